@@ -1,0 +1,39 @@
+#pragma once
+// The one seam between stored Windows-form paths and the host file system, and the C
+// run-time file functions on top of it.
+//
+// A stored path keeps the Windows form: 8-bit Windows-1252 text, backslashes (a '/' is
+// accepted too), drive letters. At the seam a backslash becomes '/', a drive "X:" maps
+// through the drive table, the text becomes UTF-8, and when the exact name does not exist
+// each component is matched without regard to case in its parent folder.
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "platform/mfc/CString.h"
+
+// The drive table comes from ORVANIX_DRIVES, e.g. "C=/;D=/mnt/d". "C:" is the file-system
+// root unless the table names it; a letter the table does not name maps nowhere.
+// Returns the host folder of a drive letter, empty when the letter is not mapped.
+CString RacineLecteur(char lettre);
+
+// Host path (UTF-8) of a stored path; empty when the path names an unmapped drive.
+CString CheminHote(const char* chemin);
+CString CheminHoteW(const wchar_t* chemin);
+
+// Windows-form path (Windows-1252) of a host path: an absolute host path goes through the
+// drive whose folder is its longest leading part; a relative one only changes separators.
+CString CheminWindows(const char* cheminHote);
+
+// fopen with the Windows modes. Text mode ('t', or no 'b') drops the CR of each CR LF when
+// reading; writes are not translated, so text files are written with LF. The flags 'c',
+// 'n', 'S', 'R', 'T', 'D', 'N' and a ", ccs=..." suffix are accepted and ignored. A folder
+// does not open. Descriptors are not inherited by child processes.
+FILE* WinFopen(const char* chemin, const char* mode);
+FILE* WinWfopen(const wchar_t* chemin, const wchar_t* mode);
+
+// _access: mode 0 existence, 2 write, 4 read, 6 both; 0 when granted, -1 otherwise.
+int WinAccess(const char* chemin, int mode);
+int WinAccessW(const wchar_t* chemin, int mode);
+
+// _stat through the seam; 0 on success, -1 otherwise.
+int WinStat(const char* chemin, struct stat* etat);
