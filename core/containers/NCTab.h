@@ -84,8 +84,13 @@ public:
     {
         if (m_elements && i < m_capacite) return true;
         if (m_pas == 0) return false;
-        if (!m_elements) Dimensionne(m_taillePreset);
-        if (i < m_capacite) return true;
+        if (!m_elements) {
+            // Without storage only the preset allocation is made; an index it cannot hold
+            // (a preset of 0 included) is refused rather than guessed.
+            if (i >= m_taillePreset) return false;
+            Dimensionne(m_taillePreset);
+            return true;
+        }
         UINT capacite = m_capacite;
         while (capacite <= i) capacite += m_pas;
         Redimensionne(capacite);

@@ -56,16 +56,20 @@ TEST(NCTab, FirstUseAllocatesThePresetSize)
     EXPECT_EQ(t.GetNombre(), 1u);
 }
 
-TEST(NCTab, TableWithoutStorageGrowsByTheStepPastAZeroPreset)
+TEST(NCTab, TableWithoutStorageRefusesAnIndexItsPresetCannotHold)
 {
-    NCTab<int> t(0, 100);
-    int* e = t.Element(5);
-    ASSERT_NE(e, nullptr);
-    *e = 9;
-    EXPECT_GT(t.Capacite(), 5u);
-    EXPECT_EQ(t.GetNombre(), 6u);
+    NCTab<int> vide(0, 100);
+    EXPECT_EQ(vide.Element(5), nullptr);
+    EXPECT_EQ(vide.AjouteElement(), nullptr);
+    EXPECT_EQ(vide.Capacite(), 0u);
+    EXPECT_EQ(vide.GetNombre(), 0u);
 
     NCTab<int> petit(3, 2);
+    EXPECT_EQ(petit.Element(7), nullptr);
+    EXPECT_EQ(petit.Capacite(), 0u);
+    ASSERT_NE(petit.Element(2), nullptr);
+    EXPECT_EQ(petit.Capacite(), 3u);
+    // With storage, growth goes on by the step.
     *petit.Element(7) = 1;
     EXPECT_EQ(petit.Capacite(), 9u);
 }
