@@ -1,0 +1,597 @@
+#include "core/files/NCFile.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "core/files/NCUIntV.h"
+#include "core/geometry/NCRepere3D.h"
+#include "core/geometry/NCVecteur2D.h"
+#include "core/geometry/NCVecteur3D.h"
+#include "services/paths/OuvreFichier.h"
+
+namespace {
+
+const char* const MarqueSaut = "<saut>";
+
+// The line buffer of the readers: one per thread, reused from line to line, grown to hold the
+// longest line read, so that a line of any length is read whole.
+struct TamponLigne {
+    char* texte = nullptr;
+    size_t capacite = 0;
+    ~TamponLigne() { std::free(texte); }
+};
+
+thread_local TamponLigne Tampon;
+
+bool IsBlanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The value with every line break (CR LF, or a lone LF or CR) written as "<saut>", so that a
+// value never breaks the file.
+void EchappeSauts(const CString& valeur, std::string& sortie)
+{
+    const std::string& texte = valeur.str();
+    sortie.clear();
+    sortie.reserve(texte.size());
+    for (size_t i = 0; i < texte.size(); ++i) {
+        char c = texte[i];
+        if (c != '\r' && c != '\n') {
+            sortie += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+        sortie += MarqueSaut;
+    }
+}
+
+bool ASauts(const CString& valeur)
+{
+    return valeur.str().find_first_of("\r\n") != std::string::npos;
+}
+
+// The value read with every "<saut>" turned back into CR LF.
+CString RestaureSauts(const CString& valeur)
+{
+    CString texte(valeur);
+    if (texte.Find('<') >= 0) texte.Replace(MarqueSaut, "\r\n");
+    return texte;
+}
+
+CString NomComplet(const CString& prefixe, const CString& nom)
+{
+    return prefixe.IsEmpty() ? nom : prefixe + ":" + nom;
+}
+
+CString VersionMajeure(const CString& version)
+{
+    int point = version.Find('.');
+    return point < 0 ? CString() : version.Left(point);
+}
+
+} // namespace
+
+NCFile::NCFile() : m_sVersionFormat("0.2") {}
+
+NCFile::NCFile(const CString& nomEnTete, const CString& versionObjet)
+    : m_sNomEnTete(nomEnTete), m_sVersionObjet(versionObjet), m_sVersionFormat("0.2")
+{
+}
+
+NCFile::~NCFile()
+{
+    // Only an exchange routine interrupted by a thrown integer leaves a stream open.
+    if (m_pFlux) std::fclose(m_pFlux);
+}
+
+int NCFile::Echange(NCFile&)
+{
+    return 0;
+}
+
+bool NCFile::IsModifie() const
+{
+    return m_bModifie;
+}
+
+void NCFile::SetModifie(bool modifie)
+{
+    m_bModifie = modifie;
+}
+
+int NCFile::Sauve()
+{
+    return SauveSous(CString(m_sNomFichier));
+}
+
+int NCFile::EchangeFichier()
+{
+    return Echange(*this);
+}
+
+int NCFile::EchangeAncienneVersion(const CString&)
+{
+    return 0;
+}
+
+void NCFile::Reserve() {}
+
+void NCFile::ConvertitVersion(const CString&) {}
+
+// ---- reading ----
+
+bool NCFile::LitLigne(NCFileString& ligne)
+{
+    ligne.Efface();
+    if (!m_pFlux) return false;
+    for (;;) {
+        ssize_t lu = getline(&Tampon.texte, &Tampon.capacite, m_pFlux);
+        if (lu < 0) break;
+        size_t debut = 0;
+        size_t fin = size_t(lu);
+        while (debut < fin && IsBlanc(Tampon.texte[debut])) ++debut;
+        while (fin > debut && IsBlanc(Tampon.texte[fin - 1])) --fin;
+        if (fin == debut) continue;
+        ligne.SetBrut(CString(std::string_view(Tampon.texte + debut, fin - debut)));
+        break;
+    }
+    ligne.Analyse();
+    return !ligne.IsEmpty();
+}
+
+int NCFile::LitChapitres(const CString& nom, int n)
+{
+    m_nMode = MODE_Repos;
+    VideChapitres();
+    m_pFlux = OuvreFichier(nom, "rt");
+    if (!m_pFlux) return 1;
+    m_nMode = MODE_Lecture;
+    m_pChapitreCourant = nullptr;
+
+    int resultat = 0;
+    int nombre = 0;
+    NCFileString ligne;
+    while (LitLigne(ligne)) {
+        if (ligne.GetType() == NCFileString::TYPE_Chapitre) {
+            NCFileChapitre* chapitre = m_chapitres.AjouteElement();
+            chapitre->SetNom(ligne.Cle());
+            m_pChapitreCourant = chapitre;
+        } else {
+            if (!m_pChapitreCourant) {
+                if (ligne.GetType() != NCFileString::TYPE_EnTete) {
+                    resultat = 3;
+                    break;
+                }
+                m_pChapitreCourant = m_chapitres.AjouteElement();
+                m_pChapitreCourant->SetNom("EnTete");
+            }
+            m_pChapitreCourant->AjouteLigne(std::move(ligne));
+        }
+        if (n != 0 && ++nombre > n) break;
+    }
+    std::fclose(m_pFlux);
+    m_pFlux = nullptr;
+    return resultat;
+}
+
+NCFileChapitre* NCFile::ChercheChapitre(const CString& nom)
+{
+    CString cherche(nom);
+    cherche.MakeLower();
+    m_nIndiceCurseur = 0;
+    for (m_pNoeudCurseur = m_chapitres.GetPremier(); m_pNoeudCurseur;
+         m_pNoeudCurseur = m_pNoeudCurseur->Suivant(), ++m_nIndiceCurseur)
+        if (m_pNoeudCurseur->valeur.GetNomMinuscule() == cherche) return &m_pNoeudCurseur->valeur;
+    return nullptr;
+}
+
+NCFileChapitre* NCFile::PremierChapitre()
+{
+    m_nIndiceCurseur = 0;
+    m_pNoeudCurseur = m_chapitres.GetPremier();
+    return m_pNoeudCurseur ? &m_pNoeudCurseur->valeur : nullptr;
+}
+
+void NCFile::VideChapitres()
+{
+    m_chapitres.Vide();
+    m_pChapitreCourant = nullptr;
+    m_pNoeudCurseur = nullptr;
+    m_nIndiceCurseur = 0;
+}
+
+const NCFileString* NCFile::LigneLue(const char* cle) const
+{
+    if (m_nMode != MODE_Lecture || !m_pChapitreCourant) return nullptr;
+    return m_pChapitreCourant->ChercheCle(cle);
+}
+
+// ---- writing ----
+
+void NCFile::SautLignes(int n)
+{
+    if (m_nMode != MODE_Ecriture || !m_pFlux) return;
+    for (int i = 0; i < n; ++i) std::fputc('\n', m_pFlux);
+}
+
+int NCFile::EcritCle(const char* cle, const CString& valeur)
+{
+    if (!ASauts(valeur)) {
+        std::fprintf(m_pFlux, "%s = %s\n", cle, valeur.c_str());
+        return 4;
+    }
+    std::string echappe;
+    EchappeSauts(valeur, echappe);
+    std::fprintf(m_pFlux, "%s = %s\n", cle, echappe.c_str());
+    return 4;
+}
+
+int NCFile::OuvreEcriture(const CString& nom)
+{
+    m_nMode = MODE_Repos;
+    m_sNomFichier = nom;
+    if (nom.IsEmpty()) return 1;
+    m_pFlux = OuvreFichier(nom, "wt");
+    if (!m_pFlux) return 1;
+    m_nMode = MODE_Ecriture;
+    return 0;
+}
+
+int NCFile::FermeEcriture()
+{
+    bool erreur = std::ferror(m_pFlux) != 0;
+    if (std::fclose(m_pFlux) != 0) erreur = true;
+    m_pFlux = nullptr;
+    m_nMode = MODE_Repos;
+    return erreur ? 1 : 0;
+}
+
+// ---- sections ----
+
+int NCFile::EchangeSection(const CString& nom)
+{
+    if (m_nMode == MODE_Ecriture) {
+        SautLignes(2);
+        if (m_sPrefixe.IsEmpty())
+            std::fprintf(m_pFlux, "[%s]\n", nom.c_str());
+        else
+            std::fprintf(m_pFlux, "[%s:%s]\n", m_sPrefixe.c_str(), nom.c_str());
+        SautLignes(1);
+        return 2;
+    }
+    if (m_nMode != MODE_Lecture) return 0;
+    m_pChapitreCourant = ChercheChapitre(NomComplet(m_sPrefixe, nom));
+    if (!m_pChapitreCourant) return 0;
+    m_pChapitreCourant->SetVisite(true);
+    return 2;
+}
+
+void NCFile::EntreSousSection(const CString& nom)
+{
+    SautLignes(2);
+    m_sPrefixe = NomComplet(m_sPrefixe, nom);
+    EchangeSection("nouvelle_section");
+}
+
+void NCFile::SortSousSection()
+{
+    int separateur = m_sPrefixe.ReverseFind(':');
+    if (separateur < 0)
+        m_sPrefixe.Empty();
+    else
+        m_sPrefixe = m_sPrefixe.Left(separateur);
+}
+
+// ---- header and versions ----
+
+int NCFile::EchangeEnTete()
+{
+    if (m_nMode == MODE_Ecriture) {
+        std::fprintf(m_pFlux, "[[%s]]\n", m_sNomEnTete.c_str());
+        return 1;
+    }
+    if (m_nMode != MODE_Lecture) return 0;
+    CString nom(m_sNomEnTete);
+    return EchangeChaine("EnTete", nom) == 4 && nom == m_sNomEnTete ? 1 : 0;
+}
+
+int NCFile::EchangeVersionFormat()
+{
+    CString version(m_sVersionFormat);
+    return EchangeChaine("Version ft", version) == 4 && version == m_sVersionFormat ? 5 : 0;
+}
+
+int NCFile::EchangeVersion(CString versionAttendue)
+{
+    m_sVersionLue = versionAttendue;
+    return EchangeChaine("Version", m_sVersionLue) == 4 && m_sVersionLue == versionAttendue ? 5 : 0;
+}
+
+bool NCFile::IsVersionMajeureDifferente() const
+{
+    return VersionMajeure(m_sVersionLue) != VersionMajeure(m_sVersionObjet);
+}
+
+bool NCFile::IsVersionDifferente() const
+{
+    return m_sVersionLue != m_sVersionObjet;
+}
+
+// ---- whole files ----
+
+int NCFile::SauveSous(const CString& nom)
+{
+    if (OuvreEcriture(nom) != 0) return 1;
+    EchangeEnTete();
+    SautLignes(2);
+    EchangeSection("Version");
+    SautLignes(1);
+    EchangeVersionFormat();
+    EchangeVersion(m_sVersionObjet);
+    SautLignes(2);
+    EchangeFichier();
+    if (FermeEcriture() != 0) return 1;
+    SetModifie(false);
+    return 0;
+}
+
+int NCFile::VerifieEnTeteEtVersion()
+{
+    m_pChapitreCourant = PremierChapitre();
+    if (!m_pChapitreCourant) return 5;
+    if (EchangeEnTete() != 1) return 5;
+    if (EchangeSection("Version") != 2) return 4;
+    if (EchangeVersionFormat() != 5) return 2;
+    return 0;
+}
+
+int NCFile::Charge(const CString& nom)
+{
+    m_nMode = MODE_Repos;
+    if (nom.IsEmpty()) return 5;
+    m_sNomFichier = nom;
+    LitChapitres(nom, 0);
+    int statut = VerifieEnTeteEtVersion();
+    if (statut != 0) {
+        m_nMode = MODE_Repos;
+        return statut;
+    }
+    bool differente = EchangeVersion(m_sVersionObjet) != 5;
+    bool majeure = IsVersionMajeureDifferente();
+    if (m_bConvertit && differente && majeure)
+        EchangeAncienneVersion(m_sVersionLue);
+    else
+        EchangeFichier();
+    VideChapitres();
+    SetModifie(false);
+    if (m_bConvertit && differente && !majeure) {
+        ConvertitVersion(m_sVersionLue);
+        SetModifie(true);
+    }
+    m_nMode = MODE_Repos;
+    return 0;
+}
+
+int NCFile::VerifieType(const CString& nom)
+{
+    m_nMode = MODE_Repos;
+    if (nom.IsEmpty()) return 5;
+    LitChapitres(nom, 20);
+    int statut = VerifieEnTeteEtVersion();
+    m_nMode = MODE_Repos;
+    return statut;
+}
+
+bool NCFile::IsVersionCourante(const CString& nom)
+{
+    m_nMode = MODE_Repos;
+    if (nom.IsEmpty()) return false;
+    LitChapitres(nom, 20);
+    // The version read stays that of the last load.
+    CString versionLue(m_sVersionLue);
+    bool courante = VerifieEnTeteEtVersion() == 0 && EchangeVersion(m_sVersionObjet) == 5;
+    m_sVersionLue = versionLue;
+    m_nMode = MODE_Repos;
+    return courante;
+}
+
+// ---- keyed exchange ----
+
+int NCFile::EchangeChaine(const char* cle, CString& valeur)
+{
+    if (m_nMode == MODE_Ecriture) return EcritCle(cle, valeur);
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    valeur = RestaureSauts(ligne->Valeur());
+    return 4;
+}
+
+int NCFile::EchangeEntier(const char* cle, int& valeur)
+{
+    if (m_nMode == MODE_Ecriture) {
+        std::fprintf(m_pFlux, "%s = %d\n", cle, valeur);
+        return 4;
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitEntier(valeur);
+    return 4;
+}
+
+int NCFile::EchangeNonSigne(const char* cle, unsigned int& valeur)
+{
+    if (m_nMode == MODE_Ecriture) {
+        std::fprintf(m_pFlux, "%s = %d\n", cle, int(valeur));
+        return 4;
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitNonSigne(valeur);
+    return 4;
+}
+
+int NCFile::EchangeReel(const char* cle, float& valeur)
+{
+    if (m_nMode == MODE_Ecriture) {
+        std::fprintf(m_pFlux, "%s = %f\n", cle, double(valeur));
+        return 4;
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitReel(valeur);
+    return 4;
+}
+
+int NCFile::EchangeDouble(const char* cle, double& valeur)
+{
+    if (m_nMode == MODE_Ecriture) {
+        std::fprintf(m_pFlux, "%s = %e\n", cle, valeur);
+        return 4;
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitDouble(valeur);
+    return 4;
+}
+
+int NCFile::EchangeBooleen(const char* cle, bool& valeur)
+{
+    if (m_nMode == MODE_Ecriture) {
+        std::fprintf(m_pFlux, "%s = %d\n", cle, valeur ? 1 : 0);
+        return 4;
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitBooleen(valeur);
+    return 4;
+}
+
+int NCFile::EchangeAngle(const char* cle, float& radians)
+{
+    if (m_nMode == MODE_Ecriture) {
+        NCFileString texte;
+        texte.SetAngle(radians);
+        return EcritCle(cle, texte.Valeur());
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitAngle(radians);
+    return 4;
+}
+
+int NCFile::EchangeVecteur3D(const char* cle, NCVecteur3D& v)
+{
+    if (m_nMode == MODE_Ecriture) {
+        NCFileString texte;
+        texte.SetVecteur3D(v);
+        return EcritCle(cle, texte.Valeur());
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitVecteur3D(v);
+    return 4;
+}
+
+int NCFile::EchangeVecteur2D(const char* cle, NCVecteur2D& v)
+{
+    if (m_nMode == MODE_Ecriture) {
+        NCFileString texte;
+        texte.SetVecteur2D(v);
+        return EcritCle(cle, texte.Valeur());
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitVecteur2D(v);
+    return 4;
+}
+
+int NCFile::EchangeTabReels(const char* cle, int n, float* valeurs)
+{
+    if (m_nMode == MODE_Ecriture) {
+        NCFileString texte;
+        texte.SetTabReels(valeurs, n);
+        return EcritCle(cle, texte.Valeur());
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitTabReels(valeurs, n);
+    return 4;
+}
+
+int NCFile::EchangeTabAngles(const char* cle, int n, float* radians)
+{
+    if (m_nMode == MODE_Ecriture) {
+        NCFileString texte;
+        texte.SetTabAngles(radians, n);
+        return EcritCle(cle, texte.Valeur());
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitTabAngles(radians, n);
+    return 4;
+}
+
+int NCFile::EchangePlages(const char* cle, int n, int* plages)
+{
+    if (m_nMode == MODE_Ecriture) {
+        NCFileString texte;
+        texte.SetPlages(n, plages);
+        return EcritCle(cle, texte.Valeur());
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitPlages(n, plages);
+    return 4;
+}
+
+int NCFile::EchangeUIntV(const char* cle, NCUIntV& v)
+{
+    if (m_nMode == MODE_Ecriture) {
+        NCFileString texte;
+        texte.SetUIntV(v);
+        return EcritCle(cle, texte.Valeur());
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitUIntV(v);
+    return 4;
+}
+
+int NCFile::EchangeObjet(const char* cle, NCObjetFile& objet)
+{
+    if (m_nMode == MODE_Ecriture) {
+        CString texte;
+        objet.EcritValeur(texte);
+        return EcritCle(cle, texte);
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    objet.LitValeur(RestaureSauts(ligne->Valeur()));
+    return 4;
+}
+
+int NCFile::EchangeArc2D(const char* cle, NCVecteur2D& centre, NCVecteur2D& debut, NCVecteur2D& fin,
+                         unsigned int& direction)
+{
+    const CString base(cle);
+    EchangeVecteur2D(base + " center", centre);
+    EchangeVecteur2D(base + " start", debut);
+    EchangeVecteur2D(base + " end", fin);
+    EchangeNonSigne(base + " direction", direction);
+    return 4;
+}
+
+int NCFile::EchangeRepere(const char* cle, NCRepere3D& repere)
+{
+    CString cleLigne;
+    for (int j = 1; j <= 4; ++j) {
+        float ligne[3] = {repere(1, j), repere(2, j), repere(3, j)};
+        cleLigne.Format("%s %d", cle, j - 1);
+        if (EchangeTabReels(cleLigne, 3, ligne) == 4 && m_nMode == MODE_Lecture)
+            for (int i = 1; i <= 3; ++i) repere(i, j) = ligne[i - 1];
+    }
+    return 4;
+}

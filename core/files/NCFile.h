@@ -1,0 +1,208 @@
+#pragma once
+// A chapter file being read or written. A load reads the whole file into chapters, then runs
+// the object's exchange routine, whose section and key calls select and read; a save opens
+// the file and runs the same routine, whose calls write. Keys and chapter names match without
+// regard to case; values read back exactly as written.
+#include <cstdio>
+
+#include "core/containers/NCListe.h"
+#include "core/containers/NCListeS.h"
+#include "core/files/NCFileChapitre.h"
+#include "core/files/NCFileString.h"
+#include "core/files/NCObjetFile.h"
+#include "platform/mfc/CString.h"
+
+class NCVecteur3D;
+class NCVecteur2D;
+class NCRepere3D;
+class NCUIntV;
+
+class NCFile : public NCObjetFile {
+public:
+    enum {
+        MODE_Repos = 0,
+        MODE_Lecture = 1,
+        MODE_Ecriture = 2,
+    };
+
+    NCFile();
+    NCFile(const CString& nomEnTete, const CString& versionObjet);
+    NCFile(const NCFile&) = delete;
+    NCFile& operator=(const NCFile&) = delete;
+    ~NCFile() override;
+
+    int Echange(NCFile& fichier) override;
+    virtual bool IsModifie() const;
+    virtual void SetModifie(bool modifie);
+    // Saves under the stored file name.
+    virtual int Sauve();
+    // 0 written; 1 empty name, the file cannot be opened or the write failed.
+    virtual int SauveSous(const CString& nom);
+    // 0 loaded; 2 format version; 4 no "Version" chapter; 5 empty name, no chapter or wrong header.
+    virtual int Charge(const CString& nom);
+    // Runs the object's exchange routine on this file.
+    virtual int EchangeFichier();
+    // Reads a file of another major version (when conversion is enabled); 4 when handled.
+    virtual int EchangeAncienneVersion(const CString& versionLue);
+    virtual void Reserve();
+    // Brings data read from another minor version up to date.
+    virtual void ConvertitVersion(const CString& versionLue);
+
+    // 1 while a load runs, 2 while a save runs, 0 otherwise.
+    int GetMode() const { return m_nMode; }
+    bool IsLecture() const { return m_nMode == MODE_Lecture; }
+    bool IsEcriture() const { return m_nMode == MODE_Ecriture; }
+
+    CString GetNomFichier() const { return m_sNomFichier; }
+    void SetNomFichier(const CString& nom) { m_sNomFichier = nom; }
+    CString GetVersionFichier() const { return m_sVersionLue; }
+    const CString& GetNomEnTete() const { return m_sNomEnTete; }
+    void SetNomEnTete(const CString& nom) { m_sNomEnTete = nom; }
+    const CString& GetVersionObjet() const { return m_sVersionObjet; }
+    void SetVersionObjet(const CString& version) { m_sVersionObjet = version; }
+    const CString& GetVersionFormat() const { return m_sVersionFormat; }
+    // Enables the old-version paths of a load (on by default).
+    bool IsConversion() const { return m_bConvertit; }
+    void SetConversion(bool convertit) { m_bConvertit = convertit; }
+    const CString& GetPrefixeSection() const { return m_sPrefixe; }
+
+    NCListeS<NCFileChapitre>& GetChapitres() { return m_chapitres; }
+    NCFileChapitre* GetChapitreCourant() const { return m_pChapitreCourant; }
+    void SetChapitreCourant(NCFileChapitre* chapitre) { m_pChapitreCourant = chapitre; }
+
+    // Reads the next non-blank line, whole, and analyses it; false at the end of the file.
+    bool LitLigne(NCFileString& ligne);
+    // Reads the file into chapters (n: line limit, 0 none): 0 read, 1 cannot open, 3 a line
+    // other than the header before any chapter.
+    int LitChapitres(const CString& nom, int n);
+    // The first chapter of that name (without regard to case), or none.
+    NCFileChapitre* ChercheChapitre(const CString& nom);
+    // Writes n line ends while saving.
+    void SautLignes(int n);
+
+    int EchangeEnTete();
+    // 2 when the section was selected (reading) or written (writing), 0 otherwise.
+    int EchangeSection(const CString& nom);
+    // Nested objects: calls must be balanced.
+    void EntreSousSection(const CString& nom);
+    void SortSousSection();
+    int EchangeVersionFormat();
+    int EchangeVersion(CString versionAttendue);
+    bool IsVersionMajeureDifferente() const;
+    bool IsVersionDifferente() const;
+    // Quick check of a file's header and versions (20 lines read).
+    int VerifieType(const CString& nom);
+    bool IsVersionCourante(const CString& nom);
+
+    // Keyed exchangers: 4 found or written; 0 when the key is missing (the value is then left
+    // unchanged) or no load or save runs.
+    int EchangeChaine(const char* cle, CString& valeur);
+    int EchangeEntier(const char* cle, int& valeur);
+    int EchangeNonSigne(const char* cle, unsigned int& valeur);
+    int EchangeReel(const char* cle, float& valeur);
+    int EchangeDouble(const char* cle, double& valeur);
+    int EchangeBooleen(const char* cle, bool& valeur);
+    int EchangeAngle(const char* cle, float& radians);
+    int EchangeVecteur3D(const char* cle, NCVecteur3D& v);
+    int EchangeVecteur2D(const char* cle, NCVecteur2D& v);
+    int EchangeTabReels(const char* cle, int n, float* valeurs);
+    int EchangeTabAngles(const char* cle, int n, float* radians);
+    int EchangePlages(const char* cle, int n, int* plages);
+    int EchangeUIntV(const char* cle, NCUIntV& v);
+    // An object stored as one value text (NCObjetFile::EcritValeur / LitValeur).
+    int EchangeObjet(const char* cle, NCObjetFile& objet);
+    // Keys "<cle> center", "<cle> start", "<cle> end", "<cle> direction"; always 4.
+    int EchangeArc2D(const char* cle, NCVecteur2D& centre, NCVecteur2D& debut, NCVecteur2D& fin,
+                     unsigned int& direction);
+    // Keys "<cle> 0" to "<cle> 3": the X, Y, Z axes and the origin; always 4.
+    int EchangeRepere(const char* cle, NCRepere3D& repere);
+
+    // Counted list of value objects: "<cle> taille", then "<cle> <i>" per element. Reading
+    // does not empty the list; growing kinds create the elements up to the count.
+    template <class T>
+    int EchangeListe(const char* cle, NCListe<T>& liste);
+    // Counted list of objects that exchange themselves, each as a nested section "<cle> <i>".
+    // Reading empties the list first and appends one element per count.
+    template <class T>
+    int EchangeListeObjets(const char* cle, NCListe<T>& liste);
+
+protected:
+    // The line of the key in the current chapter while loading; none otherwise.
+    const NCFileString* LigneLue(const char* cle) const;
+    // Writes "cle = valeur" with every line break of the value escaped; 4.
+    int EcritCle(const char* cle, const CString& valeur);
+    // Opens the stream for a save: 0, or 1 when the name is empty or the file cannot be opened.
+    int OuvreEcriture(const CString& nom);
+    // Closes the save's stream; 0, or 1 when writing failed.
+    int FermeEcriture();
+    // Empties the chapters and the chapter cursor.
+    void VideChapitres();
+    // Puts the cursor on the first chapter and returns it (none when there is none).
+    NCFileChapitre* PremierChapitre();
+    // Header, "Version" chapter and format version of the chapters read: 0, 2, 4 or 5.
+    int VerifieEnTeteEtVersion();
+
+    FILE* m_pFlux = nullptr;
+    CString m_sNomEnTete;
+    CString m_sVersionObjet;
+    CString m_sVersionLue;
+    CString m_sVersionFormat;
+    int m_nMode = MODE_Repos;
+    bool m_bConvertit = true;
+    static unsigned int BorneNombreLu(unsigned int nombre, unsigned int maximum)
+    {
+        return nombre < maximum ? nombre : maximum;
+    }
+    unsigned int NombreLignesCourantes() const
+    {
+        return m_pChapitreCourant ? m_pChapitreCourant->GetLignes().GetNombre() : 0;
+    }
+
+    NCListeS<NCFileChapitre> m_chapitres;
+    NCFileChapitre* m_pChapitreCourant = nullptr;
+    CString m_sPrefixe;
+    // Chapter cursor: the node of the chapter last found and its index.
+    NCNoeudListeS<NCFileChapitre>* m_pNoeudCurseur = nullptr;
+    UINT m_nIndiceCurseur = 0;
+    CString m_sNomFichier;
+    bool m_bModifie = false;
+};
+
+template <class T>
+int NCFile::EchangeListe(const char* cle, NCListe<T>& liste)
+{
+    unsigned int nombre = m_nMode == MODE_Ecriture ? liste.GetNombre() : 0;
+    if (EchangeNonSigne(CString(cle) + " taille", nombre) != 4) return 0;
+    // Each element is one line of the chapter: a damaged count cannot claim more.
+    if (m_nMode == MODE_Lecture) nombre = BorneNombreLu(nombre, NombreLignesCourantes());
+    int resultat = 4;
+    CString cleElement;
+    for (unsigned int i = 0; i < nombre; ++i) {
+        T* element = liste.Element(i);
+        if (!element) continue;
+        cleElement.Format("%s %d", cle, int(i));
+        resultat = EchangeObjet(cleElement, static_cast<NCObjetFile&>(*element));
+    }
+    return resultat;
+}
+
+template <class T>
+int NCFile::EchangeListeObjets(const char* cle, NCListe<T>& liste)
+{
+    if (m_nMode == MODE_Lecture) liste.RAZ();
+    unsigned int nombre = liste.GetNombre();
+    if (EchangeNonSigne(CString(cle) + " taille", nombre) != 4) return 0;
+    // Each element has a chapter of its own: a damaged count cannot claim more.
+    if (m_nMode == MODE_Lecture) nombre = BorneNombreLu(nombre, m_chapitres.GetNombre());
+    int resultat = 4;
+    CString nom;
+    for (unsigned int i = 0; i < nombre; ++i) {
+        T* element = m_nMode == MODE_Ecriture ? liste.Element(i) : liste.AjouteElement();
+        if (!element) continue;
+        nom.Format("%s %d", cle, int(i));
+        EntreSousSection(nom);
+        resultat = static_cast<NCObjetFile&>(*element).Echange(*this);
+        SortSousSection();
+    }
+    return resultat;
+}

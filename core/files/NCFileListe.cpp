@@ -1,0 +1,73 @@
+#include "core/files/NCFileListe.h"
+
+NCFileListe::NCFileListe(const CString& nomEnTete, const CString& versionObjet)
+    : NCFile(nomEnTete, versionObjet)
+{
+}
+
+NCFileListe::~NCFileListe() = default;
+
+int NCFileListe::Echange(NCFile&)
+{
+    return 4;
+}
+
+int NCFileListe::Sauve()
+{
+    return SauveSous(CString(m_sNomFichier));
+}
+
+int NCFileListe::SauveSous(const CString& nom)
+{
+    if (OuvreEcriture(nom) != 0) return 1;
+    EchangeEnTete();
+    SautLignes(2);
+    EchangeSection("Version");
+    EchangeVersionFormat();
+    EchangeVersion(m_bConvertit ? m_sVersionObjet : m_sVersionLue);
+    SautLignes(2);
+    EchangeFichier();
+    EchangeChapitre(nullptr);
+    return FermeEcriture();
+}
+
+int NCFileListe::Charge(const CString& nom)
+{
+    m_nMode = MODE_Repos;
+    if (nom.IsEmpty()) return 5;
+    m_sNomFichier = nom;
+    LitChapitres(nom, 0);
+    int statut = VerifieEnTeteEtVersion();
+    if (statut != 0) {
+        m_nMode = MODE_Repos;
+        return statut;
+    }
+    m_chapitres.GetPremier()->valeur.SetVisite(true);
+    bool differente = EchangeVersion(m_sVersionObjet) != 5;
+    bool majeure = IsVersionMajeureDifferente();
+
+    int nonTraites = 0;
+    if (m_bConvertit && differente && majeure) {
+        if (EchangeAncienneVersion(m_sVersionLue) != 4) {
+            m_nMode = MODE_Repos;
+            return 2;
+        }
+    } else {
+        EchangeFichier();
+        // A walk of its own: the element exchanges select sections, which moves the cursor.
+        for (NCNoeudListeS<NCFileChapitre>* n = m_chapitres.GetPremier(); n; n = n->Suivant()) {
+            m_pChapitreCourant = &n->valeur;
+            if (n->valeur.IsVisite()) continue;
+            n->valeur.SetVisite(true);
+            if (EchangeChapitre(&n->valeur) != 4) ++nonTraites;
+        }
+    }
+    VideChapitres();
+    SetModifie(false);
+    if (m_bConvertit && differente && !majeure) {
+        ConvertitVersion(m_sVersionLue);
+        SetModifie(true);
+    }
+    m_nMode = MODE_Repos;
+    return nonTraites != 0 ? 4 : 0;
+}

@@ -1,0 +1,3 @@
+#include "core/files/NCUIntV.h"
+
+NCUIntV::~NCUIntV() = default;

@@ -1,0 +1,8 @@
+#include "core/files/NCValidite.h"
+
+NCValidite::~NCValidite() = default;
+
+void NCValidite::SetValide()
+{
+    m_bValide = 1;
+}

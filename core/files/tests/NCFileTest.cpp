@@ -1,0 +1,395 @@
+#include "core/files/NCFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/files/tests/NCFileTestOutils.h"
+
+using essai::DossierTemporaire;
+using essai::Fixture;
+using essai::NCFichierEssai;
+
+namespace {
+
+int EchangeNom(NCFile& fichier, CString& nom)
+{
+    fichier.EchangeSection("General");
+    return fichier.EchangeChaine("Nom", nom);
+}
+
+std::vector<std::string> Cles(NCFileChapitre& chapitre)
+{
+    std::vector<std::string> cles;
+    for (auto* n = chapitre.GetLignes().GetPremier(); n; n = n->Suivant()) cles.push_back(n->valeur.Cle().str());
+    return cles;
+}
+
+TEST(NCFileSauve, WritesHeaderVersionAndSectionsWithTheirBlankLines)
+{
+    DossierTemporaire dossier;
+    CString nom = "abc";
+    NCFile* vu = nullptr;
+    NCFichierEssai fichier("V", [&](NCFile& f) {
+        vu = &f;
+        EXPECT_EQ(f.GetMode(), NCFile::MODE_Ecriture);
+        return EchangeNom(f, nom);
+    });
+    fichier.SetNomEnTete("H");
+    fichier.SetModifie(true);
+    ASSERT_EQ(fichier.SauveSous(dossier.Chemin("f.chp")), 0);
+    EXPECT_EQ(vu, &fichier);
+    EXPECT_FALSE(fichier.IsModifie());
+    EXPECT_EQ(fichier.GetMode(), NCFile::MODE_Repos);
+    EXPECT_EQ(essai::LitFichier(dossier.Chemin("f.chp")),
+              "[[H]]\n\n\n\n\n[Version]\n\n\nVersion ft = 0.2\nVersion = V\n\n\n\n\n[General]\n\nNom = abc\n");
+
+    EXPECT_EQ(fichier.LitChapitres(dossier.Chemin("f.chp"), 0), 0);
+    NCListeS<NCFileChapitre>& chapitres = fichier.GetChapitres();
+    ASSERT_EQ(chapitres.GetNombre(), 3u);
+    EXPECT_STREQ(chapitres.Element(0)->GetNom(), "EnTete");
+    NCFileString entete = chapitres.Element(0)->GetLignes().Element(0) ? *chapitres.Element(0)->GetLignes().Element(0)
+                                                                       : NCFileString();
+    EXPECT_EQ(entete.GetType(), NCFileString::TYPE_EnTete);
+    EXPECT_STREQ(entete.GetCle(), "entete");
+    EXPECT_STREQ(entete.GetTexte(), "H");
+    EXPECT_STREQ(chapitres.Element(1)->GetNom(), "version");
+    EXPECT_EQ(Cles(*chapitres.Element(1)), (std::vector<std::string>{"version ft", "version"}));
+    EXPECT_STREQ(chapitres.Element(2)->GetNom(), "general");
+    EXPECT_STREQ(chapitres.Element(2)->ChercheCle("Nom")->GetTexte(), "abc");
+}
+
+TEST(NCFileSauve, SaveAgainUsesTheStoredNameAndFailsOnAnEmptyOrUnwritablePath)
+{
+    DossierTemporaire dossier;
+    NCFichierEssai fichier;
+    EXPECT_EQ(fichier.Sauve(), 1) << "no name yet";
+    EXPECT_EQ(fichier.SauveSous(""), 1);
+    fichier.SetModifie(true);
+    EXPECT_EQ(fichier.SauveSous(dossier.Chemin("absent/f.chp")), 1);
+    EXPECT_TRUE(fichier.IsModifie()) << "a failed save leaves the object modified";
+    EXPECT_EQ(fichier.GetMode(), NCFile::MODE_Repos);
+
+    fichier.SetNomFichier(dossier.Chemin("g.chp"));
+    EXPECT_EQ(fichier.Sauve(), 0);
+    EXPECT_EQ(fichier.Charge(dossier.Chemin("g.chp")), 0);
+}
+
+TEST(NCFileSauve, AWriteThatFailsIsReportedAsOne)
+{
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    CString nom = "abc";
+    NCFichierEssai fichier("1.0", [&](NCFile& f) { return EchangeNom(f, nom); });
+    fichier.SetModifie(true);
+    EXPECT_EQ(fichier.SauveSous("/dev/full"), 1);
+    EXPECT_TRUE(fichier.IsModifie());
+    EXPECT_EQ(fichier.GetMode(), NCFile::MODE_Repos);
+}
+
+struct CasStatut {
+    const char* fixture;
+    int charge;
+    int verifie;
+};
+
+TEST(NCFileCharge, StatusCodesOfHeaderAndVersionChecks)
+{
+    const CasStatut cas[] = {
+        {"sans_entete.chp", 5, 5},
+        {"cle_avant_entete.chp", 5, 5},
+        {"entete_blanc_avant.chp", 5, 5},
+        {"entete_blanc_apres.chp", 0, 0},
+        {"version_format_01.chp", 2, 2},
+        {"version_format_absente.chp", 2, 2},
+        {"sans_version.chp", 4, 4},
+        {"vide.chp", 5, 5},
+        {"inexistant.chp", 5, 5},
+        {"version_tardive.chp", 0, 4},
+        {"version_ligne_21.chp", 0, 2},
+        {"crlf_casse.chp", 0, 0},
+    };
+    for (const CasStatut& c : cas) {
+        CString nom = "defaut";
+        NCFichierEssai fichier("1.3", [&](NCFile& f) { return EchangeNom(f, nom); });
+        EXPECT_EQ(fichier.VerifieType(Fixture(c.fixture)), c.verifie) << c.fixture;
+        EXPECT_EQ(fichier.Charge(Fixture(c.fixture)), c.charge) << c.fixture;
+        EXPECT_EQ(fichier.nbEchanges, c.charge == 0 ? 1 : 0) << c.fixture;
+        EXPECT_EQ(fichier.GetMode(), NCFile::MODE_Repos) << c.fixture;
+    }
+    NCFichierEssai fichier;
+    EXPECT_EQ(fichier.Charge(""), 5);
+    EXPECT_EQ(fichier.VerifieType(""), 5);
+}
+
+TEST(NCFileCharge, MissingFileGivesFiveEvenAfterAnEarlierRead)
+{
+    NCFichierEssai fichier;
+    EXPECT_EQ(fichier.VerifieType(Fixture("crlf_casse.chp")), 0);
+    EXPECT_GT(fichier.GetChapitres().GetNombre(), 0u) << "a quick check keeps its chapters";
+    EXPECT_EQ(fichier.Charge(Fixture("inexistant.chp")), 5);
+    EXPECT_EQ(fichier.GetChapitres().GetNombre(), 0u);
+}
+
+TEST(NCFileLitChapitres, RawReaderStatusesAndLineLimit)
+{
+    NCFichierEssai fichier;
+    EXPECT_EQ(fichier.LitChapitres(Fixture("inexistant.chp"), 0), 1);
+    EXPECT_EQ(fichier.LitChapitres(Fixture("cle_avant_entete.chp"), 0), 3);
+    EXPECT_EQ(fichier.GetChapitres().GetNombre(), 0u);
+    EXPECT_EQ(fichier.LitChapitres(Fixture("sans_entete.chp"), 0), 0);
+    ASSERT_EQ(fichier.GetChapitres().GetNombre(), 1u);
+    EXPECT_STREQ(fichier.GetChapitres().Element(0)->GetNom(), "general");
+
+    // 20 as the limit stores 21 lines: the header, the heading "[Premier]" and 19 keys.
+    EXPECT_EQ(fichier.LitChapitres(Fixture("version_tardive.chp"), 20), 0);
+    ASSERT_EQ(fichier.GetChapitres().GetNombre(), 2u);
+    EXPECT_EQ(fichier.GetChapitres().Element(1)->GetLignes().GetNombre(), 19u);
+}
+
+TEST(NCFileCles, KeysAndChaptersMatchWithoutCaseAndTheFirstOccurrenceWins)
+{
+    CString nom = "defaut";
+    int compte = -1;
+    int resultatCompte = -1;
+    int resultatAbsent = -1;
+    CString absent = "garde";
+    NCFichierEssai fichier("1.3", [&](NCFile& f) {
+        EXPECT_EQ(f.GetMode(), NCFile::MODE_Lecture);
+        EXPECT_EQ(f.EchangeSection("GENERAL"), 2);
+        f.EchangeChaine("nOm ", nom);
+        resultatCompte = f.EchangeEntier("Compte", compte);
+        resultatAbsent = f.EchangeChaine("Absent", absent);
+        return 4;
+    });
+    ASSERT_EQ(fichier.Charge(Fixture("crlf_casse.chp")), 0);
+    EXPECT_STREQ(nom, "Valeur Avec  Casse");
+    EXPECT_EQ(resultatCompte, 0) << "the second [General] chapter is not the one selected";
+    EXPECT_EQ(compte, -1);
+    EXPECT_EQ(resultatAbsent, 0);
+    EXPECT_STREQ(absent, "garde");
+    EXPECT_STREQ(fichier.GetVersionFichier(), "1.3");
+    EXPECT_FALSE(fichier.IsModifie());
+}
+
+TEST(NCFileCles, BlanksAroundTheEqualSignAreIgnored)
+{
+    DossierTemporaire dossier;
+    for (const char* ligne : {"NOM=abc", "nom =abc", "Nom   =   abc", "\tNom\t=\tabc\t"}) {
+        essai::EcritFichier(dossier.Chemin("f.chp"),
+                            std::string("[[Objet Essai]]\n[Version]\nVersion ft = 0.2\nVersion = 1.3\n[General]\n") +
+                                ligne + "\n");
+        CString nom;
+        NCFichierEssai fichier("1.3", [&](NCFile& f) { return EchangeNom(f, nom); });
+        ASSERT_EQ(fichier.Charge(dossier.Chemin("f.chp")), 0) << ligne;
+        EXPECT_STREQ(nom, "abc") << ligne;
+    }
+}
+
+TEST(NCFileCles, LeadingBlanksOfTheSearchedKeyNeverMatch)
+{
+    CString nom = "defaut";
+    NCFichierEssai fichier("1.3", [&](NCFile& f) {
+        f.EchangeSection("General");
+        return f.EchangeChaine(" Nom", nom);
+    });
+    ASSERT_EQ(fichier.Charge(Fixture("crlf_casse.chp")), 0);
+    EXPECT_STREQ(nom, "defaut");
+}
+
+TEST(NCFileCles, SectionNotFoundLeavesNoCurrentChapter)
+{
+    CString nom = "defaut";
+    int resultatSection = -1;
+    NCFichierEssai fichier("1.3", [&](NCFile& f) {
+        f.EchangeSection("General");
+        resultatSection = f.EchangeSection("Inexistante");
+        return f.EchangeChaine("Nom", nom);
+    });
+    ASSERT_EQ(fichier.Charge(Fixture("crlf_casse.chp")), 0);
+    EXPECT_EQ(resultatSection, 0);
+    EXPECT_STREQ(nom, "defaut");
+}
+
+TEST(NCFileCles, ExchangersDoNothingOutsideALoadOrASave)
+{
+    NCFichierEssai fichier;
+    CString texte = "garde";
+    int entier = 3;
+    EXPECT_EQ(fichier.EchangeSection("General"), 0);
+    EXPECT_EQ(fichier.EchangeChaine("Nom", texte), 0);
+    EXPECT_EQ(fichier.EchangeEntier("Compte", entier), 0);
+    EXPECT_EQ(fichier.EchangeEnTete(), 0);
+    fichier.SautLignes(3);
+    EXPECT_STREQ(texte, "garde");
+    EXPECT_EQ(entier, 3);
+}
+
+TEST(NCFileSauts, LineBreaksOfAValueAreWrittenAsSautAndReadBackAsCrLf)
+{
+    DossierTemporaire dossier;
+    CString valeur = "ligne 1\r\nligne 2\nligne 3\rligne 4 <saut>fin";
+    NCFichierEssai ecrit("1.3", [&](NCFile& f) { return EchangeNom(f, valeur); });
+    ASSERT_EQ(ecrit.SauveSous(dossier.Chemin("f.chp")), 0);
+    const std::string texte = essai::LitFichier(dossier.Chemin("f.chp"));
+    EXPECT_NE(texte.find("Nom = ligne 1<saut>ligne 2<saut>ligne 3<saut>ligne 4 <saut>fin\n"), std::string::npos)
+        << texte;
+    EXPECT_EQ(texte.find('\r'), std::string::npos);
+
+    CString lu;
+    NCFichierEssai lit("1.3", [&](NCFile& f) { return EchangeNom(f, lu); });
+    ASSERT_EQ(lit.Charge(dossier.Chemin("f.chp")), 0);
+    EXPECT_STREQ(lu, "ligne 1\r\nligne 2\r\nligne 3\r\nligne 4 \r\nfin");
+}
+
+TEST(NCFileLignesLongues, LongValuesAreReadWhole)
+{
+    DossierTemporaire dossier;
+    std::string long5000;
+    for (int i = 0; i < 5000; ++i) long5000 += char('a' + i % 26);
+    CString valeur(long5000);
+    CString apres = "apres";
+    NCFichierEssai ecrit("1.3", [&](NCFile& f) {
+        EchangeNom(f, valeur);
+        return f.EchangeChaine("Suite", apres);
+    });
+    ASSERT_EQ(ecrit.SauveSous(dossier.Chemin("f.chp")), 0);
+
+    CString lu;
+    CString suite;
+    NCFichierEssai lit("1.3", [&](NCFile& f) {
+        EchangeNom(f, lu);
+        return f.EchangeChaine("Suite", suite);
+    });
+    ASSERT_EQ(lit.Charge(dossier.Chemin("f.chp")), 0);
+    EXPECT_EQ(lu.str(), long5000);
+    EXPECT_STREQ(suite, "apres");
+
+    // The long line stays one line of its chapter.
+    EXPECT_EQ(lit.LitChapitres(dossier.Chemin("f.chp"), 0), 0);
+    NCFileChapitre* general = lit.ChercheChapitre("general");
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(general->GetLignes().GetNombre(), 2u);
+}
+
+TEST(NCFileVersions, MajorDifferenceTakesTheOldVersionPath)
+{
+    CString nom = "defaut";
+    NCFichierEssai fichier("1.3", [&](NCFile& f) { return EchangeNom(f, nom); });
+    ASSERT_EQ(fichier.Charge(Fixture("version_majeure.chp")), 0);
+    EXPECT_EQ(fichier.nbAnciennes, 1);
+    EXPECT_STREQ(fichier.versionAncienne, "2.1");
+    EXPECT_EQ(fichier.nbEchanges, 0);
+    EXPECT_EQ(fichier.nbConversions, 0);
+    EXPECT_STREQ(nom, "defaut");
+    EXPECT_TRUE(fichier.IsVersionDifferente());
+    EXPECT_TRUE(fichier.IsVersionMajeureDifferente());
+    EXPECT_FALSE(fichier.IsModifie());
+}
+
+TEST(NCFileVersions, MinorDifferenceExchangesThenConvertsAndMarksModified)
+{
+    CString nom = "defaut";
+    NCFichierEssai fichier("1.3", [&](NCFile& f) { return EchangeNom(f, nom); });
+    ASSERT_EQ(fichier.Charge(Fixture("version_mineure.chp")), 0);
+    EXPECT_EQ(fichier.nbEchanges, 1);
+    EXPECT_STREQ(nom, "mineur");
+    EXPECT_EQ(fichier.nbAnciennes, 0);
+    EXPECT_EQ(fichier.nbConversions, 1);
+    EXPECT_STREQ(fichier.versionConvertie, "1.1");
+    EXPECT_FALSE(fichier.modifieAvantConversion);
+    EXPECT_TRUE(fichier.IsModifie());
+    EXPECT_STREQ(fichier.GetVersionFichier(), "1.1");
+}
+
+TEST(NCFileVersions, ConversionDisabledRunsTheNormalExchangeOnly)
+{
+    for (const char* fixture : {"version_majeure.chp", "version_mineure.chp"}) {
+        CString nom = "defaut";
+        NCFichierEssai fichier("1.3", [&](NCFile& f) { return EchangeNom(f, nom); });
+        fichier.SetConversion(false);
+        ASSERT_EQ(fichier.Charge(Fixture(fixture)), 0) << fixture;
+        EXPECT_EQ(fichier.nbEchanges, 1) << fixture;
+        EXPECT_EQ(fichier.nbAnciennes + fichier.nbConversions, 0) << fixture;
+        EXPECT_FALSE(fichier.IsModifie()) << fixture;
+    }
+}
+
+TEST(NCFileVersions, MissingVersionKeyCountsAsAMinorDifferenceWithTheObjectVersion)
+{
+    NCFichierEssai fichier("1.3");
+    ASSERT_EQ(fichier.Charge(Fixture("version_absente.chp")), 0);
+    EXPECT_STREQ(fichier.GetVersionFichier(), "1.3");
+    EXPECT_EQ(fichier.nbEchanges, 1);
+    EXPECT_EQ(fichier.nbConversions, 1);
+    EXPECT_STREQ(fichier.versionConvertie, "1.3");
+    EXPECT_TRUE(fichier.IsModifie());
+}
+
+TEST(NCFileVersions, MajorPartIsTheTextBeforeTheFirstPoint)
+{
+    struct Cas {
+        const char* objet;
+        const char* fichier;
+        bool majeure;
+    };
+    const Cas cas[] = {{"1.3", "1.1", false}, {"1.3", "2.1", true}, {"1", "2", false}, {"1", "1.0", true},
+                       {"10.2", "1.2", true}};
+    DossierTemporaire dossier;
+    for (const Cas& c : cas) {
+        NCFichierEssai ecrit(c.fichier);
+        ASSERT_EQ(ecrit.SauveSous(dossier.Chemin("f.chp")), 0);
+        NCFichierEssai lit(c.objet);
+        lit.SetConversion(false);
+        ASSERT_EQ(lit.Charge(dossier.Chemin("f.chp")), 0);
+        EXPECT_EQ(lit.IsVersionMajeureDifferente(), c.majeure) << c.objet << " / " << c.fichier;
+    }
+}
+
+TEST(NCFileVersions, IsVersionCouranteNeedsTheExactObjectVersion)
+{
+    NCFichierEssai courant("1.3");
+    EXPECT_TRUE(courant.IsVersionCourante(Fixture("crlf_casse.chp")));
+    EXPECT_FALSE(courant.IsVersionCourante(Fixture("version_mineure.chp")));
+    EXPECT_FALSE(courant.IsVersionCourante(Fixture("sans_version.chp")));
+    EXPECT_FALSE(courant.IsVersionCourante(""));
+    NCFichierEssai autre("1.1");
+    EXPECT_TRUE(autre.IsVersionCourante(Fixture("version_mineure.chp")));
+}
+
+TEST(NCFileChapitre, ElementNamesAreComparedInLowerCase)
+{
+    NCFileChapitre chapitre;
+    chapitre.SetNom("Element Outil");
+    EXPECT_EQ(chapitre.GetEnTete().GetType(), NCFileString::TYPE_Chapitre);
+    EXPECT_TRUE(chapitre.IsElement("OUTIL"));
+    EXPECT_FALSE(chapitre.IsElement("Outil 2"));
+    const char* const noms[] = {"porte", "outil", "outil"};
+    EXPECT_EQ(chapitre.IndiceElement("", noms, 3), 1);
+    EXPECT_EQ(chapitre.IndiceElement("x", noms, 3), 3);
+    chapitre.SetNom("element fraise outil");
+    EXPECT_EQ(chapitre.IndiceElement("Fraise ", noms, 3), 1);
+}
+
+TEST(NCFileChapitre, CopyTakesHeadingVisitedFlagAndLines)
+{
+    NCFileChapitre chapitre;
+    chapitre.SetNom("General");
+    chapitre.SetVisite(true);
+    NCFileString ligne;
+    ligne.SetBrut("Nom = x");
+    ligne.Analyse();
+    chapitre.AjouteLigne(ligne);
+    NCListeS<NCFileChapitre> liste;
+    *liste.AjouteElement() = chapitre;
+    NCListeS<NCFileChapitre> copie(liste);
+    chapitre.GetLignes().Vide();
+    NCFileChapitre* c = copie.Element(0);
+    ASSERT_NE(c, nullptr);
+    EXPECT_STREQ(c->GetNom(), "General");
+    EXPECT_TRUE(c->IsVisite());
+    ASSERT_NE(c->ChercheCle("NOM"), nullptr);
+    EXPECT_STREQ(c->ChercheCle("NOM")->GetTexte(), "x");
+}
+
+} // namespace
