@@ -136,7 +136,7 @@ bool NCFileString::LitAngle(float& radians) const
 {
     float degres = 0;
     if (std::sscanf(m_sValeur, "%f", &degres) != 1) return false;
-    radians = float(double(degres) * DegresVersRadians);
+    radians = float(double(degres) * NCDegresVersRadians);
     return true;
 }
 
@@ -252,7 +252,7 @@ bool NCFileString::LitTabAngles(float* radians, int n) const
         size_t fin = debut <= texte.size() ? texte.find(';', debut) : std::string::npos;
         if (fin == std::string::npos) break;
         float degres = 0;
-        if (LitMorceau(texte, debut, fin, "%f", degres)) radians[i] = float(double(degres) * DegresVersRadians);
+        if (LitMorceau(texte, debut, fin, "%f", degres)) radians[i] = float(double(degres) * NCDegresVersRadians);
         debut = fin + 1;
     }
     return true;
@@ -306,7 +306,7 @@ void NCFileString::SetDouble(double valeur)
 
 void NCFileString::SetAngle(float radians)
 {
-    m_sValeur.Format("%f", double(radians) * RadiansVersDegres);
+    m_sValeur.Format("%f", double(radians) * NCRadiansVersDegres);
 }
 
 void NCFileString::SetVecteur3D(const NCVecteur3D& v)
@@ -360,5 +360,5 @@ void NCFileString::SetTabDoubles(const double* valeurs, int n)
 void NCFileString::SetTabAngles(const float* radians, int n)
 {
     m_sValeur.Empty();
-    for (int i = 0; i < n; ++i) m_sValeur.AppendFormat("%f;", double(radians[i]) * RadiansVersDegres);
+    for (int i = 0; i < n; ++i) m_sValeur.AppendFormat("%f;", double(radians[i]) * NCRadiansVersDegres);
 }

@@ -58,7 +58,7 @@ float LitReel(const char* texte)
 
 void LitAngle(const char* texte, float& radians)
 {
-    radians = float(double(LitReel(texte)) * DegresVersRadians);
+    radians = float(double(LitReel(texte)) * NCDegresVersRadians);
 }
 
 void FormateEntier(CString& texte, int valeur)
@@ -107,7 +107,7 @@ void FormateDeuxChiffres(CString& texte, int valeur)
 
 void FormateAngle(CString& texte, float radians)
 {
-    FormateReel(texte, float(double(radians) * RadiansVersDegres));
+    FormateReel(texte, float(double(radians) * NCRadiansVersDegres));
 }
 
 void FormateVecteur(CString& texte, const NCVecteur3D& v)

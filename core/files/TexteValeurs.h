@@ -1,14 +1,11 @@
 #pragma once
 // Formatting and parsing of values as the short texts of dialogs, reports and files.
 // Numbers are written and read in the "C" locale.
+#include "core/geometry/NCAngle.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "platform/mfc/CString.h"
 
 class NCRepere3D;
-
-// Single-precision angle factors: the floats nearest to pi/180 and to 180/pi.
-inline constexpr float DegresVersRadians = 0.01745329238474369f;
-inline constexpr float RadiansVersDegres = 57.2957763671875f;
 
 // "%d" / "%f"; 0 when the text does not start with a number.
 int LitEntier(const char* texte);
