@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "services/documents/IndexPages.h"
 #include "services/paths/OuvreFichier.h"
 
 NCListeDEvolue<CString>::~NCListeDEvolue()
@@ -66,4 +67,14 @@ bool NCListeDEvolue<CString>::Ecrit()
 {
     const CString nom(m_nomFichier);
     return Ecrit(nom);
+}
+
+bool NCListeDEvolue<CString>::CopieFichier(const char* nouveauNom)
+{
+    return CopieFichierListe(*this, nouveauNom);
+}
+
+void NCListeDEvolue<CString>::MetAJourIndexPages(NCListeTabFixe<NomFichier>& documents)
+{
+    ::MetAJourIndexPages(*this, documents);
 }

@@ -4,6 +4,9 @@
 #include "core/containers/NCListeD.h"
 #include "platform/mfc/CString.h"
 
+template <class T> class NCListeTabFixe;
+class NomFichier;
+
 template <class T>
 class NCListeDEvolue : public NCListeD<T> {
 public:
@@ -35,6 +38,13 @@ public:
     // The same on the remembered file name.
     bool Lit();
     bool Ecrit();
+
+    // Reads the remembered file and writes it under nouveauNom, which is then remembered
+    // (the page templates of the exported documents are copied so). False when it fails.
+    bool CopieFichier(const char* nouveauNom);
+    // This list holds the index page of exported documents: rebuilds it from the list of
+    // exported documents and writes it back to the remembered file.
+    void MetAJourIndexPages(NCListeTabFixe<NomFichier>& documents);
 
     const CString& GetNomFichier() const { return m_nomFichier; }
     void SetNomFichier(const char* nom) { m_nomFichier = nom; }

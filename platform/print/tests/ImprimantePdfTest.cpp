@@ -1,0 +1,73 @@
+#include "platform/print/ImprimantePdf.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/win32/WinFile.h"
+
+namespace {
+
+class ImprimantePdfTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string modele = std::filesystem::path(testing::TempDir()) / "orvanix_pdf_XXXXXX";
+        ASSERT_NE(::mkdtemp(modele.data()), nullptr);
+        m_dossier = modele;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dossier); }
+    std::string m_dossier;
+};
+
+TEST_F(ImprimantePdfTest, EcritUnPdfDeDeuxPages)
+{
+    std::string cible = m_dossier + "/out.pdf";
+    ImprimantePdf p(CheminWindows(cible.c_str()));
+    ASSERT_TRUE(p.StartDoc("_print test"));
+    EXPECT_TRUE(p.SelectFont("Monospace", 100));
+    int l = 0, h = 0;
+    ASSERT_TRUE(p.GetTextExtent("Caf\xe9 au lait", l, h));
+    int l2 = 0;
+    ASSERT_TRUE(p.GetTextExtent("Caf\xe9 au lait, deux", l2, h));
+    EXPECT_GT(l2, l);
+    EXPECT_GT(h, 50);
+    EXPECT_TRUE(p.StartPage());
+    EXPECT_TRUE(p.TextOut(75, 150, "Caf\xe9 au lait"));
+    EXPECT_TRUE(p.EndPage());
+    EXPECT_TRUE(p.StartPage());
+    p.SetTextAlign(TA_CENTER);
+    EXPECT_TRUE(p.TextOut(p.GetDeviceCaps(HORZRES) / 2, 150, "2"));
+    EXPECT_TRUE(p.EndPage());
+    EXPECT_FALSE(std::filesystem::exists(cible)) << "the file appears only at the end";
+    EXPECT_TRUE(p.EndDoc());
+    std::ifstream f(cible, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    EXPECT_EQ(s.str().rfind("%PDF", 0), 0u);
+    EXPECT_NE(s.str().find("/Count 2"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dossier), {}), 1);
+}
+
+TEST_F(ImprimantePdfTest, DocumentAbandonneNeLaissePasDeFichier)
+{
+    std::string cible = m_dossier + "/keep.pdf";
+    std::ofstream(cible) << "previous";
+    {
+        ImprimantePdf p(CheminWindows(cible.c_str()));
+        ASSERT_TRUE(p.StartDoc("x"));
+        p.StartPage();
+        p.TextOut(0, 0, "never finished");
+    }
+    std::ifstream f(cible);
+    std::string contenu;
+    std::getline(f, contenu);
+    EXPECT_EQ(contenu, "previous");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dossier), {}), 1);
+    ImprimantePdf sansDossier(CheminWindows((m_dossier + "/none/x.pdf").c_str()));
+    EXPECT_FALSE(sansDossier.StartDoc("x"));
+}
+
+} // namespace

@@ -1,0 +1,443 @@
+#include "platform/registry/WinRegistry.h"
+
+#include "platform/win32/WinFile.h"
+
+#include <climits>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <cstdlib>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <pwd.h>
+#include <set>
+#include <string>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/registry/RegistreFichier.h"
+
+#ifndef ORVANIX_SOURCE_TREE
+#define ORVANIX_SOURCE_TREE "."
+#endif
+
+struct HKEY__ {
+    bool machine = true;    // hive: HKEY_LOCAL_MACHINE or HKEY_CURRENT_USER
+    std::string chemin;     // key path in the hive's normal form
+    REGSAM acces = 0;
+};
+
+namespace {
+
+std::mutex& Verrou()
+{
+    static std::mutex verrou;
+    return verrou;
+}
+
+// Handles handed out and not closed yet; anything else is refused.
+std::set<HKEY>& Ouvertes()
+{
+    static std::set<HKEY> ouvertes;
+    return ouvertes;
+}
+
+std::string Environnement(const char* nom)
+{
+    const char* v = std::getenv(nom);
+    return v ? std::string(v) : std::string();
+}
+
+std::string SansSlashFinal(std::string chemin)
+{
+    while (chemin.size() > 1 && chemin.back() == '/')
+        chemin.pop_back();
+    return chemin;
+}
+
+bool EstDossier(const std::string& chemin)
+{
+    struct stat st;
+    return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string Parent(const std::string& chemin)
+{
+    size_t p = chemin.find_last_of('/');
+    if (p == std::string::npos)
+        return std::string();
+    return p == 0 ? std::string("/") : chemin.substr(0, p);
+}
+
+std::string DossierProgramme()
+{
+    char tampon[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", tampon, sizeof tampon - 1);
+    if (n <= 0)
+        return std::string();
+    tampon[n] = '\0';
+    return Parent(tampon);
+}
+
+std::string DossierPersonnel()
+{
+    std::string home = Environnement("HOME");
+    if (!home.empty())
+        return home;
+    struct passwd* pw = ::getpwuid(::getuid());
+    return (pw && pw->pw_dir) ? std::string(pw->pw_dir) : std::string();
+}
+
+// A folder setting given in either form (host "/opt/orvanix" or stored "C:\opt\orvanix").
+std::string DossierHoteDuReglage(const char* nom)
+{
+    std::string valeur = Environnement(nom);
+    if (valeur.empty())
+        return valeur;
+    return SansSlashFinal(std::string(CheminHote(valeur.c_str())));
+}
+
+std::string RepertoireInstallation()
+{
+    std::string home = DossierHoteDuReglage("ORVANIX_HOME");
+    if (!home.empty())
+        return home;
+    std::string installe(InstallationDuProgramme(DossierProgramme().c_str()));
+    return installe.empty() ? SansSlashFinal(ORVANIX_SOURCE_TREE) : installe;
+}
+
+// Publishes the installation and program folders in the stored (Windows) form, so that
+// registry and users-directory values such as "%ORVANIX_HOME%\data\" expand to stored paths.
+void PublieInstallation(const std::string& repertoire)
+{
+    ::setenv("ORVANIX_HOME", CheminWindows(repertoire.c_str()), 1);
+    std::string bin = DossierHoteDuReglage("ORVANIX_BIN");
+    if (bin.empty())
+        bin = DossierProgramme();
+    if (!bin.empty())
+        ::setenv("ORVANIX_BIN", CheminWindows(bin.c_str()), 1);
+}
+
+std::string FichierHive(bool machine)
+{
+    return std::string(machine ? GetFichierRegistreMachine() : GetFichierRegistreUtilisateur());
+}
+
+const char* NomRacine(bool machine)
+{
+    return machine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
+}
+
+bool Hive(HKEY cle, bool& machine, std::string& chemin, REGSAM& acces)
+{
+    if (cle == HKEY_LOCAL_MACHINE || cle == HKEY_CURRENT_USER) {
+        machine = cle == HKEY_LOCAL_MACHINE;
+        chemin.clear();
+        acces = KEY_ALL_ACCESS;
+        return true;
+    }
+    if (!cle || Ouvertes().count(cle) == 0)
+        return false;
+    machine = cle->machine;
+    chemin = cle->chemin;
+    acces = cle->acces;
+    return true;
+}
+
+std::string Joint(const std::string& chemin, LPCSTR sousCle)
+{
+    std::string r = chemin;
+    if (sousCle && *sousCle)
+        r += "\\" + std::string(sousCle);
+    return RegistreFichier::NormaliseChemin(r);
+}
+
+// A key exists when it is listed or a listed key lies below it; the root exists with its file.
+bool CleExiste(const RegistreFichier& hive, const std::string& chemin)
+{
+    if (chemin.empty() || hive.ChercheCle(chemin))
+        return true;
+    std::string prefixe = chemin + "\\";
+    for (const RegistreFichier::Cle& cle : hive.GetCles()) {
+        if (cle.chemin.size() > prefixe.size()
+            && strncasecmp(cle.chemin.c_str(), prefixe.c_str(), prefixe.size()) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Holds an exclusive lock on "<store>.lock" while a change reads, edits and rewrites a store,
+// so that two programs changing the same hive do not lose each other's values.
+class VerrouFichier {
+public:
+    explicit VerrouFichier(const std::string& fichier)
+    {
+        m_fd = ::open((fichier + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (m_fd >= 0)
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~VerrouFichier()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    VerrouFichier(const VerrouFichier&) = delete;
+    VerrouFichier& operator=(const VerrouFichier&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+HKEY NouvelleCle(bool machine, const std::string& chemin, REGSAM acces)
+{
+    HKEY h = new HKEY__;
+    h->machine = machine;
+    h->chemin = chemin;
+    h->acces = acces;
+    Ouvertes().insert(h);
+    return h;
+}
+
+} // namespace
+
+CString InstallationDuProgramme(const char* dossierProgramme)
+{
+    std::string bin = SansSlashFinal(dossierProgramme ? dossierProgramme : "");
+    size_t p = bin.find_last_of('/');
+    if (p == std::string::npos || bin.substr(p + 1) != "bin")
+        return CString();
+    std::string haut = Parent(bin);
+    if (haut.empty() || !EstDossier(haut + "/data"))
+        return CString();
+    return CString(SansSlashFinal(haut));
+}
+
+CString GetRepertoireInstallation()
+{
+    std::string r = RepertoireInstallation();
+    PublieInstallation(r);
+    return CString(r);
+}
+
+CString GetRepertoireProgrammes()
+{
+    GetRepertoireInstallation();
+    std::string bin = DossierHoteDuReglage("ORVANIX_BIN");
+    return CString(bin.empty() ? DossierProgramme() : bin);
+}
+
+CString GetFichierRegistreMachine()
+{
+    std::string f = Environnement("ORVANIX_HKLM");
+    if (!f.empty())
+        return CString(f);
+    return CString(std::string(GetRepertoireInstallation()) + "/data/registry/HKLM.reg");
+}
+
+CString GetFichierRegistreUtilisateur()
+{
+    std::string f = Environnement("ORVANIX_HKCU");
+    if (!f.empty())
+        return CString(f);
+    std::string config = Environnement("XDG_CONFIG_HOME");
+    if (config.empty() || config[0] != '/')
+        config = DossierPersonnel() + "/.config";
+    return CString(SansSlashFinal(config) + "/halvorn/orvanix8/HKCU.reg");
+}
+
+LONG RegOpenKeyEx(HKEY cle, LPCSTR sousCle, DWORD, REGSAM acces, HKEY* resultat)
+{
+    if (!resultat)
+        return ERROR_INVALID_PARAMETER;
+    *resultat = nullptr;
+    GetRepertoireInstallation();
+    std::lock_guard<std::mutex> garde(Verrou());
+    bool machine;
+    std::string base;
+    REGSAM accesBase;
+    if (!Hive(cle, machine, base, accesBase))
+        return ERROR_INVALID_HANDLE;
+    RegistreFichier hive;
+    if (!hive.Charge(FichierHive(machine)))
+        return ERROR_FILE_NOT_FOUND;
+    std::string chemin = Joint(base, sousCle);
+    if (!CleExiste(hive, chemin))
+        return ERROR_FILE_NOT_FOUND;
+    *resultat = NouvelleCle(machine, chemin, acces);
+    return ERROR_SUCCESS;
+}
+
+LONG RegCreateKeyEx(HKEY cle, LPCSTR sousCle, DWORD, LPSTR, DWORD, REGSAM acces, void*,
+                    HKEY* resultat, DWORD* disposition)
+{
+    if (!resultat)
+        return ERROR_INVALID_PARAMETER;
+    *resultat = nullptr;
+    GetRepertoireInstallation();
+    std::lock_guard<std::mutex> garde(Verrou());
+    bool machine;
+    std::string base;
+    REGSAM accesBase;
+    if (!Hive(cle, machine, base, accesBase))
+        return ERROR_INVALID_HANDLE;
+    std::string fichier = FichierHive(machine);
+    VerrouFichier verrouFichier(fichier);
+    RegistreFichier hive;
+    hive.Charge(fichier);
+    std::string chemin = Joint(base, sousCle);
+    bool existe = CleExiste(hive, chemin);
+    if (!existe) {
+        hive.CreeCle(chemin);
+        if (!hive.Ecrit(fichier, NomRacine(machine)))
+            return ERROR_ACCESS_DENIED;
+    }
+    if (disposition)
+        *disposition = existe ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+    *resultat = NouvelleCle(machine, chemin, acces);
+    return ERROR_SUCCESS;
+}
+
+LONG RegQueryValueEx(HKEY cle, LPCSTR nom, DWORD*, DWORD* type, BYTE* donnees, DWORD* taille)
+{
+    std::lock_guard<std::mutex> garde(Verrou());
+    bool machine;
+    std::string chemin;
+    REGSAM acces;
+    if (!Hive(cle, machine, chemin, acces))
+        return ERROR_INVALID_HANDLE;
+    if (donnees && !taille)
+        return ERROR_INVALID_PARAMETER;
+    RegistreFichier hive;
+    hive.Charge(FichierHive(machine));
+    const RegistreFichier::Cle* c = hive.ChercheCle(chemin);
+    const RegistreFichier::Valeur* v = c ? RegistreFichier::ChercheValeur(*c, nom ? nom : "") : nullptr;
+    if (!v)
+        return ERROR_FILE_NOT_FOUND;
+
+    std::string octets;
+    DWORD t = REG_SZ;
+    if (v->type == RegistreFichier::TYPE_TEXTE) {
+        octets = v->donnee;
+        octets += '\0';
+    } else if (v->type == RegistreFichier::TYPE_DWORD) {
+        uint32_t n = uint32_t(std::strtoul(v->donnee.c_str(), nullptr, 16));
+        t = REG_DWORD;
+        for (int i = 0; i < 4; ++i)
+            octets += char((n >> (8 * i)) & 0xFF);
+    } else {
+        return ERROR_UNSUPPORTED_TYPE;
+    }
+    if (type)
+        *type = t;
+    if (!taille)
+        return ERROR_SUCCESS;
+    DWORD besoin = DWORD(octets.size());
+    if (!donnees) {
+        *taille = besoin;
+        return ERROR_SUCCESS;
+    }
+    if (*taille < besoin) {
+        *taille = besoin;
+        return ERROR_MORE_DATA;
+    }
+    std::memcpy(donnees, octets.data(), besoin);
+    *taille = besoin;
+    return ERROR_SUCCESS;
+}
+
+LONG RegSetValueEx(HKEY cle, LPCSTR nom, DWORD, DWORD type, const BYTE* donnees, DWORD taille)
+{
+    std::lock_guard<std::mutex> garde(Verrou());
+    bool machine;
+    std::string chemin;
+    REGSAM acces;
+    if (!Hive(cle, machine, chemin, acces))
+        return ERROR_INVALID_HANDLE;
+    if ((acces & KEY_SET_VALUE) == 0)
+        return ERROR_ACCESS_DENIED;
+    if (!donnees && taille > 0)
+        return ERROR_INVALID_PARAMETER;
+
+    int typeStore;
+    std::string texte;
+    if (type == REG_SZ || type == REG_EXPAND_SZ) {
+        typeStore = RegistreFichier::TYPE_TEXTE;
+        const char* d = reinterpret_cast<const char*>(donnees);
+        size_t n = 0;
+        while (n < taille && d[n] != '\0')
+            ++n;
+        texte.assign(d ? d : "", n);
+    } else if (type == REG_DWORD) {
+        if (taille < 4)
+            return ERROR_INVALID_PARAMETER;
+        uint32_t v = uint32_t(donnees[0]) | uint32_t(donnees[1]) << 8 | uint32_t(donnees[2]) << 16
+                     | uint32_t(donnees[3]) << 24;
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", v);
+        typeStore = RegistreFichier::TYPE_DWORD;
+        texte = hex;
+    } else {
+        return ERROR_UNSUPPORTED_TYPE;
+    }
+
+    std::string fichier = FichierHive(machine);
+    VerrouFichier verrouFichier(fichier);
+    RegistreFichier hive;
+    hive.Charge(fichier);
+    if (!CleExiste(hive, chemin))
+        return ERROR_FILE_NOT_FOUND;
+    RegistreFichier::EcritValeur(hive.CreeCle(chemin), nom ? nom : "", typeStore, texte);
+    return hive.Ecrit(fichier, NomRacine(machine)) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
+LONG RegDeleteValue(HKEY cle, LPCSTR nom)
+{
+    std::lock_guard<std::mutex> garde(Verrou());
+    bool machine;
+    std::string chemin;
+    REGSAM acces;
+    if (!Hive(cle, machine, chemin, acces))
+        return ERROR_INVALID_HANDLE;
+    if ((acces & KEY_SET_VALUE) == 0)
+        return ERROR_ACCESS_DENIED;
+    std::string fichier = FichierHive(machine);
+    VerrouFichier verrouFichier(fichier);
+    RegistreFichier hive;
+    hive.Charge(fichier);
+    RegistreFichier::Cle* c = hive.ChercheCle(chemin);
+    if (!c || !RegistreFichier::SupprimeValeur(*c, nom ? nom : ""))
+        return ERROR_FILE_NOT_FOUND;
+    return hive.Ecrit(fichier, NomRacine(machine)) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
+LONG RegDeleteKey(HKEY cle, LPCSTR sousCle)
+{
+    std::lock_guard<std::mutex> garde(Verrou());
+    bool machine;
+    std::string base;
+    REGSAM acces;
+    if (!Hive(cle, machine, base, acces))
+        return ERROR_INVALID_HANDLE;
+    if (!sousCle || !*sousCle)
+        return ERROR_INVALID_PARAMETER;
+    std::string fichier = FichierHive(machine);
+    VerrouFichier verrouFichier(fichier);
+    RegistreFichier hive;
+    hive.Charge(fichier);
+    if (!hive.SupprimeCle(Joint(base, sousCle)))
+        return ERROR_FILE_NOT_FOUND;
+    return hive.Ecrit(fichier, NomRacine(machine)) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
+LONG RegCloseKey(HKEY cle)
+{
+    if (cle == HKEY_LOCAL_MACHINE || cle == HKEY_CURRENT_USER)
+        return ERROR_SUCCESS;
+    std::lock_guard<std::mutex> garde(Verrou());
+    if (!cle || Ouvertes().erase(cle) == 0)
+        return ERROR_INVALID_HANDLE;
+    delete cle;
+    return ERROR_SUCCESS;
+}

@@ -1,0 +1,268 @@
+#include "services/messages/CMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "services/application/CrochetsApplication.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CMessageTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        m_dossier = fs::path(testing::TempDir()) / (std::string("messages_") + info->name() + "_" + std::to_string(::getpid()));
+        fs::remove_all(m_dossier);
+        fs::create_directories(m_dossier);
+    }
+    void TearDown() override { fs::remove_all(m_dossier); }
+
+    std::string Fichier(const std::string& nom, const std::string& contenu)
+    {
+        std::string chemin = (m_dossier / nom).string();
+        std::ofstream(chemin, std::ios::binary) << contenu;
+        return chemin;
+    }
+
+    // A UTF-16 little-endian file with its byte-order mark and CR LF line ends.
+    std::string FichierUnicode(const std::string& nom, const std::u16string& texte)
+    {
+        std::string octets = "\xFF\xFE";
+        for (char16_t c : texte) {
+            if (c == u'\n') {
+                octets += std::string("\r\0\n\0", 4);
+                continue;
+            }
+            octets += char(c & 0xFF);
+            octets += char(c >> 8);
+        }
+        return Fichier(nom, octets);
+    }
+
+    // A single-file catalogue of the given lines, with the main catalogue's default text.
+    void Charge(CMessage& catalogue, const std::string& contenu)
+    {
+        std::string liste = Fichier("langues.txt", "English=english.txt\n");
+        Fichier("english.txt", contenu);
+        ASSERT_TRUE(catalogue.InitLangues(liste.c_str()));
+        ASSERT_TRUE(catalogue.ChoisitLangue("English"));
+    }
+
+    fs::path m_dossier;
+};
+
+TEST_F(CMessageTest, ReadsBothKeyFormsAndTheirTexts)
+{
+    CMessage m;
+    Charge(m,
+        "Comment line\n"
+        "[5 3 2 1] Text of the message\n"
+        "[5,3,2,2]\tIndented text\r\n"
+        "[ 7 1 ] First column\\tSecond column\n"
+        "[7,2]   \"  word\"\n"
+        "[7 2 5] three numbers\n"
+        "[1, 2, 3, 4] blanks after commas\n"
+        "[8,1] trailing tabs\t\t\n"
+        " [8,2] not at the start\n"
+        "[8,3 no closing bracket\n"
+        "[abc] not a key\n");
+    struct { int a, b, c, d; const char* attendu; } cas[] = {
+        {5, 3, 2, 1, "Text of the message"},
+        {5, 3, 2, 2, "Indented text"},
+        {7, 1, 0, 0, "First column\tSecond column"},
+        {7, 2, 0, 0, "three numbers"},
+        {1, 2, 3, 4, "blanks after commas"},
+        {8, 1, 0, 0, "trailing tabs"},
+        {8, 2, 0, 0, "Unknown message"},
+        {8, 3, 0, 0, "Unknown message"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(m.GetMessage(c.a, c.b, c.c, c.d), c.attendu) << c.a << "," << c.b << "," << c.c << "," << c.d;
+}
+
+TEST_F(CMessageTest, LastLineOfAKeyWinsAndQuotesAreRemovedOnEveryLookup)
+{
+    CMessage m;
+    Charge(m,
+        "[1 2] x\n"
+        "[1,2,0,0] y\n"
+        "[7,2]   \"  word\"\n"
+        "[7,3] \"\"\n"
+        "[7,4] \"\"twice\"\"\n"
+        "[7,5] \"open only\n");
+    EXPECT_EQ(m.GetMessage(1, 2, 0, 0), "y");
+    for (int fois = 0; fois < 2; ++fois) {
+        EXPECT_EQ(m.GetMessage(7, 2, 0, 0), "  word");
+        EXPECT_EQ(m.GetMessage(7, 3, 0, 0), "Unknown message");
+        EXPECT_EQ(m.GetMessage(7, 4, 0, 0), "\"twice\"");
+        EXPECT_STREQ(m.GetChaine2(7, 5), "open only");
+    }
+}
+
+TEST_F(CMessageTest, KeysOutsideTheTableGiveTheDefaultText)
+{
+    CMessage m;
+    Charge(m, "[1,2,3,4] four\n[1,2,3,6] six\n[8,0,0,0] eight\n");
+    EXPECT_EQ(m.GetMessage(1, 2, 3, 6), "six");
+    EXPECT_EQ(m.GetMessage(1, 2, 3, 5), "Unknown message") << "an empty slot";
+    EXPECT_EQ(m.GetMessage(1, 2, 3, 9), "Unknown message") << "past the level's size";
+    EXPECT_EQ(m.GetMessage(9, 0, 0, 0), "Unknown message");
+    EXPECT_EQ(m.GetMessage(9, 0, 0, 0), "Unknown message") << "the table did not grow";
+    EXPECT_EQ(m.GetMessage(-1, 0, 0, 0), "Unknown message");
+    EXPECT_EQ(m.GetMessage(1, 2, -3, 4), "Unknown message");
+}
+
+TEST_F(CMessageTest, KeyNumbersOutsideTheirRangeAreSkipped)
+{
+    CMessage m;
+    Charge(m,
+        "[2000000000,0,0,0] huge\n"
+        "[1,99999999999999999999] overflow\n"
+        "[-1,0,0,0] negative\n"
+        "[1 -2] negative too\n"
+        "[70000 1] too big\n"
+        "[65535,1] largest\n"
+        "[1,1] kept\n");
+    EXPECT_EQ(m.GetMessage(1, 1, 0, 0), "kept");
+    EXPECT_EQ(m.GetMessage(65535, 1, 0, 0), "largest");
+    EXPECT_EQ(m.GetMessage(2000000000, 0, 0, 0), "Unknown message");
+    EXPECT_EQ(m.GetMessage(70000, 1, 0, 0), "Unknown message");
+}
+
+TEST_F(CMessageTest, LongLinesAreReadWhole)
+{
+    CMessage m;
+    std::string texte(5000, 'a');
+    Charge(m, "[1,1] " + texte + "\n[1,2] next\n");
+    EXPECT_EQ(std::string(m.GetMessage(1, 1, 0, 0)), texte);
+    EXPECT_EQ(m.GetMessage(1, 2, 0, 0), "next");
+}
+
+TEST_F(CMessageTest, ReadsUtf16FilesIntoTheEightBitCodePage)
+{
+    std::string chemin = FichierUnicode("systeme.txt", u"[1,1,1,1] caf\u00e9\n[1,2] \u20ac and \u4e2d\n[1,3]\tlast");
+    EXPECT_TRUE(IsFichierUnicode(chemin.c_str()));
+    EXPECT_FALSE(IsFichierUnicode(Fichier("plain.txt", "[1,1] x\n").c_str()));
+    EXPECT_FALSE(IsFichierUnicode((m_dossier / "none.txt").string().c_str()));
+
+    CMessage m;
+    ASSERT_TRUE(m.InitFichierUnique(chemin.c_str()));
+    EXPECT_EQ(m.GetMessage(1, 1, 1, 1), "caf\xe9");
+    EXPECT_EQ(m.GetMessage(1, 2, 0, 0), "\x80 and ?");
+    EXPECT_EQ(m.GetMessage(1, 3, 0, 0), "last");
+}
+
+TEST_F(CMessageTest, EightBitFilesKeepTheirBytes)
+{
+    CMessage m;
+    ASSERT_TRUE(m.InitFichierUnique(Fichier("s.txt", "[1,1] \xe9l\xe8ve \x92quote\x92\r\n").c_str()));
+    EXPECT_EQ(m.GetMessage(1, 1, 0, 0), "\xe9l\xe8ve \x92quote\x92");
+}
+
+TEST_F(CMessageTest, SystemCatalogueAnswersEmptyForAMissingKey)
+{
+    CMessage m;
+    ASSERT_TRUE(m.InitFichierUnique(Fichier("s.txt", "[2,3] Keyword\n").c_str()));
+    EXPECT_EQ(m.GetNombreLangues(), 1);
+    EXPECT_EQ(m.GetNomLangue(0), "Systeme");
+    EXPECT_EQ(m.GetMessage(2, 3, 0, 0), "Keyword");
+    EXPECT_EQ(m.GetMessage(2, 4, 0, 0), "");
+    EXPECT_EQ(m.GetMessage(40, 0, 0, 0), "");
+
+    CMessage vide;
+    EXPECT_TRUE(vide.InitFichierUnique(Fichier("empty.txt", "no key here\n").c_str()))
+        << "a file without keys still gives a table";
+    EXPECT_EQ(vide.GetMessage(0, 0, 0, 0), "");
+    EXPECT_FALSE(vide.InitFichierUnique((m_dossier / "none.txt").string().c_str()));
+}
+
+TEST_F(CMessageTest, LanguageListNamesOneFileALanguage)
+{
+    std::string liste = Fichier("messages8.txt", "English=en\\english.txt\r\nFran\xe7" "ais=fr/francais.txt\n");
+    fs::create_directories(m_dossier / "en");
+    fs::create_directories(m_dossier / "fr");
+    Fichier("en/english.txt", "[3,12,1,0] Warning\n");
+    Fichier("fr/francais.txt", "[3,12,1,0] Attention\n");
+
+    CMessage m;
+    EXPECT_EQ(m.GetMessage(3, 12, 1, 0), "") << "empty before set-up";
+    ASSERT_TRUE(m.InitLangues(liste.c_str()));
+    EXPECT_EQ(m.GetNombreLangues(), 2);
+    EXPECT_EQ(m.GetNomLangue(1), "Fran\xe7" "ais");
+    EXPECT_EQ(m.GetMessage(3, 12, 1, 0), "Unknown message") << "no language loaded yet";
+
+    EXPECT_TRUE(m.ChoisitLangue("Fran\xe7" "ais"));
+    EXPECT_EQ(m.GetLangueCourante(), 1);
+    EXPECT_EQ(m.GetMessage(3, 12, 1, 0), "Attention");
+    EXPECT_FALSE(m.ChoisitLangue("english")) << "names match with their case";
+    EXPECT_EQ(m.GetMessage(3, 12, 1, 0), "Attention") << "a name not in the list keeps the texts";
+    EXPECT_TRUE(m.ChoisitLangue("English"));
+    EXPECT_EQ(m.GetMessage(3, 12, 1, 0), "Warning");
+    EXPECT_EQ(m.GetMessageTexte("[ 3 12 1 0 ]"), "Warning");
+    EXPECT_EQ(m.GetMessageTexte(CString("[3,12,1,0]")), "Warning");
+    EXPECT_STREQ(m.GetChaineTexte("[3,12,1]"), "Warning") << "numbers not read are 0";
+
+    EXPECT_EQ(m.GetNomLangue(4), "");
+    EXPECT_EQ(m.GetNombreLangues(), 5) << "asking past the list adds empty languages";
+    EXPECT_FALSE(m.ChargeLangue(4));
+    EXPECT_EQ(m.GetMessage(3, 12, 1, 0), "Unknown message") << "a failed switch leaves the default text";
+
+    EXPECT_FALSE(m.InitLangues((m_dossier / "none.txt").string().c_str()));
+}
+
+TEST_F(CMessageTest, MissingMessageFileFailsTheLoad)
+{
+    std::string liste = Fichier("messages8.txt", "Deutsch=deutsch.txt\n");
+    CMessage m;
+    ASSERT_TRUE(m.InitLangues(liste.c_str()));
+    EXPECT_FALSE(m.ChoisitLangue("Deutsch"));
+    EXPECT_EQ(m.GetMessage(0, 0, 0, 0), "Unknown message");
+}
+
+// The box the application would show, recorded.
+struct Boite {
+    std::string texte, titre;
+    UINT type = 0;
+};
+std::vector<Boite> g_boites;
+bool g_batch = false;
+
+int EnregistreBoite(const char* texte, const char* titre, UINT type)
+{
+    g_boites.push_back({texte, titre, type});
+    return IDOK;
+}
+
+bool ModeBatch()
+{
+    return g_batch;
+}
+
+TEST_F(CMessageTest, MemberWarningUsesTheApplicationBoxAndStaysSilentInBatch)
+{
+    CMessage m;
+    Charge(m, "[3,12,4,2] Cannot read\n");
+    g_boites.clear();
+    CrochetBoiteMessage = EnregistreBoite;
+    CrochetModeBatch = ModeBatch;
+    g_batch = false;
+    m.AfficheAvertissement(4, 2, " %s%n file");
+    g_batch = true;
+    m.AfficheAvertissement(4, 2, "x");
+    CrochetBoiteMessage = nullptr;
+    CrochetModeBatch = nullptr;
+    ASSERT_EQ(g_boites.size(), 1u);
+    EXPECT_EQ(g_boites[0].texte, "Cannot read %s%n file");
+    EXPECT_EQ(g_boites[0].titre, std::string(GetTitreApplication()));
+    EXPECT_EQ(g_boites[0].type & 0xF0u, unsigned(MB_ICONWARNING));
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "services/paths/OperationsFichier.h"
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+#include "core/containers/NCListeD.h"
+#include "platform/win32/WinFile.h"
+#include "services/paths/OuvreFichier.h"
+
+bool CopieFichier(const char* source, const char* cible)
+{
+    CString s(source), c(cible);
+    if (s.IsEmpty() || c.IsEmpty() || s == c)
+        return false;
+    FILE* de = OuvreFichier(s, "rb");
+    if (!de)
+        return false;
+    // Opening the target for writing would empty the source when both are one file.
+    struct stat ss, sc;
+    if (::fstat(fileno(de), &ss) == 0 && WinStat(c, &sc) == 0 && ss.st_dev == sc.st_dev && ss.st_ino == sc.st_ino) {
+        std::fclose(de);
+        return false;
+    }
+    FILE* vers = OuvreFichier(c, "wb");
+    if (!vers) {
+        std::fclose(de);
+        return false;
+    }
+    char tampon[1000];
+    bool ok = true;
+    for (;;) {
+        size_t n = std::fread(tampon, 1, sizeof tampon, de);
+        if (n == 0)
+            break;
+        if (std::fwrite(tampon, 1, n, vers) != n) {
+            ok = false;
+            break;
+        }
+    }
+    if (std::ferror(de))
+        ok = false;
+    std::fclose(de);
+    if (std::fclose(vers) != 0)
+        ok = false;
+    return ok;
+}
+
+bool CompteLignesFichier(const char* chemin, int& nombre)
+{
+    nombre = 0;
+    FILE* f = OuvreFichier(chemin, "rb");
+    if (!f)
+        return false;
+    char tampon[1000];
+    char dernier = '\n';
+    for (;;) {
+        size_t n = std::fread(tampon, 1, sizeof tampon, f);
+        for (size_t i = 0; i < n; ++i)
+            if (tampon[i] == '\n')
+                ++nombre;
+        if (n > 0)
+            dernier = tampon[n - 1];
+        if (n < sizeof tampon)
+            break;
+    }
+    bool ok = !std::ferror(f);
+    if (ok && dernier != '\n')
+        ++nombre;
+    if (std::fclose(f) != 0)
+        ok = false;
+    return ok;
+}
+
+bool LitFichierTexte(const char* chemin, CStringList* liste)
+{
+    if (!liste)
+        return false;
+    FILE* f = OuvreFichier(chemin, "r");
+    if (!f)
+        return false;
+    std::string ligne;
+    int c;
+    bool enCours = false;
+    while ((c = std::fgetc(f)) != EOF) {
+        enCours = true;
+        ligne += (c == '\n' || c == '\r') ? ' ' : char(c);
+        if (c == '\n') {
+            liste->AddTail(ligne.c_str());
+            ligne.clear();
+            enCours = false;
+        }
+    }
+    if (enCours)
+        liste->AddTail(ligne.empty() ? " " : ligne.c_str());
+    std::fclose(f);
+    return true;
+}
+
+bool DateFichier(const char* chemin, time_t& date)
+{
+    struct stat st;
+    if (WinStat(chemin, &st) != 0)
+        return false;
+    date = st.st_mtime;
+    return true;
+}
+
+CString LitValeurCle(NCListeD<CString>& liste, const char* cle)
+{
+    CString prefixe = CString(cle) + "=";
+    prefixe.MakeLower();
+    for (auto* n = liste.GetPremier(); n; n = n->Suivant()) {
+        CString s = n->valeur;
+        s.Remove(' ');
+        s.MakeLower();
+        if (s.Left(prefixe.GetLength()) != prefixe)
+            continue;
+        CString valeur = s.Mid(prefixe.GetLength());
+        if (!valeur.IsEmpty() && valeur[valeur.GetLength() - 1] == '\n')
+            valeur = valeur.Left(valeur.GetLength() - 1);
+        return valeur;
+    }
+    return CString();
+}

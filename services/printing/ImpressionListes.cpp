@@ -1,0 +1,180 @@
+#include "services/printing/ImpressionListes.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/containers/NCListeS.h"
+#include "platform/print/ImprimantePdf.h"
+#include "platform/print/NCImprimante.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "services/paths/CheminsUtilisateur.h"
+#include "services/paths/OperationsFichier.h"
+#include "services/registry/NCRegistre.h"
+
+NCCrochetImprimante CrochetImprimante = nullptr;
+NCCrochetDialogueImpression CrochetDialogueImpression = nullptr;
+
+namespace {
+
+NCImprimante* ImprimanteParDefaut()
+{
+    CString dossier = GetRepertoireUtilisateur(14);
+    NCFileSystem fs(true);
+    if (dossier.IsEmpty() || !fs.IsRepertoire(dossier))
+        return nullptr;
+    CString chemin = dossier + "impression.pdf";
+    for (int n = 1; fs.Existe(chemin); ++n) {
+        if (n > 10000)
+            return nullptr;
+        chemin.Format("%simpression%d.pdf", dossier.c_str(), n);
+    }
+    return new ImprimantePdf(chemin);
+}
+
+int Largeur(NCImprimante& imprimante, const char* texte)
+{
+    int l = 0, h = 0;
+    return imprimante.GetTextExtent(texte, l, h) ? l : 0;
+}
+
+// The height of a text, 100 when it cannot be measured.
+int Hauteur(NCImprimante& imprimante, const char* texte)
+{
+    int l = 0, h = 0;
+    return imprimante.GetTextExtent(texte, l, h) ? h : 100;
+}
+
+void NumeroDePage(NCImprimante& imprimante, int page, int largeur, int hauteurPage)
+{
+    CString numero;
+    numero.Format("%d", page);
+    imprimante.SetTextAlign(TA_CENTER);
+    imprimante.TextOut(largeur / 2, hauteurPage + 150, numero);
+}
+
+} // namespace
+
+bool CoupeLigne(CString& ligne, CString& reste, int largeur, NCImprimante& imprimante)
+{
+    if (Largeur(imprimante, ligne) <= largeur)
+        return false;
+    const CString origine = ligne;
+    CString coupe = ligne;
+    int debutReste = -1;
+    while (Largeur(imprimante, coupe) > largeur) {
+        int blanc = coupe.ReverseFind(' ');
+        if (blanc < 0)
+            break;
+        coupe = coupe.Left(blanc);
+        debutReste = blanc + 1;
+    }
+    if (Largeur(imprimante, coupe) > largeur) {
+        // A word wider than the page: as many of its characters as fit, one at least.
+        int n = 1;
+        while (n < coupe.GetLength() && Largeur(imprimante, coupe.Left(n + 1)) <= largeur)
+            ++n;
+        coupe = coupe.Left(n);
+        debutReste = n;
+    }
+    ligne = coupe;
+    reste = origine.Mid(debutReste);
+    return true;
+}
+
+int CoupeLignes(CStringList& liste, int largeur, NCImprimante& imprimante)
+{
+    CStringList nouvelles;
+    int ajoutees = 0;
+    for (POSITION p = liste.GetHeadPosition(); p;) {
+        CString ligne = liste.GetNext(p);
+        CString reste;
+        while (CoupeLigne(ligne, reste, largeur, imprimante)) {
+            nouvelles.AddTail(ligne);
+            ++ajoutees;
+            ligne = reste;
+        }
+        nouvelles.AddTail(ligne);
+    }
+    liste.RemoveAll();
+    liste.AddTail(&nouvelles);
+    return ajoutees;
+}
+
+bool ImprimeListe(CStringList& liste, const char* titre, bool numeros, bool dialogue, bool policeRegistre)
+{
+    if (dialogue && CrochetDialogueImpression && !CrochetDialogueImpression())
+        return false;
+    std::unique_ptr<NCImprimante> imprimante(CrochetImprimante ? CrochetImprimante() : ImprimanteParDefaut());
+    if (!imprimante)
+        return false;
+    NCImprimante& dc = *imprimante;
+    if (!dc.StartDoc("_print test"))
+        return false;
+    const int largeur = dc.GetDeviceCaps(HORZRES);
+    const int hauteurPage = dc.GetDeviceCaps(VERTRES) - 300;
+    if (policeRegistre) {
+        CString taille = RegistreProgramme.LitValeur("SIZE", GetCleRegistre(), HKEY_CURRENT_USER);
+        CString police = RegistreProgramme.LitValeur("FONT", GetCleRegistre(), HKEY_CURRENT_USER);
+        dc.SelectFont(police.Left(31), 10 * std::atoi(taille));
+    }
+    CoupeLignes(liste, largeur - 150, dc);
+
+    CString t(titre);
+    dc.StartPage();
+    int page = 1, n = 0, y = 0, bas = 0;
+    for (POSITION p = liste.GetHeadPosition(); p;) {
+        const CString& ligne = liste.GetNext(p);
+        const int h = Hauteur(dc, ligne);
+        bas = y + h;
+        if (bas >= hauteurPage && !numeros) {
+            dc.EndPage();
+            dc.StartPage();
+            n = 0;
+            ++page;
+            y = 0;
+        }
+        if (bas >= hauteurPage - 200 && numeros) {
+            NumeroDePage(dc, page, largeur, hauteurPage);
+            dc.EndPage();
+            dc.StartPage();
+            n = 0;
+            ++page;
+            y = 0;
+        }
+        if (n == 0) {
+            if (!t.IsEmpty()) {
+                dc.SetTextAlign(TA_CENTER);
+                dc.TextOut(largeur / 2, y + 150, t);
+            }
+            n = 3;
+            y += 3 * h;
+        }
+        dc.SetTextAlign(TA_LEFT);
+        dc.TextOut(75, y + 150, ligne);
+        ++n;
+        y += h;
+    }
+    if (numeros && bas < hauteurPage)
+        NumeroDePage(dc, page, largeur, hauteurPage);
+    dc.SelectDefaultFont();
+    dc.EndPage();
+    return dc.EndDoc();
+}
+
+bool ImprimeFichierTexte(const char* chemin, const char* titre, bool numeros, bool dialogue, bool policeRegistre)
+{
+    CStringList liste;
+    if (!LitFichierTexte(chemin, &liste))
+        return false;
+    return ImprimeListe(liste, titre, numeros, dialogue, policeRegistre);
+}
+
+bool ImprimeListeChaines(NCListeS<CString>* liste, const char* titre, bool numeros, bool dialogue, bool policeRegistre)
+{
+    if (!liste)
+        return false;
+    CStringList copie;
+    for (auto* n = liste->GetPremier(); n; n = n->Suivant())
+        copie.AddTail(n->valeur);
+    return ImprimeListe(copie, titre, numeros, dialogue, policeRegistre);
+}

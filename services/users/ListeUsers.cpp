@@ -1,0 +1,180 @@
+#include "services/users/ListeUsers.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "core/files/NCFileChapitre.h"
+#include "platform/win32/WinFile.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/paths/OuvreFichier.h"
+
+namespace {
+
+// The slots settled after a load, in this order.
+const int OrdreRecalage[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 14, 13, 15, 18, 17};
+// The slots compared when looking for a path's owner, in this order.
+const int OrdreProprietaire[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 17};
+
+bool Possede(const CUser& u, const CString& dossier)
+{
+    for (int n : OrdreProprietaire)
+        if (u.GetRepertoire(n) == dossier)
+            return true;
+    return false;
+}
+
+} // namespace
+
+ListeUsers::ListeUsers(const CString& nomEnTete, const CString& versionObjet) : NCFileListe(nomEnTete, versionObjet) {}
+
+ListeUsers::~ListeUsers()
+{
+    if (UtilisateurCourant) {
+        for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant())
+            if (&n->valeur == UtilisateurCourant)
+                UtilisateurCourant = nullptr;
+    }
+}
+
+int ListeUsers::Charge(const CString& nom)
+{
+    m_utilisateurs.RAZ();
+    int statut = NCFileListe::Charge(nom);
+    if (statut != 0 || m_utilisateurs.GetNombre() == 0)
+        return statut;
+    for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant())
+        for (int slot : OrdreRecalage)
+            n->valeur.RecaleRepertoire(slot, n->valeur.GetRepertoire(slot));
+    return 0;
+}
+
+int ListeUsers::SauveSous(const CString& nom)
+{
+    if (nom.IsEmpty())
+        return 1;
+    std::string hote = CheminHote(nom).str();
+    if (hote.empty())
+        return 1;
+    // The new directory is written to a fresh file of the owner only, then put in place.
+    std::string temp;
+    for (int essai = 0; essai < 100 && temp.empty(); ++essai) {
+        std::string candidat = hote + ".~" + std::to_string(::getpid()) + "_" + std::to_string(essai);
+        int fd = ::open(candidat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            temp = candidat;
+        } else if (errno != EEXIST) {
+            return 1;
+        }
+    }
+    if (temp.empty())
+        return 1;
+    int statut = NCFileListe::SauveSous(CheminWindows(temp.c_str()));
+    SetNomFichier(nom);
+    if (statut != 0 || ::rename(temp.c_str(), hote.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return statut != 0 ? statut : 1;
+    }
+    return 0;
+}
+
+int ListeUsers::EchangeEnTete()
+{
+    EchangeSection("Societe");
+    EchangeChaine("Nom societe", m_sNomSociete);
+    EchangeChaine("Adresse societe", m_sAdresseSociete);
+    EchangeChaine("Code Postal societe", m_sCodePostalSociete);
+    EchangeChaine("Ville societe", m_sVilleSociete);
+    EchangeChaine("Tel societe", m_sTelSociete);
+    EchangeChaine("Fax societe", m_sFaxSociete);
+    EchangeChaine("EMail societe", m_sEMailSociete);
+    return 4;
+}
+
+int ListeUsers::EchangeUtilisateurs(NCFileChapitre* chapitre)
+{
+    if (IsLecture()) {
+        if (chapitre && chapitre->IsElement("utilisateur"))
+            AjouteUtilisateur()->Echange(*this, GetVersionFichier() != "0.1");
+        return 4;
+    }
+    if (!IsEcriture())
+        return 4;
+    for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant()) {
+        SautLignes(2);
+        EchangeSection("element utilisateur");
+        n->valeur.Echange(*this, false);
+    }
+    return 4;
+}
+
+CUser* ListeUsers::AjouteUtilisateur()
+{
+    return m_utilisateurs.AjouteElement();
+}
+
+CUser* ListeUsers::ChercheUtilisateur(const char* nom)
+{
+    for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant())
+        if (n->valeur.GetNom() == nom)
+            return &n->valeur;
+    return nullptr;
+}
+
+CUser* ListeUsers::GetUtilisateurPublic()
+{
+    CUser* dernier = nullptr;
+    for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant())
+        if (n->valeur.IsParDefaut())
+            dernier = &n->valeur;
+    if (dernier)
+        return dernier;
+    for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant()) {
+        if (n->valeur.GetNom() == "public") {
+            n->valeur.SetParDefaut(true);
+            dernier = &n->valeur;
+        }
+    }
+    return dernier;
+}
+
+CString ListeUsers::GetProprietaire(const char* chemin)
+{
+    std::vector<CString> candidats;
+    for (CString c = RepertoireDuChemin(chemin) + "\\"; !c.IsEmpty(); c = RepertoireParent(c))
+        candidats.push_back(c);
+    CUser* publique = GetUtilisateurPublic();
+    if (publique)
+        for (const CString& c : candidats)
+            if (Possede(*publique, c))
+                return publique->GetNom();
+    for (const CString& c : candidats)
+        for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant())
+            if (!n->valeur.IsParDefaut() && Possede(n->valeur, c))
+                return n->valeur.GetNom();
+    return CString();
+}
+
+bool ListeUsers::SupprimeUtilisateur(const char* nom)
+{
+    auto* cible = m_utilisateurs.GetPremier();
+    while (cible && cible->valeur.GetNom() != nom)
+        cible = cible->Suivant();
+    if (!cible)
+        return false;
+    if (UtilisateurCourant == &cible->valeur)
+        UtilisateurCourant = nullptr;
+    // The later users move up one node and the last node goes; the current user's pointer
+    // follows its user.
+    for (auto* n = cible; n->Suivant(); n = n->Suivant()) {
+        if (UtilisateurCourant == &n->Suivant()->valeur)
+            UtilisateurCourant = &n->valeur;
+        n->valeur = n->Suivant()->valeur;
+    }
+    m_utilisateurs.SupprimeFin();
+    return true;
+}

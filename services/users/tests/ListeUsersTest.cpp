@@ -1,0 +1,310 @@
+#include "services/users/ListeUsers.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "services/application/ObjetsProgramme.h"
+#include "services/filesystem/tests/DossierTemporaire.h"
+#include "services/users/CUser.h"
+
+namespace {
+
+class UsersTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::string systeme = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/systeme.txt";
+        ASSERT_TRUE(CatalogueSysteme.InitFichierUnique(CheminWindows(systeme.c_str())));
+    }
+    void SetUp() override { ListeUsersGlobal = &liste; }
+    void TearDown() override
+    {
+        ListeUsersGlobal = nullptr;
+        UtilisateurCourant = nullptr;
+    }
+    // A users file with the given object version and user chapters.
+    void EcritFichier(const std::string& version, const std::string& utilisateurs)
+    {
+        d.Ecrit("users.lst", "[[Liste utilisateurs]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = " +
+                                 version + "\n\n[Societe]\nNom societe = Halvorn\n" + utilisateurs);
+    }
+    std::string Utilisateur(const std::string& nom, const std::string& motDePasse, const std::string& autres = "")
+    {
+        return "\n[element utilisateur]\nNom = " + nom + "\nMot de passe = " + motDePasse +
+               "\nRT MAIN = 0\nRN MAIN = " + d.Win(nom + "/").str() + "\nRT GAMME = 1\nRN GAMME = whatever\n" + autres;
+    }
+    DossierTemporaire d;
+    ListeUsers liste;
+};
+
+TEST_F(UsersTest, AllerRetourAvecMotsDePasseHaches)
+{
+    CUser* pub = liste.AjouteUtilisateur();
+    pub->SetNom("public");
+    pub->SetParDefaut(true);
+    pub->SetRepertoire(0, 0, d.Win("public/"));
+    pub->SetRepertoire(15, 3, d.Win("shared/xml/"));
+    CUser* demo = liste.AjouteUtilisateur();
+    demo->SetNom("demo");
+    demo->SetAdministrateur(true);
+    demo->SetMotDePasse("s3cret pass");
+    demo->SetWeb("line one\r\nline two");
+    demo->SetRepertoire(0, 0, d.Win("demo/"));
+    demo->SetRepertoire(6, 1, "");
+    demo->SetRepertoire(9, 3, d.Win("tools/"));
+    demo->ModifieRepertoire(15, 2, "");
+    liste.m_sVilleSociete = "Lyon";
+    ASSERT_EQ(liste.SauveSous(d.Win("users.lst")), 0);
+
+    struct stat st;
+    ASSERT_EQ(::stat(d.Hote("users.lst").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    std::string texte = d.Lit("users.lst");
+    EXPECT_EQ(texte.find("s3cret"), std::string::npos);
+    EXPECT_NE(texte.find("$argon2id$"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Hote()), {}), 5); // no temporary left
+
+    ListeUsers relue;
+    ListeUsersGlobal = &relue;
+    ASSERT_EQ(relue.Charge(d.Win("users.lst")), 0);
+    ASSERT_EQ(relue.GetListe().GetNombre(), 2u);
+    CUser* r = relue.ChercheUtilisateur("demo");
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->IsAdministrateur());
+    EXPECT_FALSE(r->IsParDefaut());
+    EXPECT_TRUE(r->VerifieMotDePasse("s3cret pass"));
+    EXPECT_FALSE(r->VerifieMotDePasse("s3cret pasS"));
+    EXPECT_FALSE(r->VerifieMotDePasse(""));
+    EXPECT_EQ(r->GetWeb(), "line one\r\nline two");
+    EXPECT_EQ(r->GetRepertoire(0), d.Win("demo/"));
+    EXPECT_EQ(r->GetRepertoire(6), d.Win("demo/Gammes/"));
+    EXPECT_EQ(r->GetRepertoire(9), d.Win("tools/"));
+    EXPECT_EQ(r->GetTypeRepertoire(15), 2);
+    EXPECT_EQ(r->GetRepertoire(15), d.Win("shared/xml/"));
+    EXPECT_EQ(r->GetTypeRepertoire(16), -1);
+    EXPECT_EQ(relue.m_sVilleSociete, "Lyon");
+    EXPECT_EQ(relue.GetUtilisateurPublic(), relue.ChercheUtilisateur("public"));
+}
+
+TEST_F(UsersTest, SauvegardeRateeLaisseLAncienAnnuaire)
+{
+    liste.AjouteUtilisateur()->SetNom("someone");
+    d.CreeDossier("users.lst");
+    d.Ecrit("users.lst/inside.txt", "kept");
+    EXPECT_NE(liste.SauveSous(d.Win("users.lst")), 0);
+    EXPECT_EQ(d.Lit("users.lst/inside.txt"), "kept");
+    EXPECT_NE(liste.SauveSous(d.Win("missing/users.lst")), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Hote()), {}), 1); // no temporary left
+    d.Ecrit("other.lst", "previous directory");
+    ::chmod(d.Hote("other.lst").c_str(), 0644);
+    ASSERT_EQ(liste.SauveSous(d.Win("other.lst")), 0);
+    struct stat st;
+    ASSERT_EQ(::stat(d.Hote("other.lst").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_NE(d.Lit("other.lst").find("someone"), std::string::npos);
+}
+
+TEST_F(UsersTest, MotDePasseClairDeLaVersion01HacheALaSauvegarde)
+{
+    EcritFichier("0.1", Utilisateur("old", "plain words"));
+    ASSERT_EQ(liste.Charge(d.Win("users.lst")), 0);
+    CUser* u = liste.ChercheUtilisateur("old");
+    ASSERT_NE(u, nullptr);
+    EXPECT_TRUE(u->VerifieMotDePasse("plain words"));
+    ASSERT_EQ(liste.SauveSous(d.Win("users.lst")), 0);
+    std::string texte = d.Lit("users.lst");
+    EXPECT_EQ(texte.find("plain words"), std::string::npos);
+    EXPECT_NE(texte.find("$argon2id$"), std::string::npos);
+    EXPECT_NE(texte.find("Version = 0.2"), std::string::npos);
+}
+
+TEST_F(UsersTest, AncienneSubstitutionRelue)
+{
+    CString code = CUser::CodeSubstitution("Key~ 42!");
+    EXPECT_NE(code, "Key~ 42!");
+    EXPECT_EQ(CUser::DecodeSubstitution(code), "Key~ 42!");
+    for (int c = 32; c < 127; ++c) {
+        char s[2] = {char(c), 0};
+        EXPECT_EQ(CUser::DecodeSubstitution(CUser::CodeSubstitution(s)), s) << c;
+    }
+    EcritFichier("0.2", Utilisateur("sub", code.str()) + Utilisateur("none", ""));
+    ASSERT_EQ(liste.Charge(d.Win("users.lst")), 0);
+    EXPECT_TRUE(liste.ChercheUtilisateur("sub")->VerifieMotDePasse("Key~ 42!"));
+    EXPECT_TRUE(liste.ChercheUtilisateur("none")->VerifieMotDePasse(""));
+    EXPECT_FALSE(liste.ChercheUtilisateur("none")->VerifieMotDePasse("x"));
+}
+
+TEST_F(UsersTest, AncienFichierSansXmlNiTexturePartageAvecLePublic)
+{
+    EcritFichier("0.2", Utilisateur("public", "", "Public = 1\nRT XML = 3\nRN XML = " + d.Win("pubxml/").str() +
+                                                     "\nRT TEXTURE = 3\nRN TEXTURE = " + d.Win("pubtex/").str() + "\n") +
+                            Utilisateur("older", ""));
+    ASSERT_EQ(liste.Charge(d.Win("users.lst")), 0);
+    CUser* u = liste.ChercheUtilisateur("older");
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->GetTypeRepertoire(15), 2);
+    EXPECT_EQ(u->GetTypeRepertoire(18), 2);
+    EXPECT_EQ(u->GetRepertoire(15), d.Win("pubxml/"));
+    EXPECT_EQ(u->GetRepertoire(18), d.Win("pubtex/"));
+    // A default sub-folder slot takes the main folder and its default whatever the file says.
+    EXPECT_EQ(u->GetNomRepertoire(6), d.Win("older/Gammes/"));
+}
+
+TEST_F(UsersTest, NomAvecReferenceTrouveSousSonNomDeveloppe)
+{
+    ::setenv("ORVANIX_TEST_USER_NAME", "alice", 1);
+    EcritFichier("0.2", Utilisateur("%ORVANIX_TEST_USER_NAME%", ""));
+    ASSERT_EQ(liste.Charge(d.Win("users.lst")), 0);
+    CUser* u = liste.ChercheUtilisateur("alice");
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->GetNomBrut(), "%ORVANIX_TEST_USER_NAME%");
+    ::unsetenv("ORVANIX_TEST_USER_NAME");
+}
+
+TEST_F(UsersTest, UtilisateurPublic)
+{
+    CUser* a = liste.AjouteUtilisateur();
+    CUser* b = liste.AjouteUtilisateur();
+    a->SetNom("a");
+    b->SetNom("b");
+    EXPECT_EQ(liste.GetUtilisateurPublic(), nullptr);
+    a->SetParDefaut(true);
+    b->SetParDefaut(true);
+    EXPECT_EQ(liste.GetUtilisateurPublic(), b);
+    a->SetParDefaut(false);
+    b->SetParDefaut(false);
+    CUser* p = liste.AjouteUtilisateur();
+    p->SetNom("public");
+    EXPECT_EQ(liste.GetUtilisateurPublic(), p);
+    EXPECT_TRUE(p->IsParDefaut());
+}
+
+TEST_F(UsersTest, CheminsCompletsEtRelatifs)
+{
+    d.Ecrit("u/Outils/t.lib", "t");
+    CUser* u = liste.AjouteUtilisateur();
+    u->SetNom("u");
+    u->SetRepertoire(0, 0, d.Win("u/"));
+    u->SetRepertoire(9, 1, "Outils\\");
+    CString outils = d.Win("u/Outils/");
+    EXPECT_EQ(u->GetCheminComplet(9, "C:\\lib\\t.lib"), "C:\\lib\\t.lib");
+    EXPECT_EQ(u->GetCheminComplet(9, "t.lib"), outils + "t.lib");
+    EXPECT_EQ(u->GetCheminComplet(16, "t.lib"), "t.lib");
+    EXPECT_EQ(u->GetCheminComplet(9, ""), "");
+    EXPECT_EQ(u->GetCheminRelatif(16, "C:\\x\\y\\m.stl"), "m.stl");
+    EXPECT_EQ(u->GetCheminRelatif(9, "C:\\x\\y\\m.stl"), "C:\\x\\y\\m.stl");
+    CString interne = outils + "sub\\t.lib";
+    interne.MakeUpper();
+    EXPECT_EQ(u->GetCheminRelatif(9, interne), "SUB\\T.LIB");
+    EXPECT_TRUE(u->IsCheminDansRepertoire(9, outils + "t.lib"));
+    EXPECT_FALSE(u->IsCheminDansRepertoire(9, outils + "sub\\t.lib"));
+    // A slot without a folder: readable paths come back, others give nothing.
+    EXPECT_EQ(u->GetCheminRelatif(4, outils + "t.lib"), outils + "t.lib");
+    EXPECT_EQ(u->GetCheminRelatif(4, outils + "none.lib"), "");
+    EXPECT_EQ(u->GetCheminRelatifRepertoire(9, outils + "sub"), "");
+    EXPECT_EQ(u->GetCheminRelatifRepertoire(9, outils), "\\");
+    EXPECT_EQ(u->GetCheminPreferences(), d.Win("u/") + "u.prf");
+}
+
+TEST_F(UsersTest, NomDangereuxNeDevientPasUnFichier)
+{
+    CUser* u = liste.AjouteUtilisateur();
+    u->SetRepertoire(0, 0, d.Win("u/"));
+    for (const char* nom : {"..\\evil", "a/b", "C:x", ".."}) {
+        u->SetNom(nom);
+        EXPECT_EQ(u->GetCheminPreferences(), "") << nom;
+        EXPECT_EQ(u->GetCheminBatch(), "") << nom;
+    }
+    u->SetNom("ok");
+    EXPECT_EQ(u->GetCheminBatch(), d.Win("u/BATCH/") + "ok-BATCH.ovn");
+    EXPECT_EQ(u->GetCheminBatchTemporaire(), d.Win("u/BATCH/") + "ok-BATCH.tmp");
+    EXPECT_TRUE(d.Existe("u/BATCH"));
+}
+
+TEST_F(UsersTest, SupprimeUtilisateur)
+{
+    for (const char* n : {"a", "b", "c"})
+        liste.AjouteUtilisateur()->SetNom(n);
+    UtilisateurCourant = liste.ChercheUtilisateur("c");
+    EXPECT_FALSE(liste.SupprimeUtilisateur("nobody"));
+    EXPECT_EQ(liste.GetListe().GetNombre(), 3u);
+    EXPECT_TRUE(liste.SupprimeUtilisateur("a"));
+    EXPECT_EQ(liste.GetListe().GetNombre(), 2u);
+    EXPECT_EQ(liste.ChercheUtilisateur("a"), nullptr);
+    ASSERT_NE(UtilisateurCourant, nullptr);
+    EXPECT_EQ(UtilisateurCourant->GetNom(), "c");
+    EXPECT_TRUE(liste.SupprimeUtilisateur("c"));
+    EXPECT_EQ(UtilisateurCourant, nullptr);
+}
+
+TEST_F(UsersTest, ProprietaireLePublicDAbord)
+{
+    CUser* a = liste.AjouteUtilisateur();
+    a->SetNom("a");
+    a->SetRepertoire(0, 0, d.Win("root/"));
+    CUser* p = liste.AjouteUtilisateur();
+    p->SetNom("pub");
+    p->SetParDefaut(true);
+    p->SetRepertoire(0, 0, d.Win("root/"));
+    CUser* b = liste.AjouteUtilisateur();
+    b->SetNom("b");
+    b->SetRepertoire(0, 0, d.Win("b/"));
+    b->SetRepertoire(7, 3, d.Win("root/machines/"));
+    EXPECT_EQ(liste.GetProprietaire(d.Win("root/machines/m1/control.kin")), "pub");
+    p->SetParDefaut(false);
+    liste.AjouteUtilisateur()->SetParDefaut(true);
+    EXPECT_EQ(liste.GetProprietaire(d.Win("root/machines/m1/control.kin")), "b");
+    EXPECT_EQ(liste.GetProprietaire(d.Win("root/x.ovn")), "a");
+    EXPECT_EQ(liste.GetProprietaire("Z:\\nowhere\\x.ovn"), "");
+}
+
+TEST_F(UsersTest, ChargementNePerdRienDesDossiers)
+{
+    d.Ecrit("u/data/keep.txt", "k");
+    std::string fente = "RT MACHINE = 3\nRN MACHINE = " + d.Win("u/data").str() + "\n";
+    for (char& c : fente)
+        if (c == '\\')
+            c = '/';
+    EcritFichier("0.2", Utilisateur("u", "", fente));
+    ASSERT_EQ(liste.Charge(d.Win("users.lst")), 0);
+    CUser* u = liste.ChercheUtilisateur("u");
+    EXPECT_EQ(u->GetNomRepertoire(7), d.Win("u/data/"));
+    EXPECT_EQ(d.Lit("u/data/keep.txt"), "k");
+}
+
+TEST_F(UsersTest, ModifieRepertoireDeplaceLeContenu)
+{
+    d.Ecrit("u/old/a.txt", "a");
+    d.Ecrit("pub/shared/s.txt", "s");
+    CUser* p = liste.AjouteUtilisateur();
+    p->SetParDefaut(true);
+    p->SetRepertoire(0, 0, d.Win("pub/"));
+    p->SetRepertoire(11, 3, d.Win("pub/shared/"));
+    CUser* u = liste.AjouteUtilisateur();
+    u->SetRepertoire(0, 0, d.Win("u/"));
+    u->SetRepertoire(9, 3, d.Win("u/old/"));
+    u->ModifieRepertoire(9, 3, d.Win("u/new/"));
+    EXPECT_EQ(d.Lit("u/new/a.txt"), "a");
+    EXPECT_FALSE(d.Existe("u/old"));
+    EXPECT_EQ(u->GetRepertoire(9), d.Win("u/new/"));
+    // A shared slot's folder belongs to the public user and stays where it is.
+    u->ModifieRepertoire(11, 2, "");
+    EXPECT_EQ(u->GetRepertoire(11), d.Win("pub/shared/"));
+    u->ModifieRepertoire(11, 3, d.Win("u/iso/"));
+    EXPECT_EQ(d.Lit("pub/shared/s.txt"), "s");
+}
+
+TEST_F(UsersTest, VerifieRepertoiresCreeLesDossiersManquants)
+{
+    CUser* u = liste.AjouteUtilisateur();
+    u->SetRepertoire(0, 0, d.Win("u/"));
+    u->SetRepertoire(6, 1, "Gammes\\");
+    std::filesystem::remove_all(d.Hote("u/Gammes"));
+    UtilisateurCourant = u;
+    VerifieRepertoiresUtilisateur(); // no window: each box answers its default, Yes
+    EXPECT_TRUE(d.Existe("u/Gammes"));
+}
+
+} // namespace
