@@ -14,7 +14,6 @@
 #include "core/geometry/NCVecteur2D.h"
 #include "core/geometry/NCVecteur3D.h"
 
-using essai::DossierTemporaire;
 using essai::NCFichierEssai;
 
 namespace {

@@ -8,7 +8,6 @@
 
 #include "core/files/tests/NCFileTestOutils.h"
 
-using essai::DossierTemporaire;
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include "core/files/tests/NCFileTestOutils.h"
 
-using essai::DossierTemporaire;
 using essai::Fixture;
 using essai::NCFichierEssai;
 

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the chapter-file tests: a fresh folder per test, whole-file text access, the
-// fixture folder and a file object whose exchange routine is given by the test.
+// Helpers of the chapter-file tests: whole-file text access, the fixture folder and a file
+// object whose exchange routine is given by the test.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,27 +11,9 @@
 #include <string>
 
 #include "core/files/NCFile.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace essai {
-
-class DossierTemporaire {
-public:
-    DossierTemporaire()
-    {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_chemin = std::filesystem::path(testing::TempDir()) /
-                   (std::string("core_files_") + info->test_suite_name() + "_" + info->name() + "_" +
-                    std::to_string(getpid()));
-        std::filesystem::remove_all(m_chemin);
-        std::filesystem::create_directories(m_chemin);
-    }
-    ~DossierTemporaire() { std::filesystem::remove_all(m_chemin); }
-
-    CString Chemin(const char* nom) const { return CString((m_chemin / nom).string()); }
-
-private:
-    std::filesystem::path m_chemin;
-};
 
 inline CString Fixture(const char* nom)
 {

@@ -1,4 +1,6 @@
 #include "platform/registry/WinRegistry.h"
+
+#include "platform/win32/tests/ReglageEnvironnement.h"
 #include "platform/win32/WinFile.h"
 
 #include <gtest/gtest.h>
@@ -14,33 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sets an environment variable for the life of the object, then restores it.
-class Reglage {
-public:
-    Reglage(const char* nom, const char* valeur) : m_nom(nom)
-    {
-        const char* v = std::getenv(nom);
-        m_avait = v != nullptr;
-        if (v)
-            m_ancien = v;
-        if (valeur)
-            setenv(nom, valeur, 1);
-        else
-            unsetenv(nom);
-    }
-    ~Reglage()
-    {
-        if (m_avait)
-            setenv(m_nom.c_str(), m_ancien.c_str(), 1);
-        else
-            unsetenv(m_nom.c_str());
-    }
-
-private:
-    std::string m_nom, m_ancien;
-    bool m_avait = false;
-};
-
 class WinRegistryTest : public testing::Test {
 protected:
     void SetUp() override
@@ -51,8 +26,8 @@ protected:
         fs::create_directories(m_dossier);
         m_hklm = (m_dossier / "HKLM.reg").string();
         m_hkcu = (m_dossier / "user" / "HKCU.reg").string();
-        m_machine = std::make_unique<Reglage>("ORVANIX_HKLM", m_hklm.c_str());
-        m_utilisateur = std::make_unique<Reglage>("ORVANIX_HKCU", m_hkcu.c_str());
+        m_machine = std::make_unique<ReglageEnvironnement>("ORVANIX_HKLM", m_hklm.c_str());
+        m_utilisateur = std::make_unique<ReglageEnvironnement>("ORVANIX_HKCU", m_hkcu.c_str());
         std::ofstream(m_hklm) << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Halvorn\\Orvanix8]\n"
                                  "\"REPMAIN\"=\"C:\\\\Orvanix\\\\\"\n\"SIZE\"=dword:0000000a\n";
     }
@@ -73,7 +48,7 @@ protected:
 
     fs::path m_dossier;
     std::string m_hklm, m_hkcu;
-    std::unique_ptr<Reglage> m_machine, m_utilisateur;
+    std::unique_ptr<ReglageEnvironnement> m_machine, m_utilisateur;
 };
 
 TEST_F(WinRegistryTest, OpensKeysWithoutRegardToCaseOrFinalSeparator)
@@ -212,22 +187,22 @@ TEST_F(WinRegistryTest, StoresAreFoundFromTheSettings)
     EXPECT_EQ(std::string(GetFichierRegistreMachine()), m_hklm);
     EXPECT_EQ(std::string(GetFichierRegistreUtilisateur()), m_hkcu);
     {
-        Reglage hkcu("ORVANIX_HKCU", nullptr);
-        Reglage xdg("XDG_CONFIG_HOME", "/tmp/cfg/");
+        ReglageEnvironnement hkcu("ORVANIX_HKCU", nullptr);
+        ReglageEnvironnement xdg("XDG_CONFIG_HOME", "/tmp/cfg/");
         EXPECT_EQ(std::string(GetFichierRegistreUtilisateur()), "/tmp/cfg/halvorn/orvanix8/HKCU.reg");
-        Reglage relatif("XDG_CONFIG_HOME", "relative");
-        Reglage home("HOME", "/home/someone");
+        ReglageEnvironnement relatif("XDG_CONFIG_HOME", "relative");
+        ReglageEnvironnement home("HOME", "/home/someone");
         EXPECT_EQ(std::string(GetFichierRegistreUtilisateur()), "/home/someone/.config/halvorn/orvanix8/HKCU.reg");
     }
     {
-        Reglage hklm("ORVANIX_HKLM", nullptr);
-        Reglage home("ORVANIX_HOME", "/opt/orvanix/");
+        ReglageEnvironnement hklm("ORVANIX_HKLM", nullptr);
+        ReglageEnvironnement home("ORVANIX_HOME", "/opt/orvanix/");
         EXPECT_EQ(std::string(GetRepertoireInstallation()), "/opt/orvanix");
         EXPECT_EQ(std::string(GetFichierRegistreMachine()), "/opt/orvanix/data/registry/HKLM.reg");
     }
     {
         // A test program lies in build/<name>/bin, whose parent holds no data/: the source tree.
-        Reglage home("ORVANIX_HOME", nullptr);
+        ReglageEnvironnement home("ORVANIX_HOME", nullptr);
         EXPECT_EQ(fs::path(std::string(GetRepertoireInstallation())), fs::path(ORVANIX_SOURCE_DIR));
         const char* publie = std::getenv("ORVANIX_HOME");
         ASSERT_NE(publie, nullptr) << "the installation is published for %ORVANIX_HOME% references";

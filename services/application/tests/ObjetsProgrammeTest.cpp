@@ -1,5 +1,7 @@
 #include "services/application/ObjetsProgramme.h"
 
+#include "platform/win32/tests/ReglageEnvironnement.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/win32/WinFile.h"
@@ -34,32 +36,6 @@ void EnregistreFin(int code)
     g_fins.push_back(code);
 }
 
-class Reglage {
-public:
-    Reglage(const char* nom, const char* valeur) : m_nom(nom)
-    {
-        const char* v = std::getenv(nom);
-        m_avait = v != nullptr;
-        if (v)
-            m_ancien = v;
-        if (valeur)
-            setenv(nom, valeur, 1);
-        else
-            unsetenv(nom);
-    }
-    ~Reglage()
-    {
-        if (m_avait)
-            setenv(m_nom.c_str(), m_ancien.c_str(), 1);
-        else
-            unsetenv(m_nom.c_str());
-    }
-
-private:
-    std::string m_nom, m_ancien;
-    bool m_avait = false;
-};
-
 // A program's start: the machine registry of the installation in data/ (found as a program
 // finds it), the user's registry in a fresh temporary file.
 class DemarrageTest : public testing::Test {
@@ -71,10 +47,10 @@ protected:
         fs::remove_all(m_dossier);
         fs::create_directories(m_dossier);
         m_hkcu = (m_dossier / "config" / "HKCU.reg").string();
-        m_reglages.emplace_back(std::make_unique<Reglage>("ORVANIX_HKCU", m_hkcu.c_str()));
-        m_reglages.emplace_back(std::make_unique<Reglage>("ORVANIX_HKLM", nullptr));
-        m_reglages.emplace_back(std::make_unique<Reglage>("ORVANIX_HOME", nullptr));
-        m_reglages.emplace_back(std::make_unique<Reglage>("ORVANIX_BIN", nullptr));
+        m_reglages.emplace_back(std::make_unique<ReglageEnvironnement>("ORVANIX_HKCU", m_hkcu.c_str()));
+        m_reglages.emplace_back(std::make_unique<ReglageEnvironnement>("ORVANIX_HKLM", nullptr));
+        m_reglages.emplace_back(std::make_unique<ReglageEnvironnement>("ORVANIX_HOME", nullptr));
+        m_reglages.emplace_back(std::make_unique<ReglageEnvironnement>("ORVANIX_BIN", nullptr));
         g_boites.clear();
         g_fins.clear();
         CrochetBoiteMessage = EnregistreBoite;
@@ -97,7 +73,7 @@ protected:
     {
         std::string hklm = (m_dossier / "HKLM.reg").string();
         std::ofstream(hklm, std::ios::binary) << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Halvorn\\Orvanix8]\n" << valeurs;
-        m_reglages.emplace_back(std::make_unique<Reglage>("ORVANIX_HKLM", hklm.c_str()));
+        m_reglages.emplace_back(std::make_unique<ReglageEnvironnement>("ORVANIX_HKLM", hklm.c_str()));
     }
     static std::string Echappe(const std::string& chemin)
     {
@@ -112,7 +88,7 @@ protected:
 
     fs::path m_dossier;
     std::string m_hkcu;
-    std::vector<std::unique_ptr<Reglage>> m_reglages;
+    std::vector<std::unique_ptr<ReglageEnvironnement>> m_reglages;
 };
 
 TEST_F(DemarrageTest, StartsFromTheDefaultInstallation)

@@ -5,7 +5,7 @@
 #include "core/containers/NCListeDEvolue.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "services/documents/NomFichier.h"
-#include "services/filesystem/tests/DossierTemporaire.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 

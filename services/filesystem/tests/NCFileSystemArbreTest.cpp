@@ -6,7 +6,7 @@
 #include <sys/types.h>
 
 #include "services/application/ObjetsProgramme.h"
-#include "services/filesystem/tests/DossierTemporaire.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "services/filesystem/tests/DossierTemporaire.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 

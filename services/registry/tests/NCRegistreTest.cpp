@@ -1,5 +1,7 @@
 #include "services/registry/NCRegistre.h"
 
+#include "platform/win32/tests/ReglageEnvironnement.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -35,32 +37,6 @@ void EnregistreFin(int code)
     g_fins.push_back(code);
 }
 
-class Reglage {
-public:
-    Reglage(const char* nom, const char* valeur) : m_nom(nom)
-    {
-        const char* v = std::getenv(nom);
-        m_avait = v != nullptr;
-        if (v)
-            m_ancien = v;
-        if (valeur)
-            setenv(nom, valeur, 1);
-        else
-            unsetenv(nom);
-    }
-    ~Reglage()
-    {
-        if (m_avait)
-            setenv(m_nom.c_str(), m_ancien.c_str(), 1);
-        else
-            unsetenv(m_nom.c_str());
-    }
-
-private:
-    std::string m_nom, m_ancien;
-    bool m_avait = false;
-};
-
 const char* const CLE = "SOFTWARE\\Halvorn\\Orvanix8\\";
 
 class NCRegistreTest : public testing::Test {
@@ -73,8 +49,8 @@ protected:
         fs::create_directories(m_dossier);
         m_hklm = (m_dossier / "HKLM.reg").string();
         m_hkcu = (m_dossier / "HKCU.reg").string();
-        m_machine = std::make_unique<Reglage>("ORVANIX_HKLM", m_hklm.c_str());
-        m_utilisateur = std::make_unique<Reglage>("ORVANIX_HKCU", m_hkcu.c_str());
+        m_machine = std::make_unique<ReglageEnvironnement>("ORVANIX_HKLM", m_hklm.c_str());
+        m_utilisateur = std::make_unique<ReglageEnvironnement>("ORVANIX_HKCU", m_hkcu.c_str());
         g_boites.clear();
         g_fins.clear();
         CrochetBoiteMessage = EnregistreBoite;
@@ -108,7 +84,7 @@ protected:
 
     fs::path m_dossier;
     std::string m_hklm, m_hkcu;
-    std::unique_ptr<Reglage> m_machine, m_utilisateur;
+    std::unique_ptr<ReglageEnvironnement> m_machine, m_utilisateur;
 };
 
 TEST_F(NCRegistreTest, UserValueFallsBackToTheMachineValue)
@@ -181,7 +157,7 @@ TEST_F(NCRegistreTest, ForcedValuesReplaceTheRegistry)
 
 TEST_F(NCRegistreTest, EnvironmentReferencesAreExpanded)
 {
-    Reglage racine("ORVTEST_ROOT", "/srv/orvanix");
+    ReglageEnvironnement racine("ORVTEST_ROOT", "/srv/orvanix");
     Machine("\"FILEUSERS\"=\"%ORVTEST_ROOT%\\\\data\\\\users\\\\users.lst\"\n\"LONG\"=\"" + std::string(600, 'L') + "\"\n");
     NCRegistre r;
     EXPECT_EQ(r.LitValeur("FILEUSERS", CLE, HKEY_LOCAL_MACHINE), "/srv/orvanix\\data\\users\\users.lst");
@@ -218,7 +194,7 @@ TEST_F(NCRegistreTest, DefaultsAreWrittenInOrderAndTheKeyIsHeld)
 TEST_F(NCRegistreTest, DefaultsThatCannotBeCreatedEndTheProgram)
 {
     std::ofstream((m_dossier / "file").string()) << "x";
-    Reglage machine("ORVANIX_HKLM", (m_dossier / "file" / "HKLM.reg").string().c_str());
+    ReglageEnvironnement machine("ORVANIX_HKLM", (m_dossier / "file" / "HKLM.reg").string().c_str());
     NCRegistre r;
     EXPECT_EQ(r.EcritDefauts(), 1);
     EXPECT_EQ(g_boites.size(), 1u);

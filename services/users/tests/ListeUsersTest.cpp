@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "services/application/ObjetsProgramme.h"
-#include "services/filesystem/tests/DossierTemporaire.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 #include "services/users/CUser.h"
 
 namespace {
