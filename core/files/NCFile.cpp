@@ -1,5 +1,7 @@
 #include "core/files/NCFile.h"
 
+#include "core/colours/NCCouleur.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -545,6 +547,11 @@ int NCFile::EchangePlages(const char* cle, int n, int* plages)
     if (!ligne) return 0;
     ligne->LitPlages(n, plages);
     return 4;
+}
+
+int NCFile::EchangeCouleur(const char* cle, NCCouleur& couleur)
+{
+    return ::EchangeCouleur(*this, cle, couleur);
 }
 
 int NCFile::EchangeUIntV(const char* cle, NCUIntV& v)

@@ -16,6 +16,7 @@ class NCVecteur3D;
 class NCVecteur2D;
 class NCRepere3D;
 class NCUIntV;
+class NCCouleur;
 
 class NCFile : public NCObjetFile {
 public:
@@ -109,6 +110,8 @@ public:
     int EchangeTabAngles(const char* cle, int n, float* radians);
     int EchangePlages(const char* cle, int n, int* plages);
     int EchangeUIntV(const char* cle, NCUIntV& v);
+    // A colour as its line form "%d %s".
+    int EchangeCouleur(const char* cle, NCCouleur& couleur);
     // An object stored as one value text (NCObjetFile::EcritValeur / LitValeur).
     int EchangeObjet(const char* cle, NCObjetFile& objet);
     // Keys "<cle> center", "<cle> start", "<cle> end", "<cle> direction"; always 4.

@@ -1,5 +1,7 @@
 #include "core/files/NCFileString.h"
 
+#include "core/colours/NCCouleur.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -361,4 +363,14 @@ void NCFileString::SetTabAngles(const float* radians, int n)
 {
     m_sValeur.Empty();
     for (int i = 0; i < n; ++i) m_sValeur.AppendFormat("%f;", double(radians[i]) * NCRadiansVersDegres);
+}
+
+bool NCFileString::LitCouleur(NCCouleur& c) const
+{
+    return c.LitTexteLigne(m_sValeur);
+}
+
+void NCFileString::SetCouleur(NCCouleur& c)
+{
+    SetTexte(c.GetTexteLigne());
 }

@@ -9,6 +9,7 @@
 class NCVecteur3D;
 class NCVecteur2D;
 class NCUIntV;
+class NCCouleur;
 
 class NCFileString : public CString {
 public:
@@ -53,6 +54,8 @@ public:
     bool LitVecteur3D(NCVecteur3D& v) const;
     bool LitVecteur2D(NCVecteur2D& v) const;
     bool LitUIntV(NCUIntV& v) const;
+    // The colour line form "%d %s"; false (colour unchanged) when it does not parse.
+    bool LitCouleur(NCCouleur& c) const;
     bool LitPlages(int n, int* plages) const;
     bool LitTabReels(float* valeurs, int n) const;
     bool LitTabEntiers(int* valeurs, int n) const;
@@ -72,6 +75,7 @@ public:
     void SetVecteur3D(const NCVecteur3D& v);
     void SetVecteur2D(const NCVecteur2D& v);
     void SetUIntV(const NCUIntV& v);
+    void SetCouleur(NCCouleur& c);
     void SetPlages(int n, const int* plages);
     void SetTabReels(const float* valeurs, int n);
     void SetTabEntiers(const int* valeurs, int n);

@@ -1,0 +1,14 @@
+#pragma once
+// The engine's own image reader and writer behind the image hooks: JPEG through libjpeg
+// and BMP through NCBitmap. Other formats are refused.
+class NCBitmap;
+
+// Reads a JPEG or 24-bit BMP file into the bitmap as a 24-bit image. False, with the bitmap
+// a blank 0 × 0 image, when the file is missing, damaged, of another format or not 24 bits.
+bool LitImageFichier(const char* nom, NCBitmap& bitmap);
+// Writes the bitmap as a BMP file named after the target with "bmp" as its last three
+// characters, then converts it into the format of the target's extension (".bmp", ".dib",
+// or ".jpg"); false when the file is not written or the format is not provided.
+bool EcritImageFichier(const char* nom, NCBitmap& bitmap);
+// Installs the two functions as LecteurImage and EcrivainImage.
+void InstalleCrochetsImage();

@@ -1,0 +1,268 @@
+#include "platform/gdi/WinGdi.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+struct NCSectionDIB {
+    BITMAPINFOHEADER entete{};
+    std::vector<RGBQUAD> couleurs;
+    std::vector<BYTE> bits;
+};
+
+struct NCContexteGdi {
+    HBITMAP bitmap = nullptr;
+    int modeEtirement = COLORONCOLOR;
+};
+
+namespace {
+
+// A read or written view of DIB pixels, addressed top-down.
+struct VueDIB {
+    const BITMAPINFOHEADER* entete = nullptr;
+    const RGBQUAD* couleurs = nullptr;
+    DWORD nombreCouleurs = 0;
+    BYTE* bits = nullptr;
+    LONG largeur = 0;
+    LONG hauteur = 0;
+    DWORD ligne = 0;
+
+    bool Init(const BITMAPINFOHEADER* e, const RGBQUAD* c, DWORD n, const void* b)
+    {
+        if (!e || !b || !IsEnTeteDIBLisible(*e)) return false;
+        entete = e;
+        couleurs = c;
+        nombreCouleurs = n;
+        bits = static_cast<BYTE*>(const_cast<void*>(b));
+        largeur = e->biWidth;
+        hauteur = e->biHeight < 0 ? -e->biHeight : e->biHeight;
+        ligne = TailleLigneDIB(largeur, e->biBitCount);
+        return true;
+    }
+    BYTE* Ligne(LONG y) const
+    {
+        const LONG r = entete->biHeight < 0 ? y : hauteur - 1 - y;
+        return bits + size_t(r) * ligne;
+    }
+    DWORD Couleur(DWORD n) const
+    {
+        if (n >= nombreCouleurs) return 0;
+        const RGBQUAD& q = couleurs[n];
+        return (DWORD(q.rgbRed) << 16) | (DWORD(q.rgbGreen) << 8) | q.rgbBlue;
+    }
+    DWORD Lit(LONG x, LONG y) const
+    {
+        const BYTE* p = Ligne(y);
+        switch (entete->biBitCount) {
+        case 1: return Couleur((p[x / 8] >> (7 - x % 8)) & 1);
+        case 4: return Couleur(x % 2 ? p[x / 2] & 0x0F : p[x / 2] >> 4);
+        case 8: return Couleur(p[x]);
+        case 24: p += size_t(x) * 3; break;
+        default: p += size_t(x) * 4; break;
+        }
+        return (DWORD(p[2]) << 16) | (DWORD(p[1]) << 8) | p[0];
+    }
+    // Only 24- and 32-bit sections are drawn into.
+    bool Ecrivable() const { return entete->biBitCount >= 24; }
+    void Ecrit(LONG x, LONG y, DWORD c) const
+    {
+        BYTE* p = Ligne(y) + size_t(x) * (entete->biBitCount / 8);
+        p[0] = BYTE(c);
+        p[1] = BYTE(c >> 8);
+        p[2] = BYTE(c >> 16);
+    }
+};
+
+bool VueSection(HBITMAP b, VueDIB& vue)
+{
+    if (!b) return false;
+    return vue.Init(&b->entete, b->couleurs.data(), DWORD(b->couleurs.size()), b->bits.data());
+}
+
+bool VueInfo(const BITMAPINFO* info, const void* bits, VueDIB& vue)
+{
+    if (!info) return false;
+    return vue.Init(&info->bmiHeader, info->bmiColors, NombreCouleursDIB(info->bmiHeader), bits);
+}
+
+// Source area weights along one axis: target cell i covers [i·s/d, (i+1)·s/d) of the source.
+void Moyenne(const VueDIB& src, double x0, double y0, double x1, double y1, double* rgb)
+{
+    double somme[3] = {0, 0, 0};
+    double poids = 0;
+    for (LONG y = LONG(y0); y < y1 && y < src.hauteur; ++y) {
+        const double wy = std::min<double>(y + 1, y1) - std::max<double>(y, y0);
+        if (wy <= 0 || y < 0) continue;
+        for (LONG x = LONG(x0); x < x1 && x < src.largeur; ++x) {
+            const double wx = std::min<double>(x + 1, x1) - std::max<double>(x, x0);
+            if (wx <= 0 || x < 0) continue;
+            const DWORD c = src.Lit(x, y);
+            const double w = wx * wy;
+            somme[0] += w * ((c >> 16) & 0xFF);
+            somme[1] += w * ((c >> 8) & 0xFF);
+            somme[2] += w * (c & 0xFF);
+            poids += w;
+        }
+    }
+    for (int k = 0; k < 3; ++k) rgb[k] = poids > 0 ? somme[k] / poids : 0;
+}
+
+// Scales the source rectangle (top-down coordinates) onto the target rectangle, clipped to
+// both images.
+bool Etire(const VueDIB& dst, int xd, int yd, int ld, int hd, const VueDIB& src, int xs, int ys,
+           int ls, int hs, bool demiTeinte)
+{
+    if (ld <= 0 || hd <= 0 || ls <= 0 || hs <= 0 || !dst.Ecrivable()) return false;
+    const double fx = double(ls) / ld, fy = double(hs) / hd;
+    for (int j = 0; j < hd; ++j) {
+        const LONG ty = yd + j;
+        if (ty < 0 || ty >= dst.hauteur) continue;
+        for (int i = 0; i < ld; ++i) {
+            const LONG tx = xd + i;
+            if (tx < 0 || tx >= dst.largeur) continue;
+            DWORD c = 0;
+            if (demiTeinte) {
+                double rgb[3];
+                Moyenne(src, xs + i * fx, ys + j * fy, xs + (i + 1) * fx, ys + (j + 1) * fy, rgb);
+                // A small bias keeps exact halves from rounding down through float error.
+                c = (DWORD(rgb[0] + 0.5 + 1e-9) << 16) | (DWORD(rgb[1] + 0.5 + 1e-9) << 8) |
+                    DWORD(rgb[2] + 0.5 + 1e-9);
+            } else {
+                const LONG sx = LONG(xs + (i + 0.5) * fx), sy = LONG(ys + (j + 0.5) * fy);
+                if (sx < 0 || sy < 0 || sx >= src.largeur || sy >= src.hauteur) continue;
+                c = src.Lit(sx, sy);
+            }
+            dst.Ecrit(tx, ty, c);
+        }
+    }
+    return true;
+}
+
+// Top line (top-down) of a source rectangle given by its lower-left corner in a DIB.
+int HautSource(const VueDIB& src, int ys, int h)
+{
+    return src.entete->biHeight < 0 ? ys : int(src.hauteur) - ys - h;
+}
+
+}  // namespace
+
+DWORD TailleLigneDIB(LONG largeur, WORD bits)
+{
+    return DWORD(((uint64_t(bits) * uint64_t(largeur < 0 ? 0 : largeur) + 31) / 32) * 4);
+}
+
+DWORD NombreCouleursDIB(const BITMAPINFOHEADER& entete)
+{
+    if (entete.biClrUsed != 0) return entete.biClrUsed;
+    if (entete.biBitCount <= 8) return 1u << entete.biBitCount;
+    return 0;
+}
+
+bool IsEnTeteDIBLisible(const BITMAPINFOHEADER& e)
+{
+    if (e.biCompression != BI_RGB) return false;
+    switch (e.biBitCount) {
+    case 1: case 4: case 8: case 24: case 32: break;
+    default: return false;
+    }
+    if (e.biWidth <= 0 || e.biHeight == 0 || e.biHeight == LONG(0x80000000)) return false;
+    if (e.biBitCount <= 8 && NombreCouleursDIB(e) > (1u << e.biBitCount)) return false;
+    const uint64_t h = uint64_t(e.biHeight < 0 ? -int64_t(e.biHeight) : e.biHeight);
+    return uint64_t(TailleLigneDIB(e.biWidth, e.biBitCount)) * h < (uint64_t(1) << 31);
+}
+
+HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT, void** bits, HANDLE, DWORD)
+{
+    if (bits) *bits = nullptr;
+    if (!info || !IsEnTeteDIBLisible(info->bmiHeader)) return nullptr;
+    NCSectionDIB* s = new NCSectionDIB;
+    s->entete = info->bmiHeader;
+    const DWORD n = NombreCouleursDIB(info->bmiHeader);
+    s->couleurs.assign(info->bmiColors, info->bmiColors + n);
+    const LONG h = s->entete.biHeight < 0 ? -s->entete.biHeight : s->entete.biHeight;
+    s->entete.biSizeImage = TailleLigneDIB(s->entete.biWidth, s->entete.biBitCount) * DWORD(h);
+    s->entete.biClrUsed = n;
+    s->bits.assign(s->entete.biSizeImage, 0);
+    if (bits) *bits = s->bits.data();
+    return s;
+}
+
+BOOL DeleteObject(HGDIOBJ objet)
+{
+    if (!objet) return FALSE;
+    delete static_cast<NCSectionDIB*>(objet);
+    return TRUE;
+}
+
+const BITMAPINFOHEADER* GetEnTeteSection(HBITMAP bitmap) { return bitmap ? &bitmap->entete : nullptr; }
+
+HDC CreateCompatibleDC(HDC) { return new NCContexteGdi; }
+
+BOOL DeleteDC(HDC dc)
+{
+    if (!dc) return FALSE;
+    delete dc;
+    return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ objet)
+{
+    if (!dc) return nullptr;
+    HBITMAP ancien = dc->bitmap;
+    dc->bitmap = static_cast<HBITMAP>(objet);
+    return ancien;
+}
+
+int SetStretchBltMode(HDC dc, int mode)
+{
+    if (!dc) return 0;
+    const int ancien = dc->modeEtirement;
+    dc->modeEtirement = mode;
+    return ancien;
+}
+
+BOOL StretchBlt(HDC dest, int xd, int yd, int ld, int hd, HDC source, int xs, int ys, int ls, int hs,
+                DWORD rop)
+{
+    VueDIB d, s;
+    if (rop != SRCCOPY || !dest || !source || !VueSection(dest->bitmap, d) ||
+        !VueSection(source->bitmap, s))
+        return FALSE;
+    return Etire(d, xd, yd, ld, hd, s, xs, ys, ls, hs, dest->modeEtirement == HALFTONE);
+}
+
+int SetDIBitsToDevice(HDC dc, int xd, int yd, DWORD l, DWORD h, int xs, int ys, UINT premiereLigne,
+                      UINT nombreLignes, const void* bits, const BITMAPINFO* info, UINT)
+{
+    VueDIB d, s;
+    if (!dc || !VueSection(dc->bitmap, d) || !VueInfo(info, bits, s)) return 0;
+    if (premiereLigne != 0 || nombreLignes == 0 || l == 0 || h == 0) return 0;
+    const int haut = HautSource(s, ys, int(h));
+    if (!Etire(d, xd, yd, int(l), int(h), s, xs, haut, int(l), int(h), false)) return 0;
+    return int(std::min<UINT>(nombreLignes, UINT(s.hauteur)));
+}
+
+int StretchDIBits(HDC dc, int xd, int yd, int ld, int hd, int xs, int ys, int ls, int hs,
+                  const void* bits, const BITMAPINFO* info, UINT, DWORD rop)
+{
+    VueDIB d, s;
+    if (rop != SRCCOPY || !dc || !VueSection(dc->bitmap, d) || !VueInfo(info, bits, s)) return 0;
+    const int haut = HautSource(s, ys, hs);
+    if (!Etire(d, xd, yd, ld, hd, s, xs, haut, ls, hs, dc->modeEtirement == HALFTONE)) return 0;
+    return hs;
+}
+
+DWORD LitPixelContexte(HDC dc, int x, int y)
+{
+    VueDIB v;
+    if (!dc || !VueSection(dc->bitmap, v)) return 0xFFFFFFFFu;
+    if (x < 0 || y < 0 || x >= v.largeur || y >= v.hauteur) return 0xFFFFFFFFu;
+    return v.Lit(x, y);
+}
+
+COLORREF GetSysColor(int index)
+{
+    // The classic light-grey face of buttons; other elements are not used by the engine.
+    if (index == COLOR_BTNFACE) return RGB(240, 240, 240);
+    return RGB(0, 0, 0);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Device-independent bitmaps and the few GDI drawing calls the engine's pictures use, on
+// plain pixel buffers. A device context draws into the DIB section selected in it; a
+// "screen" context (CreateCompatibleDC(nullptr) with nothing selected) draws nowhere.
+// Pixels of a context are addressed top-down (y = 0 is the top line) whatever the row
+// order of the section behind it.
+#include <cstddef>
+
+#include "platform/win32/WinTypes.h"
+
+#pragma pack(push, 2)
+struct BITMAPFILEHEADER {
+    WORD bfType;
+    DWORD bfSize;
+    WORD bfReserved1;
+    WORD bfReserved2;
+    DWORD bfOffBits;
+};
+#pragma pack(pop)
+static_assert(sizeof(BITMAPFILEHEADER) == 14);
+
+struct BITMAPINFOHEADER {
+    DWORD biSize;
+    LONG biWidth;
+    LONG biHeight;  // > 0: rows bottom-up; < 0: top-down
+    WORD biPlanes;
+    WORD biBitCount;
+    DWORD biCompression;
+    DWORD biSizeImage;
+    LONG biXPelsPerMeter;
+    LONG biYPelsPerMeter;
+    DWORD biClrUsed;
+    DWORD biClrImportant;
+};
+static_assert(sizeof(BITMAPINFOHEADER) == 40);
+
+struct RGBQUAD {
+    BYTE rgbBlue;
+    BYTE rgbGreen;
+    BYTE rgbRed;
+    BYTE rgbReserved;
+};
+
+// The header followed in memory by the colour table (bmiColors holds its first entry).
+struct BITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
+};
+static_assert(sizeof(BITMAPINFO) == 44);
+
+typedef DWORD COLORREF;  // red in the low byte
+#define RGB(r, g, b) (COLORREF(BYTE(r)) | (COLORREF(BYTE(g)) << 8) | (COLORREF(BYTE(b)) << 16))
+#define GetRValue(c) BYTE(c)
+#define GetGValue(c) BYTE((c) >> 8)
+#define GetBValue(c) BYTE((c) >> 16)
+
+#define BI_RGB 0u
+#define DIB_RGB_COLORS 0u
+#define SRCCOPY 0x00CC0020u
+#define COLORONCOLOR 3
+#define HALFTONE 4
+#define COLOR_BTNFACE 15
+
+struct NCSectionDIB;
+struct NCContexteGdi;
+typedef NCSectionDIB* HBITMAP;
+typedef NCContexteGdi* HDC;
+typedef void* HGDIOBJ;
+
+// Bytes in one row of a DIB: rows are padded to 4 bytes.
+DWORD TailleLigneDIB(LONG largeur, WORD bits);
+// Number of colour-table entries a header announces: biClrUsed, or 2^bits for palette
+// images when it is 0, none for 16 bits and more.
+DWORD NombreCouleursDIB(const BITMAPINFOHEADER& entete);
+// True when the header describes an uncompressed image this layer reads (1, 4, 8, 24 or
+// 32 bits, width and height not 0, row size that fits).
+bool IsEnTeteDIBLisible(const BITMAPINFOHEADER& entete);
+
+// Creates a DIB section from a header and its colour table (read from info, the count
+// NombreCouleursDIB gives); *bits receives its zeroed pixel rows. Null for a header this
+// layer cannot read.
+HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
+                         DWORD offset);
+BOOL DeleteObject(HGDIOBJ objet);
+// The header of a section (null for none).
+const BITMAPINFOHEADER* GetEnTeteSection(HBITMAP bitmap);
+
+HDC CreateCompatibleDC(HDC dc);
+BOOL DeleteDC(HDC dc);
+// Selects a bitmap into a context; returns the previous one.
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ objet);
+int SetStretchBltMode(HDC dc, int mode);
+
+// Copies a rectangle between contexts, scaled: HALFTONE averages the source area under
+// each target pixel, any other mode takes the nearest source pixel.
+BOOL StretchBlt(HDC dest, int xd, int yd, int ld, int hd, HDC source, int xs, int ys, int ls, int hs,
+                DWORD rop);
+// Copies DIB pixels unscaled; (xs, ys) is the lower-left corner of the source rectangle for
+// bottom-up rows (as GDI counts). Returns the number of lines given, 0 on failure.
+int SetDIBitsToDevice(HDC dc, int xd, int yd, DWORD l, DWORD h, int xs, int ys, UINT premiereLigne,
+                      UINT nombreLignes, const void* bits, const BITMAPINFO* info, UINT usage);
+// Copies DIB pixels scaled into the target rectangle with the context's stretch mode.
+// Returns the number of source lines, 0 on failure.
+int StretchDIBits(HDC dc, int xd, int yd, int ld, int hd, int xs, int ys, int ls, int hs,
+                  const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+// 0x00RRGGBB of the pixel of a context (top-down), or 0xFFFFFFFF outside it or without bitmap.
+DWORD LitPixelContexte(HDC dc, int x, int y);
+
+COLORREF GetSysColor(int index);
