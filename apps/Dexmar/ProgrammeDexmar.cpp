@@ -1,0 +1,202 @@
+#include "apps/Dexmar/ProgrammeDexmar.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <sys/stat.h>
+
+#include "apps/Dexmar/DecodeurDxf.h"
+#include "apps/cad-decoders/shared/EcrivainModele.h"
+#include "platform/win32/WinFile.h"
+
+namespace {
+
+void Usage()
+{
+    std::printf("\nusage :    DEXMAR -[h]elp  \n\n");
+}
+
+int ErreurParametres()
+{
+    std::printf("\n\n!!!!  Erreur de parametres !!!!!\n");
+    std::printf("\nusage :  DEXMAR %s  -> pour utiliser l'aide \n\n", "-h");
+    return 1;
+}
+
+bool Commence(const char* texte, const char* debut)
+{
+    return std::strncmp(texte, debut, std::strlen(debut)) == 0;
+}
+
+// Makes the output readable and writable again (on Windows: clears read-only).
+void RendInscriptible(const std::string& chemin)
+{
+    const CString hote = CheminHote(chemin.c_str());
+    struct stat etat;
+    if (hote.IsEmpty() || stat(hote, &etat) != 0 || !S_ISREG(etat.st_mode))
+        return;
+    chmod(hote, (etat.st_mode & 07777) | S_IRUSR | S_IWUSR);
+}
+
+// Reads one whole line (without its line feed); false at the end of the file.
+bool LitLigne(FILE* f, std::string& ligne)
+{
+    ligne.clear();
+    int c;
+    while ((c = std::fgetc(f)) != EOF) {
+        ligne += char(c);
+        if (c == '\n')
+            return true;
+    }
+    return !ligne.empty();
+}
+
+}  // namespace
+
+int LitArgumentsDexmar(int argc, char** argv, OptionsDexmar& options)
+{
+    if (argc < 2 || argc > 6) {
+        Usage();
+        return 1;
+    }
+    if (std::strcmp(argv[1], "-h") == 0) {
+        std::printf("\n DEXMAR filename [-out Outfile]  -> Precise le nom du fichier en sortie \n");
+        std::printf("                [Tolerance]     -> Precise une tolerance \n");
+        std::printf("                [DEBUG]         -> Mode debogage \n");
+        std::printf("       filename  -> Nom du fichier Autodesk (.dxf) avec son chemin d'acces \n\n  ");
+        return 1;
+    }
+    options.fichier = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const char* a = argv[i];
+        if (Commence(a, "-out")) {
+            if (i + 1 >= argc)
+                return ErreurParametres();
+            options.sortie = argv[++i];
+            if (options.trace)
+                std::printf(" Fichier sortie : %s \n", options.sortie.c_str());
+        } else if (Commence(a, "DEBUG")) {
+            options.trace = true;
+            std::printf("Mode DEBUG demande ...\n");
+        } else {
+            float t;
+            if (std::sscanf(a, "%f", &t) != 1)
+                return ErreurParametres();
+            options.tolerance = t;
+            if (options.trace)
+                std::printf("\nTolerance definie : %2.4f\n", options.tolerance);
+        }
+    }
+    if (options.sortie.empty()) {
+        const char* tmp = std::getenv("XHMTMP");
+        options.sortie = std::string(tmp ? tmp : "/tmp") + "\\" + "interfac";
+    }
+    return 0;
+}
+
+int LitSectionEntites(FILE* fichier, std::string& texte)
+{
+    std::string ligne;
+    bool trouve = false;
+    while (LitLigne(fichier, ligne)) {
+        if (Commence(ligne.c_str(), "ENTITIES")) {
+            trouve = true;
+            break;
+        }
+    }
+    if (!trouve)
+        return 2;
+    try {
+        texte.clear();
+        while (LitLigne(fichier, ligne)) {
+            for (char c : ligne)
+                if (c != ' ' && c != '\r')
+                    texte += c;
+            if (Commence(ligne.c_str(), "EOF"))
+                break;
+        }
+    } catch (const std::bad_alloc&) {
+        texte.clear();
+        texte.shrink_to_fit();
+        return 5;
+    }
+    return 0;
+}
+
+int ExecuteDexmar(int argc, char** argv)
+{
+    std::printf("\n**********************************************\n");
+    std::printf("* ORVANIX / DXF decoder V6.0.0               *\n");
+    std::printf("**********************************************\n");
+    OptionsDexmar options;
+    if (const int code = LitArgumentsDexmar(argc, argv, options))
+        return code;
+    auto trace = [&options](const char* texte) {
+        if (options.trace)
+            std::printf("%s", texte);
+    };
+
+    FILE* entree = WinFopen(options.fichier.c_str(), "r");
+    if (!entree) {
+        std::printf("Impossible d'ouvrir le fichier d'entree !! \n");
+        std::printf("Chemin incomplet ou mauvais nom de fichier. \n");
+        return 2;
+    }
+    FILE* sortie = WinFopen(options.sortie.c_str(), "wb");
+    if (!sortie) {
+        std::fclose(entree);
+        RendInscriptible(options.sortie);
+        trace("Erreur impossible d'ouvrir le fichier en ecriture !!\n");
+        return 3;
+    }
+    std::setvbuf(sortie, nullptr, _IONBF, 0);
+    // Closes both files (the input may already be closed) and ends with the code.
+    auto fin = [&](int code) {
+        if (entree)
+            std::fclose(entree);
+        const bool fermee = std::fclose(sortie) == 0;
+        RendInscriptible(options.sortie);
+        if (code == 0 && !fermee) {
+            trace("Erreur d'ecriture sur fichier de sortie...\n");
+            return 6;
+        }
+        return code;
+    };
+
+    EcrivainModele ecrivain(sortie);
+    if (ecrivain.PutPlaneCount(1) != 0 || ecrivain.PutDefaultPlane() != 0) {
+        trace("Erreur d'ecriture sur fichier de sortie...\n");
+        return fin(6);
+    }
+    std::string texte;
+    const int lecture = LitSectionEntites(entree, texte);
+    if (lecture == 2) {
+        trace("\n\nATTENTION aucune section entite a ete trouve dans ce fichier .DXF !!!\n");
+        return fin(2);
+    }
+    if (lecture == 5) {
+        std::printf("ERREUR le fichier %s est trop grand pour tenir en memoire !!!\n", options.fichier.c_str());
+        return fin(5);
+    }
+    std::fclose(entree);
+    entree = nullptr;
+
+    try {
+        DecodeurDxf decodeur(std::move(texte), ecrivain, options.trace);
+        decodeur.Convertit();
+    } catch (const ErreurMemoireDxf& erreur) {
+        trace(erreur.message);
+        return fin(5);
+    } catch (const std::bad_alloc&) {
+        trace("Erreur d'Allocation memoire des coord. \n");
+        return fin(5);
+    }
+    if (ecrivain.Erreur()) {
+        trace("Erreur d'ecriture sur fichier de sortie...\n");
+        return fin(6);
+    }
+    const int code = fin(0);
+    if (code == 0)
+        trace("Fin...\n");
+    return code;
+}

@@ -1,0 +1,225 @@
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "apps/Pellick2000/ProgrammeIges.h"
+#include "apps/Pellick2000/tests/IgesTexte.h"
+#include "apps/cad-decoders/shared/tests/LanceProgramme.h"
+
+namespace {
+
+const std::string kProgramme = PELLICK_PROGRAMME;
+const std::string kEchantillon = std::string(ORVANIX_SOURCE_DIR) + "/data/samples/formes.igs";
+constexpr int kDependant = 0;
+
+// Runs the decoder on an IGES text; returns the output file.
+std::string Decode(const std::string& iges, ResultatProgramme* resultat = nullptr)
+{
+    const std::string d = DossierTemporaire("pellick");
+    EcritFichier(d + "/in.igs", iges);
+    const ResultatProgramme r = LanceProgramme(kProgramme, {d + "/in.igs", "-out", d + "/out.bin"});
+    if (resultat)
+        *resultat = r;
+    return LitFichier(d + "/out.bin");
+}
+
+Octets& Ligne(Octets& o, int calque, std::initializer_list<double> v)
+{
+    return o.I(2).I(calque).F(v);
+}
+
+}  // namespace
+
+TEST(Pellick2000, SampleGivesRecordsByteForByte)
+{
+    const std::string d = DossierTemporaire("pellick");
+    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "0.2", "-out", d + "/out.bin"});
+    ASSERT_EQ(r.code, 0) << r.sortie;
+    const double w = std::sqrt(0.5);
+    Octets e;
+    e.Tete();
+    e.I(1).I(0).F({1, 2, 3});
+    Ligne(e, 3, {0, 0, 0, 10, 0, 0});
+    e.I(8).I(0).F({0, 0, 1, 5, 0, 0, 0, 5, 0, 0, M_PI / 2});
+    e.I(8).I(0).F({0, 0, 0, 4, 0, 0, 0, 2, 0, 0, M_PI});
+    e.I(37).I(0).I(1).I(4).F({0, 1}).F({0, 0, 0, 2.0 / 3, 0, 0, 4.0 / 3, 4.0 / 3, 0, 2, 4, 0});
+    e.I(1024).I(0).I(2).I(4).I(3).F({0, 1}).F({0, 0, 1, 1}).F({1, 0, 0, 1, 1, 1, 0, w, 0, 1, 0, 1});
+    const auto surface = [&e](int code, double z) {
+        e.I(code).I(0).I(1).I(1).I(2).I(2).I(2).I(2).F({0, 1}).F({0, 1});
+        e.F({0, 0, 0, 1, 4, 0, 0, 1, 0, 4, 0, 1, 4, 4, z, 1});
+    };
+    surface(2048, 1);
+    Ligne(e, 0, {0, 0, 7, 0, 5, 7});
+    e.I(0x4350).I(5).F({0, 0, 2, 0, 1, 0, -1, 0, 0}).I(1).I(1).I(4);
+    for (auto l : {std::initializer_list<double>{0, 0, 2, 3, 0, 2}, {3, 0, 2, 3, 3, 2}, {3, 3, 2, 0, 3, 2}, {0, 3, 2, 0, 0, 2}})
+        Ligne(e.I(3), 5, l);
+    e.I(0x8002).I(0).F({0, 1}).F({0, 0, 0, 1, 0, 0});
+    Ligne(e, 0, {0, 1, 1, 1, 1, 1});
+    e.I(0x2002).I(0).F({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 2 * M_PI}).F({2, 0, 0, 2, 0, 3});
+    e.I(0x1008).I(0).F({0, 0, 5, 0, 1}).F({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, M_PI});
+    surface(0x4850, 0);
+    e.I(1).I(1).I(1).I(2).I(512).I(0).I(5);
+    e.F({0.001, 0.001, 0, 0.999, 0.001, 0, 0.999, 0.999, 0, 0.001, 0.999, 0, 0.001, 0.001, 0});
+    surface(0x4850, 0);
+    e.I(1).I(1).I(1).I(2).I(512).I(0).I(4).F({0.1, 0.1, 0, 0.9, 0.1, 0, 0.9, 0.9, 0, 0.1, 0.1, 0});
+    EXPECT_EQ(LitFichier(d + "/out.bin"), e.o);
+}
+
+TEST(Pellick2000, ExitCodesOfFailures)
+{
+    const std::string d = DossierTemporaire("pellick");
+    EcritFichier(d + "/court.igs", "pas un fichier IGES\n");
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> arguments;
+        int code;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"no argument", {}, 1, "\nusage :   Pellick filename [tolerance]\n\n"},
+        {"only DEBUG", {"DEBUG"}, 1, "\nusage :   Pellick filename [tolerance]\n\n"},
+        {"missing input", {d + "/absent.igs", "-out", d + "/o.bin"}, 2, "Cannot read file '"},
+        {"not IGES", {d + "/court.igs", "-out", d + "/court.bin"}, 2, "ERROR : not an IGES file !!!\n"},
+        {"unwritable output", {kEchantillon, "-out", d + "/absent/o.bin"}, 3, "Cannot write file '"},
+        {"full disk at the head", {kEchantillon, "-out", "/dev/full"}, 6, "ERROR while writing output !!!\n"},
+    };
+    for (const Cas& c : cas) {
+        const ResultatProgramme r = LanceProgramme(kProgramme, c.arguments);
+        EXPECT_EQ(r.code, c.code) << c.nom;
+        EXPECT_NE(r.sortie.find(c.message), std::string::npos) << c.nom << "\n" << r.sortie;
+        EXPECT_EQ(r.sortie.rfind("\n**********************************************\n* ORVANIX / IGES decoder V7.0.8", 0), 0u)
+            << c.nom;
+    }
+    Octets tete;
+    tete.Tete();
+    EXPECT_EQ(LitFichier(d + "/court.bin"), tete.o);
+}
+
+TEST(Pellick2000, WriteFailureAfterTheHeadEndsWithSixNotSuccess)
+{
+    const std::string d = DossierTemporaire("pellick");
+    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "-out", d + "/o.bin"}, {}, 200);
+    EXPECT_EQ(r.code, 6) << r.sortie;
+}
+
+TEST(Pellick2000, DefaultOutputIsInterfacInXhmtmp)
+{
+    const std::string d = DossierTemporaire("pellick");
+    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon}, {{"XHMTMP", d}});
+    ASSERT_EQ(r.code, 0) << r.sortie;
+    EXPECT_GT(LitFichier(d + "/interfac").size(), 80u);
+}
+
+TEST(Pellick2000, ArgumentsInAnyOrder)
+{
+    std::vector<std::string> a = {"Pellick2000", "part.igs", "DEBUG", "-out", "c:\\w\\interfac.bin", "0.02"};
+    std::vector<char*> argv;
+    for (std::string& s : a)
+        argv.push_back(s.data());
+    OptionsIges o;
+    ASSERT_EQ(LitArgumentsIges(int(argv.size()), argv.data(), o), 0);
+    EXPECT_EQ(o.fichier, "part.igs");
+    EXPECT_EQ(o.sortie, "c:\\w\\interfac.bin");
+    EXPECT_FLOAT_EQ(float(o.tolerance), 0.02f);
+    EXPECT_EQ(o.trace, 2);
+}
+
+TEST(Pellick2000, TraceShowsToleranceAndEnd)
+{
+    const std::string d = DossierTemporaire("pellick");
+    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "DEBUG", "-out", d + "/o.bin", "0.02"});
+    ASSERT_EQ(r.code, 0);
+    EXPECT_NE(r.sortie.find("mode DEBUG demande ...\n"), std::string::npos);
+    EXPECT_NE(r.sortie.find("Tolerance definie : 0.0200\n"), std::string::npos);
+    EXPECT_NE(r.sortie.find("\nEND of decoding.\n"), std::string::npos);
+}
+
+TEST(Pellick2000, LogicallyDependentEntitiesComeInPassOneOnlyWhenNoParentReachedThem)
+{
+    IgesTexte t;
+    const int reachedLine = t.Ajoute(110, "0.,0.,0.,1.,0.,0.", "00020000");
+    t.Ajoute(102, "1," + std::to_string(reachedLine));
+    t.Ajoute(110, "5.,0.,0.,6.,0.,0.", "00020000");
+    (void)kDependant;
+    Octets e;
+    e.Tete();
+    Ligne(e, 0, {0, 0, 0, 1, 0, 0});
+    Ligne(e, 0, {5, 0, 0, 6, 0, 0});
+    EXPECT_EQ(Decode(t.Texte()), e.o);
+}
+
+TEST(Pellick2000, CatiaBlankedEntriesAreConvertedButNotWritten)
+{
+    for (const char* natif : {"IBM CATIA V4", "Other system"}) {
+        IgesTexte t;
+        t.natif = natif;
+        t.Ajoute(110, "0.,0.,0.,1.,0.,0.", "01000000");
+        t.Ajoute(110, "2.,0.,0.,3.,0.,0.");
+        Octets e;
+        e.Tete();
+        if (std::string(natif) != "IBM CATIA V4")
+            Ligne(e, 0, {0, 0, 0, 1, 0, 0});
+        Ligne(e, 0, {2, 0, 0, 3, 0, 0});
+        EXPECT_EQ(Decode(t.Texte()), e.o) << natif;
+    }
+}
+
+TEST(Pellick2000, MetreFilesScaleCoordinatesAndLevelsWrapInto0To255)
+{
+    IgesTexte t;
+    t.unites = 6;
+    t.Ajoute(EntiteTexte{116, "1.,2.,3.", 0, 0, "00000000", -3});
+    t.Ajoute(EntiteTexte{116, "0.5,0.,0.", 0, 0, "00000000", 300});
+    Octets e;
+    e.Tete();
+    e.I(1).I(253).F({1000, 2000, 3000});
+    e.I(1).I(44).F({500, 0, 0});
+    EXPECT_EQ(Decode(t.Texte()), e.o);
+}
+
+TEST(Pellick2000, CyclicAndDeepReferencesEndWithoutRecursingForever)
+{
+    IgesTexte cycle;
+    cycle.Ajoute(102, "1,3");
+    cycle.Ajoute(102, "1,1", "00010000");
+    ResultatProgramme r;
+    Decode(cycle.Texte(), &r);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.sortie.find("refers to itself"), std::string::npos) << r.sortie;
+
+    IgesTexte chaine;
+    for (int i = 0; i < 200; ++i)
+        chaine.Ajoute(102, "1," + std::to_string(2 * i + 3), i ? "00010000" : "00000000");
+    chaine.Ajoute(110, "0.,0.,0.,1.,0.,0.", "00010000");
+    Decode(chaine.Texte(), &r);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.sortie.find("nested too deep"), std::string::npos);
+}
+
+TEST(Pellick2000, UnsupportedAndMatrixEntriesWriteNothing)
+{
+    IgesTexte t;
+    t.Ajoute(124, "1.,0.,0.,0.,0.,1.,0.,0.,0.,0.,1.,0.");
+    t.Ajoute(186, "0");
+    t.Ajoute(108, "0.,0.,1.,5.,0,0.,0.,0.,0.");
+    ResultatProgramme r;
+    const std::string sortie = Decode(t.Texte(), &r);
+    Octets e;
+    e.Tete();
+    EXPECT_EQ(sortie, e.o);
+    EXPECT_NE(r.sortie.find("ERROR : standalone unlimited plane !!!\n"), std::string::npos);
+    EXPECT_EQ(r.sortie.find("entity 186"), std::string::npos);
+}
+
+TEST(Pellick2000, CrLfAndUnbrokenRecordsDecodeLikeLineFeeds)
+{
+    IgesTexte t;
+    const int l = t.Ajoute(110, "0.,0.,0.,1.,2.,3.", "00010000");
+    t.Ajoute(102, "1," + std::to_string(l));
+    t.Ajoute(116, "4.,5.,6.");
+    const std::string attendu = Decode(t.Texte("\n"));
+    EXPECT_GT(attendu.size(), 80u);
+    EXPECT_EQ(Decode(t.Texte("\r\n")), attendu);
+    EXPECT_EQ(Decode(t.Texte("")), attendu);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Test helper: runs a decoder program with an argument vector (fork and exec, no shell),
+// its standard output captured in a file, with optional extra environment values and a
+// file-size limit that makes writes beyond it fail.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+struct ResultatProgramme {
+    int code = -1;
+    std::string sortie;
+};
+
+inline std::string DossierTemporaire(const std::string& nom)
+{
+    std::string modele = testing::TempDir() + "/" + nom + "XXXXXX";
+    std::vector<char> tampon(modele.begin(), modele.end());
+    tampon.push_back('\0');
+    const char* d = mkdtemp(tampon.data());
+    return d ? std::string(d) : std::string();
+}
+
+inline std::string LitFichier(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+inline void EcritFichier(const std::string& chemin, const std::string& contenu)
+{
+    std::ofstream f(chemin, std::ios::binary);
+    f << contenu;
+}
+
+inline ResultatProgramme LanceProgramme(const std::string& programme, const std::vector<std::string>& arguments,
+                                        const std::vector<std::pair<std::string, std::string>>& environnement = {},
+                                        long limiteTaille = -1)
+{
+    const std::string dossier = DossierTemporaire("sortie");
+    const std::string capture = dossier + "/stdout.txt";
+    std::vector<std::string> args{programme};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            dup2(fd, 1);
+            close(fd);
+        }
+        for (const auto& [nom, valeur] : environnement) {
+            if (valeur.empty())
+                unsetenv(nom.c_str());
+            else
+                setenv(nom.c_str(), valeur.c_str(), 1);
+        }
+        if (limiteTaille >= 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            struct rlimit r{rlim_t(limiteTaille), rlim_t(limiteTaille)};
+            setrlimit(RLIMIT_FSIZE, &r);
+        }
+        execv(programme.c_str(), argv.data());
+        _exit(127);
+    }
+    ResultatProgramme r;
+    int etat = 0;
+    if (pid > 0 && waitpid(pid, &etat, 0) == pid && WIFEXITED(etat))
+        r.code = WEXITSTATUS(etat);
+    r.sortie = LitFichier(capture);
+    return r;
+}
+
+// Expected bytes of model-entity records, built word by word (little-endian host).
+struct Octets {
+    std::string o;
+    Octets& I(int32_t v) { o.append(reinterpret_cast<const char*>(&v), 4); return *this; }
+    Octets& F(double v) { const float f = float(v); o.append(reinterpret_cast<const char*>(&f), 4); return *this; }
+    Octets& F(std::initializer_list<double> l) { for (double v : l) F(v); return *this; }
+    Octets& Tete()
+    {
+        I(128).I(1).I(64);
+        o.append("defaut", 6);
+        o.append(14, '\0');
+        return F({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0});
+    }
+};
