@@ -1,0 +1,37 @@
+#pragma once
+// The contour list of a collision object: contour points in chunks of 50, with an optional
+// array of one fade opacity a point that the drawing reads.
+#include "core/containers/NCListeTabFixe.h"
+#include "scene/objects/NCFilPoint.h"
+
+class NCListeFilPoint : public NCListeTabFixe<NCFilPoint> {
+public:
+    NCListeFilPoint();
+    NCListeFilPoint(const NCListeFilPoint& autre);
+    NCListeFilPoint& operator=(const NCListeFilPoint& autre);
+    ~NCListeFilPoint() override;
+
+    void Vide() override;
+
+    // Appends a copy of every point of the other list.
+    void Ajoute(NCListeFilPoint& autre);
+    // The indices where closed loops start (kind-3 points), then the count closing the last.
+    void DebutsBoucles(NCListeTabFixe<unsigned int>& debuts);
+    // The indices of the colour changes (kind-1 points), in order.
+    void MarquesCouleur(NCListeTabFixe<unsigned int>& marques);
+    // Unit normal of the loop between two indices (Newell's sum); false when it cannot be
+    // computed.
+    bool CalculeNormale(unsigned int debut, unsigned int fin, NCVecteur3D& normale);
+
+    // Fade opacities: one float a point, or none.
+    float* GetOpacites() const { return m_pOpacites; }
+    unsigned int GetNombreOpacites() const { return m_nOpacites; }
+    // Replaces the opacities by n values of 1.
+    float* AlloueOpacites(unsigned int n);
+    // The fade reset: frees the opacities.
+    void LibereOpacites();
+
+private:
+    float* m_pOpacites = nullptr;
+    unsigned int m_nOpacites = 0;
+};

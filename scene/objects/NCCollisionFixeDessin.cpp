@@ -1,0 +1,271 @@
+// Drawing of one mesh piece: filled facets (one colour, a colour a facet, textures), facets
+// with fade opacities, and facet edges, in immediate-mode OpenGL.
+#include <GL/glew.h>
+
+#include "core/colours/NCCouleurBase.h"
+#include "platform/gl/NCContexteGLHorsEcran.h"
+#include "scene/objects/NCCollisionFixe.h"
+#include "scene/objects/NCObjet.h"
+#include "ui/gl/NCGL.h"
+
+NCEtatTransparence SauveEtatTransparence()
+{
+    NCEtatTransparence e;
+    GLint v = 0;
+    e.melange = glIsEnabled(GL_BLEND) == GL_TRUE;
+    glGetIntegerv(GL_DEPTH_FUNC, &v);
+    e.fonctionProfondeur = v;
+    glGetIntegerv(GL_BLEND_SRC, &v);
+    e.source = v;
+    glGetIntegerv(GL_BLEND_DST, &v);
+    e.destination = v;
+    GLboolean masque = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &masque);
+    e.ecritureProfondeur = masque == GL_TRUE;
+    return e;
+}
+
+void RestaureEtatTransparence(const NCEtatTransparence& e)
+{
+    if (e.melange)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    glDepthFunc(GLenum(e.fonctionProfondeur));
+    glBlendFunc(GLenum(e.source), GLenum(e.destination));
+    glDepthMask(e.ecritureProfondeur ? GL_TRUE : GL_FALSE);
+}
+
+void NCCollisionFixe::OublieCoordTexture()
+{
+    delete[] m_pCoordTexture;
+    m_pCoordTexture = nullptr;
+    m_nNbCoordTexture = 0;
+}
+
+void NCCollisionFixe::CalculeCoordTexture(float k)
+{
+    if (m_nNbCoordTexture != m_nNbIndicesSommets) {
+        OublieCoordTexture();
+        AllouerCoordTexture(m_nNbIndicesSommets);
+    }
+    const int nbPoints = GetNombrePointsReference();
+    const NCVecteur3D directions[6] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+    const NCVecteur3D axesU[6] = {{0, k, 0}, {-k, 0, 0}, {k, 0, 0}, {0, -k, 0}, {k, 0, 0}, {-k, 0, 0}};
+    const NCVecteur3D axesV[6] = {{0, 0, k}, {0, 0, k}, {0, k, 0}, {0, 0, k}, {0, 0, k}, {0, -k, 0}};
+    int debut = 0;
+    for (int f = 0; f < m_nNbFaces; ++f) {
+        const int n = m_pNbSommetsFaces[f];
+        if (debut + n > m_nNbIndicesSommets) break;
+        NCVecteur3D s;
+        for (int i = 0; i < 3 && i < n && debut + i < m_nNbIndicesNormales; ++i) {
+            const int q = m_pIndicesNormales[debut + i];
+            if (q >= 0 && q < m_nNbNormales) s += m_pNormales[q];
+        }
+        int dominante = 0;
+        float meilleur = 0.0f;
+        for (int d = 0; d < 6; ++d) {
+            const float p = s.ProduitScalaire(directions[d]);
+            if (p > meilleur) {
+                meilleur = p;
+                dominante = d;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            const int p = m_pIndicesSommets[debut + i];
+            const NCVecteur3D point = (p >= 0 && p < nbPoints) ? m_pPoints[p] : NCVecteur3D();
+            m_pCoordTexture[debut + i] =
+                NCVecteur2D(axesU[dominante].ProduitScalaire(point), axesV[dominante].ProduitScalaire(point));
+        }
+        debut += n;
+    }
+}
+
+void NCCollisionFixe::ActiveTexture(const NCCouleurBase& couleur, float facteur)
+{
+    glEnable(GL_TEXTURE_2D);
+    if (couleur.GetMappingTexture() == 1) {
+        glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+        glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+        glEnable(GL_TEXTURE_GEN_S);
+        glEnable(GL_TEXTURE_GEN_T);
+        return;
+    }
+    if (couleur.GetMappingTexture() == 0 && (!m_pCoordTexture || m_nNbCoordTexture != m_nNbIndicesSommets))
+        CalculeCoordTexture(facteur);
+}
+
+void NCCollisionFixe::TexCoord(const NCCouleurBase& couleur, int sommet)
+{
+    if (couleur.GetMappingTexture() != 0 || !m_pCoordTexture || sommet < 0 || sommet >= m_nNbCoordTexture) return;
+    glTexCoord2f(m_pCoordTexture[sommet].x, m_pCoordTexture[sommet].y);
+}
+
+void NCCollisionFixe::DesactiveTexture(const NCCouleurBase& couleur)
+{
+    glDisable(GL_TEXTURE_2D);
+    glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SINGLE_COLOR);
+    if (couleur.GetMappingTexture() == 1) {
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+    }
+}
+
+bool NCCollisionFixe::PrepareTexture(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille)
+{
+    if (scene->EstModeSelection() || couleur.GetFlagTexture() != 1 || scene->IsCouleurForcee()) return false;
+    if (couleurChangee) {
+        glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
+        glEnable(GL_TEXTURE_2D);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        glBindTexture(GL_TEXTURE_2D, couleur.GetNomTextureGL());
+    }
+    ActiveTexture(couleur, taille > 0.0f ? couleur.GetEchelleTexture() / taille : couleur.GetEchelleTexture());
+    return true;
+}
+
+void NCCollisionFixe::Dessine(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille)
+{
+    if (!m_pNbSommetsFaces || !scene) return;
+    const bool texture = PrepareTexture(scene, couleur, couleurChangee, taille);
+    const int nbPoints = GetNombrePointsReference();
+    NCCouleurBase travail(couleur);
+    unsigned int derniere = 0;
+    if (m_pCouleursFacettes && m_nNbFaces > 0) {
+        derniere = m_pCouleursFacettes[0];
+        travail.Set(derniere, couleur.GetDiffus(), couleur.GetSpeculaire(), couleur.GetAlpha(), 50.0f);
+        scene->SetMateriau(travail, GL_FRONT_AND_BACK);
+    }
+    int debut = 0;
+    for (int f = 0; f < m_nNbFaces; ++f) {
+        const int n = m_pNbSommetsFaces[f];
+        if (debut + n > m_nNbIndicesSommets) break;
+        if (m_pCouleursFacettes && m_pCouleursFacettes[f] != derniere) {
+            derniere = m_pCouleursFacettes[f];
+            travail.Set(derniere, couleur.GetDiffus(), couleur.GetSpeculaire(), couleur.GetAlpha(), 50.0f);
+            scene->SetMateriau(travail, GL_FRONT_AND_BACK);
+        }
+        glBegin(GL_POLYGON);
+        for (int v = 0; v < n; ++v) {
+            const int p = m_pIndicesSommets[debut + v];
+            if (p < 0 || p >= nbPoints) continue;
+            if (texture) TexCoord(couleur, debut + v);
+            if (debut + v < m_nNbIndicesNormales) {
+                const int q = m_pIndicesNormales[debut + v];
+                if (q >= 0 && q < m_nNbNormales) glNormal3f(m_pNormales[q].x, m_pNormales[q].y, m_pNormales[q].z);
+            }
+            glVertex3f(m_pPoints[p].x, m_pPoints[p].y, m_pPoints[p].z);
+        }
+        glEnd();
+        debut += n;
+    }
+    if (texture) DesactiveTexture(couleur);
+}
+
+void NCCollisionFixe::DessineTransparent(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille)
+{
+    if (!m_pNbSommetsFaces || !scene) return;
+    const bool texture = PrepareTexture(scene, couleur, couleurChangee, taille);
+    const bool selection = scene->EstModeSelection();
+    const int mode = scene->GetModeAffichage();
+    const int nbPoints = GetNombrePointsReference();
+    NCCouleurBase travail(couleur);
+    float derniere = -1.0f;
+    int debut = 0;
+    for (int f = 0; f < m_nNbFaces; ++f) {
+        const int n = m_pNbSommetsFaces[f];
+        if (debut + n > m_nNbIndicesSommets) break;
+        bool visible = !selection || !m_pOpacites;
+        bool translucide = false;
+        for (int v = 0; v < n && m_pOpacites; ++v) {
+            const int p = m_pIndicesSommets[debut + v];
+            if (p < 0 || p >= m_nNbPoints) continue;
+            if (m_pOpacites[p] > 0.25f) visible = true;
+            if (m_pOpacites[p] < 0.99f) translucide = true;
+        }
+        const NCEtatTransparence etat = SauveEtatTransparence();
+        if (!selection && !translucide && mode == 14) {
+            glDisable(GL_BLEND);
+            glDepthFunc(GL_LESS);
+            glDepthMask(GL_TRUE);
+        } else if (!selection && translucide && mode != 14) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthFunc(GL_LESS);
+            glDepthMask(scene->GetPasseTransparence() == 1 ? GL_FALSE : GL_TRUE);
+        }
+        if (visible) {
+            glBegin(GL_POLYGON);
+            for (int v = 0; v < n; ++v) {
+                const int p = m_pIndicesSommets[debut + v];
+                if (p < 0 || p >= nbPoints) continue;
+                if (m_pOpacites && p < m_nNbPoints && m_pOpacites[p] != derniere) {
+                    derniere = m_pOpacites[p];
+                    travail.SetAlpha(derniere);
+                    scene->SetMateriau(travail, GL_FRONT_AND_BACK);
+                }
+                if (texture) TexCoord(couleur, debut + v);
+                if (debut + v < m_nNbIndicesNormales) {
+                    const int q = m_pIndicesNormales[debut + v];
+                    if (q >= 0 && q < m_nNbNormales) glNormal3f(m_pNormales[q].x, m_pNormales[q].y, m_pNormales[q].z);
+                }
+                glVertex3f(m_pPoints[p].x, m_pPoints[p].y, m_pPoints[p].z);
+            }
+            glEnd();
+        }
+        RestaureEtatTransparence(etat);
+        debut += n;
+    }
+    if (texture) DesactiveTexture(couleur);
+}
+
+void NCCollisionFixe::DessineAretes(NCGL* scene, NCCouleurBase couleur, float opacite)
+{
+    if (!m_pNbSommetsFaces || !scene) return;
+    const bool fondu = scene->IsFondu() && scene->EstTransparenceActive() && m_pOpacites;
+    glDisable(GL_LIGHTING);
+    bool translucide = false;
+    for (int i = 0; fondu && i < m_nNbPoints && !translucide; ++i) translucide = m_pOpacites[i] < 0.99f;
+    NCEtatTransparence etat;
+    if (translucide) {
+        etat = SauveEtatTransparence();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+    const int nbPoints = GetNombrePointsReference();
+    float courante = opacite;
+    int debut = 0;
+    for (int f = 0; f < m_nNbFaces; ++f) {
+        const int n = m_pNbSommetsFaces[f];
+        if (debut + n > m_nNbIndicesSommets) break;
+        glBegin(GL_LINE_STRIP);
+        for (int v = 0; v <= n; ++v) {
+            const int p = m_pIndicesSommets[debut + (v % n)];
+            if (p < 0 || p >= nbPoints) continue;
+            if (fondu && p < m_nNbPoints && m_pOpacites[p] != courante) {
+                courante = m_pOpacites[p];
+                couleur.SetAlpha(courante);
+                scene->SetCouleur(couleur);
+            }
+            glVertex3f(m_pPoints[p].x, m_pPoints[p].y, m_pPoints[p].z);
+        }
+        glEnd();
+        debut += n;
+    }
+    if (translucide) RestaureEtatTransparence(etat);
+}
+
+void NCCollisionFixe::DessineAretesSurligne(NCGL* scene, NCCouleurBase couleur)
+{
+    if (!scene || scene->GetModeAffichage() == 26) return;
+    glDisable(GL_LIGHTING);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glEnable(GL_POLYGON_OFFSET_LINE);
+    glPolygonOffset(-1.0f, -1.0f);
+    scene->SetCouleur(couleur);
+    DessineAretes(scene, couleur, couleur.GetAlpha());
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_POLYGON_OFFSET_LINE);
+    glEnable(GL_LIGHTING);
+}

@@ -1,0 +1,236 @@
+#pragma once
+// A collision object: a scene object with geometry. Mesh pieces (NCCollisionFixe) that the
+// display draws and the tests and queries search, construction records while it is being
+// built, contour points for wire lines and markers, marker point lists and a bounding box
+// in the object's own axes. Its drawings are cached in five display lists.
+#include <cstdio>
+
+#include "core/containers/NCListeS.h"
+#include "core/containers/NCListeTabFixe.h"
+#include "core/containers/NCTab.h"
+#include "geometry/profiles/NCProfil.h"
+#include "scene/cutplanes/NCListeFilPoint.h"
+#include "scene/objects/NCCollisionConstruct.h"
+#include "scene/objects/NCCollisionFixe.h"
+#include "scene/objects/NCObjet.h"
+
+class NCPlansCoupe;
+
+class NCObjetCol : public NCObjet {
+public:
+    static constexpr int NB_LISTES = 5;
+
+    NCObjetCol();
+    explicit NCObjetCol(int nbCouleurs);
+    NCObjetCol(const NCObjetCol& autre);
+    NCObjetCol& operator=(const NCObjetCol& autre);
+    ~NCObjetCol() override;
+
+    NCObjetGraphique* Dupliquer() override;
+
+    // Drawing.
+    void DessineSurligne(NCGL* scene, int etat) override;
+    void DessineType0(NCGL* scene) override;
+    void DessineType1(NCGL* scene) override;
+    void DessineType2(NCGL* scene) override;
+    void DessineMode23(NCGL* scene) override;
+    void DessineMode24(NCGL* scene) override;
+    void DessineMode25(NCGL* scene) override;
+    void DessineType11(NCGL* scene) override;
+    // The marker point lists as small spheres (white, red, green, blue).
+    void DessinePoints(NCGL* scene);
+    // True when some colour of the table is textured.
+    bool EstTexture();
+    // Depth-fade opacity of a point d in front of the reference, for the view extent g,
+    // bounded by limite.
+    static float OpaciteFondu(float d, float g, float limite);
+    // Box.
+    void GetBoite(NCBoite3D& boite, bool place) override;
+    bool GetExtremites(NCVecteur3D& min, NCVecteur3D& max, bool place) override;
+    bool CalculeBoite(NCBoite3D& boite, NCRepere3D repere) override;
+    // Queries, in world coordinates.
+    bool PointLePlusProche(NCVecteur3D p, NCVecteur3D& point, NCVecteur3D& normale, float rayon) override;
+    bool Intersecte(NCVecteur3D origine, NCVecteur3D direction, NCVecteur3D* point, NCVecteur3D* normale,
+                    unsigned int* identifiant, unsigned char avantSeulement, int* nombre) override;
+    void SetCouleur(NCCouleur couleur) override;
+    void SetCouleurIndex(int i, NCCouleur couleur) override;
+    void SetFichierTexture(const char* nom) override;
+    void SetModeTexture(int mode) override;
+    void SetEchelleTexture(float echelle) override;
+
+    // One flag a display list (spheres, contour lines, piece edges, plain facets, textured
+    // facets); does nothing while the display lists switch is off.
+    virtual void InvaliderListes(bool l0 = true, bool l1 = true, bool l2 = true, bool l3 = true, bool l4 = true);
+    virtual NCListeTabFixe<NCCollisionFixe>* GetListeCollisionFixe() { return m_pPieces; }
+    virtual NCCollisionConstruct* AjouterCollisionConstruct();
+    virtual NCCollisionFixe* AjouterCollisionFixe();
+    virtual void Transformer(const NCRepere3D& repere);
+
+    // Life cycle.
+    bool EstVide() const;
+    void CreerListeConstruct();
+    void Vider();
+    NCListeTabFixe<NCCollisionConstruct>* GetListeConstruct() { return m_pConstruction; }
+    NCListeFilPoint* GetContour() { return m_pContour; }
+    NCListeTabFixe<NCVecteur3D>* GetMarqueurs(int i) { return i >= 0 && i < 5 ? m_pMarqueurs[i] : nullptr; }
+    void Translater(const NCVecteur3D& v);
+
+    // Box, placement, merge and copy.
+    void CalculerBoite();
+    void SetBoite(const NCBoite3D& boite);
+    NCBoite3D GetBoite(bool place);
+    void InverserNormales();
+    int GetNombreFaces();
+    void Ajouter(NCObjetCol& autre);
+    void Copier(NCObjetCol& autre, bool fusion);
+    bool AGeometrie();
+
+    // Construction.
+    void FinirConstruction();
+    void ConstruirePieces();
+    void SupprimeListe(int type);
+    void SetConstruit(unsigned char construit) { m_bConstruit = construit != 0; }
+    bool IsConstruit() const { return m_bConstruit; }
+    bool IsDecoupageInterdit() const { return m_bDecoupageInterdit; }
+    void SetDecoupageInterdit(bool interdit) { m_bDecoupageInterdit = interdit; }
+    void CalculeVoisinages();
+    void SupprimeCouleursFacettes();
+
+    // Builders.
+    void ConstruireBoite(const NCVecteur3D& min, const NCVecteur3D& max);
+    void AjouterBoite(const NCVecteur3D& min, const NCVecteur3D& max);
+    void ConstruireCylindre(const NCVecteur3D& base, const NCVecteur3D& axe, float lmin, float lmax, float rmin,
+                            float rmax, float tolerance);
+    void TournerSegment(const NCRepere3D& repere, const NCRepere3D& pas, const NCVecteur2D& A, const NCVecteur2D& B,
+                        const NCVecteur3D& a, const NCVecteur3D& na, const NCVecteur3D& b, const NCVecteur3D& nb,
+                        int n, int couleur);
+    void AjouterMeridiens(const NCRepere3D& repere, const NCRepere3D& pas, const NCRepere3D& meridien,
+                          const NCVecteur3D& a, const NCVecteur3D& b, int n, int m, int cercle, int couleur);
+    void TournerSegmentBande(const NCRepere3D& repere, const NCRepere3D& pas, const NCVecteur3D& a,
+                             const NCVecteur3D& b, const NCVecteur3D& normale, int n, float rangA, float rangB,
+                             float rayonMax, int couleur);
+    // Plain profile of revolution (x radius, y height): one record a segment.
+    void TournerProfil(const NCVecteur3D& origine, const NCVecteur3D& axe, NCProfil<NCVecteur2D>& profil,
+                       float tolerance);
+    // The same as sixteen sector pieces a segment, written directly.
+    void TournerProfilSecteurs(const NCVecteur3D& origine, const NCVecteur3D& axe, NCProfil<NCVecteur2D>& profil,
+                               float tolerance);
+    // Body of revolution of a profile whose elements have x (radius) and y (height): one
+    // piece, or sixteen sector pieces a segment; meridians as contour lines.
+    template <class Profil>
+    void ConstruireRevolution(const NCVecteur3D& origine, const NCVecteur3D& axe, Profil& profil, bool unePiece,
+                              float tolerance)
+    {
+        const UINT n = profil.GetNombre();
+        NCVecteur2D* points = new NCVecteur2D[n ? n : 1];
+        for (UINT i = 0; i < n; ++i) points[i] = NCVecteur2D(profil.Element(i)->x, profil.Element(i)->y);
+        ConstruireRevolutionPoints(origine, axe, points, int(n), unePiece, tolerance);
+        delete[] points;
+    }
+    void ConstruireRevolutionPoints(const NCVecteur3D& origine, const NCVecteur3D& axe, const NCVecteur2D* profil,
+                                    int nombre, bool unePiece, float tolerance);
+    // One record sweeping the edge a–b through p positions: form 0 a band, 1 a fan at a,
+    // 2 a fan at b; closed joins the last position to the first.
+    void BalayerSegment(const NCRepere3D& repere, const NCRepere3D& pas, const NCVecteur3D& a, const NCVecteur3D& na,
+                        const NCVecteur3D& b, const NCVecteur3D& nb, int positions, int forme, int couleur,
+                        bool ferme);
+    // A section (type 2 band, 3 triangle, other rectangle) swept by an angle in degrees
+    // about the axis, in the arc's own frame.
+    void ConstruireArc(const NCVecteur3D& centre, const NCVecteur3D& axe, float hauteur1, float hauteur2,
+                       float rayonInterieur, float rayonExterieur, const NCVecteur3D& depart, float angle,
+                       float tolerance, int type);
+    int GetNbMeridiens() const { return m_nNbMeridiens; }
+    void SetNbMeridiens(int n) { m_nNbMeridiens = n; }
+    bool IsCercles() const { return m_bCercles; }
+    void SetCercles(bool cercles) { m_bCercles = cercles; }
+
+    // One flat facet a closed loop of the contour (loops start with kind-3 points), coloured
+    // by the contour's colour marks.
+    void ConstruireFaces(NCListeFilPoint& contour);
+    void ConstruireFacesContour();
+    void AjouteContour(NCListeFilPoint& contour);
+
+    // Subdivision: the pieces split into axis-aligned boxes (nothing when inhibited).
+    void Decouper();
+    // Splits facets whose edges are longer than a tenth of the object's size (at least 40).
+    void Raffiner();
+
+    // Collision facet file; see the source for the layout.
+    static CString NomFichierCol(const char* base, const char* suffixe, int index);
+    int EcrireFichierCol(const char* base, const char* suffixe, const int mots[5], int valeur,
+                         const unsigned char octets[256], int index);
+    bool LireFichierCol(const char* base, const char* suffixe, int index);
+    int ReecrireFichierCol(const char* base, const char* suffixe, int index);
+    // Body writer and reader on memory (pieces and contour points).
+    void EcrirePieces(std::string& octets);
+    // False (and nothing appended) when the bytes are short or inconsistent.
+    bool LirePieces(const unsigned char* octets, size_t taille, size_t& position, bool texture, bool ancienContour);
+
+    // Queries.
+    // Contour element nearest to a ray (the first one ahead with the depth flag).
+    bool ProjetteContour(NCVecteur3D origine, NCVecteur3D direction, unsigned char profondeur, NCVecteur3D& point,
+                         NCVecteur3D& vecteur, NCVecteur3D& normalePlan, int& contacts, float& distance,
+                         unsigned char accroche, NCVecteur3D* extremite1, NCVecteur3D* extremite2);
+    // Measuring probe: contour lines, then mesh edges, each offered to the measure rule of
+    // the view; true when either search found a result.
+    bool Projette(int vue, NCVecteur3D origine, NCVecteur3D direction, NCVecteur3D& point, NCVecteur3D& normale,
+                  NCObjet** objet, NCVecteur3D* extremite1, NCVecteur3D* extremite2, float* distance) override;
+    // The contour point and the facet of the last retained results of this object.
+    int GetDernierPointContour() const { return m_nDernierPointContour; }
+    int GetDerniereFacette() const { return m_nDerniereFacette; }
+    bool AreteLaPlusProche(NCVecteur3D origine, NCVecteur3D direction, unsigned char avantSeulement,
+                           NCVecteur3D& point, NCVecteur3D& normale, int* nombre, float* distance, bool accroche,
+                           NCVecteur3D* extremite1, NCVecteur3D* extremite2);
+
+    // Display lists.
+    bool IsListesActives() const { return m_bListes; }
+    void SetListesActives(bool actives) { m_bListes = actives; }
+    unsigned int GetNomListe(int i) const { return i >= 0 && i < NB_LISTES ? m_nListes[i] : 0; }
+    bool IsListeValide(int i) const { return i >= 0 && i < NB_LISTES && m_bListeValide[i]; }
+
+protected:
+    // Inverse of the position frame; false when it is singular.
+    bool InversePosition(NCRepere3D& inverse) const;
+    void DessineFacettes(NCGL* scene);
+    // The wire walk of the contour (colour changes when asked, fade opacities when given).
+    void MarcheContour(NCGL* scene, bool couleurs, bool fondu);
+    // Compiles or calls display list i around the drawing.
+    template <class F>
+    void AvecListe(NCGL* scene, int i, F dessin);
+
+    bool m_bConstruit = false;
+    bool m_bDecoupageInterdit = false;
+    NCBoite3D m_boite;
+    NCListeTabFixe<NCCollisionConstruct>* m_pConstruction = nullptr;
+    NCListeTabFixe<NCCollisionFixe>* m_pPieces = nullptr;
+    NCListeTabFixe<NCVecteur3D>* m_pMarqueurs[5];
+    NCListeFilPoint* m_pContour;
+    bool m_bPolice = false;
+    NCTab<NCCollisionFixe*>* m_pTablePieces;
+    bool m_bCercles = true;
+    int m_nNbMeridiens = 0;
+    unsigned int m_nListes[NB_LISTES] = {0, 0, 0, 0, 0};
+    bool m_bListeValide[NB_LISTES] = {false, false, false, false, false};
+    bool m_bListes = false;
+    bool m_bDerniereCouleurForcee = false;
+    // Last retained hits, kept by object rather than process-wide so that threads do not
+    // overwrite each other's.
+    int m_nDernierPointContour = -1;
+    int m_nDerniereFacette = -1;
+};
+
+// Deletes "<nom>_col"; a missing file is not an error.
+void SupprimeFichierCol(const char* nom);
+
+// Drawing parameters shared by every collision object.
+void SetSecteurAffichage(float debut, float ouverture);
+void GetSecteurAffichage(float& debut, float& ouverture);
+void SetListePlansCoupe(NCListeS<NCPlansCoupe*>* liste);
+NCListeS<NCPlansCoupe*>& GetListePlansCoupe();
+void SetIndexRepereCoupe(int i);
+int GetIndexRepereCoupe();
+void SetNumeroPlansCoupe(int n);
+int GetNumeroPlansCoupe();
+
+// Nearest integer, halves away from zero.
+int Arrondi(float x);

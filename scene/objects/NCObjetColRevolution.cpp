@@ -1,0 +1,241 @@
+// Bodies turned from 2-D profiles: plain profiles (one record a segment, or sixteen sector
+// pieces a segment) and the regular body of revolution written directly into pieces.
+#include <cmath>
+#include <vector>
+
+#include "core/geometry/NCAngle.h"
+#include "core/geometry/NCMatrice33.h"
+#include "scene/objects/NCObjetCol.h"
+
+namespace {
+
+const float DEUX_PI = 6.2831853f;
+
+NCRepere3D RotationZ(float angle)
+{
+    NCRepere3D r;
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    r.m[0][0] = c;
+    r.m[0][1] = s;
+    r.m[1][0] = -s;
+    r.m[1][1] = c;
+    return r;
+}
+
+NCVecteur3D Tourne(const NCRepere3D& pas, NCVecteur3D p, int n)
+{
+    for (int i = 0; i < n; ++i) p = pas.TourneVecteur(p);
+    return p;
+}
+
+// Steps a turn for the largest radius: the chord rule bounded to 12 .. 120 and rounded.
+int NombrePas(float rayon, float tolerance)
+{
+    NCAngle pas;
+    pas.PasDiscretisation(rayon, tolerance, 12, 120);
+    const int n = Arrondi(DEUX_PI / float(pas));
+    return n < 1 ? 1 : n;
+}
+
+NCVecteur3D NormaleSegment(const NCVecteur2D& a, const NCVecteur2D& b)
+{
+    NCVecteur3D n(b.y - a.y, 0.0f, -(b.x - a.x));
+    n.Normalise();
+    return n;
+}
+
+}  // namespace
+
+void NCObjetCol::TournerSegmentBande(const NCRepere3D& T, const NCRepere3D& S, const NCVecteur3D& a,
+                                     const NCVecteur3D& b, const NCVecteur3D& normale, int n, float rangA, float rangB,
+                                     float rayonMax, int couleur)
+{
+    if (n < 1) return;
+    NCCollisionConstruct* r = AjouterCollisionConstruct();
+    r->m_nCouleur = couleur;
+    float u = 0.0f;
+    for (int j = 0; j <= n; ++j) {
+        *r->m_points.AjouteElement() = T.TransformePoint(Tourne(S, a, j));
+        *r->m_points.AjouteElement() = T.TransformePoint(Tourne(S, b, j));
+        *r->m_coordTexture.AjouteElement() = NCVecteur2D(u, rangA);
+        *r->m_coordTexture.AjouteElement() = NCVecteur2D(u, rangB);
+        *r->m_normales.AjouteElement() = T.TourneVecteur(Tourne(S, normale, j));
+        u += DEUX_PI * rayonMax / float(n);
+    }
+    for (int f = 0; f < n; ++f) {
+        *r->m_nbSommetsFaces.AjouteElement() = 4;
+        const unsigned s[4] = {unsigned(2 * f), unsigned(2 * f + 2), unsigned(2 * f + 3), unsigned(2 * f + 1)};
+        const unsigned q[4] = {unsigned(f), unsigned(f + 1), unsigned(f + 1), unsigned(f)};
+        for (int i = 0; i < 4; ++i) {
+            *r->m_indicesSommets.AjouteElement() = s[i];
+            *r->m_indicesNormales.AjouteElement() = q[i];
+        }
+    }
+}
+
+void NCObjetCol::TournerProfil(const NCVecteur3D& origine, const NCVecteur3D& axe, NCProfil<NCVecteur2D>& profil,
+                               float tolerance)
+{
+    Vider();
+    CreerListeConstruct();
+    const int m = (m_nNbMeridiens <= 0 || m_nNbMeridiens > 10) ? 8 : m_nNbMeridiens;
+    const UINT nb = profil.GetNombre();
+    float rayon = -1e8f;
+    for (UINT i = 0; i < nb; ++i)
+        if (profil.Element(i)->x > rayon) rayon = profil.Element(i)->x;
+    const int n = NombrePas(rayon, tolerance);
+    const NCRepere3D T(origine, axe);
+    const NCRepere3D S = RotationZ(DEUX_PI / float(n));
+    const NCRepere3D M = RotationZ(DEUX_PI / float(m));
+    float longueur = 0.0f;
+    for (UINT k = 0; k + 1 < nb; ++k) {
+        const NCVecteur2D A = *profil.Element(k);
+        const NCVecteur2D B = *profil.Element(k + 1);
+        const float suivante = longueur + std::hypot(B.x - A.x, B.y - A.y);
+        const NCVecteur3D a(A.x, 0, A.y), b(B.x, 0, B.y);
+        const NCVecteur3D normale = NormaleSegment(A, B);
+        const bool premier = k == 0;
+        const bool dernier = k + 2 == nb;
+        if (premier || dernier)
+            TournerSegment(T, S, A, B, a, normale, b, normale, n, 0);
+        else
+            TournerSegmentBande(T, S, a, b, normale, n, longueur, suivante, rayon, 0);
+        AjouterMeridiens(T, S, M, a, b, n, m, premier ? 0 : 1, 0);
+        longueur = suivante;
+    }
+    FinirConstruction();
+    SetConstruit(1);
+}
+
+void NCObjetCol::TournerProfilSecteurs(const NCVecteur3D& origine, const NCVecteur3D& axe,
+                                       NCProfil<NCVecteur2D>& profil, float tolerance)
+{
+    Vider();
+    const int m = (m_nNbMeridiens <= 0 || m_nNbMeridiens > 10) ? 8 : m_nNbMeridiens;
+    const UINT nb = profil.GetNombre();
+    float rayon = -1e8f;
+    for (UINT i = 0; i < nb; ++i)
+        if (profil.Element(i)->x > rayon) rayon = profil.Element(i)->x;
+    const int N = (NombrePas(rayon, tolerance) / 16 + 1) * 16;
+    const float pas = DEUX_PI / float(N);
+    NCMatrice33 rotation;
+    rotation.SetDirection(axe);
+    const NCRepere3D T(origine, rotation);
+    const NCRepere3D S = RotationZ(pas);
+    const NCRepere3D M = RotationZ(DEUX_PI / float(m));
+    for (UINT k = 0; k + 1 < nb; ++k) {
+        const NCVecteur2D A = *profil.Element(k), B = *profil.Element(k + 1);
+        AjouterMeridiens(T, S, M, NCVecteur3D(A.x, 0, A.y), NCVecteur3D(B.x, 0, B.y), N, m, 1, 0);
+    }
+    const int J = N / 16;
+    for (UINT k = 0; k + 1 < nb; ++k) {
+        const NCVecteur2D A = *profil.Element(k), B = *profil.Element(k + 1);
+        const NCVecteur3D normale = NormaleSegment(A, B);
+        for (int s = 0; s < 16; ++s) {
+            NCCollisionFixe* piece = AjouterCollisionFixe();
+            piece->AllouerFaces(J);
+            piece->AllouerSommets(2 * J + 2);
+            piece->AllouerIndicesSommets(4 * J);
+            piece->AllouerNormales(J + 1);
+            piece->AllouerIndicesNormales(4 * J);
+            for (int j = 0; j <= J; ++j) {
+                const NCRepere3D R = RotationZ(float(s) * DEUX_PI / 16.0f + float(j) * pas);
+                piece->m_pPoints[2 * j] = T.TransformePoint(R.TourneVecteur(NCVecteur3D(A.x, 0, A.y)));
+                piece->m_pPoints[2 * j + 1] = T.TransformePoint(R.TourneVecteur(NCVecteur3D(B.x, 0, B.y)));
+                piece->m_pNormales[j] = T.TourneVecteur(R.TourneVecteur(normale));
+            }
+            for (int f = 0; f < J; ++f) {
+                piece->m_pNbSommetsFaces[f] = 4;
+                const int s4[4] = {2 * f, 2 * f + 2, 2 * f + 3, 2 * f + 1};
+                const int q4[4] = {f, f + 1, f + 1, f};
+                for (int i = 0; i < 4; ++i) {
+                    piece->m_pIndicesSommets[4 * f + i] = s4[i];
+                    piece->m_pIndicesNormales[4 * f + i] = q4[i];
+                }
+            }
+        }
+    }
+    SetConstruit(1);
+    CalculerBoite();
+}
+
+void NCObjetCol::ConstruireRevolutionPoints(const NCVecteur3D& origine, const NCVecteur3D& axe,
+                                            const NCVecteur2D* profil, int L, bool unePiece, float tolerance)
+{
+    float rayon = -1e8f;
+    for (int i = 0; i < L; ++i)
+        if (profil[i].x > rayon) rayon = profil[i].x;
+    const int G = (NombrePas(rayon, tolerance) / 16 + 1) * 16;
+    const float pas = DEUX_PI / float(G);
+    Vider();
+    if (L <= 1) return;
+    const NCRepere3D T(origine, axe);
+    auto place = [&](const NCVecteur2D& p, float angle) {
+        return T.TransformePoint(NCVecteur3D(p.x * std::cos(angle), p.x * std::sin(angle), p.y));
+    };
+    auto normale = [&](const NCVecteur2D& a, const NCVecteur2D& b, float angle) {
+        NCVecteur3D n(-(b.y - a.y), 0.0f, b.x - a.x);
+        n.Normalise();
+        return T.TourneVecteur(RotationZ(angle).TourneVecteur(n));
+    };
+    const int t = (m_nNbMeridiens >= 1 && m_nNbMeridiens <= 10) ? m_nNbMeridiens : 8;
+    for (int m = 0; m < t; ++m)
+        for (int l = 0; l < L; ++l)
+            m_pContour->AjouteElement()->Set(place(profil[l], DEUX_PI * float(m) / float(t)), l == 0 ? 3 : 4);
+    const int H = L - 1;
+    if (unePiece) {
+        NCCollisionFixe* piece = AjouterCollisionFixe();
+        piece->AllouerSommets((G + 1) * L);
+        piece->AllouerNormales((G + 1) * H);
+        for (int u = 0; u <= G; ++u) {
+            const float angle = float(u) * pas;
+            for (int l = 0; l < L; ++l) piece->m_pPoints[u * L + l] = place(profil[l], angle);
+            for (int h = 0; h < H; ++h) piece->m_pNormales[u * H + h] = normale(profil[h], profil[h + 1], angle);
+        }
+        piece->AllouerFaces(G * H);
+        piece->AllouerIndicesSommets(4 * G * H);
+        piece->AllouerIndicesNormales(4 * G * H);
+        int f = 0;
+        for (int j = 0; j < G; ++j)
+            for (int l = 0; l < H; ++l) {
+                piece->m_pNbSommetsFaces[f] = 4;
+                const int s4[4] = {l + j * L, l + 1 + j * L, l + 1 + (j + 1) * L, l + (j + 1) * L};
+                const int q4[4] = {j * H + l, j * H + l, (j + 1) * H + l, (j + 1) * H + l};
+                for (int i = 0; i < 4; ++i) {
+                    piece->m_pIndicesSommets[4 * f + i] = s4[i];
+                    piece->m_pIndicesNormales[4 * f + i] = q4[i];
+                }
+                ++f;
+            }
+    } else {
+        const int v = G / 16;
+        for (int h = 0; h < H; ++h) {
+            for (int k = 0; k < 16; ++k) {
+                NCCollisionFixe* piece = AjouterCollisionFixe();
+                piece->AllouerSommets(2 * v + 2);
+                piece->AllouerNormales(v + 1);
+                for (int w = 0; w <= v; ++w) {
+                    const float angle = float(k) * DEUX_PI / 16.0f + float(w) * pas;
+                    piece->m_pPoints[2 * w] = place(profil[h], angle);
+                    piece->m_pPoints[2 * w + 1] = place(profil[h + 1], angle);
+                    piece->m_pNormales[w] = normale(profil[h], profil[h + 1], angle);
+                }
+                piece->AllouerFaces(v);
+                piece->AllouerIndicesSommets(4 * v);
+                piece->AllouerIndicesNormales(4 * v);
+                for (int j = 0; j < v; ++j) {
+                    piece->m_pNbSommetsFaces[j] = 4;
+                    const int s4[4] = {2 * j, 2 * j + 1, 2 * j + 3, 2 * j + 2};
+                    const int q4[4] = {j, j, j + 1, j + 1};
+                    for (int i = 0; i < 4; ++i) {
+                        piece->m_pIndicesSommets[4 * j + i] = s4[i];
+                        piece->m_pIndicesNormales[4 * j + i] = q4[i];
+                    }
+                }
+            }
+        }
+    }
+    SetConstruit(1);
+    CalculerBoite();
+}

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "scene/objects/NCObjetCol.h"
+#include "scene/objects/tests/OutilsEssai.h"
+
+namespace {
+
+using essai_scene::Dossier;
+using essai_scene::EcritOctets;
+using essai_scene::LitOctets;
+
+void Remplit(NCObjetCol& objet)
+{
+    objet.ConstruireCylindre(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 1), 0.0f, 5.0f, 1.0f, 3.0f, 0.1f);
+    objet.GetContour()->AjouteElement()->SetReference2(77);  // stored without coordinates
+    objet.GetContour()->AjouteElement()->SetEntier(5);       // kind 8: no record
+}
+
+TEST(NCObjetColFichierTest, NameCarriesIndexOnlyWhenNotNegative)
+{
+    EXPECT_STREQ(NCObjetCol::NomFichierCol("piece", "_col", -1), "piece_col");
+    EXPECT_STREQ(NCObjetCol::NomFichierCol("piece", "_col", 3), "piece_3_col");
+}
+
+TEST(NCObjetColFichierTest, RoundTripRewritesSameBytes)
+{
+    Dossier dossier;
+    const CString base = dossier.Chemin("piece");
+    NCObjetCol objet;
+    Remplit(objet);
+    const int mots[5] = {8, 11, 22, 33, 1};
+    unsigned char octets[256];
+    for (int i = 0; i < 256; ++i) octets[i] = static_cast<unsigned char>(i);
+    ASSERT_EQ(objet.EcrireFichierCol(base, "_col", mots, 99, octets, -1), 0);
+    const std::string premier = LitOctets(base + "_col");
+
+    NCObjetCol lu;
+    ASSERT_FALSE(lu.LireFichierCol(base, "_col", -1));
+    EXPECT_TRUE(lu.IsConstruit());
+    EXPECT_TRUE(lu.IsDecoupageInterdit());
+    EXPECT_EQ(lu.GetNombreFaces(), objet.GetNombreFaces());
+    EXPECT_TRUE(lu.GetBoite(false).IsEgal(objet.GetBoite(false), 1e-6f));
+    // The kind-2 record is read and dropped; kind 8 was never written.
+    UINT points = 0;
+    for (UINT i = 0; i < lu.GetContour()->GetNombre(); ++i) points += lu.GetContour()->Element(i)->GetType() == 2;
+    EXPECT_EQ(points, 0u);
+    ASSERT_EQ(lu.ReecrireFichierCol(base, "_col", -1), 0);
+    NCObjetCol relu;
+    ASSERT_FALSE(relu.LireFichierCol(base, "_col", -1));
+    ASSERT_EQ(relu.ReecrireFichierCol(base, "_col", -1), 0);
+    const std::string second = LitOctets(base + "_col");
+    // The dropped kind-2 record is the only difference: 8 bytes and one count.
+    EXPECT_EQ(premier.size(), second.size() + 8);
+    EXPECT_EQ(premier.substr(0, 281), second.substr(0, 281));
+    NCObjetCol troisieme;
+    ASSERT_FALSE(troisieme.LireFichierCol(base, "_col", -1));
+    ASSERT_EQ(troisieme.ReecrireFichierCol(base, "_col", -1), 0);
+    EXPECT_EQ(LitOctets(base + "_col"), second);
+    EXPECT_FALSE(std::filesystem::exists(std::string(base + "_col.tmp")));
+}
+
+TEST(NCObjetColFichierTest, ContourRecordsHaveTheirSizes)
+{
+    Dossier dossier;
+    const CString base = dossier.Chemin("c");
+    NCObjetCol objet;
+    objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
+    objet.GetContour()->RAZ();
+    objet.GetContour()->AjouteElement()->SetReference(1);
+    objet.GetContour()->AjouteElement()->Set(NCVecteur3D(1, 2, 3), 3);
+    objet.GetContour()->AjouteElement()->Set(NCVecteur3D(4, 5, 6), 4);
+    std::string corps;
+    objet.EcrirePieces(corps);
+    const std::string fin = corps.substr(corps.size() - (4 + 8 + 16 + 16));
+    EXPECT_EQ(fin[0], 3);
+    EXPECT_EQ(fin[4], 1);
+    EXPECT_EQ(fin[12], 3);
+    EXPECT_EQ(fin[28], 4);
+}
+
+TEST(NCObjetColFichierTest, ObjectWithoutPieceWritesNothingAndKeepsExistingFile)
+{
+    Dossier dossier;
+    const CString base = dossier.Chemin("vide");
+    EcritOctets(base + "_col", "ancien");
+    NCObjetCol objet;
+    EXPECT_EQ(objet.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1), 1);
+    EXPECT_EQ(LitOctets(base + "_col"), "ancien");
+    SupprimeFichierCol(base);
+    EXPECT_FALSE(std::filesystem::exists(std::string(base + "_col")));
+    SupprimeFichierCol(base);  // a missing file is not an error
+}
+
+TEST(NCObjetColFichierTest, TruncatedFilesAreRefusedAndLeaveObjectEmpty)
+{
+    Dossier dossier;
+    const CString base = dossier.Chemin("t");
+    NCObjetCol objet;
+    objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
+    ASSERT_EQ(objet.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1), 0);
+    const std::string entier = LitOctets(base + "_col");
+    for (size_t taille = 0; taille < entier.size(); ++taille) {
+        EcritOctets(base + "_col", entier.substr(0, taille));
+        NCObjetCol lu;
+        lu.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(5, 5, 5));
+        ASSERT_TRUE(lu.LireFichierCol(base, "_col", -1)) << taille;
+        EXPECT_TRUE(lu.EstVide()) << taille;
+    }
+    EcritOctets(base + "_col", entier);
+    NCObjetCol lu;
+    EXPECT_FALSE(lu.LireFichierCol(base, "_col", -1));
+}
+
+TEST(NCObjetColFichierTest, DamagedFilesAreRefused)
+{
+    Dossier dossier;
+    const CString base = dossier.Chemin("d");
+    NCObjetCol objet;
+    objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
+    ASSERT_EQ(objet.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1), 0);
+    const std::string entier = LitOctets(base + "_col");
+    auto entierA = [&](size_t position, int valeur) {
+        std::string s = entier;
+        for (int i = 0; i < 4; ++i) s[position + size_t(i)] = char((unsigned(valeur) >> (8 * i)) & 0xFF);
+        return s;
+    };
+    const size_t corps = 281;
+    const size_t indices = corps + 4 + 4 + 6 + 4;  // after K, F and the six counts, V
+    const struct {
+        const char* nom;
+        std::string octets;
+    } cas[] = {
+        {"old version", entierA(0, 4)},
+        {"huge piece count", entierA(corps, 0x7FFFFFFF)},
+        {"negative facet count", entierA(corps + 4, -1)},
+        {"point index past the points", entierA(indices, 24)},
+        {"negative point index", entierA(indices, -3)},
+        {"vertex counts not adding up", [&] { std::string s = entier; s[corps + 8] = 5; return s; }()},
+        {"unknown contour kind", [&] {
+             std::string s = entier;
+             s.replace(s.size() - 4, 4, std::string("\x01\x00\x00\x00\x07\x00\x00\x00", 8));
+             return s + std::string(12, '\0');
+         }()},
+    };
+    for (const auto& c : cas) {
+        EcritOctets(base + "_col", c.octets);
+        NCObjetCol lu;
+        EXPECT_TRUE(lu.LireFichierCol(base, "_col", -1)) << c.nom;
+        EXPECT_TRUE(lu.EstVide()) << c.nom;
+    }
+    NCObjetCol absent;
+    EXPECT_TRUE(absent.LireFichierCol(dossier.Chemin("absent"), "_col", -1));
+    EXPECT_TRUE(absent.LireFichierCol("", "_col", -1));
+}
+
+TEST(NCObjetColFichierTest, VersionSevenFileHasNoTextureFields)
+{
+    Dossier dossier;
+    const CString base = dossier.Chemin("v7");
+    NCObjetCol objet;
+    objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
+    ASSERT_EQ(objet.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1), 0);
+    std::string s = LitOctets(base + "_col");
+    // Drop the texture count and its 24 pairs of the one piece: a version-7 file.
+    const size_t texte = 281 + 4 + 4 + 6 + 4 + 24 * 4 + 4 + 24 * 12;
+    s.erase(texte, 4 + 24 * 8);
+    s[0] = 7;
+    EcritOctets(base + "_col", s);
+    NCObjetCol lu;
+    ASSERT_FALSE(lu.LireFichierCol(base, "_col", -1));
+    EXPECT_EQ(lu.GetNombreFaces(), 6);
+    EXPECT_EQ(lu.GetListeCollisionFixe()->Element(0)->m_nNbCoordTexture, 0);
+}
+
+}  // namespace

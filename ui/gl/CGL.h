@@ -1,0 +1,91 @@
+#pragma once
+// The window-free OpenGL scene: the drawing state that objects read while they draw into
+// whatever context is current (display mode, view number, frame stack, forced colour,
+// display-list compilation, fade and shadow parameters). The window classes add the context.
+#include "core/containers/NCListeD.h"
+#include "core/geometry/NCRepere3D.h"
+
+class CGL {
+public:
+    CGL();
+    CGL(const CGL&) = delete;
+    CGL& operator=(const CGL&) = delete;
+    virtual ~CGL();
+
+    // Display mode of the current drawing (11 picking, 14 transparency pass, 15-20 images).
+    int GetModeAffichage() const { return m_nModeAffichage; }
+    void SetModeAffichage(int mode) { m_nModeAffichage = mode; }
+    // View number: the index of this view in every object's property list.
+    int GetNumeroVue() const { return m_nNumeroVue; }
+    void SetNumeroVue(int vue) { m_nNumeroVue = vue; }
+
+    // When set every colour is drawn pure red.
+    bool IsCouleurForcee() const { return m_bCouleurForcee; }
+    void SetCouleurForcee(bool force) { m_bCouleurForcee = force; }
+    // Set while an object compiles one of its display lists.
+    bool IsCompilationListe() const { return m_bCompilationListe; }
+    void SetCompilationListe(bool compile) { m_bCompilationListe = compile; }
+    bool IsTextures() const { return m_bTextures; }
+    void SetTextures(bool textures) { m_bTextures = textures; }
+    // Depth fade switch.
+    bool IsFondu() const { return m_bFondu; }
+    void SetFondu(bool fondu) { m_bFondu = fondu; }
+    // The scene extent that, divided by the smaller window side, gives one pixel's size.
+    float GetEtendueVue() const { return m_fEtendueVue; }
+    void SetEtendueVue(float etendue) { m_fEtendueVue = etendue; }
+    int GetLargeur() const { return m_nLargeur; }
+    int GetHauteur() const { return m_nHauteur; }
+    void SetTaille(int largeur, int hauteur);
+
+    // The model frame of the drawing and the stack of frames pushed by nested objects.
+    NCRepere3D& GetRepereCourant() { return m_repereCourant; }
+    void SetRepereCourant(const NCRepere3D& repere) { m_repereCourant = repere; }
+    NCListeD<NCRepere3D>& GetPileReperes() { return m_pileReperes; }
+
+    // The viewing frame saved at the last view setting.
+    const NCRepere3D& GetRepereVue() const { return m_repereVue; }
+    void SetRepereVue(const NCRepere3D& repere) { m_repereVue = repere; }
+    // Takes the viewing frame from the current GL model-view matrix.
+    void SauveRepereVue();
+
+    // True when OpenGL renders for picking (GL_SELECT); false without a context.
+    bool EstModeSelection() const;
+
+    // Shadow volumes.
+    float GetLongueurOmbre() const { return m_fLongueurOmbre; }
+    void SetLongueurOmbre(float longueur) { m_fLongueurOmbre = longueur; }
+    int GetReferenceStencil() const { return m_nReferenceStencil; }
+    void SetReferenceStencil(int reference) { m_nReferenceStencil = reference; }
+    bool IsStencilDoubleFace() const { return m_bStencilDoubleFace; }
+    void SetStencilDoubleFace(bool disponible) { m_bStencilDoubleFace = disponible; }
+    // Transparency pass state: 0 none, 1 opaque pass, 2 transparent pass.
+    int GetPasseTransparence() const { return m_nPasseTransparence; }
+    void SetPasseTransparence(int passe) { m_nPasseTransparence = passe; }
+    // Blending switched off for the drawing.
+    bool IsSansMelange() const { return m_bSansMelange; }
+    void SetSansMelange(bool sans) { m_bSansMelange = sans; }
+
+    // Redraw request of the window; the base only counts it.
+    virtual void Redessine();
+    int GetNombreRedessins() const { return m_nRedessins; }
+
+protected:
+    int m_nModeAffichage = 0;
+    int m_nNumeroVue = 0;
+    bool m_bCouleurForcee = false;
+    bool m_bCompilationListe = false;
+    bool m_bTextures = true;
+    bool m_bFondu = false;
+    bool m_bSansMelange = false;
+    float m_fEtendueVue = 100.0f;
+    int m_nLargeur = 1;
+    int m_nHauteur = 1;
+    NCListeD<NCRepere3D> m_pileReperes;
+    NCRepere3D m_repereCourant;
+    NCRepere3D m_repereVue;
+    float m_fLongueurOmbre = 10000.0f;
+    int m_nReferenceStencil = 0;
+    bool m_bStencilDoubleFace = false;
+    int m_nPasseTransparence = 0;
+    int m_nRedessins = 0;
+};
