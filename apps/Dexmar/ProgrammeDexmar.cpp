@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <sys/stat.h>
 
 #include "apps/Dexmar/DecodeurDxf.h"
 #include "apps/cad-decoders/shared/EcrivainModele.h"
+#include "apps/cad-decoders/shared/FichiersDecodeur.h"
 #include "platform/win32/WinFile.h"
 
 namespace {
@@ -26,16 +26,6 @@ int ErreurParametres()
 bool Commence(const char* texte, const char* debut)
 {
     return std::strncmp(texte, debut, std::strlen(debut)) == 0;
-}
-
-// Makes the output readable and writable again (on Windows: clears read-only).
-void RendInscriptible(const std::string& chemin)
-{
-    const CString hote = CheminHote(chemin.c_str());
-    struct stat etat;
-    if (hote.IsEmpty() || stat(hote, &etat) != 0 || !S_ISREG(etat.st_mode))
-        return;
-    chmod(hote, (etat.st_mode & 07777) | S_IRUSR | S_IWUSR);
 }
 
 // Reads one whole line (without its line feed); false at the end of the file.
@@ -87,10 +77,8 @@ int LitArgumentsDexmar(int argc, char** argv, OptionsDexmar& options)
                 std::printf("\nTolerance definie : %2.4f\n", options.tolerance);
         }
     }
-    if (options.sortie.empty()) {
-        const char* tmp = std::getenv("XHMTMP");
-        options.sortie = std::string(tmp ? tmp : "/tmp") + "\\" + "interfac";
-    }
+    if (options.sortie.empty())
+        options.sortie = SortieParDefaut("/tmp");
     return 0;
 }
 
@@ -152,15 +140,8 @@ int ExecuteDexmar(int argc, char** argv)
     std::setvbuf(sortie, nullptr, _IONBF, 0);
     // Closes both files (the input may already be closed) and ends with the code.
     auto fin = [&](int code) {
-        if (entree)
-            std::fclose(entree);
-        const bool fermee = std::fclose(sortie) == 0;
-        RendInscriptible(options.sortie);
-        if (code == 0 && !fermee) {
-            trace("Erreur d'ecriture sur fichier de sortie...\n");
-            return 6;
-        }
-        return code;
+        return FinDecodage(entree, sortie, options.sortie, code,
+                           options.trace ? "Erreur d'ecriture sur fichier de sortie...\n" : nullptr);
     };
 
     EcrivainModele ecrivain(sortie);

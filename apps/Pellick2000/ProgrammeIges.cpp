@@ -3,25 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "apps/Pellick2000/DecodeurIges.h"
 #include "apps/cad-decoders/shared/EcrivainModele.h"
+#include "apps/cad-decoders/shared/FichiersDecodeur.h"
 #include "platform/win32/WinFile.h"
-
-namespace {
-
-// Makes the output readable and writable again (on Windows: clears read-only).
-void RendInscriptible(const std::string& chemin)
-{
-    const CString hote = CheminHote(chemin.c_str());
-    struct stat etat;
-    if (hote.IsEmpty() || stat(hote, &etat) != 0 || !S_ISREG(etat.st_mode))
-        return;
-    chmod(hote, (etat.st_mode & 07777) | S_IRUSR | S_IWUSR);
-}
-
-}  // namespace
 
 int LitArgumentsIges(int argc, char** argv, OptionsIges& options)
 {
@@ -79,10 +65,8 @@ int ExecutePellick2000(int argc, char** argv)
         return code;
     if (options.trace)
         std::printf("mode DEBUG demande ...\n");
-    if (options.sortie.empty()) {
-        const char* tmp = std::getenv("XHMTMP");
-        options.sortie = std::string(tmp ? tmp : "\\tmp") + "\\" + "interfac";
-    }
+    if (options.sortie.empty())
+        options.sortie = SortieParDefaut("\\tmp");
     if (options.trace)
         std::printf("Tolerance definie : %2.4f\n", options.tolerance);
 
@@ -99,15 +83,7 @@ int ExecutePellick2000(int argc, char** argv)
     }
     std::setvbuf(sortie, nullptr, _IONBF, 0);
     auto fin = [&](int code) {
-        if (entree)
-            std::fclose(entree);
-        const bool fermee = std::fclose(sortie) == 0;
-        RendInscriptible(options.sortie);
-        if (code == 0 && !fermee) {
-            std::printf("ERROR while writing output !!!\n");
-            return 6;
-        }
-        return code;
+        return FinDecodage(entree, sortie, options.sortie, code, "ERROR while writing output !!!\n");
     };
 
     EcrivainModele ecrivain(sortie, EcrivainModele::Version::Iges);

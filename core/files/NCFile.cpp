@@ -350,23 +350,20 @@ int NCFile::VerifieEnTeteEtVersion()
     return 0;
 }
 
-int NCFile::Charge(const CString& nom)
+int NCFile::DebutCharge(const CString& nom)
 {
     m_nMode = MODE_Repos;
     if (nom.IsEmpty()) return 5;
     m_sNomFichier = nom;
     LitChapitres(nom, 0);
     int statut = VerifieEnTeteEtVersion();
-    if (statut != 0) {
+    if (statut != 0)
         m_nMode = MODE_Repos;
-        return statut;
-    }
-    bool differente = EchangeVersion(m_sVersionObjet) != 5;
-    bool majeure = IsVersionMajeureDifferente();
-    if (m_bConvertit && differente && majeure)
-        EchangeAncienneVersion(m_sVersionLue);
-    else
-        EchangeFichier();
+    return statut;
+}
+
+void NCFile::FinCharge(bool differente, bool majeure)
+{
     VideChapitres();
     SetModifie(false);
     if (m_bConvertit && differente && !majeure) {
@@ -374,6 +371,18 @@ int NCFile::Charge(const CString& nom)
         SetModifie(true);
     }
     m_nMode = MODE_Repos;
+}
+
+int NCFile::Charge(const CString& nom)
+{
+    if (int statut = DebutCharge(nom)) return statut;
+    bool differente = EchangeVersion(m_sVersionObjet) != 5;
+    bool majeure = IsVersionMajeureDifferente();
+    if (m_bConvertit && differente && majeure)
+        EchangeAncienneVersion(m_sVersionLue);
+    else
+        EchangeFichier();
+    FinCharge(differente, majeure);
     return 0;
 }
 

@@ -144,6 +144,12 @@ protected:
     NCFileChapitre* PremierChapitre();
     // Header, "Version" chapter and format version of the chapters read: 0, 2, 4 or 5.
     int VerifieEnTeteEtVersion();
+    // The start of a load: the name kept, the file's chapters read and checked; 0, or the
+    // code of Charge (5 for an empty name) with the stream at rest.
+    int DebutCharge(const CString& nom);
+    // The end of a load: chapters emptied, the object unmodified unless a minor version
+    // different from the object's was converted; the stream at rest.
+    void FinCharge(bool differente, bool majeure);
 
     FILE* m_pFlux = nullptr;
     CString m_sNomEnTete;

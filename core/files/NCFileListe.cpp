@@ -33,15 +33,7 @@ int NCFileListe::SauveSous(const CString& nom)
 
 int NCFileListe::Charge(const CString& nom)
 {
-    m_nMode = MODE_Repos;
-    if (nom.IsEmpty()) return 5;
-    m_sNomFichier = nom;
-    LitChapitres(nom, 0);
-    int statut = VerifieEnTeteEtVersion();
-    if (statut != 0) {
-        m_nMode = MODE_Repos;
-        return statut;
-    }
+    if (int statut = DebutCharge(nom)) return statut;
     m_chapitres.GetPremier()->valeur.SetVisite(true);
     bool differente = EchangeVersion(m_sVersionObjet) != 5;
     bool majeure = IsVersionMajeureDifferente();
@@ -62,12 +54,6 @@ int NCFileListe::Charge(const CString& nom)
             if (EchangeChapitre(&n->valeur) != 4) ++nonTraites;
         }
     }
-    VideChapitres();
-    SetModifie(false);
-    if (m_bConvertit && differente && !majeure) {
-        ConvertitVersion(m_sVersionLue);
-        SetModifie(true);
-    }
-    m_nMode = MODE_Repos;
+    FinCharge(differente, majeure);
     return nonTraites != 0 ? 4 : 0;
 }

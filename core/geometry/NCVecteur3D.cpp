@@ -11,6 +11,22 @@ float Longueur(const NCVecteur3D& v)
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
+// Divides v by its length l; when trop says l cannot serve, v becomes the X axis and 1 is
+// returned, else 0.
+int DiviseParLongueur(NCVecteur3D& v, float l, bool trop)
+{
+    if (trop) {
+        v.x = 1.0f;
+        v.y = 0.0f;
+        v.z = 0.0f;
+        return 1;
+    }
+    v.x /= l;
+    v.y /= l;
+    v.z /= l;
+    return 0;
+}
+
 }  // namespace
 
 void NCVecteur3D::SetAxe(int axe, float valeur)
@@ -33,31 +49,13 @@ void NCVecteur3D::SetDirectionAxe(int direction)
 int NCVecteur3D::Normalise()
 {
     const float l = Longueur(*this);
-    if (!(l >= 0.001f)) {
-        x = 1.0f;
-        y = 0.0f;
-        z = 0.0f;
-        return 1;
-    }
-    x /= l;
-    y /= l;
-    z /= l;
-    return 0;
+    return DiviseParLongueur(*this, l, !(l >= 0.001f));
 }
 
 int NCVecteur3D::NormaliseNonNul()
 {
     const float l = Longueur(*this);
-    if (l == 0.0f || std::isnan(l)) {
-        x = 1.0f;
-        y = 0.0f;
-        z = 0.0f;
-        return 1;
-    }
-    x /= l;
-    y /= l;
-    z /= l;
-    return 0;
+    return DiviseParLongueur(*this, l, l == 0.0f || std::isnan(l));
 }
 
 int NCVecteur3D::NormaliseRelatif()

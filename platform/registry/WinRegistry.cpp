@@ -129,20 +129,34 @@ const char* NomRacine(bool machine)
     return machine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
 }
 
-bool Hive(HKEY cle, bool& machine, std::string& chemin, REGSAM& acces)
+// The common start of the functions on a key, called with the lock held: what the handle
+// designates (a root: its hive's root with every access), or the error: an unknown handle,
+// or a change through a handle opened without KEY_SET_VALUE.
+LONG Designe(HKEY cle, HKEY__& designee, bool change = false)
 {
     if (cle == HKEY_LOCAL_MACHINE || cle == HKEY_CURRENT_USER) {
-        machine = cle == HKEY_LOCAL_MACHINE;
-        chemin.clear();
-        acces = KEY_ALL_ACCESS;
-        return true;
+        designee.machine = cle == HKEY_LOCAL_MACHINE;
+        designee.chemin.clear();
+        designee.acces = KEY_ALL_ACCESS;
+    } else if (cle && Ouvertes().count(cle) != 0) {
+        designee = *cle;
+    } else {
+        return ERROR_INVALID_HANDLE;
     }
-    if (!cle || Ouvertes().count(cle) == 0)
-        return false;
-    machine = cle->machine;
-    chemin = cle->chemin;
-    acces = cle->acces;
-    return true;
+    if (change && (designee.acces & KEY_SET_VALUE) == 0)
+        return ERROR_ACCESS_DENIED;
+    return ERROR_SUCCESS;
+}
+
+// The common start of the functions that hand out a handle: none yet, the installation
+// published.
+LONG DebutOuverture(HKEY* resultat)
+{
+    if (!resultat)
+        return ERROR_INVALID_PARAMETER;
+    *resultat = nullptr;
+    GetRepertoireInstallation();
+    return ERROR_SUCCESS;
 }
 
 std::string Joint(const std::string& chemin, LPCSTR sousCle)
@@ -189,6 +203,26 @@ public:
 private:
     int m_fd = -1;
 };
+
+// Returned by a change of ChangeHive that leaves the hive as it was: nothing is written.
+constexpr LONG kInchangee = -1;
+
+// Edits a hive under its store's lock: loads it, applies the change and, when the change
+// succeeds, writes the hive back (erreurEcriture when that fails).
+template <class Change>
+LONG ChangeHive(bool machine, LONG erreurEcriture, Change change)
+{
+    const std::string fichier = FichierHive(machine);
+    VerrouFichier verrouFichier(fichier);
+    RegistreFichier hive;
+    hive.Charge(fichier);
+    const LONG r = change(hive);
+    if (r == kInchangee)
+        return ERROR_SUCCESS;
+    if (r != ERROR_SUCCESS)
+        return r;
+    return hive.Ecrit(fichier, NomRacine(machine)) ? ERROR_SUCCESS : erreurEcriture;
+}
 
 HKEY NouvelleCle(bool machine, const std::string& chemin, REGSAM acces)
 {
@@ -249,69 +283,59 @@ CString GetFichierRegistreUtilisateur()
 
 LONG RegOpenKeyEx(HKEY cle, LPCSTR sousCle, DWORD, REGSAM acces, HKEY* resultat)
 {
-    if (!resultat)
-        return ERROR_INVALID_PARAMETER;
-    *resultat = nullptr;
-    GetRepertoireInstallation();
+    if (const LONG e = DebutOuverture(resultat))
+        return e;
     std::lock_guard<std::mutex> garde(Verrou());
-    bool machine;
-    std::string base;
-    REGSAM accesBase;
-    if (!Hive(cle, machine, base, accesBase))
-        return ERROR_INVALID_HANDLE;
+    HKEY__ base;
+    if (const LONG e = Designe(cle, base))
+        return e;
     RegistreFichier hive;
-    if (!hive.Charge(FichierHive(machine)))
+    if (!hive.Charge(FichierHive(base.machine)))
         return ERROR_FILE_NOT_FOUND;
-    std::string chemin = Joint(base, sousCle);
+    std::string chemin = Joint(base.chemin, sousCle);
     if (!CleExiste(hive, chemin))
         return ERROR_FILE_NOT_FOUND;
-    *resultat = NouvelleCle(machine, chemin, acces);
+    *resultat = NouvelleCle(base.machine, chemin, acces);
     return ERROR_SUCCESS;
 }
 
 LONG RegCreateKeyEx(HKEY cle, LPCSTR sousCle, DWORD, LPSTR, DWORD, REGSAM acces, void*,
                     HKEY* resultat, DWORD* disposition)
 {
-    if (!resultat)
-        return ERROR_INVALID_PARAMETER;
-    *resultat = nullptr;
-    GetRepertoireInstallation();
+    if (const LONG e = DebutOuverture(resultat))
+        return e;
     std::lock_guard<std::mutex> garde(Verrou());
-    bool machine;
-    std::string base;
-    REGSAM accesBase;
-    if (!Hive(cle, machine, base, accesBase))
-        return ERROR_INVALID_HANDLE;
-    std::string fichier = FichierHive(machine);
-    VerrouFichier verrouFichier(fichier);
-    RegistreFichier hive;
-    hive.Charge(fichier);
-    std::string chemin = Joint(base, sousCle);
-    bool existe = CleExiste(hive, chemin);
-    if (!existe) {
+    HKEY__ base;
+    if (const LONG e = Designe(cle, base))
+        return e;
+    const std::string chemin = Joint(base.chemin, sousCle);
+    bool existe = false;
+    const LONG r = ChangeHive(base.machine, ERROR_ACCESS_DENIED, [&](RegistreFichier& hive) -> LONG {
+        existe = CleExiste(hive, chemin);
+        if (existe)
+            return kInchangee;
         hive.CreeCle(chemin);
-        if (!hive.Ecrit(fichier, NomRacine(machine)))
-            return ERROR_ACCESS_DENIED;
-    }
+        return ERROR_SUCCESS;
+    });
+    if (r != ERROR_SUCCESS)
+        return r;
     if (disposition)
         *disposition = existe ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
-    *resultat = NouvelleCle(machine, chemin, acces);
+    *resultat = NouvelleCle(base.machine, chemin, acces);
     return ERROR_SUCCESS;
 }
 
 LONG RegQueryValueEx(HKEY cle, LPCSTR nom, DWORD*, DWORD* type, BYTE* donnees, DWORD* taille)
 {
     std::lock_guard<std::mutex> garde(Verrou());
-    bool machine;
-    std::string chemin;
-    REGSAM acces;
-    if (!Hive(cle, machine, chemin, acces))
-        return ERROR_INVALID_HANDLE;
+    HKEY__ designee;
+    if (const LONG e = Designe(cle, designee))
+        return e;
     if (donnees && !taille)
         return ERROR_INVALID_PARAMETER;
     RegistreFichier hive;
-    hive.Charge(FichierHive(machine));
-    const RegistreFichier::Cle* c = hive.ChercheCle(chemin);
+    hive.Charge(FichierHive(designee.machine));
+    const RegistreFichier::Cle* c = hive.ChercheCle(designee.chemin);
     const RegistreFichier::Valeur* v = c ? RegistreFichier::ChercheValeur(*c, nom ? nom : "") : nullptr;
     if (!v)
         return ERROR_FILE_NOT_FOUND;
@@ -350,13 +374,9 @@ LONG RegQueryValueEx(HKEY cle, LPCSTR nom, DWORD*, DWORD* type, BYTE* donnees, D
 LONG RegSetValueEx(HKEY cle, LPCSTR nom, DWORD, DWORD type, const BYTE* donnees, DWORD taille)
 {
     std::lock_guard<std::mutex> garde(Verrou());
-    bool machine;
-    std::string chemin;
-    REGSAM acces;
-    if (!Hive(cle, machine, chemin, acces))
-        return ERROR_INVALID_HANDLE;
-    if ((acces & KEY_SET_VALUE) == 0)
-        return ERROR_ACCESS_DENIED;
+    HKEY__ designee;
+    if (const LONG e = Designe(cle, designee, true))
+        return e;
     if (!donnees && taille > 0)
         return ERROR_INVALID_PARAMETER;
 
@@ -382,53 +402,39 @@ LONG RegSetValueEx(HKEY cle, LPCSTR nom, DWORD, DWORD type, const BYTE* donnees,
         return ERROR_UNSUPPORTED_TYPE;
     }
 
-    std::string fichier = FichierHive(machine);
-    VerrouFichier verrouFichier(fichier);
-    RegistreFichier hive;
-    hive.Charge(fichier);
-    if (!CleExiste(hive, chemin))
-        return ERROR_FILE_NOT_FOUND;
-    RegistreFichier::EcritValeur(hive.CreeCle(chemin), nom ? nom : "", typeStore, texte);
-    return hive.Ecrit(fichier, NomRacine(machine)) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    return ChangeHive(designee.machine, ERROR_CANTWRITE, [&](RegistreFichier& hive) -> LONG {
+        if (!CleExiste(hive, designee.chemin))
+            return ERROR_FILE_NOT_FOUND;
+        RegistreFichier::EcritValeur(hive.CreeCle(designee.chemin), nom ? nom : "", typeStore, texte);
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG RegDeleteValue(HKEY cle, LPCSTR nom)
 {
     std::lock_guard<std::mutex> garde(Verrou());
-    bool machine;
-    std::string chemin;
-    REGSAM acces;
-    if (!Hive(cle, machine, chemin, acces))
-        return ERROR_INVALID_HANDLE;
-    if ((acces & KEY_SET_VALUE) == 0)
-        return ERROR_ACCESS_DENIED;
-    std::string fichier = FichierHive(machine);
-    VerrouFichier verrouFichier(fichier);
-    RegistreFichier hive;
-    hive.Charge(fichier);
-    RegistreFichier::Cle* c = hive.ChercheCle(chemin);
-    if (!c || !RegistreFichier::SupprimeValeur(*c, nom ? nom : ""))
-        return ERROR_FILE_NOT_FOUND;
-    return hive.Ecrit(fichier, NomRacine(machine)) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    HKEY__ designee;
+    if (const LONG e = Designe(cle, designee, true))
+        return e;
+    return ChangeHive(designee.machine, ERROR_CANTWRITE, [&](RegistreFichier& hive) -> LONG {
+        RegistreFichier::Cle* c = hive.ChercheCle(designee.chemin);
+        if (!c || !RegistreFichier::SupprimeValeur(*c, nom ? nom : ""))
+            return ERROR_FILE_NOT_FOUND;
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG RegDeleteKey(HKEY cle, LPCSTR sousCle)
 {
     std::lock_guard<std::mutex> garde(Verrou());
-    bool machine;
-    std::string base;
-    REGSAM acces;
-    if (!Hive(cle, machine, base, acces))
-        return ERROR_INVALID_HANDLE;
+    HKEY__ base;
+    if (const LONG e = Designe(cle, base))
+        return e;
     if (!sousCle || !*sousCle)
         return ERROR_INVALID_PARAMETER;
-    std::string fichier = FichierHive(machine);
-    VerrouFichier verrouFichier(fichier);
-    RegistreFichier hive;
-    hive.Charge(fichier);
-    if (!hive.SupprimeCle(Joint(base, sousCle)))
-        return ERROR_FILE_NOT_FOUND;
-    return hive.Ecrit(fichier, NomRacine(machine)) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    return ChangeHive(base.machine, ERROR_CANTWRITE, [&](RegistreFichier& hive) -> LONG {
+        return hive.SupprimeCle(Joint(base.chemin, sousCle)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    });
 }
 
 LONG RegCloseKey(HKEY cle)

@@ -75,6 +75,17 @@ bool LStat(const char* chemin, struct stat& st)
     return !h.empty() && ::lstat(h.c_str(), &st) == 0;
 }
 
+// One field of a path's status (a link followed), taken by champ; false when there is none.
+template <class T, class Champ>
+bool ChampStat(const char* chemin, T& valeur, Champ champ)
+{
+    struct stat st;
+    if (WinStat(chemin, &st) != 0)
+        return false;
+    valeur = champ(st);
+    return true;
+}
+
 // The Windows attributes of a host entry. Names beginning with '.' are hidden, links are
 // reparse points (never folders, so that no walk follows them), other special files are
 // system entries that nothing copies.
@@ -559,11 +570,7 @@ CString NCFileSystem::GetRepertoireAbsolu(const char* repertoire)
 
 bool NCFileSystem::GetDateModification(const char* chemin, time_t& date)
 {
-    struct stat st;
-    if (WinStat(chemin, &st) != 0)
-        return false;
-    date = st.st_mtime;
-    return true;
+    return ChampStat(chemin, date, [](const struct stat& st) { return st.st_mtime; });
 }
 
 bool NCFileSystem::GetDateCreation(const char* chemin, time_t& date)
@@ -578,20 +585,13 @@ bool NCFileSystem::GetDateCreation(const char* chemin, time_t& date)
 
 bool NCFileSystem::GetDateAcces(const char* chemin, time_t& date)
 {
-    struct stat st;
-    if (WinStat(chemin, &st) != 0)
-        return false;
-    date = st.st_atime;
-    return true;
+    return ChampStat(chemin, date, [](const struct stat& st) { return st.st_atime; });
 }
 
 bool NCFileSystem::GetTaille(const char* chemin, uint64_t& taille)
 {
-    struct stat st;
-    if (WinStat(chemin, &st) != 0)
-        return false;
-    taille = S_ISDIR(st.st_mode) ? 0 : uint64_t(st.st_size);
-    return true;
+    return ChampStat(chemin, taille,
+                     [](const struct stat& st) { return S_ISDIR(st.st_mode) ? 0 : uint64_t(st.st_size); });
 }
 
 bool NCFileSystem::GetAttributs(const char* chemin, BYTE& attributs)

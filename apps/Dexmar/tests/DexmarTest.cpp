@@ -30,20 +30,20 @@ std::string Dxf(const std::string& entites)
 // Runs the decoder on a DXF text and returns the output file.
 std::string Decode(const std::string& dxf, int* code = nullptr)
 {
-    const std::string d = DossierTemporaire("dexmar");
-    EcritFichier(d + "/in.dxf", dxf);
-    const ResultatProgramme r = LanceProgramme(kProgramme, {d + "/in.dxf", "-out", d + "/out.bin"});
+    const DossierTemporaire d;
+    d.Ecrit("in.dxf", dxf);
+    const ResultatProgramme r = LanceProgramme(kProgramme, {d.Hote("in.dxf"), "-out", d.Hote("out.bin")});
     if (code)
         *code = r.code;
-    return LitFichier(d + "/out.bin");
+    return d.Lit("out.bin");
 }
 
 }  // namespace
 
 TEST(Dexmar, SampleGivesFacetsByteForByte)
 {
-    const std::string d = DossierTemporaire("dexmar");
-    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "-out", d + "/out.bin"});
+    const DossierTemporaire d;
+    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "-out", d.Hote("out.bin")});
     ASSERT_EQ(r.code, 0) << r.sortie;
     Octets e;
     e.Tete();
@@ -59,54 +59,39 @@ TEST(Dexmar, SampleGivesFacetsByteForByte)
     const double r2 = 1 / std::sqrt(2.0), r5 = std::sqrt(5.0);
     Facette(e, 3, {r2, 0, -r2}, {{0, 0, 0}, {0, 1, 0}, {1, 1, 1}, {1, 0, 0}});
     Facette(e, 3, {2 / r5, 0, -1 / r5}, {{0, 1, 0}, {0, 2, 0}, {1, 2, 2}, {1, 1, 1}});
-    EXPECT_EQ(LitFichier(d + "/out.bin"), e.o);
+    EXPECT_EQ(d.Lit("out.bin"), e.o);
 }
 
 TEST(Dexmar, ExitCodesOfFailures)
 {
-    const std::string d = DossierTemporaire("dexmar");
-    EcritFichier(d + "/sans.dxf", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n");
-    struct Cas {
-        const char* nom;
-        std::vector<std::string> arguments;
-        int code;
-        const char* message;
-    };
-    const Cas cas[] = {
+    const DossierTemporaire d;
+    d.Ecrit("sans.dxf", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n");
+    VerifieEchecs(kProgramme, {
         {"no argument", {}, 1, "\nusage :    DEXMAR -[h]elp  \n\n"},
         {"too many", {"a", "b", "c", "d", "e", "f"}, 1, "\nusage :    DEXMAR -[h]elp  \n\n"},
         {"help", {"-h"}, 1, "       filename  -> Nom du fichier Autodesk (.dxf) avec son chemin d'acces \n\n  "},
         {"bad tolerance", {kEchantillon, "abc"}, 1, "!!!!  Erreur de parametres !!!!!"},
         {"-out without name", {kEchantillon, "-out"}, 1, "!!!!  Erreur de parametres !!!!!"},
-        {"missing input", {d + "/absent.dxf", "-out", d + "/o.bin"}, 2, "Impossible d'ouvrir le fichier d'entree !! \n"},
-        {"no entities", {d + "/sans.dxf", "-out", d + "/vide.bin", "DEBUG"}, 2, "ATTENTION aucune section entite"},
-        {"unwritable output", {kEchantillon, "-out", d + "/absent/o.bin", "DEBUG"}, 3, "Erreur impossible d'ouvrir le fichier en ecriture !!\n"},
+        {"missing input", {d.Hote("absent.dxf"), "-out", d.Hote("o.bin")}, 2, "Impossible d'ouvrir le fichier d'entree !! \n"},
+        {"no entities", {d.Hote("sans.dxf"), "-out", d.Hote("vide.bin"), "DEBUG"}, 2, "ATTENTION aucune section entite"},
+        {"unwritable output", {kEchantillon, "-out", d.Hote("absent/o.bin"), "DEBUG"}, 3, "Erreur impossible d'ouvrir le fichier en ecriture !!\n"},
         {"full disk at the head", {kEchantillon, "-out", "/dev/full", "DEBUG"}, 6, "Erreur d'ecriture sur fichier de sortie...\n"},
-    };
-    for (const Cas& c : cas) {
-        const ResultatProgramme r = LanceProgramme(kProgramme, c.arguments);
-        EXPECT_EQ(r.code, c.code) << c.nom;
-        EXPECT_NE(r.sortie.find(c.message), std::string::npos) << c.nom << "\n" << r.sortie;
-        EXPECT_EQ(r.sortie.rfind("\n**********************************************\n", 0), 0u) << c.nom;
-    }
+    }, "\n**********************************************\n");
     Octets tete;
     tete.Tete();
-    EXPECT_EQ(LitFichier(d + "/vide.bin"), tete.o);
+    EXPECT_EQ(d.Lit("vide.bin"), tete.o);
 }
 
 TEST(Dexmar, WriteFailureAfterTheHeadEndsWithSixNotSuccess)
 {
-    const std::string d = DossierTemporaire("dexmar");
-    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "-out", d + "/o.bin"}, {}, 120);
+    const DossierTemporaire d;
+    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "-out", d.Hote("o.bin")}, {}, 120);
     EXPECT_EQ(r.code, 6) << r.sortie;
 }
 
 TEST(Dexmar, DefaultOutputIsInterfacInXhmtmp)
 {
-    const std::string d = DossierTemporaire("dexmar");
-    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon}, {{"XHMTMP", d}});
-    ASSERT_EQ(r.code, 0);
-    EXPECT_GT(LitFichier(d + "/interfac").size(), 80u);
+    VerifieSortieDansXhmtmp(kProgramme, kEchantillon);
 }
 
 TEST(Dexmar, ArgumentsInAnyOrderAndToleranceTrace)
@@ -146,9 +131,9 @@ TEST(Dexmar, ArgumentsInAnyOrderAndToleranceTrace)
 
 TEST(Dexmar, SectionTextHasNoBlanksAndEndsWithEofLine)
 {
-    const std::string d = DossierTemporaire("dexmar");
-    EcritFichier(d + "/t.dxf", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  8\r\nMY LAYER\r\n  0\r\nEOF\r\nreste\r\n");
-    FILE* f = std::fopen((d + "/t.dxf").c_str(), "r");
+    const DossierTemporaire d;
+    d.Ecrit("t.dxf", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  8\r\nMY LAYER\r\n  0\r\nEOF\r\nreste\r\n");
+    FILE* f = std::fopen((d.Hote("t.dxf")).c_str(), "r");
     ASSERT_TRUE(f);
     std::string texte;
     EXPECT_EQ(LitSectionEntites(f, texte), 0);
@@ -235,9 +220,9 @@ TEST(Dexmar, DegenerateFaceHasNormalAlongX)
 TEST(Dexmar, MeshTooLargeForMemoryEndsWithFive)
 {
     const std::string dxf = Dxf("  0\nPOLYLINE\n 70\n16\n 71\n100000\n 72\n100000\n  0\nVERTEX\n 10\n1\n  0\nSEQEND\n");
-    const std::string d = DossierTemporaire("dexmar");
-    EcritFichier(d + "/in.dxf", dxf);
-    const ResultatProgramme r = LanceProgramme(kProgramme, {d + "/in.dxf", "-out", d + "/out.bin", "DEBUG"});
+    const DossierTemporaire d;
+    d.Ecrit("in.dxf", dxf);
+    const ResultatProgramme r = LanceProgramme(kProgramme, {d.Hote("in.dxf"), "-out", d.Hote("out.bin"), "DEBUG"});
     EXPECT_EQ(r.code, 5);
     EXPECT_NE(r.sortie.find("Erreur d'allocation memoire des coordonnees de tous les vertex \n"), std::string::npos);
 }

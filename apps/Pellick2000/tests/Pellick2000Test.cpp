@@ -16,12 +16,12 @@ constexpr int kDependant = 0;
 // Runs the decoder on an IGES text; returns the output file.
 std::string Decode(const std::string& iges, ResultatProgramme* resultat = nullptr)
 {
-    const std::string d = DossierTemporaire("pellick");
-    EcritFichier(d + "/in.igs", iges);
-    const ResultatProgramme r = LanceProgramme(kProgramme, {d + "/in.igs", "-out", d + "/out.bin"});
+    const DossierTemporaire d;
+    d.Ecrit("in.igs", iges);
+    const ResultatProgramme r = LanceProgramme(kProgramme, {d.Hote("in.igs"), "-out", d.Hote("out.bin")});
     if (resultat)
         *resultat = r;
-    return LitFichier(d + "/out.bin");
+    return d.Lit("out.bin");
 }
 
 Octets& Ligne(Octets& o, int calque, std::initializer_list<double> v)
@@ -33,8 +33,8 @@ Octets& Ligne(Octets& o, int calque, std::initializer_list<double> v)
 
 TEST(Pellick2000, SampleGivesRecordsByteForByte)
 {
-    const std::string d = DossierTemporaire("pellick");
-    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "0.2", "-out", d + "/out.bin"});
+    const DossierTemporaire d;
+    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "0.2", "-out", d.Hote("out.bin")});
     ASSERT_EQ(r.code, 0) << r.sortie;
     const double w = std::sqrt(0.5);
     Octets e;
@@ -63,52 +63,36 @@ TEST(Pellick2000, SampleGivesRecordsByteForByte)
     e.F({0.001, 0.001, 0, 0.999, 0.001, 0, 0.999, 0.999, 0, 0.001, 0.999, 0, 0.001, 0.001, 0});
     surface(0x4850, 0);
     e.I(1).I(1).I(1).I(2).I(512).I(0).I(4).F({0.1, 0.1, 0, 0.9, 0.1, 0, 0.9, 0.9, 0, 0.1, 0.1, 0});
-    EXPECT_EQ(LitFichier(d + "/out.bin"), e.o);
+    EXPECT_EQ(d.Lit("out.bin"), e.o);
 }
 
 TEST(Pellick2000, ExitCodesOfFailures)
 {
-    const std::string d = DossierTemporaire("pellick");
-    EcritFichier(d + "/court.igs", "pas un fichier IGES\n");
-    struct Cas {
-        const char* nom;
-        std::vector<std::string> arguments;
-        int code;
-        const char* message;
-    };
-    const Cas cas[] = {
+    const DossierTemporaire d;
+    d.Ecrit("court.igs", "pas un fichier IGES\n");
+    VerifieEchecs(kProgramme, {
         {"no argument", {}, 1, "\nusage :   Pellick filename [tolerance]\n\n"},
         {"only DEBUG", {"DEBUG"}, 1, "\nusage :   Pellick filename [tolerance]\n\n"},
-        {"missing input", {d + "/absent.igs", "-out", d + "/o.bin"}, 2, "Cannot read file '"},
-        {"not IGES", {d + "/court.igs", "-out", d + "/court.bin"}, 2, "ERROR : not an IGES file !!!\n"},
-        {"unwritable output", {kEchantillon, "-out", d + "/absent/o.bin"}, 3, "Cannot write file '"},
+        {"missing input", {d.Hote("absent.igs"), "-out", d.Hote("o.bin")}, 2, "Cannot read file '"},
+        {"not IGES", {d.Hote("court.igs"), "-out", d.Hote("court.bin")}, 2, "ERROR : not an IGES file !!!\n"},
+        {"unwritable output", {kEchantillon, "-out", d.Hote("absent/o.bin")}, 3, "Cannot write file '"},
         {"full disk at the head", {kEchantillon, "-out", "/dev/full"}, 6, "ERROR while writing output !!!\n"},
-    };
-    for (const Cas& c : cas) {
-        const ResultatProgramme r = LanceProgramme(kProgramme, c.arguments);
-        EXPECT_EQ(r.code, c.code) << c.nom;
-        EXPECT_NE(r.sortie.find(c.message), std::string::npos) << c.nom << "\n" << r.sortie;
-        EXPECT_EQ(r.sortie.rfind("\n**********************************************\n* ORVANIX / IGES decoder V7.0.8", 0), 0u)
-            << c.nom;
-    }
+    }, "\n**********************************************\n* ORVANIX / IGES decoder V7.0.8");
     Octets tete;
     tete.Tete();
-    EXPECT_EQ(LitFichier(d + "/court.bin"), tete.o);
+    EXPECT_EQ(d.Lit("court.bin"), tete.o);
 }
 
 TEST(Pellick2000, WriteFailureAfterTheHeadEndsWithSixNotSuccess)
 {
-    const std::string d = DossierTemporaire("pellick");
-    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "-out", d + "/o.bin"}, {}, 200);
+    const DossierTemporaire d;
+    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "-out", d.Hote("o.bin")}, {}, 200);
     EXPECT_EQ(r.code, 6) << r.sortie;
 }
 
 TEST(Pellick2000, DefaultOutputIsInterfacInXhmtmp)
 {
-    const std::string d = DossierTemporaire("pellick");
-    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon}, {{"XHMTMP", d}});
-    ASSERT_EQ(r.code, 0) << r.sortie;
-    EXPECT_GT(LitFichier(d + "/interfac").size(), 80u);
+    VerifieSortieDansXhmtmp(kProgramme, kEchantillon);
 }
 
 TEST(Pellick2000, ArgumentsInAnyOrder)
@@ -127,8 +111,8 @@ TEST(Pellick2000, ArgumentsInAnyOrder)
 
 TEST(Pellick2000, TraceShowsToleranceAndEnd)
 {
-    const std::string d = DossierTemporaire("pellick");
-    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "DEBUG", "-out", d + "/o.bin", "0.02"});
+    const DossierTemporaire d;
+    const ResultatProgramme r = LanceProgramme(kProgramme, {kEchantillon, "DEBUG", "-out", d.Hote("o.bin"), "0.02"});
     ASSERT_EQ(r.code, 0);
     EXPECT_NE(r.sortie.find("mode DEBUG demande ...\n"), std::string::npos);
     EXPECT_NE(r.sortie.find("Tolerance definie : 0.0200\n"), std::string::npos);

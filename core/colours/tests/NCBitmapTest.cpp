@@ -14,28 +14,11 @@
 #include "core/colours/ImagesFichier.h"
 #include "core/colours/NCTexture.h"
 #include "platform/gdi/RessourcesBitmap.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
 std::string Fixture(const char* nom) { return std::string(ORVANIX_SOURCE_DIR) + "/core/colours/tests/data/" + nom; }
-
-class DossierTest {
-public:
-    DossierTest()
-    {
-        std::string modele = testing::TempDir() + "orvanix_h10_bmp_XXXXXX";
-        racine_ = ::mkdtemp(modele.data()) ? modele : "";
-    }
-    ~DossierTest()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(racine_, ec);
-    }
-    std::string Chemin(const char* nom) const { return racine_ + "/" + nom; }
-
-private:
-    std::string racine_;
-};
 
 std::vector<char> Contenu(const std::string& chemin)
 {
@@ -71,8 +54,8 @@ TEST(NCBitmapTest, NewBitmapIsEmptyWithDefaultHeaders)
     EXPECT_EQ(b.GetTailleFichier(), 0u);
     EXPECT_EQ(b.GetPixel(-1, 0), 0u);
     EXPECT_EQ(b.GetPixel(0, 0), 0u);
-    DossierTest d;
-    EXPECT_FALSE(b.EcritFichierBmp(d.Chemin("vide.bmp").c_str()));
+    DossierTemporaire d;
+    EXPECT_FALSE(b.EcritFichierBmp(d.Hote("vide.bmp").c_str()));
 }
 
 TEST(NCBitmapTest, CreeComputesPaddedRowsAndFileSize)
@@ -133,14 +116,14 @@ TEST(NCBitmapTest, MissingFileKeepsTheOldImage)
 
 TEST(NCBitmapTest, SaveWritesTheFileImageAndReadsBackTheSame)
 {
-    DossierTest d;
+    DossierTemporaire d;
     NCBitmap b;
     ASSERT_TRUE(b.ChargeFichier(Fixture("gris8.bmp").c_str()));
-    const std::string cible = d.Chemin("copie.BMP");
+    const std::string cible = d.Hote("copie.BMP");
     ASSERT_TRUE(b.Sauve(cible.c_str()));  // upper-case extension: written directly
     EXPECT_EQ(Contenu(cible), Contenu(Fixture("gris8.bmp")));
-    EXPECT_FALSE(b.Sauve(d.Chemin("image.jpg").c_str()));  // no writer hook
-    EXPECT_FALSE(std::filesystem::exists(d.Chemin("image.jpg")));
+    EXPECT_FALSE(b.Sauve(d.Hote("image.jpg").c_str()));  // no writer hook
+    EXPECT_FALSE(std::filesystem::exists(d.Hote("image.jpg")));
 }
 
 TEST(NCBitmapTest, ConvertitEn24BitsKeepsColours)
@@ -240,11 +223,11 @@ TEST(NCBitmapTest, DessineCopiesStretchesAndTiles)
 
 TEST(NCTextureTest, ChargeFichierMakesPowerOfTwoSquares)
 {
-    DossierTest d;
+    DossierTemporaire d;
     const struct { int l, h, attenduL, attenduH; } cas[] = {
         {100, 60, 64, 64}, {640, 480, 256, 256}, {256, 100, 256, 256}, {32, 512, 32, 512}, {3, 1, 64, 64}};
     for (const auto& c : cas) {
-        const std::string chemin = d.Chemin("t.bmp");
+        const std::string chemin = d.Hote("t.bmp");
         ASSERT_TRUE(Degrade(c.l, c.h).EcritFichierBmp(chemin.c_str()));
         NCTexture t;
         ASSERT_TRUE(t.ChargeFichier(chemin.c_str()));
@@ -289,11 +272,11 @@ TEST(NCTextureTest, RedimensionneAveragesAreas)
 TEST(ImagesFichierTest, JpegRoundTripThroughTheHooks)
 {
     CrochetsInstalles crochets;
-    DossierTest d;
+    DossierTemporaire d;
     NCBitmap b = Degrade(16, 8);
-    const std::string jpg = d.Chemin("image.jpg");
+    const std::string jpg = d.Hote("image.jpg");
     ASSERT_TRUE(b.Sauve(jpg.c_str()));
-    EXPECT_TRUE(std::filesystem::exists(d.Chemin("image.bmp")));
+    EXPECT_TRUE(std::filesystem::exists(d.Hote("image.bmp")));
     NCBitmap lu;
     ASSERT_TRUE(lu.ChargeFichier(jpg.c_str()));
     ASSERT_EQ(lu.GetLargeur(), 16);
@@ -311,15 +294,15 @@ TEST(ImagesFichierTest, JpegRoundTripThroughTheHooks)
 
 TEST(ImagesFichierTest, ReaderRefusesMissingDamagedAndOtherFormats)
 {
-    DossierTest d;
-    const std::string faux = d.Chemin("faux.jpg");
+    DossierTemporaire d;
+    const std::string faux = d.Hote("faux.jpg");
     {
         std::ofstream f(faux, std::ios::binary);
         f << "\xFF\xD8 not really a jpeg";
     }
-    const std::string texte = d.Chemin("texte.gif");
+    const std::string texte = d.Hote("texte.gif");
     std::ofstream(texte) << "GIF89a";
-    for (const std::string& nom : {d.Chemin("absent.jpg"), faux, texte, Fixture("gris8.bmp")}) {
+    for (const std::string& nom : {d.Hote("absent.jpg"), faux, texte, Fixture("gris8.bmp")}) {
         NCBitmap b;
         b.Cree(3, 3);
         EXPECT_FALSE(LitImageFichier(nom.c_str(), b)) << nom;
@@ -334,13 +317,13 @@ TEST(ImagesFichierTest, ReaderRefusesMissingDamagedAndOtherFormats)
 
 TEST(ImagesFichierTest, WriterHandlesBmpDibAndRefusesOtherFormats)
 {
-    DossierTest d;
+    DossierTemporaire d;
     NCBitmap b = Degrade(3, 2);
-    EXPECT_TRUE(EcritImageFichier(d.Chemin("a.dib").c_str(), b));
-    EXPECT_EQ(Contenu(d.Chemin("a.dib")), Contenu(d.Chemin("a.bmp")));
-    EXPECT_FALSE(EcritImageFichier(d.Chemin("a.tga").c_str(), b));
+    EXPECT_TRUE(EcritImageFichier(d.Hote("a.dib").c_str(), b));
+    EXPECT_EQ(Contenu(d.Hote("a.dib")), Contenu(d.Hote("a.bmp")));
+    EXPECT_FALSE(EcritImageFichier(d.Hote("a.tga").c_str(), b));
     NCBitmap vide;
-    EXPECT_FALSE(EcritImageFichier(d.Chemin("v.jpg").c_str(), vide));
+    EXPECT_FALSE(EcritImageFichier(d.Hote("v.jpg").c_str(), vide));
 }
 
 }  // namespace

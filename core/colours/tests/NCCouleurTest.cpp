@@ -14,35 +14,21 @@
 #include "core/colours/NCTexture.h"
 #include "core/files/NCFile.h"
 #include "core/preferences/NCPreferenceLib.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
-// A fresh folder mapped as drive T:, so texture names are stored paths of the Windows form.
-class DossierTest {
+// The shared folder mapped as drive T:, so texture names are stored paths of the Windows
+// form, spelled out here in full.
+class DossierTest : public DossierTemporaire {
 public:
-    DossierTest()
-    {
-        std::string modele = testing::TempDir() + "orvanix_h10_couleur_XXXXXX";
-        racine_ = ::mkdtemp(modele.data()) ? modele : "";
-        ::setenv("ORVANIX_DRIVES", ("T=" + racine_).c_str(), 1);
-    }
-    ~DossierTest()
-    {
-        ::unsetenv("ORVANIX_DRIVES");
-        std::error_code ec;
-        std::filesystem::remove_all(racine_, ec);
-    }
     // The stored path of a name of the folder.
-    std::string Chemin(const char* nom) const { return std::string("T:\\") + nom; }
+    static std::string Stocke(const char* nom) { return std::string("T:\\") + nom; }
     std::string CreeFichier(const char* nom) const
     {
-        std::ofstream(racine_ + "/" + nom) << "x";
-        return Chemin(nom);
+        Ecrit(nom, "x");
+        return Stocke(nom);
     }
-    std::string Hote(const char* nom) const { return racine_ + "/" + nom; }
-
-private:
-    std::string racine_;
 };
 
 // A chapter file whose exchange is given by the test.
@@ -99,7 +85,7 @@ TEST(NCCouleurBaseTest, ReadsEveryHistoricalForm)
         {"rouge", 0x808080, 0.7f, 0.5f, 0.3f, 50, 0, 0, 1, ""},
         // Newest form, with an existing and a missing texture, and with no texture.
         {"8421504,0.7,0.5,0.3,50,1,0,2," + tex, 8421504, 0.7f, 0.5f, 0.3f, 50, 1, 0, 2, tex},
-        {"8421504,0.7,0.5,0.3,50,1,1,2," + d.Chemin("absent.bmp"), 8421504, 0.7f, 0.5f, 0.3f, 50, 0, 1, 2, ""},
+        {"8421504,0.7,0.5,0.3,50,1,1,2," + d.Stocke("absent.bmp"), 8421504, 0.7f, 0.5f, 0.3f, 50, 0, 1, 2, ""},
         {"16711680,0.1,0.2,0.8,20,0,0,1.5,", 16711680, 0.1f, 0.2f, 0.8f, 20, 0, 0, 1.5f, ""},
         // Seven fields: no mapping.
         {"65280,0.1,0.2,0.8,20,1,3," + tex, 65280, 0.1f, 0.2f, 0.8f, 20, 1, 0, 3, tex},
@@ -196,7 +182,7 @@ TEST(NCCouleurBaseTest, CopyNeverSharesAPrivateImage)
     DossierTest d;
     NCBitmap image;
     image.Cree(4, 4);
-    const std::string chemin = d.Chemin("p.bmp");
+    const std::string chemin = d.Stocke("p.bmp");
     ASSERT_TRUE(image.EcritFichierBmp(chemin.c_str()));
     NCCouleurBase privee;
     privee.m_bTexturePartagee = false;

@@ -12,6 +12,7 @@
 #include "core/colours/NCTexture.h"
 #include "core/colours/TexRead.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
@@ -22,24 +23,18 @@ protected:
     void SetUp() override
     {
         if (!m_contexte.Cree(16, 16)) GTEST_SKIP() << "no off-screen OpenGL: " << m_contexte.GetErreur();
-        std::string modele = testing::TempDir() + "orvanix_h10_tex_XXXXXX";
-        m_racine = ::mkdtemp(modele.data()) ? modele : "";
-        ::setenv("ORVANIX_DRIVES", ("T=" + m_racine).c_str(), 1);
         ListeTexturesPartagees.Vide();
         NCBitmap image;
         image.Cree(4, 4);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) image.SetPixel(x, y, 0x20C040);
-        ASSERT_TRUE(image.EcritFichierBmp((m_racine + "/Bois.bmp").c_str()));
+        ASSERT_TRUE(image.EcritFichierBmp(m_dossier.Hote("Bois.bmp").c_str()));
     }
     void TearDown() override
     {
         ListeTexturesPartagees.Vide();
         LecteurImage = nullptr;
         EcrivainImage = nullptr;
-        ::unsetenv("ORVANIX_DRIVES");
-        std::error_code ec;
-        if (!m_racine.empty()) std::filesystem::remove_all(m_racine, ec);
     }
     static void Texturee(NCCouleurBase& c, const char* nom)
     {
@@ -71,7 +66,7 @@ protected:
     }
 
     NCContexteGLHorsEcran m_contexte;
-    std::string m_racine;
+    DossierTemporaire m_dossier;
     int m_utilisateur1 = 0, m_utilisateur2 = 0;
 };
 

@@ -9,35 +9,15 @@
 #include <vector>
 
 #include <unistd.h>
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
 class NCListeDEvolueFichier : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dossier = std::filesystem::path(testing::TempDir()) /
-                    (std::string("orvanix_listes_") + info->name() + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dossier);
-        std::filesystem::create_directories(m_dossier);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dossier); }
+    std::string Chemin(const char* nom) const { return m_dossier.Hote(nom); }
 
-    std::string Chemin(const char* nom) const { return (m_dossier / nom).string(); }
-    static void EcritOctets(const std::string& chemin, const std::string& octets)
-    {
-        std::ofstream(chemin, std::ios::binary) << octets;
-    }
-    static std::string LitOctets(const std::string& chemin)
-    {
-        std::ifstream f(chemin, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-
-    std::filesystem::path m_dossier;
+    DossierTemporaire m_dossier;
 };
 
 struct CasTexte {
@@ -65,31 +45,31 @@ TEST_F(NCListeDEvolueFichier, ReadThenWriteLeavesTheFileUnchanged)
         SCOPED_TRACE(c.nom);
         const std::string source = Chemin("source.txt");
         const std::string copie = Chemin("copie.txt");
-        EcritOctets(source, c.octets);
+        m_dossier.Ecrit("source.txt", c.octets);
         NCListeDEvolue<CString> l;
         ASSERT_TRUE(l.Lit(source.c_str()));
         ASSERT_EQ(l.GetNombre(), c.lignes.size());
         for (UINT i = 0; i < l.GetNombre(); ++i) EXPECT_EQ(l.Element(i)->str(), c.lignes[i]) << i;
         ASSERT_TRUE(l.Ecrit(copie.c_str()));
-        EXPECT_EQ(LitOctets(copie), c.octets);
+        EXPECT_EQ(m_dossier.Lit("copie.txt"), c.octets);
         // Read and written again: still the same.
         ASSERT_TRUE(l.Lit(copie.c_str()));
         ASSERT_TRUE(l.Ecrit(copie.c_str()));
-        EXPECT_EQ(LitOctets(copie), c.octets);
+        EXPECT_EQ(m_dossier.Lit("copie.txt"), c.octets);
     }
 }
 
 TEST_F(NCListeDEvolueFichier, CarriageReturnLineEndsAreReadAsLineFeeds)
 {
     const std::string source = Chemin("dos.txt");
-    EcritOctets(source, "un\r\ndeux\r\n");
+    m_dossier.Ecrit("dos.txt", "un\r\ndeux\r\n");
     NCListeDEvolue<CString> l;
     ASSERT_TRUE(l.Lit(source.c_str()));
     ASSERT_EQ(l.GetNombre(), 2u);
     EXPECT_EQ(*l.Element(0), "un");
     EXPECT_EQ(*l.Element(1), "deux");
     ASSERT_TRUE(l.Ecrit(source.c_str()));
-    EXPECT_EQ(LitOctets(source), "un\ndeux\n");
+    EXPECT_EQ(m_dossier.Lit("dos.txt"), "un\ndeux\n");
 }
 
 TEST_F(NCListeDEvolueFichier, BuiltListWritesOneLineEach)
@@ -100,32 +80,32 @@ TEST_F(NCListeDEvolueFichier, BuiltListWritesOneLineEach)
     l.Ajoute("fin");
     const std::string cible = Chemin("page.htm");
     ASSERT_TRUE(l.Ecrit(cible.c_str()));
-    EXPECT_EQ(LitOctets(cible), "var docmax = 1;\n\nfin\n");
+    EXPECT_EQ(m_dossier.Lit("page.htm"), "var docmax = 1;\n\nfin\n");
     EXPECT_EQ(l.GetNomFichier(), cible.c_str());
 }
 
 TEST_F(NCListeDEvolueFichier, LinesAddedAfterAnOpenLastLineKeepTheOpenEnd)
 {
     const std::string source = Chemin("ouvert.txt");
-    EcritOctets(source, "a\nb");
+    m_dossier.Ecrit("ouvert.txt", "a\nb");
     NCListeDEvolue<CString> l;
     ASSERT_TRUE(l.Lit(source.c_str()));
     EXPECT_TRUE(l.GetSansFinDeLigne());
     l.Ajoute("c");
     ASSERT_TRUE(l.Ecrit(source.c_str()));
-    EXPECT_EQ(LitOctets(source), "a\nb\nc");
+    EXPECT_EQ(m_dossier.Lit("ouvert.txt"), "a\nb\nc");
     // Emptying forgets the open end.
     l.RAZ();
     EXPECT_FALSE(l.GetSansFinDeLigne());
     l.Ajoute("x");
     ASSERT_TRUE(l.Ecrit(source.c_str()));
-    EXPECT_EQ(LitOctets(source), "x\n");
+    EXPECT_EQ(m_dossier.Lit("ouvert.txt"), "x\n");
 }
 
 TEST_F(NCListeDEvolueFichier, LitOfAMissingFileEmptiesTheListAndKeepsTheName)
 {
     const std::string source = Chemin("liste.txt");
-    EcritOctets(source, "ligne\n");
+    m_dossier.Ecrit("liste.txt", "ligne\n");
     NCListeDEvolue<CString> l;
     ASSERT_TRUE(l.Lit(source.c_str()));
     EXPECT_EQ(l.GetNomFichier(), source.c_str());
@@ -146,20 +126,20 @@ TEST_F(NCListeDEvolueFichier, EcritIntoAMissingFolderFails)
 TEST_F(NCListeDEvolueFichier, RememberedNameServesTheNamelessReadAndWrite)
 {
     const std::string source = Chemin("memo.txt");
-    EcritOctets(source, "un\n");
+    m_dossier.Ecrit("memo.txt", "un\n");
     NCListeDEvolue<CString> l;
     EXPECT_FALSE(l.Lit());
     l.SetNomFichier(source.c_str());
     ASSERT_TRUE(l.Lit());
     *l.Element(0) = "modifie";
     ASSERT_TRUE(l.Ecrit());
-    EXPECT_EQ(LitOctets(source), "modifie\n");
+    EXPECT_EQ(m_dossier.Lit("memo.txt"), "modifie\n");
 }
 
 TEST_F(NCListeDEvolueFichier, CopyKeepsLinesNameAndOpenEnd)
 {
     const std::string source = Chemin("copie.txt");
-    EcritOctets(source, "a\nb");
+    m_dossier.Ecrit("copie.txt", "a\nb");
     NCListeDEvolue<CString> l;
     ASSERT_TRUE(l.Lit(source.c_str()));
     NCListeDEvolue<CString> c(l);

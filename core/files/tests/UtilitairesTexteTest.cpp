@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "platform/win32/tests/ReglageEnvironnement.h"
 
 namespace {
 
@@ -15,24 +16,6 @@ std::vector<std::string> Morceaux(NCListeTabFixe<CString>& liste)
         r.push_back(liste.Element(i)->str());
     return r;
 }
-
-// Sets environment variables for one test and removes them afterwards.
-class Environnement {
-public:
-    void Pose(const char* nom, const char* valeur)
-    {
-        setenv(nom, valeur, 1);
-        m_noms.push_back(nom);
-    }
-    ~Environnement()
-    {
-        for (const std::string& n : m_noms)
-            unsetenv(n.c_str());
-    }
-
-private:
-    std::vector<std::string> m_noms;
-};
 
 TEST(UtilitairesTexte, PathPieces)
 {
@@ -144,13 +127,13 @@ TEST(UtilitairesTexte, DigitsAtTheEnds)
 
 TEST(UtilitairesTexte, ExpandsEnvironmentReferences)
 {
-    Environnement env;
-    env.Pose("ORVTEST_DRIVE", "C:");
-    env.Pose("ORVTEST_PATH", "\\Users\\demo");
-    env.Pose("ORVTEST_NESTED", "%ORVTEST_DRIVE%\\x");
-    env.Pose("ORVTEST_SELF", "a%ORVTEST_SELF%");
-    env.Pose("ORVTEST_LOOP", "%ORVTEST_LOOP%");
-    env.Pose("ORVTEST_PERCENT", "100%");
+    const ReglageEnvironnement lecteur("ORVTEST_DRIVE", "C:");
+    const ReglageEnvironnement chemin("ORVTEST_PATH", "\\Users\\demo");
+    const ReglageEnvironnement imbrique("ORVTEST_NESTED", "%ORVTEST_DRIVE%\\x");
+    const ReglageEnvironnement soiMeme("ORVTEST_SELF", "a%ORVTEST_SELF%");
+    const ReglageEnvironnement boucle("ORVTEST_LOOP", "%ORVTEST_LOOP%");
+    const ReglageEnvironnement pourcent("ORVTEST_PERCENT", "100%");
+    const ReglageEnvironnement absent("ORVTEST_UNSET", nullptr);
     struct { const char* texte; const char* attendu; } cas[] = {
         {"%ORVTEST_DRIVE%%ORVTEST_PATH%\\data", "C:\\Users\\demo\\data"},
         {"no reference", "no reference"},

@@ -13,6 +13,7 @@
 #include "core/colours/NCTexture.h"
 #include "core/preferences/NCPreferenceDebug.h"
 #include "core/preferences/NCTolDefautLib.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
@@ -20,29 +21,6 @@ namespace {
 class PreferencesSauvees : public NCPreferenceLib {
 public:
     int SauveSous(const CString& nom) override { return NCFile::SauveSous(nom); }
-};
-
-class DossierTest {
-public:
-    DossierTest()
-    {
-        std::string modele = testing::TempDir() + "orvanix_h10_prf_XXXXXX";
-        racine_ = ::mkdtemp(modele.data()) ? modele : "";
-    }
-    ~DossierTest()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(racine_, ec);
-    }
-    std::string Chemin(const char* nom) const { return racine_ + "/" + nom; }
-    std::string Ecrit(const char* nom, const std::string& texte) const
-    {
-        std::ofstream(Chemin(nom), std::ios::binary) << texte;
-        return Chemin(nom);
-    }
-
-private:
-    std::string racine_;
 };
 
 std::string Lit(const std::string& chemin)
@@ -58,9 +36,9 @@ const char* kEnTete01 = "[[Preference utilisateur]]\n[Version]\nVersion ft = 0.2
 
 TEST(NCPreferenceLibTest, DefaultFileHasItsChaptersAndKeysInOrder)
 {
-    DossierTest d;
+    DossierTemporaire d;
     PreferencesSauvees p;
-    const std::string chemin = d.Chemin("defaut.prf");
+    const std::string chemin = d.Hote("defaut.prf");
     ASSERT_EQ(p.SauveSous(chemin.c_str()), 0);
     const std::string texte = Lit(chemin);
     const char* attendus[] = {
@@ -91,7 +69,7 @@ TEST(NCPreferenceLibTest, DefaultFileHasItsChaptersAndKeysInOrder)
 
 TEST(NCPreferenceLibTest, FullRoundTripKeepsEveryValue)
 {
-    DossierTest d;
+    DossierTemporaire d;
     PreferencesSauvees p;
     p.m_bWorkspace = false;
     p.m_bAllUsers = true;
@@ -115,7 +93,7 @@ TEST(NCPreferenceLibTest, FullRoundTripKeepsEveryValue)
     p.GetEvenements()->pick_mode_active = true;
     p.GetDebug()->m_bRecordRtcp = false;
     p.GetDebug()->m_bSwitch3 = true;  // not stored
-    const std::string chemin = d.Chemin("u.prf");
+    const std::string chemin = d.Hote("u.prf");
     ASSERT_EQ(p.SauveSous(chemin.c_str()), 0);
 
     NCPreferenceLib lu;
@@ -155,9 +133,9 @@ TEST(NCPreferenceLibTest, FullRoundTripKeepsEveryValue)
 
 TEST(NCPreferenceLibTest, FilesWithoutChaptersKeepTheDefaults)
 {
-    DossierTest d;
-    const std::string vide = d.Ecrit("vide.prf", "");
-    const std::string entete = d.Ecrit("entete.prf", kEnTete02);
+    DossierTemporaire d;
+    const std::string vide = d.Fichier("vide.prf", "");
+    const std::string entete = d.Fichier("entete.prf", kEnTete02);
     NCPreferenceLib p;
     p.m_bAllUsers = true;  // a value set before the read stays
     EXPECT_EQ(p.Charge(vide.c_str()), 5);
@@ -169,12 +147,12 @@ TEST(NCPreferenceLibTest, FilesWithoutChaptersKeepTheDefaults)
     EXPECT_EQ(p.GetPalette()->GetCouleur(9).GetPacked(), 220u);
     EXPECT_FLOAT_EQ(p.GetTolDefautLib()->GetTolerance(10), 2.0f);
     EXPECT_EQ(p.GetEvenements()->profil, 1);
-    EXPECT_EQ(p.Charge(d.Chemin("absent.prf").c_str()), 5);
+    EXPECT_EQ(p.Charge(d.Hote("absent.prf").c_str()), 5);
 }
 
 TEST(NCPreferenceLibTest, PaletteCountsBelowAndAboveTheTable)
 {
-    DossierTest d;
+    DossierTemporaire d;
     std::string peu = std::string(kEnTete02) + "[couleur defaut v8.0]\ncouleur taille = 3\n";
     std::string trop = std::string(kEnTete02) + "[couleur defaut v8.0]\ncouleur taille = 60\n";
     for (int i = 0; i < 60; ++i) {
@@ -184,25 +162,25 @@ TEST(NCPreferenceLibTest, PaletteCountsBelowAndAboveTheTable)
         trop += ligne;
     }
     NCPreferenceLib p;
-    ASSERT_EQ(p.Charge(d.Ecrit("peu.prf", peu).c_str()), 0);
+    ASSERT_EQ(p.Charge(d.Fichier("peu.prf", peu).c_str()), 0);
     EXPECT_EQ(p.GetPalette()->GetCouleur(2).GetPacked(), 1002u);
     EXPECT_FLOAT_EQ(p.GetPalette()->GetCouleur(2).GetDiffus(), 0.1f);
     EXPECT_EQ(p.GetPalette()->GetCouleur(3).GetPacked(), unsigned(100 | 150 << 8 | 150 << 16));
     NCPreferenceLib q;
-    ASSERT_EQ(q.Charge(d.Ecrit("trop.prf", trop).c_str()), 0);
+    ASSERT_EQ(q.Charge(d.Fichier("trop.prf", trop).c_str()), 0);
     EXPECT_EQ(q.GetPalette()->GetCouleur(49).GetPacked(), 1049u);
     EXPECT_EQ(q.GetPalette()->GetTab().GetNombre(), 50u);
 }
 
 TEST(NCPreferenceLibTest, VersionZeroOneResetsPaletteCoefficients)
 {
-    DossierTest d;
+    DossierTemporaire d;
     const std::string texte = std::string(kEnTete01) +
                               "[couleur defaut v8.0]\ncouleur taille = 1\n"
                               "couleur 0 = 255,0.2,0.3,0.4,10\n"
                               "[programme]\nmode passant = 1\n";
     NCPreferenceLib p;
-    ASSERT_EQ(p.Charge(d.Ecrit("ancien.prf", texte).c_str()), 0);
+    ASSERT_EQ(p.Charge(d.Fichier("ancien.prf", texte).c_str()), 0);
     for (int i = 0; i < 50; ++i) {
         EXPECT_FLOAT_EQ(p.GetPalette()->GetCouleur(i).GetDiffus(), 1.0f) << i;
         EXPECT_FLOAT_EQ(p.GetPalette()->GetCouleur(i).GetSpeculaire(), 1.0f) << i;
@@ -217,13 +195,13 @@ TEST(NCPreferenceLibTest, VersionZeroOneResetsPaletteCoefficients)
 
 TEST(NCPreferenceLibTest, ToleranceValuesAreRepairedOnReading)
 {
-    DossierTest d;
+    DossierTemporaire d;
     const std::string texte = std::string(kEnTete02) +
                               "[tolerance defaut]\nNCTolOutilEbauche = 10\nNCTolOutilSemiFinition = 10.5\n"
                               "NCTolOutilFinition = 0.001\nNCTolCompare = 0.0005\nNCTolBrut = nan\n"
                               "NCTolPiece = 0.0001\nNCTolMachine = 3.5\n";
     NCPreferenceLib p;
-    ASSERT_EQ(p.Charge(d.Ecrit("tol.prf", texte).c_str()), 0);
+    ASSERT_EQ(p.Charge(d.Fichier("tol.prf", texte).c_str()), 0);
     const NCTolDefautLib& t = *p.GetTolDefautLib();
     EXPECT_FLOAT_EQ(t.GetTolerance(0), 10);
     EXPECT_FLOAT_EQ(t.GetTolerance(1), 0.2f);
@@ -237,12 +215,12 @@ TEST(NCPreferenceLibTest, ToleranceValuesAreRepairedOnReading)
 
 TEST(NCPreferenceLibTest, LargeIconValueAndBindingProfileOnReading)
 {
-    DossierTest d;
+    DossierTemporaire d;
     const std::string texte = std::string(kEnTete02) +
                               "[Options de grandes icones]\nGrandes Icones pour les arbres = 5\n"
                               "[Controle Vue 3D]\nprofil = 5\npick_mode_active = 1\n";
     NCPreferenceLib p;
-    ASSERT_EQ(p.Charge(d.Ecrit("icones.prf", texte).c_str()), 0);
+    ASSERT_EQ(p.Charge(d.Fichier("icones.prf", texte).c_str()), 0);
     EXPECT_EQ(p.m_nGrandesIconesArbres, 5);
     EXPECT_TRUE(p.IsGrandesIconesArbres());
     EXPECT_EQ(p.GetEvenements()->profil, 5);
@@ -252,23 +230,23 @@ TEST(NCPreferenceLibTest, LargeIconValueAndBindingProfileOnReading)
 
 TEST(NCPreferenceLibTest, ReadingEmptiesTheSharedTextureList)
 {
-    DossierTest d;
+    DossierTemporaire d;
     TexRead* entree = ListeTexturesPartagees.AjouteElement();
     entree->m_sNom = "x.bmp";
     entree->m_pImage = new NCTexture;
     const unsigned int generation = ListeTexturesPartagees.GetGeneration();
     NCPreferenceLib p;
-    ASSERT_EQ(p.Charge(d.Ecrit("t.prf", kEnTete02).c_str()), 0);
+    ASSERT_EQ(p.Charge(d.Fichier("t.prf", kEnTete02).c_str()), 0);
     EXPECT_EQ(ListeTexturesPartagees.GetNombre(), 0u);
     EXPECT_NE(ListeTexturesPartagees.GetGeneration(), generation);
 }
 
 TEST(NCPreferenceLibTest, BaseClassNeverWritesAFile)
 {
-    DossierTest d;
+    DossierTemporaire d;
     NCPreferenceLib p;
-    EXPECT_EQ(p.SauveSous(d.Chemin("non.prf").c_str()), 5);
-    EXPECT_FALSE(std::filesystem::exists(d.Chemin("non.prf")));
+    EXPECT_EQ(p.SauveSous(d.Hote("non.prf").c_str()), 5);
+    EXPECT_FALSE(std::filesystem::exists(d.Hote("non.prf")));
 }
 
 TEST(NCPreferenceLibTest, SetCourantesReplacesTheCurrentObject)

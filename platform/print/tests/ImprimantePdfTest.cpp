@@ -7,19 +7,14 @@
 #include <unistd.h>
 
 #include "platform/win32/WinFile.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
 class ImprimantePdfTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string modele = std::filesystem::path(testing::TempDir()) / "orvanix_pdf_XXXXXX";
-        ASSERT_NE(::mkdtemp(modele.data()), nullptr);
-        m_dossier = modele;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dossier); }
-    std::string m_dossier;
+    DossierTemporaire m_temporaire;
+    std::string m_dossier = m_temporaire.Racine();
 };
 
 TEST_F(ImprimantePdfTest, EcritUnPdfDeDeuxPages)

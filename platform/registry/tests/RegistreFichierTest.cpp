@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace fs = std::filesystem;
 
@@ -15,27 +16,9 @@ namespace {
 
 class RegistreFichierTest : public testing::Test {
 protected:
-    void SetUp() override
+    std::string Ecrit(const std::string& nom, const std::string& contenu) const
     {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dossier = fs::path(testing::TempDir()) / (std::string("registre_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(m_dossier);
-        fs::create_directories(m_dossier);
-    }
-    void TearDown() override { fs::remove_all(m_dossier); }
-
-    std::string Ecrit(const std::string& nom, const std::string& contenu)
-    {
-        std::string chemin = (m_dossier / nom).string();
-        std::ofstream(chemin, std::ios::binary) << contenu;
-        return chemin;
-    }
-    static std::string Lit(const std::string& chemin)
-    {
-        std::ifstream f(chemin, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
+        return m_temporaire.Fichier(nom, contenu);
     }
     static std::string Texte(const RegistreFichier& r, const std::string& cle, const std::string& nom)
     {
@@ -46,7 +29,8 @@ protected:
         return v ? v->donnee : "<no value>";
     }
 
-    fs::path m_dossier;
+    DossierTemporaire m_temporaire;
+    fs::path m_dossier{m_temporaire.Racine()};
 };
 
 TEST_F(RegistreFichierTest, ReadsTheExportFormat)
@@ -91,7 +75,7 @@ TEST_F(RegistreFichierTest, WrittenStoreReadsBackTheSameValues)
     std::string f = (m_dossier / "sub" / "deeper" / "HKCU.reg").string();
     ASSERT_TRUE(r.Ecrit(f, "HKEY_CURRENT_USER"));
 
-    std::string texte = Lit(f);
+    std::string texte = m_temporaire.Lit("sub/deeper/HKCU.reg");
     EXPECT_EQ(texte.rfind("REGEDIT4\n", 0), 0u);
     EXPECT_NE(texte.find("[HKEY_CURRENT_USER\\SOFTWARE\\Halvorn\\Orvanix8]\n"), std::string::npos);
     EXPECT_NE(texte.find("\"REPMAIN\"=\"C:\\\\a \\\"b\\\"\\\\\"\n"), std::string::npos);
@@ -133,7 +117,7 @@ TEST_F(RegistreFichierTest, FailedWriteLeavesTheOldStoreWhole)
     std::signal(SIGXFSZ, ancienSignal);
 
     EXPECT_FALSE(ok);
-    EXPECT_EQ(Lit(f), ancien);
+    EXPECT_EQ(m_temporaire.Lit("HKCU.reg"), ancien);
     int fichiers = 0;
     for (const auto& e : fs::directory_iterator(m_dossier)) {
         (void)e;

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace fs = std::filesystem;
 
@@ -20,10 +21,6 @@ class WinRegistryTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dossier = fs::path(testing::TempDir()) / (std::string("winreg_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(m_dossier);
-        fs::create_directories(m_dossier);
         m_hklm = (m_dossier / "HKLM.reg").string();
         m_hkcu = (m_dossier / "user" / "HKCU.reg").string();
         m_machine = std::make_unique<ReglageEnvironnement>("ORVANIX_HKLM", m_hklm.c_str());
@@ -35,18 +32,10 @@ protected:
     {
         m_machine.reset();
         m_utilisateur.reset();
-        fs::remove_all(m_dossier);
     }
 
-    static std::string Lit(const std::string& chemin)
-    {
-        std::ifstream f(chemin, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-
-    fs::path m_dossier;
+    DossierTemporaire m_temporaire;
+    fs::path m_dossier{m_temporaire.Racine()};
     std::string m_hklm, m_hkcu;
     std::unique_ptr<ReglageEnvironnement> m_machine, m_utilisateur;
 };
@@ -100,7 +89,7 @@ TEST_F(WinRegistryTest, CreatedUserKeyAndValueAreStoredInTheUserFile)
     const char langue[] = "Fran\xe7" "ais";
     ASSERT_EQ(RegSetValueEx(h, "LANGUAGE", 0, REG_SZ, reinterpret_cast<const BYTE*>(langue), sizeof langue), ERROR_SUCCESS);
     RegCloseKey(h);
-    EXPECT_NE(Lit(m_hkcu).find("\"LANGUAGE\"=\"Fran\xe7" "ais\""), std::string::npos);
+    EXPECT_NE(m_temporaire.Lit("user/HKCU.reg").find("\"LANGUAGE\"=\"Fran\xe7" "ais\""), std::string::npos);
 
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvorn\\Orvanix8", 0, nullptr,
                              REG_OPTION_NON_VOLATILE, KEY_READ, nullptr, &h, &disposition), ERROR_SUCCESS);
@@ -112,8 +101,8 @@ TEST_F(WinRegistryTest, CreatedUserKeyAndValueAreStoredInTheUserFile)
     EXPECT_EQ(RegSetValueEx(h, "LANGUAGE", 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2), ERROR_ACCESS_DENIED)
         << "a key opened for reading is not written";
     RegCloseKey(h);
-    EXPECT_NE(Lit(m_hklm).find("REPMAIN"), std::string::npos);
-    EXPECT_EQ(Lit(m_hklm).find("LANGUAGE"), std::string::npos) << "the machine's store is left alone";
+    EXPECT_NE(m_temporaire.Lit("HKLM.reg").find("REPMAIN"), std::string::npos);
+    EXPECT_EQ(m_temporaire.Lit("HKLM.reg").find("LANGUAGE"), std::string::npos) << "the machine's store is left alone";
 }
 
 TEST_F(WinRegistryTest, DeletedValuesAndKeysAreGone)

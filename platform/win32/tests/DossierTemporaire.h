@@ -51,6 +51,12 @@ public:
         std::filesystem::create_directories(std::filesystem::path(Hote(nom)).parent_path());
         std::ofstream(Hote(nom), std::ios::binary) << contenu;
     }
+    // Ecrit, then the host path of the file written.
+    std::string Fichier(const std::string& nom, const std::string& contenu) const
+    {
+        Ecrit(nom, contenu);
+        return Hote(nom);
+    }
     std::string Lit(const std::string& nom) const
     {
         std::ifstream f(Hote(nom), std::ios::binary);

@@ -67,7 +67,7 @@ TEST_F(WinFileTest, DriveCIsTheRootUnlessTheTableNamesIt)
     EXPECT_EQ(CheminHote("C:\\").str(), "/");
     EXPECT_EQ(CheminHote("\\tmp").str(), "/tmp");
     EXPECT_EQ(RacineLecteur('c').str(), "/");
-    ::setenv("ORVANIX_DRIVES", ("C=" + dossier.Racine() + "/;D=/mnt/d").c_str(), 1);
+    const ReglageEnvironnement lecteurs("ORVANIX_DRIVES", ("C=" + dossier.Racine() + "/;D=/mnt/d").c_str());
     EXPECT_EQ(RacineLecteur('C').str(), dossier.Racine());
     EXPECT_EQ(RacineLecteur('d').str(), "/mnt/d");
     EXPECT_EQ(RacineLecteur('T').str(), "");

@@ -17,6 +17,7 @@
 #include "services/paths/OuvreFichier.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/ListeUsers.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace fs = std::filesystem;
 
@@ -42,10 +43,6 @@ class DemarrageTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dossier = fs::path(testing::TempDir()) / (std::string("demarrage_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(m_dossier);
-        fs::create_directories(m_dossier);
         m_hkcu = (m_dossier / "config" / "HKCU.reg").string();
         m_reglages.emplace_back(std::make_unique<ReglageEnvironnement>("ORVANIX_HKCU", m_hkcu.c_str()));
         m_reglages.emplace_back(std::make_unique<ReglageEnvironnement>("ORVANIX_HKLM", nullptr));
@@ -61,7 +58,6 @@ protected:
         CrochetBoiteMessage = nullptr;
         CrochetFinProgramme = nullptr;
         m_reglages.clear();
-        fs::remove_all(m_dossier);
     }
 
     void Utilisateur(const std::string& valeurs)
@@ -86,7 +82,8 @@ protected:
         return r;
     }
 
-    fs::path m_dossier;
+    DossierTemporaire m_temporaire;
+    fs::path m_dossier{m_temporaire.Racine()};
     std::string m_hkcu;
     std::vector<std::unique_ptr<ReglageEnvironnement>> m_reglages;
 };

@@ -55,9 +55,7 @@ TEST(NCFileSystemTexte, NormaliseRepertoireEnFormeDossier)
 
 TEST(NCFileSystemTexte, NormaliseRepertoireHoteAbsoluPrendSonLecteur)
 {
-    const char* ancien = std::getenv("ORVANIX_DRIVES");
-    std::string garde = ancien ? ancien : "";
-    ::setenv("ORVANIX_DRIVES", "C=/;D=/mnt/d", 1);
+    const ReglageEnvironnement lecteurs("ORVANIX_DRIVES", "C=/;D=/mnt/d");
     const CasTexte cas[] = {
         {"/tmp/a/b", "C:\\tmp\\a\\b\\"},
         {"/mnt/d/x", "D:\\x\\"},
@@ -69,10 +67,6 @@ TEST(NCFileSystemTexte, NormaliseRepertoireHoteAbsoluPrendSonLecteur)
         CString s(c.entree);
         EXPECT_EQ(NCFileSystem::NormaliseRepertoire(s), c.attendu) << c.entree;
     }
-    if (ancien)
-        ::setenv("ORVANIX_DRIVES", garde.c_str(), 1);
-    else
-        ::unsetenv("ORVANIX_DRIVES");
 }
 
 TEST(NCFileSystemTexte, PartiesDuChemin)

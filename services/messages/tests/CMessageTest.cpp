@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "services/application/CrochetsApplication.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace fs = std::filesystem;
 
@@ -16,20 +17,9 @@ namespace {
 
 class CMessageTest : public testing::Test {
 protected:
-    void SetUp() override
+    std::string Fichier(const std::string& nom, const std::string& contenu) const
     {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dossier = fs::path(testing::TempDir()) / (std::string("messages_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(m_dossier);
-        fs::create_directories(m_dossier);
-    }
-    void TearDown() override { fs::remove_all(m_dossier); }
-
-    std::string Fichier(const std::string& nom, const std::string& contenu)
-    {
-        std::string chemin = (m_dossier / nom).string();
-        std::ofstream(chemin, std::ios::binary) << contenu;
-        return chemin;
+        return m_temporaire.Fichier(nom, contenu);
     }
 
     // A UTF-16 little-endian file with its byte-order mark and CR LF line ends.
@@ -56,7 +46,8 @@ protected:
         ASSERT_TRUE(catalogue.ChoisitLangue("English"));
     }
 
-    fs::path m_dossier;
+    DossierTemporaire m_temporaire;
+    fs::path m_dossier{m_temporaire.Racine()};
 };
 
 TEST_F(CMessageTest, ReadsBothKeyFormsAndTheirTexts)

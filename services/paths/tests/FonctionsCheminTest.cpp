@@ -9,6 +9,7 @@
 #include "core/containers/NCListeD.h"
 #include "platform/win32/WinFile.h"
 #include "services/paths/OperationsFichier.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
@@ -118,26 +119,10 @@ TEST(JumeauxTest, DifferencesAvecLObjet)
 
 class FichiersTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string modele = std::filesystem::path(testing::TempDir()) / "orvanix_paths_XXXXXX";
-        ASSERT_NE(::mkdtemp(modele.data()), nullptr);
-        m_hote = modele;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_hote); }
-    CString Win(const std::string& nom) const { return CheminWindows((m_hote + "/" + nom).c_str()); }
-    void Ecrit(const std::string& nom, const std::string& contenu) const
-    {
-        std::ofstream(m_hote + "/" + nom, std::ios::binary) << contenu;
-    }
-    std::string Lit(const std::string& nom) const
-    {
-        std::ifstream f(m_hote + "/" + nom, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    std::string m_hote;
+    CString Win(const std::string& nom) const { return m_dossier.Win(nom); }
+    void Ecrit(const std::string& nom, const std::string& contenu) const { m_dossier.Ecrit(nom, contenu); }
+    std::string Lit(const std::string& nom) const { return m_dossier.Lit(nom); }
+    DossierTemporaire m_dossier;
 };
 
 TEST_F(FichiersTest, CopieFichierSurLuiMemeRefuseeEtIntacte)
@@ -145,7 +130,7 @@ TEST_F(FichiersTest, CopieFichierSurLuiMemeRefuseeEtIntacte)
     Ecrit("a.txt", "data");
     EXPECT_FALSE(CopieFichier(Win("a.txt"), Win("a.txt")));
     EXPECT_FALSE(CopieFichier(Win("a.txt"), Win("A.TXT")));
-    std::filesystem::create_symlink(m_hote + "/a.txt", m_hote + "/l.txt");
+    std::filesystem::create_symlink(m_dossier.Hote("a.txt"), m_dossier.Hote("l.txt"));
     EXPECT_FALSE(CopieFichier(Win("a.txt"), Win("l.txt")));
     EXPECT_EQ(Lit("a.txt"), "data");
     EXPECT_FALSE(CopieFichier("", Win("b.txt")));

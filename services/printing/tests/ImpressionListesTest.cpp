@@ -13,6 +13,7 @@
 #include "platform/print/ImprimanteEnregistreuse.h"
 #include "platform/win32/WinFile.h"
 #include "services/registry/NCRegistre.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
@@ -189,13 +190,13 @@ TEST_F(ImpressionTest, PoliceDuRegistre)
 
 TEST_F(ImpressionTest, FichierTexteEtListeChainee)
 {
-    std::string dossier = std::filesystem::path(testing::TempDir()) / "orvanix_print_XXXXXX";
-    ASSERT_NE(::mkdtemp(dossier.data()), nullptr);
-    std::ofstream(dossier + "/t.txt") << "first\nsecond\n";
-    EXPECT_TRUE(ImprimeFichierTexte(CheminWindows((dossier + "/t.txt").c_str()), "", false, false, false));
-    EXPECT_EQ(Dessins(), (Textes{"1 75 450 L first ", "1 75 550 L second "}));
-    EXPECT_FALSE(ImprimeFichierTexte(CheminWindows((dossier + "/none.txt").c_str()), "", false, false, false));
-    std::filesystem::remove_all(dossier);
+    {
+        const DossierTemporaire dossier;
+        dossier.Ecrit("t.txt", "first\nsecond\n");
+        EXPECT_TRUE(ImprimeFichierTexte(dossier.Win("t.txt"), "", false, false, false));
+        EXPECT_EQ(Dessins(), (Textes{"1 75 450 L first ", "1 75 550 L second "}));
+        EXPECT_FALSE(ImprimeFichierTexte(dossier.Win("none.txt"), "", false, false, false));
+    }
 
     g_imprimante = std::make_unique<ImprimanteEnregistreuse>(1000, 1300, 10, 100);
     NCListeS<CString> s;
@@ -208,28 +209,16 @@ TEST_F(ImpressionTest, FichierTexteEtListeChainee)
 
 TEST(ImpressionPdf, SansCrochetUnPdfDansLeDossierDeTravail)
 {
-    std::string dossier = std::filesystem::path(testing::TempDir()) / "orvanix_printpdf_XXXXXX";
-    ASSERT_NE(::mkdtemp(dossier.data()), nullptr);
-    const char* ancien = std::getenv("TMPDIR");
-    std::string garde = ancien ? ancien : "";
-    ::setenv("TMPDIR", dossier.c_str(), 1);
-    std::ofstream(dossier + "/impression.pdf") << "earlier print";
-    CStringList l;
-    l.AddTail("Hello");
-    EXPECT_TRUE(ImprimeListe(l, "Title", true, false, false));
-    if (ancien)
-        ::setenv("TMPDIR", garde.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
-    std::ifstream ancienPdf(dossier + "/impression.pdf");
-    std::string premier;
-    std::getline(ancienPdf, premier);
-    EXPECT_EQ(premier, "earlier print");
-    std::ifstream pdf(dossier + "/impression1.pdf", std::ios::binary);
-    std::string entete(4, ' ');
-    pdf.read(entete.data(), 4);
-    EXPECT_EQ(entete, "%PDF");
-    std::filesystem::remove_all(dossier);
+    const DossierTemporaire dossier;
+    dossier.Ecrit("impression.pdf", "earlier print");
+    {
+        const ReglageEnvironnement tmp("TMPDIR", dossier.Racine().c_str());
+        CStringList l;
+        l.AddTail("Hello");
+        EXPECT_TRUE(ImprimeListe(l, "Title", true, false, false));
+    }
+    EXPECT_EQ(dossier.Lit("impression.pdf"), "earlier print");
+    EXPECT_EQ(dossier.Lit("impression1.pdf").substr(0, 4), "%PDF");
 }
 
 } // namespace

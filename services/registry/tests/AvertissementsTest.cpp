@@ -11,6 +11,7 @@
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/registry/VersionLogiciel.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace fs = std::filesystem;
 
@@ -39,8 +40,6 @@ class AvertissementsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_dossier = fs::path(testing::TempDir()) / ("avertissements_" + std::to_string(::getpid()));
-        fs::create_directories(m_dossier);
         std::ofstream((m_dossier / "langues.txt").string()) << "English=english.txt\n";
         std::ofstream((m_dossier / "english.txt").string())
             << "[2,1,1,0] Caption\n[3,12,5,1] Plan not saved\n[3,12,5,2] \"Disk %s full%n\"\n";
@@ -56,9 +55,9 @@ protected:
     {
         CrochetBoiteMessage = nullptr;
         CrochetModeBatch = nullptr;
-        fs::remove_all(m_dossier);
     }
-    fs::path m_dossier;
+    DossierTemporaire m_temporaire;
+    fs::path m_dossier{m_temporaire.Racine()};
 };
 
 TEST_F(AvertissementsTest, WithoutHookNoBatchRuns)

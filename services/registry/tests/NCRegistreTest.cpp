@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "services/application/CrochetsApplication.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace fs = std::filesystem;
 
@@ -43,10 +44,6 @@ class NCRegistreTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dossier = fs::path(testing::TempDir()) / (std::string("ncregistre_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(m_dossier);
-        fs::create_directories(m_dossier);
         m_hklm = (m_dossier / "HKLM.reg").string();
         m_hkcu = (m_dossier / "HKCU.reg").string();
         m_machine = std::make_unique<ReglageEnvironnement>("ORVANIX_HKLM", m_hklm.c_str());
@@ -63,7 +60,6 @@ protected:
         NCRegistre::OublieValeursForcees();
         m_machine.reset();
         m_utilisateur.reset();
-        fs::remove_all(m_dossier);
     }
 
     void Machine(const std::string& valeurs)
@@ -74,15 +70,8 @@ protected:
     {
         std::ofstream(m_hkcu) << "REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Halvorn\\Orvanix8]\n" << valeurs;
     }
-    static std::string Lit(const std::string& chemin)
-    {
-        std::ifstream f(chemin, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-
-    fs::path m_dossier;
+    DossierTemporaire m_temporaire;
+    fs::path m_dossier{m_temporaire.Racine()};
     std::string m_hklm, m_hkcu;
     std::unique_ptr<ReglageEnvironnement> m_machine, m_utilisateur;
 };
@@ -169,7 +158,7 @@ TEST_F(NCRegistreTest, DefaultsAreWrittenInOrderAndTheKeyIsHeld)
     NCRegistre r;
     EXPECT_EQ(r.EcritDefauts(), 1);
     EXPECT_NE(r.GetCle(), nullptr);
-    std::string texte = Lit(m_hklm);
+    std::string texte = m_temporaire.Lit("HKLM.reg");
     const char* attendus[] = {
         "\"REPMAIN\"=\"C:\\\\Program Files\\\\Halvorn\\\\Orvanix8\\\\\"",
         "\"FILEUSERS\"=\"C:\\\\Program Files\\\\Halvorn\\\\Orvanix8\\\\Users\\\\users.lst\"",
@@ -205,7 +194,7 @@ TEST_F(NCRegistreTest, DefaultsThatCannotBeCreatedEndTheProgram)
 TEST_F(NCRegistreTest, DefaultsStopAtTheFirstFailedWrite)
 {
     Machine("\"OTHER\"=\"" + std::string(200, 'o') + "\"\n");
-    std::string avantEcriture = Lit(m_hklm);
+    std::string avantEcriture = m_temporaire.Lit("HKLM.reg");
     struct rlimit avant;
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
     auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
@@ -220,7 +209,7 @@ TEST_F(NCRegistreTest, DefaultsStopAtTheFirstFailedWrite)
     EXPECT_EQ(resultat, 1);
     EXPECT_EQ(g_boites.size(), 1u) << "one warning, no further value written";
     EXPECT_TRUE(g_fins.empty());
-    EXPECT_EQ(Lit(m_hklm), avantEcriture) << "the store is never left half written";
+    EXPECT_EQ(m_temporaire.Lit("HKLM.reg"), avantEcriture) << "the store is never left half written";
 }
 
 } // namespace

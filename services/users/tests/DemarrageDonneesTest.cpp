@@ -12,49 +12,23 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/ListeUsers.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class Reglage {
-public:
-    Reglage(const char* nom, const char* valeur) : m_nom(nom)
-    {
-        const char* ancien = std::getenv(nom);
-        m_avait = ancien != nullptr;
-        if (ancien)
-            m_ancien = ancien;
-        if (valeur)
-            ::setenv(nom, valeur, 1);
-        else
-            ::unsetenv(nom);
-    }
-    ~Reglage()
-    {
-        if (m_avait)
-            ::setenv(m_nom.c_str(), m_ancien.c_str(), 1);
-        else
-            ::unsetenv(m_nom.c_str());
-    }
-
-private:
-    std::string m_nom, m_ancien;
-    bool m_avait = false;
-};
-
 TEST(DemarrageDonnees, LeDemoDeDataAUnDossierParFente)
 {
-    fs::path racine = fs::path(testing::TempDir()) / ("orvanix_data_" + std::to_string(::getpid()));
-    fs::remove_all(racine);
-    fs::create_directories(racine);
+    const DossierTemporaire dossier;
+    const fs::path racine = dossier.Racine();
     fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", racine / "data", fs::copy_options::recursive);
     {
         // The installation's folders in the Windows form of the paths they start.
-        Reglage home("ORVANIX_HOME", CheminWindows(racine.c_str()));
-        Reglage bin("ORVANIX_BIN", CheminWindows((racine / "bin").c_str()));
-        Reglage hklm("ORVANIX_HKLM", (racine / "data/registry/HKLM.reg").c_str());
-        Reglage hkcu("ORVANIX_HKCU", (racine / "HKCU.reg").c_str());
+        ReglageEnvironnement home("ORVANIX_HOME", CheminWindows(racine.c_str()));
+        ReglageEnvironnement bin("ORVANIX_BIN", CheminWindows((racine / "bin").c_str()));
+        ReglageEnvironnement hklm("ORVANIX_HKLM", (racine / "data/registry/HKLM.reg").c_str());
+        ReglageEnvironnement hkcu("ORVANIX_HKCU", (racine / "HKCU.reg").c_str());
         NCRegistre::OublieValeursForcees();
 
         ASSERT_TRUE(InitialiseCatalogues());
@@ -83,13 +57,12 @@ TEST(DemarrageDonnees, LeDemoDeDataAUnDossierParFente)
         UtilisateurCourant = nullptr; // the directory stays with the program objects
         NCRegistre::OublieValeursForcees();
     }
-    fs::remove_all(racine);
 }
 
 TEST(DemarrageDonnees, SansUtilisateurLeDossierTemporaire)
 {
     ASSERT_EQ(UtilisateurCourant, nullptr);
-    Reglage tmp("TMPDIR", "/tmp/orvanix-sans-utilisateur");
+    ReglageEnvironnement tmp("TMPDIR", "/tmp/orvanix-sans-utilisateur");
     CString r = GetRepertoireUtilisateur(14);
     EXPECT_EQ(r, "C:\\tmp\\orvanix-sans-utilisateur\\");
     EXPECT_EQ(GetCheminUtilisateur(9, "t.lib"), r + "t.lib");

@@ -154,13 +154,12 @@ TEST_F(UsersTest, AncienFichierSansXmlNiTexturePartageAvecLePublic)
 
 TEST_F(UsersTest, NomAvecReferenceTrouveSousSonNomDeveloppe)
 {
-    ::setenv("ORVANIX_TEST_USER_NAME", "alice", 1);
+    const ReglageEnvironnement nom("ORVANIX_TEST_USER_NAME", "alice");
     EcritFichier("0.2", Utilisateur("%ORVANIX_TEST_USER_NAME%", ""));
     ASSERT_EQ(liste.Charge(d.Win("users.lst")), 0);
     CUser* u = liste.ChercheUtilisateur("alice");
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->GetNomBrut(), "%ORVANIX_TEST_USER_NAME%");
-    ::unsetenv("ORVANIX_TEST_USER_NAME");
 }
 
 TEST_F(UsersTest, UtilisateurPublic)

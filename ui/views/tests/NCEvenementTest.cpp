@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/files/NCFile.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
@@ -24,24 +25,6 @@ public:
 
 private:
     NCListeTabFixe<NCEvenement>& m_liste;
-};
-
-class DossierTest {
-public:
-    DossierTest()
-    {
-        std::string modele = testing::TempDir() + "orvanix_h10_evt_XXXXXX";
-        racine_ = ::mkdtemp(modele.data()) ? modele : "";
-    }
-    ~DossierTest()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(racine_, ec);
-    }
-    std::string Chemin(const char* nom) const { return racine_ + "/" + nom; }
-
-private:
-    std::string racine_;
 };
 
 int NombreActifs(NCListeTabFixe<NCEvenement>& l)
@@ -119,12 +102,12 @@ TEST(NCEvenementTest, CopyTakesEveryBindingAndTheFlags)
 
 TEST(NCEvenementTest, PredefinedProfileWritesOnlyItsNumber)
 {
-    DossierTest d;
+    DossierTemporaire d;
     NCListeTabFixe<NCEvenement> l;
     l.InitProfil(5);
     l.SetEvenement(2, true, 1, 1, 1, 1, 1);  // not written for a predefined profile
     FichierEssai ecrit(l);
-    const std::string chemin = d.Chemin("p5.txt");
+    const std::string chemin = d.Hote("p5.txt");
     ASSERT_EQ(ecrit.SauveSous(chemin.c_str()), 0);
     std::ifstream f(chemin);
     const std::string texte((std::istreambuf_iterator<char>(f)), {});
@@ -144,13 +127,13 @@ TEST(NCEvenementTest, PredefinedProfileWritesOnlyItsNumber)
 
 TEST(NCEvenementTest, EditedListRoundTripsAllRecords)
 {
-    DossierTest d;
+    DossierTemporaire d;
     NCListeTabFixe<NCEvenement> l;
     l.profil = 0;
     l.pick_mode_active = true;
     l.SetEvenement(33, true, 71, 18, 3, 9, 2)->keyCondition = true;
     FichierEssai ecrit(l);
-    const std::string chemin = d.Chemin("p0.txt");
+    const std::string chemin = d.Hote("p0.txt");
     ASSERT_EQ(ecrit.SauveSous(chemin.c_str()), 0);
 
     NCListeTabFixe<NCEvenement> lu;

@@ -16,19 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/win32/tests/DossierTemporaire.h"
+
 struct ResultatProgramme {
     int code = -1;
     std::string sortie;
 };
-
-inline std::string DossierTemporaire(const std::string& nom)
-{
-    std::string modele = testing::TempDir() + "/" + nom + "XXXXXX";
-    std::vector<char> tampon(modele.begin(), modele.end());
-    tampon.push_back('\0');
-    const char* d = mkdtemp(tampon.data());
-    return d ? std::string(d) : std::string();
-}
 
 inline std::string LitFichier(const std::string& chemin)
 {
@@ -38,18 +31,12 @@ inline std::string LitFichier(const std::string& chemin)
     return s.str();
 }
 
-inline void EcritFichier(const std::string& chemin, const std::string& contenu)
-{
-    std::ofstream f(chemin, std::ios::binary);
-    f << contenu;
-}
-
 inline ResultatProgramme LanceProgramme(const std::string& programme, const std::vector<std::string>& arguments,
                                         const std::vector<std::pair<std::string, std::string>>& environnement = {},
                                         long limiteTaille = -1)
 {
-    const std::string dossier = DossierTemporaire("sortie");
-    const std::string capture = dossier + "/stdout.txt";
+    const DossierTemporaire dossier;
+    const std::string capture = dossier.Hote("stdout.txt");
     std::vector<std::string> args{programme};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -83,6 +70,35 @@ inline ResultatProgramme LanceProgramme(const std::string& programme, const std:
         r.code = WEXITSTATUS(etat);
     r.sortie = LitFichier(capture);
     return r;
+}
+
+// A run that fails: its arguments, its exit code and a text its output holds.
+struct CasEchec {
+    const char* nom;
+    std::vector<std::string> arguments;
+    int code;
+    const char* message;
+};
+
+// Runs each failing case; checks its code, its message and that its output begins with
+// entete.
+inline void VerifieEchecs(const std::string& programme, const std::vector<CasEchec>& cas, const std::string& entete)
+{
+    for (const CasEchec& c : cas) {
+        const ResultatProgramme r = LanceProgramme(programme, c.arguments);
+        EXPECT_EQ(r.code, c.code) << c.nom;
+        EXPECT_NE(r.sortie.find(c.message), std::string::npos) << c.nom << "\n" << r.sortie;
+        EXPECT_EQ(r.sortie.rfind(entete, 0), 0u) << c.nom;
+    }
+}
+
+// A run without -out writes "interfac" in the folder that XHMTMP names.
+inline void VerifieSortieDansXhmtmp(const std::string& programme, const std::string& entree)
+{
+    const DossierTemporaire d;
+    const ResultatProgramme r = LanceProgramme(programme, {entree}, {{"XHMTMP", d.Racine()}});
+    ASSERT_EQ(r.code, 0) << r.sortie;
+    EXPECT_GT(d.Lit("interfac").size(), 80u);
 }
 
 // Expected bytes of model-entity records, built word by word (little-endian host).
