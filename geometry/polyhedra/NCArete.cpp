@@ -1,0 +1,241 @@
+#include "geometry/polyhedra/NCArete.h"
+
+#include <cmath>
+
+#include "core/geometry/NCAngle.h"
+#include "core/geometry/TestsGeometriques.h"
+#include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCBox.h"
+#include "geometry/polyhedra/NCBox3.h"
+#include "geometry/polyhedra/NCFacette.h"
+#include "geometry/polyhedra/NCProjectionArete.h"
+#include "geometry/polyhedra/NCProjectionSommet.h"
+#include "geometry/polyhedra/NCSommet.h"
+
+namespace NCPolyTool {
+
+NCArete::NCArete(const NCArete& autre) : NCEntiteTopologique(autre)
+{
+    sommets[0] = autre.sommets[0];
+    sommets[1] = autre.sommets[1];
+    facettes[0] = autre.facettes[0];
+    facettes[1] = autre.facettes[1];
+    vive = autre.vive;
+    type = autre.type;
+    CopieProjection(autre);
+}
+
+NCArete& NCArete::operator=(const NCArete& autre)
+{
+    NCEntiteTopologique::operator=(autre);
+    sommets[0] = autre.sommets[0];
+    sommets[1] = autre.sommets[1];
+    facettes[0] = autre.facettes[0];
+    facettes[1] = autre.facettes[1];
+    vive = autre.vive;
+    type = autre.type;
+    CopieProjection(autre);
+    return *this;
+}
+
+// Frees only what the edge owns: the vertices its list names may already be gone
+// when a whole table is deleted.
+NCArete::~NCArete()
+{
+    delete projection;
+    delete sommetsProches;
+}
+
+void NCArete::Supprime()
+{
+    NCEntiteTopologique::Supprime();
+    SupprimeProjection();
+    sommets[0] = sommets[1] = nullptr;
+    facettes[0] = facettes[1] = nullptr;
+}
+
+void NCArete::RetireDesBoites()
+{
+    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireArete(this);
+    boites.Vide();
+}
+
+void NCArete::Reinitialise()
+{
+    numero = 0;
+    actif = 1;
+    marque = 0;
+    boites.Vide();
+    sommets[0] = sommets[1] = nullptr;
+    facettes[0] = facettes[1] = nullptr;
+    vive = 1;
+    type = 0;
+    delete projection;
+    projection = nullptr;
+    delete sommetsProches;
+    sommetsProches = nullptr;
+}
+
+NCVecteur3D NCArete::Direction() const
+{
+    NCVecteur3D d = *sommets[1] - *sommets[0];
+    d.Normalise();
+    return d;
+}
+
+NCVecteur3D NCArete::Milieu() const { return (*sommets[0] + *sommets[1]) * 0.5f; }
+
+void NCArete::Droite(NCLin& ligne) const { ligne.Set(*sommets[0], *sommets[1] - *sommets[0]); }
+
+float NCArete::Longueur() const
+{
+    const float dx = sommets[1]->x - sommets[0]->x;
+    const float dy = sommets[1]->y - sommets[0]->y;
+    const float dz = sommets[1]->z - sommets[0]->z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+bool NCArete::IsDegeneree() const { return (!sommets[0] && !sommets[1]) || sommets[0] == sommets[1]; }
+
+int NCArete::MetAJourType()
+{
+    const bool interieure =
+        facettes[0] && facettes[1] && facettes[0]->actif && facettes[1]->actif && facettes[0] != facettes[1];
+    type = interieure ? 1 : 2;
+    if (facettes[0] && !facettes[0]->actif) facettes[0] = nullptr;
+    if (facettes[1] && !facettes[1]->actif) facettes[1] = nullptr;
+    if (facettes[0] == facettes[1]) facettes[1] = nullptr;
+    if (!sommets[0] || !sommets[1]) Supprime();
+    if (type != 2) SupprimeProjection();
+    return type;
+}
+
+bool NCArete::IsVive(float angleLimite)
+{
+    if (!actif) return false;
+    if (MetAJourType() == 2) return false;
+    if (!actif || !facettes[0] || !facettes[1]) return false;
+    float angle = 0.0f;
+    NCFacette::AngleDiedre(angle, *facettes[0], *facettes[1]);
+    return angle > -angleLimite;
+}
+
+bool NCArete::ProjettePoint(const NCVecteur3D& p, NCVecteur3D& out, float tol) const
+{
+    NCLin ligne;
+    Droite(ligne);
+    NCVecteur3D pied;
+    ligne.Projete(p, pied);
+    out.x = pied.x;
+    out.y = pied.y;
+    out.z = pied.z;
+    return DistancePointSegment(pied, *sommets[0], *sommets[1], 1) <= tol;
+}
+
+int NCArete::Intersection(const NCArete& autre, NCVecteur3D& p1, NCVecteur3D& p2, float tol) const
+{
+    if (&autre == this) {
+        p1 = *sommets[0];
+        p2 = *sommets[1];
+        return 2;
+    }
+    if (!sommets[0] || !sommets[1] || !autre.sommets[0] || !autre.sommets[1]) return 0;
+    NCVecteur3D sortie[2];
+    const int r = IntersecteSegments(*sommets[0], *sommets[1], *autre.sommets[0], *autre.sommets[1], sortie, 1, 1,
+                                     tol);
+    if (r == 2) {
+        p1 = sortie[0];
+        p2 = sortie[1];
+        return 2;
+    }
+    if (r == 4 && Distance(sortie[0], sortie[1]) <= tol) {
+        p1 = sortie[0];
+        return 1;
+    }
+    return 0;
+}
+
+NCSommet* NCArete::SommetCommun(const NCArete& a, const NCArete& b)
+{
+    if (a.sommets[0] && b.APourSommet(a.sommets[0])) return a.sommets[0];
+    if (a.sommets[1] && b.APourSommet(a.sommets[1])) return a.sommets[1];
+    return nullptr;
+}
+
+float NCArete::AngleAuSommet(const NCArete& a, const NCArete& b)
+{
+    const NCSommet* commun = SommetCommun(a, b);
+    if (!commun) return 0.0f;
+    NCVecteur3D da = a.Direction();
+    if (a.sommets[1] == commun) da = -da;
+    NCVecteur3D db = b.Direction();
+    if (b.sommets[1] == commun) db = -db;
+    NCAngle angle;
+    angle.AngleEntre(da, db);
+    return angle;
+}
+
+NCArete* NCArete::Trouve(const NCSommet* a, const NCSommet* b, NCBox3& grille)
+{
+    NCBox* boites[8];
+    for (const NCSommet* s : {a, b}) {
+        const int n = grille.BoitesDuPoint(*s, boites);
+        for (int i = 0; i < n; ++i)
+            if (NCArete* arete = boites[i]->TrouveArete(a, b)) return arete;
+    }
+    return nullptr;
+}
+
+void NCArete::ProjetteSurAretes(float tolerance)
+{
+    delete projection;
+    projection = new NCProjectionArete(this);
+    projection->CalculeAretesVoisines(tolerance);
+}
+
+void NCArete::SupprimeProjection()
+{
+    delete projection;
+    projection = nullptr;
+    if (!sommetsProches) return;
+    for (NCNoeudListeS<NCSommet*>* n = sommetsProches->GetPremier(); n; n = n->Suivant()) {
+        NCSommet* s = n->valeur;
+        if (!s || !s->actif || !s->projection) continue;
+        const int position = PositionElement(s->projection->aretesVoisines, this);
+        if (position >= 0) s->projection->RetireArete(position);
+    }
+    delete sommetsProches;
+    sommetsProches = nullptr;
+}
+
+void NCArete::CopieProjection(const NCArete& source)
+{
+    if (source.projection) {
+        if (!projection) projection = new NCProjectionArete(this);
+        projection->Copie(*source.projection);
+    } else {
+        delete projection;
+        projection = nullptr;
+    }
+    if (!source.sommetsProches) {
+        delete sommetsProches;
+        sommetsProches = nullptr;
+        return;
+    }
+    if (!sommetsProches) sommetsProches = new NCListeS<NCSommet*>;
+    if (sommetsProches != source.sommetsProches) *sommetsProches = *source.sommetsProches;
+}
+
+void NCArete::AjouteSommetProche(NCSommet* s)
+{
+    if (!sommetsProches) sommetsProches = new NCListeS<NCSommet*>;
+    AjouteUnique(*sommetsProches, s);
+}
+
+void NCArete::VideSommetsProches()
+{
+    if (!sommetsProches) sommetsProches = new NCListeS<NCSommet*>;
+    sommetsProches->Vide();
+}
+
+} // namespace NCPolyTool

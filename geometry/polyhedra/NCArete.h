@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/containers/NCListeS.h"
+#include "core/geometry/NCLin.h"
+#include "core/geometry/NCVecteur3D.h"
+#include "geometry/polyhedra/NCEntiteTopologique.h"
+
+namespace NCPolyTool {
+
+class NCBox3;
+class NCFacette;
+class NCProjectionArete;
+class NCSommet;
+
+// A mesh edge: two ends (their order is its direction) and the facets on either side.
+class NCArete : public NCEntiteTopologique
+{
+public:
+    NCSommet* sommets[2] = {nullptr, nullptr};
+    NCFacette* facettes[2] = {nullptr, nullptr};
+    BYTE vive = 1;
+    int type = 0; // 0 not classified, 1 interior, 2 border
+    NCProjectionArete* projection = nullptr;          // owned, sewing passes only
+    NCListeS<NCSommet*>* sommetsProches = nullptr;    // owned: vertices whose record names this edge
+
+    NCArete() = default;
+    NCArete(const NCArete& autre);
+    NCArete& operator=(const NCArete& autre);
+    ~NCArete() override;
+
+    void Supprime() override;
+    void RetireDesBoites() override;
+
+    NCVecteur3D Direction() const;
+    NCVecteur3D Milieu() const;
+    void Droite(NCLin& ligne) const;
+    float Longueur() const;
+    bool APourSommet(const NCSommet* s) const { return sommets[0] == s || sommets[1] == s; }
+    bool IsDegeneree() const;
+    // Reclassifies the edge from its facets, drops inactive facets, deletes an edge
+    // that lost an end; returns the new type.
+    int MetAJourType();
+    bool IsVive(float angleLimite);
+    // Foot of p on the edge's line into out; true when within tol of the segment.
+    bool ProjettePoint(const NCVecteur3D& p, NCVecteur3D& out, float tol) const;
+    // 0 apart, 1 crossing at p1, 2 contact given by p1 and p2.
+    int Intersection(const NCArete& autre, NCVecteur3D& p1, NCVecteur3D& p2, float tol) const;
+
+    static NCSommet* SommetCommun(const NCArete& a, const NCArete& b);
+    static float AngleAuSommet(const NCArete& a, const NCArete& b);
+    // The edge joining a and b found in the cells of a, then of b.
+    static NCArete* Trouve(const NCSommet* a, const NCSommet* b, NCBox3& grille);
+
+    void ProjetteSurAretes(float tolerance);
+    void SupprimeProjection();
+    void CopieProjection(const NCArete& source);
+    void AjouteSommetProche(NCSommet* s);
+    void VideSommetsProches();
+
+    // Back to the constructed state without touching any other object.
+    void Reinitialise();
+};
+
+} // namespace NCPolyTool

@@ -1,0 +1,246 @@
+#include "geometry/polyhedra/NCBox.h"
+
+#include <cmath>
+
+#include "core/geometry/NCLin.h"
+#include "core/geometry/NCVecteur2D.h"
+#include "core/geometry/TestsGeometriques.h"
+#include "geometry/polyhedra/ChevauchementsTriangles.h"
+#include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCArete.h"
+#include "geometry/polyhedra/NCFacette.h"
+#include "geometry/polyhedra/NCSommet.h"
+
+namespace NCPolyTool {
+
+namespace {
+
+inline float Composante(const NCVecteur3D& v, int axe) { return axe == 0 ? v.x : (axe == 1 ? v.y : v.z); }
+
+inline NCVecteur2D Projection(const NCVecteur3D& v, int a1, int a2)
+{
+    return NCVecteur2D(Composante(v, a1), Composante(v, a2));
+}
+
+// Contact of the 2-D segments a-b and c-d within tol: 0 none, 1 one point (p1), 2 nearly
+// parallel segments touching or overlapping (p1, p2).
+int ContactSegments2D(const NCVecteur2D& a, const NCVecteur2D& b, const NCVecteur2D& c, const NCVecteur2D& d,
+                         NCVecteur2D& p1, NCVecteur2D& p2, float tol)
+{
+    const NCVecteur2D u = b - a;
+    const NCVecteur2D v = d - c;
+    const NCVecteur2D w = c - a;
+    const float croix = u.x * v.y - u.y * v.x;
+    const float lu = u.Norme();
+    const float lv = v.Norme();
+    if (std::fabs(croix) > 0.1f * tol * (lu > lv ? lu : lv)) {
+        const float s = (w.x * v.y - w.y * v.x) / croix;
+        const float t = (w.x * u.y - w.y * u.x) / croix;
+        const float ms = lu > 0 ? tol / lu : 0.0f;
+        const float mt = lv > 0 ? tol / lv : 0.0f;
+        if (s < -ms || s > 1 + ms || t < -mt || t > 1 + mt) return 0;
+        p1 = a + u * s;
+        return 1;
+    }
+    // Nearly parallel: touching or overlapping when within tol of each other.
+    auto distance = [](const NCVecteur2D& p, const NCVecteur2D& e0, const NCVecteur2D& e1) {
+        const NCVecteur2D e = e1 - e0;
+        const float l2 = e.ProduitScalaire(e);
+        float t = l2 > 0 ? (p - e0).ProduitScalaire(e) / l2 : 0.0f;
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        return p.Distance(e0 + e * t);
+    };
+    const NCVecteur2D* candidats[4] = {&a, &b, &c, &d};
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+        const bool surAutre = i < 2 ? distance(*candidats[i], c, d) <= tol : distance(*candidats[i], a, b) <= tol;
+        if (!surAutre) continue;
+        (n == 0 ? p1 : p2) = *candidats[i];
+        if (++n == 2) break;
+    }
+    return n == 0 ? 0 : (n == 1 ? 1 : 2);
+}
+
+} // namespace
+
+void NCBoxFace::Set(int axeFace, const NCVecteur3D& normale, const NCVecteur3D& p0, const NCVecteur3D& p1,
+                    const NCVecteur3D& p2, const NCVecteur3D& p3)
+{
+    axe = axeFace;
+    coins[0] = &p0;
+    coins[1] = &p1;
+    coins[2] = &p2;
+    coins[3] = &p3;
+    plan.Set(p0, normale);
+    rectangle[0] = &p0;
+    rectangle[1] = &p2;
+}
+
+bool NCBoxFace::ContientPoint(const NCVecteur3D& p, float tol) const
+{
+    const NCVecteur3D& mini = *rectangle[0];
+    const NCVecteur3D& maxi = *rectangle[1];
+    return mini.x - tol <= p.x && p.x <= maxi.x + tol && mini.y - tol <= p.y && p.y <= maxi.y + tol &&
+           mini.z - tol <= p.z && p.z <= maxi.z + tol;
+}
+
+bool NCBoxFace::CoupeArete(const NCArete& arete, float tol) const
+{
+    NCLin ligne;
+    arete.Droite(ligne);
+    NCVecteur3D p;
+    if (plan.Intersection(ligne, p) == 1) return ContientPoint(p, tol);
+    if (std::fabs((ligne.m_Point - *coins[0]).ProduitScalaire(plan.m_Normale)) > tol) return false;
+
+    // Parallel to the face and within tol of its plane: against the four sides in 2-D.
+    const int a1 = (axe + 1) % 3;
+    const int a2 = (axe + 2) % 3;
+    const NCVecteur2D debut = Projection(*arete.sommets[0], a1, a2);
+    const NCVecteur2D fin = Projection(*arete.sommets[1], a1, a2);
+    for (int k = 0; k < 4; ++k) {
+        NCVecteur2D q1;
+        NCVecteur2D q2;
+        const NCVecteur2D c = Projection(*coins[k], a1, a2);
+        const NCVecteur2D d = Projection(*coins[(k + 1) % 4], a1, a2);
+        if (ContactSegments2D(debut, fin, c, d, q1, q2, tol) != 0) return true;
+    }
+    return false;
+}
+
+void NCBox::SetBoite(const NCVecteur3D& mini, const NCVecteur3D& maxi)
+{
+    const NCVecteur3D a = mini;
+    const NCVecteur3D b = maxi;
+    coins[0] = NCVecteur3D(a.x, a.y, a.z);
+    coins[1] = NCVecteur3D(a.x, a.y, b.z);
+    coins[2] = NCVecteur3D(a.x, b.y, b.z);
+    coins[3] = NCVecteur3D(a.x, b.y, a.z);
+    coins[4] = NCVecteur3D(b.x, a.y, b.z);
+    coins[5] = NCVecteur3D(b.x, a.y, a.z);
+    coins[6] = NCVecteur3D(b.x, b.y, a.z);
+    coins[7] = NCVecteur3D(b.x, b.y, b.z);
+    minimum = &coins[0];
+    maximum = &coins[7];
+    faces[0].Set(0, NCVecteur3D(-1.0f, 0.0f, 0.0f), coins[0], coins[1], coins[2], coins[3]);
+    faces[1].Set(1, NCVecteur3D(0.0f, -1.0f, 0.0f), coins[0], coins[5], coins[4], coins[1]);
+    faces[2].Set(0, NCVecteur3D(1.0f, 0.0f, 0.0f), coins[5], coins[6], coins[7], coins[4]);
+    faces[3].Set(1, NCVecteur3D(0.0f, 1.0f, 0.0f), coins[3], coins[2], coins[7], coins[6]);
+    faces[4].Set(2, NCVecteur3D(0.0f, 0.0f, -1.0f), coins[0], coins[3], coins[6], coins[5]);
+    faces[5].Set(2, NCVecteur3D(0.0f, 0.0f, 1.0f), coins[1], coins[4], coins[7], coins[2]);
+}
+
+bool NCBox::ContientPoint(const NCVecteur3D& p, float tol) const
+{
+    const NCVecteur3D& a = *minimum;
+    const NCVecteur3D& b = *maximum;
+    return a.x - tol <= p.x && p.x <= b.x + tol && a.y - tol <= p.y && p.y <= b.y + tol && a.z - tol <= p.z &&
+           p.z <= b.z + tol;
+}
+
+bool NCBox::SurBord(const NCVecteur3D& p, float tol, NCVecteur3D* normale) const
+{
+    if (!ContientPoint(p, tol)) return false;
+    const NCVecteur3D& a = *minimum;
+    const NCVecteur3D& b = *maximum;
+    if (a.x + tol < p.x && p.x < b.x - tol && a.y + tol < p.y && p.y < b.y - tol && a.z + tol < p.z &&
+        p.z < b.z - tol)
+        return false;
+    NCVecteur3D n;
+    if (p.y <= a.y + tol)
+        n = NCVecteur3D(0.0f, -1.0f, 0.0f);
+    else if (p.x >= b.x - tol)
+        n = NCVecteur3D(1.0f, 0.0f, 0.0f);
+    else if (p.y >= b.y - tol)
+        n = NCVecteur3D(0.0f, 1.0f, 0.0f);
+    else if (p.x <= a.x + tol)
+        n = NCVecteur3D(-1.0f, 0.0f, 0.0f);
+    else if (p.z <= a.z + tol)
+        n = NCVecteur3D(0.0f, 0.0f, -1.0f);
+    else if (p.z >= b.z - tol)
+        n = NCVecteur3D(0.0f, 0.0f, 1.0f);
+    else
+        return false;
+    if (normale) normale->Set(n.x, n.y, n.z);
+    return true;
+}
+
+NCSommet* NCBox::TrouveSommet(const NCVecteur3D& p, float tol)
+{
+    const UINT n = sommets.GetNombre();
+    for (UINT i = 0; i < n; ++i) {
+        NCSommet* s = *sommets.Element(i);
+        if ((*s - p).NormeInfinie() < tol) return s;
+    }
+    return nullptr;
+}
+
+NCArete* NCBox::TrouveArete(const NCSommet* a, const NCSommet* b)
+{
+    const UINT n = aretes.GetNombre();
+    for (UINT i = 0; i < n; ++i) {
+        NCArete* e = *aretes.Element(i);
+        if ((e->sommets[0] == a && e->sommets[1] == b) || (e->sommets[0] == b && e->sommets[1] == a)) return e;
+    }
+    return nullptr;
+}
+
+bool NCBox::IntersecteArete(const NCArete& arete, float tol) const
+{
+    if (!arete.sommets[0] || !arete.sommets[1]) return false;
+    const NCVecteur3D& s0 = *arete.sommets[0];
+    const NCVecteur3D& s1 = *arete.sommets[1];
+    if (ContientPoint(s0, tol) || ContientPoint(s1, tol)) return true;
+    const NCVecteur3D d = s1 - s0;
+    for (const NCBoxFace& face : faces)
+        if (face.plan.m_Normale.ProduitScalaire(d) > -tol && face.CoupeArete(arete, tol)) return true;
+    return false;
+}
+
+bool NCBox::IntersecteFacette(const NCFacette& facette, float tol) const
+{
+    if (!facette.sommets[0] || !facette.sommets[1] || !facette.sommets[2]) return false;
+    const NCVecteur3D c = (*minimum + *maximum) * 0.5f;
+    const NCVecteur3D h = (*maximum - *minimum) * 0.5f;
+    const float centre[3] = {c.x, c.y, c.z};
+    const float demi[3] = {h.x + tol, h.y + tol, h.z + tol};
+    float p[3][3];
+    for (int i = 0; i < 3; ++i) {
+        p[i][0] = facette.sommets[i]->x;
+        p[i][1] = facette.sommets[i]->y;
+        p[i][2] = facette.sommets[i]->z;
+    }
+    return ChevauchementTriangleBoite(centre, demi, p[0], p[1], p[2]) > 0;
+}
+
+void NCBox::AjouteSommet(NCSommet* s)
+{
+    *sommets.AjouteElement() = s;
+    *s->boites.AjouteElement() = this;
+}
+
+void NCBox::AjouteArete(NCArete* a)
+{
+    *aretes.AjouteElement() = a;
+    *a->boites.AjouteElement() = this;
+}
+
+void NCBox::AjouteFacette(NCFacette* f)
+{
+    *facettes.AjouteElement() = f;
+    *f->boites.AjouteElement() = this;
+}
+
+void NCBox::RetireSommet(const NCSommet* s) { RetireDeListeTab(sommets, const_cast<NCSommet*>(s)); }
+
+void NCBox::RetireArete(const NCArete* a) { RetireDeListeTab(aretes, const_cast<NCArete*>(a)); }
+
+void NCBox::RetireFacette(const NCFacette* f) { RetireDeListeTab(facettes, const_cast<NCFacette*>(f)); }
+
+void NCBox::VideEntites()
+{
+    sommets.Vide();
+    aretes.Vide();
+    facettes.Vide();
+}
+
+} // namespace NCPolyTool

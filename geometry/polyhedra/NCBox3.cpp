@@ -1,0 +1,242 @@
+#include "geometry/polyhedra/NCBox3.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCArete.h"
+#include "geometry/polyhedra/NCFacette.h"
+#include "geometry/polyhedra/NCSommet.h"
+
+namespace NCPolyTool {
+
+namespace {
+
+inline float& Composante(NCVecteur3D& v, int axe) { return axe == 0 ? v.x : (axe == 1 ? v.y : v.z); }
+inline float Composante(const NCVecteur3D& v, int axe) { return axe == 0 ? v.x : (axe == 1 ? v.y : v.z); }
+
+// Index range of cells, empty while premier > dernier.
+struct Plage {
+    int min[3] = {1 << 30, 1 << 30, 1 << 30};
+    int max[3] = {-1, -1, -1};
+
+    void Ajoute(const NCBox& b)
+    {
+        const int indices[3] = {b.indiceX, b.indiceY, b.indiceZ};
+        for (int a = 0; a < 3; ++a) {
+            min[a] = std::min(min[a], indices[a]);
+            max[a] = std::max(max[a], indices[a]);
+        }
+    }
+    bool EstVide() const { return max[0] < min[0]; }
+};
+
+} // namespace
+
+NCBox3::~NCBox3() { Vide(); }
+
+void NCBox3::Vide()
+{
+    if (!grille) return;
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) delete[] grille[i][j];
+        delete[] grille[i];
+    }
+    delete[] grille;
+    grille = nullptr;
+}
+
+void NCBox3::Construit(int nxDemande, int nyDemande, int nzDemande, const NCBoite3D& boiteGrille, float tol)
+{
+    Vide();
+    boite = boiteGrille;
+    tolerance = 3.0f * tol;
+    int n[3] = {nxDemande < 1 ? 1 : nxDemande, nyDemande < 1 ? 1 : nyDemande, nzDemande < 1 ? 1 : nzDemande};
+    const NCVecteur3D taille = boite.m_Max - boite.m_Min;
+    const float limite = 3.0f * tolerance;
+    for (int a = 0; a < 3; ++a)
+        while (Composante(taille, a) / float(n[a]) < limite && n[a] > 1) --n[a];
+    nx = n[0];
+    ny = n[1];
+    nz = n[2];
+
+    const NCVecteur3D dx(taille.x / float(nx), 0.0f, 0.0f);
+    const NCVecteur3D dy(0.0f, taille.y / float(ny), 0.0f);
+    const NCVecteur3D dz(0.0f, 0.0f, taille.z / float(nz));
+    grille = new NCBox**[nx];
+    for (int i = 0; i < nx; ++i) {
+        grille[i] = new NCBox*[ny];
+        for (int j = 0; j < ny; ++j) grille[i][j] = new NCBox[nz];
+    }
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            for (int k = 0; k < nz; ++k) {
+                NCBox& c = grille[i][j][k];
+                c.indiceX = i;
+                c.indiceY = j;
+                c.indiceZ = k;
+                const NCVecteur3D mini = boite.m_Min + dz * float(k) + dy * float(j) + dx * float(i);
+                NCVecteur3D maxi = mini + dx + dy + dz;
+                if (i == nx - 1) maxi.x = boite.m_Max.x;
+                if (j == ny - 1) maxi.y = boite.m_Max.y;
+                if (k == nz - 1) maxi.z = boite.m_Max.z;
+                c.SetBoite(mini, maxi);
+            }
+        }
+    }
+}
+
+float NCBox3::MinCellule(int axe, int n) const
+{
+    if (axe == 0) return grille[n][0][0].minimum->x;
+    if (axe == 1) return grille[0][n][0].minimum->y;
+    return grille[0][0][n].minimum->z;
+}
+
+float NCBox3::MaxCellule(int axe, int n) const
+{
+    if (axe == 0) return grille[n][0][0].maximum->x;
+    if (axe == 1) return grille[0][n][0].maximum->y;
+    return grille[0][0][n].maximum->z;
+}
+
+// The cells of one axis are ordered and their ranges touch, so the cells whose widened
+// range holds v are consecutive: the first is found by bisection on the maxima.
+bool NCBox3::PlageAxe(int axe, float v, int& premier, int& dernier) const
+{
+    const int nombre = axe == 0 ? nx : (axe == 1 ? ny : nz);
+    const float t = tolerance;
+    int bas = 0;
+    int haut = nombre;
+    while (bas < haut) {
+        const int milieu = (bas + haut) / 2;
+        if (v < MaxCellule(axe, milieu) + t)
+            haut = milieu;
+        else
+            bas = milieu + 1;
+    }
+    premier = bas;
+    dernier = bas - 1;
+    for (int n = bas; n < nombre && MinCellule(axe, n) - t < v; ++n)
+        if (v < MaxCellule(axe, n) + t) dernier = n;
+    return dernier >= premier;
+}
+
+int NCBox3::BoitesDuPoint(const NCVecteur3D& p, NCBox* boites[8]) const
+{
+    for (int i = 0; i < 8; ++i) boites[i] = nullptr;
+    if (!grille || !boite.Contient(p, tolerance)) return 0;
+    int i0, i1, j0, j1, k0, k1;
+    if (!PlageAxe(0, p.x, i0, i1) || !PlageAxe(1, p.y, j0, j1) || !PlageAxe(2, p.z, k0, k1)) return 0;
+    int nombre = 0;
+    for (int i = i0; i <= i1; ++i)
+        for (int j = j0; j <= j1; ++j)
+            for (int k = k0; k <= k1 && nombre < 8; ++k) boites[nombre++] = &grille[i][j][k];
+    return nombre;
+}
+
+void NCBox3::EtendMin(int axe, float v)
+{
+    if (grille) {
+        const float reference = Composante(boite.m_Min, axe);
+        for (int i = 0; i < nx; ++i)
+            for (int j = 0; j < ny; ++j)
+                for (int k = 0; k < nz; ++k) {
+                    NCBox& c = grille[i][j][k];
+                    NCVecteur3D mini = c.GetMin();
+                    if (!(std::fabs(Composante(mini, axe) - reference) < tolerance)) continue;
+                    Composante(mini, axe) = v;
+                    c.SetBoite(mini, c.GetMax());
+                }
+    }
+    Composante(boite.m_Min, axe) = v;
+}
+
+void NCBox3::EtendMax(int axe, float v)
+{
+    if (grille) {
+        const float reference = Composante(boite.m_Max, axe);
+        for (int i = 0; i < nx; ++i)
+            for (int j = 0; j < ny; ++j)
+                for (int k = 0; k < nz; ++k) {
+                    NCBox& c = grille[i][j][k];
+                    NCVecteur3D maxi = c.GetMax();
+                    if (!(std::fabs(Composante(maxi, axe) - reference) < tolerance)) continue;
+                    Composante(maxi, axe) = v;
+                    c.SetBoite(c.GetMin(), maxi);
+                }
+    }
+    Composante(boite.m_Max, axe) = v;
+}
+
+void NCBox3::AjouteSommet(NCSommet* s)
+{
+    if (!grille) return;
+    NCBox* boites[8];
+    if (BoitesDuPoint(*s, boites) == 0) {
+        for (int a = 0; a < 3; ++a)
+            if (Composante(*s, a) < Composante(boite.m_Min, a)) EtendMin(a, Composante(*s, a));
+        for (int a = 0; a < 3; ++a)
+            if (Composante(*s, a) > Composante(boite.m_Max, a)) EtendMax(a, Composante(*s, a));
+    }
+    const int n = BoitesDuPoint(*s, boites);
+    for (int i = 0; i < n; ++i) boites[i]->AjouteSommet(s);
+}
+
+void NCBox3::AjouteArete(NCArete* a)
+{
+    if (!grille) return;
+    Plage plage;
+    NCBox* boites[8];
+    for (const NCSommet* s : a->sommets) {
+        if (!s) continue;
+        const int n = BoitesDuPoint(*s, boites);
+        for (int i = 0; i < n; ++i) plage.Ajoute(*boites[i]);
+    }
+    if (plage.EstVide()) return;
+    for (int i = plage.min[0]; i <= plage.max[0]; ++i)
+        for (int j = plage.min[1]; j <= plage.max[1]; ++j)
+            for (int k = plage.min[2]; k <= plage.max[2]; ++k) {
+                NCBox* c = &grille[i][j][k];
+                if (ContientElement(a->boites, c)) continue;
+                if (c->IntersecteArete(*a, tolerance)) c->AjouteArete(a);
+            }
+}
+
+void NCBox3::AjouteFacette(NCFacette* f)
+{
+    if (!grille) return;
+    std::vector<NCBox*> locales;
+    Plage plage;
+    for (const NCArete* a : f->aretes) {
+        if (!a) continue;
+        for (NCNoeudListeS<NCBox*>* n = a->boites.GetPremier(); n; n = n->Suivant()) {
+            NCBox* c = n->valeur;
+            if (std::find(locales.begin(), locales.end(), c) != locales.end()) continue;
+            c->AjouteFacette(f);
+            locales.push_back(c);
+            plage.Ajoute(*c);
+        }
+    }
+    if (plage.EstVide()) return;
+    for (int i = plage.min[0]; i <= plage.max[0]; ++i)
+        for (int j = plage.min[1]; j <= plage.max[1]; ++j)
+            for (int k = plage.min[2]; k <= plage.max[2]; ++k) {
+                NCBox* c = &grille[i][j][k];
+                if (std::find(locales.begin(), locales.end(), c) != locales.end()) continue;
+                if (!c->IntersecteFacette(*f, tolerance)) continue;
+                c->AjouteFacette(f);
+                locales.push_back(c);
+            }
+}
+
+void NCBox3::VideEntites()
+{
+    if (!grille) return;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j)
+            for (int k = 0; k < nz; ++k) grille[i][j][k].VideEntites();
+}
+
+} // namespace NCPolyTool

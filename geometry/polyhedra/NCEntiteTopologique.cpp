@@ -1,0 +1,26 @@
+#include "geometry/polyhedra/NCEntiteTopologique.h"
+
+namespace NCPolyTool {
+
+NCEntiteTopologique::NCEntiteTopologique(const NCEntiteTopologique& autre)
+    : numero(autre.numero), actif(autre.actif), marque(autre.marque), boites(autre.boites)
+{
+}
+
+NCEntiteTopologique& NCEntiteTopologique::operator=(const NCEntiteTopologique& autre)
+{
+    numero = autre.numero;
+    actif = autre.actif;
+    marque = autre.marque;
+    if (this != &autre) boites = autre.boites;
+    return *this;
+}
+
+void NCEntiteTopologique::Supprime()
+{
+    actif = 0;
+    marque = 0;
+    RetireDesBoites();
+}
+
+} // namespace NCPolyTool

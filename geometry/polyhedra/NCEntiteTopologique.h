@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/containers/NCListeS.h"
+#include "platform/win32/WinTypes.h"
+
+namespace NCPolyTool {
+
+class NCBox;
+
+// Common part of the mesh entities (vertices, edges, facets): table number, deletion
+// mark, work mark and the grid cells that list the entity. Entities live by value in
+// the tables of their polyhedron and point at each other without owning.
+class NCEntiteTopologique
+{
+public:
+    int numero = 0;
+    BYTE actif = 1;
+    BYTE marque = 0;
+    NCListeS<NCBox*> boites;
+
+    NCEntiteTopologique() = default;
+    NCEntiteTopologique(const NCEntiteTopologique& autre);
+    NCEntiteTopologique& operator=(const NCEntiteTopologique& autre);
+
+    // Marks the entity deleted and takes it out of its cells.
+    virtual void Supprime();
+    // Takes the entity out of every cell of its list and empties the list.
+    virtual void RetireDesBoites() = 0;
+    virtual ~NCEntiteTopologique() = default;
+
+    // Forgets the cells without touching them: for a grid that emptied its lists itself.
+    void OublieBoites() { boites.Vide(); }
+};
+
+} // namespace NCPolyTool

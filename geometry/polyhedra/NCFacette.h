@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/geometry/NCVecteur3D.h"
+#include "geometry/polyhedra/NCEntiteTopologique.h"
+
+namespace NCPolyTool {
+
+class NCArete;
+class NCSommet;
+
+// A triangular facet. Edge i is opposite corner i and joins corners (i+1) mod 3 and
+// (i+2) mod 3; neighbour i is the facet across it. The corner order is the
+// orientation; the normal follows the right-hand rule.
+class NCFacette : public NCEntiteTopologique
+{
+public:
+    NCSommet* sommets[3] = {nullptr, nullptr, nullptr};
+    NCArete* aretes[3] = {nullptr, nullptr, nullptr};
+    NCFacette* voisines[3] = {nullptr, nullptr, nullptr};
+    int indicesNormales[3] = {-1, -1, -1};
+    NCVecteur3D normale;
+    NCVecteur3D centre;
+    float rayon = 1e8f;
+
+    NCFacette() = default;
+    NCFacette(const NCFacette& autre) = default;
+    NCFacette& operator=(const NCFacette& autre);
+    ~NCFacette() override = default;
+
+    void Supprime() override;
+    void RetireDesBoites() override;
+
+    // Normal, centre and radius; false (normal (0, 0, 1), radius kept) for a null normal.
+    bool CalculeNormale();
+    float Aire() const;
+    NCVecteur3D Barycentre() const;
+    bool IsDegeneree() const;
+    bool APourSommet(const NCSommet* s) const { return sommets[0] == s || sommets[1] == s || sommets[2] == s; }
+    bool APourArete(const NCArete* a) const { return aretes[0] == a || aretes[1] == a || aretes[2] == a; }
+    void Inverse();
+
+    static NCArete* AreteCommune(const NCFacette& a, const NCFacette& b);
+    static NCSommet* SommetOppose(const NCFacette& f, const NCArete* arete);
+    // Inverts g when it runs the edge e (edge i of f) in the same direction as f.
+    static bool OrienteVoisine(const NCFacette& f, const NCArete& e, int i, NCFacette& g);
+    static float AngleDiedre(float& angle, const NCFacette& a, const NCFacette& b);
+    static float AngleNormales(const NCFacette& a, const NCFacette& b);
+
+    // Intersection tests, all within the tolerance of the calling step.
+    static bool SpheresProches(const NCFacette& a, const NCFacette& b, float tol);
+    bool ContientPoint(const NCVecteur3D& p, float tol) const;
+    bool IntersecteArete(const NCArete& arete, float tol, NCVecteur3D* point = nullptr) const;
+    // How two facets meet: codes k1 (0 none, 1 edge, 2 vertex, 4 fold) and k2 (1 the
+    // entity is a vertex, 2 an edge), and the vertex or edge where they meet.
+    static NCEntiteTopologique* Intersection(const NCFacette& a, const NCFacette& b, float tol, int& k1, int& k2);
+    // The first conflict with a facet of the same cells; its entity's number in numero.
+    bool TrouveIntersection(int& k1, int& k2, int& numero, float tol) const;
+
+    // Back to the constructed state without touching any other object.
+    void Reinitialise();
+};
+
+} // namespace NCPolyTool

@@ -1,0 +1,351 @@
+#include "geometry/polyhedra/NCPolyedre.h"
+
+#include <algorithm>
+
+#include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCProjectionArete.h"
+#include "geometry/polyhedra/NCProjectionSommet.h"
+
+namespace NCPolyTool {
+
+namespace {
+
+thread_local NCPolyedre* polyedreCourant = nullptr;
+NCPolyedre::LibereAffichage libereAffichage = nullptr;
+
+const char* const NomsEtapes[NCPolyedre::NombreEtapes] = {
+    "factorisation sommets", "supprime facettes nulles", "normale physique",  "calcul voisin",
+    "supprime facettes doublons", "contraction aretes",   "orientation du polyedre", "reparation simple",
+    "reparation complexe",  "arretes vives",              "lissage normale"};
+
+constexpr int CroissanceMinimale = 1000;
+
+template <class T>
+int CompteActifs(const NCTab<T>* table)
+{
+    if (!table) return 0;
+    const T* e = table->GetElements();
+    int n = 0;
+    for (UINT i = 0; i < table->GetNombre(); ++i)
+        if (e[i].actif) ++n;
+    return n;
+}
+
+// Brings every slot of the storage back to its constructed state.
+template <class T>
+void ReinitialiseStockage(NCTab<T>* table)
+{
+    T* e = table->GetElements();
+    for (UINT i = 0; e && i < table->Capacite(); ++i) e[i].Reinitialise();
+    table->RAZ();
+}
+
+// A new table of the given capacity with the same growth step.
+template <class T>
+NCTab<T>* NouvelleTable(const NCTab<T>& modele, UINT capacite)
+{
+    NCTab<T>* t = new NCTab<T>(0, modele.GetPas());
+    t->Dimensionne(capacite);
+    return t;
+}
+
+template <class T>
+void RecaleListeCellule(NCListeTabFixe<T*>& liste, NCTab<T>& table)
+{
+    const UINT n = liste.GetNombre();
+    bool perdu = false;
+    for (UINT i = 0; i < n; ++i) {
+        T** e = liste.Element(i);
+        *e = RecaleEntite(*e, table);
+        if (!*e) perdu = true;
+    }
+    while (perdu && liste.GetNombre() > 0) {
+        const UINT avant = liste.GetNombre();
+        RetireDeListeTab(liste, static_cast<T*>(nullptr));
+        perdu = liste.GetNombre() != avant;
+    }
+}
+
+} // namespace
+
+NCPolyedre* GetPolyedreCourant() { return polyedreCourant; }
+
+void NCPolyedre::SetLibereAffichage(LibereAffichage fonction) { libereAffichage = fonction; }
+
+NCPolyedre::NCPolyedre()
+{
+    for (int i = 0; i < NombreEtapes; ++i) nomsEtapes[i] = NomsEtapes[i];
+    couleur.Set(0xFAFA00u, 0.7f, 0.5f, 0.3f, 50.0f);
+    tabSommets = new NCTab<NCSommet>(0, CroissanceMinimale);
+    tabAretes = new NCTab<NCArete>(0, CroissanceMinimale);
+    tabFacettes = new NCTab<NCFacette>(0, CroissanceMinimale);
+    polyedreCourant = this;
+}
+
+NCPolyedre::~NCPolyedre()
+{
+    Vide();
+    delete tabAretes;
+    delete tabFacettes;
+    delete tabSommets;
+    if (polyedreCourant == this) polyedreCourant = nullptr;
+}
+
+NCPolyedre& NCPolyedre::operator=(const NCPolyedre& autre)
+{
+    if (this == &autre) return *this;
+    Vide();
+    normales = autre.normales;
+    return *this;
+}
+
+// The slots keep their storage for the next fill, but nothing of their former links:
+// a reused slot must never reach cells or entities of an earlier mesh.
+void NCPolyedre::Vide()
+{
+    grille.VideEntites();
+    ReinitialiseStockage(tabSommets);
+    ReinitialiseStockage(tabAretes);
+    ReinitialiseStockage(tabFacettes);
+    normalesAux.Vide();
+    normales.Vide();
+    fil.Vide();
+    stat.RAZ();
+    for (BYTE& fait : etapesFaites) fait = 0;
+    if ((tampons[0] || tampons[1] || listeAffichage) && libereAffichage) libereAffichage(tampons, listeAffichage);
+    tampons[0] = tampons[1] = 0;
+    listeAffichage = 0;
+}
+
+void NCPolyedre::CalculeBoite()
+{
+    boite.RAZ();
+    const NCSommet* s = tabSommets->GetElements();
+    for (UINT i = 0; i < tabSommets->GetNombre(); ++i)
+        if (s[i].actif) boite.Ajoute(s[i]);
+}
+
+void NCPolyedre::GetBoite(NCVecteur3D& mini, NCVecteur3D& maxi) const
+{
+    mini = boite.m_Min;
+    maxi = boite.m_Max;
+}
+
+int NCPolyedre::NumeroteSommets()
+{
+    NCSommet* s = tabSommets->GetElements();
+    int n = 0;
+    for (UINT i = 0; i < tabSommets->GetNombre(); ++i) s[i].indice = s[i].actif ? n++ : -1;
+    return n;
+}
+
+int NCPolyedre::NombreSommets() const { return CompteActifs(tabSommets); }
+int NCPolyedre::NombreAretes() const { return CompteActifs(tabAretes); }
+int NCPolyedre::NombreFacettes() const { return CompteActifs(tabFacettes); }
+
+template <class T>
+T* NCPolyedre::NouvelleEntite(NCTab<T>* NCPolyedre::*membre, bool& deplace)
+{
+    deplace = false;
+    NCTab<T>* table = this->*membre;
+    T* e = table->GetElements();
+    for (UINT i = 0; i < table->GetNombre(); ++i) {
+        if (e[i].actif) continue;
+        e[i].Supprime();
+        e[i].actif = 1;
+        return &e[i];
+    }
+    if (table->GetNombre() >= table->Capacite()) {
+        Agrandit(CroissanceMinimale);
+        deplace = true;
+        table = this->*membre;
+    }
+    T* nouveau = table->AjouteElement();
+    nouveau->Supprime();
+    nouveau->numero = int(table->GetNombre()) - 1;
+    nouveau->actif = 1;
+    return nouveau;
+}
+
+NCSommet* NCPolyedre::NouveauSommet(bool& deplace) { return NouvelleEntite(&NCPolyedre::tabSommets, deplace); }
+NCArete* NCPolyedre::NouvelleArete(bool& deplace) { return NouvelleEntite(&NCPolyedre::tabAretes, deplace); }
+NCFacette* NCPolyedre::NouvelleFacette(bool& deplace) { return NouvelleEntite(&NCPolyedre::tabFacettes, deplace); }
+
+void NCPolyedre::Agrandit(int n)
+{
+    n = std::max(n, CompteAretesFrontiere());
+    NCTab<NCSommet>* sommets = NouvelleTable(*tabSommets, tabSommets->Capacite() + UINT(n));
+    NCTab<NCArete>* aretes = NouvelleTable(*tabAretes, tabAretes->Capacite() + UINT(n));
+    NCTab<NCFacette>* facettes = NouvelleTable(*tabFacettes, tabFacettes->Capacite() + UINT(n));
+    for (UINT i = 0; i < tabSommets->GetNombre(); ++i) *sommets->AjouteElement() = tabSommets->GetElements()[i];
+    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) *aretes->AjouteElement() = tabAretes->GetElements()[i];
+    for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) *facettes->AjouteElement() = tabFacettes->GetElements()[i];
+    RemplaceTables(sommets, aretes, facettes);
+    tablesReallouees = 1;
+}
+
+void NCPolyedre::RemplaceTables(NCTab<NCSommet>* v, NCTab<NCArete>* e, NCTab<NCFacette>* f)
+{
+    NCSommet* sommets = v->GetElements();
+    for (UINT i = 0; i < v->GetNombre(); ++i)
+        if (sommets[i].actif && sommets[i].projection) sommets[i].projection->RecaleSurTables(*v, *e, *f);
+
+    NCArete* aretes = e->GetElements();
+    for (UINT i = 0; i < e->GetNombre(); ++i) {
+        NCArete& a = aretes[i];
+        if (!a.actif) continue;
+        for (int k = 0; k < 2; ++k) {
+            a.sommets[k] = RecaleEntite(a.sommets[k], *v);
+            a.facettes[k] = RecaleEntite(a.facettes[k], *f);
+        }
+        if (a.projection) a.projection->RecaleSurTables(*v, *e, *f);
+        if (a.sommetsProches) {
+            for (NCNoeudListeS<NCSommet*>* n = a.sommetsProches->GetPremier(); n; n = n->Suivant())
+                n->valeur = RecaleEntite(n->valeur, *v);
+            RetireOccurrences(*a.sommetsProches, static_cast<NCSommet*>(nullptr));
+        }
+    }
+
+    NCFacette* facettes = f->GetElements();
+    for (UINT i = 0; i < f->GetNombre(); ++i) {
+        NCFacette& g = facettes[i];
+        if (!g.actif) continue;
+        for (int k = 0; k < 3; ++k) {
+            g.sommets[k] = RecaleEntite(g.sommets[k], *v);
+            g.aretes[k] = RecaleEntite(g.aretes[k], *e);
+            g.voisines[k] = RecaleEntite(g.voisines[k], *f);
+        }
+    }
+
+    if (grille.grille) {
+        for (int i = 0; i < grille.nx; ++i)
+            for (int j = 0; j < grille.ny; ++j)
+                for (int k = 0; k < grille.nz; ++k) {
+                    NCBox* c = grille.Cellule(i, j, k);
+                    RecaleListeCellule(c->sommets, *v);
+                    RecaleListeCellule(c->aretes, *e);
+                    RecaleListeCellule(c->facettes, *f);
+                }
+    }
+
+    delete tabAretes;
+    delete tabFacettes;
+    delete tabSommets;
+    tabSommets = v;
+    tabAretes = e;
+    tabFacettes = f;
+}
+
+namespace {
+
+// Numbers every entity by its place once the deleted ones are dropped; returns the
+// number of active entities.
+template <class T>
+UINT RenumeroteSansSupprimes(NCTab<T>& table)
+{
+    T* e = table.GetElements();
+    int supprimes = 0;
+    for (UINT i = 0; i < table.GetNombre(); ++i) {
+        e[i].numero -= supprimes;
+        if (!e[i].actif) ++supprimes;
+    }
+    return table.GetNombre() - UINT(supprimes);
+}
+
+template <class T>
+NCTab<T>* TableDesActifs(const NCTab<T>& table, UINT actifs)
+{
+    NCTab<T>* t = NouvelleTable(table, actifs);
+    const T* e = table.GetElements();
+    for (UINT i = 0; i < table.GetNombre(); ++i) {
+        if (!e[i].actif) continue;
+        T* copie = t->AjouteElement();
+        *copie = e[i];
+        copie->numero = int(t->GetNombre()) - 1;
+    }
+    return t;
+}
+
+} // namespace
+
+int NCPolyedre::Compacte()
+{
+    const bool rien = NombreSommets() == int(tabSommets->GetNombre()) &&
+                      NombreAretes() == int(tabAretes->GetNombre()) &&
+                      NombreFacettes() == int(tabFacettes->GetNombre());
+    if (!rien) {
+        const UINT ns = RenumeroteSansSupprimes(*tabSommets);
+        const UINT na = RenumeroteSansSupprimes(*tabAretes);
+        const UINT nf = RenumeroteSansSupprimes(*tabFacettes);
+        RemplaceTables(TableDesActifs(*tabSommets, ns), TableDesActifs(*tabAretes, na),
+                       TableDesActifs(*tabFacettes, nf));
+    }
+    return CompteAretesFrontiere();
+}
+
+int NCPolyedre::CompteAretesFrontiere()
+{
+    NCArete* a = tabAretes->GetElements();
+    const UINT n = tabAretes->GetNombre();
+    int compte = 0;
+    for (UINT i = 0; i < n; ++i)
+        if (a[i].actif && a[i].MetAJourType() == 2) ++compte;
+    aretesFrontiere.RAZ();
+    if (compte > 0 && UINT(compte) > aretesFrontiere.Capacite()) aretesFrontiere.Dimensionne(UINT(compte));
+    for (UINT i = 0; i < n; ++i) {
+        if (!a[i].actif || a[i].type != 2) continue;
+        if (int* slot = aretesFrontiere.AjouteElement()) *slot = int(i);
+    }
+    return compte;
+}
+
+void NCPolyedre::ListeSommets(NCListe<NCSommet*>& sommets, NCListe<int>& numeros) const
+{
+    numeros.Vide();
+    const UINT n = sommets.GetNombre();
+    for (UINT i = 0; i < n; ++i) {
+        NCSommet* s = *sommets.Element(i);
+        *numeros.AjouteElement() = s ? s->numero : -1;
+    }
+}
+
+namespace {
+
+template <class T>
+void Depuis(NCListe<int>& numeros, NCListe<T*>& liste, NCTab<T>& table)
+{
+    const UINT n = numeros.GetNombre();
+    for (UINT i = 0; i < n; ++i) {
+        const int k = *numeros.Element(i);
+        *liste.AjouteElement() = (k >= 0 && UINT(k) < table.GetNombre()) ? &table.GetElements()[k] : nullptr;
+    }
+}
+
+} // namespace
+
+void NCPolyedre::ListeDepuisNumeros(NCListe<int>& numeros, NCListe<NCSommet*>& sommets, int type) const
+{
+    sommets.Vide();
+    if (type == 1) Depuis(numeros, sommets, *tabSommets);
+}
+
+void NCPolyedre::ListeDepuisNumeros(NCListe<int>& numeros, NCListe<NCArete*>& aretes, int type) const
+{
+    aretes.Vide();
+    if (type == 2) Depuis(numeros, aretes, *tabAretes);
+}
+
+void NCPolyedre::SetProgression(bool actif)
+{
+    progression.actif = actif ? 1 : 0;
+    if (!actif) return;
+    NCFenetreProgression* fenetre = GetFenetreProgressionReparation();
+    progression.fenetre = fenetre;
+    if (!fenetre) return;
+    fenetre->abandonReparation = 0;
+    progression.etape = 0;
+    progression.nombreEtapes = NombreEtapes;
+    progression.position = 0;
+}
+
+} // namespace NCPolyTool

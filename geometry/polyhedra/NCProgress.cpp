@@ -1,0 +1,45 @@
+#include "geometry/polyhedra/NCProgress.h"
+
+namespace NCPolyTool {
+
+namespace {
+thread_local NCFenetreProgression* fenetreProgressionReparation = nullptr;
+}
+
+void SetFenetreProgressionReparation(NCFenetreProgression* fenetre) { fenetreProgressionReparation = fenetre; }
+
+NCFenetreProgression* GetFenetreProgressionReparation() { return fenetreProgressionReparation; }
+
+void NCProgress::Avance()
+{
+    if (!Rapporte()) return;
+    while (fenetre->TraiteMessageEnAttente())
+        if (fenetre->abandonReparation) throw 2;
+    const UINT wParam = (UINT(nombreEtapes) << 16) | (UINT(etape + 1) & 0xFFFFu);
+    fenetre->EnvoieMessage(NCMessageProgressionReparation, wParam, position);
+}
+
+void NCProgress::DebutEtape(int nombre, int span)
+{
+    if (!Rapporte()) return;
+    DebutEtape(nombre, span, nombre * span / 100 + 1);
+}
+
+void NCProgress::DebutEtape(int nombre, int span, int intervalleFixe)
+{
+    if (!Rapporte()) return;
+    total = nombre;
+    portee = span;
+    position = 0;
+    intervalle = intervalleFixe;
+    Avance();
+}
+
+void NCProgress::Element(int i)
+{
+    if (!Rapporte() || intervalle <= 0 || i % intervalle != 0) return;
+    position = portee + portee * i / intervalle;
+    Avance();
+}
+
+} // namespace NCPolyTool

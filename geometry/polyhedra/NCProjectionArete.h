@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/containers/NCListeS.h"
+#include "core/containers/NCTab.h"
+#include "core/geometry/NCVecteur3D.h"
+
+namespace NCPolyTool {
+
+class NCArete;
+class NCFacette;
+class NCProjectionSommet;
+class NCSommet;
+
+// The border edges that pass near one border edge during a sewing pass, nearest first,
+// with the contact point on each. Parallel lists always have the same length.
+class NCProjectionArete
+{
+public:
+    NCArete* arete = nullptr;
+    NCProjectionSommet* projectionsExtremites[2] = {nullptr, nullptr}; // not owned
+    NCListeS<NCArete*> aretesVoisines;
+    NCListeS<float> distances;
+    NCListeS<NCVecteur3D> points;
+
+    explicit NCProjectionArete(NCArete* a);
+    NCProjectionArete(const NCProjectionArete& autre);
+    NCProjectionArete& operator=(const NCProjectionArete&) = delete;
+    virtual ~NCProjectionArete() = default;
+
+    void Copie(const NCProjectionArete& source);
+    void Vide();
+    void CalculeAretesVoisines(float tolerance);
+    void Trie();
+    // Re-points the edges by number into the new edge table (the old one still
+    // readable) and reads the ends' records again; lost entries are dropped.
+    void RecaleSurTables(NCTab<NCSommet>& sommets, NCTab<NCArete>& aretes, NCTab<NCFacette>& facettes);
+
+private:
+    void LitExtremites();
+};
+
+} // namespace NCPolyTool

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/containers/NCListeS.h"
+#include "core/geometry/NCVecteur3D.h"
+#include "geometry/polyhedra/NCEntiteTopologique.h"
+
+namespace NCPolyTool {
+
+class NCArete;
+class NCFacette;
+class NCProjectionSommet;
+
+// A mesh vertex: a position and its entity part. Its neighbourhood (incident edges
+// and facets) is found through the grid cells it is binned in.
+class NCSommet : public NCVecteur3D, public NCEntiteTopologique
+{
+public:
+    NCProjectionSommet* projection = nullptr; // owned, sewing passes only
+    int indice = -1;                          // number among the active vertices
+
+    NCSommet() = default;
+    NCSommet(const NCSommet& autre);
+    NCSommet& operator=(const NCSommet& autre);
+    ~NCSommet() override;
+
+    void Supprime() override;
+    void RetireDesBoites() override;
+
+    // Copies the position only.
+    void SetPosition(const NCVecteur3D& p)
+    {
+        x = p.x;
+        y = p.y;
+        z = p.z;
+    }
+
+    // The active edges (all, or border edges only) and facets of the vertex's cells
+    // that have the vertex as an end or corner, each once; the lists are emptied first
+    // and their counts returned.
+    int AretesIncidentes(NCListeS<NCArete*>& liste) const;
+    int AretesFrontiereIncidentes(NCListeS<NCArete*>& liste) const;
+    int FacettesIncidentes(NCListeS<NCFacette*>& liste) const;
+    bool IsSurFrontiere() const;
+    // Distance to the edge's closed segment.
+    float DistanceArete(const NCArete& arete) const;
+
+    // Proximity records of the sewing passes: rebuilt from the vertex's cells.
+    void ProjetteSurSommets(float tolerance);
+    void ProjetteSurAretes(float tolerance);
+    // Withdraws the record from the edges it names and deletes it.
+    void SupprimeProjection();
+
+    // Back to the constructed state without touching any other object (the owner
+    // empties the grid lists itself).
+    void Reinitialise();
+
+private:
+    void CopieProjection(const NCSommet& source);
+};
+
+// Distance from p to the closed segment of the edge; 1e8 for an edge with a missing end.
+float DistancePointArete(const NCVecteur3D& p, const NCArete& arete);
+
+// True when p is strictly closer than tol to the line through a along b - a.
+bool IsPresDeDroite(const NCVecteur3D& a, const NCVecteur3D& b, const NCVecteur3D& p, float tol);
+
+} // namespace NCPolyTool

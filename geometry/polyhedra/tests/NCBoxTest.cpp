@@ -1,0 +1,268 @@
+#include "geometry/polyhedra/NCBox.h"
+
+#include <gtest/gtest.h>
+
+#include "geometry/polyhedra/NCArete.h"
+#include "geometry/polyhedra/NCBox3.h"
+#include "geometry/polyhedra/NCFacette.h"
+#include "geometry/polyhedra/NCSommet.h"
+
+namespace NCPolyTool {
+namespace {
+
+NCBoite3D Boite(NCVecteur3D a, NCVecteur3D b)
+{
+    NCBoite3D r;
+    r.Ajoute(a);
+    r.Ajoute(b);
+    return r;
+}
+
+NCSommet Point(float x, float y, float z)
+{
+    NCSommet s;
+    s.SetPosition(NCVecteur3D(x, y, z));
+    return s;
+}
+
+TEST(NCBox, CornersAndFacesFollowTheNumbering)
+{
+    NCBox b;
+    b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
+    EXPECT_EQ(b.coins[4].x, 1.0f);
+    EXPECT_EQ(b.coins[4].y, 0.0f);
+    EXPECT_EQ(b.coins[4].z, 3.0f);
+    EXPECT_EQ(b.GetMax().y, 2.0f);
+    // Face 3 (+y) runs 3, 2, 7, 6: its rectangle is corner 3 to corner 7.
+    EXPECT_EQ(b.faces[3].axe, 1);
+    EXPECT_EQ(b.faces[3].plan.m_Normale.y, 1.0f);
+    EXPECT_EQ(b.faces[3].rectangle[0], &b.coins[3]);
+    EXPECT_EQ(b.faces[3].rectangle[1], &b.coins[7]);
+}
+
+TEST(NCBox, SurBordChoosesFacesInItsOrder)
+{
+    NCBox b;
+    b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10));
+    struct Cas {
+        NCVecteur3D p;
+        bool attendu;
+        NCVecteur3D normale;
+    } cas[] = {
+        {{0.05f, 0.05f, 5}, true, {0, -1, 0}}, // near the (min.x, min.y) corner: -y first
+        {{10, 5, 5}, true, {1, 0, 0}},
+        {{5, 9.95f, 5}, true, {0, 1, 0}},
+        {{0, 5, 5}, true, {-1, 0, 0}},
+        {{5, 5, 0.05f}, true, {0, 0, -1}},
+        {{5, 5, 10.1f}, true, {0, 0, 1}},
+        {{5, 5, 5}, false, {}},
+        {{5, 5, 10.5f}, false, {}},
+    };
+    for (const Cas& k : cas) {
+        NCVecteur3D n(7, 7, 7);
+        EXPECT_EQ(b.SurBord(k.p, 0.2f, &n), k.attendu) << k.p.x << " " << k.p.y << " " << k.p.z;
+        if (k.attendu) {
+            EXPECT_EQ(n.x, k.normale.x);
+            EXPECT_EQ(n.y, k.normale.y);
+            EXPECT_EQ(n.z, k.normale.z);
+        }
+    }
+}
+
+TEST(NCBoxFace, PointExactlyTolOutsideTheCornerBoxIsOnTheFace)
+{
+    NCBox b;
+    b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
+    // Face 0 is x = 0 with corners from (0,0,0) to (0,1,1).
+    EXPECT_TRUE(b.faces[0].ContientPoint(NCVecteur3D(-0.25f, 1.25f, 0.5f), 0.25f));
+    EXPECT_FALSE(b.faces[0].ContientPoint(NCVecteur3D(-0.25f, 1.26f, 0.5f), 0.25f));
+}
+
+TEST(NCBox, EdgeWhoseLineCutsAFaceCountsEvenIfItStopsShort)
+{
+    NCBox b;
+    b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
+    NCSommet a = Point(2, 0.5f, 0.5f);
+    NCSommet c = Point(3, 0.5f, 0.5f);
+    NCArete e;
+    e.sommets[0] = &a;
+    e.sommets[1] = &c;
+    EXPECT_TRUE(b.faces[0].CoupeArete(e, 0.01f));
+    // The cell test skips face 0, which the edge runs away from, and accepts face 2.
+    EXPECT_TRUE(b.IntersecteArete(e, 0.01f));
+    // A line that passes beside the cell cuts no face.
+    NCSommet d = Point(2, 3, 0.5f);
+    NCSommet f = Point(3, 3, 0.5f);
+    NCArete loin;
+    loin.sommets[0] = &d;
+    loin.sommets[1] = &f;
+    EXPECT_FALSE(b.IntersecteArete(loin, 0.01f));
+}
+
+TEST(NCBox, EdgeParallelToAFaceIsTestedAgainstItsSides)
+{
+    NCBox b;
+    b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
+    // In the plane z = 1 (face 5), crossing the face's side y = 0 from outside.
+    NCSommet a = Point(0.5f, -0.5f, 1.0f);
+    NCSommet c = Point(0.5f, 0.5f, 1.0f);
+    NCArete e;
+    e.sommets[0] = &a;
+    e.sommets[1] = &c;
+    EXPECT_TRUE(b.faces[5].CoupeArete(e, 0.01f));
+    // Stopping 0.005 short of the side: a contact within 0.01, none within 0.001.
+    c.SetPosition(NCVecteur3D(0.5f, -0.005f, 1.0f));
+    EXPECT_TRUE(b.faces[5].CoupeArete(e, 0.01f));
+    EXPECT_FALSE(b.faces[5].CoupeArete(e, 0.001f));
+    // Parallel and off the plane by more than tol.
+    NCSommet d = Point(0.5f, -0.5f, 1.5f);
+    NCSommet f = Point(0.5f, 0.5f, 1.5f);
+    NCArete haut;
+    haut.sommets[0] = &d;
+    haut.sommets[1] = &f;
+    EXPECT_FALSE(b.faces[5].CoupeArete(haut, 0.01f));
+}
+
+TEST(NCBox, BinningKeepsBothSidesAndRemovalKeepsOrder)
+{
+    NCBox b;
+    b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
+    NCSommet s[60];
+    for (int i = 0; i < 60; ++i) {
+        s[i].SetPosition(NCVecteur3D(0.01f * float(i), 0, 0));
+        b.AjouteSommet(&s[i]);
+    }
+    ASSERT_EQ(b.sommets.GetNombre(), 60u);
+    EXPECT_EQ(s[7].boites.GetNombre(), 1u);
+    EXPECT_EQ(s[7].boites.GetPremier()->valeur, &b);
+    b.RetireSommet(&s[3]);
+    ASSERT_EQ(b.sommets.GetNombre(), 59u);
+    EXPECT_EQ(*b.sommets.Element(2), &s[2]);
+    EXPECT_EQ(*b.sommets.Element(3), &s[4]);
+    EXPECT_EQ(*b.sommets.Element(58), &s[59]);
+    EXPECT_EQ(b.TrouveSommet(NCVecteur3D(0.1f, 0, 0), 1e-5f), &s[10]);
+    EXPECT_EQ(b.TrouveSommet(NCVecteur3D(0.03f, 0, 0), 1e-5f), nullptr);
+    // Deleting an entity takes it out of its cells.
+    s[10].Supprime();
+    EXPECT_EQ(b.sommets.GetNombre(), 58u);
+    EXPECT_EQ(s[10].boites.GetNombre(), 0u);
+}
+
+TEST(NCBox3, CountsAreLimitedByCellWidthAndAtLeastOne)
+{
+    struct Cas {
+        int n[3];
+        NCVecteur3D max;
+        int attendu[3];
+    } cas[] = {
+        {{4, 4, 4}, {10, 10, 0}, {4, 4, 1}},   // flat part keeps one cell along z
+        {{0, -3, 2}, {10, 10, 10}, {1, 1, 2}}, // counts below 1 give 1
+        {{100, 2, 2}, {1, 10, 10}, {5, 2, 2}}, // cells at least 9 x tol wide: 1 / 5 >= 0.18
+    };
+    for (const Cas& k : cas) {
+        NCBox3 g;
+        g.Construit(k.n[0], k.n[1], k.n[2], Boite(NCVecteur3D(0, 0, 0), k.max), 0.02f);
+        EXPECT_EQ(g.nx, k.attendu[0]);
+        EXPECT_EQ(g.ny, k.attendu[1]);
+        EXPECT_EQ(g.nz, k.attendu[2]);
+        EXPECT_FLOAT_EQ(g.tolerance, 0.06f);
+        EXPECT_EQ(g.Cellule(g.nx - 1, g.ny - 1, g.nz - 1)->GetMax().x, k.max.x);
+    }
+}
+
+TEST(NCBox3, PointOnASharedFaceIsInBothCells)
+{
+    NCBox3 g;
+    g.Construit(2, 2, 2, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(2, 2, 2)), 0.02f);
+    NCBox* b[8];
+    EXPECT_EQ(g.BoitesDuPoint(NCVecteur3D(1, 0.5f, 0.5f), b), 2);
+    EXPECT_EQ(b[0], g.Cellule(0, 0, 0));
+    EXPECT_EQ(b[1], g.Cellule(1, 0, 0));
+    EXPECT_EQ(g.BoitesDuPoint(NCVecteur3D(1, 1, 1), b), 8);
+    EXPECT_EQ(g.BoitesDuPoint(NCVecteur3D(0.5f, 0.5f, 0.5f), b), 1);
+    EXPECT_EQ(b[1], nullptr);
+    EXPECT_EQ(g.BoitesDuPoint(NCVecteur3D(2.05f, 0.5f, 0.5f), b), 1); // within the tolerance
+    EXPECT_EQ(g.BoitesDuPoint(NCVecteur3D(2.1f, 0.5f, 0.5f), b), 0);
+}
+
+TEST(NCBox3, CellLookupMatchesAScanOfEveryCell)
+{
+    NCBox3 g;
+    g.Construit(7, 5, 3, Boite(NCVecteur3D(-1, 2, 0), NCVecteur3D(6, 4.5f, 1)), 0.01f);
+    g.EtendMax(0, 7.5f);
+    for (float x = -1.2f; x < 7.8f; x += 0.0713f) {
+        for (float y = 1.9f; y < 4.7f; y += 0.173f) {
+            const NCVecteur3D p(x, y, 0.33f);
+            NCBox* b[8];
+            const int n = g.BoitesDuPoint(p, b);
+            int attendu = 0;
+            const float t = g.tolerance;
+            if (g.boite.Contient(p, t))
+                for (int i = 0; i < g.nx; ++i)
+                    for (int j = 0; j < g.ny; ++j)
+                        for (int k = 0; k < g.nz; ++k) {
+                            const NCBox* c = g.Cellule(i, j, k);
+                            if (c->minimum->x - t < p.x && p.x < c->maximum->x + t && c->minimum->y - t < p.y &&
+                                p.y < c->maximum->y + t && c->minimum->z - t < p.z && p.z < c->maximum->z + t) {
+                                ASSERT_LT(attendu, n);
+                                EXPECT_EQ(b[attendu], c);
+                                ++attendu;
+                            }
+                        }
+            EXPECT_EQ(n, attendu);
+        }
+    }
+}
+
+TEST(NCBox3, VertexOutsideStretchesTheOuterCells)
+{
+    NCBox3 g;
+    g.Construit(2, 2, 2, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(2, 2, 2)), 0.02f);
+    NCSommet s = Point(-1, 3, 1.5f);
+    g.AjouteSommet(&s);
+    EXPECT_EQ(g.boite.m_Min.x, -1.0f);
+    EXPECT_EQ(g.boite.m_Max.y, 3.0f);
+    EXPECT_EQ(g.Cellule(0, 1, 1)->GetMin().x, -1.0f);
+    EXPECT_EQ(g.Cellule(0, 1, 1)->GetMax().y, 3.0f);
+    EXPECT_EQ(g.Cellule(1, 0, 0)->GetMin().x, 1.0f); // inner cells unchanged
+    ASSERT_EQ(s.boites.GetNombre(), 1u);
+    EXPECT_EQ(s.boites.GetPremier()->valeur, g.Cellule(0, 1, 1));
+    EXPECT_EQ(g.Cellule(0, 1, 1)->sommets.GetNombre(), 1u);
+}
+
+TEST(NCBox3, EdgesAndFacetsAreBinnedInTheCellsTheyCross)
+{
+    NCBox3 g;
+    g.Construit(4, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(4, 1, 1)), 0.01f);
+    NCSommet a = Point(0.5f, 0.5f, 0.5f);
+    NCSommet b = Point(3.5f, 0.5f, 0.5f);
+    NCSommet c = Point(0.5f, 0.9f, 0.5f);
+    for (NCSommet* s : {&a, &b, &c}) g.AjouteSommet(s);
+    NCArete ab, bc, ca;
+    ab.sommets[0] = &a, ab.sommets[1] = &b;
+    bc.sommets[0] = &b, bc.sommets[1] = &c;
+    ca.sommets[0] = &c, ca.sommets[1] = &a;
+    for (NCArete* e : {&ab, &bc, &ca}) g.AjouteArete(e);
+    EXPECT_EQ(ab.boites.GetNombre(), 4u);
+    EXPECT_EQ(ca.boites.GetNombre(), 1u);
+    NCFacette f;
+    f.sommets[0] = &a, f.sommets[1] = &b, f.sommets[2] = &c;
+    f.aretes[0] = &bc, f.aretes[1] = &ca, f.aretes[2] = &ab;
+    g.AjouteFacette(&f);
+    EXPECT_EQ(f.boites.GetNombre(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(g.Cellule(i, 0, 0)->facettes.GetNombre(), 1u);
+    EXPECT_EQ(NCArete::Trouve(&c, &b, g), &bc);
+    EXPECT_EQ(NCArete::Trouve(&a, &a, g), nullptr);
+    // Entities leave their cells when deleted; the arrays on the stack go in reverse order.
+    f.Supprime();
+    for (NCArete* e : {&ab, &bc, &ca}) e->Supprime();
+    for (NCSommet* s : {&a, &b, &c}) s->Supprime();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(g.Cellule(i, 0, 0)->facettes.GetNombre(), 0u);
+        EXPECT_EQ(g.Cellule(i, 0, 0)->aretes.GetNombre(), 0u);
+        EXPECT_EQ(g.Cellule(i, 0, 0)->sommets.GetNombre(), 0u);
+    }
+}
+
+} // namespace
+} // namespace NCPolyTool

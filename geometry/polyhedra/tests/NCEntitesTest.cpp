@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geometry/polyhedra/NCArete.h"
+#include "geometry/polyhedra/NCFacette.h"
+#include "geometry/polyhedra/NCSommet.h"
+#include "geometry/polyhedra/tests/MaillageTest.h"
+
+namespace NCPolyTool {
+namespace {
+
+using Essai::Maillage;
+
+TEST(NCFacette, CollinearCornersGiveTheDefaultNormalAndKeepTheRadius)
+{
+    NCSommet a, b, c;
+    a.SetPosition(NCVecteur3D(0, 0, 0));
+    b.SetPosition(NCVecteur3D(1, 0, 0));
+    c.SetPosition(NCVecteur3D(2, 0, 0));
+    NCFacette f;
+    f.sommets[0] = &a, f.sommets[1] = &b, f.sommets[2] = &c;
+    EXPECT_FALSE(f.CalculeNormale());
+    EXPECT_EQ(f.normale.z, 1.0f);
+    EXPECT_EQ(f.rayon, 1e8f);
+    c.SetPosition(NCVecteur3D(0, 2, 0));
+    EXPECT_TRUE(f.CalculeNormale());
+    EXPECT_FLOAT_EQ(f.normale.z, 1.0f);
+    EXPECT_LT(f.rayon, 2.0f);
+    EXPECT_FLOAT_EQ(f.Aire(), 1.0f);
+}
+
+TEST(NCFacette, InvertingTwiceRestoresEverythingButNeverMovesNormalIndices)
+{
+    Maillage m;
+    m.Construit(Essai::PointsTetraedre(), Essai::TrianglesTetraedre());
+    NCFacette* f = m.Facette(1);
+    f->indicesNormales[0] = 5, f->indicesNormales[1] = 6, f->indicesNormales[2] = 7;
+    const NCFacette avant = *f;
+    f->Inverse();
+    EXPECT_EQ(f->sommets[1], avant.sommets[2]);
+    EXPECT_EQ(f->aretes[1], avant.aretes[2]);
+    EXPECT_EQ(f->voisines[2], avant.voisines[1]);
+    EXPECT_EQ(f->indicesNormales[1], 6);
+    EXPECT_EQ(f->normale.y, -avant.normale.y);
+    f->Inverse();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f->sommets[i], avant.sommets[i]);
+        EXPECT_EQ(f->aretes[i], avant.aretes[i]);
+        EXPECT_EQ(f->voisines[i], avant.voisines[i]);
+    }
+    EXPECT_EQ(f->normale.y, avant.normale.y);
+}
+
+TEST(NCFacette, LinksFollowTheOppositeCornerConvention)
+{
+    Maillage m;
+    m.Construit(Essai::PointsCarre(), Essai::TrianglesCarre());
+    NCFacette* f = m.Facette(0);
+    NCFacette* g = m.Facette(1);
+    // The diagonal 0-2 is opposite corner 1 in f (0, 1, 2) and corner 2 in g (0, 2, 3).
+    EXPECT_EQ(f->aretes[1], g->aretes[2]);
+    EXPECT_EQ(f->voisines[1], g);
+    EXPECT_EQ(g->voisines[2], f);
+    EXPECT_EQ(NCFacette::AreteCommune(*f, *g), f->aretes[1]);
+    EXPECT_EQ(NCFacette::SommetOppose(*f, f->aretes[1]), m.Sommet(1));
+    EXPECT_EQ(NCFacette::SommetOppose(*f, g->aretes[0]), nullptr);
+    EXPECT_EQ(f->aretes[1]->type, 1);
+    EXPECT_EQ(m.poly.CompteAretesFrontiere(), 4);
+}
+
+TEST(NCFacette, DihedralAngleIsZeroWhenFlatAndNearPiWhenFolded)
+{
+    Maillage m;
+    m.Construit(Essai::PointsCarre(), Essai::TrianglesCarre());
+    float angle = 1.0f;
+    EXPECT_EQ(NCFacette::AngleDiedre(angle, *m.Facette(0), *m.Facette(1)), 0.0f);
+    EXPECT_EQ(angle, 0.0f);
+    // Fold corner 3 over onto the first facet.
+    m.Sommet(3)->SetPosition(NCVecteur3D(1, 0.01f, 0.001f));
+    m.Facette(1)->CalculeNormale();
+    NCFacette::AngleDiedre(angle, *m.Facette(0), *m.Facette(1));
+    EXPECT_GT(std::fabs(angle), 3.0f);
+    EXPECT_FLOAT_EQ(NCFacette::AngleNormales(*m.Facette(0), *m.Facette(1)), 3.1415927f);
+}
+
+TEST(NCFacette, DihedralSignTellsConvexFromConcave)
+{
+    Maillage m;
+    m.Construit(Essai::PointsTetraedre(), Essai::TrianglesTetraedre());
+    float angle = 0.0f;
+    NCFacette::AngleDiedre(angle, *m.Facette(0), *m.Facette(1));
+    EXPECT_LT(angle, 0.0f); // outward normals of a convex body
+    EXPECT_FLOAT_EQ(angle, -1.5707964f);
+}
+
+TEST(NCFacette, OrienteVoisineInvertsANeighbourRunningTheEdgeTheSameWay)
+{
+    Maillage m;
+    m.Construit(Essai::PointsCarre(), Essai::TrianglesCarre());
+    NCFacette* f = m.Facette(0);
+    NCFacette* g = m.Facette(1);
+    NCArete* diagonale = f->aretes[1];
+    EXPECT_FALSE(NCFacette::OrienteVoisine(*f, *diagonale, 1, *g)); // consistent already
+    g->Inverse();
+    EXPECT_TRUE(NCFacette::OrienteVoisine(*f, *diagonale, 1, *g));
+    EXPECT_EQ(g->sommets[1], m.Sommet(2));
+    EXPECT_FALSE(NCFacette::OrienteVoisine(*f, *diagonale, 0, *g)); // not edge 0
+}
+
+TEST(NCArete, MetAJourTypeDropsRepeatedAndDeletedFacets)
+{
+    Maillage m;
+    m.Construit(Essai::PointsCarre(), Essai::TrianglesCarre());
+    NCArete* a = m.Facette(0)->aretes[1];
+    a->facettes[1] = a->facettes[0];
+    EXPECT_EQ(a->MetAJourType(), 2);
+    EXPECT_EQ(a->facettes[1], nullptr);
+    a->facettes[1] = m.Facette(1);
+    EXPECT_EQ(a->MetAJourType(), 1);
+    m.Facette(1)->Supprime();
+    EXPECT_EQ(a->facettes[1], nullptr); // unlinked by the deleted facet
+    EXPECT_EQ(m.Facette(0)->voisines[1], nullptr);
+    EXPECT_EQ(a->MetAJourType(), 2);
+}
+
+TEST(NCArete, EdgeThatLostAnEndDeletesItselfAndLeavesItsCells)
+{
+    Maillage m;
+    m.Construit(Essai::PointsCarre(), Essai::TrianglesCarre());
+    NCArete* a = m.Facette(0)->aretes[0];
+    ASSERT_GT(a->boites.GetNombre(), 0u);
+    NCBox* cellule = a->boites.GetPremier()->valeur;
+    const UINT avant = cellule->aretes.GetNombre();
+    a->sommets[1] = nullptr;
+    a->MetAJourType();
+    EXPECT_EQ(a->actif, 0);
+    EXPECT_EQ(a->boites.GetNombre(), 0u);
+    EXPECT_EQ(cellule->aretes.GetNombre(), avant - 1);
+}
+
+TEST(NCSommet, IncidenceWalksListEachEntityOnceFromEveryCell)
+{
+    // The centre vertex sits on the corner of all eight cells.
+    Maillage m;
+    std::vector<NCVecteur3D> p = {NCVecteur3D(1, 1, 1), NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0),
+                                  NCVecteur3D(2, 2, 2), NCVecteur3D(0, 2, 2)};
+    m.Construit(p, {{{0, 1, 2}}, {{0, 2, 3}}, {{0, 3, 4}}, {{0, 4, 1}}});
+    NCSommet* centre = m.Sommet(0);
+    EXPECT_EQ(centre->boites.GetNombre(), 8u);
+    NCListeS<NCArete*> aretes;
+    EXPECT_EQ(centre->AretesIncidentes(aretes), 4);
+    NCListeS<NCFacette*> facettes;
+    EXPECT_EQ(centre->FacettesIncidentes(facettes), 4);
+    EXPECT_EQ(centre->AretesFrontiereIncidentes(aretes), 0);
+    EXPECT_FALSE(centre->IsSurFrontiere());
+    EXPECT_TRUE(m.Sommet(1)->IsSurFrontiere());
+}
+
+TEST(NCArete, GeometryOfAnEdge)
+{
+    NCSommet a, b, p;
+    a.SetPosition(NCVecteur3D(0, 0, 0));
+    b.SetPosition(NCVecteur3D(2, 0, 0));
+    NCArete e;
+    e.sommets[0] = &a;
+    e.sommets[1] = &b;
+    EXPECT_FLOAT_EQ(e.Longueur(), 2.0f);
+    EXPECT_EQ(e.Direction().x, 1.0f);
+    p.SetPosition(NCVecteur3D(3, 1, 0));
+    EXPECT_FLOAT_EQ(p.DistanceArete(e), std::sqrt(2.0f));
+    NCVecteur3D pied;
+    EXPECT_FALSE(e.ProjettePoint(p, pied, 0.5f));
+    EXPECT_EQ(pied.x, 3.0f);
+    EXPECT_TRUE(e.ProjettePoint(p, pied, 1.0f));
+    EXPECT_TRUE(IsPresDeDroite(a, b, p, 1.01f));
+    EXPECT_FALSE(IsPresDeDroite(a, b, p, 1.0f));
+    NCArete f;
+    NCSommet c;
+    c.SetPosition(NCVecteur3D(0, 2, 0));
+    f.sommets[0] = &c;
+    f.sommets[1] = &a;
+    EXPECT_EQ(NCArete::SommetCommun(e, f), &a);
+    EXPECT_FLOAT_EQ(NCArete::AngleAuSommet(e, f), 1.5707964f);
+}
+
+} // namespace
+} // namespace NCPolyTool

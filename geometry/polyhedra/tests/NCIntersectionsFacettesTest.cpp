@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "geometry/polyhedra/NCListeInterFacette.h"
+#include "geometry/polyhedra/tests/MaillageTest.h"
+
+namespace NCPolyTool {
+namespace {
+
+using Essai::Maillage;
+
+constexpr float Tol = 0.01f;
+
+TEST(NCFacetteIntersection, FlatNeighboursAcrossAnEdgeDoNotConflict)
+{
+    Maillage m;
+    m.Construit(Essai::PointsCarre(), Essai::TrianglesCarre());
+    int k1 = -1, k2 = -1;
+    EXPECT_EQ(NCFacette::Intersection(*m.Facette(0), *m.Facette(1), Tol, k1, k2), nullptr);
+    EXPECT_EQ(k1, 0);
+    EXPECT_EQ(k2, 0);
+    int numero = -1;
+    EXPECT_FALSE(m.Facette(0)->TrouveIntersection(k1, k2, numero, Tol));
+}
+
+TEST(NCFacetteIntersection, FoldedNeighbourReturnsTheFoldedOverCorner)
+{
+    Maillage m;
+    std::vector<NCVecteur3D> p = Essai::PointsCarre();
+    p[3] = NCVecteur3D(0.6f, 0.3f, 0.0f); // corner 3 folded over onto the first facet
+    m.Construit(p, Essai::TrianglesCarre());
+    int k1 = 0, k2 = 0;
+    NCEntiteTopologique* e = NCFacette::Intersection(*m.Facette(0), *m.Facette(1), Tol, k1, k2);
+    EXPECT_EQ(k1, 4);
+    EXPECT_EQ(k2, 1);
+    EXPECT_EQ(e, static_cast<NCEntiteTopologique*>(m.Sommet(3)));
+    int numero = -1;
+    EXPECT_TRUE(m.Facette(1)->TrouveIntersection(k1, k2, numero, Tol));
+    EXPECT_EQ(numero, 3);
+}
+
+TEST(NCFacetteIntersection, SameThreeCornersIsNoConflict)
+{
+    Maillage m;
+    m.Construit(Essai::PointsCarre(), {{{0, 1, 2}}, {{2, 0, 1}}});
+    int k1 = -1, k2 = -1;
+    EXPECT_EQ(NCFacette::Intersection(*m.Facette(0), *m.Facette(1), Tol, k1, k2), nullptr);
+    EXPECT_EQ(k1, 0);
+}
+
+TEST(NCFacetteIntersection, CrossingFacetsReportTheFirstFacetsCornerFirst)
+{
+    // Facet 0 stands across facet 1, its corner 0 lying on facet 1.
+    Maillage m;
+    std::vector<NCVecteur3D> p = {NCVecteur3D(0.5f, 0.5f, 0.0f), NCVecteur3D(0.5f, 0.2f, 1.0f),
+                                  NCVecteur3D(0.5f, 0.8f, 1.0f), NCVecteur3D(0, 0, 0),
+                                  NCVecteur3D(2, 0, 0),          NCVecteur3D(0, 2, 0)};
+    m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}});
+    int k1 = 0, k2 = 0;
+    NCEntiteTopologique* e = NCFacette::Intersection(*m.Facette(0), *m.Facette(1), Tol, k1, k2);
+    EXPECT_EQ(k1, 2);
+    EXPECT_EQ(k2, 1);
+    EXPECT_EQ(e, static_cast<NCEntiteTopologique*>(m.Sommet(0)));
+}
+
+TEST(NCFacetteIntersection, PiercingEdgeIsReturned)
+{
+    Maillage m;
+    std::vector<NCVecteur3D> p = {NCVecteur3D(0.5f, 0.5f, -1.0f), NCVecteur3D(0.5f, 0.5f, 1.0f),
+                                  NCVecteur3D(0.5f, 3.0f, 0.0f),  NCVecteur3D(0, 0, 0),
+                                  NCVecteur3D(2, 0, 0),           NCVecteur3D(0, 2, 0)};
+    m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}});
+    int k1 = 0, k2 = 0;
+    NCEntiteTopologique* e = NCFacette::Intersection(*m.Facette(0), *m.Facette(1), Tol, k1, k2);
+    EXPECT_EQ(k1, 1);
+    EXPECT_EQ(k2, 2);
+    NCArete* a = dynamic_cast<NCArete*>(e);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->APourSommet(m.Sommet(0)) && a->APourSommet(m.Sommet(1)));
+}
+
+TEST(NCFacetteIntersection, CommonVertexConflictWhenTheOppositeEdgeMeetsTheOtherFacet)
+{
+    // Facets sharing vertex 0; the edge 1-2 of the first pierces the second.
+    Maillage m;
+    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),       NCVecteur3D(1, 0.5f, -1), NCVecteur3D(1, 0.5f, 1),
+                                  NCVecteur3D(2, 0, 0),       NCVecteur3D(2, 2, 0)};
+    m.Construit(p, {{{0, 1, 2}}, {{0, 3, 4}}});
+    int k1 = 0, k2 = 0;
+    NCEntiteTopologique* e = NCFacette::Intersection(*m.Facette(0), *m.Facette(1), Tol, k1, k2);
+    EXPECT_EQ(k1, 1);
+    EXPECT_EQ(k2, 2);
+    EXPECT_EQ(e, static_cast<NCEntiteTopologique*>(m.Facette(0)->aretes[0]));
+    // Touching only at the shared vertex is no conflict.
+    m.Sommet(1)->SetPosition(NCVecteur3D(-1, 0.5f, -1));
+    m.Sommet(2)->SetPosition(NCVecteur3D(-1, 0.5f, 1));
+    m.Facette(0)->CalculeNormale();
+    EXPECT_EQ(NCFacette::Intersection(*m.Facette(0), *m.Facette(1), Tol, k1, k2), nullptr);
+}
+
+TEST(NCFacette, ContientPointWithinTheTolerance)
+{
+    Maillage m;
+    m.Construit(Essai::PointsCarre(), Essai::TrianglesCarre());
+    const NCFacette& f = *m.Facette(0); // (0,0) (1,0) (1,1)
+    struct Cas {
+        NCVecteur3D p;
+        bool attendu;
+    } cas[] = {
+        {{0.7f, 0.3f, 0.0f}, true},    {{0.7f, 0.3f, 0.005f}, true}, {{0.7f, 0.3f, 0.02f}, false},
+        {{0.3f, 0.7f, 0.0f}, false},   {{0.5f, -0.005f, 0}, true},   {{1.005f, 1.005f, 0}, true},
+        {{2.0f, 0.5f, 0.0f}, false},
+    };
+    for (const Cas& k : cas) EXPECT_EQ(f.ContientPoint(k.p, Tol), k.attendu) << k.p.x << " " << k.p.y << " " << k.p.z;
+    EXPECT_TRUE(f.ContientPoint(*m.Sommet(1), Tol));
+}
+
+TEST(NCFacette, EdgeInThePlaneIsTestedAtCornerZeroOnly)
+{
+    // An edge lying in the facet's plane and crossing it: the plane test gives corner 0
+    // as the meeting point, which is not on the edge.
+    Maillage m;
+    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(0, 2, 0),
+                                  NCVecteur3D(0.5f, -1, 0), NCVecteur3D(0.5f, 3, 0), NCVecteur3D(0.5f, 3, 1)};
+    m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}});
+    const NCArete* traversante = m.Facette(1)->aretes[2]; // joins corners 3 and 4
+    ASSERT_TRUE(traversante->APourSommet(m.Sommet(3)) && traversante->APourSommet(m.Sommet(4)));
+    EXPECT_FALSE(m.Facette(0)->IntersecteArete(*traversante, Tol));
+    // Through corner 0 it meets.
+    m.Sommet(3)->SetPosition(NCVecteur3D(0, -1, 0));
+    m.Sommet(4)->SetPosition(NCVecteur3D(0, 3, 0));
+    NCVecteur3D q(9, 9, 9);
+    EXPECT_TRUE(m.Facette(0)->IntersecteArete(*traversante, Tol, &q));
+    EXPECT_NEAR(q.y, 0.0f, 1e-5f);
+}
+
+TEST(NCArete, IntersectionOfEdges)
+{
+    NCSommet s[6];
+    const NCVecteur3D p[6] = {{0, 0, 0}, {2, 0, 0}, {1, -1, 0}, {1, 1, 0}, {1, -1, 1}, {1, 1, 1}};
+    for (int i = 0; i < 6; ++i) s[i].SetPosition(p[i]);
+    NCArete a, b, c;
+    a.sommets[0] = &s[0], a.sommets[1] = &s[1];
+    b.sommets[0] = &s[2], b.sommets[1] = &s[3];
+    c.sommets[0] = &s[4], c.sommets[1] = &s[5];
+    NCVecteur3D p1, p2;
+    EXPECT_EQ(a.Intersection(b, p1, p2, Tol), 2);
+    EXPECT_NEAR(p1.x, 1.0f, 1e-5f);
+    EXPECT_EQ(a.Intersection(c, p1, p2, Tol), 0);
+    EXPECT_EQ(a.Intersection(a, p1, p2, Tol), 2);
+    EXPECT_EQ(p2.x, 2.0f);
+}
+
+TEST(NCListeInterFacette, SplitVertexOfTwoFacetsWithEqualCountsIsTheSecondEnd)
+{
+    // Facets 1 and 2 share the edge 3-4 and both cross facet 0.
+    Maillage m;
+    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),     NCVecteur3D(4, 0, 0),     NCVecteur3D(0, 4, 0),
+                                  NCVecteur3D(1, 1, -1),    NCVecteur3D(1, 1, 1),     NCVecteur3D(2, 0.5f, 0.3f),
+                                  NCVecteur3D(0.5f, 2, 0.3f)};
+    m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}, {{4, 3, 6}}});
+    NCListeInterFacette liste;
+    liste.facette = m.Facette(0);
+    *liste.facettes.AjouteElement() = m.Facette(1);
+    *liste.facettes.AjouteElement() = m.Facette(2);
+    const NCArete* c = NCFacette::AreteCommune(*m.Facette(1), *m.Facette(2));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(liste.SommetDeCoupe(Tol), c->sommets[1]);
+    liste.sommetConnu = m.Sommet(5);
+    EXPECT_EQ(liste.SommetLePlusCoupe(Tol), m.Sommet(5));
+    liste.Vide();
+    EXPECT_EQ(liste.facette, nullptr);
+    EXPECT_EQ(liste.facettes.GetNombre(), 0u);
+    EXPECT_EQ(liste.SommetDeCoupe(Tol), nullptr);
+}
+
+TEST(NCListeInterFacette, OneListedFacetGivesTheVertexOfTheConflict)
+{
+    Maillage m;
+    std::vector<NCVecteur3D> p = Essai::PointsCarre();
+    p[3] = NCVecteur3D(0.6f, 0.3f, 0.0f);
+    m.Construit(p, Essai::TrianglesCarre());
+    NCListeInterFacette liste;
+    liste.facette = m.Facette(0);
+    *liste.facettes.AjouteElement() = m.Facette(1);
+    EXPECT_EQ(liste.SommetDeCoupe(Tol), m.Sommet(3));
+}
+
+TEST(NCInterFacette, EqualInEitherOrderOfTheFirstTwoWords)
+{
+    NCInterFacette a, b;
+    a.mots[0] = 3, a.mots[1] = 8, a.mots[2] = 1;
+    b.mots[0] = 8, b.mots[1] = 3;
+    EXPECT_TRUE(a == b);
+    b.mots[1] = 4;
+    EXPECT_FALSE(a == b);
+}
+
+} // namespace
+} // namespace NCPolyTool
