@@ -48,8 +48,24 @@ public:
         const UINT o = i % m_tailleBloc;
         while (k >= m_blocs.nombre) NouveauBloc(m_tailleBloc);
         if (!m_blocCache || m_numeroBlocCache < 0 || UINT(m_numeroBlocCache) != k) {
+            // The chunk is reached from the nearest known one (first, last or cached), so
+            // walking a list chunk after chunk costs one link a chunk.
             NCBlocListe<T>* b = m_blocs.premier;
-            for (UINT n = 0; n < k; ++n) b = b->suivant;
+            UINT n = 0;
+            const UINT dernier = m_blocs.nombre - 1;
+            if (m_blocCache && m_numeroBlocCache >= 0) {
+                b = m_blocCache;
+                n = UINT(m_numeroBlocCache);
+            }
+            if (dernier - k < (k > n ? k - n : n - k) && dernier - k < k) {
+                b = m_blocs.dernier;
+                n = dernier;
+            } else if (k < (k > n ? k - n : n - k)) {
+                b = m_blocs.premier;
+                n = 0;
+            }
+            for (; n < k; ++n) b = b->suivant;
+            for (; n > k; --n) b = b->precedent;
             m_blocCache = b;
             m_numeroBlocCache = int(k);
         }

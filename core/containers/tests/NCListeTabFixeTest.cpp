@@ -174,3 +174,13 @@ TEST(NCIterateurListe, SuivantTellsWhetherAChunkFollows)
     EXPECT_EQ(it.GetElement(), nullptr);
     EXPECT_FALSE(it.Suivant());
 }
+
+TEST(NCListeTabFixe, ElementsAreFoundInAnyOrderAcrossChunks)
+{
+    NCListeTabFixe<int> liste(3);
+    for (int i = 0; i < 40; ++i) *liste.AjouteElement() = i;
+    const UINT ordre[] = {39, 0, 20, 21, 19, 38, 1, 30, 3, 37, 2, 15, 36, 39, 0};
+    for (UINT i : ordre) EXPECT_EQ(*liste.Element(i), int(i)) << i;
+    for (UINT i = 40; i-- > 0;) EXPECT_EQ(*liste.Element(i), int(i)) << i;
+    EXPECT_EQ(liste.GetNombre(), 40u);
+}
