@@ -1,0 +1,31 @@
+#pragma once
+// The three-sided (T-slot) cutter: a disc of width L whose periphery is a flank tilted by the
+// taper angle, joined to both faces by corner radii. The whole width cuts.
+#include "tools/model/NCOutilFraisage.h"
+
+class NCOutil3T : public NCOutilFraisage {
+public:
+    NCOutil3T();
+
+    int Echange(NCFileListe* fichier) override;
+    bool IsValide() const override;
+    bool ConstruitProfil() override;
+    void InitDefaut() override;
+    bool IsEgal(const NCOutil* autre) const override;
+    void Copie(const NCOutil* autre) override;
+    void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
+    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
+    float GetRayon() const override { return m_fRayon; }
+    float GetRayonBout() const override { return m_fRayonInf; }
+    float GetLongueurCoupe() const override { return m_fLongueurTotale; }
+
+    void SetParametres(float diametre, float largeur, float rayonInf, float rayonSup, float angleDepouille);
+    void GetParametres(float& diametre, float& largeur, float& rayonInf, float& rayonSup,
+                       float& angleDepouille) const;
+
+private:
+    float m_fRayon = 20.0f;
+    float m_fRayonInf = 2.0f;
+    float m_fRayonSup = 2.0f;
+    float m_fAngleDepouille = 0.0f;
+};

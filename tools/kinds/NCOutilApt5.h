@@ -1,0 +1,38 @@
+#pragma once
+// The APT cutter: a pointed tip line, a tapered side and a rounded corner between them; a
+// negative corner radius gives a concave notch or a spherical tip.
+#include "tools/model/NCOutilFraisage.h"
+
+class NCOutilApt5 : public NCOutilFraisage {
+public:
+    NCOutilApt5();
+
+    int Echange(NCFileListe* fichier) override;
+    bool IsValide() const override;
+    bool ConstruitProfil() override;
+    void InitDefaut() override;
+    bool IsEgal(const NCOutil* autre) const override;
+    void Copie(const NCOutil* autre) override;
+    void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
+    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
+    float GetRayon() const override { return m_fRayon; }
+    float GetRayonBout() const override { return m_fRayonBout; }
+    float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
+
+    // Catalogue form: diameter, corner radius, shank radius (not halved), full point angle,
+    // taper angle, cutting length, total length.
+    void SetParametres(float diametre, float rayonBout, float rayonQueue, float anglePointe, float angleDepouille,
+                       float longueurCoupe, float longueurTotale);
+    void GetParametres(float& diametre, float& rayonBout, float& rayonQueue, float& anglePointe,
+                       float& angleDepouille, float& longueurCoupe, float& longueurTotale) const;
+
+private:
+    void ConstruitCoin();
+
+    float m_fRayon = 20.0f;
+    float m_fRayonBout = 5.0f;
+    float m_fRayonQueue = 15.0f;
+    float m_fAnglePointe = 0.0f;
+    float m_fAngleDepouille = 0.0f;
+    float m_fLongueurCoupe = 20.0f;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The conical cutter: a ball tip of radius rb continued by a cone of the given half angle
+// up to the cutter's radius.
+#include "tools/model/NCOutilFraisage.h"
+
+class NCOutilConique : public NCOutilFraisage {
+public:
+    NCOutilConique();
+
+    int Echange(NCFileListe* fichier) override;
+    bool IsValide() const override;
+    bool ConstruitProfil() override;
+    void InitDefaut() override;
+    bool IsEgal(const NCOutil* autre) const override;
+    void Copie(const NCOutil* autre) override;
+    void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
+    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
+    float GetRayon() const override { return m_fRayon; }
+    float GetRayonBout() const override { return m_fRayonBout; }
+    float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
+
+    // Catalogue form: diameter, tip radius, full cone angle (radians).
+    void SetParametres(float diametre, float rayonBout, float angleCone, float longueurCoupe, float longueurTotale);
+    void GetParametres(float& diametre, float& rayonBout, float& angleCone, float& longueurCoupe,
+                       float& longueurTotale) const;
+
+private:
+    float m_fRayon = 20.0f;
+    float m_fRayonBout = 0.0f;
+    float m_fAngle = 0.0f;
+    float m_fLongueurCoupe = 30.0f;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The drill: a cylinder ending in a cone of the given half point angle.
+#include "tools/model/NCOutilFraisage.h"
+
+class NCOutilForet : public NCOutilFraisage {
+public:
+    NCOutilForet();
+
+    int Echange(NCFileListe* fichier) override;
+    bool IsValide() const override;
+    bool ConstruitProfil() override;
+    void InitDefaut() override;
+    bool IsEgal(const NCOutil* autre) const override;
+    void Copie(const NCOutil* autre) override;
+    void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
+    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
+    float GetRayon() const override { return m_fRayon; }
+    float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
+
+    // Catalogue form: diameter and full point angle (radians).
+    void SetParametres(float diametre, float anglePointe, float longueurCoupe, float longueurTotale);
+    void GetParametres(float& diametre, float& anglePointe, float& longueurCoupe, float& longueurTotale) const;
+    bool SetDiametre(float diametre);
+    bool SetAnglePointe(float anglePointe);
+    bool SetLongueurCoupe(float longueurCoupe);
+    float GetDiametre() const { return 2.0f * m_fRayon; }
+    float GetAnglePointe() const { return 2.0f * m_fAngle; }
+    // Height of the point of the cone above the tip.
+    float GetHauteurPointe() const;
+
+private:
+    bool Reconstruit(bool change);
+
+    float m_fRayon = 20.0f;
+    float m_fAngle = 0.0f;
+    float m_fLongueurCoupe = 80.0f;
+};

@@ -1,0 +1,109 @@
+#include "tools/kinds/NCOutilStandard.h"
+
+#include "core/files/NCFileListe.h"
+#include "geometry/profiles/NCProfilEvolue.h"
+
+NCOutilStandard::NCOutilStandard() { m_nType = 1; }
+
+int NCOutilStandard::Echange(NCFileListe* fichier)
+{
+    NCOutilFraisage::Echange(fichier);
+    fichier->EchangeReel("rayon", m_fRayon);
+    fichier->EchangeReel("rb", m_fRayonBout);
+    fichier->EchangeReel("long coupe", m_fLongueurCoupe);
+    return 4;
+}
+
+bool NCOutilStandard::IsValide() const
+{
+    return m_fRayon > 0.0f && m_fRayonBout >= 0.0f && m_fLongueurCoupe > 0.0f
+        && m_fLongueurCoupe <= m_fLongueurTotale && m_fRayonBout <= m_fRayon && m_fRayonBout <= m_fLongueurCoupe;
+}
+
+bool NCOutilStandard::ConstruitProfil()
+{
+    const float r = m_fRayon;
+    const float rb = m_fRayonBout;
+    const float lt = m_fLongueurTotale;
+    NouveauProfil();
+    AjoutePoint(0.0f, 0.0f, 0);
+    AjoutePoint(r - rb, 0.0f, 0);
+    AjouteArc(NCVecteur2D(r - rb, rb), NCVecteur2D(r - rb, 0.0f), NCVecteur2D(r, rb), 0.0f, 0);
+    AjoutePoint(r, m_fLongueurCoupe, 0);
+    AjoutePoint(r, lt, 1);
+    AjoutePoint(0.0f, lt, 1);
+    FixeAccroches(lt);
+    return true;
+}
+
+void NCOutilStandard::InitDefaut()
+{
+    NCOutilFraisage::InitDefaut();
+    m_fRayon = 20.0f;
+    m_fRayonBout = 0.0f;
+    m_fLongueurCoupe = 80.0f;
+}
+
+bool NCOutilStandard::IsEgal(const NCOutil* autre) const
+{
+    const auto* o = dynamic_cast<const NCOutilStandard*>(autre);
+    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fRayonBout == o->m_fRayonBout
+        && m_fLongueurCoupe == o->m_fLongueurCoupe;
+}
+
+void NCOutilStandard::Copie(const NCOutil* autre)
+{
+    NCOutilFraisage::Copie(autre);
+    const auto* o = dynamic_cast<const NCOutilStandard*>(autre);
+    if (!o) return;
+    m_fRayon = o->m_fRayon;
+    m_fRayonBout = o->m_fRayonBout;
+    m_fLongueurCoupe = o->m_fLongueurCoupe;
+}
+
+void NCOutilStandard::SetDimensions(float longueurTotale, float longueurCoupe, float rayon)
+{
+    m_fLongueurTotale = longueurTotale;
+    m_fLongueurCoupe = longueurCoupe;
+    m_fRayon = rayon;
+}
+
+void NCOutilStandard::GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const
+{
+    longueurTotale = m_fLongueurTotale;
+    longueurCoupe = m_fLongueurCoupe;
+    rayon = m_fRayon;
+}
+
+void NCOutilStandard::GetParametres(float& diametre, float& rayonBout, float& longueurCoupe,
+                                    float& longueurTotale) const
+{
+    diametre = GetDiametre();
+    rayonBout = m_fRayonBout;
+    longueurCoupe = m_fLongueurCoupe;
+    longueurTotale = m_fLongueurTotale;
+}
+
+void NCOutilStandard::SetParametres(float diametre, float rayonBout, float longueurCoupe, float longueurTotale)
+{
+    m_fRayon = diametre / 2.0f;
+    m_fRayonBout = rayonBout;
+    m_fLongueurCoupe = longueurCoupe;
+    m_fLongueurTotale = longueurTotale;
+    ConstruitProfil();
+}
+
+bool NCOutilStandard::Reconstruit(bool change)
+{
+    if (change) ConstruitProfil();
+    return change;
+}
+
+bool NCOutilStandard::SetDiametre(float diametre) { return Reconstruit(SetReel(m_fRayon, diametre / 2.0f)); }
+
+bool NCOutilStandard::SetRayonBout(float rayonBout) { return Reconstruit(SetReel(m_fRayonBout, rayonBout)); }
+
+bool NCOutilStandard::SetLongueurCoupe(float longueurCoupe)
+{
+    return Reconstruit(SetReel(m_fLongueurCoupe, longueurCoupe));
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The standard milling cutter: a cylinder with an optional corner radius at its tip.
+#include "tools/model/NCOutilFraisage.h"
+
+class NCOutilStandard : public NCOutilFraisage {
+public:
+    NCOutilStandard();
+
+    int Echange(NCFileListe* fichier) override;
+    bool IsValide() const override;
+    bool ConstruitProfil() override;
+    void InitDefaut() override;
+    bool IsEgal(const NCOutil* autre) const override;
+    void Copie(const NCOutil* autre) override;
+    void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
+    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
+    float GetRayon() const override { return m_fRayon; }
+    float GetRayonBout() const override { return m_fRayonBout; }
+    float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
+
+    // Catalogue form: diameter in place of the radius.
+    float GetDiametre() const { return 2.0f * m_fRayon; }
+    void GetParametres(float& diametre, float& rayonBout, float& longueurCoupe, float& longueurTotale) const;
+    // Assigns all four without checks and rebuilds the profile.
+    void SetParametres(float diametre, float rayonBout, float longueurCoupe, float longueurTotale);
+    bool SetDiametre(float diametre);
+    bool SetRayonBout(float rayonBout);
+    bool SetLongueurCoupe(float longueurCoupe);
+
+private:
+    bool Reconstruit(bool change);
+
+    float m_fRayon = 20.0f;
+    float m_fRayonBout = 0.0f;
+    float m_fLongueurCoupe = 80.0f;
+};

@@ -1,0 +1,375 @@
+#include "tools/library/NCOutilLib.h"
+
+#include "core/preferences/NCTolDefautLib.h"
+#include "tools/factory/CreeOutil.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "tools/model/NCOutil.h"
+#include "tools/model/TypesOutil.h"
+
+namespace {
+
+void SetCouleurPalette(NCCouleur& couleur, int index) { couleur.Set(index, 0, 0.7f, 0.5f, 0.3f, 50.0f); }
+
+// Role words of the part chapters, by role.
+const char* const MOTS_ROLE[4] = {"outil ", "rallonge ", "attachement ", "accessoire "};
+
+CString NomPartie(int role, const char* nomType) { return CString("element ") + MOTS_ROLE[role] + nomType; }
+
+bool IsNom(const CString& nomMinuscule, const CString& attendu)
+{
+    CString a(attendu);
+    a.MakeLower();
+    a.TrimRight(' ');
+    return nomMinuscule == a;
+}
+
+// The role a chapter name gives code c: tool, then holder, then extension by identifier or
+// older name, then accessory by identifier only; -1 when none matches.
+int RoleDuChapitre(const CString& nomMinuscule, int c)
+{
+    const char* identifiant = GetIdentifiantTypeOutil(c);
+    const char* ancien = GetAncienNomTypeOutil(c);
+    const int ordre[3] = {NCOutil::ROLE_Outil, NCOutil::ROLE_Attachement, NCOutil::ROLE_Rallonge};
+    for (int role : ordre) {
+        if (IsNom(nomMinuscule, NomPartie(role, identifiant))) return role;
+        if (ancien && IsNom(nomMinuscule, NomPartie(role, ancien))) return role;
+    }
+    if (IsNom(nomMinuscule, NomPartie(NCOutil::ROLE_Accessoire, identifiant))) return NCOutil::ROLE_Accessoire;
+    return -1;
+}
+
+} // namespace
+
+NCOutilLib::NCOutilLib()
+    : NCFileListe("Librairie Outil", "1.3")
+{
+    SetCouleurPalette(m_couleurAttachement, 2);
+    SetCouleurPalette(m_couleurRallonge, 3);
+    SetCouleurPalette(m_couleurCoupant, 5);
+    SetCouleurPalette(m_couleurNonCoupant, 4);
+    m_fTolOutilCAO = GetToleranceDefaut(5);
+    m_fTolOutilCAORevol = GetToleranceDefaut(6);
+    m_fTolAccessoire = GetToleranceDefaut(15);
+    m_fTolAccessoireRevol = GetToleranceDefaut(16);
+}
+
+NCOutilLib::~NCOutilLib() { DetruitElements(); }
+
+bool NCOutilLib::IsModifie() const
+{
+    if (NCFileListe::IsModifie()) return true;
+    for (const NCOutilLibElement* e : m_elements)
+        if (e->IsModifie()) return true;
+    return false;
+}
+
+int NCOutilLib::Sauve() { return SauveSous(GetNomFichier()); }
+
+int NCOutilLib::SauveSous(const CString& nom)
+{
+    const int statut = NCFileListe::SauveSous(nom);
+    if (statut != 0) return statut;
+    SetNomFichier(nom);
+    SetModifie(false);
+    for (NCOutilLibElement* e : m_elements) e->SetModifie(false);
+    return 0;
+}
+
+int NCOutilLib::Charge(const CString& nom)
+{
+    m_pElementCourant = nullptr;
+    const int statut = NCFileListe::Charge(nom);
+    m_pElementCourant = nullptr;
+    SetModifie(false);
+    for (NCOutilLibElement* e : m_elements) {
+        const NCOutil* outil = e->GetOutil();
+        if (!outil) continue;
+        const NCVecteur3D v = e->GetLongueurSousBroche();
+        if (outil->GetFamille() == NCOutil::FAMILLE_Fraisage)
+            e->SetLongueurSousBroche(NCVecteur3D(0.0f, 0.0f, v.z));
+        else if (outil->GetFamille() == NCOutil::FAMILLE_Tournage && v.y != 0.0f)
+            e->SetLongueurSousBroche(NCVecteur3D(v.x, 0.0f, v.y));
+    }
+    return statut;
+}
+
+int NCOutilLib::EchangeFichier()
+{
+    EchangeSection("General");
+    for (int i = 0; i < NOMBRE_COLONNES; ++i) {
+        CString cle;
+        cle.Format("Dimension colonne n\xB0%d", i);
+        EchangeEntier(cle, m_nLargeurColonnes[i]);
+    }
+    SautLignes(1);
+    EchangeCouleur("couleurs_v8 att", m_couleurAttachement);
+    EchangeCouleur("couleurs_v8 ral", m_couleurRallonge);
+    EchangeCouleur("couleurs_v8 coup", m_couleurCoupant);
+    EchangeCouleur("couleurs_v8 non coup", m_couleurNonCoupant);
+    SautLignes(1);
+    EchangeEntier("correcteur rayon", m_nCorrecteurRayon);
+    EchangeEntier("correcteur longueur", m_nCorrecteurLongueur);
+    SautLignes(1);
+    EchangeReel("tol_outil_cao", m_fTolOutilCAO);
+    EchangeReel("tol_outil_cao_revol", m_fTolOutilCAORevol);
+    EchangeReel("tol_accessoire", m_fTolAccessoire);
+    EchangeReel("tol_accessoire_revol", m_fTolAccessoireRevol);
+    return 4;
+}
+
+int NCOutilLib::EchangeAncienneVersion(const CString&)
+{
+    EchangeFichier();
+    int statut = 4;
+    for (NCNoeudListeS<NCFileChapitre>* n = GetChapitres().GetPremier(); n; n = n->Suivant()) {
+        if (n->valeur.IsVisite()) continue;
+        n->valeur.SetVisite(true);
+        SetChapitreCourant(&n->valeur);
+        if (EchangeChapitre(&n->valeur) != 4) statut = 0;
+    }
+    ConvertitVersion("1.2");
+    return statut;
+}
+
+void NCOutilLib::ConvertitVersion(const CString& versionLue)
+{
+    if (!(versionLue == "1.2") || !(GetVersionObjet() == "1.3")) return;
+    for (NCOutilLibElement* e : m_elements) {
+        NCOutil* outil = e->GetOutil();
+        if (!outil || outil->GetFamille() != NCOutil::FAMILLE_Fraisage) continue;
+        float somme = outil->GetLongueurJauge();
+        if (NCOutil* rallonge = e->GetRallonge()) somme += rallonge->GetLongueurJauge();
+        if (NCOutil* attachement = e->GetAttachement()) somme += attachement->GetLongueurJauge();
+        e->SetDiffAccroche1(0.0f);
+        e->SetDiffAccroche0(e->GetLongueurSousBroche().z - somme);
+        e->CalculeLongueurSousBroche();
+    }
+}
+
+int NCOutilLib::EchangeChapitre(NCFileChapitre* chapitre)
+{
+    if (!chapitre) {
+        if (!IsEcriture()) return 4;
+        for (NCOutilLibElement* e : m_elements) EcritElement(*e);
+        return 4;
+    }
+    CString nom = chapitre->GetNomMinuscule();
+    nom.TrimRight(' ');
+    if (IsNom(nom, "element general")) {
+        m_pElementCourant = NouvelElement();
+        m_pElementCourant->Echange(this);
+        return 4;
+    }
+    LitPartie(nom);
+    return 4;
+}
+
+NCOutilLibElement* NCOutilLib::NouvelElement()
+{
+    auto* element = new NCOutilLibElement(this);
+    AjouteElement(element, true);
+    element->SetCouleursParties(&m_couleurAttachement, &m_couleurRallonge, &m_couleurCoupant, &m_couleurNonCoupant);
+    return element;
+}
+
+void NCOutilLib::LitPartie(const CString& nom)
+{
+    for (int c = 0; c <= TYPE_OUTIL_MAX; ++c) {
+        const int role = RoleDuChapitre(nom, c);
+        if (role < 0 || !m_pElementCourant) continue;
+        if (role != NCOutil::ROLE_Outil && !m_pElementCourant->GetOutil()) continue;
+        NCOutil* partie = CreeOutil(c, role);
+        if (!partie) continue;
+        partie->Echange(this);
+        switch (role) {
+        case NCOutil::ROLE_Outil: m_pElementCourant->SetOutil(partie); break;
+        case NCOutil::ROLE_Attachement: m_pElementCourant->SetAttachement(partie); break;
+        case NCOutil::ROLE_Rallonge: m_pElementCourant->SetRallonge(partie); break;
+        default: m_pElementCourant->SetAccessoire(partie); break;
+        }
+        NormaliseOutilLu(partie, role);
+    }
+}
+
+void NCOutilLib::NormaliseOutilLu(NCOutil* partie, int role)
+{
+    if (role == NCOutil::ROLE_Outil) {
+        if (partie->GetType() == 58) partie->SetType(10);
+        const int tol = partie->GetTypeTolerance();
+        if (tol != 0 && tol != 1 && tol != 2) partie->SetTypeTolerance(0);
+        return;
+    }
+    if (role != NCOutil::ROLE_Rallonge && role != NCOutil::ROLE_Attachement) return;
+    const NCOutil* outil = m_pElementCourant->GetOutil();
+    const int type = partie->GetType();
+    if (type == 12)
+        partie->SetType(52);
+    else if ((type == 47 || type == 46) && outil && outil->GetType() == 12)
+        partie->SetType(52);
+    else if (type == 11)
+        partie->SetType(53);
+    if (partie->GetType() == 52 && outil && outil->GetFamille() == NCOutil::FAMILLE_Fraisage)
+        partie->SetFamille(NCOutil::FAMILLE_Fraisage);
+}
+
+void NCOutilLib::EcritElement(NCOutilLibElement& element)
+{
+    EchangeSection("element general");
+    element.Echange(this);
+    NCOutil* const parties[4] = {element.GetOutil(), element.GetAttachement(), element.GetRallonge(),
+                                 element.GetAccessoire()};
+    const int roles[4] = {NCOutil::ROLE_Outil, NCOutil::ROLE_Attachement, NCOutil::ROLE_Rallonge,
+                          NCOutil::ROLE_Accessoire};
+    if (!parties[0]) return;
+    for (int i = 0; i < 4; ++i) {
+        if (!parties[i]) continue;
+        // The normalised code names the chapter, so that an older fixed-angle insert reads
+        // back as the kind it is.
+        EchangeSection(NomPartie(roles[i], GetIdentifiantTypeOutil(NormaliseTypeOutil(parties[i]->GetType()))));
+        parties[i]->Echange(this);
+    }
+}
+
+void NCOutilLib::AjouteElement(NCOutilLibElement* element, bool lie)
+{
+    if (!element) return;
+    m_elements.push_back(element);
+    if (lie) element->SetLib(this, GetNombre() - 1);
+}
+
+NCOutilLibElement* NCOutilLib::AjouteOutil(NCOutil* outil)
+{
+    NCOutilLibElement* element = NouvelElement();
+    SetCouleurPalette(element->GetCouleurUsinage(), 15 + GetNombre() % 10);
+    element->SetOutil(outil);
+    return element;
+}
+
+NCOutilLibElement* NCOutilLib::AjouteAssemblage(NCOutil* outil, NCOutil* rallonge, NCOutil* attachement)
+{
+    NCOutilLibElement* element = NouvelElement();
+    SetCouleurPalette(element->GetCouleurUsinage(), 15 + GetNombre() % 10);
+    element->SetOutils(outil, rallonge, attachement);
+    return element;
+}
+
+void NCOutilLib::SupprimeElement(NCOutilIndice indice)
+{
+    NCOutilLibElement* element = GetElement(indice);
+    if (!element) return;
+    delete element;
+    m_elements.erase(m_elements.begin() + indice.m_nNumero);
+    for (int i = indice.m_nNumero; i < GetNombre(); ++i) m_elements[i]->SetLib(this, i);
+}
+
+void NCOutilLib::Vide()
+{
+    for (NCOutilLibElement* e : m_elements) delete e;
+    m_elements.clear();
+}
+
+void NCOutilLib::DetruitElements() { Vide(); }
+
+NCOutilLibElement* NCOutilLib::GetElement(NCOutilIndice indice) const
+{
+    if (indice.m_nNumero < 0 || indice.m_nNumero >= GetNombre()) return nullptr;
+    return m_elements[indice.m_nNumero];
+}
+
+NCOutil* NCOutilLib::GetOutil(NCOutilIndice indice) const
+{
+    const NCOutilLibElement* e = GetElement(indice);
+    return e ? e->GetOutil() : nullptr;
+}
+
+NCOutil* NCOutilLib::GetAttachement(NCOutilIndice indice) const
+{
+    const NCOutilLibElement* e = GetElement(indice);
+    return e ? e->GetAttachement() : nullptr;
+}
+
+NCOutil* NCOutilLib::GetRallonge(NCOutilIndice indice) const
+{
+    const NCOutilLibElement* e = GetElement(indice);
+    return e ? e->GetRallonge() : nullptr;
+}
+
+NCOutil* NCOutilLib::GetAccessoire(NCOutilIndice indice) const
+{
+    const NCOutilLibElement* e = GetElement(indice);
+    return e ? e->GetAccessoire() : nullptr;
+}
+
+NCOutil* NCOutilLib::ChangeOutil(NCOutilIndice indice, int type, bool reconstruit)
+{
+    NCOutilLibElement* e = GetElement(indice);
+    if (!e) return nullptr;
+    NCOutil* outil = CreeOutil(type, NCOutil::ROLE_Outil);
+    if (!outil) return nullptr;
+    if (e->GetOutil()) outil->CopieParametres(*e->GetOutil());
+    e->SetOutil(outil);
+    if (reconstruit) e->MiseAJourOutil();
+    return outil;
+}
+
+NCOutil* NCOutilLib::ChangeRallonge(NCOutilIndice indice, int type)
+{
+    NCOutilLibElement* e = GetElement(indice);
+    if (!e) return nullptr;
+    NCOutil* rallonge = CreeOutil(type, NCOutil::ROLE_Rallonge);
+    if (!rallonge) {
+        e->DetruitRallonge();
+    } else {
+        if (e->GetRallonge()) rallonge->CopieParametres(*e->GetRallonge());
+        e->SetRallonge(rallonge);
+    }
+    e->MiseAJourOutil();
+    return rallonge;
+}
+
+NCOutil* NCOutilLib::ChangeAttachement(NCOutilIndice indice, int type)
+{
+    NCOutilLibElement* e = GetElement(indice);
+    if (!e) return nullptr;
+    NCOutil* attachement = CreeOutil(type, NCOutil::ROLE_Attachement);
+    if (!attachement) {
+        e->DetruitAttachement();
+    } else {
+        if (e->GetAttachement()) attachement->CopieParametres(*e->GetAttachement());
+        e->SetAttachement(attachement);
+    }
+    e->MiseAJourOutil();
+    return attachement;
+}
+
+NCOutil* NCOutilLib::ChangeAccessoire(NCOutilIndice indice, int type)
+{
+    NCOutilLibElement* e = GetElement(indice);
+    if (!e) return nullptr;
+    NCOutil* accessoire = CreeOutil(type, NCOutil::ROLE_Accessoire);
+    e->SetAccessoire(accessoire);
+    e->MiseAJourOutil();
+    return accessoire;
+}
+
+float NCOutilLib::GetToleranceMax() const
+{
+    float maximum = GetToleranceDefaut(0);
+    for (const NCOutilLibElement* e : m_elements) {
+        const NCOutil* outil = e->GetOutil();
+        if (outil && outil->GetTolerance() > maximum) maximum = outil->GetTolerance();
+    }
+    return maximum;
+}
+
+int NCOutilLib::GetLargeurColonne(int i) const
+{
+    return i >= 0 && i < NOMBRE_COLONNES ? m_nLargeurColonnes[i] : 0;
+}
+
+void NCOutilLib::SetLargeurColonne(int i, int largeur)
+{
+    if (i < 0 || i >= NOMBRE_COLONNES) return;
+    m_nLargeurColonnes[i] = largeur;
+    SetModifie(true);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The tool library: an ordered list of tool assemblies with the colours of their parts, the
+// faceting tolerances of CAD tools and accessories, the correction modes given to new
+// assemblies and the column widths of the library dialog. Its file is the ".lib" chapter
+// file "Librairie Outil", version "1.3"; older versions are converted on loading.
+#include <vector>
+
+#include "core/colours/NCCouleur.h"
+#include "core/files/NCFileListe.h"
+#include "core/system/NCObjetCritical.h"
+#include "tools/library/NCOutilIndice.h"
+
+class NCOutil;
+class NCOutilLibElement;
+
+class NCOutilLib : public NCFileListe, public NCObjetCritical {
+public:
+    enum { NOMBRE_COLONNES = 6 };
+
+    NCOutilLib();
+    ~NCOutilLib() override;
+
+    bool IsModifie() const override;
+    int Sauve() override;
+    // 0 written; 1 the file cannot be created, in which case every modified flag stays set.
+    int SauveSous(const CString& nom) override;
+    // Appends the file's assemblies to those present; 0, 2, 4 or 5 as the chapter file says.
+    int Charge(const CString& nom) override;
+    int EchangeFichier() override;
+    int EchangeAncienneVersion(const CString& versionLue) override;
+    void ConvertitVersion(const CString& versionLue) override;
+    int EchangeChapitre(NCFileChapitre* chapitre) override;
+
+    // Element list.
+    void AjouteElement(NCOutilLibElement* element, bool lie);
+    NCOutilLibElement* AjouteOutil(NCOutil* outil);
+    NCOutilLibElement* AjouteAssemblage(NCOutil* outil, NCOutil* rallonge, NCOutil* attachement);
+    void SupprimeElement(NCOutilIndice indice);
+    void Vide();
+    void DetruitElements();
+    bool IsVide() const { return m_elements.empty(); }
+    int GetNombre() const { return int(m_elements.size()); }
+    NCOutilLibElement* GetElement(NCOutilIndice indice) const;
+    const CString& GetNom() const { return m_sNom; }
+    void SetNom(const CString& nom) { m_sNom = nom; }
+
+    // Parts by number; none out of range.
+    NCOutil* GetOutil(NCOutilIndice indice) const;
+    NCOutil* GetAttachement(NCOutilIndice indice) const;
+    NCOutil* GetRallonge(NCOutilIndice indice) const;
+    NCOutil* GetAccessoire(NCOutilIndice indice) const;
+
+    // Changing the kind of a part, keeping its common values; none when the code makes none.
+    NCOutil* ChangeOutil(NCOutilIndice indice, int type, bool reconstruit);
+    NCOutil* ChangeRallonge(NCOutilIndice indice, int type);
+    NCOutil* ChangeAttachement(NCOutilIndice indice, int type);
+    NCOutil* ChangeAccessoire(NCOutilIndice indice, int type);
+
+    // The four part colours; assemblies keep references to these very objects.
+    NCCouleur& GetCouleurAttachement() { return m_couleurAttachement; }
+    NCCouleur& GetCouleurRallonge() { return m_couleurRallonge; }
+    NCCouleur& GetCouleurCoupant() { return m_couleurCoupant; }
+    NCCouleur& GetCouleurNonCoupant() { return m_couleurNonCoupant; }
+    void SetCouleurCoupant(const NCCouleur& couleur) { m_couleurCoupant = couleur; }
+    void SetCouleurNonCoupant(const NCCouleur& couleur) { m_couleurNonCoupant = couleur; }
+    void SetCouleurAttachement(const NCCouleur& couleur) { m_couleurAttachement = couleur; }
+    void SetCouleurRallonge(const NCCouleur& couleur) { m_couleurRallonge = couleur; }
+
+    // Tolerances and settings.
+    float GetToleranceMax() const;
+    float GetToleranceOutilCAO() const { return m_fTolOutilCAO; }
+    float GetToleranceOutilCAORevol() const { return m_fTolOutilCAORevol; }
+    float GetToleranceAccessoire() const { return m_fTolAccessoire; }
+    float GetToleranceAccessoireRevol() const { return m_fTolAccessoireRevol; }
+    void SetToleranceOutilCAO(float t) { m_fTolOutilCAO = t; }
+    void SetToleranceOutilCAORevol(float t) { m_fTolOutilCAORevol = t; }
+    void SetToleranceAccessoire(float t) { m_fTolAccessoire = t; }
+    void SetToleranceAccessoireRevol(float t) { m_fTolAccessoireRevol = t; }
+    int GetModeCorrectionRayon() const { return m_nCorrecteurRayon; }
+    int GetModeCorrectionLongueur() const { return m_nCorrecteurLongueur; }
+    void SetModeCorrectionRayon(int mode) { m_nCorrecteurRayon = mode; }
+    void SetModeCorrectionLongueur(int mode) { m_nCorrecteurLongueur = mode; }
+    int GetLargeurColonne(int i) const;
+    void SetLargeurColonne(int i, int largeur);
+
+    const std::vector<NCOutilLibElement*>& GetElements() const { return m_elements; }
+
+private:
+    NCOutilLibElement* NouvelElement();
+    void LitPartie(const CString& nom);
+    void NormaliseOutilLu(NCOutil* partie, int role);
+    void EcritElement(NCOutilLibElement& element);
+
+    int m_nLargeurColonnes[NOMBRE_COLONNES] = {0, 0, 0, 0, 0, 0};
+    std::vector<NCOutilLibElement*> m_elements;
+    NCCouleur m_couleurAttachement;
+    NCCouleur m_couleurRallonge;
+    NCCouleur m_couleurCoupant;
+    NCCouleur m_couleurNonCoupant;
+    int m_nCorrecteurRayon = 1;
+    int m_nCorrecteurLongueur = 0;
+    float m_fTolOutilCAO = 0.0f;
+    float m_fTolOutilCAORevol = 0.0f;
+    float m_fTolAccessoire = 0.0f;
+    float m_fTolAccessoireRevol = 0.0f;
+    CString m_sNom;
+    // The assembly that the chapters of a load are read into.
+    NCOutilLibElement* m_pElementCourant = nullptr;
+};

@@ -1,0 +1,112 @@
+#pragma once
+// One entry of a tool library: the stack of cutting tool, extension, holder and accessory
+// mounted on one spindle or turret position, with the gaps between the parts, the length
+// under the spindle, the machining colour and the length and radius corrections.
+#include "core/colours/NCCouleur.h"
+#include "core/geometry/NCVecteur3D.h"
+
+class NCFileListe;
+class NCOutil;
+class NCOutilLib;
+
+class NCOutilLibElement {
+public:
+    explicit NCOutilLibElement(NCOutilLib* lib = nullptr);
+    NCOutilLibElement(const NCOutilLibElement&) = delete;
+    virtual ~NCOutilLibElement();
+    // Copies the parts (new objects of the same codes), the corrections, lengths, gaps,
+    // breaking volume and machining colour.
+    NCOutilLibElement& operator=(const NCOutilLibElement& autre);
+
+    // The keys of the element's "general" chapter; 4.
+    virtual int Echange(NCFileListe* fichier);
+
+    void SetLib(NCOutilLib* lib, int numero);
+    NCOutilLib* GetLib() const { return m_pLib; }
+    int GetNumero() const { return m_nNumero; }
+    // As assignment, but the new parts only take the common values of the old ones; the new
+    // cutting tool keeps the old one's pot, number, tolerance kind and reference.
+    void RemplaceOutils(const NCOutilLibElement& autre);
+    bool IsEgal(const NCOutilLibElement& autre) const;
+
+    // Parts: each setter deletes the part it replaces and owns the new one.
+    void SetOutil(NCOutil* outil);
+    void SetRallonge(NCOutil* rallonge);
+    void SetAttachement(NCOutil* attachement);
+    void SetAccessoire(NCOutil* accessoire);
+    void SetOutilEtAttachement(NCOutil* outil, NCOutil* attachement);
+    void SetOutils(NCOutil* outil, NCOutil* rallonge, NCOutil* attachement);
+    void DetruitAttachement() { SetAttachement(nullptr); }
+    void DetruitRallonge() { SetRallonge(nullptr); }
+    void DetruitAccessoire() { SetAccessoire(nullptr); }
+    NCOutil* GetOutil() const { return m_pOutil; }
+    NCOutil* GetRallonge() const { return m_pRallonge; }
+    NCOutil* GetAttachement() const { return m_pAttachement; }
+    NCOutil* GetAccessoire() const { return m_pAccessoire; }
+    // References to the library's four part colours (not owned).
+    void SetCouleursParties(NCCouleur* attachement, NCCouleur* rallonge, NCCouleur* coupant,
+                            NCCouleur* nonCoupant);
+
+    // Stack lengths and corrections.
+    void CalculeLongueurSousBroche();
+    void MiseAJourOutil();
+    // Places the parts of the stack: the tool vector and the parts' position vectors.
+    void PlaceObjetsGraphiques();
+    float GetLongueurSortie();
+    NCVecteur3D GetCorrectionLongueur() const;
+    float GetCorrectionLongueurX() const { return GetCorrectionLongueur().x; }
+    float GetCorrectionLongueurY() const { return GetCorrectionLongueur().y; }
+    float GetCorrectionLongueurZ() const { return GetCorrectionLongueur().z; }
+    float GetCorrectionRayon() const;
+
+    const NCVecteur3D& GetLongueurSousBroche() const { return m_vLongueurSousBroche; }
+    // Sets the length under spindle and marks the element changed.
+    void SetLongueurSousBroche(const NCVecteur3D& longueur);
+    const NCVecteur3D& GetVecteurOutil() const { return m_vOutil; }
+    float GetDiffAccroche0() const { return m_fDiffAccroche0; }
+    float GetDiffAccroche1() const { return m_fDiffAccroche1; }
+    void SetDiffAccroche0(float d) { m_fDiffAccroche0 = d; }
+    void SetDiffAccroche1(float d) { m_fDiffAccroche1 = d; }
+    double GetVolumeRupture() const { return m_dVolumeRupture; }
+    void SetVolumeRupture(double v) { m_dVolumeRupture = v; }
+    int GetModeCorrectionRayon() const { return m_nCorrRayon; }
+    void SetModeCorrectionRayon(int mode) { m_nCorrRayon = mode; }
+    int GetModeCorrectionLongueur() const { return m_nCorrLongueur; }
+    void SetModeCorrectionLongueur(int mode) { m_nCorrLongueur = mode; }
+    void SetCorrectionRayonManuel(float r) { m_fCorrRayonManuel = r; }
+    void SetCorrectionLongueurManuel(const NCVecteur3D& v);
+    NCCouleur& GetCouleurUsinage() { return m_couleurUsinage; }
+
+    // The element's own flag or any of its tool, holder and extension marked modified.
+    bool IsModifie() const;
+    void SetModifie(bool modifie) { m_bModifie = modifie; }
+
+private:
+    void VideParties();
+    void CopieReglages(const NCOutilLibElement& autre);
+    void Installe(NCOutil*& place, NCOutil* partie);
+
+    NCVecteur3D m_vOutil = NCVecteur3D(0.0f, 0.0f, 0.0f);
+    NCVecteur3D m_vLongueurSousBroche = NCVecteur3D(0.0f, 0.0f, 0.0f);
+    float m_fDiffAccroche0 = 0.0f;
+    float m_fDiffAccroche1 = 0.0f;
+    NCOutil* m_pOutil = nullptr;
+    NCOutil* m_pAttachement = nullptr;
+    NCOutil* m_pRallonge = nullptr;
+    NCOutil* m_pAccessoire = nullptr;
+    NCCouleur m_couleurUsinage;
+    NCCouleur* m_pCouleurAttachement = nullptr;
+    NCCouleur* m_pCouleurRallonge = nullptr;
+    NCCouleur* m_pCouleurCoupant = nullptr;
+    NCCouleur* m_pCouleurNonCoupant = nullptr;
+    bool m_bModifie = false;
+    double m_dVolumeRupture = 0.0;
+    int m_nCorrRayon = 1;
+    float m_fCorrRayonManuel = 0.0f;
+    int m_nCorrLongueur = 0;
+    float m_fCorrLongueurManuel[3] = {0.0f, 0.0f, 0.0f};
+    float m_fCorrToreManuel = 0.0f;
+    NCOutilLib* m_pLib = nullptr;
+    int m_nNumero = 0;
+    int m_nLibDonnee = 0;
+};

@@ -1,0 +1,29 @@
+#include "tools/model/NCOutilStatic.h"
+
+#include "core/files/NCFileListe.h"
+
+NCOutilStatic::NCOutilStatic() { m_nTypeTolerance = 5; }
+
+int NCOutilStatic::Echange(NCFileListe* fichier)
+{
+    NCOutil::Echange(fichier);
+    float orientation = 0.0f;
+    if (fichier->IsLecture() && fichier->EchangeReel("m_orientation", orientation) == 4) {
+        m_miseEnPosition.SetRotation(2, orientation * 57.295776f);
+        return 4;
+    }
+    m_miseEnPosition.Echange(*fichier);
+    return 4;
+}
+
+bool NCOutilStatic::IsEgal(const NCOutil* autre) const
+{
+    const auto* o = dynamic_cast<const NCOutilStatic*>(autre);
+    return o && NCOutil::IsEgal(autre) && m_miseEnPosition == o->m_miseEnPosition;
+}
+
+void NCOutilStatic::Copie(const NCOutil* autre)
+{
+    NCOutil::Copie(autre);
+    if (const auto* o = dynamic_cast<const NCOutilStatic*>(autre)) m_miseEnPosition = o->m_miseEnPosition;
+}

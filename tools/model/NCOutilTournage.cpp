@@ -1,0 +1,162 @@
+#include "tools/model/NCOutilTournage.h"
+
+#include <cmath>
+
+#include "core/files/NCFileListe.h"
+#include "geometry/profiles/NCProfilEvolue.h"
+#include "tools/library/NCOutilLibElement.h"
+
+namespace {
+
+// The rounding of one corner: the arc of that radius tangent to both sides.
+struct Conge {
+    bool valide = false;
+    NCVecteur2D debut;
+    NCVecteur2D fin;
+    NCVecteur2D centre;
+};
+
+NCVecteur2D Unitaire(const NCVecteur2D& v)
+{
+    const float n = v.Norme();
+    return n > 0.0f ? v * (1.0f / n) : v;
+}
+
+// Refused for a corner so sharp that the tangent of its half angle is below 0.01, or when the
+// bisector is shorter than 0.01.
+Conge CalculeConge(const NCVecteur2D& coin, const NCVecteur2D& suivant, const NCVecteur2D& precedent, float rayon)
+{
+    Conge c;
+    const NCVecteur2D uPrecedent = Unitaire(precedent - coin);
+    const NCVecteur2D uSuivant = Unitaire(suivant - coin);
+    const float cosinus = uPrecedent.ProduitScalaire(uSuivant);
+    const float demi = std::acos(cosinus < -1.0f ? -1.0f : (cosinus > 1.0f ? 1.0f : cosinus)) / 2.0f;
+    const NCVecteur2D bissectrice = uPrecedent + uSuivant;
+    if (std::fabs(std::tan(demi)) < 0.01f || bissectrice.Norme() < 0.01f) return c;
+    const float t = rayon / std::tan(demi);
+    c.debut = coin + uPrecedent * t;
+    c.fin = coin + uSuivant * t;
+    c.centre = coin + Unitaire(bissectrice) * (rayon / std::sin(demi));
+    c.valide = true;
+    return c;
+}
+
+} // namespace
+
+NCOutilTournage::NCOutilTournage() { m_nFamille = FAMILLE_Tournage; }
+
+int NCOutilTournage::Echange(NCFileListe* fichier)
+{
+    NCOutil::Echange(fichier);
+    fichier->EchangeReel("epaisseur", m_fEpaisseur);
+    fichier->EchangeReel("rb", m_fRayonBout);
+    fichier->EchangeAngle("orientation", m_fOrientation);
+    fichier->EchangeAngle("m_depouille", m_fDepouille);
+    fichier->EchangeNonSigne("itn", m_nItn);
+    fichier->EchangeBooleen("vue inverse", m_bVueInverse);
+    fichier->EchangeAngle("capto_x", m_fCaptoX);
+    fichier->EchangeAngle("capto_z", m_fCaptoZ);
+    return 4;
+}
+
+void NCOutilTournage::InitDefaut()
+{
+    m_fEpaisseur = 3.0f;
+    m_fRayonBout = 3.0f;
+    m_fOrientation = 0.0f;
+    m_nItn = 0;
+    m_bVueInverse = false;
+}
+
+bool NCOutilTournage::IsEgal(const NCOutil* autre) const
+{
+    const auto* o = dynamic_cast<const NCOutilTournage*>(autre);
+    return o && NCOutil::IsEgal(autre) && m_fEpaisseur == o->m_fEpaisseur && m_fRayonBout == o->m_fRayonBout
+        && m_fOrientation == o->m_fOrientation && m_fDepouille == o->m_fDepouille && m_nItn == o->m_nItn
+        && m_bVueInverse == o->m_bVueInverse && m_fCaptoX == o->m_fCaptoX && m_fCaptoZ == o->m_fCaptoZ;
+}
+
+void NCOutilTournage::Copie(const NCOutil* autre)
+{
+    NCOutil::Copie(autre);
+    const auto* o = dynamic_cast<const NCOutilTournage*>(autre);
+    if (!o) return;
+    m_fEpaisseur = o->m_fEpaisseur;
+    m_fRayonBout = o->m_fRayonBout;
+    m_fOrientation = o->m_fOrientation;
+    m_fDepouille = o->m_fDepouille;
+    m_nItn = o->m_nItn;
+    m_bVueInverse = o->m_bVueInverse;
+    m_fCaptoX = o->m_fCaptoX;
+    m_fCaptoZ = o->m_fCaptoZ;
+    m_vReference = o->m_vReference;
+}
+
+void NCOutilTournage::AjouteArc(const NCVecteur2D& centre, const NCVecteur2D& debut, const NCVecteur2D& fin,
+                                float sens, int coupant)
+{
+    if (debut.x == fin.x && debut.y == fin.y) return;
+    if (!m_pProfil) NouveauProfil();
+    m_pProfil->AjouteArc(centre, debut, fin, sens != 0.0f ? 1 : 0, coupant);
+}
+
+bool NCOutilTournage::SetItn(unsigned int itn)
+{
+    int valeur = int(m_nItn);
+    if (!SetEntier(valeur, int(itn))) return false;
+    m_nItn = unsigned(valeur);
+    ConstruitProfil();
+    if (m_pElement) m_pElement->SetModifie(true);
+    return true;
+}
+
+NCVecteur3D NCOutilTournage::GetVecteurNez() const
+{
+    static const int SIGNES[9][2] = {{0, 0}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    if (m_nItn > 8) return NCVecteur3D(0.0f, 0.0f, 0.0f);
+    return NCVecteur3D(SIGNES[m_nItn][0] * m_fRayonBout, 0.0f, SIGNES[m_nItn][1] * m_fRayonBout);
+}
+
+void NCOutilTournage::ConstruitPlaquette(const std::vector<NCVecteur2D>& coins, float rayon,
+                                         const NCVecteur2D& centre, const NCVecteur2D& test)
+{
+    const size_t n = coins.size();
+    std::vector<Conge> conges(n);
+    for (size_t k = 0; k < n; ++k) {
+        Conge c = CalculeConge(coins[k], coins[(k + 1) % n], coins[(k + n - 1) % n], rayon);
+        if (!c.valide) {
+            c.debut = c.fin = c.centre = coins[k];
+        } else {
+            // The centre moves a little further into the insert, left of the chord.
+            const NCVecteur2D corde = c.fin - c.debut;
+            const float l = corde.Norme();
+            if (l > 0.0f) c.centre += NCVecteur2D(-corde.y, corde.x) * (0.01f / l);
+        }
+        conges[k] = c;
+    }
+    NouveauProfil();
+    const NCVecteur2D milieu = (conges[0].fin + conges[n > 1 ? 1 : 0].debut) * 0.5f;
+    AjoutePoint(milieu.x, milieu.y, 0);
+    for (size_t i = 1; i <= n; ++i) {
+        const Conge& c = conges[i % n];
+        AjoutePoint(c.debut.x, c.debut.y, 0);
+        AjouteArc(c.centre, c.debut, c.fin, 0.0f, 0);
+    }
+    AjoutePoint(milieu.x, milieu.y, 0);
+    const NCVecteur2D c0 = conges[0].centre;
+    m_pProfil->Translate(-c0);
+    m_pProfil->Tourne(NCAngle(m_fOrientation));
+
+    m_vReference.Set(0.0f, 0.0f, 0.0f);
+    if (test.Norme() <= 0.001f) return;
+    const float x = centre.x - c0.x;
+    const float z = centre.y - c0.y;
+    const float co = std::cos(m_fOrientation), si = std::sin(m_fOrientation);
+    m_vReference.Set(x * co - z * si, 0.0f, z * co + x * si);
+}
+
+std::vector<NCVecteur2D> NCOutilTournage::CoinsParallelogramme(float a, float b, float angle)
+{
+    const NCVecteur2D oblique(b * std::cos(angle), b * std::sin(angle));
+    return {NCVecteur2D(0.0f, 0.0f), NCVecteur2D(a, 0.0f), NCVecteur2D(a, 0.0f) + oblique, oblique};
+}
