@@ -2,6 +2,7 @@
 
 #include "core/geometry/NCLin.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/Vecteurs2D.h"
 
 #include <cmath>
 #include <memory>
@@ -11,14 +12,6 @@ namespace {
 
 NCVecteur2D PointDe(const NCVecteur2D& p) { return p; }
 NCVecteur2D PointDe(const NCProfil2DElement& e) { return e.GetPoint(); }
-
-double Cross(const NCVecteur2D& a, const NCVecteur2D& b) { return double(a.x) * b.y - double(a.y) * b.x; }
-
-NCVecteur2D Unitaire(NCVecteur2D v)
-{
-    v.NormaliseNonNul();
-    return v;
-}
 
 template <class T>
 bool Proches(const T& a, const T& b, float t)
@@ -67,9 +60,9 @@ void Simplifie(std::vector<T>& p, float t)
             const NCVecteur2D prev = PointDe(j == 0 ? p[n - 2] : p[j - 1]);
             const NCVecteur2D next = PointDe(j < n - 1 ? p[j + 1] : p[1]);
             const NCVecteur2D cur = PointDe(p[j]);
-            const NCVecteur2D u = Unitaire(cur - prev);
-            const NCVecteur2D v = Unitaire(next - cur);
-            if (!(std::fabs(Cross(u, v)) < t)) {
+            const NCVecteur2D u = Unitaire2D(cur - prev);
+            const NCVecteur2D v = Unitaire2D(next - cur);
+            if (!(std::fabs(Vectoriel2D(u, v)) < t)) {
                 ++j;
                 continue;
             }
@@ -110,9 +103,9 @@ bool SensTrigo(const std::vector<T>& p, float xmin, float xmax, float ymin, bool
     }
     const size_t prev = c == 0 ? n - 2 : c - 1;
     const size_t next = c == n - 1 ? 1 : c + 1;
-    const NCVecteur2D u = Unitaire(PointDe(p[c]) - PointDe(p[prev]));
-    const NCVecteur2D v = Unitaire(PointDe(p[next]) - PointDe(p[c]));
-    return Cross(u, v) > 0.0;
+    const NCVecteur2D u = Unitaire2D(PointDe(p[c]) - PointDe(p[prev]));
+    const NCVecteur2D v = Unitaire2D(PointDe(p[next]) - PointDe(p[c]));
+    return Vectoriel2D(u, v) > 0.0;
 }
 
 template <class T>
@@ -175,11 +168,11 @@ bool EstContourConcave(const NCProfil<NCVecteur2D>& contour)
         return false;
     std::vector<NCVecteur2D> aretes;
     for (size_t k = 0; k + 1 < n; ++k)
-        aretes.push_back(Unitaire(p[k + 1] - p[k]));
-    aretes.push_back(Unitaire(p[1] - p[0]));
+        aretes.push_back(Unitaire2D(p[k + 1] - p[k]));
+    aretes.push_back(Unitaire2D(p[1] - p[0]));
     int premier = 0;
     for (size_t i = 1; i < aretes.size(); ++i) {
-        const int tour = Cross(aretes[i - 1], aretes[i]) > 0.0 ? 1 : -1;
+        const int tour = Vectoriel2D(aretes[i - 1], aretes[i]) > 0.0 ? 1 : -1;
         if (i == 1)
             premier = tour;
         else if (tour != premier)

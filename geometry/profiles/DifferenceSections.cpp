@@ -2,19 +2,12 @@
 
 #include "geometry/profiles/IntersectionsSections.h"
 #include "geometry/profiles/LocalisateurSection.h"
+#include "geometry/profiles/Vecteurs2D.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
-
-NCVecteur2D Unitaire(NCVecteur2D v)
-{
-    v.NormaliseNonNul();
-    return v;
-}
-
-double Cross(const NCVecteur2D& a, const NCVecteur2D& b) { return double(a.x) * b.y - double(a.y) * b.x; }
 
 UINT Precedent(UINT i, UINT n) { return i == 0 ? n - 2 : i - 1; }
 UINT Suivant(UINT i, UINT n) { return i + 1 >= n ? 1 : i + 1; }
@@ -135,16 +128,16 @@ private:
             throw 1;
         const NCVecteur2D X = m_a.At(i).GetPoint();
         const NCVecteur2D F = m_b.At(f).GetPoint();
-        const NCVecteur2D I = Unitaire(X - m_a.At(Precedent(i, na)).GetPoint());
-        const NCVecteur2D L = Unitaire(m_a.At(Suivant(i, na)).GetPoint() - X);
-        const NCVecteur2D J = Unitaire(F - m_b.At(Precedent(f, nb)).GetPoint());
-        const NCVecteur2D N = Unitaire(m_b.At(Suivant(f, nb)).GetPoint() - F);
+        const NCVecteur2D I = Unitaire2D(X - m_a.At(Precedent(i, na)).GetPoint());
+        const NCVecteur2D L = Unitaire2D(m_a.At(Suivant(i, na)).GetPoint() - X);
+        const NCVecteur2D J = Unitaire2D(F - m_b.At(Precedent(f, nb)).GetPoint());
+        const NCVecteur2D N = Unitaire2D(m_b.At(Suivant(f, nb)).GetPoint() - F);
         const int o = SectionEntreDans(m_a, i, m_b, f, m_t);
         const NCVecteur2D M = o == 1 ? N : -J;
         if (L.IsEgal(M, 1e-5f))
             return false;
-        const double v = Cross(I, L);
-        const double w = Cross(I, M);
+        const double v = Vectoriel2D(I, L);
+        const double w = Vectoriel2D(I, M);
         const bool quitte = std::fabs(v - w) < m_t ? m_b.Contient(X, m_t) != 0 : v < w;
         if (!quitte)
             return false;

@@ -3,6 +3,7 @@
 #include "core/geometry/NCLin.h"
 #include "geometry/profiles/GrilleBoites.h"
 #include "geometry/profiles/LocalisateurSection.h"
+#include "geometry/profiles/Vecteurs2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,12 +15,6 @@ namespace {
 bool Pres(const NCVecteur2D& p, const NCVecteur2D& e1, const NCVecteur2D& e2, float t)
 {
     return DistancePointSegment2D(e1, e2, p) < t;
-}
-
-NCVecteur2D Unitaire(NCVecteur2D v)
-{
-    v.NormaliseNonNul();
-    return v;
 }
 
 } // namespace
@@ -120,15 +115,6 @@ std::vector<Boite> BoitesAretes(const std::vector<NCVecteur2D>& p, float marge)
     return b;
 }
 
-std::vector<NCVecteur2D> Sommets(const NCProfil2D& s)
-{
-    std::vector<NCVecteur2D> v;
-    v.reserve(s.GetNombre());
-    for (UINT i = 0; i < s.GetNombre(); ++i)
-        v.push_back(s.At(i).GetPoint());
-    return v;
-}
-
 float Fraction(const NCVecteur2D& p, const NCVecteur2D& debut, float longueur)
 {
     // A null edge puts its crossing at its start.
@@ -183,8 +169,8 @@ void InsereDans(NCProfil2D& s, NCListeTabFixe<NCProfil2DInter>& liste, bool cote
 int IntersecteSections(NCProfil2D& a, NCProfil2D& b, NCListeTabFixe<NCProfil2DInter>& liste, float t)
 {
     liste.RAZ();
-    const std::vector<NCVecteur2D> pa = Sommets(a);
-    const std::vector<NCVecteur2D> pb = Sommets(b);
+    const std::vector<NCVecteur2D> pa = SommetsProfil2D(a);
+    const std::vector<NCVecteur2D> pb = SommetsProfil2D(b);
     // Every crossing lies within the tolerance of both edges: boxes widened by it sort out the
     // pairs that cannot meet.
     const float marge = t + 1e-4f;
@@ -233,7 +219,7 @@ int SectionEntreDans(const NCProfil2D& a, UINT ia, const NCProfil2D& b, UINT ib,
     if (q.IsProche(nextA, t)) {
         const NCVecteur2D pb = b.At(ib).GetPoint();
         const NCVecteur2D avant = b.At(ib == 0 ? nb - 2 : ib - 1).GetPoint();
-        const NCVecteur2D essai = pb + Unitaire(pb - avant) * (2.0f * t);
+        const NCVecteur2D essai = pb + Unitaire2D(pb - avant) * (2.0f * t);
         return a.Contient(essai, 0.0001f) != 0 ? 1 : -1;
     }
     LocalisateurSection dansA(a, t);
@@ -399,7 +385,7 @@ bool SupprimeAutoIntersections(NCProfil2D& s, NCProfil2D& cible, float t)
         vu[pos] = 1;
         while (m.m_marque != 0 && s.AretesEn(pos, aretes, t) > 2) {
             const NCVecteur2D p = cible.At(cible.GetNombre() - 1).GetPoint();
-            const NCVecteur2D c = Unitaire(m.GetPoint() - p);
+            const NCVecteur2D c = Unitaire2D(m.GetPoint() - p);
             const NCProfil2DArete* choisie = nullptr;
             float reference = 0.0f;
             float longueurChoisie = 0.0f;
@@ -409,7 +395,7 @@ bool SupprimeAutoIntersections(NCProfil2D& s, NCProfil2D& cible, float t)
                     continue;
                 const NCVecteur2D d = a->fin->GetPoint() - a->debut->GetPoint();
                 const float longueur = d.Norme();
-                const NCVecteur2D e = Unitaire(d);
+                const NCVecteur2D e = Unitaire2D(d);
                 const float angle = float(std::atan2(double(e.y) * c.x - double(e.x) * c.y,
                                                      double(e.y) * c.y + double(e.x) * c.x))
                                   * 57.2957763671875f;

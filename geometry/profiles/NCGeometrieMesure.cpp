@@ -6,8 +6,8 @@
 #include <initializer_list>
 
 namespace {
-constexpr float kPi = 3.1415927f;
-constexpr float kDeuxPi = 6.2831855f;
+constexpr float kPi = NCAngle::Pi;
+constexpr float kDeuxPi = NCAngle::DeuxPi;
 const NCVecteur3D kX(1.0f, 0.0f, 0.0f);
 } // namespace
 
@@ -237,21 +237,7 @@ bool ArcParTroisPoints(const NCVecteur3D& p1, const NCVecteur3D& p2, const NCVec
 
 void NCIterateurArc3D::Init(const NCGeometrieMesure& arc, float tolerance)
 {
-    m_arc = &arc;
-    m_tolerance = tolerance;
-    m_angleDebut = arc.GetAngleDebut();
-    m_angleFin = arc.GetAngleFin();
-    const float s = float(m_angleFin) - float(m_angleDebut);
-    m_rayon = arc.GetRayon();
-    NCAngle pas;
-    pas.PasDiscretisation(m_rayon, tolerance, 20, 1000);
-    unsigned n = 1 + unsigned(std::fabs(s) / float(pas));
-    if (n > 1000)
-        n = 1000;
-    m_n = n;
-    m_increment = NCAngle(s / float(n));
-    m_j = 0;
-    m_angle = m_angleDebut;
+    Demarre(arc, tolerance, arc.GetAngleDebut(), arc.GetAngleFin(), arc.GetRayon());
 }
 
 NCVecteur3D PointSurArc3D(const NCIterateurArc3D& it)

@@ -5,6 +5,7 @@
 #include "core/geometry/NCAngle.h"
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur3D.h"
+#include "geometry/profiles/IterateurArc.h"
 
 class NCGeometrieMesure {
 public:
@@ -54,37 +55,13 @@ bool ArcParTroisPoints(const NCVecteur3D& p1, const NCVecteur3D& p2, const NCVec
                        NCVecteur3D& n, NCGeometrieMesure& out);
 
 // Stepper over an arc in space: n chords, n + 1 points from the start angle to the end angle.
-class NCIterateurArc3D {
+class NCIterateurArc3D : public IterateurArc<NCGeometrieMesure> {
 public:
-    explicit NCIterateurArc3D(const NCGeometrieMesure& arc, float tolerance = 0.1f) : m_arc(&arc)
+    explicit NCIterateurArc3D(const NCGeometrieMesure& arc, float tolerance = 0.1f) : IterateurArc(arc)
     {
         Init(arc, tolerance);
     }
     void Init(const NCGeometrieMesure& arc, float tolerance);
-    bool Avance()
-    {
-        ++m_j;
-        m_angle = NCAngle(float(m_angleDebut) + float(m_j) * float(m_increment));
-        return m_j <= m_n;
-    }
-    bool EstFin() const { return m_j > m_n; }
-
-    const NCGeometrieMesure& GetArc() const { return *m_arc; }
-    unsigned GetNombre() const { return m_n; }
-    NCAngle GetAngle() const { return m_angle; }
-    NCAngle GetIncrement() const { return m_increment; }
-    float GetRayon() const { return m_rayon; }
-
-private:
-    const NCGeometrieMesure* m_arc;
-    float m_tolerance = 0.1f;
-    NCAngle m_angleDebut;
-    NCAngle m_angleFin;
-    NCAngle m_increment;
-    unsigned m_n = 0;
-    unsigned m_j = 0;
-    NCAngle m_angle;
-    float m_rayon = 0.0f;
 };
 
 NCVecteur3D PointSurArc3D(const NCIterateurArc3D& iterateur);

@@ -1,5 +1,6 @@
 #include "geometry/profiles/NCProfil2D.h"
 
+#include "core/geometry/NCAngle.h"
 #include "geometry/profiles/Contours2D.h"
 #include "services/paths/OuvreFichier.h"
 
@@ -9,7 +10,7 @@
 #include <vector>
 
 namespace {
-constexpr double kDeuxPi = 6.2831855f;
+constexpr double kDeuxPi = float(NCAngle::DeuxPi);
 }
 
 NCProfil2D::NCProfil2D(const NCProfil2D& autre) : NCListeTabFixe<NCProfil2DElement>(autre.GetTailleBloc())
@@ -134,22 +135,22 @@ int NCProfil2D::Contient(const NCVecteur2D& p, float tolerance) const
     NCVecteur2D a = At(0).GetPoint();
     for (UINT i = 0; i + 1 < n; ++i) {
         const NCVecteur2D b = At(i + 1).GetPoint();
-        const bool proche = p.x >= std::min(a.x, b.x) - tolerance && p.x <= std::max(a.x, b.x) + tolerance
-                         && p.y >= std::min(a.y, b.y) - tolerance && p.y <= std::max(a.y, b.y) + tolerance;
-        if (proche && (a.Distance(p) < tolerance || b.Distance(p) < tolerance
-                       || DistancePointSegment2D(a, b, p) < tolerance))
+        if (ProcheArete2D(a, b, p, tolerance))
             return 2;
-        const double gauche = (double(b.x) - a.x) * (double(p.y) - a.y) - (double(p.x) - a.x) * (double(b.y) - a.y);
-        if (a.y <= p.y) {
-            if (b.y > p.y && gauche > 0.0)
-                ++enroulement;
-        } else if (b.y <= p.y && gauche < 0.0) {
-            --enroulement;
-        }
+        enroulement += EnroulementArete2D(a, b, p);
         a = b;
     }
     const double somme = 2.0 * M_PI * std::abs(enroulement);
     return somme >= kDeuxPi - tolerance ? 1 : 0;
+}
+
+std::vector<NCVecteur2D> SommetsProfil2D(const NCProfil2D& section)
+{
+    std::vector<NCVecteur2D> v;
+    v.reserve(section.GetNombre());
+    for (UINT i = 0; i < section.GetNombre(); ++i)
+        v.push_back(section.At(i).GetPoint());
+    return v;
 }
 
 bool NCProfil2D::EstContenuDans(const NCProfil2D& autre, float tolerance) const

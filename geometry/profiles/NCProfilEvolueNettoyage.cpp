@@ -1,12 +1,11 @@
 // Clean-up and orientation of profiles of revolution.
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/Vecteurs2D.h"
 
 #include <cmath>
 #include <initializer_list>
 
 namespace {
-
-double Cross(const NCVecteur2D& a, const NCVecteur2D& b) { return double(a.x) * b.y - double(a.y) * b.x; }
 
 NCVecteur2D Unitaire(NCVecteur2D v)
 {
@@ -16,6 +15,47 @@ NCVecteur2D Unitaire(NCVecteur2D v)
 
 bool EstPoint(const NCVecteur2DEvolue& e) { return e.m_type == 0; }
 bool EstArc(const NCVecteur2DEvolue& e) { return e.m_type == 1; }
+
+// First place of element e farther than d from r: for an arc its two ends in
+// the order of the walk (the end first when walking backwards), else the point.
+bool PointEloigne(const NCVecteur2DEvolue& e, const NCVecteur2D& r, float d, bool finDAbord, NCVecteur2D& point)
+{
+    if (EstArc(e)) {
+        const NCVecteur2D& premier = finDAbord ? e.m_arc.end : e.m_arc.start;
+        const NCVecteur2D& second = finDAbord ? e.m_arc.start : e.m_arc.end;
+        for (const NCVecteur2D& c : {premier, second}) {
+            if (c.Distance(r) > d) {
+                point = c;
+                return true;
+            }
+        }
+        return false;
+    }
+    if (EstPoint(e) && e.m_point.Distance(r) > d) {
+        point = e.m_point;
+        return true;
+    }
+    return false;
+}
+
+// Walks the elements from a towards the start (avant) or the end, round the profile when
+// boucle, up to the first place farther than d from a's start; index is the last one tried.
+bool CherchePoint(const NCProfilEvolue& p, UINT a, NCVecteur2D& point, UINT& index, float d, bool boucle, bool avant)
+{
+    const UINT n = p.GetNombre();
+    if (a >= n)
+        return false;
+    const NCVecteur2D r = p.At(a).GetPointDebut();
+    for (UINT k = 1; k < n; ++k) {
+        const bool tourne = avant ? k > a : a + k >= n;
+        if (tourne && !boucle)
+            return false;
+        index = avant ? (a + n - k) % n : (a + k) % n;
+        if (PointEloigne(p.At(index), r, d, avant, point))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -39,7 +79,7 @@ void NCProfilEvolue::FusionnePoints(float t, bool parCoupant)
                 garde = false;
             } else if (i + 1 < n && EstPoint(At(i + 1))) {
                 const NCVecteur2D u = Unitaire(c.m_point - d);
-                garde = !(std::fabs(Cross(u, At(i + 1).m_point - d)) < t);
+                garde = !(std::fabs(Vectoriel2D(u, At(i + 1).m_point - d)) < t);
             }
         } else if (EstArc(c)) {
             garde = !(c.GetRayon() < t);
@@ -168,72 +208,12 @@ void NCProfilEvolue::CoupeAxe()
 
 bool NCProfilEvolue::CherchePointAvant(UINT a, NCVecteur2D& point, UINT& index, float d, bool boucle) const
 {
-    const UINT n = GetNombre();
-    if (a >= n)
-        return false;
-    const NCVecteur2D r = At(a).GetPointDebut();
-    auto essaie = [&](UINT i) {
-        index = i;
-        const NCVecteur2DEvolue& e = At(i);
-        if (EstArc(e)) {
-            for (const NCVecteur2D& c : {e.m_arc.end, e.m_arc.start}) {
-                if (c.Distance(r) > d) {
-                    point = c;
-                    return true;
-                }
-            }
-            return false;
-        }
-        if (EstPoint(e) && e.m_point.Distance(r) > d) {
-            point = e.m_point;
-            return true;
-        }
-        return false;
-    };
-    for (UINT i = a; i-- > 0;)
-        if (essaie(i))
-            return true;
-    if (!boucle)
-        return false;
-    for (UINT i = n - 1; i > a; --i)
-        if (essaie(i))
-            return true;
-    return false;
+    return CherchePoint(*this, a, point, index, d, boucle, true);
 }
 
 bool NCProfilEvolue::CherchePointApres(UINT a, NCVecteur2D& point, UINT& index, float d, bool boucle) const
 {
-    const UINT n = GetNombre();
-    if (a >= n)
-        return false;
-    const NCVecteur2D r = At(a).GetPointDebut();
-    auto essaie = [&](UINT i) {
-        index = i;
-        const NCVecteur2DEvolue& e = At(i);
-        if (EstArc(e)) {
-            for (const NCVecteur2D& c : {e.m_arc.start, e.m_arc.end}) {
-                if (c.Distance(r) > d) {
-                    point = c;
-                    return true;
-                }
-            }
-            return false;
-        }
-        if (EstPoint(e) && e.m_point.Distance(r) > d) {
-            point = e.m_point;
-            return true;
-        }
-        return false;
-    };
-    for (UINT i = a + 1; i < n; ++i)
-        if (essaie(i))
-            return true;
-    if (!boucle)
-        return false;
-    for (UINT i = 0; i < a; ++i)
-        if (essaie(i))
-            return true;
-    return false;
+    return CherchePoint(*this, a, point, index, d, boucle, false);
 }
 
 bool NCProfilEvolue::IsSensTrigo(float t) const
@@ -312,7 +292,7 @@ bool NCProfilEvolue::IsSensTrigo(float t) const
         NCVecteur2D v = apres - sommet;
         u.Normalise();
         v.Normalise();
-        const double c = Cross(u, v);
+        const double c = Vectoriel2D(u, v);
         if (EstPoint(e) && std::fabs(c) < 0.001)
             return u.ProduitScalaire(v) > 0.0f;
         return c > 0.0;

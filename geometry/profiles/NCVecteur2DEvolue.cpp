@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kDeuxPi = 6.2831855f;
+constexpr float kDeuxPi = NCAngle::DeuxPi;
 
 // Angle of p - c in [0, 2 pi]: arccosine of the first component over the length, mirrored
 // when the second component is negative.

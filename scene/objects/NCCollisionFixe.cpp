@@ -584,7 +584,8 @@ bool NCCollisionFixe::ChercheFacette(int k, int premier, const NCVecteur3D& q, f
     return trouve;
 }
 
-bool NCCollisionFixe::PointLePlusProche(const NCVecteur3D& q, NCVecteur3D& point, NCVecteur3D& normale, float rayon)
+bool NCCollisionFixe::ChercheFacettes(const NCVecteur3D& q, NCVecteur3D& point, NCVecteur3D& normale, float rayon,
+                                      bool aretesSeules, bool accroche, NCVecteur3D* e1, NCVecteur3D* e2)
 {
     if (!m_pVoisinages) CalculeVoisinages();
     float meilleur = rayon;
@@ -600,30 +601,18 @@ bool NCCollisionFixe::PointLePlusProche(const NCVecteur3D& q, NCVecteur3D& point
             if (m_pMarques[marque]) continue;
             m_pMarques[marque] = 1;
         }
-        if (ChercheFacette(k, premier, q, meilleur, point, normale, false, false, nullptr, nullptr)) trouve = true;
+        if (ChercheFacette(k, premier, q, meilleur, point, normale, aretesSeules, accroche, e1, e2)) trouve = true;
     }
     return trouve;
+}
+
+bool NCCollisionFixe::PointLePlusProche(const NCVecteur3D& q, NCVecteur3D& point, NCVecteur3D& normale, float rayon)
+{
+    return ChercheFacettes(q, point, normale, rayon, false, false, nullptr, nullptr);
 }
 
 bool NCCollisionFixe::AreteLaPlusProche(const NCVecteur3D& q, NCVecteur3D& point, NCVecteur3D& normale, float rayon,
                                         bool accroche, NCVecteur3D* extremite1, NCVecteur3D* extremite2)
 {
-    if (!m_pVoisinages) CalculeVoisinages();
-    float meilleur = rayon;
-    bool trouve = false;
-    int debut = 0;
-    for (int k = 0; k < m_nNbFaces; ++k) {
-        const int n = m_pNbSommetsFaces[k];
-        if (debut + n > m_nNbIndicesSommets) break;
-        const int premier = debut;
-        debut += n;
-        if (m_pMarques) {
-            const int marque = m_pSourcesFacettes ? m_pSourcesFacettes[k] : k;
-            if (m_pMarques[marque]) continue;
-            m_pMarques[marque] = 1;
-        }
-        if (ChercheFacette(k, premier, q, meilleur, point, normale, true, accroche, extremite1, extremite2))
-            trouve = true;
-    }
-    return trouve;
+    return ChercheFacettes(q, point, normale, rayon, true, accroche, extremite1, extremite2);
 }

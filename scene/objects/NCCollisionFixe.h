@@ -23,6 +23,8 @@ struct NCEtatTransparence {
 };
 NCEtatTransparence SauveEtatTransparence();
 void RestaureEtatTransparence(const NCEtatTransparence& etat);
+// Saves the blend state, then blends by source alpha without depth writes (translucent lines).
+NCEtatTransparence SauveEtActiveFondu();
 class NCCollisionConstruct;
 template <class T> class NCListeTabFixe;
 
@@ -135,4 +137,9 @@ private:
     // Searches one facet for the nearest point or edge point; true when the best improved.
     bool ChercheFacette(int k, int premier, const NCVecteur3D& q, float& meilleur, NCVecteur3D& point,
                         NCVecteur3D& normale, bool aretesSeules, bool accroche, NCVecteur3D* e1, NCVecteur3D* e2);
+    // Texture coordinate, normal (when facet vertex indice has one) and point p of a filled facet.
+    void EmetSommetFacette(const NCCouleurBase& couleur, bool texture, int indice, int p);
+    // Walks every facet not yet marked (marking it) and keeps the nearest within rayon.
+    bool ChercheFacettes(const NCVecteur3D& q, NCVecteur3D& point, NCVecteur3D& normale, float rayon,
+                         bool aretesSeules, bool accroche, NCVecteur3D* e1, NCVecteur3D* e2);
 };

@@ -36,6 +36,25 @@ void RestaureEtatTransparence(const NCEtatTransparence& e)
     glDepthMask(e.ecritureProfondeur ? GL_TRUE : GL_FALSE);
 }
 
+NCEtatTransparence SauveEtActiveFondu()
+{
+    const NCEtatTransparence etat = SauveEtatTransparence();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    return etat;
+}
+
+void NCCollisionFixe::EmetSommetFacette(const NCCouleurBase& couleur, bool texture, int indice, int p)
+{
+    if (texture) TexCoord(couleur, indice);
+    if (indice < m_nNbIndicesNormales) {
+        const int q = m_pIndicesNormales[indice];
+        if (q >= 0 && q < m_nNbNormales) glNormal3f(m_pNormales[q].x, m_pNormales[q].y, m_pNormales[q].z);
+    }
+    glVertex3f(m_pPoints[p].x, m_pPoints[p].y, m_pPoints[p].z);
+}
+
 void NCCollisionFixe::OublieCoordTexture()
 {
     delete[] m_pCoordTexture;
@@ -149,12 +168,7 @@ void NCCollisionFixe::Dessine(NCGL* scene, NCCouleurBase& couleur, bool couleurC
         for (int v = 0; v < n; ++v) {
             const int p = m_pIndicesSommets[debut + v];
             if (p < 0 || p >= nbPoints) continue;
-            if (texture) TexCoord(couleur, debut + v);
-            if (debut + v < m_nNbIndicesNormales) {
-                const int q = m_pIndicesNormales[debut + v];
-                if (q >= 0 && q < m_nNbNormales) glNormal3f(m_pNormales[q].x, m_pNormales[q].y, m_pNormales[q].z);
-            }
-            glVertex3f(m_pPoints[p].x, m_pPoints[p].y, m_pPoints[p].z);
+            EmetSommetFacette(couleur, texture, debut + v, p);
         }
         glEnd();
         debut += n;
@@ -204,12 +218,7 @@ void NCCollisionFixe::DessineTransparent(NCGL* scene, NCCouleurBase& couleur, bo
                     travail.SetAlpha(derniere);
                     scene->SetMateriau(travail, GL_FRONT_AND_BACK);
                 }
-                if (texture) TexCoord(couleur, debut + v);
-                if (debut + v < m_nNbIndicesNormales) {
-                    const int q = m_pIndicesNormales[debut + v];
-                    if (q >= 0 && q < m_nNbNormales) glNormal3f(m_pNormales[q].x, m_pNormales[q].y, m_pNormales[q].z);
-                }
-                glVertex3f(m_pPoints[p].x, m_pPoints[p].y, m_pPoints[p].z);
+                EmetSommetFacette(couleur, texture, debut + v, p);
             }
             glEnd();
         }
@@ -227,12 +236,7 @@ void NCCollisionFixe::DessineAretes(NCGL* scene, NCCouleurBase couleur, float op
     bool translucide = false;
     for (int i = 0; fondu && i < m_nNbPoints && !translucide; ++i) translucide = m_pOpacites[i] < 0.99f;
     NCEtatTransparence etat;
-    if (translucide) {
-        etat = SauveEtatTransparence();
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-    }
+    if (translucide) etat = SauveEtActiveFondu();
     const int nbPoints = GetNombrePointsReference();
     float courante = opacite;
     int debut = 0;

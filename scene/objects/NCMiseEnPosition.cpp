@@ -3,40 +3,20 @@
 #include <cmath>
 
 #include "core/files/NCFile.h"
+#include "core/geometry/NCAngle.h"
+#include "core/geometry/NCMatrice33.h"
 
 namespace {
 
 const float DEGRE = 0.017453292f;
-const float PI = 3.1415927f;
+const float PI = NCAngle::Pi;
 
-struct Matrice3 {
-    float m[3][3];
-};
-
-Matrice3 Produit(const Matrice3& a, const Matrice3& b)
+// Rotation of the angle (radians) about X (0), Y (1) or Z (any other index).
+NCMatrice33 RotationAxe(int axe, float angle)
 {
-    Matrice3 r{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) r.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j];
+    NCMatrice33 r;
+    r.SetRotationAxe(axe, angle);
     return r;
-}
-
-Matrice3 RotationAxe(int axe, float angle)
-{
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    if (axe == 0) return {{{1, 0, 0}, {0, c, s}, {0, -s, c}}};
-    if (axe == 1) return {{{c, 0, -s}, {0, 1, 0}, {s, 0, c}}};
-    return {{{c, s, 0}, {-s, c, 0}, {0, 0, 1}}};
-}
-
-NCRepere3D RepereDe(const Matrice3& r, const NCVecteur3D& origine)
-{
-    NCRepere3D repere;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) repere.m[i][j] = r.m[i][j];
-    repere.SetOrigine(origine);
-    return repere;
 }
 
 }  // namespace
@@ -120,17 +100,15 @@ void NCMiseEnPosition::SetRepereExplicite(NCRepere3D repere)
 NCRepere3D NCMiseEnPosition::GetRepere() const
 {
     if (m_bRepereExplicite) return m_repereExplicite;
-    const Matrice3 r = Produit(Produit(RotationAxe(2, m_rotation[2]), RotationAxe(1, m_rotation[1])),
-                               RotationAxe(0, m_rotation[0]));
-    return RepereDe(r, m_translation);
+    const NCMatrice33 r = RotationAxe(2, m_rotation[2]) * RotationAxe(1, m_rotation[1]) * RotationAxe(0, m_rotation[0]);
+    return NCRepere3D(m_translation, r);
 }
 
 NCRepere3D NCMiseEnPosition::GetRepereXYZ() const
 {
     if (m_bRepereExplicite) return m_repereExplicite;
-    const Matrice3 r = Produit(Produit(RotationAxe(0, m_rotation[0]), RotationAxe(1, m_rotation[1])),
-                               RotationAxe(2, m_rotation[2]));
-    return RepereDe(r, m_translation);
+    const NCMatrice33 r = RotationAxe(0, m_rotation[0]) * RotationAxe(1, m_rotation[1]) * RotationAxe(2, m_rotation[2]);
+    return NCRepere3D(m_translation, r);
 }
 
 void NCMiseEnPosition::SetRepere(const NCRepere3D& repere)
@@ -193,8 +171,7 @@ void NCPasDeplacement::GetRepere(NCRepere3D& repere, float valeur) const
     repere = NCRepere3D();
     if (m_bRotation) {
         if (m_nAxe >= 0 && m_nAxe < 3) {
-            const Matrice3 r = RotationAxe(m_nAxe, valeur * DEGRE);
-            repere = RepereDe(r, NCVecteur3D());
+            repere = NCRepere3D(NCVecteur3D(), RotationAxe(m_nAxe, valeur * DEGRE));
         }
         return;
     }

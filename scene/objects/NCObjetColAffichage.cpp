@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/geometry/NCAngle.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/objects/NCObjetCol.h"
 #include "ui/gl/NCGL.h"
@@ -30,7 +31,7 @@ void Croix(const NCVecteur3D& p, float d)
 // A sphere of radius r centred on the origin, smooth normals, in slices and stacks.
 void Sphere(float r, int tranches, int couches)
 {
-    const float pi = 3.1415927f;
+    const float pi = NCAngle::Pi;
     for (int j = 0; j < couches; ++j) {
         const float t0 = pi * float(j) / float(couches) - pi / 2.0f;
         const float t1 = pi * float(j + 1) / float(couches) - pi / 2.0f;
@@ -135,12 +136,7 @@ void NCObjetCol::MarcheContour(NCGL* scene, bool couleurs, bool fondu)
         if (precedent) {
             const bool translucide = opacites && opacite < 0.99f && opacitePrecedente < 0.99f;
             NCEtatTransparence etat;
-            if (translucide) {
-                etat = SauveEtatTransparence();
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-                glDepthMask(GL_FALSE);
-            }
+            if (translucide) etat = SauveEtActiveFondu();
             glBegin(GL_LINES);
             if (opacites) {
                 courante.SetAlpha(opacitePrecedente);

@@ -6,22 +6,9 @@
 #include "core/geometry/NCMatrice33.h"
 #include "core/geometry/TestsGeometriques.h"
 #include "scene/objects/NCObjetCol.h"
+#include "scene/objects/TourAxeZ.h"
 
-namespace {
-
-NCRepere3D RotationZ(float angle)
-{
-    NCRepere3D r;
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    r.m[0][0] = c;
-    r.m[0][1] = s;
-    r.m[1][0] = -s;
-    r.m[1][1] = c;
-    return r;
-}
-
-}  // namespace
+using tour_axe_z::RotationZ;
 
 void NCObjetCol::BalayerSegment(const NCRepere3D& T, const NCRepere3D& S, const NCVecteur3D& a,
                                 const NCVecteur3D& na, const NCVecteur3D& b, const NCVecteur3D& nb, int p, int forme,
@@ -133,7 +120,7 @@ void NCObjetCol::ConstruireArc(const NCVecteur3D& centre, const NCVecteur3D& axe
     for (int i = 0; i < nombre; ++i)
         BalayerSegment(T, S, cotes[i].debut, cotes[i].normale, cotes[i].fin, cotes[i].normale, positions, cotes[i].forme,
                        0, false);
-    const NCRepere3D quart = RotationZ(1.5707964f);
+    const NCRepere3D quart = RotationZ(NCAngle::PiSur2);
     for (int i = 0; i < nombre; ++i)
         AjouterMeridiens(T, S, quart, cotes[i].debut, cotes[i].fin, positions, 4, (a == 0.0f && i == 0) ? 0 : 1, 0);
     if (type >= 3) {

@@ -4,31 +4,11 @@
 
 #include "core/geometry/NCAngle.h"
 #include "scene/objects/NCObjetCol.h"
+#include "scene/objects/TourAxeZ.h"
 
-namespace {
-
-const float DEUX_PI = 6.2831853f;
-
-NCRepere3D RotationZ(float angle)
-{
-    NCRepere3D r;
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    r.m[0][0] = c;
-    r.m[0][1] = s;
-    r.m[1][0] = -s;
-    r.m[1][1] = c;
-    return r;
-}
-
-// n turns of the step frame applied to a local point.
-NCVecteur3D Tourne(const NCRepere3D& pas, NCVecteur3D p, int n)
-{
-    for (int i = 0; i < n; ++i) p = pas.TourneVecteur(p);
-    return p;
-}
-
-}  // namespace
+using tour_axe_z::DEUX_PI;
+using tour_axe_z::RotationZ;
+using tour_axe_z::Tourne;
 
 void NCObjetCol::ConstruireBoite(const NCVecteur3D& a, const NCVecteur3D& b)
 {

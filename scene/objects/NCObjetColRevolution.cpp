@@ -6,28 +6,13 @@
 #include "core/geometry/NCAngle.h"
 #include "core/geometry/NCMatrice33.h"
 #include "scene/objects/NCObjetCol.h"
+#include "scene/objects/TourAxeZ.h"
 
 namespace {
 
-const float DEUX_PI = 6.2831853f;
-
-NCRepere3D RotationZ(float angle)
-{
-    NCRepere3D r;
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    r.m[0][0] = c;
-    r.m[0][1] = s;
-    r.m[1][0] = -s;
-    r.m[1][1] = c;
-    return r;
-}
-
-NCVecteur3D Tourne(const NCRepere3D& pas, NCVecteur3D p, int n)
-{
-    for (int i = 0; i < n; ++i) p = pas.TourneVecteur(p);
-    return p;
-}
+using tour_axe_z::DEUX_PI;
+using tour_axe_z::RotationZ;
+using tour_axe_z::Tourne;
 
 // Steps a turn for the largest radius: the chord rule bounded to 12 .. 120 and rounded.
 int NombrePas(float rayon, float tolerance)

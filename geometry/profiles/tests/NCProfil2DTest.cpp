@@ -5,12 +5,11 @@
 
 #include "geometry/profiles/tests/ProfilTestOutils.h"
 #include "geometry/profiles/tests/SectionTestOutils.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 TEST(NCProfil2D, UnitSquareAreaAndOrientation)
@@ -102,18 +101,12 @@ TEST(NCProfil2D, AretesEnListsEdgesOfEveryCopyOfTheVertex)
 
 TEST(NCProfil2D, EcritWritesCountThenVertices)
 {
-    const std::filesystem::path dossier =
-        std::filesystem::path(::testing::TempDir()) / ("profil2d_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dossier);
-    const std::string chemin = (dossier / "carre.txt").string();
-    ASSERT_TRUE(Section(kCarre).Ecrit(chemin.c_str()));
-    std::ifstream f(chemin);
-    std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    DossierTemporaire dossier;
+    ASSERT_TRUE(Section(kCarre).Ecrit(dossier.Hote("carre.txt").c_str()));
     EXPECT_EQ("5\n0.000000 0.000000\n1.000000 0.000000\n1.000000 1.000000\n0.000000 1.000000\n0.000000 0.000000\n",
-              contenu);
+              dossier.Lit("carre.txt"));
     EXPECT_FALSE(Section(kCarre).Ecrit(""));
-    EXPECT_FALSE(Section(kCarre).Ecrit((dossier / "absent" / "x.txt").string().c_str()));
-    std::filesystem::remove_all(dossier);
+    EXPECT_FALSE(Section(kCarre).Ecrit(dossier.Hote("absent/x.txt").c_str()));
 }
 
 TEST(NCProfil2D, DistancePointSegment)

@@ -1,12 +1,11 @@
 #include "geometry/profiles/NCProfilEvolue.h"
 
 #include "geometry/profiles/tests/ProfilTestOutils.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,24 +13,6 @@ namespace {
 
 class ProfilFichier : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dossier = std::filesystem::path(::testing::TempDir())
-                  / ("ncp_" + std::to_string(::getpid()) + "_" + info->name());
-        std::filesystem::create_directories(m_dossier);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dossier); }
-
-    std::string Chemin(const char* nom) const { return (m_dossier / nom).string(); }
-
-    std::string Ecrit(const char* nom, const std::string& texte) const
-    {
-        const std::string c = Chemin(nom);
-        std::ofstream(c) << texte;
-        return c;
-    }
-
     static std::vector<std::string> LignesNonVides(const std::string& chemin)
     {
         std::ifstream f(chemin);
@@ -42,7 +23,7 @@ protected:
         return r;
     }
 
-    std::filesystem::path m_dossier;
+    DossierTemporaire m_dossier;
 };
 
 NCProfilEvolue Exemple()
@@ -61,7 +42,7 @@ NCProfilEvolue Exemple()
 TEST_F(ProfilFichier, WritesTheDocumentedLayout)
 {
     NCProfilEvolue p = Exemple();
-    ASSERT_EQ(0, p.SauveSous(Chemin("outil.ncp").c_str()));
+    ASSERT_EQ(0, p.SauveSous(m_dossier.Hote("outil.ncp").c_str()));
     const std::vector<std::string> attendu = {
         "[[Profil Outil]]", "[Version]", "Version ft = 0.2", "Version = 0.1", "m_point_accroche0 = 0.000000",
         "m_point_accroche1 = 30.000000", "m_point_elastique_y = 0.000000",
@@ -71,16 +52,16 @@ TEST_F(ProfilFichier, WritesTheDocumentedLayout)
         "arc start = 5.000000 0.000000", "arc end = 10.000000 5.000000", "arc direction = 0",
         "[element vecteur]", "type = 0", "coupant = 1", "point = 10.000000 40.000000",
     };
-    EXPECT_EQ(attendu, LignesNonVides(Chemin("outil.ncp")));
+    EXPECT_EQ(attendu, LignesNonVides(m_dossier.Hote("outil.ncp")));
 }
 
 TEST_F(ProfilFichier, RoundTripAndLoadAppends)
 {
     NCProfilEvolue p = Exemple();
     p.m_point_elastique_y = 2.5f;
-    ASSERT_EQ(0, p.SauveSous(Chemin("outil.ncp").c_str()));
+    ASSERT_EQ(0, p.SauveSous(m_dossier.Hote("outil.ncp").c_str()));
     NCProfilEvolue q;
-    ASSERT_EQ(0, q.Charge(Chemin("outil.ncp").c_str()));
+    ASSERT_EQ(0, q.Charge(m_dossier.Hote("outil.ncp").c_str()));
     ASSERT_EQ(4u, q.GetNombre());
     EXPECT_EQ(30.0f, q.m_point_accroche1);
     EXPECT_EQ(2.5f, q.m_point_elastique_y);
@@ -88,21 +69,22 @@ TEST_F(ProfilFichier, RoundTripAndLoadAppends)
     EXPECT_EQ(1, q.At(2).m_type);
     EXPECT_EQ(10.0f, q.At(2).m_arc.end.x);
     EXPECT_EQ(40.0f, q.At(3).m_point.y);
-    ASSERT_EQ(0, q.Charge(Chemin("outil.ncp").c_str()));
+    ASSERT_EQ(0, q.Charge(m_dossier.Hote("outil.ncp").c_str()));
     EXPECT_EQ(8u, q.GetNombre());
 }
 
 TEST_F(ProfilFichier, OlderKeysAndDefaults)
 {
-    const std::string ancien = Ecrit("ancien.ncp",
-                                     "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n"
-                                     "[element vecteur]\nm_type = 0\ncoupant = 0\nm_point = 1.5 2.5\n"
-                                     "[element vecteur]\nm_type = 1\nm_arc center = 5 5\nm_arc start = 5 0\n"
-                                     "m_arc end = 10 5\nm_arc direction = 1\n"
-                                     "[element vecteur]\npoint = 7 8\n"
-                                     "[autre chose]\nx = 1\n"
-                                     "[element vecteur]\ntype = 7\narc center = 1 1\narc start = 2 1\n"
-                                     "arc end = 1 2\narc direction = 0\n");
+    const std::string ancien = m_dossier.Fichier(
+        "ancien.ncp",
+        "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n"
+        "[element vecteur]\nm_type = 0\ncoupant = 0\nm_point = 1.5 2.5\n"
+        "[element vecteur]\nm_type = 1\nm_arc center = 5 5\nm_arc start = 5 0\n"
+        "m_arc end = 10 5\nm_arc direction = 1\n"
+        "[element vecteur]\npoint = 7 8\n"
+        "[autre chose]\nx = 1\n"
+        "[element vecteur]\ntype = 7\narc center = 1 1\narc start = 2 1\n"
+        "arc end = 1 2\narc direction = 0\n");
     NCProfilEvolue p;
     p.m_point_accroche0 = 4;
     ASSERT_EQ(0, p.Charge(ancien.c_str()));
@@ -121,9 +103,9 @@ TEST_F(ProfilFichier, OlderKeysAndDefaults)
     EXPECT_EQ(2.0f, p.At(3).m_arc.start.x);
 
     // The type 7 element is written and discretised as an arc.
-    ASSERT_EQ(0, p.SauveSous(Chemin("relu.ncp").c_str()));
+    ASSERT_EQ(0, p.SauveSous(m_dossier.Hote("relu.ncp").c_str()));
     NCProfilEvolue q;
-    ASSERT_EQ(0, q.Charge(Chemin("relu.ncp").c_str()));
+    ASSERT_EQ(0, q.Charge(m_dossier.Hote("relu.ncp").c_str()));
     ASSERT_EQ(4u, q.GetNombre());
     EXPECT_EQ(7, q.At(3).m_type);
     EXPECT_EQ(2.0f, q.At(3).m_arc.start.x);
@@ -134,12 +116,12 @@ TEST_F(ProfilFichier, OlderKeysAndDefaults)
 TEST_F(ProfilFichier, EmptyProfileAndRefusedFiles)
 {
     NCProfilEvolue vide;
-    ASSERT_EQ(0, vide.SauveSous(Chemin("vide.ncp").c_str()));
-    EXPECT_EQ(7u, LignesNonVides(Chemin("vide.ncp")).size());
-    const std::string autre = Ecrit("autre.ncp", "[[Autre]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n");
+    ASSERT_EQ(0, vide.SauveSous(m_dossier.Hote("vide.ncp").c_str()));
+    EXPECT_EQ(7u, LignesNonVides(m_dossier.Hote("vide.ncp")).size());
+    const std::string autre = m_dossier.Fichier("autre.ncp", "[[Autre]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n");
     NCProfilEvolue p = Exemple();
     EXPECT_NE(0, p.Charge(autre.c_str()));
     EXPECT_EQ(4u, p.GetNombre());
-    EXPECT_NE(0, p.Charge(Chemin("absent.ncp").c_str()));
+    EXPECT_NE(0, p.Charge(m_dossier.Hote("absent.ncp").c_str()));
     EXPECT_EQ(4u, p.GetNombre());
 }

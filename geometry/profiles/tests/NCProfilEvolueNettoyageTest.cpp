@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 void Accroches(NCProfilEvolue& p)
 {
@@ -101,6 +103,60 @@ TEST(NCProfilEvolueNettoyage, ChercheePointsSkipCloseCandidates)
     EXPECT_TRUE(p.CherchePointAvant(0, q, i, 0.01f, true));
     EXPECT_EQ(3u, i);
     EXPECT_FALSE(p.CherchePointApres(4, q, i, 0.01f, true));
+}
+
+TEST(NCProfilEvolueNettoyage, ChercheePointsWalkRoundOnlyWhenLooping)
+{
+    // Element 3 lies within d of element 0.
+    const NCProfilEvolue p = ProfilDePoints({{0, 0}, {5, 0}, {5, 5}, {0.001f, 0}});
+    const struct {
+        bool avant;
+        UINT a;
+        bool boucle;
+        bool trouve;
+        UINT index;  // 99: left as it was
+        NCVecteur2D point;
+    } cas[] = {
+        {false, 0, false, true, 1, {5, 0}},  {true, 0, false, false, 99, {}},   {true, 0, true, true, 2, {5, 5}},
+        {false, 3, false, false, 99, {}},    {false, 3, true, true, 1, {5, 0}}, {true, 1, false, true, 0, {0, 0}},
+        {true, 4, true, false, 99, {}},
+    };
+    for (const auto& c : cas) {
+        NCVecteur2D q(-1, -1);
+        UINT i = 99;
+        const bool r = c.avant ? p.CherchePointAvant(c.a, q, i, 0.01f, c.boucle)
+                               : p.CherchePointApres(c.a, q, i, 0.01f, c.boucle);
+        const std::string nom =
+            std::string(c.avant ? "avant " : "apres ") + std::to_string(c.a) + (c.boucle ? " boucle" : "");
+        EXPECT_EQ(c.trouve, r) << nom;
+        EXPECT_EQ(c.index, i) << nom;
+        if (c.trouve) {
+            EXPECT_TRUE(q.IsEgal(c.point, 1e-6f)) << nom;
+        }
+    }
+    // Nothing far enough: the index is the last element tried.
+    const NCProfilEvolue proches = ProfilDePoints({{0, 0}, {0.001f, 0}, {0, 0.001f}});
+    NCVecteur2D q;
+    UINT i = 99;
+    EXPECT_FALSE(proches.CherchePointApres(0, q, i, 0.01f, true));
+    EXPECT_EQ(2u, i);
+    EXPECT_FALSE(proches.CherchePointAvant(0, q, i, 0.01f, true));
+    EXPECT_EQ(1u, i);
+}
+
+TEST(NCProfilEvolueNettoyage, ChercheePointsTakeArcEndsInWalkingOrder)
+{
+    NCProfilEvolue p;
+    p.AjouteArc(NCVecteur2D(0, 0), NCVecteur2D(1, 0), NCVecteur2D(0, 1), 0, 1);
+    p.AjoutePoint(3, 3, 1);
+    NCVecteur2D q;
+    UINT i = 99;
+    ASSERT_TRUE(p.CherchePointAvant(1, q, i, 0.01f, false));
+    EXPECT_EQ(0u, i);
+    EXPECT_TRUE(q.IsEgal(NCVecteur2D(0, 1), 1e-6f));  // walking back: the end first
+    ASSERT_TRUE(p.CherchePointApres(1, q, i, 0.01f, true));
+    EXPECT_EQ(0u, i);
+    EXPECT_TRUE(q.IsEgal(NCVecteur2D(1, 0), 1e-6f));  // walking on: the start first
 }
 
 TEST(NCProfilEvolueNettoyage, SupprimeRetoursDropsFoldBack)

@@ -2,12 +2,9 @@
 // Small builders and checks shared by the profile tests.
 #include "geometry/profiles/NCProfilEvolue.h"
 
-#include <gtest/gtest.h>
+#include "geometry/profiles/tests/CoordonneesTestOutils.h"
 
-#include <utility>
-#include <vector>
-
-using Points = std::vector<std::pair<float, float>>;
+using Points = Coordonnees;
 
 inline NCProfilEvolue ProfilDePoints(const Points& pts, int coupant = 1)
 {
@@ -29,10 +26,5 @@ inline Points PointsDe(const NCProfilEvolue& p)
 
 inline void ExpectPoints(const Points& attendu, const NCProfilEvolue& p, float tol = 1e-4f)
 {
-    const Points obtenu = PointsDe(p);
-    ASSERT_EQ(attendu.size(), obtenu.size()) << ::testing::PrintToString(obtenu);
-    for (size_t i = 0; i < attendu.size(); ++i) {
-        EXPECT_NEAR(attendu[i].first, obtenu[i].first, tol) << "point " << i;
-        EXPECT_NEAR(attendu[i].second, obtenu[i].second, tol) << "point " << i;
-    }
+    ExpectCoordonnees(attendu, PointsDe(p), tol, "point");
 }

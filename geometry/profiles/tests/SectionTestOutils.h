@@ -2,12 +2,9 @@
 // Builders and checks shared by the section tests.
 #include "geometry/profiles/NCProfil2D.h"
 
-#include <gtest/gtest.h>
+#include "geometry/profiles/tests/CoordonneesTestOutils.h"
 
-#include <utility>
-#include <vector>
-
-using Sommets = std::vector<std::pair<float, float>>;
+using Sommets = Coordonnees;
 
 inline NCProfil2D Section(const Sommets& pts)
 {
@@ -27,12 +24,7 @@ inline Sommets SommetsDe(const NCProfil2D& s)
 
 inline void ExpectSommets(const Sommets& attendu, const NCProfil2D& s, float tol = 1e-4f)
 {
-    const Sommets obtenu = SommetsDe(s);
-    ASSERT_EQ(attendu.size(), obtenu.size()) << ::testing::PrintToString(obtenu);
-    for (size_t i = 0; i < attendu.size(); ++i) {
-        EXPECT_NEAR(attendu[i].first, obtenu[i].first, tol) << "vertex " << i;
-        EXPECT_NEAR(attendu[i].second, obtenu[i].second, tol) << "vertex " << i;
-    }
+    ExpectCoordonnees(attendu, SommetsDe(s), tol, "vertex");
 }
 
 inline const Sommets kCarre = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};

@@ -76,7 +76,7 @@ TEST(NCMiseEnPositionTest, GimbalCaseKeepsPreviousZAndBadFrameThrows)
 
 TEST(NCMiseEnPositionTest, ExplicitFrameWinsButIsNeitherComparedNorSaved)
 {
-    essai_scene::Dossier dossier;
+    DossierTemporaire dossier;
     NCMiseEnPosition m = Placement(0.1f, 0.2f, 0.3f);
     m.SetNumeros(2, 1);
     NCMiseEnPosition autre = m;
@@ -85,17 +85,9 @@ TEST(NCMiseEnPositionTest, ExplicitFrameWinsButIsNeitherComparedNorSaved)
     EXPECT_TRUE(m.GetRepere() == explicite);
     EXPECT_TRUE(m.GetRepereXYZ() == explicite);
     EXPECT_TRUE(m == autre);
-    essai_scene::Fichier f([&](NCFile& fichier) {
-        fichier.EchangeSection("mep");
-        return m.Echange(fichier);
-    });
-    ASSERT_EQ(f.SauveSous(dossier.Chemin("m.chp")), 0);
+    ASSERT_EQ(essai_scene::SauveSection(dossier.Chemin("m.chp"), "mep", m), 0);
     NCMiseEnPosition lu;
-    essai_scene::Fichier g([&](NCFile& fichier) {
-        fichier.EchangeSection("mep");
-        return lu.Echange(fichier);
-    });
-    ASSERT_EQ(g.Charge(dossier.Chemin("m.chp")), 0);
+    ASSERT_EQ(essai_scene::ChargeSection(dossier.Chemin("m.chp"), "mep", lu), 0);
     EXPECT_FALSE(lu.IsRepereExplicite());
     EXPECT_TRUE(lu == autre);
     EXPECT_TRUE(lu.GetRepere().IsEgal(autre.GetRepere(), 1e-6f));

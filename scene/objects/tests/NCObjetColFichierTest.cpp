@@ -5,15 +5,19 @@
 
 namespace {
 
-using essai_scene::Dossier;
-using essai_scene::EcritOctets;
-using essai_scene::LitOctets;
-
 void Remplit(NCObjetCol& objet)
 {
     objet.ConstruireCylindre(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 1), 0.0f, 5.0f, 1.0f, 3.0f, 0.1f);
     objet.GetContour()->AjouteElement()->SetReference2(77);  // stored without coordinates
     objet.GetContour()->AjouteElement()->SetEntier(5);       // kind 8: no record
+}
+
+// Writes a 1 x 2 x 3 box as base + "_col"; the result of EcrireFichierCol.
+int EcritBoite(const CString& base)
+{
+    NCObjetCol objet;
+    objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
+    return objet.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1);
 }
 
 TEST(NCObjetColFichierTest, NameCarriesIndexOnlyWhenNotNegative)
@@ -24,7 +28,7 @@ TEST(NCObjetColFichierTest, NameCarriesIndexOnlyWhenNotNegative)
 
 TEST(NCObjetColFichierTest, RoundTripRewritesSameBytes)
 {
-    Dossier dossier;
+    DossierTemporaire dossier;
     const CString base = dossier.Chemin("piece");
     NCObjetCol objet;
     Remplit(objet);
@@ -32,7 +36,7 @@ TEST(NCObjetColFichierTest, RoundTripRewritesSameBytes)
     unsigned char octets[256];
     for (int i = 0; i < 256; ++i) octets[i] = static_cast<unsigned char>(i);
     ASSERT_EQ(objet.EcrireFichierCol(base, "_col", mots, 99, octets, -1), 0);
-    const std::string premier = LitOctets(base + "_col");
+    const std::string premier = dossier.Lit("piece_col");
 
     NCObjetCol lu;
     ASSERT_FALSE(lu.LireFichierCol(base, "_col", -1));
@@ -48,20 +52,20 @@ TEST(NCObjetColFichierTest, RoundTripRewritesSameBytes)
     NCObjetCol relu;
     ASSERT_FALSE(relu.LireFichierCol(base, "_col", -1));
     ASSERT_EQ(relu.ReecrireFichierCol(base, "_col", -1), 0);
-    const std::string second = LitOctets(base + "_col");
+    const std::string second = dossier.Lit("piece_col");
     // The dropped kind-2 record is the only difference: 8 bytes and one count.
     EXPECT_EQ(premier.size(), second.size() + 8);
     EXPECT_EQ(premier.substr(0, 281), second.substr(0, 281));
     NCObjetCol troisieme;
     ASSERT_FALSE(troisieme.LireFichierCol(base, "_col", -1));
     ASSERT_EQ(troisieme.ReecrireFichierCol(base, "_col", -1), 0);
-    EXPECT_EQ(LitOctets(base + "_col"), second);
-    EXPECT_FALSE(std::filesystem::exists(std::string(base + "_col.tmp")));
+    EXPECT_EQ(dossier.Lit("piece_col"), second);
+    EXPECT_FALSE(dossier.Existe("piece_col.tmp"));
 }
 
 TEST(NCObjetColFichierTest, ContourRecordsHaveTheirSizes)
 {
-    Dossier dossier;
+    DossierTemporaire dossier;
     const CString base = dossier.Chemin("c");
     NCObjetCol objet;
     objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
@@ -80,45 +84,41 @@ TEST(NCObjetColFichierTest, ContourRecordsHaveTheirSizes)
 
 TEST(NCObjetColFichierTest, ObjectWithoutPieceWritesNothingAndKeepsExistingFile)
 {
-    Dossier dossier;
+    DossierTemporaire dossier;
     const CString base = dossier.Chemin("vide");
-    EcritOctets(base + "_col", "ancien");
+    dossier.Ecrit("vide_col", "ancien");
     NCObjetCol objet;
     EXPECT_EQ(objet.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1), 1);
-    EXPECT_EQ(LitOctets(base + "_col"), "ancien");
+    EXPECT_EQ(dossier.Lit("vide_col"), "ancien");
     SupprimeFichierCol(base);
-    EXPECT_FALSE(std::filesystem::exists(std::string(base + "_col")));
+    EXPECT_FALSE(dossier.Existe("vide_col"));
     SupprimeFichierCol(base);  // a missing file is not an error
 }
 
 TEST(NCObjetColFichierTest, TruncatedFilesAreRefusedAndLeaveObjectEmpty)
 {
-    Dossier dossier;
+    DossierTemporaire dossier;
     const CString base = dossier.Chemin("t");
-    NCObjetCol objet;
-    objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
-    ASSERT_EQ(objet.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1), 0);
-    const std::string entier = LitOctets(base + "_col");
+    ASSERT_EQ(EcritBoite(base), 0);
+    const std::string entier = dossier.Lit("t_col");
     for (size_t taille = 0; taille < entier.size(); ++taille) {
-        EcritOctets(base + "_col", entier.substr(0, taille));
+        dossier.Ecrit("t_col", entier.substr(0, taille));
         NCObjetCol lu;
         lu.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(5, 5, 5));
         ASSERT_TRUE(lu.LireFichierCol(base, "_col", -1)) << taille;
         EXPECT_TRUE(lu.EstVide()) << taille;
     }
-    EcritOctets(base + "_col", entier);
+    dossier.Ecrit("t_col", entier);
     NCObjetCol lu;
     EXPECT_FALSE(lu.LireFichierCol(base, "_col", -1));
 }
 
 TEST(NCObjetColFichierTest, DamagedFilesAreRefused)
 {
-    Dossier dossier;
+    DossierTemporaire dossier;
     const CString base = dossier.Chemin("d");
-    NCObjetCol objet;
-    objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
-    ASSERT_EQ(objet.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1), 0);
-    const std::string entier = LitOctets(base + "_col");
+    ASSERT_EQ(EcritBoite(base), 0);
+    const std::string entier = dossier.Lit("d_col");
     auto entierA = [&](size_t position, int valeur) {
         std::string s = entier;
         for (int i = 0; i < 4; ++i) s[position + size_t(i)] = char((unsigned(valeur) >> (8 * i)) & 0xFF);
@@ -143,7 +143,7 @@ TEST(NCObjetColFichierTest, DamagedFilesAreRefused)
          }()},
     };
     for (const auto& c : cas) {
-        EcritOctets(base + "_col", c.octets);
+        dossier.Ecrit("d_col", c.octets);
         NCObjetCol lu;
         EXPECT_TRUE(lu.LireFichierCol(base, "_col", -1)) << c.nom;
         EXPECT_TRUE(lu.EstVide()) << c.nom;
@@ -155,17 +155,15 @@ TEST(NCObjetColFichierTest, DamagedFilesAreRefused)
 
 TEST(NCObjetColFichierTest, VersionSevenFileHasNoTextureFields)
 {
-    Dossier dossier;
+    DossierTemporaire dossier;
     const CString base = dossier.Chemin("v7");
-    NCObjetCol objet;
-    objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
-    ASSERT_EQ(objet.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1), 0);
-    std::string s = LitOctets(base + "_col");
+    ASSERT_EQ(EcritBoite(base), 0);
+    std::string s = dossier.Lit("v7_col");
     // Drop the texture count and its 24 pairs of the one piece: a version-7 file.
     const size_t texte = 281 + 4 + 4 + 6 + 4 + 24 * 4 + 4 + 24 * 12;
     s.erase(texte, 4 + 24 * 8);
     s[0] = 7;
-    EcritOctets(base + "_col", s);
+    dossier.Ecrit("v7_col", s);
     NCObjetCol lu;
     ASSERT_FALSE(lu.LireFichierCol(base, "_col", -1));
     EXPECT_EQ(lu.GetNombreFaces(), 6);

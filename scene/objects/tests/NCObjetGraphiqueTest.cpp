@@ -159,26 +159,18 @@ TEST(NCObjetGraphiqueTest, PositionOperationsKeepPreviousFrame)
 
 TEST(NCObjetGraphiqueTest, ExchangeRoundTripsAndMissingCountLeavesListEmpty)
 {
-    essai_scene::Dossier dossier;
+    DossierTemporaire dossier;
     NCObjetGraphique ecrit;
     ecrit.SetTypeAff(1, 2);
     ecrit.Cache(1);
     ecrit.SetPosition(NCRepere3D(NCVecteur3D(1, 2, 3)));
     ecrit.SetConserveEchelle(true);
     ecrit.SetRapEchelle(2.5f);
-    essai_scene::Fichier f([&](NCFile& fichier) {
-        fichier.EchangeSection("objet");
-        return ecrit.Echange(fichier);
-    });
-    ASSERT_EQ(f.SauveSous(dossier.Chemin("o.chp")), 0);
+    ASSERT_EQ(essai_scene::SauveSection(dossier.Chemin("o.chp"), "objet", ecrit), 0);
 
     NCObjetGraphique lu;
     lu.SetTypeAff(4, 1);
-    essai_scene::Fichier g([&](NCFile& fichier) {
-        fichier.EchangeSection("objet");
-        return lu.Echange(fichier);
-    });
-    ASSERT_EQ(g.Charge(dossier.Chemin("o.chp")), 0);
+    ASSERT_EQ(essai_scene::ChargeSection(dossier.Chemin("o.chp"), "objet", lu), 0);
     ASSERT_EQ(lu.GetProprietes()->GetNombre(), 2u);
     EXPECT_EQ(lu.GetTypeAff(1), 2);
     EXPECT_FALSE(lu.IsAffiche(1));
@@ -187,8 +179,8 @@ TEST(NCObjetGraphiqueTest, ExchangeRoundTripsAndMissingCountLeavesListEmpty)
     EXPECT_EQ(lu.GetRapEchelle(), 2.5f);
 
     // Without the count key the list stays empty, the other keys are still read.
-    essai_scene::EcritOctets(dossier.Chemin("p.chp"),
-                             "[[Objet Scene]]\n\n[Version]\nVersion ft = 0.2\nVersion = 1.0\n\n[objet]\nrap_echelle = 4\n");
+    dossier.Ecrit("p.chp",
+                  "[[Objet Scene]]\n\n[Version]\nVersion ft = 0.2\nVersion = 1.0\n\n[objet]\nrap_echelle = 4\n");
     NCObjetGraphique sansListe;
     sansListe.SetTypeAff(2, 1);
     int resultat = -1;

@@ -31,44 +31,26 @@ TEST(NCObjetTest, NewObjectHasOneColourAndTextureReadRefillsEmptyTable)
 
 TEST(NCObjetTest, ColourTableRoundTripsAndEmptyTableIsCountAlone)
 {
-    essai_scene::Dossier dossier;
+    DossierTemporaire dossier;
     NCObjet ecrit(2);
     ecrit.SetCouleurIndex(0, NCCouleur(10, 20, 30));
     ecrit.SetCouleurIndex(1, NCCouleur(5, 0u));
-    essai_scene::Fichier f([&](NCFile& fichier) {
-        fichier.EchangeSection("objet");
-        return ecrit.Echange(fichier);
-    });
-    ASSERT_EQ(f.SauveSous(dossier.Chemin("c.chp")), 0);
+    ASSERT_EQ(essai_scene::SauveSection(dossier.Chemin("c.chp"), "objet", ecrit), 0);
     NCObjet lu;
     int resultat = 0;
-    essai_scene::Fichier g([&](NCFile& fichier) {
-        fichier.EchangeSection("objet");
-        resultat = lu.Echange(fichier);
-        return resultat;
-    });
-    ASSERT_EQ(g.Charge(dossier.Chemin("c.chp")), 0);
+    ASSERT_EQ(essai_scene::ChargeSection(dossier.Chemin("c.chp"), "objet", lu, &resultat), 0);
     EXPECT_EQ(resultat, 4);
     ASSERT_EQ(lu.GetNombreCouleurs(), 2);
     EXPECT_TRUE(lu.GetCouleur(0) == NCCouleur(10, 20, 30));
     EXPECT_EQ(lu.GetCouleur(1).GetIndex(), 5);
 
     NCObjet vide(0);
-    essai_scene::Fichier h([&](NCFile& fichier) {
-        fichier.EchangeSection("objet");
-        return vide.Echange(fichier);
-    });
-    ASSERT_EQ(h.SauveSous(dossier.Chemin("v.chp")), 0);
-    const std::string texte = essai_scene::LitOctets(dossier.Chemin("v.chp"));
+    ASSERT_EQ(essai_scene::SauveSection(dossier.Chemin("v.chp"), "objet", vide), 0);
+    const std::string texte = dossier.Lit("v.chp");
     EXPECT_NE(texte.find("couleur taille = 0"), std::string::npos);
     EXPECT_EQ(texte.find("couleur 0"), std::string::npos);
     NCObjet relu;
-    essai_scene::Fichier k([&](NCFile& fichier) {
-        fichier.EchangeSection("objet");
-        resultat = relu.Echange(fichier);
-        return resultat;
-    });
-    ASSERT_EQ(k.Charge(dossier.Chemin("v.chp")), 0);
+    ASSERT_EQ(essai_scene::ChargeSection(dossier.Chemin("v.chp"), "objet", relu, &resultat), 0);
     EXPECT_EQ(resultat, 4);
     EXPECT_EQ(relu.GetNombreCouleurs(), 0);
 }

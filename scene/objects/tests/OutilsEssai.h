@@ -1,51 +1,12 @@
 #pragma once
-// Helpers of the scene-object tests: a fresh folder per test and a chapter file whose
+// Helpers of the scene-object tests: the shared temporary folder and a chapter file whose
 // exchange routine is given by the test.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
-#include <string>
 
 #include "core/files/NCFile.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace essai_scene {
-
-class Dossier {
-public:
-    Dossier()
-    {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_chemin = std::filesystem::path(testing::TempDir()) /
-                   (std::string("scene_objects_") + info->test_suite_name() + "_" + info->name() + "_" +
-                    std::to_string(getpid()));
-        std::filesystem::remove_all(m_chemin);
-        std::filesystem::create_directories(m_chemin);
-    }
-    ~Dossier() { std::filesystem::remove_all(m_chemin); }
-    CString Chemin(const char* nom) const { return CString((m_chemin / nom).string()); }
-    std::filesystem::path Racine() const { return m_chemin; }
-
-private:
-    std::filesystem::path m_chemin;
-};
-
-inline std::string LitOctets(const char* chemin)
-{
-    std::ifstream flux(chemin, std::ios::binary);
-    std::ostringstream texte;
-    texte << flux.rdbuf();
-    return texte.str();
-}
-
-inline void EcritOctets(const char* chemin, const std::string& octets)
-{
-    std::ofstream flux(chemin, std::ios::binary);
-    flux << octets;
-}
 
 class Fichier : public NCFile {
 public:
@@ -55,5 +16,30 @@ public:
 private:
     std::function<int(NCFile&)> m_echange;
 };
+
+// Saves objet as the one section of a chapter file; the result of SauveSous.
+template <class T>
+int SauveSection(const CString& chemin, const char* section, T& objet)
+{
+    Fichier f([&](NCFile& fichier) {
+        fichier.EchangeSection(section);
+        return objet.Echange(fichier);
+    });
+    return f.SauveSous(chemin);
+}
+
+// Loads objet from the one section of a chapter file; the result of Charge, and in resultat
+// (when given) what the object's Echange answered.
+template <class T>
+int ChargeSection(const CString& chemin, const char* section, T& objet, int* resultat = nullptr)
+{
+    Fichier f([&](NCFile& fichier) {
+        fichier.EchangeSection(section);
+        const int r = objet.Echange(fichier);
+        if (resultat) *resultat = r;
+        return r;
+    });
+    return f.Charge(chemin);
+}
 
 }  // namespace essai_scene
