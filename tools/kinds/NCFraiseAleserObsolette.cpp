@@ -3,7 +3,7 @@
 #include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 
-NCFraiseAleserObsolette::NCFraiseAleserObsolette() { m_nType = 49; }
+NCFraiseAleserObsolette::NCFraiseAleserObsolette() : NCOutilFraisageCoupe(20.0f, 15.0f) { m_nType = 49; }
 
 int NCFraiseAleserObsolette::Echange(NCFileListe* fichier)
 {
@@ -66,26 +66,10 @@ void NCFraiseAleserObsolette::Copie(const NCOutil* autre)
     m_fOrientationGrain = o->m_fOrientationGrain;
 }
 
-void NCFraiseAleserObsolette::SetDimensions(float longueurTotale, float longueurCoupe, float rayon)
-{
-    m_fLongueurTotale = longueurTotale;
-    m_fLongueurCoupe = longueurCoupe;
-    m_fRayon = rayon;
-}
-
-void NCFraiseAleserObsolette::GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const
-{
-    longueurTotale = m_fLongueurTotale;
-    longueurCoupe = m_fLongueurCoupe;
-    rayon = m_fRayon;
-}
-
 void NCFraiseAleserObsolette::SetValeursGrain(float longueurTotale, float longueurCoupe, float rayon,
                                               float rayonMax, float largeur, float decalage, float orientation)
 {
-    m_fLongueurTotale = longueurTotale;
-    m_fLongueurCoupe = longueurCoupe;
-    m_fRayon = rayon;
+    NCOutilFraisageCoupe::SetDimensions(longueurTotale, longueurCoupe, rayon);
     m_fRayonMax = rayonMax;
     m_fLargeurGrain = largeur;
     m_fDecalageGrain = decalage;
@@ -96,9 +80,7 @@ void NCFraiseAleserObsolette::GetValeursGrain(float& longueurTotale, float& long
                                               float& rayonMax, float& largeur, float& decalage,
                                               float& orientation) const
 {
-    longueurTotale = m_fLongueurTotale;
-    longueurCoupe = m_fLongueurCoupe;
-    rayon = m_fRayon;
+    NCOutilFraisageCoupe::GetDimensions(longueurTotale, longueurCoupe, rayon);
     rayonMax = m_fRayonMax;
     largeur = m_fLargeurGrain;
     decalage = m_fDecalageGrain;

@@ -3,7 +3,7 @@
 // write unchanged, and has no outline.
 #include "tools/model/NCOutilFraisage.h"
 
-class NCFraiseAleserObsolette : public NCOutilFraisage {
+class NCFraiseAleserObsolette : public NCOutilFraisageCoupe {
 public:
     NCFraiseAleserObsolette();
 
@@ -14,11 +14,7 @@ public:
     void InitDefaut() override;
     bool IsEgal(const NCOutil* autre) const override;
     void Copie(const NCOutil* autre) override;
-    void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
-    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
-    float GetRayon() const override { return m_fRayon; }
     float GetRayonBout() const override { return m_fRayonBout; }
-    float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
     // In order: total length, cutting length, radius, maximum radius, insert width, insert
     // offset, insert orientation (radians).
     virtual void SetValeursGrain(float longueurTotale, float longueurCoupe, float rayon, float rayonMax,
@@ -29,8 +25,6 @@ public:
 private:
     float m_fRayonBout = 0.0f;
     float m_fRayonMax = 30.0f;
-    float m_fRayon = 20.0f;
-    float m_fLongueurCoupe = 15.0f;
     float m_fLargeurGrain = 10.0f;
     float m_fDecalageGrain = 5.0f;
     float m_fOrientationGrain = 0.0f;

@@ -1,13 +1,13 @@
 #include "tools/kinds/NCOutil3T.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/files/NCFileListe.h"
+#include "core/geometry/NCAngle.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 
 namespace {
-constexpr float PI = std::numbers::pi_v<float>;
+constexpr float PI = NCAngle::Pi;
 }
 
 NCOutil3T::NCOutil3T() { m_nType = 8; }

@@ -1,13 +1,13 @@
 #include "tools/kinds/NCOutilApt5.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/files/NCFileListe.h"
+#include "core/geometry/NCAngle.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 
 namespace {
-constexpr float PI = std::numbers::pi_v<float>;
+constexpr float PI = NCAngle::Pi;
 constexpr float TOL = 0.001f;
 
 bool IsProche(float a, float b) { return std::fabs(a - b) < TOL; }
@@ -23,7 +23,7 @@ NCVecteur2D Pied(const NCVecteur2D& p, const NCVecteur2D& a, const NCVecteur2D& 
 
 } // namespace
 
-NCOutilApt5::NCOutilApt5() { m_nType = 7; }
+NCOutilApt5::NCOutilApt5() : NCOutilFraisageCoupe(20.0f, 20.0f) { m_nType = 7; }
 
 int NCOutilApt5::Echange(NCFileListe* fichier)
 {
@@ -146,13 +146,6 @@ void NCOutilApt5::SetDimensions(float longueurTotale, float longueurCoupe, float
     m_fAnglePointe = PI / 2.0f;
     m_fAngleDepouille = 0.0f;
     m_fRayonBout = 0.0f;
-}
-
-void NCOutilApt5::GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const
-{
-    longueurTotale = m_fLongueurTotale;
-    longueurCoupe = m_fLongueurCoupe;
-    rayon = m_fRayon;
 }
 
 void NCOutilApt5::SetParametres(float diametre, float rayonBout, float rayonQueue, float anglePointe,

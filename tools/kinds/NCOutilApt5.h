@@ -3,7 +3,7 @@
 // negative corner radius gives a concave notch or a spherical tip.
 #include "tools/model/NCOutilFraisage.h"
 
-class NCOutilApt5 : public NCOutilFraisage {
+class NCOutilApt5 : public NCOutilFraisageCoupe {
 public:
     NCOutilApt5();
 
@@ -14,10 +14,7 @@ public:
     bool IsEgal(const NCOutil* autre) const override;
     void Copie(const NCOutil* autre) override;
     void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
-    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
-    float GetRayon() const override { return m_fRayon; }
     float GetRayonBout() const override { return m_fRayonBout; }
-    float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
 
     // Catalogue form: diameter, corner radius, shank radius (not halved), full point angle,
     // taper angle, cutting length, total length.
@@ -29,10 +26,8 @@ public:
 private:
     void ConstruitCoin();
 
-    float m_fRayon = 20.0f;
     float m_fRayonBout = 5.0f;
     float m_fRayonQueue = 15.0f;
     float m_fAnglePointe = 0.0f;
     float m_fAngleDepouille = 0.0f;
-    float m_fLongueurCoupe = 20.0f;
 };

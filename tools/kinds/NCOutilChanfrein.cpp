@@ -1,16 +1,16 @@
 #include "tools/kinds/NCOutilChanfrein.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/files/NCFileListe.h"
+#include "core/geometry/NCAngle.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 
 namespace {
-constexpr float PI = std::numbers::pi_v<float>;
+constexpr float PI = NCAngle::Pi;
 }
 
-NCOutilChanfrein::NCOutilChanfrein() { m_nType = 6; }
+NCOutilChanfrein::NCOutilChanfrein() : NCOutilFraisageCoupe(6.0f, 20.0f) { m_nType = 6; }
 
 int NCOutilChanfrein::Echange(NCFileListe* fichier)
 {
@@ -79,20 +79,6 @@ void NCOutilChanfrein::Copie(const NCOutil* autre)
     m_fRayonMin = o->m_fRayonMin;
     m_fAngle = o->m_fAngle;
     m_fLongueurCoupe = o->m_fLongueurCoupe;
-}
-
-void NCOutilChanfrein::SetDimensions(float longueurTotale, float longueurCoupe, float rayon)
-{
-    m_fLongueurTotale = longueurTotale;
-    m_fLongueurCoupe = longueurCoupe;
-    m_fRayon = rayon;
-}
-
-void NCOutilChanfrein::GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const
-{
-    longueurTotale = m_fLongueurTotale;
-    longueurCoupe = m_fLongueurCoupe;
-    rayon = m_fRayon;
 }
 
 void NCOutilChanfrein::SetParametres(float diametre, float diametreBout, float angle, float longueurCoupe,

@@ -2,7 +2,7 @@
 // The chamfer cutter: a flat tip of radius rmin widening along a cone to the cutter's radius.
 #include "tools/model/NCOutilFraisage.h"
 
-class NCOutilChanfrein : public NCOutilFraisage {
+class NCOutilChanfrein : public NCOutilFraisageCoupe {
 public:
     NCOutilChanfrein();
 
@@ -12,10 +12,6 @@ public:
     void InitDefaut() override;
     bool IsEgal(const NCOutil* autre) const override;
     void Copie(const NCOutil* autre) override;
-    void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
-    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
-    float GetRayon() const override { return m_fRayon; }
-    float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
 
     // Catalogue form: diameter, tip diameter, angle from the axis (radians, not halved).
     void SetParametres(float diametre, float diametreBout, float angle, float longueurCoupe, float longueurTotale);
@@ -23,8 +19,6 @@ public:
                        float& longueurTotale) const;
 
 private:
-    float m_fRayon = 6.0f;
     float m_fRayonMin = 4.0f;
     float m_fAngle = 0.0f;
-    float m_fLongueurCoupe = 20.0f;
 };

@@ -1,13 +1,13 @@
 #include "tools/kinds/NCOutilConique.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/files/NCFileListe.h"
+#include "core/geometry/NCAngle.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 
 namespace {
-constexpr float PI = std::numbers::pi_v<float>;
+constexpr float PI = NCAngle::Pi;
 
 // End of the tip arc (A) and the point where the cone reaches the radius (B). A cone
 // parallel to the axis never reaches it: B is then taken at the height `hauteurMax`.
@@ -21,7 +21,7 @@ void PointsCone(float R, float rb, float a, float hauteurMax, NCVecteur2D& A, NC
 
 } // namespace
 
-NCOutilConique::NCOutilConique() { m_nType = 9; }
+NCOutilConique::NCOutilConique() : NCOutilFraisageCoupe(20.0f, 30.0f) { m_nType = 9; }
 
 int NCOutilConique::Echange(NCFileListe* fichier)
 {
@@ -100,20 +100,6 @@ void NCOutilConique::Copie(const NCOutil* autre)
     m_fRayonBout = o->m_fRayonBout;
     m_fAngle = o->m_fAngle;
     m_fLongueurCoupe = o->m_fLongueurCoupe;
-}
-
-void NCOutilConique::SetDimensions(float longueurTotale, float longueurCoupe, float rayon)
-{
-    m_fLongueurTotale = longueurTotale;
-    m_fLongueurCoupe = longueurCoupe;
-    m_fRayon = rayon;
-}
-
-void NCOutilConique::GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const
-{
-    longueurTotale = m_fLongueurTotale;
-    longueurCoupe = m_fLongueurCoupe;
-    rayon = m_fRayon;
 }
 
 void NCOutilConique::SetParametres(float diametre, float rayonBout, float angleCone, float longueurCoupe,

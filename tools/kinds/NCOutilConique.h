@@ -3,7 +3,7 @@
 // up to the cutter's radius.
 #include "tools/model/NCOutilFraisage.h"
 
-class NCOutilConique : public NCOutilFraisage {
+class NCOutilConique : public NCOutilFraisageCoupe {
 public:
     NCOutilConique();
 
@@ -13,11 +13,7 @@ public:
     void InitDefaut() override;
     bool IsEgal(const NCOutil* autre) const override;
     void Copie(const NCOutil* autre) override;
-    void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
-    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
-    float GetRayon() const override { return m_fRayon; }
     float GetRayonBout() const override { return m_fRayonBout; }
-    float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
 
     // Catalogue form: diameter, tip radius, full cone angle (radians).
     void SetParametres(float diametre, float rayonBout, float angleCone, float longueurCoupe, float longueurTotale);
@@ -25,8 +21,6 @@ public:
                        float& longueurTotale) const;
 
 private:
-    float m_fRayon = 20.0f;
     float m_fRayonBout = 0.0f;
     float m_fAngle = 0.0f;
-    float m_fLongueurCoupe = 30.0f;
 };

@@ -1,16 +1,16 @@
 #include "tools/kinds/NCOutilForet.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/files/NCFileListe.h"
+#include "core/geometry/NCAngle.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 
 namespace {
-constexpr float PI = std::numbers::pi_v<float>;
+constexpr float PI = NCAngle::Pi;
 }
 
-NCOutilForet::NCOutilForet() { m_nType = 2; }
+NCOutilForet::NCOutilForet() : NCOutilFraisageCoupe(20.0f, 80.0f) { m_nType = 2; }
 
 int NCOutilForet::Echange(NCFileListe* fichier)
 {
@@ -74,20 +74,6 @@ void NCOutilForet::Copie(const NCOutil* autre)
     m_fRayon = o->m_fRayon;
     m_fAngle = o->m_fAngle;
     m_fLongueurCoupe = o->m_fLongueurCoupe;
-}
-
-void NCOutilForet::SetDimensions(float longueurTotale, float longueurCoupe, float rayon)
-{
-    m_fLongueurTotale = longueurTotale;
-    m_fLongueurCoupe = longueurCoupe;
-    m_fRayon = rayon;
-}
-
-void NCOutilForet::GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const
-{
-    longueurTotale = m_fLongueurTotale;
-    longueurCoupe = m_fLongueurCoupe;
-    rayon = m_fRayon;
 }
 
 void NCOutilForet::SetParametres(float diametre, float anglePointe, float longueurCoupe, float longueurTotale)

@@ -2,7 +2,7 @@
 // The drill: a cylinder ending in a cone of the given half point angle.
 #include "tools/model/NCOutilFraisage.h"
 
-class NCOutilForet : public NCOutilFraisage {
+class NCOutilForet : public NCOutilFraisageCoupe {
 public:
     NCOutilForet();
 
@@ -12,10 +12,6 @@ public:
     void InitDefaut() override;
     bool IsEgal(const NCOutil* autre) const override;
     void Copie(const NCOutil* autre) override;
-    void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
-    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
-    float GetRayon() const override { return m_fRayon; }
-    float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
 
     // Catalogue form: diameter and full point angle (radians).
     void SetParametres(float diametre, float anglePointe, float longueurCoupe, float longueurTotale);
@@ -31,7 +27,5 @@ public:
 private:
     bool Reconstruit(bool change);
 
-    float m_fRayon = 20.0f;
     float m_fAngle = 0.0f;
-    float m_fLongueurCoupe = 80.0f;
 };

@@ -1,22 +1,9 @@
 #include "tools/kinds/NCOutilProfil.h"
 
-#include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "services/paths/CheminsUtilisateur.h"
 
-namespace {
-// The user folder that holds tool profile files.
-constexpr int REPERTOIRE_PROFILS = 9;
-}
-
 NCOutilProfil::NCOutilProfil() { m_nType = 10; }
-
-int NCOutilProfil::Echange(NCFileListe* fichier)
-{
-    NCOutilFraisage::Echange(fichier);
-    fichier->EchangeChaine("fichier externe", m_sNomFichier);
-    return 4;
-}
 
 bool NCOutilProfil::ConstruitProfil()
 {
@@ -33,32 +20,14 @@ bool NCOutilProfil::ConstruitProfil()
     return true;
 }
 
-void NCOutilProfil::InitDefaut()
-{
-    m_fLongueurTotale = 100.0f;
-    m_sNomFichier.Empty();
-}
-
 bool NCOutilProfil::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilProfil*>(autre);
-    return o && NCOutilFraisage::IsEgal(autre) && m_sNomFichier == o->m_sNomFichier;
+    return o && NCOutilFraisageFichier::IsEgal(autre);
 }
 
 void NCOutilProfil::Copie(const NCOutil* autre)
 {
     NCOutilFraisage::Copie(autre);
     if (const auto* o = dynamic_cast<const NCOutilProfil*>(autre)) m_sNomFichier = o->m_sNomFichier;
-}
-
-void NCOutilProfil::GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const
-{
-    longueurTotale = 100.0f;
-    longueurCoupe = 60.0f;
-    rayon = 10.0f;
-}
-
-void NCOutilProfil::SetNomFichierRelatif(const CString& chemin)
-{
-    m_sNomFichier = GetCheminRelatifUtilisateur(REPERTOIRE_PROFILS, chemin);
 }

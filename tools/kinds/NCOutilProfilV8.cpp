@@ -1,24 +1,12 @@
 #include "tools/kinds/NCOutilProfilV8.h"
 
-#include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "tools/library/NCOutilLibElement.h"
 
-namespace {
-constexpr int REPERTOIRE_PROFILS = 9;
-}
-
 NCOutilProfilV8::NCOutilProfilV8() { m_nType = 59; }
 
 NCOutilProfilV8::~NCOutilProfilV8() { delete m_pProfilLu; }
-
-int NCOutilProfilV8::Echange(NCFileListe* fichier)
-{
-    NCOutilFraisage::Echange(fichier);
-    fichier->EchangeChaine("fichier externe", m_sNomFichier);
-    return 4;
-}
 
 bool NCOutilProfilV8::ConstruitProfil()
 {
@@ -44,16 +32,10 @@ void NCOutilProfilV8::ConstruitDepuisProfilLu()
     m_fLongueurTotale = profil->m_point_accroche1;
 }
 
-void NCOutilProfilV8::InitDefaut()
-{
-    m_fLongueurTotale = 100.0f;
-    m_sNomFichier.Empty();
-}
-
 bool NCOutilProfilV8::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilProfilV8*>(autre);
-    return o && NCOutilFraisage::IsEgal(autre) && m_sNomFichier == o->m_sNomFichier;
+    return o && NCOutilFraisageFichier::IsEgal(autre);
 }
 
 void NCOutilProfilV8::Copie(const NCOutil* autre)
@@ -65,13 +47,6 @@ void NCOutilProfilV8::Copie(const NCOutil* autre)
     if (!o->m_pProfilLu) return;
     if (!m_pProfilLu) m_pProfilLu = new NCProfilEvolue;
     m_pProfilLu->Copie(*o->m_pProfilLu);
-}
-
-void NCOutilProfilV8::GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const
-{
-    longueurTotale = 100.0f;
-    longueurCoupe = 60.0f;
-    rayon = 10.0f;
 }
 
 bool NCOutilProfilV8::SetNomFichier(const CString& nom, bool notifie)
@@ -88,9 +63,4 @@ void NCOutilProfilV8::SetProfil(const NCProfilEvolue& profil)
     m_pProfilLu->Copie(profil);
     ConstruitDepuisProfilLu();
     if (m_pElement) m_pElement->CalculeLongueurSousBroche();
-}
-
-void NCOutilProfilV8::SetNomFichierRelatif(const CString& chemin)
-{
-    m_sNomFichier = GetCheminRelatifUtilisateur(REPERTOIRE_PROFILS, chemin);
 }

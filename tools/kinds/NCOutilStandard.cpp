@@ -3,7 +3,7 @@
 #include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 
-NCOutilStandard::NCOutilStandard() { m_nType = 1; }
+NCOutilStandard::NCOutilStandard() : NCOutilFraisageCoupe(20.0f, 80.0f) { m_nType = 1; }
 
 int NCOutilStandard::Echange(NCFileListe* fichier)
 {
@@ -59,20 +59,6 @@ void NCOutilStandard::Copie(const NCOutil* autre)
     m_fRayon = o->m_fRayon;
     m_fRayonBout = o->m_fRayonBout;
     m_fLongueurCoupe = o->m_fLongueurCoupe;
-}
-
-void NCOutilStandard::SetDimensions(float longueurTotale, float longueurCoupe, float rayon)
-{
-    m_fLongueurTotale = longueurTotale;
-    m_fLongueurCoupe = longueurCoupe;
-    m_fRayon = rayon;
-}
-
-void NCOutilStandard::GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const
-{
-    longueurTotale = m_fLongueurTotale;
-    longueurCoupe = m_fLongueurCoupe;
-    rayon = m_fRayon;
 }
 
 void NCOutilStandard::GetParametres(float& diametre, float& rayonBout, float& longueurCoupe,

@@ -2,7 +2,7 @@
 // The standard milling cutter: a cylinder with an optional corner radius at its tip.
 #include "tools/model/NCOutilFraisage.h"
 
-class NCOutilStandard : public NCOutilFraisage {
+class NCOutilStandard : public NCOutilFraisageCoupe {
 public:
     NCOutilStandard();
 
@@ -12,11 +12,7 @@ public:
     void InitDefaut() override;
     bool IsEgal(const NCOutil* autre) const override;
     void Copie(const NCOutil* autre) override;
-    void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
-    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
-    float GetRayon() const override { return m_fRayon; }
     float GetRayonBout() const override { return m_fRayonBout; }
-    float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
 
     // Catalogue form: diameter in place of the radius.
     float GetDiametre() const { return 2.0f * m_fRayon; }
@@ -30,7 +26,5 @@ public:
 private:
     bool Reconstruit(bool change);
 
-    float m_fRayon = 20.0f;
     float m_fRayonBout = 0.0f;
-    float m_fLongueurCoupe = 80.0f;
 };

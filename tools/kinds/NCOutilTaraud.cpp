@@ -3,7 +3,7 @@
 #include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 
-NCOutilTaraud::NCOutilTaraud() { m_nType = 3; }
+NCOutilTaraud::NCOutilTaraud() : NCOutilFraisageCoupe(20.0f, 80.0f) { m_nType = 3; }
 
 int NCOutilTaraud::Echange(NCFileListe* fichier)
 {
@@ -57,20 +57,6 @@ void NCOutilTaraud::Copie(const NCOutil* autre)
     m_fRayon = o->m_fRayon;
     m_fPas = o->m_fPas;
     m_fLongueurCoupe = o->m_fLongueurCoupe;
-}
-
-void NCOutilTaraud::SetDimensions(float longueurTotale, float longueurCoupe, float rayon)
-{
-    m_fLongueurTotale = longueurTotale;
-    m_fLongueurCoupe = longueurCoupe;
-    m_fRayon = rayon;
-}
-
-void NCOutilTaraud::GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const
-{
-    longueurTotale = m_fLongueurTotale;
-    longueurCoupe = m_fLongueurCoupe;
-    rayon = m_fRayon;
 }
 
 void NCOutilTaraud::SetParametres(float diametre, float pas, float longueurCoupe, float longueurTotale)

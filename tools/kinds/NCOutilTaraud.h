@@ -2,7 +2,7 @@
 // The tap: a cylinder with a flat tip; its pitch does not shape the outline.
 #include "tools/model/NCOutilFraisage.h"
 
-class NCOutilTaraud : public NCOutilFraisage {
+class NCOutilTaraud : public NCOutilFraisageCoupe {
 public:
     NCOutilTaraud();
 
@@ -12,16 +12,10 @@ public:
     void InitDefaut() override;
     bool IsEgal(const NCOutil* autre) const override;
     void Copie(const NCOutil* autre) override;
-    void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
-    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
-    float GetRayon() const override { return m_fRayon; }
-    float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
 
     void SetParametres(float diametre, float pas, float longueurCoupe, float longueurTotale);
     void GetParametres(float& diametre, float& pas, float& longueurCoupe, float& longueurTotale) const;
 
 private:
-    float m_fRayon = 20.0f;
     float m_fPas = 5.0f;
-    float m_fLongueurCoupe = 80.0f;
 };

@@ -1,12 +1,12 @@
 #include "tools/kinds/NCOutilTourForet.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/files/NCFileListe.h"
+#include "core/geometry/NCAngle.h"
 
 namespace {
-constexpr float PI = std::numbers::pi_v<float>;
+constexpr float PI = NCAngle::Pi;
 }
 
 NCOutilTourForet::NCOutilTourForet() { m_nType = 0; }

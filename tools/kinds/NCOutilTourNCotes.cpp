@@ -1,12 +1,12 @@
 #include "tools/kinds/NCOutilTourNCotes.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/files/NCFileListe.h"
+#include "core/geometry/NCAngle.h"
 
 namespace {
-constexpr float PI = std::numbers::pi_v<float>;
+constexpr float PI = NCAngle::Pi;
 // A side count read from a file is not trusted to size the outline: beyond this the insert
 // is a circle for every purpose.
 constexpr unsigned int COTES_MAX = 1000;

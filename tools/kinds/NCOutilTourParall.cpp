@@ -1,13 +1,13 @@
 #include "tools/kinds/NCOutilTourParall.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/files/NCFileListe.h"
+#include "core/geometry/NCAngle.h"
 
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
+constexpr float PI = NCAngle::Pi;
 
 } // namespace
 

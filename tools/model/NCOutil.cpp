@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/files/NCFileListe.h"
+#include "core/geometry/NCAngle.h"
 #include "core/preferences/NCTolDefautLib.h"
 #include "geometry/profiles/NCIterateurArc2D.h"
 #include "geometry/profiles/NCProfilEvolue.h"
@@ -311,10 +312,8 @@ float Virage(const NCSommetCouleur& a, const NCSommetCouleur& b, const NCSommetC
 {
     const float avant = std::atan2(b.y - a.y, b.x - a.x);
     const float apres = std::atan2(c.y - b.y, c.x - b.x);
-    float virage = apres - avant;
-    const float pi = 3.14159265f;
-    while (virage > pi) virage -= 2.0f * pi;
-    while (virage <= -pi) virage += 2.0f * pi;
+    NCAngle virage(apres - avant);
+    virage.RamenerPi();
     return virage;
 }
 
@@ -342,7 +341,7 @@ void NCOutil::GetContourCouleur(NCProfil<NCSommetCouleur>& cible, float toleranc
     }
     const UINT m = cible.GetNombre();
     if (m < 3) return;
-    const float seuil = 20.0f * 3.14159265f / 180.0f;
+    const float seuil = 20.0f * NCAngle::Pi / 180.0f;
     for (UINT i = 0; i < m; ++i) {
         const NCSommetCouleur& precedent = ElementDe(cible, (i + m - 1) % m);
         const NCSommetCouleur& suivant = ElementDe(cible, (i + 1) % m);

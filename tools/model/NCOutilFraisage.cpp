@@ -45,3 +45,17 @@ void NCOutilFraisage::FixeAccroches(float haut)
     m_pProfil->m_point_accroche0 = 0.0f;
     m_pProfil->m_point_accroche1 = haut;
 }
+
+void NCOutilFraisageCoupe::SetDimensions(float longueurTotale, float longueurCoupe, float rayon)
+{
+    m_fLongueurTotale = longueurTotale;
+    m_fLongueurCoupe = longueurCoupe;
+    m_fRayon = rayon;
+}
+
+void NCOutilFraisageCoupe::GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const
+{
+    longueurTotale = m_fLongueurTotale;
+    longueurCoupe = m_fLongueurCoupe;
+    rayon = m_fRayon;
+}

@@ -33,3 +33,20 @@ protected:
 
     float m_fLongueurTotale = 100.0f;
 };
+
+// A milling cutter that keeps its own radius and cutting length: the generic triple is read
+// and written straight from them. Each kind still exchanges, checks, compares and copies
+// every field itself, in its own order.
+class NCOutilFraisageCoupe : public NCOutilFraisage {
+public:
+    void SetDimensions(float longueurTotale, float longueurCoupe, float rayon) override;
+    void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
+    float GetRayon() const override { return m_fRayon; }
+    float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
+
+protected:
+    NCOutilFraisageCoupe(float rayon, float longueurCoupe) : m_fRayon(rayon), m_fLongueurCoupe(longueurCoupe) {}
+
+    float m_fRayon;
+    float m_fLongueurCoupe;
+};

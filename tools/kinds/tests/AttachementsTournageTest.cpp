@@ -6,6 +6,7 @@
 #include "core/files/NCFileListe.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "tools/factory/CreeOutil.h"
+#include "tools/kinds/tests/CreeOutilType.h"
 #include "tools/kinds/NCOutilTourAttachementCylindrique.h"
 #include "tools/kinds/NCOutilTourAttachementPrismatique.h"
 #include "tools/kinds/NCOutilTourNCotes.h"
@@ -14,15 +15,6 @@
 #include "tools/library/NCOutilLibElement.h"
 
 namespace {
-
-template <class T>
-std::unique_ptr<T> Cree(int type, int role)
-{
-    NCOutil* outil = CreeOutil(type, role);
-    T* t = dynamic_cast<T*>(outil);
-    if (!t) delete outil;
-    return std::unique_ptr<T>(t);
-}
 
 void ExpectVecteur(const NCVecteur3D& v, float x, float y, float z)
 {

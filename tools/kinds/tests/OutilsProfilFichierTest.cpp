@@ -6,6 +6,7 @@
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "tools/factory/CreeOutil.h"
+#include "tools/kinds/tests/CreeOutilType.h"
 #include "tools/kinds/NCOutilProfil.h"
 #include "tools/kinds/NCOutilProfilV8.h"
 
@@ -24,15 +25,6 @@ CString EcritProfil(const DossierTemporaire& dossier, const char* nom, float a0,
     const CString chemin = dossier.Win(nom);
     EXPECT_EQ(profil.SauveSous(chemin), 0);
     return chemin;
-}
-
-template <class T>
-std::unique_ptr<T> Cree(int type)
-{
-    NCOutil* outil = CreeOutil(type, 0);
-    T* t = dynamic_cast<T*>(outil);
-    if (!t) delete outil;
-    return std::unique_ptr<T>(t);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <memory>
-#include <numbers>
 
+#include "core/geometry/NCAngle.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "tools/factory/CreeOutil.h"
 #include "tools/kinds/NCOutilTourForet.h"
@@ -12,19 +12,11 @@
 #include "tools/kinds/NCOutilTourNCotes.h"
 #include "tools/kinds/NCOutilTourParall.h"
 #include "tools/kinds/NCOutilTourRond.h"
+#include "tools/kinds/tests/CreeOutilType.h"
 
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
-
-template <class T>
-std::unique_ptr<T> Cree(int type)
-{
-    NCOutil* outil = CreeOutil(type, 0);
-    T* t = dynamic_cast<T*>(outil);
-    if (!t) delete outil;
-    return std::unique_ptr<T>(t);
-}
+constexpr float PI = NCAngle::Pi;
 
 } // namespace
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <vector>
 
+#include "core/geometry/NCAngle.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "tools/factory/CreeOutil.h"
 #include "tools/kinds/NCOutil3T.h"
@@ -16,10 +16,11 @@
 #include "tools/kinds/NCOutilForet.h"
 #include "tools/kinds/NCOutilPlaquette.h"
 #include "tools/kinds/NCOutilStandard.h"
+#include "tools/kinds/tests/CreeOutilType.h"
 
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
+constexpr float PI = NCAngle::Pi;
 float Deg(float d) { return d * PI / 180.0f; }
 
 // One expected element: its type (0 point, 1 arc), end point, arc centre and cutting word.
@@ -47,15 +48,6 @@ void VerifieProfil(NCOutil& outil, const std::vector<Attendu>& attendus)
         EXPECT_NEAR(e.GetArc().center.x, a.cx, 1e-3);
         EXPECT_NEAR(e.GetArc().center.y, a.cy, 1e-3);
     }
-}
-
-template <class T>
-std::unique_ptr<T> Cree(int type)
-{
-    NCOutil* outil = CreeOutil(type, 0);
-    T* typee = dynamic_cast<T*>(outil);
-    if (!typee) delete outil;
-    return std::unique_ptr<T>(typee);
 }
 
 } // namespace
@@ -175,4 +167,49 @@ TEST(ProfilsOutils, DefaultDimensionsOfEveryKindAreValid)
         ASSERT_TRUE(outil) << type;
         EXPECT_TRUE(outil->IsValide()) << type;
     }
+}
+
+TEST(ProfilsOutils, CuttersKeepTheGenericTripleInTheirOwnRadiusAndCuttingLength)
+{
+    for (int type : {1, 2, 3, 6, 7, 9, 49}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        auto outil = Cree<NCOutilFraisage>(type);
+        auto copie = Cree<NCOutilFraisage>(type);
+        ASSERT_TRUE(outil && copie);
+        outil->SetDimensions(120.0f, 35.0f, 8.0f);
+        float total = 0.0f, coupe = 0.0f, rayon = 0.0f;
+        outil->GetDimensions(total, coupe, rayon);
+        EXPECT_FLOAT_EQ(total, 120.0f);
+        EXPECT_FLOAT_EQ(coupe, 35.0f);
+        EXPECT_FLOAT_EQ(rayon, 8.0f);
+        EXPECT_FLOAT_EQ(outil->GetLongueurTotale(), 120.0f);
+        EXPECT_FLOAT_EQ(outil->GetLongueurCoupe(), 35.0f);
+        EXPECT_FLOAT_EQ(outil->GetRayon(), 8.0f);
+
+        EXPECT_FALSE(copie->IsEgal(outil.get()));
+        copie->Copie(outil.get());
+        EXPECT_TRUE(copie->IsEgal(outil.get()));
+        copie->SetDimensions(120.0f, 36.0f, 8.0f);
+        EXPECT_FALSE(copie->IsEgal(outil.get()));
+        copie->SetDimensions(120.0f, 35.0f, 9.0f);
+        EXPECT_FALSE(copie->IsEgal(outil.get()));
+    }
+    // Another kind with the same triple is not equal.
+    auto standard = Cree<NCOutilFraisage>(1);
+    auto foret = Cree<NCOutilFraisage>(2);
+    ASSERT_TRUE(standard && foret);
+    standard->SetDimensions(120.0f, 35.0f, 8.0f);
+    foret->SetDimensions(120.0f, 35.0f, 8.0f);
+    EXPECT_FALSE(foret->IsEgal(standard.get()));
+}
+
+TEST(ProfilsOutils, CutterKindsStartFromTheirOwnRadiusAndCuttingLength)
+{
+    EXPECT_FLOAT_EQ(NCOutilStandard().GetRayon(), 20.0f);
+    EXPECT_FLOAT_EQ(NCOutilStandard().GetLongueurCoupe(), 80.0f);
+    EXPECT_FLOAT_EQ(NCOutilChanfrein().GetRayon(), 6.0f);
+    EXPECT_FLOAT_EQ(NCOutilChanfrein().GetLongueurCoupe(), 20.0f);
+    EXPECT_FLOAT_EQ(NCOutilConique().GetLongueurCoupe(), 30.0f);
+    EXPECT_FLOAT_EQ(NCOutilApt5().GetLongueurCoupe(), 20.0f);
+    EXPECT_FLOAT_EQ(NCOutilForet().GetLongueurCoupe(), 80.0f);
 }
