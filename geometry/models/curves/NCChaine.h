@@ -10,6 +10,7 @@ public:
     NCVecteur3D* m_pPoints = nullptr;
 
     NCChaine() : NCCourbe(CLASSE) {}
+    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
     ~NCChaine() override;
 
     void CalculePoint(float t, NCVecteur3D& point, NCVecteur3D* tangente) override;

@@ -27,6 +27,7 @@ public:
     unsigned char m_bGrille = 0;
 
     NCNsurf() : NCSurface(CLASSE) {}
+    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
     ~NCNsurf() override;
 
     void ConstruitFilaire(NCObjetCol* objet, float tolerance) override;

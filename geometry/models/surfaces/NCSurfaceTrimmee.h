@@ -25,6 +25,7 @@ public:
     std::vector<NCBoucleUV> m_Boucles;
 
     NCSurfaceTrimmee() : NCSurfaceTrimGen(CLASSE) {}
+    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
 
     void ConstruitFilaire(NCObjetCol* objet, float tolerance) override;
     void Facettise(NCObjetCol* objet, float tolerance, int mode) override;

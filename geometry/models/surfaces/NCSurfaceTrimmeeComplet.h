@@ -9,6 +9,7 @@ public:
     static constexpr int CLASSE = 27;
 
     NCSurfaceTrimmeeComplet() : NCSurfaceTrimGen(CLASSE) {}
+    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
     ~NCSurfaceTrimmeeComplet() override;
 
     void ConstruitFilaire(NCObjetCol* objet, float tolerance) override;

@@ -1,0 +1,160 @@
+#include "geometry/models/lecture/LectureInterface.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+thread_local bool s_bInvalide = false;
+thread_local int s_nFormat = 0;
+
+struct Composite {
+    int code;
+    int interne;
+    int classe;
+};
+
+const Composite kComposites[] = {
+    {0x1002, 0x0002, 24}, {0x1008, 0x0008, 24}, {0x1010, 0x0010, 24}, {0x1022, 0x0022, 24},
+    {0x1400, 0x0400, 24}, {0x8407, 0x0025, 24},
+    {0x2002, 0x0002, 25}, {0x2008, 0x0008, 25}, {0x2010, 0x0010, 25}, {0x2022, 0x0022, 25},
+    {0x2400, 0x0400, 25}, {0x3012, 0x3011, 25}, {0x8405, 0x0025, 25},
+    {0x8002, 0x0002, 23}, {0x8008, 0x0008, 23}, {0x8010, 0x0010, 23}, {0x8400, 0x0400, 23},
+    {0x8402, 0x0025, 23},
+    {0x3001, 0x0800, 26}, {0x3010, 0x0025, 26},
+    {0x3011, 0x0400, 21},
+    {0x3002, 0x3001, 22}, {0x3013, 0x3012, 22}, {0x4002, 0x1002, 22}, {0x4008, 0x1008, 22},
+    {0x4020, 0x0020, 22}, {0x4022, 0x1022, 22}, {0x4030, 0x0030, 22}, {0x4031, 0x0031, 22},
+    {0x4032, 0x0032, 22}, {0x4102, 0x2002, 22}, {0x4108, 0x2008, 22}, {0x4122, 0x2022, 22},
+    {0x4202, 0x8002, 22}, {0x4208, 0x8008, 22}, {0x4300, 0x0300, 22}, {0x4400, 0x1400, 22},
+    {0x4401, 0x8400, 22}, {0x4402, 0x2400, 22}, {0x4500, 0x1010, 22}, {0x4800, 0x0800, 22},
+    {0x8403, 0x8402, 22}, {0x8404, 0x8405, 22}, {0x8406, 0x8407, 22},
+    {0x3052, 0x3001, 27}, {0x3063, 0x3012, 27}, {0x4052, 0x1002, 27}, {0x4058, 0x1008, 27},
+    {0x4070, 0x0020, 27}, {0x4072, 0x1022, 27}, {0x4080, 0x0030, 27}, {0x4081, 0x0031, 27},
+    {0x4082, 0x0032, 27}, {0x4152, 0x2002, 27}, {0x4158, 0x2008, 27}, {0x4172, 0x2022, 27},
+    {0x4252, 0x8002, 27}, {0x4258, 0x8008, 27}, {0x4350, 0x0300, 27}, {0x4450, 0x1400, 27},
+    {0x4451, 0x8400, 27}, {0x4452, 0x2400, 27}, {0x4550, 0x1010, 27}, {0x4850, 0x0800, 27},
+    {0x4A00, 0x0A00, 27}, {0x8453, 0x8402, 27}, {0x8454, 0x8405, 27}, {0x8456, 0x8407, 27},
+};
+
+int ClasseSimple(int code)
+{
+    switch (code) {
+    case 0x0001: return 3;
+    case 0x0002: return 13;
+    case 0x0008: return 14;
+    case 0x0010: return 15;
+    case 0x0020: return 11;
+    case 0x0021: return 12;
+    case 0x0022: return 20;
+    case 0x0025: return 16;
+    case 0x0030: return 8;
+    case 0x0031: return 9;
+    case 0x0032: return 10;
+    case 0x0040: return 1;
+    case 0x0080: return 2;
+    case 0x0100: return 4;
+    case 0x0200: return 18;
+    case 0x0201: return 19;
+    case 0x0300: return 6;
+    case 0x0400: return 17;
+    case 0x0800: return 7;
+    case 0x0A00: return 28;
+    default: return 0;
+    }
+}
+}  // namespace
+
+void InverseOctets(void* mots, int n)
+{
+    auto* octets = static_cast<unsigned char*>(mots);
+    for (int i = 0; i < n; ++i, octets += 4) {
+        unsigned char o = octets[0];
+        octets[0] = octets[3];
+        octets[3] = o;
+        o = octets[1];
+        octets[1] = octets[2];
+        octets[2] = o;
+    }
+}
+
+bool LitMots(FILE* fichier, unsigned char permute, void* mots, int n)
+{
+    if (n <= 0) return true;
+    const size_t lus = fread(mots, 4, size_t(n), fichier);
+    if (lus < size_t(n)) std::memset(static_cast<unsigned char*>(mots) + lus * 4, 0, (size_t(n) - lus) * 4);
+    if (permute) InverseOctets(mots, n);
+    return lus == size_t(n);
+}
+
+int LitMot(FILE* fichier, unsigned char permute)
+{
+    int32_t mot = 0;
+    LitMots(fichier, permute, &mot, 1);
+    return mot;
+}
+
+float LitValeur(FILE* fichier, unsigned char permute)
+{
+    float valeur = 0.0f;
+    LitMots(fichier, permute, &valeur, 1);
+    return valeur;
+}
+
+void LitPoint(FILE* fichier, unsigned char permute, NCVecteur3D& point)
+{
+    float xyz[3];
+    LitMots(fichier, permute, xyz, 3);
+    point.x = xyz[0];
+    point.y = xyz[1];
+    point.z = xyz[2];
+}
+
+unsigned char LitOctet(FILE* fichier)
+{
+    const int c = fgetc(fichier);
+    return c == EOF ? 0 : static_cast<unsigned char>(c);
+}
+
+long OctetsRestants(FILE* fichier)
+{
+    const long position = ftell(fichier);
+    if (position < 0 || fseek(fichier, 0, SEEK_END) != 0) return 0;
+    const long fin = ftell(fichier);
+    fseek(fichier, position, SEEK_SET);
+    return fin > position ? fin - position : 0;
+}
+
+bool CompteLisible(FILE* fichier, long n, long minimum, long maximum, long motsParItem)
+{
+    if (n < minimum || n > maximum) {
+        s_bInvalide = true;
+        return false;
+    }
+    const long long octets = static_cast<long long>(n) * motsParItem * 4;
+    if (octets > OctetsRestants(fichier)) {
+        s_bInvalide = true;
+        return false;
+    }
+    return true;
+}
+
+void SignaleEnregistrementInvalide() { s_bInvalide = true; }
+bool IsEnregistrementInvalide() { return s_bInvalide; }
+void EffaceEnregistrementInvalide() { s_bInvalide = false; }
+
+void SetFormatLecture(int format) { s_nFormat = format; }
+int GetFormatLecture() { return s_nFormat; }
+
+void TypeEntiteDepuisCode(int code, int& codeInterne, int& classe)
+{
+    codeInterne = 0;
+    classe = ClasseSimple(code);
+    if (classe) return;
+    for (const Composite& c : kComposites) {
+        if (c.code == code) {
+            codeInterne = c.interne;
+            classe = c.classe;
+            return;
+        }
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+// A CAD model loaded from one file: its format, the CAD layers that carry geometry, its
+// named coordinate planes and the entities read from its model-entity file.
+#include <cstdio>
+
+#include "core/containers/NCListeD.h"
+#include "core/containers/NCListeTabFixe.h"
+#include "geometry/models/entities/NCCplane.h"
+#include "geometry/models/entities/NCModelEntite.h"
+#include "platform/mfc/CString.h"
+
+class NCModel {
+public:
+    explicit NCModel(int dossier = 0);
+    NCModel(const NCModel&) = delete;
+    NCModel& operator=(const NCModel&) = delete;
+    virtual ~NCModel();
+
+    // Deletes every entity and clears the plane list.
+    void Vide();
+    void Reinitialise();
+
+    const CString& GetNomFichier() const { return m_NomFichier; }
+    void SetNomFichier(const char* nom) { m_NomFichier = nom; }
+    int GetFormat() const { return m_nFormat; }
+    void SetFormat(int format) { m_nFormat = format; }
+    int GetDossier() const { return m_nDossier; }
+    // Display name of a format code; "undefined" for a code without one.
+    static CString GetNomFormat(int format);
+    // The format code of the file name's suffix (0 when none matches); false, the code
+    // untouched, for a name shorter than 5 characters.
+    bool GetFormatDepuisExtension(int& format) const;
+    float GetTolerance() const { return m_fTolerance; }
+    void SetTolerance(float tolerance) { m_fTolerance = tolerance; }
+    float GetToleranceRevolution() const { return m_fToleranceRevolution; }
+    // The file name resolved in the model's folder slot.
+    CString GetCheminComplet() const;
+
+    // Runs the decoder program of that name from the decoder folder on the model's file,
+    // its result "interfac.bin" in the work folder (deleted first). True when the decoder
+    // ran and ended with 0; a decoder that cannot be started shows the warning [3,12,1,1]
+    // with its command line.
+    bool LanceDecodeur(const char* programme);
+    // The command line shown in that warning, and the tolerance argument of the decoders.
+    CString GetLigneCommandeDecodeur(const char* programme) const;
+    CString GetArgumentTolerance() const;
+
+    // Reads a model-entity file: 0 read (also after a stop on a bad record, which shows the
+    // warning [3,12,1,6] and keeps the entities read so far), 1 the file did not open.
+    int LitFichierInterface(const char* chemin);
+    // Reads one non-header record whose code has been read; false stops the reading.
+    bool LitEntite(FILE* fichier, int code);
+    // True when the model's own file reads as a model-entity file: its records up to the
+    // fifth that carries a layer word, or to the end, are all known and sound. The model
+    // is emptied again in every case.
+    bool VerifieFichierInterface();
+    // In a EUCLID model trimmed planes are completely trimmed planes.
+    int ConvertitCodeEuclid(int code) const { return m_nFormat == 5 && code == 0x4300 ? 0x4350 : code; }
+
+    void AjouteEntite(NCModelEntite* entite) { *m_Entites.AjouteElement() = entite; }
+    UINT GetNombreEntites() const { return m_Entites.GetNombre(); }
+    NCModelEntite* GetEntite(UINT i);
+    NCListeD<NCCplane>& GetPlans() { return m_Plans; }
+
+    bool IsCoucheUtilisee(int n) const { return n >= 0 && n < 256 && m_nCouches[n]; }
+    int GetNombreCouchesUtilisees() const;
+    bool IsSansCouche() const { return m_bSansCouche != 0; }
+    int GetEntete(int i) const { return i >= 0 && i < 5 ? m_nEntete[i] : 0; }
+    bool IsPermute() const { return m_bPermute != 0; }
+
+private:
+    // The code word after the byte-order rule; false at the end of the file.
+    bool LitCode(FILE* fichier, int& code);
+    // Steps of LitEntite shared with the check: layer word, lookup, creation, payload.
+    // Null when the record is not sound.
+    NCModelEntite* LitEnregistrement(FILE* fichier, int code, bool& avecCouche);
+
+    int m_nDossier = 0;
+    CString m_NomFichier;
+    int m_nFormat = 0;
+    float m_fTolerance = 0.2f;
+    float m_fToleranceRevolution = 0.5f;
+    int m_nCouches[256] = {};
+    unsigned char m_bSansCouche = 1;
+    NCListeD<NCCplane> m_Plans;
+    NCListeTabFixe<NCModelEntite*> m_Entites{50};
+    unsigned char m_bPermute = 0;
+    int m_nEntete[5] = {};
+};
