@@ -238,4 +238,31 @@ void NCArete::VideSommetsProches()
     sommetsProches->Vide();
 }
 
+bool NCArete::ExisteDoublon() const
+{
+    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+        NCBox* boite = n->valeur;
+        const UINT nombre = boite->aretes.GetNombre();
+        for (UINT i = 0; i < nombre; ++i) {
+            const NCArete* a = *boite->aretes.Element(i);
+            if (a != this && a->actif && a->APourSommet(sommets[0]) && a->APourSommet(sommets[1])) return true;
+        }
+    }
+    return false;
+}
+
+int NCArete::AretesSuperposees(NCListeS<NCArete*>& liste) const
+{
+    liste.Vide();
+    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+        NCBox* boite = n->valeur;
+        const UINT nombre = boite->aretes.GetNombre();
+        for (UINT i = 0; i < nombre; ++i) {
+            NCArete* a = *boite->aretes.Element(i);
+            if (a != this && a->APourSommet(sommets[0]) && a->APourSommet(sommets[1])) AjouteUnique(liste, a);
+        }
+    }
+    return int(liste.GetNombre());
+}
+
 } // namespace NCPolyTool

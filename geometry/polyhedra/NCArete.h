@@ -57,6 +57,10 @@ public:
     void AjouteSommetProche(NCSommet* s);
     void VideSommetsProches();
 
+    // Other edges of the edge's cells with the same two ends, in either order.
+    bool ExisteDoublon() const;
+    int AretesSuperposees(NCListeS<NCArete*>& liste) const;
+
     // Back to the constructed state without touching any other object.
     void Reinitialise();
 };

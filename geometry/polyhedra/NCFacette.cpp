@@ -1,5 +1,6 @@
 #include "geometry/polyhedra/NCFacette.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/geometry/NCAngle.h"
@@ -7,7 +8,9 @@
 #include "core/geometry/NCPln.h"
 #include "geometry/polyhedra/ChevauchementsTriangles.h"
 #include "geometry/polyhedra/NCArete.h"
+#include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCBox.h"
+#include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/NCSommet.h"
 
 namespace NCPolyTool {
@@ -375,6 +378,142 @@ bool NCFacette::TrouveIntersection(int& k1, int& k2, int& numero, float tol) con
         }
     }
     return false;
+}
+
+namespace {
+
+bool MemesSommets(const NCFacette& g, const NCFacette& f)
+{
+    return f.APourSommet(g.sommets[0]) && f.APourSommet(g.sommets[1]) && f.APourSommet(g.sommets[2]);
+}
+
+} // namespace
+
+bool NCFacette::ExisteDoublon() const
+{
+    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+        NCBox* boite = n->valeur;
+        const UINT nombre = boite->facettes.GetNombre();
+        for (UINT i = 0; i < nombre; ++i) {
+            const NCFacette* g = *boite->facettes.Element(i);
+            if (g != this && g->actif && MemesSommets(*this, *g)) return true;
+        }
+    }
+    return false;
+}
+
+int NCFacette::FacettesSuperposees(NCListeS<NCFacette*>& liste) const
+{
+    liste.Vide();
+    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+        NCBox* boite = n->valeur;
+        const UINT nombre = boite->facettes.GetNombre();
+        for (UINT i = 0; i < nombre; ++i) {
+            NCFacette* g = *boite->facettes.Element(i);
+            if (g != this && MemesSommets(*this, *g)) AjouteUnique(liste, g);
+        }
+    }
+    return int(liste.GetNombre());
+}
+
+// The duplicates are gathered first: deleting one takes it out of the cell lists
+// that are being walked.
+int NCFacette::SupprimeDoublons(NCPolyedre& polyedre, int& reprise)
+{
+    NCListeS<NCFacette*> doublons;
+    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+        NCBox* boite = n->valeur;
+        const UINT nombre = boite->facettes.GetNombre();
+        for (UINT i = 0; i < nombre; ++i) {
+            NCFacette* g = *boite->facettes.Element(i);
+            if (g != this && g->actif && MemesSommets(*g, *this)) AjouteUnique(doublons, g);
+        }
+    }
+    int supprimees = 0;
+    NCListeS<NCFacette*> autour;
+    NCListeS<NCFacette*> incidentes;
+    for (NCNoeudListeS<NCFacette*>* n = doublons.GetPremier(); n; n = n->Suivant()) {
+        NCFacette* g = n->valeur;
+        if (!g->actif) continue;
+        autour.Vide();
+        for (NCSommet* s : g->sommets) {
+            if (!s) continue;
+            s->FacettesIncidentes(incidentes);
+            for (NCNoeudListeS<NCFacette*>* m = incidentes.GetPremier(); m; m = m->Suivant())
+                if (m->valeur != g && m->valeur->actif) AjouteUnique(autour, m->valeur);
+        }
+        reprise = std::min(g->numero, numero) - 1;
+        g->Supprime();
+        ++supprimees;
+        polyedre.RecalculeVoisinsLocaux(autour);
+    }
+    return supprimees;
+}
+
+bool NCFacette::SupprimeSiPendante(NCPolyedre& polyedre, int& reprise)
+{
+    int frontieres = 0;
+    for (const NCArete* a : aretes)
+        if (a && a->type == 2) ++frontieres;
+    if (frontieres < 2) return false;
+
+    NCListeS<NCFacette*> autour;
+    NCListeS<NCFacette*> incidentes;
+    if (frontieres == 2) {
+        int j = -1;
+        for (int k = 0; k < 3 && j < 0; ++k)
+            if (aretes[k] && aretes[k]->type == 1) j = k;
+        if (j >= 0) {
+            const NCArete* q = aretes[j];
+            int porteuses = 0;
+            for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+                NCBox* boite = n->valeur;
+                const UINT nombre = boite->facettes.GetNombre();
+                for (UINT i = 0; i < nombre; ++i) {
+                    const NCFacette* g = *boite->facettes.Element(i);
+                    if (g->APourSommet(q->sommets[0]) && g->APourSommet(q->sommets[1])) ++porteuses;
+                }
+            }
+            if (porteuses == 2) {
+                const NCArete* b1 = aretes[(j + 1) % 3];
+                const NCArete* b2 = aretes[(j + 2) % 3];
+                NCSommet* coin = (b1 && b2) ? NCArete::SommetCommun(*b1, *b2) : nullptr;
+                if (coin && coin->FacettesIncidentes(incidentes) == 1) return false;
+            }
+            if (q->sommets[0]) {
+                q->sommets[0]->FacettesIncidentes(incidentes);
+                for (NCNoeudListeS<NCFacette*>* m = incidentes.GetPremier(); m; m = m->Suivant())
+                    *autour.AjouteElement() = m->valeur;
+            }
+            if (q->sommets[1]) {
+                q->sommets[1]->FacettesIncidentes(incidentes);
+                for (NCNoeudListeS<NCFacette*>* m = incidentes.GetPremier(); m; m = m->Suivant())
+                    if (m->valeur->actif) AjouteUnique(autour, m->valeur);
+            }
+        }
+    }
+
+    for (NCArete* a : aretes) {
+        if (!a) continue;
+        for (NCFacette*& f : a->facettes)
+            if (f == this) f = nullptr;
+        a->type = 2;
+        if (!a->facettes[0] && !a->facettes[1]) a->Supprime();
+    }
+    for (NCSommet* s : sommets) {
+        if (!s) continue;
+        int autres = 0;
+        s->FacettesIncidentes(incidentes);
+        for (NCNoeudListeS<NCFacette*>* m = incidentes.GetPremier(); m; m = m->Suivant())
+            if (m->valeur != this) ++autres;
+        if (autres == 0) s->Supprime();
+    }
+    Supprime();
+    polyedre.RecalculeVoisinsLocaux(autour);
+    for (NCNoeudListeS<NCFacette*>* m = autour.GetPremier(); m; m = m->Suivant())
+        if (m->valeur->actif) reprise = std::min(reprise, m->valeur->numero);
+    reprise -= 1;
+    return true;
 }
 
 } // namespace NCPolyTool

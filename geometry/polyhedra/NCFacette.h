@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/containers/NCListeS.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "geometry/polyhedra/NCEntiteTopologique.h"
 
 namespace NCPolyTool {
 
 class NCArete;
+class NCPolyedre;
 class NCSommet;
 
 // A triangular facet. Edge i is opposite corner i and joins corners (i+1) mod 3 and
@@ -55,6 +57,16 @@ public:
     static NCEntiteTopologique* Intersection(const NCFacette& a, const NCFacette& b, float tol, int& k1, int& k2);
     // The first conflict with a facet of the same cells; its entity's number in numero.
     bool TrouveIntersection(int& k1, int& k2, int& numero, float tol) const;
+
+    // Facets of the facet's cells that repeat its three corners.
+    bool ExisteDoublon() const;
+    int FacettesSuperposees(NCListeS<NCFacette*>& liste) const;
+    // Deletes the active facets of the same cells with the same corners and relinks
+    // around each; reprise is the table index the caller's scan resumes after.
+    int SupprimeDoublons(NCPolyedre& polyedre, int& reprise);
+    // Deletes the facet when it hangs by at most one edge, with its unused edges and
+    // corners, and relinks around it.
+    bool SupprimeSiPendante(NCPolyedre& polyedre, int& reprise);
 
     // Back to the constructed state without touching any other object.
     void Reinitialise();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/containers/NCListe.h"
+#include "core/containers/NCListeS.h"
 #include "core/containers/NCTab.h"
 #include "core/geometry/NCBoite3D.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "geometry/polyhedra/NCArete.h"
 #include "geometry/polyhedra/NCBox3.h"
+#include "geometry/polyhedra/NCContour.h"
 #include "core/colours/NCCouleurBase.h"
 #include "geometry/polyhedra/NCFacette.h"
 #include "geometry/polyhedra/NCPolyStat.h"
@@ -42,6 +44,7 @@ public:
     NCTab<NCVecteur3D> normales{0, 100};
     NCTab<NCVecteur3D> normalesAux{0, 100};
     NCTab<int> aretesFrontiere{0, 1000};
+    NCContour contourTravail;
     NCPolyStat stat;
     float tolerance = 0.02f;
     float toleranceMax = 0.2f;
@@ -86,6 +89,58 @@ public:
 
     void SetProgression(bool actif);
 
+    // Edges and neighbours: the edge table built from the welded facets and every
+    // facet linked to its neighbours through the grid.
+    void CalculeVoisins(float tolerance);
+    void RecalculeVoisins();
+    // Relinks the facets of the list after a local change, joins them to the outside
+    // facets that share their edges and orients them from such a neighbour. Throws the
+    // int 1 when a new edge made the tables move.
+    void RecalculeVoisinsLocaux(NCListeS<NCFacette*>& facettes);
+    void RecalculeVoisinsAutour(NCListeS<NCFacette*>& facettes);
+    void RecalculeVoisinsParBoites(NCListeS<NCFacette*>& facettes);
+    // Orients the facets of the list reachable from f through neighbours like f;
+    // returns how many it reached and adds the inversions to the counter.
+    int PropageOrientation(NCFacette* f, NCListeS<NCFacette*>& facettes, int* inversions = nullptr);
+
+    // Removes one end of every edge no longer than the tolerance (the flatter one) and
+    // refills its star; returns the number of vertices removed.
+    int ContracteAretes(float tolerance);
+
+    // Simple repair: flat facets (a corner on the opposite edge within t) lose that
+    // corner by an edge flip where the surface folds sharply, else by vertex removal.
+    int ReparationSimple(float tolerance);
+    int SupprimeFacettesPlates(NCListeS<NCFacette*>& facettes, int& minimum, bool bascule, float tolerance);
+    // Moves v onto its opposite edge a of c at p and flips a with the facet across;
+    // undone when refuse is set and two facets around then meet.
+    bool BasculeArete(NCFacette* c, NCArete* a, NCSommet* v, const NCVecteur3D& p, int& minimum, bool refuse,
+                      float tolerance);
+
+    // Closes holes of three border edges; returns the facets made.
+    int BoucheTrousTriangles(float tolerance, bool affine);
+    // The out ints receive the numbers of the three edges of the hole.
+    int BoucheTrouTriangle(NCArete* a, float tolerance, bool affine, int* areteA = nullptr, int* areteB = nullptr,
+                           int* areteC = nullptr);
+    int BoucheTrouTriangleArete(NCArete* a, float tolerance, bool affine) { return BoucheTrouTriangle(a, tolerance, affine); }
+
+    // Orients every facet like an outward seed facet; true when no seed was found or
+    // some facets were not reached (a disjoint mesh).
+    bool Oriente();
+
+    // Display steps: sharp edges by angle (radians), smoothed corner normals.
+    void CalculeAretesVives(float angle);
+    void LisseNormales(float angle, float tolerance);
+    bool IsPresDuFil(const NCVecteur3D& point, float distance);
+
+    // Welding and clean-up of the facet soup.
+    void FactoriseSommets(float tolerance);
+    int SupprimeFacettesNulles(float tolerance);
+    int CalculeNormales();
+    int SupprimeFacettesDoublons(float tolerance);
+    int SupprimeFacettesDoublonsListe(NCListeS<NCFacette*>& facettes, float tolerance);
+    int SupprimeFacettesPendantes(float tolerance);
+    int SupprimeFacettesPendantesListe(NCListeS<NCFacette*>& facettes, float tolerance);
+
     // ASCII STL and the repair log.
     bool LitSTL(const char* nom);
     bool EcritSTL(const char* nom);
@@ -93,6 +148,11 @@ public:
     CString& GetStatistiques(CString& texte) const;
 
 private:
+    // Links the active facets to new edges of an emptied edge table with room for three
+    // edges a facet, then bins the edges and facets.
+    void LieFacettes();
+    void PrepareTableAretes();
+
     template <class T>
     T* NouvelleEntite(NCTab<T>* NCPolyedre::*table, bool& deplace);
 };

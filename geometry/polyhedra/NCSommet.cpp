@@ -1,9 +1,15 @@
 #include "geometry/polyhedra/NCSommet.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/geometry/NCAngle.h"
 #include "core/geometry/TestsGeometriques.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCArete.h"
 #include "geometry/polyhedra/NCBox.h"
+#include "geometry/polyhedra/NCContour.h"
 #include "geometry/polyhedra/NCFacette.h"
 #include "geometry/polyhedra/NCProjectionSommet.h"
 
@@ -149,6 +155,89 @@ float DistancePointArete(const NCVecteur3D& p, const NCArete& arete)
 bool IsPresDeDroite(const NCVecteur3D& a, const NCVecteur3D& b, const NCVecteur3D& p, float tol)
 {
     return DistancePointSegment(p, a, b, 0) < tol;
+}
+
+namespace {
+
+// The angle between the normals of consecutive star facets about their common edge,
+// directed towards the vertex, with the edge's length; false without a common edge.
+bool AngleAutourArete(const NCSommet* v, const NCFacette& f, const NCFacette& g, float& theta, float& longueur)
+{
+    const NCArete* e = NCFacette::AreteCommune(f, g);
+    if (!e) return false;
+    NCVecteur3D axe = e->Direction();
+    if (e->sommets[0] == v) axe = -axe;
+    NCAngle a;
+    a.AngleOriente(f.normale, g.normale, axe);
+    theta = a;
+    longueur = e->Longueur();
+    return true;
+}
+
+template <class Action>
+bool PourChaquePaire(NCSommet* v, Action action)
+{
+    NCContour etoile;
+    if (!etoile.ConstruitEtoile(v)) return false;
+    std::vector<NCFacette*> f;
+    for (NCNoeudListeS<NCFacette*>* n = etoile.facettes.GetPremier(); n; n = n->Suivant()) f.push_back(n->valeur);
+    for (size_t i = 0; i < f.size(); ++i) {
+        float theta = 0.0f;
+        float longueur = 0.0f;
+        if (AngleAutourArete(v, *f[i], *f[(i + 1) % f.size()], theta, longueur)) action(theta, longueur);
+    }
+    return true;
+}
+
+} // namespace
+
+float NCSommet::CourbureMoyenne()
+{
+    float somme = 0.0f;
+    if (!PourChaquePaire(this, [&](float theta, float longueur) { somme += longueur * std::fabs(theta); })) return 0.0f;
+    return 0.5f * somme;
+}
+
+float NCSommet::AngleMaxNormales(float& angle)
+{
+    float maxi = 0.0f;
+    PourChaquePaire(this, [&](float theta, float) { maxi = std::max(maxi, std::fabs(theta)); });
+    angle = maxi;
+    return angle;
+}
+
+bool NCSommet::NormaleMoyenne(float angleLimite, NCVecteur3D& n)
+{
+    NCContour etoile;
+    if (!etoile.ConstruitEtoile(this)) return false;
+    n = NCVecteur3D(0, 0, 0);
+    const NCFacette* derniere = nullptr;
+    for (NCNoeudListeS<NCFacette*>* m = etoile.facettes.GetPremier(); m; m = m->Suivant()) {
+        const NCFacette& f = *m->valeur;
+        int i0 = 2;
+        for (int i = 0; i < 3; ++i) {
+            if (f.aretes[i] && f.aretes[(i + 1) % 3] &&
+                NCArete::SommetCommun(*f.aretes[i], *f.aretes[(i + 1) % 3]) == this) {
+                i0 = i;
+                break;
+            }
+        }
+        const NCArete* a1 = f.aretes[i0];
+        const NCArete* a2 = f.aretes[(i0 + 1) % 3];
+        if (!a1 || !a2) continue;
+        NCVecteur3D d1 = a1->sommets[0] == this ? *a1->sommets[1] - *this : *a1->sommets[0] - *this;
+        NCVecteur3D d2 = a2->sommets[0] == this ? *a2->sommets[1] - *this : *a2->sommets[0] - *this;
+        NCAngle angle;
+        angle.AngleEntre(d1, d2);
+        const float w = std::fabs(float(angle) * 57.295776f);
+        float diedre = 0.0f;
+        if (!derniere || NCFacette::AngleDiedre(diedre, *derniere, f) <= angleLimite) {
+            n = n + f.normale * w;
+            derniere = &f;
+        }
+    }
+    n.Normalise();
+    return true;
 }
 
 } // namespace NCPolyTool

@@ -50,6 +50,14 @@ public:
     // Withdraws the record from the edges it names and deletes it.
     void SupprimeProjection();
 
+    // Measures over the star of the vertex (whose chaining orients its facets like the
+    // first): 0, or false with n untouched, when the star cannot be built.
+    float CourbureMoyenne();
+    float AngleMaxNormales(float& angle);
+    // Corner-angle weighted normal of the facets within the limit dihedral angle of the
+    // last facet taken.
+    bool NormaleMoyenne(float angleLimite, NCVecteur3D& n);
+
     // Back to the constructed state without touching any other object (the owner
     // empties the grid lists itself).
     void Reinitialise();

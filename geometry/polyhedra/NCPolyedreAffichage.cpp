@@ -1,0 +1,94 @@
+#include <cmath>
+
+#include "core/geometry/NCAngle.h"
+#include "geometry/polyhedra/NCPolyedre.h"
+
+// The display steps: sharp edges and smoothed corner normals.
+namespace NCPolyTool {
+
+namespace {
+
+constexpr float DegresParRadian = 57.295776f;
+
+// The corner angle of f at corner j, in degrees.
+float AngleDuCoin(const NCFacette& f, int j)
+{
+    const NCVecteur3D& t = *f.sommets[j];
+    NCAngle a;
+    a.AngleEntre(*f.sommets[(j + 1) % 3] - t, *f.sommets[(j + 2) % 3] - t);
+    return float(a) * DegresParRadian;
+}
+
+} // namespace
+
+void NCPolyedre::CalculeAretesVives(float angle)
+{
+    NCArete* aretes = tabAretes->GetElements();
+    const UINT n = tabAretes->GetNombre();
+    progression.DebutEtape(int(n), 2);
+    for (UINT i = 0; i < n; ++i) {
+        progression.Element(int(i));
+        NCArete& a = aretes[i];
+        if (!a.actif || !a.facettes[0] || !a.facettes[1]) continue;
+        const NCVecteur3D& na = a.facettes[0]->normale;
+        const NCVecteur3D& nb = a.facettes[1]->normale;
+        if (!(na.ProduitScalaire(nb) > 0.0f)) continue;
+        const float x = na.ProduitVectoriel(nb).Norme();
+        if (x <= 0.99f && std::asin(x) < angle) a.vive = 0;
+    }
+}
+
+void NCPolyedre::LisseNormales(float angle, float)
+{
+    NCFacette* facettes = tabFacettes->GetElements();
+    const UINT nf = tabFacettes->GetNombre();
+    progression.DebutEtape(int(nf), 5);
+    normales.RAZ();
+    if (normales.Capacite() < 3 * nf) normales.Dimensionne(3 * nf);
+    for (UINT i = 0; i < nf; ++i)
+        for (int& k : facettes[i].indicesNormales) k = -1;
+
+    for (UINT i = 0; i < nf; ++i) {
+        progression.Element(int(i));
+        NCFacette* f = &facettes[i];
+        if (!f->actif) continue;
+        for (int j = 0; j < 3; ++j) {
+            if (f->indicesNormales[j] >= 0 || !f->sommets[0] || !f->sommets[1] || !f->sommets[2]) continue;
+            const NCSommet* t = f->sommets[j];
+            NCVecteur3D n = f->normale * AngleDuCoin(*f, j);
+            NCFacette* v = f->voisines[(j + 1) % 3];
+            const NCFacette* precedente = f;
+            int pas = 0;
+            while (v && v != f && v->actif) {
+                const int k = v->sommets[0] == t ? 0 : (v->sommets[1] == t ? 1 : 2);
+                if (NCFacette::AngleNormales(*f, *v) < angle) n = n + v->normale * AngleDuCoin(*v, k);
+                if (++pas >= 100) break;
+                NCFacette* suivante = nullptr;
+                for (NCFacette* g : v->voisines) {
+                    if (g && g->actif && g != precedente && g->APourSommet(t)) {
+                        suivante = g;
+                        break;
+                    }
+                }
+                precedente = v;
+                v = suivante;
+            }
+            n.Normalise();
+            NCVecteur3D* place = normales.AjouteElement();
+            *place = n;
+            f->indicesNormales[j] = int(normales.GetNombre()) - 1;
+        }
+    }
+}
+
+bool NCPolyedre::IsPresDuFil(const NCVecteur3D& point, float distance)
+{
+    const UINT n = fil.GetNombre();
+    for (UINT i = 0; i < n; ++i) {
+        const NCFilPoint* p = fil.Element(i);
+        if (p->EstPointPropre() && p->GetPoint().Distance(point) < distance) return true;
+    }
+    return false;
+}
+
+} // namespace NCPolyTool

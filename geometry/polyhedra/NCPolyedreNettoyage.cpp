@@ -1,0 +1,152 @@
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCPolyedre.h"
+
+// The cleaning steps of the repair: vertex welding, degenerate, duplicate and
+// dangling facets, physical normals.
+namespace NCPolyTool {
+
+namespace {
+
+// Vertices are matched by their largest coordinate difference; the tolerance of the
+// step only widens the cells.
+constexpr float DistanceSoudure = 1e-5f;
+
+int CellulesParAxe(int nombreFacettes)
+{
+    const int n = nombreFacettes / 8;
+    const int c = int(std::pow(double(n), 0.3333333333333333));
+    return 2 * (c / 2) + 2;
+}
+
+} // namespace
+
+void NCPolyedre::FactoriseSommets(float tol)
+{
+    const int a = CellulesParAxe(int(tabFacettes->GetNombre()));
+    grille.Construit(a, a, a, boite, tol);
+
+    // Reserved whole: the facets point into the new table while it fills. Room for
+    // every corner too, in case facets share corner objects beyond the old table.
+    const UINT nf = tabFacettes->GetNombre();
+    NCTab<NCSommet>* nouveaux = new NCTab<NCSommet>(0, tabSommets->GetPas());
+    nouveaux->Dimensionne(std::max({tabSommets->GetNombre(), 3 * nf, 1u}));
+
+    NCFacette* facettes = tabFacettes->GetElements();
+    progression.DebutEtape(int(nf), 5);
+    for (UINT i = 0; i < nf; ++i) {
+        progression.Element(int(i));
+        for (int j = 0; j < 3; ++j) {
+            NCSommet* v = facettes[i].sommets[j];
+            if (!v) continue;
+            NCBox* cellules[8];
+            const int nc = grille.BoitesDuPoint(*v, cellules);
+            NCSommet* trouve = nullptr;
+            for (int c = 0; c < nc; ++c) {
+                NCSommet* w = cellules[c]->TrouveSommet(*v, DistanceSoudure);
+                if (w && (!trouve || w->numero <= trouve->numero)) trouve = w;
+            }
+            if (trouve) {
+                facettes[i].sommets[j] = trouve;
+                continue;
+            }
+            NCSommet* s = nouveaux->AjouteElement();
+            *s = *v;
+            s->OublieBoites();
+            s->numero = int(nouveaux->GetNombre()) - 1;
+            s->actif = 1;
+            for (int c = 0; c < nc; ++c) cellules[c]->AjouteSommet(s);
+            facettes[i].sommets[j] = s;
+        }
+    }
+    delete tabSommets;
+    tabSommets = nouveaux;
+}
+
+int NCPolyedre::SupprimeFacettesNulles(float)
+{
+    NCTab<NCFacette> travail(tabFacettes->GetTaillePreset(), tabFacettes->GetPas() ? tabFacettes->GetPas() : 100);
+    travail = *tabFacettes;
+    tabFacettes->RAZ();
+    const UINT n = travail.GetNombre();
+    progression.DebutEtape(int(n), 50);
+    int nulles = 0;
+    for (UINT i = 0; i < n; ++i) {
+        progression.Element(int(i));
+        const NCFacette& f = travail.GetElements()[i];
+        if (!f.actif) continue;
+        if (f.IsDegeneree()) {
+            ++nulles;
+            continue;
+        }
+        if (NCFacette* copie = tabFacettes->AjouteElement()) *copie = f;
+    }
+    return nulles;
+}
+
+int NCPolyedre::CalculeNormales()
+{
+    NCFacette* facettes = tabFacettes->GetElements();
+    const UINT n = tabFacettes->GetNombre();
+    progression.DebutEtape(int(n), 50);
+    int nulles = 0;
+    for (UINT i = 0; i < n; ++i)
+        if (facettes[i].actif && !facettes[i].CalculeNormale()) ++nulles;
+    return nulles;
+}
+
+int NCPolyedre::SupprimeFacettesDoublons(float)
+{
+    progression.DebutEtape(int(tabFacettes->GetNombre()), 50);
+    int supprimees = 0;
+    // Every pass deletes a facet or moves on by one: the scan ends within the table.
+    for (int i = 0; i < int(tabFacettes->GetNombre()); ++i) {
+        NCFacette* f = &tabFacettes->GetElements()[i];
+        if (!f->actif) continue;
+        int reprise = i;
+        const int n = f->SupprimeDoublons(*this, reprise);
+        supprimees += n;
+        if (n > 0 && reprise < i) i = reprise < -1 ? -1 : reprise;
+    }
+    return supprimees;
+}
+
+int NCPolyedre::SupprimeFacettesDoublonsListe(NCListeS<NCFacette*>& liste, float)
+{
+    int supprimees = 0;
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {
+        if (!n->valeur || !n->valeur->actif) continue;
+        int reprise = n->valeur->numero;
+        supprimees += n->valeur->SupprimeDoublons(*this, reprise);
+    }
+    return supprimees;
+}
+
+int NCPolyedre::SupprimeFacettesPendantes(float)
+{
+    int supprimees = 0;
+    for (int i = 0; i < int(tabFacettes->GetNombre()); ++i) {
+        NCFacette* f = &tabFacettes->GetElements()[i];
+        if (!f->actif) continue;
+        int reprise = i;
+        if (!f->SupprimeSiPendante(*this, reprise)) continue;
+        ++supprimees;
+        i = reprise < -1 ? -1 : reprise;
+    }
+    return supprimees;
+}
+
+int NCPolyedre::SupprimeFacettesPendantesListe(NCListeS<NCFacette*>& liste, float)
+{
+    int supprimees = 0;
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {
+        if (!n->valeur || !n->valeur->actif) continue;
+        int reprise = n->valeur->numero;
+        if (n->valeur->SupprimeSiPendante(*this, reprise)) ++supprimees;
+    }
+    return supprimees;
+}
+
+} // namespace NCPolyTool

@@ -1,0 +1,226 @@
+#include <algorithm>
+#include <vector>
+
+#include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCContour.h"
+#include "geometry/polyhedra/NCPolyedre.h"
+
+// Simple repair: removal of flat facets by edge flips (with undo) or vertex removal.
+namespace NCPolyTool {
+
+namespace {
+
+constexpr float DegresParRadian = 57.295776f;
+
+// The first corner of c lying on its opposite edge within t: its index, -1 when none.
+int CoinPlat(const NCFacette& c, float t, NCVecteur3D& p)
+{
+    for (int k = 0; k < 3; ++k) {
+        const NCArete* a = c.aretes[k];
+        const NCSommet* v = c.sommets[k];
+        if (!a || !v || !a->sommets[0] || !a->sommets[1]) continue;
+        if (a->ProjettePoint(*v, p, t) && v->Distance(p) < t) return k;
+    }
+    return -1;
+}
+
+bool PliVif(NCSommet* v, float angleVif)
+{
+    float angle = 0.0f;
+    v->AngleMaxNormales(angle);
+    return angle * DegresParRadian > 2.0f * angleVif;
+}
+
+// The facet state a flip changes and its undo restores.
+struct EtatFacette {
+    NCSommet* sommets[3];
+    NCArete* aretes[3];
+    NCFacette* voisines[3];
+    int indicesNormales[3];
+    NCVecteur3D normale, centre;
+    float rayon;
+
+    explicit EtatFacette(const NCFacette& f) : normale(f.normale), centre(f.centre), rayon(f.rayon)
+    {
+        for (int k = 0; k < 3; ++k) {
+            sommets[k] = f.sommets[k];
+            aretes[k] = f.aretes[k];
+            voisines[k] = f.voisines[k];
+            indicesNormales[k] = f.indicesNormales[k];
+        }
+    }
+    void Restaure(NCFacette& f) const
+    {
+        for (int k = 0; k < 3; ++k) {
+            f.sommets[k] = sommets[k];
+            f.aretes[k] = aretes[k];
+            f.voisines[k] = voisines[k];
+            f.indicesNormales[k] = indicesNormales[k];
+        }
+        f.normale = normale;
+        f.centre = centre;
+        f.rayon = rayon;
+    }
+};
+
+} // namespace
+
+bool NCPolyedre::BasculeArete(NCFacette* c, NCArete* a, NCSommet* v, const NCVecteur3D& p, int& minimum, bool refuse,
+                              float t)
+{
+    if (!c || !a || !v || a->APourSommet(v)) return false;
+    NCFacette* g = a->facettes[0] != c ? a->facettes[0] : a->facettes[1];
+    if (g == c) g = nullptr;
+    const NCVecteur3D positionV = *v;
+    NCSommet* bouts[2] = {a->sommets[0], a->sommets[1]};
+    NCFacette* facettesA[2] = {a->facettes[0], a->facettes[1]};
+    const EtatFacette etatC(*c);
+    const EtatFacette etatG = g ? EtatFacette(*g) : EtatFacette(*c);
+
+    v->SetPosition(p);
+    NCListeS<NCFacette*> autour;
+    v->FacettesIncidentes(autour);
+    if (!g) {
+        a->Supprime();
+        c->Supprime();
+        RetireOccurrences(autour, c);
+        RecalculeVoisinsLocaux(autour);
+        minimum = c->numero;
+        return true;
+    }
+    NCSommet* w = NCFacette::SommetOppose(*g, a);
+    if (!w) {
+        v->SetPosition(positionV);
+        return false;
+    }
+    for (NCFacette* h : g->voisines)
+        if (h && h->actif && h != c) AjouteUnique(autour, h);
+    AjouteUnique(autour, g);
+    NCSommet* x = a->sommets[0];
+    NCSommet* y = a->sommets[1];
+    c->sommets[0] = w;
+    c->sommets[1] = v;
+    c->sommets[2] = y;
+    g->sommets[0] = v;
+    g->sommets[1] = w;
+    g->sommets[2] = x;
+    a->sommets[0] = v;
+    a->sommets[1] = w;
+    c->CalculeNormale();
+    g->CalculeNormale();
+
+    auto rebine = [&]() {
+        v->RetireDesBoites();
+        grille.AjouteSommet(v);
+        a->RetireDesBoites();
+        grille.AjouteArete(a);
+        NCListeS<NCArete*> aretes;
+        v->AretesIncidentes(aretes);
+        for (NCNoeudListeS<NCArete*>* n = aretes.GetPremier(); n; n = n->Suivant()) {
+            n->valeur->RetireDesBoites();
+            grille.AjouteArete(n->valeur);
+        }
+        RecalculeVoisinsLocaux(autour);
+        c->RetireDesBoites();
+        grille.AjouteFacette(c);
+        for (NCNoeudListeS<NCFacette*>* n = autour.GetPremier(); n; n = n->Suivant()) {
+            n->valeur->RetireDesBoites();
+            grille.AjouteFacette(n->valeur);
+        }
+    };
+    rebine();
+
+    if (refuse) {
+        bool rencontre = false;
+        for (NCNoeudListeS<NCFacette*>* n = autour.GetPremier(); n && !rencontre; n = n->Suivant())
+            for (NCNoeudListeS<NCFacette*>* m = n->Suivant(); m && !rencontre; m = m->Suivant()) {
+                int k1 = 0, k2 = 0;
+                NCFacette::Intersection(*n->valeur, *m->valeur, t, k1, k2);
+                rencontre = k1 != 0;
+            }
+        if (rencontre) {
+            v->SetPosition(positionV);
+            a->sommets[0] = bouts[0];
+            a->sommets[1] = bouts[1];
+            a->facettes[0] = facettesA[0];
+            a->facettes[1] = facettesA[1];
+            etatC.Restaure(*c);
+            etatG.Restaure(*g);
+            rebine();
+            return false;
+        }
+    }
+    minimum = int(tabFacettes->GetNombre()) + 1;
+    for (NCNoeudListeS<NCFacette*>* n = autour.GetPremier(); n; n = n->Suivant())
+        minimum = std::min(minimum, n->valeur->numero);
+    return true;
+}
+
+int NCPolyedre::SupprimeFacettesPlates(NCListeS<NCFacette*>& liste, int& minimum, bool bascule, float t)
+{
+    minimum = 100000000;
+    int compte = 0;
+    NCContour contour;
+    std::vector<NCFacette*> facettes;
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) facettes.push_back(n->valeur);
+    // A flip starts the walk again; the restarts are bounded so that flips that undo
+    // each other cannot loop.
+    int reprises = 3 * int(facettes.size()) + 3;
+    for (size_t i = 0; i < facettes.size(); ++i) {
+        NCFacette* c = facettes[i];
+        if (!c || !c->actif) continue;
+        NCVecteur3D p;
+        const int k = CoinPlat(*c, t, p);
+        if (k < 0) continue;
+        NCSommet* v = c->sommets[k];
+        int m = 0;
+        if (bascule && reprises > 0 && PliVif(v, angleVif) && BasculeArete(c, c->aretes[k], v, p, m, true, t)) {
+            --reprises;
+            i = size_t(-1);
+            continue;
+        }
+        if (!contour.ConstruitEtoile(v)) continue;
+        contour.NormaleDesFacettes();
+        if (!contour.SupprimeCentre(*this, t, true, false)) continue;
+        ++compte;
+        minimum = std::min(minimum, contour.NumeroMinFacettes() - 1);
+        NCListeS<NCFacette*> nouvelles = contour.facettes;
+        int mr = 0;
+        compte += SupprimeFacettesPlates(nouvelles, mr, bascule, t);
+        minimum = std::min(minimum, mr);
+    }
+    return compte;
+}
+
+int NCPolyedre::ReparationSimple(float t)
+{
+    NCContour contour;
+    progression.DebutEtape(int(tabFacettes->GetNombre()), 5);
+    int compte = 0;
+    // Every step back follows a flip, and flips are bounded.
+    int bascules = 3 * int(tabFacettes->GetNombre()) + 3;
+    for (int i = 0; i < int(tabFacettes->GetNombre()); ++i) {
+        progression.Element(i);
+        NCFacette* c = &tabFacettes->GetElements()[i];
+        if (!c->actif) continue;
+        NCVecteur3D p;
+        const int k = CoinPlat(*c, t, p);
+        if (k < 0) continue;
+        NCSommet* v = c->sommets[k];
+        int minimum = 0;
+        if (bascules > 0 && PliVif(v, angleVif) && BasculeArete(c, c->aretes[k], v, p, minimum, true, t)) {
+            --bascules;
+            i = std::min(i, minimum);
+            continue;
+        }
+        if (!contour.ConstruitEtoile(v)) continue;
+        contour.NormaleDesFacettes();
+        if (!contour.SupprimeCentre(*this, t, true, false)) continue;
+        NCListeS<NCFacette*> nouvelles = contour.facettes;
+        int m = 0;
+        compte += 1 + SupprimeFacettesPlates(nouvelles, m, true, t);
+    }
+    return compte;
+}
+
+} // namespace NCPolyTool

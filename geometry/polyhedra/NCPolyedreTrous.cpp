@@ -1,0 +1,94 @@
+#include "geometry/polyhedra/NCBox.h"
+#include "geometry/polyhedra/NCPolyedre.h"
+
+// Holes of three border edges, closed by one facet.
+namespace NCPolyTool {
+
+int NCPolyedre::BoucheTrousTriangles(float t, bool affine)
+{
+    int faites = 0;
+    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
+        NCArete* a = &tabAretes->GetElements()[i];
+        if (a->actif && a->type == 2) faites += BoucheTrouTriangle(a, t, affine);
+    }
+    return faites;
+}
+
+int NCPolyedre::BoucheTrouTriangle(NCArete* a, float t, bool affine, int* areteA, int* areteB, int* areteC)
+{
+    if (!a || !a->actif || a->type != 2 || !a->sommets[0] || !a->sommets[1]) return 0;
+    NCArete* b = nullptr;
+    NCArete* c = nullptr;
+    NCSommet* r = nullptr;
+    NCSommet* s = nullptr;
+    for (NCNoeudListeS<NCBox*>* n = a->boites.GetPremier(); n && !b; n = n->Suivant()) {
+        const UINT na = n->valeur->aretes.GetNombre();
+        for (UINT i = 0; i < na && !b; ++i) {
+            NCArete* e = *n->valeur->aretes.Element(i);
+            if (!e->actif || e == a || e->type != 2) continue;
+            if (NCSommet* commun = NCArete::SommetCommun(*a, *e)) {
+                b = e;
+                r = commun;
+            }
+        }
+    }
+    if (!b) return 0;
+    NCSommet* autre = a->sommets[0] == r ? a->sommets[1] : a->sommets[0];
+    for (NCNoeudListeS<NCBox*>* n = a->boites.GetPremier(); n && !c; n = n->Suivant()) {
+        const UINT na = n->valeur->aretes.GetNombre();
+        for (UINT i = 0; i < na && !c; ++i) {
+            NCArete* e = *n->valeur->aretes.Element(i);
+            if (!e->actif || e == a || e == b || e->type != 2 || !e->APourSommet(autre)) continue;
+            c = e;
+            s = autre;
+        }
+    }
+    if (!c) return 0;
+    NCSommet* q = NCArete::SommetCommun(*b, *c);
+    if (!q || !s || q == r || q == s || r == s) return 0;
+
+    const int nr = r->numero, ns = s->numero, nq = q->numero;
+    if (areteA) *areteA = a->numero;
+    if (areteB) *areteB = b->numero;
+    if (areteC) *areteC = c->numero;
+    bool deplace = false;
+    NCFacette* f = NouvelleFacette(deplace);
+    if (deplace) {
+        NCSommet* v = tabSommets->GetElements();
+        r = &v[nr];
+        s = &v[ns];
+        q = &v[nq];
+    }
+    f->sommets[0] = r;
+    f->sommets[1] = q;
+    f->sommets[2] = s;
+    f->CalculeNormale();
+    NCListeS<NCFacette*> seule;
+    *seule.AjouteElement() = f;
+    RecalculeVoisinsLocaux(seule);
+    for (NCArete* e : f->aretes)
+        if (e) e->MetAJourType();
+    grille.AjouteFacette(f);
+
+    if (affine) {
+        int minimum = 0;
+        SupprimeFacettesPlates(seule, minimum, true, t);
+    }
+    int k1 = 0, k2 = 0, numero = 0;
+    if (f->actif && f->TrouveIntersection(k1, k2, numero, t)) {
+        for (int i = 0; i < 3; ++i) {
+            NCArete* e = f->aretes[i];
+            NCSommet* v = f->sommets[i];
+            if (!e || !v || !e->sommets[0] || !e->sommets[1]) continue;
+            NCVecteur3D p;
+            if (!e->ProjettePoint(*v, p, toleranceMax)) continue;
+            if ((p - *e->sommets[0]).NormeInfinie() < 1e-5f || (p - *e->sommets[1]).NormeInfinie() < 1e-5f) continue;
+            int minimum = 0;
+            BasculeArete(f, e, v, p, minimum, false, tolerance);
+            break;
+        }
+    }
+    return 1;
+}
+
+} // namespace NCPolyTool

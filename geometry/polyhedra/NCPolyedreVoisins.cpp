@@ -1,0 +1,367 @@
+#include <unordered_set>
+#include <vector>
+
+#include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/NCProjectionSommet.h"
+
+// Edges and neighbours: building the edge table, relinking after local changes and
+// propagating an orientation over linked facets.
+namespace NCPolyTool {
+
+namespace {
+
+// The cells of the two ends of a side, each once (at most 16).
+int CellulesDuCote(const NCBox3& grille, const NCSommet& p, const NCSommet& q, NCBox* cellules[16])
+{
+    NCBox* boites[8];
+    int n = 0;
+    for (const NCSommet* s : {&p, &q}) {
+        const int m = grille.BoitesDuPoint(*s, boites);
+        for (int i = 0; i < m; ++i) {
+            bool deja = false;
+            for (int j = 0; j < n && !deja; ++j) deja = cellules[j] == boites[i];
+            if (!deja) cellules[n++] = boites[i];
+        }
+    }
+    return n;
+}
+
+// The edge joining p and q in the first of the cells that lists it; its cell in cellule.
+NCArete* TrouveDansCellules(NCBox* cellules[16], int n, const NCSommet* p, const NCSommet* q, NCBox** cellule)
+{
+    for (int i = 0; i < n; ++i) {
+        if (NCArete* a = cellules[i]->TrouveArete(p, q)) {
+            if (cellule) *cellule = cellules[i];
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+bool JointSommets(const NCArete& a, const NCSommet* p, const NCSommet* q)
+{
+    return (a.sommets[0] == p && a.sommets[1] == q) || (a.sommets[0] == q && a.sommets[1] == p);
+}
+
+// Sets the neighbour slot of the edge in f (the first slot holding it).
+void SetVoisineDeArete(NCFacette* f, const NCArete* a, NCFacette* voisine)
+{
+    if (!f) return;
+    for (int j = 0; j < 3; ++j)
+        if (f->aretes[j] == a) {
+            f->voisines[j] = voisine;
+            return;
+        }
+}
+
+void VideLiens(NCFacette* f)
+{
+    for (int k = 0; k < 3; ++k) {
+        f->aretes[k] = nullptr;
+        f->voisines[k] = nullptr;
+    }
+}
+
+std::unordered_set<const NCFacette*> Ensemble(const NCListeS<NCFacette*>& liste)
+{
+    std::unordered_set<const NCFacette*> e;
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) e.insert(n->valeur);
+    return e;
+}
+
+} // namespace
+
+void NCPolyedre::PrepareTableAretes()
+{
+    const UINT besoin = 3 * tabFacettes->GetNombre();
+    NCArete* a = tabAretes->GetElements();
+    for (UINT i = 0; a && i < tabAretes->Capacite(); ++i) a[i].Reinitialise();
+    tabAretes->RAZ();
+    if (tabAretes->Capacite() < besoin) tabAretes->Dimensionne(besoin);
+}
+
+void NCPolyedre::LieFacettes()
+{
+    NCFacette* facettes = tabFacettes->GetElements();
+    const UINT nf = tabFacettes->GetNombre();
+    progression.DebutEtape(int(nf), 5);
+    for (UINT i = 0; i < nf; ++i) {
+        progression.Element(int(i));
+        NCFacette* f = &facettes[i];
+        if (!f->actif) continue;
+        for (int k = 0; k < 3; ++k) {
+            NCSommet* p = f->sommets[k];
+            NCSommet* q = f->sommets[(k + 1) % 3];
+            const int e = (k + 2) % 3;
+            if (!p || !q) continue;
+            NCBox* cellules[16];
+            const int n = CellulesDuCote(grille, *p, *q, cellules);
+            if (NCArete* a = TrouveDansCellules(cellules, n, p, q, nullptr)) {
+                a->facettes[1] = f;
+                f->aretes[e] = a;
+                f->voisines[e] = a->facettes[0];
+                SetVoisineDeArete(a->facettes[0], a, f);
+                continue;
+            }
+            // The table holds three edges a facet: it never moves here.
+            NCArete* a = tabAretes->AjouteElement();
+            a->Reinitialise();
+            a->numero = int(tabAretes->GetNombre()) - 1;
+            a->actif = 1;
+            for (int c = 0; c < n; ++c) cellules[c]->AjouteArete(a);
+            a->sommets[0] = p;
+            a->sommets[1] = q;
+            a->facettes[0] = f;
+            f->aretes[e] = a;
+        }
+    }
+    NCArete* aretes = tabAretes->GetElements();
+    for (UINT i = 0; i < tabAretes->GetNombre(); ++i)
+        if (aretes[i].actif) grille.AjouteArete(&aretes[i]);
+    for (UINT i = 0; i < nf; ++i) {
+        facettes[i].numero = int(i);
+        if (facettes[i].actif) grille.AjouteFacette(&facettes[i]);
+    }
+}
+
+// Any former edges and facet binning are dropped first, so that a second call never
+// leaves cells pointing at reused edge slots.
+void NCPolyedre::CalculeVoisins(float)
+{
+    NCFacette* facettes = tabFacettes->GetElements();
+    for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) {
+        facettes[i].RetireDesBoites();
+        if (facettes[i].actif) VideLiens(&facettes[i]);
+    }
+    if (grille.grille)
+        for (int i = 0; i < grille.nx; ++i)
+            for (int j = 0; j < grille.ny; ++j)
+                for (int k = 0; k < grille.nz; ++k) {
+                    grille.Cellule(i, j, k)->aretes.Vide();
+                    grille.Cellule(i, j, k)->facettes.Vide();
+                }
+    PrepareTableAretes();
+    LieFacettes();
+}
+
+// The vertex proximity records name edges that this rebuild replaces: they are
+// dropped with the edges.
+void NCPolyedre::RecalculeVoisins()
+{
+    NCFacette* facettes = tabFacettes->GetElements();
+    for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) {
+        facettes[i].RetireDesBoites();
+        if (facettes[i].actif) VideLiens(&facettes[i]);
+    }
+    NCSommet* sommets = tabSommets->GetElements();
+    for (UINT i = 0; i < tabSommets->GetNombre(); ++i)
+        if (sommets[i].projection) sommets[i].SupprimeProjection();
+    NCArete* aretes = tabAretes->GetElements();
+    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
+        aretes[i].RetireDesBoites();
+        if (aretes[i].actif) aretes[i].facettes[0] = aretes[i].facettes[1] = nullptr;
+    }
+    if (grille.grille)
+        for (int i = 0; i < grille.nx; ++i)
+            for (int j = 0; j < grille.ny; ++j)
+                for (int k = 0; k < grille.nz; ++k) {
+                    grille.Cellule(i, j, k)->aretes.Vide();
+                    grille.Cellule(i, j, k)->facettes.Vide();
+                }
+    PrepareTableAretes();
+    LieFacettes();
+}
+
+void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
+{
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant())
+        if (n->valeur) VideLiens(n->valeur);
+    const std::unordered_set<const NCFacette*> dansListe = Ensemble(liste);
+
+    std::vector<NCArete*> liees;              // A: the edges linked by this call
+    std::unordered_set<const NCArete*> estLiee;
+    std::vector<NCFacette*> exterieures;      // N: outside facets sharing an edge
+    std::unordered_set<const NCFacette*> estExterieure;
+
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {
+        NCFacette* f = n->valeur;
+        if (!f || !f->actif) continue;
+        for (int k = 0; k < 3; ++k) {
+            NCSommet* p = f->sommets[k];
+            NCSommet* q = f->sommets[(k + 1) % 3];
+            const int e = (k + 2) % 3;
+            if (!p || !q) continue;
+            NCBox* cellules[16];
+            const int nc = CellulesDuCote(grille, *p, *q, cellules);
+            NCBox* cellule = nullptr;
+            NCArete* a = TrouveDansCellules(cellules, nc, p, q, &cellule);
+            if (!a) {
+                NCArete* tab = tabAretes->GetElements();
+                for (UINT i = 0; i < tabAretes->GetNombre() && !a; ++i)
+                    if (JointSommets(tab[i], p, q)) a = &tab[i];
+                if (a) {
+                    a->actif = 1;
+                    a->RetireDesBoites();
+                } else {
+                    bool deplace = false;
+                    a = NouvelleArete(deplace);
+                    if (deplace) throw 1;
+                    a->sommets[0] = p;
+                    a->sommets[1] = q;
+                }
+                grille.AjouteArete(a);
+                // Found again through its cells; a vertex outside every cell keeps the
+                // edge without a cell to scan.
+                NCArete* b = TrouveDansCellules(cellules, nc, p, q, &cellule);
+                if (b) a = b;
+            }
+            a->actif = 1;
+            if (estLiee.insert(a).second) {
+                liees.push_back(a);
+                a->facettes[0] = f;
+                a->facettes[1] = nullptr;
+                f->aretes[e] = a;
+                if (!cellule) continue;
+                const UINT nbf = cellule->facettes.GetNombre();
+                for (UINT i = 0; i < nbf; ++i) {
+                    NCFacette* g = *cellule->facettes.Element(i);
+                    if (!g->actif || dansListe.count(g)) continue;
+                    for (int j = 0; j < 3; ++j) {
+                        if (!a->APourSommet(g->sommets[j]) || !a->APourSommet(g->sommets[(j + 1) % 3])) continue;
+                        if (g->sommets[j] == g->sommets[(j + 1) % 3]) continue;
+                        g->aretes[(j + 2) % 3] = a;
+                        if (estExterieure.insert(g).second) exterieures.push_back(g);
+                    }
+                }
+            } else {
+                a->facettes[1] = f;
+                f->aretes[e] = a;
+                f->voisines[e] = a->facettes[0];
+                SetVoisineDeArete(a->facettes[0], a, f);
+            }
+        }
+    }
+
+    NCFacette* graine = nullptr;
+    for (NCFacette* g : exterieures) {
+        for (int j = 0; j < 3; ++j) {
+            const NCSommet* p = g->sommets[j];
+            const NCSommet* q = g->sommets[(j + 1) % 3];
+            const int e = (j + 2) % 3;
+            for (NCArete* a : liees) {
+                if (!JointSommets(*a, p, q)) continue;
+                NCFacette* r = a->facettes[0];
+                g->aretes[e] = a;
+                g->voisines[e] = r;
+                a->facettes[1] = g;
+                SetVoisineDeArete(r, a, g);
+                if (!r) continue;
+                if (!graine) graine = r;
+                NCFacette::OrienteVoisine(*g, *a, e, *r);
+            }
+        }
+    }
+
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant())
+        if (n->valeur)
+            for (NCArete* a : n->valeur->aretes)
+                if (a) a->MetAJourType();
+    for (NCFacette* g : exterieures)
+        for (NCArete* a : g->aretes)
+            if (a) a->MetAJourType();
+
+    if (!graine) return;
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant())
+        if (n->valeur) n->valeur->marque = 0;
+    PropageOrientation(graine, liste);
+}
+
+void NCPolyedre::RecalculeVoisinsAutour(NCListeS<NCFacette*>& liste)
+{
+    constexpr BYTE Visite = 4;
+    NCListeS<NCFacette*> autour;
+    std::vector<NCSommet*> visites;
+    NCListeS<NCFacette*> incidentes;
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {
+        NCFacette* f = n->valeur;
+        if (!f || !f->actif) continue;
+        for (NCSommet* s : f->sommets) {
+            if (!s || (s->marque & Visite)) continue;
+            s->marque |= Visite;
+            visites.push_back(s);
+            s->FacettesIncidentes(incidentes);
+            for (NCNoeudListeS<NCFacette*>* m = incidentes.GetPremier(); m; m = m->Suivant())
+                if (m->valeur->actif) AjouteUnique(autour, m->valeur);
+        }
+    }
+    for (NCSommet* s : visites) s->marque &= BYTE(~Visite);
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant())
+        if (n->valeur) AjouteUnique(autour, n->valeur);
+    RecalculeVoisinsLocaux(autour);
+}
+
+void NCPolyedre::RecalculeVoisinsParBoites(NCListeS<NCFacette*>& liste)
+{
+    constexpr BYTE Visite = 0x40;
+    std::vector<NCBox*> cellules;
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {
+        if (!n->valeur) continue;
+        for (NCNoeudListeS<NCBox*>* b = n->valeur->boites.GetPremier(); b; b = b->Suivant()) {
+            bool deja = false;
+            for (NCBox* c : cellules) deja = deja || c == b->valeur;
+            if (!deja) cellules.push_back(b->valeur);
+        }
+    }
+    NCListeS<NCFacette*> facettes;
+    for (NCBox* c : cellules) {
+        const UINT nbf = c->facettes.GetNombre();
+        for (UINT i = 0; i < nbf; ++i) {
+            NCFacette* f = *c->facettes.Element(i);
+            if (f->marque & Visite) continue;
+            f->marque |= Visite;
+            *facettes.AjouteElement() = f;
+        }
+    }
+    for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant())
+        n->valeur->marque &= BYTE(~Visite);
+    RecalculeVoisinsLocaux(facettes);
+}
+
+// Depth first over the neighbours, with an explicit stack so that a long chain of
+// facets cannot exhaust the call stack; the visiting order is that of the recursion.
+int NCPolyedre::PropageOrientation(NCFacette* depart, NCListeS<NCFacette*>& liste, int* inversions)
+{
+    if (!depart) return 0;
+    const std::unordered_set<const NCFacette*> dansListe = Ensemble(liste);
+    auto candidate = [&](const NCFacette* g) { return g && g->actif && g->marque != 1 && dansListe.count(g); };
+
+    struct Cadre {
+        NCFacette* f;
+        int i;
+    };
+    std::vector<Cadre> pile{{depart, 0}};
+    int atteintes = 0;
+    while (!pile.empty()) {
+        Cadre& cadre = pile.back();
+        if (cadre.i > 2) {
+            pile.pop_back();
+            continue;
+        }
+        NCFacette* f = cadre.f;
+        const int i = cadre.i++;
+        NCFacette* g = f->voisines[i];
+        if (!candidate(g)) continue;
+        NCArete* a = f->aretes[i];
+        if (!a || !a->actif) continue;
+        if (NCFacette::OrienteVoisine(*f, *a, i, *g) && inversions) ++*inversions;
+        g->marque = 1;
+        ++atteintes;
+        bool suite = false;
+        for (NCFacette* h : g->voisines) suite = suite || candidate(h);
+        if (suite) pile.push_back({g, 0});
+    }
+    return atteintes;
+}
+
+} // namespace NCPolyTool

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/tests/MaillageTest.h"
+#include "geometry/polyhedra/tests/SoupeTest.h"
+
+namespace NCPolyTool {
+namespace {
+
+using Soupe = std::vector<std::array<NCVecteur3D, 3>>;
+constexpr float Pi = 3.1415927f;
+
+Soupe Cube(const NCVecteur3D& origine, bool inverse = false)
+{
+    std::vector<NCVecteur3D> p = Essai::PointsCube();
+    for (NCVecteur3D& q : p) q = q + origine;
+    std::vector<std::array<int, 3>> t = Essai::TrianglesCube();
+    if (inverse)
+        for (auto& tri : t) std::swap(tri[1], tri[2]);
+    return Essai::Soupe(p, t);
+}
+
+void Prepare(NCPolyedre& poly, const Soupe& s)
+{
+    Essai::RemplitSoupe(poly, s);
+    Essai::NettoieEtRelie(poly);
+}
+
+int NormalesSortantes(NCPolyedre& poly, const NCVecteur3D& centre)
+{
+    int n = 0;
+    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i) {
+        NCFacette f = poly.tabFacettes->GetElements()[i];
+        f.CalculeNormale();
+        if (f.normale.ProduitScalaire(f.Barycentre() - centre) > 0.0f) ++n;
+    }
+    return n;
+}
+
+TEST(NCOrientation, ConsistentCubeIsLeftAsItIs)
+{
+    NCPolyedre poly;
+    Prepare(poly, Cube(NCVecteur3D(0, 0, 0)));
+    std::vector<std::array<NCSommet*, 3>> avant;
+    for (UINT i = 0; i < 12; ++i) {
+        const NCFacette& f = poly.tabFacettes->GetElements()[i];
+        avant.push_back({f.sommets[0], f.sommets[1], f.sommets[2]});
+    }
+    EXPECT_FALSE(poly.Oriente());
+    for (UINT i = 0; i < 12; ++i) {
+        const NCFacette& f = poly.tabFacettes->GetElements()[i];
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(f.sommets[k], avant[i][size_t(k)]);
+    }
+}
+
+TEST(NCOrientation, FlippedAndInwardFacetsAreTurnedOutward)
+{
+    {
+        NCPolyedre poly;
+        Prepare(poly, Cube(NCVecteur3D(0, 0, 0)));
+        poly.tabFacettes->GetElements()[7].Inverse();
+        EXPECT_FALSE(poly.Oriente());
+        EXPECT_EQ(NormalesSortantes(poly, NCVecteur3D(1, 1, 1)), 12);
+        EXPECT_TRUE(Essai::LiensCoherents(poly));
+    }
+    {
+        NCPolyedre poly;
+        Prepare(poly, Cube(NCVecteur3D(0, 0, 0), true));
+        ASSERT_EQ(NormalesSortantes(poly, NCVecteur3D(1, 1, 1)), 0);
+        EXPECT_FALSE(poly.Oriente());
+        EXPECT_EQ(NormalesSortantes(poly, NCVecteur3D(1, 1, 1)), 12);
+    }
+}
+
+TEST(NCOrientation, DisjointOrEmptyMeshIsReported)
+{
+    NCPolyedre deux;
+    Soupe s = Cube(NCVecteur3D(0, 0, 0));
+    const Soupe autre = Cube(NCVecteur3D(5, 0, 0));
+    s.insert(s.end(), autre.begin(), autre.end());
+    Prepare(deux, s);
+    EXPECT_TRUE(deux.Oriente());
+
+    NCPolyedre vide;
+    EXPECT_TRUE(vide.Oriente());
+}
+
+TEST(NCAffichage, CubeKeepsItsTwelveEdgesSharpAndFaceNormals)
+{
+    NCPolyedre poly;
+    Prepare(poly, Cube(NCVecteur3D(0, 0, 0)));
+    const float angle = 20.0f * Pi / 180.0f;
+    poly.CalculeAretesVives(angle);
+    int vives = 0;
+    for (UINT i = 0; i < poly.tabAretes->GetNombre(); ++i) vives += poly.tabAretes->GetElements()[i].vive;
+    EXPECT_EQ(vives, 12);
+    EXPECT_EQ(poly.NombreAretes(), 18);
+
+    poly.LisseNormales(angle, 0.02f);
+    ASSERT_EQ(poly.normales.GetNombre(), 36u);
+    for (UINT i = 0; i < 12; ++i) {
+        const NCFacette& f = poly.tabFacettes->GetElements()[i];
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(f.indicesNormales[k], int(3 * i) + k);
+            const NCVecteur3D& n = poly.normales.GetElements()[f.indicesNormales[k]];
+            EXPECT_NEAR(n.ProduitScalaire(f.normale), 1.0f, 1e-5f);
+        }
+    }
+}
+
+// A roof whose two sides are 10 degrees apart: the ridge is smooth at 20 degrees, and
+// the walk around a ridge corner crosses it (the other way is a border), so the corner
+// normal leans towards the facet across, which has the larger corner angle there.
+TEST(NCAffichage, ShallowRidgeIsSmoothAndItsCornerNormalsAveraged)
+{
+    const float h = std::tan(5.0f * Pi / 180.0f);
+    Essai::Maillage m;
+    m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(2, 0, 2 * h), NCVecteur3D(2, 2, 2 * h),
+                 NCVecteur3D(4, 0, 0), NCVecteur3D(4, 2, 0)},
+                {{{0, 2, 3}}, {{0, 3, 1}}, {{2, 4, 5}}, {{2, 5, 3}}});
+    const float angle = 20.0f * Pi / 180.0f;
+    m.poly.CalculeAretesVives(angle);
+    for (UINT i = 0; i < m.poly.tabAretes->GetNombre(); ++i) {
+        const NCArete& a = m.poly.tabAretes->GetElements()[i];
+        EXPECT_EQ(a.vive, a.facettes[1] ? 0 : 1) << i;
+    }
+    m.poly.LisseNormales(angle, 0.02f);
+    const NCFacette& f = *m.Facette(0);
+    ASSERT_LT(f.normale.x, 0.0f);
+    const NCVecteur3D crete = m.poly.normales.GetElements()[f.indicesNormales[2]];
+    EXPECT_GT(crete.x, 0.0f);
+    EXPECT_GT(crete.z, std::cos(5.0f * Pi / 180.0f));
+    EXPECT_NEAR(crete.Norme(), 1.0f, 1e-5f);
+    const NCVecteur3D bord = m.poly.normales.GetElements()[f.indicesNormales[1]];
+    EXPECT_NEAR(bord.ProduitScalaire(f.normale), 1.0f, 1e-5f);
+    m.poly.LisseNormales(5.0f * Pi / 180.0f, 0.02f);
+    const NCVecteur3D& seule = m.poly.normales.GetElements()[f.indicesNormales[2]];
+    EXPECT_NEAR(seule.ProduitScalaire(f.normale), 1.0f, 1e-5f);
+}
+
+TEST(NCMesures, CubeCornerAndFlatFan)
+{
+    NCPolyedre poly;
+    Prepare(poly, Cube(NCVecteur3D(0, 0, 0)));
+    NCSommet* coin = &poly.tabSommets->GetElements()[0];
+    EXPECT_NEAR(coin->CourbureMoyenne(), 1.5f * Pi, 1e-3f);
+    float angle = -1;
+    coin->AngleMaxNormales(angle);
+    EXPECT_NEAR(angle, 0.5f * Pi, 1e-4f);
+    NCVecteur3D n;
+    ASSERT_TRUE(coin->NormaleMoyenne(2.0f * Pi, n));
+    EXPECT_NEAR(n.Norme(), 1.0f, 1e-5f);
+
+    Essai::Maillage eventail;
+    eventail.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(-2, 0, 0),
+                        NCVecteur3D(0, -2, 0)},
+                       {{{0, 1, 2}}, {{0, 2, 3}}, {{0, 3, 4}}, {{0, 4, 1}}});
+    NCSommet* centre = eventail.Sommet(0);
+    EXPECT_NEAR(centre->CourbureMoyenne(), 0.0f, 1e-6f);
+    ASSERT_TRUE(centre->NormaleMoyenne(0.1f, n));
+    EXPECT_NEAR(n.z, 1.0f, 1e-5f);
+}
+
+TEST(NCMesures, VertexWithoutStarMeasuresNothing)
+{
+    Essai::Maillage m;
+    m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(5, 5, 5)},
+                {{{0, 1, 2}}});
+    NCSommet* seul = m.Sommet(3);
+    EXPECT_EQ(seul->CourbureMoyenne(), 0.0f);
+    float angle = -1;
+    seul->AngleMaxNormales(angle);
+    EXPECT_EQ(angle, 0.0f);
+    NCVecteur3D n(7, 8, 9);
+    EXPECT_FALSE(seul->NormaleMoyenne(1.0f, n));
+    EXPECT_EQ(n.x, 7.0f);
+}
+
+} // namespace
+} // namespace NCPolyTool
