@@ -1,22 +1,134 @@
 #pragma once
-// The triangulation state of one surface: bound to its surface when the trimming
-// driver prepares the triangulations; the surface owns it.
-#include "core/geometry/NCVecteur3D.h"
+// The triangulation context of one surface: its triangle lists, the values a running
+// triangulation keeps (tolerance, steps, borrowed parameter-line and knot lists, vertex
+// counter), and the small per-contour operations. Created and deleted by its surface.
+#include "core/containers/NCListeTabFixe.h"
+#include "core/geometry/NCBoite3D.h"
+#include "core/geometry/NCVecteur2D.h"
+#include "geometry/tessellation/NCFacetSommetBord.h"
+#include "geometry/tessellation/NCFacetTriListes.h"
+#include "geometry/tessellation/NCPointNormale.h"
+#include "geometry/tessellation/NCSommet.h"
 
 class NCSurface;
+class NCTessellationPiece;
+
+// One end of a segment handed to the edge refinement: its 3-D point and its (u, v).
+struct NCExtremiteSegment {
+    NCVecteur3D m_Point;
+    NCVecteur2D m_UV;
+};
 
 class NCTriangulationSurface {
 public:
-    explicit NCTriangulationSurface(NCSurface* surface) : m_pSurface(surface) {}
+    // The contour limit of one surface; the per-contour arrays are reserved with it.
+    static constexpr int NCONT_MAX = 400;
+
+    explicit NCTriangulationSurface(NCSurface* surface);
     NCTriangulationSurface(const NCTriangulationSurface&) = delete;
     NCTriangulationSurface& operator=(const NCTriangulationSurface&) = delete;
     ~NCTriangulationSurface();
 
     NCSurface* GetSurface() const { return m_pSurface; }
-    // Back to the empty state.
+    // Back to the state of a new context: no triangles, empty box, counter -1.
     void Libere();
 
+    // Exact match with a value of the running triangulation's knot lists; false without one.
+    bool IsNoeudU(float u) const;
+    bool IsNoeudV(float v) const;
+    // Next number of a vertex created inside the surface: 0, 1, 2 ...
+    int NouveauNumeroSommet() { return ++m_nCompteurSommets; }
+
+    // Triangle output. Corners come counter-clockwise as seen against their normals.
+    // The corner x agrees with the triangle's orientation (true without a valid normal).
+    static bool CoinDirect(const NCPointNormale& x, const NCPointNormale& y, const NCPointNormale& z);
+    // True for a degenerate triangle (dropped on emission) or one agreeing at its three corners;
+    // a disagreeing triangle goes to the reversed list when forced.
+    bool TriangleAcceptable(NCSommet& a, NCSommet& b, NCSommet& c, bool force);
+    // Appends the triangle unless two corners are the same vertex; when a corner has no valid
+    // normal, the flat normal is written into all three records.
+    void AjouteTriangle(NCSommet& a, NCSommet& b, NCSommet& c);
+    void AjouteTriangleInverse(NCSommet& a, NCSommet& b, NCSommet& c);
+    // Grid points named (-1, number); equal numbers drop the triangle.
+    void AjouteTriangleGrille(int a, int b, int c, NCPointNormale& pa, NCPointNormale& pb, NCPointNormale& pc);
+    // A grid cell a, b, c, d counter-clockwise; equal numbers mark collapsed corners.
+    void AjouteQuadrangle(int a, int b, int c, int d, NCPointNormale& pa, NCPointNormale& pb, NCPointNormale& pc,
+                          NCPointNormale& pd);
+
+    // Edge refinement: the (u, v) points to insert strictly between the two ends, from the
+    // first to the second: knot-line crossings (found where u, v increase) and chord
+    // mid-points lying farther than the tolerance from the surface along its normal. Each
+    // empties the list first and returns the number of points written.
+    int RaffineArete(const NCSommet& a, const NCSommet& b, NCListeTabFixe<NCVecteur2D>* sortie);
+    int RaffineSegment(NCExtremiteSegment a, NCExtremiteSegment b, NCListeTabFixe<NCVecteur2D>* sortie);
+    int SubdiviseSegment(NCExtremiteSegment a, NCExtremiteSegment b, NCListeTabFixe<NCVecteur2D>* sortie);
+
+    // Cuts a closed (u, v) polygon (counter-clockwise, first vertex not repeated) into
+    // triangles: reflex vertices by diagonals and recursive splits, then ears, smallest
+    // angle first. Mode 3 measures angles about the normals, 2 in (u, v). False when the
+    // forced fallback had to finish it (its triangles then go to the reversed list).
+    bool TriangulePolygone(NCListeTabFixe<NCSommet>& polygone, int mode);
+    // The vertex to join the reflex vertex i to, -1 when there is none.
+    int ChercheDiagonale(NCListeTabFixe<NCSommet>& polygone, int i, int mode);
+    // Removes vertex i and every neighbour that is the same vertex; the new count.
+    static int RetireSommet(NCListeTabFixe<NCSommet>& polygone, int i);
+    // q lies within the tolerance of the segment z-h, or two corners are that close.
+    static bool TriangleDegenere(const NCSommet& q, const NCSommet& z, const NCSommet& h, float tolerance);
+    // Splits nested deeper than this go straight to the ear cuts.
+    static constexpr int PROFONDEUR_MAX_DECOUPE = 200;
+
+    // Ranges, 3-D boxes and extreme points of each of the n contours (first in list order wins).
+    static void ExtremesContours(int n, NCListeTabFixe<NCFacetSommetBord>* const* contours, float (*plagesU)[2],
+                                 float (*plagesV)[2], NCBoite3D* boites, NCFacetSommetBord** minU,
+                                 NCFacetSommetBord** maxU, NCFacetSommetBord** minV, NCFacetSommetBord** maxV);
+    // For every hole (places 1 to n-1), the outer-contour points nearest in space to its four
+    // extreme points among those lying beyond them; null when none does.
+    static void PointsProchesExterieur(int n, NCListeTabFixe<NCFacetSommetBord>* const* contours,
+                                       NCFacetSommetBord* const* minU, NCFacetSommetBord* const* maxU,
+                                       NCFacetSommetBord* const* minV, NCFacetSommetBord* const* maxV,
+                                       NCFacetSommetBord** procheMinU, NCFacetSommetBord** procheMaxU,
+                                       NCFacetSommetBord** procheMinV, NCFacetSommetBord** procheMaxV);
+
+    // The segment r-c crosses no edge of the polygon (edges at r or c left aside).
+    static bool DiagonaleLibre(NCListeTabFixe<NCSommet>& polygone, const NCSommet& r, const NCSommet& c);
+    // The segment a-b crosses no segment of the n loops; a loop whose ranges miss the
+    // segment's box is not examined. Ranges are (minimum, maximum).
+    static bool SegmentLibre(const NCFacetSommetBord& a, const NCFacetSommetBord& b, int n,
+                             NCListeTabFixe<NCFacetSommetBord>* const* boucles, const float (*plagesU)[2],
+                             const float (*plagesV)[2]);
+    // The link from (u, v) a to the point b crosses no segment of the n loops.
+    // Halvings beyond this depth insert no further point (a zero tolerance on a curved
+    // surface would otherwise halve down to rounding noise).
+    static constexpr int PROFONDEUR_MAX_SUBDIVISION = 24;
+
+    static bool LienLibre(const NCVecteur2D& a, const NCFacetSommetBord& b, int n,
+                          NCListeTabFixe<NCFacetSommetBord>* const* boucles);
+
     NCSurface* m_pSurface;
-    NCVecteur3D m_Min;
-    NCVecteur3D m_Max;
+    NCTessellationPiece* m_pTessellation = nullptr;
+    NCFacetTriListes* m_pTriangles;
+    unsigned char m_bMarque = 0;
+    unsigned char m_bActive = 1;
+    NCBoite3D m_Boite;
+    // Borrowed from the running triangulation, null outside it.
+    NCListeTabFixe<float>* m_pValeursU = nullptr;
+    NCListeTabFixe<float>* m_pValeursV = nullptr;
+    NCListeTabFixe<float>* m_pNoeudsU = nullptr;
+    NCListeTabFixe<float>* m_pNoeudsV = nullptr;
+    float m_fPasU = 0.0f;
+    float m_fPasV = 0.0f;
+    unsigned char m_bRaffinement = 0;
+    int m_nSolide = -1;
+    float m_fTolerance = 0.0f;
+    int m_nCompteurSommets = -1;
+
+private:
+    bool Triangule(NCListeTabFixe<NCSommet>& polygone, int mode, int profondeur);
+    bool Decoupe(NCListeTabFixe<NCSommet>& polygone, int i, int j, int mode, int profondeur);
+    bool CoupeOreilles(NCListeTabFixe<NCSommet>& polygone, int mode);
+    bool TriangleFinal(NCListeTabFixe<NCSommet>& polygone);
+    bool Force(NCListeTabFixe<NCSommet>& polygone);
+    NCSommet NouveauSommet(const NCVecteur2D& uv, unsigned char marques);
+    int Subdivise(const NCExtremiteSegment& a, const NCExtremiteSegment& b, NCListeTabFixe<NCVecteur2D>* sortie,
+                  int profondeur);
 };
