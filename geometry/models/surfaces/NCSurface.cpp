@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/geometry/TestsGeometriques.h"
-#include "geometry/tessellation/NCTriangulationSurface.h"
+#include "geometry/tessellation/NCTriangulation.h"
 #include "scene/objects/NCObjetCol.h"
 
 NCSurface::~NCSurface()
@@ -102,7 +102,7 @@ void NCSurface::GetBornesStandard(float u[2], float v[2], float u0, float u1, fl
 void NCSurface::CreeTriangulation()
 {
     delete m_pTriangulation;
-    m_pTriangulation = new NCTriangulationSurface(this);
+    m_pTriangulation = new NCTriangulation(this);
 }
 
 void NCSurface::ConstruitFilaire(NCObjetCol* objet, float tolerance)

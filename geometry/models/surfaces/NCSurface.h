@@ -8,7 +8,7 @@
 #include "geometry/tessellation/NCContour.h"
 
 class NCModel;
-class NCTriangulationSurface;
+class NCTriangulation;
 
 class NCSurface : public NCModelEntite {
 public:
@@ -17,7 +17,7 @@ public:
     NCListeD<NCContour> m_Contours;
     NCModel* m_pModele = nullptr;
     unsigned char m_bTourComplet = 0;
-    NCTriangulationSurface* m_pTriangulation = nullptr;
+    NCTriangulation* m_pTriangulation = nullptr;
 
     explicit NCSurface(int classe) : NCModelEntite(classe) {}
     NCSurface(const NCSurface&) = delete;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "geometry/models/surfaces/NCPlan.h"
-#include "geometry/tessellation/NCTriangulationSurface.h"
+#include "geometry/tessellation/NCTriangulation.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(RaffinementAretes, PlaneNeedsNoPoint)
     NCPlan plan;
     plan.m_U = NCVecteur3D(10, 0, 0);
     plan.m_V = NCVecteur3D(0, 10, 0);
-    NCTriangulationSurface t(&plan);
+    NCTriangulation t(&plan);
     t.m_fTolerance = 0.001f;
     NCListeTabFixe<NCVecteur2D> sortie(10);
     sortie.AjouteElement();
@@ -73,7 +73,7 @@ TEST(RaffinementAretes, PlaneNeedsNoPoint)
 TEST(RaffinementAretes, ChordRuleHalvesWhileTheMidPointStrays)
 {
     SurfaceTest s;
-    NCTriangulationSurface t(&s);
+    NCTriangulation t(&s);
     NCListeTabFixe<NCVecteur2D> sortie(10);
     struct Cas {
         float tolerance;
@@ -108,7 +108,7 @@ TEST(RaffinementAretes, KnotCrossingsInOrderOnlyWhenIncreasing)
     SurfaceTest s;
     s.m_fCourbure = 0.01f;  // flat enough that only the knots count
     s.m_Noeuds = {0.25f, 0.5f};
-    NCTriangulationSurface t(&s);
+    NCTriangulation t(&s);
     t.m_fTolerance = 0.01f;
     NCListeTabFixe<NCVecteur2D> sortie(10);
     EXPECT_EQ(t.RaffineSegment(Extremite(s, 0, 0), Extremite(s, 1, 0.1f), &sortie), 2);
@@ -139,7 +139,7 @@ TEST(RaffinementAretes, PolygonOnACurvedSurfaceGetsVerticesOnItsRefinedEdges)
 {
     SurfaceTest s;
     s.m_fCourbure = 0.2f;
-    NCTriangulationSurface t(&s);
+    NCTriangulation t(&s);
     t.m_bRaffinement = 1;
     t.m_fTolerance = 0.02f;
     NCListeTabFixe<NCSommet> p(10);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "geometry/tessellation/NCTriangulationSurface.h"
+#include "geometry/tessellation/NCTriangulation.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::vector<int> Numeros(NCListeTabFixe<NCFacetTri>& l)
 
 TEST(SortieTriangles, OrientationDecidesAcceptanceAndForceStoresReversed)
 {
-    NCTriangulationSurface t(nullptr);
+    NCTriangulation t(nullptr);
     NCSommet a = Sommet(0, 0, 0), b = Sommet(1, 0, 1), c = Sommet(0, 1, 2);
     EXPECT_TRUE(t.TriangleAcceptable(a, b, c, true));
     EXPECT_FALSE(t.TriangleAcceptable(a, c, b, false));
@@ -53,17 +53,17 @@ TEST(SortieTriangles, OrientationDecidesAcceptanceAndForceStoresReversed)
     EXPECT_EQ(t.m_pTriangles->m_Triangles.GetNombre(), 0u);
     // Parallel edges give (1, 0, 0): the corner passes when the normal's x is positive.
     NCPointNormale x = Point(0, 0), y = Point(1, 0), z = Point(2, 0);
-    EXPECT_FALSE(NCTriangulationSurface::CoinDirect(x, y, z));
+    EXPECT_FALSE(NCTriangulation::CoinDirect(x, y, z));
     x.m_Normale = NCVecteur3D(0.5f, 0, 0.8f);
-    EXPECT_TRUE(NCTriangulationSurface::CoinDirect(x, y, z));
+    EXPECT_TRUE(NCTriangulation::CoinDirect(x, y, z));
     x.m_bNormaleValide = 0;
     x.m_Normale = NCVecteur3D(0, 0, -1);
-    EXPECT_TRUE(NCTriangulationSurface::CoinDirect(x, y, z));
+    EXPECT_TRUE(NCTriangulation::CoinDirect(x, y, z));
 }
 
 TEST(SortieTriangles, MissingNormalGivesTheFlatNormalToAllThreeRecords)
 {
-    NCTriangulationSurface t(nullptr);
+    NCTriangulation t(nullptr);
     NCSommet a = Sommet(0, 0, 0), b = Sommet(0, 1, 1, false), c = Sommet(1, 0, 2);
     t.AjouteTriangle(a, b, c);  // clockwise seen from +z: flat normal -z
     ASSERT_EQ(t.m_pTriangles->m_Triangles.GetNombre(), 1u);
@@ -90,13 +90,13 @@ TEST(SortieTriangles, QuadranglesSplitOrCollapse)
         {4, 4, 4, 4, {}},
     };
     for (const Cas& k : cas) {
-        NCTriangulationSurface t(nullptr);
+        NCTriangulation t(nullptr);
         NCPointNormale pa = Point(0, 0), pb = Point(1, 0), pc = Point(1, 1), pd = Point(0, 1);
         t.AjouteQuadrangle(k.a, k.b, k.c, k.d, pa, pb, pc, pd);
         EXPECT_EQ(Numeros(t.m_pTriangles->m_Triangles), k.numeros) << k.a << k.b << k.c << k.d;
     }
     // Grid corners are named (-1, n) and carry their points.
-    NCTriangulationSurface t(nullptr);
+    NCTriangulation t(nullptr);
     NCPointNormale pa = Point(0, 0), pb = Point(1, 0), pc = Point(1, 1);
     pb.m_bNormaleValide = 0;
     pa.m_Normale = NCVecteur3D(0, 1, 0);

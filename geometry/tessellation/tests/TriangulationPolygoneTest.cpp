@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "geometry/tessellation/ListesTriangulation.h"
-#include "geometry/tessellation/NCTriangulationSurface.h"
+#include "geometry/tessellation/NCTriangulation.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(TriangulationPolygone, CountsOrientationAndAreaOfSimplePolygons)
         {"U octagon", {{0, 0, 0}, {3, 0, 1}, {3, 3, 2}, {2, 3, 3}, {2, 1, 4}, {1, 1, 5}, {1, 3, 6}, {0, 3, 7}}, 6, 0, 7.0, true},
     };
     for (const Cas& c : cas) {
-        NCTriangulationSurface t(nullptr);
+        NCTriangulation t(nullptr);
         NCListeTabFixe<NCSommet> p(10);
         Remplit(p, c.pts);
         EXPECT_EQ(t.TriangulePolygone(p, 3), c.resultat) << c.nom;
@@ -73,7 +73,7 @@ TEST(TriangulationPolygone, CountsOrientationAndAreaOfSimplePolygons)
 
 TEST(TriangulationPolygone, ReflexCornerIsJoinedAcrossTheShape)
 {
-    NCTriangulationSurface t(nullptr);
+    NCTriangulation t(nullptr);
     NCListeTabFixe<NCSommet> p(10);
     Remplit(p, {{0, 0, 0}, {2, 0, 1}, {2, 1, 2}, {1, 1, 3}, {1, 2, 4}, {0, 2, 5}});
     // The reflex corner (1, 1) looks around its opposite place (0, 0) first.
@@ -95,30 +95,30 @@ TEST(TriangulationPolygone, RetireSommetTakesTheSameNeighboursAlong)
 {
     NCListeTabFixe<NCSommet> p(10);
     Remplit(p, {{0, 0, 7}, {1, 0, 1}, {1, 0, 1}, {1, 1, 2}, {0, 0, 7}});
-    EXPECT_EQ(NCTriangulationSurface::RetireSommet(p, 1), 3);
+    EXPECT_EQ(NCTriangulation::RetireSommet(p, 1), 3);
     EXPECT_EQ(p.Element(0)->m_ID.m_nId1, 7);
     EXPECT_EQ(p.Element(1)->m_ID.m_nId1, 2);
     // Removing the first also removes the same vertex at the end (cyclic neighbour).
-    EXPECT_EQ(NCTriangulationSurface::RetireSommet(p, 0), 1);
+    EXPECT_EQ(NCTriangulation::RetireSommet(p, 0), 1);
     EXPECT_EQ(p.Element(0)->m_ID.m_nId1, 2);
-    EXPECT_EQ(NCTriangulationSurface::RetireSommet(p, 5), 1);
+    EXPECT_EQ(NCTriangulation::RetireSommet(p, 5), 1);
 }
 
 TEST(TriangulationPolygone, DegenerateTriangleTest)
 {
     NCListeTabFixe<NCSommet> p(10);
     Remplit(p, {{0, 0.05f, 0}, {-1, 0, 1}, {1, 0, 2}, {0, 1, 3}, {0, 0.0001f, 4}});
-    EXPECT_TRUE(NCTriangulationSurface::TriangleDegenere(*p.Element(0), *p.Element(1), *p.Element(2), 0.01f));
-    EXPECT_FALSE(NCTriangulationSurface::TriangleDegenere(*p.Element(3), *p.Element(1), *p.Element(2), 0.01f));
-    EXPECT_TRUE(NCTriangulationSurface::TriangleDegenere(*p.Element(4), *p.Element(1), *p.Element(2), 0.001f));
-    EXPECT_TRUE(NCTriangulationSurface::TriangleDegenere(*p.Element(3), *p.Element(1), *p.Element(1), 0.001f));
+    EXPECT_TRUE(NCTriangulation::TriangleDegenere(*p.Element(0), *p.Element(1), *p.Element(2), 0.01f));
+    EXPECT_FALSE(NCTriangulation::TriangleDegenere(*p.Element(3), *p.Element(1), *p.Element(2), 0.01f));
+    EXPECT_TRUE(NCTriangulation::TriangleDegenere(*p.Element(4), *p.Element(1), *p.Element(2), 0.001f));
+    EXPECT_TRUE(NCTriangulation::TriangleDegenere(*p.Element(3), *p.Element(1), *p.Element(1), 0.001f));
 }
 
 TEST(TriangulationPolygone, SecondPassStoresTheDisagreeingEarReversed)
 {
     // A bow tie listed as one polygon: one half agrees with the normals, the other is cut in
     // the second pass with forcing and lands in the reversed list; no fallback is needed.
-    NCTriangulationSurface t(nullptr);
+    NCTriangulation t(nullptr);
     NCListeTabFixe<NCSommet> p(10);
     Remplit(p, {{0, 0, 0}, {2, 2, 1}, {2, 0, 2}, {0, 2, 3}});
     EXPECT_TRUE(t.TriangulePolygone(p, 3));
@@ -128,7 +128,7 @@ TEST(TriangulationPolygone, SecondPassStoresTheDisagreeingEarReversed)
 
 TEST(TriangulationPolygone, KnotVertexLosesItsNormal)
 {
-    NCTriangulationSurface t(nullptr);
+    NCTriangulation t(nullptr);
     NCListeTabFixe<float> noeuds(200);
     AjouteCopie(noeuds, 1.0f);
     t.m_pNoeudsU = &noeuds;

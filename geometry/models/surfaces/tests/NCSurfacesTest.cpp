@@ -5,7 +5,7 @@
 
 #include "geometry/models/surfaces/NCNsurf.h"
 #include "geometry/models/surfaces/NCPlan.h"
-#include "geometry/tessellation/NCTriangulationSurface.h"
+#include "geometry/tessellation/NCTriangulation.h"
 #include "scene/objects/NCObjetCol.h"
 
 namespace {

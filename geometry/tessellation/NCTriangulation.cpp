@@ -1,4 +1,4 @@
-#include "geometry/tessellation/NCTriangulationSurface.h"
+#include "geometry/tessellation/NCTriangulation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,13 +93,13 @@ void Emet(NCListeTabFixe<NCFacetTri>& liste, NCSommet& a, NCSommet& b, NCSommet&
 
 }  // namespace
 
-bool NCTriangulationSurface::CoinDirect(const NCPointNormale& x, const NCPointNormale& y, const NCPointNormale& z)
+bool NCTriangulation::CoinDirect(const NCPointNormale& x, const NCPointNormale& y, const NCPointNormale& z)
 {
     if (!x.m_bNormaleValide) return true;
     return NormalePlate(x.m_Point, y.m_Point, z.m_Point).ProduitScalaire(x.m_Normale) > 0.0f;
 }
 
-bool NCTriangulationSurface::TriangleAcceptable(NCSommet& a, NCSommet& b, NCSommet& c, bool force)
+bool NCTriangulation::TriangleAcceptable(NCSommet& a, NCSommet& b, NCSommet& c, bool force)
 {
     if (Degenere(a, b, c)) return true;
     if (CoinDirect(a.m_PN, b.m_PN, c.m_PN) && CoinDirect(b.m_PN, c.m_PN, a.m_PN) && CoinDirect(c.m_PN, a.m_PN, b.m_PN))
@@ -108,17 +108,17 @@ bool NCTriangulationSurface::TriangleAcceptable(NCSommet& a, NCSommet& b, NCSomm
     return false;
 }
 
-void NCTriangulationSurface::AjouteTriangle(NCSommet& a, NCSommet& b, NCSommet& c)
+void NCTriangulation::AjouteTriangle(NCSommet& a, NCSommet& b, NCSommet& c)
 {
     Emet(m_pTriangles->m_Triangles, a, b, c);
 }
 
-void NCTriangulationSurface::AjouteTriangleInverse(NCSommet& a, NCSommet& b, NCSommet& c)
+void NCTriangulation::AjouteTriangleInverse(NCSommet& a, NCSommet& b, NCSommet& c)
 {
     Emet(m_pTriangles->m_TrianglesInverses, a, b, c);
 }
 
-void NCTriangulationSurface::AjouteTriangleGrille(int a, int b, int c, NCPointNormale& pa, NCPointNormale& pb,
+void NCTriangulation::AjouteTriangleGrille(int a, int b, int c, NCPointNormale& pa, NCPointNormale& pb,
                                                   NCPointNormale& pc)
 {
     if (a == b || b == c || a == c) return;
@@ -132,7 +132,7 @@ void NCTriangulationSurface::AjouteTriangleGrille(int a, int b, int c, NCPointNo
     }
 }
 
-void NCTriangulationSurface::AjouteQuadrangle(int a, int b, int c, int d, NCPointNormale& pa, NCPointNormale& pb,
+void NCTriangulation::AjouteQuadrangle(int a, int b, int c, int d, NCPointNormale& pa, NCPointNormale& pb,
                                               NCPointNormale& pc, NCPointNormale& pd)
 {
     if (a == b) {
@@ -149,14 +149,14 @@ void NCTriangulationSurface::AjouteQuadrangle(int a, int b, int c, int d, NCPoin
     }
 }
 
-NCTriangulationSurface::NCTriangulationSurface(NCSurface* surface)
+NCTriangulation::NCTriangulation(NCSurface* surface)
     : m_pSurface(surface), m_pTriangles(new NCFacetTriListes)
 {
 }
 
-NCTriangulationSurface::~NCTriangulationSurface() { delete m_pTriangles; }
+NCTriangulation::~NCTriangulation() { delete m_pTriangles; }
 
-void NCTriangulationSurface::Libere()
+void NCTriangulation::Libere()
 {
     m_pTriangles->Vide();
     m_Boite.RAZ();
@@ -164,11 +164,11 @@ void NCTriangulationSurface::Libere()
     m_nCompteurSommets = -1;
 }
 
-bool NCTriangulationSurface::IsNoeudU(float u) const { return Contient(m_pNoeudsU, u); }
+bool NCTriangulation::IsNoeudU(float u) const { return Contient(m_pNoeudsU, u); }
 
-bool NCTriangulationSurface::IsNoeudV(float v) const { return Contient(m_pNoeudsV, v); }
+bool NCTriangulation::IsNoeudV(float v) const { return Contient(m_pNoeudsV, v); }
 
-void NCTriangulationSurface::ExtremesContours(int n, NCListeTabFixe<NCFacetSommetBord>* const* contours,
+void NCTriangulation::ExtremesContours(int n, NCListeTabFixe<NCFacetSommetBord>* const* contours,
                                               float (*plagesU)[2], float (*plagesV)[2], NCBoite3D* boites,
                                               NCFacetSommetBord** minU, NCFacetSommetBord** maxU,
                                               NCFacetSommetBord** minV, NCFacetSommetBord** maxV)
@@ -205,7 +205,7 @@ void NCTriangulationSurface::ExtremesContours(int n, NCListeTabFixe<NCFacetSomme
     }
 }
 
-void NCTriangulationSurface::PointsProchesExterieur(int n, NCListeTabFixe<NCFacetSommetBord>* const* contours,
+void NCTriangulation::PointsProchesExterieur(int n, NCListeTabFixe<NCFacetSommetBord>* const* contours,
                                                     NCFacetSommetBord* const* minU, NCFacetSommetBord* const* maxU,
                                                     NCFacetSommetBord* const* minV, NCFacetSommetBord* const* maxV,
                                                     NCFacetSommetBord** procheMinU, NCFacetSommetBord** procheMaxU,
@@ -240,7 +240,7 @@ void NCTriangulationSurface::PointsProchesExterieur(int n, NCListeTabFixe<NCFace
     }
 }
 
-bool NCTriangulationSurface::DiagonaleLibre(NCListeTabFixe<NCSommet>& polygone, const NCSommet& r, const NCSommet& c)
+bool NCTriangulation::DiagonaleLibre(NCListeTabFixe<NCSommet>& polygone, const NCSommet& r, const NCSommet& c)
 {
     const UINT n = polygone.GetNombre();
     if (n == 0) return true;
@@ -261,7 +261,7 @@ bool NCTriangulationSurface::DiagonaleLibre(NCListeTabFixe<NCSommet>& polygone, 
     return true;
 }
 
-bool NCTriangulationSurface::SegmentLibre(const NCFacetSommetBord& a, const NCFacetSommetBord& b, int n,
+bool NCTriangulation::SegmentLibre(const NCFacetSommetBord& a, const NCFacetSommetBord& b, int n,
                                           NCListeTabFixe<NCFacetSommetBord>* const* boucles,
                                           const float (*plagesU)[2], const float (*plagesV)[2])
 {
@@ -277,7 +277,7 @@ bool NCTriangulationSurface::SegmentLibre(const NCFacetSommetBord& a, const NCFa
     return true;
 }
 
-bool NCTriangulationSurface::LienLibre(const NCVecteur2D& a, const NCFacetSommetBord& b, int n,
+bool NCTriangulation::LienLibre(const NCVecteur2D& a, const NCFacetSommetBord& b, int n,
                                        NCListeTabFixe<NCFacetSommetBord>* const* boucles)
 {
     for (int i = 0; i < n; ++i)
@@ -285,18 +285,18 @@ bool NCTriangulationSurface::LienLibre(const NCVecteur2D& a, const NCFacetSommet
     return true;
 }
 
-int NCTriangulationSurface::RaffineArete(const NCSommet& a, const NCSommet& b, NCListeTabFixe<NCVecteur2D>* sortie)
+int NCTriangulation::RaffineArete(const NCSommet& a, const NCSommet& b, NCListeTabFixe<NCVecteur2D>* sortie)
 {
     return RaffineSegment({a.m_PN.m_Point, a.m_UV}, {b.m_PN.m_Point, b.m_UV}, sortie);
 }
 
-int NCTriangulationSurface::SubdiviseSegment(NCExtremiteSegment a, NCExtremiteSegment b,
+int NCTriangulation::SubdiviseSegment(NCExtremiteSegment a, NCExtremiteSegment b,
                                              NCListeTabFixe<NCVecteur2D>* sortie)
 {
     return Subdivise(a, b, sortie, 0);
 }
 
-int NCTriangulationSurface::Subdivise(const NCExtremiteSegment& a, const NCExtremiteSegment& b,
+int NCTriangulation::Subdivise(const NCExtremiteSegment& a, const NCExtremiteSegment& b,
                                       NCListeTabFixe<NCVecteur2D>* sortie, int profondeur)
 {
     if (!sortie) return 0;
@@ -322,7 +322,7 @@ int NCTriangulationSurface::Subdivise(const NCExtremiteSegment& a, const NCExtre
     return ng + 1 + nd;
 }
 
-int NCTriangulationSurface::RaffineSegment(NCExtremiteSegment a, NCExtremiteSegment b,
+int NCTriangulation::RaffineSegment(NCExtremiteSegment a, NCExtremiteSegment b,
                                            NCListeTabFixe<NCVecteur2D>* sortie)
 {
     if (!sortie) return 0;
@@ -456,7 +456,7 @@ void Insere(NCListeTabFixe<NCSommet>& p, int pos, const std::vector<NCSommet>& s
 
 }  // namespace
 
-bool NCTriangulationSurface::TriangleDegenere(const NCSommet& q, const NCSommet& z, const NCSommet& h, float tolerance)
+bool NCTriangulation::TriangleDegenere(const NCSommet& q, const NCSommet& z, const NCSommet& h, float tolerance)
 {
     const float a = q.m_PN.m_Point.Distance(z.m_PN.m_Point);
     const float b = q.m_PN.m_Point.Distance(h.m_PN.m_Point);
@@ -465,7 +465,7 @@ bool NCTriangulationSurface::TriangleDegenere(const NCSommet& q, const NCSommet&
     return c >= a && c >= b && a + b < c + tolerance;
 }
 
-int NCTriangulationSurface::RetireSommet(NCListeTabFixe<NCSommet>& p, int i)
+int NCTriangulation::RetireSommet(NCListeTabFixe<NCSommet>& p, int i)
 {
     int n = int(p.GetNombre());
     if (i < 0 || i >= n) return n;
@@ -488,7 +488,7 @@ int NCTriangulationSurface::RetireSommet(NCListeTabFixe<NCSommet>& p, int i)
     return n;
 }
 
-NCSommet NCTriangulationSurface::NouveauSommet(const NCVecteur2D& uv, unsigned char marques)
+NCSommet NCTriangulation::NouveauSommet(const NCVecteur2D& uv, unsigned char marques)
 {
     NCSommet s;
     s.m_ID = NCSommetID(-1, NouveauNumeroSommet());
@@ -502,7 +502,7 @@ NCSommet NCTriangulationSurface::NouveauSommet(const NCVecteur2D& uv, unsigned c
     return s;
 }
 
-int NCTriangulationSurface::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mode)
+int NCTriangulation::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mode)
 {
     const int n = int(p.GetNombre());
     if (i < 0 || i >= n) return -1;
@@ -548,9 +548,9 @@ int NCTriangulationSurface::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i,
     return choix;
 }
 
-bool NCTriangulationSurface::TriangulePolygone(NCListeTabFixe<NCSommet>& p, int mode) { return Triangule(p, mode, 0); }
+bool NCTriangulation::TriangulePolygone(NCListeTabFixe<NCSommet>& p, int mode) { return Triangule(p, mode, 0); }
 
-bool NCTriangulationSurface::Triangule(NCListeTabFixe<NCSommet>& p, int mode, int profondeur)
+bool NCTriangulation::Triangule(NCListeTabFixe<NCSommet>& p, int mode, int profondeur)
 {
     const int n = int(p.GetNombre());
     const int distincts = CompteDistincts(p);
@@ -589,7 +589,7 @@ bool NCTriangulationSurface::Triangule(NCListeTabFixe<NCSommet>& p, int mode, in
     return CoupeOreilles(p, mode);
 }
 
-bool NCTriangulationSurface::Decoupe(NCListeTabFixe<NCSommet>& p, int i, int j, int mode, int profondeur)
+bool NCTriangulation::Decoupe(NCListeTabFixe<NCSommet>& p, int i, int j, int mode, int profondeur)
 {
     const int n = int(p.GetNombre());
     NCListeTabFixe<NCSommet> premier(50), second(50);
@@ -616,7 +616,7 @@ bool NCTriangulationSurface::Decoupe(NCListeTabFixe<NCSommet>& p, int i, int j, 
     return a && c;
 }
 
-bool NCTriangulationSurface::CoupeOreilles(NCListeTabFixe<NCSommet>& p, int mode)
+bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& p, int mode)
 {
     NCListeTabFixe<NCArrete> aretes(10);
     {
@@ -732,7 +732,7 @@ bool NCTriangulationSurface::CoupeOreilles(NCListeTabFixe<NCSommet>& p, int mode
     }
 }
 
-bool NCTriangulationSurface::Force(NCListeTabFixe<NCSommet>& p)
+bool NCTriangulation::Force(NCListeTabFixe<NCSommet>& p)
 {
     while (p.GetNombre() > 0) {
         const int n = int(p.GetNombre());
@@ -747,7 +747,7 @@ bool NCTriangulationSurface::Force(NCListeTabFixe<NCSommet>& p)
     return false;
 }
 
-bool NCTriangulationSurface::TriangleFinal(NCListeTabFixe<NCSommet>& p)
+bool NCTriangulation::TriangleFinal(NCListeTabFixe<NCSommet>& p)
 {
     const int n = int(p.GetNombre());
     int gardes[3];

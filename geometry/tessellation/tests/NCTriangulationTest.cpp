@@ -4,7 +4,7 @@
 
 #include "geometry/models/surfaces/NCPlan.h"
 #include "geometry/tessellation/ListesTriangulation.h"
-#include "geometry/tessellation/NCTriangulationSurface.h"
+#include "geometry/tessellation/NCTriangulation.h"
 
 namespace {
 
@@ -34,11 +34,11 @@ NCSommet Sommet(float u, float v, int id)
 
 }  // namespace
 
-TEST(NCTriangulationSurface, NewContextAndItsReplacementByTheSurface)
+TEST(NCTriangulation, NewContextAndItsReplacementByTheSurface)
 {
     NCPlan plan;
     plan.CreeTriangulation();
-    NCTriangulationSurface* t = plan.m_pTriangulation;
+    NCTriangulation* t = plan.m_pTriangulation;
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->m_pTriangles->m_Triangles.GetNombre(), 0u);
     EXPECT_EQ(t->m_pTriangles->m_TrianglesInverses.GetNombre(), 0u);
@@ -58,9 +58,9 @@ TEST(NCTriangulationSurface, NewContextAndItsReplacementByTheSurface)
     EXPECT_EQ(f->m_Sommets[2].m_PN.m_bNormaleValide, 1);
 }
 
-TEST(NCTriangulationSurface, KnotLineTestsReadTheirOwnBorrowedList)
+TEST(NCTriangulation, KnotLineTestsReadTheirOwnBorrowedList)
 {
-    NCTriangulationSurface t(nullptr);
+    NCTriangulation t(nullptr);
     EXPECT_FALSE(t.IsNoeudU(0.5f));
     NCListeTabFixe<float> vide(200), u(200), presque(200);
     AjouteCopie(u, 0.25f);
@@ -77,7 +77,7 @@ TEST(NCTriangulationSurface, KnotLineTestsReadTheirOwnBorrowedList)
     EXPECT_TRUE(t.IsNoeudV(0.25f));
 }
 
-TEST(NCTriangulationSurface, ExtremesKeepTheFirstPointOfATie)
+TEST(NCTriangulation, ExtremesKeepTheFirstPointOfATie)
 {
     NCListeTabFixe<NCFacetSommetBord> c(100), vide(100);
     for (const NCVecteur2D& p : std::vector<NCVecteur2D>{{1, 1}, {0, 1}, {0, 2}, {2, 0}}) AjouteCopie(c, Point(p.x, p.y, 0));
@@ -88,7 +88,7 @@ TEST(NCTriangulationSurface, ExtremesKeepTheFirstPointOfATie)
     NCFacetSommetBord* maxU[2] = {nullptr, nullptr};
     NCFacetSommetBord* minV[2] = {nullptr, nullptr};
     NCFacetSommetBord* maxV[2] = {nullptr, nullptr};
-    NCTriangulationSurface::ExtremesContours(2, contours, pu, pv, boites, minU, maxU, minV, maxV);
+    NCTriangulation::ExtremesContours(2, contours, pu, pv, boites, minU, maxU, minV, maxV);
     EXPECT_EQ(minU[0], c.Element(1));
     EXPECT_EQ(maxU[0], c.Element(3));
     EXPECT_EQ(minV[0], c.Element(3));
@@ -103,7 +103,7 @@ TEST(NCTriangulationSurface, ExtremesKeepTheFirstPointOfATie)
     EXPECT_EQ(minU[1], nullptr);
 }
 
-TEST(NCTriangulationSurface, NearestOuterPointsBeyondEachHoleExtreme)
+TEST(NCTriangulation, NearestOuterPointsBeyondEachHoleExtreme)
 {
     NCListeTabFixe<NCFacetSommetBord> exterieur(100), trou(100);
     Boucle(exterieur, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 5}}, 0);
@@ -112,11 +112,11 @@ TEST(NCTriangulationSurface, NearestOuterPointsBeyondEachHoleExtreme)
     float pu[2][2], pv[2][2];
     NCBoite3D boites[2];
     NCFacetSommetBord* ext[4][2] = {};
-    NCTriangulationSurface::ExtremesContours(2, contours, pu, pv, boites, ext[0], ext[1], ext[2], ext[3]);
+    NCTriangulation::ExtremesContours(2, contours, pu, pv, boites, ext[0], ext[1], ext[2], ext[3]);
     NCFacetSommetBord* proche[4][2] = {};
     NCFacetSommetBord marque;
     proche[0][0] = &marque;
-    NCTriangulationSurface::PointsProchesExterieur(2, contours, ext[0], ext[1], ext[2], ext[3], proche[0], proche[1],
+    NCTriangulation::PointsProchesExterieur(2, contours, ext[0], ext[1], ext[2], ext[3], proche[0], proche[1],
                                                    proche[2], proche[3]);
     EXPECT_EQ(proche[0][0], &marque);  // the outer contour's entries are not written
     ASSERT_NE(proche[0][1], nullptr);
@@ -132,45 +132,45 @@ TEST(NCTriangulationSurface, NearestOuterPointsBeyondEachHoleExtreme)
     NCListeTabFixe<NCFacetSommetBord> large(100);
     Boucle(large, {{-1, 4}, {4, 4}, {4, 6}}, 20);
     contours[1] = &large;
-    NCTriangulationSurface::ExtremesContours(2, contours, pu, pv, boites, ext[0], ext[1], ext[2], ext[3]);
-    NCTriangulationSurface::PointsProchesExterieur(2, contours, ext[0], ext[1], ext[2], ext[3], proche[0], proche[1],
+    NCTriangulation::ExtremesContours(2, contours, pu, pv, boites, ext[0], ext[1], ext[2], ext[3]);
+    NCTriangulation::PointsProchesExterieur(2, contours, ext[0], ext[1], ext[2], ext[3], proche[0], proche[1],
                                                    proche[2], proche[3]);
     EXPECT_EQ(proche[0][1], nullptr);
     EXPECT_NE(proche[1][1], nullptr);
     // A single contour writes nothing.
     proche[0][1] = &marque;
-    NCTriangulationSurface::PointsProchesExterieur(1, contours, ext[0], ext[1], ext[2], ext[3], proche[0], proche[1],
+    NCTriangulation::PointsProchesExterieur(1, contours, ext[0], ext[1], ext[2], ext[3], proche[0], proche[1],
                                                    proche[2], proche[3]);
     EXPECT_EQ(proche[0][1], &marque);
 }
 
-TEST(NCTriangulationSurface, FreeDiagonalsSegmentsAndLinks)
+TEST(NCTriangulation, FreeDiagonalsSegmentsAndLinks)
 {
     // A U-shaped polygon whose notch wall blocks the diagonals that pass it.
     NCListeTabFixe<NCSommet> poly(10);
     const NCVecteur2D pts[] = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
     int id = 0;
     for (const NCVecteur2D& p : pts) AjouteCopie(poly, Sommet(p.x, p.y, id++));
-    EXPECT_FALSE(NCTriangulationSurface::DiagonaleLibre(poly, *poly.Element(2), *poly.Element(5)));
-    EXPECT_FALSE(NCTriangulationSurface::DiagonaleLibre(poly, *poly.Element(0), *poly.Element(2)));
-    EXPECT_TRUE(NCTriangulationSurface::DiagonaleLibre(poly, *poly.Element(0), *poly.Element(4)));
-    EXPECT_TRUE(NCTriangulationSurface::DiagonaleLibre(poly, *poly.Element(0), *poly.Element(5)));
+    EXPECT_FALSE(NCTriangulation::DiagonaleLibre(poly, *poly.Element(2), *poly.Element(5)));
+    EXPECT_FALSE(NCTriangulation::DiagonaleLibre(poly, *poly.Element(0), *poly.Element(2)));
+    EXPECT_TRUE(NCTriangulation::DiagonaleLibre(poly, *poly.Element(0), *poly.Element(4)));
+    EXPECT_TRUE(NCTriangulation::DiagonaleLibre(poly, *poly.Element(0), *poly.Element(5)));
     // Only crossings count: the segment over the notch's open side is free.
-    EXPECT_TRUE(NCTriangulationSurface::DiagonaleLibre(poly, *poly.Element(3), *poly.Element(6)));
+    EXPECT_TRUE(NCTriangulation::DiagonaleLibre(poly, *poly.Element(3), *poly.Element(6)));
 
     NCListeTabFixe<NCFacetSommetBord> trou(100);
     Boucle(trou, {{4, 4}, {4, 6}, {6, 6}, {6, 4}}, 10);
     NCListeTabFixe<NCFacetSommetBord>* boucles[1] = {&trou};
     const float pu[1][2] = {{4, 6}}, pv[1][2] = {{4, 6}};
     const NCFacetSommetBord a = Point(0, 5, 1), b = Point(10, 5, 2), c = Point(0, 0, 3);
-    EXPECT_FALSE(NCTriangulationSurface::SegmentLibre(a, b, 1, boucles, pu, pv));
-    EXPECT_TRUE(NCTriangulationSurface::SegmentLibre(a, c, 1, boucles, pu, pv));
+    EXPECT_FALSE(NCTriangulation::SegmentLibre(a, b, 1, boucles, pu, pv));
+    EXPECT_TRUE(NCTriangulation::SegmentLibre(a, c, 1, boucles, pu, pv));
     // Ranges that miss the segment skip the loop.
     const float ailleurs[1][2] = {{20, 30}};
-    EXPECT_TRUE(NCTriangulationSurface::SegmentLibre(a, b, 1, boucles, ailleurs, pv));
+    EXPECT_TRUE(NCTriangulation::SegmentLibre(a, b, 1, boucles, ailleurs, pv));
     // A segment ending on a loop vertex ignores the sides at that vertex.
     const NCFacetSommetBord coin = *trou.Element(0);
-    EXPECT_TRUE(NCTriangulationSurface::SegmentLibre(c, coin, 1, boucles, pu, pv));
-    EXPECT_TRUE(NCTriangulationSurface::LienLibre(NCVecteur2D(0, 0), coin, 1, boucles));
-    EXPECT_FALSE(NCTriangulationSurface::LienLibre(NCVecteur2D(10, 10), coin, 1, boucles));
+    EXPECT_TRUE(NCTriangulation::SegmentLibre(c, coin, 1, boucles, pu, pv));
+    EXPECT_TRUE(NCTriangulation::LienLibre(NCVecteur2D(0, 0), coin, 1, boucles));
+    EXPECT_FALSE(NCTriangulation::LienLibre(NCVecteur2D(10, 10), coin, 1, boucles));
 }

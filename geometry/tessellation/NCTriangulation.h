@@ -19,15 +19,15 @@ struct NCExtremiteSegment {
     NCVecteur2D m_UV;
 };
 
-class NCTriangulationSurface {
+class NCTriangulation {
 public:
     // The contour limit of one surface; the per-contour arrays are reserved with it.
     static constexpr int NCONT_MAX = 400;
 
-    explicit NCTriangulationSurface(NCSurface* surface);
-    NCTriangulationSurface(const NCTriangulationSurface&) = delete;
-    NCTriangulationSurface& operator=(const NCTriangulationSurface&) = delete;
-    ~NCTriangulationSurface();
+    explicit NCTriangulation(NCSurface* surface);
+    NCTriangulation(const NCTriangulation&) = delete;
+    NCTriangulation& operator=(const NCTriangulation&) = delete;
+    ~NCTriangulation();
 
     NCSurface* GetSurface() const { return m_pSurface; }
     // Back to the state of a new context: no triangles, empty box, counter -1.
