@@ -9,6 +9,10 @@
 #include "geometry/models/entities/NCModelEntite.h"
 #include "platform/mfc/CString.h"
 
+class NCObjetCol;
+class NCObjetGraphique;
+template <class T> class NCListe;
+
 class NCModel {
 public:
     explicit NCModel(int dossier = 0);
@@ -56,6 +60,22 @@ public:
     bool VerifieFichierInterface();
     // In a EUCLID model trimmed planes are completely trimmed planes.
     int ConvertitCodeEuclid(int code) const { return m_nFormat == 5 && code == 0x4300 ? 0x4350 : code; }
+
+    // STL of the model's file into the object, which is emptied first: 0 read, 1 the file
+    // did not open (the binary reader also fails on an empty name, with the warning
+    // [3,12,1,4]; the ASCII reader gives an empty object for an empty name).
+    int LitStlAscii(NCObjetCol& objet);
+    int LitStlBinaire(NCObjetCol& objet);
+    // Writes the collision objects of the list (each at its position; other objects are
+    // skipped), or one object, as STL under the model's name with ".stl" added unless it
+    // ends so, a name then kept by the model. False when the file cannot be created or a
+    // write fails (the file is then removed).
+    bool ExporteStl(NCListe<NCObjetGraphique*>& objets, bool ascii);
+    bool ExporteStlObjet(NCObjetCol& objet, bool ascii);
+    // The same as VRML 2.0 under the name with ".wrl": the list's export is true when at
+    // least one object was written.
+    bool ExporteVrml(NCListe<NCObjetGraphique*>& objets);
+    bool ExporteVrmlObjet(NCObjetCol& objet);
 
     void AjouteEntite(NCModelEntite* entite) { *m_Entites.AjouteElement() = entite; }
     UINT GetNombreEntites() const { return m_Entites.GetNombre(); }
