@@ -1,8 +1,11 @@
 #include "geometry/tessellation/NCTriangulation.h"
 
+#include "services/application/CrochetsApplication.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -760,4 +763,554 @@ bool NCTriangulation::TriangleFinal(NCListeTabFixe<NCSommet>& p)
     if (nombre == 3 && TriangleAcceptable(S(p, gardes[0]), S(p, gardes[1]), S(p, gardes[2]), true))
         AjouteTriangle(S(p, gardes[0]), S(p, gardes[1]), S(p, gardes[2]));
     return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Triangulation of a trimmed domain.
+
+struct NCTriangulation::EtatDomaine {
+    static constexpr int N = NCONT_MAX;
+    int n = 0;
+    NCListeTabFixe<NCFacetSommetBord>* contours[N] = {};
+    float plagesU[N][2] = {};
+    float plagesV[N][2] = {};
+    NCBoite3D boites[N];
+    NCFacetSommetBord* minU[N] = {};
+    NCFacetSommetBord* maxU[N] = {};
+    NCFacetSommetBord* minV[N] = {};
+    NCFacetSommetBord* maxV[N] = {};
+    // The merged outer contour when this triangulation made it (always at place 0).
+    NCListeTabFixe<NCFacetSommetBord>* cree = nullptr;
+    // First-pass candidates: the hole end in the hole's own list and a copy of the outer end.
+    NCFacetSommetBord* bordTrou[N] = {};
+    NCFacetSommetBord extExterieur[N];
+    bool aPont[N] = {};
+
+    // Parameter lines of the current iteration.
+    NCListeTabFixe<float> lignesU{200}, lignesV{200}, valeursU{200}, valeursV{200}, noeudsU{10}, noeudsV{10};
+
+    ~EtatDomaine() { delete cree; }
+
+    void Extremes() { ExtremesContours(n, contours, plagesU, plagesV, boites, minU, maxU, minV, maxV); }
+
+    void Echange(int a, int b)
+    {
+        std::swap(contours[a], contours[b]);
+        std::swap(plagesU[a][0], plagesU[b][0]);
+        std::swap(plagesU[a][1], plagesU[b][1]);
+        std::swap(plagesV[a][0], plagesV[b][0]);
+        std::swap(plagesV[a][1], plagesV[b][1]);
+        std::swap(boites[a], boites[b]);
+        std::swap(minU[a], minU[b]);
+        std::swap(maxU[a], maxU[b]);
+        std::swap(minV[a], minV[b]);
+        std::swap(maxV[a], maxV[b]);
+    }
+
+    // Removes place c, the later places moving one down.
+    void Retire(int c)
+    {
+        for (int i = c; i + 1 < n; ++i) {
+            contours[i] = contours[i + 1];
+            plagesU[i][0] = plagesU[i + 1][0];
+            plagesU[i][1] = plagesU[i + 1][1];
+            plagesV[i][0] = plagesV[i + 1][0];
+            plagesV[i][1] = plagesV[i + 1][1];
+            boites[i] = boites[i + 1];
+            minU[i] = minU[i + 1];
+            maxU[i] = maxU[i + 1];
+            minV[i] = minV[i + 1];
+            maxV[i] = maxV[i + 1];
+            bordTrou[i] = bordTrou[i + 1];
+            extExterieur[i] = extExterieur[i + 1];
+            aPont[i] = aPont[i + 1];
+        }
+        --n;
+        contours[n] = nullptr;
+        bordTrou[n] = nullptr;
+        aPont[n] = false;
+    }
+
+    // Replaces the outer contour by a merged one, deleting the one this triangulation made.
+    void PlaceExterieur(NCListeTabFixe<NCFacetSommetBord>* fusion)
+    {
+        if (cree && cree != fusion) delete cree;
+        cree = fusion;
+        contours[0] = fusion;
+    }
+};
+
+namespace {
+
+using Contour = NCListeTabFixe<NCFacetSommetBord>;
+
+// Exclusions of a bridge search.
+enum class Exclusion { Aucune, Repete, Utilises };
+
+float Longueur(const NCFacetSommetBord& a, const NCFacetSommetBord& b)
+{
+    const float dx = a.m_PN.m_Point.x - b.m_PN.m_Point.x;
+    const float dy = a.m_PN.m_Point.y - b.m_PN.m_Point.y;
+    const float dz = a.m_PN.m_Point.z - b.m_PN.m_Point.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The last point of a closed list stands for its first.
+NCFacetSommetBord* RegleIndice(Contour& c, UINT i)
+{
+    return c.Element(i + 1 == c.GetNombre() ? 0 : i);
+}
+
+bool Exclu(const NCFacetSommetBord& p, Exclusion ex, NCListeTabFixe<NCSommetID>* utilises)
+{
+    if (ex == Exclusion::Repete) return (p.m_nFlags & NCFacetSommetBord::FLAG_REPETE) != 0;
+    if (ex == Exclusion::Utilises) return utilises && Contient(*utilises, p.m_ID);
+    return false;
+}
+
+// The shortest admissible bridge of hole h to a point of s shorter than meilleur.
+bool MeilleurPont(NCTriangulation::EtatDomaine& e, int h, Contour& s, float meilleur, Exclusion ex,
+                  NCListeTabFixe<NCSommetID>* utilises, NCFacetSommetBord*& a, NCFacetSommetBord*& b, float& d)
+{
+    Contour& trou = *e.contours[h];
+    bool trouve = false;
+    const UINT na = trou.GetNombre();
+    const UINT nb = s.GetNombre();
+    for (UINT i = 0; i < na; ++i) {
+        NCFacetSommetBord& pa = *trou.Element(i);
+        if (Exclu(pa, ex, utilises)) continue;
+        for (UINT k = 0; k < nb; ++k) {
+            NCFacetSommetBord& pb = *s.Element(k);
+            if (Exclu(pb, ex, utilises)) continue;
+            const float l = Longueur(pa, pb);
+            if (!(l < meilleur)) continue;
+            if (!NCTriangulation::SegmentLibre(pb, pa, e.n, e.contours, e.plagesU, e.plagesV)) continue;
+            a = RegleIndice(trou, i);
+            b = RegleIndice(s, k);
+            meilleur = l;
+            d = l;
+            trouve = true;
+        }
+    }
+    return trouve;
+}
+
+bool BoitesSeCoupent(const NCBoite3D& a, const NCBoite3D& b, float marge)
+{
+    return a.m_Min.x - marge <= b.m_Max.x && a.m_Max.x + marge >= b.m_Min.x && a.m_Min.y - marge <= b.m_Max.y &&
+           a.m_Max.y + marge >= b.m_Min.y && a.m_Min.z - marge <= b.m_Max.z && a.m_Max.z + marge >= b.m_Min.z;
+}
+
+bool MemePoint(const NCFacetSommetBord& p, const NCFacetSommetBord& o)
+{
+    // Points without any name (never given by the tessellation) are matched by position.
+    if (o.m_ID.m_nId1 < 0 && o.m_ID.m_nId2 < 0) return p.m_UV.x == o.m_UV.x && p.m_UV.y == o.m_UV.y;
+    return p.m_ID.MemeSommet(o.m_ID);
+}
+
+}  // namespace
+
+NCListeTabFixe<NCFacetSommetBord>* NCTriangulation::Fusionne(EtatDomaine& e, const NCFacetSommetBord& o,
+                                                             bool parNom, NCFacetSommetBord* h, int trou)
+{
+    Contour& ext = *e.contours[0];
+    Contour& ct = *e.contours[trou];
+    auto* fusion = new Contour(200);
+
+    // Bridge points, from o towards h.
+    std::vector<NCFacetSommetBord> pont;
+    if (m_bRaffinement) {
+        NCListeTabFixe<NCVecteur2D> uv(20);
+        RaffineSegment({o.m_PN.m_Point, o.m_UV}, {h->m_PN.m_Point, h->m_UV}, &uv);
+        for (UINT i = 0; i < uv.GetNombre(); ++i) {
+            NCFacetSommetBord p;
+            p.m_ID = NCSommetID(-1, NouveauNumeroSommet());
+            p.m_UV = *uv.Element(i);
+            p.m_nTravail = 0;
+            if (m_pSurface) m_pSurface->CalculePoint(p.m_UV.x, p.m_UV.y, p.m_PN.m_Point, &p.m_PN.m_Normale);
+            pont.push_back(p);
+        }
+    }
+    UINT ih = 0;
+    const UINT nt = ct.GetNombre();
+    for (UINT i = 0; i < nt; ++i)
+        if (ct.Element(i) == h) ih = i;
+    const UINT distincts = nt > 0 ? nt - 1 : 0;
+
+    bool insere = false;
+    const UINT ne = ext.GetNombre();
+    for (UINT i = 0; i < ne; ++i) {
+        NCFacetSommetBord* p = ext.Element(i);
+        AjouteCopie(*fusion, *p);
+        if (insere || !(parNom ? MemePoint(*p, o) : p == &o)) continue;
+        insere = true;
+        for (const NCFacetSommetBord& q : pont) AjouteCopie(*fusion, q);
+        const NCFacetSommetBord copieH = *h;
+        AjouteCopie(*fusion, copieH);
+        for (UINT k = 1; k < distincts; ++k) AjouteCopie(*fusion, *ct.Element((ih + k) % distincts));
+        AjouteCopie(*fusion, copieH);
+        for (auto it = pont.rbegin(); it != pont.rend(); ++it) AjouteCopie(*fusion, *it);
+        AjouteCopie(*fusion, *p);
+    }
+    return fusion;
+}
+
+void NCTriangulation::PremierePassePonts(EtatDomaine& e)
+{
+    for (int h = 0; h < e.n; ++h) {
+        e.bordTrou[h] = nullptr;
+        e.aPont[h] = false;
+    }
+    float longueurs[EtatDomaine::N] = {};
+    for (int h = 1; h < e.n; ++h) {
+        for (UINT i = 0; i < e.contours[h]->GetNombre(); ++i) e.contours[h]->Element(i)->m_nTravail = h;
+        for (UINT i = 0; i < e.contours[0]->GetNombre(); ++i) e.contours[0]->Element(i)->m_nTravail = 0;
+        NCFacetSommetBord* a = nullptr;
+        NCFacetSommetBord* b = nullptr;
+        float d = 0.0f;
+        if (MeilleurPont(e, h, *e.contours[0], 99999.0f, Exclusion::Aucune, nullptr, a, b, d)) {
+            e.bordTrou[h] = a;
+            e.extExterieur[h] = *b;
+            e.aPont[h] = true;
+            longueurs[h] = d;
+        }
+    }
+    while (e.n > 1) {
+        int choisi = -1;
+        float meilleur = 99999.0f;
+        for (int h = 1; h < e.n; ++h) {
+            if (!e.aPont[h]) continue;
+            const bool bloque = (e.bordTrou[h]->m_nFlags & NCFacetSommetBord::FLAG_REPETE) ||
+                                (e.extExterieur[h].m_nFlags & NCFacetSommetBord::FLAG_REPETE);
+            if (bloque || !SegmentLibre(e.extExterieur[h], *e.bordTrou[h], e.n, e.contours, e.plagesU, e.plagesV)) {
+                e.aPont[h] = false;
+                e.bordTrou[h] = nullptr;
+                NCFacetSommetBord* a = nullptr;
+                NCFacetSommetBord* b = nullptr;
+                float d = 0.0f;
+                if (!MeilleurPont(e, h, *e.contours[0], 99999.0f, Exclusion::Repete, nullptr, a, b, d)) continue;
+                e.bordTrou[h] = a;
+                e.extExterieur[h] = *b;
+                e.aPont[h] = true;
+                longueurs[h] = d;
+            }
+            if (longueurs[h] < meilleur) {
+                choisi = h;
+                meilleur = longueurs[h];
+            }
+        }
+        if (choisi < 0) return;
+        const int c = choisi;
+        e.bordTrou[c]->m_nFlags |= NCFacetSommetBord::FLAG_REPETE;
+        // The chosen hole's points join the outer contour: they may offer shorter bridges.
+        for (int h = 1; h < e.n; ++h) {
+            if (h == c) continue;
+            NCFacetSommetBord* a = nullptr;
+            NCFacetSommetBord* b = nullptr;
+            float d = 0.0f;
+            if (e.aPont[h]) {
+                if (!BoitesSeCoupent(e.boites[c], e.boites[h], longueurs[h])) continue;
+                if (MeilleurPont(e, h, *e.contours[c], longueurs[h], Exclusion::Aucune, nullptr, a, b, d)) {
+                    e.bordTrou[h] = a;
+                    e.extExterieur[h] = *b;
+                    longueurs[h] = d;
+                }
+            } else if (MeilleurPont(e, h, *e.contours[c], 999999.0f, Exclusion::Aucune, nullptr, a, b, d)) {
+                e.bordTrou[h] = a;
+                e.extExterieur[h] = *b;
+                e.aPont[h] = true;
+                longueurs[h] = d;
+            }
+        }
+        const NCFacetSommetBord o = e.extExterieur[c];
+        Contour* fusion = Fusionne(e, o, true, e.bordTrou[c], c);
+        e.PlaceExterieur(fusion);
+        for (int h = c; h + 1 < e.n; ++h) longueurs[h] = longueurs[h + 1];
+        e.Retire(c);
+        // The outer place now holds the merged contour: its ranges, box and extremes follow.
+        ExtremesContours(1, e.contours, e.plagesU, e.plagesV, e.boites, e.minU, e.maxU, e.minV, e.maxV);
+    }
+}
+
+bool NCTriangulation::SecondePassePonts(EtatDomaine& e)
+{
+    NCListeTabFixe<NCSommetID> utilises(12);
+    while (e.n > 1) {
+        for (int i = 1; i < e.n; ++i) {
+            NCFacetSommetBord* a = nullptr;
+            NCFacetSommetBord* b = nullptr;
+            float d = 0.0f;
+            if (!MeilleurPont(e, i, *e.contours[0], 99999.0f, Exclusion::Utilises, &utilises, a, b, d)) return false;
+            AjouteCopie(utilises, a->m_ID);
+            AjouteCopie(utilises, b->m_ID);
+            Contour* fusion = Fusionne(e, *b, false, a, i);
+            e.PlaceExterieur(fusion);
+            e.Retire(i);
+            e.Extremes();
+        }
+    }
+    return true;
+}
+
+void NCTriangulation::TriangulationBord(NCListeTabFixe<NCFacetSommetBord>& contour)
+{
+    NCListeTabFixe<NCSommet> polygone(50);
+    const UINT n = contour.GetNombre();
+    for (UINT i = 0; i + 1 < n; ++i) {
+        const NCFacetSommetBord& p = *contour.Element(i);
+        NCSommet s;
+        s.m_ID = p.m_ID;
+        s.m_UV = p.m_UV;
+        s.m_PN = p.m_PN;
+        s.m_nMarques = 1;
+        AjouteCopie(polygone, s);
+    }
+    if (polygone.GetNombre() > 2) TriangulePolygone(polygone, 3);
+}
+
+unsigned int NCTriangulation::CompteLignesEchelle(unsigned int n, float etendueContour, float etendueDomaine)
+{
+    if (n <= 2) return n;
+    const double d = std::fabs(double(etendueDomaine));
+    if (!(d > 0.0)) return n;
+    const double x = std::trunc(std::fabs(double(etendueContour)) * double(n) / d);
+    if (!(x >= 2.0)) return 2;
+    return x > 4294967295.0 ? 4294967295u : static_cast<unsigned int>(x);
+}
+
+namespace {
+
+// Creases strictly between a and b, appended to the knots and the values.
+void Plis(NCSurface* s, bool enU, float a, float b, NCListeTabFixe<float>& noeuds, NCListeTabFixe<float>& valeurs)
+{
+    if (!s) return;
+    float c = 0.0f;
+    float depuis = a;
+    while (depuis < b && (enU ? s->GetRaccordU(depuis, b, c) : s->GetRaccordV(depuis, b, c)) != 0) {
+        if (!(c > depuis && c < b)) break;
+        AjouteCopie(noeuds, c);
+        AjouteCopie(valeurs, c);
+        depuis = c;
+    }
+}
+
+void FusionneLignes(NCSurface* s, bool enU, NCListeTabFixe<float>& brutes, float pas, NCListeTabFixe<float>& valeurs,
+                    NCListeTabFixe<float>& noeuds)
+{
+    const UINT n = brutes.GetNombre();
+    if (n == 0) return;
+    if (!(pas > 0.0f)) {
+        for (UINT i = 0; i < n; ++i) AjouteCopie(valeurs, *brutes.Element(i));
+        return;
+    }
+    float prec = *brutes.Element(0);
+    AjouteCopie(valeurs, prec);
+    for (UINT i = 1; i < n; ++i) {
+        const float x = *brutes.Element(i);
+        const float ecart = std::fabs(x - prec);
+        if (ecart > 1.11f * pas) {
+            const float m = std::trunc(ecart / pas) + 1.0f;
+            const float sPas = ecart / m;
+            for (int k = 0; k < int(m); ++k) {
+                const float y = prec + sPas;
+                Plis(s, enU, prec, y, noeuds, valeurs);
+                AjouteCopie(valeurs, y);
+                prec = y;
+            }
+        } else if (ecart > 0.01f * pas) {
+            Plis(s, enU, prec, x, noeuds, valeurs);
+            AjouteCopie(valeurs, x);
+            prec = x;
+        }
+    }
+}
+
+}  // namespace
+
+void NCTriangulation::LignesParametres(EtatDomaine& e, unsigned int nu, unsigned int nv)
+{
+    e.lignesU.Vide();
+    e.lignesV.Vide();
+    e.valeursU.Vide();
+    e.valeursV.Vide();
+    e.noeudsU.Vide();
+    e.noeudsV.Vide();
+    const float u0 = e.plagesU[0][0], u1 = e.plagesU[0][1];
+    const float v0 = e.plagesV[0][0], v1 = e.plagesV[0][1];
+    const float du = (u1 - u0) / float(nu - 1);
+    const float dv = (v1 - v0) / float(nv - 1);
+    for (unsigned int k = 0; k < nu; ++k) {
+        float x = u0 + ((u1 - u0) * float(k)) / float(nu - 1);
+        if (k == 0) x = float(double(u0) - 0.1 * double(du));
+        if (k + 1 == nu) x = float(double(u1) + 0.1 * double(du));
+        AjouteCopie(e.lignesU, x);
+    }
+    for (unsigned int k = 0; k < nv; ++k) {
+        float x = v0 + ((v1 - v0) * float(k)) / float(nv - 1);
+        if (k == 0) x = float(double(v0) - 0.1 * double(dv));
+        if (k + 1 == nv) x = float(double(v1) + 0.1 * double(dv));
+        AjouteCopie(e.lignesV, x);
+    }
+    Contour& ext = *e.contours[0];
+    const UINT np = ext.GetNombre();
+    for (UINT i = 0; np >= 3 && i + 1 < np; ++i) {
+        const NCFacetSommetBord& p = *ext.Element(i);
+        const NCFacetSommetBord& a = *ext.Element(i == 0 ? np - 2 : i - 1);
+        const NCFacetSommetBord& b = *ext.Element(i + 1);
+        auto ajoute = [](NCListeTabFixe<float>& l, float base, float d, double signe) {
+            AjouteCopie(l, float(double(base) + signe * double(d) / 3.0));
+            AjouteCopie(l, float(double(base) + signe * double(d) * 2.0 / 3.0));
+        };
+        if (a.m_UV.x < p.m_UV.x && b.m_UV.x < p.m_UV.x) {
+            const float d = DistanceCroisementU(ext, p, 1);
+            if (d < du) ajoute(e.lignesU, p.m_UV.x, d, 1.0);
+        }
+        if (a.m_UV.x > p.m_UV.x && b.m_UV.x > p.m_UV.x) {
+            const float d = DistanceCroisementU(ext, p, -1);
+            if (d < du) ajoute(e.lignesU, p.m_UV.x, d, -1.0);
+        }
+        if (a.m_UV.y < p.m_UV.y && b.m_UV.y < p.m_UV.y) {
+            const float d = DistanceCroisementV(ext, p, 1);
+            if (d < dv) ajoute(e.lignesV, p.m_UV.y, d, 1.0);
+        }
+        if (a.m_UV.y > p.m_UV.y && b.m_UV.y > p.m_UV.y) {
+            const float d = DistanceCroisementV(ext, p, -1);
+            if (d < dv) ajoute(e.lignesV, p.m_UV.y, d, -1.0);
+        }
+    }
+    Trie(e.lignesU);
+    Trie(e.lignesV);
+    FusionneLignes(m_pSurface, true, e.lignesU, du, e.valeursU, e.noeudsU);
+    FusionneLignes(m_pSurface, false, e.lignesV, dv, e.valeursV, e.noeudsV);
+    m_pValeursU = &e.valeursU;
+    m_pValeursV = &e.valeursV;
+    m_pNoeudsU = &e.noeudsU;
+    m_pNoeudsV = &e.noeudsV;
+}
+
+void NCTriangulation::TriangulationContours(int n, NCListeTabFixe<NCFacetSommetBord>* contours, float tolerance,
+                                            int, bool raffinement)
+{
+    m_pTriangles->Vide();
+    m_fTolerance = tolerance;
+    m_bRaffinement = raffinement ? 1 : 0;
+    m_nContoursIgnores = 0;
+    bool simple = false;
+    if (n < 1 || !contours) return;
+    if (n > NCONT_MAX) {
+        BoiteMessage("NCONT_MAX reached !", "", MB_OK);
+        m_nContoursIgnores = n - NCONT_MAX;
+        n = NCONT_MAX;
+    }
+    auto etat = std::make_unique<EtatDomaine>();
+    EtatDomaine& e = *etat;
+    e.n = n;
+    for (int i = 0; i < n; ++i) e.contours[i] = &contours[i];
+    e.Extremes();
+
+    if (e.n > 1) {
+        int exterieur = -1;
+        for (int c = 0; c < e.n; ++c) {
+            if (!e.minU[c]) continue;
+            bool englobe = true;
+            for (int d = 0; d < e.n && englobe; ++d) {
+                if (d == c) continue;
+                if (!e.minU[d]) continue;
+                englobe = e.minU[d]->m_UV.x >= e.minU[c]->m_UV.x && e.maxU[d]->m_UV.x <= e.maxU[c]->m_UV.x &&
+                          e.minV[d]->m_UV.y >= e.minV[c]->m_UV.y && e.maxV[d]->m_UV.y <= e.maxV[c]->m_UV.y;
+            }
+            if (englobe) exterieur = c;
+        }
+        if (exterieur > 0) e.Echange(0, exterieur);
+    }
+    OrienteDirect(*e.contours[0]);
+    for (int i = 1; i < e.n; ++i) OrienteIndirect(*e.contours[i]);
+    // The reversals moved the points: the extreme references follow them.
+    e.Extremes();
+
+    if (!m_pSurface) return;
+    float bu[2] = {0.0f, 0.0f}, bv[2] = {0.0f, 0.0f};
+    m_pSurface->GetBornes(bu, bv);
+    const float lu = std::fabs(bu[1] - bu[0]);
+    const float lv = std::fabs(bv[1] - bv[0]);
+    if (!(lu <= LARGEUR_DOMAINE_MAX) || !(lv <= LARGEUR_DOMAINE_MAX)) return;
+    if (lu < LARGEUR_DOMAINE_MIN || lv < LARGEUR_DOMAINE_MIN) return;
+
+    for (int iteration = 0; iteration < 2; ++iteration) {
+        m_pValeursU = m_pValeursV = m_pNoeudsU = m_pNoeudsV = nullptr;
+        unsigned int nu = 2, nv = 2;
+        float densiteU = 0.0f, densiteV = 0.0f;
+        m_pSurface->GetDiscretisation(nu, densiteU, nv, densiteV, m_fTolerance);
+        nu = std::max(nu, 2u);
+        nv = std::max(nv, 2u);
+
+        bool plane = nu == 2 && nv == 2;
+        if (!plane) {
+            NCVecteur3D p, n0, ni;
+            m_pSurface->CalculePoint(bu[0], bv[0], p, &n0);
+            const float essais[4][2] = {{bu[1], bv[0]},
+                                        {bu[0], bv[1]},
+                                        {bu[1], bv[1]},
+                                        {(bu[0] + bu[1]) * 0.33333334f, (bv[0] + bv[1]) * 0.5f}};
+            plane = true;
+            for (const auto& t : essais) {
+                m_pSurface->CalculePoint(t[0], t[1], p, &ni);
+                const float produit = n0.x * ni.x + n0.y * ni.y + n0.z * ni.z;
+                if (!(produit >= 1.0f - 0.0001f)) {
+                    plane = false;
+                    break;
+                }
+            }
+        }
+        if (plane) {
+            nu = nv = 2;
+            simple = true;
+            m_bRaffinement = 0;
+        }
+        if (simple) {
+            m_fPasU = m_fPasV = 999999.875f;
+        } else {
+            m_fPasU = (bu[1] - bu[0]) / float(nu - 1);
+            m_fPasV = (bv[1] - bv[0]) / float(nv - 1);
+        }
+
+        Contour& ext = *e.contours[0];
+        const UINT np = ext.GetNombre();
+        for (UINT i = 0; i < np; ++i) ext.Element(i)->m_nFlags = 0;
+        for (UINT i = 0; i < np; ++i)
+            for (UINT k = i + 1; k < np; ++k)
+                if (ext.Element(i)->m_ID.MemeSommet(ext.Element(k)->m_ID)) {
+                    ext.Element(i)->m_nFlags |= NCFacetSommetBord::FLAG_REPETE;
+                    ext.Element(k)->m_nFlags |= NCFacetSommetBord::FLAG_REPETE;
+                }
+
+        const bool trousAuDepart = simple || e.n > 1;
+        if (e.n > 1) PremierePassePonts(e);
+
+        if (!(simple && e.n > 1)) {
+            nu = CompteLignesEchelle(nu, e.plagesU[0][1] - e.plagesU[0][0], bu[1] - bu[0]);
+            nv = CompteLignesEchelle(nv, e.plagesV[0][1] - e.plagesV[0][0], bv[1] - bv[0]);
+            if (nu <= 2 && nv <= 2) {
+                simple = true;
+                m_bRaffinement = 0;
+            } else if (nu > 2 && nv >= 3) {
+                // The grid of covered cells is not laid: every domain goes the boundary way,
+                // its new edges split at the unmerged lines.
+                if (!trousAuDepart) {
+                    nu = std::max(nu, 4u);
+                    nv = std::max(nv, 4u);
+                }
+                LignesParametres(e, nu, nv);
+                m_pValeursU = &e.lignesU;
+                m_pValeursV = &e.lignesV;
+            }
+        }
+
+        if (e.n <= 1) {
+            TriangulationBord(*e.contours[0]);
+            break;
+        }
+        if (!SecondePassePonts(e)) break;
+    }
+    m_pValeursU = m_pValeursV = m_pNoeudsU = m_pNoeudsV = nullptr;
 }

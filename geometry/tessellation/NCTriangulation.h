@@ -104,6 +104,27 @@ public:
     static bool LienLibre(const NCVecteur2D& a, const NCFacetSommetBord& b, int n,
                           NCListeTabFixe<NCFacetSommetBord>* const* boucles);
 
+    // Triangulates the trimmed domain bounded by n closed contours laid one after the other
+    // (the outer one and its holes, each repeating its first point at the end) into the
+    // triangle lists, which are emptied first. The contours are reoriented in place (outer
+    // counter-clockwise, holes clockwise) and their flags and work words rewritten; holes
+    // are bridged to the outer contour and the single polygon left is cut into triangles,
+    // new edges split at the parameter lines of a curved surface. The fourth argument is
+    // not used. Contours past the limit are left out (counted in m_nContoursIgnores).
+    void TriangulationContours(int n, NCListeTabFixe<NCFacetSommetBord>* contours, float tolerance, int inutilise,
+                               bool raffinement);
+    // Domains narrower than this in u or v, or wider than LARGEUR_DOMAINE_MAX, give no triangles.
+    static constexpr float LARGEUR_DOMAINE_MIN = 1e-6f;
+    static constexpr float LARGEUR_DOMAINE_MAX = 1000000.0f;
+    // Contours dropped by the last call for lying past the limit.
+    int m_nContoursIgnores = 0;
+
+    // Working tables of one domain triangulation, indexed by contour place (0 = outer).
+    struct EtatDomaine;
+    // Line counts scaled from the surface's domain to the part of it the range covers
+    // (counts of 2 or less are left unchanged, results below 2 raised to 2).
+    static unsigned int CompteLignesEchelle(unsigned int n, float etendueContour, float etendueDomaine);
+
     NCSurface* m_pSurface;
     NCTessellationPiece* m_pTessellation = nullptr;
     NCFacetTriListes* m_pTriangles;
@@ -131,4 +152,17 @@ private:
     NCSommet NouveauSommet(const NCVecteur2D& uv, unsigned char marques);
     int Subdivise(const NCExtremiteSegment& a, const NCExtremiteSegment& b, NCListeTabFixe<NCVecteur2D>* sortie,
                   int profondeur);
+
+    // Hole bridging: the first pass merges holes shortest bridge first, the second in table
+    // order (false when a hole has no admissible bridge).
+    void PremierePassePonts(EtatDomaine& e);
+    bool SecondePassePonts(EtatDomaine& e);
+    // The merged outer contour: the outer one with the hole inserted after the first point
+    // that is the outer end (by name when parNom, else that very point).
+    NCListeTabFixe<NCFacetSommetBord>* Fusionne(EtatDomaine& e, const NCFacetSommetBord& o, bool parNom,
+                                                 NCFacetSommetBord* h, int trou);
+    void TriangulationBord(NCListeTabFixe<NCFacetSommetBord>& contour);
+    // Parameter lines over the outer contour's box for nu by nv regular lines: the raw lines
+    // (regular and narrow-bay lines, sorted) and the final values with creases and gap steps.
+    void LignesParametres(EtatDomaine& e, unsigned int nu, unsigned int nv);
 };
