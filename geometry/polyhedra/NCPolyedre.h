@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/containers/NCListe.h"
 #include "core/containers/NCListeS.h"
 #include "core/containers/NCTab.h"
@@ -116,6 +118,41 @@ public:
     bool BasculeArete(NCFacette* c, NCArete* a, NCSommet* v, const NCVecteur3D& p, int& minimum, bool refuse,
                       float tolerance);
 
+    // Complex repair: a facet that cuts through or folds onto others loses the vertex
+    // chosen to cut the conflict out, and that vertex's star is refilled around the
+    // foreign facets. Returns the conflicts resolved; throws the int 1 on one it cannot
+    // resolve. ResoutIntersections does the same over a list and leaves such conflicts.
+    int ReparationComplexe(float tolerance);
+    int ResoutIntersections(NCListeS<NCFacette*>& facettes, float tolerance);
+
+    // Sewing: welds every border vertex into its nearest border neighbour within t,
+    // nearest pairs first; returns the border edges left, the vertices that had a near
+    // vertex in candidats.
+    int SoudeSommetsLibres(float tolerance, int* candidats);
+    // Sewing: moves every border vertex lying by the middle of a border edge onto it
+    // and splits the edge and its facet there; the same results as SoudeSommetsLibres.
+    int CoupeAretesParSommets(float tolerance, int* candidats);
+    // Sewing: splits every two border edges that pass near each other away from their
+    // ends, with their facets, at one new vertex at the contact point.
+    int CoupeAretesCroisees(float tolerance, int* candidats);
+    // The sewing passes at one tolerance: A collapses short border edges, welds border
+    // vertices and splits T-junctions (0 when nothing is left to sew, else the border
+    // edges left); B collapses, splits crossing border edges, then runs A.
+    int CoutureParSommets(float tolerance);
+    void CoutureParAretes(float tolerance);
+    // Collapses border edges shorter than t into their facet's third corner; returns
+    // the border edges left.
+    int ContracteAretesCourtes(float tolerance);
+    // Deletes border edges no facet holds and flaps hanging between edges of three or
+    // more facets; returns the edges examined plus the facets removed.
+    int NettoieAretesLibres();
+    // The sewing loop, once: returns the border edges it ends with (0 when none).
+    int Recoud(int tailleTrou, float tolerance, float toleranceMax);
+    // Slits and traced holes of at most tailleTrou edges over the border edges.
+    int BoucheTrous(int tailleTrou, float tolerance);
+    bool FermeFente(NCArete* arete, float tolerance, bool& deplace);
+    bool BoucheTrouContour(NCArete* arete, int tailleTrou, float tolerance, int& visites, bool& deplace);
+
     // Closes holes of three border edges; returns the facets made.
     int BoucheTrousTriangles(float tolerance, bool affine);
     // The out ints receive the numbers of the three edges of the hole.
@@ -153,6 +190,16 @@ private:
     void LieFacettes();
     void PrepareTableAretes();
 
+    // Welds vertex v into w and rebuilds the records of their near vertices (whose
+    // numbers it leaves in proches).
+    void SoudeSommet(int v, int w, float tolerance, std::vector<int>& proches);
+    // Splits edge v and its facet at vertex o moved to p; the vertices whose records
+    // it rebuilt in proches.
+    void CoupeAreteAuSommet(int o, int v, const NCVecteur3D& p, float tolerance, std::vector<int>& proches);
+    // Splits edges e and a with their facets at a new vertex at p; the edges whose
+    // records it rebuilt in proches.
+    void CoupeAretesAuPoint(int e, int a, const NCVecteur3D& p, float tolerance, std::vector<int>& proches);
+
     template <class T>
     T* NouvelleEntite(NCTab<T>* NCPolyedre::*table, bool& deplace);
 };
@@ -160,5 +207,16 @@ private:
 // The polyhedron most recently constructed on the calling thread (null once it is
 // destroyed); the sewing passes read their tolerance from it.
 NCPolyedre* GetPolyedreCourant();
+
+// Sort comparison of two vertex numbers by the distance to their nearest near vertex
+// (vertices without one last); the two-number form reads the current polyhedron.
+int CompareSommetsVoisins(const NCPolyedre& poly, int a, int b);
+int CompareSommetsVoisins(int a, int b);
+// The same by the distance to the nearest near border edge.
+int CompareSommetsAretes(const NCPolyedre& poly, int a, int b);
+int CompareSommetsAretes(int a, int b);
+// Edge numbers by the distance to their nearest near border edge.
+int CompareAretesVoisines(const NCPolyedre& poly, int a, int b);
+int CompareAretesVoisines(int a, int b);
 
 } // namespace NCPolyTool

@@ -1,0 +1,233 @@
+#include <vector>
+
+#include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCBox.h"
+#include "geometry/polyhedra/NCPolyedre.h"
+
+// The sewing passes at one tolerance, the collapse of short border edges and the
+// border clean-up they share.
+namespace NCPolyTool {
+
+namespace {
+
+template <class T>
+std::vector<int> Numeros(const NCListeS<T*>& liste)
+{
+    std::vector<int> numeros;
+    for (const NCNoeudListeS<T*>* n = liste.GetPremier(); n; n = n->Suivant()) numeros.push_back(n->valeur->numero);
+    return numeros;
+}
+
+} // namespace
+
+int NCPolyedre::CoutureParSommets(float t)
+{
+    if (ContracteAretesCourtes(t) == 0) return 0;
+    int candidats = 0;
+    const int a = SoudeSommetsLibres(t, &candidats);
+    NettoieAretesLibres();
+    if (a == 0) return 0;
+    const int r = CoupeAretesParSommets(t, &candidats);
+    NettoieAretesLibres();
+    return r;
+}
+
+void NCPolyedre::CoutureParAretes(float t)
+{
+    if (ContracteAretesCourtes(t) == 0) return;
+    int candidats = 0;
+    CoupeAretesCroisees(t, &candidats);
+    NettoieAretesLibres();
+    CoutureParSommets(t);
+}
+
+int NCPolyedre::ContracteAretesCourtes(float t)
+{
+    for (int i = 0; i < int(tabAretes->GetNombre()); ++i) {
+        NCArete* arete = &tabAretes->GetElements()[i];
+        arete->MetAJourType();
+        if (!arete->actif || arete->type != 2 || !(arete->Longueur() < t)) continue;
+        NCFacette* c = arete->facettes[0] ? arete->facettes[0] : arete->facettes[1];
+        if (!c || !c->actif) {
+            arete->Supprime();
+            continue;
+        }
+        NCSommet* a = arete->sommets[0];
+        NCSommet* b = arete->sommets[1];
+        NCSommet* o = nullptr;
+        for (NCSommet* s : c->sommets)
+            if (s != a && s != b) {
+                o = s;
+                break;
+            }
+        if (!o || !a || !b) continue;
+        for (NCArete* x : c->aretes)
+            if (x) x->Supprime();
+
+        NCListeS<NCArete*> aretesA, aretesB;
+        NCListeS<NCFacette*> facettesA, facettesB;
+        a->AretesIncidentes(aretesA);
+        a->FacettesIncidentes(facettesA);
+        b->AretesIncidentes(aretesB);
+        b->FacettesIncidentes(facettesB);
+        NCSommet* reste = b;
+        NCSommet* part = a;
+        if (facettesB.GetNombre() < facettesA.GetNombre()) std::swap(reste, part);
+
+        // The deleted edges of c leave slots, so the tables normally stay; when they do
+        // move, everything held is found again by number.
+        const int numeroReste = reste->numero, numeroPart = part->numero, numeroO = o->numero, numeroC = c->numero;
+        const std::vector<int> nA = Numeros(aretesA), nB = Numeros(aretesB);
+        const std::vector<int> fA = Numeros(facettesA), fB = Numeros(facettesB);
+        bool deplace = false;
+        NCArete* nouvelle = NouvelleArete(deplace);
+        if (deplace) {
+            auto refait = [](NCListeS<NCArete*>& l, const std::vector<int>& v, NCTab<NCArete>& tab) {
+                l.Vide();
+                for (int k : v) *l.AjouteElement() = &tab.GetElements()[k];
+            };
+            auto refaitF = [](NCListeS<NCFacette*>& l, const std::vector<int>& v, NCTab<NCFacette>& tab) {
+                l.Vide();
+                for (int k : v) *l.AjouteElement() = &tab.GetElements()[k];
+            };
+            refait(aretesA, nA, *tabAretes);
+            refait(aretesB, nB, *tabAretes);
+            refaitF(facettesA, fA, *tabFacettes);
+            refaitF(facettesB, fB, *tabFacettes);
+            reste = &tabSommets->GetElements()[numeroReste];
+            part = &tabSommets->GetElements()[numeroPart];
+            o = &tabSommets->GetElements()[numeroO];
+            c = &tabFacettes->GetElements()[numeroC];
+        }
+        nouvelle->sommets[0] = reste;
+        nouvelle->sommets[1] = o;
+        grille.AjouteArete(nouvelle);
+
+        NCListeS<NCArete*> doubles;
+        for (NCListeS<NCArete*>* liste : {&aretesA, &aretesB})
+            for (NCNoeudListeS<NCArete*>* n = liste->GetPremier(); n; n = n->Suivant()) {
+                NCArete* x = n->valeur;
+                if (!x->actif) continue;
+                x->RetireDesBoites();
+                for (NCSommet*& s : x->sommets)
+                    if (s == part) s = reste;
+                if (x->sommets[0] == x->sommets[1]) {
+                    x->Supprime();
+                    continue;
+                }
+                // The duplicates are found through the boxes, so x goes back first.
+                grille.AjouteArete(x);
+                x->AretesSuperposees(doubles);
+                for (NCNoeudListeS<NCArete*>* m = doubles.GetPremier(); m; m = m->Suivant()) m->valeur->Supprime();
+                x->RetireDesBoites();
+            }
+        NCListeS<NCFacette*> facettesDoubles;
+        for (NCListeS<NCFacette*>* liste : {&facettesA, &facettesB})
+            for (NCNoeudListeS<NCFacette*>* n = liste->GetPremier(); n; n = n->Suivant()) {
+                NCFacette* y = n->valeur;
+                if (!y->actif || y == c) continue;
+                y->RetireDesBoites();
+                for (NCSommet*& s : y->sommets)
+                    if (s == part) s = reste;
+                if (y->sommets[0] == y->sommets[1] || y->sommets[1] == y->sommets[2] || y->sommets[0] == y->sommets[2]) {
+                    y->Supprime();
+                    continue;
+                }
+                grille.AjouteFacette(y);
+                y->FacettesSuperposees(facettesDoubles);
+                for (NCNoeudListeS<NCFacette*>* m = facettesDoubles.GetPremier(); m; m = m->Suivant())
+                    m->valeur->Supprime();
+                y->RetireDesBoites();
+            }
+        part->Supprime();
+        c->Supprime();
+
+        for (NCListeS<NCArete*>* liste : {&aretesA, &aretesB})
+            for (NCNoeudListeS<NCArete*>* n = liste->GetPremier(); n; n = n->Suivant())
+                if (n->valeur->actif) {
+                    n->valeur->RetireDesBoites();
+                    grille.AjouteArete(n->valeur);
+                }
+        for (NCListeS<NCFacette*>* liste : {&facettesA, &facettesB}) {
+            RetireSi(*liste, [](int, NCFacette* f) { return !f->actif; });
+            RecalculeVoisinsLocaux(*liste);
+        }
+        for (NCListeS<NCFacette*>* liste : {&facettesA, &facettesB})
+            for (NCNoeudListeS<NCFacette*>* n = liste->GetPremier(); n; n = n->Suivant()) {
+                NCFacette* y = n->valeur;
+                if (!y->actif) continue;
+                y->CalculeNormale();
+                y->RetireDesBoites();
+                grille.AjouteFacette(y);
+            }
+    }
+    return CompteAretesFrontiere();
+}
+
+int NCPolyedre::NettoieAretesLibres()
+{
+    const int nombre = int(tabAretes->GetNombre());
+    int intervalle = 1;
+    if (progression.Rapporte()) {
+        progression.total = nombre;
+        progression.portee = 20;
+        progression.position = 0;
+        progression.intervalle = nombre * 20 / 100 + 1;
+        intervalle = progression.intervalle;
+        progression.Avance();
+    }
+    int compte = 0;
+    for (int i = 0; i < int(tabAretes->GetNombre()); ++i) {
+        if (progression.Rapporte() && i % intervalle == 0) {
+            progression.position = 20 + 20 * i / intervalle;
+            progression.Avance();
+        }
+        NCArete* arete = &tabAretes->GetElements()[i];
+        if (!arete->actif) continue;
+        arete->MetAJourType();
+        if (!arete->actif || arete->type != 2) continue;
+        if (!arete->facettes[0] && !arete->facettes[1]) {
+            arete->Supprime();
+        } else {
+            bool portee = false;
+            for (NCNoeudListeS<NCBox*>* n = arete->boites.GetPremier(); n && !portee; n = n->Suivant()) {
+                NCBox* boite = n->valeur;
+                for (UINT k = 0; k < boite->facettes.GetNombre() && !portee; ++k) {
+                    const NCFacette* f = *boite->facettes.Element(k);
+                    portee = f->APourSommet(arete->sommets[0]) && f->APourSommet(arete->sommets[1]);
+                }
+            }
+            if (!portee) arete->Supprime();
+        }
+        ++compte;
+        if (!arete->actif) continue;
+        NCFacette* p = arete->facettes[0] ? arete->facettes[0] : arete->facettes[1];
+        int k = 0;
+        while (k < 3 && p->aretes[k] != arete) ++k;
+        if (k == 3) continue;
+        NCArete* e1 = p->aretes[(k + 1) % 3];
+        NCArete* e2 = p->aretes[(k + 2) % 3];
+        if (!e1 || !e2) continue;
+        auto porteuses = [](NCArete* e) {
+            NCListeS<NCFacette*> autour;
+            e->sommets[0]->FacettesIncidentes(autour);
+            int n = 0;
+            for (NCNoeudListeS<NCFacette*>* m = autour.GetPremier(); m; m = m->Suivant())
+                if (m->valeur->APourArete(e)) ++n;
+            return n;
+        };
+        if (porteuses(e1) <= 2 || porteuses(e2) <= 2) continue;
+        NCSommet* v = NCArete::SommetCommun(*e1, *e2);
+        arete->Supprime();
+        p->Supprime();
+        if (v) {
+            NCListeS<NCFacette*> autour;
+            v->FacettesIncidentes(autour);
+            RecalculeVoisinsLocaux(autour);
+        }
+        ++compte;
+    }
+    return compte;
+}
+
+} // namespace NCPolyTool

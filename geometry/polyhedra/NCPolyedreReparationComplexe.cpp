@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <vector>
+
+#include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCBox.h"
+#include "geometry/polyhedra/NCContour.h"
+#include "geometry/polyhedra/NCListeInterFacette.h"
+#include "geometry/polyhedra/NCPolyedre.h"
+
+// Complex repair: facets that cut through or fold onto others are cut out at a chosen
+// vertex and the star refilled around the foreign facets.
+namespace NCPolyTool {
+
+namespace {
+
+// The facets of r's cells that meet r wrongly, in the record.
+void Rassemble(NCFacette* r, NCListeInterFacette& inter, float t)
+{
+    inter.Vide();
+    for (NCNoeudListeS<NCBox*>* n = r->boites.GetPremier(); n; n = n->Suivant()) {
+        NCBox* boite = n->valeur;
+        const UINT nombre = boite->facettes.GetNombre();
+        for (UINT i = 0; i < nombre; ++i) {
+            NCFacette* g = *boite->facettes.Element(i);
+            if (g == r || !g->actif) continue;
+            int k1 = 0, k2 = 0;
+            NCEntiteTopologique* x = NCFacette::Intersection(*r, *g, t, k1, k2);
+            if (!x) continue;
+            inter.facette = r;
+            if (NCSommet* s = dynamic_cast<NCSommet*>(x)) inter.sommetConnu = s;
+            else if (NCArete* a = dynamic_cast<NCArete*>(x)) inter.areteConnue = a;
+            AjouteUnique(inter.facettes, g);
+        }
+    }
+}
+
+// A vertex ending exactly two active edges, both on the border, and corner of one facet:
+// that facet, else null.
+NCFacette* FacettePointe(NCSommet* s)
+{
+    NCListeS<NCArete*> aretes;
+    s->AretesIncidentes(aretes);
+    int actives = 0;
+    for (NCNoeudListeS<NCArete*>* n = aretes.GetPremier(); n; n = n->Suivant()) {
+        if (!n->valeur->actif) continue;
+        ++actives;
+        if (n->valeur->type != 2) return nullptr;
+    }
+    if (actives != 2) return nullptr;
+    NCListeS<NCFacette*> facettes;
+    s->FacettesIncidentes(facettes);
+    if (facettes.GetNombre() != 1) return nullptr;
+    return facettes.GetPremier()->valeur;
+}
+
+// The numbers of the active facets of the list.
+std::vector<int> NumerosActifs(const NCListeS<NCFacette*>& liste)
+{
+    std::vector<int> numeros;
+    for (const NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant())
+        if (n->valeur && n->valeur->actif) numeros.push_back(n->valeur->numero);
+    return numeros;
+}
+
+} // namespace
+
+int NCPolyedre::ReparationComplexe(float t)
+{
+    NCListeInterFacette inter;
+    NCContour contour;
+    int compte = 0;
+    progression.DebutEtape(int(tabFacettes->GetNombre()), 1);
+    // Refills reuse deleted slots, so the table grows little; the cap only guards
+    // against a mesh whose repairs keep appending facets.
+    long tours = 4L * long(tabFacettes->GetNombre()) + 1000L;
+    for (int i = 0; i < int(tabFacettes->GetNombre()) && tours > 0; ++i, --tours) {
+        progression.Element(i);
+        NCFacette* r = &tabFacettes->GetElements()[i];
+        if (!r->actif) continue;
+        Rassemble(r, inter, t);
+        if (inter.facettes.GetNombre() == 0) continue;
+        NCSommet* s = inter.SommetDeCoupe(t);
+        if (!s) {
+            if (inter.facettes.GetNombre() > 1) throw 1;
+            continue;
+        }
+        if (!contour.ConstruitEtoile(s)) continue;
+        contour.NormaleDuContour();
+        if (!contour.SupprimeCentre(*this, t, false, true)) {
+            NCFacette* pointe = FacettePointe(s);
+            if (!pointe) throw 1;
+            pointe->Supprime();
+        }
+        ++compte;
+        // The contour's facets are held by number: the refill may have moved the tables.
+        const std::vector<int> numeros = NumerosActifs(contour.facettes);
+        NCListeS<NCFacette*> nouvelles;
+        for (int k : numeros) *nouvelles.AjouteElement() = &tabFacettes->GetElements()[k];
+        int minimum = 0;
+        SupprimeFacettesPlates(nouvelles, minimum, true, t);
+        NCListeS<NCFacette*> restantes;
+        for (int k : numeros)
+            if (k < int(tabFacettes->GetNombre()) && tabFacettes->GetElements()[k].actif)
+                *restantes.AjouteElement() = &tabFacettes->GetElements()[k];
+        compte += ResoutIntersections(restantes, t);
+    }
+    return compte;
+}
+
+int NCPolyedre::ResoutIntersections(NCListeS<NCFacette*>& liste, float t)
+{
+    // Facets are held by number: a refill can move the tables under the list.
+    std::vector<int> numeros;
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant())
+        if (n->valeur) numeros.push_back(n->valeur->numero);
+    NCListeInterFacette inter;
+    NCContour contour;
+    int compte = 0;
+    for (int k : numeros) {
+        if (k < 0 || k >= int(tabFacettes->GetNombre())) continue;
+        NCFacette* r = &tabFacettes->GetElements()[k];
+        if (!r->actif) continue;
+        Rassemble(r, inter, t);
+        if (inter.facettes.GetNombre() == 0) continue;
+        NCSommet* s = inter.SommetDeCoupe(t);
+        if (!s || !contour.ConstruitEtoile(s)) continue;
+        contour.NormaleDuContour();
+        if (!contour.SupprimeCentre(*this, t, false, true)) {
+            NCFacette* pointe = FacettePointe(s);
+            if (!pointe) continue;
+            pointe->Supprime();
+        }
+        ++compte;
+        NCListeS<NCFacette*> nouvelles;
+        for (int j : NumerosActifs(contour.facettes)) *nouvelles.AjouteElement() = &tabFacettes->GetElements()[j];
+        int minimum = 0;
+        SupprimeFacettesPlates(nouvelles, minimum, true, t);
+    }
+    return compte;
+}
+
+} // namespace NCPolyTool

@@ -1,0 +1,229 @@
+#include <algorithm>
+#include <functional>
+#include <queue>
+#include <utility>
+#include <vector>
+
+#include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/NCProjectionSommet.h"
+
+// Welding of border vertices: each border vertex is welded into its nearest border
+// neighbour within the tolerance, nearest pairs first.
+namespace NCPolyTool {
+
+namespace {
+
+constexpr BYTE BitRecord = 1;
+constexpr BYTE BitTraite = 2;
+
+// The distance to the nearest near vertex, or false when the vertex lists none.
+bool PremiereDistance(const NCSommet& s, float& d)
+{
+    if (!s.projection || s.projection->distancesSommets.GetNombre() == 0) return false;
+    d = s.projection->distancesSommets.GetPremier()->valeur;
+    return true;
+}
+
+NCSommet* PremierVoisinActif(const NCSommet& s)
+{
+    for (NCNoeudListeS<NCSommet*>* n = s.projection->sommetsVoisins.GetPremier(); n; n = n->Suivant())
+        if (n->valeur && n->valeur->actif) return n->valeur;
+    return nullptr;
+}
+
+// Deletes the first of every pair of active edges of the list with the same two ends
+// and relinks the facets of both.
+void FusionneAretesDoubles(NCPolyedre& poly, NCListeS<NCArete*>& aretes, bool facettesActivesSeules)
+{
+    for (NCNoeudListeS<NCArete*>* n = aretes.GetPremier(); n; n = n->Suivant())
+        for (NCNoeudListeS<NCArete*>* m = n->Suivant(); m; m = m->Suivant()) {
+            NCArete* x = n->valeur;
+            NCArete* z = m->valeur;
+            if (!x->actif || !z->actif) continue;
+            if (!z->APourSommet(x->sommets[0]) || !z->APourSommet(x->sommets[1])) continue;
+            NCListeS<NCFacette*> facettes;
+            for (NCArete* a : {x, z})
+                for (NCFacette* f : a->facettes)
+                    if (f && (f->actif || !facettesActivesSeules)) AjouteUnique(facettes, f);
+            x->Supprime();
+            RetireSi(facettes, [](int, NCFacette* f) { return !f->actif; });
+            poly.RecalculeVoisinsLocaux(facettes);
+        }
+}
+
+} // namespace
+
+int CompareSommetsVoisins(const NCPolyedre& poly, int a, int b)
+{
+    float da = 0.0f, db = 0.0f;
+    const bool ra = PremiereDistance(poly.tabSommets->GetElements()[a], da);
+    const bool rb = PremiereDistance(poly.tabSommets->GetElements()[b], db);
+    if (!ra || !rb) return ra == rb ? 0 : (ra ? -1 : 1);
+    return da < db ? -1 : 1;
+}
+
+int CompareSommetsVoisins(int a, int b) { return CompareSommetsVoisins(*GetPolyedreCourant(), a, b); }
+
+void NCPolyedre::SoudeSommet(int numeroV, int numeroW, float t, std::vector<int>& proches)
+{
+    NCSommet* v = &tabSommets->GetElements()[numeroV];
+    NCSommet* w = &tabSommets->GetElements()[numeroW];
+    w->marque |= BitTraite;
+
+    proches.clear();
+    for (NCSommet* s : {v, w})
+        if (s->projection)
+            for (NCNoeudListeS<NCSommet*>* n = s->projection->sommetsVoisins.GetPremier(); n; n = n->Suivant())
+                if (std::find(proches.begin(), proches.end(), n->valeur->numero) == proches.end())
+                    proches.push_back(n->valeur->numero);
+
+    NCListeS<NCArete*> aretes, aretesW;
+    NCListeS<NCFacette*> facettes, facettesW;
+    v->AretesIncidentes(aretes);
+    w->AretesIncidentes(aretesW);
+    v->FacettesIncidentes(facettes);
+    w->FacettesIncidentes(facettesW);
+    for (NCNoeudListeS<NCArete*>* n = aretesW.GetPremier(); n; n = n->Suivant()) AjouteUnique(aretes, n->valeur);
+    for (NCNoeudListeS<NCFacette*>* n = facettesW.GetPremier(); n; n = n->Suivant()) AjouteUnique(facettes, n->valeur);
+
+    for (NCNoeudListeS<NCArete*>* n = aretes.GetPremier(); n; n = n->Suivant()) {
+        NCArete* x = n->valeur;
+        x->RetireDesBoites();
+        if (x->sommets[0] == v) x->sommets[0] = w;
+        else if (x->sommets[1] == v) x->sommets[1] = w;
+        if (x->sommets[0] == x->sommets[1]) {
+            for (NCFacette* f : x->facettes)
+                if (f && f->actif) f->Supprime();
+            x->Supprime();
+        } else {
+            grille.AjouteArete(x);
+        }
+    }
+    for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant()) {
+        NCFacette* y = n->valeur;
+        if (!y->actif) continue;
+        y->RetireDesBoites();
+        for (NCSommet*& s : y->sommets)
+            if (s == v) s = w;
+        if (y->sommets[0] == y->sommets[1] || y->sommets[1] == y->sommets[2] || y->sommets[0] == y->sommets[2] ||
+            !y->CalculeNormale())
+            y->Supprime();
+    }
+    RetireSi(facettes, [](int, NCFacette* f) { return !f->actif; });
+    RecalculeVoisinsLocaux(facettes);
+    for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant())
+        if (n->valeur->actif) grille.AjouteFacette(n->valeur);
+
+    NCListeS<NCArete*> autourW;
+    w->AretesIncidentes(autourW);
+    for (NCNoeudListeS<NCArete*>* n = autourW.GetPremier(); n; n = n->Suivant())
+        for (NCSommet* s : n->valeur->sommets)
+            if (s) s->SupprimeProjection();
+
+    NCListeS<NCArete*> bord;
+    w->AretesFrontiereIncidentes(bord);
+    FusionneAretesDoubles(*this, bord, true);
+    w->AretesFrontiereIncidentes(bord);
+    if (bord.GetNombre() > 0) {
+        NCListeS<NCFacette*> aRelier;
+        for (NCNoeudListeS<NCArete*>* n = bord.GetPremier(); n; n = n->Suivant())
+            if (n->valeur->actif)
+                for (NCFacette* f : n->valeur->facettes)
+                    if (f && f->actif) AjouteUnique(aRelier, f);
+        RecalculeVoisinsLocaux(aRelier);
+    }
+
+    v->Supprime();
+    FusionneAretesDoubles(*this, aretes, false);
+
+    NCListeS<NCFacette*> autour;
+    w->FacettesIncidentes(autour);
+    RecalculeVoisinsAutour(autour);
+
+    // Closing a hole can make the tables move: the edges are held by number.
+    std::vector<int> numerosAretes;
+    for (NCNoeudListeS<NCArete*>* n = aretes.GetPremier(); n; n = n->Suivant()) numerosAretes.push_back(n->valeur->numero);
+    for (int k : numerosAretes) {
+        NCArete* a = &tabAretes->GetElements()[k];
+        if (a->actif && a->type == 2) BoucheTrouTriangleArete(a, tolerance, true);
+    }
+    for (int k : proches) tabSommets->GetElements()[k].ProjetteSurSommets(t);
+}
+
+int NCPolyedre::SoudeSommetsLibres(float t, int* candidats)
+{
+    for (UINT i = 0; i < tabSommets->GetNombre(); ++i) {
+        NCSommet& s = tabSommets->GetElements()[i];
+        s.marque = 0;
+        s.SupprimeProjection();
+    }
+    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
+        NCArete& a = tabAretes->GetElements()[i];
+        a.marque = 0;
+        a.SupprimeProjection();
+        if (!a.actif || a.type != 2) continue;
+        for (NCSommet* s : a.sommets) {
+            if (!s || (s->marque & BitRecord)) continue;
+            s->ProjetteSurSommets(t);
+            s->marque |= BitRecord;
+        }
+        a.marque = 1;
+    }
+
+    // Nearest pairs first. The order after a weld is kept by a heap of (distance,
+    // vertex) entries: the vertices whose records a weld rebuilt are pushed again and
+    // stale entries are dropped when they come out, so no weld re-sorts the whole set.
+    using Entree = std::pair<float, int>;
+    std::priority_queue<Entree, std::vector<Entree>, std::greater<Entree>> tas;
+    std::vector<char> candidat(tabSommets->GetNombre(), 0);
+    int n = 0;
+    for (UINT i = 0; i < tabSommets->GetNombre(); ++i) {
+        const NCSommet& s = tabSommets->GetElements()[i];
+        float d = 0.0f;
+        if (!(s.marque & BitRecord) || !PremiereDistance(s, d)) continue;
+        candidat[i] = 1;
+        tas.push({d, int(i)});
+        ++n;
+    }
+    auto empile = [&](int k) {
+        float d = 0.0f;
+        if (k >= 0 && k < int(candidat.size()) && candidat[size_t(k)] &&
+            PremiereDistance(tabSommets->GetElements()[k], d))
+            tas.push({d, k});
+    };
+
+    // Each weld deletes a vertex and each re-examination follows a rebuilt record.
+    long tours = 8L * long(n) + 1000L;
+    std::vector<int> proches;
+    while (!tas.empty() && tours-- > 0) {
+        const Entree e = tas.top();
+        tas.pop();
+        NCSommet* v = &tabSommets->GetElements()[e.second];
+        float d = 0.0f;
+        if ((v->marque & BitTraite) || !v->actif || !PremiereDistance(*v, d)) continue;
+        if (d != e.first) {
+            tas.push({d, e.second});
+            continue;
+        }
+        v->marque |= BitTraite;
+        NCSommet* w = PremierVoisinActif(*v);
+        if (!w || !w->projection) continue;
+        if (v->Distance(*w) <= t) {
+            const int numeroW = w->numero;
+            SoudeSommet(e.second, numeroW, t, proches);
+            // Only the records the weld rebuilt changed.
+            for (int k : proches) empile(k);
+            continue;
+        }
+        v->ProjetteSurSommets(t);
+        w->ProjetteSurSommets(t);
+        v->marque &= BYTE(~BitTraite);
+        empile(e.second);
+        empile(w->numero);
+    }
+    if (candidats) *candidats = n;
+    return CompteAretesFrontiere();
+}
+
+} // namespace NCPolyTool

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/tests/MaillageTest.h"
+#include "geometry/polyhedra/tests/SoupeTest.h"
+
+namespace NCPolyTool {
+namespace {
+
+using Essai::Maillage;
+
+// A unit square with a sliver facet on its right edge whose free corner 4 lies by
+// corner 1: the border edge 1-4 is short.
+void CarreEtEclat(Maillage& m)
+{
+    m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(1, 1, 0), NCVecteur3D(0, 1, 0),
+                 NCVecteur3D(1.005f, 0.005f, 0)},
+                {{{0, 1, 2}}, {{0, 2, 3}}, {{2, 1, 4}}}, 0.02f);
+}
+
+TEST(NCContracteAretesCourtes, ShortBorderEdgeCollapsesIntoItsFacetsThirdCorner)
+{
+    Maillage m;
+    CarreEtEclat(m);
+    ASSERT_EQ(m.poly.CompteAretesFrontiere(), 5);
+    EXPECT_EQ(m.poly.ContracteAretesCourtes(0.02f), 4);
+    EXPECT_EQ(m.poly.NombreFacettes(), 2);
+    EXPECT_EQ(m.poly.NombreSommets(), 4);
+    EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+    // The survivor is the end with more facets: the square's corner 1.
+    EXPECT_TRUE(m.Sommet(1)->actif);
+    EXPECT_FALSE(m.Sommet(4)->actif);
+}
+
+TEST(NCContracteAretesCourtes, EdgeAsLongAsTheToleranceStays)
+{
+    Maillage m;
+    CarreEtEclat(m);
+    const float longueur = Distance(*m.Sommet(1), *m.Sommet(4));
+    EXPECT_EQ(m.poly.ContracteAretesCourtes(longueur), 5);
+    EXPECT_EQ(m.poly.NombreFacettes(), 3);
+}
+
+TEST(NCCouture, PassesCloseANarrowGap)
+{
+    // Two unit squares apart by 0.01 along x = 1.
+    Maillage m;
+    m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(1, 1, 0), NCVecteur3D(0, 1, 0),
+                 NCVecteur3D(1.01f, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(2, 1, 0), NCVecteur3D(1.01f, 1, 0)},
+                {{{0, 1, 2}}, {{0, 2, 3}}, {{4, 5, 6}}, {{4, 6, 7}}}, 0.02f);
+    m.poly.NettoieAretesLibres();
+    EXPECT_EQ(m.poly.NombreAretes(), 10);
+    EXPECT_GT(m.poly.CoutureParSommets(0.05f), 0);
+    m.poly.CoutureParAretes(0.05f);
+    EXPECT_EQ(m.poly.CompteAretesFrontiere(), 6);
+    EXPECT_EQ(m.poly.NombreSommets(), 6);
+    EXPECT_EQ(m.poly.NombreFacettes(), 4);
+    EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+}
+
+TEST(NCCouture, ClosedMeshHasNothingToSew)
+{
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, Essai::Soupe(Essai::PointsCube(), Essai::TrianglesCube()));
+    Essai::NettoieEtRelie(poly);
+    EXPECT_EQ(poly.CoutureParSommets(0.05f), 0);
+    EXPECT_EQ(poly.NombreFacettes(), 12);
+}
+
+// The closed cube without the facets of the given places.
+void CubeOuvert(NCPolyedre& poly, std::vector<int> retirees)
+{
+    std::vector<std::array<int, 3>> t;
+    const auto cube = Essai::TrianglesCube();
+    for (int i = 0; i < int(cube.size()); ++i)
+        if (std::find(retirees.begin(), retirees.end(), i) == retirees.end()) t.push_back(cube[size_t(i)]);
+    Essai::RemplitSoupe(poly, Essai::Soupe(Essai::PointsCube(), t));
+    Essai::NettoieEtRelie(poly);
+}
+
+TEST(NCRecoud, ThreeEdgeHoleIsClosedAtTheFirstCall)
+{
+    NCPolyedre poly;
+    CubeOuvert(poly, {2});
+    ASSERT_EQ(poly.CompteAretesFrontiere(), 3);
+    EXPECT_EQ(poly.Recoud(20, 0.02f, 0.2f), 0);
+    EXPECT_EQ(poly.NombreFacettes(), 12);
+    EXPECT_TRUE(Essai::LiensCoherents(poly));
+}
+
+TEST(NCRecoud, QuadrilateralHoleLargerThanTheTolerancesIsTracedAndClosed)
+{
+    // The whole top face is missing: four border edges of length 2.
+    NCPolyedre poly;
+    CubeOuvert(poly, {2, 3});
+    ASSERT_EQ(poly.CompteAretesFrontiere(), 4);
+    EXPECT_EQ(poly.Recoud(20, 0.02f, 0.2f), 0);
+    EXPECT_EQ(poly.NombreFacettes(), 12);
+    EXPECT_EQ(poly.NombreSommets(), 8);
+    EXPECT_TRUE(Essai::LiensCoherents(poly));
+}
+
+TEST(NCRecoud, HoleWithMoreEdgesThanTheLimitIsLeft)
+{
+    NCPolyedre poly;
+    CubeOuvert(poly, {2, 3});
+    EXPECT_EQ(poly.Recoud(3, 0.02f, 0.2f), 4);
+    EXPECT_EQ(poly.NombreFacettes(), 10);
+}
+
+TEST(NCFermeFente, LongEdgeFacingThreeShortOnesIsFannedOntoThem)
+{
+    // The long border edge 0-1 of length 3 faces the chain 0-4-5-1 of three border
+    // edges of length 1 whose inner vertices lie 0.005 above it.
+    Maillage m;
+    m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(3, 0, 0), NCVecteur3D(1.5f, -1, 0), NCVecteur3D(0, 0.005f, 0),
+                 NCVecteur3D(1, 0.005f, 0), NCVecteur3D(2, 0.005f, 0), NCVecteur3D(3, 0.005f, 0),
+                 NCVecteur3D(1.5f, 1, 0)},
+                {{{2, 1, 0}}, {{0, 4, 7}}, {{4, 5, 7}}, {{5, 1, 7}}}, 0.02f);
+    ASSERT_EQ(m.poly.CompteAretesFrontiere(), 8);
+    NCArete* longue = NCArete::Trouve(m.Sommet(0), m.Sommet(1), m.poly.grille);
+    ASSERT_NE(longue, nullptr);
+    bool deplace = true;
+    EXPECT_TRUE(m.poly.FermeFente(longue, 0.02f, deplace));
+    EXPECT_FALSE(deplace);
+    // Only the outer border is left.
+    EXPECT_EQ(m.poly.CompteAretesFrontiere(), 4);
+    EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+}
+
+TEST(NCRecoud, ClosedMeshReturnsZero)
+{
+    NCPolyedre poly;
+    CubeOuvert(poly, {});
+    EXPECT_EQ(poly.Recoud(20, 0.02f, 0.2f), 0);
+    EXPECT_EQ(poly.NombreFacettes(), 12);
+}
+
+} // namespace
+} // namespace NCPolyTool
