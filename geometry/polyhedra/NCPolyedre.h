@@ -91,6 +91,12 @@ public:
 
     void SetProgression(bool actif);
 
+    // The repair pipeline: runs the first pending of the eleven steps; 1 when the
+    // caller should call again, 0 when the run stops (all done, a step refused or the
+    // repair ended). May throw the int 2 (abort) or an int 1 from a step but the
+    // complex repair. The outcome is stat.ok.
+    int EtapeReparation(float tolerance, float toleranceMax, float angle, bool reparation, int tailleMax);
+
     // Edges and neighbours: the edge table built from the welded facets and every
     // facet linked to its neighbours through the grid.
     void CalculeVoisins(float tolerance);
@@ -185,6 +191,8 @@ public:
     CString& GetStatistiques(CString& texte) const;
 
 private:
+    // The sewing loop of the pipeline from n border edges; the border edges it leaves.
+    int BoucleRecoud(int n, int tailleMax);
     // Links the active facets to new edges of an emptied edge table with room for three
     // edges a facet, then bins the edges and facets.
     void LieFacettes();

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/tests/SoupeTest.h"
+
+using namespace NCPolyTool;
+using Triangles = std::vector<std::array<NCVecteur3D, 3>>;
+
+namespace {
+
+// Calls the pipeline until it stops; the number of calls that returned 1.
+int Repare(NCPolyedre& poly, bool reparation = true, int tailleMax = 1000)
+{
+    int appels = 0;
+    while (appels < 50 && poly.EtapeReparation(0.02f, 0.2f, 20.0f, reparation, tailleMax) == 1) ++appels;
+    return appels;
+}
+
+std::string Faites(const NCPolyedre& poly)
+{
+    std::string s;
+    for (BYTE f : poly.etapesFaites) s += f ? '1' : '0';
+    return s;
+}
+
+Triangles Cube(float cote = 2.0f, NCVecteur3D decalage = NCVecteur3D(0, 0, 0), std::vector<size_t> sans = {})
+{
+    std::vector<NCVecteur3D> p = Essai::PointsCube(cote);
+    for (NCVecteur3D& q : p) q = q + decalage;
+    std::vector<std::array<int, 3>> t;
+    const auto tous = Essai::TrianglesCube();
+    for (size_t i = 0; i < tous.size(); ++i)
+        if (std::find(sans.begin(), sans.end(), i) == sans.end()) t.push_back(tous[i]);
+    return Essai::Soupe(p, t);
+}
+
+} // namespace
+
+TEST(NCEtapeReparation, ClosedCubeSoupRunsAllStepsAndCountsTheWelding)
+{
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, Cube());
+    EXPECT_EQ(Repare(poly), 11);
+    EXPECT_EQ(Faites(poly), "11111111111");
+    EXPECT_EQ(poly.stat.ok, 1);
+    EXPECT_EQ(poly.stat.nbSommetsInitial, 36);
+    EXPECT_EQ(poly.stat.nbFacettesInitial, 12);
+    EXPECT_EQ(poly.stat.nbFacettesNulles, 0);
+    EXPECT_EQ(poly.stat.nbFacettesDoubles, 0);
+    EXPECT_EQ(poly.stat.disjoint, 0);
+    EXPECT_EQ(poly.stat.nbSommetsFinal, 8);
+    EXPECT_EQ(poly.stat.nbAretesFinal, 18);
+    EXPECT_EQ(poly.stat.nbFacettesFinal, 12);
+    EXPECT_EQ(poly.stat.nbAretesFrontiereFinal, 0);
+    // Every later call stops, and the parameters are stored at each call.
+    EXPECT_EQ(poly.EtapeReparation(0.05f, 0.4f, 30.0f, true, 1000), 0);
+    EXPECT_FLOAT_EQ(poly.tolerance, 0.05f);
+    EXPECT_FLOAT_EQ(poly.toleranceMax, 0.4f);
+    EXPECT_FLOAT_EQ(poly.angleVif, 30.0f);
+    EXPECT_TRUE(Essai::LiensCoherents(poly));
+}
+
+TEST(NCEtapeReparation, DefectsOfTheSoupAreCountedAndRepaired)
+{
+    // A repeated facet, a facet whose corners welding merges, a flipped facet and a
+    // missing facet.
+    Triangles t = Cube(2.0f, NCVecteur3D(0, 0, 0), {2});
+    t.push_back(t[0]);
+    t.push_back({NCVecteur3D(0, 0, 0), NCVecteur3D(0.000005f, 0, 0), NCVecteur3D(2, 2, 2)});
+    std::swap(t[5][0], t[5][1]);
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, t);
+    Repare(poly);
+    EXPECT_EQ(Faites(poly), "11111111111");
+    EXPECT_EQ(poly.stat.ok, 1);
+    EXPECT_EQ(poly.stat.nbFacettesInitial, 13);
+    EXPECT_EQ(poly.stat.nbFacettesNulles, 1);
+    EXPECT_EQ(poly.stat.nbFacettesDoubles, 1);
+    EXPECT_EQ(poly.stat.nbAretesFrontiereAvant, 3);
+    EXPECT_EQ(poly.stat.nbAretesFrontiereApresSimple, 0);
+    EXPECT_EQ(poly.stat.nbFacettesFinal, 12);
+    EXPECT_EQ(poly.stat.nbSommetsFinal, 8);
+    EXPECT_TRUE(Essai::LiensCoherents(poly));
+}
+
+TEST(NCEtapeReparation, MeshUnderTwoUnitsAcrossIsRefusedEveryTime)
+{
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, Cube(1.0f));
+    EXPECT_EQ(poly.EtapeReparation(0.02f, 0.2f, 20.0f, true, 1000), 0);
+    EXPECT_EQ(poly.EtapeReparation(0.02f, 0.2f, 20.0f, true, 1000), 0);
+    EXPECT_EQ(Faites(poly), "00000000000");
+    EXPECT_EQ(poly.stat.ok, 0);
+    EXPECT_EQ(poly.NombreSommets(), 36); // not welded
+}
+
+TEST(NCEtapeReparation, WithoutRepairEveryStepEndsDoneAndTheRunSucceeds)
+{
+    struct Cas {
+        const char* nom;
+        Triangles triangles;
+    };
+    const Cas cas[] = {{"empty", {}}, {"open cube", Cube(2.0f, NCVecteur3D(0, 0, 0), {2, 3})}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        NCPolyedre poly;
+        Essai::RemplitSoupe(poly, c.triangles);
+        EXPECT_EQ(Repare(poly, false), 11);
+        EXPECT_EQ(Faites(poly), "11111111111");
+        EXPECT_EQ(poly.stat.disjoint, 0);
+        EXPECT_EQ(poly.stat.ok, 1);
+        EXPECT_EQ(poly.stat.nbSommetsContractes, 0);
+    }
+    // Nothing was sewn: the open cube keeps its hole.
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, Cube(2.0f, NCVecteur3D(0, 0, 0), {2, 3}));
+    Repare(poly, false);
+    EXPECT_EQ(poly.NombreFacettes(), 10);
+}
+
+TEST(NCEtapeReparation, TooManyBorderEdgesStopAtTheContractionAndTheLogSaysSo)
+{
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, Cube(2.0f, NCVecteur3D(0, 0, 0), {2, 3}));
+    EXPECT_EQ(Repare(poly, true, 3), 5);
+    EXPECT_EQ(Faites(poly), "11111000000");
+    EXPECT_EQ(poly.EtapeReparation(0.02f, 0.2f, 20.0f, true, 3), 0);
+    EXPECT_EQ(Faites(poly), "11111000000");
+    EXPECT_EQ(poly.stat.ok, 0);
+
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "orvanix_etapes_reparation";
+    std::filesystem::create_directories(dossier);
+    const std::string nom = (dossier / "cube.log").string();
+    ASSERT_TRUE(poly.EcritLog(nom.c_str()));
+    std::ifstream f(nom);
+    std::stringstream texte;
+    texte << f.rdbuf();
+    EXPECT_NE(texte.str().find("calcul voisin .......OK\n"), std::string::npos);
+    EXPECT_NE(texte.str().find("supprime facettes doublons .......OK\ncontraction aretes .......erreur\n"),
+              std::string::npos);
+    EXPECT_NE(texte.str().find("lissage normale .......erreur\n"), std::string::npos);
+    std::filesystem::remove_all(dossier);
+}
+
+TEST(NCEtapeReparation, TwoSeparateClosedShellsAreNotASuccess)
+{
+    Triangles t = Cube();
+    const Triangles autre = Cube(2.0f, NCVecteur3D(5, 0, 0));
+    t.insert(t.end(), autre.begin(), autre.end());
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, t);
+    Repare(poly);
+    EXPECT_EQ(poly.etapesFaites[6], 1);
+    EXPECT_EQ(poly.etapesFaites[8], 1);
+    EXPECT_EQ(poly.stat.disjoint, 1);
+    EXPECT_EQ(poly.stat.nbAretesFrontiereFinal, 0);
+    EXPECT_EQ(poly.stat.ok, 0);
+}
+
+TEST(NCEtapeReparation, EmptyingMakesEveryStepPendingAgain)
+{
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, Cube());
+    Repare(poly);
+    ASSERT_EQ(poly.stat.ok, 1);
+    Essai::RemplitSoupe(poly, Cube());
+    EXPECT_EQ(Faites(poly), "00000000000");
+    EXPECT_EQ(poly.stat.ok, 0);
+    EXPECT_EQ(Repare(poly), 11);
+    EXPECT_EQ(poly.stat.ok, 1);
+}
+
+namespace {
+
+// A progress window that records the step numbers of its messages; a message in its
+// queue may carry the user's stop command.
+struct FenetreEtapes : NCFenetreProgression {
+    std::vector<UINT> etapes;
+    UINT nombreEtapes = 0;
+    int enAttente = 0;
+    bool stopDansLaFile = false;
+
+    bool TraiteMessageEnAttente() override
+    {
+        if (enAttente == 0) return false;
+        --enAttente;
+        if (stopDansLaFile) abandonReparation = 1;
+        return true;
+    }
+    void EnvoieMessage(UINT, UINT wParam, int) override
+    {
+        nombreEtapes = wParam >> 16;
+        etapes.push_back(wParam & 0xFFFFu);
+    }
+};
+
+struct InstalleFenetre {
+    explicit InstalleFenetre(NCFenetreProgression* f) { SetFenetreProgressionReparation(f); }
+    ~InstalleFenetre() { SetFenetreProgressionReparation(nullptr); }
+};
+
+} // namespace
+
+TEST(NCEtapeReparation, ProgressMessagesCarryTheRunningStep)
+{
+    FenetreEtapes f;
+    InstalleFenetre installe(&f);
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, Cube());
+    poly.SetProgression(true);
+    Repare(poly);
+    ASSERT_EQ(poly.stat.ok, 1);
+    ASSERT_FALSE(f.etapes.empty());
+    EXPECT_EQ(f.nombreEtapes, 11u);
+    EXPECT_TRUE(std::is_sorted(f.etapes.begin(), f.etapes.end()));
+    EXPECT_EQ(f.etapes.front(), 1u);                                            // welding
+    EXPECT_NE(std::find(f.etapes.begin(), f.etapes.end(), 4u), f.etapes.end()); // neighbours
+}
+
+TEST(NCEtapeReparation, StopRequestLeavesTheDriverAsTheIntTwo)
+{
+    FenetreEtapes f;
+    InstalleFenetre installe(&f);
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, Cube());
+    poly.SetProgression(true);
+    f.enAttente = 1;
+    f.stopDansLaFile = true;
+    int code = 0;
+    try {
+        Repare(poly);
+    } catch (int c) {
+        code = c;
+    }
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(poly.stat.ok, 0);
+    EXPECT_EQ(poly.etapesFaites[10], 0);
+}
