@@ -76,6 +76,11 @@ public:
     // least one object was written.
     bool ExporteVrml(NCListe<NCObjetGraphique*>& objets);
     bool ExporteVrmlObjet(NCObjetCol& objet);
+    // The model's VRML file: its shapes on the selected layers (256 switches) as one record
+    // of the emptied object, or only the layer flags of the shapes it holds; 0 read, 1 the
+    // file did not open or is not a sound VRML file.
+    int LitVrml(NCObjetCol& objet, const int couches[256]);
+    int LitVrmlCouches();
 
     void AjouteEntite(NCModelEntite* entite) { *m_Entites.AjouteElement() = entite; }
     UINT GetNombreEntites() const { return m_Entites.GetNombre(); }
