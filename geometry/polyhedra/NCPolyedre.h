@@ -200,6 +200,9 @@ private:
 
     // Welds vertex v into w and rebuilds the records of their near vertices (whose
     // numbers it leaves in proches).
+    // Empties every record and mark, then gives each vertex of a border edge a fresh proximity
+    // record (to the neighbouring edges or vertices) and marks the border edges.
+    void ProjetteSommetsFrontiere(float tolerance, bool surAretes);
     void SoudeSommet(int v, int w, float tolerance, std::vector<int>& proches);
     // Splits edge v and its facet at vertex o moved to p; the vertices whose records
     // it rebuilt in proches.

@@ -340,23 +340,7 @@ void NCPolyedre::CoupeAreteAuSommet(int numeroO, int numeroV, const NCVecteur3D&
 
 int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
 {
-    for (UINT i = 0; i < tabSommets->GetNombre(); ++i) {
-        NCSommet& s = tabSommets->GetElements()[i];
-        s.SupprimeProjection();
-        s.marque = 0;
-    }
-    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) tabAretes->GetElements()[i].SupprimeProjection();
-    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
-        NCArete& a = tabAretes->GetElements()[i];
-        a.marque = 0;
-        if (!a.actif || a.type != 2) continue;
-        for (NCSommet* s : a.sommets) {
-            if (!s || (s->marque & BitRecord)) continue;
-            s->ProjetteSurAretes(t);
-            s->marque |= BitRecord;
-        }
-        a.marque = 1;
-    }
+    ProjetteSommetsFrontiere(t, true);
 
     // Nearest first through a heap of (distance, vertex) entries. A split pushes the
     // vertices whose records it rebuilt, and the vertices passed over since the last

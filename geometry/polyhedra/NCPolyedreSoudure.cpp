@@ -151,7 +151,7 @@ void NCPolyedre::SoudeSommet(int numeroV, int numeroW, float t, std::vector<int>
     for (int k : proches) tabSommets->GetElements()[k].ProjetteSurSommets(t);
 }
 
-int NCPolyedre::SoudeSommetsLibres(float t, int* candidats)
+void NCPolyedre::ProjetteSommetsFrontiere(float t, bool surAretes)
 {
     for (UINT i = 0; i < tabSommets->GetNombre(); ++i) {
         NCSommet& s = tabSommets->GetElements()[i];
@@ -165,11 +165,19 @@ int NCPolyedre::SoudeSommetsLibres(float t, int* candidats)
         if (!a.actif || a.type != 2) continue;
         for (NCSommet* s : a.sommets) {
             if (!s || (s->marque & BitRecord)) continue;
-            s->ProjetteSurSommets(t);
+            if (surAretes)
+                s->ProjetteSurAretes(t);
+            else
+                s->ProjetteSurSommets(t);
             s->marque |= BitRecord;
         }
         a.marque = 1;
     }
+}
+
+int NCPolyedre::SoudeSommetsLibres(float t, int* candidats)
+{
+    ProjetteSommetsFrontiere(t, false);
 
     // Nearest pairs first. The order after a weld is kept by a heap of (distance,
     // vertex) entries: the vertices whose records a weld rebuilt are pushed again and

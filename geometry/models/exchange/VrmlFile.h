@@ -70,6 +70,8 @@ private:
     void Remonte() { --m_nProfondeur; }
 
     size_t ParseListe(size_t p, bool crochet);
+    template <class F>
+    size_t ParcourtCorps(size_t corps, F entree);
     size_t ParseGroupBody(size_t corps);
     size_t ParseTransformBody(size_t corps, VrmlTransform& t);
     size_t ParseShapeBody(size_t corps, bool& interrompu);

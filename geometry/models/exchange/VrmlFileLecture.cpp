@@ -318,33 +318,41 @@ size_t VrmlFile::ParseListe(size_t p, bool crochet)
     return p;
 }
 
-size_t VrmlFile::ParseGroupBody(size_t corps)
+// The walk of a 2.0 node body: one nesting level down, each entry handed to entree at its
+// first non-blank character until the closing brace or the end of the text; entree answers
+// false to stop. Returns the position reached.
+template <class F>
+size_t VrmlFile::ParcourtCorps(size_t corps, F entree)
 {
     Descend();
     size_t p = corps + 1;
     for (;;) {
         p = PasseBlancs(p);
         if (Fin(p) || At(p) == '}') break;
-        const CString mot = LitMot(p);
-        if (mot == "children")
-            p = ParseListe(Suivant(p, '['), true);
-        else
-            p = FinLigne(p);
+        if (!entree(p)) break;
     }
     Remonte();
     return std::min(p, m_Texte.size());
 }
 
+size_t VrmlFile::ParseGroupBody(size_t corps)
+{
+    return ParcourtCorps(corps, [&](size_t& p) {
+        const CString mot = LitMot(p);
+        if (mot == "children")
+            p = ParseListe(Suivant(p, '['), true);
+        else
+            p = FinLigne(p);
+        return true;
+    });
+}
+
 size_t VrmlFile::ParseTransformBody(size_t corps, VrmlTransform& t)
 {
-    Descend();
-    size_t p = corps + 1;
-    for (;;) {
-        p = PasseBlancs(p);
-        if (Fin(p) || At(p) == '}') break;
+    return ParcourtCorps(corps, [&](size_t& p) {
         if (At(p) == '[' || At(p) == '{') {
             ++p;
-            continue;
+            return true;
         }
         const CString mot = LitMot(p);
         auto vecteur = [&]() {
@@ -369,33 +377,28 @@ size_t VrmlFile::ParseTransformBody(size_t corps, VrmlTransform& t)
             for (int k = 0; k < 12; ++k) t.m_Repere.m[k % 4][k / 4] = float(LitNombre(p));
             t.m_bRepere = true;
             p = Suivant(p, '}');
-            break;
+            return false;
         } else if (mot == "children") {
             p = ParseListe(Suivant(p, '['), true);
         }
-    }
-    Remonte();
-    return std::min(p, m_Texte.size());
+        return true;
+    });
 }
 
 size_t VrmlFile::ParseShapeBody(size_t corps, bool& interrompu)
 {
-    Descend();
-    size_t p = corps + 1;
-    for (;;) {
-        p = PasseBlancs(p);
-        if (Fin(p) || At(p) == '}') break;
+    return ParcourtCorps(corps, [&](size_t& p) {
         const CString mot = LitMot(p);
         if (mot != "appearance" && mot != "geometry") {
             interrompu = true;
-            break;
+            return false;
         }
         CString def, type;
         size_t corpsValeur = 0;
         const bool use = LitEntete(p, def, type, corpsValeur, false);
         if (At(corpsValeur) != '{') {
             if (!use) p = std::max(p, corpsValeur);
-            continue;
+            return true;
         }
         size_t fin = 0;
         if (mot == "geometry" && type == "IndexedFaceSet") {
@@ -413,18 +416,13 @@ size_t VrmlFile::ParseShapeBody(size_t corps, bool& interrompu)
             fin = SauteBloc(corpsValeur, '{', '}');
         }
         if (!use) p = fin + 1;
-    }
-    Remonte();
-    return std::min(p, m_Texte.size());
+        return true;
+    });
 }
 
 size_t VrmlFile::ParseFaceSetBody(size_t corps)
 {
-    Descend();
-    size_t p = corps + 1;
-    for (;;) {
-        p = PasseBlancs(p);
-        if (Fin(p) || At(p) == '}') break;
+    return ParcourtCorps(corps, [&](size_t& p) {
         const CString mot = LitMot(p);
         if (mot == "coord" || mot == "normal") {
             const bool normale = mot == "normal";
@@ -441,7 +439,7 @@ size_t VrmlFile::ParseFaceSetBody(size_t corps)
             LitEntete(p, def, type, corpsValeur, false);
             if (!use && (type != (normale ? "Normal" : "Coordinate") || At(corpsValeur) != '{')) {
                 p = At(corpsValeur) == '{' ? SauteBloc(corpsValeur, '{', '}') + 1 : std::max(avant, corpsValeur);
-                continue;
+                return true;
             }
             auto e = std::make_unique<VrmlShapeElement>();
             e->m_bNormales = normale;
@@ -463,26 +461,20 @@ size_t VrmlFile::ParseFaceSetBody(size_t corps)
         } else {
             p = FinLigne(p);
         }
-    }
-    Remonte();
-    return std::min(p, m_Texte.size());
+        return true;
+    });
 }
 
 size_t VrmlFile::ParseSwitch(size_t corps)
 {
-    Descend();
-    size_t p = corps + 1;
-    for (;;) {
-        p = PasseBlancs(p);
-        if (Fin(p) || At(p) == '}') break;
+    return ParcourtCorps(corps, [&](size_t& p) {
         const CString mot = LitMot(p);
         if (mot == "whichChoice" || mot == "choice")
             p = ParseListe(Suivant(p, '['), true);
         else
             p = FinLigne(p);
-    }
-    Remonte();
-    return std::min(p, m_Texte.size());
+        return true;
+    });
 }
 
 // A 1.0 body from its '{' to the matching '}', or the whole text (racine).
