@@ -292,23 +292,23 @@ bool NCOutil::IsProfilSensUnique(const NCProfilEvolue& profil)
 
 namespace {
 
-void AjouteSommet(NCProfil<NCSommetCouleur>& cible, const NCVecteur2D& p, int couleur, bool fin)
+void AjouteSommet(NCProfil<NCVecteur2DCouleur>& cible, const NCVecteur2D& p, int couleur, bool fin)
 {
     const UINT n = cible.GetNombre();
     if (n > 0) {
-        const NCSommetCouleur& dernier = ElementDe(cible, n - 1);
+        const NCVecteur2DCouleur& dernier = ElementDe(cible, n - 1);
         if (NCVecteur2D(dernier.x, dernier.y).Distance(p) <= 0.001f) return;
     }
-    NCSommetCouleur* s = cible.AjouteElement();
+    NCVecteur2DCouleur* s = cible.AjouteElement();
     s->x = p.x;
     s->y = p.y;
     s->couleur = couleur;
-    s->finElement = fin ? 1 : 0;
+    s->cercle = fin ? 1 : 0;
     s->lisse = 0;
 }
 
 // Turn from the edge a->b to the edge b->c, in (-pi, pi].
-float Virage(const NCSommetCouleur& a, const NCSommetCouleur& b, const NCSommetCouleur& c)
+float Virage(const NCVecteur2DCouleur& a, const NCVecteur2DCouleur& b, const NCVecteur2DCouleur& c)
 {
     const float avant = std::atan2(b.y - a.y, b.x - a.x);
     const float apres = std::atan2(c.y - b.y, c.x - b.x);
@@ -319,7 +319,7 @@ float Virage(const NCSommetCouleur& a, const NCSommetCouleur& b, const NCSommetC
 
 } // namespace
 
-void NCOutil::GetContourCouleur(NCProfil<NCSommetCouleur>& cible, float tolerance, int coupant, int nonCoupant)
+void NCOutil::GetContourCouleur(NCProfil<NCVecteur2DCouleur>& cible, float tolerance, int coupant, int nonCoupant)
 {
     cible.RAZ();
     const NCProfilEvolue* profil = GetProfilOutil();
@@ -343,9 +343,9 @@ void NCOutil::GetContourCouleur(NCProfil<NCSommetCouleur>& cible, float toleranc
     if (m < 3) return;
     const float seuil = 20.0f * NCAngle::Pi / 180.0f;
     for (UINT i = 0; i < m; ++i) {
-        const NCSommetCouleur& precedent = ElementDe(cible, (i + m - 1) % m);
-        const NCSommetCouleur& suivant = ElementDe(cible, (i + 1) % m);
-        NCSommetCouleur& courant = ElementDe(cible, i);
+        const NCVecteur2DCouleur& precedent = ElementDe(cible, (i + m - 1) % m);
+        const NCVecteur2DCouleur& suivant = ElementDe(cible, (i + 1) % m);
+        NCVecteur2DCouleur& courant = ElementDe(cible, i);
         if (std::fabs(Virage(precedent, courant, suivant)) < seuil) courant.lisse = 1;
     }
 }

@@ -4,7 +4,7 @@
 // profile of revolution, from which the placed profile inside its assembly is derived.
 #include "core/geometry/NCVecteur3D.h"
 #include "geometry/profiles/NCProfil.h"
-#include "tools/model/NCSommetCouleur.h"
+#include "geometry/profiles/NCVecteur2DCouleur.h"
 #include "platform/mfc/CString.h"
 
 class NCFileListe;
@@ -96,7 +96,7 @@ public:
     // The own profile as coloured vertices, arcs cut at the tolerance: colour `coupant` on
     // cutting elements, `nonCoupant` on the others; vertices closer than 0.001 are merged and
     // those where the outline turns by less than 20 degrees are marked smooth.
-    void GetContourCouleur(NCProfil<NCSommetCouleur>& cible, float tolerance, int coupant, int nonCoupant);
+    void GetContourCouleur(NCProfil<NCVecteur2DCouleur>& cible, float tolerance, int coupant, int nonCoupant);
 
     static bool IsProfilMonotone(const NCProfilEvolue& profil);
     static bool IsProfilSensUnique(const NCProfilEvolue& profil);

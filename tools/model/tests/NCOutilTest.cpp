@@ -174,25 +174,25 @@ TEST(NCOutil, ColouredOutlineMarksCuttingColoursAndSmoothArcs)
 {
     auto outil = Standard();
     outil->SetParametres(40.0f, 5.0f, 80.0f, 100.0f);
-    NCProfil<NCSommetCouleur> contour;
+    NCProfil<NCVecteur2DCouleur> contour;
     outil->GetContourCouleur(contour, 0.01f, 0, 1);
     const UINT n = contour.GetNombre();
     ASSERT_GT(n, 8u);
     // (0, 0) and (15, 0) first, then the arc's chord points up to (20, 5).
     EXPECT_FLOAT_EQ(ElementDe(contour, 0).x, 0.0f);
     EXPECT_FLOAT_EQ(ElementDe(contour, 1).x, 15.0f);
-    EXPECT_EQ(ElementDe(contour, 1).finElement, 1);
-    EXPECT_EQ(ElementDe(contour, 2).finElement, 0);
+    EXPECT_EQ(ElementDe(contour, 1).cercle, 1);
+    EXPECT_EQ(ElementDe(contour, 2).cercle, 0);
     EXPECT_EQ(ElementDe(contour, 2).lisse, 1);
-    const NCSommetCouleur& haut = ElementDe(contour, n - 2); // (20, 100), a square corner
+    const NCVecteur2DCouleur& haut = ElementDe(contour, n - 2); // (20, 100), a square corner
     EXPECT_FLOAT_EQ(haut.x, 20.0f);
     EXPECT_FLOAT_EQ(haut.y, 100.0f);
     EXPECT_EQ(haut.couleur, 1);
     EXPECT_EQ(haut.lisse, 0);
     EXPECT_EQ(ElementDe(contour, n - 3).couleur, 0); // (20, 80) ends the cutting part
     for (UINT i = 1; i < n; ++i) {
-        const NCSommetCouleur& a = ElementDe(contour, i - 1);
-        const NCSommetCouleur& b = ElementDe(contour, i);
+        const NCVecteur2DCouleur& a = ElementDe(contour, i - 1);
+        const NCVecteur2DCouleur& b = ElementDe(contour, i);
         EXPECT_GT(NCVecteur2D(a.x, a.y).Distance(NCVecteur2D(b.x, b.y)), 0.001f);
     }
 }
