@@ -20,6 +20,98 @@ using Boucle = std::vector<NCSommet*>;
 constexpr float Pi = 3.1415927f;
 constexpr float DeuxPi = 6.2831855f;
 
+// True when the triangles (p, q, a) and (p, q, b) lie on the same side of their common
+// side pq and one of them lies within tol of the other's plane: the second folds back
+// onto the first instead of leaving it.
+bool ReplieSur(const NCVecteur3D& p, const NCVecteur3D& q, const NCVecteur3D& a, const NCVecteur3D& b, float tol)
+{
+    NCVecteur3D d = q - p;
+    const float longueur = d.Norme();
+    if (longueur <= 0.0f) return false;
+    d *= 1.0f / longueur;
+    const NCVecteur3D ua = (a - p) - d * (a - p).ProduitScalaire(d);
+    const NCVecteur3D ub = (b - p) - d * (b - p).ProduitScalaire(d);
+    const float na = ua.Norme();
+    const float nb = ub.Norme();
+    if (na <= 0.0f || nb <= 0.0f) return false;
+    const float cosinus = ua.ProduitScalaire(ub) / (na * nb);
+    if (cosinus <= 0.0f) return false;
+    const float sinus = std::sqrt(std::max(0.0f, 1.0f - cosinus * cosinus));
+    return sinus * std::max(na, nb) < tol;
+}
+
+// True when a triangle of the fill, across one of the hole's border edges, folds back
+// onto the facet already there: the loop then bounds a sheet, not a hole, and closing
+// it would put a second skin flat on the first.
+bool RemplissageReplie(const std::vector<NCFacette>& triangles, const NCListeS<NCArete*>& bords, float tol)
+{
+    for (const NCFacette& t : triangles) {
+        for (int k = 0; k < 3; ++k) {
+            const NCSommet* p = t.sommets[(k + 1) % 3];
+            const NCSommet* q = t.sommets[(k + 2) % 3];
+            const NCSommet* o = t.sommets[k];
+            if (!p || !q || !o) continue;
+            for (const NCNoeudListeS<NCArete*>* n = bords.GetPremier(); n; n = n->Suivant()) {
+                const NCArete* e = n->valeur;
+                if (!e || !e->APourSommet(p) || !e->APourSommet(q)) continue;
+                for (const NCFacette* f : e->facettes) {
+                    if (!f || !f->actif) continue;
+                    const NCSommet* autre = NCFacette::SommetOppose(*f, e);
+                    if (autre && ReplieSur(*p, *q, *o, *autre, tol)) return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The active facets with v as a corner.
+std::vector<NCFacette*> FacettesAutour(NCSommet* v)
+{
+    NCListeS<NCFacette*> liste;
+    v->FacettesIncidentes(liste);
+    std::vector<NCFacette*> facettes;
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) facettes.push_back(n->valeur);
+    return facettes;
+}
+
+// True when a refill by the triangles would give some edge more than two facets: the
+// facets it keeps (not about to be deleted, those of the edges being deleted aside)
+// plus the triangles that use its two ends. Such a refill would leave the mesh
+// non-manifold.
+bool SurchargeAretes(NCPolyedre& polyedre, const std::vector<NCFacette>& triangles, const std::vector<NCArete*>& supprimees,
+                     const std::vector<NCFacette*>& remplacees)
+{
+    struct Cote {
+        const NCSommet* a;
+        const NCSommet* b;
+        int usages;
+    };
+    std::vector<Cote> cotes;
+    for (const NCFacette& t : triangles)
+        for (int k = 0; k < 3; ++k) {
+            const NCSommet* a = t.sommets[(k + 1) % 3];
+            const NCSommet* b = t.sommets[(k + 2) % 3];
+            auto c = std::find_if(cotes.begin(), cotes.end(),
+                                  [&](const Cote& x) { return (x.a == a && x.b == b) || (x.a == b && x.b == a); });
+            if (c == cotes.end())
+                cotes.push_back({a, b, 1});
+            else
+                ++c->usages;
+        }
+    for (const Cote& c : cotes) {
+        if (c.usages > 2) return true;
+        if (!c.a || !c.b) continue;
+        const NCArete* x = NCArete::Trouve(c.a, c.b, polyedre.grille);
+        if (!x || !x->actif || std::find(supprimees.begin(), supprimees.end(), x) != supprimees.end()) continue;
+        int gardees = 0;
+        for (const NCFacette* f : x->facettes)
+            if (f && f->actif && std::find(remplacees.begin(), remplacees.end(), f) == remplacees.end()) ++gardees;
+        if (gardees + c.usages > 2) return true;
+    }
+    return false;
+}
+
 Boucle VersVecteur(const NCListeS<NCSommet*>& liste)
 {
     Boucle b;
@@ -662,7 +754,7 @@ bool NCContour::SupprimeCentre(NCPolyedre& polyedre, float taille, bool avecPoin
                 bouge = bouge || b;
                 reserve.push_back(e);
             }
-            for (NCArete* e : reserve) e->actif = 0;
+            for (NCArete* e : reserve) e->Desactive();
             if (bouge) {
                 p = &polyedre.tabSommets->GetElements()[np];
                 q = &polyedre.tabSommets->GetElements()[nq];
@@ -785,6 +877,7 @@ bool NCContour::SupprimeCentre(NCPolyedre& polyedre, float taille, bool avecPoin
         if (!fait) T.clear();
     }
     if (!fait && !triangule(L)) return false;
+    if (SurchargeAretes(polyedre, T, R, FacettesAutour(centre))) return false;
 
     // Replacement: the deleted facets and edges take the new ones.
     for (NCArete* e : R) e->Supprime();
@@ -999,6 +1092,12 @@ bool NCContour::Remplit(NCPolyedre& polyedre, float taille)
         for (NCArete* e : f->aretes)
             if (e && std::find(S.begin(), S.end(), e) == S.end() && std::find(I.begin(), I.end(), e) == I.end())
                 I.push_back(e);
+    // An inner edge still held by a facet outside the patch means the boundary walk did
+    // not enclose the patch: deleting that edge would cut the facet's links.
+    for (const NCArete* e : I)
+        for (const NCFacette* f : e->facettes)
+            if (f && f->actif && std::find(D.begin(), D.end(), f) == D.end()) return false;
+    if (SurchargeAretes(polyedre, T, I, D)) return false;
     for (NCArete* e : I)
         for (NCSommet* s : e->sommets)
             if (s && std::find(L.begin(), L.end(), s) == L.end() && std::find(V.begin(), V.end(), s) == V.end())
@@ -1130,9 +1229,18 @@ bool NCContour::Bouche(NCPolyedre& polyedre, NCListeS<NCSommet*>& boucle, NCList
 
     NCListeS<NCSommet*> travail = sommets;
     NCListeS<NCFacette> triangles;
-    if (!Triangule(travail, triangles, taille, false, true)) return false;
+    // A loop side along the normal (a loop that folds over itself seen along the
+    // normal, such as the rim of an open channel) gives no prism: that hole cannot be
+    // cut in this plane, the mesh is untouched and the caller goes on with the others.
+    try {
+        if (!Triangule(travail, triangles, taille, false, true)) return false;
+    } catch (int code) {
+        if (code != 1) throw;
+        return false;
+    }
     std::vector<NCFacette> T;
     for (NCNoeudListeS<NCFacette>* n = triangles.GetPremier(); n; n = n->Suivant()) T.push_back(n->valeur);
+    if (RemplissageReplie(T, bords, taille)) return false;
 
     // Room is made before any reference is taken; the links inside the tables are
     // remapped by the growth, the lists held here are found again by number.

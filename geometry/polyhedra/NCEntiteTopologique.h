@@ -30,6 +30,12 @@ public:
 
     // Forgets the cells without touching them: for a grid that emptied its lists itself.
     void OublieBoites() { boites.Vide(); }
+    // Marks the slot free without clearing its links or cells (a slot held in reserve).
+    void Desactive();
 };
+
+// Tells the polyhedron whose table holds the entity that its slot became free, so that
+// the next creation of its kind finds it (defined with the polyhedron).
+void NoteEmplacementLibre(const void* entite);
 
 } // namespace NCPolyTool

@@ -1,6 +1,7 @@
 #include "geometry/polyhedra/NCPolyedre.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCProjectionArete.h"
@@ -19,6 +20,29 @@ const char* const NomsEtapes[NCPolyedre::NombreEtapes] = {
     "reparation complexe",  "arretes vives",              "lissage normale"};
 
 constexpr int CroissanceMinimale = 1000;
+
+// The live polyhedra, so that a deleted entity can lower the free-slot bound of the
+// table that holds it; the lock also guards every polyhedron's bounds. Never destroyed,
+// so that a polyhedron of static storage may still die after this file's statics.
+std::mutex verrouLibres;
+std::vector<NCPolyedre*>& PolyedresVivants()
+{
+    static std::vector<NCPolyedre*>* vivants = new std::vector<NCPolyedre*>;
+    return *vivants;
+}
+
+constexpr int IndiceTable(const NCSommet*) { return 0; }
+constexpr int IndiceTable(const NCArete*) { return 1; }
+constexpr int IndiceTable(const NCFacette*) { return 2; }
+
+template <class T>
+UINT PremierInactif(const NCTab<T>& table)
+{
+    const T* e = table.GetElements();
+    UINT i = 0;
+    while (i < table.GetNombre() && e[i].actif) ++i;
+    return i;
+}
 
 template <class T>
 int CompteActifs(const NCTab<T>* table)
@@ -80,15 +104,73 @@ NCPolyedre::NCPolyedre()
     tabAretes = new NCTab<NCArete>(0, CroissanceMinimale);
     tabFacettes = new NCTab<NCFacette>(0, CroissanceMinimale);
     polyedreCourant = this;
+    std::lock_guard<std::mutex> verrou(verrouLibres);
+    PolyedresVivants().push_back(this);
 }
 
 NCPolyedre::~NCPolyedre()
 {
     Vide();
+    {
+        std::lock_guard<std::mutex> verrou(verrouLibres);
+        std::vector<NCPolyedre*>& vivants = PolyedresVivants();
+        vivants.erase(std::remove(vivants.begin(), vivants.end(), this), vivants.end());
+    }
     delete tabAretes;
     delete tabFacettes;
     delete tabSommets;
     if (polyedreCourant == this) polyedreCourant = nullptr;
+}
+
+void NoteEmplacementLibre(const void* entite)
+{
+    const char* adresse = static_cast<const char*>(entite);
+    std::lock_guard<std::mutex> verrou(verrouLibres);
+    for (NCPolyedre* p : PolyedresVivants()) {
+        for (NCPolyedre::EmplacementsLibres& l : p->libres) {
+            if (!l.debut || adresse < l.debut || adresse >= l.debut + l.octets) continue;
+            const UINT i = UINT(size_t(adresse - l.debut) / l.taille);
+            if (i < l.premier) l.premier = i;
+        }
+    }
+}
+
+// Where the search for a free slot of table k starts: the recorded bound while the
+// table keeps the storage it was recorded on and has not been emptied since, else 0
+// (a fill the bound never saw replaced the storage or its contents).
+template <class T>
+UINT NCPolyedre::DebutRecherche(int k, NCTab<T>& table)
+{
+    std::lock_guard<std::mutex> verrou(verrouLibres);
+    EmplacementsLibres& l = libres[k];
+    const char* debut = reinterpret_cast<const char*>(table.GetElements());
+    const size_t octets = size_t(table.Capacite()) * sizeof(T);
+    if (l.debut != debut || l.octets != octets || table.GetNombre() < l.nombre) {
+        l.debut = debut;
+        l.octets = octets;
+        l.taille = sizeof(T);
+        l.premier = 0;
+    }
+    return std::min(l.premier, table.GetNombre());
+}
+
+template <class T>
+void NCPolyedre::FixePremierLibre(int k, NCTab<T>& table, UINT premier)
+{
+    std::lock_guard<std::mutex> verrou(verrouLibres);
+    EmplacementsLibres& l = libres[k];
+    l.debut = reinterpret_cast<const char*>(table.GetElements());
+    l.octets = size_t(table.Capacite()) * sizeof(T);
+    l.taille = sizeof(T);
+    l.nombre = table.GetNombre();
+    l.premier = premier;
+}
+
+void NCPolyedre::RecalculePremiersLibres()
+{
+    FixePremierLibre(0, *tabSommets, PremierInactif(*tabSommets));
+    FixePremierLibre(1, *tabAretes, PremierInactif(*tabAretes));
+    FixePremierLibre(2, *tabFacettes, PremierInactif(*tabFacettes));
 }
 
 NCPolyedre& NCPolyedre::operator=(const NCPolyedre& autre)
@@ -107,6 +189,7 @@ void NCPolyedre::Vide()
     ReinitialiseStockage(tabSommets);
     ReinitialiseStockage(tabAretes);
     ReinitialiseStockage(tabFacettes);
+    RecalculePremiersLibres();
     normalesAux.Vide();
     normales.Vide();
     fil.Vide();
@@ -143,16 +226,20 @@ int NCPolyedre::NombreSommets() const { return CompteActifs(tabSommets); }
 int NCPolyedre::NombreAretes() const { return CompteActifs(tabAretes); }
 int NCPolyedre::NombreFacettes() const { return CompteActifs(tabFacettes); }
 
+// Every slot below the recorded bound is active, so the search from the bound finds
+// the same slot as a scan from index 0.
 template <class T>
 T* NCPolyedre::NouvelleEntite(NCTab<T>* NCPolyedre::*membre, bool& deplace)
 {
     deplace = false;
     NCTab<T>* table = this->*membre;
+    const int k = IndiceTable(static_cast<T*>(nullptr));
     T* e = table->GetElements();
-    for (UINT i = 0; i < table->GetNombre(); ++i) {
+    for (UINT i = DebutRecherche(k, *table); i < table->GetNombre(); ++i) {
         if (e[i].actif) continue;
         e[i].Supprime();
         e[i].actif = 1;
+        FixePremierLibre(k, *table, i + 1);
         return &e[i];
     }
     if (table->GetNombre() >= table->Capacite()) {
@@ -164,6 +251,7 @@ T* NCPolyedre::NouvelleEntite(NCTab<T>* NCPolyedre::*membre, bool& deplace)
     nouveau->Supprime();
     nouveau->numero = int(table->GetNombre()) - 1;
     nouveau->actif = 1;
+    FixePremierLibre(k, *table, table->GetNombre());
     return nouveau;
 }
 
@@ -234,6 +322,7 @@ void NCPolyedre::RemplaceTables(NCTab<NCSommet>* v, NCTab<NCArete>* e, NCTab<NCF
     tabSommets = v;
     tabAretes = e;
     tabFacettes = f;
+    RecalculePremiersLibres();
 }
 
 namespace {

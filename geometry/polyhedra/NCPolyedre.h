@@ -18,6 +18,8 @@
 #include "platform/mfc/CString.h"
 #include "scene/cutplanes/NCListeFilPoint.h"
 
+class NCObjetCol;
+
 namespace NCPolyTool {
 
 // The facet mesh that bodies are cleaned and repaired in: vertices, edges and facets
@@ -130,6 +132,13 @@ public:
     // resolve. ResoutIntersections does the same over a list and leaves such conflicts.
     int ReparationComplexe(float tolerance);
     int ResoutIntersections(NCListeS<NCFacette*>& facettes, float tolerance);
+    // The complex repair by kind of conflict, over the facet table. By vertex: a facet
+    // folded onto another at a vertex loses that vertex at once, crossings at a vertex
+    // go through the cut-vertex choice. By edge: the patch around two facets that meet
+    // along an edge is refilled. Each returns the repairs plus the flat facets they
+    // removed; the refill's prism may throw the int 1.
+    int ResoutIntersectionsSommets(float tolerance);
+    int ResoutIntersectionsAretes(float tolerance);
 
     // Sewing: welds every border vertex into its nearest border neighbour within t,
     // nearest pairs first; returns the border edges left, the vertices that had a near
@@ -158,6 +167,14 @@ public:
     int BoucheTrous(int tailleTrou, float tolerance);
     bool FermeFente(NCArete* arete, float tolerance, bool& deplace);
     bool BoucheTrouContour(NCArete* arete, int tailleTrou, float tolerance, int& visites, bool& deplace);
+    // The slits alone of BoucheTrous; the last border-edge count read.
+    int FermeFentes(float tolerance);
+    // Traced holes from the unmarked border edges until none is left or every border
+    // edge present at the start was visited; the last border-edge count read.
+    int BoucheTrousContours(int tailleTrou, float tolerance);
+    // Re-fans every chain of three or more nearly parallel, touching edges between its
+    // extreme vertices, until one cannot be; returns the chains re-fanned.
+    int FusionneAretesAlignees(float tolerance);
 
     // Closes holes of three border edges; returns the facets made.
     int BoucheTrousTriangles(float tolerance, bool affine);
@@ -190,6 +207,29 @@ public:
     bool EcritLog(const char* nom) const;
     CString& GetStatistiques(CString& texte) const;
 
+    // Collision objects: the mesh of one piece (or all, -1) of an object, with its wire
+    // points; the object rebuilt as one triangle piece; the same through a facet file
+    // (name + "_col", and the log name + ".log" on writing).
+    void ConstruitDepuisObjetCol(NCObjetCol& objet, int piece);
+    void RemplitObjetCol(NCObjetCol& objet);
+    bool LitCol(const char* nom);
+    bool EcritCol(const char* nom);
+
+    // Convexity of a closed tool mesh: folds (concave or flat edges) are flipped away, or
+    // their vertices pushed out along the local normal; false when ten sweeps all changed
+    // the mesh.
+    bool SupprimeConcavites();
+    void BasculeAreteCommune(NCFacette* p, NCFacette* q);
+    // Splits an edge shared by two facets at its midpoint into four facets; the new vertex,
+    // and in numero the smallest number of the new facets. Null when the edge is gone.
+    NCSommet* CoupeAreteMilieu(NCArete* arete, int* numero);
+    void DeplaceSommet(NCSommet* v, const NCVecteur3D& position);
+    void SouleveSommet(NCSommet* v);
+    void PousseSommet(NCSommet* v, NCFacette* p, NCFacette* q);
+    void PousseArete(NCArete* a, NCFacette* p, NCFacette* q);
+    // The smallest number among the active facets at v (at most the facet count).
+    int NumeroMinFacettes(NCSommet* v) const;
+
 private:
     // The sewing loop of the pipeline from n border edges; the border edges it leaves.
     int BoucleRecoud(int n, int tailleMax);
@@ -197,6 +237,7 @@ private:
     // edges a facet, then bins the edges and facets.
     void LieFacettes();
     void PrepareTableAretes();
+    void SoudeCoins(NCFacette& facette, NCTab<NCSommet>& nouveaux);
 
     // Welds vertex v into w and rebuilds the records of their near vertices (whose
     // numbers it leaves in proches).
@@ -213,6 +254,24 @@ private:
 
     template <class T>
     T* NouvelleEntite(NCTab<T>* NCPolyedre::*table, bool& deplace);
+
+    // Per table (vertices, edges, facets): the lowest slot that may be free and the
+    // storage that bound holds for. Read and written only under the lock of the live
+    // polyhedra, since any entity's deletion lowers it.
+    struct EmplacementsLibres {
+        const char* debut = nullptr;
+        size_t octets = 0;
+        size_t taille = 1;
+        UINT nombre = 0;
+        UINT premier = 0;
+    };
+    EmplacementsLibres libres[3];
+    friend void NoteEmplacementLibre(const void* entite);
+    template <class T>
+    UINT DebutRecherche(int k, NCTab<T>& table);
+    template <class T>
+    void FixePremierLibre(int k, NCTab<T>& table, UINT premier);
+    void RecalculePremiersLibres();
 };
 
 // The polyhedron most recently constructed on the calling thread (null once it is

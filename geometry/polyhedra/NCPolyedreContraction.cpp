@@ -1,17 +1,56 @@
+#include <set>
+
 #include "geometry/polyhedra/NCContour.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 
 // Edge contraction: short edges go by removing their flatter end.
 namespace NCPolyTool {
 
+namespace {
+
+// The edges a removal attempt around the contour may have changed: every edge ending
+// at a vertex of its loop or at its centre (new and relinked edges all join loop
+// vertices). Those at or below the highest index visited are kept for another look.
+void NoteTouchees(NCContour& contour, std::set<int>& aRevoir, int passe)
+{
+    NCListeS<NCArete*> incidentes;
+    auto note = [&](const NCSommet* s) {
+        if (!s || !s->actif) return;
+        s->AretesIncidentes(incidentes);
+        for (NCNoeudListeS<NCArete*>* n = incidentes.GetPremier(); n; n = n->Suivant())
+            if (n->valeur->numero <= passe) aRevoir.insert(n->valeur->numero);
+    };
+    for (NCNoeudListeS<NCSommet*>* n = contour.sommets.GetPremier(); n; n = n->Suivant()) note(n->valeur);
+    note(contour.centre);
+}
+
+} // namespace
+
+// The scan walks the edge table in order and steps back after a removal (to the
+// contour's lowest edge) or to a shorter neighbour edge. An edge already passed is
+// skipped again unless a removal touched it, so a step back visits only the touched
+// edges of the range, in index order, before going on past the furthest edge seen:
+// the same visits that do anything, without walking the range again.
 int NCPolyedre::ContracteAretes(float t)
 {
     NCContour contour;
     progression.DebutEtape(int(tabAretes->GetNombre()), 10);
     for (UINT i = 0; i < tabAretes->GetNombre(); ++i) tabAretes->GetElements()[i].marque = 0;
     int retires = 0;
-    // Every restart follows a removal or a marked edge: the scan ends.
-    for (int d = 0; d < int(tabAretes->GetNombre()); ++d) {
+    int passe = -1;
+    std::set<int> aRevoir;
+    auto suivant = [&](int d) {
+        const int n = d + 1;
+        if (n > passe) return n;
+        const auto k = aRevoir.lower_bound(n);
+        return k != aRevoir.end() && *k <= passe ? *k : passe + 1;
+    };
+    // Every step back follows a removal or a marked edge: the scan ends.
+    for (int d = 0; d < int(tabAretes->GetNombre()); d = suivant(d)) {
+        if (d > passe)
+            passe = d;
+        else
+            aRevoir.erase(d);
         progression.Element(d);
         NCArete* e = &tabAretes->GetElements()[d];
         e->MetAJourType();
@@ -36,7 +75,9 @@ int NCPolyedre::ContracteAretes(float t)
         // A vertex whose star cannot be built is skipped.
         if (!contour.ConstruitEtoile(q)) continue;
         contour.NormaleDesFacettes();
-        if (!contour.SupprimeCentre(*this, 1e-5f, true, false)) continue;
+        const bool retire = contour.SupprimeCentre(*this, 1e-5f, true, false);
+        NoteTouchees(contour, aRevoir, passe);
+        if (!retire) continue;
         ++retires;
         const int reprise = contour.NumeroMinAretes() - 1;
         if (d >= reprise) d = reprise;

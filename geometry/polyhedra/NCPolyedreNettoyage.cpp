@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCPolyedre.h"
@@ -31,38 +32,68 @@ void NCPolyedre::FactoriseSommets(float tol)
     // Reserved whole: the facets point into the new table while it fills. Room for
     // every corner too, in case facets share corner objects beyond the old table.
     const UINT nf = tabFacettes->GetNombre();
+    progression.DebutEtape(int(nf), 5);
     NCTab<NCSommet>* nouveaux = new NCTab<NCSommet>(0, tabSommets->GetPas());
     nouveaux->Dimensionne(std::max({tabSommets->GetNombre(), 3 * nf, 1u}));
 
     NCFacette* facettes = tabFacettes->GetElements();
-    progression.DebutEtape(int(nf), 5);
-    for (UINT i = 0; i < nf; ++i) {
-        progression.Element(int(i));
-        for (int j = 0; j < 3; ++j) {
-            NCSommet* v = facettes[i].sommets[j];
-            if (!v) continue;
-            NCBox* cellules[8];
-            const int nc = grille.BoitesDuPoint(*v, cellules);
-            NCSommet* trouve = nullptr;
-            for (int c = 0; c < nc; ++c) {
-                NCSommet* w = cellules[c]->TrouveSommet(*v, DistanceSoudure);
-                if (w && (!trouve || w->numero <= trouve->numero)) trouve = w;
-            }
-            if (trouve) {
-                facettes[i].sommets[j] = trouve;
-                continue;
-            }
-            NCSommet* s = nouveaux->AjouteElement();
-            *s = *v;
-            s->OublieBoites();
-            s->numero = int(nouveaux->GetNombre()) - 1;
-            s->actif = 1;
-            for (int c = 0; c < nc; ++c) cellules[c]->AjouteSommet(s);
-            facettes[i].sommets[j] = s;
+    UINT i = 0;
+    try {
+        for (; i < nf; ++i) {
+            progression.Element(int(i));
+            SoudeCoins(facettes[i], *nouveaux);
         }
+    } catch (...) {
+        // A stop request: the facets not reached get copies of their corners in the
+        // new table, so that no corner points into the table deleted below.
+        std::unordered_map<const NCSommet*, NCSommet*> copies;
+        for (; i < nf; ++i)
+            for (NCSommet*& v : facettes[i].sommets) {
+                if (!v) continue;
+                NCSommet*& copie = copies[v];
+                if (!copie) {
+                    copie = nouveaux->AjouteElement();
+                    *copie = *v;
+                    copie->OublieBoites();
+                    copie->numero = int(nouveaux->GetNombre()) - 1;
+                    copie->actif = 1;
+                }
+                v = copie;
+            }
+        delete tabSommets;
+        tabSommets = nouveaux;
+        throw;
     }
     delete tabSommets;
     tabSommets = nouveaux;
+}
+
+// Welds each corner of the facet onto the vertex of the new table within the weld
+// distance (the lowest numbered), or onto a copy made there.
+void NCPolyedre::SoudeCoins(NCFacette& facette, NCTab<NCSommet>& nouveaux)
+{
+    for (int j = 0; j < 3; ++j) {
+        NCSommet* v = facette.sommets[j];
+        if (!v) continue;
+        NCBox* cellules[8];
+        const int nc = grille.BoitesDuPoint(*v, cellules);
+        NCSommet* trouve = nullptr;
+        for (int c = 0; c < nc; ++c) {
+            NCSommet* w = cellules[c]->TrouveSommet(*v, DistanceSoudure);
+            if (w && (!trouve || w->numero <= trouve->numero)) trouve = w;
+        }
+        if (trouve) {
+            facette.sommets[j] = trouve;
+            continue;
+        }
+        NCSommet* s = nouveaux.AjouteElement();
+        *s = *v;
+        s->OublieBoites();
+        s->numero = int(nouveaux.GetNombre()) - 1;
+        s->actif = 1;
+        for (int c = 0; c < nc; ++c) cellules[c]->AjouteSommet(s);
+        facette.sommets[j] = s;
+    }
 }
 
 int NCPolyedre::SupprimeFacettesNulles(float)

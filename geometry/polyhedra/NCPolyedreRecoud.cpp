@@ -21,6 +21,37 @@ bool Proches(const NCArete& x, const NCArete& y, float t)
     return !(xLoin && yLoin);
 }
 
+// The numbers of the active border edges, in table order.
+std::vector<int> BordsActifs(NCTab<NCArete>& aretes)
+{
+    std::vector<int> bords;
+    for (UINT i = 0; i < aretes.GetNombre(); ++i) {
+        const NCArete& a = aretes.GetElements()[i];
+        if (a.actif && a.type == 2) bords.push_back(int(i));
+    }
+    return bords;
+}
+
+// The two ends of the chain's edges with the smallest and the largest parameter along
+// the line (the first on ties).
+void Extremes(const NCListeS<NCArete*>& chaine, const NCLin& ligne, NCSommet*& premier, NCSommet*& dernier)
+{
+    premier = dernier = nullptr;
+    float mini = 1e8f, maxi = -1e8f;
+    for (const NCNoeudListeS<NCArete*>* n = chaine.GetPremier(); n; n = n->Suivant())
+        for (NCSommet* s : n->valeur->sommets) {
+            const float x = ligne.GetParametre(*s);
+            if (x < mini) {
+                mini = x;
+                premier = s;
+            }
+            if (x > maxi) {
+                maxi = x;
+                dernier = s;
+            }
+        }
+}
+
 } // namespace
 
 int NCPolyedre::Recoud(int n, float t, float tMax)
@@ -94,11 +125,7 @@ int NCPolyedre::BoucheTrous(int n, float t)
     int reprises = int(tabAretes->GetNombre()) + 10;
     int compte = 0;
     while (reprises-- > 0) {
-        std::vector<int> bords;
-        for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
-            const NCArete& a = tabAretes->GetElements()[i];
-            if (a.actif && a.type == 2) bords.push_back(int(i));
-        }
+        const std::vector<int> bords = BordsActifs(*tabAretes);
         if (bords.empty()) return 0;
         compte = int(bords.size());
         bool reprise = false;
@@ -135,6 +162,105 @@ int NCPolyedre::BoucheTrous(int n, float t)
     return compte;
 }
 
+int NCPolyedre::FermeFentes(float t)
+{
+    // Every restart follows a table move, which only a closed slit causes.
+    int reprises = int(tabAretes->GetNombre()) + 10;
+    int compte = 0;
+    while (reprises-- > 0) {
+        const std::vector<int> bords = BordsActifs(*tabAretes);
+        if (bords.empty()) return 0;
+        compte = int(bords.size());
+        bool reprise = false;
+        for (int k : bords) {
+            NCArete* e = &tabAretes->GetElements()[k];
+            if (!e->actif || e->type != 2) continue;
+            bool deplace = false;
+            const bool fermee = FermeFente(e, t, deplace);
+            if (deplace) {
+                reprise = true;
+                break;
+            }
+            if (!fermee) continue;
+            compte = CompteAretesFrontiere();
+            if (compte == 0) return 0;
+        }
+        if (!reprise) return compte;
+    }
+    return compte;
+}
+
+int NCPolyedre::BoucheTrousContours(int n, float t)
+{
+    NCArete* aretes = tabAretes->GetElements();
+    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) aretes[i].marque = 0;
+    const int depart = CompteAretesFrontiere();
+    if (depart == 0) return 0;
+    int compte = depart;
+    int visites = 0;
+    int reprises = int(tabAretes->GetNombre()) + 10;
+    while (reprises-- > 0) {
+        bool reprise = false;
+        for (int k : BordsActifs(*tabAretes)) {
+            NCArete* e = &tabAretes->GetElements()[k];
+            if (!e->actif || e->type != 2 || e->marque) continue;
+            bool deplace = false;
+            if (BoucheTrouContour(e, n, t, visites, deplace)) {
+                compte = CompteAretesFrontiere();
+                if (compte == 0) return 0;
+            }
+            if (visites >= depart) return compte;
+            if (deplace) {
+                reprise = true;
+                break;
+            }
+        }
+        if (!reprise) return compte;
+    }
+    return compte;
+}
+
+int NCPolyedre::FusionneAretesAlignees(float t)
+{
+    int refaites = 0;
+    for (int i = 0; i < int(tabAretes->GetNombre()); ++i) {
+        NCArete* g = &tabAretes->GetElements()[i];
+        if (!g->actif || !g->sommets[0] || !g->sommets[1]) continue;
+        const NCVecteur3D direction = g->Direction();
+        NCListeS<NCArete*> chaine;
+        *chaine.AjouteElement() = g;
+        for (bool ajoute = true; ajoute;) {
+            ajoute = false;
+            for (NCNoeudListeS<NCBox*>* n = g->boites.GetPremier(); n && !ajoute; n = n->Suivant()) {
+                NCBox* boite = n->valeur;
+                for (UINT j = 0; j < boite->aretes.GetNombre() && !ajoute; ++j) {
+                    NCArete* x = *boite->aretes.Element(j);
+                    if (!x->actif || !x->sommets[0] || !x->sommets[1] || ContientElement(chaine, x)) continue;
+                    if (std::fabs(std::fabs(x->Direction().ProduitScalaire(direction)) - 1.0f) > t) continue;
+                    for (NCNoeudListeS<NCArete*>* y = chaine.GetPremier(); y; y = y->Suivant())
+                        if (Proches(*x, *y->valeur, t)) {
+                            *chaine.AjouteElement() = x;
+                            ajoute = true;
+                            break;
+                        }
+                }
+            }
+        }
+        if (chaine.GetNombre() < 3) continue;
+        NCLin ligne;
+        g->Droite(ligne);
+        NCSommet* premier = nullptr;
+        NCSommet* dernier = nullptr;
+        Extremes(chaine, ligne, premier, dernier);
+        NCContour contour;
+        if (!premier || !dernier || premier == dernier || !contour.RetrianguleEntre(chaine, premier, dernier, *this, t))
+            break;
+        tablesReallouees = 0;
+        ++refaites;
+    }
+    return refaites;
+}
+
 bool NCPolyedre::FermeFente(NCArete* e, float t, bool& deplace)
 {
     deplace = false;
@@ -163,19 +289,7 @@ bool NCPolyedre::FermeFente(NCArete* e, float t, bool& deplace)
     if (chaine.GetNombre() > 2) {
         NCSommet* premier = nullptr;
         NCSommet* dernier = nullptr;
-        float mini = 1e8f, maxi = -1e8f;
-        for (NCNoeudListeS<NCArete*>* n = chaine.GetPremier(); n; n = n->Suivant())
-            for (NCSommet* s : n->valeur->sommets) {
-                const float x = ligne.GetParametre(*s);
-                if (x < mini) {
-                    mini = x;
-                    premier = s;
-                }
-                if (x > maxi) {
-                    maxi = x;
-                    dernier = s;
-                }
-            }
+        Extremes(chaine, ligne, premier, dernier);
         NCContour contour;
         if (premier && dernier && premier != dernier && contour.RetrianguleEntre(chaine, premier, dernier, *this, t)) {
             NCListeS<NCFacette*> facettes = contour.facettes;

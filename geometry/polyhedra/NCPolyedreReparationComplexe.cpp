@@ -62,7 +62,114 @@ std::vector<int> NumerosActifs(const NCListeS<NCFacette*>& liste)
     return numeros;
 }
 
+// The star of s refilled without it (normal from its loop); true when done.
+bool SupprimeEtoile(NCPolyedre& poly, NCContour& contour, NCSommet* s, float t)
+{
+    if (!s || !contour.ConstruitEtoile(s)) return false;
+    contour.NormaleDuContour();
+    return contour.SupprimeCentre(poly, t, false, true);
+}
+
+// The cut vertex of a meeting along an edge: for a meeting edge, the corner of r that
+// is a corner of g and an end of that edge; for a meeting vertex, that vertex.
+NCSommet* SommetDeRencontre(const NCFacette& r, const NCFacette& g, NCEntiteTopologique* x, int k2)
+{
+    if (k2 == 1) return dynamic_cast<NCSommet*>(x);
+    if (k2 != 2) return nullptr;
+    const NCArete* a = dynamic_cast<NCArete*>(x);
+    if (!a) return nullptr;
+    for (NCSommet* s : r.sommets)
+        if (s && g.APourSommet(s) && a->APourSommet(s)) return s;
+    return nullptr;
+}
+
 } // namespace
+
+int NCPolyedre::ResoutIntersectionsSommets(float t)
+{
+    NCListeInterFacette inter;
+    NCContour contour;
+    int compte = 0;
+    // A repair moves the scan back; the cap bounds repairs that keep undoing each other.
+    long tours = 4L * long(tabFacettes->GetNombre()) + 1000L;
+    // Flat facets go without flips; the scan resumes before the lowest facet touched.
+    auto apres = [&](int& i) {
+        NCListeS<NCFacette*> nouvelles;
+        for (int k : NumerosActifs(contour.facettes)) *nouvelles.AjouteElement() = &tabFacettes->GetElements()[k];
+        int minimum = 0;
+        compte += 1 + SupprimeFacettesPlates(nouvelles, minimum, false, t);
+        i = std::min({i, contour.NumeroMinFacettes() - 1, minimum});
+        if (i < -1) i = -1;
+    };
+    for (int i = 0; i < int(tabFacettes->GetNombre()) && tours > 0; ++i, --tours) {
+        NCFacette* r = &tabFacettes->GetElements()[i];
+        if (!r->actif) continue;
+        inter.Vide();
+        // Any removal attempt may change the cells and r itself: r's cells are copied
+        // first and the first fold ends the walk of r, done or not.
+        std::vector<NCBox*> cellules;
+        for (NCNoeudListeS<NCBox*>* n = r->boites.GetPremier(); n; n = n->Suivant()) cellules.push_back(n->valeur);
+        bool repli = false;
+        for (NCBox* boite : cellules) {
+            for (UINT j = 0; j < boite->facettes.GetNombre() && !repli; ++j) {
+                NCFacette* g = *boite->facettes.Element(j);
+                if (g == r || !g->actif) continue;
+                int k1 = 0, k2 = 0;
+                NCEntiteTopologique* x = NCFacette::Intersection(*r, *g, t, k1, k2);
+                if (!x) continue;
+                if (k1 == 4) {
+                    repli = true;
+                    if (SupprimeEtoile(*this, contour, dynamic_cast<NCSommet*>(x), t)) apres(i);
+                    continue;
+                }
+                if (k1 != 1) continue;
+                inter.facette = r;
+                if (NCSommet* s = dynamic_cast<NCSommet*>(x)) inter.sommetConnu = s;
+                else if (NCArete* a = dynamic_cast<NCArete*>(x)) inter.areteConnue = a;
+                AjouteUnique(inter.facettes, g);
+            }
+            if (repli) break;
+        }
+        if (repli || inter.facettes.GetNombre() == 0) continue;
+        if (SupprimeEtoile(*this, contour, inter.SommetDeCoupe(t), t)) apres(i);
+    }
+    return compte;
+}
+
+int NCPolyedre::ResoutIntersectionsAretes(float t)
+{
+    NCContour contour;
+    int compte = 0;
+    long tours = 4L * long(tabFacettes->GetNombre()) + 1000L;
+    for (int i = 0; i < int(tabFacettes->GetNombre()) && tours > 0; ++i, --tours) {
+        NCFacette* r = &tabFacettes->GetElements()[i];
+        if (!r->actif) continue;
+        NCFacette* g = nullptr;
+        NCSommet* coupe = nullptr;
+        for (NCNoeudListeS<NCBox*>* n = r->boites.GetPremier(); n && !g; n = n->Suivant()) {
+            NCBox* boite = n->valeur;
+            for (UINT j = 0; j < boite->facettes.GetNombre() && !g; ++j) {
+                NCFacette* h = *boite->facettes.Element(j);
+                if (h == r || !h->actif) continue;
+                int k1 = 0, k2 = 0;
+                NCEntiteTopologique* x = NCFacette::Intersection(*r, *h, t, k1, k2);
+                if (!x || (k1 != 2 && k1 != 3)) continue;
+                g = h;
+                coupe = SommetDeRencontre(*r, *h, x, k2);
+            }
+        }
+        if (!g || !coupe) continue;
+        contour.ConstruitBord(r, g, coupe, t);
+        if (!contour.Remplit(*this, t)) continue;
+        NCListeS<NCFacette*> nouvelles;
+        for (int k : NumerosActifs(contour.facettes)) *nouvelles.AjouteElement() = &tabFacettes->GetElements()[k];
+        int minimum = 0;
+        compte += 1 + SupprimeFacettesPlates(nouvelles, minimum, false, t);
+        i = std::min({i, contour.NumeroMinFacettes() - 1, minimum});
+        if (i < -1) i = -1;
+    }
+    return compte;
+}
 
 int NCPolyedre::ReparationComplexe(float t)
 {

@@ -46,6 +46,11 @@ int NCPolyedre::BoucheTrouTriangle(NCArete* a, float t, bool affine, int* areteA
     if (!c) return 0;
     NCSommet* q = NCArete::SommetCommun(*b, *c);
     if (!q || !s || q == r || q == s || r == s) return 0;
+    // Three border edges of one lone facet are no hole: closing them would only put
+    // the facet's reverse on it.
+    for (const NCArete* e : {a, b, c})
+        for (const NCFacette* g : e->facettes)
+            if (g && g->actif && g->APourSommet(r) && g->APourSommet(s) && g->APourSommet(q)) return 0;
 
     const int nr = r->numero, ns = s->numero, nq = q->numero;
     if (areteA) *areteA = a->numero;

@@ -361,6 +361,18 @@ bool NCVecteur2DEvolue::Conge(const NCVecteur2D& p0, const NCVecteur2D& p1, cons
     return true;
 }
 
+bool NCVecteur2DEvolue::SetConge(NCVecteur2DEvolue& element, const NCVecteur2D& coin, const NCVecteur2D& suivant,
+                                 const NCVecteur2D& precedent, float r)
+{
+    NCVecteur2DEvolue arc = element;
+    if (!arc.Conge(coin, suivant, precedent, r))
+        return false;
+    element.m_arc = arc.m_arc;
+    element.m_type = 1;
+    element.m_point = arc.m_arc.end;
+    return true;
+}
+
 int NCVecteur2DEvolue::IntersecteSegment(const NCVecteur2D& a, const NCVecteur2D& b, NCVecteur2D& q1,
                                          NCVecteur2D& q2, int& nombre) const
 {

@@ -67,6 +67,11 @@ public:
     bool GetBoiteArc(NCVecteur2D& min, NCVecteur2D& max) const;
     NCListeTabFixe<NCSegment2D>* Segmente(float tolerance, unsigned char flag) const;
     bool Conge(const NCVecteur2D& p0, const NCVecteur2D& p1, const NCVecteur2D& p2, float r);
+    // Makes `element` the counter-clockwise arc of radius r rounding the corner, from its
+    // tangent point on the side towards `precedent` to the one towards `suivant`; false and
+    // the element unchanged when the corner is too flat or too sharp to round.
+    static bool SetConge(NCVecteur2DEvolue& element, const NCVecteur2D& coin, const NCVecteur2D& suivant,
+                         const NCVecteur2D& precedent, float r);
     int IntersecteSegment(const NCVecteur2D& a, const NCVecteur2D& b, NCVecteur2D& q1, NCVecteur2D& q2,
                           int& nombre) const;
     int OrdonnePoints(NCVecteur2D& a, NCVecteur2D& b) const;

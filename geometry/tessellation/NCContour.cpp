@@ -1,18 +1,26 @@
 #include "geometry/tessellation/NCContour.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "geometry/models/surfaces/NCSurface.h"
 
 NCContour::NCContour(const NCContour& autre) : NCCourbe(autre.m_nClasse) { CopieChamps(autre); }
 
 NCContour& NCContour::operator=(const NCContour& autre)
 {
     if (this == &autre) return *this;
+    DetruitSegments();
     DetruitCourbes();
     CopieChamps(autre);
     return *this;
 }
 
-NCContour::~NCContour() { DetruitCourbes(); }
+NCContour::~NCContour()
+{
+    DetruitSegments();
+    DetruitCourbes();
+}
 
 void NCContour::CopieChamps(const NCContour& autre)
 {
@@ -32,8 +40,10 @@ void NCContour::CopieChamps(const NCContour& autre)
     m_nNumero = autre.m_nNumero;
     m_fLongueur = autre.m_fLongueur;
     m_bPrepare = autre.m_bPrepare;
-    m_nPartenaires = autre.m_nPartenaires;
+    // Without the segments the copy has no partner either.
+    m_nPartenaires = 0;
     m_nSolide = autre.m_nSolide;
+    m_bOuvert = autre.m_bOuvert;
 }
 
 void NCContour::DetruitCourbes()
@@ -132,4 +142,511 @@ void NCContour::Finalise()
 {
     CalculeDomaine();
     CalculeDimension();
+}
+
+// ---------------------------------------------------------------------------------------
+// Points and segments.
+
+namespace {
+
+struct Extremites {
+    NCVecteur3D debut;
+    NCVecteur3D fin;
+};
+
+void Echange(Extremites& e) { std::swap(e.debut, e.fin); }
+
+}  // namespace
+
+void NCContour::DetruitSegments()
+{
+    for (NCContourSegment* s : m_Segments) {
+        NCContourSegment* p = s ? s->m_pPartenaire : nullptr;
+        if (p && p != s && p->m_pPartenaire == s) {
+            // A partner outside this contour must not keep a link to a deleted segment.
+            p->m_pPartenaire = nullptr;
+            if (p->m_pContour && p->m_pContour != this) --p->m_pContour->m_nPartenaires;
+        }
+        delete s;
+    }
+    m_Segments.clear();
+    m_nPartenaires = 0;
+    for (NCNoeudListeD<NCCourbe*>* n = m_Courbes.GetPremier(); n; n = n->Suivant())
+        if (n->valeur) n->valeur->m_nMarqueContour = 0;
+}
+
+void NCContour::CalculeLongueurTotale()
+{
+    float l = 0.0f;
+    for (NCContourSegment* s : m_Segments) l += s->m_fLongueur;
+    m_fLongueur = l;
+}
+
+NCContourSegment* NCContour::Precedent(int i) const
+{
+    const int n = GetNombreSegments();
+    if (n == 0) return nullptr;
+    return m_Segments[size_t(i <= 0 ? n - 1 : i - 1)];
+}
+
+NCContourSegment* NCContour::Suivant(int i) const
+{
+    const int n = GetNombreSegments();
+    if (n == 0) return nullptr;
+    return m_Segments[size_t(i >= n - 1 ? 0 : i + 1)];
+}
+
+std::vector<NCCourbePoint> NCContour::CopiePoints()
+{
+    std::vector<NCCourbePoint> v(m_Points.GetNombre());
+    for (UINT i = 0; i < v.size(); ++i) v[i] = *m_Points.Element(i);
+    return v;
+}
+
+void NCContour::RemplacePoints(const std::vector<NCCourbePoint>& points)
+{
+    m_Points.Vide();
+    for (const NCCourbePoint& p : points) *m_Points.AjouteElement() = p;
+    for (NCContourSegment* s : m_Segments) s->MetAJourPointeurs();
+}
+
+void NCContour::Renumerote()
+{
+    for (size_t k = 0; k < m_Segments.size(); ++k) {
+        NCContourSegment* s = m_Segments[k];
+        s->m_nIndice = int(k);
+        s->MetAJourPointeurs();
+        for (int i = s->m_nPremier; i <= s->m_nDernier; ++i)
+            if (NCCourbePoint* p = s->Point(i)) p->m_nEntete = int(k);
+    }
+}
+
+void NCContour::ChaineCourbes(float a)
+{
+    std::vector<NCCourbe*> courbes;
+    for (NCNoeudListeD<NCCourbe*>* n = m_Courbes.GetPremier(); n; n = n->Suivant())
+        if (n->valeur) courbes.push_back(n->valeur);
+    const size_t n = courbes.size();
+    m_bOuvert = 0;
+    if (n == 0) return;
+    std::vector<Extremites> e(n);
+    for (size_t i = 0; i < n; ++i) {
+        NCCourbe* c = courbes[i];
+        c->m_Points.Vide();
+        c->m_bInverse = 0;
+        float b[2] = {0.0f, 0.0f};
+        c->GetBornes(b);
+        c->CalculePoint3D(b[0], e[i].debut);
+        c->CalculePoint3D(b[1], e[i].fin);
+    }
+
+    bool reordonner = false;
+    for (size_t i = 0; i < n; ++i) {
+        const Extremites& prec = e[i == 0 ? n - 1 : i - 1];
+        const Extremites& suiv = e[i == n - 1 ? 0 : i + 1];
+        const float avant = Distance(prec.fin, e[i].debut);
+        const float apres = Distance(e[i].fin, suiv.debut);
+        if (avant < a && apres < a) continue;
+        if (avant < a) {
+            if (Distance(e[i].fin, suiv.fin) > a) reordonner = true;
+            continue;
+        }
+        if (apres < a) continue;
+        if (i == 0 && Distance(e[i].fin, suiv.fin) < a) continue;
+        courbes[i]->m_bInverse = 1;
+        Echange(e[i]);
+        if (Distance(prec.fin, e[i].debut) > a || Distance(e[i].fin, suiv.debut) > a) reordonner = true;
+    }
+    if (!reordonner) return;
+
+    for (size_t i = 0; i < n; ++i)
+        if (courbes[i]->m_bInverse) {
+            courbes[i]->m_bInverse = 0;
+            Echange(e[i]);
+        }
+    std::vector<size_t> ordre{0};
+    std::vector<char> pris(n, 0);
+    pris[0] = 1;
+    while (ordre.size() < n) {
+        const NCVecteur3D fin = e[ordre.back()].fin;
+        float meilleurDebut = 9999.0f, meilleureFin = 9999.0f;
+        size_t iDebut = n, iFin = n;
+        for (size_t j = 0; j < n; ++j) {
+            if (pris[j]) continue;
+            const float dd = Distance(fin, e[j].debut);
+            const float df = Distance(fin, e[j].fin);
+            if (dd < meilleurDebut) {
+                meilleurDebut = dd;
+                iDebut = j;
+            }
+            if (df < meilleureFin) {
+                meilleureFin = df;
+                iFin = j;
+            }
+        }
+        size_t j = iDebut;
+        if (iDebut == n || (iFin != n && meilleureFin < meilleurDebut)) {
+            j = iFin;
+            if (j == n) {
+                // Every remaining end lies 9999 or more away: take the next one as it is.
+                for (j = 0; pris[j]; ++j) {}
+            } else {
+                courbes[j]->m_bInverse = 1;
+                Echange(e[j]);
+            }
+        }
+        pris[j] = 1;
+        ordre.push_back(j);
+    }
+    if (Distance(e[ordre.back()].fin, e[ordre.front()].debut) >= a) {
+        m_bOuvert = 1;
+        return;
+    }
+    m_Courbes.Vide();
+    for (size_t j : ordre) *m_Courbes.AjouteElement() = courbes[j];
+}
+
+bool NCContour::ConstruitSegments(float a)
+{
+    ChaineCourbes(a);
+
+    for (NCNoeudListeD<NCCourbe*>* n = m_Courbes.GetPremier(); n; n = n->Suivant()) {
+        NCCourbe* c = n->valeur;
+        if (!c) continue;
+        c->Discretise(a, nullptr);
+        if (!c->m_bInverse) continue;
+        std::vector<NCCourbePoint> v(c->m_Points.GetNombre());
+        for (UINT i = 0; i < v.size(); ++i) v[i] = *c->m_Points.Element(i);
+        std::reverse(v.begin(), v.end());
+        c->m_Points.Vide();
+        for (NCCourbePoint p : v) {
+            if (p.m_nMarque == 1)
+                p.m_nMarque = 2;
+            else if (p.m_nMarque == 2)
+                p.m_nMarque = 1;
+            *c->m_Points.AjouteElement() = p;
+        }
+    }
+
+    m_Points.Vide();
+    DetruitSegments();
+    m_Boite.RAZ();
+    m_fLongueur = 0.0f;
+
+    float decalage = 0.0f;
+    int numero = 0;
+    NCContourSegment* ouvert = nullptr;
+    for (NCNoeudListeD<NCCourbe*>* n = m_Courbes.GetPremier(); n; n = n->Suivant()) {
+        NCCourbe* c = n->valeur;
+        if (!c) continue;
+        float b[2] = {0.0f, 0.0f};
+        c->GetBornes(b);
+        const UINT nb = c->m_Points.GetNombre();
+        for (UINT k = 0; k < nb; ++k) {
+            const NCCourbePoint source = *c->m_Points.Element(k);
+            const float t = c->m_bInverse ? b[1] - (source.t - b[0]) : source.t;
+            NCCourbePoint p = source;
+            p.t = t - b[0] + decalage;
+            p.m_nEntete = numero;
+            const int indice = int(m_Points.GetNombre());
+            const NCVecteur3D precedent = indice > 0 ? m_Points.Element(UINT(indice - 1))->p : p.p;
+            *m_Points.AjouteElement() = p;
+            m_Boite.Ajoute(p.p);
+            c->m_Boite.Ajoute(p.p);
+            if (p.m_nMarque == 1) {
+                delete ouvert;
+                ouvert = new NCContourSegment;
+                ouvert->m_pContour = this;
+                ouvert->m_pCourbe = c;
+                ouvert->m_nPremier = indice;
+                ouvert->m_fTCourbe[0] = source.t;
+                ouvert->m_fTContour[0] = p.t;
+                ouvert->m_nIndice = numero;
+                continue;
+            }
+            if (!ouvert) continue;
+            ouvert->m_fLongueur += Distance(precedent, p.p);
+            if (p.m_nMarque != 2) continue;
+            ouvert->m_nDernier = indice;
+            ouvert->m_fTCourbe[1] = source.t;
+            ouvert->m_fTContour[1] = p.t;
+            ouvert->MetAJourPointeurs();
+            ouvert->CalculeMilieu();
+            m_Segments.push_back(ouvert);
+            m_fLongueur += ouvert->m_fLongueur;
+            ++c->m_nMarqueContour;
+            ++numero;
+            ouvert = nullptr;
+        }
+        decalage += b[1] - b[0];
+    }
+    delete ouvert;
+
+    if (!m_bOuvert && !m_Segments.empty()) {
+        const size_t n = m_Segments.size();
+        for (size_t i = 0; i < n; ++i) {
+            NCCourbePoint* fin = m_Segments[i]->m_pDernier;
+            NCCourbePoint* debut = m_Segments[(i + 1) % n]->m_pPremier;
+            const NCVecteur3D m = (fin->p + debut->p) * 0.5f;
+            fin->p = m;
+            debut->p = m;
+        }
+        for (NCContourSegment* s : m_Segments) {
+            s->CalculeLongueur();
+            s->CalculeMilieu();
+        }
+    }
+
+    // A closed segment (a whole circle) is split at its middle so that its ends differ.
+    for (size_t i = 0; i < m_Segments.size() && i < 100000; ++i) {
+        NCContourSegment* s = m_Segments[i];
+        if (Distance(s->PointPremier(), s->PointDernier()) >= 0.001f || s->m_fLongueur <= 1.0f) continue;
+        if (Decoupe(s->m_fTMilieu)) --i;
+    }
+    return true;
+}
+
+// The edge of segment s whose parameters enclose t: index of its second point and the
+// length of the segment before its first point; 0 when none does.
+static int AreteParametre(NCContourSegment* s, float t, float& longueurAvant)
+{
+    longueurAvant = 0.0f;
+    for (int i = s->m_nPremier + 1; i <= s->m_nDernier; ++i) {
+        const NCCourbePoint* p = s->Point(i - 1);
+        const NCCourbePoint* q = s->Point(i);
+        if (p->t <= t && t <= q->t) return i;
+        longueurAvant += Distance(p->p, q->p);
+    }
+    return 0;
+}
+
+static NCContourSegment* SegmentParametre(const std::vector<NCContourSegment*>& segments, float t)
+{
+    for (NCContourSegment* s : segments)
+        if (s->m_fTContour[0] < t && t < s->m_fTContour[1]) return s;
+    return nullptr;
+}
+
+bool NCContour::LocaliseParametre(float t, float& depuisDebut, float& jusquaFin, NCVecteur3D& point)
+{
+    NCContourSegment* s = SegmentParametre(m_Segments, t);
+    if (!s) return false;
+    float avant = 0.0f;
+    const int iq = AreteParametre(s, t, avant);
+    if (iq == 0) return false;
+    const NCCourbePoint* p = s->Point(iq - 1);
+    const NCCourbePoint* q = s->Point(iq);
+    const float r = q->t > p->t ? (t - p->t) / (q->t - p->t) : 0.0f;
+    const NCVecteur3D x = p->p + (q->p - p->p) * r;
+    if (Distance(x, p->p) < 0.01f)
+        point = p->p;
+    else if (Distance(x, q->p) < 0.01f)
+        point = q->p;
+    else
+        point = x;
+    depuisDebut = avant + Distance(point, p->p);
+    jusquaFin = s->m_fLongueur - depuisDebut;
+    return true;
+}
+
+NCContourSegment* NCContour::Decoupe(float t)
+{
+    NCContourSegment* s = SegmentParametre(m_Segments, t);
+    if (!s) return nullptr;
+    const bool inverse = s->m_pCourbe && s->m_pCourbe->m_bInverse;
+    const float tCourbe = inverse ? s->m_fTCourbe[0] - (t - s->m_fTContour[0]) : s->m_fTCourbe[0] + (t - s->m_fTContour[0]);
+    float avant = 0.0f;
+    const int iq = AreteParametre(s, t, avant);
+    if (iq == 0) return nullptr;
+    const int ip = iq - 1;
+    std::vector<NCCourbePoint> points = CopiePoints();
+    NCCourbePoint p = points[size_t(ip)];
+    NCCourbePoint q = points[size_t(iq)];
+    const float r = q.t > p.t ? (t - p.t) / (q.t - p.t) : 0.0f;
+    NCCourbePoint x = p;
+    x.t = t;
+    x.p = p.p + (q.p - p.p) * r;
+    x.uv = p.uv + (q.uv - p.uv) * r;
+    const float d1 = Distance(x.p, p.p);
+    const float d2 = Distance(q.p, x.p);
+    // A split that would leave one part a single point changes nothing.
+    if (d1 < 0.01f && ip == s->m_nPremier) return nullptr;
+    if (d1 >= 0.01f && d2 < 0.01f && iq == s->m_nDernier) return nullptr;
+
+    const float ancienneLongueur = s->m_fLongueur;
+    int inseres = 0;
+    int finS = 0;  // index of S's new last point
+    float longueurS = 0.0f;
+    if (d1 >= 0.01f && d2 >= 0.01f) {
+        NCCourbePoint a = x, b = x;
+        a.m_nMarque = 2;
+        b.m_nMarque = 1;
+        points.insert(points.begin() + iq, {a, b});
+        inseres = 2;
+        finS = iq;
+        longueurS = avant + d1;
+    } else if (d1 >= 0.01f) {
+        NCCourbePoint a = q;
+        a.t = t;
+        a.m_nMarque = 2;
+        points[size_t(iq)].t = t;
+        points[size_t(iq)].m_nMarque = 1;
+        points.insert(points.begin() + iq, a);
+        inseres = 1;
+        finS = iq;
+        longueurS = avant + Distance(q.p, p.p);
+    } else {
+        NCCourbePoint b = p;
+        b.t = t;
+        b.m_nMarque = 1;
+        points[size_t(ip)].t = t;
+        points[size_t(ip)].m_nMarque = 2;
+        points.insert(points.begin() + iq, b);
+        inseres = 1;
+        finS = ip;
+        longueurS = avant;
+    }
+
+    auto* n = new NCContourSegment(*s);
+    // The copy starts free: a link is two-way and stays with the first part.
+    n->m_pPartenaire = nullptr;
+    n->m_nOrientation = 0;
+    n->m_fDistances[0] = n->m_fDistances[1] = NCContourSegment::DISTANCE_LIBRE;
+    n->m_SommetsBord.Vide();
+    n->m_bSommetsPlaces = 0;
+
+    const unsigned int h = s->m_nHistorique;
+    s->m_nHistorique = 4 * h + 1;
+    n->m_nHistorique = 16 * h + 6;
+    n->m_nPremier = finS + 1;
+    n->m_nDernier = s->m_nDernier + inseres;
+    n->m_fTCourbe[0] = tCourbe;
+    n->m_fTContour[0] = t;
+    n->m_fLongueur = ancienneLongueur - longueurS;
+    s->m_nDernier = finS;
+    s->m_fTCourbe[1] = tCourbe;
+    s->m_fTContour[1] = t;
+    s->m_fLongueur = longueurS;
+
+    const size_t place = size_t(s->m_nIndice) + 1;
+    for (size_t k = place; k < m_Segments.size(); ++k) {
+        m_Segments[k]->m_nPremier += inseres;
+        m_Segments[k]->m_nDernier += inseres;
+    }
+    m_Segments.insert(m_Segments.begin() + std::ptrdiff_t(place), n);
+    RemplacePoints(points);
+    Renumerote();
+    if (s->m_pCourbe) ++s->m_pCourbe->m_nMarqueContour;
+    s->CalculeMilieu();
+    n->CalculeMilieu();
+    CalculeLongueurTotale();
+    s->Invalide();
+    n->Invalide();
+    return n;
+}
+
+void NCContour::RetireSegment(NCContourSegment* r)
+{
+    if (!r || r->m_pContour != this) return;
+    const int i = r->m_nIndice;
+    if (i < 0 || i >= GetNombreSegments() || m_Segments[size_t(i)] != r) return;
+    if (r->m_pPartenaire) r->Decoud();
+    NCContourSegment* b = GetNombreSegments() > 1 ? Precedent(i) : nullptr;
+    NCContourSegment* c = GetNombreSegments() > 1 ? Suivant(i) : nullptr;
+    if (b && c) {
+        NCCourbePoint* bf = b->m_pDernier;
+        NCCourbePoint* cd = c->m_pPremier;
+        const NCVecteur3D m = (cd->p + bf->p) * 0.5f;
+        NCVecteur3D delta = cd->uv - bf->uv;
+        float du[2] = {0.0f, 0.0f}, dv[2] = {0.0f, 0.0f};
+        if (m_pSurface) m_pSurface->GetBornes(du, dv);
+        if (std::fabs(delta.x) > 0.02f * std::fabs(du[1] - du[0])) delta.x = 0.0f;
+        if (std::fabs(delta.y) > 0.02f * std::fabs(dv[1] - dv[0])) delta.y = 0.0f;
+        delta.z = 0.0f;
+        const NCVecteur3D db = m - bf->p;
+        const NCVecteur3D dc = m - cd->p;
+        const float b0 = b->m_fTContour[0], b1 = b->m_fTContour[1];
+        for (int j = b->m_nPremier; j <= b->m_nDernier; ++j) {
+            NCCourbePoint* p = b->Point(j);
+            const float w = b1 > b0 ? (p->t - b0) / (b1 - b0) : 1.0f;
+            p->p += db * w;
+            p->uv += delta * (0.5f * w);
+        }
+        const float c0 = c->m_fTContour[0], c1 = c->m_fTContour[1];
+        for (int j = c->m_nPremier; j <= c->m_nDernier; ++j) {
+            NCCourbePoint* p = c->Point(j);
+            const float w = c1 > c0 ? (c1 - p->t) / (c1 - c0) : 1.0f;
+            p->p += dc * w;
+            p->uv -= delta * (0.5f * w);
+        }
+    }
+
+    std::vector<NCCourbePoint> points = CopiePoints();
+    const int nb = r->GetNombrePoints();
+    const float etendue = r->m_fTContour[1] - r->m_fTContour[0];
+    for (size_t k = size_t(i) + 1; k < m_Segments.size(); ++k) {
+        NCContourSegment* s = m_Segments[k];
+        for (int j = s->m_nPremier; j <= s->m_nDernier; ++j) points[size_t(j)].t -= etendue;
+        s->m_nPremier -= nb;
+        s->m_nDernier -= nb;
+        s->m_fTContour[0] -= etendue;
+        s->m_fTContour[1] -= etendue;
+    }
+    points.erase(points.begin() + r->m_nPremier, points.begin() + r->m_nDernier + 1);
+    m_Segments.erase(m_Segments.begin() + i);
+    RemplacePoints(points);
+    Renumerote();
+    if (r->m_pCourbe && r->m_pCourbe->m_nMarqueContour > 0) --r->m_pCourbe->m_nMarqueContour;
+    delete r;
+    if (b) b->MetAJour();
+    if (c && c != b) c->MetAJour();
+    CalculeLongueurTotale();
+}
+
+void NCContour::FusionneSegments(int i)
+{
+    if (i < 0 || i + 1 >= GetNombreSegments()) return;
+    NCContourSegment* a = m_Segments[size_t(i)];
+    NCContourSegment* b = m_Segments[size_t(i) + 1];
+    if (a->m_pPartenaire) a->Decoud();
+    if (b->m_pPartenaire) b->Decoud();
+    std::vector<NCCourbePoint> points = CopiePoints();
+    // The split left a's last point and b's first point at one place: one of them goes.
+    const int retire = b->m_nPremier;
+    points[size_t(a->m_nDernier)].m_nMarque = 0;
+    points.erase(points.begin() + retire);
+    for (size_t k = size_t(i) + 2; k < m_Segments.size(); ++k) {
+        --m_Segments[k]->m_nPremier;
+        --m_Segments[k]->m_nDernier;
+    }
+    points[size_t(b->m_nDernier - 1)].m_nMarque = 2;
+    a->m_nDernier = b->m_nDernier - 1;
+    a->m_fTCourbe[1] = b->m_fTCourbe[1];
+    a->m_fTContour[1] = b->m_fTContour[1];
+    a->m_fLongueur += b->m_fLongueur;
+    m_Segments.erase(m_Segments.begin() + i + 1);
+    RemplacePoints(points);
+    Renumerote();
+    if (b->m_pCourbe && b->m_pCourbe->m_nMarqueContour > 0) --b->m_pCourbe->m_nMarqueContour;
+    delete b;
+    a->CalculeMilieu();
+    a->Invalide();
+    CalculeLongueurTotale();
+}
+
+void NCContour::AnnuleDecoupe(int i)
+{
+    NCContourSegment* s = Segment(i);
+    if (!s) return;
+    const unsigned int h = s->m_nHistorique;
+    if ((h & 3u) == 1u && i + 1 < GetNombreSegments()) {
+        FusionneSegments(i);
+        s->m_nHistorique = h >> 2;
+        return;
+    }
+    if ((h & 3u) == 2u && i > 0) {
+        NCContourSegment* precedent = m_Segments[size_t(i) - 1];
+        FusionneSegments(i - 1);
+        precedent->m_nHistorique = h >> 2;
+    }
 }

@@ -1,8 +1,11 @@
 #pragma once
 // A closed boundary contour of a surface in its parameter space: a chain of boundary
 // curves, owned by the contour and evaluated one after the other as one curve.
+#include <vector>
+
 #include "core/containers/NCListeD.h"
 #include "geometry/models/curves/NCCourbe.h"
+#include "geometry/tessellation/NCContourSegment.h"
 
 class NCContour : public NCCourbe {
 public:
@@ -13,10 +16,14 @@ public:
     unsigned char m_bPrepare = 0;
     int m_nPartenaires = 0;
     int m_nSolide = -1;
+    // The segments, owned; index i holds the segment of index i.
+    std::vector<NCContourSegment*> m_Segments;
+    // Set by ConstruitSegments when the curves could not be chained into a closed loop.
+    unsigned char m_bOuvert = 0;
 
     NCContour() = default;
-    // Copies the contour's own fields and points; the curves stay with the original (a
-    // contour owns its curves), so the copy starts with an empty curve list.
+    // Copies the contour's own fields and points; the curves and segments stay with the
+    // original (a contour owns them), so the copy starts with empty curve and segment lists.
     NCContour(const NCContour& autre);
     NCContour& operator=(const NCContour& autre);
     ~NCContour() override;
@@ -38,7 +45,41 @@ public:
     // After the curves are attached: the domain and the dimension.
     void Finalise();
 
+    // Points and segments from the curves, chained and closed within the tolerance; true.
+    bool ConstruitSegments(float tolerance);
+    // Splits the segment strictly holding contour parameter t; the new second part, or null.
+    NCContourSegment* Decoupe(float t);
+    // The point at contour parameter t on its segment, its distance from the segment's start
+    // and to its end; false when no segment holds t strictly inside.
+    bool LocaliseParametre(float t, float& depuisDebut, float& jusquaFin, NCVecteur3D& point);
+    // Removes the segment; its neighbours are stretched to meet at the middle of the gap.
+    void RetireSegment(NCContourSegment* segment);
+    // Joins segment i with segment i + 1 (nothing when i is the last).
+    void FusionneSegments(int i);
+    // Undoes the split that made segment i, from its history.
+    void AnnuleDecoupe(int i);
+
+    int GetNombreSegments() const { return int(m_Segments.size()); }
+    NCContourSegment* Segment(int i) const
+    {
+        return i >= 0 && i < int(m_Segments.size()) ? m_Segments[size_t(i)] : nullptr;
+    }
+    // The segment before and after segment i, cyclically.
+    NCContourSegment* Precedent(int i) const;
+    NCContourSegment* Suivant(int i) const;
+    // Deletes every segment and clears the curves' segment counts.
+    void DetruitSegments();
+    // Total length as the sum of the segments' lengths.
+    void CalculeLongueurTotale();
+
 private:
     void CopieChamps(const NCContour& autre);
     void DetruitCourbes();
+    // Chain check and reordering of the curves (step before the discretisation).
+    void ChaineCourbes(float tolerance);
+    // Every segment's index, point pointers and its points' segment numbers from its place.
+    void Renumerote();
+    // Replaces the point list by these points and refreshes the segments' pointers.
+    void RemplacePoints(const std::vector<NCCourbePoint>& points);
+    std::vector<NCCourbePoint> CopiePoints();
 };

@@ -13,6 +13,8 @@
 #include "geometry/profiles/NCSegment2D.h"
 #include "geometry/tessellation/ListesTriangulation.h"
 #include "geometry/tessellation/NCArrete.h"
+#include "geometry/tessellation/NCContour.h"
+#include "geometry/tessellation/NCTriangulationEtat.h"
 #include "geometry/tessellation/PredicatsTriangulation.h"
 
 namespace {
@@ -165,6 +167,20 @@ void NCTriangulation::Libere()
     m_Boite.RAZ();
     m_pValeursU = m_pValeursV = m_pNoeudsU = m_pNoeudsV = nullptr;
     m_nCompteurSommets = -1;
+}
+
+void NCTriangulation::ChercheSegmentsMarques()
+{
+    m_bMarque = 0;
+    if (!m_pSurface) return;
+    for (NCNoeudListeD<NCContour>* n = m_pSurface->m_Contours.GetPremier(); n; n = n->Suivant()) {
+        const NCContour& contour = n->valeur;
+        for (int i = 0; i < contour.GetNombreSegments(); ++i)
+            if (contour.Segment(i)->m_nReserve2 != 0) {
+                m_bMarque = 1;
+                return;
+            }
+    }
 }
 
 bool NCTriangulation::IsNoeudU(float u) const { return Contient(m_pNoeudsU, u); }
@@ -768,78 +784,6 @@ bool NCTriangulation::TriangleFinal(NCListeTabFixe<NCSommet>& p)
 // ---------------------------------------------------------------------------------------
 // Triangulation of a trimmed domain.
 
-struct NCTriangulation::EtatDomaine {
-    static constexpr int N = NCONT_MAX;
-    int n = 0;
-    NCListeTabFixe<NCFacetSommetBord>* contours[N] = {};
-    float plagesU[N][2] = {};
-    float plagesV[N][2] = {};
-    NCBoite3D boites[N];
-    NCFacetSommetBord* minU[N] = {};
-    NCFacetSommetBord* maxU[N] = {};
-    NCFacetSommetBord* minV[N] = {};
-    NCFacetSommetBord* maxV[N] = {};
-    // The merged outer contour when this triangulation made it (always at place 0).
-    NCListeTabFixe<NCFacetSommetBord>* cree = nullptr;
-    // First-pass candidates: the hole end in the hole's own list and a copy of the outer end.
-    NCFacetSommetBord* bordTrou[N] = {};
-    NCFacetSommetBord extExterieur[N];
-    bool aPont[N] = {};
-
-    // Parameter lines of the current iteration.
-    NCListeTabFixe<float> lignesU{200}, lignesV{200}, valeursU{200}, valeursV{200}, noeudsU{10}, noeudsV{10};
-
-    ~EtatDomaine() { delete cree; }
-
-    void Extremes() { ExtremesContours(n, contours, plagesU, plagesV, boites, minU, maxU, minV, maxV); }
-
-    void Echange(int a, int b)
-    {
-        std::swap(contours[a], contours[b]);
-        std::swap(plagesU[a][0], plagesU[b][0]);
-        std::swap(plagesU[a][1], plagesU[b][1]);
-        std::swap(plagesV[a][0], plagesV[b][0]);
-        std::swap(plagesV[a][1], plagesV[b][1]);
-        std::swap(boites[a], boites[b]);
-        std::swap(minU[a], minU[b]);
-        std::swap(maxU[a], maxU[b]);
-        std::swap(minV[a], minV[b]);
-        std::swap(maxV[a], maxV[b]);
-    }
-
-    // Removes place c, the later places moving one down.
-    void Retire(int c)
-    {
-        for (int i = c; i + 1 < n; ++i) {
-            contours[i] = contours[i + 1];
-            plagesU[i][0] = plagesU[i + 1][0];
-            plagesU[i][1] = plagesU[i + 1][1];
-            plagesV[i][0] = plagesV[i + 1][0];
-            plagesV[i][1] = plagesV[i + 1][1];
-            boites[i] = boites[i + 1];
-            minU[i] = minU[i + 1];
-            maxU[i] = maxU[i + 1];
-            minV[i] = minV[i + 1];
-            maxV[i] = maxV[i + 1];
-            bordTrou[i] = bordTrou[i + 1];
-            extExterieur[i] = extExterieur[i + 1];
-            aPont[i] = aPont[i + 1];
-        }
-        --n;
-        contours[n] = nullptr;
-        bordTrou[n] = nullptr;
-        aPont[n] = false;
-    }
-
-    // Replaces the outer contour by a merged one, deleting the one this triangulation made.
-    void PlaceExterieur(NCListeTabFixe<NCFacetSommetBord>* fusion)
-    {
-        if (cree && cree != fusion) delete cree;
-        cree = fusion;
-        contours[0] = fusion;
-    }
-};
-
 namespace {
 
 using Contour = NCListeTabFixe<NCFacetSommetBord>;
@@ -908,6 +852,73 @@ bool MemePoint(const NCFacetSommetBord& p, const NCFacetSommetBord& o)
     return p.m_ID.MemeSommet(o.m_ID);
 }
 
+// Angle from b counter-clockwise to x, in (0, 2 pi]; a null x gives 0.
+double AngleDepuis(double bu, double bv, double xu, double xv)
+{
+    if (xu == 0.0 && xv == 0.0) return 0.0;
+    double a = std::atan2(bu * xv - bv * xu, bu * xu + bv * xv);
+    if (a <= 0.0) a += 2.0 * 3.141592653589793;
+    return a;
+}
+
+// The place after which the hole is inserted: the first point that is the outer end (by
+// name, or that very point). When the contour passes that vertex more than once (an earlier
+// bridge ends there), the passage whose corner holds the bridge's direction is taken
+// instead, so that the bridge leaves into the domain and no triangle comes out reversed.
+UINT PlaceInsertion(Contour& ext, const NCFacetSommetBord& o, bool parNom, const NCVecteur2D& h)
+{
+    const UINT ne = ext.GetNombre();
+    const UINT distincts = ne > 0 ? ne - 1 : 0;
+    std::vector<UINT> passages;
+    for (UINT i = 0; i < ne; ++i) {
+        NCFacetSommetBord* p = ext.Element(i);
+        if (!(parNom ? MemePoint(*p, o) : p == &o)) continue;
+        passages.push_back(i);
+        if (!parNom) break;
+    }
+    if (passages.empty()) return ne;
+    if (!parNom) {
+        // The other passages of the very point's vertex.
+        const NCFacetSommetBord& p = *ext.Element(passages[0]);
+        for (UINT i = 0; i < ne; ++i)
+            if (i != passages[0] && MemePoint(*ext.Element(i), p)) passages.push_back(i);
+        std::sort(passages.begin() + 1, passages.end());
+    }
+    std::vector<UINT> coins;
+    for (UINT i : passages)
+        if (i < distincts && std::find(coins.begin(), coins.end(), i) == coins.end()) coins.push_back(i);
+    if (coins.size() < 2) return passages[0];
+    for (UINT i : coins) {
+        const NCFacetSommetBord& p = *ext.Element(i);
+        auto autre = [&](UINT k) {
+            const NCFacetSommetBord& q = *ext.Element(k);
+            return !MemePoint(q, p) && !(q.m_UV.x == p.m_UV.x && q.m_UV.y == p.m_UV.y);
+        };
+        UINT prec = i, suiv = i;
+        for (UINT k = 1; k < distincts; ++k) {
+            const UINT j = (i + distincts - k) % distincts;
+            if (autre(j)) {
+                prec = j;
+                break;
+            }
+        }
+        for (UINT k = 1; k < distincts; ++k) {
+            const UINT j = (i + k) % distincts;
+            if (autre(j)) {
+                suiv = j;
+                break;
+            }
+        }
+        if (prec == i || suiv == i) continue;
+        const double ou = p.m_UV.x, ov = p.m_UV.y;
+        const double bu = ext.Element(suiv)->m_UV.x - ou, bv = ext.Element(suiv)->m_UV.y - ov;
+        const double ouverture = AngleDepuis(bu, bv, ext.Element(prec)->m_UV.x - ou, ext.Element(prec)->m_UV.y - ov);
+        const double direction = AngleDepuis(bu, bv, h.x - ou, h.y - ov);
+        if (direction > 0.0 && direction < (ouverture > 0.0 ? ouverture : 2.0 * 3.141592653589793)) return i;
+    }
+    return passages[0];
+}
+
 }  // namespace
 
 NCListeTabFixe<NCFacetSommetBord>* NCTriangulation::Fusionne(EtatDomaine& e, const NCFacetSommetBord& o,
@@ -928,6 +939,7 @@ NCListeTabFixe<NCFacetSommetBord>* NCTriangulation::Fusionne(EtatDomaine& e, con
             p.m_UV = *uv.Element(i);
             p.m_nTravail = 0;
             if (m_pSurface) m_pSurface->CalculePoint(p.m_UV.x, p.m_UV.y, p.m_PN.m_Point, &p.m_PN.m_Normale);
+            p.m_PN.m_Normale.NormaliseNonNul();
             pont.push_back(p);
         }
     }
@@ -937,13 +949,12 @@ NCListeTabFixe<NCFacetSommetBord>* NCTriangulation::Fusionne(EtatDomaine& e, con
         if (ct.Element(i) == h) ih = i;
     const UINT distincts = nt > 0 ? nt - 1 : 0;
 
-    bool insere = false;
     const UINT ne = ext.GetNombre();
+    const UINT place = PlaceInsertion(ext, o, parNom, h->m_UV);
     for (UINT i = 0; i < ne; ++i) {
         NCFacetSommetBord* p = ext.Element(i);
         AjouteCopie(*fusion, *p);
-        if (insere || !(parNom ? MemePoint(*p, o) : p == &o)) continue;
-        insere = true;
+        if (i != place) continue;
         for (const NCFacetSommetBord& q : pont) AjouteCopie(*fusion, q);
         const NCFacetSommetBord copieH = *h;
         AjouteCopie(*fusion, copieH);
@@ -1294,15 +1305,16 @@ void NCTriangulation::TriangulationContours(int n, NCListeTabFixe<NCFacetSommetB
                 simple = true;
                 m_bRaffinement = 0;
             } else if (nu > 2 && nv >= 3) {
-                // The grid of covered cells is not laid: every domain goes the boundary way,
-                // its new edges split at the unmerged lines.
-                if (!trousAuDepart) {
-                    nu = std::max(nu, 4u);
-                    nv = std::max(nv, 4u);
+                if (trousAuDepart) {
+                    // The boundary way, its new edges split at the unmerged lines.
+                    LignesParametres(e, nu, nv);
+                    m_pValeursU = &e.lignesU;
+                    m_pValeursV = &e.lignesV;
+                } else {
+                    const IssueGrille issue = TriangulationGrille(e, std::max(nu, 4u), std::max(nv, 4u));
+                    if (issue == IssueGrille::Faite) break;
+                    if (issue == IssueGrille::Repli) simple = true;
                 }
-                LignesParametres(e, nu, nv);
-                m_pValeursU = &e.lignesU;
-                m_pValeursV = &e.lignesV;
             }
         }
 

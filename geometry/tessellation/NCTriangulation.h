@@ -38,6 +38,9 @@ public:
     bool IsNoeudV(float v) const;
     // Next number of a vertex created inside the surface: 0, 1, 2 ...
     int NouveauNumeroSommet() { return ++m_nCompteurSommets; }
+    // The marked byte: 1 when a segment of a contour of the surface has a non-zero count
+    // in its chain header, else 0.
+    void ChercheSegmentsMarques();
 
     // Triangle output. Corners come counter-clockwise as seen against their normals.
     // The corner x agrees with the triangle's orientation (true without a valid normal).
@@ -109,10 +112,15 @@ public:
     // triangle lists, which are emptied first. The contours are reoriented in place (outer
     // counter-clockwise, holes clockwise) and their flags and work words rewritten; holes
     // are bridged to the outer contour and the single polygon left is cut into triangles,
-    // new edges split at the parameter lines of a curved surface. The fourth argument is
-    // not used. Contours past the limit are left out (counted in m_nContoursIgnores).
+    // new edges split at the parameter lines of a curved surface; a curved surface with a
+    // single contour is covered by grid cells and the strip between them and the contour.
+    // The fourth argument is not used. Contours past the limit are left out (counted in
+    // m_nContoursIgnores).
     void TriangulationContours(int n, NCListeTabFixe<NCFacetSommetBord>* contours, float tolerance, int inutilise,
                                bool raffinement);
+    // Grids of more nodes than this go to the boundary path (the line doubling of the
+    // retries would otherwise run out of memory).
+    static constexpr unsigned int NOEUDS_GRILLE_MAX = 1000000;
     // Domains narrower than this in u or v, or wider than LARGEUR_DOMAINE_MAX, give no triangles.
     static constexpr float LARGEUR_DOMAINE_MIN = 1e-6f;
     static constexpr float LARGEUR_DOMAINE_MAX = 1000000.0f;
@@ -158,11 +166,17 @@ private:
     void PremierePassePonts(EtatDomaine& e);
     bool SecondePassePonts(EtatDomaine& e);
     // The merged outer contour: the outer one with the hole inserted after the first point
-    // that is the outer end (by name when parNom, else that very point).
+    // that is the outer end (by name when parNom, else that very point); when the contour
+    // passes that vertex more than once, after the passage whose corner holds the bridge.
     NCListeTabFixe<NCFacetSommetBord>* Fusionne(EtatDomaine& e, const NCFacetSommetBord& o, bool parNom,
                                                  NCFacetSommetBord* h, int trou);
     void TriangulationBord(NCListeTabFixe<NCFacetSommetBord>& contour);
     // Parameter lines over the outer contour's box for nu by nv regular lines: the raw lines
     // (regular and narrow-bay lines, sorted) and the final values with creases and gap steps.
     void LignesParametres(EtatDomaine& e, unsigned int nu, unsigned int nv);
+    // The grid path of a single contour: covered grid cells, the border ring and the strip
+    // between ring and contour. Repli: give up for the boundary path as a simple surface;
+    // Limite: boundary path, the simple flag unchanged.
+    enum class IssueGrille { Faite, Repli, Limite };
+    IssueGrille TriangulationGrille(EtatDomaine& e, unsigned int nu, unsigned int nv);
 };

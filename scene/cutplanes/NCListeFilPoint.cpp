@@ -1,5 +1,11 @@
 #include "scene/cutplanes/NCListeFilPoint.h"
 
+#include <GL/glew.h>
+
+#include "platform/gl/NCContexteGLHorsEcran.h"
+#include "scene/objects/NCObjetCol.h"
+#include "ui/gl/NCGL.h"
+
 #include <cmath>
 
 NCListeFilPoint::NCListeFilPoint() : NCListeTabFixe<NCFilPoint>(50) {}
@@ -87,4 +93,38 @@ void NCListeFilPoint::LibereOpacites()
     delete[] m_pOpacites;
     m_pOpacites = nullptr;
     m_nOpacites = 0;
+}
+
+void NCListeFilPoint::CalculeTransparence(const NCRepere3D& modeleVue, const NCVecteur3D& referenceOeil, float etendue)
+{
+    const UINT n = GetNombre();
+    unsigned int nombre = 0;
+    for (UINT i = 0; i < n; ++i) {
+        const int type = Element(i)->GetType();
+        if (type >= 3 && type <= 5) ++nombre;
+    }
+    if (nombre == 0) {
+        LibereOpacites();
+        return;
+    }
+    if (!m_pOpacites || m_nOpacites != nombre) AlloueOpacites(nombre);
+    const float g = etendue > 0.0f ? etendue : 1.0f;
+    unsigned int k = 0;
+    for (UINT i = 0; i < n; ++i) {
+        const NCFilPoint& f = *Element(i);
+        const int type = f.GetType();
+        if (type < 3 || type > 5) continue;
+        const float d = modeleVue.TransformePoint(f.GetPoint()).z - referenceOeil.z;
+        m_pOpacites[k++] = NCObjetCol::OpaciteFondu(d, g, 1.0f);
+    }
+}
+
+void NCListeFilPoint::CalculeTransparence(NCGL* scene)
+{
+    if (!scene) return;
+    float g[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    if (IsContexteGLCourant()) glGetFloatv(GL_MODELVIEW_MATRIX, g);
+    NCRepere3D M;
+    M.SetMatriceGL(g);
+    CalculeTransparence(M, scene->GetRepereVue().TransformePoint(scene->GetPointReference()), scene->GetEtendueVue());
 }

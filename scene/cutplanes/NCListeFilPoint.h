@@ -4,6 +4,8 @@
 #include "core/containers/NCListeTabFixe.h"
 #include "scene/objects/NCFilPoint.h"
 
+class NCGL;
+
 class NCListeFilPoint : public NCListeTabFixe<NCFilPoint> {
 public:
     NCListeFilPoint();
@@ -30,6 +32,13 @@ public:
     float* AlloueOpacites(unsigned int n);
     // The fade reset: frees the opacities.
     void LibereOpacites();
+    // Depth fade of the contour lines: one opacity a polyline point (kinds 3, 4 and 5, in
+    // the order the wire drawing counts them), from how far the point, through the model-view
+    // frame, lies in front of the reference point in eye coordinates, for the view extent.
+    // No polyline point: no table.
+    void CalculeTransparence(const NCRepere3D& modeleVue, const NCVecteur3D& referenceOeil, float etendue);
+    // The same with the current GL model-view matrix and the scene's reference and extent.
+    void CalculeTransparence(NCGL* scene);
 
 private:
     float* m_pOpacites = nullptr;

@@ -122,6 +122,10 @@ public:
     void DessineTransparent(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille);
     void DessineAretes(NCGL* scene, NCCouleurBase couleur, float opacite);
     void DessineAretesSurligne(NCGL* scene, NCCouleurBase couleur);
+    // The piece's shadow volume for the scene's shadow light into the stencil buffer (the
+    // scene has set up the stencil pass): every facet extruded 2 x the shadow length away
+    // from the light.
+    void DessineOmbre(NCGL* scene);
     // One (u, v) pair a facet vertex, projected on the plane of the facet's dominant axis.
     void CalculeCoordTexture(float facteur);
     void ActiveTexture(const NCCouleurBase& couleur, float facteur);

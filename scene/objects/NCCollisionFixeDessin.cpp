@@ -7,6 +7,7 @@
 #include "scene/objects/NCCollisionFixe.h"
 #include "scene/objects/NCObjet.h"
 #include "ui/gl/NCGL.h"
+#include "ui/gl/NCLight.h"
 
 NCEtatTransparence SauveEtatTransparence()
 {
@@ -272,4 +273,141 @@ void NCCollisionFixe::DessineAretesSurligne(NCGL* scene, NCCouleurBase couleur)
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glDisable(GL_POLYGON_OFFSET_LINE);
     glEnable(GL_LIGHTING);
+}
+
+namespace {
+
+// The light direction of the scene's shadow light in the coordinates of the current
+// model-view matrix; false without such a light or with a singular matrix.
+bool DirectionLumiere(NCGL* scene, const NCRepere3D& M, NCVecteur3D& h)
+{
+    NCListeS<NCLight*>* lumieres = scene->GetLumieres();
+    const int i = scene->GetLumiereOmbre();
+    if (!lumieres || i < 0 || UINT(i) >= lumieres->GetNombre()) return false;
+    NCLight* lumiere = *lumieres->Element(UINT(i));
+    if (!lumiere) return false;
+    const float* p = lumiere->GetPosition();
+    h = NCVecteur3D(p[0], p[1], p[2]);
+    NCRepere3D inverse;
+    try {
+        inverse = M.Inverse();
+    } catch (int) {
+        return false;
+    }
+    // A positional light is given in scene coordinates (the viewing frame takes it to the
+    // eye); a directional one in eye coordinates, fixed to the viewer.
+    if (lumiere->IsPositionnelle()) h = scene->GetRepereVue().TourneVecteur(h);
+    h = inverse.TourneVecteur(h);
+    return true;
+}
+
+void Polygone(const NCVecteur3D& normale, const NCVecteur3D* points, int n, bool inverse)
+{
+    glBegin(GL_POLYGON);
+    glNormal3f(normale.x, normale.y, normale.z);
+    for (int i = 0; i < n; ++i) {
+        const NCVecteur3D& p = points[inverse ? n - 1 - i : i];
+        glVertex3f(p.x, p.y, p.z);
+    }
+    glEnd();
+}
+
+}  // namespace
+
+void NCCollisionFixe::DessineOmbre(NCGL* scene)
+{
+    if (!scene || !IsContexteGLCourant() || !m_pNbSommetsFaces || m_nNbFaces <= 0) return;
+    float g[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, g);
+    NCRepere3D M;
+    M.SetMatriceGL(g);
+    NCVecteur3D h;
+    if (!DirectionLumiere(scene, M, h)) return;
+    const float L = scene->GetLongueurOmbre();
+    const NCVecteur3D extrusion = h * (2.0f * L);
+
+    scene->AjouteCopie(scene->GetRepereCourant());
+    glPushMatrix();
+    glLoadIdentity();
+    // One unit away from the viewer, so that the volume's caps never hide the surface.
+    glTranslatef(0.0f, 0.0f, -1.0f);
+    glMultMatrixf(g);
+    float decale[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, decale);
+    NCRepere3D courant;
+    courant.SetMatriceGL(decale);
+    scene->SetRepereCourant(courant);
+
+    const bool extension = scene->IsStencilDoubleFace();
+    int passes = 2;
+    if (extension && GLEW_EXT_stencil_two_side) {
+        glDisable(GL_CULL_FACE);
+        glActiveStencilFaceEXT(GL_BACK);
+        glStencilFunc(GL_ALWAYS, 0, ~0u);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_DECR_WRAP_EXT);
+        glActiveStencilFaceEXT(GL_FRONT);
+        glStencilFunc(GL_ALWAYS, 0, ~0u);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR_WRAP_EXT);
+        glEnable(GL_STENCIL_TEST_TWO_SIDE_EXT);
+        passes = 1;
+    } else if (extension && GLEW_ATI_separate_stencil) {
+        glDisable(GL_CULL_FACE);
+        glStencilFuncSeparateATI(GL_ALWAYS, GL_ALWAYS, scene->GetReferenceStencil(), ~0u);
+        glStencilOpSeparateATI(GL_FRONT, GL_KEEP, GL_KEEP, GL_INCR_WRAP_EXT);
+        glStencilOpSeparateATI(GL_BACK, GL_KEEP, GL_KEEP, GL_DECR_WRAP_EXT);
+        passes = 1;
+    }
+    const int nbPoints = GetNombrePointsReference();
+    NCVecteur3D P[256], Q[256];
+    for (int passe = 0; passe < passes; ++passe) {
+        if (passes == 2) {
+            glStencilOp(GL_KEEP, passe == 0 ? GL_INCR : GL_DECR, GL_KEEP);
+            glCullFace(passe == 0 ? GL_FRONT : GL_BACK);
+        }
+        int debut = 0;
+        for (int k = 0; k < m_nNbFaces; ++k) {
+            const int n = m_pNbSommetsFaces[k];
+            if (debut + n > m_nNbIndicesSommets) break;
+            const int* s = m_pIndicesSommets + debut;
+            debut += n;
+            bool valide = n >= 3;
+            for (int i = 0; i < n && valide; ++i) {
+                valide = s[i] >= 0 && s[i] < nbPoints;
+                if (!valide) break;
+                P[i] = m_pPoints[s[i]];
+                Q[i] = P[i] - extrusion;
+            }
+            if (!valide) continue;
+            NCVecteur3D N;
+            bool normale = false;
+            for (int j = 2; j < n && !normale; ++j) {
+                N = (P[j - 1] - P[j - 2]).ProduitVectoriel(P[j] - P[j - 2]);
+                normale = N.Norme() > 0.001f;
+            }
+            if (!normale) continue;
+            N.Normalise();
+            const bool eclairee = N.ProduitScalaire(h) > 0.0f;
+            for (int j = 0; j < n; ++j) {
+                const int j1 = (j + 1) % n;
+                const NCVecteur3D arete = P[j1] - P[j];
+                NCVecteur3D S = (eclairee ? (Q[j] - P[j]) : (P[j] - Q[j])).ProduitVectoriel(arete);
+                if (S.Norme() < 0.001f) continue;
+                S.Normalise();
+                glBegin(GL_QUADS);
+                glNormal3f(S.x, S.y, S.z);
+                const NCVecteur3D* coins[4] = {&P[j], &Q[j], &Q[j1], &P[j1]};
+                if (!eclairee) {
+                    coins[1] = &P[j1];
+                    coins[3] = &Q[j];
+                }
+                for (const NCVecteur3D* c : coins) glVertex3f(c->x, c->y, c->z);
+                glEnd();
+            }
+            Polygone(eclairee ? N : -N, P, n, !eclairee);
+            Polygone(eclairee ? -N : N, Q, n, eclairee);
+        }
+    }
+    if (passes == 1 && extension && GLEW_EXT_stencil_two_side) glDisable(GL_STENCIL_TEST_TWO_SIDE_EXT);
+    scene->DepileRepere();
+    glPopMatrix();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/gl/NCContexteGLHorsEcran.h"
+#include "scene/cutplanes/NCArbreElement.h"
 #include "ui/gl/NCGL.h"
 
 namespace {
@@ -113,6 +114,7 @@ NCObjetCol::~NCObjetCol()
     delete m_pPieces;
     delete m_pTablePieces;
     for (auto& m : m_pMarqueurs) delete m;
+    OublieArbre();
     InvaliderListes();
 }
 
@@ -202,6 +204,7 @@ void NCObjetCol::CreerListeConstruct()
 
 void NCObjetCol::Vider()
 {
+    OublieArbre();
     if (m_pConstruction) m_pConstruction->RAZ();
     if (m_pPieces) m_pPieces->RAZ();
     m_pTablePieces->Vide();
@@ -236,6 +239,8 @@ void NCObjetCol::Transformer(const NCRepere3D& repere)
 
 void NCObjetCol::CalculerBoite()
 {
+    // The geometry changed: the search tree refers to the old arrays.
+    OublieArbre();
     InvaliderListes();
     m_boite.m_Min.SetInfini();
     m_boite.m_Max.SetMoinsInfini();
@@ -500,6 +505,7 @@ void NCObjetCol::SupprimeListe(int type)
         delete m_pConstruction;
         m_pConstruction = nullptr;
     } else if (type == 2) {
+        OublieArbre();
         delete m_pPieces;
         m_pPieces = nullptr;
     }
@@ -528,4 +534,44 @@ bool NCObjetCol::InversePosition(NCRepere3D& inverse) const
         return false;
     }
     return true;
+}
+
+void NCObjetCol::OublieArbre()
+{
+    delete m_pArbre;
+    m_pArbre = nullptr;
+}
+
+bool NCObjetCol::ConstruitArbre(const NCParametresArbre* parametres)
+{
+    OublieArbre();
+    if (!m_pPieces || m_pPieces->GetNombre() == 0) return false;
+    m_pArbre = new NCListeArbreElement(100);
+    if (m_pArbre->Construit(*m_pPieces->Element(0), parametres)) return true;
+    OublieArbre();
+    return false;
+}
+
+bool NCObjetCol::PointLePlusProcheArbre(NCVecteur3D p, NCVecteur3D& point, NCVecteur3D& normale, float rayon)
+{
+    NCRepere3D inverse;
+    if (!InversePosition(inverse)) return false;
+    const NCVecteur3D q = inverse.TransformePoint(p);
+    NCVecteur3D local;
+    bool trouve = false;
+    if (m_pPieces && m_pPieces->GetNombre() > 0) {
+        NCCollisionFixe& premiere = *m_pPieces->Element(0);
+        // A tree over arrays the piece no longer has is built again.
+        if (!m_pArbre || !m_pArbre->EstConstruitSur(premiere)) ConstruitArbre(nullptr);
+        premiere.RazMarques();
+        NCVecteur3D n;
+        if (m_pArbre && m_pArbre->PointLePlusProche(q, local, n, rayon)) {
+            normale = n;
+            trouve = true;
+        }
+        // The piece is left unmarked for the other queries.
+        premiere.RazMarques();
+    }
+    point = m_position.TransformePoint(local);
+    return trouve;
 }

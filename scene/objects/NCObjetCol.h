@@ -9,12 +9,16 @@
 #include "core/containers/NCListeTabFixe.h"
 #include "core/containers/NCTab.h"
 #include "geometry/profiles/NCProfil.h"
+#include "geometry/profiles/NCVecteur2DCouleur.h"
 #include "scene/cutplanes/NCListeFilPoint.h"
 #include "scene/objects/NCCollisionConstruct.h"
 #include "scene/objects/NCCollisionFixe.h"
 #include "scene/objects/NCObjet.h"
 
 class NCPlansCoupe;
+class NCProfilEvolue;
+class NCListeArbreElement;
+struct NCParametresArbre;
 
 class NCObjetCol : public NCObjet {
 public:
@@ -37,6 +41,14 @@ public:
     void DessineMode24(NCGL* scene) override;
     void DessineMode25(NCGL* scene) override;
     void DessineType11(NCGL* scene) override;
+    // Cut-away drawing: the wedge between the half-planes at the sector's start angle and
+    // start + 180 - opening (degrees, about the object's Z axis) removed and its two faces
+    // capped by stencil counting. Plain shaded drawing in display mode 22, in selection mode
+    // or for an opening outside 1 to 181 degrees.
+    void DessineType9(NCGL* scene) override;
+    // Drawing cut by the active cut planes (SetListePlansCoupe), each cut capped in its
+    // plane's colour; the plain drawing when no plane is active.
+    void DessineCoupe(NCGL* scene) override;
     // The marker point lists as small spheres (white, red, green, blue).
     void DessinePoints(NCGL* scene);
     // True when some colour of the table is textured.
@@ -115,6 +127,24 @@ public:
     // The same as sixteen sector pieces a segment, written directly.
     void TournerProfilSecteurs(const NCVecteur3D& origine, const NCVecteur3D& axe, NCProfil<NCVecteur2D>& profil,
                                float tolerance);
+    // Coloured profile of revolution: one record a segment, coloured by the segment's end
+    // point, normals averaged at smoothed points, circles where the points ask for them.
+    void TournerProfilCouleur(const NCVecteur3D& origine, const NCVecteur3D& axe,
+                              const NCProfil<NCVecteur2DCouleur>& profil, float tolerance);
+    // The same with band texture coordinates on every segment and no smoothing.
+    void TournerProfilBande(const NCVecteur3D& origine, const NCVecteur3D& axe,
+                            const NCProfil<NCVecteur2DCouleur>& profil, float tolerance);
+    // Prism of a closed contour (last point equal to the first) from height 0 down to
+    // -profondeur, then turned so that its Z axis lies along the direction. Three pieces:
+    // the side (outward normals), the cap at 0 facing +Z and the cap at -profondeur facing -Z.
+    // A contour of fewer than two points after cleaning leaves the object empty and unbuilt.
+    void ConstruireExtrusion(const NCVecteur3D& direction, float profondeur,
+                             const NCProfil<NCVecteur2DCouleur>& contour);
+    // The body between a first contour at height 0 and a second one at -profondeur (it needs
+    // at least as many points as the first once both are cleaned), turned as the extrusion.
+    void ConstruireEntreContours(const NCVecteur3D& direction, float profondeur,
+                                 const NCProfil<NCVecteur2DCouleur>& premier,
+                                 const NCProfil<NCVecteur2DCouleur>& second);
     // Body of revolution of a profile whose elements have x (radius) and y (height): one
     // piece, or sixteen sector pieces a segment; meridians as contour lines.
     template <class Profil>
@@ -149,6 +179,21 @@ public:
     void ConstruireFaces(NCListeFilPoint& contour);
     void ConstruireFacesContour();
     void AjouteContour(NCListeFilPoint& contour);
+
+    // Outline of revolution about the Z axis of the frame (x radius, y height), from the
+    // facets or, with the contour flag and contour points, from the contour lines; the
+    // methode flag picks the second envelope method. The profile is left as built.
+    void CalculerProfilRevolution(NCProfilEvolue& profil, const NCRepere3D& repere, bool methode, bool contour);
+
+    // Search tree over the first piece; the previous tree is dropped first, and the new one
+    // too when its build fails or is cancelled. The tree belongs to this object.
+    bool ConstruitArbre(const NCParametresArbre* parametres = nullptr);
+    NCListeArbreElement* GetArbre() const { return m_pArbre; }
+    // Nearest facet point of the first piece within the radius through the tree (built when
+    // absent). The point is written in world coordinates even when nothing is found (then the
+    // image of the local origin); the normal stays in the object's axes. A singular position
+    // frame finds nothing and writes nothing.
+    bool PointLePlusProcheArbre(NCVecteur3D p, NCVecteur3D& point, NCVecteur3D& normale, float rayon);
 
     // Subdivision: the pieces split into axis-aligned boxes (nothing when inhibited).
     void Decouper();
@@ -192,6 +237,16 @@ protected:
     // Inverse of the position frame; false when it is singular.
     bool InversePosition(NCRepere3D& inverse) const;
     void DessineFacettes(NCGL* scene);
+    // The object through the cut-away clip planes: three sectors drawn once each, or the two
+    // half-spaces (their overlap drawn twice).
+    void DessineEcorcheSecteurs(NCGL* scene);
+    void DessineEcorcheDemiPlans(NCGL* scene);
+    // Counts the faces drawn by dessin into the stencil (cleared to reference): with the
+    // two-sided stencil when the scene offers it, else in two culled passes.
+    template <class F>
+    void CompteFacesStencil(NCGL* scene, int reference, F dessin);
+    // The shaded faces clipped by the active cut planes, with a cap a plane.
+    void DessineCoupeBouchee(NCGL* scene, bool transparent);
     // The wire walk of the contour (colour changes when asked, fade opacities when given).
     void MarcheContour(NCGL* scene, bool couleurs, bool fondu);
     // Compiles or calls display list i around the drawing.
@@ -217,6 +272,9 @@ protected:
     // overwrite each other's.
     int m_nDernierPointContour = -1;
     int m_nDerniereFacette = -1;
+    // Search tree over the first piece, owned; never copied with the object.
+    NCListeArbreElement* m_pArbre = nullptr;
+    void OublieArbre();
 };
 
 // Deletes "<nom>_col"; a missing file is not an error.

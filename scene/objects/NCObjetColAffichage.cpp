@@ -221,8 +221,10 @@ void NCObjetCol::DessineFacettes(NCGL* scene)
                 derniere = piece.m_nCouleur;
             }
         }
-        // Shadow volumes (display mode 22) need the scene's lights: not drawn by this scene.
-        if (mode == 22) continue;
+        if (mode == 22) {
+            if (!scene->EstModeSelection()) piece.DessineOmbre(scene);
+            continue;
+        }
         if (fondu && piece.m_pOpacites && !piece.m_pCouleursFacettes)
             piece.DessineTransparent(scene, couleur, changee, taille);
         else
@@ -326,7 +328,6 @@ void NCObjetCol::DessineMode23(NCGL*)
 void NCObjetCol::DessineMode24(NCGL* scene)
 {
     if (!scene || !FonduActif(scene) || scene->GetModeAffichage() != 24) return;
-    // The contour's own opacities belong to the cut-plane subsystem; the pieces fade here.
     float g[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     if (IsContexteGLCourant()) glGetFloatv(GL_MODELVIEW_MATRIX, g);
     NCRepere3D M;
@@ -334,6 +335,7 @@ void NCObjetCol::DessineMode24(NCGL* scene)
     const NCVecteur3D reference = scene->GetRepereVue().TransformePoint(scene->GetPointReference());
     const float etendue = scene->GetEtendueVue() > 0.0f ? scene->GetEtendueVue() : 1.0f;
     const bool type5 = GetTypeAff(scene->GetNumeroVue()) == 5;
+    m_pContour->CalculeTransparence(M, reference, etendue);
     if (!m_pPieces) return;
     const UINT n = m_pPieces->GetNombre();
     for (UINT i = 0; i < n; ++i) {

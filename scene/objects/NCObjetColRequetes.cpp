@@ -91,6 +91,8 @@ bool NCObjetCol::PointLePlusProche(NCVecteur3D p, NCVecteur3D& point, NCVecteur3
         NCCollisionFixe* piece = m_pPieces->Element(i);
         NCVecteur3D pp;
         NCVecteur3D np;
+        // Marks left by an earlier query (the search tree's) would hide their facets.
+        if (piece->m_pMarques) piece->RazMarques();
         if (!piece->PointLePlusProche(q, pp, np, meilleur)) continue;
         const float d = q.Distance(pp);
         if (d >= meilleur) continue;
@@ -123,6 +125,7 @@ bool NCObjetCol::AreteLaPlusProche(NCVecteur3D origine, NCVecteur3D direction, u
     for (UINT i = 0; i < nb; ++i) {
         NCCollisionFixe* piece = m_pPieces->Element(i);
         NCVecteur3D pp, np, a, b;
+        if (piece->m_pMarques) piece->RazMarques();
         if (!piece->AreteLaPlusProche(q, pp, np, meilleur, accroche, &a, &b)) continue;
         const float d = q.Distance(pp);
         if (d >= meilleur) continue;

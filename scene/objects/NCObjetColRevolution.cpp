@@ -224,3 +224,91 @@ void NCObjetCol::ConstruireRevolutionPoints(const NCVecteur3D& origine, const NC
     SetConstruit(1);
     CalculerBoite();
 }
+
+namespace {
+
+// Element i of a coloured profile read through a const reference.
+const NCVecteur2DCouleur& PointCouleur(const NCProfil<NCVecteur2DCouleur>& profil, UINT i)
+{
+    return ElementDe<NCVecteur2DCouleur>(profil, i);
+}
+
+NCVecteur2D Plan(const NCVecteur2DCouleur& p)
+{
+    return NCVecteur2D(p.x, p.y);
+}
+
+float RayonMax(const NCProfil<NCVecteur2DCouleur>& profil)
+{
+    float rayon = -1e8f;
+    const UINT nb = profil.GetNombre();
+    for (UINT i = 0; i < nb; ++i)
+        if (PointCouleur(profil, i).x > rayon) rayon = PointCouleur(profil, i).x;
+    return rayon;
+}
+
+// Circle request of segment k: the flag of its first point, never at the axis on the first
+// segment.
+int CercleSegment(const NCVecteur2DCouleur& K, UINT k)
+{
+    if (k == 0 && K.x < 0.01f) return 0;
+    return K.cercle;
+}
+
+}  // namespace
+
+void NCObjetCol::TournerProfilCouleur(const NCVecteur3D& origine, const NCVecteur3D& axe,
+                                      const NCProfil<NCVecteur2DCouleur>& profil, float tolerance)
+{
+    Vider();
+    CreerListeConstruct();
+    const int m = (m_nNbMeridiens <= 0 || m_nNbMeridiens > 10) ? 6 : m_nNbMeridiens;
+    const UINT nb = profil.GetNombre();
+    const int n = NombrePas(RayonMax(profil), tolerance);
+    const NCRepere3D T(origine, axe);
+    const NCRepere3D S = RotationZ(DEUX_PI / float(n));
+    const NCRepere3D M = RotationZ(DEUX_PI / float(m));
+    for (UINT k = 0; k + 1 < nb; ++k) {
+        const NCVecteur2DCouleur& K = PointCouleur(profil, k);
+        const NCVecteur2DCouleur& L = PointCouleur(profil, k + 1);
+        const NCVecteur2D A = Plan(K), B = Plan(L);
+        NCVecteur3D na = NormaleSegment(A, B);
+        NCVecteur3D nb3 = na;
+        // Smoothing averages the two segments met at a point: the normal is taken across the
+        // neighbours on either side (the profile wraps round at its ends).
+        if (K.lisse) na = NormaleSegment(Plan(PointCouleur(profil, k == 0 ? nb - 1 : k - 1)), B);
+        if (L.lisse) nb3 = NormaleSegment(A, Plan(PointCouleur(profil, k + 2 == nb ? 0 : k + 2)));
+        const NCVecteur3D a(A.x, 0, A.y), b(B.x, 0, B.y);
+        TournerSegment(T, S, A, B, a, na, b, nb3, n, L.couleur);
+        AjouterMeridiens(T, S, M, a, b, n, m, CercleSegment(K, k), L.couleur);
+    }
+    FinirConstruction();
+    SetConstruit(1);
+}
+
+void NCObjetCol::TournerProfilBande(const NCVecteur3D& origine, const NCVecteur3D& axe,
+                                    const NCProfil<NCVecteur2DCouleur>& profil, float tolerance)
+{
+    Vider();
+    CreerListeConstruct();
+    const int m = (m_nNbMeridiens <= 0 || m_nNbMeridiens > 10) ? 6 : m_nNbMeridiens;
+    const UINT nb = profil.GetNombre();
+    const float rayon = RayonMax(profil);
+    const int n = NombrePas(rayon, tolerance);
+    const NCRepere3D T(origine, axe);
+    const NCRepere3D S = RotationZ(DEUX_PI / float(n));
+    const NCRepere3D M = RotationZ(DEUX_PI / float(m));
+    float longueur = 0.0f;
+    for (UINT k = 0; k + 1 < nb; ++k) {
+        const NCVecteur2DCouleur& K = PointCouleur(profil, k);
+        const NCVecteur2DCouleur& L = PointCouleur(profil, k + 1);
+        const NCVecteur2D A = Plan(K), B = Plan(L);
+        const float suivante = longueur + std::hypot(B.x - A.x, B.y - A.y);
+        const NCVecteur3D a(A.x, 0, A.y), b(B.x, 0, B.y);
+        TournerSegmentBande(T, S, a, b, NormaleSegment(A, B), n, longueur, suivante, rayon, L.couleur);
+        AjouterMeridiens(T, S, M, a, b, n, m, CercleSegment(K, k), L.couleur);
+        longueur = suivante;
+    }
+    FinirConstruction();
+    SetConstruit(1);
+}

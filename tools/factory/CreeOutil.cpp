@@ -2,6 +2,10 @@
 
 #include "tools/kinds/NCFraiseAleserObsolette.h"
 #include "tools/kinds/NCOutil3T.h"
+#include "tools/kinds/NCOutilAccessoire.h"
+#include "tools/kinds/NCOutilCAO2D.h"
+#include "tools/kinds/NCOutilTourCAO2D.h"
+#include "tools/kinds/NCOutilCAO3D.h"
 #include "tools/kinds/NCOutilApt5.h"
 #include "tools/kinds/NCOutilChanfrein.h"
 #include "tools/kinds/NCOutilConique.h"
@@ -101,6 +105,15 @@ NCOutil* CreeClasse(int type)
     case 50: return CreeLosange(35.0f);
     case 51: return CreeParallelogramme(90.0f);
     case 49: return CreeDimensions<NCFraiseAleserObsolette>();
+    case 12:
+    case 52:
+    case 57: return new NCOutilCAO3D(type);
+    case 46: return new NCOutilTourRallongeCao3D;
+    case 47: return new NCOutilTourAttachementCao3D;
+    case 60: return new NCOutilAccessoire;
+    case 11:
+    case 53: return CreeDimensions<NCOutilCAO2D>();
+    case 26: return CreeDimensions<NCOutilTourCAO2D>();
     default: return nullptr;
     }
 }

@@ -153,3 +153,28 @@ void NCOutilPlaquette::SetDiametreCorps(float diametre)
     m_bModifie = true;
     ConstruitProfil();
 }
+
+NCProfilEvolue* NCOutilPlaquette::GetProfilMonotone()
+{
+    const float rb = m_fRayonBout, rcp = m_fRayonCentres, r = m_fRayonCorps, L = m_fLongueurTotale;
+    delete m_pProfil;
+    m_pProfil = nullptr;
+    delete m_pProfilMonotone;
+    m_pProfilMonotone = new NCProfilEvolue;
+    NCProfilEvolue& p = *m_pProfilMonotone;
+    const NCVecteur2D centre(rcp, rb);
+    p.AjoutePoint(0.0f, 0.0f, 0);
+    p.AjoutePoint(rcp, 0.0f, 0);
+    if (r >= rcp) {
+        const float psi = std::asin(Borne((r - rcp) / rb));
+        p.AjouteArc(centre, NCVecteur2D(rcp, 0.0f), NCVecteur2D(r, rb * (1.0f + std::cos(psi))), 0, 0);
+    } else {
+        p.AjouteArc(centre, NCVecteur2D(rcp, 0.0f), NCVecteur2D(rcp, 2.0f * rb), 0, 0);
+        p.AjoutePoint(r, 2.0f * rb, 0);
+    }
+    p.AjoutePoint(r, L, 1);
+    p.AjoutePoint(0.0f, L, 1);
+    p.m_point_accroche0 = 0.0f;
+    p.m_point_accroche1 = L;
+    return m_pProfilMonotone;
+}

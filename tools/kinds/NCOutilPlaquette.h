@@ -8,6 +8,8 @@ class NCOutilPlaquette : public NCOutilFraisage {
 public:
     NCOutilPlaquette();
 
+    // The envelope swept by the rotating inserts, built from the dimensions.
+    NCProfilEvolue* GetProfilMonotone() override;
     int Echange(NCFileListe* fichier) override;
     bool IsValide() const override;
     bool ConstruitProfil() override;

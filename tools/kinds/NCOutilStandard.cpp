@@ -1,5 +1,7 @@
 #include "tools/kinds/NCOutilStandard.h"
 
+#include <cmath>
+
 #include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 
@@ -92,4 +94,16 @@ bool NCOutilStandard::SetRayonBout(float rayonBout) { return Reconstruit(SetReel
 bool NCOutilStandard::SetLongueurCoupe(float longueurCoupe)
 {
     return Reconstruit(SetReel(m_fLongueurCoupe, longueurCoupe));
+}
+
+bool NCOutilStandard::GetQueueNonCoupante(float distance, NCProfilEvolue& cible)
+{
+    const float r = m_fRayon, lc = m_fLongueurCoupe, lt = m_fLongueurTotale;
+    if (lt <= lc) return true;
+    float e = distance;
+    if (std::fabs(e) > r) e = std::copysign(0.1f * r, e);
+    cible.AjoutePoint(0.0f, lc, 1);
+    cible.AjoutePoint(r - e, lc, 1);
+    cible.AjoutePoint(r - e, lt, 1);
+    return true;
 }

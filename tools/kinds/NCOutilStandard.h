@@ -23,6 +23,10 @@ public:
     bool SetRayonBout(float rayonBout);
     bool SetLongueurCoupe(float longueurCoupe);
 
+    // The shank (0, lc), (r - e, lc), (r - e, lt) when the cutter is longer than its cutting
+    // length; |e| beyond the radius becomes a tenth of the radius.
+    bool GetQueueNonCoupante(float distance, NCProfilEvolue& cible) override;
+
 private:
     bool Reconstruit(bool change);
 

@@ -10,6 +10,7 @@ public:
     void InitDefaut() override;
     bool IsEgal(const NCOutil* autre) const override;
     void Copie(const NCOutil* autre) override;
+    void AjouteGeometrie(NCObjetCol* objet) override;
     NCVecteur3D GetPointFixation() const override { return NCVecteur3D(0.0f, m_fLongueur, 0.0f); }
 
 private:

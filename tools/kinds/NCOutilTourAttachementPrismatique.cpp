@@ -1,6 +1,10 @@
 #include "tools/kinds/NCOutilTourAttachementPrismatique.h"
 
 #include "core/files/NCFileListe.h"
+#include "core/geometry/NCAngle.h"
+#include "scene/objects/NCObjetCol.h"
+#include "tools/library/NCOutilLib.h"
+#include "tools/library/NCOutilLibElement.h"
 #include "tools/library/NCOutilLibElement.h"
 
 NCOutilTourAttachementPrismatique::NCOutilTourAttachementPrismatique(bool sens)
@@ -67,4 +71,48 @@ bool NCOutilTourAttachementPrismatique::SetLongueur(float longueur)
     if (!SetReel(m_fLongueur, longueur)) return false;
     if (m_pElement) m_pElement->MiseAJourOutil();
     return true;
+}
+
+void NCOutilTourAttachementPrismatique::AjouteGeometrie(NCObjetCol* objet)
+{
+    if (!objet) return;
+    objet->Vider();
+    objet->CreerListeConstruct();
+    NCCollisionConstruct* construction = objet->AjouterCollisionConstruct();
+    const float L = m_fLongueur, dv = m_fDistVide, ev = m_fEpaisseurVide, ep = m_fEpaisseur;
+    const float S = dv + m_fDistPlein;
+    // A bar of width S and height ep with a slot dv deep and ev high open on the -x side,
+    // extruded along -y.
+    NCVecteur3D q[16];
+    q[0] = NCVecteur3D(-S / 2, 0, ep / 2);
+    q[1] = NCVecteur3D(S / 2, 0, ep / 2);
+    q[2] = NCVecteur3D(S / 2, 0, -ep / 2);
+    q[3] = NCVecteur3D(-S / 2, 0, -ep / 2);
+    q[4] = NCVecteur3D(-S / 2, 0, -ev / 2);
+    q[5] = NCVecteur3D(dv - S / 2, 0, -ev / 2);
+    q[6] = NCVecteur3D(dv - S / 2, 0, ev / 2);
+    q[7] = NCVecteur3D(-S / 2, 0, ev / 2);
+    for (int k = 0; k < 8; ++k) q[k + 8] = q[k] + NCVecteur3D(0, -L, 0);
+    auto face = [&](int a, int b, int c, int d, const NCVecteur3D& normale) {
+        const NCVecteur3D points[4] = {q[a], q[b], q[c], q[d]};
+        construction->AjouteFacette(4, points, normale);
+    };
+    const NCVecteur3D avant(0, 1, 0), arriere(0, -1, 0);
+    face(0, 1, 6, 7, avant);
+    face(1, 2, 5, 6, avant);
+    face(2, 3, 4, 5, avant);
+    face(8, 15, 14, 9, arriere);
+    face(9, 14, 13, 10, arriere);
+    face(13, 12, 11, 10, arriere);
+    const NCVecteur3D cotes[8] = {NCVecteur3D(0, 0, 1),  NCVecteur3D(1, 0, 0),  NCVecteur3D(0, 0, -1),
+                                  NCVecteur3D(-1, 0, 0), NCVecteur3D(0, 0, 1),  NCVecteur3D(-1, 0, 0),
+                                  NCVecteur3D(0, 0, -1), NCVecteur3D(-1, 0, 0)};
+    for (int k = 0; k < 8; ++k) {
+        const int suivant = (k + 1) % 8;
+        face(k + 8, suivant + 8, suivant, k, cotes[k]);
+    }
+    objet->FinirConstruction();
+    if (!m_bSens) objet->Transformer(RotationAxe(1, NCAngle::Pi));
+    objet->Transformer(RotationAxe(0, NCAngle::Pi / 2.0f));
+    objet->CalculerBoite();
 }

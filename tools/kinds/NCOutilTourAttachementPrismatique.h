@@ -10,6 +10,7 @@ public:
     void InitDefaut() override;
     bool IsEgal(const NCOutil* autre) const override;
     void Copie(const NCOutil* autre) override;
+    void AjouteGeometrie(NCObjetCol* objet) override;
     NCVecteur3D GetDecalage() const override;
     NCVecteur3D GetPointFixation() const override;
 

@@ -3,6 +3,8 @@
 // bevelled at its top, on which the insert is fixed.
 #include "tools/model/NCOutilStatic.h"
 
+class NCCollisionConstruct;
+
 class NCOutilTourRallongeStandard : public NCOutilStatic {
 public:
     NCOutilTourRallongeStandard(bool sens = true, bool devant = true);
@@ -11,6 +13,7 @@ public:
     void InitDefaut() override;
     bool IsEgal(const NCOutil* autre) const override;
     void Copie(const NCOutil* autre) override;
+    void AjouteGeometrie(NCObjetCol* objet) override;
     NCVecteur3D GetDecalage() const override { return GetPointFixation(); }
     // Both sides use the x origin that the body is centred on: d1/2 - dpx without "sens",
     // dpx - d1/2 with it.
@@ -21,10 +24,14 @@ public:
     bool SetDpx(float valeur);
     bool SetDpy(float valeur);
     void SetPositionDevant(bool devant) { m_bDevant = devant; }
+    void SetRond(bool rond) { m_bRond = rond; }
     bool IsSens() const { return m_bSens; }
 
 private:
     bool Replace(bool change);
+    // The facets of the circular section: a full rod up to long2, the insert half above it
+    // up to the bevel.
+    void AjouteSectionRonde(NCCollisionConstruct& construction) const;
 
     float m_fDiam1 = 20.0f;
     float m_fDiam2 = 20.0f;

@@ -1,6 +1,13 @@
 #include "tools/library/NCOutilLib.h"
 
+#include <GL/glew.h>
+
+#include <cmath>
+
 #include "core/preferences/NCTolDefautLib.h"
+#include "platform/gl/NCContexteGLHorsEcran.h"
+#include "scene/objects/NCObjetCol.h"
+#include "ui/gl/NCGL.h"
 #include "tools/factory/CreeOutil.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
@@ -90,6 +97,7 @@ int NCOutilLib::Charge(const CString& nom)
         else if (outil->GetFamille() == NCOutil::FAMILLE_Tournage && v.y != 0.0f)
             e->SetLongueurSousBroche(NCVecteur3D(v.x, 0.0f, v.y));
     }
+    CalculeBoite();
     return statut;
 }
 
@@ -169,6 +177,7 @@ NCOutilLibElement* NCOutilLib::NouvelElement()
     auto* element = new NCOutilLibElement(this);
     AjouteElement(element, true);
     element->SetCouleursParties(&m_couleurAttachement, &m_couleurRallonge, &m_couleurCoupant, &m_couleurNonCoupant);
+    element->AttacheParent(this);
     return element;
 }
 
@@ -305,6 +314,7 @@ NCOutil* NCOutilLib::ChangeOutil(NCOutilIndice indice, int type, bool reconstrui
     NCOutilLibElement* e = GetElement(indice);
     if (!e) return nullptr;
     NCOutil* outil = CreeOutil(type, NCOutil::ROLE_Outil);
+    if (NCObjetCol* objet = e->GetObjetGraphiqueOutil(false)) objet->Vider();
     if (!outil) return nullptr;
     if (e->GetOutil()) outil->CopieParametres(*e->GetOutil());
     e->SetOutil(outil);
@@ -316,6 +326,7 @@ NCOutil* NCOutilLib::ChangeRallonge(NCOutilIndice indice, int type)
 {
     NCOutilLibElement* e = GetElement(indice);
     if (!e) return nullptr;
+    if (NCObjetCol* objet = e->GetObjetGraphiqueRallonge(false)) objet->Vider();
     NCOutil* rallonge = CreeOutil(type, NCOutil::ROLE_Rallonge);
     if (!rallonge) {
         e->DetruitRallonge();
@@ -372,4 +383,128 @@ void NCOutilLib::SetLargeurColonne(int i, int largeur)
     if (i < 0 || i >= NOMBRE_COLONNES) return;
     m_nLargeurColonnes[i] = largeur;
     SetModifie(true);
+}
+
+namespace {
+
+void Elargit(NCVecteur3D& min, NCVecteur3D& max, const NCVecteur3D& a, const NCVecteur3D& b)
+{
+    min = NCVecteur3D(std::fmin(min.x, a.x), std::fmin(min.y, a.y), std::fmin(min.z, a.z));
+    max = NCVecteur3D(std::fmax(max.x, b.x), std::fmax(max.y, b.y), std::fmax(max.z, b.z));
+}
+
+} // namespace
+
+void NCOutilLib::SetCouleurCoupant(const NCCouleur& couleur)
+{
+    m_couleurCoupant = couleur;
+    for (NCOutilLibElement* e : m_elements)
+        if (NCObjetCol* objet = e->GetObjetGraphiqueOutil(false)) objet->SetCouleurIndex(0, couleur);
+}
+
+void NCOutilLib::SetCouleurNonCoupant(const NCCouleur& couleur)
+{
+    m_couleurNonCoupant = couleur;
+    for (NCOutilLibElement* e : m_elements)
+        if (NCObjetCol* objet = e->GetObjetGraphiqueOutil(false)) objet->SetCouleurIndex(1, couleur);
+}
+
+void NCOutilLib::SetCouleurAttachement(const NCCouleur& couleur)
+{
+    m_couleurAttachement = couleur;
+    for (NCOutilLibElement* e : m_elements) {
+        NCObjetCol* objet = e->GetObjetGraphiqueAttachement(false);
+        if (!objet) continue;
+        objet->SetCouleurIndex(0, couleur);
+        objet->SetCouleurIndex(1, couleur);
+    }
+}
+
+void NCOutilLib::SetCouleurRallonge(const NCCouleur& couleur)
+{
+    m_couleurRallonge = couleur;
+    for (NCOutilLibElement* e : m_elements) {
+        NCObjetCol* objet = e->GetObjetGraphiqueRallonge(false);
+        if (!objet) continue;
+        objet->SetCouleurIndex(0, couleur);
+        objet->SetCouleurIndex(1, couleur);
+    }
+}
+
+void NCOutilLib::AppliqueCouleurs(NCOutilIndice indice)
+{
+    if (NCOutilLibElement* e = GetElement(indice))
+        e->SetCouleurs(m_couleurAttachement, m_couleurRallonge, m_couleurCoupant, m_couleurNonCoupant);
+}
+
+bool NCOutilLib::GetBoiteElement(NCOutilIndice indice, NCVecteur3D& min, NCVecteur3D& max)
+{
+    NCOutilLibElement* e = GetElement(indice);
+    if (!e) return false;
+    e->MetAJourObjetsGraphiques(m_couleurAttachement, m_couleurRallonge, m_couleurCoupant, m_couleurNonCoupant);
+    return e->GetBoite(min, max);
+}
+
+void NCOutilLib::DessineElement(NCGL* scene, NCOutilIndice indice)
+{
+    Verrouille();
+    NCOutilLibElement* e = scene ? GetElement(indice) : nullptr;
+    if (e) {
+        e->MetAJourObjetsGraphiques(m_couleurAttachement, m_couleurRallonge, m_couleurCoupant, m_couleurNonCoupant);
+        const int vue = scene->GetNumeroVue();
+        const int type = GetTypeAff(vue);
+        scene->AjouteCopie(scene->GetRepereCourant());
+        const bool gl = IsContexteGLCourant();
+        if (gl) {
+            GLfloat matrice[16];
+            e->GetPosition().GetMatriceGL(matrice);
+            glPushMatrix();
+            glMultMatrixf(matrice);
+        }
+        scene->SetRepereCourant(scene->GetRepereCourant() * e->GetPosition());
+        for (NCObjetCol* objet : {e->GetObjetGraphiqueOutil(false), e->GetObjetGraphiqueRallonge(false),
+                                  e->GetObjetGraphiqueAttachement(false), e->GetObjetGraphiqueAccessoire(false)}) {
+            if (!objet) continue;
+            objet->SetTypeAff(vue, type);
+            objet->Dessiner(scene);
+        }
+        scene->DepileRepere();
+        if (gl) glPopMatrix();
+    }
+    Deverrouille();
+}
+
+void NCOutilLib::SetTypeAff(int vue, int type)
+{
+    NCObjetGraphique::SetTypeAff(vue, type);
+    for (NCOutilLibElement* e : m_elements) {
+        for (NCObjetCol* objet : {e->GetObjetGraphiqueOutil(false), e->GetObjetGraphiqueAttachement(false),
+                                  e->GetObjetGraphiqueRallonge(false)})
+            if (objet) objet->SetTypeAff(vue, type);
+    }
+}
+
+void NCOutilLib::AttacheParent(NCObjetGraphique* parent)
+{
+    PartageProprietes(parent);
+    for (NCOutilLibElement* e : m_elements) e->AttacheParent(parent);
+}
+
+void NCOutilLib::DetacheParent()
+{
+    LibereProprietes();
+    for (NCOutilLibElement* e : m_elements) e->DetacheParent();
+}
+
+void NCOutilLib::CalculeBoite()
+{
+    m_vBoiteMax.SetMoinsInfini();
+    m_vBoiteMin.SetInfini();
+    for (NCOutilLibElement* e : m_elements) {
+        for (NCObjetCol* objet : {e->GetObjetGraphiqueOutil(false), e->GetObjetGraphiqueAttachement(false),
+                                  e->GetObjetGraphiqueRallonge(false), e->GetObjetGraphiqueAccessoire(false)}) {
+            NCVecteur3D a, b;
+            if (objet && objet->GetExtremites(a, b, true)) Elargit(m_vBoiteMin, m_vBoiteMax, a, b);
+        }
+    }
 }

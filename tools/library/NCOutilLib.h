@@ -8,13 +8,21 @@
 #include "core/colours/NCCouleur.h"
 #include "core/files/NCFileListe.h"
 #include "core/system/NCObjetCritical.h"
+#include "scene/objects/NCObjetGraphique.h"
 #include "tools/library/NCOutilIndice.h"
 
+class NCGL;
 class NCOutil;
 class NCOutilLibElement;
 
-class NCOutilLib : public NCFileListe, public NCObjetCritical {
+// Its assemblies share the library's per-view display properties.
+class NCOutilLib : public NCFileListe, public NCObjetGraphique, public NCObjetCritical {
 public:
+    // The chapter file's exchange, not the displayable object's.
+    using NCFileListe::Echange;
+    using NCFileListe::IsModifie;
+    using NCFileListe::SetModifie;
+
     enum { NOMBRE_COLONNES = 6 };
 
     NCOutilLib();
@@ -61,10 +69,26 @@ public:
     NCCouleur& GetCouleurRallonge() { return m_couleurRallonge; }
     NCCouleur& GetCouleurCoupant() { return m_couleurCoupant; }
     NCCouleur& GetCouleurNonCoupant() { return m_couleurNonCoupant; }
-    void SetCouleurCoupant(const NCCouleur& couleur) { m_couleurCoupant = couleur; }
-    void SetCouleurNonCoupant(const NCCouleur& couleur) { m_couleurNonCoupant = couleur; }
-    void SetCouleurAttachement(const NCCouleur& couleur) { m_couleurAttachement = couleur; }
-    void SetCouleurRallonge(const NCCouleur& couleur) { m_couleurRallonge = couleur; }
+    // Each colour setter also recolours the existing display objects that use the colour.
+    void SetCouleurCoupant(const NCCouleur& couleur);
+    void SetCouleurNonCoupant(const NCCouleur& couleur);
+    void SetCouleurAttachement(const NCCouleur& couleur);
+    void SetCouleurRallonge(const NCCouleur& couleur);
+    // Assembly n rebuilds its display objects in the library's colours.
+    void AppliqueCouleurs(NCOutilIndice indice);
+
+    // Display: the box of assembly n's display objects (built or refreshed first), the
+    // drawing of one assembly under the library's lock, and the display type of one view
+    // (999999 every view) for the library and its tools, holders and extensions.
+    bool GetBoiteElement(NCOutilIndice indice, NCVecteur3D& min, NCVecteur3D& max);
+    void DessineElement(NCGL* scene, NCOutilIndice indice);
+    void SetTypeAff(int vue, int type) override;
+    void AttacheParent(NCObjetGraphique* parent);
+    void DetacheParent();
+    // The box of every existing display object; empty (maximum below minimum) when none.
+    void CalculeBoite();
+    const NCVecteur3D& GetBoiteMin() const { return m_vBoiteMin; }
+    const NCVecteur3D& GetBoiteMax() const { return m_vBoiteMax; }
 
     // Tolerances and settings.
     float GetToleranceMax() const;
@@ -92,6 +116,8 @@ private:
     void EcritElement(NCOutilLibElement& element);
 
     int m_nLargeurColonnes[NOMBRE_COLONNES] = {0, 0, 0, 0, 0, 0};
+    NCVecteur3D m_vBoiteMax = NCVecteur3D(0.0f, 0.0f, 0.0f);
+    NCVecteur3D m_vBoiteMin = NCVecteur3D(0.0f, 0.0f, 0.0f);
     std::vector<NCOutilLibElement*> m_elements;
     NCCouleur m_couleurAttachement;
     NCCouleur m_couleurRallonge;

@@ -1,8 +1,11 @@
 #include "tools/library/NCOutilLibElement.h"
 
 #include "core/files/NCFileListe.h"
+#include "core/preferences/NCTolDefautLib.h"
+#include "scene/objects/NCObjetCol.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "tools/factory/CreeOutil.h"
+#include "tools/kinds/NCOutilAccessoire.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/model/NCOutil.h"
 #include "tools/model/NCOutilFraisage.h"
@@ -11,13 +14,26 @@
 NCOutilLibElement::NCOutilLibElement(NCOutilLib* lib)
 {
     m_couleurUsinage.Set(15, 0, 0.7f, 0.5f, 0.3f, 50.0f);
+    const int types[5] = {0, 5, 6, 5, 6};
+    for (int i = 0; i < 5; ++i) m_fTolerances[i] = GetToleranceDefaut(types[i]);
+    m_fTolerances[5] = m_fTolerances[6] = 0.0f;
+    NCCouleur vert;
+    vert.SetRGB(30, 240, 30);
+    for (NCObjet& marqueur : m_marqueurs) {
+        marqueur.SetTypeAff(0, 2);
+        marqueur.SetCouleur(vert);
+    }
     if (!lib) return;
     m_nCorrRayon = lib->GetModeCorrectionRayon();
     m_nCorrLongueur = lib->GetModeCorrectionLongueur();
     m_bModifie = true;
 }
 
-NCOutilLibElement::~NCOutilLibElement() { VideParties(); }
+NCOutilLibElement::~NCOutilLibElement()
+{
+    VideParties();
+    DetruitObjets();
+}
 
 void NCOutilLibElement::VideParties()
 {
@@ -84,6 +100,8 @@ NCOutilLibElement& NCOutilLibElement::operator=(const NCOutilLibElement& autre)
 {
     if (&autre == this) return *this;
     VideParties();
+    // The displays showed the old parts: they are built again on request.
+    DetruitObjets();
     NCOutil* const sources[4] = {autre.m_pOutil, autre.m_pRallonge, autre.m_pAttachement, autre.m_pAccessoire};
     NCOutil** const places[4] = {&m_pOutil, &m_pRallonge, &m_pAttachement, &m_pAccessoire};
     for (int role = 0; role < 4; ++role) {
@@ -103,6 +121,7 @@ void NCOutilLibElement::RemplaceOutils(const NCOutilLibElement& autre)
     NCOutil* ancien = m_pOutil;
     m_pOutil = nullptr;
     VideParties();
+    DetruitObjets();
     NCOutil* const sources[4] = {autre.m_pOutil, autre.m_pRallonge, autre.m_pAttachement, autre.m_pAccessoire};
     NCOutil** const places[4] = {&m_pOutil, &m_pRallonge, &m_pAttachement, &m_pAccessoire};
     for (int role = 0; role < 4; ++role) {
@@ -159,13 +178,52 @@ void NCOutilLibElement::Installe(NCOutil*& place, NCOutil* partie)
     if (partie) partie->SetElement(this);
 }
 
-void NCOutilLibElement::SetOutil(NCOutil* outil) { Installe(m_pOutil, outil); }
+void NCOutilLibElement::SetOutil(NCOutil* outil)
+{
+    Installe(m_pOutil, outil);
+    if (!m_pObjetOutil) return;
+    if (!m_pOutil) {
+        m_pObjetOutil->Vider();
+        return;
+    }
+    ConstruitObjet(m_pOutil, m_pObjetOutil, Couleur(m_pCouleurCoupant), Couleur(m_pCouleurNonCoupant));
+    m_fTolerances[0] = m_pOutil->GetTolerance();
+    if (m_pOutil->GetFamille() == NCOutil::FAMILLE_Fraisage) m_pObjetOutil->SetPosition(m_pObjetOutil->GetPosition());
+}
 
-void NCOutilLibElement::SetRallonge(NCOutil* rallonge) { Installe(m_pRallonge, rallonge); }
+void NCOutilLibElement::SetRallonge(NCOutil* rallonge)
+{
+    Installe(m_pRallonge, rallonge);
+    if (!m_pRallonge) {
+        delete m_pObjetRallonge;
+        m_pObjetRallonge = nullptr;
+        return;
+    }
+    if (!m_pObjetRallonge) return;
+    m_pRallonge->ConstruitProfil();
+    ConstruitObjet(m_pRallonge, m_pObjetRallonge, Couleur(m_pCouleurRallonge), Couleur(m_pCouleurRallonge));
+}
 
-void NCOutilLibElement::SetAttachement(NCOutil* attachement) { Installe(m_pAttachement, attachement); }
+void NCOutilLibElement::SetAttachement(NCOutil* attachement)
+{
+    Installe(m_pAttachement, attachement);
+    if (!m_pAttachement) {
+        delete m_pObjetAttachement;
+        m_pObjetAttachement = nullptr;
+        return;
+    }
+    if (!m_pObjetAttachement) return;
+    m_pAttachement->ConstruitProfil();
+    ConstruitObjet(m_pAttachement, m_pObjetAttachement, Couleur(m_pCouleurAttachement), Couleur(m_pCouleurAttachement));
+}
 
-void NCOutilLibElement::SetAccessoire(NCOutil* accessoire) { Installe(m_pAccessoire, accessoire); }
+void NCOutilLibElement::SetAccessoire(NCOutil* accessoire)
+{
+    Installe(m_pAccessoire, accessoire);
+    if (m_pAccessoire) return;
+    delete m_pObjetAccessoire;
+    m_pObjetAccessoire = nullptr;
+}
 
 void NCOutilLibElement::SetOutilEtAttachement(NCOutil* outil, NCOutil* attachement)
 {
@@ -220,19 +278,6 @@ void NCOutilLibElement::MiseAJourOutil()
     if (!IsEgalExact(m_vLongueurSousBroche, ancienne)) m_bModifie = true;
 }
 
-void NCOutilLibElement::PlaceObjetsGraphiques()
-{
-    m_vOutil = m_vLongueurSousBroche;
-    if (m_pOutil && m_pOutil->GetFamille() == NCOutil::FAMILLE_Tournage) m_vOutil += m_pOutil->GetDecalage();
-    if (!IsFraisage(m_pOutil) || !m_pOutil->GetProfilOutil()) return;
-    const float L = m_pOutil->GetLongueurJauge();
-    const float a0 = m_pOutil->GetProfilOutil()->m_point_accroche0;
-    const float E = Jauge(m_pRallonge);
-    if (m_pRallonge) m_pRallonge->SetPosition(NCVecteur3D(0.0f, 0.0f, L + m_fDiffAccroche0 - a0));
-    if (m_pAttachement)
-        m_pAttachement->SetPosition(NCVecteur3D(0.0f, 0.0f, L + E + m_fDiffAccroche0 + m_fDiffAccroche1 - a0));
-}
-
 float NCOutilLibElement::GetLongueurSortie()
 {
     float longueur = m_fDiffAccroche0 + Jauge(m_pOutil);
@@ -242,19 +287,20 @@ float NCOutilLibElement::GetLongueurSortie()
 
 NCVecteur3D NCOutilLibElement::GetCorrectionLongueur() const
 {
-    switch (m_nCorrLongueur) {
-    case 0: {
+    if (m_nCorrLongueur == 3)
+        return NCVecteur3D(m_fCorrLongueurManuel[0], m_fCorrLongueurManuel[1], m_fCorrLongueurManuel[2]);
+    NCVecteur3D v(0.0f, 0.0f, 0.0f);
+    if (m_nCorrLongueur == 0) {
         const auto* tour = dynamic_cast<const NCOutilTournage*>(m_pOutil);
-        return tour ? m_vOutil - tour->GetVecteurNez() : m_vOutil;
-    }
-    case 2: {
+        v = tour ? m_vOutil - tour->GetVecteurNez() : m_vOutil;
+    } else if (m_nCorrLongueur == 2) {
         const auto* fraise = dynamic_cast<const NCOutilFraisage*>(m_pOutil);
-        if (!IsFraisage(m_pOutil) || !fraise) return NCVecteur3D(0.0f, 0.0f, 0.0f);
-        return NCVecteur3D(m_vOutil.x, m_vOutil.y, m_vOutil.z - fraise->GetRayonBout());
+        if (IsFraisage(m_pOutil) && fraise) v = NCVecteur3D(m_vOutil.x, m_vOutil.y, m_vOutil.z - fraise->GetRayonBout());
     }
-    case 3: return NCVecteur3D(m_fCorrLongueurManuel[0], m_fCorrLongueurManuel[1], m_fCorrLongueurManuel[2]);
-    default: return NCVecteur3D(0.0f, 0.0f, 0.0f);
-    }
+    // Through an accessory the vector is turned by its placement and its origin subtracted.
+    if (const auto* accessoire = dynamic_cast<const NCOutilAccessoire*>(m_pAccessoire))
+        v = -accessoire->GetMiseEnPosition().GetRepere().TransformePoint(-v);
+    return v;
 }
 
 float NCOutilLibElement::GetCorrectionRayon() const
@@ -284,4 +330,76 @@ bool NCOutilLibElement::IsModifie() const
     if (m_bModifie) return true;
     return (m_pOutil && m_pOutil->IsModifie()) || (m_pAttachement && m_pAttachement->IsModifie())
         || (m_pRallonge && m_pRallonge->IsModifie());
+}
+
+bool NCOutilLibElement::GetProfilPorteOutil(int type, NCProfilEvolue& cible)
+{
+    cible.RAZ();
+    PlaceObjetsGraphiques();
+    const NCProfilEvolue* rallonge = m_pRallonge ? m_pRallonge->GetProfil(type) : nullptr;
+    if (rallonge) cible.Copie(*rallonge);
+    const NCProfilEvolue* attachement = m_pAttachement ? m_pAttachement->GetProfil(type) : nullptr;
+    if (attachement && cible.GetNombre() > 0) {
+        const NCProfilEvolue premier(cible);
+        cible.EnveloppeProfils(&premier, attachement);
+    } else if (attachement) {
+        cible.Copie(*attachement);
+    }
+    return cible.GetNombre() > 1;
+}
+
+namespace {
+
+// The tool's own profile from the end of its last cutting stretch to the end of the chain,
+// starting on the axis.
+void QueueProfil(const NCProfilEvolue& profil, NCProfilEvolue& cible)
+{
+    UINT premier = 0, dernier = 0, fin = 0;
+    bool trouve = false;
+    for (UINT k = 0; profil.ChercheZone(k, 0, premier, dernier); ++k) {
+        fin = dernier;
+        trouve = true;
+    }
+    if (!trouve) return;
+    const NCVecteur2D depart = profil.At(fin).GetPointFin();
+    cible.AjoutePoint(0.0f, depart.y, 1);
+    cible.AjoutePoint(depart.x, depart.y, 1);
+    for (UINT i = fin + 1; i < profil.GetNombre(); ++i) cible.AjouteElement(profil.At(i));
+}
+
+// A part's own profile raised by its position in the stack; none without a profile.
+bool ProfilPlace(NCOutil* partie, NCProfilEvolue& cible)
+{
+    const NCProfilEvolue* propre = partie ? partie->GetProfilOutil() : nullptr;
+    if (!propre || propre->GetNombre() == 0) return false;
+    cible.Copie(*propre);
+    cible.TranslateY(partie->GetPosition().z);
+    return true;
+}
+
+} // namespace
+
+NCProfilEvolue* NCOutilLibElement::GetProfilNonCoupant(float distance, bool avecOutil, bool avecAttachements)
+{
+    if (!IsFraisage(m_pOutil) || (!avecOutil && !avecAttachements)) return nullptr;
+    auto* resultat = new NCProfilEvolue;
+    if (avecOutil && !m_pOutil->GetQueueNonCoupante(distance, *resultat)) {
+        if (const NCProfilEvolue* propre = m_pOutil->GetProfilOutil()) QueueProfil(*propre, *resultat);
+    }
+    if (avecAttachements) {
+        PlaceObjetsGraphiques();
+        for (NCOutil* partie : {m_pRallonge, m_pAttachement}) {
+            NCProfilEvolue place;
+            if (!ProfilPlace(partie, place)) continue;
+            if (resultat->GetNombre() == 0) {
+                resultat->Copie(place);
+                continue;
+            }
+            const NCProfilEvolue avant(*resultat);
+            resultat->EnveloppeProfils(&avant, &place);
+        }
+    }
+    if (resultat->GetNombre() > 0) return resultat;
+    delete resultat;
+    return nullptr;
 }

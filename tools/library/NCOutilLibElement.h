@@ -4,19 +4,32 @@
 // under the spindle, the machining colour and the length and radius corrections.
 #include "core/colours/NCCouleur.h"
 #include "core/geometry/NCVecteur3D.h"
+#include "scene/objects/NCObjet.h"
+#include "scene/objects/NCObjetGraphique.h"
 
 class NCFileListe;
 class NCOutil;
 class NCOutilLib;
+class NCObjetCol;
+class NCProfilEvolue;
 
-class NCOutilLibElement {
+// A displayable object too: each part has a display and collision object built from it on
+// first request and rebuilt when its faceting tolerance changed.
+class NCOutilLibElement : public NCObjetGraphique {
 public:
+    using NCObjetGraphique::Echange;
+    using NCObjetGraphique::GetBoite;
+
     explicit NCOutilLibElement(NCOutilLib* lib = nullptr);
     NCOutilLibElement(const NCOutilLibElement&) = delete;
     virtual ~NCOutilLibElement();
     // Copies the parts (new objects of the same codes), the corrections, lengths, gaps,
     // breaking volume and machining colour.
     NCOutilLibElement& operator=(const NCOutilLibElement& autre);
+
+    // Shares the parent's per-view properties, as do the tool, holder and extension displays.
+    void AttacheParent(NCObjetGraphique* parent);
+    void DetacheParent();
 
     // The keys of the element's "general" chapter; 4.
     virtual int Echange(NCFileListe* fichier);
@@ -47,12 +60,39 @@ public:
     void SetCouleursParties(NCCouleur* attachement, NCCouleur* rallonge, NCCouleur* coupant,
                             NCCouleur* nonCoupant);
 
+    // Display objects: with `reconstruit` a present part's object is built when missing or
+    // when its tolerance (or the library's CAD revolution tolerance) changed since the last
+    // build. The tool is drawn in the cutting and non-cutting colours, the holder in the
+    // holder colour, the extension and the accessory in the extension colour.
+    NCObjetCol* GetObjetGraphiqueOutil(bool reconstruit);
+    NCObjetCol* GetObjetGraphiqueAttachement(bool reconstruit);
+    NCObjetCol* GetObjetGraphiqueRallonge(bool reconstruit);
+    NCObjetCol* GetObjetGraphiqueAccessoire(bool reconstruit);
+    // The same rule for every part, the accessory in the holder colour.
+    void MetAJourObjetsGraphiques(const NCCouleur& attachement, const NCCouleur& rallonge, const NCCouleur& coupant,
+                                  const NCCouleur& nonCoupant);
+    // SetCouleurs with the element's own four colour references.
+    void ReappliqueCouleurs();
+    // Rebuilds every present part's display in these colours.
+    void SetCouleurs(const NCCouleur& attachement, const NCCouleur& rallonge, const NCCouleur& coupant,
+                     const NCCouleur& nonCoupant);
+    // The box of the existing display objects in the element's axes; false when none has one.
+    bool GetBoite(NCVecteur3D& min, NCVecteur3D& max);
+    NCObjet& GetMarqueur(int i) { return m_marqueurs[i == 0 ? 0 : 1]; }
+
     // Stack lengths and corrections.
     void CalculeLongueurSousBroche();
     void MiseAJourOutil();
     // Places the parts of the stack: the tool vector and the parts' position vectors.
     void PlaceObjetsGraphiques();
     float GetLongueurSortie();
+    // The extension's profile of that kind joined with the holder's; true when the result
+    // has more than one element.
+    bool GetProfilPorteOutil(int type, NCProfilEvolue& cible);
+    // The non-cutting outline of the stack (the tool's shank, the extension and holder
+    // raised to their places), owned by the caller; none unless the tool mills and a flag
+    // is set, or when nothing was gathered.
+    NCProfilEvolue* GetProfilNonCoupant(float distance, bool avecOutil, bool avecAttachements);
     NCVecteur3D GetCorrectionLongueur() const;
     float GetCorrectionLongueurX() const { return GetCorrectionLongueur().x; }
     float GetCorrectionLongueurY() const { return GetCorrectionLongueur().y; }
@@ -83,6 +123,17 @@ public:
 
 private:
     void VideParties();
+    void DetruitObjets();
+    // Builds one part's display object in two colours at the part's tolerance.
+    void ConstruitObjet(NCOutil* partie, NCObjetCol*& objet, const NCCouleur& premiere, const NCCouleur& seconde);
+    // The rebuild rule for holder, extension and accessory.
+    NCObjetCol* ObjetPartie(NCOutil* partie, NCObjetCol*& objet, float& tolerance, float& toleranceLib,
+                            bool reconstruit, const NCCouleur& couleur);
+    float GetToleranceRevolLib() const;
+    const NCCouleur& Couleur(const NCCouleur* couleur) const { return couleur ? *couleur : m_couleurDefaut; }
+    void PlaceObjetsParties();
+    void PlaceObjetsTournage();
+    void PlaceObjetsStatiques(bool palpeur);
     void CopieReglages(const NCOutilLibElement& autre);
     void Installe(NCOutil*& place, NCOutil* partie);
 
@@ -109,4 +160,14 @@ private:
     NCOutilLib* m_pLib = nullptr;
     int m_nNumero = 0;
     int m_nLibDonnee = 0;
+    NCObjetCol* m_pObjetOutil = nullptr;
+    NCObjetCol* m_pObjetAttachement = nullptr;
+    NCObjetCol* m_pObjetRallonge = nullptr;
+    NCObjetCol* m_pObjetAccessoire = nullptr;
+    NCObjet m_marqueurs[2];
+    NCObjetGraphique* m_pParent = nullptr;
+    // Tolerances at the last builds: tool; extension and library revolution tolerance;
+    // holder and library value; accessory and library value.
+    float m_fTolerances[7];
+    NCCouleur m_couleurDefaut;
 };

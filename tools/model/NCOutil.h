@@ -33,6 +33,11 @@ public:
 
     virtual void SetRole(int role) { m_nRole = role; }
     virtual ~NCOutil();
+    // The placed profile when it already rises steadily, else the outline of revolution of
+    // its rising segments; none when the kind builds no profile.
+    virtual NCProfilEvolue* GetProfilMonotone();
+    // The outline of the placed profile whose radius never shrinks upward (axis points aside).
+    virtual NCProfilEvolue* GetProfilEvase();
     virtual void SetTypeTolerance(int type) { m_nTypeTolerance = type; }
     virtual NCVecteur3D GetDecalage() const { return NCVecteur3D(0.0f, 0.0f, 0.0f); }
     // The common keys of the tool's chapter; 4.
@@ -92,6 +97,14 @@ public:
     NCProfilEvolue* GetProfilPlace();
     void AjoutePoint(float x, float y, int coupant);
     float GetLongueurJauge();
+    // Kind 2 the monotone, 3 the flared, any other the placed profile.
+    NCProfilEvolue* GetProfil(int type);
+    // The cutting part of GetProfil(type), simplified and closed at the tool's tolerance;
+    // false when the profile has no cutting stretch.
+    bool GetProfilCoupant(int type, NCProfilEvolue& cible);
+    // The non-cutting part, closed at the given tolerance; `distance` narrows the shank of
+    // the standard cutter.
+    bool GetProfilNonCoupant(int type, float distance, float tolerance, NCProfilEvolue& cible);
 
     // The own profile as coloured vertices, arcs cut at the tolerance: colour `coupant` on
     // cutting elements, `nonCoupant` on the others; vertices closer than 0.001 are merged and
@@ -101,7 +114,14 @@ public:
     static bool IsProfilMonotone(const NCProfilEvolue& profil);
     static bool IsProfilSensUnique(const NCProfilEvolue& profil);
 
+    // Kinds whose non-cutting part is not taken from their profile fill it here (unclosed)
+    // and answer true; the base answers false.
+    virtual bool GetQueueNonCoupante(float, NCProfilEvolue&) { return false; }
+
 protected:
+    // Simplifies, orients and closes a cutting or non-cutting part; false when it is empty.
+    static bool FermePartie(NCProfilEvolue& cible, float tolerance, int type);
+
     // Drops the cached profiles so that they are rebuilt on the next request.
     void OublieProfils();
 

@@ -1,6 +1,7 @@
 #include "tools/model/NCOutilStatic.h"
 
 #include "core/files/NCFileListe.h"
+#include "core/geometry/NCAngle.h"
 
 NCOutilStatic::NCOutilStatic() { m_nTypeTolerance = 5; }
 
@@ -26,4 +27,27 @@ void NCOutilStatic::Copie(const NCOutil* autre)
 {
     NCOutil::Copie(autre);
     if (const auto* o = dynamic_cast<const NCOutilStatic*>(autre)) m_miseEnPosition = o->m_miseEnPosition;
+}
+
+NCRepere3D NCOutilStatic::RotationAxe(int axe, float angle, const NCVecteur3D& origine)
+{
+    NCRepere3D repere(origine);
+    repere.SetRotationAxe(axe, NCAngle(angle));
+    return repere;
+}
+
+float NCOutilStatic::GetRotation(int axe) const
+{
+    float angle = 0.0f;
+    m_miseEnPosition.GetRotation(angle, axe);
+    return angle;
+}
+
+bool NCOutilStatic::SetRotation(int axe, float radians)
+{
+    float angle = GetRotation(axe);
+    if (!SetReel(angle, radians)) return false;
+    m_miseEnPosition.SetRotationRadians(axe, angle);
+    ConstruitProfil();
+    return true;
 }

@@ -4,44 +4,9 @@
 
 #include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/NCVecteur2DEvolue.h"
 #include "tools/library/NCOutilLibElement.h"
 
-namespace {
-
-// The rounding of one corner: the arc of that radius tangent to both sides.
-struct Conge {
-    bool valide = false;
-    NCVecteur2D debut;
-    NCVecteur2D fin;
-    NCVecteur2D centre;
-};
-
-NCVecteur2D Unitaire(const NCVecteur2D& v)
-{
-    const float n = v.Norme();
-    return n > 0.0f ? v * (1.0f / n) : v;
-}
-
-// Refused for a corner so sharp that the tangent of its half angle is below 0.01, or when the
-// bisector is shorter than 0.01.
-Conge CalculeConge(const NCVecteur2D& coin, const NCVecteur2D& suivant, const NCVecteur2D& precedent, float rayon)
-{
-    Conge c;
-    const NCVecteur2D uPrecedent = Unitaire(precedent - coin);
-    const NCVecteur2D uSuivant = Unitaire(suivant - coin);
-    const float cosinus = uPrecedent.ProduitScalaire(uSuivant);
-    const float demi = std::acos(cosinus < -1.0f ? -1.0f : (cosinus > 1.0f ? 1.0f : cosinus)) / 2.0f;
-    const NCVecteur2D bissectrice = uPrecedent + uSuivant;
-    if (std::fabs(std::tan(demi)) < 0.01f || bissectrice.Norme() < 0.01f) return c;
-    const float t = rayon / std::tan(demi);
-    c.debut = coin + uPrecedent * t;
-    c.fin = coin + uSuivant * t;
-    c.centre = coin + Unitaire(bissectrice) * (rayon / std::sin(demi));
-    c.valide = true;
-    return c;
-}
-
-} // namespace
 
 NCOutilTournage::NCOutilTournage() { m_nFamille = FAMILLE_Tournage; }
 
@@ -121,29 +86,30 @@ void NCOutilTournage::ConstruitPlaquette(const std::vector<NCVecteur2D>& coins, 
                                          const NCVecteur2D& centre, const NCVecteur2D& test)
 {
     const size_t n = coins.size();
-    std::vector<Conge> conges(n);
+    std::vector<NCVecteur2DEvolue::Arc> conges(n);
     for (size_t k = 0; k < n; ++k) {
-        Conge c = CalculeConge(coins[k], coins[(k + 1) % n], coins[(k + n - 1) % n], rayon);
-        if (!c.valide) {
-            c.debut = c.fin = c.centre = coins[k];
+        NCVecteur2DEvolue e;
+        NCVecteur2DEvolue::Arc& c = conges[k];
+        if (!NCVecteur2DEvolue::SetConge(e, coins[k], coins[(k + 1) % n], coins[(k + n - 1) % n], rayon)) {
+            c.start = c.end = c.center = coins[k];
         } else {
+            c = e.m_arc;
             // The centre moves a little further into the insert, left of the chord.
-            const NCVecteur2D corde = c.fin - c.debut;
+            const NCVecteur2D corde = c.end - c.start;
             const float l = corde.Norme();
-            if (l > 0.0f) c.centre += NCVecteur2D(-corde.y, corde.x) * (0.01f / l);
+            if (l > 0.0f) c.center += NCVecteur2D(-corde.y, corde.x) * (0.01f / l);
         }
-        conges[k] = c;
     }
     NouveauProfil();
-    const NCVecteur2D milieu = (conges[0].fin + conges[n > 1 ? 1 : 0].debut) * 0.5f;
+    const NCVecteur2D milieu = (conges[0].end + conges[n > 1 ? 1 : 0].start) * 0.5f;
     AjoutePoint(milieu.x, milieu.y, 0);
     for (size_t i = 1; i <= n; ++i) {
-        const Conge& c = conges[i % n];
-        AjoutePoint(c.debut.x, c.debut.y, 0);
-        AjouteArc(c.centre, c.debut, c.fin, 0.0f, 0);
+        const NCVecteur2DEvolue::Arc& c = conges[i % n];
+        AjoutePoint(c.start.x, c.start.y, 0);
+        AjouteArc(c.center, c.start, c.end, 0.0f, 0);
     }
     AjoutePoint(milieu.x, milieu.y, 0);
-    const NCVecteur2D c0 = conges[0].centre;
+    const NCVecteur2D c0 = conges[0].center;
     m_pProfil->Translate(-c0);
     m_pProfil->Tourne(NCAngle(m_fOrientation));
 

@@ -36,6 +36,16 @@ public:
     float GetCaptoX() const { return m_fCaptoX; }
     float GetCaptoZ() const { return m_fCaptoZ; }
     void SetOrientation(float radians) { m_fOrientation = radians; }
+    void SetDepouille(float radians)
+    {
+        m_fDepouille = radians;
+        m_bModifie = true;
+    }
+    void SetVueInverse(bool inverse)
+    {
+        m_bVueInverse = inverse;
+        m_bModifie = true;
+    }
 
 protected:
     // Builds the closed outline of a polygonal insert from its corners (counter-clockwise,

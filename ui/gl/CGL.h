@@ -3,7 +3,10 @@
 // whatever context is current (display mode, view number, frame stack, forced colour,
 // display-list compilation, fade and shadow parameters). The window classes add the context.
 #include "core/containers/NCListeD.h"
+#include "core/containers/NCListeS.h"
 #include "core/geometry/NCRepere3D.h"
+
+class NCLight;
 
 class CGL {
 public:
@@ -58,6 +61,17 @@ public:
     void SetReferenceStencil(int reference) { m_nReferenceStencil = reference; }
     bool IsStencilDoubleFace() const { return m_bStencilDoubleFace; }
     void SetStencilDoubleFace(bool disponible) { m_bStencilDoubleFace = disponible; }
+    // Shadowed rendering: drawn in the final pass only by the cut-away objects.
+    bool IsOmbres() const { return m_bOmbres; }
+    void SetOmbres(bool ombres) { m_bOmbres = ombres; }
+    // A view manipulation (rotation, zoom) is in progress.
+    bool IsManipulation() const { return m_bManipulation; }
+    void SetManipulation(bool manipulation) { m_bManipulation = manipulation; }
+    // The lights of the simulation (not owned) and the one whose shadow volumes are drawn.
+    NCListeS<NCLight*>* GetLumieres() const { return m_pLumieres; }
+    void SetLumieres(NCListeS<NCLight*>* lumieres) { m_pLumieres = lumieres; }
+    int GetLumiereOmbre() const { return m_nLumiereOmbre; }
+    void SetLumiereOmbre(int i) { m_nLumiereOmbre = i; }
     // Transparency pass state: 0 none, 1 opaque pass, 2 transparent pass.
     int GetPasseTransparence() const { return m_nPasseTransparence; }
     void SetPasseTransparence(int passe) { m_nPasseTransparence = passe; }
@@ -86,6 +100,10 @@ protected:
     float m_fLongueurOmbre = 10000.0f;
     int m_nReferenceStencil = 0;
     bool m_bStencilDoubleFace = false;
+    bool m_bOmbres = false;
+    NCListeS<NCLight*>* m_pLumieres = nullptr;
+    int m_nLumiereOmbre = 0;
+    bool m_bManipulation = false;
     int m_nPasseTransparence = 0;
     int m_nRedessins = 0;
 };

@@ -19,6 +19,15 @@ namespace {
 constexpr int kDossierTravail = 14;
 constexpr int kTolerancePiece = 11;
 constexpr int kTolerancePieceRevolution = 12;
+
+// The suite's programs are installed without the ".exe" that their names may carry.
+CString SansSuffixeExe(const char* programme)
+{
+    CString nom(programme ? programme : "");
+    const int n = nom.GetLength();
+    if (n > 4 && nom.Right(4).CompareNoCase(".exe") == 0) nom = nom.Left(n - 4);
+    return nom;
+}
 }  // namespace
 
 NCModel::NCModel(int dossier)
@@ -75,7 +84,7 @@ CString NCModel::GetArgumentTolerance() const
 
 CString NCModel::GetLigneCommandeDecodeur(const char* programme) const
 {
-    const CString chemin = GetRepertoireInterfaces() + CString(programme);
+    const CString chemin = GetRepertoireInterfaces() + SansSuffixeExe(programme);
     const CString resultat = GetRepertoireUtilisateur(kDossierTravail) + CString("interfac.bin");
     const CString modele = ResoudCheminRaccourci(GetCheminComplet().c_str());
     return CString("\"") + chemin + CString("\" \"") + modele + CString("\" ") + GetArgumentTolerance() +
@@ -84,7 +93,7 @@ CString NCModel::GetLigneCommandeDecodeur(const char* programme) const
 
 bool NCModel::LanceDecodeur(const char* programme)
 {
-    const CString chemin = GetRepertoireInterfaces() + CString(programme);
+    const CString chemin = GetRepertoireInterfaces() + SansSuffixeExe(programme);
     const CString resultat = GetRepertoireUtilisateur(kDossierTravail) + CString("interfac.bin");
     const CString modele = ResoudCheminRaccourci(GetCheminComplet().c_str());
     const std::string resultatHote = CheminHote(resultat.c_str()).c_str();
@@ -101,6 +110,7 @@ bool NCModel::LanceDecodeur(const char* programme)
 
 void NCModel::Vide()
 {
+    LibereDependances();
     m_Plans.Vide();
     for (UINT i = 0; i < m_Entites.GetNombre(); ++i) delete *m_Entites.Element(i);
     m_Entites.Vide();
@@ -217,6 +227,9 @@ bool NCModel::VerifieFichierInterface()
     if (!fichier) return false;
     m_Plans.Vide();
     m_bPermute = 0;
+    // The check reads records only to judge them: the layers they name are not the model's.
+    int couches[256];
+    std::memcpy(couches, m_nCouches, sizeof couches);
     bool valide = true;
     int avecCouches = 0;
     int code = 0;
@@ -240,5 +253,6 @@ bool NCModel::VerifieFichierInterface()
     }
     fclose(fichier);
     Reinitialise();
+    std::memcpy(m_nCouches, couches, sizeof couches);
     return valide;
 }

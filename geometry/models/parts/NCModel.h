@@ -17,7 +17,10 @@ class NCModel {
 public:
     explicit NCModel(int dossier = 0);
     NCModel(const NCModel&) = delete;
-    NCModel& operator=(const NCModel&) = delete;
+    // Empties this model, then copies the description (folder slot, file name, format,
+    // tolerances, flags, layers, planes, header words); not the entities, so the copy must
+    // be decoded again to hold geometry.
+    NCModel& operator=(const NCModel& autre);
     virtual ~NCModel();
 
     // Deletes every entity and clears the plane list.
@@ -37,8 +40,46 @@ public:
     float GetTolerance() const { return m_fTolerance; }
     void SetTolerance(float tolerance) { m_fTolerance = tolerance; }
     float GetToleranceRevolution() const { return m_fToleranceRevolution; }
+    void SetToleranceRevolution(float tolerance) { m_fToleranceRevolution = tolerance; }
+    // The facet file a decoder produced instead of a model-entity file (STEP), else empty.
+    const CString& GetFichierFacettes() const { return m_sFichierFacettes; }
     // The file name resolved in the model's folder slot.
     CString GetCheminComplet() const;
+
+    // The format found from the name and confirmed by the content; 0 when the name is too
+    // short, the file does not open or nothing fits.
+    int DetecteFormat();
+    // The content sniffer: confirms (or, for 0, finds) the code; false with the code 0 when
+    // the content does not fit (most codes then show the warning [3,12,1,4] with the format).
+    bool VerifieContenu(int& format);
+    bool IsStlAscii();
+    bool IsStlBinaire();
+    bool IsFichierOutil();
+    bool IsFichierRevolution();
+
+    // Loads the model by its format: 0 loaded or nothing to load, 1 failed (the model empty).
+    int Decode();
+    // Decodes another file; on failure the old name and the requested format come back.
+    int ChangeFichier(const char* nom, int format);
+    bool IsCharge() const;
+    // Formats whose file is itself a model-entity file.
+    bool IsFichierInterfaceDirect() const;
+    // Gives every surface without contours its trimming loops or its parameter rectangle.
+    void PrepareContours();
+    // A new list of the layers used (the model decoded first when it holds nothing); empty
+    // for formats without layers. The caller owns it.
+    NCListeTabFixe<int>* GetCouchesUtilisees();
+    NCListeD<NCCplane>& GetListePlans() { return m_Plans; }
+    // A copy of plane i (a default plane when i is out of range).
+    NCCplane GetPlan(UINT i);
+    // The decoder program of a format (no suffix), or null for formats without one.
+    static const char* NomDecodeur(int format);
+
+    // Runs the faceter on "interfac.prt" of the work folder, its result "interfac.col"
+    // there; true when it ran and ended with 0. A faceter that cannot be started shows the
+    // warning [3,12,1,1] with its command line.
+    bool LanceFaceteur();
+    CString GetLigneCommandeFaceteur() const;
 
     // Runs the decoder program of that name from the decoder folder on the model's file,
     // its result "interfac.bin" in the work folder (deleted first). True when the decoder
@@ -85,6 +126,8 @@ public:
     void AjouteEntite(NCModelEntite* entite) { *m_Entites.AjouteElement() = entite; }
     UINT GetNombreEntites() const { return m_Entites.GetNombre(); }
     NCModelEntite* GetEntite(UINT i);
+    // The entities in file order (null entries are skipped by every walk).
+    NCListeTabFixe<NCModelEntite*>& GetEntites() { return m_Entites; }
     NCListeD<NCCplane>& GetPlans() { return m_Plans; }
 
     bool IsCoucheUtilisee(int n) const { return n >= 0 && n < 256 && m_nCouches[n]; }
@@ -93,7 +136,13 @@ public:
     int GetEntete(int i) const { return i >= 0 && i < 5 ? m_nEntete[i] : 0; }
     bool IsPermute() const { return m_bPermute != 0; }
 
+protected:
+    // Called before the entities are freed: whatever points into them goes first.
+    virtual void LibereDependances() {}
+
 private:
+    // Decoding through a decoder whose result "interfac.bin" is read (checked first when asked).
+    int DecodeParDecodeur(int format, bool verifie);
     // The code word after the byte-order rule; false at the end of the file.
     bool LitCode(FILE* fichier, int& code);
     // Steps of LitEntite shared with the check: layer word, lookup, creation, payload.
@@ -102,6 +151,7 @@ private:
 
     int m_nDossier = 0;
     CString m_NomFichier;
+    CString m_sFichierFacettes;
     int m_nFormat = 0;
     float m_fTolerance = 0.2f;
     float m_fToleranceRevolution = 0.5f;
@@ -112,3 +162,9 @@ private:
     unsigned char m_bPermute = 0;
     int m_nEntete[5] = {};
 };
+
+// The model file for a base name in a folder: the name itself when it names a readable
+// file, else the first of the known suffixes appended that does; false when none does.
+bool CompleteNomModele(const char* dossier, const char* base, CString& nom);
+// The first line of the file begins with "[[Profil Outil]]".
+bool IsFichierProfil(const char* chemin);

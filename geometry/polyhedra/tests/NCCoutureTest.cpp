@@ -112,15 +112,20 @@ TEST(NCRecoud, HoleWithMoreEdgesThanTheLimitIsLeft)
     EXPECT_EQ(poly.NombreFacettes(), 10);
 }
 
-TEST(NCFermeFente, LongEdgeFacingThreeShortOnesIsFannedOntoThem)
+// The long border edge 0-1 of length 3 faces the chain 0-4-5-1 of three border
+// edges of length 1 whose inner vertices lie 0.005 above it.
+void Fente(Maillage& m)
 {
-    // The long border edge 0-1 of length 3 faces the chain 0-4-5-1 of three border
-    // edges of length 1 whose inner vertices lie 0.005 above it.
-    Maillage m;
     m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(3, 0, 0), NCVecteur3D(1.5f, -1, 0), NCVecteur3D(0, 0.005f, 0),
                  NCVecteur3D(1, 0.005f, 0), NCVecteur3D(2, 0.005f, 0), NCVecteur3D(3, 0.005f, 0),
                  NCVecteur3D(1.5f, 1, 0)},
                 {{{2, 1, 0}}, {{0, 4, 7}}, {{4, 5, 7}}, {{5, 1, 7}}}, 0.02f);
+}
+
+TEST(NCFermeFente, LongEdgeFacingThreeShortOnesIsFannedOntoThem)
+{
+    Maillage m;
+    Fente(m);
     ASSERT_EQ(m.poly.CompteAretesFrontiere(), 8);
     NCArete* longue = NCArete::Trouve(m.Sommet(0), m.Sommet(1), m.poly.grille);
     ASSERT_NE(longue, nullptr);
@@ -130,6 +135,115 @@ TEST(NCFermeFente, LongEdgeFacingThreeShortOnesIsFannedOntoThem)
     // Only the outer border is left.
     EXPECT_EQ(m.poly.CompteAretesFrontiere(), 4);
     EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+}
+
+// A flat n x n grid of cells of side 2 in z = 0, two facets a cell, without the cells
+// listed (as column + n * row).
+void Plaque(Maillage& m, int n, std::vector<int> sans = {})
+{
+    std::vector<NCVecteur3D> p;
+    std::vector<std::array<int, 3>> t;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) p.push_back(NCVecteur3D(2.0f * float(i), 2.0f * float(j), 0));
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            if (std::find(sans.begin(), sans.end(), i + n * j) != sans.end()) continue;
+            const int a = i + (n + 1) * j, b = a + 1, c = a + n + 2, d = a + n + 1;
+            t.push_back({{a, b, c}});
+            t.push_back({{a, c, d}});
+        }
+    m.Construit(p, t, 0.02f, 4);
+}
+
+TEST(NCRecoud, OpenFlatSheetIsNotClosedOntoItself)
+{
+    // The outline of a sheet bounds no hole: filling it would lay a second skin flat
+    // on the first (and the complex repair then cut the sheet down to a sliver).
+    struct Cas {
+        const char* nom;
+        int cellules;
+        int bords;
+    };
+    for (const Cas& c : {Cas{"square", 1, 4}, Cas{"grid", 3, 12}}) {
+        SCOPED_TRACE(c.nom);
+        Maillage m;
+        Plaque(m, c.cellules);
+        const int facettes = m.poly.NombreFacettes();
+        EXPECT_EQ(m.poly.Recoud(1000, 0.02f, 0.2f), c.bords);
+        EXPECT_EQ(m.poly.NombreFacettes(), facettes);
+        EXPECT_EQ(m.poly.NombreSommets(), (c.cellules + 1) * (c.cellules + 1));
+        EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+    }
+    // A lone facet's three border edges are no three-edge hole either.
+    Maillage m;
+    m.Construit(Essai::PointsTetraedre(), {{{0, 1, 3}}});
+    EXPECT_EQ(m.poly.BoucheTrousTriangles(0.02f, true), 0);
+    EXPECT_EQ(m.poly.Recoud(1000, 0.02f, 0.2f), 3);
+    EXPECT_EQ(m.poly.NombreFacettes(), 1);
+}
+
+TEST(NCRecoud, HoleInAFlatSheetIsStillClosed)
+{
+    // The middle cell of a 3 x 3 grid is missing: its four edges close flat, the
+    // outline of the sheet stays open.
+    Maillage m;
+    Plaque(m, 3, {4});
+    ASSERT_EQ(m.poly.CompteAretesFrontiere(), 16);
+    EXPECT_EQ(m.poly.Recoud(1000, 0.02f, 0.2f), 12);
+    EXPECT_EQ(m.poly.NombreFacettes(), 18);
+    EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+}
+
+TEST(NCFermeFentes, ClosesSlitsAndLeavesHoles)
+{
+    Maillage m;
+    Fente(m);
+    EXPECT_EQ(m.poly.FermeFentes(0.02f), 4);
+    EXPECT_EQ(m.poly.CompteAretesFrontiere(), 4);
+    EXPECT_FALSE(m.Sommet(4)->actif);
+    EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+
+    NCPolyedre poly;
+    CubeOuvert(poly, {2, 3});
+    EXPECT_EQ(poly.FermeFentes(0.02f), 4);
+    EXPECT_EQ(poly.NombreFacettes(), 10);
+}
+
+TEST(NCBoucheTrousContours, TracesEveryHoleUpToTheSizeLimit)
+{
+    // Top and bottom faces missing: two separate square holes.
+    struct Cas {
+        int taille;
+        int bords;
+        int facettes;
+    };
+    for (const Cas& c : {Cas{20, 0, 12}, Cas{3, 8, 8}}) {
+        SCOPED_TRACE(c.taille);
+        NCPolyedre poly;
+        CubeOuvert(poly, {0, 1, 2, 3});
+        ASSERT_EQ(poly.CompteAretesFrontiere(), 8);
+        EXPECT_EQ(poly.BoucheTrousContours(c.taille, 0.02f), c.bords);
+        EXPECT_EQ(poly.NombreFacettes(), c.facettes);
+        EXPECT_TRUE(Essai::LiensCoherents(poly));
+    }
+}
+
+TEST(NCFusionneAretesAlignees, RefansAChainOntoTheLongEdgeAndStopsAtTheFirstChainItCannot)
+{
+    Maillage m;
+    Fente(m);
+    EXPECT_EQ(m.poly.FusionneAretesAlignees(0.02f), 1);
+    EXPECT_EQ(m.poly.CompteAretesFrontiere(), 4);
+    EXPECT_FALSE(m.Sommet(4)->actif);
+    EXPECT_FALSE(m.Sommet(5)->actif);
+    EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+
+    // Grid lines are chains of three aligned edges without a long edge across them.
+    Maillage plaque;
+    Plaque(plaque, 3);
+    EXPECT_EQ(plaque.poly.FusionneAretesAlignees(0.02f), 0);
+    EXPECT_EQ(plaque.poly.NombreFacettes(), 18);
+    EXPECT_EQ(plaque.poly.NombreSommets(), 16);
 }
 
 TEST(NCRecoud, ClosedMeshReturnsZero)

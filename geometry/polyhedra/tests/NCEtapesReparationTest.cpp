@@ -149,6 +149,74 @@ TEST(NCEtapeReparation, TooManyBorderEdgesStopAtTheContractionAndTheLogSaysSo)
     std::filesystem::remove_all(dossier);
 }
 
+TEST(NCEtapeReparation, OpenFlatSquareIsReportedOpenAndKeptWhole)
+{
+    const std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0), NCVecteur3D(4, 0, 0), NCVecteur3D(4, 4, 0),
+                                        NCVecteur3D(0, 4, 0)};
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, Essai::Soupe(p, {{{0, 1, 2}}, {{0, 2, 3}}}));
+    Repare(poly);
+    EXPECT_EQ(Faites(poly), "11111111000");
+    EXPECT_EQ(poly.stat.ok, 0);
+    EXPECT_EQ(poly.stat.nbAretesFrontiereApresSimple, 4);
+    EXPECT_EQ(poly.NombreFacettes(), 2);
+    EXPECT_EQ(poly.NombreSommets(), 4);
+}
+
+// A rectangle from o along u (nu cells) and v (nv cells), two facets a cell.
+void Rectangle(Triangles& t, NCVecteur3D o, NCVecteur3D u, NCVecteur3D v, int nu, int nv)
+{
+    for (int i = 0; i < nu; ++i)
+        for (int j = 0; j < nv; ++j) {
+            const NCVecteur3D a = o + u * float(i) + v * float(j), b = a + u, c = a + u + v, d = a + v;
+            t.push_back({a, b, c});
+            t.push_back({a, c, d});
+        }
+}
+
+TEST(NCEtapeReparation, OpenChannelIsClosedWithoutLeavingTheDriver)
+{
+    // A U channel 4 wide, 4 high and 8 long, open at the top and at both ends: one rim
+    // of 20 border edges. Traced one way, its loop normal lies along the walls and
+    // gives no prism; that hole is left for another start instead of ending the run.
+    Triangles t;
+    Rectangle(t, NCVecteur3D(0, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(2, 0, 0), 4, 2);
+    Rectangle(t, NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 2), NCVecteur3D(0, 2, 0), 2, 4);
+    Rectangle(t, NCVecteur3D(4, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(0, 0, 2), 4, 2);
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, t);
+    int code = 0;
+    try {
+        Repare(poly);
+    } catch (int c) {
+        code = c;
+    }
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(poly.stat.nbAretesFrontiereAvant, 20);
+    EXPECT_EQ(poly.stat.ok, 1);
+    EXPECT_EQ(poly.stat.nbAretesFrontiereFinal, 0);
+    EXPECT_EQ(poly.NombreFacettes(), 48 + 18);
+    EXPECT_TRUE(Essai::LiensCoherents(poly));
+    EXPECT_TRUE(Essai::AuPlusDeuxFacettesParCote(poly));
+}
+
+TEST(NCEtapeReparation, CornerThroughTheOppositeFaceIsRepairedManifoldOrReportedFailed)
+{
+    for (const NCVecteur3D& coin : {NCVecteur3D(1.5f, 1.5f, -0.5f), NCVecteur3D(1.5f, -0.5f, 1.5f)}) {
+        SCOPED_TRACE(testing::Message() << coin.x << " " << coin.y << " " << coin.z);
+        std::vector<NCVecteur3D> p = Essai::PointsCube();
+        p[7] = coin;
+        NCPolyedre poly;
+        Essai::RemplitSoupe(poly, Essai::Soupe(p, Essai::TrianglesCube()));
+        Repare(poly);
+        EXPECT_EQ(poly.etapesFaites[8], 1);
+        EXPECT_TRUE(Essai::AuPlusDeuxFacettesParCote(poly));
+        if (poly.stat.ok) {
+            EXPECT_EQ(poly.CompteAretesFrontiere(), 0);
+        }
+    }
+}
+
 TEST(NCEtapeReparation, TwoSeparateClosedShellsAreNotASuccess)
 {
     Triangles t = Cube();
@@ -242,4 +310,51 @@ TEST(NCEtapeReparation, StopRequestLeavesTheDriverAsTheIntTwo)
     EXPECT_EQ(code, 2);
     EXPECT_EQ(poly.stat.ok, 0);
     EXPECT_EQ(poly.etapesFaites[10], 0);
+}
+
+namespace {
+
+// A progress window whose user stops the repair at the n-th report.
+struct FenetreArret : NCFenetreProgression {
+    int appels = 0;
+    int arret = 0;
+
+    bool TraiteMessageEnAttente() override
+    {
+        if (++appels != arret) return false;
+        abandonReparation = 1;
+        return true;
+    }
+    void EnvoieMessage(UINT, UINT, int) override {}
+};
+
+} // namespace
+
+TEST(NCEtapeReparation, StopDuringTheWeldingLeavesNoCornerInAFreedTable)
+{
+    // At the first report the welding has not begun; at the third it has welded the
+    // corners of the first facet only.
+    for (int arret : {1, 3}) {
+        SCOPED_TRACE(arret);
+        FenetreArret f;
+        f.arret = arret;
+        InstalleFenetre installe(&f);
+        NCPolyedre poly;
+        Essai::RemplitSoupe(poly, Cube());
+        poly.SetProgression(true);
+        int code = 0;
+        try {
+            Repare(poly);
+        } catch (int c) {
+            code = c;
+        }
+        EXPECT_EQ(code, 2);
+        EXPECT_EQ(poly.etapesFaites[0], 0);
+        const NCSommet* debut = poly.tabSommets->GetElements();
+        for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i)
+            for (const NCSommet* s : poly.tabFacettes->GetElements()[i].sommets) {
+                EXPECT_GE(s, debut);
+                EXPECT_LT(s, debut + poly.tabSommets->GetNombre());
+            }
+    }
 }

@@ -153,6 +153,67 @@ TEST(NCPolyedre, NewFacetReusesTheDeletedSlotFirst)
     EXPECT_EQ(f->sommets[0], nullptr);
 }
 
+// The slot a scan from index 0 would choose: the first deleted one, else the end.
+template <class T>
+UINT PremierLibre(const NCTab<T>* table)
+{
+    UINT i = 0;
+    while (i < table->GetNombre() && table->GetElements()[i].actif) ++i;
+    return i;
+}
+
+TEST(NCPolyedre, NewEntitiesTakeTheLowestFreeSlotWhateverTheOrderOfDeletions)
+{
+    Maillage m;
+    Bande(m, 10);
+    Maillage autre; // deletions in another polyhedron must not disturb this one
+    Bande(autre, 3);
+    unsigned graine = 12345u;
+    auto tire = [&](UINT n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 8) % n;
+    };
+    for (int pas = 0; pas < 3000; ++pas) {
+        const UINT genre = tire(3);
+        const bool cree = tire(5) < 2;
+        bool deplace = false;
+        if (genre == 0) {
+            const UINT attendu = PremierLibre(m.poly.tabSommets);
+            if (cree) {
+                EXPECT_EQ(m.poly.NouveauSommet(deplace)->numero, int(attendu)) << "step " << pas;
+                continue;
+            }
+            m.Sommet(int(tire(m.poly.tabSommets->GetNombre())))->Supprime();
+        } else if (genre == 1) {
+            const UINT attendu = PremierLibre(m.poly.tabAretes);
+            if (cree) {
+                EXPECT_EQ(m.poly.NouvelleArete(deplace)->numero, int(attendu)) << "step " << pas;
+                continue;
+            }
+            m.Arete(int(tire(m.poly.tabAretes->GetNombre())))->Desactive();
+        } else {
+            const UINT attendu = PremierLibre(m.poly.tabFacettes);
+            if (cree) {
+                EXPECT_EQ(m.poly.NouvelleFacette(deplace)->numero, int(attendu)) << "step " << pas;
+                continue;
+            }
+            m.Facette(int(tire(m.poly.tabFacettes->GetNombre())))->Supprime();
+            autre.Facette(int(tire(6)))->Supprime();
+            autre.poly.NouvelleFacette(deplace);
+        }
+    }
+    // Growth past the first capacity happened, with deleted slots left behind.
+    EXPECT_GT(m.poly.tabFacettes->Capacite(), 20u);
+    m.poly.Compacte();
+    const UINT compactes = m.poly.tabFacettes->GetNombre();
+    bool deplace = false;
+    EXPECT_EQ(m.poly.NouvelleFacette(deplace)->numero, int(compactes));
+    m.poly.Vide();
+    m.Construit(Essai::PointsCarre(), Essai::TrianglesCarre());
+    m.Facette(0)->Supprime();
+    EXPECT_EQ(m.poly.NouvelleFacette(deplace), m.Facette(0));
+}
+
 TEST(NCPolyedre, NewFacetOnAFullTableGrowsAllTablesAndKeepsEveryLink)
 {
     Maillage m;

@@ -90,6 +90,86 @@ TEST(NCReparationComplexe, FoldedSpikeFacetIsDeletedAndCounted)
     }
 }
 
+TEST(NCReparationComplexe, CornerPushedThroughTheOppositeFaceLeavesNoEdgeOfThreeFacets)
+{
+    // Corner 7 of the cube pushed through each of the three faces opposite it: a
+    // refill of a star must never hang a third facet on an edge, so the repair either
+    // reports the conflict it cannot resolve or leaves every edge with two facets.
+    for (const NCVecteur3D& coin : {NCVecteur3D(1.5f, 1.5f, -0.5f), NCVecteur3D(-0.5f, 1.5f, 1.5f),
+                                    NCVecteur3D(1.5f, -0.5f, 1.5f), NCVecteur3D(1, 1, -1)}) {
+        SCOPED_TRACE(testing::Message() << coin.x << " " << coin.y << " " << coin.z);
+        NCPolyedre poly;
+        Cube(poly, &coin);
+        int code = 0;
+        try {
+            poly.ReparationComplexe(Tol);
+        } catch (int e) {
+            code = e;
+        }
+        EXPECT_TRUE(code == 0 || code == 1);
+        EXPECT_TRUE(Essai::AuPlusDeuxFacettesParCote(poly));
+        EXPECT_TRUE(Essai::LiensCoherents(poly));
+    }
+}
+
+// A flat 3 x 3 grid of unit cells, two facets a cell, with inner vertex 5 (1, 1) moved.
+void GrilleDeplacee(Maillage& m, const NCVecteur3D& sommet5)
+{
+    std::vector<NCVecteur3D> p;
+    std::vector<std::array<int, 3>> t;
+    for (int j = 0; j <= 3; ++j)
+        for (int i = 0; i <= 3; ++i) p.push_back(NCVecteur3D(float(i), float(j), 0));
+    p[5] = sommet5;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const int a = i + 4 * j, b = a + 1, c = a + 5, d = a + 4;
+            t.push_back({{a, b, c}});
+            t.push_back({{a, c, d}});
+        }
+    m.Construit(p, t, Tol, 2);
+}
+
+TEST(NCReparationComplexe, VariantsByKindOfConflict)
+{
+    // Vertex 5 pulled across two of its facets' edges: facets cross along edges, which
+    // both variants cut out.
+    for (bool parSommets : {true, false}) {
+        SCOPED_TRACE(parSommets);
+        Maillage m;
+        GrilleDeplacee(m, NCVecteur3D(0.3f, 1.7f, 0));
+        ASSERT_FALSE(SansConflit(m.poly));
+        EXPECT_GE(parSommets ? m.poly.ResoutIntersectionsSommets(Tol) : m.poly.ResoutIntersectionsAretes(Tol), 1);
+        EXPECT_TRUE(SansConflit(m.poly));
+        EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+        EXPECT_EQ(m.poly.CompteAretesFrontiere(), 12);
+    }
+    // Pulled past the next column, a facet of vertex 5 folds onto its neighbour: the
+    // vertex variant removes the folded vertex at once.
+    Maillage m;
+    GrilleDeplacee(m, NCVecteur3D(2.5f, 1.5f, 0));
+    EXPECT_EQ(m.poly.ResoutIntersectionsSommets(Tol), 1);
+    EXPECT_EQ(m.poly.NombreSommets(), 15);
+    EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+    // Nothing to do on a clean mesh.
+    for (bool parSommets : {true, false}) {
+        NCPolyedre poly;
+        Cube(poly);
+        EXPECT_EQ(parSommets ? poly.ResoutIntersectionsSommets(Tol) : poly.ResoutIntersectionsAretes(Tol), 0);
+        EXPECT_EQ(poly.NombreFacettes(), 12);
+    }
+}
+
+TEST(NCReparationComplexe, PatchRefillNeverCutsTheLinksOfFacetsOutsideIt)
+{
+    // Here the boundary walk around the crossing does not enclose every listed facet:
+    // the refill is refused instead of deleting edges that outside facets still use.
+    Maillage m;
+    GrilleDeplacee(m, NCVecteur3D(2.2f, 2.2f, 0));
+    m.poly.ResoutIntersectionsAretes(Tol);
+    EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+    EXPECT_TRUE(Essai::AuPlusDeuxFacettesParCote(m.poly));
+}
+
 // A horizontal facet pierced by three separate vertical facets: no vertex cuts the
 // conflict out.
 void TroisPercees(Maillage& m)

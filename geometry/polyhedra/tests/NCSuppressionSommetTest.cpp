@@ -157,6 +157,98 @@ TEST(NCContraction, ShortEdgeLosesItsSecondEndOnAFlatFan)
     }
 }
 
+// The contraction as a plain scan of the edge table that walks the whole range again
+// after every step back: the reference the contraction must agree with.
+int ContractionParBalayage(NCPolyedre& poly, float t)
+{
+    NCContour contour;
+    for (UINT i = 0; i < poly.tabAretes->GetNombre(); ++i) poly.tabAretes->GetElements()[i].marque = 0;
+    int retires = 0;
+    for (int d = 0; d < int(poly.tabAretes->GetNombre()); ++d) {
+        NCArete* e = &poly.tabAretes->GetElements()[d];
+        e->MetAJourType();
+        if (!e->actif || e->marque == 1 || e->Longueur() > t) continue;
+        e->marque = 1;
+        float meilleur = e->Longueur();
+        NCArete* proche = nullptr;
+        for (NCFacette* f : e->facettes) {
+            if (!f || !f->actif) continue;
+            for (NCArete* a : f->aretes) {
+                if (!a || a == e || !(a->Longueur() < meilleur)) continue;
+                meilleur = a->Longueur();
+                proche = a;
+            }
+        }
+        if (proche) {
+            e = proche;
+            if (e->numero < d) d = e->numero;
+        }
+        if (!e->sommets[0] || !e->sommets[1]) continue;
+        NCSommet* q = e->sommets[0]->CourbureMoyenne() < e->sommets[1]->CourbureMoyenne() ? e->sommets[0] : e->sommets[1];
+        if (!contour.ConstruitEtoile(q)) continue;
+        contour.NormaleDesFacettes();
+        if (!contour.SupprimeCentre(poly, 1e-5f, true, false)) continue;
+        ++retires;
+        const int reprise = contour.NumeroMinAretes() - 1;
+        if (d >= reprise) d = reprise;
+    }
+    return retires;
+}
+
+// A sphere of radius 10 whose latitude rings come in pairs 0.01 apart: thin bands of
+// short meridian edges all round, so removals keep reusing early slots and stepping back.
+Essai::Maillage* BandesFines(Essai::Maillage& m)
+{
+    constexpr int n = 16, b = 14;
+    std::vector<NCVecteur3D> p;
+    std::vector<std::array<int, 3>> t;
+    auto anneau = [&](int i) { return i == 0 ? 0.0 : i == b ? 3.14159265 : 3.14159265 * double((i + 1) / 2 * 2) / b - ((i % 2) ? 0.001 : 0.0); };
+    p.push_back(NCVecteur3D(0, 0, 10));
+    for (int i = 1; i < b; ++i)
+        for (int j = 0; j < n; ++j) {
+            const double phi = anneau(i), theta = 6.283185307 * j / n;
+            p.push_back(NCVecteur3D(float(10 * std::sin(phi) * std::cos(theta)), float(10 * std::sin(phi) * std::sin(theta)),
+                                    float(10 * std::cos(phi))));
+        }
+    p.push_back(NCVecteur3D(0, 0, -10));
+    const int sud = int(p.size()) - 1;
+    auto s = [&](int i, int j) { return 1 + (i - 1) * n + (j % n); };
+    for (int j = 0; j < n; ++j) t.push_back({{0, s(1, j), s(1, j + 1)}});
+    for (int i = 1; i + 1 < b; ++i)
+        for (int j = 0; j < n; ++j) {
+            t.push_back({{s(i, j), s(i + 1, j), s(i + 1, j + 1)}});
+            t.push_back({{s(i, j), s(i + 1, j + 1), s(i, j + 1)}});
+        }
+    for (int j = 0; j < n; ++j) t.push_back({{s(b - 1, j), sud, s(b - 1, j + 1)}});
+    m.Construit(p, t, 0.02f, 4);
+    return &m;
+}
+
+// Every active facet as its three corner positions.
+std::vector<float> Coins(const NCPolyedre& poly)
+{
+    std::vector<float> c;
+    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i) {
+        const NCFacette& f = poly.tabFacettes->GetElements()[i];
+        c.push_back(float(f.actif));
+        if (!f.actif) continue;
+        for (const NCSommet* s : f.sommets) c.insert(c.end(), {s->x, s->y, s->z});
+    }
+    return c;
+}
+
+TEST(NCContraction, StepsBackLikeAPlainScanOfTheTable)
+{
+    Maillage rapide, reference;
+    BandesFines(rapide);
+    BandesFines(reference);
+    const int retires = rapide.poly.ContracteAretes(0.02f);
+    EXPECT_GT(retires, 50);
+    EXPECT_EQ(retires, ContractionParBalayage(reference.poly, 0.02f));
+    EXPECT_EQ(Coins(rapide.poly), Coins(reference.poly));
+    EXPECT_TRUE(Essai::LiensCoherents(rapide.poly));
+}
+
 TEST(NCContraction, MeshWithoutShortEdgesIsUnchanged)
 {
     NCPolyedre poly;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "geometry/polyhedra/NCPolyedre.h"
@@ -81,6 +84,22 @@ inline bool LiensCoherents(NCPolyedre& poly)
             const NCSommet* q = f[i].sommets[(e + 2) % 3];
             for (int k = 0; k < 3; ++k)
                 if (g->sommets[k] == p && g->sommets[(k + 1) % 3] == q) return false;
+        }
+    }
+    return true;
+}
+
+// True when no two vertices are the ends of a side of more than two active facets.
+inline bool AuPlusDeuxFacettesParCote(const NCPolyedre& poly)
+{
+    std::map<std::pair<const NCSommet*, const NCSommet*>, int> cotes;
+    const NCFacette* f = poly.tabFacettes->GetElements();
+    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i) {
+        if (!f[i].actif) continue;
+        for (int k = 0; k < 3; ++k) {
+            const NCSommet* a = f[i].sommets[k];
+            const NCSommet* b = f[i].sommets[(k + 1) % 3];
+            if (++cotes[{std::min(a, b), std::max(a, b)}] > 2) return false;
         }
     }
     return true;

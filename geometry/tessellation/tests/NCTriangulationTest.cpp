@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "geometry/models/surfaces/NCPlan.h"
+#include "geometry/tessellation/NCContour.h"
 #include "geometry/tessellation/ListesTriangulation.h"
 #include "geometry/tessellation/NCTriangulation.h"
 
@@ -173,4 +174,32 @@ TEST(NCTriangulation, FreeDiagonalsSegmentsAndLinks)
     EXPECT_TRUE(NCTriangulation::SegmentLibre(c, coin, 1, boucles, pu, pv));
     EXPECT_TRUE(NCTriangulation::LienLibre(NCVecteur2D(0, 0), coin, 1, boucles));
     EXPECT_FALSE(NCTriangulation::LienLibre(NCVecteur2D(10, 10), coin, 1, boucles));
+}
+
+TEST(NCTriangulation, MarkFollowsTheCountsOfTheContourSegments)
+{
+    NCPlan s;
+    NCTriangulation t(&s);
+    t.ChercheSegmentsMarques();
+    EXPECT_EQ(t.m_bMarque, 0);  // no contour
+    for (int c = 0; c < 2; ++c) {
+        NCContour* contour = s.m_Contours.AjouteElement();
+        for (int i = 0; i < 3; ++i) {
+            auto* segment = new NCContourSegment;
+            segment->m_pContour = contour;
+            segment->m_nIndice = i;
+            contour->m_Segments.push_back(segment);
+        }
+    }
+    NCContourSegment* dernier = s.m_Contours.Element(1)->Segment(2);
+    t.m_bMarque = 1;
+    t.ChercheSegmentsMarques();
+    EXPECT_EQ(t.m_bMarque, 0);
+    dernier->m_nReserve2 = 2;
+    t.ChercheSegmentsMarques();
+    EXPECT_EQ(t.m_bMarque, 1);
+    dernier->m_nReserve2 = 0;
+    s.m_Contours.Element(0)->Segment(0)->m_nReserve2 = -1;
+    t.ChercheSegmentsMarques();
+    EXPECT_EQ(t.m_bMarque, 1);
 }

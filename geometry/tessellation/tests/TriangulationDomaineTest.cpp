@@ -381,3 +381,78 @@ TEST(TriangulationDomaine, NarrowBayAddsTwoLines)
     EXPECT_EQ(s.m_VusV.size(), 5u);
     EXPECT_GT(t.m_pTriangles->m_Triangles.GetNombre(), 5u);
 }
+
+TEST(TriangulationDomaine, HolesChainedThroughOneVertexKeepTheirOrientation)
+{
+    // Four small holes in a 2 x 2 layout: the bridges chain them so that one hole vertex
+    // ends two bridges, the second leaving from its other passage.
+    SurfaceDomaine s;
+    s.m_U[1] = s.m_V[1] = 1000;
+    int compteur = 0;
+    Contour c[5] = {Contour(6), Contour(6), Contour(6), Contour(6), Contour(6)};
+    Remplit(c[0], s, Carre(0, 0, 900, 900), compteur);
+    for (int i = 0; i < 4; ++i) {
+        const float u = 10.0f + 40.0f * float(i % 2);
+        const float v = 10.0f + 40.0f * float(i / 2);
+        Remplit(c[i + 1], s, Carre(u, v, u + 2, v + 2, false), compteur);
+    }
+    NCTriangulation t(&s);
+    t.TriangulationContours(5, c, 0.01f, 0, false);
+    // 20 vertices and four bridges: 28 corners, 26 triangles, none reversed.
+    EXPECT_EQ(t.m_pTriangles->m_TrianglesInverses.GetNombre(), 0u);
+    EXPECT_EQ(t.m_pTriangles->m_Triangles.GetNombre(), 26u);
+    EXPECT_NEAR(AireUV(t.m_pTriangles->m_Triangles), 900.0 * 900.0 - 16.0, 1e-2);
+}
+
+TEST(TriangulationDomaine, GridRingPassesTwiceThroughAPinchNode)
+{
+    // Two squares overlapping at one corner: their covered cells meet only at the grid node
+    // (4.5, 4.5), which the border ring enters twice.
+    SurfaceDomaine s;
+    s.m_fCourbure = 0.01f;
+    s.m_nU = s.m_nV = 12;
+    int compteur = 0;
+    Contour c(10);
+    Remplit(c, s, {{0.5f, 0.5f}, {4.8f, 0.5f}, {4.8f, 4.2f}, {8.5f, 4.2f}, {8.5f, 8.5f}, {4.2f, 8.5f}, {4.2f, 4.8f},
+                   {0.5f, 4.8f}},
+            compteur);
+    NCTriangulation t(&s);
+    t.TriangulationContours(1, &c, 0.01f, 0, false);
+    NCListeTabFixe<NCFacetTri>& l = t.m_pTriangles->m_Triangles;
+    // Lines 1 apart at 1.5 ... 7.5 (and just outside the contour): 31 inside nodes, 18
+    // covered cells, a ring of 24 entries; the strip gives contour points + ring entries.
+    EXPECT_EQ(t.m_nCompteurSommets + 1, 31);
+    EXPECT_EQ(t.m_pTriangles->m_TrianglesInverses.GetNombre(), 0u);
+    EXPECT_EQ(l.GetNombre(), 18u * 2 + 8 + 24);
+    EXPECT_NEAR(AireUV(l), 4.3 * 4.3 * 2 - 0.6 * 0.6, 1e-3);
+    std::set<std::pair<int, int>> noms;
+    for (UINT i = 0; i < l.GetNombre(); ++i)
+        for (const auto& x : l.Element(i)->m_Sommets) noms.insert({x.m_ID.m_nId1, x.m_ID.m_nId2});
+    EXPECT_EQ(noms.size(), 8u + 31u);
+}
+
+TEST(TriangulationDomaine, GridRingThatNeverClosesGivesWayToTheBoundaryPath)
+{
+    // Two squares joined by a thin neck: their covered cells stay two islands however the
+    // lines are refined, so the ring never holds every border node; after the fourth
+    // attempt the contour is triangulated on its own.
+    SurfaceDomaine s;
+    s.m_fCourbure = 0.01f;
+    s.m_nU = s.m_nV = 12;
+    int compteur = 0;
+    Contour c(20);
+    Remplit(c, s, {{0.5f, 0.5f}, {4, 0.5f}, {4, 2}, {6, 2}, {6, 0.5f}, {9.5f, 0.5f}, {9.5f, 4}, {6, 4}, {6, 2.05f},
+                   {4, 2.05f}, {4, 4}, {0.5f, 4}},
+            compteur);
+    NCTriangulation t(&s);
+    t.TriangulationContours(1, &c, 0.01f, 0, false);
+    NCListeTabFixe<NCFacetTri>& l = t.m_pTriangles->m_Triangles;
+    EXPECT_EQ(l.GetNombre(), 10u);
+    EXPECT_EQ(t.m_pTriangles->m_TrianglesInverses.GetNombre(), 0u);
+    EXPECT_NEAR(AireUV(l), 2 * 3.5 * 3.5 + 2 * 0.05, 1e-3);
+    for (UINT i = 0; i < l.GetNombre(); ++i)
+        for (const auto& x : l.Element(i)->m_Sommets) EXPECT_GE(x.m_ID.m_nId1, 0);
+    // The abandoned attempts numbered their inside nodes all the same.
+    EXPECT_GT(t.m_nCompteurSommets, 12);
+}
+

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -143,4 +144,25 @@ TEST(TriangulationPolygone, KnotVertexLosesItsNormal)
             if (s.m_ID.m_nId1 == 1 || s.m_ID.m_nId1 == 2) {
                 EXPECT_EQ(s.m_PN.m_bNormaleValide, 0);
             }
+}
+
+TEST(TriangulationPolygone, SelfCrossingPolygonIsFinishedByTheForcedFan)
+{
+    // Pass 2 forces one disagreeing ear into the reversed list, pass 1 then cuts a regular
+    // one; every ear left holds another vertex, so the rest is stored as a fan from the
+    // first remaining vertex in the reversed list, and the result is false.
+    NCTriangulation t(nullptr);
+    NCListeTabFixe<NCSommet> p(10);
+    Remplit(p, {{0, 5, 0}, {5, 6, 1}, {0, 1, 2}, {8, 9, 3}, {2, 0, 4}, {4, 5, 5}, {6, 1, 6}});
+    EXPECT_FALSE(t.TriangulePolygone(p, 3));
+    auto noms = [](NCListeTabFixe<NCFacetTri>& l) {
+        std::vector<std::vector<int>> r;
+        for (UINT i = 0; i < l.GetNombre(); ++i)
+            r.push_back({l.Element(i)->m_Sommets[0].m_ID.m_nId1, l.Element(i)->m_Sommets[1].m_ID.m_nId1,
+                         l.Element(i)->m_Sommets[2].m_ID.m_nId1});
+        return r;
+    };
+    EXPECT_EQ(noms(t.m_pTriangles->m_Triangles), (std::vector<std::vector<int>>{{3, 4, 6}}));
+    EXPECT_EQ(noms(t.m_pTriangles->m_TrianglesInverses),
+              (std::vector<std::vector<int>>{{4, 5, 6}, {0, 1, 2}, {0, 2, 3}, {0, 3, 6}}));
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
+#include "scene/cutplanes/NCArbreElement.h"
 #include "scene/objects/NCObjetCol.h"
 
 namespace {
@@ -84,6 +86,69 @@ TEST(NCObjetColRequetesTest, SingularPlacementFindsNothing)
     EXPECT_EQ(nombre, 0);
     EXPECT_FALSE(boite.PointLePlusProche(NCVecteur3D(1, 1, 3), point, normale, 10.0f));
     EXPECT_EQ(point.x, 7.0f);
+    EXPECT_FALSE(boite.PointLePlusProcheArbre(NCVecteur3D(1, 1, 3), point, normale, 10.0f));
+    EXPECT_EQ(point.x, 7.0f);
+}
+
+TEST(NCObjetColRequetesTest, NearestPointThroughTreeAgreesWithDirectQuery)
+{
+    NCProfil<NCVecteur2D> profil;
+    for (const NCVecteur2D& v : {NCVecteur2D(0, 0), NCVecteur2D(10, 0), NCVecteur2D(6, 12), NCVecteur2D(0, 12)})
+        *profil.AjouteElement() = v;
+    NCObjetCol corps;
+    corps.ConstruireRevolution(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 1), profil, true, 0.05f);
+    NCRepere3D position(NCVecteur3D(5, -3, 2));
+    position.SetRotationAxe(0, 0.7f);
+    corps.SetPosition(position);
+    std::mt19937 aleas(7);
+    std::uniform_real_distribution<float> u(-20.0f, 25.0f);
+    int trouves = 0;
+    for (int i = 0; i < 100; ++i) {
+        const NCVecteur3D p(u(aleas), u(aleas), u(aleas));
+        NCVecteur3D direct, parArbre, n1, n2;
+        const bool a = corps.PointLePlusProche(p, direct, n1, 8.0f);
+        const bool b = corps.PointLePlusProcheArbre(p, parArbre, n2, 8.0f);
+        ASSERT_EQ(a, b) << "query " << i;
+        if (!a) continue;
+        ++trouves;
+        EXPECT_NEAR(p.Distance(direct), p.Distance(parArbre), 1e-3f) << "query " << i;
+    }
+    EXPECT_GT(trouves, 20);
+    ASSERT_NE(corps.GetArbre(), nullptr);
+
+    // Nothing within the radius: the point is the image of the local origin.
+    NCVecteur3D point, normale;
+    EXPECT_FALSE(corps.PointLePlusProcheArbre(NCVecteur3D(500, 0, 0), point, normale, 1.0f));
+    EXPECT_NEAR(point.Distance(NCVecteur3D(5, -3, 2)), 0.0f, 1e-5f);
+}
+
+TEST(NCObjetColRequetesTest, TreeFollowsGeometryChangesAndCancellation)
+{
+    NCObjetCol boite;
+    EXPECT_FALSE(boite.ConstruitArbre());
+    boite.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(2, 2, 2));
+    ASSERT_TRUE(boite.ConstruitArbre());
+    NCVecteur3D point, normale;
+    ASSERT_TRUE(boite.PointLePlusProcheArbre(NCVecteur3D(1, 1, 3), point, normale, 5.0f));
+    EXPECT_NEAR(point.z, 2.0f, 1e-5f);
+    // The direct query is not blinded by the marks of the tree query, twice over.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(boite.PointLePlusProche(NCVecteur3D(1, 1, 3), point, normale, 5.0f));
+        EXPECT_NEAR(point.z, 2.0f, 1e-5f);
+    }
+    // New geometry drops the tree; the next query builds one over the new box.
+    boite.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(2, 2, 10));
+    EXPECT_EQ(boite.GetArbre(), nullptr);
+    ASSERT_TRUE(boite.PointLePlusProcheArbre(NCVecteur3D(1, 1, 11), point, normale, 5.0f));
+    EXPECT_NEAR(point.z, 10.0f, 1e-5f);
+    boite.Translater(NCVecteur3D(0, 0, 1));
+    ASSERT_TRUE(boite.PointLePlusProcheArbre(NCVecteur3D(1, 1, 11.5f), point, normale, 5.0f));
+    EXPECT_NEAR(point.z, 11.0f, 1e-5f);
+
+    NCParametresArbre annule;
+    annule.interruption = [] { return true; };
+    EXPECT_FALSE(boite.ConstruitArbre(&annule));
+    EXPECT_EQ(boite.GetArbre(), nullptr);
 }
 
 TEST(NCObjetColRequetesTest, NearestPointOnFaceEdgeOrCorner)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "scene/objects/NCObjetCol.h"
 
@@ -51,6 +52,130 @@ TEST(NCObjetColRevolutionTest, BodyOfRevolutionPiecesAndStepCount)
     NCObjetCol vide;
     vide.SetNbMeridiens(4);
     vide.ConstruireRevolution(O, Z, point, false, 0.1f);
+    EXPECT_TRUE(vide.EstVide());
+}
+
+NCProfil<NCVecteur2DCouleur> ProfilCouleur(std::initializer_list<NCVecteur2DCouleur> points)
+{
+    NCProfil<NCVecteur2DCouleur> p;
+    for (const NCVecteur2DCouleur& v : points) *p.AjouteElement() = v;
+    return p;
+}
+
+// Counts of the contour list: colour marks (with their values) and polyline starts.
+struct CompteContour {
+    std::vector<intptr_t> couleurs;
+    int debuts = 0;
+    int points = 0;
+};
+
+CompteContour Compte(NCObjetCol& objet)
+{
+    CompteContour c;
+    NCListeFilPoint& contour = *objet.GetContour();
+    for (UINT i = 0; i < contour.GetNombre(); ++i) {
+        const NCFilPoint& p = *contour.Element(i);
+        if (p.GetType() == 1) c.couleurs.push_back(p.GetValeur());
+        if (p.GetType() == 3) ++c.debuts;
+        if (p.EstPointPropre()) ++c.points;
+    }
+    return c;
+}
+
+void AttendVecteur(const NCVecteur3D& v, const NCVecteur3D& attendu)
+{
+    EXPECT_NEAR(v.x, attendu.x, 1e-5f);
+    EXPECT_NEAR(v.y, attendu.y, 1e-5f);
+    EXPECT_NEAR(v.z, attendu.z, 1e-5f);
+}
+
+NCVecteur3D Unitaire(float x, float y, float z)
+{
+    NCVecteur3D v(x, y, z);
+    v.Normalise();
+    return v;
+}
+
+TEST(NCObjetColRevolutionTest, ColouredProfileTakesEndColoursAndCircleFlags)
+{
+    // The first point lies at radius 0.005: its circle flag is ignored.
+    NCProfil<NCVecteur2DCouleur> profil =
+        ProfilCouleur({{0.005f, 0, 1, 1, 0}, {10, 0, 2, 1, 0}, {10, 5, 3, 0, 0}, {0, 5, 4, 1, 0}});
+    NCObjetCol objet(5);
+    objet.TournerProfilCouleur(O, Z, profil, 0.1f);
+    EXPECT_TRUE(objet.IsConstruit());
+    ASSERT_EQ(objet.GetListeCollisionFixe()->GetNombre(), 3u);
+    for (UINT k = 0; k < 3; ++k) EXPECT_EQ(objet.GetListeCollisionFixe()->Element(k)->m_nCouleur, int(k) + 2);
+    const int n = objet.GetListeCollisionFixe()->Element(1)->m_nNbFaces;
+    const CompteContour c = Compte(objet);
+    EXPECT_EQ(c.couleurs, (std::vector<intptr_t>{2, 3, 4}));
+    // One circle (through (10, 0)) and six meridians a segment by default.
+    EXPECT_EQ(c.debuts, 1 + 3 * 6);
+    EXPECT_EQ(c.points, (n + 2) + 3 * 6 * 2);
+    // The top disc is centred on the axis and faces +Z.
+    const NCCollisionFixe& disque = *objet.GetListeCollisionFixe()->Element(2);
+    EXPECT_EQ(disque.m_nNbPoints, n + 1);
+    AttendVecteur(disque.m_pNormales[0], NCVecteur3D(0, 0, 1));
+    NCVecteur3D point;
+    ASSERT_TRUE(objet.Intersecte(NCVecteur3D(3, 1, 20), NCVecteur3D(0, 0, -1), &point, nullptr, nullptr, 1, nullptr));
+    EXPECT_NEAR(point.z, 5.0f, 1e-4f);
+
+    NCObjetCol dix;
+    dix.SetNbMeridiens(10);
+    dix.SetCercles(false);
+    dix.TournerProfilCouleur(O, Z, profil, 0.1f);
+    EXPECT_EQ(Compte(dix).debuts, 3 * 10);
+}
+
+TEST(NCObjetColRevolutionTest, SmoothedPointsAverageTheirNeighbouringSegments)
+{
+    NCProfil<NCVecteur2DCouleur> profil = ProfilCouleur({{0, 0, 0, 0, 0}, {10, 0, 0, 0, 1}, {10, 5, 0, 0, 0}});
+    NCObjetCol objet;
+    objet.TournerProfilCouleur(O, Z, profil, 0.1f);
+    ASSERT_EQ(objet.GetListeCollisionFixe()->GetNombre(), 2u);
+    const NCCollisionFixe& disque = *objet.GetListeCollisionFixe()->Element(0);
+    const NCCollisionFixe& paroi = *objet.GetListeCollisionFixe()->Element(1);
+    const NCVecteur3D lisse = Unitaire(5, 0, -10);  // across (0, 0) -> (10, 5)
+    AttendVecteur(disque.m_pNormales[0], NCVecteur3D(0, 0, -1));  // at the centre
+    AttendVecteur(disque.m_pNormales[1], lisse);                  // at the rim
+    AttendVecteur(paroi.m_pNormales[0], lisse);
+    AttendVecteur(paroi.m_pNormales[1], NCVecteur3D(1, 0, 0));
+
+    // Smoothing at the ends wraps round the profile: before the first point is the last.
+    NCProfil<NCVecteur2DCouleur> bouts = ProfilCouleur({{0, 0, 0, 0, 1}, {10, 0, 0, 0, 0}, {10, 5, 0, 0, 1}});
+    NCObjetCol tour;
+    tour.TournerProfilCouleur(O, Z, bouts, 0.1f);
+    ASSERT_EQ(tour.GetListeCollisionFixe()->GetNombre(), 2u);
+    // Across (10, 5) -> (10, 0) at the first point, across (10, 0) -> (0, 0) at the last.
+    AttendVecteur(tour.GetListeCollisionFixe()->Element(0)->m_pNormales[0], NCVecteur3D(-1, 0, 0));
+    AttendVecteur(tour.GetListeCollisionFixe()->Element(1)->m_pNormales[1], NCVecteur3D(0, 0, 1));
+}
+
+TEST(NCObjetColRevolutionTest, BandProfileMapsProfileLengthToTextureRows)
+{
+    NCProfil<NCVecteur2DCouleur> profil =
+        ProfilCouleur({{0, 0, 1, 0, 1}, {10, 0, 2, 1, 1}, {10, 5, 3, 1, 0}, {0, 5, 4, 0, 0}});
+    NCObjetCol objet;
+    objet.TournerProfilBande(O, Z, profil, 0.1f);
+    EXPECT_TRUE(objet.IsConstruit());
+    ASSERT_EQ(objet.GetListeCollisionFixe()->GetNombre(), 3u);
+    const NCCollisionFixe& paroi = *objet.GetListeCollisionFixe()->Element(1);
+    EXPECT_EQ(paroi.m_nCouleur, 3);
+    const int n = paroi.m_nNbFaces;
+    ASSERT_EQ(paroi.m_nNbCoordTexture, 2 * (n + 1));
+    EXPECT_NEAR(paroi.m_pCoordTexture[0].y, 10.0f, 1e-5f);
+    EXPECT_NEAR(paroi.m_pCoordTexture[1].y, 15.0f, 1e-5f);
+    EXPECT_NEAR(paroi.m_pCoordTexture[2 * n].x, 2.0f * 3.1415927f * 10.0f, 1e-3f);
+    EXPECT_NEAR(objet.GetListeCollisionFixe()->Element(2)->m_pCoordTexture[1].y, 25.0f, 1e-5f);
+    // No smoothing: every normal of the wall is radial.
+    for (int i = 0; i < paroi.m_nNbNormales; ++i) EXPECT_NEAR(paroi.m_pNormales[i].z, 0.0f, 1e-6f);
+    // Circles through (10, 0) and (10, 5); none on the first segment.
+    EXPECT_EQ(Compte(objet).debuts, 2 + 3 * 6);
+
+    NCProfil<NCVecteur2DCouleur> seul = ProfilCouleur({{1, 1, 0, 1, 0}});
+    NCObjetCol vide;
+    vide.TournerProfilBande(O, Z, seul, 0.1f);
+    EXPECT_TRUE(vide.IsConstruit());
     EXPECT_TRUE(vide.EstVide());
 }
 

@@ -125,6 +125,18 @@ TEST(NCPlan, EvaluatesAndProjectsAPointOffThePlane)
     EXPECT_FALSE(p.IsFermeeU());
 }
 
+TEST(NCPlan, ProjectionInvertsEvaluationOnScaledAndSkewAxes)
+{
+    NCPlan p;
+    Plan(p, NCVecteur3D(1, 2, 3), NCVecteur3D(2, 0, 0), NCVecteur3D(1, 3, 0));
+    NCVecteur3D s;
+    p.CalculePoint(0.25f, -1.5f, s, nullptr);
+    float uv[2];
+    EXPECT_EQ(p.Projette(s + NCVecteur3D(0, 0, 7), uv, 0.0f), 0);
+    EXPECT_NEAR(uv[0], 0.25f, 1e-5f);
+    EXPECT_NEAR(uv[1], -1.5f, 1e-5f);
+}
+
 TEST(NCSurface, ClosureAllowsTheGeometricTolerance)
 {
     SurfaceFente fermee(0.0009f);

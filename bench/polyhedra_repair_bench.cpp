@@ -1,0 +1,149 @@
+// The eleven-step repair of an unwelded facet soup: a tessellated sphere whose every
+// triangle has three vertices of its own, with holes punched in it, handed over as a
+// collision object, repaired with hole filling and written back. Each step is timed on
+// its own and reported as a counter (milliseconds), with the copy in and out.
+#include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/ReparationMaillage.h"
+#include "scene/objects/NCCollisionFixe.h"
+#include "scene/objects/NCObjetCol.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+using Triangle = std::array<NCVecteur3D, 3>;
+
+constexpr float Rayon = 1000.0f;
+constexpr double Pi = 3.14159265358979323846;
+
+// A sphere of n meridian steps and b latitude bands: 2 n (b - 1) triangles, fans at the
+// poles. Quads of the listed (band, step) corners are left out, each a square hole of
+// `cote` quads on a side.
+struct Trou {
+    int bande;
+    int pas;
+    int cote;
+};
+
+std::vector<Triangle> Sphere(int n, int b, const std::vector<Trou>& trous)
+{
+    auto point = [&](int i, int j) {
+        const double phi = Pi * double(i) / double(b);
+        const double theta = 2.0 * Pi * double(j % n) / double(n);
+        return NCVecteur3D(float(Rayon * std::sin(phi) * std::cos(theta)), float(Rayon * std::sin(phi) * std::sin(theta)),
+                           float(Rayon * std::cos(phi)));
+    };
+    auto troue = [&](int i, int j) {
+        for (const Trou& t : trous)
+            if (i >= t.bande && i < t.bande + t.cote && j >= t.pas && j < t.pas + t.cote) return true;
+        return false;
+    };
+    std::vector<Triangle> s;
+    s.reserve(size_t(2 * n * (b - 1)));
+    for (int i = 0; i < b; ++i)
+        for (int j = 0; j < n; ++j) {
+            if (troue(i, j)) continue;
+            const NCVecteur3D a = point(i, j), c = point(i + 1, j), d = point(i + 1, j + 1), e = point(i, j + 1);
+            if (i > 0) s.push_back({a, c, e});
+            if (i < b - 1) s.push_back({e, c, d});
+        }
+    return s;
+}
+
+// Holes of one, two and three quads on a side spread over the sphere: 4, 8 and 12 border
+// edges each, 192 in all, well under the repair's limit of 1000.
+std::vector<Trou> Trous(int n, int b)
+{
+    std::vector<Trou> t;
+    for (int k = 0; k < 24; ++k) t.push_back({b / 6 + (k % 6) * (b / 9), (k * n) / 24 + 3, 1 + k % 3});
+    return t;
+}
+
+void RemplitObjet(NCObjetCol& objet, const std::vector<Triangle>& soupe)
+{
+    objet.Vider();
+    NCCollisionFixe& p = *objet.AjouterCollisionFixe();
+    const int nf = int(soupe.size());
+    p.AllouerSommets(3 * nf);
+    p.AllouerFaces(nf);
+    p.AllouerIndicesSommets(3 * nf);
+    p.AllouerIndicesNormales(3 * nf);
+    p.AllouerNormales(nf);
+    for (int f = 0; f < nf; ++f) {
+        const Triangle& t = soupe[size_t(f)];
+        p.m_pNbSommetsFaces[f] = 3;
+        NCVecteur3D n = (t[1] - t[0]).ProduitVectoriel(t[2] - t[0]);
+        n.NormaliseNonNul();
+        p.m_pNormales[f] = n;
+        for (int c = 0; c < 3; ++c) {
+            p.m_pPoints[3 * f + c] = t[size_t(c)];
+            p.m_pIndicesSommets[3 * f + c] = 3 * f + c;
+            p.m_pIndicesNormales[3 * f + c] = f;
+        }
+    }
+    objet.CalculerBoite();
+}
+
+double Millisecondes(Horloge::time_point debut)
+{
+    return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
+}
+
+void ReparationSoupe(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const int b = int(state.range(1));
+    const std::vector<Triangle> soupe = Sphere(n, b, Trous(n, b));
+    for (auto _ : state) {
+        state.PauseTiming();
+        NCObjetCol objet;
+        RemplitObjet(objet, soupe);
+        state.ResumeTiming();
+
+        const auto debut = Horloge::now();
+        NCPolyTool::NCPolyedre poly;
+        poly.ConstruitDepuisObjetCol(objet, -1);
+        state.counters["entree_ms"] = Millisecondes(debut);
+        double etapes[NCPolyTool::NCPolyedre::NombreEtapes] = {};
+        try {
+            for (int appel = 0; appel < 4 * NCPolyTool::NCPolyedre::NombreEtapes; ++appel) {
+                int etape = 0;
+                while (etape < NCPolyTool::NCPolyedre::NombreEtapes && poly.etapesFaites[etape]) ++etape;
+                const auto t = Horloge::now();
+                const int suite = poly.EtapeReparation(0.02f, 0.2f, 20.0f, true, 1000);
+                if (etape < NCPolyTool::NCPolyedre::NombreEtapes) etapes[etape] += Millisecondes(t);
+                if (!suite) break;
+            }
+        } catch (...) {
+            state.SkipWithError("the repair threw");
+            break;
+        }
+        const auto sortie = Horloge::now();
+        if (poly.stat.ok == 1) poly.RemplitObjetCol(objet);
+        state.counters["sortie_ms"] = Millisecondes(sortie);
+        state.counters["total_ms"] = Millisecondes(debut);
+        for (int e = 0; e < NCPolyTool::NCPolyedre::NombreEtapes; ++e) {
+            char nom[16];
+            std::snprintf(nom, sizeof nom, "etape%02d_ms", e);
+            state.counters[nom] = etapes[e];
+        }
+        state.counters["ok"] = poly.stat.ok;
+        state.counters["facettes_avant"] = double(soupe.size());
+        state.counters["facettes_apres"] = poly.NombreFacettes();
+        state.counters["bords_final"] = poly.stat.nbAretesFrontiereFinal;
+        benchmark::DoNotOptimize(objet.GetNombreFaces());
+    }
+}
+
+// 2 x 250 x 200 = 100,000 and 2 x 1000 x 500 = 1,000,000 facets before the holes.
+BENCHMARK(ReparationSoupe)->Args({250, 201})->Args({1000, 501})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,453 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "geometry/models/curves/NCConic.h"
+#include "geometry/models/curves/NCLine.h"
+#include "geometry/models/surfaces/NCNsurf.h"
+#include "geometry/models/surfaces/NCPlan.h"
+#include "geometry/models/surfaces/NCSurfRevolution.h"
+#include "geometry/tessellation/ListesTriangulation.h"
+#include "geometry/tessellation/NCTriangulation.h"
+
+namespace {
+
+using Contour = NCListeTabFixe<NCFacetSommetBord>;
+using Cle = std::pair<int, int>;  // (0, first name) for boundary vertices, (1, second) for inner ones
+
+Cle CleSommet(const NCSommetID& id) { return id.m_nId1 >= 0 ? Cle(0, id.m_nId1) : Cle(1, id.m_nId2); }
+
+// A closed contour through the (u, v) corners, each side cut into `parCote` pieces, named
+// from the part's counter, evaluated on the surface.
+void Rectangle(Contour& c, NCSurface& s, float u0, float v0, float u1, float v1, int parCote, int& compteur,
+               bool direct = true)
+{
+    std::vector<std::pair<float, float>> coins = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    if (!direct) coins = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+    const int premier = compteur;
+    for (int k = 0; k < 4; ++k) {
+        const auto [ua, va] = coins[size_t(k)];
+        const auto [ub, vb] = coins[size_t((k + 1) % 4)];
+        for (int i = 0; i < parCote; ++i) {
+            const float t = float(i) / float(parCote);
+            NCFacetSommetBord p;
+            p.m_ID = NCSommetID(compteur++, -1);
+            p.m_UV.Set(ua + (ub - ua) * t, va + (vb - va) * t);
+            s.CalculePoint(p.m_UV.x, p.m_UV.y, p.m_PN.m_Point, &p.m_PN.m_Normale);
+            p.m_PN.m_Normale.NormaliseNonNul();
+            AjouteCopie(c, p);
+        }
+    }
+    NCFacetSommetBord fin = *c.Element(0);
+    fin.m_ID = NCSommetID(premier, -1);
+    AjouteCopie(c, fin);
+}
+
+// What a triangulation made: counts, the distinct vertices, the 3-D area, and whether the
+// triangles form one consistently oriented sheet bounded by the given contours.
+struct Bilan {
+    UINT triangles = 0, inverses = 0;
+    size_t sommets = 0;
+    double aire = 0.0;
+    int aretesDoublees = 0;  // a directed edge used twice: overlap or reversed triangle
+    std::set<std::pair<Cle, Cle>> bord;  // directed edges without their opposite
+};
+
+Bilan Mesure(NCTriangulation& t)
+{
+    Bilan b;
+    b.triangles = t.m_pTriangles->m_Triangles.GetNombre();
+    b.inverses = t.m_pTriangles->m_TrianglesInverses.GetNombre();
+    std::set<Cle> sommets;
+    std::map<std::pair<Cle, Cle>, int> aretes;
+    for (NCListeTabFixe<NCFacetTri>* l : {&t.m_pTriangles->m_Triangles, &t.m_pTriangles->m_TrianglesInverses})
+        for (UINT i = 0; i < l->GetNombre(); ++i) {
+            const NCFacetTri& f = *l->Element(i);
+            Cle k[3];
+            for (int c = 0; c < 3; ++c) {
+                k[c] = CleSommet(f.m_Sommets[c].m_ID);
+                sommets.insert(k[c]);
+            }
+            for (int c = 0; c < 3; ++c) ++aretes[{k[c], k[(c + 1) % 3]}];
+            const NCVecteur3D& p = f.m_Sommets[0].m_PN.m_Point;
+            const NCVecteur3D& q = f.m_Sommets[1].m_PN.m_Point;
+            const NCVecteur3D& r = f.m_Sommets[2].m_PN.m_Point;
+            b.aire += 0.5 * double((q - p).ProduitVectoriel(r - p).Norme());
+        }
+    b.sommets = sommets.size();
+    for (const auto& [e, n] : aretes) {
+        if (n > 1) ++b.aretesDoublees;
+        if (!aretes.count({e.second, e.first})) b.bord.insert(e);
+    }
+    return b;
+}
+
+// The directed edges of the contours as the triangles must leave them: the outer contour
+// counter-clockwise, the holes clockwise.
+std::set<std::pair<Cle, Cle>> Aretes(Contour* contours, int n)
+{
+    std::set<std::pair<Cle, Cle>> r;
+    for (int k = 0; k < n; ++k)
+        for (UINT i = 0; i + 1 < contours[k].GetNombre(); ++i)
+            r.insert({CleSommet(contours[k].Element(i)->m_ID), CleSommet(contours[k].Element(i + 1)->m_ID)});
+    return r;
+}
+
+void Revolution(NCSurfRevolution& s, NCCourbe* generatrice, float v0, float v1)
+{
+    s.m_X = NCVecteur3D(1, 0, 0);
+    s.m_Y = NCVecteur3D(0, 1, 0);
+    s.m_fAngles[0] = v0;
+    s.m_fAngles[1] = v1;
+    s.SetCourbe(generatrice);
+}
+
+// The arc C + r (cos t, 0, sin t) for t in [t0, t1], in the (x, z) half-plane of the axis Z.
+NCConic* Arc(float cx, float r, float t0, float t1)
+{
+    NCConic* c = new NCConic;
+    c->m_nDimension = 3;
+    c->m_Centre = NCVecteur3D(cx, 0, 0);
+    c->m_A = NCVecteur3D(r, 0, 0);
+    c->m_B = NCVecteur3D(0, 0, r);
+    c->m_fTheta[0] = t0;
+    c->m_fTheta[1] = t1;
+    return c;
+}
+
+NCLine* Ligne(NCVecteur3D a, NCVecteur3D b)
+{
+    NCLine* l = new NCLine;
+    l->m_nDimension = 3;
+    l->m_P1 = a;
+    l->m_P2 = b;
+    return l;
+}
+
+// The line counts the grid path starts from for a contour covering the whole domain.
+void Lignes(NCSurface& s, float tolerance, unsigned int& nu, unsigned int& nv)
+{
+    float du = 0.0f, dv = 0.0f;
+    s.GetDiscretisation(nu, du, nv, dv, tolerance);
+    nu = std::max(nu, 4u);
+    nv = std::max(nv, 4u);
+}
+
+// The triangles form one sheet, consistently oriented, bounded by exactly the contours.
+void AttendNappe(const Bilan& b, Contour* contours, int n)
+{
+    EXPECT_EQ(b.aretesDoublees, 0);
+    EXPECT_EQ(b.bord, Aretes(contours, n));
+}
+
+}  // namespace
+
+TEST(TriangulationGrille, PlaneWithAndWithoutHolesIsOneSheetOverItsContourPoints)
+{
+    NCPlan s;
+    s.m_Origine = NCVecteur3D(5, 5, 1);
+    s.m_U = NCVecteur3D(1, 0, 0);
+    s.m_V = NCVecteur3D(0, 1, 0);
+    const float u[2] = {0, 10}, v[2] = {0, 8};
+    s.SetBornesUV(u, v);
+    struct Cas {
+        int trous;
+        UINT triangles;
+        double aire;
+    };
+    // 16 outer points, 8 per hole; each bridge passes two vertices twice.
+    for (const Cas& cas : {Cas{0, 14, 80.0}, Cas{1, 16 + 8 + 2 - 2, 76.0}, Cas{2, 16 + 16 + 4 - 2, 72.0}}) {
+        SCOPED_TRACE(cas.trous);
+        int compteur = 0;
+        std::vector<Contour> c;
+        for (int i = 0; i <= cas.trous; ++i) c.emplace_back(100);
+        Rectangle(c[0], s, 0, 0, 10, 8, 4, compteur);
+        if (cas.trous >= 1) Rectangle(c[1], s, 2, 2, 4, 4, 2, compteur, false);
+        if (cas.trous >= 2) Rectangle(c[2], s, 6, 3, 8, 5, 2, compteur, false);
+        NCTriangulation t(&s);
+        t.TriangulationContours(int(c.size()), c.data(), 0.01f, 0, true);
+        const Bilan b = Mesure(t);
+        EXPECT_EQ(b.triangles, cas.triangles);
+        EXPECT_EQ(b.inverses, 0u);
+        EXPECT_EQ(b.sommets, size_t(compteur));
+        EXPECT_NEAR(b.aire, cas.aire, 1e-3);
+        EXPECT_EQ(t.m_nCompteurSommets, -1);
+        AttendNappe(b, c.data(), int(c.size()));
+    }
+}
+
+TEST(TriangulationGrille, CylinderPatchFollowsTheBoundaryPath)
+{
+    // A straight generatrix gives a single u-step: no grid, the boundary path with
+    // refinement of the new edges against the surface.
+    NCSurfRevolution s;
+    Revolution(s, Ligne(NCVecteur3D(10, 0, 0), NCVecteur3D(10, 0, 20)), 0.0f, 1.5707964f);
+    for (bool raffinement : {false, true}) {
+        SCOPED_TRACE(raffinement);
+        int compteur = 0;
+        Contour c(100);
+        Rectangle(c, s, 0, 0, 1, 1.5707964f, 4, compteur);
+        NCTriangulation t(&s);
+        t.TriangulationContours(1, &c, 0.05f, 0, raffinement);
+        const Bilan b = Mesure(t);
+        EXPECT_EQ(b.inverses, 0u);
+        AttendNappe(b, &c, 1);
+        EXPECT_FLOAT_EQ(t.m_fPasU, 1.0f);
+        const double aire = 20.0 * 10.0 * 1.5707964;
+        if (!raffinement) {
+            EXPECT_EQ(b.triangles, 14u);
+            EXPECT_EQ(b.sommets, 16u);
+            EXPECT_EQ(t.m_nCompteurSommets, -1);
+            EXPECT_NEAR(b.aire, aire, 0.05 * aire);  // long chords across the patch
+        } else {
+            // Vertices on the refined diagonals follow the surface closely.
+            EXPECT_GT(t.m_nCompteurSommets, -1);
+            EXPECT_EQ(b.sommets, size_t(16 + t.m_nCompteurSommets + 1));
+            EXPECT_NEAR(b.aire, aire, 0.01 * aire);
+        }
+    }
+}
+
+TEST(TriangulationGrille, CurvedRectangleIsCoveredByCellsAndAStrip)
+{
+    // A zone of a sphere of radius 10; the contour is the whole domain, 16 points.
+    NCSurfRevolution s;
+    Revolution(s, Arc(0, 10, -1.0f, 1.0f), 0.0f, 1.5f);
+    unsigned int nu = 0, nv = 0;
+    Lignes(s, 0.1f, nu, nv);
+    ASSERT_GT(nu, 4u);
+    ASSERT_GT(nv, 4u);
+    // The first and last lines lie outside the contour: (nu - 2) x (nv - 2) inside nodes,
+    // (nu - 3) x (nv - 3) covered cells, a ring of the border nodes, and a strip of
+    // contour points + ring nodes triangles.
+    const UINT noeuds = (nu - 2) * (nv - 2);
+    const UINT anneau = 2 * (nu - 2) + 2 * (nv - 2) - 4;
+    for (bool raffinement : {false, true}) {
+        SCOPED_TRACE(raffinement);
+        int compteur = 0;
+        Contour c(100);
+        Rectangle(c, s, -1, 0, 1, 1.5f, 4, compteur);
+        NCTriangulation t(&s);
+        t.TriangulationContours(1, &c, 0.1f, 0, raffinement);
+        const Bilan b = Mesure(t);
+        EXPECT_EQ(b.inverses, 0u);
+        AttendNappe(b, &c, 1);
+        EXPECT_NEAR(b.aire, 100.0 * 1.5 * 2.0 * std::sin(1.0), 2.0);
+        const UINT crees = UINT(t.m_nCompteurSommets + 1);
+        if (!raffinement) {
+            EXPECT_EQ(crees, noeuds);
+            EXPECT_EQ(b.sommets, size_t(16 + noeuds));
+            EXPECT_EQ(b.triangles, 2 * (nu - 3) * (nv - 3) + 16 + anneau);
+        } else {
+            // Link points are shared by the two strip polygons on either side.
+            EXPECT_GT(crees, noeuds);
+            EXPECT_EQ(b.sommets, size_t(16 + crees));
+            EXPECT_EQ(b.triangles, 2 * (nu - 3) * (nv - 3) + 16 + anneau + 2 * (crees - noeuds));
+        }
+        EXPECT_EQ(t.m_pValeursU, nullptr);
+        EXPECT_EQ(t.m_pNoeudsU, nullptr);
+    }
+}
+
+TEST(TriangulationGrille, PoleNodesShareOneVertex)
+{
+    // An arc through the axis turned about it: the middle u-line runs through the pole.
+    NCSurfRevolution s;
+    Revolution(s, Arc(5, 5, 1.5707964f, 4.712389f), 0.0f, 1.5f);
+    unsigned int nu = 0, nv = 0;
+    Lignes(s, 0.1f, nu, nv);
+    ASSERT_EQ(nu % 2, 1u);
+    ASSERT_GT(nv, 4u);
+    int compteur = 0;
+    Contour c(100);
+    Rectangle(c, s, 1.5707964f, 0, 4.712389f, 1.5f, 4, compteur);
+    NCTriangulation t(&s);
+    t.TriangulationContours(1, &c, 0.1f, 0, false);
+    const Bilan b = Mesure(t);
+    AttendNappe(b, &c, 1);
+    // The nv - 2 nodes on the pole line are one vertex; the cells beside it lose a corner
+    // and give one triangle each.
+    const UINT noeuds = (nu - 2) * (nv - 2) - (nv - 3);
+    const UINT anneau = 2 * (nu - 2) + 2 * (nv - 2) - 4;
+    EXPECT_EQ(UINT(t.m_nCompteurSommets + 1), noeuds);
+    EXPECT_EQ(b.sommets, size_t(16 + noeuds));
+    EXPECT_EQ(b.triangles + b.inverses, 2 * (nu - 3) * (nv - 3) - 2 * (nv - 3) + 16 + anneau);
+    std::set<int> auPole;
+    auto pole = [](const NCFacetTriSommet& x) { return x.m_PN.m_Point.Norme() < 1e-4f; };
+    for (UINT i = 0; i < b.triangles; ++i)
+        for (const NCFacetTriSommet& x : t.m_pTriangles->m_Triangles.Element(i)->m_Sommets)
+            if (pole(x) && x.m_ID.m_nId1 < 0) auPole.insert(x.m_ID.m_nId2);
+    EXPECT_EQ(auPole.size(), 1u);
+    // Only triangles flattened at the pole can disagree with the normals.
+    for (UINT i = 0; i < b.inverses; ++i) {
+        const NCFacetTri& f = *t.m_pTriangles->m_TrianglesInverses.Element(i);
+        EXPECT_TRUE(pole(f.m_Sommets[0]) || pole(f.m_Sommets[1]) || pole(f.m_Sommets[2])) << i;
+    }
+}
+
+TEST(TriangulationGrille, CreaseOfFullMultiplicityKnotsGetsItsOwnLineWithoutNormals)
+{
+    // Biquadratic patch over [0, 10] x [0, 10] with a double knot at u = 0.5: a crease
+    // along x = 5, which no regular line hits for an even line count.
+    NCNsurf s;
+    s.m_nDegreU = 2;
+    s.m_nDegreV = 2;
+    const std::vector<float> ku = {0, 0, 0.5f, 0.5f, 1, 1}, kv = {0, 0, 1, 1};
+    s.m_nNoeudsU = int(ku.size());
+    s.m_nNoeudsV = int(kv.size());
+    s.m_nPointsU = 5;
+    s.m_nPointsV = 3;
+    s.Alloue();
+    for (size_t i = 0; i < ku.size(); ++i) s.m_pNoeudsU[i] = ku[i];
+    for (size_t i = 0; i < kv.size(); ++i) s.m_pNoeudsV[i] = kv[i];
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 5; ++i) {
+            float* p = s.m_pPoints + 4 * (i + 5 * j);
+            p[0] = 2.5f * float(i);
+            p[1] = 5.0f * float(j);
+            p[2] = (i == 1 || i == 3 ? 1.0f : 0.0f) + (j == 1 ? 4.0f : 0.0f);
+            p[3] = 1.0f;
+        }
+    s.CalculeDomaine();
+    unsigned int nu = 0, nv = 0;
+    Lignes(s, 0.15f, nu, nv);
+    ASSERT_EQ(nu % 2, 0u);
+    ASSERT_GT(nv, 4u);
+    int compteur = 0;
+    Contour c(100);
+    Rectangle(c, s, 0, 0, 1, 1, 4, compteur);
+    NCTriangulation t(&s);
+    t.TriangulationContours(1, &c, 0.15f, 0, false);
+    const Bilan b = Mesure(t);
+    EXPECT_EQ(b.inverses, 0u);
+    AttendNappe(b, &c, 1);
+    const UINT NU = nu + 1;  // the crease line
+    const UINT noeuds = (NU - 2) * (nv - 2);
+    EXPECT_EQ(UINT(t.m_nCompteurSommets + 1), noeuds);
+    EXPECT_EQ(b.sommets, size_t(16 + noeuds));
+    EXPECT_EQ(b.triangles, 2 * (NU - 3) * (nv - 3) + 16 + 2 * (NU - 2) + 2 * (nv - 2) - 4);
+    // Every cell triangle at a crease node carries its own flat normal at all three corners.
+    int surPli = 0;
+    for (UINT i = 0; i < b.triangles; ++i) {
+        const NCFacetTri& f = *t.m_pTriangles->m_Triangles.Element(i);
+        bool pli = false, cellule = true;
+        for (const NCFacetTriSommet& x : f.m_Sommets) {
+            cellule &= x.m_ID.m_nId1 < 0;
+            pli |= std::fabs(x.m_PN.m_Point.x - 5.0f) < 1e-4f;
+        }
+        if (!pli || !cellule) continue;
+        ++surPli;
+        NCVecteur3D ab = f.m_Sommets[1].m_PN.m_Point - f.m_Sommets[0].m_PN.m_Point;
+        NCVecteur3D ac = f.m_Sommets[2].m_PN.m_Point - f.m_Sommets[0].m_PN.m_Point;
+        ab.NormaliseNonNul();
+        ac.NormaliseNonNul();
+        NCVecteur3D plat = ab.ProduitVectoriel(ac);
+        plat.NormaliseNonNul();
+        for (const NCFacetTriSommet& x : f.m_Sommets) EXPECT_LT((x.m_PN.m_Normale - plat).Norme(), 1e-5f) << i;
+    }
+    EXPECT_EQ(surPli, int(4 * (nv - 3)));
+}
+
+TEST(TriangulationGrille, ContourTooNarrowForAnyCellGoesToTheBoundaryPath)
+{
+    // A thin band across the sphere zone's whole domain: no cell fits, even with the lines
+    // doubled twice; the boundary path triangulates the contour.
+    NCSurfRevolution s;
+    Revolution(s, Arc(0, 10, -1.0f, 1.0f), 0.0f, 1.5f);
+    const std::vector<std::pair<float, float>> bande = {{-1, 0},       {-0.98f, 0}, {1, 1.48f},
+                                                        {1, 1.5f}, {0.98f, 1.5f}, {-1, 0.02f}};
+    int compteur = 0;
+    Contour c(100);
+    for (const auto& [u, v] : bande) {
+        NCFacetSommetBord p;
+        p.m_ID = NCSommetID(compteur++, -1);
+        p.m_UV.Set(u, v);
+        s.CalculePoint(u, v, p.m_PN.m_Point, &p.m_PN.m_Normale);
+        p.m_PN.m_Normale.NormaliseNonNul();
+        AjouteCopie(c, p);
+    }
+    NCFacetSommetBord fin = *c.Element(0);
+    AjouteCopie(c, fin);
+    NCTriangulation t(&s);
+    t.TriangulationContours(1, &c, 0.1f, 0, false);
+    const Bilan b = Mesure(t);
+    EXPECT_EQ(b.triangles, 4u);
+    EXPECT_EQ(b.inverses, 0u);
+    EXPECT_EQ(b.sommets, 6u);
+    AttendNappe(b, &c, 1);
+    // The abandoned attempts numbered their nodes; those numbers are not used again.
+    EXPECT_GE(t.m_nCompteurSommets, 0);
+}
+
+
+TEST(TriangulationGrille, ContoursOfEveryShapeAreCoveredOnceInTheParameterPlane)
+{
+    // On the sphere zone (u the latitude, v the longitude) the (u, v) of every corner is
+    // found back from its point, so the triangles can be laid back on the domain.
+    NCSurfRevolution s;
+    Revolution(s, Arc(0, 10, -1.0f, 1.0f), 0.0f, 1.5f);
+    struct Forme {
+        const char* nom;
+        std::vector<std::pair<float, float>> pts;
+    };
+    std::vector<Forme> formes;
+    Forme ellipse{"ellipse", {}};
+    for (int i = 0; i < 40; ++i) {
+        const float a = 6.2831855f * float(i) / 40.0f;
+        ellipse.pts.push_back({0.9f * std::cos(a), 0.75f + 0.7f * std::sin(a)});
+    }
+    formes.push_back(ellipse);
+    formes.push_back({"L", {{-1, 0}, {1, 0}, {1, 0.5f}, {-0.2f, 0.5f}, {-0.2f, 1.5f}, {-1, 1.5f}}});
+    formes.push_back({"notch", {{-1, 0}, {1, 0}, {1, 0.7f}, {-0.5f, 0.75f}, {1, 0.8f}, {1, 1.5f}, {-1, 1.5f}}});
+    formes.push_back({"diamond", {{0, 0}, {1, 0.75f}, {0, 1.5f}, {-1, 0.75f}}});
+    for (const Forme& f : formes)
+        for (bool raffinement : {false, true}) {
+            SCOPED_TRACE(testing::Message() << f.nom << " " << raffinement);
+            int compteur = 0;
+            Contour c(100);
+            double aireContour = 0.0;
+            for (size_t i = 0; i < f.pts.size(); ++i) {
+                const auto [u, v] = f.pts[i];
+                const auto [u2, v2] = f.pts[(i + 1) % f.pts.size()];
+                aireContour += 0.5 * (double(u) * v2 - double(u2) * v);
+                NCFacetSommetBord p;
+                p.m_ID = NCSommetID(compteur++, -1);
+                p.m_UV.Set(u, v);
+                s.CalculePoint(u, v, p.m_PN.m_Point, &p.m_PN.m_Normale);
+                p.m_PN.m_Normale.NormaliseNonNul();
+                AjouteCopie(c, p);
+            }
+            NCFacetSommetBord fin = *c.Element(0);
+            AjouteCopie(c, fin);
+            NCTriangulation t(&s);
+            t.TriangulationContours(1, &c, 0.1f, 0, raffinement);
+            const Bilan b = Mesure(t);
+            AttendNappe(b, &c, 1);
+            double aire = 0.0;
+            int retournes = 0, cellules = 0;
+            for (NCListeTabFixe<NCFacetTri>* l : {&t.m_pTriangles->m_Triangles, &t.m_pTriangles->m_TrianglesInverses})
+                for (UINT i = 0; i < l->GetNombre(); ++i) {
+                    const NCFacetTri& x = *l->Element(i);
+                    double u[3], v[3];
+                    bool grille = true;
+                    for (int k = 0; k < 3; ++k) {
+                        const NCVecteur3D& p = x.m_Sommets[k].m_PN.m_Point;
+                        u[k] = std::asin(std::clamp(double(p.z) / 10.0, -1.0, 1.0));
+                        v[k] = std::atan2(double(p.y), double(p.x));
+                        grille &= x.m_Sommets[k].m_ID.m_nId1 < 0;
+                    }
+                    const double a = 0.5 * ((u[1] - u[0]) * (v[2] - v[0]) - (u[2] - u[0]) * (v[1] - v[0]));
+                    aire += a;
+                    if (a < 0.0) ++retournes;
+                    if (grille) ++cellules;
+                }
+            EXPECT_NEAR(aire, aireContour, 1e-4);
+            EXPECT_EQ(retournes, 0);
+            EXPECT_GT(cellules, 0);  // the grid path covered cells
+        }
+}
