@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -128,17 +129,52 @@ int NCPolyedre::CalculeNormales()
     return nulles;
 }
 
+// A facet can have a duplicate only when another active facet has the same three
+// corners. With distinct corners everywhere, the facets are counted by corner set
+// first and only those whose set is shared walk their cells; a facet with a missing
+// or repeated corner (whose corners may be a subset of another's) makes every facet
+// walk its cells. The deletions are those of the walk of every facet.
 int NCPolyedre::SupprimeFacettesDoublons(float)
 {
     progression.DebutEtape(int(tabFacettes->GetNombre()), 50);
+    using Coins = std::array<const NCSommet*, 3>;
+    struct HacheCoins {
+        size_t operator()(const Coins& c) const
+        {
+            size_t h = 0;
+            for (const NCSommet* s : c) h = h * 1000003u ^ std::hash<const void*>()(s);
+            return h;
+        }
+    };
+    auto coins = [](const NCFacette& f) {
+        Coins c = {f.sommets[0], f.sommets[1], f.sommets[2]};
+        std::sort(c.begin(), c.end());
+        return c;
+    };
+    std::unordered_map<Coins, int, HacheCoins> partages;
+    bool tous = false;
+    const NCFacette* table = tabFacettes->GetElements();
+    for (UINT i = 0; i < tabFacettes->GetNombre() && !tous; ++i) {
+        const NCFacette& f = table[i];
+        if (!f.actif) continue;
+        const Coins c = coins(f);
+        tous = !c[0] || c[0] == c[1] || c[1] == c[2];
+        ++partages[c];
+    }
     int supprimees = 0;
     // Every pass deletes a facet or moves on by one: the scan ends within the table.
     for (int i = 0; i < int(tabFacettes->GetNombre()); ++i) {
         NCFacette* f = &tabFacettes->GetElements()[i];
         if (!f->actif) continue;
+        int* nombre = nullptr;
+        if (!tous) {
+            nombre = &partages[coins(*f)];
+            if (*nombre < 2) continue;
+        }
         int reprise = i;
         const int n = f->SupprimeDoublons(*this, reprise);
         supprimees += n;
+        if (nombre) *nombre -= n;
         if (n > 0 && reprise < i) i = reprise < -1 ? -1 : reprise;
     }
     return supprimees;

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "geometry/polyhedra/ListesEntites.h"
@@ -63,6 +66,17 @@ void VideLiens(NCFacette* f)
     }
 }
 
+// The two ends of a side, lower address first.
+using CoteSommets = std::pair<const NCSommet*, const NCSommet*>;
+
+struct HacheCote {
+    size_t operator()(const CoteSommets& c) const
+    {
+        const size_t a = std::hash<const void*>()(c.first);
+        return a ^ (std::hash<const void*>()(c.second) + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
+    }
+};
+
 std::unordered_set<const NCFacette*> Ensemble(const NCListeS<NCFacette*>& liste)
 {
     std::unordered_set<const NCFacette*> e;
@@ -81,11 +95,17 @@ void NCPolyedre::PrepareTableAretes()
     if (tabAretes->Capacite() < besoin) tabAretes->Dimensionne(besoin);
 }
 
+// The cells hold only the edges made here, one a pair of ends, each binned in the
+// cells of its two ends: the edge of a side found in those cells is the one this call
+// made for the same pair, so it is looked up by its ends instead of by a walk of the
+// cells' lists. A side whose ends lie in no cell finds no edge, as in the cells.
 void NCPolyedre::LieFacettes()
 {
     NCFacette* facettes = tabFacettes->GetElements();
     const UINT nf = tabFacettes->GetNombre();
     progression.DebutEtape(int(nf), 5);
+    std::unordered_map<CoteSommets, NCArete*, HacheCote> parCote;
+    parCote.reserve(size_t(nf) * 3 / 2 + 1);
     for (UINT i = 0; i < nf; ++i) {
         progression.Element(int(i));
         NCFacette* f = &facettes[i];
@@ -97,15 +117,21 @@ void NCPolyedre::LieFacettes()
             if (!p || !q) continue;
             NCBox* cellules[16];
             const int n = CellulesDuCote(grille, *p, *q, cellules);
-            if (NCArete* a = TrouveDansCellules(cellules, n, p, q, nullptr)) {
-                a->facettes[1] = f;
-                f->aretes[e] = a;
-                f->voisines[e] = a->facettes[0];
-                SetVoisineDeArete(a->facettes[0], a, f);
-                continue;
+            const CoteSommets cote = std::minmax<const NCSommet*>(p, q);
+            if (n > 0) {
+                const auto trouve = parCote.find(cote);
+                if (trouve != parCote.end()) {
+                    NCArete* a = trouve->second;
+                    a->facettes[1] = f;
+                    f->aretes[e] = a;
+                    f->voisines[e] = a->facettes[0];
+                    SetVoisineDeArete(a->facettes[0], a, f);
+                    continue;
+                }
             }
             // The table holds three edges a facet: it never moves here.
             NCArete* a = tabAretes->AjouteElement();
+            if (n > 0) parCote.emplace(cote, a);
             a->Reinitialise();
             a->numero = int(tabAretes->GetNombre()) - 1;
             a->actif = 1;
@@ -129,9 +155,11 @@ void NCPolyedre::LieFacettes()
 // leaves cells pointing at reused edge slots.
 void NCPolyedre::CalculeVoisins(float)
 {
+    // The cells' edge and facet lists are emptied whole below: the entities forget their
+    // cells instead of being taken out one by one (which costs a cell walk each).
     NCFacette* facettes = tabFacettes->GetElements();
     for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) {
-        facettes[i].RetireDesBoites();
+        facettes[i].OublieBoites();
         if (facettes[i].actif) VideLiens(&facettes[i]);
     }
     if (grille.grille)
@@ -149,9 +177,10 @@ void NCPolyedre::CalculeVoisins(float)
 // dropped with the edges.
 void NCPolyedre::RecalculeVoisins()
 {
+    // As in CalculeVoisins, the cells' edge and facet lists are emptied whole.
     NCFacette* facettes = tabFacettes->GetElements();
     for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) {
-        facettes[i].RetireDesBoites();
+        facettes[i].OublieBoites();
         if (facettes[i].actif) VideLiens(&facettes[i]);
     }
     NCSommet* sommets = tabSommets->GetElements();
@@ -159,7 +188,7 @@ void NCPolyedre::RecalculeVoisins()
         if (sommets[i].projection) sommets[i].SupprimeProjection();
     NCArete* aretes = tabAretes->GetElements();
     for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
-        aretes[i].RetireDesBoites();
+        aretes[i].OublieBoites();
         if (aretes[i].actif) aretes[i].facettes[0] = aretes[i].facettes[1] = nullptr;
     }
     if (grille.grille)

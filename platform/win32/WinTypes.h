@@ -95,3 +95,15 @@ typedef void* HANDLE;
 #ifndef IDNO
 #define IDNO 7
 #endif
+
+// A rectangle of window pixels (y grows downwards) and a width and height in pixels.
+struct RECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+struct SIZE {
+    LONG cx;
+    LONG cy;
+};

@@ -2,6 +2,7 @@
 // The scene as the objects draw it: pixel size, colours and materials (pure red under the
 // forced-colour switch), lighting and the push and pop of the model frame.
 #include "core/geometry/NCVecteur3D.h"
+#include "platform/win32/WinTypes.h"
 #include "ui/gl/CGL.h"
 
 class NCCouleurBase;
@@ -40,4 +41,27 @@ public:
     int AjouteCopie(const NCRepere3D& repere);
     // Pops the last frame of the stack into the current frame (identity on an empty stack).
     void DepileRepere();
+
+    // Packed colour (red in bits 0-7, green 8-15, blue 16-23) as the current colour.
+    void SetCouleurRGB(DWORD rgb);
+
+    // Font display lists of the current context: list 1000 + c draws character c of the
+    // scene's font, list 2000 + c a solid box of that character's cell.
+    static constexpr unsigned int BaseListesPolice = 1000;
+    static constexpr unsigned int BaseListesBoites = 2000;
+    // Builds the font lists unless list 1000 exists; never while a display list is being
+    // compiled. True when the lists are there.
+    bool PreparePolice();
+    // Builds both sets of lists unless list 1000 exists; false without a context or font, or
+    // when lists of those numbers belong to other drawing (they are left alone).
+    bool CreePolices();
+    // The text at the origin of the current drawing, light grey on black boxes, over
+    // everything (lighting and depth test off).
+    void DessineTexte(const char* texte);
+    // The same at (x, y) of the current drawing in the given packed colours; returns the
+    // text's boxes as a rectangle of window pixels (right and bottom excluded), empty when
+    // nothing is drawn, the position is clipped or a list is being compiled.
+    RECT DessineTexteEcran(const char* texte, float x, float y, DWORD couleurBoite, DWORD couleurTexte);
+    // Width (sum of the advances) and height (the font's cell) of the text in pixels.
+    SIZE GetTailleTexte(const char* texte) const;
 };

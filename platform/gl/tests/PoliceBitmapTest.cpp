@@ -137,7 +137,7 @@ TEST_F(PoliceBitmapGLTest, ListsDrawTheGlyphBitsAtTheRasterPosition)
     EXPECT_FALSE(glIsList(1256));
 
     const int x0 = 10, y0 = 15;
-    for (int c : {'F', 'g', 0xE9, 0x80}) {
+    for (int c : {int('F'), int('g'), 0xE9, 0x80}) {
         const GlyphePolice& g = police.GetGlyphe(BYTE(c));
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
