@@ -108,7 +108,7 @@ void NCPolyedre::ConstruitDepuisObjetCol(NCObjetCol& objet, int piece)
         f->numero = int(i);
         const FacetteLue& l = lues[i];
         if (l.sommets[0] < 0 || l.sommets[1] < 0 || l.sommets[2] < 0) {
-            f->actif = 0;
+            f->Desactive();
             continue;
         }
         for (int k = 0; k < 3; ++k) {

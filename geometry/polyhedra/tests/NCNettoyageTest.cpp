@@ -111,6 +111,26 @@ TEST(NCNettoyage, ThreeCopiesOfAFacetLeaveOne)
     EXPECT_TRUE(Essai::LiensCoherents(poly));
 }
 
+TEST(NCNettoyage, DuplicatesAreTheFacetsOverTheSameCornersInAnyOrder)
+{
+    // An extra facet over corners of facet 4: reversed, or with a corner repeated (its
+    // corners then a subset of facet 4's).
+    for (bool repete : {false, true}) {
+        SCOPED_TRACE(repete);
+        NCPolyedre poly;
+        Soupe s = Essai::Soupe(Essai::PointsCube(), Essai::TrianglesCube());
+        s.push_back({s[4][2], s[4][1], s[4][0]});
+        Essai::RemplitSoupe(poly, s);
+        Essai::NettoieEtRelie(poly);
+        NCFacette* f = poly.tabFacettes->GetElements();
+        if (repete) f[12].sommets[2] = f[12].sommets[1];
+        EXPECT_EQ(poly.SupprimeFacettesDoublons(0.02f), 1);
+        EXPECT_EQ(poly.NombreFacettes(), 12);
+        EXPECT_TRUE(f[4].actif);
+        EXPECT_FALSE(f[12].actif);
+    }
+}
+
 TEST(NCNettoyage, DuplicateListRemovesOnlyFromItsFacets)
 {
     NCPolyedre poly;
