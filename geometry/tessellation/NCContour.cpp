@@ -477,6 +477,17 @@ NCContourSegment* NCContour::Decoupe(float t)
     int inseres = 0;
     int finS = 0;  // index of S's new last point
     float longueurS = 0.0f;
+    // A split on an existing point doubles it at t: the copy inserted before q and the point
+    // itself end one part and start the other.
+    auto dedouble = [&](int k, int marqueCopie, int marquePoint) {
+        NCCourbePoint copie = points[size_t(k)];
+        copie.t = t;
+        copie.m_nMarque = marqueCopie;
+        points[size_t(k)].t = t;
+        points[size_t(k)].m_nMarque = marquePoint;
+        points.insert(points.begin() + iq, copie);
+        inseres = 1;
+    };
     if (d1 >= 0.01f && d2 >= 0.01f) {
         NCCourbePoint a = x, b = x;
         a.m_nMarque = 2;
@@ -486,23 +497,11 @@ NCContourSegment* NCContour::Decoupe(float t)
         finS = iq;
         longueurS = avant + d1;
     } else if (d1 >= 0.01f) {
-        NCCourbePoint a = q;
-        a.t = t;
-        a.m_nMarque = 2;
-        points[size_t(iq)].t = t;
-        points[size_t(iq)].m_nMarque = 1;
-        points.insert(points.begin() + iq, a);
-        inseres = 1;
+        dedouble(iq, 2, 1);
         finS = iq;
         longueurS = avant + Distance(q.p, p.p);
     } else {
-        NCCourbePoint b = p;
-        b.t = t;
-        b.m_nMarque = 1;
-        points[size_t(ip)].t = t;
-        points[size_t(ip)].m_nMarque = 2;
-        points.insert(points.begin() + iq, b);
-        inseres = 1;
+        dedouble(ip, 1, 2);
         finS = ip;
         longueurS = avant;
     }

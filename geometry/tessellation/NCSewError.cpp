@@ -26,6 +26,17 @@ const NCFacetSommetBord* Dernier(NCContourSegment* s)
     return n ? s->m_SommetsBord.Element(n - 1) : nullptr;
 }
 
+// A patch's contours are listed by the context: they are taken out before the patch goes.
+void RetireContoursSurface(NCTessellationPiece* t, const NCSurface* surface)
+{
+    if (!t) return;
+    std::vector<NCContour*> garde;
+    for (NCNoeudListeD<NCContour*>* n = t->m_Contours.GetPremier(); n; n = n->Suivant())
+        if (n->valeur->m_pSurface != surface) garde.push_back(n->valeur);
+    t->m_Contours.Vide();
+    for (NCContour* c : garde) *t->m_Contours.AjouteElement() = c;
+}
+
 // The boundary vertices of an entry in walk order.
 std::vector<NCFacetSommetBord> SommetsMarche(const NCContourSegmentOrient* e)
 {
@@ -71,14 +82,7 @@ void NCSewError::AjouteBoite(NCContourSegment* segment)
 NCSewErrorChaine::~NCSewErrorChaine()
 {
     if (m_pPiece) {
-        // The patch's contour is listed by the context: take it out before it goes.
-        if (m_pTessellation) {
-            std::vector<NCContour*> garde;
-            for (NCNoeudListeD<NCContour*>* n = m_pTessellation->m_Contours.GetPremier(); n; n = n->Suivant())
-                if (n->valeur->m_pSurface != m_pPiece) garde.push_back(n->valeur);
-            m_pTessellation->m_Contours.Vide();
-            for (NCContour* c : garde) *m_pTessellation->m_Contours.AjouteElement() = c;
-        }
+        RetireContoursSurface(m_pTessellation, m_pPiece);
         delete m_pPiece;
     }
     for (UINT i = 0; i < m_Segments.GetNombre(); ++i) delete *m_Segments.Element(i);
@@ -215,15 +219,7 @@ void NCSewErrorChaine::ConstruitPiece()
 {
     if (m_pPiece) {
         NCSurface* ancien = m_pPiece;
-        NCTessellationPiece* t = m_pTessellation;
-        // The destructor's clean-up of the context's list, for the old patch only.
-        if (t) {
-            std::vector<NCContour*> garde;
-            for (NCNoeudListeD<NCContour*>* n = t->m_Contours.GetPremier(); n; n = n->Suivant())
-                if (n->valeur->m_pSurface != ancien) garde.push_back(n->valeur);
-            t->m_Contours.Vide();
-            for (NCContour* c : garde) *t->m_Contours.AjouteElement() = c;
-        }
+        RetireContoursSurface(m_pTessellation, ancien);
         delete ancien;
         m_pPiece = nullptr;
     }

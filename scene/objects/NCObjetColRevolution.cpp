@@ -23,6 +23,50 @@ int NombrePas(float rayon, float tolerance)
     return n < 1 ? 1 : n;
 }
 
+// Steps a turn in sixteen equal sectors: the chord rule's count raised to the next multiple.
+int NombrePasSecteurs(float rayon, float tolerance) { return (NombrePas(rayon, tolerance) / 16 + 1) * 16; }
+
+// The meridians asked for, or the default outside 1 .. 10.
+int NombreMeridiens(int demande, int defaut) { return (demande <= 0 || demande > 10) ? defaut : demande; }
+
+// The largest radius (x) of the n points point(0) .. point(n - 1); -1e8 without any.
+template <class Point>
+float RayonMax(int n, Point point)
+{
+    float rayon = -1e8f;
+    for (int i = 0; i < n; ++i)
+        if (point(i).x > rayon) rayon = point(i).x;
+    return rayon;
+}
+
+// A profile turned in construction records: the steps of the turn (n) and the meridians (m),
+// the placement on the axis (T), one step (S) and one meridian (M) of the turn about Z.
+struct ReperesTour {
+    int n;
+    int m;
+    NCRepere3D T;
+    NCRepere3D S;
+    NCRepere3D M;
+};
+
+ReperesTour ReperesDuTour(const NCVecteur3D& origine, const NCVecteur3D& axe, float rayon, float tolerance,
+                          int meridiens)
+{
+    const int n = NombrePas(rayon, tolerance);
+    return {n, meridiens, NCRepere3D(origine, axe), RotationZ(DEUX_PI / float(n)),
+            RotationZ(DEUX_PI / float(meridiens))};
+}
+
+// Face f of a quad strip: four vertices and their four normals.
+void PoseQuadrilatere(NCCollisionFixe& piece, int f, const int (&sommets)[4], const int (&normales)[4])
+{
+    piece.m_pNbSommetsFaces[f] = 4;
+    for (int i = 0; i < 4; ++i) {
+        piece.m_pIndicesSommets[4 * f + i] = sommets[i];
+        piece.m_pIndicesNormales[4 * f + i] = normales[i];
+    }
+}
+
 NCVecteur3D NormaleSegment(const NCVecteur2D& a, const NCVecteur2D& b)
 {
     NCVecteur3D n(b.y - a.y, 0.0f, -(b.x - a.x));
@@ -64,15 +108,9 @@ void NCObjetCol::TournerProfil(const NCVecteur3D& origine, const NCVecteur3D& ax
 {
     Vider();
     CreerListeConstruct();
-    const int m = (m_nNbMeridiens <= 0 || m_nNbMeridiens > 10) ? 8 : m_nNbMeridiens;
     const UINT nb = profil.GetNombre();
-    float rayon = -1e8f;
-    for (UINT i = 0; i < nb; ++i)
-        if (profil.Element(i)->x > rayon) rayon = profil.Element(i)->x;
-    const int n = NombrePas(rayon, tolerance);
-    const NCRepere3D T(origine, axe);
-    const NCRepere3D S = RotationZ(DEUX_PI / float(n));
-    const NCRepere3D M = RotationZ(DEUX_PI / float(m));
+    const float rayon = RayonMax(int(nb), [&](int i) { return *profil.Element(UINT(i)); });
+    const auto [n, m, T, S, M] = ReperesDuTour(origine, axe, rayon, tolerance, NombreMeridiens(m_nNbMeridiens, 8));
     float longueur = 0.0f;
     for (UINT k = 0; k + 1 < nb; ++k) {
         const NCVecteur2D A = *profil.Element(k);
@@ -97,12 +135,10 @@ void NCObjetCol::TournerProfilSecteurs(const NCVecteur3D& origine, const NCVecte
                                        NCProfil<NCVecteur2D>& profil, float tolerance)
 {
     Vider();
-    const int m = (m_nNbMeridiens <= 0 || m_nNbMeridiens > 10) ? 8 : m_nNbMeridiens;
+    const int m = NombreMeridiens(m_nNbMeridiens, 8);
     const UINT nb = profil.GetNombre();
-    float rayon = -1e8f;
-    for (UINT i = 0; i < nb; ++i)
-        if (profil.Element(i)->x > rayon) rayon = profil.Element(i)->x;
-    const int N = (NombrePas(rayon, tolerance) / 16 + 1) * 16;
+    const float rayon = RayonMax(int(nb), [&](int i) { return *profil.Element(UINT(i)); });
+    const int N = NombrePasSecteurs(rayon, tolerance);
     const float pas = DEUX_PI / float(N);
     NCMatrice33 rotation;
     rotation.SetDirection(axe);
@@ -130,15 +166,8 @@ void NCObjetCol::TournerProfilSecteurs(const NCVecteur3D& origine, const NCVecte
                 piece->m_pPoints[2 * j + 1] = T.TransformePoint(R.TourneVecteur(NCVecteur3D(B.x, 0, B.y)));
                 piece->m_pNormales[j] = T.TourneVecteur(R.TourneVecteur(normale));
             }
-            for (int f = 0; f < J; ++f) {
-                piece->m_pNbSommetsFaces[f] = 4;
-                const int s4[4] = {2 * f, 2 * f + 2, 2 * f + 3, 2 * f + 1};
-                const int q4[4] = {f, f + 1, f + 1, f};
-                for (int i = 0; i < 4; ++i) {
-                    piece->m_pIndicesSommets[4 * f + i] = s4[i];
-                    piece->m_pIndicesNormales[4 * f + i] = q4[i];
-                }
-            }
+            for (int f = 0; f < J; ++f)
+                PoseQuadrilatere(*piece, f, {2 * f, 2 * f + 2, 2 * f + 3, 2 * f + 1}, {f, f + 1, f + 1, f});
         }
     }
     SetConstruit(1);
@@ -148,10 +177,8 @@ void NCObjetCol::TournerProfilSecteurs(const NCVecteur3D& origine, const NCVecte
 void NCObjetCol::ConstruireRevolutionPoints(const NCVecteur3D& origine, const NCVecteur3D& axe,
                                             const NCVecteur2D* profil, int L, bool unePiece, float tolerance)
 {
-    float rayon = -1e8f;
-    for (int i = 0; i < L; ++i)
-        if (profil[i].x > rayon) rayon = profil[i].x;
-    const int G = (NombrePas(rayon, tolerance) / 16 + 1) * 16;
+    const float rayon = RayonMax(L, [&](int i) { return profil[i]; });
+    const int G = NombrePasSecteurs(rayon, tolerance);
     const float pas = DEUX_PI / float(G);
     Vider();
     if (L <= 1) return;
@@ -164,7 +191,7 @@ void NCObjetCol::ConstruireRevolutionPoints(const NCVecteur3D& origine, const NC
         n.Normalise();
         return T.TourneVecteur(RotationZ(angle).TourneVecteur(n));
     };
-    const int t = (m_nNbMeridiens >= 1 && m_nNbMeridiens <= 10) ? m_nNbMeridiens : 8;
+    const int t = NombreMeridiens(m_nNbMeridiens, 8);
     for (int m = 0; m < t; ++m)
         for (int l = 0; l < L; ++l)
             m_pContour->AjouteElement()->Set(place(profil[l], DEUX_PI * float(m) / float(t)), l == 0 ? 3 : 4);
@@ -183,16 +210,9 @@ void NCObjetCol::ConstruireRevolutionPoints(const NCVecteur3D& origine, const NC
         piece->AllouerIndicesNormales(4 * G * H);
         int f = 0;
         for (int j = 0; j < G; ++j)
-            for (int l = 0; l < H; ++l) {
-                piece->m_pNbSommetsFaces[f] = 4;
-                const int s4[4] = {l + j * L, l + 1 + j * L, l + 1 + (j + 1) * L, l + (j + 1) * L};
-                const int q4[4] = {j * H + l, j * H + l, (j + 1) * H + l, (j + 1) * H + l};
-                for (int i = 0; i < 4; ++i) {
-                    piece->m_pIndicesSommets[4 * f + i] = s4[i];
-                    piece->m_pIndicesNormales[4 * f + i] = q4[i];
-                }
-                ++f;
-            }
+            for (int l = 0; l < H; ++l, ++f)
+                PoseQuadrilatere(*piece, f, {l + j * L, l + 1 + j * L, l + 1 + (j + 1) * L, l + (j + 1) * L},
+                                 {j * H + l, j * H + l, (j + 1) * H + l, (j + 1) * H + l});
     } else {
         const int v = G / 16;
         for (int h = 0; h < H; ++h) {
@@ -209,15 +229,8 @@ void NCObjetCol::ConstruireRevolutionPoints(const NCVecteur3D& origine, const NC
                 piece->AllouerFaces(v);
                 piece->AllouerIndicesSommets(4 * v);
                 piece->AllouerIndicesNormales(4 * v);
-                for (int j = 0; j < v; ++j) {
-                    piece->m_pNbSommetsFaces[j] = 4;
-                    const int s4[4] = {2 * j, 2 * j + 1, 2 * j + 3, 2 * j + 2};
-                    const int q4[4] = {j, j, j + 1, j + 1};
-                    for (int i = 0; i < 4; ++i) {
-                        piece->m_pIndicesSommets[4 * j + i] = s4[i];
-                        piece->m_pIndicesNormales[4 * j + i] = q4[i];
-                    }
-                }
+                for (int j = 0; j < v; ++j)
+                    PoseQuadrilatere(*piece, j, {2 * j, 2 * j + 1, 2 * j + 3, 2 * j + 2}, {j, j, j + 1, j + 1});
             }
         }
     }
@@ -240,11 +253,7 @@ NCVecteur2D Plan(const NCVecteur2DCouleur& p)
 
 float RayonMax(const NCProfil<NCVecteur2DCouleur>& profil)
 {
-    float rayon = -1e8f;
-    const UINT nb = profil.GetNombre();
-    for (UINT i = 0; i < nb; ++i)
-        if (PointCouleur(profil, i).x > rayon) rayon = PointCouleur(profil, i).x;
-    return rayon;
+    return RayonMax(int(profil.GetNombre()), [&](int i) { return PointCouleur(profil, UINT(i)); });
 }
 
 // Circle request of segment k: the flag of its first point, never at the axis on the first
@@ -262,12 +271,9 @@ void NCObjetCol::TournerProfilCouleur(const NCVecteur3D& origine, const NCVecteu
 {
     Vider();
     CreerListeConstruct();
-    const int m = (m_nNbMeridiens <= 0 || m_nNbMeridiens > 10) ? 6 : m_nNbMeridiens;
     const UINT nb = profil.GetNombre();
-    const int n = NombrePas(RayonMax(profil), tolerance);
-    const NCRepere3D T(origine, axe);
-    const NCRepere3D S = RotationZ(DEUX_PI / float(n));
-    const NCRepere3D M = RotationZ(DEUX_PI / float(m));
+    const auto [n, m, T, S, M] =
+        ReperesDuTour(origine, axe, RayonMax(profil), tolerance, NombreMeridiens(m_nNbMeridiens, 6));
     for (UINT k = 0; k + 1 < nb; ++k) {
         const NCVecteur2DCouleur& K = PointCouleur(profil, k);
         const NCVecteur2DCouleur& L = PointCouleur(profil, k + 1);
@@ -291,13 +297,9 @@ void NCObjetCol::TournerProfilBande(const NCVecteur3D& origine, const NCVecteur3
 {
     Vider();
     CreerListeConstruct();
-    const int m = (m_nNbMeridiens <= 0 || m_nNbMeridiens > 10) ? 6 : m_nNbMeridiens;
     const UINT nb = profil.GetNombre();
     const float rayon = RayonMax(profil);
-    const int n = NombrePas(rayon, tolerance);
-    const NCRepere3D T(origine, axe);
-    const NCRepere3D S = RotationZ(DEUX_PI / float(n));
-    const NCRepere3D M = RotationZ(DEUX_PI / float(m));
+    const auto [n, m, T, S, M] = ReperesDuTour(origine, axe, rayon, tolerance, NombreMeridiens(m_nNbMeridiens, 6));
     float longueur = 0.0f;
     for (UINT k = 0; k + 1 < nb; ++k) {
         const NCVecteur2DCouleur& K = PointCouleur(profil, k);

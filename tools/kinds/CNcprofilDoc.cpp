@@ -13,20 +13,16 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double DEGRES = 57.29577951308232;
 
-// One number at p, blanks and a leading '+' allowed, in the "C" form whatever the locale.
-bool LitNombre(const char*& p, const char* fin, double& valeur)
+void SauteBlancs(const char*& p, const char* fin)
 {
     while (p < fin && (*p == ' ' || *p == '\t')) ++p;
-    if (p < fin && *p == '+') ++p;
-    const auto r = std::from_chars(p, fin, valeur);
-    if (r.ec != std::errc()) return false;
-    p = r.ptr;
-    return true;
 }
 
-bool LitEntier(const char*& p, const char* fin, int& valeur)
+// One number at p, blanks and a leading '+' allowed, in the "C" form whatever the locale.
+template <class T>
+bool LitValeur(const char*& p, const char* fin, T& valeur)
 {
-    while (p < fin && (*p == ' ' || *p == '\t')) ++p;
+    SauteBlancs(p, fin);
     if (p < fin && *p == '+') ++p;
     const auto r = std::from_chars(p, fin, valeur);
     if (r.ec != std::errc()) return false;
@@ -36,7 +32,7 @@ bool LitEntier(const char*& p, const char* fin, int& valeur)
 
 bool Separateur(const char*& p, const char* fin, char c)
 {
-    while (p < fin && (*p == ' ' || *p == '\t')) ++p;
+    SauteBlancs(p, fin);
     if (p >= fin || *p != c) return false;
     ++p;
     return true;
@@ -49,7 +45,7 @@ int LitValeurs(const std::string& texte, int n, double* valeurs)
     const char* fin = p + texte.size();
     for (int i = 0; i < n; ++i) {
         if (i > 0 && !Separateur(p, fin, ',')) return i;
-        if (!LitNombre(p, fin, valeurs[i])) return i;
+        if (!LitValeur(p, fin, valeurs[i])) return i;
     }
     return n;
 }
@@ -144,11 +140,11 @@ bool CGeoItem::Analyse()
         const char* fin = texte.c_str() + texte.size();
         int choix = m_nChoix, coupant = m_nCoupant;
         double tolerance = m_dTolerance;
-        if (LitEntier(p, fin, choix)) {
+        if (LitValeur(p, fin, choix)) {
             m_nChoix = choix;
-            if (Separateur(p, fin, ',') && LitEntier(p, fin, coupant)) {
+            if (Separateur(p, fin, ',') && LitValeur(p, fin, coupant)) {
                 m_nCoupant = coupant;
-                if (Separateur(p, fin, ',') && LitNombre(p, fin, tolerance)) m_dTolerance = tolerance;
+                if (Separateur(p, fin, ',') && LitValeur(p, fin, tolerance)) m_dTolerance = tolerance;
             }
         }
         texte.resize(parenthese);
@@ -191,7 +187,7 @@ bool CGeoItem::Analyse()
         for (int virgules = 0; p < fin && virgules < 3; ++p)
             if (*p == ',') ++virgules;
         int sens = 0;
-        if (p >= fin || !LitEntier(p, fin, sens)) return false;
+        if (p >= fin || !LitValeur(p, fin, sens)) return false;
         m_nType = CERCLE;
         m_x = v[0];
         m_y = v[1];

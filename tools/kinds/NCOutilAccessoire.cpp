@@ -3,6 +3,7 @@
 #include "core/files/NCFileListe.h"
 #include "geometry/models/parts/NCPiece.h"
 #include "scene/objects/NCObjetCol.h"
+#include "tools/kinds/OutilsCAO.h"
 #include "tools/library/NCOutilLibElement.h"
 
 NCOutilAccessoire::NCOutilAccessoire() : m_pPiece(new NCPiece(8))
@@ -17,11 +18,7 @@ NCOutilAccessoire::~NCOutilAccessoire() { delete m_pPiece; }
 
 void NCOutilAccessoire::SetTypeTolerance(int type)
 {
-    const float avant = GetTolerance();
-    NCOutil::SetTypeTolerance(type);
-    const float apres = GetTolerance();
-    m_pPiece->SetTolerance(apres);
-    if (avant != apres && m_pElement) m_pElement->ReappliqueCouleurs();
+    if (ChangeToleranceModele(*this, *m_pPiece, type, GetTolerance())) m_pElement->ReappliqueCouleurs();
 }
 
 int NCOutilAccessoire::Echange(NCFileListe* fichier)

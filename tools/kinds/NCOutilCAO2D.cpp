@@ -8,7 +8,7 @@
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "scene/objects/NCObjetCol.h"
 #include "tools/kinds/CNcprofilDoc.h"
-#include "tools/kinds/OutilsCAO2D.h"
+#include "tools/kinds/OutilsCAO.h"
 #include "tools/library/NCOutilLibElement.h"
 
 namespace {
@@ -70,41 +70,26 @@ void AjouteSegment(NCListeTabFixe<NCSegment2D>& segments, const NCVecteur3D& a, 
                    unsigned char coupant)
 {
     NCSegment2D s(Projette(a, axe), Projette(b, axe), coupant);
-    if (s.m_p0.y > s.m_p1.y) std::swap(s.m_p0, s.m_p1);
+    s.Oriente();
     if (s.m_p0.Distance(s.m_p1) <= 0.001f) return;
     *segments.AjouteElement() = s;
 }
 
 } // namespace
 
-NCOutilCAO2D::NCOutilCAO2D() : m_pPiece(new NCPiece(9))
+NCOutilCAO2D::NCOutilCAO2D()
 {
     m_nType = 11;
     m_nAxe = AxeParDefaut();
     SetTypeTolerance(5);
 }
 
-NCOutilCAO2D::~NCOutilCAO2D() { delete m_pPiece; }
-
-void NCOutilCAO2D::SetTypeTolerance(int type)
-{
-    const float avant = GetTolerance();
-    NCOutil::SetTypeTolerance(type);
-    const float apres = GetTolerance();
-    m_pPiece->SetTolerance(apres);
-    if (avant == apres || !m_pElement) return;
-    ConstruitProfil();
-    m_pElement->ReappliqueCouleurs();
-}
-
 int NCOutilCAO2D::Echange(NCFileListe* fichier)
 {
-    NCOutilFraisage::Echange(fichier);
-    fichier->EchangeChaine("nom fichier", m_sNomFichier);
+    NCOutilDessinCAO::Echange(fichier);
     EchangeListeEntiers(*fichier, "layers coupants", m_couchesCoupantes, 1000000);
     EchangeListeEntiers(*fichier, "layers non coupants", m_couchesNonCoupantes, 1000000);
     fichier->EchangeEntier("Axe de definition", m_nAxe);
-    m_bModifie = false;
     return 4;
 }
 
@@ -114,8 +99,6 @@ void NCOutilCAO2D::InitDefaut()
     m_fHauteurBas = m_fHauteurHaut = 0.0f;
     m_nAxe = AxeParDefaut();
 }
-
-bool NCOutilCAO2D::IsProfilPerime() const { return m_pPiece->GetTolerance() != GetTolerance(); }
 
 bool NCOutilCAO2D::ConstruitProfil()
 {
@@ -185,23 +168,22 @@ bool NCOutilCAO2D::PasseCouches(const NCListeTabFixe<int>& couches, unsigned cha
         NCSegment2D s(fin, NCVecteur2D(0.0f, fin.y), coupant);
         *segments.AjouteElement() = s;
     };
-    for (UINT i = 0; i < contour->GetNombre(); ++i) {
-        const NCFilPoint& f = *contour->Element(i);
-        const int type = f.GetType();
-        if (type == 3) {
+    ParcourtPolylignes(
+        *contour,
+        [&](const NCVecteur3D& p) {
             examine();
-            premier = dernier = f.GetPoint();
+            premier = dernier = p;
             amin = bmin = 1e8f;
             amax = bmax = -1e8f;
             boite(premier);
             enCours = true;
             avecPoints = true;
-        } else if ((type == 4 || type == 5) && enCours) {
-            AjouteSegment(segments, dernier, f.GetPoint(), m_nAxe, coupant);
-            dernier = f.GetPoint();
+        },
+        [&](const NCVecteur3D& a, const NCVecteur3D& b) {
+            AjouteSegment(segments, a, b, m_nAxe, coupant);
+            dernier = b;
             boite(dernier);
-        }
-    }
+        });
     // The last polyline of the pass is examined too.
     examine();
     return avecPoints;
@@ -213,21 +195,9 @@ bool NCOutilCAO2D::ConstruitProfilCouches()
     if (!PasseCouches(m_couchesCoupantes, 1, segments)) {
         NCObjetCol corps;
         m_pPiece->ConstruitObjet(corps, true);
-        NCListeTabFixe<NCCollisionFixe>* pieces = corps.GetListeCollisionFixe();
-        for (UINT k = 0; pieces && k < pieces->GetNombre(); ++k) {
-            const NCCollisionFixe& piece = *pieces->Element(k);
-            int indice = 0;
-            for (int f = 0; f < piece.m_nNbFaces; ++f) {
-                const int n = piece.m_pNbSommetsFaces[f];
-                for (int j = 0; j < n; ++j) {
-                    const int a = piece.m_pIndicesSommets[indice + j];
-                    const int b = piece.m_pIndicesSommets[indice + (j + 1) % n];
-                    if (a >= 0 && b >= 0 && a < piece.m_nNbPoints && b < piece.m_nNbPoints)
-                        AjouteSegment(segments, piece.m_pPoints[a], piece.m_pPoints[b], m_nAxe, 1);
-                }
-                indice += n;
-            }
-        }
+        ParcourtAretesFaces(corps, [&](const NCVecteur3D& a, const NCVecteur3D& b) {
+            AjouteSegment(segments, a, b, m_nAxe, 1);
+        });
     }
     PasseCouches(m_couchesNonCoupantes, 0, segments);
     NCProfilEvolue* profil = NouveauProfil();
@@ -273,8 +243,7 @@ bool NCOutilCAO2D::SetNomFichier(const CString& nom)
 bool NCOutilCAO2D::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilCAO2D*>(autre);
-    if (!o || !NCOutilFraisage::IsEgal(autre) || m_sNomFichier != o->m_sNomFichier || m_nAxe != o->m_nAxe)
-        return false;
+    if (!o || !NCOutilDessinCAO::IsEgal(autre) || m_nAxe != o->m_nAxe) return false;
     auto memes = [](const NCListeTabFixe<int>& a, const NCListeTabFixe<int>& b) {
         if (a.GetNombre() != b.GetNombre()) return false;
         for (UINT i = 0; i < a.GetNombre(); ++i)
@@ -286,13 +255,15 @@ bool NCOutilCAO2D::IsEgal(const NCOutil* autre) const
 
 void NCOutilCAO2D::Copie(const NCOutil* autre)
 {
-    NCOutilFraisage::Copie(autre);
+    NCOutilDessinCAO::Copie(autre);
     const auto* o = dynamic_cast<const NCOutilCAO2D*>(autre);
     if (!o || o == this) return;
-    m_sNomFichier = o->m_sNomFichier;
     m_fHauteurBas = o->m_fHauteurBas;
     m_fHauteurHaut = o->m_fHauteurHaut;
     m_nAxe = o->m_nAxe;
+    // A copy takes the other's layers in place of its own (appending kept the old ones too).
+    m_couchesCoupantes.Vide();
+    m_couchesNonCoupantes.Vide();
     for (UINT i = 0; i < o->m_couchesCoupantes.GetNombre(); ++i)
         *m_couchesCoupantes.AjouteElement() = ElementDe(o->m_couchesCoupantes, i);
     for (UINT i = 0; i < o->m_couchesNonCoupantes.GetNombre(); ++i)

@@ -3,30 +3,23 @@
 // and non-cutting edges, revolved about one axis of the drawing. The file may also be a ".too"
 // point file or a ".ncp" profile file.
 #include "core/containers/NCListeTabFixe.h"
+#include "tools/kinds/NCOutilDessinCAO.h"
 #include "tools/model/NCOutilFraisage.h"
 
-class NCPiece;
 class NCSegment2D;
 
-class NCOutilCAO2D : public NCOutilFraisage {
+class NCOutilCAO2D : public NCOutilDessinCAO<NCOutilFraisage> {
 public:
     NCOutilCAO2D();
-    ~NCOutilCAO2D() override;
 
-    void SetTypeTolerance(int type) override;
+    // The base's record, then the layers and the axis.
     int Echange(NCFileListe* fichier) override;
-    bool IsValide() const override { return true; }
     // By the model's format: the ".too" reader, the older or chapter ".ncp" profile, or the
     // layer reader; false (heights and attach points 0) when no outline comes of it.
     bool ConstruitProfil() override;
     void InitDefaut() override;
     bool IsEgal(const NCOutil* autre) const override;
     void Copie(const NCOutil* autre) override;
-    bool IsFichierExterne() const override { return true; }
-    CString GetNomFichierExterne() const override { return m_sNomFichier; }
-    void SetNomFichierExterne(const CString& nom) override { m_sNomFichier = nom; }
-    bool IsProfilPerime() const override;
-    bool IsFormeExterne() const override { return true; }
     void SetDimensions(float, float, float) override {}
     // Total length from the heights, cutting length and radius from the cutting points;
     // 120, 100 and 20 without a profile.
@@ -34,7 +27,6 @@ public:
 
     // Rebuilds at once; the total length follows the outline when it was built.
     bool SetNomFichier(const CString& nom);
-    const CString& GetNomFichier() const { return m_sNomFichier; }
     void SetAxeDefinition(int axe) { m_nAxe = axe; }
     int GetAxeDefinition() const { return m_nAxe; }
     NCListeTabFixe<int>& GetCouchesCoupantes() { return m_couchesCoupantes; }
@@ -51,8 +43,6 @@ private:
     // Segments of one pass over the layers; false when the layers gave no contour points.
     bool PasseCouches(const NCListeTabFixe<int>& couches, unsigned char coupant, NCListeTabFixe<NCSegment2D>& segments);
 
-    NCPiece* m_pPiece;
-    CString m_sNomFichier;
     NCListeTabFixe<int> m_couchesCoupantes{10};
     NCListeTabFixe<int> m_couchesNonCoupantes{10};
     float m_fHauteurBas = 0.0f;

@@ -8,7 +8,7 @@
 #include "scene/objects/NCObjetCol.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/OuvreFichier.h"
-#include "tools/library/NCOutilLib.h"
+#include "tools/kinds/OutilsCAO.h"
 #include "tools/library/NCOutilLibElement.h"
 
 namespace {
@@ -22,48 +22,22 @@ NCVecteur2D RayonHauteur(const NCVecteur3D& p) { return NCVecteur2D(std::hypot(p
 void AjouteSegment(NCListeTabFixe<NCSegment2D>& segments, const NCVecteur3D& a, const NCVecteur3D& b)
 {
     NCSegment2D s(RayonHauteur(a), RayonHauteur(b), 1);
-    if (s.m_p0.y > s.m_p1.y) std::swap(s.m_p0, s.m_p1);
+    s.Oriente();
     *segments.AjouteElement() = s;
 }
 
 // The body's wires when it has some, else every edge of every face loop.
 void SegmentsDuCorps(NCObjetCol& objet, NCListeTabFixe<NCSegment2D>& segments)
 {
-    NCListeFilPoint* contour = objet.GetContour();
     bool avecFils = false;
-    if (contour) {
-        bool precedent = false;
-        NCVecteur3D dernier;
-        for (UINT i = 0; i < contour->GetNombre(); ++i) {
-            const NCFilPoint& f = *contour->Element(i);
-            const int type = f.GetType();
-            if (type == 3) {
-                dernier = f.GetPoint();
-                precedent = true;
-            } else if ((type == 4 || type == 5) && precedent) {
-                AjouteSegment(segments, dernier, f.GetPoint());
-                dernier = f.GetPoint();
-                avecFils = true;
-            }
-        }
+    const AreteCAO ajoute = [&](const NCVecteur3D& a, const NCVecteur3D& b) { AjouteSegment(segments, a, b); };
+    if (NCListeFilPoint* contour = objet.GetContour()) {
+        ParcourtPolylignes(*contour, nullptr, [&](const NCVecteur3D& a, const NCVecteur3D& b) {
+            ajoute(a, b);
+            avecFils = true;
+        });
     }
-    if (avecFils) return;
-    NCListeTabFixe<NCCollisionFixe>* pieces = objet.GetListeCollisionFixe();
-    if (!pieces) return;
-    for (UINT k = 0; k < pieces->GetNombre(); ++k) {
-        const NCCollisionFixe& piece = *pieces->Element(k);
-        int indice = 0;
-        for (int f = 0; f < piece.m_nNbFaces; ++f) {
-            const int n = piece.m_pNbSommetsFaces[f];
-            for (int j = 0; j < n; ++j) {
-                const int a = piece.m_pIndicesSommets[indice + j];
-                const int b = piece.m_pIndicesSommets[indice + (j + 1) % n];
-                if (a >= 0 && b >= 0 && a < piece.m_nNbPoints && b < piece.m_nNbPoints)
-                    AjouteSegment(segments, piece.m_pPoints[a], piece.m_pPoints[b]);
-            }
-            indice += n;
-        }
-    }
+    if (!avecFils) ParcourtAretesFaces(objet, ajoute);
 }
 
 } // namespace
@@ -92,11 +66,7 @@ void NCOutilCAO3D::SetRole(int role)
 
 void NCOutilCAO3D::SetTypeTolerance(int type)
 {
-    const float avant = m_pPiece->GetTolerance();
-    NCOutil::SetTypeTolerance(type);
-    const float apres = GetTolerance();
-    m_pPiece->SetTolerance(apres);
-    if (avant == apres || !m_pElement || !m_pProfil) return;
+    if (!ChangeToleranceModele(*this, *m_pPiece, type, m_pPiece->GetTolerance()) || !m_pProfil) return;
     ConstruitProfil();
     m_pElement->ReappliqueCouleurs();
 }
@@ -131,9 +101,7 @@ CString NCOutilCAO3D::GetChemin() const
 
 void NCOutilCAO3D::PrepareTolerances()
 {
-    m_pPiece->SetTolerance(GetTolerance());
-    const NCOutilLib* lib = m_pElement ? m_pElement->GetLib() : nullptr;
-    m_pPiece->SetToleranceRevolution(lib ? lib->GetToleranceOutilCAORevol() : 0.2f);
+    AppliqueTolerancesModele(*this, *m_pPiece);
 }
 
 void NCOutilCAO3D::AjouteGeometrie(NCObjetCol* objet)

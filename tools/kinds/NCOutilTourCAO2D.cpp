@@ -9,7 +9,7 @@
 #include "scene/objects/NCObjetCol.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "tools/kinds/CNcprofilDoc.h"
-#include "tools/kinds/OutilsCAO2D.h"
+#include "tools/kinds/OutilsCAO.h"
 #include "tools/library/NCOutilLibElement.h"
 
 namespace {
@@ -42,34 +42,11 @@ NCVecteur2D ProjettePlan(const NCVecteur3D& p, int normale)
 
 } // namespace
 
-NCOutilTourCAO2D::NCOutilTourCAO2D() : m_pPiece(new NCPiece(DOSSIER_OUTILS))
+NCOutilTourCAO2D::NCOutilTourCAO2D()
 {
     m_nType = 26;
     SetTypeTolerance(5);
 }
-
-NCOutilTourCAO2D::~NCOutilTourCAO2D() { delete m_pPiece; }
-
-void NCOutilTourCAO2D::SetTypeTolerance(int type)
-{
-    const float avant = GetTolerance();
-    NCOutil::SetTypeTolerance(type);
-    const float apres = GetTolerance();
-    m_pPiece->SetTolerance(apres);
-    if (avant == apres || !m_pElement) return;
-    ConstruitProfil();
-    m_pElement->ReappliqueCouleurs();
-}
-
-int NCOutilTourCAO2D::Echange(NCFileListe* fichier)
-{
-    NCOutilTournage::Echange(fichier);
-    fichier->EchangeChaine("nom fichier", m_sNomFichier);
-    m_bModifie = false;
-    return 4;
-}
-
-bool NCOutilTourCAO2D::IsProfilPerime() const { return m_pPiece->GetTolerance() != GetTolerance(); }
 
 bool NCOutilTourCAO2D::ConstruitProfil()
 {
@@ -116,21 +93,11 @@ bool NCOutilTourCAO2D::ConstruitProfilCAO()
     const int normale = AxeNormal(objet, m_bPlan);
     NCListeTabFixe<NCSegment2D> segments(100);
     if (NCListeFilPoint* contour = objet.GetContour()) {
-        bool enCours = false;
-        NCVecteur3D dernier;
-        for (UINT i = 0; i < contour->GetNombre(); ++i) {
-            const NCFilPoint& f = *contour->Element(i);
-            const int type = f.GetType();
-            if (type == 3) {
-                dernier = f.GetPoint();
-                enCours = true;
-            } else if ((type == 4 || type == 5) && enCours) {
-                NCSegment2D s(ProjettePlan(dernier, normale), ProjettePlan(f.GetPoint(), normale), 1);
-                if (s.m_p0.y > s.m_p1.y) std::swap(s.m_p0, s.m_p1);
+        ParcourtPolylignes(*contour, nullptr, [&](const NCVecteur3D& a, const NCVecteur3D& b) {
+                NCSegment2D s(ProjettePlan(a, normale), ProjettePlan(b, normale), 1);
+                s.Oriente();
                 *segments.AjouteElement() = s;
-                dernier = f.GetPoint();
-            }
-        }
+            });
     }
     NCProfilEvolue* profil = NouveauProfil();
     if (!profil->ChaineSegments(segments)) return false;
@@ -148,16 +115,4 @@ bool NCOutilTourCAO2D::SetNomFichier(const CString& nom)
     m_bModifie = true;
     if (m_pPiece->Decode() != 0) return false;
     return ConstruitProfil();
-}
-
-bool NCOutilTourCAO2D::IsEgal(const NCOutil* autre) const
-{
-    const auto* o = dynamic_cast<const NCOutilTourCAO2D*>(autre);
-    return o && NCOutilTournage::IsEgal(autre) && m_sNomFichier == o->m_sNomFichier;
-}
-
-void NCOutilTourCAO2D::Copie(const NCOutil* autre)
-{
-    NCOutilTournage::Copie(autre);
-    if (const auto* o = dynamic_cast<const NCOutilTourCAO2D*>(autre)) m_sNomFichier = o->m_sNomFichier;
 }

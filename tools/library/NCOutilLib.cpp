@@ -409,26 +409,32 @@ void NCOutilLib::SetCouleurNonCoupant(const NCCouleur& couleur)
         if (NCObjetCol* objet = e->GetObjetGraphiqueOutil(false)) objet->SetCouleurIndex(1, couleur);
 }
 
-void NCOutilLib::SetCouleurAttachement(const NCCouleur& couleur)
+namespace {
+
+// Both colours of one part's display in every element that has it built.
+void PeintPartie(const std::vector<NCOutilLibElement*>& elements, NCObjetCol* (NCOutilLibElement::*objetPartie)(bool),
+                 const NCCouleur& couleur)
 {
-    m_couleurAttachement = couleur;
-    for (NCOutilLibElement* e : m_elements) {
-        NCObjetCol* objet = e->GetObjetGraphiqueAttachement(false);
+    for (NCOutilLibElement* e : elements) {
+        NCObjetCol* objet = (e->*objetPartie)(false);
         if (!objet) continue;
         objet->SetCouleurIndex(0, couleur);
         objet->SetCouleurIndex(1, couleur);
     }
 }
 
+} // namespace
+
+void NCOutilLib::SetCouleurAttachement(const NCCouleur& couleur)
+{
+    m_couleurAttachement = couleur;
+    PeintPartie(m_elements, &NCOutilLibElement::GetObjetGraphiqueAttachement, couleur);
+}
+
 void NCOutilLib::SetCouleurRallonge(const NCCouleur& couleur)
 {
     m_couleurRallonge = couleur;
-    for (NCOutilLibElement* e : m_elements) {
-        NCObjetCol* objet = e->GetObjetGraphiqueRallonge(false);
-        if (!objet) continue;
-        objet->SetCouleurIndex(0, couleur);
-        objet->SetCouleurIndex(1, couleur);
-    }
+    PeintPartie(m_elements, &NCOutilLibElement::GetObjetGraphiqueRallonge, couleur);
 }
 
 void NCOutilLib::AppliqueCouleurs(NCOutilIndice indice)

@@ -191,30 +191,28 @@ void NCOutilLibElement::SetOutil(NCOutil* outil)
     if (m_pOutil->GetFamille() == NCOutil::FAMILLE_Fraisage) m_pObjetOutil->SetPosition(m_pObjetOutil->GetPosition());
 }
 
-void NCOutilLibElement::SetRallonge(NCOutil* rallonge)
+void NCOutilLibElement::InstallePartie(NCOutil*& place, NCOutil* partie, NCObjetCol*& objet,
+                                       const NCCouleur* couleur)
 {
-    Installe(m_pRallonge, rallonge);
-    if (!m_pRallonge) {
-        delete m_pObjetRallonge;
-        m_pObjetRallonge = nullptr;
+    Installe(place, partie);
+    if (!place) {
+        delete objet;
+        objet = nullptr;
         return;
     }
-    if (!m_pObjetRallonge) return;
-    m_pRallonge->ConstruitProfil();
-    ConstruitObjet(m_pRallonge, m_pObjetRallonge, Couleur(m_pCouleurRallonge), Couleur(m_pCouleurRallonge));
+    if (!objet) return;
+    place->ConstruitProfil();
+    ConstruitObjet(place, objet, Couleur(couleur), Couleur(couleur));
+}
+
+void NCOutilLibElement::SetRallonge(NCOutil* rallonge)
+{
+    InstallePartie(m_pRallonge, rallonge, m_pObjetRallonge, m_pCouleurRallonge);
 }
 
 void NCOutilLibElement::SetAttachement(NCOutil* attachement)
 {
-    Installe(m_pAttachement, attachement);
-    if (!m_pAttachement) {
-        delete m_pObjetAttachement;
-        m_pObjetAttachement = nullptr;
-        return;
-    }
-    if (!m_pObjetAttachement) return;
-    m_pAttachement->ConstruitProfil();
-    ConstruitObjet(m_pAttachement, m_pObjetAttachement, Couleur(m_pCouleurAttachement), Couleur(m_pCouleurAttachement));
+    InstallePartie(m_pAttachement, attachement, m_pObjetAttachement, m_pCouleurAttachement);
 }
 
 void NCOutilLibElement::SetAccessoire(NCOutil* accessoire)

@@ -136,6 +136,9 @@ private:
     void PlaceObjetsStatiques(bool palpeur);
     void CopieReglages(const NCOutilLibElement& autre);
     void Installe(NCOutil*& place, NCOutil* partie);
+    // Installs a one-colour part (extension, holder): without it its display goes; a display
+    // already built is rebuilt from the new part's profile.
+    void InstallePartie(NCOutil*& place, NCOutil* partie, NCObjetCol*& objet, const NCCouleur* couleur);
 
     NCVecteur3D m_vOutil = NCVecteur3D(0.0f, 0.0f, 0.0f);
     NCVecteur3D m_vLongueurSousBroche = NCVecteur3D(0.0f, 0.0f, 0.0f);

@@ -32,6 +32,21 @@ public:
     }
 };
 
+// The unit square of the plane's parameters, its bottom side (0, 0) - (1, 0) drawn by `bas`.
+NCContour* AjouteCarre(NCPlan* plan, NCLine* bas)
+{
+    NCContour* c = plan->m_Contours.AjouteElement();
+    bas->m_P1 = NCVecteur3D(0, 0, 0);
+    bas->m_P2 = NCVecteur3D(1, 0, 0);
+    c->m_Courbes.Ajoute(bas);
+    c->m_Courbes.Ajoute(Ligne(1, 0, 1, 1));
+    c->m_Courbes.Ajoute(Ligne(1, 1, 0, 1));
+    c->m_Courbes.Ajoute(Ligne(0, 1, 0, 0));
+    c->SetSurface(plan);
+    c->Finalise();
+    return c;
+}
+
 NCContourSegment* Segment(NCModel& m, int entite, int i)
 {
     auto* s = static_cast<NCSurface*>(m.GetEntite(UINT(entite)));
@@ -43,6 +58,24 @@ void Prepare(NCTessellationPiece& t)
     t.Initialise();
     t.PrepareContours(0.01f);
 }
+
+NCModel* CubeOuvert(NCModel& m)
+{
+    Cube(m, 10.0f, true);
+    return &m;
+}
+
+// A cube without its top, prepared and sewn: one chain of free segments round the hole.
+struct BoiteOuverteCousue {
+    NCModel m;
+    Couches couches;
+    NCTessellationPiece t;
+    BoiteOuverteCousue() : t(CubeOuvert(m), couches.c)
+    {
+        Prepare(t);
+        t.Couture(true);
+    }
+};
 
 }  // namespace
 
@@ -145,16 +178,7 @@ TEST(NCCouture, LeadingSegmentHasMorePointsAndThinningKeepsOnlyTheEndsOfAStraigh
         b->m_U = NCVecteur3D(10, 0, 0);
         b->m_V = NCVecteur3D(0, 0, 10);
         for (auto [plan, n] : {std::pair{a, 10}, std::pair{b, 6}}) {
-            NCContour* c = plan->m_Contours.AjouteElement();
-            auto* bas = new LigneN(n);
-            bas->m_P1 = NCVecteur3D(0, 0, 0);
-            bas->m_P2 = NCVecteur3D(1, 0, 0);
-            c->m_Courbes.Ajoute(bas);
-            c->m_Courbes.Ajoute(Ligne(1, 0, 1, 1));
-            c->m_Courbes.Ajoute(Ligne(1, 1, 0, 1));
-            c->m_Courbes.Ajoute(Ligne(0, 1, 0, 0));
-            c->SetSurface(plan);
-            c->Finalise();
+            AjouteCarre(plan, new LigneN(n));
             m.AjouteEntite(plan);
         }
         Couches couches;
@@ -285,12 +309,8 @@ TEST(NCCouture, ContourCollapsingOntoItselfDropsOutAndItsPartnersAreSewnAcrossIt
 
 TEST(NCCouture, PatchOverAChainClosesTheHoleInTheFacetOutput)
 {
-    NCModel m;
-    Cube(m, 10.0f, true);
-    Couches couches;
-    NCTessellationPiece t(&m, couches.c);
-    Prepare(t);
-    t.Couture(true);
+    BoiteOuverteCousue boite;
+    NCTessellationPiece& t = boite.t;
     ASSERT_EQ(t.ConstruitErreursCouture(), 1);
     t.TriangulationSurfaces(0.2f, false, false);
     // The host moves the record to its own list and closes the gap.
@@ -402,16 +422,7 @@ TEST(NCCouture, FollowerOfADifferentLengthTakesItsParametersFromProjections)
     auto* b = new NCPlan;  // y = 0, the shared edge bulging up to z = 0.1 over 9 points
     b->m_U = NCVecteur3D(1, 0, 0);
     b->m_V = NCVecteur3D(0, 0, 1);
-    NCContour* cb = b->m_Contours.AjouteElement();
-    auto* bosse = new Bosse(9);
-    bosse->m_P1 = NCVecteur3D(0, 0, 0);
-    bosse->m_P2 = NCVecteur3D(1, 0, 0);
-    cb->m_Courbes.Ajoute(bosse);
-    cb->m_Courbes.Ajoute(Ligne(1, 0, 1, 1));
-    cb->m_Courbes.Ajoute(Ligne(1, 1, 0, 1));
-    cb->m_Courbes.Ajoute(Ligne(0, 1, 0, 0));
-    cb->SetSurface(b);
-    cb->Finalise();
+    NCContour* cb = AjouteCarre(b, new Bosse(9));
     m.AjouteEntite(a);
     m.AjouteEntite(b);
     Couches couches;
@@ -435,16 +446,12 @@ TEST(NCCouture, FollowerOfADifferentLengthTakesItsParametersFromProjections)
 
 TEST(NCCouture, RemovingAChainsSegmentsShortensTheirContours)
 {
-    NCModel m;
-    Cube(m, 10.0f, true);
-    Couches couches;
-    NCTessellationPiece t(&m, couches.c);
-    Prepare(t);
-    t.Couture(true);
+    BoiteOuverteCousue boite;
+    NCTessellationPiece& t = boite.t;
     ASSERT_EQ(t.ConstruitErreursCouture(), 1);
     NCSewErrorChaine* c = (*t.m_Erreurs.Element(0))->GetChaine();
     EXPECT_EQ(c->RetireSegments(), 4);
     EXPECT_EQ(c->GetNombre(), 0);
     EXPECT_EQ(t.CompteSegmentsLibres(), 0);
-    for (UINT i = 1; i < 5; ++i) EXPECT_EQ(static_cast<NCSurface*>(m.GetEntite(i))->m_Contours.GetPremier()->valeur.GetNombreSegments(), 3);
+    for (UINT i = 1; i < 5; ++i) EXPECT_EQ(static_cast<NCSurface*>(boite.m.GetEntite(i))->m_Contours.GetPremier()->valeur.GetNombreSegments(), 3);
 }

@@ -4,6 +4,7 @@
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/cutplanes/NCPlansCoupe.h"
 #include "scene/objects/NCObjetCol.h"
+#include "scene/objects/tests/VueEclairee.h"
 #include "ui/gl/NCGL.h"
 #include "ui/gl/NCLight.h"
 
@@ -21,24 +22,9 @@ public:
     }
     void Efface()
     {
-        glViewport(0, 0, 32, 32);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);
-        // One white light from the viewer, no specular: a lit facet facing it shows its colour.
-        const GLfloat position[4] = {0, 0, 1, 0};
-        const GLfloat blanc[4] = {1, 1, 1, 1};
-        const GLfloat noir[4] = {0, 0, 0, 1};
-        glLightfv(GL_LIGHT0, GL_POSITION, position);
-        glLightfv(GL_LIGHT0, GL_DIFFUSE, blanc);
-        glLightfv(GL_LIGHT0, GL_SPECULAR, noir);
-        glEnable(GL_LIGHT0);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-10, 10, -10, 10, -100, 100);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        PrepareVueEclairee(32, -10, 10, -10, 10);
     }
     DWORD Pixel(int x, int y)
     {

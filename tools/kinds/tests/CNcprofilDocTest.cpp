@@ -13,24 +13,9 @@
 #include "tools/kinds/CNcprofilDoc.h"
 #include "tools/kinds/NCOutilProfil.h"
 #include "tools/kinds/tests/CreeOutilType.h"
+#include "tools/kinds/tests/VerifieProfil.h"
 
 namespace {
-
-struct Point {
-    float x, y;
-    int coupant;
-};
-
-void VerifieProfil(const NCProfilEvolue& profil, const std::vector<Point>& attendus)
-{
-    ASSERT_EQ(profil.GetNombre(), attendus.size());
-    for (UINT i = 0; i < attendus.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "element " << i);
-        EXPECT_NEAR(profil.At(i).GetPointFin().x, attendus[i].x, 1e-3);
-        EXPECT_NEAR(profil.At(i).GetPointFin().y, attendus[i].y, 1e-3);
-        EXPECT_EQ(profil.At(i).coupant, attendus[i].coupant);
-    }
-}
 
 std::unique_ptr<CNcprofilDoc> Document(const std::vector<std::string>& lignes)
 {
@@ -101,7 +86,7 @@ TEST(CNcprofilDoc, FourLinesCloseIntoARectangleWithTheMarksOfTheirItems)
     }
     NCProfilEvolue profil;
     ASSERT_TRUE(document->Exporte(profil, 1));
-    VerifieProfil(profil, {{0, 0, 1}, {10, 0, 1}, {10, 50, 0}, {0, 50, 1}, {0, 0, 1}});
+    VerifieProfil(&profil, {{0, 0, 1}, {10, 0, 1}, {10, 50, 0}, {0, 50, 1}, {0, 0, 1}});
     double xmin, ymin, xmax, ymax;
     document->GetBoite(xmin, ymin, xmax, ymax);
     EXPECT_EQ(xmin, 0.0);
@@ -114,7 +99,7 @@ TEST(CNcprofilDoc, OpenContourIsClosedOnTheAxisAndTheFirstElementOnlyStartsIt)
     auto document = Document({"LV/10", "LH/50", "LV/0"});
     NCProfilEvolue profil;
     document->Exporte(profil, 1);
-    VerifieProfil(profil, {{0, 50, 1}, {10, 50, 1}, {0, 50, 1}});
+    VerifieProfil(&profil, {{0, 50, 1}, {10, 50, 1}, {0, 50, 1}});
     auto ouvert = Document({"LH/0", "LV/10", "LH/50"});
     const auto& contour = ouvert->GetContour();
     ASSERT_EQ(contour.size(), 4u);
@@ -200,7 +185,7 @@ TEST(CNcprofilDoc, ProfileCutterReadsAnOlderFileAndMovesItOnce)
     auto outil = Cree<NCOutilProfil>(10);
     outil->SetNomFichierExterne(dossier.Win("ancien.ncp"));
     EXPECT_FALSE(outil->ConstruitProfil());
-    VerifieProfil(*outil->GetProfilOutil(), {{0, 0, 1}, {10, 0, 1}, {10, 50, 0}, {0, 50, 1}, {0, 0, 1}});
+    VerifieProfil(outil->GetProfilOutil(), {{0, 0, 1}, {10, 0, 1}, {10, 50, 0}, {0, 50, 1}, {0, 0, 1}});
     EXPECT_FLOAT_EQ(outil->GetLongueurTotale(), 50.0f);
     EXPECT_FLOAT_EQ(outil->GetHauteurBas(), 10.0f);
     EXPECT_FLOAT_EQ(outil->GetHauteurHaut(), 60.0f);

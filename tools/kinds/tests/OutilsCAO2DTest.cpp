@@ -12,26 +12,10 @@
 #include "tools/kinds/NCOutilCAO2D.h"
 #include "tools/kinds/NCOutilTourCAO2D.h"
 #include "tools/kinds/tests/CreeOutilType.h"
+#include "tools/kinds/tests/VerifieProfil.h"
 #include "tools/library/NCOutilLib.h"
 
 namespace {
-
-struct Point {
-    float x, y;
-    int coupant;
-};
-
-void VerifieProfil(const NCProfilEvolue* profil, const std::vector<Point>& attendus)
-{
-    ASSERT_NE(profil, nullptr);
-    ASSERT_EQ(profil->GetNombre(), attendus.size());
-    for (UINT i = 0; i < attendus.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "element " << i);
-        EXPECT_NEAR(profil->At(i).GetPointFin().x, attendus[i].x, 1e-3);
-        EXPECT_NEAR(profil->At(i).GetPointFin().y, attendus[i].y, 1e-3);
-        EXPECT_EQ(profil->At(i).coupant, attendus[i].coupant);
-    }
-}
 
 std::unique_ptr<NCOutilCAO2D> Outil(const DossierTemporaire& dossier, const char* nom, int role = 0)
 {
@@ -146,6 +130,23 @@ TEST(OutilsCAO2D, LayerListsRoundTripInTheLibrary)
     ASSERT_NE(relu, nullptr);
     EXPECT_TRUE(relu->IsEgal(outil));
     EXPECT_EQ(relu->GetAxeDefinition(), 2);
+}
+
+TEST(OutilsCAO2D, CopyReplacesTheLayersOfTheTarget)
+{
+    auto source = std::unique_ptr<NCOutilCAO2D>(dynamic_cast<NCOutilCAO2D*>(CreeOutil(11, 0)));
+    auto cible = std::unique_ptr<NCOutilCAO2D>(dynamic_cast<NCOutilCAO2D*>(CreeOutil(11, 0)));
+    *source->GetCouchesCoupantes().AjouteElement() = 3;
+    *source->GetCouchesNonCoupantes().AjouteElement() = 2;
+    *cible->GetCouchesCoupantes().AjouteElement() = 9;
+    *cible->GetCouchesNonCoupantes().AjouteElement() = 8;
+    *cible->GetCouchesNonCoupantes().AjouteElement() = 4;
+    cible->Copie(source.get());
+    ASSERT_EQ(cible->GetCouchesCoupantes().GetNombre(), 1u);
+    EXPECT_EQ(*cible->GetCouchesCoupantes().Element(0), 3);
+    ASSERT_EQ(cible->GetCouchesNonCoupantes().GetNombre(), 1u);
+    EXPECT_EQ(*cible->GetCouchesNonCoupantes().Element(0), 2);
+    EXPECT_TRUE(cible->IsEgal(source.get()));
 }
 
 TEST(OutilsTourCAO2D, ProfileFileIsTakenAsItIsOrConvertedRaisedAndTurned)

@@ -13,24 +13,10 @@
 #include "tools/kinds/NCOutilProfilV8.h"
 #include "tools/kinds/NCOutilStandard.h"
 #include "tools/kinds/tests/CreeOutilType.h"
+#include "tools/kinds/tests/VerifieProfil.h"
 #include "tools/library/NCOutilLibElement.h"
 
 namespace {
-
-struct Point {
-    float x, y;
-};
-
-void VerifiePoints(const NCProfilEvolue* profil, const std::vector<Point>& attendus)
-{
-    ASSERT_NE(profil, nullptr);
-    ASSERT_EQ(profil->GetNombre(), attendus.size());
-    for (UINT i = 0; i < attendus.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "element " << i);
-        EXPECT_NEAR(profil->At(i).GetPointFin().x, attendus[i].x, 1e-3);
-        EXPECT_NEAR(profil->At(i).GetPointFin().y, attendus[i].y, 1e-3);
-    }
-}
 
 // A holder whose outline narrows to a neck above its widest part: not monotone.
 std::unique_ptr<NCOutilProfilV8> OutilAvecCol()
@@ -62,13 +48,13 @@ TEST(ProfilsDerives, MonotoneProfileOfAFoldedOutlineKeepsTheWidestRadiusAtEachHe
 {
     auto outil = OutilAvecCol();
     ASSERT_FALSE(NCOutil::IsProfilMonotone(*outil->GetProfilPlace()));
-    VerifiePoints(outil->GetProfilMonotone(), {{0, 0}, {10, 0}, {10, 10}, {10, 20}, {5, 20}, {5, 30}, {0, 30}});
+    VerifieProfil(outil->GetProfilMonotone(), {{0, 0}, {10, 0}, {10, 10}, {10, 20}, {5, 20}, {5, 30}, {0, 30}});
 }
 
 TEST(ProfilsDerives, FlaredProfileNeverNarrowsUpwardExceptOnTheAxis)
 {
     auto outil = OutilAvecCol();
-    VerifiePoints(outil->GetProfilEvase(), {{0, 0}, {10, 0}, {0, 0}, {10, 0}, {10, 10}, {10, 20}, {10, 20},
+    VerifieProfil(outil->GetProfilEvase(), {{0, 0}, {10, 0}, {0, 0}, {10, 0}, {10, 10}, {10, 20}, {10, 20},
                                             {10, 30}, {0, 30}, {0, 20}, {0, 10}, {0, 0}});
 }
 
@@ -76,7 +62,7 @@ TEST(ProfilsDerives, InsertCutterEnvelopeIsBuiltFromItsDimensions)
 {
     auto outil = Cree<NCOutilPlaquette>(13);
     const NCProfilEvolue* enveloppe = outil->GetProfilMonotone();
-    VerifiePoints(enveloppe, {{0, 0}, {16, 0}, {17, 7.873f}, {17, 40}, {0, 40}});
+    VerifieProfil(enveloppe, {{0, 0}, {16, 0}, {17, 7.873f}, {17, 40}, {0, 40}});
     EXPECT_EQ(enveloppe->At(2).m_type, 1);
     EXPECT_NEAR(enveloppe->At(2).GetArc().center.x, 16, 1e-4);
     EXPECT_NEAR(enveloppe->At(2).GetArc().center.y, 4, 1e-4);
@@ -88,7 +74,7 @@ TEST(ProfilsDerives, CuttingPartOfTheStandardCutterIsItsTipAndFlank)
     auto outil = Cree<NCOutilStandard>(1);
     NCProfilEvolue coupant;
     ASSERT_TRUE(outil->GetProfilCoupant(1, coupant));
-    VerifiePoints(&coupant, {{0, 0}, {20, 0}, {20, 80}});
+    VerifieProfil(&coupant, {{0, 0}, {20, 0}, {20, 80}});
 }
 
 TEST(ProfilsDerives, StandardShankIsNarrowedByTheDistance)
@@ -103,7 +89,7 @@ TEST(ProfilsDerives, StandardShankIsNarrowedByTheDistance)
         auto outil = Cree<NCOutilStandard>(1);
         NCProfilEvolue queue;
         ASSERT_TRUE(outil->GetProfilNonCoupant(1, c.distance, 0.01f, queue));
-        VerifiePoints(&queue, {{0, 80}, {c.rayon, 80}, {c.rayon, 100}});
+        VerifieProfil(&queue, {{0, 80}, {c.rayon, 80}, {c.rayon, 100}});
     }
     auto court = Cree<NCOutilStandard>(1);
     court->SetParametres(40, 0, 100, 100);
@@ -116,10 +102,10 @@ TEST(ProfilsDerives, NonCuttingPartOfADrillStartsOnTheAxis)
     auto outil = Cree<NCOutilForet>(2);
     NCProfilEvolue queue;
     ASSERT_TRUE(outil->GetProfilNonCoupant(2, 0, 0.01f, queue));
-    VerifiePoints(&queue, {{0, 80}, {20, 80}, {20, 100}, {0, 100}});
+    VerifieProfil(&queue, {{0, 80}, {20, 80}, {20, 100}, {0, 100}});
     NCProfilEvolue coupant;
     ASSERT_TRUE(outil->GetProfilCoupant(2, coupant));
-    VerifiePoints(&coupant, {{0, 0}, {20, 11.547f}, {20, 80}});
+    VerifieProfil(&coupant, {{0, 0}, {20, 11.547f}, {20, 80}});
 }
 
 TEST(ProfilsDerives, ToolWithoutCuttingStretchHasNoCuttingPart)
@@ -136,7 +122,7 @@ TEST(ProfilsDerives, HolderProfileJoinsTheExtensionAndTheHolderInPlace)
     element.SetOutils(CreeOutil(1, 0), CreeOutil(32, 1), CreeOutil(32, 2));
     NCProfilEvolue porte;
     ASSERT_TRUE(element.GetProfilPorteOutil(1, porte));
-    VerifiePoints(&porte, {{0, 100}, {20, 100}, {20, 120}, {40, 120}, {40, 160}, {20, 160}, {20, 180}, {40, 180},
+    VerifieProfil(&porte, {{0, 100}, {20, 100}, {20, 120}, {40, 120}, {40, 160}, {20, 160}, {20, 180}, {40, 180},
                            {40, 220}, {0, 220}});
     NCOutilLibElement seul;
     seul.SetOutil(CreeOutil(1, 0));
@@ -148,9 +134,9 @@ TEST(ProfilsDerives, StackNonCuttingOutlineJoinsTheShankAndTheRaisedHolder)
     NCOutilLibElement element;
     element.SetOutilEtAttachement(CreeOutil(1, 0), CreeOutil(32, 2));
     std::unique_ptr<NCProfilEvolue> pile(element.GetProfilNonCoupant(2, true, true));
-    VerifiePoints(pile.get(), {{0, 80}, {18, 80}, {18, 100}, {20, 100}, {20, 120}, {40, 120}, {40, 160}, {0, 160}});
+    VerifieProfil(pile.get(), {{0, 80}, {18, 80}, {18, 100}, {20, 100}, {20, 120}, {40, 120}, {40, 160}, {0, 160}});
     std::unique_ptr<NCProfilEvolue> queue(element.GetProfilNonCoupant(2, true, false));
-    VerifiePoints(queue.get(), {{0, 80}, {18, 80}, {18, 100}});
+    VerifieProfil(queue.get(), {{0, 80}, {18, 80}, {18, 100}});
     EXPECT_EQ(element.GetProfilNonCoupant(2, false, false), nullptr);
     NCOutilLibElement tournage;
     tournage.SetOutil(CreeOutil(14, 0));

@@ -8,6 +8,7 @@
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/objects/NCObjetCol.h"
+#include "scene/objects/tests/VueEclairee.h"
 #include "tools/factory/CreeOutil.h"
 #include "tools/kinds/NCOutilStandard.h"
 #include "tools/kinds/NCOutilTourAttachementPrismatique.h"
@@ -244,22 +245,8 @@ TEST(AffichageOutils, DrawingAnAssemblyShowsItsCuttingAndNonCuttingColours)
     lib.SetCouleurNonCoupant(NCCouleur(255, 0, 0));
     lib.AjouteOutil(CreeOutil(1, 0));
     lib.SetTypeAff(0, 2);
-    glViewport(0, 0, 32, 32);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const GLfloat position[4] = {0, 0, 1, 0};
-    const GLfloat blanc[4] = {1, 1, 1, 1};
-    const GLfloat noir[4] = {0, 0, 0, 1};
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, blanc);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, noir);
-    glEnable(GL_LIGHT0);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
     // Side view: screen x the tool's x, screen y its z from -110 up to 10.
-    glOrtho(-30, 30, -110, 10, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    PrepareVueEclairee(32, -30, 30, -110, 10);
     glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
     lib.DessineElement(&scene, 0);
     glFinish();

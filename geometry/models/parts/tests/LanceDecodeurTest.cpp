@@ -1,46 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "geometry/models/entities/NCPoint.h"
 #include "geometry/models/parts/NCModel.h"
-#include "platform/win32/tests/DossierTemporaire.h"
-#include "platform/win32/tests/ReglageEnvironnement.h"
-#include "services/application/CrochetsApplication.h"
-#include "services/registry/NCRegistre.h"
+#include "geometry/models/parts/tests/EnvironnementProgrammes.h"
 
 namespace {
 
-std::string g_texte;
-int g_avertissements = 0;
-int NoteBoite(const char* texte, const char*, UINT)
-{
-    ++g_avertissements;
-    g_texte = texte;
-    return IDOK;
-}
-
 // The decoder folder holds a copy of the fake decoder as "Faux"; the work folder is the
 // temporary folder (no user is logged in).
-class LanceDecodeurTest : public testing::Test {
+class LanceDecodeurTest : public EnvironnementProgrammes {
 protected:
     void SetUp() override
     {
-        g_avertissements = 0;
-        m_Precedent = CrochetBoiteMessage;
-        CrochetBoiteMessage = NoteBoite;
-        m_Dossier.CreeDossier("decodeurs/");
-        m_Dossier.CreeDossier("travail/");
-        std::filesystem::copy_file(FAUX_DECODEUR, m_Dossier.Hote("decodeurs/Faux"));
-        NCRegistre::SetValeurForcee("REPINTERFACES", m_Dossier.Win("decodeurs/").c_str());
-        m_Tmp = std::make_unique<ReglageEnvironnement>("TMPDIR", m_Dossier.Hote("travail").c_str());
-    }
-    void TearDown() override
-    {
-        m_Tmp.reset();
-        NCRegistre::OublieValeursForcees();
-        CrochetBoiteMessage = m_Precedent;
+        EnvironnementProgrammes::SetUp();
+        InstalleDecodeur("Faux");
     }
 
     void Prepare(NCModel& modele, const std::string& contenu)
@@ -49,10 +24,6 @@ protected:
         m_Dossier.Ecrit("piece a.dxf", contenu);
         modele.SetTolerance(0.1f);
     }
-
-    DossierTemporaire m_Dossier;
-    std::unique_ptr<ReglageEnvironnement> m_Tmp;
-    NCCrochetBoiteMessage m_Precedent = nullptr;
 };
 
 TEST_F(LanceDecodeurTest, DecoderResultIsReadBack)
@@ -61,7 +32,7 @@ TEST_F(LanceDecodeurTest, DecoderResultIsReadBack)
     Prepare(modele, "0");
     EXPECT_EQ(std::string(modele.GetArgumentTolerance().c_str()), "0.02000000141561031341552734375");
     ASSERT_TRUE(modele.LanceDecodeur("Faux"));
-    EXPECT_EQ(g_avertissements, 0);
+    EXPECT_EQ(s_avertissements, 0);
     ASSERT_EQ(modele.LitFichierInterface(m_Dossier.Win("travail/interfac.bin").c_str()), 0);
     ASSERT_EQ(modele.GetNombreEntites(), 1u);
     auto* point = static_cast<NCPoint*>(modele.GetEntite(0));
@@ -76,7 +47,7 @@ TEST_F(LanceDecodeurTest, FailingDecoderRemovesTheEarlierResult)
     Prepare(modele, "3");
     EXPECT_FALSE(modele.LanceDecodeur("Faux"));
     EXPECT_FALSE(m_Dossier.Existe("travail/interfac.bin"));
-    EXPECT_EQ(g_avertissements, 0);
+    EXPECT_EQ(s_avertissements, 0);
 }
 
 TEST_F(LanceDecodeurTest, MissingDecoderShowsTheStartFailureWithItsCommandLine)
@@ -84,9 +55,9 @@ TEST_F(LanceDecodeurTest, MissingDecoderShowsTheStartFailureWithItsCommandLine)
     NCModel modele;
     Prepare(modele, "0");
     EXPECT_FALSE(modele.LanceDecodeur("Absent"));
-    ASSERT_EQ(g_avertissements, 1);
+    ASSERT_EQ(s_avertissements, 1);
     const std::string ligne = modele.GetLigneCommandeDecodeur("Absent").c_str();
-    EXPECT_NE(g_texte.find(ligne), std::string::npos);
+    EXPECT_NE(s_texte.find(ligne), std::string::npos);
     EXPECT_EQ(ligne.find("\"" + std::string(m_Dossier.Win("decodeurs/Absent").c_str()) + "\" \""), 0u);
     EXPECT_NE(ligne.find("piece a.dxf\" 0.02000000141561031341552734375 -out \""), std::string::npos);
     EXPECT_NE(ligne.find("interfac.bin\""), std::string::npos);

@@ -46,6 +46,12 @@ protected:
         EXPECT_EQ(boite.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1), 0);
         return base + "_col";
     }
+    // The part reads the box's facet file "boite_col" (format 15).
+    void LitBoite(NCPiece& piece)
+    {
+        piece.SetNomFichier(EcritBoite("boite"));
+        piece.SetFormat(15);
+    }
     void AjoutePlans(NCPiece& piece, int n)
     {
         for (int i = 0; i < n; ++i) {
@@ -118,10 +124,8 @@ TEST_F(NCPieceTest, LayerSelectionIsWrittenAsRanges)
 
 TEST_F(NCPieceTest, OldInchFlagGivesTheInchScaleAndScalesThePlacedObject)
 {
-    const CString boite = EcritBoite("boite");
     NCPiece ecrite;
-    ecrite.SetNomFichier(boite);
-    ecrite.SetFormat(15);
+    LitBoite(ecrite);
     ASSERT_EQ(ecrite.SauveSous(Win("ancienne.prt")), 0);
     // An older file: the inch flag in place of the scale code.
     std::string texte = m_Dossier.Lit("ancienne.prt");
@@ -222,10 +226,8 @@ TEST_F(NCPieceTest, ReferencePlanesAndTheParticularFrame)
 
 TEST_F(NCPieceTest, MirrorNegatesTheAxisAndEveryNormal)
 {
-    const CString boite = EcritBoite("boite");
     NCPiece piece;
-    piece.SetNomFichier(boite);
-    piece.SetFormat(15);
+    LitBoite(piece);
     NCObjetCol droit;
     ASSERT_EQ(piece.ConstruitObjet(droit, true), 0);
 
@@ -376,12 +378,10 @@ TEST_F(NCPieceTest, RoutesWithoutTheirEngineOrFileAnswerFailure)
 
 TEST_F(NCPieceTest, CacheFileStaysValidWhileItsSourcesDoNotChange)
 {
-    const CString boite = EcritBoite("boite");
     m_Dossier.Ecrit("ensemble.set", "x");
     const CString base = Win("ensemble.set");
     NCPiece piece;
-    piece.SetNomFichier(boite);
-    piece.SetFormat(15);
+    LitBoite(piece);
     NCObjetCol objet;
     ASSERT_EQ(piece.ConstruitObjet(objet, true), 0);
     ASSERT_EQ(piece.SauveObjetCol(base, "_col", objet, 2), 0);

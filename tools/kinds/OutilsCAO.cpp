@@ -1,10 +1,11 @@
-#include "tools/kinds/OutilsCAO2D.h"
+#include "tools/kinds/OutilsCAO.h"
 
 #include <cstdio>
 #include <string>
 
 #include "geometry/models/parts/NCPiece.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "scene/objects/NCObjetCol.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/OuvreFichier.h"
 #include "tools/library/NCOutilLib.h"
@@ -26,17 +27,68 @@ bool LitLigne(FILE* f, std::string& ligne)
 
 } // namespace
 
-bool PrepareModeleCAO2D(NCOutil& outil, NCPiece& piece, int dossier, const CString& nom)
+void AppliqueTolerancesModele(const NCOutil& outil, NCPiece& piece)
 {
     piece.SetTolerance(outil.GetTolerance());
     const NCOutilLib* lib = outil.GetElement() ? outil.GetElement()->GetLib() : nullptr;
     piece.SetToleranceRevolution(lib ? lib->GetToleranceOutilCAORevol() : 0.2f);
+}
+
+bool ChangeToleranceModele(NCOutil& outil, NCPiece& piece, int type, float avant)
+{
+    outil.NCOutil::SetTypeTolerance(type);
+    const float apres = outil.GetTolerance();
+    piece.SetTolerance(apres);
+    return avant != apres && outil.GetElement();
+}
+
+bool PrepareModeleCAO2D(NCOutil& outil, NCPiece& piece, int dossier, const CString& nom)
+{
+    AppliqueTolerancesModele(outil, piece);
     if (piece.GetNombreEntites() > 0) return true;
     piece.Vide();
     piece.SetNomFichier(GetCheminUtilisateur(dossier, nom).c_str());
     piece.SetFormat(0);
     piece.SetTolerance(outil.GetTolerance());
     return piece.Decode() == 0;
+}
+
+void ParcourtPolylignes(NCListeFilPoint& contour, const std::function<void(const NCVecteur3D&)>& debut,
+                        const AreteCAO& arete)
+{
+    bool enCours = false;
+    NCVecteur3D dernier;
+    for (UINT i = 0; i < contour.GetNombre(); ++i) {
+        const NCFilPoint& f = *contour.Element(i);
+        const int type = f.GetType();
+        if (type == 3) {
+            dernier = f.GetPoint();
+            enCours = true;
+            if (debut) debut(dernier);
+        } else if ((type == 4 || type == 5) && enCours) {
+            arete(dernier, f.GetPoint());
+            dernier = f.GetPoint();
+        }
+    }
+}
+
+void ParcourtAretesFaces(NCObjetCol& objet, const AreteCAO& arete)
+{
+    NCListeTabFixe<NCCollisionFixe>* pieces = objet.GetListeCollisionFixe();
+    for (UINT k = 0; pieces && k < pieces->GetNombre(); ++k) {
+        const NCCollisionFixe& piece = *pieces->Element(k);
+        int indice = 0;
+        for (int f = 0; f < piece.m_nNbFaces; ++f) {
+            const int n = piece.m_pNbSommetsFaces[f];
+            for (int j = 0; j < n; ++j) {
+                const int a = piece.m_pIndicesSommets[indice + j];
+                const int b = piece.m_pIndicesSommets[indice + (j + 1) % n];
+                if (a >= 0 && b >= 0 && a < piece.m_nNbPoints && b < piece.m_nNbPoints)
+                    arete(piece.m_pPoints[a], piece.m_pPoints[b]);
+            }
+            indice += n;
+        }
+    }
 }
 
 bool LitFichierPointsOutil(const CString& chemin, NCProfilEvolue& profil, bool fraisage)
