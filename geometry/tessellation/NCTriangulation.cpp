@@ -6,14 +6,16 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "geometry/models/surfaces/NCSurface.h"
 #include "geometry/profiles/NCSegment2D.h"
 #include "geometry/tessellation/ListesTriangulation.h"
-#include "geometry/tessellation/NCArrete.h"
 #include "geometry/tessellation/NCContour.h"
+#include "geometry/tessellation/NCPolygoneTravail.h"
 #include "geometry/tessellation/NCTriangulationEtat.h"
 #include "geometry/tessellation/PredicatsTriangulation.h"
 
@@ -441,38 +443,6 @@ int VoisinDistinct(NCListeTabFixe<NCSommet>& p, int i, int sens, unsigned char e
     return -1;
 }
 
-bool AreteConnue(NCListeTabFixe<NCArrete>& aretes, const NCSommetID& a, const NCSommetID& b)
-{
-    const UINT n = aretes.GetNombre();
-    for (UINT i = 0; i < n; ++i) {
-        const NCArrete& e = *aretes.Element(i);
-        if ((e.m_Debut.MemeSommet(a) && e.m_Fin.MemeSommet(b)) || (e.m_Debut.MemeSommet(b) && e.m_Fin.MemeSommet(a)))
-            return true;
-    }
-    return false;
-}
-
-void AjouteArete(NCListeTabFixe<NCArrete>& aretes, const NCSommetID& a, const NCSommetID& b)
-{
-    NCArrete* e = aretes.AjouteElement();
-    e->m_Debut = a;
-    e->m_Fin = b;
-}
-
-// The vertices inserted in order at position pos (the end when pos is past it).
-void Insere(NCListeTabFixe<NCSommet>& p, int pos, const std::vector<NCSommet>& sommets)
-{
-    const int n = int(p.GetNombre());
-    if (pos > n) pos = n;
-    NCListeTabFixe<NCSommet> copie(p.GetTailleBloc());
-    for (int i = 0; i < pos; ++i) AjouteCopie(copie, S(p, i));
-    for (const NCSommet& s : sommets) AjouteCopie(copie, s);
-    for (int i = pos; i < n; ++i) AjouteCopie(copie, S(p, i));
-    p.Vide();
-    const UINT m = copie.GetNombre();
-    for (UINT i = 0; i < m; ++i) AjouteCopie(p, *copie.Element(i));
-}
-
 }  // namespace
 
 bool NCTriangulation::TriangleDegenere(const NCSommet& q, const NCSommet& z, const NCSommet& h, float tolerance)
@@ -523,6 +493,11 @@ NCSommet NCTriangulation::NouveauSommet(const NCVecteur2D& uv, unsigned char mar
 
 int NCTriangulation::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mode)
 {
+    return ChercheDiagonale(p, i, mode, nullptr);
+}
+
+int NCTriangulation::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mode, const NCGrilleAretes* aretes)
+{
     const int n = int(p.GetNombre());
     if (i < 0 || i >= n) return -1;
     int k0 = i + n / 2;
@@ -533,30 +508,42 @@ int NCTriangulation::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mo
     const NCSommet& r = S(p, i);
     const NCSommet& pp = S(p, ip);
     const NCSommet& nn = S(p, in);
-    float meilleure = 100000.0f;
-    int choix = -1;
+    // The walk k0, k0 + 1, k0 - 1, k0 + 2, k0 - 2 ... (every place within 2n steps) keeps
+    // the nearest candidate whose diagonal is free, and ends with -1 at a candidate whose
+    // diagonal is free but whose own angle does not hold R. Its result is therefore -1 when
+    // any such candidate is free, else the nearest free candidate, the first in walk order
+    // among equal distances. The walk only gathers the candidates; the crossing test, the
+    // costly one, then goes to the ending ones and to the others nearest first, until one
+    // is free.
+    struct Candidat {
+        float d;
+        int k;
+    };
+    std::vector<int> finales;
+    std::vector<Candidat> candidats;
+    auto libre = [&](int k) {
+        const NCSommet& c = S(p, k);
+        return aretes ? aretes->SegmentLibre(r.m_UV, r.m_ID, c.m_UV, c.m_ID) : DiagonaleLibre(p, r, c);
+    };
     int k = k0;
-    // k0, k0 + 1, k0 - 1, k0 + 2, k0 - 2 ...: every place is reached within 2n steps.
     for (int pas = 1; pas <= 2 * n + 2; ++pas) {
-        if (k == ip || k == in) return choix;
+        if (k == ip || k == in) break;
         if (k != i) {
             const NCSommet& c = S(p, k);
-            const bool admissible = !(c.m_nMarques & NCSommet::MARQUE_PINCEMENT) &&
-                                    TourneAGauche(c.m_UV, r.m_UV, nn.m_UV) && TourneAGauche(pp.m_UV, r.m_UV, c.m_UV) &&
-                                    DiagonaleLibre(p, r, c);
-            if (admissible) {
+            const bool dansAngle = !(c.m_nMarques & NCSommet::MARQUE_PINCEMENT) &&
+                                   TourneAGauche(c.m_UV, r.m_UV, nn.m_UV) && TourneAGauche(pp.m_UV, r.m_UV, c.m_UV);
+            if (dansAngle) {
                 const int kp = VoisinDistinct(p, k, -1);
                 const int kn = VoisinDistinct(p, k, 1);
-                if (kp < 0 || kn < 0) return -1;
-                if (!TourneAGauche(r.m_UV, c.m_UV, S(p, kn).m_UV) || !TourneAGauche(S(p, kp).m_UV, c.m_UV, r.m_UV))
-                    return -1;
-                const bool partage =
-                    mode == 2 || std::fabs(r.m_fAngle - (AngleOriente(pp.m_PN, r.m_PN, c.m_PN) +
-                                                         AngleOriente(c.m_PN, r.m_PN, nn.m_PN))) <= 10.0f;
-                const float d = r.m_PN.m_Point.Distance(c.m_PN.m_Point);
-                if (partage && d < meilleure) {
-                    meilleure = d;
-                    choix = k;
+                if (kp < 0 || kn < 0 || !TourneAGauche(r.m_UV, c.m_UV, S(p, kn).m_UV) ||
+                    !TourneAGauche(S(p, kp).m_UV, c.m_UV, r.m_UV)) {
+                    finales.push_back(k);
+                } else {
+                    const bool partage =
+                        mode == 2 || std::fabs(r.m_fAngle - (AngleOriente(pp.m_PN, r.m_PN, c.m_PN) +
+                                                             AngleOriente(c.m_PN, r.m_PN, nn.m_PN))) <= 10.0f;
+                    const float d = r.m_PN.m_Point.Distance(c.m_PN.m_Point);
+                    if (partage && d < 100000.0f) candidats.push_back({d, k});
                 }
             }
         }
@@ -564,7 +551,13 @@ int NCTriangulation::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mo
         k %= n;
         if (k < 0) k += n;
     }
-    return choix;
+    for (int f : finales)
+        if (libre(f)) return -1;
+    std::stable_sort(candidats.begin(), candidats.end(),
+                     [](const Candidat& x, const Candidat& y) { return x.d < y.d; });
+    for (const Candidat& c : candidats)
+        if (libre(c.k)) return c.k;
+    return -1;
 }
 
 bool NCTriangulation::TriangulePolygone(NCListeTabFixe<NCSommet>& p, int mode) { return Triangule(p, mode, 0); }
@@ -575,13 +568,24 @@ bool NCTriangulation::Triangule(NCListeTabFixe<NCSommet>& p, int mode, int profo
     const int distincts = CompteDistincts(p);
     for (int i = 0; i < n; ++i) S(p, i).m_nMarques &= UINT8_C(0x7f);
     if (distincts <= 3) return TriangleFinal(p);
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (Meme(S(p, i), S(p, j))) {
-                S(p, i).m_nMarques |= NCSommet::MARQUE_PINCEMENT;
-                S(p, j).m_nMarques |= NCSommet::MARQUE_PINCEMENT;
-            }
+    // A vertex shares a name with another position when its first or its second name
+    // occurs more than once (a name of -1 never counts).
+    {
+        std::unordered_map<int, int> premiers, seconds;
+        for (int i = 0; i < n; ++i) {
+            const NCSommetID& id = S(p, i).m_ID;
+            if (id.m_nId1 >= 0) ++premiers[id.m_nId1];
+            if (id.m_nId2 >= 0) ++seconds[id.m_nId2];
+        }
+        for (int i = 0; i < n; ++i) {
+            NCSommet& s = S(p, i);
+            if ((s.m_ID.m_nId1 >= 0 && premiers[s.m_ID.m_nId1] > 1) ||
+                (s.m_ID.m_nId2 >= 0 && seconds[s.m_ID.m_nId2] > 1))
+                s.m_nMarques |= NCSommet::MARQUE_PINCEMENT;
+        }
+    }
 
+    std::unique_ptr<NCGrilleAretes> grille;
     for (int i = 0; i < n; ++i) {
         NCSommet& r = S(p, i);
         r.m_bRejete = 0;
@@ -595,7 +599,10 @@ bool NCTriangulation::Triangule(NCListeTabFixe<NCSommet>& p, int mode, int profo
         r.m_fAngle = AngleSommet(S(p, ip), r, S(p, in), mode);
         if (r.m_fAngle < 180.0f || (r.m_nMarques & NCSommet::MARQUE_PINCEMENT)) continue;
         if (profondeur >= PROFONDEUR_MAX_DECOUPE) continue;
-        const int j = ChercheDiagonale(p, i, mode);
+        // The vertices do not move while the reflex corners are examined: their edges are
+        // put in a grid once, at the first search.
+        if (!grille) grille = std::make_unique<NCGrilleAretes>(NCGrilleAretes::AretesPolygone(p));
+        const int j = ChercheDiagonale(p, i, mode, grille.get());
         if (j < 0) continue;
         if (i == 0) {
             bool inseres = true;
@@ -635,45 +642,113 @@ bool NCTriangulation::Decoupe(NCListeTabFixe<NCSommet>& p, int i, int j, int mod
     return a && c;
 }
 
-bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& p, int mode)
-{
-    NCListeTabFixe<NCArrete> aretes(10);
+namespace {
+
+// The edges known to the ear cuts, looked up by name under the identity rule: an edge is
+// filed under every pair of its ends' non-negative names, so that a query looks up exactly
+// the pairs that could match instead of walking the edges.
+class AretesConnues {
+public:
+    void Ajoute(const NCSommetID& a, const NCSommetID& b)
     {
-        const int n = int(p.GetNombre());
+        const int x[2] = {a.m_nId1, a.m_nId2};
+        const int y[2] = {b.m_nId1, b.m_nId2};
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j)
+                if (x[i] >= 0 && y[j] >= 0) m_Cles.insert(Cle(i, j, x[i], y[j]));
+    }
+    // An edge a-b in either direction.
+    bool Contient(const NCSommetID& a, const NCSommetID& b) const { return Oriente(a, b) || Oriente(b, a); }
+
+private:
+    static uint64_t Cle(int i, int j, int x, int y)
+    {
+        return (uint64_t(i * 2 + j) << 62) | (uint64_t(uint32_t(x)) << 31) | uint64_t(uint32_t(y));
+    }
+    bool Oriente(const NCSommetID& a, const NCSommetID& b) const
+    {
+        const int x[2] = {a.m_nId1, a.m_nId2};
+        const int y[2] = {b.m_nId1, b.m_nId2};
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j)
+                if (x[i] >= 0 && y[j] >= 0 && m_Cles.count(Cle(i, j, x[i], y[j]))) return true;
+        return false;
+    }
+    std::unordered_set<uint64_t> m_Cles;
+};
+
+// The nearest node before (sens -1) or after (sens 1) k that is not the same vertex; -1 when
+// the walk comes back to k.
+int VoisinDistinct(const NCPolygoneTravail& p, int k, int sens)
+{
+    const NCSommet& r = p.S(k);
+    for (int x = sens < 0 ? p.Precedent(k) : p.Suivant(k); x != k; x = sens < 0 ? p.Precedent(x) : p.Suivant(x))
+        if (!Meme(p.S(x), r)) return x;
+    return -1;
+}
+
+// More than three distinct vertices, counted from position 0 as CompteDistincts does; the
+// walk stops at the fourth.
+bool AuMoinsQuatreDistincts(const NCPolygoneTravail& p)
+{
+    int compte = 0;
+    int dernier = -1;
+    int k = p.Tete();
+    for (int i = 0; i < p.Nombre(); ++i, k = p.Suivant(k)) {
+        if (dernier >= 0 && Meme(p.S(dernier), p.S(k))) continue;
+        if (++compte > 3) return true;
+        dernier = k;
+    }
+    return false;
+}
+
+// RetireSommet on the working polygon: the node, then the same vertex after it and before it.
+void RetireSommetTravail(NCPolygoneTravail& p, int q)
+{
+    const NCSommet retire = p.S(q);
+    const int avant = p.Precedent(q);
+    const int apres = p.Suivant(q);
+    p.Enleve(q);
+    for (int k = apres; p.Nombre() > 0 && Meme(p.S(k), retire);) {
+        const int s = p.Suivant(k);
+        p.Enleve(k);
+        k = s;
+    }
+    for (int k = avant; p.Nombre() > 0 && Meme(p.S(k), retire);) {
+        const int s = p.Precedent(k);
+        p.Enleve(k);
+        k = s;
+    }
+}
+
+}  // namespace
+
+bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
+{
+    AretesConnues aretes;
+    {
+        const int n = int(liste.GetNombre());
         for (int i = 0; i < n; ++i) {
-            const NCSommet& prec = S(p, Precedent(i, n));
-            if (!Meme(prec, S(p, i))) AjouteArete(aretes, prec.m_ID, S(p, i).m_ID);
+            const NCSommet& prec = S(liste, Precedent(i, n));
+            if (!Meme(prec, S(liste, i))) aretes.Ajoute(prec.m_ID, S(liste, i).m_ID);
         }
     }
-    std::vector<std::pair<int, float>> candidats;
+    NCPolygoneTravail p(liste);
     for (;;) {
-        const int n = int(p.GetNombre());
-        if (CompteDistincts(p) <= 3) return TriangleFinal(p);
-        candidats.clear();
-        for (int i = 0; i < n; ++i) candidats.emplace_back(i, S(p, i).m_fAngle);
-        std::stable_sort(candidats.begin(), candidats.end(),
-                         [](const std::pair<int, float>& x, const std::pair<int, float>& y) { return x.second < y.second; });
+        if (!AuMoinsQuatreDistincts(p)) {
+            p.Restitue(liste);
+            return TriangleFinal(liste);
+        }
         bool coupe = false;
         for (int passe = 1; passe <= 2 && !coupe; ++passe) {
-            for (const std::pair<int, float>& cand : candidats) {
-                const int q = cand.first;
-                NCSommet& qs = S(p, q);
-                if (qs.m_bRejete) continue;
-                const NCSommet& a = S(p, Precedent(q, n));
-                const NCSommet& c = S(p, Suivant(q, n));
-                const float umin = std::min(a.m_UV.x, std::min(qs.m_UV.x, c.m_UV.x));
-                const float umax = std::max(a.m_UV.x, std::max(qs.m_UV.x, c.m_UV.x));
-                const float vmin = std::min(a.m_UV.y, std::min(qs.m_UV.y, c.m_UV.y));
-                const float vmax = std::max(a.m_UV.y, std::max(qs.m_UV.y, c.m_UV.y));
-                bool contient = false;
-                for (int k = 0; k < n && !contient; ++k) {
-                    const NCSommet& s = S(p, k);
-                    if (Meme(s, qs) || Meme(s, a) || Meme(s, c)) continue;
-                    if (s.m_UV.x < umin || s.m_UV.x > umax || s.m_UV.y < vmin || s.m_UV.y > vmax) continue;
-                    contient = PointDansTriangle(s.m_UV, a.m_UV, qs.m_UV, c.m_UV);
-                }
-                if (contient) {
-                    qs.m_bRejete = 1;
+            // Rejected nodes are not candidates: the walk meets only the others, in the
+            // order of ascending angle, then position.
+            for (auto it = p.GetCandidats().begin(); it != p.GetCandidats().end();) {
+                const int q = *it;
+                ++it;
+                NCSommet& qs = p.S(q);
+                if (p.ContientSommet(p.S(p.Precedent(q)), qs, p.S(p.Suivant(q)))) {
+                    p.ChangeRejete(q, 1);
                     continue;
                 }
                 const int iz = VoisinDistinct(p, q, -1);
@@ -682,14 +757,14 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& p, int mode)
                 const int izp = VoisinDistinct(p, iz, -1);
                 const int ihn = VoisinDistinct(p, ih, 1);
                 if (izp < 0 || ihn < 0) continue;
-                NCSommet& z = S(p, iz);
-                NCSommet& h = S(p, ih);
-                const float alphaZ = AngleSommet(S(p, izp), z, h, mode);
-                const float alphaH = AngleSommet(z, h, S(p, ihn), mode);
+                NCSommet& z = p.S(iz);
+                NCSommet& h = p.S(ih);
+                const float alphaZ = AngleSommet(p.S(izp), z, h, mode);
+                const float alphaH = AngleSommet(z, h, p.S(ihn), mode);
                 if (passe == 1 && (alphaZ > z.m_fAngle || alphaH > h.m_fAngle)) continue;
 
                 NCListeTabFixe<NCVecteur2D> points(10);
-                const bool simple = !m_bRaffinement || AreteConnue(aretes, z.m_ID, h.m_ID) ||
+                const bool simple = !m_bRaffinement || aretes.Contient(z.m_ID, h.m_ID) ||
                                     TriangleDegenere(qs, z, h, m_fTolerance) || RaffineArete(z, h, &points) == 0;
                 bool eventail = !simple;
                 std::vector<NCSommet> o;
@@ -698,7 +773,8 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& p, int mode)
                     const int k = int(points.GetNombre());
                     for (int m = 0; m < k; ++m) o.push_back(NouveauSommet(*points.Element(UINT(m)), 0));
                     bool valide = TriangleAcceptable(z, qs, o[0], false);
-                    for (int m = 1; m < k && valide; ++m) valide = TriangleAcceptable(o[size_t(m - 1)], qs, o[size_t(m)], false);
+                    for (int m = 1; m < k && valide; ++m)
+                        valide = TriangleAcceptable(o[size_t(m - 1)], qs, o[size_t(m)], false);
                     if (valide) valide = TriangleAcceptable(o.back(), qs, h, false);
                     if (!valide) {
                         if (passe == 1) continue;
@@ -712,56 +788,62 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& p, int mode)
                     } else if (TriangleAcceptable(z, qs, h, true)) {
                         AjouteTriangle(z, qs, h);
                     }
-                    z.m_fAngle = alphaZ;
-                    h.m_fAngle = alphaH;
-                    z.m_bRejete = 0;
-                    h.m_bRejete = 0;
-                    RetireSommet(p, q);
+                    p.ChangeAngle(iz, alphaZ);
+                    p.ChangeAngle(ih, alphaH);
+                    p.ChangeRejete(iz, 0);
+                    p.ChangeRejete(ih, 0);
+                    RetireSommetTravail(p, q);
                     coupe = true;
                     break;
                 }
                 // Fan of the refined diagonal Z-H around Q.
                 const size_t k = o.size();
                 if (mode == 3) {
-                    z.m_fAngle = AngleSommet(S(p, izp), z, o[0], 3);
-                    h.m_fAngle = AngleSommet(o[k - 1], h, S(p, ihn), 3);
+                    p.ChangeAngle(iz, AngleSommet(p.S(izp), z, o[0], 3));
+                    p.ChangeAngle(ih, AngleSommet(o[k - 1], h, p.S(ihn), 3));
                     for (size_t m = 0; m < k; ++m)
                         o[m].m_fAngle = AngleSommet(m == 0 ? z : o[m - 1], o[m], m + 1 == k ? h : o[m + 1], 3);
                 } else {
-                    z.m_fAngle = alphaZ;
-                    h.m_fAngle = alphaH;
+                    p.ChangeAngle(iz, alphaZ);
+                    p.ChangeAngle(ih, alphaH);
                 }
-                z.m_bRejete = 0;
-                h.m_bRejete = 0;
-                AjouteArete(aretes, z.m_ID, h.m_ID);
+                p.ChangeRejete(iz, 0);
+                p.ChangeRejete(ih, 0);
+                aretes.Ajoute(z.m_ID, h.m_ID);
                 for (size_t m = 0; m < k; ++m) {
                     NCSommet& debut = m == 0 ? z : o[m - 1];
-                    AjouteArete(aretes, debut.m_ID, o[m].m_ID);
+                    aretes.Ajoute(debut.m_ID, o[m].m_ID);
                     AjouteTriangle(debut, qs, o[m]);
                 }
-                AjouteArete(aretes, o[k - 1].m_ID, h.m_ID);
+                aretes.Ajoute(o[k - 1].m_ID, h.m_ID);
                 AjouteTriangle(o[k - 1], qs, h);
-                RetireSommet(p, q);
-                Insere(p, q, o);
+                // The new vertices take the place the cut vertex had before its removal.
+                const int place = p.Rang(q);
+                RetireSommetTravail(p, q);
+                p.InsereAuRang(place, o);
                 coupe = true;
                 break;
             }
         }
-        if (!coupe) return Force(p);
+        if (!coupe) {
+            const bool resultat = Force(p);
+            p.Restitue(liste);
+            return resultat;
+        }
     }
 }
 
-bool NCTriangulation::Force(NCListeTabFixe<NCSommet>& p)
+bool NCTriangulation::Force(NCPolygoneTravail& p)
 {
-    while (p.GetNombre() > 0) {
-        const int n = int(p.GetNombre());
+    while (p.Nombre() > 0) {
         int gardes[3];
         int nombre = 0;
-        for (int i = 0; i < n && nombre < 3; ++i)
-            if (nombre == 0 || !Meme(S(p, gardes[nombre - 1]), S(p, i))) gardes[nombre++] = i;
+        int k = p.Tete();
+        for (int i = 0; i < p.Nombre() && nombre < 3; ++i, k = p.Suivant(k))
+            if (nombre == 0 || !Meme(p.S(gardes[nombre - 1]), p.S(k))) gardes[nombre++] = k;
         if (nombre < 3) break;
-        AjouteTriangleInverse(S(p, gardes[0]), S(p, gardes[1]), S(p, gardes[2]));
-        RetireSommet(p, gardes[1]);
+        AjouteTriangleInverse(p.S(gardes[0]), p.S(gardes[1]), p.S(gardes[2]));
+        RetireSommetTravail(p, gardes[1]);
     }
     return false;
 }
@@ -812,31 +894,112 @@ bool Exclu(const NCFacetSommetBord& p, Exclusion ex, NCListeTabFixe<NCSommetID>*
     return false;
 }
 
+// SegmentLibre over the domain's loops while they do not change. The first few tests walk
+// the loops; past them, the sides of each large loop go into a grid, so that a long run of
+// tests (every pair of a hole's and a contour's points) stops walking whole loops.
+class TestSegments {
+public:
+    explicit TestSegments(NCTriangulation::EtatDomaine& e) : m_e(e) {}
+    bool Libre(const NCFacetSommetBord& a, const NCFacetSommetBord& b)
+    {
+        if (++m_nTests <= TESTS_SANS_GRILLE)
+            return NCTriangulation::SegmentLibre(a, b, m_e.n, m_e.contours, m_e.plagesU, m_e.plagesV);
+        if (m_Grilles.empty()) {
+            m_Grilles.resize(size_t(m_e.n));
+            for (int i = 0; i < m_e.n; ++i)
+                if (m_e.contours[i] && m_e.contours[i]->GetNombre() > POINTS_SANS_GRILLE)
+                    m_Grilles[size_t(i)] =
+                        std::make_unique<NCGrilleAretes>(NCGrilleAretes::AretesBoucle(*m_e.contours[i]));
+        }
+        // The walk of SegmentLibre, each large loop asked through its grid.
+        const float umin = std::min(a.m_UV.x, b.m_UV.x);
+        const float umax = std::max(a.m_UV.x, b.m_UV.x);
+        const float vmin = std::min(a.m_UV.y, b.m_UV.y);
+        const float vmax = std::max(a.m_UV.y, b.m_UV.y);
+        for (int i = 0; i < m_e.n; ++i) {
+            if (!m_e.contours[i]) continue;
+            if (umin > m_e.plagesU[i][1] || umax < m_e.plagesU[i][0] || vmin > m_e.plagesV[i][1] ||
+                vmax < m_e.plagesV[i][0])
+                continue;
+            const NCGrilleAretes* g = m_Grilles[size_t(i)].get();
+            const bool libre =
+                g ? g->SegmentLibre(a.m_UV, a.m_ID, b.m_UV, b.m_ID) : BoucleLibre(a.m_UV, a.m_ID, b, *m_e.contours[i]);
+            if (!libre) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr int TESTS_SANS_GRILLE = 8;
+    static constexpr UINT POINTS_SANS_GRILLE = 32;
+    NCTriangulation::EtatDomaine& m_e;
+    int m_nTests = 0;
+    std::vector<std::unique_ptr<NCGrilleAretes>> m_Grilles;
+};
+
 // The shortest admissible bridge of hole h to a point of s shorter than meilleur.
+// test, when given, serves every call made while the loops stay the same.
 bool MeilleurPont(NCTriangulation::EtatDomaine& e, int h, Contour& s, float meilleur, Exclusion ex,
-                  NCListeTabFixe<NCSommetID>* utilises, NCFacetSommetBord*& a, NCFacetSommetBord*& b, float& d)
+                  NCListeTabFixe<NCSommetID>* utilises, NCFacetSommetBord*& a, NCFacetSommetBord*& b, float& d,
+                  TestSegments* partage = nullptr)
 {
     Contour& trou = *e.contours[h];
-    bool trouve = false;
+    TestSegments propre(e);
+    TestSegments& test = partage ? *partage : propre;
     const UINT na = trou.GetNombre();
     const UINT nb = s.GetNombre();
+    // The used names as a set (exact equality, as Contient), and the points of s that are
+    // not excluded, found once for all the hole's points.
+    std::unordered_set<uint64_t> noms;
+    auto cle = [](const NCSommetID& id) {
+        return (uint64_t(uint32_t(id.m_nId1)) << 32) | uint64_t(uint32_t(id.m_nId2));
+    };
+    if (ex == Exclusion::Utilises && utilises)
+        for (UINT k = 0; k < utilises->GetNombre(); ++k) noms.insert(cle(*utilises->Element(k)));
+    auto exclu = [&](const NCFacetSommetBord& p) {
+        if (ex == Exclusion::Utilises) return utilises != nullptr && noms.count(cle(p.m_ID)) > 0;
+        return Exclu(p, ex, utilises);
+    };
+    std::vector<std::pair<UINT, NCFacetSommetBord*>> candidats;
+    for (UINT k = 0; k < nb; ++k) {
+        NCFacetSommetBord* pb = s.Element(k);
+        if (!exclu(*pb)) candidats.emplace_back(k, pb);
+    }
+    // The bridge kept by a walk over every pair (hole point i, point k of s) that takes a free
+    // pair shorter than the best so far: the shortest free pair, the first in (i, k) order
+    // among equal lengths. The pairs are tried shortest first instead, so that the search
+    // stops at the first free one rather than testing every long pair that a hole's
+    // surroundings block.
+    struct Paire {
+        float l;
+        UINT i, k;
+        NCFacetSommetBord* pb;
+    };
+    std::vector<Paire> paires;
     for (UINT i = 0; i < na; ++i) {
         NCFacetSommetBord& pa = *trou.Element(i);
-        if (Exclu(pa, ex, utilises)) continue;
-        for (UINT k = 0; k < nb; ++k) {
-            NCFacetSommetBord& pb = *s.Element(k);
-            if (Exclu(pb, ex, utilises)) continue;
-            const float l = Longueur(pa, pb);
-            if (!(l < meilleur)) continue;
-            if (!NCTriangulation::SegmentLibre(pb, pa, e.n, e.contours, e.plagesU, e.plagesV)) continue;
-            a = RegleIndice(trou, i);
-            b = RegleIndice(s, k);
-            meilleur = l;
-            d = l;
-            trouve = true;
+        if (exclu(pa)) continue;
+        for (const auto& [k, pb] : candidats) {
+            const float l = Longueur(pa, *pb);
+            if (l < meilleur) paires.push_back({l, i, k, pb});
         }
     }
-    return trouve;
+    auto apres = [](const Paire& x, const Paire& y) {
+        if (x.l != y.l) return x.l > y.l;
+        return x.i != y.i ? x.i > y.i : x.k > y.k;
+    };
+    std::make_heap(paires.begin(), paires.end(), apres);
+    while (!paires.empty()) {
+        std::pop_heap(paires.begin(), paires.end(), apres);
+        const Paire p = paires.back();
+        paires.pop_back();
+        if (!test.Libre(*p.pb, *trou.Element(p.i))) continue;
+        a = RegleIndice(trou, p.i);
+        b = RegleIndice(s, p.k);
+        d = p.l;
+        return true;
+    }
+    return false;
 }
 
 bool BoitesSeCoupent(const NCBoite3D& a, const NCBoite3D& b, float marge)
@@ -973,13 +1136,14 @@ void NCTriangulation::PremierePassePonts(EtatDomaine& e)
         e.aPont[h] = false;
     }
     float longueurs[EtatDomaine::N] = {};
+    TestSegments depart(e);
     for (int h = 1; h < e.n; ++h) {
         for (UINT i = 0; i < e.contours[h]->GetNombre(); ++i) e.contours[h]->Element(i)->m_nTravail = h;
         for (UINT i = 0; i < e.contours[0]->GetNombre(); ++i) e.contours[0]->Element(i)->m_nTravail = 0;
         NCFacetSommetBord* a = nullptr;
         NCFacetSommetBord* b = nullptr;
         float d = 0.0f;
-        if (MeilleurPont(e, h, *e.contours[0], 99999.0f, Exclusion::Aucune, nullptr, a, b, d)) {
+        if (MeilleurPont(e, h, *e.contours[0], 99999.0f, Exclusion::Aucune, nullptr, a, b, d, &depart)) {
             e.bordTrou[h] = a;
             e.extExterieur[h] = *b;
             e.aPont[h] = true;
@@ -989,17 +1153,19 @@ void NCTriangulation::PremierePassePonts(EtatDomaine& e)
     while (e.n > 1) {
         int choisi = -1;
         float meilleur = 99999.0f;
+        // The loops stay as they are until the chosen hole is merged below.
+        TestSegments test(e);
         for (int h = 1; h < e.n; ++h) {
             if (!e.aPont[h]) continue;
             const bool bloque = (e.bordTrou[h]->m_nFlags & NCFacetSommetBord::FLAG_REPETE) ||
                                 (e.extExterieur[h].m_nFlags & NCFacetSommetBord::FLAG_REPETE);
-            if (bloque || !SegmentLibre(e.extExterieur[h], *e.bordTrou[h], e.n, e.contours, e.plagesU, e.plagesV)) {
+            if (bloque || !test.Libre(e.extExterieur[h], *e.bordTrou[h])) {
                 e.aPont[h] = false;
                 e.bordTrou[h] = nullptr;
                 NCFacetSommetBord* a = nullptr;
                 NCFacetSommetBord* b = nullptr;
                 float d = 0.0f;
-                if (!MeilleurPont(e, h, *e.contours[0], 99999.0f, Exclusion::Repete, nullptr, a, b, d)) continue;
+                if (!MeilleurPont(e, h, *e.contours[0], 99999.0f, Exclusion::Repete, nullptr, a, b, d, &test)) continue;
                 e.bordTrou[h] = a;
                 e.extExterieur[h] = *b;
                 e.aPont[h] = true;
@@ -1021,12 +1187,12 @@ void NCTriangulation::PremierePassePonts(EtatDomaine& e)
             float d = 0.0f;
             if (e.aPont[h]) {
                 if (!BoitesSeCoupent(e.boites[c], e.boites[h], longueurs[h])) continue;
-                if (MeilleurPont(e, h, *e.contours[c], longueurs[h], Exclusion::Aucune, nullptr, a, b, d)) {
+                if (MeilleurPont(e, h, *e.contours[c], longueurs[h], Exclusion::Aucune, nullptr, a, b, d, &test)) {
                     e.bordTrou[h] = a;
                     e.extExterieur[h] = *b;
                     longueurs[h] = d;
                 }
-            } else if (MeilleurPont(e, h, *e.contours[c], 999999.0f, Exclusion::Aucune, nullptr, a, b, d)) {
+            } else if (MeilleurPont(e, h, *e.contours[c], 999999.0f, Exclusion::Aucune, nullptr, a, b, d, &test)) {
                 e.bordTrou[h] = a;
                 e.extExterieur[h] = *b;
                 e.aPont[h] = true;
@@ -1288,12 +1454,21 @@ void NCTriangulation::TriangulationContours(int n, NCListeTabFixe<NCFacetSommetB
         Contour& ext = *e.contours[0];
         const UINT np = ext.GetNombre();
         for (UINT i = 0; i < np; ++i) ext.Element(i)->m_nFlags = 0;
-        for (UINT i = 0; i < np; ++i)
-            for (UINT k = i + 1; k < np; ++k)
-                if (ext.Element(i)->m_ID.MemeSommet(ext.Element(k)->m_ID)) {
-                    ext.Element(i)->m_nFlags |= NCFacetSommetBord::FLAG_REPETE;
-                    ext.Element(k)->m_nFlags |= NCFacetSommetBord::FLAG_REPETE;
-                }
+        // A point is repeated when its first or second name occurs again in the contour.
+        {
+            std::unordered_map<int, int> premiers, seconds;
+            for (UINT i = 0; i < np; ++i) {
+                const NCSommetID& id = ext.Element(i)->m_ID;
+                if (id.m_nId1 >= 0) ++premiers[id.m_nId1];
+                if (id.m_nId2 >= 0) ++seconds[id.m_nId2];
+            }
+            for (UINT i = 0; i < np; ++i) {
+                NCFacetSommetBord& x = *ext.Element(i);
+                if ((x.m_ID.m_nId1 >= 0 && premiers[x.m_ID.m_nId1] > 1) ||
+                    (x.m_ID.m_nId2 >= 0 && seconds[x.m_ID.m_nId2] > 1))
+                    x.m_nFlags |= NCFacetSommetBord::FLAG_REPETE;
+            }
+        }
 
         const bool trousAuDepart = simple || e.n > 1;
         if (e.n > 1) PremierePassePonts(e);

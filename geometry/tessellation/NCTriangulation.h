@@ -11,6 +11,8 @@
 #include "geometry/tessellation/NCSommet.h"
 
 class NCSurface;
+class NCPolygoneTravail;
+class NCGrilleAretes;
 class NCTessellationPiece;
 
 // One end of a segment handed to the edge refinement: its 3-D point and its (u, v).
@@ -154,9 +156,11 @@ public:
 private:
     bool Triangule(NCListeTabFixe<NCSommet>& polygone, int mode, int profondeur);
     bool Decoupe(NCListeTabFixe<NCSommet>& polygone, int i, int j, int mode, int profondeur);
+    // ChercheDiagonale with the polygon's edges already in a grid (null: the full walk).
+    int ChercheDiagonale(NCListeTabFixe<NCSommet>& polygone, int i, int mode, const NCGrilleAretes* aretes);
     bool CoupeOreilles(NCListeTabFixe<NCSommet>& polygone, int mode);
     bool TriangleFinal(NCListeTabFixe<NCSommet>& polygone);
-    bool Force(NCListeTabFixe<NCSommet>& polygone);
+    bool Force(NCPolygoneTravail& polygone);
     NCSommet NouveauSommet(const NCVecteur2D& uv, unsigned char marques);
     int Subdivise(const NCExtremiteSegment& a, const NCExtremiteSegment& b, NCListeTabFixe<NCVecteur2D>* sortie,
                   int profondeur);
