@@ -13,7 +13,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,11 +99,21 @@ double Millisecondes(Horloge::time_point debut)
     return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
 }
 
+// The facets in an order drawn from a fixed seed, as a mesher that writes its facets
+// in no spatial order leaves them: the neighbours of a facet lie anywhere in the table.
+void Melange(std::vector<Triangle>& soupe)
+{
+    std::mt19937 alea(20261218u);
+    for (size_t i = soupe.size(); i > 1; --i) std::swap(soupe[i - 1], soupe[size_t(alea() % i)]);
+}
+
+// Arguments: meridian steps, latitude bands, and 1 to shuffle the facets.
 void ReparationSoupe(benchmark::State& state)
 {
     const int n = int(state.range(0));
     const int b = int(state.range(1));
-    const std::vector<Triangle> soupe = Sphere(n, b, Trous(n, b));
+    std::vector<Triangle> soupe = Sphere(n, b, Trous(n, b));
+    if (state.range(2)) Melange(soupe);
     for (auto _ : state) {
         state.PauseTiming();
         NCObjetCol objet;
@@ -143,7 +155,67 @@ void ReparationSoupe(benchmark::State& state)
     }
 }
 
-// 2 x 250 x 200 = 100,000 and 2 x 1000 x 500 = 1,000,000 facets before the holes.
-BENCHMARK(ReparationSoupe)->Args({250, 201})->Args({1000, 501})->Iterations(1)->Unit(benchmark::kMillisecond);
+// 2 x 250 x 200 = 100,000 and 2 x 1000 x 500 = 1,000,000 facets before the holes, in
+// the sphere's order and shuffled.
+BENCHMARK(ReparationSoupe)
+    ->Args({250, 201, 0})
+    ->Args({250, 201, 1})
+    ->Args({1000, 501, 0})
+    ->Args({1000, 501, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Roofs of two planes meeting at a right angle, in rows: each ridge segment has a vertex
+// of one side lifted just off the ridge, a flat facet at a sharp fold that the simple
+// repair flips. The flip reaches back to the lowest facet around it, which in a shuffled
+// table lies anywhere below.
+std::vector<Triangle> Faitieres(int toits, int segments)
+{
+    std::vector<Triangle> s;
+    s.reserve(size_t(toits) * size_t(segments) * 10);
+    for (int k = 0; k < toits; ++k) {
+        const NCVecteur3D o(0.0f, 5.0f * float(k % 32), 3.0f * float(k / 32));
+        auto R = [&](float x) { return o + NCVecteur3D(x, 0, 0); };
+        auto A = [&](float x, float r) { return o + NCVecteur3D(x, -r, -r); };
+        auto B = [&](float x, float r) { return o + NCVecteur3D(x, r, -r); };
+        for (int i = 0; i < segments; ++i) {
+            const float x0 = float(i), x1 = float(i + 1);
+            const NCVecteur3D v = o + NCVecteur3D(float(i) + 0.5f, -0.005f, 0.005f);
+            s.push_back({R(x0), R(x1), v});
+            s.push_back({R(x1), A(x1, 1), v});
+            s.push_back({A(x1, 1), A(x0, 1), v});
+            s.push_back({A(x0, 1), R(x0), v});
+            s.push_back({A(x0, 1), A(x1, 1), A(x1, 2)});
+            s.push_back({A(x0, 1), A(x1, 2), A(x0, 2)});
+            s.push_back({R(x0), B(x0, 1), R(x1)});
+            s.push_back({R(x1), B(x0, 1), B(x1, 1)});
+            s.push_back({B(x0, 1), B(x0, 2), B(x1, 1)});
+            s.push_back({B(x1, 1), B(x0, 2), B(x1, 2)});
+        }
+    }
+    return s;
+}
+
+// The simple repair alone (after the cleaning steps 0 to 6, untimed) on the roofs.
+// Arguments: roofs, segments per roof, and 1 to shuffle the facets.
+void ReparationSimpleFaitieres(benchmark::State& state)
+{
+    std::vector<Triangle> soupe = Faitieres(int(state.range(0)), int(state.range(1)));
+    if (state.range(2)) Melange(soupe);
+    for (auto _ : state) {
+        state.PauseTiming();
+        NCObjetCol objet;
+        RemplitObjet(objet, soupe);
+        NCPolyTool::NCPolyedre poly;
+        poly.ConstruitDepuisObjetCol(objet, -1);
+        for (int etape = 0; etape < 7; ++etape) poly.EtapeReparation(0.02f, 0.2f, 20.0f, true, 1000);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(poly.ReparationSimple(0.02f));
+        state.counters["facettes"] = double(soupe.size());
+    }
+}
+
+// 100,000 facets.
+BENCHMARK(ReparationSimpleFaitieres)->Args({100, 100, 0})->Args({100, 100, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -231,6 +231,15 @@ public:
     int NumeroMinFacettes(NCSommet* v) const;
 
 private:
+    // The facets and vertices that the flips and removals of the simple repair changed,
+    // by number; kept only while that step runs (null otherwise).
+    struct JournalModifications {
+        std::vector<int> facettes;
+        std::vector<int> sommets;
+    };
+    JournalModifications* journal = nullptr;
+    void NoteModifiees(const NCListeS<NCFacette*>& facettes);
+
     // The sewing loop of the pipeline from n border edges; the border edges it leaves.
     int BoucleRecoud(int n, int tailleMax);
     // Links the active facets to new edges of an emptied edge table with room for three

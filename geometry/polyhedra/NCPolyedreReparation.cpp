@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCContour.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 
@@ -85,6 +87,8 @@ bool NCPolyedre::BasculeArete(NCFacette* c, NCArete* a, NCSommet* v, const NCVec
         c->Supprime();
         RetireOccurrences(autour, c);
         RecalculeVoisinsLocaux(autour);
+        AjouteUnique(autour, c);
+        NoteModifiees(autour);
         minimum = c->numero;
         return true;
     }
@@ -147,9 +151,12 @@ bool NCPolyedre::BasculeArete(NCFacette* c, NCArete* a, NCSommet* v, const NCVec
             etatC.Restaure(*c);
             etatG.Restaure(*g);
             rebine();
+            // The relinking may have turned facets of F about.
+            NoteModifiees(autour);
             return false;
         }
     }
+    NoteModifiees(autour);
     minimum = int(tabFacettes->GetNombre()) + 1;
     for (NCNoeudListeS<NCFacette*>* n = autour.GetPremier(); n; n = n->Suivant())
         minimum = std::min(minimum, n->valeur->numero);
@@ -183,6 +190,7 @@ int NCPolyedre::SupprimeFacettesPlates(NCListeS<NCFacette*>& liste, int& minimum
         contour.NormaleDesFacettes();
         if (!contour.SupprimeCentre(*this, t, true, false)) continue;
         ++compte;
+        NoteModifiees(contour.facettes);
         minimum = std::min(minimum, contour.NumeroMinFacettes() - 1);
         NCListeS<NCFacette*> nouvelles = contour.facettes;
         int mr = 0;
@@ -192,6 +200,25 @@ int NCPolyedre::SupprimeFacettesPlates(NCListeS<NCFacette*>& liste, int& minimum
     return compte;
 }
 
+void NCPolyedre::NoteModifiees(const NCListeS<NCFacette*>& facettes)
+{
+    if (!journal) return;
+    for (const NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant()) {
+        const NCFacette* f = n->valeur;
+        if (!f) continue;
+        journal->facettes.push_back(f->numero);
+        for (const NCSommet* s : f->sommets)
+            if (s) journal->sommets.push_back(s->numero);
+    }
+}
+
+// The scan by index steps back after each flip to the lowest facet around it, and
+// goes on upward from there. Below the farthest facet reached, a facet can give another
+// outcome than at its last visit only when a flip or removal changed it or a facet at
+// one of its corners since, or when its flat corner could not be handled then (the
+// outcome depends on its surroundings). Those facets are kept in order and the others
+// are passed over: the facets handled, and their order, are those of the full rescan,
+// without its cost where the facets around a flip lie far apart in the table.
 int NCPolyedre::ReparationSimple(float t)
 {
     NCContour contour;
@@ -199,26 +226,80 @@ int NCPolyedre::ReparationSimple(float t)
     int compte = 0;
     // Every step back follows a flip, and flips are bounded.
     int bascules = 3 * int(tabFacettes->GetNombre()) + 3;
-    for (int i = 0; i < int(tabFacettes->GetNombre()); ++i) {
+    std::set<int> aRevoir;
+    JournalModifications modifiees;
+    // The journal is kept for this step only, also when a stop request ends it.
+    struct Garde {
+        JournalModifications*& champ;
+        ~Garde() { champ = nullptr; }
+    } garde{journal};
+    journal = &modifiees;
+    // The changed facets and every active facet at a corner of one of them; gathered
+    // only when the scan is below the farthest facet reached, the only place it reads
+    // them. A facet changed again later is noted again, and one that kept its corners
+    // since is still found at them.
+    auto integre = [&]() {
+        for (int f : modifiees.facettes) aRevoir.insert(f);
+        std::sort(modifiees.sommets.begin(), modifiees.sommets.end());
+        modifiees.sommets.erase(std::unique(modifiees.sommets.begin(), modifiees.sommets.end()), modifiees.sommets.end());
+        for (int s : modifiees.sommets) {
+            if (s < 0 || UINT(s) >= tabSommets->GetNombre()) continue;
+            const NCSommet* v = &tabSommets->GetElements()[s];
+            if (!v->actif) continue;
+            for (const NCNoeudListeS<NCBox*>* b = v->boites.GetPremier(); b; b = b->Suivant()) {
+                const UINT nombre = b->valeur->facettes.GetNombre();
+                for (UINT j = 0; j < nombre; ++j) {
+                    const NCFacette* f = *b->valeur->facettes.Element(j);
+                    if (f->actif && f->APourSommet(v)) aRevoir.insert(f->numero);
+                }
+            }
+        }
+        modifiees.facettes.clear();
+        modifiees.sommets.clear();
+    };
+    int atteint = 0; // every facet below has been visited
+    for (int i = 0; i < int(tabFacettes->GetNombre());) {
+        if (i < atteint) {
+            integre();
+            const auto suivante = aRevoir.lower_bound(i);
+            if (suivante == aRevoir.end() || *suivante >= atteint) {
+                i = atteint;
+                continue;
+            }
+            i = *suivante;
+        }
+        aRevoir.erase(i);
+        atteint = std::max(atteint, i + 1);
         progression.Element(i);
         NCFacette* c = &tabFacettes->GetElements()[i];
-        if (!c->actif) continue;
         NCVecteur3D p;
-        const int k = CoinPlat(*c, t, p);
-        if (k < 0) continue;
+        const int k = c->actif ? CoinPlat(*c, t, p) : -1;
+        if (k < 0) {
+            ++i;
+            continue;
+        }
         NCSommet* v = c->sommets[k];
         int minimum = 0;
         if (bascules > 0 && PliVif(v, angleVif) && BasculeArete(c, c->aretes[k], v, p, minimum, true, t)) {
             --bascules;
-            i = std::min(i, minimum);
+            i = std::min(i, minimum) + 1;
             continue;
         }
-        if (!contour.ConstruitEtoile(v)) continue;
-        contour.NormaleDesFacettes();
-        if (!contour.SupprimeCentre(*this, t, true, false)) continue;
+        bool supprime = contour.ConstruitEtoile(v);
+        if (supprime) {
+            contour.NormaleDesFacettes();
+            supprime = contour.SupprimeCentre(*this, t, true, false);
+        }
+        if (!supprime) {
+            aRevoir.insert(i);
+            ++i;
+            continue;
+        }
+        NoteModifiees(contour.facettes);
         NCListeS<NCFacette*> nouvelles = contour.facettes;
         int m = 0;
         compte += 1 + SupprimeFacettesPlates(nouvelles, m, true, t);
+        ++i;
     }
     return compte;
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/tests/FaitiereTest.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
 #include "geometry/polyhedra/tests/SoupeTest.h"
 
@@ -72,6 +77,69 @@ TEST(NCReparationSimple, FlipAcrossAnInteriorEdge)
     EXPECT_EQ(m.poly.CompteAretesFrontiere(), 4);
     EXPECT_EQ(a->type, 1);
     EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+}
+
+// One ridge segment of a right-angled roof with a lifted vertex 2 whose sliver (facet 2)
+// is flipped, and on the far side a vertex 8 just off the side 5-6 of facet 1. With
+// facet 1 unlinked on that side, its flat corner is not seen at its visit; the flip's
+// relinking of facet 6, its neighbour there, links it, and the step back to the lowest
+// facet around the flip must visit it again and remove vertex 8.
+TEST(NCReparationSimple, FacetRelinkedByAFlipIsVisitedAgain)
+{
+    for (const bool delie : {false, true}) {
+        SCOPED_TRACE(delie);
+        Maillage m;
+        m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0.5f, -0.005f, 0.005f), NCVecteur3D(0, -1, -1),
+                     NCVecteur3D(1, -1, -1), NCVecteur3D(0.5f, 0.6f, -0.6f), NCVecteur3D(0, 1, -1), NCVecteur3D(1, 1, -1),
+                     NCVecteur3D(0.2531f, 0.8039f, -0.8039f)},
+                    {{{1, 4, 2}}, {{5, 6, 8}}, {{2, 0, 1}}, {{4, 3, 2}}, {{3, 0, 2}}, {{0, 5, 1}}, {{0, 6, 5}},
+                     {{1, 5, 7}}, {{8, 6, 7}}, {{5, 8, 7}}});
+        if (delie) m.Facette(1)->aretes[2] = nullptr;
+        EXPECT_EQ(m.poly.ReparationSimple(0.02f), 1);
+        // The flip put vertex 2 on the ridge; vertex 8 is gone.
+        EXPECT_FLOAT_EQ(m.Sommet(2)->y, 0.0f);
+        EXPECT_FLOAT_EQ(m.Sommet(2)->z, 0.0f);
+        EXPECT_FALSE(m.Sommet(8)->actif);
+        EXPECT_EQ(m.poly.NombreFacettes(), 8);
+        EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+    }
+}
+
+std::string LitDonnees(const std::string& nom)
+{
+    std::ifstream f(std::string(ORVANIX_SOURCE_DIR) + "/geometry/polyhedra/tests/data/" + nom);
+    std::ostringstream t;
+    t << f.rdbuf();
+    return t.str();
+}
+
+// The roof of 40 ridge segments flips 32 ridge edges, leaves 8 lifts beyond the
+// tolerance and removes 6 vertices off diagonals. The facet table after the step is
+// pinned, corner by corner, in the soup's own order and in two shuffled orders, where
+// each flip reaches back to facets far below the one it started from.
+TEST(NCReparationSimple, RoofOfFlatFacetsRepairsToThePinnedTable)
+{
+    for (const uint32_t graine : {0u, 7u, 2026u}) {
+        SCOPED_TRACE(graine);
+        std::vector<std::array<NCVecteur3D, 3>> soupe = Essai::SoupeFaitiere(40);
+        if (graine) soupe = Essai::Melange(soupe, graine);
+        NCPolyedre poly;
+        Essai::RemplitSoupe(poly, soupe);
+        Essai::NettoieEtRelie(poly);
+        EXPECT_EQ(poly.ReparationSimple(0.02f), 6);
+        int surFaitiere = 0;
+        for (UINT i = 0; i < poly.tabSommets->GetNombre(); ++i) {
+            const NCSommet& s = poly.tabSommets->GetElements()[i];
+            if (s.actif && s.y == 0.0f && s.z == 0.0f && s.x - std::floor(s.x) == 0.5f) ++surFaitiere;
+        }
+        EXPECT_EQ(surFaitiere, 32);
+        EXPECT_EQ(poly.NombreFacettes(), 400);
+        EXPECT_EQ(poly.CompteAretesFrontiere(), 88);
+        const std::string attendu = LitDonnees("faitiere40_" + std::to_string(graine) + ".txt");
+        ASSERT_FALSE(attendu.empty());
+        EXPECT_EQ(Essai::EmpreinteFacettes(poly), attendu);
+        EXPECT_TRUE(Essai::LiensCoherents(poly));
+    }
 }
 
 } // namespace
