@@ -21,6 +21,32 @@ int Indice(float x, float x0, float pas, int n)
     return int(t);
 }
 
+// Cells of a grid over the box (u0, v0)-(u1, v1) for about `elements` cells, shaped like the box
+// (at most 4096 a side); a flat side gets one cell of step 1.
+void DimensionneGrille(float u0, float v0, float u1, float v1, double elements, int& nu, int& nv, float& origineU,
+                       float& origineV, float& pasU, float& pasV)
+{
+    const double lu = double(u1) - double(u0), lv = double(v1) - double(v0);
+    const double cellules = std::max(1.0, elements);
+    double cu = 1.0, cv = 1.0;
+    if (lu > 0.0 && lv > 0.0) {
+        cu = std::sqrt(cellules * lu / lv);
+        cv = cellules / std::max(1.0, cu);
+    } else if (lu > 0.0) {
+        cu = cellules;
+    } else if (lv > 0.0) {
+        cv = cellules;
+    }
+    nu = int(std::clamp(cu, 1.0, 4096.0));
+    nv = int(std::clamp(cv, 1.0, 4096.0));
+    origineU = u0;
+    origineV = v0;
+    pasU = lu > 0.0 ? float(lu / nu) : 1.0f;
+    pasV = lv > 0.0 ? float(lv / nv) : 1.0f;
+    if (!(pasU > 0.0f)) pasU = 1.0f;
+    if (!(pasV > 0.0f)) pasV = 1.0f;
+}
+
 }  // namespace
 
 bool NCPolygoneTravail::Ordre::operator()(int a, int b) const
@@ -55,25 +81,7 @@ NCPolygoneTravail::NCPolygoneTravail(NCListeTabFixe<NCSommet>& polygone) : m_Can
         v1 = std::max(v1, s.m_UV.y);
     }
     // About one point a cell, the cells shaped like the points' box.
-    const double lu = double(u1) - double(u0), lv = double(v1) - double(v0);
-    const double cellules = std::max(1.0, double(n));
-    double nu = 1.0, nv = 1.0;
-    if (lu > 0.0 && lv > 0.0) {
-        nu = std::sqrt(cellules * lu / lv);
-        nv = cellules / std::max(1.0, nu);
-    } else if (lu > 0.0) {
-        nu = cellules;
-    } else if (lv > 0.0) {
-        nv = cellules;
-    }
-    m_nCellulesU = int(std::clamp(nu, 1.0, 4096.0));
-    m_nCellulesV = int(std::clamp(nv, 1.0, 4096.0));
-    m_fU0 = u0;
-    m_fV0 = v0;
-    m_fPasU = lu > 0.0 ? float(lu / m_nCellulesU) : 1.0f;
-    m_fPasV = lv > 0.0 ? float(lv / m_nCellulesV) : 1.0f;
-    if (!(m_fPasU > 0.0f)) m_fPasU = 1.0f;
-    if (!(m_fPasV > 0.0f)) m_fPasV = 1.0f;
+    DimensionneGrille(u0, v0, u1, v1, double(n), m_nCellulesU, m_nCellulesV, m_fU0, m_fV0, m_fPasU, m_fPasV);
     m_Grille.assign(size_t(m_nCellulesU) * size_t(m_nCellulesV), {});
 
     // Positions in list order, the cycle closing from the last node to the first.
@@ -371,25 +379,8 @@ NCGrilleAretes::NCGrilleAretes(std::vector<Arete> aretes) : m_Aretes(std::move(a
             v0 = std::min(v0, p.y);
             v1 = std::max(v1, p.y);
         }
-    const double lu = double(u1) - double(u0), lv = double(v1) - double(v0);
-    const double cellules = std::max(1.0, double(m_Aretes.size()));
-    double nu = 1.0, nv = 1.0;
-    if (lu > 0.0 && lv > 0.0) {
-        nu = std::sqrt(cellules * lu / lv);
-        nv = cellules / std::max(1.0, nu);
-    } else if (lu > 0.0) {
-        nu = cellules;
-    } else if (lv > 0.0) {
-        nv = cellules;
-    }
-    m_nCellulesU = int(std::clamp(nu, 1.0, 4096.0));
-    m_nCellulesV = int(std::clamp(nv, 1.0, 4096.0));
-    m_fU0 = u0;
-    m_fV0 = v0;
-    m_fPasU = lu > 0.0 ? float(lu / m_nCellulesU) : 1.0f;
-    m_fPasV = lv > 0.0 ? float(lv / m_nCellulesV) : 1.0f;
-    if (!(m_fPasU > 0.0f)) m_fPasU = 1.0f;
-    if (!(m_fPasV > 0.0f)) m_fPasV = 1.0f;
+    DimensionneGrille(u0, v0, u1, v1, double(m_Aretes.size()), m_nCellulesU, m_nCellulesV, m_fU0, m_fV0, m_fPasU,
+                      m_fPasV);
     m_Grille.assign(size_t(m_nCellulesU) * size_t(m_nCellulesV), {});
     m_Vu.assign(m_Aretes.size(), 0);
     for (size_t k = 0; k < m_Aretes.size(); ++k) {

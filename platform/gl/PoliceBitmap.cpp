@@ -9,24 +9,12 @@
 #include <strings.h>
 
 #include "platform/gl/NCContexteGLHorsEcran.h"
+#include "platform/print/LiberationPolices.h"
 #include "platform/win32/WinCodePage.h"
 
 const char* const PoliceBitmap::FamilleParDefaut = "DejaVu Sans Mono";
 
 namespace {
-
-// The font caches of cairo and fontconfig live until the program ends; they are released
-// then, so that leak checkers see only the program's own memory.
-struct LiberationPolices {
-    bool utilisees = false;
-    ~LiberationPolices()
-    {
-        if (!utilisees)
-            return;
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-} g_polices;
 
 // cairo's toy font API silently falls back to another family; ask fontconfig which family
 // the name resolves to and accept only the one asked for.
@@ -174,7 +162,7 @@ bool PoliceBitmap::Charge(const char* famille, double taillePixels)
         m_erreur = "font size out of range";
         return false;
     }
-    g_polices.utilisees = true;
+    NotePolicesUtilisees();
     if (!FamilleInstallee(famille)) {
         m_erreur = std::string("font not installed: ") + famille;
         return false;

@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
+#include "platform/print/LiberationPolices.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
@@ -16,19 +17,6 @@ namespace {
 constexpr double Echelle = 72.0 / ImprimantePdf::PointsParPouce;
 const char* const PoliceParDefaut = "Monospace";
 constexpr int HauteurParDefaut = 100; // 12 points
-
-// The font caches of cairo and fontconfig live until the program ends; they are released
-// then, so that leak checkers see only the program's own memory.
-struct LiberationPolices {
-    bool utilisees = false;
-    ~LiberationPolices()
-    {
-        if (!utilisees)
-            return;
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-} g_polices;
 
 } // namespace
 
@@ -137,7 +125,7 @@ bool ImprimantePdf::StartDoc(const char* nomDocument)
         return false;
     if (nomDocument)
         cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, Cp1252VersUtf8(nomDocument).c_str());
-    g_polices.utilisees = true;
+    NotePolicesUtilisees();
     m_cr = cairo_create(m_surface);
     cairo_scale(m_cr, Echelle, Echelle);
     cairo_set_source_rgb(m_cr, 0, 0, 0);
