@@ -97,6 +97,21 @@ bool LitFichierTexte(const char* chemin, CStringList* liste)
     return true;
 }
 
+bool LitLigneFichier(FILE* f, std::string& ligne)
+{
+    ligne.clear();
+    if (!f)
+        return false;
+    int c = 0;
+    while ((c = std::fgetc(f)) != EOF && c != '\n')
+        ligne.push_back(char(c));
+    if (c == EOF && ligne.empty())
+        return false;
+    while (!ligne.empty() && ligne.back() == '\r')
+        ligne.pop_back();
+    return true;
+}
+
 bool DateFichier(const char* chemin, time_t& date)
 {
     struct stat st;

@@ -1,7 +1,9 @@
 #pragma once
 // Small file operations: copy, line count, reading a text file into a string list, the
 // modification date, and the lookup of key=value lines in a list of texts.
+#include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringList.h"
@@ -18,6 +20,10 @@ bool CompteLignesFichier(const char* chemin, int& nombre);
 // Appends the lines of a text file to the list, each line feed and carriage return made a
 // blank (an empty line gives one blank). Lines are read whole.
 bool LitFichierTexte(const char* chemin, CStringList* liste);
+
+// Reads the next line of an open file whole (any length), without its line feed and the
+// carriage returns before it; false at the end of the file when nothing is left to read.
+bool LitLigneFichier(FILE* f, std::string& ligne);
 
 // The modification time of a file.
 bool DateFichier(const char* chemin, time_t& date);

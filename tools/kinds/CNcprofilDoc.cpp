@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "services/paths/OperationsFichier.h"
 #include "services/paths/OuvreFichier.h"
 
 namespace {
@@ -232,14 +233,7 @@ bool CNcprofilDoc::LitFichier(const CString& chemin)
     FILE* fichier = OuvreFichier(chemin, "rt");
     if (!fichier) return false;
     std::string ligne;
-    bool fin = false;
-    while (!fin) {
-        ligne.clear();
-        int c = 0;
-        while ((c = std::fgetc(fichier)) != EOF && c != '\n') ligne.push_back(char(c));
-        if (c == EOF && ligne.empty()) break;
-        fin = c == EOF;
-        while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == '\n')) ligne.pop_back();
+    while (LitLigneFichier(fichier, ligne)) {
         auto item = std::make_unique<CGeoItem>(CString(ligne.c_str()));
         if (!item->m_bValide) break;
         AjouteGeoItem(std::move(item), -1);

@@ -111,8 +111,9 @@ void NCOutilCAO3D::AjouteGeometrie(NCObjetCol* objet)
     PrepareTolerances();
     const CString chemin = GetChemin();
     if (!chemin.IsEmpty()) {
+        // LireFichierCol answers true when the read failed.
         const bool cache = m_pPiece->IsObjetColValide(chemin, SUFFIXE_CACHE, -1)
-            && objet->LireFichierCol(chemin, SUFFIXE_CACHE, -1);
+            && !objet->LireFichierCol(chemin, SUFFIXE_CACHE, -1);
         if (!cache) {
             objet->Vider();
             if (m_pPiece->GetNombreEntites() == 0) m_pPiece->Decode();

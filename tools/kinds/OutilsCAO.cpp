@@ -7,25 +7,11 @@
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "scene/objects/NCObjetCol.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "services/paths/OperationsFichier.h"
 #include "services/paths/OuvreFichier.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
-
-namespace {
-
-// One whole line (any length), without its line end; false at the end of the file.
-bool LitLigne(FILE* f, std::string& ligne)
-{
-    ligne.clear();
-    int c = 0;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') ligne.push_back(char(c));
-    if (c == EOF && ligne.empty()) return false;
-    while (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    return true;
-}
-
-} // namespace
 
 void AppliqueTolerancesModele(const NCOutil& outil, NCPiece& piece)
 {
@@ -99,13 +85,13 @@ bool LitFichierPointsOutil(const CString& chemin, NCProfilEvolue& profil, bool f
     std::string ligne;
     float reel = 0.0f;
     int nombre = 0;
-    const bool premiere = LitLigne(f, ligne) && std::sscanf(ligne.c_str(), "%f", &reel) == 1;
-    const bool compte = LitLigne(f, ligne) && std::sscanf(ligne.c_str(), "%d", &nombre) == 1;
+    const bool premiere = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%f", &reel) == 1;
+    const bool compte = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%d", &nombre) == 1;
     if ((fraisage && !premiere) || !compte) {
         std::fclose(f);
         return false;
     }
-    for (int i = 0; i < nombre && LitLigne(f, ligne); ++i) {
+    for (int i = 0; i < nombre && LitLigneFichier(f, ligne); ++i) {
         float rayon = 0.0f, hauteur = 0.0f, a = 0.0f, b = 0.0f;
         int coupant = 1;
         const int lus = std::sscanf(ligne.c_str(), "%f %f %f %f %d", &rayon, &hauteur, &a, &b, &coupant);

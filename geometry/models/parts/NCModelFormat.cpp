@@ -6,6 +6,7 @@
 
 #include "geometry/models/parts/NCModel.h"
 #include "geometry/models/parts/TestsTypeFichier.h"
+#include "services/paths/OperationsFichier.h"
 #include "services/paths/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
 
@@ -13,18 +14,6 @@ namespace {
 
 // Header of the body files this suite writes itself.
 constexpr char kEnTeteCorps[] = "ORVANIX-ARBEL";
-
-// Reads one line whole (without its line end); false at the end of the file.
-bool LitLigne(FILE* f, std::string& ligne)
-{
-    ligne.clear();
-    int c;
-    while ((c = std::fgetc(f)) != EOF) {
-        if (c == '\n') return true;
-        if (c != '\r') ligne.push_back(char(c));
-    }
-    return !ligne.empty();
-}
 
 // Skips leading blanks, lower-cases A to Z.
 std::string Normalise(const char* texte)
@@ -89,12 +78,12 @@ bool NCModel::IsFichierOutil()
     std::string ligne;
     float x;
     int n = 0;
-    bool valide = LitLigne(f, ligne) && std::sscanf(ligne.c_str(), "%f", &x) == 1 && LitLigne(f, ligne) &&
+    bool valide = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%f", &x) == 1 && LitLigneFichier(f, ligne) &&
                   std::sscanf(ligne.c_str(), "%d", &n) == 1 && n >= 0;
     for (int i = 0; valide && i < n; ++i) {
         float a, b, c, d;
         int e;
-        valide = LitLigne(f, ligne) && std::sscanf(ligne.c_str(), "%f %f %f %f %d", &a, &b, &c, &d, &e) >= 2;
+        valide = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%f %f %f %f %d", &a, &b, &c, &d, &e) >= 2;
     }
     std::fclose(f);
     return valide;
@@ -106,10 +95,10 @@ bool NCModel::IsFichierRevolution()
     if (!f) return false;
     std::string ligne;
     int n = 0;
-    bool valide = LitLigne(f, ligne) && std::sscanf(ligne.c_str(), "%d", &n) == 1 && n >= 0;
+    bool valide = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%d", &n) == 1 && n >= 0;
     for (int i = 0; valide && i < n; ++i) {
         float a, b;
-        valide = LitLigne(f, ligne) && std::sscanf(ligne.c_str(), "%f %f", &a, &b) == 2;
+        valide = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%f %f", &a, &b) == 2;
     }
     std::fclose(f);
     return valide;

@@ -26,18 +26,6 @@ int LitEntier32(const unsigned char* o)
     return int(unsigned(o[0]) | (unsigned(o[1]) << 8) | (unsigned(o[2]) << 16) | (unsigned(o[3]) << 24));
 }
 
-// Reads one line whole, without its line end; false at the end of the file.
-bool LitLigneEntiere(FILE* f, std::string& ligne)
-{
-    ligne.clear();
-    int c;
-    while ((c = std::fgetc(f)) != EOF) {
-        if (c == '\n') return true;
-        ligne.push_back(char(c));
-    }
-    return !ligne.empty();
-}
-
 // The modification time as the 32-bit word of the cache; 0 for a file that cannot be examined.
 int DateFichier32(const char* chemin)
 {
@@ -355,21 +343,21 @@ void NCPiece::AjouteFacettesModele(NCObjetCol& objet)
     }
 }
 
-void NCPiece::LitProfilRevolution(NCObjetCol& objet)
+bool NCPiece::LitProfilRevolution(NCObjetCol& objet)
 {
     NCListeFilPoint* contour = objet.GetContour();
-    if (!contour) return;
+    if (!contour) return false;
     contour->Vide();
     FILE* f = OuvreFichier(GetCheminComplet(), "rt");
-    if (!f) return;
+    if (!f) return false;
     std::string ligne;
     int nombre = 0;
-    if (!LitLigneEntiere(f, ligne) || std::sscanf(ligne.c_str(), "%d", &nombre) != 1) {
+    if (!LitLigneFichier(f, ligne) || std::sscanf(ligne.c_str(), "%d", &nombre) != 1) {
         std::fclose(f);
-        return;
+        return false;
     }
     bool premier = true;
-    while (LitLigneEntiere(f, ligne)) {
+    while (LitLigneFichier(f, ligne)) {
         float a = 0.0f, b = 0.0f;
         // Each line holds one point; a line without two numbers holds none.
         if (std::sscanf(ligne.c_str(), "%f %f", &a, &b) != 2) continue;
@@ -377,6 +365,7 @@ void NCPiece::LitProfilRevolution(NCObjetCol& objet)
         premier = false;
     }
     std::fclose(f);
+    return !premier;
 }
 
 // ---- cache facet file ----
@@ -481,7 +470,7 @@ bool NCPiece::ConstruitSelonFormat(NCObjetCol& objet, bool triangule)
         AfficheAvertissementTexte(1, 3, GetCheminComplet().c_str());
         return false;
     case 15: return !objet.LireFichierCol(GetCheminComplet(), "", -1);
-    case 17: LitProfilRevolution(objet); return true;
+    case 17: return LitProfilRevolution(objet);
     case 18: return LitVrml(objet, m_nCouchesSelectionnees) == 0;
     case 19: return !GetFichierFacettes().IsEmpty() && !objet.LireFichierCol(GetFichierFacettes(), "", -1);
     default: return ConstruitParSurfaces(objet, triangule);

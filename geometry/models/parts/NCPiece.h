@@ -83,8 +83,9 @@ public:
     void FacettiseSelection(NCObjetCol& objet);
     void ConstruitFilaireModele(NCObjetCol& objet);
     void AjouteFacettesModele(NCObjetCol& objet);
-    // The revolution profile file as a polyline of the object's contour points.
-    void LitProfilRevolution(NCObjetCol& objet);
+    // The revolution profile file as a polyline of the object's contour points; false when the
+    // file does not open, does not start with its count or holds no point.
+    bool LitProfilRevolution(NCObjetCol& objet);
     // Transforms the object by the placement frame; a mirrored part's normals are negated.
     void PlaceObjet(NCObjetCol& objet);
     // A new surface-trimming driver on this part (the previous one deleted).

@@ -2,6 +2,7 @@
 // outline of revolution.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -62,6 +63,15 @@ TEST(OutilsCAO3D, ProbeBodyGivesHeightsOutlineAndACacheBesideTheFile)
     NCObjetCol relu;
     outil->AjouteGeometrie(&relu);
     EXPECT_EQ(relu.GetNombreFaces(), corps.GetNombreFaces());
+
+    // A valid cache is read, not rebuilt: the file rewritten with another body but its date kept
+    // still gives the cached height.
+    const auto date = std::filesystem::last_write_time(dossier.Hote("palpeur.stl"));
+    dossier.Ecrit("palpeur.stl", Boite(0, 80));
+    std::filesystem::last_write_time(dossier.Hote("palpeur.stl"), date);
+    NCObjetCol cache;
+    outil->AjouteGeometrie(&cache);
+    EXPECT_FLOAT_EQ(outil->GetHauteurHaut(), 50.0f);
 
     // A facet file is itself a body file.
     auto facettes = Cree<NCOutilCAO3D>(12);

@@ -345,6 +345,11 @@ TEST_F(NCPieceTest, RevolutionProfileBecomesOnePolyline)
     piece.SetNomFichier(Win("vide.rev"));
     piece.ConstruitFilaireSelection(objet);
     EXPECT_EQ(objet.GetContour()->GetNombre(), 0u);
+
+    // A profile that gives no point, or no file at all, is a failed build, not an empty success.
+    EXPECT_EQ(piece.ConstruitObjet(objet, true), 1);
+    piece.SetNomFichier(Win("absent.rev"));
+    EXPECT_EQ(piece.ConstruitObjet(objet, true), 1);
 }
 
 TEST_F(NCPieceTest, RoutesWithoutTheirEngineOrFileAnswerFailure)
