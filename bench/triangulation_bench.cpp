@@ -121,4 +121,34 @@ void BM_CarreCylindreRaffine(benchmark::State& state)
 // Tolerance in thousandths: 1.0, 0.1, 0.01, 0.003, 0.001.
 BENCHMARK(BM_CarreCylindreRaffine)->Arg(1000)->Arg(100)->Arg(10)->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The grid path: one loop of `range(0)` points, a wavy circle over the square, under a grid
+// of `range(1)` lines each way; the classification of the grid nodes dominates.
+void BM_GrilleSousContourDense(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    CylindreBanc s;
+    s.m_nU = s.m_nV = unsigned(state.range(1));
+    std::vector<float> uv(2 * size_t(n));
+    for (int k = 0; k < n; ++k) {
+        const float a = 6.2831853f * float(k) / float(n);
+        const float r = 440.0f + 6.0f * std::sin(37.0f * a);
+        uv[2 * size_t(k)] = 450.0f + r * std::cos(a);
+        uv[2 * size_t(k) + 1] = 450.0f + r * std::sin(a);
+    }
+    UINT triangles = 0, inverses = 0;
+    for (auto _ : state) {
+        NCListeTabFixe<NCFacetSommetBord> c(1000);
+        int compteur = 0;
+        Boucle(s, c, reinterpret_cast<const float(*)[2]>(uv.data()), n, compteur);
+        NCTriangulation t(&s);
+        t.TriangulationContours(1, &c, 0.01f, 0, false);
+        triangles = t.m_pTriangles->m_Triangles.GetNombre();
+        inverses = t.m_pTriangles->m_TrianglesInverses.GetNombre();
+        benchmark::DoNotOptimize(triangles);
+    }
+    state.counters["triangles"] = double(triangles);
+    state.counters["inverses"] = double(inverses);
+}
+BENCHMARK(BM_GrilleSousContourDense)->Args({1000, 120})->Args({4000, 250})->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "geometry/models/surfaces/NCSurface.h"
 #include "geometry/profiles/NCSegment2D.h"
 #include "geometry/tessellation/ListesTriangulation.h"
+#include "geometry/tessellation/NCClasseurContour.h"
 #include "geometry/tessellation/NCContourNode.h"
 #include "geometry/tessellation/NCNoeudGrille.h"
 #include "geometry/tessellation/NCTriangulation.h"
@@ -55,11 +56,15 @@ NCVecteur3D NormaleUnitaire(NCVecteur3D n)
 }
 
 // Nodes inside the outer contour by a margin of about 0.1 in space; coincident neighbours
-// (a pole) share one vertex.
+// (a pole) share one vertex. The contour tests go by batches: the nodes, then the four
+// probes around each node found inside.
 void ClasseNoeuds(NCTriangulation& t, Grille& g, Contour& ext, const float pu[2], const float pv[2], float du,
                   float dv)
 {
     NCSurface* s = t.m_pSurface;
+    const NCClasseurContour classeur(ext);
+    std::vector<int> candidats;
+    std::vector<NCVecteur2D> points;
     for (int i = 0; i < g.NU; ++i)
         for (int j = 0; j < g.NV; ++j) {
             NCNoeudGrille& n = g.N(i, j);
@@ -67,34 +72,62 @@ void ClasseNoeuds(NCTriangulation& t, Grille& g, Contour& ext, const float pu[2]
             const float v = g.v[size_t(j)];
             n.m_UV.Set(u, v);
             if (u < pu[0] || u > pu[1] || v < pv[0] || v > pv[1]) continue;
-            if (!PointDansContour(u, v, ext)) continue;
-            NCVecteur3D p, normale, q;
-            s->CalculePoint(u, v, p, &normale);
-            s->CalculePoint(u + du, v + dv, q, nullptr);
-            const float d = p.Distance(q);
-            float eu = du, ev = dv;
-            if (d > 0.1f) {
-                eu = du * 0.1f / d;
-                ev = dv * 0.1f / d;
-            }
-            if (!PointDansContour(u + eu, v, ext) || !PointDansContour(u - eu, v, ext) ||
-                !PointDansContour(u, v + ev, ext) || !PointDansContour(u, v - ev, ext))
-                continue;
-            n.m_bInterieur = 1;
-            n.m_PN.m_Point = p;
-            auto partage = [&](NCNoeudGrille& voisin) {
-                if (!voisin.m_bInterieur || !(voisin.m_PN.m_Point.Distance(p) < 0.0001f)) return;
-                n.m_ID = voisin.m_ID;
-                n.m_PN = voisin.m_PN;
-            };
-            if (i > 0) partage(g.N(i - 1, j));
-            if (n.m_ID.m_nId2 == -1 && j > 0) partage(g.N(i, j - 1));
-            if (n.m_ID.m_nId2 == -1) {
-                n.m_ID = NCSommetID(-1, t.NouveauNumeroSommet());
-                n.m_PN.m_bNormaleValide = 1;
-                n.m_PN.m_Normale = NormaleUnitaire(normale);
-            }
+            candidats.push_back(i * g.NV + j);
+            points.push_back(n.m_UV);
         }
+    std::vector<char> dedans;
+    classeur.Classe(points, dedans);
+
+    struct Sonde {
+        int k;
+        NCVecteur3D p, normale;
+    };
+    std::vector<Sonde> sondes;
+    points.clear();
+    for (size_t c = 0; c < candidats.size(); ++c) {
+        if (!dedans[c]) continue;
+        Sonde sd{candidats[c], {}, {}};
+        const float u = g.N(sd.k).m_UV.x;
+        const float v = g.N(sd.k).m_UV.y;
+        NCVecteur3D q;
+        s->CalculePoint(u, v, sd.p, &sd.normale);
+        s->CalculePoint(u + du, v + dv, q, nullptr);
+        const float d = sd.p.Distance(q);
+        float eu = du, ev = dv;
+        if (d > 0.1f) {
+            eu = du * 0.1f / d;
+            ev = dv * 0.1f / d;
+        }
+        points.emplace_back(u + eu, v);
+        points.emplace_back(u - eu, v);
+        points.emplace_back(u, v + ev);
+        points.emplace_back(u, v - ev);
+        sondes.push_back(sd);
+    }
+    classeur.Classe(points, dedans);
+
+    for (size_t c = 0; c < sondes.size(); ++c) {
+        if (!dedans[4 * c] || !dedans[4 * c + 1] || !dedans[4 * c + 2] || !dedans[4 * c + 3]) continue;
+        const Sonde& sd = sondes[c];
+        const int i = sd.k / g.NV;
+        const int j = sd.k % g.NV;
+        NCNoeudGrille& n = g.N(sd.k);
+        const NCVecteur3D& p = sd.p;
+        n.m_bInterieur = 1;
+        n.m_PN.m_Point = p;
+        auto partage = [&](NCNoeudGrille& voisin) {
+            if (!voisin.m_bInterieur || !(voisin.m_PN.m_Point.Distance(p) < 0.0001f)) return;
+            n.m_ID = voisin.m_ID;
+            n.m_PN = voisin.m_PN;
+        };
+        if (i > 0) partage(g.N(i - 1, j));
+        if (n.m_ID.m_nId2 == -1 && j > 0) partage(g.N(i, j - 1));
+        if (n.m_ID.m_nId2 == -1) {
+            n.m_ID = NCSommetID(-1, t.NouveauNumeroSommet());
+            n.m_PN.m_bNormaleValide = 1;
+            n.m_PN.m_Normale = NormaleUnitaire(sd.normale);
+        }
+    }
 }
 
 // Cells whose corners are inside and whose sides no contour edge crosses; their number.

@@ -1,6 +1,7 @@
 #include "geometry/tessellation/PredicatsTriangulation.h"
 
 #include <cmath>
+#include <vector>
 
 #include "geometry/profiles/NCSegment2D.h"
 
@@ -203,13 +204,20 @@ bool PointDansTriangle(NCVecteur2D p, NCVecteur2D a, NCVecteur2D b, NCVecteur2D 
 
 bool PointDansContour(float u, float v, NCListeTabFixe<NCFacetSommetBord>& boucle)
 {
+    std::vector<NCVecteur2D> points;
+    points.reserve(boucle.GetNombre());
+    for (UINT i = 0; i < boucle.GetNombre(); ++i) points.push_back(boucle.Element(i)->m_UV);
+    return PointDansPoints(u, v, points.data(), points.size());
+}
+
+bool PointDansPoints(float u, float v, const NCVecteur2D* points, size_t n)
+{
     const NCVecteur2D p(u, v);
-    const UINT n = boucle.GetNombre();
     float somme = 0.0f;
-    for (UINT i = 0; i + 1 < n; ++i) {
+    for (size_t i = 0; i + 1 < n; ++i) {
         bool nul = false;
         float k = 0.0f;
-        const float signe = Enroulement(boucle.Element(i)->m_UV - p, boucle.Element(i + 1)->m_UV - p, nul, k);
+        const float signe = Enroulement(points[i] - p, points[i + 1] - p, nul, k);
         if (nul) return true;
         if (k < -1.0f)
             somme += signe * PI_F;

@@ -1,6 +1,8 @@
 #pragma once
 // Angles and plane predicates of the triangulation, all in single precision on the
 // surface's (u, v) plane or about the surface normal. Angles are in degrees.
+#include <cstddef>
+
 #include "core/containers/NCListeTabFixe.h"
 #include "core/geometry/NCVecteur2D.h"
 #include "core/geometry/NCVecteur3D.h"
@@ -27,6 +29,8 @@ bool TourneAGauche(NCVecteur2D a, NCVecteur2D b, NCVecteur2D c);
 bool PointDansTriangle(NCVecteur2D p, NCVecteur2D a, NCVecteur2D b, NCVecteur2D c);
 // Winding test on a loop that repeats its first point at the end; a loop point is inside.
 bool PointDansContour(float u, float v, NCListeTabFixe<NCFacetSommetBord>& boucle);
+// The same on the loop's points laid out in an array.
+bool PointDansPoints(float u, float v, const NCVecteur2D* points, size_t n);
 
 // Reverse the loop when needed so that it runs counter-clockwise (Direct) or clockwise.
 void OrienteDirect(NCListeTabFixe<NCFacetSommetBord>& boucle);

@@ -381,7 +381,7 @@ TEST(TriangulationGrille, ContourTooNarrowForAnyCellGoesToTheBoundaryPath)
     EXPECT_EQ(b.sommets, 6u);
     AttendNappe(b, &c, 1);
     // The abandoned attempts numbered their nodes; those numbers are not used again.
-    EXPECT_GE(t.m_nCompteurSommets, 0);
+    EXPECT_GE(t.m_nCompteurSommets, int(b.sommets));
 }
 
 
