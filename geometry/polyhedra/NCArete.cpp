@@ -99,6 +99,7 @@ bool NCArete::IsDegeneree() const { return (!sommets[0] && !sommets[1]) || somme
 
 int NCArete::MetAJourType()
 {
+    NoteEntiteModifiee(this);
     const bool interieure =
         facettes[0] && facettes[1] && facettes[0]->actif && facettes[1]->actif && facettes[0] != facettes[1];
     type = interieure ? 1 : 2;

@@ -900,6 +900,8 @@ void NCContour::Remplace(NCPolyedre& polyedre, const std::vector<NCFacette>& T, 
     std::vector<NCFacette*> N;
     for (size_t i = 0; i < T.size() && i < D.size(); ++i) {
         NCFacette* f = D[i];
+        for (NCArete* a : f->aretes)
+            if (a) NoteEntiteModifiee(a);
         const int numero = f->numero;
         *f = T[i];
         f->numero = numero;

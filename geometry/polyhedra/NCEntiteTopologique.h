@@ -37,5 +37,8 @@ public:
 // Tells the polyhedron whose table holds the entity that its slot became free, so that
 // the next creation of its kind finds it (defined with the polyhedron).
 void NoteEmplacementLibre(const void* entite);
+// Tells the polyhedron whose table holds the entity, while it follows its border
+// edges, that the entity was created, deleted or retyped (defined with the polyhedron).
+void NoteEntiteModifiee(const void* entite);
 
 } // namespace NCPolyTool

@@ -12,6 +12,8 @@ namespace NCPolyTool {
 namespace {
 
 thread_local NCPolyedre* polyedreCourant = nullptr;
+// The polyhedron whose hole filling follows its border edges on this thread, if any.
+thread_local NCPolyedre* polyedreJournalBords = nullptr;
 NCPolyedre::LibereAffichage libereAffichage = nullptr;
 
 const char* const NomsEtapes[NCPolyedre::NombreEtapes] = {
@@ -122,8 +124,14 @@ NCPolyedre::~NCPolyedre()
     if (polyedreCourant == this) polyedreCourant = nullptr;
 }
 
+void NoteEntiteModifiee(const void* entite)
+{
+    if (polyedreJournalBords) polyedreJournalBords->NoteDansJournalBords(entite);
+}
+
 void NoteEmplacementLibre(const void* entite)
 {
+    NoteEntiteModifiee(entite);
     const char* adresse = static_cast<const char*>(entite);
     std::lock_guard<std::mutex> verrou(verrouLibres);
     for (NCPolyedre* p : PolyedresVivants()) {
@@ -185,6 +193,7 @@ NCPolyedre& NCPolyedre::operator=(const NCPolyedre& autre)
 // a reused slot must never reach cells or entities of an earlier mesh.
 void NCPolyedre::Vide()
 {
+    if (journalBords) journalBords->complet = true;
     grille.VideEntites();
     ReinitialiseStockage(tabSommets);
     ReinitialiseStockage(tabAretes);
@@ -240,6 +249,7 @@ T* NCPolyedre::NouvelleEntite(NCTab<T>* NCPolyedre::*membre, bool& deplace)
         e[i].Supprime();
         e[i].actif = 1;
         FixePremierLibre(k, *table, i + 1);
+        NoteEntiteModifiee(&e[i]);
         return &e[i];
     }
     if (table->GetNombre() >= table->Capacite()) {
@@ -252,6 +262,7 @@ T* NCPolyedre::NouvelleEntite(NCTab<T>* NCPolyedre::*membre, bool& deplace)
     nouveau->numero = int(table->GetNombre()) - 1;
     nouveau->actif = 1;
     FixePremierLibre(k, *table, table->GetNombre());
+    NoteEntiteModifiee(nouveau);
     return nouveau;
 }
 
@@ -274,6 +285,7 @@ void NCPolyedre::Agrandit(int n)
 
 void NCPolyedre::RemplaceTables(NCTab<NCSommet>* v, NCTab<NCArete>* e, NCTab<NCFacette>* f)
 {
+    if (journalBords) journalBords->complet = true;
     NCSommet* sommets = v->GetElements();
     for (UINT i = 0; i < v->GetNombre(); ++i)
         if (sommets[i].actif && sommets[i].projection) sommets[i].projection->RecaleSurTables(*v, *e, *f);
@@ -435,6 +447,108 @@ void NCPolyedre::SetProgression(bool actif)
     progression.etape = 0;
     progression.nombreEtapes = NombreEtapes;
     progression.position = 0;
+}
+
+void NCPolyedre::NoteDansJournalBords(const void* entite)
+{
+    if (!journalBords || journalBords->complet) return;
+    const char* adresse = static_cast<const char*>(entite);
+    const char* aretes = reinterpret_cast<const char*>(tabAretes->GetElements());
+    if (aretes && adresse >= aretes && adresse < aretes + size_t(tabAretes->GetNombre()) * sizeof(NCArete)) {
+        journalBords->aretes.push_back(int(size_t(adresse - aretes) / sizeof(NCArete)));
+        return;
+    }
+    const NCFacette* facettes = tabFacettes->GetElements();
+    const char* debut = reinterpret_cast<const char*>(facettes);
+    if (!debut || adresse < debut || adresse >= debut + size_t(tabFacettes->GetNombre()) * sizeof(NCFacette)) return;
+    const size_t i = size_t(adresse - debut) / sizeof(NCFacette);
+    // A deleted facet's edges are read now, before its slot may be reused; a new
+    // facet's once the fill has linked them.
+    journalBords->facettes.push_back(int(i));
+    for (const NCArete* a : facettes[i].aretes)
+        if (a) NoteDansJournalBords(a);
+}
+
+NCPolyedre::SuiviBords::SuiviBords(NCPolyedre& p) : poly(p), precedent(polyedreJournalBords)
+{
+    poly.journalBords = &journal;
+    polyedreJournalBords = &poly;
+}
+
+NCPolyedre::SuiviBords::~SuiviBords()
+{
+    polyedreJournalBords = precedent;
+    poly.journalBords = nullptr;
+}
+
+void NCPolyedre::OuvreJournalBords(const std::vector<int>& bords)
+{
+    JournalBords& j = *journalBords;
+    j.aretes.clear();
+    j.facettes.clear();
+    j.frontiere.assign(tabAretes->GetNombre(), 0);
+    for (int i : bords) j.frontiere[size_t(i)] = 1;
+    j.compte = int(bords.size());
+}
+
+int NCPolyedre::CompteBordsJournal()
+{
+    JournalBords& j = *journalBords;
+    NCPolyedre* const suivi = polyedreJournalBords;
+    polyedreJournalBords = nullptr;
+    if (j.complet) {
+        const int compte = CompteAretesFrontiere();
+        const int* liste = aretesFrontiere.GetElements();
+        const std::vector<int> bords(liste, liste + aretesFrontiere.GetNombre());
+        OuvreJournalBords(bords);
+        j.complet = false;
+        polyedreJournalBords = suivi;
+        return compte;
+    }
+    std::vector<int> touchees;
+    touchees.swap(j.aretes);
+    const UINT n = tabAretes->GetNombre();
+    NCArete* aretes = tabAretes->GetElements();
+    NCFacette* facettes = tabFacettes->GetElements();
+    for (int f : j.facettes) {
+        if (UINT(f) >= tabFacettes->GetNombre()) continue;
+        for (const NCArete* a : facettes[f].aretes)
+            if (a >= aretes && a < aretes + n) touchees.push_back(int(a - aretes));
+    }
+    j.facettes.clear();
+    std::sort(touchees.begin(), touchees.end());
+    touchees.erase(std::unique(touchees.begin(), touchees.end()), touchees.end());
+    j.frontiere.resize(n, 0);
+    // An edge that loses an end is deleted by its retyping yet counted, as in the full count.
+    int perdues = 0;
+    for (int i : touchees) {
+        if (UINT(i) >= n) continue;
+        NCArete& a = aretes[i];
+        BYTE frontiere = 0;
+        if (a.actif && a.MetAJourType() == 2) {
+            if (a.actif)
+                frontiere = 1;
+            else
+                ++perdues;
+        }
+        j.compte += int(frontiere) - int(j.frontiere[size_t(i)]);
+        j.frontiere[size_t(i)] = frontiere;
+    }
+    if (controleBords) ControleBords();
+    polyedreJournalBords = suivi;
+    return j.compte + perdues;
+}
+
+void NCPolyedre::ControleBords()
+{
+    ++controlesBords;
+    const UINT n = tabAretes->GetNombre();
+    const NCArete* aretes = tabAretes->GetElements();
+    std::vector<int> avant(n);
+    for (UINT i = 0; i < n; ++i) avant[i] = aretes[i].actif ? aretes[i].type : -1;
+    bool ecart = CompteAretesFrontiere() != journalBords->compte;
+    for (UINT i = 0; i < n && !ecart; ++i) ecart = avant[i] != (aretes[i].actif ? aretes[i].type : -1);
+    if (ecart) ++ecartsBords;
 }
 
 } // namespace NCPolyTool

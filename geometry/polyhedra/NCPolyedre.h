@@ -54,6 +54,12 @@ public:
     float toleranceMax = 0.2f;
     float angleVif = 20.0f;
     BYTE tablesReallouees = 0;
+    // Check of the hole filling's border count: when set, every count it brings up to
+    // date from the edges a fill changed is compared with a full recount; the checks
+    // made and the mismatches found (a count or an edge type that differed).
+    bool controleBords = false;
+    int controlesBords = 0;
+    int ecartsBords = 0;
     NCListeFilPoint fil; // wire points of the body the mesh came from
 
     // Frees the display objects a display layer made for a polyhedron (buffer ids, list id).
@@ -239,6 +245,37 @@ private:
     };
     JournalModifications* journal = nullptr;
     void NoteModifiees(const NCListeS<NCFacette*>& facettes);
+
+    // The border count of the hole filling, kept up to date from the edges each fill
+    // changed instead of a pass over the whole edge table: by number, the edges created,
+    // deleted or retyped and those of the facets created or deleted since the last count,
+    // and per edge whether it was counted then. A move or renumbering of the tables makes
+    // the next count a full one.
+    struct JournalBords {
+        std::vector<int> aretes;
+        std::vector<int> facettes;
+        std::vector<BYTE> frontiere;
+        int compte = 0;
+        bool complet = false;
+    };
+    JournalBords* journalBords = nullptr;
+    // Follows the border edges while it lives (the hole filling's scope).
+    struct SuiviBords {
+        explicit SuiviBords(NCPolyedre& poly);
+        SuiviBords(const SuiviBords&) = delete;
+        SuiviBords& operator=(const SuiviBords&) = delete;
+        ~SuiviBords();
+        NCPolyedre& poly;
+        NCPolyedre* precedent;
+        JournalBords journal;
+    };
+    friend void NoteEntiteModifiee(const void* entite);
+    void NoteDansJournalBords(const void* entite);
+    // Starts the journal from the border edges listed by number (their count).
+    void OuvreJournalBords(const std::vector<int>& bords);
+    // The border-edge count after a fill, as CompteAretesFrontiere returns it.
+    int CompteBordsJournal();
+    void ControleBords();
 
     // The sewing loop of the pipeline from n border edges; the border edges it leaves.
     int BoucleRecoud(int n, int tailleMax);

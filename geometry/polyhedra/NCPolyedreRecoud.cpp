@@ -122,12 +122,17 @@ int NCPolyedre::BoucheTrous(int n, float t)
 {
     // A table move restarts the walk; every restart follows a slit closed or a hole
     // filled, so the border count bounds the restarts.
+    // After a fill only the edges it changed are retyped and recounted: every other edge
+    // still has the type a full recount would give it. A fill that moved the tables
+    // makes the next count a full one.
     int reprises = int(tabAretes->GetNombre()) + 10;
     int compte = 0;
+    SuiviBords suivi(*this);
     while (reprises-- > 0) {
         const std::vector<int> bords = BordsActifs(*tabAretes);
         if (bords.empty()) return 0;
         compte = int(bords.size());
+        OuvreJournalBords(bords);
         bool reprise = false;
         int visites = 0;
         for (int k : bords) {
@@ -139,7 +144,7 @@ int NCPolyedre::BoucheTrous(int n, float t)
                     reprise = true;
                     break;
                 }
-                compte = CompteAretesFrontiere();
+                compte = CompteBordsJournal();
                 if (compte == 0) return 0;
                 continue;
             }
@@ -153,7 +158,7 @@ int NCPolyedre::BoucheTrous(int n, float t)
                 break;
             }
             if (bouche) {
-                compte = CompteAretesFrontiere();
+                compte = CompteBordsJournal();
                 if (compte == 0) return 0;
             }
         }

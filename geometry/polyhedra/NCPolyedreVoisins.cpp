@@ -61,6 +61,8 @@ void SetVoisineDeArete(NCFacette* f, const NCArete* a, NCFacette* voisine)
 void VideLiens(NCFacette* f)
 {
     for (int k = 0; k < 3; ++k) {
+        // The edge may now lose this facet: a border count that follows the edges must see it.
+        if (f->aretes[k]) NoteEntiteModifiee(f->aretes[k]);
         f->aretes[k] = nullptr;
         f->voisines[k] = nullptr;
     }
@@ -259,6 +261,7 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
                     for (int j = 0; j < 3; ++j) {
                         if (!a->APourSommet(g->sommets[j]) || !a->APourSommet(g->sommets[(j + 1) % 3])) continue;
                         if (g->sommets[j] == g->sommets[(j + 1) % 3]) continue;
+                        if (g->aretes[(j + 2) % 3]) NoteEntiteModifiee(g->aretes[(j + 2) % 3]);
                         g->aretes[(j + 2) % 3] = a;
                         if (estExterieure.insert(g).second) exterieures.push_back(g);
                     }
@@ -281,6 +284,7 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
             for (NCArete* a : liees) {
                 if (!JointSommets(*a, p, q)) continue;
                 NCFacette* r = a->facettes[0];
+                if (g->aretes[e]) NoteEntiteModifiee(g->aretes[e]);
                 g->aretes[e] = a;
                 g->voisines[e] = r;
                 a->facettes[1] = g;

@@ -254,5 +254,44 @@ TEST(NCRecoud, ClosedMeshReturnsZero)
     EXPECT_EQ(poly.NombreFacettes(), 12);
 }
 
+
+TEST(NCBoucheTrous, ClosesSlitsAndHolesWithAnUpToDateBorderCount)
+{
+    // Each border count after a fill is checked against a full recount of the edge
+    // table. With room made first no fill moves the tables; without, the fills of the
+    // cubes do, and the count after them is a full one.
+    struct Cas {
+        const char* nom;
+        void (*construit)(Maillage&);
+        int place;
+        int bords;
+        int facettes;
+        bool suivis;
+    };
+    const Cas cas[] = {
+        {"slit", [](Maillage& m) { Fente(m); }, 0, 4, 2, true},
+        {"sheet with a hole", [](Maillage& m) { Plaque(m, 3, {4}); }, 0, 12, 18, false},
+        {"cube without its top", [](Maillage& m) { CubeOuvert(m.poly, {2, 3}); }, 0, 0, 12, false},
+        {"cube without top and bottom", [](Maillage& m) { CubeOuvert(m.poly, {0, 1, 2, 3}); }, 0, 0, 12, false},
+        {"cube without top, room made", [](Maillage& m) { CubeOuvert(m.poly, {2, 3}); }, 50, 0, 12, true},
+        {"cube with three holes, room made", [](Maillage& m) { CubeOuvert(m.poly, {0, 1, 2, 3, 6, 7}); }, 50, 0, 12,
+         true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Maillage m;
+        c.construit(m);
+        if (c.place) m.poly.Agrandit(c.place);
+        m.poly.CompteAretesFrontiere();
+        m.poly.controleBords = true;
+        EXPECT_EQ(m.poly.BoucheTrous(20, 0.02f), c.bords);
+        EXPECT_EQ(m.poly.NombreFacettes(), c.facettes);
+        EXPECT_EQ(m.poly.CompteAretesFrontiere(), c.bords);
+        EXPECT_EQ(m.poly.controlesBords > 0, c.suivis);
+        EXPECT_EQ(m.poly.ecartsBords, 0);
+        EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+    }
+}
+
 } // namespace
 } // namespace NCPolyTool
