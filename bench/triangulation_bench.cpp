@@ -122,7 +122,7 @@ void BM_CarreCylindreRaffine(benchmark::State& state)
 BENCHMARK(BM_CarreCylindreRaffine)->Arg(1000)->Arg(100)->Arg(10)->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The grid path: one loop of `range(0)` points, a wavy circle over the square, under a grid
-// of `range(1)` lines each way; the classification of the grid nodes dominates.
+// of `range(1)` lines each way; linking the border ring to the contour dominates.
 void BM_GrilleSousContourDense(benchmark::State& state)
 {
     const int n = int(state.range(0));

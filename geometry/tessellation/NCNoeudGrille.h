@@ -1,8 +1,11 @@
 #pragma once
 // A node of the regular grid laid over a surface's parameter rectangle.
 #include <cstdint>
+#include <vector>
 
+#include "core/containers/NCListeTabFixe.h"
 #include "core/geometry/NCVecteur2D.h"
+#include "geometry/tessellation/NCFacetSommetBord.h"
 #include "geometry/tessellation/NCPointNormale.h"
 #include "geometry/tessellation/NCSommetID.h"
 
@@ -32,3 +35,12 @@ public:
     bool EstLie(int indice) const;
     bool LiensAComplets() const { return m_nA1 >= 0 && m_nA2 >= 0; }
 };
+
+// The cut cells of a grid of lines u (NU) and v (NV), nodes by i * NV + j: for each cell (i, j)
+// whose four corner nodes are inside, the place + 1 of the first of the n contours having an
+// edge that crosses a side of the cell, else 0; cells with a corner outside get 0. The result
+// has one entry a node (i * NV + j). Each cell meets only the edges whose u-range reaches its
+// column, which gives the decisions of testing every edge.
+void CoupesCellulesGrille(const std::vector<float>& u, const std::vector<float>& v,
+                          const std::vector<NCNoeudGrille>& noeuds, int n,
+                          NCListeTabFixe<NCFacetSommetBord>* const* contours, std::vector<int>& coupes);

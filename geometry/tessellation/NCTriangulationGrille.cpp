@@ -133,6 +133,8 @@ void ClasseNoeuds(NCTriangulation& t, Grille& g, Contour& ext, const float pu[2]
 // Cells whose corners are inside and whose sides no contour edge crosses; their number.
 int CouvreCellules(NCTriangulation::EtatDomaine& e, Grille& g)
 {
+    std::vector<int> coupes;
+    CoupesCellulesGrille(g.u, g.v, g.noeuds, e.n, e.contours, coupes);
     int couvertes = 0;
     for (int i = 0; i + 1 < g.NU; ++i)
         for (int j = 0; j + 1 < g.NV; ++j) {
@@ -141,29 +143,7 @@ int CouvreCellules(NCTriangulation::EtatDomaine& e, Grille& g)
             NCNoeudGrille& c = g.N(i + 1, j + 1);
             NCNoeudGrille& d = g.N(i, j + 1);
             if (!a.m_bInterieur || !b.m_bInterieur || !c.m_bInterieur || !d.m_bInterieur) continue;
-            const float u0 = g.u[size_t(i)], u1 = g.u[size_t(i + 1)];
-            const float v0 = g.v[size_t(j)], v1 = g.v[size_t(j + 1)];
-            const NCSegment2D cotes[4] = {NCSegment2D(a.m_UV, b.m_UV), NCSegment2D(b.m_UV, c.m_UV),
-                                          NCSegment2D(c.m_UV, d.m_UV), NCSegment2D(d.m_UV, a.m_UV)};
-            int coupe = 0;
-            for (int k = 0; k < e.n && !coupe; ++k) {
-                Contour& ct = *e.contours[k];
-                const UINT n = ct.GetNombre();
-                for (UINT m = 0; m + 1 < n && !coupe; ++m) {
-                    const NCVecteur2D& p = ct.Element(m)->m_UV;
-                    const NCVecteur2D& q = ct.Element(m + 1)->m_UV;
-                    if ((p.x < u0 && q.x < u0) || (p.x > u1 && q.x > u1) || (p.y < v0 && q.y < v0) ||
-                        (p.y > v1 && q.y > v1))
-                        continue;
-                    const NCSegment2D arete(p, q);
-                    NCVecteur2D x;
-                    for (const NCSegment2D& cote : cotes)
-                        if (IntersectionSegments2D(arete, cote, x)) {
-                            coupe = k + 1;
-                            break;
-                        }
-                }
-            }
+            const int coupe = coupes[size_t(i) * size_t(g.NV) + size_t(j)];
             if (coupe) {
                 g.coupees[size_t(i) * size_t(g.NV) + size_t(j)] = coupe;
                 continue;

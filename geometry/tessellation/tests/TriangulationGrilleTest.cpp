@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <memory>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -12,7 +15,9 @@
 #include "geometry/models/surfaces/NCNsurf.h"
 #include "geometry/models/surfaces/NCPlan.h"
 #include "geometry/models/surfaces/NCSurfRevolution.h"
+#include "geometry/profiles/NCSegment2D.h"
 #include "geometry/tessellation/ListesTriangulation.h"
+#include "geometry/tessellation/NCNoeudGrille.h"
 #include "geometry/tessellation/NCTriangulation.h"
 
 namespace {
@@ -450,4 +455,173 @@ TEST(TriangulationGrille, ContoursOfEveryShapeAreCoveredOnceInTheParameterPlane)
             EXPECT_EQ(retournes, 0);
             EXPECT_GT(cellules, 0);  // the grid path covered cells
         }
+}
+
+namespace {
+
+// A grid of lines u and v whose nodes carry their (u, v) and the given inside flags.
+struct GrilleEssai {
+    std::vector<float> u, v;
+    std::vector<NCNoeudGrille> noeuds;
+
+    GrilleEssai(std::vector<float> lu, std::vector<float> lv) : u(std::move(lu)), v(std::move(lv))
+    {
+        noeuds.resize(u.size() * v.size());
+        for (size_t i = 0; i < u.size(); ++i)
+            for (size_t j = 0; j < v.size(); ++j) {
+                noeuds[i * v.size() + j].m_UV.Set(u[i], v[j]);
+                noeuds[i * v.size() + j].m_bInterieur = 1;
+            }
+    }
+};
+
+// The cut-cell decisions made by testing every edge of every contour for every cell.
+std::vector<int> CoupesToutesAretes(const GrilleEssai& g, int n, Contour* const* contours)
+{
+    const int NU = int(g.u.size()), NV = int(g.v.size());
+    std::vector<int> coupes(size_t(NU) * size_t(NV), 0);
+    auto N = [&](int i, int j) -> const NCNoeudGrille& { return g.noeuds[size_t(i) * size_t(NV) + size_t(j)]; };
+    for (int i = 0; i + 1 < NU; ++i)
+        for (int j = 0; j + 1 < NV; ++j) {
+            const NCNoeudGrille &a = N(i, j), &b = N(i + 1, j), &c = N(i + 1, j + 1), &d = N(i, j + 1);
+            if (!a.m_bInterieur || !b.m_bInterieur || !c.m_bInterieur || !d.m_bInterieur) continue;
+            const float u0 = g.u[size_t(i)], u1 = g.u[size_t(i + 1)];
+            const float v0 = g.v[size_t(j)], v1 = g.v[size_t(j + 1)];
+            const NCSegment2D cotes[4] = {NCSegment2D(a.m_UV, b.m_UV), NCSegment2D(b.m_UV, c.m_UV),
+                                          NCSegment2D(c.m_UV, d.m_UV), NCSegment2D(d.m_UV, a.m_UV)};
+            int coupe = 0;
+            for (int k = 0; k < n && !coupe; ++k) {
+                Contour& ct = *contours[k];
+                for (UINT m = 0; m + 1 < ct.GetNombre() && !coupe; ++m) {
+                    const NCVecteur2D& p = ct.Element(m)->m_UV;
+                    const NCVecteur2D& q = ct.Element(m + 1)->m_UV;
+                    if ((p.x < u0 && q.x < u0) || (p.x > u1 && q.x > u1) || (p.y < v0 && q.y < v0) ||
+                        (p.y > v1 && q.y > v1))
+                        continue;
+                    const NCSegment2D arete(p, q);
+                    NCVecteur2D x;
+                    for (const NCSegment2D& cote : cotes)
+                        if (IntersectionSegments2D(arete, cote, x)) {
+                            coupe = k + 1;
+                            break;
+                        }
+                }
+            }
+            coupes[size_t(i) * size_t(NV) + size_t(j)] = coupe;
+        }
+    return coupes;
+}
+
+void Polyligne(Contour& c, const std::vector<std::pair<float, float>>& points)
+{
+    for (const auto& [u, v] : points) {
+        NCFacetSommetBord p;
+        p.m_UV.Set(u, v);
+        AjouteCopie(c, p);
+    }
+}
+
+std::vector<int> Coupes(const GrilleEssai& g, int n, Contour* const* contours)
+{
+    std::vector<int> coupes;
+    CoupesCellulesGrille(g.u, g.v, g.noeuds, n, contours, coupes);
+    return coupes;
+}
+
+}  // namespace
+
+TEST(CoupesCellulesGrille, CellTakesTheFirstContourCrossingItsSides)
+{
+    GrilleEssai g({0, 1, 2, 3, 4}, {0, 1, 2, 3, 4});
+    g.noeuds[3 * 5 + 3].m_bInterieur = 0;  // the cells around node (3, 3) are not tested
+    Contour c1(10), c2(10), c3(10);
+    Polyligne(c1, {{0.5f, 0.5f}, {2.5f, 0.5f}});                // crosses u = 1 and u = 2 in row 0
+    Polyligne(c2, {{1.5f, 0.2f}, {1.5f, 3.5f}});                // crosses v = 1, 2, 3 in column 1
+    Polyligne(c3, {{3.5f, 1.5f}, {3.5f, 1.5f}, {3.5f, 2.5f}});  // a repeated point, then across v = 2
+    Contour* contours[3] = {&c1, &c2, &c3};
+    std::vector<int> attendu(25, 0);
+    auto cellule = [&](int i, int j) -> int& { return attendu[size_t(i * 5 + j)]; };
+    cellule(0, 0) = cellule(1, 0) = cellule(2, 0) = 1;
+    cellule(1, 1) = cellule(1, 2) = cellule(1, 3) = 2;
+    cellule(3, 1) = 3;  // cell (3, 2) has node (3, 3) outside
+    EXPECT_EQ(Coupes(g, 3, contours), attendu);
+    EXPECT_EQ(CoupesToutesAretes(g, 3, contours), attendu);
+}
+
+TEST(CoupesCellulesGrille, EdgesOnLinesThroughNodesAndOddGridsDecideAsTestingEveryEdge)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Cas {
+        std::vector<float> u, v;
+        std::vector<std::pair<float, float>> contour;
+    };
+    const std::vector<Cas> cas = {
+        // along grid lines and through nodes
+        {{0, 1, 2, 3}, {0, 1, 2, 3}, {{1, 0}, {1, 3}, {0, 2}, {3, 1}, {2, 2}, {1, 0}}},
+        // a diagonal through every node, ending on the last line
+        {{0, 1, 2, 3}, {0, 1, 2, 3}, {{0, 0}, {3, 3}}},
+        // uneven and repeated lines
+        {{0, 0.1f, 0.1f, 2, 7}, {-1, 0, 0, 0.5f, 3}, {{0.1f, -2}, {0.1f, 4}, {5, 0.25f}, {-1, 0}}},
+        // lines out of order: every column is searched
+        {{0, 2, 1, 3}, {0, 1, 2, 3}, {{1.5f, -1}, {1.5f, 4}, {0.5f, 2.5f}, {2.5f, 0.5f}}},
+        // a NaN point
+        {{0, 1, 2, 3}, {0, 1, 2, 3}, {{0.5f, 0.5f}, {nan, 1.5f}, {2.5f, 2.5f}, {0.5f, 2.5f}}},
+        // a contour reaching beyond the grid on both sides
+        {{0, 1, 2, 3}, {0, 1, 2, 3}, {{-5, 1.5f}, {8, 1.7f}, {8, -4}, {-5, 2.5f}}},
+    };
+    for (size_t k = 0; k < cas.size(); ++k) {
+        GrilleEssai g(cas[k].u, cas[k].v);
+        Contour c(10);
+        Polyligne(c, cas[k].contour);
+        Contour* contours[1] = {&c};
+        EXPECT_EQ(Coupes(g, 1, contours), CoupesToutesAretes(g, 1, contours)) << "case " << k;
+    }
+}
+
+TEST(CoupesCellulesGrille, RandomContoursDecideAsTestingEveryEdge)
+{
+    std::mt19937 alea(20261218);
+    std::uniform_real_distribution<float> unite(0.0f, 1.0f);
+    int coupees = 0, parLaSuite = 0;
+    for (int essai = 0; essai < 150; ++essai) {
+        // Uneven sorted lines over [0, 10], some nodes outside.
+        auto lignes = [&](int n) {
+            std::vector<float> l = {0.0f};
+            for (int k = 1; k < n; ++k) l.push_back(l.back() + 0.05f + unite(alea));
+            const float e = 10.0f / l.back();
+            for (float& x : l) x *= e;
+            return l;
+        };
+        GrilleEssai g(lignes(3 + int(alea() % 30)), lignes(3 + int(alea() % 30)));
+        for (NCNoeudGrille& n : g.noeuds) n.m_bInterieur = unite(alea) < 0.9f;
+        // Wavy loops of random size and place, some with long chords.
+        const int n = 1 + int(alea() % 4);
+        std::vector<std::unique_ptr<Contour>> listes;
+        Contour* contours[4] = {};
+        for (int k = 0; k < n; ++k) {
+            listes.push_back(std::make_unique<Contour>(100));
+            const int points = 3 + int(alea() % 200);
+            const float cu = 10.0f * unite(alea), cv = 10.0f * unite(alea), r = 0.5f + 6.0f * unite(alea);
+            const float onde = 0.3f * r * unite(alea), frequence = float(alea() % 20);
+            std::vector<std::pair<float, float>> pts;
+            for (int m = 0; m < points; ++m) {
+                const float a = 6.2831853f * float(m) / float(points);
+                const float rr = r + onde * std::sin(frequence * a);
+                pts.emplace_back(cu + rr * std::cos(a), cv + rr * std::sin(a));
+            }
+            if (alea() % 4 == 0) pts.emplace_back(10.0f * unite(alea), 10.0f * unite(alea));
+            pts.push_back(pts.front());
+            Polyligne(*listes.back(), pts);
+            contours[k] = listes.back().get();
+        }
+        const std::vector<int> attendu = CoupesToutesAretes(g, n, contours);
+        ASSERT_EQ(Coupes(g, n, contours), attendu) << "trial " << essai;
+        for (int c : attendu) {
+            coupees += c != 0;
+            parLaSuite += c > 1;
+        }
+    }
+    // The trials do reach cut cells, and cells cut by a later contour only.
+    EXPECT_GT(coupees, 1000);
+    EXPECT_GT(parLaSuite, 50);
 }
