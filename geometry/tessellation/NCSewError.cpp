@@ -1,5 +1,6 @@
 #include "geometry/tessellation/NCSewError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -81,6 +82,7 @@ void NCSewError::AjouteBoite(NCContourSegment* segment)
 
 NCSewErrorChaine::~NCSewErrorChaine()
 {
+    LibereAutoLiens();
     if (m_pPiece) {
         RetireContoursSurface(m_pTessellation, m_pPiece);
         delete m_pPiece;
@@ -215,8 +217,20 @@ void NCSewErrorChaine::MesureEcart()
     }
 }
 
+void NCSewErrorChaine::LibereAutoLiens()
+{
+    for (NCContourSegment* s : m_AutoLies) {
+        s->m_bMarque = 0;
+        if (s->m_pPartenaire != s) continue;
+        s->m_pPartenaire = nullptr;
+        if (s->m_pContour) --s->m_pContour->m_nPartenaires;
+    }
+    m_AutoLies.clear();
+}
+
 void NCSewErrorChaine::ConstruitPiece()
 {
+    LibereAutoLiens();
     if (m_pPiece) {
         NCSurface* ancien = m_pPiece;
         RetireContoursSurface(m_pTessellation, ancien);
@@ -248,6 +262,7 @@ void NCSewErrorChaine::ConstruitPiece()
         // The segments stay with their own contours; the patch's contour only counts them.
         if (!s->m_bMarque) {
             s->m_bMarque = 1;
+            m_AutoLies.push_back(s);
             if (!s->m_pPartenaire) {
                 s->m_pPartenaire = s;
                 ++contour->m_nPartenaires;
@@ -282,8 +297,15 @@ int NCSewErrorChaine::RetireSegments()
     for (int i = 0; i < n; ++i) delete Entree(i);
     m_Segments.Vide();
     m_pContourEntier = nullptr;
-    for (NCContourSegment* s : segments)
+    m_AutoLies.clear();
+    // Removing a segment removes its partner too: a partner met later is already gone.
+    std::vector<NCContourSegment*> retires;
+    for (NCContourSegment* s : segments) {
+        if (std::find(retires.begin(), retires.end(), s) != retires.end()) continue;
+        retires.push_back(s);
+        if (s->m_pPartenaire && s->m_pPartenaire != s) retires.push_back(s->m_pPartenaire);
         if (m_pTessellation) m_pTessellation->SupprimeSegmentCourt(s);
+    }
     return n;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // Sewing errors of a part: a closed chain of free segments around one gap, or one free
 // segment that belongs to no chain, with the repairs a host may run on a chain (a planar
 // patch, the removal of its segments, zipping a slit).
@@ -47,6 +48,13 @@ public:
     void AjouteDebut(NCContourSegment* segment, int orientation);
     void Retire(int i);
     bool Contient(const NCContourSegment* segment) const;
+
+private:
+    // Gives back the self-links and marks the patch put on the chain's free segments, so that
+    // they count as free again once the patch is gone.
+    void LibereAutoLiens();
+
+    std::vector<NCContourSegment*> m_AutoLies;
 };
 
 class NCSewError {

@@ -386,7 +386,8 @@ void NCPiece::RemplitEnTeteCache(int entete[5], float& tolerance, unsigned char 
                                  NCObjetCol& objet)
 {
     entete[0] = VERSION_CACHE;
-    entete[1] = GetDateDecodeur(GetFormat());
+    // Written as the check reads it: an undecoded part's format is the detected one.
+    entete[1] = GetDateDecodeur(GetFormat() != 0 ? GetFormat() : DetecteFormat());
     entete[2] = DateFichier32(GetCheminComplet());
     entete[3] = DateFichier32(base);
     entete[4] = objet.IsDecoupageInterdit() ? 1 : 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "geometry/tessellation/NCSewError.h"
@@ -454,4 +455,82 @@ TEST(NCCouture, RemovingAChainsSegmentsShortensTheirContours)
     EXPECT_EQ(c->GetNombre(), 0);
     EXPECT_EQ(t.CompteSegmentsLibres(), 0);
     for (UINT i = 1; i < 5; ++i) EXPECT_EQ(static_cast<NCSurface*>(boite.m.GetEntite(i))->m_Contours.GetPremier()->valeur.GetNombreSegments(), 3);
+}
+
+namespace {
+
+// A line of the parameter space bowed sideways by 0.3 at its middle.
+class LigneBombee : public NCLine {
+public:
+    void CalculePoint(float t, NCVecteur3D& p, NCVecteur3D* tangente) override
+    {
+        NCLine::CalculePoint(t, p, tangente);
+        p.y += 0.3f * std::sin(3.14159265f * t);
+    }
+};
+
+// A plane whose one contour is a straight line and a bowed line back: two segments facing
+// each other across a gap that the sewing leaves open, so one error chain of two entries.
+struct FenteBombee {
+    NCModel modele;
+    NCContour* contour = nullptr;
+    int couches[256];
+    std::unique_ptr<NCTessellationPiece> t;
+
+    FenteBombee()
+    {
+        auto* p = new NCPlan;
+        p->m_U = NCVecteur3D(10, 0, 0);
+        p->m_V = NCVecteur3D(0, 10, 0);
+        contour = p->m_Contours.AjouteElement();
+        contour->m_Courbes.Ajoute(piece_test::Ligne(0, 0, 1, 0));
+        auto* b = new LigneBombee;
+        b->m_nDimension = 2;
+        b->m_P1 = NCVecteur3D(1, 0, 0);
+        b->m_P2 = NCVecteur3D(0, 0, 0);
+        contour->m_Courbes.Ajoute(b);
+        contour->SetSurface(p);
+        contour->Finalise();
+        modele.AjouteEntite(p);
+        for (int& c : couches) c = 1;
+        t = std::make_unique<NCTessellationPiece>(&modele, couches);
+        t->Initialise();
+        t->PrepareContours(0.01f);
+        t->Couture(true);
+    }
+
+    NCSewErrorChaine* Chaine()
+    {
+        if (t->ConstruitErreursCouture() < 1) return nullptr;
+        return (*t->m_Erreurs.Element(0))->GetChaine();
+    }
+};
+
+} // namespace
+
+TEST(NCSewErrorChaine, RemovingAZippedChainRemovesEachSegmentOnce)
+{
+    FenteBombee f;
+    NCSewErrorChaine* chaine = f.Chaine();
+    ASSERT_NE(chaine, nullptr);
+    ASSERT_EQ(chaine->GetNombre(), 2);
+    chaine->Referme(0.05f);
+    // The two entries are now partners: removing the first takes the second with it.
+    ASSERT_EQ(chaine->Entree(0)->m_pSegment->m_pPartenaire, chaine->Entree(1)->m_pSegment);
+    EXPECT_EQ(chaine->RetireSegments(), 2);
+    EXPECT_EQ(f.contour->GetNombreSegments(), 0);
+}
+
+TEST(NCSewErrorChaine, DroppedPatchLeavesItsSegmentsFreeAgain)
+{
+    FenteBombee f;
+    NCSewErrorChaine* chaine = f.Chaine();
+    ASSERT_NE(chaine, nullptr);
+    const int libres = f.t->CompteSegmentsLibres();
+    ASSERT_GT(libres, 0);
+    chaine->ConstruitPiece();
+    // Sewing again drops the patch with the old error list: the gap is reported again.
+    f.t->RecoudEtComplete();
+    EXPECT_EQ(f.t->CompteSegmentsLibres(), libres);
+    EXPECT_GE(f.t->m_Erreurs.GetNombre(), 1u);
 }

@@ -381,6 +381,20 @@ TEST_F(NCPieceTest, RoutesWithoutTheirEngineOrFileAnswerFailure)
     EXPECT_NE(s_texte.find("absent.stl"), std::string::npos);
 }
 
+TEST_F(NCPieceTest, CacheOfAnUndecodedPartIsValidForItsDetectedFormat)
+{
+    InstalleDecodeur("Pellick2000");
+    m_Dossier.Ecrit("modele.igs", std::string(72, ' ') + "S      1\n");
+    NCPiece piece;
+    piece.SetNomFichier(Win("modele.igs"));
+    ASSERT_EQ(piece.GetFormat(), 0);
+    NCObjetCol objet;
+    objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
+    const CString base = Win("modele.igs");
+    ASSERT_EQ(piece.SauveObjetCol(base, "_col", objet, -1), 0);
+    EXPECT_TRUE(piece.IsObjetColValide(base, "_col", -1));
+}
+
 TEST_F(NCPieceTest, CacheFileStaysValidWhileItsSourcesDoNotChange)
 {
     m_Dossier.Ecrit("ensemble.set", "x");
