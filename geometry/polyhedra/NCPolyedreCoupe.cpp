@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <functional>
-#include <queue>
 #include <utility>
 #include <vector>
 
+#include "geometry/polyhedra/FileProximite.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/NCProjectionArete.h"
@@ -159,39 +159,22 @@ int NCPolyedre::CoupeAretesCroisees(float t, int* candidats)
         a.ProjetteSurAretes(t);
     }
 
-    // Nearest first through a heap; the edges whose records a split rebuilt are pushed
-    // again and stale entries dropped, so no split re-sorts the whole set.
-    using Entree = std::pair<float, int>;
-    std::priority_queue<Entree, std::vector<Entree>, std::greater<Entree>> tas;
-    std::vector<char> candidat(tabAretes->GetNombre(), 0);
+    // Nearest first; the edges whose records a split rebuilt are queued again.
+    auto distance = [&](int k, float& d) { return PremiereDistanceVoisine(tabAretes->GetElements()[k], d); };
+    FileProximite<decltype(distance)> file(tabAretes->GetNombre(), distance);
     int n = 0;
-    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
-        const NCArete& a = tabAretes->GetElements()[i];
-        float d = 0.0f;
-        if (!(a.marque & BitRecord) || !PremiereDistanceVoisine(a, d)) continue;
-        candidat[i] = 1;
-        tas.push({d, int(i)});
-        ++n;
-    }
-    auto empile = [&](int k) {
-        float d = 0.0f;
-        if (k >= 0 && k < int(candidat.size()) && candidat[size_t(k)] &&
-            PremiereDistanceVoisine(tabAretes->GetElements()[k], d))
-            tas.push({d, k});
-    };
+    for (UINT i = 0; i < tabAretes->GetNombre(); ++i)
+        if ((tabAretes->GetElements()[i].marque & BitRecord) && file.Ajoute(int(i))) ++n;
 
     std::vector<int> proches;
     long tours = 16L * long(n) + 1000L;
-    while (!tas.empty() && tours-- > 0) {
-        const Entree x = tas.top();
-        tas.pop();
-        NCArete* e = &tabAretes->GetElements()[x.second];
-        float d = 0.0f;
-        if ((e->marque & 2) || !e->actif || !PremiereDistanceVoisine(*e, d)) continue;
-        if (d != x.first) {
-            tas.push({d, x.second});
-            continue;
-        }
+    int numero = 0;
+    auto ecarte = [&](int k) {
+        const NCArete& a = tabAretes->GetElements()[k];
+        return (a.marque & 2) || !a.actif;
+    };
+    while (file.Suivant(numero, tours, ecarte)) {
+        NCArete* e = &tabAretes->GetElements()[numero];
         e->marque |= 2;
         NCArete* a = nullptr;
         NCVecteur3D p;
@@ -209,15 +192,15 @@ int NCPolyedre::CoupeAretesCroisees(float t, int* candidats)
             e->ProjetteSurAretes(t);
             a->ProjetteSurAretes(t);
             e->marque &= BYTE(~2);
-            empile(x.second);
-            empile(a->numero);
+            file.Empile(numero);
+            file.Empile(a->numero);
             continue;
         }
         const bool f1 = e->facettes[0] || e->facettes[1];
         const bool f2 = a->facettes[0] || a->facettes[1];
         if (!f1 || !f2) continue;
-        CoupeAretesAuPoint(x.second, a->numero, p, t, proches);
-        for (int k : proches) empile(k);
+        CoupeAretesAuPoint(numero, a->numero, p, t, proches);
+        for (int k : proches) file.Empile(k);
     }
     if (candidats) *candidats = n;
     return CompteAretesFrontiere();
@@ -342,41 +325,23 @@ int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
 {
     ProjetteSommetsFrontiere(t, true);
 
-    // Nearest first through a heap of (distance, vertex) entries. A split pushes the
-    // vertices whose records it rebuilt, and the vertices passed over since the last
-    // split (their first edge dropped) come back, as a re-sorted walk from the start
-    // would bring them; stale entries are dropped as they come out.
-    using Entree = std::pair<float, int>;
-    std::priority_queue<Entree, std::vector<Entree>, std::greater<Entree>> tas;
-    std::vector<char> candidat(tabSommets->GetNombre(), 0);
+    // Nearest first. A split queues again the vertices whose records it rebuilt, and the
+    // vertices passed over since the last split (their first edge dropped) come back, as a
+    // re-sorted walk from the start would bring them.
+    auto distance = [&](int k, float& d) { return PremiereDistanceArete(tabSommets->GetElements()[k], d); };
+    FileProximite<decltype(distance)> file(tabSommets->GetNombre(), distance);
     int n = 0;
     for (UINT i = 0; i < tabSommets->GetNombre(); ++i) {
         const NCSommet& s = tabSommets->GetElements()[i];
-        float d = 0.0f;
-        if (!(s.marque & BitRecord) || (s.marque & 2) || !PremiereDistanceArete(s, d)) continue;
-        candidat[i] = 1;
-        tas.push({d, int(i)});
-        ++n;
+        if ((s.marque & BitRecord) && !(s.marque & 2) && file.Ajoute(int(i))) ++n;
     }
-    auto empile = [&](int k) {
-        float d = 0.0f;
-        if (k >= 0 && k < int(candidat.size()) && candidat[size_t(k)] &&
-            PremiereDistanceArete(tabSommets->GetElements()[k], d))
-            tas.push({d, k});
-    };
 
     std::vector<int> differes, proches;
     long tours = 16L * long(n) + 1000L;
-    while (!tas.empty() && tours-- > 0) {
-        const Entree e = tas.top();
-        tas.pop();
-        NCSommet* o = &tabSommets->GetElements()[e.second];
-        float d = 0.0f;
-        if (!o->actif || !PremiereDistanceArete(*o, d)) continue;
-        if (d != e.first) {
-            tas.push({d, e.second});
-            continue;
-        }
+    int numero = 0;
+    auto ecarte = [&](int k) { return !tabSommets->GetElements()[k].actif; };
+    while (file.Suivant(numero, tours, ecarte)) {
+        NCSommet* o = &tabSommets->GetElements()[numero];
         NCListeS<NCArete*> bord;
         if (o->AretesFrontiereIncidentes(bord) == 0) continue;
         NCArete* v = o->projection->aretesVoisines.GetPremier()->valeur;
@@ -390,17 +355,17 @@ int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
             if (o->DistanceArete(*v) > t) {
                 // The geometry moved since the record was built: look again.
                 o->ProjetteSurAretes(t);
-                empile(e.second);
+                file.Empile(numero);
                 continue;
             }
-            CoupeAreteAuSommet(e.second, v->numero, p, t, proches);
-            for (int k : proches) empile(k);
-            for (int k : differes) empile(k);
+            CoupeAreteAuSommet(numero, v->numero, p, t, proches);
+            for (int k : proches) file.Empile(k);
+            for (int k : differes) file.Empile(k);
             differes.clear();
             continue;
         }
         RetirePremiereArete(*o->projection);
-        differes.push_back(e.second);
+        differes.push_back(numero);
     }
     if (candidats) *candidats = n;
     return CompteAretesFrontiere();

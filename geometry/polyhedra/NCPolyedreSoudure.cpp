@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <functional>
-#include <queue>
 #include <utility>
 #include <vector>
 
+#include "geometry/polyhedra/FileProximite.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/NCProjectionSommet.h"
@@ -179,56 +179,38 @@ int NCPolyedre::SoudeSommetsLibres(float t, int* candidats)
 {
     ProjetteSommetsFrontiere(t, false);
 
-    // Nearest pairs first. The order after a weld is kept by a heap of (distance,
-    // vertex) entries: the vertices whose records a weld rebuilt are pushed again and
-    // stale entries are dropped when they come out, so no weld re-sorts the whole set.
-    using Entree = std::pair<float, int>;
-    std::priority_queue<Entree, std::vector<Entree>, std::greater<Entree>> tas;
-    std::vector<char> candidat(tabSommets->GetNombre(), 0);
+    // Nearest pairs first; the vertices whose records a weld rebuilt are queued again.
+    auto distance = [&](int k, float& d) { return PremiereDistance(tabSommets->GetElements()[k], d); };
+    FileProximite<decltype(distance)> file(tabSommets->GetNombre(), distance);
     int n = 0;
-    for (UINT i = 0; i < tabSommets->GetNombre(); ++i) {
-        const NCSommet& s = tabSommets->GetElements()[i];
-        float d = 0.0f;
-        if (!(s.marque & BitRecord) || !PremiereDistance(s, d)) continue;
-        candidat[i] = 1;
-        tas.push({d, int(i)});
-        ++n;
-    }
-    auto empile = [&](int k) {
-        float d = 0.0f;
-        if (k >= 0 && k < int(candidat.size()) && candidat[size_t(k)] &&
-            PremiereDistance(tabSommets->GetElements()[k], d))
-            tas.push({d, k});
-    };
+    for (UINT i = 0; i < tabSommets->GetNombre(); ++i)
+        if ((tabSommets->GetElements()[i].marque & BitRecord) && file.Ajoute(int(i))) ++n;
 
     // Each weld deletes a vertex and each re-examination follows a rebuilt record.
     long tours = 8L * long(n) + 1000L;
     std::vector<int> proches;
-    while (!tas.empty() && tours-- > 0) {
-        const Entree e = tas.top();
-        tas.pop();
-        NCSommet* v = &tabSommets->GetElements()[e.second];
-        float d = 0.0f;
-        if ((v->marque & BitTraite) || !v->actif || !PremiereDistance(*v, d)) continue;
-        if (d != e.first) {
-            tas.push({d, e.second});
-            continue;
-        }
+    int numero = 0;
+    auto ecarte = [&](int k) {
+        const NCSommet& s = tabSommets->GetElements()[k];
+        return (s.marque & BitTraite) || !s.actif;
+    };
+    while (file.Suivant(numero, tours, ecarte)) {
+        NCSommet* v = &tabSommets->GetElements()[numero];
         v->marque |= BitTraite;
         NCSommet* w = PremierVoisinActif(*v);
         if (!w || !w->projection) continue;
         if (v->Distance(*w) <= t) {
             const int numeroW = w->numero;
-            SoudeSommet(e.second, numeroW, t, proches);
+            SoudeSommet(numero, numeroW, t, proches);
             // Only the records the weld rebuilt changed.
-            for (int k : proches) empile(k);
+            for (int k : proches) file.Empile(k);
             continue;
         }
         v->ProjetteSurSommets(t);
         w->ProjetteSurSommets(t);
         v->marque &= BYTE(~BitTraite);
-        empile(e.second);
-        empile(w->numero);
+        file.Empile(numero);
+        file.Empile(w->numero);
     }
     if (candidats) *candidats = n;
     return CompteAretesFrontiere();
