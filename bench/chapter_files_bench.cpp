@@ -18,8 +18,11 @@ constexpr int kCles = 20;
 // integers and reals, as machines and plans hold them.
 class GrosFichier : public NCFile {
 public:
-    GrosFichier() : NCFile("Banc Chapitres", "1.0"), m_textes(kChapitres * kCles / 2),
-        m_entiers(kChapitres * kCles / 4), m_reels(kChapitres * kCles / 4) {}
+    GrosFichier()
+        : NCFile("Banc Chapitres", "1.0"), m_textes(kChapitres * kCles / 2), m_entiers(kChapitres * kCles / 4),
+          m_reels(kChapitres * kCles / 4)
+    {
+    }
 
     void Remplit()
     {
@@ -38,9 +41,12 @@ public:
             if (f.EchangeSection(nom) == 0) continue;
             for (int k = 0; k < kCles; ++k) {
                 cle.Format("Cle %d", k);
-                if (k % 2 == 0) f.EchangeChaine(cle, m_textes[t++]);
-                else if (k % 4 == 1) f.EchangeEntier(cle, m_entiers[e++]);
-                else f.EchangeReel(cle, m_reels[r++]);
+                if (k % 2 == 0)
+                    f.EchangeChaine(cle, m_textes[t++]);
+                else if (k % 4 == 1)
+                    f.EchangeEntier(cle, m_entiers[e++]);
+                else
+                    f.EchangeReel(cle, m_reels[r++]);
             }
         }
         return 4;
@@ -54,8 +60,8 @@ private:
 
 std::string CheminBanc()
 {
-    return (std::filesystem::temp_directory_path() /
-            ("orvanix_bench_chapitres_" + std::to_string(getpid()) + ".txt")).string();
+    return (std::filesystem::temp_directory_path() / ("orvanix_bench_chapitres_" + std::to_string(getpid()) + ".txt"))
+        .string();
 }
 
 void BM_SauveGrosFichier(benchmark::State& state)
@@ -68,8 +74,8 @@ void BM_SauveGrosFichier(benchmark::State& state)
     }
     const auto octets = std::filesystem::file_size(chemin);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(octets));
-    state.counters["keys/s"] = benchmark::Counter(double(kChapitres * kCles),
-                                                  benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["keys/s"] =
+        benchmark::Counter(double(kChapitres * kCles), benchmark::Counter::kIsIterationInvariantRate);
     std::filesystem::remove(chemin);
 }
 
@@ -90,8 +96,8 @@ void BM_ChargeGrosFichier(benchmark::State& state)
     }
     const auto octets = std::filesystem::file_size(chemin);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(octets));
-    state.counters["keys/s"] = benchmark::Counter(double(kChapitres * kCles),
-                                                  benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["keys/s"] =
+        benchmark::Counter(double(kChapitres * kCles), benchmark::Counter::kIsIterationInvariantRate);
     std::filesystem::remove(chemin);
 }
 

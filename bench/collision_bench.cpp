@@ -19,10 +19,7 @@ constexpr int kQuadsY = 20;
 constexpr float kPas = 1.0f;
 constexpr int kRayons = 100000;
 
-float Hauteur(float x, float y)
-{
-    return 2.0f * std::sin(x * 0.05f) * std::cos(y * 0.07f);
-}
+float Hauteur(float x, float y) { return 2.0f * std::sin(x * 0.05f) * std::cos(y * 0.07f); }
 
 void RemplitSurface(NCObjetCol& objet)
 {
@@ -131,8 +128,8 @@ void BM_Rayons(benchmark::State& state)
             graine = graine * 1664525u + 1013904223u;
             const float y = float(graine >> 8) / float(1u << 24) * hauteur;
             NCVecteur3D point;
-            if (objet.Intersecte(NCVecteur3D(x, y, 50.0f), NCVecteur3D(0.01f, 0.02f, -1.0f), &point, nullptr, nullptr, 1,
-                                 nullptr))
+            if (objet.Intersecte(NCVecteur3D(x, y, 50.0f), NCVecteur3D(0.01f, 0.02f, -1.0f), &point, nullptr, nullptr,
+                                 1, nullptr))
                 ++touches;
         }
         benchmark::DoNotOptimize(touches);
@@ -143,4 +140,4 @@ void BM_Rayons(benchmark::State& state)
 }
 BENCHMARK(BM_Rayons)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

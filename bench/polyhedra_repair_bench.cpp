@@ -40,8 +40,8 @@ std::vector<Triangle> Sphere(int n, int b, const std::vector<Trou>& trous)
     auto point = [&](int i, int j) {
         const double phi = Pi * double(i) / double(b);
         const double theta = 2.0 * Pi * double(j % n) / double(n);
-        return NCVecteur3D(float(Rayon * std::sin(phi) * std::cos(theta)), float(Rayon * std::sin(phi) * std::sin(theta)),
-                           float(Rayon * std::cos(phi)));
+        return NCVecteur3D(float(Rayon * std::sin(phi) * std::cos(theta)),
+                           float(Rayon * std::sin(phi) * std::sin(theta)), float(Rayon * std::cos(phi)));
     };
     auto troue = [&](int i, int j) {
         for (const Trou& t : trous)
@@ -216,6 +216,10 @@ void ReparationSimpleFaitieres(benchmark::State& state)
 }
 
 // 100,000 facets.
-BENCHMARK(ReparationSimpleFaitieres)->Args({100, 100, 0})->Args({100, 100, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReparationSimpleFaitieres)
+    ->Args({100, 100, 0})
+    ->Args({100, 100, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -47,8 +47,7 @@ void AjouteFacette(std::string& s, float x0, float y0, float z0, float x1, float
 
 // The test file: a wavy height field of 1000 x 500 squares, written once per run in a
 // temporary folder that is removed at exit.
-class FichierEssai
-{
+class FichierEssai {
 public:
     static const FichierEssai& Instance()
     {

@@ -84,4 +84,4 @@ void BM_TessellationPiece1000Surfaces(benchmark::State& state)
 }
 BENCHMARK(BM_TessellationPiece1000Surfaces)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -149,6 +149,10 @@ void BM_GrilleSousContourDense(benchmark::State& state)
     state.counters["triangles"] = double(triangles);
     state.counters["inverses"] = double(inverses);
 }
-BENCHMARK(BM_GrilleSousContourDense)->Args({1000, 120})->Args({4000, 250})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GrilleSousContourDense)
+    ->Args({1000, 120})
+    ->Args({4000, 250})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
-}  // namespace
+} // namespace

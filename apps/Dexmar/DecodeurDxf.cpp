@@ -14,8 +14,7 @@ DecodeurDxf::DecodeurDxf(std::string texte, EcrivainModele& sortie, bool trace)
 
 void DecodeurDxf::Trace(const char* format, ...) const
 {
-    if (!m_trace)
-        return;
+    if (!m_trace) return;
     va_list args;
     va_start(args, format);
     std::vprintf(format, args);
@@ -46,21 +45,14 @@ bool DecodeurDxf::Lit(Paire& p)
 
 std::string DecodeurDxf::Valeur(const Paire& p) const
 {
-    if (p.valeur >= m_texte.size())
-        return {};
+    if (p.valeur >= m_texte.size()) return {};
     const size_t fin = m_texte.find('\n', p.valeur);
     return m_texte.substr(p.valeur, fin == std::string::npos ? std::string::npos : fin - p.valeur);
 }
 
-double DecodeurDxf::Reel(const Paire& p) const
-{
-    return std::strtod(Valeur(p).substr(0, 15).c_str(), nullptr);
-}
+double DecodeurDxf::Reel(const Paire& p) const { return std::strtod(Valeur(p).substr(0, 15).c_str(), nullptr); }
 
-int DecodeurDxf::Entier(const Paire& p) const
-{
-    return int(std::strtol(Valeur(p).substr(0, 15).c_str(), nullptr, 10));
-}
+int DecodeurDxf::Entier(const Paire& p) const { return int(std::strtol(Valeur(p).substr(0, 15).c_str(), nullptr, 10)); }
 
 bool DecodeurDxf::Commence(const Paire& p, const char* mot) const
 {
@@ -69,19 +61,16 @@ bool DecodeurDxf::Commence(const Paire& p, const char* mot) const
 
 void DecodeurDxf::JusquAuCodeZero()
 {
-    while (m_paire.code != 0 && Lit(m_paire)) {
-    }
+    while (m_paire.code != 0 && Lit(m_paire)) {}
 }
 
 int DecodeurDxf::NumeroCalque(const std::string& nom)
 {
     for (size_t i = 0; i < m_calques.size(); ++i)
-        if (m_calques[i].compare(0, nom.size(), nom) == 0)
-            return int(i);
+        if (m_calques[i].compare(0, nom.size(), nom) == 0) return int(i);
     if (int(m_calques.size()) >= kCalquesMax) {
         if (!m_calquesPleins)
-            std::printf(" ATTENTION plus de %d calques : les calques suivants prennent le numero 0 \n",
-                        kCalquesMax);
+            std::printf(" ATTENTION plus de %d calques : les calques suivants prennent le numero 0 \n", kCalquesMax);
         m_calquesPleins = true;
         return 0;
     }
@@ -91,8 +80,7 @@ int DecodeurDxf::NumeroCalque(const std::string& nom)
 
 void DecodeurDxf::Convertit()
 {
-    if (!Lit(m_paire))
-        return;
+    if (!Lit(m_paire)) return;
     while (m_paire.code == 0 && !Commence(m_paire, "ENDSEC")) {
         if (Commence(m_paire, "POLYLINE")) {
             Trace(" Nouvelle entite POLYLINE \n");
@@ -100,8 +88,7 @@ void DecodeurDxf::Convertit()
         } else if (Commence(m_paire, "VERTEX")) {
             if (m_m != 0 && m_genre != 0) {
                 ConvertitVertex();
-                if (m_paire.code == 0 && Commence(m_paire, "SEQEND"))
-                    Lit(m_paire);
+                if (m_paire.code == 0 && Commence(m_paire, "SEQEND")) Lit(m_paire);
             } else {
                 Lit(m_paire);
             }
@@ -117,8 +104,7 @@ void DecodeurDxf::Convertit()
             Lit(m_paire);
         }
         JusquAuCodeZero();
-        if (m_paire.code != 0)
-            break;
+        if (m_paire.code != 0) break;
     }
     Trace("Nombre d'entite LINE   en 3D : %d \n", nbLignes);
     Trace("Nombre d'entite 3DFACE en 3D : %d \n", nbFaces);
@@ -137,10 +123,25 @@ void DecodeurDxf::LitPolyligne()
         case 70: {
             const int v = Entier(m_paire);
             switch (v) {
-            case 1: case 16: case 17: m_genre = 2; m_drapeau = v; break;
-            case 4: m_genre = 3; m_drapeau = v; break;
-            case 32: case 48: m_genre = 4; m_drapeau = v; break;
-            case 64: m_genre = 1; m_drapeau = v; break;
+            case 1:
+            case 16:
+            case 17:
+                m_genre = 2;
+                m_drapeau = v;
+                break;
+            case 4:
+                m_genre = 3;
+                m_drapeau = v;
+                break;
+            case 32:
+            case 48:
+                m_genre = 4;
+                m_drapeau = v;
+                break;
+            case 64:
+                m_genre = 1;
+                m_drapeau = v;
+                break;
             default: Trace(" Entite code 70 valant %d non traitee \n", v); break;
             }
             Trace("Objet maille de type %d \n", m_genre);
@@ -226,8 +227,7 @@ void DecodeurDxf::ConvertitVertex()
         ++ordinal;
     }
     Trace("Nombre d'entite VERTEX : %d \n", ordinal);
-    if (polygone)
-        FacetteMaillage();
+    if (polygone) FacetteMaillage();
 }
 
 // Strips of quadrilaterals between consecutive rows; the mesh closes in the first direction
@@ -267,17 +267,13 @@ bool DecodeurDxf::Accepte(int type)
     bool papier = false, epaisseur = false, rayon = false;
     Paire p;
     while (Lit(p) && p.code != 0) {
-        if (p.code == 67 && Entier(p) != 0)
-            papier = true;
-        if (p.code == 39)
-            epaisseur = true;
-        if (p.code == 40)
-            rayon = true;
+        if (p.code == 67 && Entier(p) != 0) papier = true;
+        if (p.code == 39) epaisseur = true;
+        if (p.code == 40) rayon = true;
     }
     m_pos = garde;
     m_paire = debut;
-    if (papier)
-        return false;
+    if (papier) return false;
     if ((type == 1 && !epaisseur) || (type == 4 && !rayon)) {
         Trace("une entite de type: %d dans le plan\n", type);
         return false;
@@ -289,11 +285,9 @@ void DecodeurDxf::LitPoint(const Paire& p, float* point)
 {
     point[0] = float(Reel(p));
     Paire y, z;
-    if (!Lit(y))
-        return;
+    if (!Lit(y)) return;
     point[1] = float(Reel(y));
-    if (!Lit(z))
-        return;
+    if (!Lit(z)) return;
     point[2] = float(Reel(z));
 }
 
@@ -353,15 +347,12 @@ void DecodeurDxf::PrendEntite(int type)
         static constexpr int kTriangles[4][3] = {{0, 1, 2}, {0, 1, 3}, {1, 2, 3}, {0, 2, 3}};
         for (const auto& t : kTriangles) {
             float f[3][3];
-            for (int c = 0; c < 3; ++c)
-                std::memcpy(f[c], coins[t[c]], sizeof f[c]);
+            for (int c = 0; c < 3; ++c) std::memcpy(f[c], coins[t[c]], sizeof f[c]);
             EcritFacette(calque, f, 3);
         }
         break;
     }
-    default:
-        Trace("Entite ARC en 3D trouve et non traite  \n");
-        return;
+    default: Trace("Entite ARC en 3D trouve et non traite  \n"); return;
     }
     Trace("La facette est ecrite \n");
 }
@@ -378,8 +369,7 @@ void DecodeurDxf::EcritFacette(int layer, const float (*coins)[3], int nombre)
     n[2] = a[0] * b[1] - a[1] * b[0];
     const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     if (l > 0.0001) {
-        for (double& x : n)
-            x /= l;
+        for (double& x : n) x /= l;
     } else {
         n[0] = 1;
         n[1] = n[2] = 0;
@@ -387,9 +377,7 @@ void DecodeurDxf::EcritFacette(int layer, const float (*coins)[3], int nombre)
     double valeurs[15];
     std::memcpy(valeurs, n, sizeof n);
     for (int i = 0; i < nombre; ++i)
-        for (int c = 0; c < 3; ++c)
-            valeurs[3 + i * 3 + c] = coins[i][c];
+        for (int c = 0; c < 3; ++c) valeurs[3 + i * 3 + c] = coins[i][c];
     const int32_t entete[3] = {kEntFacette, layer, nombre};
-    if (m_sortie.PutInts(entete, 3))
-        m_sortie.PutFloats(valeurs, 3 + 3 * nombre);
+    if (m_sortie.PutInts(entete, 3)) m_sortie.PutFloats(valeurs, 3 + 3 * nombre);
 }

@@ -35,7 +35,7 @@ public:
 private:
     struct Paire {
         int code = -1;
-        size_t valeur = 0;  // start of the value line
+        size_t valeur = 0; // start of the value line
     };
 
     bool Lit(Paire& p);

@@ -11,10 +11,7 @@
 
 namespace {
 
-void Usage()
-{
-    std::printf("\nusage :    DEXMAR -[h]elp  \n\n");
-}
+void Usage() { std::printf("\nusage :    DEXMAR -[h]elp  \n\n"); }
 
 int ErreurParametres()
 {
@@ -23,10 +20,7 @@ int ErreurParametres()
     return 1;
 }
 
-bool Commence(const char* texte, const char* debut)
-{
-    return std::strncmp(texte, debut, std::strlen(debut)) == 0;
-}
+bool Commence(const char* texte, const char* debut) { return std::strncmp(texte, debut, std::strlen(debut)) == 0; }
 
 // Reads one whole line (without its line feed); false at the end of the file.
 bool LitLigne(FILE* f, std::string& ligne)
@@ -35,13 +29,12 @@ bool LitLigne(FILE* f, std::string& ligne)
     int c;
     while ((c = std::fgetc(f)) != EOF) {
         ligne += char(c);
-        if (c == '\n')
-            return true;
+        if (c == '\n') return true;
     }
     return !ligne.empty();
 }
 
-}  // namespace
+} // namespace
 
 int LitArgumentsDexmar(int argc, char** argv, OptionsDexmar& options)
 {
@@ -60,25 +53,20 @@ int LitArgumentsDexmar(int argc, char** argv, OptionsDexmar& options)
     for (int i = 2; i < argc; ++i) {
         const char* a = argv[i];
         if (Commence(a, "-out")) {
-            if (i + 1 >= argc)
-                return ErreurParametres();
+            if (i + 1 >= argc) return ErreurParametres();
             options.sortie = argv[++i];
-            if (options.trace)
-                std::printf(" Fichier sortie : %s \n", options.sortie.c_str());
+            if (options.trace) std::printf(" Fichier sortie : %s \n", options.sortie.c_str());
         } else if (Commence(a, "DEBUG")) {
             options.trace = true;
             std::printf("Mode DEBUG demande ...\n");
         } else {
             float t;
-            if (std::sscanf(a, "%f", &t) != 1)
-                return ErreurParametres();
+            if (std::sscanf(a, "%f", &t) != 1) return ErreurParametres();
             options.tolerance = t;
-            if (options.trace)
-                std::printf("\nTolerance definie : %2.4f\n", options.tolerance);
+            if (options.trace) std::printf("\nTolerance definie : %2.4f\n", options.tolerance);
         }
     }
-    if (options.sortie.empty())
-        options.sortie = SortieParDefaut("/tmp");
+    if (options.sortie.empty()) options.sortie = SortieParDefaut("/tmp");
     return 0;
 }
 
@@ -92,16 +80,13 @@ int LitSectionEntites(FILE* fichier, std::string& texte)
             break;
         }
     }
-    if (!trouve)
-        return 2;
+    if (!trouve) return 2;
     try {
         texte.clear();
         while (LitLigne(fichier, ligne)) {
             for (char c : ligne)
-                if (c != ' ' && c != '\r')
-                    texte += c;
-            if (Commence(ligne.c_str(), "EOF"))
-                break;
+                if (c != ' ' && c != '\r') texte += c;
+            if (Commence(ligne.c_str(), "EOF")) break;
         }
     } catch (const std::bad_alloc&) {
         texte.clear();
@@ -117,11 +102,9 @@ int ExecuteDexmar(int argc, char** argv)
     std::printf("* ORVANIX / DXF decoder V6.0.0               *\n");
     std::printf("**********************************************\n");
     OptionsDexmar options;
-    if (const int code = LitArgumentsDexmar(argc, argv, options))
-        return code;
+    if (const int code = LitArgumentsDexmar(argc, argv, options)) return code;
     auto trace = [&options](const char* texte) {
-        if (options.trace)
-            std::printf("%s", texte);
+        if (options.trace) std::printf("%s", texte);
     };
 
     FILE* entree = WinFopen(options.fichier.c_str(), "r");
@@ -177,7 +160,6 @@ int ExecuteDexmar(int argc, char** argv)
         return fin(6);
     }
     const int code = fin(0);
-    if (code == 0)
-        trace("Fin...\n");
+    if (code == 0) trace("Fin...\n");
     return code;
 }

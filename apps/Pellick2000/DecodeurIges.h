@@ -16,7 +16,7 @@ public:
 
     bool trace = false;
     double tolerance = 0.5;
-    int profondeur = -1;  // nesting depth, -1 before each top-level conversion
+    int profondeur = -1; // nesting depth, -1 before each top-level conversion
 
     // References deeper than this are refused, so that no file can recurse without end.
     static constexpr int kProfondeurMax = 64;

@@ -9,14 +9,14 @@
 // One directory entry (two D lines).
 struct EntreeIges {
     int type = 0;
-    int parametres = 0;     // sequence number of the first P line
-    int nbLignes = 0;       // number of P lines
-    int matrice = 0;        // directory sequence number of the 124, 0 for none
+    int parametres = 0; // sequence number of the first P line
+    int nbLignes = 0;   // number of P lines
+    int matrice = 0;    // directory sequence number of the 124, 0 for none
     int niveau = 0;
     int forme = 0;
-    int statut = 0;         // packed status: blank, subordinate, use, hierarchy (high to low)
-    int pointeur = 0;       // directory sequence number through which it was read
-    int sequence = 0;       // sequence number of its first line
+    int statut = 0;   // packed status: blank, subordinate, use, hierarchy (high to low)
+    int pointeur = 0; // directory sequence number through which it was read
+    int sequence = 0; // sequence number of its first line
 
     int Blanc() const { return (unsigned(statut) >> 24) & 0xff; }
     int Subordonne() const { return (unsigned(statut) >> 16) & 0xff; }
@@ -29,7 +29,9 @@ struct EntreeIges {
 class ParametresIges {
 public:
     ParametresIges(std::string texte, char delimiteur, char finEnregistrement)
-        : m_texte(std::move(texte)), m_delimiteur(delimiteur), m_fin(finEnregistrement) {}
+        : m_texte(std::move(texte)), m_delimiteur(delimiteur), m_fin(finEnregistrement)
+    {
+    }
 
     // Each returns the value; FinEnregistrement tells whether the last one ended the record.
     int Entier();
@@ -52,7 +54,7 @@ private:
 
 class LecteurIges {
 public:
-    static constexpr int kSections = 6;  // F, S, G, D, P, T
+    static constexpr int kSections = 6; // F, S, G, D, P, T
     static int IndexSection(char lettre);
 
     // Loads the whole file from the start. 0, or 5 when memory fails (message printed).

@@ -17,16 +17,14 @@ int LitArgumentsIges(int argc, char** argv, OptionsIges& options)
         if (std::strncmp(a, "DEBUG", 5) == 0) {
             options.trace = i;
         } else if (std::strcmp(a, "-out") == 0) {
-            if (i + 1 < argc)
-                options.sortie = argv[++i];
+            if (i + 1 < argc) options.sortie = argv[++i];
         } else {
             ++positionnel;
             if (positionnel == 1) {
                 options.fichier = a;
             } else if (positionnel == 2) {
                 float t;
-                if (std::sscanf(a, "%f", &t) == 1)
-                    options.tolerance = t;
+                if (std::sscanf(a, "%f", &t) == 1) options.tolerance = t;
             }
         }
     }
@@ -40,17 +38,12 @@ int LitArgumentsIges(int argc, char** argv, OptionsIges& options)
 bool SelectionneEntree(const EntreeIges& e, int passe, int systeme, bool decode)
 {
     const int s = e.Subordonne() & 3;
-    if (s == 1 || s == 3)
-        return false;
-    if (s == 2 && (passe == 0 || decode))
-        return false;
-    if (s == 0 && passe != 0)
-        return false;
+    if (s == 1 || s == 3) return false;
+    if (s == 2 && (passe == 0 || decode)) return false;
+    if (s == 0 && passe != 0) return false;
     const int u = e.Usage();
-    if ((systeme == 1 || systeme == 3) && u != 0 && u != 3)
-        return false;
-    if (systeme == 5 && u != 0)
-        return false;
+    if ((systeme == 1 || systeme == 3) && u != 0 && u != 3) return false;
+    if (systeme == 5 && u != 0) return false;
     return (e.type >= 100 && e.type <= 184) || e.type == 308 || e.type == 402 || e.type == 408;
 }
 
@@ -61,14 +54,10 @@ int ExecutePellick2000(int argc, char** argv)
     std::printf("* Version Release                            *\n");
     std::printf("**********************************************\n");
     OptionsIges options;
-    if (const int code = LitArgumentsIges(argc, argv, options))
-        return code;
-    if (options.trace)
-        std::printf("mode DEBUG demande ...\n");
-    if (options.sortie.empty())
-        options.sortie = SortieParDefaut("\\tmp");
-    if (options.trace)
-        std::printf("Tolerance definie : %2.4f\n", options.tolerance);
+    if (const int code = LitArgumentsIges(argc, argv, options)) return code;
+    if (options.trace) std::printf("mode DEBUG demande ...\n");
+    if (options.sortie.empty()) options.sortie = SortieParDefaut("\\tmp");
+    if (options.trace) std::printf("Tolerance definie : %2.4f\n", options.tolerance);
 
     FILE* entree = WinFopen(options.fichier.c_str(), "r");
     if (!entree) {
@@ -98,8 +87,7 @@ int ExecutePellick2000(int argc, char** argv)
         return fin(2);
     }
     LecteurIges lecteur;
-    if (const int code = lecteur.Charge(entree))
-        return fin(code);
+    if (const int code = lecteur.Charge(entree)) return fin(code);
     std::fclose(entree);
     entree = nullptr;
     lecteur.LitGlobal();
@@ -108,30 +96,24 @@ int ExecutePellick2000(int argc, char** argv)
 
     int premier = -1;
     for (int s = 0; s < lecteur.TailleSection('D') && premier < 0; ++s)
-        if (lecteur.OffsetLigne('D', s) >= 0)
-            premier = s;
+        if (lecteur.OffsetLigne('D', s) >= 0) premier = s;
     if (premier >= 0) {
         DecodeurIges decodeur(lecteur, ecrivain);
         decodeur.trace = options.trace != 0;
         decodeur.tolerance = options.tolerance;
-        if (options.trace)
-            std::printf("Premier index valable trouve : %d\n", premier);
+        if (options.trace) std::printf("Premier index valable trouve : %d\n", premier);
         for (int passe = 0; passe < 2 && !ecrivain.Erreur(); ++passe) {
             EntreeIges e;
             for (long o = lecteur.OffsetLigne('D', premier); o >= 0 && !ecrivain.Erreur();) {
                 o = lecteur.LitEntree(e, o);
-                if (o < 0)
-                    break;
-                if (!SelectionneEntree(e, passe, lecteur.systeme, decodeur.Decode(e.sequence)))
-                    continue;
+                if (o < 0) break;
+                if (!SelectionneEntree(e, passe, lecteur.systeme, decodeur.Decode(e.sequence))) continue;
                 const int niveau = ((e.niveau % 256) + 256) % 256;
                 decodeur.profondeur = -1;
                 EntRef ref;
                 decodeur.Dispatch(e, ref);
-                if (ref.Vide())
-                    continue;
-                if (lecteur.systeme == 4 && e.Blanc() == 1)
-                    continue;
+                if (ref.Vide()) continue;
+                if (lecteur.systeme == 4 && e.Blanc() == 1) continue;
                 ecrivain.PutEntity(niveau, ref, 0);
             }
         }
@@ -141,10 +123,8 @@ int ExecutePellick2000(int argc, char** argv)
         return fin(6);
     }
     const int code = fin(0);
-    if (code != 0)
-        return code;
+    if (code != 0) return code;
     std::printf("\n");
-    if (options.trace)
-        std::printf("\nEND of decoding.\n");
+    if (options.trace) std::printf("\nEND of decoding.\n");
     return 0;
 }

@@ -9,7 +9,7 @@ struct OptionsIges {
     std::string fichier;
     std::string sortie;
     double tolerance = 0.5;
-    int trace = 0;  // position of the last DEBUG argument, 0 when off
+    int trace = 0; // position of the last DEBUG argument, 0 when off
 };
 
 // Reads the command line; 0 when the run can go on, else the exit code (1).

@@ -18,10 +18,7 @@ struct ErreurJpeg {
     std::jmp_buf retour;
 };
 
-void SortieErreurJpeg(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<ErreurJpeg*>(info->err)->retour, 1);
-}
+void SortieErreurJpeg(j_common_ptr info) { std::longjmp(reinterpret_cast<ErreurJpeg*>(info->err)->retour, 1); }
 
 void SilenceJpeg(j_common_ptr, int) {}
 
@@ -47,17 +44,17 @@ bool DecodeJpeg(FILE* f, NCBitmap& bitmap)
     }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    if (info.output_components != 3 || info.output_width == 0 || info.output_height == 0 ||
-        info.output_width > 32768 || info.output_height > 32768) {
+    if (info.output_components != 3 || info.output_width == 0 || info.output_height == 0 || info.output_width > 32768 ||
+        info.output_height > 32768) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     const int l = int(info.output_width), h = int(info.output_height);
     bitmap.Cree(l, h);
-    JSAMPARRAY ligne = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                 info.output_width * 3, 1);
+    JSAMPARRAY ligne =
+        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 3, 1);
     while (info.output_scanline < info.output_height) {
-        const int y = h - 1 - int(info.output_scanline);  // rows are stored bottom-up
+        const int y = h - 1 - int(info.output_scanline); // rows are stored bottom-up
         jpeg_read_scanlines(&info, ligne, 1);
         BYTE* p = bitmap.GetPixels() + size_t(y) * bitmap.GetTailleLigne();
         for (int x = 0; x < l; ++x) {
@@ -91,8 +88,8 @@ bool EncodeJpeg(FILE* f, const NCBitmap& bitmap)
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 90, TRUE);
     jpeg_start_compress(&info, TRUE);
-    JSAMPARRAY ligne = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                 info.image_width * 3, 1);
+    JSAMPARRAY ligne =
+        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.image_width * 3, 1);
     while (info.next_scanline < info.image_height) {
         const int y = bitmap.GetHauteur() - 1 - int(info.next_scanline);
         for (int x = 0; x < bitmap.GetLargeur(); ++x) {
@@ -133,7 +130,7 @@ bool CopieFichier(const char* source, const char* cible)
     return std::fclose(s) == 0 && ok;
 }
 
-}  // namespace
+} // namespace
 
 bool LitImageFichier(const char* nom, NCBitmap& bitmap)
 {

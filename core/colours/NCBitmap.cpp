@@ -13,7 +13,7 @@ NCEcrivainImage EcrivainImage = nullptr;
 
 namespace {
 
-const DWORD kEnTetes = 54;  // file header and 40-byte info header
+const DWORD kEnTetes = 54; // file header and 40-byte info header
 const WORD kTypeBM = 0x4D42;
 
 template <class T>
@@ -50,7 +50,7 @@ bool ValideFichierBmp(const BYTE* d, size_t taille)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 NCBitmap::NCBitmap() { Libere(); }
 
@@ -108,8 +108,7 @@ void NCBitmap::Adopte(BYTE* fichier, DWORD taille)
     m_nTailleLigne = TailleLigneDIB(m_info.bmiHeader.biWidth, m_info.bmiHeader.biBitCount);
     if (m_info.bmiHeader.biSizeImage == 0)
         m_info.bmiHeader.biSizeImage = m_nTailleLigne * DWORD(m_info.bmiHeader.biHeight);
-    if (NombreCouleurs() > 0)
-        m_info.bmiColors[0] = LitStruct<RGBQUAD>(fichier + 14 + m_info.bmiHeader.biSize);
+    if (NombreCouleurs() > 0) m_info.bmiColors[0] = LitStruct<RGBQUAD>(fichier + 14 + m_info.bmiHeader.biSize);
     m_pPixels = fichier + m_enteteFichier.bfOffBits;
 }
 
@@ -281,12 +280,11 @@ bool NCBitmap::CreeHBITMAP()
     const std::vector<BYTE> info = InfoGdi();
     HDC dc = CreateCompatibleDC(nullptr);
     void* bits = nullptr;
-    m_hBitmap = CreateDIBSection(dc, reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS,
-                                 &bits, nullptr, 0);
+    m_hBitmap =
+        CreateDIBSection(dc, reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS, &bits, nullptr, 0);
     DeleteDC(dc);
     if (!m_hBitmap) return false;
-    const DWORD taille = std::min(GetEnTeteSection(m_hBitmap)->biSizeImage,
-                                  m_nTailleLigne * DWORD(GetHauteur()));
+    const DWORD taille = std::min(GetEnTeteSection(m_hBitmap)->biSizeImage, m_nTailleLigne * DWORD(GetHauteur()));
     std::memcpy(bits, m_pPixels, taille);
     m_pBitsGdi = bits;
     m_bGdiAJour = true;
@@ -301,8 +299,7 @@ void NCBitmap::RemplaceCouleur(COLORREF ancienne, COLORREF nouvelle)
     for (int y = 0; y < GetHauteur(); ++y) {
         BYTE* p = m_pPixels + size_t(y) * m_nTailleLigne;
         for (int x = 0; x < GetLargeur(); ++x, p += octets) {
-            if (p[0] != GetBValue(ancienne) || p[1] != GetGValue(ancienne) || p[2] != GetRValue(ancienne))
-                continue;
+            if (p[0] != GetBValue(ancienne) || p[1] != GetGValue(ancienne) || p[2] != GetRValue(ancienne)) continue;
             p[0] = GetBValue(nouvelle);
             p[1] = GetGValue(nouvelle);
             p[2] = GetRValue(nouvelle);
@@ -325,11 +322,9 @@ int NCBitmap::Dessine(HDC dc, int x, int y, int largeur, int hauteur, int mode)
     const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(tampon.data());
     const int l = GetLargeur(), h = GetHauteur();
     if (mode == 0)
-        return SetDIBitsToDevice(dc, x, y, DWORD(l), DWORD(h), 0, 0, 0, UINT(h), m_pPixels, info,
-                                 DIB_RGB_COLORS);
+        return SetDIBitsToDevice(dc, x, y, DWORD(l), DWORD(h), 0, 0, 0, UINT(h), m_pPixels, info, DIB_RGB_COLORS);
     if (mode == 1)
-        return StretchDIBits(dc, x, y, largeur, hauteur, 0, 0, l, h, m_pPixels, info, DIB_RGB_COLORS,
-                             SRCCOPY);
+        return StretchDIBits(dc, x, y, largeur, hauteur, 0, 0, l, h, m_pPixels, info, DIB_RGB_COLORS, SRCCOPY);
     if (mode != 2) return 0;
 
     // Tiles keep the image's proportions along the rectangle's longer side; a tile is at
@@ -354,8 +349,7 @@ int NCBitmap::Dessine(HDC dc, int x, int y, int largeur, int hauteur, int mode)
     HBITMAP tuile = CreateDIBSection(dcTuile, &infoTuile, DIB_RGB_COLORS, &bitsTuile, nullptr, 0);
     bool toutes = source && tuile;
     if (toutes) {
-        std::memcpy(bitsSource, m_pPixels, std::min(GetEnTeteSection(source)->biSizeImage,
-                                                    m_nTailleLigne * DWORD(h)));
+        std::memcpy(bitsSource, m_pPixels, std::min(GetEnTeteSection(source)->biSizeImage, m_nTailleLigne * DWORD(h)));
         SelectObject(dcSource, source);
         SelectObject(dcTuile, tuile);
         SetStretchBltMode(dcTuile, HALFTONE);

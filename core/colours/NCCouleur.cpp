@@ -15,7 +15,7 @@ NCCouleurBase* EntreePalette(int index)
     return palette ? palette->GetCouleurPtr(index) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 NCCouleur::NCCouleur() { m_couleur.Set(127, 127, 127, 0.7f, 0.5f, 0.3f, 50.0f); }
 

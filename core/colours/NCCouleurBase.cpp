@@ -51,7 +51,7 @@ void RetireUtilisateur(NCListeS<uintptr_t>& liste, uintptr_t u)
     liste = reste;
 }
 
-}  // namespace
+} // namespace
 
 NCCouleurBase::NCCouleurBase() { InitTexture(); }
 
@@ -84,8 +84,7 @@ void NCCouleurBase::InitTexture()
 
 NCCouleurBase::~NCCouleurBase()
 {
-    if (m_bTextureVivante && m_nIndexEntree == -1 && !IsEntreePerimee() && m_nNomGL != 0 &&
-        glIsTexture(m_nNomGL)) {
+    if (m_bTextureVivante && m_nIndexEntree == -1 && !IsEntreePerimee() && m_nNomGL != 0 && glIsTexture(m_nNomGL)) {
         if (TexRead* e = ChercheEntree(m_sFichierTexture, nullptr))
             RetireUtilisateur(e->m_utilisateurs, uintptr_t(m_pUtilisateur));
     }
@@ -126,15 +125,13 @@ NCCouleurBase& NCCouleurBase::operator=(const NCCouleurBase& autre)
 bool NCCouleurBase::operator==(const NCCouleurBase& autre) const
 {
     if (m_nFlagTexture == 0)
-        return m_nPacked == autre.m_nPacked && m_fDiffus == autre.m_fDiffus &&
-               m_fSpeculaire == autre.m_fSpeculaire;
+        return m_nPacked == autre.m_nPacked && m_fDiffus == autre.m_fDiffus && m_fSpeculaire == autre.m_fSpeculaire;
     if (m_nFlagTexture == 1)
         return m_sFichierTexture == autre.m_sFichierTexture && m_fEchelleTexture == autre.m_fEchelleTexture;
     return false;
 }
 
-void NCCouleurBase::Set(int rouge, int vert, int bleu, float diffus, float speculaire, float alpha,
-                        float brillance)
+void NCCouleurBase::Set(int rouge, int vert, int bleu, float diffus, float speculaire, float alpha, float brillance)
 {
     const unsigned int packed = unsigned(rouge & 0xFF) | unsigned(vert & 0xFF) << 8 | unsigned(bleu & 0xFF) << 16;
     Set(packed, diffus, speculaire, alpha, brillance);
@@ -164,9 +161,8 @@ bool NCCouleurBase::SetNomCouleur(const char* texte)
     static const struct {
         const char* nom;
         int r, v, b;
-    } noms[] = {{"yellow", 255, 255, 0}, {"white", 255, 255, 255}, {"red", 255, 0, 0},
-                {"blue", 0, 0, 255},     {"cyan", 0, 255, 255},    {"magenta", 255, 0, 255},
-                {"green", 0, 255, 0},    {"orange", 255, 165, 0}};
+    } noms[] = {{"yellow", 255, 255, 0}, {"white", 255, 255, 255}, {"red", 255, 0, 0},   {"blue", 0, 0, 255},
+                {"cyan", 0, 255, 255},   {"magenta", 255, 0, 255}, {"green", 0, 255, 0}, {"orange", 255, 165, 0}};
     unsigned int r = 155, v = 155, b = 155;
     const char* t = texte ? texte : "";
     if (t[0] == '#') {
@@ -278,8 +274,8 @@ void NCCouleurBase::EcritValeur(CString& texte)
 {
     const CString nom = GetCheminRelatifTexture(m_sFichierTexture);
     texte.Format("%d,%f,%f,%f,%f,%d,%d,%f,%s", int(m_nPacked), double(m_fDiffus), double(m_fSpeculaire),
-                 double(m_fAlpha), double(m_fBrillance), m_nFlagTexture, m_nMappingTexture,
-                 double(m_fEchelleTexture), static_cast<const char*>(nom));
+                 double(m_fAlpha), double(m_fBrillance), m_nFlagTexture, m_nMappingTexture, double(m_fEchelleTexture),
+                 static_cast<const char*>(nom));
 }
 
 void NCCouleurBase::LitValeur(const CString& texte)

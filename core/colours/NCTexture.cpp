@@ -27,7 +27,7 @@ bool EstPuissance(int n)
     return n > 0 && EstPuissanceDe2(unsigned(n), e);
 }
 
-}  // namespace
+} // namespace
 
 NCTexture::~NCTexture() {}
 
@@ -36,8 +36,7 @@ bool NCTexture::IsTaillePuissanceDeDeux() const { return EstPuissance(GetLargeur
 int NCTexture::CoteMaximal()
 {
     if (!IsContexteGLCourant()) return 256;
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     GLint taille = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &taille);
     if (glGetError() != GL_NO_ERROR || taille <= 0) return 256;
@@ -86,8 +85,8 @@ void NCTexture::Redimensionne(int largeur, int hauteur)
     HDC dcCible = CreateCompatibleDC(nullptr);
     void* bitsSource = nullptr;
     void* bitsCible = nullptr;
-    HBITMAP source = CreateDIBSection(dcSource, reinterpret_cast<const BITMAPINFO*>(info.data()),
-                                      DIB_RGB_COLORS, &bitsSource, nullptr, 0);
+    HBITMAP source = CreateDIBSection(dcSource, reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS,
+                                      &bitsSource, nullptr, 0);
     HBITMAP cible = CreateDIBSection(dcCible, &infoCible, DIB_RGB_COLORS, &bitsCible, nullptr, 0);
     if (source && cible) {
         const DWORD tailleSource = GetEnTeteSection(source)->biSizeImage;

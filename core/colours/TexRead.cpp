@@ -7,13 +7,12 @@
 namespace {
 // Plain flag, still readable while static objects are destroyed at exit.
 bool g_listeDetruite = false;
-}  // namespace
+} // namespace
 
 NCListeTexturesPartagees ListeTexturesPartagees;
 
 TexRead::TexRead(const TexRead& autre)
-    : m_sNom(autre.m_sNom),
-      m_pImage(autre.m_pImage ? new NCTexture(*autre.m_pImage) : nullptr),
+    : m_sNom(autre.m_sNom), m_pImage(autre.m_pImage ? new NCTexture(*autre.m_pImage) : nullptr),
       m_utilisateurs(autre.m_utilisateurs)
 {
 }

@@ -6,8 +6,8 @@
 template <class T>
 struct NCBlocListe {
     T* elements = nullptr;
-    UINT utilises = 0;  // one more than the highest offset ever reached in this chunk
-    UINT capacite = 0;  // elements in the array
+    UINT utilises = 0; // one more than the highest offset ever reached in this chunk
+    UINT capacite = 0; // elements in the array
     NCBlocListe* suivant = nullptr;
     NCBlocListe* precedent = nullptr;
 };

@@ -14,7 +14,4 @@ bool NCListeCurseur::Suivant()
     return m_courant != nullptr;
 }
 
-void* NCListeCurseur::GetElement() const
-{
-    return m_courant && m_valeur ? m_valeur(m_courant) : nullptr;
-}
+void* NCListeCurseur::GetElement() const { return m_courant && m_valeur ? m_valeur(m_courant) : nullptr; }

@@ -8,9 +8,15 @@ class NCListeCurseur {
 public:
     NCListeCurseur() = default;
     template <class T>
-    explicit NCListeCurseur(const NCListeS<T>& liste) { Init(liste); }
+    explicit NCListeCurseur(const NCListeS<T>& liste)
+    {
+        Init(liste);
+    }
     template <class T>
-    explicit NCListeCurseur(const NCListeD<T>& liste) { Init(liste); }
+    explicit NCListeCurseur(const NCListeD<T>& liste)
+    {
+        Init(liste);
+    }
 
     // Binds the cursor to a list and goes to its first node.
     template <class T>
@@ -39,17 +45,32 @@ public:
     // Untyped address of the current value; null at the end.
     void* GetElement() const;
     template <class T>
-    T* GetValeur() const { return static_cast<T*>(GetElement()); }
+    T* GetValeur() const
+    {
+        return static_cast<T*>(GetElement());
+    }
 
 private:
     template <class T>
-    static NCLien* PremierS(const void* l) { return static_cast<const NCListeS<T>*>(l)->GetPremier(); }
+    static NCLien* PremierS(const void* l)
+    {
+        return static_cast<const NCListeS<T>*>(l)->GetPremier();
+    }
     template <class T>
-    static NCLien* PremierD(const void* l) { return static_cast<const NCListeD<T>*>(l)->GetPremier(); }
+    static NCLien* PremierD(const void* l)
+    {
+        return static_cast<const NCListeD<T>*>(l)->GetPremier();
+    }
     template <class T>
-    static void* ValeurS(NCLien* n) { return &static_cast<NCNoeudListeS<T>*>(n)->valeur; }
+    static void* ValeurS(NCLien* n)
+    {
+        return &static_cast<NCNoeudListeS<T>*>(n)->valeur;
+    }
     template <class T>
-    static void* ValeurD(NCLien* n) { return &static_cast<NCNoeudListeD<T>*>(n)->valeur; }
+    static void* ValeurD(NCLien* n)
+    {
+        return &static_cast<NCNoeudListeD<T>*>(n)->valeur;
+    }
 
     const void* m_liste = nullptr;
     NCLien* m_courant = nullptr;

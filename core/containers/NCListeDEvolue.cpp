@@ -6,10 +6,7 @@
 #include "services/documents/IndexPages.h"
 #include "services/paths/OuvreFichier.h"
 
-NCListeDEvolue<CString>::~NCListeDEvolue()
-{
-    Vide();
-}
+NCListeDEvolue<CString>::~NCListeDEvolue() { Vide(); }
 
 void NCListeDEvolue<CString>::Vide()
 {
@@ -69,10 +66,7 @@ bool NCListeDEvolue<CString>::Ecrit()
     return Ecrit(nom);
 }
 
-bool NCListeDEvolue<CString>::CopieFichier(const char* nouveauNom)
-{
-    return CopieFichierListe(*this, nouveauNom);
-}
+bool NCListeDEvolue<CString>::CopieFichier(const char* nouveauNom) { return CopieFichierListe(*this, nouveauNom); }
 
 void NCListeDEvolue<CString>::MetAJourIndexPages(NCListeTabFixe<NomFichier>& documents)
 {

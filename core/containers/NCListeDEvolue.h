@@ -4,7 +4,8 @@
 #include "core/containers/NCListeD.h"
 #include "platform/mfc/CString.h"
 
-template <class T> class NCListeTabFixe;
+template <class T>
+class NCListeTabFixe;
 class NomFichier;
 
 template <class T>

@@ -99,6 +99,6 @@ private:
     NCListeBlocs<T> m_blocs;
     UINT m_tailleBloc;
     UINT m_nombre = 0;
-    mutable int m_numeroBlocCache = 0;  // the cache moves when a const list is read (Copie)
+    mutable int m_numeroBlocCache = 0; // the cache moves when a const list is read (Copie)
     mutable NCBlocListe<T>* m_blocCache = nullptr;
 };

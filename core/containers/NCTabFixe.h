@@ -36,10 +36,7 @@ public:
         return &m_elements[i];
     }
     // Slot i of a table that is only read: null at or past the count.
-    const T* operator[](int i) const
-    {
-        return i < 0 || UINT(i) >= m_nombre ? nullptr : &m_elements[i];
-    }
+    const T* operator[](int i) const { return i < 0 || UINT(i) >= m_nombre ? nullptr : &m_elements[i]; }
 
     // Sets the count (at most N) without touching the slots.
     void SetNombre(UINT n) { m_nombre = n < N ? n : N; }

@@ -27,10 +27,7 @@ struct TamponLigne {
 
 thread_local TamponLigne Tampon;
 
-bool IsBlanc(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+bool IsBlanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The value with every line break (CR LF, or a lone LF or CR) written as "<saut>", so that a
 // value never breaks the file.
@@ -50,10 +47,7 @@ void EchappeSauts(const CString& valeur, std::string& sortie)
     }
 }
 
-bool ASauts(const CString& valeur)
-{
-    return valeur.str().find_first_of("\r\n") != std::string::npos;
-}
+bool ASauts(const CString& valeur) { return valeur.str().find_first_of("\r\n") != std::string::npos; }
 
 // The value read with every "<saut>" turned back into CR LF.
 CString RestaureSauts(const CString& valeur)
@@ -63,10 +57,7 @@ CString RestaureSauts(const CString& valeur)
     return texte;
 }
 
-CString NomComplet(const CString& prefixe, const CString& nom)
-{
-    return prefixe.IsEmpty() ? nom : prefixe + ":" + nom;
-}
+CString NomComplet(const CString& prefixe, const CString& nom) { return prefixe.IsEmpty() ? nom : prefixe + ":" + nom; }
 
 CString VersionMajeure(const CString& version)
 {
@@ -89,35 +80,17 @@ NCFile::~NCFile()
     if (m_pFlux) std::fclose(m_pFlux);
 }
 
-int NCFile::Echange(NCFile&)
-{
-    return 0;
-}
+int NCFile::Echange(NCFile&) { return 0; }
 
-bool NCFile::IsModifie() const
-{
-    return m_bModifie;
-}
+bool NCFile::IsModifie() const { return m_bModifie; }
 
-void NCFile::SetModifie(bool modifie)
-{
-    m_bModifie = modifie;
-}
+void NCFile::SetModifie(bool modifie) { m_bModifie = modifie; }
 
-int NCFile::Sauve()
-{
-    return SauveSous(CString(m_sNomFichier));
-}
+int NCFile::Sauve() { return SauveSous(CString(m_sNomFichier)); }
 
-int NCFile::EchangeFichier()
-{
-    return Echange(*this);
-}
+int NCFile::EchangeFichier() { return Echange(*this); }
 
-int NCFile::EchangeAncienneVersion(const CString&)
-{
-    return 0;
-}
+int NCFile::EchangeAncienneVersion(const CString&) { return 0; }
 
 void NCFile::Reserve() {}
 
@@ -317,10 +290,7 @@ bool NCFile::IsVersionMajeureDifferente() const
     return VersionMajeure(m_sVersionLue) != VersionMajeure(m_sVersionObjet);
 }
 
-bool NCFile::IsVersionDifferente() const
-{
-    return m_sVersionLue != m_sVersionObjet;
-}
+bool NCFile::IsVersionDifferente() const { return m_sVersionLue != m_sVersionObjet; }
 
 // ---- whole files ----
 
@@ -357,8 +327,7 @@ int NCFile::DebutCharge(const CString& nom)
     m_sNomFichier = nom;
     LitChapitres(nom, 0);
     int statut = VerifieEnTeteEtVersion();
-    if (statut != 0)
-        m_nMode = MODE_Repos;
+    if (statut != 0) m_nMode = MODE_Repos;
     return statut;
 }
 
@@ -558,10 +527,7 @@ int NCFile::EchangePlages(const char* cle, int n, int* plages)
     return 4;
 }
 
-int NCFile::EchangeCouleur(const char* cle, NCCouleur& couleur)
-{
-    return ::EchangeCouleur(*this, cle, couleur);
-}
+int NCFile::EchangeCouleur(const char* cle, NCCouleur& couleur) { return ::EchangeCouleur(*this, cle, couleur); }
 
 int NCFile::EchangeUIntV(const char* cle, NCUIntV& v)
 {

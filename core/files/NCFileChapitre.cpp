@@ -1,9 +1,6 @@
 #include "core/files/NCFileChapitre.h"
 
-NCFileChapitre::NCFileChapitre()
-{
-    m_enTete.SetType(NCFileString::TYPE_Chapitre);
-}
+NCFileChapitre::NCFileChapitre() { m_enTete.SetType(NCFileString::TYPE_Chapitre); }
 
 NCFileChapitre::~NCFileChapitre() = default;
 

@@ -1,21 +1,12 @@
 #include "core/files/NCFileListe.h"
 
-NCFileListe::NCFileListe(const CString& nomEnTete, const CString& versionObjet)
-    : NCFile(nomEnTete, versionObjet)
-{
-}
+NCFileListe::NCFileListe(const CString& nomEnTete, const CString& versionObjet) : NCFile(nomEnTete, versionObjet) {}
 
 NCFileListe::~NCFileListe() = default;
 
-int NCFileListe::Echange(NCFile&)
-{
-    return 4;
-}
+int NCFileListe::Echange(NCFile&) { return 4; }
 
-int NCFileListe::Sauve()
-{
-    return SauveSous(CString(m_sNomFichier));
-}
+int NCFileListe::Sauve() { return SauveSous(CString(m_sNomFichier)); }
 
 int NCFileListe::SauveSous(const CString& nom)
 {

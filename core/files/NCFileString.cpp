@@ -13,10 +13,7 @@
 
 namespace {
 
-bool DansEnsemble(char c, const char* ensemble)
-{
-    return c != '\0' && std::strchr(ensemble, c) != nullptr;
-}
+bool DansEnsemble(char c, const char* ensemble) { return c != '\0' && std::strchr(ensemble, c) != nullptr; }
 
 std::string_view RogneFin(std::string_view s, const char* ensemble)
 {
@@ -236,10 +233,7 @@ bool NCFileString::LitTabReels(float* valeurs, int n) const
     return true;
 }
 
-bool NCFileString::LitTabEntiers(int* valeurs, int n) const
-{
-    return LitTableau(m_sValeur.str(), valeurs, n, "%d");
-}
+bool NCFileString::LitTabEntiers(int* valeurs, int n) const { return LitTableau(m_sValeur.str(), valeurs, n, "%d"); }
 
 bool NCFileString::LitTabDoubles(double* valeurs, int n) const
 {
@@ -286,45 +280,24 @@ bool NCFileString::GetEntierApres(const char* motCle, int& valeur) const
     return true;
 }
 
-void NCFileString::SetEntier(int valeur)
-{
-    m_sValeur.Format("%d", valeur);
-}
+void NCFileString::SetEntier(int valeur) { m_sValeur.Format("%d", valeur); }
 
-void NCFileString::SetNonSigne(unsigned int valeur)
-{
-    m_sValeur.Format("%u", valeur);
-}
+void NCFileString::SetNonSigne(unsigned int valeur) { m_sValeur.Format("%u", valeur); }
 
-void NCFileString::SetReel(float valeur)
-{
-    m_sValeur.Format("%f", double(valeur));
-}
+void NCFileString::SetReel(float valeur) { m_sValeur.Format("%f", double(valeur)); }
 
-void NCFileString::SetDouble(double valeur)
-{
-    m_sValeur.Format("%e", valeur);
-}
+void NCFileString::SetDouble(double valeur) { m_sValeur.Format("%e", valeur); }
 
-void NCFileString::SetAngle(float radians)
-{
-    m_sValeur.Format("%f", double(radians) * NCRadiansVersDegres);
-}
+void NCFileString::SetAngle(float radians) { m_sValeur.Format("%f", double(radians) * NCRadiansVersDegres); }
 
 void NCFileString::SetVecteur3D(const NCVecteur3D& v)
 {
     m_sValeur.Format("%f %f %f", double(v.x), double(v.y), double(v.z));
 }
 
-void NCFileString::SetVecteur2D(const NCVecteur2D& v)
-{
-    m_sValeur.Format("%f %f", double(v.x), double(v.y));
-}
+void NCFileString::SetVecteur2D(const NCVecteur2D& v) { m_sValeur.Format("%f %f", double(v.x), double(v.y)); }
 
-void NCFileString::SetUIntV(const NCUIntV& v)
-{
-    m_sValeur.Format("%d %u", v.IsValide() ? 1 : 0, v.GetValeur());
-}
+void NCFileString::SetUIntV(const NCUIntV& v) { m_sValeur.Format("%d %u", v.IsValide() ? 1 : 0, v.GetValeur()); }
 
 void NCFileString::SetPlages(int n, const int* plages)
 {
@@ -365,12 +338,6 @@ void NCFileString::SetTabAngles(const float* radians, int n)
     for (int i = 0; i < n; ++i) m_sValeur.AppendFormat("%f;", double(radians[i]) * NCRadiansVersDegres);
 }
 
-bool NCFileString::LitCouleur(NCCouleur& c) const
-{
-    return c.LitTexteLigne(m_sValeur);
-}
+bool NCFileString::LitCouleur(NCCouleur& c) const { return c.LitTexteLigne(m_sValeur); }
 
-void NCFileString::SetCouleur(NCCouleur& c)
-{
-    SetTexte(c.GetTexteLigne());
-}
+void NCFileString::SetCouleur(NCCouleur& c) { SetTexte(c.GetTexteLigne()); }

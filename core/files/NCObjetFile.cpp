@@ -6,12 +6,6 @@ void NCObjetFile::LitValeur(const CString&) {}
 
 void NCObjetFile::EcritValeur(CString&) {}
 
-int NCObjetFile::EchangeValeurs(NCFile&)
-{
-    return 4;
-}
+int NCObjetFile::EchangeValeurs(NCFile&) { return 4; }
 
-int NCObjetFile::Echange(NCFile&)
-{
-    return 0;
-}
+int NCObjetFile::Echange(NCFile&) { return 0; }

@@ -2,7 +2,4 @@
 
 NCValidite::~NCValidite() = default;
 
-void NCValidite::SetValide()
-{
-    m_bValide = 1;
-}
+void NCValidite::SetValide() { m_bValide = 1; }

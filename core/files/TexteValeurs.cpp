@@ -20,20 +20,11 @@ bool TousDans(const char* texte, bool (*accepte)(unsigned char))
     return true;
 }
 
-bool IsChiffre(unsigned char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsChiffre(unsigned char c) { return c >= '0' && c <= '9'; }
 
-bool IsCaractereEntier(unsigned char c)
-{
-    return c == ' ' || c == '+' || c == '-' || IsChiffre(c);
-}
+bool IsCaractereEntier(unsigned char c) { return c == ' ' || c == '+' || c == '-' || IsChiffre(c); }
 
-bool IsCaractereReel(unsigned char c)
-{
-    return IsCaractereEntier(c) || c == '.' || c == 'E' || c == 'e';
-}
+bool IsCaractereReel(unsigned char c) { return IsCaractereEntier(c) || c == '.' || c == 'E' || c == 'e'; }
 
 bool IsCaractereNom(unsigned char c)
 {
@@ -56,15 +47,9 @@ float LitReel(const char* texte)
     return valeur;
 }
 
-void LitAngle(const char* texte, float& radians)
-{
-    radians = float(double(LitReel(texte)) * NCDegresVersRadians);
-}
+void LitAngle(const char* texte, float& radians) { radians = float(double(LitReel(texte)) * NCDegresVersRadians); }
 
-void FormateEntier(CString& texte, int valeur)
-{
-    texte.Format("%d", valeur);
-}
+void FormateEntier(CString& texte, int valeur) { texte.Format("%d", valeur); }
 
 void FormateReel(CString& texte, float valeur)
 {
@@ -105,10 +90,7 @@ void FormateDeuxChiffres(CString& texte, int valeur)
         texte.Format("%d", valeur);
 }
 
-void FormateAngle(CString& texte, float radians)
-{
-    FormateReel(texte, float(double(radians) * NCRadiansVersDegres));
-}
+void FormateAngle(CString& texte, float radians) { FormateReel(texte, float(double(radians) * NCRadiansVersDegres)); }
 
 void FormateVecteur(CString& texte, const NCVecteur3D& v)
 {
@@ -194,17 +176,8 @@ int LitDirectionAxe(const char* texte)
     return 6;
 }
 
-bool IsTexteEntier(const char* texte)
-{
-    return TousDans(texte, IsCaractereEntier);
-}
+bool IsTexteEntier(const char* texte) { return TousDans(texte, IsCaractereEntier); }
 
-bool IsTexteReel(const char* texte)
-{
-    return TousDans(texte, IsCaractereReel);
-}
+bool IsTexteReel(const char* texte) { return TousDans(texte, IsCaractereReel); }
 
-bool IsTexteNom(const char* texte)
-{
-    return TousDans(texte, IsCaractereNom);
-}
+bool IsTexteNom(const char* texte) { return TousDans(texte, IsCaractereNom); }

@@ -17,7 +17,7 @@ bool PasseTour(float& angle, float tour)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 NCAngle& NCAngle::SetAtan2(float y, float x)
 {
@@ -72,10 +72,7 @@ NCAngle& NCAngle::AngleOriente(NCVecteur3D u, NCVecteur3D v, const NCVecteur3D& 
     return *this;
 }
 
-NCAngle& NCAngle::AngleEntreSegments(NCVecteur3D a, NCVecteur3D b, NCVecteur3D c)
-{
-    return AngleEntre(b - a, c - b);
-}
+NCAngle& NCAngle::AngleEntreSegments(NCVecteur3D a, NCVecteur3D b, NCVecteur3D c) { return AngleEntre(b - a, c - b); }
 
 NCAngle& NCAngle::AngleOriente2D(float ax, float ay, float bx, float by)
 {
@@ -116,34 +113,24 @@ unsigned int NCAngle::PasDiscretisation(float r, float tol, unsigned int minimum
     return n;
 }
 
-bool NCAngle::IsEgal(float autre, float tol) const
-{
-    return std::fabs(m_Angle - autre) < tol;
-}
+bool NCAngle::IsEgal(float autre, float tol) const { return std::fabs(m_Angle - autre) < tol; }
 
-NCVecteur2D NCAngle::GetPoint(float r) const
-{
-    return NCVecteur2D(r * std::cos(m_Angle), r * std::sin(m_Angle));
-}
+NCVecteur2D NCAngle::GetPoint(float r) const { return NCVecteur2D(r * std::cos(m_Angle), r * std::sin(m_Angle)); }
 
 void NCAngle::AjusteMin(float lo)
 {
-    while (m_Angle < lo && PasseTour(m_Angle, kDeuxPi)) {
-    }
+    while (m_Angle < lo && PasseTour(m_Angle, kDeuxPi)) {}
 }
 
 void NCAngle::AjusteMax(float hi)
 {
-    while (m_Angle > hi && PasseTour(m_Angle, -kDeuxPi)) {
-    }
+    while (m_Angle > hi && PasseTour(m_Angle, -kDeuxPi)) {}
 }
 
 void NCAngle::RamenerPi()
 {
-    while (m_Angle <= -kPi && PasseTour(m_Angle, kDeuxPi)) {
-    }
-    while (m_Angle > kPi && PasseTour(m_Angle, -kDeuxPi)) {
-    }
+    while (m_Angle <= -kPi && PasseTour(m_Angle, kDeuxPi)) {}
+    while (m_Angle > kPi && PasseTour(m_Angle, -kDeuxPi)) {}
 }
 
 void NCAngle::Rapproche(float reference)
@@ -170,10 +157,8 @@ void NCAngle::Rapproche(float reference)
 void NCAngle::RamenerDans(float reference, float lo, float hi)
 {
     Rapproche(reference);
-    while (lo - 1e-4f > m_Angle && PasseTour(m_Angle, kDeuxPi)) {
-    }
-    while (hi + 1e-4f < m_Angle && PasseTour(m_Angle, -kDeuxPi)) {
-    }
+    while (lo - 1e-4f > m_Angle && PasseTour(m_Angle, kDeuxPi)) {}
+    while (hi + 1e-4f < m_Angle && PasseTour(m_Angle, -kDeuxPi)) {}
     if (m_Angle > hi && hi + 0.01f > m_Angle) m_Angle = hi;
     if (m_Angle < lo && lo - 0.01f < m_Angle) m_Angle = lo;
 }

@@ -17,8 +17,7 @@ inline float DegresEnRadians(double degres) { return static_cast<float>(degres *
 
 // An angle in radians (one float, not normalised unless an operation says so).
 // Converts to and from float implicitly so that angles mix with plain numbers.
-class NCAngle
-{
+class NCAngle {
 public:
     static const NCAngle Nul;
     static const NCAngle Pi;
@@ -103,14 +102,8 @@ inline constexpr NCAngle NCAngle::TroisPiSur2{4.712389f};
 // The angle multiplied by a number. Templates so that any arithmetic factor picks
 // these over the built-in product through the float conversion.
 template <typename T>
-    requires std::is_arithmetic_v<T>
-constexpr NCAngle operator*(const NCAngle& a, T k)
-{
-    return NCAngle(static_cast<float>(a) * static_cast<float>(k));
-}
+requires std::is_arithmetic_v<T>
+constexpr NCAngle operator*(const NCAngle& a, T k) { return NCAngle(static_cast<float>(a) * static_cast<float>(k)); }
 template <typename T>
-    requires std::is_arithmetic_v<T>
-constexpr NCAngle operator*(T k, const NCAngle& a)
-{
-    return NCAngle(static_cast<float>(k) * static_cast<float>(a));
-}
+requires std::is_arithmetic_v<T>
+constexpr NCAngle operator*(T k, const NCAngle& a) { return NCAngle(static_cast<float>(k) * static_cast<float>(a)); }

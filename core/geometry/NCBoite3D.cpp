@@ -4,10 +4,7 @@
 
 #include "core/geometry/NCRepere3D.h"
 
-NCBoite3D::NCBoite3D()
-{
-    RAZ();
-}
+NCBoite3D::NCBoite3D() { RAZ(); }
 
 void NCBoite3D::RAZ()
 {
@@ -78,10 +75,7 @@ bool NCBoite3D::Intersecte(const NCBoite3D& autre, float tol) const
            autre.m_Min.y - tol <= m_Max.y && autre.m_Max.z + tol >= m_Min.z && autre.m_Min.z - tol <= m_Max.z;
 }
 
-bool NCBoite3D::Contient(const NCVecteur3D& p, float tol) const
-{
-    return ContientTol(p, std::fabs(tol));
-}
+bool NCBoite3D::Contient(const NCVecteur3D& p, float tol) const { return ContientTol(p, std::fabs(tol)); }
 
 bool NCBoite3D::ContientTol(const NCVecteur3D& p, float tol) const
 {

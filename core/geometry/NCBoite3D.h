@@ -6,8 +6,7 @@ class NCRepere3D;
 
 // Axis-aligned bounding box: minimum then maximum corner. A new box is empty
 // (minimum +1e8, maximum -1e8) and grows with Ajoute.
-class NCBoite3D
-{
+class NCBoite3D {
 public:
     NCVecteur3D m_Min;
     NCVecteur3D m_Max;

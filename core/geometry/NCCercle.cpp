@@ -3,10 +3,7 @@
 #include "core/geometry/NCPln.h"
 #include "core/geometry/NCRepere3D.h"
 
-NCCercle::NCCercle(const NCVecteur3D& centre, const NCVecteur3D& axe, float rayon)
-{
-    Set(centre, axe, rayon);
-}
+NCCercle::NCCercle(const NCVecteur3D& centre, const NCVecteur3D& axe, float rayon) { Set(centre, axe, rayon); }
 
 void NCCercle::Set(const NCVecteur3D& centre, const NCVecteur3D& axe, float rayon)
 {
@@ -16,12 +13,6 @@ void NCCercle::Set(const NCVecteur3D& centre, const NCVecteur3D& axe, float rayo
     m_Rayon = rayon;
 }
 
-NCRepere3D NCCercle::GetRepere() const
-{
-    return NCRepere3D(m_Centre, m_Axe);
-}
+NCRepere3D NCCercle::GetRepere() const { return NCRepere3D(m_Centre, m_Axe); }
 
-NCPln NCCercle::GetPlan() const
-{
-    return NCPln(m_Centre, m_Axe);
-}
+NCPln NCCercle::GetPlan() const { return NCPln(m_Centre, m_Axe); }

@@ -6,8 +6,7 @@ class NCPln;
 class NCRepere3D;
 
 // A circle in space: centre, unit axis (normal of its plane) and radius.
-class NCCercle
-{
+class NCCercle {
 public:
     NCVecteur3D m_Centre;
     NCVecteur3D m_Axe;

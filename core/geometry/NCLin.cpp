@@ -2,10 +2,7 @@
 
 #include "core/geometry/TestsGeometriques.h"
 
-NCLin::NCLin(const NCVecteur3D& point, const NCVecteur3D& direction)
-{
-    Set(point, direction);
-}
+NCLin::NCLin(const NCVecteur3D& point, const NCVecteur3D& direction) { Set(point, direction); }
 
 void NCLin::Set(const NCVecteur3D& point, const NCVecteur3D& direction)
 {
@@ -14,10 +11,7 @@ void NCLin::Set(const NCVecteur3D& point, const NCVecteur3D& direction)
     m_Direction.Normalise();
 }
 
-float NCLin::GetParametre(const NCVecteur3D& p) const
-{
-    return (p - m_Point).ProduitScalaire(m_Direction);
-}
+float NCLin::GetParametre(const NCVecteur3D& p) const { return (p - m_Point).ProduitScalaire(m_Direction); }
 
 bool NCLin::Projete(const NCVecteur3D& p, NCVecteur3D& out) const
 {

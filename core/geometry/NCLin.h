@@ -3,8 +3,7 @@
 #include "core/geometry/NCVecteur3D.h"
 
 // An infinite line: a point and a unit direction.
-class NCLin
-{
+class NCLin {
 public:
     NCVecteur3D m_Point;
     NCVecteur3D m_Direction;

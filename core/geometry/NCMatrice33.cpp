@@ -8,17 +8,11 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
-bool IndicesValides(int i, int j)
-{
-    return i >= 1 && i <= 3 && j >= 1 && j <= 3;
-}
+bool IndicesValides(int i, int j) { return i >= 1 && i <= 3 && j >= 1 && j <= 3; }
 
-}  // namespace
+} // namespace
 
-NCMatrice33::NCMatrice33(const NCVecteur3D& direction) : NCMatrice33()
-{
-    SetDirection(direction);
-}
+NCMatrice33::NCMatrice33(const NCVecteur3D& direction) : NCMatrice33() { SetDirection(direction); }
 
 NCMatrice33& NCMatrice33::operator=(const NCMatrice33& a)
 {
@@ -49,10 +43,7 @@ bool NCMatrice33::IsEgal(const NCMatrice33& autre, float tol) const
     return true;
 }
 
-void NCMatrice33::SetIdentite()
-{
-    *this = NCMatrice33();
-}
+void NCMatrice33::SetIdentite() { *this = NCMatrice33(); }
 
 void NCMatrice33::SetLignes(const NCVecteur3D& a, const NCVecteur3D& b, const NCVecteur3D& c)
 {
@@ -172,10 +163,7 @@ NCAngle NCMatrice33::GetAngleRotation() const
     return a;
 }
 
-bool NCMatrice33::IsOrthonorme() const
-{
-    return NCRepere3D(NCVecteur3D::Nul, *this).IsOrthonorme();
-}
+bool NCMatrice33::IsOrthonorme() const { return NCRepere3D(NCVecteur3D::Nul, *this).IsOrthonorme(); }
 
 void NCMatrice33::GetAnglesEuler(float& psi, float& theta, float& phi) const
 {

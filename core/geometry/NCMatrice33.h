@@ -6,8 +6,7 @@
 // A 3 x 3 float matrix, the rotation (or general linear) part of a frame: rows are
 // the images of the X, Y and Z axes, vectors are rows (v' = v.M). Element access is
 // 1-based as (component i, row j): m[j - 1][i - 1].
-class NCMatrice33
-{
+class NCMatrice33 {
 public:
     float m[3][3];
 
@@ -39,8 +38,7 @@ public:
     // v.M.
     NCVecteur3D operator*(const NCVecteur3D& v) const
     {
-        return NCVecteur3D(v.x * m[0][0] + v.y * m[1][0] + v.z * m[2][0],
-                           v.x * m[0][1] + v.y * m[1][1] + v.z * m[2][1],
+        return NCVecteur3D(v.x * m[0][0] + v.y * m[1][0] + v.z * m[2][0], v.x * m[0][1] + v.y * m[1][1] + v.z * m[2][1],
                            v.x * m[0][2] + v.y * m[1][2] + v.z * m[2][2]);
     }
     NCMatrice33 operator*(float s) const;

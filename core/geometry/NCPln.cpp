@@ -4,15 +4,9 @@
 
 #include "core/geometry/TestsGeometriques.h"
 
-NCPln::NCPln(const NCVecteur3D& point, const NCVecteur3D& normale)
-{
-    Set(point, normale);
-}
+NCPln::NCPln(const NCVecteur3D& point, const NCVecteur3D& normale) { Set(point, normale); }
 
-NCPln::NCPln(const NCVecteur3D& a, const NCVecteur3D& b, const NCVecteur3D& c)
-{
-    Set(a, b, c);
-}
+NCPln::NCPln(const NCVecteur3D& a, const NCVecteur3D& b, const NCVecteur3D& c) { Set(a, b, c); }
 
 int NCPln::Set(const NCVecteur3D& point, const NCVecteur3D& normale)
 {
@@ -49,10 +43,7 @@ bool NCPln::IsMemePlan(const NCPln& autre) const
     return ContientPoint(autre.m_Point, 1e-4f);
 }
 
-NCRepere3D NCPln::GetRepere() const
-{
-    return NCRepere3D(m_Point, m_Normale);
-}
+NCRepere3D NCPln::GetRepere() const { return NCRepere3D(m_Point, m_Normale); }
 
 int NCPln::Intersection(const NCLin& ligne, NCVecteur3D& p) const
 {

@@ -7,8 +7,7 @@
 
 // An infinite plane: a point, a unit normal and d = -(normal . point), so that p
 // lies in the plane when normal . p + d = 0.
-class NCPln
-{
+class NCPln {
 public:
     NCVecteur3D m_Point;
     NCVecteur3D m_Normale;

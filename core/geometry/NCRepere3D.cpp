@@ -9,10 +9,7 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr float kPiSur2 = 1.5707964f;
 
-bool IndicesValides(int i, int j)
-{
-    return i >= 1 && i <= 3 && j >= 1 && j <= 4;
-}
+bool IndicesValides(int i, int j) { return i >= 1 && i <= 3 && j >= 1 && j <= 4; }
 
 void SetLigne(float ligne[4], const NCVecteur3D& v)
 {
@@ -62,12 +59,9 @@ bool LignesOrthonormees(const NCVecteur3D& x, const NCVecteur3D& y, const NCVect
     return z.ProduitVectoriel(x).EgalAvecTolerance(y, 1e-5f);
 }
 
-}  // namespace
+} // namespace
 
-NCRepere3D::NCRepere3D(const NCVecteur3D& o) : NCRepere3D()
-{
-    SetOrigine(o);
-}
+NCRepere3D::NCRepere3D(const NCVecteur3D& o) : NCRepere3D() { SetOrigine(o); }
 
 NCRepere3D::NCRepere3D(const NCVecteur3D& o, const NCVecteur3D& z) : NCRepere3D()
 {
@@ -131,15 +125,9 @@ void NCRepere3D::SetAxes(const NCVecteur3D& x, const NCVecteur3D& y, const NCVec
     SetLigne(m[2], z);
 }
 
-void NCRepere3D::SetOrigine(const NCVecteur3D& o)
-{
-    SetLigne(m[3], o);
-}
+void NCRepere3D::SetOrigine(const NCVecteur3D& o) { SetLigne(m[3], o); }
 
-void NCRepere3D::SetRotation(const NCMatrice33& rotation)
-{
-    SetRotationBrute(rotation.m);
-}
+void NCRepere3D::SetRotation(const NCMatrice33& rotation) { SetRotationBrute(rotation.m); }
 
 void NCRepere3D::SetRotation(const float valeurs[9])
 {
@@ -269,10 +257,7 @@ float NCRepere3D::Determinant() const
            m[2][0] * (m[1][2] * m[0][1] - m[1][1] * m[0][2]);
 }
 
-bool NCRepere3D::IsIdentite() const
-{
-    return *this == Identite;
-}
+bool NCRepere3D::IsIdentite() const { return *this == Identite; }
 
 bool NCRepere3D::operator==(const NCRepere3D& r) const
 {
@@ -283,10 +268,7 @@ bool NCRepere3D::operator==(const NCRepere3D& r) const
     return true;
 }
 
-bool NCRepere3D::IsOrthonorme() const
-{
-    return LignesOrthonormees(GetAxeX(), GetAxeY(), GetAxeZ());
-}
+bool NCRepere3D::IsOrthonorme() const { return LignesOrthonormees(GetAxeX(), GetAxeY(), GetAxeZ()); }
 
 void NCRepere3D::GetAnglesEuler(float& psi, float& theta, float& phi) const
 {
@@ -376,8 +358,7 @@ void NCRepere3D::GetAnglesZYX(NCAngle& ax, NCAngle& ay, NCAngle& az) const
 
 NCVecteur3D VecteurRotation(const NCRepere3D& r)
 {
-    return NCVecteur3D((r.m[1][2] - r.m[2][1]) / 2.0f, (r.m[2][0] - r.m[0][2]) / 2.0f,
-                       (r.m[0][1] - r.m[1][0]) / 2.0f);
+    return NCVecteur3D((r.m[1][2] - r.m[2][1]) / 2.0f, (r.m[2][0] - r.m[0][2]) / 2.0f, (r.m[0][1] - r.m[1][0]) / 2.0f);
 }
 
 NCVecteur3D NCRepere3D::GetAxeRotation() const
@@ -422,10 +403,8 @@ NCRepere3D NCRepere3D::operator*(const NCRepere3D& b) const
 {
     NCRepere3D t;
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            t.m[i][j] = b.m[i][0] * m[0][j] + b.m[i][1] * m[1][j] + b.m[i][2] * m[2][j];
-    for (int j = 0; j < 3; ++j)
-        t.m[3][j] = b.m[3][0] * m[0][j] + b.m[3][1] * m[1][j] + b.m[3][2] * m[2][j] + m[3][j];
+        for (int j = 0; j < 3; ++j) t.m[i][j] = b.m[i][0] * m[0][j] + b.m[i][1] * m[1][j] + b.m[i][2] * m[2][j];
+    for (int j = 0; j < 3; ++j) t.m[3][j] = b.m[3][0] * m[0][j] + b.m[3][1] * m[1][j] + b.m[3][2] * m[2][j] + m[3][j];
     return t;
 }
 

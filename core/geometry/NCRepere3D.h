@@ -9,8 +9,7 @@ class NCMatrice33;
 // the origin, fourth column (0, 0, 0, 1). Points are row vectors: p' = p.M.
 // Element access is 1-based (component i, vector j). Bad indices throw the
 // integer 0, a singular inverse the integer 1.
-class NCRepere3D
-{
+class NCRepere3D {
 public:
     float m[4][4];
 
@@ -112,8 +111,7 @@ public:
     // v.R.
     NCVecteur3D TourneVecteur(const NCVecteur3D& v) const
     {
-        return NCVecteur3D(v.x * m[0][0] + v.y * m[1][0] + v.z * m[2][0],
-                           v.x * m[0][1] + v.y * m[1][1] + v.z * m[2][1],
+        return NCVecteur3D(v.x * m[0][0] + v.y * m[1][0] + v.z * m[2][0], v.x * m[0][1] + v.y * m[1][1] + v.z * m[2][1],
                            v.x * m[0][2] + v.y * m[1][2] + v.z * m[2][2]);
     }
     NCVecteur3D TourneVecteur(float x, float y, float z) const { return TourneVecteur(NCVecteur3D(x, y, z)); }

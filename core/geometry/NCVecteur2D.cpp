@@ -46,7 +46,4 @@ NCVecteur2D NCVecteur2D::ProjeteSurDroite(const NCVecteur2D& a, const NCVecteur2
     return a + u * t;
 }
 
-float NCVecteur2D::Angle(const NCVecteur2D& b) const
-{
-    return std::atan2(b.y, b.x) - std::atan2(y, x);
-}
+float NCVecteur2D::Angle(const NCVecteur2D& b) const { return std::atan2(b.y, b.x) - std::atan2(y, x); }

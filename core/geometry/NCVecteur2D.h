@@ -3,8 +3,7 @@
 #include <cmath>
 
 // A 2-D point or direction: plain value of two floats, no change hook.
-class NCVecteur2D
-{
+class NCVecteur2D {
 public:
     float x = 0.0f;
     float y = 0.0f;
@@ -59,10 +58,7 @@ public:
     }
 
     // True when both coordinates differ by strictly less than tol.
-    bool IsEgal(const NCVecteur2D& v, float tol) const
-    {
-        return std::fabs(x - v.x) < tol && std::fabs(y - v.y) < tol;
-    }
+    bool IsEgal(const NCVecteur2D& v, float tol) const { return std::fabs(x - v.x) < tol && std::fabs(y - v.y) < tol; }
 
     // 0 when made unit; 1 and unchanged when shorter than 0.001.
     int Normalise();

@@ -6,10 +6,7 @@
 
 namespace {
 
-float Longueur(const NCVecteur3D& v)
-{
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
+float Longueur(const NCVecteur3D& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 // Divides v by its length l; when trop says l cannot serve, v becomes the X axis and 1 is
 // returned, else 0.
@@ -27,7 +24,7 @@ int DiviseParLongueur(NCVecteur3D& v, float l, bool trop)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 void NCVecteur3D::SetAxe(int axe, float valeur)
 {

@@ -11,8 +11,7 @@ class NCRepere3D;
 // to a change of position; only Set, SetInfini, SetMoinsInfini, SetAxe,
 // SetDirectionAxe and SetDoubles call it. Assignment, arithmetic, normalisation,
 // Minimise/Maximise and Transforme change the coordinates silently.
-class NCVecteur3D
-{
+class NCVecteur3D {
 public:
     float x;
     float y;

@@ -32,7 +32,7 @@ int IntersectionParalleles(const NCVecteur3D& a, const NCVecteur3D& b, const NCV
     return n == 1 ? 3 : 4;
 }
 
-}  // namespace
+} // namespace
 
 NCVecteur3D NormalePlan(const NCVecteur3D& p1, const NCVecteur3D& p2, const NCVecteur3D& p3)
 {
@@ -90,8 +90,7 @@ float DistancePointSegment(const NCVecteur3D& p, const NCVecteur3D& a, const NCV
     return (sa != sb) ? h : extremite;
 }
 
-void PointPlusProchePolygone(const NCVecteur3D& p, unsigned int n, const NCVecteur3D* const* sommets,
-                             NCVecteur3D& out)
+void PointPlusProchePolygone(const NCVecteur3D& p, unsigned int n, const NCVecteur3D* const* sommets, NCVecteur3D& out)
 {
     if (n < 3 || sommets == nullptr) return;
     NCVecteur3D normale;

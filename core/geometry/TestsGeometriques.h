@@ -23,8 +23,7 @@ bool ProjettePointSegment(const NCVecteur3D& p, const NCVecteur3D& a, const NCVe
 float DistancePointSegment(const NCVecteur3D& p, const NCVecteur3D& a, const NCVecteur3D& b, int mode);
 // The point of the planar polygon of n (at least 3) vertices nearest p; with fewer
 // vertices out is left as it was.
-void PointPlusProchePolygone(const NCVecteur3D& p, unsigned int n, const NCVecteur3D* const* sommets,
-                             NCVecteur3D& out);
+void PointPlusProchePolygone(const NCVecteur3D& p, unsigned int n, const NCVecteur3D* const* sommets, NCVecteur3D& out);
 
 // Closest points of AB and CD (a flag of 1 bounds a segment, any other value makes
 // it a line). Result 0 none, 2 the segments meet within tol, 3 closest points apart

@@ -11,9 +11,9 @@ public:
 
     bool m_bAffichageHeadTable = false;
     bool m_bAffichagePointsUtiles = false;
-    bool m_bSwitch3 = false;  // not stored
+    bool m_bSwitch3 = false; // not stored
     bool m_bCalculObjetRevol = true;
-    bool m_bRegistresAxes = false;  // not stored: adds axis registers 24 to 28 to the dump
+    bool m_bRegistresAxes = false; // not stored: adds axis registers 24 to 28 to the dump
     bool m_bRecordBrut = true;
     bool m_bRecordBride = true;
     bool m_bRecordVitesse = true;

@@ -8,11 +8,8 @@
 NCPreferenceLib* PreferencesCourantes = new NCPreferenceLib;
 
 NCPreferenceLib::NCPreferenceLib()
-    : NCFile("Preference utilisateur", "0.2"),
-      m_pEvenements(new NCListeTabFixe<NCEvenement>),
-      m_pPalette(new NCPaletteCouleur),
-      m_pTolDefaut(new NCTolDefautLib),
-      m_pDebug(new NCPreferenceDebug)
+    : NCFile("Preference utilisateur", "0.2"), m_pEvenements(new NCListeTabFixe<NCEvenement>),
+      m_pPalette(new NCPaletteCouleur), m_pTolDefaut(new NCTolDefautLib), m_pDebug(new NCPreferenceDebug)
 {
 }
 

@@ -10,19 +10,21 @@ namespace {
 const struct {
     const char* cle;
     float defaut;
-} kTolerances[NCTolDefautLib::NOMBRE_TOLERANCES] = {
-    {"NCTolOutilEbauche", 1.0f},   {"NCTolOutilSemiFinition", 0.5f}, {"NCTolOutilFinition", 0.1f},
-    {"NCTolCompare", 0.2f},        {"NCTolPrecisionDellow", 1.0f},   {"NCTolOutilCAO", 0.5f},
-    {"NCTolOutilCAORevol", 1.0f},  {"NCTolBrut", 0.5f},              {"NCTolBrutRevol", 1.0f},
-    {"NCTolBride", 1.0f},          {"NCTolBrideRevol", 2.0f},        {"NCTolPiece", 0.2f},
-    {"NCTolPieceRevol", 0.5f},     {"NCTolMachine", 1.0f},           {"NCTolMachineRevol", 2.0f},
-    {"NCTolAccessoire", 0.5f},     {"NCTolAccessoireRevol", 1.0f}};
+} kTolerances[NCTolDefautLib::NOMBRE_TOLERANCES] = {{"NCTolOutilEbauche", 1.0f},    {"NCTolOutilSemiFinition", 0.5f},
+                                                    {"NCTolOutilFinition", 0.1f},   {"NCTolCompare", 0.2f},
+                                                    {"NCTolPrecisionDellow", 1.0f}, {"NCTolOutilCAO", 0.5f},
+                                                    {"NCTolOutilCAORevol", 1.0f},   {"NCTolBrut", 0.5f},
+                                                    {"NCTolBrutRevol", 1.0f},       {"NCTolBride", 1.0f},
+                                                    {"NCTolBrideRevol", 2.0f},      {"NCTolPiece", 0.2f},
+                                                    {"NCTolPieceRevol", 0.5f},      {"NCTolMachine", 1.0f},
+                                                    {"NCTolMachineRevol", 2.0f},    {"NCTolAccessoire", 0.5f},
+                                                    {"NCTolAccessoireRevol", 1.0f}};
 
 const float kRemplacement = 0.2f;
 
 bool IsNumero(int n) { return n >= 0 && n < NCTolDefautLib::NOMBRE_TOLERANCES; }
 
-}  // namespace
+} // namespace
 
 NCTolDefautLib::NCTolDefautLib()
 {

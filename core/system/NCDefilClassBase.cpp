@@ -12,8 +12,7 @@ int NCDefilClassBase::Init(int total, int)
 int NCDefilClassBase::Avance(bool* rapport)
 {
     ++m_nCompte;
-    if (!rapport)
-        return m_nCompte;
+    if (!rapport) return m_nCompte;
     // 64-bit product: a long run between reports cannot overflow.
     int64_t total = m_nTotal > 0 ? m_nTotal : 1;
     int64_t pourcent = (int64_t(m_nCompte) - m_nCompteDernierRapport) * 100 / total;

@@ -1,13 +1,8 @@
 #include "core/system/NCObjetCritical.h"
 
-NCObjetCritical::NCObjetCritical() : m_pSection(new CRITICAL_SECTION)
-{
-    InitializeCriticalSection(m_pSection);
-}
+NCObjetCritical::NCObjetCritical() : m_pSection(new CRITICAL_SECTION) { InitializeCriticalSection(m_pSection); }
 
-NCObjetCritical::NCObjetCritical(const NCObjetCritical&) : NCObjetCritical()
-{
-}
+NCObjetCritical::NCObjetCritical(const NCObjetCritical&) : NCObjetCritical() {}
 
 NCObjetCritical::~NCObjetCritical()
 {
@@ -27,7 +22,4 @@ int NCObjetCritical::Deverrouille()
     return 0;
 }
 
-bool NCObjetCritical::EssaieVerrouille()
-{
-    return TryEnterCriticalSection(m_pSection) != FALSE;
-}
+bool NCObjetCritical::EssaieVerrouille() { return TryEnterCriticalSection(m_pSection) != FALSE; }

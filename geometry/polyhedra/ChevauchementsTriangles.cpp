@@ -82,8 +82,8 @@ struct Intervalle {
     double a = 0.0, b = 0.0, c = 0.0, x0 = 0.0, x1 = 0.0;
 };
 
-bool CalculeIntervalle(double vv0, double vv1, double vv2, double d0, double d1, double d2, double d0d1,
-                       double d0d2, Intervalle& r)
+bool CalculeIntervalle(double vv0, double vv1, double vv2, double d0, double d1, double d2, double d0d1, double d0d2,
+                       Intervalle& r)
 {
     if (d0d1 > 0.0) {
         // d0 and d1 on one side, d2 on the other or on the plane.
@@ -112,8 +112,7 @@ inline void Trie(double i[2])
 }
 
 // The 2-D test of the edge v0 v1 (direction ax, ay) against the edge u0 u1.
-bool AreteContreArete(double ax, double ay, const double v0[3], const double u0[3], const double u1[3], int i0,
-                      int i1)
+bool AreteContreArete(double ax, double ay, const double v0[3], const double u0[3], const double u1[3], int i0, int i1)
 {
     const double bx = u0[i0] - u1[i0];
     const double by = u0[i1] - u1[i1];
@@ -145,8 +144,7 @@ inline double Cote(const double v[3], const double a[3], const double b[3], int 
     return ea * v[i0] + eb * v[i1] + ec;
 }
 
-bool PointDansTriangle(const double v[3], const double u0[3], const double u1[3], const double u2[3], int i0,
-                       int i1)
+bool PointDansTriangle(const double v[3], const double u0[3], const double u1[3], const double u2[3], int i0, int i1)
 {
     const double d0 = Cote(v, u0, u1, i0, i1);
     const double d1 = Cote(v, u1, u2, i0, i1);
@@ -216,9 +214,8 @@ int ChevauchementTriangleBoite(const float c[3], const float h[3], const float p
     return ChevauchementPlanBoite(normale, d, h);
 }
 
-int IntersectionTrianglesCoplanaires(const double n[3], const double p0[3], const double p1[3],
-                                     const double p2[3], const double q0[3], const double q1[3],
-                                     const double q2[3])
+int IntersectionTrianglesCoplanaires(const double n[3], const double p0[3], const double p1[3], const double p2[3],
+                                     const double q0[3], const double q1[3], const double q2[3])
 {
     const double ax = std::fabs(n[0]);
     const double ay = std::fabs(n[1]);

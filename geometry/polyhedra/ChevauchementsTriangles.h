@@ -19,6 +19,5 @@ int IntersectionTriangles(const double p0[3], const double p1[3], const double p
                           const double q1[3], const double q2[3], double i1[2], double i2[2]);
 
 // 1 when two triangles of one plane (normal n of the first) overlap.
-int IntersectionTrianglesCoplanaires(const double n[3], const double p0[3], const double p1[3],
-                                     const double p2[3], const double q0[3], const double q1[3],
-                                     const double q2[3]);
+int IntersectionTrianglesCoplanaires(const double n[3], const double p0[3], const double p1[3], const double p2[3],
+                                     const double q0[3], const double q1[3], const double q2[3]);

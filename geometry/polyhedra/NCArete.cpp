@@ -142,8 +142,7 @@ int NCArete::Intersection(const NCArete& autre, NCVecteur3D& p1, NCVecteur3D& p2
     }
     if (!sommets[0] || !sommets[1] || !autre.sommets[0] || !autre.sommets[1]) return 0;
     NCVecteur3D sortie[2];
-    const int r = IntersecteSegments(*sommets[0], *sommets[1], *autre.sommets[0], *autre.sommets[1], sortie, 1, 1,
-                                     tol);
+    const int r = IntersecteSegments(*sommets[0], *sommets[1], *autre.sommets[0], *autre.sommets[1], sortie, 1, 1, tol);
     if (r == 2) {
         p1 = sortie[0];
         p2 = sortie[1];

@@ -13,15 +13,14 @@ class NCProjectionArete;
 class NCSommet;
 
 // A mesh edge: two ends (their order is its direction) and the facets on either side.
-class NCArete : public NCEntiteTopologique
-{
+class NCArete : public NCEntiteTopologique {
 public:
     NCSommet* sommets[2] = {nullptr, nullptr};
     NCFacette* facettes[2] = {nullptr, nullptr};
     BYTE vive = 1;
-    int type = 0; // 0 not classified, 1 interior, 2 border
-    NCProjectionArete* projection = nullptr;          // owned, sewing passes only
-    NCListeS<NCSommet*>* sommetsProches = nullptr;    // owned: vertices whose record names this edge
+    int type = 0;                                  // 0 not classified, 1 interior, 2 border
+    NCProjectionArete* projection = nullptr;       // owned, sewing passes only
+    NCListeS<NCSommet*>* sommetsProches = nullptr; // owned: vertices whose record names this edge
 
     NCArete() = default;
     NCArete(const NCArete& autre);

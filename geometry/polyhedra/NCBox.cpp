@@ -25,7 +25,7 @@ inline NCVecteur2D Projection(const NCVecteur3D& v, int a1, int a2)
 // Contact of the 2-D segments a-b and c-d within tol: 0 none, 1 one point (p1), 2 nearly
 // parallel segments touching or overlapping (p1, p2).
 int ContactSegments2D(const NCVecteur2D& a, const NCVecteur2D& b, const NCVecteur2D& c, const NCVecteur2D& d,
-                         NCVecteur2D& p1, NCVecteur2D& p2, float tol)
+                      NCVecteur2D& p1, NCVecteur2D& p2, float tol)
 {
     const NCVecteur2D u = b - a;
     const NCVecteur2D v = d - c;
@@ -142,8 +142,7 @@ bool NCBox::SurBord(const NCVecteur3D& p, float tol, NCVecteur3D* normale) const
     if (!ContientPoint(p, tol)) return false;
     const NCVecteur3D& a = *minimum;
     const NCVecteur3D& b = *maximum;
-    if (a.x + tol < p.x && p.x < b.x - tol && a.y + tol < p.y && p.y < b.y - tol && a.z + tol < p.z &&
-        p.z < b.z - tol)
+    if (a.x + tol < p.x && p.x < b.x - tol && a.y + tol < p.y && p.y < b.y - tol && a.z + tol < p.z && p.z < b.z - tol)
         return false;
     NCVecteur3D n;
     if (p.y <= a.y + tol)

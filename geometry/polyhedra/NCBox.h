@@ -12,8 +12,7 @@ class NCSommet;
 
 // One face of a cell: its axis, outward plane, corners (pointers into the cell) and
 // its minimum and maximum corners.
-class NCBoxFace
-{
+class NCBoxFace {
 public:
     int axe = 2;
     NCPln plan;
@@ -35,8 +34,7 @@ public:
 
 // An axis-aligned cell of the grid with the vertices, edges and facets binned in it.
 // Also used on its own as a box with faces.
-class NCBox
-{
+class NCBox {
 public:
     int indiceX = 0;
     int indiceY = 0;

@@ -8,8 +8,7 @@ namespace NCPolyTool {
 // Regular grid of cells over a mesh. Every vertex, edge and facet is binned in the
 // cells it touches (within the grid tolerance), so neighbourhood queries scan only the
 // cells of the entity they start from. Cells never move while the grid lives.
-class NCBox3
-{
+class NCBox3 {
 public:
     NCBox*** grille = nullptr; // cell (i, j, k) is grille[i][j][k]
     NCBoite3D boite;

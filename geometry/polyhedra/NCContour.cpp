@@ -79,8 +79,8 @@ std::vector<NCFacette*> FacettesAutour(NCSommet* v)
 // facets it keeps (not about to be deleted, those of the edges being deleted aside)
 // plus the triangles that use its two ends. Such a refill would leave the mesh
 // non-manifold.
-bool SurchargeAretes(NCPolyedre& polyedre, const std::vector<NCFacette>& triangles, const std::vector<NCArete*>& supprimees,
-                     const std::vector<NCFacette*>& remplacees)
+bool SurchargeAretes(NCPolyedre& polyedre, const std::vector<NCFacette>& triangles,
+                     const std::vector<NCArete*>& supprimees, const std::vector<NCFacette*>& remplacees)
 {
     struct Cote {
         const NCSommet* a;
@@ -169,7 +169,8 @@ template <class T>
 void Numeros(const NCListeS<T*>& liste, std::vector<int>& numeros)
 {
     numeros.clear();
-    for (NCNoeudListeS<T*>* n = liste.GetPremier(); n; n = n->Suivant()) numeros.push_back(n->valeur ? n->valeur->numero : -1);
+    for (NCNoeudListeS<T*>* n = liste.GetPremier(); n; n = n->Suivant())
+        numeros.push_back(n->valeur ? n->valeur->numero : -1);
 }
 
 template <class T>
@@ -334,7 +335,8 @@ bool NCContour::Chaine()
 void NCContour::NormaleDesFacettes()
 {
     normale = NCVecteur3D(0, 0, 0);
-    for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant()) normale = normale + n->valeur->normale;
+    for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant())
+        normale = normale + n->valeur->normale;
     normale.NormaliseNonNul();
 }
 
@@ -356,10 +358,7 @@ void NCContour::NormaleDuContour()
     normale.NormaliseNonNul();
 }
 
-void NCContour::ConstruitPrisme(NCListeS<NCSommet*>* boucle)
-{
-    prisme.Construit(boucle ? *boucle : sommets, normale);
-}
+void NCContour::ConstruitPrisme(NCListeS<NCSommet*>* boucle) { prisme.Construit(boucle ? *boucle : sommets, normale); }
 
 bool NCContour::FacetteDansPrisme(const NCFacette& f, float tol) const
 {
@@ -374,7 +373,8 @@ int NCContour::BoitesDesFacettes(NCListeS<NCBox*>& boites) const
 {
     boites.Vide();
     for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant())
-        for (NCNoeudListeS<NCBox*>* c = n->valeur->boites.GetPremier(); c; c = c->Suivant()) AjouteUnique(boites, c->valeur);
+        for (NCNoeudListeS<NCBox*>* c = n->valeur->boites.GetPremier(); c; c = c->Suivant())
+            AjouteUnique(boites, c->valeur);
     return int(boites.GetNombre());
 }
 
@@ -618,8 +618,8 @@ bool NCContour::Triangule(NCListeS<NCSommet*>& boucle, NCListeS<NCFacette>& tria
             return false;
         }
         const NCFacette tri = Triangle(Avant(b, choisi), choisi, Apres(b, choisi));
-        const bool accepte = avecPoint ? oreille(tri, true, centre) : (essai == 0 ? oreille(tri, false, nullptr)
-                                                                                   : oreille(tri, true, b[0]));
+        const bool accepte = avecPoint ? oreille(tri, true, centre)
+                                       : (essai == 0 ? oreille(tri, false, nullptr) : oreille(tri, true, b[0]));
         if (accepte) {
             coupe(tri, choisi);
             essayes.clear();
@@ -681,8 +681,8 @@ int NCContour::SupprimeFacettesInterieures(NCListeS<NCFacette*>& voisines, float
         for (UINT i = 0; i < cellule->facettes.GetNombre();) {
             NCFacette* g = *cellule->facettes.Element(i);
             const bool interieure = !ContientElement(facettes, g) && ContientElement(sommets, g->sommets[0]) &&
-                                    ContientElement(sommets, g->sommets[1]) && ContientElement(sommets, g->sommets[2]) &&
-                                    FacetteDansPrisme(*g, t);
+                                    ContientElement(sommets, g->sommets[1]) &&
+                                    ContientElement(sommets, g->sommets[2]) && FacetteDansPrisme(*g, t);
             if (!interieure) {
                 ++i;
                 continue;
@@ -697,7 +697,10 @@ int NCContour::SupprimeFacettesInterieures(NCListeS<NCFacette*>& voisines, float
 
 namespace {
 
-NCSommet* Loin(const NCArete* e, const NCSommet* centre) { return e->sommets[0] == centre ? e->sommets[1] : e->sommets[0]; }
+NCSommet* Loin(const NCArete* e, const NCSommet* centre)
+{
+    return e->sommets[0] == centre ? e->sommets[1] : e->sommets[0];
+}
 
 template <class T>
 std::vector<int> NumerosDe(const std::vector<T*>& v)
@@ -923,7 +926,8 @@ void NCContour::Remplace(NCPolyedre& polyedre, const std::vector<NCFacette>& T, 
                         : NCArete::Trouve(a, b, polyedre.grille) != nullptr)
                 continue;
             bool deja = false;
-            for (const auto& e : enAttente) deja = deja || (e.first == a && e.second == b) || (e.first == b && e.second == a);
+            for (const auto& e : enAttente)
+                deja = deja || (e.first == a && e.second == b) || (e.first == b && e.second == a);
             if (!deja) enAttente.emplace_back(a, b);
         }
     }
@@ -990,7 +994,8 @@ bool NCContour::ConstruitBord(NCFacette* f1, NCFacette* f2, NCSommet* v, float t
         const UINT nb = c->valeur->facettes.GetNombre();
         for (UINT i = 0; i < nb; ++i) {
             NCFacette* g = *c->valeur->facettes.Element(i);
-            if (g->actif && !ContientElement(facettes, g) && g->ContientPoint(*v, taille)) *facettes.AjouteElement() = g;
+            if (g->actif && !ContientElement(facettes, g) && g->ContientPoint(*v, taille))
+                *facettes.AjouteElement() = g;
         }
     }
     normale = f1->normale;

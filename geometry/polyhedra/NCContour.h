@@ -18,8 +18,7 @@ class NCPolyedre;
 // (first vertex repeated at the end), the facets inside it, a mean normal and the
 // prism raised on the loop. Built around a vertex, a patch or a hole, then cut into
 // triangles. It refers to entities of its polyhedron without owning them.
-class NCContour : public NCListeS<NCArete*>
-{
+class NCContour : public NCListeS<NCArete*> {
 public:
     BYTE centreSurFrontiere = 0;
     NCSommet* centre = nullptr;

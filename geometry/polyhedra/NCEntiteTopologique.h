@@ -10,8 +10,7 @@ class NCBox;
 // Common part of the mesh entities (vertices, edges, facets): table number, deletion
 // mark, work mark and the grid cells that list the entity. Entities live by value in
 // the tables of their polyhedron and point at each other without owning.
-class NCEntiteTopologique
-{
+class NCEntiteTopologique {
 public:
     int numero = 0;
     BYTE actif = 1;

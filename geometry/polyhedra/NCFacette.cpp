@@ -517,4 +517,3 @@ bool NCFacette::SupprimeSiPendante(NCPolyedre& polyedre, int& reprise)
 }
 
 } // namespace NCPolyTool
-

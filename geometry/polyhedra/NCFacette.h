@@ -13,8 +13,7 @@ class NCSommet;
 // A triangular facet. Edge i is opposite corner i and joins corners (i+1) mod 3 and
 // (i+2) mod 3; neighbour i is the facet across it. The corner order is the
 // orientation; the normal follows the right-hand rule.
-class NCFacette : public NCEntiteTopologique
-{
+class NCFacette : public NCEntiteTopologique {
 public:
     NCSommet* sommets[3] = {nullptr, nullptr, nullptr};
     NCArete* aretes[3] = {nullptr, nullptr, nullptr};

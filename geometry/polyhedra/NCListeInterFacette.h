@@ -10,8 +10,7 @@ class NCSommet;
 
 // Work record of the complex repair: one facet, the facets found to intersect it, and
 // the choice of the vertex at which the conflict is cut out.
-class NCListeInterFacette
-{
+class NCListeInterFacette {
 public:
     NCFacette* facette = nullptr;
     NCSommet* sommetConnu = nullptr;
@@ -32,8 +31,7 @@ private:
 
 // A pair record (three words), equal to another holding the same first two words in
 // either order.
-class NCInterFacette
-{
+class NCInterFacette {
 public:
     int mots[3] = {0, 0, 0};
 

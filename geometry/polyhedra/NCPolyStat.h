@@ -9,8 +9,7 @@ namespace NCPolyTool {
 
 // Counters of the last repair run of a polyhedron and their fixed report, which is
 // part of the repair log's format.
-class NCPolyStat
-{
+class NCPolyStat {
 public:
     int nbSommetsInitial = 0;
     int nbFacettesInitial = 0;

@@ -16,10 +16,17 @@ thread_local NCPolyedre* polyedreCourant = nullptr;
 thread_local NCPolyedre* polyedreJournalBords = nullptr;
 NCPolyedre::LibereAffichage libereAffichage = nullptr;
 
-const char* const NomsEtapes[NCPolyedre::NombreEtapes] = {
-    "factorisation sommets", "supprime facettes nulles", "normale physique",  "calcul voisin",
-    "supprime facettes doublons", "contraction aretes",   "orientation du polyedre", "reparation simple",
-    "reparation complexe",  "arretes vives",              "lissage normale"};
+const char* const NomsEtapes[NCPolyedre::NombreEtapes] = {"factorisation sommets",
+                                                          "supprime facettes nulles",
+                                                          "normale physique",
+                                                          "calcul voisin",
+                                                          "supprime facettes doublons",
+                                                          "contraction aretes",
+                                                          "orientation du polyedre",
+                                                          "reparation simple",
+                                                          "reparation complexe",
+                                                          "arretes vives",
+                                                          "lissage normale"};
 
 constexpr int CroissanceMinimale = 1000;
 

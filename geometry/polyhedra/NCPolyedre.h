@@ -29,8 +29,7 @@ namespace NCPolyTool {
 // A table never reallocates under live entity pointers: once edges exist the tables
 // grow only through Agrandit, which builds new tables and re-points every link (and
 // every grid cell) by entity number, as does Compacte.
-class NCPolyedre
-{
+class NCPolyedre {
 public:
     static constexpr int NombreEtapes = 11;
 
@@ -187,7 +186,10 @@ public:
     // The out ints receive the numbers of the three edges of the hole.
     int BoucheTrouTriangle(NCArete* a, float tolerance, bool affine, int* areteA = nullptr, int* areteB = nullptr,
                            int* areteC = nullptr);
-    int BoucheTrouTriangleArete(NCArete* a, float tolerance, bool affine) { return BoucheTrouTriangle(a, tolerance, affine); }
+    int BoucheTrouTriangleArete(NCArete* a, float tolerance, bool affine)
+    {
+        return BoucheTrouTriangle(a, tolerance, affine);
+    }
 
     // Orients every facet like an outward seed facet; true when no seed was found or
     // some facets were not reached (a disjoint mesh).

@@ -71,7 +71,8 @@ int NCPolyedre::ContracteAretes(float t)
             if (e->numero < d) d = e->numero;
         }
         if (!e->sommets[0] || !e->sommets[1]) continue;
-        NCSommet* q = e->sommets[0]->CourbureMoyenne() < e->sommets[1]->CourbureMoyenne() ? e->sommets[0] : e->sommets[1];
+        NCSommet* q =
+            e->sommets[0]->CourbureMoyenne() < e->sommets[1]->CourbureMoyenne() ? e->sommets[0] : e->sommets[1];
         // A vertex whose star cannot be built is skipped.
         if (!contour.ConstruitEtoile(q)) continue;
         contour.NormaleDesFacettes();

@@ -100,7 +100,8 @@ void NCPolyedre::CoupeAretesAuPoint(int numeroE, int numeroA, const NCVecteur3D&
     NCFacette* facettes[4];
     for (int k = 0; k < 6; ++k) aretes[k] = &tabAretes->GetElements()[numerosAretes[k]];
     for (int k = 0; k < 4; ++k) facettes[k] = &tabFacettes->GetElements()[numerosFacettes[k]];
-    NCFacette* f[2] = {e->facettes[0] ? e->facettes[0] : e->facettes[1], a->facettes[0] ? a->facettes[0] : a->facettes[1]};
+    NCFacette* f[2] = {e->facettes[0] ? e->facettes[0] : e->facettes[1],
+                       a->facettes[0] ? a->facettes[0] : a->facettes[1]};
     NCArete* coupees[2] = {e, a};
     for (int cote = 0; cote < 2; ++cote) {
         NCSommet* c[3] = {f[cote]->sommets[0], f[cote]->sommets[1], f[cote]->sommets[2]};
@@ -347,8 +348,9 @@ int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
         NCArete* v = o->projection->aretesVoisines.GetPremier()->valeur;
         v->MetAJourType();
         if (!v->actif || v->type != 2) continue;
-        const NCVecteur3D p = o->projection->piedsAretes.GetNombre() > 0 ? o->projection->piedsAretes.GetPremier()->valeur
-                                                                          : NCVecteur3D(*o);
+        const NCVecteur3D p = o->projection->piedsAretes.GetNombre() > 0
+                                  ? o->projection->piedsAretes.GetPremier()->valeur
+                                  : NCVecteur3D(*o);
         NCFacette* w = v->facettes[0] ? v->facettes[0] : v->facettes[1];
         if (w && w->APourArete(v) && !w->APourSommet(o) && o->Distance(*v->sommets[0]) >= t &&
             o->Distance(*v->sommets[1]) >= t) {

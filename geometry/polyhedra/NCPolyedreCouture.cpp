@@ -129,7 +129,8 @@ int NCPolyedre::ContracteAretesCourtes(float t)
                 y->RetireDesBoites();
                 for (NCSommet*& s : y->sommets)
                     if (s == part) s = reste;
-                if (y->sommets[0] == y->sommets[1] || y->sommets[1] == y->sommets[2] || y->sommets[0] == y->sommets[2]) {
+                if (y->sommets[0] == y->sommets[1] || y->sommets[1] == y->sommets[2] ||
+                    y->sommets[0] == y->sommets[2]) {
                     y->Supprime();
                     continue;
                 }

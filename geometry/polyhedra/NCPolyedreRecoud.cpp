@@ -361,7 +361,8 @@ bool NCPolyedre::BoucheTrouContour(NCArete* e, int n, float t, int& visites, boo
                 if (i >= position) *partie.AjouteElement() = m->valeur;
             if (partie.GetNombre() < 4) break;
             boucle.Vide();
-            for (NCNoeudListeS<NCSommet*>* m = partie.GetPremier(); m; m = m->Suivant()) *boucle.AjouteElement() = m->valeur;
+            for (NCNoeudListeS<NCSommet*>* m = partie.GetPremier(); m; m = m->Suivant())
+                *boucle.AjouteElement() = m->valeur;
             NCListeS<NCArete*> bords;
             for (NCNoeudListeS<NCSommet*>* m = boucle.GetPremier(); m && m->Suivant(); m = m->Suivant())
                 for (NCNoeudListeS<NCArete*>* x = aretes.GetPremier(); x; x = x->Suivant())
@@ -370,7 +371,8 @@ bool NCPolyedre::BoucheTrouContour(NCArete* e, int n, float t, int& visites, boo
                         break;
                     }
             aretes.Vide();
-            for (NCNoeudListeS<NCArete*>* x = bords.GetPremier(); x; x = x->Suivant()) *aretes.AjouteElement() = x->valeur;
+            for (NCNoeudListeS<NCArete*>* x = bords.GetPremier(); x; x = x->Suivant())
+                *aretes.AjouteElement() = x->valeur;
             fermee = true;
             break;
         }

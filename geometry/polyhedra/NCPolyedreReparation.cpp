@@ -241,7 +241,8 @@ int NCPolyedre::ReparationSimple(float t)
     auto integre = [&]() {
         for (int f : modifiees.facettes) aRevoir.insert(f);
         std::sort(modifiees.sommets.begin(), modifiees.sommets.end());
-        modifiees.sommets.erase(std::unique(modifiees.sommets.begin(), modifiees.sommets.end()), modifiees.sommets.end());
+        modifiees.sommets.erase(std::unique(modifiees.sommets.begin(), modifiees.sommets.end()),
+                                modifiees.sommets.end());
         for (int s : modifiees.sommets) {
             if (s < 0 || UINT(s) >= tabSommets->GetNombre()) continue;
             const NCSommet* v = &tabSommets->GetElements()[s];

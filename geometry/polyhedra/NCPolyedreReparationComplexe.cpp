@@ -27,8 +27,10 @@ void Rassemble(NCFacette* r, NCListeInterFacette& inter, float t)
             NCEntiteTopologique* x = NCFacette::Intersection(*r, *g, t, k1, k2);
             if (!x) continue;
             inter.facette = r;
-            if (NCSommet* s = dynamic_cast<NCSommet*>(x)) inter.sommetConnu = s;
-            else if (NCArete* a = dynamic_cast<NCArete*>(x)) inter.areteConnue = a;
+            if (NCSommet* s = dynamic_cast<NCSommet*>(x))
+                inter.sommetConnu = s;
+            else if (NCArete* a = dynamic_cast<NCArete*>(x))
+                inter.areteConnue = a;
             AjouteUnique(inter.facettes, g);
         }
     }
@@ -124,8 +126,10 @@ int NCPolyedre::ResoutIntersectionsSommets(float t)
                 }
                 if (k1 != 1) continue;
                 inter.facette = r;
-                if (NCSommet* s = dynamic_cast<NCSommet*>(x)) inter.sommetConnu = s;
-                else if (NCArete* a = dynamic_cast<NCArete*>(x)) inter.areteConnue = a;
+                if (NCSommet* s = dynamic_cast<NCSommet*>(x))
+                    inter.sommetConnu = s;
+                else if (NCArete* a = dynamic_cast<NCArete*>(x))
+                    inter.areteConnue = a;
                 AjouteUnique(inter.facettes, g);
             }
             if (repli) break;

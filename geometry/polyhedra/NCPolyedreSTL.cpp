@@ -45,8 +45,7 @@ struct Facette {
 
 // Gathers the facet soup of the file: every loop's vertices in order, one normal a
 // loop, loops of more than three vertices fanned from their first vertex.
-class LecteurSTL
-{
+class LecteurSTL {
 public:
     std::vector<NCVecteur3D> sommets;
     std::vector<NCVecteur3D> normales;

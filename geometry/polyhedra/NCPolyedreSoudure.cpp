@@ -90,8 +90,10 @@ void NCPolyedre::SoudeSommet(int numeroV, int numeroW, float t, std::vector<int>
     for (NCNoeudListeS<NCArete*>* n = aretes.GetPremier(); n; n = n->Suivant()) {
         NCArete* x = n->valeur;
         x->RetireDesBoites();
-        if (x->sommets[0] == v) x->sommets[0] = w;
-        else if (x->sommets[1] == v) x->sommets[1] = w;
+        if (x->sommets[0] == v)
+            x->sommets[0] = w;
+        else if (x->sommets[1] == v)
+            x->sommets[1] = w;
         if (x->sommets[0] == x->sommets[1]) {
             for (NCFacette* f : x->facettes)
                 if (f && f->actif) f->Supprime();
@@ -143,7 +145,8 @@ void NCPolyedre::SoudeSommet(int numeroV, int numeroW, float t, std::vector<int>
 
     // Closing a hole can make the tables move: the edges are held by number.
     std::vector<int> numerosAretes;
-    for (NCNoeudListeS<NCArete*>* n = aretes.GetPremier(); n; n = n->Suivant()) numerosAretes.push_back(n->valeur->numero);
+    for (NCNoeudListeS<NCArete*>* n = aretes.GetPremier(); n; n = n->Suivant())
+        numerosAretes.push_back(n->valeur->numero);
     for (int k : numerosAretes) {
         NCArete* a = &tabAretes->GetElements()[k];
         if (a->actif && a->type == 2) BoucheTrouTriangleArete(a, tolerance, true);

@@ -210,9 +210,9 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
         if (n->valeur) VideLiens(n->valeur);
     const std::unordered_set<const NCFacette*> dansListe = Ensemble(liste);
 
-    std::vector<NCArete*> liees;              // A: the edges linked by this call
+    std::vector<NCArete*> liees; // A: the edges linked by this call
     std::unordered_set<const NCArete*> estLiee;
-    std::vector<NCFacette*> exterieures;      // N: outside facets sharing an edge
+    std::vector<NCFacette*> exterieures; // N: outside facets sharing an edge
     std::unordered_set<const NCFacette*> estExterieure;
 
     for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {
@@ -356,8 +356,7 @@ void NCPolyedre::RecalculeVoisinsParBoites(NCListeS<NCFacette*>& liste)
             *facettes.AjouteElement() = f;
         }
     }
-    for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant())
-        n->valeur->marque &= BYTE(~Visite);
+    for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant()) n->valeur->marque &= BYTE(~Visite);
     RecalculeVoisinsLocaux(facettes);
 }
 

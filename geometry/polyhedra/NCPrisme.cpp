@@ -71,8 +71,8 @@ int NCPrismeFace::ClasseArete(const NCArete& arete, float a) const
     NCVecteur3D points[2][2];
     const NCLin* cotes[2] = {&cote1, &cote2};
     for (int j = 0; j < 2; ++j)
-        codes[j] = IntersecteSegments(cotes[j]->m_Point, cotes[j]->m_Point + cotes[j]->m_Direction, *s1, *s2,
-                                      points[j], 0, 1, 1e-4f);
+        codes[j] = IntersecteSegments(cotes[j]->m_Point, cotes[j]->m_Point + cotes[j]->m_Direction, *s1, *s2, points[j],
+                                      0, 1, 1e-4f);
     auto pres = [&](const NCSommet* s, int j) {
         return Distance(*s, points[j][0]) < a || Distance(*s, points[j][1]) < a;
     };

@@ -13,8 +13,7 @@ class NCSommet;
 
 // One wall of a contour prism: the plane through the middle of a loop side, with the
 // side's two vertices and the wall's side lines along the extrusion direction.
-class NCPrismeFace : public NCPln
-{
+class NCPrismeFace : public NCPln {
 public:
     NCSommet* sommet1 = nullptr;
     NCSommet* sommet2 = nullptr;
@@ -33,8 +32,7 @@ public:
 
 // The open-ended prism a closed vertex loop raises along its mean normal; it tells
 // whether a candidate edge runs inside the loop.
-class NCPrisme
-{
+class NCPrisme {
 public:
     NCVecteur3D direction;
     NCListeS<NCPrismeFace> faces;

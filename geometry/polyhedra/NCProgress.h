@@ -8,8 +8,7 @@ namespace NCPolyTool {
 
 // The window that shows a repair's progress and lets the user stop it (the stock
 // validation dialog implements it). Its stop command sets abandonReparation.
-class NCFenetreProgression
-{
+class NCFenetreProgression {
 public:
     std::atomic<BYTE> abandonReparation{0};
 
@@ -32,8 +31,7 @@ inline constexpr UINT NCMessageProgressionReparation = 0x401; // WM_USER + 1
 // Progress reporter of the repair steps. With reporting on and a window, every report
 // lets the window handle its pending messages and throws the int 2 once the user
 // asked to stop.
-class NCProgress
-{
+class NCProgress {
 public:
     BYTE actif = 0;
     NCFenetreProgression* fenetre = nullptr;

@@ -13,8 +13,7 @@ class NCSommet;
 
 // The border edges that pass near one border edge during a sewing pass, nearest first,
 // with the contact point on each. Parallel lists always have the same length.
-class NCProjectionArete
-{
+class NCProjectionArete {
 public:
     NCArete* arete = nullptr;
     NCProjectionSommet* projectionsExtremites[2] = {nullptr, nullptr}; // not owned

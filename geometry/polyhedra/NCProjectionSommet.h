@@ -13,8 +13,7 @@ class NCSommet;
 // What lies near one border vertex during a sewing pass, nearest first: either the
 // nearby border vertices (vertex mode) or the nearby border edges with the foot of the
 // vertex on each (edge mode). Parallel lists always have the same length.
-class NCProjectionSommet
-{
+class NCProjectionSommet {
 public:
     NCSommet* sommet = nullptr;
     NCListeS<NCSommet*> sommetsVoisins;

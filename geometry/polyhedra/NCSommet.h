@@ -12,8 +12,7 @@ class NCProjectionSommet;
 
 // A mesh vertex: a position and its entity part. Its neighbourhood (incident edges
 // and facets) is found through the grid cells it is binned in.
-class NCSommet : public NCVecteur3D, public NCEntiteTopologique
-{
+class NCSommet : public NCVecteur3D, public NCEntiteTopologique {
 public:
     NCProjectionSommet* projection = nullptr; // owned, sewing passes only
     int indice = -1;                          // number among the active vertices

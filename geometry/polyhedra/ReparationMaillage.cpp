@@ -175,8 +175,10 @@ void NCPolyedre::RemplitObjetCol(NCObjetCol& objet)
         piece.m_pNbSommetsFaces[k] = 3;
         bool propre = !repare;
         for (int c : f.indicesNormales) propre = propre || c < 0 || c >= nn;
-        if (!repare) piece.m_pNormales[k] = f.normale;
-        else if (propre) piece.m_pNormales[suivante] = f.normale;
+        if (!repare)
+            piece.m_pNormales[k] = f.normale;
+        else if (propre)
+            piece.m_pNormales[suivante] = f.normale;
         for (int c = 0; c < 3; ++c) {
             piece.m_pIndicesSommets[3 * k + c] = f.sommets[c]->indice;
             piece.m_pIndicesNormales[3 * k + c] = !repare ? k : (propre ? suivante : f.indicesNormales[c]);

@@ -26,8 +26,7 @@ std::vector<typename std::remove_reference_t<decltype(*std::declval<L&>().Elemen
     std::vector<T> v;
     const UINT n = liste.GetNombre();
     v.reserve(n);
-    for (UINT i = 0; i < n; ++i)
-        v.push_back(*const_cast<L&>(liste).Element(i));
+    for (UINT i = 0; i < n; ++i) v.push_back(*const_cast<L&>(liste).Element(i));
     return v;
 }
 
@@ -35,21 +34,17 @@ template <class L, class T>
 void Ecrit(L& liste, const std::vector<T>& v)
 {
     liste.RAZ();
-    for (const T& e : v)
-        *liste.AjouteElement() = e;
+    for (const T& e : v) *liste.AjouteElement() = e;
 }
 
 // Clean-up on a working copy: removals move the following points down one place.
 template <class T>
 void Simplifie(std::vector<T>& p, float t)
 {
-    if (p.size() < 3)
-        return;
-    if (!Proches(p.front(), p.back(), t))
-        p.push_back(p.front());
+    if (p.size() < 3) return;
+    if (!Proches(p.front(), p.back(), t)) p.push_back(p.front());
     for (size_t j = 0; j < p.size(); ++j) {
-        if (j + 1 < p.size() && Proches(p[j], p[j + 1], t))
-            p.erase(p.begin() + std::ptrdiff_t(j));
+        if (j + 1 < p.size() && Proches(p[j], p[j + 1], t)) p.erase(p.begin() + std::ptrdiff_t(j));
     }
     if (p.size() > 3) {
         size_t j = 0;
@@ -72,28 +67,24 @@ void Simplifie(std::vector<T>& p, float t)
             }
             p.erase(p.begin());
             p.pop_back();
-            if (p.empty())
-                break;
+            if (p.empty()) break;
             p.push_back(p.front());
             ++j;
         }
     }
-    if (!p.empty() && !Proches(p.front(), p.back(), t))
-        p.push_back(p.front());
+    if (!p.empty() && !Proches(p.front(), p.back(), t)) p.push_back(p.front());
 }
 
 template <class T>
 bool SensTrigo(const std::vector<T>& p, float xmin, float xmax, float ymin, bool marquesSeules)
 {
     const size_t n = p.size();
-    if (n <= 2)
-        return true;
+    if (n <= 2) return true;
     const NCLin bas(NCVecteur3D(xmin, ymin, 0.0f), NCVecteur3D(xmax - xmin, 0.0f, 0.0f));
     size_t c = 0;
     for (size_t i = 0; i < n; ++i) {
         if constexpr (std::is_same_v<T, NCProfil2DElement>) {
-            if (marquesSeules && p[i].m_marque != 0)
-                continue;
+            if (marquesSeules && p[i].m_marque != 0) continue;
         }
         const NCVecteur2D q = PointDe(p[i]);
         if (bas.Distance(NCVecteur3D(q.x, q.y, 0.0f)) < 1e-4f) {
@@ -111,8 +102,7 @@ bool SensTrigo(const std::vector<T>& p, float xmin, float xmax, float ymin, bool
 template <class T>
 NCVecteur2D Barycentre(const std::vector<T>& p)
 {
-    if (p.size() < 2)
-        return NCVecteur2D(0.0f, 0.0f);
+    if (p.size() < 2) return NCVecteur2D(0.0f, 0.0f);
     float sx = 0.0f, sy = 0.0f;
     for (size_t i = 0; i + 1 < p.size(); ++i) {
         sx += PointDe(p[i]).x;
@@ -127,8 +117,7 @@ NCVecteur2D Barycentre(const std::vector<T>& p)
 void SimplifieContour2D(NCProfil<NCVecteur2D>& contour, float tolerance)
 {
     std::vector<NCVecteur2D> p = Lit(contour);
-    if (p.size() < 3)
-        return;
+    if (p.size() < 3) return;
     Simplifie(p, tolerance);
     Ecrit(contour, p);
 }
@@ -136,8 +125,7 @@ void SimplifieContour2D(NCProfil<NCVecteur2D>& contour, float tolerance)
 void SimplifieContour2D(NCProfil2D& section, float tolerance)
 {
     std::vector<NCProfil2DElement> p = Lit(section);
-    if (p.size() < 3)
-        return;
+    if (p.size() < 3) return;
     Simplifie(p, tolerance);
     Ecrit(section, p);
 }
@@ -164,11 +152,9 @@ bool EstContourConcave(const NCProfil<NCVecteur2D>& contour)
 {
     const std::vector<NCVecteur2D> p = Lit(contour);
     const size_t n = p.size();
-    if (n < 3)
-        return false;
+    if (n < 3) return false;
     std::vector<NCVecteur2D> aretes;
-    for (size_t k = 0; k + 1 < n; ++k)
-        aretes.push_back(Unitaire2D(p[k + 1] - p[k]));
+    for (size_t k = 0; k + 1 < n; ++k) aretes.push_back(Unitaire2D(p[k + 1] - p[k]));
     aretes.push_back(Unitaire2D(p[1] - p[0]));
     int premier = 0;
     for (size_t i = 1; i < aretes.size(); ++i) {
@@ -181,15 +167,9 @@ bool EstContourConcave(const NCProfil<NCVecteur2D>& contour)
     return false;
 }
 
-NCVecteur2D BarycentreContour2D(const NCProfil<NCVecteur2D>& contour)
-{
-    return Barycentre(Lit(contour));
-}
+NCVecteur2D BarycentreContour2D(const NCProfil<NCVecteur2D>& contour) { return Barycentre(Lit(contour)); }
 
-NCVecteur2D BarycentreContour2D(const NCProfil2D& section)
-{
-    return Barycentre(Lit(section));
-}
+NCVecteur2D BarycentreContour2D(const NCProfil2D& section) { return Barycentre(Lit(section)); }
 
 void ContourDepuisProfil(const NCProfilEvolue& profil, NCProfil2D& section)
 {
@@ -200,8 +180,7 @@ void ContourDepuisProfil(const NCProfilEvolue& profil, NCProfil2D& section)
         const UINT n = section.GetNombre();
         if (n > 0) {
             const NCProfil2DElement& d = section.At(n - 1);
-            if (d.x == p.x && d.y == p.y)
-                return;
+            if (d.x == p.x && d.y == p.y) return;
         }
         *section.AjouteElement() = NCProfil2DElement(p.x, p.y);
     };
@@ -211,12 +190,10 @@ void ContourDepuisProfil(const NCProfilEvolue& profil, NCProfil2D& section)
         offre(s.m_p1);
     }
     const UINT n = section.GetNombre();
-    if (n == 0)
-        return;
+    if (n == 0) return;
     const NCProfil2DElement premier = section.At(0);
     const NCProfil2DElement& dernier = section.At(n - 1);
-    if (dernier.x != premier.x || dernier.y != premier.y)
-        *section.AjouteElement() = premier;
+    if (dernier.x != premier.x || dernier.y != premier.y) *section.AjouteElement() = premier;
 }
 
 void ProfilDepuisContour(const NCProfil2D& section, NCProfilEvolue& profil, int flag)
@@ -224,13 +201,12 @@ void ProfilDepuisContour(const NCProfil2D& section, NCProfilEvolue& profil, int 
     profil.RAZ();
     const UINT n = section.GetNombre();
     // An empty section gives an empty profile.
-    if (n == 0)
-        return;
+    if (n == 0) return;
     if (n == 1) {
         profil.AjoutePoint(0.0f, section.At(0).y, flag);
         return;
     }
-    const UINT m = n - 1;  // the closing vertex is never read
+    const UINT m = n - 1; // the closing vertex is never read
     UINT k = 0;
     bool surAxe = false;
     float ymin = 1e8f;
@@ -258,21 +234,18 @@ void ProfilDepuisContour(const NCProfil2D& section, NCProfilEvolue& profil, int 
         profil.AjoutePoint(e.x, e.y, flag);
         dernierY = e.y;
     }
-    if (!surAxe)
-        profil.AjoutePoint(0.0f, dernierY, flag);
+    if (!surAxe) profil.AjoutePoint(0.0f, dernierY, flag);
 }
 
 void DiscretiseProfil(const NCProfilEvolue& profil, NCProfil<NCVecteur2D>& contour, float tolerance)
 {
     contour.RAZ();
     std::unique_ptr<NCProfil<NCVecteur2D>> poly(profil.Discretise(tolerance));
-    for (UINT i = 0; i < poly->GetNombre(); ++i)
-        *contour.AjouteElement() = *poly->Element(i);
+    for (UINT i = 0; i < poly->GetNombre(); ++i) *contour.AjouteElement() = *poly->Element(i);
 }
 
 void PointsVersProfil(const NCProfil2D& section, NCProfilEvolue& profil, int flag)
 {
     profil.RAZ();
-    for (UINT i = 0; i < section.GetNombre(); ++i)
-        profil.AjoutePoint(section.At(i).x, section.At(i).y, flag);
+    for (UINT i = 0; i < section.GetNombre(); ++i) profil.AjoutePoint(section.At(i).x, section.At(i).y, flag);
 }

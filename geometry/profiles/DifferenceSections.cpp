@@ -35,8 +35,7 @@ void AjouteCopie(NCListeS<NCProfil2D>& resultat, const NCProfil2D& s)
 {
     NCProfil2D& r = *resultat.AjouteElement();
     r = s;
-    for (UINT i = 0; i < r.GetNombre(); ++i)
-        r.At(i).m_marque = 0;
+    for (UINT i = 0; i < r.GetNombre(); ++i) r.At(i).m_marque = 0;
 }
 
 class Marche {
@@ -66,16 +65,13 @@ public:
             if (Fermee()) {
                 AjouteCopie(m_resultat, m_s);
                 m_s.RAZ();
-                if (!Reprend(i))
-                    return;
+                if (!Reprend(i)) return;
                 continue;
             }
             if (m_vu[i]) {
-                if (m_resultat.GetNombre() == 0)
-                    throw 1;
+                if (m_resultat.GetNombre() == 0) throw 1;
                 m_s.RAZ();
-                if (!Reprend(i))
-                    return;
+                if (!Reprend(i)) return;
                 continue;
             }
             m_vu[i] = 1;
@@ -124,8 +120,7 @@ private:
         const UINT na = m_a.GetNombre();
         const UINT nb = m_b.GetNombre();
         const UINT f = UINT(x.indexB);
-        if (f >= nb)
-            throw 1;
+        if (f >= nb) throw 1;
         const NCVecteur2D X = m_a.At(i).GetPoint();
         const NCVecteur2D F = m_b.At(f).GetPoint();
         const NCVecteur2D I = Unitaire2D(X - m_a.At(Precedent(i, na)).GetPoint());
@@ -134,21 +129,18 @@ private:
         const NCVecteur2D N = Unitaire2D(m_b.At(Suivant(f, nb)).GetPoint() - F);
         const int o = SectionEntreDans(m_a, i, m_b, f, m_t);
         const NCVecteur2D M = o == 1 ? N : -J;
-        if (L.IsEgal(M, 1e-5f))
-            return false;
+        if (L.IsEgal(M, 1e-5f)) return false;
         const double v = Vectoriel2D(I, L);
         const double w = Vectoriel2D(I, M);
         const bool quitte = std::fabs(v - w) < m_t ? m_b.Contient(X, m_t) != 0 : v < w;
-        if (!quitte)
-            return false;
+        if (!quitte) return false;
         UINT j = f;
         for (UINT pas = 0; pas < nb; ++pas) {
             j = o == 1 ? Suivant(j, nb) : Precedent(j, nb);
             const NCProfil2DElement& v2 = m_b.At(j);
             if (v2.m_marque != 0) {
                 const UINT k = UINT(v2.GetInter()->indexA);
-                if (k >= na)
-                    throw 1;
+                if (k >= na) throw 1;
                 suite = k;
                 return true;
             }
@@ -162,7 +154,7 @@ private:
     NCListeS<NCProfil2D>& m_resultat;
     float m_t;
     std::vector<unsigned char> m_vu;
-    LocalisateurSection m_dansB;  // B does not change during the walk
+    LocalisateurSection m_dansB; // B does not change during the walk
     NCProfil2D m_s;
 };
 

@@ -25,8 +25,7 @@ public:
             y0 = std::min(y0, b.ymin);
             y1 = std::max(y1, b.ymax);
         }
-        if (boites.empty())
-            return;
+        if (boites.empty()) return;
         m_n = std::max<size_t>(1, std::min<size_t>(1024, size_t(std::sqrt(double(boites.size())))));
         m_x0 = x0;
         m_y0 = y0;
@@ -44,20 +43,17 @@ public:
     const std::vector<unsigned>& Candidats(const Boite& b)
     {
         m_liste.clear();
-        if (m_toutes || !std::isfinite(b.xmin) || !std::isfinite(b.xmax) || !std::isfinite(b.ymin)
-            || !std::isfinite(b.ymax)) {
-            for (unsigned k = 0; k < m_vu.size(); ++k)
-                m_liste.push_back(k);
+        if (m_toutes || !std::isfinite(b.xmin) || !std::isfinite(b.xmax) || !std::isfinite(b.ymin) ||
+            !std::isfinite(b.ymax)) {
+            for (unsigned k = 0; k < m_vu.size(); ++k) m_liste.push_back(k);
             return m_liste;
         }
-        if (m_cellules.empty())
-            return m_liste;
+        if (m_cellules.empty()) return m_liste;
         ++m_tampon;
         for (size_t j = Indice(b.ymin, m_y0, m_py), jb = Indice(b.ymax, m_y0, m_py); j <= jb; ++j) {
             for (size_t i = Indice(b.xmin, m_x0, m_px), ib = Indice(b.xmax, m_x0, m_px); i <= ib; ++i) {
                 for (unsigned k : m_cellules[j * m_n + i]) {
-                    if (m_vu[k] == m_tampon)
-                        continue;
+                    if (m_vu[k] == m_tampon) continue;
                     m_vu[k] = m_tampon;
                     m_liste.push_back(k);
                 }
@@ -70,11 +66,9 @@ public:
 private:
     size_t Indice(float v, float origine, float pas) const
     {
-        if (!(pas > 0.0f))
-            return 0;
+        if (!(pas > 0.0f)) return 0;
         const float f = (v - origine) / pas;
-        if (!(f > 0.0f))
-            return 0;
+        if (!(f > 0.0f)) return 0;
         return std::min(size_t(f), m_n - 1);
     }
 

@@ -19,8 +19,8 @@ bool Pres(const NCVecteur2D& p, const NCVecteur2D& e1, const NCVecteur2D& e2, fl
 
 } // namespace
 
-int IntersecteSegmentsTolerance(const NCVecteur2D& a, const NCVecteur2D& b, const NCVecteur2D& c,
-                                const NCVecteur2D& d, NCVecteur2D& p1, NCVecteur2D& p2, float t)
+int IntersecteSegmentsTolerance(const NCVecteur2D& a, const NCVecteur2D& b, const NCVecteur2D& c, const NCVecteur2D& d,
+                                NCVecteur2D& p1, NCVecteur2D& p2, float t)
 {
     const double d1x = double(b.x) - a.x, d1y = double(b.y) - a.y;
     const double d2x = double(d.x) - c.x, d2y = double(d.y) - c.y;
@@ -56,10 +56,8 @@ int IntersecteSegmentsTolerance(const NCVecteur2D& a, const NCVecteur2D& b, cons
     const double s = (d2y * wx - d2x * wy) / f;
     const double u = (d1y * wx - d1x * wy) / f;
     p1.Set(float(a.x + s * d1x), float(a.y + s * d1y));
-    if (s > 0.01 && s < 0.99 && u > 0.01 && u < 0.99)
-        return 1;
-    if (s < -1.0 || s > 2.0 || u < -1.0 || u > 2.0)
-        return 0;
+    if (s > 0.01 && s < 0.99 && u > 0.01 && u < 0.99) return 1;
+    if (s < -1.0 || s > 2.0 || u < -1.0 || u > 2.0) return 0;
     for (const NCVecteur2D* q : {&c, &d}) {
         if (Pres(*q, a, b, t)) {
             p1 = *q;
@@ -72,10 +70,8 @@ int IntersecteSegmentsTolerance(const NCVecteur2D& a, const NCVecteur2D& b, cons
             return 1;
         }
     }
-    if (Pres(p1, a, b, t))
-        return u > 0.0 && u < 1.0 ? 1 : 0;
-    if (Pres(p1, c, d, t))
-        return s > 0.0 && s < 1.0 ? 1 : 0;
+    if (Pres(p1, a, b, t)) return u > 0.0 && u < 1.0 ? 1 : 0;
+    if (Pres(p1, c, d, t)) return s > 0.0 && s < 1.0 ? 1 : 0;
     return 0;
 }
 
@@ -93,12 +89,10 @@ void TrieInters(NCListeTabFixe<NCProfil2DInter>& liste, int (*compare)(const NCP
 {
     // The gnome sort exchanges only records that compare greater: a stable sort.
     std::vector<NCProfil2DInter> v;
-    for (UINT i = 0; i < liste.GetNombre(); ++i)
-        v.push_back(*liste.Element(i));
+    for (UINT i = 0; i < liste.GetNombre(); ++i) v.push_back(*liste.Element(i));
     std::stable_sort(v.begin(), v.end(),
                      [compare](const NCProfil2DInter& x, const NCProfil2DInter& y) { return compare(y, x) > 0; });
-    for (UINT i = 0; i < v.size(); ++i)
-        *liste.Element(i) = v[i];
+    for (UINT i = 0; i < v.size(); ++i) *liste.Element(i) = v[i];
 }
 
 namespace {
@@ -125,8 +119,7 @@ NCProfil2DInter* Correspondant(NCListeTabFixe<NCProfil2DInter>& liste, const NCV
 {
     for (UINT i = 0; i < liste.GetNombre(); ++i) {
         NCProfil2DInter* r = liste.Element(i);
-        if (r->GetPoint().IsEgal(p, t))
-            return r;
+        if (r->GetPoint().IsEgal(p, t)) return r;
     }
     return nullptr;
 }
@@ -150,12 +143,10 @@ void InsereDans(NCProfil2D& s, NCListeTabFixe<NCProfil2DInter>& liste, bool cote
             ++n;
         }
         (cote ? r.indexA : r.indexB) = int(index);
-        if (ref)
-            *ref = r;
+        if (ref) *ref = r;
     }
     const UINT nombre = s.GetNombre();
-    if (nombre == 0)
-        return;
+    if (nombre == 0) return;
     NCProfil2DElement& premier = s.At(0);
     NCProfil2DElement& dernier = s.At(nombre - 1);
     if (premier.m_marque != 0)
@@ -183,13 +174,11 @@ int IntersecteSections(NCProfil2D& a, NCProfil2D& b, NCListeTabFixe<NCProfil2DIn
         for (const unsigned e : grille.Candidats(x)) {
             const size_t m = e + 1;
             const Boite& y = bb[e];
-            if (x.xmin > y.xmax || y.xmin > x.xmax || x.ymin > y.ymax || y.ymin > x.ymax)
-                continue;
+            if (x.xmin > y.xmax || y.xmin > x.xmax || x.ymin > y.ymax || y.ymin > x.ymax) continue;
             NCVecteur2D p[2];
             const int n = IntersecteSegmentsTolerance(pa[k - 1], pa[k], pb[m - 1], pb[m], p[0], p[1], t);
             for (int i = 0; i < n; ++i) {
-                if (Correspondant(liste, p[i], t))
-                    continue;
+                if (Correspondant(liste, p[i], t)) continue;
                 NCProfil2DInter& r = *liste.AjouteElement();
                 r = NCProfil2DInter();
                 r.x = p[i].x;
@@ -208,14 +197,12 @@ int SectionEntreDans(const NCProfil2D& a, UINT ia, const NCProfil2D& b, UINT ib,
 {
     const UINT na = a.GetNombre();
     const UINT nb = b.GetNombre();
-    if (na < 3 || nb < 3 || ia >= na || ib >= nb)
-        return -1;
+    if (na < 3 || nb < 3 || ia >= na || ib >= nb) return -1;
     const NCProfil2DElement& prevA = a.At(ia == 0 ? na - 2 : ia - 1);
     const NCProfil2DElement& nextA = a.At((ia + 1) % (na - 1));
     const UINT iq = ib + 1 >= nb ? 1 : ib + 1;
     const NCProfil2DElement& q = b.At(iq);
-    if (q.IsProche(prevA, t))
-        return -1;
+    if (q.IsProche(prevA, t)) return -1;
     if (q.IsProche(nextA, t)) {
         const NCVecteur2D pb = b.At(ib).GetPoint();
         const NCVecteur2D avant = b.At(ib == 0 ? nb - 2 : ib - 1).GetPoint();
@@ -226,10 +213,8 @@ int SectionEntreDans(const NCProfil2D& a, UINT ia, const NCProfil2D& b, UINT ib,
     UINT i = iq;
     for (UINT pas = 0; pas < nb; ++pas) {
         const NCProfil2DElement& v = b.At(i);
-        if (dansA.Contient(v.GetPoint()) != 1)
-            return -1;
-        if (v.m_marque != 0)
-            return 1;
+        if (dansA.Contient(v.GetPoint()) != 1) return -1;
+        if (v.m_marque != 0) return 1;
         i = i + 1 >= nb ? 1 : i + 1;
     }
     return -1;
@@ -246,8 +231,7 @@ struct EffaceMarques {
     NCProfil2D& s;
     ~EffaceMarques()
     {
-        for (UINT i = 0; i < s.GetNombre(); ++i)
-            s.At(i).m_marque = 0;
+        for (UINT i = 0; i < s.GetNombre(); ++i) s.At(i).m_marque = 0;
     }
 };
 
@@ -267,7 +251,7 @@ std::vector<GrilleBoites::Boite> BoitesSection(const NCProfil2D& s, float t)
 bool ChercheCroisements(NCProfil2D& s, float t)
 {
     bool trouve = false;
-    const UINT limite = s.GetNombre() * s.GetNombre() + 16;  // bounds the insertions
+    const UINT limite = s.GetNombre() * s.GetNombre() + 16; // bounds the insertions
     UINT insertions = 0;
     std::vector<GrilleBoites::Boite> boites = BoitesSection(s, t);
     GrilleBoites grille(boites);
@@ -276,11 +260,9 @@ bool ChercheCroisements(NCProfil2D& s, float t)
         const std::vector<unsigned> candidats = grille.Candidats(boites[g]);
         for (const unsigned e : candidats) {
             const UINT o = e + 1;
-            if (o + 1 >= s.GetNombre())
-                continue;
+            if (o + 1 >= s.GetNombre()) continue;
             const UINT m = o - 1;
-            if (o == h || h == m || o == g)
-                continue;
+            if (o == h || h == m || o == g) continue;
             const NCProfil2DElement& G = s.At(g);
             const NCProfil2DElement& H = s.At(h);
             const NCProfil2DElement& M = s.At(m);
@@ -304,15 +286,13 @@ bool ChercheCroisements(NCProfil2D& s, float t)
             NCVecteur2D p1, p2;
             if (IntersecteSegmentsTolerance(G.GetPoint(), H.GetPoint(), M.GetPoint(), O.GetPoint(), p1, p2, t / 2) == 0)
                 continue;
-            if (insertions >= limite)
-                throw 2;
+            if (insertions >= limite) throw 2;
             const NCProfil2DElement v(p1.x, p1.y);
             UINT i1 = h;
             const bool insere = s.InsereSommet(i1, v, t);
             Marque(s, i1);
             UINT i2 = o + (insere && i1 <= o ? 1 : 0);
-            if (s.InsereSommet(i2, v, t) && i2 <= i1)
-                ++i1;
+            if (s.InsereSommet(i2, v, t) && i2 <= i1) ++i1;
             Marque(s, i2);
             Marque(s, i1);
             ++insertions;
@@ -326,13 +306,10 @@ bool ChercheCroisements(NCProfil2D& s, float t)
     // A null edge is marked by any edge it is compared with, near or not.
     const UINT n = s.GetNombre();
     for (UINT k = 1; k + 1 < n; ++k) {
-        if (!s.At(k - 1).IsProche(s.At(k), t))
-            continue;
+        if (!s.At(k - 1).IsProche(s.At(k), t)) continue;
         bool partenaire = false;
-        for (UINT j = 1; j + 1 < n && !partenaire; ++j)
-            partenaire = j + 1 < k || j > k + 1;
-        if (!partenaire)
-            continue;
+        for (UINT j = 1; j + 1 < n && !partenaire; ++j) partenaire = j + 1 < k || j > k + 1;
+        if (!partenaire) continue;
         Marque(s, k - 1);
         Marque(s, k);
         trouve = true;
@@ -352,12 +329,10 @@ bool SupprimeAutoIntersections(NCProfil2D& s, NCProfil2D& cible, float t)
         return false;
     }
     EffaceMarques garde{s};
-    if (!ChercheCroisements(s, t))
-        return false;
+    if (!ChercheCroisements(s, t)) return false;
     const UINT n = s.GetNombre();
     unsigned char* visite = new (std::nothrow) unsigned char[n]();
-    if (!visite)
-        throw 2;
+    if (!visite) throw 2;
     std::vector<unsigned char> vu(visite, visite + n);
     delete[] visite;
 
@@ -380,8 +355,7 @@ bool SupprimeAutoIntersections(NCProfil2D& s, NCProfil2D& cible, float t)
     bool fini = false;
     while (pos != debut && !fini) {
         NCProfil2DElement m = s.At(pos);
-        if (vu[pos])
-            throw 2;
+        if (vu[pos]) throw 2;
         vu[pos] = 1;
         while (m.m_marque != 0 && s.AretesEn(pos, aretes, t) > 2) {
             const NCVecteur2D p = cible.At(cible.GetNombre() - 1).GetPoint();
@@ -391,14 +365,13 @@ bool SupprimeAutoIntersections(NCProfil2D& s, NCProfil2D& cible, float t)
             float longueurChoisie = 0.0f;
             for (UINT k = 0; k < aretes.GetNombre(); ++k) {
                 const NCProfil2DArete* a = aretes.Element(k);
-                if (a->debut->GetPoint().IsEgal(p, t) || a->fin->GetPoint().IsEgal(m.GetPoint(), t))
-                    continue;
+                if (a->debut->GetPoint().IsEgal(p, t) || a->fin->GetPoint().IsEgal(m.GetPoint(), t)) continue;
                 const NCVecteur2D d = a->fin->GetPoint() - a->debut->GetPoint();
                 const float longueur = d.Norme();
                 const NCVecteur2D e = Unitaire2D(d);
-                const float angle = float(std::atan2(double(e.y) * c.x - double(e.x) * c.y,
-                                                     double(e.y) * c.y + double(e.x) * c.x))
-                                  * 57.2957763671875f;
+                const float angle =
+                    float(std::atan2(double(e.y) * c.x - double(e.x) * c.y, double(e.y) * c.y + double(e.x) * c.x)) *
+                    57.2957763671875f;
                 if (!choisie) {
                     choisie = a;
                     reference = angle;
@@ -411,40 +384,34 @@ bool SupprimeAutoIntersections(NCProfil2D& s, NCProfil2D& cible, float t)
                     longueurChoisie = longueur;
                     continue;
                 }
-                if (!(std::fabs(angle - reference) < t))
-                    continue;
+                if (!(std::fabs(angle - reference) < t)) continue;
                 const bool plusCourte = longueurChoisie - longueur > t;
-                const bool plusProche = std::fabs(longueurChoisie - longueur) < t
-                                     && PasEnAvant(a->indexFin, pos, n) < PasEnAvant(choisie->indexFin, pos, n);
+                const bool plusProche = std::fabs(longueurChoisie - longueur) < t &&
+                                        PasEnAvant(a->indexFin, pos, n) < PasEnAvant(choisie->indexFin, pos, n);
                 if (plusCourte || plusProche) {
                     choisie = a;
                     longueurChoisie = longueur;
                 }
             }
-            if (!choisie)
-                break;  // no edge leads on: go on along the section
+            if (!choisie) break; // no edge leads on: go on along the section
             ajoute(m);
             const UINT suivant = choisie->indexFin;
             m = s.At(suivant);
             pos = suivant;
-            if (vu[pos] && pos != debut)
-                throw 2;
+            if (vu[pos] && pos != debut) throw 2;
             vu[pos] = 1;
             if (pos == debut) {
                 fini = true;
                 break;
             }
         }
-        if (fini)
-            break;
+        if (fini) break;
         ajoute(m);
         pos = pos + 1 >= n ? 1 : pos + 1;
-        if (debut == 0 && pos == 1)
-            break;
+        if (debut == 0 && pos == 1) break;
     }
     const NCProfil2DElement premier = cible.At(0);
     ajoute(premier);
-    for (UINT i = 0; i < cible.GetNombre(); ++i)
-        cible.At(i).m_marque = 0;
+    for (UINT i = 0; i < cible.GetNombre(); ++i) cible.At(i).m_marque = 0;
     return true;
 }

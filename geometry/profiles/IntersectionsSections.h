@@ -19,8 +19,8 @@ struct NCProfil2DInter {
     NCVecteur2D GetPoint() const { return NCVecteur2D(x, y); }
 };
 
-int IntersecteSegmentsTolerance(const NCVecteur2D& a, const NCVecteur2D& b, const NCVecteur2D& c,
-                                const NCVecteur2D& d, NCVecteur2D& p1, NCVecteur2D& p2, float tolerance);
+int IntersecteSegmentsTolerance(const NCVecteur2D& a, const NCVecteur2D& b, const NCVecteur2D& c, const NCVecteur2D& d,
+                                NCVecteur2D& p1, NCVecteur2D& p2, float tolerance);
 int IntersecteSections(NCProfil2D& a, NCProfil2D& b, NCListeTabFixe<NCProfil2DInter>& liste, float tolerance);
 int SectionEntreDans(const NCProfil2D& a, UINT ia, const NCProfil2D& b, UINT ib, float tolerance);
 bool SupprimeAutoIntersections(NCProfil2D& source, NCProfil2D& cible, float tolerance);

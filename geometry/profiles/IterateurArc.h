@@ -40,8 +40,7 @@ protected:
         NCAngle pas;
         pas.PasDiscretisation(m_rayon, tolerance, 20, 1000);
         unsigned n = 1 + unsigned(std::fabs(s) / float(pas));
-        if (n > 1000)
-            n = 1000;
+        if (n > 1000) n = 1000;
         m_n = n;
         m_increment = NCAngle(s / float(n));
         m_j = 0;

@@ -31,22 +31,18 @@ std::vector<GrilleBoites::Boite> LocalisateurSection::Boites(const std::vector<N
 }
 
 LocalisateurSection::LocalisateurSection(const NCProfil2D& section, float tolerance)
-    : m_tolerance(tolerance)
-    , m_sommets(SommetsProfil2D(section))
-    , m_proches(Boites(m_sommets, tolerance, false))
-    , m_bandes(Boites(m_sommets, 0.0f, true))
+    : m_tolerance(tolerance), m_sommets(SommetsProfil2D(section)), m_proches(Boites(m_sommets, tolerance, false)),
+      m_bandes(Boites(m_sommets, 0.0f, true))
 {
 }
 
 int LocalisateurSection::Contient(const NCVecteur2D& p)
 {
     const size_t n = m_sommets.size();
-    if (n <= 1)
-        return 0;
+    if (n <= 1) return 0;
     const float t = m_tolerance;
     for (const unsigned k : m_proches.Candidats({p.x, p.x, p.y, p.y}))
-        if (ProcheArete2D(m_sommets[k], m_sommets[k + 1], p, t))
-            return 2;
+        if (ProcheArete2D(m_sommets[k], m_sommets[k + 1], p, t)) return 2;
     int enroulement = 0;
     for (const unsigned k : m_bandes.Candidats({0.0f, 0.0f, p.y, p.y}))
         enroulement += EnroulementArete2D(m_sommets[k], m_sommets[k + 1], p);

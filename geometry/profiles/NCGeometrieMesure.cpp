@@ -19,8 +19,7 @@ NCGeometrieMesure::NCGeometrieMesure(const NCVecteur3D& centre, const NCVecteur3
 
 NCGeometrieMesure& NCGeometrieMesure::operator=(const NCGeometrieMesure& autre)
 {
-    if (this == &autre)
-        return *this;
+    if (this == &autre) return *this;
     m_centre = autre.m_centre;
     m_debut = autre.m_debut;
     m_fin = autre.m_fin;
@@ -30,10 +29,7 @@ NCGeometrieMesure& NCGeometrieMesure::operator=(const NCGeometrieMesure& autre)
     return *this;
 }
 
-void NCGeometrieMesure::CalculeRepere()
-{
-    m_repereLocal = NCRepere3D(m_centre, m_axe).Inverse();
-}
+void NCGeometrieMesure::CalculeRepere() { m_repereLocal = NCRepere3D(m_centre, m_axe).Inverse(); }
 
 void NCGeometrieMesure::Set(const NCVecteur3D& centre, const NCVecteur3D& debut, const NCVecteur3D& fin,
                             const NCVecteur3D& axe, int sens)
@@ -46,10 +42,7 @@ void NCGeometrieMesure::Set(const NCVecteur3D& centre, const NCVecteur3D& debut,
     CalculeRepere();
 }
 
-void NCGeometrieMesure::InverseSens()
-{
-    m_sens = m_sens == 0 ? 1 : 0;
-}
+void NCGeometrieMesure::InverseSens() { m_sens = m_sens == 0 ? 1 : 0; }
 
 void NCGeometrieMesure::Inverse()
 {
@@ -66,10 +59,7 @@ void NCGeometrieMesure::Transforme(const NCRepere3D& f)
     CalculeRepere();
 }
 
-float NCGeometrieMesure::GetRayon() const
-{
-    return (m_debut - m_centre).Norme();
-}
+float NCGeometrieMesure::GetRayon() const { return (m_debut - m_centre).Norme(); }
 
 NCAngle NCGeometrieMesure::GetAngle() const
 {
@@ -85,10 +75,8 @@ NCAngle NCGeometrieMesure::GetAngleDebut() const
     NCAngle a;
     a.AngleOriente(kX, Local(m_debut) - c, AxeLocal());
     float v = a;
-    while (v <= -kPi)
-        v += kDeuxPi;
-    while (v > kPi)
-        v -= kDeuxPi;
+    while (v <= -kPi) v += kDeuxPi;
+    while (v > kPi) v -= kDeuxPi;
     return NCAngle(v);
 }
 
@@ -107,17 +95,14 @@ NCAngle NCGeometrieMesure::GetAngleFin() const
 
 bool NCGeometrieMesure::IsSurArc(const NCVecteur3D& p) const
 {
-    if (std::fabs(Distance(p, m_centre) - GetRayon()) > 1e-4f)
-        return false;
+    if (std::fabs(Distance(p, m_centre) - GetRayon()) > 1e-4f) return false;
     const NCAngle g = GetAngle();
-    if (g.IsProche(kDeuxPi, 0.001f) || g.IsProche(0.0f, 0.001f))
-        return true;
+    if (g.IsProche(kDeuxPi, 0.001f) || g.IsProche(0.0f, 0.001f)) return true;
     const NCAngle a0 = GetAngleDebut();
     const NCAngle a1 = GetAngleFin();
     NCAngle lo = m_sens == 0 ? a0 : a1;
     const float hi = m_sens == 0 ? a1 : a0;
-    if (lo.IsProche(kPi, 0.001f))
-        lo = NCAngle(-kPi);
+    if (lo.IsProche(kPi, 0.001f)) lo = NCAngle(-kPi);
     NCAngle a;
     a.AngleOriente(kX, Local(p) - Local(m_centre), AxeLocal());
     a.RamenerPi();
@@ -131,26 +116,21 @@ int NCGeometrieMesure::IntersecteDroite(const NCVecteur3D& a, const NCVecteur3D&
     q2.Set(0.0f, 0.0f, 0.0f);
     nombre = 0;
     const float r = GetRayon();
-    if ((b - a).Norme() < 0.001f || r < 0.001f)
-        return 0;
+    if ((b - a).Norme() < 0.001f || r < 0.001f) return 0;
     NCVecteur3D u = b - a;
     u.Normalise();
     const float t = (m_centre - a).ProduitScalaire(u);
     const NCVecteur3D h = a + u * t;
     const float d = (h - m_centre).Norme();
-    auto dansSegment = [&](const NCVecteur3D& p) {
-        return nonBornee != 0 || (p - a).ProduitScalaire(p - b) <= 0.0f;
-    };
+    auto dansSegment = [&](const NCVecteur3D& p) { return nonBornee != 0 || (p - a).ProduitScalaire(p - b) <= 0.0f; };
     if (std::fabs(d - r) < 1e-4f) {
-        if (!IsSurArc(h) || !dansSegment(h))
-            return 0;
+        if (!IsSurArc(h) || !dansSegment(h)) return 0;
         q1 = h;
         q2 = h;
         nombre = 1;
         return 1;
     }
-    if (d > r)
-        return 0;
+    if (d > r) return 0;
     const float k = float(std::sqrt(double(r) * r - double(d) * d));
     int code = 0;
     const NCVecteur3D c1 = h + u * k;
@@ -160,8 +140,7 @@ int NCGeometrieMesure::IntersecteDroite(const NCVecteur3D& a, const NCVecteur3D&
         code = 3;
     }
     const NCVecteur3D c2 = h - u * k;
-    if (!IsSurArc(c2) || !dansSegment(c2))
-        return code;
+    if (!IsSurArc(c2) || !dansSegment(c2)) return code;
     if (nombre == 1) {
         q2 = c2;
         nombre = 2;
@@ -187,12 +166,10 @@ double AngleSigne(const NCVecteur3D& p, const NCVecteur3D& q)
 bool ArcParTroisPoints(const NCVecteur3D& p1, const NCVecteur3D& p2, const NCVecteur3D& p3, const NCVecteur3D& o,
                        NCVecteur3D& n, NCGeometrieMesure& out)
 {
-    if (n.Norme() < 0.001f)
-        return false;
+    if (n.Norme() < 0.001f) return false;
     n.Normalise();
     for (const NCVecteur3D* p : {&p1, &p2, &p3}) {
-        if ((*p - o).ProduitScalaire(n) > 1e-4f)
-            return false;
+        if ((*p - o).ProduitScalaire(n) > 1e-4f) return false;
     }
     const NCRepere3D g(o, n);
     const NCRepere3D l = g.Inverse();
@@ -203,11 +180,9 @@ bool ArcParTroisPoints(const NCVecteur3D& p1, const NCVecteur3D& p2, const NCVec
     const NCVecteur2D m23((m2.x + m3.x) / 2, (m2.y + m3.y) / 2);
     const NCVecteur2D d1(-(m2.y - h.y), m2.x - h.x);
     const NCVecteur2D d2(-(m3.y - m2.y), m3.x - m2.x);
-    if (d1.Norme() < 1e-4f || d2.Norme() < 1e-4f)
-        return false;
+    if (d1.Norme() < 1e-4f || d2.Norme() < 1e-4f) return false;
     NCVecteur2D c2;
-    if (!NCSegment2D(m12, m12 + d1).IntersectionDroites(NCSegment2D(m23, m23 + d2), c2))
-        return false;
+    if (!NCSegment2D(m12, m12 + d1).IntersectionDroites(NCSegment2D(m23, m23 + d2), c2)) return false;
     const NCVecteur3D c(c2.x, c2.y, 0.0f);
     const NCVecteur3D locaux[3] = {h, m2, m3};
     NCVecteur3D u[3];

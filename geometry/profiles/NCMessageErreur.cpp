@@ -4,16 +4,11 @@
 
 NCMessageErreur MessageErreurGlobal;
 
-NCMessageErreur::NCMessageErreur()
-{
-    Init();
-}
+NCMessageErreur::NCMessageErreur() { Init(); }
 
 NCMessageErreur::NCMessageErreur(const NCMessageErreur& autre)
-    : m_erreur(autre.m_erreur)
-    , m_warning(autre.m_warning)
-    , m_erreurEnCours(autre.m_erreurEnCours)
-    , m_warningEnCours(autre.m_warningEnCours)
+    : m_erreur(autre.m_erreur), m_warning(autre.m_warning), m_erreurEnCours(autre.m_erreurEnCours),
+      m_warningEnCours(autre.m_warningEnCours)
 {
 }
 
@@ -54,8 +49,7 @@ void NCMessageErreur::SetWarning(CString texte)
 
 NCMessageErreur& NCMessageErreur::operator=(const NCMessageErreur& autre)
 {
-    if (this == &autre)
-        return *this;
+    if (this == &autre) return *this;
     m_erreur = autre.m_erreur;
     m_warning = autre.m_warning;
     m_erreurEnCours = autre.m_erreurEnCours;

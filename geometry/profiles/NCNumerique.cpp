@@ -18,7 +18,7 @@ double Clampe(double c)
     return c;
 }
 
-}  // namespace
+} // namespace
 
 int ArrondiEntier(double x)
 {
@@ -88,8 +88,7 @@ void ProduitMatrices33(double* out, const double* b, const double* a)
 
 double* ProduitVectoriel3D(double* out, const double* a, const double* b)
 {
-    const double r[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
-                         a[0] * b[1] - a[1] * b[0]};
+    const double r[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
     std::memcpy(out, r, sizeof r);
     return out;
 }
@@ -130,10 +129,7 @@ double NormaliseVecteur2D(double* out, const double* v)
     return l;
 }
 
-double ProduitScalaire3D(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+double ProduitScalaire3D(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 double ProduitScalaire2D(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1]; }
 
@@ -153,8 +149,7 @@ double DistancePoints2D(const double* a, const double* b)
     return std::sqrt(ProduitScalaire2D(d, d));
 }
 
-int IntersectionDroites3D(const double* p1, const double* q1, const double* p2, const double* q2,
-                          double* out)
+int IntersectionDroites3D(const double* p1, const double* q1, const double* p2, const double* q2, double* out)
 {
     double u[3], v[3];
     SoustraitVecteur3D(u, q1, p1);
@@ -186,8 +181,7 @@ int IntersectionDroites3D(const double* p1, const double* q1, const double* p2, 
     return 0;
 }
 
-int IntersectionDroites2D(const double* p1, const double* q1, const double* p2, const double* q2,
-                          double* out)
+int IntersectionDroites2D(const double* p1, const double* q1, const double* p2, const double* q2, double* out)
 {
     double u[2], v[2];
     SoustraitVecteur2D(u, q1, p1);

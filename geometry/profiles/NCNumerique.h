@@ -29,10 +29,8 @@ double ProduitVectoriel2D(const double* a, const double* b);
 double DistancePoints3D(const double* a, const double* b);
 double DistancePoints2D(const double* a, const double* b);
 // 1 and the crossing point in out, or 0 for parallel or skew lines (out then untouched).
-int IntersectionDroites3D(const double* p1, const double* q1, const double* p2, const double* q2,
-                          double* out);
-int IntersectionDroites2D(const double* p1, const double* q1, const double* p2, const double* q2,
-                          double* out);
+int IntersectionDroites3D(const double* p1, const double* q1, const double* p2, const double* q2, double* out);
+int IntersectionDroites2D(const double* p1, const double* q1, const double* p2, const double* q2, double* out);
 // Smallest absolute difference of two angles (radians) modulo a full turn.
 double EcartAngulaire(double a, double b);
 // Distance from A (ax, ay) to the segment from B to C.

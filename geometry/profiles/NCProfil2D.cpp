@@ -20,25 +20,18 @@ NCProfil2D::NCProfil2D(const NCProfil2D& autre) : NCListeTabFixe<NCProfil2DEleme
 
 NCProfil2D& NCProfil2D::operator=(const NCProfil2D& autre)
 {
-    if (&autre == this)
-        return *this;
+    if (&autre == this) return *this;
     // The chunk size is fixed at construction; the copy keeps its own.
     RAZ();
     const UINT n = autre.GetNombre();
-    for (UINT i = 0; i < n; ++i)
-        *AjouteElement() = autre.At(i);
+    for (UINT i = 0; i < n; ++i) *AjouteElement() = autre.At(i);
     m_aire = autre.m_aire;
     return *this;
 }
 
-NCProfil2D::~NCProfil2D()
-{
-}
+NCProfil2D::~NCProfil2D() {}
 
-const NCProfil2DElement& NCProfil2D::At(UINT i) const
-{
-    return *const_cast<NCProfil2D*>(this)->Element(i);
-}
+const NCProfil2DElement& NCProfil2D::At(UINT i) const { return *const_cast<NCProfil2D*>(this)->Element(i); }
 
 float NCProfil2D::CalculeAire()
 {
@@ -85,10 +78,7 @@ float NCProfil2D::GetYMax() const
     return v;
 }
 
-bool NCProfil2D::EstDirect() const
-{
-    return EstSensTrigo2D(*this);
-}
+bool NCProfil2D::EstDirect() const { return EstSensTrigo2D(*this); }
 
 void NCProfil2D::Inverse()
 {
@@ -100,10 +90,7 @@ void NCProfil2D::Inverse()
     }
 }
 
-void NCProfil2D::Simplifie(float tolerance)
-{
-    SimplifieContour2D(*this, tolerance);
-}
+void NCProfil2D::Simplifie(float tolerance) { SimplifieContour2D(*this, tolerance); }
 
 float DistancePointSegment2D(const NCVecteur2D& a, const NCVecteur2D& b, const NCVecteur2D& p)
 {
@@ -114,8 +101,7 @@ float DistancePointSegment2D(const NCVecteur2D& a, const NCVecteur2D& b, const N
         dy /= l;
         const double pa = (double(a.x) - p.x) * dx + (double(a.y) - p.y) * dy;
         const double pb = (double(b.x) - p.x) * dx + (double(b.y) - p.y) * dy;
-        if ((pa > 0.0) != (pb > 0.0))
-            return float(std::fabs((double(a.x) - p.x) * dy - (double(a.y) - p.y) * dx));
+        if ((pa > 0.0) != (pb > 0.0)) return float(std::fabs((double(a.x) - p.x) * dy - (double(a.y) - p.y) * dx));
     }
     const float da = a.Distance(p);
     const float db = b.Distance(p);
@@ -125,8 +111,7 @@ float DistancePointSegment2D(const NCVecteur2D& a, const NCVecteur2D& b, const N
 int NCProfil2D::Contient(const NCVecteur2D& p, float tolerance) const
 {
     const UINT n = GetNombre();
-    if (n <= 1)
-        return 0;
+    if (n <= 1) return 0;
     // The sum of the signed angles under which P sees the edges is 2 pi times the winding
     // number once P is farther than the tolerance from every edge: the winding number is
     // counted by crossings, and the distance test is made only on edges whose box, widened by
@@ -135,8 +120,7 @@ int NCProfil2D::Contient(const NCVecteur2D& p, float tolerance) const
     NCVecteur2D a = At(0).GetPoint();
     for (UINT i = 0; i + 1 < n; ++i) {
         const NCVecteur2D b = At(i + 1).GetPoint();
-        if (ProcheArete2D(a, b, p, tolerance))
-            return 2;
+        if (ProcheArete2D(a, b, p, tolerance)) return 2;
         enroulement += EnroulementArete2D(a, b, p);
         a = b;
     }
@@ -148,16 +132,14 @@ std::vector<NCVecteur2D> SommetsProfil2D(const NCProfil2D& section)
 {
     std::vector<NCVecteur2D> v;
     v.reserve(section.GetNombre());
-    for (UINT i = 0; i < section.GetNombre(); ++i)
-        v.push_back(section.At(i).GetPoint());
+    for (UINT i = 0; i < section.GetNombre(); ++i) v.push_back(section.At(i).GetPoint());
     return v;
 }
 
 bool NCProfil2D::EstContenuDans(const NCProfil2D& autre, float tolerance) const
 {
     for (UINT i = 0; i < GetNombre(); ++i) {
-        if (autre.Contient(At(i).GetPoint(), tolerance) == 0)
-            return false;
+        if (autre.Contient(At(i).GetPoint(), tolerance) == 0) return false;
     }
     return true;
 }
@@ -166,8 +148,7 @@ bool NCProfil2D::InsereSommet(UINT& index, const NCProfil2DElement& v, float tol
 {
     const UINT b = index;
     const UINT n = GetNombre();
-    if (b >= n)
-        return false;
+    if (b >= n) return false;
     const UINT r = b == 0 ? (n >= 2 ? n - 2 : 0) : b - 1;
     NCProfil2DElement& s = At(b);
     if (v.IsProche(s, tolerance)) {
@@ -181,8 +162,7 @@ bool NCProfil2D::InsereSommet(UINT& index, const NCProfil2DElement& v, float tol
         return false;
     }
     AjouteElement();
-    for (UINT i = n; i > b; --i)
-        At(i) = At(i - 1);
+    for (UINT i = n; i > b; --i) At(i) = At(i - 1);
     At(b) = v;
     LocaliseIndex(0);
     return true;
@@ -200,8 +180,7 @@ void NCProfil2D::AjouteSommet(const NCProfil2DElement& v, float tolerance)
     NCProfil2DElement& l = At(n - 1);
     const double dx = double(v.x) - l.x;
     const double dy = double(v.y) - l.y;
-    if (std::fabs(dx) < tolerance && std::fabs(dy) < tolerance)
-        return;
+    if (std::fabs(dx) < tolerance && std::fabs(dy) < tolerance) return;
     if (n >= 2) {
         const NCProfil2DElement& p = At(n - 2);
         if (std::fabs((double(v.y) - p.y) * dx - (double(v.x) - p.x) * dy) < tolerance) {
@@ -220,15 +199,13 @@ int NCProfil2D::AretesEn(UINT a, NCListeD<NCProfil2DArete>& aretes, float tolera
 {
     aretes.Vide();
     const UINT n = GetNombre();
-    if (a >= n || n < 2)
-        return 0;
+    if (a >= n || n < 2) return 0;
     NCProfil2DElement* q = &At(a);
     const NCProfil2DElement refQ = *q;
     int nombre = 0;
     for (UINT i = 0; i < n; ++i) {
         NCProfil2DElement* v = &At(i);
-        if (i != a && !v->IsProche(refQ, tolerance))
-            continue;
+        if (i != a && !v->IsProche(refQ, tolerance)) continue;
         NCProfil2DArete entrante;
         entrante.indexDebut = i == 0 ? n - 2 : i - 1;
         entrante.debut = &At(entrante.indexDebut);
@@ -248,14 +225,11 @@ int NCProfil2D::AretesEn(UINT a, NCListeD<NCProfil2DArete>& aretes, float tolera
 
 bool NCProfil2D::Ecrit(const char* chemin) const
 {
-    if (!chemin || !*chemin)
-        return false;
+    if (!chemin || !*chemin) return false;
     FILE* f = OuvreFichier(chemin, "wt");
-    if (!f)
-        return false;
+    if (!f) return false;
     std::fprintf(f, "%d\n", int(GetNombre()));
-    for (UINT i = 0; i < GetNombre(); ++i)
-        std::fprintf(f, "%f %f\n", double(At(i).x), double(At(i).y));
+    for (UINT i = 0; i < GetNombre(); ++i) std::fprintf(f, "%f %f\n", double(At(i).x), double(At(i).y));
     std::fclose(f);
     return true;
 }
@@ -263,14 +237,11 @@ bool NCProfil2D::Ecrit(const char* chemin) const
 void NCProfil2D::SupprimeSommet(UINT i)
 {
     const UINT n = GetNombre();
-    if (i >= n)
-        return;
+    if (i >= n) return;
     std::vector<NCProfil2DElement> reste;
     reste.reserve(n - 1);
     for (UINT k = 0; k < n; ++k)
-        if (k != i)
-            reste.push_back(At(k));
+        if (k != i) reste.push_back(At(k));
     RAZ();
-    for (const NCProfil2DElement& e : reste)
-        *AjouteElement() = e;
+    for (const NCProfil2DElement& e : reste) *AjouteElement() = e;
 }

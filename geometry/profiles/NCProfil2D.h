@@ -80,17 +80,16 @@ std::vector<NCVecteur2D> SommetsProfil2D(const NCProfil2D& section);
 // True when p is within the tolerance of the edge (its box widened by the tolerance holds p first).
 inline bool ProcheArete2D(const NCVecteur2D& a, const NCVecteur2D& b, const NCVecteur2D& p, float tolerance)
 {
-    const bool proche = p.x >= std::min(a.x, b.x) - tolerance && p.x <= std::max(a.x, b.x) + tolerance
-                     && p.y >= std::min(a.y, b.y) - tolerance && p.y <= std::max(a.y, b.y) + tolerance;
-    return proche
-        && (a.Distance(p) < tolerance || b.Distance(p) < tolerance || DistancePointSegment2D(a, b, p) < tolerance);
+    const bool proche = p.x >= std::min(a.x, b.x) - tolerance && p.x <= std::max(a.x, b.x) + tolerance &&
+                        p.y >= std::min(a.y, b.y) - tolerance && p.y <= std::max(a.y, b.y) + tolerance;
+    return proche &&
+           (a.Distance(p) < tolerance || b.Distance(p) < tolerance || DistancePointSegment2D(a, b, p) < tolerance);
 }
 // The edge's share of the winding number about p: +1 crossing p's height upwards with p on its
 // left, -1 crossing downwards with p on its right, else 0.
 inline int EnroulementArete2D(const NCVecteur2D& a, const NCVecteur2D& b, const NCVecteur2D& p)
 {
     const double gauche = (double(b.x) - a.x) * (double(p.y) - a.y) - (double(p.x) - a.x) * (double(b.y) - a.y);
-    if (a.y <= p.y)
-        return b.y > p.y && gauche > 0.0 ? 1 : 0;
+    if (a.y <= p.y) return b.y > p.y && gauche > 0.0 ? 1 : 0;
     return b.y <= p.y && gauche < 0.0 ? -1 : 0;
 }

@@ -4,29 +4,22 @@
 
 #include <cmath>
 
-NCProfilEvolue::NCProfilEvolue() : NCProfil<NCVecteur2DEvolue>(50), NCFileListe("Profil Outil", "0.1")
-{
-}
+NCProfilEvolue::NCProfilEvolue() : NCProfil<NCVecteur2DEvolue>(50), NCFileListe("Profil Outil", "0.1") {}
 
 NCProfilEvolue::NCProfilEvolue(const NCProfilEvolue& autre)
     : NCProfil<NCVecteur2DEvolue>(50), NCFileListe(CString(), CString())
 {
-    if (&autre != this)
-        Copie(autre);
+    if (&autre != this) Copie(autre);
 }
 
-NCProfilEvolue::~NCProfilEvolue()
-{
-}
+NCProfilEvolue::~NCProfilEvolue() {}
 
 NCProfilEvolue& NCProfilEvolue::Copie(const NCProfilEvolue& autre)
 {
-    if (&autre == this)
-        return *this;
+    if (&autre == this) return *this;
     RAZ();
     const UINT n = autre.GetNombre();
-    for (UINT i = 0; i < n; ++i)
-        *NCListeTabFixe::AjouteElement() = autre.At(i);
+    for (UINT i = 0; i < n; ++i) *NCListeTabFixe::AjouteElement() = autre.At(i);
     CopieAccroches(autre);
     return *this;
 }
@@ -40,14 +33,11 @@ void NCProfilEvolue::CopieAccroches(const NCProfilEvolue& autre)
 
 void NCProfilEvolue::CopieElements(const NCProfilEvolue* autre)
 {
-    if (autre == this)
-        return;
+    if (autre == this) return;
     RAZ();
-    if (!autre)
-        return;
+    if (!autre) return;
     const UINT n = autre->GetNombre();
-    for (UINT i = 0; i < n; ++i)
-        *NCListeTabFixe::AjouteElement() = autre->At(i);
+    for (UINT i = 0; i < n; ++i) *NCListeTabFixe::AjouteElement() = autre->At(i);
 }
 
 void NCProfilEvolue::AjouteElement(const NCVecteur2DEvolue& element)
@@ -77,11 +67,9 @@ void NCProfilEvolue::InsereElement(UINT index, const NCVecteur2DEvolue& element)
 {
     const NCVecteur2DEvolue copie(element);
     const UINT n = GetNombre();
-    if (index > n)
-        index = n;
+    if (index > n) index = n;
     NCListeTabFixe::AjouteElement();
-    for (UINT i = n; i > index; --i)
-        *Element(i) = At(i - 1);
+    for (UINT i = n; i > index; --i) *Element(i) = At(i - 1);
     *Element(index) = copie;
     LocaliseIndex(0);
 }
@@ -89,13 +77,11 @@ void NCProfilEvolue::InsereElement(UINT index, const NCVecteur2DEvolue& element)
 void NCProfilEvolue::SupprimeElement(UINT index)
 {
     const UINT n = GetNombre();
-    if (index >= n)
-        return;
+    if (index >= n) return;
     NCProfilEvolue reste;
     reste.CopieAccroches(*this);
     for (UINT i = 0; i < n; ++i) {
-        if (i != index)
-            reste.AjouteElement(At(i));
+        if (i != index) reste.AjouteElement(At(i));
     }
     Copie(reste);
 }
@@ -103,22 +89,19 @@ void NCProfilEvolue::SupprimeElement(UINT index)
 void NCProfilEvolue::SetCoupant(int flag)
 {
     const UINT n = GetNombre();
-    for (UINT i = 0; i < n; ++i)
-        At(i).coupant = flag;
+    for (UINT i = 0; i < n; ++i) At(i).coupant = flag;
 }
 
 NCVecteur2D NCProfilEvolue::GetPremierPoint() const
 {
-    if (GetNombre() == 0)
-        return NCVecteur2D(0.0f, 0.0f);
+    if (GetNombre() == 0) return NCVecteur2D(0.0f, 0.0f);
     return At(0).GetPointDebut();
 }
 
 NCVecteur2D NCProfilEvolue::GetDernierPoint() const
 {
     const UINT n = GetNombre();
-    if (n == 0)
-        return NCVecteur2D(0.0f, 0.0f);
+    if (n == 0) return NCVecteur2D(0.0f, 0.0f);
     return At(n - 1).GetPointFin();
 }
 
@@ -190,8 +173,7 @@ void NCProfilEvolue::GetBoiteNonCoupant(NCVecteur2D& min, NCVecteur2D& max) cons
     const UINT n = GetNombre();
     for (UINT i = 0; i < n; ++i) {
         const NCVecteur2DEvolue& e = At(i);
-        if (e.m_type == 0 && e.coupant == 0)
-            Etend(min, max, e.m_point);
+        if (e.m_type == 0 && e.coupant == 0) Etend(min, max, e.m_point);
     }
 }
 
@@ -209,8 +191,7 @@ float NCProfilEvolue::GetDistanceMax() const
 float NCProfilEvolue::GetLongueurAccroche() const
 {
     const float d = m_point_accroche1 - m_point_accroche0;
-    if (d < 0.0f || d > 10000.0f)
-        return 0.0f;
+    if (d < 0.0f || d > 10000.0f) return 0.0f;
     return d;
 }
 
@@ -225,47 +206,40 @@ void NCProfilEvolue::GetBoite(NCVecteur2D& min, NCVecteur2D& max) const
             Etend(min, max, e.m_point);
             continue;
         }
-        if (e.m_type != 1)
-            continue;
-        for (NCIterateurArc2D it(e.m_arc, 0.1f); !it.EstFin(); it.Avance())
-            Etend(min, max, PointSurArc2D(it));
+        if (e.m_type != 1) continue;
+        for (NCIterateurArc2D it(e.m_arc, 0.1f); !it.EstFin(); it.Avance()) Etend(min, max, PointSurArc2D(it));
     }
 }
 
 void NCProfilEvolue::TranslateY(float d)
 {
     const UINT n = GetNombre();
-    for (UINT i = 0; i < n; ++i)
-        At(i).TranslateY(d);
+    for (UINT i = 0; i < n; ++i) At(i).TranslateY(d);
 }
 
 void NCProfilEvolue::Translate(const NCVecteur2D& v)
 {
     const UINT n = GetNombre();
-    for (UINT i = 0; i < n; ++i)
-        At(i).Translate(v);
+    for (UINT i = 0; i < n; ++i) At(i).Translate(v);
 }
 
 void NCProfilEvolue::Tourne(const NCAngle& angle)
 {
     const UINT n = GetNombre();
-    for (UINT i = 0; i < n; ++i)
-        At(i).Tourne(angle);
+    for (UINT i = 0; i < n; ++i) At(i).Tourne(angle);
 }
 
 void NCProfilEvolue::Miroir()
 {
     const UINT n = GetNombre();
-    for (UINT i = 0; i < n; ++i)
-        At(i).Miroir();
+    for (UINT i = 0; i < n; ++i) At(i).Miroir();
     // The mirror also reverses a single arc, so that its sense is restored.
     Renverse();
 }
 
 void NCProfilEvolue::Inverse()
 {
-    if (GetNombre() <= 1)
-        return;
+    if (GetNombre() <= 1) return;
     Renverse();
 }
 
@@ -295,8 +269,7 @@ void PourChaquePosition(const NCVecteur2DEvolue& e, float tolerance, F&& f)
         f(e.m_point);
         return;
     }
-    for (NCIterateurArc2D it(e.m_arc, tolerance); !it.EstFin(); it.Avance())
-        f(PointSurArc2D(it));
+    for (NCIterateurArc2D it(e.m_arc, tolerance); !it.EstFin(); it.Avance()) f(PointSurArc2D(it));
 }
 
 } // namespace
@@ -308,8 +281,7 @@ NCProfil<NCVecteur2D>* NCProfilEvolue::Discretise(float tolerance) const
     const UINT n = GetNombre();
     for (UINT i = 0; i < n; ++i) {
         PourChaquePosition(At(i), tolerance, [&](const NCVecteur2D& p) {
-            if (p.Distance(precedent) > 0.01f)
-                *poly->AjouteElement() = p;
+            if (p.Distance(precedent) > 0.01f) *poly->AjouteElement() = p;
             precedent = p;
         });
     }

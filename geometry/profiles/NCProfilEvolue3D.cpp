@@ -52,8 +52,7 @@ void NCVecteur3DEvolue::Transforme(const NCRepere3D& repere)
 
 NCProfilEvolue3D::NCProfilEvolue3D(const NCProfilEvolue3D& autre) : NCProfil<NCVecteur3DEvolue>(50)
 {
-    if (&autre != this)
-        Copie(autre);
+    if (&autre != this) Copie(autre);
 }
 
 NCProfilEvolue3D& NCProfilEvolue3D::operator=(const NCProfilEvolue3D& autre)
@@ -64,11 +63,9 @@ NCProfilEvolue3D& NCProfilEvolue3D::operator=(const NCProfilEvolue3D& autre)
 
 void NCProfilEvolue3D::Copie(const NCProfilEvolue3D& autre)
 {
-    if (&autre == this)
-        return;
+    if (&autre == this) return;
     RAZ();
-    for (UINT i = 0; i < autre.GetNombre(); ++i)
-        AjouteElement(autre.At(i));
+    for (UINT i = 0; i < autre.GetNombre(); ++i) AjouteElement(autre.At(i));
 }
 
 void NCProfilEvolue3D::AjouteElement(const NCVecteur3DEvolue& element)
@@ -102,15 +99,13 @@ NCVecteur3DEvolue& NCProfilEvolue3D::AjouteArc(const NCGeometrieMesure& arc, int
 
 void NCProfilEvolue3D::Transforme(const NCRepere3D& repere)
 {
-    for (UINT i = 0; i < GetNombre(); ++i)
-        At(i).Transforme(repere);
+    for (UINT i = 0; i < GetNombre(); ++i) At(i).Transforme(repere);
 }
 
 void NCProfilEvolue3D::Inverse()
 {
     const UINT n = GetNombre();
-    if (n <= 1)
-        return;
+    if (n <= 1) return;
     NCProfilEvolue3D inverse;
     for (UINT i = n; i-- > 0;) {
         NCVecteur3DEvolue e = At(i);
@@ -132,8 +127,7 @@ void NCProfilEvolue3D::DepuisProfil(const NCProfilEvolue& profil, const NCRepere
             AjoutePoint(f.TransformePoint(NCVecteur3D(e.m_point.x, e.m_point.y, 0.0f)), e.coupant);
             continue;
         }
-        if (e.m_type != 1)
-            continue;
+        if (e.m_type != 1) continue;
         const NCVecteur2DEvolue::Arc& a = e.m_arc;
         NCGeometrieMesure arc(NCVecteur3D(a.center.x, a.center.y, 0.0f), NCVecteur3D(a.start.x, a.start.y, 0.0f),
                               NCVecteur3D(a.end.x, a.end.y, 0.0f), NCVecteur3D(0.0f, 0.0f, 1.0f), a.direction);
@@ -152,16 +146,14 @@ void NCProfilEvolue3D::VersProfil(const NCRepere3D& f, NCProfilEvolue& profil) c
             profil.AjoutePoint(p.x, p.y, e.coupant);
             continue;
         }
-        if (e.m_type != 1)
-            continue;
+        if (e.m_type != 1) continue;
         const NCGeometrieMesure& a = e.m_arc;
         const NCVecteur3D c = f.TransformePoint(a.GetCentre());
         const NCVecteur3D s = f.TransformePoint(a.GetDebut());
         const NCVecteur3D fin = f.TransformePoint(a.GetFin());
         const NCVecteur3D axe = f.TourneVecteur(a.GetAxe());
         int sens = a.GetSens();
-        if (axe.z < 0.0f)
-            sens = sens == 0 ? 1 : 0;
+        if (axe.z < 0.0f) sens = sens == 0 ? 1 : 0;
         profil.AjouteArc(NCVecteur2D(c.x, c.y), NCVecteur2D(s.x, s.y), NCVecteur2D(fin.x, fin.y), sens, e.coupant);
     }
 }
@@ -171,8 +163,7 @@ NCProfil<NCVecteur3D>* NCProfilEvolue3D::Discretise(float tolerance) const
     auto* poly = new NCProfil<NCVecteur3D>(50);
     NCVecteur3D precedent(1e8f, 1e8f, 1e8f);
     auto offre = [&](const NCVecteur3D& p) {
-        if (Distance(p, precedent) > 0.01f)
-            *poly->AjouteElement() = p;
+        if (Distance(p, precedent) > 0.01f) *poly->AjouteElement() = p;
         precedent = p;
     };
     for (UINT i = 0; i < GetNombre(); ++i) {
@@ -181,8 +172,7 @@ NCProfil<NCVecteur3D>* NCProfilEvolue3D::Discretise(float tolerance) const
             offre(e.m_point);
             continue;
         }
-        for (NCIterateurArc3D it(e.m_arc, tolerance); !it.EstFin(); it.Avance())
-            offre(PointSurArc3D(it));
+        for (NCIterateurArc3D it(e.m_arc, tolerance); !it.EstFin(); it.Avance()) offre(PointSurArc3D(it));
     }
     return poly;
 }
@@ -196,8 +186,7 @@ NCProfilEvolue3D NCProfilEvolue3D::DiscretiseSurPlan(const NCPln& plan, float to
             resultat.AjoutePoint(plan.Projete(e.m_point), e.coupant);
             continue;
         }
-        if (e.m_type != 1)
-            continue;
+        if (e.m_type != 1) continue;
         for (NCIterateurArc3D it(e.m_arc, tolerance); !it.EstFin(); it.Avance())
             resultat.AjoutePoint(plan.Projete(PointSurArc3D(it)), e.coupant);
     }

@@ -23,8 +23,7 @@ public:
     {
         auto it = m_hauteurs.lower_bound(y - kE);
         for (; it != m_hauteurs.end() && *it <= y + kE; ++it) {
-            if (std::fabs(*it - y) < kE)
-                return true;
+            if (std::fabs(*it - y) < kE) return true;
         }
         return false;
     }
@@ -35,8 +34,7 @@ public:
     }
     void AjouteSiNouveau(float y)
     {
-        if (!Existe(y))
-            Ajoute(y);
+        if (!Existe(y)) Ajoute(y);
     }
     std::vector<NCProfilEvolue_Point>& Liste() { return m_liste; }
 
@@ -50,8 +48,7 @@ std::vector<NCSegment2D> CopieSegments(const NCListeTabFixe<NCSegment2D>& segmen
     std::vector<NCSegment2D> v;
     const UINT n = segments.GetNombre();
     v.reserve(n);
-    for (UINT i = 0; i < n; ++i)
-        v.push_back(ElementDe(segments, i));
+    for (UINT i = 0; i < n; ++i) v.push_back(ElementDe(segments, i));
     return v;
 }
 
@@ -69,8 +66,7 @@ Boite BoiteDe(const NCSegment2D& s)
 // exact test always lies in both boxes.
 bool BoitesProches(const Boite& a, const Boite& b, float marge)
 {
-    return a.xmin <= b.xmax + marge && b.xmin <= a.xmax + marge && a.ymin <= b.ymax + marge
-        && b.ymin <= a.ymax + marge;
+    return a.xmin <= b.xmax + marge && b.xmin <= a.xmax + marge && a.ymin <= b.ymax + marge && b.ymin <= a.ymax + marge;
 }
 
 float Marge(const Boite& a)
@@ -108,8 +104,7 @@ public:
             const NCSegment2D& s = segs[k];
             const size_t a = Seau(std::min(s.m_p0.y, s.m_p1.y) - marge);
             const size_t b = Seau(std::max(s.m_p0.y, s.m_p1.y) + marge);
-            for (size_t i = a; i <= b; ++i)
-                m_seaux[i].push_back(unsigned(k));
+            for (size_t i = a; i <= b; ++i) m_seaux[i].push_back(unsigned(k));
         }
     }
 
@@ -118,15 +113,13 @@ public:
     {
         m_liste.clear();
         if (m_toutes) {
-            for (unsigned k = 0; k < m_vu.size(); ++k)
-                m_liste.push_back(k);
+            for (unsigned k = 0; k < m_vu.size(); ++k) m_liste.push_back(k);
             return m_liste;
         }
         ++m_tampon;
         for (size_t i = Seau(ylo), b = Seau(yhi); i <= b; ++i) {
             for (unsigned k : m_seaux[i]) {
-                if (m_vu[k] == m_tampon)
-                    continue;
+                if (m_vu[k] == m_tampon) continue;
                 m_vu[k] = m_tampon;
                 m_liste.push_back(k);
             }
@@ -139,8 +132,7 @@ private:
     size_t Seau(float y) const
     {
         const float f = (y - m_y0) / m_pas;
-        if (!(f > 0.0f))
-            return 0;
+        if (!(f > 0.0f)) return 0;
         const size_t i = size_t(f);
         return std::min(i, m_seaux.size() - 1);
     }
@@ -162,13 +154,11 @@ void CollecteNiveaux(const std::vector<NCSegment2D>& segs, Constructeur c, Nivea
     GrilleHauteurs grille(segs, 2 * kE + 1e-3f);
     std::vector<Boite> boites;
     boites.reserve(segs.size());
-    for (const NCSegment2D& s : segs)
-        boites.push_back(BoiteDe(s));
+    for (const NCSegment2D& s : segs) boites.push_back(BoiteDe(s));
     for (size_t k = 0; k < segs.size(); ++k) {
         const NCSegment2D& s = segs[k];
         niveaux.AjouteSiNouveau(s.m_p0.y);
-        if (!(std::fabs(s.m_p0.y - s.m_p1.y) <= kE))
-            niveaux.AjouteSiNouveau(s.m_p1.y);
+        if (!(std::fabs(s.m_p0.y - s.m_p1.y) <= kE)) niveaux.AjouteSiNouveau(s.m_p1.y);
         if (c == Constructeur::Creuse) {
             for (const NCVecteur2D& p : {s.m_p0, s.m_p1}) {
                 if (p.x < 0.01f) {
@@ -186,20 +176,17 @@ void CollecteNiveaux(const std::vector<NCSegment2D>& segs, Constructeur c, Nivea
             NCVecteur2D i;
             bool trouve = false;
             switch (c) {
-            case Constructeur::Simple:
-                trouve = BoitesProches(bs, bt, marge) && IntersectionSegments2D(s, t, i);
-                break;
+            case Constructeur::Simple: trouve = BoitesProches(bs, bt, marge) && IntersectionSegments2D(s, t, i); break;
             case Constructeur::Pleine:
-                trouve = s.m_p1.y + kE >= t.m_p0.y && t.m_p1.y + kE >= s.m_p0.y && BoitesProches(bs, bt, marge)
-                      && IntersectionSegments2D(s, t, i);
+                trouve = s.m_p1.y + kE >= t.m_p0.y && t.m_p1.y + kE >= s.m_p0.y && BoitesProches(bs, bt, marge) &&
+                         IntersectionSegments2D(s, t, i);
                 break;
             case Constructeur::Creuse:
-                trouve = bs.xmin <= bt.xmax && bt.xmin <= bs.xmax && bs.ymin <= bt.ymax && bt.ymin <= bs.ymax
-                      && IntersectionSegments2DTol(s, t, i, 0.01f);
+                trouve = bs.xmin <= bt.xmax && bt.xmin <= bs.xmax && bs.ymin <= bt.ymax && bt.ymin <= bs.ymax &&
+                         IntersectionSegments2DTol(s, t, i, 0.01f);
                 break;
             }
-            if (trouve)
-                niveaux.AjouteSiNouveau(i.y);
+            if (trouve) niveaux.AjouteSiNouveau(i.y);
         }
     }
 }
@@ -235,7 +222,7 @@ void OffreBas(NCProfilEvolue_Point& n, float x, unsigned char f, Constructeur c)
 
 // Step 4: what each segment leaves on one level.
 void Classe(NCProfilEvolue_Point& n, const std::vector<NCSegment2D>& segs, Constructeur c,
-           const std::vector<unsigned>& candidats)
+            const std::vector<unsigned>& candidats)
 {
     for (const unsigned k : candidats) {
         const NCSegment2D& s = segs[k];
@@ -257,8 +244,7 @@ void Classe(NCProfilEvolue_Point& n, const std::vector<NCSegment2D>& segs, Const
         if (c == Constructeur::Simple) {
             const bool horizontal = std::fabs(y1 - y0) < kE;
             if (horizontal) {
-                if (!auBas)
-                    continue;
+                if (!auBas) continue;
                 if (x0 < x1)
                     OffreHaut(n, x0, f, c);
                 else
@@ -275,12 +261,10 @@ void Classe(NCProfilEvolue_Point& n, const std::vector<NCSegment2D>& segs, Const
                 OffreHaut(n, x0, g, c);
                 continue;
             }
-            if (auHaut)
-                OffreBas(n, x1, f, c);
+            if (auHaut) OffreBas(n, x1, f, c);
             continue;
         }
-        if (!(y1 - y0 > kE))
-            continue;
+        if (!(y1 - y0 > kE)) continue;
         if (auBas) {
             if (c == Constructeur::Pleine)
                 OffreMax(x0, n.xMaxHaut, n.flagMaxHaut, f);
@@ -305,8 +289,7 @@ std::vector<NCProfilEvolue_Point> Balayage(const std::vector<NCSegment2D>& segs,
                      [](const NCProfilEvolue_Point& a, const NCProfilEvolue_Point& b) { return a.y < b.y; });
     // A segment leaves something on a level only within e of its height range.
     GrilleHauteurs grille(segs, 2 * kE + 1e-3f);
-    for (NCProfilEvolue_Point& n : liste)
-        Classe(n, segs, c, grille.Candidats(n.y - 2 * kE, n.y + 2 * kE));
+    for (NCProfilEvolue_Point& n : liste) Classe(n, segs, c, grille.Candidats(n.y - 2 * kE, n.y + 2 * kE));
     return liste;
 }
 
@@ -325,10 +308,8 @@ public:
     }
     void AjouteFiltre(float x, float y, int flag)
     {
-        if (!(x > -1e8f && x < 1e8f))
-            return;
-        if (!m_vide && x == m_x && y == m_y)
-            return;
+        if (!(x > -1e8f && x < 1e8f)) return;
+        if (!m_vide && x == m_x && y == m_y) return;
         Ajoute(x, y, flag);
     }
     bool EgalDernier(float x, float y) const { return !m_vide && x == m_x && y == m_y; }
@@ -343,8 +324,7 @@ private:
 // Outer and inner outline: the first two points, up the outside, down the inside.
 void SortieDouble(NCProfilEvolue& p, const std::vector<NCProfilEvolue_Point>& niveaux, bool flagsParCote)
 {
-    if (niveaux.empty())
-        return;
+    if (niveaux.empty()) return;
     auto fMaxHaut = [&](const NCProfilEvolue_Point& n) { return FlagCoupant(n.flagMaxHaut); };
     auto fMaxBas = [&](const NCProfilEvolue_Point& n) { return FlagCoupant(n.flagMaxBas); };
     auto fMinHaut = [&](const NCProfilEvolue_Point& n) {
@@ -356,10 +336,8 @@ void SortieDouble(NCProfilEvolue& p, const std::vector<NCProfilEvolue_Point>& ni
     Sortie s(p);
     // The first two points are appended even when they repeat each other, but never unset.
     const NCProfilEvolue_Point& bas = niveaux.front();
-    if (bas.xMinHaut > -1e8f && bas.xMinHaut < 1e8f)
-        s.Ajoute(bas.xMinHaut, bas.y, fMinHaut(bas));
-    if (bas.xMaxHaut > -1e8f && bas.xMaxHaut < 1e8f)
-        s.Ajoute(bas.xMaxHaut, bas.y, fMaxHaut(bas));
+    if (bas.xMinHaut > -1e8f && bas.xMinHaut < 1e8f) s.Ajoute(bas.xMinHaut, bas.y, fMinHaut(bas));
+    if (bas.xMaxHaut > -1e8f && bas.xMaxHaut < 1e8f) s.Ajoute(bas.xMaxHaut, bas.y, fMaxHaut(bas));
     for (const NCProfilEvolue_Point& n : niveaux) {
         s.AjouteFiltre(n.xMaxBas, n.y, fMaxBas(n));
         s.AjouteFiltre(n.xMaxHaut, n.y, fMaxHaut(n));
@@ -391,8 +369,7 @@ void NCProfilEvolue::Segmente(NCListeTabFixe<NCSegment2D>& segments) const
             ajoute(e.m_point, e.coupant);
             continue;
         }
-        for (NCIterateurArc2D it(e.m_arc, 0.1f); !it.EstFin(); it.Avance())
-            ajoute(PointSurArc2D(it), e.coupant);
+        for (NCIterateurArc2D it(e.m_arc, 0.1f); !it.EstFin(); it.Avance()) ajoute(PointSurArc2D(it), e.coupant);
     }
 }
 
@@ -402,8 +379,7 @@ void NCProfilEvolue::CalculeEnveloppePleine(const NCListeTabFixe<NCSegment2D>& s
     RAZ();
     float ya = 0.0f, yb = 0.0f;
     const std::vector<NCProfilEvolue_Point> niveaux = Balayage(segs, Constructeur::Pleine, ya, yb);
-    if (niveaux.empty())
-        return;
+    if (niveaux.empty()) return;
     Sortie s(*this);
     s.Ajoute(0.0f, niveaux.front().y, 1);
     for (const NCProfilEvolue_Point& n : niveaux) {
@@ -411,8 +387,7 @@ void NCProfilEvolue::CalculeEnveloppePleine(const NCListeTabFixe<NCSegment2D>& s
         s.AjouteFiltre(n.xMaxHaut, n.y, FlagCoupant(n.flagMaxHaut));
     }
     const float yHaut = niveaux.back().y;
-    if (!s.EgalDernier(0.0f, yHaut))
-        s.Ajoute(0.0f, yHaut, 1);
+    if (!s.EgalDernier(0.0f, yHaut)) s.Ajoute(0.0f, yHaut, 1);
 }
 
 void NCProfilEvolue::CalculeEnveloppe(const NCListeTabFixe<NCSegment2D>& segments)
@@ -421,34 +396,29 @@ void NCProfilEvolue::CalculeEnveloppe(const NCListeTabFixe<NCSegment2D>& segment
     RAZ();
     float ya = 0.0f, yb = 0.0f;
     std::vector<NCProfilEvolue_Point> niveaux = Balayage(segs, Constructeur::Simple, ya, yb);
-    if (niveaux.empty())
-        return;
+    if (niveaux.empty()) return;
     bool simple = true;
     for (const NCProfilEvolue_Point& n : niveaux) {
-        if ((n.IsHautDefini() && n.xMaxHaut - n.xMinHaut > 0.001f) || (n.IsBasDefini() && n.xMaxBas - n.xMinBas > 0.001f))
+        if ((n.IsHautDefini() && n.xMaxHaut - n.xMinHaut > 0.001f) ||
+            (n.IsBasDefini() && n.xMaxBas - n.xMinBas > 0.001f))
             simple = false;
     }
     if (simple) {
         for (NCProfilEvolue_Point& n : niveaux) {
-            if (n.IsHautDefini() && n.xMaxHaut - n.xMinHaut < 0.0001f)
-                n.xMinHaut = 0.0f;
-            if (n.IsBasDefini() && n.xMaxBas - n.xMinBas < 0.0001f)
-                n.xMinBas = 0.0f;
+            if (n.IsHautDefini() && n.xMaxHaut - n.xMinHaut < 0.0001f) n.xMinHaut = 0.0f;
+            if (n.IsBasDefini() && n.xMaxBas - n.xMinBas < 0.0001f) n.xMinBas = 0.0f;
         }
     } else {
         int premier = -1, dernier = -1;
         for (size_t i = 0; i < niveaux.size(); ++i) {
             if (niveaux[i].xMinBas <= 0.001f || niveaux[i].xMinHaut <= 0.001f) {
-                if (premier < 0)
-                    premier = int(i);
+                if (premier < 0) premier = int(i);
                 dernier = int(i);
             }
         }
         if (premier >= 0) {
-            for (int i = premier; i < dernier; ++i)
-                niveaux[size_t(i)].xMinHaut = 0.0f;
-            for (int i = premier + 1; i <= dernier; ++i)
-                niveaux[size_t(i)].xMinBas = 0.0f;
+            for (int i = premier; i < dernier; ++i) niveaux[size_t(i)].xMinHaut = 0.0f;
+            for (int i = premier + 1; i <= dernier; ++i) niveaux[size_t(i)].xMinBas = 0.0f;
         }
     }
     SortieDouble(*this, niveaux, false);
@@ -460,28 +430,21 @@ void NCProfilEvolue::CalculeEnveloppeCreuse(const NCListeTabFixe<NCSegment2D>& s
     RAZ();
     float ya = 0.0f, yb = 0.0f;
     std::vector<NCProfilEvolue_Point> niveaux = Balayage(segs, Constructeur::Creuse, ya, yb);
-    if (niveaux.empty())
-        return;
+    if (niveaux.empty()) return;
     for (NCProfilEvolue_Point& n : niveaux) {
         for (const NCSegment2D& s : segs) {
-            if (!(s.m_p1.y - s.m_p0.y < kE))
-                continue;
+            if (!(s.m_p1.y - s.m_p0.y < kE)) continue;
             for (const float m : {std::max(s.m_p0.x, s.m_p1.x), std::min(s.m_p0.x, s.m_p1.x)}) {
-                if (std::fabs(n.xMaxHaut - m) < kE && n.xMaxHaut - kE > n.xMaxBas)
-                    n.flagMaxBas = s.m_flag;
-                if (std::fabs(n.xMaxBas - m) < kE && n.xMaxBas - kE > n.xMaxHaut)
-                    n.flagMaxHaut = s.m_flag;
-                if (std::fabs(n.xMinBas - m) < kE && n.xMinBas - kE > n.xMinHaut)
-                    n.flagMaxHaut = s.m_flag;
+                if (std::fabs(n.xMaxHaut - m) < kE && n.xMaxHaut - kE > n.xMaxBas) n.flagMaxBas = s.m_flag;
+                if (std::fabs(n.xMaxBas - m) < kE && n.xMaxBas - kE > n.xMaxHaut) n.flagMaxHaut = s.m_flag;
+                if (std::fabs(n.xMinBas - m) < kE && n.xMinBas - kE > n.xMinHaut) n.flagMaxHaut = s.m_flag;
             }
         }
     }
     if (ya < yb) {
         for (NCProfilEvolue_Point& n : niveaux) {
-            if (ya < n.y + kE && n.y + kE < yb)
-                n.xMinHaut = 0.0f;
-            if (ya < n.y - kE && n.y - kE < yb)
-                n.xMinBas = 0.0f;
+            if (ya < n.y + kE && n.y + kE < yb) n.xMinHaut = 0.0f;
+            if (ya < n.y - kE && n.y - kE < yb) n.xMinBas = 0.0f;
         }
     }
     bool simple = true;
@@ -489,17 +452,13 @@ void NCProfilEvolue::CalculeEnveloppeCreuse(const NCListeTabFixe<NCSegment2D>& s
     for (const NCProfilEvolue_Point& n : niveaux) {
         if ((n.IsHautDefini() && n.xMinHaut != n.xMaxHaut) || (n.IsBasDefini() && n.xMinBas != n.xMaxBas))
             simple = false;
-        if (n.xMinBas <= 0.001f)
-            toucheAxe = true;
+        if (n.xMinBas <= 0.001f) toucheAxe = true;
     }
     if (simple || toucheAxe) {
         for (NCProfilEvolue_Point& n : niveaux) {
-            if (!(ya <= n.y && n.y <= yb))
-                continue;
-            if (n.IsHautDefini() && n.xMinHaut == n.xMaxHaut)
-                n.xMinHaut = 0.0f;
-            if (n.IsBasDefini() && n.xMinBas == n.xMaxBas)
-                n.xMinBas = 0.0f;
+            if (!(ya <= n.y && n.y <= yb)) continue;
+            if (n.IsHautDefini() && n.xMinHaut == n.xMaxHaut) n.xMinHaut = 0.0f;
+            if (n.IsBasDefini() && n.xMinBas == n.xMaxBas) n.xMinBas = 0.0f;
         }
     }
     SortieDouble(*this, niveaux, true);
@@ -507,16 +466,14 @@ void NCProfilEvolue::CalculeEnveloppeCreuse(const NCListeTabFixe<NCSegment2D>& s
 
 void NCProfilEvolue::EnveloppeProfils(const NCProfilEvolue* a, const NCProfilEvolue* b)
 {
-    if (!a && !b)
-        return;
+    if (!a && !b) return;
     NCListeTabFixe<NCSegment2D> segments(100);
     if (a && b) {
         a->Segmente(segments);
         NCListeTabFixe<NCSegment2D> autres(100);
         b->Segmente(autres);
         const UINT n = autres.GetNombre();
-        for (UINT i = 0; i < n; ++i)
-            *segments.AjouteElement() = ElementDe(autres, i);
+        for (UINT i = 0; i < n; ++i) *segments.AjouteElement() = ElementDe(autres, i);
     } else {
         (a ? a : b)->Segmente(segments);
     }

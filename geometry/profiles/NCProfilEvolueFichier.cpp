@@ -20,13 +20,11 @@ int NCVecteur2DEvolue::Echange(NCFile& f)
         return 4;
     }
     unsigned type = unsigned(m_type);
-    if (f.EchangeNonSigne("type", type) != 4)
-        f.EchangeNonSigne("m_type", type);
+    if (f.EchangeNonSigne("type", type) != 4) f.EchangeNonSigne("m_type", type);
     m_type = int(type);
     f.EchangeEntier("coupant", coupant);
     if (m_type == 0) {
-        if (f.EchangeVecteur2D("point", m_point) != 4)
-            f.EchangeVecteur2D("m_point", m_point);
+        if (f.EchangeVecteur2D("point", m_point) != 4) f.EchangeVecteur2D("m_point", m_point);
         return 4;
     }
     for (const char* prefixe : {"arc", "m_arc"}) {
@@ -38,8 +36,7 @@ int NCVecteur2DEvolue::Echange(NCFile& f)
         trouves += f.EchangeVecteur2D(base + " end", m_arc.end) == 4;
         trouves += f.EchangeNonSigne(base + " direction", direction) == 4;
         m_arc.direction = int(direction);
-        if (trouves > 0)
-            break;
+        if (trouves > 0) break;
     }
     return 4;
 }
@@ -65,8 +62,7 @@ int NCProfilEvolue::EchangeElements(NCFileChapitre* chapitre)
         return 4;
     }
     // Foreign chapters count as handled, so that such files still load cleanly.
-    if (!IsLecture() || !chapitre || chapitre->GetNom().CompareNoCase(kChapitreElement) != 0)
-        return 4;
+    if (!IsLecture() || !chapitre || chapitre->GetNom().CompareNoCase(kChapitreElement) != 0) return 4;
     NCVecteur2DEvolue e;
     e.Echange(*this);
     AjouteElement(e);

@@ -36,19 +36,16 @@ void NCProfilEvolue::Simplifie(NCProfilEvolue& sortie, float tolerance) const
         b = int(c);
     }
     for (UINT i = 0; i < n; ++i)
-        if (garde[i])
-            sortie.AjouteElement(At(i));
+        if (garde[i]) sortie.AjouteElement(At(i));
 }
 
 bool NCProfilEvolue::ChaineSegments(const NCListeTabFixe<NCSegment2D>& segments)
 {
     const UINT n = segments.GetNombre();
-    if (n == 0)
-        return false;
+    if (n == 0) return false;
     RAZ();
     std::vector<NCSegment2D> segs;
-    for (UINT i = 0; i < n; ++i)
-        segs.push_back(ElementDe(segments, i));
+    for (UINT i = 0; i < n; ++i) segs.push_back(ElementDe(segments, i));
     std::vector<bool> utilise(n, false);
     int depart = -1;
     for (UINT i = 0; i < n; ++i) {
@@ -70,8 +67,7 @@ bool NCProfilEvolue::ChaineSegments(const NCListeTabFixe<NCSegment2D>& segments)
         bool premiereExtremite = true;
         float distance = 1e7f;
         for (UINT i = 0; i < n; ++i) {
-            if (utilise[i])
-                continue;
+            if (utilise[i]) continue;
             const float d0 = segs[i].m_p0.Distance(e);
             if (d0 < distance) {
                 distance = d0;
@@ -101,8 +97,7 @@ bool NCProfilEvolue::ChaineSegments(const NCListeTabFixe<NCSegment2D>& segments)
     }
     UINT restants = 0;
     for (UINT i = 0; i < n; ++i)
-        if (!utilise[i])
-            ++restants;
+        if (!utilise[i]) ++restants;
     return restants <= 5;
 }
 
@@ -148,8 +143,7 @@ void NCProfilEvolue::DecaleRayon(const NCProfilEvolue& source, float dx, float t
         NCIterateurArc2D it(arc, tolerance);
         while (it.Avance()) {
             const NCVecteur2D p = PointSurArc2D(it);
-            if (!(p.x + dx > 0.0f))
-                continue;
+            if (!(p.x + dx > 0.0f)) continue;
             if (rien) {
                 AjoutePoint(0.0f, p.y, e.coupant);
                 rien = false;
@@ -162,8 +156,7 @@ void NCProfilEvolue::DecaleRayon(const NCProfilEvolue& source, float dx, float t
 bool NCProfilEvolue::RemplitAxe(int flag)
 {
     const float ymin = GetYMin(), ymax = GetYMax();
-    if (std::fabs(ymax - ymin) < 0.0001f)
-        return false;
+    if (std::fabs(ymax - ymin) < 0.0001f) return false;
     const float xmin = GetXMin(), xmax = GetXMax();
     if (xmin < -0.0001f && xmax > 0.0001f) {
         CoupeAxe();
@@ -182,8 +175,7 @@ bool NCProfilEvolue::RemplitAxe(int flag)
 
 void NCProfilEvolue::SupprimeContreDepouilles()
 {
-    if (!IsSensTrigo(0.01f))
-        Inverse();
+    if (!IsSensTrigo(0.01f)) Inverse();
     NCProfilEvolue w;
     w.CopieAccroches(*this);
     float f = -1e8f;
@@ -204,8 +196,7 @@ void NCProfilEvolue::SupprimeContreDepouilles()
             w.AjouteElement(e);
             continue;
         }
-        if (e.GetRayon() < 0.0001f)
-            continue;
+        if (e.GetRayon() < 0.0001f) continue;
         NCVecteur2D mn, mx;
         e.GetBoiteArc(mn, mx);
         const float j = mx.x;
@@ -223,8 +214,7 @@ void NCProfilEvolue::SupprimeContreDepouilles()
             const int code = e.IntersecteSegment(NCVecteur2D(j, -2.0f * std::fabs(ymin)),
                                                  NCVecteur2D(j, 2.0f * std::fabs(ymax)), t, t2, nombre);
             if (code == 1) {
-                if (e.GetRayon() > 0.0f)
-                    w.AjouteArc(e.m_arc.center, s, t, e.m_arc.direction, e.coupant);
+                if (e.GetRayon() > 0.0f) w.AjouteArc(e.m_arc.center, s, t, e.m_arc.direction, e.coupant);
                 w.AjoutePoint(j, fin.y, e.coupant);
             } else {
                 w.AjoutePoint(f, s.y, e.coupant);
@@ -242,8 +232,7 @@ bool NCProfilEvolue::AjoutePointsFinArc()
     bool insere = false;
     for (UINT i = 0; i < GetNombre(); ++i) {
         const NCVecteur2DEvolue e = At(i);
-        if (!EstArc(e) || e.GetRayon() < 0.0001f)
-            continue;
+        if (!EstArc(e) || e.GetRayon() < 0.0001f) continue;
         if (i + 1 < GetNombre()) {
             const NCVecteur2DEvolue& suivant = At(i + 1);
             if (EstPoint(suivant) && suivant.coupant == e.coupant && suivant.m_point.Distance(e.m_arc.end) < 0.001f)
@@ -259,8 +248,7 @@ bool NCProfilEvolue::AjoutePointsFinArc()
 
 bool NCProfilEvolue::Soustrait(const NCProfilEvolue* a, const NCProfilEvolue* b)
 {
-    if (!a || !b)
-        return false;
+    if (!a || !b) return false;
     NCProfil2D sa, sb;
     ContourDepuisProfil(*a, sa);
     ContourDepuisProfil(*b, sb);
@@ -284,8 +272,7 @@ bool NCProfilEvolue::ChercheZone(UINT k, int v, UINT& premier, UINT& dernier) co
     const UINT n = GetNombre();
     premier = 0;
     dernier = n == 0 ? 0 : n - 1;
-    if (n == 0)
-        return false;
+    if (n == 0) return false;
     UINT compteur = 0;
     bool trouve = false;
     int precedent = At(0).coupant;
@@ -299,8 +286,7 @@ bool NCProfilEvolue::ChercheZone(UINT k, int v, UINT& premier, UINT& dernier) co
             dernier = i;
         } else if (flag != v && precedent == v) {
             ++compteur;
-            if (compteur > k)
-                break;
+            if (compteur > k) break;
         }
         precedent = flag;
     }

@@ -43,16 +43,13 @@ bool PointEloigne(const NCVecteur2DEvolue& e, const NCVecteur2D& r, float d, boo
 bool CherchePoint(const NCProfilEvolue& p, UINT a, NCVecteur2D& point, UINT& index, float d, bool boucle, bool avant)
 {
     const UINT n = p.GetNombre();
-    if (a >= n)
-        return false;
+    if (a >= n) return false;
     const NCVecteur2D r = p.At(a).GetPointDebut();
     for (UINT k = 1; k < n; ++k) {
         const bool tourne = avant ? k > a : a + k >= n;
-        if (tourne && !boucle)
-            return false;
+        if (tourne && !boucle) return false;
         index = avant ? (a + n - k) % n : (a + k) % n;
-        if (PointEloigne(p.At(index), r, d, avant, point))
-            return true;
+        if (PointEloigne(p.At(index), r, d, avant, point)) return true;
     }
     return false;
 }
@@ -62,8 +59,7 @@ bool CherchePoint(const NCProfilEvolue& p, UINT a, NCVecteur2D& point, UINT& ind
 void NCProfilEvolue::FusionnePoints(float t, bool parCoupant)
 {
     const UINT n = GetNombre();
-    if (n <= 1)
-        return;
+    if (n <= 1) return;
     NCProfilEvolue w;
     w.CopieAccroches(*this);
     w.AjouteElement(At(0));
@@ -84,8 +80,7 @@ void NCProfilEvolue::FusionnePoints(float t, bool parCoupant)
         } else if (EstArc(c)) {
             garde = !(c.GetRayon() < t);
         }
-        if (!garde)
-            continue;
+        if (!garde) continue;
         w.AjouteElement(c);
         k = c;
         d = c.GetPointFin();
@@ -96,36 +91,30 @@ void NCProfilEvolue::FusionnePoints(float t, bool parCoupant)
 void NCProfilEvolue::NettoieAxe(float t)
 {
     const UINT n = GetNombre();
-    if (n < 2)
-        return;
+    if (n < 2) return;
     auto surAxe = [&](UINT i) { return EstPoint(At(i)) && std::fabs(At(i).m_point.x) < t; };
     UINT finales = 0;
-    for (UINT i = n - 1; i >= 1 && surAxe(i) && surAxe(i - 1); --i)
-        ++finales;
+    for (UINT i = n - 1; i >= 1 && surAxe(i) && surAxe(i - 1); --i) ++finales;
     UINT initiales = 0;
-    for (UINT i = 0; i + 1 < n - finales && surAxe(i) && surAxe(i + 1); ++i)
-        ++initiales;
-    if (finales == 0 && initiales == 0)
-        return;
+    for (UINT i = 0; i + 1 < n - finales && surAxe(i) && surAxe(i + 1); ++i) ++initiales;
+    if (finales == 0 && initiales == 0) return;
     NCProfilEvolue w;
     w.CopieAccroches(*this);
-    for (UINT i = initiales; i < n - finales; ++i)
-        w.AjouteElement(At(i));
+    for (UINT i = initiales; i < n - finales; ++i) w.AjouteElement(At(i));
     Copie(w);
 }
 
 void NCProfilEvolue::CoupeAxe()
 {
     const UINT n = GetNombre();
-    if (n == 0)
-        return;
-    const NCSegment2D axe(NCVecteur2D(0.0f, -2.0f * std::fabs(GetYMin())), NCVecteur2D(0.0f, 2.0f * std::fabs(GetYMax())));
+    if (n == 0) return;
+    const NCSegment2D axe(NCVecteur2D(0.0f, -2.0f * std::fabs(GetYMin())),
+                          NCVecteur2D(0.0f, 2.0f * std::fabs(GetYMax())));
     NCProfilEvolue w;
     w.CopieAccroches(*this);
     NCVecteur2D p = At(0).GetPointDebut();
     int f = At(0).coupant;
-    if (p.x >= 0.0f)
-        w.AjoutePoint(p.x, p.y, f);
+    if (p.x >= 0.0f) w.AjoutePoint(p.x, p.y, f);
     for (UINT i = 1; i < n; ++i) {
         const NCVecteur2DEvolue e = At(i);
         if (EstPoint(e)) {
@@ -141,24 +130,20 @@ void NCProfilEvolue::CoupeAxe()
                     w.AjoutePoint(x1.x, x1.y, f);
                     w.AjoutePoint(x2.x, x2.y, e.coupant);
                 } else {
-                    if (c == 1)
-                        w.AjoutePoint(x1.x, x1.y, f);
-                    if (q.x >= 0.0f)
-                        w.AjouteElement(e);
+                    if (c == 1) w.AjoutePoint(x1.x, x1.y, f);
+                    if (q.x >= 0.0f) w.AjouteElement(e);
                 }
             }
             p = q;
             f = e.coupant;
             continue;
         }
-        if (e.GetRayon() < 1e-4f)
-            continue;
+        if (e.GetRayon() < 1e-4f) continue;
         const NCVecteur2D s = e.m_arc.start;
         const NCVecteur2D fin = e.m_arc.end;
         if (p.x < 0.0f) {
             NCVecteur2D x1, x2;
-            if (IntersecteSegments2D(NCSegment2D(p, s), axe, x1, x2) == 1)
-                w.AjoutePoint(x1.x, x1.y, f);
+            if (IntersecteSegments2D(NCSegment2D(p, s), axe, x1, x2) == 1) w.AjoutePoint(x1.x, x1.y, f);
         }
         NCVecteur2D x1, x2;
         int nombre = 0;
@@ -221,8 +206,7 @@ bool NCProfilEvolue::IsSensTrigo(float t) const
     const UINT n = GetNombre();
     if (n <= 2) {
         for (UINT i = 0; i < n; ++i)
-            if (EstArc(At(i)))
-                return At(i).m_arc.direction == 0;
+            if (EstArc(At(i))) return At(i).m_arc.direction == 0;
         return true;
     }
     const float xmin = GetXMin(), xmax = GetXMax(), ymin = GetYMin();
@@ -236,14 +220,12 @@ bool NCProfilEvolue::IsSensTrigo(float t) const
         NCVecteur2D avant, apres;
         UINT iAvant = a, iApres = a;
         if (EstPoint(e)) {
-            if (!(std::fabs(bas.DistancePoint(e.m_point)) < t))
-                continue;
+            if (!(std::fabs(bas.DistancePoint(e.m_point)) < t)) continue;
             q = e.m_point;
         } else if (EstArc(e)) {
             NCVecteur2D q2;
             int nombre = 0;
-            if (e.IntersecteSegment(bas.m_p0, bas.m_p1, q, q2, nombre) != 1)
-                continue;
+            if (e.IntersecteSegment(bas.m_p0, bas.m_p1, q, q2, nombre) != 1) continue;
             if (e.m_arc.start.Distance(q) >= t) {
                 avant = e.m_arc.start;
                 avantTrouve = true;
@@ -255,22 +237,18 @@ bool NCProfilEvolue::IsSensTrigo(float t) const
         } else {
             continue;
         }
-        if (!avantTrouve)
-            avantTrouve = CherchePointAvant(a, avant, iAvant, t, ferme);
-        if (!apresTrouve)
-            apresTrouve = CherchePointApres(a, apres, iApres, t, ferme);
+        if (!avantTrouve) avantTrouve = CherchePointAvant(a, avant, iAvant, t, ferme);
+        if (!apresTrouve) apresTrouve = CherchePointApres(a, apres, iApres, t, ferme);
         NCVecteur2D sommet = q;
         if (!avantTrouve) {
             if (coin.Distance(q) >= t) {
                 avant = coin;
             } else {
                 // The turn is measured one position further on.
-                if (!apresTrouve)
-                    return true;
+                if (!apresTrouve) return true;
                 NCVecteur2D suivant;
                 UINT iSuivant = iApres;
-                if (!CherchePointApres(iApres, suivant, iSuivant, t, ferme))
-                    return true;
+                if (!CherchePointApres(iApres, suivant, iSuivant, t, ferme)) return true;
                 avant = q;
                 sommet = apres;
                 apres = suivant;
@@ -281,8 +259,7 @@ bool NCProfilEvolue::IsSensTrigo(float t) const
             } else {
                 NCVecteur2D precedent;
                 UINT iPrecedent = iAvant;
-                if (!CherchePointAvant(iAvant, precedent, iPrecedent, t, ferme))
-                    return true;
+                if (!CherchePointAvant(iAvant, precedent, iPrecedent, t, ferme)) return true;
                 apres = q;
                 sommet = avant;
                 avant = precedent;
@@ -293,8 +270,7 @@ bool NCProfilEvolue::IsSensTrigo(float t) const
         u.Normalise();
         v.Normalise();
         const double c = Vectoriel2D(u, v);
-        if (EstPoint(e) && std::fabs(c) < 0.001)
-            return u.ProduitScalaire(v) > 0.0f;
+        if (EstPoint(e) && std::fabs(c) < 0.001) return u.ProduitScalaire(v) > 0.0f;
         return c > 0.0;
     }
     return true;
@@ -303,8 +279,7 @@ bool NCProfilEvolue::IsSensTrigo(float t) const
 void NCProfilEvolue::SupprimeRetours()
 {
     const UINT n = GetNombre();
-    if (n <= 1)
-        return;
+    if (n <= 1) return;
     NCProfilEvolue w;
     w.AjouteElement(At(0));
     NCVecteur2DEvolue k = At(0);
@@ -324,8 +299,7 @@ void NCProfilEvolue::SupprimeRetours()
         w.AjouteElement(c);
         k = c;
     }
-    if (!supprime)
-        return;
+    if (!supprime) return;
     w.CopieAccroches(*this);
     Copie(w);
 }

@@ -11,13 +11,10 @@ bool SurArete3D(const NCVecteur3D& e1, const NCVecteur3D& e2, const NCVecteur3D&
                 const NCVecteur3D& extremiteDegeneree)
 {
     const NCVecteur3D d = e2 - e1;
-    if (!(d.Norme() > t))
-        return Distance(p, extremiteDegeneree) < t;
+    if (!(d.Norme() > t)) return Distance(p, extremiteDegeneree) < t;
     const NCVecteur3D w = p - e1;
-    if (w.IsNul())
-        return true;
-    if (!d.IsColineaire(t, w) || !(d.ProduitScalaire(w) > -t))
-        return false;
+    if (w.IsNul()) return true;
+    if (!d.IsColineaire(t, w) || !(d.ProduitScalaire(w) > -t)) return false;
     const NCVecteur3D d2 = e1 - e2;
     const NCVecteur3D w2 = p - e2;
     return w2.IsNul() || d2.ProduitScalaire(w2) > -t;
@@ -76,8 +73,7 @@ void NCQuadrangle3D::SetBoite(const NCBoite3D& boite)
 
 void NCQuadrangle3D::Copie(const NCQuadrangle3D& autre)
 {
-    for (int i = 0; i < 4; ++i)
-        m_c[i] = autre.m_c[i];
+    for (int i = 0; i < 4; ++i) m_c[i] = autre.m_c[i];
     m_normale = autre.m_normale;
 }
 
@@ -88,15 +84,11 @@ NCQuadrangle3D NCQuadrangle3D::operator*(float k) const
 
 NCQuadrangle3D& NCQuadrangle3D::operator*=(float k)
 {
-    for (NCVecteur3D& c : m_c)
-        c = c * k;
+    for (NCVecteur3D& c : m_c) c = c * k;
     return *this;
 }
 
-NCRepere3D NCQuadrangle3D::GetRepere() const
-{
-    return NCRepere3D(m_c[0], m_normale);
-}
+NCRepere3D NCQuadrangle3D::GetRepere() const { return NCRepere3D(m_c[0], m_normale); }
 
 float NCQuadrangle3D::GetAire() const
 {
@@ -110,22 +102,20 @@ float NCQuadrangle3D::GetAire() const
 
 bool NCQuadrangle3D::IsSurBord(const NCVecteur3D& p, float t) const
 {
-    return SurArete3D(m_c[0], m_c[1], p, t, m_c[0]) || SurArete3D(m_c[1], m_c[2], p, t, m_c[2])
-        || SurArete3D(m_c[2], m_c[3], p, t, m_c[2]) || SurArete3D(m_c[3], m_c[0], p, t, m_c[3]);
+    return SurArete3D(m_c[0], m_c[1], p, t, m_c[0]) || SurArete3D(m_c[1], m_c[2], p, t, m_c[2]) ||
+           SurArete3D(m_c[2], m_c[3], p, t, m_c[2]) || SurArete3D(m_c[3], m_c[0], p, t, m_c[3]);
 }
 
 bool NCQuadrangle3D::Contient(const NCVecteur3D& p, float t) const
 {
-    if (IsSurBord(p, t))
-        return true;
+    if (IsSurBord(p, t)) return true;
     return std::fabs(std::fabs(SommeAngles3D(m_c, 4, m_normale, p, t)) - 360.0f) < 1.0f;
 }
 
 bool NCQuadrangle3D::ContientQuadrangle(const NCQuadrangle3D& autre) const
 {
     for (const NCVecteur3D& c : autre.m_c)
-        if (!Contient(c, 0.001f))
-            return false;
+        if (!Contient(c, 0.001f)) return false;
     return true;
 }
 
@@ -137,13 +127,10 @@ int NCQuadrangle3D::IntersecteSegment2D(const NCSegment2D& s, NCVecteur2D& q1, N
         const NCVecteur3D& b = m_c[(i + 1) % 4];
         NCVecteur2D p1, p2;
         const int n = IntersecteSegments2D(s, NCSegment2D(NCVecteur2D(a.x, a.y), NCVecteur2D(b.x, b.y)), p1, p2);
-        if (n >= 1)
-            points.push_back(p1);
-        if (n >= 2)
-            points.push_back(p2);
+        if (n >= 1) points.push_back(p1);
+        if (n >= 2) points.push_back(p2);
     }
-    if (points.empty())
-        return 0;
+    if (points.empty()) return 0;
     q1 = points.front();
     for (size_t i = 1; i < points.size(); ++i) {
         if (points[i].Distance(q1) > 0.001f) {
@@ -158,8 +145,7 @@ bool NCQuadrangle3D::IntersecteDroite(const NCLin& ligne, NCVecteur3D& p) const
 {
     const NCPln plan(m_c[0], m_normale);
     const int r = plan.Intersection(ligne, p);
-    if (r != 1 && r != 2)
-        return false;
+    if (r != 1 && r != 2) return false;
     return Contient(p, 0.001f);
 }
 
@@ -175,8 +161,7 @@ bool NCQuadrangle3D::Intersection(const NCQuadrangle3D& q, NCQuadrangle3D& r) co
     }
     const NCPln plan(m_c[0], m_normale);
     for (const NCVecteur3D& c : q.m_c)
-        if (!plan.ContientPoint(c, 1e-4f))
-            return false;
+        if (!plan.ContientPoint(c, 1e-4f)) return false;
     const NCRepere3D f = GetRepere();
     const NCRepere3D l = f.Inverse();
     const NCQuadrangle3D a(l.TransformePoint(m_c[0]), l.TransformePoint(m_c[1]), l.TransformePoint(m_c[2]),
@@ -189,19 +174,14 @@ bool NCQuadrangle3D::Intersection(const NCQuadrangle3D& q, NCQuadrangle3D& r) co
         const NCVecteur3D& e2 = a.m_c[(i + 1) % 4];
         NCVecteur2D q1, q2;
         const int n = b.IntersecteSegment2D(NCSegment2D(NCVecteur2D(e1.x, e1.y), NCVecteur2D(e2.x, e2.y)), q1, q2);
-        if (n >= 1)
-            points.emplace_back(q1.x, q1.y, 0.0f);
-        if (n >= 2)
-            points.emplace_back(q2.x, q2.y, 0.0f);
+        if (n >= 1) points.emplace_back(q1.x, q1.y, 0.0f);
+        if (n >= 2) points.emplace_back(q2.x, q2.y, 0.0f);
     }
     for (const NCVecteur3D& c : a.m_c)
-        if (b.Contient(c, 0.001f))
-            points.push_back(c);
+        if (b.Contient(c, 0.001f)) points.push_back(c);
     for (const NCVecteur3D& c : b.m_c)
-        if (a.Contient(c, 0.001f))
-            points.push_back(c);
-    if (points.size() < 4)
-        return false;
+        if (a.Contient(c, 0.001f)) points.push_back(c);
+    if (points.size() < 4) return false;
     NCVecteur3D mn(1e8f, 1e8f, 1e8f), mx(-1e8f, -1e8f, -1e8f);
     for (const NCVecteur3D& p : points) {
         const NCVecteur3D p0(p.x, p.y, 0.0f);

@@ -12,8 +12,7 @@ public:
     unsigned char m_flag = 0;
 
     NCSegment2D() = default;
-    NCSegment2D(const NCVecteur2D& a, const NCVecteur2D& b, unsigned char flag = 0)
-        : m_p0(a), m_p1(b), m_flag(flag) {}
+    NCSegment2D(const NCVecteur2D& a, const NCVecteur2D& b, unsigned char flag = 0) : m_p0(a), m_p1(b), m_flag(flag) {}
 
     // Puts the end with the smaller second coordinate first.
     void Oriente();

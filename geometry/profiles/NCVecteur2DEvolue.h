@@ -20,7 +20,9 @@ public:
 
         Arc() = default;
         Arc(const NCVecteur2D& c, const NCVecteur2D& s, const NCVecteur2D& e, int d)
-            : center(c), start(s), end(e), direction(d) {}
+            : center(c), start(s), end(e), direction(d)
+        {
+        }
     };
 
     Arc m_arc;

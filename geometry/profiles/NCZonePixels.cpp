@@ -51,8 +51,7 @@ void NCZonePixels::Borne()
 void NCZonePixels::Ajoute(int a0, int b0, int a1, int b1)
 {
     // A rectangle one column or one row wide is taken as empty.
-    if (a0 >= a1 || b0 >= b1)
-        return;
+    if (a0 >= a1 || b0 >= b1) return;
     m_x0 = std::min(m_x0, a0);
     m_x1 = std::max(m_x1, a1);
     m_y0 = std::min(m_y0, b0);
@@ -60,7 +59,4 @@ void NCZonePixels::Ajoute(int a0, int b0, int a1, int b1)
     Borne();
 }
 
-void NCZonePixels::Ajoute(const NCZonePixels& autre)
-{
-    Ajoute(autre.m_x0, autre.m_y0, autre.m_x1, autre.m_y1);
-}
+void NCZonePixels::Ajoute(const NCZonePixels& autre) { Ajoute(autre.m_x0, autre.m_y0, autre.m_x1, autre.m_y1); }

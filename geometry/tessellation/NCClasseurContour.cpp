@@ -12,7 +12,7 @@ namespace {
 constexpr double PI_D = 3.141592653589793;
 // Beyond this, squared distances could leave the float range in the angle sum.
 constexpr double COORDONNEE_MAX = 1e7;
-constexpr double EPS_F = 1.0 / 16777216.0;  // unit roundoff of float
+constexpr double EPS_F = 1.0 / 16777216.0; // unit roundoff of float
 // Points classified by a thread at least; smaller batches stay on the caller's thread.
 constexpr size_t LOT_MIN = 256;
 
@@ -25,7 +25,7 @@ double DistanceSegment(double px, double py, double ax, double ay, double bx, do
     return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
 }
 
-}  // namespace
+} // namespace
 
 // The margin and the rounding bound. For a point at distance >= m from every side, the
 // side's true angle stays 2 atan(2m / L) away from pi (L its length), which m = 1e-4 Lmax
@@ -60,7 +60,8 @@ NCClasseurContour::NCClasseurContour(NCListeTabFixe<NCFacetSommetBord>& boucle)
     m_Marge = std::max(1e-4 * lmax, 1e-6 * (1.0 + echelle));
     double angles = 0.0;
     for (size_t i = 0; i < cotes; ++i) {
-        const double l = std::hypot(double(m_Points[i + 1].x) - m_Points[i].x, double(m_Points[i + 1].y) - m_Points[i].y);
+        const double l =
+            std::hypot(double(m_Points[i + 1].x) - m_Points[i].x, double(m_Points[i + 1].y) - m_Points[i].y);
         angles += std::min(PI_D, l / m_Marge);
     }
     const double d = 16.0 * EPS_F;
@@ -95,7 +96,7 @@ bool NCClasseurContour::Loin(double u, double v, int& w) const
     if (!std::isfinite(u) || !std::isfinite(v) || std::fabs(u) > COORDONNEE_MAX || std::fabs(v) > COORDONNEE_MAX)
         return false;
     const double haut = m_Y0 + m_HauteurBande * double(m_Bandes.size());
-    if (v < m_Y0 + m_Marge || v > haut - m_Marge) return true;  // no side reaches this line
+    if (v < m_Y0 + m_Marge || v > haut - m_Marge) return true; // no side reaches this line
     const int b = std::clamp(int(std::floor((v - m_Y0) / m_HauteurBande)), 0, int(m_Bandes.size()) - 1);
     for (int i : m_Bandes[size_t(b)]) {
         const double ax = m_Points[size_t(i)].x, ay = m_Points[size_t(i)].y;

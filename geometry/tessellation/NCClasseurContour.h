@@ -29,5 +29,5 @@ private:
     double m_Marge = 0.0;
     double m_Y0 = 0.0;
     double m_HauteurBande = 1.0;
-    std::vector<std::vector<int>> m_Bandes;  // sides met by each horizontal band (margin included)
+    std::vector<std::vector<int>> m_Bandes; // sides met by each horizontal band (margin included)
 };

@@ -156,7 +156,7 @@ struct Extremites {
 
 void Echange(Extremites& e) { std::swap(e.debut, e.fin); }
 
-}  // namespace
+} // namespace
 
 void NCContour::DetruitSegments()
 {
@@ -454,7 +454,8 @@ NCContourSegment* NCContour::Decoupe(float t)
     NCContourSegment* s = SegmentParametre(m_Segments, t);
     if (!s) return nullptr;
     const bool inverse = s->m_pCourbe && s->m_pCourbe->m_bInverse;
-    const float tCourbe = inverse ? s->m_fTCourbe[0] - (t - s->m_fTContour[0]) : s->m_fTCourbe[0] + (t - s->m_fTContour[0]);
+    const float tCourbe =
+        inverse ? s->m_fTCourbe[0] - (t - s->m_fTContour[0]) : s->m_fTCourbe[0] + (t - s->m_fTContour[0]);
     float avant = 0.0f;
     const int iq = AreteParametre(s, t, avant);
     if (iq == 0) return nullptr;
@@ -475,7 +476,7 @@ NCContourSegment* NCContour::Decoupe(float t)
 
     const float ancienneLongueur = s->m_fLongueur;
     int inseres = 0;
-    int finS = 0;  // index of S's new last point
+    int finS = 0; // index of S's new last point
     float longueurS = 0.0f;
     // A split on an existing point doubles it at t: the copy inserted before q and the point
     // itself end one part and start the other.

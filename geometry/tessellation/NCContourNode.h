@@ -9,7 +9,7 @@ public:
     NCSommetID m_ID;
     NCVecteur2D m_UV;
     int m_nMot = 0;
-    int m_nLien = -1;  // grid node while walking the ring, then the linked contour point
+    int m_nLien = -1; // grid node while walking the ring, then the linked contour point
     float m_fLongueurLien = 0.0f;
     int m_nCodeLien = 0;
     int m_nCoteEntree = 0;

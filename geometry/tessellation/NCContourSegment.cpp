@@ -5,25 +5,12 @@
 #include "geometry/tessellation/NCTriangulation.h"
 
 NCContourSegment::NCContourSegment(const NCContourSegment& autre)
-    : m_pReserve1(autre.m_pReserve1),
-      m_nReserve2(autre.m_nReserve2),
-      m_pReserve3(this),
-      m_pContour(autre.m_pContour),
-      m_nIndice(autre.m_nIndice),
-      m_nPremier(autre.m_nPremier),
-      m_nDernier(autre.m_nDernier),
-      m_nHistorique(autre.m_nHistorique),
-      m_pPremier(autre.m_pPremier),
-      m_pDernier(autre.m_pDernier),
-      m_Milieu(autre.m_Milieu),
-      m_fTMilieu(autre.m_fTMilieu),
-      m_pCourbe(autre.m_pCourbe),
-      m_pPartenaire(autre.m_pPartenaire),
-      m_nOrientation(autre.m_nOrientation),
-      m_bMarque(autre.m_bMarque),
-      m_bSommetsPlaces(autre.m_bSommetsPlaces),
-      m_fLongueur(autre.m_fLongueur),
-      m_SommetsBord(autre.m_SommetsBord)
+    : m_pReserve1(autre.m_pReserve1), m_nReserve2(autre.m_nReserve2), m_pReserve3(this), m_pContour(autre.m_pContour),
+      m_nIndice(autre.m_nIndice), m_nPremier(autre.m_nPremier), m_nDernier(autre.m_nDernier),
+      m_nHistorique(autre.m_nHistorique), m_pPremier(autre.m_pPremier), m_pDernier(autre.m_pDernier),
+      m_Milieu(autre.m_Milieu), m_fTMilieu(autre.m_fTMilieu), m_pCourbe(autre.m_pCourbe),
+      m_pPartenaire(autre.m_pPartenaire), m_nOrientation(autre.m_nOrientation), m_bMarque(autre.m_bMarque),
+      m_bSommetsPlaces(autre.m_bSommetsPlaces), m_fLongueur(autre.m_fLongueur), m_SommetsBord(autre.m_SommetsBord)
 {
     m_fTCourbe[0] = autre.m_fTCourbe[0];
     m_fTCourbe[1] = autre.m_fTCourbe[1];

@@ -32,7 +32,7 @@ public:
     float m_fTCourbe[2] = {0.0f, 0.0f};
     float m_fTContour[2] = {0.0f, 0.0f};
     NCContourSegment* m_pPartenaire = nullptr;
-    unsigned char m_nOrientation = 0;  // 0 same direction as the partner, 1 opposite
+    unsigned char m_nOrientation = 0; // 0 same direction as the partner, 1 opposite
     unsigned char m_bMarque = 0;
     unsigned char m_bSommetsPlaces = 0;
     float m_fLongueur = 0.0f;

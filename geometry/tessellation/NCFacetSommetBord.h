@@ -13,6 +13,6 @@ public:
     int m_nFlags = 0;
     float m_fT = 0.0f;
     NCVecteur2D m_UV;
-    int m_nTravail = -1;  // contour place while bridging, linked ring node while stripping
+    int m_nTravail = -1; // contour place while bridging, linked ring node while stripping
     NCPointNormale m_PN;
 };

@@ -15,7 +15,7 @@ void AjouteLien(int& l1, int& l2, int indice)
         l2 = indice;
 }
 
-}  // namespace
+} // namespace
 
 void NCNoeudGrille::AjouteLienA(int indice) { AjouteLien(m_nA1, m_nA2, indice); }
 
@@ -52,7 +52,7 @@ void Colonnes(const std::vector<float>& u, bool croissante, float a, float b, in
     derniere = int(std::upper_bound(u.begin(), u.end() - 1, b) - u.begin()) - 1;
 }
 
-}  // namespace
+} // namespace
 
 void CoupesCellulesGrille(const std::vector<float>& u, const std::vector<float>& v,
                           const std::vector<NCNoeudGrille>& noeuds, int n,
@@ -72,8 +72,7 @@ void CoupesCellulesGrille(const std::vector<float>& u, const std::vector<float>&
         for (UINT m = 0; m + 1 < nb; ++m) {
             const AreteContour arete{ct.Element(m)->m_UV, ct.Element(m + 1)->m_UV, k};
             int premiere = 0, derniere = -1;
-            Colonnes(u, croissante, std::min(arete.p.x, arete.q.x), std::max(arete.p.x, arete.q.x), premiere,
-                     derniere);
+            Colonnes(u, croissante, std::min(arete.p.x, arete.q.x), std::max(arete.p.x, arete.q.x), premiere, derniere);
             for (int i = premiere; i <= derniere; ++i) parColonne[size_t(i)].push_back(arete);
         }
     }

@@ -47,7 +47,7 @@ void DimensionneGrille(float u0, float v0, float u1, float v1, double elements, 
     if (!(pasV > 0.0f)) pasV = 1.0f;
 }
 
-}  // namespace
+} // namespace
 
 bool NCPolygoneTravail::Ordre::operator()(int a, int b) const
 {
@@ -390,8 +390,8 @@ NCGrilleAretes::NCGrilleAretes(std::vector<Arete> aretes) : m_Aretes(std::move(a
             continue;
         }
         int i0, i1, j0, j1;
-        Cellules(std::min(e.a.x, e.b.x), std::max(e.a.x, e.b.x), std::min(e.a.y, e.b.y), std::max(e.a.y, e.b.y), i0,
-                 i1, j0, j1);
+        Cellules(std::min(e.a.x, e.b.x), std::max(e.a.x, e.b.x), std::min(e.a.y, e.b.y), std::max(e.a.y, e.b.y), i0, i1,
+                 j0, j1);
         if ((i1 - i0 + 1) * (j1 - j0 + 1) > 64) {
             m_Larges.push_back(int(k));
             continue;
@@ -401,8 +401,7 @@ NCGrilleAretes::NCGrilleAretes(std::vector<Arete> aretes) : m_Aretes(std::move(a
     }
 }
 
-void NCGrilleAretes::Cellules(float umin, float umax, float vmin, float vmax, int& i0, int& i1, int& j0,
-                              int& j1) const
+void NCGrilleAretes::Cellules(float umin, float umax, float vmin, float vmax, int& i0, int& i1, int& j0, int& j1) const
 {
     i0 = Indice(umin, m_fU0, m_fPasU, m_nCellulesU);
     i1 = Indice(umax, m_fU0, m_fPasU, m_nCellulesU);

@@ -62,7 +62,7 @@ void Lie(NCTessellationPiece* t, NCContourSegment* a, NCContourSegment* b)
         t->LieSegments(a, b, cf, cl, 1);
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------
 

@@ -7,8 +7,8 @@
 class NCSommet {
 public:
     // Bits of m_nMarques.
-    static constexpr unsigned char MARQUE_INSERE = 64;   // inserted on a refined diagonal
-    static constexpr unsigned char MARQUE_PINCEMENT = 128;  // its name occurs more than once
+    static constexpr unsigned char MARQUE_INSERE = 64;     // inserted on a refined diagonal
+    static constexpr unsigned char MARQUE_PINCEMENT = 128; // its name occurs more than once
 
     NCSommetID m_ID;
     NCVecteur2D m_UV;

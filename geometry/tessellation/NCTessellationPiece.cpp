@@ -28,7 +28,8 @@ const char* const kTextesInternes[NCTessellationPiece::NB_MESSAGES] = {
     "Surface %d",
     "Couture par identit\xe9 de %d contours",
     "Couture de %d contours (%g, %g)",
-    "D\xe9" "coupe de %d contours (%g, %g)",
+    "D\xe9"
+    "coupe de %d contours (%g, %g)",
     "",
 };
 
@@ -38,7 +39,7 @@ const int kReels[NCTessellationPiece::NB_MESSAGES] = {0, 0, 0, 0, 0, 2, 2, 0};
 
 int Pourcentage(int fait, int total) { return total > 0 ? int(float(fait) / float(total) * 100.0f) : 0; }
 
-}  // namespace
+} // namespace
 
 NCTessellationPiece::NCTessellationPiece(NCPiece* piece)
     : m_pPiece(piece), m_pModele(piece), m_pSelectionCouches(piece ? piece->GetSelectionCouches() : nullptr)
@@ -346,11 +347,12 @@ void NCTessellationPiece::SortieContours(NCObjetCol* objet)
         if (!IsContourActive(c)) continue;
         for (NCContourSegment* g : c->m_Segments) {
             const NCContourSegment* p = g->m_pPartenaire;
-            const bool premier = !p || p->m_pContour->m_nNumero > c->m_nNumero ||
-                                 (p->m_pContour == c && p->m_nIndice >= g->m_nIndice);
+            const bool premier =
+                !p || p->m_pContour->m_nNumero > c->m_nNumero || (p->m_pContour == c && p->m_nIndice >= g->m_nIndice);
             if (!premier) continue;
             const UINT n = g->m_SommetsBord.GetNombre();
-            for (UINT j = 0; j < n; ++j) fils->AjouteElement()->Set(g->m_SommetsBord.Element(j)->m_PN.m_Point, j == 0 ? 3 : 4);
+            for (UINT j = 0; j < n; ++j)
+                fils->AjouteElement()->Set(g->m_SommetsBord.Element(j)->m_PN.m_Point, j == 0 ? 3 : 4);
         }
     }
 }

@@ -32,7 +32,7 @@ bool ProjetteMilieu(NCContourSegment* a, NCContourSegment* b, float tolerance)
     return b->m_pContour->ProjettePolyligne(b->m_nPremier, b->m_nDernier, a->m_Milieu, &t, uv, tolerance);
 }
 
-}  // namespace
+} // namespace
 
 bool NCTessellationPiece::ContourComplet(NCContour* c) const { return c->m_nPartenaires >= c->GetNombreSegments(); }
 
@@ -86,8 +86,8 @@ int NCTessellationPiece::Couture(bool unePasse)
     return n;
 }
 
-void NCTessellationPiece::SupprimeCourtsLibres(float longueur, bool inclusif, bool testEffondrement, float ta,
-                                               float tb, float tm, bool relie)
+void NCTessellationPiece::SupprimeCourtsLibres(float longueur, bool inclusif, bool testEffondrement, float ta, float tb,
+                                               float tm, bool relie)
 {
     for (NCNoeudListeD<NCContour*>* nc = m_Contours.GetPremier(); nc; nc = nc->Suivant()) {
         NCContour* c = nc->valeur;
@@ -115,9 +115,11 @@ void NCTessellationPiece::SupprimeCourtsLibres(float longueur, bool inclusif, bo
         const float droit = D(pa->PointPremier(), pb->PointPremier()) + D(pa->PointDernier(), pb->PointDernier());
         const float croise = D(pa->PointPremier(), pb->PointDernier()) + D(pa->PointDernier(), pb->PointPremier());
         if (croise <= droit)
-            LieSegments(pa, pb, D(pa->PointPremier(), pb->PointDernier()), D(pa->PointDernier(), pb->PointPremier()), 1);
+            LieSegments(pa, pb, D(pa->PointPremier(), pb->PointDernier()), D(pa->PointDernier(), pb->PointPremier()),
+                        1);
         else
-            LieSegments(pa, pb, D(pa->PointPremier(), pb->PointPremier()), D(pa->PointDernier(), pb->PointDernier()), 0);
+            LieSegments(pa, pb, D(pa->PointPremier(), pb->PointPremier()), D(pa->PointDernier(), pb->PointDernier()),
+                        0);
     }
 }
 
@@ -159,8 +161,10 @@ int NCTessellationPiece::CoutureIdentite()
                 for (int ib = 0; ib < cj->GetNombreSegments(); ++ib) {
                     NCContourSegment* b = cj->Segment(ib);
                     if (b == a || !CandidatIdentite(b) || b->GetNumeroArete() != arete) continue;
-                    const float df = D(a->PointPremier(), b->PointPremier()), dl = D(a->PointDernier(), b->PointDernier());
-                    const float cf = D(a->PointPremier(), b->PointDernier()), cl = D(a->PointDernier(), b->PointPremier());
+                    const float df = D(a->PointPremier(), b->PointPremier()),
+                                dl = D(a->PointDernier(), b->PointDernier());
+                    const float cf = D(a->PointPremier(), b->PointDernier()),
+                                cl = D(a->PointDernier(), b->PointPremier());
                     if (cf + cl <= df + dl)
                         LieSegments(a, b, cf, cl, 1);
                     else
@@ -318,7 +322,8 @@ int NCTessellationPiece::PasseCouture(float a, float b)
                 for (int ib = 0; ib < cj->GetNombreSegments(); ++ib) {
                     NCContourSegment* sb = cj->Segment(ib);
                     if (sb == sa || sb->m_pPartenaire || !Compatibles(sa, sb)) continue;
-                    if (sa->m_pCourbe && sb->m_pCourbe && !Chevauchent(sa->m_pCourbe->m_Boite, sb->m_pCourbe->m_Boite, a))
+                    if (sa->m_pCourbe && sb->m_pCourbe &&
+                        !Chevauchent(sa->m_pCourbe->m_Boite, sb->m_pCourbe->m_Boite, a))
                         continue;
                     if (EssaieCouture(sa, sb, a, a, b)) break;
                 }

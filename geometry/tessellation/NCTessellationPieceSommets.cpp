@@ -36,7 +36,7 @@ NCVecteur3D NormaleSegment(NCSurface* s, NCContourSegment* m, int j)
     return normale;
 }
 
-}  // namespace
+} // namespace
 
 void NCTessellationPiece::PlaceSommetsSegment(NCSurface* S, NCContour* C, NCContourSegment* G, float a)
 {
@@ -80,9 +80,8 @@ void NCTessellationPiece::PlaceSommetsSegment(NCSurface* S, NCContour* C, NCCont
             *parametresF.AjouteElement() = NCVecteur2D(k->uv.x, k->uv.y);
         }
     }
-    const bool remappe =
-        F && (std::fabs(M->m_fLongueur - F->m_fLongueur) > 0.01f * M->m_fLongueur ||
-              std::fabs(M->m_fLongueur - F->m_fLongueur) > 1.0f);
+    const bool remappe = F && (std::fabs(M->m_fLongueur - F->m_fLongueur) > 0.01f * M->m_fLongueur ||
+                               std::fabs(M->m_fLongueur - F->m_fLongueur) > 1.0f);
 
     NCListeTabFixe<NCContourSegment*> visites(10);
     const NCFacetSommetBord* v0 = ChercheSommetCoin(visites, M, 1);
@@ -144,8 +143,7 @@ void NCTessellationPiece::PlaceSommetsSegment(NCSurface* S, NCContour* C, NCCont
             f.m_UV = NCVecteur2D(u, v);
             if (remappe && j > premier && j < dernier) {
                 float t = 0.0f, uv[2] = {u, v};
-                if (!F->m_pContour->ProjettePolyligne(F->m_nPremier, F->m_nDernier, f.m_PN.m_Point, &t, uv, a) &&
-                    SF)
+                if (!F->m_pContour->ProjettePolyligne(F->m_nPremier, F->m_nDernier, f.m_PN.m_Point, &t, uv, a) && SF)
                     SF->Projette(f.m_PN.m_Point, uv, 0.0f);
                 f.m_UV = NCVecteur2D(uv[0], uv[1]);
             }

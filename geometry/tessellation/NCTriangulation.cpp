@@ -98,7 +98,7 @@ void Emet(NCListeTabFixe<NCFacetTri>& liste, NCSommet& a, NCSommet& b, NCSommet&
     }
 }
 
-}  // namespace
+} // namespace
 
 bool NCTriangulation::CoinDirect(const NCPointNormale& x, const NCPointNormale& y, const NCPointNormale& z)
 {
@@ -126,7 +126,7 @@ void NCTriangulation::AjouteTriangleInverse(NCSommet& a, NCSommet& b, NCSommet& 
 }
 
 void NCTriangulation::AjouteTriangleGrille(int a, int b, int c, NCPointNormale& pa, NCPointNormale& pb,
-                                                  NCPointNormale& pc)
+                                           NCPointNormale& pc)
 {
     if (a == b || b == c || a == c) return;
     DonneNormalePlate(pa, pb, pc);
@@ -140,7 +140,7 @@ void NCTriangulation::AjouteTriangleGrille(int a, int b, int c, NCPointNormale& 
 }
 
 void NCTriangulation::AjouteQuadrangle(int a, int b, int c, int d, NCPointNormale& pa, NCPointNormale& pb,
-                                              NCPointNormale& pc, NCPointNormale& pd)
+                                       NCPointNormale& pc, NCPointNormale& pd)
 {
     if (a == b) {
         AjouteTriangleGrille(a, c, d, pa, pc, pd);
@@ -156,10 +156,7 @@ void NCTriangulation::AjouteQuadrangle(int a, int b, int c, int d, NCPointNormal
     }
 }
 
-NCTriangulation::NCTriangulation(NCSurface* surface)
-    : m_pSurface(surface), m_pTriangles(new NCFacetTriListes)
-{
-}
+NCTriangulation::NCTriangulation(NCSurface* surface) : m_pSurface(surface), m_pTriangles(new NCFacetTriListes) {}
 
 NCTriangulation::~NCTriangulation() { delete m_pTriangles; }
 
@@ -189,10 +186,9 @@ bool NCTriangulation::IsNoeudU(float u) const { return Contient(m_pNoeudsU, u); 
 
 bool NCTriangulation::IsNoeudV(float v) const { return Contient(m_pNoeudsV, v); }
 
-void NCTriangulation::ExtremesContours(int n, NCListeTabFixe<NCFacetSommetBord>* const* contours,
-                                              float (*plagesU)[2], float (*plagesV)[2], NCBoite3D* boites,
-                                              NCFacetSommetBord** minU, NCFacetSommetBord** maxU,
-                                              NCFacetSommetBord** minV, NCFacetSommetBord** maxV)
+void NCTriangulation::ExtremesContours(int n, NCListeTabFixe<NCFacetSommetBord>* const* contours, float (*plagesU)[2],
+                                       float (*plagesV)[2], NCBoite3D* boites, NCFacetSommetBord** minU,
+                                       NCFacetSommetBord** maxU, NCFacetSommetBord** minV, NCFacetSommetBord** maxV)
 {
     for (int i = 0; i < n; ++i) {
         boites[i].RAZ();
@@ -227,10 +223,10 @@ void NCTriangulation::ExtremesContours(int n, NCListeTabFixe<NCFacetSommetBord>*
 }
 
 void NCTriangulation::PointsProchesExterieur(int n, NCListeTabFixe<NCFacetSommetBord>* const* contours,
-                                                    NCFacetSommetBord* const* minU, NCFacetSommetBord* const* maxU,
-                                                    NCFacetSommetBord* const* minV, NCFacetSommetBord* const* maxV,
-                                                    NCFacetSommetBord** procheMinU, NCFacetSommetBord** procheMaxU,
-                                                    NCFacetSommetBord** procheMinV, NCFacetSommetBord** procheMaxV)
+                                             NCFacetSommetBord* const* minU, NCFacetSommetBord* const* maxU,
+                                             NCFacetSommetBord* const* minV, NCFacetSommetBord* const* maxV,
+                                             NCFacetSommetBord** procheMinU, NCFacetSommetBord** procheMaxU,
+                                             NCFacetSommetBord** procheMinV, NCFacetSommetBord** procheMaxV)
 {
     if (n <= 1 || !contours[0]) return;
     NCListeTabFixe<NCFacetSommetBord>& exterieur = *contours[0];
@@ -283,8 +279,8 @@ bool NCTriangulation::DiagonaleLibre(NCListeTabFixe<NCSommet>& polygone, const N
 }
 
 bool NCTriangulation::SegmentLibre(const NCFacetSommetBord& a, const NCFacetSommetBord& b, int n,
-                                          NCListeTabFixe<NCFacetSommetBord>* const* boucles,
-                                          const float (*plagesU)[2], const float (*plagesV)[2])
+                                   NCListeTabFixe<NCFacetSommetBord>* const* boucles, const float (*plagesU)[2],
+                                   const float (*plagesV)[2])
 {
     const float umin = std::min(a.m_UV.x, b.m_UV.x);
     const float umax = std::max(a.m_UV.x, b.m_UV.x);
@@ -299,7 +295,7 @@ bool NCTriangulation::SegmentLibre(const NCFacetSommetBord& a, const NCFacetSomm
 }
 
 bool NCTriangulation::LienLibre(const NCVecteur2D& a, const NCFacetSommetBord& b, int n,
-                                       NCListeTabFixe<NCFacetSommetBord>* const* boucles)
+                                NCListeTabFixe<NCFacetSommetBord>* const* boucles)
 {
     for (int i = 0; i < n; ++i)
         if (boucles[i] && !BoucleLibre(a, NCSommetID(), b, *boucles[i])) return false;
@@ -311,14 +307,13 @@ int NCTriangulation::RaffineArete(const NCSommet& a, const NCSommet& b, NCListeT
     return RaffineSegment({a.m_PN.m_Point, a.m_UV}, {b.m_PN.m_Point, b.m_UV}, sortie);
 }
 
-int NCTriangulation::SubdiviseSegment(NCExtremiteSegment a, NCExtremiteSegment b,
-                                             NCListeTabFixe<NCVecteur2D>* sortie)
+int NCTriangulation::SubdiviseSegment(NCExtremiteSegment a, NCExtremiteSegment b, NCListeTabFixe<NCVecteur2D>* sortie)
 {
     return Subdivise(a, b, sortie, 0);
 }
 
 int NCTriangulation::Subdivise(const NCExtremiteSegment& a, const NCExtremiteSegment& b,
-                                      NCListeTabFixe<NCVecteur2D>* sortie, int profondeur)
+                               NCListeTabFixe<NCVecteur2D>* sortie, int profondeur)
 {
     if (!sortie) return 0;
     sortie->Vide();
@@ -343,8 +338,7 @@ int NCTriangulation::Subdivise(const NCExtremiteSegment& a, const NCExtremiteSeg
     return ng + 1 + nd;
 }
 
-int NCTriangulation::RaffineSegment(NCExtremiteSegment a, NCExtremiteSegment b,
-                                           NCListeTabFixe<NCVecteur2D>* sortie)
+int NCTriangulation::RaffineSegment(NCExtremiteSegment a, NCExtremiteSegment b, NCListeTabFixe<NCVecteur2D>* sortie)
 {
     if (!sortie) return 0;
     sortie->Vide();
@@ -443,7 +437,7 @@ int VoisinDistinct(NCListeTabFixe<NCSommet>& p, int i, int sens, unsigned char e
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 bool NCTriangulation::TriangleDegenere(const NCSommet& q, const NCSommet& z, const NCSommet& h, float tolerance)
 {
@@ -633,7 +627,8 @@ bool NCTriangulation::Decoupe(NCListeTabFixe<NCSommet>& p, int i, int j, int mod
         NCListeTabFixe<NCVecteur2D> points(10);
         const int b = RaffineArete(S(p, i), S(p, j), &points);
         std::vector<NCSommet> nouveaux;
-        for (int k = 0; k < b; ++k) nouveaux.push_back(NouveauSommet(*points.Element(UINT(k)), NCSommet::MARQUE_INSERE));
+        for (int k = 0; k < b; ++k)
+            nouveaux.push_back(NouveauSommet(*points.Element(UINT(k)), NCSommet::MARQUE_INSERE));
         for (int k = b - 1; k >= 0; --k) AjouteCopie(premier, nouveaux[size_t(k)]);
         for (int k = 0; k < b; ++k) AjouteCopie(second, nouveaux[size_t(k)]);
     }
@@ -721,7 +716,7 @@ void RetireSommetTravail(NCPolygoneTravail& p, int q)
     }
 }
 
-}  // namespace
+} // namespace
 
 bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
 {
@@ -882,10 +877,7 @@ float Longueur(const NCFacetSommetBord& a, const NCFacetSommetBord& b)
 }
 
 // The last point of a closed list stands for its first.
-NCFacetSommetBord* RegleIndice(Contour& c, UINT i)
-{
-    return c.Element(i + 1 == c.GetNombre() ? 0 : i);
-}
+NCFacetSommetBord* RegleIndice(Contour& c, UINT i) { return c.Element(i + 1 == c.GetNombre() ? 0 : i); }
 
 bool Exclu(const NCFacetSommetBord& p, Exclusion ex, NCListeTabFixe<NCSommetID>* utilises)
 {
@@ -1082,10 +1074,10 @@ UINT PlaceInsertion(Contour& ext, const NCFacetSommetBord& o, bool parNom, const
     return passages[0];
 }
 
-}  // namespace
+} // namespace
 
-NCListeTabFixe<NCFacetSommetBord>* NCTriangulation::Fusionne(EtatDomaine& e, const NCFacetSommetBord& o,
-                                                             bool parNom, NCFacetSommetBord* h, int trou)
+NCListeTabFixe<NCFacetSommetBord>* NCTriangulation::Fusionne(EtatDomaine& e, const NCFacetSommetBord& o, bool parNom,
+                                                             NCFacetSommetBord* h, int trou)
 {
     Contour& ext = *e.contours[0];
     Contour& ct = *e.contours[trou];
@@ -1302,7 +1294,7 @@ void FusionneLignes(NCSurface* s, bool enU, NCListeTabFixe<float>& brutes, float
     }
 }
 
-}  // namespace
+} // namespace
 
 void NCTriangulation::LignesParametres(EtatDomaine& e, unsigned int nu, unsigned int nv)
 {
@@ -1365,8 +1357,8 @@ void NCTriangulation::LignesParametres(EtatDomaine& e, unsigned int nu, unsigned
     m_pNoeudsV = &e.noeudsV;
 }
 
-void NCTriangulation::TriangulationContours(int n, NCListeTabFixe<NCFacetSommetBord>* contours, float tolerance,
-                                            int, bool raffinement)
+void NCTriangulation::TriangulationContours(int n, NCListeTabFixe<NCFacetSommetBord>* contours, float tolerance, int,
+                                            bool raffinement)
 {
     m_pTriangles->Vide();
     m_fTolerance = tolerance;

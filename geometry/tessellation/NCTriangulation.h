@@ -173,7 +173,7 @@ private:
     // that is the outer end (by name when parNom, else that very point); when the contour
     // passes that vertex more than once, after the passage whose corner holds the bridge.
     NCListeTabFixe<NCFacetSommetBord>* Fusionne(EtatDomaine& e, const NCFacetSommetBord& o, bool parNom,
-                                                 NCFacetSommetBord* h, int trou);
+                                                NCFacetSommetBord* h, int trou);
     void TriangulationBord(NCListeTabFixe<NCFacetSommetBord>& contour);
     // Parameter lines over the outer contour's box for nu by nv regular lines: the raw lines
     // (regular and narrow-bay lines, sorted) and the final values with creases and gap steps.

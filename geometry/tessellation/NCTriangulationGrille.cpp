@@ -58,8 +58,7 @@ NCVecteur3D NormaleUnitaire(NCVecteur3D n)
 // Nodes inside the outer contour by a margin of about 0.1 in space; coincident neighbours
 // (a pole) share one vertex. The contour tests go by batches: the nodes, then the four
 // probes around each node found inside.
-void ClasseNoeuds(NCTriangulation& t, Grille& g, Contour& ext, const float pu[2], const float pv[2], float du,
-                  float dv)
+void ClasseNoeuds(NCTriangulation& t, Grille& g, Contour& ext, const float pu[2], const float pv[2], float du, float dv)
 {
     NCSurface* s = t.m_pSurface;
     const NCClasseurContour classeur(ext);
@@ -172,8 +171,7 @@ void MarqueBords(Grille& g)
     for (int k = 0; k < total; ++k) {
         NCNoeudGrille& n = g.N(k);
         if (!n.m_bUtilise) continue;
-        if (n.m_nCellulesPlusU == 2 && n.m_nCellulesMoinsU == 2 && n.m_nCellulesPlusV == 2 &&
-            n.m_nCellulesMoinsV == 2)
+        if (n.m_nCellulesPlusU == 2 && n.m_nCellulesMoinsU == 2 && n.m_nCellulesPlusV == 2 && n.m_nCellulesMoinsV == 2)
             continue;
         n.m_bBord = 1;
         const int i = k / g.NV;
@@ -534,7 +532,7 @@ void EmetCellules(NCTriangulation& t, Grille& g)
         }
 }
 
-}  // namespace
+} // namespace
 
 NCTriangulation::IssueGrille NCTriangulation::TriangulationGrille(EtatDomaine& e, unsigned int nu, unsigned int nv)
 {

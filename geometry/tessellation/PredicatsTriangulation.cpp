@@ -115,7 +115,8 @@ void InverseNoeuds(NCListeTabFixe<NCContourNode>& boucle)
 }
 
 // Shared walk of the two crossing distances: axe 0 along u, 1 along v.
-float DistanceCroisement(NCListeTabFixe<NCFacetSommetBord>& polyligne, const NCFacetSommetBord& p, int direction, int axe)
+float DistanceCroisement(NCListeTabFixe<NCFacetSommetBord>& polyligne, const NCFacetSommetBord& p, int direction,
+                         int axe)
 {
     float meilleur = LOIN;
     const UINT n = polyligne.GetNombre();
@@ -144,7 +145,7 @@ float DistanceCroisement(NCListeTabFixe<NCFacetSommetBord>& polyligne, const NCF
     return meilleur;
 }
 
-}  // namespace
+} // namespace
 
 float AngleDepuisSinus(const NCVecteur3D& t, const NCVecteur3D& w, float s) { return Angle(t.ProduitScalaire(w), s); }
 

@@ -31,7 +31,7 @@ NCFacetSommetBord* DernierSommet(NCContourSegment* s)
     return n ? s->m_SommetsBord.Element(n - 1) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 NCFacetSommetBord* ChercheSommetCoin(NCListeTabFixe<NCContourSegment*>& visites, NCContourSegment* p, int a)
 {

@@ -14,8 +14,8 @@ class NCFacetSommetBord;
 NCFacetSommetBord* ChercheSommetCoin(NCListeTabFixe<NCContourSegment*>& visites, NCContourSegment* segment,
                                      int extremite);
 // Appends every segment end meeting at the corner, starting with the given one.
-void EtoileCoin(NCListeTabFixe<NCContourSegment*>& segments, NCListeTabFixe<int>& extremites,
-                NCContourSegment* segment, int extremite);
+void EtoileCoin(NCListeTabFixe<NCContourSegment*>& segments, NCListeTabFixe<int>& extremites, NCContourSegment* segment,
+                int extremite);
 // Normal and (u, v) at arc length s along a polyline of vertex values and edge lengths.
 void PointAbscisse(float s, NCListeTabFixe<NCVecteur3D>& normales, NCListeTabFixe<NCVecteur2D>& parametres,
                    NCListeTabFixe<float>& longueurs, NCVecteur3D& normale, float& u, float& v);

@@ -18,7 +18,7 @@ Tables& LesTables()
     return t;
 }
 
-}  // namespace
+} // namespace
 
 void EnregistreRessourcesBitmap(const NCRessourceBitmap* table, size_t nombre)
 {

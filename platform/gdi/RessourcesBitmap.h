@@ -8,8 +8,8 @@
 
 struct NCRessourceBitmap {
     int identifiant;
-    const BYTE* donnees;  // packed DIB
-    size_t taille;        // bytes of donnees
+    const BYTE* donnees; // packed DIB
+    size_t taille;       // bytes of donnees
 };
 
 // Adds a table (not copied: it must live as long as the program); a later table wins for an

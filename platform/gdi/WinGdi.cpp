@@ -109,8 +109,8 @@ void Moyenne(const VueDIB& src, double x0, double y0, double x1, double y1, doub
 
 // Scales the source rectangle (top-down coordinates) onto the target rectangle, clipped to
 // both images.
-bool Etire(const VueDIB& dst, int xd, int yd, int ld, int hd, const VueDIB& src, int xs, int ys,
-           int ls, int hs, bool demiTeinte)
+bool Etire(const VueDIB& dst, int xd, int yd, int ld, int hd, const VueDIB& src, int xs, int ys, int ls, int hs,
+           bool demiTeinte)
 {
     if (ld <= 0 || hd <= 0 || ls <= 0 || hs <= 0 || !dst.Ecrivable()) return false;
     const double fx = double(ls) / ld, fy = double(hs) / hd;
@@ -125,8 +125,7 @@ bool Etire(const VueDIB& dst, int xd, int yd, int ld, int hd, const VueDIB& src,
                 double rgb[3];
                 Moyenne(src, xs + i * fx, ys + j * fy, xs + (i + 1) * fx, ys + (j + 1) * fy, rgb);
                 // A small bias keeps exact halves from rounding down through float error.
-                c = (DWORD(rgb[0] + 0.5 + 1e-9) << 16) | (DWORD(rgb[1] + 0.5 + 1e-9) << 8) |
-                    DWORD(rgb[2] + 0.5 + 1e-9);
+                c = (DWORD(rgb[0] + 0.5 + 1e-9) << 16) | (DWORD(rgb[1] + 0.5 + 1e-9) << 8) | DWORD(rgb[2] + 0.5 + 1e-9);
             } else {
                 const LONG sx = LONG(xs + (i + 0.5) * fx), sy = LONG(ys + (j + 0.5) * fy);
                 if (sx < 0 || sy < 0 || sx >= src.largeur || sy >= src.hauteur) continue;
@@ -139,12 +138,9 @@ bool Etire(const VueDIB& dst, int xd, int yd, int ld, int hd, const VueDIB& src,
 }
 
 // Top line (top-down) of a source rectangle given by its lower-left corner in a DIB.
-int HautSource(const VueDIB& src, int ys, int h)
-{
-    return src.entete->biHeight < 0 ? ys : int(src.hauteur) - ys - h;
-}
+int HautSource(const VueDIB& src, int ys, int h) { return src.entete->biHeight < 0 ? ys : int(src.hauteur) - ys - h; }
 
-}  // namespace
+} // namespace
 
 DWORD TailleLigneDIB(LONG largeur, WORD bits)
 {
@@ -162,7 +158,11 @@ bool IsEnTeteDIBLisible(const BITMAPINFOHEADER& e)
 {
     if (e.biCompression != BI_RGB) return false;
     switch (e.biBitCount) {
-    case 1: case 4: case 8: case 24: case 32: break;
+    case 1:
+    case 4:
+    case 8:
+    case 24:
+    case 32: break;
     default: return false;
     }
     if (e.biWidth <= 0 || e.biHeight == 0 || e.biHeight == LONG(0x80000000)) return false;
@@ -221,18 +221,16 @@ int SetStretchBltMode(HDC dc, int mode)
     return ancien;
 }
 
-BOOL StretchBlt(HDC dest, int xd, int yd, int ld, int hd, HDC source, int xs, int ys, int ls, int hs,
-                DWORD rop)
+BOOL StretchBlt(HDC dest, int xd, int yd, int ld, int hd, HDC source, int xs, int ys, int ls, int hs, DWORD rop)
 {
     VueDIB d, s;
-    if (rop != SRCCOPY || !dest || !source || !VueSection(dest->bitmap, d) ||
-        !VueSection(source->bitmap, s))
+    if (rop != SRCCOPY || !dest || !source || !VueSection(dest->bitmap, d) || !VueSection(source->bitmap, s))
         return FALSE;
     return Etire(d, xd, yd, ld, hd, s, xs, ys, ls, hs, dest->modeEtirement == HALFTONE);
 }
 
-int SetDIBitsToDevice(HDC dc, int xd, int yd, DWORD l, DWORD h, int xs, int ys, UINT premiereLigne,
-                      UINT nombreLignes, const void* bits, const BITMAPINFO* info, UINT)
+int SetDIBitsToDevice(HDC dc, int xd, int yd, DWORD l, DWORD h, int xs, int ys, UINT premiereLigne, UINT nombreLignes,
+                      const void* bits, const BITMAPINFO* info, UINT)
 {
     VueDIB d, s;
     if (!dc || !VueSection(dc->bitmap, d) || !VueInfo(info, bits, s)) return 0;
@@ -242,8 +240,8 @@ int SetDIBitsToDevice(HDC dc, int xd, int yd, DWORD l, DWORD h, int xs, int ys, 
     return int(std::min<UINT>(nombreLignes, UINT(s.hauteur)));
 }
 
-int StretchDIBits(HDC dc, int xd, int yd, int ld, int hd, int xs, int ys, int ls, int hs,
-                  const void* bits, const BITMAPINFO* info, UINT, DWORD rop)
+int StretchDIBits(HDC dc, int xd, int yd, int ld, int hd, int xs, int ys, int ls, int hs, const void* bits,
+                  const BITMAPINFO* info, UINT, DWORD rop)
 {
     VueDIB d, s;
     if (rop != SRCCOPY || !dc || !VueSection(dc->bitmap, d) || !VueInfo(info, bits, s)) return 0;

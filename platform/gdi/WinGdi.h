@@ -22,7 +22,7 @@ static_assert(sizeof(BITMAPFILEHEADER) == 14);
 struct BITMAPINFOHEADER {
     DWORD biSize;
     LONG biWidth;
-    LONG biHeight;  // > 0: rows bottom-up; < 0: top-down
+    LONG biHeight; // > 0: rows bottom-up; < 0: top-down
     WORD biPlanes;
     WORD biBitCount;
     DWORD biCompression;
@@ -48,7 +48,7 @@ struct BITMAPINFO {
 };
 static_assert(sizeof(BITMAPINFO) == 44);
 
-typedef DWORD COLORREF;  // red in the low byte
+typedef DWORD COLORREF; // red in the low byte
 #define RGB(r, g, b) (COLORREF(BYTE(r)) | (COLORREF(BYTE(g)) << 8) | (COLORREF(BYTE(b)) << 16))
 #define GetRValue(c) BYTE(c)
 #define GetGValue(c) BYTE((c) >> 8)
@@ -79,8 +79,7 @@ bool IsEnTeteDIBLisible(const BITMAPINFOHEADER& entete);
 // Creates a DIB section from a header and its colour table (read from info, the count
 // NombreCouleursDIB gives); *bits receives its zeroed pixel rows. Null for a header this
 // layer cannot read.
-HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
-                         DWORD offset);
+HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
 BOOL DeleteObject(HGDIOBJ objet);
 // The header of a section (null for none).
 const BITMAPINFOHEADER* GetEnTeteSection(HBITMAP bitmap);
@@ -93,16 +92,15 @@ int SetStretchBltMode(HDC dc, int mode);
 
 // Copies a rectangle between contexts, scaled: HALFTONE averages the source area under
 // each target pixel, any other mode takes the nearest source pixel.
-BOOL StretchBlt(HDC dest, int xd, int yd, int ld, int hd, HDC source, int xs, int ys, int ls, int hs,
-                DWORD rop);
+BOOL StretchBlt(HDC dest, int xd, int yd, int ld, int hd, HDC source, int xs, int ys, int ls, int hs, DWORD rop);
 // Copies DIB pixels unscaled; (xs, ys) is the lower-left corner of the source rectangle for
 // bottom-up rows (as GDI counts). Returns the number of lines given, 0 on failure.
-int SetDIBitsToDevice(HDC dc, int xd, int yd, DWORD l, DWORD h, int xs, int ys, UINT premiereLigne,
-                      UINT nombreLignes, const void* bits, const BITMAPINFO* info, UINT usage);
+int SetDIBitsToDevice(HDC dc, int xd, int yd, DWORD l, DWORD h, int xs, int ys, UINT premiereLigne, UINT nombreLignes,
+                      const void* bits, const BITMAPINFO* info, UINT usage);
 // Copies DIB pixels scaled into the target rectangle with the context's stretch mode.
 // Returns the number of source lines, 0 on failure.
-int StretchDIBits(HDC dc, int xd, int yd, int ld, int hd, int xs, int ys, int ls, int hs,
-                  const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+int StretchDIBits(HDC dc, int xd, int yd, int ld, int hd, int xs, int ys, int ls, int hs, const void* bits,
+                  const BITMAPINFO* info, UINT usage, DWORD rop);
 // 0x00RRGGBB of the pixel of a context (top-down), or 0xFFFFFFFF outside it or without bitmap.
 DWORD LitPixelContexte(HDC dc, int x, int y);
 

@@ -13,8 +13,7 @@ EGLDisplay AffichageSurfaceless(std::string& erreur)
     static std::string raison;
     if (!essaye) {
         essaye = true;
-        auto obtient = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-            eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        auto obtient = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (!obtient) {
             raison = "eglGetPlatformDisplayEXT is not available";
         } else {
@@ -30,7 +29,7 @@ EGLDisplay AffichageSurfaceless(std::string& erreur)
     return affichage;
 }
 
-}  // namespace
+} // namespace
 
 NCContexteGLHorsEcran::~NCContexteGLHorsEcran() { Detruit(); }
 
@@ -48,9 +47,23 @@ bool NCContexteGLHorsEcran::Cree(int largeur, int hauteur)
         m_erreur = "EGL cannot bind the OpenGL API";
         return false;
     }
-    const EGLint attributs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
-                                EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_DEPTH_SIZE, 24,
-                                EGL_STENCIL_SIZE, 8, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+    const EGLint attributs[] = {EGL_SURFACE_TYPE,
+                                EGL_PBUFFER_BIT,
+                                EGL_RED_SIZE,
+                                8,
+                                EGL_GREEN_SIZE,
+                                8,
+                                EGL_BLUE_SIZE,
+                                8,
+                                EGL_ALPHA_SIZE,
+                                8,
+                                EGL_DEPTH_SIZE,
+                                24,
+                                EGL_STENCIL_SIZE,
+                                8,
+                                EGL_RENDERABLE_TYPE,
+                                EGL_OPENGL_BIT,
+                                EGL_NONE};
     EGLConfig config = nullptr;
     EGLint nombre = 0;
     if (!eglChooseConfig(d, attributs, &config, 1, &nombre) || nombre < 1) {
@@ -63,8 +76,7 @@ bool NCContexteGLHorsEcran::Cree(int largeur, int hauteur)
         m_erreur = "the EGL pbuffer cannot be created";
         return false;
     }
-    const EGLint profil[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                             EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
+    const EGLint profil[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
     EGLContext c = eglCreateContext(d, config, EGL_NO_CONTEXT, profil);
     if (c == EGL_NO_CONTEXT) {
         eglDestroySurface(d, s);

@@ -21,16 +21,14 @@ namespace {
 bool FamilleInstallee(const char* famille)
 {
     FcPattern* motif = FcPatternCreate();
-    if (!motif)
-        return false;
+    if (!motif) return false;
     FcPatternAddString(motif, FC_FAMILY, reinterpret_cast<const FcChar8*>(famille));
     FcConfigSubstitute(nullptr, motif, FcMatchPattern);
     FcDefaultSubstitute(motif);
     FcResult resultat = FcResultNoMatch;
     FcPattern* trouve = FcFontMatch(nullptr, motif, &resultat);
     FcPatternDestroy(motif);
-    if (!trouve)
-        return false;
+    if (!trouve) return false;
     bool installee = false;
     FcChar8* nom = nullptr;
     for (int i = 0; !installee && FcPatternGetString(trouve, FC_FAMILY, i, &nom) == FcResultMatch; ++i)
@@ -42,22 +40,15 @@ bool FamilleInstallee(const char* famille)
 // The Unicode character of a UTF-8 sequence of one character.
 char32_t PremierCaractere(const std::string& utf8)
 {
-    if (utf8.empty())
-        return 0;
+    if (utf8.empty()) return 0;
     const auto o = [&](size_t i) { return char32_t(BYTE(utf8[i])); };
-    if (o(0) < 0x80)
-        return o(0);
-    if (o(0) < 0xE0 && utf8.size() >= 2)
-        return ((o(0) & 0x1F) << 6) | (o(1) & 0x3F);
-    if (utf8.size() >= 3)
-        return ((o(0) & 0x0F) << 12) | ((o(1) & 0x3F) << 6) | (o(2) & 0x3F);
+    if (o(0) < 0x80) return o(0);
+    if (o(0) < 0xE0 && utf8.size() >= 2) return ((o(0) & 0x1F) << 6) | (o(1) & 0x3F);
+    if (utf8.size() >= 3) return ((o(0) & 0x0F) << 12) | ((o(1) & 0x3F) << 6) | (o(2) & 0x3F);
     return 0;
 }
 
-bool EstControle(char32_t u)
-{
-    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
-}
+bool EstControle(char32_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); }
 
 // A cairo context on an 8-bit alpha surface with the font set, drawing without smoothing
 // so that every pixel is either set or not.
@@ -111,16 +102,14 @@ void RasteriseGlyphe(Dessin& d, const std::string& utf8, int penX, int baseline,
     int gauche = largeur, droite = -1, haut = hauteur, bas = -1;
     for (int y = 0; y < hauteur; ++y) {
         for (int x = 0; x < largeur; ++x) {
-            if (!allume(x, y))
-                continue;
+            if (!allume(x, y)) continue;
             gauche = std::min(gauche, x);
             droite = std::max(droite, x);
             haut = std::min(haut, y);
             bas = std::max(bas, y);
         }
     }
-    if (droite < 0)
-        return; // nothing drawn (a space): only the advance
+    if (droite < 0) return; // nothing drawn (a space): only the advance
     g.largeur = droite - gauche + 1;
     g.hauteur = bas - haut + 1;
     g.origineX = float(penX - gauche);
@@ -130,8 +119,7 @@ void RasteriseGlyphe(Dessin& d, const std::string& utf8, int penX, int baseline,
     for (int ligne = 0; ligne < g.hauteur; ++ligne) {
         const int y = bas - ligne; // bottom row first
         for (int x = gauche; x <= droite; ++x) {
-            if (!allume(x, y))
-                continue;
+            if (!allume(x, y)) continue;
             const int colonne = x - gauche;
             g.bits[size_t(ligne) * size_t(parLigne) + size_t(colonne / 8)] |= BYTE(0x80u >> (colonne % 8));
         }
@@ -142,8 +130,7 @@ void RasteriseGlyphe(Dessin& d, const std::string& utf8, int penX, int baseline,
 
 bool GlyphePolice::GetBit(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= largeur || y >= hauteur)
-        return false;
+    if (x < 0 || y < 0 || x >= largeur || y >= hauteur) return false;
     const size_t i = size_t(y) * size_t(GetOctetsParLigne()) + size_t(x / 8);
     return i < bits.size() && (bits[i] & (0x80u >> (x % 8))) != 0;
 }
@@ -152,8 +139,7 @@ bool PoliceBitmap::Charge(const char* famille, double taillePixels)
 {
     m_chargee = false;
     m_ascendant = m_descendant = 0;
-    for (GlyphePolice& g : m_glyphes)
-        g = GlyphePolice();
+    for (GlyphePolice& g : m_glyphes) g = GlyphePolice();
     if (!famille || !*famille) {
         m_erreur = "no font family given";
         return false;
@@ -213,15 +199,13 @@ bool PoliceBitmap::Charge(const char* famille, double taillePixels)
 int PoliceBitmap::GetLargeurTexte(const char* texte) const
 {
     int largeur = 0;
-    for (const char* p = texte; p && *p; ++p)
-        largeur += GetAvance(BYTE(*p));
+    for (const char* p = texte; p && *p; ++p) largeur += GetAvance(BYTE(*p));
     return largeur;
 }
 
 bool PoliceBitmap::CreeListes(DWORD premier, DWORD nombre, DWORD base) const
 {
-    if (!m_chargee || premier > 255 || nombre > 256 - premier)
-        return false;
+    if (!m_chargee || premier > 255 || nombre > 256 - premier) return false;
     return CompileListesBitmaps(m_glyphes + premier, nombre, base);
 }
 
@@ -234,21 +218,17 @@ const PoliceBitmap* PoliceBitmap::Defaut()
 
 bool CompileListesBitmaps(const GlyphePolice* glyphes, DWORD nombre, DWORD base)
 {
-    if (!glyphes || nombre == 0 || base == 0 || !IsContexteGLCourant())
-        return false;
-    if (UINT32_MAX - base < nombre - 1)
-        return false;
+    if (!glyphes || nombre == 0 || base == 0 || !IsContexteGLCourant()) return false;
+    if (UINT32_MAX - base < nombre - 1) return false;
     GLint compilee = 0;
     glGetIntegerv(GL_LIST_INDEX, &compilee);
-    if (compilee != 0)
-        return false; // lists cannot be defined inside another list
+    if (compilee != 0) return false; // lists cannot be defined inside another list
 
     // Client-side bytes even when the caller has a pixel buffer bound.
     GLint tampon = 0;
     glGetIntegerv(GL_PIXEL_UNPACK_BUFFER_BINDING, &tampon);
     const bool delieTampon = tampon != 0 && glBindBuffer != nullptr;
-    if (delieTampon)
-        glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+    if (delieTampon) glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -259,8 +239,8 @@ bool CompileListesBitmaps(const GlyphePolice* glyphes, DWORD nombre, DWORD base)
     static const GLubyte vide = 0;
     for (DWORD i = 0; i < nombre; ++i) {
         const GlyphePolice& g = glyphes[i];
-        const bool coherent = g.largeur > 0 && g.hauteur > 0 &&
-                              g.bits.size() >= size_t(g.GetOctetsParLigne()) * size_t(g.hauteur);
+        const bool coherent =
+            g.largeur > 0 && g.hauteur > 0 && g.bits.size() >= size_t(g.GetOctetsParLigne()) * size_t(g.hauteur);
         glNewList(base + i, GL_COMPILE);
         if (coherent)
             glBitmap(g.largeur, g.hauteur, g.origineX, g.origineY, g.avance, 0.0f, g.bits.data());
@@ -269,7 +249,6 @@ bool CompileListesBitmaps(const GlyphePolice* glyphes, DWORD nombre, DWORD base)
         glEndList();
     }
     glPopClientAttrib();
-    if (delieTampon)
-        glBindBuffer(GL_PIXEL_UNPACK_BUFFER, GLuint(tampon));
+    if (delieTampon) glBindBuffer(GL_PIXEL_UNPACK_BUFFER, GLuint(tampon));
     return glIsList(base + nombre - 1) == GL_TRUE;
 }

@@ -26,17 +26,11 @@ unsigned char Lower(unsigned char c)
     return c;
 }
 
-bool IsSpace(unsigned char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 } // namespace
 
-int CString::Compare(const char* s) const
-{
-    return std::strcmp(m_s.c_str(), s ? s : "");
-}
+int CString::Compare(const char* s) const { return std::strcmp(m_s.c_str(), s ? s : ""); }
 
 int CString::CompareNoCase(const char* s) const
 {
@@ -49,10 +43,7 @@ int CString::CompareNoCase(const char* s) const
     }
 }
 
-CString CString::Mid(int first) const
-{
-    return Mid(first, GetLength() - std::max(first, 0));
-}
+CString CString::Mid(int first) const { return Mid(first, GetLength() - std::max(first, 0)); }
 
 CString CString::Mid(int first, int count) const
 {
@@ -112,7 +103,10 @@ int CString::Replace(char from, char to)
 {
     int n = 0;
     for (char& c : m_s)
-        if (c == from) { c = to; ++n; }
+        if (c == from) {
+            c = to;
+            ++n;
+        }
     return n;
 }
 
@@ -165,8 +159,14 @@ void CString::FormatV(const char* fmt, va_list args)
     char small[256];
     int n = std::vsnprintf(small, sizeof small, fmt, copy);
     va_end(copy);
-    if (n < 0) { m_s.clear(); return; }
-    if (size_t(n) < sizeof small) { m_s.assign(small, size_t(n)); return; }
+    if (n < 0) {
+        m_s.clear();
+        return;
+    }
+    if (size_t(n) < sizeof small) {
+        m_s.assign(small, size_t(n));
+        return;
+    }
     std::vector<char> big(size_t(n) + 1);
     std::vsnprintf(big.data(), big.size(), fmt, args);
     m_s.assign(big.data(), size_t(n));

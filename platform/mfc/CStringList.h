@@ -25,10 +25,30 @@ public:
     const CString& GetTail() const { return m_queue->valeur; }
     POSITION GetHeadPosition() const { return Pos(m_tete); }
     POSITION GetTailPosition() const { return Pos(m_queue); }
-    CString& GetNext(POSITION& pos) { Noeud* n = N(pos); pos = Pos(n->suivant); return n->valeur; }
-    const CString& GetNext(POSITION& pos) const { Noeud* n = N(pos); pos = Pos(n->suivant); return n->valeur; }
-    CString& GetPrev(POSITION& pos) { Noeud* n = N(pos); pos = Pos(n->precedent); return n->valeur; }
-    const CString& GetPrev(POSITION& pos) const { Noeud* n = N(pos); pos = Pos(n->precedent); return n->valeur; }
+    CString& GetNext(POSITION& pos)
+    {
+        Noeud* n = N(pos);
+        pos = Pos(n->suivant);
+        return n->valeur;
+    }
+    const CString& GetNext(POSITION& pos) const
+    {
+        Noeud* n = N(pos);
+        pos = Pos(n->suivant);
+        return n->valeur;
+    }
+    CString& GetPrev(POSITION& pos)
+    {
+        Noeud* n = N(pos);
+        pos = Pos(n->precedent);
+        return n->valeur;
+    }
+    const CString& GetPrev(POSITION& pos) const
+    {
+        Noeud* n = N(pos);
+        pos = Pos(n->precedent);
+        return n->valeur;
+    }
     CString& GetAt(POSITION pos) { return N(pos)->valeur; }
     const CString& GetAt(POSITION pos) const { return N(pos)->valeur; }
     void SetAt(POSITION pos, const char* s) { N(pos)->valeur = s; }
@@ -56,8 +76,18 @@ public:
         Lie(n);
         return Pos(n);
     }
-    CString RemoveHead() { CString s = m_tete->valeur; RemoveAt(GetHeadPosition()); return s; }
-    CString RemoveTail() { CString s = m_queue->valeur; RemoveAt(GetTailPosition()); return s; }
+    CString RemoveHead()
+    {
+        CString s = m_tete->valeur;
+        RemoveAt(GetHeadPosition());
+        return s;
+    }
+    CString RemoveTail()
+    {
+        CString s = m_queue->valeur;
+        RemoveAt(GetTailPosition());
+        return s;
+    }
     void RemoveAt(POSITION pos)
     {
         Noeud* n = N(pos);

@@ -27,42 +27,34 @@ ImprimantePdf::ImprimantePdf(const char* chemin)
 
 ImprimantePdf::~ImprimantePdf()
 {
-    if (m_cr)
-        cairo_destroy(m_cr);
-    if (m_surface)
-        cairo_surface_destroy(m_surface);
-    if (!m_temporaire.empty())
-        ::unlink(m_temporaire.c_str());
+    if (m_cr) cairo_destroy(m_cr);
+    if (m_surface) cairo_surface_destroy(m_surface);
+    if (!m_temporaire.empty()) ::unlink(m_temporaire.c_str());
 }
 
 int ImprimantePdf::GetDeviceCaps(int index)
 {
-    if (index == HORZRES)
-        return Largeur;
-    if (index == VERTRES)
-        return Hauteur;
+    if (index == HORZRES) return Largeur;
+    if (index == VERTRES) return Hauteur;
     return 0;
 }
 
 void ImprimantePdf::AppliquePolice()
 {
-    if (!m_cr)
-        return;
+    if (!m_cr) return;
     cairo_select_font_face(m_cr, m_police.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(m_cr, m_hauteurPolice);
 }
 
 bool ImprimantePdf::GetTextExtent(const char* texte, int& largeur, int& hauteur)
 {
-    if (!m_cr || !texte)
-        return false;
+    if (!m_cr || !texte) return false;
     std::string utf8 = Cp1252VersUtf8(texte);
     cairo_text_extents_t te;
     cairo_font_extents_t fe;
     cairo_text_extents(m_cr, utf8.c_str(), &te);
     cairo_font_extents(m_cr, &fe);
-    if (cairo_status(m_cr) != CAIRO_STATUS_SUCCESS)
-        return false;
+    if (cairo_status(m_cr) != CAIRO_STATUS_SUCCESS) return false;
     largeur = int(te.x_advance + 0.5);
     hauteur = int(fe.height + 0.5);
     return true;
@@ -70,8 +62,7 @@ bool ImprimantePdf::GetTextExtent(const char* texte, int& largeur, int& hauteur)
 
 bool ImprimantePdf::TextOut(int x, int y, const char* texte)
 {
-    if (!m_cr || !texte)
-        return false;
+    if (!m_cr || !texte) return false;
     std::string utf8 = Cp1252VersUtf8(texte);
     cairo_font_extents_t fe;
     cairo_font_extents(m_cr, &fe);
@@ -89,8 +80,7 @@ bool ImprimantePdf::TextOut(int x, int y, const char* texte)
 
 bool ImprimantePdf::SelectFont(const char* nom, int hauteur)
 {
-    if (hauteur <= 0)
-        return false;
+    if (hauteur <= 0) return false;
     m_police = nom && *nom ? Cp1252VersUtf8(nom) : PoliceParDefaut;
     m_hauteurPolice = hauteur;
     AppliquePolice();
@@ -106,8 +96,7 @@ void ImprimantePdf::SelectDefaultFont()
 
 bool ImprimantePdf::StartDoc(const char* nomDocument)
 {
-    if (m_surface || m_cheminHote.empty())
-        return false;
+    if (m_surface || m_cheminHote.empty()) return false;
     for (int essai = 0; essai < 100 && m_temporaire.empty(); ++essai) {
         std::string candidat = m_cheminHote + ".~" + std::to_string(::getpid()) + "_" + std::to_string(essai);
         int fd = ::open(candidat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -118,11 +107,9 @@ bool ImprimantePdf::StartDoc(const char* nomDocument)
             return false;
         }
     }
-    if (m_temporaire.empty())
-        return false;
+    if (m_temporaire.empty()) return false;
     m_surface = cairo_pdf_surface_create(m_temporaire.c_str(), Largeur * Echelle, Hauteur * Echelle);
-    if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS)
-        return false;
+    if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) return false;
     if (nomDocument)
         cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, Cp1252VersUtf8(nomDocument).c_str());
     NotePolicesUtilisees();
@@ -135,8 +122,7 @@ bool ImprimantePdf::StartDoc(const char* nomDocument)
 
 bool ImprimantePdf::StartPage()
 {
-    if (!m_cr)
-        return false;
+    if (!m_cr) return false;
     m_pageOuverte = true;
     m_pageEcrite = false;
     return true;
@@ -144,8 +130,7 @@ bool ImprimantePdf::StartPage()
 
 bool ImprimantePdf::EndPage()
 {
-    if (!m_cr || !m_pageOuverte)
-        return false;
+    if (!m_cr || !m_pageOuverte) return false;
     cairo_show_page(m_cr);
     m_pageOuverte = false;
     return cairo_status(m_cr) == CAIRO_STATUS_SUCCESS;
@@ -153,10 +138,8 @@ bool ImprimantePdf::EndPage()
 
 bool ImprimantePdf::EndDoc()
 {
-    if (!m_cr)
-        return false;
-    if (m_pageOuverte && m_pageEcrite)
-        cairo_show_page(m_cr);
+    if (!m_cr) return false;
+    if (m_pageOuverte && m_pageEcrite) cairo_show_page(m_cr);
     m_pageOuverte = false;
     cairo_destroy(m_cr);
     m_cr = nullptr;

@@ -10,8 +10,7 @@ struct LiberationPolices {
     std::atomic<bool> utilisees{false};
     ~LiberationPolices()
     {
-        if (!utilisees)
-            return;
+        if (!utilisees) return;
         cairo_debug_reset_static_data();
         FcFini();
     }

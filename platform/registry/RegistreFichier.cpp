@@ -11,18 +11,13 @@
 
 namespace {
 
-char Minuscule(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
+char Minuscule(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 bool EgalSansCasse(const std::string& a, const std::string& b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (Minuscule(a[i]) != Minuscule(b[i]))
-            return false;
+        if (Minuscule(a[i]) != Minuscule(b[i])) return false;
     return true;
 }
 
@@ -35,8 +30,7 @@ bool CommenceSansCasse(const std::string& texte, const std::string& debut)
 // On success pos is left after the closing quote.
 bool LitTexteCite(const std::string& ligne, size_t& pos, std::string& texte)
 {
-    if (pos >= ligne.size() || ligne[pos] != '"')
-        return false;
+    if (pos >= ligne.size() || ligne[pos] != '"') return false;
     texte.clear();
     for (size_t i = pos + 1; i < ligne.size(); ++i) {
         char c = ligne[i];
@@ -57,8 +51,7 @@ std::string Cite(const std::string& texte)
 {
     std::string r = "\"";
     for (char c : texte) {
-        if (c == '\\' || c == '"')
-            r += '\\';
+        if (c == '\\' || c == '"') r += '\\';
         r += c;
     }
     return r + "\"";
@@ -66,12 +59,10 @@ std::string Cite(const std::string& texte)
 
 bool HexVersOctet(const std::string& deux, char& octet)
 {
-    if (deux.size() != 2)
-        return false;
+    if (deux.size() != 2) return false;
     char* fin = nullptr;
     long v = std::strtol(deux.c_str(), &fin, 16);
-    if (!fin || *fin)
-        return false;
+    if (!fin || *fin) return false;
     octet = char(v);
     return true;
 }
@@ -83,20 +74,16 @@ bool LitHexTexte(const std::string& donnee, std::string& texte)
     std::string octet;
     for (size_t i = 0; i <= donnee.size(); ++i) {
         char c = i < donnee.size() ? donnee[i] : ',';
-        if (c == ' ' || c == '\t' || c == '\\')
-            continue;
+        if (c == ' ' || c == '\t' || c == '\\') continue;
         if (c != ',') {
             octet += c;
             continue;
         }
-        if (octet.empty())
-            continue;
+        if (octet.empty()) continue;
         char o = 0;
-        if (!HexVersOctet(octet, o))
-            return false;
+        if (!HexVersOctet(octet, o)) return false;
         octet.clear();
-        if (o == 0)
-            return true;
+        if (o == 0) return true;
         texte += o;
     }
     return true;
@@ -121,8 +108,7 @@ bool ContientFinDeLigne(const std::string& texte)
 std::string SansBlancs(const std::string& texte)
 {
     size_t d = texte.find_first_not_of(" \t");
-    if (d == std::string::npos)
-        return std::string();
+    if (d == std::string::npos) return std::string();
     size_t f = texte.find_last_not_of(" \t");
     return texte.substr(d, f - d + 1);
 }
@@ -137,22 +123,18 @@ bool DonneeEstTexte(const std::string& ligne)
     else if (!LitTexteCite(ligne, pos, nom))
         return false;
     size_t egal = ligne.find_first_not_of(" \t", pos);
-    if (egal == std::string::npos || ligne[egal] != '=')
-        return false;
+    if (egal == std::string::npos || ligne[egal] != '=') return false;
     size_t d = ligne.find_first_not_of(" \t", egal + 1);
     return d != std::string::npos && ligne[d] == '"';
 }
 
 bool CreeDossiers(const std::string& dossier)
 {
-    if (dossier.empty())
-        return true;
+    if (dossier.empty()) return true;
     struct stat st;
-    if (::stat(dossier.c_str(), &st) == 0)
-        return S_ISDIR(st.st_mode);
+    if (::stat(dossier.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
     size_t p = dossier.find_last_of('/');
-    if (p != std::string::npos && p > 0 && !CreeDossiers(dossier.substr(0, p)))
-        return false;
+    if (p != std::string::npos && p > 0 && !CreeDossiers(dossier.substr(0, p))) return false;
     return ::mkdir(dossier.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
@@ -161,10 +143,8 @@ bool EcritTout(int fd, const std::string& texte)
     size_t fait = 0;
     while (fait < texte.size()) {
         ssize_t n = ::write(fd, texte.data() + fait, texte.size() - fait);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         fait += size_t(n);
     }
     return true;
@@ -176,21 +156,16 @@ std::string RegistreFichier::NormaliseChemin(const std::string& chemin)
 {
     std::string r;
     for (char c : chemin) {
-        if (c == '/')
-            c = '\\';
-        if (c == '\\' && (r.empty() || r.back() == '\\'))
-            continue;
+        if (c == '/') c = '\\';
+        if (c == '\\' && (r.empty() || r.back() == '\\')) continue;
         r += c;
     }
-    while (!r.empty() && r.back() == '\\')
-        r.pop_back();
+    while (!r.empty() && r.back() == '\\') r.pop_back();
     static const char* const racines[] = {"HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER", "HKLM", "HKCU"};
     for (const char* racine : racines) {
         std::string nom(racine);
-        if (EgalSansCasse(r, nom))
-            return std::string();
-        if (CommenceSansCasse(r, nom + "\\"))
-            return r.substr(nom.size() + 1);
+        if (EgalSansCasse(r, nom)) return std::string();
+        if (CommenceSansCasse(r, nom + "\\")) return r.substr(nom.size() + 1);
     }
     return r;
 }
@@ -199,8 +174,7 @@ const RegistreFichier::Cle* RegistreFichier::ChercheCle(const std::string& chemi
 {
     std::string n = NormaliseChemin(chemin);
     for (const Cle& cle : m_cles)
-        if (EgalSansCasse(cle.chemin, n))
-            return &cle;
+        if (EgalSansCasse(cle.chemin, n)) return &cle;
     return nullptr;
 }
 
@@ -213,10 +187,8 @@ RegistreFichier::Cle& RegistreFichier::CreeCle(const std::string& chemin)
 {
     std::string n = NormaliseChemin(chemin);
     size_t p = n.find_last_of('\\');
-    if (p != std::string::npos && !ChercheCle(n.substr(0, p)))
-        CreeCle(n.substr(0, p));
-    if (Cle* cle = ChercheCle(n))
-        return *cle;
+    if (p != std::string::npos && !ChercheCle(n.substr(0, p))) CreeCle(n.substr(0, p));
+    if (Cle* cle = ChercheCle(n)) return *cle;
     m_cles.push_back(Cle{n, {}});
     return m_cles.back();
 }
@@ -236,8 +208,7 @@ bool RegistreFichier::SupprimeCle(const std::string& chemin)
 const RegistreFichier::Valeur* RegistreFichier::ChercheValeur(const Cle& cle, const std::string& nom)
 {
     for (const Valeur& v : cle.valeurs)
-        if (EgalSansCasse(v.nom, nom))
-            return &v;
+        if (EgalSansCasse(v.nom, nom)) return &v;
     return nullptr;
 }
 
@@ -280,18 +251,15 @@ void RegistreFichier::LitLigneCle(const std::string& ligne, Cle*& courante)
 
 void RegistreFichier::LitLigneValeur(const std::string& ligne, Cle* courante)
 {
-    if (!courante)
-        return;
+    if (!courante) return;
     std::string nom;
     size_t pos = 0;
     if (ligne[0] == '@')
         pos = 1;
     else if (!LitTexteCite(ligne, pos, nom))
         return;
-    while (pos < ligne.size() && (ligne[pos] == ' ' || ligne[pos] == '\t'))
-        ++pos;
-    if (pos >= ligne.size() || ligne[pos] != '=')
-        return;
+    while (pos < ligne.size() && (ligne[pos] == ' ' || ligne[pos] == '\t')) ++pos;
+    if (pos >= ligne.size() || ligne[pos] != '=') return;
     std::string donnee = SansBlancs(ligne.substr(pos + 1));
     if (donnee == "-") {
         SupprimeValeur(*courante, nom);
@@ -300,8 +268,7 @@ void RegistreFichier::LitLigneValeur(const std::string& ligne, Cle* courante)
     if (!donnee.empty() && donnee[0] == '"') {
         size_t p = 0;
         std::string texte;
-        if (LitTexteCite(donnee, p, texte))
-            EcritValeur(*courante, nom, TYPE_TEXTE, texte);
+        if (LitTexteCite(donnee, p, texte)) EcritValeur(*courante, nom, TYPE_TEXTE, texte);
         return;
     }
     if (CommenceSansCasse(donnee, "dword:")) {
@@ -320,24 +287,20 @@ bool RegistreFichier::Charge(const std::string& fichier)
 {
     m_cles.clear();
     FILE* f = std::fopen(fichier.c_str(), "rb");
-    if (!f)
-        return false;
+    if (!f) return false;
     std::string contenu;
     char tampon[4096];
     size_t n;
-    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0)
-        contenu.append(tampon, n);
+    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) contenu.append(tampon, n);
     std::fclose(f);
 
     std::vector<std::string> lignes;
     size_t debut = 0;
     while (debut <= contenu.size()) {
         size_t fin = contenu.find('\n', debut);
-        if (fin == std::string::npos)
-            fin = contenu.size();
+        if (fin == std::string::npos) fin = contenu.size();
         std::string ligne = contenu.substr(debut, fin - debut);
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.pop_back();
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
         lignes.push_back(ligne);
         debut = fin + 1;
     }
@@ -346,15 +309,13 @@ bool RegistreFichier::Charge(const std::string& fichier)
     for (size_t i = 0; i < lignes.size(); ++i) {
         std::string ligne = lignes[i];
         size_t d = ligne.find_first_not_of(" \t");
-        if (d == std::string::npos || ligne[d] == ';')
-            continue;
+        if (d == std::string::npos || ligne[d] == ';') continue;
         ligne = ligne.substr(d);
         if (ligne[0] == '[') {
             LitLigneCle(ligne, courante);
             continue;
         }
-        if (ligne[0] != '"' && ligne[0] != '@')
-            continue;   // header line or text this store does not know
+        if (ligne[0] != '"' && ligne[0] != '@') continue; // header line or text this store does not know
         // Data other than a quoted text may continue on the next lines after a final '\'.
         bool texte = DonneeEstTexte(ligne);
         while (!texte && !ligne.empty() && ligne.back() == '\\' && i + 1 < lignes.size())
@@ -386,32 +347,27 @@ std::string RegistreFichier::Texte(const std::string& nomRacine) const
 
 bool RegistreFichier::Ecrit(const std::string& fichier, const std::string& nomRacine) const
 {
-    if (fichier.empty())
-        return false;
+    if (fichier.empty()) return false;
     // Through a symbolic link the target is replaced, not the link.
     std::string cible = fichier;
     char reel[PATH_MAX];
-    if (::realpath(fichier.c_str(), reel))
-        cible = reel;
+    if (::realpath(fichier.c_str(), reel)) cible = reel;
 
     size_t p = cible.find_last_of('/');
     std::string dossier = p == std::string::npos ? std::string(".") : (p == 0 ? std::string("/") : cible.substr(0, p));
-    if (!CreeDossiers(dossier))
-        return false;
+    if (!CreeDossiers(dossier)) return false;
 
     std::string modele = cible + ".XXXXXX";
     std::vector<char> nom(modele.begin(), modele.end());
     nom.push_back('\0');
     int fd = ::mkstemp(nom.data());
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
 
     struct stat st;
     mode_t mode = (::stat(cible.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
     bool ok = ::fchmod(fd, mode) == 0 && EcritTout(fd, Texte(nomRacine)) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(nom.data(), cible.c_str()) == 0)
-        return true;
+    if (ok && ::rename(nom.data(), cible.c_str()) == 0) return true;
     ::unlink(nom.data());
     return false;
 }

@@ -19,13 +19,13 @@ public:
     enum { TYPE_TEXTE = 1, TYPE_DWORD = 4, TYPE_AUTRE = -1 };
 
     struct Valeur {
-        std::string nom;      // "" for the key's default value (@)
+        std::string nom; // "" for the key's default value (@)
         int type = TYPE_TEXTE;
-        std::string donnee;   // text of a string value, raw text after "=" for other types
+        std::string donnee; // text of a string value, raw text after "=" for other types
     };
 
     struct Cle {
-        std::string chemin;   // without the hive name, backslash separated, no outer separator
+        std::string chemin; // without the hive name, backslash separated, no outer separator
         std::vector<Valeur> valeurs;
     };
 

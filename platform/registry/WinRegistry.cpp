@@ -23,8 +23,8 @@
 #endif
 
 struct HKEY__ {
-    bool machine = true;    // hive: HKEY_LOCAL_MACHINE or HKEY_CURRENT_USER
-    std::string chemin;     // key path in the hive's normal form
+    bool machine = true; // hive: HKEY_LOCAL_MACHINE or HKEY_CURRENT_USER
+    std::string chemin;  // key path in the hive's normal form
     REGSAM acces = 0;
 };
 
@@ -51,8 +51,7 @@ std::string Environnement(const char* nom)
 
 std::string SansSlashFinal(std::string chemin)
 {
-    while (chemin.size() > 1 && chemin.back() == '/')
-        chemin.pop_back();
+    while (chemin.size() > 1 && chemin.back() == '/') chemin.pop_back();
     return chemin;
 }
 
@@ -65,8 +64,7 @@ bool EstDossier(const std::string& chemin)
 std::string Parent(const std::string& chemin)
 {
     size_t p = chemin.find_last_of('/');
-    if (p == std::string::npos)
-        return std::string();
+    if (p == std::string::npos) return std::string();
     return p == 0 ? std::string("/") : chemin.substr(0, p);
 }
 
@@ -74,8 +72,7 @@ std::string DossierProgramme()
 {
     char tampon[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", tampon, sizeof tampon - 1);
-    if (n <= 0)
-        return std::string();
+    if (n <= 0) return std::string();
     tampon[n] = '\0';
     return Parent(tampon);
 }
@@ -83,8 +80,7 @@ std::string DossierProgramme()
 std::string DossierPersonnel()
 {
     std::string home = Environnement("HOME");
-    if (!home.empty())
-        return home;
+    if (!home.empty()) return home;
     struct passwd* pw = ::getpwuid(::getuid());
     return (pw && pw->pw_dir) ? std::string(pw->pw_dir) : std::string();
 }
@@ -93,16 +89,14 @@ std::string DossierPersonnel()
 std::string DossierHoteDuReglage(const char* nom)
 {
     std::string valeur = Environnement(nom);
-    if (valeur.empty())
-        return valeur;
+    if (valeur.empty()) return valeur;
     return SansSlashFinal(std::string(CheminHote(valeur.c_str())));
 }
 
 std::string RepertoireInstallation()
 {
     std::string home = DossierHoteDuReglage("ORVANIX_HOME");
-    if (!home.empty())
-        return home;
+    if (!home.empty()) return home;
     std::string installe(InstallationDuProgramme(DossierProgramme().c_str()));
     return installe.empty() ? SansSlashFinal(ORVANIX_SOURCE_TREE) : installe;
 }
@@ -113,10 +107,8 @@ void PublieInstallation(const std::string& repertoire)
 {
     ::setenv("ORVANIX_HOME", CheminWindows(repertoire.c_str()), 1);
     std::string bin = DossierHoteDuReglage("ORVANIX_BIN");
-    if (bin.empty())
-        bin = DossierProgramme();
-    if (!bin.empty())
-        ::setenv("ORVANIX_BIN", CheminWindows(bin.c_str()), 1);
+    if (bin.empty()) bin = DossierProgramme();
+    if (!bin.empty()) ::setenv("ORVANIX_BIN", CheminWindows(bin.c_str()), 1);
 }
 
 std::string FichierHive(bool machine)
@@ -124,10 +116,7 @@ std::string FichierHive(bool machine)
     return std::string(machine ? GetFichierRegistreMachine() : GetFichierRegistreUtilisateur());
 }
 
-const char* NomRacine(bool machine)
-{
-    return machine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
-}
+const char* NomRacine(bool machine) { return machine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER"; }
 
 // The common start of the functions on a key, called with the lock held: what the handle
 // designates (a root: its hive's root with every access), or the error: an unknown handle,
@@ -143,8 +132,7 @@ LONG Designe(HKEY cle, HKEY__& designee, bool change = false)
     } else {
         return ERROR_INVALID_HANDLE;
     }
-    if (change && (designee.acces & KEY_SET_VALUE) == 0)
-        return ERROR_ACCESS_DENIED;
+    if (change && (designee.acces & KEY_SET_VALUE) == 0) return ERROR_ACCESS_DENIED;
     return ERROR_SUCCESS;
 }
 
@@ -152,8 +140,7 @@ LONG Designe(HKEY cle, HKEY__& designee, bool change = false)
 // published.
 LONG DebutOuverture(HKEY* resultat)
 {
-    if (!resultat)
-        return ERROR_INVALID_PARAMETER;
+    if (!resultat) return ERROR_INVALID_PARAMETER;
     *resultat = nullptr;
     GetRepertoireInstallation();
     return ERROR_SUCCESS;
@@ -162,20 +149,17 @@ LONG DebutOuverture(HKEY* resultat)
 std::string Joint(const std::string& chemin, LPCSTR sousCle)
 {
     std::string r = chemin;
-    if (sousCle && *sousCle)
-        r += "\\" + std::string(sousCle);
+    if (sousCle && *sousCle) r += "\\" + std::string(sousCle);
     return RegistreFichier::NormaliseChemin(r);
 }
 
 // A key exists when it is listed or a listed key lies below it; the root exists with its file.
 bool CleExiste(const RegistreFichier& hive, const std::string& chemin)
 {
-    if (chemin.empty() || hive.ChercheCle(chemin))
-        return true;
+    if (chemin.empty() || hive.ChercheCle(chemin)) return true;
     std::string prefixe = chemin + "\\";
     for (const RegistreFichier::Cle& cle : hive.GetCles()) {
-        if (cle.chemin.size() > prefixe.size()
-            && strncasecmp(cle.chemin.c_str(), prefixe.c_str(), prefixe.size()) == 0)
+        if (cle.chemin.size() > prefixe.size() && strncasecmp(cle.chemin.c_str(), prefixe.c_str(), prefixe.size()) == 0)
             return true;
     }
     return false;
@@ -189,13 +173,11 @@ public:
     {
         m_fd = ::open((fichier + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (m_fd >= 0)
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {}
     }
     ~VerrouFichier()
     {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (m_fd >= 0) ::close(m_fd);
     }
     VerrouFichier(const VerrouFichier&) = delete;
     VerrouFichier& operator=(const VerrouFichier&) = delete;
@@ -217,10 +199,8 @@ LONG ChangeHive(bool machine, LONG erreurEcriture, Change change)
     RegistreFichier hive;
     hive.Charge(fichier);
     const LONG r = change(hive);
-    if (r == kInchangee)
-        return ERROR_SUCCESS;
-    if (r != ERROR_SUCCESS)
-        return r;
+    if (r == kInchangee) return ERROR_SUCCESS;
+    if (r != ERROR_SUCCESS) return r;
     return hive.Ecrit(fichier, NomRacine(machine)) ? ERROR_SUCCESS : erreurEcriture;
 }
 
@@ -240,11 +220,9 @@ CString InstallationDuProgramme(const char* dossierProgramme)
 {
     std::string bin = SansSlashFinal(dossierProgramme ? dossierProgramme : "");
     size_t p = bin.find_last_of('/');
-    if (p == std::string::npos || bin.substr(p + 1) != "bin")
-        return CString();
+    if (p == std::string::npos || bin.substr(p + 1) != "bin") return CString();
     std::string haut = Parent(bin);
-    if (haut.empty() || !EstDossier(haut + "/data"))
-        return CString();
+    if (haut.empty() || !EstDossier(haut + "/data")) return CString();
     return CString(SansSlashFinal(haut));
 }
 
@@ -265,62 +243,50 @@ CString GetRepertoireProgrammes()
 CString GetFichierRegistreMachine()
 {
     std::string f = Environnement("ORVANIX_HKLM");
-    if (!f.empty())
-        return CString(f);
+    if (!f.empty()) return CString(f);
     return CString(std::string(GetRepertoireInstallation()) + "/data/registry/HKLM.reg");
 }
 
 CString GetFichierRegistreUtilisateur()
 {
     std::string f = Environnement("ORVANIX_HKCU");
-    if (!f.empty())
-        return CString(f);
+    if (!f.empty()) return CString(f);
     std::string config = Environnement("XDG_CONFIG_HOME");
-    if (config.empty() || config[0] != '/')
-        config = DossierPersonnel() + "/.config";
+    if (config.empty() || config[0] != '/') config = DossierPersonnel() + "/.config";
     return CString(SansSlashFinal(config) + "/halvorn/orvanix8/HKCU.reg");
 }
 
 LONG RegOpenKeyEx(HKEY cle, LPCSTR sousCle, DWORD, REGSAM acces, HKEY* resultat)
 {
-    if (const LONG e = DebutOuverture(resultat))
-        return e;
+    if (const LONG e = DebutOuverture(resultat)) return e;
     std::lock_guard<std::mutex> garde(Verrou());
     HKEY__ base;
-    if (const LONG e = Designe(cle, base))
-        return e;
+    if (const LONG e = Designe(cle, base)) return e;
     RegistreFichier hive;
-    if (!hive.Charge(FichierHive(base.machine)))
-        return ERROR_FILE_NOT_FOUND;
+    if (!hive.Charge(FichierHive(base.machine))) return ERROR_FILE_NOT_FOUND;
     std::string chemin = Joint(base.chemin, sousCle);
-    if (!CleExiste(hive, chemin))
-        return ERROR_FILE_NOT_FOUND;
+    if (!CleExiste(hive, chemin)) return ERROR_FILE_NOT_FOUND;
     *resultat = NouvelleCle(base.machine, chemin, acces);
     return ERROR_SUCCESS;
 }
 
-LONG RegCreateKeyEx(HKEY cle, LPCSTR sousCle, DWORD, LPSTR, DWORD, REGSAM acces, void*,
-                    HKEY* resultat, DWORD* disposition)
+LONG RegCreateKeyEx(HKEY cle, LPCSTR sousCle, DWORD, LPSTR, DWORD, REGSAM acces, void*, HKEY* resultat,
+                    DWORD* disposition)
 {
-    if (const LONG e = DebutOuverture(resultat))
-        return e;
+    if (const LONG e = DebutOuverture(resultat)) return e;
     std::lock_guard<std::mutex> garde(Verrou());
     HKEY__ base;
-    if (const LONG e = Designe(cle, base))
-        return e;
+    if (const LONG e = Designe(cle, base)) return e;
     const std::string chemin = Joint(base.chemin, sousCle);
     bool existe = false;
     const LONG r = ChangeHive(base.machine, ERROR_ACCESS_DENIED, [&](RegistreFichier& hive) -> LONG {
         existe = CleExiste(hive, chemin);
-        if (existe)
-            return kInchangee;
+        if (existe) return kInchangee;
         hive.CreeCle(chemin);
         return ERROR_SUCCESS;
     });
-    if (r != ERROR_SUCCESS)
-        return r;
-    if (disposition)
-        *disposition = existe ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+    if (r != ERROR_SUCCESS) return r;
+    if (disposition) *disposition = existe ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
     *resultat = NouvelleCle(base.machine, chemin, acces);
     return ERROR_SUCCESS;
 }
@@ -329,16 +295,13 @@ LONG RegQueryValueEx(HKEY cle, LPCSTR nom, DWORD*, DWORD* type, BYTE* donnees, D
 {
     std::lock_guard<std::mutex> garde(Verrou());
     HKEY__ designee;
-    if (const LONG e = Designe(cle, designee))
-        return e;
-    if (donnees && !taille)
-        return ERROR_INVALID_PARAMETER;
+    if (const LONG e = Designe(cle, designee)) return e;
+    if (donnees && !taille) return ERROR_INVALID_PARAMETER;
     RegistreFichier hive;
     hive.Charge(FichierHive(designee.machine));
     const RegistreFichier::Cle* c = hive.ChercheCle(designee.chemin);
     const RegistreFichier::Valeur* v = c ? RegistreFichier::ChercheValeur(*c, nom ? nom : "") : nullptr;
-    if (!v)
-        return ERROR_FILE_NOT_FOUND;
+    if (!v) return ERROR_FILE_NOT_FOUND;
 
     std::string octets;
     DWORD t = REG_SZ;
@@ -348,15 +311,12 @@ LONG RegQueryValueEx(HKEY cle, LPCSTR nom, DWORD*, DWORD* type, BYTE* donnees, D
     } else if (v->type == RegistreFichier::TYPE_DWORD) {
         uint32_t n = uint32_t(std::strtoul(v->donnee.c_str(), nullptr, 16));
         t = REG_DWORD;
-        for (int i = 0; i < 4; ++i)
-            octets += char((n >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i) octets += char((n >> (8 * i)) & 0xFF);
     } else {
         return ERROR_UNSUPPORTED_TYPE;
     }
-    if (type)
-        *type = t;
-    if (!taille)
-        return ERROR_SUCCESS;
+    if (type) *type = t;
+    if (!taille) return ERROR_SUCCESS;
     DWORD besoin = DWORD(octets.size());
     if (!donnees) {
         *taille = besoin;
@@ -375,10 +335,8 @@ LONG RegSetValueEx(HKEY cle, LPCSTR nom, DWORD, DWORD type, const BYTE* donnees,
 {
     std::lock_guard<std::mutex> garde(Verrou());
     HKEY__ designee;
-    if (const LONG e = Designe(cle, designee, true))
-        return e;
-    if (!donnees && taille > 0)
-        return ERROR_INVALID_PARAMETER;
+    if (const LONG e = Designe(cle, designee, true)) return e;
+    if (!donnees && taille > 0) return ERROR_INVALID_PARAMETER;
 
     int typeStore;
     std::string texte;
@@ -386,14 +344,12 @@ LONG RegSetValueEx(HKEY cle, LPCSTR nom, DWORD, DWORD type, const BYTE* donnees,
         typeStore = RegistreFichier::TYPE_TEXTE;
         const char* d = reinterpret_cast<const char*>(donnees);
         size_t n = 0;
-        while (n < taille && d[n] != '\0')
-            ++n;
+        while (n < taille && d[n] != '\0') ++n;
         texte.assign(d ? d : "", n);
     } else if (type == REG_DWORD) {
-        if (taille < 4)
-            return ERROR_INVALID_PARAMETER;
-        uint32_t v = uint32_t(donnees[0]) | uint32_t(donnees[1]) << 8 | uint32_t(donnees[2]) << 16
-                     | uint32_t(donnees[3]) << 24;
+        if (taille < 4) return ERROR_INVALID_PARAMETER;
+        uint32_t v =
+            uint32_t(donnees[0]) | uint32_t(donnees[1]) << 8 | uint32_t(donnees[2]) << 16 | uint32_t(donnees[3]) << 24;
         char hex[9];
         std::snprintf(hex, sizeof hex, "%08x", v);
         typeStore = RegistreFichier::TYPE_DWORD;
@@ -403,8 +359,7 @@ LONG RegSetValueEx(HKEY cle, LPCSTR nom, DWORD, DWORD type, const BYTE* donnees,
     }
 
     return ChangeHive(designee.machine, ERROR_CANTWRITE, [&](RegistreFichier& hive) -> LONG {
-        if (!CleExiste(hive, designee.chemin))
-            return ERROR_FILE_NOT_FOUND;
+        if (!CleExiste(hive, designee.chemin)) return ERROR_FILE_NOT_FOUND;
         RegistreFichier::EcritValeur(hive.CreeCle(designee.chemin), nom ? nom : "", typeStore, texte);
         return ERROR_SUCCESS;
     });
@@ -414,12 +369,10 @@ LONG RegDeleteValue(HKEY cle, LPCSTR nom)
 {
     std::lock_guard<std::mutex> garde(Verrou());
     HKEY__ designee;
-    if (const LONG e = Designe(cle, designee, true))
-        return e;
+    if (const LONG e = Designe(cle, designee, true)) return e;
     return ChangeHive(designee.machine, ERROR_CANTWRITE, [&](RegistreFichier& hive) -> LONG {
         RegistreFichier::Cle* c = hive.ChercheCle(designee.chemin);
-        if (!c || !RegistreFichier::SupprimeValeur(*c, nom ? nom : ""))
-            return ERROR_FILE_NOT_FOUND;
+        if (!c || !RegistreFichier::SupprimeValeur(*c, nom ? nom : "")) return ERROR_FILE_NOT_FOUND;
         return ERROR_SUCCESS;
     });
 }
@@ -428,10 +381,8 @@ LONG RegDeleteKey(HKEY cle, LPCSTR sousCle)
 {
     std::lock_guard<std::mutex> garde(Verrou());
     HKEY__ base;
-    if (const LONG e = Designe(cle, base))
-        return e;
-    if (!sousCle || !*sousCle)
-        return ERROR_INVALID_PARAMETER;
+    if (const LONG e = Designe(cle, base)) return e;
+    if (!sousCle || !*sousCle) return ERROR_INVALID_PARAMETER;
     return ChangeHive(base.machine, ERROR_CANTWRITE, [&](RegistreFichier& hive) -> LONG {
         return hive.SupprimeCle(Joint(base.chemin, sousCle)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
     });
@@ -439,11 +390,9 @@ LONG RegDeleteKey(HKEY cle, LPCSTR sousCle)
 
 LONG RegCloseKey(HKEY cle)
 {
-    if (cle == HKEY_LOCAL_MACHINE || cle == HKEY_CURRENT_USER)
-        return ERROR_SUCCESS;
+    if (cle == HKEY_LOCAL_MACHINE || cle == HKEY_CURRENT_USER) return ERROR_SUCCESS;
     std::lock_guard<std::mutex> garde(Verrou());
-    if (!cle || Ouvertes().erase(cle) == 0)
-        return ERROR_INVALID_HANDLE;
+    if (!cle || Ouvertes().erase(cle) == 0) return ERROR_INVALID_HANDLE;
     delete cle;
     return ERROR_SUCCESS;
 }

@@ -89,8 +89,8 @@ typedef DWORD REGSAM;
 LONG RegOpenKeyEx(HKEY cle, LPCSTR sousCle, DWORD options, REGSAM acces, HKEY* resultat);
 
 // Opens the key, creating it and its missing parents (and the hive's file) when needed.
-LONG RegCreateKeyEx(HKEY cle, LPCSTR sousCle, DWORD reserve, LPSTR classe, DWORD options,
-                    REGSAM acces, void* securite, HKEY* resultat, DWORD* disposition);
+LONG RegCreateKeyEx(HKEY cle, LPCSTR sousCle, DWORD reserve, LPSTR classe, DWORD options, REGSAM acces, void* securite,
+                    HKEY* resultat, DWORD* disposition);
 
 // Reads a value. With donnees null only the size is given; a buffer too small gives
 // ERROR_MORE_DATA and the size needed. A string is given with its terminating zero.

@@ -6,26 +6,22 @@ namespace {
 
 // Code points of the bytes 0x80 to 0x9F; the others equal their byte value.
 const char32_t kPlage80[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 char32_t CodeDeOctet(unsigned char c)
 {
-    if (c >= 0x80 && c <= 0x9F)
-        return kPlage80[c - 0x80];
+    if (c >= 0x80 && c <= 0x9F) return kPlage80[c - 0x80];
     return c;
 }
 
 char OctetDeCode(char32_t u)
 {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return char(u);
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return char(u);
     for (int i = 0; i < 32; ++i)
-        if (kPlage80[i] == u)
-            return char(0x80 + i);
+        if (kPlage80[i] == u) return char(0x80 + i);
     return '?';
 }
 
@@ -93,8 +89,7 @@ std::string Cp1252VersUtf8(std::string_view texte)
 {
     std::string r;
     r.reserve(texte.size());
-    for (char c : texte)
-        AjouteUtf8(r, CodeDeOctet((unsigned char)c));
+    for (char c : texte) AjouteUtf8(r, CodeDeOctet((unsigned char)c));
     return r;
 }
 
@@ -102,8 +97,7 @@ std::wstring Cp1252VersWide(std::string_view texte)
 {
     std::wstring r;
     r.reserve(texte.size());
-    for (char c : texte)
-        r += wchar_t(CodeDeOctet((unsigned char)c));
+    for (char c : texte) r += wchar_t(CodeDeOctet((unsigned char)c));
     return r;
 }
 
@@ -111,8 +105,7 @@ std::string Utf8VersCp1252(std::string_view texte)
 {
     std::string r;
     r.reserve(texte.size());
-    for (size_t i = 0; i < texte.size();)
-        r += OctetDeCode(LitUtf8(texte, i));
+    for (size_t i = 0; i < texte.size();) r += OctetDeCode(LitUtf8(texte, i));
     return r;
 }
 
@@ -120,8 +113,7 @@ std::string WideVersCp1252(std::wstring_view texte)
 {
     std::string r;
     r.reserve(texte.size());
-    for (wchar_t c : texte)
-        r += OctetDeCode(char32_t(c));
+    for (wchar_t c : texte) r += OctetDeCode(char32_t(c));
     return r;
 }
 
@@ -131,8 +123,7 @@ std::string WideVersUtf8(std::wstring_view texte)
     r.reserve(texte.size());
     for (wchar_t c : texte) {
         char32_t u = char32_t(c);
-        if (u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF))
-            u = 0xFFFD;
+        if (u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) u = 0xFFFD;
         AjouteUtf8(r, u);
     }
     return r;
@@ -142,7 +133,6 @@ std::wstring Utf8VersWide(std::string_view texte)
 {
     std::wstring r;
     r.reserve(texte.size());
-    for (size_t i = 0; i < texte.size();)
-        r += wchar_t(LitUtf8(texte, i));
+    for (size_t i = 0; i < texte.size();) r += wchar_t(LitUtf8(texte, i));
     return r;
 }

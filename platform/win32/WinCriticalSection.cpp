@@ -11,27 +11,12 @@ std::recursive_mutex& Verrou(LPCRITICAL_SECTION section)
 
 } // namespace
 
-void InitializeCriticalSection(LPCRITICAL_SECTION section)
-{
-    new (section->stockage) std::recursive_mutex;
-}
+void InitializeCriticalSection(LPCRITICAL_SECTION section) { new (section->stockage) std::recursive_mutex; }
 
-void EnterCriticalSection(LPCRITICAL_SECTION section)
-{
-    Verrou(section).lock();
-}
+void EnterCriticalSection(LPCRITICAL_SECTION section) { Verrou(section).lock(); }
 
-BOOL TryEnterCriticalSection(LPCRITICAL_SECTION section)
-{
-    return Verrou(section).try_lock() ? TRUE : FALSE;
-}
+BOOL TryEnterCriticalSection(LPCRITICAL_SECTION section) { return Verrou(section).try_lock() ? TRUE : FALSE; }
 
-void LeaveCriticalSection(LPCRITICAL_SECTION section)
-{
-    Verrou(section).unlock();
-}
+void LeaveCriticalSection(LPCRITICAL_SECTION section) { Verrou(section).unlock(); }
 
-void DeleteCriticalSection(LPCRITICAL_SECTION section)
-{
-    Verrou(section).~recursive_mutex();
-}
+void DeleteCriticalSection(LPCRITICAL_SECTION section) { Verrou(section).~recursive_mutex(); }

@@ -15,20 +15,13 @@
 
 namespace {
 
-char Majuscule(char c)
-{
-    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-}
+char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
-bool IsLettre(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool IsLettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 std::string RacineNormalisee(std::string racine)
 {
-    while (racine.size() > 1 && racine.back() == '/')
-        racine.pop_back();
+    while (racine.size() > 1 && racine.back() == '/') racine.pop_back();
     return racine;
 }
 
@@ -44,29 +37,23 @@ std::vector<std::pair<char, std::string>> TableLecteurs()
         std::string_view entree = reste.substr(0, fin);
         reste = fin == std::string_view::npos ? std::string_view() : reste.substr(fin + 1);
         size_t egal = entree.find('=');
-        if (egal == std::string_view::npos || egal == 0 || !IsLettre(entree[0]))
-            continue;
+        if (egal == std::string_view::npos || egal == 0 || !IsLettre(entree[0])) continue;
         std::string_view lettre = entree.substr(0, egal);
-        if (lettre.size() > 2 || (lettre.size() == 2 && lettre[1] != ':'))
-            continue;
+        if (lettre.size() > 2 || (lettre.size() == 2 && lettre[1] != ':')) continue;
         std::string racine(entree.substr(egal + 1));
-        if (racine.empty())
-            continue;
+        if (racine.empty()) continue;
         char l = Majuscule(lettre[0]);
         avecC = avecC || l == 'C';
         table.emplace_back(l, RacineNormalisee(racine));
     }
-    if (!avecC)
-        table.emplace(table.begin(), 'C', "/");
+    if (!avecC) table.emplace(table.begin(), 'C', "/");
     return table;
 }
 
 char32_t Replie(char32_t u)
 {
-    if (u >= 'A' && u <= 'Z')
-        return u + 32;
-    if (u >= 0xC0 && u <= 0xDE && u != 0xD7)
-        return u + 32;
+    if (u >= 'A' && u <= 'Z') return u + 32;
+    if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return u + 32;
     switch (u) {
     case 0x160: return 0x161;
     case 0x152: return 0x153;
@@ -80,11 +67,9 @@ bool EgalSansCasse(const std::string& a, const std::string& b)
 {
     std::wstring wa = Utf8VersWide(a);
     std::wstring wb = Utf8VersWide(b);
-    if (wa.size() != wb.size())
-        return false;
+    if (wa.size() != wb.size()) return false;
     for (size_t i = 0; i < wa.size(); ++i)
-        if (Replie(char32_t(wa[i])) != Replie(char32_t(wb[i])))
-            return false;
+        if (Replie(char32_t(wa[i])) != Replie(char32_t(wb[i]))) return false;
     return true;
 }
 
@@ -98,8 +83,7 @@ bool Existe(const std::string& chemin)
 std::string ChercheSansCasse(const std::string& dossier, const std::string& nom)
 {
     DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
-    if (!d)
-        return std::string();
+    if (!d) return std::string();
     std::string trouve;
     while (dirent* e = ::readdir(d)) {
         if (EgalSansCasse(e->d_name, nom)) {
@@ -116,19 +100,16 @@ std::string ChercheSansCasse(const std::string& dossier, const std::string& nom)
 // first one found nowhere are kept as given (a file about to be created).
 std::string ResoudCasse(const std::string& chemin)
 {
-    if (chemin.empty() || Existe(chemin))
-        return chemin;
+    if (chemin.empty() || Existe(chemin)) return chemin;
     std::string resultat = chemin[0] == '/' ? "/" : "";
     bool perdu = false;
     size_t i = 0;
     while (i < chemin.size()) {
         size_t fin = chemin.find('/', i);
-        if (fin == std::string::npos)
-            fin = chemin.size();
+        if (fin == std::string::npos) fin = chemin.size();
         std::string composant = chemin.substr(i, fin - i);
         i = fin + 1;
-        if (composant.empty())
-            continue;
+        if (composant.empty()) continue;
         std::string dossier = resultat;
         std::string candidat = resultat + composant;
         if (!perdu && composant != "." && composant != ".." && !Existe(candidat)) {
@@ -139,8 +120,7 @@ std::string ResoudCasse(const std::string& chemin)
                 candidat = resultat + trouve;
         }
         resultat = candidat;
-        if (fin < chemin.size())
-            resultat += '/';
+        if (fin < chemin.size()) resultat += '/';
     }
     return resultat;
 }
@@ -149,19 +129,15 @@ std::string ResoudCasse(const std::string& chemin)
 std::string VersHote(std::string chemin)
 {
     for (char& c : chemin)
-        if (c == '\\')
-            c = '/';
+        if (c == '\\') c = '/';
     if (chemin.size() >= 2 && IsLettre(chemin[0]) && chemin[1] == ':') {
         CString racine = RacineLecteur(chemin[0]);
-        if (racine.IsEmpty())
-            return std::string();
+        if (racine.IsEmpty()) return std::string();
         size_t debut = 2;
-        while (debut < chemin.size() && chemin[debut] == '/')
-            ++debut;
+        while (debut < chemin.size() && chemin[debut] == '/') ++debut;
         std::string r = racine.str();
         if (debut < chemin.size()) {
-            if (r.back() != '/')
-                r += '/';
+            if (r.back() != '/') r += '/';
             r += chemin.substr(debut);
         }
         chemin = r;
@@ -171,7 +147,7 @@ std::string VersHote(std::string chemin)
 
 struct Mode {
     int drapeaux = 0;
-    std::string modeC;   // mode for fdopen
+    std::string modeC; // mode for fdopen
     bool texte = true;
     bool lecture = false; // opened at the start for reading ("r", "r+")
 };
@@ -179,10 +155,8 @@ struct Mode {
 bool AnalyseMode(std::string_view texte, Mode& m)
 {
     size_t virgule = texte.find(',');
-    if (virgule != std::string_view::npos)
-        texte = texte.substr(0, virgule);
-    if (texte.empty())
-        return false;
+    if (virgule != std::string_view::npos) texte = texte.substr(0, virgule);
+    if (texte.empty()) return false;
     bool plus = false;
     bool exclusif = false;
     for (size_t i = 1; i < texte.size(); ++i) {
@@ -191,10 +165,16 @@ bool AnalyseMode(std::string_view texte, Mode& m)
         case 'b': m.texte = false; break;
         case 't': m.texte = true; break;
         case 'x': exclusif = true; break;
-        case 'c': case 'n': case 'S': case 'R': case 'T': case 'D': case 'N': case 'e': case ' ':
-            break;
-        default:
-            return false;
+        case 'c':
+        case 'n':
+        case 'S':
+        case 'R':
+        case 'T':
+        case 'D':
+        case 'N':
+        case 'e':
+        case ' ': break;
+        default: return false;
         }
     }
     switch (texte[0]) {
@@ -202,17 +182,11 @@ bool AnalyseMode(std::string_view texte, Mode& m)
         m.drapeaux = plus ? O_RDWR : O_RDONLY;
         m.lecture = true;
         break;
-    case 'w':
-        m.drapeaux = (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
-        break;
-    case 'a':
-        m.drapeaux = (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
-        break;
-    default:
-        return false;
+    case 'w': m.drapeaux = (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC; break;
+    case 'a': m.drapeaux = (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND; break;
+    default: return false;
     }
-    if (exclusif)
-        m.drapeaux |= O_EXCL;
+    if (exclusif) m.drapeaux |= O_EXCL;
     m.modeC = std::string(1, texte[0]) + (plus ? "+" : "");
     return true;
 }
@@ -249,8 +223,7 @@ bool Remplit(LecteurTexte& l, bool& erreur)
 // True when the CR at brut[idx] starts a CR LF pair.
 bool CrSuiviDeLf(LecteurTexte& l)
 {
-    if (l.idx + 1 < l.lu)
-        return l.brut[l.idx + 1] == '\n';
+    if (l.idx + 1 < l.lu) return l.brut[l.idx + 1] == '\n';
     char suivant = 0;
     return ::pread(l.fd, &suivant, 1, l.debutBrut + off_t(l.lu)) == 1 && suivant == '\n';
 }
@@ -261,8 +234,7 @@ ssize_t LitTexte(void* cookie, char* tampon, size_t taille)
     size_t n = 0;
     bool erreur = false;
     while (n < taille) {
-        if (l.idx == l.lu && !Remplit(l, erreur))
-            break;
+        if (l.idx == l.lu && !Remplit(l, erreur)) break;
         if (l.brut[l.idx] == '\r') {
             if (CrSuiviDeLf(l)) {
                 ++l.idx;
@@ -280,8 +252,7 @@ ssize_t LitTexte(void* cookie, char* tampon, size_t taille)
         l.idx += run;
     }
     l.logique += off64_t(n);
-    if (erreur && n == 0)
-        return -1;
+    if (erreur && n == 0) return -1;
     return ssize_t(n);
 }
 
@@ -292,10 +263,8 @@ ssize_t EcritTexte(void* cookie, const char* tampon, size_t taille)
     size_t ecrit = 0;
     while (ecrit < taille) {
         ssize_t n = ::pwrite(l.fd, tampon + ecrit, taille - ecrit, position + off_t(ecrit));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
         ecrit += size_t(n);
     }
     l.debutBrut = position + off_t(ecrit);
@@ -312,8 +281,7 @@ void AvanceJusqua(LecteurTexte& l, off64_t cible)
     while (l.logique < cible) {
         off64_t reste = cible - l.logique;
         size_t demande = reste < off64_t(sizeof poubelle) ? size_t(reste) : sizeof poubelle;
-        if (LitTexte(&l, poubelle, demande) <= 0)
-            return;
+        if (LitTexte(&l, poubelle, demande) <= 0) return;
     }
 }
 
@@ -328,9 +296,7 @@ int ChercheTexte(void* cookie, off64_t* position, int origine)
         AvanceJusqua(l, INT64_MAX);
         cible = l.logique + *position;
         break;
-    default:
-        errno = EINVAL;
-        return -1;
+    default: errno = EINVAL; return -1;
     }
     if (cible < 0) {
         errno = EINVAL;
@@ -343,8 +309,7 @@ int ChercheTexte(void* cookie, off64_t* position, int origine)
         l.logique = 0;
     }
     AvanceJusqua(l, cible);
-    if (l.logique < cible)
-        l.logique = cible; // past the end: reads give nothing, as at the end
+    if (l.logique < cible) l.logique = cible; // past the end: reads give nothing, as at the end
     *position = l.logique;
     return 0;
 }
@@ -364,8 +329,7 @@ FILE* OuvreHote(const std::string& hote, const Mode& m)
         return nullptr;
     }
     int fd = ::open(hote.c_str(), m.drapeaux | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return nullptr;
+    if (fd < 0) return nullptr;
     struct stat st;
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
@@ -374,8 +338,7 @@ FILE* OuvreHote(const std::string& hote, const Mode& m)
     }
     if (!(m.texte && m.lecture)) {
         FILE* f = ::fdopen(fd, m.modeC.c_str());
-        if (!f)
-            ::close(fd);
+        if (!f) ::close(fd);
         return f;
     }
     auto* l = new LecteurTexte;
@@ -392,8 +355,7 @@ FILE* OuvreHote(const std::string& hote, const Mode& m)
 std::string ModeEtroit(const wchar_t* mode)
 {
     std::string r;
-    for (; *mode; ++mode)
-        r += (*mode < 0x80) ? char(*mode) : '?';
+    for (; *mode; ++mode) r += (*mode < 0x80) ? char(*mode) : '?';
     return r;
 }
 
@@ -403,49 +365,42 @@ CString RacineLecteur(char lettre)
 {
     char l = Majuscule(lettre);
     for (const auto& [cle, racine] : TableLecteurs())
-        if (cle == l)
-            return CString(racine);
+        if (cle == l) return CString(racine);
     return CString();
 }
 
 CString CheminHote(const char* chemin)
 {
-    if (!chemin || !*chemin)
-        return CString();
+    if (!chemin || !*chemin) return CString();
     return CString(VersHote(Cp1252VersUtf8(chemin)));
 }
 
 CString CheminHoteW(const wchar_t* chemin)
 {
-    if (!chemin || !*chemin)
-        return CString();
+    if (!chemin || !*chemin) return CString();
     return CString(VersHote(WideVersUtf8(chemin)));
 }
 
 CString CheminWindows(const char* cheminHote)
 {
-    if (!cheminHote)
-        return CString();
+    if (!cheminHote) return CString();
     std::string hote = cheminHote;
     std::string resultat = hote;
     if (!hote.empty() && hote[0] == '/') {
         int meilleure = -1;
         for (const auto& [lettre, racine] : TableLecteurs()) {
             bool racineSysteme = racine == "/";
-            bool prefixe = racineSysteme ||
-                (hote.compare(0, racine.size(), racine) == 0 &&
-                 (hote.size() == racine.size() || hote[racine.size()] == '/'));
+            bool prefixe = racineSysteme || (hote.compare(0, racine.size(), racine) == 0 &&
+                                             (hote.size() == racine.size() || hote[racine.size()] == '/'));
             int longueur = racineSysteme ? 0 : int(racine.size());
-            if (!prefixe || longueur <= meilleure)
-                continue;
+            if (!prefixe || longueur <= meilleure) continue;
             meilleure = longueur;
             std::string reste = hote.substr(size_t(longueur));
             resultat = std::string(1, lettre) + ":" + (reste.empty() ? "/" : reste);
         }
     }
     for (char& c : resultat)
-        if (c == '/')
-            c = '\\';
+        if (c == '/') c = '\\';
     return CString(Utf8VersCp1252(resultat));
 }
 
@@ -478,24 +433,16 @@ int AccesHote(const CString& hote, int mode)
         return -1;
     }
     int bits = 0;
-    if (mode & 2)
-        bits |= W_OK;
-    if (mode & 4)
-        bits |= R_OK;
+    if (mode & 2) bits |= W_OK;
+    if (mode & 4) bits |= R_OK;
     return ::access(hote, bits ? bits : F_OK) == 0 ? 0 : -1;
 }
 
 } // namespace
 
-int WinAccess(const char* chemin, int mode)
-{
-    return AccesHote(CheminHote(chemin), mode);
-}
+int WinAccess(const char* chemin, int mode) { return AccesHote(CheminHote(chemin), mode); }
 
-int WinAccessW(const wchar_t* chemin, int mode)
-{
-    return AccesHote(CheminHoteW(chemin), mode);
-}
+int WinAccessW(const wchar_t* chemin, int mode) { return AccesHote(CheminHoteW(chemin), mode); }
 
 int WinStat(const char* chemin, struct stat* etat)
 {

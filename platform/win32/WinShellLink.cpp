@@ -37,8 +37,7 @@ struct Lecteur {
     std::string Ansi(size_t pos, size_t fin) const
     {
         std::string r;
-        for (; pos < fin && pos < o.size() && o[pos] != '\0'; ++pos)
-            r += o[pos];
+        for (; pos < fin && pos < o.size() && o[pos] != '\0'; ++pos) r += o[pos];
         return r;
     }
 
@@ -48,8 +47,7 @@ struct Lecteur {
         std::wstring w;
         for (; pos + 1 < fin && pos + 1 < o.size(); pos += 2) {
             uint32_t c = U16(pos);
-            if (c == 0)
-                break;
+            if (c == 0) break;
             w += wchar_t(c);
         }
         return WideVersCp1252(w);
@@ -58,10 +56,8 @@ struct Lecteur {
 
 std::string Joint(const std::string& base, const std::string& suffixe)
 {
-    if (suffixe.empty())
-        return base;
-    if (base.empty() || base.back() == '\\')
-        return base + suffixe;
+    if (suffixe.empty()) return base;
+    if (base.empty() || base.back() == '\\') return base + suffixe;
     return base + "\\" + suffixe;
 }
 
@@ -86,32 +82,26 @@ std::string CibleLinkInfo(const Lecteur& l, size_t li, size_t fin)
             reseau = l.Unicode(cnrl + l.U32(cnrl + 0x14), finCnrl);
     }
     std::string local;
-    if ((drapeaux & kVolumeEtCheminLocal) && decLocal)
-        local = l.Ansi(li + decLocal, fin);
+    if ((drapeaux & kVolumeEtCheminLocal) && decLocal) local = l.Ansi(li + decLocal, fin);
     if (local.empty() && (drapeaux & kVolumeEtCheminLocal) && avecUnicode && l.U32(li + 28))
         local = l.Unicode(li + l.U32(li + 28), fin);
     std::string suffixe;
-    if (decSuffixe)
-        suffixe = l.Ansi(li + decSuffixe, fin);
-    if (suffixe.empty() && avecUnicode && l.U32(li + 32))
-        suffixe = l.Unicode(li + l.U32(li + 32), fin);
+    if (decSuffixe) suffixe = l.Ansi(li + decSuffixe, fin);
+    if (suffixe.empty() && avecUnicode && l.U32(li + 32)) suffixe = l.Unicode(li + l.U32(li + 32), fin);
 
     std::string base = !reseau.empty() ? reseau : local;
-    if (base.empty())
-        return std::string();
+    if (base.empty()) return std::string();
     return Joint(base, suffixe);
 }
 
 // One counted string of the StringData section at pos; moves pos past it.
 bool LitChaineComptee(const Lecteur& l, size_t& pos, bool unicode, std::string& texte)
 {
-    if (!l.Contient(pos, 2))
-        return false;
+    if (!l.Contient(pos, 2)) return false;
     size_t nombre = l.U16(pos);
     size_t octets = nombre * (unicode ? 2 : 1);
     pos += 2;
-    if (!l.Contient(pos, octets))
-        return false;
+    if (!l.Contient(pos, octets)) return false;
     texte = unicode ? l.Unicode(pos, pos + octets) : l.Ansi(pos, pos + octets);
     pos += octets;
     return true;
@@ -128,43 +118,34 @@ CString CibleRaccourci(std::string_view octets, const char* dossierLien)
     uint32_t drapeaux = l.U32(20);
     size_t pos = kTailleEnTete;
     if (drapeaux & kAvecIdList) {
-        if (!l.Contient(pos, 2))
-            return CString();
+        if (!l.Contient(pos, 2)) return CString();
         pos += 2 + l.U16(pos);
     }
     if (drapeaux & kAvecLinkInfo) {
-        if (!l.Contient(pos, 0x1C))
-            return CString();
+        if (!l.Contient(pos, 0x1C)) return CString();
         size_t taille = l.U32(pos);
-        if (taille < 0x1C || !l.Contient(pos, taille))
-            return CString();
+        if (taille < 0x1C || !l.Contient(pos, taille)) return CString();
         if (!(drapeaux & kSansLinkInfo)) {
             std::string cible = CibleLinkInfo(l, pos, pos + taille);
-            if (!cible.empty())
-                return CString(cible);
+            if (!cible.empty()) return CString(cible);
         }
         pos += taille;
     }
     bool unicode = (drapeaux & kUnicode) != 0;
     std::string texte;
-    if ((drapeaux & kAvecNom) && !LitChaineComptee(l, pos, unicode, texte))
-        return CString();
-    if (!(drapeaux & kAvecCheminRelatif) || !LitChaineComptee(l, pos, unicode, texte) ||
-        texte.empty())
+    if ((drapeaux & kAvecNom) && !LitChaineComptee(l, pos, unicode, texte)) return CString();
+    if (!(drapeaux & kAvecCheminRelatif) || !LitChaineComptee(l, pos, unicode, texte) || texte.empty())
         return CString();
     std::string dossier = dossierLien ? dossierLien : "";
-    if (dossier.empty())
-        return CString(texte);
+    if (dossier.empty()) return CString(texte);
     return CString(Joint(dossier, texte));
 }
 
 CString LitCibleRaccourci(const char* chemin)
 {
-    if (!chemin || !*chemin)
-        return CString();
+    if (!chemin || !*chemin) return CString();
     FILE* f = WinFopen(chemin, "rb");
-    if (!f)
-        return CString();
+    if (!f) return CString();
     std::string octets;
     char tampon[4096];
     size_t n;

@@ -42,7 +42,7 @@ NCVecteur3D PointSegmentPlusProche(const NCVecteur3D& p, const NCVecteur3D& a, c
     return a + ab * t;
 }
 
-}  // namespace
+} // namespace
 
 NCVecteur3D PointFacettePlusProche(const NCVecteur3D* points, int n, const NCVecteur3D& p)
 {
@@ -73,15 +73,13 @@ NCArbreElement& NCArbreElement::operator=(const NCArbreElement& autre)
     return *this;
 }
 
-NCArbreElement::~NCArbreElement()
-{
-    delete piece;
-}
+NCArbreElement::~NCArbreElement() { delete piece; }
 
 bool NCListeArbreElement::EstConstruitSur(const NCCollisionFixe& source) const
 {
-    return m_pSource == &source && m_pPointsSource == source.m_pPoints && m_pIndicesSource == source.m_pIndicesSommets &&
-           m_pMarquesSource == source.m_pMarques && m_nFacettesSource == source.m_nNbFaces;
+    return m_pSource == &source && m_pPointsSource == source.m_pPoints &&
+           m_pIndicesSource == source.m_pIndicesSommets && m_pMarquesSource == source.m_pMarques &&
+           m_nFacettesSource == source.m_nNbFaces;
 }
 
 bool NCListeArbreElement::Construit(NCCollisionFixe& source, const NCParametresArbre* parametres)
@@ -181,8 +179,7 @@ void NCListeArbreElement::CreePieces(NCArbreElement& cellule, NCCollisionFixe& s
     cellule.piece->ConstruitSousPiece(source, cellule.facettes);
 }
 
-bool NCListeArbreElement::PointLePlusProche(const NCVecteur3D& p, NCVecteur3D& point, NCVecteur3D& normale,
-                                            float rayon)
+bool NCListeArbreElement::PointLePlusProche(const NCVecteur3D& p, NCVecteur3D& point, NCVecteur3D& normale, float rayon)
 {
     NCArbreElement* racine = GetRacine();
     if (!racine) return false;

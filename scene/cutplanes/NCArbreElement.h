@@ -76,8 +76,7 @@ public:
 private:
     int Insere(NCArbreElement& cellule, const NCVecteur3D* points, int n, unsigned int indice);
     void CreePieces(NCArbreElement& cellule, NCCollisionFixe& source);
-    bool Visite(NCArbreElement& cellule, const NCVecteur3D& p, NCVecteur3D& point, NCVecteur3D& normale,
-                float& rayon);
+    bool Visite(NCArbreElement& cellule, const NCVecteur3D& p, NCVecteur3D& point, NCVecteur3D& normale, float& rayon);
 
     // What the tree was built over.
     const NCCollisionFixe* m_pSource = nullptr;

@@ -10,10 +10,7 @@
 
 NCListeFilPoint::NCListeFilPoint() : NCListeTabFixe<NCFilPoint>(50) {}
 
-NCListeFilPoint::NCListeFilPoint(const NCListeFilPoint& autre) : NCListeTabFixe<NCFilPoint>(50)
-{
-    Copie(autre);
-}
+NCListeFilPoint::NCListeFilPoint(const NCListeFilPoint& autre) : NCListeTabFixe<NCFilPoint>(50) { Copie(autre); }
 
 NCListeFilPoint& NCListeFilPoint::operator=(const NCListeFilPoint& autre)
 {
@@ -21,10 +18,7 @@ NCListeFilPoint& NCListeFilPoint::operator=(const NCListeFilPoint& autre)
     return *this;
 }
 
-NCListeFilPoint::~NCListeFilPoint()
-{
-    LibereOpacites();
-}
+NCListeFilPoint::~NCListeFilPoint() { LibereOpacites(); }
 
 void NCListeFilPoint::Vide()
 {

@@ -2,10 +2,7 @@
 
 #include <cstdio>
 
-NCPlansCoupe::NCPlansCoupe()
-{
-    m_couleur.SetCouleurBase(NCCouleur(48, 0).GetCouleurBase());
-}
+NCPlansCoupe::NCPlansCoupe() { m_couleur.SetCouleurBase(NCCouleur(48, 0).GetCouleurBase()); }
 
 NCPlansCoupe::NCPlansCoupe(const NCVecteur3D& point, const NCVecteur3D& normale) : m_nAspect(3)
 {
@@ -13,10 +10,7 @@ NCPlansCoupe::NCPlansCoupe(const NCVecteur3D& point, const NCVecteur3D& normale)
     m_plan.Set(point, normale);
 }
 
-NCPlansCoupe::NCPlansCoupe(const NCPlansCoupe& autre) : NCObjetFile(autre)
-{
-    *this = autre;
-}
+NCPlansCoupe::NCPlansCoupe(const NCPlansCoupe& autre) : NCObjetFile(autre) { *this = autre; }
 
 NCPlansCoupe& NCPlansCoupe::operator=(const NCPlansCoupe& autre)
 {
@@ -65,8 +59,9 @@ void NCPlansCoupe::LitValeur(const CString& texte)
     // Values a short line does not reach keep what the plane had (modes, display type,
     // stock index) or become 0 (number, appearance, colour, all stocks).
     int v[8] = {m_nModeNormale, m_nModePosition, 0, 0, m_nTypeAff, m_nIndiceBrut, 0, 0};
-    const int lus = std::sscanf(static_cast<const char*>(texte), "%f %f %f, %f %f %f, %d %d %d %d %d %d %d %d", &p[0],
-                                &p[1], &p[2], &n[0], &n[1], &n[2], &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
+    const int lus =
+        std::sscanf(static_cast<const char*>(texte), "%f %f %f, %f %f %f, %d %d %d %d %d %d %d %d", &p[0], &p[1], &p[2],
+                    &n[0], &n[1], &n[2], &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
     if (lus < 14) v[7] = 0;
     m_plan.Set(NCVecteur3D(p[0], p[1], p[2]), NCVecteur3D(n[0], n[1], n[2]));
     m_nModeNormale = v[0];
@@ -77,7 +72,8 @@ void NCPlansCoupe::LitValeur(const CString& texte)
     // A new own colour: the material and texture of the previous one are dropped.
     const NCCouleurBase defaut;
     NCCouleur couleur;
-    couleur.Set(1, unsigned(v[3]), defaut.GetDiffus(), defaut.GetSpeculaire(), defaut.GetAlpha(), defaut.GetBrillance());
+    couleur.Set(1, unsigned(v[3]), defaut.GetDiffus(), defaut.GetSpeculaire(), defaut.GetAlpha(),
+                defaut.GetBrillance());
     m_couleur = couleur;
     m_nNumero = v[6];
     m_bTousBruts = v[7] != 0;

@@ -8,8 +8,8 @@ const float TOLERANCE = 0.01f;
 
 // Adds the segment to the table of its lines: axe 0 vertical (common x, spans y), 1
 // horizontal (common y, spans x).
-void Fusionne(NCListeTabFixe<NCObjetCol_PointRecurc>& table, NCListeTabFixe<NCSegment2D>& sortie,
-              const NCSegment2D& s, int axe)
+void Fusionne(NCListeTabFixe<NCObjetCol_PointRecurc>& table, NCListeTabFixe<NCSegment2D>& sortie, const NCSegment2D& s,
+              int axe)
 {
     const float commun = axe == 0 ? s.m_p0.x : s.m_p0.y;
     const float a = axe == 0 ? s.m_p0.y : s.m_p0.x;
@@ -38,7 +38,7 @@ void Fusionne(NCListeTabFixe<NCObjetCol_PointRecurc>& table, NCListeTabFixe<NCSe
     *sortie.AjouteElement() = copie;
 }
 
-}  // namespace
+} // namespace
 
 void FusionneSegments(NCListeTabFixe<NCSegment2D>& segments, NCListeTabFixe<NCSegment2D>& sortie)
 {

@@ -4,10 +4,7 @@
 
 #include "scene/objects/NCCollisionFixe.h"
 
-NCCollisionConstruct::NCCollisionConstruct(const NCCollisionConstruct& autre)
-{
-    *this = autre;
-}
+NCCollisionConstruct::NCCollisionConstruct(const NCCollisionConstruct& autre) { *this = autre; }
 
 NCCollisionConstruct& NCCollisionConstruct::operator=(const NCCollisionConstruct& autre)
 {
@@ -22,7 +19,8 @@ NCCollisionConstruct& NCCollisionConstruct::operator=(const NCCollisionConstruct
     m_indicesNormales.Copie(autre.m_indicesNormales);
     m_normales.Copie(autre.m_normales);
     delete m_pValeursFacettes;
-    m_pValeursFacettes = autre.m_pValeursFacettes ? new NCListeTabFixe<unsigned int>(*autre.m_pValeursFacettes) : nullptr;
+    m_pValeursFacettes =
+        autre.m_pValeursFacettes ? new NCListeTabFixe<unsigned int>(*autre.m_pValeursFacettes) : nullptr;
     delete m_pCouleursFacettes;
     m_pCouleursFacettes =
         autre.m_pCouleursFacettes ? new NCListeTabFixe<unsigned long>(*autre.m_pCouleursFacettes) : nullptr;
@@ -149,13 +147,10 @@ void NCCollisionConstruct::AjoutePieceRaffinee(NCCollisionFixe& piece, float a)
     }
 }
 
-void NCCollisionConstruct::RaffinerFacette(NCFacetteCollision& facette, float a)
-{
-    RaffinerFacette(facette, a, 0);
-}
+void NCCollisionConstruct::RaffinerFacette(NCFacetteCollision& facette, float a) { RaffinerFacette(facette, a, 0); }
 
-void NCCollisionConstruct::RaffineTriangle(const NCVecteur3D& p0, const NCVecteur3D& p1, const NCVecteur3D& p2,
-                                           float a, int profondeur)
+void NCCollisionConstruct::RaffineTriangle(const NCVecteur3D& p0, const NCVecteur3D& p1, const NCVecteur3D& p2, float a,
+                                           int profondeur)
 {
     NCFacetteCollision t;
     t.SetPoint(0, p0);
@@ -231,9 +226,10 @@ void NCCollisionConstruct::RaffinerFacette(NCFacetteCollision& facette, float a,
         const NCVecteur3D O = facette.Point(UINT(e + 2) % 3);
         const int compte = int((H - G).Norme() / a) + 1;
         for (int j = 0; j < compte; ++j)
-            RaffineTriangle(O, G + (H - G) * (float(j) / float(compte)), G + (H - G) * (float(j + 1) / float(compte)), a,
-                            profondeur);
+            RaffineTriangle(O, G + (H - G) * (float(j) / float(compte)), G + (H - G) * (float(j + 1) / float(compte)),
+                            a, profondeur);
         return;
     }
-    for (UINT j = 2; j < n; ++j) RaffineTriangle(facette.Point(0), facette.Point(j - 1), facette.Point(j), a, profondeur);
+    for (UINT j = 2; j < n; ++j)
+        RaffineTriangle(facette.Point(0), facette.Point(j - 1), facette.Point(j), a, profondeur);
 }

@@ -26,12 +26,9 @@ void Libere(T*& tableau)
     tableau = nullptr;
 }
 
-}  // namespace
+} // namespace
 
-NCCollisionFixe::NCCollisionFixe(const NCCollisionFixe& autre)
-{
-    CopieDe(autre);
-}
+NCCollisionFixe::NCCollisionFixe(const NCCollisionFixe& autre) { CopieDe(autre); }
 
 NCCollisionFixe& NCCollisionFixe::operator=(const NCCollisionFixe& autre)
 {
@@ -72,10 +69,7 @@ void NCCollisionFixe::CopieDe(const NCCollisionFixe& autre)
     m_nNbPointsSource = 0;
 }
 
-NCCollisionFixe::~NCCollisionFixe()
-{
-    Vide();
-}
+NCCollisionFixe::~NCCollisionFixe() { Vide(); }
 
 void NCCollisionFixe::Vide()
 {
@@ -441,9 +435,9 @@ void NCCollisionFixe::SupprimeCouleursFacettes()
     m_pCouleursFacettes = nullptr;
 }
 
-bool NCCollisionFixe::Intersecte(const NCVecteur3D& p, const NCVecteur3D& d, NCVecteur3D* point,
-                                 NCVecteur3D* normale, unsigned int* identifiant, bool avantSeulement, int* nombre,
-                                 int* facette, float* parametre)
+bool NCCollisionFixe::Intersecte(const NCVecteur3D& p, const NCVecteur3D& d, NCVecteur3D* point, NCVecteur3D* normale,
+                                 unsigned int* identifiant, bool avantSeulement, int* nombre, int* facette,
+                                 float* parametre)
 {
     if (nombre) *nombre = 0;
     if (identifiant) *identifiant = 0;

@@ -26,7 +26,8 @@ void RestaureEtatTransparence(const NCEtatTransparence& etat);
 // Saves the blend state, then blends by source alpha without depth writes (translucent lines).
 NCEtatTransparence SauveEtActiveFondu();
 class NCCollisionConstruct;
-template <class T> class NCListeTabFixe;
+template <class T>
+class NCListeTabFixe;
 
 class NCCollisionFixe {
 public:
@@ -114,8 +115,8 @@ public:
                     unsigned int* identifiant, bool avantSeulement, int* nombre, int* facette = nullptr,
                     float* parametre = nullptr);
     bool PointLePlusProche(const NCVecteur3D& q, NCVecteur3D& point, NCVecteur3D& normale, float rayon);
-    bool AreteLaPlusProche(const NCVecteur3D& q, NCVecteur3D& point, NCVecteur3D& normale, float rayon,
-                           bool accroche, NCVecteur3D* extremite1, NCVecteur3D* extremite2);
+    bool AreteLaPlusProche(const NCVecteur3D& q, NCVecteur3D& point, NCVecteur3D& normale, float rayon, bool accroche,
+                           NCVecteur3D* extremite1, NCVecteur3D* extremite2);
 
     // Drawing, in the piece's coordinates (immediate mode).
     void Dessine(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille);
@@ -144,6 +145,6 @@ private:
     // Texture coordinate, normal (when facet vertex indice has one) and point p of a filled facet.
     void EmetSommetFacette(const NCCouleurBase& couleur, bool texture, int indice, int p);
     // Walks every facet not yet marked (marking it) and keeps the nearest within rayon.
-    bool ChercheFacettes(const NCVecteur3D& q, NCVecteur3D& point, NCVecteur3D& normale, float rayon,
-                         bool aretesSeules, bool accroche, NCVecteur3D* e1, NCVecteur3D* e2);
+    bool ChercheFacettes(const NCVecteur3D& q, NCVecteur3D& point, NCVecteur3D& normale, float rayon, bool aretesSeules,
+                         bool accroche, NCVecteur3D* e1, NCVecteur3D* e2);
 };

@@ -312,7 +312,7 @@ void Polygone(const NCVecteur3D& normale, const NCVecteur3D* points, int n, bool
     glEnd();
 }
 
-}  // namespace
+} // namespace
 
 void NCCollisionFixe::DessineOmbre(NCGL* scene)
 {

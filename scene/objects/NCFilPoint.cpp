@@ -2,30 +2,15 @@
 
 #include "scene/objects/NCObjetCol.h"
 
-NCFilPoint::NCFilPoint()
-{
-    m_valeur.entier = 0;
-}
+NCFilPoint::NCFilPoint() { m_valeur.entier = 0; }
 
-NCFilPoint::NCFilPoint(const NCVecteur3D& point, int type) : NCFilPoint()
-{
-    Set(point, type);
-}
+NCFilPoint::NCFilPoint(const NCVecteur3D& point, int type) : NCFilPoint() { Set(point, type); }
 
-NCFilPoint::NCFilPoint(intptr_t valeur) : NCFilPoint()
-{
-    SetReference(valeur);
-}
+NCFilPoint::NCFilPoint(intptr_t valeur) : NCFilPoint() { SetReference(valeur); }
 
-NCFilPoint::NCFilPoint(const NCFilPoint& autre) : NCFilPoint()
-{
-    *this = autre;
-}
+NCFilPoint::NCFilPoint(const NCFilPoint& autre) : NCFilPoint() { *this = autre; }
 
-NCFilPoint::~NCFilPoint()
-{
-    Liberer();
-}
+NCFilPoint::~NCFilPoint() { Liberer(); }
 
 void NCFilPoint::Liberer()
 {
@@ -68,10 +53,7 @@ void NCFilPoint::SetCoordonnees(float x, float y, float z, int type)
     m_valeur.point->Modifie();
 }
 
-void NCFilPoint::SetCoordonnees(int type)
-{
-    SetCoordonnees(0.0f, 0.0f, 0.0f, type);
-}
+void NCFilPoint::SetCoordonnees(int type) { SetCoordonnees(0.0f, 0.0f, 0.0f, type); }
 
 void NCFilPoint::SetReference(intptr_t valeur)
 {

@@ -19,7 +19,7 @@ NCMatrice33 RotationAxe(int axe, float angle)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 NCMiseEnPosition::NCMiseEnPosition() = default;
 

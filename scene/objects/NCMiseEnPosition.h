@@ -52,7 +52,7 @@ private:
 // One manual step of a placement: an amount along or about one axis.
 class NCPasDeplacement {
 public:
-    float m_fValeur = 20.0f;  // degrees for a rotation, model units for a translation
+    float m_fValeur = 20.0f; // degrees for a rotation, model units for a translation
     int m_bRotation = 0;
     int m_nAxe = 0;
 

@@ -16,10 +16,7 @@ NCObjet::NCObjet(int n) : m_couleurs(n > 0 ? UINT(n) : 0, n > 0 ? UINT(n) : 0)
     }
 }
 
-NCObjet::NCObjet(const NCObjet& autre) : NCObjetGraphique(), m_couleurs(1, 1)
-{
-    *this = autre;
-}
+NCObjet::NCObjet(const NCObjet& autre) : NCObjetGraphique(), m_couleurs(1, 1) { *this = autre; }
 
 NCObjet& NCObjet::operator=(const NCObjet& autre)
 {
@@ -31,15 +28,9 @@ NCObjet& NCObjet::operator=(const NCObjet& autre)
 
 NCObjet::~NCObjet() = default;
 
-NCObjetGraphique* NCObjet::Dupliquer()
-{
-    return new NCObjet(*this);
-}
+NCObjetGraphique* NCObjet::Dupliquer() { return new NCObjet(*this); }
 
-void NCObjet::SetCouleur(NCCouleur couleur)
-{
-    m_couleurs.Remplit(couleur);
-}
+void NCObjet::SetCouleur(NCCouleur couleur) { m_couleurs.Remplit(couleur); }
 
 void NCObjet::SetCouleurIndex(int i, NCCouleur couleur)
 {
@@ -92,10 +83,7 @@ float NCObjet::GetEchelleTexture()
     return c ? c->GetCouleurBasePtr()->GetEchelleTexture() : 1.0f;
 }
 
-bool NCObjet::PointLePlusProche(NCVecteur3D, NCVecteur3D&, NCVecteur3D&, float)
-{
-    return false;
-}
+bool NCObjet::PointLePlusProche(NCVecteur3D, NCVecteur3D&, NCVecteur3D&, float) { return false; }
 
 bool NCObjet::Intersecte(NCVecteur3D, NCVecteur3D, NCVecteur3D*, NCVecteur3D*, unsigned int*, unsigned char, int*)
 {

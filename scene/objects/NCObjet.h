@@ -26,9 +26,8 @@ public:
     virtual bool Intersecte(NCVecteur3D origine, NCVecteur3D direction, NCVecteur3D* point, NCVecteur3D* normale,
                             unsigned int* identifiant, unsigned char avantSeulement, int* nombre);
     // Measuring probe against the object's lines and edges for the measure of a view.
-    virtual bool Projette(int vue, NCVecteur3D origine, NCVecteur3D direction, NCVecteur3D& point,
-                          NCVecteur3D& normale, NCObjet** objet, NCVecteur3D* extremite1, NCVecteur3D* extremite2,
-                          float* distance);
+    virtual bool Projette(int vue, NCVecteur3D origine, NCVecteur3D direction, NCVecteur3D& point, NCVecteur3D& normale,
+                          NCObjet** objet, NCVecteur3D* extremite1, NCVecteur3D* extremite2, float* distance);
 
     void SetTableCouleurs(int n);
     int GetNombreCouleurs() const { return int(m_couleurs.GetNombre()); }

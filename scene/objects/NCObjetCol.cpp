@@ -26,7 +26,7 @@ ParametresDessin& Parametres()
     return parametres;
 }
 
-}  // namespace
+} // namespace
 
 void SetSecteurAffichage(float debut, float ouverture)
 {
@@ -45,40 +45,24 @@ void SetListePlansCoupe(NCListeS<NCPlansCoupe*>* liste)
     NCListeS<NCPlansCoupe*>& globale = Parametres().plans;
     if (!liste || liste == &globale) return;
     globale.Vide();
-    for (NCNoeudListeS<NCPlansCoupe*>* n = liste->GetPremier(); n; n = n->Suivant()) *globale.AjouteElement() = n->valeur;
+    for (NCNoeudListeS<NCPlansCoupe*>* n = liste->GetPremier(); n; n = n->Suivant())
+        *globale.AjouteElement() = n->valeur;
 }
 
-NCListeS<NCPlansCoupe*>& GetListePlansCoupe()
-{
-    return Parametres().plans;
-}
+NCListeS<NCPlansCoupe*>& GetListePlansCoupe() { return Parametres().plans; }
 
-void SetIndexRepereCoupe(int i)
-{
-    Parametres().indexRepere = i;
-}
+void SetIndexRepereCoupe(int i) { Parametres().indexRepere = i; }
 
-int GetIndexRepereCoupe()
-{
-    return Parametres().indexRepere;
-}
+int GetIndexRepereCoupe() { return Parametres().indexRepere; }
 
-void SetNumeroPlansCoupe(int n)
-{
-    Parametres().numeroPlans = n;
-}
+void SetNumeroPlansCoupe(int n) { Parametres().numeroPlans = n; }
 
-int GetNumeroPlansCoupe()
-{
-    return Parametres().numeroPlans;
-}
+int GetNumeroPlansCoupe() { return Parametres().numeroPlans; }
 
-int Arrondi(float x)
-{
-    return x >= 0.0f ? int(x + 0.5f) : int(x - 0.5f);
-}
+int Arrondi(float x) { return x >= 0.0f ? int(x + 0.5f) : int(x - 0.5f); }
 
-NCObjetCol::NCObjetCol() : NCObjet(), m_pContour(new NCListeFilPoint), m_pTablePieces(new NCTab<NCCollisionFixe*>(0, 100))
+NCObjetCol::NCObjetCol()
+    : NCObjet(), m_pContour(new NCListeFilPoint), m_pTablePieces(new NCTab<NCCollisionFixe*>(0, 100))
 {
     for (auto& m : m_pMarqueurs) m = new NCListeTabFixe<NCVecteur3D>(100);
     m_fEchelleCourante = 1.0f;
@@ -118,10 +102,7 @@ NCObjetCol::~NCObjetCol()
     InvaliderListes();
 }
 
-NCObjetGraphique* NCObjetCol::Dupliquer()
-{
-    return new NCObjetCol(*this);
-}
+NCObjetGraphique* NCObjetCol::Dupliquer() { return new NCObjetCol(*this); }
 
 void NCObjetCol::SetCouleur(NCCouleur couleur)
 {
@@ -217,10 +198,7 @@ void NCObjetCol::Vider()
     InvaliderListes();
 }
 
-void NCObjetCol::Translater(const NCVecteur3D& v)
-{
-    Transformer(NCRepere3D(v));
-}
+void NCObjetCol::Translater(const NCVecteur3D& v) { Transformer(NCRepere3D(v)); }
 
 void NCObjetCol::Transformer(const NCRepere3D& repere)
 {
@@ -276,10 +254,7 @@ NCBoite3D NCObjetCol::GetBoite(bool place)
     return m_boite;
 }
 
-void NCObjetCol::GetBoite(NCBoite3D& boite, bool place)
-{
-    boite = GetBoite(place);
-}
+void NCObjetCol::GetBoite(NCBoite3D& boite, bool place) { boite = GetBoite(place); }
 
 bool NCObjetCol::GetExtremites(NCVecteur3D& min, NCVecteur3D& max, bool place)
 {
@@ -361,7 +336,7 @@ void CopieGeometrie(NCCollisionFixe& cible, const NCCollisionFixe& source, bool 
     for (int i = 0; i < source.m_nNbNormales; ++i) cible.m_pNormales[i] = source.m_pNormales[i];
 }
 
-}  // namespace
+} // namespace
 
 void NCObjetCol::Ajouter(NCObjetCol& autre)
 {

@@ -114,8 +114,8 @@ public:
     void ConstruireCylindre(const NCVecteur3D& base, const NCVecteur3D& axe, float lmin, float lmax, float rmin,
                             float rmax, float tolerance);
     void TournerSegment(const NCRepere3D& repere, const NCRepere3D& pas, const NCVecteur2D& A, const NCVecteur2D& B,
-                        const NCVecteur3D& a, const NCVecteur3D& na, const NCVecteur3D& b, const NCVecteur3D& nb,
-                        int n, int couleur);
+                        const NCVecteur3D& a, const NCVecteur3D& na, const NCVecteur3D& b, const NCVecteur3D& nb, int n,
+                        int couleur);
     void AjouterMeridiens(const NCRepere3D& repere, const NCRepere3D& pas, const NCRepere3D& meridien,
                           const NCVecteur3D& a, const NCVecteur3D& b, int n, int m, int cercle, int couleur);
     void TournerSegmentBande(const NCRepere3D& repere, const NCRepere3D& pas, const NCVecteur3D& a,
@@ -162,8 +162,7 @@ public:
     // One record sweeping the edge a–b through p positions: form 0 a band, 1 a fan at a,
     // 2 a fan at b; closed joins the last position to the first.
     void BalayerSegment(const NCRepere3D& repere, const NCRepere3D& pas, const NCVecteur3D& a, const NCVecteur3D& na,
-                        const NCVecteur3D& b, const NCVecteur3D& nb, int positions, int forme, int couleur,
-                        bool ferme);
+                        const NCVecteur3D& b, const NCVecteur3D& nb, int positions, int forme, int couleur, bool ferme);
     // A section (type 2 band, 3 triangle, other rectangle) swept by an angle in degrees
     // about the axis, in the arc's own frame.
     void ConstruireArc(const NCVecteur3D& centre, const NCVecteur3D& axe, float hauteur1, float hauteur2,
@@ -223,9 +222,9 @@ public:
     // The contour point and the facet of the last retained results of this object.
     int GetDernierPointContour() const { return m_nDernierPointContour; }
     int GetDerniereFacette() const { return m_nDerniereFacette; }
-    bool AreteLaPlusProche(NCVecteur3D origine, NCVecteur3D direction, unsigned char avantSeulement,
-                           NCVecteur3D& point, NCVecteur3D& normale, int* nombre, float* distance, bool accroche,
-                           NCVecteur3D* extremite1, NCVecteur3D* extremite2);
+    bool AreteLaPlusProche(NCVecteur3D origine, NCVecteur3D direction, unsigned char avantSeulement, NCVecteur3D& point,
+                           NCVecteur3D& normale, int* nombre, float* distance, bool accroche, NCVecteur3D* extremite1,
+                           NCVecteur3D* extremite2);
 
     // Display lists.
     bool IsListesActives() const { return m_bListes; }

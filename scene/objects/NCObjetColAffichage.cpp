@@ -12,10 +12,7 @@
 
 namespace {
 
-bool FonduActif(NCGL* scene)
-{
-    return scene->IsFondu() && scene->EstTransparenceActive();
-}
+bool FonduActif(NCGL* scene) { return scene->IsFondu() && scene->EstTransparenceActive(); }
 
 // A cross of three segments through a point, half length d.
 void Croix(const NCVecteur3D& p, float d)
@@ -48,12 +45,9 @@ void Sphere(float r, int tranches, int couches)
     }
 }
 
-NCCouleurBase Octets(BYTE r, BYTE v, BYTE b)
-{
-    return NCCouleurBase(r, v, b);
-}
+NCCouleurBase Octets(BYTE r, BYTE v, BYTE b) { return NCCouleurBase(r, v, b); }
 
-}  // namespace
+} // namespace
 
 template <class F>
 void NCObjetCol::AvecListe(NCGL* scene, int i, F dessin)
@@ -320,10 +314,7 @@ void NCObjetCol::DessineSurligne(NCGL* scene, int etat)
         DessineType2(scene);
 }
 
-void NCObjetCol::DessineMode23(NCGL*)
-{
-    InvaliderListes();
-}
+void NCObjetCol::DessineMode23(NCGL*) { InvaliderListes(); }
 
 void NCObjetCol::DessineMode24(NCGL* scene)
 {

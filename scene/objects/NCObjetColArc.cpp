@@ -10,9 +10,8 @@
 
 using tour_axe_z::RotationZ;
 
-void NCObjetCol::BalayerSegment(const NCRepere3D& T, const NCRepere3D& S, const NCVecteur3D& a,
-                                const NCVecteur3D& na, const NCVecteur3D& b, const NCVecteur3D& nb, int p, int forme,
-                                int couleur, bool ferme)
+void NCObjetCol::BalayerSegment(const NCRepere3D& T, const NCRepere3D& S, const NCVecteur3D& a, const NCVecteur3D& na,
+                                const NCVecteur3D& b, const NCVecteur3D& nb, int p, int forme, int couleur, bool ferme)
 {
     if (p < 1) return;
     NCCollisionConstruct* r = AjouterCollisionConstruct();
@@ -41,7 +40,8 @@ void NCObjetCol::BalayerSegment(const NCRepere3D& T, const NCRepere3D& S, const 
                 *r->m_indicesNormales.AjouteElement() = v;
             }
         };
-        for (int f = 0; f + 1 < p; ++f) quad(unsigned(2 * f), unsigned(2 * f + 2), unsigned(2 * f + 3), unsigned(2 * f + 1));
+        for (int f = 0; f + 1 < p; ++f)
+            quad(unsigned(2 * f), unsigned(2 * f + 2), unsigned(2 * f + 3), unsigned(2 * f + 1));
         if (ferme) quad(unsigned(2 * (p - 1)), 0, 1, unsigned(2 * (p - 1) + 1));
         return;
     }
@@ -69,8 +69,8 @@ void NCObjetCol::BalayerSegment(const NCRepere3D& T, const NCRepere3D& S, const 
     }
 }
 
-void NCObjetCol::ConstruireArc(const NCVecteur3D& centre, const NCVecteur3D& axe, float z1, float z2, float a,
-                               float R, const NCVecteur3D& depart, float angle, float tolerance, int type)
+void NCObjetCol::ConstruireArc(const NCVecteur3D& centre, const NCVecteur3D& axe, float z1, float z2, float a, float R,
+                               const NCVecteur3D& depart, float angle, float tolerance, int type)
 {
     if (std::fabs(angle) < 0.01f) return;
     NCAngle discretisation;
@@ -118,8 +118,8 @@ void NCObjetCol::ConstruireArc(const NCVecteur3D& centre, const NCVecteur3D& axe
         cotes[nombre++] = {N, O, type == 2 ? NCVecteur3D() : (type == 3 ? diagonale : moinsX), 2};
     }
     for (int i = 0; i < nombre; ++i)
-        BalayerSegment(T, S, cotes[i].debut, cotes[i].normale, cotes[i].fin, cotes[i].normale, positions, cotes[i].forme,
-                       0, false);
+        BalayerSegment(T, S, cotes[i].debut, cotes[i].normale, cotes[i].fin, cotes[i].normale, positions,
+                       cotes[i].forme, 0, false);
     const NCRepere3D quart = RotationZ(NCAngle::PiSur2);
     for (int i = 0; i < nombre; ++i)
         AjouterMeridiens(T, S, quart, cotes[i].debut, cotes[i].fin, positions, 4, (a == 0.0f && i == 0) ? 0 : 1, 0);

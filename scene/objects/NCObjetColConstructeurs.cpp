@@ -148,8 +148,8 @@ void NCObjetCol::AjouterMeridiens(const NCRepere3D& T, const NCRepere3D& S, cons
     }
 }
 
-void NCObjetCol::ConstruireCylindre(const NCVecteur3D& base, const NCVecteur3D& axe, float lmin, float lmax,
-                                    float rmin, float rmax, float tolerance)
+void NCObjetCol::ConstruireCylindre(const NCVecteur3D& base, const NCVecteur3D& axe, float lmin, float lmax, float rmin,
+                                    float rmax, float tolerance)
 {
     CreerListeConstruct();
     const int m = (m_nNbMeridiens <= 0 || m_nNbMeridiens > 10) ? 4 : m_nNbMeridiens;

@@ -22,7 +22,7 @@ bool Devant(const NCVecteur3D& u, const NCVecteur3D& d)
     return std::fabs(v.ProduitScalaire(d) - 1.0f) <= 0.001f;
 }
 
-}  // namespace
+} // namespace
 
 bool NCObjetCol::ProjetteContour(NCVecteur3D origine, NCVecteur3D direction, unsigned char profondeur,
                                  NCVecteur3D& point, NCVecteur3D& vecteur, NCVecteur3D& normalePlan, int& contacts,
@@ -137,8 +137,8 @@ bool NCObjetCol::ProjetteContour(NCVecteur3D origine, NCVecteur3D direction, uns
     return true;
 }
 
-bool NCObjetCol::Projette(int vue, NCVecteur3D origine, NCVecteur3D direction, NCVecteur3D& point,
-                          NCVecteur3D& normale, NCObjet** objet, NCVecteur3D* e1, NCVecteur3D* e2, float* distance)
+bool NCObjetCol::Projette(int vue, NCVecteur3D origine, NCVecteur3D direction, NCVecteur3D& point, NCVecteur3D& normale,
+                          NCObjet** objet, NCVecteur3D* e1, NCVecteur3D* e2, float* distance)
 {
     if (distance) *distance = 1e8f;
     bool trouve = false;

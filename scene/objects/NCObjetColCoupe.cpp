@@ -55,7 +55,7 @@ void AvecPlans(std::initializer_list<int> plans, const F& dessin)
     for (int k : plans) glDisable(GLenum(GL_CLIP_PLANE0 + k));
 }
 
-}  // namespace
+} // namespace
 
 template <class F>
 void NCObjetCol::CompteFacesStencil(NCGL* scene, int reference, F dessin)
@@ -207,8 +207,7 @@ void NCObjetCol::DessineCoupe(NCGL* scene)
     case 11:
         if (fil) DessineType11(scene);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -235,7 +234,8 @@ void NCObjetCol::DessineCoupeBouchee(NCGL* scene, bool transparent)
     const int index = GetIndexRepereCoupe();
     const int identifiant = GetNumeroPlansCoupe();
     int compte = 0;
-    for (NCNoeudListeS<NCPlansCoupe*>* n = GetListePlansCoupe().GetPremier(); n && compte < maxPlans; n = n->Suivant()) {
+    for (NCNoeudListeS<NCPlansCoupe*>* n = GetListePlansCoupe().GetPremier(); n && compte < maxPlans;
+         n = n->Suivant()) {
         NCPlansCoupe* plan = n->valeur;
         if (!plan) continue;
         NCVecteur3D point = plan->GetPoint();

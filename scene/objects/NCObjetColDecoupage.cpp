@@ -16,16 +16,16 @@ struct Boites {
     std::vector<std::vector<int>> facettes;
 };
 
-float Coordonnee(const NCVecteur3D& v, int axe)
-{
-    return axe == 0 ? v.x : (axe == 1 ? v.y : v.z);
-}
+float Coordonnee(const NCVecteur3D& v, int axe) { return axe == 0 ? v.x : (axe == 1 ? v.y : v.z); }
 
 void SetCoordonnee(NCVecteur3D& v, int axe, float valeur)
 {
-    if (axe == 0) v.x = valeur;
-    else if (axe == 1) v.y = valeur;
-    else v.z = valeur;
+    if (axe == 0)
+        v.x = valeur;
+    else if (axe == 1)
+        v.y = valeur;
+    else
+        v.z = valeur;
 }
 
 // One split of the largest box along its longest allowed axis; false when none can split.
@@ -118,7 +118,7 @@ void CopieFacettes(NCCollisionConstruct& r, const NCCollisionFixe& piece, const 
     }
 }
 
-}  // namespace
+} // namespace
 
 void NCObjetCol::Decouper()
 {
@@ -157,8 +157,7 @@ void NCObjetCol::Decouper()
         b.max[0] = piece.m_max;
         int u = 1;
         if (n - 1 > 1)
-            while (u < n - 1 && Divise(b, u, piece, premiers)) {
-            }
+            while (u < n - 1 && Divise(b, u, piece, premiers)) {}
         for (int k = 0; k < u; ++k) {
             if (b.nombre[size_t(k)] == 0) continue;
             CopieFacettes(*AjouterCollisionConstruct(), piece, b.facettes[size_t(k)], premiers);

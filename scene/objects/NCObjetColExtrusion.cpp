@@ -33,7 +33,7 @@ void Couvercle(const NCProfil<NCVecteur2D>& contour, float z, int sens, NCCollis
     TrianguleProfil(ouvert, z, sens, piece, ToleranceContour);
 }
 
-}  // namespace
+} // namespace
 
 void NCObjetCol::ConstruireExtrusion(const NCVecteur3D& direction, float profondeur,
                                      const NCProfil<NCVecteur2DCouleur>& contour)

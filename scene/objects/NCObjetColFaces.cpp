@@ -18,7 +18,8 @@ void NCObjetCol::ConstruireFaces(NCListeFilPoint& contour)
             if (p) points[i] = *p;
         }
         NCVecteur3D normale;
-        if (complet && contour.CalculeNormale(0, 3, normale)) AjouterCollisionConstruct()->AjouteFacette(3, points, normale);
+        if (complet && contour.CalculeNormale(0, 3, normale))
+            AjouterCollisionConstruct()->AjouteFacette(3, points, normale);
         FinirConstruction();
         return;
     }

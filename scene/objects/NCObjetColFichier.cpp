@@ -128,7 +128,7 @@ bool LitPiece(Lecteur& l, NCCollisionFixe& piece, bool texture)
     return piece.EstCoherente();
 }
 
-}  // namespace
+} // namespace
 
 CString NCObjetCol::NomFichierCol(const char* base, const char* suffixe, int index)
 {

@@ -13,10 +13,7 @@ namespace {
 
 constexpr float ToleranceProfil = 0.01f;
 
-NCVecteur2D Plan(const NCVecteur3D& p)
-{
-    return NCVecteur2D(std::sqrt(p.x * p.x + p.y * p.y), p.z);
-}
+NCVecteur2D Plan(const NCVecteur3D& p) { return NCVecteur2D(std::sqrt(p.x * p.x + p.y * p.y), p.z); }
 
 // Adds the plane image of a-b unless it moves by the tolerance or less on both axes.
 void AjouteSegment(NCListeTabFixe<NCSegment2D>& segments, const NCVecteur3D& a, const NCVecteur3D& b)
@@ -52,10 +49,9 @@ void SegmentsFacette(NCListeTabFixe<NCSegment2D>& segments, const std::vector<NC
     }
 }
 
-}  // namespace
+} // namespace
 
-void NCObjetCol::CalculerProfilRevolution(NCProfilEvolue& profil, const NCRepere3D& repere, bool methode,
-                                          bool contour)
+void NCObjetCol::CalculerProfilRevolution(NCProfilEvolue& profil, const NCRepere3D& repere, bool methode, bool contour)
 {
     NCRepere3D inverse;
     try {

@@ -32,7 +32,7 @@ bool DroiteCoupeBoite(const NCVecteur3D& p, const NCVecteur3D& d, const NCVecteu
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool NCObjetCol::Intersecte(NCVecteur3D origine, NCVecteur3D direction, NCVecteur3D* point, NCVecteur3D* normale,
                             unsigned int* identifiant, unsigned char avantSeulement, int* nombre)

@@ -74,7 +74,7 @@ NCVecteur3D NormaleSegment(const NCVecteur2D& a, const NCVecteur2D& b)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 void NCObjetCol::TournerSegmentBande(const NCRepere3D& T, const NCRepere3D& S, const NCVecteur3D& a,
                                      const NCVecteur3D& b, const NCVecteur3D& normale, int n, float rangA, float rangB,
@@ -246,10 +246,7 @@ const NCVecteur2DCouleur& PointCouleur(const NCProfil<NCVecteur2DCouleur>& profi
     return ElementDe<NCVecteur2DCouleur>(profil, i);
 }
 
-NCVecteur2D Plan(const NCVecteur2DCouleur& p)
-{
-    return NCVecteur2D(p.x, p.y);
-}
+NCVecteur2D Plan(const NCVecteur2DCouleur& p) { return NCVecteur2D(p.x, p.y); }
 
 float RayonMax(const NCProfil<NCVecteur2DCouleur>& profil)
 {
@@ -264,7 +261,7 @@ int CercleSegment(const NCVecteur2DCouleur& K, UINT k)
     return K.cercle;
 }
 
-}  // namespace
+} // namespace
 
 void NCObjetCol::TournerProfilCouleur(const NCVecteur3D& origine, const NCVecteur3D& axe,
                                       const NCProfil<NCVecteur2DCouleur>& profil, float tolerance)

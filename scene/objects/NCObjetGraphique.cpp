@@ -8,10 +8,7 @@
 
 NCObjetGraphique::NCObjetGraphique() = default;
 
-NCObjetGraphique::NCObjetGraphique(const NCObjetGraphique& autre) : NCVueProprieteObjet()
-{
-    *this = autre;
-}
+NCObjetGraphique::NCObjetGraphique(const NCObjetGraphique& autre) : NCVueProprieteObjet() { *this = autre; }
 
 NCObjetGraphique& NCObjetGraphique::operator=(const NCObjetGraphique& autre)
 {
@@ -27,10 +24,7 @@ NCObjetGraphique& NCObjetGraphique::operator=(const NCObjetGraphique& autre)
 
 NCObjetGraphique::~NCObjetGraphique() = default;
 
-NCObjetGraphique* NCObjetGraphique::Dupliquer()
-{
-    return new NCObjetGraphique(*this);
-}
+NCObjetGraphique* NCObjetGraphique::Dupliquer() { return new NCObjetGraphique(*this); }
 
 void NCObjetGraphique::OperationVide(void*) {}
 
@@ -110,8 +104,7 @@ void NCObjetGraphique::DessineParType(NCGL* scene, int type, int mode)
     case 11:
         if (sans14et26) DessineType11(scene);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -125,15 +118,9 @@ void NCObjetGraphique::DessineType2(NCGL*) {}
 void NCObjetGraphique::DessineMode1(NCGL*) {}
 void NCObjetGraphique::DessineModes2a4(NCGL*) {}
 
-void NCObjetGraphique::DessineType11(NCGL* scene)
-{
-    DessineType0(scene);
-}
+void NCObjetGraphique::DessineType11(NCGL* scene) { DessineType0(scene); }
 
-void NCObjetGraphique::DessineType2Force(NCGL* scene)
-{
-    DessineType2(scene);
-}
+void NCObjetGraphique::DessineType2Force(NCGL* scene) { DessineType2(scene); }
 
 void NCObjetGraphique::DessineType9(NCGL*) {}
 void NCObjetGraphique::DessineCoupe(NCGL*) {}

@@ -19,10 +19,7 @@ NCVueProprieteObjet& NCVueProprieteObjet::operator=(const NCVueProprieteObjet& a
     return *this;
 }
 
-NCVueProprieteObjet::~NCVueProprieteObjet()
-{
-    delete m_pProprietes;
-}
+NCVueProprieteObjet::~NCVueProprieteObjet() { delete m_pProprietes; }
 
 NCListeTabFixe<TYPE_prop>*& NCVueProprieteObjet::ProprietesEffectives()
 {
@@ -30,10 +27,7 @@ NCListeTabFixe<TYPE_prop>*& NCVueProprieteObjet::ProprietesEffectives()
     return m_pProprietes;
 }
 
-NCListeTabFixe<TYPE_prop>* NCVueProprieteObjet::GetProprietes()
-{
-    return ProprietesEffectives();
-}
+NCListeTabFixe<TYPE_prop>* NCVueProprieteObjet::GetProprietes() { return ProprietesEffectives(); }
 
 TYPE_prop* NCVueProprieteObjet::Propriete(NCListeTabFixe<TYPE_prop>* liste, int vue)
 {
@@ -112,15 +106,9 @@ void NCVueProprieteObjet::SetAffiche(int vue, bool affiche)
     if (TYPE_prop* p = Propriete(liste, vue)) p->affiche = affiche;
 }
 
-void NCVueProprieteObjet::SetSurligneGris(int vue, bool recursif)
-{
-    SetSurlignage(vue, 1, recursif);
-}
+void NCVueProprieteObjet::SetSurligneGris(int vue, bool recursif) { SetSurlignage(vue, 1, recursif); }
 
-void NCVueProprieteObjet::SetSurligneSelection(int vue, bool recursif)
-{
-    SetSurlignage(vue, 0, recursif);
-}
+void NCVueProprieteObjet::SetSurligneSelection(int vue, bool recursif) { SetSurlignage(vue, 0, recursif); }
 
 static void PoseSurlignage(NCListeTabFixe<TYPE_prop>* liste, int vue, int etat)
 {
@@ -156,10 +144,7 @@ void NCVueProprieteObjet::SetSurlignage(int vue, int etat, bool recursif)
     delete sous;
 }
 
-NCListeD<NCVueProprieteObjet*>* NCVueProprieteObjet::GetSousObjets()
-{
-    return nullptr;
-}
+NCListeD<NCVueProprieteObjet*>* NCVueProprieteObjet::GetSousObjets() { return nullptr; }
 
 int NCVueProprieteObjet::SupprimeVue(int vue)
 {

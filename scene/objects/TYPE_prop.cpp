@@ -15,10 +15,7 @@ void TYPE_prop::LitValeur(const CString& texte)
     affiche = montre != 0;
 }
 
-void TYPE_prop::EcritValeur(CString& texte)
-{
-    texte.Format("%d,%d", type_aff, affiche ? 1 : 0);
-}
+void TYPE_prop::EcritValeur(CString& texte) { texte.Format("%d,%d", type_aff, affiche ? 1 : 0); }
 
 int TYPE_prop::Echange(NCFile& fichier)
 {

@@ -4,9 +4,9 @@
 
 class TYPE_prop : public NCObjetFile {
 public:
-    int type_aff = 0;      // display type in this view
-    int old_type_aff = 0;  // display type before the last change
-    int surlignage = 2;    // 0 selected, 1 marked, 2 none
+    int type_aff = 0;     // display type in this view
+    int old_type_aff = 0; // display type before the last change
+    int surlignage = 2;   // 0 selected, 1 marked, 2 none
     bool affiche = true;
 
     TYPE_prop() = default;

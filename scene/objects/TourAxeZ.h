@@ -22,4 +22,4 @@ inline NCVecteur3D Tourne(const NCRepere3D& pas, NCVecteur3D p, int n)
     return p;
 }
 
-}  // namespace tour_axe_z
+} // namespace tour_axe_z

@@ -16,10 +16,7 @@ namespace {
 
 const int CODE_FIN_INSTALLATION = 1;
 
-bool FichierExiste(const CString& chemin)
-{
-    return !chemin.IsEmpty() && AccesFichier(chemin, 0) == 0;
-}
+bool FichierExiste(const CString& chemin) { return !chemin.IsEmpty() && AccesFichier(chemin, 0) == 0; }
 
 bool Abandonne(const CString& texte)
 {
@@ -35,10 +32,7 @@ std::unique_ptr<ListeUsers>& Annuaire()
     return annuaire;
 }
 
-CString LitMachine(const char* nom)
-{
-    return RegistreProgramme.LitValeur(nom, GetCleRegistre(), HKEY_LOCAL_MACHINE);
-}
+CString LitMachine(const char* nom) { return RegistreProgramme.LitValeur(nom, GetCleRegistre(), HKEY_LOCAL_MACHINE); }
 
 } // namespace
 
@@ -48,19 +42,16 @@ bool InitialiseCatalogues()
     if (!FichierExiste(systeme) || !CatalogueSysteme.InitFichierUnique(systeme)) {
         // The main catalogue is not loaded yet, so its text for this failure is usually empty.
         CString texte = CatalogueMessages.GetMessage(3, 11, 1, 0);
-        if (texte.IsEmpty())
-            texte = "System message file missing or unreadable";
+        if (texte.IsEmpty()) texte = "System message file missing or unreadable";
         return Abandonne(texte + " : " + systeme);
     }
 
     CString langues = LitMachine("FILEMSGU_ORVANIX");
-    if (langues.IsEmpty())
-        return Abandonne(" Key FILEMSGU_ORVANIX doesn't exist : ");
+    if (langues.IsEmpty()) return Abandonne(" Key FILEMSGU_ORVANIX doesn't exist : ");
     if (!FichierExiste(langues) || !CatalogueMessages.InitLangues(langues))
         return Abandonne("Undefined file : " + langues);
     langues = LitMachine("FILEMSGU_ORVANIX");
-    if (!FichierExiste(langues))
-        return Abandonne("File does not exist : " + langues);
+    if (!FichierExiste(langues)) return Abandonne("File does not exist : " + langues);
 
     CatalogueMessages.ChoisitLangue(LitLangue());
     return true;

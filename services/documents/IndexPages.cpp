@@ -90,8 +90,7 @@ void MetAJourIndexPages(NCListeDEvolue<CString>& page, NCListeTabFixe<NomFichier
     const UINT n = documents.GetNombre();
     for (UINT i = 0; i < n; ++i) {
         const NomFichier* d = documents.Element(i);
-        if (!d)
-            continue;
+        if (!d) continue;
         const char* separateur = i == 0 ? "\"" : ",\"";
         docs += separateur + EchappeJavaScript(Feuille(d->GetDocument())) + "\"";
         modeles += separateur + EchappeJavaScript(Feuille(d->GetModele())) + "\"";
@@ -108,8 +107,7 @@ void MetAJourIndexPages(NCListeDEvolue<CString>& page, NCListeTabFixe<NomFichier
 
     if (!page.Lit()) {
         // A page that exists but cannot be read is left as it is; a missing one is written empty.
-        if (WinAccess(page.GetNomFichier(), 0) == 0)
-            return;
+        if (WinAccess(page.GetNomFichier(), 0) == 0) return;
     } else {
         bool premiereOption = true;
         for (auto* l = page.GetPremier(); l; l = l->Suivant()) {

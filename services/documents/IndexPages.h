@@ -4,8 +4,10 @@
 // its file; these are the bodies of that list's CopieFichier and MetAJourIndexPages.
 #include "platform/mfc/CString.h"
 
-template <class T> class NCListeDEvolue;
-template <class T> class NCListeTabFixe;
+template <class T>
+class NCListeDEvolue;
+template <class T>
+class NCListeTabFixe;
 class NomFichier;
 
 // Reads the remembered file; when that succeeds, writes the list under the new name, which

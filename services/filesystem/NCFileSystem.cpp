@@ -18,17 +18,13 @@
 
 namespace {
 
-bool IsSeparateur(char c)
-{
-    return c == '\\' || c == '/';
-}
+bool IsSeparateur(char c) { return c == '\\' || c == '/'; }
 
 // Lower case in Windows-1252, accented capitals included.
 char Minuscule(char c)
 {
     unsigned char u = (unsigned char)c;
-    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
-        return char(u + 0x20);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) return char(u + 0x20);
     switch (u) {
     case 0x8A: return char(0x9A);
     case 0x8C: return char(0x9C);
@@ -38,40 +34,31 @@ char Minuscule(char c)
     }
 }
 
-bool EgalSansCasse(const char* a, const char* b)
-{
-    return CString(a).CompareNoCase(b) == 0;
-}
+bool EgalSansCasse(const char* a, const char* b) { return CString(a).CompareNoCase(b) == 0; }
 
 int CompareSansCasse(const char* a, const char* b)
 {
     for (;; ++a, ++b) {
         unsigned char ca = (unsigned char)Minuscule(*a);
         unsigned char cb = (unsigned char)Minuscule(*b);
-        if (ca != cb || !ca)
-            return int(ca) - int(cb);
+        if (ca != cb || !ca) return int(ca) - int(cb);
     }
 }
 
 // Removes one trailing backslash or slash.
 void SansSeparateurFinal(CString& s)
 {
-    if (!s.IsEmpty() && IsSeparateur(s[s.GetLength() - 1]))
-        s = s.Left(s.GetLength() - 1);
+    if (!s.IsEmpty() && IsSeparateur(s[s.GetLength() - 1])) s = s.Left(s.GetLength() - 1);
 }
 
-std::string Hote(const char* chemin)
-{
-    return CheminHote(chemin ? chemin : "").str();
-}
+std::string Hote(const char* chemin) { return CheminHote(chemin ? chemin : "").str(); }
 
 // The status of the entry itself: trailing separators are dropped first, since a path
 // ending with one would make lstat follow a link to a folder.
 bool LStat(const char* chemin, struct stat& st)
 {
     std::string h = Hote(chemin);
-    while (h.size() > 1 && h.back() == '/')
-        h.pop_back();
+    while (h.size() > 1 && h.back() == '/') h.pop_back();
     return !h.empty() && ::lstat(h.c_str(), &st) == 0;
 }
 
@@ -80,8 +67,7 @@ template <class T, class Champ>
 bool ChampStat(const char* chemin, T& valeur, Champ champ)
 {
     struct stat st;
-    if (WinStat(chemin, &st) != 0)
-        return false;
+    if (WinStat(chemin, &st) != 0) return false;
     valeur = champ(st);
     return true;
 }
@@ -98,21 +84,16 @@ DWORD AttributsDe(const std::string& nom, const struct stat& st)
         a |= NCFileSystem::AttrRepertoire;
     else if (!S_ISREG(st.st_mode))
         a |= NCFileSystem::AttrSysteme;
-    if (!nom.empty() && nom[0] == '.')
-        a |= NCFileSystem::AttrCache;
-    if (S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))
-        a |= NCFileSystem::AttrLectureSeule;
-    if (S_ISREG(st.st_mode))
-        a |= NCFileSystem::AttrArchive;
+    if (!nom.empty() && nom[0] == '.') a |= NCFileSystem::AttrCache;
+    if (S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR)) a |= NCFileSystem::AttrLectureSeule;
+    if (S_ISREG(st.st_mode)) a |= NCFileSystem::AttrArchive;
     return a ? a : DWORD(NCFileSystem::AttrNormal);
 }
 
 bool MasqueAccepte(DWORD attributs, int masque)
 {
-    if (masque == -1)
-        return true;
-    if (masque == 0 || masque == 128)
-        return (attributs & 0x5E) == 0;
+    if (masque == -1) return true;
+    if (masque == 0 || masque == 128) return (attributs & 0x5E) == 0;
     return (attributs & DWORD(masque)) != 0;
 }
 
@@ -120,22 +101,16 @@ bool MasqueAccepte(DWORD attributs, int masque)
 // name, as on Windows, names without a dot included.
 bool Correspond(const char* motif, const char* nom)
 {
-    if (!*motif)
-        return !*nom;
+    if (!*motif) return !*nom;
     if (*motif == '*') {
-        if (std::strcmp(motif, "*.*") == 0 || std::strcmp(motif, "*") == 0)
-            return true;
+        if (std::strcmp(motif, "*.*") == 0 || std::strcmp(motif, "*") == 0) return true;
         for (const char* n = nom;; ++n) {
-            if (Correspond(motif + 1, n))
-                return true;
-            if (!*n)
-                return false;
+            if (Correspond(motif + 1, n)) return true;
+            if (!*n) return false;
         }
     }
-    if (!*nom)
-        return false;
-    if (*motif == '?' || Minuscule(*motif) == Minuscule(*nom))
-        return Correspond(motif + 1, nom + 1);
+    if (!*nom) return false;
+    if (*motif == '?' || Minuscule(*motif) == Minuscule(*nom)) return Correspond(motif + 1, nom + 1);
     return false;
 }
 
@@ -150,10 +125,8 @@ bool EcritTout(int fd, const char* donnees, size_t taille)
 {
     while (taille > 0) {
         ssize_t n = ::write(fd, donnees, taille);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         donnees += n;
         taille -= size_t(n);
     }
@@ -166,14 +139,10 @@ bool CopieContenu(int de, int vers, size_t bloc)
     std::vector<char> tampon(bloc);
     for (;;) {
         ssize_t n = ::read(de, tampon.data(), tampon.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        if (!EcritTout(vers, tampon.data(), size_t(n)))
-            return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (!EcritTout(vers, tampon.data(), size_t(n))) return false;
     }
 }
 
@@ -187,8 +156,7 @@ std::string NomTemporaire(const std::string& cible, int essai)
 bool CopieVersTemporaire(const std::string& source, const struct stat& st, const std::string& temp)
 {
     int de = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (de < 0)
-        return false;
+    if (de < 0) return false;
     int vers = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (vers < 0) {
         ::close(de);
@@ -201,10 +169,8 @@ bool CopieVersTemporaire(const std::string& source, const struct stat& st, const
         struct timespec temps[2] = {st.st_atim, st.st_mtim};
         ::futimens(vers, temps);
     }
-    if (::close(vers) != 0)
-        ok = false;
-    if (!ok)
-        ::unlink(temp.c_str());
+    if (::close(vers) != 0) ok = false;
+    if (!ok) ::unlink(temp.c_str());
     return ok;
 }
 
@@ -212,21 +178,17 @@ bool CopieLienVersTemporaire(const std::string& source, const std::string& temp)
 {
     std::vector<char> cible(4096);
     ssize_t n = ::readlink(source.c_str(), cible.data(), cible.size() - 1);
-    if (n < 0 || size_t(n) >= cible.size() - 1)
-        return false;
+    if (n < 0 || size_t(n) >= cible.size() - 1) return false;
     cible[size_t(n)] = 0;
     return ::symlink(cible.data(), temp.c_str()) == 0;
 }
 
 bool RenommeSansRemplacer(const std::string& de, const std::string& vers)
 {
-    if (::renameat2(AT_FDCWD, de.c_str(), AT_FDCWD, vers.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
+    if (::renameat2(AT_FDCWD, de.c_str(), AT_FDCWD, vers.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
     // A file system without the flag: a hard link refuses an existing name too.
-    if (::link(de.c_str(), vers.c_str()) != 0)
-        return false;
+    if (::link(de.c_str(), vers.c_str()) != 0) return false;
     ::unlink(de.c_str());
     return true;
 }
@@ -237,18 +199,14 @@ bool RenommeSansRemplacer(const std::string& de, const std::string& vers)
 bool CopieHote(const char* source, const char* cible, bool echecSiExiste)
 {
     struct stat st;
-    if (!LStat(source, st) || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
-        return false;
+    if (!LStat(source, st) || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) return false;
     std::string hs = Hote(source);
     std::string hc = Hote(cible);
-    if (hc.empty())
-        return false;
+    if (hc.empty()) return false;
     struct stat sc;
     if (::lstat(hc.c_str(), &sc) == 0) {
-        if (echecSiExiste || S_ISDIR(sc.st_mode))
-            return false;
-        if (sc.st_dev == st.st_dev && sc.st_ino == st.st_ino)
-            return false;
+        if (echecSiExiste || S_ISDIR(sc.st_mode)) return false;
+        if (sc.st_dev == st.st_dev && sc.st_ino == st.st_ino) return false;
     }
     std::string temp;
     bool ecrit = false;
@@ -256,14 +214,11 @@ bool CopieHote(const char* source, const char* cible, bool echecSiExiste)
         temp = NomTemporaire(hc, essai);
         errno = 0;
         ecrit = S_ISLNK(st.st_mode) ? CopieLienVersTemporaire(hs, temp) : CopieVersTemporaire(hs, st, temp);
-        if (!ecrit && errno != EEXIST)
-            return false;
+        if (!ecrit && errno != EEXIST) return false;
     }
-    if (!ecrit)
-        return false;
+    if (!ecrit) return false;
     bool place = echecSiExiste ? RenommeSansRemplacer(temp, hc) : ::rename(temp.c_str(), hc.c_str()) == 0;
-    if (!place)
-        ::unlink(temp.c_str());
+    if (!place) ::unlink(temp.c_str());
     return place;
 }
 
@@ -277,35 +232,29 @@ CString Resout(const CString& chemin, int longueurRacine)
     bool finSeparateur = !reste.IsEmpty() && IsSeparateur(reste[reste.GetLength() - 1]);
     int debut = 0;
     for (int i = 0; i <= reste.GetLength(); ++i) {
-        if (i < reste.GetLength() && !IsSeparateur(reste[i]))
-            continue;
+        if (i < reste.GetLength() && !IsSeparateur(reste[i])) continue;
         CString niveau = reste.Mid(debut, i - debut);
         debut = i + 1;
-        if (niveau.IsEmpty() || niveau == ".")
-            continue;
+        if (niveau.IsEmpty() || niveau == ".") continue;
         if (niveau == "..") {
-            if (!niveaux.empty())
-                niveaux.pop_back();
+            if (!niveaux.empty()) niveaux.pop_back();
             continue;
         }
         niveaux.push_back(niveau);
     }
     CString r = racine;
     for (size_t i = 0; i < niveaux.size(); ++i) {
-        if (i > 0)
-            r += '\\';
+        if (i > 0) r += '\\';
         r += niveaux[i];
     }
-    if (finSeparateur && !niveaux.empty())
-        r += '\\';
+    if (finSeparateur && !niveaux.empty()) r += '\\';
     return r;
 }
 
 CString RepertoireCourant()
 {
     std::vector<char> tampon(4096);
-    if (!::getcwd(tampon.data(), tampon.size()))
-        return CString();
+    if (!::getcwd(tampon.data(), tampon.size())) return CString();
     return CheminWindows(tampon.data());
 }
 
@@ -313,28 +262,25 @@ CString RepertoireCourant()
 // that turning its slashes into backslashes does not make it a server path.
 CString AvecLecteur(const CString& chemin)
 {
-    if (chemin.GetLength() < 1 || chemin[0] != '/' || (chemin.GetLength() > 1 && chemin[1] == '/'))
-        return chemin;
+    if (chemin.GetLength() < 1 || chemin[0] != '/' || (chemin.GetLength() > 1 && chemin[1] == '/')) return chemin;
     char meilleure = 0;
     int longueur = -1;
     for (char l = 'A'; l <= 'Z'; ++l) {
         CString racine = RacineLecteur(l);
-        if (racine.IsEmpty())
-            continue;
+        if (racine.IsEmpty()) continue;
         while (racine.GetLength() > 1 && racine[racine.GetLength() - 1] == '/')
             racine = racine.Left(racine.GetLength() - 1);
         int n = racine == "/" ? 0 : racine.GetLength();
-        bool prefixe = n == 0 || (chemin.Left(n) == racine && (chemin.GetLength() == n || chemin[n] == '/' || chemin[n] == '\\'));
+        bool prefixe =
+            n == 0 || (chemin.Left(n) == racine && (chemin.GetLength() == n || chemin[n] == '/' || chemin[n] == '\\'));
         if (prefixe && n > longueur) {
             meilleure = l;
             longueur = n;
         }
     }
-    if (!meilleure)
-        return chemin;
+    if (!meilleure) return chemin;
     CString reste = chemin.Mid(longueur);
-    if (reste.IsEmpty() || (reste[0] != '/' && reste[0] != '\\'))
-        reste = "\\" + reste;
+    if (reste.IsEmpty() || (reste[0] != '/' && reste[0] != '\\')) reste = "\\" + reste;
     return CString(meilleure) + ":" + reste;
 }
 
@@ -352,40 +298,32 @@ NCFileSystem::~NCFileSystem() = default;
 bool NCFileSystem::IsCheminAbsolu(const char* chemin)
 {
     CString c(chemin);
-    if (c.IsEmpty())
-        return false;
-    if (c.Find(':') == 1)
-        return true;
+    if (c.IsEmpty()) return false;
+    if (c.Find(':') == 1) return true;
     return c.GetLength() > 2 && c[0] == '\\' && c[1] == '\\';
 }
 
 CString& NCFileSystem::NormaliseChemin(CString& chemin)
 {
-    if (chemin.IsEmpty())
-        return chemin;
+    if (chemin.IsEmpty()) return chemin;
     CString r;
     for (int i = 0; i < chemin.GetLength(); ++i) {
         r += chemin[i];
-        if (chemin[i] == '\\' && i + 1 < chemin.GetLength() && chemin[i + 1] == '\\')
-            ++i;
+        if (chemin[i] == '\\' && i + 1 < chemin.GetLength() && chemin[i + 1] == '\\') ++i;
     }
-    if (!r.IsEmpty() && r[0] == '\\')
-        r = "\\" + r;
-    if (!r.IsEmpty() && r[r.GetLength() - 1] == '\\')
-        r = r.Left(r.GetLength() - 1);
+    if (!r.IsEmpty() && r[0] == '\\') r = "\\" + r;
+    if (!r.IsEmpty() && r[r.GetLength() - 1] == '\\') r = r.Left(r.GetLength() - 1);
     chemin = r;
     return chemin;
 }
 
 CString& NCFileSystem::NormaliseRepertoire(CString& chemin)
 {
-    if (chemin.IsEmpty())
-        return chemin;
+    if (chemin.IsEmpty()) return chemin;
     chemin = AvecLecteur(chemin);
     chemin.Replace('/', '\\');
     NormaliseChemin(chemin);
-    if (chemin.IsEmpty() || chemin[chemin.GetLength() - 1] != '\\')
-        chemin += '\\';
+    if (chemin.IsEmpty() || chemin[chemin.GetLength() - 1] != '\\') chemin += '\\';
     return chemin;
 }
 
@@ -401,13 +339,11 @@ CString NCFileSystem::GetRepertoireFichier(const char* chemin, bool garderLecteu
 {
     CString c(chemin);
     int i = std::max(c.ReverseFind('\\'), c.ReverseFind('/'));
-    if (i < 0)
-        return CString();
+    if (i < 0) return CString();
     CString r = c.Left(i + 1);
     if (!garderLecteur) {
         int deux = r.Find(':');
-        if (deux >= 0)
-            r = r.Mid(deux + 1);
+        if (deux >= 0) r = r.Mid(deux + 1);
     }
     return r;
 }
@@ -437,30 +373,23 @@ CString NCFileSystem::GetRacine(const char* chemin)
 {
     CString c(chemin);
     int i = c.Find(":\\");
-    if (i < 0)
-        i = c.Find(":/");
-    if (i >= 0)
-        return c.Left(i + 2);
+    if (i < 0) i = c.Find(":/");
+    if (i >= 0) return c.Left(i + 2);
     i = c.Find(':');
-    if (i >= 0)
-        return c.Left(i + 1);
+    if (i >= 0) return c.Left(i + 1);
     i = c.Find("\\\\");
-    if (i < 0)
-        i = c.Find("//");
-    if (i < 0)
-        return CString();
+    if (i < 0) i = c.Find("//");
+    if (i < 0) return CString();
     CString reste = c.Mid(i + 2);
     int s = reste.FindOneOf("\\/");
-    if (s < 0)
-        return CString();
+    if (s < 0) return CString();
     return c.Left(i + 2) + reste.Left(s + 1);
 }
 
 CString NCFileSystem::Concatene(const char* repertoire, const char* nom)
 {
     CString r(repertoire);
-    if (!r.IsEmpty() && !IsSeparateur(r[r.GetLength() - 1]))
-        r += '\\';
+    if (!r.IsEmpty() && !IsSeparateur(r[r.GetLength() - 1])) r += '\\';
     return r + nom;
 }
 
@@ -468,20 +397,15 @@ CString NCFileSystem::GetCheminRelatif(const char* chemin, const char* base)
 {
     CString c(chemin);
     CString b(base);
-    if (IsCheminAbsolu(c) && IsCheminAbsolu(b) && c.Find(b) == 0)
-        return c.Mid(b.GetLength());
+    if (IsCheminAbsolu(c) && IsCheminAbsolu(b) && c.Find(b) == 0) return c.Mid(b.GetLength());
     return c;
 }
 
-bool NCFileSystem::IsRaccourci(const char* chemin)
-{
-    return GetExtension(chemin) == "lnk";
-}
+bool NCFileSystem::IsRaccourci(const char* chemin) { return GetExtension(chemin) == "lnk"; }
 
 void NCFileSystem::TrieListe(CStringList& liste, bool casse)
 {
-    if (liste.GetCount() < 2)
-        return;
+    if (liste.GetCount() < 2) return;
     for (POSITION i = liste.GetHeadPosition(); i; liste.GetNext(i)) {
         POSITION j = i;
         liste.GetNext(j);
@@ -489,8 +413,7 @@ void NCFileSystem::TrieListe(CStringList& liste, bool casse)
             CString& a = liste.GetAt(i);
             CString& b = liste.GetNext(j);
             int c = casse ? std::strcmp(a, b) : CompareSansCasse(a, b);
-            if (c > 0)
-                std::swap(a, b);
+            if (c > 0) std::swap(a, b);
         }
     }
 }
@@ -511,28 +434,22 @@ bool NCFileSystem::IsRepertoire(const char* chemin)
 
 bool NCFileSystem::IsSousRepertoire(const char* chemin, const char* base)
 {
-    if (!Existe(chemin) && !IsRepertoire(base))
-        return false;
+    if (!Existe(chemin) && !IsRepertoire(base)) return false;
     CString c(chemin);
     CString b(base);
     NormaliseChemin(c);
     NormaliseRepertoire(b);
     for (CString p = GetRepertoire(c); !p.IsEmpty(); p = GetRepertoire(p))
-        if (p == b)
-            return true;
+        if (p == b) return true;
     return false;
 }
 
-CString NCFileSystem::ResoudRaccourci(const char* chemin)
-{
-    return ::ResoudRaccourci(chemin);
-}
+CString NCFileSystem::ResoudRaccourci(const char* chemin) { return ::ResoudRaccourci(chemin); }
 
 CString NCFileSystem::GetCheminAbsolu(const char* nom)
 {
     CString n(nom);
-    if (n.IsEmpty())
-        return CString();
+    if (n.IsEmpty()) return CString();
     n.Replace('/', '\\');
     if (n.GetLength() >= 2 && n[0] == '\\' && n[1] == '\\') {
         int s = n.Find('\\', 2);
@@ -543,28 +460,22 @@ CString NCFileSystem::GetCheminAbsolu(const char* nom)
     if (n.GetLength() >= 2 && n[1] == ':') {
         CString racine = n.Left(2) + "\\";
         CString reste = n.Mid(2);
-        if (!reste.IsEmpty() && reste[0] == '\\')
-            reste = reste.Mid(1);
+        if (!reste.IsEmpty() && reste[0] == '\\') reste = reste.Mid(1);
         return Resout(racine + reste, 3);
     }
     CString racine = GetRacine(courant);
-    if (racine.IsEmpty())
-        racine = "C:\\";
-    if (n[0] == '\\')
-        return Resout(racine + n.Mid(1), racine.GetLength());
+    if (racine.IsEmpty()) racine = "C:\\";
+    if (n[0] == '\\') return Resout(racine + n.Mid(1), racine.GetLength());
     return Resout(Concatene(courant, n), racine.GetLength());
 }
 
 CString NCFileSystem::GetRepertoireAbsolu(const char* repertoire)
 {
     CString r(repertoire);
-    if (r.IsEmpty())
-        return RepertoireCourant();
-    if (!IsRepertoire(r))
-        return CString();
+    if (r.IsEmpty()) return RepertoireCourant();
+    if (!IsRepertoire(r)) return CString();
     CString a = GetCheminAbsolu(r);
-    if (a.GetLength() > 3)
-        SansSeparateurFinal(a);
+    if (a.GetLength() > 3) SansSeparateurFinal(a);
     return a;
 }
 
@@ -577,8 +488,7 @@ bool NCFileSystem::GetDateCreation(const char* chemin, time_t& date)
 {
     std::string h = Hote(chemin);
     struct statx sx;
-    if (h.empty() || ::statx(AT_FDCWD, h.c_str(), 0, STATX_BTIME | STATX_MTIME, &sx) != 0)
-        return false;
+    if (h.empty() || ::statx(AT_FDCWD, h.c_str(), 0, STATX_BTIME | STATX_MTIME, &sx) != 0) return false;
     date = (sx.stx_mask & STATX_BTIME) ? time_t(sx.stx_btime.tv_sec) : time_t(sx.stx_mtime.tv_sec);
     return true;
 }
@@ -597,8 +507,7 @@ bool NCFileSystem::GetTaille(const char* chemin, uint64_t& taille)
 bool NCFileSystem::GetAttributs(const char* chemin, BYTE& attributs)
 {
     struct stat st;
-    if (!LStat(chemin, st))
-        return false;
+    if (!LStat(chemin, st)) return false;
     attributs = BYTE(AttributsDe(GetNomFichier(chemin).str(), st) & 0xFF);
     return true;
 }
@@ -611,8 +520,7 @@ bool PremiereEntree(const char* chemin, CString& trouve)
     NCFileSystem fs(true);
     CStringList* l = fs.ListeFichiers(chemin, -1, false);
     bool ok = !l->IsEmpty();
-    if (ok)
-        trouve = l->GetHead();
+    if (ok) trouve = l->GetHead();
     delete l;
     return ok;
 }
@@ -643,17 +551,14 @@ bool NCFileSystem::GetDateEcritureFichier(const char* chemin, time_t& date)
 bool NCFileSystem::IsProtegeEnEcriture(const char* repertoire)
 {
     std::string dossier = Hote(repertoire);
-    if (dossier.empty())
-        return true;
-    if (dossier.back() != '/')
-        dossier += '/';
+    if (dossier.empty()) return true;
+    if (dossier.back() != '/') dossier += '/';
     // A fresh file of our own: an existing file is never opened, truncated or deleted.
     for (int essai = 0; essai < 100; ++essai) {
         std::string test = dossier + "xxxxtest" + std::to_string(::getpid()) + "_" + std::to_string(essai) + ".999";
         int fd = ::open(test.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
+            if (errno == EEXIST) continue;
             return true;
         }
         ::close(fd);
@@ -674,8 +579,7 @@ CStringList* NCFileSystem::ListeLecteurs()
     auto* liste = new CStringList(10);
     for (char l = 'a'; l <= 'z'; ++l) {
         CString racine = CString(l) + ":\\";
-        if (GetTypeLecteur(racine) > 1)
-            liste->AddTail(racine);
+        if (GetTypeLecteur(racine) > 1) liste->AddTail(racine);
     }
     return liste;
 }
@@ -693,13 +597,11 @@ bool NCFileSystem::IsLecteur(const char* texte)
 int NCFileSystem::GetTypeLecteur(const char* racine)
 {
     CString r(racine);
-    if (r.GetLength() < 2 || r[1] != ':')
-        return 1;
+    if (r.GetLength() < 2 || r[1] != ':') return 1;
     CString hote = RacineLecteur(r[0]);
     struct stat st;
-    if (hote.IsEmpty() || ::stat(hote, &st) != 0 || !S_ISDIR(st.st_mode))
-        return 1; // no root folder
-    return 3;     // a fixed drive
+    if (hote.IsEmpty() || ::stat(hote, &st) != 0 || !S_ISDIR(st.st_mode)) return 1; // no root folder
+    return 3;                                                                       // a fixed drive
 }
 
 namespace {
@@ -709,8 +611,7 @@ bool EspaceDisque(const char* chemin, uint64_t& total, uint64_t& libre)
     CString racine = NCFileSystem::GetRacine(chemin);
     std::string h = racine.IsEmpty() ? std::string(".") : CheminHote(racine).str();
     struct statvfs sv;
-    if (h.empty() || ::statvfs(h.c_str(), &sv) != 0)
-        return false;
+    if (h.empty() || ::statvfs(h.c_str(), &sv) != 0) return false;
     total = uint64_t(sv.f_blocks) * sv.f_frsize;
     libre = uint64_t(sv.f_bavail) * sv.f_frsize;
     return true;
@@ -733,8 +634,7 @@ uint64_t NCFileSystem::GetEspaceLibre(const char* chemin)
 DWORD NCFileSystem::GetTailleDisque32(const char* chemin)
 {
     uint64_t total = 0, libre = 0;
-    if (!EspaceDisque(chemin, total, libre))
-        return 0xFFFFFFFFu;
+    if (!EspaceDisque(chemin, total, libre)) return 0xFFFFFFFFu;
     // A disk too large for 32 bits gives the largest value that is not the failure value.
     return total >= 0xFFFFFFFFu ? 0xFFFFFFFEu : DWORD(total);
 }
@@ -757,8 +657,7 @@ bool NCFileSystem::ChercheEntree(const char* motif, int masque, CString& nom)
         m_motifFeuille = GetNomFichier(motif).str();
         std::string hote = dossier.IsEmpty() ? std::string(".") : Hote(dossier);
         DIR* d = hote.empty() ? nullptr : ::opendir(hote.c_str());
-        if (!d)
-            return false;
+        if (!d) return false;
         std::string prefixe = hote.back() == '/' ? hote : hote + "/";
         const std::string& feuille = m_motifFeuille;
         while (dirent* e = ::readdir(d)) {
@@ -767,8 +666,7 @@ bool NCFileSystem::ChercheEntree(const char* motif, int masque, CString& nom)
                 !Correspond(feuille.c_str(), Utf8VersCp1252(n).c_str()))
                 continue;
             struct stat st;
-            if (::lstat((prefixe + n).c_str(), &st) != 0)
-                continue;
+            if (::lstat((prefixe + n).c_str(), &st) != 0) continue;
             m_entrees.push_back({n, AttributsDe(n, st)});
         }
         ::closedir(d);
@@ -779,11 +677,9 @@ bool NCFileSystem::ChercheEntree(const char* motif, int masque, CString& nom)
         });
         m_rechercheOuverte = true;
     }
-    if (!m_rechercheOuverte || m_prochaine >= m_entrees.size())
-        return false;
+    if (!m_rechercheOuverte || m_prochaine >= m_entrees.size()) return false;
     const Entree& e = m_entrees[m_prochaine++];
-    if (MasqueAccepte(e.attributs, masque))
-        nom = CString(Utf8VersCp1252(e.nom));
+    if (MasqueAccepte(e.attributs, masque)) nom = CString(Utf8VersCp1252(e.nom));
     return true;
 }
 
@@ -791,26 +687,21 @@ bool NCFileSystem::ProchaineEntree(const char* motif, int masque, CString& nom)
 {
     bool premier = true;
     for (;;) {
-        if (!ChercheEntree(premier ? motif : "", masque, nom))
-            return false;
+        if (!ChercheEntree(premier ? motif : "", masque, nom)) return false;
         premier = false;
-        if (!nom.IsEmpty())
-            return true;
+        if (!nom.IsEmpty()) return true;
     }
 }
 
 CStringList* NCFileSystem::ListeFichiers(const char* motif, int masque, bool recursif, CStringList* liste)
 {
-    if (!liste)
-        liste = new CStringList(10);
+    if (!liste) liste = new CStringList(10);
     CString dossier = GetRepertoireFichier(motif, true);
     CString nom;
     for (bool ok = ProchaineEntree(motif, masque, nom); ok; ok = ProchaineEntree("", masque, nom))
-        if (nom != "." && nom != "..")
-            liste->AddTail(dossier + nom);
+        if (nom != "." && nom != "..") liste->AddTail(dossier + nom);
     FermeRecherche();
-    if (!recursif)
-        return liste;
+    if (!recursif) return liste;
     CStringList* sous = ListeSousRepertoires(dossier, true);
     CString feuille = GetNomFichier(motif);
     for (POSITION p = sous->GetHeadPosition(); p;)
@@ -842,13 +733,11 @@ CStringList* NCFileSystem::ListeSousRepertoires(const char* repertoire, bool che
     CString nom;
     std::vector<CString> noms;
     for (bool ok = ProchaineEntree(motif, 16, nom); ok; ok = ProchaineEntree("", 16, nom))
-        if (nom != "." && nom != "..")
-            noms.push_back(nom);
+        if (nom != "." && nom != "..") noms.push_back(nom);
     FermeRecherche();
     struct stat st;
     for (const CString& n : noms)
-        if (LStat(dossier + n, st) && S_ISDIR(st.st_mode))
-            liste->AddTail(cheminsComplets ? dossier + n : n);
+        if (LStat(dossier + n, st) && S_ISDIR(st.st_mode)) liste->AddTail(cheminsComplets ? dossier + n : n);
     return liste;
 }
 
@@ -858,15 +747,12 @@ int64_t NCFileSystem::TailleRepertoire(const char* repertoire, const char* motif
     CStringList* l = ListeFichiers(Concatene(repertoire, motif), -1, false);
     for (POSITION p = l->GetHeadPosition(); p;) {
         struct stat st;
-        if (LStat(l->GetNext(p), st) && !S_ISDIR(st.st_mode))
-            total += int64_t(st.st_size);
+        if (LStat(l->GetNext(p), st) && !S_ISDIR(st.st_mode)) total += int64_t(st.st_size);
     }
     delete l;
-    if (!recursif)
-        return total;
+    if (!recursif) return total;
     CStringList* sous = ListeSousRepertoires(repertoire, true);
-    for (POSITION p = sous->GetHeadPosition(); p;)
-        total += TailleRepertoire(sous->GetNext(p), motif, true);
+    for (POSITION p = sous->GetHeadPosition(); p;) total += TailleRepertoire(sous->GetNext(p), motif, true);
     delete sous;
     return total;
 }
@@ -882,17 +768,14 @@ bool NCFileSystem::CreeRepertoire(const char* repertoire)
 bool NCFileSystem::CreeArborescence(const char* chemin)
 {
     CString reste(chemin);
-    if (reste.IsEmpty())
-        return false;
-    if (!IsSeparateur(reste[reste.GetLength() - 1]))
-        reste += '\\';
+    if (reste.IsEmpty()) return false;
+    if (!IsSeparateur(reste[reste.GetLength() - 1])) reste += '\\';
     CString prefixe;
     bool resultat = true;
     for (int s = reste.FindOneOf("\\/"); s >= 0; s = reste.FindOneOf("\\/")) {
         prefixe += reste.Left(s);
         reste = reste.Mid(s + 1);
-        if (!prefixe.IsEmpty() && prefixe[prefixe.GetLength() - 1] != ':')
-            resultat = CreeRepertoire(prefixe);
+        if (!prefixe.IsEmpty() && prefixe[prefixe.GetLength() - 1] != ':') resultat = CreeRepertoire(prefixe);
         prefixe += '\\';
     }
     return resultat;
@@ -902,8 +785,7 @@ bool NCFileSystem::SupprimeFichier(const char* chemin)
 {
     std::string h = Hote(chemin);
     struct stat st;
-    if (h.empty() || ::lstat(h.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
-        return false;
+    if (h.empty() || ::lstat(h.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
     return ::unlink(h.c_str()) == 0;
 }
 
@@ -912,8 +794,7 @@ bool NCFileSystem::SupprimeFichiers(const char* motif, int masque)
     CStringList* l = ListeFichiers(motif, masque, false);
     bool ok = true;
     for (POSITION p = l->GetHeadPosition(); p;)
-        if (!SupprimeFichier(l->GetNext(p)))
-            ok = false;
+        if (!SupprimeFichier(l->GetNext(p))) ok = false;
     delete l;
     return ok;
 }
@@ -921,8 +802,7 @@ bool NCFileSystem::SupprimeFichiers(const char* motif, int masque)
 bool NCFileSystem::SupprimeRepertoire(const char* repertoire, bool recursif)
 {
     struct stat st;
-    if (!LStat(repertoire, st))
-        return false;
+    if (!LStat(repertoire, st)) return false;
     // A link to a folder: the link goes, what it points to stays.
     if (S_ISLNK(st.st_mode)) {
         CString r(repertoire);
@@ -931,8 +811,7 @@ bool NCFileSystem::SupprimeRepertoire(const char* repertoire, bool recursif)
     }
     if (recursif) {
         CStringList* sous = ListeSousRepertoires(repertoire, true);
-        for (POSITION p = sous->GetHeadPosition(); p;)
-            SupprimeRepertoire(sous->GetNext(p), true);
+        for (POSITION p = sous->GetHeadPosition(); p;) SupprimeRepertoire(sous->GetNext(p), true);
         delete sous;
         SupprimeFichiers(Concatene(repertoire, "*.*"), -1);
     }
@@ -942,19 +821,15 @@ bool NCFileSystem::SupprimeRepertoire(const char* repertoire, bool recursif)
 
 bool NCFileSystem::RenommeFichier(const char* ancien, const char* nouveau)
 {
-    if (CString(ancien) == nouveau)
-        return true;
-    if (!Existe(ancien) || Existe(nouveau))
-        return false;
+    if (CString(ancien) == nouveau) return true;
+    if (!Existe(ancien) || Existe(nouveau)) return false;
     return RenommeSansRemplacer(Hote(ancien), Hote(nouveau));
 }
 
 bool NCFileSystem::RenommeRepertoire(const char* ancien, const char* nouveau)
 {
-    if (CString(ancien) == nouveau)
-        return true;
-    if (!IsRepertoire(ancien) || IsRepertoire(nouveau))
-        return false;
+    if (CString(ancien) == nouveau) return true;
+    if (!IsRepertoire(ancien) || IsRepertoire(nouveau)) return false;
     CString a(ancien), n(nouveau);
     SansSeparateurFinal(a);
     SansSeparateurFinal(n);
@@ -965,18 +840,15 @@ bool NCFileSystem::RenommeRepertoire(const char* ancien, const char* nouveau)
 
 bool NCFileSystem::SauveAncienFichier(const char* chemin)
 {
-    if (!Existe(chemin))
-        return false;
+    if (!Existe(chemin)) return false;
     CString dossier = GetRepertoireFichier(chemin, true);
     CString extension = GetExtension(chemin);
     CString base = GetNomSansExtension(chemin) + "_old";
     // The first free number: an existing backup is never replaced.
     for (int n = 0; n < 1000000; ++n) {
         CString nom = dossier + base + Decimal(n);
-        if (!extension.IsEmpty())
-            nom += "." + extension;
-        if (Existe(nom))
-            continue;
+        if (!extension.IsEmpty()) nom += "." + extension;
+        if (Existe(nom)) continue;
         return RenommeFichier(chemin, nom);
     }
     return false;
@@ -984,15 +856,13 @@ bool NCFileSystem::SauveAncienFichier(const char* chemin)
 
 bool NCFileSystem::SauveAncienRepertoire(const char* repertoire)
 {
-    if (!IsRepertoire(repertoire))
-        return false;
+    if (!IsRepertoire(repertoire)) return false;
     CString tronc(repertoire);
     SansSeparateurFinal(tronc);
     tronc += "_old";
     for (int n = 0; n < 1000000; ++n) {
         CString nom = tronc + Decimal(n);
-        if (Existe(nom))
-            continue;
+        if (Existe(nom)) continue;
         return RenommeRepertoire(repertoire, nom);
     }
     return false;
@@ -1010,8 +880,7 @@ bool NCFileSystem::CopieFichier(const char* source, const char* cible, bool eche
 {
     CString dossier = GetRepertoireFichier(cible, true);
     if (!IsRepertoire(dossier)) {
-        if (!IsCheminAbsolu(dossier))
-            return false;
+        if (!IsCheminAbsolu(dossier)) return false;
         CreeArborescence(dossier);
     }
     return CopieHote(source, cible, echecSiExiste);
@@ -1019,22 +888,18 @@ bool NCFileSystem::CopieFichier(const char* source, const char* cible, bool eche
 
 bool NCFileSystem::CopieFichierAvecSauvegarde(const char* source, const char* cible)
 {
-    if (!Existe(source))
-        return false;
-    if (EgalSansCasse(source, cible) || MemeFichier(source, cible))
-        return true;
+    if (!Existe(source)) return false;
+    if (EgalSansCasse(source, cible) || MemeFichier(source, cible)) return true;
     CreeArborescence(GetRepertoireFichier(cible, true));
     // Nothing is overwritten when the old file could not be kept.
-    if (m_sauvegarde && Existe(cible) && !SauveAncienFichier(cible))
-        return false;
+    if (m_sauvegarde && Existe(cible) && !SauveAncienFichier(cible)) return false;
     return CopieHote(source, cible, false);
 }
 
 CString NCFileSystem::NomCopie(const char* feuille, const char* t0, const char* t1, int i)
 {
     CString r(t0);
-    if (i > 0)
-        r += " (" + Decimal(i) + ")";
+    if (i > 0) r += " (" + Decimal(i) + ")";
     return r + " " + t1 + " " + feuille;
 }
 
@@ -1052,38 +917,29 @@ bool NCFileSystem::CopieFichierSansEcraser(const char* source, const char* cible
     c.Replace('/', '\\');
     CString dossier = GetRepertoireFichier(c, true);
     if (!IsRepertoire(dossier)) {
-        if (!IsCheminAbsolu(dossier))
-            return false;
+        if (!IsCheminAbsolu(dossier)) return false;
         CreeArborescence(dossier);
     }
-    if (!Existe(s))
-        return false;
+    if (!Existe(s)) return false;
     // Only the leaf changes; a copy never replaces an existing file.
     CString feuille = GetNomFichier(c);
     CString candidat = c;
     for (int i = 0; i <= 100000; ++i) {
-        if (i > 0 || Existe(candidat))
-            candidat = dossier + NomCopie(feuille, t0, t1, i);
-        if (Existe(candidat))
-            continue;
-        if (CopieHote(s, candidat, true))
-            return true;
-        if (!Existe(candidat))
-            return false;
+        if (i > 0 || Existe(candidat)) candidat = dossier + NomCopie(feuille, t0, t1, i);
+        if (Existe(candidat)) continue;
+        if (CopieHote(s, candidat, true)) return true;
+        if (!Existe(candidat)) return false;
     }
     return false;
 }
 
 bool NCFileSystem::CopieFichierParBlocs(const char* source, const char* cible, int taille)
 {
-    if (taille <= 0 || Existe(cible))
-        return false;
+    if (taille <= 0 || Existe(cible)) return false;
     std::string hs = Hote(source), hc = Hote(cible);
-    if (hs.empty() || hc.empty())
-        return false;
+    if (hs.empty() || hc.empty()) return false;
     int de = ::open(hs.c_str(), O_RDONLY | O_CLOEXEC);
-    if (de < 0)
-        return false;
+    if (de < 0) return false;
     int vers = ::open(hc.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (vers < 0) {
         ::close(de);
@@ -1091,11 +947,9 @@ bool NCFileSystem::CopieFichierParBlocs(const char* source, const char* cible, i
     }
     bool ok = CopieContenu(de, vers, size_t(taille));
     ::close(de);
-    if (::close(vers) != 0)
-        ok = false;
+    if (::close(vers) != 0) ok = false;
     // A partial copy is not left behind under the target's name.
-    if (!ok)
-        ::unlink(hc.c_str());
+    if (!ok) ::unlink(hc.c_str());
     return ok;
 }
 
@@ -1105,12 +959,10 @@ bool NCFileSystem::CopieFichiers(const char* motif, const char* repertoire, bool
     bool ok = true;
     for (POSITION p = l->GetHeadPosition(); p;) {
         CString e = l->GetNext(p);
-        if (IsRepertoire(e))
-            continue;
+        if (IsRepertoire(e)) continue;
         if (!CopieFichierSansEcraser(e, Concatene(repertoire, GetNomFichier(e)))) {
             ok = false;
-            if (!continuer)
-                break;
+            if (!continuer) break;
         }
     }
     delete l;
@@ -1120,38 +972,30 @@ bool NCFileSystem::CopieFichiers(const char* motif, const char* repertoire, bool
 bool NCFileSystem::CopieArbre(CString source, CString cible, const char* finExclue, int masque)
 {
     NormaliseRepertoire(source);
-    if (!IsRepertoire(source))
-        return false;
+    if (!IsRepertoire(source)) return false;
     NormaliseRepertoire(cible);
-    if (EgalSansCasse(source, cible) || MemeFichier(source, cible))
-        return true;
-    if (!IsRepertoire(cible) && !CreeArborescence(cible))
-        return false;
+    if (EgalSansCasse(source, cible) || MemeFichier(source, cible)) return true;
+    if (!IsRepertoire(cible) && !CreeArborescence(cible)) return false;
     CStringList* dossiers = ListeFichiers(source + "*.*", 16, true);
     bool ok = true;
     for (POSITION p = dossiers->GetHeadPosition(); p && ok;) {
         CString d = dossiers->GetNext(p);
-        if (!IsRepertoire(d))
-            continue;
+        if (!IsRepertoire(d)) continue;
         CString t = cible + d.Mid(source.GetLength());
         NormaliseRepertoire(t);
-        if (!IsRepertoire(t) && !CreeArborescence(t))
-            ok = false;
+        if (!IsRepertoire(t) && !CreeArborescence(t)) ok = false;
     }
     delete dossiers;
-    if (!ok)
-        return false;
+    if (!ok) return false;
     CStringList* fichiers = ListeFichiers(source + "*.*", masque, true);
     CString fin(finExclue ? finExclue : "");
     for (POSITION p = fichiers->GetHeadPosition(); p && ok;) {
         CString f = fichiers->GetNext(p);
         struct stat st;
-        if (!LStat(f, st) || S_ISDIR(st.st_mode))
-            continue;
+        if (!LStat(f, st) || S_ISDIR(st.st_mode)) continue;
         CString t = cible + f.Mid(source.GetLength());
         NormaliseChemin(t);
-        if (!fin.IsEmpty() && t.GetLength() >= fin.GetLength() &&
-            t.Right(fin.GetLength()).CompareNoCase(fin) == 0)
+        if (!fin.IsEmpty() && t.GetLength() >= fin.GetLength() && t.Right(fin.GetLength()).CompareNoCase(fin) == 0)
             continue;
         ok = CopieFichierSansEcraser(f, t);
     }
@@ -1175,8 +1019,7 @@ bool NCFileSystem::CopieArbreAvecSauvegarde(const CString& source, const CString
     for (POSITION p = dossiers->GetHeadPosition(); p;) {
         CString t = cible + dossiers->GetNext(p).Mid(source.GetLength());
         NormaliseRepertoire(t);
-        if (!IsRepertoire(t))
-            CreeArborescence(t);
+        if (!IsRepertoire(t)) CreeArborescence(t);
     }
     delete dossiers;
     CStringList* fichiers = ListeFichiers(source + "*.*", 128, true);
@@ -1207,19 +1050,14 @@ bool NCFileSystem::RemplaceRepertoire(const char* source, const char* cible)
     CString s(source), c(cible);
     NormaliseRepertoire(s);
     NormaliseRepertoire(c);
-    if (!IsRepertoire(s))
-        return false;
-    if (EgalSansCasse(s, c) || MemeFichier(s, c))
-        return true;
+    if (!IsRepertoire(s)) return false;
+    if (EgalSansCasse(s, c) || MemeFichier(s, c)) return true;
     // Backing up a folder that holds the source, or lies in it, would move the source.
-    if (Imbriques(s, c))
-        return false;
+    if (Imbriques(s, c)) return false;
     if (IsRepertoire(c)) {
         // Nothing is deleted when the old folder could not be kept.
-        if (!SauveAncienRepertoire(c))
-            return false;
-        if (!CreeArborescence(c))
-            return false;
+        if (!SauveAncienRepertoire(c)) return false;
+        if (!CreeArborescence(c)) return false;
     } else if (!CreeArborescence(c)) {
         return false;
     }
@@ -1231,12 +1069,9 @@ bool NCFileSystem::FusionneRepertoire(const char* source, const char* cible)
     CString s(source), c(cible);
     NormaliseRepertoire(s);
     NormaliseRepertoire(c);
-    if (!IsRepertoire(s))
-        return false;
-    if (EgalSansCasse(s, c) || MemeFichier(s, c))
-        return true;
-    if (!IsRepertoire(c) && !CreeArborescence(c))
-        return false;
+    if (!IsRepertoire(s)) return false;
+    if (EgalSansCasse(s, c) || MemeFichier(s, c)) return true;
+    if (!IsRepertoire(c) && !CreeArborescence(c)) return false;
     return CopieArbreAvecSauvegarde(s, c);
 }
 
@@ -1245,37 +1080,28 @@ bool NCFileSystem::DeplaceRepertoire(const char* ancien, const char* nouveau)
     CString a(ancien), n(nouveau);
     NormaliseRepertoire(a);
     NormaliseRepertoire(n);
-    if (EgalSansCasse(a, n))
-        return true;
-    if (a.IsEmpty() || n.IsEmpty() || !IsRepertoire(a))
-        return false;
-    if (MemeFichier(a, n))
-        return true;
+    if (EgalSansCasse(a, n)) return true;
+    if (a.IsEmpty() || n.IsEmpty() || !IsRepertoire(a)) return false;
+    if (MemeFichier(a, n)) return true;
     // A new folder inside the old one would be removed with it.
-    if (n.GetLength() > a.GetLength() && Imbriques(a, n))
-        return false;
+    if (n.GetLength() > a.GetLength() && Imbriques(a, n)) return false;
     // A new folder that does not exist yet: one rename moves everything at once.
     if (!Existe(n)) {
         CString parent = GetRepertoire(n);
-        if (!parent.IsEmpty() && !IsRepertoire(parent))
-            CreeArborescence(parent);
-        if (RenommeRepertoire(a, n))
-            return true;
+        if (!parent.IsEmpty() && !IsRepertoire(parent)) CreeArborescence(parent);
+        if (RenommeRepertoire(a, n)) return true;
     }
     // Otherwise every entry is copied, hidden ones and links included, and the old tree goes
     // only when the copy is complete.
-    if (!CopieArbre(a, n, nullptr, -1))
-        return false;
+    if (!CopieArbre(a, n, nullptr, -1)) return false;
     return SupprimeRepertoire(a, true);
 }
 
 bool NCFileSystem::CompareFichiers(const char* a, const char* b, int taille)
 {
-    if (taille <= 0)
-        return false;
+    if (taille <= 0) return false;
     FILE* fa = WinFopen(a, "rb");
-    if (!fa)
-        return false;
+    if (!fa) return false;
     FILE* fb = WinFopen(b, "rb");
     if (!fb) {
         std::fclose(fa);
@@ -1287,13 +1113,10 @@ bool NCFileSystem::CompareFichiers(const char* a, const char* b, int taille)
     while (egal) {
         size_t na = std::fread(ta.data(), 1, ta.size(), fa);
         size_t nb = std::fread(tb.data(), 1, tb.size(), fb);
-        if (na != nb || std::memcmp(ta.data(), tb.data(), na) != 0)
-            egal = false;
-        if (na == 0 || std::ferror(fa) || std::ferror(fb))
-            break;
+        if (na != nb || std::memcmp(ta.data(), tb.data(), na) != 0) egal = false;
+        if (na == 0 || std::ferror(fa) || std::ferror(fb)) break;
     }
-    if (std::ferror(fa) || std::ferror(fb))
-        egal = false;
+    if (std::ferror(fa) || std::ferror(fb)) egal = false;
     std::fclose(fa);
     std::fclose(fb);
     return egal;
@@ -1301,45 +1124,34 @@ bool NCFileSystem::CompareFichiers(const char* a, const char* b, int taille)
 
 bool NCFileSystem::CompareRepertoires(const char* a, const char* b, bool recursif, bool contenu, int masque)
 {
-    if (CString(a) == b)
-        return true;
+    if (CString(a) == b) return true;
     CString dossiers[2] = {GetRepertoireFichier(a, true), GetRepertoireFichier(b, true)};
     const char* motifs[2] = {a, b};
     CStringList listes[2];
     for (int k = 0; k < 2; ++k) {
-        if (!dossiers[k].IsEmpty() && !IsRepertoire(dossiers[k]))
-            return false;
+        if (!dossiers[k].IsEmpty() && !IsRepertoire(dossiers[k])) return false;
         // Entries relative to the pattern's folder.
         CStringList* l = ListeFichiers(motifs[k], masque, recursif);
-        for (POSITION p = l->GetHeadPosition(); p;)
-            listes[k].AddTail(l->GetNext(p).Mid(dossiers[k].GetLength()));
+        for (POSITION p = l->GetHeadPosition(); p;) listes[k].AddTail(l->GetNext(p).Mid(dossiers[k].GetLength()));
         delete l;
     }
-    if (listes[0].GetCount() != listes[1].GetCount())
-        return false;
+    if (listes[0].GetCount() != listes[1].GetCount()) return false;
     TrieListe(listes[0], true);
     TrieListe(listes[1], true);
     POSITION pa = listes[0].GetHeadPosition(), pb = listes[1].GetHeadPosition();
     while (pa && pb) {
         CString ea = listes[0].GetNext(pa), eb = listes[1].GetNext(pb);
-        if (ea != eb)
-            return false;
-        if (!contenu)
-            continue;
+        if (ea != eb) return false;
+        if (!contenu) continue;
         CString fa = Concatene(dossiers[0], ea), fb = Concatene(dossiers[1], eb);
         bool da = IsRepertoire(fa), db = IsRepertoire(fb);
-        if (da != db)
-            return false;
-        if (!da && !CompareFichiers(fa, fb, 10240))
-            return false;
+        if (da != db) return false;
+        if (!da && !CompareFichiers(fa, fb, 10240)) return false;
     }
     return true;
 }
 
-bool NCFileSystem::FermeFichier(FILE* fichier)
-{
-    return fichier && std::fclose(fichier) == 0;
-}
+bool NCFileSystem::FermeFichier(FILE* fichier) { return fichier && std::fclose(fichier) == 0; }
 
 void NCFileSystem::TextesCopie(CString& t0, CString& t1)
 {

@@ -18,31 +18,22 @@ namespace {
 
 const long CLE_MAX = 65535;
 
-bool Blanc(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // One number as "%d" reads it (blanks skipped, optional sign, digits); a number outside
 // 0..CLE_MAX is still read but flagged, so the line can be refused.
 bool LitNombre(const char*& p, const char* fin, long& valeur, bool& horsBornes)
 {
-    while (p < fin && Blanc(*p))
-        ++p;
+    while (p < fin && Blanc(*p)) ++p;
     const char* q = p;
     bool negatif = false;
-    if (q < fin && (*q == '+' || *q == '-'))
-        negatif = *q++ == '-';
-    if (q >= fin || *q < '0' || *q > '9')
-        return false;
+    if (q < fin && (*q == '+' || *q == '-')) negatif = *q++ == '-';
+    if (q >= fin || *q < '0' || *q > '9') return false;
     long v = 0;
     for (; q < fin && *q >= '0' && *q <= '9'; ++q)
-        if (v <= CLE_MAX)
-            v = v * 10 + (*q - '0');
-    if (negatif && v != 0)
-        horsBornes = true;
-    if (v > CLE_MAX)
-        horsBornes = true;
+        if (v <= CLE_MAX) v = v * 10 + (*q - '0');
+    if (negatif && v != 0) horsBornes = true;
+    if (v > CLE_MAX) horsBornes = true;
     valeur = negatif ? -v : v;
     p = q;
     return true;
@@ -56,12 +47,10 @@ int LitForme(const char* debut, const char* fin, bool virgules, int n, long* val
     int lus = 0;
     while (lus < n) {
         if (lus > 0 && virgules) {
-            if (p >= fin || *p != ',')
-                break;
+            if (p >= fin || *p != ',') break;
             ++p;
         }
-        if (!LitNombre(p, fin, valeurs[lus], horsBornes))
-            break;
+        if (!LitNombre(p, fin, valeurs[lus], horsBornes)) break;
         ++lus;
     }
     return lus;
@@ -71,14 +60,15 @@ int LitForme(const char* debut, const char* fin, bool virgules, int n, long* val
 // two with blanks, two with commas. True when a form gave all its numbers.
 bool LitCle(const char* debut, const char* fin, long cle[4], bool& horsBornes)
 {
-    static const struct { bool virgules; int n; } formes[] = {{false, 4}, {true, 4}, {false, 2}, {true, 2}};
+    static const struct {
+        bool virgules;
+        int n;
+    } formes[] = {{false, 4}, {true, 4}, {false, 2}, {true, 2}};
     for (const auto& forme : formes) {
         long v[4] = {0, 0, 0, 0};
         bool hors = false;
-        if (LitForme(debut, fin, forme.virgules, forme.n, v, hors) != forme.n)
-            continue;
-        for (int i = 0; i < 4; ++i)
-            cle[i] = v[i];
+        if (LitForme(debut, fin, forme.virgules, forme.n, v, hors) != forme.n) continue;
+        for (int i = 0; i < 4; ++i) cle[i] = v[i];
         horsBornes = hors;
         return true;
     }
@@ -88,10 +78,8 @@ bool LitCle(const char* debut, const char* fin, long cle[4], bool& horsBornes)
 // Removes one double quote at the start, then one at the end.
 CString SansGuillemets(CString texte)
 {
-    if (texte.GetLength() > 0 && texte[0] == '"')
-        texte = texte.Mid(1);
-    if (texte.GetLength() > 0 && texte[texte.GetLength() - 1] == '"')
-        texte = texte.Left(texte.GetLength() - 1);
+    if (texte.GetLength() > 0 && texte[0] == '"') texte = texte.Mid(1);
+    if (texte.GetLength() > 0 && texte[texte.GetLength() - 1] == '"') texte = texte.Left(texte.GetLength() - 1);
     return texte;
 }
 
@@ -102,10 +90,8 @@ bool LitLignes(FILE* f, std::vector<CString>& lignes, bool unicodePossible)
     std::string octets;
     char tampon[8192];
     size_t n;
-    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0)
-        octets.append(tampon, n);
-    if (std::ferror(f))
-        return false;
+    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) octets.append(tampon, n);
+    if (std::ferror(f)) return false;
 
     std::vector<std::string> brutes;
     if (unicodePossible && !octets.empty() && static_cast<unsigned char>(octets[0]) == 0xFF) {
@@ -114,7 +100,8 @@ bool LitLignes(FILE* f, std::vector<CString>& lignes, bool unicodePossible)
         for (; i + 1 < octets.size(); i += 2) {
             unsigned unite = static_cast<unsigned char>(octets[i]) | static_cast<unsigned char>(octets[i + 1]) << 8;
             if (unite >= 0xD800 && unite <= 0xDBFF && i + 3 < octets.size()) {
-                unsigned bas = static_cast<unsigned char>(octets[i + 2]) | static_cast<unsigned char>(octets[i + 3]) << 8;
+                unsigned bas = static_cast<unsigned char>(octets[i + 2]) | static_cast<unsigned char>(octets[i + 3])
+                                                                               << 8;
                 if (bas >= 0xDC00 && bas <= 0xDFFF) {
                     ligne += wchar_t(0x10000 + ((unite - 0xD800) << 10) + (bas - 0xDC00));
                     i += 2;
@@ -122,31 +109,26 @@ bool LitLignes(FILE* f, std::vector<CString>& lignes, bool unicodePossible)
                 }
             }
             if (unite == L'\n') {
-                if (!ligne.empty() && ligne.back() == L'\r')
-                    ligne.pop_back();
+                if (!ligne.empty() && ligne.back() == L'\r') ligne.pop_back();
                 brutes.push_back(WideVersCp1252(ligne));
                 ligne.clear();
                 continue;
             }
             ligne += wchar_t(unite);
         }
-        if (!ligne.empty())
-            brutes.push_back(WideVersCp1252(ligne));
+        if (!ligne.empty()) brutes.push_back(WideVersCp1252(ligne));
     } else {
         size_t debut = 0;
         while (debut < octets.size()) {
             size_t fin = octets.find('\n', debut);
-            if (fin == std::string::npos)
-                fin = octets.size();
+            if (fin == std::string::npos) fin = octets.size();
             std::string ligne = octets.substr(debut, fin - debut);
-            if (!ligne.empty() && ligne.back() == '\r')
-                ligne.pop_back();
+            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
             brutes.push_back(ligne);
             debut = fin + 1;
         }
     }
-    for (const std::string& b : brutes)
-        lignes.push_back(CString(b));
+    for (const std::string& b : brutes) lignes.push_back(CString(b));
     return true;
 }
 
@@ -179,24 +161,20 @@ bool CMessage::InitLangues(const char* chemin)
     delete m_langues;
     m_langues = new NCListeTabFixe<TYPE_Langue>(10);
     LibereTable();
-    if (!chemin)
-        return false;
+    if (!chemin) return false;
 
     CString liste(chemin);
     int coupe = liste.ReverseFind('\\');
     int slash = liste.ReverseFind('/');
-    if (slash > coupe)
-        coupe = slash;
+    if (slash > coupe) coupe = slash;
     CString dossier = coupe >= 0 ? liste.Left(coupe) : CString();
 
     FILE* f = OuvreFichier(chemin, "rt");
-    if (!f)
-        return false;
+    if (!f) return false;
     std::vector<CString> lignes;
     bool lu = LitLignes(f, lignes, false);
     std::fclose(f);
-    if (!lu)
-        return false;
+    if (!lu) return false;
 
     for (size_t i = 0; i < lignes.size(); ++i) {
         const CString& ligne = lignes[i];
@@ -211,8 +189,7 @@ bool CMessage::InitLangues(const char* chemin)
         }
         CString reste = ligne.Mid(egal + 1);
         int fin = 0;
-        while (fin < reste.GetLength() && static_cast<unsigned char>(reste[fin]) >= 32)
-            ++fin;
+        while (fin < reste.GetLength() && static_cast<unsigned char>(reste[fin]) >= 32) ++fin;
         langue->nom = ligne.Left(egal);
         // A list named without a folder has its message files beside it, in the same
         // relative folder.
@@ -236,41 +213,32 @@ bool CMessage::InitFichierUnique(const char* chemin)
 
 bool CMessage::ChoisitLangue(const char* nom)
 {
-    if (!m_langues || !nom)
-        return false;
+    if (!m_langues || !nom) return false;
     unsigned n = m_langues->GetNombre();
     for (unsigned i = 0; i < n; ++i)
-        if (m_langues->Element(i)->nom == nom)
-            return ChargeLangue(int(i));
+        if (m_langues->Element(i)->nom == nom) return ChargeLangue(int(i));
     return false;
 }
 
 CString CMessage::GetNomLangue(int index)
 {
-    if (!m_langues || index < 0)
-        return CString();
+    if (!m_langues || index < 0) return CString();
     return m_langues->Element(unsigned(index))->nom;
 }
 
-int CMessage::GetNombreLangues() const
-{
-    return m_langues ? int(m_langues->GetNombre()) : 0;
-}
+int CMessage::GetNombreLangues() const { return m_langues ? int(m_langues->GetNombre()) : 0; }
 
 bool CMessage::ChargeLangue(int index)
 {
     m_langueCourante = index;
     LibereTable();
     LibereChargement();
-    if (!m_langues || index < 0)
-        return false;
+    if (!m_langues || index < 0) return false;
     CString chemin = m_langues->Element(unsigned(index))->chemin;
-    if (chemin.IsEmpty())
-        return false;
+    if (chemin.IsEmpty()) return false;
     m_chargement = new NCListeTabFixe<TYPE_MsgIndexe>(1000);
     bool ok = LitFichierMessages(chemin);
-    if (ok)
-        TailleNiveau();
+    if (ok) TailleNiveau();
     LibereChargement();
     return ok;
 }
@@ -278,33 +246,27 @@ bool CMessage::ChargeLangue(int index)
 bool CMessage::LitFichierMessages(const CString& chemin)
 {
     FILE* f = OuvreFichierUnicode(chemin, "rb");
-    if (!f)
-        return false;
+    if (!f) return false;
     std::vector<CString> lignes;
     bool lu = LitLignes(f, lignes, true);
     std::fclose(f);
-    if (!lu)
-        return false;
+    if (!lu) return false;
     for (const CString& ligne : lignes) {
         TYPE_MsgIndexe message;
-        if (LitLigneMessage(ligne, message))
-            *m_chargement->AjouteElement() = message;
+        if (LitLigneMessage(ligne, message)) *m_chargement->AjouteElement() = message;
     }
     return true;
 }
 
 bool CMessage::LitLigneMessage(const CString& ligne, TYPE_MsgIndexe& message)
 {
-    if (ligne.GetLength() == 0 || ligne[0] != '[')
-        return false;
+    if (ligne.GetLength() == 0 || ligne[0] != '[') return false;
     int ferme = ligne.Find(']');
-    if (ferme < 0)
-        return false;
+    if (ferme < 0) return false;
     const char* debut = ligne.c_str() + 1;
     long cle[4];
     bool horsBornes = false;
-    if (!LitCle(debut, ligne.c_str() + ferme, cle, horsBornes) || horsBornes)
-        return false;
+    if (!LitCle(debut, ligne.c_str() + ferme, cle, horsBornes) || horsBornes) return false;
     message.a = int(cle[0]);
     message.b = int(cle[1]);
     message.c = int(cle[2]);
@@ -312,11 +274,9 @@ bool CMessage::LitLigneMessage(const CString& ligne, TYPE_MsgIndexe& message)
 
     CString texte = ligne.Mid(ferme + 1);
     int fin = texte.GetLength();
-    while (fin > 0 && (texte[fin - 1] == '\t' || texte[fin - 1] == '\n'))
-        --fin;
+    while (fin > 0 && (texte[fin - 1] == '\t' || texte[fin - 1] == '\n')) --fin;
     int debutTexte = 0;
-    while (debutTexte < fin && (texte[debutTexte] == '\t' || texte[debutTexte] == ' '))
-        ++debutTexte;
+    while (debutTexte < fin && (texte[debutTexte] == '\t' || texte[debutTexte] == ' ')) ++debutTexte;
     texte = texte.Mid(debutTexte, fin - debutTexte);
     texte.Replace("\\t", "\t");
     message.texte = texte;
@@ -369,38 +329,31 @@ void CMessage::TailleNiveau()
     // once, so that every lookup of a key gives the same text.
     for (unsigned i = 0; i < n; ++i) {
         const TYPE_MsgIndexe& m = *m_chargement->Element(i);
-        CString* slot = m_table->Element(unsigned(m.a))->Element(unsigned(m.b))->Element(unsigned(m.c))->Element(unsigned(m.d));
-        if (slot)
-            *slot = SansGuillemets(m.texte);
+        CString* slot =
+            m_table->Element(unsigned(m.a))->Element(unsigned(m.b))->Element(unsigned(m.c))->Element(unsigned(m.d));
+        if (slot) *slot = SansGuillemets(m.texte);
     }
 }
 
 const CString& CMessage::GetTexte(int a, int b, int c, int d)
 {
-    if (!m_table || a < 0 || b < 0 || c < 0 || d < 0)
-        return m_defaut;
+    if (!m_table || a < 0 || b < 0 || c < 0 || d < 0) return m_defaut;
     auto* niveauB = m_table->Element(unsigned(a));
-    if (!niveauB)
-        return m_defaut;
+    if (!niveauB) return m_defaut;
     auto* niveauC = niveauB->Element(unsigned(b));
-    if (!niveauC)
-        return m_defaut;
+    if (!niveauC) return m_defaut;
     auto* niveauD = niveauC->Element(unsigned(c));
-    if (!niveauD)
-        return m_defaut;
+    if (!niveauD) return m_defaut;
     CString* texte = niveauD->Element(unsigned(d));
-    if (!texte || texte->IsEmpty())
-        return m_defaut;
+    if (!texte || texte->IsEmpty()) return m_defaut;
     return *texte;
 }
 
 void CMessage::LitCleTexte(const char* texte, int& a, int& b, int& c, int& d)
 {
     a = b = c = d = 0;
-    if (!texte)
-        return;
-    if (*texte != '[')
-        return;
+    if (!texte) return;
+    if (*texte != '[') return;
     const char* fin = texte + std::char_traits<char>::length(texte);
     long v[4] = {0, 0, 0, 0};
     bool horsBornes = false;
@@ -408,8 +361,7 @@ void CMessage::LitCleTexte(const char* texte, int& a, int& b, int& c, int& d)
         // As a second scan into the same numbers: those it reads replace the first ones.
         long w[4] = {0, 0, 0, 0};
         int lus = LitForme(texte + 1, fin, true, 4, w, horsBornes);
-        for (int i = 0; i < lus; ++i)
-            v[i] = w[i];
+        for (int i = 0; i < lus; ++i) v[i] = w[i];
     }
     // A number outside the key range reads as -1, which finds no text.
     auto borne = [](long x) { return (x < 0 || x > CLE_MAX) ? -1 : int(x); };
@@ -435,30 +387,22 @@ const char* CMessage::GetChaineTexte(const char* texte)
 
 void CMessage::AfficheAvertissement(int a, int b, const char* texte)
 {
-    if (IsModeBatch())
-        return;
+    if (IsModeBatch()) return;
     BoiteMessageApplication(GetTexte(3, 12, a, b) + CString(texte), MB_OK | MB_ICONWARNING);
 }
 
 bool IsFichierUnicode(const char* chemin)
 {
     FILE* f = OuvreFichier(chemin, "rb");
-    if (!f)
-        return false;
+    if (!f) return false;
     int premier = std::fgetc(f);
     std::fclose(f);
     return premier == 0xFF;
 }
 
-CString GetMessage(int a, int b, int c, int d)
-{
-    return CatalogueMessages.GetMessage(a, b, c, d);
-}
+CString GetMessage(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
 
-CString GetMessage13(int a, int b, int c)
-{
-    return CatalogueMessages.GetMessage(13, a, b, c);
-}
+CString GetMessage13(int a, int b, int c) { return CatalogueMessages.GetMessage(13, a, b, c); }
 
 CString GetMotCleSysteme(int n)
 {

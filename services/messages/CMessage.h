@@ -11,7 +11,7 @@ public:
     struct TYPE_Langue {
         int index = 0;
         CString nom;
-        CString chemin;   // the language's message file
+        CString chemin; // the language's message file
     };
 
     struct TYPE_MsgIndexe {

@@ -11,10 +11,7 @@
 
 namespace {
 
-CString LitMachine(const char* nom)
-{
-    return RegistreProgramme.LitValeur(nom, GetCleRegistre(), HKEY_LOCAL_MACHINE);
-}
+CString LitMachine(const char* nom) { return RegistreProgramme.LitValeur(nom, GetCleRegistre(), HKEY_LOCAL_MACHINE); }
 
 // The system's temporary folder in Windows form, ending with a backslash.
 CString RepertoireTemporaire()
@@ -26,55 +23,35 @@ CString RepertoireTemporaire()
 
 } // namespace
 
-CString GetRepertoireInterfaces()
-{
-    return LitMachine("REPINTERFACES");
-}
+CString GetRepertoireInterfaces() { return LitMachine("REPINTERFACES"); }
 
-CString GetRepertoireLogiciels()
-{
-    return LitMachine("REPSOFTWARE");
-}
+CString GetRepertoireLogiciels() { return LitMachine("REPSOFTWARE"); }
 
-CString GetCheminOrvanix8()
-{
-    return GetRepertoireLogiciels() + "Orvanix8.exe";
-}
+CString GetCheminOrvanix8() { return GetRepertoireLogiciels() + "Orvanix8.exe"; }
 
-CString GetCheminTravex()
-{
-    return GetRepertoireLogiciels() + GetNomProgrammeTravex();
-}
+CString GetCheminTravex() { return GetRepertoireLogiciels() + GetNomProgrammeTravex(); }
 
-CString GetNomProgrammeTravex()
-{
-    return "Travex.exe";
-}
+CString GetNomProgrammeTravex() { return "Travex.exe"; }
 
 CString GetRepertoireUtilisateur(int n)
 {
-    if (UtilisateurCourant)
-        return UtilisateurCourant->GetRepertoire(n);
+    if (UtilisateurCourant) return UtilisateurCourant->GetRepertoire(n);
     return RepertoireTemporaire();
 }
 
 CString GetCheminUtilisateur(int n, const char* nom)
 {
-    if (UtilisateurCourant)
-        return UtilisateurCourant->GetCheminComplet(n, nom);
+    if (UtilisateurCourant) return UtilisateurCourant->GetCheminComplet(n, nom);
     CString c(nom);
-    if (c.IsEmpty())
-        return CString();
+    if (c.IsEmpty()) return CString();
     NormaliseChemin(c);
-    if (n == 16 || IsCheminAbsolu(c))
-        return c;
+    if (n == 16 || IsCheminAbsolu(c)) return c;
     return RepertoireTemporaire() + c;
 }
 
 CString GetCheminRelatifUtilisateur(int n, const char* chemin)
 {
-    if (UtilisateurCourant)
-        return UtilisateurCourant->GetCheminRelatif(n, chemin);
+    if (UtilisateurCourant) return UtilisateurCourant->GetCheminRelatif(n, chemin);
     return n == 16 ? NomFichierDuChemin(chemin) : CString(chemin);
 }
 
@@ -93,10 +70,7 @@ CString GetCheminTravail(const char* nom) { return GetCheminUtilisateur(14, nom)
 CString GetCheminTexture(const char* nom) { return GetCheminUtilisateur(18, nom); }
 CString GetCheminRelatifTexture(const char* chemin) { return GetCheminRelatifUtilisateur(18, chemin); }
 
-CString GetCheminAlerte()
-{
-    return GetCheminTravail("alerte.out");
-}
+CString GetCheminAlerte() { return GetCheminTravail("alerte.out"); }
 
 CString GetCheminAptPrincipal(int machine, int canal)
 {

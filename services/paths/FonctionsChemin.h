@@ -4,7 +4,8 @@
 // Paths are Windows-form 8-bit texts.
 #include "platform/mfc/CString.h"
 
-template <class T> class NCListe;
+template <class T>
+class NCListe;
 
 // Every slash becomes a backslash and every double quote is removed.
 void NormaliseSeparateurs(CString& chemin);

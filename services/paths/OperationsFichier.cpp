@@ -11,11 +11,9 @@
 bool CopieFichier(const char* source, const char* cible)
 {
     CString s(source), c(cible);
-    if (s.IsEmpty() || c.IsEmpty() || s == c)
-        return false;
+    if (s.IsEmpty() || c.IsEmpty() || s == c) return false;
     FILE* de = OuvreFichier(s, "rb");
-    if (!de)
-        return false;
+    if (!de) return false;
     // Opening the target for writing would empty the source when both are one file.
     struct stat ss, sc;
     if (::fstat(fileno(de), &ss) == 0 && WinStat(c, &sc) == 0 && ss.st_dev == sc.st_dev && ss.st_ino == sc.st_ino) {
@@ -31,18 +29,15 @@ bool CopieFichier(const char* source, const char* cible)
     bool ok = true;
     for (;;) {
         size_t n = std::fread(tampon, 1, sizeof tampon, de);
-        if (n == 0)
-            break;
+        if (n == 0) break;
         if (std::fwrite(tampon, 1, n, vers) != n) {
             ok = false;
             break;
         }
     }
-    if (std::ferror(de))
-        ok = false;
+    if (std::ferror(de)) ok = false;
     std::fclose(de);
-    if (std::fclose(vers) != 0)
-        ok = false;
+    if (std::fclose(vers) != 0) ok = false;
     return ok;
 }
 
@@ -50,35 +45,27 @@ bool CompteLignesFichier(const char* chemin, int& nombre)
 {
     nombre = 0;
     FILE* f = OuvreFichier(chemin, "rb");
-    if (!f)
-        return false;
+    if (!f) return false;
     char tampon[1000];
     char dernier = '\n';
     for (;;) {
         size_t n = std::fread(tampon, 1, sizeof tampon, f);
         for (size_t i = 0; i < n; ++i)
-            if (tampon[i] == '\n')
-                ++nombre;
-        if (n > 0)
-            dernier = tampon[n - 1];
-        if (n < sizeof tampon)
-            break;
+            if (tampon[i] == '\n') ++nombre;
+        if (n > 0) dernier = tampon[n - 1];
+        if (n < sizeof tampon) break;
     }
     bool ok = !std::ferror(f);
-    if (ok && dernier != '\n')
-        ++nombre;
-    if (std::fclose(f) != 0)
-        ok = false;
+    if (ok && dernier != '\n') ++nombre;
+    if (std::fclose(f) != 0) ok = false;
     return ok;
 }
 
 bool LitFichierTexte(const char* chemin, CStringList* liste)
 {
-    if (!liste)
-        return false;
+    if (!liste) return false;
     FILE* f = OuvreFichier(chemin, "r");
-    if (!f)
-        return false;
+    if (!f) return false;
     std::string ligne;
     int c;
     bool enCours = false;
@@ -91,8 +78,7 @@ bool LitFichierTexte(const char* chemin, CStringList* liste)
             enCours = false;
         }
     }
-    if (enCours)
-        liste->AddTail(ligne.empty() ? " " : ligne.c_str());
+    if (enCours) liste->AddTail(ligne.empty() ? " " : ligne.c_str());
     std::fclose(f);
     return true;
 }
@@ -100,23 +86,18 @@ bool LitFichierTexte(const char* chemin, CStringList* liste)
 bool LitLigneFichier(FILE* f, std::string& ligne)
 {
     ligne.clear();
-    if (!f)
-        return false;
+    if (!f) return false;
     int c = 0;
-    while ((c = std::fgetc(f)) != EOF && c != '\n')
-        ligne.push_back(char(c));
-    if (c == EOF && ligne.empty())
-        return false;
-    while (!ligne.empty() && ligne.back() == '\r')
-        ligne.pop_back();
+    while ((c = std::fgetc(f)) != EOF && c != '\n') ligne.push_back(char(c));
+    if (c == EOF && ligne.empty()) return false;
+    while (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     return true;
 }
 
 bool DateFichier(const char* chemin, time_t& date)
 {
     struct stat st;
-    if (WinStat(chemin, &st) != 0)
-        return false;
+    if (WinStat(chemin, &st) != 0) return false;
     date = st.st_mtime;
     return true;
 }
@@ -129,11 +110,9 @@ CString LitValeurCle(NCListeD<CString>& liste, const char* cle)
         CString s = n->valeur;
         s.Remove(' ');
         s.MakeLower();
-        if (s.Left(prefixe.GetLength()) != prefixe)
-            continue;
+        if (s.Left(prefixe.GetLength()) != prefixe) continue;
         CString valeur = s.Mid(prefixe.GetLength());
-        if (!valeur.IsEmpty() && valeur[valeur.GetLength() - 1] == '\n')
-            valeur = valeur.Left(valeur.GetLength() - 1);
+        if (!valeur.IsEmpty() && valeur[valeur.GetLength() - 1] == '\n') valeur = valeur.Left(valeur.GetLength() - 1);
         return valeur;
     }
     return CString();

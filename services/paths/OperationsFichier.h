@@ -8,7 +8,8 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringList.h"
 
-template <class T> class NCListeD;
+template <class T>
+class NCListeD;
 
 // Copies source to cible. False when either name is empty, both are equal, they name the same
 // file under another spelling, either cannot be opened, or a read, write or close fails.

@@ -24,8 +24,7 @@ bool FeuilleEstRaccourci(const CString& chemin)
 // The shortcut tried before the path by the wide opener and the access test.
 CString NomRaccourci(const char* chemin)
 {
-    if (IsRaccourci(chemin))
-        return CString(chemin);
+    if (IsRaccourci(chemin)) return CString(chemin);
     return CString(chemin) + ".lnk";
 }
 
@@ -33,31 +32,25 @@ CString NomRaccourci(const char* chemin)
 
 FILE* OuvreFichier(const char* chemin, const char* mode)
 {
-    if (!chemin || !mode)
-        return nullptr;
-    if (FILE* f = WinFopen(chemin, mode))
-        return f;
+    if (!chemin || !mode) return nullptr;
+    if (FILE* f = WinFopen(chemin, mode)) return f;
     return WinFopen(ResoudCheminRaccourci(chemin), mode);
 }
 
 CString ResoudCheminRaccourci(const char* chemin)
 {
     CString source(chemin);
-    if (FichierLisible(source))
-        return source;
+    if (FichierLisible(source)) return source;
     CString raccourci = FeuilleEstRaccourci(source) ? source : source + ".lnk";
-    if (FichierLisible(raccourci))
-        return ResoudRaccourci(raccourci);
+    if (FichierLisible(raccourci)) return ResoudRaccourci(raccourci);
 
     CString dossier = RepertoireDuChemin(source);
     CString queue = NomFichierDuChemin(source);
     while (!dossier.IsEmpty()) {
         CString lien = dossier + ".lnk";
-        if (FichierLisible(lien))
-            return ResoudRaccourci(lien) + "\\" + queue;
+        if (FichierLisible(lien)) return ResoudRaccourci(lien) + "\\" + queue;
         int separateur = dossier.ReverseFind('\\');
-        if (separateur < 0)
-            break;
+        if (separateur < 0) break;
         queue = dossier.Mid(separateur + 1) + "\\" + queue;
         dossier = dossier.Left(separateur);
     }
@@ -66,8 +59,7 @@ CString ResoudCheminRaccourci(const char* chemin)
 
 FILE* OuvreFichierUnicode(const char* chemin, const char* mode)
 {
-    if (!chemin || !mode)
-        return nullptr;
+    if (!chemin || !mode) return nullptr;
     CString raccourci = NomRaccourci(chemin);
     CString cible = FichierLisible(raccourci) ? ResoudRaccourci(raccourci) : CString(chemin);
     std::wstring cheminLarge = Cp1252VersWide(cible.str());
@@ -77,58 +69,48 @@ FILE* OuvreFichierUnicode(const char* chemin, const char* mode)
 
 int AccesFichier(const char* chemin, int mode)
 {
-    if (!chemin)
-        return -1;
+    if (!chemin) return -1;
     CString raccourci = NomRaccourci(chemin);
-    if (WinAccess(raccourci, mode) == 0 && WinAccess(ResoudRaccourci(raccourci), mode) == 0)
-        return 0;
+    if (WinAccess(raccourci, mode) == 0 && WinAccess(ResoudRaccourci(raccourci), mode) == 0) return 0;
     return WinAccess(chemin, mode);
 }
 
 bool FichierLisible(const char* chemin)
 {
-    if (!chemin || !*chemin)
-        return false;
+    if (!chemin || !*chemin) return false;
     FILE* f = WinFopen(chemin, "r");
-    if (!f)
-        return false;
+    if (!f) return false;
     std::fclose(f);
     return true;
 }
 
 bool IsRaccourci(const char* chemin)
 {
-    if (!chemin)
-        return false;
+    if (!chemin) return false;
     const char* point = std::strrchr(chemin, '.');
     return point && CString(point + 1).CompareNoCase("lnk") == 0;
 }
 
 CString ResoudRaccourci(const char* chemin)
 {
-    if (!chemin || !*chemin)
-        return CString();
+    if (!chemin || !*chemin) return CString();
     return LitCibleRaccourci(chemin);
 }
 
 void DecoupeCheminBase(const char* source, char* repertoire, char* feuille)
 {
-    if (!source)
-        source = "";
+    if (!source) source = "";
     // The folder runs up to and including the last backslash or ':'.
     size_t longueurDossier = 0;
     for (size_t i = 0; source[i]; ++i)
-        if (source[i] == '\\' || source[i] == ':')
-            longueurDossier = i + 1;
+        if (source[i] == '\\' || source[i] == ':') longueurDossier = i + 1;
     if (repertoire) {
         size_t n = longueurDossier;
-        if (n > 0 && source[n - 1] == '\\')
-            --n;
+        if (n > 0 && source[n - 1] == '\\') --n;
         std::memcpy(repertoire, source, n);
         repertoire[n] = '\0';
     }
-    if (feuille)
-        std::strcpy(feuille, source + longueurDossier);
+    if (feuille) std::strcpy(feuille, source + longueurDossier);
 }
 
 void DecoupeChemin(const char* chemin, CString* repertoire, CString* feuille)
@@ -140,10 +122,8 @@ void DecoupeChemin(const char* chemin, CString* repertoire, CString* feuille)
     DecoupeCheminBase(source, dossier.GetBuffer(longueur + 1), nom.GetBuffer(longueur + 1));
     dossier.ReleaseBuffer();
     nom.ReleaseBuffer();
-    if (repertoire)
-        *repertoire = dossier;
-    if (feuille)
-        *feuille = nom;
+    if (repertoire) *repertoire = dossier;
+    if (feuille) *feuille = nom;
 }
 
 CString NomFichierDuChemin(const char* chemin)
@@ -163,12 +143,9 @@ CString RepertoireDuChemin(const char* chemin)
 CString RepertoireParent(const char* chemin)
 {
     CString s(chemin);
-    if (s.IsEmpty())
-        return s;
-    if (s[s.GetLength() - 1] == '\\')
-        s = s.Left(s.GetLength() - 1);
+    if (s.IsEmpty()) return s;
+    if (s[s.GetLength() - 1] == '\\') s = s.Left(s.GetLength() - 1);
     int separateur = std::max(s.ReverseFind('\\'), s.ReverseFind('/'));
-    if (separateur < 0)
-        return CString();
+    if (separateur < 0) return CString();
     return s.Left(separateur + 1);
 }

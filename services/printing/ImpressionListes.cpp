@@ -20,12 +20,10 @@ NCImprimante* ImprimanteParDefaut()
 {
     CString dossier = GetRepertoireUtilisateur(14);
     NCFileSystem fs(true);
-    if (dossier.IsEmpty() || !fs.IsRepertoire(dossier))
-        return nullptr;
+    if (dossier.IsEmpty() || !fs.IsRepertoire(dossier)) return nullptr;
     CString chemin = dossier + "impression.pdf";
     for (int n = 1; fs.Existe(chemin); ++n) {
-        if (n > 10000)
-            return nullptr;
+        if (n > 10000) return nullptr;
         chemin.Format("%simpression%d.pdf", dossier.c_str(), n);
     }
     return new ImprimantePdf(chemin);
@@ -56,23 +54,20 @@ void NumeroDePage(NCImprimante& imprimante, int page, int largeur, int hauteurPa
 
 bool CoupeLigne(CString& ligne, CString& reste, int largeur, NCImprimante& imprimante)
 {
-    if (Largeur(imprimante, ligne) <= largeur)
-        return false;
+    if (Largeur(imprimante, ligne) <= largeur) return false;
     const CString origine = ligne;
     CString coupe = ligne;
     int debutReste = -1;
     while (Largeur(imprimante, coupe) > largeur) {
         int blanc = coupe.ReverseFind(' ');
-        if (blanc < 0)
-            break;
+        if (blanc < 0) break;
         coupe = coupe.Left(blanc);
         debutReste = blanc + 1;
     }
     if (Largeur(imprimante, coupe) > largeur) {
         // A word wider than the page: as many of its characters as fit, one at least.
         int n = 1;
-        while (n < coupe.GetLength() && Largeur(imprimante, coupe.Left(n + 1)) <= largeur)
-            ++n;
+        while (n < coupe.GetLength() && Largeur(imprimante, coupe.Left(n + 1)) <= largeur) ++n;
         coupe = coupe.Left(n);
         debutReste = n;
     }
@@ -102,14 +97,11 @@ int CoupeLignes(CStringList& liste, int largeur, NCImprimante& imprimante)
 
 bool ImprimeListe(CStringList& liste, const char* titre, bool numeros, bool dialogue, bool policeRegistre)
 {
-    if (dialogue && CrochetDialogueImpression && !CrochetDialogueImpression())
-        return false;
+    if (dialogue && CrochetDialogueImpression && !CrochetDialogueImpression()) return false;
     std::unique_ptr<NCImprimante> imprimante(CrochetImprimante ? CrochetImprimante() : ImprimanteParDefaut());
-    if (!imprimante)
-        return false;
+    if (!imprimante) return false;
     NCImprimante& dc = *imprimante;
-    if (!dc.StartDoc("_print test"))
-        return false;
+    if (!dc.StartDoc("_print test")) return false;
     const int largeur = dc.GetDeviceCaps(HORZRES);
     const int hauteurPage = dc.GetDeviceCaps(VERTRES) - 300;
     if (policeRegistre) {
@@ -154,8 +146,7 @@ bool ImprimeListe(CStringList& liste, const char* titre, bool numeros, bool dial
         ++n;
         y += h;
     }
-    if (numeros && bas < hauteurPage)
-        NumeroDePage(dc, page, largeur, hauteurPage);
+    if (numeros && bas < hauteurPage) NumeroDePage(dc, page, largeur, hauteurPage);
     dc.SelectDefaultFont();
     dc.EndPage();
     return dc.EndDoc();
@@ -164,17 +155,14 @@ bool ImprimeListe(CStringList& liste, const char* titre, bool numeros, bool dial
 bool ImprimeFichierTexte(const char* chemin, const char* titre, bool numeros, bool dialogue, bool policeRegistre)
 {
     CStringList liste;
-    if (!LitFichierTexte(chemin, &liste))
-        return false;
+    if (!LitFichierTexte(chemin, &liste)) return false;
     return ImprimeListe(liste, titre, numeros, dialogue, policeRegistre);
 }
 
 bool ImprimeListeChaines(NCListeS<CString>* liste, const char* titre, bool numeros, bool dialogue, bool policeRegistre)
 {
-    if (!liste)
-        return false;
+    if (!liste) return false;
     CStringList copie;
-    for (auto* n = liste->GetPremier(); n; n = n->Suivant())
-        copie.AddTail(n->valeur);
+    for (auto* n = liste->GetPremier(); n; n = n->Suivant()) copie.AddTail(n->valeur);
     return ImprimeListe(copie, titre, numeros, dialogue, policeRegistre);
 }

@@ -5,7 +5,8 @@
 #include "platform/mfc/CStringList.h"
 
 class NCImprimante;
-template <class T> class NCListeS;
+template <class T>
+class NCListeS;
 
 // The printer to print on, or null when none is available (the caller deletes it). The
 // application may install its own; without one, a PDF file in the current user's work

@@ -12,36 +12,29 @@ int Boite(const CString& texte, UINT boutons)
 
 } // namespace
 
-bool IsModeBatch()
-{
-    return CrochetModeBatch ? CrochetModeBatch() : false;
-}
+bool IsModeBatch() { return CrochetModeBatch ? CrochetModeBatch() : false; }
 
 bool AfficheAvertissement(int a, int b)
 {
     bool batch = IsModeBatch();
-    if (!batch)
-        Boite(GetMessage(3, 12, a, b), MB_OK);
+    if (!batch) Boite(GetMessage(3, 12, a, b), MB_OK);
     return batch;
 }
 
 void AfficheAvertissementTexte(int a, int b, const char* texte)
 {
-    if (IsModeBatch())
-        return;
+    if (IsModeBatch()) return;
     Boite(GetMessage(3, 12, a, b) + " " + CString(texte), MB_OK);
 }
 
 void AfficheTexteAvertissement(const char* texte)
 {
-    if (IsModeBatch())
-        return;
+    if (IsModeBatch()) return;
     Boite(CString(texte), MB_OK);
 }
 
 bool DemandeConfirmation(int a, int b)
 {
-    if (IsModeBatch())
-        return true;
+    if (IsModeBatch()) return true;
     return Boite(GetMessage(3, 12, a, b), MB_OKCANCEL) == IDOK;
 }

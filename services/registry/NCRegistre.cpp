@@ -29,8 +29,7 @@ CString SansSeparateurFinal(const char* cle)
 {
     CString r(cle ? cle : "");
     int n = r.GetLength();
-    if (n > 0 && (r[n - 1] == '\\' || r[n - 1] == '/'))
-        r = r.Left(n - 1);
+    if (n > 0 && (r[n - 1] == '\\' || r[n - 1] == '/')) r = r.Left(n - 1);
     return r;
 }
 
@@ -38,8 +37,7 @@ bool IsEspaceTravail(const char* nom)
 {
     static const char* const noms[] = {"Workspace0", "Workspace1", "Workspace2", "Workspace3"};
     for (const char* n : noms)
-        if (CString(nom) == n)
-            return true;
+        if (CString(nom) == n) return true;
     return false;
 }
 
@@ -48,14 +46,11 @@ CString LitValeurTexte(HKEY cle, const char* nom)
 {
     DWORD type = 0;
     DWORD taille = 0;
-    if (RegQueryValueEx(cle, nom, nullptr, &type, nullptr, &taille) != ERROR_SUCCESS)
-        return CString();
-    if ((type != REG_SZ && type != REG_EXPAND_SZ) || taille == 0)
-        return CString();
+    if (RegQueryValueEx(cle, nom, nullptr, &type, nullptr, &taille) != ERROR_SUCCESS) return CString();
+    if ((type != REG_SZ && type != REG_EXPAND_SZ) || taille == 0) return CString();
     std::vector<BYTE> tampon(taille + 1, 0);
     DWORD lu = taille;
-    if (RegQueryValueEx(cle, nom, nullptr, &type, tampon.data(), &lu) != ERROR_SUCCESS)
-        return CString();
+    if (RegQueryValueEx(cle, nom, nullptr, &type, tampon.data(), &lu) != ERROR_SUCCESS) return CString();
     return CString(reinterpret_cast<const char*>(tampon.data()));
 }
 
@@ -67,15 +62,11 @@ void CleIntrouvable(const char* cle)
 
 } // namespace
 
-CString GetCleRegistre()
-{
-    return CString("SOFTWARE\\Halvorn\\Orvanix8\\");
-}
+CString GetCleRegistre() { return CString("SOFTWARE\\Halvorn\\Orvanix8\\"); }
 
 void NCRegistre::FermeCle()
 {
-    if (!m_cle)
-        return;
+    if (!m_cle) return;
     RegCloseKey(m_cle);
     m_cle = nullptr;
 }
@@ -89,23 +80,20 @@ void NCRegistre::Tient(HKEY cle)
 bool NCRegistre::OuvreCle(HKEY racine, const char* cle)
 {
     HKEY h = nullptr;
-    if (RegOpenKeyEx(racine, SansSeparateurFinal(cle), 0, KEY_READ, &h) != ERROR_SUCCESS)
-        return false;
+    if (RegOpenKeyEx(racine, SansSeparateurFinal(cle), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
     Tient(h);
     return true;
 }
 
 CString NCRegistre::LitValeur(const char* nom, const char* cle, HKEY racine)
 {
-    if (!nom)
-        nom = "";
+    if (!nom) nom = "";
     if (ValeursSontForcees()) {
         NCListeS<NCRegKeyValue>& valeurs = ValeursForcees();
         unsigned n = valeurs.GetNombre();
         for (unsigned i = 0; i < n; ++i) {
             NCRegKeyValue* v = valeurs.Element(i);
-            if (v && v->nom == nom)
-                return v->valeur;
+            if (v && v->nom == nom) return v->valeur;
         }
         return CString();
     }
@@ -136,8 +124,8 @@ int NCRegistre::EcritDefauts()
     CString cle = GetCleRegistre();
     HKEY h = nullptr;
     DWORD disposition = 0;
-    if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, cle, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                       nullptr, &h, &disposition) != ERROR_SUCCESS) {
+    if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, cle, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &h,
+                       &disposition) != ERROR_SUCCESS) {
         BoiteMessageApplication(GetMessage(3, 8, 1, 0), MB_OK | MB_ICONWARNING);
         TermineProgramme(CODE_FIN_INSTALLATION);
         return 1;
@@ -193,7 +181,4 @@ void NCRegistre::OublieValeursForcees()
     ValeursSontForcees() = false;
 }
 
-CString LitLangue()
-{
-    return RegistreProgramme.LitValeur("LANGUAGE", GetCleRegistre(), HKEY_CURRENT_USER);
-}
+CString LitLangue() { return RegistreProgramme.LitValeur("LANGUAGE", GetCleRegistre(), HKEY_CURRENT_USER); }

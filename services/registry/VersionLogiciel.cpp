@@ -43,10 +43,7 @@ CString GetNumeroVersion()
     return texte;
 }
 
-CString GetDateVersion()
-{
-    return CString("11/2004");
-}
+CString GetDateVersion() { return CString("11/2004"); }
 
 CString GetVersionFormatCorps()
 {

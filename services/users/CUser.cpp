@@ -50,30 +50,15 @@ const CleRepertoire Cles[CUser::NombreRepertoires] = {
 // The order in which the slots are written (slot 16 is never stored).
 const int OrdreFichier[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 13, 15, 17, 18};
 
-CString Systeme(int n)
-{
-    return CatalogueSysteme.GetMessage(1, n, 0, 0);
-}
+CString Systeme(int n) { return CatalogueSysteme.GetMessage(1, n, 0, 0); }
 
-CString CleType(int n)
-{
-    return Cles[n].type ? CString(Cles[n].type) : Systeme(Cles[n].cleType);
-}
+CString CleType(int n) { return Cles[n].type ? CString(Cles[n].type) : Systeme(Cles[n].cleType); }
 
-CString CleNom(int n)
-{
-    return Cles[n].nom ? CString(Cles[n].nom) : Systeme(Cles[n].cleNom);
-}
+CString CleNom(int n) { return Cles[n].nom ? CString(Cles[n].nom) : Systeme(Cles[n].cleNom); }
 
-CString SousRepertoireDefaut(int n)
-{
-    return Cles[n].defaut ? CString(Cles[n].defaut) : Systeme(Cles[n].cleDefaut);
-}
+CString SousRepertoireDefaut(int n) { return Cles[n].defaut ? CString(Cles[n].defaut) : Systeme(Cles[n].cleDefaut); }
 
-bool SlotValide(int n)
-{
-    return n >= 0 && n < CUser::NombreRepertoires;
-}
+bool SlotValide(int n) { return n >= 0 && n < CUser::NombreRepertoires; }
 
 CString FormeDossier(const char* texte)
 {
@@ -82,10 +67,7 @@ CString FormeDossier(const char* texte)
 }
 
 // A name that may become part of a file name: no separator, no drive, no parent step.
-bool NomFichierSur(const CString& nom)
-{
-    return !nom.IsEmpty() && nom.FindOneOf("\\/:") < 0 && nom.Find("..") < 0;
-}
+bool NomFichierSur(const CString& nom) { return !nom.IsEmpty() && nom.FindOneOf("\\/:") < 0 && nom.Find("..") < 0; }
 
 // The older substitution of password characters, kept only to read old files: each printable
 // ASCII character c (32 to 126) was written as 32 + ((c - 32) * 47 + 13) mod 95; other bytes
@@ -93,16 +75,14 @@ bool NomFichierSur(const CString& nom)
 char Code(char c)
 {
     unsigned char u = (unsigned char)c;
-    if (u < 32 || u > 126)
-        return c;
+    if (u < 32 || u > 126) return c;
     return char(32 + ((u - 32) * 47 + 13) % 95);
 }
 
 char Decode(char c)
 {
     unsigned char u = (unsigned char)c;
-    if (u < 32 || u > 126)
-        return c;
+    if (u < 32 || u > 126) return c;
     return char(32 + ((u - 32 + 95 - 13) * 93) % 95);
 }
 
@@ -129,8 +109,7 @@ void CUser::SetMotDePasse(const char* motDePasse)
         m_motDePasse.Empty();
         return;
     }
-    if (sodium_init() < 0)
-        return;
+    if (sodium_init() < 0) return;
     char hache[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hache, clair, (unsigned long long)clair.GetLength(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -143,38 +122,28 @@ void CUser::SetMotDePasse(const char* motDePasse)
 bool CUser::VerifieMotDePasse(const char* candidat) const
 {
     CString c(candidat);
-    if (m_motDePasse.IsEmpty())
-        return c.IsEmpty();
-    if (sodium_init() < 0)
-        return false;
+    if (m_motDePasse.IsEmpty()) return c.IsEmpty();
+    if (sodium_init() < 0) return false;
     return crypto_pwhash_str_verify(m_motDePasse, c, (unsigned long long)c.GetLength()) == 0;
 }
 
-bool CUser::IsFormeHachee(const char* valeur)
-{
-    return CString(valeur).Left(10) == "$argon2id$";
-}
+bool CUser::IsFormeHachee(const char* valeur) { return CString(valeur).Left(10) == "$argon2id$"; }
 
 CString CUser::CodeSubstitution(const char* clair)
 {
     CString r(clair);
-    for (int i = 0; i < r.GetLength(); ++i)
-        r.SetAt(i, Code(r[i]));
+    for (int i = 0; i < r.GetLength(); ++i) r.SetAt(i, Code(r[i]));
     return r;
 }
 
 CString CUser::DecodeSubstitution(const char* code)
 {
     CString r(code);
-    for (int i = 0; i < r.GetLength(); ++i)
-        r.SetAt(i, Decode(r[i]));
+    for (int i = 0; i < r.GetLength(); ++i) r.SetAt(i, Decode(r[i]));
     return r;
 }
 
-int CUser::GetTypeRepertoire(int n) const
-{
-    return SlotValide(n) ? m_repertoires[n].type : -1;
-}
+int CUser::GetTypeRepertoire(int n) const { return SlotValide(n) ? m_repertoires[n].type : -1; }
 
 CUserRepertoire CUser::GetDefinitionRepertoire(int n) const
 {
@@ -184,63 +153,52 @@ CUserRepertoire CUser::GetDefinitionRepertoire(int n) const
 // A shared slot takes the public user's folder; without a public user, the user's own.
 const CUser& CUser::Source(int n) const
 {
-    if (m_repertoires[n].type != 2 || !ListeUsersGlobal)
-        return *this;
+    if (m_repertoires[n].type != 2 || !ListeUsersGlobal) return *this;
     const CUser* publique = ListeUsersGlobal->GetUtilisateurPublic();
     return publique ? *publique : *this;
 }
 
 CString CUser::GetRepertoire(int n) const
 {
-    if (!SlotValide(n))
-        return CString();
+    if (!SlotValide(n)) return CString();
     return FormeDossier(ExpandeVariables(Source(n).m_repertoires[n].chemin));
 }
 
 CString CUser::GetNomRepertoire(int n) const
 {
-    if (!SlotValide(n))
-        return CString();
+    if (!SlotValide(n)) return CString();
     return FormeDossier(Source(n).m_repertoires[n].nom);
 }
 
 CString CUser::GetCheminComplet(int n, const char* nom) const
 {
     CString c(nom);
-    if (c.IsEmpty())
-        return CString();
+    if (c.IsEmpty()) return CString();
     NormaliseChemin(c);
-    if (IsCheminAbsolu(c))
-        return c;
+    if (IsCheminAbsolu(c)) return c;
     CString r = GetRepertoire(n) + c;
-    if (NCFileSystem::IsRaccourci(r))
-        return NCFileSystem(true).ResoudRaccourci(r);
+    if (NCFileSystem::IsRaccourci(r)) return NCFileSystem(true).ResoudRaccourci(r);
     return r;
 }
 
 CString CUser::GetCheminRelatif(int n, const char* chemin) const
 {
-    if (n == 16)
-        return NomFichierDuChemin(chemin);
+    if (n == 16) return NomFichierDuChemin(chemin);
     CString c(chemin);
-    if (c.IsEmpty())
-        return CString();
+    if (c.IsEmpty()) return CString();
     NormaliseChemin(c);
     // The folder must exist, as when it was made the current directory; the current
     // directory itself is left alone.
     CString dossier = GetRepertoire(n);
-    if (dossier.IsEmpty() || !NCFileSystem(true).IsRepertoire(dossier))
-        return FichierLisible(c) ? c : CString();
-    if (c.Left(dossier.GetLength()).CompareNoCase(dossier) == 0)
-        return c.Mid(dossier.GetLength());
+    if (dossier.IsEmpty() || !NCFileSystem(true).IsRepertoire(dossier)) return FichierLisible(c) ? c : CString();
+    if (c.Left(dossier.GetLength()).CompareNoCase(dossier) == 0) return c.Mid(dossier.GetLength());
     return c;
 }
 
 CString CUser::GetCheminRelatifRepertoire(int n, const char* repertoire) const
 {
     CString r(repertoire);
-    if (r.IsEmpty())
-        return CString();
+    if (r.IsEmpty()) return CString();
     NCFileSystem::NormaliseRepertoire(r);
     if (!NCFileSystem(true).IsRepertoire(r)) {
         BoiteMessageApplication(GetMessage(3, 11, 2, 0) + " : " + r, MB_OK);
@@ -249,8 +207,7 @@ CString CUser::GetCheminRelatifRepertoire(int n, const char* repertoire) const
     CString dossier = GetRepertoire(n);
     if (!dossier.IsEmpty() && r.Left(dossier.GetLength()) == dossier) {
         r = r.Mid(dossier.GetLength());
-        if (r.IsEmpty())
-            r = "\\";
+        if (r.IsEmpty()) r = "\\";
     }
     return r;
 }
@@ -264,16 +221,14 @@ bool CUser::IsCheminDansRepertoire(int n, const char* chemin) const
 
 void CUser::SetRepertoire(int n, int type, const char* nom)
 {
-    if (!SlotValide(n))
-        return;
+    if (!SlotValide(n)) return;
     CString valeur;
     if (type == 0 || type == 3)
         valeur = nom;
     else if (type == 1)
         valeur = GetNomRepertoire(0) + nom;
     if (type == 2) {
-        if (n != 15 && n != 18)
-            return;
+        if (n != 15 && n != 18) return;
         valeur = GetNomRepertoire(0) + nom;
     }
     NCFileSystem::NormaliseRepertoire(valeur);
@@ -290,11 +245,9 @@ namespace {
 void DeplaceContenu(const CString& ancien, const CString& nouveau)
 {
     CString a = ExpandeVariables(ancien), n = ExpandeVariables(nouveau);
-    if (a.IsEmpty() || n.IsEmpty() || a == n)
-        return;
+    if (a.IsEmpty() || n.IsEmpty() || a == n) return;
     NCFileSystem fs(true);
-    if (!fs.IsRepertoire(a))
-        return;
+    if (!fs.IsRepertoire(a)) return;
     fs.DeplaceRepertoire(a, n);
 }
 
@@ -302,8 +255,7 @@ void DeplaceContenu(const CString& ancien, const CString& nouveau)
 
 void CUser::ModifieRepertoire(int n, int type, const char* nom)
 {
-    if (!SlotValide(n))
-        return;
+    if (!SlotValide(n)) return;
     // A shared slot's old folder is the public user's: it is never moved away.
     bool aMoi = m_repertoires[n].type != 2;
     CString ancien = GetNomRepertoire(n);
@@ -316,41 +268,35 @@ void CUser::ModifieRepertoire(int n, int type, const char* nom)
     m_repertoires[n].nom = valeur;
     m_repertoires[n].chemin = ExpandeVariables(valeur);
     m_repertoires[n].type = type;
-    if (aMoi && ancien != valeur)
-        DeplaceContenu(ancien, valeur);
+    if (aMoi && ancien != valeur) DeplaceContenu(ancien, valeur);
 }
 
 void CUser::RecaleRepertoire(int n, const char* repertoire)
 {
-    if (!SlotValide(n))
-        return;
+    if (!SlotValide(n)) return;
     bool aMoi = m_repertoires[n].type != 2;
     CString ancien = GetNomRepertoire(n);
     CString r(repertoire);
     NCFileSystem::NormaliseRepertoire(r);
     m_repertoires[n].nom = r;
     m_repertoires[n].chemin = ExpandeVariables(r);
-    if (aMoi && ancien != r)
-        DeplaceContenu(ancien, r);
+    if (aMoi && ancien != r) DeplaceContenu(ancien, r);
 }
 
 CString CUser::GetCheminPreferences() const
 {
-    if (!NomFichierSur(m_nom))
-        return CString();
+    if (!NomFichierSur(m_nom)) return CString();
     return GetCheminComplet(0, m_nom + ".prf");
 }
 
 void CUser::CreeRepertoireBatch()
 {
-    if (GetRepertoire(17).IsEmpty())
-        SetRepertoire(17, 1, "BATCH");
+    if (GetRepertoire(17).IsEmpty()) SetRepertoire(17, 1, "BATCH");
 }
 
 CString CUser::CheminBatch(const char* suffixe)
 {
-    if (!NomFichierSur(m_nom))
-        return CString();
+    if (!NomFichierSur(m_nom)) return CString();
     CString dossier = GetRepertoire(17);
     if (dossier.IsEmpty()) {
         CreeRepertoireBatch();
@@ -359,23 +305,16 @@ CString CUser::CheminBatch(const char* suffixe)
     return ExpandeVariables(dossier + m_nom + suffixe);
 }
 
-CString CUser::GetCheminBatch()
-{
-    return CheminBatch("-BATCH.ovn");
-}
+CString CUser::GetCheminBatch() { return CheminBatch("-BATCH.ovn"); }
 
-CString CUser::GetCheminBatchTemporaire()
-{
-    return CheminBatch("-BATCH.tmp");
-}
+CString CUser::GetCheminBatchTemporaire() { return CheminBatch("-BATCH.tmp"); }
 
 int CUser::Echange(NCFile& fichier, bool substitution)
 {
     const bool lecture = fichier.IsLecture();
     CString nomBrut = m_nomBrut;
     fichier.EchangeChaine(Systeme(1), nomBrut);
-    if (lecture)
-        SetNom(nomBrut);
+    if (lecture) SetNom(nomBrut);
     fichier.EchangeBooleen(Systeme(2), m_administrateur);
     fichier.EchangeBooleen(Systeme(41), m_public);
     CString motDePasse = m_motDePasse;
@@ -395,8 +334,7 @@ int CUser::Echange(NCFile& fichier, bool substitution)
         }
         fichier.EchangeChaine(CleNom(n), r.nom);
     }
-    if (!lecture)
-        return 4;
+    if (!lecture) return 4;
     m_repertoires[0].chemin = ExpandeVariables(m_repertoires[0].nom);
     for (int n = 1; n < NombreRepertoires; ++n) {
         CUserRepertoire& r = m_repertoires[n];
@@ -416,20 +354,16 @@ int CUser::Echange(NCFile& fichier, bool substitution)
 void VerifieRepertoiresUtilisateur()
 {
     CUser* u = UtilisateurCourant;
-    if (!u)
-        return;
+    if (!u) return;
     NCFileSystem fs(true);
     bool demande = false;
     for (int n = 0; n < CUser::NombreRepertoires; ++n) {
-        if (u->GetTypeRepertoire(n) != 1)
-            continue;
+        if (u->GetTypeRepertoire(n) != 1) continue;
         CString chemin = u->GetRepertoire(n);
-        if (chemin.IsEmpty() || fs.IsRepertoire(chemin))
-            continue;
+        if (chemin.IsEmpty() || fs.IsRepertoire(chemin)) continue;
         if (!demande) {
             demande = true;
-            if (BoiteMessageApplication(GetMessage(3, 11, 15, 0), MB_YESNO | MB_ICONQUESTION) == IDNO)
-                return;
+            if (BoiteMessageApplication(GetMessage(3, 11, 15, 0), MB_YESNO | MB_ICONQUESTION) == IDNO) return;
         }
         if (BoiteMessageApplication(GetMessage(3, 11, 16, 0) + chemin, MB_YESNO | MB_ICONQUESTION) == IDYES)
             fs.CreeArborescence(chemin);

@@ -22,8 +22,7 @@ const int OrdreProprietaire[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1
 bool Possede(const CUser& u, const CString& dossier)
 {
     for (int n : OrdreProprietaire)
-        if (u.GetRepertoire(n) == dossier)
-            return true;
+        if (u.GetRepertoire(n) == dossier) return true;
     return false;
 }
 
@@ -35,8 +34,7 @@ ListeUsers::~ListeUsers()
 {
     if (UtilisateurCourant) {
         for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant())
-            if (&n->valeur == UtilisateurCourant)
-                UtilisateurCourant = nullptr;
+            if (&n->valeur == UtilisateurCourant) UtilisateurCourant = nullptr;
     }
 }
 
@@ -44,21 +42,17 @@ int ListeUsers::Charge(const CString& nom)
 {
     m_utilisateurs.RAZ();
     int statut = NCFileListe::Charge(nom);
-    if (statut != 0 || m_utilisateurs.GetNombre() == 0)
-        return statut;
+    if (statut != 0 || m_utilisateurs.GetNombre() == 0) return statut;
     for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant())
-        for (int slot : OrdreRecalage)
-            n->valeur.RecaleRepertoire(slot, n->valeur.GetRepertoire(slot));
+        for (int slot : OrdreRecalage) n->valeur.RecaleRepertoire(slot, n->valeur.GetRepertoire(slot));
     return 0;
 }
 
 int ListeUsers::SauveSous(const CString& nom)
 {
-    if (nom.IsEmpty())
-        return 1;
+    if (nom.IsEmpty()) return 1;
     std::string hote = CheminHote(nom).str();
-    if (hote.empty())
-        return 1;
+    if (hote.empty()) return 1;
     // The new directory is written to a fresh file of the owner only, then put in place.
     std::string temp;
     for (int essai = 0; essai < 100 && temp.empty(); ++essai) {
@@ -71,8 +65,7 @@ int ListeUsers::SauveSous(const CString& nom)
             return 1;
         }
     }
-    if (temp.empty())
-        return 1;
+    if (temp.empty()) return 1;
     int statut = NCFileListe::SauveSous(CheminWindows(temp.c_str()));
     SetNomFichier(nom);
     if (statut != 0 || ::rename(temp.c_str(), hote.c_str()) != 0) {
@@ -102,8 +95,7 @@ int ListeUsers::EchangeUtilisateurs(NCFileChapitre* chapitre)
             AjouteUtilisateur()->Echange(*this, GetVersionFichier() != "0.1");
         return 4;
     }
-    if (!IsEcriture())
-        return 4;
+    if (!IsEcriture()) return 4;
     for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant()) {
         SautLignes(2);
         EchangeSection("element utilisateur");
@@ -112,16 +104,12 @@ int ListeUsers::EchangeUtilisateurs(NCFileChapitre* chapitre)
     return 4;
 }
 
-CUser* ListeUsers::AjouteUtilisateur()
-{
-    return m_utilisateurs.AjouteElement();
-}
+CUser* ListeUsers::AjouteUtilisateur() { return m_utilisateurs.AjouteElement(); }
 
 CUser* ListeUsers::ChercheUtilisateur(const char* nom)
 {
     for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant())
-        if (n->valeur.GetNom() == nom)
-            return &n->valeur;
+        if (n->valeur.GetNom() == nom) return &n->valeur;
     return nullptr;
 }
 
@@ -129,10 +117,8 @@ CUser* ListeUsers::GetUtilisateurPublic()
 {
     CUser* dernier = nullptr;
     for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant())
-        if (n->valeur.IsParDefaut())
-            dernier = &n->valeur;
-    if (dernier)
-        return dernier;
+        if (n->valeur.IsParDefaut()) dernier = &n->valeur;
+    if (dernier) return dernier;
     for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant()) {
         if (n->valeur.GetNom() == "public") {
             n->valeur.SetParDefaut(true);
@@ -145,34 +131,27 @@ CUser* ListeUsers::GetUtilisateurPublic()
 CString ListeUsers::GetProprietaire(const char* chemin)
 {
     std::vector<CString> candidats;
-    for (CString c = RepertoireDuChemin(chemin) + "\\"; !c.IsEmpty(); c = RepertoireParent(c))
-        candidats.push_back(c);
+    for (CString c = RepertoireDuChemin(chemin) + "\\"; !c.IsEmpty(); c = RepertoireParent(c)) candidats.push_back(c);
     CUser* publique = GetUtilisateurPublic();
     if (publique)
         for (const CString& c : candidats)
-            if (Possede(*publique, c))
-                return publique->GetNom();
+            if (Possede(*publique, c)) return publique->GetNom();
     for (const CString& c : candidats)
         for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant())
-            if (!n->valeur.IsParDefaut() && Possede(n->valeur, c))
-                return n->valeur.GetNom();
+            if (!n->valeur.IsParDefaut() && Possede(n->valeur, c)) return n->valeur.GetNom();
     return CString();
 }
 
 bool ListeUsers::SupprimeUtilisateur(const char* nom)
 {
     auto* cible = m_utilisateurs.GetPremier();
-    while (cible && cible->valeur.GetNom() != nom)
-        cible = cible->Suivant();
-    if (!cible)
-        return false;
-    if (UtilisateurCourant == &cible->valeur)
-        UtilisateurCourant = nullptr;
+    while (cible && cible->valeur.GetNom() != nom) cible = cible->Suivant();
+    if (!cible) return false;
+    if (UtilisateurCourant == &cible->valeur) UtilisateurCourant = nullptr;
     // The later users move up one node and the last node goes; the current user's pointer
     // follows its user.
     for (auto* n = cible; n->Suivant(); n = n->Suivant()) {
-        if (UtilisateurCourant == &n->Suivant()->valeur)
-            UtilisateurCourant = &n->valeur;
+        if (UtilisateurCourant == &n->Suivant()->valeur) UtilisateurCourant = &n->valeur;
         n->valeur = n->Suivant()->valeur;
     }
     m_utilisateurs.SupprimeFin();

@@ -282,14 +282,14 @@ void CNcprofilDoc::AjoutePointContour(CGeoItem* item, double x, double y)
 
 bool CNcprofilDoc::Intersecte(CGeoItem& courant, CGeoItem& suivant, double& px, double& py)
 {
-    const bool ligneSuivante = suivant.m_nType == CGeoItem::HORIZONTALE || suivant.m_nType == CGeoItem::VERTICALE
-        || suivant.m_nType == CGeoItem::LIGNE;
+    const bool ligneSuivante = suivant.m_nType == CGeoItem::HORIZONTALE || suivant.m_nType == CGeoItem::VERTICALE ||
+                               suivant.m_nType == CGeoItem::LIGNE;
     if (courant.IsLigne()) {
         const V2 p = PointLigne(courant);
         const V2 d = Direction(courant);
         if (ligneSuivante) {
-            if (courant.m_nType == suivant.m_nType
-                && (courant.m_nType == CGeoItem::HORIZONTALE || courant.m_nType == CGeoItem::VERTICALE))
+            if (courant.m_nType == suivant.m_nType &&
+                (courant.m_nType == CGeoItem::HORIZONTALE || courant.m_nType == CGeoItem::VERTICALE))
                 return false;
             V2 q;
             if (!CroiseLignes(p, d, PointLigne(suivant), Direction(suivant), q)) return false;
@@ -474,8 +474,8 @@ void CNcprofilDoc::CalculeProfil()
     // starts again from the items as read.
     for (auto& item : m_items) item->Analyse();
     CGeoItem& premier = *m_items[0];
-    if (premier.m_nType != CGeoItem::HORIZONTALE && premier.m_nType != CGeoItem::VERTICALE
-        && premier.m_nType != CGeoItem::LIGNE)
+    if (premier.m_nType != CGeoItem::HORIZONTALE && premier.m_nType != CGeoItem::VERTICALE &&
+        premier.m_nType != CGeoItem::LIGNE)
         return;
     double px = 0.0, py = 0.0;
     premier.GetPointLigne(px, py);

@@ -29,7 +29,10 @@ public:
     // Stores and parses a new text; the old text is put back when it does not parse.
     bool SetTexte(const CString& texte);
 
-    bool IsLigne() const { return m_nType == HORIZONTALE || m_nType == VERTICALE || m_nType == LIGNE || m_nType == TANGENTE; }
+    bool IsLigne() const
+    {
+        return m_nType == HORIZONTALE || m_nType == VERTICALE || m_nType == LIGNE || m_nType == TANGENTE;
+    }
     // The point the line passes through: (0, y) for "LH/", (x, 0) for "LV/".
     void GetPointLigne(double& x, double& y) const;
 

@@ -20,9 +20,9 @@ int NCFraiseAleserObsolette::Echange(NCFileListe* fichier)
 
 bool NCFraiseAleserObsolette::IsValide() const
 {
-    return m_fRayon > 0.0f && m_fRayonBout >= 0.0f && m_fRayonMax >= 0.0f && m_fLongueurCoupe > 0.0f
-        && m_fLongueurCoupe <= m_fLongueurTotale && m_fRayonBout <= m_fRayon && m_fRayonBout <= m_fLongueurCoupe
-        && m_fRayon <= m_fRayonMax;
+    return m_fRayon > 0.0f && m_fRayonBout >= 0.0f && m_fRayonMax >= 0.0f && m_fLongueurCoupe > 0.0f &&
+           m_fLongueurCoupe <= m_fLongueurTotale && m_fRayonBout <= m_fRayon && m_fRayonBout <= m_fLongueurCoupe &&
+           m_fRayon <= m_fRayonMax;
 }
 
 bool NCFraiseAleserObsolette::ConstruitProfil()
@@ -46,10 +46,10 @@ void NCFraiseAleserObsolette::InitDefaut()
 bool NCFraiseAleserObsolette::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCFraiseAleserObsolette*>(autre);
-    return o && NCOutilFraisage::IsEgal(autre) && m_fRayonBout == o->m_fRayonBout && m_fRayonMax == o->m_fRayonMax
-        && m_fRayon == o->m_fRayon && m_fLongueurCoupe == o->m_fLongueurCoupe
-        && m_fLargeurGrain == o->m_fLargeurGrain && m_fDecalageGrain == o->m_fDecalageGrain
-        && m_fOrientationGrain == o->m_fOrientationGrain;
+    return o && NCOutilFraisage::IsEgal(autre) && m_fRayonBout == o->m_fRayonBout && m_fRayonMax == o->m_fRayonMax &&
+           m_fRayon == o->m_fRayon && m_fLongueurCoupe == o->m_fLongueurCoupe &&
+           m_fLargeurGrain == o->m_fLargeurGrain && m_fDecalageGrain == o->m_fDecalageGrain &&
+           m_fOrientationGrain == o->m_fOrientationGrain;
 }
 
 void NCFraiseAleserObsolette::Copie(const NCOutil* autre)
@@ -66,8 +66,8 @@ void NCFraiseAleserObsolette::Copie(const NCOutil* autre)
     m_fOrientationGrain = o->m_fOrientationGrain;
 }
 
-void NCFraiseAleserObsolette::SetValeursGrain(float longueurTotale, float longueurCoupe, float rayon,
-                                              float rayonMax, float largeur, float decalage, float orientation)
+void NCFraiseAleserObsolette::SetValeursGrain(float longueurTotale, float longueurCoupe, float rayon, float rayonMax,
+                                              float largeur, float decalage, float orientation)
 {
     NCOutilFraisageCoupe::SetDimensions(longueurTotale, longueurCoupe, rayon);
     m_fRayonMax = rayonMax;

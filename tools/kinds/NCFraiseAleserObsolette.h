@@ -17,8 +17,8 @@ public:
     float GetRayonBout() const override { return m_fRayonBout; }
     // In order: total length, cutting length, radius, maximum radius, insert width, insert
     // offset, insert orientation (radians).
-    virtual void SetValeursGrain(float longueurTotale, float longueurCoupe, float rayon, float rayonMax,
-                                 float largeur, float decalage, float orientation);
+    virtual void SetValeursGrain(float longueurTotale, float longueurCoupe, float rayon, float rayonMax, float largeur,
+                                 float decalage, float orientation);
     virtual void GetValeursGrain(float& longueurTotale, float& longueurCoupe, float& rayon, float& rayonMax,
                                  float& largeur, float& decalage, float& orientation) const;
 

@@ -79,8 +79,8 @@ void NCOutil3T::InitDefaut()
 bool NCOutil3T::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutil3T*>(autre);
-    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fRayonInf == o->m_fRayonInf
-        && m_fRayonSup == o->m_fRayonSup && m_fAngleDepouille == o->m_fAngleDepouille;
+    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fRayonInf == o->m_fRayonInf &&
+           m_fRayonSup == o->m_fRayonSup && m_fAngleDepouille == o->m_fAngleDepouille;
 }
 
 void NCOutil3T::Copie(const NCOutil* autre)

@@ -20,8 +20,7 @@ public:
     float GetLongueurCoupe() const override { return m_fLongueurTotale; }
 
     void SetParametres(float diametre, float largeur, float rayonInf, float rayonSup, float angleDepouille);
-    void GetParametres(float& diametre, float& largeur, float& rayonInf, float& rayonSup,
-                       float& angleDepouille) const;
+    void GetParametres(float& diametre, float& largeur, float& rayonInf, float& rayonSup, float& angleDepouille) const;
 
 private:
     float m_fRayon = 20.0f;

@@ -34,8 +34,8 @@ int NCOutilAccessoire::Echange(NCFileListe* fichier)
 bool NCOutilAccessoire::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilAccessoire*>(autre);
-    return o && NCOutil::IsEgal(autre) && m_miseEnPosition == o->m_miseEnPosition && m_bMoteur == o->m_bMoteur
-        && m_pPiece->GetNomFichier() == o->m_pPiece->GetNomFichier();
+    return o && NCOutil::IsEgal(autre) && m_miseEnPosition == o->m_miseEnPosition && m_bMoteur == o->m_bMoteur &&
+           m_pPiece->GetNomFichier() == o->m_pPiece->GetNomFichier();
 }
 
 void NCOutilAccessoire::Copie(const NCOutil* autre)

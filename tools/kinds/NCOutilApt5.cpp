@@ -39,9 +39,9 @@ int NCOutilApt5::Echange(NCFileListe* fichier)
 
 bool NCOutilApt5::IsValide() const
 {
-    return m_fRayon > 0.0f && m_fLongueurCoupe >= 0.0f && m_fLongueurCoupe <= m_fLongueurTotale
-        && m_fRayonQueue >= 0.0f && m_fAnglePointe >= 0.0f && m_fAnglePointe <= PI / 2.0f
-        && m_fAngleDepouille >= -PI / 2.0f && m_fAngleDepouille <= PI / 2.0f;
+    return m_fRayon > 0.0f && m_fLongueurCoupe >= 0.0f && m_fLongueurCoupe <= m_fLongueurTotale &&
+           m_fRayonQueue >= 0.0f && m_fAnglePointe >= 0.0f && m_fAnglePointe <= PI / 2.0f &&
+           m_fAngleDepouille >= -PI / 2.0f && m_fAngleDepouille <= PI / 2.0f;
 }
 
 // Corner radius not negative: tip line, rounded corner, tapered side.
@@ -93,8 +93,8 @@ bool NCOutilApt5::ConstruitProfil()
     } else {
         const float e = -rb;
         AjoutePoint(0.0f, 0.0f, 0);
-        AjouteArc(NCVecteur2D(0.0f, e), NCVecteur2D(0.0f, 0.0f), NCVecteur2D(R, e - std::sqrt(rb * rb - R * R)),
-                  0.0f, 0);
+        AjouteArc(NCVecteur2D(0.0f, e), NCVecteur2D(0.0f, 0.0f), NCVecteur2D(R, e - std::sqrt(rb * rb - R * R)), 0.0f,
+                  0);
         AjoutePoint(R, lc, 0);
     }
     AjoutePoint(rq, lc, 0);
@@ -119,9 +119,9 @@ void NCOutilApt5::InitDefaut()
 bool NCOutilApt5::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilApt5*>(autre);
-    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fRayonBout == o->m_fRayonBout
-        && m_fRayonQueue == o->m_fRayonQueue && m_fAnglePointe == o->m_fAnglePointe
-        && m_fAngleDepouille == o->m_fAngleDepouille && m_fLongueurCoupe == o->m_fLongueurCoupe;
+    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fRayonBout == o->m_fRayonBout &&
+           m_fRayonQueue == o->m_fRayonQueue && m_fAnglePointe == o->m_fAnglePointe &&
+           m_fAngleDepouille == o->m_fAngleDepouille && m_fLongueurCoupe == o->m_fLongueurCoupe;
 }
 
 void NCOutilApt5::Copie(const NCOutil* autre)

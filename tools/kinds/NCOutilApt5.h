@@ -20,8 +20,8 @@ public:
     // taper angle, cutting length, total length.
     void SetParametres(float diametre, float rayonBout, float rayonQueue, float anglePointe, float angleDepouille,
                        float longueurCoupe, float longueurTotale);
-    void GetParametres(float& diametre, float& rayonBout, float& rayonQueue, float& anglePointe,
-                       float& angleDepouille, float& longueurCoupe, float& longueurTotale) const;
+    void GetParametres(float& diametre, float& rayonBout, float& rayonQueue, float& anglePointe, float& angleDepouille,
+                       float& longueurCoupe, float& longueurTotale) const;
 
 private:
     void ConstruitCoin();

@@ -195,9 +195,8 @@ bool NCOutilCAO2D::ConstruitProfilCouches()
     if (!PasseCouches(m_couchesCoupantes, 1, segments)) {
         NCObjetCol corps;
         m_pPiece->ConstruitObjet(corps, true);
-        ParcourtAretesFaces(corps, [&](const NCVecteur3D& a, const NCVecteur3D& b) {
-            AjouteSegment(segments, a, b, m_nAxe, 1);
-        });
+        ParcourtAretesFaces(
+            corps, [&](const NCVecteur3D& a, const NCVecteur3D& b) { AjouteSegment(segments, a, b, m_nAxe, 1); });
     }
     PasseCouches(m_couchesNonCoupantes, 0, segments);
     NCProfilEvolue* profil = NouveauProfil();

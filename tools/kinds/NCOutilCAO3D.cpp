@@ -99,10 +99,7 @@ CString NCOutilCAO3D::GetChemin() const
     return GetCheminUtilisateur(DossierDuRole(m_nRole), nom);
 }
 
-void NCOutilCAO3D::PrepareTolerances()
-{
-    AppliqueTolerancesModele(*this, *m_pPiece);
-}
+void NCOutilCAO3D::PrepareTolerances() { AppliqueTolerancesModele(*this, *m_pPiece); }
 
 void NCOutilCAO3D::AjouteGeometrie(NCObjetCol* objet)
 {
@@ -112,15 +109,14 @@ void NCOutilCAO3D::AjouteGeometrie(NCObjetCol* objet)
     const CString chemin = GetChemin();
     if (!chemin.IsEmpty()) {
         // LireFichierCol answers true when the read failed.
-        const bool cache = m_pPiece->IsObjetColValide(chemin, SUFFIXE_CACHE, -1)
-            && !objet->LireFichierCol(chemin, SUFFIXE_CACHE, -1);
+        const bool cache =
+            m_pPiece->IsObjetColValide(chemin, SUFFIXE_CACHE, -1) && !objet->LireFichierCol(chemin, SUFFIXE_CACHE, -1);
         if (!cache) {
             objet->Vider();
             if (m_pPiece->GetNombreEntites() == 0) m_pPiece->Decode();
             m_pPiece->ConstruitObjet(*objet, true);
             // The cache goes beside an existing CAD file only (written whole, then renamed).
-            if (FichierLisible(chemin) && !objet->EstVide())
-                m_pPiece->SauveObjetCol(chemin, SUFFIXE_CACHE, *objet, -1);
+            if (FichierLisible(chemin) && !objet->EstVide()) m_pPiece->SauveObjetCol(chemin, SUFFIXE_CACHE, *objet, -1);
         }
     }
     objet->CalculerBoite();

@@ -61,8 +61,5 @@ public:
     NCOutilTourAttachementCao3D() : NCOutilCAO3D(52) { m_nType = 47; }
     bool ConstruitProfil() override { return true; }
     NCVecteur3D GetDecalage() const override { return NCVecteur3D(0.0f, 0.0f, 0.0f); }
-    NCVecteur3D GetPointFixation() const override
-    {
-        return NCVecteur3D(0.0f, m_fHauteurHaut - m_fHauteurBas, 0.0f);
-    }
+    NCVecteur3D GetPointFixation() const override { return NCVecteur3D(0.0f, m_fHauteurHaut - m_fHauteurBas, 0.0f); }
 };

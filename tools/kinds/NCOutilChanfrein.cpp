@@ -66,8 +66,8 @@ void NCOutilChanfrein::InitDefaut()
 bool NCOutilChanfrein::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilChanfrein*>(autre);
-    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fRayonMin == o->m_fRayonMin
-        && m_fAngle == o->m_fAngle && m_fLongueurCoupe == o->m_fLongueurCoupe;
+    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fRayonMin == o->m_fRayonMin &&
+           m_fAngle == o->m_fAngle && m_fLongueurCoupe == o->m_fLongueurCoupe;
 }
 
 void NCOutilChanfrein::Copie(const NCOutil* autre)

@@ -87,8 +87,8 @@ void NCOutilConique::InitDefaut()
 bool NCOutilConique::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilConique*>(autre);
-    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fRayonBout == o->m_fRayonBout
-        && m_fAngle == o->m_fAngle && m_fLongueurCoupe == o->m_fLongueurCoupe;
+    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fRayonBout == o->m_fRayonBout &&
+           m_fAngle == o->m_fAngle && m_fLongueurCoupe == o->m_fLongueurCoupe;
 }
 
 void NCOutilConique::Copie(const NCOutil* autre)

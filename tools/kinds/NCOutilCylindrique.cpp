@@ -51,8 +51,8 @@ void NCOutilCylindrique::InitDefaut()
 bool NCOutilCylindrique::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilCylindrique*>(autre);
-    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon1 == o->m_fRayon1 && m_fRayon2 == o->m_fRayon2
-        && m_fLong1 == o->m_fLong1 && m_fLong2 == o->m_fLong2 && m_bChanfrein == o->m_bChanfrein;
+    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon1 == o->m_fRayon1 && m_fRayon2 == o->m_fRayon2 &&
+           m_fLong1 == o->m_fLong1 && m_fLong2 == o->m_fLong2 && m_bChanfrein == o->m_bChanfrein;
 }
 
 void NCOutilCylindrique::Copie(const NCOutil* autre)
@@ -101,8 +101,7 @@ void NCOutilCylindrique::SetParametres(float rayon1, float rayon2, float long1, 
     if (m_pElement) m_pElement->MiseAJourOutil();
 }
 
-void NCOutilCylindrique::GetParametres(float& rayon1, float& rayon2, float& long1, float& long2,
-                                       bool& chanfrein) const
+void NCOutilCylindrique::GetParametres(float& rayon1, float& rayon2, float& long1, float& long2, bool& chanfrein) const
 {
     rayon1 = m_fRayon1;
     rayon2 = m_fRayon2;

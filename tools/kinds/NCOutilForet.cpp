@@ -62,8 +62,8 @@ void NCOutilForet::InitDefaut()
 bool NCOutilForet::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilForet*>(autre);
-    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fAngle == o->m_fAngle
-        && m_fLongueurCoupe == o->m_fLongueurCoupe;
+    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fAngle == o->m_fAngle &&
+           m_fLongueurCoupe == o->m_fLongueurCoupe;
 }
 
 void NCOutilForet::Copie(const NCOutil* autre)
@@ -85,8 +85,7 @@ void NCOutilForet::SetParametres(float diametre, float anglePointe, float longue
     ConstruitProfil();
 }
 
-void NCOutilForet::GetParametres(float& diametre, float& anglePointe, float& longueurCoupe,
-                                 float& longueurTotale) const
+void NCOutilForet::GetParametres(float& diametre, float& anglePointe, float& longueurCoupe, float& longueurTotale) const
 {
     diametre = GetDiametre();
     anglePointe = GetAnglePointe();

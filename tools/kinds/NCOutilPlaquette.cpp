@@ -8,7 +8,7 @@
 namespace {
 // Inconsistent dimensions read from a file must not turn the outline into NaNs.
 float Borne(float v) { return v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v); }
-}
+} // namespace
 
 NCOutilPlaquette::NCOutilPlaquette() { m_nType = 13; }
 
@@ -30,8 +30,8 @@ int NCOutilPlaquette::Echange(NCFileListe* fichier)
 bool NCOutilPlaquette::IsValide() const
 {
     const float R = m_fRayonExterieur, rb = m_fRayonBout, r = m_fRayonCorps, h1 = m_fHauteur;
-    return R > 0.0f && rb > 0.0f && R > 2.0f * rb && r <= R && R - 2.0f * rb <= r && h1 >= 0.0f && h1 <= rb
-        && 2.0f * rb <= m_fLongueurTotale && 1.5f * rb >= R - r;
+    return R > 0.0f && rb > 0.0f && R > 2.0f * rb && r <= R && R - 2.0f * rb <= r && h1 >= 0.0f && h1 <= rb &&
+           2.0f * rb <= m_fLongueurTotale && 1.5f * rb >= R - r;
 }
 
 bool NCOutilPlaquette::ConstruitProfil()
@@ -69,9 +69,9 @@ void NCOutilPlaquette::InitDefaut()
 bool NCOutilPlaquette::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilPlaquette*>(autre);
-    return o && NCOutilFraisage::IsEgal(autre) && m_fRayonBout == o->m_fRayonBout
-        && m_fRayonExterieur == o->m_fRayonExterieur && m_fRayonCorps == o->m_fRayonCorps
-        && m_fHauteur == o->m_fHauteur;
+    return o && NCOutilFraisage::IsEgal(autre) && m_fRayonBout == o->m_fRayonBout &&
+           m_fRayonExterieur == o->m_fRayonExterieur && m_fRayonCorps == o->m_fRayonCorps &&
+           m_fHauteur == o->m_fHauteur;
 }
 
 void NCOutilPlaquette::Copie(const NCOutil* autre)

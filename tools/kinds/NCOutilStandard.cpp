@@ -18,8 +18,8 @@ int NCOutilStandard::Echange(NCFileListe* fichier)
 
 bool NCOutilStandard::IsValide() const
 {
-    return m_fRayon > 0.0f && m_fRayonBout >= 0.0f && m_fLongueurCoupe > 0.0f
-        && m_fLongueurCoupe <= m_fLongueurTotale && m_fRayonBout <= m_fRayon && m_fRayonBout <= m_fLongueurCoupe;
+    return m_fRayon > 0.0f && m_fRayonBout >= 0.0f && m_fLongueurCoupe > 0.0f &&
+           m_fLongueurCoupe <= m_fLongueurTotale && m_fRayonBout <= m_fRayon && m_fRayonBout <= m_fLongueurCoupe;
 }
 
 bool NCOutilStandard::ConstruitProfil()
@@ -49,8 +49,8 @@ void NCOutilStandard::InitDefaut()
 bool NCOutilStandard::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilStandard*>(autre);
-    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fRayonBout == o->m_fRayonBout
-        && m_fLongueurCoupe == o->m_fLongueurCoupe;
+    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fRayonBout == o->m_fRayonBout &&
+           m_fLongueurCoupe == o->m_fLongueurCoupe;
 }
 
 void NCOutilStandard::Copie(const NCOutil* autre)

@@ -16,8 +16,8 @@ int NCOutilTaraud::Echange(NCFileListe* fichier)
 
 bool NCOutilTaraud::IsValide() const
 {
-    return m_fRayon > 0.0f && m_fPas > 0.0f && m_fPas < m_fLongueurCoupe && m_fLongueurCoupe > 0.0f
-        && m_fLongueurCoupe <= m_fLongueurTotale;
+    return m_fRayon > 0.0f && m_fPas > 0.0f && m_fPas < m_fLongueurCoupe && m_fLongueurCoupe > 0.0f &&
+           m_fLongueurCoupe <= m_fLongueurTotale;
 }
 
 bool NCOutilTaraud::ConstruitProfil()
@@ -45,8 +45,8 @@ void NCOutilTaraud::InitDefaut()
 bool NCOutilTaraud::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilTaraud*>(autre);
-    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fPas == o->m_fPas
-        && m_fLongueurCoupe == o->m_fLongueurCoupe;
+    return o && NCOutilFraisage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fPas == o->m_fPas &&
+           m_fLongueurCoupe == o->m_fLongueurCoupe;
 }
 
 void NCOutilTaraud::Copie(const NCOutil* autre)

@@ -27,8 +27,8 @@ void NCOutilTourAttachementCylindrique::InitDefaut()
 bool NCOutilTourAttachementCylindrique::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilTourAttachementCylindrique*>(autre);
-    return o && NCOutilStatic::IsEgal(autre) && m_fLongueur == o->m_fLongueur && m_fDiamVide == o->m_fDiamVide
-        && m_fDiamPlein == o->m_fDiamPlein;
+    return o && NCOutilStatic::IsEgal(autre) && m_fLongueur == o->m_fLongueur && m_fDiamVide == o->m_fDiamVide &&
+           m_fDiamPlein == o->m_fDiamPlein;
 }
 
 void NCOutilTourAttachementCylindrique::Copie(const NCOutil* autre)

@@ -7,8 +7,7 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/library/NCOutilLibElement.h"
 
-NCOutilTourAttachementPrismatique::NCOutilTourAttachementPrismatique(bool sens)
-    : m_bSens(sens)
+NCOutilTourAttachementPrismatique::NCOutilTourAttachementPrismatique(bool sens) : m_bSens(sens)
 {
     m_nType = sens ? 34 : 33;
 }
@@ -38,9 +37,9 @@ void NCOutilTourAttachementPrismatique::InitDefaut()
 bool NCOutilTourAttachementPrismatique::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilTourAttachementPrismatique*>(autre);
-    return o && NCOutilStatic::IsEgal(autre) && m_fLongueur == o->m_fLongueur && m_fDistVide == o->m_fDistVide
-        && m_fDistPlein == o->m_fDistPlein && m_fEpaisseurVide == o->m_fEpaisseurVide
-        && m_fEpaisseur == o->m_fEpaisseur && m_bSens == o->m_bSens;
+    return o && NCOutilStatic::IsEgal(autre) && m_fLongueur == o->m_fLongueur && m_fDistVide == o->m_fDistVide &&
+           m_fDistPlein == o->m_fDistPlein && m_fEpaisseurVide == o->m_fEpaisseurVide &&
+           m_fEpaisseur == o->m_fEpaisseur && m_bSens == o->m_bSens;
 }
 
 void NCOutilTourAttachementPrismatique::Copie(const NCOutil* autre)
@@ -104,8 +103,8 @@ void NCOutilTourAttachementPrismatique::AjouteGeometrie(NCObjetCol* objet)
     face(8, 15, 14, 9, arriere);
     face(9, 14, 13, 10, arriere);
     face(13, 12, 11, 10, arriere);
-    const NCVecteur3D cotes[8] = {NCVecteur3D(0, 0, 1),  NCVecteur3D(1, 0, 0),  NCVecteur3D(0, 0, -1),
-                                  NCVecteur3D(-1, 0, 0), NCVecteur3D(0, 0, 1),  NCVecteur3D(-1, 0, 0),
+    const NCVecteur3D cotes[8] = {NCVecteur3D(0, 0, 1),  NCVecteur3D(1, 0, 0), NCVecteur3D(0, 0, -1),
+                                  NCVecteur3D(-1, 0, 0), NCVecteur3D(0, 0, 1), NCVecteur3D(-1, 0, 0),
                                   NCVecteur3D(0, 0, -1), NCVecteur3D(-1, 0, 0)};
     for (int k = 0; k < 8; ++k) {
         const int suivant = (k + 1) % 8;

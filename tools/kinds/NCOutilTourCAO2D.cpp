@@ -94,10 +94,10 @@ bool NCOutilTourCAO2D::ConstruitProfilCAO()
     NCListeTabFixe<NCSegment2D> segments(100);
     if (NCListeFilPoint* contour = objet.GetContour()) {
         ParcourtPolylignes(*contour, nullptr, [&](const NCVecteur3D& a, const NCVecteur3D& b) {
-                NCSegment2D s(ProjettePlan(a, normale), ProjettePlan(b, normale), 1);
-                s.Oriente();
-                *segments.AjouteElement() = s;
-            });
+            NCSegment2D s(ProjettePlan(a, normale), ProjettePlan(b, normale), 1);
+            s.Oriente();
+            *segments.AjouteElement() = s;
+        });
     }
     NCProfilEvolue* profil = NouveauProfil();
     if (!profil->ChaineSegments(segments)) return false;

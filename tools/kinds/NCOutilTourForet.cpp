@@ -56,8 +56,8 @@ void NCOutilTourForet::InitDefaut()
 bool NCOutilTourForet::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilTourForet*>(autre);
-    return o && NCOutilTournage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fAngle == o->m_fAngle
-        && m_fLongueurCoupe == o->m_fLongueurCoupe && m_fLongueurTotale == o->m_fLongueurTotale;
+    return o && NCOutilTournage::IsEgal(autre) && m_fRayon == o->m_fRayon && m_fAngle == o->m_fAngle &&
+           m_fLongueurCoupe == o->m_fLongueurCoupe && m_fLongueurTotale == o->m_fLongueurTotale;
 }
 
 void NCOutilTourForet::Copie(const NCOutil* autre)

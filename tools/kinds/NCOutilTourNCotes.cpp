@@ -10,12 +10,9 @@ constexpr float PI = NCAngle::Pi;
 // A side count read from a file is not trusted to size the outline: beyond this the insert
 // is a circle for every purpose.
 constexpr unsigned int COTES_MAX = 1000;
-}
+} // namespace
 
-NCOutilTourNCotes::NCOutilTourNCotes(unsigned int nombreCotes)
-    : m_nNombreCotes(nombreCotes)
-{
-}
+NCOutilTourNCotes::NCOutilTourNCotes(unsigned int nombreCotes) : m_nNombreCotes(nombreCotes) {}
 
 int NCOutilTourNCotes::Echange(NCFileListe* fichier)
 {

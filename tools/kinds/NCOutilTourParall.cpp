@@ -26,8 +26,8 @@ int NCOutilTourParall::Echange(NCFileListe* fichier)
 bool NCOutilTourParall::IsValide() const
 {
     const float s = std::sin(m_fAngle);
-    return s * m_fCote1 / 2.0f + 0.00001f >= m_fRayonBout && s * m_fCote2 / 2.0f + 0.00001f >= m_fRayonBout
-        && m_fAngle * 180.0f / PI <= 180.0f - 0.00001f;
+    return s * m_fCote1 / 2.0f + 0.00001f >= m_fRayonBout && s * m_fCote2 / 2.0f + 0.00001f >= m_fRayonBout &&
+           m_fAngle * 180.0f / PI <= 180.0f - 0.00001f;
 }
 
 bool NCOutilTourParall::ConstruitProfil()
@@ -40,8 +40,8 @@ bool NCOutilTourParall::ConstruitProfil()
 bool NCOutilTourParall::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilTourParall*>(autre);
-    return o && NCOutilTournage::IsEgal(autre) && m_fCote1 == o->m_fCote1 && m_fCote2 == o->m_fCote2
-        && m_fAngle == o->m_fAngle;
+    return o && NCOutilTournage::IsEgal(autre) && m_fCote1 == o->m_fCote1 && m_fCote2 == o->m_fCote2 &&
+           m_fAngle == o->m_fAngle;
 }
 
 void NCOutilTourParall::Copie(const NCOutil* autre)

@@ -14,8 +14,7 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/library/NCOutilLibElement.h"
 
-NCOutilTourRallongeStandard::NCOutilTourRallongeStandard(bool sens, bool devant)
-    : m_bSens(sens), m_bDevant(devant)
+NCOutilTourRallongeStandard::NCOutilTourRallongeStandard(bool sens, bool devant) : m_bSens(sens), m_bDevant(devant)
 {
     m_nType = 37;
 }
@@ -53,9 +52,9 @@ void NCOutilTourRallongeStandard::InitDefaut()
 bool NCOutilTourRallongeStandard::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilTourRallongeStandard*>(autre);
-    return o && NCOutilStatic::IsEgal(autre) && m_fDiam1 == o->m_fDiam1 && m_fDiam2 == o->m_fDiam2
-        && m_fLong1 == o->m_fLong1 && m_fLong2 == o->m_fLong2 && m_fBiseau == o->m_fBiseau && m_bRond == o->m_bRond
-        && m_bSens == o->m_bSens && m_bDevant == o->m_bDevant && m_fDpx == o->m_fDpx && m_fDpy == o->m_fDpy;
+    return o && NCOutilStatic::IsEgal(autre) && m_fDiam1 == o->m_fDiam1 && m_fDiam2 == o->m_fDiam2 &&
+           m_fLong1 == o->m_fLong1 && m_fLong2 == o->m_fLong2 && m_fBiseau == o->m_fBiseau && m_bRond == o->m_bRond &&
+           m_bSens == o->m_bSens && m_bDevant == o->m_bDevant && m_fDpx == o->m_fDpx && m_fDpy == o->m_fDpy;
 }
 
 void NCOutilTourRallongeStandard::Copie(const NCOutil* autre)
@@ -110,20 +109,26 @@ void NCOutilTourRallongeStandard::AjouteGeometrie(NCObjetCol* objet)
     else {
         const float a = m_bDevant ? m_fDiam2 : -m_fDiam2;
         const float f = a >= 0.0f ? 0.1f : -0.1f;
-        const NCVecteur3D v[14] = {
-            NCVecteur3D(-d1 / 2, l2, a / 2),          NCVecteur3D(-d1 / 2, l2, -a / 2),
-            NCVecteur3D(-d1 / 2, 0, -a / 2),          NCVecteur3D(d1 / 2, 0, -a / 2),
-            NCVecteur3D(d1 / 2, l2, -a / 2),          NCVecteur3D(d1 / 2, l2, f),
-            NCVecteur3D(-d1 / 2, l2, f),              NCVecteur3D(d1 / 2, l1 - bPlus, f),
-            NCVecteur3D(-d1 / 2, l1 - bMoins, f),     NCVecteur3D(d1 / 2, l1 - bPlus, a / 2),
-            NCVecteur3D(-d1 / 2, l1 - bMoins, a / 2), NCVecteur3D(-d1 / 2, 0, a / 2),
-            NCVecteur3D(d1 / 2, 0, a / 2),            NCVecteur3D(d1 / 2, l2, a / 2)};
+        const NCVecteur3D v[14] = {NCVecteur3D(-d1 / 2, l2, a / 2),
+                                   NCVecteur3D(-d1 / 2, l2, -a / 2),
+                                   NCVecteur3D(-d1 / 2, 0, -a / 2),
+                                   NCVecteur3D(d1 / 2, 0, -a / 2),
+                                   NCVecteur3D(d1 / 2, l2, -a / 2),
+                                   NCVecteur3D(d1 / 2, l2, f),
+                                   NCVecteur3D(-d1 / 2, l2, f),
+                                   NCVecteur3D(d1 / 2, l1 - bPlus, f),
+                                   NCVecteur3D(-d1 / 2, l1 - bMoins, f),
+                                   NCVecteur3D(d1 / 2, l1 - bPlus, a / 2),
+                                   NCVecteur3D(-d1 / 2, l1 - bMoins, a / 2),
+                                   NCVecteur3D(-d1 / 2, 0, a / 2),
+                                   NCVecteur3D(d1 / 2, 0, a / 2),
+                                   NCVecteur3D(d1 / 2, l2, a / 2)};
         const float t = m_bDevant ? 1.0f : -1.0f;
-        const NCVecteur3D n[6] = {NCVecteur3D(1, 0, 0), NCVecteur3D(-1, 0, 0), NCVecteur3D(0, 1, 0),
+        const NCVecteur3D n[6] = {NCVecteur3D(1, 0, 0),  NCVecteur3D(-1, 0, 0), NCVecteur3D(0, 1, 0),
                                   NCVecteur3D(0, -1, 0), NCVecteur3D(0, 0, t),  NCVecteur3D(0, 0, -t)};
-        const int faces[11][5] = {{1, 4, 3, 2, 5},    {13, 12, 3, 4, 0}, {13, 0, 11, 12, 4}, {0, 1, 2, 11, 1},
-                                  {11, 2, 3, 12, 3},  {5, 4, 1, 6, 2},   {13, 5, 7, 9, 0},   {7, 5, 6, 8, 5},
-                                  {8, 6, 0, 10, 1},   {9, 10, 0, 13, 4}, {9, 7, 8, 10, 2}};
+        const int faces[11][5] = {{1, 4, 3, 2, 5},   {13, 12, 3, 4, 0}, {13, 0, 11, 12, 4}, {0, 1, 2, 11, 1},
+                                  {11, 2, 3, 12, 3}, {5, 4, 1, 6, 2},   {13, 5, 7, 9, 0},   {7, 5, 6, 8, 5},
+                                  {8, 6, 0, 10, 1},  {9, 10, 0, 13, 4}, {9, 7, 8, 10, 2}};
         for (const auto& face : faces) {
             NCVecteur3D points[4];
             for (int k = 0; k < 4; ++k) points[k] = v[face[m_bDevant ? k : 3 - k]];

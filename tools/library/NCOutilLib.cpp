@@ -47,8 +47,7 @@ int RoleDuChapitre(const CString& nomMinuscule, int c)
 
 } // namespace
 
-NCOutilLib::NCOutilLib()
-    : NCFileListe("Librairie Outil", "1.3")
+NCOutilLib::NCOutilLib() : NCFileListe("Librairie Outil", "1.3")
 {
     SetCouleurPalette(m_couleurAttachement, 2);
     SetCouleurPalette(m_couleurRallonge, 3);
@@ -373,10 +372,7 @@ float NCOutilLib::GetToleranceMax() const
     return maximum;
 }
 
-int NCOutilLib::GetLargeurColonne(int i) const
-{
-    return i >= 0 && i < NOMBRE_COLONNES ? m_nLargeurColonnes[i] : 0;
-}
+int NCOutilLib::GetLargeurColonne(int i) const { return i >= 0 && i < NOMBRE_COLONNES ? m_nLargeurColonnes[i] : 0; }
 
 void NCOutilLib::SetLargeurColonne(int i, int largeur)
 {

@@ -155,8 +155,8 @@ bool PartiesEgales(const NCOutil* a, const NCOutil* b)
 bool NCOutilLibElement::IsEgal(const NCOutilLibElement& autre) const
 {
     if (!m_pOutil || !autre.m_pOutil) return false;
-    if (!PartiesEgales(m_pOutil, autre.m_pOutil) || !PartiesEgales(m_pRallonge, autre.m_pRallonge)
-        || !PartiesEgales(m_pAttachement, autre.m_pAttachement) || !PartiesEgales(m_pAccessoire, autre.m_pAccessoire))
+    if (!PartiesEgales(m_pOutil, autre.m_pOutil) || !PartiesEgales(m_pRallonge, autre.m_pRallonge) ||
+        !PartiesEgales(m_pAttachement, autre.m_pAttachement) || !PartiesEgales(m_pAccessoire, autre.m_pAccessoire))
         return false;
     if (!IsEgalExact(m_vLongueurSousBroche, autre.m_vLongueurSousBroche)) return false;
     if (m_fDiffAccroche0 != autre.m_fDiffAccroche0 || m_fDiffAccroche1 != autre.m_fDiffAccroche1) return false;
@@ -191,8 +191,7 @@ void NCOutilLibElement::SetOutil(NCOutil* outil)
     if (m_pOutil->GetFamille() == NCOutil::FAMILLE_Fraisage) m_pObjetOutil->SetPosition(m_pObjetOutil->GetPosition());
 }
 
-void NCOutilLibElement::InstallePartie(NCOutil*& place, NCOutil* partie, NCObjetCol*& objet,
-                                       const NCCouleur* couleur)
+void NCOutilLibElement::InstallePartie(NCOutil*& place, NCOutil* partie, NCObjetCol*& objet, const NCCouleur* couleur)
 {
     Installe(place, partie);
     if (!place) {
@@ -293,7 +292,8 @@ NCVecteur3D NCOutilLibElement::GetCorrectionLongueur() const
         v = tour ? m_vOutil - tour->GetVecteurNez() : m_vOutil;
     } else if (m_nCorrLongueur == 2) {
         const auto* fraise = dynamic_cast<const NCOutilFraisage*>(m_pOutil);
-        if (IsFraisage(m_pOutil) && fraise) v = NCVecteur3D(m_vOutil.x, m_vOutil.y, m_vOutil.z - fraise->GetRayonBout());
+        if (IsFraisage(m_pOutil) && fraise)
+            v = NCVecteur3D(m_vOutil.x, m_vOutil.y, m_vOutil.z - fraise->GetRayonBout());
     }
     // Through an accessory the vector is turned by its placement and its origin subtracted.
     if (const auto* accessoire = dynamic_cast<const NCOutilAccessoire*>(m_pAccessoire))
@@ -326,8 +326,8 @@ void NCOutilLibElement::SetCorrectionLongueurManuel(const NCVecteur3D& v)
 bool NCOutilLibElement::IsModifie() const
 {
     if (m_bModifie) return true;
-    return (m_pOutil && m_pOutil->IsModifie()) || (m_pAttachement && m_pAttachement->IsModifie())
-        || (m_pRallonge && m_pRallonge->IsModifie());
+    return (m_pOutil && m_pOutil->IsModifie()) || (m_pAttachement && m_pAttachement->IsModifie()) ||
+           (m_pRallonge && m_pRallonge->IsModifie());
 }
 
 bool NCOutilLibElement::GetProfilPorteOutil(int type, NCProfilEvolue& cible)

@@ -57,8 +57,7 @@ public:
     NCOutil* GetAttachement() const { return m_pAttachement; }
     NCOutil* GetAccessoire() const { return m_pAccessoire; }
     // References to the library's four part colours (not owned).
-    void SetCouleursParties(NCCouleur* attachement, NCCouleur* rallonge, NCCouleur* coupant,
-                            NCCouleur* nonCoupant);
+    void SetCouleursParties(NCCouleur* attachement, NCCouleur* rallonge, NCCouleur* coupant, NCCouleur* nonCoupant);
 
     // Display objects: with `reconstruit` a present part's object is built when missing or
     // when its tolerance (or the library's CAD revolution tolerance) changed since the last

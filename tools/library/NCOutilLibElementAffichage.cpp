@@ -140,8 +140,7 @@ void NCOutilLibElement::ConstruitObjet(NCOutil* partie, NCObjetCol*& objet, cons
     case NCOutil::FAMILLE_Accessoire:
         if (auto* accessoire = dynamic_cast<NCOutilAccessoire*>(partie)) accessoire->AjouteGeometrie(objet);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -155,8 +154,8 @@ NCObjetCol* NCOutilLibElement::GetObjetGraphiqueOutil(bool reconstruit)
     return m_pObjetOutil;
 }
 
-NCObjetCol* NCOutilLibElement::ObjetPartie(NCOutil* partie, NCObjetCol*& objet, float& tolerance,
-                                           float& toleranceLib, bool reconstruit, const NCCouleur& couleur)
+NCObjetCol* NCOutilLibElement::ObjetPartie(NCOutil* partie, NCObjetCol*& objet, float& tolerance, float& toleranceLib,
+                                           bool reconstruit, const NCCouleur& couleur)
 {
     if (!reconstruit || !partie) return objet;
     const float t = partie->GetTolerance();

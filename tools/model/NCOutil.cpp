@@ -37,9 +37,9 @@ int NCOutil::Echange(NCFileListe* fichier)
 bool NCOutil::IsEgal(const NCOutil* autre) const
 {
     if (!autre) return false;
-    return m_nPot == autre->m_nPot && m_nNum == autre->m_nNum && m_nTypeTolerance == autre->m_nTypeTolerance
-        && m_sReference == autre->m_sReference && m_nType == autre->m_nType && m_nFamille == autre->m_nFamille
-        && m_nAvance == autre->m_nAvance;
+    return m_nPot == autre->m_nPot && m_nNum == autre->m_nNum && m_nTypeTolerance == autre->m_nTypeTolerance &&
+           m_sReference == autre->m_sReference && m_nType == autre->m_nType && m_nFamille == autre->m_nFamille &&
+           m_nAvance == autre->m_nAvance;
 }
 
 void NCOutil::Copie(const NCOutil* autre)

@@ -31,8 +31,8 @@ bool NCOutilFraisage::SetLongueurTotale(float longueur, bool reconstruit)
     return true;
 }
 
-void NCOutilFraisage::AjouteArc(const NCVecteur2D& centre, const NCVecteur2D& debut, const NCVecteur2D& fin,
-                                float sens, int coupant)
+void NCOutilFraisage::AjouteArc(const NCVecteur2D& centre, const NCVecteur2D& debut, const NCVecteur2D& fin, float sens,
+                                int coupant)
 {
     if (debut.x == fin.x && debut.y == fin.y) return;
     if (!m_pProfil) NouveauProfil();

@@ -7,7 +7,6 @@
 #include "geometry/profiles/NCVecteur2DEvolue.h"
 #include "tools/library/NCOutilLibElement.h"
 
-
 NCOutilTournage::NCOutilTournage() { m_nFamille = FAMILLE_Tournage; }
 
 int NCOutilTournage::Echange(NCFileListe* fichier)
@@ -36,9 +35,9 @@ void NCOutilTournage::InitDefaut()
 bool NCOutilTournage::IsEgal(const NCOutil* autre) const
 {
     const auto* o = dynamic_cast<const NCOutilTournage*>(autre);
-    return o && NCOutil::IsEgal(autre) && m_fEpaisseur == o->m_fEpaisseur && m_fRayonBout == o->m_fRayonBout
-        && m_fOrientation == o->m_fOrientation && m_fDepouille == o->m_fDepouille && m_nItn == o->m_nItn
-        && m_bVueInverse == o->m_bVueInverse && m_fCaptoX == o->m_fCaptoX && m_fCaptoZ == o->m_fCaptoZ;
+    return o && NCOutil::IsEgal(autre) && m_fEpaisseur == o->m_fEpaisseur && m_fRayonBout == o->m_fRayonBout &&
+           m_fOrientation == o->m_fOrientation && m_fDepouille == o->m_fDepouille && m_nItn == o->m_nItn &&
+           m_bVueInverse == o->m_bVueInverse && m_fCaptoX == o->m_fCaptoX && m_fCaptoZ == o->m_fCaptoZ;
 }
 
 void NCOutilTournage::Copie(const NCOutil* autre)
@@ -57,8 +56,8 @@ void NCOutilTournage::Copie(const NCOutil* autre)
     m_vReference = o->m_vReference;
 }
 
-void NCOutilTournage::AjouteArc(const NCVecteur2D& centre, const NCVecteur2D& debut, const NCVecteur2D& fin,
-                                float sens, int coupant)
+void NCOutilTournage::AjouteArc(const NCVecteur2D& centre, const NCVecteur2D& debut, const NCVecteur2D& fin, float sens,
+                                int coupant)
 {
     if (debut.x == fin.x && debut.y == fin.y) return;
     if (!m_pProfil) NouveauProfil();
@@ -82,8 +81,8 @@ NCVecteur3D NCOutilTournage::GetVecteurNez() const
     return NCVecteur3D(SIGNES[m_nItn][0] * m_fRayonBout, 0.0f, SIGNES[m_nItn][1] * m_fRayonBout);
 }
 
-void NCOutilTournage::ConstruitPlaquette(const std::vector<NCVecteur2D>& coins, float rayon,
-                                         const NCVecteur2D& centre, const NCVecteur2D& test)
+void NCOutilTournage::ConstruitPlaquette(const std::vector<NCVecteur2D>& coins, float rayon, const NCVecteur2D& centre,
+                                         const NCVecteur2D& test)
 {
     const size_t n = coins.size();
     std::vector<NCVecteur2DEvolue::Arc> conges(n);

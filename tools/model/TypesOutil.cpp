@@ -79,20 +79,11 @@ bool IsDansTable(int code) { return code >= 0 && code <= TYPE_OUTIL_MAX; }
 
 } // namespace
 
-const char* GetIdentifiantTypeOutil(int code)
-{
-    return IsDansTable(code) ? TYPES[code].identifiant : "UNDEF";
-}
+const char* GetIdentifiantTypeOutil(int code) { return IsDansTable(code) ? TYPES[code].identifiant : "UNDEF"; }
 
-const char* GetAncienNomTypeOutil(int code)
-{
-    return IsDansTable(code) ? TYPES[code].ancienNom : nullptr;
-}
+const char* GetAncienNomTypeOutil(int code) { return IsDansTable(code) ? TYPES[code].ancienNom : nullptr; }
 
-const char* GetCleNomTypeOutil(int code)
-{
-    return IsDansTable(code) ? TYPES[code].cle : CLE_GENERIQUE;
-}
+const char* GetCleNomTypeOutil(int code) { return IsDansTable(code) ? TYPES[code].cle : CLE_GENERIQUE; }
 
 int GetFamilleTypeOutil(int code)
 {
@@ -113,7 +104,13 @@ bool IsTypeOutilReserve(int code)
 {
     if (code < 1 || code > TYPE_OUTIL_MAX) return true;
     switch (code) {
-    case 4: case 5: case 21: case 27: case 54: case 55: case 56: return true;
+    case 4:
+    case 5:
+    case 21:
+    case 27:
+    case 54:
+    case 55:
+    case 56: return true;
     default: return code >= 38 && code <= 45;
     }
 }

@@ -30,7 +30,4 @@ bool CGL::EstModeSelection() const
     return mode == GL_SELECT;
 }
 
-void CGL::Redessine()
-{
-    ++m_nRedessins;
-}
+void CGL::Redessine() { ++m_nRedessins; }

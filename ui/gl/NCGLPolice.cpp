@@ -19,22 +19,15 @@ constexpr DWORD GrisClair = 0xFAFAFA; // (250, 250, 250)
 bool ListesLibres(GLuint base, GLuint nombre)
 {
     for (GLuint i = 0; i < nombre; ++i)
-        if (glIsList(base + i))
-            return false;
+        if (glIsList(base + i)) return false;
     return true;
 }
 
 // Height of a box: the character's height plus one row; a third of that height, in whole
 // pixels, lies below the baseline.
-int HauteurBoite(const PoliceBitmap& police)
-{
-    return police.GetHauteur() + 1;
-}
+int HauteurBoite(const PoliceBitmap& police) { return police.GetHauteur() + 1; }
 
-int DescenteBoite(const PoliceBitmap& police)
-{
-    return police.GetHauteur() / 3;
-}
+int DescenteBoite(const PoliceBitmap& police) { return police.GetHauteur() / 3; }
 
 // A solid box as wide as each character's advance.
 std::vector<GlyphePolice> Boites(const PoliceBitmap& police)
@@ -62,40 +55,31 @@ bool CompilationEnCours()
 
 void NCGL::SetCouleurRGB(DWORD rgb)
 {
-    if (!IsContexteGLCourant())
-        return;
+    if (!IsContexteGLCourant()) return;
     glColor3f(float(rgb & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f, float((rgb >> 16) & 0xFF) / 255.0f);
 }
 
 bool NCGL::PreparePolice()
 {
-    if (!IsContexteGLCourant())
-        return false;
-    if (glIsList(BaseListesPolice))
-        return true;
-    if (m_bCompilationListe)
-        return false;
+    if (!IsContexteGLCourant()) return false;
+    if (glIsList(BaseListesPolice)) return true;
+    if (m_bCompilationListe) return false;
     return CreePolices();
 }
 
 bool NCGL::CreePolices()
 {
-    if (!IsContexteGLCourant())
-        return false;
-    if (glIsList(BaseListesPolice))
-        return true;
+    if (!IsContexteGLCourant()) return false;
+    if (glIsList(BaseListesPolice)) return true;
     const PoliceBitmap* police = PoliceBitmap::Defaut();
-    if (!police || CompilationEnCours())
-        return false;
+    if (!police || CompilationEnCours()) return false;
     // The list numbers are fixed: lists that other drawing owns there are not overwritten.
     if (!ListesLibres(BaseListesPolice + 1, NombreCaracteres - 1) || !ListesLibres(BaseListesBoites, NombreCaracteres))
         return false;
     const std::vector<GlyphePolice> boites = Boites(*police);
-    if (!CompileListesBitmaps(boites.data(), NombreCaracteres, BaseListesBoites))
-        return false;
+    if (!CompileListesBitmaps(boites.data(), NombreCaracteres, BaseListesBoites)) return false;
     // List 1000 last: its presence tells that the whole font is there.
-    if (police->CreeListes(0, NombreCaracteres, BaseListesPolice))
-        return true;
+    if (police->CreeListes(0, NombreCaracteres, BaseListesPolice)) return true;
     glDeleteLists(BaseListesBoites, NombreCaracteres);
     glDeleteLists(BaseListesPolice, NombreCaracteres);
     return false;
@@ -104,15 +88,13 @@ bool NCGL::CreePolices()
 SIZE NCGL::GetTailleTexte(const char* texte) const
 {
     const PoliceBitmap* police = PoliceBitmap::Defaut();
-    if (!police)
-        return SIZE{0, 0};
+    if (!police) return SIZE{0, 0};
     return SIZE{LONG(police->GetLargeurTexte(texte)), LONG(police->GetHauteur())};
 }
 
 void NCGL::DessineTexte(const char* texte)
 {
-    if (!texte || !*texte || !IsContexteGLCourant())
-        return;
+    if (!texte || !*texte || !IsContexteGLCourant()) return;
     PreparePolice();
     const GLsizei n = GLsizei(std::strlen(texte));
     glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT);
@@ -135,8 +117,7 @@ void NCGL::DessineTexte(const char* texte)
 RECT NCGL::DessineTexteEcran(const char* texte, float x, float y, DWORD couleurBoite, DWORD couleurTexte)
 {
     RECT rectangle{0, 0, 0, 0};
-    if (!texte || !*texte || !IsContexteGLCourant())
-        return rectangle;
+    if (!texte || !*texte || !IsContexteGLCourant()) return rectangle;
     PreparePolice();
     const GLsizei n = GLsizei(std::strlen(texte));
     glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT);
@@ -160,8 +141,7 @@ RECT NCGL::DessineTexteEcran(const char* texte, float x, float y, DWORD couleurB
 
     // While a list is compiled the calls above are recorded, not run: no position to tell.
     const PoliceBitmap* police = PoliceBitmap::Defaut();
-    if (!valide || !police || CompilationEnCours() || !glIsList(BaseListesBoites))
-        return rectangle;
+    if (!valide || !police || CompilationEnCours() || !glIsList(BaseListesBoites)) return rectangle;
     const LONG gauche = LONG(std::floor(position[0]));
     const LONG basGL = LONG(std::floor(position[1])) - DescenteBoite(*police);
     rectangle.left = gauche;

@@ -8,7 +8,7 @@ namespace {
 
 std::atomic<int> compteurLumieres{0};
 
-}  // namespace
+} // namespace
 
 NCLight::NCLight() : m_nNumero(compteurLumieres++) {}
 
@@ -38,15 +38,9 @@ NCLight& NCLight::operator=(const NCLight& autre)
     return *this;
 }
 
-NCLight::~NCLight()
-{
-    --compteurLumieres;
-}
+NCLight::~NCLight() { --compteurLumieres; }
 
-int NCLight::GetNombreLumieres()
-{
-    return compteurLumieres;
-}
+int NCLight::GetNombreLumieres() { return compteurLumieres; }
 
 void NCLight::Gris(float couleur[4], float v)
 {
@@ -76,10 +70,7 @@ void NCLight::SetDirectionSpot(float x, float y, float z)
     m_directionSpot[2] = z;
 }
 
-void NCLight::SetPositionnelle(bool positionnelle)
-{
-    m_bPositionnelle = positionnelle;
-}
+void NCLight::SetPositionnelle(bool positionnelle) { m_bPositionnelle = positionnelle; }
 
 void NCLight::SetAttenuation(float constante, float lineaire, float quadratique)
 {
@@ -90,8 +81,8 @@ void NCLight::SetAttenuation(float constante, float lineaire, float quadratique)
     m_attenuationUtilisee[1] = lineaire;
     m_attenuationUtilisee[2] = quadratique;
     if (!m_bPositionnelle) return;
-    const float d = std::sqrt(m_position[0] * m_position[0] + m_position[1] * m_position[1] +
-                              m_position[2] * m_position[2]);
+    const float d =
+        std::sqrt(m_position[0] * m_position[0] + m_position[1] * m_position[1] + m_position[2] * m_position[2]);
     if (d <= 0.0f) return;
     m_attenuationUtilisee[1] = lineaire / d;
     m_attenuationUtilisee[2] = quadratique / (d * d);

@@ -10,40 +10,34 @@ struct Liaison {
     int cle, modificateur, premier, second, souris;
 };
 
-const Liaison kDefaut[] = {
-    {0, true, 16, 0, 2, 0, 1},   {36, true, 67, 0, 1, 0, 1},  {16, true, 17, 0, 1, 0, 1},
-    {12, true, 16, 0, 1, 0, 1},  {13, false, 0, 0, 3, 0, 1},  {24, true, 88, 0, 1, 0, 1},
-    {28, true, 89, 0, 1, 0, 1},  {32, true, 90, 0, 1, 0, 1},  {40, false, 67, 0, 1, 0, 1},
-    {20, true, 69, 0, 1, 0, 1},  {52, false, 83, 0, 4, 0, 1}, {60, false, 0, 0, 2, 0, 1},
-    {4, false, 0, 0, 2, 0, 1},   {44, true, 114, 0, 1, 0, 1}, {48, true, 115, 0, 0, 0, 1}};
+const Liaison kDefaut[] = {{0, true, 16, 0, 2, 0, 1},  {36, true, 67, 0, 1, 0, 1},  {16, true, 17, 0, 1, 0, 1},
+                           {12, true, 16, 0, 1, 0, 1}, {13, false, 0, 0, 3, 0, 1},  {24, true, 88, 0, 1, 0, 1},
+                           {28, true, 89, 0, 1, 0, 1}, {32, true, 90, 0, 1, 0, 1},  {40, false, 67, 0, 1, 0, 1},
+                           {20, true, 69, 0, 1, 0, 1}, {52, false, 83, 0, 4, 0, 1}, {60, false, 0, 0, 2, 0, 1},
+                           {4, false, 0, 0, 2, 0, 1},  {44, true, 114, 0, 1, 0, 1}, {48, true, 115, 0, 0, 0, 1}};
 
-const Liaison kProfil3[] = {
-    {0, true, 16, 0, 2, 0, 1},   {36, true, 67, 0, 1, 0, 1},  {16, true, 17, 0, 1, 0, 1},
-    {12, true, 16, 0, 1, 0, 1},  {13, false, 0, 0, 3, 0, 1},  {24, true, 88, 0, 1, 0, 1},
-    {28, true, 89, 0, 1, 0, 1},  {32, true, 90, 0, 1, 0, 1},  {40, false, 67, 0, 1, 0, 1},
-    {20, true, 69, 0, 1, 0, 1},  {56, false, 83, 0, 4, 0, 1}, {44, true, 114, 0, 1, 0, 1},
-    {48, true, 115, 0, 0, 0, 1}};
+const Liaison kProfil3[] = {{0, true, 16, 0, 2, 0, 1},  {36, true, 67, 0, 1, 0, 1},  {16, true, 17, 0, 1, 0, 1},
+                            {12, true, 16, 0, 1, 0, 1}, {13, false, 0, 0, 3, 0, 1},  {24, true, 88, 0, 1, 0, 1},
+                            {28, true, 89, 0, 1, 0, 1}, {32, true, 90, 0, 1, 0, 1},  {40, false, 67, 0, 1, 0, 1},
+                            {20, true, 69, 0, 1, 0, 1}, {56, false, 83, 0, 4, 0, 1}, {44, true, 114, 0, 1, 0, 1},
+                            {48, true, 115, 0, 0, 0, 1}};
 
 const Liaison kProfil5[] = {
-    {0, false, 0, 0, 3, 0, 1},   {36, false, 0, 0, 3, 1, 1},  {37, false, 0, 0, 3, 2, 1},
-    {12, false, 0, 0, 3, 7, 1},  {13, false, 0, 0, 3, 8, 1},  {1, true, 18, 0, 8, 0, 1},
-    {38, true, 18, 0, 2, 0, 1},  {14, true, 18, 17, 8, 0, 1}, {15, true, 17, 18, 8, 0, 1},
-    {16, true, 17, 0, 1, 0, 1},  {24, true, 88, 0, 1, 0, 1},  {28, true, 89, 0, 1, 0, 1},
-    {32, true, 90, 0, 1, 0, 1},  {20, true, 69, 0, 1, 0, 1},  {52, false, 83, 0, 4, 0, 1},
-    {60, false, 0, 0, 2, 0, 1},  {4, false, 0, 0, 2, 0, 1},   {44, true, 114, 0, 1, 0, 1},
-    {48, true, 115, 0, 0, 0, 1}};
-
-const Liaison kProfil6[] = {
-    {0, false, 16, 0, 1, 2, 1},  {12, true, 16, 0, 1, 0, 1},  {13, false, 0, 0, 3, 0, 1},
-    {24, true, 88, 0, 1, 0, 1},  {28, true, 89, 0, 1, 0, 1},  {32, true, 90, 0, 1, 0, 1},
-    {20, true, 69, 0, 1, 0, 1},  {40, false, 67, 0, 1, 0, 1}, {16, true, 17, 0, 1, 0, 1},
-    {36, true, 67, 0, 1, 0, 1},  {52, false, 83, 0, 4, 0, 1}, {60, false, 0, 0, 2, 0, 1},
+    {0, false, 0, 0, 3, 0, 1},   {36, false, 0, 0, 3, 1, 1},  {37, false, 0, 0, 3, 2, 1},  {12, false, 0, 0, 3, 7, 1},
+    {13, false, 0, 0, 3, 8, 1},  {1, true, 18, 0, 8, 0, 1},   {38, true, 18, 0, 2, 0, 1},  {14, true, 18, 17, 8, 0, 1},
+    {15, true, 17, 18, 8, 0, 1}, {16, true, 17, 0, 1, 0, 1},  {24, true, 88, 0, 1, 0, 1},  {28, true, 89, 0, 1, 0, 1},
+    {32, true, 90, 0, 1, 0, 1},  {20, true, 69, 0, 1, 0, 1},  {52, false, 83, 0, 4, 0, 1}, {60, false, 0, 0, 2, 0, 1},
     {4, false, 0, 0, 2, 0, 1},   {44, true, 114, 0, 1, 0, 1}, {48, true, 115, 0, 0, 0, 1}};
 
-const Liaison kProfil7[] = {
-    {0, false, 0, 0, 3, 0, 1}, {12, false, 0, 0, 6, 0, 1}, {4, false, 0, 0, 1, 0, 1},
-    {8, false, 0, 0, 4, 0, 1}, {60, false, 0, 0, 2, 0, 1}, {52, true, 16, 0, 1, 0, 1},
-    {56, true, 17, 0, 1, 0, 1}};
+const Liaison kProfil6[] = {{0, false, 16, 0, 1, 2, 1}, {12, true, 16, 0, 1, 0, 1},  {13, false, 0, 0, 3, 0, 1},
+                            {24, true, 88, 0, 1, 0, 1}, {28, true, 89, 0, 1, 0, 1},  {32, true, 90, 0, 1, 0, 1},
+                            {20, true, 69, 0, 1, 0, 1}, {40, false, 67, 0, 1, 0, 1}, {16, true, 17, 0, 1, 0, 1},
+                            {36, true, 67, 0, 1, 0, 1}, {52, false, 83, 0, 4, 0, 1}, {60, false, 0, 0, 2, 0, 1},
+                            {4, false, 0, 0, 2, 0, 1},  {44, true, 114, 0, 1, 0, 1}, {48, true, 115, 0, 0, 0, 1}};
+
+const Liaison kProfil7[] = {{0, false, 0, 0, 3, 0, 1}, {12, false, 0, 0, 6, 0, 1}, {4, false, 0, 0, 1, 0, 1},
+                            {8, false, 0, 0, 4, 0, 1}, {60, false, 0, 0, 2, 0, 1}, {52, true, 16, 0, 1, 0, 1},
+                            {56, true, 17, 0, 1, 0, 1}};
 
 template <size_t N>
 void Applique(NCListeTabFixe<NCEvenement>& liste, const Liaison (&table)[N])
@@ -52,7 +46,7 @@ void Applique(NCListeTabFixe<NCEvenement>& liste, const Liaison (&table)[N])
         liste.SetEvenement(l.i, l.touche, l.cle, l.modificateur, l.premier, l.second, l.souris);
 }
 
-}  // namespace
+} // namespace
 
 NCEvenement::~NCEvenement() {}
 
@@ -99,7 +93,7 @@ void NCListeTabFixe<NCEvenement>::CopieEvenements(const NCListeTabFixe& autre)
     profil = autre.profil;
     if (&autre == this) return;
     m_cases.Vide();
-    NCListeTabFixe& source = const_cast<NCListeTabFixe&>(autre);  // reading moves the chunk cache only
+    NCListeTabFixe& source = const_cast<NCListeTabFixe&>(autre); // reading moves the chunk cache only
     const UINT n = source.GetNombre();
     for (UINT i = 0; i < n; ++i) *AjouteElement() = *source.Element(i);
 }

@@ -17,8 +17,7 @@ Octets& Facette(Octets& o, int calque, std::initializer_list<double> normale,
                 std::initializer_list<std::initializer_list<double>> coins)
 {
     o.I(256).I(calque).I(int(coins.size())).F(normale);
-    for (auto c : coins)
-        o.F(c);
+    for (auto c : coins) o.F(c);
     return o;
 }
 
@@ -33,12 +32,11 @@ std::string Decode(const std::string& dxf, int* code = nullptr)
     const DossierTemporaire d;
     d.Ecrit("in.dxf", dxf);
     const ResultatProgramme r = LanceProgramme(kProgramme, {d.Hote("in.dxf"), "-out", d.Hote("out.bin")});
-    if (code)
-        *code = r.code;
+    if (code) *code = r.code;
     return d.Lit("out.bin");
 }
 
-}  // namespace
+} // namespace
 
 TEST(Dexmar, SampleGivesFacetsByteForByte)
 {
@@ -66,17 +64,32 @@ TEST(Dexmar, ExitCodesOfFailures)
 {
     const DossierTemporaire d;
     d.Ecrit("sans.dxf", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n");
-    VerifieEchecs(kProgramme, {
-        {"no argument", {}, 1, "\nusage :    DEXMAR -[h]elp  \n\n"},
-        {"too many", {"a", "b", "c", "d", "e", "f"}, 1, "\nusage :    DEXMAR -[h]elp  \n\n"},
-        {"help", {"-h"}, 1, "       filename  -> Nom du fichier Autodesk (.dxf) avec son chemin d'acces \n\n  "},
-        {"bad tolerance", {kEchantillon, "abc"}, 1, "!!!!  Erreur de parametres !!!!!"},
-        {"-out without name", {kEchantillon, "-out"}, 1, "!!!!  Erreur de parametres !!!!!"},
-        {"missing input", {d.Hote("absent.dxf"), "-out", d.Hote("o.bin")}, 2, "Impossible d'ouvrir le fichier d'entree !! \n"},
-        {"no entities", {d.Hote("sans.dxf"), "-out", d.Hote("vide.bin"), "DEBUG"}, 2, "ATTENTION aucune section entite"},
-        {"unwritable output", {kEchantillon, "-out", d.Hote("absent/o.bin"), "DEBUG"}, 3, "Erreur impossible d'ouvrir le fichier en ecriture !!\n"},
-        {"full disk at the head", {kEchantillon, "-out", "/dev/full", "DEBUG"}, 6, "Erreur d'ecriture sur fichier de sortie...\n"},
-    }, "\n**********************************************\n");
+    VerifieEchecs(
+        kProgramme,
+        {
+            {"no argument", {}, 1, "\nusage :    DEXMAR -[h]elp  \n\n"},
+            {"too many", {"a", "b", "c", "d", "e", "f"}, 1, "\nusage :    DEXMAR -[h]elp  \n\n"},
+            {"help", {"-h"}, 1, "       filename  -> Nom du fichier Autodesk (.dxf) avec son chemin d'acces \n\n  "},
+            {"bad tolerance", {kEchantillon, "abc"}, 1, "!!!!  Erreur de parametres !!!!!"},
+            {"-out without name", {kEchantillon, "-out"}, 1, "!!!!  Erreur de parametres !!!!!"},
+            {"missing input",
+             {d.Hote("absent.dxf"), "-out", d.Hote("o.bin")},
+             2,
+             "Impossible d'ouvrir le fichier d'entree !! \n"},
+            {"no entities",
+             {d.Hote("sans.dxf"), "-out", d.Hote("vide.bin"), "DEBUG"},
+             2,
+             "ATTENTION aucune section entite"},
+            {"unwritable output",
+             {kEchantillon, "-out", d.Hote("absent/o.bin"), "DEBUG"},
+             3,
+             "Erreur impossible d'ouvrir le fichier en ecriture !!\n"},
+            {"full disk at the head",
+             {kEchantillon, "-out", "/dev/full", "DEBUG"},
+             6,
+             "Erreur d'ecriture sur fichier de sortie...\n"},
+        },
+        "\n**********************************************\n");
     Octets tete;
     tete.Tete();
     EXPECT_EQ(d.Lit("vide.bin"), tete.o);
@@ -89,10 +102,7 @@ TEST(Dexmar, WriteFailureAfterTheHeadEndsWithSixNotSuccess)
     EXPECT_EQ(r.code, 6) << r.sortie;
 }
 
-TEST(Dexmar, DefaultOutputIsInterfacInXhmtmp)
-{
-    VerifieSortieDansXhmtmp(kProgramme, kEchantillon);
-}
+TEST(Dexmar, DefaultOutputIsInterfacInXhmtmp) { VerifieSortieDansXhmtmp(kProgramme, kEchantillon); }
 
 TEST(Dexmar, ArgumentsInAnyOrderAndToleranceTrace)
 {
@@ -111,8 +121,7 @@ TEST(Dexmar, ArgumentsInAnyOrderAndToleranceTrace)
     for (const Cas& c : cas) {
         std::vector<std::string> a = c.arguments;
         std::vector<char*> argv;
-        for (std::string& s : a)
-            argv.push_back(s.data());
+        for (std::string& s : a) argv.push_back(s.data());
         OptionsDexmar o;
         testing::internal::CaptureStdout();
         const int code = LitArgumentsDexmar(int(argv.size()), argv.data(), o);
@@ -149,8 +158,7 @@ TEST(Dexmar, LayerTablePrefixMatchAndBound)
     EXPECT_EQ(dxf.NumeroCalque("WALL2"), 0);
     EXPECT_EQ(dxf.NumeroCalque("WALL"), 0);
     EXPECT_EQ(dxf.NumeroCalque("DOOR"), 1);
-    for (int i = 2; i < DecodeurDxf::kCalquesMax; ++i)
-        EXPECT_EQ(dxf.NumeroCalque("L" + std::to_string(i) + "X"), i);
+    for (int i = 2; i < DecodeurDxf::kCalquesMax; ++i) EXPECT_EQ(dxf.NumeroCalque("L" + std::to_string(i) + "X"), i);
     testing::internal::CaptureStdout();
     EXPECT_EQ(dxf.NumeroCalque("ENCORE"), 0);
     EXPECT_EQ(dxf.NumeroCalque("ENCORE2"), 0);
@@ -175,7 +183,8 @@ TEST(Dexmar, MeshClosesOnlyInTheDirectionsItsFlagCloses)
     tete.Tete();
     const size_t facette = 4 * (3 + 3 + 12);
     for (const Cas& c : cas) {
-        const std::string dxf = Dxf(std::string("  0\nPOLYLINE\n 70\n") + c.drapeau + "\n 71\n3\n 72\n3\n" + v + "  0\nSEQEND\n");
+        const std::string dxf =
+            Dxf(std::string("  0\nPOLYLINE\n 70\n") + c.drapeau + "\n 71\n3\n 72\n3\n" + v + "  0\nSEQEND\n");
         EXPECT_EQ(Decode(dxf).size(), tete.o.size() + c.facettes * facette) << c.drapeau;
     }
 }
@@ -183,8 +192,7 @@ TEST(Dexmar, MeshClosesOnlyInTheDirectionsItsFlagCloses)
 TEST(Dexmar, PolylineStateDoesNotCarryIntoAPlainPolyline)
 {
     std::string v;
-    for (int k = 0; k < 4; ++k)
-        v += "  0\nVERTEX\n 10\n" + std::to_string(k) + "\n 20\n0\n 30\n0\n";
+    for (int k = 0; k < 4; ++k) v += "  0\nVERTEX\n 10\n" + std::to_string(k) + "\n 20\n0\n 30\n0\n";
     const std::string maille = "  0\nPOLYLINE\n 70\n16\n 71\n2\n 72\n2\n" + v + "  0\nSEQEND\n";
     const std::string plate = "  0\nPOLYLINE\n 10\n0\n" + v + "  0\nSEQEND\n";
     Octets tete;
@@ -200,7 +208,8 @@ TEST(Dexmar, PolyfaceIndicesOutsideTheVerticesAreIgnored)
         v += "  0\nVERTEX\n 10\n" + std::to_string(k) + "\n 20\n" + std::to_string(k * k) + "\n 30\n0\n";
     const std::string faces = "  0\nVERTEX\n 71\n1\n 72\n2\n 73\n9\n  0\nVERTEX\n 71\n1\n 72\n2\n 73\n3\n";
     int code = -1;
-    const std::string sortie = Decode(Dxf("  0\nPOLYLINE\n 70\n64\n 71\n3\n 72\n2\n" + v + faces + "  0\nSEQEND\n"), &code);
+    const std::string sortie =
+        Decode(Dxf("  0\nPOLYLINE\n 70\n64\n 71\n3\n 72\n2\n" + v + faces + "  0\nSEQEND\n"), &code);
     EXPECT_EQ(code, 0);
     Octets e;
     e.Tete();
@@ -210,7 +219,8 @@ TEST(Dexmar, PolyfaceIndicesOutsideTheVerticesAreIgnored)
 
 TEST(Dexmar, DegenerateFaceHasNormalAlongX)
 {
-    const std::string sortie = Decode(Dxf("  0\n3DFACE\n 10\n1\n 20\n1\n 30\n1\n 11\n1\n 21\n1\n 31\n1\n 12\n1\n 22\n1\n 32\n1\n"));
+    const std::string sortie =
+        Decode(Dxf("  0\n3DFACE\n 10\n1\n 20\n1\n 30\n1\n 11\n1\n 21\n1\n 31\n1\n 12\n1\n 22\n1\n 32\n1\n"));
     Octets e;
     e.Tete();
     Facette(e, 0, {1, 0, 0}, {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}});

@@ -30,16 +30,13 @@ public:
     {
         EntreeIges e;
         EntRef r;
-        if (lecteur.LitEntreePointeur(e, pointeur) != 0)
-            return r;
-        if (!enfant)
-            e.pointeur = 0;
+        if (lecteur.LitEntreePointeur(e, pointeur) != 0) return r;
+        if (!enfant) e.pointeur = 0;
         decodeur->profondeur = enfant ? 0 : -1;
         testing::internal::CaptureStdout();
         const int res = decodeur->Dispatch(e, r);
         sortie = testing::internal::GetCapturedStdout();
-        if (resultat)
-            *resultat = res;
+        if (resultat) *resultat = res;
         return r;
     }
 
@@ -61,12 +58,9 @@ void AttendVecteur(const double* v, double x, double y, double z, const char* no
     EXPECT_NEAR(v[2], z, 1e-9) << nom;
 }
 
-std::string P(int pointeur)
-{
-    return std::to_string(pointeur);
-}
+std::string P(int pointeur) { return std::to_string(pointeur); }
 
-}  // namespace
+} // namespace
 
 TEST(DecodeurIges, PlaneAxesFromTheNormal)
 {
@@ -86,8 +80,7 @@ TEST(DecodeurIges, PlaneAxesFromTheNormal)
         Decodage d(t);
         EntRef r = d.Convertit(plan);
         ASSERT_EQ(!r.Vide(), c.record) << c.parametres;
-        if (!c.record)
-            continue;
+        if (!c.record) continue;
         ASSERT_EQ(r.code, kEntSurfTrimmee);
         auto* s = r.As<EntSurfTrimmee>();
         ASSERT_EQ(s->surface.code, kEntPlan);
@@ -185,7 +178,7 @@ TEST(DecodeurIges, SplineSegmentsRunToOneOrToTheirLengthUnderATrimmedBase)
     ASSERT_EQ(segments.size(), 2u);
     EXPECT_DOUBLE_EQ(segments[0].t1, 1.0);
     EXPECT_DOUBLE_EQ(segments[1].t1, 1.0);
-    EXPECT_DOUBLE_EQ(segments[0].poles[9], 2.0);  // x = t on [0, 2]
+    EXPECT_DOUBLE_EQ(segments[0].poles[9], 2.0); // x = t on [0, 2]
     EntRef r = d.Convertit(trimmee);
     ASSERT_EQ(r.code, kEntSurfTrimmee);
     const EntRef& base = r.As<EntSurfTrimmee>()->surface;
@@ -330,8 +323,7 @@ TEST(DecodeurIges, BoundaryHoldsAtMostAHundredParameterCurves)
     IgesTexte t;
     const int l = t.Ajoute(110, "0.,0.,0.,1.,0.,0.", kDep);
     std::string p = "1,1,0,1," + P(l) + ",1,120";
-    for (int i = 0; i < 120; ++i)
-        p += "," + P(l);
+    for (int i = 0; i < 120; ++i) p += "," + P(l);
     const int b = t.Ajoute(141, p);
     Decodage d(t);
     EntRef r = d.Convertit(b);
@@ -364,8 +356,9 @@ TEST(DecodeurIges, SingleParentGetsHolesFromBoundedPlaneChildren)
 {
     IgesTexte t;
     auto carre = [&t](double x) {
-        return t.Ajoute(106, "1,3,0.," + std::to_string(x) + ",0.," + std::to_string(x + 1) + ",0.," +
-                                 std::to_string(x) + ",1.", kDep, 0, 11);
+        return t.Ajoute(
+            106, "1,3,0.," + std::to_string(x) + ",0.," + std::to_string(x + 1) + ",0.," + std::to_string(x) + ",1.",
+            kDep, 0, 11);
     };
     const int bord = carre(0);
     const int parent = t.Ajoute(108, "0.,0.,1.,0.," + P(bord) + ",0.,0.,0.,0.", kDep, 0, 1);
@@ -374,16 +367,15 @@ TEST(DecodeurIges, SingleParentGetsHolesFromBoundedPlaneChildren)
     const int enfant1 = t.Ajoute(108, "0.,0.,1.,0.," + P(trou1), "00020000", 0, 1);
     const int enfant2 = t.Ajoute(108, "0.,0.,1.,0.," + P(trou2), "00020000", 0, 1);
     const int point = t.Ajoute(116, "0.,0.,0.", kDep);
-    const int a = t.Ajoute(402, "1,3," + P(parent) + "," + P(enfant1) + "," + P(enfant2) + "," + P(point),
-                           "00000000", 0, 9);
+    const int a =
+        t.Ajoute(402, "1,3," + P(parent) + "," + P(enfant1) + "," + P(enfant2) + "," + P(point), "00000000", 0, 9);
     Decodage d(t);
     EntRef r = d.Convertit(a, false);
     ASSERT_EQ(r.code, kEntSurfTrimmee);
     const EntSurfTrimmee& s = *r.As<EntSurfTrimmee>();
     ASSERT_EQ(s.boucles.size(), 3u);
     for (const EntBoucle& b : s.boucles)
-        for (const EntArete& e : b.aretes)
-            EXPECT_EQ(e.flag, 3u);
+        for (const EntArete& e : b.aretes) EXPECT_EQ(e.flag, 3u);
     EXPECT_NE(d.sortie.find("ERREUR type  INCONNU child not processed !!!\n"), std::string::npos) << d.sortie;
 }
 
@@ -391,8 +383,10 @@ TEST(DecodeurIges, SubfigureKeepsSurfacesAndInstancesArePlacedByTheirMatrices)
 {
     IgesTexte t;
     const int pt = t.Ajoute(116, "1.,1.,1.", kDep);
-    const int nurbs = t.Ajoute(128, "1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,"
-                                    "0.,0.,0.,1.,0.,0.,0.,1.,0.,1.,1.,0.,0.,1.,0.,1.", kDep);
+    const int nurbs = t.Ajoute(128,
+                               "1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,"
+                               "0.,0.,0.,1.,0.,0.,0.,1.,0.,1.,1.,0.,0.,1.,0.,1.",
+                               kDep);
     const int def = t.Ajoute(308, "0,3HDEF,2," + P(pt) + "," + P(nurbs), kDep, 0, 0, 4);
     const int m1 = t.Ajoute(124, "1.,0.,0.,10.,0.,1.,0.,0.,0.,0.,1.,0.", kDep);
     const int m2 = t.Ajoute(124, "1.,0.,0.,20.,0.,1.,0.,0.,0.,0.,1.,0.", kDep);

@@ -6,7 +6,7 @@
 
 struct EntiteTexte {
     int type = 0;
-    std::string parametres;  // after the type, without the record delimiter
+    std::string parametres; // after the type, without the record delimiter
     int forme = 0;
     int matrice = 0;
     std::string statut = "00000000";
@@ -17,7 +17,7 @@ class IgesTexte {
 public:
     std::string natif = "Orvanix tests";
     int unites = 2;
-    std::string globalBrut;  // replaces the whole global text when set
+    std::string globalBrut; // replaces the whole global text when set
 
     // Adds an entity; returns its directory pointer.
     int Ajoute(EntiteTexte e)
@@ -45,11 +45,11 @@ public:
         std::string g = globalBrut;
         if (g.empty()) {
             const std::string n = std::to_string(natif.size()) + "H" + natif;
-            g = "1H,,1H;,4Htest,8Htest.igs," + n + ",3H1.0,32,38,6,308,15,4Htest,1.0," + std::to_string(unites) + ",2HMM;";
+            g = "1H,,1H;,4Htest,8Htest.igs," + n + ",3H1.0,32,38,6,308,15,4Htest,1.0," + std::to_string(unites) +
+                ",2HMM;";
         }
         int ng = 0;
-        for (size_t i = 0; i < g.size(); i += 72)
-            ligne(g.substr(i, 72), 'G', ++ng, 72);
+        for (size_t i = 0; i < g.size(); i += 72) ligne(g.substr(i, 72), 'G', ++ng, 72);
         std::vector<std::string> d, p;
         for (size_t k = 0; k < m_entites.size(); ++k) {
             const EntiteTexte& e = m_entites[k];
@@ -71,16 +71,13 @@ public:
             d.push_back(l1);
             d.push_back(l2);
         }
-        for (size_t i = 0; i < d.size(); ++i)
-            ligne(d[i], 'D', int(i) + 1, 72);
-        for (size_t i = 0; i < p.size(); ++i)
-            ligne(p[i], 'P', int(i) + 1, 72);
+        for (size_t i = 0; i < d.size(); ++i) ligne(d[i], 'D', int(i) + 1, 72);
+        for (size_t i = 0; i < p.size(); ++i) ligne(p[i], 'P', int(i) + 1, 72);
         char t[80];
         std::snprintf(t, sizeof t, "S%7dG%7dD%7dP%7d", 1, ng, int(d.size()), int(p.size()));
         ligne(t, 'T', 1, 72);
         std::string r;
-        for (const std::string& l : lignes)
-            r += l + finLigne;
+        for (const std::string& l : lignes) r += l + finLigne;
         return r;
     }
 

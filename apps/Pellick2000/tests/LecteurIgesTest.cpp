@@ -21,7 +21,7 @@ void Charge(LecteurIges& l, const std::string& texte)
     testing::internal::GetCapturedStdout();
 }
 
-}  // namespace
+} // namespace
 
 TEST(LecteurIges, LineEndsDoNotChangeTheIndex)
 {
@@ -31,8 +31,7 @@ TEST(LecteurIges, LineEndsDoNotChangeTheIndex)
     Charge(crlf, t.Texte("\r\n"));
     Charge(rien, t.Texte(""));
     for (const LecteurIges* l : {&crlf, &rien}) {
-        for (char s : {'S', 'G', 'D', 'P', 'T'})
-            EXPECT_EQ(l->TailleSection(s), lf.TailleSection(s)) << s;
+        for (char s : {'S', 'G', 'D', 'P', 'T'}) EXPECT_EQ(l->TailleSection(s), lf.TailleSection(s)) << s;
         EntreeIges a, b;
         ASSERT_EQ(l->LitEntreePointeur(a, 3), 0);
         ASSERT_EQ(lf.LitEntreePointeur(b, 3), 0);
@@ -158,7 +157,8 @@ TEST(LecteurIges, ShortLineEndsTheIndexWithItsMessage)
     LecteurIges l;
     testing::internal::CaptureStdout();
     ASSERT_EQ(l.ChargeTexte(texte), 0);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("\nERROR a line has a wrong length !!!\n"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("\nERROR a line has a wrong length !!!\n"),
+              std::string::npos);
     EXPECT_EQ(l.TailleSection('P'), 2);
     EXPECT_EQ(l.TailleSection('T'), 0);
 }

@@ -19,17 +19,13 @@ std::string Decode(const std::string& iges, ResultatProgramme* resultat = nullpt
     const DossierTemporaire d;
     d.Ecrit("in.igs", iges);
     const ResultatProgramme r = LanceProgramme(kProgramme, {d.Hote("in.igs"), "-out", d.Hote("out.bin")});
-    if (resultat)
-        *resultat = r;
+    if (resultat) *resultat = r;
     return d.Lit("out.bin");
 }
 
-Octets& Ligne(Octets& o, int calque, std::initializer_list<double> v)
-{
-    return o.I(2).I(calque).F(v);
-}
+Octets& Ligne(Octets& o, int calque, std::initializer_list<double> v) { return o.I(2).I(calque).F(v); }
 
-}  // namespace
+} // namespace
 
 TEST(Pellick2000, SampleGivesRecordsByteForByte)
 {
@@ -52,7 +48,8 @@ TEST(Pellick2000, SampleGivesRecordsByteForByte)
     surface(2048, 1);
     Ligne(e, 0, {0, 0, 7, 0, 5, 7});
     e.I(0x4350).I(5).F({0, 0, 2, 0, 1, 0, -1, 0, 0}).I(1).I(1).I(4);
-    for (auto l : {std::initializer_list<double>{0, 0, 2, 3, 0, 2}, {3, 0, 2, 3, 3, 2}, {3, 3, 2, 0, 3, 2}, {0, 3, 2, 0, 0, 2}})
+    for (auto l :
+         {std::initializer_list<double>{0, 0, 2, 3, 0, 2}, {3, 0, 2, 3, 3, 2}, {3, 3, 2, 0, 3, 2}, {0, 3, 2, 0, 0, 2}})
         Ligne(e.I(3), 5, l);
     e.I(0x8002).I(0).F({0, 1}).F({0, 0, 0, 1, 0, 0});
     Ligne(e, 0, {0, 1, 1, 1, 1, 1});
@@ -70,14 +67,17 @@ TEST(Pellick2000, ExitCodesOfFailures)
 {
     const DossierTemporaire d;
     d.Ecrit("court.igs", "pas un fichier IGES\n");
-    VerifieEchecs(kProgramme, {
-        {"no argument", {}, 1, "\nusage :   Pellick filename [tolerance]\n\n"},
-        {"only DEBUG", {"DEBUG"}, 1, "\nusage :   Pellick filename [tolerance]\n\n"},
-        {"missing input", {d.Hote("absent.igs"), "-out", d.Hote("o.bin")}, 2, "Cannot read file '"},
-        {"not IGES", {d.Hote("court.igs"), "-out", d.Hote("court.bin")}, 2, "ERROR : not an IGES file !!!\n"},
-        {"unwritable output", {kEchantillon, "-out", d.Hote("absent/o.bin")}, 3, "Cannot write file '"},
-        {"full disk at the head", {kEchantillon, "-out", "/dev/full"}, 6, "ERROR while writing output !!!\n"},
-    }, "\n**********************************************\n* ORVANIX / IGES decoder V7.0.8");
+    VerifieEchecs(
+        kProgramme,
+        {
+            {"no argument", {}, 1, "\nusage :   Pellick filename [tolerance]\n\n"},
+            {"only DEBUG", {"DEBUG"}, 1, "\nusage :   Pellick filename [tolerance]\n\n"},
+            {"missing input", {d.Hote("absent.igs"), "-out", d.Hote("o.bin")}, 2, "Cannot read file '"},
+            {"not IGES", {d.Hote("court.igs"), "-out", d.Hote("court.bin")}, 2, "ERROR : not an IGES file !!!\n"},
+            {"unwritable output", {kEchantillon, "-out", d.Hote("absent/o.bin")}, 3, "Cannot write file '"},
+            {"full disk at the head", {kEchantillon, "-out", "/dev/full"}, 6, "ERROR while writing output !!!\n"},
+        },
+        "\n**********************************************\n* ORVANIX / IGES decoder V7.0.8");
     Octets tete;
     tete.Tete();
     EXPECT_EQ(d.Lit("court.bin"), tete.o);
@@ -90,17 +90,13 @@ TEST(Pellick2000, WriteFailureAfterTheHeadEndsWithSixNotSuccess)
     EXPECT_EQ(r.code, 6) << r.sortie;
 }
 
-TEST(Pellick2000, DefaultOutputIsInterfacInXhmtmp)
-{
-    VerifieSortieDansXhmtmp(kProgramme, kEchantillon);
-}
+TEST(Pellick2000, DefaultOutputIsInterfacInXhmtmp) { VerifieSortieDansXhmtmp(kProgramme, kEchantillon); }
 
 TEST(Pellick2000, ArgumentsInAnyOrder)
 {
     std::vector<std::string> a = {"Pellick2000", "part.igs", "DEBUG", "-out", "c:\\w\\interfac.bin", "0.02"};
     std::vector<char*> argv;
-    for (std::string& s : a)
-        argv.push_back(s.data());
+    for (std::string& s : a) argv.push_back(s.data());
     OptionsIges o;
     ASSERT_EQ(LitArgumentsIges(int(argv.size()), argv.data(), o), 0);
     EXPECT_EQ(o.fichier, "part.igs");
@@ -142,8 +138,7 @@ TEST(Pellick2000, CatiaBlankedEntriesAreConvertedButNotWritten)
         t.Ajoute(110, "2.,0.,0.,3.,0.,0.");
         Octets e;
         e.Tete();
-        if (std::string(natif) != "IBM CATIA V4")
-            Ligne(e, 0, {0, 0, 0, 1, 0, 0});
+        if (std::string(natif) != "IBM CATIA V4") Ligne(e, 0, {0, 0, 0, 1, 0, 0});
         Ligne(e, 0, {2, 0, 0, 3, 0, 0});
         EXPECT_EQ(Decode(t.Texte()), e.o) << natif;
     }
@@ -173,8 +168,7 @@ TEST(Pellick2000, CyclicAndDeepReferencesEndWithoutRecursingForever)
     EXPECT_NE(r.sortie.find("refers to itself"), std::string::npos) << r.sortie;
 
     IgesTexte chaine;
-    for (int i = 0; i < 200; ++i)
-        chaine.Ajoute(102, "1," + std::to_string(2 * i + 3), i ? "00010000" : "00000000");
+    for (int i = 0; i < 200; ++i) chaine.Ajoute(102, "1," + std::to_string(2 * i + 3), i ? "00010000" : "00000000");
     chaine.Ajoute(110, "0.,0.,0.,1.,0.,0.", "00010000");
     Decode(chaine.Texte(), &r);
     EXPECT_EQ(r.code, 0);

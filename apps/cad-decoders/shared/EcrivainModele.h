@@ -21,10 +21,10 @@ public:
     explicit EcrivainModele(FILE* sortie, Version version = Version::Iges);
 
     // Process-wide run values of the decoder that owns the writer.
-    double echelle = 1.0;   // units scale applied to coordinates (IGES build)
+    double echelle = 1.0; // units scale applied to coordinates (IGES build)
     bool trace = false;
-    int controle = 0;       // check switch of trimmed surfaces on tabulated and revolved bases
-    int systeme = 0;        // sending system of the IGES file (group rules)
+    int controle = 0; // check switch of trimmed surfaces on tabulated and revolved bases
+    int systeme = 0;  // sending system of the IGES file (group rules)
 
     bool Erreur() const { return m_erreur; }
 
@@ -46,11 +46,9 @@ public:
     void PutNurbsSurface(int layer, const EntNurbsSurface& surface, int trimmed);
     void PutPatchGrid(int layer, const EntGrillePatch& grille, int trimmed);
     void PutTabulatedSurface(int layer, const EntSurfTabulee& surface, int trimmed);
-    int PutLineSegments(int layer, const EntPolyligne& polyligne, const EntSurfTabulee& surface,
-                        int trimmed);
+    int PutLineSegments(int layer, const EntPolyligne& polyligne, const EntSurfTabulee& surface, int trimmed);
     void PutRevolvedSurface(int layer, const EntSurfRevolution& surface, int trimmed);
-    void PutOffsetCurve(int layer, const EntCourbeOffset& courbe, const EntSurfRevolution& surface,
-                        int trimmed);
+    void PutOffsetCurve(int layer, const EntCourbeOffset& courbe, const EntSurfRevolution& surface, int trimmed);
     void PutRuledSurface(int layer, const EntSurfReglee& surface, int trimmed);
     void PutOffsetSurface(int layer, EntSurfOffset& surface, int trimmed);
     // Later build only: code 2560 (0x4a00 trimmed), |radius 1|, then the spine and the two
@@ -74,7 +72,11 @@ private:
 
     bool Ecrit(const void* donnees, size_t taille);
     bool PutCoordonnees(const double* valeurs, int nombre, bool echelonne);
-    bool Entete(int code, int layer) { const int32_t m[2] = {code, layer}; return PutInts(m, 2); }
+    bool Entete(int code, int layer)
+    {
+        const int32_t m[2] = {code, layer};
+        return PutInts(m, 2);
+    }
     bool PutPrefixe(const ContexteCourbe& contexte);
     bool EcritCourbe(int layer, int code, const EntEnregistrement* courbe, const ContexteCourbe& contexte);
     bool PayloadLigne(const EntLigne& ligne);

@@ -45,8 +45,16 @@ struct EntRef {
     EntRef() = default;
     EntRef(int c, std::unique_ptr<EntEnregistrement> r) : code(c), rec(std::move(r)) {}
     bool Vide() const { return !rec; }
-    template <class T> T* As() const { return static_cast<T*>(rec.get()); }
-    void Libere() { rec.reset(); code = kEntNul; }
+    template <class T>
+    T* As() const
+    {
+        return static_cast<T*>(rec.get());
+    }
+    void Libere()
+    {
+        rec.reset();
+        code = kEntNul;
+    }
 };
 
 struct EntPoint : EntEnregistrement {

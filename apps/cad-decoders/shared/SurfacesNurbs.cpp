@@ -22,8 +22,7 @@ struct Base {
 int Span(int p, int m, const double* U, double t)
 {
     int s = p;
-    while (s < m - 1 && U[s + 1] <= t)
-        ++s;
+    while (s < m - 1 && U[s + 1] <= t) ++s;
     return std::max(p, std::min(s, m - p - 2));
 }
 
@@ -76,8 +75,7 @@ void CalculeBase(int p, const double* U, int s, double t, Base& b)
         }
     }
     for (int k = 1, f = p; k <= 2; ++k, f *= (p - k + 1))
-        for (int j = 0; j <= p; ++j)
-            b.n[k][j] *= f;
+        for (int j = 0; j <= p; ++j) b.n[k][j] *= f;
 }
 
 Base g_baseU, g_baseV;
@@ -101,18 +99,16 @@ void Corrige(const double* r, const double* D, double& t)
         t += r[2] / D[2];
 }
 
-}  // namespace
+} // namespace
 
-int EvaluateNurbsSurface(int d, int rationnel, int* uPret, int* vPret, int pu, int pv, int mu, int mv,
-                         const double* U, const double* V, int nu, const double* poles, double u, double v,
-                         double* S, double* Su, double* Sv, double* Suu, double* Svv, double* Suv, double* N)
+int EvaluateNurbsSurface(int d, int rationnel, int* uPret, int* vPret, int pu, int pv, int mu, int mv, const double* U,
+                         const double* V, int nu, const double* poles, double u, double v, double* S, double* Su,
+                         double* Sv, double* Suu, double* Svv, double* Suv, double* N)
 {
     pu = std::clamp(pu, 0, kDegreMax);
     pv = std::clamp(pv, 0, kDegreMax);
-    if (!*uPret)
-        CalculeBase(pu, U, Span(pu, mu, U, u), u, g_baseU);
-    if (!*vPret)
-        CalculeBase(pv, V, Span(pv, mv, V, v), v, g_baseV);
+    if (!*uPret) CalculeBase(pu, U, Span(pu, mu, U, u), u, g_baseU);
+    if (!*vPret) CalculeBase(pv, V, Span(pv, mv, V, v), v, g_baseV);
     *uPret = *vPret = 1;
     const int pas = d + 1;
     // Weighted sums A (d values) and W, with their derivatives: index [du][dv].
@@ -126,8 +122,7 @@ int EvaluateNurbsSurface(int d, int rationnel, int* uPret, int* vPret, int pu, i
                 for (int b = 0; a + b <= 2; ++b) {
                     const double nn = g_baseU.n[a][i] * g_baseV.n[b][j] * w;
                     W[a][b] += nn;
-                    for (int c = 0; c < d && c < 8; ++c)
-                        A[a][b][c] += nn * pole[c];
+                    for (int c = 0; c < d && c < 8; ++c) A[a][b][c] += nn * pole[c];
                 }
             }
         }
@@ -139,12 +134,9 @@ int EvaluateNurbsSurface(int d, int rationnel, int* uPret, int* vPret, int pu, i
         s[c] = A[0][0][c] / w;
         su[c] = (w * A[1][0][c] - W[1][0] * A[0][0][c]) / (w * w);
         sv[c] = (w * A[0][1][c] - W[0][1] * A[0][0][c]) / (w * w);
-        if (S)
-            S[c] = s[c];
-        if (Su)
-            Su[c] = su[c];
-        if (Sv)
-            Sv[c] = sv[c];
+        if (S) S[c] = s[c];
+        if (Su) Su[c] = su[c];
+        if (Sv) Sv[c] = sv[c];
         const double w2 = w * w, w3 = w2 * w;
         if (Suu)
             Suu[c] = A[2][0][c] / w - (W[2][0] * A[0][0][c] + 2 * W[1][0] * A[1][0][c]) / w2 +
@@ -153,8 +145,7 @@ int EvaluateNurbsSurface(int d, int rationnel, int* uPret, int* vPret, int pu, i
             Svv[c] = A[0][2][c] / w - (W[0][2] * A[0][0][c] + 2 * W[0][1] * A[0][1][c]) / w2 +
                      2 * W[0][1] * W[0][1] * A[0][0][c] / w3;
         if (Suv)
-            Suv[c] = A[1][1][c] / w -
-                     (W[1][1] * A[0][0][c] + W[1][0] * A[0][1][c] + W[0][1] * A[1][0][c]) / w2 +
+            Suv[c] = A[1][1][c] / w - (W[1][1] * A[0][0][c] + W[1][0] * A[0][1][c] + W[0][1] * A[1][0][c]) / w2 +
                      2 * W[1][0] * W[0][1] * A[0][0][c] / w3;
     }
     if (N && Su && Sv && d == 3) {
@@ -167,8 +158,7 @@ int EvaluateNurbsSurface(int d, int rationnel, int* uPret, int* vPret, int pu, i
 int EvaluateNurbsCurve(int d, int e, int rationnel, int p, int m, const double* knots, const double* poles, double t,
                        double* C, double* C1, double* C2)
 {
-    if (m < 1 || t > knots[m - 1])
-        return 0;
+    if (m < 1 || t > knots[m - 1]) return 0;
     p = std::clamp(p, 0, kDegreMax);
     const std::vector<double> U(knots, knots + m);
     Base b;
@@ -195,10 +185,8 @@ int EvaluateNurbsCurve(int d, int e, int rationnel, int p, int m, const double* 
         const double c0 = a0 / w;
         const double c1 = (a1 - W[1] * c0) / w;
         C[c] = c0;
-        if (C1)
-            C1[c] = c1;
-        if (C2)
-            C2[c] = (a2 - 2 * W[1] * c1 - W[2] * c0) / w;
+        if (C1) C1[c] = c1;
+        if (C2) C2[c] = (a2 - 2 * W[1] * c1 - W[2] * c0) / w;
     }
     return 1;
 }
@@ -211,8 +199,7 @@ int CurveParameterOfPoint(int p, int m, const double* knots, int n, const double
     double meilleur = t0, distance = -1.0;
     for (int k = 0; k <= 10; ++k) {
         const double x = t0 + k * (t1 - t0) / 10;
-        if (!EvaluateNurbsCurve(3, 0, 1, p, m, knots, poles, x, C, nullptr, nullptr))
-            continue;
+        if (!EvaluateNurbsCurve(3, 0, 1, p, m, knots, poles, x, C, nullptr, nullptr)) continue;
         const double d2 = Distance2(C, P);
         if (distance < 0 || d2 < distance) {
             distance = d2;
@@ -250,8 +237,7 @@ int IntersectCurveLine(int p, int m, const double* knots, int n, const double* p
     double meilleur = t0, ecart = -1.0;
     for (int k = 0; k <= 10; ++k) {
         const double x = t0 + k * (t1 - t0) / 10;
-        if (!EvaluateNurbsCurve(3, 0, 1, p, m, knots, poles, x, C, nullptr, nullptr))
-            continue;
+        if (!EvaluateNurbsCurve(3, 0, 1, p, m, knots, poles, x, C, nullptr, nullptr)) continue;
         const double d = distance(C);
         if (ecart < 0 || d < ecart) {
             ecart = d;
@@ -294,13 +280,10 @@ int SurfaceClosure(int pu, int pv, int mu, int mv, const double* U, const double
         return std::fabs(a[0] - b[0]) <= 0.01 && std::fabs(a[1] - b[1]) <= 0.01 && std::fabs(a[2] - b[2]) <= 0.01;
     };
     bool ferme = true;
-    for (int l = 0; l < kGrille && ferme; ++l)
-        ferme = proches(g_grille[0][l], g_grille[kGrille - 1][l]);
-    if (ferme)
-        return 1;
+    for (int l = 0; l < kGrille && ferme; ++l) ferme = proches(g_grille[0][l], g_grille[kGrille - 1][l]);
+    if (ferme) return 1;
     ferme = true;
-    for (int k = 0; k < kGrille && ferme; ++k)
-        ferme = proches(g_grille[k][0], g_grille[k][kGrille - 1]);
+    for (int k = 0; k < kGrille && ferme; ++k) ferme = proches(g_grille[k][0], g_grille[k][kGrille - 1]);
     return ferme ? 2 : 0;
 }
 
@@ -324,8 +307,8 @@ int SurfaceParametersOfPoint(int pu, int pv, int mu, int mv, const double* U, co
     double S[3], Su[3], Sv[3], r[3];
     auto evalue = [&] {
         int pretU = 0, pretV = 0;
-        EvaluateNurbsSurface(3, 1, &pretU, &pretV, pu, pv, mu, mv, U, V, nu, poles, x, y, S, Su, Sv, nullptr,
-                             nullptr, nullptr, nullptr);
+        EvaluateNurbsSurface(3, 1, &pretU, &pretV, pu, pv, mu, mv, U, V, nu, poles, x, y, S, Su, Sv, nullptr, nullptr,
+                             nullptr, nullptr);
         vec_diff(S, P, r);
     };
     evalue();
@@ -342,18 +325,12 @@ int SurfaceParametersOfPoint(int pu, int pv, int mu, int mv, const double* U, co
             return 1;
         }
         const double suu = vec_ps(Su, Su), svv = vec_ps(Sv, Sv);
-        if (suu > 0.0)
-            x += vec_ps(Su, r) / suu;
-        if (svv > 0.0)
-            y += vec_ps(Sv, r) / svv;
-        if (x > boite[1] + du)
-            x = boite[1];
-        if (x < boite[0] - du)
-            x = boite[0];
-        if (y > boite[3] + dv)
-            y = boite[3];
-        if (y < boite[2] - dv)
-            y = boite[2];
+        if (suu > 0.0) x += vec_ps(Su, r) / suu;
+        if (svv > 0.0) y += vec_ps(Sv, r) / svv;
+        if (x > boite[1] + du) x = boite[1];
+        if (x < boite[0] - du) x = boite[0];
+        if (y > boite[3] + dv) y = boite[3];
+        if (y < boite[2] - dv) y = boite[2];
         evalue();
     }
     bool dehors = false;

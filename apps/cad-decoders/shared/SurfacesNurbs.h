@@ -10,9 +10,9 @@
 // that direction is reused (and the parameter not looked at); each flag is set to 1.
 // Outputs that are null are not computed. N is (Su x Sv) normalised, when N, Su and Sv are
 // all given. Always 1. The kept bases make it unsafe for two surfaces at once.
-int EvaluateNurbsSurface(int d, int rationnel, int* uPret, int* vPret, int pu, int pv, int mu, int mv,
-                         const double* U, const double* V, int nu, const double* poles, double u, double v,
-                         double* S, double* Su, double* Sv, double* Suu, double* Svv, double* Suv, double* N);
+int EvaluateNurbsSurface(int d, int rationnel, int* uPret, int* vPret, int pu, int pv, int mu, int mv, const double* U,
+                         const double* V, int nu, const double* poles, double u, double v, double* S, double* Su,
+                         double* Sv, double* Suu, double* Svv, double* Suv, double* N);
 
 // Evaluates a curve with d coordinates and e further components (after the weight when
 // rational) at t: 0 when t lies beyond the last knot (nothing written), else 1. C1 and C2

@@ -67,7 +67,7 @@ TEST(NCBitmapTest, CreeComputesPaddedRowsAndFileSize)
     EXPECT_EQ(b.GetTailleFichier(), 102u);
     b.SetPixel(4, 2, 0x123456);
     EXPECT_EQ(b.GetPixel(4, 2), 0x123456u);
-    b.SetPixel(5, 0, 0xFFFFFF);  // outside: ignored
+    b.SetPixel(5, 0, 0xFFFFFF); // outside: ignored
     EXPECT_EQ(b.GetPixel(5, 0), 0u);
 }
 
@@ -77,8 +77,8 @@ TEST(NCBitmapTest, ReadsPaletteImagesOfEveryDepth)
     ASSERT_TRUE(b.ChargeFichier(Fixture("gris8.bmp").c_str()));
     EXPECT_EQ(b.GetBits(), 8);
     EXPECT_EQ(b.GetIndexPalette(2, 0), 2);
-    EXPECT_EQ(b.GetPixel(0, 1), 0xB4B4B4u);  // index 3: grey 180
-    EXPECT_EQ(b.GetCouleurPalette(4), 0u);   // past the table's 4 entries
+    EXPECT_EQ(b.GetPixel(0, 1), 0xB4B4B4u); // index 3: grey 180
+    EXPECT_EQ(b.GetCouleurPalette(4), 0u);  // past the table's 4 entries
 
     ASSERT_TRUE(b.ChargeFichier(Fixture("pal4.bmp").c_str()));
     EXPECT_EQ(b.GetPixel(0, 0), 0xFF0000u);
@@ -93,9 +93,9 @@ TEST(NCBitmapTest, ReadsPaletteImagesOfEveryDepth)
 
 TEST(NCBitmapTest, DamagedFilesAreRefusedAndLeaveAnEmptyImage)
 {
-    const char* fichiers[] = {"tronque.bmp", "offset_hors.bmp", "taille_image_hors.bmp",
-                              "dimensions_enormes.bmp", "couleurs_trop.bmp", "table_hors.bmp",
-                              "entete_court.bmp", "compresse.bmp", "table_implicite_courte.bmp"};
+    const char* fichiers[] = {
+        "tronque.bmp",    "offset_hors.bmp",  "taille_image_hors.bmp", "dimensions_enormes.bmp",    "couleurs_trop.bmp",
+        "table_hors.bmp", "entete_court.bmp", "compresse.bmp",         "table_implicite_courte.bmp"};
     for (const char* f : fichiers) {
         NCBitmap b;
         b.Cree(2, 2);
@@ -120,9 +120,9 @@ TEST(NCBitmapTest, SaveWritesTheFileImageAndReadsBackTheSame)
     NCBitmap b;
     ASSERT_TRUE(b.ChargeFichier(Fixture("gris8.bmp").c_str()));
     const std::string cible = d.Hote("copie.BMP");
-    ASSERT_TRUE(b.Sauve(cible.c_str()));  // upper-case extension: written directly
+    ASSERT_TRUE(b.Sauve(cible.c_str())); // upper-case extension: written directly
     EXPECT_EQ(Contenu(cible), Contenu(Fixture("gris8.bmp")));
-    EXPECT_FALSE(b.Sauve(d.Hote("image.jpg").c_str()));  // no writer hook
+    EXPECT_FALSE(b.Sauve(d.Hote("image.jpg").c_str())); // no writer hook
     EXPECT_FALSE(std::filesystem::exists(d.Hote("image.jpg")));
 }
 
@@ -135,7 +135,7 @@ TEST(NCBitmapTest, ConvertitEn24BitsKeepsColours)
     EXPECT_EQ(b.GetBits(), 24);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) EXPECT_EQ(b.GetPixel(x, y), copie.GetPixel(x, y));
-    EXPECT_EQ(copie.GetBits(), 8);  // the copy owns its own image
+    EXPECT_EQ(copie.GetBits(), 8); // the copy owns its own image
 }
 
 TEST(NCBitmapTest, RemplaceCouleurChangesMatchingPixelsAndTheGdiBitmap)
@@ -165,8 +165,8 @@ TEST(NCBitmapTest, ResourcesBecomeFileImagesAndDamagedOnesAreRefused)
     std::vector<BYTE> dib(40 + 8 + 4, 0);
     BITMAPINFOHEADER e{40, 2, 1, 1, 1, 0, 4, 0, 0, 0, 0};
     std::memcpy(dib.data(), &e, 40);
-    dib[40 + 4] = 0xFF;  // colour 1: blue 255
-    dib[48] = 0x40;      // pixels 0, 1
+    dib[40 + 4] = 0xFF; // colour 1: blue 255
+    dib[48] = 0x40;     // pixels 0, 1
     static std::vector<BYTE> stockage;
     stockage = dib;
     static std::vector<BYTE> court(dib.begin(), dib.end() - 4);
@@ -188,7 +188,7 @@ TEST(NCBitmapTest, ResourcesBecomeFileImagesAndDamagedOnesAreRefused)
 TEST(NCBitmapTest, DessineCopiesStretchesAndTiles)
 {
     NCBitmap b;
-    ASSERT_TRUE(b.ChargeFichier(Fixture("rgb24.bmp").c_str()));  // top: blue, white; bottom: red, green
+    ASSERT_TRUE(b.ChargeFichier(Fixture("rgb24.bmp").c_str())); // top: blue, white; bottom: red, green
     BITMAPINFO info{};
     info.bmiHeader = {40, 8, 8, 1, 24, 0, 0, 0, 0, 0, 0};
     HDC dc = CreateCompatibleDC(nullptr);
@@ -224,8 +224,9 @@ TEST(NCBitmapTest, DessineCopiesStretchesAndTiles)
 TEST(NCTextureTest, ChargeFichierMakesPowerOfTwoSquares)
 {
     DossierTemporaire d;
-    const struct { int l, h, attenduL, attenduH; } cas[] = {
-        {100, 60, 64, 64}, {640, 480, 256, 256}, {256, 100, 256, 256}, {32, 512, 32, 512}, {3, 1, 64, 64}};
+    const struct {
+        int l, h, attenduL, attenduH;
+    } cas[] = {{100, 60, 64, 64}, {640, 480, 256, 256}, {256, 100, 256, 256}, {32, 512, 32, 512}, {3, 1, 64, 64}};
     for (const auto& c : cas) {
         const std::string chemin = d.Hote("t.bmp");
         ASSERT_TRUE(Degrade(c.l, c.h).EcritFichierBmp(chemin.c_str()));
@@ -326,4 +327,4 @@ TEST(ImagesFichierTest, WriterHandlesBmpDibAndRefusesOtherFormats)
     EXPECT_FALSE(EcritImageFichier(d.Hote("v.jpg").c_str(), vide));
 }
 
-}  // namespace
+} // namespace

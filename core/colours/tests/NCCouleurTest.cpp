@@ -144,10 +144,9 @@ TEST(NCCouleurBaseTest, SetNomCouleurNamesAndHexForms)
         bool resultat;
         unsigned int packed;
     } cas[] = {
-        {"#ff8000", true, 0x0080FF},         {"#ffff80000000", true, 0x0080FF},
-        {"yellow", true, 0x00FFFF},          {"orange", true, 0x00A5FF},
-        {"Yellow", false, 0x9B9B9B},         {"#zz", false, 0x9B9B9B},
-        {"", false, 0x9B9B9B},               {"magenta", true, 0xFF00FF},
+        {"#ff8000", true, 0x0080FF}, {"#ffff80000000", true, 0x0080FF}, {"yellow", true, 0x00FFFF},
+        {"orange", true, 0x00A5FF},  {"Yellow", false, 0x9B9B9B},       {"#zz", false, 0x9B9B9B},
+        {"", false, 0x9B9B9B},       {"magenta", true, 0xFF00FF},
     };
     for (const auto& c : cas) {
         NCCouleurBase couleur;
@@ -170,9 +169,9 @@ TEST(NCCouleurBaseTest, EqualityComparesWhatTheTextureFlagSays)
     b.SetFlagTexture(1);
     a.SetTexture("Bois.bmp");
     b.SetTexture("Bois.bmp");
-    EXPECT_TRUE(a == b);  // colours differ, textures agree
+    EXPECT_TRUE(a == b); // colours differ, textures agree
     b.SetTexture("bois.bmp");
-    EXPECT_FALSE(a == b);  // names compare with case
+    EXPECT_FALSE(a == b); // names compare with case
     a.SetFlagTexture(2);
     EXPECT_FALSE(a == a);
 }
@@ -203,8 +202,10 @@ TEST(NCPaletteCouleurTest, DefaultsAndFixedSize)
     EXPECT_EQ(p.GetTab().GetNombre(), 50u);
     EXPECT_EQ(p.GetCouleur(0).GetPacked(), 0x7F7F7Fu);
     EXPECT_FLOAT_EQ(p.GetCouleur(1).GetDiffus(), 0.7f);
-    const struct { int n; int r, g, b; } cas[] = {
-        {2, 50, 100, 50}, {7, 100, 150, 150}, {17, 180, 141, 156}, {34, 0, 0, 100}, {49, 255, 128, 0}};
+    const struct {
+        int n;
+        int r, g, b;
+    } cas[] = {{2, 50, 100, 50}, {7, 100, 150, 150}, {17, 180, 141, 156}, {34, 0, 0, 100}, {49, 255, 128, 0}};
     for (const auto& c : cas) {
         const NCCouleurBase e = p.GetCouleur(c.n);
         EXPECT_EQ(e.GetPacked(), unsigned(c.r | c.g << 8 | c.b << 16)) << c.n;
@@ -238,7 +239,7 @@ TEST(NCCouleurTest, PaletteIndexesFollowTheCurrentPalette)
     EXPECT_EQ(propre.GetCouleurBase().GetPacked(), unsigned(10 | 20 << 8 | 30 << 16));
     EXPECT_FLOAT_EQ(propre.GetCouleurBase().GetDiffus(), 0.7f);
 
-    NCCouleur hors(77, 0);  // outside the palette: its own colour stands
+    NCCouleur hors(77, 0); // outside the palette: its own colour stands
     EXPECT_EQ(hors.GetCouleurBase().GetPacked(), 0u);
     EXPECT_EQ(NCCouleur::CouleurPalette(1).GetCouleurBase().GetPacked(), 0u);
     EXPECT_EQ(NCCouleur::CouleurPalette(9).GetCouleurBase().GetPacked(), 220u);
@@ -310,7 +311,7 @@ TEST(NCCouleurTest, LineFormNeedsABlankAfterTheIndex)
     EXPECT_STREQ(c.GetTexteLigne().Left(2), "8 ");
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCCouleur, ChapterFileLineCarriesTheColourLineForm)
 {

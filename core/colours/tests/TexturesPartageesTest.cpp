@@ -82,9 +82,9 @@ TEST_F(TexturesPartagees, TwoColoursShareOneUploadedTexture)
     EXPECT_EQ(a.GetNomTextureGL(), b.GetNomTextureGL());
     EXPECT_EQ(a.GetImageTexture(), b.GetImageTexture());
     EXPECT_TRUE(glIsTexture(a.GetNomTextureGL()));
-    EXPECT_EQ(a.GetIndexEntree(), -1);  // the creator of the entry
+    EXPECT_EQ(a.GetIndexEntree(), -1); // the creator of the entry
     EXPECT_EQ(b.GetIndexEntree(), 0);
-    EXPECT_STREQ(b.GetFichierTexture(), "T:\\Bois.bmp");  // the entry's spelling
+    EXPECT_STREQ(b.GetFichierTexture(), "T:\\Bois.bmp"); // the entry's spelling
     EXPECT_EQ(ListeTexturesPartagees.Element(0)->m_utilisateurs.GetNombre(), 2u);
     // The image was made a power-of-two square and uploaded as it is.
     EXPECT_EQ(a.GetImageTexture()->GetLargeur(), 4);
@@ -110,9 +110,9 @@ TEST_F(TexturesPartagees, EmptyingTheListLeavesNoColourOnFreedData)
     EXPECT_FALSE(a.IsTextureActive());
     EXPECT_EQ(a.GetImageTexture(), nullptr);
     EXPECT_EQ(a.GetNomTextureGL(), 0u);
-    NCCouleurBase copie(*b);  // a copy of a stale colour is stale too
+    NCCouleurBase copie(*b); // a copy of a stale colour is stale too
     EXPECT_EQ(copie.GetImageTexture(), nullptr);
-    delete b;  // its destructor must not touch the old entry
+    delete b; // its destructor must not touch the old entry
 
     // A new entry is made on the next activation, and its users follow the colours.
     EXPECT_TRUE(a.ActiveTexture(&m_utilisateur1));
@@ -138,7 +138,7 @@ TEST_F(TexturesPartagees, CreatorRemovesItsUserWhenDestroyed)
         ASSERT_EQ(ListeTexturesPartagees.Element(0)->m_utilisateurs.GetNombre(), 1u);
     }
     EXPECT_EQ(ListeTexturesPartagees.Element(0)->m_utilisateurs.GetNombre(), 0u);
-    EXPECT_EQ(ListeTexturesPartagees.GetNombre(), 1u);  // entries stay until the list is emptied
+    EXPECT_EQ(ListeTexturesPartagees.GetNombre(), 1u); // entries stay until the list is emptied
 }
 
 TEST_F(TexturesPartagees, MissingFileStillMakesAnEntryAndJpegLoadsThroughTheHook)
@@ -176,4 +176,4 @@ TEST_F(TexturesPartagees, LargestSideComesFromTheCurrentContext)
     m_contexte.RendCourant();
 }
 
-}  // namespace
+} // namespace

@@ -165,11 +165,11 @@ TEST(NCIterateurListe, SuivantTellsWhetherAChunkFollows)
     NCListeTabFixe<int> l(2);
     for (int i = 0; i < 4; ++i) *l.AjouteElement() = i;
     NCIterateurListe<int> it(l);
-    EXPECT_TRUE(it.Suivant());   // offset 1 of chunk 0
-    EXPECT_TRUE(it.Suivant());   // into chunk 1
+    EXPECT_TRUE(it.Suivant()); // offset 1 of chunk 0
+    EXPECT_TRUE(it.Suivant()); // into chunk 1
     EXPECT_EQ(*it.GetElement(), 2);
     EXPECT_TRUE(it.Suivant());
-    EXPECT_FALSE(it.Suivant());  // past the last chunk
+    EXPECT_FALSE(it.Suivant()); // past the last chunk
     EXPECT_TRUE(it.EstFin());
     EXPECT_EQ(it.GetElement(), nullptr);
     EXPECT_FALSE(it.Suivant());

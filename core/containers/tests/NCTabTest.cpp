@@ -109,7 +109,7 @@ TEST(NCTab, RedimensionneKeepsCountAndValues)
     EXPECT_EQ(t.Capacite(), 5u);
     EXPECT_EQ(t.GetNombre(), 2u);
     EXPECT_EQ(*t.Element(1), "b");
-    t.Redimensionne(3);  // below the capacity: nothing changes
+    t.Redimensionne(3); // below the capacity: nothing changes
     EXPECT_EQ(t.Capacite(), 5u);
     EXPECT_EQ(*t.Element(0), "a");
 
@@ -177,7 +177,7 @@ TEST(NCTab, CopyOfAStepZeroTableGetsStep100)
     EXPECT_EQ(c.GetTaillePreset(), 3u);
     ASSERT_EQ(c.GetNombre(), 3u);
     EXPECT_EQ(*c.Element(2), 3);
-    EXPECT_NE(c.Element(3), nullptr);  // the copy grows
+    EXPECT_NE(c.Element(3), nullptr); // the copy grows
 
     NCTab<int> d(t);
     EXPECT_EQ(d.GetPas(), 100u);

@@ -102,15 +102,16 @@ TEST(NCFileEchange, EveryTypedExchangerReadsBackWhatItWrote)
     ecrites.debut.Set(2, 1);
     ecrites.fin.Set(1, 2);
     ecrites.direction = 1;
-    ecrites.repere = NCRepere3D(NCVecteur3D(10, 20, 30), NCVecteur3D(0, 1, 0), NCVecteur3D(-1, 0, 0),
-                                NCVecteur3D(0, 0, 1));
+    ecrites.repere =
+        NCRepere3D(NCVecteur3D(10, 20, 30), NCVecteur3D(0, 1, 0), NCVecteur3D(-1, 0, 0), NCVecteur3D(0, 0, 1));
     NCFichierEssai ecrit("1.0", [&](NCFile& f) { return EchangeValeurs(f, ecrites); });
     ASSERT_EQ(ecrit.SauveSous(dossier.Chemin("v.chp")), 0);
 
     const std::string texte = essai::LitFichier(dossier.Chemin("v.chp"));
-    for (const char* ligne : {"\nnon signe = -1\n", "\nangle = 89.999998\n", "\nv3 = 1.500000 -2.000000 3.000000\n",
-                              "\nplages = 1..2;5;\n", "\nuintv = 1 17\n", "\nobjet = 6,7\n", "\narc center = 1.000000 1.000000\n",
-                              "\narc direction = 1\n", "\nrepere 3 = 10.000000;20.000000;30.000000;\n", "\nbooleen = 1\n"})
+    for (const char* ligne :
+         {"\nnon signe = -1\n", "\nangle = 89.999998\n", "\nv3 = 1.500000 -2.000000 3.000000\n", "\nplages = 1..2;5;\n",
+          "\nuintv = 1 17\n", "\nobjet = 6,7\n", "\narc center = 1.000000 1.000000\n", "\narc direction = 1\n",
+          "\nrepere 3 = 10.000000;20.000000;30.000000;\n", "\nbooleen = 1\n"})
         EXPECT_NE(texte.find(ligne), std::string::npos) << ligne;
 
     Valeurs lues;
@@ -219,8 +220,8 @@ struct CasVecteur {
 TEST(NCFileEchange, VectorValuesWithOneTwoOrThreeNumbers)
 {
     const CasVecteur cas[] = {
-        {"5", 5, 5, 5}, {"1,2,3", 1, 2, 3}, {"1 2 3", 1, 2, 3}, {"1 2", 0, 0, 0}, {"1,2", 0, 0, 0}, {"", 0, 0, 0},
-        {"abc", 0, 0, 0},
+        {"5", 5, 5, 5},   {"1,2,3", 1, 2, 3}, {"1 2 3", 1, 2, 3}, {"1 2", 0, 0, 0},
+        {"1,2", 0, 0, 0}, {"", 0, 0, 0},      {"abc", 0, 0, 0},
     };
     DossierTemporaire dossier;
     for (const CasVecteur& c : cas) {
@@ -287,8 +288,9 @@ TEST(NCFileImbrique, NestedObjectsAreWrittenAsPrefixedSectionsAndReadBack)
     ASSERT_EQ(ecrit.SauveSous(dossier.Chemin("n.chp")), 0);
     EXPECT_STREQ(prefixeApres, "");
     const std::string texte = essai::LitFichier(dossier.Chemin("n.chp"));
-    EXPECT_NE(texte.find("Titre = atelier\noutil taille = 2\n\n\n\n\n[outil 0:nouvelle_section]\n\n\n\n[outil 0:General]\n"),
-              std::string::npos)
+    EXPECT_NE(
+        texte.find("Titre = atelier\noutil taille = 2\n\n\n\n\n[outil 0:nouvelle_section]\n\n\n\n[outil 0:General]\n"),
+        std::string::npos)
         << texte;
     EXPECT_NE(texte.find("\n[outil 1:porte:General]\n\nNom = porte 1\n"), std::string::npos) << texte;
 
@@ -466,11 +468,10 @@ TEST(NCFileListeValeurs, DamagedCountCannotGrowAListPastTheFile)
     DossierTemporaire dossier;
     NCListeTabFixe<Couple> valeurs(16);
     NCListeTabFixe<Outil> outils(16);
-    ChargeValeurs(dossier, "couple taille = 4000000000\ncouple 0 = 8,9\noutil taille = 3000000000\n",
-                  [&](NCFile& f) {
-                      f.EchangeListe("couple", valeurs);
-                      f.EchangeListeObjets("outil", outils);
-                  });
+    ChargeValeurs(dossier, "couple taille = 4000000000\ncouple 0 = 8,9\noutil taille = 3000000000\n", [&](NCFile& f) {
+        f.EchangeListe("couple", valeurs);
+        f.EchangeListeObjets("outil", outils);
+    });
     EXPECT_LE(valeurs.GetNombre(), 3u) << "one element a line of the chapter at most";
     EXPECT_EQ(valeurs.Element(0)->b, 9);
     EXPECT_LE(outils.GetNombre(), 3u) << "one element a chapter of the file at most";

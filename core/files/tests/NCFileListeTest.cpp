@@ -8,7 +8,6 @@
 
 #include "core/files/tests/NCFileTestOutils.h"
 
-
 namespace {
 
 const char* const Sortes[] = {"Outil", "Porte"};
@@ -76,9 +75,11 @@ TEST(NCFileListe, SaveWritesOneBlankLineFewerAndTheElementChapters)
 {
     DossierTemporaire dossier;
     CString chemin = EcritListe(dossier);
-    EXPECT_EQ(essai::LitFichier(chemin),
-              "[[Liste Essai]]\n\n\n\n\n[Version]\n\nVersion ft = 0.2\nVersion = 2.0\n\n\n\n\n[General]\n\nTitre = mes outils\n"
-              "\n\n[Element Outil]\n\nValeur = 1\n\n\n[Element Porte]\n\nValeur = 2\n\n\n[Element Outil]\n\nValeur = 3\n");
+    EXPECT_EQ(
+        essai::LitFichier(chemin),
+        "[[Liste Essai]]\n\n\n\n\n[Version]\n\nVersion ft = 0.2\nVersion = 2.0\n\n\n\n\n[General]\n\nTitre = mes "
+        "outils\n"
+        "\n\n[Element Outil]\n\nValeur = 1\n\n\n[Element Porte]\n\nValeur = 2\n\n\n[Element Outil]\n\nValeur = 3\n");
 }
 
 TEST(NCFileListe, LoadHandsEveryChapterLeftOverToTheSubclassInFileOrder)
@@ -89,8 +90,7 @@ TEST(NCFileListe, LoadHandsEveryChapterLeftOverToTheSubclassInFileOrder)
     liste.SetModifie(true);
     ASSERT_EQ(liste.Charge(chemin), 0);
     EXPECT_STREQ(liste.titre, "mes outils");
-    EXPECT_EQ(liste.elements,
-              (std::vector<std::pair<std::string, int>>{{"Outil", 1}, {"Porte", 2}, {"Outil", 3}}));
+    EXPECT_EQ(liste.elements, (std::vector<std::pair<std::string, int>>{{"Outil", 1}, {"Porte", 2}, {"Outil", 3}}));
     EXPECT_TRUE(liste.ignores.empty());
     EXPECT_FALSE(liste.IsModifie());
     EXPECT_EQ(liste.GetChapitres().GetNombre(), 0u);

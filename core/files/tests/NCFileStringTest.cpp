@@ -200,14 +200,9 @@ struct CasPlages {
 TEST(NCFileStringPlages, ReadingSetsOnlyTheRangesEndedBySemicolons)
 {
     const CasPlages cas[] = {
-        {"3..1;", {0, 0, 0, 0, 0, 0}},
-        {"2;", {0, 0, 1, 0, 0, 0}},
-        {"0..2", {0, 0, 0, 0, 0, 0}},
-        {"0..2;5;", {1, 1, 1, 0, 0, 1}},
-        {"4..99;", {0, 0, 0, 0, 1, 1}},
-        {"-1;1;", {0, 1, 0, 0, 0, 0}},
-        {"-3..1;", {1, 1, 0, 0, 0, 0}},
-        {"", {0, 0, 0, 0, 0, 0}},
+        {"3..1;", {0, 0, 0, 0, 0, 0}},   {"2;", {0, 0, 1, 0, 0, 0}},     {"0..2", {0, 0, 0, 0, 0, 0}},
+        {"0..2;5;", {1, 1, 1, 0, 0, 1}}, {"4..99;", {0, 0, 0, 0, 1, 1}}, {"-1;1;", {0, 1, 0, 0, 0, 0}},
+        {"-3..1;", {1, 1, 0, 0, 0, 0}},  {"", {0, 0, 0, 0, 0, 0}},
     };
     for (const CasPlages& c : cas) {
         int plages[6] = {7, 7, 7, 7, 7, 7};
@@ -266,7 +261,7 @@ TEST(NCFileStringMotCle, ReadsWhatFollowsTheKeywordAndOneSeparator)
 TEST(NCFileStringVecteurs, VectorReaderIsTrueForThreeOrOneNumbers)
 {
     const std::pair<const char*, bool> cas[] = {{"1 2 3", true}, {"1,2,3", true}, {"1.5", true},
-                                                {"1,2", false}, {"1 2", false}, {"", false}};
+                                                {"1,2", false},  {"1 2", false},  {"", false}};
     for (const auto& [texte, attendu] : cas) {
         NCVecteur3D v(9, 9, 9);
         EXPECT_EQ(Valeur(texte).LitVecteur3D(v), attendu) << texte;

@@ -48,8 +48,8 @@ TEST(NCFileSauve, WritesHeaderVersionAndSectionsWithTheirBlankLines)
     NCListeS<NCFileChapitre>& chapitres = fichier.GetChapitres();
     ASSERT_EQ(chapitres.GetNombre(), 3u);
     EXPECT_STREQ(chapitres.Element(0)->GetNom(), "EnTete");
-    NCFileString entete = chapitres.Element(0)->GetLignes().Element(0) ? *chapitres.Element(0)->GetLignes().Element(0)
-                                                                       : NCFileString();
+    NCFileString entete =
+        chapitres.Element(0)->GetLignes().Element(0) ? *chapitres.Element(0)->GetLignes().Element(0) : NCFileString();
     EXPECT_EQ(entete.GetType(), NCFileString::TYPE_EnTete);
     EXPECT_STREQ(entete.GetCle(), "entete");
     EXPECT_STREQ(entete.GetTexte(), "H");
@@ -95,18 +95,12 @@ struct CasStatut {
 TEST(NCFileCharge, StatusCodesOfHeaderAndVersionChecks)
 {
     const CasStatut cas[] = {
-        {"sans_entete.chp", 5, 5},
-        {"cle_avant_entete.chp", 5, 5},
-        {"entete_blanc_avant.chp", 5, 5},
-        {"entete_blanc_apres.chp", 0, 0},
-        {"version_format_01.chp", 2, 2},
-        {"version_format_absente.chp", 2, 2},
-        {"sans_version.chp", 4, 4},
-        {"vide.chp", 5, 5},
-        {"inexistant.chp", 5, 5},
-        {"version_tardive.chp", 0, 4},
-        {"version_ligne_21.chp", 0, 2},
-        {"crlf_casse.chp", 0, 0},
+        {"sans_entete.chp", 5, 5},        {"cle_avant_entete.chp", 5, 5},
+        {"entete_blanc_avant.chp", 5, 5}, {"entete_blanc_apres.chp", 0, 0},
+        {"version_format_01.chp", 2, 2},  {"version_format_absente.chp", 2, 2},
+        {"sans_version.chp", 4, 4},       {"vide.chp", 5, 5},
+        {"inexistant.chp", 5, 5},         {"version_tardive.chp", 0, 4},
+        {"version_ligne_21.chp", 0, 2},   {"crlf_casse.chp", 0, 0},
     };
     for (const CasStatut& c : cas) {
         CString nom = "defaut";
@@ -332,8 +326,8 @@ TEST(NCFileVersions, MajorPartIsTheTextBeforeTheFirstPoint)
         const char* fichier;
         bool majeure;
     };
-    const Cas cas[] = {{"1.3", "1.1", false}, {"1.3", "2.1", true}, {"1", "2", false}, {"1", "1.0", true},
-                       {"10.2", "1.2", true}};
+    const Cas cas[] = {
+        {"1.3", "1.1", false}, {"1.3", "2.1", true}, {"1", "2", false}, {"1", "1.0", true}, {"10.2", "1.2", true}};
     DossierTemporaire dossier;
     for (const Cas& c : cas) {
         NCFichierEssai ecrit(c.fichier);

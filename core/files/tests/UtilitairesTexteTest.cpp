@@ -12,8 +12,7 @@ namespace {
 std::vector<std::string> Morceaux(NCListeTabFixe<CString>& liste)
 {
     std::vector<std::string> r;
-    for (UINT i = 0; i < liste.GetNombre(); ++i)
-        r.push_back(liste.Element(i)->str());
+    for (UINT i = 0; i < liste.GetNombre(); ++i) r.push_back(liste.Element(i)->str());
     return r;
 }
 
@@ -52,7 +51,11 @@ TEST(UtilitairesTexte, CountsOccurrencesAndLines)
 
 TEST(UtilitairesTexte, CutsAtACharacter)
 {
-    struct { const char* texte; char c; std::vector<std::string> attendu; } cas[] = {
+    struct {
+        const char* texte;
+        char c;
+        std::vector<std::string> attendu;
+    } cas[] = {
         {"-u user1 -j plan", '-', {"-u user1 ", "-j plan"}},
         {"x -u a", '-', {"x ", "-u a"}},
         {"a--b", '-', {"a", "-", "-b"}},
@@ -70,7 +73,10 @@ TEST(UtilitairesTexte, CutsAtACharacter)
 
 TEST(UtilitairesTexte, CutsIntoLines)
 {
-    struct { const char* texte; std::vector<std::string> attendu; } cas[] = {
+    struct {
+        const char* texte;
+        std::vector<std::string> attendu;
+    } cas[] = {
         {"a\nb", {"a\n", "b"}},
         {"a\n", {"a\n"}},
         {"\n\nx", {"\n", "\n", "x"}},
@@ -85,15 +91,14 @@ TEST(UtilitairesTexte, CutsIntoLines)
 
 TEST(UtilitairesTexte, FindsTheLastOccurrenceEndingAtOrBeforeAPosition)
 {
-    struct { const char* texte; const char* cherche; int position; int attendu; } cas[] = {
-        {"abcabc", "bc", 5, 4},
-        {"abcabc", "bc", 4, 1},
-        {"abcabc", "bc", 3, 1},
-        {"abcabc", "bc", 0, -1},
-        {"abcabc", "bc", 6, -1},
-        {"abcabc", "bc", -1, -1},
-        {"abcabc", "", 3, -1},
-        {"ab", "abc", 1, -1},
+    struct {
+        const char* texte;
+        const char* cherche;
+        int position;
+        int attendu;
+    } cas[] = {
+        {"abcabc", "bc", 5, 4},  {"abcabc", "bc", 4, 1},   {"abcabc", "bc", 3, 1}, {"abcabc", "bc", 0, -1},
+        {"abcabc", "bc", 6, -1}, {"abcabc", "bc", -1, -1}, {"abcabc", "", 3, -1},  {"ab", "abc", 1, -1},
     };
     for (const auto& c : cas)
         EXPECT_EQ(ChercheDernier(c.texte, c.cherche, c.position), c.attendu) << c.cherche << " at " << c.position;
@@ -101,15 +106,14 @@ TEST(UtilitairesTexte, FindsTheLastOccurrenceEndingAtOrBeforeAPosition)
 
 TEST(UtilitairesTexte, TellsTheEndOfAToken)
 {
-    struct { const char* texte; int position; const char* mot; bool attendu; } cas[] = {
-        {"G10", 0, "G1", false},
-        {"G1X", 0, "G1", true},
-        {"G1", 0, "G1", true},
-        {"G1 X", 0, "G1", true},
-        {"GX", 0, "G", false},
-        {"G1", 0, "G", true},
-        {"M3 S", 0, "M3 ", true},
-        {"X10", 1, "1", false},
+    struct {
+        const char* texte;
+        int position;
+        const char* mot;
+        bool attendu;
+    } cas[] = {
+        {"G10", 0, "G1", false}, {"G1X", 0, "G1", true}, {"G1", 0, "G1", true},    {"G1 X", 0, "G1", true},
+        {"GX", 0, "G", false},   {"G1", 0, "G", true},   {"M3 S", 0, "M3 ", true}, {"X10", 1, "1", false},
     };
     for (const auto& c : cas)
         EXPECT_EQ(IsFinDeMot(c.texte, c.position, c.mot), c.attendu) << c.mot << " in " << c.texte;
@@ -134,7 +138,10 @@ TEST(UtilitairesTexte, ExpandsEnvironmentReferences)
     const ReglageEnvironnement boucle("ORVTEST_LOOP", "%ORVTEST_LOOP%");
     const ReglageEnvironnement pourcent("ORVTEST_PERCENT", "100%");
     const ReglageEnvironnement absent("ORVTEST_UNSET", nullptr);
-    struct { const char* texte; const char* attendu; } cas[] = {
+    struct {
+        const char* texte;
+        const char* attendu;
+    } cas[] = {
         {"%ORVTEST_DRIVE%%ORVTEST_PATH%\\data", "C:\\Users\\demo\\data"},
         {"no reference", "no reference"},
         {"50% off", "50% off"},
@@ -144,8 +151,7 @@ TEST(UtilitairesTexte, ExpandsEnvironmentReferences)
         {"%ORVTEST_PERCENT%", "100%"},
         {"%ORVTEST_LOOP%", "%ORVTEST_LOOP%"},
     };
-    for (const auto& c : cas)
-        EXPECT_EQ(ExpandeVariables(c.texte), c.attendu) << c.texte;
+    for (const auto& c : cas) EXPECT_EQ(ExpandeVariables(c.texte), c.attendu) << c.texte;
 
     // A variable that grows itself is expanded a bounded number of times.
     CString soi = ExpandeVariables("%ORVTEST_SELF%");

@@ -71,8 +71,7 @@ TEST(NCAngle, AngleEntre)
     EXPECT_FLOAT_EQ(a.AngleEntre(NCVecteur3D(1, 0, 0), NCVecteur3D(-1, 0, 0)), kPi);
     EXPECT_FLOAT_EQ(a.AngleEntre(NCVecteur3D(0.01f, 0, 0), NCVecteur3D(0, 0.01f, 0)), 0.0f);
     EXPECT_FLOAT_EQ(a.AngleEntre(NCVecteur3D(2, 0, 0), NCVecteur3D(0, 0, -3)), kPi / 2);
-    EXPECT_NEAR(a.AngleEntreSegments(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(2, 1, 0)), kPi / 4,
-                1e-6f);
+    EXPECT_NEAR(a.AngleEntreSegments(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(2, 1, 0)), kPi / 4, 1e-6f);
 }
 
 TEST(NCAngle, AngleOrienteSignFollowsReference)
@@ -107,9 +106,8 @@ struct CasDiscretisation {
 TEST(NCAngle, PasDiscretisation)
 {
     const CasDiscretisation cas[] = {
-        {10, 0.01f, 12, 120, 71},  {0, 0.01f, 20, 1000, 23}, {0.005f, 0.01f, 0, 0, 2},
-        {0.005f, 0.01f, 20, 0, 20}, {1000, 0.0001f, 0, 0, 629}, {10, 0.01f, 30, 10, 30},
-        {10, 0.01f, 0, 50, 50},    {10, 3.0f, 0, 0, 0},
+        {10, 0.01f, 12, 120, 71},   {0, 0.01f, 20, 1000, 23}, {0.005f, 0.01f, 0, 0, 2}, {0.005f, 0.01f, 20, 0, 20},
+        {1000, 0.0001f, 0, 0, 629}, {10, 0.01f, 30, 10, 30},  {10, 0.01f, 0, 50, 50},   {10, 3.0f, 0, 0, 0},
     };
     for (const auto& c : cas) {
         NCAngle a;
@@ -181,11 +179,8 @@ TEST(NCAngle, Rapproche)
         float resultat;
     };
     const Cas cas[] = {
-        {350 * kDeg, 10 * kDeg, -10 * kDeg},
-        {200 * kDeg, 0, -160 * kDeg},
-        {-170 * kDeg, 10 * kDeg, -170 * kDeg},
-        {1000 * kDeg, 0, -80 * kDeg},
-        {-1000 * kDeg, 0, 80 * kDeg},
+        {350 * kDeg, 10 * kDeg, -10 * kDeg}, {200 * kDeg, 0, -160 * kDeg}, {-170 * kDeg, 10 * kDeg, -170 * kDeg},
+        {1000 * kDeg, 0, -80 * kDeg},        {-1000 * kDeg, 0, 80 * kDeg},
     };
     for (const auto& c : cas) {
         NCAngle a(c.angle);
@@ -237,7 +232,7 @@ TEST(AnglesSignes, InPlaneRotations)
     TourneXY(v, kPi / 2);
     EXPECT_NEAR(v.x, 0.0f, 1e-6f);
     EXPECT_NEAR(v.y, 1.0f, 1e-6f);
-    EXPECT_NEAR(v.z, 0.0f, 1e-6f);  // z scaled by cos a
+    EXPECT_NEAR(v.z, 0.0f, 1e-6f); // z scaled by cos a
 
     NCVecteur3D w(1, 2, 0);
     TourneXZ(w, kPi / 2);
@@ -250,4 +245,4 @@ TEST(AnglesSignes, InPlaneRotations)
     EXPECT_NEAR(u.x, -1.0f, 1e-6f);
 }
 
-}  // namespace
+} // namespace

@@ -7,8 +7,7 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
-class VecteurCompteur : public NCVecteur3D
-{
+class VecteurCompteur : public NCVecteur3D {
 public:
     int appels = 0;
     void Modifie() override { ++appels; }
@@ -66,7 +65,8 @@ TEST(NCBoite3D, GetSommetsOrderAndHooks)
     const NCBoite3D b = Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
     VecteurCompteur s[8];
     b.GetSommets(s);
-    const float attendu[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 3}, {0, 0, 3}, {0, 2, 0}, {1, 2, 0}, {1, 2, 3}, {0, 2, 3}};
+    const float attendu[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 3}, {0, 0, 3},
+                                 {0, 2, 0}, {1, 2, 0}, {1, 2, 3}, {0, 2, 3}};
     for (int i = 0; i < 8; ++i) {
         ExpectVecteur(s[i], attendu[i][0], attendu[i][1], attendu[i][2], 0);
         EXPECT_EQ(s[i].appels, 1);
@@ -106,7 +106,7 @@ TEST(NCBoite3D, IntersecteAndContient)
     EXPECT_TRUE(a.Contient(dehors, -0.5f));
     EXPECT_FALSE(a.ContientTol(dehors, -0.5f));
 
-    const NCVecteur3D presDuBord(0.6f, 0.5f, 0.5f);  // 0.4 inside the face x = 1
+    const NCVecteur3D presDuBord(0.6f, 0.5f, 0.5f); // 0.4 inside the face x = 1
     EXPECT_TRUE(a.ContientTol(presDuBord, 0.0f));
     EXPECT_FALSE(a.ContientTol(presDuBord, -0.5f));
     EXPECT_TRUE(a.Contient(presDuBord, -0.5f));
@@ -122,4 +122,4 @@ TEST(NCBoite3D, IsEgalIsStrict)
     EXPECT_TRUE(a.IsEgal(b, 0.51f));
 }
 
-}  // namespace
+} // namespace

@@ -28,7 +28,7 @@ TEST(NCMatrice33, StartsAsIdentityAndAccessIsOneBased)
     NCMatrice33 m;
     ExpectVecteur(m.GetLigne(0), 1, 0, 0, 0);
     ExpectVecteur(m.GetAxeZ(), 0, 0, 1, 0);
-    m(3, 1) = 5.0f;  // component 3 of row 1
+    m(3, 1) = 5.0f; // component 3 of row 1
     EXPECT_EQ(m.m[0][2], 5.0f);
     EXPECT_EQ(m.GetValeur(3, 1), 5.0f);
     EXPECT_EQ(m.GetValeur(0, 1), 0.0f);
@@ -133,7 +133,8 @@ TEST(NCMatrice33, Inverse)
     const NCMatrice33 inv = m.Inverse();
     ExpectVecteur(inv * (m * NCVecteur3D(1, 2, 3)), 1, 2, 3);
 
-    NCMatrice33 presqueSinguliere = Lignes(NCVecteur3D(1e-7f, 0, 0), NCVecteur3D(0, 1e-7f, 0), NCVecteur3D(0, 0, 1e-7f));
+    NCMatrice33 presqueSinguliere =
+        Lignes(NCVecteur3D(1e-7f, 0, 0), NCVecteur3D(0, 1e-7f, 0), NCVecteur3D(0, 0, 1e-7f));
     NCMatrice33 sortie = Lignes(NCVecteur3D(9, 9, 9), NCVecteur3D(9, 9, 9), NCVecteur3D(9, 9, 9));
     const NCMatrice33 avant = sortie;
     EXPECT_FALSE(presqueSinguliere.CalculeInverse(sortie));
@@ -207,4 +208,4 @@ TEST(NCMatrice33, EulerAngles)
     EXPECT_EQ(theta, 9.0f);
 }
 
-}  // namespace
+} // namespace

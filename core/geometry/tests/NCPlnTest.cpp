@@ -178,4 +178,4 @@ TEST(NCCercle, FrameAndPlane)
     EXPECT_FLOAT_EQ(p.GetD(), -2.0f);
 }
 
-}  // namespace
+} // namespace

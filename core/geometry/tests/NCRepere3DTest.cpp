@@ -258,8 +258,8 @@ TEST(NCRepere3D, AnglesXYZRoundTripAndGimbalLock)
     EXPECT_NEAR(az, 0.1f, 1e-5f);
 
     // Rx(ax).Ry(ay).Rz(az): the X axis is turned by Rx first (unchanged), then Ry, then Rz.
-    const NCVecteur3D xAttendu = NCVecteur3D(std::cos(0.2f) * std::cos(0.1f), std::cos(0.2f) * std::sin(0.1f),
-                                             -std::sin(0.2f));
+    const NCVecteur3D xAttendu =
+        NCVecteur3D(std::cos(0.2f) * std::cos(0.1f), std::cos(0.2f) * std::sin(0.1f), -std::sin(0.2f));
     ExpectVecteur(r.GetAxeX(), xAttendu.x, xAttendu.y, xAttendu.z);
 
     NCRepere3D verrou;
@@ -452,4 +452,4 @@ TEST(NCRepere3D, OpenGLMatrices)
     EXPECT_TRUE(t.IsEgal(r, 0.0f));
 }
 
-}  // namespace
+} // namespace

@@ -9,8 +9,7 @@
 namespace {
 
 // Counts the change hook calls.
-class VecteurCompteur : public NCVecteur3D
-{
+class VecteurCompteur : public NCVecteur3D {
 public:
     int appels = 0;
     void Modifie() override { ++appels; }
@@ -304,9 +303,8 @@ TEST(NCVecteur3D, RayonHauteurAndProjectionsByIndex)
         EXPECT_FLOAT_EQ(r.x, c.a) << c.index;
         EXPECT_FLOAT_EQ(r.y, c.b) << c.index;
     }
-    const CasProjection oriente[] = {{0, std::sqrt(20.0f), 3}, {1, std::sqrt(20.0f), -3}, {2, 5, 2},
-                                     {3, 5, -2}, {4, std::sqrt(13.0f), 4}, {5, std::sqrt(13.0f), -4},
-                                     {6, 0, 0}};
+    const CasProjection oriente[] = {{0, std::sqrt(20.0f), 3}, {1, std::sqrt(20.0f), -3}, {2, 5, 2}, {3, 5, -2},
+                                     {4, std::sqrt(13.0f), 4}, {5, std::sqrt(13.0f), -4}, {6, 0, 0}};
     for (const auto& c : oriente) {
         const NCVecteur2D r = v.GetRayonHauteurOriente(c.index);
         EXPECT_FLOAT_EQ(r.x, c.a) << c.index;
@@ -382,4 +380,4 @@ TEST(NCVecteur2D, ColinearPerpendicularProjectionAngle)
     EXPECT_NEAR(NCVecteur2D(0, -1).Angle(NCVecteur2D(-1, 0.0001f)), 3.1415927f + 1.5707964f, 1e-3f);
 }
 
-}  // namespace
+} // namespace

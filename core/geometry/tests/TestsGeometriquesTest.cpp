@@ -6,8 +6,7 @@
 
 namespace {
 
-class VecteurCompteur : public NCVecteur3D
-{
+class VecteurCompteur : public NCVecteur3D {
 public:
     int appels = 0;
     void Modifie() override { ++appels; }
@@ -149,8 +148,8 @@ TEST(TestsGeometriques, IntersecteSegmentsCrossingSkewParallel)
     ExpectVecteur(out[1], 2, 0, 0);
 
     // Nearly parallel (within the angle tolerance) and touching at C only.
-    EXPECT_EQ(IntersecteSegments(a, NCVecteur3D(10, 0, 0), NCVecteur3D(5, 0, 0), NCVecteur3D(15, 0.0009f, 0), out, 1,
-                                 1, 1e-4f),
+    EXPECT_EQ(IntersecteSegments(a, NCVecteur3D(10, 0, 0), NCVecteur3D(5, 0, 0), NCVecteur3D(15, 0.0009f, 0), out, 1, 1,
+                                 1e-4f),
               3);
     ExpectVecteur(out[0], 5, 0, 0);
     ExpectVecteur(out[1], 0, 0, 0, 0);
@@ -177,11 +176,9 @@ TEST(TestsGeometriques, IntersecteSegmentsParallelTestsUseSecondFlagForAllFour)
     EXPECT_EQ(IntersecteSegments(a, b, e, f, out, 1, 2, 1e-4f), 4);
     ExpectVecteur(out[0], 2, 0, 0);
     ExpectVecteur(out[1], 2, 0, 0);
-    EXPECT_EQ(IntersecteSegments(a, NCVecteur3D(4, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(3, 0, 0), out, 1, 2,
-                                 1e-4f),
+    EXPECT_EQ(IntersecteSegments(a, NCVecteur3D(4, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(3, 0, 0), out, 1, 2, 1e-4f),
               0);
-    EXPECT_EQ(IntersecteSegments(a, NCVecteur3D(4, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(3, 0, 0), out, 1, 1,
-                                 1e-4f),
+    EXPECT_EQ(IntersecteSegments(a, NCVecteur3D(4, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(3, 0, 0), out, 1, 1, 1e-4f),
               4);
 }
 
@@ -190,8 +187,8 @@ TEST(TestsGeometriques, IntersecteSegmentsDegenerateSegment)
     NCVecteur3D out[2];
     VecteurCompteur hook[2];
     // A point segment on CD.
-    EXPECT_EQ(IntersecteSegments(NCVecteur3D(1, 1, 0), NCVecteur3D(1, 1, 0), NCVecteur3D(0, 0, 0),
-                                 NCVecteur3D(2, 0, 0), hook, 1, 1, 1e-4f),
+    EXPECT_EQ(IntersecteSegments(NCVecteur3D(1, 1, 0), NCVecteur3D(1, 1, 0), NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0),
+                                 hook, 1, 1, 1e-4f),
               3);
     EXPECT_EQ(hook[0].appels, 1);
     EXPECT_EQ(hook[1].appels, 1);
@@ -207,8 +204,8 @@ TEST(TestsGeometriques, IntersecteSegmentsDegenerateSegment)
               3);
 
     // Degenerate CD.
-    EXPECT_EQ(IntersecteSegments(NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(1, 3, 0),
-                                 NCVecteur3D(1, 3, 0), out, 1, 1, 1e-4f),
+    EXPECT_EQ(IntersecteSegments(NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(1, 3, 0), NCVecteur3D(1, 3, 0),
+                                 out, 1, 1, 1e-4f),
               3);
     ExpectVecteur(out[0], 1, 0, 0);
     ExpectVecteur(out[1], 1, 3, 0);
@@ -255,4 +252,4 @@ TEST(TestsGeometriques, IntersecteDroiteCercle2D)
     EXPECT_FLOAT_EQ(out[0].x, 1.0f);
 }
 
-}  // namespace
+} // namespace

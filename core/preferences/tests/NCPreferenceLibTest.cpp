@@ -41,22 +41,58 @@ TEST(NCPreferenceLibTest, DefaultFileHasItsChaptersAndKeysInOrder)
     const std::string chemin = d.Hote("defaut.prf");
     ASSERT_EQ(p.SauveSous(chemin.c_str()), 0);
     const std::string texte = Lit(chemin);
-    const char* attendus[] = {
-        "[[Preference utilisateur]]", "[general]", "Workspace = 1", "All Users = 0", "Toolbars Child = 1",
-        "[couleur defaut v8.0]", "couleur taille = 50", "couleur 0 = 8355711,0.700000,0.500000,0.300000,50.000000,0,0,1.000000,",
-        "couleur 2 = 3302450,1.000000,1.000000,0.300000,50.000000,0,0,1.000000,", "couleur 49 = ",
-        "[tolerance defaut]", "NCTolOutilEbauche = 1.000000", "NCTolOutilFinition = 0.100000",
-        "NCTolAccessoireRevol = 1.000000", "[affichage]", "fenetre opengl image = 1", "affichage simple = 1",
-        "affichage repere RGB = 1", "carte opengl = 1", "use opengl extensions = 0", "[param rendu realiste]",
-        "ombre_v8 = 0", "display list = 0", "index lumiere realliste = 0", "[programme]", "mode passant = 0",
-        "mode batch = 0", "couleur fond degrade = 1", "affichage vues iso = 1", "affichage traj filaire = 1",
-        "outil cao2D layer coupant = 1", "outil cao2D layer non coupant = 0", "outil cao2D layer ralonge = 2",
-        "outil cao2D direction = 4", "Parcours Texte en ARBEL = 1", "Parcours Texte en FENNIC = 0",
-        "Parcours Texte en DELLOW = 0", "Parcours Texte en CORVIN = 1", "[Options de grandes icones]",
-        "Grandes Icones pour les toolbars = 1", "Grandes Icones pour les arbres = 1", "[Filtres]",
-        "Filtre programme = *.*", "Filtre modele = *.*", "[Controle Vue 3D]", "profil = 1",
-        "[preference debug]", "affichage head table = 0", "m_affichage_points_utiles = 0",
-        "m_calcul_objet_revol = 1", "m_record_brut = 1", "m_record_plan_incline = 1"};
+    const char* attendus[] = {"[[Preference utilisateur]]",
+                              "[general]",
+                              "Workspace = 1",
+                              "All Users = 0",
+                              "Toolbars Child = 1",
+                              "[couleur defaut v8.0]",
+                              "couleur taille = 50",
+                              "couleur 0 = 8355711,0.700000,0.500000,0.300000,50.000000,0,0,1.000000,",
+                              "couleur 2 = 3302450,1.000000,1.000000,0.300000,50.000000,0,0,1.000000,",
+                              "couleur 49 = ",
+                              "[tolerance defaut]",
+                              "NCTolOutilEbauche = 1.000000",
+                              "NCTolOutilFinition = 0.100000",
+                              "NCTolAccessoireRevol = 1.000000",
+                              "[affichage]",
+                              "fenetre opengl image = 1",
+                              "affichage simple = 1",
+                              "affichage repere RGB = 1",
+                              "carte opengl = 1",
+                              "use opengl extensions = 0",
+                              "[param rendu realiste]",
+                              "ombre_v8 = 0",
+                              "display list = 0",
+                              "index lumiere realliste = 0",
+                              "[programme]",
+                              "mode passant = 0",
+                              "mode batch = 0",
+                              "couleur fond degrade = 1",
+                              "affichage vues iso = 1",
+                              "affichage traj filaire = 1",
+                              "outil cao2D layer coupant = 1",
+                              "outil cao2D layer non coupant = 0",
+                              "outil cao2D layer ralonge = 2",
+                              "outil cao2D direction = 4",
+                              "Parcours Texte en ARBEL = 1",
+                              "Parcours Texte en FENNIC = 0",
+                              "Parcours Texte en DELLOW = 0",
+                              "Parcours Texte en CORVIN = 1",
+                              "[Options de grandes icones]",
+                              "Grandes Icones pour les toolbars = 1",
+                              "Grandes Icones pour les arbres = 1",
+                              "[Filtres]",
+                              "Filtre programme = *.*",
+                              "Filtre modele = *.*",
+                              "[Controle Vue 3D]",
+                              "profil = 1",
+                              "[preference debug]",
+                              "affichage head table = 0",
+                              "m_affichage_points_utiles = 0",
+                              "m_calcul_objet_revol = 1",
+                              "m_record_brut = 1",
+                              "m_record_plan_incline = 1"};
     size_t position = 0;
     for (const char* a : attendus) {
         const size_t trouve = texte.find(a, position);
@@ -92,7 +128,7 @@ TEST(NCPreferenceLibTest, FullRoundTripKeepsEveryValue)
     p.GetEvenements()->profil = 0;
     p.GetEvenements()->pick_mode_active = true;
     p.GetDebug()->m_bRecordRtcp = false;
-    p.GetDebug()->m_bSwitch3 = true;  // not stored
+    p.GetDebug()->m_bSwitch3 = true; // not stored
     const std::string chemin = d.Hote("u.prf");
     ASSERT_EQ(p.SauveSous(chemin.c_str()), 0);
 
@@ -117,15 +153,14 @@ TEST(NCPreferenceLibTest, FullRoundTripKeepsEveryValue)
     EXPECT_EQ(lu.GetPalette()->GetCouleur(30).GetPacked(), 0x123456u);
     EXPECT_FLOAT_EQ(lu.GetPalette()->GetCouleur(30).GetDiffus(), 0.7f);
     EXPECT_FLOAT_EQ(lu.GetPalette()->GetCouleur(31).GetBrillance(), 12);
-    for (int i = 0; i < 50; ++i)
-        EXPECT_TRUE(lu.GetPalette()->GetCouleur(i) == p.GetPalette()->GetCouleur(i)) << i;
+    for (int i = 0; i < 50; ++i) EXPECT_TRUE(lu.GetPalette()->GetCouleur(i) == p.GetPalette()->GetCouleur(i)) << i;
     EXPECT_EQ(lu.GetEvenements()->profil, 0);
     EXPECT_TRUE(lu.GetEvenements()->pick_mode_active);
     EXPECT_EQ(lu.GetEvenements()->GetNombre(), 64u);
     EXPECT_EQ(lu.GetEvenements()->GetKeyValue(20), 70);
     EXPECT_EQ(lu.GetEvenements()->GetSecondKeyValue(20), 16);
     EXPECT_TRUE(lu.GetEvenements()->IsInverse(20));
-    EXPECT_EQ(lu.GetEvenements()->GetFirstControl(0), 2);  // the rest of profile 1 came back
+    EXPECT_EQ(lu.GetEvenements()->GetFirstControl(0), 2); // the rest of profile 1 came back
     EXPECT_FALSE(lu.GetDebug()->m_bRecordRtcp);
     EXPECT_FALSE(lu.GetDebug()->m_bSwitch3);
     EXPECT_TRUE(lu.GetDebug()->m_bRecordBrut);
@@ -137,7 +172,7 @@ TEST(NCPreferenceLibTest, FilesWithoutChaptersKeepTheDefaults)
     const std::string vide = d.Fichier("vide.prf", "");
     const std::string entete = d.Fichier("entete.prf", kEnTete02);
     NCPreferenceLib p;
-    p.m_bAllUsers = true;  // a value set before the read stays
+    p.m_bAllUsers = true; // a value set before the read stays
     EXPECT_EQ(p.Charge(vide.c_str()), 5);
     EXPECT_EQ(p.Charge(entete.c_str()), 0);
     EXPECT_TRUE(p.m_bAllUsers);
@@ -175,10 +210,9 @@ TEST(NCPreferenceLibTest, PaletteCountsBelowAndAboveTheTable)
 TEST(NCPreferenceLibTest, VersionZeroOneResetsPaletteCoefficients)
 {
     DossierTemporaire d;
-    const std::string texte = std::string(kEnTete01) +
-                              "[couleur defaut v8.0]\ncouleur taille = 1\n"
-                              "couleur 0 = 255,0.2,0.3,0.4,10\n"
-                              "[programme]\nmode passant = 1\n";
+    const std::string texte = std::string(kEnTete01) + "[couleur defaut v8.0]\ncouleur taille = 1\n"
+                                                       "couleur 0 = 255,0.2,0.3,0.4,10\n"
+                                                       "[programme]\nmode passant = 1\n";
     NCPreferenceLib p;
     ASSERT_EQ(p.Charge(d.Fichier("ancien.prf", texte).c_str()), 0);
     for (int i = 0; i < 50; ++i) {
@@ -188,7 +222,7 @@ TEST(NCPreferenceLibTest, VersionZeroOneResetsPaletteCoefficients)
     EXPECT_EQ(p.GetPalette()->GetCouleur(0).GetPacked(), 255u);
     EXPECT_FLOAT_EQ(p.GetPalette()->GetCouleur(1).GetAlpha(), 0.3f);
     EXPECT_TRUE(p.m_bModePassant);
-    EXPECT_TRUE(p.m_bWorkspace);  // chapters the old file lacks keep their defaults
+    EXPECT_TRUE(p.m_bWorkspace); // chapters the old file lacks keep their defaults
     EXPECT_EQ(p.GetEvenements()->profil, 1);
     EXPECT_TRUE(p.IsModifie());
 }
@@ -224,8 +258,8 @@ TEST(NCPreferenceLibTest, LargeIconValueAndBindingProfileOnReading)
     EXPECT_EQ(p.m_nGrandesIconesArbres, 5);
     EXPECT_TRUE(p.IsGrandesIconesArbres());
     EXPECT_EQ(p.GetEvenements()->profil, 5);
-    EXPECT_EQ(p.GetEvenements()->GetFirstControl(36), 3);  // profile 5 loaded
-    EXPECT_FALSE(p.GetEvenements()->pick_mode_active);     // not read for a predefined profile
+    EXPECT_EQ(p.GetEvenements()->GetFirstControl(36), 3); // profile 5 loaded
+    EXPECT_FALSE(p.GetEvenements()->pick_mode_active);    // not read for a predefined profile
 }
 
 TEST(NCPreferenceLibTest, ReadingEmptiesTheSharedTextureList)
@@ -257,13 +291,13 @@ TEST(NCPreferenceLibTest, SetCourantesReplacesTheCurrentObject)
     NCPreferenceLib* remplacee = new NCPreferenceLib;
     // Keep the process's object: swap it out without deleting it.
     PreferencesCourantes = remplacee;
-    NCPreferenceLib::SetCourantes(nouvelles);  // deletes remplacee
+    NCPreferenceLib::SetCourantes(nouvelles); // deletes remplacee
     EXPECT_EQ(PreferencesCourantes, nouvelles);
-    NCPreferenceLib::SetCourantes(nouvelles);  // same object: nothing deleted
+    NCPreferenceLib::SetCourantes(nouvelles); // same object: nothing deleted
     EXPECT_EQ(PreferencesCourantes, nouvelles);
     delete nouvelles;
     EXPECT_EQ(PreferencesCourantes, nullptr);
     PreferencesCourantes = avant;
 }
 
-}  // namespace
+} // namespace

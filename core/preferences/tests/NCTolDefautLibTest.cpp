@@ -21,8 +21,9 @@ TEST(NCTolDefautLibTest, DefaultsAndKeysInTableOrder)
 TEST(NCTolDefautLibTest, SetToleranceClampsToTheRange)
 {
     NCTolDefautLib t;
-    const struct { float valeur, apresSet; } cas[] = {
-        {20, 10}, {0, 0.001f}, {10, 10}, {10.5f, 10}, {0.001f, 0.001f}, {0.0005f, 0.001f}, {3.5f, 3.5f}};
+    const struct {
+        float valeur, apresSet;
+    } cas[] = {{20, 10}, {0, 0.001f}, {10, 10}, {10.5f, 10}, {0.001f, 0.001f}, {0.0005f, 0.001f}, {3.5f, 3.5f}};
     for (const auto& c : cas) {
         t.SetTolerance(3, c.valeur);
         EXPECT_FLOAT_EQ(t.GetTolerance(3), c.apresSet) << c.valeur;
@@ -52,4 +53,4 @@ TEST(NCTolDefautLibTest, FreeFunctionsReadTheCurrentPreferences)
     t->SetTolerance(11, avant);
 }
 
-}  // namespace
+} // namespace

@@ -15,8 +15,7 @@ std::vector<int> StepsRapportes(int total, int n)
     for (int i = 1; i <= n; ++i) {
         bool rapport = false;
         defil.Avance(&rapport);
-        if (rapport)
-            steps.push_back(i);
+        if (rapport) steps.push_back(i);
     }
     return steps;
 }
@@ -45,7 +44,10 @@ TEST(NCDefilClassBase, Total100ReportsEveryThirdStepWithPercentOtherwise)
 {
     NCDefilClassBase defil;
     defil.Init(100, 0);
-    struct Attendu { bool rapport; int resultat; };
+    struct Attendu {
+        bool rapport;
+        int resultat;
+    };
     const Attendu attendus[] = {{false, 1}, {false, 2}, {true, 3}, {false, 1}, {false, 2}, {true, 6}};
     for (const Attendu& a : attendus) {
         bool rapport = !a.rapport;
@@ -88,8 +90,7 @@ TEST(NCDefilClassBase, LongRunBetweenReportsDoesNotOverflow)
     defil.Init(2000000000, 0);
     bool rapport = true;
     int resultat = 0;
-    for (int i = 0; i < 30000000; ++i)
-        resultat = defil.Avance(&rapport);
+    for (int i = 0; i < 30000000; ++i) resultat = defil.Avance(&rapport);
     EXPECT_FALSE(rapport);
     EXPECT_EQ(resultat, 1);
 }

@@ -19,8 +19,7 @@ TEST(NCObjetCritical, HolderTakesItAgainAndReleasesAsOften)
     EXPECT_EQ(objet.Deverrouille(), 0);
     std::thread([&] {
         prisAilleurs = objet.EssaieVerrouille();
-        if (prisAilleurs)
-            objet.Deverrouille();
+        if (prisAilleurs) objet.Deverrouille();
     }).join();
     EXPECT_TRUE(prisAilleurs);
 }
@@ -51,8 +50,7 @@ TEST(NCObjetCritical, CopyHasItsOwnLock)
     bool pris = false;
     std::thread([&] {
         pris = copie.EssaieVerrouille();
-        if (pris)
-            copie.Deverrouille();
+        if (pris) copie.Deverrouille();
     }).join();
     EXPECT_TRUE(pris);
     original.Deverrouille();

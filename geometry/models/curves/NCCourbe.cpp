@@ -20,7 +20,7 @@ bool PiedSurSegment(const NCVecteur3D& p, const NCVecteur3D& a, const NCVecteur3
 
 float Ecart(const NCVecteur3D& d, const NCVecteur3D& v) { return d.ProduitVectoriel(v).Norme(); }
 
-}  // namespace
+} // namespace
 
 void NCCourbe::CalculePoint(float, NCVecteur3D&, NCVecteur3D*) {}
 
@@ -268,8 +268,7 @@ bool NCCourbe::Projette(NCVecteur3D point, float* t, float uv[2], float toleranc
     return ProjetteIntervalle(0, int(n) - 1, point, t, uv, tolerance);
 }
 
-bool NCCourbe::ProjetteIntervalle(int premier, int dernier, NCVecteur3D point, float* t, float uv[2],
-                                  float tolerance)
+bool NCCourbe::ProjetteIntervalle(int premier, int dernier, NCVecteur3D point, float* t, float uv[2], float tolerance)
 {
     if (m_Points.GetNombre() == 0) Discretise(tolerance, nullptr);
     const int n = int(m_Points.GetNombre());
@@ -330,8 +329,7 @@ bool NCCourbe::ProjetteIntervalle(int premier, int dernier, NCVecteur3D point, f
     return false;
 }
 
-bool NCCourbe::ProjettePolyligne(int premier, int dernier, NCVecteur3D point, float* t, float uv[2],
-                                 float tolerance)
+bool NCCourbe::ProjettePolyligne(int premier, int dernier, NCVecteur3D point, float* t, float uv[2], float tolerance)
 {
     if (m_Points.GetNombre() == 0) Discretise(tolerance, nullptr);
     const int n = int(m_Points.GetNombre());

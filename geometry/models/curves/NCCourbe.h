@@ -44,8 +44,7 @@ public:
     virtual bool ProjetteIntervalle(int premier, int dernier, NCVecteur3D point, float* t, float uv[2],
                                     float tolerance);
     virtual bool Projette(NCVecteur3D point, float* t, float uv[2], float tolerance);
-    virtual bool ProjettePolyligne(int premier, int dernier, NCVecteur3D point, float* t, float uv[2],
-                                   float tolerance);
+    virtual bool ProjettePolyligne(int premier, int dernier, NCVecteur3D point, float* t, float uv[2], float tolerance);
     // First junction strictly inside (a, b): 0 none, 1 tangent-continuous, 2 corner.
     virtual int GetRaccord(float a, float b, float* t);
     virtual void Discretise(float tolerance, const float* intervalle);

@@ -6,7 +6,7 @@ namespace {
 
 float Ecart(const NCVecteur3D& d, const NCVecteur3D& v) { return d.ProduitVectoriel(v).Norme(); }
 
-}  // namespace
+} // namespace
 
 NCCpole::~NCCpole() { LibereCoefficients(); }
 

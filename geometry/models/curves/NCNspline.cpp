@@ -16,7 +16,7 @@ inline float Noeud(const float* u, int k, int nombre)
     return u[k - 1];
 }
 
-}  // namespace
+} // namespace
 
 NCNspline::~NCNspline() { Libere(); }
 
@@ -276,7 +276,7 @@ float Pas(const NCVecteur3D& cible, const NCVecteur3D& c, const NCVecteur3D& d, 
     return (cible.z - c.z) / d.z;
 }
 
-}  // namespace
+} // namespace
 
 bool NCNspline::ProjettePoint(NCVecteur3D q, float* t)
 {

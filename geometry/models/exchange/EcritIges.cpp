@@ -126,10 +126,10 @@ int IgesFinEntite(IgesEtat& etat, int type, int matrice, int forme, const char* 
 {
     TermineLigne(etat);
     const int numero = etat.sequenceDirectoire;
-    etat.directoire += Texte("%8d%8d%8d%8d%8d%8d%8d%8d%08dD%07d\n", type, etat.premiereLigne, 0, 1, 0, 0, matrice, 0,
-                             0, numero);
-    etat.directoire += Texte("%8d%8d%8d%8d%8d%8d%8d%8s%8dD%07d\n", type, 0, 0, etat.nombreLignes, forme, 0, 0,
-                             libelle, indice, numero + 1);
+    etat.directoire +=
+        Texte("%8d%8d%8d%8d%8d%8d%8d%8d%08dD%07d\n", type, etat.premiereLigne, 0, 1, 0, 0, matrice, 0, 0, numero);
+    etat.directoire += Texte("%8d%8d%8d%8d%8d%8d%8d%8s%8dD%07d\n", type, 0, 0, etat.nombreLignes, forme, 0, 0, libelle,
+                             indice, numero + 1);
     etat.sequenceDirectoire += 2;
     return numero;
 }
@@ -218,7 +218,8 @@ void IgesWriteChain(IgesEtat& etat, const std::vector<NCVecteur3D>& points)
     while (e < n) {
         const int m = (s + e) / 2;
         NCVecteur3D centre;
-        bool cercle = IgesCircleThrough(points[size_t(s)], points[size_t(m)], points[size_t(e)], etat.tolerance, centre);
+        bool cercle =
+            IgesCircleThrough(points[size_t(s)], points[size_t(m)], points[size_t(e)], etat.tolerance, centre);
         for (int k = s + 1; k < e && cercle; ++k)
             if (k != m)
                 cercle = IgesPointOnCircle(centre, points[size_t(s)], points[size_t(m)], points[size_t(e)],
@@ -271,8 +272,8 @@ bool WriteIges(const char* chemin, NCObjetCol& objet, const NCRepere3D* repere, 
     std::string texte = Texte("%-72sS%07d\n", "Halvorn", 1);
     texte += "1H,,1H;,19HOrvanix 2000 export,6Hxxxxxx,12HOrvanix 2000,12HOrvanix 2000,G0000001\n";
     texte += "32,35,6,100,15,,,,,3,,,0.0001,1000000,,,8;                              G0000002\n";
-    bool ecrit = EcritTout(fichier, texte) && EcritTout(fichier, etat.directoire) &&
-                 EcritTout(fichier, etat.parametres);
+    bool ecrit =
+        EcritTout(fichier, texte) && EcritTout(fichier, etat.directoire) && EcritTout(fichier, etat.parametres);
     ecrit = ecrit && EcritTout(fichier, Texte("S%07dG%07dD%07dP%07d%40sT0000001\n", 1, 2, etat.sequenceDirectoire - 1,
                                               etat.sequenceParametre - 1, " "));
     ecrit = std::fclose(fichier) == 0 && ecrit;

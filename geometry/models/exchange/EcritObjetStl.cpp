@@ -45,8 +45,8 @@ void AjouteFlottant(std::string& octets, float v)
     AjouteMot32(octets, bits);
 }
 
-void AjouteTriangleBinaire(std::string& octets, const NCVecteur3D& normale, const NCVecteur3D& a,
-                           const NCVecteur3D& b, const NCVecteur3D& c)
+void AjouteTriangleBinaire(std::string& octets, const NCVecteur3D& normale, const NCVecteur3D& a, const NCVecteur3D& b,
+                           const NCVecteur3D& c)
 {
     for (const NCVecteur3D* v : {&normale, &a, &b, &c}) {
         AjouteFlottant(octets, v->x);

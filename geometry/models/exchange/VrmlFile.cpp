@@ -19,8 +19,7 @@ void AjouteNombre(std::string& texte, double v, bool fixe)
     if (erreur == std::errc()) texte.append(tampon, fin);
 }
 
-void AjouteTriplet(std::string& texte, const char* avant, double x, double y, double z, bool fixe,
-                   const char* apres)
+void AjouteTriplet(std::string& texte, const char* avant, double x, double y, double z, bool fixe, const char* apres)
 {
     texte += avant;
     AjouteNombre(texte, x, fixe);
@@ -120,8 +119,7 @@ void VrmlFile::WriteObject(FILE* fichier, NCObjetCol& objet, const NCRepere3D& r
         texte += "        ]\n      }\n    coordIndex [\n";
         if (piece.m_pIndicesSommets) AjouteIndices(texte, piece, piece.m_pIndicesSommets, piece.m_nNbIndicesSommets);
         texte += "      ]\n    normalIndex [\n";
-        if (piece.m_pIndicesNormales)
-            AjouteIndices(texte, piece, piece.m_pIndicesNormales, piece.m_nNbIndicesNormales);
+        if (piece.m_pIndicesNormales) AjouteIndices(texte, piece, piece.m_pIndicesNormales, piece.m_nNbIndicesNormales);
         texte += "      ]\n    }\n  }\n";
         if (texte.size() >= (1u << 16)) {
             Ecrit(fichier, texte);

@@ -19,7 +19,8 @@ class NCCollisionConstruct;
 class NCObjetCol;
 class NCObjetGraphique;
 class NCRepere3D;
-template <class T> class NCListe;
+template <class T>
+class NCListe;
 
 class VrmlFile {
 public:
@@ -103,7 +104,6 @@ private:
     int m_nProfondeur = 0;
     size_t m_nRelu = 0;
     bool m_bPointsLus = false;
-
 
     void Ecrit(FILE* fichier, const std::string& texte);
     void EcritFin(FILE* fichier);

@@ -822,7 +822,9 @@ void VrmlFile::Convert(VrmlShape& s, NCCollisionConstruct& c)
             i = 0;
         }
         sommets.push_back(s.m_nBaseSommets + static_cast<unsigned int>(i));
-        if (!mauvaise) points.push_back(coord->m_Points.empty() ? NCVecteur3D() : *c.m_points.Element(s.m_nBaseSommets + unsigned(i)));
+        if (!mauvaise)
+            points.push_back(coord->m_Points.empty() ? NCVecteur3D()
+                                                     : *c.m_points.Element(s.m_nBaseSommets + unsigned(i)));
         if (avecNormales) {
             long long v = 0;
             if (!normaleSuivante(v) || v < 0 || v >= nbNormales) {

@@ -76,7 +76,7 @@ NCSurface* LitSurface(FILE* fichier, unsigned char permute, int code)
 {
     return static_cast<NCSurface*>(LitInterne(fichier, permute, code, Genre::Surface));
 }
-}  // namespace
+} // namespace
 
 void NCCplane::Lit(FILE* fichier, unsigned char permute, int)
 {

@@ -22,7 +22,7 @@ int Superieur(float v)
 
 constexpr int MAX_COINS = 10;
 
-}  // namespace
+} // namespace
 
 NCGrilleHauteur::NCGrilleHauteur(int mode) : m_nMode(mode) {}
 
@@ -383,28 +383,38 @@ void NCGrilleHauteur::ConstruireObjet(NCObjetCol& objet, const NCRepere3D& reper
                         face({a2, c2, d2, b2}, nullptr);
                     }
                 } else if (int(a) + int(b) + int(c) + int(d) == 3) {
-                    if (!c) tri(a2, b2, d2);
-                    else if (!b) tri(a2, d2, c2);
-                    else if (!d) tri(a2, b2, c2);
-                    else tri(c2, b2, d2);
+                    if (!c)
+                        tri(a2, b2, d2);
+                    else if (!b)
+                        tri(a2, d2, c2);
+                    else if (!d)
+                        tri(a2, b2, c2);
+                    else
+                        tri(c2, b2, d2);
                 }
             }
             const bool a = EstDefini(m_pBas[A]), b = EstDefini(m_pBas[B]), c = EstDefini(m_pBas[C]),
                        d = EstDefini(m_pBas[D]);
-            auto mur = [&](unsigned p, unsigned q, NCVecteur3D normale) {
-                face({p, q, q + bloc, p + bloc}, &normale);
-            };
+            auto mur = [&](unsigned p, unsigned q, NCVecteur3D normale) { face({p, q, q + bloc, p + bloc}, &normale); };
             const int nombre = int(a) + int(b) + int(c) + int(d);
             if (nombre == 2) {
-                if (a && b) mur(A, B, NCVecteur3D(0, 1, 0));
-                else if (b && d) mur(B, D, NCVecteur3D(-1, 0, 0));
-                else if (c && d) mur(D, C, NCVecteur3D(0, -1, 0));
-                else if (a && c) mur(C, A, NCVecteur3D(1, 0, 0));
+                if (a && b)
+                    mur(A, B, NCVecteur3D(0, 1, 0));
+                else if (b && d)
+                    mur(B, D, NCVecteur3D(-1, 0, 0));
+                else if (c && d)
+                    mur(D, C, NCVecteur3D(0, -1, 0));
+                else if (a && c)
+                    mur(C, A, NCVecteur3D(1, 0, 0));
             } else if (nombre == 3) {
-                if (!a) mur(B, C, NCVecteur3D(-0.5f, -0.5f, 0));
-                else if (!b) mur(D, A, NCVecteur3D(0.5f, -0.5f, 0));
-                else if (!d) mur(C, B, NCVecteur3D(0.5f, 0.5f, 0));
-                else mur(A, D, NCVecteur3D(-0.5f, 0.5f, 0));
+                if (!a)
+                    mur(B, C, NCVecteur3D(-0.5f, -0.5f, 0));
+                else if (!b)
+                    mur(D, A, NCVecteur3D(0.5f, -0.5f, 0));
+                else if (!d)
+                    mur(C, B, NCVecteur3D(0.5f, 0.5f, 0));
+                else
+                    mur(A, D, NCVecteur3D(-0.5f, 0.5f, 0));
             }
         }
     }

@@ -28,7 +28,7 @@ CString SansSuffixeExe(const char* programme)
     if (n > 4 && nom.Right(4).CompareNoCase(".exe") == 0) nom = nom.Left(n - 4);
     return nom;
 }
-}  // namespace
+} // namespace
 
 NCModel::NCModel(int dossier)
     : m_nDossier(dossier), m_fTolerance(GetToleranceDefaut(kTolerancePiece)),
@@ -40,11 +40,10 @@ NCModel::~NCModel() { Vide(); }
 
 CString NCModel::GetNomFormat(int format)
 {
-    static const char* const kNoms[] = {"undefined", "IGES",     "Pro/ENGINEER", "IDEAS",     "CADDS",
-                                        "EUCLID",    "CATIA",    "Bin",          "STL",       "STL Text",
-                                        "STL Bin",   "DXF",      "MLD",          "ARBEL",     "OVN TOOLS",
-                                        "OVN COL",   "CORVIN",   "OVN Profil",   "VRML",      "STEP",
-                                        "Parasolid"};
+    static const char* const kNoms[] = {"undefined", "IGES",  "Pro/ENGINEER", "IDEAS",    "CADDS",   "EUCLID",
+                                        "CATIA",     "Bin",   "STL",          "STL Text", "STL Bin", "DXF",
+                                        "MLD",       "ARBEL", "OVN TOOLS",    "OVN COL",  "CORVIN",  "OVN Profil",
+                                        "VRML",      "STEP",  "Parasolid"};
     return CString(format >= 0 && format < int(std::size(kNoms)) ? kNoms[format] : "undefined");
 }
 
@@ -55,10 +54,10 @@ bool NCModel::GetFormatDepuisExtension(int& format) const
         int format;
     };
     static const Suffixe kSuffixes[] = {
-        {".pro", 2},   {".ide", 3},    {"_pd", 4},   {".c4x", 4},  {".c5", 4},   {".cad", 4},   {".stl", 8},
-        {".dxf", 11},  {".bin", 7},    {".euc", 5},  {".dlv3", 6}, {".iges", 1}, {".igs", 1},   {".ige", 1},
-        {".step", 19}, {".stp", 19},   {".arbel", 13}, {".too", 14}, {".rev", 17}, {".rgh", 17}, {"_col", 15},
-        {".zb", 16},   {".mat", 16},   {".wrl", 18}, {".x_t", 20}, {".ncp", 21},
+        {".pro", 2},   {".ide", 3},  {"_pd", 4},     {".c4x", 4},  {".c5", 4},   {".cad", 4},  {".stl", 8},
+        {".dxf", 11},  {".bin", 7},  {".euc", 5},    {".dlv3", 6}, {".iges", 1}, {".igs", 1},  {".ige", 1},
+        {".step", 19}, {".stp", 19}, {".arbel", 13}, {".too", 14}, {".rev", 17}, {".rgh", 17}, {"_col", 15},
+        {".zb", 16},   {".mat", 16}, {".wrl", 18},   {".x_t", 20}, {".ncp", 21},
     };
     std::string nom = m_NomFichier.c_str();
     if (nom.size() < 5) return false;
@@ -247,8 +246,10 @@ bool NCModel::VerifieFichierInterface()
             LitOctet(fichier);
         } else {
             bool avecCouche = false;
-            if (!LitEnregistrement(fichier, code, avecCouche)) valide = false;
-            else if (avecCouche) ++avecCouches;
+            if (!LitEnregistrement(fichier, code, avecCouche))
+                valide = false;
+            else if (avecCouche)
+                ++avecCouches;
         }
     }
     fclose(fichier);

@@ -11,7 +11,8 @@
 
 class NCObjetCol;
 class NCObjetGraphique;
-template <class T> class NCListe;
+template <class T>
+class NCListe;
 
 class NCModel {
 public:

@@ -30,7 +30,7 @@ void AjouteSegment(NCContour& contour, float a, float b, float c, float d)
     *contour.m_Courbes.AjouteElement() = ligne;
 }
 
-}  // namespace
+} // namespace
 
 NCModel& NCModel::operator=(const NCModel& autre)
 {
@@ -261,7 +261,7 @@ bool CompleteNomModele(const char* dossier, const char* base, CString& nom)
         nom = base;
         return true;
     }
-    static const char* const kSuffixes[] = {".igs", ".bin", ".stl", ".pro",  ".ide",  "_pd", "\\_pd",
+    static const char* const kSuffixes[] = {".igs", ".bin", ".stl",  ".pro",  ".ide", "_pd", "\\_pd",
                                             ".dxf", ".euc", ".iges", ".step", ".too", "_col"};
     for (const char* suffixe : kSuffixes) {
         if (!FichierLisible((chemin + CString(suffixe)).c_str())) continue;

@@ -30,7 +30,7 @@ bool CommencePar(const std::string& texte, const char* debut)
     return texte.compare(0, std::strlen(debut), debut) == 0;
 }
 
-}  // namespace
+} // namespace
 
 bool NCModel::IsStlAscii()
 {
@@ -66,8 +66,8 @@ bool NCModel::IsStlBinaire()
     if (valide && std::fseek(f, 0, SEEK_END) == 0) taille = std::ftell(f);
     std::fclose(f);
     if (!valide || taille < 0) return false;
-    const uint64_t n = uint64_t(compte[0]) | (uint64_t(compte[1]) << 8) | (uint64_t(compte[2]) << 16) |
-                       (uint64_t(compte[3]) << 24);
+    const uint64_t n =
+        uint64_t(compte[0]) | (uint64_t(compte[1]) << 8) | (uint64_t(compte[2]) << 16) | (uint64_t(compte[3]) << 24);
     return uint64_t(taille) == 84 + 50 * n;
 }
 
@@ -120,8 +120,7 @@ bool EstFichierCorps(FILE* f)
 {
     char debut[sizeof kEnTeteCorps - 1];
     std::rewind(f);
-    return std::fread(debut, 1, sizeof debut, f) == sizeof debut &&
-           std::memcmp(debut, kEnTeteCorps, sizeof debut) == 0;
+    return std::fread(debut, 1, sizeof debut, f) == sizeof debut && std::memcmp(debut, kEnTeteCorps, sizeof debut) == 0;
 }
 
 // The content test of a format, on the open file; -1 for a code without test.
@@ -152,7 +151,7 @@ const char* TexteFormat(int format)
     }
 }
 
-}  // namespace
+} // namespace
 
 bool NCModel::VerifieContenu(int& format)
 {
@@ -193,9 +192,7 @@ bool NCModel::VerifieContenu(int& format)
         break;
     case 11:
     case 16:
-    case 20:
-        valide = true;
-        break;
+    case 20: valide = true; break;
     case 14:
         std::fclose(f);
         f = nullptr;

@@ -34,7 +34,7 @@ int DateFichier32(const char* chemin)
     return int(static_cast<unsigned int>(date));
 }
 
-}  // namespace
+} // namespace
 
 NCPiece::NCPiece(int dossier) : NCModel(dossier), NCFile("piece", "0.2")
 {
@@ -490,8 +490,7 @@ int NCPiece::ConstruitObjet(NCObjetCol& objet, bool triangule)
     // Meshes of outside programs are cleaned (a failed repair leaves the object as it was);
     // larger bodies would take too long.
     const bool maille = format == 9 || format == 10 || format == 11 || format == 18;
-    if (maille && objet.GetNombreFaces() < kFacettesMaxReparation)
-        ReparePieceCol(objet, 0.02f, 0.2f, 20.0f, 1000);
+    if (maille && objet.GetNombreFaces() < kFacettesMaxReparation) ReparePieceCol(objet, 0.02f, 0.2f, 20.0f, 1000);
     if (format != 16) objet.InvaliderListes();
     objet.CalculerBoite();
     return 0;

@@ -116,8 +116,8 @@ private:
     int GetNombrePlans();
     // The modification time of the decoder program of a format (0 for formats without one).
     static int GetDateDecodeur(int format);
-    void RemplitEnTeteCache(int entete[5], float& tolerance, unsigned char couches[256],
-                            const char* base, NCObjetCol& objet);
+    void RemplitEnTeteCache(int entete[5], float& tolerance, unsigned char couches[256], const char* base,
+                            NCObjetCol& objet);
 
     int m_nCouchesSelectionnees[NOMBRE_COUCHES];
     int m_nRepere = 0;

@@ -11,7 +11,7 @@ bool DebutEgal(FILE* fichier, const char* texte)
     char debut[16] = {};
     return fread(debut, 1, n, fichier) == n && std::memcmp(debut, texte, n) == 0;
 }
-}  // namespace
+} // namespace
 
 void InverseOctets2(void* mot)
 {

@@ -48,8 +48,8 @@ const float* NCNsurf::SetBornes(const float* valeurs)
     return valeurs + 4;
 }
 
-bool NCNsurf::Evalue(float u, float v, NCVecteur3D& point, NCVecteur3D* du, NCVecteur3D* dv,
-                     NCVecteur3D* normale, bool* degenere)
+bool NCNsurf::Evalue(float u, float v, NCVecteur3D& point, NCVecteur3D* du, NCVecteur3D* dv, NCVecteur3D* normale,
+                     bool* degenere)
 {
     if (!EstValide()) return false;
     const int pu = m_nDegreU, pv = m_nDegreV;
@@ -161,7 +161,8 @@ bool NCNsurf::IsoCourbe(int direction, float parametre, NCNspline& courbe)
         for (int k = 0; k <= pFixe; ++k) {
             const int i = l + k;
             if (i < 0 || i >= nFixe) continue;
-            const size_t indice = enV ? size_t(i) + size_t(j) * size_t(m_nPointsU) : size_t(j) + size_t(i) * size_t(m_nPointsU);
+            const size_t indice =
+                enV ? size_t(i) + size_t(j) * size_t(m_nPointsU) : size_t(j) + size_t(i) * size_t(m_nPointsU);
             const float* q = m_pPoints + 4 * indice;
             const float b = N[k] * q[3];
             W += b;
@@ -209,8 +210,7 @@ int NCNsurf::NombresPoints(float tolerance, unsigned int& nu, unsigned int& nv)
     return 0;
 }
 
-void NCNsurf::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int& nv, float& densiteV,
-                                float tolerance)
+void NCNsurf::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int& nv, float& densiteV, float tolerance)
 {
     NombresPoints(tolerance, nu, nv);
     densiteU = densiteV = 0.0f;
@@ -296,7 +296,7 @@ bool SurNoeudMultiple(const float* noeuds, int nombre, int degre, float x)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 int NCNsurf::IsSurRaccord(float u, float v)
 {

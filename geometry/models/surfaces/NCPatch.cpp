@@ -77,13 +77,9 @@ void NCPatch::CalculeDerivees(float u, float v, NCVecteur3D& du, NCVecteur3D& dv
     if (piece) piece->CalculeDerivees(ul, vl, du, dv);
 }
 
-void NCPatch::GetBornes(float u[2], float v[2])
-{
-    GetBornesStandard(u, v, 0.0f, float(m_nMu), 0.0f, float(m_nMv));
-}
+void NCPatch::GetBornes(float u[2], float v[2]) { GetBornesStandard(u, v, 0.0f, float(m_nMu), 0.0f, float(m_nMv)); }
 
-void NCPatch::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int& nv, float& densiteV,
-                                float tolerance)
+void NCPatch::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int& nv, float& densiteV, float tolerance)
 {
     nu = nv = 0;
     densiteU = densiteV = 0.0f;

@@ -101,8 +101,7 @@ void NCSpole::GetBornes(float u[2], float v[2])
     GetBornesStandard(u, v, m_fDomaine[0], m_fDomaine[2], m_fDomaine[1], m_fDomaine[3]);
 }
 
-void NCSpole::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int& nv, float& densiteV,
-                                float tolerance)
+void NCSpole::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int& nv, float& densiteV, float tolerance)
 {
     nu = nv = 0;
     densiteU = densiteV = 0.0f;
@@ -186,8 +185,7 @@ void NCSpole2::CalculeDerivees(float u, float v, NCVecteur3D& du, NCVecteur3D& d
 
 void NCSpole2::Facettise(NCObjetCol* objet, float tolerance, int mode) { NCSurface::Facettise(objet, tolerance, mode); }
 
-void NCSpole2::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int& nv, float& densiteV,
-                                 float tolerance)
+void NCSpole2::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int& nv, float& densiteV, float tolerance)
 {
     const int m = m_nLignes, n = m_nColonnes;
     nu = m <= 4 && m > 0 ? unsigned(m - 1) : 3u;

@@ -168,7 +168,7 @@ namespace {
 
 float Composante(const NCVecteur3D& v, int k) { return k == 0 ? v.x : (k == 1 ? v.y : v.z); }
 
-}  // namespace
+} // namespace
 
 int NCSurfTabulee::Projette(NCVecteur3D point, float uv[2], float)
 {
@@ -243,7 +243,6 @@ int NCSurfTabulee::Projette(NCVecteur3D point, float uv[2], float)
         uv[1] = dk != 0.0f ? (Composante(point, k) - Composante(K, k)) / dk : 0.0f;
         return 0;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }

@@ -183,7 +183,7 @@ void AjoutePolygone(NCCollisionConstruct* collecteur, int n, const NCVecteur3D* 
     collecteur->AjouteFacette(n, sommets, NormalePlan(sommets[0], sommets[1], sommets[2]));
 }
 
-}  // namespace
+} // namespace
 
 void NCSurface::FacettiseMaille(NCCollisionConstruct* collecteur, const NCVecteur3D& a, const NCVecteur3D& b,
                                 const NCVecteur3D& c, const NCVecteur3D* d, float tolerance, int mode)

@@ -31,7 +31,7 @@ NCPointUV Interpole(const NCPointUV& a, const NCPointUV& b, float r)
     return NCPointUV{a.u + (b.u - a.u) * r, a.v + (b.v - a.v) * r};
 }
 
-}  // namespace
+} // namespace
 
 NCVecteur3D NCSurfaceTrimmee::S(const NCPointUV& p)
 {
@@ -178,7 +178,8 @@ void NCSurfaceTrimmee::AjusteAngles()
         float precedent = 0.0f;
         for (NCPolyligneUV& p : m_Boucles[b].m_Polylignes)
             for (NCPointUV& q : p.m_Points) {
-                if (!premier && std::fabs(q.v - precedent) > 3.1425927f) q.v += precedent >= 3.1415927f ? deuxPi : -deuxPi;
+                if (!premier && std::fabs(q.v - precedent) > 3.1425927f)
+                    q.v += precedent >= 3.1415927f ? deuxPi : -deuxPi;
                 if (premier || q.v < lo[b]) lo[b] = q.v;
                 if (premier || q.v > hi[b]) hi[b] = q.v;
                 premier = false;
@@ -307,8 +308,8 @@ void NCSurfaceTrimmee::AllegeBords(float tolerance)
         }
 }
 
-std::vector<int> NCSurfaceTrimmee::SimplifieBord(const std::vector<NCPointUV>& uv, const std::vector<NCVecteur3D>& espace,
-                                                 float a)
+std::vector<int> NCSurfaceTrimmee::SimplifieBord(const std::vector<NCPointUV>& uv,
+                                                 const std::vector<NCVecteur3D>& espace, float a)
 {
     std::vector<int> garde;
     const int n = int(uv.size());
@@ -405,7 +406,7 @@ std::vector<float> Bouts(const std::vector<Entree>& entrees, int cote)
     return bouts;
 }
 
-}  // namespace
+} // namespace
 
 void NCSurfaceTrimmee::Facettise(NCObjetCol* objet, float a, int mode)
 {
@@ -427,7 +428,8 @@ void NCSurfaceTrimmee::Facettise(NCObjetCol* objet, float a, int mode)
             std::vector<NCPointUV> uv{pts[0]};
             for (size_t k = 1; k < pts.size(); ++k) {
                 const int n = Subdivisions(pts[k - 1], pts[k], du, dv);
-                for (int j = n > 1 ? 0 : 1; j <= n; ++j) uv.push_back(Interpole(pts[k - 1], pts[k], float(j) / float(n)));
+                for (int j = n > 1 ? 0 : 1; j <= n; ++j)
+                    uv.push_back(Interpole(pts[k - 1], pts[k], float(j) / float(n)));
             }
             std::vector<NCVecteur3D> espace(uv.size());
             for (size_t k = 0; k < uv.size(); ++k) espace[k] = S(uv[k]);
@@ -517,7 +519,8 @@ void NCSurfaceTrimmee::Facettise(NCObjetCol* objet, float a, int mode)
             const float z = Z(e.origine) + (c - w0) / (w1 - w0) * (Z(e.fin) - Z(e.origine));
             l.entrees.push_back(Entree{z, w1 > w0 ? 1 : -1});
         }
-        std::stable_sort(l.entrees.begin(), l.entrees.end(), [](const Entree& x, const Entree& y) { return x.z < y.z; });
+        std::stable_sort(l.entrees.begin(), l.entrees.end(),
+                         [](const Entree& x, const Entree& y) { return x.z < y.z; });
         std::vector<Entree> fusion;
         for (const Entree& e : l.entrees) {
             if (!fusion.empty() && e.z - fusion.back().z < eps) {

@@ -24,7 +24,7 @@ float Parametre(const float b[2], unsigned int i, unsigned int n)
     return n > 1 ? b[0] + (b[1] - b[0]) * float(i) / float(n - 1) : b[0];
 }
 
-}  // namespace
+} // namespace
 
 NCSurfaceTrimmeeComplet::~NCSurfaceTrimmeeComplet() { m_Contours.Vide(); }
 
@@ -43,8 +43,8 @@ void NCSurfaceTrimmeeComplet::GetBornes(float u[2], float v[2])
     if (m_pBase) m_pBase->GetBornes(u, v);
 }
 
-void NCSurfaceTrimmeeComplet::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int& nv,
-                                                float& densiteV, float tolerance)
+void NCSurfaceTrimmeeComplet::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int& nv, float& densiteV,
+                                                float tolerance)
 {
     if (m_pBase) m_pBase->GetDiscretisation(nu, densiteU, nv, densiteV, tolerance);
 }

@@ -25,8 +25,7 @@ TEST(ChevauchementTriangleBoite, SeparatingAxesDecideOverlap)
         {"separated by an edge axis only", {2.2f, 0, 0}, {0, 2.2f, 0}, {2.2f, 2.2f, 0}, 0},
         {"large triangle cutting the box", {-10, -10, 0.5f}, {10, -10, 0.5f}, {0, 10, 0.5f}, 1},
     };
-    for (const CasBoite& k : cas)
-        EXPECT_EQ(ChevauchementTriangleBoite(c, h, k.p0, k.p1, k.p2), k.attendu) << k.nom;
+    for (const CasBoite& k : cas) EXPECT_EQ(ChevauchementTriangleBoite(c, h, k.p0, k.p1, k.p2), k.attendu) << k.nom;
 }
 
 TEST(ChevauchementTriangleBoite, BoxCentreIsHonoured)
@@ -66,8 +65,10 @@ TEST(IntersectionTriangles, IntervalOverlapDecides)
         {"coplanar overlapping", {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, {{0.5, 0.5, 0}, {3, 0.5, 0}, {0.5, 3, 0}}, 1},
         {"coplanar disjoint", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{2, 2, 0}, {3, 2, 0}, {2, 3, 0}}, 0},
         {"coplanar one inside the other", {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}, {{1, 1, 0}, {2, 1, 0}, {1, 2, 0}}, 1},
-        {"within 1e-6 of the plane is coplanar", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
-         {{0.1, 0.1, 5e-7}, {0.3, 0.1, 5e-7}, {0.1, 0.3, 5e-7}}, 1},
+        {"within 1e-6 of the plane is coplanar",
+         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+         {{0.1, 0.1, 5e-7}, {0.3, 0.1, 5e-7}, {0.1, 0.3, 5e-7}},
+         1},
     };
     for (const CasTriangles& k : cas) {
         double i1[2] = {0, 0};

@@ -86,6 +86,9 @@ inline std::vector<NCVecteur3D> PointsTetraedre()
 {
     return {NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0, 1, 0), NCVecteur3D(0, 0, 1)};
 }
-inline std::vector<std::array<int, 3>> TrianglesTetraedre() { return {{{0, 2, 1}}, {{0, 1, 3}}, {{1, 2, 3}}, {{0, 3, 2}}}; }
+inline std::vector<std::array<int, 3>> TrianglesTetraedre()
+{
+    return {{{0, 2, 1}}, {{0, 1, 3}}, {{1, 2, 3}}, {{0, 3, 2}}};
+}
 
 } // namespace NCPolyTool::Essai

@@ -181,9 +181,9 @@ TEST(NCTrouTriangle, LongerHoleGetsNoFacet)
 TEST(NCFissure, CrackIsReFannedOntoTheLongEdge)
 {
     Maillage m;
-    m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(4, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(2, 3, 0),
-                 NCVecteur3D(2, -3, 0)},
-                {{{0, 2, 3}}, {{2, 1, 3}}, {{1, 0, 4}}});
+    m.Construit(
+        {NCVecteur3D(0, 0, 0), NCVecteur3D(4, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(2, 3, 0), NCVecteur3D(2, -3, 0)},
+        {{{0, 2, 3}}, {{2, 1, 3}}, {{1, 0, 4}}});
     ASSERT_EQ(m.poly.CompteAretesFrontiere(), 7);
     NCListeS<NCArete*> aretes;
     for (auto [p, q] : {std::pair{0, 2}, std::pair{0, 1}, std::pair{2, 1}}) {

@@ -29,8 +29,8 @@ Triangles SphereTrouee(int n, int b)
     auto point = [&](int i, int j) {
         const double phi = pi * double(i) / double(b);
         const double theta = 2.0 * pi * double(j % n) / double(n);
-        return NCVecteur3D(float(100.0 * std::sin(phi) * std::cos(theta)), float(100.0 * std::sin(phi) * std::sin(theta)),
-                           float(100.0 * std::cos(phi)));
+        return NCVecteur3D(float(100.0 * std::sin(phi) * std::cos(theta)),
+                           float(100.0 * std::sin(phi) * std::sin(theta)), float(100.0 * std::cos(phi)));
     };
     Triangles s;
     for (int i = 0; i < b; ++i)
@@ -65,8 +65,8 @@ std::string EmpreinteAretes(const NCPolyedre& poly)
     for (UINT i = 0; i < poly.tabAretes->GetNombre(); ++i) {
         auto s = [&](int k) { return a[i].sommets[k] ? long(a[i].sommets[k] - s0) : -1L; };
         auto f = [&](int k) { return a[i].facettes[k] ? long(a[i].facettes[k] - f0) : -1L; };
-        std::snprintf(ligne, sizeof ligne, "%u %d %d %ld %ld %ld %ld\n", i, int(a[i].actif), a[i].type, s(0), s(1), f(0),
-                      f(1));
+        std::snprintf(ligne, sizeof ligne, "%u %d %d %ld %ld %ld %ld\n", i, int(a[i].actif), a[i].type, s(0), s(1),
+                      f(0), f(1));
         t += ligne;
     }
     return t;
@@ -115,9 +115,11 @@ TEST(NCBoucheTrousSphere, RepairOfManyHolesGivesThePinnedTablesAndReport)
         Issue attendue;
     };
     const Cas cas[] = {
-        {"ordered", sphere,
+        {"ordered",
+         sphere,
          {1, 0, 0, 3400, 5100, 1702, 0, 0xd64f712a183c96d5ull, 0x6b3882ce1bec5833ull, 0x398a340c295ed04eull}},
-        {"shuffled", Essai::Melange(sphere, 20261218u),
+        {"shuffled",
+         Essai::Melange(sphere, 20261218u),
          {1, 0, 0, 3400, 5100, 1702, 0, 0x7717c0eb0e747cdcull, 0xd079ee75a5384fd2ull, 0x398a340c295ed04eull}},
     };
     for (const Cas& c : cas) {

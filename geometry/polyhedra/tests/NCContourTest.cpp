@@ -143,8 +143,10 @@ TEST(NCContour, LoopNormalPointsUpAndStraightLoopsGiveMinusX)
         NCVecteur3D attendue;
     };
     const Cas cas[] = {
-        {{NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(2, 2, 0), NCVecteur3D(0, 2, 0)}, NCVecteur3D(0, 0, 1)},
-        {{NCVecteur3D(0, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(2, 2, 0), NCVecteur3D(2, 0, 0)}, NCVecteur3D(0, 0, 1)},
+        {{NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(2, 2, 0), NCVecteur3D(0, 2, 0)},
+         NCVecteur3D(0, 0, 1)},
+        {{NCVecteur3D(0, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(2, 2, 0), NCVecteur3D(2, 0, 0)},
+         NCVecteur3D(0, 0, 1)},
         {{NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(2, 0, 0)}, NCVecteur3D(-1, 0, 0)},
     };
     for (const Cas& k : cas) {
@@ -217,9 +219,13 @@ TEST(NCContour, PlanarPolygonsAreCutIntoTrianglesCoveringThem)
         {{NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(2, 2, 0), NCVecteur3D(0, 2, 0)}, 2, 4.0f, false},
         {{NCVecteur3D(0, 0, 0), NCVecteur3D(4, 0, 0), NCVecteur3D(4, 2, 0), NCVecteur3D(2, 2, 0), NCVecteur3D(2, 4, 0),
           NCVecteur3D(0, 4, 0)},
-         4, 12.0f, true},
+         4,
+         12.0f,
+         true},
         {{NCVecteur3D(0, 0, 0), NCVecteur3D(6, 0, 0), NCVecteur3D(6, 6, 0), NCVecteur3D(3, 2, 0), NCVecteur3D(0, 6, 0)},
-         3, 24.0f, true},
+         3,
+         24.0f,
+         true},
     };
     for (int sens = 0; sens < 2; ++sens) {
         for (Cas k : cas) {

@@ -99,8 +99,10 @@ TEST(NCCoupeAretesCroisees, CrossingBorderEdgesAreSplitAtOneNewVertex)
     for (NCNoeudListeS<NCFacette*>* n = autour.GetPremier(); n; n = n->Suivant()) {
         const NCFacette& f = *n->valeur;
         const bool carre = f.sommets[0]->z < 0.001f && f.sommets[1]->z < 0.001f && f.sommets[2]->z < 0.001f;
-        if (carre) EXPECT_GT(f.normale.z, 0.9f);
-        else EXPECT_GT(f.normale.y * cote, 0.8f);
+        if (carre)
+            EXPECT_GT(f.normale.z, 0.9f);
+        else
+            EXPECT_GT(f.normale.y * cote, 0.8f);
     }
 }
 

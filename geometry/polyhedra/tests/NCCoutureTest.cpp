@@ -254,7 +254,6 @@ TEST(NCRecoud, ClosedMeshReturnsZero)
     EXPECT_EQ(poly.NombreFacettes(), 12);
 }
 
-
 TEST(NCBoucheTrous, ClosesSlitsAndHolesWithAnUpToDateBorderCount)
 {
     // Each border count after a fill is checked against a full recount of the edge
@@ -271,11 +270,26 @@ TEST(NCBoucheTrous, ClosesSlitsAndHolesWithAnUpToDateBorderCount)
     const Cas cas[] = {
         {"slit", [](Maillage& m) { Fente(m); }, 0, 4, 2, true},
         {"sheet with a hole", [](Maillage& m) { Plaque(m, 3, {4}); }, 0, 12, 18, false},
-        {"cube without its top", [](Maillage& m) { CubeOuvert(m.poly, {2, 3}); }, 0, 0, 12, false},
-        {"cube without top and bottom", [](Maillage& m) { CubeOuvert(m.poly, {0, 1, 2, 3}); }, 0, 0, 12, false},
-        {"cube without top, room made", [](Maillage& m) { CubeOuvert(m.poly, {2, 3}); }, 50, 0, 12, true},
-        {"cube with three holes, room made", [](Maillage& m) { CubeOuvert(m.poly, {0, 1, 2, 3, 6, 7}); }, 50, 0, 12,
-         true},
+        {"cube without its top",
+         [](Maillage& m) {
+             CubeOuvert(m.poly, {2, 3});
+         },
+         0, 0, 12, false},
+        {"cube without top and bottom",
+         [](Maillage& m) {
+             CubeOuvert(m.poly, {0, 1, 2, 3});
+         },
+         0, 0, 12, false},
+        {"cube without top, room made",
+         [](Maillage& m) {
+             CubeOuvert(m.poly, {2, 3});
+         },
+         50, 0, 12, true},
+        {"cube with three holes, room made",
+         [](Maillage& m) {
+             CubeOuvert(m.poly, {0, 1, 2, 3, 6, 7});
+         },
+         50, 0, 12, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

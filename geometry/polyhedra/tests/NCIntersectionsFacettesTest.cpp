@@ -82,8 +82,8 @@ TEST(NCFacetteIntersection, CommonVertexConflictWhenTheOppositeEdgeMeetsTheOther
 {
     // Facets sharing vertex 0; the edge 1-2 of the first pierces the second.
     Maillage m;
-    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),       NCVecteur3D(1, 0.5f, -1), NCVecteur3D(1, 0.5f, 1),
-                                  NCVecteur3D(2, 0, 0),       NCVecteur3D(2, 2, 0)};
+    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0.5f, -1), NCVecteur3D(1, 0.5f, 1),
+                                  NCVecteur3D(2, 0, 0), NCVecteur3D(2, 2, 0)};
     m.Construit(p, {{{0, 1, 2}}, {{0, 3, 4}}});
     int k1 = 0, k2 = 0;
     NCEntiteTopologique* e = NCFacette::Intersection(*m.Facette(0), *m.Facette(1), Tol, k1, k2);
@@ -106,8 +106,8 @@ TEST(NCFacette, ContientPointWithinTheTolerance)
         NCVecteur3D p;
         bool attendu;
     } cas[] = {
-        {{0.7f, 0.3f, 0.0f}, true},    {{0.7f, 0.3f, 0.005f}, true}, {{0.7f, 0.3f, 0.02f}, false},
-        {{0.3f, 0.7f, 0.0f}, false},   {{0.5f, -0.005f, 0}, true},   {{1.005f, 1.005f, 0}, true},
+        {{0.7f, 0.3f, 0.0f}, true},  {{0.7f, 0.3f, 0.005f}, true}, {{0.7f, 0.3f, 0.02f}, false},
+        {{0.3f, 0.7f, 0.0f}, false}, {{0.5f, -0.005f, 0}, true},   {{1.005f, 1.005f, 0}, true},
         {{2.0f, 0.5f, 0.0f}, false},
     };
     for (const Cas& k : cas) EXPECT_EQ(f.ContientPoint(k.p, Tol), k.attendu) << k.p.x << " " << k.p.y << " " << k.p.z;
@@ -119,7 +119,7 @@ TEST(NCFacette, EdgeInThePlaneIsTestedAtCornerZeroOnly)
     // An edge lying in the facet's plane and crossing it: the plane test gives corner 0
     // as the meeting point, which is not on the edge.
     Maillage m;
-    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(0, 2, 0),
+    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),     NCVecteur3D(2, 0, 0),    NCVecteur3D(0, 2, 0),
                                   NCVecteur3D(0.5f, -1, 0), NCVecteur3D(0.5f, 3, 0), NCVecteur3D(0.5f, 3, 1)};
     m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}});
     const NCArete* traversante = m.Facette(1)->aretes[2]; // joins corners 3 and 4
@@ -154,8 +154,8 @@ TEST(NCListeInterFacette, SplitVertexOfTwoFacetsWithEqualCountsIsTheSecondEnd)
 {
     // Facets 1 and 2 share the edge 3-4 and both cross facet 0.
     Maillage m;
-    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),     NCVecteur3D(4, 0, 0),     NCVecteur3D(0, 4, 0),
-                                  NCVecteur3D(1, 1, -1),    NCVecteur3D(1, 1, 1),     NCVecteur3D(2, 0.5f, 0.3f),
+    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),      NCVecteur3D(4, 0, 0), NCVecteur3D(0, 4, 0),
+                                  NCVecteur3D(1, 1, -1),     NCVecteur3D(1, 1, 1), NCVecteur3D(2, 0.5f, 0.3f),
                                   NCVecteur3D(0.5f, 2, 0.3f)};
     m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}, {{4, 3, 6}}});
     NCListeInterFacette liste;

@@ -51,7 +51,8 @@ TEST(SupprimeConcavites, ConvexMeshEndsAfterOneSweepUnchanged)
     Maillage m;
     m.Construit(Essai::PointsTetraedre(), Essai::TrianglesTetraedre());
     std::vector<std::array<NCSommet*, 3>> coins;
-    for (int i = 0; i < 4; ++i) coins.push_back({m.Facette(i)->sommets[0], m.Facette(i)->sommets[1], m.Facette(i)->sommets[2]});
+    for (int i = 0; i < 4; ++i)
+        coins.push_back({m.Facette(i)->sommets[0], m.Facette(i)->sommets[1], m.Facette(i)->sommets[2]});
     EXPECT_TRUE(m.poly.SupprimeConcavites());
     for (int i = 0; i < 4; ++i)
         for (int c = 0; c < 3; ++c) EXPECT_EQ(m.Facette(i)->sommets[c], coins[size_t(i)][size_t(c)]);
@@ -64,9 +65,9 @@ TEST(SupprimeConcavites, ConvexMeshEndsAfterOneSweepUnchanged)
 TEST(SupprimeConcavites, ConcaveEdgeIsFlippedToTheOtherDiagonal)
 {
     Maillage m;
-    m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 1), NCVecteur3D(2, 2, 0), NCVecteur3D(0, 2, 1),
-                 NCVecteur3D(1, 1, -3)},
-                {{{0, 1, 2}}, {{0, 2, 3}}, {{0, 4, 1}}, {{1, 4, 2}}, {{2, 4, 3}}, {{3, 4, 0}}});
+    m.Construit(
+        {NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 1), NCVecteur3D(2, 2, 0), NCVecteur3D(0, 2, 1), NCVecteur3D(1, 1, -3)},
+        {{{0, 1, 2}}, {{0, 2, 3}}, {{0, 4, 1}}, {{1, 4, 2}}, {{2, 4, 3}}, {{3, 4, 0}}});
     EXPECT_EQ(Plis(m.poly), 1);
     const double avant = Volume(m.poly);
     EXPECT_TRUE(m.poly.SupprimeConcavites());
@@ -88,9 +89,9 @@ TEST(SupprimeConcavites, ConcaveEdgeIsFlippedToTheOtherDiagonal)
 TEST(SupprimeConcavites, FlatDiagonalIsSplitAndItsMiddleLifted)
 {
     Maillage m;
-    m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(4, 0, 0), NCVecteur3D(4, 4, 0), NCVecteur3D(0, 4, 0),
-                 NCVecteur3D(2, 2, 3)},
-                {{{0, 2, 1}}, {{0, 3, 2}}, {{0, 1, 4}}, {{1, 2, 4}}, {{2, 3, 4}}, {{3, 0, 4}}});
+    m.Construit(
+        {NCVecteur3D(0, 0, 0), NCVecteur3D(4, 0, 0), NCVecteur3D(4, 4, 0), NCVecteur3D(0, 4, 0), NCVecteur3D(2, 2, 3)},
+        {{{0, 2, 1}}, {{0, 3, 2}}, {{0, 1, 4}}, {{1, 2, 4}}, {{2, 3, 4}}, {{3, 0, 4}}});
     EXPECT_TRUE(m.poly.SupprimeConcavites());
     EXPECT_EQ(m.poly.NombreSommets(), 6);
     EXPECT_EQ(m.poly.NombreFacettes(), 8);
@@ -110,7 +111,7 @@ TEST(SupprimeConcavites, LShapedPrismBecomesStrictlyConvex)
     std::vector<NCVecteur3D> p = l;
     for (const NCVecteur3D& v : l) p.push_back(v + NCVecteur3D(0, 0, 2));
     // Bottom (down) and top (up) fanned from corner 0 through the inner corner 3.
-    std::vector<std::array<int, 3>> t = {{{0, 3, 1}}, {{1, 3, 2}}, {{0, 5, 4}}, {{0, 4, 3}},
+    std::vector<std::array<int, 3>> t = {{{0, 3, 1}}, {{1, 3, 2}}, {{0, 5, 4}},   {{0, 4, 3}},
                                          {{6, 7, 9}}, {{7, 8, 9}}, {{6, 10, 11}}, {{6, 9, 10}}};
     for (int i = 0; i < 6; ++i) {
         const int j = (i + 1) % 6;
@@ -172,8 +173,8 @@ TEST(PousseSommet, PushAlongTheMeanNormalHasAFloor)
     // n = (r/2, -r/2, (1+r)/2) and the gap |n . (1, -1, -1)| is (1 - r)/2.
     const float r = 1.0f / std::sqrt(3.0f);
     const float ecart = 0.5f * (1.0f - r);
-    const std::vector<Cas> cas = {{0.0f, false, 0.005f}, {0.0f, true, 0.005f}, {1.0f, false, 2.0f * ecart},
-                                  {1.0f, true, ecart}};
+    const std::vector<Cas> cas = {
+        {0.0f, false, 0.005f}, {0.0f, true, 0.005f}, {1.0f, false, 2.0f * ecart}, {1.0f, true, ecart}};
     for (const Cas& k : cas) {
         std::vector<NCVecteur3D> points = Essai::PointsCarre();
         points[3].z = k.h;

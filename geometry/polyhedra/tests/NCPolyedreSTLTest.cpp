@@ -11,8 +11,7 @@
 namespace NCPolyTool {
 namespace {
 
-class STL : public ::testing::Test
-{
+class STL : public ::testing::Test {
 protected:
     std::filesystem::path dossier;
 

@@ -273,8 +273,8 @@ TEST(NCPolyedre, SeveralMovesKeepLinksGridListsAndProximityRecords)
     const Liens apres(m.poly);
     const size_t liensFacettesAretes = 10 * 10 + 5 * size_t(m.poly.tabAretes->GetNombre());
     ASSERT_GE(apres.valeurs.size(), liensFacettesAretes);
-    EXPECT_TRUE(std::equal(avant.valeurs.begin(), avant.valeurs.begin() + long(liensFacettesAretes),
-                           apres.valeurs.begin()));
+    EXPECT_TRUE(
+        std::equal(avant.valeurs.begin(), avant.valeurs.begin() + long(liensFacettesAretes), apres.valeurs.begin()));
     for (int v : apres.valeurs) EXPECT_NE(v, -2);
     // Records follow their entities.
     const NCSommet& n0 = sommets[0];

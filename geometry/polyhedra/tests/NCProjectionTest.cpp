@@ -13,15 +13,12 @@ using Essai::Maillage;
 // lies 0.05 from that edge. All edges are border edges; one grid cell holds everything.
 void DeuxTriangles(Maillage& m)
 {
-    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),      NCVecteur3D(1, 0, 0),  NCVecteur3D(0.5f, 1, 0),
+    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),          NCVecteur3D(1, 0, 0),  NCVecteur3D(0.5f, 1, 0),
                                   NCVecteur3D(0.55f, -0.05f, 0), NCVecteur3D(0, -1, 0), NCVecteur3D(1, -1, 0)};
     m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}}, 0.02f, 1);
 }
 
-NCArete* AreteEntre(Maillage& m, int a, int b)
-{
-    return NCArete::Trouve(m.Sommet(a), m.Sommet(b), m.poly.grille);
-}
+NCArete* AreteEntre(Maillage& m, int a, int b) { return NCArete::Trouve(m.Sommet(a), m.Sommet(b), m.poly.grille); }
 
 TEST(NCProjectionSommet, NearBorderVerticesNearestFirstStrictlyWithinTheTolerance)
 {
@@ -100,8 +97,9 @@ TEST(NCArete, WithdrawingAnEdgeRecordRemovesItFromTheVerticesThatNamedIt)
 TEST(NCProjectionArete, CrossingBorderEdgesAreListedButNeighboursSharingAVertexAreNot)
 {
     Maillage m;
-    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),        NCVecteur3D(1, 0, 0),       NCVecteur3D(0.5f, 1, 0),
-                                  NCVecteur3D(0.3f, -0.3f, 0), NCVecteur3D(0.3f, 0.3f, 0), NCVecteur3D(0.2f, -0.3f, 0.5f)};
+    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),       NCVecteur3D(1, 0, 0),
+                                  NCVecteur3D(0.5f, 1, 0),    NCVecteur3D(0.3f, -0.3f, 0),
+                                  NCVecteur3D(0.3f, 0.3f, 0), NCVecteur3D(0.2f, -0.3f, 0.5f)};
     m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}}, 0.02f, 1);
     NCArete* bas = AreteEntre(m, 0, 1);
     NCArete* travers = AreteEntre(m, 3, 4);

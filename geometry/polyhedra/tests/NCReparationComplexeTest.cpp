@@ -43,7 +43,8 @@ TEST(NCReparationComplexe, MeshWithoutConflictsIsUnchanged)
     EXPECT_EQ(poly.NombreFacettes(), 12);
     EXPECT_EQ(poly.NombreSommets(), 8);
     NCListeS<NCFacette*> liste;
-    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i) *liste.AjouteElement() = &poly.tabFacettes->GetElements()[i];
+    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i)
+        *liste.AjouteElement() = &poly.tabFacettes->GetElements()[i];
     EXPECT_EQ(poly.ResoutIntersections(liste, Tol), 0);
     EXPECT_EQ(poly.NombreFacettes(), 12);
 }

@@ -89,11 +89,19 @@ TEST(NCReparationSimple, FacetRelinkedByAFlipIsVisitedAgain)
     for (const bool delie : {false, true}) {
         SCOPED_TRACE(delie);
         Maillage m;
-        m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0.5f, -0.005f, 0.005f), NCVecteur3D(0, -1, -1),
-                     NCVecteur3D(1, -1, -1), NCVecteur3D(0.5f, 0.6f, -0.6f), NCVecteur3D(0, 1, -1), NCVecteur3D(1, 1, -1),
-                     NCVecteur3D(0.2531f, 0.8039f, -0.8039f)},
-                    {{{1, 4, 2}}, {{5, 6, 8}}, {{2, 0, 1}}, {{4, 3, 2}}, {{3, 0, 2}}, {{0, 5, 1}}, {{0, 6, 5}},
-                     {{1, 5, 7}}, {{8, 6, 7}}, {{5, 8, 7}}});
+        m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0.5f, -0.005f, 0.005f),
+                     NCVecteur3D(0, -1, -1), NCVecteur3D(1, -1, -1), NCVecteur3D(0.5f, 0.6f, -0.6f),
+                     NCVecteur3D(0, 1, -1), NCVecteur3D(1, 1, -1), NCVecteur3D(0.2531f, 0.8039f, -0.8039f)},
+                    {{{1, 4, 2}},
+                     {{5, 6, 8}},
+                     {{2, 0, 1}},
+                     {{4, 3, 2}},
+                     {{3, 0, 2}},
+                     {{0, 5, 1}},
+                     {{0, 6, 5}},
+                     {{1, 5, 7}},
+                     {{8, 6, 7}},
+                     {{5, 8, 7}}});
         if (delie) m.Facette(1)->aretes[2] = nullptr;
         EXPECT_EQ(m.poly.ReparationSimple(0.02f), 1);
         // The flip put vertex 2 on the ridge; vertex 8 is gone.

@@ -84,7 +84,7 @@ TEST(NCSuppressionSommet, FlatFanIsRefilledWithoutGrowingTheTables)
 // A tent whose ridge runs through the vertex: the refill is split along the ridge.
 TEST(NCSuppressionSommet, SharpRidgeThroughTheVertexIsKept)
 {
-    const std::vector<NCVecteur3D> p{NCVecteur3D(0, 0, 0),   NCVecteur3D(0, 2, 0),   NCVecteur3D(-2, 2, -2),
+    const std::vector<NCVecteur3D> p{NCVecteur3D(0, 0, 0),   NCVecteur3D(0, 2, 0),    NCVecteur3D(-2, 2, -2),
                                      NCVecteur3D(-2, 0, -2), NCVecteur3D(-2, -2, -2), NCVecteur3D(0, -2, 0),
                                      NCVecteur3D(2, -2, -2), NCVecteur3D(2, 0, -2),   NCVecteur3D(2, 2, -2)};
     std::vector<std::array<int, 3>> t;
@@ -184,7 +184,8 @@ int ContractionParBalayage(NCPolyedre& poly, float t)
             if (e->numero < d) d = e->numero;
         }
         if (!e->sommets[0] || !e->sommets[1]) continue;
-        NCSommet* q = e->sommets[0]->CourbureMoyenne() < e->sommets[1]->CourbureMoyenne() ? e->sommets[0] : e->sommets[1];
+        NCSommet* q =
+            e->sommets[0]->CourbureMoyenne() < e->sommets[1]->CourbureMoyenne() ? e->sommets[0] : e->sommets[1];
         if (!contour.ConstruitEtoile(q)) continue;
         contour.NormaleDesFacettes();
         if (!contour.SupprimeCentre(poly, 1e-5f, true, false)) continue;
@@ -202,13 +203,15 @@ Essai::Maillage* BandesFines(Essai::Maillage& m)
     constexpr int n = 16, b = 14;
     std::vector<NCVecteur3D> p;
     std::vector<std::array<int, 3>> t;
-    auto anneau = [&](int i) { return i == 0 ? 0.0 : i == b ? 3.14159265 : 3.14159265 * double((i + 1) / 2 * 2) / b - ((i % 2) ? 0.001 : 0.0); };
+    auto anneau = [&](int i) {
+        return i == 0 ? 0.0 : i == b ? 3.14159265 : 3.14159265 * double((i + 1) / 2 * 2) / b - ((i % 2) ? 0.001 : 0.0);
+    };
     p.push_back(NCVecteur3D(0, 0, 10));
     for (int i = 1; i < b; ++i)
         for (int j = 0; j < n; ++j) {
             const double phi = anneau(i), theta = 6.283185307 * j / n;
-            p.push_back(NCVecteur3D(float(10 * std::sin(phi) * std::cos(theta)), float(10 * std::sin(phi) * std::sin(theta)),
-                                    float(10 * std::cos(phi))));
+            p.push_back(NCVecteur3D(float(10 * std::sin(phi) * std::cos(theta)),
+                                    float(10 * std::sin(phi) * std::sin(theta)), float(10 * std::cos(phi))));
         }
     p.push_back(NCVecteur3D(0, 0, -10));
     const int sud = int(p.size()) - 1;

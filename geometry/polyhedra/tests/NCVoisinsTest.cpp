@@ -75,9 +75,9 @@ TEST(NCVoisins, SingleTriangleHasThreeBorderEdges)
 TEST(NCVoisins, ThirdFacetOnOnePairOverwritesTheSecond)
 {
     Maillage m;
-    m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(1, 2, 0), NCVecteur3D(1, -2, 0),
-                 NCVecteur3D(1, 0, 2)},
-                {{{0, 1, 2}}, {{1, 0, 3}}, {{1, 0, 4}}});
+    m.Construit(
+        {NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(1, 2, 0), NCVecteur3D(1, -2, 0), NCVecteur3D(1, 0, 2)},
+        {{{0, 1, 2}}, {{1, 0, 3}}, {{1, 0, 4}}});
     m.poly.CalculeVoisins(0.02f);
     NCArete* commune = m.Facette(0)->aretes[2];
     ASSERT_NE(commune, nullptr);

@@ -180,8 +180,7 @@ std::string Etat(NCObjetCol& objet)
     char texte[200];
     const NCBoite3D b = objet.GetBoite(false);
     std::snprintf(texte, sizeof texte, "|%d|%d|%g %g %g %g %g %g", objet.GetNombreCouleurs(),
-                  objet.GetContour()->GetNombre(), b.m_Min.x, b.m_Min.y, b.m_Min.z, b.m_Max.x, b.m_Max.y,
-                  b.m_Max.z);
+                  objet.GetContour()->GetNombre(), b.m_Min.x, b.m_Min.y, b.m_Min.z, b.m_Max.x, b.m_Max.y, b.m_Max.z);
     return s + texte;
 }
 
@@ -308,7 +307,7 @@ TEST(RemplitObjetCol, UnrepairedMeshGivesFacetNormalsAndSkipsDeletedEntities)
 TEST(ReparePieceCol, CleansASoupIntoAClosedBodyWithFeatureLines)
 {
     Triangles t = Cube(4.0f);
-    t.push_back(t[5]);                                                             // a duplicate
+    t.push_back(t[5]);                                                                   // a duplicate
     t.push_back({NCVecteur3D(0, 0, 0), NCVecteur3D(4, 0, 0), NCVecteur3D(4, 0, 1e-6f)}); // null once welded
     NCObjetCol objet;
     AjouteSoupe(objet, t);
@@ -487,8 +486,7 @@ TEST(FichierCol, WrittenMeshIsReadBackWithItsLog)
     AjouteSoupe(objet, Cube(4.0f));
     NCPolyedre poly;
     poly.ConstruitDepuisObjetCol(objet, -1);
-    for (int k = 0; k < 20 && poly.EtapeReparation(0.02f, 0.2f, 20.0f, true, 1000); ++k) {
-    }
+    for (int k = 0; k < 20 && poly.EtapeReparation(0.02f, 0.2f, 20.0f, true, 1000); ++k) {}
     ASSERT_EQ(poly.stat.ok, 1);
     ASSERT_TRUE(poly.EcritCol(nom));
     EXPECT_TRUE(dossier.Existe("corps_col"));

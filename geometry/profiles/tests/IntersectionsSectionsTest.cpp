@@ -9,15 +9,11 @@ namespace {
 Sommets Decale(const Sommets& s, float dx, float dy)
 {
     Sommets r;
-    for (const auto& [x, y] : s)
-        r.emplace_back(x + dx, y + dy);
+    for (const auto& [x, y] : s) r.emplace_back(x + dx, y + dy);
     return r;
 }
 
-Sommets Rectangle(float x0, float y0, float x1, float y1)
-{
-    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
-}
+Sommets Rectangle(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}}; }
 } // namespace
 
 TEST(IntersectionsSections, SegmentsWithToleranceCases)
@@ -27,11 +23,8 @@ TEST(IntersectionsSections, SegmentsWithToleranceCases)
         int n;
         float px, py;
     } cas[] = {
-        {0, 0, 2, 0, 1, -1, 1, 1, 1, 1, 0},
-        {0, 0, 2, 0, 1, 0, 3, 0, 1, 1, 0},
-        {0, 0, 2, 0, 2, 0, 2, 2, 1, 2, 0},
-        {0, 0, 1, 0, 5, 1, 5, 2, 0, 0, 0},
-        {0, 0, 4, 0, 1, 0, 3, 0, 2, 1, 0},
+        {0, 0, 2, 0, 1, -1, 1, 1, 1, 1, 0}, {0, 0, 2, 0, 1, 0, 3, 0, 1, 1, 0}, {0, 0, 2, 0, 2, 0, 2, 2, 1, 2, 0},
+        {0, 0, 1, 0, 5, 1, 5, 2, 0, 0, 0},  {0, 0, 4, 0, 1, 0, 3, 0, 2, 1, 0},
     };
     for (const Cas& c : cas) {
         NCVecteur2D p1, p2;
@@ -115,8 +108,7 @@ TEST(IntersectionsSections, SectionEntreDansAlongTheNextEdgeOfA)
         ASSERT_GE(IntersecteSections(a, b, liste, 0.001f), 1);
         const NCProfil2DInter* r = nullptr;
         for (UINT i = 0; i < liste.GetNombre(); ++i)
-            if (liste.Element(i)->GetPoint().IsEgal(NCVecteur2D(2, 0), 0.001f))
-                r = liste.Element(i);
+            if (liste.Element(i)->GetPoint().IsEgal(NCVecteur2D(2, 0), 0.001f)) r = liste.Element(i);
         ASSERT_NE(nullptr, r);
         EXPECT_EQ(montant ? 1 : -1, SectionEntreDans(a, UINT(r->indexA), b, UINT(r->indexB), 0.001f));
     }
@@ -131,8 +123,7 @@ TEST(IntersectionsSections, TouchingSquaresKeepTheirOutline)
     Sommets attendu = entree;
     attendu.emplace_back(0, 0);
     ExpectSommets(attendu, t, 0.0f);
-    for (UINT i = 0; i < t.GetNombre(); ++i)
-        EXPECT_EQ(0u, t.At(i).m_marque);
+    for (UINT i = 0; i < t.GetNombre(); ++i) EXPECT_EQ(0u, t.At(i).m_marque);
     EXPECT_EQ(entree.size(), s.GetNombre());
 }
 
@@ -171,8 +162,7 @@ TEST(DifferenceSections, NotchInSquare)
     ExpectSommets({{0, 0}, {10, 0}, {10, 3}, {8, 3}, {8, 7}, {10, 7}, {10, 10}, {0, 10}, {0, 0}}, *r.Element(0));
     ExpectSommets(entreeA, a, 0.0f);
     ExpectSommets(entreeB, b, 0.0f);
-    for (UINT i = 0; i < a.GetNombre(); ++i)
-        EXPECT_EQ(0u, a.At(i).m_marque);
+    for (UINT i = 0; i < a.GetNombre(); ++i) EXPECT_EQ(0u, a.At(i).m_marque);
 }
 
 TEST(DifferenceSections, WithoutCrossings)
@@ -184,7 +174,7 @@ TEST(DifferenceSections, WithoutCrossings)
     ASSERT_EQ(1u, r.GetNombre());
     EXPECT_EQ(0u, r.Element(0)->GetNombre());
     NCListeS<NCProfil2D> r2;
-    EXPECT_FALSE(DifferenceSections(b, a, r2, 0.0001f));  // B inside A is not represented
+    EXPECT_FALSE(DifferenceSections(b, a, r2, 0.0001f)); // B inside A is not represented
     ExpectSommets(Rectangle(0, 0, 10, 10), *r2.Element(0), 0.0f);
     NCProfil2D c = Section(Rectangle(20, 0, 30, 10));
     NCListeS<NCProfil2D> r3;

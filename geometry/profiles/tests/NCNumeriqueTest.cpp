@@ -12,8 +12,10 @@ const double kPi = 3.141592653589793;
 
 TEST(NCNumeriqueTest, ArrondiEntierRoundsHalfAwayFromZero)
 {
-    const struct { double x; int attendu; } cas[] = {
-        {2.5, 3}, {-2.5, -3}, {0.49, 0}, {-0.4, 0}, {0, 0}, {7.49, 7}, {-7.5, -8}};
+    const struct {
+        double x;
+        int attendu;
+    } cas[] = {{2.5, 3}, {-2.5, -3}, {0.49, 0}, {-0.4, 0}, {0, 0}, {7.49, 7}, {-7.5, -8}};
     for (const auto& c : cas) EXPECT_EQ(ArrondiEntier(c.x), c.attendu) << c.x;
 }
 
@@ -32,8 +34,7 @@ TEST(NCNumeriqueTest, InverseMatrice33InvertsOrLeavesSingularUntouched)
     ProduitMatrices33(produit, inv, general);
     for (int i = 0; i < 9; ++i) EXPECT_NEAR(produit[i], i % 4 == 0 ? 1 : 0, 1e-12) << i;
 
-    const double singulieres[][9] = {{1e-5, 0, 0, 0, 1, 0, 0, 0, 1},
-                                     {0.04, 0, 0, 0, 0.04, 0, 0, 0, 0.04}};
+    const double singulieres[][9] = {{1e-5, 0, 0, 0, 1, 0, 0, 0, 1}, {0.04, 0, 0, 0, 0.04, 0, 0, 0, 0.04}};
     for (const auto& s : singulieres) {
         double dest[9] = {9, 9, 9, 9, 9, 9, 9, 9, 9};
         InverseMatrice33(s, dest);
@@ -72,7 +73,7 @@ TEST(NCNumeriqueTest, MatrixProductsFollowRowMajorOrder)
     EXPECT_DOUBLE_EQ(r[0], -2);
     EXPECT_DOUBLE_EQ(r[1], -2);
     EXPECT_DOUBLE_EQ(r[2], -2);
-    ProduitMatriceTransposeeVecteur3D(m, v, v);  // output may be the input
+    ProduitMatriceTransposeeVecteur3D(m, v, v); // output may be the input
     EXPECT_DOUBLE_EQ(v[0], -6);
     EXPECT_DOUBLE_EQ(v[1], -6);
     EXPECT_DOUBLE_EQ(v[2], -6);
@@ -118,12 +119,11 @@ TEST(NCNumeriqueTest, IntersectionDroites3DCases)
         int resultat;
         double point[3];
     } cas[] = {
-        {{2, -1, 0}, {2, 1, 0}, 1, {2, 0, 0}},
-        {{2, -1, 1}, {2, 1, 1}, 0, {7, 7, 7}},         // skew
-        {{0.00005, 0, 0}, {0, 1, 0}, 1, {0, 0, 0}},   // a point of the second line at P1
-        {{0, 1, 0}, {1, 1, 0}, 0, {7, 7, 7}},         // parallel
-        {{-3, -3, 0}, {-1, -1, 0}, 1, {0, 0, 0}},     // crossing behind P1
-        {{5, 0, -2}, {5, 0, 2}, 1, {5, 0, 0}},        // needs the (x, z) pair
+        {{2, -1, 0}, {2, 1, 0}, 1, {2, 0, 0}},      {{2, -1, 1}, {2, 1, 1}, 0, {7, 7, 7}}, // skew
+        {{0.00005, 0, 0}, {0, 1, 0}, 1, {0, 0, 0}}, // a point of the second line at P1
+        {{0, 1, 0}, {1, 1, 0}, 0, {7, 7, 7}},       // parallel
+        {{-3, -3, 0}, {-1, -1, 0}, 1, {0, 0, 0}},   // crossing behind P1
+        {{5, 0, -2}, {5, 0, 2}, 1, {5, 0, 0}},      // needs the (x, z) pair
     };
     for (const auto& c : cas) {
         double out[3] = {7, 7, 7};
@@ -156,10 +156,10 @@ TEST(NCNumeriqueTest, EcartAngulaireTakesTheShortWay)
 
 TEST(NCNumeriqueTest, DistancesToSegmentAndLine)
 {
-    const struct { double ax, ay, attendu; } cas[] = {
-        {5, 1, 1}, {12, 0, 2}, {-3, 4, 5}, {0.00005, 0, 0}, {4, -2, 2}};
-    for (const auto& c : cas)
-        EXPECT_NEAR(DistancePointSegmentXY(c.ax, c.ay, 0, 0, 10, 0), c.attendu, 1e-9) << c.ax;
+    const struct {
+        double ax, ay, attendu;
+    } cas[] = {{5, 1, 1}, {12, 0, 2}, {-3, 4, 5}, {0.00005, 0, 0}, {4, -2, 2}};
+    for (const auto& c : cas) EXPECT_NEAR(DistancePointSegmentXY(c.ax, c.ay, 0, 0, 10, 0), c.attendu, 1e-9) << c.ax;
 
     const double p[2] = {0, 0}, q[2] = {10, 0}, a[2] = {3, 4};
     double out[2];
@@ -211,9 +211,12 @@ TEST(NCNumeriqueTest, NombreSegmentsArc)
 
 TEST(NCNumeriqueTest, EstPuissanceDe2)
 {
-    const struct { unsigned int n; bool resultat; unsigned int e; } cas[] = {
-        {0, false, 0}, {1, false, 0}, {2, true, 1}, {8, true, 3},
-        {12, false, 2}, {3, false, 0}, {1024, true, 10}};
+    const struct {
+        unsigned int n;
+        bool resultat;
+        unsigned int e;
+    } cas[] = {{0, false, 0},  {1, false, 0}, {2, true, 1},    {8, true, 3},
+               {12, false, 2}, {3, false, 0}, {1024, true, 10}};
     for (const auto& c : cas) {
         unsigned int e = 99;
         EXPECT_EQ(EstPuissanceDe2(c.n, e), c.resultat) << c.n;
@@ -237,4 +240,4 @@ TEST(NCNumeriqueTest, RazTableauAndLiberePointeur)
     EXPECT_EQ(p, nullptr);
 }
 
-}  // namespace
+} // namespace

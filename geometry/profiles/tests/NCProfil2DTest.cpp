@@ -43,8 +43,7 @@ TEST(NCProfil2D, ContientInsideOutsideBoundary)
         float x, y;
         int attendu;
     } cas[] = {{0.5f, 0.5f, 1}, {2, 0.5f, 0}, {1, 0.5f, 2}, {0, 0, 2}, {-0.5f, 0.5f, 0}};
-    for (const auto& c : cas)
-        EXPECT_EQ(c.attendu, s.Contient(NCVecteur2D(c.x, c.y), 0.001f)) << c.x << "," << c.y;
+    for (const auto& c : cas) EXPECT_EQ(c.attendu, s.Contient(NCVecteur2D(c.x, c.y), 0.001f)) << c.x << "," << c.y;
     EXPECT_TRUE(Section({{0.2f, 0.2f}, {0.8f, 0.2f}, {0.5f, 0.8f}, {0.2f, 0.2f}}).EstContenuDans(s, 0.001f));
     EXPECT_FALSE(Section({{0.2f, 0.2f}, {1.8f, 0.2f}, {0.5f, 0.8f}, {0.2f, 0.2f}}).EstContenuDans(s, 0.001f));
 }
@@ -94,7 +93,7 @@ TEST(NCProfil2D, AretesEnListsEdgesOfEveryCopyOfTheVertex)
     EXPECT_EQ(5u, aretes.Element(2)->indexDebut);
     EXPECT_EQ(&s.At(2), aretes.Element(2)->fin);
     EXPECT_EQ(7u, aretes.Element(3)->indexFin);
-    EXPECT_EQ(2, s.AretesEn(0, aretes, 0.001f) - 2);  // vertex 0 and its closing copy
+    EXPECT_EQ(2, s.AretesEn(0, aretes, 0.001f) - 2); // vertex 0 and its closing copy
     EXPECT_EQ(7u, aretes.Element(0)->indexDebut);
     EXPECT_EQ(1u, aretes.Element(3)->indexFin);
 }
@@ -159,8 +158,7 @@ TEST(Contours2D, SimplifieContour2DCases)
         SimplifieContour2D(s, c.t);
         ExpectSommets(c.attendu, s, 0.0f);
         NCProfil<NCVecteur2D> p;
-        for (const auto& [x, y] : c.entree)
-            *p.AjouteElement() = NCVecteur2D(x, y);
+        for (const auto& [x, y] : c.entree) *p.AjouteElement() = NCVecteur2D(x, y);
         SimplifieContour2D(p, c.t);
         ASSERT_EQ(c.attendu.size(), p.GetNombre());
     }
@@ -177,8 +175,7 @@ namespace {
 NCProfil<NCVecteur2D> Contour(const Sommets& pts)
 {
     NCProfil<NCVecteur2D> p;
-    for (const auto& [x, y] : pts)
-        *p.AjouteElement() = NCVecteur2D(x, y);
+    for (const auto& [x, y] : pts) *p.AjouteElement() = NCVecteur2D(x, y);
     return p;
 }
 } // namespace
@@ -245,16 +242,14 @@ namespace {
 int ContientParAngles(const NCProfil2D& s, const NCVecteur2D& p, float tol)
 {
     const UINT n = s.GetNombre();
-    if (n <= 1)
-        return 0;
+    if (n <= 1) return 0;
     double somme = 0.0;
     for (UINT i = 0; i + 1 < n; ++i) {
         const NCVecteur2D a = s.At(i).GetPoint(), b = s.At(i + 1).GetPoint();
         const double ux = double(a.x) - p.x, uy = double(a.y) - p.y;
         const double vx = double(b.x) - p.x, vy = double(b.y) - p.y;
         const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
-        if (lu < tol || lv < tol || DistancePointSegment2D(a, b, p) < tol)
-            return 2;
+        if (lu < tol || lv < tol || DistancePointSegment2D(a, b, p) < tol) return 2;
         somme += std::atan2((ux * vy - uy * vx) / (lu * lv), (ux * vx + uy * vy) / (lu * lv));
     }
     return std::fabs(somme) >= 6.2831855f - tol ? 1 : 0;
@@ -303,8 +298,7 @@ TEST(NCProfil2D, LocalisateurAnswersAsContient)
                 const NCVecteur2D p(0.157f * i, 0.149f * j);
                 ASSERT_EQ(s.Contient(p, tol), l.Contient(p)) << p.x << "," << p.y;
             }
-        for (UINT i = 0; i < s.GetNombre(); i += 7)
-            EXPECT_EQ(2, l.Contient(s.At(i).GetPoint()));
+        for (UINT i = 0; i < s.GetNombre(); i += 7) EXPECT_EQ(2, l.Contient(s.At(i).GetPoint()));
     }
     LocalisateurSection vide(NCProfil2D(), 0.001f);
     EXPECT_EQ(0, vide.Contient(NCVecteur2D(0, 0)));

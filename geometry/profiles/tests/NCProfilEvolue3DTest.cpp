@@ -110,8 +110,7 @@ TEST(NCIterateurArc3D, QuarterOfRadiusTen)
     EXPECT_EQ(18u, it.GetNombre());
     int points = 0;
     NCVecteur3D dernier;
-    for (; !it.EstFin(); it.Avance(), ++points)
-        dernier = PointSurArc3D(it);
+    for (; !it.EstFin(); it.Avance(), ++points) dernier = PointSurArc3D(it);
     EXPECT_EQ(19, points);
     ExpectV(dernier, 0, 10, 5, 1e-4f);
 }

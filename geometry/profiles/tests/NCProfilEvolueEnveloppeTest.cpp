@@ -71,8 +71,7 @@ TEST(NCProfilEvolueEnveloppe, HollowRingKeepsItsBore)
     NCProfilEvolue env;
     env.CalculeEnveloppe(segs);
     ASSERT_GT(env.GetNombre(), 0u);
-    for (const auto& [x, y] : PointsDe(env))
-        EXPECT_GE(x, 2.0f - 1e-4f) << y;
+    for (const auto& [x, y] : PointsDe(env)) EXPECT_GE(x, 2.0f - 1e-4f) << y;
     EXPECT_FLOAT_EQ(5.0f, env.GetXMax());
 }
 
@@ -85,8 +84,7 @@ TEST(NCProfilEvolueEnveloppe, HollowSetOfSegmentsTouchingTheAxisIsFilled)
         NCSegment2D(NCVecteur2D(0, 10), NCVecteur2D(4, 10)),
         NCSegment2D(NCVecteur2D(0, 0), NCVecteur2D(4, 0)),
     };
-    for (const NCSegment2D& s : cotes)
-        *segs.AjouteElement() = s;
+    for (const NCSegment2D& s : cotes) *segs.AjouteElement() = s;
     NCProfilEvolue env;
     env.CalculeEnveloppeCreuse(segs);
     ASSERT_GE(env.GetNombre(), 4u);
@@ -113,7 +111,6 @@ TEST(NCProfilEvolueEnveloppe, UnsetValuesNeverBecomePoints)
     *segs.AjouteElement() = NCSegment2D(NCVecteur2D(4, 0), NCVecteur2D(1, 0));
     NCProfilEvolue env;
     env.CalculeEnveloppe(segs);
-    for (const auto& [x, y] : PointsDe(env))
-        EXPECT_LT(std::fabs(x), 1e7f) << y;
+    for (const auto& [x, y] : PointsDe(env)) EXPECT_LT(std::fabs(x), 1e7f) << y;
     EXPECT_GT(env.GetNombre(), 0u);
 }

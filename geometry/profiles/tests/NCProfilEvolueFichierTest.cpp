@@ -18,8 +18,7 @@ protected:
         std::ifstream f(chemin);
         std::vector<std::string> r;
         for (std::string l; std::getline(f, l);)
-            if (!l.empty())
-                r.push_back(l);
+            if (!l.empty()) r.push_back(l);
         return r;
     }
 
@@ -44,13 +43,32 @@ TEST_F(ProfilFichier, WritesTheDocumentedLayout)
     NCProfilEvolue p = Exemple();
     ASSERT_EQ(0, p.SauveSous(m_dossier.Hote("outil.ncp").c_str()));
     const std::vector<std::string> attendu = {
-        "[[Profil Outil]]", "[Version]", "Version ft = 0.2", "Version = 0.1", "m_point_accroche0 = 0.000000",
-        "m_point_accroche1 = 30.000000", "m_point_elastique_y = 0.000000",
-        "[element vecteur]", "type = 0", "coupant = 1", "point = 0.000000 0.000000",
-        "[element vecteur]", "type = 0", "coupant = 0", "point = 5.000000 0.000000",
-        "[element vecteur]", "type = 1", "coupant = 1", "arc center = 5.000000 5.000000",
-        "arc start = 5.000000 0.000000", "arc end = 10.000000 5.000000", "arc direction = 0",
-        "[element vecteur]", "type = 0", "coupant = 1", "point = 10.000000 40.000000",
+        "[[Profil Outil]]",
+        "[Version]",
+        "Version ft = 0.2",
+        "Version = 0.1",
+        "m_point_accroche0 = 0.000000",
+        "m_point_accroche1 = 30.000000",
+        "m_point_elastique_y = 0.000000",
+        "[element vecteur]",
+        "type = 0",
+        "coupant = 1",
+        "point = 0.000000 0.000000",
+        "[element vecteur]",
+        "type = 0",
+        "coupant = 0",
+        "point = 5.000000 0.000000",
+        "[element vecteur]",
+        "type = 1",
+        "coupant = 1",
+        "arc center = 5.000000 5.000000",
+        "arc start = 5.000000 0.000000",
+        "arc end = 10.000000 5.000000",
+        "arc direction = 0",
+        "[element vecteur]",
+        "type = 0",
+        "coupant = 1",
+        "point = 10.000000 40.000000",
     };
     EXPECT_EQ(attendu, LignesNonVides(m_dossier.Hote("outil.ncp")));
 }
@@ -75,16 +93,15 @@ TEST_F(ProfilFichier, RoundTripAndLoadAppends)
 
 TEST_F(ProfilFichier, OlderKeysAndDefaults)
 {
-    const std::string ancien = m_dossier.Fichier(
-        "ancien.ncp",
-        "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n"
-        "[element vecteur]\nm_type = 0\ncoupant = 0\nm_point = 1.5 2.5\n"
-        "[element vecteur]\nm_type = 1\nm_arc center = 5 5\nm_arc start = 5 0\n"
-        "m_arc end = 10 5\nm_arc direction = 1\n"
-        "[element vecteur]\npoint = 7 8\n"
-        "[autre chose]\nx = 1\n"
-        "[element vecteur]\ntype = 7\narc center = 1 1\narc start = 2 1\n"
-        "arc end = 1 2\narc direction = 0\n");
+    const std::string ancien =
+        m_dossier.Fichier("ancien.ncp", "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n"
+                                        "[element vecteur]\nm_type = 0\ncoupant = 0\nm_point = 1.5 2.5\n"
+                                        "[element vecteur]\nm_type = 1\nm_arc center = 5 5\nm_arc start = 5 0\n"
+                                        "m_arc end = 10 5\nm_arc direction = 1\n"
+                                        "[element vecteur]\npoint = 7 8\n"
+                                        "[autre chose]\nx = 1\n"
+                                        "[element vecteur]\ntype = 7\narc center = 1 1\narc start = 2 1\n"
+                                        "arc end = 1 2\narc direction = 0\n");
     NCProfilEvolue p;
     p.m_point_accroche0 = 4;
     ASSERT_EQ(0, p.Charge(ancien.c_str()));

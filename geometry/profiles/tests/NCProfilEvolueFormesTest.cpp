@@ -25,8 +25,7 @@ namespace {
 NCListeTabFixe<NCSegment2D> Segments(std::vector<NCSegment2D> v)
 {
     NCListeTabFixe<NCSegment2D> l(100);
-    for (const NCSegment2D& s : v)
-        *l.AjouteElement() = s;
+    for (const NCSegment2D& s : v) *l.AjouteElement() = s;
     return l;
 }
 NCSegment2D S(float ax, float ay, float bx, float by) { return NCSegment2D(NCVecteur2D(ax, ay), NCVecteur2D(bx, by)); }
@@ -47,8 +46,7 @@ TEST(NCProfilEvolueFormes, ChaineSegmentsFailsWithMoreThanFiveStraySegments)
     std::vector<NCSegment2D> base = {S(0, 10, 4, 10), S(4, 0, 0, 0), S(4, 10, 4, 0), S(0, 0, 0, 10)};
     for (int extra : {5, 6}) {
         std::vector<NCSegment2D> v = base;
-        for (int i = 0; i < extra; ++i)
-            v.push_back(S(100 + 10 * i, 100, 101 + 10 * i, 100));
+        for (int i = 0; i < extra; ++i) v.push_back(S(100 + 10 * i, 100, 101 + 10 * i, 100));
         NCProfilEvolue p;
         EXPECT_EQ(extra == 5, p.ChaineSegments(Segments(v))) << extra;
     }
@@ -142,8 +140,7 @@ TEST(NCProfilEvolueFormes, SoustraitOfEmptyProfilesGivesEmptyProfile)
 TEST(NCProfilEvolueFormes, ChercheZoneFindsSecondRun)
 {
     NCProfilEvolue p;
-    for (int f : {0, 1, 1, 0, 1, 1})
-        p.AjoutePoint(0, 0, f);
+    for (int f : {0, 1, 1, 0, 1, 1}) p.AjoutePoint(0, 0, f);
     UINT premier = 9, dernier = 9;
     EXPECT_TRUE(p.ChercheZone(1, 1, premier, dernier));
     EXPECT_EQ(3u, premier);

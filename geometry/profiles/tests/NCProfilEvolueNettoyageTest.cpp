@@ -34,7 +34,7 @@ TEST(NCProfilEvolueNettoyage, FusionnePointsByCuttingFlagAndSmallArcs)
 {
     NCProfilEvolue p;
     p.AjoutePoint(0, 5, 1);
-    p.AjoutePoint(3, 5, 0);  // other flag, same y, further out: dropped
+    p.AjoutePoint(3, 5, 0); // other flag, same y, further out: dropped
     p.AjoutePoint(1, 5, 1);
     p.AjouteArc(NCVecteur2D(1, 5.001f), NCVecteur2D(1, 5), NCVecteur2D(1.001f, 5.001f), 0, 1);
     p.AjoutePoint(1, 9, 1);
@@ -114,18 +114,18 @@ TEST(NCProfilEvolueNettoyage, ChercheePointsWalkRoundOnlyWhenLooping)
         UINT a;
         bool boucle;
         bool trouve;
-        UINT index;  // 99: left as it was
+        UINT index; // 99: left as it was
         NCVecteur2D point;
     } cas[] = {
-        {false, 0, false, true, 1, {5, 0}},  {true, 0, false, false, 99, {}},   {true, 0, true, true, 2, {5, 5}},
-        {false, 3, false, false, 99, {}},    {false, 3, true, true, 1, {5, 0}}, {true, 1, false, true, 0, {0, 0}},
+        {false, 0, false, true, 1, {5, 0}}, {true, 0, false, false, 99, {}},   {true, 0, true, true, 2, {5, 5}},
+        {false, 3, false, false, 99, {}},   {false, 3, true, true, 1, {5, 0}}, {true, 1, false, true, 0, {0, 0}},
         {true, 4, true, false, 99, {}},
     };
     for (const auto& c : cas) {
         NCVecteur2D q(-1, -1);
         UINT i = 99;
-        const bool r = c.avant ? p.CherchePointAvant(c.a, q, i, 0.01f, c.boucle)
-                               : p.CherchePointApres(c.a, q, i, 0.01f, c.boucle);
+        const bool r =
+            c.avant ? p.CherchePointAvant(c.a, q, i, 0.01f, c.boucle) : p.CherchePointApres(c.a, q, i, 0.01f, c.boucle);
         const std::string nom =
             std::string(c.avant ? "avant " : "apres ") + std::to_string(c.a) + (c.boucle ? " boucle" : "");
         EXPECT_EQ(c.trouve, r) << nom;
@@ -153,10 +153,10 @@ TEST(NCProfilEvolueNettoyage, ChercheePointsTakeArcEndsInWalkingOrder)
     UINT i = 99;
     ASSERT_TRUE(p.CherchePointAvant(1, q, i, 0.01f, false));
     EXPECT_EQ(0u, i);
-    EXPECT_TRUE(q.IsEgal(NCVecteur2D(0, 1), 1e-6f));  // walking back: the end first
+    EXPECT_TRUE(q.IsEgal(NCVecteur2D(0, 1), 1e-6f)); // walking back: the end first
     ASSERT_TRUE(p.CherchePointApres(1, q, i, 0.01f, true));
     EXPECT_EQ(0u, i);
-    EXPECT_TRUE(q.IsEgal(NCVecteur2D(1, 0), 1e-6f));  // walking on: the start first
+    EXPECT_TRUE(q.IsEgal(NCVecteur2D(1, 0), 1e-6f)); // walking on: the start first
 }
 
 TEST(NCProfilEvolueNettoyage, SupprimeRetoursDropsFoldBack)

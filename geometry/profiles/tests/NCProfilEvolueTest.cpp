@@ -34,9 +34,9 @@ TEST(NCProfilEvolue, InverseTurnsArcsAndPrecedesThemWithTheirNewStart)
     NCProfilEvolue p;
     p.m_point_accroche0 = 3;
     p.m_point_accroche1 = 7;
-    p.AjoutePoint(0, 0, 1);                          // A
-    p.AjouteArc(V(5, 0), V(0, 0), V(5, 5), 0, 0);    // B -> C
-    p.AjoutePoint(10, 10, 1);                        // D
+    p.AjoutePoint(0, 0, 1);                       // A
+    p.AjouteArc(V(5, 0), V(0, 0), V(5, 5), 0, 0); // B -> C
+    p.AjoutePoint(10, 10, 1);                     // D
     p.Inverse();
     ASSERT_EQ(4u, p.GetNombre());
     EXPECT_EQ(10.0f, p.At(0).m_point.x);
@@ -127,10 +127,10 @@ TEST(NCProfilEvolue, DiscretiseDropsNearDuplicatesAgainstTheDroppedPosition)
 {
     NCProfilEvolue p;
     p.AjoutePoint(0, 0, 1);
-    p.AjoutePoint(0.006f, 0, 1);   // dropped
-    p.AjoutePoint(0.012f, 0, 0);   // within 0.01 of the dropped one: dropped too
+    p.AjoutePoint(0.006f, 0, 1); // dropped
+    p.AjoutePoint(0.012f, 0, 0); // within 0.01 of the dropped one: dropped too
     p.AjoutePoint(5, 0, 0);
-    p.AjouteArc(V(5, 5), V(5, 0), V(10, 5), 0, 1);  // its start repeats (5, 0)
+    p.AjouteArc(V(5, 5), V(5, 0), V(10, 5), 0, 1); // its start repeats (5, 0)
     std::unique_ptr<NCProfil<NCVecteur2D>> poly(p.Discretise(0.1f));
     std::unique_ptr<NCProfil<NCVecteur2DCoupant>> polyC(p.DiscretiseCoupant(0.1f));
     ASSERT_GE(poly->GetNombre(), 4u);
@@ -147,7 +147,7 @@ TEST(NCProfilEvolue, GetBoiteStepsArcs)
 {
     NCProfilEvolue p;
     p.AjoutePoint(0, 0, 1);
-    p.AjouteArc(V(0, 10), V(0, 0), V(0, 20), 0, 1);  // right half circle
+    p.AjouteArc(V(0, 10), V(0, 0), V(0, 20), 0, 1); // right half circle
     NCVecteur2D mn, mx;
     p.GetBoite(mn, mx);
     EXPECT_NEAR(10, mx.x, 1e-3);

@@ -43,7 +43,8 @@ TEST(NCQuadrangle3D, EdgeAndContainmentTests)
     EXPECT_FALSE(q.IsSurBord(NCVecteur3D(1, 0.5f, 0), 0.001f));
     EXPECT_TRUE(q.Contient(NCVecteur3D(1, 0.5f, 0), 0.001f));
     EXPECT_FALSE(q.Contient(NCVecteur3D(3, 0.5f, 0), 0.001f));
-    const NCQuadrangle3D horaire(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 1, 0), NCVecteur3D(2, 1, 0), NCVecteur3D(2, 0, 0));
+    const NCQuadrangle3D horaire(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 1, 0), NCVecteur3D(2, 1, 0),
+                                 NCVecteur3D(2, 0, 0));
     ExpectV(horaire.GetNormale(), 0, 0, -1);
     EXPECT_TRUE(horaire.Contient(NCVecteur3D(1, 0.5f, 0), 0.001f));
 }

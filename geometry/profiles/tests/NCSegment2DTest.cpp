@@ -45,22 +45,17 @@ TEST(NCSegment2D, IntersecteSegments2DCases)
         int n;
         float x1, y1, x2, y2;
     } cas[] = {
-        {Seg(0, 0, 2, 0), Seg(1, 0, 3, 0), 2, 2, 0, 1, 0},
-        {Seg(0, 0, 1, 0), Seg(1, 0, 2, 0), 1, 1, 0, 0, 0},
-        {Seg(0, 0, 2, 0), Seg(0, 1, 2, 1), 0, 0, 0, 0, 0},
-        {Seg(1, 0, 1, 0), Seg(0, 0, 2, 0), 1, 1, 0, 0, 0},
-        {Seg(0, 0, 0, 0), Seg(5, 5, 5, 5), 2, 0, 0, 5, 5},
-        {Seg(0, 0, 2, 0), Seg(1, -1, 1, 1), 1, 1, 0, 0, 0},
+        {Seg(0, 0, 2, 0), Seg(1, 0, 3, 0), 2, 2, 0, 1, 0}, {Seg(0, 0, 1, 0), Seg(1, 0, 2, 0), 1, 1, 0, 0, 0},
+        {Seg(0, 0, 2, 0), Seg(0, 1, 2, 1), 0, 0, 0, 0, 0}, {Seg(1, 0, 1, 0), Seg(0, 0, 2, 0), 1, 1, 0, 0, 0},
+        {Seg(0, 0, 0, 0), Seg(5, 5, 5, 5), 2, 0, 0, 5, 5}, {Seg(0, 0, 2, 0), Seg(1, -1, 1, 1), 1, 1, 0, 0, 0},
         {Seg(0, 0, 2, 0), Seg(3, 1, 3, 2), 0, 0, 0, 0, 0},
     };
     for (const Cas& c : cas) {
         NCVecteur2D p1, p2;
         const int n = IntersecteSegments2D(c.a, c.b, p1, p2);
         ASSERT_EQ(c.n, n);
-        if (n >= 1)
-            ExpectPoint(p1, c.x1, c.y1);
-        if (n == 2)
-            ExpectPoint(p2, c.x2, c.y2);
+        if (n >= 1) ExpectPoint(p1, c.x1, c.y1);
+        if (n == 2) ExpectPoint(p2, c.x2, c.y2);
     }
 }
 

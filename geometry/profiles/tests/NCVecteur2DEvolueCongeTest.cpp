@@ -27,8 +27,7 @@ TEST(NCVecteur2DEvolueConge, SixtyDegreeCornerPutsTheCentreOnTheBisector)
     // First corner of an equilateral triangle: tangent points at r / tan 30 from the corner,
     // centre at r / sin 30 along the bisector.
     NCVecteur2DEvolue e;
-    ASSERT_TRUE(NCVecteur2DEvolue::SetConge(e, NCVecteur2D(0, 0), NCVecteur2D(10, 0),
-                                            NCVecteur2D(5, 8.660254f), 1));
+    ASSERT_TRUE(NCVecteur2DEvolue::SetConge(e, NCVecteur2D(0, 0), NCVecteur2D(10, 0), NCVecteur2D(5, 8.660254f), 1));
     const float t = 1 / std::tan(0.5235988f);
     EXPECT_NEAR(t * 0.5f, e.m_arc.start.x, 1e-4);
     EXPECT_NEAR(t * 0.8660254f, e.m_arc.start.y, 1e-4);

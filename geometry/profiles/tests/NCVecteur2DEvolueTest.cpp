@@ -54,7 +54,7 @@ TEST(NCVecteur2DEvolue, ArcAcrossAngleZeroReachesCircleExtreme)
     EXPECT_TRUE(a.IsSurArc(NCVecteur2D(7, 5)));
     EXPECT_FALSE(a.IsSurArc(NCVecteur2D(3, 5)));
     NCVecteur2DEvolue cw = a;
-    cw.m_arc.direction = 1;  // now the long way round, through 180 degrees
+    cw.m_arc.direction = 1; // now the long way round, through 180 degrees
     EXPECT_TRUE(cw.IsSurArc(NCVecteur2D(3, 5)));
     EXPECT_FALSE(cw.IsSurArc(NCVecteur2D(7, 5)));
 }
@@ -202,8 +202,7 @@ TEST(NCIterateurArc2D, StepCounts)
     EXPECT_LT(float(ic.GetIncrement()), 0.0f);
     UINT points = 0;
     NCVecteur2D dernier;
-    for (; !ic.EstFin(); ic.Avance(), ++points)
-        dernier = PointSurArc2D(ic);
+    for (; !ic.EstFin(); ic.Avance(), ++points) dernier = PointSurArc2D(ic);
     EXPECT_EQ(ic.GetNombre() + 1, points);
     EXPECT_NEAR(0, dernier.x, 1e-4);
     EXPECT_NEAR(-10, dernier.y, 1e-4);

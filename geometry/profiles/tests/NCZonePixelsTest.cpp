@@ -56,7 +56,7 @@ TEST(NCZonePixels, AddingAnotherZoneUsesItsCorners)
     NCZonePixels a, b;
     a.Init(100, 50);
     b.Init(100, 50);
-    a.Ajoute(b);  // b is emptied: x0 > x1
+    a.Ajoute(b); // b is emptied: x0 > x1
     EXPECT_TRUE(a.IsVide());
     b.Set(5, 6, 7, 8);
     a.Ajoute(b);

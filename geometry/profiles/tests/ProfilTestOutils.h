@@ -9,8 +9,7 @@ using Points = Coordonnees;
 inline NCProfilEvolue ProfilDePoints(const Points& pts, int coupant = 1)
 {
     NCProfilEvolue p;
-    for (const auto& [x, y] : pts)
-        p.AjoutePoint(x, y, coupant);
+    for (const auto& [x, y] : pts) p.AjoutePoint(x, y, coupant);
     return p;
 }
 

@@ -9,16 +9,14 @@ using Sommets = Coordonnees;
 inline NCProfil2D Section(const Sommets& pts)
 {
     NCProfil2D s;
-    for (const auto& [x, y] : pts)
-        *s.AjouteElement() = NCProfil2DElement(x, y);
+    for (const auto& [x, y] : pts) *s.AjouteElement() = NCProfil2DElement(x, y);
     return s;
 }
 
 inline Sommets SommetsDe(const NCProfil2D& s)
 {
     Sommets r;
-    for (UINT i = 0; i < s.GetNombre(); ++i)
-        r.emplace_back(s.At(i).x, s.At(i).y);
+    for (UINT i = 0; i < s.GetNombre(); ++i) r.emplace_back(s.At(i).x, s.At(i).y);
     return r;
 }
 

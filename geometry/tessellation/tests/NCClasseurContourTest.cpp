@@ -126,7 +126,7 @@ void AttendCommeReference(Contour& c, const std::vector<NCVecteur2D>& requetes)
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCClasseurContour, AnswersAsTheAngleSumOnDomainsOfEveryShape)
 {

@@ -74,7 +74,7 @@ void VerifieInvariants(NCContour* c)
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCContourSegments, ShuffledLinesAreRechainedAndTheirCornersMadeExact)
 {
@@ -149,7 +149,7 @@ TEST(NCContourSegments, SplitGivesHistoriesOneAndSixAndUndoingMergesBack)
     EXPECT_EQ(c->Segment(0)->m_nHistorique, 1u);
     EXPECT_EQ(n->m_nHistorique, 6u);
     VerifieInvariants(c);
-    EXPECT_EQ(c->Decoupe(0.5f), nullptr);  // a segment end, held by no segment strictly inside
+    EXPECT_EQ(c->Decoupe(0.5f), nullptr); // a segment end, held by no segment strictly inside
     // Near the first point of a two-point edge the first part would be a single point.
     EXPECT_EQ(c->Decoupe(1.0005f), nullptr);
     EXPECT_EQ(c->GetNombreSegments(), 5);
@@ -192,8 +192,11 @@ TEST(NCContourSegments, LocatingAParameterSnapsToNearbyPoints)
         bool trouve;
         float x, debut;
     };
-    const Cas cas[] = {{0.25f, true, 2.5f, 2.5f}, {0.0005f, true, 0.0f, 0.0f}, {0.9995f, true, 10.0f, 10.0f},
-                       {0.0f, false, 0, 0},       {4.5f, false, 0, 0}};
+    const Cas cas[] = {{0.25f, true, 2.5f, 2.5f},
+                       {0.0005f, true, 0.0f, 0.0f},
+                       {0.9995f, true, 10.0f, 10.0f},
+                       {0.0f, false, 0, 0},
+                       {4.5f, false, 0, 0}};
     for (const Cas& k : cas) {
         float debut = -1, fin = -1;
         NCVecteur3D x;

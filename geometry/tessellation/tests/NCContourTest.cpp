@@ -25,7 +25,7 @@ void Carre(NCContour& c, int dimension)
     c.m_Courbes.Ajoute(Ligne(0, 1, 0, 0, dimension));
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCContour, FinaliseSumsTheCurvesAndTakesTheFirstCurvesDimension)
 {

@@ -78,7 +78,7 @@ struct BoiteOuverteCousue {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(NCCouture, SameEdgeNumberSewsWithoutDistanceTestOnlyWhenPositive)
 {
@@ -209,8 +209,8 @@ TEST(NCCouture, LeadingSegmentHasMorePointsAndThinningKeepsOnlyTheEndsOfAStraigh
 TEST(NCCouture, ChainFollowsVertexIdentitiesAndGivesUpOnBranchesAndOpenEnds)
 {
     struct Cas {
-        std::vector<std::pair<int, int>> segments;  // first and last vertex identifiers
-        int entrees;                                // 0: no chain
+        std::vector<std::pair<int, int>> segments; // first and last vertex identifiers
+        int entrees;                               // 0: no chain
         std::vector<int> orientations;
     };
     const Cas cas[] = {
@@ -265,8 +265,8 @@ TEST(NCCouture, PointAtArcLengthInterpolatesAlongThePolyline)
     struct Cas {
         float s, u, v, nx, ny, nz;
     };
-    const Cas cas[] = {{0.0f, 0, 0, 0, 0, 1},     {-1.0f, 0, 0, 0, 0, 1},      {1.0f, 0.5f, 0, 0, 0.5f, 0.5f},
-                       {5.0f, 1, 1.5f, 0.5f, 0.5f, 0}, {8.0f, 1, 3, 1, 0, 0}, {100.0f, 1, 3, 1, 0, 0}};
+    const Cas cas[] = {{0.0f, 0, 0, 0, 0, 1},          {-1.0f, 0, 0, 0, 0, 1}, {1.0f, 0.5f, 0, 0, 0.5f, 0.5f},
+                       {5.0f, 1, 1.5f, 0.5f, 0.5f, 0}, {8.0f, 1, 3, 1, 0, 0},  {100.0f, 1, 3, 1, 0, 0}};
     for (const Cas& k : cas) {
         NCVecteur3D n;
         float u = -9, v = -9;
@@ -388,7 +388,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(NCCouture, NormalOnAKnotLineIsTakenALittleInsideTheSegment)
 {
@@ -416,11 +416,11 @@ TEST(NCCouture, FollowerOfADifferentLengthTakesItsParametersFromProjections)
 {
     NCModel m;
     // Unit axes, so that the planes' projection is the inverse of their evaluation.
-    auto* a = new NCPlan;  // z = 0, straight shared edge of 2 points
+    auto* a = new NCPlan; // z = 0, straight shared edge of 2 points
     a->m_U = NCVecteur3D(1, 0, 0);
     a->m_V = NCVecteur3D(0, 1, 0);
     AjouteContour(a, {NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(1, 1, 0), NCVecteur3D(0, 1, 0)});
-    auto* b = new NCPlan;  // y = 0, the shared edge bulging up to z = 0.1 over 9 points
+    auto* b = new NCPlan; // y = 0, the shared edge bulging up to z = 0.1 over 9 points
     b->m_U = NCVecteur3D(1, 0, 0);
     b->m_V = NCVecteur3D(0, 0, 1);
     NCContour* cb = AjouteCarre(b, new Bosse(9));
@@ -454,7 +454,9 @@ TEST(NCCouture, RemovingAChainsSegmentsShortensTheirContours)
     EXPECT_EQ(c->RetireSegments(), 4);
     EXPECT_EQ(c->GetNombre(), 0);
     EXPECT_EQ(t.CompteSegmentsLibres(), 0);
-    for (UINT i = 1; i < 5; ++i) EXPECT_EQ(static_cast<NCSurface*>(boite.m.GetEntite(i))->m_Contours.GetPremier()->valeur.GetNombreSegments(), 3);
+    for (UINT i = 1; i < 5; ++i)
+        EXPECT_EQ(static_cast<NCSurface*>(boite.m.GetEntite(i))->m_Contours.GetPremier()->valeur.GetNombreSegments(),
+                  3);
 }
 
 namespace {

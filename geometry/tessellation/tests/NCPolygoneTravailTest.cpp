@@ -28,7 +28,7 @@ std::vector<int> Noms(const NCPolygoneTravail& p)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCPolygoneTravail, RemovalsAndInsertionsKeepPositionsAndLinksOfAPlainList)
 {

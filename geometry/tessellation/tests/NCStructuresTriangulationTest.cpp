@@ -17,7 +17,7 @@ std::vector<float> Valeurs(NCListeTabFixe<float>& l)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCSommetID, SameVertexByEitherNonNegativeName)
 {
@@ -26,11 +26,12 @@ TEST(NCSommetID, SameVertexByEitherNonNegativeName)
         bool meme;
     };
     const Cas cas[] = {
-        {{5, -1}, {5, 7}, true},   {{-1, 7}, {-1, 7}, true},  {{-1, -1}, {-1, -1}, false},
-        {{5, 7}, {6, 7}, true},    {{5, 7}, {6, 8}, false},   {{-1, 3}, {3, -1}, false},
+        {{5, -1}, {5, 7}, true}, {{-1, 7}, {-1, 7}, true}, {{-1, -1}, {-1, -1}, false},
+        {{5, 7}, {6, 7}, true},  {{5, 7}, {6, 8}, false},  {{-1, 3}, {3, -1}, false},
     };
     for (const Cas& c : cas) {
-        EXPECT_EQ(c.a.MemeSommet(c.b), c.meme) << c.a.m_nId1 << "," << c.a.m_nId2 << " / " << c.b.m_nId1 << "," << c.b.m_nId2;
+        EXPECT_EQ(c.a.MemeSommet(c.b), c.meme)
+            << c.a.m_nId1 << "," << c.a.m_nId2 << " / " << c.b.m_nId1 << "," << c.b.m_nId2;
         EXPECT_EQ(c.b.MemeSommet(c.a), c.meme);
     }
 }
@@ -38,7 +39,7 @@ TEST(NCSommetID, SameVertexByEitherNonNegativeName)
 TEST(ListesTriangulation, ContientUsesExactEqualityMinusOneIncluded)
 {
     NCListeTabFixe<NCSommetID> l(12);
-    l.AjouteElement();  // a default element (-1, -1)
+    l.AjouteElement(); // a default element (-1, -1)
     AjouteCopie(l, NCSommetID(5, 7));
     EXPECT_TRUE(Contient(l, NCSommetID(-1, -1)));
     EXPECT_TRUE(Contient(l, NCSommetID(5, 7)));
@@ -127,7 +128,7 @@ TEST(NCSegmentGrille, SetAndEfface)
 {
     NCSegmentGrille s;
     s.Set(NCVecteur2D(1, 2), NCVecteur2D(3, 4), 1);
-    s.Set(s.m_Fin, s.m_Fin, 2);  // own member as an argument
+    s.Set(s.m_Fin, s.m_Fin, 2); // own member as an argument
     EXPECT_EQ(s.m_Debut.x, 3.f);
     EXPECT_EQ(s.m_Fin.y, 4.f);
     s.Efface();

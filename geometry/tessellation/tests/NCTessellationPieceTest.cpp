@@ -34,11 +34,12 @@ std::set<int> Identifiants(NCTessellationPiece& t)
     std::set<int> ids;
     for (NCNoeudListeD<NCContour*>* n = t.m_Contours.GetPremier(); n; n = n->Suivant())
         for (NCContourSegment* g : n->valeur->m_Segments)
-            for (UINT i = 0; i < g->m_SommetsBord.GetNombre(); ++i) ids.insert(g->m_SommetsBord.Element(i)->m_ID.m_nId1);
+            for (UINT i = 0; i < g->m_SommetsBord.GetNombre(); ++i)
+                ids.insert(g->m_SommetsBord.Element(i)->m_ID.m_nId1);
     return ids;
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCTessellationPiece, CubeOfSixTrimmedPlanesIsSewnWithSharedCornerVertices)
 {
@@ -59,7 +60,7 @@ TEST(NCTessellationPiece, CubeOfSixTrimmedPlanesIsSewnWithSharedCornerVertices)
             ASSERT_EQ(p->m_pPartenaire, g);
             ASSERT_EQ(g->m_SommetsBord.GetNombre(), p->m_SommetsBord.GetNombre());
             const UINT k = g->m_SommetsBord.GetNombre();
-            ASSERT_EQ(k, 2u);  // straight edges keep their two ends only
+            ASSERT_EQ(k, 2u); // straight edges keep their two ends only
             // Both sides name and place the shared edge's vertices alike, counted from the matching end.
             for (UINT i = 0; i < k; ++i) {
                 const NCFacetSommetBord& a = *g->m_SommetsBord.Element(i);
@@ -129,13 +130,10 @@ TEST(NCTessellationPiece, MessageFormatsAreCheckedAgainstTheirFixedArguments)
         bool conforme;
     };
     const Cas cas[] = {
-        {"%d surfaces", 1, 0, true},          {"%5d%%", 1, 0, true},
-        {"%d %d %d", 3, 0, true},             {"%d (%g, %.3lf)", 1, 2, true},
-        {"%d %n", 1, 0, false},               {"%s", 1, 0, false},
-        {"%d %d", 3, 0, false},               {"%d %d %d %d", 3, 0, false},
-        {"%f %d %f", 1, 2, false},            {"%*d", 1, 0, false},
-        {"%ld", 1, 0, false},                 {"%d %d", 1, 2, false},
-        {"trailing %", 0, 0, false},          {nullptr, 0, 0, false},
+        {"%d surfaces", 1, 0, true}, {"%5d%%", 1, 0, true},  {"%d %d %d", 3, 0, true}, {"%d (%g, %.3lf)", 1, 2, true},
+        {"%d %n", 1, 0, false},      {"%s", 1, 0, false},    {"%d %d", 3, 0, false},   {"%d %d %d %d", 3, 0, false},
+        {"%f %d %f", 1, 2, false},   {"%*d", 1, 0, false},   {"%ld", 1, 0, false},     {"%d %d", 1, 2, false},
+        {"trailing %", 0, 0, false}, {nullptr, 0, 0, false},
     };
     for (const Cas& k : cas)
         EXPECT_EQ(NCTessellationPiece::FormatConforme(k.format, k.entiers, k.reels), k.conforme)
@@ -156,7 +154,7 @@ void Rappel(std::intptr_t, int genre, int numero, void* donnees)
     g_recus.push_back({genre, numero, donnees ? static_cast<const char*>(donnees) : "", donnees != nullptr});
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCTessellationPiece, MessagesGoThroughTheCallbackWithABuiltInTextForABadOne)
 {
@@ -166,12 +164,12 @@ TEST(NCTessellationPiece, MessagesGoThroughTheCallbackWithABuiltInTextForABadOne
     NCTessellationPiece t(&m, couches.c);
     g_recus.clear();
     t.Initialise();
-    t.PrepareContours(0.01f);  // no callback yet: nothing
+    t.PrepareContours(0.01f); // no callback yet: nothing
     EXPECT_TRUE(g_recus.empty());
 
     t.SetRappel(Rappel, 7);
     t.SetTexteMessage(3, "Preparing %d surfaces");
-    t.SetTexteMessage(4, "Surface %s");  // wrong conversion: the built-in text replaces it
+    t.SetTexteMessage(4, "Surface %s"); // wrong conversion: the built-in text replaces it
     t.PrepareContours(0.01f);
     ASSERT_GE(g_recus.size(), 7u);
     EXPECT_EQ(g_recus[0].genre, 1);
@@ -198,7 +196,7 @@ TEST(NCTessellationPiece, UnselectedLayerLeavesItsSurfacesOutOfEveryStep)
 {
     NCModel m;
     Cube(m, 10.0f);
-    m.GetEntite(1)->m_nCouche = 5;  // the top face
+    m.GetEntite(1)->m_nCouche = 5; // the top face
     Couches couches;
     couches.c[5] = 0;
     NCTessellationPiece t(&m, couches.c);
@@ -353,7 +351,7 @@ TEST(NCTessellationPiece, FaceterClosesAGapAndCompletesTheRemainingSurfaces)
     ASSERT_EQ(t.FacettiseTout(), 1);
     NCObjetCol avant;
     t.SortieFacettes(&avant);
-    EXPECT_EQ(avant.GetNombreFaces(), 2);  // only the bottom is closed all round
+    EXPECT_EQ(avant.GetNombreFaces(), 2); // only the bottom is closed all round
 
     // The host keeps the record, patches the gap and asks for the rest.
     *t.m_ErreursDeplacees.AjouteElement() = *t.m_Erreurs.Element(0);

@@ -33,7 +33,7 @@ NCSommet Sommet(float u, float v, int id)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCTriangulation, NewContextAndItsReplacementByTheSurface)
 {
@@ -81,7 +81,8 @@ TEST(NCTriangulation, KnotLineTestsReadTheirOwnBorrowedList)
 TEST(NCTriangulation, ExtremesKeepTheFirstPointOfATie)
 {
     NCListeTabFixe<NCFacetSommetBord> c(100), vide(100);
-    for (const NCVecteur2D& p : std::vector<NCVecteur2D>{{1, 1}, {0, 1}, {0, 2}, {2, 0}}) AjouteCopie(c, Point(p.x, p.y, 0));
+    for (const NCVecteur2D& p : std::vector<NCVecteur2D>{{1, 1}, {0, 1}, {0, 2}, {2, 0}})
+        AjouteCopie(c, Point(p.x, p.y, 0));
     NCListeTabFixe<NCFacetSommetBord>* contours[2] = {&c, &vide};
     float pu[2][2], pv[2][2];
     NCBoite3D boites[2];
@@ -118,12 +119,12 @@ TEST(NCTriangulation, NearestOuterPointsBeyondEachHoleExtreme)
     NCFacetSommetBord marque;
     proche[0][0] = &marque;
     NCTriangulation::PointsProchesExterieur(2, contours, ext[0], ext[1], ext[2], ext[3], proche[0], proche[1],
-                                                   proche[2], proche[3]);
-    EXPECT_EQ(proche[0][0], &marque);  // the outer contour's entries are not written
+                                            proche[2], proche[3]);
+    EXPECT_EQ(proche[0][0], &marque); // the outer contour's entries are not written
     ASSERT_NE(proche[0][1], nullptr);
-    EXPECT_EQ(proche[0][1]->m_ID.m_nId1, 4);  // (0, 5) nearest to (2, 4)
+    EXPECT_EQ(proche[0][1]->m_ID.m_nId1, 4); // (0, 5) nearest to (2, 4)
     ASSERT_NE(proche[1][1], nullptr);
-    EXPECT_EQ(proche[1][1]->m_ID.m_nId1, 2);  // (10, 10) nearest to (4, 6), the first u-maximum
+    EXPECT_EQ(proche[1][1]->m_ID.m_nId1, 2); // (10, 10) nearest to (4, 6), the first u-maximum
     ASSERT_NE(proche[2][1], nullptr);
     EXPECT_EQ(proche[2][1]->m_ID.m_nId1, 0);
     ASSERT_NE(proche[3][1], nullptr);
@@ -135,13 +136,13 @@ TEST(NCTriangulation, NearestOuterPointsBeyondEachHoleExtreme)
     contours[1] = &large;
     NCTriangulation::ExtremesContours(2, contours, pu, pv, boites, ext[0], ext[1], ext[2], ext[3]);
     NCTriangulation::PointsProchesExterieur(2, contours, ext[0], ext[1], ext[2], ext[3], proche[0], proche[1],
-                                                   proche[2], proche[3]);
+                                            proche[2], proche[3]);
     EXPECT_EQ(proche[0][1], nullptr);
     EXPECT_NE(proche[1][1], nullptr);
     // A single contour writes nothing.
     proche[0][1] = &marque;
     NCTriangulation::PointsProchesExterieur(1, contours, ext[0], ext[1], ext[2], ext[3], proche[0], proche[1],
-                                                   proche[2], proche[3]);
+                                            proche[2], proche[3]);
     EXPECT_EQ(proche[0][1], &marque);
 }
 
@@ -181,7 +182,7 @@ TEST(NCTriangulation, MarkFollowsTheCountsOfTheContourSegments)
     NCPlan s;
     NCTriangulation t(&s);
     t.ChercheSegmentsMarques();
-    EXPECT_EQ(t.m_bMarque, 0);  // no contour
+    EXPECT_EQ(t.m_bMarque, 0); // no contour
     for (int c = 0; c < 2; ++c) {
         NCContour* contour = s.m_Contours.AjouteElement();
         for (int i = 0; i < 3; ++i) {

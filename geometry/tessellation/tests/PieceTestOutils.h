@@ -66,4 +66,4 @@ struct Couches {
     }
 };
 
-}  // namespace piece_test
+} // namespace piece_test

@@ -35,7 +35,7 @@ void Boucle(NCListeTabFixe<NCFacetSommetBord>& l, const std::vector<NCVecteur2D>
 
 const std::vector<NCVecteur2D> CarreDirect = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
-}  // namespace
+} // namespace
 
 TEST(AngleDepuisSinus, QuadrantsAndClamping)
 {
@@ -44,8 +44,9 @@ TEST(AngleDepuisSinus, QuadrantsAndClamping)
         float s, angle;
     };
     const Cas cas[] = {
-        {{1, 0}, {0, 1}, 1.0f, 90.0f},     {{1, 0}, {0, -1}, -1.0f, 270.0f}, {{1, 0}, {-1, 0}, 0.0f, 180.0f},
-        {{1, 0}, {1, 0}, 0.0f, 0.0f},      {{1, 0}, {0, 1}, 2.0f, 90.0f},    {{1, 0}, {-1, 1}, 0.7071068f, 135.0f},
+        {{1, 0}, {0, 1}, 1.0f, 90.0f},           {{1, 0}, {0, -1}, -1.0f, 270.0f},
+        {{1, 0}, {-1, 0}, 0.0f, 180.0f},         {{1, 0}, {1, 0}, 0.0f, 0.0f},
+        {{1, 0}, {0, 1}, 2.0f, 90.0f},           {{1, 0}, {-1, 1}, 0.7071068f, 135.0f},
         {{1, 0}, {-1, -1}, -0.7071068f, 225.0f},
     };
     for (const Cas& c : cas) EXPECT_NEAR(AngleDepuisSinus(c.t, c.w, c.s), c.angle, 1e-3f) << c.angle;
@@ -100,7 +101,8 @@ TEST(PointDansTriangle, SideInsideCornerOutside)
         NCVecteur2D p;
         bool dedans;
     };
-    const Cas cas[] = {{{1, 0}, true}, {{0, 0}, false}, {{0.6667f, 0.6667f}, true}, {{2, 2}, false}, {{-0.1f, 1}, false}};
+    const Cas cas[] = {
+        {{1, 0}, true}, {{0, 0}, false}, {{0.6667f, 0.6667f}, true}, {{2, 2}, false}, {{-0.1f, 1}, false}};
     for (const Cas& k : cas) {
         EXPECT_EQ(PointDansTriangle(k.p, a, b, c), k.dedans) << k.p.x << "," << k.p.y;
         EXPECT_EQ(PointDansTriangle(k.p, a, c, b), k.dedans) << "clockwise " << k.p.x << "," << k.p.y;
@@ -116,8 +118,8 @@ TEST(PointDansContour, WindingOnAClosedLoop)
     EXPECT_TRUE(PointDansContour(0.5f, 1.5f, l));
     EXPECT_FALSE(PointDansContour(1.5f, 1.5f, l));
     EXPECT_FALSE(PointDansContour(3.0f, 0.5f, l));
-    EXPECT_TRUE(PointDansContour(1.0f, 1.0f, l));  // on a loop point
-    EXPECT_TRUE(PointDansContour(1.0f, 0.0f, l));  // on a side
+    EXPECT_TRUE(PointDansContour(1.0f, 1.0f, l)); // on a loop point
+    EXPECT_TRUE(PointDansContour(1.0f, 0.0f, l)); // on a side
 }
 
 TEST(OrienteDirect, ReversesOnlyTheWrongSense)
@@ -139,7 +141,7 @@ TEST(OrienteDirect, ReversesOnlyTheWrongSense)
 TEST(OrienteDirectNoeuds, ReversalExchangesTheSides)
 {
     NCListeTabFixe<NCContourNode> l(2000);
-    const NCVecteur2D pts[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}};  // clockwise
+    const NCVecteur2D pts[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}; // clockwise
     for (const NCVecteur2D& p : pts) {
         NCContourNode n;
         n.m_UV = p;
@@ -190,11 +192,11 @@ TEST(SecteurNoeud, CodesOfTheSideTable)
         int code;
     };
     const Cas cas[] = {
-        {1, 2, {1, 0}, 3},   {1, 2, {1, 2}, 0},   {1, 3, {0, 0}, 3},   {1, 3, {2, 0}, 0},   {1, 4, {0, 0}, 1},
-        {1, 4, {2, 2}, 2},   {1, 4, {2, 0}, 3},   {2, 1, {1, 2}, 3},   {2, 3, {0, 2}, 3},   {2, 4, {2, 2}, 3},
-        {3, 1, {2, 2}, 3},   {3, 1, {1, 2}, 2},   {3, 2, {2, 0}, 3},   {3, 4, {2, 1}, 3},   {4, 1, {0, 2}, 3},
-        {4, 2, {0, 2}, 1},   {4, 3, {0, 1}, 3},   {1, 1, {0, 0}, 0},   {0, 2, {1, 0}, 0},   {5, 1, {0, 0}, 0},
-        {1, 2, {1, 0.999f}, 0},  // within a hundredth of the step
+        {1, 2, {1, 0}, 3},      {1, 2, {1, 2}, 0}, {1, 3, {0, 0}, 3}, {1, 3, {2, 0}, 0}, {1, 4, {0, 0}, 1},
+        {1, 4, {2, 2}, 2},      {1, 4, {2, 0}, 3}, {2, 1, {1, 2}, 3}, {2, 3, {0, 2}, 3}, {2, 4, {2, 2}, 3},
+        {3, 1, {2, 2}, 3},      {3, 1, {1, 2}, 2}, {3, 2, {2, 0}, 3}, {3, 4, {2, 1}, 3}, {4, 1, {0, 2}, 3},
+        {4, 2, {0, 2}, 1},      {4, 3, {0, 1}, 3}, {1, 1, {0, 0}, 0}, {0, 2, {1, 0}, 0}, {5, 1, {0, 0}, 0},
+        {1, 2, {1, 0.999f}, 0}, // within a hundredth of the step
     };
     for (const Cas& c : cas) {
         n.m_nCoteEntree = c.entree;

@@ -55,7 +55,7 @@ std::vector<float> Us(NCListeTabFixe<NCVecteur2D>& l)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RaffinementAretes, PlaneNeedsNoPoint)
 {
@@ -83,7 +83,10 @@ TEST(RaffinementAretes, ChordRuleHalvesWhileTheMidPointStrays)
     // the normal, then about 0.11 on the halves and 0.025 to 0.03 on the quarters.
     s.m_fCourbure = 0.5f;
     const Cas cas[] = {
-        {0.6f, {}}, {0.4f, {0.0f}}, {0.1f, {-0.5f, 0.0f, 0.5f}}, {0.02f, {-0.75f, -0.5f, -0.25f, 0.0f, 0.25f, 0.5f, 0.75f}},
+        {0.6f, {}},
+        {0.4f, {0.0f}},
+        {0.1f, {-0.5f, 0.0f, 0.5f}},
+        {0.02f, {-0.75f, -0.5f, -0.25f, 0.0f, 0.25f, 0.5f, 0.75f}},
     };
     for (const Cas& c : cas) {
         t.m_fTolerance = c.tolerance;
@@ -106,7 +109,7 @@ TEST(RaffinementAretes, ChordRuleHalvesWhileTheMidPointStrays)
 TEST(RaffinementAretes, KnotCrossingsInOrderOnlyWhenIncreasing)
 {
     SurfaceTest s;
-    s.m_fCourbure = 0.01f;  // flat enough that only the knots count
+    s.m_fCourbure = 0.01f; // flat enough that only the knots count
     s.m_Noeuds = {0.25f, 0.5f};
     NCTriangulation t(&s);
     t.m_fTolerance = 0.01f;
@@ -122,7 +125,7 @@ TEST(RaffinementAretes, KnotCrossingsInOrderOnlyWhenIncreasing)
     for (UINT i = 0; i < sortie.GetNombre(); ++i) vs.push_back(sortie.Element(i)->y);
     ASSERT_EQ(vs.size(), 4u);
     for (size_t i = 1; i < vs.size(); ++i) EXPECT_LT(vs[i - 1], vs[i]);
-    EXPECT_FLOAT_EQ(vs[1], 0.41666666f);  // u = 0.25 crossed at v = 0.25 / 0.6
+    EXPECT_FLOAT_EQ(vs[1], 0.41666666f); // u = 0.25 crossed at v = 0.25 / 0.6
     // Chord points come around the crossings: between them on a curved surface.
     s.m_fCourbure = 0.5f;
     t.m_fTolerance = 0.02f;
@@ -152,7 +155,7 @@ TEST(RaffinementAretes, PolygonOnACurvedSurfaceGetsVerticesOnItsRefinedEdges)
         p.SetElement(UINT(i), v);
     }
     t.TriangulePolygone(p, 3);
-    EXPECT_GE(t.m_nCompteurSommets, 0);  // the diagonal of the first ear was refined
+    EXPECT_GE(t.m_nCompteurSommets, 0); // the diagonal of the first ear was refined
     NCListeTabFixe<NCFacetTri>& l = t.m_pTriangles->m_Triangles;
     NCListeTabFixe<NCFacetTri>& r = t.m_pTriangles->m_TrianglesInverses;
     ASSERT_GT(l.GetNombre(), 2u);
@@ -166,8 +169,8 @@ TEST(RaffinementAretes, PolygonOnACurvedSurfaceGetsVerticesOnItsRefinedEdges)
             const NCVecteur3D& c = f.m_Sommets[2].m_PN.m_Point;
             aire += std::fabs(0.5 * ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
             for (const NCFacetTriSommet& v : f.m_Sommets)
-                EXPECT_NEAR(v.m_PN.m_Point.z, 0.2f * (v.m_PN.m_Point.x * v.m_PN.m_Point.x + v.m_PN.m_Point.y * v.m_PN.m_Point.y),
-                            1e-5f);
+                EXPECT_NEAR(v.m_PN.m_Point.z,
+                            0.2f * (v.m_PN.m_Point.x * v.m_PN.m_Point.x + v.m_PN.m_Point.y * v.m_PN.m_Point.y), 1e-5f);
         }
     EXPECT_NEAR(aire, 4.0, 1e-4);
 }

@@ -33,7 +33,7 @@ std::vector<int> Numeros(NCListeTabFixe<NCFacetTri>& l)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SortieTriangles, OrientationDecidesAcceptanceAndForceStoresReversed)
 {
@@ -65,7 +65,7 @@ TEST(SortieTriangles, MissingNormalGivesTheFlatNormalToAllThreeRecords)
 {
     NCTriangulation t(nullptr);
     NCSommet a = Sommet(0, 0, 0), b = Sommet(0, 1, 1, false), c = Sommet(1, 0, 2);
-    t.AjouteTriangle(a, b, c);  // clockwise seen from +z: flat normal -z
+    t.AjouteTriangle(a, b, c); // clockwise seen from +z: flat normal -z
     ASSERT_EQ(t.m_pTriangles->m_Triangles.GetNombre(), 1u);
     const NCFacetTri& f = *t.m_pTriangles->m_Triangles.Element(0);
     for (const NCFacetTriSommet& s : f.m_Sommets) EXPECT_NEAR(s.m_PN.m_Normale.z, -1.0f, 1e-6f);
@@ -85,9 +85,8 @@ TEST(SortieTriangles, QuadranglesSplitOrCollapse)
         std::vector<int> numeros;
     };
     const Cas cas[] = {
-        {0, 1, 2, 3, {0, 1, 2, 0, 2, 3}}, {0, 0, 2, 3, {0, 2, 3}}, {0, 1, 1, 3, {0, 1, 3}},
-        {0, 1, 2, 2, {0, 1, 2}},          {0, 1, 2, 0, {1, 2, 0}}, {0, 0, 0, 3, {}},
-        {4, 4, 4, 4, {}},
+        {0, 1, 2, 3, {0, 1, 2, 0, 2, 3}}, {0, 0, 2, 3, {0, 2, 3}}, {0, 1, 1, 3, {0, 1, 3}}, {0, 1, 2, 2, {0, 1, 2}},
+        {0, 1, 2, 0, {1, 2, 0}},          {0, 0, 0, 3, {}},        {4, 4, 4, 4, {}},
     };
     for (const Cas& k : cas) {
         NCTriangulation t(nullptr);

@@ -118,7 +118,7 @@ double AireSignee(Contour& c)
     return a;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TriangulationDomaine, PlanarSquareGoesThroughTheBoundaryPath)
 {
@@ -136,7 +136,7 @@ TEST(TriangulationDomaine, PlanarSquareGoesThroughTheBoundaryPath)
         EXPECT_EQ(t.m_fPasU, 999999.875f);
         EXPECT_EQ(t.m_fPasV, 999999.875f);
         EXPECT_EQ(t.m_bRaffinement, 0);
-        EXPECT_GT(AireSignee(c), 0.0);  // the caller's list now runs counter-clockwise
+        EXPECT_GT(AireSignee(c), 0.0); // the caller's list now runs counter-clockwise
         EXPECT_EQ(t.m_pValeursU, nullptr);
         // A second call starts again from empty lists.
         t.TriangulationContours(1, &c, 0.01f, 0, false);
@@ -320,7 +320,6 @@ TEST(TriangulationDomaine, ContoursPastTheLimitAreLeftOut)
     EXPECT_EQ(noms.count(4 * (n - 1) - 1), 1u);
 }
 
-
 TEST(TriangulationDomaine, LineCountsFollowThePartOfTheDomainCovered)
 {
     struct Cas {
@@ -330,7 +329,8 @@ TEST(TriangulationDomaine, LineCountsFollowThePartOfTheDomainCovered)
     };
     for (const Cas& c : {Cas{5, 5, 10, 2}, Cas{5, 8, 10, 4}, Cas{40, 10, 10, 40}, Cas{2, 1, 10, 2}, Cas{9, 0.5f, 10, 2},
                          Cas{7, -8, 10, 5}})
-        EXPECT_EQ(NCTriangulation::CompteLignesEchelle(c.n, c.contour, c.domaine), c.attendu) << c.n << " " << c.contour;
+        EXPECT_EQ(NCTriangulation::CompteLignesEchelle(c.n, c.contour, c.domaine), c.attendu)
+            << c.n << " " << c.contour;
 }
 
 TEST(TriangulationDomaine, BoundaryPathSplitsAtTheRawLines)
@@ -413,8 +413,15 @@ TEST(TriangulationDomaine, GridRingPassesTwiceThroughAPinchNode)
     s.m_nU = s.m_nV = 12;
     int compteur = 0;
     Contour c(10);
-    Remplit(c, s, {{0.5f, 0.5f}, {4.8f, 0.5f}, {4.8f, 4.2f}, {8.5f, 4.2f}, {8.5f, 8.5f}, {4.2f, 8.5f}, {4.2f, 4.8f},
-                   {0.5f, 4.8f}},
+    Remplit(c, s,
+            {{0.5f, 0.5f},
+             {4.8f, 0.5f},
+             {4.8f, 4.2f},
+             {8.5f, 4.2f},
+             {8.5f, 8.5f},
+             {4.2f, 8.5f},
+             {4.2f, 4.8f},
+             {0.5f, 4.8f}},
             compteur);
     NCTriangulation t(&s);
     t.TriangulationContours(1, &c, 0.01f, 0, false);
@@ -441,8 +448,19 @@ TEST(TriangulationDomaine, GridRingThatNeverClosesGivesWayToTheBoundaryPath)
     s.m_nU = s.m_nV = 12;
     int compteur = 0;
     Contour c(20);
-    Remplit(c, s, {{0.5f, 0.5f}, {4, 0.5f}, {4, 2}, {6, 2}, {6, 0.5f}, {9.5f, 0.5f}, {9.5f, 4}, {6, 4}, {6, 2.05f},
-                   {4, 2.05f}, {4, 4}, {0.5f, 4}},
+    Remplit(c, s,
+            {{0.5f, 0.5f},
+             {4, 0.5f},
+             {4, 2},
+             {6, 2},
+             {6, 0.5f},
+             {9.5f, 0.5f},
+             {9.5f, 4},
+             {6, 4},
+             {6, 2.05f},
+             {4, 2.05f},
+             {4, 4},
+             {0.5f, 4}},
             compteur);
     NCTriangulation t(&s);
     t.TriangulationContours(1, &c, 0.01f, 0, false);
@@ -455,4 +473,3 @@ TEST(TriangulationDomaine, GridRingThatNeverClosesGivesWayToTheBoundaryPath)
     // The abandoned attempts numbered their inside nodes all the same.
     EXPECT_GT(t.m_nCompteurSommets, 12);
 }
-

@@ -23,7 +23,7 @@
 namespace {
 
 using Contour = NCListeTabFixe<NCFacetSommetBord>;
-using Cle = std::pair<int, int>;  // (0, first name) for boundary vertices, (1, second) for inner ones
+using Cle = std::pair<int, int>; // (0, first name) for boundary vertices, (1, second) for inner ones
 
 Cle CleSommet(const NCSommetID& id) { return id.m_nId1 >= 0 ? Cle(0, id.m_nId1) : Cle(1, id.m_nId2); }
 
@@ -59,8 +59,8 @@ struct Bilan {
     UINT triangles = 0, inverses = 0;
     size_t sommets = 0;
     double aire = 0.0;
-    int aretesDoublees = 0;  // a directed edge used twice: overlap or reversed triangle
-    std::set<std::pair<Cle, Cle>> bord;  // directed edges without their opposite
+    int aretesDoublees = 0;             // a directed edge used twice: overlap or reversed triangle
+    std::set<std::pair<Cle, Cle>> bord; // directed edges without their opposite
 };
 
 Bilan Mesure(NCTriangulation& t)
@@ -150,7 +150,7 @@ void AttendNappe(const Bilan& b, Contour* contours, int n)
     EXPECT_EQ(b.bord, Aretes(contours, n));
 }
 
-}  // namespace
+} // namespace
 
 TEST(TriangulationGrille, PlaneWithAndWithoutHolesIsOneSheetOverItsContourPoints)
 {
@@ -208,7 +208,7 @@ TEST(TriangulationGrille, CylinderPatchFollowsTheBoundaryPath)
             EXPECT_EQ(b.triangles, 14u);
             EXPECT_EQ(b.sommets, 16u);
             EXPECT_EQ(t.m_nCompteurSommets, -1);
-            EXPECT_NEAR(b.aire, aire, 0.05 * aire);  // long chords across the patch
+            EXPECT_NEAR(b.aire, aire, 0.05 * aire); // long chords across the patch
         } else {
             // Vertices on the refined diagonals follow the surface closely.
             EXPECT_GT(t.m_nCompteurSommets, -1);
@@ -331,7 +331,7 @@ TEST(TriangulationGrille, CreaseOfFullMultiplicityKnotsGetsItsOwnLineWithoutNorm
     const Bilan b = Mesure(t);
     EXPECT_EQ(b.inverses, 0u);
     AttendNappe(b, &c, 1);
-    const UINT NU = nu + 1;  // the crease line
+    const UINT NU = nu + 1; // the crease line
     const UINT noeuds = (NU - 2) * (nv - 2);
     EXPECT_EQ(UINT(t.m_nCompteurSommets + 1), noeuds);
     EXPECT_EQ(b.sommets, size_t(16 + noeuds));
@@ -364,7 +364,7 @@ TEST(TriangulationGrille, ContourTooNarrowForAnyCellGoesToTheBoundaryPath)
     // doubled twice; the boundary path triangulates the contour.
     NCSurfRevolution s;
     Revolution(s, Arc(0, 10, -1.0f, 1.0f), 0.0f, 1.5f);
-    const std::vector<std::pair<float, float>> bande = {{-1, 0},       {-0.98f, 0}, {1, 1.48f},
+    const std::vector<std::pair<float, float>> bande = {{-1, 0},   {-0.98f, 0},   {1, 1.48f},
                                                         {1, 1.5f}, {0.98f, 1.5f}, {-1, 0.02f}};
     int compteur = 0;
     Contour c(100);
@@ -388,7 +388,6 @@ TEST(TriangulationGrille, ContourTooNarrowForAnyCellGoesToTheBoundaryPath)
     // The abandoned attempts numbered their nodes; those numbers are not used again.
     EXPECT_GE(t.m_nCompteurSommets, int(b.sommets));
 }
-
 
 TEST(TriangulationGrille, ContoursOfEveryShapeAreCoveredOnceInTheParameterPlane)
 {
@@ -453,7 +452,7 @@ TEST(TriangulationGrille, ContoursOfEveryShapeAreCoveredOnceInTheParameterPlane)
                 }
             EXPECT_NEAR(aire, aireContour, 1e-4);
             EXPECT_EQ(retournes, 0);
-            EXPECT_GT(cellules, 0);  // the grid path covered cells
+            EXPECT_GT(cellules, 0); // the grid path covered cells
         }
 }
 
@@ -528,22 +527,22 @@ std::vector<int> Coupes(const GrilleEssai& g, int n, Contour* const* contours)
     return coupes;
 }
 
-}  // namespace
+} // namespace
 
 TEST(CoupesCellulesGrille, CellTakesTheFirstContourCrossingItsSides)
 {
     GrilleEssai g({0, 1, 2, 3, 4}, {0, 1, 2, 3, 4});
-    g.noeuds[3 * 5 + 3].m_bInterieur = 0;  // the cells around node (3, 3) are not tested
+    g.noeuds[3 * 5 + 3].m_bInterieur = 0; // the cells around node (3, 3) are not tested
     Contour c1(10), c2(10), c3(10);
-    Polyligne(c1, {{0.5f, 0.5f}, {2.5f, 0.5f}});                // crosses u = 1 and u = 2 in row 0
-    Polyligne(c2, {{1.5f, 0.2f}, {1.5f, 3.5f}});                // crosses v = 1, 2, 3 in column 1
-    Polyligne(c3, {{3.5f, 1.5f}, {3.5f, 1.5f}, {3.5f, 2.5f}});  // a repeated point, then across v = 2
+    Polyligne(c1, {{0.5f, 0.5f}, {2.5f, 0.5f}});               // crosses u = 1 and u = 2 in row 0
+    Polyligne(c2, {{1.5f, 0.2f}, {1.5f, 3.5f}});               // crosses v = 1, 2, 3 in column 1
+    Polyligne(c3, {{3.5f, 1.5f}, {3.5f, 1.5f}, {3.5f, 2.5f}}); // a repeated point, then across v = 2
     Contour* contours[3] = {&c1, &c2, &c3};
     std::vector<int> attendu(25, 0);
     auto cellule = [&](int i, int j) -> int& { return attendu[size_t(i * 5 + j)]; };
     cellule(0, 0) = cellule(1, 0) = cellule(2, 0) = 1;
     cellule(1, 1) = cellule(1, 2) = cellule(1, 3) = 2;
-    cellule(3, 1) = 3;  // cell (3, 2) has node (3, 3) outside
+    cellule(3, 1) = 3; // cell (3, 2) has node (3, 3) outside
     EXPECT_EQ(Coupes(g, 3, contours), attendu);
     EXPECT_EQ(CoupesToutesAretes(g, 3, contours), attendu);
 }

@@ -40,7 +40,7 @@ double Aire(NCListeTabFixe<NCFacetTri>& l)
     return a;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TriangulationPolygone, CountsOrientationAndAreaOfSimplePolygons)
 {
@@ -58,7 +58,12 @@ TEST(TriangulationPolygone, CountsOrientationAndAreaOfSimplePolygons)
         {"square", {{0, 0, 0}, {1, 0, 1}, {1, 1, 2}, {0, 1, 3}}, 2, 0, 1.0, true},
         {"repeated vertex", {{0, 0, 0}, {1, 0, 1}, {1, 0, 1}, {1, 1, 2}, {0, 1, 3}}, 2, 0, 1.0, true},
         {"L hexagon", {{0, 0, 0}, {2, 0, 1}, {2, 1, 2}, {1, 1, 3}, {1, 2, 4}, {0, 2, 5}}, 4, 0, 3.0, true},
-        {"U octagon", {{0, 0, 0}, {3, 0, 1}, {3, 3, 2}, {2, 3, 3}, {2, 1, 4}, {1, 1, 5}, {1, 3, 6}, {0, 3, 7}}, 6, 0, 7.0, true},
+        {"U octagon",
+         {{0, 0, 0}, {3, 0, 1}, {3, 3, 2}, {2, 3, 3}, {2, 1, 4}, {1, 1, 5}, {1, 3, 6}, {0, 3, 7}},
+         6,
+         0,
+         7.0,
+         true},
     };
     for (const Cas& c : cas) {
         NCTriangulation t(nullptr);
@@ -68,7 +73,7 @@ TEST(TriangulationPolygone, CountsOrientationAndAreaOfSimplePolygons)
         EXPECT_EQ(t.m_pTriangles->m_Triangles.GetNombre(), c.triangles) << c.nom;
         EXPECT_EQ(t.m_pTriangles->m_TrianglesInverses.GetNombre(), c.inverses) << c.nom;
         EXPECT_NEAR(Aire(t.m_pTriangles->m_Triangles), c.aire, 1e-5) << c.nom;
-        EXPECT_EQ(t.m_nCompteurSommets, -1) << c.nom;  // no refinement: no vertex created
+        EXPECT_EQ(t.m_nCompteurSommets, -1) << c.nom; // no refinement: no vertex created
     }
 }
 
@@ -89,7 +94,7 @@ TEST(TriangulationPolygone, ReflexCornerIsJoinedAcrossTheShape)
         if (vus == 2) diagonale = true;
     }
     EXPECT_TRUE(diagonale);
-    EXPECT_EQ(p.GetNombre(), 6u);  // the list given keeps its vertices after a split
+    EXPECT_EQ(p.GetNombre(), 6u); // the list given keeps its vertices after a split
 }
 
 TEST(TriangulationPolygone, RetireSommetTakesTheSameNeighboursAlong)

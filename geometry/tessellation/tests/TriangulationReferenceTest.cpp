@@ -109,8 +109,8 @@ void Ecrit(std::ostringstream& o, const NCSommetID& id, const NCPointNormale& pn
 std::string Sortie(NCTriangulation& t)
 {
     std::ostringstream o;
-    const std::pair<const char*, NCListeTabFixe<NCFacetTri>*> listes[] = {
-        {"T", &t.m_pTriangles->m_Triangles}, {"I", &t.m_pTriangles->m_TrianglesInverses}};
+    const std::pair<const char*, NCListeTabFixe<NCFacetTri>*> listes[] = {{"T", &t.m_pTriangles->m_Triangles},
+                                                                          {"I", &t.m_pTriangles->m_TrianglesInverses}};
     for (const auto& [nom, l] : listes) {
         o << nom << ' ' << l->GetNombre() << '\n';
         for (UINT i = 0; i < l->GetNombre(); ++i) {
@@ -167,7 +167,7 @@ NCSommet Sommet(SurfaceReference& s, float u, float v, int id)
     return x;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TriangulationReference, RefinedSquareOnACylinderKeepsItsTriangles)
 {
@@ -192,9 +192,9 @@ TEST(TriangulationReference, CombWithCreasesAndRepeatedVerticesKeepsItsTriangles
     s.m_Plis = {120.0f};
     NCListeTabFixe<float> noeuds(10);
     AjouteCopie(noeuds, 120.0f);
-    const Points pts = {{0, 0},     {300, 0},   {300, 200}, {250, 200}, {250, 60},  {200, 60}, {200, 200},
-                        {200, 200}, {120, 200}, {120, 60},  {80, 60},   {80, 200},  {40, 200}, {40, 120},
-                        {60, 100},  {40, 120},  {0, 200}};
+    const Points pts = {{0, 0},     {300, 0},   {300, 200}, {250, 200}, {250, 60}, {200, 60},
+                        {200, 200}, {200, 200}, {120, 200}, {120, 60},  {80, 60},  {80, 200},
+                        {40, 200},  {40, 120},  {60, 100},  {40, 120},  {0, 200}};
     NCListeTabFixe<NCSommet> p(50);
     int id = 0;
     for (size_t k = 0; k < pts.size(); ++k) {

@@ -39,8 +39,11 @@ struct Surface {
 
 TEST(WinGdiTest, RowSizesArePaddedToFourBytes)
 {
-    const struct { LONG l; WORD bits; DWORD attendu; } cas[] = {
-        {1, 24, 4}, {3, 24, 12}, {5, 24, 16}, {9, 1, 4}, {33, 1, 8}, {3, 4, 4}, {5, 8, 8}, {2, 32, 8}};
+    const struct {
+        LONG l;
+        WORD bits;
+        DWORD attendu;
+    } cas[] = {{1, 24, 4}, {3, 24, 12}, {5, 24, 16}, {9, 1, 4}, {33, 1, 8}, {3, 4, 4}, {5, 8, 8}, {2, 32, 8}};
     for (const auto& c : cas) EXPECT_EQ(TailleLigneDIB(c.l, c.bits), c.attendu) << c.l << " " << c.bits;
 }
 
@@ -50,7 +53,7 @@ TEST(WinGdiTest, UnreadableHeadersAreRefused)
     EXPECT_TRUE(IsEnTeteDIBLisible(bon.bmiHeader));
     BITMAPINFO cas[5] = {EnTete(4, 4, 16), EnTete(0, 4, 24), EnTete(4, 0, 24), EnTete(4, 4, 8),
                          EnTete(100000, 100000, 32)};
-    cas[3].bmiHeader.biClrUsed = 300;  // more colours than 8 bits index
+    cas[3].bmiHeader.biClrUsed = 300; // more colours than 8 bits index
     for (auto& i : cas) {
         EXPECT_FALSE(IsEnTeteDIBLisible(i.bmiHeader));
         void* bits = reinterpret_cast<void*>(1);
@@ -92,8 +95,8 @@ TEST(WinGdiTest, SetDIBitsToDeviceReadsPaletteImagesBottomUpAndClips)
         RGBQUAD reste[1];
     } info{EnTete(2, 2, 8), {}};
     info.info.bmiHeader.biClrUsed = 2;
-    info.info.bmiColors[0] = {0, 0, 255, 0};   // red
-    info.reste[0] = {255, 0, 0, 0};            // blue
+    info.info.bmiColors[0] = {0, 0, 255, 0}; // red
+    info.reste[0] = {255, 0, 0, 0};          // blue
     const BYTE bits[8] = {0, 1, 0, 0, 1, 0, 0, 0};
     Surface cible(3, 3);
     EXPECT_EQ(SetDIBitsToDevice(cible.dc, 1, 1, 2, 2, 0, 0, 0, 2, bits, &info.info, DIB_RGB_COLORS), 2);
@@ -110,7 +113,7 @@ TEST(WinGdiTest, SetDIBitsToDeviceReadsPaletteImagesBottomUpAndClips)
 TEST(WinGdiTest, StretchDIBitsScalesWithNearestPixelByDefault)
 {
     BITMAPINFO info = EnTete(2, 1, 24);
-    const BYTE bits[8] = {0, 0, 255, 255, 0, 0, 0, 0};  // red, blue
+    const BYTE bits[8] = {0, 0, 255, 255, 0, 0, 0, 0}; // red, blue
     Surface cible(4, 2);
     EXPECT_EQ(StretchDIBits(cible.dc, 0, 0, 4, 2, 0, 0, 2, 1, bits, &info, DIB_RGB_COLORS, SRCCOPY), 1);
     EXPECT_EQ(LitPixelContexte(cible.dc, 1, 1), 0xFF0000u);
@@ -134,4 +137,4 @@ TEST(WinGdiTest, BitmapResourcesAreFoundByIdentifier)
     EXPECT_EQ(TrouveRessourceBitmap(10), nullptr);
 }
 
-}  // namespace
+} // namespace

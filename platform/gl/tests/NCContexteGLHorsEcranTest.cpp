@@ -31,8 +31,8 @@ TEST(NCContexteGLHorsEcranTest, ClearsAndReadsBackPixelsTopDown)
     std::vector<BYTE> rgba;
     ASSERT_TRUE(contexte.LitPixels(rgba));
     ASSERT_EQ(rgba.size(), 8u * 4u * 4u);
-    EXPECT_EQ(rgba[1], 255);              // top-left is green
-    EXPECT_EQ(rgba[3 * 8 * 4 + 0], 255);  // bottom-left is red
+    EXPECT_EQ(rgba[1], 255);             // top-left is green
+    EXPECT_EQ(rgba[3 * 8 * 4 + 0], 255); // bottom-left is red
 }
 
 TEST(NCContexteGLHorsEcranTest, DestroyedContextIsNoLongerCurrent)
@@ -51,4 +51,4 @@ TEST(NCContexteGLHorsEcranTest, DestroyedContextIsNoLongerCurrent)
     EXPECT_FALSE(contexte.LitPixels(rgba));
 }
 
-}  // namespace
+} // namespace

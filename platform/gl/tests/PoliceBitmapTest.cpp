@@ -21,8 +21,7 @@ const PoliceBitmap& Police()
 bool LigneComplete(const GlyphePolice& g, int y)
 {
     for (int x = 0; x < g.largeur; ++x)
-        if (!g.GetBit(x, y))
-            return false;
+        if (!g.GetBit(x, y)) return false;
     return true;
 }
 
@@ -35,8 +34,7 @@ TEST(PoliceBitmapTest, DefaultFontIsMonospacedWithCellMetrics)
     EXPECT_EQ(police.GetHauteur(), police.GetAscendant() + police.GetDescendant());
     const int avance = police.GetAvance('M');
     EXPECT_GT(avance, 0);
-    for (int c = 0x20; c < 0x7F; ++c)
-        EXPECT_EQ(police.GetAvance(BYTE(c)), avance) << c;
+    for (int c = 0x20; c < 0x7F; ++c) EXPECT_EQ(police.GetAvance(BYTE(c)), avance) << c;
     EXPECT_EQ(police.GetLargeurTexte("abc\xE9"), 4 * avance);
     EXPECT_EQ(police.GetLargeurTexte(nullptr), 0);
 }
@@ -47,7 +45,10 @@ TEST(PoliceBitmapTest, LoadFailsCleanlyForMissingFamilyOrBadSize)
         const char* famille;
         double taille;
     } cas[] = {
-        {"Orvanix No Such Family", 13.0}, {nullptr, 13.0}, {"", 13.0}, {PoliceBitmap::FamilleParDefaut, 0.0},
+        {"Orvanix No Such Family", 13.0},
+        {nullptr, 13.0},
+        {"", 13.0},
+        {PoliceBitmap::FamilleParDefaut, 0.0},
     };
     for (const auto& c : cas) {
         PoliceBitmap police;
@@ -81,8 +82,8 @@ TEST(PoliceBitmapTest, GlyphRowsRunBottomUpFromTheBaseline)
     const PoliceBitmap& police = Police();
     const GlyphePolice& L = police.GetGlyphe('L');
     ASSERT_GT(L.hauteur, 4);
-    EXPECT_TRUE(LigneComplete(L, 0));                    // the foot is the first row
-    EXPECT_FALSE(LigneComplete(L, L.hauteur - 1));        // the top is the stem only
+    EXPECT_TRUE(LigneComplete(L, 0));              // the foot is the first row
+    EXPECT_FALSE(LigneComplete(L, L.hauteur - 1)); // the top is the stem only
     EXPECT_TRUE(L.GetBit(0, L.hauteur - 1));
     EXPECT_FALSE(L.GetBit(L.largeur - 1, L.hauteur - 1)); // leftmost pixel in the high bit
     EXPECT_EQ(L.origineY, 0.0f);                          // sits on the baseline
@@ -111,8 +112,7 @@ protected:
 
     void SetUp() override
     {
-        if (!contexte.Cree(L, H))
-            GTEST_SKIP() << "no off-screen OpenGL: " << contexte.GetErreur();
+        if (!contexte.Cree(L, H)) GTEST_SKIP() << "no off-screen OpenGL: " << contexte.GetErreur();
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glOrtho(0, L, 0, H, -1, 1);

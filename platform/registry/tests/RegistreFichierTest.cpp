@@ -23,8 +23,7 @@ protected:
     static std::string Texte(const RegistreFichier& r, const std::string& cle, const std::string& nom)
     {
         const RegistreFichier::Cle* c = r.ChercheCle(cle);
-        if (!c)
-            return "<no key>";
+        if (!c) return "<no key>";
         const RegistreFichier::Valeur* v = RegistreFichier::ChercheValeur(*c, nom);
         return v ? v->donnee : "<no value>";
     }
@@ -35,22 +34,21 @@ protected:
 
 TEST_F(RegistreFichierTest, ReadsTheExportFormat)
 {
-    std::string f = Ecrit("a.reg",
-        "REGEDIT4\r\n"
-        "; a comment\r\n"
-        "\r\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Halvorn\\Orvanix8]\r\n"
-        "\"REPMAIN\"=\"C:\\\\Program Files\\\\Halvorn\\\\\"\r\n"
-        "\"Quote\"=\"say \\\"hi\\\"\"\r\n"
-        "\"SIZE\"=dword:0000000a\r\n"
-        "@=\"default\"\r\n"
-        "\"Bin\"=hex:01,02,\\\r\n"
-        "  03\r\n"
-        "\"Gone\"=\"x\"\r\n"
-        "\"Gone\"=-\r\n"
-        "[HKEY_LOCAL_MACHINE\\Old]\r\n"
-        "\"a\"=\"b\"\r\n"
-        "[-HKEY_LOCAL_MACHINE\\Old]\r\n");
+    std::string f = Ecrit("a.reg", "REGEDIT4\r\n"
+                                   "; a comment\r\n"
+                                   "\r\n"
+                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Halvorn\\Orvanix8]\r\n"
+                                   "\"REPMAIN\"=\"C:\\\\Program Files\\\\Halvorn\\\\\"\r\n"
+                                   "\"Quote\"=\"say \\\"hi\\\"\"\r\n"
+                                   "\"SIZE\"=dword:0000000a\r\n"
+                                   "@=\"default\"\r\n"
+                                   "\"Bin\"=hex:01,02,\\\r\n"
+                                   "  03\r\n"
+                                   "\"Gone\"=\"x\"\r\n"
+                                   "\"Gone\"=-\r\n"
+                                   "[HKEY_LOCAL_MACHINE\\Old]\r\n"
+                                   "\"a\"=\"b\"\r\n"
+                                   "[-HKEY_LOCAL_MACHINE\\Old]\r\n");
     RegistreFichier r;
     ASSERT_TRUE(r.Charge(f));
     const std::string cle = "software\\halvorn\\ORVANIX8\\";
@@ -128,7 +126,10 @@ TEST_F(RegistreFichierTest, FailedWriteLeavesTheOldStoreWhole)
 
 TEST_F(RegistreFichierTest, KeyPathsAreNormalised)
 {
-    struct { const char* chemin; const char* attendu; } cas[] = {
+    struct {
+        const char* chemin;
+        const char* attendu;
+    } cas[] = {
         {"SOFTWARE\\Halvorn\\", "SOFTWARE\\Halvorn"},
         {"/SOFTWARE//Halvorn/", "SOFTWARE\\Halvorn"},
         {"HKEY_LOCAL_MACHINE\\SOFTWARE", "SOFTWARE"},
@@ -136,8 +137,7 @@ TEST_F(RegistreFichierTest, KeyPathsAreNormalised)
         {"HKEY_CURRENT_USER", ""},
         {"HKLMX\\A", "HKLMX\\A"},
     };
-    for (const auto& c : cas)
-        EXPECT_EQ(RegistreFichier::NormaliseChemin(c.chemin), c.attendu) << c.chemin;
+    for (const auto& c : cas) EXPECT_EQ(RegistreFichier::NormaliseChemin(c.chemin), c.attendu) << c.chemin;
 }
 
 } // namespace

@@ -42,7 +42,8 @@ protected:
 
 TEST_F(WinRegistryTest, OpensKeysWithoutRegardToCaseOrFinalSeparator)
 {
-    for (const char* chemin : {"SOFTWARE\\Halvorn\\Orvanix8\\", "software\\HALVORN\\orvanix8", "SOFTWARE\\Halvorn", "SOFTWARE"}) {
+    for (const char* chemin :
+         {"SOFTWARE\\Halvorn\\Orvanix8\\", "software\\HALVORN\\orvanix8", "SOFTWARE\\Halvorn", "SOFTWARE"}) {
         HKEY h = nullptr;
         EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, chemin, 0, KEY_READ, &h), ERROR_SUCCESS) << chemin;
         EXPECT_EQ(RegCloseKey(h), ERROR_SUCCESS);
@@ -83,20 +84,28 @@ TEST_F(WinRegistryTest, CreatedUserKeyAndValueAreStoredInTheUserFile)
 {
     HKEY h = nullptr;
     DWORD disposition = 0;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvorn\\Orvanix8\\", 0, nullptr,
-                             REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &h, &disposition), ERROR_SUCCESS);
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvorn\\Orvanix8\\", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                             KEY_ALL_ACCESS, nullptr, &h, &disposition),
+              ERROR_SUCCESS);
     EXPECT_EQ(disposition, DWORD(REG_CREATED_NEW_KEY));
-    const char langue[] = "Fran\xe7" "ais";
-    ASSERT_EQ(RegSetValueEx(h, "LANGUAGE", 0, REG_SZ, reinterpret_cast<const BYTE*>(langue), sizeof langue), ERROR_SUCCESS);
+    const char langue[] = "Fran\xe7"
+                          "ais";
+    ASSERT_EQ(RegSetValueEx(h, "LANGUAGE", 0, REG_SZ, reinterpret_cast<const BYTE*>(langue), sizeof langue),
+              ERROR_SUCCESS);
     RegCloseKey(h);
-    EXPECT_NE(m_temporaire.Lit("user/HKCU.reg").find("\"LANGUAGE\"=\"Fran\xe7" "ais\""), std::string::npos);
+    EXPECT_NE(m_temporaire.Lit("user/HKCU.reg")
+                  .find("\"LANGUAGE\"=\"Fran\xe7"
+                        "ais\""),
+              std::string::npos);
 
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvorn\\Orvanix8", 0, nullptr,
-                             REG_OPTION_NON_VOLATILE, KEY_READ, nullptr, &h, &disposition), ERROR_SUCCESS);
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvorn\\Orvanix8", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                             KEY_READ, nullptr, &h, &disposition),
+              ERROR_SUCCESS);
     EXPECT_EQ(disposition, DWORD(REG_OPENED_EXISTING_KEY));
     char tampon[32];
     DWORD taille = sizeof tampon;
-    ASSERT_EQ(RegQueryValueEx(h, "LANGUAGE", nullptr, nullptr, reinterpret_cast<BYTE*>(tampon), &taille), ERROR_SUCCESS);
+    ASSERT_EQ(RegQueryValueEx(h, "LANGUAGE", nullptr, nullptr, reinterpret_cast<BYTE*>(tampon), &taille),
+              ERROR_SUCCESS);
     EXPECT_STREQ(tampon, langue);
     EXPECT_EQ(RegSetValueEx(h, "LANGUAGE", 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2), ERROR_ACCESS_DENIED)
         << "a key opened for reading is not written";
@@ -121,7 +130,8 @@ TEST_F(WinRegistryTest, TwoProgramsWritingTheSameStoreLoseNoValue)
 {
     HKEY h = nullptr;
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvorn", 0, nullptr, REG_OPTION_NON_VOLATILE,
-                             KEY_ALL_ACCESS, nullptr, &h, nullptr), ERROR_SUCCESS);
+                             KEY_ALL_ACCESS, nullptr, &h, nullptr),
+              ERROR_SUCCESS);
     const int valeurs = 40;
     pid_t enfant = fork();
     ASSERT_GE(enfant, 0);
@@ -131,8 +141,7 @@ TEST_F(WinRegistryTest, TwoProgramsWritingTheSameStoreLoseNoValue)
         std::string nom = prefixe + std::to_string(i);
         ok = ok && RegSetValueEx(h, nom.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2) == ERROR_SUCCESS;
     }
-    if (enfant == 0)
-        _exit(ok ? 0 : 1);
+    if (enfant == 0) _exit(ok ? 0 : 1);
     int statut = 0;
     ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
     EXPECT_TRUE(ok);

@@ -42,8 +42,7 @@ public:
     {
         CString r = CheminWindows(Hote(nom).c_str());
         bool dossier = nom.empty() || nom.back() == '/';
-        if (dossier && (r.IsEmpty() || r[r.GetLength() - 1] != '\\'))
-            r += '\\';
+        if (dossier && (r.IsEmpty() || r[r.GetLength() - 1] != '\\')) r += '\\';
         return r;
     }
     void Ecrit(const std::string& nom, const std::string& contenu) const

@@ -42,8 +42,7 @@ inline void Chaine(std::string& s, const std::string& texte, bool unicode)
     U16(s, uint32_t(texte.size()));
     for (char c : texte) {
         s += c;
-        if (unicode)
-            s += '\0';
+        if (unicode) s += '\0';
     }
 }
 
@@ -54,18 +53,12 @@ inline std::string OctetsRaccourci(const RaccourciTest& r)
     using namespace raccourci_test;
     bool avecInfo = !r.cheminLocal.empty() || !r.reseau.empty();
     uint32_t drapeaux = 0;
-    if (r.idList)
-        drapeaux |= 0x1;
-    if (avecInfo)
-        drapeaux |= 0x2;
-    if (!r.nom.empty())
-        drapeaux |= 0x4;
-    if (!r.cheminRelatif.empty())
-        drapeaux |= 0x8;
-    if (r.unicode)
-        drapeaux |= 0x80;
-    if (r.sansLinkInfo)
-        drapeaux |= 0x100;
+    if (r.idList) drapeaux |= 0x1;
+    if (avecInfo) drapeaux |= 0x2;
+    if (!r.nom.empty()) drapeaux |= 0x4;
+    if (!r.cheminRelatif.empty()) drapeaux |= 0x8;
+    if (r.unicode) drapeaux |= 0x80;
+    if (r.sansLinkInfo) drapeaux |= 0x100;
 
     std::string s;
     U32(s, 0x4C);
@@ -76,7 +69,9 @@ inline std::string OctetsRaccourci(const RaccourciTest& r)
     s.append(0x4C - s.size(), '\0');
 
     if (r.idList) {
-        std::string ids = "\x0A\x00" "ABCDEFGH" "\x00\x00";
+        std::string ids = "\x0A\x00"
+                          "ABCDEFGH"
+                          "\x00\x00";
         U16(s, uint32_t(ids.size()));
         s += ids;
     }
@@ -115,10 +110,8 @@ inline std::string OctetsRaccourci(const RaccourciTest& r)
         PutU32(li, 8, infoDrapeaux);
         s += li;
     }
-    if (!r.nom.empty())
-        Chaine(s, r.nom, r.unicode);
-    if (!r.cheminRelatif.empty())
-        Chaine(s, r.cheminRelatif, r.unicode);
+    if (!r.nom.empty()) Chaine(s, r.nom, r.unicode);
+    if (!r.cheminRelatif.empty()) Chaine(s, r.cheminRelatif, r.unicode);
     U32(s, 0); // terminal block
     return s;
 }
@@ -127,8 +120,7 @@ inline std::string OctetsRaccourci(const RaccourciTest& r)
 inline bool EcritFichierHote(const std::string& chemin, const std::string& octets)
 {
     FILE* f = std::fopen(chemin.c_str(), "wb");
-    if (!f)
-        return false;
+    if (!f) return false;
     bool ok = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
     return std::fclose(f) == 0 && ok;
 }

@@ -10,8 +10,7 @@ public:
     {
         const char* ancien = std::getenv(nom);
         m_avait = ancien != nullptr;
-        if (ancien)
-            m_ancien = ancien;
+        if (ancien) m_ancien = ancien;
         if (valeur)
             ::setenv(nom, valeur, 1);
         else

@@ -5,8 +5,7 @@
 TEST(WinCodePage, EveryByteRoundTripsThroughUtf8AndWide)
 {
     std::string tous;
-    for (int c = 1; c < 256; ++c)
-        tous += char(c);
+    for (int c = 1; c < 256; ++c) tous += char(c);
     EXPECT_EQ(Utf8VersCp1252(Cp1252VersUtf8(tous)), tous);
     EXPECT_EQ(WideVersCp1252(Cp1252VersWide(tous)), tous);
     EXPECT_EQ(Utf8VersWide(Cp1252VersUtf8(tous)), Cp1252VersWide(tous));
@@ -18,7 +17,9 @@ TEST(WinCodePage, KnownCharacters)
     EXPECT_EQ(Cp1252VersUtf8("\x80\xE9\x9C"), "\xE2\x82\xAC\xC3\xA9\xC5\x93");
     EXPECT_EQ(Cp1252VersWide("\x80\xE9"), std::wstring(L"\u20AC\u00E9"));
     EXPECT_EQ(WideVersCp1252(L"a\u4E2D\u0152"), "a?\x8C");
-    EXPECT_EQ(Utf8VersCp1252("x\xC3"), "x?");          // cut sequence
-    EXPECT_EQ(Utf8VersCp1252("\xFF" "a\xE2\x82"), "?a??");
+    EXPECT_EQ(Utf8VersCp1252("x\xC3"), "x?"); // cut sequence
+    EXPECT_EQ(Utf8VersCp1252("\xFF"
+                             "a\xE2\x82"),
+              "?a??");
     EXPECT_EQ(Utf8VersCp1252("\xF0\x9F\x98\x80"), "?"); // outside the code page
 }

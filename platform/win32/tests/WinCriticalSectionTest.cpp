@@ -17,8 +17,7 @@ TEST(WinCriticalSection, RecursiveAndExclusive)
     LeaveCriticalSection(&section);
     std::thread([&] {
         autre = TryEnterCriticalSection(&section);
-        if (autre)
-            LeaveCriticalSection(&section);
+        if (autre) LeaveCriticalSection(&section);
     }).join();
     EXPECT_TRUE(autre);
     DeleteCriticalSection(&section);

@@ -15,16 +15,14 @@ std::string LitTout(FILE* f)
     std::string r;
     char tampon[1000];
     size_t n;
-    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0)
-        r.append(tampon, n);
+    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) r.append(tampon, n);
     return r;
 }
 
 std::string LitHote(const std::string& chemin)
 {
     FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (!f)
-        return "<absent>";
+    if (!f) return "<absent>";
     std::string r = LitTout(f);
     std::fclose(f);
     return r;
@@ -43,7 +41,10 @@ TEST_F(WinFileTest, HostPathMapsDriveSeparatorsAndCase)
     ASSERT_TRUE(EcritFichierHote(dossier.Hote("Data/Plans/p1.ovn"), "x"));
     ASSERT_TRUE(EcritFichierHote(dossier.Hote("caf\xC3\xA9.txt"), "x")); // "café.txt" in UTF-8
     const std::string r = dossier.Racine();
-    struct Cas { const char* stocke; std::string hote; };
+    struct Cas {
+        const char* stocke;
+        std::string hote;
+    };
     const Cas cas[] = {
         {"T:\\Data\\Plans\\p1.ovn", r + "/Data/Plans/p1.ovn"},
         {"t:\\data\\PLANS\\P1.OVN", r + "/Data/Plans/p1.ovn"},
@@ -58,8 +59,7 @@ TEST_F(WinFileTest, HostPathMapsDriveSeparatorsAndCase)
         {"Q:\\Data\\p1.ovn", ""},
         {"", ""},
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(CheminHote(c.stocke).str(), c.hote) << c.stocke;
+    for (const Cas& c : cas) EXPECT_EQ(CheminHote(c.stocke).str(), c.hote) << c.stocke;
 }
 
 TEST_F(WinFileTest, DriveCIsTheRootUnlessTheTableNamesIt)
@@ -114,8 +114,7 @@ TEST_F(WinFileTest, TextReadHandlesCrLfAcrossBufferBoundaries)
     ASSERT_NE(f, nullptr);
     std::string lu;
     int c;
-    while ((c = std::fgetc(f)) != EOF)
-        lu += char(c);
+    while ((c = std::fgetc(f)) != EOF) lu += char(c);
     std::fclose(f);
     EXPECT_EQ(lu, attendu);
 }

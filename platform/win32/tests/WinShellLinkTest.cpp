@@ -7,8 +7,16 @@
 
 TEST(WinShellLink, TargetFromLinkInformation)
 {
-    struct Cas { const char* nom; RaccourciTest lien; const char* cible; };
-    auto local = [](const char* chemin) { RaccourciTest r; r.cheminLocal = chemin; return r; };
+    struct Cas {
+        const char* nom;
+        RaccourciTest lien;
+        const char* cible;
+    };
+    auto local = [](const char* chemin) {
+        RaccourciTest r;
+        r.cheminLocal = chemin;
+        return r;
+    };
     RaccourciTest avecIds = local("D:\\data");
     avecIds.idList = true;
     RaccourciTest avecSuffixe = local("D:\\");
@@ -30,8 +38,7 @@ TEST(WinShellLink, TargetFromLinkInformation)
         {"network alone", reseauSeul, "\\\\serveur\\partage"},
         {"string data ignored", avecChaines, "D:\\data"},
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(CibleRaccourci(OctetsRaccourci(c.lien), "C:\\liens").str(), c.cible) << c.nom;
+    for (const Cas& c : cas) EXPECT_EQ(CibleRaccourci(OctetsRaccourci(c.lien), "C:\\liens").str(), c.cible) << c.nom;
 }
 
 TEST(WinShellLink, RelativePathWhenNoLinkInformation)
@@ -59,7 +66,9 @@ TEST(WinShellLink, RejectsOtherBytesAndTruncatedLinks)
     std::string octets = OctetsRaccourci(r);
     EXPECT_EQ(CibleRaccourci("").str(), "");
     EXPECT_EQ(CibleRaccourci("not a shortcut at all, just some text long enough to fill a header"
-                             " of seventy-six bytes").str(), "");
+                             " of seventy-six bytes")
+                  .str(),
+              "");
     std::string mauvaisClsid = octets;
     mauvaisClsid[5] ^= 0x40;
     EXPECT_EQ(CibleRaccourci(mauvaisClsid).str(), "");

@@ -160,20 +160,19 @@ TEST(NCArbreElementTest, NearestPointOfAFacetByRegion)
         NCVecteur3D p;
         NCVecteur3D attendu;
     } cas[] = {
-        {tri, 3, {-1, -1, 2}, {0, 0, 0}},   // vertex region
-        {tri, 3, {2, -3, 1}, {2, 0, 0}},    // edge region
-        {tri, 3, {3, 3, 0}, {2, 2, 0}},     // hypotenuse
-        {tri, 3, {1, 1, 5}, {1, 1, 0}},     // interior
-        {quad, 4, {3.5f, 3, -2}, {3.5f, 3, 0}},  // second triangle of the fan
-        {quad, 4, {6, 6, 0}, {4, 4, 0}},
-        {seg, 2, {5, 1, 0}, {4, 0, 0}},
-        {seg, 2, {2, 1, 0}, {2, 0, 0}},
-        {seg, 1, {2, 1, 0}, {0, 0, 0}},
+        {tri, 3, {-1, -1, 2}, {0, 0, 0}},       // vertex region
+        {tri, 3, {2, -3, 1}, {2, 0, 0}},        // edge region
+        {tri, 3, {3, 3, 0}, {2, 2, 0}},         // hypotenuse
+        {tri, 3, {1, 1, 5}, {1, 1, 0}},         // interior
+        {quad, 4, {3.5f, 3, -2}, {3.5f, 3, 0}}, // second triangle of the fan
+        {quad, 4, {6, 6, 0}, {4, 4, 0}},        {seg, 2, {5, 1, 0}, {4, 0, 0}},
+        {seg, 2, {2, 1, 0}, {2, 0, 0}},         {seg, 1, {2, 1, 0}, {0, 0, 0}},
     };
     for (const Cas& c : cas) {
         const NCVecteur3D q = PointFacettePlusProche(c.points, c.n, c.p);
-        EXPECT_NEAR(q.Distance(c.attendu), 0.0f, 1e-5f) << c.n << " points, query " << c.p.x << "," << c.p.y << "," << c.p.z;
+        EXPECT_NEAR(q.Distance(c.attendu), 0.0f, 1e-5f)
+            << c.n << " points, query " << c.p.x << "," << c.p.y << "," << c.p.z;
     }
 }
 
-}  // namespace
+} // namespace

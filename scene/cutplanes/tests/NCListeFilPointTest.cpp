@@ -18,7 +18,7 @@ TEST(NCListeFilPointTest, LoopStartsColourMarksAndLoopNormal)
     ASSERT_EQ(debuts.GetNombre(), 3u);
     EXPECT_EQ(*debuts.Element(0), 1u);
     EXPECT_EQ(*debuts.Element(1), 6u);
-    EXPECT_EQ(*debuts.Element(2), 10u);  // the end closes the last loop
+    EXPECT_EQ(*debuts.Element(2), 10u); // the end closes the last loop
     ASSERT_EQ(marques.GetNombre(), 2u);
     EXPECT_EQ(*marques.Element(1), 5u);
     NCVecteur3D n;
@@ -45,4 +45,4 @@ TEST(NCListeFilPointTest, CopyAppendAndOpacities)
     EXPECT_EQ(a.GetNombre(), 0u);
 }
 
-}  // namespace
+} // namespace

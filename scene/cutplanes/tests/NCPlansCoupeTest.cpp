@@ -34,7 +34,7 @@ TEST(NCPlansCoupeTest, TextLineRoundTripsWithAnOwnColour)
     EXPECT_EQ(lu.GetCouleur().GetIndex(), 1);
     EXPECT_EQ(lu.GetCouleur().GetCouleurBase().GetPacked(), 1971210u);
     EXPECT_EQ(lu.GetCouleur().GetCouleurBase().GetDiffus(), NCCouleurBase().GetDiffus());
-    EXPECT_EQ(lu.GetReperes().GetNombre(), 1u);  // run-time frames are not in the line
+    EXPECT_EQ(lu.GetReperes().GetNombre(), 1u); // run-time frames are not in the line
 }
 
 TEST(NCPlansCoupeTest, ReadingBringsValuesBackIntoRange)
@@ -45,10 +45,10 @@ TEST(NCPlansCoupeTest, ReadingBringsValuesBackIntoRange)
         bool tous;
         NCVecteur3D normale;
     } cas[] = {
-        {"0 0 0, 0 0 1, 4 1 3 0 2 0 5 1", 0, 2, 5, true, {0, 0, 1}},     // preview appearance
-        {"0 0 0, 0 0 1, 4 1 -1 0 9 0 5 0", 0, 6, 5, false, {0, 0, 1}},   // display type 9
-        {"0 0 0, 0 0 1, 4 1 1 0 -1 0", 1, 6, 0, false, {0, 0, 1}},       // twelve values
-        {"0 0 0, 0 0 0, 4 1 1 0 2 0 1 1", 1, 2, 1, true, {1, 0, 0}},     // null normal
+        {"0 0 0, 0 0 1, 4 1 3 0 2 0 5 1", 0, 2, 5, true, {0, 0, 1}},   // preview appearance
+        {"0 0 0, 0 0 1, 4 1 -1 0 9 0 5 0", 0, 6, 5, false, {0, 0, 1}}, // display type 9
+        {"0 0 0, 0 0 1, 4 1 1 0 -1 0", 1, 6, 0, false, {0, 0, 1}},     // twelve values
+        {"0 0 0, 0 0 0, 4 1 1 0 2 0 1 1", 1, 2, 1, true, {1, 0, 0}},   // null normal
     };
     for (const auto& c : cas) {
         NCPlansCoupe plan;
@@ -86,4 +86,4 @@ TEST(NCPlansCoupeTest, CopiesCarryFramesAndCountByAppearance)
     EXPECT_EQ(CompteParAspect(2, plans), 0);
 }
 
-}  // namespace
+} // namespace

@@ -20,10 +20,10 @@ TEST(FusionneSegmentsTest, MergesLinesDropsTinyKeepsOthers)
     EXPECT_EQ(h.m_p0.x, 1.0f);
     EXPECT_EQ(h.m_p1.x, 6.0f);
     const NCSegment2D& v = *sortie.Element(1);
-    EXPECT_EQ(v.m_p0.y, 1.0f);  // ordered by height, widened to the lowest end
+    EXPECT_EQ(v.m_p0.y, 1.0f); // ordered by height, widened to the lowest end
     EXPECT_EQ(v.m_p1.y, 9.0f);
     EXPECT_EQ(sortie.Element(2)->m_flag, 1);
     EXPECT_EQ(sortie.Element(2)->m_p1.y, 4.0f);
 }
 
-}  // namespace
+} // namespace

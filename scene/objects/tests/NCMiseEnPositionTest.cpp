@@ -59,8 +59,10 @@ TEST(NCMiseEnPositionTest, GimbalCaseKeepsPreviousZAndBadFrameThrows)
     NCMiseEnPosition m;
     m.SetRotationRadians(2, 0.25f);
     NCRepere3D r;
-    r.m[0][0] = 0; r.m[0][2] = 1;
-    r.m[2][0] = -1; r.m[2][2] = 0;
+    r.m[0][0] = 0;
+    r.m[0][2] = 1;
+    r.m[2][0] = -1;
+    r.m[2][2] = 0;
     m.SetRepere(r);
     float ry, rz;
     m.GetRotation(ry, 1);
@@ -104,7 +106,11 @@ TEST(NCMiseEnPositionTest, StepsMoveAlongOrAboutAnAxis)
     pas.m_bRotation = 1;
     pas.m_nAxe = 3;
     pas.Applique(m, 45.0f);
-    EXPECT_TRUE(m == [] { NCMiseEnPosition r; r.SetTranslation(1, 20.0f); return r; }());
+    EXPECT_TRUE(m == [] {
+        NCMiseEnPosition r;
+        r.SetTranslation(1, 20.0f);
+        return r;
+    }());
     pas.m_nAxe = 2;
     pas.Applique(m, 90.0f);
     float a;
@@ -115,4 +121,4 @@ TEST(NCMiseEnPositionTest, StepsMoveAlongOrAboutAnAxis)
     EXPECT_TRUE(r.TourneVecteur(NCVecteur3D(1, 0, 0)).EgalAvecTolerance(NCVecteur3D(0, 1, 0), 1e-6f));
 }
 
-}  // namespace
+} // namespace

@@ -47,8 +47,8 @@ TEST(NCObjetColAffichageTest, EachDisplayTypeCoversItsPixels)
     const struct {
         int type;
         int surlignage;
-        bool milieu;       // the middle of the box is covered (facets)
-        int rouge, vert, bleu;  // colour of the box's edge at x = -5, -1 when black
+        bool milieu;           // the middle of the box is covered (facets)
+        int rouge, vert, bleu; // colour of the box's edge at x = -5, -1 when black
     } cas[] = {
         {2, 2, true, 0, 0, 255},      // shaded facets in blue
         {5, 2, false, -1, -1, -1},    // type 5 draws only in modes 8, 10, 11 and 14
@@ -129,7 +129,7 @@ TEST(NCObjetColAffichageTest, DisplayListsAreRebuiltAfterColourOrGeometryChange)
     objet.Dessiner(&vue.scene);
     EXPECT_EQ(vue.Pixel(16, 16), 0x00FF00u);
 
-    objet.Translater(NCVecteur3D(-12, 0, 0));  // moves the box off the middle
+    objet.Translater(NCVecteur3D(-12, 0, 0)); // moves the box off the middle
     EXPECT_FALSE(objet.IsListeValide(3));
     vue.Efface();
     objet.Dessiner(&vue.scene);
@@ -157,16 +157,16 @@ TEST(NCObjetColAffichageTest, MarkerSpheresAndContourWhenNoPieces)
     Vue vue;
     if (!vue.Cree()) GTEST_SKIP() << "no off-screen OpenGL: " << vue.contexte.GetErreur();
     NCObjetCol objet;
-    *objet.GetMarqueurs(2)->AjouteElement() = NCVecteur3D(0, 0, 0);  // red
+    *objet.GetMarqueurs(2)->AjouteElement() = NCVecteur3D(0, 0, 0); // red
     objet.GetContour()->AjouteElement()->Set(NCVecteur3D(-8, 7, 0), 3);
     objet.GetContour()->AjouteElement()->Set(NCVecteur3D(8, 7, 0), 5);
     objet.SetCouleur(NCCouleur(0, 0, 255));
-    objet.SetTypeAff(0, 2);  // no pieces: the wire display
+    objet.SetTypeAff(0, 2); // no pieces: the wire display
     vue.Efface();
     objet.Dessiner(&vue.scene);
-    EXPECT_GT(R(vue.Pixel(16, 16)), 0x40);  // the sphere, lit red
+    EXPECT_GT(R(vue.Pixel(16, 16)), 0x40); // the sphere, lit red
     EXPECT_EQ(B(vue.Pixel(16, 16)), 0);
-    EXPECT_EQ((vue.Pixel(16, 4) | vue.Pixel(16, 5)) & 0xFFu, 0xFFu);  // the blue line at y = 7
+    EXPECT_EQ((vue.Pixel(16, 4) | vue.Pixel(16, 5)) & 0xFFu, 0xFFu); // the blue line at y = 7
     EXPECT_EQ(vue.Pixel(16, 26), 0u);
 }
 
@@ -194,7 +194,7 @@ TEST(NCObjetColAffichageTest, PerFacetColoursOverrideThePieceColour)
     objet.ConstruireBoite(NCVecteur3D(-5, -5, -1), NCVecteur3D(5, 5, 1));
     NCCollisionFixe& piece = *objet.GetListeCollisionFixe()->Element(0);
     piece.AllouerCouleursFacettes();
-    for (int f = 0; f < 6; ++f) piece.m_pCouleursFacettes[f] = 0x00FF00u;  // green, red in the low byte
+    for (int f = 0; f < 6; ++f) piece.m_pCouleursFacettes[f] = 0x00FF00u; // green, red in the low byte
     objet.SetTypeAff(0, 2);
     vue.Efface();
     glDisable(GL_LIGHTING);
@@ -240,7 +240,7 @@ TEST(NCObjetColAffichageTest, CutAwayRemovesTheQuarterAndCapsItsFaces)
     Vue vue;
     if (!vue.Cree()) GTEST_SKIP() << "no off-screen OpenGL: " << vue.contexte.GetErreur();
     const NCCouleurBase bouchon = NCCouleur(48, 0).GetCouleurBase();
-    ASSERT_GT(bouchon.GetVert(), 0.3f);  // a cap colour apart from the object's red
+    ASSERT_GT(bouchon.GetVert(), 0.3f); // a cap colour apart from the object's red
     for (bool deuxFaces : {false, true}) {
         vue.scene.SetStencilDoubleFace(deuxFaces);
         // From above: the quarter x > 0, y > 0 is gone, the three others show the top.
@@ -284,7 +284,7 @@ void DessineBoiteCoupee(Vue& vue, NCListeS<NCPlansCoupe*>& plans, bool oblique)
     if (!plans.GetPremier()) GetListePlansCoupe().Vide();
     vue.Efface();
     glEnable(GL_DEPTH_TEST);
-    if (oblique) glRotatef(-70.0f, 0, 1, 0);  // seen from (0.94, 0, 0.34)
+    if (oblique) glRotatef(-70.0f, 0, 1, 0); // seen from (0.94, 0, 0.34)
     boite.DessineCoupe(&vue.scene);
     GetListePlansCoupe().Vide();
 }
@@ -295,7 +295,7 @@ TEST(NCObjetColAffichageTest, CutPlanesRemoveTheirSideAndCapTheCut)
     if (!vue.Cree()) GTEST_SKIP() << "no off-screen OpenGL: " << vue.contexte.GetErreur();
     NCListeS<NCPlansCoupe*> aucun;
     DessineBoiteCoupee(vue, aucun, true);
-    EXPECT_GT(R(vue.Pixel(16, 16)), 100);  // no plane: the plain drawing
+    EXPECT_GT(R(vue.Pixel(16, 16)), 100); // no plane: the plain drawing
 
     NCPlansCoupe milieu(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0));
     milieu.SetCouleur(NCCouleur(0, 255, 0));
@@ -324,9 +324,9 @@ TEST(NCObjetColAffichageTest, CutPlanesRemoveTheirSideAndCapTheCut)
     SetIndexRepereCoupe(1);
     SetNumeroPlansCoupe(7);
     DessineBoiteCoupee(vue, plans, false);
-    EXPECT_EQ(vue.Pixel(12, 16), 0u);     // x = -2.2
-    EXPECT_GT(R(vue.Pixel(8, 16)), 100);  // x = -4.7
-    SetIndexRepereCoupe(5);  // no frame for that stock: the plane stays where it is
+    EXPECT_EQ(vue.Pixel(12, 16), 0u);    // x = -2.2
+    EXPECT_GT(R(vue.Pixel(8, 16)), 100); // x = -4.7
+    SetIndexRepereCoupe(5);              // no frame for that stock: the plane stays where it is
     DessineBoiteCoupee(vue, plans, false);
     EXPECT_GT(R(vue.Pixel(12, 16)), 100);
     SetIndexRepereCoupe(0);
@@ -390,14 +390,14 @@ TEST(NCObjetColAffichageTest, ShadowVolumesMarkTheFloorUnderTheLitBox)
     Vue vue;
     if (!vue.Cree()) GTEST_SKIP() << "no off-screen OpenGL: " << vue.contexte.GetErreur();
     NCLight haut;
-    haut.SetPosition(0, 0, 1);  // directional, from the viewer's side
+    haut.SetPosition(0, 0, 1); // directional, from the viewer's side
     NCLight oblique;
     oblique.SetPosition(0.7071068f, 0, 0.7071068f);
     for (bool deuxFaces : {false, true}) {
         vue.scene.SetStencilDoubleFace(deuxFaces);
         CompteOmbre(vue, &haut, 0.0f);
-        EXPECT_GT(Stencil(16, 16), 8) << deuxFaces;  // under the box
-        EXPECT_EQ(Stencil(4, 4), 8) << deuxFaces;    // open floor
+        EXPECT_GT(Stencil(16, 16), 8) << deuxFaces; // under the box
+        EXPECT_EQ(Stencil(4, 4), 8) << deuxFaces;   // open floor
         // Light from +X: the shadow falls beside the box on the -X side (x = -2.8) and not
         // at x = 1.5 under it.
         CompteOmbre(vue, &oblique, 0.0f);
@@ -435,7 +435,7 @@ TEST(NCObjetColAffichageTest, DepthFadePassGivesContourPointsTheirOpacities)
     contour.AjouteElement()->SetReference(0);
     contour.AjouteElement()->Set(NCVecteur3D(0, 0, -5), 3);
     contour.AjouteElement()->Set(NCVecteur3D(1, 0, 20), 4);
-    contour.AjouteElement()->Set(NCVecteur3D(1, 1, 50), 6);  // a marker: not counted
+    contour.AjouteElement()->Set(NCVecteur3D(1, 1, 50), 6); // a marker: not counted
     contour.AjouteElement()->Set(NCVecteur3D(0, 1, 35), 5);
     // Only the pass of display mode 24 computes them.
     scene.SetModeAffichage(2);
@@ -444,7 +444,7 @@ TEST(NCObjetColAffichageTest, DepthFadePassGivesContourPointsTheirOpacities)
     scene.SetModeAffichage(24);
     objet.DessineMode24(&scene);
     ASSERT_EQ(contour.GetNombreOpacites(), 3u);
-    const float attendu[3] = {1.0f, 0.25f, 0.05f};  // 0, 2.5 and 4 extents in front
+    const float attendu[3] = {1.0f, 0.25f, 0.05f}; // 0, 2.5 and 4 extents in front
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(contour.GetOpacites()[i], attendu[i], 1e-6f) << i;
     objet.DessineMode25(&scene);
     EXPECT_EQ(contour.GetOpacites(), nullptr);
@@ -475,4 +475,4 @@ TEST(NCObjetColAffichageTest, TextureCoordinatesFromDominantAxis)
     EXPECT_EQ(p.m_pCoordTexture[4].y, 12.0f);  //      v = k z
 }
 
-}  // namespace
+} // namespace

@@ -63,7 +63,7 @@ TEST(NCObjetColDecoupageTest, BoxCountFollowsFacetCount)
         EXPECT_EQ(objet.GetNombreFaces(), c.nx * c.ny);
         EXPECT_EQ(Centres(objet), avant);
         const NCCollisionFixe& p = *objet.GetListeCollisionFixe()->Element(0);
-        EXPECT_EQ(p.m_nNbPoints, p.m_nNbIndicesSommets);  // every vertex its own point
+        EXPECT_EQ(p.m_nNbPoints, p.m_nNbIndicesSommets); // every vertex its own point
         EXPECT_EQ(p.m_nNbNormales, p.m_nNbIndicesSommets);
     }
     NCObjetCol deux;
@@ -77,12 +77,12 @@ TEST(NCObjetColDecoupageTest, BoxCountFollowsFacetCount)
 TEST(NCObjetColDecoupageTest, SmallOrStraddlingOrInhibitedPiecesStayWhole)
 {
     NCObjetCol petit;
-    Grille(petit, 2, 2, 50.0f);  // 4 facets
+    Grille(petit, 2, 2, 50.0f); // 4 facets
     petit.Decouper();
     EXPECT_EQ(petit.GetListeCollisionFixe()->GetNombre(), 1u);
 
     NCObjetCol fin;
-    Grille(fin, 10, 10, 0.1f);  // extents of 1.0: no split
+    Grille(fin, 10, 10, 0.1f); // extents of 1.0: no split
     fin.Decouper();
     EXPECT_EQ(fin.GetListeCollisionFixe()->GetNombre(), 1u);
 
@@ -114,7 +114,7 @@ TEST(NCObjetColDecoupageTest, SmallOrStraddlingOrInhibitedPiecesStayWhole)
 
 TEST(NCObjetColDecoupageTest, RefinementLengthFromObjectSize)
 {
-    const float cotes[] = {100.0f, 1000.0f};  // a = 40, then a tenth of the size, 100
+    const float cotes[] = {100.0f, 1000.0f}; // a = 40, then a tenth of the size, 100
     for (const float cote : cotes) {
         NCObjetCol objet;
         objet.CreerListeConstruct();
@@ -144,4 +144,4 @@ TEST(NCObjetColDecoupageTest, RefinementLengthFromObjectSize)
     }
 }
 
-}  // namespace
+} // namespace

@@ -44,9 +44,11 @@ void AttendFacettesSortantes(NCObjetCol& objet, const NCVecteur3D& interieur, in
         for (int f = 0; f < piece.m_nNbFaces; ++f) {
             const NCVecteur3D& normale = piece.m_pNormales[piece.m_pIndicesNormales[debut]];
             NCVecteur3D centre;
-            for (int i = 0; i < piece.m_pNbSommetsFaces[f]; ++i) centre += piece.m_pPoints[piece.m_pIndicesSommets[debut + i]];
+            for (int i = 0; i < piece.m_pNbSommetsFaces[f]; ++i)
+                centre += piece.m_pPoints[piece.m_pIndicesSommets[debut + i]];
             centre *= 1.0f / float(piece.m_pNbSommetsFaces[f]);
-            EXPECT_GT(NormaleSommets(piece, f, debut).ProduitScalaire(normale), 0.0f) << "piece " << p << " facet " << f;
+            EXPECT_GT(NormaleSommets(piece, f, debut).ProduitScalaire(normale), 0.0f)
+                << "piece " << p << " facet " << f;
             EXPECT_GT((centre - interieur).ProduitScalaire(normale), 0.0f) << "piece " << p << " facet " << f;
             debut += piece.m_pNbSommetsFaces[f];
             ++total;
@@ -83,8 +85,8 @@ TEST(NCObjetColExtrusionTest, ClockwiseSquareBecomesOutwardPrismAlongDirection)
     EXPECT_NEAR(t.m_Max.x, 0.0f, 1e-5f);
     NCVecteur3D point, normale;
     const NCVecteur3D centre = (t.m_Min + t.m_Max) * 0.5f;
-    ASSERT_TRUE(tourne.Intersecte(NCVecteur3D(10, centre.y, centre.z), NCVecteur3D(-1, 0, 0), &point, &normale, nullptr, 1,
-                                  nullptr));
+    ASSERT_TRUE(tourne.Intersecte(NCVecteur3D(10, centre.y, centre.z), NCVecteur3D(-1, 0, 0), &point, &normale, nullptr,
+                                  1, nullptr));
     EXPECT_NEAR(point.x, 0.0f, 1e-5f);
     EXPECT_NEAR(normale.x, 1.0f, 1e-5f);
     AttendFacettesSortantes(tourne, centre, 8);
@@ -110,8 +112,10 @@ TEST(NCObjetColExtrusionTest, ConcaveContourIsCappedInsideItsOutline)
     }
     AttendFacettesSortantes(objet, NCVecteur3D(0.5f, 0.5f, -0.5f), 6 + 4 + 4);
     NCVecteur3D point;
-    EXPECT_FALSE(objet.Intersecte(NCVecteur3D(1.5f, 1.5f, 5), NCVecteur3D(0, 0, -1), &point, nullptr, nullptr, 1, nullptr));
-    EXPECT_TRUE(objet.Intersecte(NCVecteur3D(0.5f, 1.5f, 5), NCVecteur3D(0, 0, -1), &point, nullptr, nullptr, 1, nullptr));
+    EXPECT_FALSE(
+        objet.Intersecte(NCVecteur3D(1.5f, 1.5f, 5), NCVecteur3D(0, 0, -1), &point, nullptr, nullptr, 1, nullptr));
+    EXPECT_TRUE(
+        objet.Intersecte(NCVecteur3D(0.5f, 1.5f, 5), NCVecteur3D(0, 0, -1), &point, nullptr, nullptr, 1, nullptr));
 }
 
 TEST(NCObjetColExtrusionTest, BodyBetweenContoursJoinsPointToPoint)
@@ -152,4 +156,4 @@ TEST(NCObjetColExtrusionTest, UnusableContoursLeaveTheObjectEmptyAndUnbuilt)
     EXPECT_FALSE(entre.IsConstruit());
 }
 
-}  // namespace
+} // namespace

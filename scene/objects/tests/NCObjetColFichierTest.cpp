@@ -8,8 +8,8 @@ namespace {
 void Remplit(NCObjetCol& objet)
 {
     objet.ConstruireCylindre(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 1), 0.0f, 5.0f, 1.0f, 3.0f, 0.1f);
-    objet.GetContour()->AjouteElement()->SetReference2(77);  // stored without coordinates
-    objet.GetContour()->AjouteElement()->SetEntier(5);       // kind 8: no record
+    objet.GetContour()->AjouteElement()->SetReference2(77); // stored without coordinates
+    objet.GetContour()->AjouteElement()->SetEntier(5);      // kind 8: no record
 }
 
 // Writes a 1 x 2 x 3 box as base + "_col"; the result of EcrireFichierCol.
@@ -92,7 +92,7 @@ TEST(NCObjetColFichierTest, ObjectWithoutPieceWritesNothingAndKeepsExistingFile)
     EXPECT_EQ(dossier.Lit("vide_col"), "ancien");
     SupprimeFichierCol(base);
     EXPECT_FALSE(dossier.Existe("vide_col"));
-    SupprimeFichierCol(base);  // a missing file is not an error
+    SupprimeFichierCol(base); // a missing file is not an error
 }
 
 TEST(NCObjetColFichierTest, TruncatedFilesAreRefusedAndLeaveObjectEmpty)
@@ -125,7 +125,7 @@ TEST(NCObjetColFichierTest, DamagedFilesAreRefused)
         return s;
     };
     const size_t corps = 281;
-    const size_t indices = corps + 4 + 4 + 6 + 4;  // after K, F and the six counts, V
+    const size_t indices = corps + 4 + 4 + 6 + 4; // after K, F and the six counts, V
     const struct {
         const char* nom;
         std::string octets;
@@ -135,8 +135,14 @@ TEST(NCObjetColFichierTest, DamagedFilesAreRefused)
         {"negative facet count", entierA(corps + 4, -1)},
         {"point index past the points", entierA(indices, 24)},
         {"negative point index", entierA(indices, -3)},
-        {"vertex counts not adding up", [&] { std::string s = entier; s[corps + 8] = 5; return s; }()},
-        {"unknown contour kind", [&] {
+        {"vertex counts not adding up",
+         [&] {
+             std::string s = entier;
+             s[corps + 8] = 5;
+             return s;
+         }()},
+        {"unknown contour kind",
+         [&] {
              std::string s = entier;
              s.replace(s.size() - 4, 4, std::string("\x01\x00\x00\x00\x07\x00\x00\x00", 8));
              return s + std::string(12, '\0');
@@ -170,4 +176,4 @@ TEST(NCObjetColFichierTest, VersionSevenFileHasNoTextureFields)
     EXPECT_EQ(lu.GetListeCollisionFixe()->Element(0)->m_nNbCoordTexture, 0);
 }
 
-}  // namespace
+} // namespace

@@ -35,7 +35,8 @@ void AttendContour(NCObjetCol& objet, const NCRepere3D& repere, const std::vecto
         EXPECT_NEAR(profil.GetXMin(), 0.0f, 1e-3f) << "method " << methode;
         EXPECT_NEAR(profil.GetYMin(), hauteurMin, 1e-3f) << "method " << methode;
         EXPECT_NEAR(profil.GetYMax(), hauteurMax, 1e-3f) << "method " << methode;
-        for (const NCVecteur2D& c : coins) EXPECT_TRUE(Contient(p, c, 2e-3f)) << c.x << "," << c.y << " method " << methode;
+        for (const NCVecteur2D& c : coins)
+            EXPECT_TRUE(Contient(p, c, 2e-3f)) << c.x << "," << c.y << " method " << methode;
     }
 }
 
@@ -58,7 +59,8 @@ TEST(NCObjetColProfilRevolutionTest, CylinderAndConeFromTheBuilders)
     AttendContour(cylindre, NCRepere3D(), {{0, 1}, {3, 1}, {3, 6}, {0, 6}}, 3, 1, 6);
 
     NCProfil<NCVecteur2D> generatrice;
-    for (const NCVecteur2D& v : {NCVecteur2D(0, 0), NCVecteur2D(4, 0), NCVecteur2D(0, 6)}) *generatrice.AjouteElement() = v;
+    for (const NCVecteur2D& v : {NCVecteur2D(0, 0), NCVecteur2D(4, 0), NCVecteur2D(0, 6)})
+        *generatrice.AjouteElement() = v;
     NCObjetCol cone;
     cone.TournerProfil(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 1), generatrice, 0.01f);
     AttendContour(cone, NCRepere3D(), {{0, 0}, {4, 0}, {0, 6}}, 4, 0, 6);
@@ -111,4 +113,4 @@ TEST(NCObjetColProfilRevolutionTest, ContourLinesAreChainedWhenAsked)
     EXPECT_EQ(facettes.GetNombre(), 0u);
 }
 
-}  // namespace
+} // namespace

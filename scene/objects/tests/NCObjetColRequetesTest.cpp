@@ -36,9 +36,11 @@ TEST(NCObjetColRequetesTest, StoredSpheresFollowTheGeometry)
     piece.CalculeVoisinages();
     piece.Translater(NCVecteur3D(0, 50, 0));
     int nombre = 0;
-    ASSERT_TRUE(piece.Intersecte(NCVecteur3D(101, 51, 10), NCVecteur3D(0, 0, -1), &point, nullptr, nullptr, true, &nombre));
+    ASSERT_TRUE(
+        piece.Intersecte(NCVecteur3D(101, 51, 10), NCVecteur3D(0, 0, -1), &point, nullptr, nullptr, true, &nombre));
     EXPECT_EQ(nombre, 2);
-    EXPECT_FALSE(piece.Intersecte(NCVecteur3D(101, 1, 10), NCVecteur3D(0, 0, -1), &point, nullptr, nullptr, true, &nombre));
+    EXPECT_FALSE(
+        piece.Intersecte(NCVecteur3D(101, 1, 10), NCVecteur3D(0, 0, -1), &point, nullptr, nullptr, true, &nombre));
 }
 
 TEST(NCObjetColRequetesTest, FrontOnlyIgnoresHitsBehindOrTooClose)
@@ -52,7 +54,8 @@ TEST(NCObjetColRequetesTest, FrontOnlyIgnoresHitsBehindOrTooClose)
     EXPECT_NEAR(point.z, 2.0f, 1e-5f);
     EXPECT_EQ(nombre, 1);
     // 0.05 ahead of the top face: ignored with the flag, taken without it.
-    EXPECT_FALSE(boite.Intersecte(NCVecteur3D(1, 1, 1.95f), NCVecteur3D(0, 0, 1), &point, nullptr, nullptr, 1, nullptr));
+    EXPECT_FALSE(
+        boite.Intersecte(NCVecteur3D(1, 1, 1.95f), NCVecteur3D(0, 0, 1), &point, nullptr, nullptr, 1, nullptr));
     EXPECT_TRUE(boite.Intersecte(NCVecteur3D(1, 1, 1.95f), NCVecteur3D(0, 0, 1), &point, nullptr, nullptr, 0, nullptr));
 }
 
@@ -61,16 +64,17 @@ TEST(NCObjetColRequetesTest, RayHitsCylinderWall)
     NCObjetCol cylindre;
     cylindre.ConstruireCylindre(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 1), 0.0f, 10.0f, 0.0f, 5.0f, 0.001f);
     NCVecteur3D point, normale;
-    ASSERT_TRUE(cylindre.Intersecte(NCVecteur3D(-20, 0.3f, 4), NCVecteur3D(1, 0, 0), &point, &normale, nullptr, 1,
-                                    nullptr));
+    ASSERT_TRUE(
+        cylindre.Intersecte(NCVecteur3D(-20, 0.3f, 4), NCVecteur3D(1, 0, 0), &point, &normale, nullptr, 1, nullptr));
     EXPECT_NEAR(point.x, -std::sqrt(25.0f - 0.09f), 0.01f);
     EXPECT_NEAR(point.z, 4.0f, 1e-4f);
     EXPECT_LT(normale.x, -0.99f);
     // Along the axis the ray meets the bottom disc.
-    ASSERT_TRUE(cylindre.Intersecte(NCVecteur3D(0.1f, 0.1f, -5), NCVecteur3D(0, 0, 1), &point, &normale, nullptr, 1,
-                                    nullptr));
+    ASSERT_TRUE(
+        cylindre.Intersecte(NCVecteur3D(0.1f, 0.1f, -5), NCVecteur3D(0, 0, 1), &point, &normale, nullptr, 1, nullptr));
     EXPECT_NEAR(point.z, 0.0f, 1e-5f);
-    EXPECT_FALSE(cylindre.Intersecte(NCVecteur3D(-20, 6, 4), NCVecteur3D(1, 0, 0), &point, nullptr, nullptr, 1, nullptr));
+    EXPECT_FALSE(
+        cylindre.Intersecte(NCVecteur3D(-20, 6, 4), NCVecteur3D(1, 0, 0), &point, nullptr, nullptr, 1, nullptr));
 }
 
 TEST(NCObjetColRequetesTest, SingularPlacementFindsNothing)
@@ -198,8 +202,9 @@ TEST(NCObjetColRequetesTest, NearestEdgeSnapsToNearerEnd)
     EXPECT_NEAR(distance, 0.5f, 1e-4f);
     ASSERT_TRUE(boite.AreteLaPlusProche(NCVecteur3D(3, 0.5f, 20), NCVecteur3D(0, 0, -1), 1, point, normale, &nombre,
                                         &distance, true, &a, &b));
-    EXPECT_TRUE(point.EgalAvecTolerance(NCVecteur3D(0, 0, 10), 1e-4f) || point.EgalAvecTolerance(NCVecteur3D(10, 0, 10), 1e-4f));
+    EXPECT_TRUE(point.EgalAvecTolerance(NCVecteur3D(0, 0, 10), 1e-4f) ||
+                point.EgalAvecTolerance(NCVecteur3D(10, 0, 10), 1e-4f));
     EXPECT_NEAR(point.x, 0.0f, 1e-4f);
 }
 
-}  // namespace
+} // namespace

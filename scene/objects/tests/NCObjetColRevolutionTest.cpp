@@ -18,19 +18,16 @@ NCProfil<NCVecteur2D> Profil(std::initializer_list<NCVecteur2D> points)
 }
 
 // The tolerance giving about n steps a turn for radius r.
-float Tolerance(float r, int n)
-{
-    return r * (1.0f - std::cos(3.1415927f / float(n)));
-}
+float Tolerance(float r, int n) { return r * (1.0f - std::cos(3.1415927f / float(n))); }
 
 TEST(NCObjetColRevolutionTest, BodyOfRevolutionPiecesAndStepCount)
 {
     NCProfil<NCVecteur2D> profil = Profil({{0, 0}, {10, 0}, {10, 5}});
     NCObjetCol secteurs;
     secteurs.ConstruireRevolution(O, Z, profil, false, Tolerance(10, 30));
-    ASSERT_EQ(secteurs.GetListeCollisionFixe()->GetNombre(), 32u);  // 2 segments × 16 sectors
+    ASSERT_EQ(secteurs.GetListeCollisionFixe()->GetNombre(), 32u); // 2 segments × 16 sectors
     const int G = 16 * secteurs.GetListeCollisionFixe()->Element(0)->m_nNbFaces;
-    EXPECT_EQ(G, 32);  // 30 steps rounded up to a multiple of 16
+    EXPECT_EQ(G, 32); // 30 steps rounded up to a multiple of 16
     NCObjetCol une;
     une.ConstruireRevolution(O, Z, profil, true, Tolerance(10, 30));
     ASSERT_EQ(une.GetListeCollisionFixe()->GetNombre(), 1u);
@@ -135,9 +132,9 @@ TEST(NCObjetColRevolutionTest, SmoothedPointsAverageTheirNeighbouringSegments)
     ASSERT_EQ(objet.GetListeCollisionFixe()->GetNombre(), 2u);
     const NCCollisionFixe& disque = *objet.GetListeCollisionFixe()->Element(0);
     const NCCollisionFixe& paroi = *objet.GetListeCollisionFixe()->Element(1);
-    const NCVecteur3D lisse = Unitaire(5, 0, -10);  // across (0, 0) -> (10, 5)
-    AttendVecteur(disque.m_pNormales[0], NCVecteur3D(0, 0, -1));  // at the centre
-    AttendVecteur(disque.m_pNormales[1], lisse);                  // at the rim
+    const NCVecteur3D lisse = Unitaire(5, 0, -10);               // across (0, 0) -> (10, 5)
+    AttendVecteur(disque.m_pNormales[0], NCVecteur3D(0, 0, -1)); // at the centre
+    AttendVecteur(disque.m_pNormales[1], lisse);                 // at the rim
     AttendVecteur(paroi.m_pNormales[0], lisse);
     AttendVecteur(paroi.m_pNormales[1], NCVecteur3D(1, 0, 0));
 
@@ -192,13 +189,14 @@ TEST(NCObjetColRevolutionTest, PlainProfileTurnsOneRecordPerSegment)
     EXPECT_EQ(objet.GetListeCollisionFixe()->Element(2)->m_nNbPoints, 2 * (n + 1));
     EXPECT_EQ(objet.GetListeCollisionFixe()->Element(2)->m_nNbNormales, n + 1);
     NCVecteur3D point;
-    ASSERT_TRUE(objet.Intersecte(NCVecteur3D(0.5f, 0.5f, 50), NCVecteur3D(0, 0, -1), &point, nullptr, nullptr, 1, nullptr));
+    ASSERT_TRUE(
+        objet.Intersecte(NCVecteur3D(0.5f, 0.5f, 50), NCVecteur3D(0, 0, -1), &point, nullptr, nullptr, 1, nullptr));
     EXPECT_NEAR(point.z, 8.0f, 1e-4f);
 
     NCObjetCol secteurs;
     secteurs.TournerProfilSecteurs(O, Z, profil, Tolerance(10, 32));
     EXPECT_EQ(secteurs.GetListeCollisionFixe()->GetNombre(), 4u * 16u);
-    EXPECT_EQ(secteurs.GetListeCollisionFixe()->Element(0)->m_nNbFaces, 3);  // 48 steps
+    EXPECT_EQ(secteurs.GetListeCollisionFixe()->Element(0)->m_nNbFaces, 3); // 48 steps
 
     NCProfil<NCVecteur2D> seul = Profil({{1, 1}});
     NCObjetCol vide;
@@ -231,7 +229,7 @@ TEST(NCObjetColRevolutionTest, ArcSweepsItsSectionSides)
 
     NCObjetCol plein;
     plein.ConstruireArc(O, Z, 0, 1, 0, 5, NCVecteur3D(0, 1, 0), -45.0f, 0.1f, 2);
-    ASSERT_EQ(plein.GetListeCollisionFixe()->GetNombre(), 3u);  // fan, band, fan; no caps
+    ASSERT_EQ(plein.GetListeCollisionFixe()->GetNombre(), 3u); // fan, band, fan; no caps
     EXPECT_NEAR(plein.GetBoite(false).m_Max.y, 5.0f, 1e-4f);
 }
 
@@ -284,4 +282,4 @@ TEST(NCObjetColRevolutionTest, FacesFromLoopsTakeColourMarks)
     EXPECT_EQ(garde.GetListeConstruct()->GetNombre(), 0u);
 }
 
-}  // namespace
+} // namespace

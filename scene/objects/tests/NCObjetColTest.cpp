@@ -9,7 +9,8 @@ namespace {
 const NCVecteur3D Z(0, 0, 1);
 
 // A piece of facet vertex counts and point indices over the given points.
-void AjoutePiece(NCObjetCol& objet, int nbPoints, std::initializer_list<int> comptes, std::initializer_list<int> indices)
+void AjoutePiece(NCObjetCol& objet, int nbPoints, std::initializer_list<int> comptes,
+                 std::initializer_list<int> indices)
 {
     NCCollisionFixe* piece = objet.AjouterCollisionFixe();
     piece->AllouerFaces(int(comptes.size()));
@@ -70,7 +71,7 @@ TEST(NCObjetColTest, FacetAddedFromArrayOwnsItsPointsAndOneNormal)
     EXPECT_EQ(*r.m_indicesNormales.Element(6), 1u);
     NCFacetteCollision f;
     ASSERT_TRUE(r.GetFacette(f, 2));
-    EXPECT_EQ(f.indices.GetElements()[0], 7u);  // starts after facets of 3 and 4 vertices
+    EXPECT_EQ(f.indices.GetElements()[0], 7u); // starts after facets of 3 and 4 vertices
     EXPECT_FLOAT_EQ(f.normale.z, 1.0f);
     EXPECT_FALSE(r.GetFacette(f, 3));
 }
@@ -79,8 +80,7 @@ TEST(NCObjetColTest, PolygonOfMoreThan255VerticesIsAddedAsFan)
 {
     NCCollisionConstruct r;
     std::vector<NCVecteur3D> cercle;
-    for (int i = 0; i < 300; ++i)
-        cercle.emplace_back(std::cos(float(i) * 0.0209f), std::sin(float(i) * 0.0209f), 0.0f);
+    for (int i = 0; i < 300; ++i) cercle.emplace_back(std::cos(float(i) * 0.0209f), std::sin(float(i) * 0.0209f), 0.0f);
     r.AjouteFacette(300, cercle.data(), Z);
     EXPECT_EQ(r.m_nbSommetsFaces.GetNombre(), 298u);
     EXPECT_EQ(*r.m_nbSommetsFaces.Element(0), 3);
@@ -127,13 +127,13 @@ TEST(NCObjetColTest, CylinderFacetCountsFollowTolerance)
         float rayon;
         float tolerance;
         UINT pieces;
-        int pasMin;  // the chord rule gives 2 pi / (2 acos(1 - t / r)) steps, rounded
+        int pasMin; // the chord rule gives 2 pi / (2 acos(1 - t / r)) steps, rounded
         int pasMax;
     } cas[] = {
         {0.0f, 10.0f, 0.01f, 3, 70, 71},
-        {0.0f, 0.005f, 0.01f, 3, 12, 12},  // radius at most the tolerance: the minimum 12
+        {0.0f, 0.005f, 0.01f, 3, 12, 12}, // radius at most the tolerance: the minimum 12
         {0.0f, 1000.0f, 1e-4f, 3, 120, 120},
-        {2.0f, 10.0f, 0.5f, 4, 12, 12},    // 9.8 steps: the minimum 12
+        {2.0f, 10.0f, 0.5f, 4, 12, 12}, // 9.8 steps: the minimum 12
     };
     for (const auto& c : cas) {
         NCObjetCol objet;
@@ -170,7 +170,7 @@ TEST(NCObjetColTest, FullCylinderContourHasThreeColoursTwoCirclesTwelveMeridians
     EXPECT_EQ(fins, 2 + 12);
     objet.Vider();
     objet.SetCercles(false);
-    objet.SetNbMeridiens(11);  // above 10: the default 4
+    objet.SetNbMeridiens(11); // above 10: the default 4
     objet.ConstruireCylindre(NCVecteur3D(0, 0, 0), Z, 0.0f, 5.0f, 0.0f, 10.0f, 0.5f);
     debuts = 0;
     for (UINT i = 0; i < objet.GetContour()->GetNombre(); ++i) debuts += objet.GetContour()->Element(i)->GetType() == 3;
@@ -262,7 +262,8 @@ TEST(NCObjetColTest, MergedCopyOffsetsIndicesByPointsBefore)
     affecte = source;
     EXPECT_EQ(affecte.GetNombreFaces(), 4);
     // Copies own their arrays.
-    EXPECT_NE(affecte.GetListeCollisionFixe()->Element(0)->m_pPoints, source.GetListeCollisionFixe()->Element(0)->m_pPoints);
+    EXPECT_NE(affecte.GetListeCollisionFixe()->Element(0)->m_pPoints,
+              source.GetListeCollisionFixe()->Element(0)->m_pPoints);
 }
 
 TEST(NCObjetColTest, AppendingShiftsContourColourChangesPastOwnColours)
@@ -370,4 +371,4 @@ TEST(NCObjetColTest, RefinementSplitsLongEdges)
     EXPECT_EQ(court.m_nbSommetsFaces.GetNombre(), 1u);
 }
 
-}  // namespace
+} // namespace

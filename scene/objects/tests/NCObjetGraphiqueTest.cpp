@@ -59,11 +59,10 @@ TEST(NCObjetGraphiqueTest, DispatchFollowsModeHighlightAndType)
         int type;
         const char* attendu;
     } cas[] = {
-        {0, 2, 0, "t0"},   {14, 2, 0, ""},   {26, 2, 0, ""},     {0, 2, 1, "t1"},   {0, 2, 2, "t2"},
-        {26, 2, 2, "t2"},  {14, 2, 2, ""},   {0, 2, 5, ""},      {8, 2, 5, "t2"},   {14, 2, 5, "t2"},
-        {0, 2, 7, "t1t0"}, {0, 2, 9, "t9"},  {0, 2, 11, "t0"},   {0, 2, 3, ""},     {0, 0, 3, "S0"},
-        {0, 1, 2, "S1"},   {0, 5, 2, ""},    {1, 0, 2, "m1"},    {3, 2, 2, "m24x"}, {23, 2, 2, "m23"},
-        {24, 2, 2, "m24"}, {25, 2, 2, "m25"}, {-1, 2, 2, "t2"},
+        {0, 2, 0, "t0"},   {14, 2, 0, ""},    {26, 2, 0, ""},    {0, 2, 1, "t1"},   {0, 2, 2, "t2"},   {26, 2, 2, "t2"},
+        {14, 2, 2, ""},    {0, 2, 5, ""},     {8, 2, 5, "t2"},   {14, 2, 5, "t2"},  {0, 2, 7, "t1t0"}, {0, 2, 9, "t9"},
+        {0, 2, 11, "t0"},  {0, 2, 3, ""},     {0, 0, 3, "S0"},   {0, 1, 2, "S1"},   {0, 5, 2, ""},     {1, 0, 2, "m1"},
+        {3, 2, 2, "m24x"}, {23, 2, 2, "m23"}, {24, 2, 2, "m24"}, {25, 2, 2, "m25"}, {-1, 2, 2, "t2"},
     };
     for (const auto& c : cas) {
         ObjetTrace objet;
@@ -130,7 +129,7 @@ TEST(NCObjetGraphiqueTest, HighlightRecursiveGoesToOwnListAndRemoveViewShifts)
     suiveur.SetSurligneSelection(1, true);
     EXPECT_EQ(suiveur.GetSurlignage(1, true), 0);
     EXPECT_EQ(racine.GetSurlignage(1, true), 2);
-    EXPECT_TRUE(suiveur.IsSurligne(NCVueProprieteObjet::TOUTES_VUES) == false);  // effective list is the root's
+    EXPECT_TRUE(suiveur.IsSurligne(NCVueProprieteObjet::TOUTES_VUES) == false); // effective list is the root's
     suiveur.EnleveSurlignage(1, true);
     EXPECT_EQ(suiveur.GetSurlignage(1, true), 2);
     suiveur.LibereProprietes();
@@ -196,4 +195,4 @@ TEST(NCObjetGraphiqueTest, ExchangeRoundTripsAndMissingCountLeavesListEmpty)
     EXPECT_EQ(sansListe.GetRapEchelle(), 4.0f);
 }
 
-}  // namespace
+} // namespace

@@ -23,7 +23,7 @@ TEST(NCObjetTest, NewObjectHasOneColourAndTextureReadRefillsEmptyTable)
     trois.SetCouleurIndex(5, NCCouleur(1, 2, 3));
     EXPECT_EQ(trois.GetNombreCouleurs(), 6);
     EXPECT_TRUE(trois.GetCouleur(5) == NCCouleur(1, 2, 3));
-    EXPECT_TRUE(trois.GetCouleur(8) == NCCouleur());  // reading grows the table
+    EXPECT_TRUE(trois.GetCouleur(8) == NCCouleur()); // reading grows the table
     EXPECT_EQ(trois.GetNombreCouleurs(), 9);
     EXPECT_TRUE(trois.GetCouleur(2000000000) == NCCouleur());
     EXPECT_EQ(trois.GetNombreCouleurs(), 9);
@@ -67,10 +67,9 @@ TEST(NCObjetTest, MeasureRuleByDisplayType)
         float distanceCandidat;
         bool accepte;
     } cas[] = {
-        {2, 3.0f, {1, 0, 0}, {5, 0, 0}, 0.5f, false},  // farther from the eye: refused
-        {2, 3.0f, {5, 0, 0}, {1, 0, 0}, 9.0f, true},
-        {2, 1e8f, {1, 0, 0}, {5, 0, 0}, 9.0f, true},   // no best yet
-        {0, 3.0f, {1, 0, 0}, {5, 0, 0}, 0.5f, true},   // only distances count
+        {2, 3.0f, {1, 0, 0}, {5, 0, 0}, 0.5f, false}, // farther from the eye: refused
+        {2, 3.0f, {5, 0, 0}, {1, 0, 0}, 9.0f, true},  {2, 1e8f, {1, 0, 0}, {5, 0, 0}, 9.0f, true}, // no best yet
+        {0, 3.0f, {1, 0, 0}, {5, 0, 0}, 0.5f, true}, // only distances count
         {0, 3.0f, {5, 0, 0}, {1, 0, 0}, 4.0f, false},
     };
     for (const auto& c : cas) {
@@ -79,9 +78,9 @@ TEST(NCObjetTest, MeasureRuleByDisplayType)
         float distance = c.distanceMeilleure;
         NCObjet* meilleur = nullptr;
         NCObjet* candidat = &objet;
-        const bool accepte = AccepteCandidatMesure(&objet, 0, origine, point, normale, &meilleur, nullptr, nullptr,
-                                                   c.candidat, NCVecteur3D(0, 0, 1), &candidat, nullptr, nullptr,
-                                                   &distance, &c.distanceCandidat);
+        const bool accepte =
+            AccepteCandidatMesure(&objet, 0, origine, point, normale, &meilleur, nullptr, nullptr, c.candidat,
+                                  NCVecteur3D(0, 0, 1), &candidat, nullptr, nullptr, &distance, &c.distanceCandidat);
         EXPECT_EQ(accepte, c.accepte) << c.type << " " << c.distanceCandidat;
         if (accepte) {
             EXPECT_EQ(meilleur, &objet);
@@ -91,4 +90,4 @@ TEST(NCObjetTest, MeasureRuleByDisplayType)
     }
 }
 
-}  // namespace
+} // namespace

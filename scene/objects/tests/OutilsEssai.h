@@ -10,7 +10,9 @@ namespace essai_scene {
 
 class Fichier : public NCFile {
 public:
-    explicit Fichier(std::function<int(NCFile&)> echange) : NCFile("Objet Scene", "1.0"), m_echange(std::move(echange)) {}
+    explicit Fichier(std::function<int(NCFile&)> echange) : NCFile("Objet Scene", "1.0"), m_echange(std::move(echange))
+    {
+    }
     int Echange(NCFile& fichier) override { return m_echange(fichier); }
 
 private:
@@ -42,4 +44,4 @@ int ChargeSection(const CString& chemin, const char* section, T& objet, int* res
     return f.Charge(chemin);
 }
 
-}  // namespace essai_scene
+} // namespace essai_scene

@@ -32,10 +32,7 @@ int EnregistreBoite(const char* texte, const char*, UINT)
     return IDOK;
 }
 
-void EnregistreFin(int code)
-{
-    g_fins.push_back(code);
-}
+void EnregistreFin(int code) { g_fins.push_back(code); }
 
 // A program's start: the machine registry of the installation in data/ (found as a program
 // finds it), the user's registry in a fresh temporary file.
@@ -63,20 +60,21 @@ protected:
     void Utilisateur(const std::string& valeurs)
     {
         fs::create_directories(fs::path(m_hkcu).parent_path());
-        std::ofstream(m_hkcu, std::ios::binary) << "REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Halvorn\\Orvanix8]\n" << valeurs;
+        std::ofstream(m_hkcu, std::ios::binary) << "REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Halvorn\\Orvanix8]\n"
+                                                << valeurs;
     }
     void Machine(const std::string& valeurs)
     {
         std::string hklm = (m_dossier / "HKLM.reg").string();
-        std::ofstream(hklm, std::ios::binary) << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Halvorn\\Orvanix8]\n" << valeurs;
+        std::ofstream(hklm, std::ios::binary) << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Halvorn\\Orvanix8]\n"
+                                              << valeurs;
         m_reglages.emplace_back(std::make_unique<ReglageEnvironnement>("ORVANIX_HKLM", hklm.c_str()));
     }
     static std::string Echappe(const std::string& chemin)
     {
         std::string r;
         for (char c : chemin) {
-            if (c == '\\')
-                r += '\\';
+            if (c == '\\') r += '\\';
             r += c;
         }
         return r;
@@ -112,7 +110,8 @@ TEST_F(DemarrageTest, StartsFromTheDefaultInstallation)
 
 TEST_F(DemarrageTest, UserLanguageChoosesTheCatalogue)
 {
-    Utilisateur("\"LANGUAGE\"=\"Fran\xe7" "ais\"\n");
+    Utilisateur("\"LANGUAGE\"=\"Fran\xe7"
+                "ais\"\n");
     ASSERT_TRUE(InitialiseCatalogues());
     EXPECT_EQ(GetMessage(6, 7, 1, 0), "Copie");
     EXPECT_EQ(GetMessage(3, 11, 2, 0), "R\xe9pertoire introuvable");
@@ -126,18 +125,18 @@ TEST_F(DemarrageTest, EveryKeyTheProgramAsksHasATextInEveryLanguage)
 {
     ASSERT_TRUE(InitialiseCatalogues());
     const int cles[][4] = {
-        {2, 1, 1, 0}, {2, 29, 9, 0}, {2, 29, 10, 0}, {3, 8, 1, 0}, {3, 8, 2, 0}, {3, 11, 1, 0},
+        {2, 1, 1, 0},  {2, 29, 9, 0},  {2, 29, 10, 0}, {3, 8, 1, 0}, {3, 8, 2, 0}, {3, 11, 1, 0},
         {3, 11, 2, 0}, {3, 11, 15, 0}, {3, 11, 16, 0}, {6, 7, 1, 0}, {6, 7, 1, 1},
     };
     for (int langue = 0; langue < CatalogueMessages.GetNombreLangues(); ++langue) {
         ASSERT_TRUE(CatalogueMessages.ChargeLangue(langue)) << langue;
         for (const auto& c : cles)
             EXPECT_NE(GetMessage(c[0], c[1], c[2], c[3]), "Unknown message")
-                << CatalogueMessages.GetNomLangue(langue).str() << " [" << c[0] << "," << c[1] << "," << c[2] << "," << c[3] << "]";
+                << CatalogueMessages.GetNomLangue(langue).str() << " [" << c[0] << "," << c[1] << "," << c[2] << ","
+                << c[3] << "]";
     }
     // The key words of the users directory: [1,1]-[1,48].
-    for (int n = 1; n <= 48; ++n)
-        EXPECT_NE(CatalogueSysteme.GetMessage(1, n, 0, 0), "") << "[1," << n << "]";
+    for (int n = 1; n <= 48; ++n) EXPECT_NE(CatalogueSysteme.GetMessage(1, n, 0, 0), "") << "[1," << n << "]";
 }
 
 TEST_F(DemarrageTest, MissingSystemFileEndsTheProgram)
@@ -155,7 +154,10 @@ TEST_F(DemarrageTest, MissingLanguageListEndsTheProgram)
 {
     std::string systeme = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/systeme.txt";
     std::string manquant = (m_dossier / "messages8.txt").string();
-    struct { std::string valeurs; std::string texte; } cas[] = {
+    struct {
+        std::string valeurs;
+        std::string texte;
+    } cas[] = {
         {"", " Key FILEMSGU_ORVANIX doesn't exist : "},
         {"\"FILEMSGU_ORVANIX\"=\"" + Echappe(manquant) + "\"\n", "Undefined file : " + manquant},
     };
@@ -176,9 +178,13 @@ TEST_F(DemarrageTest, UsersDirectoryIsLoadedFromTheFileTheRegistryNames)
     std::string fichier = (m_dossier / "users" / "users.lst").string();
     fs::create_directories(fs::path(fichier).parent_path());
     std::string messages = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/";
-    Machine("\"FILEMSGSYS\"=\"" + Echappe(messages + "systeme.txt") + "\"\n"
-            "\"FILEMSGU_ORVANIX\"=\"" + Echappe(messages + "messages8.txt") + "\"\n"
-            "\"FILEUSERS\"=\"" + Echappe(fichier) + "\"\n");
+    Machine("\"FILEMSGSYS\"=\"" + Echappe(messages + "systeme.txt") +
+            "\"\n"
+            "\"FILEMSGU_ORVANIX\"=\"" +
+            Echappe(messages + "messages8.txt") +
+            "\"\n"
+            "\"FILEUSERS\"=\"" +
+            Echappe(fichier) + "\"\n");
     ASSERT_TRUE(InitialiseCatalogues()) << "the users file's key words come from the system catalogue";
     {
         ListeUsers liste;

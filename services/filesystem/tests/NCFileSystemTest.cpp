@@ -13,8 +13,7 @@ namespace {
 std::vector<std::string> Noms(CStringList* l)
 {
     std::vector<std::string> r;
-    for (POSITION p = l->GetHeadPosition(); p;)
-        r.push_back(l->GetNext(p).str());
+    for (POSITION p = l->GetHeadPosition(); p;) r.push_back(l->GetNext(p).str());
     delete l;
     return r;
 }
@@ -57,11 +56,8 @@ TEST(NCFileSystemTexte, NormaliseRepertoireHoteAbsoluPrendSonLecteur)
 {
     const ReglageEnvironnement lecteurs("ORVANIX_DRIVES", "C=/;D=/mnt/d");
     const CasTexte cas[] = {
-        {"/tmp/a/b", "C:\\tmp\\a\\b\\"},
-        {"/mnt/d/x", "D:\\x\\"},
-        {"/mnt/d", "D:\\"},
-        {"/tmp/a\\b", "C:\\tmp\\a\\b\\"},
-        {"//srv/x", "\\\\srv\\x\\"},
+        {"/tmp/a/b", "C:\\tmp\\a\\b\\"},  {"/mnt/d/x", "D:\\x\\"},     {"/mnt/d", "D:\\"},
+        {"/tmp/a\\b", "C:\\tmp\\a\\b\\"}, {"//srv/x", "\\\\srv\\x\\"},
     };
     for (const auto& c : cas) {
         CString s(c.entree);
@@ -129,20 +125,16 @@ TEST(NCFileSystemTexte, CheminAbsoluEtRaccourci)
 TEST(NCFileSystemTexte, TrieListeAvecEtSansCasse)
 {
     CStringList l;
-    for (const char* s : {"b", "A", "c", "a"})
-        l.AddTail(s);
+    for (const char* s : {"b", "A", "c", "a"}) l.AddTail(s);
     NCFileSystem::TrieListe(l, true);
     std::vector<std::string> r;
-    for (POSITION p = l.GetHeadPosition(); p;)
-        r.push_back(l.GetNext(p).str());
+    for (POSITION p = l.GetHeadPosition(); p;) r.push_back(l.GetNext(p).str());
     EXPECT_EQ(r, (std::vector<std::string>{"A", "a", "b", "c"}));
     CStringList m;
-    for (const char* s : {"b", "C", "a"})
-        m.AddTail(s);
+    for (const char* s : {"b", "C", "a"}) m.AddTail(s);
     NCFileSystem::TrieListe(m, false);
     r.clear();
-    for (POSITION p = m.GetHeadPosition(); p;)
-        r.push_back(m.GetNext(p).str());
+    for (POSITION p = m.GetHeadPosition(); p;) r.push_back(m.GetNext(p).str());
     EXPECT_EQ(r, (std::vector<std::string>{"a", "b", "C"}));
 }
 
@@ -234,9 +226,9 @@ TEST_F(NCFileSystemListe, MasquesDAttributs)
     CString m = d.Win() + "*.*";
     EXPECT_EQ(Noms(fs.ListeFichiers(m, 128, false)),
               (std::vector<std::string>{(d.Win() + "a.txt").str(), (d.Win() + "b.txt").str()}));
-    EXPECT_EQ(Noms(fs.ListeFichiers(m, 16, false)),
-              (std::vector<std::string>{(d.Win() + ".hid").str(), (d.Win() + "outside").str(),
-                                        (d.Win() + "sub").str()}));
+    EXPECT_EQ(
+        Noms(fs.ListeFichiers(m, 16, false)),
+        (std::vector<std::string>{(d.Win() + ".hid").str(), (d.Win() + "outside").str(), (d.Win() + "sub").str()}));
     EXPECT_EQ(Noms(fs.ListeFichiers(m, -1, false)).size(), 6u);
     EXPECT_EQ(Noms(fs.ListeFichiers(d.Win() + "*.TXT", 128, false)).size(), 2u);
 }
@@ -317,8 +309,7 @@ TEST(CStringListe, PositionsEtInsertions)
     l.InsertBefore(pc, "c");
     l.InsertAfter(nullptr, "e");
     std::vector<std::string> r;
-    for (POSITION p = l.GetHeadPosition(); p;)
-        r.push_back(l.GetNext(p).str());
+    for (POSITION p = l.GetHeadPosition(); p;) r.push_back(l.GetNext(p).str());
     EXPECT_EQ(r, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(l.GetAt(l.FindIndex(2)), "c");
     EXPECT_EQ(l.FindIndex(5), nullptr);

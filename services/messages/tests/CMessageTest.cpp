@@ -53,19 +53,21 @@ protected:
 TEST_F(CMessageTest, ReadsBothKeyFormsAndTheirTexts)
 {
     CMessage m;
-    Charge(m,
-        "Comment line\n"
-        "[5 3 2 1] Text of the message\n"
-        "[5,3,2,2]\tIndented text\r\n"
-        "[ 7 1 ] First column\\tSecond column\n"
-        "[7,2]   \"  word\"\n"
-        "[7 2 5] three numbers\n"
-        "[1, 2, 3, 4] blanks after commas\n"
-        "[8,1] trailing tabs\t\t\n"
-        " [8,2] not at the start\n"
-        "[8,3 no closing bracket\n"
-        "[abc] not a key\n");
-    struct { int a, b, c, d; const char* attendu; } cas[] = {
+    Charge(m, "Comment line\n"
+              "[5 3 2 1] Text of the message\n"
+              "[5,3,2,2]\tIndented text\r\n"
+              "[ 7 1 ] First column\\tSecond column\n"
+              "[7,2]   \"  word\"\n"
+              "[7 2 5] three numbers\n"
+              "[1, 2, 3, 4] blanks after commas\n"
+              "[8,1] trailing tabs\t\t\n"
+              " [8,2] not at the start\n"
+              "[8,3 no closing bracket\n"
+              "[abc] not a key\n");
+    struct {
+        int a, b, c, d;
+        const char* attendu;
+    } cas[] = {
         {5, 3, 2, 1, "Text of the message"},
         {5, 3, 2, 2, "Indented text"},
         {7, 1, 0, 0, "First column\tSecond column"},
@@ -82,13 +84,12 @@ TEST_F(CMessageTest, ReadsBothKeyFormsAndTheirTexts)
 TEST_F(CMessageTest, LastLineOfAKeyWinsAndQuotesAreRemovedOnEveryLookup)
 {
     CMessage m;
-    Charge(m,
-        "[1 2] x\n"
-        "[1,2,0,0] y\n"
-        "[7,2]   \"  word\"\n"
-        "[7,3] \"\"\n"
-        "[7,4] \"\"twice\"\"\n"
-        "[7,5] \"open only\n");
+    Charge(m, "[1 2] x\n"
+              "[1,2,0,0] y\n"
+              "[7,2]   \"  word\"\n"
+              "[7,3] \"\"\n"
+              "[7,4] \"\"twice\"\"\n"
+              "[7,5] \"open only\n");
     EXPECT_EQ(m.GetMessage(1, 2, 0, 0), "y");
     for (int fois = 0; fois < 2; ++fois) {
         EXPECT_EQ(m.GetMessage(7, 2, 0, 0), "  word");
@@ -114,14 +115,13 @@ TEST_F(CMessageTest, KeysOutsideTheTableGiveTheDefaultText)
 TEST_F(CMessageTest, KeyNumbersOutsideTheirRangeAreSkipped)
 {
     CMessage m;
-    Charge(m,
-        "[2000000000,0,0,0] huge\n"
-        "[1,99999999999999999999] overflow\n"
-        "[-1,0,0,0] negative\n"
-        "[1 -2] negative too\n"
-        "[70000 1] too big\n"
-        "[65535,1] largest\n"
-        "[1,1] kept\n");
+    Charge(m, "[2000000000,0,0,0] huge\n"
+              "[1,99999999999999999999] overflow\n"
+              "[-1,0,0,0] negative\n"
+              "[1 -2] negative too\n"
+              "[70000 1] too big\n"
+              "[65535,1] largest\n"
+              "[1,1] kept\n");
     EXPECT_EQ(m.GetMessage(1, 1, 0, 0), "kept");
     EXPECT_EQ(m.GetMessage(65535, 1, 0, 0), "largest");
     EXPECT_EQ(m.GetMessage(2000000000, 0, 0, 0), "Unknown message");
@@ -177,7 +177,8 @@ TEST_F(CMessageTest, SystemCatalogueAnswersEmptyForAMissingKey)
 
 TEST_F(CMessageTest, LanguageListNamesOneFileALanguage)
 {
-    std::string liste = Fichier("messages8.txt", "English=en\\english.txt\r\nFran\xe7" "ais=fr/francais.txt\n");
+    std::string liste = Fichier("messages8.txt", "English=en\\english.txt\r\nFran\xe7"
+                                                 "ais=fr/francais.txt\n");
     fs::create_directories(m_dossier / "en");
     fs::create_directories(m_dossier / "fr");
     Fichier("en/english.txt", "[3,12,1,0] Warning\n");
@@ -187,10 +188,12 @@ TEST_F(CMessageTest, LanguageListNamesOneFileALanguage)
     EXPECT_EQ(m.GetMessage(3, 12, 1, 0), "") << "empty before set-up";
     ASSERT_TRUE(m.InitLangues(liste.c_str()));
     EXPECT_EQ(m.GetNombreLangues(), 2);
-    EXPECT_EQ(m.GetNomLangue(1), "Fran\xe7" "ais");
+    EXPECT_EQ(m.GetNomLangue(1), "Fran\xe7"
+                                 "ais");
     EXPECT_EQ(m.GetMessage(3, 12, 1, 0), "Unknown message") << "no language loaded yet";
 
-    EXPECT_TRUE(m.ChoisitLangue("Fran\xe7" "ais"));
+    EXPECT_TRUE(m.ChoisitLangue("Fran\xe7"
+                                "ais"));
     EXPECT_EQ(m.GetLangueCourante(), 1);
     EXPECT_EQ(m.GetMessage(3, 12, 1, 0), "Attention");
     EXPECT_FALSE(m.ChoisitLangue("english")) << "names match with their case";
@@ -232,10 +235,7 @@ int EnregistreBoite(const char* texte, const char* titre, UINT type)
     return IDOK;
 }
 
-bool ModeBatch()
-{
-    return g_batch;
-}
+bool ModeBatch() { return g_batch; }
 
 TEST_F(CMessageTest, MemberWarningUsesTheApplicationBoxAndStaysSilentInBatch)
 {

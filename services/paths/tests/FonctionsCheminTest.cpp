@@ -35,8 +35,7 @@ TEST(CheminRelatifTest, ChaqueCas)
         {"C:\\a\\", "rel\\x", "rel\\x"},
         {"C:/a/b/", "C:/a/c/x.ovn", "..\\c\\x.ovn"},
     };
-    for (const auto& c : cas)
-        EXPECT_EQ(CheminRelatif(c.a, c.b), c.attendu) << c.a << " -> " << c.b;
+    for (const auto& c : cas) EXPECT_EQ(CheminRelatif(c.a, c.b), c.attendu) << c.a << " -> " << c.b;
 }
 
 TEST(CheminAbsoluTest, ChaqueCas)
@@ -54,8 +53,7 @@ TEST(CheminAbsoluTest, ChaqueCas)
         {"p.ovn", "..\\y", "y"},
         {"C:\\a\\b\\p.ovn", "\"..\\q/y.ncp\"", "C:\\a\\q\\y.ncp"},
     };
-    for (const auto& c : cas)
-        EXPECT_EQ(CheminAbsolu(c.a, c.b), c.attendu) << c.a << " + " << c.b;
+    for (const auto& c : cas) EXPECT_EQ(CheminAbsolu(c.a, c.b), c.attendu) << c.a << " + " << c.b;
 }
 
 TEST(DecomposeCheminTest, LecteurServeurEtRelatif)
@@ -143,8 +141,7 @@ TEST_F(FichiersTest, CopieFichierSurLuiMemeRefuseeEtIntacte)
 
 TEST_F(FichiersTest, CopieFichierSignaleUneErreurDEcriture)
 {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     Ecrit("a.txt", std::string(5000, 'x'));
     EXPECT_FALSE(CopieFichier(Win("a.txt"), CheminWindows("/dev/full")));
 }

@@ -14,8 +14,7 @@ std::string LitTout(FILE* f)
     std::string r;
     char tampon[256];
     size_t n;
-    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0)
-        r.append(tampon, n);
+    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) r.append(tampon, n);
     std::fclose(f);
     return r;
 }
@@ -50,8 +49,8 @@ TEST_F(OuvreFichierTest, OpensThroughShortcutAtAnyFolderLevel)
     Lien("archive.lnk", "T:\\reel");
     Lien("data/plans.lnk", "T:\\reel\\plans");
     Lien("seul.ovn.lnk", "T:\\reel\\plans\\p1.ovn");
-    for (const char* chemin : {"T:\\reel\\plans\\p1.ovn", "T:\\archive\\plans\\p1.ovn",
-                               "T:\\data\\plans\\p1.ovn", "T:\\seul.ovn"}) {
+    for (const char* chemin :
+         {"T:\\reel\\plans\\p1.ovn", "T:\\archive\\plans\\p1.ovn", "T:\\data\\plans\\p1.ovn", "T:\\seul.ovn"}) {
         FILE* f = OuvreFichier(chemin, "rt");
         ASSERT_NE(f, nullptr) << chemin;
         EXPECT_EQ(LitTout(f), "plan\n") << chemin;
@@ -79,20 +78,22 @@ TEST_F(OuvreFichierTest, ResolvesShortcutPartsOfAPath)
     Lien("data/f.ovn.lnk", "T:\\reel\\plans\\p1.ovn");
     Lien("data/g.lnk", "T:\\reel\\plans\\p1.ovn");
     Lien("data/k.LNK.lnk", "T:\\reel\\plans\\p1.ovn");
-    struct Cas { const char* chemin; const char* resolu; };
+    struct Cas {
+        const char* chemin;
+        const char* resolu;
+    };
     const Cas cas[] = {
         {"T:\\reel\\plans\\p1.ovn", "T:\\reel\\plans\\p1.ovn"},
         {"T:\\archive\\plans\\p1.ovn", "T:\\reel\\plans\\p1.ovn"},
         {"T:\\archive\\absent\\x.ovn", "T:\\reel\\absent\\x.ovn"},
         {"T:\\data\\f.ovn", "T:\\reel\\plans\\p1.ovn"},
-        {"T:\\data\\g.lnk", "T:\\data\\g.lnk"}, // a readable shortcut is a readable path
+        {"T:\\data\\g.lnk", "T:\\data\\g.lnk"},         // a readable shortcut is a readable path
         {"T:\\data\\k.LNK", "T:\\reel\\plans\\p1.ovn"}, // not "lnk" exactly: ".lnk" added
         {"T:\\data\\k.lnk", "T:\\data\\k.lnk"},         // names itself, and is missing
         {"T:\\nulle\\part.ovn", "T:\\nulle\\part.ovn"},
         {"", ""},
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(ResoudCheminRaccourci(c.chemin).str(), c.resolu) << c.chemin;
+    for (const Cas& c : cas) EXPECT_EQ(ResoudCheminRaccourci(c.chemin).str(), c.resolu) << c.chemin;
 }
 
 TEST_F(OuvreFichierTest, WideOpenerTriesTheShortcutFirst)
@@ -111,8 +112,7 @@ TEST_F(OuvreFichierTest, WideOpenerTriesTheShortcutFirst)
     EXPECT_EQ(LitTout(f), "plan\r\n");
 
     Lien("archive.lnk", "T:\\reel");
-    EXPECT_EQ(OuvreFichierUnicode("T:\\archive\\plans\\p1.ovn", "rt"), nullptr)
-        << "folder levels are not searched";
+    EXPECT_EQ(OuvreFichierUnicode("T:\\archive\\plans\\p1.ovn", "rt"), nullptr) << "folder levels are not searched";
 }
 
 TEST_F(OuvreFichierTest, AccessThroughShortcutOrPath)
@@ -146,18 +146,24 @@ TEST_F(OuvreFichierTest, ResolveShortcutReadsTheTarget)
 
 TEST(IsRaccourci, ExtensionOfWholePathWithoutCase)
 {
-    struct Cas { const char* chemin; bool raccourci; };
-    const Cas cas[] = {
-        {"a.lnk", true}, {"C:\\d\\a.LNK", true}, {"a.Lnk", true}, {"a.lnk.txt", false},
-        {"C:\\d.lnk\\f", false}, {"sans", false}, {"a.", false}, {"", false},
+    struct Cas {
+        const char* chemin;
+        bool raccourci;
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(IsRaccourci(c.chemin), c.raccourci) << c.chemin;
+    const Cas cas[] = {
+        {"a.lnk", true},         {"C:\\d\\a.LNK", true}, {"a.Lnk", true}, {"a.lnk.txt", false},
+        {"C:\\d.lnk\\f", false}, {"sans", false},        {"a.", false},   {"", false},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(IsRaccourci(c.chemin), c.raccourci) << c.chemin;
 }
 
 TEST(DecoupeChemin, FolderAndLeaf)
 {
-    struct Cas { const char* chemin; const char* dossier; const char* feuille; };
+    struct Cas {
+        const char* chemin;
+        const char* dossier;
+        const char* feuille;
+    };
     const Cas cas[] = {
         {"C:\\data\\p.ovn", "C:\\data", "p.ovn"},
         {"C:plan.ovn", "C:", "plan.ovn"},
@@ -191,11 +197,19 @@ TEST(DecoupeChemin, FolderAndLeaf)
 
 TEST(RepertoireParent, UpToTheLastSeparator)
 {
-    struct Cas { const char* chemin; const char* parent; };
-    const Cas cas[] = {
-        {"C:\\a\\b\\", "C:\\a\\"}, {"C:\\a\\b", "C:\\a\\"}, {"C:/a/b", "C:/a/"},
-        {"C:\\a/b\\", "C:\\a/"}, {"nom", ""}, {"", ""}, {"C:\\", ""}, {"\\\\", "\\"},
+    struct Cas {
+        const char* chemin;
+        const char* parent;
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(RepertoireParent(c.chemin).str(), c.parent) << c.chemin;
+    const Cas cas[] = {
+        {"C:\\a\\b\\", "C:\\a\\"},
+        {"C:\\a\\b", "C:\\a\\"},
+        {"C:/a/b", "C:/a/"},
+        {"C:\\a/b\\", "C:\\a/"},
+        {"nom", ""},
+        {"", ""},
+        {"C:\\", ""},
+        {"\\\\", "\\"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(RepertoireParent(c.chemin).str(), c.parent) << c.chemin;
 }

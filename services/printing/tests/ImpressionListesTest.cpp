@@ -44,10 +44,7 @@ private:
     NCImprimante& m;
 };
 
-NCImprimante* Imprimante()
-{
-    return g_sansImprimante ? nullptr : new Relais(*g_imprimante);
-}
+NCImprimante* Imprimante() { return g_sansImprimante ? nullptr : new Relais(*g_imprimante); }
 
 bool Dialogue()
 {
@@ -74,8 +71,7 @@ protected:
     }
     static void Lignes(CStringList& l, int n)
     {
-        for (int i = 1; i <= n; ++i)
-            l.AddTail(("L" + std::to_string(i)).c_str());
+        for (int i = 1; i <= n; ++i) l.AddTail(("L" + std::to_string(i)).c_str());
     }
     static const Textes& Dessins() { return g_imprimante->GetTextes(); }
 };
@@ -84,8 +80,8 @@ TEST_F(ImpressionTest, ListeVideAvecNumerosUnePageAvecLeNumero)
 {
     CStringList l;
     EXPECT_TRUE(ImprimeListe(l, "", true, false, false));
-    EXPECT_EQ(g_imprimante->GetAppels(),
-              (Textes{"StartDoc _print test", "StartPage", "TextOut 500 1150 C 1", "DefaultFont", "EndPage", "EndDoc"}));
+    EXPECT_EQ(g_imprimante->GetAppels(), (Textes{"StartDoc _print test", "StartPage", "TextOut 500 1150 C 1",
+                                                 "DefaultFont", "EndPage", "EndDoc"}));
 }
 
 TEST_F(ImpressionTest, TitreEnTeteDeChaquePageSansNumeros)
@@ -127,12 +123,9 @@ TEST_F(ImpressionTest, CoupeLigneAuDernierBlancQuiConvient)
         const char* reste;
     };
     const Cas cas[] = {
-        {"aaaa bbbbb", false, "aaaa bbbbb", ""},
-        {"aaaa bbbbb c", true, "aaaa bbbbb", "c"},
-        {"aa bb cc dd ee", true, "aa bb cc", "dd ee"},
-        {"abcdefghijklmn", true, "abcdefghij", "klmn"},
-        {"aaaaaaaaaaaa bb", true, "aaaaaaaaaa", "aa bb"},
-        {"            x", true, "          ", " x"},
+        {"aaaa bbbbb", false, "aaaa bbbbb", ""},          {"aaaa bbbbb c", true, "aaaa bbbbb", "c"},
+        {"aa bb cc dd ee", true, "aa bb cc", "dd ee"},    {"abcdefghijklmn", true, "abcdefghij", "klmn"},
+        {"aaaaaaaaaaaa bb", true, "aaaaaaaaaa", "aa bb"}, {"            x", true, "          ", " x"},
     };
     for (const auto& c : cas) {
         CString ligne(c.ligne), reste;
@@ -150,8 +143,7 @@ TEST_F(ImpressionTest, CoupeLignesTermineEtCompteLesAjouts)
     l.AddTail("one two three four five six");
     EXPECT_EQ(CoupeLignes(l, 100, *g_imprimante), 3 + 2);
     Textes r;
-    for (POSITION p = l.GetHeadPosition(); p;)
-        r.push_back(l.GetNext(p).str());
+    for (POSITION p = l.GetHeadPosition(); p;) r.push_back(l.GetNext(p).str());
     EXPECT_EQ(r, (Textes{"short", std::string(10, 'w'), std::string(10, 'w'), std::string(10, 'w'), std::string(5, 'w'),
                          "one two", "three four", "five six"}));
 }

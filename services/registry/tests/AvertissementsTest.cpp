@@ -31,10 +31,7 @@ int EnregistreBoite(const char* texte, const char* titre, UINT type)
     return g_reponse;
 }
 
-bool ModeBatch()
-{
-    return g_batch;
-}
+bool ModeBatch() { return g_batch; }
 
 class AvertissementsTest : public testing::Test {
 protected:
@@ -113,7 +110,10 @@ TEST_F(AvertissementsTest, BatchRunShowsNothingAndNeverWaits)
 
 TEST(ReponseParDefaut, IsTheDefaultButtonOfEachSet)
 {
-    struct { UINT type; int attendu; } cas[] = {
+    struct {
+        UINT type;
+        int attendu;
+    } cas[] = {
         {MB_OK, IDOK},
         {MB_OKCANCEL | MB_ICONWARNING, IDOK},
         {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
@@ -122,8 +122,7 @@ TEST(ReponseParDefaut, IsTheDefaultButtonOfEachSet)
         {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
         {MB_RETRYCANCEL, IDRETRY},
     };
-    for (const auto& c : cas)
-        EXPECT_EQ(ReponseParDefaut(c.type), c.attendu) << c.type;
+    for (const auto& c : cas) EXPECT_EQ(ReponseParDefaut(c.type), c.attendu) << c.type;
 }
 
 TEST(VersionLogiciel, TextsOfTheBuild)

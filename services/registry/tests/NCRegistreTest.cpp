@@ -33,10 +33,7 @@ int EnregistreBoite(const char* texte, const char*, UINT type)
     return IDOK;
 }
 
-void EnregistreFin(int code)
-{
-    g_fins.push_back(code);
-}
+void EnregistreFin(int code) { g_fins.push_back(code); }
 
 const char* const CLE = "SOFTWARE\\Halvorn\\Orvanix8\\";
 
@@ -98,7 +95,8 @@ TEST_F(NCRegistreTest, KeyReadsTheSameWithOrWithoutItsFinalSeparator)
 {
     Machine("\"REPMAIN\"=\"C:\\\\Orvanix\\\\\"\n");
     NCRegistre r;
-    for (const char* cle : {"SOFTWARE\\Halvorn\\Orvanix8\\", "SOFTWARE\\Halvorn\\Orvanix8", "SOFTWARE\\Halvorn\\Orvanix8/"})
+    for (const char* cle :
+         {"SOFTWARE\\Halvorn\\Orvanix8\\", "SOFTWARE\\Halvorn\\Orvanix8", "SOFTWARE\\Halvorn\\Orvanix8/"})
         EXPECT_EQ(r.LitValeur("REPMAIN", cle, HKEY_LOCAL_MACHINE), "C:\\Orvanix\\") << cle;
 }
 
@@ -147,7 +145,8 @@ TEST_F(NCRegistreTest, ForcedValuesReplaceTheRegistry)
 TEST_F(NCRegistreTest, EnvironmentReferencesAreExpanded)
 {
     ReglageEnvironnement racine("ORVTEST_ROOT", "/srv/orvanix");
-    Machine("\"FILEUSERS\"=\"%ORVTEST_ROOT%\\\\data\\\\users\\\\users.lst\"\n\"LONG\"=\"" + std::string(600, 'L') + "\"\n");
+    Machine("\"FILEUSERS\"=\"%ORVTEST_ROOT%\\\\data\\\\users\\\\users.lst\"\n\"LONG\"=\"" + std::string(600, 'L') +
+            "\"\n");
     NCRegistre r;
     EXPECT_EQ(r.LitValeur("FILEUSERS", CLE, HKEY_LOCAL_MACHINE), "/srv/orvanix\\data\\users\\users.lst");
     EXPECT_EQ(r.LitValeur("LONG", CLE, HKEY_LOCAL_MACHINE).GetLength(), 600) << "a long value is read whole";

@@ -27,8 +27,8 @@ protected:
     // A users file with the given object version and user chapters.
     void EcritFichier(const std::string& version, const std::string& utilisateurs)
     {
-        d.Ecrit("users.lst", "[[Liste utilisateurs]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = " +
-                                 version + "\n\n[Societe]\nNom societe = Halvorn\n" + utilisateurs);
+        d.Ecrit("users.lst", "[[Liste utilisateurs]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = " + version +
+                                 "\n\n[Societe]\nNom societe = Halvorn\n" + utilisateurs);
     }
     std::string Utilisateur(const std::string& nom, const std::string& motDePasse, const std::string& autres = "")
     {
@@ -138,8 +138,9 @@ TEST_F(UsersTest, AncienneSubstitutionRelue)
 
 TEST_F(UsersTest, AncienFichierSansXmlNiTexturePartageAvecLePublic)
 {
-    EcritFichier("0.2", Utilisateur("public", "", "Public = 1\nRT XML = 3\nRN XML = " + d.Win("pubxml/").str() +
-                                                     "\nRT TEXTURE = 3\nRN TEXTURE = " + d.Win("pubtex/").str() + "\n") +
+    EcritFichier("0.2", Utilisateur("public", "",
+                                    "Public = 1\nRT XML = 3\nRN XML = " + d.Win("pubxml/").str() +
+                                        "\nRT TEXTURE = 3\nRN TEXTURE = " + d.Win("pubtex/").str() + "\n") +
                             Utilisateur("older", ""));
     ASSERT_EQ(liste.Charge(d.Win("users.lst")), 0);
     CUser* u = liste.ChercheUtilisateur("older");
@@ -224,8 +225,7 @@ TEST_F(UsersTest, NomDangereuxNeDevientPasUnFichier)
 
 TEST_F(UsersTest, SupprimeUtilisateur)
 {
-    for (const char* n : {"a", "b", "c"})
-        liste.AjouteUtilisateur()->SetNom(n);
+    for (const char* n : {"a", "b", "c"}) liste.AjouteUtilisateur()->SetNom(n);
     UtilisateurCourant = liste.ChercheUtilisateur("c");
     EXPECT_FALSE(liste.SupprimeUtilisateur("nobody"));
     EXPECT_EQ(liste.GetListe().GetNombre(), 3u);
@@ -264,8 +264,7 @@ TEST_F(UsersTest, ChargementNePerdRienDesDossiers)
     d.Ecrit("u/data/keep.txt", "k");
     std::string fente = "RT MACHINE = 3\nRN MACHINE = " + d.Win("u/data").str() + "\n";
     for (char& c : fente)
-        if (c == '\\')
-            c = '/';
+        if (c == '\\') c = '/';
     EcritFichier("0.2", Utilisateur("u", "", fente));
     ASSERT_EQ(liste.Charge(d.Win("users.lst")), 0);
     CUser* u = liste.ChercheUtilisateur("u");

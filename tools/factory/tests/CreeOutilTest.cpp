@@ -75,7 +75,7 @@ TEST(CreeOutil, FileKindsAndTheAccessoryGetTheirFamilyAndTolerance)
     };
     // Bodies and CAD files keep their CAD tolerance kind 5 and the accessory its own 15,
     // except as cutting tools.
-    const Cas cas[] = {{11, 0, 1, 0}, {53, 2, 1, 5}, {26, 0, 2, 0}, {12, 0, 4, 0}, {52, 2, 3, 5},
+    const Cas cas[] = {{11, 0, 1, 0}, {53, 2, 1, 5}, {26, 0, 2, 0}, {12, 0, 4, 0},  {52, 2, 3, 5},
                        {57, 2, 3, 5}, {46, 1, 3, 5}, {47, 2, 3, 5}, {60, 3, 6, 15}, {60, 0, 6, 0}};
     for (const Cas& c : cas) {
         std::unique_ptr<NCOutil> outil(CreeOutil(c.type, c.role));

@@ -84,10 +84,11 @@ TEST(OutilsCAO2D, ProfileFilesOldAndNewAreRead)
 TEST(OutilsCAO2D, DrawingWithoutWiresIsRevolvedFromItsFacets)
 {
     DossierTemporaire dossier;
-    dossier.Ecrit("corps.stl", "solid c\n"
-                               "facet normal 0 -1 0\nouter loop\nvertex 0 0 0\nvertex 6 0 0\nvertex 6 0 30\nendloop\nendfacet\n"
-                               "facet normal 0 -1 0\nouter loop\nvertex 0 0 0\nvertex 6 0 30\nvertex 0 0 30\nendloop\nendfacet\n"
-                               "endsolid c\n");
+    dossier.Ecrit("corps.stl",
+                  "solid c\n"
+                  "facet normal 0 -1 0\nouter loop\nvertex 0 0 0\nvertex 6 0 0\nvertex 6 0 30\nendloop\nendfacet\n"
+                  "facet normal 0 -1 0\nouter loop\nvertex 0 0 0\nvertex 6 0 30\nvertex 0 0 30\nendloop\nendfacet\n"
+                  "endsolid c\n");
     auto outil = Outil(dossier, "corps.stl");
     outil->SetAxeDefinition(4);
     ASSERT_TRUE(outil->ConstruitProfil());

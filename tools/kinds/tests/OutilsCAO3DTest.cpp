@@ -111,7 +111,8 @@ TEST(OutilsCAO3D, TurningBodiesFixTheNextPartAtTheirHeight)
     auto rallonge = Cree<NCOutilTourRallongeCao3D>(46, 1);
     ASSERT_TRUE(attachement && rallonge);
     NCObjetCol corps;
-    for (NCOutilCAO3D* outil : {static_cast<NCOutilCAO3D*>(attachement.get()), static_cast<NCOutilCAO3D*>(rallonge.get())}) {
+    for (NCOutilCAO3D* outil :
+         {static_cast<NCOutilCAO3D*>(attachement.get()), static_cast<NCOutilCAO3D*>(rallonge.get())}) {
         outil->SetNomFichierExterne(dossier.Win("corps.stl"));
         outil->AjouteGeometrie(&corps);
     }

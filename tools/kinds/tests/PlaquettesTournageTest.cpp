@@ -133,8 +133,8 @@ TEST(PlaquettesTournage, NoseVectorByPositionCode)
     const struct {
         unsigned int itn;
         float x, z;
-    } cas[] = {{0, 0, 0}, {1, 3, 3}, {2, -3, 3}, {3, -3, -3}, {4, 3, -3}, {5, 3, 0}, {6, 0, 3}, {7, -3, 0},
-               {8, 0, -3}, {9, 0, 0}};
+    } cas[] = {{0, 0, 0}, {1, 3, 3}, {2, -3, 3}, {3, -3, -3}, {4, 3, -3},
+               {5, 3, 0}, {6, 0, 3}, {7, -3, 0}, {8, 0, -3},  {9, 0, 0}};
     for (const auto& c : cas) {
         outil->SetItn(c.itn);
         const NCVecteur3D v = outil->GetVecteurNez();

@@ -54,8 +54,9 @@ TEST(ProfilsDerives, MonotoneProfileOfAFoldedOutlineKeepsTheWidestRadiusAtEachHe
 TEST(ProfilsDerives, FlaredProfileNeverNarrowsUpwardExceptOnTheAxis)
 {
     auto outil = OutilAvecCol();
-    VerifieProfil(outil->GetProfilEvase(), {{0, 0}, {10, 0}, {0, 0}, {10, 0}, {10, 10}, {10, 20}, {10, 20},
-                                            {10, 30}, {0, 30}, {0, 20}, {0, 10}, {0, 0}});
+    VerifieProfil(
+        outil->GetProfilEvase(),
+        {{0, 0}, {10, 0}, {0, 0}, {10, 0}, {10, 10}, {10, 20}, {10, 20}, {10, 30}, {0, 30}, {0, 20}, {0, 10}, {0, 0}});
 }
 
 TEST(ProfilsDerives, InsertCutterEnvelopeIsBuiltFromItsDimensions)
@@ -122,8 +123,9 @@ TEST(ProfilsDerives, HolderProfileJoinsTheExtensionAndTheHolderInPlace)
     element.SetOutils(CreeOutil(1, 0), CreeOutil(32, 1), CreeOutil(32, 2));
     NCProfilEvolue porte;
     ASSERT_TRUE(element.GetProfilPorteOutil(1, porte));
-    VerifieProfil(&porte, {{0, 100}, {20, 100}, {20, 120}, {40, 120}, {40, 160}, {20, 160}, {20, 180}, {40, 180},
-                           {40, 220}, {0, 220}});
+    VerifieProfil(
+        &porte,
+        {{0, 100}, {20, 100}, {20, 120}, {40, 120}, {40, 160}, {20, 160}, {20, 180}, {40, 180}, {40, 220}, {0, 220}});
     NCOutilLibElement seul;
     seul.SetOutil(CreeOutil(1, 0));
     EXPECT_FALSE(seul.GetProfilPorteOutil(1, porte));

@@ -71,8 +71,8 @@ TEST(ProfilsOutils, StandardCornerRadiusEqualToRadiusStartsTheArcAtTheTip)
 TEST(ProfilsOutils, DrillTipHeightFollowsTheHalfAngle)
 {
     auto outil = Cree<NCOutilForet>(2);
-    VerifieProfil(*outil, {{0, 0, 0, 0}, {0, 20, 20.0f / std::tan(Deg(60)), 0}, {0, 20, 80, 0}, {0, 20, 100, 1},
-                           {0, 0, 100, 1}});
+    VerifieProfil(
+        *outil, {{0, 0, 0, 0}, {0, 20, 20.0f / std::tan(Deg(60)), 0}, {0, 20, 80, 0}, {0, 20, 100, 1}, {0, 0, 100, 1}});
     outil->SetParametres(40.0f, 0.0f, 80.0f, 100.0f);
     // An angle of 0 has no tangent: the flank runs from the axis straight to (r, lc).
     VerifieProfil(*outil, {{0, 0, 0, 0}, {0, 20, 80, 0}, {0, 20, 100, 1}, {0, 0, 100, 1}});
@@ -81,8 +81,9 @@ TEST(ProfilsOutils, DrillTipHeightFollowsTheHalfAngle)
 TEST(ProfilsOutils, ChamferAtNinetyDegreesHasAFlatTip)
 {
     auto outil = Cree<NCOutilChanfrein>(6);
-    VerifieProfil(*outil, {{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 6, 2.0f / std::tan(Deg(75)), 0}, {0, 6, 20, 0},
-                           {0, 6, 75, 1}, {0, 0, 75, 1}});
+    VerifieProfil(
+        *outil,
+        {{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 6, 2.0f / std::tan(Deg(75)), 0}, {0, 6, 20, 0}, {0, 6, 75, 1}, {0, 0, 75, 1}});
     outil->SetParametres(12.0f, 8.0f, PI / 2.0f, 20.0f, 75.0f);
     VerifieProfil(*outil, {{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 6, 0, 0}, {0, 6, 20, 0}, {0, 6, 75, 1}, {0, 0, 75, 1}});
 }
@@ -90,19 +91,25 @@ TEST(ProfilsOutils, ChamferAtNinetyDegreesHasAFlatTip)
 TEST(ProfilsOutils, ThreeSidedDefaultsAreADiscWithRoundedCorners)
 {
     auto outil = Cree<NCOutil3T>(8);
-    VerifieProfil(*outil, {{0, 0, 0, 0}, {0, 18, 0, 0}, {1, 20, 2, 0, 18, 2}, {0, 20, 98, 0},
-                           {1, 18, 100, 0, 18, 98}, {0, 0, 100, 0}});
+    VerifieProfil(
+        *outil,
+        {{0, 0, 0, 0}, {0, 18, 0, 0}, {1, 20, 2, 0, 18, 2}, {0, 20, 98, 0}, {1, 18, 100, 0, 18, 98}, {0, 0, 100, 0}});
 }
 
 TEST(ProfilsOutils, AptSquareCornerAndHemisphericalTip)
 {
     auto outil = Cree<NCOutilApt5>(7);
     outil->SetParametres(40.0f, 5.0f, 15.0f, PI, 0.0f, 20.0f, 30.0f);
-    VerifieProfil(*outil, {{0, 0, 0, 0}, {0, 15, 0, 0}, {1, 20, 5, 0, 15, 5}, {0, 20, 20, 0}, {0, 15, 20, 0},
-                           {0, 15, 30, 1}, {0, 0, 30, 1}});
-    outil->SetParametres(40.0f, -20.0f, 15.0f, PI, 0.0f, 25.0f, 30.0f);
-    VerifieProfil(*outil, {{0, 0, 0, 0}, {1, 20, 20, 0, 0, 20}, {0, 20, 25, 0}, {0, 15, 25, 0}, {0, 15, 30, 1},
+    VerifieProfil(*outil, {{0, 0, 0, 0},
+                           {0, 15, 0, 0},
+                           {1, 20, 5, 0, 15, 5},
+                           {0, 20, 20, 0},
+                           {0, 15, 20, 0},
+                           {0, 15, 30, 1},
                            {0, 0, 30, 1}});
+    outil->SetParametres(40.0f, -20.0f, 15.0f, PI, 0.0f, 25.0f, 30.0f);
+    VerifieProfil(*outil,
+                  {{0, 0, 0, 0}, {1, 20, 20, 0, 0, 20}, {0, 20, 25, 0}, {0, 15, 25, 0}, {0, 15, 30, 1}, {0, 0, 30, 1}});
 }
 
 TEST(ProfilsOutils, ConicalDefaultsRunFromTheTipToTheRadius)
@@ -119,8 +126,11 @@ TEST(ProfilsOutils, InsertCutterDefaultsStartOnTheAxisAtTheBodyFace)
     auto outil = Cree<NCOutilPlaquette>(13);
     const float phi = std::acos(1.0f / 4.0f);
     const float psi = std::asin(1.0f / 4.0f);
-    VerifieProfil(*outil, {{0, 0, 3, 1}, {0, 16 - 4 * std::sin(phi), 3, 1}, {1, 17, 4 * (1 + std::cos(psi)), 0, 16, 4},
-                           {0, 17, 40, 1}, {0, 0, 40, 1}});
+    VerifieProfil(*outil, {{0, 0, 3, 1},
+                           {0, 16 - 4 * std::sin(phi), 3, 1},
+                           {1, 17, 4 * (1 + std::cos(psi)), 0, 16, 4},
+                           {0, 17, 40, 1},
+                           {0, 0, 40, 1}});
     EXPECT_FLOAT_EQ(outil->GetRayon(), 20.0f);
 }
 
@@ -141,8 +151,7 @@ TEST(ProfilsOutils, InsertCutterSetDimensionsKeepsOuterRadiusRule)
 TEST(ProfilsOutils, CylindricalHolderLengthFollowsItsTwoCylinders)
 {
     auto outil = Cree<NCOutilCylindrique>(32);
-    VerifieProfil(*outil, {{0, 0, 0, 1}, {0, 20, 0, 1}, {0, 20, 20, 1}, {0, 40, 20, 1}, {0, 40, 60, 1},
-                           {0, 0, 60, 1}});
+    VerifieProfil(*outil, {{0, 0, 0, 1}, {0, 20, 0, 1}, {0, 20, 20, 1}, {0, 40, 20, 1}, {0, 40, 60, 1}, {0, 0, 60, 1}});
     EXPECT_TRUE(outil->SetLong1(50.0f));
     EXPECT_FLOAT_EQ(outil->GetLongueurTotale(), 70.0f);
     EXPECT_FLOAT_EQ(outil->GetLongueurJauge(), 70.0f);

@@ -9,7 +9,7 @@
 
 struct PointProfil {
     float x, y;
-    int coupant = -1;  // -1: the flag is not compared
+    int coupant = -1; // -1: the flag is not compared
 };
 
 inline void VerifieProfil(const NCProfilEvolue* profil, const std::vector<PointProfil>& attendus)

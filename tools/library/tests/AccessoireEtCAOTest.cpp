@@ -15,15 +15,13 @@
 
 namespace {
 
-const char* const CUBE = "solid c\n"
-                         "facet normal 0 0 -1\nouter loop\nvertex 0 0 0\nvertex 0 10 0\nvertex 10 0 0\nendloop\nendfacet\n"
-                         "facet normal 0 0 1\nouter loop\nvertex 0 0 10\nvertex 10 0 10\nvertex 0 10 10\nendloop\nendfacet\n"
-                         "endsolid c\n";
+const char* const CUBE =
+    "solid c\n"
+    "facet normal 0 0 -1\nouter loop\nvertex 0 0 0\nvertex 0 10 0\nvertex 10 0 0\nendloop\nendfacet\n"
+    "facet normal 0 0 1\nouter loop\nvertex 0 0 10\nvertex 10 0 10\nvertex 0 10 10\nendloop\nendfacet\n"
+    "endsolid c\n";
 
-NCOutilAccessoire* Accessoire(int role = 3)
-{
-    return dynamic_cast<NCOutilAccessoire*>(CreeOutil(60, role));
-}
+NCOutilAccessoire* Accessoire(int role = 3) { return dynamic_cast<NCOutilAccessoire*>(CreeOutil(60, role)); }
 
 } // namespace
 
@@ -134,8 +132,8 @@ std::string Prisme(float h)
     const std::string haut = std::to_string(h);
     return "solid p\n"
            "facet normal 0 0 -1\nouter loop\nvertex 0 0 0\nvertex 0 10 0\nvertex 10 0 0\nendloop\nendfacet\n"
-           "facet normal 0 0 1\nouter loop\nvertex 0 0 " + haut + "\nvertex 10 0 " + haut + "\nvertex 0 10 " + haut +
-           "\nendloop\nendfacet\nendsolid p\n";
+           "facet normal 0 0 1\nouter loop\nvertex 0 0 " +
+           haut + "\nvertex 10 0 " + haut + "\nvertex 0 10 " + haut + "\nendloop\nendfacet\nendsolid p\n";
 }
 
 } // namespace

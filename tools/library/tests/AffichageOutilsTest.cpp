@@ -313,7 +313,8 @@ TEST(AffichageOutils, ExtensionFacetsFaceOutwardOnBothSidesAndSections)
         float volume;
     };
     const float pi = 3.14159265f;
-    const Cas cas[] = {{36, false, true, 42970.0f}, {37, false, false, 42970.0f},
+    const Cas cas[] = {{36, false, true, 42970.0f},
+                       {37, false, false, 42970.0f},
                        {36, true, true, 100.0f * pi * 100.0f + 15.0f * 50.0f * pi},
                        {37, true, false, 100.0f * pi * 100.0f + 15.0f * 50.0f * pi}};
     for (const Cas& c : cas) {

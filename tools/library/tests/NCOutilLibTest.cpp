@@ -49,8 +49,12 @@ TEST_F(NCOutilLibFichier, FreshLibraryWritesItsDefaults)
     const std::string texte = m_dossier.Lit("vide.lib");
     EXPECT_EQ(texte.rfind("[[Librairie Outil]]", 0), 0u);
     EXPECT_NE(texte.find("Version = 1.3"), std::string::npos);
-    EXPECT_NE(texte.find("Dimension colonne n\xB0" "0 = 0\n"), std::string::npos);
-    EXPECT_NE(texte.find("Dimension colonne n\xB0" "5 = 0\n"), std::string::npos);
+    EXPECT_NE(texte.find("Dimension colonne n\xB0"
+                         "0 = 0\n"),
+              std::string::npos);
+    EXPECT_NE(texte.find("Dimension colonne n\xB0"
+                         "5 = 0\n"),
+              std::string::npos);
     EXPECT_NE(texte.find("couleurs_v8 att = 2 "), std::string::npos);
     EXPECT_NE(texte.find("couleurs_v8 ral = 3 "), std::string::npos);
     EXPECT_NE(texte.find("couleurs_v8 coup = 5 "), std::string::npos);
@@ -100,8 +104,8 @@ TEST_F(NCOutilLibFichier, AssembliesRoundTrip)
 
 TEST_F(NCOutilLibFichier, OldNamesResolveToTheirCodesAndAreWrittenBackAsIdentifiers)
 {
-    ASSERT_EQ(Charge(EnTete() + ELEMENT + "[element outil standard]\nrayon = 7\n[element attachement cylindrique]\n"
-                     + "[element rallonge cylindrique]\n"),
+    ASSERT_EQ(Charge(EnTete() + ELEMENT + "[element outil standard]\nrayon = 7\n[element attachement cylindrique]\n" +
+                     "[element rallonge cylindrique]\n"),
               0);
     ASSERT_EQ(m_lib.GetNombre(), 1);
     ASSERT_NE(m_lib.GetOutil(0), nullptr);
@@ -143,8 +147,8 @@ TEST_F(NCOutilLibFichier, RhombicInsertSurvivesASaveAndALoad)
 
 TEST_F(NCOutilLibFichier, OldTurningChapterNamesResolveToTheHighestCode)
 {
-    ASSERT_EQ(Charge(EnTete() + ELEMENT + "[element outil tour N Cotes]\n" + ELEMENT
-                     + "[element outil tour losange]\nangle = 80\n" + ELEMENT + "[element outil UNDEF]\nangle = 82\n"),
+    ASSERT_EQ(Charge(EnTete() + ELEMENT + "[element outil tour N Cotes]\n" + ELEMENT +
+                     "[element outil tour losange]\nangle = 80\n" + ELEMENT + "[element outil UNDEF]\nangle = 82\n"),
               0);
     ASSERT_EQ(m_lib.GetNombre(), 3);
     ASSERT_NE(m_lib.GetOutil(0), nullptr);
@@ -159,8 +163,8 @@ TEST_F(NCOutilLibFichier, OldTurningChapterNamesResolveToTheHighestCode)
 
 TEST_F(NCOutilLibFichier, TurningSpindleLengthMovesItsYIntoZ)
 {
-    ASSERT_EQ(Charge(EnTete() + "[element general]\nlongueur sous broche = 5 12 0\n[element outil TOUR_ROND]\n"
-                     + "[element general]\nlongueur sous broche = 5 0 7\n[element outil TOUR_ROND]\n"),
+    ASSERT_EQ(Charge(EnTete() + "[element general]\nlongueur sous broche = 5 12 0\n[element outil TOUR_ROND]\n" +
+                     "[element general]\nlongueur sous broche = 5 0 7\n[element outil TOUR_ROND]\n"),
               0);
     const NCVecteur3D a = m_lib.GetElement(0)->GetLongueurSousBroche();
     EXPECT_FLOAT_EQ(a.x, 5.0f);
@@ -186,9 +190,9 @@ TEST_F(NCOutilLibFichier, InsertCutterReadsTheOlderCentreRadiusKey)
 
 TEST_F(NCOutilLibFichier, PartChaptersOutOfPlaceAreIgnored)
 {
-    ASSERT_EQ(Charge(EnTete() + "[element outil FRAISE_STANDARD]\n" + ELEMENT
-                     + "[element attachement ATTACHEMENT_CYLINDRIQUE]\n[element outil FRAISE_FORET]\n"
-                     + "[element accessoire cylindrique]\n[element inconnu]\n[element outil NOM_INCONNU]\n"),
+    ASSERT_EQ(Charge(EnTete() + "[element outil FRAISE_STANDARD]\n" + ELEMENT +
+                     "[element attachement ATTACHEMENT_CYLINDRIQUE]\n[element outil FRAISE_FORET]\n" +
+                     "[element accessoire cylindrique]\n[element inconnu]\n[element outil NOM_INCONNU]\n"),
               0);
     ASSERT_EQ(m_lib.GetNombre(), 1);
     EXPECT_EQ(m_lib.GetAttachement(0), nullptr);
@@ -199,8 +203,8 @@ TEST_F(NCOutilLibFichier, PartChaptersOutOfPlaceAreIgnored)
 
 TEST_F(NCOutilLibFichier, CuttingToolToleranceKindOutsideZeroToTwoIsReset)
 {
-    ASSERT_EQ(Charge(EnTete() + ELEMENT + "[element outil FRAISE_STANDARD]\ntype_tol = 7\n" + ELEMENT
-                     + "[element outil FRAISE_STANDARD]\ntype_tol = 2\n"),
+    ASSERT_EQ(Charge(EnTete() + ELEMENT + "[element outil FRAISE_STANDARD]\ntype_tol = 7\n" + ELEMENT +
+                     "[element outil FRAISE_STANDARD]\ntype_tol = 2\n"),
               0);
     ASSERT_EQ(m_lib.GetNombre(), 2);
     EXPECT_EQ(m_lib.GetOutil(0)->GetTypeTolerance(), 0);
@@ -219,8 +223,8 @@ TEST_F(NCOutilLibFichier, MillingSpindleLengthKeepsOnlyItsZAndMarksTheLibrary)
 
 TEST_F(NCOutilLibFichier, ElementWithoutGapsHasNone)
 {
-    ASSERT_EQ(Charge(EnTete() + ELEMENT + "m_diff_accroche0 = 3\n[element outil FRAISE_STANDARD]\n" + ELEMENT
-                     + "[element outil FRAISE_STANDARD]\n"),
+    ASSERT_EQ(Charge(EnTete() + ELEMENT + "m_diff_accroche0 = 3\n[element outil FRAISE_STANDARD]\n" + ELEMENT +
+                     "[element outil FRAISE_STANDARD]\n"),
               0);
     EXPECT_FLOAT_EQ(m_lib.GetElement(0)->GetDiffAccroche0(), 3.0f);
     EXPECT_FLOAT_EQ(m_lib.GetElement(1)->GetDiffAccroche0(), 0.0f);
@@ -228,9 +232,9 @@ TEST_F(NCOutilLibFichier, ElementWithoutGapsHasNone)
 
 TEST_F(NCOutilLibFichier, VersionOnePointTwoTurnsTheSpindleLengthIntoGapZero)
 {
-    ASSERT_EQ(Charge(EnTete("1.2") + "[element general]\nlongueur sous broche = 0 0 150\nm_diff_accroche1 = 9\n"
-                     + "[element outil FRAISE_STANDARD]\nlongueur totale = 60\nlong coupe = 50\n"
-                     + "[element attachement ATTACHEMENT_CYLINDRIQUE]\nlong1 = 20\nlong2 = 20\n"),
+    ASSERT_EQ(Charge(EnTete("1.2") + "[element general]\nlongueur sous broche = 0 0 150\nm_diff_accroche1 = 9\n" +
+                     "[element outil FRAISE_STANDARD]\nlongueur totale = 60\nlong coupe = 50\n" +
+                     "[element attachement ATTACHEMENT_CYLINDRIQUE]\nlong1 = 20\nlong2 = 20\n"),
               0);
     NCOutilLibElement* e = m_lib.GetElement(0);
     ASSERT_NE(e, nullptr);
@@ -243,8 +247,8 @@ TEST_F(NCOutilLibFichier, VersionOnePointTwoTurnsTheSpindleLengthIntoGapZero)
 
 TEST_F(NCOutilLibFichier, OlderMajorVersionIsReadAndConverted)
 {
-    ASSERT_EQ(Charge(EnTete("0.9") + "[General]\ncorrecteur rayon = 4\n[element general]\n"
-                     + "longueur sous broche = 0 0 120\n[element outil FRAISE_STANDARD]\n"),
+    ASSERT_EQ(Charge(EnTete("0.9") + "[General]\ncorrecteur rayon = 4\n[element general]\n" +
+                     "longueur sous broche = 0 0 120\n[element outil FRAISE_STANDARD]\n"),
               0);
     EXPECT_EQ(m_lib.GetModeCorrectionRayon(), 4);
     ASSERT_EQ(m_lib.GetNombre(), 1);
@@ -279,7 +283,7 @@ TEST_F(NCOutilLibFichier, FailedSaveKeepsTheModifiedFlags)
 TEST(NCOutilLibElement, StackLengthsFollowTheGaugeLengthsAndGaps)
 {
     NCOutilLibElement e;
-    e.SetOutil(CreeOutil(1, 0)); // gauge 100
+    e.SetOutil(CreeOutil(1, 0));        // gauge 100
     e.SetAttachement(CreeOutil(32, 2)); // gauge 60
     e.SetDiffAccroche0(5.0f);
     e.SetDiffAccroche1(2.0f);

@@ -134,9 +134,9 @@ TEST(NCOutil, CopyTakesTheGeometryAndClearsTheModifiedFlag)
 TEST(NCOutil, HolderProfileIsPlacedAboveTheToolAndTheGaps)
 {
     NCOutilLibElement element;
-    element.SetOutil(CreeOutil(1, 0));                         // gauge 100
-    NCOutil* rallonge = CreeOutil(32, 1);                      // gauge 60
-    NCOutil* attachement = CreeOutil(32, 2);                   // gauge 60
+    element.SetOutil(CreeOutil(1, 0));       // gauge 100
+    NCOutil* rallonge = CreeOutil(32, 1);    // gauge 60
+    NCOutil* attachement = CreeOutil(32, 2); // gauge 60
     element.SetRallonge(rallonge);
     element.SetAttachement(attachement);
     element.SetDiffAccroche0(5.0f);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr DWORD Fond = 0x0000FF;    // blue, as LitPixel reads it (0x00RRGGBB)
+constexpr DWORD Fond = 0x0000FF; // blue, as LitPixel reads it (0x00RRGGBB)
 constexpr DWORD Blanc = 0xFFFFFF;
 constexpr DWORD GrisTexte = 0xFAFAFA;
 
@@ -21,8 +21,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(PoliceBitmap::Defaut(), nullptr) << "the default font is not installed";
-        if (!contexte.Cree(L, H))
-            GTEST_SKIP() << "no off-screen OpenGL: " << contexte.GetErreur();
+        if (!contexte.Cree(L, H)) GTEST_SKIP() << "no off-screen OpenGL: " << contexte.GetErreur();
         scene.SetTaille(L, H);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();

@@ -10,7 +10,7 @@ TEST(NCGLTest, PixelSizeIsExtentOverSmallerSide)
     scene.SetEtendueVue(200.0f);
     scene.SetTaille(400, 100);
     EXPECT_FLOAT_EQ(scene.GetTaillePixel(), 2.0f);
-    scene.SetTaille(0, 0);  // no window yet: one pixel
+    scene.SetTaille(0, 0); // no window yet: one pixel
     EXPECT_FLOAT_EQ(scene.GetTaillePixel(), 200.0f);
 }
 
@@ -33,7 +33,10 @@ TEST(NCGLTest, FrameStackPopsLastPushedAndIdentityWhenEmpty)
 TEST(NCGLTest, ImageModesAreFifteenToTwenty)
 {
     NCGL scene;
-    const struct { int mode; bool image; } cas[] = {{14, false}, {15, true}, {20, true}, {21, false}};
+    const struct {
+        int mode;
+        bool image;
+    } cas[] = {{14, false}, {15, true}, {20, true}, {21, false}};
     for (const auto& c : cas) {
         scene.SetModeAffichage(c.mode);
         EXPECT_EQ(scene.IsModeImage(), c.image) << c.mode;
@@ -46,4 +49,4 @@ TEST(NCGLTest, NotInSelectionModeWithoutContext)
     EXPECT_FALSE(scene.EstModeSelection());
 }
 
-}  // namespace
+} // namespace

@@ -43,19 +43,22 @@ TEST(NCEvenementTest, ConstructorLoadsTheDefaultProfile)
     EXPECT_EQ(NombreActifs(l), 15);
     EXPECT_EQ(l.GetKeyValue(0), 16);
     EXPECT_EQ(l.GetFirstControl(0), 2);
-    EXPECT_EQ(l.GetKeyValue(40), 0);  // key code stored with keyIsUsed false
+    EXPECT_EQ(l.GetKeyValue(40), 0); // key code stored with keyIsUsed false
     EXPECT_EQ(l.GetToucheBrute(40), 67);
     EXPECT_EQ(l.GetToucheBrute(64), -1);
-    EXPECT_EQ(l.Element(52)->MouseMouseIsUsed, 0);  // one-shot group
+    EXPECT_EQ(l.Element(52)->MouseMouseIsUsed, 0); // one-shot group
     EXPECT_EQ(l.Element(1)->activate, false);
     EXPECT_EQ(l.Element(1)->keyValue, 0);
 }
 
 TEST(NCEvenementTest, ProfilesByNumber)
 {
-    const struct { int profil; int actifs; int binding, premier, second; } cas[] = {
-        {0, 15, 0, 2, 0}, {9, 15, 0, 2, 0}, {-4, 15, 4, 2, 0}, {3, 13, 56, 4, 0},
-        {5, 19, 36, 3, 1}, {6, 15, 0, 1, 2}, {7, 7, 12, 6, 0}};
+    const struct {
+        int profil;
+        int actifs;
+        int binding, premier, second;
+    } cas[] = {{0, 15, 0, 2, 0},  {9, 15, 0, 2, 0}, {-4, 15, 4, 2, 0}, {3, 13, 56, 4, 0},
+               {5, 19, 36, 3, 1}, {6, 15, 0, 1, 2}, {7, 7, 12, 6, 0}};
     for (const auto& c : cas) {
         NCListeTabFixe<NCEvenement> l;
         l.SetEvenement(63, true, 1, 2, 3, 4, 1);
@@ -105,7 +108,7 @@ TEST(NCEvenementTest, PredefinedProfileWritesOnlyItsNumber)
     DossierTemporaire d;
     NCListeTabFixe<NCEvenement> l;
     l.InitProfil(5);
-    l.SetEvenement(2, true, 1, 1, 1, 1, 1);  // not written for a predefined profile
+    l.SetEvenement(2, true, 1, 1, 1, 1, 1); // not written for a predefined profile
     FichierEssai ecrit(l);
     const std::string chemin = d.Hote("p5.txt");
     ASSERT_EQ(ecrit.SauveSous(chemin.c_str()), 0);
@@ -154,4 +157,4 @@ TEST(NCEvenementTest, EditedListRoundTripsAllRecords)
     }
 }
 
-}  // namespace
+} // namespace

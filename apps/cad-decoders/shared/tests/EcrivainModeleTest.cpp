@@ -11,18 +11,40 @@ namespace {
 // Expected bytes of a record, built word by word.
 struct Octets {
     std::vector<unsigned char> o;
-    Octets& I(int32_t v) { Ajoute(&v, 4); return *this; }
-    Octets& F(double v) { const float f = float(v); Ajoute(&f, 4); return *this; }
-    Octets& F(std::initializer_list<double> l) { for (double v : l) F(v); return *this; }
-    Octets& B(const void* p, size_t n) { Ajoute(p, n); return *this; }
-    void Ajoute(const void* p, size_t n) { auto* c = static_cast<const unsigned char*>(p); o.insert(o.end(), c, c + n); }
+    Octets& I(int32_t v)
+    {
+        Ajoute(&v, 4);
+        return *this;
+    }
+    Octets& F(double v)
+    {
+        const float f = float(v);
+        Ajoute(&f, 4);
+        return *this;
+    }
+    Octets& F(std::initializer_list<double> l)
+    {
+        for (double v : l) F(v);
+        return *this;
+    }
+    Octets& B(const void* p, size_t n)
+    {
+        Ajoute(p, n);
+        return *this;
+    }
+    void Ajoute(const void* p, size_t n)
+    {
+        auto* c = static_cast<const unsigned char*>(p);
+        o.insert(o.end(), c, c + n);
+    }
 };
 
 // Writer on a temporary file whose bytes the test reads back.
 class Sortie {
 public:
-    explicit Sortie(EcrivainModele::Version v = EcrivainModele::Version::Iges)
-        : m_f(std::tmpfile()), ecrivain(m_f, v) {}
+    explicit Sortie(EcrivainModele::Version v = EcrivainModele::Version::Iges) : m_f(std::tmpfile()), ecrivain(m_f, v)
+    {
+    }
     ~Sortie() { std::fclose(m_f); }
     std::vector<unsigned char> Contenu()
     {
@@ -30,8 +52,7 @@ public:
         std::rewind(m_f);
         std::vector<unsigned char> r;
         int c;
-        while ((c = std::fgetc(m_f)) != EOF)
-            r.push_back((unsigned char)c);
+        while ((c = std::fgetc(m_f)) != EOF) r.push_back((unsigned char)c);
         std::fseek(m_f, 0, SEEK_END);
         return r;
     }
@@ -63,7 +84,7 @@ std::unique_ptr<EntNurbsCourbe> Nurbs()
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST(EcrivainModele, FileHeadIsPlaneCountAndDefaultPlane)
 {
@@ -79,8 +100,7 @@ TEST(EcrivainModele, FileHeadIsPlaneCountAndDefaultPlane)
 TEST(EcrivainModele, FailedWriteReportsSixAndStaysFailed)
 {
     FILE* plein = std::fopen("/dev/full", "wb");
-    if (!plein)
-        GTEST_SKIP() << "/dev/full is missing";
+    if (!plein) GTEST_SKIP() << "/dev/full is missing";
     EcrivainModele ecrivain(plein);
     EXPECT_EQ(ecrivain.PutPlaneCount(1), 6);
     EXPECT_TRUE(ecrivain.Erreur());
@@ -221,8 +241,7 @@ TEST(EcrivainModele, GroupWritesMembersWithTheirLayersAndSendingSystemRules)
         EntRef g = groupe();
         s.ecrivain.PutEntity(5, g, 0);
         Octets e;
-        for (size_t i = 0; i < c.x.size(); ++i)
-            e.I(1).I(c.niveaux[i]).F({double(c.x[i]), 0, 0});
+        for (size_t i = 0; i < c.x.size(); ++i) e.I(1).I(c.niveaux[i]).F({double(c.x[i]), 0, 0});
         EXPECT_EQ(s.Contenu(), e.o) << c.systeme;
     }
 }
@@ -250,7 +269,7 @@ EntRef FacePlane(uint32_t flag)
     return EntRef(kEntSurfTrimmee, std::move(t));
 }
 
-}  // namespace
+} // namespace
 
 TEST(EcrivainModele, TrimmedSurfaceInIgesBuildWritesFaceWordOneAndUnscaledEdges)
 {
@@ -345,8 +364,7 @@ TEST(EcrivainModele, TrimmedTabulatedSurfaceOnAPolylineNeedsASingleSegment)
         auto t = std::make_unique<EntSurfTrimmee>();
         auto tab = std::make_unique<EntSurfTabulee>();
         auto poly = std::make_unique<EntPolyligne>();
-        for (int i = 0; i < points; ++i)
-            poly->points.insert(poly->points.end(), {double(i), 0, 0});
+        for (int i = 0; i < points; ++i) poly->points.insert(poly->points.end(), {double(i), 0, 0});
         tab->generatrice = EntRef(kEntPolyligne, std::move(poly));
         t->surface = EntRef(kEntSurfTabulee, std::move(tab));
         EntRef f(kEntSurfTrimmee, std::move(t));
@@ -354,8 +372,7 @@ TEST(EcrivainModele, TrimmedTabulatedSurfaceOnAPolylineNeedsASingleSegment)
         s.ecrivain.PutEntity(0, f, 0);
         const std::string texte = testing::internal::GetCapturedStdout();
         Octets e;
-        if (points == 2)
-            e.I(0x4052).I(0).F({0, 0, 0, 0, 1}).F({0, 0, 0, 1, 0, 0}).I(1).I(0);
+        if (points == 2) e.I(0x4052).I(0).F({0, 0, 0, 0, 1}).F({0, 0, 0, 1, 0, 0}).I(1).I(0);
         EXPECT_EQ(s.Contenu(), e.o) << points;
         EXPECT_EQ(texte, points == 2 ? "" : "STRING sur VSURF non decode \n");
     }
@@ -377,7 +394,6 @@ TEST(EcrivainModele, RollingBallInTheLaterBuildWritesRadiusAndThreePolylines)
     s.ecrivain.PutEntity(6, ref, 0);
     Octets e;
     e.I(2560).I(6).F(2.5);
-    for (double v : {0.0, 1.0, 2.0})
-        e.I(512).I(6).I(2).F({0, v, 0, 1, v, 0});
+    for (double v : {0.0, 1.0, 2.0}) e.I(512).I(6).I(2).F({0, v, 0, 1, v, 0});
     EXPECT_EQ(s.Contenu(), e.o);
 }

@@ -57,7 +57,7 @@ EntNurbsCourbe QuartDeCercle()
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST(GeometrieDecodeurs, PointNsplineOnRationalArcLiesOnTheCircle)
 {

@@ -40,8 +40,7 @@ inline ResultatProgramme LanceProgramme(const std::string& programme, const std:
     std::vector<std::string> args{programme};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
+    for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -58,7 +57,9 @@ inline ResultatProgramme LanceProgramme(const std::string& programme, const std:
         }
         if (limiteTaille >= 0) {
             signal(SIGXFSZ, SIG_IGN);
-            struct rlimit r{rlim_t(limiteTaille), rlim_t(limiteTaille)};
+            struct rlimit r {
+                rlim_t(limiteTaille), rlim_t(limiteTaille)
+            };
             setrlimit(RLIMIT_FSIZE, &r);
         }
         execv(programme.c_str(), argv.data());
@@ -66,8 +67,7 @@ inline ResultatProgramme LanceProgramme(const std::string& programme, const std:
     }
     ResultatProgramme r;
     int etat = 0;
-    if (pid > 0 && waitpid(pid, &etat, 0) == pid && WIFEXITED(etat))
-        r.code = WEXITSTATUS(etat);
+    if (pid > 0 && waitpid(pid, &etat, 0) == pid && WIFEXITED(etat)) r.code = WEXITSTATUS(etat);
     r.sortie = LitFichier(capture);
     return r;
 }
@@ -104,9 +104,22 @@ inline void VerifieSortieDansXhmtmp(const std::string& programme, const std::str
 // Expected bytes of model-entity records, built word by word (little-endian host).
 struct Octets {
     std::string o;
-    Octets& I(int32_t v) { o.append(reinterpret_cast<const char*>(&v), 4); return *this; }
-    Octets& F(double v) { const float f = float(v); o.append(reinterpret_cast<const char*>(&f), 4); return *this; }
-    Octets& F(std::initializer_list<double> l) { for (double v : l) F(v); return *this; }
+    Octets& I(int32_t v)
+    {
+        o.append(reinterpret_cast<const char*>(&v), 4);
+        return *this;
+    }
+    Octets& F(double v)
+    {
+        const float f = float(v);
+        o.append(reinterpret_cast<const char*>(&f), 4);
+        return *this;
+    }
+    Octets& F(std::initializer_list<double> l)
+    {
+        for (double v : l) F(v);
+        return *this;
+    }
     Octets& Tete()
     {
         I(128).I(1).I(64);

@@ -27,15 +27,14 @@ struct Cylindre {
     Cylindre()
     {
         const double w = std::sqrt(0.5);
-        const double cercle[9][3] = {{1, 0, 1}, {1, 1, w}, {0, 1, 1}, {-1, 1, w}, {-1, 0, 1},
+        const double cercle[9][3] = {{1, 0, 1},   {1, 1, w},  {0, 1, 1},  {-1, 1, w}, {-1, 0, 1},
                                      {-1, -1, w}, {0, -1, 1}, {1, -1, w}, {1, 0, 1}};
         for (int j = 0; j < 2; ++j)
-            for (const auto& c : cercle)
-                poles.insert(poles.end(), {c[0], c[1], double(j), c[2]});
+            for (const auto& c : cercle) poles.insert(poles.end(), {c[0], c[1], double(j), c[2]});
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(SurfacesNurbs, BilinearSurfaceMeanPointAndNormal)
 {
@@ -78,8 +77,8 @@ TEST(SurfacesNurbs, SecondDerivativesOfTheRationalSurfaceMatchDifferences)
     const double h = 1e-4, u = 0.3, v = 0.4;
     auto point = [&c](double x, double y, double* S) {
         int pu = 0, pv = 0;
-        EvaluateNurbsSurface(3, 1, &pu, &pv, 2, 1, 12, 4, c.U.data(), c.V.data(), 9, c.poles.data(), x, y, S,
-                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        EvaluateNurbsSurface(3, 1, &pu, &pv, 2, 1, 12, 4, c.U.data(), c.V.data(), 9, c.poles.data(), x, y, S, nullptr,
+                             nullptr, nullptr, nullptr, nullptr, nullptr);
     };
     int pu = 0, pv = 0;
     double S[3], Su[3], Sv[3], Suu[3], Svv[3], Suv[3];
@@ -94,15 +93,13 @@ TEST(SurfacesNurbs, SecondDerivativesOfTheRationalSurfaceMatchDifferences)
         EXPECT_NEAR(Suu[i], (a[i] - 2 * S[i] + b[i]) / (h * h), 1e-2);
     }
     point(u, v + h, m);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(Sv[i], (m[i] - S[i]) / h, 1e-6);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(Sv[i], (m[i] - S[i]) / h, 1e-6);
     EXPECT_NEAR(Svv[2], 0.0, 1e-9);
     point(u + h, v + h, a);
     double c1[3], c2[3];
     point(u + h, v, c1);
     point(u, v + h, c2);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(Suv[i], (a[i] - c1[i] - c2[i] + S[i]) / (h * h), 1e-3);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(Suv[i], (a[i] - c1[i] - c2[i] + S[i]) / (h * h), 1e-3);
 }
 
 TEST(SurfacesNurbs, CurveEvaluatesAtTheLastKnotAndRefusesBeyond)
@@ -156,8 +153,8 @@ TEST(SurfacesNurbs, ClosureAndParametersOfAPoint)
     EXPECT_NEAR(u, 0.25, 0.01);
     EXPECT_NEAR(v, 0.3, 0.01);
     const double dehors[3] = {0, 1, 1.5};
-    EXPECT_EQ(SurfaceParametersOfPoint(2, 1, 12, 4, c.U.data(), c.V.data(), 9, 2, c.poles.data(), dehors, &u, &v, boite),
-              1);
+    EXPECT_EQ(
+        SurfaceParametersOfPoint(2, 1, 12, 4, c.U.data(), c.V.data(), 9, 2, c.poles.data(), dehors, &u, &v, boite), 1);
 
     Bilineaire b;
     const double carre[4] = {0, 1, 0, 1};

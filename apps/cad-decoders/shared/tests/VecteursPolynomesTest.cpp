@@ -72,9 +72,9 @@ TEST(VecteursPolynomes, PolspolConvertsRowsThenColumns)
     static double grille[kPasGrillePatch * kPasGrillePatch * 3];
     static double poles[kPasGrillePatch * kPasGrillePatch * 3];
     const int pas = kPasGrillePatch * 3;
-    grille[0 * pas + 1 * 3 + 0] = 1.0;  // u
-    grille[1 * pas + 0 * 3 + 1] = 1.0;  // v
-    grille[1 * pas + 1 * 3 + 2] = 1.0;  // u v
+    grille[0 * pas + 1 * 3 + 0] = 1.0; // u
+    grille[1 * pas + 0 * 3 + 1] = 1.0; // v
+    grille[1 * pas + 1 * 3 + 2] = 1.0; // u v
     ASSERT_EQ(polspol(grille, 2, 2, poles), 1);
     EXPECT_DOUBLE_EQ(poles[1 * pas + 1 * 3 + 0], 1.0);
     EXPECT_DOUBLE_EQ(poles[1 * pas + 1 * 3 + 1], 1.0);

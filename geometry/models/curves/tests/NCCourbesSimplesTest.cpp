@@ -70,7 +70,7 @@ void Poles(NCCpole& c, const std::vector<float>& xyz)
     c.m_fT1 = 1.0f;
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCLine, EvaluatesCountsAndDiscretisesToItsTwoEnds)
 {

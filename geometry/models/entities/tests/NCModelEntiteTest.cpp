@@ -22,7 +22,8 @@ TEST(NCModelEntite, NewEntityHasLayerZeroAndNoIndices)
 
 TEST(CreeEntite, BuildsEachAvailableClassWithItsNumber)
 {
-    const int construites[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+    const int construites[] = {1,  2,  3,  4,  6,  7,  8,  9,  11, 12, 13, 14, 15,
+                               16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
     for (int classe : construites) {
         std::unique_ptr<NCModelEntite> e(CreeEntite(classe));
         ASSERT_NE(e, nullptr) << classe;

@@ -19,8 +19,7 @@ void Ajoute(NCObjetCol& objet, const NCVecteur3D& p, int type) { objet.GetContou
 // One chain: a kind-3 start, kind-4 points, a kind-5 end.
 void Chaine(NCObjetCol& objet, const std::vector<NCVecteur3D>& points)
 {
-    for (size_t i = 0; i < points.size(); ++i)
-        Ajoute(objet, points[i], i == 0 ? 3 : i + 1 == points.size() ? 5 : 4);
+    for (size_t i = 0; i < points.size(); ++i) Ajoute(objet, points[i], i == 0 ? 3 : i + 1 == points.size() ? 5 : 4);
 }
 
 struct Entite {
@@ -100,14 +99,13 @@ TEST(EcritIges, TwoPointChainGivesTheExactFile)
     NCObjetCol objet;
     Chaine(objet, {NCVecteur3D(0, 0, 0), NCVecteur3D(10, 5, -2.5f)});
     ASSERT_TRUE(WriteIges(dossier.Win("deux.igs").c_str(), objet, nullptr, 0.01f));
-    const std::string attendu =
-        "Halvorn                                                                 S0000001\n"
-        "1H,,1H;,19HOrvanix 2000 export,6Hxxxxxx,12HOrvanix 2000,12HOrvanix 2000,G0000001\n"
-        "32,35,6,100,15,,,,,3,,,0.0001,1000000,,,8;                              G0000002\n"
-        "     106       1       0       1       0       0       0       000000000D0000001\n"
-        "     106       0       0       1      12       0       0  STRING       1D0000002\n"
-        "106,2,2,0,0,0,10,5,-2.5;                                         0000001P0000001\n"
-        "S0000001G0000002D0000002P0000001                                        T0000001\n";
+    const std::string attendu = "Halvorn                                                                 S0000001\n"
+                                "1H,,1H;,19HOrvanix 2000 export,6Hxxxxxx,12HOrvanix 2000,12HOrvanix 2000,G0000001\n"
+                                "32,35,6,100,15,,,,,3,,,0.0001,1000000,,,8;                              G0000002\n"
+                                "     106       1       0       1       0       0       0       000000000D0000001\n"
+                                "     106       0       0       1      12       0       0  STRING       1D0000002\n"
+                                "106,2,2,0,0,0,10,5,-2.5;                                         0000001P0000001\n"
+                                "S0000001G0000002D0000002P0000001                                        T0000001\n";
     EXPECT_EQ(dossier.Lit("deux.igs"), attendu);
 }
 

@@ -70,7 +70,8 @@ TEST(VrmlFileEcriture, ObjectAtIdentityGivesTheExactText)
     AjoutePiece(objet,
                 {NCVecteur3D(0, 0, 0), NCVecteur3D(1.5f, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(2, 2, 0),
                  NCVecteur3D(1, 3, -0.25f)},
-                {NCVecteur3D(0, 0, 1), NCVecteur3D(0, 0.6f, 0.8f)}, {{{0, 1, 2}, {0, 0, 0}}, {{2, 1, 3, 4}, {1, 1, 1, 0}}});
+                {NCVecteur3D(0, 0, 1), NCVecteur3D(0, 0.6f, 0.8f)},
+                {{{0, 1, 2}, {0, 0, 0}}, {{2, 1, 3, 4}, {1, 1, 1, 0}}});
     AjoutePiece(objet, {}, {}, {});
     objet.FinirConstruction();
     NCModel modele;
@@ -149,8 +150,7 @@ TEST(VrmlFileEcriture, MaterialsAreSharedByConsecutivePiecesOfOneColour)
                                                       "DEF _LAYER5 Shape {"};
     const std::vector<std::string> materiauxAttendus = {
         "    material DEF _col0 Material {", "  appearance Appearance {  material USE _col0 }",
-        "    material DEF _col1 Material {", "    material DEF _col2 Material {",
-        "    material DEF _col3 Material {"};
+        "    material DEF _col1 Material {", "    material DEF _col2 Material {", "    material DEF _col3 Material {"};
     EXPECT_EQ(formes, formesAttendues);
     EXPECT_EQ(materiaux, materiauxAttendus);
 }
@@ -170,7 +170,8 @@ TEST(VrmlFileEcriture, PlacedObjectGetsItsOwnTransform)
     ASSERT_TRUE(modele.ExporteVrmlObjet(objet));
     const std::string texte = dossier.Lit("place.wrl");
     ASSERT_EQ(texte.compare(0, kEntete.size(), kEntete), 0);
-    const std::string ouverture = "Transform {\n  rotation 1 0 0 1.5708\n  translation 10 0 0\n\tchildren [\nDEF _LAYER1";
+    const std::string ouverture =
+        "Transform {\n  rotation 1 0 0 1.5708\n  translation 10 0 0\n\tchildren [\nDEF _LAYER1";
     EXPECT_EQ(texte.compare(kEntete.size(), ouverture.size(), ouverture), 0) << texte;
     const std::string fin = "    }\n  }\n  ]\n}\n  ]\n}\n";
     ASSERT_GE(texte.size(), fin.size());

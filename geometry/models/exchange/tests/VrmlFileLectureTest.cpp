@@ -83,14 +83,16 @@ TEST(VrmlFileLecture, VersionsPlaceAndTransformPoints)
         std::vector<NCVecteur3D> points;
     };
     const std::vector<Cas> cas = {
-        {"2.0 metres", kV2 + Forme("0 0 0, 1 0 0, 0 1 0", "0, 1, 2, -1"),
+        {"2.0 metres",
+         kV2 + Forme("0 0 0, 1 0 0, 0 1 0", "0, 1, 2, -1"),
          {NCVecteur3D(0, 0, 0), NCVecteur3D(1000, 0, 0), NCVecteur3D(0, 1000, 0)}},
         {"1.0 millimetres",
          "#VRML V1.0 ascii\nSeparator {\n Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
          " IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] }\n}\n",
          {NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0, 1, 0)}},
         {"translation and scale",
-         kV2 + "Transform { translation 1 0 0\n scale 2 2 2\n children [\n" + Forme("0 0 0, 1 0 0, 0 1 0", "0 1 2") + "] }\n",
+         kV2 + "Transform { translation 1 0 0\n scale 2 2 2\n children [\n" + Forme("0 0 0, 1 0 0, 0 1 0", "0 1 2") +
+             "] }\n",
          {NCVecteur3D(1000, 0, 0), NCVecteur3D(3000, 0, 0), NCVecteur3D(1000, 2000, 0)}},
         {"rotation about z",
          kV2 + "Transform { rotation 0 0 1 1.5707963\n children [\n" + Forme("1 0 0, 0 1 0, 0 0 1", "0 1 2") + "] }\n",
@@ -225,8 +227,10 @@ TEST(VrmlFileLecture, DamagedFilesFailCleanly)
         {"no header", "Shape { }\n", false, 0},
         {"short file", "#VRML", false, 0},
         {"unclosed lists", kV2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0", true, 0},
-        {"unclosed index list", kV2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
-                                      " coordIndex [ 0 1 2 99999999999999999999", true, 0},
+        {"unclosed index list",
+         kV2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
+               " coordIndex [ 0 1 2 99999999999999999999",
+         true, 0},
         {"no coordinates", kV2 + "Shape { geometry IndexedFaceSet { coordIndex [ 0 1 2 ] } }\n", true, 1},
         {"unknown USE", kV2 + "USE Nothing\n", true, 1},
         {"coord USE of a group", kV2 + "DEF G Group { }\nShape { geometry IndexedFaceSet { coord USE G } }\n", true, 1},
@@ -250,7 +254,8 @@ TEST(VrmlFileLecture, ModelReadsWhatTheWriterWrote)
     NCObjetCol objet;
     objet.CreerListeConstruct();
     NCCollisionConstruct& r = *objet.AjouterCollisionConstruct();
-    const NCVecteur3D p[4] = {NCVecteur3D(0, 0, 0), NCVecteur3D(10, 0, 0), NCVecteur3D(10, 10, 0), NCVecteur3D(0, 10, 5)};
+    const NCVecteur3D p[4] = {NCVecteur3D(0, 0, 0), NCVecteur3D(10, 0, 0), NCVecteur3D(10, 10, 0),
+                              NCVecteur3D(0, 10, 5)};
     r.AjouteFacette(4, p, NCVecteur3D(0, 0, 1));
     r.AjouteFacette(3, p, NCVecteur3D(0, 0, 1));
     objet.FinirConstruction();

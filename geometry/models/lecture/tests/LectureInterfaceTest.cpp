@@ -22,10 +22,10 @@ TEST(LectureInterface, CodeTableGivesClassAndInnerCode)
         int code, classe, interne;
     };
     const Cas cas[] = {
-        {0x0001, 3, 0},      {0x0040, 1, 0},      {0x0080, 2, 0},      {0x0032, 10, 0},     {0x0A00, 28, 0},
+        {0x0001, 3, 0},       {0x0040, 1, 0},       {0x0080, 2, 0},       {0x0032, 10, 0},      {0x0A00, 28, 0},
         {0x1002, 24, 0x0002}, {0x8407, 24, 0x0025}, {0x3012, 25, 0x3011}, {0x8402, 23, 0x0025}, {0x3001, 26, 0x0800},
         {0x3011, 21, 0x0400}, {0x4300, 22, 0x0300}, {0x8406, 22, 0x8407}, {0x4350, 27, 0x0300}, {0x4A00, 27, 0x0A00},
-        {0x0000, 0, 0},      {0x0003, 0, 0},      {0x4351, 0, 0},      {0xFFFF, 0, 0},
+        {0x0000, 0, 0},       {0x0003, 0, 0},       {0x4351, 0, 0},       {0xFFFF, 0, 0},
     };
     for (const Cas& c : cas) {
         int interne = -1, classe = -1;
@@ -41,4 +41,4 @@ TEST(LectureInterface, CodeTableGivesClassAndInnerCode)
     }
 }
 
-}  // namespace
+} // namespace

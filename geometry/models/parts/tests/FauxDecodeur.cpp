@@ -27,20 +27,20 @@ int EcritFacettes(const std::string& chemin)
     for (int i = 0; i < 5; ++i) Entier(f, 0);
     const unsigned char zeros[257] = {};
     std::fwrite(zeros, 1, sizeof zeros, f);
-    Entier(f, 1);                      // pieces
-    Entier(f, 1);                      // faces
+    Entier(f, 1); // pieces
+    Entier(f, 1); // faces
     std::fputc(3, f);
-    Entier(f, 3);                      // vertex indices
+    Entier(f, 3); // vertex indices
     for (int i = 0; i < 3; ++i) Entier(f, i);
-    Entier(f, 3);                      // points
+    Entier(f, 3); // points
     const float p[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     for (float v : p) Reel(f, v);
-    Entier(f, 0);                      // texture pairs
-    Entier(f, 3);                      // normal indices
+    Entier(f, 0); // texture pairs
+    Entier(f, 3); // normal indices
     for (int i = 0; i < 3; ++i) Entier(f, 0);
-    Entier(f, 1);                      // normals
+    Entier(f, 1); // normals
     Reel(f, 0), Reel(f, 0), Reel(f, 1);
-    Entier(f, 0);                      // contour points
+    Entier(f, 0); // contour points
     return std::fclose(f) == 0 ? 0 : 5;
 }
 
@@ -63,7 +63,7 @@ int EcritFacettesModele(const char* chemin)
     return std::fclose(f) == 0 ? 0 : 5;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

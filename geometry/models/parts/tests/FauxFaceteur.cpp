@@ -11,7 +11,7 @@ namespace {
 void Entier(FILE* f, int32_t v) { std::fwrite(&v, 4, 1, f); }
 void Reel(FILE* f, float v) { std::fwrite(&v, 4, 1, f); }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -21,8 +21,7 @@ int main(int argc, char** argv)
     char ligne[512];
     float t = 0.0f;
     bool trouve = false;
-    while (!trouve && std::fgets(ligne, sizeof ligne, piece))
-        trouve = std::sscanf(ligne, "TolPiece = %f", &t) == 1;
+    while (!trouve && std::fgets(ligne, sizeof ligne, piece)) trouve = std::sscanf(ligne, "TolPiece = %f", &t) == 1;
     std::fclose(piece);
     if (!trouve) return 4;
     FILE* f = std::fopen(argv[4], "wb");

@@ -63,4 +63,4 @@ TEST_F(LanceDecodeurTest, MissingDecoderShowsTheStartFailureWithItsCommandLine)
     EXPECT_NE(ligne.find("interfac.bin\""), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -144,7 +144,7 @@ TEST(NCGrilleHauteur, DilatesByABall)
     EXPECT_NEAR(nul.Volume(), g.Volume(), 1e-5f);
 
     NCGrilleHauteur grand;
-    grand.Dilater(g, 0.2f);  // n = 2, k = 3
+    grand.Dilater(g, 0.2f); // n = 2, k = 3
     EXPECT_EQ(grand.GetNx(), g.GetNx() + 6);
     // One cell left of the cube's first column (i = 4 in g, 7 here).
     EXPECT_NEAR(grand.GetHaut(6, 10), 1.0f + std::sqrt(0.04f - 0.01f), 1e-5f);
@@ -203,8 +203,8 @@ TEST(NCGrilleHauteur, RebuildsAClosedPlacedBody)
     ASSERT_FALSE(aretes.empty());
     for (const auto& [arete, faces] : aretes) EXPECT_EQ(faces, 2) << arete.first << " " << arete.second;
     NCVecteur3D point, normale;
-    ASSERT_TRUE(corps.Intersecte(NCVecteur3D(0.5f, 0.5f, 20), NCVecteur3D(0, 0, -1), &point, &normale, nullptr, 1,
-                                 nullptr));
+    ASSERT_TRUE(
+        corps.Intersecte(NCVecteur3D(0.5f, 0.5f, 20), NCVecteur3D(0, 0, -1), &point, &normale, nullptr, 1, nullptr));
     EXPECT_NEAR(point.z, 11.25f, 1e-3f);
     EXPECT_NEAR(normale.z, 1.0f, 1e-3f);
 }
@@ -268,4 +268,4 @@ TEST(NCGrilleHauteur, EmptyGridHasNoVolumeAndNoFaces)
     EXPECT_EQ(o.GetNombreFaces(), 0);
 }
 
-}  // namespace
+} // namespace

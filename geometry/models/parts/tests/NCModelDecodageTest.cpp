@@ -172,13 +172,10 @@ TEST_F(NCModelDecodageTest, DecodingFailuresLeaveAnEmptyModel)
         int format;
     };
     const Cas cas[] = {
-        {"sans_resultat.dxf", "10", 11},  // exit 0 without a result file
-        {"code3.dxf", "3", 11},
-        {"mauvais.igs", "11", 1},         // the result is not a model-entity file
-        {"mauvais.x_t", "11", 20},
-        {"sans_resultat.igs", "10", 1},
-        {"modele.stl", "x", 8},
-        {"modele.mld", "x", 12},
+        {"sans_resultat.dxf", "10", 11},                           // exit 0 without a result file
+        {"code3.dxf", "3", 11},          {"mauvais.igs", "11", 1}, // the result is not a model-entity file
+        {"mauvais.x_t", "11", 20},       {"sans_resultat.igs", "10", 1},
+        {"modele.stl", "x", 8},          {"modele.mld", "x", 12},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -262,7 +259,7 @@ TEST_F(NCModelDecodageTest, SurfacesReceiveTheirLoopsOrTheirParameterRectangle)
     boucle.m_Polylignes.push_back(ligne);
     NCPolyligneUV seul;
     seul.m_Points.push_back(NCPointUV{0.2f, 0.2f});
-    boucle.m_Polylignes.push_back(seul);  // a single point adds nothing
+    boucle.m_Polylignes.push_back(seul); // a single point adds nothing
     trimmee->m_Boucles.push_back(boucle);
     modele.AjouteEntite(trimmee);
     modele.PrepareContours();
@@ -324,4 +321,4 @@ TEST_F(NCModelDecodageTest, CopyTakesTheDescriptionButNotTheEntities)
     EXPECT_FALSE(copie.IsCharge());
 }
 
-}  // namespace
+} // namespace

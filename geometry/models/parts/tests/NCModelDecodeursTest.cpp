@@ -117,4 +117,4 @@ TEST_F(NCModelDecodeursTest, DamagedIgesResultIsReadSafely)
         }
 }
 
-}  // namespace
+} // namespace

@@ -261,8 +261,8 @@ Mots FichierComposite(bool grosBout)
     m.I(0x3000002).I(11).I(12).I(0x0002).I(6).P(0, 0, 0).P(1, 0, 0);
     m.I(3).I(0x0002).I(6).P(0, 0, 0).P(0, 0, 1);
     // Rolling ball: spine chain, no first contact, second contact line.
-    m.I(0x0A00).I(5).F(2.5f).I(0x0200).I(0).I(2).P(0, 0, 0).P(1, 0, 0).I(0x7777).I(0).I(0x0002).I(0).P(0, 0, 0).P(
-        1, 1, 1);
+    m.I(0x0A00).I(5).F(2.5f).I(0x0200).I(0).I(2).P(0, 0, 0).P(1, 0, 0).I(0x7777).I(0).I(0x0002).I(0).P(0, 0, 0).P(1, 1,
+                                                                                                                  1);
     return m;
 }
 
@@ -355,14 +355,16 @@ TEST_P(NCModelLectureTest, CheckReadsUpToTheFifthEntityAndEmptiesTheModel)
     Mots cinq(GetParam());
     cinq.I(0x0080).I(1).I(0x5800).I(1).I(2).B("x");
     for (int i = 0; i < 5; ++i) cinq.I(0x0001).I(0).P(0, 0, 0);
-    cinq.I(0x7777);  // past the fifth entity: not looked at
+    cinq.I(0x7777); // past the fifth entity: not looked at
     Mots inconnu(GetParam());
     inconnu.I(0x0001).I(0).P(0, 0, 0).I(0x7777).I(0);
     Mots zero(GetParam());
     zero.I(0x0001).I(0).P(0, 0, 0).I(0);
     Mots invalide(GetParam());
     invalide.I(0x0100).I(0).I(9);
-    const Cas cas[] = {{"five entities", cinq, true}, {"unknown code", inconnu, false}, {"code zero", zero, false},
+    const Cas cas[] = {{"five entities", cinq, true},
+                       {"unknown code", inconnu, false},
+                       {"code zero", zero, false},
                        {"bad facet", invalide, false}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -401,7 +403,9 @@ TEST_P(NCModelLectureTest, DamagedFilesReadSafely)
 }
 
 INSTANTIATE_TEST_SUITE_P(OrdresOctets, NCModelLectureTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "GrosBout" : "PetitBout"; });
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "GrosBout" : "PetitBout";
+                         });
 
 TEST(NCModelLecture, FileThatDoesNotOpenGivesOne)
 {
@@ -410,7 +414,7 @@ TEST(NCModelLecture, FileThatDoesNotOpenGivesOne)
     EXPECT_EQ(modele.LitFichierInterface(dossier.Win("absent.bin")), 1);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -422,10 +426,10 @@ TEST(NCModelFormat, SuffixGivesTheFormatCode)
         int format;
     };
     const Cas cas[] = {
-        {"PIECE.IGS", true, 1}, {"a.iges", true, 1}, {"carter.pro", true, 2}, {"bloc_pd", true, 4},
-        {"x.dlv3", true, 6},    {"forme.bin", true, 7}, {"m.stl", true, 8},   {"plan.dxf", true, 11},
+        {"PIECE.IGS", true, 1}, {"a.iges", true, 1},     {"carter.pro", true, 2}, {"bloc_pd", true, 4},
+        {"x.dlv3", true, 6},    {"forme.bin", true, 7},  {"m.stl", true, 8},      {"plan.dxf", true, 11},
         {"a.step", true, 19},   {"outil_col", true, 15}, {"scene.wrl", true, 18}, {"corps.x_t", true, 20},
-        {"p.ncp", true, 21},    {"notes.txt", true, 0}, {"a.bin", true, 7},   {"b.igs", true, 1},
+        {"p.ncp", true, 21},    {"notes.txt", true, 0},  {"a.bin", true, 7},      {"b.igs", true, 1},
         {".igs", false, -5},    {"", false, -5},
     };
     for (const Cas& c : cas) {
@@ -441,4 +445,4 @@ TEST(NCModelFormat, SuffixGivesTheFormatCode)
     EXPECT_EQ(std::string(NCModel::GetNomFormat(-1).c_str()), "undefined");
 }
 
-}  // namespace
+} // namespace

@@ -288,7 +288,8 @@ TEST_F(NCPieceTest, CadSurfacesAreTessellatedOnTheSelectedLayers)
 {
     // A model-entity file of one plane (code 0x0300) on layer 3: origin, U, V.
     std::string plan;
-    for (float v : {0.0f, 0.0f, 0.0f, 10.0f, 0.0f, 0.0f, 0.0f, 10.0f, 0.0f}) plan.append(reinterpret_cast<const char*>(&v), 4);
+    for (float v : {0.0f, 0.0f, 0.0f, 10.0f, 0.0f, 0.0f, 0.0f, 10.0f, 0.0f})
+        plan.append(reinterpret_cast<const char*>(&v), 4);
     const int32_t tete[2] = {0x0300, 3};
     m_Dossier.Ecrit("plan.bin", std::string(reinterpret_cast<const char*>(tete), 8) + plan);
     NCPiece piece;
@@ -360,11 +361,9 @@ TEST_F(NCPieceTest, RoutesWithoutTheirEngineOrFileAnswerFailure)
         int avertissements;
     };
     const Cas cas[] = {
-        {"usinage.zb", 16, 1},    // the Z-buffer engine is not part of this build
-        {"corps.arbel", 13, 1},   // nor is the solid-machining kit
-        {"absent.stl", 10, 1},
-        {"absent_col", 15, 0},
-        {"absent.wrl", 18, 0},
+        {"usinage.zb", 16, 1},  // the Z-buffer engine is not part of this build
+        {"corps.arbel", 13, 1}, // nor is the solid-machining kit
+        {"absent.stl", 10, 1},  {"absent_col", 15, 0}, {"absent.wrl", 18, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -502,4 +501,4 @@ TEST_F(NCPieceTest, MissingFaceterGivesTheStartFailureWarning)
     EXPECT_NE(ligne.find("interfac.col\" "), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -68,4 +68,4 @@ TEST(TestsTypeFichier, StepTestRewindsFirst)
     fclose(f);
 }
 
-}  // namespace
+} // namespace

@@ -42,13 +42,13 @@ void Puissances(NCSpole2& s, float x0, float a, float y0, float b)
     s.m_fDomaine[2] = s.m_fDomaine[3] = 1.0f;
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCSpole, BilinearCornersCountsAndFacets)
 {
     NCSpole s;
     Bilineaire(s, 0, 0, 2);
-    s.m_pPoles[11] = 3.0f;  // P[1][1] raised
+    s.m_pPoles[11] = 3.0f; // P[1][1] raised
     NCVecteur3D p;
     s.CalculePoint(0, 0, p, nullptr);
     ExpectPoint(p, 0, 0, 2);

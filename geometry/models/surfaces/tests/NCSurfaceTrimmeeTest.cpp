@@ -65,7 +65,7 @@ float Aire(NCObjetCol& objet, unsigned int& facettes)
     return aire;
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCSurfaceTrimmee, PrepareBordsChainsAndOrientsTheLoop)
 {
@@ -219,7 +219,7 @@ void PlanComplet(NCSurfaceTrimmeeComplet& s)
     c->Finalise();
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCSurfaceTrimmeeComplet, FacetsLikeItsPolylineEquivalent)
 {

@@ -50,7 +50,7 @@ void Cylindre(NCSurfRevolution& s, float rayon)
     s.SetCourbe(Ligne(NCVecteur3D(rayon, 0, 0), NCVecteur3D(rayon, 0, 5)));
 }
 
-}  // namespace
+} // namespace
 
 TEST(NCSurfReglee, PointNormalAndProjectionBetweenParallelSegments)
 {

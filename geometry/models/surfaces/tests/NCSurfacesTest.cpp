@@ -52,7 +52,7 @@ void Nurbs(NCNsurf& s, int pu, int pv, const std::vector<float>& nu, const std::
 void Cylindre(NCNsurf& s)
 {
     const float w = 0.70710677f;
-    const float cercle[9][3] = {{1, 0, 1}, {1, 1, w}, {0, 1, 1}, {-1, 1, w}, {-1, 0, 1},
+    const float cercle[9][3] = {{1, 0, 1},   {1, 1, w},  {0, 1, 1},  {-1, 1, w}, {-1, 0, 1},
                                 {-1, -1, w}, {0, -1, 1}, {1, -1, w}, {1, 0, 1}};
     std::vector<float> points;
     for (int j = 0; j < 9; ++j)
@@ -63,10 +63,7 @@ void Cylindre(NCNsurf& s)
 }
 
 // Bilinear patch on the square [0, 10] x [0, 10] at z = 1.
-void Carreau(NCNsurf& s)
-{
-    Nurbs(s, 1, 1, {0, 1}, {0, 1}, 2, 2, {0, 0, 1, 1, 10, 0, 1, 1, 0, 10, 1, 1, 10, 10, 1, 1});
-}
+void Carreau(NCNsurf& s) { Nurbs(s, 1, 1, {0, 1}, {0, 1}, 2, 2, {0, 0, 1, 1, 10, 0, 1, 1, 0, 10, 1, 1, 10, 10, 1, 1}); }
 
 // A surface whose u ends are a given gap apart, to check the closure tests.
 class SurfaceFente : public NCSurface {
@@ -81,7 +78,7 @@ public:
     float m_fEcart;
 };
 
-}  // namespace
+} // namespace
 
 TEST(NCPlan, DomainDefaultsToTheUnitSquareUnlessBothRangesAreSet)
 {
@@ -173,12 +170,9 @@ TEST(NCSurface, CellFacetsByCornersAndMode)
         unsigned int facettes;
         unsigned char sommets;
     } cas[] = {
-        {"D sur A", A, B, C, &A, 1, 1, 3},
-        {"sans D", A, B, C, nullptr, 2, 1, 3},
-        {"B sur A", A, A, C, &D, 1, 1, 3},
-        {"quadrilatere", A, B, C, &D, 0, 1, 4},
-        {"plane", A, B, C, &D, 1, 1, 4},
-        {"B hors du plan", A, Bhaut, C, &D, 1, 3, 4},
+        {"D sur A", A, B, C, &A, 1, 1, 3}, {"sans D", A, B, C, nullptr, 2, 1, 3},
+        {"B sur A", A, A, C, &D, 1, 1, 3}, {"quadrilatere", A, B, C, &D, 0, 1, 4},
+        {"plane", A, B, C, &D, 1, 1, 4},   {"B hors du plan", A, Bhaut, C, &D, 1, 3, 4},
         {"mode 2", A, B, C, &D, 2, 0, 0},
     };
     for (const Cas& k : cas) {
