@@ -8,7 +8,7 @@
 #include "scene/objects/NCObjetCol.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/OperationsFichier.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"

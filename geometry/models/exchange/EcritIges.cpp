@@ -7,7 +7,7 @@
 #include "core/geometry/NCRepere3D.h"
 #include "platform/win32/WinFile.h"
 #include "geometry/mesh/NCMaillageCol.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace {
 

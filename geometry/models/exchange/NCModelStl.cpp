@@ -12,7 +12,7 @@
 #include "platform/win32/WinFile.h"
 #include "geometry/mesh/NCMaillageCol.h"
 #include "services/paths/FonctionsChemin.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
 
 namespace {

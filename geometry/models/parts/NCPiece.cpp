@@ -13,7 +13,7 @@
 #include "geometry/mesh/NCMaillageCol.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/OperationsFichier.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
 
 namespace {
