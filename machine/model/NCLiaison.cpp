@@ -20,11 +20,11 @@ bool Proches(const NCVecteur3D& a, const NCVecteur3D& b) { return a.EgalAvecTole
 int NbCoursesFichier(unsigned int type)
 {
     switch (type) {
-    case NCLiaison::LIAISON_Translation:
-    case NCLiaison::LIAISON_Rotation: return 1;
-    case NCLiaison::LIAISON_Rotule: return 3;
-    case NCLiaison::LIAISON_Fixe:
-    case NCLiaison::LIAISON_Aucune: return 0;
+    case NCLiaison::TRANSLATION:
+    case NCLiaison::ROTATION: return 1;
+    case NCLiaison::ROTULE: return 3;
+    case NCLiaison::FIXE:
+    case NCLiaison::AUCUNE: return 0;
     default: return 6;
     }
 }
@@ -59,10 +59,10 @@ NCLiaison& NCLiaison::operator=(const NCLiaison& autre)
 int NCLiaison::NbDegres(unsigned int type)
 {
     switch (type) {
-    case LIAISON_Translation:
-    case LIAISON_Rotation: return 1;
-    case LIAISON_Rotule: return 3;
-    case LIAISON_Libre: return 6;
+    case TRANSLATION:
+    case ROTATION: return 1;
+    case ROTULE: return 3;
+    case LIBRE: return 6;
     default: return 0;
     }
 }
@@ -71,18 +71,18 @@ bool NCLiaison::IsEgal(const NCLiaison& autre) const
 {
     if (m_nType != autre.m_nType) return false;
     switch (m_nType) {
-    case LIAISON_Aucune: return true;
-    case LIAISON_Fixe: return m_repere.IsEgal(autre.m_repere, 1e-4f);
-    case LIAISON_Translation: return Proches(m_direction, autre.m_direction);
-    case LIAISON_Rotation: {
+    case AUCUNE: return true;
+    case FIXE: return m_repere.IsEgal(autre.m_repere, 1e-4f);
+    case TRANSLATION: return Proches(m_direction, autre.m_direction);
+    case ROTATION: {
         if (!Proches(m_direction, autre.m_direction)) return false;
         // The other centre must lie on this axis.
         const NCVecteur3D v = autre.m_centre - m_centre;
         const NCVecteur3D projete = m_centre + m_direction * v.ProduitScalaire(m_direction);
         return Proches(projete, autre.m_centre);
     }
-    case LIAISON_Rotule:
-    case LIAISON_Libre: return Proches(m_centre, autre.m_centre);
+    case ROTULE:
+    case LIBRE: return Proches(m_centre, autre.m_centre);
     default: return false;
     }
 }
@@ -97,13 +97,13 @@ void NCLiaison::Reinitialise()
 CString NCLiaison::GetNomType() const
 {
     static const int numeros[6] = {2, 4, 1, 5, 6, 10};
-    if (m_nType > LIAISON_Aucune) return CString();
+    if (m_nType > AUCUNE) return CString();
     return GetMessage(17, 0, 1, numeros[m_nType]);
 }
 
 void NCLiaison::SetFixe(const NCRepere3D& repere)
 {
-    m_nType = LIAISON_Fixe;
+    m_nType = FIXE;
     m_repere = repere;
     for (int i = 0; i < NB_DEGRES_MAX; ++i) m_courseMin[i] = m_courseMax[i] = 0.0f;
 }
@@ -112,7 +112,7 @@ void NCLiaison::SetFixe(const NCMiseEnPosition& placement) { SetFixe(placement.G
 
 void NCLiaison::SetTranslation(const NCVecteur3D& direction, float min, float max)
 {
-    m_nType = LIAISON_Translation;
+    m_nType = TRANSLATION;
     m_direction = direction;
     m_direction.Normalise();
     SetCourses(0, min, max);
@@ -120,7 +120,7 @@ void NCLiaison::SetTranslation(const NCVecteur3D& direction, float min, float ma
 
 void NCLiaison::SetRotation(const NCVecteur3D& centre, const NCVecteur3D& direction, float min, float max)
 {
-    m_nType = LIAISON_Rotation;
+    m_nType = ROTATION;
     m_centre = centre;
     m_direction = direction;
     m_direction.Normalise();
@@ -130,7 +130,7 @@ void NCLiaison::SetRotation(const NCVecteur3D& centre, const NCVecteur3D& direct
 void NCLiaison::SetRotule(const NCVecteur3D& centre, float min0, float max0, float min1, float max1, float min2,
                           float max2)
 {
-    m_nType = LIAISON_Rotule;
+    m_nType = ROTULE;
     m_centre = centre;
     SetCourses(0, min0, max0);
     SetCourses(1, min1, max1);
@@ -139,27 +139,27 @@ void NCLiaison::SetRotule(const NCVecteur3D& centre, float min0, float max0, flo
 
 void NCLiaison::SetLibre(const NCVecteur3D& centre, const float courses[12])
 {
-    m_nType = LIAISON_Libre;
+    m_nType = LIBRE;
     m_centre = centre;
     for (int i = 0; i < NB_DEGRES_MAX; ++i) SetCourses(i, courses[2 * i], courses[2 * i + 1]);
 }
 
 void NCLiaison::NormaliseDirection()
 {
-    if (m_nType == LIAISON_Translation || m_nType == LIAISON_Rotation) m_direction.Normalise();
+    if (m_nType == TRANSLATION || m_nType == ROTATION) m_direction.Normalise();
 }
 
 NCRepere3D NCLiaison::GetRepereDefinition() const
 {
     switch (m_nType) {
-    case LIAISON_Translation:
-    case LIAISON_Rotation: {
+    case TRANSLATION:
+    case ROTATION: {
         const NCMatrice33 rotation(m_direction);
-        return NCRepere3D(m_nType == LIAISON_Rotation ? m_centre : NCVecteur3D::Nul, rotation);
+        return NCRepere3D(m_nType == ROTATION ? m_centre : NCVecteur3D::Nul, rotation);
     }
-    case LIAISON_Fixe:
-    case LIAISON_Rotule:
-    case LIAISON_Libre: return m_repere;
+    case FIXE:
+    case ROTULE:
+    case LIBRE: return m_repere;
     default: return NCRepere3D::Identite;
     }
 }
@@ -186,24 +186,24 @@ void NCLiaison::CalculeRepere(NCMachinePosition& position, int r, NCRepere3D& re
 void NCLiaison::CalculeRepereValeurs(const float* v, NCRepere3D& repere) const
 {
     switch (m_nType) {
-    case LIAISON_Translation:
+    case TRANSLATION:
         repere = NCRepere3D::Identite;
         repere.SetOrigine(m_direction * v[0]);
         return;
-    case LIAISON_Rotation: {
+    case ROTATION: {
         repere = NCRepere3D::Identite;
         repere.SetRotationAutour(m_direction, v[0] * DegreRotation);
         // The centre stays where it is: origin = centre - centre.R.
         repere.SetOrigine(m_centre - repere.TourneVecteur(m_centre));
         return;
     }
-    case LIAISON_Fixe: repere = m_repere; return;
-    case LIAISON_Rotule:
+    case FIXE: repere = m_repere; return;
+    case ROTULE:
         // Computed in a frame of its own: the stored frame of the link is not touched.
         repere = NCRepere3D::Identite;
         repere.SetAnglesEuler(v[0] * DegreRotule, v[1] * DegreRotule, v[2] * DegreRotule);
         return;
-    case LIAISON_Libre:
+    case LIBRE:
         repere = m_repere;
         repere.SetOrigine(NCVecteur3D(v[0], v[1], v[2]));
         repere.SetAnglesEuler(v[3] * DegreRotule, v[4] * DegreRotule, v[5] * DegreRotule);
@@ -226,14 +226,14 @@ bool NCLiaison::IsDansCourses(NCMachinePosition& position, int r) const
 void NCLiaison::Transforme(const NCRepere3D& repere)
 {
     switch (m_nType) {
-    case LIAISON_Translation: m_direction = repere.TourneVecteur(m_direction); return;
-    case LIAISON_Rotation:
+    case TRANSLATION: m_direction = repere.TourneVecteur(m_direction); return;
+    case ROTATION:
         m_centre = repere.TransformePoint(m_centre);
         m_direction = repere.TourneVecteur(m_direction);
         return;
-    case LIAISON_Fixe: m_repere = repere * m_repere; return;
-    case LIAISON_Rotule:
-    case LIAISON_Libre: m_centre = repere.TransformePoint(m_centre); return;
+    case FIXE: m_repere = repere * m_repere; return;
+    case ROTULE:
+    case LIBRE: m_centre = repere.TransformePoint(m_centre); return;
     default: return;
     }
 }

@@ -15,12 +15,12 @@ class NCMiseEnPosition;
 class NCLiaison {
 public:
     enum {
-        LIAISON_Translation = 0,
-        LIAISON_Rotation = 1,
-        LIAISON_Fixe = 2,
-        LIAISON_Rotule = 3,
-        LIAISON_Libre = 4,
-        LIAISON_Aucune = 5,
+        TRANSLATION = 0,
+        ROTATION = 1,
+        FIXE = 2,
+        ROTULE = 3,
+        LIBRE = 4,
+        AUCUNE = 5,
     };
     enum { NB_DEGRES_MAX = 6 };
 
@@ -44,8 +44,8 @@ public:
     void SetCentre(const NCVecteur3D& c) { m_centre = c; }
     const NCVecteur3D& GetDirection() const { return m_direction; }
     void SetDirection(const NCVecteur3D& d) { m_direction = d; }
-    const NCRepere3D& GetRepereLiaison() const { return m_repere; }
-    void SetRepereLiaison(const NCRepere3D& r) { m_repere = r; }
+    const NCRepere3D& GetRepereFixe() const { return m_repere; }
+    void SetRepereFixe(const NCRepere3D& r) { m_repere = r; }
 
     void SetFixe(const NCRepere3D& repere);
     void SetFixe(const NCMiseEnPosition& placement);
@@ -95,7 +95,7 @@ public:
     int Echange(NCFile& fichier);
 
 private:
-    unsigned int m_nType = LIAISON_Aucune;
+    unsigned int m_nType = AUCUNE;
     NCVecteur3D m_centre;
     NCVecteur3D m_direction;
     NCRepere3D m_repere;

@@ -69,17 +69,12 @@ TEST(NCLiaison, MotionFrameOfEachKind)
         {"rotation about a tilted axis", Rotation({0, 0, 0}, {1, 1, 0}), {180}, 0, {1, 0, 0}, {0, 1, 0}},
         {"translation adds its offset", Translation({2, 0, 0}, 10), {5}, 0, {1, 1, 1}, {16, 1, 1}},
         {"translation reads its own register", Translation({0, 0, 1}, 0), {7, 3}, 1, {0, 0, 0}, {0, 0, 3}},
-        {"free joint translations", Type(NCLiaison::LIAISON_Libre), {1, 2, 3, 0, 0, 0}, 0, {5, 5, 5}, {6, 7, 8}},
-        {"free joint turns after it moves",
-         Type(NCLiaison::LIAISON_Libre),
-         {1, 2, 3, 90, 0, 0},
-         0,
-         {1, 0, 0},
-         {1, 3, 3}},
-        {"ball joint first angle", Type(NCLiaison::LIAISON_Rotule), {90, 0, 0}, 0, {1, 0, 0}, {0, 1, 0}},
-        {"ball joint second angle", Type(NCLiaison::LIAISON_Rotule), {0, 90, 0}, 0, {0, 1, 0}, {0, 0, 1}},
+        {"free joint translations", Type(NCLiaison::LIBRE), {1, 2, 3, 0, 0, 0}, 0, {5, 5, 5}, {6, 7, 8}},
+        {"free joint turns after it moves", Type(NCLiaison::LIBRE), {1, 2, 3, 90, 0, 0}, 0, {1, 0, 0}, {1, 3, 3}},
+        {"ball joint first angle", Type(NCLiaison::ROTULE), {90, 0, 0}, 0, {1, 0, 0}, {0, 1, 0}},
+        {"ball joint second angle", Type(NCLiaison::ROTULE), {0, 90, 0}, 0, {0, 1, 0}, {0, 0, 1}},
         {"fixed frame", Fixe({4, 5, 6}), {}, 0, {1, 1, 1}, {5, 6, 7}},
-        {"no link", Type(NCLiaison::LIAISON_Aucune), {12}, 0, {1, 2, 3}, {1, 2, 3}},
+        {"no link", Type(NCLiaison::AUCUNE), {12}, 0, {1, 2, 3}, {1, 2, 3}},
         {"unknown kind", Type(9), {12}, 0, {1, 2, 3}, {1, 2, 3}},
     };
     for (const CasMouvement& c : cas) {
@@ -91,13 +86,13 @@ TEST(NCLiaison, MotionFrameOfEachKind)
 
 TEST(NCLiaison, MotionLeavesStoredFrameAndGrowsShortPositions)
 {
-    NCLiaison l = Type(NCLiaison::LIAISON_Libre);
+    NCLiaison l = Type(NCLiaison::LIBRE);
     NCRepere3D stocke(NCVecteur3D(7, 7, 7));
-    l.SetRepereLiaison(stocke);
+    l.SetRepereFixe(stocke);
     NCMachinePosition p = Position({1});
     const NCRepere3D r = l.GetRepere(p, 0);
     AttendPoint(r.GetOrigine(), 1, 0, 0);
-    EXPECT_TRUE(l.GetRepereLiaison() == stocke);
+    EXPECT_TRUE(l.GetRepereFixe() == stocke);
     EXPECT_EQ(p.GetNombre(), 6u);
     // A link that drives no register reads zeros.
     AttendPoint(l.GetRepere(p, -1).GetOrigine(), 0, 0, 0);
@@ -116,11 +111,11 @@ TEST(NCLiaison, TravelExcludesBothLimits)
         NCMachinePosition p = Position({c.registre});
         EXPECT_EQ(l.IsDansCourses(p, 0), c.dedans) << c.registre;
     }
-    NCLiaison rotule = Type(NCLiaison::LIAISON_Rotule);
+    NCLiaison rotule = Type(NCLiaison::ROTULE);
     rotule.SetCourses(2, 0, 1);
     NCMachinePosition p = Position({0, 0, 5});
     EXPECT_FALSE(rotule.IsDansCourses(p, 0));
-    for (unsigned int type : {unsigned(NCLiaison::LIAISON_Fixe), unsigned(NCLiaison::LIAISON_Aucune)}) {
+    for (unsigned int type : {unsigned(NCLiaison::FIXE), unsigned(NCLiaison::AUCUNE)}) {
         NCLiaison f = Type(type);
         f.SetCourses(0, 0, 0);
         EXPECT_TRUE(f.IsDansCourses(p, 0));
@@ -175,13 +170,13 @@ TEST(NCLiaison, TransformCarriesTheGeometryOfItsKind)
     NCLiaison f = Fixe({1, 0, 0});
     f.Transforme(quart);
     // The link's own frame first, then the given one.
-    AttendPoint(f.GetRepereLiaison().TransformePoint(NCVecteur3D(0, 0, 0)), 10, 1, 0);
+    AttendPoint(f.GetRepereFixe().TransformePoint(NCVecteur3D(0, 0, 0)), 10, 1, 0);
 }
 
 TEST(NCLiaison, ChapterKeepsTheLimitsOfItsKind)
 {
     DossierTemporaire dossier;
-    NCLiaison libre = Type(NCLiaison::LIAISON_Libre);
+    NCLiaison libre = Type(NCLiaison::LIBRE);
     for (int i = 0; i < 6; ++i) libre.SetCourses(i, -float(i), float(i + 10));
     libre.SetCentre({1, 2, 3});
     const std::string texte = essai::Ecrit(dossier, [&](NCFile& f) { libre.Echange(f); });
