@@ -18,6 +18,17 @@ class CMacroVar {
 public:
     enum { PORTEE_SIMPLE = 0, PORTEE_CGLOBAL = 1, PORTEE_GLOBAL = 2 };
 
+    // What a reference recognition is given and gives back.
+    struct Reference {
+        CUlvo* ulvo = nullptr;       // controller: language, type rows, error reports
+        CMacro* macro = nullptr;     // macro in which subscripts are evaluated
+        bool syntaxeSeule = false;   // check the form only, evaluate nothing
+        const char* texte = nullptr; // text that may start with a reference
+        const char* reste = nullptr; // out: after the reference
+        CValeur* element = nullptr;  // out: the element referred to
+        int positions[5] = {};       // out: count, then up to four 1-based positions
+    };
+
     CMacroVar();
     // A detached copy: no macro, no triggers, not bound, not traced.
     CMacroVar(const CMacroVar& modele);
@@ -52,6 +63,9 @@ public:
     // Names and matching.
     void SetMajuscules(bool on);
     bool IsNom(const char* texte) const;
+    // Recognises a reference at the start of ref.texte; false when none. Errors 50 to 59 are
+    // reported through the controller, then 3 is thrown.
+    bool Reconnait(Reference& ref);
     // Accessors.
     CMacro* GetMacro() const { return m_macro; }
     void SetMacro(CMacro* macro) { m_macro = macro; }
@@ -100,6 +114,11 @@ public:
 
 private:
     void InitialiseVide();
+    bool LitIndice(Reference& ref, const char* texte, int& valeur);
+    // The temporary value of a character subscript of a string element: writing it writes
+    // the character back into the string.
+    CValeur* ValeurCaractere(CValeur* element, int indice);
+    static void EcritCaractere(void* donnees, CValeur* valeur);
     void CopieDescription(const CMacroVar& modele);
     void FixeNomComplet();
     CString NomElement(int i, int j, int k) const;
@@ -124,6 +143,13 @@ private:
     int m_nbDimensions = 0;
     int m_dimensions[3] = {0, 0, 0};
     CValeur** m_elements = nullptr;
+
+    struct Caractere {
+        CValeur* element;
+        int indice;
+        std::unique_ptr<CValeur> valeur;
+    };
+    std::vector<std::unique_ptr<Caractere>> m_caracteres;
 
     static AffectationTracee s_affectationTracee;
     static FinVariable s_finVariable;
