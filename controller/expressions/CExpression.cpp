@@ -60,10 +60,12 @@ CExpression::CExpression()
         m_operateurs[i].symbole.SetMajuscules(true);
         m_operateurs[i].priorite = kOperateurs[i].priorite;
         m_operateurs[i].code = kOperateurs[i].code;
+        m_operateurs[i].longueur = int(std::strlen(kOperateurs[i].symbole));
     }
     std::sort(m_operateurs, m_operateurs + 8, [](const Operateur& a, const Operateur& b) {
         return CompareSymboles(a.symbole.GetChaine(), b.symbole.GetChaine()) < 0;
     });
+    for (Operateur& o : m_operateurs) o.texte = o.symbole.GetChaine();
     m_not.SetValeur("NOT");
     m_not.SetMajuscules(true);
     m_nbFonctions = 8;
@@ -101,22 +103,34 @@ bool CExpression::Evalue(const char* texte, const char** reste, CValeur& resulta
 
 const CExpression::Operateur* CExpression::OperateurEn(const char* p, const char* fin) const
 {
+    if (p >= fin) return nullptr;
+    const char premier = Majuscule(*p);
     for (const Operateur& o : m_operateurs) {
-        if (!o.symbole.IsDefinie()) continue;
-        const char* s = o.symbole.GetChaine();
-        const size_t n = std::strlen(s);
-        if (size_t(fin - p) < n) continue;
-        size_t k = 0;
-        while (k < n && Majuscule(p[k]) == s[k]) ++k;
-        if (k == n) return &o;
+        if (!o.longueur || o.texte[0] != premier || fin - p < o.longueur) continue;
+        const char* s = o.texte;
+        int k = 0;
+        while (k < o.longueur && Majuscule(p[k]) == s[k]) ++k;
+        if (k == o.longueur) return &o;
     }
     return nullptr;
+}
+
+CValeur* CExpression::Operandes(int niveau)
+{
+    while (int(m_operandes.size()) <= niveau) m_operandes.emplace_back(new CValeur[MAX_OPERANDES + 1]);
+    return m_operandes[size_t(niveau)].get();
 }
 
 bool CExpression::EvalueEntre(const char* debut, const char* fin, const char** reste, CValeur& resultat)
 {
     resultat.Libere();
-    CValeur operandes[MAX_OPERANDES + 1];
+    // The operands of this level live in the expression and are reused.
+    CValeur* operandes = Operandes(m_niveau);
+    struct Niveau {
+        int& n;
+        explicit Niveau(int& niveau) : n(++niveau) {}
+        ~Niveau() { --n; }
+    } niveau(m_niveau);
     int codes[MAX_OPERANDES];
     int priorites[MAX_OPERANDES];
     int nOperandes = 0, nOperateurs = 0;
@@ -125,7 +139,7 @@ bool CExpression::EvalueEntre(const char* debut, const char* fin, const char** r
     const char* p = SauteBlancs(debut, fin);
     if (const Operateur* signe = OperateurEn(p, fin); signe && (signe->code == 1 || signe->code == 2)) {
         negatif = signe->code == 2;
-        p += std::strlen(signe->symbole.GetChaine());
+        p += signe->longueur;
     }
     const char* apres = p; // where reading stops
     bool pendant = false;  // an operator waits for its operand
@@ -139,7 +153,7 @@ bool CExpression::EvalueEntre(const char* debut, const char* fin, const char** r
             codes[nOperateurs] = o->code;
             priorites[nOperateurs] = o->priorite;
             pendant = true;
-            p = q + std::strlen(o->symbole.GetChaine());
+            p = q + o->longueur;
         }
         p = SauteBlancs(p, fin);
         bool non = false;
@@ -149,6 +163,8 @@ bool CExpression::EvalueEntre(const char* debut, const char* fin, const char** r
             p = SauteBlancs(r, fin);
         }
         bool lu = false;
+        operandes[nOperandes].Libere();
+        operandes[nOperandes].SetMajuscules(false);
         const char* suite = LitOperande(p, fin, operandes[nOperandes], lu);
         if (!lu) break;
         if (nOperandes == MAX_OPERANDES) throw 3; // more operands than one expression holds
@@ -213,10 +229,24 @@ const char* CExpression::LitOperande(const char* p, const char* fin, CValeur& op
     if (Chiffre(c) || ((c == '-' || c == '+') && p + 1 < fin && Chiffre(p[1]))) {
         const char* q = p + 1;
         while (q < fin && Chiffre(*q)) ++q;
+        if (q >= fin || (*q != '.' && *q != ',')) {
+            // An integer; past 32 bits it is read as a real.
+            long long n = 0;
+            bool grand = false;
+            for (const char* d = Chiffre(*p) ? p : p + 1; d < q; ++d) {
+                n = n * 10 + (*d - '0');
+                if (n > 2147483648LL) grand = true, n = 2147483648LL;
+            }
+            if (*p == '-') n = -n;
+            if (!grand && n >= INT_MIN && n <= INT_MAX) {
+                operande.SetValeur(int(n));
+                lu = true;
+                return q;
+            }
+        }
+        // A real: "." or "," after the digits (the comma as the decimal separator).
         std::string nombre(p, q);
-        bool reel = false;
         if (q < fin && (*q == '.' || *q == ',')) {
-            reel = true;
             nombre += '.';
             ++q;
             while (q < fin && (Chiffre(*q) || *q == 'e' || *q == 'E' ||
@@ -224,17 +254,7 @@ const char* CExpression::LitOperande(const char* p, const char* fin, CValeur& op
                 nombre += *q++;
         }
         char* arret = nullptr;
-        if (!reel) {
-            errno = 0;
-            const long long n = std::strtoll(nombre.c_str(), &arret, 10);
-            if (errno != ERANGE && n >= INT_MIN && n <= INT_MAX) {
-                operande.SetValeur(int(n));
-                lu = true;
-                return q;
-            }
-        }
-        const double x = std::strtod(nombre.c_str(), &arret);
-        operande.SetValeur(x);
+        operande.SetValeur(std::strtod(nombre.c_str(), &arret));
         lu = true;
         return p + (arret - nombre.c_str()); // the text maps one to one onto nombre
     }

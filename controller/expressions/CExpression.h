@@ -7,6 +7,9 @@
 // A malformed expression throws the integer 3; operator type errors throw the value errors
 // of CValeur. An incomplete expression is not an error: reading stops where the expression
 // ends and the caller decides.
+#include <memory>
+#include <vector>
+
 #include "controller/values/CValeur.h"
 
 class CExpression {
@@ -19,6 +22,8 @@ public:
         CValeur symbole;
         int priorite = 0;
         int code = 0;
+        int longueur = 0;            // of the symbol
+        const char* texte = nullptr; // the symbol's text
     };
     struct Fonction {
         int longueur = 0;
@@ -58,7 +63,12 @@ private:
     void Applique(int code, CValeur& a, const CValeur& b) const;
     void AppliqueFonction(int code, const CValeur& argument, CValeur& resultat) const;
 
+    // Operands of each nesting level, kept between evaluations.
+    CValeur* Operandes(int niveau);
+
     Operateur m_operateurs[8];
+    std::vector<std::unique_ptr<CValeur[]>> m_operandes;
+    int m_niveau = 0;
     CValeur m_not;
     int m_uniteAngle = 0;
     char m_ouvrante = '(';

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 #include "controller/builtins/ChercheFermeture.h"
 #include "controller/expressions/CExpression.h"
@@ -28,7 +30,8 @@ struct CUlvo::Chargement {
     bool erreur = false;
     bool arret = false; // loading stops at once
     int numeroLigne = 0;
-    CString ligne; // the logical line being processed
+    CString ligne;                         // the logical line being processed
+    std::unordered_set<std::string> codes; // name and mask of every code, to refuse a second one
 
     bool Actif() const
     {
@@ -70,6 +73,8 @@ CString DossierDe(const char* chemin)
     return fin ? CString(chemin, int(fin - chemin + 1)) : CString();
 }
 
+std::string CleCode(const _CODE& code) { return code.nom.str() + '\0' + std::to_string(code.masque); }
+
 bool Absolu(const char* nom) { return nom[0] == '\\' || nom[0] == '/' || (nom[0] && nom[1] == ':'); }
 
 } // namespace
@@ -99,6 +104,7 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     m_repertoireMachine.SetValeur(DossierDe(chemin));
 
     Chargement c;
+    for (UINT i = 0; i < m_codes.GetNombre(); ++i) c.codes.insert(CleCode(*m_codes.Element(i)));
     if (!c.lecteur.Ouvre(chemin)) {
         SignaleErreurUlvo(this, TexteMessage(1).c_str(), chemin);
         return false;
@@ -402,11 +408,14 @@ bool CUlvo::TraiteCode(Chargement& c, const char* texte)
     }
     code.format = format;
     code.action = action;
-    if (ChercheCode(code.nom.c_str(), code.masque) >= 0) {
+    // The key set answers at once; a key left by an ERASE line is checked in the table.
+    if (!c.codes.insert(CleCode(code)).second && ChercheCode(code.nom.c_str(), code.masque) >= 0) {
         SignaleErreurUlvo(this, TexteMessage(177).c_str(), code.nom.c_str(), code.masque);
         c.erreur = true;
         return true;
     }
+    // The table grows by doubling: a step of 100 would copy it over and over.
+    if (m_codes.GetNombre() == m_codes.Capacite()) m_codes.Redimensionne(std::max(100u, 2 * m_codes.Capacite()));
     *m_codes.AjouteElement() = code;
     return true;
 }

@@ -96,6 +96,7 @@ bool CMacroVar::Reconnait(Reference& ref)
             }
         }
         CFstrtok lecteur;
+        lecteur.m_brut = true; // a quoted subscript stays a text to evaluate
         lecteur.SetChaine(indices.c_str());
         while (const char* jeton = lecteur.Suivant(",;")) {
             if (nbPositions == 3) ErreurReference(ref.ulvo, 52);

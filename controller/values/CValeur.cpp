@@ -445,7 +445,7 @@ void CValeur::SetEquiv(CValeur* autre)
     m_equiv = autre;
 }
 
-void CValeur::NotifieModification()
+void CValeur::Notifie()
 {
     if (m_hookEcriture) m_hookEcriture(m_donneesEcriture, this);
     if (!m_equiv) return;

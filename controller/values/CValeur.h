@@ -121,7 +121,11 @@ public:
     bool EnleveGuillemets();
     // Dissolves the ring this value is in and links this value to autre.
     void SetEquiv(CValeur* autre);
-    void NotifieModification();
+    // Tells the write hook and the EQUIV ring of a write.
+    void NotifieModification()
+    {
+        if (m_hookEcriture || m_equiv) Notifie();
+    }
 
     // Operators of the language.
     CValeur& operator+=(const CValeur& b);
@@ -166,6 +170,7 @@ public:
     static int32_t Tronque(double x);
 
 private:
+    void Notifie();
     void StockeTexte(const char* texte, int type);
     void StockeReel(double x);
     void StockeEntier(int32_t n);
