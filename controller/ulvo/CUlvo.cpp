@@ -2,10 +2,11 @@
 
 #include <cstring>
 
+#include "controller/macros/CLangageMacro.h"
 #include "controller/ulvo/CLangageFormules.h"
 #include "controller/ulvo/CLangageUlvo.h"
 
-CUlvo::FabriqueLangage CUlvo::s_fabriqueLangage = nullptr;
+CUlvo::FabriqueLangage CUlvo::s_fabriqueLangage = CreeLangageMacro;
 
 namespace {
 
