@@ -296,7 +296,8 @@ private:
                          bool syntaxe);
     int ChercheAuto(char* texte, char** reste, CMacroVar** variable, CValeur** element, int* positions, bool syntaxe);
     void DeclareUn(bool parametres, char* debut, char* fin, int portee, bool norec, const CValeur* defaut,
-                   CMacro* trigR, CMacro* trigW, int type, int ligneType, const CValeur& motsRacine);
+                   bool defautExplicite, CMacro* trigR, CMacro* trigW, int type, int ligneType,
+                   const CValeur& motsRacine);
     void RemonteGlobales(CMacro* inferieure);
     void PartageVariables(CMacro* source, bool toutes);
     void PartageTableLocale();

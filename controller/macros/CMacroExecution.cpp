@@ -176,8 +176,14 @@ bool CMacro::AppelleAvecArguments(CValeur* arguments)
             std::string nom = a.GetChaine() + 1;
             Lien& l = liens[size_t(i)];
             char* reste = nullptr;
-            if (!appelant || appelant->ResoutVariable(nom.data(), &reste, &l.variable, &l.element, l.positions) < 0 ||
-                *SauteBlancs(reste)) {
+            // A whole variable by its name, else any reference (an element, a row).
+            CValeur nomVariable;
+            nomVariable.SetValeur(nom.c_str());
+            if (appelant && appelant->ChercheParNom(nomVariable, &l.variable) >= 0) {
+                l.element = l.variable->GetElement(0);
+            } else if (!appelant ||
+                       appelant->ResoutVariable(nom.data(), &reste, &l.variable, &l.element, l.positions) < 0 ||
+                       *SauteBlancs(reste)) {
                 SignaleErreurUlvo(m_ulvo, TexteMessageMacro(142).c_str(), GetTexteNom(), a.GetChaine());
                 throw 3;
             }

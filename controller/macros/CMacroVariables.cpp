@@ -196,8 +196,8 @@ void CMacro::Declare(bool parametres, char* texte)
 
     while (*p) {
         char* fin = FinDeclarateur(p);
-        DeclareUn(parametres, p, fin, portee, norec, avecDefaut || type == 1 || type == 2 ? &defaut : nullptr, trigR,
-                  trigW, type, ligneType, motsRacine);
+        DeclareUn(parametres, p, fin, portee, norec, avecDefaut || type == 1 || type == 2 ? &defaut : nullptr,
+                  avecDefaut, trigR, trigW, type, ligneType, motsRacine);
         p = SauteBlancs(fin);
         if (*p == '=') {
             // One initial value an element, in element order.
@@ -233,7 +233,8 @@ void CMacro::Declare(bool parametres, char* texte)
 }
 
 void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool norec, const CValeur* defaut,
-                       CMacro* trigR, CMacro* trigW, int type, int ligneType, const CValeur& motsRacine)
+                       bool defautExplicite, CMacro* trigR, CMacro* trigW, int type, int ligneType,
+                       const CValeur& motsRacine)
 {
     m_dernierDeclare = nullptr;
     const std::string declarateur(debut, fin);
@@ -255,7 +256,7 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
         racine.SetValeur(nom.c_str());
         racine.SetMajuscules(m_ulvo && m_ulvo->IsNoCase());
         racine.m_mots.SetValeur(motsRacine);
-        if (defaut && defaut->IsDefinie()) {
+        if (defautExplicite && defaut && defaut->IsDefinie()) {
             racine.m_defaut = std::make_shared<CValeur>("def", type);
             racine.m_defaut->SetValeur(*defaut);
         }
@@ -557,8 +558,6 @@ int CMacro::ChercheAuto(char* texte, char** reste, CMacroVar** variable, CValeur
         } else {
             if (!affectation && !racine.m_defaut) continue;
             const char* p = texte;
-            nom = "AUTO";
-            nom.clear();
             bool tous = true;
             for (int f = 0; f < racine.m_nbFormats; ++f) {
                 CValeur v;

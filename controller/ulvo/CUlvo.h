@@ -315,7 +315,8 @@ public:
     bool AppelleMacroFonction(const char* nom, CValeur* argument, CValeur& resultat);
     void AppelleMacroFonction(CMacro* macro, CValeur* argument, CValeur& resultat);
     // The variables bound to built-in ids (the system variables): read and written through
-    // the handlers the built-ins install; without them the element itself is the value.
+    // the handlers the built-ins install; without them the element itself is the value, and
+    // PRG is the current program's name.
     typedef void (*LectureInterne)(CUlvo* ulvo, int id, const int* positions, CValeur* element);
     typedef void (*EcritureInterne)(CUlvo* ulvo, int id, const int* positions, CValeur* element,
                                     const CValeur& valeur, const char* texte);

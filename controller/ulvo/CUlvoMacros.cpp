@@ -96,7 +96,7 @@ void CUlvo::EmpileAppel(CMacro* contexte, bool finAuDepilement)
 {
     if (m_nbAppels >= APPELS_MAX) {
         SignaleErreurUlvo(this, "The call stack is full (%d programs and macros)", int(APPELS_MAX));
-        throw ARRET_ERREUR;
+        throw int(ARRET_ERREUR);
     }
     m_appels[m_nbAppels].contexte = contexte;
     m_appels[m_nbAppels].fin = finAuDepilement;
@@ -159,19 +159,19 @@ bool CUlvo::AppelleMacroFonction(const char* nom, CValeur* argument, CValeur& re
 
 void CUlvo::AppelleMacroFonction(CMacro* macro, CValeur* argument, CValeur& resultat)
 {
-    if (!macro) throw ARRET_ERREUR;
+    if (!macro) throw int(ARRET_ERREUR);
     CValeur valeurs[10];
     const int n = DecoupeArguments(argument, valeurs, 10);
     if (n != macro->GetNombreParametres()) {
         SignaleErreurUlvo(this, TexteMessageMacro(31).c_str(), macro->GetTexteNom(), macro->GetNombreParametres());
-        throw ARRET_ERREUR;
+        throw int(ARRET_ERREUR);
     }
     CMacro* courante = GetMacroCourante();
     for (int i = 0; i < n; ++i) {
         if (valeurs[i].IsReference() || !courante) continue;
         if (!courante->EvalueValeur(valeurs[i])) {
             SignaleErreurUlvo(this, TexteMessageMacro(36).c_str(), macro->GetTexteNom(), i + 1);
-            throw ARRET_ERREUR;
+            throw int(ARRET_ERREUR);
         }
     }
     resultat.Libere();
@@ -181,16 +181,31 @@ void CUlvo::AppelleMacroFonction(CMacro* macro, CValeur* argument, CValeur& resu
 // ---------------------------------------------------------------------------------------
 // Built-in variables
 
+namespace {
+constexpr int kIdPrg = 2; // PRG: the value of the current program
+} // namespace
+
 void CUlvo::LitVariableInterne(int id, const int* positions, CValeur* element)
 {
-    if (s_lectureInterne) s_lectureInterne(this, id, positions, element);
+    if (s_lectureInterne) {
+        s_lectureInterne(this, id, positions, element);
+        return;
+    }
+    if (id == kIdPrg && element && m_programmeCourant && m_programmeCourant->m_nom.IsDefinie())
+        element->SetValeur(m_programmeCourant->m_nom);
 }
 
 void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur,
                                  const char* texte)
 {
-    if (s_ecritureInterne)
+    if (s_ecritureInterne) {
         s_ecritureInterne(this, id, positions, element, valeur, texte);
-    else if (element)
-        element->SetValeur(valeur);
+        return;
+    }
+    if (element) element->SetValeur(valeur);
+    // The program being read or run takes the value of PRG as its name.
+    if (id == kIdPrg && m_programmeCourant) {
+        m_programmeCourant->m_nom.Libere();
+        m_programmeCourant->m_nom.SetValeur(valeur);
+    }
 }

@@ -98,7 +98,7 @@ void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
 {
     if (m_reprises.size() >= size_t(REPRISES_MAX)) {
         SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
-        throw ARRET_ERREUR;
+        throw int(ARRET_ERREUR);
     }
     auto r = std::make_unique<Reprise>();
     r->programme = m_programmeCourant;
@@ -322,7 +322,7 @@ bool CUlvo::EmpileActions(const char* texte)
     if (!texte) return false;
     if (m_actions.size() >= size_t(ACTIONS_MAX)) {
         SignaleErreurUlvo(this, "Too many nested action lists (%d)", int(ACTIONS_MAX));
-        throw ARRET_ERREUR;
+        throw int(ARRET_ERREUR);
     }
     if (m_debug) {
         CString trace;
@@ -353,7 +353,7 @@ const char* CUlvo::ActionSousCode(const char* texte)
     int table = 0;
     if (!LitEntierC(n, table) || table < 0 || table > 10 || *n < '0' || *n > '9') {
         SignaleErreurUlvo(this, "%s", TexteMessageMacro(18).c_str());
-        throw ARRET_ERREUR;
+        throw int(ARRET_ERREUR);
     }
     CMacroVar* lastv = GetVariableSysteme("LASTV");
     const CValeur* v = lastv ? lastv->GetElement(0) : nullptr;
@@ -411,13 +411,13 @@ void CUlvo::ExecuteAction(char* texte)
         m_debug->Trace(4, trace.c_str());
     }
     CMacro* racine = GetRacine();
-    if (!racine) throw ARRET_ERREUR;
+    if (!racine) throw int(ARRET_ERREUR);
     racine->PrepareExecution();
     char* reste = texte;
     racine->ExecuteInstruction(texte, &reste);
     reste = SauteBlancs(reste);
     if (*reste) {
         SignaleErreurUlvo(this, TexteMessageMacro(26).c_str(), texte);
-        throw ARRET_ERREUR;
+        throw int(ARRET_ERREUR);
     }
 }
