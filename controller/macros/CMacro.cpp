@@ -293,6 +293,72 @@ void CMacro::ConstruitIndexOperateurs()
     for (const MacroOperateur& o : m_arith) m_index[m_nbIndex++] = &o;
     for (int i = 0; i < m_nbUtilisateurs; ++i) m_index[m_nbIndex++] = &m_utilisateurs[i];
     std::stable_sort(m_index, m_index + m_nbIndex, AvantOperateur);
+    IndexeTables();
+}
+
+namespace {
+
+unsigned char Lettre(char c) { return static_cast<unsigned char>((c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c); }
+
+// Orders n entries by the upper-case form of their first character (stable), with the
+// first position and count of each character.
+template <class Premier>
+void IndexeParLettre(int n, Premier premier, unsigned char* ordre, unsigned char* debut, unsigned char* nombre)
+{
+    for (int c = 0; c < 256; ++c) debut[c] = 0, nombre[c] = 0;
+    int k = 0;
+    for (int c = 1; c < 256; ++c) {
+        debut[c] = static_cast<unsigned char>(k);
+        for (int i = 0; i < n; ++i)
+            if (premier(i) == c) ordre[k++] = static_cast<unsigned char>(i);
+        nombre[c] = static_cast<unsigned char>(k - debut[c]);
+    }
+}
+
+} // namespace
+
+void CMacro::IndexeTables()
+{
+    for (int i = 0; i < m_nbIndex; ++i) {
+        SymboleRapide& r = m_rapides[i];
+        r.op = m_index[i];
+        r.texte = Defini(r.op->symbole) ? r.op->symbole.GetChaine() : nullptr;
+        r.longueur = r.texte ? int(std::strlen(r.texte)) : 0;
+        r.majuscules = r.op->symbole.IsMajuscules();
+    }
+    IndexeParLettre(
+        m_nbIndex, [&](int i) { return m_rapides[i].texte ? int(Lettre(m_rapides[i].texte[0])) : 0; },
+        m_ordreOperateurs, m_debutOperateurs, m_nbOperateursLettre);
+    m_nbMotsRapides = 0;
+    const MotCleMacro* groupes[5] = {m_motsIf, m_motsIfLine, m_motsWhile, m_motsRepeat, m_motsFor};
+    const int tailles[5] = {5, 2, 4, 3, 7};
+    for (int g = 0; g < 5; ++g)
+        for (int i = 0; i < tailles[g]; ++i) {
+            const MotCleMacro& m = groupes[g][i];
+            if (!Defini(m.mot)) continue;
+            MotRapide& r = m_motsRapides[m_nbMotsRapides++];
+            r.mot = &m;
+            r.texte = m.mot.GetChaine();
+            r.longueur = int(std::strlen(r.texte));
+            r.majuscules = m.mot.IsMajuscules();
+        }
+    IndexeParLettre(
+        m_nbMotsRapides, [&](int i) { return int(Lettre(m_motsRapides[i].texte[0])); }, m_ordreMots, m_debutMots,
+        m_nbMotsLettre);
+    for (bool& b : m_debutInstruction) b = false;
+    for (int i = MOT_GOTO; i <= MOT_EQUIV; ++i)
+        if (Defini(m_mots[i])) {
+            m_debutInstruction[static_cast<unsigned char>(m_mots[i].GetChaine()[0])] = true;
+            m_debutInstruction[Lettre(m_mots[i].GetChaine()[0])] = true;
+        }
+    for (int i = 0; i < 3; ++i) {
+        const CValeur& e = m_mots[MOT_EGAL + i];
+        m_egal[i] = Defini(e) ? e.GetChaine() : nullptr;
+        m_longueurEgal[i] = m_egal[i] ? int(std::strlen(m_egal[i])) : 0;
+    }
+    m_texteNot = Defini(m_not) ? m_not.GetChaine() : nullptr;
+    m_longueurNot = m_texteNot ? int(std::strlen(m_texteNot)) : 0;
+    m_notMajuscules = m_not.IsMajuscules();
 }
 
 void CMacro::RetrieOperateurs()
@@ -387,6 +453,7 @@ bool CMacro::SetEgal(const char* texte)
     const std::vector<std::string> items = Items(texte);
     if (items.size() > 3) return false;
     for (size_t i = 0; i < 3; ++i) FixeSymbole(m_mots[MOT_EGAL + i], i < items.size() ? items[i] : "", false);
+    IndexeTables();
     return true;
 }
 
@@ -395,6 +462,7 @@ void CMacro::LitMots(MotCleMacro* mots, int n, const char* texte)
     const std::vector<std::string> items = Items(texte);
     const bool nocase = m_ulvo && m_ulvo->IsNoCase();
     for (int i = 0; i < n; ++i) FixeSymbole(mots[i].mot, size_t(i) < items.size() ? items[size_t(i)] : "", nocase);
+    IndexeTables();
 }
 
 bool CMacro::SetMotsIf(const char* texte)
@@ -449,6 +517,7 @@ bool CMacro::SetMotsGoto(const char* texte)
                 if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
         FixeSymbole(m_mots[MOT_GOTO + i], mot, false);
     }
+    IndexeTables();
     return true;
 }
 
@@ -484,23 +553,35 @@ void CMacro::VerifieMotsIf()
 // ---------------------------------------------------------------------------------------
 // Lookup
 
-const MacroOperateur* CMacro::OperateurEn(const char* texte, int codeMin, int codeMax) const
+namespace {
+
+// The text begins with the symbol (letter case folded when majuscules).
+bool CommenceParSymbole(const char* texte, const char* symbole, int longueur, bool majuscules)
 {
-    for (int i = 0; i < m_nbIndex; ++i) {
-        const MacroOperateur* o = m_index[i];
-        if (o->code < codeMin || o->code > codeMax) continue;
-        if (!o->symbole.IsTexte()) return nullptr; // undefined entries sort last
-        const char* s = o->symbole.GetChaine();
-        if (!*s) continue;
-        if (o->symbole.IsMajuscules()) {
-            if (o->symbole.Correspond(texte, nullptr, false)) return o;
-            continue;
-        }
-        // The plain case, without the call: most symbols are one or two characters.
-        if (*s != *texte) continue;
-        const char* p = texte;
-        while (*s && *s == *p) ++s, ++p;
-        if (!*s) return o;
+    if (!majuscules) {
+        for (int k = 0; k < longueur; ++k)
+            if (texte[k] != symbole[k]) return false;
+        return true;
+    }
+    for (int k = 0; k < longueur; ++k) {
+        char c = texte[k];
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        if (c != symbole[k]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const MacroOperateur* CMacro::OperateurEn(const char* texte, int codeMin, int codeMax, int* longueur) const
+{
+    const unsigned char c = Lettre(*texte);
+    for (int k = m_debutOperateurs[c], fin = k + m_nbOperateursLettre[c]; k < fin; ++k) {
+        const SymboleRapide& r = m_rapides[m_ordreOperateurs[k]];
+        if (r.op->code < codeMin || r.op->code > codeMax) continue;
+        if (!CommenceParSymbole(texte, r.texte, r.longueur, r.majuscules)) continue;
+        if (longueur) *longueur = r.longueur;
+        return r.op;
     }
     return nullptr;
 }
@@ -509,12 +590,21 @@ bool CMacro::IsOperateurCalcul(const char* texte) const { return OperateurEn(tex
 
 int CMacro::IsSymboleEgal(const char* texte) const
 {
-    for (int i = 0; i < 3; ++i) {
-        const CValeur& s = m_mots[MOT_EGAL + i];
-        const char* fin = nullptr;
-        if (Defini(s) && s.Correspond(texte, &fin, false)) return int(fin - texte);
-    }
+    for (int i = 0; i < 3; ++i)
+        if (m_egal[i] && m_egal[i][0] == *texte && CommenceParSymbole(texte, m_egal[i], m_longueurEgal[i], false))
+            return m_longueurEgal[i];
     return 0;
+}
+
+bool CMacro::MotEn(const MotRapide& m, const char* texte, const char** reste) const
+{
+    if (!CommenceParSymbole(texte, m.texte, m.longueur, m.majuscules)) return false;
+    const char* p = texte + m.longueur;
+    if ((*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')) return false;
+    p = SauteBlancs(p);
+    if (m.mot->parenthese && *p != '(') return false;
+    if (reste) *reste = p;
+    return true;
 }
 
 bool CMacro::AccepteMot(const MotCleMacro& m, const char* texte, const char** reste) const
@@ -545,19 +635,21 @@ bool CMacro::MotSuit(const MotCleMacro& mot, const char* texte, const char** res
 int CMacro::ReconnaitMotCle(const char* texte, const char** reste) const
 {
     texte = SauteBlancs(texte);
+    const unsigned char c = Lettre(*texte);
+    if (m_nbMotsLettre[c] == 0) return 0;
     for (const CValeur& mot : *m_noControl)
         if (mot.Correspond(texte, nullptr, false)) return 0;
-    const MotCleMacro* groupes[5] = {m_motsIf, m_motsIfLine, m_motsWhile, m_motsRepeat, m_motsFor};
-    const int tailles[5] = {5, 2, 4, 3, 7};
-    for (int g = 0; g < 5; ++g)
-        for (int i = 0; i < tailles[g]; ++i)
-            if (AccepteMot(groupes[g][i], texte, reste)) return groupes[g][i].code;
+    for (int k = m_debutMots[c], fin = k + m_nbMotsLettre[c]; k < fin; ++k) {
+        const MotRapide& m = m_motsRapides[m_ordreMots[k]];
+        if (MotEn(m, texte, reste)) return m.mot->code;
+    }
     return 0;
 }
 
 int CMacro::ReconnaitInstruction(const char* texte, const char** reste) const
 {
     texte = SauteBlancs(texte);
+    if (!m_debutInstruction[static_cast<unsigned char>(*texte)]) return 0;
     struct Mot {
         int mot;
         int code;
@@ -823,10 +915,16 @@ void CMacro::IndexeVariables(bool trie)
             return CExpression::CompareSymboles(a->GetTexteNomComplet(), b->GetTexteNomComplet()) < 0;
         });
     for (int i = 0; i < 256; ++i) m_vars->premiere[i] = -1, m_vars->nombre[i] = 0;
+    m_vars->debuts.resize(t.size());
+    m_vars->majuscules.resize(t.size());
     for (size_t i = 0; i < t.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(t[i]->GetTexteNomComplet()[0]);
         if (m_vars->premiere[c] < 0) m_vars->premiere[c] = int(i);
         ++m_vars->nombre[c];
+        const CValeur& prefixe = t[i]->GetPrefixe();
+        const CValeur& base = t[i]->GetNomBase();
+        m_vars->debuts[i] = std::string(prefixe.IsTexte() ? prefixe.GetChaine() : "") + (base.IsTexte() ? base.GetChaine() : "");
+        m_vars->majuscules[i] = base.IsMajuscules() ? 1 : 0;
     }
 }
 

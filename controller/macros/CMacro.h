@@ -12,6 +12,7 @@
 // CValeur is thrown.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "controller/functions/FonctionInterne.h"
@@ -140,8 +141,8 @@ public:
 
     // ----- Tables and lookup
     // The first operator of the index whose symbol begins the text, within the codes
-    // [min, max]; null when none.
-    const MacroOperateur* OperateurEn(const char* texte, int codeMin, int codeMax) const;
+    // [min, max], and the length of its symbol; null when none.
+    const MacroOperateur* OperateurEn(const char* texte, int codeMin, int codeMax, int* longueur = nullptr) const;
     // Control keyword at the start of the text (after blanks): its code and *reste after
     // the word and its blanks; 0 when there is none.
     int ReconnaitMotCle(const char* texte, const char** reste) const;
@@ -234,6 +235,10 @@ public:
 private:
     struct TableVariables {
         std::vector<CMacroVar*> variables;
+        // The text each reference begins with (prefix and base name), and whether its
+        // letter case is folded: most candidates are rejected without being asked.
+        std::vector<std::string> debuts;
+        std::vector<char> majuscules;
         int premiere[256];
         int nombre[256];
         TableVariables();
@@ -257,6 +262,23 @@ private:
         bool whileLigneUnique = false;
     };
 
+    // The symbols and words of the tables as plain texts, with the characters that may
+    // begin them, so recognition rejects most texts at their first character.
+    struct SymboleRapide {
+        const MacroOperateur* op = nullptr;
+        const char* texte = nullptr; // null: undefined (sorted last)
+        int longueur = 0;
+        bool majuscules = false;
+    };
+    struct MotRapide {
+        const MotCleMacro* mot = nullptr;
+        const char* texte = nullptr;
+        int longueur = 0;
+        bool majuscules = false;
+    };
+    void IndexeTables();
+    bool MotEn(const MotRapide& m, const char* texte, const char** reste) const;
+
     void InitialiseTables();
     void CopieTables(const CMacro& d);
     void ConstruitIndexOperateurs();
@@ -270,7 +292,7 @@ private:
 
     // Expressions.
     bool EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, bool formatNombre, bool evalue);
-    bool LitOperande(char*& p, CValeur& operande, bool formatNombre, bool evalue);
+    bool LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool formatNombre, bool evalue);
     void AppliqueOperateur(const MacroOperateur& o, CValeur& gauche, const CValeur& droite);
     bool EvalueConditionImpl(char* texte, char** reste, bool evalue);
     bool Compare(const MacroOperateur& o, const CValeur& g, const CValeur& d) const;
@@ -336,6 +358,22 @@ private:
     MotCleMacro m_motsRepeat[3];
     MotCleMacro m_motsFor[7];
     std::shared_ptr<std::vector<CValeur>> m_noControl;
+    // Symbols and words by the upper-case form of their first character, in table order.
+    SymboleRapide m_rapides[16 + OPERATEURS_UTILISATEUR_MAX];
+    unsigned char m_ordreOperateurs[16 + OPERATEURS_UTILISATEUR_MAX] = {};
+    unsigned char m_debutOperateurs[256] = {};
+    unsigned char m_nbOperateursLettre[256] = {};
+    MotRapide m_motsRapides[21];
+    int m_nbMotsRapides = 0;
+    unsigned char m_ordreMots[21] = {};
+    unsigned char m_debutMots[256] = {};
+    unsigned char m_nbMotsLettre[256] = {};
+    bool m_debutInstruction[256] = {};
+    const char* m_egal[3] = {};
+    int m_longueurEgal[3] = {};
+    const char* m_texteNot = nullptr;
+    int m_longueurNot = 0;
+    bool m_notMajuscules = false;
 
     // Flags of a definition.
     bool m_record = false, m_recordOnce = false, m_debug = false, m_decode = false;

@@ -57,7 +57,10 @@ struct NiveauOperandes {
     NiveauOperandes& operator=(const NiveauOperandes&) = delete;
 };
 
-int LongueurSymbole(const MacroOperateur& o) { return o.symbole.Longueur(); }
+bool Identifiant(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 } // namespace
 
@@ -81,6 +84,22 @@ bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool format
         if (f) f->m_opts = opts;
         if (reste) *reste = const_cast<char*>(fin);
         return lu;
+    }
+    {
+        // The common case: an integer with no decimal point after it.
+        const char* q = texte;
+        const bool moins = *q == '-';
+        if (*q == '+' || *q == '-') ++q;
+        if (Chiffre(*q)) {
+            long long n = 0;
+            const char* d = q;
+            while (Chiffre(*d) && d - q < 10) n = n * 10 + (*d++ - '0');
+            if (!Chiffre(*d) && *d != '.' && *d != ',' && *d != 'e' && *d != 'E' && n <= INT_MAX) {
+                resultat.SetValeur(int(moins ? -n : n));
+                if (reste) *reste = const_cast<char*>(d);
+                return true;
+            }
+        }
     }
     bool exposant = false;
     if (formatNombre && m_ulvo)
@@ -177,9 +196,10 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
     int nOperandes = 0, nOperateurs = 0;
     bool negatif = false;
     char* debut = p;
-    if (const MacroOperateur* signe = OperateurEn(p, 1, 2)) {
+    int longueur = 0;
+    if (const MacroOperateur* signe = OperateurEn(p, 1, 2, &longueur)) {
         negatif = signe->code == 2;
-        p += LongueurSymbole(*signe);
+        p += longueur;
     }
     char* apres = debut;
     char* avantOperateur = debut;
@@ -188,20 +208,17 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
         if (nOperandes > 0) {
             char* q = SauteBlancs(p);
             if (FinTexte(*q)) break;
-            const MacroOperateur* o = OperateurEn(q, 1, 9);
+            const MacroOperateur* o = OperateurEn(q, 1, 9, &longueur);
             if (!o) break;
             avantOperateur = q;
             enAttente = o;
-            p = q + LongueurSymbole(*o);
+            p = q + longueur;
         }
         p = SauteBlancs(p);
         bool non = false;
-        if (m_not.IsTexte()) {
-            const char* r = nullptr;
-            if (m_not.Longueur() > 0 && m_not.Correspond(p, &r, false)) {
-                non = true;
-                p = SauteBlancs(const_cast<char*>(r));
-            }
+        if (m_texteNot && (*p == m_texteNot[0] || m_notMajuscules) && m_not.Correspond(p, nullptr, false)) {
+            non = true;
+            p = SauteBlancs(p + m_longueurNot);
         }
         if (nOperandes == OPERANDES_MAX) {
             SignaleErreurUlvo(m_ulvo, TexteMessageMacro(50).c_str(), texte);
@@ -212,7 +229,7 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
         operande.SetMajuscules(false);
         operande.SetTypeDeclare(VALEUR::TYPE_QUELCONQUE);
         char* q = p;
-        if (!LitOperande(q, operande, formatNombre, evalue)) break;
+        if (!LitOperande(q, operande, niveau.valeurs[OPERANDES_MAX], formatNombre, evalue)) break;
         if (evalue) {
             if (nOperandes == 0 && negatif) operande.Negation();
             if (non) operande.SetValeur(operande.GetEntier() == 0 ? 1 : 0);
@@ -312,7 +329,7 @@ void CMacro::AppliqueOperateur(const MacroOperateur& o, CValeur& gauche, const C
     }
 }
 
-bool CMacro::LitOperande(char*& p, CValeur& operande, bool formatNombre, bool evalue)
+bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool formatNombre, bool evalue)
 {
     const char c = *p;
     if (FinTexte(c)) return false;
@@ -371,9 +388,8 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, bool formatNombre, bool ev
         p += 3;
         return true;
     }
+    FonctionInterne appel;
     {
-        CValeur arguments;
-        FonctionInterne appel;
         char* r = p;
         if (const FonctionInterne* f = ReconnaitFonction(p, &r, arguments, appel)) {
             if (!f->valeur) {
@@ -402,8 +418,6 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, bool formatNombre, bool ev
         }
     }
     {
-        CValeur arguments;
-        FonctionInterne appel;
         char* r = p;
         if (const FonctionInterne* f = ReconnaitAppelMacro(p, &r, arguments, RECHERCHE_APRES_VARIABLES, appel)) {
             if (evalue || f->macro->IsDecode()) ExecuteFonction(f, &arguments, &operande, &r);
@@ -455,6 +469,7 @@ bool CMacro::Compare(const MacroOperateur& o, const CValeur& g, const CValeur& d
 bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
 {
     bool resultat = false;
+    int longueur = 0;
     int logique = 0; // pending && (21) or || (22)
     char* p = texte;
     for (;;) {
@@ -495,8 +510,8 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
             p = SauteBlancs(r);
             if (FinTexte(*p)) {
                 terme = evalue && gauche.GetEntier() != 0;
-            } else if (const MacroOperateur* o = OperateurEn(p, 11, 16)) {
-                char* d = p + LongueurSymbole(*o);
+            } else if (const MacroOperateur* o = OperateurEn(p, 11, 16, &longueur)) {
+                char* d = p + longueur;
                 char* rd = d;
                 if (!EvalueExpressionImpl(d, &rd, droite, false, evalue)) {
                     SignaleErreurUlvo(m_ulvo, TexteMessageMacro(50).c_str(), d);
@@ -515,10 +530,10 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
         else
             resultat = terme;
         p = SauteBlancs(p);
-        const MacroOperateur* l = OperateurEn(p, 21, 22);
+        const MacroOperateur* l = OperateurEn(p, 21, 22, &longueur);
         if (!l) break;
         logique = l->code;
-        p += LongueurSymbole(*l);
+        p += longueur;
     }
     if (reste) *reste = p;
     return resultat;
@@ -625,9 +640,13 @@ bool CMacro::LitArgumentsFonction(char* p, char** reste, char ouvrante, CValeur&
 const FonctionInterne* CMacro::ReconnaitFonction(char* texte, char** reste, CValeur& arguments, FonctionInterne& appel)
 {
     if (const FonctionInterne* f = ReconnaitAppelMacro(texte, reste, arguments, RECHERCHE_AVANT, appel)) return f;
+    // A built-in's name is a whole word followed by a blank or an opening bracket.
+    const char* finMot = texte;
+    while (Identifiant(*finMot)) ++finMot;
+    const bool appelPossible = Blanc(*finMot) || *finMot == '(' || *finMot == m_ouvrante;
     const TableFonctionsInternes& table = TableFonctionsInternes::Instance();
     const unsigned char c = static_cast<unsigned char>(Majuscule(*texte));
-    const int premier = table.Premiere(c);
+    const int premier = appelPossible ? table.Premiere(c) : -1;
     if (premier >= 0) {
         const FonctionInterne* entrees = table.Entrees();
         for (int i = premier, fin = premier + table.Nombre(c); i < fin; ++i) {

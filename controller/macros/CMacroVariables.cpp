@@ -24,6 +24,16 @@ bool Lettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
+// The text begins with the name (letter case folded when majuscules).
+bool CommencePar(const char* texte, const std::string& nom, bool majuscules)
+{
+    for (size_t k = 0; k < nom.size(); ++k) {
+        const char c = majuscules ? Majuscule(texte[k]) : texte[k];
+        if (c != nom[k]) return false;
+    }
+    return true;
+}
+
 // Puts a character back when the scope ends (a nested read cuts the text for its time).
 struct Coupure {
     char* ou;
@@ -514,6 +524,12 @@ int CMacro::ChercheDansTable(char* texte, char** reste, CMacroVar** variable, CV
     if (premier < 0) return -1;
     for (int i = premier, fin = premier + t.nombre[c]; i < fin; ++i) {
         CMacroVar* v = t.variables[size_t(i)];
+        if (size_t(i) < t.debuts.size()) {
+            const std::string& debut = t.debuts[size_t(i)];
+            const bool maj = t.majuscules[size_t(i)] != 0;
+            if (debut.size() > 1 && (maj ? Majuscule(texte[1]) : texte[1]) != debut[1]) continue;
+            if (!CommencePar(texte, debut, maj)) continue;
+        }
         CMacroVar::Reference ref;
         ref.ulvo = m_ulvo;
         ref.macro = this;
