@@ -3,6 +3,7 @@
 #include "controller/macros/CMacro.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -166,7 +167,13 @@ void CopieTexte(CValeur& a, const CValeur& b)
 // ---------------------------------------------------------------------------------------
 // Construction
 
-CMacro::TableVariables::TableVariables()
+namespace {
+std::atomic<uint64_t> g_versionTables{1};
+} // namespace
+
+uint64_t CMacro::NouvelleVersion() { return g_versionTables.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+CMacro::TableVariables::TableVariables() : version(NouvelleVersion())
 {
     for (int i = 0; i < 256; ++i) premiere[i] = -1, nombre[i] = 0;
 }
@@ -910,6 +917,7 @@ bool CMacro::FinInstance(bool remonte)
 void CMacro::IndexeVariables(bool trie)
 {
     std::vector<CMacroVar*>& t = m_vars->variables;
+    m_vars->version = NouvelleVersion();
     if (trie)
         std::stable_sort(t.begin(), t.end(), [](const CMacroVar* a, const CMacroVar* b) {
             return CExpression::CompareSymboles(a->GetTexteNomComplet(), b->GetTexteNomComplet()) < 0;
@@ -917,6 +925,7 @@ void CMacro::IndexeVariables(bool trie)
     for (int i = 0; i < 256; ++i) m_vars->premiere[i] = -1, m_vars->nombre[i] = 0;
     m_vars->debuts.resize(t.size());
     m_vars->majuscules.resize(t.size());
+    m_vars->secondes.resize(t.size());
     for (size_t i = 0; i < t.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(t[i]->GetTexteNomComplet()[0]);
         if (m_vars->premiere[c] < 0) m_vars->premiere[c] = int(i);
@@ -925,6 +934,7 @@ void CMacro::IndexeVariables(bool trie)
         const CValeur& base = t[i]->GetNomBase();
         m_vars->debuts[i] = std::string(prefixe.IsTexte() ? prefixe.GetChaine() : "") + (base.IsTexte() ? base.GetChaine() : "");
         m_vars->majuscules[i] = base.IsMajuscules() ? 1 : 0;
+        m_vars->secondes[i] = m_vars->debuts[i].size() > 1 ? m_vars->debuts[i][1] : 0;
     }
 }
 

@@ -479,6 +479,7 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
             e.whileCondition[l] = condition;
             e.whilePlace[l] = place;
             e.whileLigne[l] = m_ligneCourante->m_suivant;
+            e.whileDebut[l] = m_ligneCourante;
             return;
         }
         // A loop on one line.
@@ -500,7 +501,20 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
             return;
         }
         char* fin = e.whilePlace[l];
-        if (EvalueCondition(e.whilePlace[l], &fin)) {
+        bool condition;
+        {
+            // The condition is a text of the WHILE line.
+            const CBloc* avant = m_ligneTexte;
+            m_ligneTexte = e.whileDebut[l];
+            try {
+                condition = EvalueCondition(e.whilePlace[l], &fin);
+            } catch (...) {
+                m_ligneTexte = avant;
+                throw;
+            }
+            m_ligneTexte = avant;
+        }
+        if (condition) {
             m_ligneCourante = e.whileLigne[l];
             m_deplace = true;
         } else {
@@ -764,6 +778,15 @@ void CMacro::Ecrit(CMacroVar* variable, CValeur* element, const int* positions, 
 
 void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
 {
+    if (!formatNombre)
+        if (const Compilee* c = Compilation(texte, 1)) {
+            NiveauOperandes niveau;
+            CValeur& valeur = niveau.valeurs[OPERANDES_MAX];
+            EvalueCompilee(c->gauche, valeur);
+            c->cible->GetElement(0)->SetValeur(valeur);
+            *reste = texte + c->fin;
+            return;
+        }
     char* p = SauteBlancs(texte);
     CValeur arguments;
     FonctionInterne appel;

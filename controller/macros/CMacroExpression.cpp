@@ -43,26 +43,21 @@ struct PileOperandes {
 };
 thread_local PileOperandes t_operandes;
 
-struct NiveauOperandes {
-    CValeur* valeurs;
-    NiveauOperandes()
-    {
-        PileOperandes& p = t_operandes;
-        if (int(p.niveaux.size()) <= p.profondeur)
-            p.niveaux.emplace_back(new CValeur[CMacro::OPERANDES_MAX + 1]);
-        valeurs = p.niveaux[size_t(p.profondeur++)].get();
-    }
-    ~NiveauOperandes() { --t_operandes.profondeur; }
-    NiveauOperandes(const NiveauOperandes&) = delete;
-    NiveauOperandes& operator=(const NiveauOperandes&) = delete;
-};
-
 bool Identifiant(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 } // namespace
+
+CMacro::NiveauOperandes::NiveauOperandes()
+{
+    PileOperandes& p = t_operandes;
+    if (int(p.niveaux.size()) <= p.profondeur) p.niveaux.emplace_back(new CValeur[CMacro::OPERANDES_MAX + 1]);
+    valeurs = p.niveaux[size_t(p.profondeur++)].get();
+}
+
+CMacro::NiveauOperandes::~NiveauOperandes() { --t_operandes.profondeur; }
 
 // ---------------------------------------------------------------------------------------
 // Numbers
@@ -192,7 +187,7 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
     }
     NiveauOperandes niveau;
     CValeur* operandes = niveau.valeurs;
-    const MacroOperateur* operateurs[OPERANDES_MAX];
+    Operateurs operateurs;
     int nOperandes = 0, nOperateurs = 0;
     bool negatif = false;
     char* debut = p;
@@ -234,7 +229,12 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
             if (nOperandes == 0 && negatif) operande.Negation();
             if (non) operande.SetValeur(operande.GetEntier() == 0 ? 1 : 0);
         }
-        if (enAttente) operateurs[nOperateurs++] = enAttente;
+        if (enAttente) {
+            operateurs.codes[nOperateurs] = enAttente->code;
+            operateurs.priorites[nOperateurs] = enAttente->priorite;
+            operateurs.macros[nOperateurs] = enAttente->macro;
+            ++nOperateurs;
+        }
         enAttente = nullptr;
         ++nOperandes;
         p = apres = q;
@@ -247,37 +247,51 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
     if (reste) *reste = nOperandes ? SauteBlancs(apres) : texte;
     if (nOperandes == 0) return false;
     if (!evalue) return true;
-    if (nOperateurs == 0) {
+    Reduit(operandes, nOperandes, operateurs, resultat);
+    return true;
+}
+
+void CMacro::Reduit(CValeur* operandes, int nOperandes, Operateurs& o, CValeur& resultat)
+{
+    const int nOperateurs0 = nOperandes - 1;
+    if (nOperateurs0 <= 0) {
         resultat.SetValeur(operandes[0]);
-        return true;
+        return;
     }
     // Reduction by priority levels: at level n every remaining operator of priority n or
     // less, left to right; an operator above 3 is never applied.
+    int codes[OPERANDES_MAX], priorites[OPERANDES_MAX];
+    CMacro* macros[OPERANDES_MAX];
+    for (int i = 0; i < nOperateurs0; ++i) codes[i] = o.codes[i], priorites[i] = o.priorites[i], macros[i] = o.macros[i];
+    int nOperateurs = nOperateurs0;
     int indices[OPERANDES_MAX];
     for (int i = 0; i < nOperandes; ++i) indices[i] = i;
     int nIndices = nOperandes;
     for (int lvl = 1; lvl <= 3; ++lvl) {
         int i = 0;
         while (i < nOperateurs) {
-            if (operateurs[i]->priorite > lvl) {
+            if (priorites[i] > lvl) {
                 ++i;
                 continue;
             }
-            AppliqueOperateur(*operateurs[i], operandes[indices[i]], operandes[indices[i + 1]]);
-            for (int k = i; k + 1 < nOperateurs; ++k) operateurs[k] = operateurs[k + 1];
+            AppliqueOperateur(codes[i], macros[i], operandes[indices[i]], operandes[indices[i + 1]]);
+            for (int k = i; k + 1 < nOperateurs; ++k) {
+                codes[k] = codes[k + 1];
+                priorites[k] = priorites[k + 1];
+                macros[k] = macros[k + 1];
+            }
             for (int k = i + 1; k + 1 < nIndices; ++k) indices[k] = indices[k + 1];
             --nOperateurs;
             --nIndices;
         }
     }
     resultat.SetValeur(operandes[indices[0]]);
-    return true;
 }
 
-void CMacro::AppliqueOperateur(const MacroOperateur& o, CValeur& gauche, const CValeur& droite)
+void CMacro::AppliqueOperateur(int code, CMacro* macro, CValeur& gauche, const CValeur& droite)
 {
     const bool g = gauche.IsDefinie(), d = droite.IsDefinie();
-    switch (o.code) {
+    switch (code) {
     case 1:
         if (g && d)
             gauche += droite;
@@ -295,7 +309,7 @@ void CMacro::AppliqueOperateur(const MacroOperateur& o, CValeur& gauche, const C
     case 3:
     case 4:
         if (g && d) {
-            if (o.code == 3)
+            if (code == 3)
                 gauche *= droite;
             else
                 gauche /= droite;
@@ -316,13 +330,13 @@ void CMacro::AppliqueOperateur(const MacroOperateur& o, CValeur& gauche, const C
         if (g && d) gauche %= droite;
         return;
     case 9: {
-        if (!o.macro) return;
-        std::vector<CValeur> arguments(size_t(std::max(2, o.macro->GetNombreParametres())));
+        if (!macro) return;
+        std::vector<CValeur> arguments(size_t(std::max(2, macro->GetNombreParametres())));
         arguments[0].SetValeur(gauche);
         arguments[1].SetValeur(droite);
-        o.macro->AppelleAvecArguments(arguments.data());
+        macro->AppelleAvecArguments(arguments.data());
         gauche.Libere();
-        gauche.SetValeur(o.macro->GetValeurRetour());
+        gauche.SetValeur(macro->GetValeurRetour());
         return;
     }
     default: return;
@@ -435,11 +449,10 @@ bool CMacro::EvalueCondition(char* texte, char** reste) { return EvalueCondition
 
 bool CMacro::SauteCondition(char* texte, char** reste) { return EvalueConditionImpl(texte, reste, false); }
 
-bool CMacro::Compare(const MacroOperateur& o, const CValeur& g, const CValeur& d) const
+bool CMacro::Compare(int code, double t, const CValeur& g, const CValeur& d) const
 {
-    const double t = o.tolerance;
     const bool dg = g.IsDefinie(), dd = d.IsDefinie();
-    switch (o.code) {
+    switch (code) {
     case 11: return g.Egal(d, t);
     case 14: return !g.Egal(d, t);
     case 12:
@@ -468,6 +481,14 @@ bool CMacro::Compare(const MacroOperateur& o, const CValeur& g, const CValeur& d
 
 bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
 {
+    if (evalue)
+        if (const Compilee* c = Compilation(texte, 2)) {
+            NiveauOperandes niveau;
+            EvalueCompilee(c->gauche, niveau.valeurs[0]);
+            EvalueCompilee(c->droite, niveau.valeurs[1]);
+            if (reste) *reste = texte + c->fin;
+            return Compare(c->comparaison, c->tolerance, niveau.valeurs[0], niveau.valeurs[1]);
+        }
     bool resultat = false;
     int longueur = 0;
     int logique = 0; // pending && (21) or || (22)
@@ -518,7 +539,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
                     throw 3;
                 }
                 p = rd;
-                terme = evalue && Compare(*o, gauche, droite);
+                terme = evalue && Compare(o->code, o->tolerance, gauche, droite);
             } else {
                 terme = evalue && gauche.IsDefinie() && gauche == true;
             }
@@ -674,7 +695,7 @@ const FonctionInterne* CMacro::ReconnaitFonction(char* texte, char** reste, CVal
 const FonctionInterne* CMacro::ReconnaitAppelMacro(char* texte, char** reste, CValeur& arguments, int niveau,
                                                    FonctionInterne& appel)
 {
-    if (!m_ulvo || m_ulvo->GetNombreMacros() == 0) return nullptr;
+    if (!m_ulvo || !m_ulvo->MacroPossible(*texte)) return nullptr;
     const char* finNom = nullptr;
     CMacro* m = m_ulvo->TrouveMacroTexte(texte, &finNom, niveau);
     if (!m) return nullptr;

@@ -522,14 +522,18 @@ int CMacro::ChercheDansTable(char* texte, char** reste, CMacroVar** variable, CV
     const TableVariables& t = *m_vars;
     const int premier = t.premiere[c];
     if (premier < 0) return -1;
+    const char t1 = texte[0] ? texte[1] : 0;
+    const char t1Majuscule = Majuscule(t1);
+    const size_t indexes = t.secondes.size();
     for (int i = premier, fin = premier + t.nombre[c]; i < fin; ++i) {
-        CMacroVar* v = t.variables[size_t(i)];
-        if (size_t(i) < t.debuts.size()) {
-            const std::string& debut = t.debuts[size_t(i)];
-            const bool maj = t.majuscules[size_t(i)] != 0;
-            if (debut.size() > 1 && (maj ? Majuscule(texte[1]) : texte[1]) != debut[1]) continue;
-            if (!CommencePar(texte, debut, maj)) continue;
+        const size_t k = size_t(i);
+        if (k < indexes) {
+            const char s = t.secondes[k];
+            const bool maj = t.majuscules[k] != 0;
+            if (s && s != (maj ? t1Majuscule : t1)) continue;
+            if (!CommencePar(texte, t.debuts[k], maj)) continue;
         }
+        CMacroVar* v = t.variables[k];
         CMacroVar::Reference ref;
         ref.ulvo = m_ulvo;
         ref.macro = this;
@@ -720,6 +724,7 @@ void CMacro::LibereVariables()
     }
     m_table.variables.clear();
     for (int i = 0; i < 256; ++i) m_table.premiere[i] = -1, m_table.nombre[i] = 0;
+    m_table.version = NouvelleVersion();
     m_nbParametres = 0;
 }
 

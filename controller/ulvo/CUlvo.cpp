@@ -176,6 +176,7 @@ void CUlvo::DefautsDefinition()
     }
     m_nbMacros = 0;
     m_macrosTriees = true;
+    ++m_versionMacros;
     m_numeroProgramme = 0;
     m_numeroLigne = 0;
     if (CMacroVar* ctxt = GetVariableSysteme("CTXT")) ctxt->GetElement(0)->SetValeur(0);

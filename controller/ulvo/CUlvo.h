@@ -7,6 +7,7 @@
 // CFenetreDebug.
 //
 // A controller is used by one thread at a time and holds no lock.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -290,6 +291,16 @@ public:
     // language), at a SEARCH level not above niveau; *fin after the name (and the blanks
     // before a bracket). Without fin the name must be the whole text.
     CMacro* TrouveMacroTexte(const char* texte, const char** fin, int niveau);
+    // Changes whenever the macro table changes (what a text may call).
+    uint64_t GetVersionMacros() const { return m_versionMacros; }
+    // Some macro's name may begin with that character (letter case folded with NOCASE).
+    bool MacroPossible(char c) const
+    {
+        if (m_nbMacros == 0) return false;
+        if (!m_macrosTriees) return true;
+        if (m_noCase && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return m_premiereMacro[static_cast<unsigned char>(c)] >= 0;
+    }
     // The macro of that name, read from "<macro folder><name>.mac" when it is not known;
     // null (message 22 when signale) when there is none.
     CMacro* TrouveMacro(const char* nom, bool signale);
@@ -486,6 +497,7 @@ private:
     int m_nbMacros = 0;
     CMacro* m_macros[MACROS_MAX] = {};
     bool m_macrosTriees = true;
+    uint64_t m_versionMacros = 0;
     std::vector<VariableSysteme> m_variablesSysteme;
     CMacroVar* m_varAxe = nullptr;
     CMacroVar* m_varTool = nullptr;
