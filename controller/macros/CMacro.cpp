@@ -109,7 +109,7 @@ void FixeSymbole(CValeur& v, const std::string& texte, bool majuscules)
     v.SetMajuscules(majuscules);
 }
 
-bool Defini(const CValeur& v) { return v.IsTexte() && v.Longueur() > 0; }
+bool Defini(const CValeur& v) { return v.IsTexte() && v.GetChaine()[0] != 0; }
 
 // Operator ordering: defined before undefined, then the symbol order, then the code.
 bool AvantOperateur(const MacroOperateur* a, const MacroOperateur* b)

@@ -22,7 +22,7 @@ char* SauteBlancs(char* p)
     return p;
 }
 char* FinDuTexte(char* p) { return p + std::strlen(p); }
-bool Defini(const CValeur& v) { return v.IsTexte() && v.Longueur() > 0; }
+bool Defini(const CValeur& v) { return v.IsTexte() && v.GetChaine()[0] != 0; }
 
 [[noreturn]] void Erreur(CUlvo* ulvo, int numero)
 {

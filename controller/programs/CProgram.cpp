@@ -19,7 +19,7 @@ char* SauteBlancs(char* p)
     while (Blanc(*p)) ++p;
     return p;
 }
-bool Defini(const CValeur& v) { return v.IsTexte() && v.Longueur() > 0; }
+bool Defini(const CValeur& v) { return v.IsTexte() && v.GetChaine()[0] != 0; }
 
 // The first place of the text where the word begins, after it; null when none.
 char* Cherche(const CValeur& mot, char* texte)

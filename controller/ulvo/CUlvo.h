@@ -343,6 +343,8 @@ public:
     // ----- Programs: the loaded programs, the reading position, resume frames, program
     // loading's preparation steps and the action lists of codes (CUlvoProgrammes.cpp)
     enum { REPRISES_MAX = 20, ACTIONS_MAX = 231 };
+    // Ids of system variables (their row in the table, from 1).
+    enum { ID_PRG = 2, ID_LASTV = 4, ID_TRYCODE = 44, ID_PRGNAME = 46, ID_PRGDIR = 68 };
     CProgram* GetPremierProgramme() const { return m_programmes; }
     void SetPremierProgramme(CProgram* p) { m_programmes = p; }
     // The program of that file, loaded when it is not in the list or has no blocks; nom

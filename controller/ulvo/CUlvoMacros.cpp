@@ -181,17 +181,13 @@ void CUlvo::AppelleMacroFonction(CMacro* macro, CValeur* argument, CValeur& resu
 // ---------------------------------------------------------------------------------------
 // Built-in variables
 
-namespace {
-constexpr int kIdPrg = 2; // PRG: the value of the current program
-} // namespace
-
 void CUlvo::LitVariableInterne(int id, const int* positions, CValeur* element)
 {
     if (s_lectureInterne) {
         s_lectureInterne(this, id, positions, element);
         return;
     }
-    if (id == kIdPrg && element && m_programmeCourant && m_programmeCourant->m_nom.IsDefinie())
+    if (id == ID_PRG && element && m_programmeCourant && m_programmeCourant->m_nom.IsDefinie())
         element->SetValeur(m_programmeCourant->m_nom);
 }
 
@@ -204,7 +200,7 @@ void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element,
     }
     if (element) element->SetValeur(valeur);
     // The program being read or run takes the value of PRG as its name.
-    if (id == kIdPrg && m_programmeCourant) {
+    if (id == ID_PRG && m_programmeCourant) {
         m_programmeCourant->m_nom.Libere();
         m_programmeCourant->m_nom.SetValeur(valeur);
     }

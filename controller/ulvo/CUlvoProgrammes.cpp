@@ -26,7 +26,7 @@ char* SauteBlancs(char* p)
     while (Blanc(*p)) ++p;
     return p;
 }
-bool Defini(const CValeur& v) { return v.IsTexte() && v.Longueur() > 0; }
+bool Defini(const CValeur& v) { return v.IsTexte() && v.GetChaine()[0] != 0; }
 
 // The identifier reduced to a plain file name: no folder, drive or "..".
 CString NomFeuille(const CString& identifiant)
@@ -266,8 +266,8 @@ bool CUlvo::PreAnalyseBloc()
         }
     }
     p = SauteBlancs(p);
-    CMacroVar* lastv = GetVariableSysteme("LASTV");
-    CMacroVar* trycode = GetVariableSysteme("TRYCODE");
+    CMacroVar* lastv = m_variablesSysteme[ID_LASTV - 1].variable;
+    CMacroVar* trycode = m_variablesSysteme[ID_TRYCODE - 1].variable;
     // 3. A word read with its format: the sequence number or the label.
     auto litMot = [&](const MotFormat& mot, bool etiquette) {
         if (mot.format < 0) return;
@@ -278,7 +278,11 @@ bool CUlvo::PreAnalyseBloc()
             if (!mot.mot.Correspond(p, &apres, false)) return;
             q = const_cast<char*>(apres);
         }
-        if (trycode) trycode->GetElement(0)->SetValeur(mot.mot);
+        if (trycode) {
+            CValeur* e = trycode->GetElement(0);
+            if (!(e->IsChaine() && mot.mot.IsChaine() && std::strcmp(e->GetChaine(), mot.mot.GetChaine()) == 0))
+                e->SetValeur(mot.mot);
+        }
         CValeur* valeur = lastv ? lastv->GetElement(0) : nullptr;
         CValeur lu;
         const char* fin = q;
@@ -355,7 +359,7 @@ const char* CUlvo::ActionSousCode(const char* texte)
         SignaleErreurUlvo(this, "%s", TexteMessageMacro(18).c_str());
         throw int(ARRET_ERREUR);
     }
-    CMacroVar* lastv = GetVariableSysteme("LASTV");
+    CMacroVar* lastv = m_variablesSysteme[ID_LASTV - 1].variable;
     const CValeur* v = lastv ? lastv->GetElement(0) : nullptr;
     if (!v || !v->IsNumerique()) return nullptr;
     const int valeur = v->GetEntier();
