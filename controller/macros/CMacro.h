@@ -357,11 +357,21 @@ private:
         int fin = 0;      // offset of the rest
         char finTexte = 0; // the character found there
     };
+    // The keyword a line begins with, kept for the line (the tables of a macro other than
+    // the local context do not change once it runs).
+    struct MotCompile {
+        const CBloc* ligne = nullptr;
+        const char* texte = nullptr;
+        int code = 0;
+        int fin = 0;
+    };
     enum { COMPILEES = 64 };
     Compilee* Compilation(char* texte, int genre);
+    int MotCleLigne(char* texte, const char** reste);
+    std::unique_ptr<MotCompile[]> m_motsCompiles;
     bool CompileExpression(char* texte, ExpressionCompilee& e, char** reste);
     CMacroVar* VariableSimple(char* texte, char** reste, bool ecriture);
-    void EvalueCompilee(const ExpressionCompilee& e, CValeur& resultat);
+    void EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CValeur& resultat);
     std::unique_ptr<Compilee[]> m_compilees;
     const CBloc* m_ligneTexte = nullptr; // the line of the texts read, when not the current one
 

@@ -120,7 +120,7 @@ CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
         CValeur arguments;
         FonctionInterne appel;
         char* r = p;
-        if (ReconnaitFonction(p, &r, arguments, appel)) return nullptr;
+        if (ReconnaitInstruction(p, nullptr) || ReconnaitFonction(p, &r, arguments, appel)) return nullptr;
         const bool avant = m_ulvo->IsRechercheAffectation();
         m_ulvo->SetRechercheAffectation(true);
         CMacroVar* cible = VariableSimple(p, &r, true);
@@ -147,11 +147,8 @@ CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
     return &c;
 }
 
-void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur& resultat)
+void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CValeur& resultat)
 {
-    resultat.Libere();
-    NiveauOperandes niveau;
-    CValeur* operandes = niveau.valeurs;
     for (int i = 0; i < e.n; ++i) {
         CValeur& o = operandes[i];
         o.Libere();
@@ -160,6 +157,16 @@ void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur& resultat)
         o.SetValeur(e.variables[i] ? *e.variables[i]->GetElement(0) : e.constantes[i]);
         if (i == 0 && e.negatif) o.Negation();
     }
+    resultat.Libere();
+    if (e.n == 1 || (e.n == 2 && e.priorites[0] > 3)) {
+        resultat.SetValeur(operandes[0]);
+        return;
+    }
+    if (e.n == 2) {
+        AppliqueOperateur(e.codes[0], nullptr, operandes[0], operandes[1]);
+        resultat.SetValeur(operandes[0]);
+        return;
+    }
     Operateurs operateurs;
     for (int i = 0; i + 1 < e.n; ++i) {
         operateurs.codes[i] = e.codes[i];
@@ -167,4 +174,23 @@ void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur& resultat)
         operateurs.macros[i] = nullptr;
     }
     Reduit(operandes, e.n, operateurs, resultat);
+}
+
+int CMacro::MotCleLigne(char* texte, const char** reste)
+{
+    const CBloc* ligne = m_ligneCourante;
+    if (m_local || !ligne) return ReconnaitMotCle(texte, reste);
+    CMacro* d = GetDefinition();
+    if (!d->m_motsCompiles) d->m_motsCompiles.reset(new MotCompile[COMPILEES]);
+    const size_t h = ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ (reinterpret_cast<uintptr_t>(ligne) >> 4)) % COMPILEES;
+    MotCompile& m = d->m_motsCompiles[h];
+    if (m.ligne != ligne || m.texte != texte) {
+        const char* r = texte;
+        m.code = ReconnaitMotCle(texte, &r);
+        m.fin = m.code ? int(r - texte) : 0;
+        m.ligne = ligne;
+        m.texte = texte;
+    }
+    if (m.code && reste) *reste = texte + m.fin;
+    return m.code;
 }

@@ -327,7 +327,7 @@ void CMacro::ExecuteLigne()
         const bool actif = RegionActive(false);
         const bool seulInterieur = !actif && m_etat.nbBlocs > 0 && RegionActive(true);
         const char* r = nullptr;
-        const int code = ReconnaitMotCle(p, &r);
+        const int code = MotCleLigne(p, &r);
         bool execute;
         switch (code) {
         case MC_ELSEIF:
@@ -688,6 +688,13 @@ void CMacro::ExecuteTexteLigne(char* texte) { ExecuteSimple(false, texte, nullpt
 
 void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
 {
+    if (!m_local && Compilation(texte, 1)) {
+        // An assignment kept compiled (no statement word begins it).
+        char* fin = texte;
+        ExecuteInstruction(texte, &fin);
+        if (reste) *reste = fin;
+        return;
+    }
     const char* r = nullptr;
     const int code = ReconnaitInstruction(texte, &r);
     char* apres = const_cast<char*>(r);
@@ -782,7 +789,7 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
         if (const Compilee* c = Compilation(texte, 1)) {
             NiveauOperandes niveau;
             CValeur& valeur = niveau.valeurs[OPERANDES_MAX];
-            EvalueCompilee(c->gauche, valeur);
+            EvalueCompilee(c->gauche, niveau.valeurs, valeur);
             c->cible->GetElement(0)->SetValeur(valeur);
             *reste = texte + c->fin;
             return;

@@ -484,10 +484,12 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
     if (evalue)
         if (const Compilee* c = Compilation(texte, 2)) {
             NiveauOperandes niveau;
-            EvalueCompilee(c->gauche, niveau.valeurs[0]);
-            EvalueCompilee(c->droite, niveau.valeurs[1]);
+            CValeur* v = niveau.valeurs;
+            EvalueCompilee(c->gauche, v, v[OPERANDES_MAX]);
+            CValeur gauche(v[OPERANDES_MAX]);
+            EvalueCompilee(c->droite, v, v[OPERANDES_MAX]);
             if (reste) *reste = texte + c->fin;
-            return Compare(c->comparaison, c->tolerance, niveau.valeurs[0], niveau.valeurs[1]);
+            return Compare(c->comparaison, c->tolerance, gauche, v[OPERANDES_MAX]);
         }
     bool resultat = false;
     int longueur = 0;
