@@ -368,6 +368,7 @@ private:
     enum { COMPILEES = 64 };
     Compilee* Compilation(char* texte, int genre);
     int MotCleLigne(char* texte, const char** reste);
+    void ExecuteCompilee(const Compilee& c);
     std::unique_ptr<MotCompile[]> m_motsCompiles;
     bool CompileExpression(char* texte, ExpressionCompilee& e, char** reste);
     CMacroVar* VariableSimple(char* texte, char** reste, bool ecriture);

@@ -176,6 +176,14 @@ void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CVa
     Reduit(operandes, e.n, operateurs, resultat);
 }
 
+void CMacro::ExecuteCompilee(const Compilee& c)
+{
+    NiveauOperandes niveau;
+    CValeur& valeur = niveau.valeurs[OPERANDES_MAX];
+    EvalueCompilee(c.gauche, niveau.valeurs, valeur);
+    c.cible->GetElement(0)->SetValeur(valeur);
+}
+
 int CMacro::MotCleLigne(char* texte, const char** reste)
 {
     const CBloc* ligne = m_ligneCourante;

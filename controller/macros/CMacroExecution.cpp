@@ -688,13 +688,13 @@ void CMacro::ExecuteTexteLigne(char* texte) { ExecuteSimple(false, texte, nullpt
 
 void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
 {
-    if (!m_local && Compilation(texte, 1)) {
-        // An assignment kept compiled (no statement word begins it).
-        char* fin = texte;
-        ExecuteInstruction(texte, &fin);
-        if (reste) *reste = fin;
-        return;
-    }
+    if (!m_local)
+        if (const Compilee* c = Compilation(texte, 1)) {
+            // An assignment kept compiled (no statement word begins it).
+            ExecuteCompilee(*c);
+            if (reste) *reste = texte + c->fin;
+            return;
+        }
     const char* r = nullptr;
     const int code = ReconnaitInstruction(texte, &r);
     char* apres = const_cast<char*>(r);
@@ -787,10 +787,7 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
 {
     if (!formatNombre)
         if (const Compilee* c = Compilation(texte, 1)) {
-            NiveauOperandes niveau;
-            CValeur& valeur = niveau.valeurs[OPERANDES_MAX];
-            EvalueCompilee(c->gauche, niveau.valeurs, valeur);
-            c->cible->GetElement(0)->SetValeur(valeur);
+            ExecuteCompilee(*c);
             *reste = texte + c->fin;
             return;
         }
