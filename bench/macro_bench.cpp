@@ -90,8 +90,8 @@ void ChargeProgramme(benchmark::State& state)
             if (i % 50 == 0)
                 std::fprintf(f, "(pass %d)\n", i / 50);
             else
-                std::fprintf(f, "%sN%d G1 X%.3f Y%.3f Z%.3f F1200\n", i % 97 == 0 ? "/" : "", i, 100.0 * t,
-                             50.0 - t, -2.5 + t * 0.01);
+                std::fprintf(f, "%sN%d G1 X%.3f Y%.3f Z%.3f F1200\n", i % 97 == 0 ? "/" : "", i, 100.0 * t, 50.0 - t,
+                             -2.5 + t * 0.01);
         }
         std::fclose(f);
     }
@@ -120,8 +120,8 @@ void ChargeProgramme(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetBytesProcessed(int64_t(octets) * int64_t(state.iterations()));
-    state.counters["lines/s"] = benchmark::Counter(double(lignes) * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["lines/s"] =
+        benchmark::Counter(double(lignes) * double(state.iterations()), benchmark::Counter::kIsRate);
     fs::remove(lvo);
     fs::remove(iso);
 }

@@ -237,8 +237,20 @@ GestionnaireFonction g_gestionnaires[kCodeMax + 1] = {};
 bool CodeDuRepartiteur(int code)
 {
     switch (code) {
-    case 7: case 9: case 15: case 22: case 24: case 61: case 64: case 66: case 108: case 110: case 112: case 113:
-    case 157: case 185: return true;
+    case 7:
+    case 9:
+    case 15:
+    case 22:
+    case 24:
+    case 61:
+    case 64:
+    case 66:
+    case 108:
+    case 110:
+    case 112:
+    case 113:
+    case 157:
+    case 185: return true;
     default: return false;
     }
 }

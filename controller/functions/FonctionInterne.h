@@ -11,11 +11,11 @@ class CValeur;
 
 struct FonctionInterne {
     enum { CODE_MACRO = 999 };
-    int longueur = 0;           // of the name
-    const char* nom = nullptr;  // as written in programs; upper case in the sorted copy
-    int code = 0;               // 1 to 238, or CODE_MACRO for a macro used as a function
-    int valeur = 0;             // 1: may stand in an expression
-    CMacro* macro = nullptr;    // the called macro of a CODE_MACRO descriptor
+    int longueur = 0;          // of the name
+    const char* nom = nullptr; // as written in programs; upper case in the sorted copy
+    int code = 0;              // 1 to 238, or CODE_MACRO for a macro used as a function
+    int valeur = 0;            // 1: may stand in an expression
+    CMacro* macro = nullptr;   // the called macro of a CODE_MACRO descriptor
 };
 
 // The class-wide table, in its fixed order, and its size (217).

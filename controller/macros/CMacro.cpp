@@ -34,16 +34,16 @@ struct DefautMot {
     int code;
     bool parenthese;
 };
-constexpr DefautMot kIf[5] = {{"IF", 11, false}, {"THEN", 12, false}, {"ELSEIF", 13, true}, {"ELSE", 14, false},
-                              {"ENDIF", 15, false}};
+constexpr DefautMot kIf[5] = {
+    {"IF", 11, false}, {"THEN", 12, false}, {"ELSEIF", 13, true}, {"ELSE", 14, false}, {"ENDIF", 15, false}};
 constexpr DefautMot kIfLine[2] = {{"IF_LINE", 28, false}, {"THEN_LINE", 29, false}};
 constexpr DefautMot kWhile[4] = {{"WHILE", 16, false}, {"DO", 17, false}, {"ENDW", 18, false}, {"BREAK", 23, false}};
 constexpr DefautMot kRepeat[3] = {{"REPEAT", 19, false}, {"UNTIL", 20, false}, {"BREAK", 23, false}};
-constexpr DefautMot kFor[7] = {{"FOR", 21, false},  {"TO", 24, false},   {"DOWNTO", 27, false}, {"BY", 25, false},
-                               {"DO", 17, false},   {"ENDF", 26, false}, {"BREAK", 23, false}};
-constexpr const char* kMots[CMacro::NB_MOTS] = {"=",      nullptr, nullptr,    "TRIGR=",   "TRIGW=",    "GLOBAL",
-                                                "CGLOBAL", "NOREC", "DEF=",     "GOTO ",    "GOTOAR ",   "GOTOAV ",
-                                                "DECLARE ", "PDECLARE ", "DEC<", ">DEC", "EQUIV"};
+constexpr DefautMot kFor[7] = {{"FOR", 21, false}, {"TO", 24, false},   {"DOWNTO", 27, false}, {"BY", 25, false},
+                               {"DO", 17, false},  {"ENDF", 26, false}, {"BREAK", 23, false}};
+constexpr const char* kMots[CMacro::NB_MOTS] = {"=",        nullptr,     nullptr, "TRIGR=", "TRIGW=",  "GLOBAL",
+                                                "CGLOBAL",  "NOREC",     "DEF=",  "GOTO ",  "GOTOAR ", "GOTOAV ",
+                                                "DECLARE ", "PDECLARE ", "DEC<",  ">DEC",   "EQUIV"};
 constexpr const char* kArith[8] = {"+", "-", "*", "/", "|", "^", "&", "%"};
 constexpr int kPrioritesArith[8] = {3, 3, 2, 2, 1, 1, 1, 1};
 constexpr const char* kComparaisons[6] = {"==", ">=", "<=", "!=", ">", "<"};
@@ -661,9 +661,10 @@ int CMacro::ReconnaitInstruction(const char* texte, const char** reste) const
         int mot;
         int code;
     };
-    static constexpr Mot kOrdre[] = {{MOT_EQUIV, MI_EQUIV},         {MOT_DECLARE, MI_DECLARE}, {MOT_PDECLARE, MI_PDECLARE},
-                                     {MOT_DEBUT_DEC, MI_DEBUT_DEC}, {MOT_FIN_DEC, MI_FIN_DEC}, {MOT_GOTO, MI_GOTO},
-                                     {MOT_GOTOAR, MI_GOTOAR},       {MOT_GOTOAV, MI_GOTOAV}};
+    static constexpr Mot kOrdre[] = {{MOT_EQUIV, MI_EQUIV},       {MOT_DECLARE, MI_DECLARE},
+                                     {MOT_PDECLARE, MI_PDECLARE}, {MOT_DEBUT_DEC, MI_DEBUT_DEC},
+                                     {MOT_FIN_DEC, MI_FIN_DEC},   {MOT_GOTO, MI_GOTO},
+                                     {MOT_GOTOAR, MI_GOTOAR},     {MOT_GOTOAV, MI_GOTOAV}};
     for (const Mot& m : kOrdre) {
         const CValeur& v = m_mots[m.mot];
         const char* p = nullptr;
@@ -932,7 +933,8 @@ void CMacro::IndexeVariables(bool trie)
         ++m_vars->nombre[c];
         const CValeur& prefixe = t[i]->GetPrefixe();
         const CValeur& base = t[i]->GetNomBase();
-        m_vars->debuts[i] = std::string(prefixe.IsTexte() ? prefixe.GetChaine() : "") + (base.IsTexte() ? base.GetChaine() : "");
+        m_vars->debuts[i] =
+            std::string(prefixe.IsTexte() ? prefixe.GetChaine() : "") + (base.IsTexte() ? base.GetChaine() : "");
         m_vars->majuscules[i] = base.IsMajuscules() ? 1 : 0;
         m_vars->secondes[i] = m_vars->debuts[i].size() > 1 ? m_vars->debuts[i][1] : 0;
     }

@@ -100,7 +100,8 @@ CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
     if (m_local || m_debug || !m_ulvo || !ligne) return nullptr;
     CMacro* d = GetDefinition();
     if (!d->m_compilees) d->m_compilees.reset(new Compilee[COMPILEES]);
-    const size_t h = ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ (reinterpret_cast<uintptr_t>(ligne) >> 4)) % COMPILEES;
+    const size_t h =
+        ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ (reinterpret_cast<uintptr_t>(ligne) >> 4)) % COMPILEES;
     Compilee& c = d->m_compilees[h];
     if (c.ligne == ligne && c.texte == texte && c.table == m_vars && c.version == m_vars->version &&
         c.versionMacros == m_ulvo->GetVersionMacros() && (c.genre == 0 || texte[c.fin] == c.finTexte))
@@ -190,7 +191,8 @@ int CMacro::MotCleLigne(char* texte, const char** reste)
     if (m_local || !ligne) return ReconnaitMotCle(texte, reste);
     CMacro* d = GetDefinition();
     if (!d->m_motsCompiles) d->m_motsCompiles.reset(new MotCompile[COMPILEES]);
-    const size_t h = ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ (reinterpret_cast<uintptr_t>(ligne) >> 4)) % COMPILEES;
+    const size_t h =
+        ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ (reinterpret_cast<uintptr_t>(ligne) >> 4)) % COMPILEES;
     MotCompile& m = d->m_motsCompiles[h];
     if (m.ligne != ligne || m.texte != texte) {
         const char* r = texte;

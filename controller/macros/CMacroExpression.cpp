@@ -262,7 +262,8 @@ void CMacro::Reduit(CValeur* operandes, int nOperandes, Operateurs& o, CValeur& 
     // less, left to right; an operator above 3 is never applied.
     int codes[OPERANDES_MAX], priorites[OPERANDES_MAX];
     CMacro* macros[OPERANDES_MAX];
-    for (int i = 0; i < nOperateurs0; ++i) codes[i] = o.codes[i], priorites[i] = o.priorites[i], macros[i] = o.macros[i];
+    for (int i = 0; i < nOperateurs0; ++i)
+        codes[i] = o.codes[i], priorites[i] = o.priorites[i], macros[i] = o.macros[i];
     int nOperateurs = nOperateurs0;
     int indices[OPERANDES_MAX];
     for (int i = 0; i < nOperandes; ++i) indices[i] = i;

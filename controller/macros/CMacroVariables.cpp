@@ -248,8 +248,8 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
 {
     m_dernierDeclare = nullptr;
     const std::string declarateur(debut, fin);
-    const char* extras = (m_ulvo && m_ulvo->GetCaracteresNoms().IsTexte()) ? m_ulvo->GetCaracteresNoms().GetChaine()
-                                                                           : "#$%&_";
+    const char* extras =
+        (m_ulvo && m_ulvo->GetCaracteresNoms().IsTexte()) ? m_ulvo->GetCaracteresNoms().GetChaine() : "#$%&_";
     auto extra = [&](char c) { return c && std::strchr(extras, c) != nullptr; };
     const char* p = declarateur.c_str();
     const char* q = p;
@@ -379,8 +379,8 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
     if (!prefixe.empty()) vPrefixe.SetValeur(prefixe.c_str());
     if (!suffixe.empty()) vSuffixe.SetValeur(suffixe.c_str());
     const bool persistants = m_local && m_definition && !norec;
-    CMacroVar* v = new CMacroVar(this, premierIndice, vPrefixe, vSuffixe, persistants, nom.c_str(), type,
-                                 nbDimensions, tailles, defaut && defaut->IsDefinie() ? defaut : nullptr);
+    CMacroVar* v = new CMacroVar(this, premierIndice, vPrefixe, vSuffixe, persistants, nom.c_str(), type, nbDimensions,
+                                 tailles, defaut && defaut->IsDefinie() ? defaut : nullptr);
     v->SetPortee(portee);
     v->SetLigneType(ligneType);
     v->SetTriggers(trigR, trigW);

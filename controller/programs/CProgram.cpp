@@ -218,8 +218,7 @@ bool CProgram::Charge(const char* chemin)
     auto actions = [&](const CString& texte) {
         if (texte.IsEmpty() || !u->EmpileActions(texte.c_str())) return false;
         etape = 116;
-        while (u->ActionSuivante()) {
-        }
+        while (u->ActionSuivante()) {}
         etape = 115;
         return true;
     };
@@ -245,7 +244,8 @@ bool CProgram::Charge(const char* chemin)
                     actions(sprog.texte);
                     if (nouveau->m_nom.IsDefinie()) {
                         if (!u->JointLignesSuite(courant)) throw 0;
-                        if (courant->m_interne && b->m_precedent) courant->m_interne->derniereLigne = b->m_precedent->m_ligne;
+                        if (courant->m_interne && b->m_precedent)
+                            courant->m_interne->derniereLigne = b->m_precedent->m_ligne;
                         if (b->m_precedent) b->m_precedent->m_suivant = nullptr;
                         b->m_precedent = nullptr;
                         if (courant->m_interne) u->EcritProgrammeInterne(courant);

@@ -329,16 +329,15 @@ public:
     // the handlers the built-ins install; without them the element itself is the value, and
     // PRG is the current program's name.
     typedef void (*LectureInterne)(CUlvo* ulvo, int id, const int* positions, CValeur* element);
-    typedef void (*EcritureInterne)(CUlvo* ulvo, int id, const int* positions, CValeur* element,
-                                    const CValeur& valeur, const char* texte);
+    typedef void (*EcritureInterne)(CUlvo* ulvo, int id, const int* positions, CValeur* element, const CValeur& valeur,
+                                    const char* texte);
     static void SetVariablesInternes(LectureInterne lecture, EcritureInterne ecriture)
     {
         s_lectureInterne = lecture;
         s_ecritureInterne = ecriture;
     }
     void LitVariableInterne(int id, const int* positions, CValeur* element);
-    void EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur,
-                              const char* texte);
+    void EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur, const char* texte);
 
     // ----- Programs: the loaded programs, the reading position, resume frames, program
     // loading's preparation steps and the action lists of codes (CUlvoProgrammes.cpp)

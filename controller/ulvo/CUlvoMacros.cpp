@@ -127,10 +127,10 @@ void CUlvo::DepileAppel()
     --m_nbAppels;
     m_appels[m_nbAppels] = Appel();
     if (haut.fin && c) {
-        CProgram* texteProgramme = c->IsLocal() && c->GetProgramme() &&
-                                           c->GetProgramme()->m_genreInterne != CProgram::FICHIER
-                                       ? c->GetProgramme()
-                                       : nullptr;
+        CProgram* texteProgramme =
+            c->IsLocal() && c->GetProgramme() && c->GetProgramme()->m_genreInterne != CProgram::FICHIER
+                ? c->GetProgramme()
+                : nullptr;
         c->GetDefinition()->FinInstance(true);
         delete texteProgramme;
     }

@@ -294,8 +294,7 @@ bool CUlvo::PreAnalyseBloc()
         SetPosition(m_programmeCourant, b, const_cast<char*>(fin));
         if (!mot.texte.IsEmpty()) {
             if (EmpileActions(mot.texte.c_str()))
-                while (ActionSuivante()) {
-                }
+                while (ActionSuivante()) {}
             p = m_blocCourant == b && m_pointeur ? m_pointeur : const_cast<char*>(fin);
             if (etiquette && (!b->m_etiquette || !b->m_etiquette->IsDefinie())) p = debut;
         } else {
@@ -393,10 +392,17 @@ bool CUlvo::ActionSuivante()
             code == CValeur::ERREUR_DIVISION)
             SignaleErreurUlvo(this, TexteMessageMacro(25).c_str(), action);
         switch (code) {
-        case 1: case 3: case 4: case 6: case 7: case 9: case 32: case 64:
-        case CValeur::ERREUR_TYPE: case CValeur::ERREUR_INDEFINIE: case CValeur::ERREUR_DIVISION:
-            DepileActions();
-            break;
+        case 1:
+        case 3:
+        case 4:
+        case 6:
+        case 7:
+        case 9:
+        case 32:
+        case 64:
+        case CValeur::ERREUR_TYPE:
+        case CValeur::ERREUR_INDEFINIE:
+        case CValeur::ERREUR_DIVISION: DepileActions(); break;
         case 16:
             if (m_reprises.empty() || m_reprises.back()->codeReprise == 0) DepileActions();
             break;

@@ -49,8 +49,9 @@ TEST(FonctionInterne, TheSortedCopyFindsNamesWhateverTheirCase)
         const char* nom;
         int code;
     };
-    const Cas cas[] = {{"sqrt", 4}, {"SQRT", 4}, {"NextIso", 81}, {"NEXTI", 51}, {"getmachineaxispositionid", 171},
-                       {"GetOutilHead", 149}, {"ATAN2", 174}, {"ATAN", 20}};
+    const Cas cas[] = {
+        {"sqrt", 4},           {"SQRT", 4},    {"NextIso", 81}, {"NEXTI", 51}, {"getmachineaxispositionid", 171},
+        {"GetOutilHead", 149}, {"ATAN2", 174}, {"ATAN", 20}};
     for (const Cas& c : cas) {
         const FonctionInterne* f = table.Cherche(c.nom);
         ASSERT_NE(f, nullptr) << c.nom;

@@ -169,7 +169,9 @@ TEST(CMacro, StatementsLeaveTheirVariables)
         {"FOR I=1 TO 5 BY 2 DO\nA=A*10+I\nENDF", {"I", "A"}, "I=7 A=135"},
         {"FOR I=1 TO 3 DO\nENDF", {"I"}, "I=4"},
         {"WHILE I<10 DO\nI=I+1\nIF I==4 THEN\nBREAK\nENDIF\nA=A+1\nENDW", {"I", "A"}, "I=4 A=3"},
-        {"FOR I=1 TO 3 DO\nIF I==2 THEN\nBREAK\nENDIF\nFOR J=1 TO 2 DO\nK=K+1\nENDF\nENDF", {"I", "J", "K"}, "I=2 J=3 K=2"},
+        {"FOR I=1 TO 3 DO\nIF I==2 THEN\nBREAK\nENDIF\nFOR J=1 TO 2 DO\nK=K+1\nENDF\nENDF",
+         {"I", "J", "K"},
+         "I=2 J=3 K=2"},
         {"REPEAT\nI=I+1\nIF I==2 THEN\nBREAK\nENDIF\nUNTIL I<9\nA=1", {"I", "A"}, "I=2 A=1"},
         // jumps
         {"GOTO L2\nA=1\nL2: B=2", {"A", "B"}, "A=0 B=2"},
@@ -217,6 +219,37 @@ TEST(CMacro, StatementsLeaveTheirVariables)
         Controleur u(c.corps);
         ASSERT_TRUE(u.charge) << c.corps;
         EXPECT_TRUE(u.Lance()) << c.corps << "\n" << (u.lignes.empty() ? "" : u.lignes[0]);
+        EXPECT_EQ(u.Valeurs(c.noms), c.apres) << c.corps;
+    }
+}
+
+// Lines run again and again are kept compiled; what they do must not change with it.
+TEST(CMacro, RepeatedLinesKeepTheirMeaning)
+{
+    struct Cas {
+        const char* corps;
+        std::vector<std::string> noms;
+        const char* apres;
+    };
+    const Cas cas[] = {
+        // the types of the values change from pass to pass
+        {"FOR I=1 TO 4 DO\nX=X+I/2\nENDF", {"X"}, "X=5.00000"},
+        {"FOR I=1 TO 3 DO\nY=U+I\nU=Y*2\nENDF", {"Y", "U"}, "Y=11 U=22"},
+        // a declaration in the loop changes the table the lines were read with
+        {"FOR I=1 TO 4 DO\nIF I==3 THEN\nDECLARE INT Q=100\nENDIF\nB=B+I\nENDF", {"B"}, "B=10"},
+        // a ring, a trigger and sub-conditions in a loop
+        {"EQUIV A,C\nFOR I=1 TO 3 DO\nA=A+I\nENDF", {"A", "C"}, "A=6 C=6"},
+        {"FOR I=1 TO 3 DO\nTW=I\nENDF", {"B", "TW"}, "B=30 TW=0"},
+        {"WHILE (I<5) && (K<3) DO\nI=I+1\nK=K+1\nENDW", {"I", "K"}, "I=3 K=3"},
+        {"REPEAT\nI=I+1\nUNTIL I*2<9", {"I"}, "I=5"},
+        // a value error on a later pass is still reported
+        {"N=2\nFOR I=1 TO 3 DO\nA=10/N\nN=N-1\nENDF", {"A"}, "A=10"},
+    };
+    for (const Cas& c : cas) {
+        Controleur u(c.corps);
+        ASSERT_TRUE(u.charge) << c.corps;
+        const bool erreur = std::string(c.corps).find("10/N") != std::string::npos;
+        EXPECT_EQ(u.Lance(), !erreur) << c.corps << "\n" << (u.lignes.empty() ? "" : u.lignes[0]);
         EXPECT_EQ(u.Valeurs(c.noms), c.apres) << c.corps;
     }
 }
@@ -453,8 +486,7 @@ TEST(CMacro, InstancesAreBounded)
     EXPECT_EQ(m.GetInstanceCourante(), instances.back());
     EXPECT_TRUE(m.FinInstance(false));
     EXPECT_EQ(m.GetNombreInstances(), CMacro::INSTANCES_MAX - 1);
-    while (m.FinInstance(false)) {
-    }
+    while (m.FinInstance(false)) {}
     EXPECT_EQ(m.GetInstanceCourante(), &m);
 }
 
