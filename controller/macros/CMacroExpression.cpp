@@ -668,7 +668,7 @@ const FonctionInterne* CMacro::ReconnaitFonction(char* texte, char** reste, CVal
     const char* finMot = texte;
     while (Identifiant(*finMot)) ++finMot;
     const bool appelPossible = Blanc(*finMot) || *finMot == '(' || *finMot == m_ouvrante;
-    const TableFonctionsInternes& table = TableFonctionsInternes::Instance();
+    const TableFonctionsInternes& table = m_ulvo ? m_ulvo->GetFonctionsInternes() : TableFonctionsInternes::Instance();
     const unsigned char c = static_cast<unsigned char>(Majuscule(*texte));
     const int premier = appelPossible ? table.Premiere(c) : -1;
     if (premier >= 0) {

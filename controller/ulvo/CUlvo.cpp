@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "controller/functions/FonctionInterne.h"
 #include "controller/macros/CLangageMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CLangageFormules.h"

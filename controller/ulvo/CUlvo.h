@@ -28,6 +28,7 @@ class CFstrtok;
 class CMacro;
 class CLangageUlvo;
 class CProgram;
+class TableFonctionsInternes;
 class CLecteurDefinition;
 class NCMachine;
 class NCMachineCanal;
@@ -291,6 +292,8 @@ public:
     // language), at a SEARCH level not above niveau; *fin after the name (and the blanks
     // before a bracket). Without fin the name must be the whole text.
     CMacro* TrouveMacroTexte(const char* texte, const char** fin, int niveau);
+    // The controller's copy of the built-in names (made on first use).
+    TableFonctionsInternes& GetFonctionsInternes();
     // Changes whenever the macro table changes (what a text may call).
     uint64_t GetVersionMacros() const { return m_versionMacros; }
     // Some macro's name may begin with that character (letter case folded with NOCASE).
@@ -499,6 +502,7 @@ private:
     CMacro* m_macros[MACROS_MAX] = {};
     bool m_macrosTriees = true;
     uint64_t m_versionMacros = 0;
+    std::unique_ptr<TableFonctionsInternes> m_fonctionsInternes;
     std::vector<VariableSysteme> m_variablesSysteme;
     CMacroVar* m_varAxe = nullptr;
     CMacroVar* m_varTool = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controller/builtins/DecoupeArguments.h"
+#include "controller/functions/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
 #include "controller/macros/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
@@ -18,6 +19,15 @@ namespace {
 bool Blanc(char c) { return c == ' ' || c == '\t'; }
 char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 } // namespace
+
+TableFonctionsInternes& CUlvo::GetFonctionsInternes()
+{
+    if (!m_fonctionsInternes) {
+        m_fonctionsInternes = std::make_unique<TableFonctionsInternes>();
+        ++m_versionMacros; // what a text may call has changed
+    }
+    return *m_fonctionsInternes;
+}
 
 CMacro* CUlvo::GetContexteLocal() const { return m_langage ? m_langage->GetContexteLocal() : nullptr; }
 

@@ -74,7 +74,8 @@ TEST(FonctionInterne, TheSortedCopyFindsNamesWhateverTheirCase)
 struct Controleur {
     explicit Controleur(const std::string& corps)
     {
-        dossier = fs::temp_directory_path() / ("orvanix_fonctions_" + std::to_string(::getpid()));
+        dossier = fs::temp_directory_path() /
+                  ("orvanix_fonctions_" + std::to_string(::getpid()) + "_" + std::to_string(s_compteur++));
         fs::create_directories(dossier);
         const fs::path lvo = dossier / "control.lvo";
         std::ofstream(lvo, std::ios::binary) << "NFORMAT3=0,4\nDECLARE A,B\nMACRO=T\n" << corps << "\nENDMACRO\n";
@@ -101,6 +102,7 @@ struct Controleur {
         return e->Formate().c_str();
     }
     fs::path dossier;
+    static inline int s_compteur = 0;
     CUlvo ulvo{nullptr, 0};
     Lignes lignes;
     bool charge = false;
@@ -127,6 +129,18 @@ TEST(FonctionInterne, CodesAreDispatchedToTheirHandlers)
         EXPECT_TRUE(u.Lance()) << (u.lignes.empty() ? "" : u.lignes[0]);
         EXPECT_EQ(u.Valeur("A"), "4:10:1");
         EXPECT_EQ(u.Valeur("B"), "4:1:9");
+    }
+    {
+        // A controller's copy may rename a built-in for itself alone.
+        Controleur renomme("A=RACINE(4)\nB=SQRT(4)");
+        Controleur autre("A=SQRT(4)");
+        ASSERT_TRUE(renomme.ulvo.GetFonctionsInternes().Renomme("sqrt", "Racine"));
+        EXPECT_FALSE(renomme.ulvo.GetFonctionsInternes().Renomme("ABSENT", "X"));
+        EXPECT_FALSE(renomme.Lance());
+        EXPECT_EQ(renomme.Valeur("A"), "4:1:4");
+        EXPECT_EQ(renomme.Valeur("B"), "NULL");
+        EXPECT_TRUE(autre.Lance());
+        EXPECT_EQ(autre.Valeur("A"), "4:1:4");
     }
     InstalleFonctionInterne(4, nullptr);
     Controleur u("A=SQRT(4)");
