@@ -146,6 +146,13 @@ public:
     bool FormatSansValeur(int format);
     int GetFormatLu() const { return m_formatLu; }
 
+    // A code added at run time (after the file's codes; removed at the next program start).
+    void AjouteCode(const _CODE& code);
+    // The definition as loaded again, at a program start: the codes added after loading
+    // are removed, every code loses its reject flag, and the local context's variables
+    // take back the values they had at the end of loading (an error stops the restore).
+    void InitialiseDefinition();
+
     // The ERASE statement: kind and arguments as values. Errors are reported and throw 3.
     void Efface(CValeur* arguments, int n);
 
@@ -217,7 +224,7 @@ public:
     // The definition as read.
     int GetNombreCodes() const { return int(m_codes.GetNombre()); }
     int GetNombreCodesFichier() const { return m_nbCodesFichier; }
-    const _CODE& GetCode(int i) { return *m_codes.Element(UINT(i)); }
+    _CODE& GetCode(int i) { return *m_codes.Element(UINT(i)); }
     int ChercheCode(const char* nom, unsigned masque);
     const std::vector<SousCode>& GetSousCodes(int table) const { return m_sousCodes[table]; }
     CFormat* GetFormat(int n);

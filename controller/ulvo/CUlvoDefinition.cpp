@@ -49,14 +49,6 @@ struct CUlvo::Chargement {
 
 namespace {
 
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-
-const char* SauteBlancs(const char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
-
 // The line begins with the keyword (case as written, or without regard to case).
 bool Commence(const char* ligne, const char* mot, bool casse)
 {
@@ -414,9 +406,7 @@ bool CUlvo::TraiteCode(Chargement& c, const char* texte)
         c.erreur = true;
         return true;
     }
-    // The table grows by doubling: a step of 100 would copy it over and over.
-    if (m_codes.GetNombre() == m_codes.Capacite()) m_codes.Redimensionne(std::max(100u, 2 * m_codes.Capacite()));
-    *m_codes.AjouteElement() = code;
+    AjouteCode(code);
     return true;
 }
 
