@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "controller/ulvo/CFenetreDebug.h"
 #include "controller/ulvo/CFormat.h"
 #include "controller/values/CMacroVar.h"
 #include "controller/values/CValeur.h"
@@ -43,17 +44,6 @@ struct _CODE {
     CString action;        // comma-separated actions run when the code is met
     bool rejet = false;    // reject the next occurrence once (set at run time)
     bool renumero = false; // declared with RENUM instead of a context mask
-};
-
-// The channel's debugger window as the controller uses it; the debugger provides it.
-class CFenetreDebug {
-public:
-    enum { TRACE_ERREUR = int(0x80000000u) };
-    virtual ~CFenetreDebug() = default;
-    virtual void Trace(int classe, const char* texte) = 0;
-    // Set: a report that reaches the window also opens the source views of the call stack.
-    virtual bool IsArretSurErreur() const = 0;
-    virtual void OuvreVuesAppels() = 0;
 };
 
 // Receives every line the controller writes to the channel's error log.
@@ -180,6 +170,8 @@ public:
     }
     void SetFenetreDebug(CFenetreDebug* fenetre) { m_debug = fenetre; }
     CFenetreDebug* GetFenetreDebug() const { return m_debug; }
+    // The debugger window's run mode; 2 (run) without a window.
+    int ModeDebugger() const { return m_debug ? m_debug->GetModeMarche() : 2; }
     // The sequence-number value of the current block (null without a block).
     void SetSequenceBloc(const CValeur* sequence) { m_sequenceBloc = sequence; }
 

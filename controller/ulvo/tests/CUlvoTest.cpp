@@ -104,6 +104,7 @@ struct Debug : CFenetreDebug {
     void Trace(int classe, const char* texte) override { traces.emplace_back(classe, texte); }
     bool IsArretSurErreur() const override { return arret; }
     void OuvreVuesAppels() override { ++vues; }
+    int GetModeMarche() const override { return 1; }
     std::vector<std::pair<int, std::string>> traces;
     bool arret = true;
     int vues = 0;
@@ -128,6 +129,7 @@ TEST(CUlvo, ReportsGoToDebuggerLogAndCount)
     EXPECT_EQ(debug.traces[0].first, CFenetreDebug::TRACE_ERREUR);
     EXPECT_EQ(debug.traces[0].second, "first 1 N120 / ");
     EXPECT_EQ(debug.vues, 1);
+    EXPECT_EQ(u.ModeDebugger(), 1);
     EXPECT_EQ(u.GetNombreErreurs(), 2);
 
     u.SignaleAvertissement("warning");
