@@ -16,7 +16,6 @@
 namespace {
 
 bool IsFini(float v) { return std::isfinite(v); }
-bool IsFini(const NCVecteur3D& v) { return IsFini(v.x) && IsFini(v.y) && IsFini(v.z); }
 
 float Degres(float radians) { return radians * NCRadiansVersDegres; }
 

@@ -379,10 +379,16 @@ int NCMachineEntite::Echange(NCFile& fichier)
     fichier.EchangeEntier("num_pot", m_nNumPot);
     fichier.EchangeEntier("m_id_head_maitre", m_nIdTeteMaitre);
 
+    // An entity that drives nothing has no link, the base a fixed one. Also applied before
+    // writing, so that a file written once reads and writes back unchanged.
+    auto corrigeType = [this] {
+        if (m_nRegistre < 0 && !IsTable() && !IsTete()) m_liaison.SetType(NCLiaison::AUCUNE);
+        if (IsBase()) m_liaison.SetType(NCLiaison::FIXE);
+    };
+    if (fichier.IsEcriture()) corrigeType();
     m_liaison.Echange(fichier);
     if (m_pIhm) m_pIhm->SetLiaison(&m_liaison);
-    if (m_nRegistre < 0 && !IsTable() && !IsTete()) m_liaison.SetType(NCLiaison::AUCUNE);
-    if (IsBase()) m_liaison.SetType(NCLiaison::FIXE);
+    corrigeType();
     // Still in the link's chapter.
     fichier.EchangeEntier("ancrage_id", m_nAncrageId);
     fichier.EchangeEntier("base_id", m_nBaseId);
