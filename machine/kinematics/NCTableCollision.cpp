@@ -135,7 +135,7 @@ bool NCTableCollision::GetListeCollision(int identifiant, NCListe<int>& liste)
     auto ajoute = [&liste](int id) {
         for (UINT k = 0; k < liste.GetNombre(); ++k)
             if (*liste.Element(k) == id) return;
-        *liste.AjouteElement() = id;
+        if (int* nouveau = liste.AjouteElement()) *nouveau = id;
     };
     for (int r = 0; r < m_nNbLignes; ++r) {
         NCListeTabFixe<MapStruct>* cellules = Ligne(r);
