@@ -34,6 +34,8 @@ public:
     NCMachine* GetMachine() const { return m_pMachine; }
     // Stores the machine and makes it the owner of every entity.
     void SetMachine(NCMachine* machine);
+    // Stores the machine only.
+    void SetMachineListe(NCMachine* machine) { m_pMachine = machine; }
     // Entity i; null past the count.
     NCMachineEntite* GetEntiteIndice(UINT i) { return i < GetNombre() ? *Element(i) : nullptr; }
     // Deletes every entity, then empties the list.

@@ -294,10 +294,20 @@ NCMachineEntite* NCCinematiqueParallele::Redimensionne(int nbVerins, int n)
         const bool construit = m_bConstruit;
         RetireVerins(false);
         m_bConstruit = construit;
+        // The jacks take the identifiers right after the head's: the entities numbered after
+        // the old jacks move as well, or the new jacks would take their identifiers.
+        const int seuil = m_pParallele ? m_pParallele->GetId() + 1 + m * q : 0;
+        const int decalageIds = nbVerins * n - m * q;
         NCCinematique& chaine = machine->GetCinematique();
         for (UINT i = 0; i < chaine.GetNombre(); ++i) {
             NCMachineEntite* e = chaine.GetEntiteIndice(i);
             if (e->GetRegistre() >= r + 1) e->SetRegistre(e->GetRegistre() + decalage);
+            if (!m_pParallele) continue;
+            auto decale = [&](int id) { return id != -1 && id >= seuil ? id + decalageIds : id; };
+            e->SetId(decale(e->GetId()));
+            e->SetParentId(decale(e->GetParentId()));
+            e->SetAncrageId(decale(e->GetAncrageId()));
+            e->SetBaseId(decale(e->GetBaseId()));
         }
         chaine.RelieEntites();
         retire = true;

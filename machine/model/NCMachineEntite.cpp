@@ -132,7 +132,11 @@ NCMachineEntite* NCMachineEntite::Clone()
 void NCMachineEntite::SetMachine(NCMachine* machine)
 {
     m_pMachine = machine;
-    if (m_pParallele) m_pParallele->SetMachine(machine);
+    // The head's entities are entities of the machine, given their owner with the others.
+    if (!m_pParallele) return;
+    m_pParallele->SetMachineListe(machine);
+    for (NCNoeudListeS<NCVerin>* v = m_pParallele->GetVerins().GetPremier(); v; v = v->Suivant())
+        v->valeur.SetMachineListe(machine);
 }
 
 void NCMachineEntite::Transforme(const NCRepere3D& repere)
