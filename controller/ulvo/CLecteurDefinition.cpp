@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 bool CLecteurDefinition::Ouvre(const char* chemin)
 {

@@ -7,8 +7,28 @@
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMachine.h"
 
+namespace {
+
+// What the running machine asks of the controllers it holds (it sits below them).
+void DetruitControleur(CUlvo* ulvo) { delete ulvo; }
+
+void PositionProgramme(const CUlvo* ulvo, int& programme, int& ligne)
+{
+    programme = ulvo->GetNumeroProgramme();
+    ligne = ulvo->GetNumeroLigne();
+}
+
+void SignaleControleur(CUlvo* ulvo, const char* texte) { SignaleErreurInterpreteur(ulvo, "%s", texte); }
+
+} // namespace
+
 void CUlvo::LieMachine()
 {
+    NCFonctionsControleur fonctions;
+    fonctions.detruit = DetruitControleur;
+    fonctions.position = PositionProgramme;
+    fonctions.signale = SignaleControleur;
+    NCMachineMove::SetFonctionsControleur(fonctions);
     if (!m_machine) return;
     m_definitionMachine = m_machine->GetMachine();
     m_reglagesCanal = m_machine->GetCanal(m_canal);
