@@ -32,8 +32,9 @@ class NCEtat;
 class NCEtatMachine;
 class NCEtatCanal;
 namespace NCConsult {
+class Indice;
 class ListeRecords;
-}
+} // namespace NCConsult
 
 // One entry of the code table: a word of an NC block and the actions it runs.
 struct _CODE {
@@ -149,6 +150,9 @@ public:
     // Error reporting (the variadic reporters are the free functions below).
     void SignaleAvertissement(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void SignaleErreurNumero(int numero, const char* message);
+    // An error met while the records are replayed: tagged at the program line of the
+    // nearest record before the cursor that carries one; never shown in the debugger.
+    void SignaleErreurRelecture(const NCConsult::Indice& curseur, const char* message);
     // The text of controller message [16,groupe,numero,0], checked against its built-in
     // text so that it can serve as a format for the arguments that text takes.
     static CString TexteMessage(int groupe, int numero);
@@ -208,6 +212,9 @@ public:
         m_numeroProgramme = programme;
         m_numeroLigne = ligne;
     }
+    // Entering line `ligne` of the main program: the store's main-program line becomes
+    // ligne - 1 and a main-line record is appended.
+    void EntreLignePrincipale(int ligne);
 
     // Recording of the channel's records.
     bool IsEnregistrement() const { return m_enregistrement; }
@@ -343,7 +350,9 @@ private:
     void Signale(const CString& texte, bool compte);
     void EcritJournalMachine(const char* texte);
     CString PartieSequence() const;
-    CString PrefixeEtiquette();
+    // "{machine,channel,serial}" with a tag record carrying the serial, when the record
+    // store is attached; the program and line of the tag are given when known.
+    CString PrefixeEtiquette(const int* programmeLigne = nullptr);
 
     // Formats (see CUlvoFormats.cpp).
     bool LitExpressionFormat(const char* debut, const char* p, int format, CValeur& v, const char** fin);
