@@ -31,13 +31,12 @@ struct DefinitionFonction {
 constexpr DefinitionFonction kFonctions[8] = {{"SQRT", 1}, {"SIN", 2},  {"COS", 3},  {"TAN", 4},
                                               {"ATAN", 5}, {"ASIN", 6}, {"ACOS", 7}, {"ABS", 8}};
 
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
 bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
 const char* SauteBlancs(const char* p, const char* fin)
 {
-    while (p < fin && Blanc(*p)) ++p;
+    while (p < fin && IsBlanc(*p)) ++p;
     return p;
 }
 

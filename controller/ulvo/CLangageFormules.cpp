@@ -1,3 +1,4 @@
+#include "controller/builtins/ChercheFermeture.h"
 #include "controller/ulvo/CLangageFormules.h"
 
 #include <cstring>
@@ -7,12 +8,6 @@
 #include "controller/values/CMacroVar.h"
 
 namespace {
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-const char* SauteBlancs(const char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
 } // namespace
 
 CLangageFormules::CLangageFormules(CUlvo* ulvo) : m_ulvo(ulvo)

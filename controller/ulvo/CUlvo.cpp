@@ -1,5 +1,6 @@
 #include "controller/ulvo/CUlvo.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "controller/functions/FonctionInterne.h"
@@ -245,6 +246,30 @@ CMacro* CUlvo::TrouveMacroNom(const char* nom)
         if (m_noCase ? CString(n).CompareNoCase(nom) == 0 : std::strcmp(n, nom) == 0) return m_macros[i];
     }
     return nullptr;
+}
+
+// The table grows by doubling: a step of 100 would copy it over and over.
+void CUlvo::AjouteCode(const _CODE& code)
+{
+    if (m_codes.GetNombre() == m_codes.Capacite()) m_codes.Redimensionne(std::max(100u, 2 * m_codes.Capacite()));
+    *m_codes.AjouteElement() = code;
+}
+
+void CUlvo::InitialiseDefinition()
+{
+    while (int(m_codes.GetNombre()) > m_nbCodesFichier) m_codes.Supprime(m_codes.GetNombre() - 1);
+    for (UINT i = 0; i < m_codes.GetNombre(); ++i) m_codes.Element(i)->rejet = false;
+    std::vector<CMacroVar*> variables;
+    m_langage->GetVariablesContexte(variables);
+    try {
+        for (size_t i = 0; i < variables.size() && i < m_variablesInitiales.size(); ++i) {
+            CMacroVar& v = *variables[i];
+            const CMacroVar& initiale = *m_variablesInitiales[i];
+            if (v.MemesDimensions(initiale)) v.CopieElements(initiale);
+        }
+    } catch (int) {
+        // A value the variable refuses stops the restore.
+    }
 }
 
 int CUlvo::AjouteBalise(const NCBalise& balise)

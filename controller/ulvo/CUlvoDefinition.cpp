@@ -49,14 +49,6 @@ struct CUlvo::Chargement {
 
 namespace {
 
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-
-const char* SauteBlancs(const char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
-
 // The line begins with the keyword (case as written, or without regard to case).
 bool Commence(const char* ligne, const char* mot, bool casse)
 {
@@ -414,9 +406,7 @@ bool CUlvo::TraiteCode(Chargement& c, const char* texte)
         c.erreur = true;
         return true;
     }
-    // The table grows by doubling: a step of 100 would copy it over and over.
-    if (m_codes.GetNombre() == m_codes.Capacite()) m_codes.Redimensionne(std::max(100u, 2 * m_codes.Capacite()));
-    *m_codes.AjouteElement() = code;
+    AjouteCode(code);
     return true;
 }
 
@@ -540,6 +530,8 @@ void CUlvo::RetireMacro(CMacro* macro)
         if (m_macros[i] != macro) continue;
         for (int k = i; k + 1 < m_nbMacros; ++k) m_macros[k] = m_macros[k + 1];
         m_macros[--m_nbMacros] = nullptr;
+        for (CMacro** lien : {&m_macroAppelMachine, &m_macroInitBloc, &m_macroExitBloc, &m_macroPreload})
+            if (*lien == macro) *lien = nullptr;
         m_langage->DetruitMacro(macro);
         TrieMacros();
         return;

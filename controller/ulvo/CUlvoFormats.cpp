@@ -9,7 +9,6 @@
 
 namespace {
 
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
 bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 
 // The text starts with the value's text at p.
@@ -69,7 +68,7 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
     }
     const char* p = texte;
     if (f->m_opts & CFormat::OPT_SAUTE_BLANCS)
-        while (Blanc(*p)) ++p;
+        while (IsBlanc(*p)) ++p;
 
     // A value given as a bracketed expression.
     const bool paires = m_exprOuvrantes[0].IsDefinie();
@@ -77,7 +76,7 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
         for (int i = 0; i < 3 && m_exprOuvrantes[i].IsDefinie(); ++i) {
             const char* apres = nullptr;
             if (!CommencePar(p, m_exprOuvrantes[i], &apres)) continue;
-            if (m_bexp0 && Blanc(*apres)) {
+            if (m_bexp0 && IsBlanc(*apres)) {
                 v.SetValeur(0);
                 *fin = apres + 1;
                 return true;
@@ -88,7 +87,7 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
                 throw int(ARRET_ERREUR);
             }
             if (m_exprFermantes[i].IsDefinie()) {
-                while (Blanc(*reste)) ++reste;
+                while (IsBlanc(*reste)) ++reste;
                 if (!CommencePar(reste, m_exprFermantes[i], &reste)) {
                     SignaleErreurUlvo(this, TexteMessage(21).c_str(), texte);
                     throw int(ARRET_ERREUR);
@@ -118,7 +117,7 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
                 valeur += *p++;
             }
             if (f->m_opts & CFormat::OPT_OTE_BLANCS_FIN)
-                while (!valeur.empty() && Blanc(valeur.back())) valeur.pop_back();
+                while (!valeur.empty() && IsBlanc(valeur.back())) valeur.pop_back();
             v.SetValeur(valeur.c_str());
         }
         if (f->m_fin.IsDefinie()) {
@@ -159,7 +158,7 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
             }
         }
         *fin = p;
-        const bool blancOuVide = !*texte || Blanc(*texte);
+        const bool blancOuVide = !*texte || IsBlanc(*texte);
         if (((f->m_opts & CFormat::OPT_BLANC_ZERO) && blancOuVide) || (f->m_opts & CFormat::OPT_SANS_CHIFFRE_ZERO)) {
             if (reel)
                 v.SetValeur(0.0);

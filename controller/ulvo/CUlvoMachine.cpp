@@ -3,12 +3,35 @@
 #include "controller/ulvo/CUlvo.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/Record.h"
+#include "machine/records/RecordsEvenement.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMachine.h"
 
+namespace {
+
+// What the running machine asks of the controllers it holds (it sits below them).
+void DetruitControleur(CUlvo* ulvo) { delete ulvo; }
+
+void PositionProgramme(const CUlvo* ulvo, int& programme, int& ligne)
+{
+    programme = ulvo->GetNumeroProgramme();
+    ligne = ulvo->GetNumeroLigne();
+}
+
+void SignaleControleur(CUlvo* ulvo, const char* texte) { SignaleErreurInterpreteur(ulvo, "%s", texte); }
+
+} // namespace
+
 void CUlvo::LieMachine()
 {
+    NCFonctionsControleur fonctions;
+    fonctions.detruit = DetruitControleur;
+    fonctions.position = PositionProgramme;
+    fonctions.signale = SignaleControleur;
+    NCMachineMove::SetFonctionsControleur(fonctions);
     if (!m_machine) return;
     m_definitionMachine = m_machine->GetMachine();
     m_reglagesCanal = m_machine->GetCanal(m_canal);
@@ -44,4 +67,12 @@ void CUlvo::Lie(Liaison& l, NCEtat* etat)
 void CUlvo::EcritJournalMachine(const char* texte)
 {
     if (m_machine) m_machine->EcritErreur(m_canal, texte);
+}
+
+void CUlvo::EntreLignePrincipale(int ligne)
+{
+    if (!m_records) return;
+    m_records->SetLignePrincipale(ligne - 1);
+    auto* r = static_cast<NCConsult::RecordMainLigne*>(m_records->AjouteRecord(NCConsult::MAIN_LIGNE));
+    r->m_nLigne = ligne - 1;
 }

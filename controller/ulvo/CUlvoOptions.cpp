@@ -11,14 +11,6 @@
 
 namespace {
 
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-
-const char* SauteBlancs(const char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
-
 // The items of an option value as values (quoted items unquoted, numbers as numbers).
 std::vector<CValeur> Elements(const char* texte)
 {

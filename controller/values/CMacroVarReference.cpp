@@ -24,8 +24,6 @@ bool Partenaires(char ouvrante, char fermante)
     return (ouvrante == '(' && fermante == ')') || (ouvrante == '[' && fermante == ']');
 }
 
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-
 } // namespace
 
 // Evaluates one subscript text to an integer (errors 50 and 51).
@@ -44,7 +42,7 @@ bool CMacroVar::LitIndice(Reference& ref, const char* texte, int& valeur)
     } catch (int) {
         lu = false;
     }
-    while (reste && Blanc(*reste)) ++reste;
+    while (reste && IsBlanc(*reste)) ++reste;
     if (!lu || !v.IsDefinie() || (reste && *reste)) {
         if (ref.ulvo) SignaleErreurUlvo(ref.ulvo, CUlvo::TexteMessage(50).c_str(), texte);
         throw 3;

@@ -562,3 +562,25 @@ TEST_F(MacrosDefinition, ReloadReadsTheStoredFileAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CUlvoDefinition, ProgramStartRemovesAddedCodesAndRestoresVariables)
+{
+    Chargement c("CODE,A=B,0,C\nCODE,B=B,0,C\n");
+    ASSERT_TRUE(c.charge);
+    CUlvo& u = c.ulvo;
+    _CODE ajoute;
+    ajoute.nom = "NEW";
+    u.AjouteCode(ajoute);
+    u.GetCode(0).rejet = true;
+    CValeur* ctxt = u.GetVariableSysteme("CTXT")->GetElement(0);
+    ctxt->SetValeur(5);
+    ASSERT_EQ(u.GetNombreCodes(), 3);
+    u.InitialiseDefinition();
+    EXPECT_EQ(u.GetNombreCodes(), 2);
+    EXPECT_FALSE(u.GetCode(0).rejet);
+    EXPECT_EQ(ctxt->GetEntier(), 0);
+}
+
+} // namespace
