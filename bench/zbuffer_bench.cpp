@@ -229,7 +229,7 @@ void BM_FinitionBille(benchmark::State& state)
 {
     Machine(state, 200.0f, 400, 250, 10.0f, float(state.range(0)) / 1000.0f);
 }
-BENCHMARK(BM_FinitionBille)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_FinitionBille)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same kind of path on a 40 x 40 mm stock at 0.4, 0.2, 0.1 and 0.05 mm cells (cells per
 // mm, tool tolerance in thousandths of a millimetre).
@@ -241,6 +241,6 @@ BENCHMARK(BM_TailleCellules)
     ->ArgsProduct({{5, 10, 20, 40}, {10, 100}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
-    ->UseRealTime();
+;
 
 } // namespace

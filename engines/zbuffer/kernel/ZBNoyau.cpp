@@ -22,8 +22,6 @@ ZBRepereVue g_vues[ZB_NB_VUES];
 ZBParametreVue g_parametresVues[ZB_NB_PARAMETRES_VUES];
 ZBTableOutils g_outils;
 
-float LoiOmbrage(float x) { return x * (x * x + 1.0f) / 2.0f; }
-
 void FixeRepere(ZBRepereVue& vue, const float* R)
 {
     vue.drapeau = 1;
@@ -88,7 +86,7 @@ int ZBInitialiseNoyau()
 
     // 3. Picture depth and shading.
     k.ZBProfondeurCouleur = 1;
-    k.ZBLoiOmbrage = LoiOmbrage;
+    k.ZBLoiOmbrage = ZBLoiOmbrageCubique;
     k.ZBDirectionLumiere[0] = -1.0f;
     k.ZBDirectionLumiere[1] = -3.0f;
     k.ZBDirectionLumiere[2] = 1.0f;

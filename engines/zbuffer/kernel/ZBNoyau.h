@@ -128,6 +128,9 @@ struct ZBEtatNoyau {
 
 extern ZBEtatNoyau ZBNoyau;
 
+// The shading law of a kernel run: x (x^2 + 1) / 2 of the cosine to the light.
+inline float ZBLoiOmbrageCubique(float x) { return x * (x * x + 1.0f) / 2.0f; }
+
 // Aims the per-view members at the kernel's own storage.
 void ZBLieStockageNoyau();
 // Starts a kernel run; always 0.

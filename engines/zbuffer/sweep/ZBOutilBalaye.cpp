@@ -365,7 +365,7 @@ struct Eclairage {
     {
         const float c = n[0] * L[0] + n[1] * L[1] + n[2] * L[2];
         if (c < -1.0f || c > 1.0f) return 0;
-        const float s = loi ? loi(c) : c;
+        const float s = loi == ZBLoiOmbrageCubique ? ZBLoiOmbrageCubique(c) : (loi ? loi(c) : c);
         return uint8_t(std::clamp(int(255.0f * std::fabs(s)), 0, 255));
     }
 };
@@ -506,12 +506,10 @@ int ZBDrapeauPrimitive(const ZBPrimitive* p)
 namespace {
 
 // Widens the interval of one cell of the scratch tile; the identifier of every changed entry
-// is made plain or given the motion's mark.
-inline void Etend(ZBTuile* t, int cellule, int ligne, int ombre, float z, uint32_t masque, uint32_t marque)
+// is made plain or given the motion's mark. The caller widens the row's range.
+inline void Etend(ZBTuile* t, int16_t& tete, int ombre, float z, uint32_t masque, uint32_t marque)
 {
     ZBEntree* e = t->entrees;
-    int16_t& tete = t->tetes[cellule];
-    ZBLigneTuile& r = t->lignes[ligne];
     if (tete < 0) {
         if (t->nombre + 2 > t->capacite) return;
         const int a = t->nombre, b = t->nombre + 1;
@@ -534,8 +532,6 @@ inline void Etend(ZBTuile* t, int cellule, int ligne, int ombre, float z, uint32
         f.ombre = uint8_t(ombre);
         f.identifiant = (f.identifiant & masque) | marque;
     }
-    r.min = std::min(r.min, z);
-    r.max = std::max(r.max, z);
 }
 
 void Masques(int simple, uint32_t& masque, uint32_t& marque)
@@ -562,7 +558,10 @@ void ZBEtendCellule(ZBTuile* t, int cellule, int ligne, int ombre, float z, int 
 {
     uint32_t masque, marque;
     Masques(simple, masque, marque);
-    Etend(t, cellule, ligne, ombre, z, masque, marque);
+    Etend(t, t->tetes[cellule], ombre, z, masque, marque);
+    ZBLigneTuile& r = t->lignes[ligne];
+    r.min = std::min(r.min, z);
+    r.max = std::max(r.max, z);
 }
 
 void ZBRemplitPolygone(ZBTuile* t, const ZBPrimitive* p)
@@ -584,8 +583,15 @@ void ZBRemplitPolygone(ZBTuile* t, const ZBPrimitive* p)
             s = float(om[i]);
         },
         t->x0, t->x1, t->y0, t->y1,
-        [&](int x, int y, float z, float sh) {
-            Etend(t, (y - y0) * w + (x - x0), y - y0, int(sh), z, masque, marque);
+        [&](int y, int xa, int xb, float z, float pz, float sh, float ps) {
+            // Depths that change nothing lie inside the cell's interval, so the row's range
+            // may take the whole run's ends.
+            ZBLigneTuile& r = t->lignes[y - y0];
+            const float z1 = z + float(xb - xa) * pz;
+            r.min = std::min(r.min, std::min(z, z1));
+            r.max = std::max(r.max, std::max(z, z1));
+            int16_t* tete = t->tetes + (y - y0) * w + (xa - x0);
+            for (int x = xa; x <= xb; ++x, ++tete, z += pz, sh += ps) Etend(t, *tete, int(sh), z, masque, marque);
         });
 }
 

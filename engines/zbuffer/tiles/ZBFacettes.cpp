@@ -67,9 +67,11 @@ void ZBBalayeFacette(ZBGrilleTuiles* g, const ZBEntree& modele, int nombre, cons
             o = 0.0f;
         },
         0, g->nx, 0, g->ny,
-        [&](int x, int y, float z, float) {
-            entree.profondeur = z;
-            ZBInsereEntree(g, x, y, entree);
+        [&](int y, int x0, int x1, float z, float pz, float, float) {
+            for (int x = x0; x <= x1; ++x) {
+                entree.profondeur = z + float(x - x0) * pz;
+                ZBInsereEntree(g, x, y, entree);
+            }
         });
 }
 

@@ -22,9 +22,10 @@ inline int Plafond(float v)
 // xa < x <= xb between the crossings of the two chains from the top vertex to the bottom one
 // receive the depth and shade interpolated between the crossings; an edge covers the rows
 // ya <= y < yb. A crossing is computed from the upper end of its edge, so two polygons that
-// share an edge meet it at the same x and a ray on it is counted once.
+// share an edge meet it at the same x and a ray on it is counted once. Each row's run of cells
+// goes to ligne(y, x0, x1, z, pz, s, ps): depth z and shade s at x0, their rates along x.
 template <class S, class F>
-void BalayeConvexe(int n, S&& sommet, int cx0, int cx1, int cy0, int cy1, F&& cellule)
+void BalayeConvexe(int n, S&& sommet, int cx0, int cx1, int cy0, int cy1, F&& ligne)
 {
     if (n < 3) return;
     struct P {
@@ -71,15 +72,17 @@ void BalayeConvexe(int n, S&& sommet, int cx0, int cx1, int cy0, int cy1, F&& ce
         c.iz = (c.l.z - c.h.z) * inv;
         c.is = (c.l.s - c.h.s) * inv;
     };
-    Chaine g{haut, (haut + 1) % n, 1, {}, {}, 0, 0, 0};
-    Chaine d{haut, (haut + n - 1) % n, n - 1, {}, {}, 0, 0, 0};
+    // Next vertex forward (pas 1) or backward (pas -1), around the polygon.
+    auto suivant = [n](int i, int pas) { return pas > 0 ? (i + 1 == n ? 0 : i + 1) : (i == 0 ? n - 1 : i - 1); };
+    Chaine g{haut, suivant(haut, 1), 1, {}, {}, 0, 0, 0};
+    Chaine d{haut, suivant(haut, -1), -1, {}, {}, 0, 0, 0};
     prepare(g);
     prepare(d);
     auto avance = [&](Chaine& c, float y) {
         while (y >= c.l.y) {
             if (c.b == bas) return false;
             c.a = c.b;
-            c.b = (c.b + c.pas) % n;
+            c.b = suivant(c.b, c.pas);
             prepare(c);
         }
         return true;
@@ -102,10 +105,8 @@ void BalayeConvexe(int n, S&& sommet, int cx0, int cx1, int cy0, int cy1, F&& ce
         const float dx = xb - xa;
         const float inv = dx > 1e-12f ? 1.0f / dx : 0.0f;
         const float pz = (zb - za) * inv, ps = (sb - sa) * inv;
-        for (int x = x0; x <= x1; ++x) {
-            const float u = float(x) - xa;
-            cellule(x, y, za + u * pz, sa + u * ps);
-        }
+        const float u = float(x0) - xa;
+        ligne(y, x0, x1, za + u * pz, pz, sa + u * ps, ps);
     }
 }
 
