@@ -2,7 +2,10 @@
 
 #include "machine/values/CValeur.h"
 #include "core/files/TexteValeurs.h"
+#include "machine/kinematics/NCRtcpConfig.h"
+#include "machine/model/NCMachine.h"
 #include "machine/records/ListeRecords.h"
+#include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtat.h"
 
 namespace NCConsult {
@@ -286,6 +289,8 @@ void RecordRtcp::AppliqueCanal(NCEtatCanal* c)
     c->m_bRtcp = m_bRtcp;
     c->m_nModeRtcp = m_nMode;
     c->m_pConfigRtcp = nullptr;
+    NCMachineMove* machine = c->m_pEtatMachine ? c->m_pEtatMachine->GetMachineMove() : nullptr;
+    if (machine) c->m_pConfigRtcp = machine->GetMachine()->GetListeRtcpConfig().GetConfig(m_nMode);
 }
 
 int RecordRtcp::Ecrit(CString& texte)

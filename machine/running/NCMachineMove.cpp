@@ -95,6 +95,7 @@ void NCMachineMove::SetUlvo(int i, CUlvo* ulvo)
 
 bool NCMachineMove::GetPositionProgramme(int i, int& programme, int& ligne) const
 {
+    if (i < 0 || UINT(i) >= m_controleurs.GetNombre()) return false;
     const CUlvo* u = GetUlvoCanal(i);
     if (!u || !s_controleur.position) return false;
     s_controleur.position(u, programme, ligne);

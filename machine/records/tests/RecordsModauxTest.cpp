@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/values/CValeur.h"
 #include "machine/records/tests/EssaiRecords.h"
 
@@ -127,6 +128,15 @@ TEST_F(Modaux, PlaneCompensationAndRtcp)
     EXPECT_EQ(C()->m_nModeRtcp, 3);
     EXPECT_EQ(C()->m_pConfigRtcp, nullptr); // the machine has no configuration 3
     EXPECT_NE(Texte(rtcp).find(" rtcp : on, mode=3"), std::string::npos);
+    NCListeRtcpConfig& configurations = m.machine.GetMachine()->GetListeRtcpConfig();
+    configurations.AjouteElement();
+    NCRtcpConfig* deuxieme = configurations.AjouteElement();
+    rtcp->m_nMode = 1;
+    rtcp->Applique(0, &etat);
+    EXPECT_EQ(C()->m_pConfigRtcp, deuxieme);
+    rtcp->m_nMode = -1;
+    rtcp->Applique(0, &etat);
+    EXPECT_EQ(C()->m_pConfigRtcp, nullptr);
 
     auto* origine = Ajoute<RecordOrigin>(*m.liste, ORIGIN);
     NCOrigine* valeur = new NCOrigine;
