@@ -102,6 +102,13 @@ bool NCMachineMove::GetPositionProgramme(int i, int& programme, int& ligne) cons
     return true;
 }
 
+NCMachinePosition* NCMachineMove::GetPositionControleur(int i) const
+{
+    if (i < 0 || UINT(i) >= m_controleurs.GetNombre()) return nullptr;
+    CUlvo* u = GetUlvoCanal(i);
+    return u && s_controleur.positionCourante ? s_controleur.positionCourante(u) : nullptr;
+}
+
 NCStatistiqueCanal* NCMachineMove::GetStatistique(int i) const
 {
     return i >= 0 && UINT(i) < m_statistiques.GetNombre() ? m_statistiques.GetElements()[i] : nullptr;
