@@ -1,7 +1,7 @@
 #pragma once
 // The language of a controller that has no macro language: conditions, integer items and
-// expressions are formulas (CExpression) that may name the system variables; the IF words
-// of the conditional lines are recognised. Statements, declarations, macro definitions and
+// expressions are formulas (CExpression), or a system variable standing alone; the IF
+// words of the conditional lines are recognised. Statements, declarations, macro definitions and
 // the options that configure the macro language are refused with a clear message, so a
 // definition that needs them fails to load instead of loading wrong.
 #include <memory>

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "controller/ulvo/CFenetreDebug.h"
 #include "controller/ulvo/CFormat.h"
 #include "controller/values/CMacroVar.h"
 #include "controller/values/CValeur.h"
@@ -31,8 +32,9 @@ class NCEtat;
 class NCEtatMachine;
 class NCEtatCanal;
 namespace NCConsult {
+class Indice;
 class ListeRecords;
-}
+} // namespace NCConsult
 
 // One entry of the code table: a word of an NC block and the actions it runs.
 struct _CODE {
@@ -43,17 +45,6 @@ struct _CODE {
     CString action;        // comma-separated actions run when the code is met
     bool rejet = false;    // reject the next occurrence once (set at run time)
     bool renumero = false; // declared with RENUM instead of a context mask
-};
-
-// The channel's debugger window as the controller uses it; the debugger provides it.
-class CFenetreDebug {
-public:
-    enum { TRACE_ERREUR = int(0x80000000u) };
-    virtual ~CFenetreDebug() = default;
-    virtual void Trace(int classe, const char* texte) = 0;
-    // Set: a report that reaches the window also opens the source views of the call stack.
-    virtual bool IsArretSurErreur() const = 0;
-    virtual void OuvreVuesAppels() = 0;
 };
 
 // Receives every line the controller writes to the channel's error log.
@@ -159,6 +150,9 @@ public:
     // Error reporting (the variadic reporters are the free functions below).
     void SignaleAvertissement(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void SignaleErreurNumero(int numero, const char* message);
+    // An error met while the records are replayed: tagged at the program line of the
+    // nearest record before the cursor that carries one; never shown in the debugger.
+    void SignaleErreurRelecture(const NCConsult::Indice& curseur, const char* message);
     // The text of controller message [16,groupe,numero,0], checked against its built-in
     // text so that it can serve as a format for the arguments that text takes.
     static CString TexteMessage(int groupe, int numero);
@@ -180,6 +174,8 @@ public:
     }
     void SetFenetreDebug(CFenetreDebug* fenetre) { m_debug = fenetre; }
     CFenetreDebug* GetFenetreDebug() const { return m_debug; }
+    // The debugger window's run mode; 2 (run) without a window.
+    int ModeDebugger() const { return m_debug ? m_debug->GetModeMarche() : 2; }
     // The sequence-number value of the current block (null without a block).
     void SetSequenceBloc(const CValeur* sequence) { m_sequenceBloc = sequence; }
 
@@ -216,6 +212,9 @@ public:
         m_numeroProgramme = programme;
         m_numeroLigne = ligne;
     }
+    // Entering line `ligne` of the main program: the store's main-program line becomes
+    // ligne - 1 and a main-line record is appended.
+    void EntreLignePrincipale(int ligne);
 
     // Recording of the channel's records.
     bool IsEnregistrement() const { return m_enregistrement; }
@@ -351,7 +350,9 @@ private:
     void Signale(const CString& texte, bool compte);
     void EcritJournalMachine(const char* texte);
     CString PartieSequence() const;
-    CString PrefixeEtiquette();
+    // "{machine,channel,serial}" with a tag record carrying the serial, when the record
+    // store is attached; the program and line of the tag are given when known.
+    CString PrefixeEtiquette(const int* programmeLigne = nullptr);
 
     // Formats (see CUlvoFormats.cpp).
     bool LitExpressionFormat(const char* debut, const char* p, int format, CValeur& v, const char** fin);

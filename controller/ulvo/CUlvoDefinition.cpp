@@ -530,6 +530,8 @@ void CUlvo::RetireMacro(CMacro* macro)
         if (m_macros[i] != macro) continue;
         for (int k = i; k + 1 < m_nbMacros; ++k) m_macros[k] = m_macros[k + 1];
         m_macros[--m_nbMacros] = nullptr;
+        for (CMacro** lien : {&m_macroAppelMachine, &m_macroInitBloc, &m_macroExitBloc, &m_macroPreload})
+            if (*lien == macro) *lien = nullptr;
         m_langage->DetruitMacro(macro);
         TrieMacros();
         return;

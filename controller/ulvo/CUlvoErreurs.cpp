@@ -1,8 +1,13 @@
 // Error reporting of a channel controller: every error met while the channel is emulated
 // goes to the channel's debugger, its error log and its error count.
+#include <algorithm>
 #include <cstdarg>
 
 #include "controller/ulvo/CUlvo.h"
+#include "machine/records/Indice.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/Record.h"
+#include "machine/records/RecordsEvenement.h"
 #include "services/messages/MessagesInterpreteur.h"
 
 namespace {
@@ -93,12 +98,14 @@ CString CUlvo::PartieSequence() const
     return texte;
 }
 
-// "{machine,channel,serial}" and the tag record, when the record store is attached.
-CString CUlvo::PrefixeEtiquette()
+CString CUlvo::PrefixeEtiquette(const int* programmeLigne)
 {
     if (!m_records) return CString();
     CString texte;
     texte.Format("{%d,%d,%d}", m_numeroMachine, m_canal, m_serieErreur);
+    auto* tag = static_cast<NCConsult::RecordTagErreur*>(m_records->AjouteRecord(NCConsult::TAG_ERREUR));
+    tag->m_nErreur = m_serieErreur;
+    if (programmeLigne) tag->SetProgrammeLigne(programmeLigne[0], programmeLigne[1]);
     ++m_serieErreur;
     return texte;
 }
@@ -160,4 +167,31 @@ void CUlvo::SignaleErreurNumero(int numero, const char* message)
     texte.Format("[%d] ", numero);
     texte += message ? message : "";
     Signale(texte, true);
+}
+
+void CUlvo::SignaleErreurRelecture(const NCConsult::Indice& curseur, const char* message)
+{
+    if (m_muet) return;
+    CString texte;
+    if (m_records) {
+        // The nearest record before the cursor that carries a program position.
+        int programmeLigne[2] = {0, 0};
+        bool trouve = false;
+        if (const NCConsult::ListeRecords* liste = curseur.GetListe()) {
+            for (UINT n = std::min(curseur.GetNumero(), liste->GetNombre()); n-- > 0 && !trouve;) {
+                const NCConsult::Record* r = liste->GetRecord(n);
+                if (!r || !NCConsult::RecordsCanal[r->GetType()]) continue;
+                const auto* c = static_cast<const NCConsult::RecordCanal*>(r);
+                programmeLigne[0] = c->GetProgramme();
+                programmeLigne[1] = c->GetLigne();
+                trouve = true;
+            }
+        }
+        texte = PrefixeEtiquette(trouve ? programmeLigne : nullptr);
+    }
+    texte += PartieSequence();
+    texte += message ? message : "";
+    EcritJournalMachine(texte.c_str());
+    if (m_journal) m_journal(m_donneesJournal, m_canal, texte.c_str());
+    ++m_nombreErreurs;
 }

@@ -3,6 +3,9 @@
 #include "controller/ulvo/CUlvo.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/Record.h"
+#include "machine/records/RecordsEvenement.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMachine.h"
@@ -67,4 +70,12 @@ void CUlvo::Lie(Liaison& l, NCEtat* etat)
 void CUlvo::EcritJournalMachine(const char* texte)
 {
     if (m_machine) m_machine->EcritErreur(m_canal, texte);
+}
+
+void CUlvo::EntreLignePrincipale(int ligne)
+{
+    if (!m_records) return;
+    m_records->SetLignePrincipale(ligne - 1);
+    auto* r = static_cast<NCConsult::RecordMainLigne*>(m_records->AjouteRecord(NCConsult::MAIN_LIGNE));
+    r->m_nLigne = ligne - 1;
 }

@@ -8,6 +8,10 @@
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/model/tests/MachineEssai.h"
+#include "machine/records/Indice.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/Record.h"
+#include "machine/records/RecordsEvenement.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtat.h"
 #include "platform/win32/WinFile.h"
@@ -104,6 +108,7 @@ struct Debug : CFenetreDebug {
     void Trace(int classe, const char* texte) override { traces.emplace_back(classe, texte); }
     bool IsArretSurErreur() const override { return arret; }
     void OuvreVuesAppels() override { ++vues; }
+    int GetModeMarche() const override { return 1; }
     std::vector<std::pair<int, std::string>> traces;
     bool arret = true;
     int vues = 0;
@@ -128,6 +133,7 @@ TEST(CUlvo, ReportsGoToDebuggerLogAndCount)
     EXPECT_EQ(debug.traces[0].first, CFenetreDebug::TRACE_ERREUR);
     EXPECT_EQ(debug.traces[0].second, "first 1 N120 / ");
     EXPECT_EQ(debug.vues, 1);
+    EXPECT_EQ(u.ModeDebugger(), 1);
     EXPECT_EQ(u.GetNombreErreurs(), 2);
 
     u.SignaleAvertissement("warning");
@@ -196,6 +202,73 @@ TEST(CUlvo, TagsAndPhasesAreFoundByName)
     EXPECT_EQ(partage.GetNombreReferences(), 2);
     u.VidePhases();
     EXPECT_EQ(partage->GetNombre(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CUlvo, ErrorsAreTaggedInTheAttachedStore)
+{
+    CUlvo u(nullptr, 1);
+    Lignes lignes;
+    u.SetJournal(Journal, &lignes);
+    NCConsult::ListeRecords store;
+    SignaleErreurInterpreteur(&u, "no store");
+    EXPECT_EQ(lignes.back(), "no store");
+    u.SetListeRecords(&store);
+    u.SetNumeroMachine(2);
+    SignaleErreurInterpreteur(&u, "first");
+    SignaleErreurInterpreteur(&u, "second");
+    EXPECT_EQ(lignes[1], "{2,1,0}first");
+    EXPECT_EQ(lignes[2], "{2,1,1}second");
+    ASSERT_EQ(store.GetNombre(), 2u);
+    ASSERT_EQ(store.GetRecord(1)->GetType(), NCConsult::TAG_ERREUR);
+    EXPECT_EQ(static_cast<NCConsult::RecordTagErreur*>(store.GetRecord(1))->m_nErreur, 1);
+    SignaleErreurUlvo(&u, "plain"); // the controller's own errors are not tagged
+    EXPECT_EQ(store.GetNombre(), 2u);
+    u.SetMuet(true);
+    SignaleErreurInterpreteur(&u, "muted");
+    EXPECT_EQ(store.GetNombre(), 2u);
+    EXPECT_EQ(u.GetSerieErreur(), 2);
+}
+
+TEST(CUlvo, ReplayErrorsAreTaggedAtTheLastProgramLine)
+{
+    CUlvo u(nullptr, 0);
+    Lignes lignes;
+    u.SetJournal(Journal, &lignes);
+    Debug debug;
+    u.SetFenetreDebug(&debug);
+    u.SetPremiereErreur(true);
+    NCConsult::ListeRecords store;
+    u.SetListeRecords(&store);
+    auto* commentaire = static_cast<NCConsult::RecordCanal*>(store.AjouteRecord(NCConsult::COMMENT));
+    commentaire->SetProgrammeLigne(3, 7);
+    store.AjouteRecord(NCConsult::ETAT); // no program position
+    NCConsult::Indice curseur(&store, 2, 0);
+    u.SignaleErreurRelecture(curseur, "collision");
+    EXPECT_EQ(lignes, (Lignes{"{0,0,0}collision"}));
+    EXPECT_TRUE(debug.traces.empty());
+    EXPECT_EQ(u.GetNombreErreurs(), 1);
+    ASSERT_EQ(store.GetNombre(), 3u);
+    auto* tag = static_cast<NCConsult::RecordTagErreur*>(store.GetRecord(2));
+    ASSERT_EQ(tag->GetType(), NCConsult::TAG_ERREUR);
+    EXPECT_EQ(tag->GetProgramme(), 3);
+    EXPECT_EQ(tag->GetLigne(), 7);
+}
+
+TEST(CUlvo, MainProgramLines)
+{
+    CUlvo u(nullptr, 0);
+    u.EntreLignePrincipale(10); // nothing without a store
+    NCConsult::ListeRecords store;
+    u.SetListeRecords(&store);
+    u.EntreLignePrincipale(10);
+    EXPECT_EQ(store.GetLignePrincipale(), 9);
+    ASSERT_EQ(store.GetNombre(), 1u);
+    ASSERT_EQ(store.GetRecord(0)->GetType(), NCConsult::MAIN_LIGNE);
+    EXPECT_EQ(static_cast<NCConsult::RecordMainLigne*>(store.GetRecord(0))->m_nLigne, 9);
 }
 
 } // namespace
