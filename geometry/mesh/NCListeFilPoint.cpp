@@ -1,0 +1,120 @@
+#include "geometry/mesh/NCListeFilPoint.h"
+
+#include <cmath>
+
+NCListeFilPoint::NCListeFilPoint() : NCListeTabFixe<NCFilPoint>(50) {}
+
+NCListeFilPoint::NCListeFilPoint(const NCListeFilPoint& autre) : NCListeTabFixe<NCFilPoint>(50) { Copie(autre); }
+
+NCListeFilPoint& NCListeFilPoint::operator=(const NCListeFilPoint& autre)
+{
+    if (&autre != this) Copie(autre);
+    return *this;
+}
+
+NCListeFilPoint::~NCListeFilPoint() { LibereOpacites(); }
+
+void NCListeFilPoint::Vide()
+{
+    NCListeTabFixe<NCFilPoint>::Vide();
+    LibereOpacites();
+}
+
+void NCListeFilPoint::Ajoute(NCListeFilPoint& autre)
+{
+    if (&autre == this) return;
+    const UINT n = autre.GetNombre();
+    for (UINT i = 0; i < n; ++i) *AjouteElement() = *autre.Element(i);
+}
+
+void NCListeFilPoint::DebutsBoucles(NCListeTabFixe<unsigned int>& debuts)
+{
+    const UINT n = GetNombre();
+    const UINT avant = debuts.GetNombre();
+    for (UINT i = 0; i < n; ++i)
+        if (Element(i)->GetType() == 3) *debuts.AjouteElement() = i;
+    // The end of the list closes the last loop.
+    if (debuts.GetNombre() > avant) *debuts.AjouteElement() = n;
+}
+
+void NCListeFilPoint::MarquesCouleur(NCListeTabFixe<unsigned int>& marques)
+{
+    const UINT n = GetNombre();
+    for (UINT i = 0; i < n; ++i)
+        if (Element(i)->GetType() == 1) *marques.AjouteElement() = i;
+}
+
+bool NCListeFilPoint::CalculeNormale(unsigned int debut, unsigned int fin, NCVecteur3D& normale)
+{
+    const UINT n = GetNombre();
+    if (fin > n) fin = n;
+    NCVecteur3D somme;
+    const NCVecteur3D* premier = nullptr;
+    const NCVecteur3D* precedent = nullptr;
+    for (UINT i = debut; i < fin; ++i) {
+        const NCVecteur3D* p = Element(i)->GetPointPropre();
+        if (!p) continue;
+        if (!premier) premier = p;
+        if (precedent) somme += precedent->ProduitVectoriel(*p);
+        precedent = p;
+    }
+    if (!premier || precedent == premier) return false;
+    somme += precedent->ProduitVectoriel(*premier);
+    const float l = somme.Norme();
+    if (l < 1e-9f) return false;
+    normale = somme * (1.0f / l);
+    return true;
+}
+
+float* NCListeFilPoint::AlloueOpacites(unsigned int n)
+{
+    LibereOpacites();
+    if (n == 0) return nullptr;
+    m_pOpacites = new float[n];
+    for (unsigned int i = 0; i < n; ++i) m_pOpacites[i] = 1.0f;
+    m_nOpacites = n;
+    return m_pOpacites;
+}
+
+void NCListeFilPoint::LibereOpacites()
+{
+    delete[] m_pOpacites;
+    m_pOpacites = nullptr;
+    m_nOpacites = 0;
+}
+
+void NCListeFilPoint::CalculeTransparence(const NCRepere3D& modeleVue, const NCVecteur3D& referenceOeil, float etendue)
+{
+    const UINT n = GetNombre();
+    unsigned int nombre = 0;
+    for (UINT i = 0; i < n; ++i) {
+        const int type = Element(i)->GetType();
+        if (type >= 3 && type <= 5) ++nombre;
+    }
+    if (nombre == 0) {
+        LibereOpacites();
+        return;
+    }
+    if (!m_pOpacites || m_nOpacites != nombre) AlloueOpacites(nombre);
+    const float g = etendue > 0.0f ? etendue : 1.0f;
+    unsigned int k = 0;
+    for (UINT i = 0; i < n; ++i) {
+        const NCFilPoint& f = *Element(i);
+        const int type = f.GetType();
+        if (type < 3 || type > 5) continue;
+        const float d = modeleVue.TransformePoint(f.GetPoint()).z - referenceOeil.z;
+        m_pOpacites[k++] = OpaciteFondu(d, g, 1.0f);
+    }
+}
+
+float OpaciteFondu(float d, float g, float limite)
+{
+    float o = 1.0f;
+    if (d > 3.0f * g)
+        o = 0.0f;
+    else if (d > g)
+        o = 1.5f - 0.5f * d / g;
+    if (o < 0.05f) o = 0.05f;
+    if (o > 1.0f) o = 1.0f;
+    return o < limite ? o : limite;
+}

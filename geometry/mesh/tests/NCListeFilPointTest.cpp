@@ -1,0 +1,48 @@
+#include "geometry/mesh/NCListeFilPoint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NCListeFilPointTest, LoopStartsColourMarksAndLoopNormal)
+{
+    NCListeFilPoint liste;
+    liste.AjouteElement()->SetReference(4);
+    const NCVecteur3D carre[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    for (int i = 0; i < 4; ++i) liste.AjouteElement()->Set(carre[i], i == 0 ? 3 : 4);
+    liste.AjouteElement()->SetReference(2);
+    for (int i = 3; i >= 0; --i) liste.AjouteElement()->Set(carre[i] + NCVecteur3D(0, 0, 1), i == 3 ? 3 : 4);
+    NCListeTabFixe<unsigned int> debuts(100), marques(100);
+    liste.DebutsBoucles(debuts);
+    liste.MarquesCouleur(marques);
+    ASSERT_EQ(debuts.GetNombre(), 3u);
+    EXPECT_EQ(*debuts.Element(0), 1u);
+    EXPECT_EQ(*debuts.Element(1), 6u);
+    EXPECT_EQ(*debuts.Element(2), 10u); // the end closes the last loop
+    ASSERT_EQ(marques.GetNombre(), 2u);
+    EXPECT_EQ(*marques.Element(1), 5u);
+    NCVecteur3D n;
+    ASSERT_TRUE(liste.CalculeNormale(1, 5, n));
+    EXPECT_NEAR(n.z, 1.0f, 1e-6f);
+    ASSERT_TRUE(liste.CalculeNormale(6, 10, n));
+    EXPECT_NEAR(n.z, -1.0f, 1e-6f);
+    EXPECT_FALSE(liste.CalculeNormale(0, 1, n));
+}
+
+TEST(NCListeFilPointTest, CopyAppendAndOpacities)
+{
+    NCListeFilPoint a;
+    a.AjouteElement()->Set(NCVecteur3D(1, 2, 3), 3);
+    a.AlloueOpacites(1);
+    NCListeFilPoint b(a);
+    EXPECT_EQ(b.GetOpacites(), nullptr);
+    b.Ajoute(a);
+    ASSERT_EQ(b.GetNombre(), 2u);
+    EXPECT_NE(b.Element(1)->GetPointPropre(), a.Element(0)->GetPointPropre());
+    EXPECT_EQ(a.GetOpacites()[0], 1.0f);
+    a.RAZ();
+    EXPECT_EQ(a.GetOpacites(), nullptr);
+    EXPECT_EQ(a.GetNombre(), 0u);
+}
+
+} // namespace
