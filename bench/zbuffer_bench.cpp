@@ -213,8 +213,8 @@ void Machine(benchmark::State& state, float cote, int passes, int mouvements, fl
     }
     state.counters["moves"] = moves;
     state.counters["moves_per_s"] = benchmark::Counter(moves * double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["us_per_move"] = benchmark::Counter(moves * double(state.iterations()) / 1e6,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s_per_move"] = benchmark::Counter(moves * double(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["cells_per_move"] = RayonsTouches(chemin, echelle);
     state.counters["primitives_per_move"] = double(primitives) / moves;
     state.counters["removed_mm3"] = retire;
@@ -237,10 +237,6 @@ void BM_TailleCellules(benchmark::State& state)
 {
     Machine(state, 40.0f, 80, 60, float(state.range(0)), float(state.range(1)) / 1000.0f);
 }
-BENCHMARK(BM_TailleCellules)
-    ->ArgsProduct({{5, 10, 20, 40}, {10, 100}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-;
+BENCHMARK(BM_TailleCellules)->ArgsProduct({{5, 10, 20, 40}, {10, 100}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

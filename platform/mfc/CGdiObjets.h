@@ -3,52 +3,62 @@
 #include "platform/gdi/WinGdi.h"
 #include "platform/mfc/CObject.h"
 
-class CPalette : public CObject {
+// The handle an owner holds, of one GDI object type.
+template <class H>
+class CObjetGdi : public CObject {
 public:
-    CPalette() = default;
-    CPalette(const CPalette&) = delete;
-    CPalette& operator=(const CPalette&) = delete;
-    ~CPalette() override { DeleteObject(); }
+    CObjetGdi() = default;
+    CObjetGdi(const CObjetGdi&) = delete;
+    CObjetGdi& operator=(const CObjetGdi&) = delete;
+    ~CObjetGdi() override { DeleteObject(); }
 
-    BOOL CreatePalette(const LOGPALETTE* palette);
-    UINT SetPaletteEntries(UINT debut, UINT nombre, const PALETTEENTRY* entrees);
-    UINT GetPaletteEntries(UINT debut, UINT nombre, PALETTEENTRY* entrees) const;
-    int GetEntryCount() const;
-    BOOL DeleteObject();
-    operator HPALETTE() const { return m_hPalette; }
+    BOOL DeleteObject()
+    {
+        if (!m_h) return FALSE;
+        ::DeleteObject(m_h);
+        m_h = nullptr;
+        return TRUE;
+    }
+    operator H() const { return m_h; }
 
-private:
-    HPALETTE m_hPalette = nullptr;
+protected:
+    // Replaces the object held by a new one; TRUE when it exists.
+    BOOL Prend(H h)
+    {
+        DeleteObject();
+        m_h = h;
+        return m_h ? TRUE : FALSE;
+    }
+
+    H m_h = nullptr;
 };
 
-class CPen : public CObject {
+class CPalette : public CObjetGdi<HPALETTE> {
 public:
-    CPen() = default;
-    CPen(const CPen&) = delete;
-    CPen& operator=(const CPen&) = delete;
-    ~CPen() override { DeleteObject(); }
-
-    BOOL CreatePen(int style, int largeur, COLORREF couleur);
-    BOOL DeleteObject();
-    operator HPEN() const { return m_hPen; }
-
-private:
-    HPEN m_hPen = nullptr;
+    BOOL CreatePalette(const LOGPALETTE* palette) { return Prend(::CreatePalette(palette)); }
+    UINT SetPaletteEntries(UINT debut, UINT nombre, const PALETTEENTRY* entrees)
+    {
+        return ::SetPaletteEntries(m_h, debut, nombre, entrees);
+    }
+    UINT GetPaletteEntries(UINT debut, UINT nombre, PALETTEENTRY* entrees) const
+    {
+        return ::GetPaletteEntries(m_h, debut, nombre, entrees);
+    }
+    int GetEntryCount() const { return int(::GetPaletteEntries(m_h, 0, 0, nullptr)); }
 };
 
-class CFont : public CObject {
+class CPen : public CObjetGdi<HPEN> {
 public:
-    CFont() = default;
-    CFont(const CFont&) = delete;
-    CFont& operator=(const CFont&) = delete;
-    ~CFont() override { DeleteObject(); }
+    BOOL CreatePen(int style, int largeur, COLORREF couleur) { return Prend(::CreatePen(style, largeur, couleur)); }
+};
 
+class CFont : public CObjetGdi<HFONT> {
+public:
     BOOL CreateFont(int hauteur, int largeur, int echappement, int orientation, int graisse, BYTE italique,
                     BYTE souligne, BYTE barre, BYTE jeu, BYTE precisionSortie, BYTE precisionClip, BYTE qualite,
-                    BYTE famille, const char* nom);
-    BOOL DeleteObject();
-    operator HFONT() const { return m_hFont; }
-
-private:
-    HFONT m_hFont = nullptr;
+                    BYTE famille, const char* nom)
+    {
+        return Prend(::CreateFontA(hauteur, largeur, echappement, orientation, graisse, italique, souligne, barre, jeu,
+                                   precisionSortie, precisionClip, qualite, famille, nom));
+    }
 };

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <spawn.h>
@@ -17,8 +18,9 @@ namespace {
 
 struct EtatProcessus {
     std::mutex verrou;
+    std::condition_variable fin;
     bool fini = false;
-    DWORD code = 0;
+    int code = 0; // -1 when a signal ended the process
 };
 
 } // namespace
@@ -34,8 +36,12 @@ HPROCESSUS LanceProcessus(const char* programme, const std::vector<std::string>&
     if (nom.size() > 4 && strcasecmp(nom.c_str() + nom.size() - 4, ".exe") == 0) nom.erase(nom.size() - 4);
     const CString hote = CheminHote(nom.c_str());
     if (hote.IsEmpty()) return nullptr;
-    const std::string chemin(static_cast<const char*>(hote));
+    return LanceProcessusHote(std::string(static_cast<const char*>(hote)), arguments);
+}
 
+HPROCESSUS LanceProcessusHote(const std::string& chemin, const std::vector<std::string>& arguments)
+{
+    if (chemin.empty()) return nullptr;
     std::vector<std::string> textes;
     textes.reserve(arguments.size() + 1);
     textes.push_back(chemin);
@@ -57,9 +63,12 @@ HPROCESSUS LanceProcessus(const char* programme, const std::vector<std::string>&
         int statut = 0;
         pid_t r;
         while ((r = waitpid(pid, &statut, 0)) < 0 && errno == EINTR) {}
-        std::lock_guard<std::mutex> garde(etat->verrou);
-        etat->code = (r == pid && WIFEXITED(statut)) ? DWORD(WEXITSTATUS(statut)) : 1u;
-        etat->fini = true;
+        {
+            std::lock_guard<std::mutex> garde(etat->verrou);
+            etat->code = (r == pid && WIFEXITED(statut)) ? WEXITSTATUS(statut) : -1;
+            etat->fini = true;
+        }
+        etat->fin.notify_all();
     }).detach();
     return new NCProcessus{etat};
 }
@@ -68,8 +77,17 @@ BOOL GetExitCodeProcess(HPROCESSUS processus, DWORD* code)
 {
     if (!processus || !code) return FALSE;
     std::lock_guard<std::mutex> garde(processus->etat->verrou);
-    *code = processus->etat->fini ? processus->etat->code : STILL_ACTIVE;
+    const int c = processus->etat->code;
+    *code = processus->etat->fini ? (c < 0 ? 1u : DWORD(c)) : STILL_ACTIVE;
     return TRUE;
+}
+
+int AttendProcessus(HPROCESSUS processus)
+{
+    if (!processus) return -1;
+    std::unique_lock<std::mutex> verrou(processus->etat->verrou);
+    processus->etat->fin.wait(verrou, [&] { return processus->etat->fini; });
+    return processus->etat->code;
 }
 
 void FermeProcessus(HPROCESSUS processus) { delete processus; }

@@ -20,8 +20,12 @@ typedef NCProcessus* HPROCESSUS;
 // Starts the program at a stored (Windows-form) path with the arguments; the ".exe" that
 // program names carry is dropped on this platform. Null when it cannot be started.
 HPROCESSUS LanceProcessus(const char* programme, const std::vector<std::string>& arguments);
+// The same from a host path, taken as it stands.
+HPROCESSUS LanceProcessusHote(const std::string& chemin, const std::vector<std::string>& arguments);
 // STILL_ACTIVE while the process runs, then its exit code (1 when a signal ended it).
 BOOL GetExitCodeProcess(HPROCESSUS processus, DWORD* code);
+// Waits for the end of the process: its exit code, or -1 when a signal ended it.
+int AttendProcessus(HPROCESSUS processus);
 // Releases the handle; the process itself runs on.
 void FermeProcessus(HPROCESSUS processus);
 void Sleep(DWORD millisecondes);

@@ -108,8 +108,15 @@ int ZBInitialiseNoyau()
     k.ZBToleranceContour = 5.0f;
 
     // 6. Grids, tool images, tool-ramp table.
-    for (int i = 0; i < ZB_NB_GRILLES; ++i) ZBInitGrille(&k.ZBGrilles[i]);
-    for (ZBGrilleTuiles& g : k.ZBGrillesSupplementaires) ZBInitGrille(&g);
+    // Tiles an earlier run left in the kernel's own grids are released, not lost.
+    for (int i = 0; i < ZB_NB_GRILLES; ++i) {
+        ZBReinitTuiles(&k.ZBGrilles[i]);
+        ZBInitGrille(&k.ZBGrilles[i]);
+    }
+    for (ZBGrilleTuiles& g : k.ZBGrillesSupplementaires) {
+        ZBReinitTuiles(&g);
+        ZBInitGrille(&g);
+    }
     k.ZBCompteurGrilles = 50;
     k.ZBPasGrilles = 1;
     k.ZBValeurGrilles = 0.0f;

@@ -24,7 +24,6 @@ constexpr int ZB_NB_ECRANS = 8;
 constexpr int ZB_NB_VUES = 5;
 constexpr int ZB_NB_PARAMETRES_VUES = 14;
 constexpr int ZB_TAILLE_RACINES = 10010;
-constexpr float ZB_SEUIL = 0.001f;
 
 // One view-parameter entry of the screens.
 struct ZBParametreVue {

@@ -82,6 +82,18 @@ void Disques(ZBOutilBalaye* o, int j, const float* P, const float* aP, const flo
     }
 }
 
+// The directions of the two edges of sector k at both ends of the step.
+struct Bords {
+    float eP0[3], eP1[3], eQ0[3], eQ1[3];
+    Bords(const Secteurs& s, int k, const Reperes& r)
+    {
+        s.Dir(k, 0, r.hP, r.wP, eP0);
+        s.Dir(k + 1, 0, r.hP, r.wP, eP1);
+        s.Dir(k, 0, r.hQ, r.wQ, eQ0);
+        s.Dir(k + 1, 0, r.hQ, r.wQ, eQ1);
+    }
+};
+
 // The quad swept by segment i between the ends along the direction of sector k.
 void Meridien(ZBOutilBalaye* o, int i, const float* P, const float* aP, const float* eP, const float* Q,
               const float* aQ, const float* eQ)
@@ -165,25 +177,17 @@ int ZBBalayageConcave(ZBOutilBalaye* o, const float* fin, const float* debut, in
     for (int j = depart; j <= n - 3; ++j) {
         if (LongueurSegment(pts[j], pts[j + 1]) < 0.001f) continue;
         for (int k = 0; k < S; ++k) {
-            float eP0[3], eP1[3], eQ0[3], eQ1[3];
-            secteurs.Dir(k, 0, r.hP, r.wP, eP0);
-            secteurs.Dir(k + 1, 0, r.hP, r.wP, eP1);
-            secteurs.Dir(k, 0, r.hQ, r.wQ, eQ0);
-            secteurs.Dir(k + 1, 0, r.hQ, r.wQ, eQ1);
-            Bande(o, j, Q, aQ, eQ0, eQ1);
-            Bande(o, j, P, aP, eP0, eP1);
-            Meridien(o, j, P, aP, eP0, Q, aQ, eQ0);
+            const Bords b(secteurs, k, r);
+            Bande(o, j, Q, aQ, b.eQ0, b.eQ1);
+            Bande(o, j, P, aP, b.eP0, b.eP1);
+            Meridien(o, j, P, aP, b.eP0, Q, aQ, b.eQ0);
         }
     }
     for (int j = 1; j < n; ++j) {
         if (pts[j].r < 0.001f || LongueurSegment(pts[j], pts[j - 1]) < 0.001f) continue;
         for (int k = 0; k < S; ++k) {
-            float eP0[3], eP1[3], eQ0[3], eQ1[3];
-            secteurs.Dir(k, 0, r.hP, r.wP, eP0);
-            secteurs.Dir(k + 1, 0, r.hP, r.wP, eP1);
-            secteurs.Dir(k, 0, r.hQ, r.wQ, eQ0);
-            secteurs.Dir(k + 1, 0, r.hQ, r.wQ, eQ1);
-            Cercle(o, j, r.m, P, aP, eP0, eP1, Q, aQ, eQ0, eQ1);
+            const Bords b(secteurs, k, r);
+            Cercle(o, j, r.m, P, aP, b.eP0, b.eP1, Q, aQ, b.eQ0, b.eQ1);
         }
     }
     return 1;
@@ -267,18 +271,14 @@ int ZBBalayageConvexe(ZBOutilBalaye* o, const float* fin, const float* debut, in
     for (int i = 0; i <= n - 2; ++i) {
         if (LongueurSegment(pts[i], pts[i + 1]) < 0.001f) continue;
         for (int k = 0; k < S; ++k) {
-            float eP0[3], eP1[3], eQ0[3], eQ1[3];
-            secteurs.Dir(k, 0, r.hP, r.wP, eP0);
-            secteurs.Dir(k + 1, 0, r.hP, r.wP, eP1);
-            secteurs.Dir(k, 0, r.hQ, r.wQ, eQ0);
-            secteurs.Dir(k + 1, 0, r.hQ, r.wQ, eQ1);
+            const Bords b(secteurs, k, r);
             const size_t s = size_t(k);
             const bool arriere =
-                (sQ == 1 && i <= hiQ[s]) || (sQ == -1 && i >= loQ[s]) || (sQ == 0 && Vect3Scalaire(eQ0, g) <= 0.001f);
-            const bool avant =
-                (sP == -1 && i <= hiP[s]) || (sP == 1 && i >= loP[s]) || (sP == 0 && Vect3Scalaire(eP0, g) >= -0.001f);
-            if (arriere) Bande(o, i, Q, aQ, eQ0, eQ1);
-            if (avant) Bande(o, i, P, aP, eP0, eP1);
+                (sQ == 1 && i <= hiQ[s]) || (sQ == -1 && i >= loQ[s]) || (sQ == 0 && Vect3Scalaire(b.eQ0, g) <= 0.001f);
+            const bool avant = (sP == -1 && i <= hiP[s]) || (sP == 1 && i >= loP[s]) ||
+                               (sP == 0 && Vect3Scalaire(b.eP0, g) >= -0.001f);
+            if (arriere) Bande(o, i, Q, aQ, b.eQ0, b.eQ1);
+            if (avant) Bande(o, i, P, aP, b.eP0, b.eP1);
         }
     }
     for (int i = 0; i <= n - 2; ++i) {
@@ -294,12 +294,8 @@ int ZBBalayageConvexe(ZBOutilBalaye* o, const float* fin, const float* debut, in
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < S; ++k) {
             if (!fenetre(i, k)) continue;
-            float eP0[3], eP1[3], eQ0[3], eQ1[3];
-            secteurs.Dir(k, 0, r.hP, r.wP, eP0);
-            secteurs.Dir(k + 1, 0, r.hP, r.wP, eP1);
-            secteurs.Dir(k, 0, r.hQ, r.wQ, eQ0);
-            secteurs.Dir(k + 1, 0, r.hQ, r.wQ, eQ1);
-            Cercle(o, i, r.m, P, aP, eP0, eP1, Q, aQ, eQ0, eQ1);
+            const Bords b(secteurs, k, r);
+            Cercle(o, i, r.m, P, aP, b.eP0, b.eP1, Q, aQ, b.eQ0, b.eQ1);
         }
     return 1;
 }

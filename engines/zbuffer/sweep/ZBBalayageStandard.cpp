@@ -215,6 +215,7 @@ int ZBBalayagePlan(ZBOutilBalaye* o, const float* fin, const float* debut)
     if (Vect3Normalise(w) != 0) return 0;
     const ZBPointProfil* pts = o->points;
     const int n = o->nbPoints;
+    if (n < 4) return 0;
     o->nbPrimitives = 0;
     ZBEnveloppePlane(P, Q, m, w, a, o);
     if (pts[n - 2].r > 0.001f)

@@ -591,7 +591,10 @@ void ZBRemplitPolygone(ZBTuile* t, const ZBPrimitive* p)
             r.min = std::min(r.min, std::min(z, z1));
             r.max = std::max(r.max, std::max(z, z1));
             int16_t* tete = t->tetes + (y - y0) * w + (xa - x0);
-            for (int x = xa; x <= xb; ++x, ++tete, z += pz, sh += ps) Etend(t, *tete, int(sh), z, masque, marque);
+            // Shades in 16.16 fixed point: no conversion a cell.
+            int ombre = int(sh * 65536.0f), pas = int(ps * 65536.0f);
+            for (int x = xa; x <= xb; ++x, ++tete, z += pz, ombre += pas)
+                Etend(t, *tete, std::clamp(ombre >> 16, 0, 255), z, masque, marque);
         });
 }
 

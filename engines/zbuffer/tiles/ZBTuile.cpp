@@ -197,6 +197,9 @@ void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float t)
             int q = outil->tetes[y * lOutil + x];
             int p = tete;
             if (p < 0 || q < 0) continue;
+            // A cell gains at most the two faces of the tool's interval: near the tile's limit
+            // of entries a cell that could not take them is left whole rather than broken.
+            if (brut->hautLibre + (ENTREES_MAX - brut->nombre) < 2) continue;
             int k = 0, l = 0;
             int dernier = -1;
             auto garde = [&](int i) {

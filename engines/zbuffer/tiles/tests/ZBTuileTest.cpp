@@ -194,6 +194,23 @@ TEST(ZBTuile, ParitySubtractionCutsSplitsAndKeepsIntervals)
     EXPECT_EQ(t->entrees[t->entrees[second].suivant].identifiant, 77u);
 }
 
+TEST(ZBTuile, ACellThatCannotTakeBothFacesOfTheToolIsLeftWhole)
+{
+    RunNoyau noyau;
+    Tuile1 brut, outil;
+    brut.Cellule(4, 6, {10.0f, 2.0f});
+    while (brut.T()->nombre < 32766) ASSERT_GE(ZBAlloueEntree(brut.T()), 0); // one entry left
+    brut.Resume();
+    outil.Cellule(4, 6, {7.0f, 4.0f});
+    outil.Resume();
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    EXPECT_EQ(Profondeurs(&brut.grille, 4, 6), (std::vector<float>{10.0f, 2.0f}));
+    // With entries given back the cell is cut again.
+    for (int i = 100; i < 110; ++i) ZBLibereEntree(brut.T(), i);
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    EXPECT_EQ(Profondeurs(&brut.grille, 4, 6), (std::vector<float>{10.0f, 7.0f, 4.0f, 2.0f}));
+}
+
 TEST(ZBTuile, ATileWhoseMaterialIsAllRemovedReleasesItsArrays)
 {
     RunNoyau noyau;
