@@ -172,7 +172,7 @@ int ZBBalayageConcave(ZBOutilBalaye* o, const float* fin, const float* debut, in
         Disques(o, 1, P, aP, Q, aQ, r);
         depart = 1;
     }
-    const Secteurs secteurs(o->N);
+    const Secteurs& secteurs = Secteurs::De(o->N);
     const int S = 2 * o->N;
     for (int j = depart; j <= n - 3; ++j) {
         if (LongueurSegment(pts[j], pts[j + 1]) < 0.001f) continue;
@@ -227,7 +227,7 @@ int ZBBalayageConvexe(ZBOutilBalaye* o, const float* fin, const float* debut, in
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    const Secteurs secteurs(o->N);
+    const Secteurs& secteurs = Secteurs::De(o->N);
     // The profile point that reaches furthest across the motion, direction by direction.
     auto silhouette = [&](const float* e, const float* a) {
         float ea[3], oo[3];

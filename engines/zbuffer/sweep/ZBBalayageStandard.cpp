@@ -118,7 +118,7 @@ int ZBBalayageAxial(ZBOutilBalaye* o, const float* fin, const float* debut)
             ++o->nbPrimitives;
         }
     }
-    const Secteurs secteurs(o->N);
+    const Secteurs& secteurs = Secteurs::De(o->N);
     for (int k = 0; k < 2 * o->N; ++k) {
         float e0[3], e1[3];
         secteurs.Dir(k, 0, u, v, e0);
@@ -228,7 +228,7 @@ int ZBBalayagePlan(ZBOutilBalaye* o, const float* fin, const float* debut)
             o->nbPrimitives += ZBDemiDisques(2, p, o->N, P, Q, m, w, a, pts[1].r, pts[1].z, int(pts[1].coupe));
         debutSegments = 1;
     }
-    const Secteurs secteurs(o->N);
+    const Secteurs& secteurs = Secteurs::De(o->N);
     for (int j = debutSegments; j <= n - 3; ++j) {
         if (LongueurSegment(pts[j], pts[j + 1]) < 0.001f) continue;
         Section(o, j, Q, w, a);
@@ -277,7 +277,7 @@ int ZBBalayageOblique(ZBOutilBalaye* o, const float* fin, const float* debut)
     if (ZBPrimitive* p = Reserve(o, 2)) o->nbPrimitives += ZBDemiDisques(2, p, N, P, Q, h, w, a, R, o->zmax, 0);
     if (ZBPrimitive* p = Reserve(o, N + 3)) o->nbPrimitives += ZBFlancCylindre(N, P, Q, h, w, a, p, R, rho, o->zmax);
 
-    const Secteurs secteurs(N);
+    const Secteurs& secteurs = Secteurs::De(N);
     // Swept circles of the corner zone, on the half that bounds the volume.
     for (int j = 1; j <= n - 4; ++j) {
         if (pts[j].r < 0.001f || LongueurSegment(pts[j], pts[j - 1]) < 0.001f) continue;

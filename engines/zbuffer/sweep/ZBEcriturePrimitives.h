@@ -2,7 +2,9 @@
 // Writing primitives into a swept-tool record within the room its preparation reserved: the
 // first four primitives hold 2N + 2 vertices, every later one four. A primitive that would
 // not fit is dropped.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 
@@ -80,6 +82,15 @@ public:
             s = t;
         }
         for (int i = 0; i < 3; ++i) out[i] = c * x[i] + s * y[i];
+    }
+
+    // The subdivision of N sectors a half turn (N at most 49), computed once a thread.
+    static const Secteurs& De(int N)
+    {
+        thread_local std::unique_ptr<Secteurs> tables[50];
+        N = std::clamp(N, 1, 49);
+        if (!tables[N]) tables[N] = std::make_unique<Secteurs>(N);
+        return *tables[N];
     }
 
 private:
