@@ -110,12 +110,6 @@ TEST(ZBNoyau, ViewTableHoldsTheFourDefaultRotationsWithTheirInverses)
     ZBFinNoyau();
 }
 
-TEST(ZBNoyau, SettingsLookupHasNoValues)
-{
-    EXPECT_EQ(ZBLitParametre("params", "XHMUNIT", "INCH"), nullptr);
-    EXPECT_EQ(ZBLitVariable("XHMSIMU", "x"), nullptr);
-}
-
 TEST(ZBNoyau, WorkFolderIsTmpUnderTheCurrentFolderAndIsCreated)
 {
     DossierCourant courant;

@@ -257,6 +257,39 @@ TEST(Balayage, EachKindOfMotionTakesItsOwnSweep)
     }
 }
 
+// The hull's depth range over a tile: what the cutter compares with the tile's own range
+// before it rasterises anything there.
+TEST(Balayage, TheHullBoundsTheSweptDepthsOverEachTile)
+{
+    RunNoyau noyau;
+    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+    Fraise f(3.0f, 0.0f, 15.0f, 0.1f);
+    const float debut[6] = {4, 10, 7, 0, 0, 1}, fin[6] = {16, 10, 7, 0, 0, 1};
+    ASSERT_EQ(ZBBalaieOutil(&f.outil, g, fin, debut), 1);
+    ASSERT_EQ(f.outil.nbEnveloppe, 8);
+    int plage[4];
+    ZBPlageTuiles(g, &f.outil, plage);
+    EXPECT_EQ(f.outil.nbFaces, 6);
+    auto bornes = [&](float x, float y, float& min, float& max) {
+        const float p[3] = {x, y, 0};
+        float q[3];
+        ZBVersGrille(&g->vue, p, q);
+        ZBTuile* t = ZBTuileCellule(g, int(q[0]), int(q[1]));
+        min = ZB_VIDE_MIN;
+        max = ZB_VIDE_MAX;
+        ZBBornesEnveloppe(t, &f.outil, &min, &max);
+    };
+    float min, max;
+    bornes(10, 10, min, max); // under the middle of the motion: the box from the tip up
+    EXPECT_NEAR(min, 70.0f, 1e-3f);
+    EXPECT_NEAR(max, 220.0f, 1e-3f);
+    bornes(10, 1, min, max); // beside it: nothing
+    EXPECT_EQ(min, ZB_VIDE_MIN);
+    EXPECT_EQ(max, ZB_VIDE_MAX);
+    EXPECT_EQ(plage[0], 0);
+    EXPECT_LE(plage[2], 11);
+}
+
 TEST(Balayage, ARejectedMotionLeavesTheGridAndItsChangedRangeAlone)
 {
     RunNoyau noyau;
