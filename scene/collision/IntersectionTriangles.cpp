@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scene/objects/NCFacetteCollision.h"
+#include "geometry/mesh/NCFacetteCollision.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "scene/collision/IntersectionTriangles.h"
 #include "scene/collision/NCCollision.h"
-#include "scene/objects/NCFacetteCollision.h"
+#include "geometry/mesh/NCFacetteCollision.h"
 #include "scene/sets/NCObjetSet.h"
 
 namespace {

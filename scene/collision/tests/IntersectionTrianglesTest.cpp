@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/objects/NCFacetteCollision.h"
+#include "geometry/mesh/NCFacetteCollision.h"
 
 namespace {
 

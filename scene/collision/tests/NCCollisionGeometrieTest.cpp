@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "scene/collision/NCCollision.h"
-#include "scene/objects/NCFacetteCollision.h"
+#include "geometry/mesh/NCFacetteCollision.h"
 #include "scene/sets/NCObjetSet.h"
 #include "scene/settings/NCReserveParam.h"
 
