@@ -51,3 +51,13 @@ int NCCinematique::Indice(const NCMachineEntite* entite)
         if (*Element(i) == entite) return int(i);
     return -1;
 }
+
+int NCCinematique::GetIdMax()
+{
+    int maximum = 0;
+    for (UINT i = 0; i < GetNombre(); ++i) {
+        const int id = (*Element(i))->GetId();
+        if (id != 9999 && id > maximum) maximum = id;
+    }
+    return maximum;
+}

@@ -23,6 +23,8 @@ public:
     NCMachineEntite* GetEntiteRegistre(int r);
     // The largest register driven; -1 for an empty chain.
     int GetDernierRegistre();
+    // The largest entity identifier, 9999 counting as 0.
+    int GetIdMax();
     // Position of the entity in the list; -1 when absent.
     int Indice(const NCMachineEntite* entite);
 

@@ -292,3 +292,13 @@ NCVecteur3D NCMachine::RecherchePosOutil2Machine(NCMachinePosition& position, co
         throw NCMachineException(2);
     }
 }
+
+void NCMachine::SetCollisionSpeciale(int k, int id, bool teste)
+{
+    m_tableCollision.SetCollision(id, m_pCinematique->GetIdMax() + k, teste);
+}
+
+bool NCMachine::IsCollisionSpeciale(int k, int id)
+{
+    return m_tableCollision.IsCollision(id, m_pCinematique->GetIdMax() + k);
+}

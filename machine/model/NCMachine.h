@@ -8,6 +8,7 @@
 #include "core/containers/NCTab.h"
 #include "core/geometry/NCRepere3D.h"
 #include "machine/kinematics/NCCinematique.h"
+#include "machine/kinematics/NCTableCollision.h"
 #include "machine/state/NCMachinePosition.h"
 #include "platform/mfc/CString.h"
 
@@ -85,6 +86,21 @@ public:
     NCVecteur3D RecherchePosOutil2Machine(NCMachinePosition& position, const NCVecteur3D& v, int tete, int table,
                                           int rx, int ry, int rz, const NCVecteur3D& cible);
 
+    // The collision pair table: rebuilt from the entities (every flag 0), set and asked by
+    // entity identifiers; the special parts are k = 1 stock, 2 fixture, 3 part, 4 tool, named
+    // GetIdMax + k at the time of the call.
+    void InitialiseTableCollision() { m_tableCollision.Initialise(*this); }
+    NCTableCollision& GetTableCollision() { return m_tableCollision; }
+    void SetCollision(int id1, int id2, bool teste) { m_tableCollision.SetCollision(id1, id2, teste); }
+    bool IsCollision(int id1, int id2) { return m_tableCollision.IsCollision(id1, id2); }
+    void SetCollisionSpeciale(int k, int id, bool teste);
+    bool IsCollisionSpeciale(int k, int id);
+    bool IsCollisionEntites(int id1, int id2) { return IsCollision(id1, id2); }
+    bool IsCollisionBrut(int id) { return IsCollisionSpeciale(1, id); }
+    bool IsCollisionBride(int id) { return IsCollisionSpeciale(2, id); }
+    bool IsCollisionPiece(int id) { return IsCollisionSpeciale(3, id); }
+    bool IsCollisionOutil(int id) { return IsCollisionSpeciale(4, id); }
+
 private:
     void AppliqueZeroMachine();
 
@@ -99,4 +115,5 @@ private:
     NCTab<bool> m_rotatifs{0, 0};
     NCMachineTime* m_pTemps;
     NCMachinePosition m_positionTravail;
+    NCTableCollision m_tableCollision;
 };

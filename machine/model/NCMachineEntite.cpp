@@ -9,6 +9,13 @@ void NCMachineEntiteTime::Calcule(bool rotatif)
     if (m_fDecelerationUtile < 0.01f) m_fDecelerationUtile = m_fAccelerationUtile;
 }
 
-NCMachineEntite::NCMachineEntite(NCMachine* machine) : m_pMachine(machine), m_pTime(new NCMachineEntiteTime) {}
+NCMachineEntite::NCMachineEntite(NCMachine* machine)
+    : NCObjetSetMep(8), m_pMachine(machine), m_pTime(new NCMachineEntiteTime), m_pObjetsCollision(new NCObjetSetMep(8))
+{
+}
 
-NCMachineEntite::~NCMachineEntite() { delete m_pTime; }
+NCMachineEntite::~NCMachineEntite()
+{
+    delete m_pObjetsCollision;
+    delete m_pTime;
+}

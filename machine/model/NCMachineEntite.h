@@ -4,7 +4,7 @@
 // axis.
 #include "machine/model/NCLiaison.h"
 #include "platform/mfc/CString.h"
-#include "scene/objects/NCObjetGraphique.h"
+#include "scene/sets/NCObjetSetMep.h"
 
 class NCMachine;
 
@@ -23,9 +23,11 @@ public:
     void Calcule(bool rotatif);
 };
 
-class NCMachineEntite : public NCObjetGraphique {
+class NCMachineEntite : public NCObjetSetMep {
 public:
     explicit NCMachineEntite(NCMachine* machine = nullptr);
+    NCMachineEntite(const NCMachineEntite&) = delete;
+    NCMachineEntite& operator=(const NCMachineEntite&) = delete;
     ~NCMachineEntite() override;
 
     NCMachine* GetMachine() const { return m_pMachine; }
@@ -50,6 +52,10 @@ public:
     int GetIdTeteMaitre() const { return m_nIdTeteMaitre; }
     bool IsBase() const { return m_nId == 0 || m_nId == 9999; }
 
+    // The coarse envelope of the element for collision tests (chapter
+    // "definition_objet_collision" of the machine file); owned, empty at construction.
+    NCObjetSetMep* GetObjetsCollision() { return m_pObjetsCollision; }
+
     NCLiaison& GetLiaison() { return m_liaison; }
     const NCLiaison& GetLiaison() const { return m_liaison; }
     NCMachineEntiteTime* GetTime() { return m_pTime; }
@@ -73,4 +79,5 @@ private:
     NCMachineEntite* m_pParent = nullptr;
     int m_nProfondeur = 0;
     int m_nIdTeteMaitre = -1;
+    NCObjetSetMep* m_pObjetsCollision;
 };
