@@ -131,14 +131,18 @@ int IntersecteTrianglesCoplanaires(const NCVecteur3D& n, const NCVecteur3D t1[3]
 int IntersecteTriangles(const NCVecteur3D t1[3], const NCVecteur3D t2[3])
 {
     const NCVecteur3D n1 = (t1[1] - t1[0]).ProduitVectoriel(t1[2] - t1[0]);
-    const float d1 = -n1.ProduitScalaire(t1[0]);
+    const NCVecteur3D n2 = (t2[1] - t2[0]).ProduitVectoriel(t2[2] - t2[0]);
+    return IntersecteTrianglesPlans(t1, n1, -n1.ProduitScalaire(t1[0]), t2, n2, -n2.ProduitScalaire(t2[0]));
+}
+
+int IntersecteTrianglesPlans(const NCVecteur3D t1[3], const NCVecteur3D& n1, float d1, const NCVecteur3D t2[3],
+                             const NCVecteur3D& n2, float d2)
+{
     float du[3];
     Distances(n1, d1, t2, du);
     const float du0du1 = du[0] * du[1], du0du2 = du[0] * du[2];
     if (du0du1 > 0.0f && du0du2 > 0.0f) return 0;
 
-    const NCVecteur3D n2 = (t2[1] - t2[0]).ProduitVectoriel(t2[2] - t2[0]);
-    const float d2 = -n2.ProduitScalaire(t2[0]);
     float dv[3];
     Distances(n2, d2, t1, dv);
     const float dv0dv1 = dv[0] * dv[1], dv0dv2 = dv[0] * dv[2];

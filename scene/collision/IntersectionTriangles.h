@@ -8,6 +8,10 @@ class NCFacetteCollision;
 
 // Positive when the triangles meet.
 int IntersecteTriangles(const NCVecteur3D t1[3], const NCVecteur3D t2[3]);
+// The same with the planes of both triangles given: unnormalised normals (p1 - p0) x (p2 - p0)
+// and offsets -n.p0.
+int IntersecteTrianglesPlans(const NCVecteur3D t1[3], const NCVecteur3D& n1, float d1, const NCVecteur3D t2[3],
+                             const NCVecteur3D& n2, float d2);
 // 1 when two coplanar triangles meet; n is the normal of the first.
 int IntersecteTrianglesCoplanaires(const NCVecteur3D& n, const NCVecteur3D t1[3], const NCVecteur3D t2[3]);
 // Two points of the contact of triangles that meet: the ends of the segment they share, or

@@ -82,12 +82,21 @@ public:
         NCVecteur3D centre;
         float rayon = 0.0f;
         bool valide = false;
+        // Plane: unnormalised normal (p1 - p0) x (p2 - p0) and offset.
+        NCVecteur3D n;
+        float d = 0.0f;
         void Calcule();
+        // The same after a translation of the points.
+        void Translate(const NCVecteur3D& v);
     };
 
 private:
     bool TestTriangles(const Triangle& a, const Triangle& b);
     bool TestTriangleBalaye(const Triangle& t, const Triangle& g, const Triangle& m);
+    // The same with the six side triangles of the swept prism already made.
+    bool TestTriangleBalaye(const Triangle& t, const Triangle& g, const Triangle& m, const Triangle cotes[6]);
+    // The two triangles of each side of the prism that m sweeps from g.
+    static void CotesBalayes(const Triangle& g, const Triangle& m, Triangle cotes[6]);
     // One pair of states, a singular frame caught and counted.
     bool TestPaire(NCEtat& apres, NCAttribut* a, NCAttribut* b, NCAttribut* c, NCAttribut* d, bool mouvement);
     void NoteNonTestable();
@@ -105,9 +114,13 @@ private:
     int m_nNonTestables = 0;
 
     // Work space of the tests.
+    // A triangle of the second piece near the first: at the end and the start of the step,
+    // the box of both, and the sides of the prism it sweeps.
     struct TriangleQ {
         Triangle fin;
         Triangle debut;
+        NCBoite3D boite;
+        Triangle cotes[6];
     };
     std::vector<NCVecteur3D> m_pointsFin;
     std::vector<NCVecteur3D> m_pointsDebut;

@@ -29,10 +29,18 @@ void AjoutePoints(NCBoite3D& b, const NCVecteur3D* p, int n)
 
 void NCCollision::Triangle::Calcule()
 {
-    const NCVecteur3D n = (p[1] - p[0]).ProduitVectoriel(p[2] - p[1]);
+    n = (p[1] - p[0]).ProduitVectoriel(p[2] - p[0]);
+    d = -n.ProduitScalaire(p[0]);
     valide = n.Norme() > 1e-12f;
     centre = (p[0] + p[1] + p[2]) * (1.0f / 3.0f);
     rayon = std::max(centre.Distance(p[0]), std::max(centre.Distance(p[1]), centre.Distance(p[2])));
+}
+
+void NCCollision::Triangle::Translate(const NCVecteur3D& v)
+{
+    for (NCVecteur3D& q : p) q += v;
+    centre += v;
+    d = -n.ProduitScalaire(p[0]);
 }
 
 // ---- objects ----
@@ -177,9 +185,14 @@ bool NCCollision::TestPieces(NCCollisionFixe& P, const NCRepere3D rp[2], NCColli
             }
             t.fin.Calcule();
             if (!t.fin.valide) continue;
-            if (mouvement) t.debut.Calcule();
-            AjoutePoints(boiteQ, t.fin.p, 3);
-            if (mouvement) AjoutePoints(boiteQ, t.debut.p, 3);
+            AjoutePoints(t.boite, t.fin.p, 3);
+            if (mouvement) {
+                t.debut.Calcule();
+                AjoutePoints(t.boite, t.debut.p, 3);
+                if (t.debut.valide) CotesBalayes(t.debut, t.fin, t.cotes);
+            }
+            boiteQ.Ajoute(t.boite.m_Min);
+            boiteQ.Ajoute(t.boite.m_Max);
             m_trianglesQ.push_back(t);
         }
     }
@@ -209,11 +222,7 @@ bool NCCollision::TestPieces(NCCollisionFixe& P, const NCRepere3D rp[2], NCColli
             if (c != 0.0f) {
                 NCVecteur3D normale = (o.p[1] - o.p[0]).ProduitVectoriel(o.p[2] - o.p[1]);
                 normale *= 1.0f / normale.Norme();
-                for (int s = 0; s < 2; ++s) {
-                    const NCVecteur3D d = normale * (s == 0 ? c : -c);
-                    for (NCVecteur3D& p : copies[s].p) p += d;
-                    copies[s].centre += d;
-                }
+                for (int s = 0; s < 2; ++s) copies[s].Translate(normale * (s == 0 ? c : -c));
                 nbCopies = 2;
             }
             NCBoite3D b;
@@ -221,8 +230,11 @@ bool NCCollision::TestPieces(NCCollisionFixe& P, const NCRepere3D rp[2], NCColli
             if (!b.Intersecte(boiteQ, TOLERANCE_FACETTES)) continue;
             for (const TriangleQ& t : m_trianglesQ) {
                 if (balaye && !t.debut.valide) balaye = false;
+                // Everything the triangle covers during the step lies in its box.
+                if (!b.Intersecte(t.boite, 0.0f)) continue;
                 for (int s = 0; s < nbCopies; ++s) {
-                    if (TestTriangles(copies[s], t.fin) || (balaye && TestTriangleBalaye(copies[s], t.debut, t.fin))) {
+                    if (TestTriangles(copies[s], t.fin) ||
+                        (balaye && TestTriangleBalaye(copies[s], t.debut, t.fin, t.cotes))) {
                         m_point1 = rp[1].TransformePoint(m_point1);
                         m_point2 = rp[1].TransformePoint(m_point2);
                         return true;
@@ -239,12 +251,31 @@ bool NCCollision::TestPieces(NCCollisionFixe& P, const NCRepere3D rp[2], NCColli
 bool NCCollision::TestTriangles(const Triangle& a, const Triangle& b)
 {
     if (a.centre.Distance(b.centre) > a.rayon + b.rayon) return false;
-    if (IntersecteTriangles(a.p, b.p) <= 0) return false;
+    if (IntersecteTrianglesPlans(a.p, a.n, a.d, b.p, b.n, b.d) <= 0) return false;
     SegmentContact(a.p, b.p, m_point1, m_point2);
     return true;
 }
 
+void NCCollision::CotesBalayes(const Triangle& g, const Triangle& m, Triangle cotes[6])
+{
+    for (int o = 0; o < 3; ++o) {
+        const int s = (o + 1) % 3;
+        Triangle* c = cotes + 2 * o;
+        c[0].p[0] = g.p[o], c[0].p[1] = g.p[s], c[0].p[2] = m.p[s];
+        c[1].p[0] = g.p[o], c[1].p[1] = m.p[s], c[1].p[2] = m.p[o];
+        c[0].Calcule();
+        c[1].Calcule();
+    }
+}
+
 bool NCCollision::TestTriangleBalaye(const Triangle& t, const Triangle& g, const Triangle& m)
+{
+    Triangle cotes[6];
+    CotesBalayes(g, m, cotes);
+    return TestTriangleBalaye(t, g, m, cotes);
+}
+
+bool NCCollision::TestTriangleBalaye(const Triangle& t, const Triangle& g, const Triangle& m, const Triangle cotes[6])
 {
     // The foot of the perpendicular from t's centre to the line of the two positions' centres.
     NCVecteur3D u = m.centre - g.centre;
@@ -258,16 +289,8 @@ bool NCCollision::TestTriangleBalaye(const Triangle& t, const Triangle& g, const
     const float h = u.ProduitScalaire(pied - g.centre);
     if (h < -m.rayon || h > L + m.rayon) return false;
     // Each side of the swept prism, as its two triangles.
-    for (int o = 0; o < 3; ++o) {
-        const int s = (o + 1) % 3;
-        Triangle cote[2];
-        cote[0].p[0] = g.p[o], cote[0].p[1] = g.p[s], cote[0].p[2] = m.p[s];
-        cote[1].p[0] = g.p[o], cote[1].p[1] = m.p[s], cote[1].p[2] = m.p[o];
-        for (Triangle& k : cote) {
-            k.Calcule();
-            if (k.valide && TestTriangles(t, k)) return true;
-        }
-    }
+    for (int k = 0; k < 6; ++k)
+        if (cotes[k].valide && TestTriangles(t, cotes[k])) return true;
     return false;
 }
 
@@ -279,6 +302,7 @@ NCCollision::Triangle TriangleDe(NCFacetteCollision& f)
     if (f.GetNombre() < 3) f.SetNombre(3);
     NCCollision::Triangle t;
     for (int s = 0; s < 3; ++s) t.p[s] = f.Point(UINT(s));
+    t.Calcule();
     t.valide = true;
     t.centre = f.sphere;
     t.rayon = f.sphere.rayon;

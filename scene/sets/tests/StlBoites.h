@@ -38,4 +38,3 @@ inline std::string StlBoites(const std::vector<BoiteStl>& boites)
     o << "endsolid boites\n";
     return o.str();
 }
-
