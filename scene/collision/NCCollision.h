@@ -91,6 +91,10 @@ public:
     };
 
 private:
+    // The piece test with Q's frames already taken into P's coordinates (debut, fin); repereP
+    // takes the contact points from P's coordinates to the world.
+    bool TestPiecesRelatives(NCCollisionFixe& P, NCCollisionFixe& Q, const NCRepere3D& debut, const NCRepere3D& fin,
+                             const NCRepere3D& repereP, bool mouvement);
     bool TestTriangles(const Triangle& a, const Triangle& b);
     bool TestTriangleBalaye(const Triangle& t, const Triangle& g, const Triangle& m);
     // The same with the six side triangles of the swept prism already made.

@@ -103,18 +103,18 @@ bool NCCollision::TestObjetsCol(NCObjetCol* a, const NCRepere3D fa[2], NCObjetCo
     const float t = m_pParametres ? m_fReserve : 0.0f;
     const NCBoite3D localA = a->GetBoite(false), localB = b->GetBoite(false);
     if (!localA.IsValide() || !localB.IsValide()) return false;
-    const NCBoite3D boiteA = BoiteVue(localA, ra[0], ra[1], mouvement);
-    const NCBoite3D boiteB = BoiteVue(localB, rb[0], rb[1], mouvement);
-    if (!boiteA.Intersecte(boiteB, t)) return false;
+    // B in A's own coordinates at the end of the step (and at its start with motion), and A
+    // in B's: each side's box is compared in the other's coordinates, where its pieces are.
+    const NCRepere3D invA1 = ra[1].Inverse(), invA0 = mouvement ? ra[0].Inverse() : invA1;
+    const NCRepere3D fin = invA1 * rb[1], debut = mouvement ? invA0 * rb[0] : fin;
+    const NCBoite3D bDansA = BoiteVue(localB, debut, fin, mouvement);
+    if (!bDansA.Intersecte(localA, t)) return false;
     NCListeTabFixe<NCCollisionFixe>* piecesA = a->GetListeCollisionFixe();
     NCListeTabFixe<NCCollisionFixe>* piecesB = b->GetListeCollisionFixe();
     if (!piecesA || !piecesB) return false;
-
-    // Each side's world box seen in the other's own coordinates, where its pieces' boxes are.
-    const NCRepere3D invA1 = ra[1].Inverse(), invB1 = rb[1].Inverse();
-    const NCRepere3D invA0 = mouvement ? ra[0].Inverse() : invA1, invB0 = mouvement ? rb[0].Inverse() : invB1;
-    const NCBoite3D bDansA = BoiteVue(boiteB, invA0, invA1, mouvement);
-    const NCBoite3D aDansB = BoiteVue(boiteA, invB0, invB1, mouvement);
+    const NCRepere3D invB1 = rb[1].Inverse(), invB0 = mouvement ? rb[0].Inverse() : invB1;
+    const NCBoite3D aDansB = BoiteVue(localA, invB0 * ra[0], invB1 * ra[1], mouvement);
+    if (!aDansB.Intersecte(localB, t)) return false;
 
     std::vector<NCCollisionFixe*>& candidats = m_piecesB;
     candidats.clear();
@@ -129,7 +129,7 @@ bool NCCollision::TestObjetsCol(NCObjetCol* a, const NCRepere3D fa[2], NCObjetCo
         NCCollisionFixe* p = piecesA->Element(i);
         if (p->m_nNbFaces <= 0 || !p->GetBoite().Intersecte(bDansA, t)) continue;
         for (NCCollisionFixe* q : candidats)
-            if (TestPieces(*p, ra, *q, rb, mouvement)) return true;
+            if (TestPiecesRelatives(*p, *q, debut, fin, ra[1], mouvement)) return true;
     }
     return false;
 }
@@ -139,11 +139,17 @@ bool NCCollision::TestObjetsCol(NCObjetCol* a, const NCRepere3D fa[2], NCObjetCo
 bool NCCollision::TestPieces(NCCollisionFixe& P, const NCRepere3D rp[2], NCCollisionFixe& Q, const NCRepere3D rq[2],
                              bool mouvement)
 {
-    if (P.m_nNbFaces <= 0 || Q.m_nNbFaces <= 0) return false;
-    const float c = m_fReserve;
     // Q in P's coordinates at the end of the step, and at its start with motion.
     const NCRepere3D fin = rp[1].Inverse() * rq[1];
     const NCRepere3D debut = mouvement ? rp[0].Inverse() * rq[0] : fin;
+    return TestPiecesRelatives(P, Q, debut, fin, rp[1], mouvement);
+}
+
+bool NCCollision::TestPiecesRelatives(NCCollisionFixe& P, NCCollisionFixe& Q, const NCRepere3D& debut,
+                                      const NCRepere3D& fin, const NCRepere3D& repereP, bool mouvement)
+{
+    if (P.m_nNbFaces <= 0 || Q.m_nNbFaces <= 0) return false;
+    const float c = m_fReserve;
     const NCBoite3D boiteP = P.GetBoite();
     if (!BoiteVue(Q.GetBoite(), debut, fin, mouvement).Intersecte(boiteP, c)) return false;
 
@@ -235,8 +241,8 @@ bool NCCollision::TestPieces(NCCollisionFixe& P, const NCRepere3D rp[2], NCColli
                 for (int s = 0; s < nbCopies; ++s) {
                     if (TestTriangles(copies[s], t.fin) ||
                         (balaye && TestTriangleBalaye(copies[s], t.debut, t.fin, t.cotes))) {
-                        m_point1 = rp[1].TransformePoint(m_point1);
-                        m_point2 = rp[1].TransformePoint(m_point2);
+                        m_point1 = repereP.TransformePoint(m_point1);
+                        m_point2 = repereP.TransformePoint(m_point2);
                         return true;
                     }
                 }
