@@ -23,7 +23,7 @@
 #include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCEtat.h"
-#include "plan/process/NCGamme.h"
+#include "machine/state/EtatGammeCourante.h"
 #include "platform/win32/WinFile.h"
 #include "scene/collision/NCCollision.h"
 #include "scene/sets/NCBride.h"
@@ -149,8 +149,8 @@ public:
             m.SetCollisionSpeciale(2, id, true);
         }
         m_machine.MetAJourCanaux();
-        m_gamme.AjouteMachineMove(&m_machine);
-        SetGammeCourante(&m_gamme);
+        s_machine = &m_machine;
+        SetFonctionsGammeCourante(Machines, MetAJourEtatMachines);
 
         // Stock 200 x 150 x 60 and a vice of two jaws 20 higher than the stock.
         NCObjetElement* e = m_brut.AjouteElement();
@@ -183,7 +183,7 @@ public:
     }
     ~Atelier()
     {
-        SetGammeCourante(nullptr);
+        SetFonctionsGammeCourante(nullptr, nullptr);
         std::error_code ec;
         std::filesystem::remove_all(m_dossier, ec);
     }
@@ -228,6 +228,14 @@ public:
     }
 
 private:
+    // The running machines of the plan the states are made for: this machine alone.
+    static void Machines(NCTab<NCMachineMove*>& machines)
+    {
+        machines.Dimensionne(1);
+        *machines.AjouteElement() = s_machine;
+    }
+    static inline NCMachineMove* s_machine = nullptr;
+
     void Corps(int id, NCVecteur3D min, NCVecteur3D max)
     {
         NCObjetElement* e = m_machine.GetMachine()->GetEntite(id)->AjouteElement();
@@ -258,7 +266,6 @@ private:
 
     std::filesystem::path m_dossier;
     NCMachineMove m_machine;
-    NCGamme m_gamme;
     NCBrut m_brut;
     NCBride m_bride;
     NCOutilLibElement m_outil;

@@ -103,8 +103,8 @@ CString NCCollision::TexteNumeros(NCEtat& etat, NCAttribut* premier, NCAttribut*
 bool NCCollision::TestEntites(NCMachineEntite* e1, const NCRepere3D f1[2], NCMachineEntite* e2, const NCRepere3D f2[2],
                               bool mouvement)
 {
-    NCObjetSetMep* c1 = e1 ? e1->GetObjetsCollision() : nullptr;
-    NCObjetSetMep* c2 = e2 ? e2->GetObjetsCollision() : nullptr;
+    NCObjetSetMep* c1 = e1 ? &e1->GetEnsembleCollision() : nullptr;
+    NCObjetSetMep* c2 = e2 ? &e2->GetEnsembleCollision() : nullptr;
     const bool compte1 = c1 && c1->GetNbElements() > 0, compte2 = c2 && c2->GetNbElements() > 0;
     if (compte1) {
         if (!TestObjets(c1, f1, compte2 ? static_cast<NCObjet*>(c2) : e2, f2, mouvement)) return false;
@@ -117,7 +117,7 @@ bool NCCollision::TestEntites(NCMachineEntite* e1, const NCRepere3D f1[2], NCMac
 bool NCCollision::TestEntiteObjet(NCMachineEntite* e, const NCRepere3D f1[2], NCObjet* objet, const NCRepere3D f2[2],
                                   bool mouvement)
 {
-    NCObjetSetMep* enveloppe = e ? e->GetObjetsCollision() : nullptr;
+    NCObjetSetMep* enveloppe = e ? &e->GetEnsembleCollision() : nullptr;
     if (enveloppe && enveloppe->GetNbElements() > 0 && !TestObjets(enveloppe, f1, objet, f2, mouvement)) return false;
     return TestObjets(e, f1, objet, f2, mouvement);
 }
@@ -177,14 +177,14 @@ bool NCCollision::TestPaire(NCEtat& apres, NCAttribut* a, NCAttribut* b, NCAttri
         const int id = e->GetId();
         if (typeAutre == NCAttribut::ENTITE && p.IsTeste(NCReserveParam::MACHINE, NCReserveParam::MACHINE)) {
             NCMachineEntite* e2 = static_cast<NCAttributEntite*>(d)->GetEntite();
-            if (!e2 || e2->GetMachine() != machine || !machine->IsCollisionEntites(id, e2->GetId())) return false;
+            if (!e2 || e2->GetMachine() != machine || !machine->IsCollision(id, e2->GetId())) return false;
             if (!TestEntites(e, fi, e2, fj, mouvement)) return false;
             touche1 = e;
             touche2 = e2;
             type1 = type2 = NCAttribut::ENTITE;
             libelle = Texte(1, 0) + " " + TexteEntite(e) + " " + Texte(1, 1) + " " + TexteEntite(e2);
         } else if (typeAutre == NCAttribut::HEAD && p.IsTeste(NCReserveParam::MACHINE, NCReserveParam::OUTIL)) {
-            if (!outil || !machine->IsCollisionOutil(id)) return false;
+            if (!outil || !machine->IsCollisionSpeciale(4, id)) return false;
             for (int k = 0; k < 3 && !touche2; ++k)
                 if (partiesOutil[k] && TestEntiteObjet(e, fi, partiesOutil[k], fo, mouvement))
                     touche2 = partiesOutil[k];
@@ -196,11 +196,11 @@ bool NCCollision::TestPaire(NCEtat& apres, NCAttribut* a, NCAttribut* b, NCAttri
         } else {
             const bool demande =
                 (typeAutre == NCAttribut::BRUT && p.IsTeste(NCReserveParam::MACHINE, NCReserveParam::BRUT) &&
-                 machine->IsCollisionBrut(id)) ||
+                 machine->IsCollisionSpeciale(1, id)) ||
                 (typeAutre == NCAttribut::PIECE && p.IsTeste(NCReserveParam::MACHINE, NCReserveParam::PIECE) &&
-                 machine->IsCollisionPiece(id)) ||
+                 machine->IsCollisionSpeciale(3, id)) ||
                 (typeAutre == NCAttribut::BRIDE && p.IsTeste(NCReserveParam::MACHINE, NCReserveParam::BRIDE) &&
-                 machine->IsCollisionBride(id));
+                 machine->IsCollisionSpeciale(2, id));
             NCObjet* o2 = demande ? ObjetAttribut(d) : nullptr;
             if (!o2 || !TestEntiteObjet(e, fi, o2, fj, mouvement)) return false;
             touche1 = e;

@@ -1,38 +1,72 @@
 #pragma once
-// The pairs of a machine's parts tested for collisions: the entities that have display
-// elements, and the stock, the fixture, the part and the tool. One cell a pair, in a lower
-// triangle without diagonal whose row r holds the cells of columns 0 to r - 1.
+// The pairs of parts of a machine to test for collisions: one flag for every unordered pair of
+// its entities and of four objects that are not entities (stock, fixture, part and tool, whose
+// identifiers follow the largest entity identifier). A lower triangle without diagonal: row r
+// holds one cell for each row before it.
 #include "core/containers/NCListeTabFixe.h"
 #include "core/files/NCObjetFile.h"
 
+class NCFile;
 class NCMachine;
+template <class T>
+class NCListe;
 
-// One cell: the row and the column with the identifiers of their parts, and the test flag.
+// One cell: the flag of one pair, with the rows (index and identifier) of both parts.
 class MapStruct : public NCObjetFile {
 public:
+    MapStruct() = default;
+    MapStruct(int ligne, int idLigne, int colonne, int idColonne, unsigned char test)
+        : m_nLigne(ligne), m_nIdLigne(idLigne), m_nColonne(colonne), m_nIdColonne(idColonne), m_bTest(test)
+    {
+    }
+    MapStruct(const MapStruct&) = default;
+    MapStruct& operator=(const MapStruct&) = default;
+    ~MapStruct() override;
+
+    // "%d,%d,%d,%d,%d"; a shorter value sets the leading fields only.
+    void LitValeur(const CString& texte) override;
+    void EcritValeur(CString& texte) override;
+
     int m_nLigne = 0;
     int m_nIdLigne = 0;
     int m_nColonne = 0;
     int m_nIdColonne = 0;
-    unsigned char m_bTeste = 0;
+    unsigned char m_bTest = 0;
 };
 
 class NCTableCollision {
 public:
-    NCTableCollision() = default;
+    // Rows that a file may claim beyond the machine's entities and the four special parts.
+    enum { MARGE_LIGNES = 16 };
 
-    // Rows 0 to 3 the stock, fixture, part and tool (identifiers GetIdMax + 1 to + 4), then
-    // the entities of the main chain that have an id and display elements; every flag 0.
+    NCTableCollision();
+    NCTableCollision(const NCTableCollision& autre);
+    ~NCTableCollision();
+    NCTableCollision& operator=(const NCTableCollision& autre);
+
+    // Rebuilds the rows from the machine's entities, every flag 0.
     void Initialise(NCMachine& machine);
-    // The cell of the unordered pair of identifiers.
+    // The cell of the unordered pair (a, b).
     bool Cherche(int a, int b, int& ligne, int& colonne);
-    void SetCollision(int a, int b, bool teste);
+    void SetCollision(int a, int b, bool test);
     bool IsCollision(int a, int b);
-    int GetNombreLignes() const { return m_nLignes; }
+    // The identifiers paired with the given one whose flag is set (each once); false only for
+    // a table without rows.
+    bool GetListeCollision(int identifiant, NCListe<int>& liste);
+    // Chapter "tab_collision": "dim" and the cells "col %d %d". Reading keeps at most
+    // lignesMax rows (a negative bound keeps what the file says). 4.
+    int Echange(NCFile& fichier, int lignesMax = -1);
+
+    int GetNbLignes() const { return m_nNbLignes; }
+    // Cell c of row r, null outside the triangle.
+    MapStruct* GetCellule(int r, int c);
+    // Identifier of the part of row r.
+    int GetIdLigne(int r);
 
 private:
-    int IdLigne(int r);
+    NCListeTabFixe<MapStruct>* Ligne(int r) { return m_lignes.Element(UINT(r)); }
+    void Vide();
 
-    int m_nLignes = 0;
-    NCListeTabFixe<NCListeTabFixe<MapStruct>> m_lignes{100};
+    int m_nNbLignes = 0;
+    NCListeTabFixe<NCListeTabFixe<MapStruct>> m_lignes;
 };

@@ -2,16 +2,40 @@
 
 #include <cmath>
 
+#include "core/preferences/NCTolDefautLib.h"
+#include "machine/kinematics/NCCinematiqueComplexe.h"
+#include "machine/kinematics/NCCinematiqueParallele.h"
+#include "machine/kinematics/NCRtcpConfig.h"
+#include "machine/kinematics/NCTableCollision.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/model/NCMachineException.h"
+#include "machine/state/NCEtatMachine.h"
 
-NCMachine::NCMachine() : m_pCinematique(new NCCinematique(this)), m_chaineOrdonnee(this), m_pTemps(new NCMachineTime) {}
+namespace {
+
+// At most this many values of the zero position, and of channel names, are read.
+constexpr unsigned int MaxValeursZero = 1000000;
+constexpr unsigned int MaxNomsCanaux = 100;
+
+} // namespace
+
+NCMachine::NCMachine()
+    : NCFileListe("machine", "0.1"), m_pCinematique(new NCCinematique(this)), m_chaineOrdonnee(this),
+      m_pTableCollision(new NCTableCollision), m_pTemps(new NCMachineTime), m_pRtcp(new NCListeRtcpConfig)
+{
+    InitToleranceDefaut(m_fToleranceCollision, 13);
+    InitToleranceDefaut(m_fToleranceMachine, 13);
+    InitToleranceDefaut(m_fToleranceMachineRevol, 14);
+}
 
 NCMachine::~NCMachine()
 {
     Vide();
     delete m_pCinematique;
     delete m_pTemps;
+    delete m_pTableCollision;
+    delete m_pRtcp;
+    delete m_pSolveur;
 }
 
 void NCMachine::Vide()
@@ -20,15 +44,113 @@ void NCMachine::Vide()
     m_chaineOrdonnee.Vide();
     m_tables.Vide();
     m_tetes.Vide();
+    m_nNbEntites = 0;
+    SetModifie(false);
 }
 
-NCMachineEntite* NCMachine::NouvelleEntite()
+NCMachine& NCMachine::operator=(const NCMachine& autre)
 {
-    NCMachineEntite* e = new NCMachineEntite(this);
-    NCMachineEntite* base = GetEntiteBase();
-    e->SetParentId(base ? base->GetId() : 0);
-    *m_pCinematique->AjouteElement() = e;
-    return e;
+    if (this == &autre) return *this;
+    NCMachine& source = const_cast<NCMachine&>(autre);
+    Vide();
+    m_nRegistreMax = autre.m_nRegistreMax;
+    m_nNbEntites = autre.m_nNbEntites;
+    m_nNbCanaux = autre.m_nNbCanaux;
+    for (UINT i = 0; i < source.m_pCinematique->GetNombre(); ++i)
+        AjouteCopieEntite(source.m_pCinematique->GetEntiteIndice(i));
+    m_zero = autre.m_zero;
+    MiseAJour();
+    m_pTemps->m_fChgTool = autre.m_pTemps->m_fChgTool;
+    m_pTemps->m_fBloc = autre.m_pTemps->m_fBloc;
+    m_pTemps->m_fChgPalette = autre.m_pTemps->m_fChgPalette;
+    m_pTemps->m_fSerrage = autre.m_pTemps->m_fSerrage;
+    m_pTemps->m_bUseAcceleration = autre.m_pTemps->m_bUseAcceleration;
+    m_bAffichageLiaison = autre.m_bAffichageLiaison;
+    m_nomMGI = autre.m_nomMGI;
+    *m_pRtcp = *autre.m_pRtcp;
+    if (autre.m_pSolveur) {
+        if (!m_pSolveur) m_pSolveur = CreeCinematiqueComplexe(this, autre.m_pSolveur->GetType());
+        if (m_pSolveur) {
+            m_pSolveur->SetType(autre.m_pSolveur->GetType());
+            m_pSolveur->SetInitialise(autre.m_pSolveur->IsInitialise());
+        }
+    } else {
+        delete m_pSolveur;
+        m_pSolveur = nullptr;
+    }
+    return *this;
+}
+
+void NCMachine::SetCinematiqueComplexe(NCCinematiqueComplexe* solveur)
+{
+    if (solveur == m_pSolveur) return;
+    delete m_pSolveur;
+    m_pSolveur = solveur;
+}
+
+bool NCMachine::IsModifie() const
+{
+    if (m_bModifie) return true;
+    for (UINT i = 0; i < m_pCinematique->GetNombre(); ++i)
+        if (m_pCinematique->GetEntiteIndice(i)->IsModifie()) return true;
+    return false;
+}
+
+void NCMachine::SetModifie(bool modifie)
+{
+    m_bModifie = modifie;
+    if (modifie) return;
+    for (UINT i = 0; i < m_pCinematique->GetNombre(); ++i) m_pCinematique->GetEntiteIndice(i)->SetModifie(false);
+}
+
+int NCMachine::SauveSous(const CString& nom)
+{
+    const int resultat = NCFileListe::SauveSous(nom);
+    if (resultat == 0) SetModifie(false);
+    return resultat;
+}
+
+int NCMachine::ChargeMachine(const CString& nom)
+{
+    Vide();
+    const int statut = Charge(nom);
+    if (statut != 0) return statut;
+    MetAJourEntites();
+    MiseAJour();
+    return statut;
+}
+
+int NCMachine::SauveMachine(const CString& nom)
+{
+    SetNomFichier(nom);
+    const int resultat = SauveSous(nom);
+    for (UINT i = 0; i < m_pCinematique->GetNombre(); ++i) {
+        NCMachineEntite* e = m_pCinematique->GetEntiteIndice(i);
+        for (NCObjetSet* ensemble : {static_cast<NCObjetSet*>(e), static_cast<NCObjetSet*>(&e->GetEnsembleCollision())})
+            for (UINT k = 0; k < ensemble->GetNbElements(); ++k) {
+                NCObjetElement* element = ensemble->GetElement(k);
+                if (element->GetType() == NCObjetElement::TYPE_PIECE) element->SauveFichierCol();
+            }
+    }
+    return resultat;
+}
+
+void NCMachine::MetAJourEntites() { m_pCinematique->MetAJourEntites(); }
+
+NCMachineEntite* NCMachine::NouvelleEntite() { return m_pCinematique->NouvelleEntite(); }
+
+bool NCMachine::InsereCinematique(NCMachine& autre, NCMachineEntite* attache)
+{
+    if (autre.GetNbEntites() == 0) return false;
+    if (!m_pCinematique->InsereCinematique(autre.GetCinematique(), attache)) return false;
+    MiseAJour();
+    return true;
+}
+
+void NCMachine::SupprimeEntite(NCMachineEntite* e)
+{
+    m_pCinematique->SupprimeEntite(e);
+    MiseAJour();
 }
 
 NCMachineEntite* NCMachine::GetEntiteBase()
@@ -63,13 +185,21 @@ CString NCMachine::GetNomCanal(int i)
     return *nom;
 }
 
+void NCMachine::SetNomCanal(int i, const CString& nom)
+{
+    if (i < 0) return;
+    while (m_nomsCanaux.GetNombre() <= UINT(i)) m_nomsCanaux.AjouteElement();
+    *m_nomsCanaux.Element(UINT(i)) = nom;
+}
+
 void NCMachine::MiseAJour()
 {
     NCCinematique& c = *m_pCinematique;
     c.RelieEntites();
+    const UINT nombre = c.GetNombre();
     m_nRegistreMax = 0;
     m_nNbCanaux = 0;
-    for (UINT i = 0; i < c.GetNombre(); ++i) {
+    for (UINT i = 0; i < nombre; ++i) {
         NCMachineEntite* e = c.GetEntiteIndice(i);
         if (e->GetRegistre() >= 0) {
             const int d = e->GetRegistre() + e->GetLiaison().GetNbDegresLiberte() - 1;
@@ -77,17 +207,20 @@ void NCMachine::MiseAJour()
         }
         if (e->GetCanal() + 1 > m_nNbCanaux) m_nNbCanaux = e->GetCanal() + 1;
     }
-    // Entities reachable from the base, parents before children.
+    m_nNbEntites = int(nombre);
+
+    // Entities reachable from the base, parents before children; one pass at least appends
+    // an entity, so there are at most as many passes as entities.
     m_chaineOrdonnee.Vide();
     if (NCMachineEntite* base = GetEntiteBase()) {
         *m_chaineOrdonnee.AjouteElement() = base;
         bool ajout = true;
         while (ajout) {
             ajout = false;
-            for (UINT i = 0; i < c.GetNombre(); ++i) {
+            for (UINT i = 0; i < nombre; ++i) {
                 NCMachineEntite* e = c.GetEntiteIndice(i);
                 if (m_chaineOrdonnee.GetEntite(e->GetId())) continue;
-                if (!m_chaineOrdonnee.GetEntite(e->GetParentId())) continue;
+                if (e->GetParentId() == -1 || !m_chaineOrdonnee.GetEntite(e->GetParentId())) continue;
                 *m_chaineOrdonnee.AjouteElement() = e;
                 ajout = true;
             }
@@ -97,9 +230,23 @@ void NCMachine::MiseAJour()
     m_tetes.Vide();
     for (UINT i = 0; i < m_chaineOrdonnee.GetNombre(); ++i) {
         NCMachineEntite* e = m_chaineOrdonnee.GetEntiteIndice(i);
-        if (e->GetType() == 2) *m_tetes.AjouteElement() = e;
-        if (e->GetType() == 1) *m_tables.AjouteElement() = e;
+        if (e->IsTete()) *m_tetes.AjouteElement() = e;
+        if (e->IsTable()) *m_tables.AjouteElement() = e;
     }
+
+    // Mounts: the mount children of each entity, in child order.
+    for (UINT i = 0; i < nombre; ++i) {
+        NCMachineEntite* e = c.GetEntiteIndice(i);
+        NCListeS<int>& montages = e->GetMontages();
+        montages.Vide();
+        NCCinematique enfants(this);
+        c.GetEnfants(e, enfants);
+        for (UINT k = 0; k < enfants.GetNombre(); ++k)
+            if (enfants.GetEntiteIndice(k)->IsMontage())
+                *montages.AjouteElement() = enfants.GetEntiteIndice(k)->GetId();
+        if (e->GetMontageActif() > int(montages.GetNombre()) - 1) e->SetMontageActif(0);
+    }
+
     const UINT n = UINT(GetNbRegistres());
     if (m_zero.GetNombre() != n) {
         NCMachinePosition ancien;
@@ -108,6 +255,7 @@ void NCMachine::MiseAJour()
         for (UINT i = 0; i < n && i < ancien.GetNombre(); ++i) m_zero.Set(i, ancien.Get(i));
     }
     AppliqueZeroMachine();
+
     NCTab<NCMachineEntiteTime*>& temps = m_pTemps->m_tempsAxes;
     temps.Vide();
     temps.Dimensionne(n);
@@ -115,18 +263,29 @@ void NCMachine::MiseAJour()
     m_rotatifs.Dimensionne(n);
     for (UINT r = 0; r < n; ++r) {
         NCMachineEntite* e = GetEntiteRegistre(int(r));
+        const bool rotatif = e && e->GetLiaison().GetType() == NCLiaison::ROTATION;
         *temps.Acces(r) = e ? e->GetTime() : nullptr;
-        *m_rotatifs.Acces(r) = e && e->GetLiaison().GetType() == NCLiaison::ROTATION;
-        if (e) e->GetTime()->Calcule(e->GetLiaison().GetType() == NCLiaison::ROTATION);
+        *m_rotatifs.Acces(r) = rotatif;
+        if (e) e->GetTime()->Calcule(rotatif);
     }
-    for (UINT i = 0; i < c.GetNombre(); ++i) {
+
+    for (UINT i = 0; i < nombre; ++i) {
+        NCMachineEntite* e = c.GetEntiteIndice(i);
+        if (!e->IsParallele()) continue;
+        if (NCCinematiqueParallele* tete = e->GetCinematiqueParallele()) {
+            tete->CalculeCentreBase();
+            tete->CalculeCentrePlateforme();
+        }
+    }
+    for (UINT i = 0; i < nombre; ++i) {
         NCMachineEntite* e = c.GetEntiteIndice(i);
         int profondeur = 0;
-        // A cycle of parents ends the walk after as many steps as there are entities.
-        for (NCMachineEntite* p = e->GetParent(); p && profondeur <= int(c.GetNombre()); p = p->GetParent())
-            ++profondeur;
+        // Parents in a cycle were cut by RelieEntites; the bound keeps any walk finite.
+        for (NCMachineEntite* p = e->GetParent(); p && profondeur <= int(nombre); p = p->GetParent()) ++profondeur;
         e->SetProfondeur(profondeur);
     }
+    for (UINT i = 0; i < m_pRtcp->GetNombre(); ++i) m_pRtcp->Element(i)->CalculeRegistres(*this);
+    if (m_pSolveur) m_pSolveur->SetInitialise(false);
     while (m_nomsCanaux.GetNombre() < UINT(m_nNbCanaux)) {
         CString* nom = m_nomsCanaux.AjouteElement();
         nom->Format("Canal %d", int(m_nomsCanaux.GetNombre() - 1));
@@ -143,32 +302,43 @@ void NCMachine::AppliqueZeroMachine()
         }
         const int n = e->GetLiaison().GetNbDegresLiberte();
         for (int i = 0; i < n; ++i) e->GetLiaison().SetDecalage(i, m_zero.Get(r + UINT(i)));
-        r += UINT(n > 0 ? n : 1);
+        const UINT suivant = UINT(e->GetRegistre() + n);
+        r = suivant > r ? suivant : r + 1;
+    }
+}
+
+void NCMachine::CalculeRepereEntite(const NCMachineEntite* entite, NCMachinePosition& position, NCRepere3D& repere)
+{
+    repere = NCRepere3D::Identite;
+    NCRepere3D lien;
+    const int max = GetNbEntites();
+    int pas = 0;
+    for (const NCMachineEntite* x = entite; x && pas <= max; x = x->GetParent(), ++pas) {
+        x->GetLiaison().CalculeRepere(position, x->GetRegistre(), lien);
+        repere = lien * repere;
     }
 }
 
 NCRepere3D NCMachine::GetRepereEntite(const NCMachineEntite* entite, NCMachinePosition& position)
 {
-    NCRepere3D m;
-    int pas = 0;
-    const int max = GetNbEntites() + 1;
-    for (const NCMachineEntite* x = entite; x && pas <= max; x = x->GetParent(), ++pas) {
-        NCMachineEntite* e = const_cast<NCMachineEntite*>(x);
-        m = e->GetLiaison().GetRepere(position, e->GetRegistre()) * m;
-    }
-    return m;
+    NCRepere3D repere;
+    CalculeRepereEntite(entite, position, repere);
+    return repere;
 }
 
 bool NCMachine::GetDirectionAxe(NCMachinePosition& position, int r, int type, NCVecteur3D& direction)
 {
     if (type != NCLiaison::TRANSLATION && type != NCLiaison::ROTATION) return false;
     NCMachineEntite* e = GetEntiteRegistre(r);
-    if (!e || e->GetTypeAxe() != 0 || e->GetLiaison().GetType() != unsigned(type)) return false;
+    if (!e || e->IsParallele() || e->GetLiaison().GetType() != unsigned(type)) return false;
     NCVecteur3D d = e->GetLiaison().GetDirection();
+    NCRepere3D lien;
     int pas = 0;
-    const int max = GetNbEntites() + 1;
-    for (NCMachineEntite* x = e->GetParent(); x && pas <= max; x = x->GetParent(), ++pas)
-        d = x->GetLiaison().GetRepere(position, x->GetRegistre()).TourneVecteur(d);
+    const int max = GetNbEntites();
+    for (NCMachineEntite* x = e->GetParent(); x && pas <= max; x = x->GetParent(), ++pas) {
+        x->GetLiaison().CalculeRepere(position, x->GetRegistre(), lien);
+        d = lien.TourneVecteur(d);
+    }
     direction = d;
     return true;
 }
@@ -179,22 +349,188 @@ bool NCMachine::GetChaineTable2Head(int table, int tete, NCCinematique& chaine)
     NCMachineEntite* t = GetTable(table);
     NCMachineEntite* h = GetTete(tete);
     if (!t || !h) return false;
-    const int max = GetNbEntites() + 1;
+    const int max = GetNbEntites();
     int pas = 0;
     for (NCMachineEntite* x = t; x && pas <= max; x = x->GetParent(), ++pas) *chaine.AjouteElement() = x;
     NCCinematique montee(this);
     pas = 0;
     for (NCMachineEntite* x = h; x && pas <= max; x = x->GetParent(), ++pas) *montee.AjouteElement() = x;
     for (UINT k = montee.GetNombre(); k-- > 0;) *chaine.AjouteElement() = montee.GetEntiteIndice(k);
-    // Every element other than a base entity is the child or the parent of the one before.
-    for (UINT k = 1; k < chaine.GetNombre(); ++k) {
-        NCMachineEntite* p = chaine.GetEntiteIndice(k - 1);
-        NCMachineEntite* q = chaine.GetEntiteIndice(k);
-        if (q->IsBase()) continue;
-        if (q->GetParent() != p && p->GetParent() != q) return false;
-    }
-    return chaine.GetEntiteIndice(0)->GetType() == 1 && chaine.GetEntiteIndice(chaine.GetNombre() - 1)->GetType() == 2;
+    NCChaineTable2Head verification(this);
+    verification.Copie(chaine);
+    return verification.IsChaineValide();
 }
+
+NCLiaison NCMachine::GetLiaisonZeroMachine(NCEtatMachine& etat, NCMachineEntite* entite)
+{
+    if (!entite || !etat.GetEntites().ChercheAttribut(entite)) return NCLiaison();
+    NCLiaison liaison = entite->GetLiaison();
+    NCMachineEntite* base = GetEntiteBase();
+    const NCRepere3D versBase = base ? base->GetLiaison().GetRepereFixe().InverseOrthonorme() : NCRepere3D::Identite;
+    NCMachinePosition zero;
+    zero.SetNbRegistres(UINT(GetNbRegistres()));
+    NCRepere3D m = versBase * GetRepereEntite(entite, zero);
+    if (entite->IsTable() || entite->IsTete()) m = m * liaison.GetRepereFixe().InverseOrthonorme();
+    liaison.Transforme(m);
+    return liaison;
+}
+
+NCMachineEntite* NCMachine::ChercheAxeParallele(int r)
+{
+    NCMachineEntite* e = GetEntiteRegistre(r);
+    if (!e || !e->IsAxe() || !e->IsSerie() || e->GetLiaison().GetType() != NCLiaison::TRANSLATION) return nullptr;
+    const NCVecteur3D& d = e->GetLiaison().GetDirection();
+    for (UINT i = 0; i < m_pCinematique->GetNombre(); ++i) {
+        NCMachineEntite* x = m_pCinematique->GetEntiteIndice(i);
+        if (!x->IsAxe() || !x->IsSerie() || x->GetLiaison().GetType() != NCLiaison::TRANSLATION) continue;
+        const NCVecteur3D& dx = x->GetLiaison().GetDirection();
+        if (dx.x == d.x && dx.y == d.y && dx.z == d.z) return x;
+    }
+    return e;
+}
+
+void NCMachine::GetNomsAxesPilotes(int& nombre, NCListeS<CString>& noms)
+{
+    noms.Vide();
+    for (UINT i = 0; i < m_chaineOrdonnee.GetNombre(); ++i) {
+        NCMachineEntite* e = m_chaineOrdonnee.GetEntiteIndice(i);
+        if (e->GetRegistre() >= 0) *noms.AjouteElement() = e->GetNom();
+    }
+    nombre = int(noms.GetNombre());
+}
+
+void NCMachine::InitialiseTableCollision() { m_pTableCollision->Initialise(*this); }
+
+void NCMachine::CopieTableCollision(NCMachine& autre) { *m_pTableCollision = *autre.m_pTableCollision; }
+
+void NCMachine::SetCollision(int a, int b, bool test) { m_pTableCollision->SetCollision(a, b, test); }
+
+bool NCMachine::IsCollision(int a, int b) { return m_pTableCollision->IsCollision(a, b); }
+
+void NCMachine::SetCollisionSpeciale(int k, int id, bool test) { SetCollision(id, GetIdMax() + k, test); }
+
+bool NCMachine::IsCollisionSpeciale(int k, int id) { return IsCollision(id, GetIdMax() + k); }
+
+// ---- the machine file ----
+
+int NCMachine::EchangeChapitre(NCFileChapitre*) { return 4; }
+
+void NCMachine::EchangeEntites()
+{
+    const bool lecture = IsLecture();
+    unsigned int nombre = m_pCinematique->GetNombre();
+    if (EchangeNonSigne("axe taille", nombre) != 4) return;
+    CString nom;
+    for (unsigned int i = 0; i < nombre; ++i) {
+        nom.Format("%s %d", "axe", int(i));
+        EntreSousSection(nom);
+        // A count that claims more entities than the file holds ends at the first missing one.
+        if (lecture && !GetChapitreCourant()) {
+            SortSousSection();
+            break;
+        }
+        int type = lecture ? 0 : m_pCinematique->GetTypeElement(i);
+        EchangeEntier("nc_type_element", type);
+        SautLignes(2);
+        NCMachineEntite* e = lecture ? *m_pCinematique->CreeElement(type) : m_pCinematique->GetEntiteIndice(i);
+        e->Echange(*this);
+        SortSousSection();
+    }
+}
+
+void NCMachine::EchangeZero()
+{
+    EchangeSection("zero_machine");
+    unsigned int nombre = m_zero.GetNombre();
+    if (EchangeNonSigne("zm taille", nombre) != 4) return;
+    if (IsLecture()) {
+        if (nombre > MaxValeursZero) nombre = MaxValeursZero;
+        m_zero.SetNbRegistres(nombre);
+    }
+    CString cle;
+    for (unsigned int i = 0; i < nombre; ++i) {
+        cle.Format("%s %d", "zm", int(i));
+        float v = m_zero.Get(i);
+        if (EchangeReel(cle, v) == 4 && IsLecture()) m_zero.Set(i, v);
+    }
+}
+
+void NCMachine::EchangePositionsSpeciales()
+{
+    const bool lecture = IsLecture();
+    EntreSousSection("Positions_Speciales");
+    if (lecture) m_positionsSpeciales.Vide();
+    unsigned int nombre = m_positionsSpeciales.GetNombre();
+    if (EchangeNonSigne("nb_positions", nombre) == 4) {
+        CString nom;
+        for (unsigned int k = 0; k < nombre; ++k) {
+            nom.Format("position%u", k);
+            EntreSousSection(nom);
+            if (lecture && !GetChapitreCourant()) {
+                SortSousSection();
+                break;
+            }
+            NCMachinePosition* p = lecture ? m_positionsSpeciales.AjouteElement() : m_positionsSpeciales.Element(k);
+            p->Echange(*this);
+            SortSousSection();
+        }
+    }
+    SortSousSection();
+}
+
+void NCMachine::EchangeNomsCanaux()
+{
+    const bool lecture = IsLecture();
+    if (lecture) {
+        // The names live in the chapter current after the RTCP configurations.
+        const UINT n = m_pRtcp->GetNombre();
+        if (n > 0)
+            EchangeSection(NCListeRtcpConfig::NomChapitre(int(n - 1)));
+        else
+            EchangeSection("MGI");
+        m_nomsCanaux.Vide();
+    }
+    unsigned int nombre = m_nomsCanaux.GetNombre();
+    if (EchangeNonSigne("nom canal taille", nombre) != 4) return;
+    if (lecture && nombre > MaxNomsCanaux) nombre = MaxNomsCanaux;
+    CString cle;
+    for (unsigned int i = 0; i < nombre; ++i) {
+        cle.Format("%s %d", "nom canal", int(i));
+        if (lecture) {
+            CString nom;
+            EchangeChaine(cle, nom);
+            *m_nomsCanaux.AjouteElement() = nom;
+        } else {
+            EchangeChaine(cle, *m_nomsCanaux.Element(i));
+        }
+    }
+}
+
+int NCMachine::EchangeFichier()
+{
+    EchangeEntites();
+    // A damaged "dim" cannot claim rows far beyond the entities and the four special parts.
+    m_pTableCollision->Echange(*this, int(m_pCinematique->GetNombre()) + 4 + NCTableCollision::MARGE_LIGNES);
+    EchangeSection("tolerance");
+    EchangeReel("tolerance_machine", m_fToleranceMachine);
+    EchangeReel("tolerance_machine_revol", m_fToleranceMachineRevol);
+    EchangeReel("tolerance_collision", m_fToleranceCollision);
+    EchangeZero();
+    EchangeSection("time");
+    EchangeReel("chg_tool", m_pTemps->m_fChgTool);
+    EchangeReel("bloc", m_pTemps->m_fBloc);
+    EchangeReel("chg_palette", m_pTemps->m_fChgPalette);
+    EchangeReel("serrage", m_pTemps->m_fSerrage);
+    EchangeBooleen("use_acceleration", m_pTemps->m_bUseAcceleration);
+    EchangePositionsSpeciales();
+    EchangeSection("MGI");
+    EchangeChaine("nom_MGI", m_nomMGI);
+    m_pRtcp->Echange(*this);
+    EchangeNomsCanaux();
+    return 4;
+}
+
+// ---- tool point of the running machine ----
 
 void NCMachine::GetRepereOutil(NCMachinePosition& position, const NCVecteur3D& v, int tete, int table,
                                NCRepere3D& repere)
@@ -291,14 +627,4 @@ NCVecteur3D NCMachine::RecherchePosOutil2Machine(NCMachinePosition& position, co
     } catch (int) {
         throw NCMachineException(2);
     }
-}
-
-void NCMachine::SetCollisionSpeciale(int k, int id, bool teste)
-{
-    m_tableCollision.SetCollision(id, m_pCinematique->GetIdMax() + k, teste);
-}
-
-bool NCMachine::IsCollisionSpeciale(int k, int id)
-{
-    return m_tableCollision.IsCollision(id, m_pCinematique->GetIdMax() + k);
 }

@@ -3,7 +3,7 @@
 #include "core/preferences/NCTolDefautLib.h"
 #include "machine/running/InitialiseEtatMachines.h"
 #include "machine/running/NCMachineMove.h"
-#include "machine/state/NCEtat.h"
+#include "machine/state/EtatGammeCourante.h"
 
 namespace {
 
@@ -33,16 +33,24 @@ void NCGamme::NumeroteMachines()
     for (UINT i = 0; i < m_machines.GetNombre(); ++i) m_machines.GetElements()[i]->SetNumeroMachine(int(i));
 }
 
-void NCGamme::MetAJourEtat(NCEtat& etat)
-{
-    etat.Vide();
-    if (m_machines.GetNombre()) InitialiseEtatMachines(&etat);
-    etat.MiseAJourListes();
-}
+void NCGamme::MetAJourEtat(NCEtat& etat) { MetAJourEtatMachines(etat); }
 
 NCGamme* GetGammeCourante() { return s_pGammeCourante; }
 
-void SetGammeCourante(NCGamme* gamme) { s_pGammeCourante = gamme; }
+namespace {
+
+void MetAJourEtatCourant(NCEtat& etat)
+{
+    if (NCGamme* g = GetGammeCourante()) g->MetAJourEtat(etat);
+}
+
+} // namespace
+
+void SetGammeCourante(NCGamme* gamme)
+{
+    s_pGammeCourante = gamme;
+    SetFonctionsGammeCourante(GetListeMachineMove, MetAJourEtatCourant);
+}
 
 void GetListeMachineMove(NCTab<NCMachineMove*>& machines)
 {
@@ -51,9 +59,4 @@ void GetListeMachineMove(NCTab<NCMachineMove*>& machines)
     if (!g) return;
     machines.Dimensionne(g->GetNombreMachines());
     for (UINT i = 0; i < g->GetNombreMachines(); ++i) *machines.AjouteElement() = g->GetMachineMove(i);
-}
-
-void MetAJourEtatGammeCourante(NCEtat& etat)
-{
-    if (NCGamme* g = GetGammeCourante()) g->MetAJourEtat(etat);
 }

@@ -40,9 +40,8 @@ private:
 };
 
 // The current plan (the one the application has open, or a batch run's); null when none.
+// Making a plan current also gives the machine states their access to it.
 NCGamme* GetGammeCourante();
 void SetGammeCourante(NCGamme* gamme);
 // The running machines of the current plan in plan order; empty without a plan.
 void GetListeMachineMove(NCTab<NCMachineMove*>& machines);
-// The current plan's state update of the state; nothing without a current plan.
-void MetAJourEtatGammeCourante(NCEtat& etat);

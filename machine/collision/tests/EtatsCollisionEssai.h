@@ -6,17 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/model/tests/MachineEssai.h"
 #include "machine/running/InitialiseEtatMachines.h"
 #include "machine/running/NCMachineMove.h"
+#include "machine/running/tests/GammeEssai.h"
 #include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCEtat.h"
 #include "geometry/models/parts/NCPiece.h"
-#include "plan/process/NCGamme.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "scene/collision/NCCollision.h"
 #include "scene/sets/NCBride.h"
@@ -39,8 +40,7 @@ public:
         machine.GetMachine()->MiseAJour();
         machine.GetMachine()->InitialiseTableCollision();
         machine.MetAJourCanaux();
-        gamme.AjouteMachineMove(&machine);
-        SetGammeCourante(&gamme);
+        gamme = std::make_unique<essai::GammeEssai>(std::initializer_list<NCMachineMove*>{&machine});
 
         brut.SetNom("bloc.rgh");
         brut.AjouteBoite({0, 0, 0}, {10, 10, 10});
@@ -60,7 +60,7 @@ public:
 
         for (NCEtat* e : {&avant, &apres}) Prepare(*e);
     }
-    void TearDown() override { SetGammeCourante(nullptr); }
+    void TearDown() override { gamme.reset(); }
 
     // The state of the plan with the three objects, every attribute active and far apart.
     void Prepare(NCEtat& etat)
@@ -112,7 +112,7 @@ public:
 
     DossierTemporaire dossier;
     NCMachineMove machine;
-    NCGamme gamme;
+    std::unique_ptr<essai::GammeEssai> gamme;
     NCBrut brut;
     NCBride bride;
     NCObjetSet pieces;
