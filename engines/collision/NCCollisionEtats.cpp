@@ -1,11 +1,12 @@
 // The collision test between two simulation states (before and after a step): the pairs of
 // active objects that the clearance parameters and the machine's pair table ask for, each
 // tested with the geometric tests of the marker; the first hit is recorded with its label.
-// These members of the marker read the machine states, so they are built with the machine.
+// These members of the marker read the machine states and the tool assemblies, so they are
+// built with the engines that call them, above both.
 #include <algorithm>
 
 #include "core/files/UtilitairesTexte.h"
-#include "machine/collision/NomsAttributs.h"
+#include "engines/collision/NomsAttributs.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/state/NCAttributEntite.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "machine/collision/NomsAttributs.h"
-#include "machine/collision/tests/EtatsCollisionEssai.h"
+#include "engines/collision/NomsAttributs.h"
+#include "engines/collision/tests/EtatsCollisionEssai.h"
 
 namespace {
 
