@@ -28,7 +28,9 @@ void AnglesDeuxAxesRotatifs(NCMachine& machine, NCMachinePosition& position, int
     // A register the machine does not have cannot be one of its rotary axes.
     const int n = machine.GetNbRegistres();
     if (registreA >= n || registreB >= n) throw NCMachineException(1);
-    NCMachinePosition p(position);
+    // The machine's work position: no allocation once it is large enough.
+    NCMachinePosition& p = machine.GetPositionTravail();
+    p = position;
     if (registreA >= 0) p.Set(UINT(registreA), 0.0f);
     if (registreB >= 0) p.Set(UINT(registreB), 0.0f);
     NCChaineTable2Head chaine(&machine);
