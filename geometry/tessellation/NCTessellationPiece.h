@@ -16,7 +16,7 @@ class NCModelEntite;
 class NCSurface;
 class NCContour;
 class NCContourSegment;
-class NCObjetCol;
+class NCMaillageCol;
 class NCSewError;
 
 // Report callback of the host: (user value, kind, number, data). Kind 1: a message or
@@ -51,8 +51,8 @@ public:
     void TriangulationSurfaces(float tolerance, bool fermeesSeules, bool sansFacettesSeules);
     // Gathers the surface's point loops and triangulates them; false past NCONT_MAX contours.
     bool ContoursSurfaceTrimmee(int pourcentage, NCSurface* surface);
-    void SortieContours(NCObjetCol* objet);
-    void SortieFacettes(NCObjetCol* objet);
+    void SortieContours(NCMaillageCol* objet);
+    void SortieFacettes(NCMaillageCol* objet);
     int CompteSegmentsLibres();
     void VideErreurs(bool lesDeux);
 
