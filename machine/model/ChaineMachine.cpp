@@ -9,7 +9,7 @@
 #include "machine/model/NCMachineEntite.h"
 #include "machine/model/NCMachineEntiteIhm.h"
 #include "machine/state/NCMachinePosition.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 NCMachineEntite* GetEntiteBase(NCMachine& machine) { return machine.GetEntiteBase(); }
 

@@ -3,7 +3,7 @@
 #include "machine/model/NCMachine.h"
 #include "machine/running/NCMachineCanal.h"
 #include "services/paths/CheminsUtilisateur.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 NCMachineMove::NCMachineMove() : m_pMachine(new NCMachine) {}
 
