@@ -189,6 +189,7 @@ void CMacroVar::Redimensionne(int nbDimensions, const int* tailles)
 
 void CMacroVar::LibereElements()
 {
+    m_caracteres.clear();
     if (m_elements)
         for (int i = 0; i < m_nbElements; ++i) delete m_elements[i];
     delete[] m_elements;

@@ -1,3 +1,4 @@
+#include "controller/builtins/ChercheFermeture.h"
 #include "controller/values/CValeur.h"
 
 #include <cerrno>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "controller/expressions/CFstrtok.h"
 #include "controller/values/CMacroVar.h"
 
 namespace {
@@ -37,8 +39,6 @@ void MetEnMajuscules(char* texte)
 int32_t Somme(int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)); }
 int32_t Difference(int32_t a, int32_t b) { return int32_t(uint32_t(a) - uint32_t(b)); }
 int32_t Produit(int32_t a, int32_t b) { return int32_t(uint32_t(a) * uint32_t(b)); }
-
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
 
 // The whole text is one base-10 integer (optional sign) that fits 32 bits.
 bool LitEntierDecimal(const char* texte, int32_t& n)
@@ -424,12 +424,7 @@ bool CValeur::EnleveGuillemets()
     if (m_type != CHAINE) return false;
     const size_t n = std::strlen(m_texte);
     if (n < 2 || m_texte[0] != '"' || m_texte[n - 1] != '"') return false;
-    char* e = m_texte;
-    for (size_t i = 1; i + 1 < n; ++i) {
-        if (m_texte[i] == '\\' && i + 2 < n && m_texte[i + 1] == '"') ++i;
-        *e++ = m_texte[i];
-    }
-    *e = 0;
+    OteGuillemets(m_texte);
     return true;
 }
 
@@ -445,7 +440,7 @@ void CValeur::SetEquiv(CValeur* autre)
     m_equiv = autre;
 }
 
-void CValeur::NotifieModification()
+void CValeur::Notifie()
 {
     if (m_hookEcriture) m_hookEcriture(m_donneesEcriture, this);
     if (!m_equiv) return;
@@ -806,7 +801,7 @@ void CValeur::LitValeur(const CString& texte)
 bool CValeur::Correspond(const char* texte, const char** reste, bool sauteBlancs) const
 {
     if (sauteBlancs)
-        while (Blanc(*texte)) ++texte;
+        while (IsBlanc(*texte)) ++texte;
     if (m_type == INDEFINI) return false;
     if (IsNumerique()) Erreur(ERREUR_TYPE);
     const char* p = texte;
@@ -822,6 +817,6 @@ bool CValeur::CorrespondExactement(const char* texte) const
 {
     const char* reste = nullptr;
     if (!Correspond(texte, &reste, true)) return false;
-    while (Blanc(*reste)) ++reste;
+    while (IsBlanc(*reste)) ++reste;
     return *reste == 0;
 }

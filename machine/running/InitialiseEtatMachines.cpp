@@ -5,18 +5,27 @@
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtat.h"
-#include "plan/process/NCGamme.h"
+#include "machine/state/EtatGammeCourante.h"
 
 void InitialiseEtatMachines(NCEtat* etat)
 {
     NCTab<NCMachineMove*> machines(0, 0);
-    GetListeMachineMove(machines);
+    ListeMachinesEnCours(machines);
     if (!etat) return;
     etat->DimensionneMachines(machines.GetNombre());
     for (UINT i = 0; i < machines.GetNombre(); ++i) {
         NCEtatMachine* m = etat->GetMachines().Acces(i);
         InitialiseEtatMachine(m, etat, machines.GetElements()[i]);
     }
+}
+
+void MetAJourEtatMachines(NCEtat& etat)
+{
+    NCTab<NCMachineMove*> machines(0, 0);
+    ListeMachinesEnCours(machines);
+    etat.Vide();
+    if (machines.GetNombre()) InitialiseEtatMachines(&etat);
+    etat.MiseAJourListes();
 }
 
 void InitialiseEtatMachine(NCEtatMachine* etatMachine, NCEtat* etat, NCMachineMove* machine)

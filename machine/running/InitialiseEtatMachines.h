@@ -10,6 +10,9 @@ class NCMachineMove;
 // Sizes the state's machine states to the running machines of the current plan and sets
 // each up.
 void InitialiseEtatMachines(NCEtat* etat);
+// The machine part of a plan's state update: the state emptied, its machine states set up
+// when the plan has running machines, its flat tables rebuilt.
+void MetAJourEtatMachines(NCEtat& etat);
 // Sets up one machine state of the state for the running machine; a null machine state
 // only sets up the channels.
 void InitialiseEtatMachine(NCEtatMachine* etatMachine, NCEtat* etat, NCMachineMove* machine);

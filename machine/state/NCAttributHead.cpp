@@ -1,7 +1,5 @@
 #include "machine/state/NCAttributHead.h"
 
-#include "tools/library/NCOutilLibElement.h"
-
 NCAttributHead::NCAttributHead() : NCAttribut(HEAD) {}
 
 NCAttributHead::NCAttributHead(const NCAttributHead& autre) : NCAttributHead() { *this = autre; }
@@ -29,11 +27,6 @@ void NCAttributHead::CopieEtat(const NCAttribut& autre)
     m_bPresent = h.m_bPresent;
     m_nReference2 = h.m_nReference2;
     m_pOutil = h.m_pOutil;
-    // The head follows the properties the mounted assembly follows, or its own list.
-    if (m_pOutil && m_pOutil->IsPartage())
-        PartageProprietes(m_pOutil);
-    else if (IsPartage())
-        LibereProprietes();
     m_nCanal = h.m_nCanal;
 }
 
@@ -43,7 +36,5 @@ int NCAttributHead::SetOutil(int reference, unsigned char present, int reference
     m_bPresent = present;
     m_nReference2 = reference2;
     m_pOutil = outil;
-    if (!outil) return 0;
-    AttacheProprietes(outil);
-    return 1;
+    return outil ? 1 : 0;
 }

@@ -14,8 +14,9 @@ public:
     NCAttributHead& operator=(const NCAttributHead& autre);
     void CopieEtat(const NCAttribut& autre) override;
 
-    // Stores the tool reference (number, present flag, holder) and the assembly; with an
-    // assembly the head follows its display properties. Returns 1 then, else 0.
+    // Stores the tool reference (number, present flag, holder) and the assembly; 1 with an
+    // assembly, else 0. (The head does not follow the assembly's display properties yet: the
+    // tool classes sit above the machine states.)
     int SetOutil(int reference, unsigned char present, int reference2, NCOutilLibElement* outil);
 
     bool IsTeteCourante() const { return m_bTeteCourante; }

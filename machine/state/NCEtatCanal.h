@@ -3,14 +3,19 @@
 // kind when they are replayed (programs and lines by every channel record).
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur3D.h"
+#include "core/containers/NCListeTabFixe.h"
+#include "machine/records/NCAvance.h"
 #include "machine/records/NCCompRayon.h"
 #include "machine/records/NCCorrLongueur.h"
 #include "machine/records/NCOrigine.h"
+#include "machine/records/NCVitesseBroche.h"
 #include "machine/records/Triedre.h"
 #include "machine/state/NCMachineFlag.h"
 #include "machine/state/NCMachinePosition.h"
 #include "platform/mfc/CString.h"
 
+class CMacroVar;
+class CValeur;
 class NCEtatMachine;
 class NCFiltreRecords;
 class NCOutilLibElement;
@@ -41,6 +46,23 @@ public:
         m_nTete = n;
         m_nTeteTrajectoire = n;
     }
+
+    // The first element value of the macro variables (arrays element by element) whose name
+    // is the value's receives it; nothing when none matches.
+    void AffecteVariable(const CValeur& valeur);
+    // A copy of the variable in the first slot that holds no elements, else appended.
+    void AjouteMacroVar(const CMacroVar& variable);
+    // Releases the elements of the first variable of that name, which frees its slot.
+    void SupprimeMacroVar(const char* nom);
+    NCListeTabFixe<CMacroVar*>& GetMacroVars() { return *m_pMacroVars; }
+
+    // Spindle speed at constant cutting speed from the radius the spindle's register holds.
+    float CalculeVitesseBroche() const;
+    // Radius at which the cutting speed reaches the maximum speed; 1e6 when either is
+    // undefined.
+    float GetRayonVitesseMax() const;
+    // The spindle's computed speed brought up to date.
+    void MetAJourBroche() { m_broche.m_fValeur = CalculeVitesseBroche(); }
 
     // Identity and set-up.
     int m_nCanal = 0;
@@ -84,9 +106,12 @@ public:
     int m_nMoteurPilote = -1;
     NCOutilLibElement* m_pOutil = nullptr;
     // Modal values.
+    NCAvance m_avance;
+    NCVitesseBroche m_broche;
     NCOrigine m_origine;
     NCCompRayon m_compRayon;
     NCCorrLongueur* m_pCorrLongueur;
+    NCListeTabFixe<CMacroVar*>* m_pMacroVars; // owned, with the variables
     int m_nNumSequence = 0;
     CString m_commentaire;
     CString m_phase;
@@ -98,4 +123,5 @@ public:
 
 private:
     void CopieMembres(const NCEtatCanal& autre, bool origine, bool variables);
+    void VideMacroVars();
 };

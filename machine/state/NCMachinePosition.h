@@ -35,7 +35,9 @@ public:
     // Value of register i, read without growing; 0 past the count.
     float Get(UINT i) const { return i < GetNombre() ? GetElements()[i] : 0.0f; }
     // Writes register i, growing the table when needed.
-    void Set(UINT i, float v) { *Element(i) = v; }
+    void Set(UINT i, float v) { Ref(i) = v; }
+    // Register i, growing the table when it is past the count.
+    float& Ref(UINT i) { return i < GetNombre() ? GetElements()[i] : *Element(i); }
 
     NCMachinePosition& operator+=(const NCMachinePosition& b);
     NCMachinePosition& operator-=(const NCMachinePosition& b);

@@ -199,3 +199,9 @@ NCVecteur3D DirectionCode(unsigned int code);
 // The viewing axis (0 X, 1 Y, 2 Z) of the smallest of the height-map volumes of the axes that
 // have one; a tie goes to the earlier axis; -1 when no axis has a map.
 int DirectionPlusPetitVolume(const float volumes[3], bool x = true, bool y = true, bool z = true);
+
+// The reader of the older text profile documents (".ncp" files before profiles became chapter
+// files), which the tool layer provides and installs at start-up (InstalleLecteurProfilAncien);
+// without it a profile element reads chapter files only. False when the file does not read.
+using NCLecteurProfilAncien = bool (*)(const CString& chemin, NCProfilEvolue& profil);
+void SetLecteurProfilAncien(NCLecteurProfilAncien lecteur);

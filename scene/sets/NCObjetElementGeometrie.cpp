@@ -10,7 +10,6 @@
 #include "scene/sets/NCObjetElement.h"
 #include "scene/sets/NCObjetSet.h"
 #include "services/paths/CheminsUtilisateur.h"
-#include "tools/kinds/CNcprofilDoc.h"
 
 namespace {
 
@@ -33,7 +32,11 @@ bool RemplitGrille(NCGrilleHauteur& grille, NCObjetCol& objet, const NCRepere3D&
     return true;
 }
 
+NCLecteurProfilAncien LecteurProfilAncien = nullptr;
+
 } // namespace
+
+void SetLecteurProfilAncien(NCLecteurProfilAncien lecteur) { LecteurProfilAncien = lecteur; }
 
 int DirectionPlusPetitVolume(const float volumes[3], bool x, bool y, bool z)
 {
@@ -95,10 +98,7 @@ bool NCObjetElement::ChargeProfil(const CString& nomFichier, NCProfilEvolue& pro
     if (profil.Charge(nomFichier) == 0) return true;
     if (nomFichier.IsEmpty()) return false;
     profil.RAZ();
-    CNcprofilDoc ancien;
-    if (!ancien.LitFichier(nomFichier)) return false;
-    ancien.CalculeProfil();
-    return ancien.Exporte(profil, 1) && profil.GetNombre() > 0;
+    return LecteurProfilAncien && LecteurProfilAncien(nomFichier, profil) && profil.GetNombre() > 0;
 }
 
 void NCObjetElement::ConstruitRevolution(NCObjetCol& source)

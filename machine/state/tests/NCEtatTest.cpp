@@ -7,7 +7,8 @@
 #include "machine/running/InitialiseEtatMachines.h"
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"
-#include "plan/process/NCGamme.h"
+#include "machine/running/tests/GammeEssai.h"
+#include "machine/state/EtatGammeCourante.h"
 
 namespace {
 
@@ -22,13 +23,10 @@ protected:
         machine.GetMachine()->MiseAJour();
         machine.MetAJourCanaux();
         machine.GetCanal(0)->GetAxesPrincipaux() = NCConsult::Triedre(0, 1, 2);
-        gamme.AjouteMachineMove(&machine);
-        SetGammeCourante(&gamme);
     }
-    void TearDown() override { SetGammeCourante(nullptr); }
 
     NCMachineMove machine;
-    NCGamme gamme;
+    essai::GammeEssai gamme{&machine};
 };
 
 TEST_F(EtatEssai, PlanSetUpGivesOneAttributePerElementAndHeadAndOneStatePerChannel)
