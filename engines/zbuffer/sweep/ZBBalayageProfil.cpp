@@ -102,19 +102,10 @@ void Meridien(ZBOutilBalaye* o, int i, const float* P, const float* aP, const fl
     const ZBPointProfil& p1 = o->points[i + 1];
     ZBPrimitive* q = Nouvelle(o, int(p0.coupe));
     if (!q) return;
-    float v[3], n[3];
-    Combine(P, p0.r, eP, p0.z, aP, 0.0f, aP, v);
-    NormaleProfil(p0, eP, aP, n);
-    Sommet(o, q, v, n);
-    Combine(P, p1.r, eP, p1.z, aP, 0.0f, aP, v);
-    NormaleProfil(p1, eP, aP, n);
-    Sommet(o, q, v, n);
-    Combine(Q, p1.r, eQ, p1.z, aQ, 0.0f, aQ, v);
-    NormaleProfil(p1, eQ, aQ, n);
-    Sommet(o, q, v, n);
-    Combine(Q, p0.r, eQ, p0.z, aQ, 0.0f, aQ, v);
-    NormaleProfil(p0, eQ, aQ, n);
-    Sommet(o, q, v, n);
+    SommetProfil(o, q, P, 1.0f, eP, aP, p0);
+    SommetProfil(o, q, P, 1.0f, eP, aP, p1);
+    SommetProfil(o, q, Q, 1.0f, eQ, aQ, p1);
+    SommetProfil(o, q, Q, 1.0f, eQ, aQ, p0);
     Garde(o, q);
 }
 

@@ -156,26 +156,12 @@ void Section(ZBOutilBalaye* o, int j, const float* X, const float* w, const floa
 {
     const ZBPointProfil& p0 = o->points[j];
     const ZBPointProfil& p1 = o->points[j + 1];
-    const float moinsW[3] = {-w[0], -w[1], -w[2]};
     ZBPrimitive* q = Nouvelle(o, int(p0.coupe));
     if (!q) return;
-    float v[3], nm[3];
-    Combine(X, p0.r, w, p0.z, a, 0.0f, a, v);
-    NormaleProfil(p0, w, a, nm);
-    Sommet(o, q, v, nm);
-    Combine(X, p1.r, w, p1.z, a, 0.0f, a, v);
-    NormaleProfil(p1, w, a, nm);
-    Sommet(o, q, v, nm);
-    if (p1.r > 0.001f) {
-        Combine(X, -p1.r, w, p1.z, a, 0.0f, a, v);
-        NormaleProfil(p1, moinsW, a, nm);
-        Sommet(o, q, v, nm);
-    }
-    if (p0.r > 0.001f) {
-        Combine(X, -p0.r, w, p0.z, a, 0.0f, a, v);
-        NormaleProfil(p0, moinsW, a, nm);
-        Sommet(o, q, v, nm);
-    }
+    SommetProfil(o, q, X, 1.0f, w, a, p0);
+    SommetProfil(o, q, X, 1.0f, w, a, p1);
+    if (p1.r > 0.001f) SommetProfil(o, q, X, -1.0f, w, a, p1);
+    if (p0.r > 0.001f) SommetProfil(o, q, X, -1.0f, w, a, p0);
     Garde(o, q);
 }
 
@@ -184,20 +170,12 @@ void BandeLaterale(ZBOutilBalaye* o, int j, const float* P, const float* Q, cons
 {
     const ZBPointProfil& p0 = o->points[j];
     const ZBPointProfil& p1 = o->points[j + 1];
-    const float sw[3] = {s * w[0], s * w[1], s * w[2]};
     ZBPrimitive* q = Nouvelle(o, int(p0.coupe));
     if (!q) return;
-    float v[3], n0[3], n1[3];
-    NormaleProfil(p0, sw, a, n0);
-    NormaleProfil(p1, sw, a, n1);
-    Combine(Q, p0.r, sw, p0.z, a, 0.0f, a, v);
-    Sommet(o, q, v, n0);
-    Combine(Q, p1.r, sw, p1.z, a, 0.0f, a, v);
-    Sommet(o, q, v, n1);
-    Combine(P, p1.r, sw, p1.z, a, 0.0f, a, v);
-    Sommet(o, q, v, n1);
-    Combine(P, p0.r, sw, p0.z, a, 0.0f, a, v);
-    Sommet(o, q, v, n0);
+    SommetProfil(o, q, Q, s, w, a, p0);
+    SommetProfil(o, q, Q, s, w, a, p1);
+    SommetProfil(o, q, P, s, w, a, p1);
+    SommetProfil(o, q, P, s, w, a, p0);
     Garde(o, q);
 }
 

@@ -105,10 +105,17 @@ inline float LongueurSegment(const ZBPointProfil& a, const ZBPointProfil& b)
     return std::sqrt((b.r - a.r) * (b.r - a.r) + (b.z - a.z) * (b.z - a.z));
 }
 
-// The normal of a profile point turned into the radius direction e: nr.e + nz.a.
-inline void NormaleProfil(const ZBPointProfil& p, const float* e, const float* a, float* out)
+// The vertex X + r.e + z.a of profile point p (e the radius direction, turned by sens = +1,
+// or -1 for the mirrored side), with the point's normal in that frame.
+inline void SommetProfil(const ZBOutilBalaye* o, ZBPrimitive* q, const float* X, float sens, const float* e,
+                         const float* a, const ZBPointProfil& p)
 {
-    for (int i = 0; i < 3; ++i) out[i] = p.nr * e[i] + p.nz * a[i];
+    float v[3], n[3];
+    for (int i = 0; i < 3; ++i) {
+        v[i] = X[i] + sens * p.r * e[i] + p.z * a[i];
+        n[i] = sens * p.nr * e[i] + p.nz * a[i];
+    }
+    Sommet(o, q, v, n);
 }
 
 // The band of segment j over one sector at X: a quad, or a triangle where the segment
@@ -121,23 +128,10 @@ inline void Bande(ZBOutilBalaye* o, int j, const float* X, const float* a, const
     if (LongueurSegment(p0, p1) < 0.001f) return;
     ZBPrimitive* q = Nouvelle(o, int(p0.coupe));
     if (!q) return;
-    float v[3], n[3];
-    Combine(X, p0.r, e0, p0.z, a, 0.0f, a, v);
-    NormaleProfil(p0, e0, a, n);
-    Sommet(o, q, v, n);
-    Combine(X, p1.r, e0, p1.z, a, 0.0f, a, v);
-    NormaleProfil(p1, e0, a, n);
-    Sommet(o, q, v, n);
-    if (toujoursQuatre || p1.r > 0.001f) {
-        Combine(X, p1.r, e1, p1.z, a, 0.0f, a, v);
-        NormaleProfil(p1, e1, a, n);
-        Sommet(o, q, v, n);
-    }
-    if (toujoursQuatre || p0.r > 0.001f) {
-        Combine(X, p0.r, e1, p0.z, a, 0.0f, a, v);
-        NormaleProfil(p0, e1, a, n);
-        Sommet(o, q, v, n);
-    }
+    SommetProfil(o, q, X, 1.0f, e0, a, p0);
+    SommetProfil(o, q, X, 1.0f, e0, a, p1);
+    if (toujoursQuatre || p1.r > 0.001f) SommetProfil(o, q, X, 1.0f, e1, a, p1);
+    if (toujoursQuatre || p0.r > 0.001f) SommetProfil(o, q, X, 1.0f, e1, a, p0);
     Garde(o, q);
 }
 
