@@ -6,6 +6,7 @@
 namespace NCPolyTool {
 
 class NCBox;
+class NCPolyedre;
 
 // Common part of the mesh entities (vertices, edges, facets): table number, deletion
 // mark, work mark and the grid cells that list the entity. Entities live by value in
@@ -16,6 +17,10 @@ public:
     BYTE actif = 1;
     BYTE marque = 0;
     NCListeS<NCBox*> boites;
+    // The polyhedron whose table holds the entity, stamped by that polyhedron on its
+    // slots; null for an entity outside any table. It belongs to the slot: a copy does
+    // not take it, and an assignment keeps the slot's own.
+    NCPolyedre* polyedre = nullptr;
 
     NCEntiteTopologique() = default;
     NCEntiteTopologique(const NCEntiteTopologique& autre);
@@ -35,9 +40,9 @@ public:
 
 // Tells the polyhedron whose table holds the entity that its slot became free, so that
 // the next creation of its kind finds it (defined with the polyhedron).
-void NoteEmplacementLibre(const void* entite);
+void NoteEmplacementLibre(const NCEntiteTopologique& entite);
 // Tells the polyhedron whose table holds the entity, while it follows its border
 // edges, that the entity was created, deleted or retyped (defined with the polyhedron).
-void NoteEntiteModifiee(const void* entite);
+void NoteEntiteModifiee(const NCEntiteTopologique* entite);
 
 } // namespace NCPolyTool

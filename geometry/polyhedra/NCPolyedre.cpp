@@ -1,7 +1,6 @@
 #include "geometry/polyhedra/NCPolyedre.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCProjectionArete.h"
@@ -11,9 +10,6 @@ namespace NCPolyTool {
 
 namespace {
 
-thread_local NCPolyedre* polyedreCourant = nullptr;
-// The polyhedron whose hole filling follows its border edges on this thread, if any.
-thread_local NCPolyedre* polyedreJournalBords = nullptr;
 NCPolyedre::LibereAffichage libereAffichage = nullptr;
 
 const char* const NomsEtapes[NCPolyedre::NombreEtapes] = {"factorisation sommets",
@@ -29,16 +25,6 @@ const char* const NomsEtapes[NCPolyedre::NombreEtapes] = {"factorisation sommets
                                                           "lissage normale"};
 
 constexpr int CroissanceMinimale = 1000;
-
-// The live polyhedra, so that a deleted entity can lower the free-slot bound of the
-// table that holds it; the lock also guards every polyhedron's bounds. Never destroyed,
-// so that a polyhedron of static storage may still die after this file's statics.
-std::mutex verrouLibres;
-std::vector<NCPolyedre*>& PolyedresVivants()
-{
-    static std::vector<NCPolyedre*>* vivants = new std::vector<NCPolyedre*>;
-    return *vivants;
-}
 
 constexpr int IndiceTable(const NCSommet*) { return 0; }
 constexpr int IndiceTable(const NCArete*) { return 1; }
@@ -101,8 +87,6 @@ void RecaleListeCellule(NCListeTabFixe<T*>& liste, NCTab<T>& table)
 
 } // namespace
 
-NCPolyedre* GetPolyedreCourant() { return polyedreCourant; }
-
 void NCPolyedre::SetLibereAffichage(LibereAffichage fonction) { libereAffichage = fonction; }
 
 NCPolyedre::NCPolyedre()
@@ -112,42 +96,65 @@ NCPolyedre::NCPolyedre()
     tabSommets = new NCTab<NCSommet>(0, CroissanceMinimale);
     tabAretes = new NCTab<NCArete>(0, CroissanceMinimale);
     tabFacettes = new NCTab<NCFacette>(0, CroissanceMinimale);
-    polyedreCourant = this;
-    std::lock_guard<std::mutex> verrou(verrouLibres);
-    PolyedresVivants().push_back(this);
 }
 
 NCPolyedre::~NCPolyedre()
 {
     Vide();
-    {
-        std::lock_guard<std::mutex> verrou(verrouLibres);
-        std::vector<NCPolyedre*>& vivants = PolyedresVivants();
-        vivants.erase(std::remove(vivants.begin(), vivants.end(), this), vivants.end());
-    }
     delete tabAretes;
     delete tabFacettes;
     delete tabSommets;
-    if (polyedreCourant == this) polyedreCourant = nullptr;
 }
 
-void NoteEntiteModifiee(const void* entite)
+void NoteEntiteModifiee(const NCEntiteTopologique* entite)
 {
-    if (polyedreJournalBords) polyedreJournalBords->NoteDansJournalBords(entite);
+    if (entite && entite->polyedre) entite->polyedre->NoteDansJournalBords(entite);
 }
 
-void NoteEmplacementLibre(const void* entite)
+void NoteEmplacementLibre(const NCEntiteTopologique& entite)
 {
-    NoteEntiteModifiee(entite);
+    if (entite.polyedre) entite.polyedre->NoteEmplacementLibre(&entite);
+}
+
+void NCPolyedre::NoteEmplacementLibre(const void* entite)
+{
+    NoteDansJournalBords(entite);
     const char* adresse = static_cast<const char*>(entite);
-    std::lock_guard<std::mutex> verrou(verrouLibres);
-    for (NCPolyedre* p : PolyedresVivants()) {
-        for (NCPolyedre::EmplacementsLibres& l : p->libres) {
-            if (!l.debut || adresse < l.debut || adresse >= l.debut + l.octets) continue;
-            const UINT i = UINT(size_t(adresse - l.debut) / l.taille);
-            if (i < l.premier) l.premier = i;
-        }
+    for (EmplacementsLibres& l : libres) {
+        if (!l.debut || adresse < l.debut || adresse >= l.debut + l.octets) continue;
+        const UINT i = UINT(size_t(adresse - l.debut) / l.taille);
+        if (i < l.premier) l.premier = i;
     }
+}
+
+template <class T>
+void NCPolyedre::AttacheTable(int k, NCTab<T>& table)
+{
+    T* e = table.GetElements();
+    for (UINT i = 0; e && i < table.Capacite(); ++i) e[i].polyedre = this;
+    libres[k].attachee = e;
+    libres[k].capaciteAttachee = table.Capacite();
+}
+
+template <class T>
+void NCPolyedre::VerifieAttache(int k, NCTab<T>& table)
+{
+    const EmplacementsLibres& l = libres[k];
+    if (l.attachee != table.GetElements() || l.capaciteAttachee != table.Capacite()) AttacheTable(k, table);
+}
+
+void NCPolyedre::VerifieAttaches()
+{
+    VerifieAttache(0, *tabSommets);
+    VerifieAttache(1, *tabAretes);
+    VerifieAttache(2, *tabFacettes);
+}
+
+void NCPolyedre::AttacheEntites()
+{
+    AttacheTable(0, *tabSommets);
+    AttacheTable(1, *tabAretes);
+    AttacheTable(2, *tabFacettes);
 }
 
 // Where the search for a free slot of table k starts: the recorded bound while the
@@ -156,7 +163,7 @@ void NoteEmplacementLibre(const void* entite)
 template <class T>
 UINT NCPolyedre::DebutRecherche(int k, NCTab<T>& table)
 {
-    std::lock_guard<std::mutex> verrou(verrouLibres);
+    VerifieAttache(k, table);
     EmplacementsLibres& l = libres[k];
     const char* debut = reinterpret_cast<const char*>(table.GetElements());
     const size_t octets = size_t(table.Capacite()) * sizeof(T);
@@ -172,7 +179,7 @@ UINT NCPolyedre::DebutRecherche(int k, NCTab<T>& table)
 template <class T>
 void NCPolyedre::FixePremierLibre(int k, NCTab<T>& table, UINT premier)
 {
-    std::lock_guard<std::mutex> verrou(verrouLibres);
+    VerifieAttache(k, table);
     EmplacementsLibres& l = libres[k];
     l.debut = reinterpret_cast<const char*>(table.GetElements());
     l.octets = size_t(table.Capacite()) * sizeof(T);
@@ -458,7 +465,7 @@ void NCPolyedre::SetProgression(bool actif)
 
 void NCPolyedre::NoteDansJournalBords(const void* entite)
 {
-    if (!journalBords || journalBords->complet) return;
+    if (!journalBords || journalSuspendu || journalBords->complet) return;
     const char* adresse = static_cast<const char*>(entite);
     const char* aretes = reinterpret_cast<const char*>(tabAretes->GetElements());
     if (aretes && adresse >= aretes && adresse < aretes + size_t(tabAretes->GetNombre()) * sizeof(NCArete)) {
@@ -476,17 +483,14 @@ void NCPolyedre::NoteDansJournalBords(const void* entite)
         if (a) NoteDansJournalBords(a);
 }
 
-NCPolyedre::SuiviBords::SuiviBords(NCPolyedre& p) : poly(p), precedent(polyedreJournalBords)
+NCPolyedre::SuiviBords::SuiviBords(NCPolyedre& p) : poly(p)
 {
+    // Every entity of the tables reports its changes to the journal.
+    poly.AttacheEntites();
     poly.journalBords = &journal;
-    polyedreJournalBords = &poly;
 }
 
-NCPolyedre::SuiviBords::~SuiviBords()
-{
-    polyedreJournalBords = precedent;
-    poly.journalBords = nullptr;
-}
+NCPolyedre::SuiviBords::~SuiviBords() { poly.journalBords = nullptr; }
 
 void NCPolyedre::OuvreJournalBords(const std::vector<int>& bords)
 {
@@ -501,15 +505,15 @@ void NCPolyedre::OuvreJournalBords(const std::vector<int>& bords)
 int NCPolyedre::CompteBordsJournal()
 {
     JournalBords& j = *journalBords;
-    NCPolyedre* const suivi = polyedreJournalBords;
-    polyedreJournalBords = nullptr;
+    // The count's own retyping of edges is not a change to follow.
+    journalSuspendu = true;
     if (j.complet) {
         const int compte = CompteAretesFrontiere();
         const int* liste = aretesFrontiere.GetElements();
         const std::vector<int> bords(liste, liste + aretesFrontiere.GetNombre());
         OuvreJournalBords(bords);
         j.complet = false;
-        polyedreJournalBords = suivi;
+        journalSuspendu = false;
         return compte;
     }
     std::vector<int> touchees;
@@ -542,7 +546,7 @@ int NCPolyedre::CompteBordsJournal()
         j.frontiere[size_t(i)] = frontiere;
     }
     if (controleBords) ControleBords();
-    polyedreJournalBords = suivi;
+    journalSuspendu = false;
     return j.compte + perdues;
 }
 

@@ -32,6 +32,9 @@ namespace NCPolyTool {
 class NCPolyedre {
 public:
     static constexpr int NombreEtapes = 11;
+    // The two finishing steps of the pipeline.
+    static constexpr int EtapeAretesVives = 9;
+    static constexpr int EtapeLissage = 10;
 
     int tampons[2] = {0, 0};
     int listeAffichage = 0;
@@ -103,6 +106,11 @@ public:
     // repair ended). May throw the int 2 (abort) or an int 1 from a step but the
     // complex repair. The outcome is stat.ok.
     int EtapeReparation(float tolerance, float toleranceMax, float angle, bool reparation, int tailleMax);
+    // The first step not yet done (NombreEtapes once all are): the one the next call runs.
+    int ProchaineEtape() const;
+    // Reopens the finishing steps after the repaired mesh changed: every edge is sharp
+    // again (the sharp-edge step only clears flags) and both steps are to run again.
+    void RouvreFinitions();
 
     // Edges and neighbours: the edge table built from the welded facets and every
     // facet linked to its neighbours through the grid.
@@ -271,8 +279,10 @@ private:
         NCPolyedre* precedent;
         JournalBords journal;
     };
-    friend void NoteEntiteModifiee(const void* entite);
+    friend void NoteEntiteModifiee(const NCEntiteTopologique* entite);
     void NoteDansJournalBords(const void* entite);
+    // Set while the journal's own count retypes edges.
+    bool journalSuspendu = false;
     // Starts the journal from the border edges listed by number (their count).
     void OuvreJournalBords(const std::vector<int>& bords);
     // The border-edge count after a fill, as CompteAretesFrontiere returns it.
@@ -304,37 +314,41 @@ private:
     T* NouvelleEntite(NCTab<T>* NCPolyedre::*table, bool& deplace);
 
     // Per table (vertices, edges, facets): the lowest slot that may be free and the
-    // storage that bound holds for. Read and written only under the lock of the live
-    // polyhedra, since any entity's deletion lowers it.
+    // storage that bound holds for, and the storage whose slots carry this polyhedron
+    // (NCEntiteTopologique::polyedre), so that the deletion of any entity of it lowers
+    // the bound directly.
     struct EmplacementsLibres {
         const char* debut = nullptr;
         size_t octets = 0;
         size_t taille = 1;
         UINT nombre = 0;
         UINT premier = 0;
+        const void* attachee = nullptr;
+        UINT capaciteAttachee = 0;
     };
     EmplacementsLibres libres[3];
-    friend void NoteEmplacementLibre(const void* entite);
+    friend void NoteEmplacementLibre(const NCEntiteTopologique& entite);
+    void NoteEmplacementLibre(const void* entite);
     template <class T>
     UINT DebutRecherche(int k, NCTab<T>& table);
     template <class T>
     void FixePremierLibre(int k, NCTab<T>& table, UINT premier);
     void RecalculePremiersLibres();
+    // Stamps this polyhedron on every slot of a table's storage, or of all three.
+    template <class T>
+    void AttacheTable(int k, NCTab<T>& table);
+    template <class T>
+    void VerifieAttache(int k, NCTab<T>& table);
+    void VerifieAttaches();
+    void AttacheEntites();
 };
 
-// The polyhedron most recently constructed on the calling thread (null once it is
-// destroyed); the sewing passes read their tolerance from it.
-NCPolyedre* GetPolyedreCourant();
-
-// Sort comparison of two vertex numbers by the distance to their nearest near vertex
-// (vertices without one last); the two-number form reads the current polyhedron.
+// Sort comparison of two vertex numbers of the polyhedron by the distance to their nearest
+// near vertex (vertices without one last): -1, 0 or 1.
 int CompareSommetsVoisins(const NCPolyedre& poly, int a, int b);
-int CompareSommetsVoisins(int a, int b);
 // The same by the distance to the nearest near border edge.
 int CompareSommetsAretes(const NCPolyedre& poly, int a, int b);
-int CompareSommetsAretes(int a, int b);
 // Edge numbers by the distance to their nearest near border edge.
 int CompareAretesVoisines(const NCPolyedre& poly, int a, int b);
-int CompareAretesVoisines(int a, int b);
 
 } // namespace NCPolyTool

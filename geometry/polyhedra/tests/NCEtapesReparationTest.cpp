@@ -6,8 +6,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/mesh/NCMaillageCol.h"
 #include "geometry/polyhedra/tests/SoupeTest.h"
 
 using namespace NCPolyTool;
@@ -198,6 +201,43 @@ TEST(NCEtapeReparation, OpenChannelIsClosedWithoutLeavingTheDriver)
     EXPECT_EQ(poly.NombreFacettes(), 48 + 18);
     EXPECT_TRUE(Essai::LiensCoherents(poly));
     EXPECT_TRUE(Essai::AuPlusDeuxFacettesParCote(poly));
+}
+
+// The open channel's repair, as the facet-file body of its result and the run's counts.
+std::string RepareCanal(float tolerance, NCPolyedre* autre = nullptr)
+{
+    Triangles t;
+    Rectangle(t, NCVecteur3D(0, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(2, 0, 0), 4, 2);
+    Rectangle(t, NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 2), NCVecteur3D(0, 2, 0), 2, 4);
+    Rectangle(t, NCVecteur3D(4, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(0, 0, 2), 4, 2);
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, t);
+    // A polyhedron made after this one, with a tolerance of its own, is no context of it.
+    if (autre) {
+        Essai::RemplitSoupe(*autre, t);
+        autre->EtapeReparation(0.5f, 0.8f, 20.0f, true, 1000);
+    }
+    for (int appel = 0; appel < 50; ++appel)
+        if (poly.EtapeReparation(tolerance, 0.2f, 20.0f, true, 1000) != 1) break;
+    NCMaillageCol objet;
+    poly.RemplitObjetCol(objet);
+    std::string octets;
+    objet.EcrirePieces(octets);
+    return octets + "|" + std::to_string(poly.stat.ok) + " " + std::to_string(poly.stat.nbAretesFrontiereFinal);
+}
+
+TEST(NCEtapeReparation, RepairsAtOnceOnSeveralThreadsGiveTheResultOfOneAlone)
+{
+    const std::string seule = RepareCanal(0.02f);
+    ASSERT_NE(seule.find("|1 0"), std::string::npos);
+    std::vector<std::string> resultats(4);
+    std::vector<std::thread> fils;
+    for (size_t i = 0; i < resultats.size(); ++i) fils.emplace_back([&, i] { resultats[i] = RepareCanal(0.02f); });
+    for (std::thread& f : fils) f.join();
+    for (const std::string& r : resultats) EXPECT_EQ(r, seule);
+
+    NCPolyedre autre;
+    EXPECT_EQ(RepareCanal(0.02f, &autre), seule);
 }
 
 TEST(NCEtapeReparation, CornerThroughTheOppositeFaceIsRepairedManifoldOrReportedFailed)
