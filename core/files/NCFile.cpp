@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/files/LignesTexte.h"
 #include "core/files/NCUIntV.h"
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur2D.h"
@@ -16,16 +17,6 @@
 namespace {
 
 const char* const MarqueSaut = "<saut>";
-
-// The line buffer of the readers: one per thread, reused from line to line, grown to hold the
-// longest line read, so that a line of any length is read whole.
-struct TamponLigne {
-    char* texte = nullptr;
-    size_t capacite = 0;
-    ~TamponLigne() { std::free(texte); }
-};
-
-thread_local TamponLigne Tampon;
 
 bool IsBlanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -102,15 +93,14 @@ bool NCFile::LitLigne(NCFileString& ligne)
 {
     ligne.Efface();
     if (!m_pFlux) return false;
-    for (;;) {
-        ssize_t lu = getline(&Tampon.texte, &Tampon.capacite, m_pFlux);
-        if (lu < 0) break;
+    std::string_view lue;
+    while (LitLigneVue(m_pFlux, lue)) {
         size_t debut = 0;
-        size_t fin = size_t(lu);
-        while (debut < fin && IsBlanc(Tampon.texte[debut])) ++debut;
-        while (fin > debut && IsBlanc(Tampon.texte[fin - 1])) --fin;
+        size_t fin = lue.size();
+        while (debut < fin && IsBlanc(lue[debut])) ++debut;
+        while (fin > debut && IsBlanc(lue[fin - 1])) --fin;
         if (fin == debut) continue;
-        ligne.SetBrut(CString(std::string_view(Tampon.texte + debut, fin - debut)));
+        ligne.SetBrut(CString(lue.substr(debut, fin - debut)));
         break;
     }
     ligne.Analyse();

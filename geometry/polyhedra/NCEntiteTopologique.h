@@ -16,11 +16,12 @@ public:
     int numero = 0;
     BYTE actif = 1;
     BYTE marque = 0;
+    // The number of the polyhedron whose table holds the entity (NCPolyedre::GetNumero),
+    // stamped by that polyhedron on its slots; 0 for an entity outside any table. It
+    // belongs to the slot: a copy does not take it, and an assignment keeps the slot's own.
+    // Held in the padding after the marks, so that entities do not grow.
+    unsigned short numeroPolyedre = 0;
     NCListeS<NCBox*> boites;
-    // The polyhedron whose table holds the entity, stamped by that polyhedron on its
-    // slots; null for an entity outside any table. It belongs to the slot: a copy does
-    // not take it, and an assignment keeps the slot's own.
-    NCPolyedre* polyedre = nullptr;
 
     NCEntiteTopologique() = default;
     NCEntiteTopologique(const NCEntiteTopologique& autre);

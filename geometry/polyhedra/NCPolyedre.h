@@ -74,6 +74,13 @@ public:
     NCPolyedre& operator=(const NCPolyedre& autre);
     virtual ~NCPolyedre();
 
+    // The number its entities carry (NCEntiteTopologique::numeroPolyedre), unique among
+    // the live polyhedra; 0 when all numbers are taken (its entities then report nothing,
+    // and the free-slot search and the border count start afresh every time).
+    unsigned short GetNumero() const { return m_nNumero; }
+    // The live polyhedron of a number, or null.
+    static NCPolyedre* ParNumero(unsigned short numero);
+
     void Vide();
     void CalculeBoite();
     void GetBoite(NCVecteur3D& mini, NCVecteur3D& maxi) const;
@@ -314,19 +321,18 @@ private:
     T* NouvelleEntite(NCTab<T>* NCPolyedre::*table, bool& deplace);
 
     // Per table (vertices, edges, facets): the lowest slot that may be free and the
-    // storage that bound holds for, and the storage whose slots carry this polyhedron
-    // (NCEntiteTopologique::polyedre), so that the deletion of any entity of it lowers
-    // the bound directly.
+    // storage that bound holds for. Every slot below the bound carries this polyhedron's
+    // number (NCEntiteTopologique::numeroPolyedre), so that the deletion of any of them
+    // lowers the bound directly, without a lock.
     struct EmplacementsLibres {
         const char* debut = nullptr;
         size_t octets = 0;
         size_t taille = 1;
         UINT nombre = 0;
         UINT premier = 0;
-        const void* attachee = nullptr;
-        UINT capaciteAttachee = 0;
     };
     EmplacementsLibres libres[3];
+    unsigned short m_nNumero = 0;
     friend void NoteEmplacementLibre(const NCEntiteTopologique& entite);
     void NoteEmplacementLibre(const void* entite);
     template <class T>
@@ -334,12 +340,7 @@ private:
     template <class T>
     void FixePremierLibre(int k, NCTab<T>& table, UINT premier);
     void RecalculePremiersLibres();
-    // Stamps this polyhedron on every slot of a table's storage, or of all three.
-    template <class T>
-    void AttacheTable(int k, NCTab<T>& table);
-    template <class T>
-    void VerifieAttache(int k, NCTab<T>& table);
-    void VerifieAttaches();
+    // Stamps this polyhedron's number on every slot of the three tables' storage.
     void AttacheEntites();
 };
 

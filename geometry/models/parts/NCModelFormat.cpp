@@ -5,7 +5,9 @@
 #include <string>
 
 #include "geometry/models/parts/NCModel.h"
+#include "core/files/NombresTexte.h"
 #include "geometry/models/parts/TestsTypeFichier.h"
+#include "core/files/LignesTexte.h"
 #include "services/paths/OperationsFichier.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
@@ -78,12 +80,12 @@ bool NCModel::IsFichierOutil()
     std::string ligne;
     float x;
     int n = 0;
-    bool valide = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%f", &x) == 1 && LitLigneFichier(f, ligne) &&
-                  std::sscanf(ligne.c_str(), "%d", &n) == 1 && n >= 0;
+    bool valide = LitLigneFichier(f, ligne) && LitNombres(ligne.c_str(), ' ', x) == 1 && LitLigneFichier(f, ligne) &&
+                  LitNombres(ligne.c_str(), ' ', n) == 1 && n >= 0;
     for (int i = 0; valide && i < n; ++i) {
         float a, b, c, d;
         int e;
-        valide = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%f %f %f %f %d", &a, &b, &c, &d, &e) >= 2;
+        valide = LitLigneFichier(f, ligne) && LitNombres(ligne.c_str(), ' ', a, b, c, d, e) >= 2;
     }
     std::fclose(f);
     return valide;
@@ -95,10 +97,10 @@ bool NCModel::IsFichierRevolution()
     if (!f) return false;
     std::string ligne;
     int n = 0;
-    bool valide = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%d", &n) == 1 && n >= 0;
+    bool valide = LitLigneFichier(f, ligne) && LitNombres(ligne.c_str(), ' ', n) == 1 && n >= 0;
     for (int i = 0; valide && i < n; ++i) {
         float a, b;
-        valide = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%f %f", &a, &b) == 2;
+        valide = LitLigneFichier(f, ligne) && LitNombres(ligne.c_str(), ' ', a, b) == 2;
     }
     std::fclose(f);
     return valide;

@@ -1,4 +1,5 @@
 #include "geometry/models/parts/NCPiece.h"
+#include "core/files/NombresTexte.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "platform/win32/WinFile.h"
 #include "geometry/mesh/NCMaillageCol.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "core/files/LignesTexte.h"
 #include "services/paths/OperationsFichier.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
@@ -352,7 +354,7 @@ bool NCPiece::LitProfilRevolution(NCMaillageCol& objet)
     if (!f) return false;
     std::string ligne;
     int nombre = 0;
-    if (!LitLigneFichier(f, ligne) || std::sscanf(ligne.c_str(), "%d", &nombre) != 1) {
+    if (!LitLigneFichier(f, ligne) || LitNombres(ligne.c_str(), ' ', nombre) != 1) {
         std::fclose(f);
         return false;
     }
@@ -360,7 +362,7 @@ bool NCPiece::LitProfilRevolution(NCMaillageCol& objet)
     while (LitLigneFichier(f, ligne)) {
         float a = 0.0f, b = 0.0f;
         // Each line holds one point; a line without two numbers holds none.
-        if (std::sscanf(ligne.c_str(), "%f %f", &a, &b) != 2) continue;
+        if (LitNombres(ligne.c_str(), ' ', a, b) != 2) continue;
         contour->AjouteElement()->Set(NCVecteur3D(a, b, 0.0f), premier ? 3 : 4);
         premier = false;
     }
