@@ -164,14 +164,14 @@ bool NCModel::VerifieContenu(int& format)
         format = 0;
         return false;
     }
-    if (format == 0) {
+    if (format == FORMAT_Indefini) {
         int trouve = 0;
         if (EstFichierIges(f))
-            trouve = 1;
+            trouve = FORMAT_Iges;
         else if (EstFichierStep(f))
-            trouve = 19;
+            trouve = FORMAT_Step;
         else if (EstFichierCadds(f))
-            trouve = 4;
+            trouve = FORMAT_Cadds;
         std::fclose(f);
         if (trouve == 0) return false;
         format = trouve;
@@ -179,31 +179,31 @@ bool NCModel::VerifieContenu(int& format)
     }
     bool valide;
     switch (format) {
-    case 2:
-    case 3:
-    case 5:
-    case 6:
+    case FORMAT_ProEngineer:
+    case FORMAT_Ideas:
+    case FORMAT_Euclid:
+    case FORMAT_Catia:
         std::fclose(f);
         f = nullptr;
         valide = VerifieFichierInterface();
-        if (!valide && (format == 2 || format == 3)) {
+        if (!valide && (format == FORMAT_ProEngineer || format == FORMAT_Ideas)) {
             AfficheAvertissement(1, 2);
             format = 0;
             return false;
         }
         break;
-    case 11:
-    case 16:
-    case 20: valide = true; break;
-    case 14:
+    case FORMAT_Dxf:
+    case FORMAT_Corvin:
+    case FORMAT_Parasolid: valide = true; break;
+    case FORMAT_OutilsOvn:
         std::fclose(f);
         f = nullptr;
         valide = IsFichierOutil();
         break;
-    case 21:
-    case 22:
+    case FORMAT_ProfilSansEnTete:
+    case FORMAT_ProfilOutil:
         std::fclose(f);
-        format = IsFichierProfil(chemin.c_str()) ? 22 : 21;
+        format = IsFichierProfil(chemin.c_str()) ? FORMAT_ProfilOutil : FORMAT_ProfilSansEnTete;
         return true;
     default: {
         const int resultat = TesteContenu(format, f);
@@ -212,7 +212,7 @@ bool NCModel::VerifieContenu(int& format)
             return false;
         }
         valide = resultat == 1;
-        if (valide && format == 4) m_nEntete[0] = 0x4500;
+        if (valide && format == FORMAT_Cadds) m_nEntete[0] = 0x4500;
         break;
     }
     }

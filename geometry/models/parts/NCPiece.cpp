@@ -277,7 +277,7 @@ void NCPiece::ConstruitFilaireModele(NCMaillageCol& objet)
 
 void NCPiece::ConstruitFilaireSelection(NCMaillageCol& objet)
 {
-    if (GetFormat() == 17) {
+    if (GetFormat() == FORMAT_ProfilOvn) {
         LitProfilRevolution(objet);
         return;
     }
@@ -288,7 +288,7 @@ void NCPiece::FacettiseSelection(NCMaillageCol& objet)
 {
     NCListeTabFixe<NCModelEntite*>& entites = GetEntites();
     objet.CreerListeConstruct();
-    if (GetFormat() == 11) {
+    if (GetFormat() == FORMAT_Dxf) {
         // DXF facets carry layers that have nothing to do with the selection.
         NCCollisionConstruct* record = objet.AjouterCollisionConstruct();
         for (UINT i = 0; i < entites.GetNombre(); ++i) {
@@ -380,7 +380,7 @@ CString NCPiece::GetNomCache(const char* base, const char* suffixe, int n)
 int NCPiece::GetDateDecodeur(int format)
 {
     const char* programme = NomDecodeur(format);
-    if (!programme || format == 11) return 0;
+    if (!programme || format == FORMAT_Dxf) return 0;
     return DateFichier32(GetRepertoireInterfaces() + CString(programme));
 }
 
@@ -491,9 +491,10 @@ int NCPiece::ConstruitObjet(NCMaillageCol& objet, bool triangule)
     const int format = GetFormat();
     // Meshes of outside programs are cleaned (a failed repair leaves the object as it was);
     // larger bodies would take too long.
-    const bool maille = format == 9 || format == 10 || format == 11 || format == 18;
+    const bool maille =
+        format == FORMAT_StlTexte || format == FORMAT_StlBinaire || format == FORMAT_Dxf || format == FORMAT_Vrml;
     if (maille && objet.GetNombreFaces() < kFacettesMaxReparation) ReparePieceCol(objet, 0.02f, 0.2f, 20.0f, 1000);
-    if (format != 16) objet.InvaliderListes();
+    if (format != FORMAT_Corvin) objet.InvaliderListes();
     objet.CalculerBoite();
     return 0;
 }
