@@ -15,6 +15,18 @@ const char* PasseBlancs(const char* p, const char* fin)
     return p;
 }
 
+// Blanks, then an optional sign: where the digits start.
+const char* PasseSigne(const char* p, const char* fin, bool& negatif)
+{
+    p = PasseBlancs(p, fin);
+    negatif = false;
+    if (p < fin && (*p == '+' || *p == '-')) {
+        negatif = *p == '-';
+        ++p;
+    }
+    return p;
+}
+
 bool IsHexa(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // The magnitude of a real that does not fit its type: true when it is too large (then
@@ -34,12 +46,8 @@ bool TropGrand(const char* debut, const char* fin, std::chars_format format)
 template <class T, class Large>
 const char* LitReel(const char* debut, const char* fin, T& valeur)
 {
-    const char* p = PasseBlancs(debut, fin);
     bool negatif = false;
-    if (p < fin && (*p == '+' || *p == '-')) {
-        negatif = *p == '-';
-        ++p;
-    }
+    const char* p = PasseSigne(debut, fin, negatif);
     std::chars_format format = std::chars_format::general;
     if (fin - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
         // Once "0x" is read, a hexadecimal mantissa must follow, as scanf reads it.
@@ -81,15 +89,10 @@ const char* LitNombre(const char* debut, const char* fin, double& valeur)
 
 const char* LitNombre(const char* debut, const char* fin, long& valeur)
 {
-    const char* p = PasseBlancs(debut, fin);
     bool negatif = false;
-    if (p < fin && (*p == '+' || *p == '-')) {
-        negatif = *p == '-';
-        ++p;
-    }
     unsigned long v = 0;
     bool deborde = false;
-    const char* suite = LitChiffres(p, fin, v, deborde);
+    const char* suite = LitChiffres(PasseSigne(debut, fin, negatif), fin, v, deborde);
     if (!suite) return nullptr;
     const unsigned long limite = negatif ? (unsigned long)(LONG_MAX) + 1ul : (unsigned long)(LONG_MAX);
     if (deborde || v > limite)
@@ -101,15 +104,10 @@ const char* LitNombre(const char* debut, const char* fin, long& valeur)
 
 const char* LitNombre(const char* debut, const char* fin, unsigned long& valeur)
 {
-    const char* p = PasseBlancs(debut, fin);
     bool negatif = false;
-    if (p < fin && (*p == '+' || *p == '-')) {
-        negatif = *p == '-';
-        ++p;
-    }
     unsigned long v = 0;
     bool deborde = false;
-    const char* suite = LitChiffres(p, fin, v, deborde);
+    const char* suite = LitChiffres(PasseSigne(debut, fin, negatif), fin, v, deborde);
     if (!suite) return nullptr;
     if (deborde)
         valeur = ULONG_MAX;

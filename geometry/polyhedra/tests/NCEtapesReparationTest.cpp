@@ -177,15 +177,22 @@ void Rectangle(Triangles& t, NCVecteur3D o, NCVecteur3D u, NCVecteur3D v, int nu
         }
 }
 
-TEST(NCEtapeReparation, OpenChannelIsClosedWithoutLeavingTheDriver)
+// A U channel 4 wide, 4 high and 8 long, open at the top and at both ends.
+Triangles Canal()
 {
-    // A U channel 4 wide, 4 high and 8 long, open at the top and at both ends: one rim
-    // of 20 border edges. Traced one way, its loop normal lies along the walls and
-    // gives no prism; that hole is left for another start instead of ending the run.
     Triangles t;
     Rectangle(t, NCVecteur3D(0, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(2, 0, 0), 4, 2);
     Rectangle(t, NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 2), NCVecteur3D(0, 2, 0), 2, 4);
     Rectangle(t, NCVecteur3D(4, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(0, 0, 2), 4, 2);
+    return t;
+}
+
+TEST(NCEtapeReparation, OpenChannelIsClosedWithoutLeavingTheDriver)
+{
+    // The channel has one rim of 20 border edges. Traced one way, its loop normal lies along
+    // the walls and gives no prism; that hole is left for another start instead of ending
+    // the run.
+    const Triangles t = Canal();
     NCPolyedre poly;
     Essai::RemplitSoupe(poly, t);
     int code = 0;
@@ -206,10 +213,7 @@ TEST(NCEtapeReparation, OpenChannelIsClosedWithoutLeavingTheDriver)
 // The open channel's repair, as the facet-file body of its result and the run's counts.
 std::string RepareCanal(float tolerance, NCPolyedre* autre = nullptr)
 {
-    Triangles t;
-    Rectangle(t, NCVecteur3D(0, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(2, 0, 0), 4, 2);
-    Rectangle(t, NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 2), NCVecteur3D(0, 2, 0), 2, 4);
-    Rectangle(t, NCVecteur3D(4, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(0, 0, 2), 4, 2);
+    const Triangles t = Canal();
     NCPolyedre poly;
     Essai::RemplitSoupe(poly, t);
     // A polyhedron made after this one, with a tolerance of its own, is no context of it.

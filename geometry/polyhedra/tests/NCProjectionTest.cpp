@@ -19,6 +19,16 @@ void DeuxTriangles(Maillage& m)
     m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}}, 0.02f, 1);
 }
 
+// Triangle A (0, 1, 2) and triangle B (3, 4, 5), lifted off the plane, whose edge 3-4
+// crosses edge 0-1 of A.
+void TrianglesCroises(Maillage& m)
+{
+    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),       NCVecteur3D(1, 0, 0),
+                                  NCVecteur3D(0.5f, 1, 0),    NCVecteur3D(0.3f, -0.3f, 0),
+                                  NCVecteur3D(0.3f, 0.3f, 0), NCVecteur3D(0.2f, -0.3f, 0.5f)};
+    m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}}, 0.02f, 1);
+}
+
 NCArete* AreteEntre(Maillage& m, int a, int b) { return NCArete::Trouve(m.Sommet(a), m.Sommet(b), m.poly.grille); }
 
 TEST(NCProjectionSommet, NearBorderVerticesNearestFirstStrictlyWithinTheTolerance)
@@ -97,10 +107,7 @@ TEST(NCArete, WithdrawingAnEdgeRecordRemovesItFromTheVerticesThatNamedIt)
 TEST(NCProjectionArete, CrossingBorderEdgesAreListedButNeighboursSharingAVertexAreNot)
 {
     Maillage m;
-    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),       NCVecteur3D(1, 0, 0),
-                                  NCVecteur3D(0.5f, 1, 0),    NCVecteur3D(0.3f, -0.3f, 0),
-                                  NCVecteur3D(0.3f, 0.3f, 0), NCVecteur3D(0.2f, -0.3f, 0.5f)};
-    m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}}, 0.02f, 1);
+    TrianglesCroises(m);
     NCArete* bas = AreteEntre(m, 0, 1);
     NCArete* travers = AreteEntre(m, 3, 4);
     bas->ProjetteSurAretes(0.1f);
@@ -156,12 +163,8 @@ TEST(ComparaisonsProximite, NearerFirstEntitiesWithoutRecordLastTiesAnswerGreate
     EXPECT_EQ(CompareSommetsAretes(m.poly, 0, 2), 0);
     EXPECT_EQ(CompareSommetsAretes(m.poly, 3, 3), 1);
 
-    // Edge 0-1 crosses edge 3-4 of the other triangle, lifted off the plane.
     Maillage n;
-    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),       NCVecteur3D(1, 0, 0),
-                                  NCVecteur3D(0.5f, 1, 0),    NCVecteur3D(0.3f, -0.3f, 0),
-                                  NCVecteur3D(0.3f, 0.3f, 0), NCVecteur3D(0.2f, -0.3f, 0.5f)};
-    n.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}}, 0.02f, 1);
+    TrianglesCroises(n);
     NCArete* bas = AreteEntre(n, 0, 1);
     NCArete* cote = AreteEntre(n, 1, 2);
     bas->ProjetteSurAretes(0.1f);
