@@ -13,18 +13,28 @@ struct TamponLigne {
 
 } // namespace
 
-bool LitLigneVue(FILE* f, std::string_view& ligne, bool* finDeLigne)
+bool LitLigneTampon(FILE* f, char*& debut, char*& fin, bool* finDeLigne)
 {
-    ligne = std::string_view();
+    debut = fin = nullptr;
     if (finDeLigne) *finDeLigne = false;
     if (!f) return false;
     thread_local TamponLigne tampon;
     const ssize_t lus = ::getline(&tampon.texte, &tampon.capacite, f);
     if (lus <= 0) return false;
     const bool saut = tampon.texte[lus - 1] == '\n';
-    ligne = std::string_view(tampon.texte, size_t(saut ? lus - 1 : lus));
+    debut = tampon.texte;
+    fin = tampon.texte + (saut ? lus - 1 : lus);
     if (finDeLigne) *finDeLigne = saut;
     return true;
+}
+
+bool LitLigneVue(FILE* f, std::string_view& ligne, bool* finDeLigne)
+{
+    char* debut = nullptr;
+    char* fin = nullptr;
+    const bool lu = LitLigneTampon(f, debut, fin, finDeLigne);
+    ligne = lu ? std::string_view(debut, size_t(fin - debut)) : std::string_view();
+    return lu;
 }
 
 bool LitLigneBrute(FILE* f, std::string& ligne, bool* finDeLigne)

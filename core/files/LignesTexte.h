@@ -16,6 +16,10 @@ bool LitLigneBrute(FILE* f, std::string& ligne, bool* finDeLigne = nullptr);
 // line is read.
 bool LitLigneVue(FILE* f, std::string_view& ligne, bool* finDeLigne = nullptr);
 
+// The same as a range of the reader's buffer that the caller may change, valid until the
+// thread's next line is read.
+bool LitLigneTampon(FILE* f, char*& debut, char*& fin, bool* finDeLigne = nullptr);
+
 // The same without the carriage returns that end the line (CR LF files read in binary
 // mode); false at the end of the file or without a file.
 bool LitLigneFichier(FILE* f, std::string& ligne);

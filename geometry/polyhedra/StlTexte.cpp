@@ -45,15 +45,16 @@ void AjouteVecteur(std::string& texte, const char* avant, const NCVecteur3D& v)
 
 NCLecteurStlTexte::Mot NCLecteurStlTexte::Suivant(NCVecteur3D& vecteur)
 {
-    while (LitLigneBrute(m_fichier, m_ligne)) {
-        for (char& c : m_ligne) {
-            if (c >= 'A' && c <= 'Z')
-                c = char(c - 'A' + 'a');
-            else if (c == ',')
-                c = '.';
+    char* debut = nullptr;
+    char* fin = nullptr;
+    while (LitLigneTampon(m_fichier, debut, fin)) {
+        for (char* c = debut; c < fin; ++c) {
+            if (*c >= 'A' && *c <= 'Z')
+                *c = char(*c - 'A' + 'a');
+            else if (*c == ',')
+                *c = '.';
         }
-        const char* p = m_ligne.data();
-        const char* fin = p + m_ligne.size();
+        const char* p = debut;
         while (p < fin && (*p == ' ' || *p == '\t')) ++p;
         if (Commence(p, fin, "facet normal")) {
             vecteur = LitVecteur(p + 12, fin);

@@ -22,7 +22,6 @@ public:
 
 private:
     FILE* m_fichier;
-    std::string m_ligne;
 };
 
 // "  facet normal n\n    outer loop\n", a "      vertex p\n" line a corner, then
