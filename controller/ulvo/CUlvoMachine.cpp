@@ -23,6 +23,8 @@ void PositionProgramme(const CUlvo* ulvo, int& programme, int& ligne)
 
 void SignaleControleur(CUlvo* ulvo, const char* texte) { SignaleErreurInterpreteur(ulvo, "%s", texte); }
 
+NCMachinePosition* PositionCourante(CUlvo* ulvo) { return &ulvo->GetPosition(0); }
+
 } // namespace
 
 void CUlvo::LieMachine()
@@ -31,6 +33,7 @@ void CUlvo::LieMachine()
     fonctions.detruit = DetruitControleur;
     fonctions.position = PositionProgramme;
     fonctions.signale = SignaleControleur;
+    fonctions.positionCourante = PositionCourante;
     NCMachineMove::SetFonctionsControleur(fonctions);
     if (!m_machine) return;
     m_definitionMachine = m_machine->GetMachine();

@@ -1,5 +1,6 @@
 #include "machine/records/ListeRecords.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "machine/model/NCMachine.h"
@@ -10,6 +11,7 @@
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/trajectory/NCTrajectoireMachine.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace NCConsult {
 
@@ -29,6 +31,8 @@ void SequenceRecords::Vide()
     for (Record** b : m_blocs) delete[] b;
     m_blocs.clear();
     m_nNombre = 0;
+    m_pLibre = nullptr;
+    m_nLibres = 0;
 }
 
 ListeRecords::ListeRecords(NCMachineMove* machine)
@@ -222,6 +226,24 @@ int ListeRecords::GetProgramme(const Indice& indice, int machine, int canal) con
         if (IsDuCanal(r, machine, canal)) return static_cast<const RecordCanal*>(r)->GetProgramme();
     }
     return 0;
+}
+
+bool ListeRecords::EcritListe(const char* nomFichier, NCTab<int>* lignes)
+{
+    FILE* f = OuvreFichier(nomFichier, "wt");
+    if (!f) return false;
+    if (lignes) {
+        lignes->Vide();
+        lignes->Dimensionne(GetNombre());
+    }
+    int ligne = 0;
+    CString texte;
+    for (UINT n = 0; n < GetNombre(); ++n) {
+        if (lignes) *lignes->AjouteElement() = ligne;
+        ligne += GetRecord(n)->Ecrit(texte);
+        std::fprintf(f, "[%u,0] : %s\n", n, texte.c_str());
+    }
+    return std::fclose(f) == 0;
 }
 
 int ListeRecords::GetNumeroAppelMax() const

@@ -41,8 +41,13 @@ public:
     Record* Get(UINT i) const { return m_blocs[i / TAILLE_BLOC][i % TAILLE_BLOC]; }
     void Ajoute(Record* r)
     {
-        if (m_nNombre == m_blocs.size() * TAILLE_BLOC) m_blocs.push_back(new Record*[TAILLE_BLOC]);
-        m_blocs[m_nNombre / TAILLE_BLOC][m_nNombre % TAILLE_BLOC] = r;
+        if (m_nLibres == 0) {
+            m_blocs.push_back(new Record*[TAILLE_BLOC]);
+            m_pLibre = m_blocs.back();
+            m_nLibres = TAILLE_BLOC;
+        }
+        *m_pLibre++ = r;
+        --m_nLibres;
         ++m_nNombre;
     }
     // Inserts r after entry p, every later entry moving one place up.
@@ -54,6 +59,8 @@ public:
 private:
     std::vector<Record**> m_blocs;
     UINT m_nNombre = 0;
+    Record** m_pLibre = nullptr; // the next free entry of the last block
+    UINT m_nLibres = 0;
 };
 
 // A saved state and the point of the sequence after which it holds.
@@ -130,6 +137,11 @@ public:
     int GetNumeroAppelMax() const;
     // Where the last call of that program stands; the outputs stay when none.
     void ChercheAppel(int numero, int& programme, int& ligne) const;
+
+    // Lists every record as "[n,0] : " and its text into a text file; lignes, when given,
+    // receives for every sequence number the line at which its text starts. False when the
+    // file cannot be written.
+    bool EcritListe(const char* nomFichier, NCTab<int>* lignes = nullptr);
 
     // (Re)builds the saved states from the whole store.
     void CalculeEtatsOptim();

@@ -18,4 +18,8 @@ public:
     // Numbers or any of the twelve components differ (exact comparison); the flag is not
     // compared.
     bool IsDifferent(const NCCorrLongueur& autre) const;
+    // The vector v (added to the channel's principal axes) turned into a value vector: the
+    // tool point at the controller's position, seen from the head frame at the moved
+    // position. Zero, with the controller's error 85, when the kinematics fail.
+    static NCVecteur3D CalculeValeur(NCEtatCanal& canal, const NCVecteur3D& v);
 };

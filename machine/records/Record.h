@@ -109,6 +109,14 @@ public:
     void SetTemps(float temps) { m_fTemps = temps; }
 
 protected:
+    // The header text of this level (what Ecrit of the class writes first).
+    CString Entete()
+    {
+        CString texte;
+        Record::Ecrit(texte);
+        return texte;
+    }
+
     int m_nType = 0;
     float m_fTemps = 0.0f;
 };
@@ -122,6 +130,13 @@ public:
     void SetMachine(unsigned char machine) { m_nMachine = machine; }
 
 protected:
+    CString EnteteMachine()
+    {
+        CString texte;
+        RecordMachine::Ecrit(texte);
+        return texte;
+    }
+
     unsigned char m_nMachine = 0;
 };
 
@@ -143,6 +158,13 @@ public:
     int GetLigne() const { return m_nLigne; }
 
 protected:
+    CString EnteteCanal()
+    {
+        CString texte;
+        RecordCanal::Ecrit(texte);
+        return texte;
+    }
+
     unsigned char m_nCanal = 0;
     int m_nProgramme = 0;
     int m_nLigne = 0;

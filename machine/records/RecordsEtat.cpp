@@ -18,8 +18,7 @@ void RecordEtat::Applique(UINT pas, NCEtat* etat)
 
 int RecordEtat::Ecrit(CString& texte)
 {
-    CString entete;
-    Record::Ecrit(entete);
+    const CString entete = Entete();
     texte.Format("%s NCEtat", entete.c_str());
     return 1;
 }
@@ -38,8 +37,7 @@ void RecordEtatMachine::AppliqueMachine(UINT, NCEtatMachine* m)
 
 int RecordEtatMachine::Ecrit(CString& texte)
 {
-    CString entete;
-    RecordMachine::Ecrit(entete);
+    const CString entete = EnteteMachine();
     texte.Format("%s NCEtatMachine", entete.c_str());
     return 1;
 }
@@ -59,8 +57,7 @@ void RecordEtatCanal::AppliqueCanal(NCEtatCanal* c)
 
 int RecordEtatCanal::Ecrit(CString& texte)
 {
-    CString entete;
-    RecordCanal::Ecrit(entete);
+    const CString entete = EnteteCanal();
     texte.Format("%s NCEtatCanal", entete.c_str());
     return 1;
 }
@@ -86,8 +83,7 @@ void RecordChgTool::AppliqueCanal(NCEtatCanal* c)
 
 int RecordChgTool::Ecrit(CString& texte)
 {
-    CString entete;
-    RecordCanal::Ecrit(entete);
+    const CString entete = EnteteCanal();
     if (m_bPresent)
         texte.Format("%s chg tool : head=%d, outil=(%d,%d)", entete.c_str(), m_nTete, m_nPorteOutil, m_nOutil);
     else
@@ -120,8 +116,7 @@ void RecordHead::AppliqueCanal(NCEtatCanal* c)
 
 int RecordHead::Ecrit(CString& texte)
 {
-    CString entete;
-    RecordCanal::Ecrit(entete);
+    const CString entete = EnteteCanal();
     texte.Format("%s head=%d,  head_traj=%d", entete.c_str(), m_nTete, m_nTeteTrajectoire);
     return 1;
 }
@@ -143,8 +138,7 @@ void RecordTable::AppliqueCanal(NCEtatCanal* c)
 
 int RecordTable::Ecrit(CString& texte)
 {
-    CString entete;
-    RecordCanal::Ecrit(entete);
+    const CString entete = EnteteCanal();
     texte.Format("%s table=%d, table_traj=%d", entete.c_str(), m_nTable, m_nTableTrajectoire);
     return 1;
 }
@@ -165,8 +159,7 @@ void RecordMoteur::AppliqueMachine(UINT, NCEtatMachine* m)
 
 int RecordMoteur::Ecrit(CString& texte)
 {
-    CString entete;
-    RecordCanal::Ecrit(entete);
+    const CString entete = EnteteCanal();
     const char* etat = m_nEtat == 0 ? "off" : m_nEtat == 7 ? "on clw" : m_nEtat == 8 ? "on cclw" : "bug";
     texte.Format("%s moteur : %s", entete.c_str(), etat);
     return 1;
@@ -190,8 +183,7 @@ void RecordMoteurPilote::AppliqueCanal(NCEtatCanal* c)
 
 int RecordMoteurPilote::Ecrit(CString& texte)
 {
-    CString entete;
-    RecordCanal::Ecrit(entete);
+    const CString entete = EnteteCanal();
     texte.Format("%s moteur pilote = %d", entete.c_str(), m_nEntite);
     return 1;
 }
@@ -209,8 +201,7 @@ void RecordArrosage::AppliqueMachine(UINT, NCEtatMachine* m)
 
 int RecordArrosage::Ecrit(CString& texte)
 {
-    CString entete;
-    RecordCanal::Ecrit(entete);
+    const CString entete = EnteteCanal();
     texte.Format("%s arrosage = %u", entete.c_str(), unsigned(m_nArrosage));
     return 1;
 }
@@ -228,8 +219,7 @@ void RecordCopyAxe::AppliqueMachine(UINT, NCEtatMachine* m)
 
 int RecordCopyAxe::Ecrit(CString& texte)
 {
-    CString entete;
-    RecordCanal::Ecrit(entete);
+    const CString entete = EnteteCanal();
     texte.Format("%s CopyAxe %u", entete.c_str(), unsigned(m_copie.m_bActif));
     return 1;
 }

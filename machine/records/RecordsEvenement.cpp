@@ -9,17 +9,6 @@
 
 namespace NCConsult {
 
-namespace {
-
-CString Entete(RecordCanal& r)
-{
-    CString entete;
-    r.RecordCanal::Ecrit(entete);
-    return entete;
-}
-
-} // namespace
-
 void RecordComment::AppliqueCanal(NCEtatCanal* c)
 {
     if (!c) return;
@@ -29,7 +18,7 @@ void RecordComment::AppliqueCanal(NCEtatCanal* c)
 
 int RecordComment::Ecrit(CString& texte)
 {
-    texte.Format("%s Comment [%s]", Entete(*this).c_str(), m_texte.c_str());
+    texte.Format("%s Comment [%s]", EnteteCanal().c_str(), m_texte.c_str());
     return 1;
 }
 
@@ -48,7 +37,7 @@ void RecordPhase::AppliqueCanal(NCEtatCanal* c)
 
 int RecordPhase::Ecrit(CString& texte)
 {
-    texte.Format("%s Phase [%s]", Entete(*this).c_str(), m_texte.c_str());
+    texte.Format("%s Phase [%s]", EnteteCanal().c_str(), m_texte.c_str());
     return 1;
 }
 
@@ -60,7 +49,7 @@ void RecordPhase::Copie(const Record& autre)
 
 int RecordBalise::Ecrit(CString& texte)
 {
-    texte.Format("%s Balise [%d]", Entete(*this).c_str(), m_nBalise);
+    texte.Format("%s Balise [%d]", EnteteCanal().c_str(), m_nBalise);
     return 1;
 }
 
@@ -72,7 +61,7 @@ void RecordBalise::Copie(const Record& autre)
 
 int RecordTagErreur::Ecrit(CString& texte)
 {
-    texte.Format("%s tag erreur", Entete(*this).c_str());
+    texte.Format("%s tag erreur", EnteteCanal().c_str());
     return 1;
 }
 
@@ -110,7 +99,7 @@ void RecordVariable::AppliqueCanal(NCEtatCanal* c)
 
 int RecordVariable::Ecrit(CString& texte)
 {
-    const CString entete = Entete(*this);
+    const CString entete = EnteteCanal();
     if (m_pValeur)
         texte.Format("%s var : %s=%s", entete.c_str(), m_pValeur->GetNom(), m_pValeur->FormateLitteral().c_str());
     else
@@ -181,7 +170,7 @@ void RecordMacroVar::AppliqueCanal(NCEtatCanal* c)
 
 int RecordMacroVar::Ecrit(CString& texte)
 {
-    const CString entete = Entete(*this);
+    const CString entete = EnteteCanal();
     if (m_pMacroVar)
         texte.Format("%s var CREATE : %s", entete.c_str(), m_pMacroVar->GetTexteNomComplet());
     else if (m_pNom)
@@ -220,9 +209,9 @@ void RecordSemaphore::Applique(UINT pas, NCEtat* etat)
 int RecordSemaphore::Ecrit(CString& texte)
 {
     if (m_nOperation == 0)
-        texte.Format("%s semaphore : wait %s", Entete(*this).c_str(), m_nom.c_str());
+        texte.Format("%s semaphore : wait %s", EnteteCanal().c_str(), m_nom.c_str());
     else if (m_nOperation == 1)
-        texte.Format("%s semaphore : set %s", Entete(*this).c_str(), m_nom.c_str());
+        texte.Format("%s semaphore : set %s", EnteteCanal().c_str(), m_nom.c_str());
     return 1;
 }
 
@@ -298,7 +287,7 @@ void RecordMontage::Applique(UINT, NCEtat* etat)
 
 int RecordMontage::Ecrit(CString& texte)
 {
-    texte.Format(m_bActif ? "%s activation : %s %d, " : "%s desactivation : %s %d, ", Entete(*this).c_str(),
+    texte.Format(m_bActif ? "%s activation : %s %d, " : "%s desactivation : %s %d, ", EnteteCanal().c_str(),
                  NomType(m_nTypeElement, true), m_nElement);
     return 1;
 }
@@ -332,7 +321,7 @@ int RecordChgPos::Ecrit(CString& texte)
 {
     int table = 0, machine = 0;
     m_position.GetNumeros(table, machine);
-    texte.Format("%s chg pos : %s %d, new_pos = table (%d,%d)", Entete(*this).c_str(), NomType(m_nTypeElement, false),
+    texte.Format("%s chg pos : %s %d, new_pos = table (%d,%d)", EnteteCanal().c_str(), NomType(m_nTypeElement, false),
                  m_nElement, machine, table);
     return 1;
 }
@@ -361,7 +350,7 @@ void RecordDeplacement::AppliqueMachine(UINT, NCEtatMachine* m)
 
 int RecordDeplacement::Ecrit(CString& texte)
 {
-    texte.Format("%s deplacement : %d %d, ", Entete(*this).c_str(), m_nAccessoire, m_nPorteur);
+    texte.Format("%s deplacement : %d %d, ", EnteteCanal().c_str(), m_nAccessoire, m_nPorteur);
     return 1;
 }
 
@@ -378,7 +367,7 @@ int RecordBrutTournage::Ecrit(CString& texte)
     static const char* const criteres[] = {"BRUT_AUCUN", "BRUT_ZMIN",        "BRUT_ZMAX",
                                            "BRUT_SWAP",  "BRUT_SURFACE_MIN", "BRUT_SURFACE_MAX"};
     const char* nom = m_nCritere >= 1 && m_nCritere <= 5 ? criteres[m_nCritere] : criteres[0];
-    texte.Format("%s Critere brut tournage %s", Entete(*this).c_str(), nom);
+    texte.Format("%s Critere brut tournage %s", EnteteCanal().c_str(), nom);
     return 1;
 }
 
@@ -390,7 +379,7 @@ void RecordBrutTournage::Copie(const Record& autre)
 
 int RecordSauvegarde::Ecrit(CString& texte)
 {
-    texte.Format("%s Element Sauvegarde %d", Entete(*this).c_str(), m_nElement);
+    texte.Format("%s Element Sauvegarde %d", EnteteCanal().c_str(), m_nElement);
     return 1;
 }
 
@@ -409,7 +398,7 @@ void RecordNumSequence::AppliqueCanal(NCEtatCanal* c)
 
 int RecordNumSequence::Ecrit(CString& texte)
 {
-    texte.Format("%s seqno %d", Entete(*this).c_str(), m_nNumero);
+    texte.Format("%s seqno %d", EnteteCanal().c_str(), m_nNumero);
     return 1;
 }
 
@@ -428,7 +417,7 @@ void RecordMainLigne::AppliqueCanal(NCEtatCanal* c)
 
 int RecordMainLigne::Ecrit(CString& texte)
 {
-    texte.Format("%s main ligne %d", Entete(*this).c_str(), m_nLigne);
+    texte.Format("%s main ligne %d", EnteteCanal().c_str(), m_nLigne);
     return 1;
 }
 

@@ -2,21 +2,13 @@
 
 #include "machine/values/CValeur.h"
 #include "core/files/TexteValeurs.h"
+#include "machine/kinematics/NCRtcpConfig.h"
+#include "machine/model/NCMachine.h"
 #include "machine/records/ListeRecords.h"
+#include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtat.h"
 
 namespace NCConsult {
-
-namespace {
-
-CString Entete(RecordCanal& r)
-{
-    CString entete;
-    r.RecordCanal::Ecrit(entete);
-    return entete;
-}
-
-} // namespace
 
 void RecordPlanIncline::AppliqueCanal(NCEtatCanal* c)
 {
@@ -33,7 +25,7 @@ int RecordPlanIncline::Ecrit(CString& texte)
     FormateVecteur(v, m_repere.GetAxeY());
     FormateVecteur(w, m_repere.GetAxeZ());
     FormateVecteur(t, m_repere.GetOrigine());
-    texte.Format("%s plan incl  u : (%s) v : (%s) w : (%s) t : (%s)", Entete(*this).c_str(), u.c_str(), v.c_str(),
+    texte.Format("%s plan incl  u : (%s) v : (%s) w : (%s) t : (%s)", EnteteCanal().c_str(), u.c_str(), v.c_str(),
                  w.c_str(), t.c_str());
     return 1;
 }
@@ -53,7 +45,7 @@ void RecordPQR::AppliqueCanal(NCEtatCanal* c)
 
 int RecordPQR::Ecrit(CString& texte)
 {
-    texte.Format("%s pqr = ( %5.3f, %5.3f, %5.3f )", Entete(*this).c_str(), double(m_pqr.x), double(m_pqr.y),
+    texte.Format("%s pqr = ( %5.3f, %5.3f, %5.3f )", EnteteCanal().c_str(), double(m_pqr.x), double(m_pqr.y),
                  double(m_pqr.z));
     return 1;
 }
@@ -96,7 +88,7 @@ int RecordTriedre::Ecrit(CString& texte)
     }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    texte.Format(format, Entete(*this).c_str(), m_triedre.GetAxeSigne(0), m_triedre.GetAxeSigne(1),
+    texte.Format(format, EnteteCanal().c_str(), m_triedre.GetAxeSigne(0), m_triedre.GetAxeSigne(1),
                  m_triedre.GetAxeSigne(2));
 #pragma GCC diagnostic pop
     return 1;
@@ -117,7 +109,7 @@ void RecordFeedrat::AppliqueCanal(NCEtatCanal* c)
 
 int RecordFeedrat::Ecrit(CString& texte)
 {
-    const CString entete = Entete(*this);
+    const CString entete = EnteteCanal();
     const double v = m_avance.m_fAvanceMode;
     switch (m_avance.m_nMode) {
     case 9: texte.Format("%s feedrat undef", entete.c_str()); break;
@@ -138,7 +130,7 @@ void RecordFeedrat::Copie(const Record& autre)
 
 int RecordTempo::Ecrit(CString& texte)
 {
-    texte.Format("%s Tempo %5.3f sec", Entete(*this).c_str(), double(m_fTempo));
+    texte.Format("%s Tempo %5.3f sec", EnteteCanal().c_str(), double(m_fTempo));
     return 1;
 }
 
@@ -158,10 +150,10 @@ void RecordSpindl::AppliqueCanal(NCEtatCanal* c)
 int RecordSpindl::Ecrit(CString& texte)
 {
     if (m_broche.m_vitesse.IsDefinie())
-        texte.Format("%s spindl(sens=%d)  %5.0f", Entete(*this).c_str(), m_broche.m_nSens,
+        texte.Format("%s spindl(sens=%d)  %5.0f", EnteteCanal().c_str(), m_broche.m_nSens,
                      double(m_broche.m_vitesse.GetFloat()));
     else
-        texte.Format("%s spindl(sens=%d)  undef", Entete(*this).c_str(), m_broche.m_nSens);
+        texte.Format("%s spindl(sens=%d)  undef", EnteteCanal().c_str(), m_broche.m_nSens);
     return 1;
 }
 
@@ -180,7 +172,7 @@ void RecordOrigin::AppliqueCanal(NCEtatCanal* c)
 
 int RecordOrigin::Ecrit(CString& texte)
 {
-    texte.Format("%s Origin(%s) ", Entete(*this).c_str(), m_origine.m_nom.c_str());
+    texte.Format("%s Origin(%s) ", EnteteCanal().c_str(), m_origine.m_nom.c_str());
     return 1;
 }
 
@@ -199,7 +191,7 @@ void RecordOrigin::SetValeur(NCOrigine* valeur)
 
 int RecordProgCall::Ecrit(CString& texte)
 {
-    const CString entete = Entete(*this);
+    const CString entete = EnteteCanal();
     if (!m_pDesignation) {
         texte.Format("%s prog call %d level %d : %s ", entete.c_str(), m_nAppel, m_nNiveau, m_nomProgramme.c_str());
         return 1;
@@ -225,7 +217,7 @@ void RecordProgCall::Copie(const Record& autre)
 
 int RecordProgRet::Ecrit(CString& texte)
 {
-    texte.Format("%s prog ret %d level %d", Entete(*this).c_str(), m_nAppel, m_nNiveau);
+    texte.Format("%s prog ret %d level %d", EnteteCanal().c_str(), m_nAppel, m_nNiveau);
     return 1;
 }
 
@@ -246,7 +238,7 @@ void RecordCutcom::AppliqueCanal(NCEtatCanal* c)
 
 int RecordCutcom::Ecrit(CString& texte)
 {
-    texte.Format("%s cutcom  mode = %d, type = %d, num = %d,  val = %f", Entete(*this).c_str(), m_compRayon.m_nMode,
+    texte.Format("%s cutcom  mode = %d, type = %d, num = %d,  val = %f", EnteteCanal().c_str(), m_compRayon.m_nMode,
                  m_compRayon.m_nType, m_compRayon.m_nNumero, double(m_compRayon.m_fValeur));
     return 1;
 }
@@ -267,7 +259,7 @@ void RecordCorrLongueur::AppliqueCanal(NCEtatCanal* c)
 int RecordCorrLongueur::Ecrit(CString& texte)
 {
     texte.Format("%s corr longueur : num = %d, %d  val = (%5.3f, %5.3f,%5.3f),  th = (%5.3f, %5.3f,%5.3f)",
-                 Entete(*this).c_str(), m_corr.m_nNumero, m_corr.m_bMemesVecteurs, double(m_corr.m_val.x),
+                 EnteteCanal().c_str(), m_corr.m_nNumero, m_corr.m_bMemesVecteurs, double(m_corr.m_val.x),
                  double(m_corr.m_val.y), double(m_corr.m_val.z), double(m_corr.m_th.x), double(m_corr.m_th.y),
                  double(m_corr.m_th.z));
     return 1;
@@ -286,14 +278,16 @@ void RecordRtcp::AppliqueCanal(NCEtatCanal* c)
     c->m_bRtcp = m_bRtcp;
     c->m_nModeRtcp = m_nMode;
     c->m_pConfigRtcp = nullptr;
+    NCMachineMove* machine = c->m_pEtatMachine ? c->m_pEtatMachine->GetMachineMove() : nullptr;
+    if (machine) c->m_pConfigRtcp = machine->GetMachine()->GetListeRtcpConfig().GetConfig(m_nMode);
 }
 
 int RecordRtcp::Ecrit(CString& texte)
 {
     if (m_bRtcp)
-        texte.Format("%s rtcp : on, mode=%d", Entete(*this).c_str(), m_nMode);
+        texte.Format("%s rtcp : on, mode=%d", EnteteCanal().c_str(), m_nMode);
     else
-        texte.Format("%s rtcp : off", Entete(*this).c_str());
+        texte.Format("%s rtcp : off", EnteteCanal().c_str());
     return 1;
 }
 

@@ -21,8 +21,7 @@ void RecordRegistre::AppliqueMachine(UINT, NCEtatMachine* m)
 
 int RecordRegistre::Ecrit(CString& texte)
 {
-    CString entete;
-    RecordMachine::Ecrit(entete);
+    const CString entete = EnteteMachine();
     texte.Format(m_bCorrigeSeul ? "%s registre corr %d :: " : "%s registre %d :: ", entete.c_str(), int(m_nRegistre));
     for (float v : m_valeurs) {
         CString valeur;
@@ -55,8 +54,7 @@ void RecordMouvement::AppliqueCanal(NCEtatCanal* c)
 
 int RecordMouvement::Ecrit(CString& texte)
 {
-    CString entete;
-    RecordCanal::Ecrit(entete);
+    const CString entete = EnteteCanal();
     texte.Format(m_nType == MOUVEMENT ? "%s mouv  G%d  %s" : "%s mouv neutre G%d   %s", entete.c_str(), m_nG,
                  m_bUtile ? "utile" : "");
     return 1;
@@ -91,8 +89,7 @@ void RecordMouvementGlobal::AppliqueMachine(UINT, NCEtatMachine* m)
 
 int RecordMouvementGlobal::Ecrit(CString& texte)
 {
-    CString entete;
-    Record::Ecrit(entete);
+    const CString entete = Entete();
     texte.Format("%s mouv de tous les canaux   %s", entete.c_str(), m_bUtile ? "utile" : "");
     return 1;
 }
@@ -273,8 +270,7 @@ void RecordMouvementGroupe::Applique(UINT pas, NCEtat* etat)
 
 int RecordMouvementGroupe::EcritGroupe(CString& texte)
 {
-    CString entete;
-    RecordCanal::Ecrit(entete);
+    const CString entete = EnteteCanal();
     texte.Format("%s mvt groupe G%d %d reg(s) %d point(s) : ", entete.c_str(), m_nG, int(m_nRegistres), int(m_nPoints));
     const int* r = GetRegistres();
     CString nombre;

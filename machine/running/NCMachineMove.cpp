@@ -95,10 +95,18 @@ void NCMachineMove::SetUlvo(int i, CUlvo* ulvo)
 
 bool NCMachineMove::GetPositionProgramme(int i, int& programme, int& ligne) const
 {
+    if (i < 0 || UINT(i) >= m_controleurs.GetNombre()) return false;
     const CUlvo* u = GetUlvoCanal(i);
     if (!u || !s_controleur.position) return false;
     s_controleur.position(u, programme, ligne);
     return true;
+}
+
+NCMachinePosition* NCMachineMove::GetPositionControleur(int i) const
+{
+    if (i < 0 || UINT(i) >= m_controleurs.GetNombre()) return nullptr;
+    CUlvo* u = GetUlvoCanal(i);
+    return u && s_controleur.positionCourante ? s_controleur.positionCourante(u) : nullptr;
 }
 
 NCStatistiqueCanal* NCMachineMove::GetStatistique(int i) const

@@ -10,6 +10,7 @@
 
 class NCMachine;
 class NCMachineCanal;
+class NCMachinePosition;
 class NCMachineEntite;
 class NCStatistiqueCanal;
 class CUlvo;
@@ -23,6 +24,7 @@ struct NCFonctionsControleur {
     void (*detruit)(CUlvo* ulvo) = nullptr;
     void (*position)(const CUlvo* ulvo, int& programme, int& ligne) = nullptr;
     void (*signale)(CUlvo* ulvo, const char* texte) = nullptr;
+    NCMachinePosition* (*positionCourante)(CUlvo* ulvo) = nullptr;
 };
 
 class NCMachineMove {
@@ -57,6 +59,8 @@ public:
     void SetUlvo(int i, CUlvo* ulvo);
     // Current program number and line of channel i's controller; false without one.
     bool GetPositionProgramme(int i, int& programme, int& ligne) const;
+    // The current axis position of channel i's controller; null without one.
+    NCMachinePosition* GetPositionControleur(int i) const;
     NCStatistiqueCanal* GetStatistique(int i) const;
 
     // Channel i's decoded and executed stores, made new (existing stores are kept: the

@@ -3,22 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "machine/state/CopieRegistres.h"
 #include "machine/state/NCMachinePosition.h"
 
 NCMachineFlag& NCMachineFlag::operator=(const NCMachineFlag& autre)
 {
-    if (&autre == this) return *this;
-    if (!GetElements() || Capacite() < autre.Capacite()) {
-        Vide();
-        SetPas(autre.GetPas() ? autre.GetPas() : 100);
-        UINT n = autre.GetTaillePreset();
-        if (n < autre.Capacite()) n = autre.Capacite();
-        if (n) Dimensionne(n);
-    }
-    const UINT n = autre.GetNombre();
-    if (n) std::memcpy(GetElements(), autre.GetElements(), n * sizeof(bool));
-    RAZ();
-    if (n) Acces(n - 1);
+    if (&autre != this) CopieRegistres<bool>(*this, autre, autre.GetNombre());
     return *this;
 }
 

@@ -6,6 +6,7 @@
 #include "core/files/NCFile.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "machine/records/Triedre.h"
+#include "machine/state/CopieRegistres.h"
 #include "machine/state/NCMachineFlag.h"
 
 namespace {
@@ -35,33 +36,13 @@ NCMachinePosition::~NCMachinePosition() = default;
 
 NCMachinePosition& NCMachinePosition::operator=(const NCMachinePosition& autre)
 {
-    if (&autre == this) return *this;
-    if (!GetElements() || Capacite() < autre.Capacite()) {
-        Vide();
-        SetPas(autre.GetPas() ? autre.GetPas() : 100);
-        UINT n = autre.GetTaillePreset();
-        if (n < autre.Capacite()) n = autre.Capacite();
-        if (n) Dimensionne(n);
-    }
-    const UINT n = autre.Capacite();
-    if (n) std::memcpy(GetElements(), autre.GetElements(), n * sizeof(float));
-    FixeNombre(*this, n);
+    if (&autre != this) CopieRegistres<float>(*this, autre, autre.Capacite());
     return *this;
 }
 
 void NCMachinePosition::CopieValeurs(const NCTab<float>& autre)
 {
-    if (&autre == this) return;
-    if (!GetElements() || Capacite() < autre.Capacite()) {
-        Vide();
-        SetPas(autre.GetPas() ? autre.GetPas() : 100);
-        UINT n = autre.GetTaillePreset();
-        if (n < autre.Capacite()) n = autre.Capacite();
-        if (n) Dimensionne(n);
-    }
-    const UINT n = autre.GetNombre();
-    if (n) std::memcpy(GetElements(), autre.GetElements(), n * sizeof(float));
-    FixeNombre(*this, n);
+    if (&autre != this) CopieRegistres(*this, autre, autre.GetNombre());
 }
 
 void NCMachinePosition::Reserve(UINT i)

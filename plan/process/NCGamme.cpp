@@ -1,6 +1,8 @@
 #include "plan/process/NCGamme.h"
 
 #include "core/preferences/NCTolDefautLib.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/NCStatistiqueCanal.h"
 #include "machine/running/InitialiseEtatMachines.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/EtatGammeCourante.h"
@@ -15,7 +17,26 @@ NCGamme::NCGamme() = default;
 
 NCGamme::~NCGamme()
 {
-    if (s_pGammeCourante == this) s_pGammeCourante = nullptr;
+    if (s_pGammeCourante == this) SetGammeCourante(nullptr);
+    delete m_pListeRecords;
+}
+
+NCConsult::ListeRecords* NCGamme::CreeListeRecords()
+{
+    delete m_pListeRecords;
+    m_pListeRecords = new NCConsult::ListeRecords();
+    m_pListeRecords->SetNumeroMachine(0);
+    m_pListeRecords->SetNumeroCanal(0);
+    m_pListeRecords->SetEnregistrementDirect(true);
+    return m_pListeRecords;
+}
+
+void NCGamme::CalculeStatistiques(NCConsult::ListeRecords& liste, NCStatistiqueCanal& statistique)
+{
+    statistique.m_compteurs[3] = int(liste.GetNombre());
+    long long taille = 0;
+    for (UINT i = 0; i < liste.GetNombre(); ++i) taille += liste.GetTailleRecord(liste.GetRecord(i));
+    statistique.m_nTailleRecords = taille > 0x7fffffff ? 0x7fffffff : int(taille);
 }
 
 float NCGamme::GetToleranceOutil(const NCOutilLib*, bool, int typeTolerance)

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "machine/records/ListesType.h"
 #include "machine/records/tests/EssaiRecords.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
@@ -107,6 +111,26 @@ TEST(ListeRecords, ProgramCalls)
     programme = ligne = -1;
     l.ChercheAppel(9, programme, ligne);
     EXPECT_EQ(programme, -1);
+}
+
+TEST(ListeRecords, ListingKeepsTheLineOfEveryRecord)
+{
+    DossierTemporaire dossier;
+    ListeRecords l;
+    Ligne(l, COMMENT, 1, 2);
+    auto* g = Ajoute<RecordMouvementGroupe>(l, GROUPE);
+    g->Alloue(1, 2); // three lines: header, "to" and times
+    Ligne(l, TEMPO, 1, 3);
+    NCTab<int> lignes(0, 0);
+    ASSERT_TRUE(l.EcritListe(dossier.Chemin("liste.txt"), &lignes));
+    ASSERT_EQ(lignes.GetNombre(), 3u);
+    EXPECT_EQ(lignes.GetElements()[1], 1);
+    EXPECT_EQ(lignes.GetElements()[2], 4);
+    std::ifstream f(dossier.Hote("liste.txt"));
+    std::string premiere;
+    std::getline(f, premiere);
+    EXPECT_EQ(premiere.substr(0, 8), "[0,0] : ");
+    EXPECT_FALSE(l.EcritListe(dossier.Chemin("absent/liste.txt")));
 }
 
 } // namespace

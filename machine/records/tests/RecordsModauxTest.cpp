@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/values/CValeur.h"
 #include "machine/records/tests/EssaiRecords.h"
 
@@ -127,6 +130,15 @@ TEST_F(Modaux, PlaneCompensationAndRtcp)
     EXPECT_EQ(C()->m_nModeRtcp, 3);
     EXPECT_EQ(C()->m_pConfigRtcp, nullptr); // the machine has no configuration 3
     EXPECT_NE(Texte(rtcp).find(" rtcp : on, mode=3"), std::string::npos);
+    NCListeRtcpConfig& configurations = m.machine.GetMachine()->GetListeRtcpConfig();
+    configurations.AjouteElement();
+    NCRtcpConfig* deuxieme = configurations.AjouteElement();
+    rtcp->m_nMode = 1;
+    rtcp->Applique(0, &etat);
+    EXPECT_EQ(C()->m_pConfigRtcp, deuxieme);
+    rtcp->m_nMode = -1;
+    rtcp->Applique(0, &etat);
+    EXPECT_EQ(C()->m_pConfigRtcp, nullptr);
 
     auto* origine = Ajoute<RecordOrigin>(*m.liste, ORIGIN);
     NCOrigine* valeur = new NCOrigine;
@@ -137,6 +149,27 @@ TEST_F(Modaux, PlaneCompensationAndRtcp)
     EXPECT_EQ(C()->m_origine.m_nom, CString("G54"));
     EXPECT_EQ(C()->m_origine.m_position.Get(0), 12.0f);
     EXPECT_NE(Texte(origine).find(" Origin(G54) "), std::string::npos);
+}
+
+TEST(NCCorrLongueur, ValueVectorSeenFromTheHead)
+{
+    essai::MachineRecords m(true);
+    NCEtat etat;
+    m.Prepare(etat);
+    NCEtatCanal* c = etat.GetEtatCanal(0, 0);
+    const NCVecteur3D droit = NCCorrLongueur::CalculeValeur(*c, NCVecteur3D(1, 2, 3));
+    EXPECT_NEAR(droit.x, 1, 1e-4);
+    EXPECT_NEAR(droit.y, 2, 1e-4);
+    EXPECT_NEAR(droit.z, 3, 1e-4);
+    // With the head turned a quarter about Y, a move along Z lies along the head's X axis.
+    c->m_position.Set(3, 90);
+    const NCVecteur3D tourne = NCCorrLongueur::CalculeValeur(*c, NCVecteur3D(0, 0, 5));
+    EXPECT_NEAR(std::fabs(tourne.x), 5, 1e-3);
+    EXPECT_NEAR(tourne.y, 0, 1e-3);
+    EXPECT_NEAR(tourne.z, 0, 1e-3);
+    NCEtatCanal seul;
+    const NCVecteur3D rien = NCCorrLongueur::CalculeValeur(seul, NCVecteur3D(1, 1, 1));
+    EXPECT_EQ(rien.x, 0.0f);
 }
 
 } // namespace
