@@ -324,6 +324,7 @@ private:
     bool MotSuit(const MotCleMacro& mot, const char* texte, const char** reste) const;
     bool AccepteMot(const MotCleMacro& m, const char* texte, const char** reste) const;
     void LitMots(MotCleMacro* mots, int n, const char* texte);
+    bool LitGroupe(MotCleMacro* mots, int n, const char* texte);
 
     // Reading.
     bool ChargeLignes(const std::function<bool(CString&)>& lit, bool vide, CLecteurDefinition* lecteur);

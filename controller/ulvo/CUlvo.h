@@ -328,6 +328,7 @@ public:
     void EmpileAppel(CMacro* contexte, bool finAuDepilement);
     void DepileAppel();
     void DepileTout();
+    void TraceAppel(char sens, CMacro* contexte);
     int GetProfondeurAppels() const { return m_nbAppels; }
     CMacro* GetAppel(int i) const { return (i >= 0 && i < m_nbAppels) ? m_appels[i].contexte : nullptr; }
     // A macro used as a function: the argument text split, its values evaluated (an "&name"
