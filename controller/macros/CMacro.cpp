@@ -114,12 +114,17 @@ bool AvantOperateur(const MacroOperateur* a, const MacroOperateur* b)
     return a->code < b->code;
 }
 
+void CopieTexte(CValeur& a, const CValeur& b)
+{
+    a.Libere();
+    a.SetMajuscules(false);
+    a.SetValeur(b);
+    a.SetMajuscules(b.IsMajuscules());
+}
+
 void CopieOperateur(MacroOperateur& a, const MacroOperateur& b)
 {
-    a.symbole.Libere();
-    a.symbole.SetMajuscules(false);
-    a.symbole.SetValeur(b.symbole);
-    a.symbole.SetMajuscules(b.symbole.IsMajuscules());
+    CopieTexte(a.symbole, b.symbole);
     a.priorite = b.priorite;
     a.code = b.code;
     a.macro = b.macro;
@@ -138,20 +143,9 @@ void TrieTable(MacroOperateur* table, int n)
 
 void CopieMot(MotCleMacro& a, const MotCleMacro& b)
 {
-    a.mot.Libere();
-    a.mot.SetMajuscules(false);
-    a.mot.SetValeur(b.mot);
-    a.mot.SetMajuscules(b.mot.IsMajuscules());
+    CopieTexte(a.mot, b.mot);
     a.parenthese = b.parenthese;
     a.code = b.code;
-}
-
-void CopieTexte(CValeur& a, const CValeur& b)
-{
-    a.Libere();
-    a.SetMajuscules(false);
-    a.SetValeur(b);
-    a.SetMajuscules(b.IsMajuscules());
 }
 
 } // namespace

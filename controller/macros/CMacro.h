@@ -361,6 +361,8 @@ private:
     bool RegionActive(bool saufInterieur) const;
     void ExecuteMotCle(int code, char* reste, bool execute, bool actif);
     void ExecuteLigneIf(char* reste, bool execute);
+    bool LitCondition(char* texte, char*& r, bool evalue);
+    void MotRequis(const MotCleMacro& mot, char*& r, int message);
     void ExecuteFor(char* reste, bool actif);
     void ExecuteTexteLigne(char* texte);
     void ExecuteEquiv(bool aChargement, char* texte);

@@ -395,20 +395,11 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
 {
     EtatExecution& e = m_etat;
     char* r = reste;
-    const char* t = nullptr;
     switch (code) {
     case MC_IF: ExecuteLigneIf(reste, execute); return;
     case MC_IF_LINE: {
-        bool vrai = false;
-        if (execute)
-            vrai = EvalueCondition(reste, &r);
-        else
-            SauteCondition(reste, &r);
-        if (IsTexteDefini(m_motsIfLine[1].mot)) {
-            if (!MotSuit(m_motsIfLine[1], r, &t)) ErreurMacro(m_ulvo, 71);
-            r = const_cast<char*>(t);
-        }
-        r = SauteBlancs(r);
+        const bool vrai = LitCondition(reste, r, execute);
+        MotRequis(m_motsIfLine[1], r, 71);
         if (*r && vrai) ExecuteTexteLigne(r);
         return;
     }
@@ -417,18 +408,9 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         const int l = NiveauInterieur();
         if (e.ifElse[l]) ErreurMacro(m_ulvo, 76);
         if (!execute) return;
-        if (e.ifPris[l]) {
-            e.ifActif[l] = false;
-            SauteCondition(reste, &r);
-        } else {
-            e.ifActif[l] = EvalueCondition(reste, &r);
-            if (e.ifActif[l]) e.ifPris[l] = true;
-        }
-        if (IsTexteDefini(m_motsIf[1].mot)) {
-            if (!MotSuit(m_motsIf[1], r, &t)) ErreurMacro(m_ulvo, 77);
-            r = const_cast<char*>(t);
-        }
-        r = SauteBlancs(r);
+        e.ifActif[l] = LitCondition(reste, r, !e.ifPris[l]);
+        if (e.ifActif[l]) e.ifPris[l] = true;
+        MotRequis(m_motsIf[1], r, 77);
         if (*r && e.ifActif[l]) ExecuteTexteLigne(r);
         return;
     }
@@ -446,16 +428,8 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         return;
     case MC_WHILE: {
         char* place = reste;
-        bool condition = false;
-        if (execute)
-            condition = EvalueCondition(reste, &r);
-        else
-            SauteCondition(reste, &r);
-        if (IsTexteDefini(m_motsWhile[1].mot)) {
-            if (!MotSuit(m_motsWhile[1], r, &t)) ErreurMacro(m_ulvo, 72);
-            r = const_cast<char*>(t);
-        }
-        r = SauteBlancs(r);
+        bool condition = LitCondition(reste, r, execute);
+        MotRequis(m_motsWhile[1], r, 72);
         if (!*r) {
             OuvreBloc(MC_WHILE);
             const int l = NiveauInterieur();
@@ -559,6 +533,25 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         if (execute) ExecuteTexteLigne(reste);
         return;
     }
+}
+
+// The condition at texte, evaluated or only passed over; r after it.
+bool CMacro::LitCondition(char* texte, char*& r, bool evalue)
+{
+    if (evalue) return EvalueCondition(texte, &r);
+    SauteCondition(texte, &r);
+    return false;
+}
+
+// When the word is defined it must follow (else message n); r after it and its blanks.
+void CMacro::MotRequis(const MotCleMacro& mot, char*& r, int message)
+{
+    const char* t = nullptr;
+    if (IsTexteDefini(mot.mot)) {
+        if (!MotSuit(mot, r, &t)) ErreurMacro(m_ulvo, message);
+        r = const_cast<char*>(t);
+    }
+    r = SauteBlancs(r);
 }
 
 void CMacro::ExecuteLigneIf(char* reste, bool execute)
