@@ -13,11 +13,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
+#include "machine/model/tests/MachineEssai.h"
 #include "machine/running/InitialiseEtatMachines.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCAttributEntite.h"
@@ -28,6 +28,7 @@
 #include "scene/collision/NCCollision.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
+#include "scene/sets/tests/StlBoites.h"
 #include "scene/settings/NCReserveParam.h"
 #include "tools/factory/CreeOutil.h"
 #include "tools/kinds/NCOutilCAO3D.h"
@@ -81,30 +82,6 @@ void AjouteBoite(NCObjetCol& objet, NCVecteur3D min, NCVecteur3D max, int n)
 
 int Facettes(NCObjetCol& objet) { return objet.GetNombreFaces(); }
 
-std::string StlBoite(NCVecteur3D a, NCVecteur3D b)
-{
-    std::ostringstream o;
-    o << "solid b\n";
-    const float x[2] = {a.x, b.x}, y[2] = {a.y, b.y}, z[2] = {a.z, b.z};
-    auto p = [&](int i, int j, int k) {
-        std::ostringstream s;
-        s << "vertex " << x[i] << " " << y[j] << " " << z[k] << "\n";
-        return s.str();
-    };
-    auto face = [&](std::string p0, std::string p1, std::string p2, std::string p3) {
-        o << "facet normal 0 0 0\nouter loop\n" << p0 << p1 << p2 << "endloop\nendfacet\n";
-        o << "facet normal 0 0 0\nouter loop\n" << p0 << p2 << p3 << "endloop\nendfacet\n";
-    };
-    face(p(0, 0, 0), p(0, 1, 0), p(1, 1, 0), p(1, 0, 0));
-    face(p(0, 0, 1), p(1, 0, 1), p(1, 1, 1), p(0, 1, 1));
-    face(p(0, 0, 0), p(1, 0, 0), p(1, 0, 1), p(0, 0, 1));
-    face(p(0, 1, 0), p(0, 1, 1), p(1, 1, 1), p(1, 1, 0));
-    face(p(0, 0, 0), p(0, 0, 1), p(0, 1, 1), p(0, 1, 0));
-    face(p(1, 0, 0), p(1, 1, 0), p(1, 1, 1), p(1, 0, 1));
-    o << "endsolid b\n";
-    return o.str();
-}
-
 // The world of the benchmark: machine, plan, objects and the two states of a step.
 class Atelier {
 public:
@@ -117,23 +94,15 @@ public:
 
         // The machine of five axes: X, Y and the table's C; Z, then B, then the head.
         NCMachine& m = *m_machine.GetMachine();
-        auto entite = [&](const char* nom, int id, int parent, int registre, unsigned type) {
-            NCMachineEntite* e = m.NouvelleEntite();
-            e->SetNom(nom);
-            e->SetId(id);
-            e->SetParentId(parent);
-            e->SetRegistre(registre);
-            e->SetType(type);
-            return e;
-        };
-        entite("base", 0, -1, -1, 0);
-        entite("X", 1, 0, 0, 0)->GetLiaison().SetTranslation(NCVecteur3D(-1, 0, 0), -1000, 1000);
-        entite("Y", 2, 1, 1, 0)->GetLiaison().SetTranslation(NCVecteur3D(0, -1, 0), -1000, 1000);
-        entite("C", 6, 2, 4, 0)->GetLiaison().SetRotation(NCVecteur3D(), NCVecteur3D(0, 0, 1), -1e6f, 1e6f);
-        entite("table", 3, 6, -1, 1);
-        entite("Z", Z, 0, 2, 0)->GetLiaison().SetTranslation(NCVecteur3D(0, 0, 1), -1000, 1000);
-        entite("B", B, Z, 3, 0)->GetLiaison().SetRotation(NCVecteur3D(), NCVecteur3D(0, 1, 0), -1e6f, 1e6f);
-        entite("tete", TETE, B, -1, 2);
+        using essai::Entite;
+        Entite(m, "base", 0, -1, -1);
+        Entite(m, "X", 1, 0, 0)->GetLiaison().SetTranslation(NCVecteur3D(-1, 0, 0), -1000, 1000);
+        Entite(m, "Y", 2, 1, 1)->GetLiaison().SetTranslation(NCVecteur3D(0, -1, 0), -1000, 1000);
+        Entite(m, "C", 6, 2, 4)->GetLiaison().SetRotation(NCVecteur3D(), NCVecteur3D(0, 0, 1), -1e6f, 1e6f);
+        Entite(m, "table", 3, 6, -1, 1);
+        Entite(m, "Z", Z, 0, 2)->GetLiaison().SetTranslation(NCVecteur3D(0, 0, 1), -1000, 1000);
+        Entite(m, "B", B, Z, 3)->GetLiaison().SetRotation(NCVecteur3D(), NCVecteur3D(0, 1, 0), -1e6f, 1e6f);
+        Entite(m, "tete", TETE, B, -1, 2);
         // Six bodies of the head in its frame, whose origin is the spindle nose 100 above
         // the tool point: the nose, the spindle, the fork of B and its two arms, the Z ram.
         Corps(TETE, {-40, -40, 0}, {40, 40, 60});
@@ -165,8 +134,8 @@ public:
         }
 
         // The tool: a cutter of 10 x 10 x 40 under a holder of 40 x 40 x 60.
-        Fichier("fraise.stl", StlBoite({-5, -5, 0}, {5, 5, 40}));
-        Fichier("porte.stl", StlBoite({-20, -20, 0}, {20, 20, 60}));
+        Fichier("fraise.stl", StlBoites({{{-5, -5, 0}, {5, 5, 40}}}));
+        Fichier("porte.stl", StlBoites({{{-20, -20, 0}, {20, 20, 60}}}));
         NCOutil* fraise = CreeOutil(57, 0);
         NCOutil* porte = CreeOutil(52, 2);
         fraise->SetNomFichierExterne(CheminWindows((m_dossier / "fraise.stl").string().c_str()));

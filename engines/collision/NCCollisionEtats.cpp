@@ -136,17 +136,17 @@ bool NCCollision::TestPaire(NCEtat& apres, NCAttribut* a, NCAttribut* b, NCAttri
     CString libelle;
 
     // The parts of the tool mounted on the head of side j, with their frames; the cutting
-    // tool first.
+    // tool first. Made only for the pairs whose rules reach the tool.
     NCOutilLibElement* outil = OutilMonte(d);
     NCRepere3D fo[2];
     NCObjet* partiesOutil[3] = {nullptr, nullptr, nullptr};
-    if (outil) {
+    auto prepareOutil = [&] {
         fo[0] = fj[0] * outil->GetAnciennePosition();
         fo[1] = fj[1] * outil->GetPosition();
         partiesOutil[0] = outil->GetObjetGraphiqueOutil(true);
         partiesOutil[1] = outil->GetObjetGraphiqueRallonge(true);
         partiesOutil[2] = outil->GetObjetGraphiqueAttachement(true);
-    }
+    };
 
     if (type == NCAttribut::BRIDE || type == NCAttribut::BRUT || type == NCAttribut::PIECE) {
         // Object against the tool.
@@ -161,6 +161,7 @@ bool NCCollision::TestPaire(NCEtat& apres, NCAttribut* a, NCAttribut* b, NCAttri
         else if (s3 && type == NCAttribut::PIECE)
             o = ObjetAttribut(b);
         if (!o || !outil) return false;
+        prepareOutil();
         // Material removal handles the stock against the cutting tool: with the stock-tool
         // switch only the stock skips it; fixtures and parts meet the cutter.
         const int premiere = s2 && type == NCAttribut::BRUT ? 1 : 0;
@@ -186,6 +187,7 @@ bool NCCollision::TestPaire(NCEtat& apres, NCAttribut* a, NCAttribut* b, NCAttri
             libelle = Texte(1, 0) + " " + TexteEntite(e) + " " + Texte(1, 1) + " " + TexteEntite(e2);
         } else if (typeAutre == NCAttribut::HEAD && p.IsTeste(NCReserveParam::MACHINE, NCReserveParam::OUTIL)) {
             if (!outil || !machine->IsCollisionSpeciale(4, id)) return false;
+            prepareOutil();
             for (int k = 0; k < 3 && !touche2; ++k)
                 if (partiesOutil[k] && TestEntiteObjet(e, fi, partiesOutil[k], fo, mouvement))
                     touche2 = partiesOutil[k];
