@@ -1,6 +1,7 @@
 #include "machine/kinematics/NCTricept5.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/geometry/NCAngle.h"
 #include "core/geometry/NCLin.h"
@@ -123,8 +124,11 @@ bool NCTricept5::Init(int r1, int r2, int r3, int r4, int r5, int tete)
     }
     m_fLongueur0 = Distance(m_pointPieds, m_pointBouts);
 
+    // Tricept coordinates: Z along the central axis, Y along the tilt axis e5, so that the
+    // plane the tool tilts in at e4 = 0 holds X, the axis from which the wrist angle, the
+    // wrist and head offsets and their sides are measured.
     NCRepere3D tricept(m_pointPieds, NCMatrice33(d3));
-    tricept.OrienteAxeX(e[4]->GetLiaison().GetDirection());
+    tricept.OrienteAxeY(e[4]->GetLiaison().GetDirection());
     tricept.SetOrigine(m_pointPieds);
     m_repere = tricept.InverseOrthonorme();
 
@@ -136,7 +140,8 @@ bool NCTricept5::Init(int r1, int r2, int r3, int r4, int r5, int tete)
     m_p[0] = std::fabs(c5.z - fin.z);
     m_p[1] = std::fabs(h.z - c5.z);
     m_p[2] = std::sqrt(poignet.x * poignet.x + poignet.y * poignet.y);
-    m_p[3] = outil.Norme();
+    // The head offset across the tool axis; its part along the axis is the head depth.
+    m_p[3] = std::sqrt(outil.x * outil.x + outil.y * outil.y);
     m_s3 = (m_p[2] <= 0.01f || poignet.x > 0.0f) ? 1 : -1;
     m_s4 = (m_p[3] <= 0.01f || outil.x > 0.0f) ? 1 : -1;
     m_bSensPoignet = d3.EgalAvecTolerance(e[3]->GetLiaison().GetDirection(), 0.001f);
@@ -206,6 +211,10 @@ int NCTricept5::Resout(const NCRepere3D& cible, float solution1[5], float soluti
         int n2 = 0;
         ResoutDeuxRotations(liaisons[1].GetDirection(), liaisons[0].GetDirection(), reference, t, ra[0], rb[0], ra[1],
                             rb[1], n2);
+        fprintf(stderr, "essai %d Q %f %f %f A %f %f %f ref %f %f %f n2 %d d1 %f %f %f d2 %f %f %f\n", essai, q.x, q.y,
+                q.z, a.x, a.y, a.z, reference.x, reference.y, reference.z, n2, liaisons[1].GetDirection().x,
+                liaisons[1].GetDirection().y, liaisons[1].GetDirection().z, liaisons[0].GetDirection().x,
+                liaisons[0].GetDirection().y, liaisons[0].GetDirection().z);
         if (n2 == 0) continue;
         const int k =
             std::fabs(Degres(ra[1])) + std::fabs(Degres(rb[1])) > std::fabs(Degres(ra[0])) + std::fabs(Degres(rb[0]))
@@ -248,6 +257,7 @@ int NCTricept5::Resout(const NCRepere3D& cible, float solution1[5], float soluti
             solution[i] -= m_e[i]->GetLiaison().GetDecalage(0);
             fini = fini && IsFini(solution[i]);
         }
+        fprintf(stderr, "sol %f %f %f %f %f\n", solution[0], solution[1], solution[2], solution[3], solution[4]);
         if (!fini) continue;
         ++nombre;
     }

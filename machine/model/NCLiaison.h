@@ -45,7 +45,14 @@ public:
     const NCVecteur3D& GetDirection() const { return m_direction; }
     void SetDirection(const NCVecteur3D& d) { m_direction = d; }
     const NCRepere3D& GetRepereFixe() const { return m_repere; }
-    void SetRepereFixe(const NCRepere3D& r) { m_repere = r; }
+    void SetRepereFixe(const NCRepere3D& r)
+    {
+        m_repere = r;
+        AnalyseRepere();
+    }
+    // The motion frame moves without deforming: a fixed frame that is a rotation, or any
+    // other kind (their frames are built rotations).
+    bool IsRigide() const { return m_nType != FIXE || m_bRepereRigide; }
 
     void SetFixe(const NCRepere3D& repere);
     void SetFixe(const NCMiseEnPosition& placement);
@@ -86,6 +93,11 @@ public:
     // The same from the values themselves (register value + offset already added by the
     // caller for each degree of freedom).
     void CalculeRepereValeurs(const float* valeurs, NCRepere3D& repere) const;
+    // The frame followed by the link's motion for the registers r, r + 1, ... (the step of a
+    // walk from an entity up to the root); the same motion as CalculeRepere.
+    void ComposeApres(NCMachinePosition& position, int r, NCRepere3D& repere) const;
+    // A vector turned by the rotation part of the link's motion.
+    NCVecteur3D TourneApres(NCMachinePosition& position, int r, const NCVecteur3D& v) const;
     // Every degree of freedom strictly inside its travel.
     bool IsDansCourses(NCMachinePosition& position, int r) const;
     // Carries the link's geometry by a frame (applied after the link's own geometry).
@@ -95,6 +107,9 @@ public:
     int Echange(NCFile& fichier);
 
 private:
+    // Notes whether the fixed frame is a pure translation or a rotation.
+    void AnalyseRepere();
+
     unsigned int m_nType = AUCUNE;
     NCVecteur3D m_centre;
     NCVecteur3D m_direction;
@@ -102,4 +117,6 @@ private:
     float m_decalage[NB_DEGRES_MAX] = {0, 0, 0, 0, 0, 0};
     float m_courseMin[NB_DEGRES_MAX];
     float m_courseMax[NB_DEGRES_MAX];
+    bool m_bRepereTranslation = true;
+    bool m_bRepereRigide = true;
 };

@@ -307,16 +307,18 @@ void NCMachine::AppliqueZeroMachine()
     }
 }
 
-void NCMachine::CalculeRepereEntite(const NCMachineEntite* entite, NCMachinePosition& position, NCRepere3D& repere)
+void NCMachine::CalculeRepereEntite(const NCMachineEntite* entite, NCMachinePosition& position, NCRepere3D& repere,
+                                    bool* rigide)
 {
     repere = NCRepere3D::Identite;
-    NCRepere3D lien;
+    bool toutRigide = true;
     const int max = GetNbEntites();
     int pas = 0;
     for (const NCMachineEntite* x = entite; x && pas <= max; x = x->GetParent(), ++pas) {
-        x->GetLiaison().CalculeRepere(position, x->GetRegistre(), lien);
-        repere = lien * repere;
+        x->GetLiaison().ComposeApres(position, x->GetRegistre(), repere);
+        toutRigide = toutRigide && x->GetLiaison().IsRigide();
     }
+    if (rigide) *rigide = toutRigide;
 }
 
 NCRepere3D NCMachine::GetRepereEntite(const NCMachineEntite* entite, NCMachinePosition& position)
@@ -332,13 +334,10 @@ bool NCMachine::GetDirectionAxe(NCMachinePosition& position, int r, int type, NC
     NCMachineEntite* e = GetEntiteRegistre(r);
     if (!e || e->IsParallele() || e->GetLiaison().GetType() != unsigned(type)) return false;
     NCVecteur3D d = e->GetLiaison().GetDirection();
-    NCRepere3D lien;
     int pas = 0;
     const int max = GetNbEntites();
-    for (NCMachineEntite* x = e->GetParent(); x && pas <= max; x = x->GetParent(), ++pas) {
-        x->GetLiaison().CalculeRepere(position, x->GetRegistre(), lien);
-        d = lien.TourneVecteur(d);
-    }
+    for (NCMachineEntite* x = e->GetParent(); x && pas <= max; x = x->GetParent(), ++pas)
+        d = x->GetLiaison().TourneApres(position, x->GetRegistre(), d);
     direction = d;
     return true;
 }
@@ -352,13 +351,16 @@ bool NCMachine::GetChaineTable2Head(int table, int tete, NCCinematique& chaine)
     const int max = GetNbEntites();
     int pas = 0;
     for (NCMachineEntite* x = t; x && pas <= max; x = x->GetParent(), ++pas) *chaine.AjouteElement() = x;
-    NCCinematique montee(this);
-    pas = 0;
-    for (NCMachineEntite* x = h; x && pas <= max; x = x->GetParent(), ++pas) *montee.AjouteElement() = x;
-    for (UINT k = montee.GetNombre(); k-- > 0;) *chaine.AjouteElement() = montee.GetEntiteIndice(k);
-    NCChaineTable2Head verification(this);
-    verification.Copie(chaine);
-    return verification.IsChaineValide();
+    // The head's ancestors from the root down: counted first, then written from the end.
+    int n = 0;
+    for (NCMachineEntite* x = h; x && n <= max; x = x->GetParent()) ++n;
+    const UINT debut = chaine.GetNombre();
+    chaine.Element(debut + UINT(n) - 1);
+    int k = n;
+    for (NCMachineEntite* x = h; x && k > 0; x = x->GetParent()) *chaine.Element(debut + UINT(--k)) = x;
+    // A table-to-head path: the check of NCChaineTable2Head on the chain itself.
+    return chaine.NCCinematique::IsChaineValide() && chaine.GetEntiteIndice(0)->IsTable() &&
+           chaine.GetEntiteIndice(chaine.GetNombre() - 1)->IsTete();
 }
 
 NCLiaison NCMachine::GetLiaisonZeroMachine(NCEtatMachine& etat, NCMachineEntite* entite)
@@ -535,12 +537,20 @@ int NCMachine::EchangeFichier()
 void NCMachine::GetRepereOutil(NCMachinePosition& position, const NCVecteur3D& v, int tete, int table,
                                NCRepere3D& repere)
 {
-    const NCRepere3D h = GetRepereEntite(GetTete(tete), position);
-    const NCRepere3D b = GetRepereEntite(GetTable(table), position);
-    NCRepere3D t;
-    t.SetOrigine(-v);
-    // Applied in order: the tool offset, the head frame, then into the table frame.
-    repere = b.Inverse() * (h * t);
+    NCRepere3D h, b;
+    bool rigide = true;
+    CalculeRepereEntite(GetTete(tete), position, h);
+    CalculeRepereEntite(GetTable(table), position, b, &rigide);
+    // Applied in order: the tool offset, the head frame, then into the table frame. A table
+    // frame made of rigid motions is inverted by transposing.
+    h.SetOrigine(h.TransformePoint(-v));
+    const NCRepere3D versTable = rigide ? b.InverseOrthonorme() : b.Inverse();
+    for (int i = 0; i < 4; ++i) {
+        const float x = h.m[i][0], y = h.m[i][1], z = h.m[i][2];
+        for (int j = 0; j < 3; ++j)
+            repere.m[i][j] = x * versTable.m[0][j] + y * versTable.m[1][j] + z * versTable.m[2][j] +
+                             (i == 3 ? versTable.m[3][j] : 0.0f);
+    }
 }
 
 NCVecteur3D NCMachine::GetPointOutil(NCMachinePosition& position, const NCVecteur3D& v, int tete, int table)

@@ -131,7 +131,9 @@ public:
 
     // Frame of an entity at a position: L(e) . L(parent) ... L(root).
     NCRepere3D GetRepereEntite(const NCMachineEntite* entite, NCMachinePosition& position);
-    void CalculeRepereEntite(const NCMachineEntite* entite, NCMachinePosition& position, NCRepere3D& repere);
+    // The same; rigide (when given) tells whether every link on the way moves without deforming.
+    void CalculeRepereEntite(const NCMachineEntite* entite, NCMachinePosition& position, NCRepere3D& repere,
+                             bool* rigide = nullptr);
     // Direction of the axis of register r at the position, for links of that kind (0
     // linear, 1 rotary); false when no serial entity of that kind drives r.
     bool GetDirectionAxe(NCMachinePosition& position, int r, int type, NCVecteur3D& direction);

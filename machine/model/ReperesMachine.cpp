@@ -25,7 +25,13 @@ void AnglesDeuxAxesRotatifs(NCMachine& machine, NCMachinePosition& position, int
 {
     a1 = b1 = a2 = b2 = 0.0f;
     nombre = 0;
-    NCMachinePosition p(position);
+    // A register the machine does not have cannot be one of its rotary axes.
+    const int n = machine.GetNbRegistres();
+    if (registreA >= n || registreB >= n) throw NCMachineException(1);
+    // A scratch position of the calling thread: no allocation once it is large enough, and
+    // no state shared between threads that read the same machine.
+    thread_local NCMachinePosition p;
+    p = position;
     if (registreA >= 0) p.Set(UINT(registreA), 0.0f);
     if (registreB >= 0) p.Set(UINT(registreB), 0.0f);
     NCChaineTable2Head chaine(&machine);

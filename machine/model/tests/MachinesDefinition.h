@@ -93,7 +93,8 @@ inline void CinqAxesTeteTable(NCMachine& m)
 // -Z, the parallel entity) carried by three jacks of four entities (two rotations at a foot on
 // a circle of 300 in the plane z = 0, an extension, a ball joint at an end on a circle of 150
 // at z = -800 on e3), then a wrist of e4 about the central axis and e5 about X at z = -1000,
-// and the head offset 150 along Y from e5's centre.
+// and the head offset 150 along Y from e5's centre (across the tilt axis, in the plane the tool
+// tilts in).
 inline void Tricept(NCMachine& m)
 {
     NCMachineEntite* base = Entite(m, "base", 0, -1, -1);
