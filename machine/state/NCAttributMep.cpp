@@ -2,6 +2,7 @@
 
 #include "scene/objects/NCObjet.h"
 #include "scene/objects/NCObjetCol.h"
+#include "scene/sets/NCObjetElement.h"
 
 NCAttributMep::NCAttributMep(int type) : NCAttribut(type) {}
 
@@ -84,4 +85,26 @@ NCAttributPiece& NCAttributPiece::operator=(const NCAttributPiece& autre)
     NCAttribut::operator=(autre);
     m_pObjet = autre.m_pObjet;
     return *this;
+}
+
+namespace {
+
+// A new list of the one object, or null without it.
+NCListeD<NCVueProprieteObjet*>* ListeDe(NCVueProprieteObjet* objet)
+{
+    if (!objet) return nullptr;
+    auto* liste = new NCListeD<NCVueProprieteObjet*>;
+    *liste->AjouteElement() = objet;
+    return liste;
+}
+
+} // namespace
+
+NCListeD<NCVueProprieteObjet*>* NCAttributBrut::GetSousObjets() { return ListeDe(m_pAffichage); }
+
+NCListeD<NCVueProprieteObjet*>* NCAttributBride::GetSousObjets() { return ListeDe(m_pObjet); }
+
+NCListeD<NCVueProprieteObjet*>* NCAttributPiece::GetSousObjets()
+{
+    return ListeDe(m_pObjet ? m_pObjet->GetObjetCol() : nullptr);
 }

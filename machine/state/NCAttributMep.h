@@ -31,6 +31,8 @@ public:
     ~NCAttributBrut() override;
     // The base assignment and the stock and display objects; the collision object stays.
     NCAttributBrut& operator=(const NCAttributBrut& autre);
+    // The display object.
+    NCListeD<NCVueProprieteObjet*>* GetSousObjets() override;
     void SetObjet(NCObjet* objet);
     NCObjet* GetObjet() const { return m_pObjet; }
     NCObjetGraphique* GetAffichage() const { return m_pAffichage; }
@@ -46,6 +48,8 @@ public:
     NCAttributBride();
     NCAttributBride(const NCAttributBride& autre);
     NCAttributBride& operator=(const NCAttributBride& autre);
+    // The fixture object.
+    NCListeD<NCVueProprieteObjet*>* GetSousObjets() override;
     void SetObjet(NCObjet* objet);
     NCObjet* GetObjet() const { return m_pObjet; }
 
@@ -58,6 +62,8 @@ public:
     NCAttributPiece();
     NCAttributPiece(const NCAttributPiece& autre);
     NCAttributPiece& operator=(const NCAttributPiece& autre);
+    // The displayed collision object of the part.
+    NCListeD<NCVueProprieteObjet*>* GetSousObjets() override;
     void SetObjet(NCObjetElement* objet) { m_pObjet = objet; }
     NCObjetElement* GetObjet() const { return m_pObjet; }
 

@@ -223,11 +223,7 @@ bool NCObjetElement::GetExtremites(NCVecteur3D& min, NCVecteur3D& max, bool plac
     NCObjetCol* o = ObjetAffiche();
     if (!o || !o->GetExtremites(min, max, false)) return false;
     if (!place || m_position.IsIdentite()) return true;
-    const NCVecteur3D c = m_position.TransformePoint((min + max) * 0.5f);
-    const float k = 1.0f / std::sqrt(3.0f);
-    const NCVecteur3D demi = NCVecteur3D(k, k, k) * ((max - min).Norme() * 0.8660254f);
-    min = c - demi;
-    max = c + demi;
+    PlaceExtremitesCube(m_position, min, max);
     return true;
 }
 

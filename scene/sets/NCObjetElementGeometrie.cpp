@@ -199,7 +199,9 @@ void NCObjetElement::ConstruireGeometrie(int mode, const CString& nomFichier, bo
         if (fichier.IsEmpty())
             fichier =
                 m_pEnsemble ? GetCheminUtilisateur(m_pEnsemble->GetRepertoire(), m_sProfilNom.c_str()) : m_sProfilNom;
-        NCProfilEvolue profil;
+        // The profile read stays with the element: the turning stock starts from it.
+        if (!m_pProfilRevolution) m_pProfilRevolution = new NCProfilEvolue;
+        NCProfilEvolue& profil = *m_pProfilRevolution;
         if (!ChargeProfil(fichier, profil)) break;
         std::unique_ptr<NCProfil<NCVecteur2D>> ligne(profil.Discretise(m_pPiece->GetTolerance()));
         if (ligne && ligne->GetNombre() > 1)
