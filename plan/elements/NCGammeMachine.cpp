@@ -5,7 +5,6 @@
 #include "machine/model/NCMachineEntite.h"
 #include "machine/running/NCMachineMove.h"
 #include "plan/elements/CheminsGamme.h"
-#include "services/filesystem/NCFileSystem.h"
 #include "services/registry/Avertissements.h"
 
 NCGammeMachine::NCGammeMachine()
@@ -29,19 +28,29 @@ int NCGammeMachine::Echange(NCFile& fichier)
     return resultat;
 }
 
+CString NCGammeMachine::GetLibelle() const
+{
+    return m_pMachineMove->GetCinematique() + "\n" + m_pMachineMove->GetControleur();
+}
+
+bool NCGammeMachine::IsMachineValide() const { return m_pMachineMove->IsMachineChargee(); }
+
 bool NCGammeMachine::Charge()
 {
     m_bCharge = false;
-    CString chemin = CheminGamme(REPERTOIRE_MACHINES, m_sNom);
-    if (NCFileSystem(true).IsRepertoire(chemin)) {
-        if (chemin.Right(1) != "\\") chemin += "\\";
-        chemin += "control.kin";
-    }
-    if (m_pMachine->ChargeMachine(chemin) != 0) {
-        AfficheAvertissementTexte(5, 0, m_sNom);
+    const CString chemin = CheminGamme(REPERTOIRE_MACHINES, m_sNom);
+    m_pMachineMove->Reinitialise();
+    m_pMachine = m_pMachineMove->GetMachine();
+    m_pMachineMove->Ouvre(chemin);
+    m_pMachine = m_pMachineMove->GetMachine();
+    if (!m_pMachineMove->IsMachineChargee()) {
+        NCMessageErreur& erreur = m_pMachineMove->GetErreur();
+        if (erreur.IsErreur())
+            AfficheTexteAvertissement(erreur.GetErreur());
+        else
+            AfficheAvertissementTexte(5, 0, m_sNom);
         return false;
     }
-    m_pMachineMove->MetAJourCanaux();
     m_repereBase = NCRepere3D();
     if (NCMachineEntite* base = m_pMachine->GetEntiteBase()) m_repereBase = base->GetRepere();
     m_bCharge = true;

@@ -17,10 +17,13 @@ public:
     NCGammeMachine& operator=(const NCGammeMachine&) = delete;
     ~NCGammeMachine() override;
 
+    // The running machine's machine folder and controller, on two lines.
+    CString GetLibelle() const override;
     // The base and placement keys, then two empty lines when writing.
     int Echange(NCFile& fichier) override;
-    // Resets the running machine and loads it from the machine's folder; on failure one
-    // warning (none in batch mode) and false.
+    // Resets the running machine and opens it from its file in the user's machine folder;
+    // it succeeds when the machine's definition loaded. On failure one warning (none in
+    // batch mode): the running machine's error text, else the warning with the name.
     bool Charge() override;
     NCGammeElement* Duplique() const override { return new NCGammeMachine(*this); }
 
@@ -28,7 +31,7 @@ public:
     NCMachine* GetMachine() const { return m_pMachine; }
     const NCRepere3D& GetRepereBase() const { return m_repereBase; }
     // True when the running machine can be used: its definition loaded.
-    bool IsMachineValide() const { return m_bCharge; }
+    bool IsMachineValide() const;
     // Sets the definition's fixed base back to the frame it had when loaded.
     void PrepareImplantation();
 

@@ -12,6 +12,7 @@
 #include "plan/elements/NCGammeChgPosition.h"
 #include "plan/elements/NCGammeDemontage.h"
 #include "plan/elements/NCGammeGamme.h"
+#include "plan/elements/NCGammeInitialisation.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/elements/NCGammeMarqueur.h"
 #include "plan/elements/NCGammeMontage.h"
@@ -85,6 +86,7 @@ NCGammeElement* NCGamme::CreerElement(int type)
     case NCGammeElement::TYPE_OUTIL_LIB: e = new NCGammeOutilLib(); break;
     case NCGammeElement::TYPE_MACHINE: e = new NCGammeMachine(); break;
     case NCGammeElement::TYPE_SOL: e = new NCGammeSol(); break;
+    case NCGammeElement::TYPE_INITIALISATION: e = new NCGammeInitialisation(); break;
     case NCGammeElement::TYPE_CHG_POSITION: e = new NCGammeChgPosition(); break;
     case NCGammeElement::TYPE_MONTAGE: e = new NCGammeMontage(); break;
     case NCGammeElement::TYPE_DEMONTAGE: e = new NCGammeDemontage(); break;
@@ -436,7 +438,8 @@ bool NCGamme::ChargeTout()
 {
     MiseAJour();
     Parcourt(true, [&](NCGammeElement* e) {
-        if (!e->Charge() || !e->IsCharge()) SignaleElementNonCharge(*e);
+        e->Charge();
+        if (!e->IsCharge() && e->IsUtilise()) SignaleElementNonCharge(*e);
         return false;
     });
     return true;
@@ -446,7 +449,8 @@ bool NCGamme::ChargeManquants()
 {
     Parcourt(true, [&](NCGammeElement* e) {
         if (e->IsCharge()) return false;
-        if (!e->Charge() || !e->IsCharge()) SignaleElementNonCharge(*e);
+        e->Charge();
+        if (!e->IsCharge() && e->IsUtilise()) SignaleElementNonCharge(*e);
         return false;
     });
     return true;

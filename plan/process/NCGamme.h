@@ -115,9 +115,9 @@ public:
     // Resets the first state, clears the loaded flag of every initialisation and numbers the
     // running machines 0, 1, 2 ... in plan order.
     virtual void PrepareExecution();
-    // MiseAJour, then every element loads; elements that did not load are reported. True.
+    // MiseAJour, then every element loads; used elements left not loaded are reported. True.
     virtual bool ChargeTout();
-    // Every element not loaded loads; those that did not load are reported. True.
+    // Every element not loaded loads; used elements left not loaded are reported. True.
     virtual bool ChargeManquants();
     virtual bool MiseAJour();
 

@@ -372,19 +372,27 @@ TEST_F(ElementsGamme, MachineLoadsFromItsFolder)
     const std::string source = std::string(ORVANIX_SOURCE_DIR) + "/machine/model/tests/data/fraiseuse3/control.kin";
     std::filesystem::create_directories(m_dossier.Hote("machines/fraiseuse3"));
     std::filesystem::copy_file(source, m_dossier.Hote("machines/fraiseuse3/control.kin"));
+    const std::string enTete = "[[Machine OrvanixXP]]\n[Version]\nVersion ft = 0.2\nVersion = 0.2\n[General]\n";
+    m_dossier.Ecrit("machines/fraiseuse3.mch", enTete + "Cinematique = fraiseuse3\nControleur = ctrl\\control.lvo\n");
+    m_dossier.Ecrit("machines/perdue.mch", enTete + "Cinematique = absente\n");
 
     NCGamme gamme;
     auto* machine = static_cast<NCGammeMachine*>(gamme.CreerElement(E::TYPE_MACHINE));
     gamme.AjouteElement(machine);
-    machine->SetNom("absente");
-    EXPECT_FALSE(machine->Charge());
-    EXPECT_FALSE(machine->IsCharge());
-    EXPECT_FALSE(gamme.IsMachinesValides());
+    for (const char* nom : {"absente.mch", "perdue.mch"}) {
+        machine->SetNom(nom);
+        EXPECT_FALSE(machine->Charge()) << nom;
+        EXPECT_FALSE(machine->IsCharge());
+        EXPECT_FALSE(gamme.IsMachinesValides());
+    }
+    EXPECT_FALSE(machine->GetMachineMove()->GetErreur().IsErreur()) << "the warning took the machine's error";
 
-    machine->SetNom("fraiseuse3");
+    machine->SetNom("fraiseuse3.mch");
     ASSERT_TRUE(machine->Charge());
     EXPECT_TRUE(machine->IsCharge());
     EXPECT_TRUE(gamme.IsMachinesValides());
+    EXPECT_EQ(machine->GetLibelle(), "fraiseuse3\nctrl\\control.lvo");
+    EXPECT_EQ(machine->GetMachine(), machine->GetMachineMove()->GetMachine());
     NCMachineEntite* base = machine->GetMachine()->GetEntiteBase();
     ASSERT_NE(base, nullptr);
     EXPECT_GT(machine->GetMachine()->GetNbEntites(), 1);
@@ -397,6 +405,7 @@ TEST_F(ElementsGamme, MachineLoadsFromItsFolder)
     EXPECT_EQ(base->GetRepere().GetOrigine().x, chargee.GetOrigine().x);
 
     ASSERT_TRUE(machine->Charge()) << "a second load replaces the definition";
+    EXPECT_EQ(machine->GetMachine(), machine->GetMachineMove()->GetMachine());
     EXPECT_EQ(machine->GetMachine()->GetEntiteBase()->GetRepere().GetOrigine().x, chargee.GetOrigine().x);
 }
 

@@ -16,6 +16,7 @@
 #include "plan/elements/NCGammeChgPosition.h"
 #include "plan/elements/NCGammeDemontage.h"
 #include "plan/elements/NCGammeGamme.h"
+#include "plan/elements/NCGammeInitialisation.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/elements/NCGammeMarqueur.h"
 #include "plan/elements/NCGammeMontage.h"
@@ -69,6 +70,7 @@ TEST(NCGammeTypes, EachCodeMakesItsClassWithItsChapterName)
         {6, Est<NCGammeOutilLib>, "element gamme librairie outils", 1, true, false},
         {7, Est<NCGammeMachine>, "element gamme machine", 1, true, true},
         {10, Est<NCGammeSol>, "element gamme sol", 1, false, false},
+        {12, Est<NCGammeInitialisation>, "element gamme initialisation", 2, false, false},
         {13, Est<NCGammeChgPosition>, "element gamme chg position", 2, false, false},
         {14, Est<NCGammeMontage>, "element gamme montage", 2, false, false},
         {15, Est<NCGammeDemontage>, "element gamme demontage", 2, false, false},
@@ -245,15 +247,13 @@ TEST(NCGammeRecherche, SubPlansPositionChangesAndChannels)
     EXPECT_EQ(gamme.GetMachine(1), nullptr) << "machines by rank are in the main list";
 }
 
-TEST(NCGammeRecherche, MachinesAreValidOnlyWhenEveryOneIsLoaded)
+TEST(NCGammeRecherche, MachinesAreValidOnlyWhenThereAreSomeAndAllLoaded)
 {
     NCGamme gamme;
     EXPECT_FALSE(gamme.IsMachinesValides()) << "no machine";
-    auto e = Remplit(gamme, {E::TYPE_MACHINE, E::TYPE_MACHINE});
+    auto e = Remplit(gamme, {E::TYPE_MACHINE});
     e[0]->SetCharge(true);
-    EXPECT_FALSE(gamme.IsMachinesValides());
-    e[1]->SetCharge(true);
-    EXPECT_TRUE(gamme.IsMachinesValides());
+    EXPECT_FALSE(gamme.IsMachinesValides()) << "its running machine was never opened";
 }
 
 TEST(NCIterateurGamme, WalksTheMainListThenTheSecondList)
