@@ -376,40 +376,44 @@ bool NCGamme::GetRepereChgPosition(int position, NCRepere3D& repere) const
     return true;
 }
 
-void NCGamme::NumeroteElements()
+void NCGamme::Numerotation::Numerote(NCGammeElement& e)
 {
-    int derniere = -1, machine = -1, canal = 0, niveau = 0;
-    for (NCNoeudListeD<NCGammeElement*>* n = m_liste.GetPremier(); n; n = n->Suivant()) {
-        NCGammeElement* e = n->valeur;
-        if (!e) continue;
-        e->SetNumeroMachine(machine);
-        e->SetNumeroCanal(canal > 1 ? canal - 1 : 0);
-        e->SetNiveau(niveau);
-        switch (e->GetType()) {
-        case NCGammeElement::TYPE_MACHINE:
-            if (niveau == 0) {
-                machine = ++derniere;
-                canal = 0;
-                e->SetNumeroMachine(machine);
-            }
-            break;
-        case NCGammeElement::TYPE_DEB_MACHINE:
+    e.SetNumeroMachine(machine);
+    e.SetNumeroCanal(canal > 1 ? canal - 1 : 0);
+    e.SetNiveau(niveau);
+    switch (e.GetType()) {
+    case NCGammeElement::TYPE_MACHINE:
+        if (niveau == 0) {
             machine = ++derniere;
             canal = 0;
-            niveau = 1;
-            break;
-        case NCGammeElement::TYPE_FIN_MACHINE: niveau = 0; break;
-        case NCGammeElement::TYPE_DEB_CANAL:
-            ++canal;
-            ++niveau;
-            break;
-        case NCGammeElement::TYPE_FIN_CANAL: --niveau; break;
-        case NCGammeElement::TYPE_ACTIVATION_MACHINE:
-            machine = static_cast<NCGammeActivationMachine*>(e)->GetIndiceMachine();
-            break;
-        default: break;
+            e.SetNumeroMachine(machine);
         }
+        break;
+    case NCGammeElement::TYPE_DEB_MACHINE:
+        machine = ++derniere;
+        canal = 0;
+        niveau = 1;
+        break;
+    case NCGammeElement::TYPE_FIN_MACHINE: niveau = 0; break;
+    case NCGammeElement::TYPE_DEB_CANAL:
+        ++canal;
+        ++niveau;
+        break;
+    case NCGammeElement::TYPE_FIN_CANAL: --niveau; break;
+    case NCGammeElement::TYPE_ACTIVATION_MACHINE:
+        machine = static_cast<NCGammeActivationMachine&>(e).GetIndiceMachine();
+        break;
+    default: break;
     }
+}
+
+void NCGamme::NumeroteElements()
+{
+    // While a file is read, every element is numbered as it is appended: the list is current.
+    if (m_pNumerotationLecture) return;
+    Numerotation numerotation;
+    for (NCNoeudListeD<NCGammeElement*>* n = m_liste.GetPremier(); n; n = n->Suivant())
+        if (n->valeur) numerotation.Numerote(*n->valeur);
 }
 
 // ---- loading and execution ----
@@ -470,6 +474,12 @@ bool NCGamme::MiseAJour()
 int NCGamme::Charge(const CString& nom)
 {
     Vide();
+    Numerotation numerotation;
+    struct Lecture {
+        Numerotation*& pointeur;
+        ~Lecture() { pointeur = nullptr; }
+    } lecture{m_pNumerotationLecture};
+    m_pNumerotationLecture = &numerotation;
     return NCFileListe::Charge(nom);
 }
 
@@ -514,7 +524,10 @@ int NCGamme::EchangeChapitre(NCFileChapitre* chapitre)
     NCGammeElement* e = CreerElement(type);
     if (!e) return 4;
     AjouteElement(e, false);
-    NumeroteElements();
+    if (m_pNumerotationLecture)
+        m_pNumerotationLecture->Numerote(*e);
+    else
+        NumeroteElements();
     e->Initialise();
     SetChapitreCourant(chapitre);
     e->Echange(*this);

@@ -159,6 +159,15 @@ public:
     void MetAJourEtat(NCEtat& etat);
 
 private:
+    // The counters of the numbering walk: after an element, what the next one receives.
+    struct Numerotation {
+        int derniere = -1;
+        int machine = -1;
+        int canal = 0;
+        int niveau = 0;
+        void Numerote(NCGammeElement& element);
+    };
+
     // Walks the main list, then the second list when asked, until f returns true; returns
     // the element f stopped at.
     template <class F>
@@ -175,6 +184,9 @@ private:
     NCConsult::ListeRecords* m_pListeRecords = nullptr;
     NCConsult::ListeRecords* m_pListeRecordsCourante = nullptr;
     NCGammeTolerance m_tolerance;
+    // While a file is read: the numbering after the last element read, so that each new
+    // element is numbered without walking the list again.
+    Numerotation* m_pNumerotationLecture = nullptr;
 };
 
 // Iterates over a plan's main list, then its second list when asked. A stack object.

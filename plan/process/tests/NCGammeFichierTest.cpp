@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include "machine/running/NCMachineEnviron.h"
+
 #include "plan/elements/NCGammeBride.h"
 #include "plan/elements/NCGammeBrut.h"
+#include "plan/elements/NCGammeInitialisation.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/elements/NCGammeOutilLib.h"
+#include "plan/elements/NCGammeReference.h"
 #include "plan/elements/NCGammeSol.h"
 #include "plan/process/NCGamme.h"
 #include "plan/process/tests/EnvironnementGamme.h"
 #include "scene/objects/NCSol.h"
 #include "scene/sets/NCBride.h"
+#include "scene/sets/NCBrut.h"
 #include "services/registry/VersionLogiciel.h"
 #include "tools/library/NCOutilLib.h"
 
@@ -142,6 +151,117 @@ TEST_F(NCGammeFichier, VersionTestsReadTheProgramsVersionText)
         EXPECT_EQ(EstFichierGammeV8(m_dossier.Win("travail/v.ovn")), attendu.second) << version;
     }
     EXPECT_FALSE(EstFichierGammeV8(m_dossier.Win("travail/absent.ovn")));
+}
+
+} // namespace
+
+namespace {
+
+// The workshop plan of the tests' data: tool library, machine, floor, stock, fixture, part,
+// initialisation, two programs and the reference elements, with the version text of this
+// build in place of the one it was written with.
+std::string PlanAtelier()
+{
+    std::ifstream f(std::string(ORVANIX_SOURCE_DIR) + "/plan/process/tests/data/atelier.ovn", std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    std::string texte = s.str();
+    const std::string cle = "version orvanix = ";
+    const size_t debut = texte.find(cle) + cle.size();
+    texte.replace(debut, texte.find('\n', debut) - debut, GetVersionLogiciel().c_str());
+    return texte;
+}
+
+TEST_F(NCGammeFichier, AWorkshopPlanIsWrittenBackByteForByte)
+{
+    const std::string original = PlanAtelier();
+    NCGamme gamme;
+    ASSERT_EQ(Charge(gamme, original, "travail/atelier.ovn"), 0);
+    EXPECT_FALSE(gamme.IsModifie());
+
+    const int types[] = {
+        E::TYPE_OUTIL_LIB,     E::TYPE_MACHINE,        E::TYPE_SOL,           E::TYPE_BRUT,    E::TYPE_BRIDE,
+        E::TYPE_PIECE,         E::TYPE_INITIALISATION, E::TYPE_PROGRAMME_ISO, E::TYPE_MONTAGE, E::TYPE_CHG_POSITION,
+        E::TYPE_PROGRAMME_ISO, E::TYPE_SAUVEGARDE,     E::TYPE_DEMONTAGE};
+    ASSERT_EQ(gamme.GetNombre(), std::size(types));
+    for (size_t i = 0; i < std::size(types); ++i) EXPECT_EQ(gamme.GetElementPosition(int(i))->GetType(), types[i]) << i;
+    EXPECT_FLOAT_EQ(gamme.GetTolerance().m_fDellow, 0.005f);
+    auto* brut = static_cast<NCGammeBrut*>(gamme.GetElementPosition(3));
+    float angle = 0.0f;
+    brut->GetMiseEnPosition().GetRotation(angle, 2);
+    EXPECT_FLOAT_EQ(angle, 1.570796f);
+    EXPECT_FALSE(gamme.GetElementPosition(5)->IsUtilise());
+    auto* init = static_cast<NCGammeInitialisation*>(gamme.GetElementPosition(6));
+    EXPECT_EQ(init->GetElementMachine(), gamme.GetElementPosition(1));
+    ASSERT_NE(init->GetEnvironnement(), nullptr);
+    EXPECT_DOUBLE_EQ(init->GetEnvironnement()->GetOrigines().GetValeur(5)->GetReel(), -150.25);
+    EXPECT_STREQ(init->GetEnvironnement()->GetBloc(1), "M6 T1");
+    EXPECT_EQ(static_cast<NCGammeReference*>(gamme.GetElementPosition(11))->GetElementReference(), brut);
+    EXPECT_EQ(gamme.GetNbProgrammes(0, 0), 2);
+
+    ASSERT_EQ(gamme.SauveSous(m_dossier.Win("travail/relu.ovn")), 0);
+    EXPECT_EQ(m_dossier.Lit("travail/relu.ovn"), original);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NCGammeFichier, LoadingTheElementsReportsEachFileMissing)
+{
+    NCGamme gamme;
+    ASSERT_EQ(Charge(gamme, PlanAtelier(), "travail/atelier.ovn"), 0);
+    EXPECT_TRUE(gamme.ChargeTout());
+    for (const char* nom : {"outils_op10.lib", "fraiseuse3.mch", "carter_brut.rgh", "etau_150.clp", "G54 broche"})
+        EXPECT_TRUE(JournalContient(nom)) << nom;
+    EXPECT_FALSE(JournalContient("carter.prt")) << "the part is not used";
+    EXPECT_FALSE(JournalContient("op10_ebauche.iso")) << "programs are read when the plan runs";
+
+    // The files given, the elements still missing load.
+    NCBrut stock;
+    stock.AjouteBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(100, 80, 40));
+    ASSERT_EQ(stock.SauveSous(m_dossier.Win("bruts/carter_brut.rgh")), 0);
+    NCBride etau;
+    ASSERT_EQ(etau.SauveSous(m_dossier.Win("brides/etau_150.clp")), 0);
+    m_dossier.CreeDossier("outils/fraisage/");
+    ASSERT_EQ(NCOutilLib().SauveSous(m_dossier.Win("outils/fraisage/outils_op10.lib")), 0);
+    Journal().clear();
+    EXPECT_TRUE(gamme.ChargeManquants());
+    for (int i : {0, 3, 4}) EXPECT_TRUE(gamme.GetElementPosition(i)->IsCharge()) << i;
+    EXPECT_FALSE(JournalContient("carter_brut.rgh"));
+    EXPECT_TRUE(JournalContient("fraiseuse3.mch"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NCGammeFichier, ElementsReadAreNumberedAsTheWholePlanWouldBe)
+{
+    std::string texte = EnTete();
+    for (const char* type : {"machine", "debut machine", "machine", "debut canal", "programme iso", "fin   canal",
+                             "debut canal", "initialisation", "programme iso", "fin   canal", "fin   machine",
+                             "activation machine", "programme iso", "machine", "initialisation"})
+        texte += std::string("[element gamme ") + type + "]\nnom = x\n";
+    NCGamme gamme;
+    ASSERT_EQ(Charge(gamme, texte), 0);
+    ASSERT_EQ(gamme.GetNombre(), 15u);
+    std::vector<std::array<int, 3>> lus;
+    for (NCIterateurGamme it(gamme, false); !it.EstFini(); it.Suivant())
+        lus.push_back(
+            {it.GetElement()->GetNumeroMachine(), it.GetElement()->GetNumeroCanal(), it.GetElement()->GetNiveau()});
+    gamme.NumeroteElements();
+    size_t i = 0;
+    for (NCIterateurGamme it(gamme, false); !it.EstFini(); it.Suivant(), ++i) {
+        EXPECT_EQ(lus[i][0], it.GetElement()->GetNumeroMachine()) << i;
+        EXPECT_EQ(lus[i][1], it.GetElement()->GetNumeroCanal()) << i;
+        EXPECT_EQ(lus[i][2], it.GetElement()->GetNiveau()) << i;
+    }
+    EXPECT_EQ(gamme.GetElementPosition(8)->GetNumeroCanal(), 1);
+    auto* init = static_cast<NCGammeInitialisation*>(gamme.GetElementPosition(7));
+    EXPECT_EQ(init->GetElementMachine(), gamme.GetMachine(1)) << "bound to its block's machine";
+    auto* derniere = static_cast<NCGammeInitialisation*>(gamme.GetElementPosition(14));
+    EXPECT_EQ(derniere->GetElementMachine(), gamme.GetMachine(2));
 }
 
 } // namespace
