@@ -21,6 +21,7 @@
 #include "plan/elements/NCGammeSol.h"
 #include "plan/process/NCGamme.h"
 #include "plan/process/tests/EnvironnementGamme.h"
+#include "scene/objects/NCObjetCol.h"
 #include "scene/objects/NCSol.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
@@ -485,6 +486,118 @@ TEST_F(ElementsGamme, CopiesHaveTheSameKeysAndOwnEverythingTheyHold)
     NCGammeBride bride;
     std::unique_ptr<NCGammeBride> copieBride(static_cast<NCGammeBride*>(bride.Duplique()));
     EXPECT_NE(copieBride->GetBride(), bride.GetBride());
+}
+
+} // namespace
+
+namespace {
+
+// Kit writes that record their calls and answer as told.
+struct EcrituresEssai {
+    static inline std::vector<std::string> appels;
+    static inline bool reussite = true;
+    EcrituresEssai()
+    {
+        appels.clear();
+        reussite = true;
+        NCEcrituresCorps e;
+        e.stl = [](NCObjetGraphique*, const char* chemin, bool forme) {
+            appels.push_back(std::string(forme ? "stl2 " : "stl ") + chemin);
+            return reussite;
+        };
+        e.corps = [](NCObjetGraphique*, const char* chemin) {
+            appels.push_back(std::string("corps ") + chemin);
+            return reussite;
+        };
+        e.stlCourant = [](int i, const char* chemin, bool forme) {
+            appels.push_back("courant " + std::to_string(i) + (forme ? " 2 " : " ") + chemin);
+            return reussite;
+        };
+        SetEcrituresCorps(e);
+    }
+    ~EcrituresEssai() { SetEcrituresCorps(NCEcrituresCorps()); }
+};
+
+TEST_F(ElementsGamme, BodySavesWriteWhatTheKindAndTheSimulationSay)
+{
+    EcrituresEssai ecritures;
+    NCGamme gamme;
+    auto* brut = static_cast<NCGammeBrut*>(gamme.CreerElement(E::TYPE_BRUT));
+    gamme.AjouteElement(brut);
+    gamme.AjouteElement(gamme.CreerElement(E::TYPE_PIECE));
+    auto* sauvegarde = static_cast<NCGammeSauvegarde*>(gamme.CreerElement(E::TYPE_SAUVEGARDE));
+    gamme.AjouteElement(sauvegarde);
+    sauvegarde->SetNomSauvegarde("carter");
+    NCObjetCol affiche;
+    affiche.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 20, 30));
+    const std::string resultats(m_dossier.Win("resultats/").c_str());
+
+    struct Cas {
+        const char* description;
+        int reference;
+        int type;
+        int simulation;
+        bool objet;
+        bool reponse;
+        std::string appel; // the kit write made, if any
+    };
+    const Cas cas[] = {
+        {"STL of the kit", 0, 2, 1, true, true, "stl " + resultats + "carter.stl"},
+        {"second STL form", 0, 3, 1, true, true, "stl2 " + resultats + "carter.stl"},
+        {"body file", 0, 4, 1, true, true, "corps " + resultats + "carter.arbel"},
+        {"cut engine", 0, 4, 3, false, true, "courant 0 " + resultats + "carter.stl"},
+        {"multi-cut, second form", 0, 3, 2, false, true, "courant 0 2 " + resultats + "carter.stl"},
+        {"no state object", 0, 4, 1, false, false, ""},
+        {"Z-buffer", 0, 4, 4, true, false, ""},
+        {"turning state of a part", 1, 6, 1, true, false, ""},
+        {"turning state without history", 0, 6, 1, true, false, ""},
+        {"unknown kind", 0, 9, 1, true, false, ""},
+        {"no reference", 7, 4, 1, true, false, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.description);
+        EcrituresEssai::appels.clear();
+        Journal().clear();
+        sauvegarde->SetReference(c.reference);
+        sauvegarde->SetTypeSauvegarde(c.type);
+        EXPECT_EQ(sauvegarde->SauveCorps(c.simulation, c.objet, &affiche), c.reponse);
+        EXPECT_EQ(EcrituresEssai::appels, c.appel.empty() ? std::vector<std::string>{} : std::vector{c.appel});
+        EXPECT_TRUE(Journal().empty());
+    }
+
+    sauvegarde->SetReference(0);
+    sauvegarde->SetTypeSauvegarde(4);
+    sauvegarde->SetNomSauvegarde("carter.ARBEL");
+    EXPECT_EQ(sauvegarde->GetCheminSauvegarde(1), m_dossier.Win("resultats/carter.ARBEL")) << "no second extension";
+
+    // A write that fails, or one outside the user's folders, is reported and answers false.
+    EcrituresEssai::reussite = false;
+    EXPECT_FALSE(sauvegarde->SauveCorps(1, true, &affiche));
+    EXPECT_TRUE(JournalContient("carter.ARBEL"));
+    Journal().clear();
+    EcrituresEssai::reussite = true;
+    sauvegarde->SetNomSauvegarde("..\\..\\dehors");
+    EcrituresEssai::appels.clear();
+    EXPECT_FALSE(sauvegarde->SauveCorps(1, true, &affiche));
+    EXPECT_TRUE(EcrituresEssai::appels.empty());
+    EXPECT_TRUE(JournalContient("dehors.arbel"));
+
+    // Writes that the plan makes itself: VRML of the displayed object, the turning state.
+    sauvegarde->SetNomSauvegarde("carter");
+    sauvegarde->SetTypeSauvegarde(5);
+    EXPECT_TRUE(sauvegarde->SauveCorps(1, true, &affiche));
+    EXPECT_NE(m_dossier.Lit("resultats/carter.wrl").find("#VRML V2.0"), std::string::npos);
+    {
+        NCBrut barre;
+        barre.AjouteCylindre(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 1), 0, 100, 0, 40);
+        ASSERT_EQ(barre.SauveSous(m_dossier.Win("bruts/barre.rgh")), 0);
+    }
+    brut->SetNom("barre.rgh");
+    ASSERT_TRUE(brut->Charge());
+    brut->CreeEtatTournage();
+    sauvegarde->SetTypeSauvegarde(6);
+    EXPECT_TRUE(sauvegarde->SauveCorps(1, true, nullptr));
+    EXPECT_FALSE(m_dossier.Lit("resultats/carter.ovnsav").empty());
 }
 
 } // namespace
