@@ -558,6 +558,15 @@ int NCGamme::LireChapitre2000(NCFileChapitre* chapitre)
 
 // ---- states and stores ----
 
+void NCGamme::SetTypeAff(int vue, int type)
+{
+    NCEtat* etat = m_etats[0];
+    if (!etat) return;
+    NCTab<NCAttribut*>& attributs = etat->GetAttributs();
+    for (UINT i = 0; i < attributs.GetNombre(); ++i)
+        if (NCAttribut* a = attributs.GetElements()[i]) a->SetTypeAff(vue, type);
+}
+
 void NCGamme::SetEtat(int i, NCEtat* etat)
 {
     if (i < 0 || i >= NOMBRE_ETATS || m_etats[i] == etat) return;

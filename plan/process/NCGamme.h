@@ -134,6 +134,10 @@ public:
     // One chapter of an older plan; always handled.
     virtual int LireChapitre2000(NCFileChapitre* chapitre);
 
+    // The display type of a view (999999: every view) given to every object of the first
+    // state; the plan keeps none of its own.
+    void SetTypeAff(int vue, int type) override;
+
     bool IsBatch() const { return m_bBatch; }
     void SetBatch(bool batch) { m_bBatch = batch; }
     NCGammeTolerance& GetTolerance() { return m_tolerance; }

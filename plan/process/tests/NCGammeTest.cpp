@@ -341,6 +341,27 @@ TEST(NCGamme, TheCurrentPlanSetsUpStatesFromItsMachineElements)
     EXPECT_EQ(machines.GetNombre(), 0u);
 }
 
+TEST(NCGamme, ItsDisplayTypeGoesToEveryObjectOfItsState)
+{
+    NCGamme gamme;
+    gamme.SetTypeAff(2, 5); // no state: nothing happens
+    auto e = Remplit(gamme, {E::TYPE_MACHINE});
+    essai::MachineFraiseuse(*static_cast<NCGammeMachine*>(e[0])->GetMachine());
+    auto* etat = new NCEtat();
+    gamme.SetEtat(0, etat);
+    SetGammeCourante(&gamme);
+    MetAJourEtatGammeCourante(*etat);
+    SetGammeCourante(nullptr);
+    ASSERT_GT(etat->GetAttributs().GetNombre(), 1u);
+    gamme.SetTypeAff(2, 5);
+    for (UINT i = 0; i < etat->GetAttributs().GetNombre(); ++i) {
+        EXPECT_EQ(etat->GetAttributs().GetElements()[i]->GetTypeAff(2), 5) << i;
+        EXPECT_NE(etat->GetAttributs().GetElements()[i]->GetTypeAff(1), 5) << i;
+    }
+    gamme.SetTypeAff(NCVueProprieteObjet::TOUTES_VUES, 1);
+    EXPECT_EQ(etat->GetAttributs().GetElements()[0]->GetTypeAff(0), 1);
+}
+
 TEST(NCGamme, PlanStoreRecordsDirectlyAndItsStatistics)
 {
     NCGamme gamme;
