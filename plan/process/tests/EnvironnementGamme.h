@@ -9,32 +9,29 @@
 
 #include "plan/process/JournalGamme.h"
 #include "platform/win32/tests/DossierTemporaire.h"
-#include "services/application/ObjetsProgramme.h"
-#include "services/users/CUser.h"
+#include "services/users/tests/UtilisateurEssai.h"
 
 class EnvironnementGamme : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_precedent = UtilisateurCourant;
-        m_utilisateur = std::make_unique<CUser>();
-        m_utilisateur->SetNom("essai");
-        const std::pair<int, const char*> dossiers[] = {
-            {1, "apt/"},     {4, "brides/"}, {5, "bruts/"},      {7, "machines/"}, {9, "outils/"},
-            {10, "pieces/"}, {11, "iso/"},   {12, "resultats/"}, {14, "travail/"},
-        };
-        for (const auto& [n, nom] : dossiers) {
-            m_dossier.CreeDossier(nom);
-            m_utilisateur->SetRepertoire(n, 0, m_dossier.Win(nom).c_str());
-        }
-        UtilisateurCourant = m_utilisateur.get();
+        m_utilisateur = std::make_unique<UtilisateurEssai>(
+            m_dossier, std::initializer_list<std::pair<int, const char*>>{{1, "apt/"},
+                                                                          {4, "brides/"},
+                                                                          {5, "bruts/"},
+                                                                          {7, "machines/"},
+                                                                          {9, "outils/"},
+                                                                          {10, "pieces/"},
+                                                                          {11, "iso/"},
+                                                                          {12, "resultats/"},
+                                                                          {14, "travail/"}});
         Journal().clear();
         SetCrochetJournalGamme([](const char* texte) { Journal().push_back(texte); });
     }
     void TearDown() override
     {
         SetCrochetJournalGamme(nullptr);
-        UtilisateurCourant = m_precedent;
+        m_utilisateur.reset();
     }
 
     static std::vector<std::string>& Journal()
@@ -51,6 +48,5 @@ protected:
     }
 
     DossierTemporaire m_dossier;
-    std::unique_ptr<CUser> m_utilisateur;
-    CUser* m_precedent = nullptr;
+    std::unique_ptr<UtilisateurEssai> m_utilisateur;
 };
