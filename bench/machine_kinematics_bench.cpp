@@ -3,6 +3,7 @@
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/model/ReperesMachine.h"
+#include "machine/model/tests/MachineEssai.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,18 +13,9 @@
 
 namespace {
 
-constexpr int kNombre = 1000000;
+using essai::Entite;
 
-NCMachineEntite* Entite(NCMachine& m, const char* nom, int id, int parent, int registre, unsigned type = 0)
-{
-    NCMachineEntite* e = m.NouvelleEntite();
-    e->SetNom(nom);
-    e->SetId(id);
-    e->SetParentId(parent);
-    e->SetRegistre(registre);
-    e->SetType(type);
-    return e;
-}
+constexpr int kNombre = 1000000;
 
 // Registers 0 X, 1 Y, 2 Z, 3 B (head, about Y through (0, 0, 100)), 4 C (table, about Z).
 void CinqAxes(NCMachine& m)
@@ -57,44 +49,41 @@ std::vector<float> Positions()
     return v;
 }
 
-void BM_RepereTete(benchmark::State& state)
+// Runs the frame computation at each of the million positions.
+template <class Calcul>
+void MesureReperes(benchmark::State& state, Calcul calcul)
 {
     NCMachine m;
     CinqAxes(m);
     const std::vector<float> valeurs = Positions();
     NCMachinePosition p;
     p.SetNbRegistres(5);
-    NCMachineEntite* tete = m.GetTete(0);
     NCRepere3D repere;
     for (auto _ : state) {
         for (size_t i = 0; i < valeurs.size(); i += 5) {
             std::copy_n(&valeurs[i], 5, p.GetElements());
-            m.CalculeRepereEntite(tete, p, repere);
+            calcul(m, p, repere);
             benchmark::DoNotOptimize(repere.m[3][0]);
         }
     }
     state.SetItemsProcessed(state.iterations() * kNombre);
+}
+
+void BM_RepereTete(benchmark::State& state)
+{
+    MesureReperes(state, [](NCMachine& m, NCMachinePosition& p, NCRepere3D& repere) {
+        m.CalculeRepereEntite(m.GetTete(0), p, repere);
+    });
 }
 BENCHMARK(BM_RepereTete)->Unit(benchmark::kMillisecond);
 
 // The tool frame in the table's frame: tool offset, head frame, into the table frame.
 void BM_RepereOutil(benchmark::State& state)
 {
-    NCMachine m;
-    CinqAxes(m);
-    const std::vector<float> valeurs = Positions();
-    NCMachinePosition p;
-    p.SetNbRegistres(5);
     const NCVecteur3D outil(0, 0, 80);
-    NCRepere3D repere;
-    for (auto _ : state) {
-        for (size_t i = 0; i < valeurs.size(); i += 5) {
-            std::copy_n(&valeurs[i], 5, p.GetElements());
-            m.GetRepereOutil(p, outil, 0, 0, repere);
-            benchmark::DoNotOptimize(repere.m[3][0]);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kNombre);
+    MesureReperes(state, [&outil](NCMachine& m, NCMachinePosition& p, NCRepere3D& repere) {
+        m.GetRepereOutil(p, outil, 0, 0, repere);
+    });
 }
 BENCHMARK(BM_RepereOutil)->Unit(benchmark::kMillisecond);
 

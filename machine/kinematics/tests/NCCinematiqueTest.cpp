@@ -16,14 +16,7 @@ void AttendPoint(const NCVecteur3D& p, float x, float y, float z, float tol = 1e
     EXPECT_NEAR(p.z, z, tol);
 }
 
-NCMachinePosition Position(NCMachine& m, std::initializer_list<float> v)
-{
-    NCMachinePosition p;
-    p.SetNbRegistres(UINT(m.GetNbRegistres()));
-    UINT i = 0;
-    for (float x : v) p.Set(i++, x);
-    return p;
-}
+using essai::Position;
 
 TEST(NCCinematique, EmptyAndSingleChains)
 {

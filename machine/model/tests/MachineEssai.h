@@ -5,7 +5,19 @@
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 
+#include <initializer_list>
+
 namespace essai {
+
+// A position sized to the machine's registers, the first ones set from the values.
+inline NCMachinePosition Position(NCMachine& m, std::initializer_list<float> valeurs)
+{
+    NCMachinePosition p;
+    p.SetNbRegistres(UINT(m.GetNbRegistres()));
+    UINT i = 0;
+    for (float v : valeurs) p.Set(i++, v);
+    return p;
+}
 
 // Appends an entity of the machine: identifier, parent, first register (-1 none), kind.
 inline NCMachineEntite* Entite(NCMachine& m, const char* nom, int id, int parent, int registre, unsigned type = 0,

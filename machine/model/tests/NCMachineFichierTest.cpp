@@ -32,14 +32,7 @@ void AttendPoint(const NCVecteur3D& p, float x, float y, float z, float tol = 1e
     EXPECT_NEAR(p.z, z, tol);
 }
 
-NCMachinePosition Position(NCMachine& m, std::initializer_list<float> v)
-{
-    NCMachinePosition p;
-    p.SetNbRegistres(UINT(m.GetNbRegistres()));
-    UINT i = 0;
-    for (float x : v) p.Set(i++, x);
-    return p;
-}
+using essai::Position;
 
 // The header and version chapter of a machine file, then the body.
 std::string Fichier(const std::string& corps, const char* version = "0.1", const char* format = "0.2")

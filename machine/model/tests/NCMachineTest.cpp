@@ -17,14 +17,7 @@ void ExpectProche(const NCVecteur3D& a, const NCVecteur3D& b, float tol = 1e-3f)
     EXPECT_NEAR(a.z, b.z, tol);
 }
 
-NCMachinePosition Position(NCMachine& m, std::initializer_list<float> v)
-{
-    NCMachinePosition p;
-    p.SetNbRegistres(UINT(m.GetNbRegistres()));
-    UINT i = 0;
-    for (float x : v) p.Set(i++, x);
-    return p;
-}
+using essai::Position;
 
 TEST(NCMachine, DerivedDataFollowTheEntityTree)
 {

@@ -10,14 +10,7 @@
 
 namespace {
 
-NCMachinePosition Position(NCMachine& m, std::initializer_list<float> v)
-{
-    NCMachinePosition p;
-    p.SetNbRegistres(UINT(m.GetNbRegistres()));
-    UINT i = 0;
-    for (float x : v) p.Set(i++, x);
-    return p;
-}
+using essai::Position;
 
 NCVecteur3D AxeOutil(NCMachine& m, NCMachinePosition& p)
 {
