@@ -11,6 +11,7 @@
 #include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeChgPosition.h"
 #include "plan/elements/NCGammeDemontage.h"
+#include "plan/elements/NCGammeElementConserve.h"
 #include "plan/elements/NCGammeGamme.h"
 #include "plan/elements/NCGammeInitialisation.h"
 #include "plan/elements/NCGammeMachine.h"
@@ -20,6 +21,7 @@
 #include "plan/elements/NCGammePiece.h"
 #include "plan/elements/NCGammeProgrammeApt.h"
 #include "plan/elements/NCGammeSauvegarde.h"
+#include "plan/elements/NCGammeSimulation.h"
 #include "plan/elements/NCGammeSol.h"
 #include "plan/process/JournalGamme.h"
 #include "plan/process/TypesElementGamme.h"
@@ -102,6 +104,9 @@ NCGammeElement* NCGamme::CreerElement(int type)
     case NCGammeElement::TYPE_FIN_CANAL: e = new NCGammeFinCanal(); break;
     case NCGammeElement::TYPE_SEMAPHORE: e = new NCGammeSemaphore(); break;
     case NCGammeElement::TYPE_ACTIVATION_MACHINE: e = new NCGammeActivationMachine(); break;
+    case NCGammeElement::TYPE_SIMULATION: e = new NCGammeSimulation(); break;
+    case NCGammeElement::TYPE_LIGHT:
+    case NCGammeElement::TYPE_PLANS_COUPE: e = new NCGammeElementConserve(type); break;
     default: return nullptr;
     }
     e->SetGamme(this);
