@@ -1,8 +1,13 @@
 #include "machine/running/NCMachineCanal.h"
 
 NCMachineCanal::NCMachineCanal(NCMachineMove* machine, int numero)
-    : m_pMachine(machine), m_nNumero(numero), m_pTolerances(new NCToleranceMachine)
+    : m_pMachine(machine), m_nNumero(numero), m_pTolerances(new NCToleranceMachine),
+      m_pCorrectionRayon(new NCCorrectionRayonMachine)
 {
 }
 
-NCMachineCanal::~NCMachineCanal() { delete m_pTolerances; }
+NCMachineCanal::~NCMachineCanal()
+{
+    delete m_pTolerances;
+    delete m_pCorrectionRayon;
+}

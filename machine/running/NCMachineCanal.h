@@ -21,6 +21,16 @@ public:
     bool m_bFiltreTrajectoire = true;
 };
 
+// Radius-compensation settings of a channel (not kept in the file).
+class NCCorrectionRayonMachine {
+public:
+    int m_nModeCoin = 1;
+    float m_fAngleLimiteCoin = 3.1415927f;
+    int m_nAnticipation = 0;
+    int m_nValeur1 = 0;
+    int m_nValeur2 = 0;
+};
+
 class NCMachineCanal {
 public:
     NCMachineCanal(NCMachineMove* machine, int numero);
@@ -35,6 +45,7 @@ public:
     void SetModeAvanceRapide(int mode) { m_nModeAvanceRapide = mode; }
     NCConsult::Triedre& GetAxesPrincipaux() { return m_axesPrincipaux; }
     NCToleranceMachine* GetTolerances() { return m_pTolerances; }
+    NCCorrectionRayonMachine* GetCorrectionRayon() { return m_pCorrectionRayon; }
     // The machine has an entity with a parallel kinematics: linear moves are divided.
     bool IsTeteParallele() const { return m_bTeteParallele; }
     void SetTeteParallele(bool v) { m_bTeteParallele = v; }
@@ -48,6 +59,7 @@ private:
     NCConsult::Triedre m_axesPrincipaux{-1, -1, -1};
     int m_nModeAvanceRapide = 0;
     NCToleranceMachine* m_pTolerances;
+    NCCorrectionRayonMachine* m_pCorrectionRayon;
     bool m_bTeteParallele = false;
     bool m_bMacrosAxes = false;
 };

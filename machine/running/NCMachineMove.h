@@ -8,6 +8,10 @@
 #include "machine/state/NCEtat.h"
 #include "platform/mfc/CString.h"
 
+class NCExecCorrection;
+class NCExecCourse;
+class NCExecTime;
+class NCExecTimeEntreCanaux;
 class NCMachine;
 class NCMachineCanal;
 class NCMachinePosition;
@@ -71,6 +75,16 @@ public:
     // Empties every store and resets its counters.
     void ReinitialiseListesRecords();
 
+    // The four executors of every channel for a plan run, made in channel order and bound to
+    // their channel; LibereExecutions deletes them and frees the tables.
+    void CreeExecutions();
+    void LibereExecutions();
+    // Executors of channel i; null past the tables.
+    NCExecCorrection* GetExecCorrection(int i) const;
+    NCExecTime* GetExecTime(int i) const;
+    NCExecCourse* GetExecCourse(int i) const;
+    NCExecTimeEntreCanaux* GetExecTimeEntreCanaux(int i) const;
+
     // The machine-wide state, the decoding state of channel i, and in it this machine's
     // state and channel i's state.
     NCEtat& GetEtat() { return m_etat; }
@@ -100,6 +114,10 @@ private:
     NCTab<NCMachineCanal*> m_canaux{0, 0};
     NCTab<NCConsult::ListeRecords*> m_listesDecodees{0, 0};
     NCTab<NCConsult::ListeRecords*> m_listesExecutees{0, 0};
+    NCTab<NCExecCorrection*> m_corrections{0, 0};
+    NCTab<NCExecTime*> m_temps{0, 0};
+    NCTab<NCExecCourse*> m_courses{0, 0};
+    NCTab<NCExecTimeEntreCanaux*> m_tempsEntreCanaux{0, 0};
     int m_nNumeroMachine = 0;
     NCEtat m_etat;
     NCTab<NCEtat*> m_etatsCanal{0, 0};

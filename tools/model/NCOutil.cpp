@@ -10,6 +10,7 @@
 #include "plan/process/NCGamme.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
+#include "tools/model/NCOutilTournage.h"
 #include "tools/model/NCOutilFraisage.h"
 #include "tools/model/TypesOutil.h"
 
@@ -138,6 +139,12 @@ void NCOutil::SetReference(const CString& reference)
 {
     m_sReference = reference;
     m_bModifie = true;
+}
+
+NCVecteur3D NCOutil::GetCentreBec() const
+{
+    const auto* tournage = m_nFamille == FAMILLE_Tournage ? dynamic_cast<const NCOutilTournage*>(this) : nullptr;
+    return tournage ? tournage->GetVecteurNez() : NCVecteur3D(0.0f, 0.0f, 0.0f);
 }
 
 void NCOutil::SetAvance(int avance)
