@@ -450,7 +450,13 @@ bool NCExecCorrection::CalculeDecalages(bool cinqAxes)
         NCExecPoint& s = GetPoint(i + 1);
         const bool directions = p.hasDirection && s.hasDirection;
         if ((directions || p.offsetsDone) && s.merged) {
-            coin(s) = entree(s) = sortie(s) = sortie(p);
+            // A merged point stays where the tool stands after p: past a convex corner that p
+            // goes round, at the start of p's outgoing offset; otherwise on p's corner (the
+            // outgoing start of an inside corner lies in the wall).
+            const bool contourne = !cinqAxes && IsConvexe(p.cornerAngle, settings.m_fAngleLimiteCoin) && !p.exitPoint &&
+                                   !p.merged && !(i > 0 && GetPoint(i - 1).startPoint);
+            coin(s) = contourne || !p.offsetsDone ? sortie(p) : coin(p);
+            entree(s) = sortie(s) = sortie(p);
             s.cornerAngle = p.cornerAngle;
             s.offsetsDone = s.ready = true;
             continue;
@@ -646,6 +652,11 @@ void NCExecCorrection::EmetMouvement()
     } else {
         mouvants.AjouteDifferences(fromCompensated, toCompensated, 0.0f);
         mouvants.AjouteDifferences(fromProgrammed, toProgrammed, 0.0f);
+        // The move starts where the tool stands, which the shifted start of the segment need
+        // not be (after corner moves, at an exit): the compensated registers are always written.
+        for (const NCConsult::Triedre* t3 : {&channelA->m_triedreRCor, &channelA->m_triedrePrincipal})
+            for (int k = 0; k < 3; ++k)
+                if (t3->GetAxe(k) >= 0) mouvants.Set(UINT(t3->GetAxe(k)), true);
     }
     t.SetNbPoints(UINT(n) + (n > 1 ? 1 : 0));
     t.SetNbPoints2(UINT(n) + (n > 1 ? 1 : 0));
