@@ -70,9 +70,9 @@ public:
     template <class T>
     T* Ajoute(int type, int c = 0)
     {
-        auto* r = static_cast<T*>(Decodee(c).AjouteRecord(type));
+        NCConsult::Record* r = Decodee(c).AjouteRecord(type);
         if (NCConsult::RecordsCanal[type]) static_cast<NCConsult::RecordCanal*>(r)->SetProgrammeLigne(1, m_lignes[c]);
-        return r;
+        return static_cast<T*>(r);
     }
     void Decode(NCConsult::Record* r, int c = 0) { r->Applique(r->GetNombrePas() - 1, machine.GetEtatCanal(c)); }
 
@@ -96,6 +96,23 @@ public:
     {
         auto* r = Ajoute<NCConsult::RecordFeedrat>(NCConsult::FEEDRAT, c);
         r->SetAvance(unite, valeur);
+        Decode(r, c);
+    }
+    // The spindle: programmed speed (none when negative), mode (1: followed as an axis), its
+    // register and its computed speed.
+    void Broche(float vitesse, int mode = 0, int registre = -1, float calculee = 0, int c = 0)
+    {
+        auto* r = Ajoute<NCConsult::RecordSpindl>(NCConsult::SPINDL, c);
+        if (vitesse >= 0) r->m_broche.m_vitesse.SetValeur(double(vitesse));
+        r->m_broche.m_nDeuxValeurs = mode;
+        r->m_broche.m_nRegistre = registre;
+        r->m_broche.m_fValeur = calculee;
+        Decode(r, c);
+    }
+    void ChangeOutil(int c = 0)
+    {
+        auto* r = Ajoute<NCConsult::RecordChgTool>(NCConsult::CHG_TOOL, c);
+        r->m_bPresent = 1;
         Decode(r, c);
     }
     void Tempo(float secondes, int c = 0)
