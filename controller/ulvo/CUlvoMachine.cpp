@@ -1,6 +1,7 @@
 // What the controller takes from its running machine: the definition, the channel's
 // settings, register counts, the state bindings and the channel's error log.
 #include "controller/ulvo/CUlvo.h"
+#include "machine/exec/NCRapportExecution.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/records/ListeRecords.h"
@@ -25,6 +26,20 @@ void SignaleControleur(CUlvo* ulvo, const char* texte) { SignaleErreurInterprete
 
 NCMachinePosition* PositionCourante(CUlvo* ulvo) { return &ulvo->GetPosition(0); }
 
+// What the executors of a channel ask of its controller to report.
+void SignaleExecution(CUlvo* ulvo, const char* texte) { SignaleErreurInterpreteur(ulvo, "%s", texte); }
+
+void SignaleRelecture(CUlvo* ulvo, const NCConsult::Indice& curseur, const char* texte)
+{
+    ulvo->SignaleErreurRelecture(curseur, texte);
+}
+
+void MetMuet(CUlvo* ulvo, bool muet) { ulvo->SetMuet(muet); }
+
+bool EstMuet(const CUlvo* ulvo) { return ulvo->IsMuet(); }
+
+NCConsult::ListeRecords* ListeControleur(const CUlvo* ulvo) { return ulvo->GetListeRecords(); }
+
 } // namespace
 
 void CUlvo::LieMachine()
@@ -35,6 +50,14 @@ void CUlvo::LieMachine()
     fonctions.signale = SignaleControleur;
     fonctions.positionCourante = PositionCourante;
     NCMachineMove::SetFonctionsControleur(fonctions);
+    NCFonctionsExecution execution;
+    execution.signale = SignaleExecution;
+    execution.signaleListe = SignaleErreurListe;
+    execution.signaleRelecture = SignaleRelecture;
+    execution.setMuet = MetMuet;
+    execution.isMuet = EstMuet;
+    execution.listeRecords = ListeControleur;
+    NCRapportExecution::SetFonctions(execution);
     if (!m_machine) return;
     m_definitionMachine = m_machine->GetMachine();
     m_reglagesCanal = m_machine->GetCanal(m_canal);
