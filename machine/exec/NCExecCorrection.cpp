@@ -14,8 +14,6 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/trajectory/NCContexteCercle.h"
 #include "machine/trajectory/NCTrajectoireMachine.h"
-#include "tools/library/NCOutilLibElement.h"
-#include "tools/model/NCOutil.h"
 
 namespace {
 
@@ -23,6 +21,8 @@ using NCConsult::Indice;
 using NCConsult::Record;
 
 constexpr float kPi = 3.1415927f;
+
+NCExecCorrection::CentreBec s_centreBec = nullptr;
 
 UINT DernierPas(const Record* r) { return r->GetNombrePas() - 1; }
 
@@ -220,10 +220,11 @@ void NCExecCorrection::CalculeReperes(NCExecPoint& x, NCEtatMachine& machineEtat
     }
 }
 
+void NCExecCorrection::SetCentreBec(CentreBec fonction) { s_centreBec = fonction; }
+
 NCVecteur3D NCExecCorrection::NezOutil(const NCEtatCanal& canal) const
 {
-    const NCOutil* outil = canal.m_pOutil ? canal.m_pOutil->GetOutil() : nullptr;
-    return outil ? outil->GetCentreBec() : NCVecteur3D();
+    return canal.m_pOutil && s_centreBec ? s_centreBec(canal.m_pOutil) : NCVecteur3D();
 }
 
 NCExecPoint& NCExecCorrection::NouveauPoint()

@@ -14,6 +14,7 @@
 #include "machine/state/NCMachinePosition.h"
 
 class CUlvo;
+class NCOutilLibElement;
 class NCMachine;
 class NCMachineMove;
 class NCTrajectoireMachine;
@@ -24,6 +25,11 @@ class Record;
 
 class NCExecCorrection {
 public:
+    // The nose-centre offset of a tool assembly's turning tool (zero for any other tool),
+    // which the tools install: the tools sit above the machine.
+    typedef NCVecteur3D (*CentreBec)(const NCOutilLibElement* outil);
+    static void SetCentreBec(CentreBec fonction);
+
     NCExecCorrection() = default;
     NCExecCorrection(const NCExecCorrection&) = delete;
     NCExecCorrection& operator=(const NCExecCorrection&) = delete;
