@@ -301,8 +301,11 @@ bool NCTrajectoireMachine::ChercheMacro(CUlvo* ulvo, UINT& b)
     const bool principaux = s_macros.option && (s_macros.option(ulvo) & 1);
     const UINT n = UINT(m_pDefinition->GetNbRegistres());
     for (UINT g = 0; g < n; ++g) {
-        const bool concerne =
-            m_mouvants.Get(g) || (principaux && s_macros.registreMarque && s_macros.registreMarque(ulvo, int(g)));
+        bool concerne = m_mouvants.Get(g);
+        if (!concerne && principaux && s_macros.axeMarque) {
+            const int axe = m_pMachine->GetRegistreAxe(m_pListe->GetNumeroCanal(), int(g));
+            concerne = axe >= 0 && s_macros.axeMarque(ulvo, axe);
+        }
         if (!concerne) continue;
         const NCMachineEntite* e = m_pDefinition->GetEntiteRegistre(int(g));
         if (e && e->GetCallMu() != 0) {
@@ -350,9 +353,10 @@ void NCTrajectoireMachine::AppliqueMacrosAxes()
                 m_positionCourante = q;
             }
         }
-        const NCEtatCanal* canal = m_pMachine->GetEtatCanalCourant(m_pListe->GetNumeroCanal());
-        if ((!canal || canal->m_compRayon.IsCutcomSansEffet()) && s_macros.termine)
-            s_macros.termine(ulvo, m_positionCourante);
+        NCEtatCanal* canal = m_pMachine->GetEtatCanalCourant(m_pListe->GetNumeroCanal());
+        if (canal && !canal->m_compRayon.IsCutcomSansEffet()) return;
+        if (canal) m_pMachine->MachineVersProgramme(m_positionCourante, canal->m_position, *canal);
+        if (s_macros.termine) s_macros.termine(ulvo, m_positionCourante);
         return;
     }
     if (n == 0) return;

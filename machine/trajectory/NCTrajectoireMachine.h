@@ -30,15 +30,15 @@ struct NCFonctionsMacrosAxes {
     bool (*interpreteur)(CUlvo* ulvo) = nullptr;
     // The controller's macro option value (lowest bit: macros for the principal axes).
     int (*option)(CUlvo* ulvo) = nullptr;
-    // The controller's per-register table marks the controller axis of register r.
-    bool (*registreMarque)(CUlvo* ulvo, int registre) = nullptr;
+    // The controller's per-register table marks the controller axis (0-based).
+    bool (*axeMarque)(CUlvo* ulvo, int axe) = nullptr;
     // Runs user macro b for one point, the previous and next positions given, the in-axis-macro
     // flag set while it runs and the call counter incremented afterwards; an integer exception
     // of the macro ends the run. The positions the macro recorded come back in order.
     void (*execute)(CUlvo* ulvo, int b, const NCMachinePosition& precedente, const NCMachinePosition& suivante,
                     std::vector<NCMachinePosition>& enregistrees) = nullptr;
-    // The macros of an uncompensated move are done: the controller's machine position becomes
-    // p, the channel's programmed position follows it and the controller updates its state.
+    // The macros of an uncompensated move are done (the channel's programmed position has
+    // followed p): the controller's machine position becomes p and it updates its state.
     void (*termine)(CUlvo* ulvo, const NCMachinePosition& p) = nullptr;
 };
 
