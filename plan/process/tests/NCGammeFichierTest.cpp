@@ -63,7 +63,7 @@ TEST_F(NCGammeFichier, LoadStatusesAndTheElementsRead)
         {"line before the header", "x = 1\n" + EnTete() + ChapitreMachine, 5, 0, false},
         {"no version chapter", "[[gamme]]\n[General]\nbatch = 1\n", 4, 0, false},
         {"format version", EnTete("1.2", "0.3") + ChapitreMachine, 2, 0, false},
-        {"minor version", EnTete("1.0") + ChapitreMachine, 0, 1, true},
+        {"minor version", EnTete("1.0") + ChapitreMachine + "[element gamme brut]\nnom = b.rgh\n", 0, 2, true},
         {"unknown major version", EnTete("2.1") + ChapitreMachine, 2, 0, false},
         {"older generation", EnTete("0.9", "0.2", "Orvanix2000 V3") + ChapitreMachine, 0, 1, false},
         {"undefined element", EnTete() + "[element gamme undef]\nnom = x\n" + ChapitreMachine, 4, 1, false},
