@@ -34,9 +34,7 @@ bool DecodeurDxf::Lit(Paire& p)
         p.code = -1;
         return false;
     }
-    char tampon[16] = {};
-    std::memcpy(tampon, m_texte.data() + m_pos, std::min<size_t>(15, finCode - m_pos));
-    p.code = int(std::strtol(tampon, nullptr, 10));
+    p.code = int(std::strtol(m_texte.substr(m_pos, finCode - m_pos).c_str(), nullptr, 10));
     p.valeur = finCode + 1;
     const size_t finValeur = m_texte.find('\n', p.valeur);
     m_pos = finValeur == std::string::npos ? m_texte.size() : finValeur + 1;
@@ -50,9 +48,11 @@ std::string DecodeurDxf::Valeur(const Paire& p) const
     return m_texte.substr(p.valeur, fin == std::string::npos ? std::string::npos : fin - p.valeur);
 }
 
-double DecodeurDxf::Reel(const Paire& p) const { return std::strtod(Valeur(p).substr(0, 15).c_str(), nullptr); }
+// Values are read from their whole line: writers print doubles with 17 significant digits
+// and an exponent, which a cut after 15 characters would change.
+double DecodeurDxf::Reel(const Paire& p) const { return std::strtod(Valeur(p).c_str(), nullptr); }
 
-int DecodeurDxf::Entier(const Paire& p) const { return int(std::strtol(Valeur(p).substr(0, 15).c_str(), nullptr, 10)); }
+int DecodeurDxf::Entier(const Paire& p) const { return int(std::strtol(Valeur(p).c_str(), nullptr, 10)); }
 
 bool DecodeurDxf::Commence(const Paire& p, const char* mot) const
 {
