@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "services/paths/OperationsFichier.h"
@@ -19,7 +20,8 @@ void SauteBlancs(const char*& p, const char* fin)
     while (p < fin && (*p == ' ' || *p == '\t')) ++p;
 }
 
-// One number at p, blanks and a leading '+' allowed, in the "C" form whatever the locale.
+// One number at p, blanks and a leading '+' allowed, in the "C" form whatever the locale;
+// "nan" and "inf" do not count as numbers.
 template <class T>
 bool LitValeur(const char*& p, const char* fin, T& valeur)
 {
@@ -27,6 +29,8 @@ bool LitValeur(const char*& p, const char* fin, T& valeur)
     if (p < fin && *p == '+') ++p;
     const auto r = std::from_chars(p, fin, valeur);
     if (r.ec != std::errc()) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(valeur)) return false;
     p = r.ptr;
     return true;
 }
