@@ -82,6 +82,7 @@ void DecodeurDxf::Convertit()
 {
     if (!Lit(m_paire)) return;
     while (m_paire.code == 0 && !Commence(m_paire, "ENDSEC")) {
+        ++entitesVues[Valeur(m_paire)];
         if (Commence(m_paire, "POLYLINE")) {
             Trace(" Nouvelle entite POLYLINE \n");
             LitPolyligne();

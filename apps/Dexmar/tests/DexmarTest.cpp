@@ -181,6 +181,25 @@ TEST(Dexmar, FullPrecisionValuesAreReadWhole)
     EXPECT_EQ(facettes, 32);
 }
 
+TEST(Dexmar, DrawingOfWhichNoFaceIsConvertedFailsAndNamesWhatItMet)
+{
+    const std::string plan = "  0\nLINE\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n";
+    int code = -1;
+    const DossierTemporaire d;
+    d.Ecrit("in.dxf", Dxf(plan + plan + "  0\nCIRCLE\n 10\n0\n 20\n0\n 30\n0\n 40\n5\n"));
+    const ResultatProgramme r = LanceProgramme(kProgramme, {d.Hote("in.dxf"), "-out", d.Hote("out.bin")});
+    code = r.code;
+    EXPECT_EQ(code, 4);
+    EXPECT_NE(r.sortie.find("ERREUR aucune facette convertie !!!\n"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("non converties : 2 entites LINE\n"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("non convertie : 1 entite CIRCLE\n"), std::string::npos) << r.sortie;
+    Octets tete;
+    tete.Tete();
+    EXPECT_EQ(d.Lit("out.bin"), tete.o);
+    Decode(Dxf(""), &code);
+    EXPECT_EQ(code, 4);
+}
+
 TEST(Dexmar, LayerTablePrefixMatchAndBound)
 {
     FILE* f = std::tmpfile();
