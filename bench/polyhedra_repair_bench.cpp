@@ -4,7 +4,7 @@
 // its own and reported as a counter (milliseconds), with the copy in and out.
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/ReparationMaillage.h"
-#include "scene/objects/NCCollisionFixe.h"
+#include "geometry/mesh/NCCollisionFixe.h"
 #include "scene/objects/NCObjetCol.h"
 
 #include <benchmark/benchmark.h>

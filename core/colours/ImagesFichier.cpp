@@ -9,7 +9,7 @@
 #include "core/colours/CrochetsImage.h"
 #include "core/colours/NCBitmap.h"
 #include "platform/win32/WinFile.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/colours/CrochetsImage.h"
 #include "platform/gdi/RessourcesBitmap.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 NCLecteurImage LecteurImage = nullptr;
 NCEcrivainImage EcrivainImage = nullptr;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/colours/NCPaletteCouleur.h"
+#include "core/containers/NCTab.h"
 #include "core/files/NCFile.h"
 #include "core/preferences/NCPreferenceLib.h"
 
@@ -112,4 +113,13 @@ int EchangeCouleur(NCFile& fichier, const char* cle, NCCouleur& couleur)
     if (fichier.EchangeChaine(cle, texte) != 4) return 0;
     couleur.LitTexteLigne(texte);
     return 4;
+}
+
+NCCouleur GetCouleurTable(NCTab<NCCouleur>& table, int i)
+{
+    if (i < 0 || i >= 1000000) return NCCouleur();
+    if (table.GetPas() == 0) table.SetPas(1);
+    if (table.GetNombre() == 0 && UINT(i) >= table.GetTaillePreset()) table.Dimensionne(UINT(i) + 1);
+    NCCouleur* c = table.Element(UINT(i));
+    return c ? *c : NCCouleur();
 }

@@ -5,6 +5,8 @@
 #include "core/colours/NCCouleurBase.h"
 
 class NCFile;
+template <class T>
+class NCTab;
 
 class NCCouleur {
 public:
@@ -39,3 +41,8 @@ private:
 
 // The keyed exchange of a palette colour as "cle = <line form>"; 4 handled, 0 otherwise.
 int EchangeCouleur(NCFile& fichier, const char* cle, NCCouleur& couleur);
+
+// Colour i of a table: the default colour for an index outside 0 to 999999 (a colour
+// number read from outside never grows the table without bound); an empty table grows to
+// hold index i.
+NCCouleur GetCouleurTable(NCTab<NCCouleur>& table, int i);

@@ -5,17 +5,27 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/colours/CheminsTexture.h"
 #include "core/colours/NCTexture.h"
 #include "core/colours/TexRead.h"
-#include "services/paths/CheminsUtilisateur.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
+
+NCCheminTexture CrochetCheminTexture = nullptr;
+NCCheminTexture CrochetCheminRelatifTexture = nullptr;
+
+CString CheminTexture(const char* nom) { return CrochetCheminTexture ? CrochetCheminTexture(nom) : CString(nom); }
+
+CString CheminRelatifTexture(const char* chemin)
+{
+    return CrochetCheminRelatifTexture ? CrochetCheminRelatifTexture(chemin) : CString(chemin);
+}
 
 namespace {
 
 bool FichierTextureExiste(const CString& nom)
 {
     if (nom.IsEmpty()) return false;
-    return AccesFichier(GetCheminTexture(nom), 0) == 0;
+    return AccesFichier(CheminTexture(nom), 0) == 0;
 }
 
 // The first entry whose name equals nom without regard to case, and its position.
@@ -190,7 +200,7 @@ bool NCCouleurBase::ChargeTexturePropre()
     if (m_bTexturePartagee) return false;
     delete m_pTexture;
     m_pTexture = new NCTexture;
-    return m_pTexture->ChargeFichier(GetCheminTexture(m_sFichierTexture));
+    return m_pTexture->ChargeFichier(CheminTexture(m_sFichierTexture));
 }
 
 bool NCCouleurBase::IsEntreePerimee() const
@@ -242,7 +252,7 @@ bool NCCouleurBase::ActiveTexture(const void* utilisateur)
         m_nIndexEntree = -1;
         entree = ListeTexturesPartagees.AjouteElement();
         entree->m_pImage = new NCTexture;
-        entree->m_pImage->ChargeFichier(GetCheminTexture(m_sFichierTexture));
+        entree->m_pImage->ChargeFichier(CheminTexture(m_sFichierTexture));
         entree->m_sNom = m_sFichierTexture;
         *entree->m_utilisateurs.AjouteElement() = u;
         GLuint nom = 0;
@@ -272,7 +282,7 @@ bool NCCouleurBase::ActiveTexture(const void* utilisateur)
 
 void NCCouleurBase::EcritValeur(CString& texte)
 {
-    const CString nom = GetCheminRelatifTexture(m_sFichierTexture);
+    const CString nom = CheminRelatifTexture(m_sFichierTexture);
     texte.Format("%d,%f,%f,%f,%f,%d,%d,%f,%s", int(m_nPacked), double(m_fDiffus), double(m_fSpeculaire),
                  double(m_fAlpha), double(m_fBrillance), m_nFlagTexture, m_nMappingTexture, double(m_fEchelleTexture),
                  static_cast<const char*>(nom));

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "geometry/profiles/NCNumerique.h"
+#include "core/system/PuissancesDe2.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 
 namespace {

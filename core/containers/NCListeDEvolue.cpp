@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "services/documents/IndexPages.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 NCListeDEvolue<CString>::~NCListeDEvolue() { Vide(); }
 
@@ -66,9 +65,4 @@ bool NCListeDEvolue<CString>::Ecrit()
     return Ecrit(nom);
 }
 
-bool NCListeDEvolue<CString>::CopieFichier(const char* nouveauNom) { return CopieFichierListe(*this, nouveauNom); }
-
-void NCListeDEvolue<CString>::MetAJourIndexPages(NCListeTabFixe<NomFichier>& documents)
-{
-    ::MetAJourIndexPages(*this, documents);
-}
+bool NCListeDEvolue<CString>::CopieFichier(const char* nouveauNom) { return Lit() && Ecrit(nouveauNom); }

@@ -44,7 +44,8 @@ public:
     // (the page templates of the exported documents are copied so). False when it fails.
     bool CopieFichier(const char* nouveauNom);
     // This list holds the index page of exported documents: rebuilds it from the list of
-    // exported documents and writes it back to the remembered file.
+    // exported documents and writes it back to the remembered file. Defined with the
+    // document services (services/documents/IndexPages.cpp), which build the page.
     void MetAJourIndexPages(NCListeTabFixe<NomFichier>& documents);
 
     const CString& GetNomFichier() const { return m_nomFichier; }

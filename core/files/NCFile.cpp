@@ -11,7 +11,7 @@
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur2D.h"
 #include "core/geometry/NCVecteur3D.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace {
 

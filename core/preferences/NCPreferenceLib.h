@@ -6,7 +6,7 @@
 // file but never writes one: a program that saves derives its own class.
 #include "core/files/NCFile.h"
 #include "platform/mfc/CString.h"
-#include "ui/views/NCEvenement.h"
+#include "core/preferences/NCEvenement.h"
 
 class NCPaletteCouleur;
 class NCTolDefautLib;

@@ -16,9 +16,9 @@
 #include "geometry/polyhedra/NCProgress.h"
 #include "geometry/polyhedra/NCSommet.h"
 #include "platform/mfc/CString.h"
-#include "scene/cutplanes/NCListeFilPoint.h"
+#include "geometry/mesh/NCListeFilPoint.h"
 
-class NCObjetCol;
+class NCMaillageCol;
 
 namespace NCPolyTool {
 
@@ -218,8 +218,8 @@ public:
     // Collision objects: the mesh of one piece (or all, -1) of an object, with its wire
     // points; the object rebuilt as one triangle piece; the same through a facet file
     // (name + "_col", and the log name + ".log" on writing).
-    void ConstruitDepuisObjetCol(NCObjetCol& objet, int piece);
-    void RemplitObjetCol(NCObjetCol& objet);
+    void ConstruitDepuisObjetCol(NCMaillageCol& objet, int piece);
+    void RemplitObjetCol(NCMaillageCol& objet);
     bool LitCol(const char* nom);
     bool EcritCol(const char* nom);
 

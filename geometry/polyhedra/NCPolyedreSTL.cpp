@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/polyhedra/NCPolyedre.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace NCPolyTool {
 

@@ -6,8 +6,8 @@
 #include "geometry/polyhedra/NCContour.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/NCSommet.h"
-#include "scene/objects/NCCollisionFixe.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCCollisionFixe.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 using NCPolyTool::NCArete;
 using NCPolyTool::NCContour;
@@ -37,27 +37,22 @@ void LitPiece(const NCCollisionFixe& piece, std::vector<NCVecteur3D>& points, st
     for (int i = 0; p && i < nbPoints; ++i) points.push_back(p[i]);
     for (int i = 0; piece.m_pNormales && i < piece.m_nNbNormales; ++i) normales.push_back(piece.m_pNormales[i]);
 
-    auto sommet = [&](int s) {
-        const int k = piece.m_pIndicesSommets[s];
-        return (k >= 0 && k < nbPoints) ? b + k : -1;
-    };
-    auto normale = [&](int s) {
-        if (!piece.m_pIndicesNormales || s >= piece.m_nNbIndicesNormales) return -1;
-        const int k = piece.m_pIndicesNormales[s];
-        return (k >= 0 && k < piece.m_nNbNormales) ? m + k : -1;
-    };
-    auto ajoute = [&](int a, int c, int d) {
-        facettes.push_back({{sommet(a), sommet(c), sommet(d)}, {normale(a), normale(c), normale(d)}});
-    };
-    int s = 0;
-    for (int f = 0; piece.m_pNbSommetsFaces && f < piece.m_nNbFaces; ++f) {
-        const int c = piece.m_pNbSommetsFaces[f];
-        if (s + c > piece.m_nNbIndicesSommets) break;
-        if (c >= 3) {
-            ajoute(s, s + 1, s + 2);
-            for (int k = 3; k < c; ++k) ajoute(s, s + k - 1, s + k);
-        }
-        s += c;
+    for (const NCFacettePiece& f : piece.Facettes()) {
+        auto sommet = [&](int i) {
+            const int k = f.SommetValide(i);
+            return k >= 0 ? b + k : -1;
+        };
+        auto normale = [&](int i) {
+            const int k = f.NormaleValide(i);
+            return k >= 0 ? m + k : -1;
+        };
+        auto ajoute = [&](int a, int c, int d) {
+            facettes.push_back({{sommet(a), sommet(c), sommet(d)}, {normale(a), normale(c), normale(d)}});
+        };
+        const int c = f.Nombre();
+        if (c < 3) continue;
+        ajoute(0, 1, 2);
+        for (int k = 3; k < c; ++k) ajoute(0, k - 1, k);
     }
 }
 
@@ -77,7 +72,7 @@ bool RepareJusquAuBout(NCPolyedre& poly, float t, float tMax, float angle, bool 
 
 namespace NCPolyTool {
 
-void NCPolyedre::ConstruitDepuisObjetCol(NCObjetCol& objet, int piece)
+void NCPolyedre::ConstruitDepuisObjetCol(NCMaillageCol& objet, int piece)
 {
     Vide();
     if (NCListeFilPoint* contour = objet.GetContour()) fil = *contour;
@@ -119,7 +114,7 @@ void NCPolyedre::ConstruitDepuisObjetCol(NCObjetCol& objet, int piece)
     CalculeBoite();
 }
 
-void NCPolyedre::RemplitObjetCol(NCObjetCol& objet)
+void NCPolyedre::RemplitObjetCol(NCMaillageCol& objet)
 {
     objet.Vider();
     const bool repare = stat.ok == 1;
@@ -190,7 +185,7 @@ void NCPolyedre::RemplitObjetCol(NCObjetCol& objet)
 
 bool NCPolyedre::LitCol(const char* nom)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     if (objet.LireFichierCol(nom, "_col", -1)) return false;
     ConstruitDepuisObjetCol(objet, -1);
     return true;
@@ -199,7 +194,7 @@ bool NCPolyedre::LitCol(const char* nom)
 bool NCPolyedre::EcritCol(const char* nom)
 {
     if (!nom || !*nom) return false;
-    NCObjetCol objet;
+    NCMaillageCol objet;
     RemplitObjetCol(objet);
     if (objet.EcrireFichierCol(nom, "_col", nullptr, 0, nullptr, -1) != 0) return false;
     return EcritLog(CString(nom) + ".log");
@@ -207,7 +202,7 @@ bool NCPolyedre::EcritCol(const char* nom)
 
 } // namespace NCPolyTool
 
-bool ReparePieceCol(NCObjetCol& objet, float tolerance, float toleranceMax, float angle, int tailleMax)
+bool ReparePieceCol(NCMaillageCol& objet, float tolerance, float toleranceMax, float angle, int tailleMax)
 {
     NCPolyedre poly;
     poly.ConstruitDepuisObjetCol(objet, -1);
@@ -217,7 +212,7 @@ bool ReparePieceCol(NCObjetCol& objet, float tolerance, float toleranceMax, floa
     return true;
 }
 
-bool RepareObjetSimulation(NCObjetCol& objet, bool parPiece, float tolerance, float toleranceMax, float angle,
+bool RepareObjetSimulation(NCMaillageCol& objet, bool parPiece, float tolerance, float toleranceMax, float angle,
                            int tailleMax)
 {
     NCPolyedre principal;
@@ -252,7 +247,7 @@ bool RepareObjetSimulation(NCObjetCol& objet, bool parPiece, float tolerance, fl
     const bool filObjet = fils.GetNombre() > 0;
     objet.Vider();
     for (size_t i = 0; i < polyedres.size(); ++i) {
-        NCObjetCol travail;
+        NCMaillageCol travail;
         travail.GetTableCouleurs() = objet.GetTableCouleurs();
         polyedres[i]->RemplitObjetCol(travail);
         travail.GetListeCollisionFixe()->Element(0)->m_nCouleur = couleurs[i];
@@ -317,7 +312,7 @@ bool TrianguleProfil(const NCProfil<NCVecteur2D>& profil, float z, int sens, NCC
     return true;
 }
 
-bool RepareOutilKit(NCObjetCol& objet, float tolerance, float toleranceMax, float angle, int tailleMax)
+bool RepareOutilKit(NCMaillageCol& objet, float tolerance, float toleranceMax, float angle, int tailleMax)
 {
     NCPolyedre poly;
     poly.ConstruitDepuisObjetCol(objet, -1);

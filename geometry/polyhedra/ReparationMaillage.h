@@ -6,22 +6,22 @@
 #include "core/geometry/NCVecteur2D.h"
 #include "geometry/profiles/NCProfil.h"
 
-class NCObjetCol;
+class NCMaillageCol;
 class NCCollisionFixe;
 
 // Cleans the object's mesh without hole repair (weld, clean, orient, sharp edges, smoothed
 // normals). Tolerance, largest sewing tolerance, sharp-edge angle in degrees, largest
 // border-edge count.
-bool ReparePieceCol(NCObjetCol& objet, float tolerance, float toleranceMax, float angle, int tailleMax);
+bool ReparePieceCol(NCMaillageCol& objet, float tolerance, float toleranceMax, float angle, int tailleMax);
 
 // Repairs the object with hole repair, as one mesh or piece by piece (each piece its own
 // mesh, the pieces kept in their order and colours); progress is reported for the whole
 // object only.
-bool RepareObjetSimulation(NCObjetCol& objet, bool parPiece, float tolerance, float toleranceMax, float angle,
+bool RepareObjetSimulation(NCMaillageCol& objet, bool parPiece, float tolerance, float toleranceMax, float angle,
                            int tailleMax);
 
 // Repairs a tool body of the solid-machining kit and makes it convex, then smooths it again.
-bool RepareOutilKit(NCObjetCol& objet, float tolerance, float toleranceMax, float angle, int tailleMax);
+bool RepareOutilKit(NCMaillageCol& objet, float tolerance, float toleranceMax, float angle, int tailleMax);
 
 // Fills the piece with the triangulation of the closed planar profile (without its closing
 // point) at height z: sens 1 keeps the profile's winding with the normal (0, 0, 1), -1

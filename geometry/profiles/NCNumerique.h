@@ -65,5 +65,3 @@ void LiberePointeur(T** pointeur)
     LiberePointeur(&p);
     *pointeur = static_cast<T*>(p);
 }
-// True when n = 2^e with e >= 1; on false, e holds the halvings that stayed whole.
-bool EstPuissanceDe2(unsigned int n, unsigned int& e);

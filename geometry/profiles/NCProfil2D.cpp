@@ -2,7 +2,7 @@
 
 #include "core/geometry/NCAngle.h"
 #include "geometry/profiles/Contours2D.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include "geometry/tessellation/NCContour.h"
 #include "geometry/tessellation/NCSewError.h"
 #include "geometry/tessellation/NCTriangulation.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 #include "services/application/CrochetsApplication.h"
 
 namespace {
@@ -387,7 +387,7 @@ int NCTessellationPiece::CompteSegmentsLibres()
     return n;
 }
 
-void NCTessellationPiece::SortieContours(NCObjetCol* objet)
+void NCTessellationPiece::SortieContours(NCMaillageCol* objet)
 {
     if (!objet || !objet->GetContour()) return;
     NCListeFilPoint* fils = objet->GetContour();
@@ -427,7 +427,7 @@ static void AjouteTriangles(NCCollisionConstruct* r, NCFacetTriListes* listes)
     }
 }
 
-void NCTessellationPiece::SortieFacettes(NCObjetCol* objet)
+void NCTessellationPiece::SortieFacettes(NCMaillageCol* objet)
 {
     if (!objet) return;
     objet->CreerListeConstruct();

@@ -16,7 +16,7 @@ class NCModelEntite;
 class NCSurface;
 class NCContour;
 class NCContourSegment;
-class NCObjetCol;
+class NCMaillageCol;
 class NCSewError;
 class NCFacetSommetBord;
 
@@ -54,8 +54,8 @@ public:
     // Fills the collapsed boundary edges of a loop with copies of their vertex.
     void RempliAretesEcrasees(NCSurface* s, NCListeTabFixe<NCFacetSommetBord>& boucle, float tu, float tv);
     bool ContoursSurfaceTrimmee(int pourcentage, NCSurface* surface);
-    void SortieContours(NCObjetCol* objet);
-    void SortieFacettes(NCObjetCol* objet);
+    void SortieContours(NCMaillageCol* objet);
+    void SortieFacettes(NCMaillageCol* objet);
     int CompteSegmentsLibres();
     void VideErreurs(bool lesDeux);
 

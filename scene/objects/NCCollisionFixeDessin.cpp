@@ -4,7 +4,8 @@
 
 #include "core/colours/NCCouleurBase.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
-#include "scene/objects/NCCollisionFixe.h"
+#include "scene/objects/NCCollisionFixeDessin.h"
+#include "geometry/mesh/NCListeFilPoint.h"
 #include "scene/objects/NCObjet.h"
 #include "ui/gl/NCGL.h"
 #include "ui/gl/NCLight.h"
@@ -46,62 +47,18 @@ NCEtatTransparence SauveEtActiveFondu()
     return etat;
 }
 
-void NCCollisionFixe::EmetSommetFacette(const NCCouleurBase& couleur, bool texture, int indice, int p)
+void NCCollisionFixeDessin::EmetSommetFacette(const NCCouleurBase& couleur, bool texture, int indice, int p)
 {
     if (texture) TexCoord(couleur, indice);
-    if (indice < m_nNbIndicesNormales) {
-        const int q = m_pIndicesNormales[indice];
-        if (q >= 0 && q < m_nNbNormales) glNormal3f(m_pNormales[q].x, m_pNormales[q].y, m_pNormales[q].z);
+    if (indice < m_piece.m_nNbIndicesNormales) {
+        const int q = m_piece.m_pIndicesNormales[indice];
+        if (q >= 0 && q < m_piece.m_nNbNormales)
+            glNormal3f(m_piece.m_pNormales[q].x, m_piece.m_pNormales[q].y, m_piece.m_pNormales[q].z);
     }
-    glVertex3f(m_pPoints[p].x, m_pPoints[p].y, m_pPoints[p].z);
+    glVertex3f(m_piece.m_pPoints[p].x, m_piece.m_pPoints[p].y, m_piece.m_pPoints[p].z);
 }
 
-void NCCollisionFixe::OublieCoordTexture()
-{
-    delete[] m_pCoordTexture;
-    m_pCoordTexture = nullptr;
-    m_nNbCoordTexture = 0;
-}
-
-void NCCollisionFixe::CalculeCoordTexture(float k)
-{
-    if (m_nNbCoordTexture != m_nNbIndicesSommets) {
-        OublieCoordTexture();
-        AllouerCoordTexture(m_nNbIndicesSommets);
-    }
-    const int nbPoints = GetNombrePointsReference();
-    const NCVecteur3D directions[6] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
-    const NCVecteur3D axesU[6] = {{0, k, 0}, {-k, 0, 0}, {k, 0, 0}, {0, -k, 0}, {k, 0, 0}, {-k, 0, 0}};
-    const NCVecteur3D axesV[6] = {{0, 0, k}, {0, 0, k}, {0, k, 0}, {0, 0, k}, {0, 0, k}, {0, -k, 0}};
-    int debut = 0;
-    for (int f = 0; f < m_nNbFaces; ++f) {
-        const int n = m_pNbSommetsFaces[f];
-        if (debut + n > m_nNbIndicesSommets) break;
-        NCVecteur3D s;
-        for (int i = 0; i < 3 && i < n && debut + i < m_nNbIndicesNormales; ++i) {
-            const int q = m_pIndicesNormales[debut + i];
-            if (q >= 0 && q < m_nNbNormales) s += m_pNormales[q];
-        }
-        int dominante = 0;
-        float meilleur = 0.0f;
-        for (int d = 0; d < 6; ++d) {
-            const float p = s.ProduitScalaire(directions[d]);
-            if (p > meilleur) {
-                meilleur = p;
-                dominante = d;
-            }
-        }
-        for (int i = 0; i < n; ++i) {
-            const int p = m_pIndicesSommets[debut + i];
-            const NCVecteur3D point = (p >= 0 && p < nbPoints) ? m_pPoints[p] : NCVecteur3D();
-            m_pCoordTexture[debut + i] =
-                NCVecteur2D(axesU[dominante].ProduitScalaire(point), axesV[dominante].ProduitScalaire(point));
-        }
-        debut += n;
-    }
-}
-
-void NCCollisionFixe::ActiveTexture(const NCCouleurBase& couleur, float facteur)
+void NCCollisionFixeDessin::ActiveTexture(const NCCouleurBase& couleur, float facteur)
 {
     glEnable(GL_TEXTURE_2D);
     if (couleur.GetMappingTexture() == 1) {
@@ -111,17 +68,20 @@ void NCCollisionFixe::ActiveTexture(const NCCouleurBase& couleur, float facteur)
         glEnable(GL_TEXTURE_GEN_T);
         return;
     }
-    if (couleur.GetMappingTexture() == 0 && (!m_pCoordTexture || m_nNbCoordTexture != m_nNbIndicesSommets))
-        CalculeCoordTexture(facteur);
+    if (couleur.GetMappingTexture() == 0 &&
+        (!m_piece.m_pCoordTexture || m_piece.m_nNbCoordTexture != m_piece.m_nNbIndicesSommets))
+        m_piece.CalculeCoordTexture(facteur);
 }
 
-void NCCollisionFixe::TexCoord(const NCCouleurBase& couleur, int sommet)
+void NCCollisionFixeDessin::TexCoord(const NCCouleurBase& couleur, int sommet)
 {
-    if (couleur.GetMappingTexture() != 0 || !m_pCoordTexture || sommet < 0 || sommet >= m_nNbCoordTexture) return;
-    glTexCoord2f(m_pCoordTexture[sommet].x, m_pCoordTexture[sommet].y);
+    if (couleur.GetMappingTexture() != 0 || !m_piece.m_pCoordTexture || sommet < 0 ||
+        sommet >= m_piece.m_nNbCoordTexture)
+        return;
+    glTexCoord2f(m_piece.m_pCoordTexture[sommet].x, m_piece.m_pCoordTexture[sommet].y);
 }
 
-void NCCollisionFixe::DesactiveTexture(const NCCouleurBase& couleur)
+void NCCollisionFixeDessin::DesactiveTexture(const NCCouleurBase& couleur)
 {
     glDisable(GL_TEXTURE_2D);
     glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SINGLE_COLOR);
@@ -131,7 +91,7 @@ void NCCollisionFixe::DesactiveTexture(const NCCouleurBase& couleur)
     }
 }
 
-bool NCCollisionFixe::PrepareTexture(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille)
+bool NCCollisionFixeDessin::PrepareTexture(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille)
 {
     if (scene->EstModeSelection() || couleur.GetFlagTexture() != 1 || scene->IsCouleurForcee()) return false;
     if (couleurChangee) {
@@ -144,59 +104,53 @@ bool NCCollisionFixe::PrepareTexture(NCGL* scene, NCCouleurBase& couleur, bool c
     return true;
 }
 
-void NCCollisionFixe::Dessine(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille)
+void NCCollisionFixeDessin::Dessine(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille)
 {
-    if (!m_pNbSommetsFaces || !scene) return;
+    if (!m_piece.m_pNbSommetsFaces || !scene) return;
     const bool texture = PrepareTexture(scene, couleur, couleurChangee, taille);
-    const int nbPoints = GetNombrePointsReference();
     NCCouleurBase travail(couleur);
     unsigned int derniere = 0;
-    if (m_pCouleursFacettes && m_nNbFaces > 0) {
-        derniere = m_pCouleursFacettes[0];
+    if (m_piece.m_pCouleursFacettes && m_piece.m_nNbFaces > 0) {
+        derniere = m_piece.m_pCouleursFacettes[0];
         travail.Set(derniere, couleur.GetDiffus(), couleur.GetSpeculaire(), couleur.GetAlpha(), 50.0f);
         scene->SetMateriau(travail, GL_FRONT_AND_BACK);
     }
-    int debut = 0;
-    for (int f = 0; f < m_nNbFaces; ++f) {
-        const int n = m_pNbSommetsFaces[f];
-        if (debut + n > m_nNbIndicesSommets) break;
-        if (m_pCouleursFacettes && m_pCouleursFacettes[f] != derniere) {
-            derniere = m_pCouleursFacettes[f];
+    for (const NCFacettePiece& facette : m_piece.Facettes()) {
+        const int f = facette.Numero();
+        const int n = facette.Nombre();
+        if (m_piece.m_pCouleursFacettes && m_piece.m_pCouleursFacettes[f] != derniere) {
+            derniere = m_piece.m_pCouleursFacettes[f];
             travail.Set(derniere, couleur.GetDiffus(), couleur.GetSpeculaire(), couleur.GetAlpha(), 50.0f);
             scene->SetMateriau(travail, GL_FRONT_AND_BACK);
         }
         glBegin(GL_POLYGON);
         for (int v = 0; v < n; ++v) {
-            const int p = m_pIndicesSommets[debut + v];
-            if (p < 0 || p >= nbPoints) continue;
-            EmetSommetFacette(couleur, texture, debut + v, p);
+            const int p = facette.SommetValide(v);
+            if (p >= 0) EmetSommetFacette(couleur, texture, facette.Premier() + v, p);
         }
         glEnd();
-        debut += n;
     }
     if (texture) DesactiveTexture(couleur);
 }
 
-void NCCollisionFixe::DessineTransparent(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille)
+void NCCollisionFixeDessin::DessineTransparent(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille)
 {
-    if (!m_pNbSommetsFaces || !scene) return;
+    if (!m_piece.m_pNbSommetsFaces || !scene) return;
     const bool texture = PrepareTexture(scene, couleur, couleurChangee, taille);
     const bool selection = scene->EstModeSelection();
     const int mode = scene->GetModeAffichage();
-    const int nbPoints = GetNombrePointsReference();
     NCCouleurBase travail(couleur);
     float derniere = -1.0f;
-    int debut = 0;
-    for (int f = 0; f < m_nNbFaces; ++f) {
-        const int n = m_pNbSommetsFaces[f];
-        if (debut + n > m_nNbIndicesSommets) break;
-        bool visible = !selection || !m_pOpacites;
+    for (const NCFacettePiece& facette : m_piece.Facettes()) {
+        const int n = facette.Nombre();
+        bool visible = !selection || !m_piece.m_pOpacites;
         bool translucide = false;
-        for (int v = 0; v < n && m_pOpacites; ++v) {
-            const int p = m_pIndicesSommets[debut + v];
-            if (p < 0 || p >= m_nNbPoints) continue;
-            if (m_pOpacites[p] > 0.25f) visible = true;
-            if (m_pOpacites[p] < 0.99f) translucide = true;
+        // The opacities belong to the piece's own points.
+        for (int v = 0; v < n && m_piece.m_pOpacites; ++v) {
+            const int p = facette.Sommets()[v];
+            if (p < 0 || p >= m_piece.m_nNbPoints) continue;
+            if (m_piece.m_pOpacites[p] > 0.25f) visible = true;
+            if (m_piece.m_pOpacites[p] < 0.99f) translucide = true;
         }
         const NCEtatTransparence etat = SauveEtatTransparence();
         if (!selection && !translucide && mode == 14) {
@@ -212,56 +166,51 @@ void NCCollisionFixe::DessineTransparent(NCGL* scene, NCCouleurBase& couleur, bo
         if (visible) {
             glBegin(GL_POLYGON);
             for (int v = 0; v < n; ++v) {
-                const int p = m_pIndicesSommets[debut + v];
-                if (p < 0 || p >= nbPoints) continue;
-                if (m_pOpacites && p < m_nNbPoints && m_pOpacites[p] != derniere) {
-                    derniere = m_pOpacites[p];
+                const int p = facette.SommetValide(v);
+                if (p < 0) continue;
+                if (m_piece.m_pOpacites && p < m_piece.m_nNbPoints && m_piece.m_pOpacites[p] != derniere) {
+                    derniere = m_piece.m_pOpacites[p];
                     travail.SetAlpha(derniere);
                     scene->SetMateriau(travail, GL_FRONT_AND_BACK);
                 }
-                EmetSommetFacette(couleur, texture, debut + v, p);
+                EmetSommetFacette(couleur, texture, facette.Premier() + v, p);
             }
             glEnd();
         }
         RestaureEtatTransparence(etat);
-        debut += n;
     }
     if (texture) DesactiveTexture(couleur);
 }
 
-void NCCollisionFixe::DessineAretes(NCGL* scene, NCCouleurBase couleur, float opacite)
+void NCCollisionFixeDessin::DessineAretes(NCGL* scene, NCCouleurBase couleur, float opacite)
 {
-    if (!m_pNbSommetsFaces || !scene) return;
-    const bool fondu = scene->IsFondu() && scene->EstTransparenceActive() && m_pOpacites;
+    if (!m_piece.m_pNbSommetsFaces || !scene) return;
+    const bool fondu = scene->IsFondu() && scene->EstTransparenceActive() && m_piece.m_pOpacites;
     glDisable(GL_LIGHTING);
     bool translucide = false;
-    for (int i = 0; fondu && i < m_nNbPoints && !translucide; ++i) translucide = m_pOpacites[i] < 0.99f;
+    for (int i = 0; fondu && i < m_piece.m_nNbPoints && !translucide; ++i) translucide = m_piece.m_pOpacites[i] < 0.99f;
     NCEtatTransparence etat;
     if (translucide) etat = SauveEtActiveFondu();
-    const int nbPoints = GetNombrePointsReference();
     float courante = opacite;
-    int debut = 0;
-    for (int f = 0; f < m_nNbFaces; ++f) {
-        const int n = m_pNbSommetsFaces[f];
-        if (debut + n > m_nNbIndicesSommets) break;
+    for (const NCFacettePiece& facette : m_piece.Facettes()) {
+        const int n = facette.Nombre();
         glBegin(GL_LINE_STRIP);
         for (int v = 0; v <= n; ++v) {
-            const int p = m_pIndicesSommets[debut + (v % n)];
-            if (p < 0 || p >= nbPoints) continue;
-            if (fondu && p < m_nNbPoints && m_pOpacites[p] != courante) {
-                courante = m_pOpacites[p];
+            const int p = facette.SommetValide(v % n);
+            if (p < 0) continue;
+            if (fondu && p < m_piece.m_nNbPoints && m_piece.m_pOpacites[p] != courante) {
+                courante = m_piece.m_pOpacites[p];
                 couleur.SetAlpha(courante);
                 scene->SetCouleur(couleur);
             }
-            glVertex3f(m_pPoints[p].x, m_pPoints[p].y, m_pPoints[p].z);
+            glVertex3f(m_piece.m_pPoints[p].x, m_piece.m_pPoints[p].y, m_piece.m_pPoints[p].z);
         }
         glEnd();
-        debut += n;
     }
     if (translucide) RestaureEtatTransparence(etat);
 }
 
-void NCCollisionFixe::DessineAretesSurligne(NCGL* scene, NCCouleurBase couleur)
+void NCCollisionFixeDessin::DessineAretesSurligne(NCGL* scene, NCCouleurBase couleur)
 {
     if (!scene || scene->GetModeAffichage() == 26) return;
     glDisable(GL_LIGHTING);
@@ -314,9 +263,9 @@ void Polygone(const NCVecteur3D& normale, const NCVecteur3D* points, int n, bool
 
 } // namespace
 
-void NCCollisionFixe::DessineOmbre(NCGL* scene)
+void NCCollisionFixeDessin::DessineOmbre(NCGL* scene)
 {
-    if (!scene || !IsContexteGLCourant() || !m_pNbSommetsFaces || m_nNbFaces <= 0) return;
+    if (!scene || !IsContexteGLCourant() || !m_piece.m_pNbSommetsFaces || m_piece.m_nNbFaces <= 0) return;
     float g[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, g);
     NCRepere3D M;
@@ -357,27 +306,19 @@ void NCCollisionFixe::DessineOmbre(NCGL* scene)
         glStencilOpSeparateATI(GL_BACK, GL_KEEP, GL_KEEP, GL_DECR_WRAP_EXT);
         passes = 1;
     }
-    const int nbPoints = GetNombrePointsReference();
     NCVecteur3D P[256], Q[256];
     for (int passe = 0; passe < passes; ++passe) {
         if (passes == 2) {
             glStencilOp(GL_KEEP, passe == 0 ? GL_INCR : GL_DECR, GL_KEEP);
             glCullFace(passe == 0 ? GL_FRONT : GL_BACK);
         }
-        int debut = 0;
-        for (int k = 0; k < m_nNbFaces; ++k) {
-            const int n = m_pNbSommetsFaces[k];
-            if (debut + n > m_nNbIndicesSommets) break;
-            const int* s = m_pIndicesSommets + debut;
-            debut += n;
-            bool valide = n >= 3;
-            for (int i = 0; i < n && valide; ++i) {
-                valide = s[i] >= 0 && s[i] < nbPoints;
-                if (!valide) break;
-                P[i] = m_pPoints[s[i]];
+        for (const NCFacettePiece& facette : m_piece.Facettes()) {
+            const int n = facette.Nombre();
+            if (n < 3 || !facette.SommetsValides()) continue;
+            for (int i = 0; i < n; ++i) {
+                P[i] = facette.Point(i);
                 Q[i] = P[i] - extrusion;
             }
-            if (!valide) continue;
             NCVecteur3D N;
             bool normale = false;
             for (int j = 2; j < n && !normale; ++j) {
@@ -410,4 +351,15 @@ void NCCollisionFixe::DessineOmbre(NCGL* scene)
     if (passes == 1 && extension && GLEW_EXT_stencil_two_side) glDisable(GL_STENCIL_TEST_TWO_SIDE_EXT);
     scene->DepileRepere();
     glPopMatrix();
+}
+
+void CalculeTransparence(NCListeFilPoint& contour, NCGL* scene)
+{
+    if (!scene) return;
+    float g[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    if (IsContexteGLCourant()) glGetFloatv(GL_MODELVIEW_MATRIX, g);
+    NCRepere3D M;
+    M.SetMatriceGL(g);
+    contour.CalculeTransparence(M, scene->GetRepereVue().TransformePoint(scene->GetPointReference()),
+                                scene->GetEtendueVue());
 }

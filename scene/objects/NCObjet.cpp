@@ -102,16 +102,7 @@ void NCObjet::SetTableCouleurs(int n)
     if (n > 0) m_couleurs.Dimensionne(UINT(n));
 }
 
-NCCouleur NCObjet::GetCouleur(int i)
-{
-    // An index past the largest table a file may hold (a colour number read from outside)
-    // reads the default colour instead of growing the table without bound.
-    if (i < 0 || i >= 1000000) return NCCouleur();
-    if (m_couleurs.GetPas() == 0) m_couleurs.SetPas(1);
-    if (m_couleurs.GetNombre() == 0 && UINT(i) >= m_couleurs.GetTaillePreset()) m_couleurs.Dimensionne(UINT(i) + 1);
-    NCCouleur* c = m_couleurs.Element(UINT(i));
-    return c ? *c : NCCouleur();
-}
+NCCouleur NCObjet::GetCouleur(int i) { return GetCouleurTable(m_couleurs, i); }
 
 int NCObjet::Echange(NCFile& fichier)
 {

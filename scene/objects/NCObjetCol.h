@@ -1,26 +1,21 @@
 #pragma once
-// A collision object: a scene object with geometry. Mesh pieces (NCCollisionFixe) that the
-// display draws and the tests and queries search, construction records while it is being
-// built, contour points for wire lines and markers, marker point lists and a bounding box
-// in the object's own axes. Its drawings are cached in five display lists.
+// A collision object: a scene object with geometry. Its mesh data (pieces that the display
+// draws and the tests and queries search, construction records, contour points, markers,
+// box, facet file) is the NCMaillageCol half below the scene; this half adds the colours
+// and placement of a scene object, the queries in world coordinates, the builders from
+// profiles and the drawing, cached in five display lists.
 #include <cstdio>
 
 #include "core/containers/NCListeS.h"
-#include "core/containers/NCListeTabFixe.h"
-#include "core/containers/NCTab.h"
+#include "geometry/mesh/NCMaillageCol.h"
 #include "geometry/profiles/NCProfil.h"
 #include "geometry/profiles/NCVecteur2DCouleur.h"
-#include "scene/cutplanes/NCListeFilPoint.h"
-#include "scene/objects/NCCollisionConstruct.h"
-#include "scene/objects/NCCollisionFixe.h"
 #include "scene/objects/NCObjet.h"
 
 class NCPlansCoupe;
 class NCProfilEvolue;
-class NCListeArbreElement;
-struct NCParametresArbre;
 
-class NCObjetCol : public NCObjet {
+class NCObjetCol : public NCObjet, public NCMaillageCol {
 public:
     static constexpr int NB_LISTES = 5;
 
@@ -49,6 +44,15 @@ public:
     // Drawing cut by the active cut planes (SetListePlansCoupe), each cut capped in its
     // plane's colour; the plain drawing when no plane is active.
     void DessineCoupe(NCGL* scene) override;
+    // One flag a display list (spheres, contour lines, piece edges, plain facets, textured
+    // facets); does nothing while the display lists switch is off.
+    void InvaliderListes(bool l0 = true, bool l1 = true, bool l2 = true, bool l3 = true, bool l4 = true) override;
+    NCTab<NCCouleur>& GetTableCouleurs() override { return m_couleurs; }
+    const NCRepere3D& GetPosition() const override { return m_position; }
+    using NCObjet::GetCouleur;
+    // A contour point owning this object moves it with itself.
+    void TransformeFil(const NCRepere3D& repere) override { Transformer(repere); }
+
     // The marker point lists as small spheres (white, red, green, blue).
     void DessinePoints(NCGL* scene);
     // True when some colour of the table is textured.
@@ -60,6 +64,7 @@ public:
     void GetBoite(NCBoite3D& boite, bool place) override;
     bool GetExtremites(NCVecteur3D& min, NCVecteur3D& max, bool place) override;
     bool CalculeBoite(NCBoite3D& boite, NCRepere3D repere) override;
+    using NCMaillageCol::GetBoite;
     // Queries, in world coordinates.
     bool PointLePlusProche(NCVecteur3D p, NCVecteur3D& point, NCVecteur3D& normale, float rayon) override;
     bool Intersecte(NCVecteur3D origine, NCVecteur3D direction, NCVecteur3D* point, NCVecteur3D* normale,
@@ -70,54 +75,12 @@ public:
     void SetModeTexture(int mode) override;
     void SetEchelleTexture(float echelle) override;
 
-    // One flag a display list (spheres, contour lines, piece edges, plain facets, textured
-    // facets); does nothing while the display lists switch is off.
-    virtual void InvaliderListes(bool l0 = true, bool l1 = true, bool l2 = true, bool l3 = true, bool l4 = true);
-    virtual NCListeTabFixe<NCCollisionFixe>* GetListeCollisionFixe() { return m_pPieces; }
-    virtual NCCollisionConstruct* AjouterCollisionConstruct();
-    virtual NCCollisionFixe* AjouterCollisionFixe();
-    virtual void Transformer(const NCRepere3D& repere);
-
-    // Life cycle.
-    bool EstVide() const;
-    void CreerListeConstruct();
-    void Vider();
-    NCListeTabFixe<NCCollisionConstruct>* GetListeConstruct() { return m_pConstruction; }
-    NCListeFilPoint* GetContour() { return m_pContour; }
-    NCListeTabFixe<NCVecteur3D>* GetMarqueurs(int i) { return i >= 0 && i < 5 ? m_pMarqueurs[i] : nullptr; }
-    void Translater(const NCVecteur3D& v);
-
-    // Box, placement, merge and copy.
-    void CalculerBoite();
-    void SetBoite(const NCBoite3D& boite);
-    NCBoite3D GetBoite(bool place);
-    void InverserNormales();
-    int GetNombreFaces();
-    void Ajouter(NCObjetCol& autre);
+    // Copy: the scene object's colours and properties, then the mesh data (merged into
+    // one piece with fusion).
     void Copier(NCObjetCol& autre, bool fusion);
-    bool AGeometrie();
 
-    // Construction.
-    void FinirConstruction();
-    void ConstruirePieces();
-    void SupprimeListe(int type);
-    void SetConstruit(unsigned char construit) { m_bConstruit = construit != 0; }
-    bool IsConstruit() const { return m_bConstruit; }
-    bool IsDecoupageInterdit() const { return m_bDecoupageInterdit; }
-    void SetDecoupageInterdit(bool interdit) { m_bDecoupageInterdit = interdit; }
-    void CalculeVoisinages();
-    void SupprimeCouleursFacettes();
+    // Builders from profiles and sections.
 
-    // Builders.
-    void ConstruireBoite(const NCVecteur3D& min, const NCVecteur3D& max);
-    void AjouterBoite(const NCVecteur3D& min, const NCVecteur3D& max);
-    void ConstruireCylindre(const NCVecteur3D& base, const NCVecteur3D& axe, float lmin, float lmax, float rmin,
-                            float rmax, float tolerance);
-    void TournerSegment(const NCRepere3D& repere, const NCRepere3D& pas, const NCVecteur2D& A, const NCVecteur2D& B,
-                        const NCVecteur3D& a, const NCVecteur3D& na, const NCVecteur3D& b, const NCVecteur3D& nb, int n,
-                        int couleur);
-    void AjouterMeridiens(const NCRepere3D& repere, const NCRepere3D& pas, const NCRepere3D& meridien,
-                          const NCVecteur3D& a, const NCVecteur3D& b, int n, int m, int cercle, int couleur);
     void TournerSegmentBande(const NCRepere3D& repere, const NCRepere3D& pas, const NCVecteur3D& a,
                              const NCVecteur3D& b, const NCVecteur3D& normale, int n, float rangA, float rangB,
                              float rayonMax, int couleur);
@@ -168,10 +131,6 @@ public:
     void ConstruireArc(const NCVecteur3D& centre, const NCVecteur3D& axe, float hauteur1, float hauteur2,
                        float rayonInterieur, float rayonExterieur, const NCVecteur3D& depart, float angle,
                        float tolerance, int type);
-    int GetNbMeridiens() const { return m_nNbMeridiens; }
-    void SetNbMeridiens(int n) { m_nNbMeridiens = n; }
-    bool IsCercles() const { return m_bCercles; }
-    void SetCercles(bool cercles) { m_bCercles = cercles; }
 
     // One flat facet a closed loop of the contour (loops start with kind-3 points), coloured
     // by the contour's colour marks.
@@ -184,31 +143,11 @@ public:
     // methode flag picks the second envelope method. The profile is left as built.
     void CalculerProfilRevolution(NCProfilEvolue& profil, const NCRepere3D& repere, bool methode, bool contour);
 
-    // Search tree over the first piece; the previous tree is dropped first, and the new one
-    // too when its build fails or is cancelled. The tree belongs to this object.
-    bool ConstruitArbre(const NCParametresArbre* parametres = nullptr);
-    NCListeArbreElement* GetArbre() const { return m_pArbre; }
     // Nearest facet point of the first piece within the radius through the tree (built when
     // absent). The point is written in world coordinates even when nothing is found (then the
     // image of the local origin); the normal stays in the object's axes. A singular position
     // frame finds nothing and writes nothing.
     bool PointLePlusProcheArbre(NCVecteur3D p, NCVecteur3D& point, NCVecteur3D& normale, float rayon);
-
-    // Subdivision: the pieces split into axis-aligned boxes (nothing when inhibited).
-    void Decouper();
-    // Splits facets whose edges are longer than a tenth of the object's size (at least 40).
-    void Raffiner();
-
-    // Collision facet file; see the source for the layout.
-    static CString NomFichierCol(const char* base, const char* suffixe, int index);
-    int EcrireFichierCol(const char* base, const char* suffixe, const int mots[5], int valeur,
-                         const unsigned char octets[256], int index);
-    bool LireFichierCol(const char* base, const char* suffixe, int index);
-    int ReecrireFichierCol(const char* base, const char* suffixe, int index);
-    // Body writer and reader on memory (pieces and contour points).
-    void EcrirePieces(std::string& octets);
-    // False (and nothing appended) when the bytes are short or inconsistent.
-    bool LirePieces(const unsigned char* octets, size_t taille, size_t& position, bool texture, bool ancienContour);
 
     // Queries.
     // Contour element nearest to a ray (the first one ahead with the depth flag).
@@ -252,32 +191,16 @@ protected:
     template <class F>
     void AvecListe(NCGL* scene, int i, F dessin);
 
-    bool m_bConstruit = false;
-    bool m_bDecoupageInterdit = false;
-    NCBoite3D m_boite;
-    NCListeTabFixe<NCCollisionConstruct>* m_pConstruction = nullptr;
-    NCListeTabFixe<NCCollisionFixe>* m_pPieces = nullptr;
-    NCListeTabFixe<NCVecteur3D>* m_pMarqueurs[5];
-    NCListeFilPoint* m_pContour;
-    bool m_bPolice = false;
-    NCTab<NCCollisionFixe*>* m_pTablePieces;
-    bool m_bCercles = true;
-    int m_nNbMeridiens = 0;
     unsigned int m_nListes[NB_LISTES] = {0, 0, 0, 0, 0};
     bool m_bListeValide[NB_LISTES] = {false, false, false, false, false};
+    bool m_bPolice = false;
     bool m_bListes = false;
     bool m_bDerniereCouleurForcee = false;
     // Last retained hits, kept by object rather than process-wide so that threads do not
     // overwrite each other's.
     int m_nDernierPointContour = -1;
     int m_nDerniereFacette = -1;
-    // Search tree over the first piece, owned; never copied with the object.
-    NCListeArbreElement* m_pArbre = nullptr;
-    void OublieArbre();
 };
-
-// Deletes "<nom>_col"; a missing file is not an error.
-void SupprimeFichierCol(const char* nom);
 
 // Drawing parameters shared by every collision object.
 void SetSecteurAffichage(float debut, float ouverture);
@@ -288,6 +211,3 @@ void SetIndexRepereCoupe(int i);
 int GetIndexRepereCoupe();
 void SetNumeroPlansCoupe(int n);
 int GetNumeroPlansCoupe();
-
-// Nearest integer, halves away from zero.
-int Arrondi(float x);

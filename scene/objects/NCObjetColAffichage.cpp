@@ -7,6 +7,7 @@
 
 #include "core/geometry/NCAngle.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
+#include "scene/objects/NCCollisionFixeDessin.h"
 #include "scene/objects/NCObjetCol.h"
 #include "ui/gl/NCGL.h"
 
@@ -186,7 +187,7 @@ void NCObjetCol::DessineType1(NCGL* scene)
                     couleur = GetCouleur(derniere).GetCouleurBase();
                     scene->SetCouleur(couleur, true);
                 }
-                piece.DessineAretes(scene, couleur, couleur.GetAlpha());
+                NCCollisionFixeDessin(piece).DessineAretes(scene, couleur, couleur.GetAlpha());
             }
         }
         DessinePoints(scene);
@@ -216,13 +217,13 @@ void NCObjetCol::DessineFacettes(NCGL* scene)
             }
         }
         if (mode == 22) {
-            if (!scene->EstModeSelection()) piece.DessineOmbre(scene);
+            if (!scene->EstModeSelection()) NCCollisionFixeDessin(piece).DessineOmbre(scene);
             continue;
         }
         if (fondu && piece.m_pOpacites && !piece.m_pCouleursFacettes)
-            piece.DessineTransparent(scene, couleur, changee, taille);
+            NCCollisionFixeDessin(piece).DessineTransparent(scene, couleur, changee, taille);
         else
-            piece.Dessine(scene, couleur, changee, taille);
+            NCCollisionFixeDessin(piece).Dessine(scene, couleur, changee, taille);
     }
 }
 
@@ -301,7 +302,8 @@ void NCObjetCol::DessineSurligne(NCGL* scene, int etat)
         } else if (etat == 0 || etat == 1) {
             glEnable(GL_LIGHTING);
             const UINT n = m_pPieces->GetNombre();
-            for (UINT i = 0; i < n; ++i) m_pPieces->Element(i)->DessineAretesSurligne(scene, couleur);
+            for (UINT i = 0; i < n; ++i)
+                NCCollisionFixeDessin(*m_pPieces->Element(i)).DessineAretesSurligne(scene, couleur);
         }
     }
     const int type = GetTypeAff(scene->GetNumeroVue());
@@ -343,17 +345,7 @@ void NCObjetCol::DessineMode24(NCGL* scene)
     }
 }
 
-float NCObjetCol::OpaciteFondu(float d, float g, float limite)
-{
-    float o = 1.0f;
-    if (d > 3.0f * g)
-        o = 0.0f;
-    else if (d > g)
-        o = 1.5f - 0.5f * d / g;
-    if (o < 0.05f) o = 0.05f;
-    if (o > 1.0f) o = 1.0f;
-    return o < limite ? o : limite;
-}
+float NCObjetCol::OpaciteFondu(float d, float g, float limite) { return ::OpaciteFondu(d, g, limite); }
 
 void NCObjetCol::DessineMode25(NCGL*)
 {

@@ -6,7 +6,7 @@
 #include "core/geometry/NCMatrice33.h"
 #include "core/geometry/TestsGeometriques.h"
 #include "scene/objects/NCObjetCol.h"
-#include "scene/objects/TourAxeZ.h"
+#include "geometry/mesh/TourAxeZ.h"
 
 using tour_axe_z::RotationZ;
 

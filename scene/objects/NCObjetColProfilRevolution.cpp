@@ -6,7 +6,7 @@
 #include "core/geometry/TestsGeometriques.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "scene/objects/FusionneSegments.h"
-#include "scene/objects/NCFacetteCollision.h"
+#include "geometry/mesh/NCFacetteCollision.h"
 #include "scene/objects/NCObjetCol.h"
 
 namespace {
@@ -70,20 +70,11 @@ void NCObjetCol::CalculerProfilRevolution(NCProfilEvolue& profil, const NCRepere
         const UINT nb = m_pPieces->GetNombre();
         for (UINT p = 0; p < nb; ++p) {
             const NCCollisionFixe& piece = *m_pPieces->Element(p);
-            const NCVecteur3D* points = piece.GetPointsReference();
-            const int nbPoints = piece.GetNombrePointsReference();
-            int debut = 0;
-            for (int k = 0; k < piece.m_nNbFaces; ++k) {
-                const int n = piece.m_pNbSommetsFaces[k];
-                if (debut + n > piece.m_nNbIndicesSommets) break;
+            for (const NCFacettePiece& f : piece.Facettes()) {
+                if (!f.SommetsValides()) continue;
                 sommets.clear();
-                for (int i = 0; i < n; ++i) {
-                    const int s = piece.m_pIndicesSommets[debut + i];
-                    if (s < 0 || s >= nbPoints) break;
-                    sommets.push_back(inverse.TransformePoint(points[s]));
-                }
-                debut += n;
-                if (int(sommets.size()) == n) SegmentsFacette(segments, sommets);
+                for (int i = 0; i < f.Nombre(); ++i) sommets.push_back(inverse.TransformePoint(f.Point(i)));
+                SegmentsFacette(segments, sommets);
             }
         }
     } else {

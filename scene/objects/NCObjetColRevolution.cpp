@@ -6,7 +6,7 @@
 #include "core/geometry/NCAngle.h"
 #include "core/geometry/NCMatrice33.h"
 #include "scene/objects/NCObjetCol.h"
-#include "scene/objects/TourAxeZ.h"
+#include "geometry/mesh/TourAxeZ.h"
 
 namespace {
 

@@ -4,12 +4,13 @@
 // mode, highlight state and display type.
 #include "core/geometry/NCBoite3D.h"
 #include "core/geometry/NCRepere3D.h"
+#include "geometry/mesh/NCObjetFil.h"
 #include "scene/objects/NCVueProprieteObjet.h"
 
 class NCGL;
 class NCFile;
 
-class NCObjetGraphique : public NCVueProprieteObjet {
+class NCObjetGraphique : public NCVueProprieteObjet, public NCObjetFil {
 public:
     NCObjetGraphique();
     NCObjetGraphique(const NCObjetGraphique& autre);
@@ -56,6 +57,9 @@ public:
     float GetEchelleCourante() const { return m_fEchelleCourante; }
 
     virtual int Echange(NCFile& fichier);
+
+    // Owned by a contour point: copied through Dupliquer.
+    NCObjetFil* CopieFil() override { return Dupliquer(); }
 
 protected:
     // Normal drawing (state 2) of one display type in one display mode.

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "core/colours/CheminsTexture.h"
 #include "services/application/CrochetsApplication.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
+#include "services/paths/CheminsUtilisateur.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/ListeUsers.h"
 
@@ -13,6 +15,11 @@ CUser* UtilisateurCourant = nullptr;
 ListeUsers* ListeUsersGlobal = nullptr;
 
 namespace {
+
+// The colours find their textures in the current user's texture folder: installed with the
+// current user, before any code of the program runs.
+[[maybe_unused]] const bool CheminsTextureInstalles =
+    (CrochetCheminTexture = GetCheminTexture, CrochetCheminRelatifTexture = GetCheminRelatifTexture, true);
 
 const int CODE_FIN_INSTALLATION = 1;
 

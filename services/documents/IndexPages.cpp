@@ -76,11 +76,6 @@ CString EchappeHtml(const char* texte)
     return r;
 }
 
-bool CopieFichierListe(NCListeDEvolue<CString>& page, const char* nouveauNom)
-{
-    return page.Lit() && page.Ecrit(nouveauNom);
-}
-
 void MetAJourIndexPages(NCListeDEvolue<CString>& page, NCListeTabFixe<NomFichier>& documents)
 {
     CString docs = "var doclst = [";
@@ -127,4 +122,10 @@ void MetAJourIndexPages(NCListeDEvolue<CString>& page, NCListeTabFixe<NomFichier
         }
     }
     page.Ecrit();
+}
+
+// The list's member: the index page is built by the document services, above the list.
+void NCListeDEvolue<CString>::MetAJourIndexPages(NCListeTabFixe<NomFichier>& documents)
+{
+    ::MetAJourIndexPages(*this, documents);
 }

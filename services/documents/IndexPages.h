@@ -1,7 +1,8 @@
 #pragma once
 // The index page of the exported plan documents: its document lists and page choices are
 // rebuilt from the list of exported documents. The page is a text-line list that remembers
-// its file; these are the bodies of that list's CopieFichier and MetAJourIndexPages.
+// its file; MetAJourIndexPages is the body of that list's member of the same name, which
+// is defined with it here.
 #include "platform/mfc/CString.h"
 
 template <class T>
@@ -9,10 +10,6 @@ class NCListeDEvolue;
 template <class T>
 class NCListeTabFixe;
 class NomFichier;
-
-// Reads the remembered file; when that succeeds, writes the list under the new name, which
-// the list then remembers. False when the read or the write fails.
-bool CopieFichierListe(NCListeDEvolue<CString>& page, const char* nouveauNom);
 
 // Rewrites the remembered file: the lines declaring doclst, modlst, docmax and docpages and
 // the page options are replaced by ones built from the documents, names and labels escaped

@@ -14,7 +14,7 @@
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 #include "services/messages/CMessage.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace {
 

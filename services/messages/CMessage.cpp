@@ -9,7 +9,7 @@
 #include "platform/win32/WinCodePage.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/win32/WinFile.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/paths/FonctionsChemin.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/CUser.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/containers/NCListeD.h"
 #include "platform/win32/WinFile.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 bool CopieFichier(const char* source, const char* cible)
 {

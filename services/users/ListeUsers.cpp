@@ -10,7 +10,7 @@
 #include "core/files/NCFileChapitre.h"
 #include "platform/win32/WinFile.h"
 #include "services/application/ObjetsProgramme.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace {
 

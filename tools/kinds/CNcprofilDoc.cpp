@@ -8,7 +8,7 @@
 
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "services/paths/OperationsFichier.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace {
 

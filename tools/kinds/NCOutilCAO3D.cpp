@@ -7,7 +7,7 @@
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "scene/objects/NCObjetCol.h"
 #include "services/paths/CheminsUtilisateur.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "tools/kinds/OutilsCAO.h"
 #include "tools/library/NCOutilLibElement.h"
 

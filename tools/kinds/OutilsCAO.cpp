@@ -9,7 +9,7 @@
 #include "scene/objects/NCObjetCol.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/OperationsFichier.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
@@ -64,16 +64,15 @@ void ParcourtAretesFaces(NCObjetCol& objet, const AreteCAO& arete)
     NCListeTabFixe<NCCollisionFixe>* pieces = objet.GetListeCollisionFixe();
     for (UINT k = 0; pieces && k < pieces->GetNombre(); ++k) {
         const NCCollisionFixe& piece = *pieces->Element(k);
-        int indice = 0;
-        for (int f = 0; f < piece.m_nNbFaces; ++f) {
-            const int n = piece.m_pNbSommetsFaces[f];
+        for (const NCFacettePiece& f : piece.Facettes()) {
+            const int n = f.Nombre();
+            const int* s = f.Sommets();
             for (int j = 0; j < n; ++j) {
-                const int a = piece.m_pIndicesSommets[indice + j];
-                const int b = piece.m_pIndicesSommets[indice + (j + 1) % n];
+                const int a = s[j];
+                const int b = s[(j + 1) % n];
                 if (a >= 0 && b >= 0 && a < piece.m_nNbPoints && b < piece.m_nNbPoints)
                     arete(piece.m_pPoints[a], piece.m_pPoints[b]);
             }
-            indice += n;
         }
     }
 }

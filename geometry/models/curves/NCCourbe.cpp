@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/models/surfaces/NCSurface.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void NCCourbe::CalculePoint(float, NCVecteur3D&, NCVecteur3D*) {}
 
 void NCCourbe::GetBornes(float[2]) {}
 
-void NCCourbe::ConstruitFilaire(NCObjetCol* objet, float tolerance)
+void NCCourbe::ConstruitFilaire(NCMaillageCol* objet, float tolerance)
 {
     if (!objet || !objet->GetContour()) return;
     NCListeFilPoint* contour = objet->GetContour();

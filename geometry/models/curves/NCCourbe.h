@@ -32,7 +32,7 @@ public:
     ~NCCourbe() override = default;
 
     // Equal parameter steps, at least 2 points, as one polyline of the object's contour.
-    void ConstruitFilaire(NCObjetCol* objet, float tolerance) override;
+    void ConstruitFilaire(NCMaillageCol* objet, float tolerance) override;
 
     virtual void SetSurface(NCSurface* surface) { m_pSurface = surface; }
     virtual void CalculePoint(float t, NCVecteur3D& point, NCVecteur3D* tangente);

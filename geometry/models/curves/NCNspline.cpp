@@ -4,7 +4,7 @@
 
 #include "core/geometry/TestsGeometriques.h"
 #include "geometry/models/surfaces/NCSurface.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
@@ -339,7 +339,7 @@ bool NCNspline::ProjetteDirection(NCVecteur3D q, float* t, NCVecteur3D direction
     return false;
 }
 
-void NCNspline::ConstruitFilaireTroncons(NCObjetCol* objet, float tolerance)
+void NCNspline::ConstruitFilaireTroncons(NCMaillageCol* objet, float tolerance)
 {
     if (!objet || !objet->GetContour() || !m_pNoeuds) return;
     NCListeFilPoint* contour = objet->GetContour();

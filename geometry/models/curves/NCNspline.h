@@ -35,7 +35,7 @@ public:
     bool ProjettePoint(NCVecteur3D q, float* t);
     bool ProjetteDirection(NCVecteur3D q, float* t, NCVecteur3D direction, NCVecteur3D& point);
     // Wire-frame points knot span by knot span.
-    void ConstruitFilaireTroncons(NCObjetCol* objet, float tolerance);
+    void ConstruitFilaireTroncons(NCMaillageCol* objet, float tolerance);
     // The point with its weight sum (the iso-curves of NURBS surfaces need it).
     bool Evalue(float t, NCVecteur3D& point, float& poids, NCVecteur3D* derivee);
 

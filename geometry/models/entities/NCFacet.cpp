@@ -1,7 +1,7 @@
 #include "geometry/models/entities/NCFacet.h"
 
 #include "core/geometry/TestsGeometriques.h"
-#include "scene/objects/NCCollisionConstruct.h"
+#include "geometry/mesh/NCCollisionConstruct.h"
 
 void NCFacet::AjouteFacettes(NCCollisionConstruct* collecteur, float)
 {

@@ -1,14 +1,14 @@
 #include "geometry/models/entities/NCModelEntite.h"
 
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 void NCModelEntite::Lit(FILE*, unsigned char, int) {}
 
-void NCModelEntite::ConstruitFilaire(NCObjetCol*, float) {}
+void NCModelEntite::ConstruitFilaire(NCMaillageCol*, float) {}
 
 void NCModelEntite::AjouteFacettes(NCCollisionConstruct*, float) {}
 
-void NCModelEntite::Facettise(NCObjetCol* objet, float tolerance, int)
+void NCModelEntite::Facettise(NCMaillageCol* objet, float tolerance, int)
 {
     if (!objet) return;
     AjouteFacettes(objet->AjouterCollisionConstruct(), tolerance);
@@ -18,4 +18,4 @@ const float* NCModelEntite::SetBornes(const float*) { return nullptr; }
 
 void NCModelEntite::AjusteBornes(int) {}
 
-void NCModelEntite::ConstruitContours(NCObjetCol*, float) {}
+void NCModelEntite::ConstruitContours(NCMaillageCol*, float) {}

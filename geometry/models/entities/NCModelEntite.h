@@ -4,7 +4,7 @@
 // file and wherever the model's entity list is walked.
 #include <cstdio>
 
-class NCObjetCol;
+class NCMaillageCol;
 class NCCollisionConstruct;
 
 class NCModelEntite {
@@ -24,16 +24,16 @@ public:
     // Reads the entity's payload from the model-entity file; the base reads nothing.
     virtual void Lit(FILE* fichier, unsigned char permute, int codeInterne);
     // Wire-frame polylines appended to the object's contour points; the base draws nothing.
-    virtual void ConstruitFilaire(NCObjetCol* objet, float tolerance);
+    virtual void ConstruitFilaire(NCMaillageCol* objet, float tolerance);
     // Facets appended to a construction record; the base adds nothing.
     virtual void AjouteFacettes(NCCollisionConstruct* collecteur, float tolerance);
     // Asks the object for a new construction record and fills it with AjouteFacettes.
-    virtual void Facettise(NCObjetCol* objet, float tolerance, int mode);
+    virtual void Facettise(NCMaillageCol* objet, float tolerance, int mode);
     // Takes the entity's bounds from consecutive floats; returns the pointer past those
     // used, null when the entity takes none.
     virtual const float* SetBornes(const float* valeurs);
     virtual void AjusteBornes(int densite);
-    virtual void ConstruitContours(NCObjetCol* objet, float tolerance);
+    virtual void ConstruitContours(NCMaillageCol* objet, float tolerance);
 
     int GetClasse() const { return m_nClasse; }
     short GetCouche() const { return m_nCouche; }

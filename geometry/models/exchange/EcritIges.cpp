@@ -6,8 +6,8 @@
 
 #include "core/geometry/NCRepere3D.h"
 #include "platform/win32/WinFile.h"
-#include "scene/objects/NCObjetCol.h"
-#include "services/paths/OuvreFichier.h"
+#include "geometry/mesh/NCMaillageCol.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace {
 
@@ -253,7 +253,7 @@ void IgesWriteChain(IgesEtat& etat, const std::vector<NCVecteur3D>& points)
     if (n - 1 - debut >= 1) IgesWritePolyline(etat, points, debut, n - 1);
 }
 
-bool WriteIges(const char* chemin, NCObjetCol& objet, const NCRepere3D* repere, float tolerance)
+bool WriteIges(const char* chemin, NCMaillageCol& objet, const NCRepere3D* repere, float tolerance)
 {
     IgesEtat etat;
     etat.tolerance = tolerance;

@@ -8,7 +8,7 @@
 
 #include "core/geometry/NCVecteur3D.h"
 
-class NCObjetCol;
+class NCMaillageCol;
 class NCRepere3D;
 
 // The writer's state for one file: the directory and parameter sections are gathered in
@@ -53,4 +53,4 @@ void IgesWriteChain(IgesEtat& etat, const std::vector<NCVecteur3D>& points);
 
 // Writes the object's contour (frame may be null) to the path; false when the file cannot
 // be created or a write fails (no file is then left).
-bool WriteIges(const char* chemin, NCObjetCol& objet, const NCRepere3D* repere, float tolerance);
+bool WriteIges(const char* chemin, NCMaillageCol& objet, const NCRepere3D* repere, float tolerance);

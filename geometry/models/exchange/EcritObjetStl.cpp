@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/geometry/NCRepere3D.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 #include "services/registry/VersionLogiciel.h"
 
 namespace {
@@ -108,7 +108,7 @@ bool EcritFinStl(FILE* fichier, bool ascii, unsigned int nombreTriangles)
     return std::fseek(fichier, 80, SEEK_SET) == 0 && Ecrit(fichier, compte) && std::fseek(fichier, 0, SEEK_END) == 0;
 }
 
-int EcritObjetStl(FILE* fichier, NCObjetCol& objet, const NCRepere3D& repere, bool ascii)
+int EcritObjetStl(FILE* fichier, NCMaillageCol& objet, const NCRepere3D& repere, bool ascii)
 {
     NCListeTabFixe<NCCollisionFixe>* pieces = objet.GetListeCollisionFixe();
     if (!pieces) return 0;
@@ -118,27 +118,14 @@ int EcritObjetStl(FILE* fichier, NCObjetCol& objet, const NCRepere3D& repere, bo
     const UINT nbPieces = pieces->GetNombre();
     for (UINT ip = 0; ip < nbPieces; ++ip) {
         NCCollisionFixe& piece = *pieces->Element(ip);
-        const NCVecteur3D* points = piece.GetPointsReference();
-        const int nbPoints = piece.GetNombrePointsReference();
-        if (!points || !piece.m_pNbSommetsFaces || !piece.m_pIndicesSommets) continue;
-        int premier = 0;
-        for (int f = 0; f < piece.m_nNbFaces; premier += piece.m_pNbSommetsFaces[f], ++f) {
-            const int n = piece.m_pNbSommetsFaces[f];
-            if (n < 3 || premier + n > piece.m_nNbIndicesSommets) continue;
+        if (!piece.GetPointsReference()) continue;
+        for (const NCFacettePiece& f : piece.Facettes()) {
+            const int n = f.Nombre();
+            if (n < 3 || !f.SommetsValides()) continue;
             polygone.clear();
-            bool valide = true;
-            for (int k = 0; k < n && valide; ++k) {
-                const int i = piece.m_pIndicesSommets[premier + k];
-                valide = i >= 0 && i < nbPoints;
-                if (valide) polygone.push_back(repere.TransformePoint(points[i]));
-            }
-            if (!valide) continue;
+            for (int k = 0; k < n; ++k) polygone.push_back(repere.TransformePoint(f.Point(k)));
             NCVecteur3D normale;
-            if (piece.m_pNormales && piece.m_pIndicesNormales && premier < piece.m_nNbIndicesNormales) {
-                const int i = piece.m_pIndicesNormales[premier];
-                if (i >= 0 && (!piece.m_bPointsPropres || i < piece.m_nNbNormales))
-                    normale = repere.TourneVecteur(piece.m_pNormales[i]);
-            }
+            if (f.NormaleValide(0) >= 0) normale = repere.TourneVecteur(piece.m_pNormales[f.NormaleValide(0)]);
             const int d = Depart(polygone);
             const auto P = [&](int k) -> const NCVecteur3D& { return polygone[size_t((d + k) % n)]; };
             for (int i = 2; i < n; ++i) {

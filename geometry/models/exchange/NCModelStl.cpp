@@ -10,9 +10,9 @@
 #include "geometry/models/exchange/EcritObjetStl.h"
 #include "geometry/models/parts/NCModel.h"
 #include "platform/win32/WinFile.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 #include "services/paths/FonctionsChemin.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
 
 namespace {
@@ -122,7 +122,7 @@ bool FermeExport(FILE* fichier, bool ecrit, const CString& chemin)
 
 } // namespace
 
-int NCModel::LitStlAscii(NCObjetCol& objet)
+int NCModel::LitStlAscii(NCMaillageCol& objet)
 {
     objet.Vider();
     objet.CreerListeConstruct();
@@ -142,7 +142,7 @@ int NCModel::LitStlAscii(NCObjetCol& objet)
     return 0;
 }
 
-int NCModel::LitStlBinaire(NCObjetCol& objet)
+int NCModel::LitStlBinaire(NCMaillageCol& objet)
 {
     objet.Vider();
     objet.CreerListeConstruct();
@@ -167,7 +167,7 @@ int NCModel::LitStlBinaire(NCObjetCol& objet)
     return 0;
 }
 
-bool NCModel::ExporteStl(NCListe<NCObjetGraphique*>& objets, bool ascii)
+bool NCModel::ExporteStlMaillages(const NCMaillagesPlaces& maillages, bool ascii)
 {
     m_NomFichier = AjouteExtension(m_NomFichier.c_str(), ".stl");
     const CString chemin = GetCheminComplet();
@@ -175,12 +175,9 @@ bool NCModel::ExporteStl(NCListe<NCObjetGraphique*>& objets, bool ascii)
     if (!fichier) return false;
     bool ecrit = EcritDebutStl(fichier, ascii);
     unsigned int total = 0;
-    const UINT n = objets.GetNombre();
-    for (UINT i = 0; i < n && ecrit; ++i) {
-        NCObjetGraphique** element = objets.Element(i);
-        NCObjetCol* objet = element ? dynamic_cast<NCObjetCol*>(*element) : nullptr;
-        if (!objet) continue;
-        const int triangles = EcritObjetStl(fichier, *objet, objet->GetPosition(), ascii);
+    for (size_t i = 0; i < maillages.size() && ecrit; ++i) {
+        if (!maillages[i].maillage) continue;
+        const int triangles = EcritObjetStl(fichier, *maillages[i].maillage, maillages[i].repere, ascii);
         ecrit = triangles >= 0;
         if (ecrit) total += unsigned(triangles);
     }
@@ -188,14 +185,7 @@ bool NCModel::ExporteStl(NCListe<NCObjetGraphique*>& objets, bool ascii)
     return FermeExport(fichier, ecrit, chemin);
 }
 
-bool NCModel::ExporteStlObjet(NCObjetCol& objet, bool ascii)
+bool NCModel::ExporteStlObjet(NCMaillageCol& objet, bool ascii)
 {
-    m_NomFichier = AjouteExtension(m_NomFichier.c_str(), ".stl");
-    const CString chemin = GetCheminComplet();
-    FILE* fichier = OuvreFichier(chemin.c_str(), "w+b");
-    if (!fichier) return false;
-    bool ecrit = EcritDebutStl(fichier, ascii);
-    const int triangles = ecrit ? EcritObjetStl(fichier, objet, objet.GetPosition(), ascii) : -1;
-    ecrit = triangles >= 0 && EcritFinStl(fichier, ascii, unsigned(triangles));
-    return FermeExport(fichier, ecrit, chemin);
+    return ExporteStlMaillages({NCMaillagePlace{&objet, objet.GetPosition()}}, ascii);
 }

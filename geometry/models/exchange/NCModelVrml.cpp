@@ -5,9 +5,9 @@
 #include "geometry/models/exchange/VrmlFile.h"
 #include "geometry/models/parts/NCModel.h"
 #include "platform/win32/WinFile.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 #include "services/paths/FonctionsChemin.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ bool LitArbreVrml(const CString& chemin, VrmlFile& vrml)
 
 } // namespace
 
-int NCModel::LitVrml(NCObjetCol& objet, const int couches[256])
+int NCModel::LitVrml(NCMaillageCol& objet, const int couches[256])
 {
     auto vrml = std::make_unique<VrmlFile>();
     if (!LitArbreVrml(GetCheminComplet(), *vrml)) return 1;
@@ -66,18 +66,18 @@ int NCModel::LitVrmlCouches()
     return 0;
 }
 
-bool NCModel::ExporteVrml(NCListe<NCObjetGraphique*>& objets)
+bool NCModel::ExporteVrmlMaillages(const NCMaillagesPlaces& maillages)
 {
     m_NomFichier = AjouteExtension(m_NomFichier.c_str(), ".wrl");
     const CString chemin = GetCheminComplet();
     FILE* fichier = OuvreFichier(chemin.c_str(), "w+t");
     if (!fichier) return false;
     VrmlFile vrml;
-    const int ecrits = vrml.WriteScene(fichier, objets);
+    const int ecrits = vrml.WriteMaillages(fichier, maillages);
     return FermeVrml(fichier, !vrml.IsErreurEcriture(), chemin) && ecrits > 0;
 }
 
-bool NCModel::ExporteVrmlObjet(NCObjetCol& objet)
+bool NCModel::ExporteVrmlObjet(NCMaillageCol& objet)
 {
     m_NomFichier = AjouteExtension(m_NomFichier.c_str(), ".wrl");
     const CString chemin = GetCheminComplet();

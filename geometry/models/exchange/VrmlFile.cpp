@@ -6,7 +6,7 @@
 #include "core/colours/NCCouleur.h"
 #include "core/containers/NCListe.h"
 #include "core/geometry/NCRepere3D.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void VrmlFile::WriteHeader(FILE* fichier)
 
 void VrmlFile::EcritFin(FILE* fichier) { Ecrit(fichier, "  ]\n}\n"); }
 
-void VrmlFile::WriteObject(FILE* fichier, NCObjetCol& objet, const NCRepere3D& repere, int& forme, int& materiau)
+void VrmlFile::WriteObject(FILE* fichier, NCMaillageCol& objet, const NCRepere3D& repere, int& forme, int& materiau)
 {
     std::string texte;
     const bool place = !repere.IsIdentite();
@@ -130,25 +130,22 @@ void VrmlFile::WriteObject(FILE* fichier, NCObjetCol& objet, const NCRepere3D& r
     Ecrit(fichier, texte);
 }
 
-int VrmlFile::WriteScene(FILE* fichier, NCListe<NCObjetGraphique*>& objets)
+int VrmlFile::WriteMaillages(FILE* fichier, const NCMaillagesPlaces& maillages)
 {
     WriteHeader(fichier);
     int forme = 1;
     int materiau = 0;
     int ecrits = 0;
-    const UINT n = objets.GetNombre();
-    for (UINT i = 0; i < n; ++i) {
-        NCObjetGraphique** element = objets.Element(i);
-        NCObjetCol* objet = element ? dynamic_cast<NCObjetCol*>(*element) : nullptr;
-        if (!objet) continue;
-        WriteObject(fichier, *objet, objet->GetPosition(), forme, materiau);
+    for (const NCMaillagePlace& m : maillages) {
+        if (!m.maillage) continue;
+        WriteObject(fichier, *m.maillage, m.repere, forme, materiau);
         ++ecrits;
     }
     EcritFin(fichier);
     return ecrits;
 }
 
-bool VrmlFile::WriteSingle(FILE* fichier, NCObjetCol& objet)
+bool VrmlFile::WriteSingle(FILE* fichier, NCMaillageCol& objet)
 {
     WriteHeader(fichier);
     int forme = 1;

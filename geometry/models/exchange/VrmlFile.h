@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "geometry/mesh/NCMaillagePlace.h"
 #include "geometry/models/exchange/VrmlNode.h"
 
 class NCCollisionConstruct;
-class NCObjetCol;
+class NCMaillageCol;
 class NCObjetGraphique;
 class NCRepere3D;
 template <class T>
@@ -30,13 +31,16 @@ public:
     virtual ~VrmlFile() = default;
 
     // A whole file of the list's collision objects, each at its position (other objects are
-    // skipped); the number of objects written.
+    // skipped); the number of objects written. Defined with the scene objects
+    // (scene/objects/MaillagesPlaces.cpp): it writes their placed meshes.
     int WriteScene(FILE* fichier, NCListe<NCObjetGraphique*>& objets);
+    // A whole file of the placed meshes; the number of meshes written.
+    int WriteMaillages(FILE* fichier, const NCMaillagesPlaces& maillages);
     // A whole file of one object at its position.
-    bool WriteSingle(FILE* fichier, NCObjetCol& objet);
+    bool WriteSingle(FILE* fichier, NCMaillageCol& objet);
     void WriteHeader(FILE* fichier);
     // The object placed by the frame; the shape and material counters run over the file.
-    void WriteObject(FILE* fichier, NCObjetCol& objet, const NCRepere3D& repere, int& forme, int& materiau);
+    void WriteObject(FILE* fichier, NCMaillageCol& objet, const NCRepere3D& repere, int& forme, int& materiau);
 
     bool IsErreurEcriture() const { return m_bErreurEcriture; }
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "geometry/models/exchange/VrmlFile.h"
-#include "scene/objects/NCCollisionConstruct.h"
+#include "geometry/mesh/NCCollisionConstruct.h"
 
 namespace {
 

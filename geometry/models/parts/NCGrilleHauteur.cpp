@@ -8,7 +8,7 @@
 #include "core/geometry/NCBoite3D.h"
 #include "core/geometry/TestsGeometriques.h"
 #include "geometry/profiles/NCMessageErreur.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 #include "services/messages/CMessage.h"
 
 namespace {
@@ -63,7 +63,7 @@ void NCGrilleHauteur::Dimensionner(int nx, int ny)
     std::fill(m_pBas, m_pBas + n, m_nMode == 0 ? m_fBas : VIDE_BAS);
 }
 
-void NCGrilleHauteur::Remplir(NCObjetCol& objet, const NCRepere3D& repere, int n, int drapeaux)
+void NCGrilleHauteur::Remplir(NCMaillageCol& objet, const NCRepere3D& repere, int n, int drapeaux)
 {
     NCListeTabFixe<NCCollisionFixe>* pieces = objet.GetListeCollisionFixe();
     const UINT nbPieces = pieces ? pieces->GetNombre() : 0;
@@ -92,22 +92,16 @@ void NCGrilleHauteur::Remplir(NCObjetCol& objet, const NCRepere3D& repere, int n
     NCVecteur3D coins[MAX_COINS];
     for (UINT p = 0; p < nbPieces; ++p) {
         const NCCollisionFixe& piece = *pieces->Element(p);
-        const int nbPoints = piece.GetNombrePointsReference();
-        int debut = 0;
-        for (int f = 0; f < piece.m_nNbFaces; ++f) {
-            const int nb = piece.m_pNbSommetsFaces[f];
-            if (debut + nb > piece.m_nNbIndicesSommets) break;
+        for (const NCFacettePiece& f : piece.Facettes()) {
             int c = 0;
-            for (int k = 0; k < nb && c < MAX_COINS; ++k) {
-                const int v = piece.m_pIndicesSommets[debut + k];
-                if (v < 0 || v >= nbPoints) {
+            for (int k = 0; k < f.Nombre() && c < MAX_COINS; ++k) {
+                if (f.SommetValide(k) < 0) {
                     c = 0;
                     break;
                 }
-                coins[c++] = piece.m_pPoints[v];
+                coins[c++] = f.Point(k);
             }
             if (c >= 3) RasteriserFace(coins, c, repere);
-            debut += nb;
         }
     }
     if (drapeaux & 1) ReparerCellules();
@@ -317,7 +311,7 @@ void NCGrilleHauteur::Rehausser(float h)
     m_fBas = h;
 }
 
-void NCGrilleHauteur::ConstruireObjet(NCObjetCol& objet, const NCRepere3D& repere) const
+void NCGrilleHauteur::ConstruireObjet(NCMaillageCol& objet, const NCRepere3D& repere) const
 {
     objet.Vider();
     objet.CreerListeConstruct();

@@ -6,7 +6,7 @@
 
 #include "core/geometry/NCRepere3D.h"
 
-class NCObjetCol;
+class NCMaillageCol;
 
 class NCGrilleHauteur {
 public:
@@ -23,7 +23,7 @@ public:
 
     // Sizes from the object's faces and rasterises them; flag 1 repairs, then flag 2 thickens.
     // Throws 1 (error recorded) for an empty or flat object, n < 1 or a grid too large.
-    void Remplir(NCObjetCol& objet, const NCRepere3D& repere, int n, int drapeaux);
+    void Remplir(NCMaillageCol& objet, const NCRepere3D& repere, int n, int drapeaux);
     // corners: up to 10 points in the object's coordinates, taken through the frame.
     void RasteriserFace(const NCVecteur3D* coins, int nombre, const NCRepere3D& repere);
     void ReparerCellules();
@@ -33,7 +33,7 @@ public:
     void Dilater(const NCGrilleHauteur& source, float rayon);
     void FixerFond(float h);
     void Rehausser(float h);
-    void ConstruireObjet(NCObjetCol& objet, const NCRepere3D& repere) const;
+    void ConstruireObjet(NCMaillageCol& objet, const NCRepere3D& repere) const;
 
     int GetMode() const { return m_nMode; }
     float GetTailleCellule() const { return m_fTaille; }

@@ -12,7 +12,7 @@
 #include "geometry/models/parts/LanceProgramme.h"
 #include "platform/win32/WinFile.h"
 #include "services/paths/CheminsUtilisateur.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
 
 namespace {

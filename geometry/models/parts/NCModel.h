@@ -6,10 +6,11 @@
 #include "core/containers/NCListeD.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "geometry/models/entities/NCCplane.h"
+#include "geometry/mesh/NCMaillagePlace.h"
 #include "geometry/models/entities/NCModelEntite.h"
 #include "platform/mfc/CString.h"
 
-class NCObjetCol;
+class NCMaillageCol;
 class NCObjetGraphique;
 template <class T>
 class NCListe;
@@ -106,22 +107,26 @@ public:
     // STL of the model's file into the object, which is emptied first: 0 read, 1 the file
     // did not open (the binary reader also fails on an empty name, with the warning
     // [3,12,1,4]; the ASCII reader gives an empty object for an empty name).
-    int LitStlAscii(NCObjetCol& objet);
-    int LitStlBinaire(NCObjetCol& objet);
+    int LitStlAscii(NCMaillageCol& objet);
+    int LitStlBinaire(NCMaillageCol& objet);
     // Writes the collision objects of the list (each at its position; other objects are
     // skipped), or one object, as STL under the model's name with ".stl" added unless it
     // ends so, a name then kept by the model. False when the file cannot be created or a
-    // write fails (the file is then removed).
+    // write fails (the file is then removed). The lists of scene objects are turned into
+    // placed meshes by the scene (scene/objects/MaillagesPlaces.cpp defines the two list
+    // exports), the placed meshes written here.
     bool ExporteStl(NCListe<NCObjetGraphique*>& objets, bool ascii);
-    bool ExporteStlObjet(NCObjetCol& objet, bool ascii);
+    bool ExporteStlObjet(NCMaillageCol& objet, bool ascii);
+    bool ExporteStlMaillages(const NCMaillagesPlaces& maillages, bool ascii);
     // The same as VRML 2.0 under the name with ".wrl": the list's export is true when at
     // least one object was written.
     bool ExporteVrml(NCListe<NCObjetGraphique*>& objets);
-    bool ExporteVrmlObjet(NCObjetCol& objet);
+    bool ExporteVrmlObjet(NCMaillageCol& objet);
+    bool ExporteVrmlMaillages(const NCMaillagesPlaces& maillages);
     // The model's VRML file: its shapes on the selected layers (256 switches) as one record
     // of the emptied object, or only the layer flags of the shapes it holds; 0 read, 1 the
     // file did not open or is not a sound VRML file.
-    int LitVrml(NCObjetCol& objet, const int couches[256]);
+    int LitVrml(NCMaillageCol& objet, const int couches[256]);
     int LitVrmlCouches();
 
     void AjouteEntite(NCModelEntite* entite) { *m_Entites.AjouteElement() = entite; }

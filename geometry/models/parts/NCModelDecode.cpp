@@ -13,7 +13,7 @@
 #include "platform/win32/WinFile.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/FonctionsChemin.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
 
 namespace {

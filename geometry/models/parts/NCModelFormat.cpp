@@ -7,7 +7,7 @@
 #include "geometry/models/parts/NCModel.h"
 #include "geometry/models/parts/TestsTypeFichier.h"
 #include "services/paths/OperationsFichier.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
 
 namespace {

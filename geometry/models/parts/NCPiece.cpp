@@ -10,10 +10,10 @@
 #include "geometry/polyhedra/ReparationMaillage.h"
 #include "geometry/tessellation/NCTessellationPiece.h"
 #include "platform/win32/WinFile.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/OperationsFichier.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
 
 namespace {
@@ -256,7 +256,7 @@ int NCPiece::EchangeFichier()
 
 // ---- collision objects ----
 
-void NCPiece::PlaceObjet(NCObjetCol& objet)
+void NCPiece::PlaceObjet(NCMaillageCol& objet)
 {
     const NCRepere3D repere = GetReperePlacement();
     if (repere.IsIdentite()) return;
@@ -264,7 +264,7 @@ void NCPiece::PlaceObjet(NCObjetCol& objet)
     if (m_nSymetrie >= 0 && m_nSymetrie < 3) objet.InverserNormales();
 }
 
-void NCPiece::ConstruitFilaireModele(NCObjetCol& objet)
+void NCPiece::ConstruitFilaireModele(NCMaillageCol& objet)
 {
     NCListeTabFixe<NCModelEntite*>& entites = GetEntites();
     for (UINT i = 0; i < entites.GetNombre(); ++i) {
@@ -273,7 +273,7 @@ void NCPiece::ConstruitFilaireModele(NCObjetCol& objet)
     }
 }
 
-void NCPiece::ConstruitFilaireSelection(NCObjetCol& objet)
+void NCPiece::ConstruitFilaireSelection(NCMaillageCol& objet)
 {
     if (GetFormat() == 17) {
         LitProfilRevolution(objet);
@@ -282,7 +282,7 @@ void NCPiece::ConstruitFilaireSelection(NCObjetCol& objet)
     ConstruitFilaireModele(objet);
 }
 
-void NCPiece::FacettiseSelection(NCObjetCol& objet)
+void NCPiece::FacettiseSelection(NCMaillageCol& objet)
 {
     NCListeTabFixe<NCModelEntite*>& entites = GetEntites();
     objet.CreerListeConstruct();
@@ -302,7 +302,7 @@ void NCPiece::FacettiseSelection(NCObjetCol& objet)
     objet.FinirConstruction();
 }
 
-void NCPiece::AjouteFacettesModele(NCObjetCol& objet)
+void NCPiece::AjouteFacettesModele(NCMaillageCol& objet)
 {
     NCListeTabFixe<NCModelEntite*>& entites = GetEntites();
     int triangles = 0;
@@ -343,7 +343,7 @@ void NCPiece::AjouteFacettesModele(NCObjetCol& objet)
     }
 }
 
-bool NCPiece::LitProfilRevolution(NCObjetCol& objet)
+bool NCPiece::LitProfilRevolution(NCMaillageCol& objet)
 {
     NCListeFilPoint* contour = objet.GetContour();
     if (!contour) return false;
@@ -372,7 +372,7 @@ bool NCPiece::LitProfilRevolution(NCObjetCol& objet)
 
 CString NCPiece::GetNomCache(const char* base, const char* suffixe, int n)
 {
-    return NCObjetCol::NomFichierCol(base ? base : "", suffixe ? suffixe : "", n);
+    return NCMaillageCol::NomFichierCol(base ? base : "", suffixe ? suffixe : "", n);
 }
 
 int NCPiece::GetDateDecodeur(int format)
@@ -383,7 +383,7 @@ int NCPiece::GetDateDecodeur(int format)
 }
 
 void NCPiece::RemplitEnTeteCache(int entete[5], float& tolerance, unsigned char couches[256], const char* base,
-                                 NCObjetCol& objet)
+                                 NCMaillageCol& objet)
 {
     entete[0] = VERSION_CACHE;
     // Written as the check reads it: an undecoded part's format is the detected one.
@@ -396,7 +396,7 @@ void NCPiece::RemplitEnTeteCache(int entete[5], float& tolerance, unsigned char 
         couches[n] = IsSansCouche() ? 0 : static_cast<unsigned char>(m_nCouchesSelectionnees[n] ? 1 : 0);
 }
 
-int NCPiece::SauveObjetCol(const char* base, const char* suffixe, NCObjetCol& objet, int n)
+int NCPiece::SauveObjetCol(const char* base, const char* suffixe, NCMaillageCol& objet, int n)
 {
     if (!base || !suffixe) return 1;
     int entete[5];
@@ -442,7 +442,7 @@ NCTessellationPiece* NCPiece::PrepareTriangulation()
     return m_pTriangulation;
 }
 
-bool NCPiece::ConstruitParSurfaces(NCObjetCol& objet, bool triangule)
+bool NCPiece::ConstruitParSurfaces(NCMaillageCol& objet, bool triangule)
 {
     NCTessellationPiece* t = PrepareTriangulation();
     t->Initialise();
@@ -458,7 +458,7 @@ bool NCPiece::ConstruitParSurfaces(NCObjetCol& objet, bool triangule)
     return true;
 }
 
-bool NCPiece::ConstruitSelonFormat(NCObjetCol& objet, bool triangule)
+bool NCPiece::ConstruitSelonFormat(NCMaillageCol& objet, bool triangule)
 {
     switch (GetFormat()) {
     case 9: return LitStlAscii(objet) == 0;
@@ -478,7 +478,7 @@ bool NCPiece::ConstruitSelonFormat(NCObjetCol& objet, bool triangule)
     }
 }
 
-int NCPiece::ConstruitObjet(NCObjetCol& objet, bool triangule)
+int NCPiece::ConstruitObjet(NCMaillageCol& objet, bool triangule)
 {
     objet.Vider();
     if (!ConstruitSelonFormat(objet, triangule)) {
@@ -496,7 +496,7 @@ int NCPiece::ConstruitObjet(NCObjetCol& objet, bool triangule)
     return 0;
 }
 
-bool NCPiece::ConstruitParFaceteur(NCObjetCol& objet)
+bool NCPiece::ConstruitParFaceteur(NCMaillageCol& objet)
 {
     const CString travail = GetRepertoireUtilisateur(14);
     const CString facettes = travail + CString("interfac.col");

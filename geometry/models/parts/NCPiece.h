@@ -14,7 +14,7 @@
 #include "geometry/models/parts/NCModel.h"
 #include "platform/mfc/CString.h"
 
-class NCObjetCol;
+class NCMaillageCol;
 class NCTessellationPiece;
 
 class NCPiece : public NCModel, public NCFile {
@@ -77,17 +77,17 @@ public:
 
     // Collision objects.
     // 0 built, 1 failed (the object then empty).
-    int ConstruitObjet(NCObjetCol& objet, bool triangule);
-    bool ConstruitParFaceteur(NCObjetCol& objet);
-    void ConstruitFilaireSelection(NCObjetCol& objet);
-    void FacettiseSelection(NCObjetCol& objet);
-    void ConstruitFilaireModele(NCObjetCol& objet);
-    void AjouteFacettesModele(NCObjetCol& objet);
+    int ConstruitObjet(NCMaillageCol& objet, bool triangule);
+    bool ConstruitParFaceteur(NCMaillageCol& objet);
+    void ConstruitFilaireSelection(NCMaillageCol& objet);
+    void FacettiseSelection(NCMaillageCol& objet);
+    void ConstruitFilaireModele(NCMaillageCol& objet);
+    void AjouteFacettesModele(NCMaillageCol& objet);
     // The revolution profile file as a polyline of the object's contour points; false when the
     // file does not open, does not start with its count or holds no point.
-    bool LitProfilRevolution(NCObjetCol& objet);
+    bool LitProfilRevolution(NCMaillageCol& objet);
     // Transforms the object by the placement frame; a mirrored part's normals are negated.
-    void PlaceObjet(NCObjetCol& objet);
+    void PlaceObjet(NCMaillageCol& objet);
     // A new surface-trimming driver on this part (the previous one deleted).
     NCTessellationPiece* PrepareTriangulation();
     NCTessellationPiece* GetTriangulation() const { return m_pTriangulation; }
@@ -95,7 +95,7 @@ public:
     // Cache facet file: base + "_" + n + suffix for n >= 0, else base + suffix.
     static CString GetNomCache(const char* base, const char* suffixe, int n);
     // 0 written, 1 not.
-    int SauveObjetCol(const char* base, const char* suffixe, NCObjetCol& objet, int n);
+    int SauveObjetCol(const char* base, const char* suffixe, NCMaillageCol& objet, int n);
     bool IsObjetColValide(const char* base, const char* suffixe, int n);
 
     int Echange(NCFile& fichier) override;
@@ -108,16 +108,16 @@ protected:
 
 private:
     // The route of the model's format into the emptied object; false when it failed.
-    bool ConstruitSelonFormat(NCObjetCol& objet, bool triangule);
+    bool ConstruitSelonFormat(NCMaillageCol& objet, bool triangule);
     // CAD surfaces through the surface-trimming driver, then wires and facet entities.
-    bool ConstruitParSurfaces(NCObjetCol& objet, bool triangule);
+    bool ConstruitParSurfaces(NCMaillageCol& objet, bool triangule);
     // The plane of the reference index, or none for the particular frame.
     const NCCplane* PlanReference(int indice);
     int GetNombrePlans();
     // The modification time of the decoder program of a format (0 for formats without one).
     static int GetDateDecodeur(int format);
     void RemplitEnTeteCache(int entete[5], float& tolerance, unsigned char couches[256], const char* base,
-                            NCObjetCol& objet);
+                            NCMaillageCol& objet);
 
     int m_nCouchesSelectionnees[NOMBRE_COUCHES];
     int m_nRepere = 0;

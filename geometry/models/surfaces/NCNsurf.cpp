@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 NCNsurf::~NCNsurf() { Libere(); }
 
@@ -221,7 +221,7 @@ void NCNsurf::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int&
     if (ev != 0.0f) densiteV = float(nv) / ev;
 }
 
-void NCNsurf::ConstruitFilaire(NCObjetCol* objet, float tolerance)
+void NCNsurf::ConstruitFilaire(NCMaillageCol* objet, float tolerance)
 {
     if (!EstValide()) return;
     NCNspline iso;
@@ -233,7 +233,7 @@ void NCNsurf::ConstruitFilaire(NCObjetCol* objet, float tolerance)
         if (IsoCourbe(1, v, iso)) iso.ConstruitFilaireTroncons(objet, tolerance);
 }
 
-void NCNsurf::Facettise(NCObjetCol* objet, float tolerance, int mode)
+void NCNsurf::Facettise(NCMaillageCol* objet, float tolerance, int mode)
 {
     if (!objet || !EstValide()) return;
     NCCollisionConstruct* collecteur = objet->AjouterCollisionConstruct();

@@ -30,8 +30,8 @@ public:
     void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
     ~NCNsurf() override;
 
-    void ConstruitFilaire(NCObjetCol* objet, float tolerance) override;
-    void Facettise(NCObjetCol* objet, float tolerance, int mode) override;
+    void ConstruitFilaire(NCMaillageCol* objet, float tolerance) override;
+    void Facettise(NCMaillageCol* objet, float tolerance, int mode) override;
     const float* SetBornes(const float* valeurs) override;
     int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale) override;
     void CalculeDerivees(float u, float v, NCVecteur3D& du, NCVecteur3D& dv) override;

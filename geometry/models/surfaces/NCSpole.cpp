@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 NCSpole::~NCSpole() { delete[] m_pPoles; }
 
@@ -123,7 +123,7 @@ void NCSpole::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int&
     densiteV = float(nv);
 }
 
-void NCSpole::Facettise(NCObjetCol* objet, float tolerance, int mode)
+void NCSpole::Facettise(NCMaillageCol* objet, float tolerance, int mode)
 {
     if (!objet) return;
     const float umin = m_fDomaine[0], vmin = m_fDomaine[1], umax = m_fDomaine[2], vmax = m_fDomaine[3];
@@ -183,7 +183,10 @@ void NCSpole2::CalculeDerivees(float u, float v, NCVecteur3D& du, NCVecteur3D& d
     Evalue(u, v, p, &du, &dv);
 }
 
-void NCSpole2::Facettise(NCObjetCol* objet, float tolerance, int mode) { NCSurface::Facettise(objet, tolerance, mode); }
+void NCSpole2::Facettise(NCMaillageCol* objet, float tolerance, int mode)
+{
+    NCSurface::Facettise(objet, tolerance, mode);
+}
 
 void NCSpole2::GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int& nv, float& densiteV, float tolerance)
 {

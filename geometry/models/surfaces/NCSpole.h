@@ -22,7 +22,7 @@ public:
     explicit NCSpole(int classe) : NCSurface(classe) {}
     ~NCSpole() override;
 
-    void Facettise(NCObjetCol* objet, float tolerance, int mode) override;
+    void Facettise(NCMaillageCol* objet, float tolerance, int mode) override;
     int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale) override;
     void CalculeDerivees(float u, float v, NCVecteur3D& du, NCVecteur3D& dv) override;
     void GetBornes(float u[2], float v[2]) override;
@@ -45,7 +45,7 @@ public:
     NCSpole2() : NCSpole(CLASSE) {}
     void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
 
-    void Facettise(NCObjetCol* objet, float tolerance, int mode) override;
+    void Facettise(NCMaillageCol* objet, float tolerance, int mode) override;
     int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale) override;
     void CalculeDerivees(float u, float v, NCVecteur3D& du, NCVecteur3D& dv) override;
     void GetDiscretisation(unsigned int& nu, float& densiteU, unsigned int& nv, float& densiteV,

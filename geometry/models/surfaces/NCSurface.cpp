@@ -6,7 +6,7 @@
 
 #include "core/geometry/TestsGeometriques.h"
 #include "geometry/tessellation/NCTriangulation.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 NCSurface::~NCSurface()
 {
@@ -105,7 +105,7 @@ void NCSurface::CreeTriangulation()
     m_pTriangulation = new NCTriangulation(this);
 }
 
-void NCSurface::ConstruitFilaire(NCObjetCol* objet, float tolerance)
+void NCSurface::ConstruitFilaire(NCMaillageCol* objet, float tolerance)
 {
     if (!objet || !objet->GetContour()) return;
     NCListeFilPoint* contour = objet->GetContour();
@@ -140,7 +140,7 @@ void NCSurface::ConstruitFilaire(NCObjetCol* objet, float tolerance)
     }
 }
 
-void NCSurface::Facettise(NCObjetCol* objet, float tolerance, int mode)
+void NCSurface::Facettise(NCMaillageCol* objet, float tolerance, int mode)
 {
     if (!objet) return;
     NCCollisionConstruct* collecteur = objet->AjouterCollisionConstruct();

@@ -25,8 +25,8 @@ public:
     ~NCSurface() override;
 
     bool IsSurface() const override { return true; }
-    void ConstruitFilaire(NCObjetCol* objet, float tolerance) override;
-    void Facettise(NCObjetCol* objet, float tolerance, int mode) override;
+    void ConstruitFilaire(NCMaillageCol* objet, float tolerance) override;
+    void Facettise(NCMaillageCol* objet, float tolerance, int mode) override;
 
     // Writes S(u, v) and, when asked, the normal there; 0. The base writes nothing.
     virtual int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/models/surfaces/NCSurfRevolution.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
@@ -255,7 +255,7 @@ void NCSurfaceTrimmee::AjusteBornes(int)
     m_pBase->SetBornesUV(u, v);
 }
 
-void NCSurfaceTrimmee::ConstruitFilaire(NCObjetCol* objet, float tolerance)
+void NCSurfaceTrimmee::ConstruitFilaire(NCMaillageCol* objet, float tolerance)
 {
     if (!objet || !objet->GetContour() || !m_pBase) return;
     if (BaseRevolution()) AjusteAngles();
@@ -408,7 +408,7 @@ std::vector<float> Bouts(const std::vector<Entree>& entrees, int cote)
 
 } // namespace
 
-void NCSurfaceTrimmee::Facettise(NCObjetCol* objet, float a, int mode)
+void NCSurfaceTrimmee::Facettise(NCMaillageCol* objet, float a, int mode)
 {
     if (!objet || !m_pBase) return;
     NCCollisionConstruct* collecteur = objet->AjouterCollisionConstruct();

@@ -7,7 +7,7 @@
 #include "geometry/models/surfaces/NCNsurf.h"
 #include "geometry/models/surfaces/NCSurfReglee.h"
 #include "geometry/models/surfaces/NCSurfRevolution.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
@@ -261,7 +261,7 @@ void NCSurfaceTrimmeeComplet::SupprimeCourbesNulles(float tolerance)
     }
 }
 
-void NCSurfaceTrimmeeComplet::ConstruitFilaire(NCObjetCol* objet, float tolerance)
+void NCSurfaceTrimmeeComplet::ConstruitFilaire(NCMaillageCol* objet, float tolerance)
 {
     if (!objet || !objet->GetContour() || !m_pBase) return;
     AjusteAngles(tolerance);
@@ -299,7 +299,7 @@ void NCSurfaceTrimmeeComplet::ConstruitFilaire(NCObjetCol* objet, float toleranc
     }
 }
 
-void NCSurfaceTrimmeeComplet::ConstruitContours(NCObjetCol* objet, float tolerance)
+void NCSurfaceTrimmeeComplet::ConstruitContours(NCMaillageCol* objet, float tolerance)
 {
     if (!objet || !objet->GetContour() || !m_pBase) return;
     AjusteAngles(tolerance);
@@ -366,7 +366,7 @@ void NCSurfaceTrimmeeComplet::ConstruitContours(NCObjetCol* objet, float toleran
         }
 }
 
-void NCSurfaceTrimmeeComplet::Facettise(NCObjetCol* objet, float tolerance, int mode)
+void NCSurfaceTrimmeeComplet::Facettise(NCMaillageCol* objet, float tolerance, int mode)
 {
     if (!objet || !m_pBase) return;
     NCSurfaceTrimmee* t = VersTrimmee(tolerance);

@@ -12,10 +12,10 @@ public:
     void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
     ~NCSurfaceTrimmeeComplet() override;
 
-    void ConstruitFilaire(NCObjetCol* objet, float tolerance) override;
-    void Facettise(NCObjetCol* objet, float tolerance, int mode) override;
+    void ConstruitFilaire(NCMaillageCol* objet, float tolerance) override;
+    void Facettise(NCMaillageCol* objet, float tolerance, int mode) override;
     void AjusteBornes(int densite) override;
-    void ConstruitContours(NCObjetCol* objet, float tolerance) override;
+    void ConstruitContours(NCMaillageCol* objet, float tolerance) override;
     int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale) override;
     void CalculeDerivees(float u, float v, NCVecteur3D& du, NCVecteur3D& dv) override;
     void GetBornes(float u[2], float v[2]) override;

@@ -11,8 +11,8 @@
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/tests/SoupeTest.h"
 #include "platform/win32/tests/DossierTemporaire.h"
-#include "scene/objects/NCCollisionFixe.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCCollisionFixe.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 using NCPolyTool::NCFacette;
 using NCPolyTool::NCPolyedre;
@@ -124,7 +124,7 @@ namespace {
 
 // One piece of the given polygons over its own points; face f has the normal (f, 1, 0) so
 // that the copied normal indices can be told apart.
-NCCollisionFixe& AjoutePiece(NCObjetCol& objet, const std::vector<NCVecteur3D>& points,
+NCCollisionFixe& AjoutePiece(NCMaillageCol& objet, const std::vector<NCVecteur3D>& points,
                              const std::vector<std::vector<int>>& faces, int couleur = 0)
 {
     NCCollisionFixe& p = *objet.AjouterCollisionFixe();
@@ -151,7 +151,7 @@ NCCollisionFixe& AjoutePiece(NCObjetCol& objet, const std::vector<NCVecteur3D>& 
 }
 
 // The soup of triangles as one piece: every corner a point of its own.
-NCCollisionFixe& AjouteSoupe(NCObjetCol& objet, const Triangles& triangles, int couleur = 0)
+NCCollisionFixe& AjouteSoupe(NCMaillageCol& objet, const Triangles& triangles, int couleur = 0)
 {
     std::vector<NCVecteur3D> points;
     std::vector<std::vector<int>> faces;
@@ -173,13 +173,13 @@ Triangles Cube(float cote, const NCVecteur3D& o = NCVecteur3D(0, 0, 0))
 
 // Everything the object holds that a repair may change: the pieces and wire points as the
 // facet file writes them, the colours and the box.
-std::string Etat(NCObjetCol& objet)
+std::string Etat(NCMaillageCol& objet)
 {
     std::string s;
     objet.EcrirePieces(s);
     char texte[200];
     const NCBoite3D b = objet.GetBoite(false);
-    std::snprintf(texte, sizeof texte, "|%d|%d|%g %g %g %g %g %g", objet.GetNombreCouleurs(),
+    std::snprintf(texte, sizeof texte, "|%d|%d|%g %g %g %g %g %g", int(objet.GetTableCouleurs().GetNombre()),
                   objet.GetContour()->GetNombre(), b.m_Min.x, b.m_Min.y, b.m_Min.z, b.m_Max.x, b.m_Max.y, b.m_Max.z);
     return s + texte;
 }
@@ -197,13 +197,13 @@ float Volume(const NCCollisionFixe& p)
     return float(v);
 }
 
-NCCollisionFixe& Piece(NCObjetCol& objet, UINT i = 0) { return *objet.GetListeCollisionFixe()->Element(i); }
+NCCollisionFixe& Piece(NCMaillageCol& objet, UINT i = 0) { return *objet.GetListeCollisionFixe()->Element(i); }
 
 const NCFacette& Facette(NCPolyedre& poly, int i) { return poly.tabFacettes->GetElements()[i]; }
 int Coin(NCPolyedre& poly, int f, int c) { return Facette(poly, f).sommets[c]->numero; }
 
 // A repaired object: one piece of closed outward triangles with valid indices.
-void ExpectCorpsFerme(NCObjetCol& objet, int points, int faces, float volume)
+void ExpectCorpsFerme(NCMaillageCol& objet, int points, int faces, float volume)
 {
     ASSERT_EQ(objet.GetListeCollisionFixe()->GetNombre(), 1u);
     NCCollisionFixe& p = Piece(objet);
@@ -217,7 +217,7 @@ void ExpectCorpsFerme(NCObjetCol& objet, int points, int faces, float volume)
 
 TEST(ConstruitDepuisObjetCol, FacesAreFannedFromTheirFirstCorner)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     const std::vector<NCVecteur3D> carre{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {2, 6, 0}};
     // A quadrilateral, a face of two corners, a triangle, a face naming a missing point, a pentagon.
     AjoutePiece(objet, carre, {{0, 1, 2, 3}, {0, 1}, {3, 2, 4}, {0, 1, 7}, {0, 1, 2, 4, 3}});
@@ -244,7 +244,7 @@ TEST(ConstruitDepuisObjetCol, FacesAreFannedFromTheirFirstCorner)
 
 TEST(ConstruitDepuisObjetCol, PiecesFollowEachOtherOrOneIsTaken)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     AjoutePiece(objet, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}});
     // The second piece's -1 names no point of its own, though the first piece has a last point.
     AjoutePiece(objet, {{5, 0, 0}, {6, 0, 0}, {5, 1, 0}, {6, 1, 0}}, {{1, 3, 2}, {0, 1, -1}, {0, 1, 2}});
@@ -276,7 +276,7 @@ TEST(ConstruitDepuisObjetCol, PiecesFollowEachOtherOrOneIsTaken)
 
 TEST(RemplitObjetCol, UnrepairedMeshGivesFacetNormalsAndSkipsDeletedEntities)
 {
-    NCObjetCol source;
+    NCMaillageCol source;
     AjoutePiece(source, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {9, 9, 9}}, {{0, 1, 2, 3}, {0, 1, 8}});
     source.GetContour()->AjouteElement()->Set(NCVecteur3D(0, 0, 1), 3);
     source.GetContour()->AjouteElement()->Set(NCVecteur3D(4, 0, 1), 5);
@@ -288,7 +288,7 @@ TEST(RemplitObjetCol, UnrepairedMeshGivesFacetNormalsAndSkipsDeletedEntities)
     poly.tabSommets->GetElements()[1].actif = 1;
     poly.tabSommets->GetElements()[4].actif = 0; // an unused point
 
-    NCObjetCol objet;
+    NCMaillageCol objet;
     AjoutePiece(objet, {{7, 7, 7}, {8, 7, 7}, {7, 8, 7}}, {{0, 1, 2}});
     AjoutePiece(objet, {{7, 7, 7}, {8, 7, 7}, {7, 8, 7}}, {{0, 1, 2}});
     poly.RemplitObjetCol(objet);
@@ -309,7 +309,7 @@ TEST(ReparePieceCol, CleansASoupIntoAClosedBodyWithFeatureLines)
     Triangles t = Cube(4.0f);
     t.push_back(t[5]);                                                                   // a duplicate
     t.push_back({NCVecteur3D(0, 0, 0), NCVecteur3D(4, 0, 0), NCVecteur3D(4, 0, 1e-6f)}); // null once welded
-    NCObjetCol objet;
+    NCMaillageCol objet;
     AjouteSoupe(objet, t);
     ASSERT_TRUE(ReparePieceCol(objet, 0.02f, 0.2f, 20.0f, 1000));
     ExpectCorpsFerme(objet, 8, 12, 64.0f);
@@ -331,7 +331,7 @@ TEST(ReparePieceCol, LeavesHolesOpenAndKeepsTheObjectsWirePoints)
 {
     Triangles t = Cube(4.0f);
     t.erase(t.begin() + 3);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     AjouteSoupe(objet, t);
     objet.GetContour()->AjouteElement()->Set(NCVecteur3D(1, 1, 1), 6);
     ASSERT_TRUE(ReparePieceCol(objet, 0.02f, 0.2f, 20.0f, 1000));
@@ -344,16 +344,16 @@ TEST(ReparePieceCol, LeavesHolesOpenAndKeepsTheObjectsWirePoints)
 // Every entry refuses a mesh less than 2 units across and must leave the object as it was.
 TEST(EntreesReparation, FailureLeavesTheObjectExactlyAsItWas)
 {
-    using Entree = bool (*)(NCObjetCol&);
+    using Entree = bool (*)(NCMaillageCol&);
     const std::vector<std::pair<const char*, Entree>> entrees = {
-        {"piece", [](NCObjetCol& o) { return ReparePieceCol(o, 0.02f, 0.2f, 20.0f, 1000); }},
-        {"objet", [](NCObjetCol& o) { return RepareObjetSimulation(o, false, 0.02f, 0.2f, 20.0f, 1000); }},
-        {"par piece", [](NCObjetCol& o) { return RepareObjetSimulation(o, true, 0.02f, 0.2f, 20.0f, 1000); }},
-        {"outil", [](NCObjetCol& o) { return RepareOutilKit(o, 0.02f, 0.2f, 20.0f, 1000); }},
+        {"piece", [](NCMaillageCol& o) { return ReparePieceCol(o, 0.02f, 0.2f, 20.0f, 1000); }},
+        {"objet", [](NCMaillageCol& o) { return RepareObjetSimulation(o, false, 0.02f, 0.2f, 20.0f, 1000); }},
+        {"par piece", [](NCMaillageCol& o) { return RepareObjetSimulation(o, true, 0.02f, 0.2f, 20.0f, 1000); }},
+        {"outil", [](NCMaillageCol& o) { return RepareOutilKit(o, 0.02f, 0.2f, 20.0f, 1000); }},
     };
     for (const auto& [nom, entree] : entrees) {
-        NCObjetCol objet;
-        objet.SetCouleurIndex(1, NCCouleur(10, 20, 30));
+        NCMaillageCol objet;
+        *objet.GetTableCouleurs().Element(UINT(1)) = NCCouleur(10, 20, 30);
         AjouteSoupe(objet, Cube(0.5f), 1);
         objet.GetContour()->AjouteElement()->Set(NCVecteur3D(0, 0, 0), 3);
         objet.GetContour()->AjouteElement()->Set(NCVecteur3D(0.5f, 0, 0), 5);
@@ -367,7 +367,7 @@ TEST(RepareObjetSimulation, WholeObjectIsRepairedAndItsHoleClosed)
 {
     Triangles t = Cube(4.0f);
     t.erase(t.begin() + 3);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     AjouteSoupe(objet, Triangles(t.begin(), t.begin() + 6));
     AjouteSoupe(objet, Triangles(t.begin() + 6, t.end()));
     ASSERT_TRUE(RepareObjetSimulation(objet, false, 0.02f, 0.2f, 20.0f, 1000));
@@ -376,8 +376,8 @@ TEST(RepareObjetSimulation, WholeObjectIsRepairedAndItsHoleClosed)
 
 TEST(RepareObjetSimulation, PieceByPieceKeepsThePiecesInOrderWithTheirColours)
 {
-    NCObjetCol objet;
-    for (int i = 0; i < 3; ++i) objet.SetCouleurIndex(i, NCCouleur(BYTE(10 * i), 0, 0));
+    NCMaillageCol objet;
+    for (int i = 0; i < 3; ++i) *objet.GetTableCouleurs().Element(UINT(i)) = NCCouleur(BYTE(10 * i), 0, 0);
     Triangles troue = Cube(4.0f, NCVecteur3D(10, 0, 0));
     troue.erase(troue.begin() + 7);
     AjouteSoupe(objet, Cube(4.0f), 2);
@@ -399,7 +399,7 @@ TEST(RepareObjetSimulation, PieceByPieceKeepsThePiecesInOrderWithTheirColours)
         EXPECT_EQ(p.m_min.x, debuts[i]);
         EXPECT_TRUE(objet.GetCouleur(p.m_nCouleur) == NCCouleur(BYTE(10 * couleurs[i]), 0, 0)) << i;
     }
-    EXPECT_EQ(objet.GetNombreCouleurs(), 3);
+    EXPECT_EQ(int(objet.GetTableCouleurs().GetNombre()), 3);
     // The object's one wire point, once.
     ASSERT_EQ(objet.GetContour()->GetNombre(), 1u);
     EXPECT_EQ(objet.GetContour()->Element(0)->GetPoint().z, 9.0f);
@@ -408,7 +408,7 @@ TEST(RepareObjetSimulation, PieceByPieceKeepsThePiecesInOrderWithTheirColours)
 
 TEST(RepareObjetSimulation, OneFailingPieceLeavesTheWholeObjectAsItWas)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     AjouteSoupe(objet, Cube(4.0f));
     AjouteSoupe(objet, Cube(0.5f, NCVecteur3D(10, 0, 0)), 1);
     Triangles troue = Cube(4.0f, NCVecteur3D(20, 0, 0));
@@ -421,13 +421,13 @@ TEST(RepareObjetSimulation, OneFailingPieceLeavesTheWholeObjectAsItWas)
 
 TEST(RepareObjetSimulation, PieceByPieceWithoutWirePointsGathersEveryPiecesFeatureLines)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     AjouteSoupe(objet, Cube(4.0f));
     AjouteSoupe(objet, Cube(4.0f, NCVecteur3D(10, 0, 0)));
     ASSERT_TRUE(RepareObjetSimulation(objet, true, 0.02f, 0.2f, 20.0f, 1000));
     EXPECT_EQ(objet.GetContour()->GetNombre(), 48u);
 
-    NCObjetCol vide;
+    NCMaillageCol vide;
     EXPECT_TRUE(RepareObjetSimulation(vide, true, 0.02f, 0.2f, 20.0f, 1000));
     EXPECT_TRUE(vide.EstVide());
 }
@@ -462,7 +462,7 @@ int Plis(const NCCollisionFixe& p)
 // little fuller than the cube, closed, with its sharp edges and normals made again.
 TEST(RepareOutilKit, ToolComesBackStrictlyConvexClosedAndSmoothed)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     Triangles t = Cube(4.0f);
     t.erase(t.begin());
     AjouteSoupe(objet, t);
@@ -482,7 +482,7 @@ TEST(FichierCol, WrittenMeshIsReadBackWithItsLog)
 {
     DossierTemporaire dossier;
     const CString nom = dossier.Win("corps");
-    NCObjetCol objet;
+    NCMaillageCol objet;
     AjouteSoupe(objet, Cube(4.0f));
     NCPolyedre poly;
     poly.ConstruitDepuisObjetCol(objet, -1);
@@ -528,7 +528,7 @@ TEST(ReparePieceCol, CleansAnAsciiStlPart)
     dossier.Ecrit("piece.stl", texte);
     NCModel modele;
     modele.SetNomFichier(dossier.Win("piece.stl"));
-    NCObjetCol objet;
+    NCMaillageCol objet;
     ASSERT_EQ(modele.LitStlAscii(objet), 0);
     ASSERT_EQ(objet.GetNombreFaces(), 13);
     ASSERT_TRUE(ReparePieceCol(objet, 0.02f, 0.2f, 20.0f, 1000));

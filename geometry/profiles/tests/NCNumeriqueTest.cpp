@@ -209,21 +209,6 @@ TEST(NCNumeriqueTest, NombreSegmentsArc)
     EXPECT_EQ(NombreSegmentsArc(float(-kPi / 2), 10, 0.01f, 100), 100);
 }
 
-TEST(NCNumeriqueTest, EstPuissanceDe2)
-{
-    const struct {
-        unsigned int n;
-        bool resultat;
-        unsigned int e;
-    } cas[] = {{0, false, 0},  {1, false, 0}, {2, true, 1},    {8, true, 3},
-               {12, false, 2}, {3, false, 0}, {1024, true, 10}};
-    for (const auto& c : cas) {
-        unsigned int e = 99;
-        EXPECT_EQ(EstPuissanceDe2(c.n, e), c.resultat) << c.n;
-        EXPECT_EQ(e, c.e) << c.n;
-    }
-}
-
 TEST(NCNumeriqueTest, RazTableauAndLiberePointeur)
 {
     std::uint32_t t[3] = {1, 2, 3};

@@ -8,7 +8,7 @@
 #include "geometry/tessellation/NCTessellationPiece.h"
 #include "geometry/tessellation/NCTriangulation.h"
 #include "geometry/tessellation/SommetsCoin.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 #include "geometry/tessellation/tests/PieceTestOutils.h"
 
 using namespace piece_test;
@@ -326,7 +326,7 @@ TEST(NCCouture, PatchOverAChainClosesTheHoleInTheFacetOutput)
               2u);
     // The chain's segments now count as sewn (to themselves) and the patch is not an active surface.
     EXPECT_EQ(t.CompteSegmentsLibres(), 0);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     t.SortieFacettes(&objet);
     EXPECT_EQ(objet.GetNombreFaces(), 12);
     t.VideErreurs(true);

@@ -12,14 +12,14 @@
 #include "geometry/tessellation/NCTessellationPiece.h"
 #include "geometry/tessellation/NCTriangulation.h"
 #include "geometry/tessellation/tests/PieceTestOutils.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 using namespace piece_test;
 
 namespace {
 
 // The part model's conversion: prepare, sew in one pass, write contours, triangulate, facets.
-void Convertit(NCTessellationPiece& t, NCObjetCol& objet, float tolerance)
+void Convertit(NCTessellationPiece& t, NCMaillageCol& objet, float tolerance)
 {
     t.Initialise();
     t.PrepareContours(0.01f);
@@ -47,7 +47,7 @@ TEST(NCTessellationPiece, CubeOfSixTrimmedPlanesIsSewnWithSharedCornerVertices)
     Cube(m, 10.0f);
     Couches couches;
     NCTessellationPiece t(&m, couches.c);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     Convertit(t, objet, 0.1f);
 
     EXPECT_EQ(t.CompteSegmentsLibres(), 0);
@@ -200,7 +200,7 @@ TEST(NCTessellationPiece, UnselectedLayerLeavesItsSurfacesOutOfEveryStep)
     Couches couches;
     couches.c[5] = 0;
     NCTessellationPiece t(&m, couches.c);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     Convertit(t, objet, 0.1f);
     EXPECT_EQ(t.m_nSurfacesActives, 5);
     EXPECT_EQ(t.m_nSurfacesCouche[0], 5);
@@ -220,7 +220,7 @@ TEST(NCTessellationPiece, SurfacesWithFreeSegmentsAreSkippedWhenOnlyClosedOnesAr
     // The faceter's pipeline: the open box's four walls with a free top edge and the lone
     // plane are not triangulated, the bottom (sewn all round) is.
     EXPECT_EQ(t.FacettiseTout(), 2);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     t.SortieFacettes(&objet);
     EXPECT_EQ(objet.GetNombreFaces(), 2);
     // The lone plane's chain is its whole contour.
@@ -247,7 +247,7 @@ TEST(NCTessellationPiece, SeparateClosedBodiesAreSeparateSolidsUnlessSomethingSt
     m.AjouteEntite(Plan(d + x, y, z));
     Couches couches;
     NCTessellationPiece t(&m, couches.c);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     Convertit(t, objet, 0.1f);
     EXPECT_EQ(t.m_nSolides, 2);
     ASSERT_NE(objet.GetListeCollisionFixe(), nullptr);
@@ -256,7 +256,7 @@ TEST(NCTessellationPiece, SeparateClosedBodiesAreSeparateSolidsUnlessSomethingSt
 
     m.AjouteEntite(Plan(NCVecteur3D(0, 0, 40), x, y));
     NCTessellationPiece t2(&m, couches.c);
-    NCObjetCol objet2;
+    NCMaillageCol objet2;
     Convertit(t2, objet2, 0.1f);
     EXPECT_EQ(t2.m_nSolides, 1);
     EXPECT_EQ(objet2.GetNombreFaces(), 26);
@@ -349,7 +349,7 @@ TEST(NCTessellationPiece, FaceterClosesAGapAndCompletesTheRemainingSurfaces)
     NCTessellationPiece t(&m, couches.c);
     t.SetTolerances(0.01f, 0.2f, 3);
     ASSERT_EQ(t.FacettiseTout(), 1);
-    NCObjetCol avant;
+    NCMaillageCol avant;
     t.SortieFacettes(&avant);
     EXPECT_EQ(avant.GetNombreFaces(), 2); // only the bottom is closed all round
 
@@ -359,7 +359,7 @@ TEST(NCTessellationPiece, FaceterClosesAGapAndCompletesTheRemainingSurfaces)
     (*t.m_ErreursDeplacees.Element(0))->GetChaine()->ConstruitPiece();
     EXPECT_EQ(t.RecoudEtComplete(), 0);
     EXPECT_EQ(t.m_nSolides, 1);
-    NCObjetCol apres;
+    NCMaillageCol apres;
     t.SortieFacettes(&apres);
     EXPECT_EQ(apres.GetNombreFaces(), 12);
 }

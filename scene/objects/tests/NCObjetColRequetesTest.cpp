@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "scene/cutplanes/NCArbreElement.h"
+#include "geometry/mesh/NCArbreElement.h"
 #include "scene/objects/NCObjetCol.h"
 
 namespace {

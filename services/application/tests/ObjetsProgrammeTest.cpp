@@ -13,8 +13,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/colours/CheminsTexture.h"
 #include "services/application/CrochetsApplication.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/ListeUsers.h"
 #include "platform/win32/tests/DossierTemporaire.h"
@@ -206,3 +207,14 @@ TEST_F(DemarrageTest, UsersDirectoryIsLoadedFromTheFileTheRegistryNames)
 }
 
 } // namespace
+
+TEST(CheminsTexture, ColoursFindTexturesInTheCurrentUsersTextureFolder)
+{
+    CUser utilisateur;
+    utilisateur.SetRepertoire(18, 0, "C:\\Textures\\");
+    CUser* precedent = UtilisateurCourant;
+    UtilisateurCourant = &utilisateur;
+    EXPECT_STREQ(CheminTexture("bois.bmp"), utilisateur.GetCheminComplet(18, "bois.bmp"));
+    EXPECT_STREQ(CheminRelatifTexture(utilisateur.GetCheminComplet(18, "bois.bmp")), "bois.bmp");
+    UtilisateurCourant = precedent;
+}

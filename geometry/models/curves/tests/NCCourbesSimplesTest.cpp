@@ -14,7 +14,7 @@
 #include "geometry/models/curves/NCNcpole.h"
 #include "geometry/models/curves/NCNspline.h"
 #include "geometry/models/surfaces/NCPlan.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ TEST(NCCourbe, SpacingLimitInsertsInterpolatedPoints)
 
 TEST(NCCourbe, WireFrameIsOnePolylineOfTheCountPoints)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     NCConic c;
     Cercle(c, 10.0f, 0.0f, 6.2831855f);
     const unsigned int n = c.GetNombrePoints(0.01f, nullptr);

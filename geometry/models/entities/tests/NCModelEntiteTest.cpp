@@ -7,7 +7,7 @@
 #include "geometry/models/entities/NCCplane.h"
 #include "geometry/models/entities/NCFacet.h"
 #include "geometry/models/entities/NCPoint.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 TEST(NCModelEntite, NewEntityHasLayerZeroAndNoIndices)
 {
@@ -36,7 +36,7 @@ TEST(CreeEntite, BuildsEachAvailableClassWithItsNumber)
 
 TEST(NCModelEntite, PointPlaneAndFacetDrawNoWireFrame)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     NCPoint point;
     NCCplane plan;
     NCFacet facette;
@@ -49,7 +49,7 @@ TEST(NCModelEntite, PointPlaneAndFacetDrawNoWireFrame)
 
 TEST(NCFacet, FacetsIntoANewRecordWithTheNormalOfItsVertexOrder)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     NCFacet f;
     f.m_nSommets = 3;
     f.m_Sommets[0] = NCVecteur3D(0, 0, 0);
@@ -66,7 +66,7 @@ TEST(NCFacet, FacetsIntoANewRecordWithTheNormalOfItsVertexOrder)
     ASSERT_GE(r->m_normales.GetNombre(), 1u);
     EXPECT_NEAR(r->m_normales.Element(0)->z, 1.0f, 1e-6f);
 
-    NCObjetCol rien;
+    NCMaillageCol rien;
     f.m_nSommets = 7;
     f.Facettise(&rien, 0.1f, 1);
     EXPECT_EQ(rien.GetListeConstruct()->Element(0)->m_nbSommetsFaces.GetNombre(), 0u);

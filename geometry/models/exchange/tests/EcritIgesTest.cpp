@@ -10,14 +10,14 @@
 
 #include "core/geometry/NCRepere3D.h"
 #include "platform/win32/tests/DossierTemporaire.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
-void Ajoute(NCObjetCol& objet, const NCVecteur3D& p, int type) { objet.GetContour()->AjouteElement()->Set(p, type); }
+void Ajoute(NCMaillageCol& objet, const NCVecteur3D& p, int type) { objet.GetContour()->AjouteElement()->Set(p, type); }
 
 // One chain: a kind-3 start, kind-4 points, a kind-5 end.
-void Chaine(NCObjetCol& objet, const std::vector<NCVecteur3D>& points)
+void Chaine(NCMaillageCol& objet, const std::vector<NCVecteur3D>& points)
 {
     for (size_t i = 0; i < points.size(); ++i) Ajoute(objet, points[i], i == 0 ? 3 : i + 1 == points.size() ? 5 : 4);
 }
@@ -96,7 +96,7 @@ std::vector<Entite> Entites(const std::string& texte)
 TEST(EcritIges, TwoPointChainGivesTheExactFile)
 {
     DossierTemporaire dossier;
-    NCObjetCol objet;
+    NCMaillageCol objet;
     Chaine(objet, {NCVecteur3D(0, 0, 0), NCVecteur3D(10, 5, -2.5f)});
     ASSERT_TRUE(WriteIges(dossier.Win("deux.igs").c_str(), objet, nullptr, 0.01f));
     const std::string attendu = "Halvorn                                                                 S0000001\n"
@@ -116,7 +116,7 @@ TEST(EcritIges, CirclePointsBecomeArcsWithinTheTolerance)
         const double a = i * M_PI / 180.0;
         cercle.emplace_back(float(10 * std::cos(a)), float(10 * std::sin(a)), 0.0f);
     }
-    NCObjetCol objet;
+    NCMaillageCol objet;
     Chaine(objet, cercle);
     DossierTemporaire dossier;
 
@@ -164,7 +164,7 @@ TEST(EcritIges, CirclePointsBecomeArcsWithinTheTolerance)
 
 TEST(EcritIges, FrameMatrixPointsAndChainBreaks)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     // A repeated point, a point 0.0005 from the last kept one, a marker that ends the chain,
     // a chain that thins down to one point, stray chain points without a start.
     Ajoute(objet, NCVecteur3D(0, 0, 0), 3);
@@ -203,7 +203,7 @@ TEST(EcritIges, FrameMatrixPointsAndChainBreaks)
 TEST(EcritIges, FileThatCannotBeCreatedIsAFailure)
 {
     DossierTemporaire dossier;
-    NCObjetCol objet;
+    NCMaillageCol objet;
     Chaine(objet, {NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0)});
     EXPECT_FALSE(WriteIges(dossier.Win("absent/sortie.igs").c_str(), objet, nullptr, 0.01f));
     EXPECT_FALSE(dossier.Existe("absent"));

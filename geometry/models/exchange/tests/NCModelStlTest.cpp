@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/containers/NCListeS.h"
 #include "geometry/models/parts/NCModel.h"
 #include "platform/win32/tests/DossierTemporaire.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/registry/VersionLogiciel.h"
 
@@ -40,7 +39,7 @@ protected:
 };
 
 // One piece holding the given polygons, each with one flat normal.
-void Construit(NCObjetCol& objet, const std::vector<std::vector<NCVecteur3D>>& polygones,
+void Construit(NCMaillageCol& objet, const std::vector<std::vector<NCVecteur3D>>& polygones,
                const NCVecteur3D& normale = NCVecteur3D(0, 0, 1))
 {
     objet.Vider();
@@ -50,7 +49,7 @@ void Construit(NCObjetCol& objet, const std::vector<std::vector<NCVecteur3D>>& p
     objet.FinirConstruction();
 }
 
-NCCollisionFixe& Piece(NCObjetCol& objet, UINT i = 0) { return *objet.GetListeCollisionFixe()->Element(i); }
+NCCollisionFixe& Piece(NCMaillageCol& objet, UINT i = 0) { return *objet.GetListeCollisionFixe()->Element(i); }
 
 NCVecteur3D Sommet(NCCollisionFixe& piece, int facette, int coin)
 {
@@ -113,7 +112,7 @@ TEST_F(ModelStl, AsciiKeepsLoopsWholeAndReadsPastEndsolid)
                     "      vertex 0 0 0\n      vertex 0 1 0\n      vertex 0 0 1e1\n    endloop\n  endfacet\nendsolid");
     NCModel modele;
     Nomme(modele, "quad.stl");
-    NCObjetCol objet;
+    NCMaillageCol objet;
     Construit(objet, {{NCVecteur3D(5, 5, 5), NCVecteur3D(6, 5, 5), NCVecteur3D(6, 6, 5)}});
     ASSERT_EQ(modele.LitStlAscii(objet), 0);
     ASSERT_EQ(objet.GetListeCollisionFixe()->GetNombre(), 1u);
@@ -130,7 +129,7 @@ TEST_F(ModelStl, AsciiKeepsLoopsWholeAndReadsPastEndsolid)
 
 TEST_F(ModelStl, ReadersEmptyTheObjectAndReportFailure)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     const std::vector<std::vector<NCVecteur3D>> triangle = {
         {NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0, 1, 0)}};
     NCModel sansNom;
@@ -165,7 +164,7 @@ TEST_F(ModelStl, BinaryReadsEveryCompleteRecordWhateverTheCount)
     m_dossier.Ecrit("bin.stl", texte);
     NCModel modele;
     Nomme(modele, "bin.stl");
-    NCObjetCol objet;
+    NCMaillageCol objet;
     ASSERT_EQ(modele.LitStlBinaire(objet), 0);
     NCCollisionFixe& piece = Piece(objet);
     ASSERT_EQ(piece.m_nNbFaces, 2);
@@ -181,7 +180,7 @@ TEST_F(ModelStl, BinaryReadsEveryCompleteRecordWhateverTheCount)
 
 TEST_F(ModelStl, AsciiExportGivesTheExactText)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     Construit(objet, {{NCVecteur3D(0, 0, 0), NCVecteur3D(1.5f, 0, 0), NCVecteur3D(0, 2, 0)}});
     NCModel modele;
     Nomme(modele, "sortie");
@@ -206,7 +205,7 @@ TEST_F(ModelStl, PolygonsAreFannedFromASoundCorner)
     // is flat starts at its next vertex; a two-vertex polygon writes nothing.
     const NCVecteur3D pentagone[5] = {NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(3, 2, 0),
                                       NCVecteur3D(1, 3, 0), NCVecteur3D(-1, 2, 0)};
-    NCObjetCol objet;
+    NCMaillageCol objet;
     Construit(objet, {{pentagone, pentagone + 5},
                       {NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(2, 1, 0)},
                       {NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0)}});
@@ -238,25 +237,20 @@ TEST_F(ModelStl, PolygonsAreFannedFromASoundCorner)
 
 TEST_F(ModelStl, ListExportPlacesEachObjectAndReadsBack)
 {
-    NCObjetCol premier, second;
+    NCMaillageCol premier, second;
     Construit(premier, {{NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0, 1, 0)}});
     Construit(second, {{NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(1, 1, 0), NCVecteur3D(0, 1, 0)}});
     NCRepere3D position;
     position.SetRotationAxe(0, NCAngle(float(M_PI / 2))); // a quarter turn about X
     position.SetOrigine(NCVecteur3D(10, 0, 0));
-    second.SetPosition(position);
-    NCObjet autre;
-    NCListeS<NCObjetGraphique*> liste;
-    *liste.AjouteElement() = &premier;
-    *liste.AjouteElement() = &autre;
-    *liste.AjouteElement() = &second;
+    const NCMaillagesPlaces liste = {{&premier, NCRepere3D()}, {nullptr, NCRepere3D()}, {&second, position}};
 
     for (bool ascii : {false, true}) {
         SCOPED_TRACE(ascii ? "ascii" : "binaire");
         NCModel modele;
         Nomme(modele, ascii ? "liste_a" : "liste_b");
-        ASSERT_TRUE(modele.ExporteStl(liste, ascii));
-        NCObjetCol relu;
+        ASSERT_TRUE(modele.ExporteStlMaillages(liste, ascii));
+        NCMaillageCol relu;
         ASSERT_EQ(ascii ? modele.LitStlAscii(relu) : modele.LitStlBinaire(relu), 0);
         NCCollisionFixe& piece = Piece(relu);
         ASSERT_EQ(piece.m_nNbFaces, 3);
@@ -269,13 +263,11 @@ TEST_F(ModelStl, ListExportPlacesEachObjectAndReadsBack)
 
 TEST_F(ModelStl, ExportFailsWhenTheFileCannotBeCreated)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     Construit(objet, {{NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0, 1, 0)}});
-    NCListeS<NCObjetGraphique*> liste;
-    *liste.AjouteElement() = &objet;
     NCModel modele;
     Nomme(modele, "absent/sortie");
     EXPECT_FALSE(modele.ExporteStlObjet(objet, true));
-    EXPECT_FALSE(modele.ExporteStl(liste, false));
+    EXPECT_FALSE(modele.ExporteStlMaillages({{&objet, NCRepere3D()}}, false));
     EXPECT_FALSE(m_dossier.Existe("absent"));
 }

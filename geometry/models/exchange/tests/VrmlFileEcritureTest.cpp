@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "core/containers/NCListeS.h"
 #include "geometry/models/parts/NCModel.h"
 #include "platform/win32/tests/DossierTemporaire.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
+
+// A mesh placed by a frame of its own, as a scene object is.
+class MaillagePlace : public NCMaillageCol {
+public:
+    NCRepere3D position;
+    const NCRepere3D& GetPosition() const override { return position; }
+};
 
 struct Face {
     std::vector<unsigned int> sommets;
@@ -19,7 +25,7 @@ struct Face {
 };
 
 // One piece a call, its points, normals and faces given by index.
-void AjoutePiece(NCObjetCol& objet, const std::vector<NCVecteur3D>& points, const std::vector<NCVecteur3D>& normales,
+void AjoutePiece(NCMaillageCol& objet, const std::vector<NCVecteur3D>& points, const std::vector<NCVecteur3D>& normales,
                  const std::vector<Face>& faces)
 {
     if (!objet.GetListeConstruct()) objet.CreerListeConstruct();
@@ -33,7 +39,7 @@ void AjoutePiece(NCObjetCol& objet, const std::vector<NCVecteur3D>& points, cons
     }
 }
 
-void Triangle(NCObjetCol& objet)
+void Triangle(NCMaillageCol& objet)
 {
     AjoutePiece(objet, {NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0, 1, 0)}, {NCVecteur3D(0, 0, 1)},
                 {{{0, 1, 2}, {0, 0, 0}}});
@@ -64,8 +70,8 @@ const std::string kEntete = "#VRML V2.0 utf8\n"
 TEST(VrmlFileEcriture, ObjectAtIdentityGivesTheExactText)
 {
     DossierTemporaire dossier;
-    NCObjetCol objet;
-    objet.SetCouleurIndex(0, NCCouleur(255, 0, 51));
+    NCMaillageCol objet;
+    *objet.GetTableCouleurs().Element(0) = NCCouleur(255, 0, 51);
     // A triangle and a quadrilateral sharing the edge 1-2; an empty piece writes nothing.
     AjoutePiece(objet,
                 {NCVecteur3D(0, 0, 0), NCVecteur3D(1.5f, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(2, 2, 0),
@@ -119,7 +125,7 @@ TEST(VrmlFileEcriture, ObjectAtIdentityGivesTheExactText)
 TEST(VrmlFileEcriture, MaterialsAreSharedByConsecutivePiecesOfOneColour)
 {
     DossierTemporaire dossier;
-    NCObjetCol premier, second;
+    NCMaillageCol premier, second;
     for (int couleur : {3, 3, 5, 3}) {
         (void)couleur;
         Triangle(premier);
@@ -130,14 +136,10 @@ TEST(VrmlFileEcriture, MaterialsAreSharedByConsecutivePiecesOfOneColour)
     Triangle(second);
     second.FinirConstruction();
     second.GetListeCollisionFixe()->Element(0)->m_nCouleur = 3;
-    NCObjet autre;
-    NCListeS<NCObjetGraphique*> liste;
-    *liste.AjouteElement() = &premier;
-    *liste.AjouteElement() = &autre;
-    *liste.AjouteElement() = &second;
+    const NCMaillagesPlaces liste = {{&premier, NCRepere3D()}, {nullptr, NCRepere3D()}, {&second, NCRepere3D()}};
     NCModel modele;
     modele.SetNomFichier(dossier.Win("couleurs").c_str());
-    ASSERT_TRUE(modele.ExporteVrml(liste));
+    ASSERT_TRUE(modele.ExporteVrmlMaillages(liste));
     EXPECT_EQ(std::string(modele.GetNomFichier().c_str()), std::string(dossier.Win("couleurs.wrl").c_str()));
     std::vector<std::string> formes, materiaux;
     for (const std::string& l : Lignes(dossier.Lit("couleurs.wrl"))) {
@@ -158,13 +160,11 @@ TEST(VrmlFileEcriture, MaterialsAreSharedByConsecutivePiecesOfOneColour)
 TEST(VrmlFileEcriture, PlacedObjectGetsItsOwnTransform)
 {
     DossierTemporaire dossier;
-    NCObjetCol objet;
+    MaillagePlace objet;
     Triangle(objet);
     objet.FinirConstruction();
-    NCRepere3D position;
-    position.SetRotationAxe(0, NCAngle(float(M_PI / 2)));
-    position.SetOrigine(NCVecteur3D(10, 0, 0));
-    objet.SetPosition(position);
+    objet.position.SetRotationAxe(0, NCAngle(float(M_PI / 2)));
+    objet.position.SetOrigine(NCVecteur3D(10, 0, 0));
     NCModel modele;
     modele.SetNomFichier(dossier.Win("place.wrl").c_str());
     ASSERT_TRUE(modele.ExporteVrmlObjet(objet));
@@ -181,16 +181,14 @@ TEST(VrmlFileEcriture, PlacedObjectGetsItsOwnTransform)
 TEST(VrmlFileEcriture, SceneWithoutCollisionObjectsIsNotAnExport)
 {
     DossierTemporaire dossier;
-    NCObjet autre;
-    NCListeS<NCObjetGraphique*> liste;
-    *liste.AjouteElement() = &autre;
+    const NCMaillagesPlaces liste = {{nullptr, NCRepere3D()}};
     NCModel modele;
     modele.SetNomFichier(dossier.Win("vide").c_str());
-    EXPECT_FALSE(modele.ExporteVrml(liste));
+    EXPECT_FALSE(modele.ExporteVrmlMaillages(liste));
     EXPECT_EQ(dossier.Lit("vide.wrl"), kEntete + "  ]\n}\n");
 
-    NCObjetCol objet;
+    NCMaillageCol objet;
     modele.SetNomFichier(dossier.Win("absent/sortie").c_str());
     EXPECT_FALSE(modele.ExporteVrmlObjet(objet));
-    EXPECT_FALSE(modele.ExporteVrml(liste));
+    EXPECT_FALSE(modele.ExporteVrmlMaillages(liste));
 }

@@ -10,8 +10,8 @@
 
 #include "geometry/models/parts/NCModel.h"
 #include "platform/win32/tests/DossierTemporaire.h"
-#include "scene/objects/NCCollisionConstruct.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCCollisionConstruct.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
@@ -251,7 +251,7 @@ TEST(VrmlFileLecture, DamagedFilesFailCleanly)
 TEST(VrmlFileLecture, ModelReadsWhatTheWriterWrote)
 {
     DossierTemporaire dossier;
-    NCObjetCol objet;
+    NCMaillageCol objet;
     objet.CreerListeConstruct();
     NCCollisionConstruct& r = *objet.AjouterCollisionConstruct();
     const NCVecteur3D p[4] = {NCVecteur3D(0, 0, 0), NCVecteur3D(10, 0, 0), NCVecteur3D(10, 10, 0),
@@ -269,7 +269,7 @@ TEST(VrmlFileLecture, ModelReadsWhatTheWriterWrote)
     EXPECT_FALSE(modele.IsSansCouche());
 
     int couches[256] = {1};
-    NCObjetCol relu;
+    NCMaillageCol relu;
     ASSERT_EQ(modele.LitVrml(relu, couches), 0);
     EXPECT_EQ(relu.GetNombreFaces(), 2);
 

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "geometry/profiles/NCMessageErreur.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
-NCObjetCol Boite(NCVecteur3D a, NCVecteur3D b)
+NCMaillageCol Boite(NCVecteur3D a, NCVecteur3D b)
 {
-    NCObjetCol o;
+    NCMaillageCol o;
     o.ConstruireBoite(a, b);
     return o;
 }
@@ -29,7 +29,7 @@ int CellulesPleines(const NCGrilleHauteur& g)
 
 TEST(NCGrilleHauteur, SizesTheUnitCubeAndMeasuresItsVolume)
 {
-    NCObjetCol cube = Boite({0, 0, 0}, {1, 1, 1});
+    NCMaillageCol cube = Boite({0, 0, 0}, {1, 1, 1});
     NCGrilleHauteur g;
     g.Remplir(cube, NCRepere3D(), 10, 0);
     EXPECT_FLOAT_EQ(g.GetTailleCellule(), 0.1f);
@@ -48,7 +48,7 @@ TEST(NCGrilleHauteur, SizesTheUnitCubeAndMeasuresItsVolume)
 
 TEST(NCGrilleHauteur, FollowsTheFrameOfEachViewingAxis)
 {
-    NCObjetCol bloc = Boite({0, 0, 0}, {2, 1, 3});
+    NCMaillageCol bloc = Boite({0, 0, 0}, {2, 1, 3});
     // Grid axes as rows: along Z, along Y, along X of the object.
     const NCRepere3D vues[3] = {
         NCRepere3D(),
@@ -65,15 +65,15 @@ TEST(NCGrilleHauteur, FollowsTheFrameOfEachViewingAxis)
 
 TEST(NCGrilleHauteur, RefusesObjectsItCannotSize)
 {
-    NCObjetCol vide;
-    NCObjetCol point;
+    NCMaillageCol vide;
+    NCMaillageCol point;
     NCCollisionConstruct* r = point.AjouterCollisionConstruct();
     const NCVecteur3D p[3] = {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}};
     r->AjouteFacette(3, p, NCVecteur3D(0, 0, 1));
     point.FinirConstruction();
-    NCObjetCol cube = Boite({0, 0, 0}, {1, 1, 1});
+    NCMaillageCol cube = Boite({0, 0, 0}, {1, 1, 1});
     const struct {
-        NCObjetCol* objet;
+        NCMaillageCol* objet;
         int n;
     } cas[] = {{&vide, 10}, {&point, 10}, {&cube, 0}, {&cube, -5}, {&cube, 100000}};
     for (const auto& c : cas) {
@@ -93,7 +93,7 @@ TEST(NCGrilleHauteur, RefusesObjectsItCannotSize)
 
 TEST(NCGrilleHauteur, RepairsFlatCellsFromEnoughProperNeighbours)
 {
-    NCObjetCol cube = Boite({0, 0, 0}, {1, 1, 1});
+    NCMaillageCol cube = Boite({0, 0, 0}, {1, 1, 1});
     NCGrilleHauteur g;
     g.Remplir(cube, NCRepere3D(), 10, 0);
     g.SetHaut(8, 8, 0.3f);
@@ -110,7 +110,7 @@ TEST(NCGrilleHauteur, RepairsFlatCellsFromEnoughProperNeighbours)
 
 TEST(NCGrilleHauteur, ThickeningFillsTheRingAroundTheBody)
 {
-    NCObjetCol cube = Boite({0, 0, 0}, {1, 1, 1});
+    NCMaillageCol cube = Boite({0, 0, 0}, {1, 1, 1});
     NCGrilleHauteur g;
     g.Remplir(cube, NCRepere3D(), 10, 3);
     EXPECT_EQ(CellulesPleines(g), 12 * 12);
@@ -126,7 +126,7 @@ TEST(NCGrilleHauteur, ThickeningFillsTheRingAroundTheBody)
 
 TEST(NCGrilleHauteur, DilatesByABall)
 {
-    NCObjetCol cube = Boite({0, 0, 0}, {1, 1, 1});
+    NCMaillageCol cube = Boite({0, 0, 0}, {1, 1, 1});
     NCGrilleHauteur g;
     g.Remplir(cube, NCRepere3D(), 10, 0);
 
@@ -154,7 +154,7 @@ TEST(NCGrilleHauteur, DilatesByABall)
 
 TEST(NCGrilleHauteur, FloorEnvelopeFlattensAndRaises)
 {
-    NCObjetCol cube = Boite({0, 0, 1}, {1, 1, 2});
+    NCMaillageCol cube = Boite({0, 0, 1}, {1, 1, 2});
     NCGrilleHauteur g(0);
     g.Remplir(cube, NCRepere3D(), 10, 1);
     EXPECT_FLOAT_EQ(g.GetBas(0, 0), 1.0f);
@@ -169,7 +169,7 @@ TEST(NCGrilleHauteur, FloorEnvelopeFlattensAndRaises)
 }
 
 // Each undirected edge of the pieces with the number of faces using it.
-std::map<std::pair<int, int>, int> Aretes(NCObjetCol& o)
+std::map<std::pair<int, int>, int> Aretes(NCMaillageCol& o)
 {
     std::map<std::pair<int, int>, int> aretes;
     NCListeTabFixe<NCCollisionFixe>* pieces = o.GetListeCollisionFixe();
@@ -190,12 +190,12 @@ std::map<std::pair<int, int>, int> Aretes(NCObjetCol& o)
 
 TEST(NCGrilleHauteur, RebuildsAClosedPlacedBody)
 {
-    NCObjetCol cube = Boite({0, 0, 0}, {1, 1, 1});
+    NCMaillageCol cube = Boite({0, 0, 0}, {1, 1, 1});
     NCGrilleHauteur g;
     g.Remplir(cube, NCRepere3D(), 10, 1);
     NCGrilleHauteur d;
     d.Dilater(g, 0.25f);
-    NCObjetCol corps = Boite({5, 5, 5}, {6, 6, 6});
+    NCMaillageCol corps = Boite({5, 5, 5}, {6, 6, 6});
     corps.Vider();
     d.ConstruireObjet(corps, NCRepere3D(NCVecteur3D(0, 0, 10)));
     ASSERT_EQ(corps.GetListeCollisionFixe()->GetNombre(), 1u);
@@ -203,15 +203,15 @@ TEST(NCGrilleHauteur, RebuildsAClosedPlacedBody)
     ASSERT_FALSE(aretes.empty());
     for (const auto& [arete, faces] : aretes) EXPECT_EQ(faces, 2) << arete.first << " " << arete.second;
     NCVecteur3D point, normale;
-    ASSERT_TRUE(
-        corps.Intersecte(NCVecteur3D(0.5f, 0.5f, 20), NCVecteur3D(0, 0, -1), &point, &normale, nullptr, 1, nullptr));
+    ASSERT_TRUE(corps.GetListeCollisionFixe()->Element(0)->Intersecte(
+        NCVecteur3D(0.5f, 0.5f, 20), NCVecteur3D(0, 0, -1), &point, &normale, nullptr, true, nullptr));
     EXPECT_NEAR(point.z, 11.25f, 1e-3f);
     EXPECT_NEAR(normale.z, 1.0f, 1e-3f);
 }
 
 TEST(NCGrilleHauteur, ChoosesTheDiagonalOfTheFlatterSplit)
 {
-    NCObjetCol cube = Boite({0, 0, 0}, {1, 1, 1});
+    NCMaillageCol cube = Boite({0, 0, 0}, {1, 1, 1});
     NCGrilleHauteur g;
     g.Remplir(cube, NCRepere3D(), 10, 0);
     // Keep only the square A = (5, 5) .. D = (6, 6); A and D high, so d > 0: (A, B, C), (C, B, D).
@@ -223,7 +223,7 @@ TEST(NCGrilleHauteur, ChoosesTheDiagonalOfTheFlatterSplit)
             }
     g.SetHaut(5, 5, 2.0f);
     g.SetHaut(6, 6, 0.5f);
-    NCObjetCol o;
+    NCMaillageCol o;
     g.ConstruireObjet(o, NCRepere3D());
     const NCCollisionFixe& piece = *o.GetListeCollisionFixe()->Element(0);
     // Two upper triangles, the flat lower square as one face (d = 0), and the four walls,
@@ -263,7 +263,7 @@ TEST(NCGrilleHauteur, EmptyGridHasNoVolumeAndNoFaces)
 {
     NCGrilleHauteur g;
     EXPECT_FLOAT_EQ(g.Volume(), 0.0f);
-    NCObjetCol o = Boite({0, 0, 0}, {1, 1, 1});
+    NCMaillageCol o = Boite({0, 0, 0}, {1, 1, 1});
     g.ConstruireObjet(o, NCRepere3D());
     EXPECT_EQ(o.GetNombreFaces(), 0);
 }

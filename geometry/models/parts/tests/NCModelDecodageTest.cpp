@@ -11,7 +11,7 @@
 #include "geometry/models/parts/tests/EnvironnementProgrammes.h"
 #include "geometry/models/surfaces/NCPlan.h"
 #include "geometry/models/surfaces/NCSurfaceTrimmee.h"
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "geometry/models/entities/NCFacet.h"
 #include "geometry/models/parts/tests/EnvironnementProgrammes.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
     // A facet file "<nom>_col" of the box [0, 1] x [0, 2] x [0, 3].
     CString EcritBoite(const std::string& nom)
     {
-        NCObjetCol boite;
+        NCMaillageCol boite;
         boite.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
         const CString base = Win(nom);
         EXPECT_EQ(boite.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1), 0);
@@ -137,7 +137,7 @@ TEST_F(NCPieceTest, OldInchFlagGivesTheInchScaleAndScalesThePlacedObject)
     ASSERT_EQ(piece.Charge(Win("ancienne.prt")), 0);
     EXPECT_EQ(piece.GetEchelle(), 1);
     EXPECT_EQ(piece.GetFormat(), 15);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     ASSERT_EQ(piece.ConstruitObjet(objet, true), 0);
     const NCBoite3D b = objet.GetBoite(false);
     EXPECT_NEAR(b.GetMax().x - b.GetMin().x, 25.4f, 1e-4f);
@@ -171,7 +171,7 @@ TEST_F(NCPieceTest, StlBodyIsPlacedThenCleaned)
     ASSERT_EQ(piece.Decode(), 0);
     ASSERT_EQ(piece.GetFormat(), 9);
     piece.SetTranslation(NCVecteur3D(100, 0, 0));
-    NCObjetCol objet;
+    NCMaillageCol objet;
     ASSERT_EQ(piece.ConstruitObjet(objet, true), 0);
     EXPECT_EQ(objet.GetNombreFaces(), 12);
     const NCBoite3D b = objet.GetBoite(false);
@@ -228,12 +228,12 @@ TEST_F(NCPieceTest, MirrorNegatesTheAxisAndEveryNormal)
 {
     NCPiece piece;
     LitBoite(piece);
-    NCObjetCol droit;
+    NCMaillageCol droit;
     ASSERT_EQ(piece.ConstruitObjet(droit, true), 0);
 
     piece.SetRepereParticulier(NCVecteur3D(0, 0, 0), 0, 0, 0);
     piece.SetSymetrie(0);
-    NCObjetCol miroir;
+    NCMaillageCol miroir;
     ASSERT_EQ(piece.ConstruitObjet(miroir, true), 0);
     EXPECT_EQ(piece.GetSymetrie(), 0);
     const NCBoite3D b = miroir.GetBoite(false);
@@ -260,7 +260,7 @@ TEST_F(NCPieceTest, FacetEntitiesBecomeOnePieceOfTriangles)
     piece.AjouteEntite(Facette({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
     piece.AjouteEntite(Facette({{0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}}, 40));
     piece.AjouteEntite(nullptr);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     piece.AjouteFacettesModele(objet);
     ASSERT_NE(objet.GetListeCollisionFixe(), nullptr);
     ASSERT_EQ(objet.GetListeCollisionFixe()->GetNombre(), 1u);
@@ -300,7 +300,7 @@ TEST_F(NCPieceTest, CadSurfacesAreTessellatedOnTheSelectedLayers)
     ASSERT_FALSE(piece.IsSansCouche());
     piece.SetTranslation(NCVecteur3D(0, 0, 5));
 
-    NCObjetCol objet;
+    NCMaillageCol objet;
     ASSERT_EQ(piece.ConstruitObjet(objet, true), 0);
     ASSERT_NE(piece.GetTriangulation(), nullptr);
     EXPECT_GE(objet.GetNombreFaces(), 2);
@@ -312,14 +312,14 @@ TEST_F(NCPieceTest, CadSurfacesAreTessellatedOnTheSelectedLayers)
     EXPECT_NEAR(b.GetMax().z, 5.0f, 1e-5f);
 
     // Without the triangulate flag only the contours and wires are built.
-    NCObjetCol fils;
+    NCMaillageCol fils;
     ASSERT_EQ(piece.ConstruitObjet(fils, false), 0);
     EXPECT_EQ(fils.GetNombreFaces(), 0);
     EXPECT_GT(fils.GetContour()->GetNombre(), 0u);
 
     // A layer left out of the selection gives nothing.
     piece.DeselectionneCouche(3);
-    NCObjetCol rien;
+    NCMaillageCol rien;
     ASSERT_EQ(piece.ConstruitObjet(rien, true), 0);
     EXPECT_TRUE(rien.EstVide());
 
@@ -334,7 +334,7 @@ TEST_F(NCPieceTest, RevolutionProfileBecomesOnePolyline)
     NCPiece piece;
     piece.SetNomFichier(Win("arbre.rev"));
     piece.SetFormat(17);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     ASSERT_EQ(piece.ConstruitObjet(objet, true), 0);
     NCListeFilPoint* fil = objet.GetContour();
     ASSERT_EQ(fil->GetNombre(), 3u);
@@ -371,7 +371,7 @@ TEST_F(NCPieceTest, RoutesWithoutTheirEngineOrFileAnswerFailure)
         NCPiece piece;
         piece.SetNomFichier(Win(c.nom));
         piece.SetFormat(c.format);
-        NCObjetCol objet;
+        NCMaillageCol objet;
         objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
         EXPECT_EQ(piece.ConstruitObjet(objet, true), 1);
         EXPECT_TRUE(objet.EstVide());
@@ -387,7 +387,7 @@ TEST_F(NCPieceTest, CacheOfAnUndecodedPartIsValidForItsDetectedFormat)
     NCPiece piece;
     piece.SetNomFichier(Win("modele.igs"));
     ASSERT_EQ(piece.GetFormat(), 0);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
     const CString base = Win("modele.igs");
     ASSERT_EQ(piece.SauveObjetCol(base, "_col", objet, -1), 0);
@@ -400,7 +400,7 @@ TEST_F(NCPieceTest, CacheFileStaysValidWhileItsSourcesDoNotChange)
     const CString base = Win("ensemble.set");
     NCPiece piece;
     LitBoite(piece);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     ASSERT_EQ(piece.ConstruitObjet(objet, true), 0);
     ASSERT_EQ(piece.SauveObjetCol(base, "_col", objet, 2), 0);
     EXPECT_TRUE(m_Dossier.Existe("ensemble.set_2_col"));
@@ -408,7 +408,7 @@ TEST_F(NCPieceTest, CacheFileStaysValidWhileItsSourcesDoNotChange)
     EXPECT_FALSE(piece.IsObjetColValide(base, "_col", 3));
     EXPECT_FALSE(piece.IsObjetColValide(base, "_col", -1));
 
-    NCObjetCol relu;
+    NCMaillageCol relu;
     EXPECT_FALSE(relu.LireFichierCol(base, "_col", 2));
     EXPECT_EQ(relu.GetNombreFaces(), objet.GetNombreFaces());
 
@@ -419,7 +419,7 @@ TEST_F(NCPieceTest, CacheFileStaysValidWhileItsSourcesDoNotChange)
     EXPECT_FALSE(piece.IsObjetColValide(base, "_col", 2));
 
     // An empty object writes nothing.
-    NCObjetCol vide;
+    NCMaillageCol vide;
     EXPECT_EQ(piece.SauveObjetCol(base, "_vide", vide, -1), 1);
     EXPECT_FALSE(m_Dossier.Existe("ensemble.set_vide"));
 }
@@ -431,7 +431,7 @@ TEST_F(NCPieceTest, CacheOfALayeredModelFollowsTheSelection)
     piece.SetNomFichier(Win("piece.bin"));
     ASSERT_EQ(piece.Decode(), 0);
     ASSERT_FALSE(piece.IsSansCouche());
-    NCObjetCol objet;
+    NCMaillageCol objet;
     objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
     const CString base = Win("piece");
     ASSERT_EQ(piece.SauveObjetCol(base, "_col", objet, -1), 0);
@@ -457,7 +457,7 @@ TEST_F(NCPieceTest, DecoderLaunchedByThePartBuildsItsFacets)
     ASSERT_EQ(piece.GetNombreEntites(), 2u);
     // DXF facets are taken whatever their layer.
     piece.DeselectionneCouches();
-    NCObjetCol objet;
+    NCMaillageCol objet;
     ASSERT_EQ(piece.ConstruitObjet(objet, true), 0);
     EXPECT_EQ(objet.GetNombreFaces(), 2);
     EXPECT_EQ(s_avertissements, 0);
@@ -475,7 +475,7 @@ TEST_F(NCPieceTest, FaceterBuildsTheObjectFromThePartFileItIsGiven)
     piece.SelectionneCouche(9);
     piece.SetRepereParticulier(NCVecteur3D(0, 0, 7), 0, 0, 0);
     m_Dossier.Ecrit("travail/interfac.col", "stale");
-    NCObjetCol objet;
+    NCMaillageCol objet;
     ASSERT_TRUE(piece.ConstruitParFaceteur(objet));
     const NCBoite3D b = objet.GetBoite(false);
     EXPECT_FLOAT_EQ(b.GetMax().x, 0.5f);
@@ -491,7 +491,7 @@ TEST_F(NCPieceTest, MissingFaceterGivesTheStartFailureWarning)
     m_Dossier.Ecrit("piece.bin", std::string("\x01\0\0\0\x02\0\0\0", 8) + std::string(12, '\0'));
     piece.SetNomFichier(Win("piece.bin"));
     piece.SetFormat(7);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     EXPECT_FALSE(piece.ConstruitParFaceteur(objet));
     ASSERT_EQ(s_avertissements, 1);
     const std::string ligne = piece.GetLigneCommandeFaceteur().c_str();

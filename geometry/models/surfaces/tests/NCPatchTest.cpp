@@ -5,7 +5,7 @@
 
 #include "geometry/models/entities/CreeEntite.h"
 #include "geometry/models/surfaces/NCPatch.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST(NCSpole, BilinearCornersCountsAndFacets)
         EXPECT_EQ(nu, 2u);
         EXPECT_EQ(nv, 2u);
     }
-    NCObjetCol objet;
+    NCMaillageCol objet;
     s.Facettise(&objet, 0.01f, 0);
     EXPECT_EQ(objet.GetListeConstruct()->Element(0)->m_nbSommetsFaces.GetNombre(), 1u);
 }
@@ -98,7 +98,7 @@ TEST(NCSpole, OneRowAnswersWithoutDividingByZero)
     s.GetDiscretisation(nu, eu, nv, ev, 0.01f);
     EXPECT_EQ(nu, 2u);
     EXPECT_EQ(nv, 2u);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     s.Facettise(&objet, 0.01f, 1);
     EXPECT_EQ(objet.GetListeConstruct(), nullptr);
 }
@@ -150,7 +150,7 @@ TEST(NCPatch, PiecesOfUnitLengthsGiveDomainJunctionsAndLastPieceClamping)
     s.GetDiscretisation(nu, eu, nv, ev, 0.01f);
     EXPECT_EQ(nu, 6u);
     EXPECT_EQ(nv, 4u);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     s.Facettise(&objet, 0.01f, 1);
     EXPECT_EQ(objet.GetListeConstruct()->Element(0)->m_nbSommetsFaces.GetNombre(), 15u);
 }

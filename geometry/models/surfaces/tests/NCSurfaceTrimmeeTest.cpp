@@ -7,7 +7,7 @@
 #include "geometry/models/surfaces/NCSurfRevolution.h"
 #include "geometry/models/curves/NCLine.h"
 #include "geometry/models/surfaces/NCSurfaceTrimmeeComplet.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void PlanUnite(NCSurfaceTrimmee& s)
 }
 
 // Total area of the facets of an object's construction records.
-float Aire(NCObjetCol& objet, unsigned int& facettes)
+float Aire(NCMaillageCol& objet, unsigned int& facettes)
 {
     float aire = 0.0f;
     facettes = 0;
@@ -142,7 +142,7 @@ TEST(NCSurfaceTrimmee, RectangleOnAPlaneGivesOneQuad)
     NCSurfaceTrimmee s;
     PlanUnite(s);
     s.m_Boucles = {Rectangle(0.2f, 0.1f, 0.7f, 0.9f, true)};
-    NCObjetCol objet;
+    NCMaillageCol objet;
     s.Facettise(&objet, 0.01f, 1);
     unsigned int facettes = 0;
     EXPECT_NEAR(Aire(objet, facettes), 0.4f, 1e-5f);
@@ -154,7 +154,7 @@ TEST(NCSurfaceTrimmee, PlaneWithAHoleCoversTheRingOnly)
     NCSurfaceTrimmee s;
     PlanUnite(s);
     s.m_Boucles = {Rectangle(0, 0, 1, 1, true), Rectangle(0.4f, 0.3f, 0.6f, 0.5f, false)};
-    NCObjetCol objet;
+    NCMaillageCol objet;
     s.Facettise(&objet, 0.01f, 1);
     unsigned int facettes = 0;
     EXPECT_NEAR(Aire(objet, facettes), 1.0f - 0.04f, 1e-4f);
@@ -166,7 +166,7 @@ TEST(NCSurfaceTrimmee, WireFrameDrawsEveryPolyline)
     NCSurfaceTrimmee s;
     PlanUnite(s);
     s.m_Boucles = {Rectangle(0, 0, 1, 1, true)};
-    NCObjetCol objet;
+    NCMaillageCol objet;
     s.ConstruitFilaire(&objet, 0.01f);
     NCListeFilPoint* fil = objet.GetContour();
     // The plane's densities are 0: each segment is its two ends.
@@ -230,7 +230,7 @@ TEST(NCSurfaceTrimmeeComplet, FacetsLikeItsPolylineEquivalent)
     EXPECT_EQ(t->m_Boucles[0].m_Polylignes.size(), 4u);
     EXPECT_EQ(t->m_bPartage, 1);
     delete t;
-    NCObjetCol objet;
+    NCMaillageCol objet;
     s.Facettise(&objet, 0.01f, 1);
     unsigned int facettes = 0;
     EXPECT_NEAR(Aire(objet, facettes), 0.4f, 1e-5f);
@@ -246,7 +246,7 @@ TEST(NCSurfaceTrimmeeComplet, ContoursThenTheFieldOfAxes)
 {
     NCSurfaceTrimmeeComplet s;
     PlanComplet(s);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     s.ConstruitContours(&objet, 0.01f);
     NCListeFilPoint* fil = objet.GetContour();
     // Four lines of two points, then the first point again; 100 times three axes.
@@ -265,7 +265,7 @@ TEST(NCSurfaceTrimmeeComplet, CatiaWireFrameDropsDegenerateLines)
         PlanComplet(s);
         s.m_nFormat = format;
         s.m_Contours.GetPremier()->valeur.m_Courbes.Ajoute(Ligne2D(0.2f, 0.1f, 0.2f, 0.1f));
-        NCObjetCol objet;
+        NCMaillageCol objet;
         s.ConstruitFilaire(&objet, 0.01f);
         EXPECT_EQ(s.m_Contours.GetPremier()->valeur.m_Courbes.GetNombre(), format == 6 ? 4u : 5u);
     }

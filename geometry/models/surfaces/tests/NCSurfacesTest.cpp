@@ -6,7 +6,7 @@
 #include "geometry/models/surfaces/NCNsurf.h"
 #include "geometry/models/surfaces/NCPlan.h"
 #include "geometry/tessellation/NCTriangulation.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void Plan(NCPlan& p, NCVecteur3D o, NCVecteur3D u, NCVecteur3D v)
     p.m_V = v;
 }
 
-unsigned int NombreFacettes(NCObjetCol& objet)
+unsigned int NombreFacettes(NCMaillageCol& objet)
 {
     unsigned int n = 0;
     NCListeTabFixe<NCCollisionConstruct>* l = objet.GetListeConstruct();
@@ -147,7 +147,7 @@ TEST(NCSurface, WireFrameOfAPlaneIsItsFourEdges)
 {
     NCPlan p;
     Plan(p, NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0, 1, 0));
-    NCObjetCol objet;
+    NCMaillageCol objet;
     p.ConstruitFilaire(&objet, 0.01f);
     NCListeFilPoint* fil = objet.GetContour();
     ASSERT_EQ(fil->GetNombre(), 8u);
@@ -195,12 +195,12 @@ TEST(NCSurface, PlaneFacetsIntoOneRecordOfOneCell)
 {
     NCPlan p;
     Plan(p, NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(0, 2, 0));
-    NCObjetCol objet;
+    NCMaillageCol objet;
     p.Facettise(&objet, 0.01f, 1);
     ASSERT_NE(objet.GetListeConstruct(), nullptr);
     EXPECT_EQ(objet.GetListeConstruct()->GetNombre(), 1u);
     EXPECT_EQ(NombreFacettes(objet), 1u);
-    NCObjetCol vide;
+    NCMaillageCol vide;
     p.Facettise(&vide, 0.01f, 2);
     EXPECT_EQ(NombreFacettes(vide), 0u);
 }
@@ -293,7 +293,7 @@ TEST(NCNsurf, CountsWireFrameAndFacets)
     EXPECT_EQ(carreau.NombresPoints(0.01f, nu, nv), 0);
     EXPECT_EQ(nu, 2u);
     EXPECT_EQ(nv, 2u);
-    NCObjetCol objet;
+    NCMaillageCol objet;
     carreau.Facettise(&objet, 0.01f, 1);
     EXPECT_EQ(NombreFacettes(objet), 1u);
     carreau.ConstruitFilaire(&objet, 0.01f);
@@ -307,7 +307,7 @@ TEST(NCNsurf, CountsWireFrameAndFacets)
     EXPECT_EQ(nu, 2u);
     EXPECT_GT(nv, 20u);
     EXPECT_EQ(ev, float(nv));
-    NCObjetCol tube;
+    NCMaillageCol tube;
     cylindre.Facettise(&tube, 0.01f, 1);
     // One row of cells around the circle, each a single planar strip.
     EXPECT_EQ(NombreFacettes(tube), nv - 1);

@@ -3,12 +3,12 @@
 #include <set>
 #include <tuple>
 
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
 // One piece of nx × ny unit quads in the plane z = 0, points shared.
-void Grille(NCObjetCol& objet, int nx, int ny, float pas = 1.0f)
+void Grille(NCMaillageCol& objet, int nx, int ny, float pas = 1.0f)
 {
     NCCollisionFixe* p = objet.AjouterCollisionFixe();
     const int px = nx + 1;
@@ -30,7 +30,7 @@ void Grille(NCObjetCol& objet, int nx, int ny, float pas = 1.0f)
     objet.CalculerBoite();
 }
 
-std::multiset<std::tuple<float, float, float>> Centres(NCObjetCol& objet)
+std::multiset<std::tuple<float, float, float>> Centres(NCMaillageCol& objet)
 {
     std::multiset<std::tuple<float, float, float>> centres;
     for (UINT i = 0; i < objet.GetListeCollisionFixe()->GetNombre(); ++i) {
@@ -46,14 +46,14 @@ std::multiset<std::tuple<float, float, float>> Centres(NCObjetCol& objet)
     return centres;
 }
 
-TEST(NCObjetColDecoupageTest, BoxCountFollowsFacetCount)
+TEST(NCMaillageColDecoupageTest, BoxCountFollowsFacetCount)
 {
     const struct {
         int nx, ny;
         UINT maxi;
     } cas[] = {{150, 200, 300}, {100, 100, 200}};
     for (const auto& c : cas) {
-        NCObjetCol objet;
+        NCMaillageCol objet;
         Grille(objet, c.nx, c.ny);
         const auto avant = Centres(objet);
         objet.Decouper();
@@ -66,7 +66,7 @@ TEST(NCObjetColDecoupageTest, BoxCountFollowsFacetCount)
         EXPECT_EQ(p.m_nNbPoints, p.m_nNbIndicesSommets); // every vertex its own point
         EXPECT_EQ(p.m_nNbNormales, p.m_nNbIndicesSommets);
     }
-    NCObjetCol deux;
+    NCMaillageCol deux;
     Grille(deux, 50, 50);
     Grille(deux, 50, 50, 2.0f);
     deux.Decouper();
@@ -74,20 +74,20 @@ TEST(NCObjetColDecoupageTest, BoxCountFollowsFacetCount)
     EXPECT_EQ(deux.GetNombreFaces(), 5000);
 }
 
-TEST(NCObjetColDecoupageTest, SmallOrStraddlingOrInhibitedPiecesStayWhole)
+TEST(NCMaillageColDecoupageTest, SmallOrStraddlingOrInhibitedPiecesStayWhole)
 {
-    NCObjetCol petit;
+    NCMaillageCol petit;
     Grille(petit, 2, 2, 50.0f); // 4 facets
     petit.Decouper();
     EXPECT_EQ(petit.GetListeCollisionFixe()->GetNombre(), 1u);
 
-    NCObjetCol fin;
+    NCMaillageCol fin;
     Grille(fin, 10, 10, 0.1f); // extents of 1.0: no split
     fin.Decouper();
     EXPECT_EQ(fin.GetListeCollisionFixe()->GetNombre(), 1u);
 
     // Long strips across the middle of x: they straddle the first plane and stay.
-    NCObjetCol bandes;
+    NCMaillageCol bandes;
     NCCollisionFixe* p = bandes.AjouterCollisionFixe();
     p->AllouerSommets(4);
     p->m_pPoints[0] = NCVecteur3D(0, 0, 0);
@@ -104,7 +104,7 @@ TEST(NCObjetColDecoupageTest, SmallOrStraddlingOrInhibitedPiecesStayWhole)
     bandes.Decouper();
     EXPECT_EQ(bandes.GetListeCollisionFixe()->GetNombre(), 1u);
 
-    NCObjetCol interdit;
+    NCMaillageCol interdit;
     Grille(interdit, 100, 100);
     interdit.SetDecoupageInterdit(true);
     interdit.Decouper();
@@ -112,11 +112,11 @@ TEST(NCObjetColDecoupageTest, SmallOrStraddlingOrInhibitedPiecesStayWhole)
     EXPECT_EQ(interdit.GetListeCollisionFixe()->Element(0)->m_nNbPoints, 101 * 101);
 }
 
-TEST(NCObjetColDecoupageTest, RefinementLengthFromObjectSize)
+TEST(NCMaillageColDecoupageTest, RefinementLengthFromObjectSize)
 {
     const float cotes[] = {100.0f, 1000.0f}; // a = 40, then a tenth of the size, 100
     for (const float cote : cotes) {
-        NCObjetCol objet;
+        NCMaillageCol objet;
         objet.CreerListeConstruct();
         NCCollisionConstruct* r = objet.AjouterCollisionConstruct();
         const NCVecteur3D t1[3] = {{0, 0, 0}, {cote, 0, 0}, {cote, cote, 0}};

@@ -2,9 +2,7 @@
 // The contour list of a collision object: contour points in chunks of 50, with an optional
 // array of one fade opacity a point that the drawing reads.
 #include "core/containers/NCListeTabFixe.h"
-#include "scene/objects/NCFilPoint.h"
-
-class NCGL;
+#include "geometry/mesh/NCFilPoint.h"
 
 class NCListeFilPoint : public NCListeTabFixe<NCFilPoint> {
 public:
@@ -37,10 +35,12 @@ public:
     // frame, lies in front of the reference point in eye coordinates, for the view extent.
     // No polyline point: no table.
     void CalculeTransparence(const NCRepere3D& modeleVue, const NCVecteur3D& referenceOeil, float etendue);
-    // The same with the current GL model-view matrix and the scene's reference and extent.
-    void CalculeTransparence(NCGL* scene);
 
 private:
     float* m_pOpacites = nullptr;
     unsigned int m_nOpacites = 0;
 };
+
+// Depth-fade opacity of a point d in front of the reference, for the view extent g, bounded
+// by limite: 1 up to g, falling to 0 at 3 g, never below 0.05.
+float OpaciteFondu(float d, float g, float limite);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/geometry/TestsGeometriques.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void SetCoordonnee(NCVecteur3D& v, int axe, float valeur)
 }
 
 // One split of the largest box along its longest allowed axis; false when none can split.
-bool Divise(Boites& b, int& u, const NCCollisionFixe& piece, const std::vector<int>& premiers)
+bool Divise(Boites& b, int& u, const std::vector<NCFacettePiece>& parcours)
 {
     float plusGrand = 1.0f;
     int choisie = -1;
@@ -69,15 +69,13 @@ bool Divise(Boites& b, int& u, const NCCollisionFixe& piece, const std::vector<i
     b.nombre[K] = b.nombre[size_t(L)] = b.nombre[size_t(M)] = 0;
     std::vector<int> anciennes;
     anciennes.swap(b.facettes[K]);
-    const int nbPoints = piece.GetNombrePointsReference();
     for (int f : anciennes) {
-        const int n = piece.m_pNbSommetsFaces[f];
+        const NCFacettePiece& facette = parcours[size_t(f)];
         bool dessus = false;
         bool dessous = false;
-        for (int i = 0; i < n; ++i) {
-            const int p = piece.m_pIndicesSommets[premiers[size_t(f)] + i];
-            if (p < 0 || p >= nbPoints) continue;
-            if (Coordonnee(piece.m_pPoints[p], axe) > milieu)
+        for (int i = 0; i < facette.Nombre(); ++i) {
+            if (facette.SommetValide(i) < 0) continue;
+            if (Coordonnee(facette.Point(i), axe) > milieu)
                 dessus = true;
             else
                 dessous = true;
@@ -93,25 +91,22 @@ bool Divise(Boites& b, int& u, const NCCollisionFixe& piece, const std::vector<i
 
 // Appends the facets of one box to a record, every vertex with its own point and normal.
 void CopieFacettes(NCCollisionConstruct& r, const NCCollisionFixe& piece, const std::vector<int>& facettes,
-                   const std::vector<int>& premiers)
+                   const std::vector<NCFacettePiece>& parcours)
 {
-    const int nbPoints = piece.GetNombrePointsReference();
-    const bool texture = piece.m_pCoordTexture && piece.m_nNbCoordTexture == nbPoints;
+    const bool texture = piece.m_pCoordTexture && piece.m_nNbCoordTexture == piece.GetNombrePointsReference();
     for (int f : facettes) {
-        const int n = piece.m_pNbSommetsFaces[f];
-        const int premier = premiers[size_t(f)];
+        const NCFacettePiece& facette = parcours[size_t(f)];
+        const int n = facette.Nombre();
         *r.m_nbSommetsFaces.AjouteElement() = static_cast<unsigned char>(n);
         for (int i = 0; i < n; ++i) {
-            int p = piece.m_pIndicesSommets[premier + i];
-            if (p < 0 || p >= nbPoints) p = 0;
+            int p = facette.SommetValide(i);
+            if (p < 0) p = 0;
             *r.m_indicesSommets.AjouteElement() = r.m_points.GetNombre();
             *r.m_points.AjouteElement() = piece.m_pPoints[p];
             if (texture) *r.m_coordTexture.AjouteElement() = piece.m_pCoordTexture[p];
             NCVecteur3D normale(1, 0, 0);
-            if (premier + i < piece.m_nNbIndicesNormales) {
-                const int q = piece.m_pIndicesNormales[premier + i];
-                if (q >= 0 && q < piece.m_nNbNormales) normale = piece.m_pNormales[q];
-            }
+            const int q = facette.NormaleValide(i);
+            if (q >= 0) normale = piece.m_pNormales[q];
             *r.m_indicesNormales.AjouteElement() = r.m_normales.GetNombre();
             *r.m_normales.AjouteElement() = normale;
         }
@@ -120,7 +115,7 @@ void CopieFacettes(NCCollisionConstruct& r, const NCCollisionFixe& piece, const 
 
 } // namespace
 
-void NCObjetCol::Decouper()
+void NCMaillageCol::Decouper()
 {
     if (!m_pPieces || m_bDecoupageInterdit) return;
     CreerListeConstruct();
@@ -139,14 +134,9 @@ void NCObjetCol::Decouper()
     for (UINT i = 0; i < nbPieces; ++i) {
         const NCCollisionFixe& piece = *m_pPieces->Element(i);
         if (piece.m_nNbFaces <= 0) continue;
-        std::vector<int> premiers(size_t(piece.m_nNbFaces));
-        int somme = 0;
-        int valides = 0;
-        for (int f = 0; f < piece.m_nNbFaces; ++f) {
-            premiers[size_t(f)] = somme;
-            somme += piece.m_pNbSommetsFaces[f];
-            if (somme <= piece.m_nNbIndicesSommets) valides = f + 1;
-        }
+        std::vector<NCFacettePiece> parcours;
+        for (const NCFacettePiece& f : piece.Facettes()) parcours.push_back(f);
+        const int valides = int(parcours.size());
         for (auto& l : b.facettes) l.clear();
         std::fill(b.nombre.begin(), b.nombre.end(), 0u);
         b.facettes[0].reserve(size_t(valides));
@@ -157,10 +147,10 @@ void NCObjetCol::Decouper()
         b.max[0] = piece.m_max;
         int u = 1;
         if (n - 1 > 1)
-            while (u < n - 1 && Divise(b, u, piece, premiers)) {}
+            while (u < n - 1 && Divise(b, u, parcours)) {}
         for (int k = 0; k < u; ++k) {
             if (b.nombre[size_t(k)] == 0) continue;
-            CopieFacettes(*AjouterCollisionConstruct(), piece, b.facettes[size_t(k)], premiers);
+            CopieFacettes(*AjouterCollisionConstruct(), piece, b.facettes[size_t(k)], parcours);
         }
     }
     delete m_pPieces;
@@ -168,7 +158,7 @@ void NCObjetCol::Decouper()
     FinirConstruction();
 }
 
-void NCObjetCol::Raffiner()
+void NCMaillageCol::Raffiner()
 {
     float a = 0.1f * m_boite.GetPlusGrandeDimension();
     if (a < 40.0f) a = 40.0f;

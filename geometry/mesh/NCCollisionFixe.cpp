@@ -1,12 +1,13 @@
-#include "scene/objects/NCCollisionFixe.h"
+#include "geometry/mesh/NCCollisionFixe.h"
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "core/containers/NCListeTabFixe.h"
 #include "core/geometry/TestsGeometriques.h"
-#include "scene/objects/NCCollisionConstruct.h"
-#include "scene/objects/NCFacetteCollision.h"
+#include "geometry/mesh/NCCollisionConstruct.h"
+#include "geometry/mesh/NCFacetteCollision.h"
 
 namespace {
 
@@ -260,16 +261,9 @@ void NCCollisionFixe::Transformer(const NCRepere3D& repere)
     if (m_bPartagesPropres)
         for (int i = 0; i < m_nNbNormales; ++i) m_pNormales[i] = repere.TourneVecteur(m_pNormales[i]) * a;
     if (d < 0.0f) {
-        int debut = 0;
-        for (int k = 0; k < m_nNbFaces; ++k) {
-            const int n = m_pNbSommetsFaces[k];
-            if (debut + n > m_nNbIndicesSommets) break;
-            for (int i = 0, j = n - 1; i < j; ++i, --j) {
-                const int t = m_pIndicesSommets[debut + i];
-                m_pIndicesSommets[debut + i] = m_pIndicesSommets[debut + j];
-                m_pIndicesSommets[debut + j] = t;
-            }
-            debut += n;
+        for (const NCFacettePiece& f : Facettes()) {
+            int* s = m_pIndicesSommets + f.Premier();
+            for (int i = 0, j = f.Nombre() - 1; i < j; ++i, --j) std::swap(s[i], s[j]);
         }
     }
     NCBoite3D boite;
@@ -441,10 +435,8 @@ bool NCCollisionFixe::Intersecte(const NCVecteur3D& p, const NCVecteur3D& d, NCV
 {
     if (nombre) *nombre = 0;
     if (identifiant) *identifiant = 0;
-    const int nbPoints = GetNombrePointsReference();
     float meilleur = 1e11f;
     int compte = 0;
-    int debut = 0;
     const float longueurD = d.Norme();
     NCFacetteCollision f;
     auto teste = [&](int k, int a, int b, int c, int e) {
@@ -475,11 +467,10 @@ bool NCCollisionFixe::Intersecte(const NCVecteur3D& p, const NCVecteur3D& d, NCV
         if (identifiant) *identifiant = m_pValeursFacettes ? m_pValeursFacettes[k] : 0;
         if (facette) *facette = k;
     };
-    for (int k = 0; k < m_nNbFaces; ++k) {
-        const int n = m_pNbSommetsFaces[k];
-        if (debut + n > m_nNbIndicesSommets) break;
-        const int* s = m_pIndicesSommets + debut;
-        debut += n;
+    for (const NCFacettePiece& facette : Facettes()) {
+        const int k = facette.Numero();
+        const int n = facette.Nombre();
+        const int* s = facette.Sommets();
         // The stored sphere of the whole facet rejects a line that passes it by.
         if (m_pVoisinages && longueurD > 0.0f) {
             const NCVoisinage& v = m_pVoisinages[k];
@@ -488,9 +479,7 @@ bool NCCollisionFixe::Intersecte(const NCVecteur3D& p, const NCVecteur3D& d, NCV
             const float marge = v.rayon * 1.001f + 1e-5f;
             if (c.ProduitScalaire(c) > marge * marge * longueurD * longueurD) continue;
         }
-        bool valide = n >= 3;
-        for (int i = 0; i < n && valide; ++i) valide = s[i] >= 0 && s[i] < nbPoints;
-        if (!valide) continue;
+        if (n < 3 || !facette.SommetsValides()) continue;
         if (n > 4) {
             for (int j = 2; j < n; ++j) teste(k, s[0], s[j - 1], s[j], -1);
         } else {
@@ -584,12 +573,9 @@ bool NCCollisionFixe::ChercheFacettes(const NCVecteur3D& q, NCVecteur3D& point, 
     if (!m_pVoisinages) CalculeVoisinages();
     float meilleur = rayon;
     bool trouve = false;
-    int debut = 0;
-    for (int k = 0; k < m_nNbFaces; ++k) {
-        const int n = m_pNbSommetsFaces[k];
-        if (debut + n > m_nNbIndicesSommets) break;
-        const int premier = debut;
-        debut += n;
+    for (const NCFacettePiece& f : Facettes()) {
+        const int k = f.Numero();
+        const int premier = f.Premier();
         if (m_pMarques) {
             const int marque = m_pSourcesFacettes ? m_pSourcesFacettes[k] : k;
             if (m_pMarques[marque]) continue;
@@ -609,4 +595,44 @@ bool NCCollisionFixe::AreteLaPlusProche(const NCVecteur3D& q, NCVecteur3D& point
                                         bool accroche, NCVecteur3D* extremite1, NCVecteur3D* extremite2)
 {
     return ChercheFacettes(q, point, normale, rayon, true, accroche, extremite1, extremite2);
+}
+void NCCollisionFixe::OublieCoordTexture()
+{
+    delete[] m_pCoordTexture;
+    m_pCoordTexture = nullptr;
+    m_nNbCoordTexture = 0;
+}
+
+void NCCollisionFixe::CalculeCoordTexture(float k)
+{
+    if (m_nNbCoordTexture != m_nNbIndicesSommets) {
+        OublieCoordTexture();
+        AllouerCoordTexture(m_nNbIndicesSommets);
+    }
+    const NCVecteur3D directions[6] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+    const NCVecteur3D axesU[6] = {{0, k, 0}, {-k, 0, 0}, {k, 0, 0}, {0, -k, 0}, {k, 0, 0}, {-k, 0, 0}};
+    const NCVecteur3D axesV[6] = {{0, 0, k}, {0, 0, k}, {0, k, 0}, {0, 0, k}, {0, 0, k}, {0, -k, 0}};
+    for (const NCFacettePiece& f : Facettes()) {
+        const int n = f.Nombre();
+        const int debut = f.Premier();
+        NCVecteur3D s;
+        for (int i = 0; i < 3 && i < n; ++i) {
+            const int q = f.NormaleValide(i);
+            if (q >= 0) s += m_pNormales[q];
+        }
+        int dominante = 0;
+        float meilleur = 0.0f;
+        for (int d = 0; d < 6; ++d) {
+            const float p = s.ProduitScalaire(directions[d]);
+            if (p > meilleur) {
+                meilleur = p;
+                dominante = d;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            const NCVecteur3D point = f.SommetValide(i) >= 0 ? f.Point(i) : NCVecteur3D();
+            m_pCoordTexture[debut + i] =
+                NCVecteur2D(axesU[dominante].ProduitScalaire(point), axesV[dominante].ProduitScalaire(point));
+        }
+    }
 }

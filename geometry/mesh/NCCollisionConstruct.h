@@ -4,7 +4,7 @@
 #include "core/containers/NCListeTabFixe.h"
 #include "core/geometry/NCVecteur2D.h"
 #include "core/geometry/NCVecteur3D.h"
-#include "scene/objects/NCFacetteCollision.h"
+#include "geometry/mesh/NCFacetteCollision.h"
 
 class NCCollisionFixe;
 

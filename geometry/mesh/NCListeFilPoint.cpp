@@ -1,10 +1,4 @@
-#include "scene/cutplanes/NCListeFilPoint.h"
-
-#include <GL/glew.h>
-
-#include "platform/gl/NCContexteGLHorsEcran.h"
-#include "scene/objects/NCObjetCol.h"
-#include "ui/gl/NCGL.h"
+#include "geometry/mesh/NCListeFilPoint.h"
 
 #include <cmath>
 
@@ -109,16 +103,18 @@ void NCListeFilPoint::CalculeTransparence(const NCRepere3D& modeleVue, const NCV
         const int type = f.GetType();
         if (type < 3 || type > 5) continue;
         const float d = modeleVue.TransformePoint(f.GetPoint()).z - referenceOeil.z;
-        m_pOpacites[k++] = NCObjetCol::OpaciteFondu(d, g, 1.0f);
+        m_pOpacites[k++] = OpaciteFondu(d, g, 1.0f);
     }
 }
 
-void NCListeFilPoint::CalculeTransparence(NCGL* scene)
+float OpaciteFondu(float d, float g, float limite)
 {
-    if (!scene) return;
-    float g[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    if (IsContexteGLCourant()) glGetFloatv(GL_MODELVIEW_MATRIX, g);
-    NCRepere3D M;
-    M.SetMatriceGL(g);
-    CalculeTransparence(M, scene->GetRepereVue().TransformePoint(scene->GetPointReference()), scene->GetEtendueVue());
+    float o = 1.0f;
+    if (d > 3.0f * g)
+        o = 0.0f;
+    else if (d > g)
+        o = 1.5f - 0.5f * d / g;
+    if (o < 0.05f) o = 0.05f;
+    if (o > 1.0f) o = 1.0f;
+    return o < limite ? o : limite;
 }

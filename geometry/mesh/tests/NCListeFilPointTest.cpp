@@ -1,4 +1,4 @@
-#include "scene/cutplanes/NCListeFilPoint.h"
+#include "geometry/mesh/NCListeFilPoint.h"
 
 #include <gtest/gtest.h>
 

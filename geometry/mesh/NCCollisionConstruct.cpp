@@ -1,8 +1,8 @@
-#include "scene/objects/NCCollisionConstruct.h"
+#include "geometry/mesh/NCCollisionConstruct.h"
 
 #include <cmath>
 
-#include "scene/objects/NCCollisionFixe.h"
+#include "geometry/mesh/NCCollisionFixe.h"
 
 NCCollisionConstruct::NCCollisionConstruct(const NCCollisionConstruct& autre) { *this = autre; }
 
@@ -116,19 +116,12 @@ bool NCCollisionConstruct::GetFacette(NCFacetteCollision& facette, unsigned int 
 
 void NCCollisionConstruct::AjoutePieceRaffinee(NCCollisionFixe& piece, float a)
 {
-    const int nbPoints = piece.GetNombrePointsReference();
-    int debut = 0;
-    for (int k = 0; k < piece.m_nNbFaces; ++k) {
-        const int n = piece.m_pNbSommetsFaces[k];
-        if (debut + n > piece.m_nNbIndicesSommets) break;
-        const int* s = piece.m_pIndicesSommets + debut;
-        debut += n;
-        bool valide = n > 0;
-        for (int i = 0; i < n && valide; ++i) valide = s[i] >= 0 && s[i] < nbPoints;
-        if (!valide) continue;
+    for (const NCFacettePiece& facette : piece.Facettes()) {
+        const int n = facette.Nombre();
+        if (n == 0 || !facette.SommetsValides()) continue;
         NCFacetteCollision f;
         if (n <= 4) {
-            for (int i = 0; i < n; ++i) f.SetPoint(UINT(i), piece.m_pPoints[s[i]]);
+            for (int i = 0; i < n; ++i) f.SetPoint(UINT(i), facette.Point(i));
             f.CalculeSphere();
             f.CalculeNormale();
             RaffinerFacette(f, a);
@@ -137,9 +130,9 @@ void NCCollisionConstruct::AjoutePieceRaffinee(NCCollisionFixe& piece, float a)
         // Larger facets go through the record as a fan of triangles.
         for (int j = 2; j < n; ++j) {
             f.SetNombre(0);
-            f.SetPoint(0, piece.m_pPoints[s[0]]);
-            f.SetPoint(1, piece.m_pPoints[s[j - 1]]);
-            f.SetPoint(2, piece.m_pPoints[s[j]]);
+            f.SetPoint(0, facette.Point(0));
+            f.SetPoint(1, facette.Point(j - 1));
+            f.SetPoint(2, facette.Point(j));
             f.CalculeSphere();
             f.CalculeNormale();
             RaffinerFacette(f, a);

@@ -1,4 +1,4 @@
-#include "ui/views/NCEvenement.h"
+#include "core/preferences/NCEvenement.h"
 
 #include "core/files/NCFile.h"
 

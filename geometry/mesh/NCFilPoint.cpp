@@ -1,6 +1,4 @@
-#include "scene/objects/NCFilPoint.h"
-
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCFilPoint.h"
 
 NCFilPoint::NCFilPoint() { m_valeur.entier = 0; }
 
@@ -73,7 +71,7 @@ void NCFilPoint::SetEntier(int valeur)
     m_valeur.entier = valeur;
 }
 
-void NCFilPoint::SetObjet(NCObjetGraphique* objet)
+void NCFilPoint::SetObjet(NCObjetFil* objet)
 {
     Liberer();
     m_nType = 7;
@@ -86,7 +84,7 @@ NCFilPoint& NCFilPoint::operator=(const NCFilPoint& autre)
     if (autre.m_nType == 7) {
         Liberer();
         m_nType = 7;
-        m_valeur.objet = autre.m_valeur.objet ? autre.m_valeur.objet->Dupliquer() : nullptr;
+        m_valeur.objet = autre.m_valeur.objet ? autre.m_valeur.objet->CopieFil() : nullptr;
         return *this;
     }
     SetType(autre.m_nType);
@@ -104,5 +102,5 @@ void NCFilPoint::Transformer(const NCRepere3D& repere)
         return;
     }
     if (m_nType != 7) return;
-    if (NCObjetCol* objet = dynamic_cast<NCObjetCol*>(m_valeur.objet)) objet->Transformer(repere);
+    if (m_valeur.objet) m_valeur.objet->TransformeFil(repere);
 }

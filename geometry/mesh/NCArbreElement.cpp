@@ -1,8 +1,8 @@
-#include "scene/cutplanes/NCArbreElement.h"
+#include "geometry/mesh/NCArbreElement.h"
 
 #include <algorithm>
 
-#include "scene/objects/NCCollisionFixe.h"
+#include "geometry/mesh/NCCollisionFixe.h"
 
 namespace {
 
@@ -104,21 +104,18 @@ bool NCListeArbreElement::Construit(NCCollisionFixe& source, const NCParametresA
     if (progression) progression->Debut(source.m_nNbFaces);
     // The source's visit marks exist before the sub-pieces share them.
     if (!source.m_pMarques) source.RazMarques();
-    int debut = 0;
     NCVecteur3D points[40];
-    for (int k = 0; k < source.m_nNbFaces; ++k) {
+    for (const NCFacettePiece& f : source.Facettes()) {
+        const int k = f.Numero();
         if (progression) {
             progression->Avance();
             if (parametres->parEnregistrement) parametres->parEnregistrement();
         }
-        const int n = source.m_pNbSommetsFaces[k];
-        if (debut + n > source.m_nNbIndicesSommets) break;
-        const int* s = source.m_pIndicesSommets + debut;
-        debut += n;
+        const int n = f.Nombre();
         bool valide = n >= 1 && n < 40;
         for (int i = 0; i < n && valide; ++i) {
-            valide = s[i] >= 0 && s[i] < nbPoints;
-            if (valide) points[i] = pts[s[i]];
+            valide = f.SommetValide(i) >= 0;
+            if (valide) points[i] = f.Point(i);
         }
         if (valide) Insere(racine, points, n, unsigned(k));
         if (k % 100 != 0 || !parametres) continue;

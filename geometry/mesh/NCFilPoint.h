@@ -6,8 +6,7 @@
 #include <cstdint>
 
 #include "core/geometry/NCRepere3D.h"
-
-class NCObjetGraphique;
+#include "geometry/mesh/NCObjetFil.h"
 
 class NCFilPoint {
 public:
@@ -28,14 +27,14 @@ public:
     void SetReference2(intptr_t valeur);
     void SetEntier(int valeur);
     // Takes ownership of the object.
-    void SetObjet(NCObjetGraphique* objet);
+    void SetObjet(NCObjetFil* objet);
 
     static bool EstTypePoint(int type) { return type >= 3 && type <= 6; }
     bool EstPointPropre() const { return EstTypePoint(m_nType); }
     NCVecteur3D* GetPointPropre() const { return EstPointPropre() ? m_valeur.point : nullptr; }
     NCVecteur3D GetPoint() const { return EstPointPropre() ? *m_valeur.point : NCVecteur3D(); }
     intptr_t GetValeur() const { return m_valeur.entier; }
-    NCObjetGraphique* GetObjet() const { return m_nType == 7 ? m_valeur.objet : nullptr; }
+    NCObjetFil* GetObjet() const { return m_nType == 7 ? m_valeur.objet : nullptr; }
 
     void Transformer(const NCRepere3D& repere);
 
@@ -43,7 +42,7 @@ private:
     int m_nType = 0;
     union Valeur {
         NCVecteur3D* point;
-        NCObjetGraphique* objet;
+        NCObjetFil* objet;
         intptr_t entier;
     } m_valeur;
 };

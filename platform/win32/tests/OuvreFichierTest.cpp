@@ -1,4 +1,4 @@
-#include "services/paths/OuvreFichier.h"
+#include "platform/win32/OuvreFichier.h"
 
 #include <gtest/gtest.h>
 

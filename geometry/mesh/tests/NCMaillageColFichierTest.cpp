@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "scene/objects/NCObjetCol.h"
-#include "scene/objects/tests/OutilsEssai.h"
+#include "geometry/mesh/NCMaillageCol.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
-void Remplit(NCObjetCol& objet)
+void Remplit(NCMaillageCol& objet)
 {
     objet.ConstruireCylindre(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 1), 0.0f, 5.0f, 1.0f, 3.0f, 0.1f);
     objet.GetContour()->AjouteElement()->SetReference2(77); // stored without coordinates
@@ -15,22 +15,22 @@ void Remplit(NCObjetCol& objet)
 // Writes a 1 x 2 x 3 box as base + "_col"; the result of EcrireFichierCol.
 int EcritBoite(const CString& base)
 {
-    NCObjetCol objet;
+    NCMaillageCol objet;
     objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
     return objet.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1);
 }
 
-TEST(NCObjetColFichierTest, NameCarriesIndexOnlyWhenNotNegative)
+TEST(NCMaillageColFichierTest, NameCarriesIndexOnlyWhenNotNegative)
 {
-    EXPECT_STREQ(NCObjetCol::NomFichierCol("piece", "_col", -1), "piece_col");
-    EXPECT_STREQ(NCObjetCol::NomFichierCol("piece", "_col", 3), "piece_3_col");
+    EXPECT_STREQ(NCMaillageCol::NomFichierCol("piece", "_col", -1), "piece_col");
+    EXPECT_STREQ(NCMaillageCol::NomFichierCol("piece", "_col", 3), "piece_3_col");
 }
 
-TEST(NCObjetColFichierTest, RoundTripRewritesSameBytes)
+TEST(NCMaillageColFichierTest, RoundTripRewritesSameBytes)
 {
     DossierTemporaire dossier;
     const CString base = dossier.Chemin("piece");
-    NCObjetCol objet;
+    NCMaillageCol objet;
     Remplit(objet);
     const int mots[5] = {8, 11, 22, 33, 1};
     unsigned char octets[256];
@@ -38,7 +38,7 @@ TEST(NCObjetColFichierTest, RoundTripRewritesSameBytes)
     ASSERT_EQ(objet.EcrireFichierCol(base, "_col", mots, 99, octets, -1), 0);
     const std::string premier = dossier.Lit("piece_col");
 
-    NCObjetCol lu;
+    NCMaillageCol lu;
     ASSERT_FALSE(lu.LireFichierCol(base, "_col", -1));
     EXPECT_TRUE(lu.IsConstruit());
     EXPECT_TRUE(lu.IsDecoupageInterdit());
@@ -49,25 +49,25 @@ TEST(NCObjetColFichierTest, RoundTripRewritesSameBytes)
     for (UINT i = 0; i < lu.GetContour()->GetNombre(); ++i) points += lu.GetContour()->Element(i)->GetType() == 2;
     EXPECT_EQ(points, 0u);
     ASSERT_EQ(lu.ReecrireFichierCol(base, "_col", -1), 0);
-    NCObjetCol relu;
+    NCMaillageCol relu;
     ASSERT_FALSE(relu.LireFichierCol(base, "_col", -1));
     ASSERT_EQ(relu.ReecrireFichierCol(base, "_col", -1), 0);
     const std::string second = dossier.Lit("piece_col");
     // The dropped kind-2 record is the only difference: 8 bytes and one count.
     EXPECT_EQ(premier.size(), second.size() + 8);
     EXPECT_EQ(premier.substr(0, 281), second.substr(0, 281));
-    NCObjetCol troisieme;
+    NCMaillageCol troisieme;
     ASSERT_FALSE(troisieme.LireFichierCol(base, "_col", -1));
     ASSERT_EQ(troisieme.ReecrireFichierCol(base, "_col", -1), 0);
     EXPECT_EQ(dossier.Lit("piece_col"), second);
     EXPECT_FALSE(dossier.Existe("piece_col.tmp"));
 }
 
-TEST(NCObjetColFichierTest, ContourRecordsHaveTheirSizes)
+TEST(NCMaillageColFichierTest, ContourRecordsHaveTheirSizes)
 {
     DossierTemporaire dossier;
     const CString base = dossier.Chemin("c");
-    NCObjetCol objet;
+    NCMaillageCol objet;
     objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
     objet.GetContour()->RAZ();
     objet.GetContour()->AjouteElement()->SetReference(1);
@@ -82,12 +82,12 @@ TEST(NCObjetColFichierTest, ContourRecordsHaveTheirSizes)
     EXPECT_EQ(fin[28], 4);
 }
 
-TEST(NCObjetColFichierTest, ObjectWithoutPieceWritesNothingAndKeepsExistingFile)
+TEST(NCMaillageColFichierTest, ObjectWithoutPieceWritesNothingAndKeepsExistingFile)
 {
     DossierTemporaire dossier;
     const CString base = dossier.Chemin("vide");
     dossier.Ecrit("vide_col", "ancien");
-    NCObjetCol objet;
+    NCMaillageCol objet;
     EXPECT_EQ(objet.EcrireFichierCol(base, "_col", nullptr, 0, nullptr, -1), 1);
     EXPECT_EQ(dossier.Lit("vide_col"), "ancien");
     SupprimeFichierCol(base);
@@ -95,7 +95,7 @@ TEST(NCObjetColFichierTest, ObjectWithoutPieceWritesNothingAndKeepsExistingFile)
     SupprimeFichierCol(base); // a missing file is not an error
 }
 
-TEST(NCObjetColFichierTest, TruncatedFilesAreRefusedAndLeaveObjectEmpty)
+TEST(NCMaillageColFichierTest, TruncatedFilesAreRefusedAndLeaveObjectEmpty)
 {
     DossierTemporaire dossier;
     const CString base = dossier.Chemin("t");
@@ -103,17 +103,17 @@ TEST(NCObjetColFichierTest, TruncatedFilesAreRefusedAndLeaveObjectEmpty)
     const std::string entier = dossier.Lit("t_col");
     for (size_t taille = 0; taille < entier.size(); ++taille) {
         dossier.Ecrit("t_col", entier.substr(0, taille));
-        NCObjetCol lu;
+        NCMaillageCol lu;
         lu.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(5, 5, 5));
         ASSERT_TRUE(lu.LireFichierCol(base, "_col", -1)) << taille;
         EXPECT_TRUE(lu.EstVide()) << taille;
     }
     dossier.Ecrit("t_col", entier);
-    NCObjetCol lu;
+    NCMaillageCol lu;
     EXPECT_FALSE(lu.LireFichierCol(base, "_col", -1));
 }
 
-TEST(NCObjetColFichierTest, DamagedFilesAreRefused)
+TEST(NCMaillageColFichierTest, DamagedFilesAreRefused)
 {
     DossierTemporaire dossier;
     const CString base = dossier.Chemin("d");
@@ -150,16 +150,16 @@ TEST(NCObjetColFichierTest, DamagedFilesAreRefused)
     };
     for (const auto& c : cas) {
         dossier.Ecrit("d_col", c.octets);
-        NCObjetCol lu;
+        NCMaillageCol lu;
         EXPECT_TRUE(lu.LireFichierCol(base, "_col", -1)) << c.nom;
         EXPECT_TRUE(lu.EstVide()) << c.nom;
     }
-    NCObjetCol absent;
+    NCMaillageCol absent;
     EXPECT_TRUE(absent.LireFichierCol(dossier.Chemin("absent"), "_col", -1));
     EXPECT_TRUE(absent.LireFichierCol("", "_col", -1));
 }
 
-TEST(NCObjetColFichierTest, VersionSevenFileHasNoTextureFields)
+TEST(NCMaillageColFichierTest, VersionSevenFileHasNoTextureFields)
 {
     DossierTemporaire dossier;
     const CString base = dossier.Chemin("v7");
@@ -170,7 +170,7 @@ TEST(NCObjetColFichierTest, VersionSevenFileHasNoTextureFields)
     s.erase(texte, 4 + 24 * 8);
     s[0] = 7;
     dossier.Ecrit("v7_col", s);
-    NCObjetCol lu;
+    NCMaillageCol lu;
     ASSERT_FALSE(lu.LireFichierCol(base, "_col", -1));
     EXPECT_EQ(lu.GetNombreFaces(), 6);
     EXPECT_EQ(lu.GetListeCollisionFixe()->Element(0)->m_nNbCoordTexture, 0);

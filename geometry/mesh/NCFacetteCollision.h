@@ -4,7 +4,7 @@
 #include "core/containers/NCTabFixe.h"
 #include "core/geometry/NCBoite3D.h"
 #include "core/geometry/NCRepere3D.h"
-#include "scene/objects/NCVoisinage.h"
+#include "geometry/mesh/NCVoisinage.h"
 
 class NCFacetteCollision {
 public:

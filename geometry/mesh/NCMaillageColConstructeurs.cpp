@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "core/geometry/NCAngle.h"
-#include "scene/objects/NCObjetCol.h"
-#include "scene/objects/TourAxeZ.h"
+#include "geometry/mesh/NCMaillageCol.h"
+#include "geometry/mesh/TourAxeZ.h"
 
 using tour_axe_z::DEUX_PI;
 using tour_axe_z::RotationZ;
 using tour_axe_z::Tourne;
 
-void NCObjetCol::ConstruireBoite(const NCVecteur3D& a, const NCVecteur3D& b)
+void NCMaillageCol::ConstruireBoite(const NCVecteur3D& a, const NCVecteur3D& b)
 {
     CreerListeConstruct();
     NCCollisionConstruct* r = AjouterCollisionConstruct();
@@ -32,7 +32,7 @@ void NCObjetCol::ConstruireBoite(const NCVecteur3D& a, const NCVecteur3D& b)
     SetConstruit(1);
 }
 
-void NCObjetCol::AjouterBoite(const NCVecteur3D& a, const NCVecteur3D& b)
+void NCMaillageCol::AjouterBoite(const NCVecteur3D& a, const NCVecteur3D& b)
 {
     NCCollisionConstruct* r = AjouterCollisionConstruct();
     r->m_nCouleur = 0;
@@ -51,9 +51,9 @@ void NCObjetCol::AjouterBoite(const NCVecteur3D& a, const NCVecteur3D& b)
     }
 }
 
-void NCObjetCol::TournerSegment(const NCRepere3D& T, const NCRepere3D& S, const NCVecteur2D& A, const NCVecteur2D& B,
-                                const NCVecteur3D& a, const NCVecteur3D& na, const NCVecteur3D& b,
-                                const NCVecteur3D& nb, int n, int couleur)
+void NCMaillageCol::TournerSegment(const NCRepere3D& T, const NCRepere3D& S, const NCVecteur2D& A, const NCVecteur2D& B,
+                                   const NCVecteur3D& a, const NCVecteur3D& na, const NCVecteur3D& b,
+                                   const NCVecteur3D& nb, int n, int couleur)
 {
     if (n < 1) return;
     NCCollisionConstruct* r = AjouterCollisionConstruct();
@@ -125,8 +125,8 @@ void NCObjetCol::TournerSegment(const NCRepere3D& T, const NCRepere3D& S, const 
     }
 }
 
-void NCObjetCol::AjouterMeridiens(const NCRepere3D& T, const NCRepere3D& S, const NCRepere3D& M, const NCVecteur3D& a,
-                                  const NCVecteur3D& b, int n, int m, int cercle, int couleur)
+void NCMaillageCol::AjouterMeridiens(const NCRepere3D& T, const NCRepere3D& S, const NCRepere3D& M,
+                                     const NCVecteur3D& a, const NCVecteur3D& b, int n, int m, int cercle, int couleur)
 {
     m_pContour->AjouteElement()->SetReference(couleur);
     if (cercle == 1 && m_bCercles) {
@@ -148,8 +148,8 @@ void NCObjetCol::AjouterMeridiens(const NCRepere3D& T, const NCRepere3D& S, cons
     }
 }
 
-void NCObjetCol::ConstruireCylindre(const NCVecteur3D& base, const NCVecteur3D& axe, float lmin, float lmax, float rmin,
-                                    float rmax, float tolerance)
+void NCMaillageCol::ConstruireCylindre(const NCVecteur3D& base, const NCVecteur3D& axe, float lmin, float lmax,
+                                       float rmin, float rmax, float tolerance)
 {
     CreerListeConstruct();
     const int m = (m_nNbMeridiens <= 0 || m_nNbMeridiens > 10) ? 4 : m_nNbMeridiens;

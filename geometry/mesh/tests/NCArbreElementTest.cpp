@@ -1,11 +1,11 @@
-#include "scene/cutplanes/NCArbreElement.h"
+#include "geometry/mesh/NCArbreElement.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "scene/objects/NCCollisionFixe.h"
+#include "geometry/mesh/NCCollisionFixe.h"
 
 namespace {
 

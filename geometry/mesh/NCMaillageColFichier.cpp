@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/win32/WinFile.h"
-#include "scene/objects/NCObjetCol.h"
-#include "services/paths/OuvreFichier.h"
+#include "geometry/mesh/NCMaillageCol.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ bool LitPiece(Lecteur& l, NCCollisionFixe& piece, bool texture)
 
 } // namespace
 
-CString NCObjetCol::NomFichierCol(const char* base, const char* suffixe, int index)
+CString NCMaillageCol::NomFichierCol(const char* base, const char* suffixe, int index)
 {
     CString nom;
     if (index >= 0)
@@ -140,7 +140,7 @@ CString NCObjetCol::NomFichierCol(const char* base, const char* suffixe, int ind
     return nom;
 }
 
-void NCObjetCol::EcrirePieces(std::string& o)
+void NCMaillageCol::EcrirePieces(std::string& o)
 {
     const UINT nbPieces = m_pPieces ? m_pPieces->GetNombre() : 0;
     EcritEntier(o, int(nbPieces));
@@ -183,8 +183,8 @@ void NCObjetCol::EcrirePieces(std::string& o)
     }
 }
 
-bool NCObjetCol::LirePieces(const unsigned char* octets, size_t taille, size_t& position, bool texture,
-                            bool ancienContour)
+bool NCMaillageCol::LirePieces(const unsigned char* octets, size_t taille, size_t& position, bool texture,
+                               bool ancienContour)
 {
     Lecteur l(octets, taille, position);
     int nbPieces;
@@ -227,8 +227,8 @@ bool NCObjetCol::LirePieces(const unsigned char* octets, size_t taille, size_t& 
     return true;
 }
 
-int NCObjetCol::EcrireFichierCol(const char* base, const char* suffixe, const int mots[5], int valeur,
-                                 const unsigned char octets[256], int index)
+int NCMaillageCol::EcrireFichierCol(const char* base, const char* suffixe, const int mots[5], int valeur,
+                                    const unsigned char octets[256], int index)
 {
     if (!base || !suffixe) return 1;
     const CString nom = NomFichierCol(base, suffixe, index);
@@ -263,7 +263,7 @@ int NCObjetCol::EcrireFichierCol(const char* base, const char* suffixe, const in
     return 0;
 }
 
-bool NCObjetCol::LireFichierCol(const char* base, const char* suffixe, int index)
+bool NCMaillageCol::LireFichierCol(const char* base, const char* suffixe, int index)
 {
     if (!base || !*base || !suffixe) return true;
     std::vector<unsigned char> octets;
@@ -289,7 +289,7 @@ bool NCObjetCol::LireFichierCol(const char* base, const char* suffixe, int index
     return false;
 }
 
-int NCObjetCol::ReecrireFichierCol(const char* base, const char* suffixe, int index)
+int NCMaillageCol::ReecrireFichierCol(const char* base, const char* suffixe, int index)
 {
     if (!base || !*base || !suffixe) return 1;
     std::vector<unsigned char> octets;

@@ -1,4 +1,4 @@
-#include "scene/objects/NCFacetteCollision.h"
+#include "geometry/mesh/NCFacetteCollision.h"
 
 #include <cmath>
 

@@ -6,26 +6,11 @@
 #include "core/geometry/NCBoite3D.h"
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur2D.h"
-#include "scene/objects/NCVoisinage.h"
+#include "geometry/mesh/NCVoisinage.h"
 
-class NCObjet;
-class NCGL;
-class NCCouleurBase;
-
-// The blend state saved around a translucent drawing (blend enabled, depth function, blend
-// factors, depth writes); kept by the caller, not process-wide.
-struct NCEtatTransparence {
-    bool melange = false;
-    int fonctionProfondeur = 0;
-    int source = 0;
-    int destination = 0;
-    bool ecritureProfondeur = true;
-};
-NCEtatTransparence SauveEtatTransparence();
-void RestaureEtatTransparence(const NCEtatTransparence& etat);
-// Saves the blend state, then blends by source alpha without depth writes (translucent lines).
-NCEtatTransparence SauveEtActiveFondu();
 class NCCollisionConstruct;
+class NCMaillageCol;
+class NCParcoursFacettes;
 template <class T>
 class NCListeTabFixe;
 
@@ -34,7 +19,7 @@ public:
     int m_nCouleur = 0;
     NCVecteur3D m_teteA;
     NCVecteur3D m_teteB;
-    NCObjet* m_pProprietaire = nullptr;
+    NCMaillageCol* m_pProprietaire = nullptr;
     bool m_bPartagesPropres = true;
     unsigned char* m_pNbSommetsFaces = nullptr;
     int m_nNbFaces = 0;
@@ -92,6 +77,8 @@ public:
     // True when every vertex index refers to an existing point (or normal) and the vertex
     // counts add up to the index counts.
     bool EstCoherente() const;
+    // The walk over the facets, in order (see NCParcoursFacettes).
+    NCParcoursFacettes Facettes() const;
     // The point array a facet's indices refer to (the source's for a sub-piece) and its size.
     const NCVecteur3D* GetPointsReference() const { return m_pPoints; }
     int GetNombrePointsReference() const { return m_bPointsPropres ? m_nNbPoints : m_nNbPointsSource; }
@@ -118,33 +105,104 @@ public:
     bool AreteLaPlusProche(const NCVecteur3D& q, NCVecteur3D& point, NCVecteur3D& normale, float rayon, bool accroche,
                            NCVecteur3D* extremite1, NCVecteur3D* extremite2);
 
-    // Drawing, in the piece's coordinates (immediate mode).
-    void Dessine(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille);
-    void DessineTransparent(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille);
-    void DessineAretes(NCGL* scene, NCCouleurBase couleur, float opacite);
-    void DessineAretesSurligne(NCGL* scene, NCCouleurBase couleur);
-    // The piece's shadow volume for the scene's shadow light into the stencil buffer (the
-    // scene has set up the stencil pass): every facet extruded 2 x the shadow length away
-    // from the light.
-    void DessineOmbre(NCGL* scene);
     // One (u, v) pair a facet vertex, projected on the plane of the facet's dominant axis.
     void CalculeCoordTexture(float facteur);
-    void ActiveTexture(const NCCouleurBase& couleur, float facteur);
-    void TexCoord(const NCCouleurBase& couleur, int sommet);
-    void DesactiveTexture(const NCCouleurBase& couleur);
     // Drops generated texture coordinates so that they are made again.
     void OublieCoordTexture();
 
 private:
-    // Texture prologue of the filled drawings; true when the facets are textured.
-    bool PrepareTexture(NCGL* scene, NCCouleurBase& couleur, bool couleurChangee, float taille);
     void CopieDe(const NCCollisionFixe& autre);
     // Searches one facet for the nearest point or edge point; true when the best improved.
     bool ChercheFacette(int k, int premier, const NCVecteur3D& q, float& meilleur, NCVecteur3D& point,
                         NCVecteur3D& normale, bool aretesSeules, bool accroche, NCVecteur3D* e1, NCVecteur3D* e2);
-    // Texture coordinate, normal (when facet vertex indice has one) and point p of a filled facet.
-    void EmetSommetFacette(const NCCouleurBase& couleur, bool texture, int indice, int p);
     // Walks every facet not yet marked (marking it) and keeps the nearest within rayon.
     bool ChercheFacettes(const NCVecteur3D& q, NCVecteur3D& point, NCVecteur3D& normale, float rayon, bool aretesSeules,
                          bool accroche, NCVecteur3D* e1, NCVecteur3D* e2);
 };
+
+// One facet as the walk over a piece gives it: its number, its vertex count and where its
+// vertex indices start in the index tables. The readers of indices check them against the
+// piece's tables, so that callers need no bounds checks of their own.
+class NCFacettePiece {
+public:
+    NCFacettePiece(const NCCollisionFixe& piece, int numero, int premier)
+        : m_piece(&piece), m_numero(numero), m_premier(premier)
+    {
+    }
+
+    int Numero() const { return m_numero; }
+    int Nombre() const { return m_piece->m_pNbSommetsFaces[m_numero]; }
+    int Premier() const { return m_premier; }
+    // The point indices of the facet's vertices, as stored.
+    const int* Sommets() const { return m_piece->m_pIndicesSommets + m_premier; }
+    // Point index of vertex i when it refers to a point of the piece, else -1.
+    int SommetValide(int i) const
+    {
+        const int k = Sommets()[i];
+        return k >= 0 && k < m_piece->GetNombrePointsReference() ? k : -1;
+    }
+    // True when every vertex refers to a point of the piece.
+    bool SommetsValides() const
+    {
+        const int n = Nombre();
+        for (int i = 0; i < n; ++i)
+            if (SommetValide(i) < 0) return false;
+        return true;
+    }
+    // Point of vertex i; its index must be valid.
+    const NCVecteur3D& Point(int i) const { return m_piece->m_pPoints[Sommets()[i]]; }
+    // Normal index of vertex i when the piece has one that refers to a normal, else -1.
+    int NormaleValide(int i) const
+    {
+        const int s = m_premier + i;
+        if (!m_piece->m_pIndicesNormales || s >= m_piece->m_nNbIndicesNormales) return -1;
+        const int k = m_piece->m_pIndicesNormales[s];
+        return k >= 0 && k < m_piece->m_nNbNormales ? k : -1;
+    }
+
+private:
+    friend class NCParcoursFacettes;
+    const NCCollisionFixe* m_piece;
+    int m_numero;
+    int m_premier;
+};
+
+// The facets of a piece in order: for (const NCFacettePiece& f : piece.Facettes()). The walk
+// ends at the first facet whose vertices run past the index table, and gives nothing when
+// the piece has no vertex counts.
+class NCParcoursFacettes {
+public:
+    struct Fin {};
+    class Iterateur {
+    public:
+        explicit Iterateur(const NCCollisionFixe& piece) : m_facette(piece, 0, 0) {}
+        const NCFacettePiece& operator*() const { return m_facette; }
+        const NCFacettePiece* operator->() const { return &m_facette; }
+        Iterateur& operator++()
+        {
+            m_facette.m_premier += m_facette.Nombre();
+            ++m_facette.m_numero;
+            return *this;
+        }
+        bool operator!=(Fin) const
+        {
+            const NCCollisionFixe& p = *m_facette.m_piece;
+            const int k = m_facette.m_numero;
+            return p.m_pNbSommetsFaces && k < p.m_nNbFaces &&
+                   m_facette.m_premier + p.m_pNbSommetsFaces[k] <= p.m_nNbIndicesSommets;
+        }
+        bool operator==(Fin f) const { return !(*this != f); }
+
+    private:
+        NCFacettePiece m_facette;
+    };
+
+    explicit NCParcoursFacettes(const NCCollisionFixe& piece) : m_piece(piece) {}
+    Iterateur begin() const { return Iterateur(m_piece); }
+    Fin end() const { return Fin(); }
+
+private:
+    const NCCollisionFixe& m_piece;
+};
+
+inline NCParcoursFacettes NCCollisionFixe::Facettes() const { return NCParcoursFacettes(*this); }
