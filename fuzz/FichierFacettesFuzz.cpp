@@ -1,6 +1,6 @@
 // Facet files ("_col"): the collision object's pieces, their counts and indices.
 #include "fuzz/OutilsFuzz.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     (void)pret;
     const std::string chemin = FichierEntree("facettes", donnees, taille, "_col");
     if (chemin.empty()) return 0;
-    NCObjetCol objet;
+    NCMaillageCol objet;
     if (!objet.LireFichierCol(chemin.c_str(), "", -1)) {
         objet.CalculerBoite();
         objet.GetNombreFaces();

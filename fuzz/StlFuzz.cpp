@@ -3,7 +3,7 @@
 #include "fuzz/OutilsFuzz.h"
 #include "geometry/models/parts/NCModel.h"
 #include "geometry/polyhedra/NCPolyedre.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     }
     NCModel modele;
     modele.SetNomFichier(chemin.c_str());
-    NCObjetCol ascii, binaire;
+    NCMaillageCol ascii, binaire;
     modele.LitStlAscii(ascii);
     modele.LitStlBinaire(binaire);
     return 0;

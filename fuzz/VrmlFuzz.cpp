@@ -2,7 +2,7 @@
 // layer list.
 #include "fuzz/OutilsFuzz.h"
 #include "geometry/models/parts/NCModel.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     for (int& c : couches) c = 1;
     NCModel modele;
     modele.SetNomFichier(chemin.c_str());
-    NCObjetCol objet;
+    NCMaillageCol objet;
     modele.LitVrml(objet, couches);
     NCModel listes;
     listes.SetNomFichier(chemin.c_str());

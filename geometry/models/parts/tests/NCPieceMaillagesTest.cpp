@@ -10,10 +10,11 @@
 #include <functional>
 #include <string>
 
-#include "apps/cad-decoders/shared/tests/LanceProgramme.h"
+#include "geometry/models/parts/LanceProgramme.h"
 #include "geometry/models/parts/NCPiece.h"
 #include "geometry/models/parts/tests/ProprietesMaillage.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCMaillageCol.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
@@ -24,13 +25,14 @@ std::string Fixture(const char* nom)
 
 // Decodes an IGES file as the part model does (0.2 times the part tolerance) and builds the
 // part's collision object, triangulated at twice the part tolerance.
-void MailleIges(const std::string& iges, float tolerance, NCObjetCol& objet)
+void MailleIges(const std::string& iges, float tolerance, NCMaillageCol& objet)
 {
     const DossierTemporaire d;
     char t[32];
     std::snprintf(t, sizeof t, "%g", double(tolerance * 0.2f));
-    const ResultatProgramme r = LanceProgramme(PELLICK_PROGRAMME, {iges, t, "-out", d.Hote("interfac.bin")});
-    ASSERT_EQ(r.code, 0) << r.sortie;
+    int code = -1;
+    ASSERT_TRUE(LanceProgramme(PELLICK_PROGRAMME, {iges, t, "-out", d.Hote("interfac.bin")}, code));
+    ASSERT_EQ(code, 0);
     NCPiece piece;
     piece.SetNomFichier(d.Win("interfac.bin"));
     piece.SetFormat(7);
@@ -74,7 +76,7 @@ TEST(NCPieceMaillages, PartsOfAnotherProgramGiveClosedOutwardMeshesOfTheirVolume
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.fichier) + " at " + std::to_string(c.tolerance));
-        NCObjetCol objet;
+        NCMaillageCol objet;
         MailleIges(Fixture(c.fichier), c.tolerance, objet);
         const ProprietesMaillage p = c.distance ? MesureMaillage(objet, 1e-3, c.distance) : MesureMaillage(objet, 1e-3);
         ASSERT_GT(p.facettes, 0);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/geometry/NCVecteur3D.h"
-#include "scene/objects/NCCollisionFixe.h"
-#include "scene/objects/NCObjetCol.h"
+#include "geometry/mesh/NCCollisionFixe.h"
+#include "geometry/mesh/NCMaillageCol.h"
 
 struct ProprietesMaillage {
     int facettes = 0;
@@ -77,23 +77,21 @@ private:
 
 // distance: the distance of a point to the exact surface (or null).
 template <class Distance>
-ProprietesMaillage MesureMaillage(NCObjetCol& objet, double soudure, Distance distance)
+ProprietesMaillage MesureMaillage(NCMaillageCol& objet, double soudure, Distance distance)
 {
     ProprietesMaillage r;
     proprietes_maillage::Soudure s(soudure);
     std::map<std::pair<int, int>, int> aretes; // directed edge -> count
     NCListeTabFixe<NCCollisionFixe>* pieces = objet.GetListeCollisionFixe();
     for (UINT ip = 0; pieces && ip < pieces->GetNombre(); ++ip) {
-        NCCollisionFixe& piece = *pieces->Element(ip);
-        const NCVecteur3D* points = piece.GetPointsReference();
-        if (!points || !piece.m_pNbSommetsFaces || !piece.m_pIndicesSommets) continue;
-        int premier = 0;
-        for (int f = 0; f < piece.m_nNbFaces; premier += piece.m_pNbSommetsFaces[f], ++f) {
-            const int n = piece.m_pNbSommetsFaces[f];
+        const NCCollisionFixe& piece = *pieces->Element(ip);
+        for (const NCFacettePiece& f : piece.Facettes()) {
+            if (!f.SommetsValides()) continue;
+            const int n = f.Nombre();
             std::vector<NCVecteur3D> p;
             std::vector<int> ids;
             for (int k = 0; k < n; ++k) {
-                p.push_back(points[piece.m_pIndicesSommets[premier + k]]);
+                p.push_back(f.Point(k));
                 ids.push_back(s.Indice(p.back()));
             }
             ++r.facettes;
@@ -150,7 +148,7 @@ ProprietesMaillage MesureMaillage(NCObjetCol& objet, double soudure, Distance di
     return r;
 }
 
-inline ProprietesMaillage MesureMaillage(NCObjetCol& objet, double soudure)
+inline ProprietesMaillage MesureMaillage(NCMaillageCol& objet, double soudure)
 {
     return MesureMaillage(objet, soudure, nullptr);
 }
