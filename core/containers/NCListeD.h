@@ -64,6 +64,24 @@ public:
         --m_nombre;
         return m_nombre;
     }
+    // Unlinks and frees node i; false (nothing removed) at or past the count.
+    bool Supprime(UINT i)
+    {
+        if (i >= m_nombre) return false;
+        NCNoeudListeD<T>* n = m_premier;
+        for (UINT k = 0; k < i; ++k) n = n->Suivant();
+        if (n->precedent)
+            n->precedent->suivant = n->suivant;
+        else
+            m_premier = n->Suivant();
+        if (n->Suivant())
+            n->Suivant()->precedent = n->precedent;
+        else
+            m_dernier = n->precedent;
+        delete n;
+        --m_nombre;
+        return true;
+    }
     // Appends a node holding a copy of valeur (a text for a list of strings).
     T* Ajoute(const T& valeur)
     {

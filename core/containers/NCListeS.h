@@ -47,6 +47,25 @@ public:
     UINT Capacite() const override { return m_nombre; }
     UINT GetNombre() const override { return m_nombre; }
     T* Dernier() override { return m_dernier ? &m_dernier->valeur : nullptr; }
+    // Unlinks and frees node i; false (nothing removed) at or past the count.
+    bool Supprime(UINT i)
+    {
+        if (i >= m_nombre) return false;
+        NCNoeudListeS<T>* precedent = nullptr;
+        NCNoeudListeS<T>* n = m_premier;
+        for (UINT k = 0; k < i; ++k) {
+            precedent = n;
+            n = n->Suivant();
+        }
+        if (precedent)
+            precedent->suivant = n->suivant;
+        else
+            m_premier = n->Suivant();
+        if (m_dernier == n) m_dernier = precedent;
+        delete n;
+        --m_nombre;
+        return true;
+    }
 
     NCNoeudListeS<T>* GetPremier() const { return m_premier; }
     NCNoeudListeS<T>* GetDernierNoeud() const { return m_dernier; }

@@ -73,6 +73,16 @@ public:
         if (o >= m_blocCache->utilises) m_blocCache->utilises = o + 1;
         return o;
     }
+    // Drops the last element: it is reset to a default one (its storage stays in its chunk)
+    // and the count goes down by one.
+    void SupprimeDernier()
+    {
+        if (m_nombre == 0) return;
+        const UINT o = LocaliseIndex(m_nombre - 1);
+        m_blocCache->elements[o] = T();
+        if (m_blocCache->utilises == o + 1) m_blocCache->utilises = o;
+        --m_nombre;
+    }
     void SetElement(UINT i, const T& valeur)
     {
         const T copie(valeur);

@@ -501,6 +501,19 @@ int NCFile::EchangeTabReels(const char* cle, int n, float* valeurs)
     return 4;
 }
 
+int NCFile::EchangeTabEntiers(const char* cle, int n, int* valeurs)
+{
+    if (m_nMode == MODE_Ecriture) {
+        NCFileString texte;
+        texte.SetTabEntiers(valeurs, n);
+        return EcritCle(cle, texte.Valeur());
+    }
+    const NCFileString* ligne = LigneLue(cle);
+    if (!ligne) return 0;
+    ligne->LitTabEntiers(valeurs, n);
+    return 4;
+}
+
 int NCFile::EchangeTabAngles(const char* cle, int n, float* radians)
 {
     if (m_nMode == MODE_Ecriture) {

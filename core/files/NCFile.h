@@ -108,6 +108,7 @@ public:
     int EchangeVecteur2D(const char* cle, NCVecteur2D& v);
     int EchangeTabReels(const char* cle, int n, float* valeurs);
     int EchangeTabAngles(const char* cle, int n, float* radians);
+    int EchangeTabEntiers(const char* cle, int n, int* valeurs);
     int EchangePlages(const char* cle, int n, int* plages);
     int EchangeUIntV(const char* cle, NCUIntV& v);
     // A colour as its line form "%d %s".

@@ -1,11 +1,23 @@
-// The exports of lists of scene objects: the objects become placed meshes here, and the
-// writers below the scene write those.
+// The exports of lists of scene objects: the objects (collision objects, elements of object
+// sets and whole sets) become placed meshes here, and the writers below the scene write those.
 #include "scene/objects/MaillagesPlaces.h"
 
 #include "core/containers/NCListe.h"
 #include "geometry/models/exchange/VrmlFile.h"
 #include "geometry/models/parts/NCModel.h"
 #include "scene/objects/NCObjetCol.h"
+#include "scene/sets/NCObjetSet.h"
+
+namespace {
+
+// An element through its collision object: the element's frame, then the object's.
+void AjouteElement(NCMaillagesPlaces& maillages, NCObjetElement& element, const NCRepere3D& porteur)
+{
+    NCObjetCol* objet = element.GetObjetCollision();
+    if (objet) maillages.push_back({objet, porteur * element.GetPosition() * objet->GetPosition()});
+}
+
+} // namespace
 
 NCMaillagesPlaces MaillagesPlaces(NCListe<NCObjetGraphique*>& objets)
 {
@@ -13,8 +25,15 @@ NCMaillagesPlaces MaillagesPlaces(NCListe<NCObjetGraphique*>& objets)
     const UINT n = objets.GetNombre();
     for (UINT i = 0; i < n; ++i) {
         NCObjetGraphique** element = objets.Element(i);
-        NCObjetCol* objet = element ? dynamic_cast<NCObjetCol*>(*element) : nullptr;
-        if (objet) maillages.push_back({objet, objet->GetPosition()});
+        NCObjetGraphique* o = element ? *element : nullptr;
+        if (auto* objet = dynamic_cast<NCObjetCol*>(o)) {
+            maillages.push_back({objet, objet->GetPosition()});
+        } else if (auto* e = dynamic_cast<NCObjetElement*>(o)) {
+            AjouteElement(maillages, *e, NCRepere3D());
+        } else if (auto* set = dynamic_cast<NCObjetSet*>(o)) {
+            for (UINT k = 0; k < set->GetNbElements(); ++k)
+                AjouteElement(maillages, *set->GetElement(k), set->GetPosition());
+        }
     }
     return maillages;
 }

@@ -146,12 +146,7 @@ bool NCObjetCol::GetExtremites(NCVecteur3D& min, NCVecteur3D& max, bool place)
         max = m_position.TransformePoint(m_boite.m_Max);
         return true;
     }
-    const NCVecteur3D c = m_position.TransformePoint((m_boite.m_Min + m_boite.m_Max) * 0.5f);
-    const float d = (m_boite.m_Max - m_boite.m_Min).Norme();
-    const float k = 1.0f / std::sqrt(3.0f);
-    const NCVecteur3D demi = NCVecteur3D(k, k, k) * (0.8660254f * d);
-    min = c - demi;
-    max = c + demi;
+    PlaceExtremitesCube(m_position, min, max);
     return true;
 }
 

@@ -132,6 +132,9 @@ public:
                        float rayonInterieur, float rayonExterieur, const NCVecteur3D& depart, float angle,
                        float tolerance, int type);
 
+    // The lamp of a light: a body of revolution in two colours about -Z.
+    void ConstruitLampe();
+
     // One flat facet a closed loop of the contour (loops start with kind-3 points), coloured
     // by the contour's colour marks.
     void ConstruireFaces(NCListeFilPoint& contour);
@@ -201,6 +204,10 @@ protected:
     int m_nDernierPointContour = -1;
     int m_nDerniereFacette = -1;
 };
+
+// The machine-zero marker: a flat green ring with four filled sectors, keeping its size on
+// screen.
+void ConstruitObjetZeroMachine(NCObjetCol& objet);
 
 // Drawing parameters shared by every collision object.
 void SetSecteurAffichage(float debut, float ouverture);

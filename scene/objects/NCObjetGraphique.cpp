@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <cmath>
+
 #include "core/files/NCFile.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "ui/gl/NCGL.h"
@@ -223,4 +225,13 @@ int NCObjetGraphique::Echange(NCFile& fichier)
     fichier.EchangeBooleen("conserve_echelle", m_bConserveEchelle);
     fichier.EchangeReel("rap_echelle", m_fRapEchelle);
     return 4;
+}
+
+void PlaceExtremitesCube(const NCRepere3D& repere, NCVecteur3D& min, NCVecteur3D& max)
+{
+    const NCVecteur3D c = repere.TransformePoint((min + max) * 0.5f);
+    const float k = 1.0f / std::sqrt(3.0f);
+    const NCVecteur3D demi = NCVecteur3D(k, k, k) * ((max - min).Norme() * 0.8660254f);
+    min = c - demi;
+    max = c + demi;
 }

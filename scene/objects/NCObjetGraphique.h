@@ -71,3 +71,8 @@ protected:
     float m_fRapEchelle = 1.0f;
     float m_fEchelleCourante = 1.0f;
 };
+
+// The extent of a box whose frame turns it, as a cube: centre placed by the frame, half side
+// the half diagonal of the box on each axis. min and max are the box's corners in, the
+// cube's out.
+void PlaceExtremitesCube(const NCRepere3D& repere, NCVecteur3D& min, NCVecteur3D& max);

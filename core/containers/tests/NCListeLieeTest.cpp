@@ -151,3 +151,38 @@ TEST(NCListeCurseur, WithoutListIsAtItsEnd)
     NCListeCurseur v(vide);
     EXPECT_TRUE(v.EstFin());
 }
+
+// Removal at the ends and in the middle keeps both links and the last node right, so that
+// appending afterwards still works; an index at the count removes nothing.
+template <class L>
+void VerifieSuppression()
+{
+    L l;
+    for (int v : {1, 2, 3, 4}) *l.AjouteElement() = v;
+    EXPECT_FALSE(l.Supprime(4));
+    EXPECT_TRUE(l.Supprime(1));
+    EXPECT_EQ(Valeurs(l), (std::vector<int>{1, 3, 4}));
+    EXPECT_TRUE(l.Supprime(2));
+    EXPECT_EQ(*l.Dernier(), 3);
+    EXPECT_TRUE(l.Supprime(0));
+    *l.AjouteElement() = 7;
+    EXPECT_EQ(Valeurs(l), (std::vector<int>{3, 7}));
+    EXPECT_TRUE(l.Supprime(0));
+    EXPECT_TRUE(l.Supprime(0));
+    EXPECT_EQ(l.GetNombre(), 0u);
+    EXPECT_EQ(l.Dernier(), nullptr);
+    *l.AjouteElement() = 9;
+    EXPECT_EQ(Valeurs(l), (std::vector<int>{9}));
+}
+
+TEST(NCListeS, SupprimeUnlinksOneNode) { VerifieSuppression<NCListeS<int>>(); }
+
+TEST(NCListeD, SupprimeUnlinksOneNodeBothWays)
+{
+    VerifieSuppression<NCListeD<int>>();
+    NCListeD<int> l;
+    for (int v : {1, 2, 3}) *l.AjouteElement() = v;
+    l.Supprime(1);
+    EXPECT_EQ(l.GetDernierNoeud()->precedent, l.GetPremier());
+    EXPECT_EQ(l.GetPremier()->Suivant(), l.GetDernierNoeud());
+}

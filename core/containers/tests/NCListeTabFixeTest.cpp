@@ -184,3 +184,21 @@ TEST(NCListeTabFixe, ElementsAreFoundInAnyOrderAcrossChunks)
     for (UINT i = 40; i-- > 0;) EXPECT_EQ(*liste.Element(i), int(i)) << i;
     EXPECT_EQ(liste.GetNombre(), 40u);
 }
+
+TEST(NCListeTabFixe, SupprimeDernierResetsTheLastAndAppendsAgainInItsPlace)
+{
+    NCListeTabFixe<int> l(2);
+    for (int v : {1, 2, 3}) *l.AjouteElement() = v;
+    int* troisieme = l.Element(2);
+    l.SupprimeDernier();
+    EXPECT_EQ(l.GetNombre(), 2u);
+    EXPECT_EQ(*l.Element(1), 2);
+    int* nouveau = l.AjouteElement();
+    EXPECT_EQ(nouveau, troisieme);
+    EXPECT_EQ(*nouveau, 0);
+    l.SupprimeDernier();
+    l.SupprimeDernier();
+    l.SupprimeDernier();
+    l.SupprimeDernier();
+    EXPECT_EQ(l.GetNombre(), 0u);
+}

@@ -34,6 +34,8 @@ public:
     int GetFormat() const { return m_nFormat; }
     void SetFormat(int format) { m_nFormat = format; }
     int GetDossier() const { return m_nDossier; }
+    // The user folder slot in which the file name is resolved.
+    void SetDossier(int dossier) { m_nDossier = dossier; }
     // Display name of a format code; "undefined" for a code without one.
     static CString GetNomFormat(int format);
     // The format code of the file name's suffix (0 when none matches); false, the code

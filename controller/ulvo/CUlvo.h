@@ -1,0 +1,471 @@
+#pragma once
+// The emulated numerical control of one channel of a running machine. The running machine
+// creates one per channel, has it read its definition "control.lvo" (codes, sub-codes,
+// formats, macros, declarations, options) and deletes it with the machine. Block decoding,
+// the macro language, the built-in functions and the program files all work on this
+// object; the macro language is reached through CLangageUlvo, the debugger window through
+// CFenetreDebug.
+//
+// A controller is used by one thread at a time and holds no lock.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "controller/ulvo/CFenetreDebug.h"
+#include "controller/ulvo/CFormat.h"
+#include "controller/values/CMacroVar.h"
+#include "controller/values/CValeur.h"
+#include "core/containers/NCListeTabFixe.h"
+#include "core/containers/NCRefPtr.h"
+#include "core/containers/NCTab.h"
+#include "machine/state/NCMachinePosition.h"
+#include "plan/current/NCBalise.h"
+#include "platform/mfc/CString.h"
+
+class CMacro;
+class CLangageUlvo;
+class CLecteurDefinition;
+class NCMachine;
+class NCMachineCanal;
+class NCMachineMove;
+class NCEtat;
+class NCEtatMachine;
+class NCEtatCanal;
+namespace NCConsult {
+class Indice;
+class ListeRecords;
+} // namespace NCConsult
+
+// One entry of the code table: a word of an NC block and the actions it runs.
+struct _CODE {
+    unsigned masque = 0;   // CTXT bits under which the code is valid; 0 when not given
+    CString nom;           // the code's word
+    CString mot2;          // the third field of the CODE line
+    int format = 0;        // format that reads the code's value; 0 for none
+    CString action;        // comma-separated actions run when the code is met
+    bool rejet = false;    // reject the next occurrence once (set at run time)
+    bool renumero = false; // declared with RENUM instead of a context mask
+};
+
+// Receives every line the controller writes to the channel's error log.
+typedef void (*CJournalUlvo)(void* donnees, int canal, const char* texte);
+
+class CUlvo {
+public:
+    // Capacities of the definition.
+    enum {
+        NB_FORMATS_INITIAUX = 30,
+        FORMAT_MAX = 999,
+        NB_TABLES_SOUS_CODES = 11,
+        SOUS_CODES_MAX = 1000,
+        MACROS_MAX = 200,
+        AXES_MAX = 100,
+        OPSKIP_MAX = 20,
+        TYPES_MAX = 10,
+        PASSANT_MAX = 10,
+        CONDITIONS_MAX = 90,
+        ORIGINES_MAX = 1000,
+        NB_VARIABLES_SYSTEME = 89,
+    };
+    // Stop codes thrown by the controller.
+    enum { ARRET_ERREUR = 3 };
+
+    struct SousCode {
+        int numero = 0;
+        CString texte;
+    };
+    struct MotFormat { // START, SPROG, SEQ and LABEL
+        CValeur mot;
+        int format = -1;
+        CString texte;
+    };
+    struct LigneType { // a row of TYPE=
+        CValeur valeurs[4];
+        int taille = 0;
+    };
+    struct Passant { // a letter of the pass-through table
+        char lettre = 0;
+        int valeur = 0;
+        int axe[2] = {-1, -1};
+    };
+    struct OpSkip {
+        CValeur mot;
+        int bit = 0;
+    };
+    struct VariableSysteme {
+        const char* nom;
+        int nbDimensions;
+        int tailles[3];
+        int id;
+        CMacroVar* variable;
+    };
+    struct EntreeMenu { // machine-menu entries
+        int genre = 0;  // 1 check box, 2 edit box, 3 combo box
+        // An integer label stands for the channel's message of that number.
+        CValeur libelle, element, libelle2;
+        CString variable;
+    };
+    struct MessageControleur { // messages defined by AddMessage=
+        CString nom;
+        int numero = 0;
+        CString texte;
+    };
+
+    CUlvo(NCMachineMove* machine, int canal);
+    CUlvo(const CUlvo&) = delete;
+    CUlvo& operator=(const CUlvo&) = delete;
+    virtual ~CUlvo();
+
+    // The definition. A null file reuses the stored path, a null second path the stored one.
+    bool LitDefinition(const char* fichier, const char* second);
+    // Rebuilds macros, system variables, formats and tables and reads the definition again;
+    // does nothing (false) while the channel is recording.
+    bool Recharge();
+    void CreeVariablesSysteme();
+    void RazDefinitions();
+    void LibereDefinitions();
+    bool IsDefinitionChargee() const { return m_definitionChargee; }
+
+    // Origins (ORG) while MACHORG is on.
+    double GetOrigine(int i);
+    void SetOrigine(int i, double v);
+
+    // Values read from and written to block text with numbered formats.
+    bool LitValeurFormat(const char* texte, const char** fin, int format, CValeur& valeur);
+    bool FormateValeur(const CValeur& valeur, int format, CString& texte);
+    void FormateNumero(const CValeur& valeur, int format, CValeur& resultat);
+    bool FormatSansValeur(int format);
+    int GetFormatLu() const { return m_formatLu; }
+
+    // A code added at run time (after the file's codes; removed at the next program start).
+    void AjouteCode(const _CODE& code);
+    // The definition as loaded again, at a program start: the codes added after loading
+    // are removed, every code loses its reject flag, and the local context's variables
+    // take back the values they had at the end of loading (an error stops the restore).
+    void InitialiseDefinition();
+
+    // The ERASE statement: kind and arguments as values. Errors are reported and throw 3.
+    void Efface(CValeur* arguments, int n);
+
+    // Error reporting (the variadic reporters are the free functions below).
+    void SignaleAvertissement(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void SignaleErreurNumero(int numero, const char* message);
+    // An error met while the records are replayed: tagged at the program line of the
+    // nearest record before the cursor that carries one; never shown in the debugger.
+    void SignaleErreurRelecture(const NCConsult::Indice& curseur, const char* message);
+    // The text of controller message [16,groupe,numero,0], checked against its built-in
+    // text so that it can serve as a format for the arguments that text takes.
+    static CString TexteMessage(int groupe, int numero);
+    static CString TexteMessage(int numero) { return TexteMessage(0, numero); }
+    void SetMuet(bool muet) { m_muet = muet; }
+    bool IsMuet() const { return m_muet; }
+    void SetPremiereErreur(bool on) { m_premiereErreur = on; }
+    int GetNombreErreurs() const { return m_nombreErreurs; }
+    void RazErreurs()
+    {
+        m_nombreErreurs = 0;
+        m_serieErreur = 0;
+    }
+    int GetSerieErreur() const { return m_serieErreur; }
+    void SetJournal(CJournalUlvo journal, void* donnees)
+    {
+        m_journal = journal;
+        m_donneesJournal = donnees;
+    }
+    void SetFenetreDebug(CFenetreDebug* fenetre) { m_debug = fenetre; }
+    CFenetreDebug* GetFenetreDebug() const { return m_debug; }
+    // The debugger window's run mode; 2 (run) without a window.
+    int ModeDebugger() const { return m_debug ? m_debug->GetModeMarche() : 2; }
+    // The sequence-number value of the current block (null without a block).
+    void SetSequenceBloc(const CValeur* sequence) { m_sequenceBloc = sequence; }
+
+    // State bindings: the world state, this machine's state in it and this channel's state.
+    // The first binding is the state the channel runs in.
+    void SetEtat(NCEtat* etat) { Lie(m_liaisons[1], etat); }
+    void SetEtat2(NCEtat* etat) { Lie(m_liaisons[2], etat); }
+    void SetEtat3(NCEtat* etat) { Lie(m_liaisons[0], etat); }
+    void SetEtatPlan(NCEtat* etat) { m_etatPlan = etat; }
+    NCEtat* GetEtat() const { return m_liaisons[1].etat; }
+    NCEtatMachine* GetEtatMachine() const { return m_liaisons[1].machine; }
+    NCEtatCanal* GetEtatCanal() const { return m_liaisons[1].canal; }
+    NCEtat* GetEtatPlan() const { return m_etatPlan; }
+    // The current position and four further positions, one value a machine register.
+    NCMachinePosition& GetPosition(int i) { return m_positions[i]; }
+
+    // Links and identity.
+    NCMachineMove* GetMachine() const { return m_machine; }
+    NCMachine* GetDefinitionMachine() const { return m_definitionMachine; }
+    NCMachineCanal* GetReglagesCanal() const { return m_reglagesCanal; }
+    int GetCanal() const { return m_canal; }
+    int GetNumeroMachine() const { return m_numeroMachine; }
+    void SetNumeroMachine(int n) { m_numeroMachine = n; }
+    NCConsult::ListeRecords* GetListeRecords() const { return m_records; }
+    void SetListeRecords(NCConsult::ListeRecords* records) { m_records = records; }
+    CLangageUlvo* GetLangage() const { return m_langage.get(); }
+    CMacro* GetMacroAppelMachine() const { return m_macroAppelMachine; }
+
+    // Program position: current program number and line of the channel.
+    int GetNumeroProgramme() const { return m_numeroProgramme; }
+    int GetNumeroLigne() const { return m_numeroLigne; }
+    void SetPositionProgramme(int programme, int ligne)
+    {
+        m_numeroProgramme = programme;
+        m_numeroLigne = ligne;
+    }
+    // Entering line `ligne` of the main program: the store's main-program line becomes
+    // ligne - 1 and a main-line record is appended.
+    void EntreLignePrincipale(int ligne);
+
+    // Recording of the channel's records.
+    bool IsEnregistrement() const { return m_enregistrement; }
+    void SetEnregistrement(bool on) { m_enregistrement = on; }
+
+    // The definition as read.
+    int GetNombreCodes() const { return int(m_codes.GetNombre()); }
+    int GetNombreCodesFichier() const { return m_nbCodesFichier; }
+    _CODE& GetCode(int i) { return *m_codes.Element(UINT(i)); }
+    int ChercheCode(const char* nom, unsigned masque);
+    const std::vector<SousCode>& GetSousCodes(int table) const { return m_sousCodes[table]; }
+    CFormat* GetFormat(int n);
+    int GetNombreMacros() const { return m_nbMacros; }
+    CMacro* GetMacro(int i) const { return (i >= 0 && i < m_nbMacros) ? m_macros[i] : nullptr; }
+    // The macro of exactly that name (case folded with NOCASE).
+    CMacro* TrouveMacroNom(const char* nom);
+    const VariableSysteme& GetVariableSysteme(int i) const { return m_variablesSysteme[i]; }
+    CMacroVar* GetVariableSysteme(const char* nom) const;
+
+    // Options.
+    bool IsNoCase() const { return m_noCase; }
+    bool IsImpliciteEgal() const { return m_impliciteEgal; }
+    bool IsTab0() const { return m_tab0; }
+    bool IsBexp0() const { return m_bexp0; }
+    bool IsPassant() const { return m_passantActif; }
+    bool IsCommentaires() const { return m_commentaires; }
+    bool IsCorrecteursGlobaux() const { return m_correcteursGlobaux; }
+    bool IsDebugDemande() const { return m_debugDemande; }
+    int GetModeAngle() const { return m_modeAngle; }
+    unsigned GetMasqueCercle() const { return m_masqueCercle; }
+    int GetFormatExpression() const { return m_formatExpression; }
+    bool IsFormatExpressionAuto() const { return m_formatExpressionAuto; }
+    const CValeur& GetCaracteresNoms() const { return m_caracteresNoms; }
+    const CValeur& GetMarqueSpeciale(int i) const { return m_marquesSpeciales[i]; }
+    const CValeur& GetExpressionOuvrante(int i) const { return m_exprOuvrantes[i]; }
+    const CValeur& GetExpressionFermante(int i) const { return m_exprFermantes[i]; }
+    int GetNombreAxes() const { return m_nbAxes; }
+    const CValeur& GetNomAxe(int i) const { return m_nomsAxes[i]; }
+    int GetRegistreAxe(int i) const { return m_registresAxes[i]; }
+    int GetNombreOpSkip() const { return m_nbOpSkip; }
+    const OpSkip& GetOpSkip(int i) const { return m_opSkip[i]; }
+    int GetNombreTypes() const { return m_nbTypes; }
+    const LigneType& GetLigneType(int i) const { return m_types[i]; }
+    bool IsTraductionCoupee() const { return m_traductionCoupee; }
+    void SetTraductionCoupee(bool on) { m_traductionCoupee = on; }
+    int GetNombrePassants() const { return m_nbPassants; }
+    const Passant& GetPassant(int i) const { return m_passants[i]; }
+    const CValeur& GetNomCorrecteur(int i) const { return m_nomsCorrecteurs[i]; }
+    const MotFormat& GetStart() const { return m_start; }
+    const MotFormat& GetSprog() const { return m_sprog; }
+    const MotFormat& GetSeq() const { return m_seq; }
+    const MotFormat& GetLabel() const { return m_label; }
+    bool IsContexteExclusif(int bit) const { return bit >= 0 && bit < 32 && m_contextesExclusifs[bit]; }
+    int GetNombreOrigines() const { return m_nbOrigines; }
+    const std::vector<CString>& GetInfosSupplementaires() const { return m_infosSupplementaires; }
+    const std::vector<EntreeMenu>& GetMenuMachine() const { return m_menuMachine; }
+    const std::vector<MessageControleur>& GetMessagesControleur() const { return m_messagesControleur; }
+    const std::vector<int>& GetAxesOrigine() const { return m_axesOrigine; }
+    const CValeur& GetCheminDefinition() const { return m_cheminDefinition; }
+    const CValeur& GetRepertoireInclusion() const { return m_repertoireInclusion; }
+
+    // Program tags declared by the definition and phases met by the programs; the index of
+    // an entry is its number in the tag and phase records.
+    int AjouteBalise(const NCBalise& balise);
+    int AjoutePhase(const char* nom);
+    NCListeBalises* GetBalises() const { return m_balises.Get(); }
+    NCListePhases* GetPhases() const { return m_phases.Get(); }
+    const NCRefPtr<NCListeBalises>& GetRefBalises() const { return m_balises; }
+    const NCRefPtr<NCListePhases>& GetRefPhases() const { return m_phases; }
+    void VidePhases() { m_phases->Vide(); }
+
+    // The language the controller was made with. Installed process-wide by the macro
+    // language; without one the controller evaluates formulas only (CLangageFormules).
+    typedef CLangageUlvo* (*FabriqueLangage)(CUlvo* ulvo);
+    static void SetFabriqueLangage(FabriqueLangage fabrique) { s_fabriqueLangage = fabrique; }
+
+    friend void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...);
+    friend void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...);
+
+private:
+    // Construction steps.
+    void LieMachine();
+    void CreeFormats();
+    void DefautsDefinition();
+    int NombreRegistresMachine() const;
+    int NombreRegistresCanal() const;
+
+    // Loading (see CUlvoDefinition.cpp).
+    struct Chargement;
+    void TraiteLigne(Chargement& c, CString& ligne);
+    bool TraiteInclusion(Chargement& c, const CString& ligne);
+    bool TraiteCondition(Chargement& c, const char* texte);
+    bool TraiteSousCode(Chargement& c, const char* texte);
+    bool TraiteCode(Chargement& c, const char* texte);
+    void TraiteMacro(Chargement& c, const char* texte);
+    bool TraiteFormat(Chargement& c, const char* texte);
+    void ExecuteInstructions(Chargement& c, const char* texte);
+    void SauteCorpsMacro(Chargement& c);
+    void TermineChargement();
+    void TrieMacros();
+    void TrieCodes();
+    void RetireMacro(CMacro* macro);
+    void ErreurLigne(Chargement& c, int message);
+
+    // Options (see CUlvoOptions.cpp). -1: not an option line; 0: refused (message 6 is
+    // issued by the caller); 1: handled.
+    int TraiteOption(Chargement& c, const char* ligne);
+    void ResetOptionsChargement();
+    bool OptionEfface(const char* texte);
+    bool OptionExpFormat(const char* texte);
+    bool OptionType(const char* texte);
+    bool OptionSpchars(const char* texte);
+    bool OptionCorrNames(const char* texte);
+    bool OptionOptions(const char* texte);
+    bool OptionPassant(const char* texte);
+    bool OptionPassantAxe(const char* texte);
+    bool OptionMotFormat(MotFormat& mot, const char* texte, bool avecFormat);
+    bool OptionDebug(const char* texte);
+    bool OptionSetBalise(const char* texte);
+    bool OptionAddMessage(const char* texte);
+    bool OptionMenu(int genre, const char* texte);
+    bool OptionNorg(const char* texte);
+    bool OptionExpr(const char* texte);
+    bool OptionNaxe(Chargement& c, const char* texte);
+    bool OptionOrgAxes(const char* texte);
+    bool OptionOpSkip(const char* texte);
+    bool EvalueEntierTexte(const char* texte, int& n);
+    bool EssaieEntier(const char* texte, int& n);
+    CValeur LibelleMenu(const CValeur& element);
+    void MarqueErreurChargement(Chargement& c);
+
+    // Reporting (see CUlvoErreurs.cpp).
+    void Signale(const CString& texte, bool compte);
+    void EcritJournalMachine(const char* texte);
+    CString PartieSequence() const;
+    // "{machine,channel,serial}" with a tag record carrying the serial, when the record
+    // store is attached; the program and line of the tag are given when known.
+    CString PrefixeEtiquette(const int* programmeLigne = nullptr);
+
+    // Formats (see CUlvoFormats.cpp).
+    bool LitExpressionFormat(const char* debut, const char* p, int format, CValeur& v, const char** fin);
+
+    struct Liaison {
+        NCEtat* etat = nullptr;
+        NCEtatMachine* machine = nullptr;
+        NCEtatCanal* canal = nullptr;
+    };
+    void Lie(Liaison& l, NCEtat* etat);
+
+    // Links and identity.
+    int m_numeroMachine = 0;
+    NCMachineMove* m_machine = nullptr;
+    NCMachine* m_definitionMachine = nullptr;
+    NCMachineCanal* m_reglagesCanal = nullptr;
+    int m_canal = 0;
+    Liaison m_liaisons[3]; // third, first and second bindings
+    NCEtat* m_etatPlan = nullptr;
+    NCMachinePosition m_positions[5];
+    NCConsult::ListeRecords* m_records = nullptr;
+    CMacro* m_macroAppelMachine = nullptr;
+    CMacro* m_macroInitBloc = nullptr;
+    CMacro* m_macroExitBloc = nullptr;
+    CMacro* m_macroPreload = nullptr;
+    int m_six[6] = {1, 2, 3, 1, 2, 3};
+
+    // Definition.
+    MotFormat m_start, m_sprog, m_seq, m_label;
+    NCListeTabFixe<CFormat> m_formats{50};
+    int m_formatLu = 0;
+    int m_formatExpression = -1;
+    bool m_formatExpressionAuto = false;
+    int m_nbCodesFichier = 0;
+    NCTab<_CODE> m_codes{100, 100};
+    bool m_contextesExclusifs[32] = {};
+    std::vector<SousCode> m_sousCodes[NB_TABLES_SOUS_CODES];
+    int m_premiereMacro[256];
+    int m_nombreMacrosLettre[256];
+    int m_nbMacros = 0;
+    CMacro* m_macros[MACROS_MAX] = {};
+    bool m_macrosTriees = true;
+    std::vector<VariableSysteme> m_variablesSysteme;
+    CMacroVar* m_varAxe = nullptr;
+    CMacroVar* m_varTool = nullptr;
+    CMacroVar* m_varOrg = nullptr;
+    CMacroVar* m_varOrgs = nullptr;
+    CMacroVar* m_varMotor = nullptr;
+    CMacroVar* m_varModeCallMu = nullptr;
+    CValeur* m_phase = nullptr;
+    bool m_enregistrement = false;
+    int m_nbOrigines = 0;
+    int m_nbRegistresCanal = 0;
+    int m_nbAxes = 9;
+    CValeur m_nomsAxes[AXES_MAX];
+    int m_registresAxes[AXES_MAX] = {};
+    int m_nbOpSkip = 0;
+    OpSkip m_opSkip[OPSKIP_MAX];
+    CValeur m_exprOuvrantes[3], m_exprFermantes[3];
+    bool m_impliciteEgal = false;
+    bool m_noCase = false;
+    bool m_tab0 = false;
+    unsigned m_masqueCercle = 7;
+    CValeur m_marquesSpeciales[3];
+    CValeur m_cheminDefinition, m_secondChemin;
+    CValeur m_caracteresNoms;
+    int m_modeAngle = 1;
+    CValeur m_repertoireMachine, m_repertoireUtilisateur, m_repertoireInclusion;
+    int m_nbTypes = 0;
+    LigneType m_types[TYPES_MAX];
+    CValeur m_nomsCorrecteurs[5];
+    int m_nbPassants = 0;
+    Passant m_passants[PASSANT_MAX];
+    std::vector<CString> m_messagesEnAttente;
+    bool m_correcteursGlobaux = true;
+    bool m_traductionCoupee = false;
+    bool m_marche = true;
+    bool m_definitionChargee = false;
+    bool m_commentaires = true;
+    bool m_bexp0 = false;
+    bool m_passantActif = false;
+    bool m_autoDeclaration = true;
+    bool m_debugDemande = false;
+    std::vector<CString> m_infosSupplementaires;
+    std::vector<EntreeMenu> m_menuMachine;
+    std::vector<MessageControleur> m_messagesControleur;
+    std::vector<int> m_axesOrigine;
+    NCRefPtr<NCListeBalises> m_balises{new NCListeBalises};
+    NCRefPtr<NCListePhases> m_phases{new NCListePhases};
+    // Copies of the local context's variables at the end of loading.
+    std::vector<std::unique_ptr<CMacroVar>> m_variablesInitiales;
+
+    // Program position.
+    int m_numeroProgramme = 0;
+    int m_numeroLigne = 0;
+
+    // Error reporting.
+    bool m_muet = false;
+    bool m_premiereErreur = false;
+    int m_serieErreur = 0;
+    int m_nombreErreurs = 0;
+    CFenetreDebug* m_debug = nullptr;
+    const CValeur* m_sequenceBloc = nullptr;
+    CJournalUlvo m_journal = nullptr;
+    void* m_donneesJournal = nullptr;
+
+    std::unique_ptr<CLangageUlvo> m_langage;
+    static FabriqueLangage s_fabriqueLangage;
+};
+
+// The controller's own error: the message, then " N%s / " with the current block's
+// sequence number when it has one. Written to the debugger, the log and counted.
+void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The error of the macro language, the built-ins and every other subsystem working for the
+// channel: tagged in the record store when one is attached.
+void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,0 +1,197 @@
+// Error reporting of a channel controller: every error met while the channel is emulated
+// goes to the channel's debugger, its error log and its error count.
+#include <algorithm>
+#include <cstdarg>
+
+#include "controller/ulvo/CUlvo.h"
+#include "machine/records/Indice.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/Record.h"
+#include "machine/records/RecordsEvenement.h"
+#include "services/messages/MessagesInterpreteur.h"
+
+namespace {
+
+// Built-in texts of the controller's messages; a catalogue text replaces one only when it
+// converts the same arguments (see TexteMessageSur).
+struct TexteInterne {
+    int groupe;
+    int numero;
+    const char* texte;
+};
+constexpr TexteInterne kTextes[] = {
+    {0, 1, "Cannot open the file %s"},
+    {0, 2, "A sub-code table is full (1000 entries)"},
+    {0, 3, "Line %d: '=' expected after the format number, found '%c'"},
+    {0, 5, "Line %d: text left over after the statements: %s"},
+    {0, 6, "Line %d: syntax error: %s"},
+    {0, 7, "Line %d: error while the line was read, loading stops: %s"},
+    {0, 8, "The initialisation macro stopped with an error"},
+    {0, 14, "Neither a code nor a statement: %s"},
+    {0, 20, "Not a valid expression: %s"},
+    {0, 21, "Closing bracket missing: %s"},
+    {0, 32, "The value cannot be written with format %d"},
+    {0, 36, "%s: argument %d has the wrong type"},
+    {0, 50, "The subscript %s cannot be evaluated"},
+    {0, 51, "The subscript %s of %s is not a number"},
+    {0, 52, "Wrong number of subscripts"},
+    {0, 53, "Subscript out of range"},
+    {0, 54, "Brackets do not match"},
+    {0, 55, "An array is named without subscripts"},
+    {0, 56, "Invalid variable reference"},
+    {0, 57, "Character subscript out of the string"},
+    {0, 58, "The subscript of a character must be 1"},
+    {0, 59, "Only texts take a character subscript"},
+    {0, 151, "Line %d: #include without a file name in double quotes: %s"},
+    {0, 158, "%s: at least %d argument expected"},
+    {0, 160, "%s: unknown kind %s"},
+    {0, 161, "ERASE: no variable %s"},
+    {0, 162, "Format %d is not defined"},
+    {0, 163, "%s %s: exactly %d arguments expected"},
+    {0, 165, "%s %s: at least %d arguments expected"},
+    {0, 166, "ERASE: no macro %s"},
+    {0, 167, "The macro %s is already defined"},
+    {0, 168, "ERASE: no code %s with the context mask %u"},
+    {0, 170, "Macro %s: APPEND takes no parameter list"},
+    {0, 177, "The code %s with the context mask %u is already defined"},
+    {0, 178, "Reading the controller definition (%s)"},
+    {0, 184, "Line %d: the format cannot be read"},
+    {0, 191, "The body of the macro %s cannot be read"},
+    {2, 21, "More than %d axes"},
+    {2, 22, "A format number must be greater than 0"},
+    {2, 57, "An origin is not defined"},
+};
+
+const char* TexteInterneDe(int groupe, int numero)
+{
+    for (const TexteInterne& t : kTextes)
+        if (t.groupe == groupe && t.numero == numero) return t.texte;
+    return nullptr;
+}
+
+CString Formate(const char* format, va_list args)
+{
+    CString texte;
+    texte.FormatV(format, args);
+    return texte;
+}
+
+} // namespace
+
+CString CUlvo::TexteMessage(int groupe, int numero)
+{
+    const char* interne = TexteInterneDe(groupe, numero);
+    if (!interne) {
+        // Only texts that take no argument may come without a built-in text.
+        const CString texte = GetMessageInterpreteur(groupe, numero);
+        return ConversionsCompatibles(texte, "") ? texte : CString();
+    }
+    return TexteMessageSur(groupe, numero, interne);
+}
+
+// " N%s / " with the current block's sequence number written as a source literal.
+CString CUlvo::PartieSequence() const
+{
+    if (!m_sequenceBloc || !m_sequenceBloc->IsDefinie()) return CString();
+    CString texte;
+    texte.Format(" N%s / ", m_sequenceBloc->FormateLitteral().c_str());
+    return texte;
+}
+
+CString CUlvo::PrefixeEtiquette(const int* programmeLigne)
+{
+    if (!m_records) return CString();
+    CString texte;
+    texte.Format("{%d,%d,%d}", m_numeroMachine, m_canal, m_serieErreur);
+    auto* tag = static_cast<NCConsult::RecordTagErreur*>(m_records->AjouteRecord(NCConsult::TAG_ERREUR));
+    tag->m_nErreur = m_serieErreur;
+    if (programmeLigne) tag->SetProgrammeLigne(programmeLigne[0], programmeLigne[1]);
+    ++m_serieErreur;
+    return texte;
+}
+
+// The common tail: debugger, log, counter.
+void CUlvo::Signale(const CString& texte, bool compte)
+{
+    if (m_debug && m_premiereErreur) {
+        m_debug->Trace(CFenetreDebug::TRACE_ERREUR, texte.c_str());
+        m_premiereErreur = false;
+        if (m_debug->IsArretSurErreur()) m_debug->OuvreVuesAppels();
+    }
+    EcritJournalMachine(texte.c_str());
+    if (m_journal) m_journal(m_donneesJournal, m_canal, texte.c_str());
+    if (compte) ++m_nombreErreurs;
+}
+
+void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...)
+{
+    if (!ulvo || ulvo->m_muet || !format) return;
+    va_list args;
+    va_start(args, format);
+    CString texte = Formate(format, args);
+    va_end(args);
+    texte += ulvo->PartieSequence();
+    ulvo->Signale(texte, true);
+}
+
+void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...)
+{
+    if (!ulvo || ulvo->m_muet || !format) return;
+    va_list args;
+    va_start(args, format);
+    const CString message = Formate(format, args);
+    va_end(args);
+    CString texte = ulvo->PrefixeEtiquette();
+    texte += ulvo->PartieSequence();
+    texte += message;
+    ulvo->Signale(texte, true);
+}
+
+void CUlvo::SignaleAvertissement(const char* format, ...)
+{
+    if (m_muet || !format) return;
+    va_list args;
+    va_start(args, format);
+    const CString message = Formate(format, args);
+    va_end(args);
+    CString texte = PrefixeEtiquette();
+    texte += PartieSequence();
+    texte += message;
+    Signale(texte, false);
+}
+
+void CUlvo::SignaleErreurNumero(int numero, const char* message)
+{
+    if (m_muet) return;
+    CString texte;
+    texte.Format("[%d] ", numero);
+    texte += message ? message : "";
+    Signale(texte, true);
+}
+
+void CUlvo::SignaleErreurRelecture(const NCConsult::Indice& curseur, const char* message)
+{
+    if (m_muet) return;
+    CString texte;
+    if (m_records) {
+        // The nearest record before the cursor that carries a program position.
+        int programmeLigne[2] = {0, 0};
+        bool trouve = false;
+        if (const NCConsult::ListeRecords* liste = curseur.GetListe()) {
+            for (UINT n = std::min(curseur.GetNumero(), liste->GetNombre()); n-- > 0 && !trouve;) {
+                const NCConsult::Record* r = liste->GetRecord(n);
+                if (!r || !NCConsult::RecordsCanal[r->GetType()]) continue;
+                const auto* c = static_cast<const NCConsult::RecordCanal*>(r);
+                programmeLigne[0] = c->GetProgramme();
+                programmeLigne[1] = c->GetLigne();
+                trouve = true;
+            }
+        }
+        texte = PrefixeEtiquette(trouve ? programmeLigne : nullptr);
+    }
+    texte += PartieSequence();
+    texte += message ? message : "";
+    EcritJournalMachine(texte.c_str());
+    if (m_journal) m_journal(m_donneesJournal, m_canal, texte.c_str());
+    ++m_nombreErreurs;
+}

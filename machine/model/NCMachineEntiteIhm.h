@@ -1,0 +1,109 @@
+#pragma once
+// The display state of a machine entity as the machine file keeps it: the switches that show
+// its link symbol, its name and its point (chapter "ihm"), and the two placements that tie the
+// link and the axis definition to the entity ("mep_liaison", "mep_definition_axe"). Moving the
+// entity's placement moves its link geometry with it. The drawing of the symbols belongs to the
+// machine views; the symbol here keeps the link copy and the boxes that decide a rebuild.
+#include "core/geometry/NCVecteur3D.h"
+#include "machine/model/NCLiaison.h"
+#include "platform/mfc/CString.h"
+#include "scene/objects/NCMiseEnPosition.h"
+
+class NCFile;
+class NCMachineEntite;
+class NCMachineEntiteIhm;
+
+class NCDessinLiaison {
+public:
+    NCDessinLiaison(NCMachineEntiteIhm* ihm, NCLiaison* liaison) : m_pIhm(ihm), m_pLiaison(liaison) {}
+
+    // The link shown; the copy of the last build is forgotten.
+    void SetLiaison(NCLiaison* liaison);
+    // Forces a rebuild at the next drawing: the copy gets a kind no link has.
+    void Invalide() { m_copie.SetType(6); }
+    // Forgets the box of the last build.
+    void OublieBoite() { m_bBoite = false; }
+    // True when the symbol must be built again for this link and box.
+    bool IsARefaire(bool boite, const NCVecteur3D& min, const NCVecteur3D& max, int directionVsAngle) const;
+    // Records what the build was made for.
+    void Memorise(const NCVecteur3D& min, const NCVecteur3D& max, int directionVsAngle);
+
+    const NCLiaison& GetCopie() const { return m_copie; }
+    NCLiaison* GetLiaison() const { return m_pLiaison; }
+
+private:
+    NCMachineEntiteIhm* m_pIhm;
+    NCLiaison* m_pLiaison;
+    NCLiaison m_copie;
+    bool m_bBoite = false;
+    NCVecteur3D m_dernierMin;
+    NCVecteur3D m_dernierMax;
+};
+
+class NCMachineEntiteIhm {
+public:
+    explicit NCMachineEntiteIhm(NCMachineEntite* entite);
+    NCMachineEntiteIhm(const NCMachineEntiteIhm& autre);
+    ~NCMachineEntiteIhm();
+    // Switches, placements and symbol settings; the symbol is rebuilt at the next drawing.
+    NCMachineEntiteIhm& operator=(const NCMachineEntiteIhm& autre);
+
+    void SetEntite(NCMachineEntite* entite) { m_pEntite = entite; }
+    void SetLiaison(NCLiaison* liaison);
+    // Chapters "ihm", "mep_liaison" and "mep_definition_axe"; 4.
+    int Echange(NCFile& fichier);
+
+    // A new placement of the entity, or the given one applied on top of the current one;
+    // deplaceLiaison: the link geometry moves with it (not for an axis without register).
+    // Nothing for a base entity.
+    void PlaceLiaison(const NCMiseEnPosition& placement, bool deplaceLiaison);
+    void ComposeLiaison(const NCMiseEnPosition& placement, bool deplaceLiaison);
+    void SetRenduLiaison(bool rendu);
+    // Rebuilds the symbol at the next drawing and switches the name off (and, for a plain
+    // entity, the link symbol, the point and the highlight).
+    void Reinitialise();
+    void SetPositionPoint(const NCVecteur3D& p) { m_point = p; }
+    const NCVecteur3D& GetPositionPoint() const { return m_point; }
+
+    // Folder of the entity's machine file (up to its last backslash) and its last name.
+    CString GetRepertoireMachine() const;
+    CString GetNomRepertoireMachine() const;
+    // Copies the profile files of the source entity's elements beside the machine file and
+    // points the paired elements of this entity at the copies.
+    void CopieProfils(NCMachineEntite* source);
+
+    int GetDirectionVsAngle() const { return m_DirectionVsAngle; }
+    void SetDirectionVsAngle(int v) { m_DirectionVsAngle = v; }
+    bool IsRenduLiaison() const { return m_render_liaison != 0; }
+    bool IsRenduNom() const { return m_render_nom != 0; }
+    void SetRenduNom(bool rendu) { m_render_nom = rendu ? 1 : 0; }
+    bool IsAffichePoint() const { return m_bAffichePoint != 0; }
+    void SetAffichePoint(bool affiche) { m_bAffichePoint = affiche ? 1 : 0; }
+    bool IsAfficheRepere() const { return m_bAfficheRepere != 0; }
+    void SetAfficheRepere(bool affiche) { m_bAfficheRepere = affiche ? 1 : 0; }
+    bool IsSurligne() const { return m_bSurligne != 0; }
+    void SetSurligne(bool surligne) { m_bSurligne = surligne ? 1 : 0; }
+    const CString& GetLibelle() const { return m_libelle; }
+    NCMiseEnPosition& GetMepLiaison() { return m_mepLiaison; }
+    NCMiseEnPosition& GetMepDefinitionAxe() { return m_mepDefinitionAxe; }
+    NCDessinLiaison& GetDessinLiaison() { return m_dessin; }
+    int GetDirectionVsAngleDessine() const { return m_DirectionVsAngleDessine; }
+
+private:
+    void Place(const NCMiseEnPosition& placement, bool deplaceLiaison, bool compose);
+
+    NCMachineEntite* m_pEntite;
+    NCLiaison* m_pLiaison;
+    int m_DirectionVsAngle = 0;
+    int m_DirectionVsAngleDessine = 2;
+    NCMiseEnPosition m_mepLiaison;
+    NCMiseEnPosition m_mepDefinitionAxe;
+    unsigned char m_render_liaison = 0;
+    unsigned char m_render_nom = 0;
+    unsigned char m_bAffichePoint = 0;
+    NCDessinLiaison m_dessin;
+    NCVecteur3D m_point;
+    unsigned char m_bAfficheRepere = 0;
+    CString m_libelle;
+    unsigned char m_bSurligne = 0;
+};

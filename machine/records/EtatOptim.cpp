@@ -1,0 +1,150 @@
+#include "machine/records/ListeRecords.h"
+#include "machine/state/EtatGammeCourante.h"
+
+namespace NCConsult {
+
+namespace {
+
+// A state at the plan's initial situation, replaying every kind without the follow-up work
+// (block durations, position recomputation) that a complete replay does not need.
+void PrepareEtat(NCEtat& etat)
+{
+    MetAJourEtatGammeCourante(etat);
+    NCFiltreRecords* filtre = etat.CreeFiltreRecords();
+    filtre->SetTous(true);
+    filtre->Set(NCFiltreRecords::DUREES_BLOC, false);
+    filtre->Set(NCFiltreRecords::RECALCUL_POSITION, false);
+}
+
+// The last sub-step of a motion, sub-step 0 of any other record.
+UINT PasFinal(const Record* r) { return r->IsMouvement() ? r->GetNombrePas() - 1 : 0; }
+
+} // namespace
+
+EtatOptimElement& EtatOptimElement::operator=(const EtatOptimElement& autre)
+{
+    if (&autre == this) return *this;
+    m_etat = autre.m_etat;
+    m_indice = autre.m_indice;
+    return *this;
+}
+
+void EtatOptim::Calcule(ListeRecords& liste)
+{
+    NCEtat travail;
+    PrepareEtat(travail);
+    const UINT n = liste.GetNombre() / PERIODE;
+    if (n > Capacite()) {
+        Vide();
+        Dimensionne(n);
+    }
+    RAZ();
+    for (UINT e = 0; e < Capacite(); ++e) {
+        EtatOptimElement& element = GetElements()[e];
+        PrepareEtat(element.m_etat);
+        element.m_indice = Indice(&liste, 0, 0);
+    }
+    const UINT fin = liste.GetNombre();
+    for (UINT q = 0; q < fin; ++q) {
+        Record* r = liste.GetRecord(q);
+        r->Applique(PasFinal(r), &travail);
+        if (q == 0 || q % PERIODE != 0) continue;
+        // The state after record q, every PERIODE records: prepared above, then given the
+        // working state's values.
+        Acces(q / PERIODE - 1);
+        EtatOptimElement& element = GetElements()[q / PERIODE - 1];
+        element.m_indice = Indice(&liste, q, 0);
+        element.m_etat.CopieEtat(travail);
+    }
+}
+
+void ListeRecords::CalculeEtatsOptim()
+{
+    if (m_pEtatsOptim)
+        m_pEtatsOptim->RAZ();
+    else
+        m_pEtatsOptim = new EtatOptim;
+    m_pEtatsOptim->Calcule(*this);
+}
+
+void ListeRecords::CalculeEtat(const Indice& indice, NCEtat& etat)
+{
+    const UINT nombre = GetNombre();
+    if (nombre == 0) return;
+    // A cursor at or past the end stands for the last record at its last sub-step.
+    UINT k = indice.GetNumero(), s = indice.GetPas();
+    if (k >= nombre) {
+        k = nombre - 1;
+        s = GetRecord(k)->GetNombrePas() - 1;
+    }
+    // The saved state of the largest point strictly before the cursor: element e holds the
+    // state after record PERIODE (e + 1).
+    UINT a = 0;
+    if (m_pEtatsOptim && m_pEtatsOptim->GetNombre()) {
+        const UINT limite = s > 0 ? k : k - 1; // the last record a saved state may hold
+        if (k > 0 || s > 0) {
+            const UINT e = limite / EtatOptim::PERIODE; // saved states at or before the limit
+            const UINT element = e < m_pEtatsOptim->GetNombre() ? e : m_pEtatsOptim->GetNombre();
+            if (element > 0) {
+                const EtatOptimElement& candidat = m_pEtatsOptim->GetElements()[element - 1];
+                a = candidat.m_indice.GetNumero();
+                if (a > 0) etat.CopieEtat(candidat.m_etat);
+            }
+        }
+    }
+    for (UINT q = a; q <= k; ++q) {
+        Record* r = GetRecord(q);
+        r->Applique(r->GetNombrePas() - 1, &etat);
+    }
+    Record* dernier = GetRecord(k);
+    if (dernier->IsMouvement() && s < dernier->GetNombrePas()) dernier->Applique(s, &etat);
+    if (etat.GetFiltreRecords() && etat.GetFiltreRecords()->IsDureesBloc())
+        CalculeDureesBlocs(Indice(this, k, s), etat);
+}
+
+void ListeRecords::CalculeDureesBlocs(const Indice& indice, NCEtat& etat)
+{
+    for (UINT i = 0; i < etat.GetNombreMachines(); ++i) {
+        NCTab<NCEtatCanal>& canaux = etat.GetEtatMachine(i)->GetCanaux();
+        for (UINT j = 0; j < canaux.GetNombre(); ++j) {
+            NCEtatCanal& c = canaux.GetElements()[j];
+            const int p = c.m_nProgramme, l = c.m_nLigne;
+            const auto duCanal = [&](const Record* r) {
+                return RecordsCanal[r->GetType()] && r->GetMachine() == static_cast<unsigned char>(i) &&
+                       r->GetCanal() == static_cast<unsigned char>(j);
+            };
+            Indice b = indice, d = indice;
+            while (b.GetNumero() > 0) {
+                const Record* r = b.GetRecord();
+                if (duCanal(r)) {
+                    const RecordCanal* rc = static_cast<const RecordCanal*>(r);
+                    if (rc->GetProgramme() == p) {
+                        if (rc->GetLigne() < l) break;
+                        d = b;
+                    }
+                    if (l == 0 && rc->GetProgramme() != p) break;
+                }
+                b.Precedent();
+            }
+            Indice f = indice, g = indice;
+            while (f < GetFin()) {
+                const Record* r = f.GetRecord();
+                if (duCanal(r)) {
+                    const RecordCanal* rc = static_cast<const RecordCanal*>(r);
+                    if (rc->GetProgramme() == p) {
+                        if (rc->GetLigne() > l) break;
+                        g = f;
+                        if (r->GetType() == PROG_RET) break;
+                    }
+                }
+                f.Suivant();
+            }
+            if (d.GetNumero() > 0) d.Precedent();
+            const Record* rg = g.GetRecord();
+            const Record* rd = d.GetRecord();
+            if (rg && rd) c.m_fDureeBloc = rg->GetTempsRecord() - rd->GetTempsRecord();
+        }
+    }
+}
+
+} // namespace NCConsult

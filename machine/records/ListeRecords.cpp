@@ -1,0 +1,274 @@
+#include "machine/records/ListeRecords.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/records/ListesType.h"
+#include "machine/records/RecordsModaux.h"
+#include "machine/records/RecordsMouvement.h"
+#include "machine/running/NCMachineCanal.h"
+#include "machine/running/NCMachineMove.h"
+#include "machine/trajectory/NCTrajectoireMachine.h"
+#include "platform/win32/OuvreFichier.h"
+
+namespace NCConsult {
+
+void SequenceRecords::InsereApres(UINT p, Record* r)
+{
+    if (p + 1 >= m_nNombre) {
+        Ajoute(r);
+        return;
+    }
+    Ajoute(Get(m_nNombre - 1));
+    for (UINT i = m_nNombre - 2; i > p + 1; --i) m_blocs[i / TAILLE_BLOC][i % TAILLE_BLOC] = Get(i - 1);
+    m_blocs[(p + 1) / TAILLE_BLOC][(p + 1) % TAILLE_BLOC] = r;
+}
+
+void SequenceRecords::Vide()
+{
+    for (Record** b : m_blocs) delete[] b;
+    m_blocs.clear();
+    m_nNombre = 0;
+    m_pLibre = nullptr;
+    m_nLibres = 0;
+}
+
+ListeRecords::ListeRecords(NCMachineMove* machine)
+{
+    SetMachine(machine);
+    Initialise();
+    if (machine) m_pTrajectoire = new NCTrajectoireMachine(this);
+}
+
+ListeRecords::ListeRecords() { Initialise(); }
+
+void ListeRecords::Initialise()
+{
+    m_fin = Indice(this, 0, 0);
+    for (int k = 0; k < NB_TYPES_RECORDS; ++k) m_listes[k] = CreeListeType(k);
+    m_pPassant = new TamponPassant;
+}
+
+void ListeRecords::SetMachine(NCMachineMove* machine)
+{
+    m_pMachine = machine;
+    if (!machine) return;
+    if (NCMachineCanal* canal = machine->GetCanal(0)) m_pTolerances = canal->GetTolerances();
+    const UINT n = UINT(machine->GetNbRegistres());
+    m_rotatifs.Vide();
+    m_rotatifs.Dimensionne(n);
+    // Rotary registers are those whose driving element has a rotary link.
+    for (UINT r = 0; r < n; ++r) *m_rotatifs.Acces(r) = machine->GetMachine()->IsRotatif(int(r));
+}
+
+ListeRecords::~ListeRecords()
+{
+    for (ListeTypeBase* l : m_listes) delete l;
+    delete m_pPassant;
+    delete m_pTrajectoire;
+    delete m_pEtatsOptim;
+    m_sequence.Vide();
+}
+
+void ListeRecords::Vide(int)
+{
+    for (ListeTypeBase* l : m_listes) l->VideRecords();
+    m_sequence.Vide();
+    delete m_pEtatsOptim;
+    m_pEtatsOptim = nullptr;
+}
+
+void ListeRecords::RAZCurseur()
+{
+    m_nCompteur = 1;
+    m_fin = Indice(this, 0, 0);
+    m_nLignePrincipale = 0;
+    m_nNiveauAppel = 0;
+    m_bFiltreFait = false;
+}
+
+Record* ListeRecords::CreeRecord(int k)
+{
+    Record* r = m_listes[k]->NouveauRecord();
+    r->SetType(k);
+    r->SetTemps(m_fTemps);
+    if (RecordsCanal[k]) {
+        RecordCanal* c = static_cast<RecordCanal*>(r);
+        c->SetMachine(static_cast<unsigned char>(m_nMachine));
+        c->SetCanal(static_cast<unsigned char>(m_nCanal));
+        int programme = 0, ligne = 0;
+        if (m_pMachine && m_bRechercheProgramme && m_pMachine->GetPositionProgramme(m_nCanal, programme, ligne))
+            c->SetProgrammeLigne(programme, ligne - 1);
+    } else if (RecordsMachine[k]) {
+        static_cast<RecordMachine*>(r)->SetMachine(static_cast<unsigned char>(m_nMachine));
+    }
+    return r;
+}
+
+Record* ListeRecords::AjouteRecord(int k)
+{
+    Record* r = CreeRecord(k);
+    m_sequence.Ajoute(r);
+    m_fin.Set(m_sequence.GetNombre(), 0);
+    return r;
+}
+
+void ListeRecords::InsereRecord(UINT p, Record* r)
+{
+    m_sequence.InsereApres(p, r);
+    m_fin.Set(m_sequence.GetNombre(), 0);
+}
+
+float ListeRecords::GetTempsFin() const
+{
+    const Record* r = Dernier();
+    return r ? r->GetTemps(r->GetNombrePas() - 1) : 0.0f;
+}
+
+bool ListeRecords::IsMouvement(const Record* r)
+{
+    return r->GetType() == MOUVEMENT || r->GetType() == MOUVEMENT_GLOBAL || r->IsMouvement();
+}
+
+UINT ListeRecords::GetTailleRecord(const Record* r) const
+{
+    const int k = r->GetType();
+    if (k == CIRCULAIRE || k == GROUPE) {
+        const RecordMouvementGroupe* g = static_cast<const RecordMouvementGroupe*>(r);
+        return m_listes[k]->TailleRecord() + g->GetTailleTables();
+    }
+    return m_listes[k]->TailleRecord();
+}
+
+size_t ListeRecords::GetTailleMemoire() const
+{
+    size_t taille = sizeof(*this) + m_sequence.GetTaille();
+    for (int k = 0; k < NB_TYPES_RECORDS; ++k)
+        taille += size_t(m_listes[k]->CapaciteRecords()) * m_listes[k]->TailleRecord();
+    for (UINT n = 0; n < GetNombre(); ++n) {
+        const Record* r = GetRecord(n);
+        if (r->GetType() == CIRCULAIRE || r->GetType() == GROUPE || r->GetType() == RESET_POSITION ||
+            r->GetType() == PASSANT)
+            taille += static_cast<const RecordMouvementGroupe*>(r)->GetTailleTables();
+    }
+    return taille;
+}
+
+namespace {
+
+bool IsDuCanal(const Record* r, int machine, int canal)
+{
+    return RecordsCanal[r->GetType()] && r->GetMachine() == static_cast<unsigned char>(machine) &&
+           r->GetCanal() == static_cast<unsigned char>(canal);
+}
+
+} // namespace
+
+Indice ListeRecords::Recherche(int programme, int ligne, int machine, int canal)
+{
+    const UINT n = GetNombre();
+    bool touche = false, repli = false, repliApres = false;
+    UINT numero = 0, pas = 0, numeroRepli = 0;
+    for (UINT i = 0; i < n; ++i) {
+        const Record* r = GetRecord(i);
+        if (!IsDuCanal(r, machine, canal)) continue;
+        const RecordCanal* c = static_cast<const RecordCanal*>(r);
+        if (c->GetProgramme() != programme) continue;
+        const int l = c->GetLigne();
+        if (touche && l > ligne) break;
+        if (l == ligne) {
+            touche = true;
+            numero = i;
+            pas = r->IsMouvement() && !r->IsPassant() ? r->GetNombrePas() - 1 : 0;
+        } else if (r->IsPassant() && l <= ligne && l + int(r->GetNombrePas()) > ligne) {
+            touche = true;
+            numero = i;
+            pas = UINT(ligne - l);
+        } else if (l < ligne) {
+            repli = true;
+            numeroRepli = i;
+        } else if (!repliApres) {
+            // The first record past the line becomes the fallback once.
+            repliApres = true;
+            repli = true;
+            numeroRepli = i;
+        }
+    }
+    if (!touche) return Indice(this, repli ? numeroRepli : 0, 0);
+    Indice resultat(this, numero, pas);
+    while (!resultat.IsFin()) {
+        const int k = resultat.GetRecord()->GetType();
+        if (k != MOUVEMENT_NEUTRE && k != REGISTRE) break;
+        resultat.RecordSuivant();
+    }
+    return resultat;
+}
+
+int ListeRecords::GetLigne(const Indice& indice, int machine, int canal) const
+{
+    if (indice.GetNumero() >= GetNombre()) return 0;
+    for (UINT i = indice.GetNumero() + 1; i-- > 0;) {
+        const Record* r = GetRecord(i);
+        if (!IsDuCanal(r, machine, canal)) continue;
+        const int l = static_cast<const RecordCanal*>(r)->GetLigne();
+        return r->IsPassant() ? l + int(indice.GetPas()) : l;
+    }
+    return 0;
+}
+
+int ListeRecords::GetProgramme(const Indice& indice, int machine, int canal) const
+{
+    if (indice.GetNumero() >= GetNombre()) return 0;
+    for (UINT i = indice.GetNumero() + 1; i-- > 0;) {
+        const Record* r = GetRecord(i);
+        if (IsDuCanal(r, machine, canal)) return static_cast<const RecordCanal*>(r)->GetProgramme();
+    }
+    return 0;
+}
+
+bool ListeRecords::EcritListe(const char* nomFichier, NCTab<int>* lignes)
+{
+    FILE* f = OuvreFichier(nomFichier, "wt");
+    if (!f) return false;
+    if (lignes) {
+        lignes->Vide();
+        lignes->Dimensionne(GetNombre());
+    }
+    int ligne = 0;
+    CString texte;
+    for (UINT n = 0; n < GetNombre(); ++n) {
+        if (lignes) *lignes->AjouteElement() = ligne;
+        ligne += GetRecord(n)->Ecrit(texte);
+        std::fprintf(f, "[%u,0] : %s\n", n, texte.c_str());
+    }
+    return std::fclose(f) == 0;
+}
+
+int ListeRecords::GetNumeroAppelMax() const
+{
+    // A called program is known by the call number the controller gives it.
+    int max = 0;
+    for (UINT i = 0; i < GetNombre(); ++i) {
+        const Record* r = GetRecord(i);
+        if (r->GetType() != PROG_CALL) continue;
+        const int n = static_cast<const RecordProgCall*>(r)->m_nAppel;
+        if (n > max) max = n;
+    }
+    return max;
+}
+
+void ListeRecords::ChercheAppel(int numero, int& programme, int& ligne) const
+{
+    for (UINT i = 0; i < GetNombre(); ++i) {
+        const Record* r = GetRecord(i);
+        if (r->GetType() != PROG_CALL) continue;
+        const RecordProgCall* c = static_cast<const RecordProgCall*>(r);
+        if (c->m_nAppel != numero) continue;
+        programme = c->GetProgramme();
+        ligne = c->GetLigne();
+    }
+}
+
+} // namespace NCConsult

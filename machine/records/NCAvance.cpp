@@ -1,0 +1,65 @@
+#include "machine/records/NCAvance.h"
+
+NCAvance::NCAvance() { m_avanceProgrammee.SetValeur(0.0); }
+
+NCAvance::NCAvance(const NCAvance& autre) : NCAvance() { *this = autre; }
+
+NCAvance& NCAvance::operator=(const NCAvance& autre)
+{
+    if (&autre == this) return *this;
+    m_fAvanceMm = autre.m_fAvanceMm;
+    m_nUnite = autre.m_nUnite;
+    m_avanceProgrammee.SetValeur(autre.m_avanceProgrammee);
+    m_nMode = autre.m_nMode;
+    m_fAvanceMode = autre.m_fAvanceMode;
+    return *this;
+}
+
+bool NCAvance::operator==(const NCAvance& autre) const
+{
+    return m_fAvanceMm == autre.m_fAvanceMm && m_nUnite == autre.m_nUnite &&
+           IsMemeValeur(m_avanceProgrammee, autre.m_avanceProgrammee) && m_nMode == autre.m_nMode &&
+           m_fAvanceMode == autre.m_fAvanceMode;
+}
+
+void NCAvance::SetAvance(int u, float v)
+{
+    m_nUnite = u;
+    m_avanceProgrammee.SetValeur(double(v));
+    switch (u) {
+    case 13:
+        m_nMode = 13;
+        m_fAvanceMode = v;
+        m_fAvanceMm = v;
+        break;
+    case 14:
+    case 15:
+        m_nMode = u;
+        m_fAvanceMode = v;
+        break;
+    case 19:
+        m_nMode = 13;
+        m_fAvanceMode = v * 25.4f;
+        m_fAvanceMm = m_fAvanceMode;
+        break;
+    case 20:
+        m_nMode = 15;
+        m_fAvanceMode = v * 25.4f;
+        break;
+    case 27:
+        m_nMode = 14;
+        m_fAvanceMode = v * 0.016666668f;
+        break;
+    default:
+        m_nMode = 9;
+        m_fAvanceMode = 0.0f;
+        break;
+    }
+}
+
+bool IsMemeValeur(const CValeur& a, const CValeur& b)
+{
+    if (a.GetType() != b.GetType()) return false;
+    if (!a.IsDefinie()) return true;
+    return a == b;
+}

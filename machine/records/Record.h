@@ -1,0 +1,173 @@
+#pragma once
+// A motion record: one effect of an emulated controller or of the process plan, of one of 55
+// kinds. The kind decides the record class, the list of the store that owns the record, and
+// whether it belongs to a channel, to a machine or to neither. Everything outside the record
+// classes handles records through the thirteen virtual operations below.
+#include "platform/mfc/CString.h"
+#include "platform/win32/WinTypes.h"
+
+class NCEtat;
+class NCEtatCanal;
+class NCEtatMachine;
+
+namespace NCConsult {
+
+enum TypeRecord {
+    UNDEF = 0,
+    MOUVEMENT = 1,
+    MOUVEMENT_GLOBAL = 2,
+    MOUVEMENT_NEUTRE = 3,
+    CHG_TOOL = 4,
+    REGISTRE = 5,
+    ETAT = 6,
+    ETAT_MACHINE = 7,
+    ETAT_CANAL = 8,
+    CIRCULAIRE = 9,
+    GROUPE = 10,
+    RESET_POSITION = 11,
+    PASSANT = 12,
+    HEAD = 13,
+    TABLE = 14,
+    PLAN_INCLINE = 15,
+    SPACE_PQR = 16,
+    TRIEDRE_PRINCIPAL = 17,
+    TRIEDRE_CIR = 18,
+    TRIEDRE_CIR2 = 19,
+    TRIEDRE_LCOR = 20,
+    TRIEDRE_RCOR = 21,
+    FEEDRAT = 22,
+    TEMPO = 23,
+    SPINDL = 24,
+    MOTEUR = 25,
+    MOTEUR_PILOTE = 26,
+    ORIGIN = 27,
+    PROG_CALL = 28,
+    PROG_RET = 29,
+    CUTCOM = 30,
+    CORR_LONGUEUR = 31,
+    RTCP = 32,
+    CANAL = 33,
+    ELEMENT_MONTAGE = 34,
+    ELEMENT_DEMONTAGE = 35,
+    ELEMENT_CHGPOS = 36,
+    ACCESSOIRE_MONTAGE = 37,
+    ACCESSOIRE_DEMONTAGE = 38,
+    ACCESSOIRE_DEPLACEMENT = 39,
+    VARIABLE = 40,
+    MACROVAR = 41,
+    COMMENT = 42,
+    PHASE = 43,
+    SAVE = 44,
+    BALISE = 45,
+    TAG_ERREUR = 46,
+    COPY_AXE = 47,
+    SEMAPHORE = 48,
+    BRUT_TOURNAGE = 49,
+    ELEMENT_SAUVEGARDE = 50,
+    ARROSAGE = 51,
+    TAB_REGISTRES_PILOTES = 52,
+    NUM_SEQUENCE = 53,
+    MAIN_LIGNE = 54,
+    NB_TYPES_RECORDS = 55
+};
+
+// Kind names, channel kinds and machine-state kinds, filled by InitNomsRecords before any
+// machine runs and only read afterwards.
+extern CString NomsRecords[NB_TYPES_RECORDS];
+extern bool RecordsCanal[NB_TYPES_RECORDS];
+extern bool RecordsMachine[NB_TYPES_RECORDS];
+// The smallest change of one register that counts as a movement.
+extern float ToleranceRecords;
+void InitNomsRecords();
+
+class Record {
+public:
+    Record() = default;
+    // Records are made and released only by the list of their kind.
+    virtual ~Record() = default;
+
+    // Puts into the state what holds once the record has taken effect up to sub-step pas.
+    virtual void Applique(UINT pas, NCEtat* etat);
+    virtual void AppliqueMachine(UINT pas, NCEtatMachine* etatMachine);
+    virtual void AppliqueCanal(NCEtatCanal* etatCanal);
+    // Writes the record as text; the number of text lines written.
+    virtual int Ecrit(CString& texte);
+    virtual bool IsMouvement() const { return false; }
+    virtual bool IsPassant() const { return false; }
+    virtual UINT GetNombrePas() const { return 1; }
+    // Copies another record of the same class.
+    virtual void Copie(const Record& autre);
+    virtual bool IsCanal() const { return false; }
+    virtual bool IsMachine() const { return false; }
+    virtual unsigned char GetCanal() const { return 0; }
+    virtual unsigned char GetMachine() const { return 0; }
+    virtual float GetTemps(UINT pas) const;
+
+    int GetType() const { return m_nType; }
+    void SetType(int type) { m_nType = type; }
+    float GetTempsRecord() const { return m_fTemps; }
+    void SetTemps(float temps) { m_fTemps = temps; }
+
+protected:
+    // The header text of this level (what Ecrit of the class writes first).
+    CString Entete()
+    {
+        CString texte;
+        Record::Ecrit(texte);
+        return texte;
+    }
+
+    int m_nType = 0;
+    float m_fTemps = 0.0f;
+};
+
+class RecordMachine : public Record {
+public:
+    int Ecrit(CString& texte) override;
+    void Copie(const Record& autre) override;
+    bool IsMachine() const override { return true; }
+    unsigned char GetMachine() const override { return m_nMachine; }
+    void SetMachine(unsigned char machine) { m_nMachine = machine; }
+
+protected:
+    CString EnteteMachine()
+    {
+        CString texte;
+        RecordMachine::Ecrit(texte);
+        return texte;
+    }
+
+    unsigned char m_nMachine = 0;
+};
+
+class RecordCanal : public RecordMachine {
+public:
+    // Program and line become the channel state's.
+    void AppliqueCanal(NCEtatCanal* etatCanal) override;
+    int Ecrit(CString& texte) override;
+    void Copie(const Record& autre) override;
+    bool IsCanal() const override { return true; }
+    unsigned char GetCanal() const override { return m_nCanal; }
+    void SetCanal(unsigned char canal) { m_nCanal = canal; }
+    void SetProgrammeLigne(int programme, int ligne)
+    {
+        m_nProgramme = programme;
+        m_nLigne = ligne;
+    }
+    int GetProgramme() const { return m_nProgramme; }
+    int GetLigne() const { return m_nLigne; }
+
+protected:
+    CString EnteteCanal()
+    {
+        CString texte;
+        RecordCanal::Ecrit(texte);
+        return texte;
+    }
+
+    unsigned char m_nCanal = 0;
+    int m_nProgramme = 0;
+    int m_nLigne = 0;
+};
+
+} // namespace NCConsult

@@ -1,0 +1,387 @@
+#include "machine/records/RecordsMouvement.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "core/files/TexteValeurs.h"
+#include "machine/state/NCEtat.h"
+
+namespace NCConsult {
+
+void RecordRegistre::AppliqueMachine(UINT, NCEtatMachine* m)
+{
+    if (!m) return;
+    NCMachinePosition& corrige = m->GetPositionAttente();
+    for (UINT k = 0; k < 3; ++k) corrige.Ref(m_nRegistre + k) = m_valeurs[k];
+    if (m_bCorrigeSeul) return;
+    NCMachinePosition& nominal = m->GetPositionProgrammeeAttente();
+    for (UINT k = 0; k < 3; ++k) nominal.Ref(m_nRegistre + k) = m_valeurs[k];
+}
+
+int RecordRegistre::Ecrit(CString& texte)
+{
+    const CString entete = EnteteMachine();
+    texte.Format(m_bCorrigeSeul ? "%s registre corr %d :: " : "%s registre %d :: ", entete.c_str(), int(m_nRegistre));
+    for (float v : m_valeurs) {
+        CString valeur;
+        FormateReelLargeur(valeur, v, 10);
+        texte += valeur;
+    }
+    return 1;
+}
+
+void RecordRegistre::Copie(const Record& autre)
+{
+    Record::Copie(autre);
+    const RecordRegistre& r = static_cast<const RecordRegistre&>(autre);
+    m_nRegistre = r.m_nRegistre;
+    for (int k = 0; k < 3; ++k) m_valeurs[k] = r.m_valeurs[k];
+}
+
+void RecordMouvement::AppliqueMachine(UINT, NCEtatMachine* m)
+{
+    if (!m || m_nType != MOUVEMENT) return;
+    m->ValidePositions();
+}
+
+void RecordMouvement::AppliqueCanal(NCEtatCanal* c)
+{
+    if (!c) return;
+    RecordCanal::AppliqueCanal(c);
+    c->m_nMouvement = m_nG;
+}
+
+int RecordMouvement::Ecrit(CString& texte)
+{
+    const CString entete = EnteteCanal();
+    texte.Format(m_nType == MOUVEMENT ? "%s mouv  G%d  %s" : "%s mouv neutre G%d   %s", entete.c_str(), m_nG,
+                 m_bUtile ? "utile" : "");
+    return 1;
+}
+
+void RecordMouvement::Copie(const Record& autre)
+{
+    RecordCanal::Copie(autre);
+    m_nG = static_cast<const RecordMouvement&>(autre).m_nG;
+}
+
+namespace {
+
+void ValideSansCopie(NCEtatMachine& m)
+{
+    m.GetPositionProgrammee() = m.GetPositionProgrammeeAttente();
+    m.GetPosition() = m.GetPositionAttente();
+}
+
+} // namespace
+
+void RecordMouvementGlobal::Applique(UINT, NCEtat* etat)
+{
+    if (!etat) return;
+    for (UINT i = 0; i < etat->GetNombreMachines(); ++i) ValideSansCopie(*etat->GetEtatMachine(i));
+}
+
+void RecordMouvementGlobal::AppliqueMachine(UINT, NCEtatMachine* m)
+{
+    if (m) ValideSansCopie(*m);
+}
+
+int RecordMouvementGlobal::Ecrit(CString& texte)
+{
+    const CString entete = Entete();
+    texte.Format("%s mouv de tous les canaux   %s", entete.c_str(), m_bUtile ? "utile" : "");
+    return 1;
+}
+
+RecordMouvementGroupe::RecordMouvementGroupe(const RecordMouvementGroupe& autre) : RecordCanal(autre)
+{
+    m_nG = autre.m_nG;
+    CopieTables(autre);
+}
+
+RecordMouvementGroupe& RecordMouvementGroupe::operator=(const RecordMouvementGroupe& autre)
+{
+    if (&autre == this) return *this;
+    RecordCanal::operator=(autre);
+    m_nG = autre.m_nG;
+    CopieTables(autre);
+    return *this;
+}
+
+RecordMouvementGroupe::~RecordMouvementGroupe() { Libere(); }
+
+void RecordMouvementGroupe::Libere()
+{
+    std::free(m_pBloc);
+    m_pBloc = nullptr;
+    m_tables = 0;
+}
+
+UINT RecordMouvementGroupe::Taille(unsigned char tables) const
+{
+    if (!tables) return 0;
+    const UINT valeurs = m_nPoints * m_nRegistres;
+    UINT n = m_nRegistres + m_nPoints;
+    if (tables & NOMINAL) n += valeurs;
+    if (tables & CORRIGE) n += valeurs;
+    return n * 4;
+}
+
+void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables)
+{
+    Libere();
+    m_nRegistres = m;
+    m_nPoints = n;
+    const UINT taille = Taille(tables);
+    m_pBloc = std::calloc(taille ? taille : 1, 1);
+    if (!m_pBloc) throw std::bad_alloc();
+    m_tables = tables;
+}
+
+void RecordMouvementGroupe::CopieTables(const RecordMouvementGroupe& autre)
+{
+    Libere();
+    m_nPoints = autre.m_nPoints;
+    m_nRegistres = autre.m_nRegistres;
+    if (!autre.m_pBloc) return;
+    const UINT taille = autre.Taille(autre.m_tables);
+    m_pBloc = std::malloc(taille ? taille : 1);
+    if (!m_pBloc) throw std::bad_alloc();
+    if (taille) std::memcpy(m_pBloc, autre.m_pBloc, taille);
+    m_tables = autre.m_tables;
+}
+
+UINT RecordMouvementGroupe::Alloue(UINT m, UINT n)
+{
+    AlloueTables(m, n, NOMINAL);
+    return n;
+}
+
+UINT RecordMouvementGroupe::AlloueCorrige(UINT m, UINT n)
+{
+    AlloueTables(m, n, CORRIGE);
+    return n;
+}
+
+void RecordMouvementGroupe::AjouteTableCorrigee()
+{
+    if (m_tables & CORRIGE) return;
+    RecordMouvementGroupe ancien(*this);
+    AlloueTables(m_nRegistres, m_nPoints, static_cast<unsigned char>(ancien.m_tables | CORRIGE));
+    const UINT valeurs = m_nPoints * m_nRegistres;
+    if (ancien.m_pBloc) {
+        std::memcpy(GetRegistres(), ancien.GetRegistres(), m_nRegistres * sizeof(int));
+        if (ancien.GetValeurs()) std::memcpy(GetValeurs(), ancien.GetValeurs(), valeurs * sizeof(float));
+        std::memcpy(GetTempsPoints(), ancien.GetTempsPoints(), m_nPoints * sizeof(float));
+    }
+}
+
+int* RecordMouvementGroupe::GetRegistres() const { return m_pBloc ? static_cast<int*>(m_pBloc) : nullptr; }
+
+float* RecordMouvementGroupe::GetValeurs() const
+{
+    if (!(m_tables & NOMINAL)) return nullptr;
+    return reinterpret_cast<float*>(static_cast<int*>(m_pBloc) + m_nRegistres);
+}
+
+float* RecordMouvementGroupe::GetValeursCorrigees() const
+{
+    if (!(m_tables & CORRIGE)) return nullptr;
+    float* v = reinterpret_cast<float*>(static_cast<int*>(m_pBloc) + m_nRegistres);
+    return m_tables & NOMINAL ? v + m_nPoints * m_nRegistres : v;
+}
+
+float* RecordMouvementGroupe::GetTempsPoints() const
+{
+    if (!m_pBloc) return nullptr;
+    float* v = reinterpret_cast<float*>(static_cast<int*>(m_pBloc) + m_nRegistres);
+    if (m_tables & NOMINAL) v += m_nPoints * m_nRegistres;
+    if (m_tables & CORRIGE) v += m_nPoints * m_nRegistres;
+    return v;
+}
+
+UINT RecordMouvementGroupe::GetTailleTables() const { return Taille(m_tables); }
+
+float RecordMouvementGroupe::GetTemps(UINT pas) const
+{
+    const float* t = GetTempsPoints();
+    return t && pas < m_nPoints ? t[pas] : m_fTemps;
+}
+
+void RecordMouvementGroupe::CopiePoint(NCMachinePosition& position, UINT p, bool corrige) const
+{
+    if (p >= m_nPoints) return;
+    const float* v = corrige && GetValeursCorrigees() ? GetValeursCorrigees()
+                     : GetValeurs()                   ? GetValeurs()
+                                                      : GetValeursCorrigees();
+    if (!v) return;
+    const int* r = GetRegistres();
+    for (UINT i = 0; i < m_nRegistres; ++i)
+        if (r[i] >= 0) position.Ref(UINT(r[i])) = v[p * m_nRegistres + i];
+}
+
+void RecordMouvementGroupe::EcritPoint(UINT pas, NCEtatMachine* m) const
+{
+    if (!m || m_nPoints == 0) return;
+    if (pas >= m_nPoints) pas = m_nPoints - 1;
+    const int* r = GetRegistres();
+    const float* nominal = GetValeurs();
+    const float* corrige = GetValeursCorrigees();
+    NCMachinePosition& pn = m->GetPositionProgrammee();
+    NCMachinePosition& pna = m->GetPositionProgrammeeAttente();
+    NCMachinePosition& pc = m->GetPosition();
+    NCMachinePosition& pca = m->GetPositionAttente();
+    for (UINT i = 0; i < m_nRegistres; ++i) {
+        if (r[i] < 0) continue;
+        const UINT reg = UINT(r[i]);
+        if (nominal) {
+            const float v = nominal[pas * m_nRegistres + i];
+            pn.Ref(reg) = v;
+            pna.Ref(reg) = v;
+            pc.Ref(reg) = v;
+            pca.Ref(reg) = v;
+        }
+        if (corrige) {
+            const float w = corrige[pas * m_nRegistres + i];
+            pc.Ref(reg) = w;
+            pca.Ref(reg) = w;
+        }
+    }
+    if (m->GetCopieAxes().m_bActif && pc.GetNombre()) m->AppliqueCopieAxes(false);
+}
+
+void RecordMouvementGroupe::AppliqueMachine(UINT pas, NCEtatMachine* m) { EcritPoint(pas, m); }
+
+void RecordMouvementGroupe::AppliqueCanal(NCEtatCanal* c)
+{
+    if (!c) return;
+    RecordCanal::AppliqueCanal(c);
+    c->m_nMouvement = m_nG;
+}
+
+void RecordMouvementGroupe::Applique(UINT pas, NCEtat* etat)
+{
+    if (!etat) return;
+    Record::Applique(pas, etat);
+    const float* t = GetTempsPoints();
+    if (t && pas < m_nPoints) etat->SetTempsEtat(t[pas]);
+}
+
+int RecordMouvementGroupe::EcritGroupe(CString& texte)
+{
+    const CString entete = EnteteCanal();
+    texte.Format("%s mvt groupe G%d %d reg(s) %d point(s) : ", entete.c_str(), m_nG, int(m_nRegistres), int(m_nPoints));
+    const int* r = GetRegistres();
+    CString nombre;
+    if (r && m_nRegistres >= 5) {
+        FormateEntier(nombre, r[0]);
+        texte += nombre;
+        texte += "..";
+        FormateEntier(nombre, r[m_nRegistres - 1]);
+        texte += nombre;
+    } else if (r) {
+        for (UINT i = 0; i < m_nRegistres; ++i) {
+            FormateEntier(nombre, r[i]);
+            texte += nombre;
+            texte += ";";
+        }
+    }
+    int lignes = 1;
+    const UINT dernier = m_nPoints ? m_nPoints - 1 : 0;
+    if (const float* v = GetValeurs()) {
+        texte += "\n   to ( ";
+        for (UINT i = 0; m_nPoints && i < m_nRegistres; ++i)
+            texte.AppendFormat(m_nRegistres <= 30 ? "%5.2f;" : "%1.0f;", double(v[dernier * m_nRegistres + i]));
+        texte += " ) ";
+        ++lignes;
+        if (const float* t = GetTempsPoints(); t && m_nPoints) {
+            texte.AppendFormat("\n   time %5.1fs to %5.1fs", double(t[0]), double(t[dernier]));
+            ++lignes;
+        }
+    }
+    if (const float* w = GetValeursCorrigees()) {
+        texte += "\n   to corr ( ";
+        for (UINT i = 0; m_nPoints && i < m_nRegistres; ++i)
+            texte.AppendFormat("%5.2f;", double(w[dernier * m_nRegistres + i]));
+        texte += " ) ";
+        ++lignes;
+    }
+    return lignes;
+}
+
+int RecordMouvementGroupe::Ecrit(CString& texte) { return EcritGroupe(texte); }
+
+void RecordMouvementGroupe::Copie(const Record& autre)
+{
+    RecordCanal::Copie(autre);
+    const RecordMouvementGroupe& g = static_cast<const RecordMouvementGroupe&>(autre);
+    m_nG = g.m_nG;
+    CopieTables(g);
+}
+
+void RecordMouvementPassant::Applique(UINT pas, NCEtat* etat)
+{
+    if (!etat) return;
+    if (RecordsMachine[m_nType]) {
+        NCEtatMachine* m = etat->GetEtatMachine(UINT(GetMachine()));
+        if (m) m->m_fTemps = m_fTemps;
+        AppliqueMachine(pas, m);
+    }
+    if (RecordsCanal[m_nType]) {
+        NCEtatCanal* c = etat->GetEtatCanal(GetMachine(), GetCanal());
+        AppliqueCanal(c);
+        if (c) c->m_nLigne += int(pas);
+    }
+    const float* t = GetTempsPoints();
+    if (t && pas < GetNombrePas()) etat->SetTempsEtat(t[pas]);
+}
+
+void RecordMouvementCirculaire::AppliqueCanal(NCEtatCanal* c)
+{
+    if (!c) return;
+    RecordMouvementGroupe::AppliqueCanal(c);
+    c->m_nCercleG = m_nCercleG;
+    c->m_centre = m_centre;
+    c->m_fRayon = m_fRayon;
+    c->m_debut = m_debut;
+    c->m_fin = m_fin;
+    c->m_axe = m_axe;
+    c->m_nTours = m_nTours;
+    c->m_fCercleValeur = m_fValeur;
+}
+
+int RecordMouvementCirculaire::Ecrit(CString& texte)
+{
+    CString groupe;
+    const int lignes = EcritGroupe(groupe);
+    CString centre, axe, debut, fin, rayon;
+    FormateVecteur(centre, m_centre);
+    FormateVecteur(axe, m_axe);
+    FormateVecteur(debut, m_debut);
+    FormateVecteur(fin, m_fin);
+    FormateReel(rayon, m_fRayon);
+    texte.Empty();
+    texte += groupe;
+    texte += "\n";
+    texte.AppendFormat("      centre : (%s)          axe : (%s)\n", centre.c_str(), axe.c_str());
+    texte.AppendFormat("      start : (%s)          end : (%s)\n", debut.c_str(), fin.c_str());
+    texte.AppendFormat("      rad : %s          ntour : %d", rayon.c_str(), m_nTours);
+    return lignes + 3;
+}
+
+void RecordMouvementCirculaire::Copie(const Record& autre)
+{
+    RecordMouvementGroupe::Copie(autre);
+    const RecordMouvementCirculaire& c = static_cast<const RecordMouvementCirculaire&>(autre);
+    m_nCercleG = c.m_nCercleG;
+    m_centre = c.m_centre;
+    m_fRayon = c.m_fRayon;
+    m_debut = c.m_debut;
+    m_fin = c.m_fin;
+    m_axe = c.m_axe;
+    m_nTours = c.m_nTours;
+    m_fValeur = c.m_fValeur;
+}
+
+} // namespace NCConsult

@@ -1,0 +1,137 @@
+#pragma once
+// Records that move the axis registers of a machine. Register records write the pending
+// (target) positions of a machine state and a MOUVEMENT record makes them current; the
+// multi-point records carry their own table of register values, one row a point, each point
+// being one sub-step.
+#include "core/geometry/NCVecteur3D.h"
+#include "machine/records/Record.h"
+
+class NCMachinePosition;
+
+namespace NCConsult {
+
+// Kind 5: three consecutive registers from the first one.
+class RecordRegistre : public RecordMachine {
+public:
+    void AppliqueMachine(UINT pas, NCEtatMachine* etatMachine) override;
+    int Ecrit(CString& texte) override;
+    // Kind, time, first register and values; the machine and the corrected-only flag stay.
+    void Copie(const Record& autre) override;
+
+    unsigned char m_bCorrigeSeul = 0; // only the pending driven position is written
+    UINT m_nRegistre = 0;
+    float m_valeurs[3] = {0, 0, 0};
+};
+
+// Kinds 1 and 3: a MOUVEMENT makes the pending positions current; a neutral motion only
+// sets the channel's G code.
+class RecordMouvement : public RecordCanal {
+public:
+    void AppliqueMachine(UINT pas, NCEtatMachine* etatMachine) override;
+    void AppliqueCanal(NCEtatCanal* etatCanal) override;
+    int Ecrit(CString& texte) override;
+    // The channel header and the G code; the useful flag stays.
+    void Copie(const Record& autre) override;
+
+    int m_nG = -1;
+    unsigned char m_bUtile = 1;
+};
+
+// Kind 2: every machine's pending positions become current.
+class RecordMouvementGlobal : public Record {
+public:
+    void Applique(UINT pas, NCEtat* etat) override;
+    void AppliqueMachine(UINT pas, NCEtatMachine* etatMachine) override;
+    int Ecrit(CString& texte) override;
+
+    unsigned char m_bUtile = 1;
+};
+
+// Kinds 10 and 11, and the data of passing and circular motions: m registers and n points,
+// with nominal ("to") values, corrected ("to corr") values and point times. The tables live
+// in one block of the C heap that the record owns.
+class RecordMouvementGroupe : public RecordCanal {
+public:
+    RecordMouvementGroupe() = default;
+    RecordMouvementGroupe(const RecordMouvementGroupe& autre);
+    RecordMouvementGroupe& operator=(const RecordMouvementGroupe& autre);
+    ~RecordMouvementGroupe() override;
+
+    void Applique(UINT pas, NCEtat* etat) override;
+    void AppliqueMachine(UINT pas, NCEtatMachine* etatMachine) override;
+    void AppliqueCanal(NCEtatCanal* etatCanal) override;
+    int Ecrit(CString& texte) override;
+    bool IsMouvement() const override { return true; }
+    UINT GetNombrePas() const override { return m_nPoints; }
+    void Copie(const Record& autre) override;
+    // Time of point pas; the record's time without point times.
+    float GetTemps(UINT pas) const override;
+
+    // Register numbers, nominal values and point times (all 0) for m registers and n
+    // points; returns n.
+    UINT Alloue(UINT m, UINT n);
+    // The same with the corrected values in place of the nominal ones.
+    UINT AlloueCorrige(UINT m, UINT n);
+    // Adds the corrected values to a record sized by Alloue.
+    void AjouteTableCorrigee();
+    // Point p into a position: corrected values when asked and present, else nominal ones
+    // when present, else corrected ones.
+    void CopiePoint(NCMachinePosition& position, UINT p, bool corrige) const;
+
+    UINT GetNombreRegistres() const { return m_nRegistres; }
+    int* GetRegistres() const;
+    float* GetValeurs() const;
+    float* GetValeursCorrigees() const;
+    float* GetTempsPoints() const;
+    // Value of register i at point p.
+    float& Valeur(UINT p, UINT i) const { return GetValeurs()[p * m_nRegistres + i]; }
+    float& ValeurCorrigee(UINT p, UINT i) const { return GetValeursCorrigees()[p * m_nRegistres + i]; }
+    // Heap memory of the tables, for statistics.
+    UINT GetTailleTables() const;
+
+    int m_nG = -1;
+
+protected:
+    // Texts of the group part; the number of lines.
+    int EcritGroupe(CString& texte);
+    // Point write into a machine state.
+    void EcritPoint(UINT pas, NCEtatMachine* etatMachine) const;
+
+private:
+    enum { NOMINAL = 1, CORRIGE = 2 };
+    UINT Taille(unsigned char tables) const;
+    void Libere();
+    void AlloueTables(UINT m, UINT n, unsigned char tables);
+    void CopieTables(const RecordMouvementGroupe& autre);
+
+    UINT m_nPoints = 0;
+    UINT m_nRegistres = 0;
+    unsigned char m_tables = 0; // NOMINAL and CORRIGE bits; register numbers and times come with either
+    void* m_pBloc = nullptr;
+};
+
+// Kind 12: a motion through consecutive program lines, one a point.
+class RecordMouvementPassant : public RecordMouvementGroupe {
+public:
+    void Applique(UINT pas, NCEtat* etat) override;
+    bool IsPassant() const override { return true; }
+};
+
+// Kind 9: a circular interpolation with its circle.
+class RecordMouvementCirculaire : public RecordMouvementGroupe {
+public:
+    void AppliqueCanal(NCEtatCanal* etatCanal) override;
+    int Ecrit(CString& texte) override;
+    void Copie(const Record& autre) override;
+
+    int m_nCercleG = 2;
+    NCVecteur3D m_centre;
+    float m_fRayon = 0.0f;
+    NCVecteur3D m_debut;
+    NCVecteur3D m_fin;
+    NCVecteur3D m_axe;
+    int m_nTours = 0;
+    float m_fValeur = 0.0f;
+};
+
+} // namespace NCConsult

@@ -1,0 +1,213 @@
+#include "machine/records/RecordsMouvement.h"
+
+#include <gtest/gtest.h>
+
+#include "machine/records/tests/EssaiRecords.h"
+
+namespace {
+
+using namespace NCConsult;
+using essai::Ajoute;
+using essai::Texte;
+
+class Mouvements : public ::testing::Test {
+protected:
+    void SetUp() override { m.Prepare(etat); }
+
+    RecordRegistre* Registre(UINT premier, float a, float b, float c, bool corrigeSeul = false)
+    {
+        auto* r = Ajoute<RecordRegistre>(*m.liste, REGISTRE);
+        r->m_nRegistre = premier;
+        r->m_valeurs[0] = a;
+        r->m_valeurs[1] = b;
+        r->m_valeurs[2] = c;
+        r->m_bCorrigeSeul = corrigeSeul;
+        return r;
+    }
+    RecordMouvementGroupe* Groupe(int type, std::initializer_list<int> registres, UINT points, bool nominal = true,
+                                  bool corrige = false)
+    {
+        auto* g = Ajoute<RecordMouvementGroupe>(*m.liste, type);
+        const UINT n = UINT(registres.size());
+        if (nominal)
+            g->Alloue(n, points);
+        else
+            g->AlloueCorrige(n, points);
+        if (nominal && corrige) g->AjouteTableCorrigee();
+        UINT i = 0;
+        for (int r : registres) g->GetRegistres()[i++] = r;
+        for (UINT p = 0; p < points; ++p) {
+            g->GetTempsPoints()[p] = 10.0f + float(p);
+            for (UINT k = 0; k < n; ++k) {
+                if (nominal) g->Valeur(p, k) = float(100 * p + k);
+                if (corrige) g->ValeurCorrigee(p, k) = float(1000 + 100 * p + k);
+            }
+        }
+        return g;
+    }
+    void Rejoue()
+    {
+        for (UINT i = 0; i < m.liste->GetNombre(); ++i) {
+            Record* r = m.liste->GetRecord(i);
+            r->Applique(r->GetNombrePas() - 1, &etat);
+        }
+    }
+    NCEtatMachine& M() { return *etat.GetEtatMachine(0u); }
+
+    essai::MachineRecords m{true};
+    NCEtat etat;
+};
+
+TEST_F(Mouvements, RegisterRecordsWriteTargetsAndAMotionMakesThemCurrent)
+{
+    Registre(0, 1, 2, 3);
+    Registre(3, 4, 5, 6);
+    Rejoue();
+    EXPECT_EQ(M().GetPositionAttente().Get(4), 5.0f);
+    EXPECT_EQ(M().GetPosition().Get(4), 0.0f); // nothing current yet
+    auto* neutre = Ajoute<RecordMouvement>(*m.liste, MOUVEMENT_NEUTRE);
+    neutre->m_nG = 0;
+    neutre->SetProgrammeLigne(2, 8);
+    Rejoue();
+    EXPECT_EQ(M().GetPosition().Get(0), 0.0f); // a neutral motion never moves the machine
+    EXPECT_EQ(etat.GetEtatCanal(0, 0)->m_nMouvement, 0);
+    EXPECT_EQ(etat.GetEtatCanal(0, 0)->m_nLigne, 8);
+    Ajoute<RecordMouvement>(*m.liste, MOUVEMENT)->m_nG = 1;
+    Rejoue();
+    for (UINT i = 0; i < 6; ++i) {
+        EXPECT_EQ(M().GetPosition().Get(i), float(i + 1));
+        EXPECT_EQ(M().GetPositionProgrammee().Get(i), float(i + 1));
+    }
+    EXPECT_EQ(etat.GetEtatCanal(0, 0)->m_nMouvement, 1);
+
+    Registre(0, 9, 2, 3, true);
+    Ajoute<RecordMouvement>(*m.liste, MOUVEMENT);
+    Rejoue();
+    EXPECT_EQ(M().GetPosition().Get(0), 9.0f);
+    EXPECT_EQ(M().GetPositionProgrammee().Get(0), 1.0f);
+}
+
+TEST_F(Mouvements, CoupledRegisterFollowsItsSource)
+{
+    // Register 4 copied from register 2 with factor -1 and offset 10.
+    auto* copie = Ajoute<RecordCopyAxe>(*m.liste, COPY_AXE);
+    copie->m_copie.m_bActif = 1;
+    copie->m_copie.SetCopie(4, 2, -1, 10);
+    Registre(0, 0, 0, 3);
+    Ajoute<RecordMouvement>(*m.liste, MOUVEMENT);
+    Rejoue();
+    EXPECT_EQ(M().GetPosition().Get(4), 7.0f);
+    EXPECT_EQ(M().GetPositionProgrammee().Get(4), 7.0f);
+    EXPECT_EQ(M().GetPositionAttente().Get(4), 7.0f);
+    EXPECT_EQ(M().GetPositionProgrammeeAttente().Get(4), 7.0f);
+
+    // A group move copies into the corrected (driven) positions only.
+    Groupe(GROUPE, {2}, 1);
+    M().GetPositionProgrammee().Set(4, 0);
+    Rejoue();
+    EXPECT_EQ(M().GetPosition().Get(4), 10.0f);
+    EXPECT_EQ(M().GetPositionProgrammee().Get(4), 7.0f); // the MOUVEMENT replayed first set it
+}
+
+TEST_F(Mouvements, GroupPointsAreSubStepsWithTheirTimes)
+{
+    RecordMouvementGroupe* g = Groupe(GROUPE, {0, 3}, 4, true, true);
+    g->m_nG = 1;
+    EXPECT_EQ(g->GetNombrePas(), 4u);
+    EXPECT_EQ(g->GetTemps(2), 12.0f);
+    g->Applique(2, &etat);
+    EXPECT_EQ(M().GetPositionProgrammee().Get(3), 201.0f);
+    EXPECT_EQ(M().GetPosition().Get(3), 1201.0f);
+    EXPECT_EQ(etat.GetTemps(), 12.0f);
+
+    NCMachinePosition p;
+    g->CopiePoint(p, 1, true);
+    EXPECT_EQ(p.Get(3), 1101.0f);
+    RecordMouvementGroupe* sansCorrige = Groupe(GROUPE, {1}, 2);
+    sansCorrige->CopiePoint(p, 1, true);
+    EXPECT_EQ(p.Get(1), 100.0f); // no corrected values: the nominal ones
+
+    // Corrected values only: the nominal positions stay.
+    RecordMouvementGroupe* corrige = Groupe(GROUPE, {4}, 1, false, true);
+    M().GetPositionProgrammee().Set(4, -5);
+    corrige->Applique(0, &etat);
+    EXPECT_EQ(M().GetPositionProgrammee().Get(4), -5.0f);
+    EXPECT_EQ(M().GetPosition().Get(4), 1000.0f);
+}
+
+TEST_F(Mouvements, PassingMotionAdvancesTheLineByTheSubStep)
+{
+    RecordMouvementGroupe* passant = Groupe(PASSANT, {0}, 5);
+    passant->SetProgrammeLigne(1, 20);
+    passant->Applique(3, &etat);
+    EXPECT_EQ(etat.GetEtatCanal(0, 0)->m_nLigne, 23);
+    RecordMouvementGroupe* groupe = Groupe(GROUPE, {0}, 5);
+    groupe->SetProgrammeLigne(1, 20);
+    groupe->Applique(3, &etat);
+    EXPECT_EQ(etat.GetEtatCanal(0, 0)->m_nLigne, 20);
+}
+
+TEST_F(Mouvements, GroupDumps)
+{
+    const std::string six = Texte(Groupe(GROUPE, {0, 1, 2, 3, 4, 5}, 2));
+    EXPECT_NE(six.find("P0,L0  mvt groupe G-1 6 reg(s) 2 point(s) : 0..5\n"), std::string::npos) << six;
+    const std::string quatre = Texte(Groupe(GROUPE, {0, 1, 2, 3}, 1));
+    EXPECT_NE(quatre.find(" : 0;1;2;3;\n   to (  0.00; 1.00; 2.00; 3.00; ) \n   time  10.0s to  10.0s"),
+              std::string::npos)
+        << quatre;
+    std::initializer_list<int> trenteEtUn = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                             16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+    const std::string large = Texte(Groupe(GROUPE, trenteEtUn, 1));
+    EXPECT_NE(large.find("to ( 0;1;2;"), std::string::npos) << large;
+
+    RecordMouvementGroupe* corrige = Groupe(GROUPE, {0}, 1, false, true);
+    CString texte;
+    EXPECT_EQ(corrige->Ecrit(texte), 2);
+    EXPECT_EQ(std::string(texte).find("   to ("), std::string::npos);
+    EXPECT_NE(std::string(texte).find("   to corr ( 1000.00; ) "), std::string::npos);
+    RecordMouvementGroupe* deux = Groupe(GROUPE, {0}, 1, true, true);
+    EXPECT_EQ(deux->Ecrit(texte), 4);
+
+    auto* cercle = Ajoute<RecordMouvementCirculaire>(*m.liste, CIRCULAIRE);
+    cercle->Alloue(1, 1);
+    cercle->m_centre = NCVecteur3D(1, 2, 0);
+    cercle->m_fRayon = 5;
+    cercle->m_nTours = 1;
+    EXPECT_EQ(cercle->Ecrit(texte), 6);
+    EXPECT_NE(std::string(texte).find("\n      centre : (1, 2, 0)          axe : (0, 0, 0)\n"), std::string::npos)
+        << texte;
+    EXPECT_NE(std::string(texte).find("      rad : 5          ntour : 1"), std::string::npos);
+}
+
+TEST_F(Mouvements, CircularMotionRestoresItsCircle)
+{
+    auto* cercle = Ajoute<RecordMouvementCirculaire>(*m.liste, CIRCULAIRE);
+    cercle->Alloue(1, 1);
+    cercle->m_nCercleG = 3;
+    cercle->m_fRayon = 2.5f;
+    cercle->m_fValeur = 0.75f;
+    cercle->m_nG = 3;
+    cercle->Applique(0, &etat);
+    NCEtatCanal* c = etat.GetEtatCanal(0, 0);
+    EXPECT_EQ(c->m_nCercleG, 3);
+    EXPECT_EQ(c->m_fRayon, 2.5f);
+    EXPECT_EQ(c->m_fCercleValeur, 0.75f);
+    EXPECT_EQ(c->m_nMouvement, 3);
+    RecordMouvementCirculaire copie;
+    copie.Copie(*cercle);
+    EXPECT_EQ(copie.m_fValeur, 0.75f);
+    EXPECT_NE(copie.GetRegistres(), cercle->GetRegistres());
+}
+
+TEST_F(Mouvements, GlobalMotionCommitsEveryMachineWithoutCopies)
+{
+    M().GetPositionAttente().Set(0, 4);
+    M().GetPositionProgrammeeAttente().Set(0, 3);
+    etat.SetTempsEtat(8);
+    Ajoute<RecordMouvementGlobal>(*m.liste, MOUVEMENT_GLOBAL)->Applique(0, &etat);
+    EXPECT_EQ(M().GetPosition().Get(0), 4.0f);
+    EXPECT_EQ(M().GetPositionProgrammee().Get(0), 3.0f);
+    EXPECT_EQ(etat.GetTemps(), 8.0f);
+}
+
+} // namespace

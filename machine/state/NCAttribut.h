@@ -1,0 +1,90 @@
+#pragma once
+// State of one simulated object inside a simulation state: present or not, carried by which
+// other attribute, placed where (relative to its carrier and in machine coordinates), and
+// the numbers that identify it. The objects it shows are referred to, never owned here.
+#include "core/files/NCObjetFile.h"
+#include "core/geometry/NCRepere3D.h"
+#include "scene/objects/NCObjetGraphique.h"
+
+class NCEtat;
+class NCEtatMachine;
+class NCMachineEntite;
+
+class NCAttribut : public NCObjetGraphique, public NCObjetFile {
+public:
+    // Kinds of attributes.
+    enum { OBJET = 0, ENTITE = 1, BRUT = 2, BRIDE = 3, PIECE = 4, HEAD = 5 };
+
+    explicit NCAttribut(int type = OBJET);
+    NCAttribut(const NCAttribut& autre);
+    ~NCAttribut() override;
+
+    // Kind, active flag, frames, pick number, collision partner and associated data; the
+    // carrier, owner state and machine-state cache become null; the numbers stay.
+    NCAttribut& operator=(const NCAttribut& autre);
+    // The changing values of an attribute of another state: the carrier is re-linked to the
+    // entity attribute at the same position in this attribute's own machine state.
+    virtual void CopieEtat(const NCAttribut& autre);
+    // Pick number = the counter, which grows by one.
+    virtual void AttribueNumero(int& compteur);
+
+    int GetType() const { return m_nType; }
+    bool IsActif() const { return m_bActif; }
+    void SetActif(bool actif) { m_bActif = actif; }
+    NCAttribut* GetSupport() const { return m_pSupport; }
+    void SetSupport(NCAttribut* support) { m_pSupport = support; }
+    void SetPorteur(NCAttribut* support) { m_pSupport = support; }
+    const NCRepere3D& GetRepere() const { return m_repere; }
+    void SetRepere(const NCRepere3D& repere) { m_repere = repere; }
+    const NCRepere3D& GetRepereGlobal() const { return m_repereGlobal; }
+    void SetRepereGlobal(const NCRepere3D& repere) { m_repereGlobal = repere; }
+    NCAttribut* GetCollision() const { return m_pCollision; }
+    void SetCollision(NCAttribut* partenaire) { m_pCollision = partenaire; }
+    int GetNumero() const { return m_nNumero; }
+    void SetNumero(int numero) { m_nNumero = numero; }
+    int GetNumeroMachine() const { return m_nMachine; }
+    void SetNumeroMachine(int machine) { m_nMachine = machine; }
+    int GetNumeroTable() const { return m_nTable; }
+    void SetNumeroTable(int table) { m_nTable = table; }
+    int GetNumeroTete() const { return m_nTete; }
+    void SetNumeroTete(int tete) { m_nTete = tete; }
+    int GetNumeroBrut() const { return m_nBrut; }
+    void SetNumeroBrut(int brut) { m_nBrut = brut; }
+    NCEtat* GetEtat() const { return m_pEtat; }
+    // The process-plan element the attribute comes from.
+    void* GetDonnee() const { return m_pDonnee; }
+
+    // Carrier, associated data and active flag.
+    void Initialise(NCAttribut* support, void* ignore, void* donnee, bool actif);
+    void Place(NCAttribut* support, void* ignore, const NCRepere3D& repere, const NCRepere3D& global, void* donnee,
+               bool actif);
+    void SetEtat(NCEtat* etat, void* = nullptr) { m_pEtat = etat; }
+
+    // The carrier's machine element when the carrier is a machine-element attribute.
+    NCMachineEntite* GetEntiteSupport() const;
+    // Position of the carrier among the entity attributes of this attribute's machine state;
+    // -1 without a carrier, for a carrier that is not a machine element, or when not found.
+    int GetIndiceSupport() const;
+    // The machine state of this attribute's machine number in its owner state (cached).
+    NCEtatMachine* GetEtatMachine() const;
+
+    // Follows the object's per-view display properties.
+    virtual void AttacheProprietes(NCVueProprieteObjet* objet);
+    virtual void DetacheProprietes();
+
+protected:
+    int m_nType;
+    bool m_bActif = false;
+    NCAttribut* m_pSupport = nullptr;
+    NCRepere3D m_repere;
+    NCRepere3D m_repereGlobal;
+    void* m_pDonnee = nullptr;
+    NCAttribut* m_pCollision = nullptr;
+    int m_nNumero = 0;
+    int m_nMachine = 0;
+    int m_nTable = 0;
+    int m_nTete = 0;
+    int m_nBrut = 0;
+    NCEtat* m_pEtat = nullptr;
+    mutable NCEtatMachine* m_pEtatMachine = nullptr;
+};

@@ -1,0 +1,225 @@
+#include "machine/state/NCEtat.h"
+
+#include "machine/model/NCMachineEntite.h"
+#include "machine/running/NCMachineMove.h"
+
+UINT NCEtatEnsembleMachine::CompteAttributs()
+{
+    UINT n = 0;
+    for (UINT i = 0; i < GetNombre(); ++i)
+        n += GetElements()[i].GetEntites().GetNombre() + GetElements()[i].GetTetes().GetNombre();
+    return n;
+}
+
+void NCEtatPiece::CopieEtat(const NCEtatPiece& autre)
+{
+    if (&autre == this) return;
+    const UINT n = autre.GetNombre() < GetNombre() ? autre.GetNombre() : GetNombre();
+    for (UINT i = 0; i < n; ++i) GetElements()[i].CopieEtat(autre.GetElements()[i]);
+}
+
+NCEtat::NCEtat()
+    : m_pMachines(new NCEtatEnsembleMachine), m_pBruts(new NCEtatBrut), m_pBrides(new NCEtatBride),
+      m_pPieces(new NCEtatPiece), m_pSemaphores(new NCConsult::ListeSemaphore(100)), m_attributs(0, 0), m_tetes(0, 0),
+      m_tables(0, 0)
+{
+}
+
+NCEtat::NCEtat(const NCEtat& autre) : NCEtat() { *this = autre; }
+
+NCEtat::~NCEtat()
+{
+    delete m_pMachines;
+    delete m_pBruts;
+    delete m_pBrides;
+    delete m_pPieces;
+    delete m_pFiltre;
+    delete m_pSemaphores;
+}
+
+namespace {
+
+// NCTab assignment of a table of state elements: storage and step follow the source, then
+// each element is assigned.
+template <class T>
+void AffecteTable(NCTab<T>& cible, const NCTab<T>& source)
+{
+    cible = source;
+}
+
+} // namespace
+
+NCEtat& NCEtat::operator=(const NCEtat& autre)
+{
+    if (&autre == this) return *this;
+    m_fTemps = autre.m_fTemps;
+    AffecteTable<NCEtatMachine>(*m_pMachines, *autre.m_pMachines);
+    for (UINT i = 0; i < m_pMachines->GetNombre(); ++i) m_pMachines->GetElements()[i].SetEtat(this);
+    AffecteTable<NCAttributBrut>(*m_pBruts, *autre.m_pBruts);
+    m_pBruts->m_nBrutCourant = autre.m_pBruts->m_nBrutCourant;
+    AffecteTable<NCAttributBride>(*m_pBrides, *autre.m_pBrides);
+    AffecteTable<NCAttributPiece>(*m_pPieces, *autre.m_pPieces);
+    return *this;
+}
+
+void NCEtat::CopieDynamique(const NCEtat& autre, bool semaphores)
+{
+    if (&autre == this) return;
+    m_fTemps = autre.m_fTemps;
+    // Semaphores first: the channel states re-link their waited semaphore into this list.
+    if (semaphores && !m_pSemaphoresPartages && autre.m_pSemaphores) m_pSemaphores->Copie(*autre.m_pSemaphores);
+    PrepareStockage(*m_pMachines, *autre.m_pMachines, true);
+    for (UINT i = 0; i < m_pMachines->GetNombre(); ++i) {
+        NCEtatMachine& m = m_pMachines->GetElements()[i];
+        m.SetEtat(this);
+        m.CopieEtat(autre.m_pMachines->GetElements()[i]);
+    }
+    PrepareStockage(*m_pBruts, *autre.m_pBruts, false);
+    for (UINT i = 0; i < m_pBruts->GetNombre(); ++i)
+        m_pBruts->GetElements()[i].CopieEtat(autre.m_pBruts->GetElements()[i]);
+    PrepareStockage(*m_pBrides, *autre.m_pBrides, false);
+    for (UINT i = 0; i < m_pBrides->GetNombre(); ++i)
+        m_pBrides->GetElements()[i].CopieEtat(autre.m_pBrides->GetElements()[i]);
+    PrepareStockage(*m_pPieces, *autre.m_pPieces, false);
+    m_pPieces->CopieEtat(*autre.m_pPieces);
+}
+
+void NCEtat::CopieEtat(const NCEtat& autre) { CopieDynamique(autre, true); }
+
+void NCEtat::CopieEtatSansSemaphores(const NCEtat& autre) { CopieDynamique(autre, false); }
+
+NCEtatMachine* NCEtat::GetEtatMachine(const NCMachineMove* machine)
+{
+    for (UINT i = 0; i < m_pMachines->GetNombre(); ++i)
+        if (m_pMachines->GetElements()[i].GetMachineMove() == machine) return &m_pMachines->GetElements()[i];
+    return nullptr;
+}
+
+NCEtatMachine* NCEtat::GetEtatMachine(const NCMachine* machine)
+{
+    for (UINT i = 0; i < m_pMachines->GetNombre(); ++i) {
+        NCMachineMove* mm = m_pMachines->GetElements()[i].GetMachineMove();
+        if (mm && mm->GetMachine() == machine) return &m_pMachines->GetElements()[i];
+    }
+    return nullptr;
+}
+
+NCEtatCanal* NCEtat::GetEtatCanal(int machine, int canal)
+{
+    NCEtatMachine* m = GetEtatMachine(UINT(machine & 0xFF));
+    return m ? m->GetEtatCanal(UINT(canal & 0xFF)) : nullptr;
+}
+
+NCEtatMachine* NCEtat::AjouteMachine(NCMachineMove* machine)
+{
+    if (!machine) return nullptr;
+    // The table has no growth step of its own: it grows by one here, and the states already
+    // in it are moved by their assignment (machine set-up fills their attributes afterwards).
+    const UINT pas = m_pMachines->GetPas();
+    m_pMachines->SetPas(1);
+    if (!m_pMachines->GetElements()) m_pMachines->Dimensionne(1);
+    NCEtatMachine* m = m_pMachines->AjouteElement();
+    m_pMachines->SetPas(pas);
+    for (UINT i = 0; i < m_pMachines->GetNombre(); ++i) m_pMachines->GetElements()[i].SetEtat(this);
+    m->SetMachineMove(machine);
+    return m;
+}
+
+void NCEtat::DimensionneMachines(UINT n)
+{
+    m_pMachines->Dimensionne(n);
+    for (UINT i = 0; i < m_pMachines->Capacite(); ++i) m_pMachines->GetElements()[i].SetEtat(this);
+}
+
+void NCEtat::DimensionneBruts(UINT n) { m_pBruts->Dimensionne(n); }
+
+void NCEtat::DimensionneBrides(UINT n) { m_pBrides->Dimensionne(n); }
+
+void NCEtat::DimensionnePieces(UINT n) { m_pPieces->Dimensionne(n); }
+
+NCAttributMep* NCEtat::GetAttribut(int type, UINT i)
+{
+    switch (type) {
+    case NCAttribut::BRUT: return i < m_pBruts->GetNombre() ? m_pBruts->Element(i) : nullptr;
+    case NCAttribut::BRIDE: return i < m_pBrides->GetNombre() ? m_pBrides->Element(i) : nullptr;
+    case NCAttribut::PIECE: return i < m_pPieces->GetNombre() ? m_pPieces->Element(i) : nullptr;
+    default: return nullptr;
+    }
+}
+
+NCFiltreRecords* NCEtat::CreeFiltreRecords()
+{
+    delete m_pFiltre;
+    m_pFiltre = new NCFiltreRecords;
+    m_pFiltre->SetTous(true);
+    for (UINT i = 0; i < m_pMachines->GetNombre(); ++i) {
+        NCTab<NCEtatCanal>& canaux = m_pMachines->GetElements()[i].GetCanaux();
+        for (UINT j = 0; j < canaux.GetNombre(); ++j) canaux.GetElements()[j].m_pFiltre = m_pFiltre;
+    }
+    return m_pFiltre;
+}
+
+void NCEtat::SetTemps(float temps)
+{
+    m_fTemps = temps;
+    for (UINT i = 0; i < m_pMachines->GetNombre(); ++i) m_pMachines->GetElements()[i].m_fTemps = temps;
+}
+
+void NCEtat::MiseAJourListes()
+{
+    m_attributs.Vide();
+    m_attributs.Dimensionne(m_pMachines->CompteAttributs() + m_pBruts->Capacite() + m_pBrides->Capacite() +
+                            m_pPieces->Capacite());
+    m_tetes.Vide();
+    m_tables.Vide();
+    UINT nbTetes = 0, nbTables = 0;
+    for (UINT i = 0; i < m_pMachines->GetNombre(); ++i) {
+        NCEtatMachine& m = m_pMachines->GetElements()[i];
+        nbTetes += m.GetTetes().GetNombre();
+        for (UINT k = 0; k < m.GetEntites().GetNombre(); ++k) {
+            NCMachineEntite* e = m.GetEntites().GetElements()[k].GetEntite();
+            if (e && e->GetType() == 1) ++nbTables;
+        }
+    }
+    m_tetes.Dimensionne(nbTetes);
+    m_tables.Dimensionne(nbTables);
+    for (UINT i = 0; i < m_pMachines->GetNombre(); ++i) {
+        NCEtatMachine& m = m_pMachines->GetElements()[i];
+        for (UINT k = 0; k < m.GetEntites().GetNombre(); ++k) {
+            NCAttributEntite& a = m.GetEntites().GetElements()[k];
+            a.SetEtat(this);
+            *m_attributs.AjouteElement() = &a;
+            if (a.GetEntite() && a.GetEntite()->GetType() == 1) *m_tables.AjouteElement() = &a;
+        }
+        for (UINT k = 0; k < m.GetTetes().GetNombre(); ++k) {
+            NCAttributHead& h = m.GetTetes().GetElements()[k];
+            h.SetEtat(this);
+            *m_attributs.AjouteElement() = &h;
+            *m_tetes.AjouteElement() = &h;
+        }
+    }
+    for (UINT i = 0; i < m_pBruts->GetNombre(); ++i) *m_attributs.AjouteElement() = m_pBruts->Element(i);
+    for (UINT i = 0; i < m_pPieces->GetNombre(); ++i) *m_attributs.AjouteElement() = m_pPieces->Element(i);
+    for (UINT i = 0; i < m_pBrides->GetNombre(); ++i) *m_attributs.AjouteElement() = m_pBrides->Element(i);
+    m_bValide = true;
+}
+
+void NCEtat::VideObjets()
+{
+    m_pBruts->Vide();
+    m_pBrides->Vide();
+    m_pPieces->Vide();
+    MiseAJourListes();
+}
+
+void NCEtat::Vide()
+{
+    m_pMachines->Vide();
+    m_pBruts->Vide();
+    m_pBrides->Vide();
+    m_pPieces->Vide();
+    m_attributs.Vide();
+    m_tetes.Vide();
+    m_tables.Vide();
+    m_bValide = false;
+}

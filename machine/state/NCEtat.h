@@ -1,0 +1,123 @@
+#pragma once
+// The whole simulated world at one point of a run: one machine state per running machine,
+// one attribute per stock, fixture and part, the semaphores of the channels, the record
+// filter and flat tables over every attribute. States are rebuilt at any record by copying
+// a saved state (CopieEtat) and replaying the following records into it.
+#include "core/containers/NCTab.h"
+#include "core/system/NCObjetCritical.h"
+#include "machine/state/ListeSemaphore.h"
+#include "machine/state/NCAttributMep.h"
+#include "machine/state/NCEtatMachine.h"
+#include "machine/state/NCFiltreRecords.h"
+
+class NCMachineMove;
+class NCMachine;
+
+class NCEtatEnsembleMachine : public NCTab<NCEtatMachine> {
+public:
+    NCEtatEnsembleMachine() : NCTab<NCEtatMachine>(0, 0) {}
+    // Element and head attributes over all machine states.
+    UINT CompteAttributs();
+};
+
+class NCEtatBrut : public NCTab<NCAttributBrut> {
+public:
+    NCEtatBrut() : NCTab<NCAttributBrut>(0, 0) {}
+    int m_nBrutCourant = 0;
+};
+
+class NCEtatBride : public NCTab<NCAttributBride> {
+public:
+    NCEtatBride() : NCTab<NCAttributBride>(0, 0) {}
+};
+
+class NCEtatPiece : public NCTab<NCAttributPiece> {
+public:
+    NCEtatPiece() : NCTab<NCAttributPiece>(0, 0) {}
+    virtual void CopieEtat(const NCEtatPiece& autre);
+};
+
+class NCEtat {
+public:
+    NCEtat();
+    NCEtat(const NCEtat& autre);
+    ~NCEtat();
+
+    // The whole state into a state of any shape: time, machine states, stocks, fixtures and
+    // parts. Filter, semaphores and flat tables are not copied (MiseAJourListes must follow).
+    NCEtat& operator=(const NCEtat& autre);
+    // The changing values into a state of the same shape: time, machine states, objects and
+    // semaphores; the structure, filter and flat tables stay.
+    void CopieEtat(const NCEtat& autre);
+    void CopieEtatSansSemaphores(const NCEtat& autre);
+
+    // Machine state i; null past the table.
+    NCEtatMachine* GetEtatMachine(UINT i) { return i < m_pMachines->GetNombre() ? m_pMachines->Element(i) : nullptr; }
+    NCEtatMachine* GetEtatMachine(const NCMachineMove* machine);
+    NCEtatMachine* GetEtatMachine(const NCMachine* machine);
+    // Channel state c of machine state m, both taken as bytes; null without that machine.
+    NCEtatCanal* GetEtatCanal(int machine, int canal);
+    UINT GetNombreMachines() const { return m_pMachines->GetNombre(); }
+    NCEtatEnsembleMachine& GetMachines() { return *m_pMachines; }
+
+    // Appends a machine state for the running machine; null without one.
+    NCEtatMachine* AjouteMachine(NCMachineMove* machine);
+    void DimensionneMachines(UINT n);
+    void DimensionneBruts(UINT n);
+    void DimensionneBrides(UINT n);
+    void DimensionnePieces(UINT n);
+    // Element i of the stocks (2), fixtures (3) or parts (4); null otherwise.
+    NCAttributMep* GetAttribut(int type, UINT i);
+    NCEtatBrut& GetBruts() { return *m_pBruts; }
+    NCEtatBride& GetBrides() { return *m_pBrides; }
+    NCEtatPiece& GetPieces() { return *m_pPieces; }
+
+    // A new filter (every kind enabled) linked into every channel state.
+    NCFiltreRecords* CreeFiltreRecords();
+    NCFiltreRecords* GetFiltreRecords() const { return m_pFiltre; }
+
+    // The list in use: the shared one when set, else the state's own.
+    NCConsult::ListeSemaphore& GetSemaphores()
+    {
+        return m_pSemaphoresPartages ? *m_pSemaphoresPartages : *m_pSemaphores;
+    }
+    void SetSemaphoresPartages(NCConsult::ListeSemaphore* liste) { m_pSemaphoresPartages = liste; }
+    // The semaphore of that name in the list in use, made unset when missing.
+    NCConsult::Semaphore* ChercheSemaphore(const char* nom) { return GetSemaphores().Cherche(nom); }
+
+    float GetTemps() const { return m_fTemps; }
+    void SetTempsEtat(float temps) { m_fTemps = temps; }
+    // The state's time and every machine state's time.
+    void SetTemps(float temps);
+
+    // Rebuilds the flat tables (every attribute, heads, tables); the state becomes valid.
+    void MiseAJourListes();
+    bool IsValide() const { return m_bValide; }
+    NCTab<NCAttribut*>& GetAttributs() { return m_attributs; }
+    NCTab<NCAttributHead*>& GetTetes() { return m_tetes; }
+    NCTab<NCAttributEntite*>& GetTables() { return m_tables; }
+    // Empties stocks, fixtures and parts, then MiseAJourListes.
+    void VideObjets();
+    // Empties machines, objects and flat tables; not valid.
+    void Vide();
+
+    NCObjetCritical& GetVerrou() { return m_verrou; }
+
+private:
+    void CopieObjets(const NCEtat& autre, bool dynamique);
+    void CopieDynamique(const NCEtat& autre, bool semaphores);
+
+    bool m_bValide = false;
+    NCEtatEnsembleMachine* m_pMachines;
+    NCEtatBrut* m_pBruts;
+    NCEtatBride* m_pBrides;
+    NCEtatPiece* m_pPieces;
+    float m_fTemps = 0.0f;
+    NCConsult::ListeSemaphore* m_pSemaphores;
+    NCConsult::ListeSemaphore* m_pSemaphoresPartages = nullptr;
+    NCTab<NCAttribut*> m_attributs;
+    NCTab<NCAttributHead*> m_tetes;
+    NCTab<NCAttributEntite*> m_tables;
+    NCFiltreRecords* m_pFiltre = nullptr;
+    NCObjetCritical m_verrou;
+};

@@ -1,0 +1,192 @@
+#pragma once
+// The one value type of the controller language: variable elements, constants, operands,
+// results, code parameters and built-in arguments are all CValeur. A value has a name, a
+// declared type that restricts what may be stored, and a current value whose type follows
+// what is stored. Errors are thrown as bare ints (ERREUR_TYPE, ERREUR_INDEFINIE,
+// ERREUR_DIVISION); callers catch them and report in their own words.
+#include <cstdint>
+
+#include "core/files/NCObjetFile.h"
+#include "platform/mfc/CString.h"
+
+class CMacroVar;
+class CValeur;
+
+// Hook called after every write (kind 1) or at destruction (kind 2): (data, value).
+typedef void (*CValeurHook)(void* donnees, CValeur* valeur);
+
+// The naming part of a value: a name (owned or borrowed) and a declared type.
+class VALEUR : public NCObjetFile {
+public:
+    enum { TYPE_QUELCONQUE = 0, TYPE_INT = 1, TYPE_REAL = 2, TYPE_STRING = 3 };
+
+    VALEUR() = default;
+    VALEUR(const VALEUR&) = delete;
+    VALEUR& operator=(const VALEUR&) = delete;
+    ~VALEUR() override;
+
+    // Frees the old name when owned and keeps a private copy (null clears the name).
+    void SetNom(const char* nom);
+    const char* GetNom() const { return m_nom; }
+    int GetTypeDeclare() const { return m_typeDeclare; }
+    void SetTypeDeclare(int type) { m_typeDeclare = type; }
+
+protected:
+    // Stores the pointer as given (borrow) or a private copy.
+    void PrendNom(char* nom, bool emprunte);
+
+    int m_nomPossede = 1;
+    char* m_nom = nullptr;
+    int m_typeDeclare = TYPE_QUELCONQUE;
+};
+
+class CValeur : public VALEUR {
+public:
+    // Value types. 3 and 5 are never used.
+    enum { INDEFINI = 0, CARACTERE = 1, CHAINE = 2, ENTIER = 4, REEL = 6 };
+    // Value errors.
+    enum : int { ERREUR_TYPE = 0x10000, ERREUR_INDEFINIE = 0x20000, ERREUR_DIVISION = 0x40000 };
+    // True for the codes above (as opposed to the controller's stop codes).
+    static bool IsErreurValeur(int code)
+    {
+        return code == ERREUR_TYPE || code == ERREUR_INDEFINIE || code == ERREUR_DIVISION;
+    }
+
+    CValeur() = default;
+    CValeur(const CValeur& autre);
+    explicit CValeur(const char* nom);
+    CValeur(const char* nom, int typeDeclare);
+    // Variable elements: the owner variable and a borrowed or copied name.
+    CValeur(CMacroVar* proprietaire, bool emprunte, char* nom, int typeDeclare);
+    ~CValeur() override;
+    // Assignment is the language's: SetValeur (declared type, hooks and EQUIV ring apply).
+    CValeur& operator=(const CValeur& autre)
+    {
+        SetValeur(autre);
+        return *this;
+    }
+
+    void SetHook(int genre, CValeurHook fonction, void* donnees);
+    void GetHook(int genre, CValeurHook& fonction, void*& donnees) const;
+
+    // Frees the value (undefined) and sets the name.
+    void Renomme(const char* nom);
+
+    // Queries.
+    int GetType() const { return m_type; }
+    bool IsDefinie() const { return m_type != INDEFINI; }
+    bool IsEntier() const { return m_type == ENTIER; }
+    bool IsReel() const { return m_type == REEL; }
+    bool IsNumerique() const { return m_type == ENTIER || m_type == REEL; }
+    bool IsTexte() const { return m_type == CARACTERE || m_type == CHAINE; }
+    bool IsChaine() const { return m_type == CHAINE; }
+    bool IsCaractere() const { return m_type == CARACTERE; }
+    bool IsReference() const { return m_type == CHAINE && m_texte[0] == '&'; }
+    static bool TypesCompatibles(const CValeur& a, const CValeur& b);
+    int Longueur() const;
+    bool Contient(char c) const;
+    // Character i of a string; null for other types or an index past the end.
+    char* GetChaineA(int i);
+    bool IsMajuscules() const { return m_majuscules; }
+    CMacroVar* GetProprietaire() const { return m_proprietaire; }
+    void SetProprietaire(CMacroVar* v) { m_proprietaire = v; }
+    CValeur* GetEquiv() const { return m_equiv; }
+
+    // Reading.
+    const char* GetChaine() const;
+    char GetCaractere() const;
+    int GetEntier() const;
+    long GetLong() const { return GetEntier(); }
+    double GetReel() const;
+    float GetFloat() const { return float(GetReel()); }
+    bool GetBooleen() const;
+
+    // Writing: each frees the previous value, stores, then notifies.
+    void SetValeur(int n);
+    void SetValeur(unsigned n);
+    void SetValeur(bool b);
+    void SetValeur(double x);
+    void SetValeur(float x) { SetValeur(double(x)); }
+    void SetValeur(const char* texte);
+    void SetValeur(const CString& texte) { SetValeur(texte.c_str()); }
+    void SetValeur(char c);
+    void SetValeur(const CValeur& autre);
+    // Makes the value undefined without notifying.
+    void Libere();
+    void Concatene(const char* texte);
+    void Concatene(char c);
+    void ConvertitEnChaine();
+    void Negation();
+    void SetMajuscules(bool on);
+    bool EnleveGuillemets();
+    // Dissolves the ring this value is in and links this value to autre.
+    void SetEquiv(CValeur* autre);
+    // Tells the write hook and the EQUIV ring of a write.
+    void NotifieModification()
+    {
+        if (m_hookEcriture || m_equiv) Notifie();
+    }
+
+    // Operators of the language.
+    CValeur& operator+=(const CValeur& b);
+    CValeur& operator-=(const CValeur& b);
+    CValeur& operator*=(const CValeur& b);
+    CValeur& operator/=(const CValeur& b);
+    CValeur& operator%=(const CValeur& b);
+    CValeur& operator&=(const CValeur& b);
+    CValeur& operator|=(const CValeur& b);
+    CValeur& operator^=(const CValeur& b);
+
+    bool operator==(const CValeur& b) const;
+    bool operator!=(const CValeur& b) const;
+    bool operator>(const CValeur& b) const;
+    bool operator>=(const CValeur& b) const;
+    bool operator<(const CValeur& b) const { return b > *this; }
+    bool operator<=(const CValeur& b) const { return b >= *this; }
+    bool Egal(const CValeur& b, double tol) const;
+    bool Superieur(const CValeur& b, double tol) const;
+    bool SuperieurOuEgal(const CValeur& b, double tol) const;
+    bool operator==(const char* texte) const;
+    bool operator!=(const char* texte) const { return !(*this == texte); }
+    bool operator==(char c) const;
+    bool operator==(int n) const;
+    bool operator!=(int n) const;
+    bool operator==(bool b) const;
+    bool operator!=(bool b) const;
+
+    // Text forms.
+    CString Formate() const;
+    CString FormateLitteral() const;
+    void LitValeur(const CString& texte) override;
+    void EcritValeur(CString& texte) override;
+    void Lit(const char* texte) { LitValeur(CString(texte)); }
+    void Ecrit(CString& texte) { EcritValeur(texte); }
+    bool Correspond(const char* texte, const char** reste, bool sauteBlancs) const;
+    bool CorrespondExactement(const char* texte) const;
+
+    [[noreturn]] static void Erreur(int code) { throw code; }
+
+    // Integer truncation toward zero of a real, saturated to the 32-bit range (NaN gives 0).
+    static int32_t Tronque(double x);
+
+private:
+    void Notifie();
+    void StockeTexte(const char* texte, int type);
+    void StockeReel(double x);
+    void StockeEntier(int32_t n);
+    bool CompareReels(const CValeur& b, int sens, double tol) const;
+
+    int m_type = INDEFINI;
+    union {
+        double m_reel = 0.0;
+        int32_t m_entier;
+        char* m_texte; // types 1 and 2: owned, a character is a text of one character
+    };
+    bool m_majuscules = false;
+    CMacroVar* m_proprietaire = nullptr;
+    CValeurHook m_hookEcriture = nullptr;
+    void* m_donneesEcriture = nullptr;
+    CValeurHook m_hookDestruction = nullptr;
+    void* m_donneesDestruction = nullptr;
+    CValeur* m_equiv = nullptr;
+};

@@ -1,0 +1,26 @@
+#include "scene/sets/NCBrut.h"
+
+#include "services/paths/CheminsUtilisateur.h"
+
+NCBrut::NCBrut() : NCObjetSet(8)
+{
+    SetVersionObjet("1.1");
+    SetNomEnTete("brut");
+    SetCouleur(NCCouleur::CouleurPalette(6));
+    SetToleranceDefaut(7);
+    SetToleranceRevolDefaut(8);
+}
+
+NCBrut::~NCBrut() { m_plansCoupe.Vide(); }
+
+CString NCBrut::GetNomComplet()
+{
+    // A set without a name has no file, hence no cache files either.
+    return m_sNom.IsEmpty() ? CString() : GetCheminUtilisateur(5, m_sNom.c_str());
+}
+
+void NCBrut::PrepareDessin()
+{
+    SetSecteurAffichage(m_fAngleDebutCoupe, m_fAngleOuvertureCoupe);
+    if (m_plansCoupe.GetNombre() > 0) SetListePlansCoupe(&m_plansCoupe);
+}
