@@ -5,15 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
-    // The program prints its banner and messages: not this target's concern.
-    static const bool pret = (InitialiseFuzz(), std::freopen("/dev/null", "w", stdout) != nullptr);
-    (void)pret;
     const std::string chemin = FichierEntree("iges", donnees, taille, ".igs");
-    if (chemin.empty()) return 0;
-    const std::string sortie = chemin + ".bin";
-    std::string arguments[] = {"Pellick2000", chemin, "0.2", "-out", sortie};
-    char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(),
-                    arguments[3].data(), arguments[4].data(), nullptr};
-    ExecutePellick2000(5, argv);
+    if (!chemin.empty()) ExecuteDecodeur(ExecutePellick2000, {"Pellick2000", chemin, "0.2", "-out", chemin + ".bin"});
     return 0;
 }

@@ -5,8 +5,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
-    static const bool pret = (InitialiseFuzz(), true);
-    (void)pret;
     const std::string chemin = FichierEntree("modele", donnees, taille, ".bin");
     if (chemin.empty()) return 0;
     NCModel modele;

@@ -75,8 +75,6 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
-    static const bool pret = (InitialiseFuzz(), true);
-    (void)pret;
     const std::string chemin = FichierEntree("chapitres", donnees, taille);
     if (chemin.empty()) return 0;
     FichierEssai lecture;

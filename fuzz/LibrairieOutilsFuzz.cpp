@@ -23,8 +23,6 @@ bool FormeDeFichier(NCOutil* o)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
-    static const bool pret = (InitialiseFuzz(), true);
-    (void)pret;
     const std::string chemin = FichierEntree("outils", donnees, taille, ".lib");
     if (chemin.empty()) return 0;
     NCOutilLib lib;

@@ -4,8 +4,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
-    static const bool pret = (InitialiseFuzz(), true);
-    (void)pret;
     const std::string chemin = FichierEntree("piece", donnees, taille, ".prt");
     if (chemin.empty()) return 0;
     NCPiece piece;

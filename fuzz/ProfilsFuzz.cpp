@@ -7,8 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
-    static const bool pret = (InitialiseFuzz(), true);
-    (void)pret;
     const std::string chemin = FichierEntree("profil", donnees, taille, ".ncp");
     if (chemin.empty()) return 0;
     NCProfilEvolue profil;

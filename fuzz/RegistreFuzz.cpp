@@ -4,8 +4,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
-    static const bool pret = (InitialiseFuzz(), true);
-    (void)pret;
     const std::string chemin = FichierEntree("registre", donnees, taille, ".reg");
     if (chemin.empty()) return 0;
     RegistreFichier registre;

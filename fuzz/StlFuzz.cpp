@@ -7,8 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
-    static const bool pret = (InitialiseFuzz(), true);
-    (void)pret;
     const std::string chemin = FichierEntree("stl", donnees, taille, ".stl");
     if (chemin.empty()) return 0;
     {
