@@ -1,4 +1,5 @@
 #include "apps/Dexmar/DecodeurDxf.h"
+#include "core/files/NombresTexte.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -34,7 +35,7 @@ bool DecodeurDxf::Lit(Paire& p)
         p.code = -1;
         return false;
     }
-    p.code = int(std::strtol(m_texte.substr(m_pos, finCode - m_pos).c_str(), nullptr, 10));
+    p.code = int(EntierTexte(m_texte.substr(m_pos, finCode - m_pos).c_str()));
     p.valeur = finCode + 1;
     const size_t finValeur = m_texte.find('\n', p.valeur);
     m_pos = finValeur == std::string::npos ? m_texte.size() : finValeur + 1;
@@ -50,9 +51,9 @@ std::string DecodeurDxf::Valeur(const Paire& p) const
 
 // Values are read from their whole line: writers print doubles with 17 significant digits
 // and an exponent, which a cut after 15 characters would change.
-double DecodeurDxf::Reel(const Paire& p) const { return std::strtod(Valeur(p).c_str(), nullptr); }
+double DecodeurDxf::Reel(const Paire& p) const { return ReelTexte(Valeur(p).c_str()); }
 
-int DecodeurDxf::Entier(const Paire& p) const { return int(std::strtol(Valeur(p).c_str(), nullptr, 10)); }
+int DecodeurDxf::Entier(const Paire& p) const { return int(EntierTexte(Valeur(p).c_str())); }
 
 bool DecodeurDxf::Commence(const Paire& p, const char* mot) const
 {

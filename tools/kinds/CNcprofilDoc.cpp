@@ -1,12 +1,13 @@
 #include "tools/kinds/CNcprofilDoc.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <type_traits>
 
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "core/files/LignesTexte.h"
+#include "core/files/NombresTexte.h"
 #include "services/paths/OperationsFichier.h"
 #include "platform/win32/OuvreFichier.h"
 
@@ -20,18 +21,18 @@ void SauteBlancs(const char*& p, const char* fin)
     while (p < fin && (*p == ' ' || *p == '\t')) ++p;
 }
 
-// One number at p, blanks and a leading '+' allowed, in the "C" form whatever the locale;
-// "nan" and "inf" do not count as numbers.
+// One number at p, blanks and a sign allowed, in the "C" form whatever the locale; "nan"
+// and infinities (a real beyond the range reads as one) do not count as numbers.
 template <class T>
 bool LitValeur(const char*& p, const char* fin, T& valeur)
 {
-    SauteBlancs(p, fin);
-    if (p < fin && *p == '+') ++p;
-    const auto r = std::from_chars(p, fin, valeur);
-    if (r.ec != std::errc()) return false;
+    NCLecteurNombres lecteur(p, fin);
+    T lu = valeur;
+    if (!lecteur.Lit(lu)) return false;
     if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(valeur)) return false;
-    p = r.ptr;
+        if (!std::isfinite(lu)) return false;
+    valeur = lu;
+    p = lecteur.GetPosition();
     return true;
 }
 
