@@ -379,13 +379,14 @@ CUlvo* NCMachineMove::GetUlvoCanal(int i) const
     return GetUlvo(i);
 }
 
-void NCMachineMove::SetUlvo(int i, CUlvo* ulvo)
+bool NCMachineMove::SetUlvo(int i, CUlvo* ulvo)
 {
-    if (i < 0) return;
+    if (i < 0 || i >= GetNbCanaux()) return false;
     Etend(m_controleurs, UINT(i) + 1);
     CUlvo*& u = m_controleurs.GetElements()[i];
     if (u && u != ulvo && s_controleur.detruit) s_controleur.detruit(u);
     u = ulvo;
+    return true;
 }
 
 int NCMachineMove::GetNombreOriginesControleur(int i) const
@@ -484,10 +485,9 @@ void NCMachineMove::RAZRegistresPilotes(int i)
 
 NCConsult::ListeRecords* NCMachineMove::CreeListesRecords(int i)
 {
-    if (i < 0) return nullptr;
-    const UINT n = UINT(GetNbCanaux()) > UINT(i) ? UINT(GetNbCanaux()) : UINT(i) + 1;
-    Etend(m_listesDecodees, n);
-    Etend(m_listesExecutees, n);
+    if (i < 0 || i >= GetNbCanaux()) return nullptr;
+    Etend(m_listesDecodees, UINT(GetNbCanaux()));
+    Etend(m_listesExecutees, UINT(GetNbCanaux()));
     NCConsult::ListeRecords* decodee = new NCConsult::ListeRecords(this);
     NCConsult::ListeRecords* executee = new NCConsult::ListeRecords(this);
     for (NCConsult::ListeRecords* l : {decodee, executee}) {

@@ -234,6 +234,7 @@ TEST_F(NCMachineMoveFichier, LookupsPastTheTablesAnswerNone)
         EXPECT_EQ(m.GetUlvo(i), nullptr);
         EXPECT_EQ(m.GetUlvoCanal(i), nullptr);
         EXPECT_EQ(m.GetListeRecordsDecodee(i), nullptr);
+        EXPECT_EQ(m.CreeListesRecords(i), nullptr);
         EXPECT_EQ(m.GetEtatCanal(i), nullptr);
         EXPECT_EQ(m.GetEtatCanalAuxiliaire(i), nullptr);
         EXPECT_EQ(m.GetNbAxesControleur(i), 0);
