@@ -147,8 +147,12 @@ int NCMachineMove::Ouvre(const CString& nom, const CString* cinematique, const C
     m_bMachineChargee = false;
     m_bControleursDemarres = false;
     m_bCorrespondancesCoherentes = false;
-    // The second pass needs the empty definition's register count to read the names first.
-    if (GetNbRegistres() > 1) Reinitialise();
+    // The names are read while the definition is empty: a machine opened again empties its
+    // definition first (the same object, which its controllers still refer to).
+    if (GetNbRegistres() > 1) {
+        m_pMachine->Vide();
+        m_pMachine->MiseAJour();
+    }
     if (Charge(nom) != 0) return 1;
     bool modifie = false;
     if (cinematique) {
