@@ -6,6 +6,7 @@
 #include "machine/model/tests/MachinesDefinition.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtatCanal.h"
+#include "bench/PositionsAleatoires.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,25 +39,10 @@ struct Canal {
     NCEtatCanal etat;
 };
 
-std::vector<float> Positions()
-{
-    std::mt19937 alea(1);
-    std::uniform_real_distribution<float> lineaire(-250, 250), b(-80, 80), c(-180, 180);
-    std::vector<float> v(size_t(kNombre) * 5);
-    for (size_t i = 0; i < v.size(); i += 5) {
-        v[i] = lineaire(alea);
-        v[i + 1] = lineaire(alea);
-        v[i + 2] = lineaire(alea);
-        v[i + 3] = b(alea);
-        v[i + 4] = c(alea);
-    }
-    return v;
-}
-
 void Mesure(benchmark::State& state, bool rtcp, bool versMachine)
 {
     Canal canal(rtcp);
-    const std::vector<float> valeurs = Positions();
+    const std::vector<float> valeurs = PositionsAleatoires(kNombre, 250, 80, 180);
     NCMachinePosition entree, sortie;
     entree.SetNbRegistres(5);
     sortie.SetNbRegistres(5);

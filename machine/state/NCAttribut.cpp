@@ -7,6 +7,7 @@
 #include "core/preferences/NCPreferenceLib.h"
 #include "machine/state/NCEtat.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
+#include "scene/sets/DessineDansRepere.h"
 #include "ui/gl/NCGL.h"
 
 NCAttribut::NCAttribut(int type) : m_nType(type) {}
@@ -114,19 +115,20 @@ NCListeD<NCObjetGraphique*>* NCAttribut::GetListeObjets()
 
 void NCAttribut::DessineDans(NCGL* scene, NCObjetGraphique* objet, const NCRepere3D& repere, bool nomme)
 {
-    scene->AjouteCopie(scene->GetRepereCourant());
-    const bool gl = IsContexteGLCourant();
-    if (gl) {
-        GLfloat g[16];
-        repere.GetMatriceGL(g);
-        glPushMatrix();
-        glMultMatrixf(g);
-        if (nomme) glLoadName(GLuint(m_nNumero));
-    }
-    scene->SetRepereCourant(scene->GetRepereCourant() * repere);
-    objet->Dessiner(scene);
-    scene->DepileRepere();
-    if (gl) glPopMatrix();
+    DessineDansRepere(scene, repere, [&] {
+        if (nomme && IsContexteGLCourant()) glLoadName(GLuint(m_nNumero));
+        objet->Dessiner(scene);
+    });
+}
+
+void NCAttribut::PlaceBoite(NCVecteur3D& min, NCVecteur3D& max, const NCRepere3D& repere)
+{
+    NCBoite3D boite;
+    boite.m_Min = min;
+    boite.m_Max = max;
+    const NCBoite3D placee = boite.Transforme(repere);
+    min = placee.m_Min;
+    max = placee.m_Max;
 }
 
 void NCAttribut::Dessiner(NCGL* scene)
@@ -141,14 +143,7 @@ bool NCAttribut::GetBoiteVue(int vue, NCVecteur3D& min, NCVecteur3D& max, bool g
     NCObjetGraphique* objet = GetObjetDessin();
     if (!objet || !m_bActif || !IsAffiche(vue)) return false;
     if (!objet->GetExtremites(min, max, false)) return false;
-    if (global) {
-        NCBoite3D boite;
-        boite.m_Min = min;
-        boite.m_Max = max;
-        const NCBoite3D placee = boite.Transforme(m_repereGlobal);
-        min = placee.m_Min;
-        max = placee.m_Max;
-    }
+    if (global) PlaceBoite(min, max, m_repereGlobal);
     return true;
 }
 

@@ -94,6 +94,8 @@ protected:
     // The common frame of the drawing: the scene's frame and the matrix pushed, the global
     // frame (or the one given) applied, the pick number loaded, the object drawn, all restored.
     void DessineDans(NCGL* scene, NCObjetGraphique* objet, const NCRepere3D& repere, bool nomme);
+    // The box enclosing the eight corners of (min, max) carried by the frame.
+    static void PlaceBoite(NCVecteur3D& min, NCVecteur3D& max, const NCRepere3D& repere);
 
     int m_nType;
     bool m_bActif = false;

@@ -1,6 +1,5 @@
 #include "machine/state/NCAttributHead.h"
 
-#include "core/geometry/NCBoite3D.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/state/NCAttributEntite.h"
 #include "ui/gl/NCGL.h"
@@ -109,13 +108,6 @@ bool NCAttributHead::GetBoiteVue(int vue, NCVecteur3D& min, NCVecteur3D& max, bo
     max.SetMoinsInfini();
     if (!m_bTeteMaitre || !m_pOutil || !m_bActif || !IsAffiche(vue) || !s_outil.boite) return false;
     if (!s_outil.boite(m_pOutil, min, max)) return false;
-    if (global) {
-        NCBoite3D boite;
-        boite.m_Min = min;
-        boite.m_Max = max;
-        const NCBoite3D placee = boite.Transforme(m_repereGlobal);
-        min = placee.m_Min;
-        max = placee.m_Max;
-    }
+    if (global) PlaceBoite(min, max, m_repereGlobal);
     return true;
 }

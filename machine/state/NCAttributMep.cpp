@@ -1,6 +1,5 @@
 #include "machine/state/NCAttributMep.h"
 
-#include "core/geometry/NCBoite3D.h"
 #include "scene/objects/NCObjet.h"
 #include "scene/objects/NCObjetCol.h"
 #include "scene/sets/NCObjetElement.h"
@@ -134,14 +133,7 @@ void NCAttributBrut::VideObjetKit()
 bool NCAttributBrut::GetBoiteObjet(NCVecteur3D& min, NCVecteur3D& max, bool global)
 {
     if (!m_pObjet || !m_pObjet->GetExtremites(min, max, false)) return false;
-    if (global) {
-        NCBoite3D boite;
-        boite.m_Min = min;
-        boite.m_Max = max;
-        const NCBoite3D placee = boite.Transforme(m_repereGlobal);
-        min = placee.m_Min;
-        max = placee.m_Max;
-    }
+    if (global) PlaceBoite(min, max, m_repereGlobal);
     return true;
 }
 
