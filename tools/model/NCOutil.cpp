@@ -7,9 +7,9 @@
 #include "core/preferences/NCTolDefautLib.h"
 #include "geometry/profiles/NCIterateurArc2D.h"
 #include "geometry/profiles/NCProfilEvolue.h"
-#include "plan/process/NCGamme.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
+#include "tools/library/ToleranceLibrairie.h"
 #include "tools/model/NCOutilFraisage.h"
 #include "tools/model/TypesOutil.h"
 
@@ -74,7 +74,7 @@ float NCOutil::GetTolerance() const
     case 6: return lib->GetToleranceOutilCAORevol();
     case 15: return lib->GetToleranceAccessoire();
     case 16: return lib->GetToleranceAccessoireRevol();
-    default: return NCGamme::GetToleranceOutil(lib, true, m_nTypeTolerance);
+    default: return GetToleranceLibrairie(lib, true, m_nTypeTolerance);
     }
 }
 
