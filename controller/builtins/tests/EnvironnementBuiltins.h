@@ -112,7 +112,7 @@ protected:
     }
 
     // A plan whose one tool library holds a standard cutter (tool 12, radius 5) and a drill
-    // (tool 7, named "Foret-8"); made current.
+    // (tool 7, named "Foret-8", gauge (1.5, 2.5, 120)); made current.
     void Outils()
     {
         NCGammeElement* lib = m_gamme.CreerElement(NCGammeElement::TYPE_OUTIL_LIB);
@@ -126,6 +126,8 @@ protected:
         foret->SetNum(7);
         foret->SetReference("Foret-8");
         m_foret = lib->GetOutilLib()->AjouteOutil(foret);
+        m_foret->SetModeCorrectionLongueur(3);
+        m_foret->SetCorrectionLongueurManuel(NCVecteur3D(1.5f, 2.5f, 120.0f));
         SetGammeCourante(&m_gamme);
     }
 
