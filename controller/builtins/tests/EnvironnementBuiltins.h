@@ -86,7 +86,7 @@ protected:
         m_records = m_machine.CreeListesRecords(0);
         m_ulvo->SetListeRecords(m_records);
         m_ulvo->SetJournal(Journal, &m_lignes);
-        Definition("");
+        Definition(LignesDefinition());
         m_etat.AjouteMachine(&m_machine);
         InitialiseEtatMachine(m_etat.GetEtatMachine(0u), &m_etat, &m_machine);
         m_etat.MiseAJourListes();
@@ -99,6 +99,8 @@ protected:
     }
     void TearDown() override { SetGammeCourante(m_precedente); }
 
+    // Lines a fixture adds to the controller definition.
+    virtual std::string LignesDefinition() const { return ""; }
     // Reads a controller definition made of the fixture's axes (X, Y, Z, B, C), origins (G54,
     // G55) and declarations, and the given lines; the reading's own reports are dropped.
     bool Definition(const std::string& lignes)
