@@ -11,9 +11,9 @@ TEST_F(Echelles, ApplyAndUndoInReverseOrder)
     double sortie[3], retour[3];
     m_ulvo->AppliqueEchelles(entree, sortie, 3);
     EXPECT_EQ(std::vector<double>(sortie, sortie + 3), std::vector<double>(entree, entree + 3)); // all off
-    for (const char* i : {"SENS[1]=2", "SENS[2]=1", "SENS[3]=-1", "PSENS[1]=5", "PSENS[2]=0", "PSENS[3]=0",
-                          "SENSA[1]=0.5", "SENSA[2]=3", "SENSA[3]=1", "PSENSA[1]=0", "PSENSA[2]=1", "PSENSA[3]=0",
-                          "SENSON[1]=1", "SENSON[2]=1"})
+    for (const char* i :
+         {"SENS[1]=2", "SENS[2]=1", "SENS[3]=-1", "PSENS[1]=5", "PSENS[2]=0", "PSENS[3]=0", "SENSA[1]=0.5",
+          "SENSA[2]=3", "SENSA[3]=1", "PSENSA[1]=0", "PSENSA[2]=1", "PSENSA[3]=0", "SENSON[1]=1", "SENSON[2]=1"})
         ASSERT_EQ(Execute(i), 0) << i;
     m_ulvo->AppliqueEchelles(entree, sortie, 3);
     // Base first: (5 + 2 (10 - 5), 20, -30); then A: (7.5, 1 + 3 (20 - 1), -30).
@@ -26,8 +26,8 @@ TEST_F(Echelles, ApplyAndUndoInReverseOrder)
 
 TEST_F(Echelles, MirrorOfTheCircularPlane)
 {
-    for (const char* i : {"PSENS[1]=0", "PSENS[2]=0", "PSENS[3]=0", "SENS[1]=1", "SENS[2]=1", "SENS[3]=1",
-                          "SENSON[1]=1", "CIRPLAN=16"})
+    for (const char* i :
+         {"PSENS[1]=0", "PSENS[2]=0", "PSENS[3]=0", "SENS[1]=1", "SENS[2]=1", "SENS[3]=1", "SENSON[1]=1", "CIRPLAN=16"})
         ASSERT_EQ(Execute(i), 0) << i;
     EXPECT_FALSE(m_ulvo->IsMiroirCirculaire());
     ASSERT_EQ(Execute("SENS[1]=-1"), 0);

@@ -37,8 +37,8 @@ protected:
     // Registers 0 X, 1 Y, 2 Z, 3 B (head), 4 C (table, a motor of controller number 7).
     // Head 5 (controller number 1) is carried by B; two accessories 8 and 9 are mounted in
     // place of one another on B, and head 10 (controller number 2) is carried by 8. Z is the
-    // spindle motor (controller number 3). The table has controller number 1. One RTCP
-    // configuration (B and C).
+    // spindle motor (controller number 3). The table has controller number 1; a second fixed
+    // table (controller number 2) stands 500 above the base. One RTCP configuration (B, C).
     static void Machine(NCMachine& m)
     {
         using essai::Entite;
@@ -70,6 +70,11 @@ protected:
         NCMachineEntite* tete2 = Entite(m, "tete2", 10, 8, -1, NCMachineEntite::ELEMENT_Tete);
         tete2->GetLiaison().SetFixe(bas);
         tete2->SetNumUlvo(2);
+        NCRepere3D haut;
+        haut.SetOrigine(NCVecteur3D(0, 0, 500));
+        NCMachineEntite* table2 = Entite(m, "table2", 11, 0, -1, NCMachineEntite::ELEMENT_Table);
+        table2->GetLiaison().SetFixe(haut);
+        table2->SetNumUlvo(2);
         m.GetListeRtcpConfig().AjouteElement()->LitValeur("B!!C");
         m.MiseAJour();
     }
