@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controller/macros/CLangageMacro.h"
+#include "controller/programs/CProgram.h"
 #include "controller/ulvo/CLangageFormules.h"
 #include "controller/ulvo/CLangageUlvo.h"
 
-CUlvo::FabriqueLangage CUlvo::s_fabriqueLangage = nullptr;
+CUlvo::FabriqueLangage CUlvo::s_fabriqueLangage = CreeLangageMacro;
 
 namespace {
 
@@ -81,6 +83,8 @@ CUlvo::~CUlvo()
     m_enregistrement = false;
     m_messagesEnAttente.clear();
     LibereDefinitions();
+    m_nbAppels = 0; // the running instances go with their definitions
+    LibereProgrammes();
     for (int i = 0; i < m_nbMacros; ++i) m_langage->DetruitMacro(m_macros[i]);
     m_nbMacros = 0;
     m_variablesInitiales.clear();

@@ -176,10 +176,12 @@ TEST(CUlvoDefinition, RefusedLinesAndTheirMessages)
          {"Neither a code nor a statement: CODE,G=MOT,0,A()",
           "Line 1: text left over after the statements:    CODE,G=MOT,0,A()"}},
         {"#define X\n# a comment\n!IF 0 THEN\n#include \"absent\"\n!ENDIF\n", true, {}},
-        {"MACRO=M1\nbody\nENDMACRO\n", false, {"The body of the macro M1 cannot be read"}},
-        {"DECLARE X\n",
+        {"MACRO=M1\nbody\n",
          false,
-         {"Neither a code nor a statement: X", "Line 1: error while the line was read, loading stops: DECLARE X"}},
+         {"ENDMACRO missing at the end of the file", "The body of the macro M1 cannot be read"}},
+        {"DECLARE 1\n",
+         false,
+         {"Declaration without a name: 1", "Line 1: error while the line was read, loading stops: DECLARE 1"}},
         {"CODE,A=B,0,C \\\n", true, {}},
     };
     for (const CasLigne& c : cas) {
@@ -261,7 +263,7 @@ TEST(CUlvoDefinition, Options)
         {"ORGAXES=0", false},
         {"PASSANT=A,1+1,B,3", true},
         {"PASSANT=A,x", false},
-        {"TEST=a", false},
+        {"TEST=a:x", false},
         {"IF=SI,ALORS,SINONSI,SINON,FINSI", true},
     };
     for (const Cas& c : cas) {
@@ -479,9 +481,11 @@ class MacrosDefinition : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_fabrique = CUlvo::GetFabriqueLangage();
         CUlvo::SetFabriqueLangage([](CUlvo* u) -> CLangageUlvo* { return new LangageEssai(u); });
     }
-    void TearDown() override { CUlvo::SetFabriqueLangage(nullptr); }
+    void TearDown() override { CUlvo::SetFabriqueLangage(m_fabrique); }
+    CUlvo::FabriqueLangage m_fabrique = nullptr;
     static LangageEssai& L(CUlvo& u) { return *static_cast<LangageEssai*>(u.GetLangage()); }
     static std::string Nom(CUlvo& u, int i) { return LangageEssai::M(u.GetMacro(i))->nom; }
 };
