@@ -127,8 +127,7 @@ void ReparationSoupe(benchmark::State& state)
         double etapes[NCPolyTool::NCPolyedre::NombreEtapes] = {};
         try {
             for (int appel = 0; appel < 4 * NCPolyTool::NCPolyedre::NombreEtapes; ++appel) {
-                int etape = 0;
-                while (etape < NCPolyTool::NCPolyedre::NombreEtapes && poly.etapesFaites[etape]) ++etape;
+                const int etape = poly.ProchaineEtape();
                 const auto t = Horloge::now();
                 const int suite = poly.EtapeReparation(0.02f, 0.2f, 20.0f, true, 1000);
                 if (etape < NCPolyTool::NCPolyedre::NombreEtapes) etapes[etape] += Millisecondes(t);

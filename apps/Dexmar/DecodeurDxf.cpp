@@ -1,4 +1,5 @@
 #include "apps/Dexmar/DecodeurDxf.h"
+#include "core/files/NombresTexte.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -36,7 +37,7 @@ bool DecodeurDxf::Lit(Paire& p)
     }
     char tampon[16] = {};
     std::memcpy(tampon, m_texte.data() + m_pos, std::min<size_t>(15, finCode - m_pos));
-    p.code = int(std::strtol(tampon, nullptr, 10));
+    p.code = int(EntierTexte(tampon));
     p.valeur = finCode + 1;
     const size_t finValeur = m_texte.find('\n', p.valeur);
     m_pos = finValeur == std::string::npos ? m_texte.size() : finValeur + 1;
@@ -50,9 +51,9 @@ std::string DecodeurDxf::Valeur(const Paire& p) const
     return m_texte.substr(p.valeur, fin == std::string::npos ? std::string::npos : fin - p.valeur);
 }
 
-double DecodeurDxf::Reel(const Paire& p) const { return std::strtod(Valeur(p).substr(0, 15).c_str(), nullptr); }
+double DecodeurDxf::Reel(const Paire& p) const { return ReelTexte(Valeur(p).substr(0, 15).c_str()); }
 
-int DecodeurDxf::Entier(const Paire& p) const { return int(std::strtol(Valeur(p).substr(0, 15).c_str(), nullptr, 10)); }
+int DecodeurDxf::Entier(const Paire& p) const { return int(EntierTexte(Valeur(p).substr(0, 15).c_str())); }
 
 bool DecodeurDxf::Commence(const Paire& p, const char* mot) const
 {

@@ -1,4 +1,5 @@
 #include "apps/Dexmar/ProgrammeDexmar.h"
+#include "core/files/NombresTexte.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "apps/cad-decoders/shared/EcrivainModele.h"
 #include "apps/cad-decoders/shared/FichiersDecodeur.h"
 #include "platform/win32/WinFile.h"
+#include "core/files/LignesTexte.h"
 
 namespace {
 
@@ -22,16 +24,14 @@ int ErreurParametres()
 
 bool Commence(const char* texte, const char* debut) { return std::strncmp(texte, debut, std::strlen(debut)) == 0; }
 
-// Reads one whole line (without its line feed); false at the end of the file.
+// One whole line with its line feed (the section is split on them later); false at the end
+// of the file.
 bool LitLigne(FILE* f, std::string& ligne)
 {
-    ligne.clear();
-    int c;
-    while ((c = std::fgetc(f)) != EOF) {
-        ligne += char(c);
-        if (c == '\n') return true;
-    }
-    return !ligne.empty();
+    bool finDeLigne = false;
+    if (!LitLigneBrute(f, ligne, &finDeLigne)) return false;
+    if (finDeLigne) ligne += '\n';
+    return true;
 }
 
 } // namespace
@@ -61,7 +61,7 @@ int LitArgumentsDexmar(int argc, char** argv, OptionsDexmar& options)
             std::printf("Mode DEBUG demande ...\n");
         } else {
             float t;
-            if (std::sscanf(a, "%f", &t) != 1) return ErreurParametres();
+            if (LitNombres(a, ' ', t) != 1) return ErreurParametres();
             options.tolerance = t;
             if (options.trace) std::printf("\nTolerance definie : %2.4f\n", options.tolerance);
         }

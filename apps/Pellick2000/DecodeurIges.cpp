@@ -246,52 +246,54 @@ bool DecodeurIges::Enfant(int pointeur, EntRef& sortie, EntreeIges* entree, int*
 
 int DecodeurIges::Convertit(const EntreeIges& e, EntRef& sortie)
 {
-    auto donne = [&sortie](int code, std::unique_ptr<EntEnregistrement> r) {
-        if (r) sortie = EntRef(code, std::move(r));
+    // The entity types whose record one converter makes: the record code and whether the
+    // entity's matrix then moves the record (curves, points and plain NURBS surfaces; the
+    // other surfaces and the groups apply it to their parts themselves).
+    struct Genre {
+        int type;
+        int code;
+        std::unique_ptr<EntEnregistrement> (DecodeurIges::*convertit)(const EntreeIges&);
+        bool transforme;
     };
-    auto simple = [&](int code, std::unique_ptr<EntEnregistrement> r) {
-        donne(code, std::move(r));
-        Transforme(sortie, e);
+    static const Genre kGenres[] = {
+        {100, kEntConique, &DecodeurIges::ArcCirculaire, true},
+        {104, kEntConique, &DecodeurIges::ArcConique, true},
+        {106, kEntPolyligne, &DecodeurIges::DonneesCopieuses, true},
+        {108, kEntSurfTrimmee, &DecodeurIges::Plan, false},
+        {110, kEntLigne, &DecodeurIges::Ligne, true},
+        {112, kEntCourbeSpline, &DecodeurIges::SplineParametrique, true},
+        {114, kEntGrillePatch, &DecodeurIges::SurfaceSplineParametrique, false},
+        {116, kEntPoint, &DecodeurIges::Point, true},
+        {118, kEntSurfReglee, &DecodeurIges::SurfaceReglee, false},
+        {120, kEntSurfRevolution, &DecodeurIges::SurfaceRevolution, false},
+        {122, kEntSurfTabulee, &DecodeurIges::CylindreTabule, false},
+        {126, kEntNurbsCourbe, &DecodeurIges::BsplineRationnelle, true},
+        {128, kEntNurbsSurface, &DecodeurIges::SurfaceBsplineRationnelle, true},
+        {130, kEntCourbeOffset, &DecodeurIges::CourbeOffset, false},
+        {140, kEntSurfOffset, &DecodeurIges::SurfaceOffset, false},
+        {141, kEntGroupe, &DecodeurIges::Boundary, false},
+        {143, kEntSurfTrimmee, &DecodeurIges::SurfaceBornee, false},
+        {144, kEntSurfTrimmee, &DecodeurIges::SurfaceTrimmee, false},
+        {164, kEntPolyligneVecteur, &DecodeurIges::ExtrusionLineaire, false},
+        {308, kEntGroupe, &DecodeurIges::DefinitionSousFigure, false},
     };
     switch (e.type) {
-    case 100: simple(kEntConique, ArcCirculaire(e)); return 1;
     case 102: return CourbeComposite(e, sortie);
-    case 104: simple(kEntConique, ArcConique(e)); return 1;
-    case 106: simple(kEntPolyligne, DonneesCopieuses(e)); return 1;
     case 108:
         if (e.forme == 0 && profondeur == 0) {
             std::printf("ERROR : standalone unlimited plane !!!\n");
             return 1;
         }
-        donne(kEntSurfTrimmee, Plan(e));
-        return 1;
-    case 110: simple(kEntLigne, Ligne(e)); return 1;
-    case 112: simple(kEntCourbeSpline, SplineParametrique(e)); return 1;
-    case 114: donne(kEntGrillePatch, SurfaceSplineParametrique(e)); return 1;
-    case 116: simple(kEntPoint, Point(e)); return 1;
-    case 118: donne(kEntSurfReglee, SurfaceReglee(e)); return 1;
-    case 120: donne(kEntSurfRevolution, SurfaceRevolution(e)); return 1;
-    case 122: donne(kEntSurfTabulee, CylindreTabule(e)); return 1;
+        break;
     case 124: return 1;
-    case 126: simple(kEntNurbsCourbe, BsplineRationnelle(e)); return 1;
-    case 128: simple(kEntNurbsSurface, SurfaceBsplineRationnelle(e)); return 1;
-    case 130: donne(kEntCourbeOffset, CourbeOffset(e)); return 1;
-    case 140: donne(kEntSurfOffset, SurfaceOffset(e)); return 1;
-    case 141:
-        m_ecrivain.controle = 1;
-        donne(kEntGroupe, Boundary(e));
-        return 1;
+    case 141: m_ecrivain.controle = 1; break;
     case 142:
         m_ecrivain.controle = 0;
         CourbeSurSurface(e, sortie);
         return 1;
-    case 143: donne(kEntSurfTrimmee, SurfaceBornee(e)); return 1;
-    case 144: donne(kEntSurfTrimmee, SurfaceTrimmee(e)); return 1;
-    case 164: donne(kEntPolyligneVecteur, ExtrusionLineaire(e)); return 1;
-    case 308: donne(kEntGroupe, DefinitionSousFigure(e)); return 1;
     case 402:
         if (e.forme == 1 || e.forme == 7) {
-            donne(kEntGroupe, GroupeAssociatif(e));
+            if (auto r = GroupeAssociatif(e)) sortie = EntRef(kEntGroupe, std::move(r));
         } else if (e.forme == 9) {
             ParentUnique(e, sortie);
         } else if (e.forme != 3) {
@@ -299,8 +301,16 @@ int DecodeurIges::Convertit(const EntreeIges& e, EntRef& sortie)
         }
         return 1;
     case 408: InstanceSousFigure(e, sortie); return 1;
-    default: std::printf("\nERROR entity %d not processed !!!\n", e.type); return 1;
+    default: break;
     }
+    for (const Genre& g : kGenres) {
+        if (g.type != e.type) continue;
+        if (auto r = (this->*g.convertit)(e)) sortie = EntRef(g.code, std::move(r));
+        if (g.transforme) Transforme(sortie, e);
+        return 1;
+    }
+    std::printf("\nERROR entity %d not processed !!!\n", e.type);
+    return 1;
 }
 
 // ---- Points and curves ----

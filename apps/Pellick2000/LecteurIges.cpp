@@ -1,4 +1,5 @@
 #include "apps/Pellick2000/LecteurIges.h"
+#include "core/files/NombresTexte.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -26,9 +27,9 @@ std::string ParametresIges::Brut()
     return brut;
 }
 
-int ParametresIges::Entier() { return int(std::strtol(Brut().c_str(), nullptr, 10)); }
+int ParametresIges::Entier() { return int(EntierTexte(Brut().c_str())); }
 
-double ParametresIges::Reel() { return std::strtod(Brut().c_str(), nullptr); }
+double ParametresIges::Reel() { return ReelTexte(Brut().c_str()); }
 
 std::string ParametresIges::Chaine()
 {
@@ -106,7 +107,7 @@ long LecteurIges::LitLigne(long offset, char* lettre, int* sequence) const
     *lettre = longueur >= 73 ? ligne[72] : '\0';
     char numero[8] = {};
     if (longueur > 73) std::memcpy(numero, ligne + 73, size_t(std::min(7, longueur - 73)));
-    *sequence = int(std::strtol(numero, nullptr, 10));
+    *sequence = int(EntierTexte(numero));
     return suivant;
 }
 
@@ -153,7 +154,7 @@ int LecteurIges::Champ(const char* ligne, int n) const
 {
     char champ[9] = {};
     std::memcpy(champ, ligne + 8 * (n - 1), 8);
-    return int(std::strtol(champ, nullptr, 10));
+    return int(EntierTexte(champ));
 }
 
 long LecteurIges::LitEntree(EntreeIges& entree, long offset) const

@@ -1,4 +1,5 @@
 #include "apps/Pellick2000/ProgrammeIges.h"
+#include "core/files/NombresTexte.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,7 @@ int LitArgumentsIges(int argc, char** argv, OptionsIges& options)
                 options.fichier = a;
             } else if (positionnel == 2) {
                 float t;
-                if (std::sscanf(a, "%f", &t) == 1) options.tolerance = t;
+                if (LitNombres(a, ' ', t) == 1) options.tolerance = t;
             }
         }
     }

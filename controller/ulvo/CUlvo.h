@@ -110,7 +110,7 @@ public:
         CString variable;
     };
     struct MessageControleur { // messages defined by AddMessage=
-        CString nom;
+        CString nom;           // the language
         int numero = 0;
         CString texte;
     };
@@ -605,6 +605,9 @@ private:
 // The controller's own error: the message, then " N%s / " with the current block's
 // sequence number when it has one. Written to the debugger, the log and counted.
 void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Gives the running machines their controllers: creation, definition, origins, variables,
+// state bindings and reports (at start-up; every new controller installs them too).
+void InstalleControleursMachine();
 // The error of the macro language, the built-ins and every other subsystem working for the
 // channel: tagged in the record store when one is attached.
 void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/files/NombresTexte.h"
 #include "core/colours/NCPaletteCouleur.h"
 #include "core/containers/NCTab.h"
 #include "core/files/NCFile.h"
@@ -97,7 +98,7 @@ bool NCCouleur::LitTexteLigne(const CString& valeur)
     const int blanc = valeur.Find(' ');
     if (blanc <= 0) return false;
     int index = 0;
-    if (std::sscanf(valeur.Left(blanc), "%d", &index) != 1) index = 0;
+    if (LitNombres(valeur.Left(blanc), ' ', index) != 1) index = 0;
     Set(index, 0, 0.7f, 0.5f, 0.3f, 50.0f);
     if (index == 1) m_couleur.LitValeur(valeur.Mid(blanc + 1));
     return true;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/files/NombresTexte.h"
 #include "core/colours/CheminsTexture.h"
 #include "core/colours/NCTexture.h"
 #include "core/colours/TexRead.h"
@@ -293,16 +294,16 @@ void NCCouleurBase::LitValeur(const CString& texte)
     const char* t = texte;
     int pa = 0, ia = 0;
     float a1 = 0, a2 = 0, a3 = 0;
-    const int nA = std::sscanf(t, "%d,%f,%f,%d,%f", &pa, &a1, &a2, &ia, &a3);
+    const int nA = LitNombres(t, ',', pa, a1, a2, ia, a3);
     int pb = 0, fb = 0;
     float b1 = 0, b2 = 0, b3 = 0, b4 = 1.0f;
-    const int nB = std::sscanf(t, "%d,%f,%f,%f,%d,%f", &pb, &b1, &b2, &b3, &fb, &b4);
+    const int nB = LitNombres(t, ',', pb, b1, b2, b3, fb, b4);
     int pc = 0, fc = 0;
     float c1 = 0, c2 = 0, c3 = 0, c4 = 0, c5 = 1.0f;
-    const int nC = std::sscanf(t, "%d,%f,%f,%f,%f,%d,%f", &pc, &c1, &c2, &c3, &c4, &fc, &c5);
+    const int nC = LitNombres(t, ',', pc, c1, c2, c3, c4, fc, c5);
     int pd = 0, fd = 0, md = 0;
     float d1 = 0, d2 = 0, d3 = 0, d4 = 0, d5 = 0;
-    const int nD = std::sscanf(t, "%d,%f,%f,%f,%f,%d,%d,%f", &pd, &d1, &d2, &d3, &d4, &fd, &md, &d5);
+    const int nD = LitNombres(t, ',', pd, d1, d2, d3, d4, fd, md, d5);
 
     const int virgule = texte.ReverseFind(',');
     CString nom = virgule >= 0 ? texte.Mid(virgule + 1) : texte;

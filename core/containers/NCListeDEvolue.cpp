@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/files/LignesTexte.h"
 #include "platform/win32/OuvreFichier.h"
 
 NCListeDEvolue<CString>::~NCListeDEvolue() { Vide(); }
@@ -19,16 +20,12 @@ bool NCListeDEvolue<CString>::Lit(const char* chemin)
     const CString nom(chemin);
     FILE* f = OuvreFichier(nom, "rt");
     if (!f) return false;
-    // Lines are read whole, whatever their length; the line feed is not kept.
-    char* ligne = nullptr;
-    size_t taille = 0;
-    ssize_t lus;
-    while ((lus = ::getline(&ligne, &taille, f)) > 0) {
-        const bool finDeLigne = ligne[lus - 1] == '\n';
-        Ajoute(CString(ligne, int(finDeLigne ? lus - 1 : lus)));
+    std::string_view ligne;
+    bool finDeLigne = false;
+    while (LitLigneVue(f, ligne, &finDeLigne)) {
+        Ajoute(CString(ligne));
         m_sansFinDeLigne = !finDeLigne;
     }
-    std::free(ligne);
     std::fclose(f);
     m_nomFichier = nom;
     return true;

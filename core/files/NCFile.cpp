@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/files/LignesTexte.h"
 #include "core/files/NCUIntV.h"
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur2D.h"
@@ -16,16 +17,6 @@
 namespace {
 
 const char* const MarqueSaut = "<saut>";
-
-// The line buffer of the readers: one per thread, reused from line to line, grown to hold the
-// longest line read, so that a line of any length is read whole.
-struct TamponLigne {
-    char* texte = nullptr;
-    size_t capacite = 0;
-    ~TamponLigne() { std::free(texte); }
-};
-
-thread_local TamponLigne Tampon;
 
 bool IsBlanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -102,15 +93,14 @@ bool NCFile::LitLigne(NCFileString& ligne)
 {
     ligne.Efface();
     if (!m_pFlux) return false;
-    for (;;) {
-        ssize_t lu = getline(&Tampon.texte, &Tampon.capacite, m_pFlux);
-        if (lu < 0) break;
+    std::string_view lue;
+    while (LitLigneVue(m_pFlux, lue)) {
         size_t debut = 0;
-        size_t fin = size_t(lu);
-        while (debut < fin && IsBlanc(Tampon.texte[debut])) ++debut;
-        while (fin > debut && IsBlanc(Tampon.texte[fin - 1])) --fin;
+        size_t fin = lue.size();
+        while (debut < fin && IsBlanc(lue[debut])) ++debut;
+        while (fin > debut && IsBlanc(lue[fin - 1])) --fin;
         if (fin == debut) continue;
-        ligne.SetBrut(CString(std::string_view(Tampon.texte + debut, fin - debut)));
+        ligne.SetBrut(CString(lue.substr(debut, fin - debut)));
         break;
     }
     ligne.Analyse();
@@ -122,11 +112,11 @@ int NCFile::LitChapitres(const CString& nom, int n)
     m_nMode = MODE_Repos;
     VideChapitres();
     m_pFlux = OuvreFichier(nom, "rt");
-    if (!m_pFlux) return 1;
+    if (!m_pFlux) return STATUT_NonOuvert;
     m_nMode = MODE_Lecture;
     m_pChapitreCourant = nullptr;
 
-    int resultat = 0;
+    int resultat = STATUT_Charge;
     int nombre = 0;
     NCFileString ligne;
     while (LitLigne(ligne)) {
@@ -137,7 +127,7 @@ int NCFile::LitChapitres(const CString& nom, int n)
         } else {
             if (!m_pChapitreCourant) {
                 if (ligne.GetType() != NCFileString::TYPE_EnTete) {
-                    resultat = 3;
+                    resultat = STATUT_LigneHorsChapitre;
                     break;
                 }
                 m_pChapitreCourant = m_chapitres.AjouteElement();
@@ -296,7 +286,7 @@ bool NCFile::IsVersionDifferente() const { return m_sVersionLue != m_sVersionObj
 
 int NCFile::SauveSous(const CString& nom)
 {
-    if (OuvreEcriture(nom) != 0) return 1;
+    if (OuvreEcriture(nom) != 0) return STATUT_NonOuvert;
     EchangeEnTete();
     SautLignes(2);
     EchangeSection("Version");
@@ -305,29 +295,29 @@ int NCFile::SauveSous(const CString& nom)
     EchangeVersion(m_sVersionObjet);
     SautLignes(2);
     EchangeFichier();
-    if (FermeEcriture() != 0) return 1;
+    if (FermeEcriture() != 0) return STATUT_NonOuvert;
     SetModifie(false);
-    return 0;
+    return STATUT_Charge;
 }
 
 int NCFile::VerifieEnTeteEtVersion()
 {
     m_pChapitreCourant = PremierChapitre();
-    if (!m_pChapitreCourant) return 5;
-    if (EchangeEnTete() != 1) return 5;
-    if (EchangeSection("Version") != 2) return 4;
-    if (EchangeVersionFormat() != 5) return 2;
-    return 0;
+    if (!m_pChapitreCourant) return STATUT_EnTete;
+    if (EchangeEnTete() != 1) return STATUT_EnTete;
+    if (EchangeSection("Version") != 2) return STATUT_SansVersion;
+    if (EchangeVersionFormat() != 5) return STATUT_VersionFormat;
+    return STATUT_Charge;
 }
 
 int NCFile::DebutCharge(const CString& nom)
 {
     m_nMode = MODE_Repos;
-    if (nom.IsEmpty()) return 5;
+    if (nom.IsEmpty()) return STATUT_EnTete;
     m_sNomFichier = nom;
     LitChapitres(nom, 0);
     int statut = VerifieEnTeteEtVersion();
-    if (statut != 0) m_nMode = MODE_Repos;
+    if (statut != STATUT_Charge) m_nMode = MODE_Repos;
     return statut;
 }
 
@@ -352,13 +342,13 @@ int NCFile::Charge(const CString& nom)
     else
         EchangeFichier();
     FinCharge(differente, majeure);
-    return 0;
+    return STATUT_Charge;
 }
 
 int NCFile::VerifieType(const CString& nom)
 {
     m_nMode = MODE_Repos;
-    if (nom.IsEmpty()) return 5;
+    if (nom.IsEmpty()) return STATUT_EnTete;
     LitChapitres(nom, 20);
     int statut = VerifieEnTeteEtVersion();
     m_nMode = MODE_Repos;

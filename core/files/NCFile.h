@@ -25,6 +25,15 @@ public:
         MODE_Lecture = 1,
         MODE_Ecriture = 2,
     };
+    // Status codes of the loads, saves and checks; callers and files compare the numbers.
+    enum {
+        STATUT_Charge = 0,            // loaded, written, read to the end or the check passed
+        STATUT_NonOuvert = 1,         // cannot be opened (for a save also an empty name)
+        STATUT_VersionFormat = 2,     // format version missing or different, or an old version not handled
+        STATUT_LigneHorsChapitre = 3, // a line other than a header line before any chapter
+        STATUT_SansVersion = 4,       // no "Version" chapter, or chapters that no exchange handled
+        STATUT_EnTete = 5,            // empty name, no chapter, or a first chapter without the expected header
+    };
 
     NCFile();
     NCFile(const CString& nomEnTete, const CString& versionObjet);

@@ -10,7 +10,7 @@ int NCFileListe::Sauve() { return SauveSous(CString(m_sNomFichier)); }
 
 int NCFileListe::SauveSous(const CString& nom)
 {
-    if (OuvreEcriture(nom) != 0) return 1;
+    if (OuvreEcriture(nom) != 0) return STATUT_NonOuvert;
     EchangeEnTete();
     SautLignes(2);
     EchangeSection("Version");
@@ -33,7 +33,7 @@ int NCFileListe::Charge(const CString& nom)
     if (m_bConvertit && differente && majeure) {
         if (EchangeAncienneVersion(m_sVersionLue) != 4) {
             m_nMode = MODE_Repos;
-            return 2;
+            return STATUT_VersionFormat;
         }
     } else {
         EchangeFichier();
@@ -46,5 +46,5 @@ int NCFileListe::Charge(const CString& nom)
         }
     }
     FinCharge(differente, majeure);
-    return nonTraites != 0 ? 4 : 0;
+    return nonTraites != 0 ? STATUT_SansVersion : STATUT_Charge;
 }

@@ -1,5 +1,7 @@
 #include "core/files/NCFileString.h"
 
+#include "core/files/NombresTexte.h"
+
 #include "core/colours/NCCouleur.h"
 
 #include <cstdio>
@@ -27,28 +29,36 @@ std::string_view RogneDebut(std::string_view s, const char* ensemble)
     return s;
 }
 
-// Parses the text between debut and fin (excluded) with one scanf conversion.
+// Reads one number from the text between debut and fin (excluded).
 template <typename T>
-bool LitMorceau(const std::string& texte, size_t debut, size_t fin, const char* format, T& valeur)
+bool LitMorceau(const std::string& texte, size_t debut, size_t fin, T& valeur)
 {
     if (debut >= texte.size() || fin <= debut) return false;
-    std::string morceau = texte.substr(debut, fin - debut);
-    T lu{};
-    if (std::sscanf(morceau.c_str(), format, &lu) != 1) return false;
-    valeur = lu;
-    return true;
+    // The piece ends at its first NUL, as a C text would.
+    const char* d = texte.data() + debut;
+    const char* f = static_cast<const char*>(std::memchr(d, '\0', fin - debut));
+    NCLecteurNombres lecteur(d, f ? f : texte.data() + fin);
+    return lecteur.Lit(valeur);
+}
+
+// Reads one number of the value; false (valeur unchanged) when none starts it.
+template <typename T>
+bool LitValeur(const CString& texte, T& valeur)
+{
+    NCLecteurNombres lecteur(texte);
+    return lecteur.Lit(valeur);
 }
 
 // Reads n elements separated by ';'. Without a ';' after the start, the element is not read
 // and neither are the following ones: the writers end every element with ';'.
 template <typename T>
-bool LitTableau(const std::string& texte, T* valeurs, int n, const char* format)
+bool LitTableau(const std::string& texte, T* valeurs, int n)
 {
     size_t debut = 0;
     for (int i = 0; i < n; ++i) {
         size_t fin = debut <= texte.size() ? texte.find(';', debut) : std::string::npos;
         if (fin == std::string::npos) break;
-        LitMorceau(texte, debut, fin, format, valeurs[i]);
+        LitMorceau(texte, debut, fin, valeurs[i]);
         debut = fin + 1;
     }
     return true;
@@ -91,42 +101,18 @@ void NCFileString::Analyse()
     m_sCle.MakeLower();
 }
 
-bool NCFileString::LitEntier(int& valeur) const
-{
-    int lu = 0;
-    if (std::sscanf(m_sValeur, "%d", &lu) != 1) return false;
-    valeur = lu;
-    return true;
-}
+bool NCFileString::LitEntier(int& valeur) const { return LitValeur(m_sValeur, valeur); }
 
-bool NCFileString::LitNonSigne(unsigned int& valeur) const
-{
-    unsigned int lu = 0;
-    if (std::sscanf(m_sValeur, "%u", &lu) != 1) return false;
-    valeur = lu;
-    return true;
-}
+bool NCFileString::LitNonSigne(unsigned int& valeur) const { return LitValeur(m_sValeur, valeur); }
 
-bool NCFileString::LitReel(float& valeur) const
-{
-    float lu = 0;
-    if (std::sscanf(m_sValeur, "%f", &lu) != 1) return false;
-    valeur = lu;
-    return true;
-}
+bool NCFileString::LitReel(float& valeur) const { return LitValeur(m_sValeur, valeur); }
 
-bool NCFileString::LitDouble(double& valeur) const
-{
-    double lu = 0;
-    if (std::sscanf(m_sValeur, "%lg", &lu) != 1) return false;
-    valeur = lu;
-    return true;
-}
+bool NCFileString::LitDouble(double& valeur) const { return LitValeur(m_sValeur, valeur); }
 
 bool NCFileString::LitBooleen(bool& valeur) const
 {
     int lu = 0;
-    if (std::sscanf(m_sValeur, "%d", &lu) != 1) return false;
+    if (!LitValeur(m_sValeur, lu)) return false;
     valeur = lu != 0;
     return true;
 }
@@ -134,18 +120,30 @@ bool NCFileString::LitBooleen(bool& valeur) const
 bool NCFileString::LitAngle(float& radians) const
 {
     float degres = 0;
-    if (std::sscanf(m_sValeur, "%f", &degres) != 1) return false;
+    if (!LitValeur(m_sValeur, degres)) return false;
     radians = float(double(degres) * NCDegresVersRadians);
     return true;
 }
 
+namespace {
+
+// "%f<s>%f<s>%f" with the separator s: the count read.
+int LitTroisReels(const CString& texte, char separateur, float& a, float& b, float& c)
+{
+    NCLecteurNombres l(texte);
+    (void)(l.Lit(a) && l.Passe(separateur) && l.Lit(b) && l.Passe(separateur) && l.Lit(c));
+    return l.GetLus();
+}
+
+} // namespace
+
 bool NCFileString::LitVecteur3D(NCVecteur3D& v) const
 {
     float a = 0, b = 0, c = 0;
-    int lus = std::sscanf(m_sValeur, "%f %f %f", &a, &b, &c);
+    int lus = LitTroisReels(m_sValeur, ' ', a, b, c);
     if (lus < 3) {
         float va = 0, vb = 0, vc = 0;
-        int virgules = std::sscanf(m_sValeur, "%f,%f,%f", &va, &vb, &vc);
+        int virgules = LitTroisReels(m_sValeur, ',', va, vb, vc);
         if (virgules > lus) {
             lus = virgules;
             a = va;
@@ -171,7 +169,8 @@ bool NCFileString::LitVecteur3D(NCVecteur3D& v) const
 bool NCFileString::LitVecteur2D(NCVecteur2D& v) const
 {
     float a = 0, b = 0;
-    if (std::sscanf(m_sValeur, "%f %f", &a, &b) != 2) return false;
+    NCLecteurNombres l(m_sValeur);
+    if (!(l.Lit(a) && l.Lit(b))) return false;
     v.x = a;
     v.y = b;
     return true;
@@ -182,7 +181,8 @@ bool NCFileString::LitUIntV(NCUIntV& v) const
     v.SetInvalide();
     int valide = 0;
     unsigned int valeur = 0;
-    if (std::sscanf(m_sValeur, "%d %u", &valide, &valeur) == 2 && valide != 0) {
+    NCLecteurNombres l(m_sValeur);
+    if (l.Lit(valide) && l.Lit(valeur) && valide != 0) {
         v.SetValide();
         v.SetValeur(valeur);
         v.SetValide();
@@ -227,18 +227,15 @@ bool NCFileString::LitTabReels(float* valeurs, int n) const
             if (fin == std::string::npos) fin = texte.find(' ', debut);
         }
         if (fin == std::string::npos) fin = texte.size();
-        LitMorceau(texte, debut, fin, "%f", valeurs[i]);
+        LitMorceau(texte, debut, fin, valeurs[i]);
         debut = fin + 1;
     }
     return true;
 }
 
-bool NCFileString::LitTabEntiers(int* valeurs, int n) const { return LitTableau(m_sValeur.str(), valeurs, n, "%d"); }
+bool NCFileString::LitTabEntiers(int* valeurs, int n) const { return LitTableau(m_sValeur.str(), valeurs, n); }
 
-bool NCFileString::LitTabDoubles(double* valeurs, int n) const
-{
-    return LitTableau(m_sValeur.str(), valeurs, n, "%lg");
-}
+bool NCFileString::LitTabDoubles(double* valeurs, int n) const { return LitTableau(m_sValeur.str(), valeurs, n); }
 
 bool NCFileString::LitTabAngles(float* radians, int n) const
 {
@@ -248,7 +245,7 @@ bool NCFileString::LitTabAngles(float* radians, int n) const
         size_t fin = debut <= texte.size() ? texte.find(';', debut) : std::string::npos;
         if (fin == std::string::npos) break;
         float degres = 0;
-        if (LitMorceau(texte, debut, fin, "%f", degres)) radians[i] = float(double(degres) * NCDegresVersRadians);
+        if (LitMorceau(texte, debut, fin, degres)) radians[i] = float(double(degres) * NCDegresVersRadians);
         debut = fin + 1;
     }
     return true;
@@ -274,10 +271,7 @@ bool NCFileString::GetEntierApres(const char* motCle, int& valeur) const
 {
     CString texte;
     if (!GetTexteApres(motCle, texte)) return false;
-    int lu = 0;
-    if (std::sscanf(texte, "%d", &lu) != 1) return false;
-    valeur = lu;
-    return true;
+    return LitValeur(texte, valeur);
 }
 
 void NCFileString::SetEntier(int valeur) { m_sValeur.Format("%d", valeur); }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/files/NombresTexte.h"
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur3D.h"
 
@@ -36,14 +37,16 @@ bool IsCaractereNom(unsigned char c)
 int LitEntier(const char* texte)
 {
     int valeur = 0;
-    if (!texte || std::sscanf(texte, "%d", &valeur) != 1) return 0;
+    NCLecteurNombres lecteur(texte);
+    if (!lecteur.Lit(valeur)) return 0;
     return valeur;
 }
 
 float LitReel(const char* texte)
 {
     float valeur = 0;
-    if (!texte || std::sscanf(texte, "%f", &valeur) != 1) return 0;
+    NCLecteurNombres lecteur(texte);
+    if (!lecteur.Lit(valeur)) return 0;
     return valeur;
 }
 

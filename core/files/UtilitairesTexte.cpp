@@ -1,5 +1,7 @@
 #include "core/files/UtilitairesTexte.h"
 
+#include "core/files/NombresTexte.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -276,11 +278,8 @@ void LitNombreJeton(const char* source, int debut, int& suivant, float& valeur)
     suivant = int(p);
     if (jeton.empty()) return;
     // "%f" in the "C" locale: an optional sign, digits and one point; what follows is ignored.
-    const char* d = jeton.c_str();
-    if (*d == '+' && (Chiffre(d[1]) || d[1] == '.')) ++d;
     float v = 0.0f;
-    std::from_chars_result r = std::from_chars(d, jeton.c_str() + jeton.size(), v, std::chars_format::fixed);
-    if (r.ec == std::errc()) valeur = v;
+    if (LitNombre(jeton.data(), jeton.data() + jeton.size(), v)) valeur = v;
 }
 
 int ChercheMotCle(const char*, int, int&) { return 0; }

@@ -125,21 +125,23 @@ private:
 // piece's tables, so that callers need no bounds checks of their own.
 class NCFacettePiece {
 public:
-    NCFacettePiece(const NCCollisionFixe& piece, int numero, int premier)
-        : m_piece(&piece), m_numero(numero), m_premier(premier)
+    explicit NCFacettePiece(const NCCollisionFixe& piece)
+        : m_nombres(piece.m_pNbSommetsFaces), m_sommets(piece.m_pIndicesSommets), m_normales(piece.m_pIndicesNormales),
+          m_points(piece.GetPointsReference()), m_nbPoints(piece.GetNombrePointsReference()),
+          m_nbIndicesNormales(piece.m_nNbIndicesNormales), m_nbNormales(piece.m_nNbNormales)
     {
     }
 
     int Numero() const { return m_numero; }
-    int Nombre() const { return m_piece->m_pNbSommetsFaces[m_numero]; }
+    int Nombre() const { return m_nombres[m_numero]; }
     int Premier() const { return m_premier; }
     // The point indices of the facet's vertices, as stored.
-    const int* Sommets() const { return m_piece->m_pIndicesSommets + m_premier; }
+    const int* Sommets() const { return m_sommets + m_premier; }
     // Point index of vertex i when it refers to a point of the piece, else -1.
     int SommetValide(int i) const
     {
-        const int k = Sommets()[i];
-        return k >= 0 && k < m_piece->GetNombrePointsReference() ? k : -1;
+        const int k = m_sommets[m_premier + i];
+        return k >= 0 && k < m_nbPoints ? k : -1;
     }
     // True when every vertex refers to a point of the piece.
     bool SommetsValides() const
@@ -150,21 +152,27 @@ public:
         return true;
     }
     // Point of vertex i; its index must be valid.
-    const NCVecteur3D& Point(int i) const { return m_piece->m_pPoints[Sommets()[i]]; }
+    const NCVecteur3D& Point(int i) const { return m_points[m_sommets[m_premier + i]]; }
     // Normal index of vertex i when the piece has one that refers to a normal, else -1.
     int NormaleValide(int i) const
     {
         const int s = m_premier + i;
-        if (!m_piece->m_pIndicesNormales || s >= m_piece->m_nNbIndicesNormales) return -1;
-        const int k = m_piece->m_pIndicesNormales[s];
-        return k >= 0 && k < m_piece->m_nNbNormales ? k : -1;
+        if (!m_normales || s >= m_nbIndicesNormales) return -1;
+        const int k = m_normales[s];
+        return k >= 0 && k < m_nbNormales ? k : -1;
     }
 
 private:
     friend class NCParcoursFacettes;
-    const NCCollisionFixe* m_piece;
-    int m_numero;
-    int m_premier;
+    const unsigned char* m_nombres;
+    const int* m_sommets;
+    const int* m_normales;
+    const NCVecteur3D* m_points;
+    int m_nbPoints;
+    int m_nbIndicesNormales;
+    int m_nbNormales;
+    int m_numero = 0;
+    int m_premier = 0;
 };
 
 // The facets of a piece in order: for (const NCFacettePiece& f : piece.Facettes()). The walk
@@ -175,7 +183,11 @@ public:
     struct Fin {};
     class Iterateur {
     public:
-        explicit Iterateur(const NCCollisionFixe& piece) : m_facette(piece, 0, 0) {}
+        explicit Iterateur(const NCCollisionFixe& piece)
+            : m_facette(piece), m_nbFaces(piece.m_pNbSommetsFaces ? piece.m_nNbFaces : 0),
+              m_nbIndices(piece.m_nNbIndicesSommets)
+        {
+        }
         const NCFacettePiece& operator*() const { return m_facette; }
         const NCFacettePiece* operator->() const { return &m_facette; }
         Iterateur& operator++()
@@ -186,15 +198,14 @@ public:
         }
         bool operator!=(Fin) const
         {
-            const NCCollisionFixe& p = *m_facette.m_piece;
-            const int k = m_facette.m_numero;
-            return p.m_pNbSommetsFaces && k < p.m_nNbFaces &&
-                   m_facette.m_premier + p.m_pNbSommetsFaces[k] <= p.m_nNbIndicesSommets;
+            return m_facette.m_numero < m_nbFaces && m_facette.m_premier + m_facette.Nombre() <= m_nbIndices;
         }
         bool operator==(Fin f) const { return !(*this != f); }
 
     private:
         NCFacettePiece m_facette;
+        int m_nbFaces;
+        int m_nbIndices;
     };
 
     explicit NCParcoursFacettes(const NCCollisionFixe& piece) : m_piece(piece) {}

@@ -21,13 +21,13 @@ void NCEntiteTopologique::Supprime()
     actif = 0;
     marque = 0;
     RetireDesBoites();
-    NoteEmplacementLibre(this);
+    NoteEmplacementLibre(*this);
 }
 
 void NCEntiteTopologique::Desactive()
 {
     actif = 0;
-    NoteEmplacementLibre(this);
+    NoteEmplacementLibre(*this);
 }
 
 } // namespace NCPolyTool

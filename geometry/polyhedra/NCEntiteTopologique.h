@@ -6,6 +6,7 @@
 namespace NCPolyTool {
 
 class NCBox;
+class NCPolyedre;
 
 // Common part of the mesh entities (vertices, edges, facets): table number, deletion
 // mark, work mark and the grid cells that list the entity. Entities live by value in
@@ -15,6 +16,11 @@ public:
     int numero = 0;
     BYTE actif = 1;
     BYTE marque = 0;
+    // The number of the polyhedron whose table holds the entity (NCPolyedre::GetNumero),
+    // stamped by that polyhedron on its slots; 0 for an entity outside any table. It
+    // belongs to the slot: a copy does not take it, and an assignment keeps the slot's own.
+    // Held in the padding after the marks, so that entities do not grow.
+    unsigned short numeroPolyedre = 0;
     NCListeS<NCBox*> boites;
 
     NCEntiteTopologique() = default;
@@ -35,9 +41,9 @@ public:
 
 // Tells the polyhedron whose table holds the entity that its slot became free, so that
 // the next creation of its kind finds it (defined with the polyhedron).
-void NoteEmplacementLibre(const void* entite);
+void NoteEmplacementLibre(const NCEntiteTopologique& entite);
 // Tells the polyhedron whose table holds the entity, while it follows its border
 // edges, that the entity was created, deleted or retyped (defined with the polyhedron).
-void NoteEntiteModifiee(const void* entite);
+void NoteEntiteModifiee(const NCEntiteTopologique* entite);
 
 } // namespace NCPolyTool

@@ -1,6 +1,7 @@
 #include "geometry/polyhedra/NCPolyedre.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "geometry/polyhedra/ListesEntites.h"
@@ -11,9 +12,6 @@ namespace NCPolyTool {
 
 namespace {
 
-thread_local NCPolyedre* polyedreCourant = nullptr;
-// The polyhedron whose hole filling follows its border edges on this thread, if any.
-thread_local NCPolyedre* polyedreJournalBords = nullptr;
 NCPolyedre::LibereAffichage libereAffichage = nullptr;
 
 const char* const NomsEtapes[NCPolyedre::NombreEtapes] = {"factorisation sommets",
@@ -30,26 +28,52 @@ const char* const NomsEtapes[NCPolyedre::NombreEtapes] = {"factorisation sommets
 
 constexpr int CroissanceMinimale = 1000;
 
-// The live polyhedra, so that a deleted entity can lower the free-slot bound of the
-// table that holds it; the lock also guards every polyhedron's bounds. Never destroyed,
-// so that a polyhedron of static storage may still die after this file's statics.
-std::mutex verrouLibres;
-std::vector<NCPolyedre*>& PolyedresVivants()
+// The live polyhedra by number, 1 to 65535, so that an entity reaches its polyhedron from
+// the number it carries: set and cleared under the lock when a polyhedron is made or
+// destroyed, read without it. Constant-initialised and trivially destroyed, so that a
+// polyhedron of static storage may be made or die in any order with this file's statics.
+constexpr unsigned NombreNumeros = 1u << 16;
+std::mutex verrouNumeros;
+unsigned numeroSuivant = 1;
+std::atomic<NCPolyedre*> polyedresParNumero[NombreNumeros];
+// Journals open in the process: without any, an entity's change is no one's business.
+std::atomic<int> journauxOuverts{0};
+
+std::atomic<NCPolyedre*>* PolyedresParNumero() { return polyedresParNumero; }
+
+// A free number, or 0 when all are taken.
+unsigned short PrendNumero(NCPolyedre* poly)
 {
-    static std::vector<NCPolyedre*>* vivants = new std::vector<NCPolyedre*>;
-    return *vivants;
+    std::lock_guard<std::mutex> verrou(verrouNumeros);
+    std::atomic<NCPolyedre*>* table = PolyedresParNumero();
+    for (unsigned k = 0; k + 1 < NombreNumeros; ++k) {
+        const unsigned n = 1 + (numeroSuivant - 1 + k) % (NombreNumeros - 1);
+        if (table[n].load(std::memory_order_relaxed)) continue;
+        table[n].store(poly, std::memory_order_release);
+        numeroSuivant = n % (NombreNumeros - 1) + 1;
+        return static_cast<unsigned short>(n);
+    }
+    return 0;
+}
+
+void RendNumero(unsigned short numero)
+{
+    if (!numero) return;
+    std::lock_guard<std::mutex> verrou(verrouNumeros);
+    PolyedresParNumero()[numero].store(nullptr, std::memory_order_release);
 }
 
 constexpr int IndiceTable(const NCSommet*) { return 0; }
 constexpr int IndiceTable(const NCArete*) { return 1; }
 constexpr int IndiceTable(const NCFacette*) { return 2; }
 
+// The first inactive slot; the slots passed carry the polyhedron's number from then on.
 template <class T>
-UINT PremierInactif(const NCTab<T>& table)
+UINT PremierInactif(NCTab<T>& table, unsigned short numero)
 {
-    const T* e = table.GetElements();
+    T* e = table.GetElements();
     UINT i = 0;
-    while (i < table.GetNombre() && e[i].actif) ++i;
+    for (; i < table.GetNombre() && e[i].actif; ++i) e[i].numeroPolyedre = numero;
     return i;
 }
 
@@ -101,8 +125,6 @@ void RecaleListeCellule(NCListeTabFixe<T*>& liste, NCTab<T>& table)
 
 } // namespace
 
-NCPolyedre* GetPolyedreCourant() { return polyedreCourant; }
-
 void NCPolyedre::SetLibereAffichage(LibereAffichage fonction) { libereAffichage = fonction; }
 
 NCPolyedre::NCPolyedre()
@@ -112,42 +134,61 @@ NCPolyedre::NCPolyedre()
     tabSommets = new NCTab<NCSommet>(0, CroissanceMinimale);
     tabAretes = new NCTab<NCArete>(0, CroissanceMinimale);
     tabFacettes = new NCTab<NCFacette>(0, CroissanceMinimale);
-    polyedreCourant = this;
-    std::lock_guard<std::mutex> verrou(verrouLibres);
-    PolyedresVivants().push_back(this);
+    m_nNumero = PrendNumero(this);
 }
 
 NCPolyedre::~NCPolyedre()
 {
     Vide();
-    {
-        std::lock_guard<std::mutex> verrou(verrouLibres);
-        std::vector<NCPolyedre*>& vivants = PolyedresVivants();
-        vivants.erase(std::remove(vivants.begin(), vivants.end(), this), vivants.end());
-    }
+    RendNumero(m_nNumero);
     delete tabAretes;
     delete tabFacettes;
     delete tabSommets;
-    if (polyedreCourant == this) polyedreCourant = nullptr;
 }
 
-void NoteEntiteModifiee(const void* entite)
+NCPolyedre* NCPolyedre::ParNumero(unsigned short numero)
 {
-    if (polyedreJournalBords) polyedreJournalBords->NoteDansJournalBords(entite);
+    return numero ? PolyedresParNumero()[numero].load(std::memory_order_acquire) : nullptr;
 }
 
-void NoteEmplacementLibre(const void* entite)
+void NoteEntiteModifiee(const NCEntiteTopologique* entite)
 {
-    NoteEntiteModifiee(entite);
+    if (!entite || journauxOuverts.load(std::memory_order_relaxed) == 0) return;
+    if (NCPolyedre* p = NCPolyedre::ParNumero(entite->numeroPolyedre)) p->NoteDansJournalBords(entite);
+}
+
+void NoteEmplacementLibre(const NCEntiteTopologique& entite)
+{
+    if (NCPolyedre* p = NCPolyedre::ParNumero(entite.numeroPolyedre)) p->NoteEmplacementLibre(&entite);
+}
+
+void NCPolyedre::NoteEmplacementLibre(const void* entite)
+{
+    NoteDansJournalBords(entite);
     const char* adresse = static_cast<const char*>(entite);
-    std::lock_guard<std::mutex> verrou(verrouLibres);
-    for (NCPolyedre* p : PolyedresVivants()) {
-        for (NCPolyedre::EmplacementsLibres& l : p->libres) {
-            if (!l.debut || adresse < l.debut || adresse >= l.debut + l.octets) continue;
-            const UINT i = UINT(size_t(adresse - l.debut) / l.taille);
-            if (i < l.premier) l.premier = i;
-        }
+    for (EmplacementsLibres& l : libres) {
+        if (!l.debut || adresse < l.debut || adresse >= l.debut + l.octets) continue;
+        const UINT i = UINT(size_t(adresse - l.debut) / l.taille);
+        if (i < l.premier) l.premier = i;
     }
+}
+
+namespace {
+
+template <class T>
+void AttacheTable(NCTab<T>& table, unsigned short numero)
+{
+    T* e = table.GetElements();
+    for (UINT i = 0; e && i < table.Capacite(); ++i) e[i].numeroPolyedre = numero;
+}
+
+} // namespace
+
+void NCPolyedre::AttacheEntites()
+{
+    AttacheTable(*tabSommets, m_nNumero);
+    AttacheTable(*tabAretes, m_nNumero);
+    AttacheTable(*tabFacettes, m_nNumero);
 }
 
 // Where the search for a free slot of table k starts: the recorded bound while the
@@ -156,7 +197,7 @@ void NoteEmplacementLibre(const void* entite)
 template <class T>
 UINT NCPolyedre::DebutRecherche(int k, NCTab<T>& table)
 {
-    std::lock_guard<std::mutex> verrou(verrouLibres);
+    if (!m_nNumero) return 0;
     EmplacementsLibres& l = libres[k];
     const char* debut = reinterpret_cast<const char*>(table.GetElements());
     const size_t octets = size_t(table.Capacite()) * sizeof(T);
@@ -172,7 +213,6 @@ UINT NCPolyedre::DebutRecherche(int k, NCTab<T>& table)
 template <class T>
 void NCPolyedre::FixePremierLibre(int k, NCTab<T>& table, UINT premier)
 {
-    std::lock_guard<std::mutex> verrou(verrouLibres);
     EmplacementsLibres& l = libres[k];
     l.debut = reinterpret_cast<const char*>(table.GetElements());
     l.octets = size_t(table.Capacite()) * sizeof(T);
@@ -183,9 +223,9 @@ void NCPolyedre::FixePremierLibre(int k, NCTab<T>& table, UINT premier)
 
 void NCPolyedre::RecalculePremiersLibres()
 {
-    FixePremierLibre(0, *tabSommets, PremierInactif(*tabSommets));
-    FixePremierLibre(1, *tabAretes, PremierInactif(*tabAretes));
-    FixePremierLibre(2, *tabFacettes, PremierInactif(*tabFacettes));
+    FixePremierLibre(0, *tabSommets, PremierInactif(*tabSommets, m_nNumero));
+    FixePremierLibre(1, *tabAretes, PremierInactif(*tabAretes, m_nNumero));
+    FixePremierLibre(2, *tabFacettes, PremierInactif(*tabFacettes, m_nNumero));
 }
 
 NCPolyedre& NCPolyedre::operator=(const NCPolyedre& autre)
@@ -243,7 +283,9 @@ int NCPolyedre::NombreAretes() const { return CompteActifs(tabAretes); }
 int NCPolyedre::NombreFacettes() const { return CompteActifs(tabFacettes); }
 
 // Every slot below the recorded bound is active, so the search from the bound finds
-// the same slot as a scan from index 0.
+// the same slot as a scan from index 0. The slots the search passes, and the one it
+// gives, carry this polyhedron's number from then on, so that their deletion lowers the
+// bound again.
 template <class T>
 T* NCPolyedre::NouvelleEntite(NCTab<T>* NCPolyedre::*membre, bool& deplace)
 {
@@ -252,6 +294,7 @@ T* NCPolyedre::NouvelleEntite(NCTab<T>* NCPolyedre::*membre, bool& deplace)
     const int k = IndiceTable(static_cast<T*>(nullptr));
     T* e = table->GetElements();
     for (UINT i = DebutRecherche(k, *table); i < table->GetNombre(); ++i) {
+        e[i].numeroPolyedre = m_nNumero;
         if (e[i].actif) continue;
         e[i].Supprime();
         e[i].actif = 1;
@@ -265,6 +308,7 @@ T* NCPolyedre::NouvelleEntite(NCTab<T>* NCPolyedre::*membre, bool& deplace)
         table = this->*membre;
     }
     T* nouveau = table->AjouteElement();
+    nouveau->numeroPolyedre = m_nNumero;
     nouveau->Supprime();
     nouveau->numero = int(table->GetNombre()) - 1;
     nouveau->actif = 1;
@@ -342,6 +386,8 @@ void NCPolyedre::RemplaceTables(NCTab<NCSommet>* v, NCTab<NCArete>* e, NCTab<NCF
     tabAretes = e;
     tabFacettes = f;
     RecalculePremiersLibres();
+    // A journal follows every entity of the new tables too.
+    if (journalBords) AttacheEntites();
 }
 
 namespace {
@@ -458,7 +504,7 @@ void NCPolyedre::SetProgression(bool actif)
 
 void NCPolyedre::NoteDansJournalBords(const void* entite)
 {
-    if (!journalBords || journalBords->complet) return;
+    if (!journalBords || journalSuspendu || journalBords->complet) return;
     const char* adresse = static_cast<const char*>(entite);
     const char* aretes = reinterpret_cast<const char*>(tabAretes->GetElements());
     if (aretes && adresse >= aretes && adresse < aretes + size_t(tabAretes->GetNombre()) * sizeof(NCArete)) {
@@ -476,15 +522,17 @@ void NCPolyedre::NoteDansJournalBords(const void* entite)
         if (a) NoteDansJournalBords(a);
 }
 
-NCPolyedre::SuiviBords::SuiviBords(NCPolyedre& p) : poly(p), precedent(polyedreJournalBords)
+NCPolyedre::SuiviBords::SuiviBords(NCPolyedre& p) : poly(p)
 {
+    // Every entity of the tables reports its changes to the journal.
+    poly.AttacheEntites();
     poly.journalBords = &journal;
-    polyedreJournalBords = &poly;
+    journauxOuverts.fetch_add(1, std::memory_order_relaxed);
 }
 
 NCPolyedre::SuiviBords::~SuiviBords()
 {
-    polyedreJournalBords = precedent;
+    journauxOuverts.fetch_sub(1, std::memory_order_relaxed);
     poly.journalBords = nullptr;
 }
 
@@ -501,15 +549,15 @@ void NCPolyedre::OuvreJournalBords(const std::vector<int>& bords)
 int NCPolyedre::CompteBordsJournal()
 {
     JournalBords& j = *journalBords;
-    NCPolyedre* const suivi = polyedreJournalBords;
-    polyedreJournalBords = nullptr;
-    if (j.complet) {
+    // The count's own retyping of edges is not a change to follow.
+    journalSuspendu = true;
+    if (j.complet || !m_nNumero) {
         const int compte = CompteAretesFrontiere();
         const int* liste = aretesFrontiere.GetElements();
         const std::vector<int> bords(liste, liste + aretesFrontiere.GetNombre());
         OuvreJournalBords(bords);
         j.complet = false;
-        polyedreJournalBords = suivi;
+        journalSuspendu = false;
         return compte;
     }
     std::vector<int> touchees;
@@ -542,7 +590,7 @@ int NCPolyedre::CompteBordsJournal()
         j.frontiere[size_t(i)] = frontiere;
     }
     if (controleBords) ControleBords();
-    polyedreJournalBords = suivi;
+    journalSuspendu = false;
     return j.compte + perdues;
 }
 

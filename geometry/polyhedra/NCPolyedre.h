@@ -32,6 +32,9 @@ namespace NCPolyTool {
 class NCPolyedre {
 public:
     static constexpr int NombreEtapes = 11;
+    // The two finishing steps of the pipeline.
+    static constexpr int EtapeAretesVives = 9;
+    static constexpr int EtapeLissage = 10;
 
     int tampons[2] = {0, 0};
     int listeAffichage = 0;
@@ -71,6 +74,13 @@ public:
     NCPolyedre& operator=(const NCPolyedre& autre);
     virtual ~NCPolyedre();
 
+    // The number its entities carry (NCEntiteTopologique::numeroPolyedre), unique among
+    // the live polyhedra; 0 when all numbers are taken (its entities then report nothing,
+    // and the free-slot search and the border count start afresh every time).
+    unsigned short GetNumero() const { return m_nNumero; }
+    // The live polyhedron of a number, or null.
+    static NCPolyedre* ParNumero(unsigned short numero);
+
     void Vide();
     void CalculeBoite();
     void GetBoite(NCVecteur3D& mini, NCVecteur3D& maxi) const;
@@ -103,6 +113,11 @@ public:
     // repair ended). May throw the int 2 (abort) or an int 1 from a step but the
     // complex repair. The outcome is stat.ok.
     int EtapeReparation(float tolerance, float toleranceMax, float angle, bool reparation, int tailleMax);
+    // The first step not yet done (NombreEtapes once all are): the one the next call runs.
+    int ProchaineEtape() const;
+    // Reopens the finishing steps after the repaired mesh changed: every edge is sharp
+    // again (the sharp-edge step only clears flags) and both steps are to run again.
+    void RouvreFinitions();
 
     // Edges and neighbours: the edge table built from the welded facets and every
     // facet linked to its neighbours through the grid.
@@ -271,8 +286,10 @@ private:
         NCPolyedre* precedent;
         JournalBords journal;
     };
-    friend void NoteEntiteModifiee(const void* entite);
+    friend void NoteEntiteModifiee(const NCEntiteTopologique* entite);
     void NoteDansJournalBords(const void* entite);
+    // Set while the journal's own count retypes edges.
+    bool journalSuspendu = false;
     // Starts the journal from the border edges listed by number (their count).
     void OuvreJournalBords(const std::vector<int>& bords);
     // The border-edge count after a fill, as CompteAretesFrontiere returns it.
@@ -304,8 +321,9 @@ private:
     T* NouvelleEntite(NCTab<T>* NCPolyedre::*table, bool& deplace);
 
     // Per table (vertices, edges, facets): the lowest slot that may be free and the
-    // storage that bound holds for. Read and written only under the lock of the live
-    // polyhedra, since any entity's deletion lowers it.
+    // storage that bound holds for. Every slot below the bound carries this polyhedron's
+    // number (NCEntiteTopologique::numeroPolyedre), so that the deletion of any of them
+    // lowers the bound directly, without a lock.
     struct EmplacementsLibres {
         const char* debut = nullptr;
         size_t octets = 0;
@@ -314,27 +332,24 @@ private:
         UINT premier = 0;
     };
     EmplacementsLibres libres[3];
-    friend void NoteEmplacementLibre(const void* entite);
+    unsigned short m_nNumero = 0;
+    friend void NoteEmplacementLibre(const NCEntiteTopologique& entite);
+    void NoteEmplacementLibre(const void* entite);
     template <class T>
     UINT DebutRecherche(int k, NCTab<T>& table);
     template <class T>
     void FixePremierLibre(int k, NCTab<T>& table, UINT premier);
     void RecalculePremiersLibres();
+    // Stamps this polyhedron's number on every slot of the three tables' storage.
+    void AttacheEntites();
 };
 
-// The polyhedron most recently constructed on the calling thread (null once it is
-// destroyed); the sewing passes read their tolerance from it.
-NCPolyedre* GetPolyedreCourant();
-
-// Sort comparison of two vertex numbers by the distance to their nearest near vertex
-// (vertices without one last); the two-number form reads the current polyhedron.
+// Sort comparison of two vertex numbers of the polyhedron by the distance to their nearest
+// near vertex (vertices without one last): -1, 0 or 1.
 int CompareSommetsVoisins(const NCPolyedre& poly, int a, int b);
-int CompareSommetsVoisins(int a, int b);
 // The same by the distance to the nearest near border edge.
 int CompareSommetsAretes(const NCPolyedre& poly, int a, int b);
-int CompareSommetsAretes(int a, int b);
 // Edge numbers by the distance to their nearest near border edge.
 int CompareAretesVoisines(const NCPolyedre& poly, int a, int b);
-int CompareAretesVoisines(int a, int b);
 
 } // namespace NCPolyTool

@@ -58,8 +58,6 @@ int CompareSommetsAretes(const NCPolyedre& poly, int a, int b)
     return da < db ? -1 : 1;
 }
 
-int CompareSommetsAretes(int a, int b) { return CompareSommetsAretes(*GetPolyedreCourant(), a, b); }
-
 int CompareAretesVoisines(const NCPolyedre& poly, int a, int b)
 {
     float da = 0.0f, db = 0.0f;
@@ -68,8 +66,6 @@ int CompareAretesVoisines(const NCPolyedre& poly, int a, int b)
     if (!ra || !rb) return ra == rb ? 0 : (ra ? -1 : 1);
     return da < db ? -1 : 1;
 }
-
-int CompareAretesVoisines(int a, int b) { return CompareAretesVoisines(*GetPolyedreCourant(), a, b); }
 
 void NCPolyedre::CoupeAretesAuPoint(int numeroE, int numeroA, const NCVecteur3D& p, float t, std::vector<int>& proches)
 {
@@ -319,7 +315,7 @@ void NCPolyedre::CoupeAreteAuSommet(int numeroO, int numeroV, const NCVecteur3D&
         NCArete* x = &tabAretes->GetElements()[k];
         if (x->actif && x->type == 2) BoucheTrouTriangleArete(x, tolerance, true);
     }
-    for (int k : proches) tabSommets->GetElements()[k].ProjetteSurAretes(t);
+    for (int k : proches) tabSommets->GetElements()[k].ProjetteSurAretes(t, tolerance);
 }
 
 int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
@@ -356,7 +352,7 @@ int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
             o->Distance(*v->sommets[1]) >= t) {
             if (o->DistanceArete(*v) > t) {
                 // The geometry moved since the record was built: look again.
-                o->ProjetteSurAretes(t);
+                o->ProjetteSurAretes(t, tolerance);
                 file.Empile(numero);
                 continue;
             }

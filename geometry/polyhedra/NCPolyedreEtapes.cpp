@@ -24,6 +24,21 @@ int NCPolyedre::BoucleRecoud(int n, int tailleMax)
     return m;
 }
 
+int NCPolyedre::ProchaineEtape() const
+{
+    int etape = 0;
+    while (etape < NombreEtapes && etapesFaites[etape]) ++etape;
+    return etape;
+}
+
+void NCPolyedre::RouvreFinitions()
+{
+    NCArete* aretes = tabAretes->GetElements();
+    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) aretes[i].vive = 1;
+    etapesFaites[EtapeAretesVives] = 0;
+    etapesFaites[EtapeLissage] = 0;
+}
+
 int NCPolyedre::EtapeReparation(float tol, float tolMax, float angle, bool reparation, int tailleMax)
 {
     tolerance = tol;
@@ -31,8 +46,7 @@ int NCPolyedre::EtapeReparation(float tol, float tolMax, float angle, bool repar
     angleVif = angle;
     const float radians = angle * DegresEnRadians;
 
-    int etape = 0;
-    while (etape < NombreEtapes && etapesFaites[etape]) ++etape;
+    const int etape = ProchaineEtape();
     if (etape == NombreEtapes) return 0;
 
     switch (etape) {

@@ -63,8 +63,6 @@ int CompareSommetsVoisins(const NCPolyedre& poly, int a, int b)
     return da < db ? -1 : 1;
 }
 
-int CompareSommetsVoisins(int a, int b) { return CompareSommetsVoisins(*GetPolyedreCourant(), a, b); }
-
 void NCPolyedre::SoudeSommet(int numeroV, int numeroW, float t, std::vector<int>& proches)
 {
     NCSommet* v = &tabSommets->GetElements()[numeroV];
@@ -169,7 +167,7 @@ void NCPolyedre::ProjetteSommetsFrontiere(float t, bool surAretes)
         for (NCSommet* s : a.sommets) {
             if (!s || (s->marque & BitRecord)) continue;
             if (surAretes)
-                s->ProjetteSurAretes(t);
+                s->ProjetteSurAretes(t, tolerance);
             else
                 s->ProjetteSurSommets(t);
             s->marque |= BitRecord;

@@ -95,6 +95,7 @@ void NCPolyedre::PrepareTableAretes()
     for (UINT i = 0; a && i < tabAretes->Capacite(); ++i) a[i].Reinitialise();
     tabAretes->RAZ();
     if (tabAretes->Capacite() < besoin) tabAretes->Dimensionne(besoin);
+    if (journalBords) AttacheEntites();
 }
 
 // The cells hold only the edges made here, one a pair of ends, each binned in the

@@ -83,14 +83,12 @@ void NCProjectionSommet::CalculeSommetsVoisins(float tolerance)
     TrieSommets();
 }
 
-void NCProjectionSommet::CalculeAretesVoisines(float tolerance)
+void NCProjectionSommet::CalculeAretesVoisines(float tolerance, float tolRepar)
 {
     aretesVoisines.Vide();
     distancesAretes.Vide();
     piedsAretes.Vide();
     if (!sommet || !sommet->actif) return;
-    const NCPolyedre* courant = GetPolyedreCourant();
-    const float tolRepar = courant ? courant->tolerance : 0.02f;
     for (NCNoeudListeS<NCBox*>* n = sommet->boites.GetPremier(); n; n = n->Suivant()) {
         NCBox* boite = n->valeur;
         const UINT nombre = boite->aretes.GetNombre();

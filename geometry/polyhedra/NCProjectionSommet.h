@@ -31,7 +31,7 @@ public:
     void Copie(const NCProjectionSommet& source);
     void Vide();
     void CalculeSommetsVoisins(float tolerance);
-    void CalculeAretesVoisines(float tolerance);
+    void CalculeAretesVoisines(float tolerance, float toleranceReparation);
     void TrieSommets();
     void TrieAretes();
     // Re-points every entity by its number into the new tables (the old ones still

@@ -128,11 +128,11 @@ void NCSommet::ProjetteSurSommets(float tolerance)
     projection->CalculeSommetsVoisins(tolerance);
 }
 
-void NCSommet::ProjetteSurAretes(float tolerance)
+void NCSommet::ProjetteSurAretes(float tolerance, float toleranceReparation)
 {
     delete projection;
     projection = new NCProjectionSommet(this);
-    projection->CalculeAretesVoisines(tolerance);
+    projection->CalculeAretesVoisines(tolerance, toleranceReparation);
 }
 
 void NCSommet::SupprimeProjection()

@@ -45,7 +45,9 @@ public:
 
     // Proximity records of the sewing passes: rebuilt from the vertex's cells.
     void ProjetteSurSommets(float tolerance);
-    void ProjetteSurAretes(float tolerance);
+    // Border edges within the tolerance whose foot lies farther than the polyhedron's repair
+    // tolerance from both their ends.
+    void ProjetteSurAretes(float tolerance, float toleranceReparation);
     // Withdraws the record from the edges it names and deletes it.
     void SupprimeProjection();
 

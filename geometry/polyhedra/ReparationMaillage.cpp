@@ -232,7 +232,6 @@ bool RepareObjetSimulation(NCMaillageCol& objet, bool parPiece, float tolerance,
     std::vector<std::unique_ptr<NCPolyedre>> polyedres;
     for (UINT i = 0; i < n; ++i) {
         couleurs.push_back(pieces->Element(i)->m_nCouleur);
-        // Constructed right before its repair: the sewing passes work on the current polyhedron.
         polyedres.push_back(std::make_unique<NCPolyedre>());
         NCPolyedre& poly = *polyedres.back();
         poly.ConstruitDepuisObjetCol(objet, int(i));
@@ -323,12 +322,8 @@ bool RepareOutilKit(NCMaillageCol& objet, float tolerance, float toleranceMax, f
     } catch (...) {
         return false;
     }
-    // Sharp edges and smoothed normals again, on the convex mesh. The sharp-edge step only
-    // clears flags, so every edge starts sharp again.
-    NCArete* aretes = poly.tabAretes->GetElements();
-    for (UINT i = 0; i < poly.tabAretes->GetNombre(); ++i) aretes[i].vive = 1;
-    poly.etapesFaites[9] = 0;
-    poly.etapesFaites[10] = 0;
+    // Sharp edges and smoothed normals again, on the convex mesh.
+    poly.RouvreFinitions();
     if (!RepareJusquAuBout(poly, tolerance, toleranceMax, angle, true, tailleMax)) return false;
     poly.RemplitObjetCol(objet);
     return true;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/files/NombresTexte.h"
+
 NCPlansCoupe::NCPlansCoupe() { m_couleur.SetCouleurBase(NCCouleur(48, 0).GetCouleurBase()); }
 
 NCPlansCoupe::NCPlansCoupe(const NCVecteur3D& point, const NCVecteur3D& normale) : m_nAspect(3)
@@ -59,9 +61,13 @@ void NCPlansCoupe::LitValeur(const CString& texte)
     // Values a short line does not reach keep what the plane had (modes, display type,
     // stock index) or become 0 (number, appearance, colour, all stocks).
     int v[8] = {m_nModeNormale, m_nModePosition, 0, 0, m_nTypeAff, m_nIndiceBrut, 0, 0};
-    const int lus =
-        std::sscanf(static_cast<const char*>(texte), "%f %f %f, %f %f %f, %d %d %d %d %d %d %d %d", &p[0], &p[1], &p[2],
-                    &n[0], &n[1], &n[2], &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
+    // "%f %f %f, %f %f %f, %d %d %d %d %d %d %d %d"
+    NCLecteurNombres l(texte);
+    bool suite = l.Lit(p[0]) && l.Lit(p[1]) && l.Lit(p[2]) && l.Passe(',');
+    for (int i = 0; i < 3 && suite; ++i) suite = l.Lit(n[i]);
+    suite = suite && l.Passe(',');
+    for (int i = 0; i < 8 && suite; ++i) suite = l.Lit(v[i]);
+    const int lus = l.GetLus();
     if (lus < 14) v[7] = 0;
     m_plan.Set(NCVecteur3D(p[0], p[1], p[2]), NCVecteur3D(n[0], n[1], n[2]));
     m_nModeNormale = v[0];

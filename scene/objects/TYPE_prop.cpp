@@ -1,4 +1,5 @@
 #include "scene/objects/TYPE_prop.h"
+#include "core/files/NombresTexte.h"
 
 #include <cstdio>
 
@@ -10,7 +11,7 @@ void TYPE_prop::LitValeur(const CString& texte)
 {
     int type = 0;
     int montre = 0;
-    if (std::sscanf(static_cast<const char*>(texte), "%d,%d", &type, &montre) != 2) return;
+    if (LitNombres(static_cast<const char*>(texte), ',', type, montre) != 2) return;
     type_aff = type;
     affiche = montre != 0;
 }

@@ -13,29 +13,21 @@
 #include "services/application/ObjetsProgramme.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
+#include "core/files/LignesTexte.h"
+#include "core/files/NombresTexte.h"
 
 namespace {
 
 const long CLE_MAX = 65535;
 
-bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 // One number as "%d" reads it (blanks skipped, optional sign, digits); a number outside
 // 0..CLE_MAX is still read but flagged, so the line can be refused.
 bool LitNombre(const char*& p, const char* fin, long& valeur, bool& horsBornes)
 {
-    while (p < fin && Blanc(*p)) ++p;
-    const char* q = p;
-    bool negatif = false;
-    if (q < fin && (*q == '+' || *q == '-')) negatif = *q++ == '-';
-    if (q >= fin || *q < '0' || *q > '9') return false;
-    long v = 0;
-    for (; q < fin && *q >= '0' && *q <= '9'; ++q)
-        if (v <= CLE_MAX) v = v * 10 + (*q - '0');
-    if (negatif && v != 0) horsBornes = true;
-    if (v > CLE_MAX) horsBornes = true;
-    valeur = negatif ? -v : v;
-    p = q;
+    const char* suite = ::LitNombre(p, fin, valeur);
+    if (!suite) return false;
+    if (valeur < 0 || valeur > CLE_MAX) horsBornes = true;
+    p = suite;
     return true;
 }
 
@@ -118,14 +110,9 @@ bool LitLignes(FILE* f, std::vector<CString>& lignes, bool unicodePossible)
         }
         if (!ligne.empty()) brutes.push_back(WideVersCp1252(ligne));
     } else {
-        size_t debut = 0;
-        while (debut < octets.size()) {
-            size_t fin = octets.find('\n', debut);
-            if (fin == std::string::npos) fin = octets.size();
-            std::string ligne = octets.substr(debut, fin - debut);
-            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-            brutes.push_back(ligne);
-            debut = fin + 1;
+        for (std::string_view ligne : DecoupeLignes(octets)) {
+            if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+            brutes.emplace_back(ligne);
         }
     }
     for (const std::string& b : brutes) lignes.push_back(CString(b));

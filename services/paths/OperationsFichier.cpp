@@ -4,6 +4,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "core/files/LignesTexte.h"
 #include "core/containers/NCListeD.h"
 #include "platform/win32/WinFile.h"
 #include "platform/win32/OuvreFichier.h"
@@ -67,30 +68,14 @@ bool LitFichierTexte(const char* chemin, CStringList* liste)
     FILE* f = OuvreFichier(chemin, "r");
     if (!f) return false;
     std::string ligne;
-    int c;
-    bool enCours = false;
-    while ((c = std::fgetc(f)) != EOF) {
-        enCours = true;
-        ligne += (c == '\n' || c == '\r') ? ' ' : char(c);
-        if (c == '\n') {
-            liste->AddTail(ligne.c_str());
-            ligne.clear();
-            enCours = false;
-        }
+    bool finDeLigne = false;
+    while (LitLigneBrute(f, ligne, &finDeLigne)) {
+        for (char& c : ligne)
+            if (c == '\r') c = ' ';
+        if (finDeLigne) ligne += ' ';
+        liste->AddTail(ligne.c_str());
     }
-    if (enCours) liste->AddTail(ligne.empty() ? " " : ligne.c_str());
     std::fclose(f);
-    return true;
-}
-
-bool LitLigneFichier(FILE* f, std::string& ligne)
-{
-    ligne.clear();
-    if (!f) return false;
-    int c = 0;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') ligne.push_back(char(c));
-    if (c == EOF && ligne.empty()) return false;
-    while (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     return true;
 }
 

@@ -22,10 +22,6 @@ bool CompteLignesFichier(const char* chemin, int& nombre);
 // blank (an empty line gives one blank). Lines are read whole.
 bool LitFichierTexte(const char* chemin, CStringList* liste);
 
-// Reads the next line of an open file whole (any length), without its line feed and the
-// carriage returns before it; false at the end of the file when nothing is left to read.
-bool LitLigneFichier(FILE* f, std::string& ligne);
-
 // The modification time of a file.
 bool DateFichier(const char* chemin, time_t& date);
 

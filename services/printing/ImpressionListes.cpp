@@ -8,6 +8,7 @@
 #include "platform/print/NCImprimante.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "core/files/NombresTexte.h"
 #include "services/paths/OperationsFichier.h"
 #include "services/registry/NCRegistre.h"
 
@@ -107,7 +108,7 @@ bool ImprimeListe(CStringList& liste, const char* titre, bool numeros, bool dial
     if (policeRegistre) {
         CString taille = RegistreProgramme.LitValeur("SIZE", GetCleRegistre(), HKEY_CURRENT_USER);
         CString police = RegistreProgramme.LitValeur("FONT", GetCleRegistre(), HKEY_CURRENT_USER);
-        dc.SelectFont(police.Left(31), 10 * std::atoi(taille));
+        dc.SelectFont(police.Left(31), 10 * int(EntierTexte(taille)));
     }
     CoupeLignes(liste, largeur - 150, dc);
 

@@ -1,11 +1,12 @@
 #include "tools/kinds/CNcprofilDoc.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "core/files/LignesTexte.h"
+#include "core/files/NombresTexte.h"
 #include "services/paths/OperationsFichier.h"
 #include "platform/win32/OuvreFichier.h"
 
@@ -19,15 +20,13 @@ void SauteBlancs(const char*& p, const char* fin)
     while (p < fin && (*p == ' ' || *p == '\t')) ++p;
 }
 
-// One number at p, blanks and a leading '+' allowed, in the "C" form whatever the locale.
+// One number at p, blanks and a sign allowed, in the "C" form whatever the locale.
 template <class T>
 bool LitValeur(const char*& p, const char* fin, T& valeur)
 {
-    SauteBlancs(p, fin);
-    if (p < fin && *p == '+') ++p;
-    const auto r = std::from_chars(p, fin, valeur);
-    if (r.ec != std::errc()) return false;
-    p = r.ptr;
+    NCLecteurNombres lecteur(p, fin);
+    if (!lecteur.Lit(valeur)) return false;
+    p = lecteur.GetPosition();
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "tools/kinds/OutilsCAO.h"
+#include "core/files/NombresTexte.h"
 
 #include <cstdio>
 #include <string>
@@ -7,6 +8,7 @@
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "scene/objects/NCObjetCol.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "core/files/LignesTexte.h"
 #include "services/paths/OperationsFichier.h"
 #include "platform/win32/OuvreFichier.h"
 #include "tools/library/NCOutilLib.h"
@@ -84,8 +86,8 @@ bool LitFichierPointsOutil(const CString& chemin, NCProfilEvolue& profil, bool f
     std::string ligne;
     float reel = 0.0f;
     int nombre = 0;
-    const bool premiere = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%f", &reel) == 1;
-    const bool compte = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%d", &nombre) == 1;
+    const bool premiere = LitLigneFichier(f, ligne) && LitNombres(ligne.c_str(), ' ', reel) == 1;
+    const bool compte = LitLigneFichier(f, ligne) && LitNombres(ligne.c_str(), ' ', nombre) == 1;
     if ((fraisage && !premiere) || !compte) {
         std::fclose(f);
         return false;
@@ -93,10 +95,9 @@ bool LitFichierPointsOutil(const CString& chemin, NCProfilEvolue& profil, bool f
     for (int i = 0; i < nombre && LitLigneFichier(f, ligne); ++i) {
         float rayon = 0.0f, hauteur = 0.0f, a = 0.0f, b = 0.0f;
         int coupant = 1;
-        const int lus = std::sscanf(ligne.c_str(), "%f %f %f %f %d", &rayon, &hauteur, &a, &b, &coupant);
+        const int lus = LitNombres(ligne.c_str(), ' ', rayon, hauteur, a, b, coupant);
         if (lus != 5) coupant = 1;
-        if ((fraisage && lus == 3) || (!fraisage && lus != 5))
-            std::sscanf(ligne.c_str(), "%f %f %d", &rayon, &hauteur, &coupant);
+        if ((fraisage && lus == 3) || (!fraisage && lus != 5)) LitNombres(ligne.c_str(), ' ', rayon, hauteur, coupant);
         const int drapeau = coupant != 0 ? 0 : 1;
         if (fraisage && i == 0 && rayon > 0.01f) profil.AjoutePoint(0.0f, hauteur, drapeau);
         profil.AjoutePoint(rayon, hauteur, drapeau);

@@ -7,31 +7,7 @@
 #include <string>
 #include <vector>
 
-// Record codes of the model-entity file used by the in-memory records.
-enum CodeEntite : int {
-    kEntNul = 0,
-    kEntPoint = 1,
-    kEntLigne = 2,
-    kEntArc = 4,
-    kEntConique = 8,
-    kEntCourbePoles = 16,
-    kEntCourbeSpline = 37,
-    kEntGrillePatch = 49,
-    kEntFacette = 256,
-    kEntPolyligne = 512,
-    kEntPolyligneVecteur = 513,
-    kEntPlan = 768,
-    kEntNurbsCourbe = 1024,
-    kEntNurbsSurface = 2048,
-    kEntGroupe = 2304,
-    kEntBouleRoulante = 2560,
-    kEntSurfTabulee = 4096,
-    kEntSurfRevolution = 8192,
-    kEntSurfOffset = 12288,
-    kEntCourbeOffset = 12304,
-    kEntSurfTrimmee = 16464,
-    kEntSurfReglee = 32768,
-};
+#include "geometry/models/lecture/CodesEntites.h"
 
 struct EntEnregistrement {
     virtual ~EntEnregistrement() = default;

@@ -1,7 +1,6 @@
 #include "geometry/models/exchange/EcritObjetStl.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -9,28 +8,10 @@
 
 #include "core/geometry/NCRepere3D.h"
 #include "geometry/mesh/NCMaillageCol.h"
+#include "geometry/polyhedra/StlTexte.h"
 #include "services/registry/VersionLogiciel.h"
 
 namespace {
-
-// "%g" of a float without regard to the locale.
-void AjouteReel(std::string& texte, float v)
-{
-    char tampon[32];
-    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, double(v), std::chars_format::general, 6);
-    if (erreur == std::errc()) texte.append(tampon, fin);
-}
-
-void AjouteVecteur(std::string& texte, const char* avant, const NCVecteur3D& v)
-{
-    texte += avant;
-    AjouteReel(texte, v.x);
-    texte += ' ';
-    AjouteReel(texte, v.y);
-    texte += ' ';
-    AjouteReel(texte, v.z);
-    texte += '\n';
-}
 
 // Little-endian bytes whatever the host.
 void AjouteMot32(std::string& octets, uint32_t v)
@@ -55,18 +36,6 @@ void AjouteTriangleBinaire(std::string& octets, const NCVecteur3D& normale, cons
     }
     octets += '\0';
     octets += '\0';
-}
-
-void AjouteTriangleTexte(std::string& texte, const NCVecteur3D& normale, const NCVecteur3D& a, const NCVecteur3D& b,
-                         const NCVecteur3D& c)
-{
-    AjouteVecteur(texte, "  facet normal ", normale);
-    texte += "    outer loop\n";
-    AjouteVecteur(texte, "      vertex ", a);
-    AjouteVecteur(texte, "      vertex ", b);
-    AjouteVecteur(texte, "      vertex ", c);
-    texte += "    endloop\n";
-    texte += "  endfacet\n";
 }
 
 bool Ecrit(FILE* fichier, const std::string& octets)
@@ -130,7 +99,7 @@ int EcritObjetStl(FILE* fichier, NCMaillageCol& objet, const NCRepere3D& repere,
             const auto P = [&](int k) -> const NCVecteur3D& { return polygone[size_t((d + k) % n)]; };
             for (int i = 2; i < n; ++i) {
                 if (ascii)
-                    AjouteTriangleTexte(sortie, normale, P(0), P(i - 1), P(i));
+                    AjouteFacetteStl(sortie, normale, P(0), P(i - 1), P(i));
                 else
                     AjouteTriangleBinaire(sortie, normale, P(0), P(i - 1), P(i));
                 ++total;

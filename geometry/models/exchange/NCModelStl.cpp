@@ -1,6 +1,5 @@
 // The model's STL side: ASCII and binary STL read into a collision object, and scene
 // objects written out as STL.
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -9,6 +8,7 @@
 #include "core/containers/NCListe.h"
 #include "geometry/models/exchange/EcritObjetStl.h"
 #include "geometry/models/parts/NCModel.h"
+#include "geometry/polyhedra/StlTexte.h"
 #include "platform/win32/WinFile.h"
 #include "geometry/mesh/NCMaillageCol.h"
 #include "services/paths/FonctionsChemin.h"
@@ -17,85 +17,24 @@
 
 namespace {
 
-const char* PasseBlancs(const char* p, const char* fin)
+// The ASCII STL text into one record: each loop becomes one polygon of all its vertices
+// with the facet's normal. "endsolid" does not stop: a following solid adds its facets too.
+void LitStlTexte(FILE* fichier, NCCollisionConstruct& record)
 {
-    while (p < fin && (*p == ' ' || *p == '\t')) ++p;
-    return p;
-}
-
-// Three numbers in the "C" form; those that do not parse stay 0.
-NCVecteur3D LitVecteur(const char* p, const char* fin)
-{
-    float v[3] = {0.0f, 0.0f, 0.0f};
-    for (int k = 0; k < 3; ++k) {
-        p = PasseBlancs(p, fin);
-        if (p < fin && *p == '+') ++p;
-        const auto [suite, erreur] = std::from_chars(p, fin, v[k], std::chars_format::general);
-        if (erreur == std::errc::invalid_argument) break;
-        if (erreur == std::errc::result_out_of_range) v[k] = 0.0f;
-        p = suite;
-    }
-    return NCVecteur3D(v[0], v[1], v[2]);
-}
-
-bool Commence(const char* p, const char* fin, const char* mot)
-{
-    const size_t n = std::strlen(mot);
-    return size_t(fin - p) >= n && std::memcmp(p, mot, n) == 0;
-}
-
-// The ASCII STL text line by line into one record: each loop becomes one polygon of all
-// its vertices with the facet's normal. "endsolid" does not stop: a following solid adds
-// its facets too.
-class LecteurStlAscii {
-public:
-    explicit LecteurStlAscii(NCCollisionConstruct& record) : m_record(record) {}
-
-    void Ligne(char* debut, char* fin)
-    {
-        if (fin > debut && fin[-1] == '\r') --fin;
-        for (char* c = debut; c < fin; ++c) {
-            if (*c >= 'A' && *c <= 'Z')
-                *c = char(*c - 'A' + 'a');
-            else if (*c == ',')
-                *c = '.';
-        }
-        const char* p = PasseBlancs(debut, fin);
-        if (Commence(p, fin, "facet normal")) {
-            m_normale = LitVecteur(p + 12, fin);
-        } else if (Commence(p, fin, "vertex")) {
-            m_boucle.push_back(LitVecteur(p + 6, fin));
-        } else if (Commence(p, fin, "endloop")) {
-            if (!m_boucle.empty()) m_record.AjouteFacette(int(m_boucle.size()), m_boucle.data(), m_normale);
-            m_boucle.clear();
+    NCLecteurStlTexte texte(fichier);
+    NCVecteur3D normale;
+    std::vector<NCVecteur3D> boucle;
+    NCVecteur3D v;
+    for (NCLecteurStlTexte::Mot mot; (mot = texte.Suivant(v)) != NCLecteurStlTexte::Fin;) {
+        if (mot == NCLecteurStlTexte::Normale) {
+            normale = v;
+        } else if (mot == NCLecteurStlTexte::Sommet) {
+            boucle.push_back(v);
+        } else if (mot == NCLecteurStlTexte::FinBoucle) {
+            if (!boucle.empty()) record.AjouteFacette(int(boucle.size()), boucle.data(), normale);
+            boucle.clear();
         }
     }
-
-private:
-    NCCollisionConstruct& m_record;
-    NCVecteur3D m_normale;
-    std::vector<NCVecteur3D> m_boucle;
-};
-
-// Lines read whole, whatever their length.
-void LitLignes(FILE* fichier, LecteurStlAscii& lecteur)
-{
-    std::string ligne;
-    char tampon[1 << 16];
-    size_t lus = 0;
-    while ((lus = std::fread(tampon, 1, sizeof tampon, fichier)) > 0) {
-        size_t debut = 0;
-        while (debut < lus) {
-            const void* saut = std::memchr(tampon + debut, '\n', lus - debut);
-            const size_t fin = saut ? size_t(static_cast<const char*>(saut) - tampon) : lus;
-            ligne.append(tampon + debut, fin - debut);
-            if (!saut) break;
-            lecteur.Ligne(ligne.data(), ligne.data() + ligne.size());
-            ligne.clear();
-            debut = fin + 1;
-        }
-    }
-    if (!ligne.empty()) lecteur.Ligne(ligne.data(), ligne.data() + ligne.size());
 }
 
 float FlottantLE(const unsigned char* o)
@@ -135,8 +74,7 @@ int NCModel::LitStlAscii(NCMaillageCol& objet)
         objet.FinirConstruction();
         return 1;
     }
-    LecteurStlAscii lecteur(*objet.AjouterCollisionConstruct());
-    LitLignes(fichier, lecteur);
+    LitStlTexte(fichier, *objet.AjouterCollisionConstruct());
     std::fclose(fichier);
     objet.FinirConstruction();
     return 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "geometry/models/exchange/VrmlFile.h"
+#include "core/files/NombresTexte.h"
 #include "geometry/mesh/NCCollisionConstruct.h"
 
 namespace {
@@ -174,13 +175,11 @@ size_t VrmlFile::Suivant(size_t p, char c) const
 double VrmlFile::LitNombre(size_t& p) const
 {
     p = PasseBlancs(p);
-    size_t d = p;
-    if (At(d) == '+') ++d;
     double v = 0.0;
-    const char* debut = m_Texte.data() + d;
-    const auto [suite, erreur] = std::from_chars(debut, m_Texte.data() + m_Texte.size(), v);
-    if (erreur != std::errc()) return 0.0;
-    p = d + size_t(suite - debut);
+    const char* debut = m_Texte.data() + p;
+    const char* suite = ::LitNombre(debut, m_Texte.data() + m_Texte.size(), v);
+    if (!suite) return 0.0;
+    p += size_t(suite - debut);
     return std::isfinite(v) ? v : 0.0;
 }
 

@@ -1,5 +1,7 @@
 #include "geometry/models/lecture/LectureInterface.h"
 
+#include "geometry/models/lecture/CodesEntites.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -33,26 +35,26 @@ const Composite kComposites[] = {
 int ClasseSimple(int code)
 {
     switch (code) {
-    case 0x0001: return 3;
-    case 0x0002: return 13;
-    case 0x0008: return 14;
-    case 0x0010: return 15;
-    case 0x0020: return 11;
-    case 0x0021: return 12;
-    case 0x0022: return 20;
-    case 0x0025: return 16;
-    case 0x0030: return 8;
-    case 0x0031: return 9;
-    case 0x0032: return 10;
-    case 0x0040: return 1;
-    case 0x0080: return 2;
-    case 0x0100: return 4;
-    case 0x0200: return 18;
-    case 0x0201: return 19;
-    case 0x0300: return 6;
-    case 0x0400: return 17;
-    case 0x0800: return 7;
-    case 0x0A00: return 28;
+    case kEntPoint: return 3;
+    case kEntLigne: return 13;
+    case kEntConique: return 14;
+    case kEntCourbePoles: return 15;
+    case kEntSurfacePoles: return 11;
+    case kEntSurfacePoles2: return 12;
+    case kEntPolynome: return 20;
+    case kEntCourbeSpline: return 16;
+    case kEntPatch: return 8;
+    case kEntGrillePatch: return 9;
+    case kEntPatch3: return 10;
+    case kEntRepere: return 1;
+    case kEntNombreReperes: return 2;
+    case kEntFacette: return 4;
+    case kEntPolyligne: return 18;
+    case kEntPolyligneVecteur: return 19;
+    case kEntPlan: return 6;
+    case kEntNurbsCourbe: return 17;
+    case kEntNurbsSurface: return 7;
+    case kEntBouleRoulante: return 28;
     default: return 0;
     }
 }

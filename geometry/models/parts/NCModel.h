@@ -17,6 +17,33 @@ class NCListe;
 
 class NCModel {
 public:
+    // Format codes of a model, kept by part files; GetNomFormat gives their display names.
+    enum {
+        FORMAT_Indefini = 0,
+        FORMAT_Iges = 1,
+        FORMAT_ProEngineer = 2,
+        FORMAT_Ideas = 3,
+        FORMAT_Cadds = 4,
+        FORMAT_Euclid = 5,
+        FORMAT_Catia = 6,
+        FORMAT_Bin = 7,
+        FORMAT_Stl = 8,
+        FORMAT_StlTexte = 9,
+        FORMAT_StlBinaire = 10,
+        FORMAT_Dxf = 11,
+        FORMAT_Mld = 12,
+        FORMAT_Arbel = 13,
+        FORMAT_OutilsOvn = 14,
+        FORMAT_ColOvn = 15,
+        FORMAT_Corvin = 16,
+        FORMAT_ProfilOvn = 17,
+        FORMAT_Vrml = 18,
+        FORMAT_Step = 19,
+        FORMAT_Parasolid = 20,
+        FORMAT_ProfilSansEnTete = 21,
+        FORMAT_ProfilOutil = 22,
+    };
+
     explicit NCModel(int dossier = 0);
     NCModel(const NCModel&) = delete;
     // Empties this model, then copies the description (folder slot, file name, format,

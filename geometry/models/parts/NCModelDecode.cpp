@@ -52,28 +52,29 @@ NCModel& NCModel::operator=(const NCModel& autre)
 const char* NCModel::NomDecodeur(int format)
 {
     switch (format) {
-    case 1: return "Pellick2000";
-    case 4: return "Quennet2000";
-    case 11: return "Dexmar";
-    case 19: return "Stelvo8";
-    case 20: return "Brask";
+    case FORMAT_Iges: return "Pellick2000";
+    case FORMAT_Cadds: return "Quennet2000";
+    case FORMAT_Dxf: return "Dexmar";
+    case FORMAT_Step: return "Stelvo8";
+    case FORMAT_Parasolid: return "Brask";
     default: return nullptr;
     }
 }
 
 bool NCModel::IsFichierInterfaceDirect() const
 {
-    return m_nFormat == 2 || m_nFormat == 3 || m_nFormat == 6 || m_nFormat == 7;
+    return m_nFormat == FORMAT_ProEngineer || m_nFormat == FORMAT_Ideas || m_nFormat == FORMAT_Catia ||
+           m_nFormat == FORMAT_Bin;
 }
 
 bool NCModel::IsCharge() const
 {
     switch (m_nFormat) {
-    case 8:
-    case 9:
-    case 10:
-    case 14:
-    case 19: return true;
+    case FORMAT_Stl:
+    case FORMAT_StlTexte:
+    case FORMAT_StlBinaire:
+    case FORMAT_OutilsOvn:
+    case FORMAT_Step: return true;
     default: return m_Entites.GetNombre() > 0;
     }
 }
@@ -109,45 +110,45 @@ int NCModel::Decode()
     std::memset(m_nCouches, 0, sizeof m_nCouches);
     m_sFichierFacettes.Empty();
     if (m_NomFichier.IsEmpty()) return 1;
-    if (m_nFormat == 0) {
+    if (m_nFormat == FORMAT_Indefini) {
         m_nFormat = DetecteFormat();
         std::memset(m_nCouches, 0, sizeof m_nCouches);
-        if (m_nFormat == 0) return 1;
+        if (m_nFormat == FORMAT_Indefini) return 1;
     }
     switch (m_nFormat) {
-    case 1:
-    case 20: return DecodeParDecodeur(m_nFormat, true);
-    case 4:
-    case 11: return DecodeParDecodeur(m_nFormat, false);
-    case 19: {
+    case FORMAT_Iges:
+    case FORMAT_Parasolid: return DecodeParDecodeur(m_nFormat, true);
+    case FORMAT_Cadds:
+    case FORMAT_Dxf: return DecodeParDecodeur(m_nFormat, false);
+    case FORMAT_Step: {
         const CString facettes = CheminTravail("interfac.bin_col");
         // The facet result of an earlier decoding must never pass for this one's.
         const CString hote = CheminHote(facettes.c_str());
         if (!hote.IsEmpty()) std::remove(hote.c_str());
-        if (!LanceDecodeur(NomDecodeur(19)) || !FichierLisible(facettes.c_str())) return 1;
+        if (!LanceDecodeur(NomDecodeur(FORMAT_Step)) || !FichierLisible(facettes.c_str())) return 1;
         m_sFichierFacettes = facettes;
         return 0;
     }
-    case 18:
+    case FORMAT_Vrml:
         // The null entry makes the model count as loaded; every walk skips it.
         *m_Entites.AjouteElement() = nullptr;
         return LitVrmlCouches();
-    case 2:
-    case 3:
-    case 5:
-    case 6:
-    case 7:
+    case FORMAT_ProEngineer:
+    case FORMAT_Ideas:
+    case FORMAT_Euclid:
+    case FORMAT_Catia:
+    case FORMAT_Bin:
         if (LitFichierInterface(GetCheminComplet().c_str()) != 0) return 1;
         PrepareContours();
         return 0;
-    case 9:
-    case 10:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 21:
-    case 22: return 0;
+    case FORMAT_StlTexte:
+    case FORMAT_StlBinaire:
+    case FORMAT_OutilsOvn:
+    case FORMAT_ColOvn:
+    case FORMAT_Corvin:
+    case FORMAT_ProfilOvn:
+    case FORMAT_ProfilSansEnTete:
+    case FORMAT_ProfilOutil: return 0;
     default: return 1;
     }
 }
@@ -170,23 +171,23 @@ int NCModel::ChangeFichier(const char* nom, int format)
 NCListeTabFixe<int>* NCModel::GetCouchesUtilisees()
 {
     NCListeTabFixe<int>* liste = new NCListeTabFixe<int>(20);
-    if (m_nFormat == 0) m_nFormat = DetecteFormat();
+    if (m_nFormat == FORMAT_Indefini) m_nFormat = DetecteFormat();
     switch (m_nFormat) {
-    case 0:
-    case 2:
-    case 3:
-    case 5:
-    case 8:
-    case 9:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 19:
-    case 21:
-    case 22: return liste;
+    case FORMAT_Indefini:
+    case FORMAT_ProEngineer:
+    case FORMAT_Ideas:
+    case FORMAT_Euclid:
+    case FORMAT_Stl:
+    case FORMAT_StlTexte:
+    case FORMAT_Mld:
+    case FORMAT_Arbel:
+    case FORMAT_OutilsOvn:
+    case FORMAT_ColOvn:
+    case FORMAT_Corvin:
+    case FORMAT_ProfilOvn:
+    case FORMAT_Step:
+    case FORMAT_ProfilSansEnTete:
+    case FORMAT_ProfilOutil: return liste;
     default: break;
     }
     if (m_Entites.GetNombre() == 0) Decode();

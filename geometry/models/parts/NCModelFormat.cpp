@@ -5,7 +5,9 @@
 #include <string>
 
 #include "geometry/models/parts/NCModel.h"
+#include "core/files/NombresTexte.h"
 #include "geometry/models/parts/TestsTypeFichier.h"
+#include "core/files/LignesTexte.h"
 #include "services/paths/OperationsFichier.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
@@ -78,12 +80,12 @@ bool NCModel::IsFichierOutil()
     std::string ligne;
     float x;
     int n = 0;
-    bool valide = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%f", &x) == 1 && LitLigneFichier(f, ligne) &&
-                  std::sscanf(ligne.c_str(), "%d", &n) == 1 && n >= 0;
+    bool valide = LitLigneFichier(f, ligne) && LitNombres(ligne.c_str(), ' ', x) == 1 && LitLigneFichier(f, ligne) &&
+                  LitNombres(ligne.c_str(), ' ', n) == 1 && n >= 0;
     for (int i = 0; valide && i < n; ++i) {
         float a, b, c, d;
         int e;
-        valide = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%f %f %f %f %d", &a, &b, &c, &d, &e) >= 2;
+        valide = LitLigneFichier(f, ligne) && LitNombres(ligne.c_str(), ' ', a, b, c, d, e) >= 2;
     }
     std::fclose(f);
     return valide;
@@ -95,10 +97,10 @@ bool NCModel::IsFichierRevolution()
     if (!f) return false;
     std::string ligne;
     int n = 0;
-    bool valide = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%d", &n) == 1 && n >= 0;
+    bool valide = LitLigneFichier(f, ligne) && LitNombres(ligne.c_str(), ' ', n) == 1 && n >= 0;
     for (int i = 0; valide && i < n; ++i) {
         float a, b;
-        valide = LitLigneFichier(f, ligne) && std::sscanf(ligne.c_str(), "%f %f", &a, &b) == 2;
+        valide = LitLigneFichier(f, ligne) && LitNombres(ligne.c_str(), ' ', a, b) == 2;
     }
     std::fclose(f);
     return valide;
@@ -162,14 +164,14 @@ bool NCModel::VerifieContenu(int& format)
         format = 0;
         return false;
     }
-    if (format == 0) {
+    if (format == FORMAT_Indefini) {
         int trouve = 0;
         if (EstFichierIges(f))
-            trouve = 1;
+            trouve = FORMAT_Iges;
         else if (EstFichierStep(f))
-            trouve = 19;
+            trouve = FORMAT_Step;
         else if (EstFichierCadds(f))
-            trouve = 4;
+            trouve = FORMAT_Cadds;
         std::fclose(f);
         if (trouve == 0) return false;
         format = trouve;
@@ -177,31 +179,31 @@ bool NCModel::VerifieContenu(int& format)
     }
     bool valide;
     switch (format) {
-    case 2:
-    case 3:
-    case 5:
-    case 6:
+    case FORMAT_ProEngineer:
+    case FORMAT_Ideas:
+    case FORMAT_Euclid:
+    case FORMAT_Catia:
         std::fclose(f);
         f = nullptr;
         valide = VerifieFichierInterface();
-        if (!valide && (format == 2 || format == 3)) {
+        if (!valide && (format == FORMAT_ProEngineer || format == FORMAT_Ideas)) {
             AfficheAvertissement(1, 2);
             format = 0;
             return false;
         }
         break;
-    case 11:
-    case 16:
-    case 20: valide = true; break;
-    case 14:
+    case FORMAT_Dxf:
+    case FORMAT_Corvin:
+    case FORMAT_Parasolid: valide = true; break;
+    case FORMAT_OutilsOvn:
         std::fclose(f);
         f = nullptr;
         valide = IsFichierOutil();
         break;
-    case 21:
-    case 22:
+    case FORMAT_ProfilSansEnTete:
+    case FORMAT_ProfilOutil:
         std::fclose(f);
-        format = IsFichierProfil(chemin.c_str()) ? 22 : 21;
+        format = IsFichierProfil(chemin.c_str()) ? FORMAT_ProfilOutil : FORMAT_ProfilSansEnTete;
         return true;
     default: {
         const int resultat = TesteContenu(format, f);
@@ -210,7 +212,7 @@ bool NCModel::VerifieContenu(int& format)
             return false;
         }
         valide = resultat == 1;
-        if (valide && format == 4) m_nEntete[0] = 0x4500;
+        if (valide && format == FORMAT_Cadds) m_nEntete[0] = 0x4500;
         break;
     }
     }

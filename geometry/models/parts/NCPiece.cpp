@@ -1,4 +1,5 @@
 #include "geometry/models/parts/NCPiece.h"
+#include "core/files/NombresTexte.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "platform/win32/WinFile.h"
 #include "geometry/mesh/NCMaillageCol.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "core/files/LignesTexte.h"
 #include "services/paths/OperationsFichier.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/registry/Avertissements.h"
@@ -275,7 +277,7 @@ void NCPiece::ConstruitFilaireModele(NCMaillageCol& objet)
 
 void NCPiece::ConstruitFilaireSelection(NCMaillageCol& objet)
 {
-    if (GetFormat() == 17) {
+    if (GetFormat() == FORMAT_ProfilOvn) {
         LitProfilRevolution(objet);
         return;
     }
@@ -286,7 +288,7 @@ void NCPiece::FacettiseSelection(NCMaillageCol& objet)
 {
     NCListeTabFixe<NCModelEntite*>& entites = GetEntites();
     objet.CreerListeConstruct();
-    if (GetFormat() == 11) {
+    if (GetFormat() == FORMAT_Dxf) {
         // DXF facets carry layers that have nothing to do with the selection.
         NCCollisionConstruct* record = objet.AjouterCollisionConstruct();
         for (UINT i = 0; i < entites.GetNombre(); ++i) {
@@ -352,7 +354,7 @@ bool NCPiece::LitProfilRevolution(NCMaillageCol& objet)
     if (!f) return false;
     std::string ligne;
     int nombre = 0;
-    if (!LitLigneFichier(f, ligne) || std::sscanf(ligne.c_str(), "%d", &nombre) != 1) {
+    if (!LitLigneFichier(f, ligne) || LitNombres(ligne.c_str(), ' ', nombre) != 1) {
         std::fclose(f);
         return false;
     }
@@ -360,7 +362,7 @@ bool NCPiece::LitProfilRevolution(NCMaillageCol& objet)
     while (LitLigneFichier(f, ligne)) {
         float a = 0.0f, b = 0.0f;
         // Each line holds one point; a line without two numbers holds none.
-        if (std::sscanf(ligne.c_str(), "%f %f", &a, &b) != 2) continue;
+        if (LitNombres(ligne.c_str(), ' ', a, b) != 2) continue;
         contour->AjouteElement()->Set(NCVecteur3D(a, b, 0.0f), premier ? 3 : 4);
         premier = false;
     }
@@ -378,7 +380,7 @@ CString NCPiece::GetNomCache(const char* base, const char* suffixe, int n)
 int NCPiece::GetDateDecodeur(int format)
 {
     const char* programme = NomDecodeur(format);
-    if (!programme || format == 11) return 0;
+    if (!programme || format == FORMAT_Dxf) return 0;
     return DateFichier32(GetRepertoireInterfaces() + CString(programme));
 }
 
@@ -489,9 +491,10 @@ int NCPiece::ConstruitObjet(NCMaillageCol& objet, bool triangule)
     const int format = GetFormat();
     // Meshes of outside programs are cleaned (a failed repair leaves the object as it was);
     // larger bodies would take too long.
-    const bool maille = format == 9 || format == 10 || format == 11 || format == 18;
+    const bool maille =
+        format == FORMAT_StlTexte || format == FORMAT_StlBinaire || format == FORMAT_Dxf || format == FORMAT_Vrml;
     if (maille && objet.GetNombreFaces() < kFacettesMaxReparation) ReparePieceCol(objet, 0.02f, 0.2f, 20.0f, 1000);
-    if (format != 16) objet.InvaliderListes();
+    if (format != FORMAT_Corvin) objet.InvaliderListes();
     objet.CalculerBoite();
     return 0;
 }

@@ -6,8 +6,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/mesh/NCMaillageCol.h"
 #include "geometry/polyhedra/tests/SoupeTest.h"
 
 using namespace NCPolyTool;
@@ -174,15 +177,22 @@ void Rectangle(Triangles& t, NCVecteur3D o, NCVecteur3D u, NCVecteur3D v, int nu
         }
 }
 
-TEST(NCEtapeReparation, OpenChannelIsClosedWithoutLeavingTheDriver)
+// A U channel 4 wide, 4 high and 8 long, open at the top and at both ends.
+Triangles Canal()
 {
-    // A U channel 4 wide, 4 high and 8 long, open at the top and at both ends: one rim
-    // of 20 border edges. Traced one way, its loop normal lies along the walls and
-    // gives no prism; that hole is left for another start instead of ending the run.
     Triangles t;
     Rectangle(t, NCVecteur3D(0, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(2, 0, 0), 4, 2);
     Rectangle(t, NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 2), NCVecteur3D(0, 2, 0), 2, 4);
     Rectangle(t, NCVecteur3D(4, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(0, 0, 2), 4, 2);
+    return t;
+}
+
+TEST(NCEtapeReparation, OpenChannelIsClosedWithoutLeavingTheDriver)
+{
+    // The channel has one rim of 20 border edges. Traced one way, its loop normal lies along
+    // the walls and gives no prism; that hole is left for another start instead of ending
+    // the run.
+    const Triangles t = Canal();
     NCPolyedre poly;
     Essai::RemplitSoupe(poly, t);
     int code = 0;
@@ -198,6 +208,40 @@ TEST(NCEtapeReparation, OpenChannelIsClosedWithoutLeavingTheDriver)
     EXPECT_EQ(poly.NombreFacettes(), 48 + 18);
     EXPECT_TRUE(Essai::LiensCoherents(poly));
     EXPECT_TRUE(Essai::AuPlusDeuxFacettesParCote(poly));
+}
+
+// The open channel's repair, as the facet-file body of its result and the run's counts.
+std::string RepareCanal(float tolerance, NCPolyedre* autre = nullptr)
+{
+    const Triangles t = Canal();
+    NCPolyedre poly;
+    Essai::RemplitSoupe(poly, t);
+    // A polyhedron made after this one, with a tolerance of its own, is no context of it.
+    if (autre) {
+        Essai::RemplitSoupe(*autre, t);
+        autre->EtapeReparation(0.5f, 0.8f, 20.0f, true, 1000);
+    }
+    for (int appel = 0; appel < 50; ++appel)
+        if (poly.EtapeReparation(tolerance, 0.2f, 20.0f, true, 1000) != 1) break;
+    NCMaillageCol objet;
+    poly.RemplitObjetCol(objet);
+    std::string octets;
+    objet.EcrirePieces(octets);
+    return octets + "|" + std::to_string(poly.stat.ok) + " " + std::to_string(poly.stat.nbAretesFrontiereFinal);
+}
+
+TEST(NCEtapeReparation, RepairsAtOnceOnSeveralThreadsGiveTheResultOfOneAlone)
+{
+    const std::string seule = RepareCanal(0.02f);
+    ASSERT_NE(seule.find("|1 0"), std::string::npos);
+    std::vector<std::string> resultats(4);
+    std::vector<std::thread> fils;
+    for (size_t i = 0; i < resultats.size(); ++i) fils.emplace_back([&, i] { resultats[i] = RepareCanal(0.02f); });
+    for (std::thread& f : fils) f.join();
+    for (const std::string& r : resultats) EXPECT_EQ(r, seule);
+
+    NCPolyedre autre;
+    EXPECT_EQ(RepareCanal(0.02f, &autre), seule);
 }
 
 TEST(NCEtapeReparation, CornerThroughTheOppositeFaceIsRepairedManifoldOrReportedFailed)

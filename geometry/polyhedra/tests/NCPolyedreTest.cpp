@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 #include <vector>
 
 #include "core/containers/NCListeS.h"
@@ -96,33 +95,8 @@ TEST(NCPolyedre, NewPolyhedronIsEmptyWithDefaultParameters)
     EXPECT_EQ(p.couleur.GetPacked(), 0xFAFA00u);
     EXPECT_FLOAT_EQ(p.couleur.GetDiffus(), 0.7f);
     EXPECT_FLOAT_EQ(p.couleur.GetBrillance(), 50.0f);
-    EXPECT_EQ(GetPolyedreCourant(), &p);
     p.CalculeBoite();
     EXPECT_EQ(p.boite.m_Min.x, 1e8f);
-}
-
-TEST(NCPolyedre, CurrentPolyhedronIsClearedWhenDestroyed)
-{
-    {
-        NCPolyedre p;
-        EXPECT_EQ(GetPolyedreCourant(), &p);
-    }
-    EXPECT_EQ(GetPolyedreCourant(), nullptr);
-}
-
-TEST(NCPolyedre, CurrentPolyhedronIsPerThread)
-{
-    NCPolyedre p;
-    NCPolyedre* vuAilleurs = &p;
-    NCPolyedre* creeAilleurs = nullptr;
-    std::thread([&] {
-        vuAilleurs = GetPolyedreCourant();
-        NCPolyedre autre;
-        creeAilleurs = GetPolyedreCourant() == &autre ? &autre : nullptr;
-    }).join();
-    EXPECT_EQ(vuAilleurs, nullptr);
-    EXPECT_NE(creeAilleurs, nullptr);
-    EXPECT_EQ(GetPolyedreCourant(), &p);
 }
 
 TEST(NCPolyedre, NumberingCountsOnlyActiveVertices)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/polyhedra/NCProjectionArete.h"
+#include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/NCProjectionSommet.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
 
@@ -15,6 +16,16 @@ void DeuxTriangles(Maillage& m)
 {
     std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),          NCVecteur3D(1, 0, 0),  NCVecteur3D(0.5f, 1, 0),
                                   NCVecteur3D(0.55f, -0.05f, 0), NCVecteur3D(0, -1, 0), NCVecteur3D(1, -1, 0)};
+    m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}}, 0.02f, 1);
+}
+
+// Triangle A (0, 1, 2) and triangle B (3, 4, 5), lifted off the plane, whose edge 3-4
+// crosses edge 0-1 of A.
+void TrianglesCroises(Maillage& m)
+{
+    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),       NCVecteur3D(1, 0, 0),
+                                  NCVecteur3D(0.5f, 1, 0),    NCVecteur3D(0.3f, -0.3f, 0),
+                                  NCVecteur3D(0.3f, 0.3f, 0), NCVecteur3D(0.2f, -0.3f, 0.5f)};
     m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}}, 0.02f, 1);
 }
 
@@ -47,7 +58,7 @@ TEST(NCProjectionSommet, NearBorderEdgeWithTheFootOfTheVertex)
     DeuxTriangles(m);
     NCSommet* s = m.Sommet(3);
     NCArete* bas = AreteEntre(m, 0, 1);
-    s->ProjetteSurAretes(0.1f);
+    s->ProjetteSurAretes(0.1f, m.poly.tolerance);
     ASSERT_EQ(s->projection->aretesVoisines.GetNombre(), 1u);
     EXPECT_EQ(*s->projection->aretesVoisines.Element(0), bas);
     EXPECT_NEAR(*s->projection->distancesAretes.Element(0), 0.05f, 1e-6f);
@@ -57,7 +68,7 @@ TEST(NCProjectionSommet, NearBorderEdgeWithTheFootOfTheVertex)
     ASSERT_NE(bas->sommetsProches, nullptr);
     EXPECT_EQ(bas->sommetsProches->GetPremier()->valeur, s);
     // An edge exactly the tolerance away is not recorded.
-    s->ProjetteSurAretes(DistancePointArete(*s, *bas));
+    s->ProjetteSurAretes(DistancePointArete(*s, *bas), m.poly.tolerance);
     EXPECT_EQ(s->projection->aretesVoisines.GetNombre(), 0u);
 }
 
@@ -65,8 +76,7 @@ TEST(NCProjectionSommet, FootWithinTheRepairToleranceOfAnEndIsNotRecorded)
 {
     Maillage m;
     DeuxTriangles(m);
-    m.poly.tolerance = 0.5f; // the current polyhedron's repair tolerance
-    m.Sommet(3)->ProjetteSurAretes(0.1f);
+    m.Sommet(3)->ProjetteSurAretes(0.1f, 0.5f);
     EXPECT_EQ(m.Sommet(3)->projection->aretesVoisines.GetNombre(), 0u);
 }
 
@@ -75,7 +85,7 @@ TEST(NCProjectionSommet, InactiveVertexGetsAnEmptyRecord)
     Maillage m;
     DeuxTriangles(m);
     m.Sommet(3)->actif = 0;
-    m.Sommet(3)->ProjetteSurAretes(0.1f);
+    m.Sommet(3)->ProjetteSurAretes(0.1f, m.poly.tolerance);
     ASSERT_NE(m.Sommet(3)->projection, nullptr);
     EXPECT_EQ(m.Sommet(3)->projection->aretesVoisines.GetNombre(), 0u);
 }
@@ -85,7 +95,7 @@ TEST(NCArete, WithdrawingAnEdgeRecordRemovesItFromTheVerticesThatNamedIt)
     Maillage m;
     DeuxTriangles(m);
     NCArete* bas = AreteEntre(m, 0, 1);
-    m.Sommet(3)->ProjetteSurAretes(0.1f);
+    m.Sommet(3)->ProjetteSurAretes(0.1f, m.poly.tolerance);
     ASSERT_EQ(m.Sommet(3)->projection->aretesVoisines.GetNombre(), 1u);
     bas->SupprimeProjection();
     EXPECT_EQ(bas->sommetsProches, nullptr);
@@ -97,10 +107,7 @@ TEST(NCArete, WithdrawingAnEdgeRecordRemovesItFromTheVerticesThatNamedIt)
 TEST(NCProjectionArete, CrossingBorderEdgesAreListedButNeighboursSharingAVertexAreNot)
 {
     Maillage m;
-    std::vector<NCVecteur3D> p = {NCVecteur3D(0, 0, 0),       NCVecteur3D(1, 0, 0),
-                                  NCVecteur3D(0.5f, 1, 0),    NCVecteur3D(0.3f, -0.3f, 0),
-                                  NCVecteur3D(0.3f, 0.3f, 0), NCVecteur3D(0.2f, -0.3f, 0.5f)};
-    m.Construit(p, {{{0, 1, 2}}, {{3, 4, 5}}}, 0.02f, 1);
+    TrianglesCroises(m);
     NCArete* bas = AreteEntre(m, 0, 1);
     NCArete* travers = AreteEntre(m, 3, 4);
     bas->ProjetteSurAretes(0.1f);
@@ -133,6 +140,38 @@ TEST(NCProjectionSommet, CopyingAVertexCopiesItsRecordDeeply)
     NCSommet sans;
     copie = sans;
     EXPECT_EQ(copie.projection, nullptr);
+}
+
+TEST(ComparaisonsProximite, NearerFirstEntitiesWithoutRecordLastTiesAnswerGreater)
+{
+    Maillage m;
+    DeuxTriangles(m);
+    // Nearest near vertex: 0.45 for vertices 3 and 1 (each other), 0.55 for vertex 0;
+    // vertex 2 has no record, vertex 4 an empty one.
+    for (int i : {0, 1, 3}) m.Sommet(i)->ProjetteSurSommets(0.6f);
+    m.Sommet(4)->ProjetteSurSommets(0.01f);
+    struct Cas {
+        int a, b, resultat;
+    } cas[] = {{3, 0, -1}, {0, 3, 1}, {3, 1, 1}, {1, 3, 1}, {3, 2, -1}, {2, 3, 1}, {2, 4, 0}, {4, 2, 0}};
+    for (const Cas& c : cas) EXPECT_EQ(CompareSommetsVoisins(m.poly, c.a, c.b), c.resultat) << c.a << " " << c.b;
+
+    // Vertex 3 lies 0.05 from edge 0-1; vertex 0 has no near edge.
+    m.Sommet(3)->ProjetteSurAretes(0.1f, m.poly.tolerance);
+    m.Sommet(0)->ProjetteSurAretes(0.1f, m.poly.tolerance);
+    EXPECT_EQ(CompareSommetsAretes(m.poly, 3, 0), -1);
+    EXPECT_EQ(CompareSommetsAretes(m.poly, 0, 3), 1);
+    EXPECT_EQ(CompareSommetsAretes(m.poly, 0, 2), 0);
+    EXPECT_EQ(CompareSommetsAretes(m.poly, 3, 3), 1);
+
+    Maillage n;
+    TrianglesCroises(n);
+    NCArete* bas = AreteEntre(n, 0, 1);
+    NCArete* cote = AreteEntre(n, 1, 2);
+    bas->ProjetteSurAretes(0.1f);
+    ASSERT_GT(bas->projection->aretesVoisines.GetNombre(), 0u);
+    EXPECT_EQ(CompareAretesVoisines(n.poly, bas->numero, cote->numero), -1);
+    EXPECT_EQ(CompareAretesVoisines(n.poly, cote->numero, bas->numero), 1);
+    EXPECT_EQ(CompareAretesVoisines(n.poly, cote->numero, AreteEntre(n, 0, 2)->numero), 0);
 }
 
 } // namespace

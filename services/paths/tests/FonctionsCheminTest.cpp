@@ -187,24 +187,6 @@ TEST_F(FichiersTest, LitFichierTexteLignesEntieresAvecBlancs)
     EXPECT_FALSE(DateFichier(Win("none.txt"), date));
 }
 
-TEST_F(FichiersTest, LitLigneFichierGivesWholeLinesWithoutTheirEnds)
-{
-    const std::string longue(5000, 'L');
-    Ecrit("l.txt", "one\r\n\n" + longue + "\nlast");
-    FILE* f = std::fopen(m_dossier.Hote("l.txt").c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    std::string ligne;
-    const char* attendues[] = {"one", "", longue.c_str(), "last"};
-    for (const char* attendue : attendues) {
-        ASSERT_TRUE(LitLigneFichier(f, ligne));
-        EXPECT_EQ(ligne, attendue);
-    }
-    EXPECT_FALSE(LitLigneFichier(f, ligne));
-    EXPECT_TRUE(ligne.empty());
-    std::fclose(f);
-    EXPECT_FALSE(LitLigneFichier(nullptr, ligne));
-}
-
 TEST(LitValeurCleTest, SansBlancsEtEnMinuscules)
 {
     NCListeD<CString> l;

@@ -1,0 +1,35 @@
+#pragma once
+// Record codes of the model-entity file, shared by the decoders that write it and the part
+// model that reads it. The composite records (tabulated, revolution, ruled, offset and
+// trimmed surfaces over an inner entity) are given with the tables that use them.
+enum CodeEntite : int {
+    kEntNul = 0x0000,
+    kEntPoint = 0x0001,
+    kEntLigne = 0x0002,
+    kEntArc = 0x0004,
+    kEntConique = 0x0008,
+    kEntCourbePoles = 0x0010,
+    kEntSurfacePoles = 0x0020,
+    kEntSurfacePoles2 = 0x0021,
+    kEntPolynome = 0x0022,
+    kEntCourbeSpline = 0x0025,
+    kEntPatch = 0x0030,
+    kEntGrillePatch = 0x0031,
+    kEntPatch3 = 0x0032,
+    kEntRepere = 0x0040,
+    kEntNombreReperes = 0x0080,
+    kEntFacette = 0x0100,
+    kEntPolyligne = 0x0200,
+    kEntPolyligneVecteur = 0x0201,
+    kEntPlan = 0x0300,
+    kEntNurbsCourbe = 0x0400,
+    kEntNurbsSurface = 0x0800,
+    kEntGroupe = 0x0900,
+    kEntBouleRoulante = 0x0A00,
+    kEntSurfTabulee = 0x1000,
+    kEntSurfRevolution = 0x2000,
+    kEntSurfOffset = 0x3000,
+    kEntCourbeOffset = 0x3010,
+    kEntSurfTrimmee = 0x4050,
+    kEntSurfReglee = 0x8000,
+};
