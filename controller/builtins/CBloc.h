@@ -24,17 +24,17 @@ public:
     // Trailing blanks ignored, the text ends with v's text; *ou is where it starts.
     bool TermineePar(const CValeur& v, char** ou);
 
-    char* m_tampon = nullptr;      // owned: a NUL, then the text
-    char* m_texte = nullptr;       // the text
-    char* m_courant = nullptr;     // where decoding (or a macro statement) starts
-    CBloc* m_suivant = nullptr;    // not owned
-    CBloc* m_precedent = nullptr;  // not owned
+    char* m_tampon = nullptr;       // owned: a NUL, then the text
+    char* m_texte = nullptr;        // the text
+    char* m_courant = nullptr;      // where decoding (or a macro statement) starts
+    CBloc* m_suivant = nullptr;     // not owned
+    CBloc* m_precedent = nullptr;   // not owned
     CValeur* m_etiquette = nullptr; // owned, null when none
-    CValeur* m_valeur = nullptr;   // owned, created on first use
-    int m_ligne = -1;              // from 1 in file order
+    CValeur* m_valeur = nullptr;    // owned, created on first use
+    int m_ligne = -1;               // from 1 in file order
     unsigned m_compteur = 0;
     unsigned char m_pointArret = 0; // toggled by the debugger
-    unsigned m_sauts = 0;          // block-skip bits of the block's prefix
+    unsigned m_sauts = 0;           // block-skip bits of the block's prefix
 
 protected:
     void Copie(const char* texte, int longueur);

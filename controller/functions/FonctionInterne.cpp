@@ -237,8 +237,20 @@ GestionnaireFonction g_gestionnaires[kCodeMax + 1] = {};
 bool CodeDuRepartiteur(int code)
 {
     switch (code) {
-    case 7: case 9: case 15: case 22: case 24: case 61: case 64: case 66: case 108: case 110: case 112: case 113:
-    case 157: case 185: return true;
+    case 7:
+    case 9:
+    case 15:
+    case 22:
+    case 24:
+    case 61:
+    case 64:
+    case 66:
+    case 108:
+    case 110:
+    case 112:
+    case 113:
+    case 157:
+    case 185: return true;
     default: return false;
     }
 }
@@ -266,15 +278,54 @@ TableFonctionsInternes::TableFonctionsInternes() : m_entrees(new FonctionInterne
         m_entrees[i].longueur = int(n);
         m_entrees[i].nom = nom;
     }
-    std::stable_sort(m_entrees, m_entrees + kNombre, [](const FonctionInterne& a, const FonctionInterne& b) {
+    Trie();
+}
+
+TableFonctionsInternes::TableFonctionsInternes(const TableFonctionsInternes& autre)
+    : m_entrees(new FonctionInterne[size_t(autre.m_total)]), m_total(autre.m_total)
+{
+    for (int i = 0; i < m_total; ++i) {
+        m_entrees[i] = autre.m_entrees[i];
+        const size_t n = std::strlen(autre.m_entrees[i].nom);
+        char* nom = new char[n + 1];
+        std::memcpy(nom, autre.m_entrees[i].nom, n + 1);
+        m_entrees[i].nom = nom;
+    }
+    std::memcpy(m_premiere, autre.m_premiere, sizeof m_premiere);
+    std::memcpy(m_nombre, autre.m_nombre, sizeof m_nombre);
+}
+
+TableFonctionsInternes::~TableFonctionsInternes()
+{
+    for (int i = 0; i < m_total; ++i) delete[] m_entrees[i].nom;
+    delete[] m_entrees;
+}
+
+void TableFonctionsInternes::Trie()
+{
+    std::stable_sort(m_entrees, m_entrees + m_total, [](const FonctionInterne& a, const FonctionInterne& b) {
         return CExpression::CompareSymboles(a.nom, b.nom) < 0;
     });
     for (int i = 0; i < 256; ++i) m_premiere[i] = -1, m_nombre[i] = 0;
-    for (int i = 0; i < kNombre; ++i) {
+    for (int i = 0; i < m_total; ++i) {
         const unsigned char c = static_cast<unsigned char>(m_entrees[i].nom[0]);
         if (m_premiere[c] < 0) m_premiere[c] = i;
         ++m_nombre[c];
     }
+}
+
+bool TableFonctionsInternes::Renomme(const char* nom, const char* nouveau)
+{
+    FonctionInterne* f = const_cast<FonctionInterne*>(Cherche(nom));
+    if (!f || !nouveau || !*nouveau) return false;
+    const size_t n = std::strlen(nouveau);
+    char* copie = new char[n + 1];
+    for (size_t k = 0; k <= n; ++k) copie[k] = Majuscule(nouveau[k]);
+    delete[] f->nom;
+    f->nom = copie;
+    f->longueur = int(n);
+    Trie();
+    return true;
 }
 
 const FonctionInterne* TableFonctionsInternes::Cherche(const char* nom) const

@@ -11,11 +11,11 @@ class CValeur;
 
 struct FonctionInterne {
     enum { CODE_MACRO = 999 };
-    int longueur = 0;           // of the name
-    const char* nom = nullptr;  // as written in programs; upper case in the sorted copy
-    int code = 0;               // 1 to 238, or CODE_MACRO for a macro used as a function
-    int valeur = 0;             // 1: may stand in an expression
-    CMacro* macro = nullptr;    // the called macro of a CODE_MACRO descriptor
+    int longueur = 0;          // of the name
+    const char* nom = nullptr; // as written in programs; upper case in the sorted copy
+    int code = 0;              // 1 to 238, or CODE_MACRO for a macro used as a function
+    int valeur = 0;            // 1: may stand in an expression
+    CMacro* macro = nullptr;   // the called macro of a CODE_MACRO descriptor
 };
 
 // The class-wide table, in its fixed order, and its size (217).
@@ -27,6 +27,13 @@ int GetNombreFonctionsInternes();
 class TableFonctionsInternes {
 public:
     static const TableFonctionsInternes& Instance();
+    // A controller's own copy (REDEF renames entries of its copy only).
+    TableFonctionsInternes(const TableFonctionsInternes& autre);
+    TableFonctionsInternes& operator=(const TableFonctionsInternes&) = delete;
+    ~TableFonctionsInternes();
+    // The entry of that name takes the new name (upper-cased); the table is sorted and
+    // indexed again. False when no entry has that name.
+    bool Renomme(const char* nom, const char* nouveau);
     const FonctionInterne* Entrees() const { return m_entrees; }
     int Premiere(unsigned char c) const { return m_premiere[c]; }
     int Nombre(unsigned char c) const { return m_nombre[c]; }
@@ -36,6 +43,7 @@ public:
 
 private:
     TableFonctionsInternes();
+    void Trie();
     FonctionInterne* m_entrees = nullptr;
     int m_total = 0;
     int m_premiere[256];

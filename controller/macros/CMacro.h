@@ -47,20 +47,54 @@ class CMacro {
 public:
     // Statement codes of the keywords and statement words.
     enum {
-        MC_IF = 11, MC_THEN, MC_ELSEIF, MC_ELSE, MC_ENDIF, MC_WHILE, MC_DO, MC_ENDW, MC_REPEAT, MC_UNTIL, MC_FOR,
-        MC_BREAK = 23, MC_TO, MC_BY, MC_ENDF, MC_DOWNTO, MC_IF_LINE, MC_THEN_LINE,
-        MI_GOTO = 51, MI_DECLARE, MI_GOTOAR, MI_GOTOAV, MI_PDECLARE, MI_EQUIV, MI_DEBUT_DEC, MI_FIN_DEC,
+        MC_IF = 11,
+        MC_THEN,
+        MC_ELSEIF,
+        MC_ELSE,
+        MC_ENDIF,
+        MC_WHILE,
+        MC_DO,
+        MC_ENDW,
+        MC_REPEAT,
+        MC_UNTIL,
+        MC_FOR,
+        MC_BREAK = 23,
+        MC_TO,
+        MC_BY,
+        MC_ENDF,
+        MC_DOWNTO,
+        MC_IF_LINE,
+        MC_THEN_LINE,
+        MI_GOTO = 51,
+        MI_DECLARE,
+        MI_GOTOAR,
+        MI_GOTOAV,
+        MI_PDECLARE,
+        MI_EQUIV,
+        MI_DEBUT_DEC,
+        MI_FIN_DEC,
     };
     // Word table entries.
     enum {
-        MOT_EGAL = 0, MOT_TRIGR = 3, MOT_TRIGW, MOT_GLOBAL, MOT_CGLOBAL, MOT_NOREC, MOT_DEF, MOT_GOTO, MOT_GOTOAR,
-        MOT_GOTOAV, MOT_DECLARE, MOT_PDECLARE, MOT_DEBUT_DEC, MOT_FIN_DEC, MOT_EQUIV, NB_MOTS
+        MOT_EGAL = 0,
+        MOT_TRIGR = 3,
+        MOT_TRIGW,
+        MOT_GLOBAL,
+        MOT_CGLOBAL,
+        MOT_NOREC,
+        MOT_DEF,
+        MOT_GOTO,
+        MOT_GOTOAR,
+        MOT_GOTOAV,
+        MOT_DECLARE,
+        MOT_PDECLARE,
+        MOT_DEBUT_DEC,
+        MOT_FIN_DEC,
+        MOT_EQUIV,
+        NB_MOTS
     };
     // Capacities.
-    enum {
-        INSTANCES_MAX = 20, OPERATEURS_UTILISATEUR_MAX = 10, BLOCS_MAX = 20, NIVEAUX_MAX = 10,
-        OPERANDES_MAX = 20
-    };
+    enum { INSTANCES_MAX = 20, OPERATEURS_UTILISATEUR_MAX = 10, BLOCS_MAX = 20, NIVEAUX_MAX = 10, OPERANDES_MAX = 20 };
     // Lookup levels of macro calls: before the built-ins, after them, after the variables.
     enum { RECHERCHE_AVANT = 0, RECHERCHE_APRES_FONCTIONS = 1, RECHERCHE_APRES_VARIABLES = 2 };
 
@@ -96,6 +130,7 @@ public:
     int GetNiveauRecherche() const { return m_niveauRecherche; }
     void SetNiveauRecherche(int n) { m_niveauRecherche = n; }
     bool IsEnMarche() const { return m_enMarche; }
+    void SetEnMarche(bool on) { m_enMarche = on; }
     int GetNombreAppels() const { return m_nbAppels; }
     int GetNombreParametres() const { return m_nbParametres; }
     const CValeur& GetTexteDefinition() const { return m_texteDefinition; }
@@ -213,6 +248,13 @@ public:
     bool Appelle();
     void DemarreSurAppel(CProgram* programme, bool debug);
     bool Reprend();
+    // The current NC block in the local context: a pass-through block goes to FinBloc, any
+    // other block runs as a line (its words through the block decoder); then the decoder
+    // goes on to the next block.
+    void ContinueBloc();
+    void FinBloc();
+    // The first variable of the macro's table whose parameter index is index; null when none.
+    CMacroVar* ChercheArgument(int index) const;
     void PrepareExecution();
     bool ExecuteLignes();
     void ExecuteLigne();

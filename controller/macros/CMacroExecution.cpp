@@ -44,7 +44,8 @@ int IndicesDonnes(const CMacroVar* v, const int* positions)
 
 // Copies between a parameter and the variable an "&name" argument refers to, in either
 // direction; false when their shapes do not fit.
-bool CopieReference(CMacroVar* parametre, CMacroVar* variable, CValeur* element, const int* positions, bool versParametre)
+bool CopieReference(CMacroVar* parametre, CMacroVar* variable, CValeur* element, const int* positions,
+                    bool versParametre)
 {
     const int dp = parametre->GetNombreDimensions();
     const int dv = variable->GetNombreDimensions() - IndicesDonnes(variable, positions);
@@ -377,8 +378,8 @@ bool CMacro::RegionActive(bool saufInterieur) const
 
 void CMacro::OuvreBloc(int code)
 {
-    int* profondeur = code == MC_IF ? &m_etat.profIf
-                      : code == MC_WHILE ? &m_etat.profWhile
+    int* profondeur = code == MC_IF       ? &m_etat.profIf
+                      : code == MC_WHILE  ? &m_etat.profWhile
                       : code == MC_REPEAT ? &m_etat.profRepeat
                                           : &m_etat.profFor;
     if (m_etat.nbBlocs >= BLOCS_MAX || *profondeur >= NIVEAUX_MAX) {
@@ -710,11 +711,17 @@ void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
         return;
     default: break;
     }
-    if (m_local) {
-        // A block of the NC program: neither a statement of the language nor, without the
-        // block decoder, anything else.
-        if (reste) *reste = texte;
-        Erreur(m_ulvo, 14, texte);
+    if (m_local && m_ulvo) {
+        // A block of the NC program: the block decoder reads it from here.
+        m_ulvo->SetPointeur(texte);
+        try {
+            m_ulvo->DecodeBloc();
+        } catch (...) {
+            if (reste) *reste = m_ulvo->GetPointeur();
+            throw;
+        }
+        if (reste) *reste = m_ulvo->GetPointeur();
+        return;
     }
     char* fin = texte;
     try {
@@ -837,7 +844,8 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
             const std::string texteArguments = "&" + std::string(p, finReference) + ",\"" + valeur + "\"";
             CValeur argumentsType, resultat;
             argumentsType.SetValeur(texteArguments.c_str());
-            if (!ligne.valeurs[1].IsTexte() || !m_ulvo->AppelleMacroFonction(ligne.valeurs[1].GetChaine(), &argumentsType, resultat))
+            if (!ligne.valeurs[1].IsTexte() ||
+                !m_ulvo->AppelleMacroFonction(ligne.valeurs[1].GetChaine(), &argumentsType, resultat))
                 Erreur(m_ulvo, 140, ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
             *reste = FinDuTexte(valeur);
             return;

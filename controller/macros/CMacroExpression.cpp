@@ -48,8 +48,7 @@ struct NiveauOperandes {
     NiveauOperandes()
     {
         PileOperandes& p = t_operandes;
-        if (int(p.niveaux.size()) <= p.profondeur)
-            p.niveaux.emplace_back(new CValeur[CMacro::OPERANDES_MAX + 1]);
+        if (int(p.niveaux.size()) <= p.profondeur) p.niveaux.emplace_back(new CValeur[CMacro::OPERANDES_MAX + 1]);
         valeurs = p.niveaux[size_t(p.profondeur++)].get();
     }
     ~NiveauOperandes() { --t_operandes.profondeur; }
@@ -644,7 +643,7 @@ const FonctionInterne* CMacro::ReconnaitFonction(char* texte, char** reste, CVal
     const char* finMot = texte;
     while (Identifiant(*finMot)) ++finMot;
     const bool appelPossible = Blanc(*finMot) || *finMot == '(' || *finMot == m_ouvrante;
-    const TableFonctionsInternes& table = TableFonctionsInternes::Instance();
+    const TableFonctionsInternes& table = m_ulvo ? m_ulvo->GetTableFonctions() : TableFonctionsInternes::Instance();
     const unsigned char c = static_cast<unsigned char>(Majuscule(*texte));
     const int premier = appelPossible ? table.Premiere(c) : -1;
     if (premier >= 0) {

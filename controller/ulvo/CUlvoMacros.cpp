@@ -127,10 +127,10 @@ void CUlvo::DepileAppel()
     --m_nbAppels;
     m_appels[m_nbAppels] = Appel();
     if (haut.fin && c) {
-        CProgram* texteProgramme = c->IsLocal() && c->GetProgramme() &&
-                                           c->GetProgramme()->m_genreInterne != CProgram::FICHIER
-                                       ? c->GetProgramme()
-                                       : nullptr;
+        CProgram* texteProgramme =
+            c->IsLocal() && c->GetProgramme() && c->GetProgramme()->m_genreInterne != CProgram::FICHIER
+                ? c->GetProgramme()
+                : nullptr;
         c->GetDefinition()->FinInstance(true);
         delete texteProgramme;
     }
@@ -141,7 +141,10 @@ void CUlvo::DepileTout()
 {
     while (m_nbAppels > 0) {
         CMacro* c = m_appels[m_nbAppels - 1].contexte;
-        if (c && c->IsLocal() && c->GetProgramme() && !m_reprises.empty()) RetourAppel();
+        if (c && c->IsLocal() && c->GetProgramme() && !m_reprises.empty())
+            RetourAppel();
+        else if (c && !c->IsLocal() && c->GetDefinition()->IsRecord())
+            EnregistreRetourProgramme();
         DepileAppel();
     }
 }

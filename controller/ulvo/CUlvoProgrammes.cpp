@@ -124,6 +124,7 @@ void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
 void CUlvo::RetourAppel()
 {
     if (m_reprises.empty()) return;
+    const bool fichier = m_programmeCourant && m_programmeCourant->m_genreInterne == CProgram::FICHIER;
     std::unique_ptr<Reprise> r = std::move(m_reprises.back());
     m_reprises.pop_back();
     SetPosition(r->programme, r->bloc, r->pointeur);
@@ -135,7 +136,10 @@ void CUlvo::RetourAppel()
     m_repetitions = r->repetitions;
     m_codeReprise = r->codeReprise;
     m_blocFin = r->blocFin;
-    if (!m_chargement) m_numeroAppel = r->numeroAppel;
+    if (fichier && !m_chargement) {
+        m_numeroAppel = r->numeroAppel;
+        EnregistreRetourProgramme();
+    }
     if (m_programmeCourant) {
         if (CMacroVar* v = GetVariableSysteme("PRGNAME")) v->GetElement(0)->SetValeur(m_programmeCourant->m_nom);
         if (CMacroVar* v = GetVariableSysteme("PRGDIR")) v->GetElement(0)->SetValeur(m_programmeCourant->m_dossier);
@@ -290,8 +294,7 @@ bool CUlvo::PreAnalyseBloc()
         SetPosition(m_programmeCourant, b, const_cast<char*>(fin));
         if (!mot.texte.IsEmpty()) {
             if (EmpileActions(mot.texte.c_str()))
-                while (ActionSuivante()) {
-                }
+                while (ActionSuivante()) {}
             p = m_blocCourant == b && m_pointeur ? m_pointeur : const_cast<char*>(fin);
             if (etiquette && (!b->m_etiquette || !b->m_etiquette->IsDefinie())) p = debut;
         } else {
@@ -389,10 +392,17 @@ bool CUlvo::ActionSuivante()
             code == CValeur::ERREUR_DIVISION)
             SignaleErreurUlvo(this, TexteMessageMacro(25).c_str(), action);
         switch (code) {
-        case 1: case 3: case 4: case 6: case 7: case 9: case 32: case 64:
-        case CValeur::ERREUR_TYPE: case CValeur::ERREUR_INDEFINIE: case CValeur::ERREUR_DIVISION:
-            DepileActions();
-            break;
+        case 1:
+        case 3:
+        case 4:
+        case 6:
+        case 7:
+        case 9:
+        case 32:
+        case 64:
+        case CValeur::ERREUR_TYPE:
+        case CValeur::ERREUR_INDEFINIE:
+        case CValeur::ERREUR_DIVISION: DepileActions(); break;
         case 16:
             if (m_reprises.empty() || m_reprises.back()->codeReprise == 0) DepileActions();
             break;

@@ -49,8 +49,9 @@ TEST(FonctionInterne, TheSortedCopyFindsNamesWhateverTheirCase)
         const char* nom;
         int code;
     };
-    const Cas cas[] = {{"sqrt", 4}, {"SQRT", 4}, {"NextIso", 81}, {"NEXTI", 51}, {"getmachineaxispositionid", 171},
-                       {"GetOutilHead", 149}, {"ATAN2", 174}, {"ATAN", 20}};
+    const Cas cas[] = {
+        {"sqrt", 4},           {"SQRT", 4},    {"NextIso", 81}, {"NEXTI", 51}, {"getmachineaxispositionid", 171},
+        {"GetOutilHead", 149}, {"ATAN2", 174}, {"ATAN", 20}};
     for (const Cas& c : cas) {
         const FonctionInterne* f = table.Cherche(c.nom);
         ASSERT_NE(f, nullptr) << c.nom;
@@ -148,7 +149,8 @@ TEST(FonctionInterne, HandlersOfTheDispatcher)
         {"SETFORMAT(3,1)", false, nullptr, nullptr, "SETFORMAT: 3 argument(s) expected"},
         {"SETFORMAT(0,1,7)", false, nullptr, nullptr, "SETFORMAT: bad format or property number"},
         {"A=GETFORMAT(5000,1)", false, nullptr, nullptr, "GETFORMAT: bad format or property number"},
-        {"MDECODE(\"A=4\")", false, nullptr, nullptr, "Neither a code nor a statement: A=4"},
+        {"MDECODE(\"A=4\")", true, "A", "4", nullptr},
+        {"MDECODE(\"A=\")", false, nullptr, nullptr, nullptr},
         {"A=1\nNOOP()\nSTOP()\nMENU()\nDEBUG()\nB=2", true, "B", "2", nullptr},
         {"A=1\nENDPRG()\nA=2", false, "A", "1", nullptr},
         {"MACINFO_obsolette()", false, nullptr, nullptr, "MACINFO is no longer available"},

@@ -169,7 +169,9 @@ TEST(CMacro, StatementsLeaveTheirVariables)
         {"FOR I=1 TO 5 BY 2 DO\nA=A*10+I\nENDF", {"I", "A"}, "I=7 A=135"},
         {"FOR I=1 TO 3 DO\nENDF", {"I"}, "I=4"},
         {"WHILE I<10 DO\nI=I+1\nIF I==4 THEN\nBREAK\nENDIF\nA=A+1\nENDW", {"I", "A"}, "I=4 A=3"},
-        {"FOR I=1 TO 3 DO\nIF I==2 THEN\nBREAK\nENDIF\nFOR J=1 TO 2 DO\nK=K+1\nENDF\nENDF", {"I", "J", "K"}, "I=2 J=3 K=2"},
+        {"FOR I=1 TO 3 DO\nIF I==2 THEN\nBREAK\nENDIF\nFOR J=1 TO 2 DO\nK=K+1\nENDF\nENDF",
+         {"I", "J", "K"},
+         "I=2 J=3 K=2"},
         {"REPEAT\nI=I+1\nIF I==2 THEN\nBREAK\nENDIF\nUNTIL I<9\nA=1", {"I", "A"}, "I=2 A=1"},
         // jumps
         {"GOTO L2\nA=1\nL2: B=2", {"A", "B"}, "A=0 B=2"},
@@ -253,7 +255,7 @@ TEST(CMacro, ErrorsStopTheStatementWithTheirMessage)
         {"A=1 2", "Text left after the statement: 2"},
         {"A=UNDEF(1)", "UNDEF yields no value"},
         {"UPDATESPN_obsolette()", "UPDATESPN_OBSOLETTE: this function is not available"},
-        {"A=SQRT(4)", "SQRT: this function is not available"},
+        {"A=GetNbHead()", "GETNBHEAD: this function is not available"},
         {"MRETURN(1,2)", "MRETURN: 0 to 1 arguments expected"},
         {"DECLARE INT A", "A is already declared"},
         {"DECLARE INT NS", "NS is the name of a function or a macro"},
@@ -453,8 +455,7 @@ TEST(CMacro, InstancesAreBounded)
     EXPECT_EQ(m.GetInstanceCourante(), instances.back());
     EXPECT_TRUE(m.FinInstance(false));
     EXPECT_EQ(m.GetNombreInstances(), CMacro::INSTANCES_MAX - 1);
-    while (m.FinInstance(false)) {
-    }
+    while (m.FinInstance(false)) {}
     EXPECT_EQ(m.GetInstanceCourante(), &m);
 }
 
