@@ -258,6 +258,16 @@ void BACKISO(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, cha
 // ---------------------------------------------------------------------------------------
 // Ranges, calls and jumps
 
+// A call written as a statement of the block itself: the block goes on after the statement
+// when the called program returns (the reading position is the one saved by the call).
+void ApresAppel(CUlvo* u, char** curseur)
+{
+    CBloc* b = u->GetBlocCourant();
+    if (!curseur || !*curseur || !b) return;
+    const char* debut = b->m_texte;
+    if (*curseur >= debut && *curseur <= debut + std::strlen(debut)) u->SetPointeur(*curseur);
+}
+
 void RETURN(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
 {
     CUlvo* u = U(m);
@@ -276,18 +286,19 @@ void RETURN(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
 }
 
 // The five values of CALL and FCALL: identifier or file, type, from, to, count.
-void AppelPlage(CMacro* m, CUlvo* u, CProgram* programme, Args& a, const char* nom)
+void AppelPlage(CMacro* m, CUlvo* u, CProgram* programme, Args& a, const char* nom, char** curseur)
 {
     int type = 0, nombre = 0;
     if (!Evaluateur(m)->EvalueEntier(a.v[1], type)) ErreurValeur(u, nom, 2);
     Evalue(m, a.v[2], nom, 3);
     Evalue(m, a.v[3], nom, 4);
     if (a.v[4].IsDefinie() && !Evaluateur(m)->EvalueEntier(a.v[4], nombre)) ErreurValeur(u, nom, 5);
+    ApresAppel(u, curseur);
     if (!u->AppelleProgramme(programme, type, a.v[2], a.v[3], nombre > 0 ? nombre : 1)) throw int(CUlvo::ARRET_ERREUR);
     throw int(CUlvo::ARRET_APPEL);
 }
 
-void CALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
+void CALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char** curseur)
 {
     CUlvo* u = U(m);
     TraceEnregistrement(m, "CALL(%s)\n", argument && argument->IsTexte() ? argument->GetChaine() : "");
@@ -304,10 +315,10 @@ void CALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**
         programme = u->TrouveProgramme(false, chemin, &genre);
     }
     if (!programme) return;
-    AppelPlage(m, u, programme, a, "CALL");
+    AppelPlage(m, u, programme, a, "CALL", curseur);
 }
 
-void FCALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
+void FCALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char** curseur)
 {
     CUlvo* u = U(m);
     TraceEnregistrement(m, "FCALL(%s)\n", argument && argument->IsTexte() ? argument->GetChaine() : "");
@@ -317,8 +328,9 @@ void FCALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     int genre = 0;
     CProgram* programme = u->TrouveProgramme(false, a.v[0], &genre);
     if (!programme) return;
-    if (a.n == 5) AppelPlage(m, u, programme, a, "FCALL");
+    if (a.n == 5) AppelPlage(m, u, programme, a, "FCALL", curseur);
     const CValeur indefini;
+    ApresAppel(u, curseur);
     if (!u->AppelleProgramme(programme, CUlvo::RECHERCHE_SEQUENCE, indefini, indefini, 1))
         throw int(CUlvo::ARRET_ERREUR);
     throw int(CUlvo::ARRET_APPEL);
@@ -650,7 +662,7 @@ void REDEF(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     }
 }
 
-void DECODE(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, char**)
+void DECODE(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, char** curseur)
 {
     CUlvo* u = U(m);
     Args a(argument);
@@ -659,6 +671,7 @@ void DECODE(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, ch
     Evalue(m, a.v[0], enregistre ? "DECODE" : "PDECODE", 1);
     const std::string texte = TexteEcrit(a.v[0]);
     TraceEnregistrement(m, enregistre ? "%s\n" : "<%s>P\n", texte.c_str());
+    ApresAppel(u, curseur);
     u->DecodeTexte(texte.c_str(), enregistre);
 }
 

@@ -118,10 +118,21 @@ char* CUlvo::GetDebutMot() const
 // ---------------------------------------------------------------------------------------
 // Per-block state
 
+void CUlvo::SignaleLigne()
+{
+    if (!m_programmeCourant || !m_blocCourant) return;
+    if (m_programmeCourant->m_genreInterne != CProgram::FICHIER)
+        SignaleErreurUlvo(this, TexteMessageDecodage(13).c_str(), m_blocCourant->m_texte);
+    else
+        SignaleErreurUlvo(this, TexteMessageDecodage(16).c_str(), m_programmeCourant->GetChemin(),
+                          m_blocCourant->m_ligne);
+}
+
 void CUlvo::EmpileEtatBloc()
 {
     if (m_niveauBloc >= NIVEAUX_BLOC - 1) {
         SignaleErreurInterpreteur(this, "%s", TexteMessageDecodage(133).c_str());
+        SignaleLigne();
         throw int(ARRET_STOP);
     }
     if (m_niveauBloc >= 0) {
@@ -453,11 +464,7 @@ void CUlvo::NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuver
     };
     if (code == ARRET_ERREUR || CValeur::IsErreurValeur(code)) {
         if (m_programmeCourant && m_blocCourant) {
-            if (m_programmeCourant->m_genreInterne != CProgram::FICHIER)
-                SignaleErreurUlvo(this, TexteMessageDecodage(13).c_str(), m_blocCourant->m_texte);
-            else
-                SignaleErreurUlvo(this, TexteMessageDecodage(16).c_str(), m_programmeCourant->GetChemin(),
-                                  m_blocCourant->m_ligne);
+            SignaleLigne();
             SignaleErreurInterpreteur(this, TexteMessageDecodage(17).c_str(), debutPasse ? debutPasse : "");
         }
         videEtDepile();
@@ -477,6 +484,19 @@ void CUlvo::NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuver
         return;
     default: return;
     }
+}
+
+// The word decoded again: the code it was taken for is no code of the block.
+void CUlvo::RetireMotRejete(NiveauBloc& niveau)
+{
+    if (!niveau.enregistre) return;
+    niveau.enregistre = false;
+    CValeur* nval = ElementSysteme(VS_NVAL);
+    const int n = EntierDe(nval);
+    if (n <= 0) return;
+    nval->SetValeur(n - 1);
+    if (CValeur* c = ElementSysteme(VS_CODES, n - 1)) c->Libere();
+    if (CValeur* v = ElementSysteme(VS_VALS, n - 1)) v->Libere();
 }
 
 void CUlvo::DecodeBloc()
@@ -537,6 +557,7 @@ void CUlvo::DecodeBloc()
                         } else if (c == ARRET_REJET) {
                             if (niveau.debutMot) m_pointeur = niveau.debutMot;
                             if (niveau.code >= 0 && niveau.code < GetNombreCodes()) GetCode(niveau.code).rejet = true;
+                            RetireMotRejete(niveau);
                             m_codeReprise = 0;
                         } else {
                             throw;
@@ -562,6 +583,7 @@ void CUlvo::DecodeBloc()
                         saut = true;
                     }
                     if (code) niveau.code = int(code - &GetCode(0));
+                    niveau.enregistre = m_motEnregistre;
                     CMacro* instance = local ? local->GetInstanceCourante() : nullptr;
                     bool instruction = false;
                     if (code && instance && instance->IsSymboleEgal(m_pointeur)) {
@@ -613,6 +635,7 @@ void CUlvo::DecodeBloc()
                                 } else if (c == ARRET_REJET) {
                                     m_pointeur = debutMot;
                                     if (code) code->rejet = true;
+                                    RetireMotRejete(niveau);
                                 } else {
                                     throw;
                                 }

@@ -213,12 +213,14 @@ bool CUlvo::AppelleProgramme(CProgram* programme, int type, const CValeur& de, c
     CMacro* local = GetContexteLocal();
     if (!local) return false;
     int appel = m_numeroAppel;
-    if (programme->m_genreInterne == CProgram::FICHIER) {
-        if (std::strcmp(programme->GetChemin(), "INTERNAL") == 0) EcritProgrammeInterne(programme);
+    const bool fichier = programme->m_genreInterne == CProgram::FICHIER;
+    if (fichier && std::strcmp(programme->GetChemin(), "INTERNAL") == 0) EcritProgrammeInterne(programme);
+    local->DemarreSurAppel(programme, fichier && local->IsDebug());
+    // Recorded once the call stands, so that every PROG_CALL has its PROG_RET.
+    if (fichier) {
         EnregistreAppelProgramme(programme);
         appel = m_compteurAppels;
     }
-    local->DemarreSurAppel(programme, programme->m_genreInterne == CProgram::FICHIER && local->IsDebug());
     auto r = std::make_unique<Reprise>();
     r->programme = m_programmeCourant;
     r->bloc = m_blocCourant;

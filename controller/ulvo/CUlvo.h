@@ -917,6 +917,7 @@ private:
         // The word being decoded and its code (BACKISO after a call comes back here).
         char* debutMot = nullptr;
         int code = -1;
+        bool enregistre = false; // the word went into CODES and VALS
     };
     struct CrochetAxe {
         CUlvo* ulvo;
@@ -928,6 +929,9 @@ private:
     void IndexeCodes();
     void NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuvert);
     void ExecuteListe(CUlvoAtEob* liste, int reprise, bool reprend);
+    void RetireMotRejete(NiveauBloc& niveau);
+    // Message 16 with the program file and the line (13 with the text for a text).
+    void SignaleLigne();
     void AppelleCycle(const CValeur& nom, int reprise);
     void TraceDebug(int classe, const char* format, ...) __attribute__((format(printf, 3, 4)));
     bool IsTrace() const;
