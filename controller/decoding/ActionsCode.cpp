@@ -36,6 +36,15 @@ char* Pointeur(CUlvo* u)
     return p;
 }
 
+// A name given as written, with or without double quotes.
+std::string NomMacro(const CValeur& nom)
+{
+    std::string t = TexteEcrit(nom);
+    OteGuillemets(t.data());
+    t.resize(std::strlen(t.c_str()));
+    return t;
+}
+
 void SauteBlancs(CUlvo* u)
 {
     char* p = Pointeur(u);
@@ -345,7 +354,7 @@ void MCALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
         SignaleErreurUlvo(u, TexteMessageDecodage(30).c_str(), "MCALL", 1);
         throw int(CUlvo::ARRET_ERREUR);
     }
-    CMacro* macro = u->TrouveMacro(TexteEcrit(a.v[0]).c_str(), true);
+    CMacro* macro = u->TrouveMacro(NomMacro(a.v[0]).c_str(), true);
     if (!macro) throw int(CUlvo::ARRET_ERREUR);
     if (a.n - 1 != macro->GetNombreParametres()) {
         SignaleErreurUlvo(u, TexteMessageDecodage(31).c_str(), macro->GetTexteNom(), macro->GetNombreParametres());
@@ -592,7 +601,7 @@ void SWITCH(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
 
 void LanceMacro(CUlvo* u, const CValeur& nom)
 {
-    CMacro* macro = u->TrouveMacro(TexteEcrit(nom).c_str(), true);
+    CMacro* macro = u->TrouveMacro(NomMacro(nom).c_str(), true);
     if (!macro) throw int(CUlvo::ARRET_ERREUR);
     macro->Appelle();
 }

@@ -435,7 +435,8 @@ bool CUlvo::CherchePositionFichier(CProgram*& programme, CBloc*& bloc, char*& te
 
 bool CUlvo::RetourSaut()
 {
-    if (!m_retourSaut.bloc) return false;
+    // Only a JUMPR that jumped has a place to come back to.
+    if (!m_sautRetour || !m_retourSaut.bloc) return false;
     m_blocCourant = m_retourSaut.bloc;
     m_pointeur = m_retourSaut.texte;
     m_sautRetour = false;
