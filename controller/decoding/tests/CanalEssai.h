@@ -15,6 +15,7 @@
 #include "controller/values/CMacroVar.h"
 #include "machine/model/tests/MachinesDefinition.h"
 #include "machine/records/ListeRecords.h"
+#include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"
 
 namespace essai {
@@ -59,6 +60,9 @@ public:
         std::filesystem::create_directories(m_dossier);
         FraiseuseTroisAxes(*m_machine.GetMachine());
         m_machine.MetAJourCanaux();
+        // Controller axes 1 to 3 on the registers X, Y and Z.
+        if (NCMachineCanal* canal = m_machine.GetCanal(0))
+            for (int r = 0; r < 3; ++r) canal->SetAxeRegistre(r, r + 1);
         ulvo = std::make_unique<CUlvo>(&m_machine, 0);
         ulvo->SetJournal(Journal, &lignes);
         ulvo->SetRepertoireMacros(Chemin().c_str());
