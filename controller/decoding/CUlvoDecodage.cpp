@@ -406,7 +406,8 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
     }
     if (nvalValeur) nvalValeur->SetValeur(nval + 1);
     m_motEnregistre = true;
-    TraceDebug(2, "CODE \"%s\" trouv\xe9  avec valeur [%s]", c->nom.c_str(), valeur.FormateLitteral().c_str());
+    if (m_debug)
+        TraceDebug(2, "CODE \"%s\" trouv\xe9  avec valeur [%s]", c->nom.c_str(), valeur.FormateLitteral().c_str());
     if (c->action.IsEmpty()) return nullptr;
     const char* action = c->action.c_str();
     if (std::strncmp(action, "SCODE=", 6) != 0) return action;
@@ -617,7 +618,7 @@ void CUlvo::DecodeBloc()
                         }
                     }
                     if (!instruction) {
-                        if (action) {
+                        if (action && m_debug) {
                             const CValeur* lastc = ElementSysteme(VS_LASTC);
                             const CValeur* lastv = ElementSysteme(VS_LASTV);
                             TraceDebug(2, "ISO{%s}/VAL{%s}", lastc ? lastc->FormateLitteral().c_str() : "",

@@ -16,7 +16,9 @@
 #include "machine/model/tests/MachinesDefinition.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/running/NCMachineCanal.h"
+#include "machine/running/InitialiseEtatMachines.h"
 #include "machine/running/NCMachineMove.h"
+#include "machine/state/NCEtat.h"
 
 namespace essai {
 
@@ -63,6 +65,9 @@ public:
         // Controller axes 1 to 3 on the registers X, Y and Z.
         if (NCMachineCanal* canal = m_machine.GetCanal(0))
             for (int r = 0; r < 3; ++r) canal->SetAxeRegistre(r, r + 1);
+        // The channel's working state with the machine in it.
+        NCEtat* etat = m_machine.GetEtatCanal(0);
+        InitialiseEtatMachine(etat->AjouteMachine(&m_machine), etat, &m_machine);
         ulvo = std::make_unique<CUlvo>(&m_machine, 0);
         ulvo->SetJournal(Journal, &lignes);
         ulvo->SetRepertoireMacros(Chemin().c_str());
