@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -61,11 +62,14 @@ void BoucleMacro(benchmark::State& state)
         }
         instructions += 3 * n + 3;
     }
+    // The loop computed what it should: the sum of I%7 for I from 1 to n.
+    long attendu = 0;
+    for (long i = 1; i <= n; ++i) attendu += i % 7;
     std::string texte = "S";
     char* reste = nullptr;
     CValeur* s = nullptr;
     u.GetContexteLocal()->TrouveVariable(texte.data(), &reste, &s);
-    if (s && s->IsEntier()) benchmark::DoNotOptimize(s->GetEntier());
+    if (!s || !s->IsEntier() || s->GetEntier() != int(attendu)) state.SkipWithError("the loop computed a wrong sum");
     state.counters["statements/s"] = benchmark::Counter(double(instructions), benchmark::Counter::kIsRate);
     fs::remove(chemin);
 }
@@ -77,7 +81,7 @@ void ChargeProgramme(benchmark::State& state)
 {
     const int lignes = int(state.range(0));
     const fs::path lvo = Fichier("programme.lvo");
-    std::ofstream(lvo) << "NFORMAT1=0,6\nSEQ=N,1\nOPSKIP=/\nSPCHARS=,;\n";
+    std::ofstream(lvo) << "NFORMAT1=0,6\nSEQ=N,1\nOPSKIP=/\nSPCHARS=\\\\,;\n";
     const fs::path iso = Fichier("programme.iso");
     {
         std::FILE* f = std::fopen(iso.string().c_str(), "w");
@@ -86,8 +90,8 @@ void ChargeProgramme(benchmark::State& state)
             if (i % 50 == 0)
                 std::fprintf(f, "(pass %d)\n", i / 50);
             else
-                std::fprintf(f, "%sN%d G1 X%.3f Y%.3f Z%.3f F1200\n", i % 97 == 0 ? "/" : "", i, 100.0 * t,
-                             50.0 - t, -2.5 + t * 0.01);
+                std::fprintf(f, "%sN%d G1 X%.3f Y%.3f Z%.3f F1200\n", i % 97 == 0 ? "/" : "", i, 100.0 * t, 50.0 - t,
+                             -2.5 + t * 0.01);
         }
         std::fclose(f);
     }
@@ -100,16 +104,24 @@ void ChargeProgramme(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        CProgram p(&u, nullptr, CProgram::HORS_LISTE);
-        if (!p.Charge(iso.string().c_str())) {
+        auto p = std::make_unique<CProgram>(&u, nullptr, CProgram::HORS_LISTE);
+        if (!p->Charge(iso.string().c_str())) {
             state.SkipWithError(("the program did not load: " + erreur).c_str());
             break;
         }
-        benchmark::DoNotOptimize(p.m_premier);
+        if (p->GetNombreBlocs() != lignes) {
+            state.SkipWithError("the program does not have one block a line");
+            break;
+        }
+        benchmark::DoNotOptimize(p->m_premier);
+        // Loading is measured; freeing the blocks is not.
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(int64_t(octets) * int64_t(state.iterations()));
-    state.counters["lines/s"] = benchmark::Counter(double(lignes) * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["lines/s"] =
+        benchmark::Counter(double(lignes) * double(state.iterations()), benchmark::Counter::kIsRate);
     fs::remove(lvo);
     fs::remove(iso);
 }

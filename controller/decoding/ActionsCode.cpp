@@ -665,7 +665,7 @@ void REDEF(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
         OteGuillemets(t->data());
         t->resize(std::strlen(t->c_str()));
     }
-    if (!u->RenommeFonction(nom.c_str(), nouveau.c_str())) {
+    if (!u->GetFonctionsInternes().Renomme(nom.c_str(), nouveau.c_str())) {
         SignaleErreurUlvo(u, TexteMessageDecodage(179).c_str(), nom.c_str(), nouveau.c_str());
         throw int(CUlvo::ARRET_ERREUR);
     }

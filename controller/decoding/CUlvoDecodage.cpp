@@ -700,19 +700,3 @@ void CUlvo::DecodeBloc()
         m_codeReprise = 0;
     }
 }
-
-// ---------------------------------------------------------------------------------------
-// The controller's own copy of the built-in names
-
-const TableFonctionsInternes& CUlvo::GetTableFonctions()
-{
-    if (!m_tableFonctions)
-        m_tableFonctions = std::make_unique<TableFonctionsInternes>(TableFonctionsInternes::Instance());
-    return *m_tableFonctions;
-}
-
-bool CUlvo::RenommeFonction(const char* nom, const char* nouveau)
-{
-    GetTableFonctions();
-    return m_tableFonctions->Renomme(nom, nouveau);
-}

@@ -268,64 +268,40 @@ const TableFonctionsInternes& TableFonctionsInternes::Instance()
     return table;
 }
 
-TableFonctionsInternes::TableFonctionsInternes() : m_entrees(new FonctionInterne[kNombre]), m_total(kNombre)
+namespace {
+
+std::unique_ptr<char[]> CopieMajuscules(const char* nom, int& longueur)
 {
-    for (int i = 0; i < kNombre; ++i) {
-        const size_t n = std::strlen(kTable[i].nom);
-        char* nom = new char[n + 1];
-        for (size_t k = 0; k <= n; ++k) nom[k] = Majuscule(kTable[i].nom[k]);
-        m_entrees[i] = kTable[i];
-        m_entrees[i].longueur = int(n);
-        m_entrees[i].nom = nom;
+    const size_t n = std::strlen(nom);
+    std::unique_ptr<char[]> copie(new char[n + 1]);
+    for (size_t k = 0; k <= n; ++k) copie[k] = Majuscule(nom[k]);
+    longueur = int(n);
+    return copie;
+}
+
+} // namespace
+
+TableFonctionsInternes::TableFonctionsInternes()
+{
+    m_entrees.assign(kTable, kTable + kNombre);
+    for (FonctionInterne& f : m_entrees) {
+        m_noms.push_back(CopieMajuscules(f.nom, f.longueur));
+        f.nom = m_noms.back().get();
     }
     Trie();
-}
-
-TableFonctionsInternes::TableFonctionsInternes(const TableFonctionsInternes& autre)
-    : m_entrees(new FonctionInterne[size_t(autre.m_total)]), m_total(autre.m_total)
-{
-    for (int i = 0; i < m_total; ++i) {
-        m_entrees[i] = autre.m_entrees[i];
-        const size_t n = std::strlen(autre.m_entrees[i].nom);
-        char* nom = new char[n + 1];
-        std::memcpy(nom, autre.m_entrees[i].nom, n + 1);
-        m_entrees[i].nom = nom;
-    }
-    std::memcpy(m_premiere, autre.m_premiere, sizeof m_premiere);
-    std::memcpy(m_nombre, autre.m_nombre, sizeof m_nombre);
-}
-
-TableFonctionsInternes::~TableFonctionsInternes()
-{
-    for (int i = 0; i < m_total; ++i) delete[] m_entrees[i].nom;
-    delete[] m_entrees;
 }
 
 void TableFonctionsInternes::Trie()
 {
-    std::stable_sort(m_entrees, m_entrees + m_total, [](const FonctionInterne& a, const FonctionInterne& b) {
+    std::stable_sort(m_entrees.begin(), m_entrees.end(), [](const FonctionInterne& a, const FonctionInterne& b) {
         return CExpression::CompareSymboles(a.nom, b.nom) < 0;
     });
     for (int i = 0; i < 256; ++i) m_premiere[i] = -1, m_nombre[i] = 0;
-    for (int i = 0; i < m_total; ++i) {
+    for (size_t i = 0; i < m_entrees.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(m_entrees[i].nom[0]);
-        if (m_premiere[c] < 0) m_premiere[c] = i;
+        if (m_premiere[c] < 0) m_premiere[c] = int(i);
         ++m_nombre[c];
     }
-}
-
-bool TableFonctionsInternes::Renomme(const char* nom, const char* nouveau)
-{
-    FonctionInterne* f = const_cast<FonctionInterne*>(Cherche(nom));
-    if (!f || !nouveau || !*nouveau) return false;
-    const size_t n = std::strlen(nouveau);
-    char* copie = new char[n + 1];
-    for (size_t k = 0; k <= n; ++k) copie[k] = Majuscule(nouveau[k]);
-    delete[] f->nom;
-    f->nom = copie;
-    f->longueur = int(n);
-    Trie();
-    return true;
 }
 
 const FonctionInterne* TableFonctionsInternes::Cherche(const char* nom) const
@@ -333,12 +309,23 @@ const FonctionInterne* TableFonctionsInternes::Cherche(const char* nom) const
     if (!nom || !*nom) return nullptr;
     const unsigned char c = static_cast<unsigned char>(Majuscule(*nom));
     for (int i = m_premiere[c], n = 0; i >= 0 && n < m_nombre[c]; ++i, ++n) {
-        const char* a = m_entrees[i].nom;
+        const char* a = m_entrees[size_t(i)].nom;
         const char* b = nom;
         while (*a && *a == Majuscule(*b)) ++a, ++b;
-        if (!*a && !*b) return &m_entrees[i];
+        if (!*a && !*b) return &m_entrees[size_t(i)];
     }
     return nullptr;
+}
+
+bool TableFonctionsInternes::Renomme(const char* nom, const char* nouveau)
+{
+    const FonctionInterne* f = Cherche(nom);
+    if (!f || !nouveau || !*nouveau) return false;
+    FonctionInterne& e = m_entrees[size_t(f - m_entrees.data())];
+    m_noms.push_back(CopieMajuscules(nouveau, e.longueur));
+    e.nom = m_noms.back().get();
+    Trie();
+    return true;
 }
 
 bool InstalleFonctionInterne(int code, GestionnaireFonction gestionnaire)

@@ -6,6 +6,9 @@
 // The handlers of the dispatcher itself are built in; every other code answers "not
 // available" (message 112 with its name) until the subsystem that implements it installs
 // its handler with InstalleFonctionInterne.
+#include <memory>
+#include <vector>
+
 class CMacro;
 class CValeur;
 
@@ -22,30 +25,29 @@ struct FonctionInterne {
 const FonctionInterne* GetTableFonctionsInternes();
 int GetNombreFonctionsInternes();
 
-// The table with upper-case names, sorted so that a name comes before every name that is
-// its prefix, with the run of names of each first character.
+// A controller's copy of the table: upper-case names, sorted so that a name comes before
+// every name that is its prefix, with the run of names of each first character. A copy
+// may rename a built-in (REDEF) for its controller alone.
 class TableFonctionsInternes {
 public:
-    static const TableFonctionsInternes& Instance();
-    // A controller's own copy (REDEF renames entries of its copy only).
-    TableFonctionsInternes(const TableFonctionsInternes& autre);
+    TableFonctionsInternes();
+    TableFonctionsInternes(const TableFonctionsInternes&) = delete;
     TableFonctionsInternes& operator=(const TableFonctionsInternes&) = delete;
-    ~TableFonctionsInternes();
-    // The entry of that name takes the new name (upper-cased); the table is sorted and
-    // indexed again. False when no entry has that name.
-    bool Renomme(const char* nom, const char* nouveau);
-    const FonctionInterne* Entrees() const { return m_entrees; }
+    // The copy of the class-wide table used where there is no controller.
+    static const TableFonctionsInternes& Instance();
+    const FonctionInterne* Entrees() const { return m_entrees.data(); }
     int Premiere(unsigned char c) const { return m_premiere[c]; }
     int Nombre(unsigned char c) const { return m_nombre[c]; }
-    int GetNombre() const { return m_total; }
+    int GetNombre() const { return int(m_entrees.size()); }
     // The entry of that name (case ignored); null when none.
     const FonctionInterne* Cherche(const char* nom) const;
+    // The built-in of that name takes the new name; false when there is none.
+    bool Renomme(const char* nom, const char* nouveau);
 
 private:
-    TableFonctionsInternes();
     void Trie();
-    FonctionInterne* m_entrees = nullptr;
-    int m_total = 0;
+    std::vector<FonctionInterne> m_entrees;
+    std::vector<std::unique_ptr<char[]>> m_noms;
     int m_premiere[256];
     int m_nombre[256];
 };

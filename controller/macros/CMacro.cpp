@@ -3,6 +3,7 @@
 #include "controller/macros/CMacro.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,31 +19,25 @@
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "platform/win32/OuvreFichier.h"
+#include "controller/macros/TexteMacro.h"
 
 namespace {
-
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-const char* SauteBlancs(const char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
 
 struct DefautMot {
     const char* mot;
     int code;
     bool parenthese;
 };
-constexpr DefautMot kIf[5] = {{"IF", 11, false}, {"THEN", 12, false}, {"ELSEIF", 13, true}, {"ELSE", 14, false},
-                              {"ENDIF", 15, false}};
+constexpr DefautMot kIf[5] = {
+    {"IF", 11, false}, {"THEN", 12, false}, {"ELSEIF", 13, true}, {"ELSE", 14, false}, {"ENDIF", 15, false}};
 constexpr DefautMot kIfLine[2] = {{"IF_LINE", 28, false}, {"THEN_LINE", 29, false}};
 constexpr DefautMot kWhile[4] = {{"WHILE", 16, false}, {"DO", 17, false}, {"ENDW", 18, false}, {"BREAK", 23, false}};
 constexpr DefautMot kRepeat[3] = {{"REPEAT", 19, false}, {"UNTIL", 20, false}, {"BREAK", 23, false}};
-constexpr DefautMot kFor[7] = {{"FOR", 21, false},  {"TO", 24, false},   {"DOWNTO", 27, false}, {"BY", 25, false},
-                               {"DO", 17, false},   {"ENDF", 26, false}, {"BREAK", 23, false}};
-constexpr const char* kMots[CMacro::NB_MOTS] = {"=",      nullptr, nullptr,    "TRIGR=",   "TRIGW=",    "GLOBAL",
-                                                "CGLOBAL", "NOREC", "DEF=",     "GOTO ",    "GOTOAR ",   "GOTOAV ",
-                                                "DECLARE ", "PDECLARE ", "DEC<", ">DEC", "EQUIV"};
+constexpr DefautMot kFor[7] = {{"FOR", 21, false}, {"TO", 24, false},   {"DOWNTO", 27, false}, {"BY", 25, false},
+                               {"DO", 17, false},  {"ENDF", 26, false}, {"BREAK", 23, false}};
+constexpr const char* kMots[CMacro::NB_MOTS] = {"=",        nullptr,     nullptr, "TRIGR=", "TRIGW=",  "GLOBAL",
+                                                "CGLOBAL",  "NOREC",     "DEF=",  "GOTO ",  "GOTOAR ", "GOTOAV ",
+                                                "DECLARE ", "PDECLARE ", "DEC<",  ">DEC",   "EQUIV"};
 constexpr const char* kArith[8] = {"+", "-", "*", "/", "|", "^", "&", "%"};
 constexpr int kPrioritesArith[8] = {3, 3, 2, 2, 1, 1, 1, 1};
 constexpr const char* kComparaisons[6] = {"==", ">=", "<=", "!=", ">", "<"};
@@ -65,8 +60,8 @@ std::vector<std::string> Items(const char* texte)
     std::string courant;
     auto pousse = [&] {
         size_t a = 0, b = courant.size();
-        while (a < b && Blanc(courant[a])) ++a;
-        while (b > a && Blanc(courant[b - 1])) --b;
+        while (a < b && IsBlanc(courant[a])) ++a;
+        while (b > a && IsBlanc(courant[b - 1])) --b;
         items.push_back(courant.substr(a, b - a));
         courant.clear();
     };
@@ -108,12 +103,10 @@ void FixeSymbole(CValeur& v, const std::string& texte, bool majuscules)
     v.SetMajuscules(majuscules);
 }
 
-bool Defini(const CValeur& v) { return v.IsTexte() && v.Longueur() > 0; }
-
 // Operator ordering: defined before undefined, then the symbol order, then the code.
 bool AvantOperateur(const MacroOperateur* a, const MacroOperateur* b)
 {
-    const bool da = Defini(a->symbole), db = Defini(b->symbole);
+    const bool da = IsTexteDefini(a->symbole), db = IsTexteDefini(b->symbole);
     if (da != db) return da;
     if (!da) return a->code < b->code;
     const int c = CExpression::CompareSymboles(a->symbole.GetChaine(), b->symbole.GetChaine());
@@ -121,12 +114,17 @@ bool AvantOperateur(const MacroOperateur* a, const MacroOperateur* b)
     return a->code < b->code;
 }
 
+void CopieTexte(CValeur& a, const CValeur& b)
+{
+    a.Libere();
+    a.SetMajuscules(false);
+    a.SetValeur(b);
+    a.SetMajuscules(b.IsMajuscules());
+}
+
 void CopieOperateur(MacroOperateur& a, const MacroOperateur& b)
 {
-    a.symbole.Libere();
-    a.symbole.SetMajuscules(false);
-    a.symbole.SetValeur(b.symbole);
-    a.symbole.SetMajuscules(b.symbole.IsMajuscules());
+    CopieTexte(a.symbole, b.symbole);
     a.priorite = b.priorite;
     a.code = b.code;
     a.macro = b.macro;
@@ -145,20 +143,9 @@ void TrieTable(MacroOperateur* table, int n)
 
 void CopieMot(MotCleMacro& a, const MotCleMacro& b)
 {
-    a.mot.Libere();
-    a.mot.SetMajuscules(false);
-    a.mot.SetValeur(b.mot);
-    a.mot.SetMajuscules(b.mot.IsMajuscules());
+    CopieTexte(a.mot, b.mot);
     a.parenthese = b.parenthese;
     a.code = b.code;
-}
-
-void CopieTexte(CValeur& a, const CValeur& b)
-{
-    a.Libere();
-    a.SetMajuscules(false);
-    a.SetValeur(b);
-    a.SetMajuscules(b.IsMajuscules());
 }
 
 } // namespace
@@ -166,7 +153,13 @@ void CopieTexte(CValeur& a, const CValeur& b)
 // ---------------------------------------------------------------------------------------
 // Construction
 
-CMacro::TableVariables::TableVariables()
+namespace {
+std::atomic<uint64_t> g_versionTables{1};
+} // namespace
+
+uint64_t CMacro::NouvelleVersion() { return g_versionTables.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+CMacro::TableVariables::TableVariables() : version(NouvelleVersion())
 {
     for (int i = 0; i < 256; ++i) premiere[i] = -1, nombre[i] = 0;
 }
@@ -322,7 +315,7 @@ void CMacro::IndexeTables()
     for (int i = 0; i < m_nbIndex; ++i) {
         SymboleRapide& r = m_rapides[i];
         r.op = m_index[i];
-        r.texte = Defini(r.op->symbole) ? r.op->symbole.GetChaine() : nullptr;
+        r.texte = IsTexteDefini(r.op->symbole) ? r.op->symbole.GetChaine() : nullptr;
         r.longueur = r.texte ? int(std::strlen(r.texte)) : 0;
         r.majuscules = r.op->symbole.IsMajuscules();
     }
@@ -335,7 +328,7 @@ void CMacro::IndexeTables()
     for (int g = 0; g < 5; ++g)
         for (int i = 0; i < tailles[g]; ++i) {
             const MotCleMacro& m = groupes[g][i];
-            if (!Defini(m.mot)) continue;
+            if (!IsTexteDefini(m.mot)) continue;
             MotRapide& r = m_motsRapides[m_nbMotsRapides++];
             r.mot = &m;
             r.texte = m.mot.GetChaine();
@@ -347,16 +340,16 @@ void CMacro::IndexeTables()
         m_nbMotsLettre);
     for (bool& b : m_debutInstruction) b = false;
     for (int i = MOT_GOTO; i <= MOT_EQUIV; ++i)
-        if (Defini(m_mots[i])) {
+        if (IsTexteDefini(m_mots[i])) {
             m_debutInstruction[static_cast<unsigned char>(m_mots[i].GetChaine()[0])] = true;
             m_debutInstruction[Lettre(m_mots[i].GetChaine()[0])] = true;
         }
     for (int i = 0; i < 3; ++i) {
         const CValeur& e = m_mots[MOT_EGAL + i];
-        m_egal[i] = Defini(e) ? e.GetChaine() : nullptr;
+        m_egal[i] = IsTexteDefini(e) ? e.GetChaine() : nullptr;
         m_longueurEgal[i] = m_egal[i] ? int(std::strlen(m_egal[i])) : 0;
     }
-    m_texteNot = Defini(m_not) ? m_not.GetChaine() : nullptr;
+    m_texteNot = IsTexteDefini(m_not) ? m_not.GetChaine() : nullptr;
     m_longueurNot = m_texteNot ? int(std::strlen(m_texteNot)) : 0;
     m_notMajuscules = m_not.IsMajuscules();
 }
@@ -482,26 +475,16 @@ bool CMacro::SetMotsIfLine(const char* texte)
     return true;
 }
 
-bool CMacro::SetMotsWhile(const char* texte)
+bool CMacro::LitGroupe(MotCleMacro* mots, int n, const char* texte)
 {
-    if (Items(texte).size() > 4) return false;
-    LitMots(m_motsWhile, 4, texte);
+    if (Items(texte).size() > size_t(n)) return false;
+    LitMots(mots, n, texte);
     return true;
 }
 
-bool CMacro::SetMotsRepeat(const char* texte)
-{
-    if (Items(texte).size() > 3) return false;
-    LitMots(m_motsRepeat, 3, texte);
-    return true;
-}
-
-bool CMacro::SetMotsFor(const char* texte)
-{
-    if (Items(texte).size() > 7) return false;
-    LitMots(m_motsFor, 7, texte);
-    return true;
-}
+bool CMacro::SetMotsWhile(const char* texte) { return LitGroupe(m_motsWhile, 4, texte); }
+bool CMacro::SetMotsRepeat(const char* texte) { return LitGroupe(m_motsRepeat, 3, texte); }
+bool CMacro::SetMotsFor(const char* texte) { return LitGroupe(m_motsFor, 7, texte); }
 
 bool CMacro::SetMotsGoto(const char* texte)
 {
@@ -531,8 +514,8 @@ void CMacro::AjouteNoControl(const char* mot)
 void CMacro::VerifieMotsIf()
 {
     m_ifLignePartage = false;
-    const bool endif = Defini(m_motsIf[4].mot);
-    if (!endif && (Defini(m_motsIf[2].mot) || Defini(m_motsIf[3].mot))) {
+    const bool endif = IsTexteDefini(m_motsIf[4].mot);
+    if (!endif && (IsTexteDefini(m_motsIf[2].mot) || IsTexteDefini(m_motsIf[3].mot))) {
         SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(215).c_str());
         throw 3;
     }
@@ -541,12 +524,12 @@ void CMacro::VerifieMotsIf()
         throw 3;
     }
     auto egaux = [](const CValeur& a, const CValeur& b) {
-        return Defini(a) && Defini(b) && std::strcmp(a.GetChaine(), b.GetChaine()) == 0;
+        return IsTexteDefini(a) && IsTexteDefini(b) && std::strcmp(a.GetChaine(), b.GetChaine()) == 0;
     };
     const CValeur& thenLine = m_motsIfLine[1].mot;
     const CValeur& then = m_motsIf[1].mot;
     if (m_ifLigneConfigure && egaux(m_motsIfLine[0].mot, m_motsIf[0].mot) &&
-        ((!Defini(thenLine) && !Defini(then)) || egaux(thenLine, then)))
+        ((!IsTexteDefini(thenLine) && !IsTexteDefini(then)) || egaux(thenLine, then)))
         m_ifLignePartage = true;
 }
 
@@ -654,13 +637,14 @@ int CMacro::ReconnaitInstruction(const char* texte, const char** reste) const
         int mot;
         int code;
     };
-    static constexpr Mot kOrdre[] = {{MOT_EQUIV, MI_EQUIV},         {MOT_DECLARE, MI_DECLARE}, {MOT_PDECLARE, MI_PDECLARE},
-                                     {MOT_DEBUT_DEC, MI_DEBUT_DEC}, {MOT_FIN_DEC, MI_FIN_DEC}, {MOT_GOTO, MI_GOTO},
-                                     {MOT_GOTOAR, MI_GOTOAR},       {MOT_GOTOAV, MI_GOTOAV}};
+    static constexpr Mot kOrdre[] = {{MOT_EQUIV, MI_EQUIV},       {MOT_DECLARE, MI_DECLARE},
+                                     {MOT_PDECLARE, MI_PDECLARE}, {MOT_DEBUT_DEC, MI_DEBUT_DEC},
+                                     {MOT_FIN_DEC, MI_FIN_DEC},   {MOT_GOTO, MI_GOTO},
+                                     {MOT_GOTOAR, MI_GOTOAR},     {MOT_GOTOAV, MI_GOTOAV}};
     for (const Mot& m : kOrdre) {
         const CValeur& v = m_mots[m.mot];
         const char* p = nullptr;
-        if (!Defini(v) || v.GetChaine()[0] != *texte || !v.Correspond(texte, &p, false)) continue;
+        if (!IsTexteDefini(v) || v.GetChaine()[0] != *texte || !v.Correspond(texte, &p, false)) continue;
         if (m.code == MI_EQUIV) {
             p = SauteBlancs(p);
             if (*p == ',') ++p;
@@ -910,6 +894,7 @@ bool CMacro::FinInstance(bool remonte)
 void CMacro::IndexeVariables(bool trie)
 {
     std::vector<CMacroVar*>& t = m_vars->variables;
+    m_vars->version = NouvelleVersion();
     if (trie)
         std::stable_sort(t.begin(), t.end(), [](const CMacroVar* a, const CMacroVar* b) {
             return CExpression::CompareSymboles(a->GetTexteNomComplet(), b->GetTexteNomComplet()) < 0;
@@ -917,14 +902,17 @@ void CMacro::IndexeVariables(bool trie)
     for (int i = 0; i < 256; ++i) m_vars->premiere[i] = -1, m_vars->nombre[i] = 0;
     m_vars->debuts.resize(t.size());
     m_vars->majuscules.resize(t.size());
+    m_vars->secondes.resize(t.size());
     for (size_t i = 0; i < t.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(t[i]->GetTexteNomComplet()[0]);
         if (m_vars->premiere[c] < 0) m_vars->premiere[c] = int(i);
         ++m_vars->nombre[c];
         const CValeur& prefixe = t[i]->GetPrefixe();
         const CValeur& base = t[i]->GetNomBase();
-        m_vars->debuts[i] = std::string(prefixe.IsTexte() ? prefixe.GetChaine() : "") + (base.IsTexte() ? base.GetChaine() : "");
+        m_vars->debuts[i] =
+            std::string(prefixe.IsTexte() ? prefixe.GetChaine() : "") + (base.IsTexte() ? base.GetChaine() : "");
         m_vars->majuscules[i] = base.IsMajuscules() ? 1 : 0;
+        m_vars->secondes[i] = m_vars->debuts[i].size() > 1 ? m_vars->debuts[i][1] : 0;
     }
 }
 

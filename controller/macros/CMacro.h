@@ -10,6 +10,7 @@
 // closing bracket or quote by an end mark for its time and always puts it back.
 // Errors are reported through the controller, then a stop code (3) or a value error of
 // CValeur is thrown.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -281,8 +282,10 @@ private:
         // letter case is folded: most candidates are rejected without being asked.
         std::vector<std::string> debuts;
         std::vector<char> majuscules;
+        std::vector<char> secondes; // the second character of each beginning (0: none)
         int premiere[256];
         int nombre[256];
+        uint64_t version; // a new value at every change, unique over all tables
         TableVariables();
     };
     // Execution state of one instance.
@@ -295,6 +298,7 @@ private:
         bool whileCondition[NIVEAUX_MAX] = {};
         char* whilePlace[NIVEAUX_MAX] = {};
         CBloc* whileLigne[NIVEAUX_MAX] = {};
+        CBloc* whileDebut[NIVEAUX_MAX] = {}; // the WHILE line itself
         CBloc* repeatLigne[NIVEAUX_MAX] = {};
         CValeur* forVariable[NIVEAUX_MAX] = {};
         int forLimite[NIVEAUX_MAX] = {}, forPas[NIVEAUX_MAX] = {};
@@ -321,12 +325,14 @@ private:
     void IndexeTables();
     bool MotEn(const MotRapide& m, const char* texte, const char** reste) const;
 
+    static uint64_t NouvelleVersion();
     void InitialiseTables();
     void CopieTables(const CMacro& d);
     void ConstruitIndexOperateurs();
     bool MotSuit(const MotCleMacro& mot, const char* texte, const char** reste) const;
     bool AccepteMot(const MotCleMacro& m, const char* texte, const char** reste) const;
     void LitMots(MotCleMacro* mots, int n, const char* texte);
+    bool LitGroupe(MotCleMacro* mots, int n, const char* texte);
 
     // Reading.
     bool ChargeLignes(const std::function<bool(CString&)>& lit, bool vide, CLecteurDefinition* lecteur);
@@ -335,9 +341,24 @@ private:
     // Expressions.
     bool EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, bool formatNombre, bool evalue);
     bool LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool formatNombre, bool evalue);
-    void AppliqueOperateur(const MacroOperateur& o, CValeur& gauche, const CValeur& droite);
+    // The operand slots of one level of evaluation (see CMacroExpression.cpp).
+    struct NiveauOperandes {
+        CValeur* valeurs;
+        NiveauOperandes();
+        ~NiveauOperandes();
+        NiveauOperandes(const NiveauOperandes&) = delete;
+        NiveauOperandes& operator=(const NiveauOperandes&) = delete;
+    };
+    // The operators read between the operands of one expression.
+    struct Operateurs {
+        int codes[OPERANDES_MAX];
+        int priorites[OPERANDES_MAX];
+        CMacro* macros[OPERANDES_MAX];
+    };
+    void Reduit(CValeur* operandes, int nOperandes, Operateurs& operateurs, CValeur& resultat);
+    void AppliqueOperateur(int code, CMacro* macro, CValeur& gauche, const CValeur& droite);
     bool EvalueConditionImpl(char* texte, char** reste, bool evalue);
-    bool Compare(const MacroOperateur& o, const CValeur& g, const CValeur& d) const;
+    bool Compare(int code, double tolerance, const CValeur& g, const CValeur& d) const;
     bool LitArgumentsFonction(char* p, char** reste, char ouvrante, CValeur& arguments, bool motSeul);
 
     // Execution.
@@ -348,12 +369,57 @@ private:
     bool RegionActive(bool saufInterieur) const;
     void ExecuteMotCle(int code, char* reste, bool execute, bool actif);
     void ExecuteLigneIf(char* reste, bool execute);
+    bool LitCondition(char* texte, char*& r, bool evalue);
+    void MotRequis(const MotCleMacro& mot, char*& r, int message);
     void ExecuteFor(char* reste, bool actif);
     void ExecuteTexteLigne(char* texte);
     void ExecuteEquiv(bool aChargement, char* texte);
     void AppelleTypeVariable(CMacroVar* variable, char* debut, char* finReference, char*& p);
     void Ecrit(CMacroVar* variable, CValeur* element, const int* positions, const CValeur& valeur, const char* texte);
     void SignaleErreurLigne(int code);
+
+    // Compiled statements and conditions: lines met again and again (loops) keep the
+    // variables, constants and operator codes their text was read into, as long as the
+    // variable table they were resolved in and the controller's macros are unchanged.
+    struct ExpressionCompilee {
+        int n = 0;
+        bool negatif = false;
+        CMacroVar* variables[OPERANDES_MAX] = {}; // null: the constant of that place
+        CValeur constantes[OPERANDES_MAX];
+        int codes[OPERANDES_MAX] = {}, priorites[OPERANDES_MAX] = {};
+    };
+    struct Compilee {
+        const CBloc* ligne = nullptr;
+        const char* texte = nullptr;
+        uint64_t version = 0;
+        const void* table = nullptr;
+        uint64_t versionMacros = 0;
+        int genre = 0; // 0 not compiled, 1 assignment, 2 comparison
+        CMacroVar* cible = nullptr;
+        int comparaison = 0;
+        double tolerance = 0.0;
+        ExpressionCompilee gauche, droite;
+        int fin = 0;       // offset of the rest
+        char finTexte = 0; // the character found there
+    };
+    // The keyword a line begins with, kept for the line (the tables of a macro other than
+    // the local context do not change once it runs).
+    struct MotCompile {
+        const CBloc* ligne = nullptr;
+        const char* texte = nullptr;
+        int code = 0;
+        int fin = 0;
+    };
+    enum { COMPILEES = 64 };
+    Compilee* Compilation(char* texte, int genre);
+    int MotCleLigne(char* texte, const char** reste);
+    void ExecuteCompilee(const Compilee& c);
+    std::unique_ptr<MotCompile[]> m_motsCompiles;
+    bool CompileExpression(char* texte, ExpressionCompilee& e, char** reste);
+    CMacroVar* VariableSimple(char* texte, char** reste, bool ecriture);
+    void EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CValeur& resultat);
+    std::unique_ptr<Compilee[]> m_compilees;
+    const CBloc* m_ligneTexte = nullptr; // the line of the texts read, when not the current one
 
     // Variables.
     int ChercheDansTable(char* texte, char** reste, CMacroVar** variable, CValeur** element, int* positions,

@@ -12,29 +12,11 @@
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "controller/macros/TexteMacro.h"
 
 namespace {
 
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-char* SauteBlancs(char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
 char* FinDuTexte(char* p) { return p + std::strlen(p); }
-bool Defini(const CValeur& v) { return v.IsTexte() && v.Longueur() > 0; }
-
-[[noreturn]] void Erreur(CUlvo* ulvo, int numero)
-{
-    SignaleErreurUlvo(ulvo, "%s", TexteMessageMacro(numero).c_str());
-    throw 3;
-}
-
-[[noreturn]] void Erreur(CUlvo* ulvo, int numero, const char* texte)
-{
-    SignaleErreurUlvo(ulvo, TexteMessageMacro(numero).c_str(), texte);
-    throw 3;
-}
 
 // The number of subscripts a reference gave, at most the variable's dimensions.
 int IndicesDonnes(const CMacroVar* v, const int* positions)
@@ -122,7 +104,7 @@ bool CMacro::Execute()
 {
     ++m_nbAppels;
     CMacro* instance = NouvelleInstance(nullptr);
-    if (!instance) Erreur(m_ulvo, 69, GetTexteNom());
+    if (!instance) ErreurMacro(m_ulvo, 69, GetTexteNom());
     if (instance != this) CopieParametres(this, instance, true);
     instance->PrepareExecution();
     if (m_ulvo) {
@@ -234,7 +216,7 @@ bool CMacro::Appelle()
 void CMacro::DemarreSurAppel(CProgram* programme, bool debug)
 {
     CMacro* instance = NouvelleInstance(programme);
-    if (!instance) Erreur(m_ulvo, 69, GetTexteNom());
+    if (!instance) ErreurMacro(m_ulvo, 69, GetTexteNom());
     instance->PrepareExecution();
     instance->m_programme = programme;
     instance->m_ligneCourante = programme ? programme->m_premier : nullptr;
@@ -328,7 +310,7 @@ void CMacro::ExecuteLigne()
         const bool actif = RegionActive(false);
         const bool seulInterieur = !actif && m_etat.nbBlocs > 0 && RegionActive(true);
         const char* r = nullptr;
-        const int code = ReconnaitMotCle(p, &r);
+        const int code = MotCleLigne(p, &r);
         bool execute;
         switch (code) {
         case MC_ELSEIF:
@@ -413,73 +395,48 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
 {
     EtatExecution& e = m_etat;
     char* r = reste;
-    const char* t = nullptr;
     switch (code) {
     case MC_IF: ExecuteLigneIf(reste, execute); return;
     case MC_IF_LINE: {
-        bool vrai = false;
-        if (execute)
-            vrai = EvalueCondition(reste, &r);
-        else
-            SauteCondition(reste, &r);
-        if (Defini(m_motsIfLine[1].mot)) {
-            if (!MotSuit(m_motsIfLine[1], r, &t)) Erreur(m_ulvo, 71);
-            r = const_cast<char*>(t);
-        }
-        r = SauteBlancs(r);
+        const bool vrai = LitCondition(reste, r, execute);
+        MotRequis(m_motsIfLine[1], r, 71);
         if (*r && vrai) ExecuteTexteLigne(r);
         return;
     }
     case MC_ELSEIF: {
-        if (BlocInterieur() != MC_IF) Erreur(m_ulvo, 75);
+        if (BlocInterieur() != MC_IF) ErreurMacro(m_ulvo, 75);
         const int l = NiveauInterieur();
-        if (e.ifElse[l]) Erreur(m_ulvo, 76);
+        if (e.ifElse[l]) ErreurMacro(m_ulvo, 76);
         if (!execute) return;
-        if (e.ifPris[l]) {
-            e.ifActif[l] = false;
-            SauteCondition(reste, &r);
-        } else {
-            e.ifActif[l] = EvalueCondition(reste, &r);
-            if (e.ifActif[l]) e.ifPris[l] = true;
-        }
-        if (Defini(m_motsIf[1].mot)) {
-            if (!MotSuit(m_motsIf[1], r, &t)) Erreur(m_ulvo, 77);
-            r = const_cast<char*>(t);
-        }
-        r = SauteBlancs(r);
+        e.ifActif[l] = LitCondition(reste, r, !e.ifPris[l]);
+        if (e.ifActif[l]) e.ifPris[l] = true;
+        MotRequis(m_motsIf[1], r, 77);
         if (*r && e.ifActif[l]) ExecuteTexteLigne(r);
         return;
     }
     case MC_ELSE: {
-        if (BlocInterieur() != MC_IF) Erreur(m_ulvo, 73);
+        if (BlocInterieur() != MC_IF) ErreurMacro(m_ulvo, 73);
         const int l = NiveauInterieur();
-        if (e.ifElse[l]) Erreur(m_ulvo, 74);
+        if (e.ifElse[l]) ErreurMacro(m_ulvo, 74);
         e.ifElse[l] = true;
         e.ifActif[l] = execute && !e.ifPris[l];
         return;
     }
     case MC_ENDIF:
-        if (BlocInterieur() != MC_IF) Erreur(m_ulvo, 78);
+        if (BlocInterieur() != MC_IF) ErreurMacro(m_ulvo, 78);
         FermeBloc();
         return;
     case MC_WHILE: {
         char* place = reste;
-        bool condition = false;
-        if (execute)
-            condition = EvalueCondition(reste, &r);
-        else
-            SauteCondition(reste, &r);
-        if (Defini(m_motsWhile[1].mot)) {
-            if (!MotSuit(m_motsWhile[1], r, &t)) Erreur(m_ulvo, 72);
-            r = const_cast<char*>(t);
-        }
-        r = SauteBlancs(r);
+        bool condition = LitCondition(reste, r, execute);
+        MotRequis(m_motsWhile[1], r, 72);
         if (!*r) {
             OuvreBloc(MC_WHILE);
             const int l = NiveauInterieur();
             e.whileCondition[l] = condition;
             e.whilePlace[l] = place;
             e.whileLigne[l] = m_ligneCourante->m_suivant;
+            e.whileDebut[l] = m_ligneCourante;
             return;
         }
         // A loop on one line.
@@ -494,14 +451,27 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         return;
     }
     case MC_ENDW: {
-        if (BlocInterieur() != MC_WHILE) Erreur(m_ulvo, 79);
+        if (BlocInterieur() != MC_WHILE) ErreurMacro(m_ulvo, 79);
         const int l = NiveauInterieur();
         if (!execute || e.interruption) {
             FermeBloc();
             return;
         }
         char* fin = e.whilePlace[l];
-        if (EvalueCondition(e.whilePlace[l], &fin)) {
+        bool condition;
+        {
+            // The condition is a text of the WHILE line.
+            const CBloc* avant = m_ligneTexte;
+            m_ligneTexte = e.whileDebut[l];
+            try {
+                condition = EvalueCondition(e.whilePlace[l], &fin);
+            } catch (...) {
+                m_ligneTexte = avant;
+                throw;
+            }
+            m_ligneTexte = avant;
+        }
+        if (condition) {
             m_ligneCourante = e.whileLigne[l];
             m_deplace = true;
         } else {
@@ -514,7 +484,7 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         e.repeatLigne[NiveauInterieur()] = m_ligneCourante->m_suivant;
         return;
     case MC_UNTIL: {
-        if (BlocInterieur() != MC_REPEAT) Erreur(m_ulvo, 80);
+        if (BlocInterieur() != MC_REPEAT) ErreurMacro(m_ulvo, 80);
         const int l = NiveauInterieur();
         if (!execute || e.interruption) {
             FermeBloc();
@@ -530,7 +500,7 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
     }
     case MC_FOR: ExecuteFor(reste, actif && !e.interruption); return;
     case MC_ENDF: {
-        if (BlocInterieur() != MC_FOR) Erreur(m_ulvo, 81);
+        if (BlocInterieur() != MC_FOR) ErreurMacro(m_ulvo, 81);
         const int l = NiveauInterieur();
         CValeur* v = e.forVariable[l];
         if (!execute || e.interruption || !v) {
@@ -552,7 +522,7 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         int boucle = -1;
         for (int i = e.nbBlocs - 1; i >= 0 && boucle < 0; --i)
             if (e.blocs[i] == MC_WHILE || e.blocs[i] == MC_REPEAT || e.blocs[i] == MC_FOR) boucle = i;
-        if (boucle < 0) Erreur(m_ulvo, 82);
+        if (boucle < 0) ErreurMacro(m_ulvo, 82);
         if (execute) {
             e.interruption = true;
             e.blocInterrompu = boucle;
@@ -563,6 +533,25 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         if (execute) ExecuteTexteLigne(reste);
         return;
     }
+}
+
+// The condition at texte, evaluated or only passed over; r after it.
+bool CMacro::LitCondition(char* texte, char*& r, bool evalue)
+{
+    if (evalue) return EvalueCondition(texte, &r);
+    SauteCondition(texte, &r);
+    return false;
+}
+
+// When the word is defined it must follow (else message n); r after it and its blanks.
+void CMacro::MotRequis(const MotCleMacro& mot, char*& r, int message)
+{
+    const char* t = nullptr;
+    if (IsTexteDefini(mot.mot)) {
+        if (!MotSuit(mot, r, &t)) ErreurMacro(m_ulvo, message);
+        r = const_cast<char*>(t);
+    }
+    r = SauteBlancs(r);
 }
 
 void CMacro::ExecuteLigneIf(char* reste, bool execute)
@@ -578,21 +567,21 @@ void CMacro::ExecuteLigneIf(char* reste, bool execute)
     bool unLigne = false;
     const MotCleMacro& alors = m_motsIf[1];
     const MotCleMacro& alorsLigne = m_motsIfLine[1];
-    if (Defini(alors.mot)) {
+    if (IsTexteDefini(alors.mot)) {
         if (MotSuit(alors, r, &t)) {
             apres = const_cast<char*>(t);
-        } else if (m_ifLigneConfigure && m_local && (!Defini(alorsLigne.mot) || MotSuit(alorsLigne, r, &t))) {
+        } else if (m_ifLigneConfigure && m_local && (!IsTexteDefini(alorsLigne.mot) || MotSuit(alorsLigne, r, &t))) {
             unLigne = true;
-            if (Defini(alorsLigne.mot)) apres = const_cast<char*>(t);
+            if (IsTexteDefini(alorsLigne.mot)) apres = const_cast<char*>(t);
         } else {
-            Erreur(m_ulvo, 71);
+            ErreurMacro(m_ulvo, 71);
         }
-    } else if (m_ifLigneConfigure && m_local && Defini(alorsLigne.mot) && MotSuit(alorsLigne, r, &t)) {
+    } else if (m_ifLigneConfigure && m_local && IsTexteDefini(alorsLigne.mot) && MotSuit(alorsLigne, r, &t)) {
         unLigne = true;
         apres = const_cast<char*>(t);
     }
     apres = SauteBlancs(apres);
-    const bool finIf = Defini(m_motsIf[4].mot);
+    const bool finIf = IsTexteDefini(m_motsIf[4].mot);
     auto ouvre = [&](bool actif) {
         OuvreBloc(MC_IF);
         const int l = NiveauInterieur();
@@ -611,7 +600,7 @@ void CMacro::ExecuteLigneIf(char* reste, bool execute)
             if (*apres == m_commentaire) return;
             char* fin = apres;
             ExecuteSimple(false, apres, &fin);
-            if (*SauteBlancs(fin)) Erreur(m_ulvo, 14, fin);
+            if (*SauteBlancs(fin)) ErreurMacro(m_ulvo, 14, fin);
             return;
         }
         ExecuteTexteLigne(apres);
@@ -630,33 +619,33 @@ void CMacro::ExecuteFor(char* reste, bool actif)
     char* p = SauteBlancs(reste);
     CValeur* variable = nullptr;
     char* r = p;
-    if (TrouveVariable(p, &r, &variable) < 0 || !variable) Erreur(m_ulvo, 83, p);
+    if (TrouveVariable(p, &r, &variable) < 0 || !variable) ErreurMacro(m_ulvo, 83, p);
     p = SauteBlancs(r);
-    if (*p != '=') Erreur(m_ulvo, 84, p);
+    if (*p != '=') ErreurMacro(m_ulvo, 84, p);
     ++p;
     CValeur debut;
-    if (!EvalueExpression(p, &r, debut) || !debut.IsDefinie()) Erreur(m_ulvo, 85, p);
+    if (!EvalueExpression(p, &r, debut) || !debut.IsDefinie()) ErreurMacro(m_ulvo, 85, p);
     variable->SetValeur(debut);
     const char* t = nullptr;
     const int sens = ReconnaitMotCle(r, &t);
-    if (sens != MC_TO && sens != MC_DOWNTO) Erreur(m_ulvo, 86);
+    if (sens != MC_TO && sens != MC_DOWNTO) ErreurMacro(m_ulvo, 86);
     p = const_cast<char*>(t);
     CValeur limite;
-    if (!EvalueExpression(p, &r, limite) || !limite.IsNumerique()) Erreur(m_ulvo, 87, p);
+    if (!EvalueExpression(p, &r, limite) || !limite.IsNumerique()) ErreurMacro(m_ulvo, 87, p);
     int pas = sens == MC_TO ? 1 : -1;
-    const bool motBy = Defini(m_motsFor[3].mot), motDo = Defini(m_motsFor[4].mot);
+    const bool motBy = IsTexteDefini(m_motsFor[3].mot), motDo = IsTexteDefini(m_motsFor[4].mot);
     if (motBy || motDo) {
         const int mot = ReconnaitMotCle(r, &t);
-        if (mot == 0) Erreur(m_ulvo, 88);
+        if (mot == 0) ErreurMacro(m_ulvo, 88);
         if (mot == MC_BY) {
             p = const_cast<char*>(t);
             CValeur valeurPas;
-            if (!EvalueExpression(p, &r, valeurPas) || !valeurPas.IsNumerique()) Erreur(m_ulvo, 83, p);
+            if (!EvalueExpression(p, &r, valeurPas) || !valeurPas.IsNumerique()) ErreurMacro(m_ulvo, 83, p);
             pas = valeurPas.GetEntier();
             if (sens == MC_DOWNTO) pas = -pas;
-            if (motDo && !MotSuit(m_motsFor[4], r, &t)) Erreur(m_ulvo, 88);
+            if (motDo && !MotSuit(m_motsFor[4], r, &t)) ErreurMacro(m_ulvo, 88);
         } else if (mot != MC_DO) {
-            Erreur(m_ulvo, 89, r);
+            ErreurMacro(m_ulvo, 89, r);
         }
     }
     OuvreBloc(MC_FOR);
@@ -675,6 +664,13 @@ void CMacro::ExecuteTexteLigne(char* texte) { ExecuteSimple(false, texte, nullpt
 
 void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
 {
+    if (!m_local)
+        if (const Compilee* c = Compilation(texte, 1)) {
+            // An assignment kept compiled (no statement word begins it).
+            ExecuteCompilee(*c);
+            if (reste) *reste = texte + c->fin;
+            return;
+        }
     const char* r = nullptr;
     const int code = ReconnaitInstruction(texte, &r);
     char* apres = const_cast<char*>(r);
@@ -682,7 +678,7 @@ void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
     case MI_GOTO:
     case MI_GOTOAR:
     case MI_GOTOAV:
-        if (aChargement) Erreur(m_ulvo, 176, texte);
+        if (aChargement) ErreurMacro(m_ulvo, 176, texte);
         if (reste) *reste = FinDuTexte(apres);
         Saut(apres, code == MI_GOTO ? 0 : (code == MI_GOTOAR ? -1 : 1));
         return;
@@ -735,7 +731,7 @@ void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
         return;
     }
     fin = SauteBlancs(fin);
-    if (*fin) Erreur(m_ulvo, 90, fin);
+    if (*fin) ErreurMacro(m_ulvo, 90, fin);
 }
 
 void CMacro::ExecuteEquiv(bool aChargement, char* texte)
@@ -746,11 +742,11 @@ void CMacro::ExecuteEquiv(bool aChargement, char* texte)
     while (*p) {
         CValeur* element = nullptr;
         char* r = p;
-        if (TrouveVariable(p, &r, &element) < 0 || !element) Erreur(m_ulvo, 156, p);
+        if (TrouveVariable(p, &r, &element) < 0 || !element) ErreurMacro(m_ulvo, 156, p);
         elements.push_back(element);
         p = SauteBlancs(r);
         if (!*p) break;
-        if (*p != ',' && *p != '=') Erreur(m_ulvo, 157);
+        if (*p != ',' && *p != '=') ErreurMacro(m_ulvo, 157);
         dernier = *p;
         p = SauteBlancs(p + 1);
     }
@@ -771,6 +767,12 @@ void CMacro::Ecrit(CMacroVar* variable, CValeur* element, const int* positions, 
 
 void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
 {
+    if (!formatNombre)
+        if (const Compilee* c = Compilation(texte, 1)) {
+            ExecuteCompilee(*c);
+            *reste = texte + c->fin;
+            return;
+        }
     char* p = SauteBlancs(texte);
     CValeur arguments;
     FonctionInterne appel;
@@ -806,7 +808,7 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
             char* q = SauteBlancs(r);
             bool egal = false;
             for (int i = 0; i < 3 && !egal; ++i)
-                egal = Defini(m_mots[MOT_EGAL + i]) && *q == m_mots[MOT_EGAL + i].GetChaine()[0];
+                egal = IsTexteDefini(m_mots[MOT_EGAL + i]) && *q == m_mots[MOT_EGAL + i].GetChaine()[0];
             if (egal) {
                 const std::string nom = std::string(f->macro->GetTexteNom()) + ":SET";
                 if (CMacro* set = m_ulvo->TrouveMacro(nom.c_str(), true)) {
@@ -839,14 +841,14 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
             // A whole item of the type: the type's macro assigns it from the text.
             char* q = SauteBlancs(r);
             const int n = IsSymboleEgal(q);
-            if (!n) Erreur(m_ulvo, 141, ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
+            if (!n) ErreurMacro(m_ulvo, 141, ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
             char* valeur = SauteBlancs(q + n);
             const std::string texteArguments = "&" + std::string(p, finReference) + ",\"" + valeur + "\"";
             CValeur argumentsType, resultat;
             argumentsType.SetValeur(texteArguments.c_str());
             if (!ligne.valeurs[1].IsTexte() ||
                 !m_ulvo->AppelleMacroFonction(ligne.valeurs[1].GetChaine(), &argumentsType, resultat))
-                Erreur(m_ulvo, 140, ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
+                ErreurMacro(m_ulvo, 140, ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
             *reste = FinDuTexte(valeur);
             return;
         }
@@ -865,20 +867,20 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
         bool paire = false;
         for (int i = 0; i < 3 && !paire; ++i) {
             const CValeur& ouvrante = m_ulvo->GetExpressionOuvrante(i);
-            if (!Defini(ouvrante)) break;
+            if (!IsTexteDefini(ouvrante)) break;
             const char* debut = nullptr;
             if (!ouvrante.Correspond(q, &debut, false)) continue;
             paire = true;
             char* e = const_cast<char*>(debut);
             if (!EvalueExpression(e, &r, valeur, formatNombre)) {
-                if (!m_ulvo->IsBexp0()) Erreur(m_ulvo, 20, q);
+                if (!m_ulvo->IsBexp0()) ErreurMacro(m_ulvo, 20, q);
                 valeur.SetValeur(0);
             }
             const CValeur& fermante = m_ulvo->GetExpressionFermante(i);
-            if (Defini(fermante)) {
+            if (IsTexteDefini(fermante)) {
                 const char* apres = nullptr;
                 char* s = SauteBlancs(r);
-                if (!fermante.Correspond(s, &apres, false)) Erreur(m_ulvo, 21, q);
+                if (!fermante.Correspond(s, &apres, false)) ErreurMacro(m_ulvo, 21, q);
                 r = const_cast<char*>(apres);
             }
         }
@@ -923,7 +925,7 @@ bool EtiquetteEn(const CValeur* etiquette, const char* texte, char commentaire)
     const size_t n = std::strlen(e);
     if (n == 0 || std::strncmp(e, texte, n) != 0) return false;
     const char c = texte[n];
-    return c == 0 || Blanc(c) || c == commentaire;
+    return c == 0 || IsBlanc(c) || c == commentaire;
 }
 
 } // namespace
@@ -946,13 +948,13 @@ void CMacro::Saut(char* etiquette, int sens)
         std::string copie = texte;
         char* r = copie.data();
         if (!EvalueExpression(copie.data(), &r, valeur) || !valeur.IsTexte()) break;
-        if (*r && !Blanc(*r) && *r != m_commentaire) break;
+        if (*r && !IsBlanc(*r) && *r != m_commentaire) break;
         const std::string suivant =
             valeur.IsCaractere() ? std::string(1, valeur.GetCaractere()) : std::string(valeur.GetChaine());
         if (suivant == texte) break; // a value that names itself leads nowhere
         texte = suivant;
     }
-    Erreur(m_ulvo, 101, SauteBlancs(etiquette));
+    ErreurMacro(m_ulvo, 101, SauteBlancs(etiquette));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -14,26 +14,9 @@
 #include "controller/ulvo/CFormat.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "controller/macros/TexteMacro.h"
 
 namespace {
-
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-char* SauteBlancs(char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
-bool Chiffre(char c) { return c >= '0' && c <= '9'; }
-bool FinTexte(char c) { return c == 0 || c == '\n' || c == '\r'; }
-char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-
-// Puts a character back when the scope ends.
-struct Coupure {
-    char* ou;
-    char garde;
-    explicit Coupure(char* p) : ou(p), garde(*p) { *ou = 0; }
-    ~Coupure() { *ou = garde; }
-};
 
 // Operand slots of each nesting level of evaluation, kept for the thread's life: a
 // controller runs on one thread, and nested evaluations (brackets, calls) take the next level.
@@ -43,19 +26,6 @@ struct PileOperandes {
 };
 thread_local PileOperandes t_operandes;
 
-struct NiveauOperandes {
-    CValeur* valeurs;
-    NiveauOperandes()
-    {
-        PileOperandes& p = t_operandes;
-        if (int(p.niveaux.size()) <= p.profondeur) p.niveaux.emplace_back(new CValeur[CMacro::OPERANDES_MAX + 1]);
-        valeurs = p.niveaux[size_t(p.profondeur++)].get();
-    }
-    ~NiveauOperandes() { --t_operandes.profondeur; }
-    NiveauOperandes(const NiveauOperandes&) = delete;
-    NiveauOperandes& operator=(const NiveauOperandes&) = delete;
-};
-
 bool Identifiant(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -63,12 +33,21 @@ bool Identifiant(char c)
 
 } // namespace
 
+CMacro::NiveauOperandes::NiveauOperandes()
+{
+    PileOperandes& p = t_operandes;
+    if (int(p.niveaux.size()) <= p.profondeur) p.niveaux.emplace_back(new CValeur[CMacro::OPERANDES_MAX + 1]);
+    valeurs = p.niveaux[size_t(p.profondeur++)].get();
+}
+
+CMacro::NiveauOperandes::~NiveauOperandes() { --t_operandes.profondeur; }
+
 // ---------------------------------------------------------------------------------------
 // Numbers
 
 bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool formatNombre)
 {
-    if (m_local && formatNombre && m_ulvo && m_ulvo->GetFormatExpression() != -1 && Chiffre(*texte)) {
+    if (m_local && formatNombre && m_ulvo && m_ulvo->GetFormatExpression() != -1 && IsChiffre(*texte)) {
         CFormat* f = m_ulvo->GetFormat(m_ulvo->GetFormatExpression());
         const unsigned opts = f ? f->m_opts : 0;
         if (f) f->m_opts |= CFormat::OPT_SANS_EXPRESSION;
@@ -89,11 +68,11 @@ bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool format
         const char* q = texte;
         const bool moins = *q == '-';
         if (*q == '+' || *q == '-') ++q;
-        if (Chiffre(*q)) {
+        if (IsChiffre(*q)) {
             long long n = 0;
             const char* d = q;
-            while (Chiffre(*d) && d - q < 10) n = n * 10 + (*d++ - '0');
-            if (!Chiffre(*d) && *d != '.' && *d != ',' && *d != 'e' && *d != 'E' && n <= INT_MAX) {
+            while (IsChiffre(*d) && d - q < 10) n = n * 10 + (*d++ - '0');
+            if (!IsChiffre(*d) && *d != '.' && *d != ',' && *d != 'e' && *d != 'E' && n <= INT_MAX) {
                 resultat.SetValeur(int(moins ? -n : n));
                 if (reste) *reste = const_cast<char*>(d);
                 return true;
@@ -122,7 +101,7 @@ bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool format
     const char* p = texte;
     if (*p == '+' || *p == '-') ajoute(*p++);
     bool point = false;
-    while (Chiffre(*p) || *p == '.' || *p == ',') {
+    while (IsChiffre(*p) || *p == '.' || *p == ',') {
         point = point || *p == '.' || *p == ',';
         ajoute(*p == ',' ? '.' : *p);
         ++p;
@@ -130,10 +109,10 @@ bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool format
     if (exposant && (*p == 'E' || *p == 'e') && n > 0) {
         const char* q = p + 1;
         if (*q == '+' || *q == '-') ++q;
-        if (Chiffre(*q)) {
+        if (IsChiffre(*q)) {
             ajoute(*p++);
             if (*p == '+' || *p == '-') ajoute(*p++);
-            while (Chiffre(*p)) ajoute(*p++);
+            while (IsChiffre(*p)) ajoute(*p++);
             point = true;
         }
     }
@@ -191,7 +170,7 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
     }
     NiveauOperandes niveau;
     CValeur* operandes = niveau.valeurs;
-    const MacroOperateur* operateurs[OPERANDES_MAX];
+    Operateurs operateurs;
     int nOperandes = 0, nOperateurs = 0;
     bool negatif = false;
     char* debut = p;
@@ -206,7 +185,7 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
     for (;;) {
         if (nOperandes > 0) {
             char* q = SauteBlancs(p);
-            if (FinTexte(*q)) break;
+            if (IsFinTexte(*q)) break;
             const MacroOperateur* o = OperateurEn(q, 1, 9, &longueur);
             if (!o) break;
             avantOperateur = q;
@@ -233,7 +212,12 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
             if (nOperandes == 0 && negatif) operande.Negation();
             if (non) operande.SetValeur(operande.GetEntier() == 0 ? 1 : 0);
         }
-        if (enAttente) operateurs[nOperateurs++] = enAttente;
+        if (enAttente) {
+            operateurs.codes[nOperateurs] = enAttente->code;
+            operateurs.priorites[nOperateurs] = enAttente->priorite;
+            operateurs.macros[nOperateurs] = enAttente->macro;
+            ++nOperateurs;
+        }
         enAttente = nullptr;
         ++nOperandes;
         p = apres = q;
@@ -246,37 +230,52 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
     if (reste) *reste = nOperandes ? SauteBlancs(apres) : texte;
     if (nOperandes == 0) return false;
     if (!evalue) return true;
-    if (nOperateurs == 0) {
+    Reduit(operandes, nOperandes, operateurs, resultat);
+    return true;
+}
+
+void CMacro::Reduit(CValeur* operandes, int nOperandes, Operateurs& o, CValeur& resultat)
+{
+    const int nOperateurs0 = nOperandes - 1;
+    if (nOperateurs0 <= 0) {
         resultat.SetValeur(operandes[0]);
-        return true;
+        return;
     }
     // Reduction by priority levels: at level n every remaining operator of priority n or
     // less, left to right; an operator above 3 is never applied.
+    int codes[OPERANDES_MAX], priorites[OPERANDES_MAX];
+    CMacro* macros[OPERANDES_MAX];
+    for (int i = 0; i < nOperateurs0; ++i)
+        codes[i] = o.codes[i], priorites[i] = o.priorites[i], macros[i] = o.macros[i];
+    int nOperateurs = nOperateurs0;
     int indices[OPERANDES_MAX];
     for (int i = 0; i < nOperandes; ++i) indices[i] = i;
     int nIndices = nOperandes;
     for (int lvl = 1; lvl <= 3; ++lvl) {
         int i = 0;
         while (i < nOperateurs) {
-            if (operateurs[i]->priorite > lvl) {
+            if (priorites[i] > lvl) {
                 ++i;
                 continue;
             }
-            AppliqueOperateur(*operateurs[i], operandes[indices[i]], operandes[indices[i + 1]]);
-            for (int k = i; k + 1 < nOperateurs; ++k) operateurs[k] = operateurs[k + 1];
+            AppliqueOperateur(codes[i], macros[i], operandes[indices[i]], operandes[indices[i + 1]]);
+            for (int k = i; k + 1 < nOperateurs; ++k) {
+                codes[k] = codes[k + 1];
+                priorites[k] = priorites[k + 1];
+                macros[k] = macros[k + 1];
+            }
             for (int k = i + 1; k + 1 < nIndices; ++k) indices[k] = indices[k + 1];
             --nOperateurs;
             --nIndices;
         }
     }
     resultat.SetValeur(operandes[indices[0]]);
-    return true;
 }
 
-void CMacro::AppliqueOperateur(const MacroOperateur& o, CValeur& gauche, const CValeur& droite)
+void CMacro::AppliqueOperateur(int code, CMacro* macro, CValeur& gauche, const CValeur& droite)
 {
     const bool g = gauche.IsDefinie(), d = droite.IsDefinie();
-    switch (o.code) {
+    switch (code) {
     case 1:
         if (g && d)
             gauche += droite;
@@ -294,7 +293,7 @@ void CMacro::AppliqueOperateur(const MacroOperateur& o, CValeur& gauche, const C
     case 3:
     case 4:
         if (g && d) {
-            if (o.code == 3)
+            if (code == 3)
                 gauche *= droite;
             else
                 gauche /= droite;
@@ -315,13 +314,13 @@ void CMacro::AppliqueOperateur(const MacroOperateur& o, CValeur& gauche, const C
         if (g && d) gauche %= droite;
         return;
     case 9: {
-        if (!o.macro) return;
-        std::vector<CValeur> arguments(size_t(std::max(2, o.macro->GetNombreParametres())));
+        if (!macro) return;
+        std::vector<CValeur> arguments(size_t(std::max(2, macro->GetNombreParametres())));
         arguments[0].SetValeur(gauche);
         arguments[1].SetValeur(droite);
-        o.macro->AppelleAvecArguments(arguments.data());
+        macro->AppelleAvecArguments(arguments.data());
         gauche.Libere();
-        gauche.SetValeur(o.macro->GetValeurRetour());
+        gauche.SetValeur(macro->GetValeurRetour());
         return;
     }
     default: return;
@@ -331,7 +330,7 @@ void CMacro::AppliqueOperateur(const MacroOperateur& o, CValeur& gauche, const C
 bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool formatNombre, bool evalue)
 {
     const char c = *p;
-    if (FinTexte(c)) return false;
+    if (IsFinTexte(c)) return false;
     if (c == m_ouvrante) {
         char* fermeture = ChercheFermeture(p);
         if (*fermeture != m_fermante || fermeture == p) {
@@ -341,7 +340,7 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
         bool lu;
         char* r = p + 1;
         {
-            Coupure coupe(fermeture);
+            CoupureTexte coupe(fermeture);
             lu = EvalueExpressionImpl(p + 1, &r, operande, formatNombre, evalue);
             lu = lu && *SauteBlancs(r) == 0;
         }
@@ -352,13 +351,13 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
         p = fermeture + 1;
         return true;
     }
-    if (Chiffre(c) || ((c == '+' || c == '-') && (Chiffre(p[1]) || p[1] == '.'))) {
+    if (IsChiffre(c) || ((c == '+' || c == '-') && (IsChiffre(p[1]) || p[1] == '.'))) {
         char* r = p;
         if (LitNombre(p, &r, operande, formatNombre)) {
             p = r;
             return true;
         }
-        if (Chiffre(c)) return false;
+        if (IsChiffre(c)) return false;
     }
     if (c == '"') {
         char* fermeture = ChercheFermeture(p);
@@ -434,11 +433,10 @@ bool CMacro::EvalueCondition(char* texte, char** reste) { return EvalueCondition
 
 bool CMacro::SauteCondition(char* texte, char** reste) { return EvalueConditionImpl(texte, reste, false); }
 
-bool CMacro::Compare(const MacroOperateur& o, const CValeur& g, const CValeur& d) const
+bool CMacro::Compare(int code, double t, const CValeur& g, const CValeur& d) const
 {
-    const double t = o.tolerance;
     const bool dg = g.IsDefinie(), dd = d.IsDefinie();
-    switch (o.code) {
+    switch (code) {
     case 11: return g.Egal(d, t);
     case 14: return !g.Egal(d, t);
     case 12:
@@ -467,6 +465,16 @@ bool CMacro::Compare(const MacroOperateur& o, const CValeur& g, const CValeur& d
 
 bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
 {
+    if (evalue)
+        if (const Compilee* c = Compilation(texte, 2)) {
+            NiveauOperandes niveau;
+            CValeur* v = niveau.valeurs;
+            EvalueCompilee(c->gauche, v, v[OPERANDES_MAX]);
+            CValeur gauche(v[OPERANDES_MAX]);
+            EvalueCompilee(c->droite, v, v[OPERANDES_MAX]);
+            if (reste) *reste = texte + c->fin;
+            return Compare(c->comparaison, c->tolerance, gauche, v[OPERANDES_MAX]);
+        }
     bool resultat = false;
     int longueur = 0;
     int logique = 0; // pending && (21) or || (22)
@@ -486,7 +494,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
                 sousCondition = true;
                 char* r = p + 1;
                 {
-                    Coupure coupe(fermeture);
+                    CoupureTexte coupe(fermeture);
                     terme = EvalueConditionImpl(p + 1, &r, evalue);
                     r = SauteBlancs(r);
                     if (*r) {
@@ -507,7 +515,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
                 throw 3;
             }
             p = SauteBlancs(r);
-            if (FinTexte(*p)) {
+            if (IsFinTexte(*p)) {
                 terme = evalue && gauche.GetEntier() != 0;
             } else if (const MacroOperateur* o = OperateurEn(p, 11, 16, &longueur)) {
                 char* d = p + longueur;
@@ -517,7 +525,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
                     throw 3;
                 }
                 p = rd;
-                terme = evalue && Compare(*o, gauche, droite);
+                terme = evalue && Compare(o->code, o->tolerance, gauche, droite);
             } else {
                 terme = evalue && gauche.IsDefinie() && gauche == true;
             }
@@ -627,7 +635,7 @@ bool CMacro::LitArgumentsFonction(char* p, char** reste, char ouvrante, CValeur&
     }
     if (!motSeul) return false;
     char* fin = p;
-    while (*fin && !Blanc(*fin)) ++fin;
+    while (*fin && !IsBlanc(*fin)) ++fin;
     if (fin > p) {
         const std::string texte(p, fin);
         arguments.SetValeur(texte.c_str());
@@ -642,8 +650,8 @@ const FonctionInterne* CMacro::ReconnaitFonction(char* texte, char** reste, CVal
     // A built-in's name is a whole word followed by a blank or an opening bracket.
     const char* finMot = texte;
     while (Identifiant(*finMot)) ++finMot;
-    const bool appelPossible = Blanc(*finMot) || *finMot == '(' || *finMot == m_ouvrante;
-    const TableFonctionsInternes& table = m_ulvo ? m_ulvo->GetTableFonctions() : TableFonctionsInternes::Instance();
+    const bool appelPossible = IsBlanc(*finMot) || *finMot == '(' || *finMot == m_ouvrante;
+    const TableFonctionsInternes& table = m_ulvo ? m_ulvo->GetFonctionsInternes() : TableFonctionsInternes::Instance();
     const unsigned char c = static_cast<unsigned char>(Majuscule(*texte));
     const int premier = appelPossible ? table.Premiere(c) : -1;
     if (premier >= 0) {
@@ -654,7 +662,7 @@ const FonctionInterne* CMacro::ReconnaitFonction(char* texte, char** reste, CVal
             char* p = texte + 1;
             while (*n && *n == Majuscule(*p)) ++n, ++p;
             if (*n) continue;
-            if (!Blanc(*p) && *p != '(' && *p != m_ouvrante) continue;
+            if (!IsBlanc(*p) && *p != '(' && *p != m_ouvrante) continue;
             char* q = SauteBlancs(p);
             char* r = q;
             if (*q == '(' || *q == m_ouvrante) {
@@ -673,7 +681,7 @@ const FonctionInterne* CMacro::ReconnaitFonction(char* texte, char** reste, CVal
 const FonctionInterne* CMacro::ReconnaitAppelMacro(char* texte, char** reste, CValeur& arguments, int niveau,
                                                    FonctionInterne& appel)
 {
-    if (!m_ulvo || m_ulvo->GetNombreMacros() == 0) return nullptr;
+    if (!m_ulvo || !m_ulvo->MacroPossible(*texte)) return nullptr;
     const char* finNom = nullptr;
     CMacro* m = m_ulvo->TrouveMacroTexte(texte, &finNom, niveau);
     if (!m) return nullptr;
@@ -696,7 +704,7 @@ const FonctionInterne* CMacro::ReconnaitAppelMacro(char* texte, char** reste, CV
         if (!LitArgumentsFonction(p, &p, m_ouvrante, arguments, false)) return nullptr;
     } else if (m->GetNombreParametres() == 1) {
         char* fin = p;
-        while (*fin && !Blanc(*fin) && !IsSymboleEgal(fin) && !IsOperateurCalcul(fin)) ++fin;
+        while (*fin && !IsBlanc(*fin) && !IsSymboleEgal(fin) && !IsOperateurCalcul(fin)) ++fin;
         const std::string mot(p, fin);
         arguments.SetValeur(mot.c_str());
         p = fin;

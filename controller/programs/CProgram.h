@@ -56,8 +56,8 @@ public:
     int m_marques = 0;                  // bit 0: the controller's search mark
     int m_partageVariables = 1;         // 0: a called program keeps its own variables
     int m_genreInterne = FICHIER;
-    bool m_principal = false;           // a channel main program
-    bool m_demarrageEnAttente = false;  // the INITPRG macro is still to run
+    bool m_principal = false;          // a channel main program
+    bool m_demarrageEnAttente = false; // the INITPRG macro is still to run
     CUlvo* m_ulvo = nullptr;
     CBloc* m_premier = nullptr;
     CBloc* m_debut = nullptr; // where execution begins

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controller/builtins/ProfilSlot.h"
 #include "controller/decoding/ActionsCode.h"
 #include "controller/decoding/CUlvoAtEob.h"
-#include "controller/builtins/ProfilSlot.h"
 #include "controller/functions/FonctionInterne.h"
 #include "controller/functions/FonctionsGenerales.h"
 #include "controller/macros/CLangageMacro.h"
@@ -194,6 +194,7 @@ void CUlvo::DefautsDefinition()
     }
     m_nbMacros = 0;
     m_macrosTriees = true;
+    ++m_versionMacros;
     m_numeroProgramme = 0;
     m_numeroLigne = 0;
     if (CMacroVar* ctxt = GetVariableSysteme("CTXT")) ctxt->GetElement(0)->SetValeur(0);

@@ -7,6 +7,7 @@
 // CFenetreDebug.
 //
 // A controller is used by one thread at a time and holds no lock.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -28,10 +29,10 @@ class CBloc;
 class CFstrtok;
 class CUlvoAtEob;
 class ProfilSlot;
-class TableFonctionsInternes;
 class CMacro;
 class CLangageUlvo;
 class CProgram;
+class TableFonctionsInternes;
 class CLecteurDefinition;
 class NCMachine;
 class NCMachineCanal;
@@ -312,6 +313,18 @@ public:
     // language), at a SEARCH level not above niveau; *fin after the name (and the blanks
     // before a bracket). Without fin the name must be the whole text.
     CMacro* TrouveMacroTexte(const char* texte, const char** fin, int niveau);
+    // The controller's copy of the built-in names (made on first use).
+    TableFonctionsInternes& GetFonctionsInternes();
+    // Changes whenever the macro table changes (what a text may call).
+    uint64_t GetVersionMacros() const { return m_versionMacros; }
+    // Some macro's name may begin with that character (letter case folded with NOCASE).
+    bool MacroPossible(char c) const
+    {
+        if (m_nbMacros == 0) return false;
+        if (!m_macrosTriees) return true;
+        if (m_noCase && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return m_premiereMacro[static_cast<unsigned char>(c)] >= 0;
+    }
     // The macro of that name, read from "<macro folder><name>.mac" when it is not known;
     // null (message 22 when signale) when there is none.
     CMacro* TrouveMacro(const char* nom, bool signale);
@@ -330,6 +343,7 @@ public:
     void EmpileAppel(CMacro* contexte, bool finAuDepilement);
     void DepileAppel();
     void DepileTout();
+    void TraceAppel(char sens, CMacro* contexte);
     int GetProfondeurAppels() const { return m_nbAppels; }
     CMacro* GetAppel(int i) const { return (i >= 0 && i < m_nbAppels) ? m_appels[i].contexte : nullptr; }
     // A macro used as a function: the argument text split, its values evaluated (an "&name"
@@ -353,6 +367,8 @@ public:
     // ----- Programs: the loaded programs, the reading position, resume frames, program
     // loading's preparation steps and the action lists of codes (CUlvoProgrammes.cpp)
     enum { REPRISES_MAX = 20, ACTIONS_MAX = 231 };
+    // Ids of system variables (their row in the table, from 1).
+    enum { ID_PRG = 2, ID_LASTV = 4, ID_TRYCODE = 44, ID_PRGNAME = 46, ID_PRGDIR = 68 };
     CProgram* GetPremierProgramme() const { return m_programmes; }
     void SetPremierProgramme(CProgram* p) { m_programmes = p; }
     // The program of that file, loaded when it is not in the list or has no blocks; nom
@@ -556,11 +572,6 @@ public:
     FILE* GetFichierEnregistrement() const;
     void CompteLigneEnregistrement();
 
-    // ----- Built-in name table of this controller (REDEF renames its entries)
-    const TableFonctionsInternes& GetTableFonctions();
-    // False when no entry has that name (case ignored).
-    bool RenommeFonction(const char* nom, const char* nouveau);
-
     // ----- Frames, profiles and positions of the general built-ins (controller/functions)
     // MTRX as doubles: rotation rows, inverse and origin; the inclined plane follows it.
     void MetAJourRepere();
@@ -697,6 +708,7 @@ public:
 
     friend void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...);
     friend void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...);
+    friend void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste);
 
 private:
     // Construction steps.
@@ -756,7 +768,8 @@ private:
     CString PartieSequence() const;
     // "{machine,channel,serial}" with a tag record carrying the serial, when the record
     // store is attached; the program and line of the tag are given when known.
-    CString PrefixeEtiquette(const int* programmeLigne = nullptr);
+    // The error tag record (into the given store, else the controller's own) and its text.
+    CString PrefixeEtiquette(const int* programmeLigne = nullptr, NCConsult::ListeRecords* liste = nullptr);
 
     // Formats (see CUlvoFormats.cpp).
     bool LitExpressionFormat(const char* debut, const char* p, int format, CValeur& v, const char** fin);
@@ -799,6 +812,8 @@ private:
     int m_nbMacros = 0;
     CMacro* m_macros[MACROS_MAX] = {};
     bool m_macrosTriees = true;
+    uint64_t m_versionMacros = 0;
+    std::unique_ptr<TableFonctionsInternes> m_fonctionsInternes;
     std::vector<VariableSysteme> m_variablesSysteme;
     CMacroVar* m_varAxe = nullptr;
     CMacroVar* m_varTool = nullptr;
@@ -985,7 +1000,6 @@ private:
     static ServicesApplication s_application;
     static ServicesMouvement s_mouvement;
     std::vector<FichierRecord> m_fichiersRecord;
-    std::unique_ptr<TableFonctionsInternes> m_tableFonctions;
 
     // Frames, profiles, positions.
     double m_mtrx[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -1007,3 +1021,6 @@ void InstalleControleursMachine();
 // The error of the macro language, the built-ins and every other subsystem working for the
 // channel: tagged in the record store when one is attached.
 void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The same with the error tag appended to the given store, at the program and line of its
+// last channel record (the executors report into the executed store this way).
+void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste);

@@ -84,7 +84,7 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     if (second) m_secondChemin.SetValeur(second);
     m_definitionChargee = false;
     m_macroAppelMachine = nullptr;
-    m_tableFonctions.reset(); // the built-in names are copied anew for the definition
+    m_fonctionsInternes.reset(); // the built-in names are copied anew for the definition
     ResetOptionsChargement();
 
     const char* chemin = m_cheminDefinition.IsTexte() ? m_cheminDefinition.GetChaine() : "";
@@ -608,6 +608,7 @@ void CUlvo::TrieMacros()
         ++m_nombreMacrosLettre[k];
     }
     m_macrosTriees = true;
+    ++m_versionMacros;
 }
 
 void CUlvo::TrieCodes()

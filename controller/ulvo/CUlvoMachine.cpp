@@ -2,6 +2,7 @@
 // settings, register counts, the state bindings and the channel's error log.
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
+#include "machine/exec/NCRapportExecution.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/records/ListeRecords.h"
@@ -27,11 +28,23 @@ void SignaleControleur(CUlvo* ulvo, const char* texte) { SignaleErreurInterprete
 
 NCMachinePosition* PositionCourante(CUlvo* ulvo) { return &ulvo->GetPosition(0); }
 
+// What the executors of a channel ask of its controller to report.
+void SignaleExecution(CUlvo* ulvo, const char* texte) { SignaleErreurInterpreteur(ulvo, "%s", texte); }
+
+void SignaleRelecture(CUlvo* ulvo, const NCConsult::Indice& curseur, const char* texte)
+{
+    ulvo->SignaleErreurRelecture(curseur, texte);
+}
+
+void MetMuet(CUlvo* ulvo, bool muet) { ulvo->SetMuet(muet); }
+
+bool EstMuet(const CUlvo* ulvo) { return ulvo->IsMuet(); }
+
+NCConsult::ListeRecords* ListeControleur(const CUlvo* ulvo) { return ulvo->GetListeRecords(); }
+
 CUlvo* CreeControleur(NCMachineMove* machine, int canal) { return new CUlvo(machine, canal); }
 
 int NombreOrigines(const CUlvo* ulvo) { return ulvo->GetNombreOrigines(); }
-
-bool ReconstruitVariables(CUlvo* ulvo) { return ulvo->Recharge(); }
 
 void LieEtats(CUlvo* ulvo, NCEtat* decodage, NCEtat* auxiliaire, NCEtat* machine)
 {
@@ -86,11 +99,14 @@ void DeclareMenus(CUlvo* ulvo, NCMachineCanal& canal0)
     }
 }
 
-bool LitDefinitionMachine(CUlvo* ulvo, const char* definition, const char* repertoireMachine)
+// Reads the definition (through lecture) with the channel's messages emptied first, then
+// gives the channel settings the definition's messages and menu declarations.
+template <class Lecture>
+bool LitPourMachine(CUlvo* ulvo, Lecture lecture)
 {
     NCMachineMove* machine = ulvo->GetMachine();
     if (NCMachineCanal* propre = machine ? machine->GetCanal(ulvo->GetCanal()) : nullptr) propre->VideMessages();
-    const bool lue = ulvo->LitDefinition(definition, repertoireMachine);
+    const bool lue = lecture();
     NCMachineCanal* canal0 = machine ? machine->GetCanal(0) : nullptr;
     if (!canal0) return lue;
     if (ulvo->GetCanal() == 0)
@@ -98,6 +114,19 @@ bool LitDefinitionMachine(CUlvo* ulvo, const char* definition, const char* reper
             canal0->AjouteMessage(m.nom, m.numero, m.texte);
     DeclareMenus(ulvo, *canal0);
     return lue;
+}
+
+bool LitDefinitionMachine(CUlvo* ulvo, const char* definition, const char* repertoireMachine)
+{
+    return LitPourMachine(ulvo, [&] { return ulvo->LitDefinition(definition, repertoireMachine); });
+}
+
+// The variables made anew by reading the definition again, the menu values given back;
+// nothing while the channel records.
+bool ReconstruitVariables(CUlvo* ulvo)
+{
+    if (ulvo->IsEnregistrement()) return false;
+    return LitPourMachine(ulvo, [&] { return ulvo->Recharge(); });
 }
 
 } // namespace
@@ -117,6 +146,14 @@ void InstalleControleursMachine()
     // Starting programs belongs to the program layer, which installs it when present.
     fonctions.lanceProgramme = NCMachineMove::GetFonctionsControleur().lanceProgramme;
     NCMachineMove::SetFonctionsControleur(fonctions);
+    NCFonctionsExecution execution;
+    execution.signale = SignaleExecution;
+    execution.signaleListe = SignaleErreurListe;
+    execution.signaleRelecture = SignaleRelecture;
+    execution.setMuet = MetMuet;
+    execution.isMuet = EstMuet;
+    execution.listeRecords = ListeControleur;
+    NCRapportExecution::SetFonctions(execution);
 }
 
 void CUlvo::LieMachine()

@@ -5,19 +5,28 @@
 #include <string>
 
 #include "controller/builtins/DecoupeArguments.h"
+#include "controller/functions/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
 #include "controller/macros/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/macros/TexteMacro.h"
 
 CUlvo::LectureInterne CUlvo::s_lectureInterne = nullptr;
 CUlvo::EcritureInterne CUlvo::s_ecritureInterne = nullptr;
 
 namespace {
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 } // namespace
+
+TableFonctionsInternes& CUlvo::GetFonctionsInternes()
+{
+    if (!m_fonctionsInternes) {
+        m_fonctionsInternes = std::make_unique<TableFonctionsInternes>();
+        ++m_versionMacros; // what a text may call has changed
+    }
+    return *m_fonctionsInternes;
+}
 
 CMacro* CUlvo::GetContexteLocal() const { return m_langage ? m_langage->GetContexteLocal() : nullptr; }
 
@@ -54,9 +63,9 @@ CMacro* CUlvo::TrouveMacroTexte(const char* texte, const char** fin, int niveau)
         bool pris = m->IsDecode() || m->IsNoSep();
         if (!pris && m->IsCrochets()) pris = m->GetNombreParametres() == 0 || *apres == '[';
         if (!pris && (*apres == '(' || *apres == ouvrante || (premierEgal && *apres == premierEgal))) pris = true;
-        if (!pris && Blanc(*apres)) {
+        if (!pris && IsBlanc(*apres)) {
             const char* q = apres;
-            while (Blanc(*q)) ++q;
+            while (IsBlanc(*q)) ++q;
             if (*q == '(' || *q == ouvrante || (premierEgal && *q == premierEgal)) {
                 pris = true;
                 f = q;
@@ -101,14 +110,19 @@ void CUlvo::EmpileAppel(CMacro* contexte, bool finAuDepilement)
     m_appels[m_nbAppels].contexte = contexte;
     m_appels[m_nbAppels].fin = finAuDepilement;
     ++m_nbAppels;
-    if (m_debug && contexte) {
-        CString texte;
-        if (contexte->IsLocal() && contexte->GetProgramme())
-            texte.Format("/ CALL PRG:{%s}", contexte->GetProgramme()->GetIdentifiant().c_str());
-        else
-            texte.Format("/ CALL MAC:{%s}", contexte->GetTexteNom());
-        m_debug->Trace(1, texte.c_str());
-    }
+    TraceAppel('/', contexte);
+}
+
+// "/ CALL PRG:{...}" or "/ CALL MAC:{...}" (with "\" when the entry goes) for the debugger.
+void CUlvo::TraceAppel(char sens, CMacro* contexte)
+{
+    if (!m_debug || !contexte) return;
+    CString texte;
+    if (contexte->IsLocal() && contexte->GetProgramme())
+        texte.Format("%c CALL PRG:{%s}", sens, contexte->GetProgramme()->GetIdentifiant().c_str());
+    else
+        texte.Format("%c CALL MAC:{%s}", sens, contexte->GetTexteNom());
+    m_debug->Trace(1, texte.c_str());
 }
 
 void CUlvo::DepileAppel()
@@ -116,14 +130,7 @@ void CUlvo::DepileAppel()
     if (m_nbAppels <= 0) return;
     const Appel haut = m_appels[m_nbAppels - 1];
     CMacro* c = haut.contexte;
-    if (m_debug && c) {
-        CString texte;
-        if (c->IsLocal() && c->GetProgramme())
-            texte.Format("\\ CALL PRG:{%s}", c->GetProgramme()->GetIdentifiant().c_str());
-        else
-            texte.Format("\\ CALL MAC:{%s}", c->GetTexteNom());
-        m_debug->Trace(1, texte.c_str());
-    }
+    TraceAppel('\\', c);
     --m_nbAppels;
     m_appels[m_nbAppels] = Appel();
     if (haut.fin && c) {
@@ -184,17 +191,13 @@ void CUlvo::AppelleMacroFonction(CMacro* macro, CValeur* argument, CValeur& resu
 // ---------------------------------------------------------------------------------------
 // Built-in variables
 
-namespace {
-constexpr int kIdPrg = 2; // PRG: the value of the current program
-} // namespace
-
 void CUlvo::LitVariableInterne(int id, const int* positions, CValeur* element)
 {
     if (s_lectureInterne) {
         s_lectureInterne(this, id, positions, element);
         return;
     }
-    if (id == kIdPrg && element && m_programmeCourant && m_programmeCourant->m_nom.IsDefinie())
+    if (id == ID_PRG && element && m_programmeCourant && m_programmeCourant->m_nom.IsDefinie())
         element->SetValeur(m_programmeCourant->m_nom);
 }
 
@@ -207,7 +210,7 @@ void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element,
     }
     if (element) element->SetValeur(valeur);
     // The program being read or run takes the value of PRG as its name.
-    if (id == kIdPrg && m_programmeCourant) {
+    if (id == ID_PRG && m_programmeCourant) {
         m_programmeCourant->m_nom.Libere();
         m_programmeCourant->m_nom.SetValeur(valeur);
     }

@@ -82,9 +82,11 @@ int NCMachineEnviron::Echange(NCFile& fichier)
 {
     unsigned int norg = 0, nreg = 0;
     if (fichier.IsEcriture()) {
-        const int n = OriginesControleur();
-        norg = n < 0 ? 0 : unsigned(n);
-        nreg = m_pMachine ? unsigned(m_pMachine->GetNbRegistres()) : 0;
+        // The sizes of the table written: those of its controller and machine once it was
+        // sized for them, those it was read with while its machine is not loaded, so that a
+        // save never drops or shifts its values.
+        norg = unsigned(m_origines.GetNbOrigines());
+        nreg = unsigned(m_origines.GetNbRegistres());
     }
     const bool tailles = fichier.EchangeNonSigne("norg", norg) == 4 && fichier.EchangeNonSigne("nreg", nreg) == 4;
     if (fichier.IsLecture() && tailles) m_origines.Dimensionne(int(norg), int(nreg));

@@ -1,5 +1,9 @@
 #include "machine/running/NCMachineMove.h"
 
+#include "machine/exec/NCExecCorrection.h"
+#include "machine/exec/NCExecCourse.h"
+#include "machine/exec/NCExecTime.h"
+#include "machine/exec/NCExecTimeEntreCanaux.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/records/ListeRecords.h"
@@ -58,6 +62,8 @@ NCMachineMove::NCMachineMove() : NCFile("Machine OrvanixXP", "0.2"), m_pMachine(
 
 NCMachineMove::~NCMachineMove()
 {
+    // Executors a run left behind are freed here: nothing else holds them.
+    LibereExecutions();
     FermeFichiersErreurs();
     delete m_pMachine;
     DetruitControleurs();
@@ -147,8 +153,12 @@ int NCMachineMove::Ouvre(const CString& nom, const CString* cinematique, const C
     m_bMachineChargee = false;
     m_bControleursDemarres = false;
     m_bCorrespondancesCoherentes = false;
-    // The second pass needs the empty definition's register count to read the names first.
-    if (GetNbRegistres() > 1) Reinitialise();
+    // The names are read while the definition is empty: a machine opened again empties its
+    // definition first (the same object, which its controllers still refer to).
+    if (GetNbRegistres() > 1) {
+        m_pMachine->Vide();
+        m_pMachine->MiseAJour();
+    }
     if (Charge(nom) != 0) return 1;
     bool modifie = false;
     if (cinematique) {
@@ -379,13 +389,14 @@ CUlvo* NCMachineMove::GetUlvoCanal(int i) const
     return GetUlvo(i);
 }
 
-void NCMachineMove::SetUlvo(int i, CUlvo* ulvo)
+bool NCMachineMove::SetUlvo(int i, CUlvo* ulvo)
 {
-    if (i < 0) return;
+    if (i < 0 || i >= GetNbCanaux()) return false;
     Etend(m_controleurs, UINT(i) + 1);
     CUlvo*& u = m_controleurs.GetElements()[i];
     if (u && u != ulvo && s_controleur.detruit) s_controleur.detruit(u);
     u = ulvo;
+    return true;
 }
 
 int NCMachineMove::GetNombreOriginesControleur(int i) const
@@ -484,10 +495,9 @@ void NCMachineMove::RAZRegistresPilotes(int i)
 
 NCConsult::ListeRecords* NCMachineMove::CreeListesRecords(int i)
 {
-    if (i < 0) return nullptr;
-    const UINT n = UINT(GetNbCanaux()) > UINT(i) ? UINT(GetNbCanaux()) : UINT(i) + 1;
-    Etend(m_listesDecodees, n);
-    Etend(m_listesExecutees, n);
+    if (i < 0 || i >= GetNbCanaux()) return nullptr;
+    Etend(m_listesDecodees, UINT(GetNbCanaux()));
+    Etend(m_listesExecutees, UINT(GetNbCanaux()));
     NCConsult::ListeRecords* decodee = new NCConsult::ListeRecords(this);
     NCConsult::ListeRecords* executee = new NCConsult::ListeRecords(this);
     for (NCConsult::ListeRecords* l : {decodee, executee}) {
@@ -517,6 +527,54 @@ void NCMachineMove::ReinitialiseListesRecords()
                 l->RAZCurseur();
             }
 }
+
+// ---- executors of a plan run ----
+
+void NCMachineMove::CreeExecutions()
+{
+    LibereExecutions();
+    const UINT n = UINT(GetNbCanaux());
+    m_corrections.Dimensionne(n);
+    m_temps.Dimensionne(n);
+    m_courses.Dimensionne(n);
+    m_tempsEntreCanaux.Dimensionne(n);
+    for (UINT i = 0; i < n; ++i) {
+        NCExecCorrection* correction = new NCExecCorrection;
+        NCExecTime* temps = new NCExecTime;
+        NCExecCourse* course = new NCExecCourse;
+        NCExecTimeEntreCanaux* entreCanaux = new NCExecTimeEntreCanaux;
+        *m_corrections.AjouteElement() = correction;
+        *m_temps.AjouteElement() = temps;
+        *m_courses.AjouteElement() = course;
+        *m_tempsEntreCanaux.AjouteElement() = entreCanaux;
+        correction->Initialise(int(i), this);
+        temps->Initialise(int(i), this);
+        course->Initialise(int(i), this);
+        entreCanaux->Initialise(int(i), this);
+    }
+}
+
+void NCMachineMove::LibereExecutions()
+{
+    for (UINT i = 0; i < m_corrections.GetNombre(); ++i) {
+        delete Entree(m_temps, int(i));
+        delete Entree(m_corrections, int(i));
+        delete Entree(m_courses, int(i));
+        delete Entree(m_tempsEntreCanaux, int(i));
+    }
+    m_corrections.Vide();
+    m_temps.Vide();
+    m_courses.Vide();
+    m_tempsEntreCanaux.Vide();
+}
+
+NCExecCorrection* NCMachineMove::GetExecCorrection(int i) const { return Entree(m_corrections, i); }
+
+NCExecTime* NCMachineMove::GetExecTime(int i) const { return Entree(m_temps, i); }
+
+NCExecCourse* NCMachineMove::GetExecCourse(int i) const { return Entree(m_courses, i); }
+
+NCExecTimeEntreCanaux* NCMachineMove::GetExecTimeEntreCanaux(int i) const { return Entree(m_tempsEntreCanaux, i); }
 
 // ---- states ----
 

@@ -18,6 +18,10 @@
 #include "platform/mfc/CString.h"
 
 class NCDecodageInfo;
+class NCExecCorrection;
+class NCExecCourse;
+class NCExecTime;
+class NCExecTimeEntreCanaux;
 class NCMachine;
 class NCMachineCanal;
 class NCMachineEnviron;
@@ -141,8 +145,9 @@ public:
     // Controller of channel i; null past the channels of the definition or the controllers.
     CUlvo* GetUlvoCanal(int i) const;
     int GetNbControleurs() const { return int(m_controleurs.GetNombre()); }
-    // Gives channel i its controller, which the running machine then owns.
-    void SetUlvo(int i, CUlvo* ulvo);
+    // Gives channel i its controller, which the running machine then owns; false (the
+    // controller stays the caller's) for a channel the definition does not have.
+    bool SetUlvo(int i, CUlvo* ulvo);
     // Number of origins channel i's controller declares; 0 without one.
     int GetNombreOriginesControleur(int i) const;
     // Current program number and line of channel i's controller; false without one.
@@ -168,12 +173,24 @@ public:
     void RAZRegistresPilotes(int i);
 
     // ---- stores ----
-    // Channel i's decoded and executed stores, made new; the decoded one is returned.
+    // Channel i's decoded and executed stores, made new; the decoded one is returned (null for
+    // a channel the definition does not have).
     NCConsult::ListeRecords* CreeListesRecords(int i);
     NCConsult::ListeRecords* GetListeRecordsDecodee(int i) const;
     NCConsult::ListeRecords* GetListeRecordsExecutee(int i) const;
     // Empties every store and resets its counters.
     void ReinitialiseListesRecords();
+
+    // ---- executors of a plan run ----
+    // The four executors of every channel, made in channel order and bound to their channel;
+    // LibereExecutions deletes them and frees the tables.
+    void CreeExecutions();
+    void LibereExecutions();
+    // Executors of channel i; null past the tables.
+    NCExecCorrection* GetExecCorrection(int i) const;
+    NCExecTime* GetExecTime(int i) const;
+    NCExecCourse* GetExecCourse(int i) const;
+    NCExecTimeEntreCanaux* GetExecTimeEntreCanaux(int i) const;
 
     // ---- states ----
     NCEtat& GetEtat() { return m_etat; }
@@ -246,6 +263,10 @@ private:
     NCTab<NCDecodageInfo*> m_decodages{0, 0};
     NCTab<NCConsult::ListeRecords*> m_listesDecodees{0, 0};
     NCTab<NCConsult::ListeRecords*> m_listesExecutees{0, 0};
+    NCTab<NCExecCorrection*> m_corrections{0, 0};
+    NCTab<NCExecTime*> m_temps{0, 0};
+    NCTab<NCExecCourse*> m_courses{0, 0};
+    NCTab<NCExecTimeEntreCanaux*> m_tempsEntreCanaux{0, 0};
     int m_nNumeroMachine = 0;
     NCEtat m_etat;
     NCTab<NCEtat*> m_etatsCanal{0, 0};

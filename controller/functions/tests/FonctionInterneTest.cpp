@@ -12,8 +12,7 @@
 #include "controller/builtins/DecoupeArguments.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
-
-namespace fs = std::filesystem;
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
@@ -74,15 +73,12 @@ TEST(FonctionInterne, TheSortedCopyFindsNamesWhateverTheirCase)
 struct Controleur {
     explicit Controleur(const std::string& corps)
     {
-        dossier = fs::temp_directory_path() / ("orvanix_fonctions_" + std::to_string(::getpid()));
-        fs::create_directories(dossier);
-        const fs::path lvo = dossier / "control.lvo";
-        std::ofstream(lvo, std::ios::binary) << "NFORMAT3=0,4\nDECLARE A,B\nMACRO=T\n" << corps << "\nENDMACRO\n";
+        const std::string lvo =
+            dossier.Fichier("control.lvo", "NFORMAT3=0,4\nDECLARE A,B\nMACRO=T\n" + corps + "\nENDMACRO\n");
         ulvo.SetJournal(Journal, &lignes);
-        charge = ulvo.LitDefinition(lvo.string().c_str(), "essai");
+        charge = ulvo.LitDefinition(lvo.c_str(), "essai");
         lignes.clear();
     }
-    ~Controleur() { fs::remove_all(dossier); }
     bool Lance()
     {
         CMacro* t = ulvo.TrouveMacroNom("T");
@@ -100,7 +96,7 @@ struct Controleur {
         if (ulvo.GetContexteLocal()->TrouveVariable(texte.data(), &reste, &e) < 0) return "?";
         return e->Formate().c_str();
     }
-    fs::path dossier;
+    DossierTemporaire dossier;
     CUlvo ulvo{nullptr, 0};
     Lignes lignes;
     bool charge = false;
@@ -127,6 +123,18 @@ TEST(FonctionInterne, CodesAreDispatchedToTheirHandlers)
         EXPECT_TRUE(u.Lance()) << (u.lignes.empty() ? "" : u.lignes[0]);
         EXPECT_EQ(u.Valeur("A"), "4:10:1");
         EXPECT_EQ(u.Valeur("B"), "4:1:9");
+    }
+    {
+        // A controller's copy may rename a built-in for itself alone.
+        Controleur renomme("A=RACINE(4)\nB=SQRT(4)");
+        Controleur autre("A=SQRT(4)");
+        ASSERT_TRUE(renomme.ulvo.GetFonctionsInternes().Renomme("sqrt", "Racine"));
+        EXPECT_FALSE(renomme.ulvo.GetFonctionsInternes().Renomme("ABSENT", "X"));
+        EXPECT_FALSE(renomme.Lance());
+        EXPECT_EQ(renomme.Valeur("A"), "4:1:4");
+        EXPECT_EQ(renomme.Valeur("B"), "NULL");
+        EXPECT_TRUE(autre.Lance());
+        EXPECT_EQ(autre.Valeur("A"), "4:1:4");
     }
     InstalleFonctionInterne(4, nullptr);
     Controleur u("A=SQRT(4)");

@@ -9,38 +9,14 @@
 
 #include "controller/builtins/CBloc.h"
 #include "controller/ulvo/CUlvo.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 #include "controller/values/CMacroVar.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using Lignes = std::vector<std::string>;
 
 void Journal(void* d, int, const char* t) { static_cast<Lignes*>(d)->push_back(t); }
-
-// A fresh folder for the files of one test.
-class Dossier {
-public:
-    Dossier()
-    {
-        m_chemin = fs::temp_directory_path() /
-                   ("orvanix_macro_" + std::to_string(::getpid()) + "_" + std::to_string(s_compteur++));
-        fs::create_directories(m_chemin);
-    }
-    ~Dossier() { fs::remove_all(m_chemin); }
-    std::string Ecrit(const std::string& nom, const std::string& texte) const
-    {
-        fs::create_directories((m_chemin / nom).parent_path());
-        std::ofstream(m_chemin / nom, std::ios::binary) << texte;
-        return (m_chemin / nom).string();
-    }
-    std::string Chemin() const { return m_chemin.string() + "/"; }
-
-private:
-    fs::path m_chemin;
-    static inline int s_compteur = 0;
-};
 
 // The controller-level variables of the tests and a few macros they call.
 const char* const kDefinition = "MACRO=F(X)\n"
@@ -93,9 +69,10 @@ const char* const kDefinition = "MACRO=F(X)\n"
 struct Controleur {
     explicit Controleur(const std::string& corps, const std::string& autres = "")
     {
-        chemin = dossier.Ecrit("control.lvo", std::string(kDefinition) + autres + "MACRO=T\n" + corps + "\nENDMACRO\n");
+        chemin =
+            dossier.Fichier("control.lvo", std::string(kDefinition) + autres + "MACRO=T\n" + corps + "\nENDMACRO\n");
         ulvo.SetJournal(Journal, &lignes);
-        ulvo.SetRepertoireMacros(dossier.Chemin().c_str());
+        ulvo.SetRepertoireMacros((dossier.Hote("") + "/").c_str());
         charge = ulvo.LitDefinition(chemin.c_str(), "essai");
         lignes.clear();
     }
@@ -134,7 +111,7 @@ struct Controleur {
             if (l.rfind(debut, 0) == 0) return true;
         return false;
     }
-    Dossier dossier;
+    DossierTemporaire dossier;
     std::string chemin;
     CUlvo ulvo{nullptr, 0};
     Lignes lignes;
@@ -219,6 +196,37 @@ TEST(CMacro, StatementsLeaveTheirVariables)
         Controleur u(c.corps);
         ASSERT_TRUE(u.charge) << c.corps;
         EXPECT_TRUE(u.Lance()) << c.corps << "\n" << (u.lignes.empty() ? "" : u.lignes[0]);
+        EXPECT_EQ(u.Valeurs(c.noms), c.apres) << c.corps;
+    }
+}
+
+// Lines run again and again are kept compiled; what they do must not change with it.
+TEST(CMacro, RepeatedLinesKeepTheirMeaning)
+{
+    struct Cas {
+        const char* corps;
+        std::vector<std::string> noms;
+        const char* apres;
+    };
+    const Cas cas[] = {
+        // the types of the values change from pass to pass
+        {"FOR I=1 TO 4 DO\nX=X+I/2\nENDF", {"X"}, "X=5.00000"},
+        {"FOR I=1 TO 3 DO\nY=U+I\nU=Y*2\nENDF", {"Y", "U"}, "Y=11 U=22"},
+        // a declaration in the loop changes the table the lines were read with
+        {"FOR I=1 TO 4 DO\nIF I==3 THEN\nDECLARE INT Q=100\nENDIF\nB=B+I\nENDF", {"B"}, "B=10"},
+        // a ring, a trigger and sub-conditions in a loop
+        {"EQUIV A,C\nFOR I=1 TO 3 DO\nA=A+I\nENDF", {"A", "C"}, "A=6 C=6"},
+        {"FOR I=1 TO 3 DO\nTW=I\nENDF", {"B", "TW"}, "B=30 TW=0"},
+        {"WHILE (I<5) && (K<3) DO\nI=I+1\nK=K+1\nENDW", {"I", "K"}, "I=3 K=3"},
+        {"REPEAT\nI=I+1\nUNTIL I*2<9", {"I"}, "I=5"},
+        // a value error on a later pass is still reported
+        {"N=2\nFOR I=1 TO 3 DO\nA=10/N\nN=N-1\nENDF", {"A"}, "A=10"},
+    };
+    for (const Cas& c : cas) {
+        Controleur u(c.corps);
+        ASSERT_TRUE(u.charge) << c.corps;
+        const bool erreur = std::string(c.corps).find("10/N") != std::string::npos;
+        EXPECT_EQ(u.Lance(), !erreur) << c.corps << "\n" << (u.lignes.empty() ? "" : u.lignes[0]);
         EXPECT_EQ(u.Valeurs(c.noms), c.apres) << c.corps;
     }
 }
@@ -376,8 +384,8 @@ TEST(CMacro, ToleranceAppliesToEquality)
 
 TEST(CMacro, ReadingTheText)
 {
-    Dossier d;
-    d.Ecrit("ULVO/corps.inc", "B=2\nENDMACRO\n");
+    DossierTemporaire d;
+    d.Fichier("ULVO/corps.inc", "B=2\nENDMACRO\n");
     struct Cas {
         const char* texte;
         bool charge;
@@ -390,7 +398,7 @@ TEST(CMacro, ReadingTheText)
         {"MACRO=M\nINCLUDE \"absent.inc\"\nENDMACRO\n", false, "Cannot open the file absent.inc"},
     };
     for (const Cas& c : cas) {
-        const std::string chemin = d.Ecrit("control.lvo", c.texte);
+        const std::string chemin = d.Fichier("control.lvo", c.texte);
         CUlvo u(nullptr, 0);
         Lignes lignes;
         u.SetJournal(Journal, &lignes);
@@ -402,7 +410,7 @@ TEST(CMacro, ReadingTheText)
         }
     }
     // The included file's lines end the macro; the lines before INCLUDE are discarded.
-    const std::string chemin = d.Ecrit("control.lvo", "MACRO=M\nA=1\nINCLUDE \"corps.inc\"\n");
+    const std::string chemin = d.Fichier("control.lvo", "MACRO=M\nA=1\nINCLUDE \"corps.inc\"\n");
     CUlvo u(nullptr, 0);
     ASSERT_TRUE(u.LitDefinition(chemin.c_str(), "x"));
     CMacro* m = u.TrouveMacroNom("M");
@@ -414,7 +422,7 @@ TEST(CMacro, ReadingTheText)
 TEST(CMacro, MacroFilesAreLoadedOnFirstLookup)
 {
     Controleur u("A=DOUBLE()");
-    u.dossier.Ecrit("DOUBLE.mac", "MRETURN(2*4)\nENDMACRO\n");
+    u.dossier.Fichier("DOUBLE.mac", "MRETURN(2*4)\nENDMACRO\n");
     EXPECT_FALSE(u.Lance()); // an unknown macro is no call
     CMacro* m = u.ulvo.TrouveMacro("DOUBLE", true);
     ASSERT_NE(m, nullptr);
@@ -428,8 +436,8 @@ TEST(CMacro, MacroFilesAreLoadedOnFirstLookup)
 
 TEST(CMacro, SupprimeBlocRemovesTheLabelledRun)
 {
-    Dossier d;
-    const std::string chemin = d.Ecrit("control.lvo", "MACRO=M\nA=1\nD: B=2\nC=3\nF: E=4\nG=5\nENDMACRO\n");
+    DossierTemporaire d;
+    const std::string chemin = d.Fichier("control.lvo", "MACRO=M\nA=1\nD: B=2\nC=3\nF: E=4\nG=5\nENDMACRO\n");
     CUlvo u(nullptr, 0);
     ASSERT_TRUE(u.LitDefinition(chemin.c_str(), "x"));
     CMacro* m = u.TrouveMacroNom("M");

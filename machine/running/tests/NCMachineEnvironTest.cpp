@@ -66,8 +66,9 @@ TEST_F(NCMachineEnvironFichier, FileRoundTripWithOrigins)
 
     const std::string t = m_Dossier.Lit("variables/env.var");
     EXPECT_EQ(t.rfind("[[Variable Orvanix]]", 0), 0u);
-    // Without a controller no origin is counted for the file.
-    EXPECT_EQ(Cle(t, "norg"), "0");
+    // The table's own sizes are written, with or without a controller.
+    EXPECT_EQ(Cle(t, "norg"), "2");
+    EXPECT_EQ(Cle(t, "nreg"), "3");
     EXPECT_EQ(Cle(t, "machorg"), "1");
     EXPECT_NE(Cle(t, "orgs5"), "(missing)");
     EXPECT_EQ(Cle(t, "orgs6"), "(missing)");
@@ -78,11 +79,6 @@ TEST_F(NCMachineEnvironFichier, FileRoundTripWithOrigins)
         "CORR:1,3,1,2,1,10.500000,0,0.000000,0,0.000000,0,0.000000,0,0.000000,0,0.000000,0,0.000000,0,0.000000,0,0");
     EXPECT_EQ(Cle(t, "m_rapide_mode"), "-1");
 
-    // The file's own sizes are read: put the two origins back.
-    std::string avecTailles = t;
-    avecTailles.replace(avecTailles.find("norg = 0"), 8, "norg = 2");
-    avecTailles.replace(avecTailles.find("nreg = 0"), 8, "nreg = 3");
-    m_Dossier.Ecrit("variables/env.var", avecTailles);
     NCMachineEnviron l(nullptr);
     for (int i = 0; i < 5; ++i) l.SetVariable(Valeur(("old" + std::to_string(i)).c_str(), i));
     ASSERT_EQ(l.Charge(chemin), 0);
@@ -138,6 +134,12 @@ TEST(NCOriginesInitiales, SizesValuesAndComparison)
     EXPECT_DOUBLE_EQ(a.GetValeur(5)->GetReel(), 4.0);
     EXPECT_EQ(a.GetValeur(6), nullptr);
     EXPECT_FALSE(a == b);
+    NCOriginesInitiales c;
+    a.SetMachorg(2);
+    c = a; // the missing variable is made
+    EXPECT_TRUE(c.IsDimension(2, 3));
+    EXPECT_EQ(c.GetMachorg(), 2);
+    EXPECT_DOUBLE_EQ(c.GetValeur(5)->GetReel(), 4.0);
     ASSERT_TRUE(b.Dimensionne(2, 3));
     EXPECT_TRUE(a == b);
     b = a;
