@@ -148,7 +148,10 @@ void CUlvo::DepileTout()
 {
     while (m_nbAppels > 0) {
         CMacro* c = m_appels[m_nbAppels - 1].contexte;
-        if (c && c->IsLocal() && c->GetProgramme() && !m_reprises.empty()) RetourAppel();
+        if (c && c->IsLocal() && c->GetProgramme() && !m_reprises.empty())
+            RetourAppel();
+        else if (c && !c->IsLocal() && c->GetDefinition()->IsRecord())
+            EnregistreRetourProgramme();
         DepileAppel();
     }
 }
@@ -188,27 +191,5 @@ void CUlvo::AppelleMacroFonction(CMacro* macro, CValeur* argument, CValeur& resu
 // ---------------------------------------------------------------------------------------
 // Built-in variables
 
-void CUlvo::LitVariableInterne(int id, const int* positions, CValeur* element)
-{
-    if (s_lectureInterne) {
-        s_lectureInterne(this, id, positions, element);
-        return;
-    }
-    if (id == ID_PRG && element && m_programmeCourant && m_programmeCourant->m_nom.IsDefinie())
-        element->SetValeur(m_programmeCourant->m_nom);
-}
-
-void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur,
-                                 const char* texte)
-{
-    if (s_ecritureInterne) {
-        s_ecritureInterne(this, id, positions, element, valeur, texte);
-        return;
-    }
-    if (element) element->SetValeur(valeur);
-    // The program being read or run takes the value of PRG as its name.
-    if (id == ID_PRG && m_programmeCourant) {
-        m_programmeCourant->m_nom.Libere();
-        m_programmeCourant->m_nom.SetValeur(valeur);
-    }
-}
+// The built-in variables' default handling (the system variables) is in
+// controller/builtins/CUlvoVariablesSysteme.cpp.
