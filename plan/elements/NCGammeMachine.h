@@ -51,5 +51,5 @@ private:
     NCMachineMove* m_pMachineMove;
     NCMachine* m_pMachine;
     NCRepere3D m_repereBase;
-    NCTab<NCMainProg*> m_principaux{0, 0};
+    NCTab<NCMainProg*> m_principaux{4, 4};
 };
