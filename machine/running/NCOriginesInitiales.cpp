@@ -12,7 +12,10 @@ NCOriginesInitiales& NCOriginesInitiales::operator=(const NCOriginesInitiales& a
 
 void NCOriginesInitiales::Affecte(int machorg, const CMacroVar& variable)
 {
-    if (!m_pOrigines) return;
+    // A table never sized takes the other's sizes.
+    if (!m_pOrigines && !Dimensionne(variable.GetNombreDimensions() == 2 ? variable.GetDimension(0) : 0,
+                                     variable.GetNombreDimensions() == 2 ? variable.GetDimension(1) : 0))
+        return;
     m_nMachorg = machorg;
     m_pOrigines->CopieElements(variable);
 }

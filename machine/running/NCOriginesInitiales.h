@@ -10,7 +10,8 @@ class NCOriginesInitiales {
 public:
     NCOriginesInitiales() = default;
     NCOriginesInitiales(const NCOriginesInitiales&) = delete;
-    // machorg and every value of the other's variable (both variables must exist).
+    // machorg and every value of the other's variable; a table without variable first makes
+    // one of the other's sizes.
     NCOriginesInitiales& operator=(const NCOriginesInitiales& autre);
     ~NCOriginesInitiales();
 
@@ -25,7 +26,7 @@ public:
     const CValeur* GetValeur(int index) const;
     // Both variables exist with two dimensions and the same sizes.
     bool operator==(const NCOriginesInitiales& autre) const;
-    // machorg and the values of the variable (both must exist).
+    // machorg and the values of the variable (made first when missing).
     void Affecte(int machorg, const CMacroVar& variable);
 
     // "machorg", then "orgs%d" for every value; true.

@@ -134,6 +134,12 @@ TEST(NCOriginesInitiales, SizesValuesAndComparison)
     EXPECT_DOUBLE_EQ(a.GetValeur(5)->GetReel(), 4.0);
     EXPECT_EQ(a.GetValeur(6), nullptr);
     EXPECT_FALSE(a == b);
+    NCOriginesInitiales c;
+    a.SetMachorg(2);
+    c = a; // the missing variable is made
+    EXPECT_TRUE(c.IsDimension(2, 3));
+    EXPECT_EQ(c.GetMachorg(), 2);
+    EXPECT_DOUBLE_EQ(c.GetValeur(5)->GetReel(), 4.0);
     ASSERT_TRUE(b.Dimensionne(2, 3));
     EXPECT_TRUE(a == b);
     b = a;

@@ -30,11 +30,7 @@ protected:
 
     NCMachinePosition Position(float x, float y, float z, float b, float c)
     {
-        NCMachinePosition p;
-        p.SetNbRegistres(5);
-        const float v[5] = {x, y, z, b, c};
-        for (UINT r = 0; r < 5; ++r) p.Set(r, v[r]);
-        return p;
+        return essai::Position(*m_machine.GetMachine(), {x, y, z, b, c});
     }
 
     void AttendProche(const NCMachinePosition& a, const NCMachinePosition& b, float tol)
