@@ -8,10 +8,9 @@
 #include "controller/macros/MessagesMacro.h"
 #include "controller/ulvo/CFormat.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/macros/TexteMacro.h"
 
 namespace {
-
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
 
 // The argument values of a handler: at most 10, destroyed on every way out.
 struct Arguments {
@@ -84,7 +83,7 @@ bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CV
         CMacro* cible = local ? local->GetInstanceCourante() : this;
         char* reste = texte.data();
         cible->ExecuteSimple(false, texte.data(), &reste);
-        while (Blanc(*reste)) ++reste;
+        while (IsBlanc(*reste)) ++reste;
         if (*reste) {
             SignaleErreurUlvo(m_ulvo, TexteMessageMacro(90).c_str(), reste);
             throw 3;

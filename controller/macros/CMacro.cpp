@@ -19,15 +19,9 @@
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "platform/win32/OuvreFichier.h"
+#include "controller/macros/TexteMacro.h"
 
 namespace {
-
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-const char* SauteBlancs(const char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
 
 struct DefautMot {
     const char* mot;
@@ -66,8 +60,8 @@ std::vector<std::string> Items(const char* texte)
     std::string courant;
     auto pousse = [&] {
         size_t a = 0, b = courant.size();
-        while (a < b && Blanc(courant[a])) ++a;
-        while (b > a && Blanc(courant[b - 1])) --b;
+        while (a < b && IsBlanc(courant[a])) ++a;
+        while (b > a && IsBlanc(courant[b - 1])) --b;
         items.push_back(courant.substr(a, b - a));
         courant.clear();
     };
@@ -109,12 +103,10 @@ void FixeSymbole(CValeur& v, const std::string& texte, bool majuscules)
     v.SetMajuscules(majuscules);
 }
 
-bool Defini(const CValeur& v) { return v.IsTexte() && v.GetChaine()[0] != 0; }
-
 // Operator ordering: defined before undefined, then the symbol order, then the code.
 bool AvantOperateur(const MacroOperateur* a, const MacroOperateur* b)
 {
-    const bool da = Defini(a->symbole), db = Defini(b->symbole);
+    const bool da = IsTexteDefini(a->symbole), db = IsTexteDefini(b->symbole);
     if (da != db) return da;
     if (!da) return a->code < b->code;
     const int c = CExpression::CompareSymboles(a->symbole.GetChaine(), b->symbole.GetChaine());
@@ -122,12 +114,17 @@ bool AvantOperateur(const MacroOperateur* a, const MacroOperateur* b)
     return a->code < b->code;
 }
 
+void CopieTexte(CValeur& a, const CValeur& b)
+{
+    a.Libere();
+    a.SetMajuscules(false);
+    a.SetValeur(b);
+    a.SetMajuscules(b.IsMajuscules());
+}
+
 void CopieOperateur(MacroOperateur& a, const MacroOperateur& b)
 {
-    a.symbole.Libere();
-    a.symbole.SetMajuscules(false);
-    a.symbole.SetValeur(b.symbole);
-    a.symbole.SetMajuscules(b.symbole.IsMajuscules());
+    CopieTexte(a.symbole, b.symbole);
     a.priorite = b.priorite;
     a.code = b.code;
     a.macro = b.macro;
@@ -146,20 +143,9 @@ void TrieTable(MacroOperateur* table, int n)
 
 void CopieMot(MotCleMacro& a, const MotCleMacro& b)
 {
-    a.mot.Libere();
-    a.mot.SetMajuscules(false);
-    a.mot.SetValeur(b.mot);
-    a.mot.SetMajuscules(b.mot.IsMajuscules());
+    CopieTexte(a.mot, b.mot);
     a.parenthese = b.parenthese;
     a.code = b.code;
-}
-
-void CopieTexte(CValeur& a, const CValeur& b)
-{
-    a.Libere();
-    a.SetMajuscules(false);
-    a.SetValeur(b);
-    a.SetMajuscules(b.IsMajuscules());
 }
 
 } // namespace
@@ -329,7 +315,7 @@ void CMacro::IndexeTables()
     for (int i = 0; i < m_nbIndex; ++i) {
         SymboleRapide& r = m_rapides[i];
         r.op = m_index[i];
-        r.texte = Defini(r.op->symbole) ? r.op->symbole.GetChaine() : nullptr;
+        r.texte = IsTexteDefini(r.op->symbole) ? r.op->symbole.GetChaine() : nullptr;
         r.longueur = r.texte ? int(std::strlen(r.texte)) : 0;
         r.majuscules = r.op->symbole.IsMajuscules();
     }
@@ -342,7 +328,7 @@ void CMacro::IndexeTables()
     for (int g = 0; g < 5; ++g)
         for (int i = 0; i < tailles[g]; ++i) {
             const MotCleMacro& m = groupes[g][i];
-            if (!Defini(m.mot)) continue;
+            if (!IsTexteDefini(m.mot)) continue;
             MotRapide& r = m_motsRapides[m_nbMotsRapides++];
             r.mot = &m;
             r.texte = m.mot.GetChaine();
@@ -354,16 +340,16 @@ void CMacro::IndexeTables()
         m_nbMotsLettre);
     for (bool& b : m_debutInstruction) b = false;
     for (int i = MOT_GOTO; i <= MOT_EQUIV; ++i)
-        if (Defini(m_mots[i])) {
+        if (IsTexteDefini(m_mots[i])) {
             m_debutInstruction[static_cast<unsigned char>(m_mots[i].GetChaine()[0])] = true;
             m_debutInstruction[Lettre(m_mots[i].GetChaine()[0])] = true;
         }
     for (int i = 0; i < 3; ++i) {
         const CValeur& e = m_mots[MOT_EGAL + i];
-        m_egal[i] = Defini(e) ? e.GetChaine() : nullptr;
+        m_egal[i] = IsTexteDefini(e) ? e.GetChaine() : nullptr;
         m_longueurEgal[i] = m_egal[i] ? int(std::strlen(m_egal[i])) : 0;
     }
-    m_texteNot = Defini(m_not) ? m_not.GetChaine() : nullptr;
+    m_texteNot = IsTexteDefini(m_not) ? m_not.GetChaine() : nullptr;
     m_longueurNot = m_texteNot ? int(std::strlen(m_texteNot)) : 0;
     m_notMajuscules = m_not.IsMajuscules();
 }
@@ -489,26 +475,16 @@ bool CMacro::SetMotsIfLine(const char* texte)
     return true;
 }
 
-bool CMacro::SetMotsWhile(const char* texte)
+bool CMacro::LitGroupe(MotCleMacro* mots, int n, const char* texte)
 {
-    if (Items(texte).size() > 4) return false;
-    LitMots(m_motsWhile, 4, texte);
+    if (Items(texte).size() > size_t(n)) return false;
+    LitMots(mots, n, texte);
     return true;
 }
 
-bool CMacro::SetMotsRepeat(const char* texte)
-{
-    if (Items(texte).size() > 3) return false;
-    LitMots(m_motsRepeat, 3, texte);
-    return true;
-}
-
-bool CMacro::SetMotsFor(const char* texte)
-{
-    if (Items(texte).size() > 7) return false;
-    LitMots(m_motsFor, 7, texte);
-    return true;
-}
+bool CMacro::SetMotsWhile(const char* texte) { return LitGroupe(m_motsWhile, 4, texte); }
+bool CMacro::SetMotsRepeat(const char* texte) { return LitGroupe(m_motsRepeat, 3, texte); }
+bool CMacro::SetMotsFor(const char* texte) { return LitGroupe(m_motsFor, 7, texte); }
 
 bool CMacro::SetMotsGoto(const char* texte)
 {
@@ -538,8 +514,8 @@ void CMacro::AjouteNoControl(const char* mot)
 void CMacro::VerifieMotsIf()
 {
     m_ifLignePartage = false;
-    const bool endif = Defini(m_motsIf[4].mot);
-    if (!endif && (Defini(m_motsIf[2].mot) || Defini(m_motsIf[3].mot))) {
+    const bool endif = IsTexteDefini(m_motsIf[4].mot);
+    if (!endif && (IsTexteDefini(m_motsIf[2].mot) || IsTexteDefini(m_motsIf[3].mot))) {
         SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(215).c_str());
         throw 3;
     }
@@ -548,12 +524,12 @@ void CMacro::VerifieMotsIf()
         throw 3;
     }
     auto egaux = [](const CValeur& a, const CValeur& b) {
-        return Defini(a) && Defini(b) && std::strcmp(a.GetChaine(), b.GetChaine()) == 0;
+        return IsTexteDefini(a) && IsTexteDefini(b) && std::strcmp(a.GetChaine(), b.GetChaine()) == 0;
     };
     const CValeur& thenLine = m_motsIfLine[1].mot;
     const CValeur& then = m_motsIf[1].mot;
     if (m_ifLigneConfigure && egaux(m_motsIfLine[0].mot, m_motsIf[0].mot) &&
-        ((!Defini(thenLine) && !Defini(then)) || egaux(thenLine, then)))
+        ((!IsTexteDefini(thenLine) && !IsTexteDefini(then)) || egaux(thenLine, then)))
         m_ifLignePartage = true;
 }
 
@@ -668,7 +644,7 @@ int CMacro::ReconnaitInstruction(const char* texte, const char** reste) const
     for (const Mot& m : kOrdre) {
         const CValeur& v = m_mots[m.mot];
         const char* p = nullptr;
-        if (!Defini(v) || v.GetChaine()[0] != *texte || !v.Correspond(texte, &p, false)) continue;
+        if (!IsTexteDefini(v) || v.GetChaine()[0] != *texte || !v.Correspond(texte, &p, false)) continue;
         if (m.code == MI_EQUIV) {
             p = SauteBlancs(p);
             if (*p == ',') ++p;

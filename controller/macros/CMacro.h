@@ -324,6 +324,7 @@ private:
     bool MotSuit(const MotCleMacro& mot, const char* texte, const char** reste) const;
     bool AccepteMot(const MotCleMacro& m, const char* texte, const char** reste) const;
     void LitMots(MotCleMacro* mots, int n, const char* texte);
+    bool LitGroupe(MotCleMacro* mots, int n, const char* texte);
 
     // Reading.
     bool ChargeLignes(const std::function<bool(CString&)>& lit, bool vide, CLecteurDefinition* lecteur);
@@ -360,6 +361,8 @@ private:
     bool RegionActive(bool saufInterieur) const;
     void ExecuteMotCle(int code, char* reste, bool execute, bool actif);
     void ExecuteLigneIf(char* reste, bool execute);
+    bool LitCondition(char* texte, char*& r, bool evalue);
+    void MotRequis(const MotCleMacro& mot, char*& r, int message);
     void ExecuteFor(char* reste, bool actif);
     void ExecuteTexteLigne(char* texte);
     void ExecuteEquiv(bool aChargement, char* texte);

@@ -11,19 +11,7 @@
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
-
-namespace {
-
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-char* SauteBlancs(char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
-bool FinTexte(char c) { return c == 0 || c == '\n' || c == '\r'; }
-bool Chiffre(char c) { return c >= '0' && c <= '9'; }
-
-} // namespace
+#include "controller/macros/TexteMacro.h"
 
 // A scalar variable of this macro's table that the text reader resolves at texte without
 // running anything: no read or write trigger, no built-in binding, no type row.
@@ -35,7 +23,7 @@ CMacroVar* CMacro::VariableSimple(char* texte, char** reste, bool ecriture)
     int positions[5] = {};
     char* r = texte;
     if (ChercheDansTable(texte, &r, &v, &element, positions, true) < 0 || !v) return nullptr;
-    if (v->IsAutoDeclaree() || Chiffre(*r) || *r == '[' || *r == '(') return nullptr;
+    if (v->IsAutoDeclaree() || IsChiffre(*r) || *r == '[' || *r == '(') return nullptr;
     if (v->GetNombreDimensions() != 0 || element != v->GetElement(0) || positions[0] != 0) return nullptr;
     if (v->GetIdBuiltin() > 0 || v->GetTriggerLecture() || v->GetLigneType() >= 0) return nullptr;
     if (ecriture && v->GetTriggerEcriture()) return nullptr;
@@ -59,7 +47,7 @@ bool CMacro::CompileExpression(char* texte, ExpressionCompilee& e, char** reste)
     for (;;) {
         if (e.n > 0) {
             char* q = SauteBlancs(p);
-            if (FinTexte(*q)) break;
+            if (IsFinTexte(*q)) break;
             const MacroOperateur* o = OperateurEn(q, 1, 9, &longueur);
             if (!o) break;
             if (o->code == 9 || e.n == OPERANDES_MAX) return false;
@@ -70,9 +58,9 @@ bool CMacro::CompileExpression(char* texte, ExpressionCompilee& e, char** reste)
         p = SauteBlancs(p);
         if (m_texteNot && (*p == m_texteNot[0] || m_notMajuscules) && m_not.Correspond(p, nullptr, false)) return false;
         const char c = *p;
-        if (FinTexte(c) || c == m_ouvrante || c == '"' || c == '\'') return false;
+        if (IsFinTexte(c) || c == m_ouvrante || c == '"' || c == '\'') return false;
         char* r = p;
-        if (Chiffre(c) || ((c == '+' || c == '-') && (Chiffre(p[1]) || p[1] == '.'))) {
+        if (IsChiffre(c) || ((c == '+' || c == '-') && (IsChiffre(p[1]) || p[1] == '.'))) {
             CValeur& constante = e.constantes[e.n];
             constante.Libere();
             if (!LitNombre(p, &r, constante, false)) return false;

@@ -12,29 +12,11 @@
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "controller/macros/TexteMacro.h"
 
 namespace {
 
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-char* SauteBlancs(char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
 char* FinDuTexte(char* p) { return p + std::strlen(p); }
-bool Defini(const CValeur& v) { return v.IsTexte() && v.GetChaine()[0] != 0; }
-
-[[noreturn]] void Erreur(CUlvo* ulvo, int numero)
-{
-    SignaleErreurUlvo(ulvo, "%s", TexteMessageMacro(numero).c_str());
-    throw 3;
-}
-
-[[noreturn]] void Erreur(CUlvo* ulvo, int numero, const char* texte)
-{
-    SignaleErreurUlvo(ulvo, TexteMessageMacro(numero).c_str(), texte);
-    throw 3;
-}
 
 // The number of subscripts a reference gave, at most the variable's dimensions.
 int IndicesDonnes(const CMacroVar* v, const int* positions)
@@ -122,7 +104,7 @@ bool CMacro::Execute()
 {
     ++m_nbAppels;
     CMacro* instance = NouvelleInstance(nullptr);
-    if (!instance) Erreur(m_ulvo, 69, GetTexteNom());
+    if (!instance) ErreurMacro(m_ulvo, 69, GetTexteNom());
     if (instance != this) CopieParametres(this, instance, true);
     instance->PrepareExecution();
     if (m_ulvo) {
@@ -234,7 +216,7 @@ bool CMacro::Appelle()
 void CMacro::DemarreSurAppel(CProgram* programme, bool debug)
 {
     CMacro* instance = NouvelleInstance(programme);
-    if (!instance) Erreur(m_ulvo, 69, GetTexteNom());
+    if (!instance) ErreurMacro(m_ulvo, 69, GetTexteNom());
     instance->PrepareExecution();
     instance->m_programme = programme;
     instance->m_ligneCourante = programme ? programme->m_premier : nullptr;
@@ -413,67 +395,41 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
 {
     EtatExecution& e = m_etat;
     char* r = reste;
-    const char* t = nullptr;
     switch (code) {
     case MC_IF: ExecuteLigneIf(reste, execute); return;
     case MC_IF_LINE: {
-        bool vrai = false;
-        if (execute)
-            vrai = EvalueCondition(reste, &r);
-        else
-            SauteCondition(reste, &r);
-        if (Defini(m_motsIfLine[1].mot)) {
-            if (!MotSuit(m_motsIfLine[1], r, &t)) Erreur(m_ulvo, 71);
-            r = const_cast<char*>(t);
-        }
-        r = SauteBlancs(r);
+        const bool vrai = LitCondition(reste, r, execute);
+        MotRequis(m_motsIfLine[1], r, 71);
         if (*r && vrai) ExecuteTexteLigne(r);
         return;
     }
     case MC_ELSEIF: {
-        if (BlocInterieur() != MC_IF) Erreur(m_ulvo, 75);
+        if (BlocInterieur() != MC_IF) ErreurMacro(m_ulvo, 75);
         const int l = NiveauInterieur();
-        if (e.ifElse[l]) Erreur(m_ulvo, 76);
+        if (e.ifElse[l]) ErreurMacro(m_ulvo, 76);
         if (!execute) return;
-        if (e.ifPris[l]) {
-            e.ifActif[l] = false;
-            SauteCondition(reste, &r);
-        } else {
-            e.ifActif[l] = EvalueCondition(reste, &r);
-            if (e.ifActif[l]) e.ifPris[l] = true;
-        }
-        if (Defini(m_motsIf[1].mot)) {
-            if (!MotSuit(m_motsIf[1], r, &t)) Erreur(m_ulvo, 77);
-            r = const_cast<char*>(t);
-        }
-        r = SauteBlancs(r);
+        e.ifActif[l] = LitCondition(reste, r, !e.ifPris[l]);
+        if (e.ifActif[l]) e.ifPris[l] = true;
+        MotRequis(m_motsIf[1], r, 77);
         if (*r && e.ifActif[l]) ExecuteTexteLigne(r);
         return;
     }
     case MC_ELSE: {
-        if (BlocInterieur() != MC_IF) Erreur(m_ulvo, 73);
+        if (BlocInterieur() != MC_IF) ErreurMacro(m_ulvo, 73);
         const int l = NiveauInterieur();
-        if (e.ifElse[l]) Erreur(m_ulvo, 74);
+        if (e.ifElse[l]) ErreurMacro(m_ulvo, 74);
         e.ifElse[l] = true;
         e.ifActif[l] = execute && !e.ifPris[l];
         return;
     }
     case MC_ENDIF:
-        if (BlocInterieur() != MC_IF) Erreur(m_ulvo, 78);
+        if (BlocInterieur() != MC_IF) ErreurMacro(m_ulvo, 78);
         FermeBloc();
         return;
     case MC_WHILE: {
         char* place = reste;
-        bool condition = false;
-        if (execute)
-            condition = EvalueCondition(reste, &r);
-        else
-            SauteCondition(reste, &r);
-        if (Defini(m_motsWhile[1].mot)) {
-            if (!MotSuit(m_motsWhile[1], r, &t)) Erreur(m_ulvo, 72);
-            r = const_cast<char*>(t);
-        }
-        r = SauteBlancs(r);
+        bool condition = LitCondition(reste, r, execute);
+        MotRequis(m_motsWhile[1], r, 72);
         if (!*r) {
             OuvreBloc(MC_WHILE);
             const int l = NiveauInterieur();
@@ -495,7 +451,7 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         return;
     }
     case MC_ENDW: {
-        if (BlocInterieur() != MC_WHILE) Erreur(m_ulvo, 79);
+        if (BlocInterieur() != MC_WHILE) ErreurMacro(m_ulvo, 79);
         const int l = NiveauInterieur();
         if (!execute || e.interruption) {
             FermeBloc();
@@ -528,7 +484,7 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         e.repeatLigne[NiveauInterieur()] = m_ligneCourante->m_suivant;
         return;
     case MC_UNTIL: {
-        if (BlocInterieur() != MC_REPEAT) Erreur(m_ulvo, 80);
+        if (BlocInterieur() != MC_REPEAT) ErreurMacro(m_ulvo, 80);
         const int l = NiveauInterieur();
         if (!execute || e.interruption) {
             FermeBloc();
@@ -544,7 +500,7 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
     }
     case MC_FOR: ExecuteFor(reste, actif && !e.interruption); return;
     case MC_ENDF: {
-        if (BlocInterieur() != MC_FOR) Erreur(m_ulvo, 81);
+        if (BlocInterieur() != MC_FOR) ErreurMacro(m_ulvo, 81);
         const int l = NiveauInterieur();
         CValeur* v = e.forVariable[l];
         if (!execute || e.interruption || !v) {
@@ -566,7 +522,7 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         int boucle = -1;
         for (int i = e.nbBlocs - 1; i >= 0 && boucle < 0; --i)
             if (e.blocs[i] == MC_WHILE || e.blocs[i] == MC_REPEAT || e.blocs[i] == MC_FOR) boucle = i;
-        if (boucle < 0) Erreur(m_ulvo, 82);
+        if (boucle < 0) ErreurMacro(m_ulvo, 82);
         if (execute) {
             e.interruption = true;
             e.blocInterrompu = boucle;
@@ -577,6 +533,25 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         if (execute) ExecuteTexteLigne(reste);
         return;
     }
+}
+
+// The condition at texte, evaluated or only passed over; r after it.
+bool CMacro::LitCondition(char* texte, char*& r, bool evalue)
+{
+    if (evalue) return EvalueCondition(texte, &r);
+    SauteCondition(texte, &r);
+    return false;
+}
+
+// When the word is defined it must follow (else message n); r after it and its blanks.
+void CMacro::MotRequis(const MotCleMacro& mot, char*& r, int message)
+{
+    const char* t = nullptr;
+    if (IsTexteDefini(mot.mot)) {
+        if (!MotSuit(mot, r, &t)) ErreurMacro(m_ulvo, message);
+        r = const_cast<char*>(t);
+    }
+    r = SauteBlancs(r);
 }
 
 void CMacro::ExecuteLigneIf(char* reste, bool execute)
@@ -592,21 +567,21 @@ void CMacro::ExecuteLigneIf(char* reste, bool execute)
     bool unLigne = false;
     const MotCleMacro& alors = m_motsIf[1];
     const MotCleMacro& alorsLigne = m_motsIfLine[1];
-    if (Defini(alors.mot)) {
+    if (IsTexteDefini(alors.mot)) {
         if (MotSuit(alors, r, &t)) {
             apres = const_cast<char*>(t);
-        } else if (m_ifLigneConfigure && m_local && (!Defini(alorsLigne.mot) || MotSuit(alorsLigne, r, &t))) {
+        } else if (m_ifLigneConfigure && m_local && (!IsTexteDefini(alorsLigne.mot) || MotSuit(alorsLigne, r, &t))) {
             unLigne = true;
-            if (Defini(alorsLigne.mot)) apres = const_cast<char*>(t);
+            if (IsTexteDefini(alorsLigne.mot)) apres = const_cast<char*>(t);
         } else {
-            Erreur(m_ulvo, 71);
+            ErreurMacro(m_ulvo, 71);
         }
-    } else if (m_ifLigneConfigure && m_local && Defini(alorsLigne.mot) && MotSuit(alorsLigne, r, &t)) {
+    } else if (m_ifLigneConfigure && m_local && IsTexteDefini(alorsLigne.mot) && MotSuit(alorsLigne, r, &t)) {
         unLigne = true;
         apres = const_cast<char*>(t);
     }
     apres = SauteBlancs(apres);
-    const bool finIf = Defini(m_motsIf[4].mot);
+    const bool finIf = IsTexteDefini(m_motsIf[4].mot);
     auto ouvre = [&](bool actif) {
         OuvreBloc(MC_IF);
         const int l = NiveauInterieur();
@@ -625,7 +600,7 @@ void CMacro::ExecuteLigneIf(char* reste, bool execute)
             if (*apres == m_commentaire) return;
             char* fin = apres;
             ExecuteSimple(false, apres, &fin);
-            if (*SauteBlancs(fin)) Erreur(m_ulvo, 14, fin);
+            if (*SauteBlancs(fin)) ErreurMacro(m_ulvo, 14, fin);
             return;
         }
         ExecuteTexteLigne(apres);
@@ -644,33 +619,33 @@ void CMacro::ExecuteFor(char* reste, bool actif)
     char* p = SauteBlancs(reste);
     CValeur* variable = nullptr;
     char* r = p;
-    if (TrouveVariable(p, &r, &variable) < 0 || !variable) Erreur(m_ulvo, 83, p);
+    if (TrouveVariable(p, &r, &variable) < 0 || !variable) ErreurMacro(m_ulvo, 83, p);
     p = SauteBlancs(r);
-    if (*p != '=') Erreur(m_ulvo, 84, p);
+    if (*p != '=') ErreurMacro(m_ulvo, 84, p);
     ++p;
     CValeur debut;
-    if (!EvalueExpression(p, &r, debut) || !debut.IsDefinie()) Erreur(m_ulvo, 85, p);
+    if (!EvalueExpression(p, &r, debut) || !debut.IsDefinie()) ErreurMacro(m_ulvo, 85, p);
     variable->SetValeur(debut);
     const char* t = nullptr;
     const int sens = ReconnaitMotCle(r, &t);
-    if (sens != MC_TO && sens != MC_DOWNTO) Erreur(m_ulvo, 86);
+    if (sens != MC_TO && sens != MC_DOWNTO) ErreurMacro(m_ulvo, 86);
     p = const_cast<char*>(t);
     CValeur limite;
-    if (!EvalueExpression(p, &r, limite) || !limite.IsNumerique()) Erreur(m_ulvo, 87, p);
+    if (!EvalueExpression(p, &r, limite) || !limite.IsNumerique()) ErreurMacro(m_ulvo, 87, p);
     int pas = sens == MC_TO ? 1 : -1;
-    const bool motBy = Defini(m_motsFor[3].mot), motDo = Defini(m_motsFor[4].mot);
+    const bool motBy = IsTexteDefini(m_motsFor[3].mot), motDo = IsTexteDefini(m_motsFor[4].mot);
     if (motBy || motDo) {
         const int mot = ReconnaitMotCle(r, &t);
-        if (mot == 0) Erreur(m_ulvo, 88);
+        if (mot == 0) ErreurMacro(m_ulvo, 88);
         if (mot == MC_BY) {
             p = const_cast<char*>(t);
             CValeur valeurPas;
-            if (!EvalueExpression(p, &r, valeurPas) || !valeurPas.IsNumerique()) Erreur(m_ulvo, 83, p);
+            if (!EvalueExpression(p, &r, valeurPas) || !valeurPas.IsNumerique()) ErreurMacro(m_ulvo, 83, p);
             pas = valeurPas.GetEntier();
             if (sens == MC_DOWNTO) pas = -pas;
-            if (motDo && !MotSuit(m_motsFor[4], r, &t)) Erreur(m_ulvo, 88);
+            if (motDo && !MotSuit(m_motsFor[4], r, &t)) ErreurMacro(m_ulvo, 88);
         } else if (mot != MC_DO) {
-            Erreur(m_ulvo, 89, r);
+            ErreurMacro(m_ulvo, 89, r);
         }
     }
     OuvreBloc(MC_FOR);
@@ -703,7 +678,7 @@ void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
     case MI_GOTO:
     case MI_GOTOAR:
     case MI_GOTOAV:
-        if (aChargement) Erreur(m_ulvo, 176, texte);
+        if (aChargement) ErreurMacro(m_ulvo, 176, texte);
         if (reste) *reste = FinDuTexte(apres);
         Saut(apres, code == MI_GOTO ? 0 : (code == MI_GOTOAR ? -1 : 1));
         return;
@@ -736,7 +711,7 @@ void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
         // A block of the NC program: neither a statement of the language nor, without the
         // block decoder, anything else.
         if (reste) *reste = texte;
-        Erreur(m_ulvo, 14, texte);
+        ErreurMacro(m_ulvo, 14, texte);
     }
     char* fin = texte;
     try {
@@ -750,7 +725,7 @@ void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
         return;
     }
     fin = SauteBlancs(fin);
-    if (*fin) Erreur(m_ulvo, 90, fin);
+    if (*fin) ErreurMacro(m_ulvo, 90, fin);
 }
 
 void CMacro::ExecuteEquiv(bool aChargement, char* texte)
@@ -761,11 +736,11 @@ void CMacro::ExecuteEquiv(bool aChargement, char* texte)
     while (*p) {
         CValeur* element = nullptr;
         char* r = p;
-        if (TrouveVariable(p, &r, &element) < 0 || !element) Erreur(m_ulvo, 156, p);
+        if (TrouveVariable(p, &r, &element) < 0 || !element) ErreurMacro(m_ulvo, 156, p);
         elements.push_back(element);
         p = SauteBlancs(r);
         if (!*p) break;
-        if (*p != ',' && *p != '=') Erreur(m_ulvo, 157);
+        if (*p != ',' && *p != '=') ErreurMacro(m_ulvo, 157);
         dernier = *p;
         p = SauteBlancs(p + 1);
     }
@@ -827,7 +802,7 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
             char* q = SauteBlancs(r);
             bool egal = false;
             for (int i = 0; i < 3 && !egal; ++i)
-                egal = Defini(m_mots[MOT_EGAL + i]) && *q == m_mots[MOT_EGAL + i].GetChaine()[0];
+                egal = IsTexteDefini(m_mots[MOT_EGAL + i]) && *q == m_mots[MOT_EGAL + i].GetChaine()[0];
             if (egal) {
                 const std::string nom = std::string(f->macro->GetTexteNom()) + ":SET";
                 if (CMacro* set = m_ulvo->TrouveMacro(nom.c_str(), true)) {
@@ -860,14 +835,14 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
             // A whole item of the type: the type's macro assigns it from the text.
             char* q = SauteBlancs(r);
             const int n = IsSymboleEgal(q);
-            if (!n) Erreur(m_ulvo, 141, ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
+            if (!n) ErreurMacro(m_ulvo, 141, ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
             char* valeur = SauteBlancs(q + n);
             const std::string texteArguments = "&" + std::string(p, finReference) + ",\"" + valeur + "\"";
             CValeur argumentsType, resultat;
             argumentsType.SetValeur(texteArguments.c_str());
             if (!ligne.valeurs[1].IsTexte() ||
                 !m_ulvo->AppelleMacroFonction(ligne.valeurs[1].GetChaine(), &argumentsType, resultat))
-                Erreur(m_ulvo, 140, ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
+                ErreurMacro(m_ulvo, 140, ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
             *reste = FinDuTexte(valeur);
             return;
         }
@@ -886,20 +861,20 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
         bool paire = false;
         for (int i = 0; i < 3 && !paire; ++i) {
             const CValeur& ouvrante = m_ulvo->GetExpressionOuvrante(i);
-            if (!Defini(ouvrante)) break;
+            if (!IsTexteDefini(ouvrante)) break;
             const char* debut = nullptr;
             if (!ouvrante.Correspond(q, &debut, false)) continue;
             paire = true;
             char* e = const_cast<char*>(debut);
             if (!EvalueExpression(e, &r, valeur, formatNombre)) {
-                if (!m_ulvo->IsBexp0()) Erreur(m_ulvo, 20, q);
+                if (!m_ulvo->IsBexp0()) ErreurMacro(m_ulvo, 20, q);
                 valeur.SetValeur(0);
             }
             const CValeur& fermante = m_ulvo->GetExpressionFermante(i);
-            if (Defini(fermante)) {
+            if (IsTexteDefini(fermante)) {
                 const char* apres = nullptr;
                 char* s = SauteBlancs(r);
-                if (!fermante.Correspond(s, &apres, false)) Erreur(m_ulvo, 21, q);
+                if (!fermante.Correspond(s, &apres, false)) ErreurMacro(m_ulvo, 21, q);
                 r = const_cast<char*>(apres);
             }
         }
@@ -944,7 +919,7 @@ bool EtiquetteEn(const CValeur* etiquette, const char* texte, char commentaire)
     const size_t n = std::strlen(e);
     if (n == 0 || std::strncmp(e, texte, n) != 0) return false;
     const char c = texte[n];
-    return c == 0 || Blanc(c) || c == commentaire;
+    return c == 0 || IsBlanc(c) || c == commentaire;
 }
 
 } // namespace
@@ -967,13 +942,13 @@ void CMacro::Saut(char* etiquette, int sens)
         std::string copie = texte;
         char* r = copie.data();
         if (!EvalueExpression(copie.data(), &r, valeur) || !valeur.IsTexte()) break;
-        if (*r && !Blanc(*r) && *r != m_commentaire) break;
+        if (*r && !IsBlanc(*r) && *r != m_commentaire) break;
         const std::string suivant =
             valeur.IsCaractere() ? std::string(1, valeur.GetCaractere()) : std::string(valeur.GetChaine());
         if (suivant == texte) break; // a value that names itself leads nowhere
         texte = suivant;
     }
-    Erreur(m_ulvo, 101, SauteBlancs(etiquette));
+    ErreurMacro(m_ulvo, 101, SauteBlancs(etiquette));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -14,26 +14,9 @@
 #include "controller/ulvo/CFormat.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "controller/macros/TexteMacro.h"
 
 namespace {
-
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-char* SauteBlancs(char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
-bool Chiffre(char c) { return c >= '0' && c <= '9'; }
-bool FinTexte(char c) { return c == 0 || c == '\n' || c == '\r'; }
-char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-
-// Puts a character back when the scope ends.
-struct Coupure {
-    char* ou;
-    char garde;
-    explicit Coupure(char* p) : ou(p), garde(*p) { *ou = 0; }
-    ~Coupure() { *ou = garde; }
-};
 
 // Operand slots of each nesting level of evaluation, kept for the thread's life: a
 // controller runs on one thread, and nested evaluations (brackets, calls) take the next level.
@@ -64,7 +47,7 @@ CMacro::NiveauOperandes::~NiveauOperandes() { --t_operandes.profondeur; }
 
 bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool formatNombre)
 {
-    if (m_local && formatNombre && m_ulvo && m_ulvo->GetFormatExpression() != -1 && Chiffre(*texte)) {
+    if (m_local && formatNombre && m_ulvo && m_ulvo->GetFormatExpression() != -1 && IsChiffre(*texte)) {
         CFormat* f = m_ulvo->GetFormat(m_ulvo->GetFormatExpression());
         const unsigned opts = f ? f->m_opts : 0;
         if (f) f->m_opts |= CFormat::OPT_SANS_EXPRESSION;
@@ -85,11 +68,11 @@ bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool format
         const char* q = texte;
         const bool moins = *q == '-';
         if (*q == '+' || *q == '-') ++q;
-        if (Chiffre(*q)) {
+        if (IsChiffre(*q)) {
             long long n = 0;
             const char* d = q;
-            while (Chiffre(*d) && d - q < 10) n = n * 10 + (*d++ - '0');
-            if (!Chiffre(*d) && *d != '.' && *d != ',' && *d != 'e' && *d != 'E' && n <= INT_MAX) {
+            while (IsChiffre(*d) && d - q < 10) n = n * 10 + (*d++ - '0');
+            if (!IsChiffre(*d) && *d != '.' && *d != ',' && *d != 'e' && *d != 'E' && n <= INT_MAX) {
                 resultat.SetValeur(int(moins ? -n : n));
                 if (reste) *reste = const_cast<char*>(d);
                 return true;
@@ -118,7 +101,7 @@ bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool format
     const char* p = texte;
     if (*p == '+' || *p == '-') ajoute(*p++);
     bool point = false;
-    while (Chiffre(*p) || *p == '.' || *p == ',') {
+    while (IsChiffre(*p) || *p == '.' || *p == ',') {
         point = point || *p == '.' || *p == ',';
         ajoute(*p == ',' ? '.' : *p);
         ++p;
@@ -126,10 +109,10 @@ bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool format
     if (exposant && (*p == 'E' || *p == 'e') && n > 0) {
         const char* q = p + 1;
         if (*q == '+' || *q == '-') ++q;
-        if (Chiffre(*q)) {
+        if (IsChiffre(*q)) {
             ajoute(*p++);
             if (*p == '+' || *p == '-') ajoute(*p++);
-            while (Chiffre(*p)) ajoute(*p++);
+            while (IsChiffre(*p)) ajoute(*p++);
             point = true;
         }
     }
@@ -202,7 +185,7 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
     for (;;) {
         if (nOperandes > 0) {
             char* q = SauteBlancs(p);
-            if (FinTexte(*q)) break;
+            if (IsFinTexte(*q)) break;
             const MacroOperateur* o = OperateurEn(q, 1, 9, &longueur);
             if (!o) break;
             avantOperateur = q;
@@ -347,7 +330,7 @@ void CMacro::AppliqueOperateur(int code, CMacro* macro, CValeur& gauche, const C
 bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool formatNombre, bool evalue)
 {
     const char c = *p;
-    if (FinTexte(c)) return false;
+    if (IsFinTexte(c)) return false;
     if (c == m_ouvrante) {
         char* fermeture = ChercheFermeture(p);
         if (*fermeture != m_fermante || fermeture == p) {
@@ -357,7 +340,7 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
         bool lu;
         char* r = p + 1;
         {
-            Coupure coupe(fermeture);
+            CoupureTexte coupe(fermeture);
             lu = EvalueExpressionImpl(p + 1, &r, operande, formatNombre, evalue);
             lu = lu && *SauteBlancs(r) == 0;
         }
@@ -368,13 +351,13 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
         p = fermeture + 1;
         return true;
     }
-    if (Chiffre(c) || ((c == '+' || c == '-') && (Chiffre(p[1]) || p[1] == '.'))) {
+    if (IsChiffre(c) || ((c == '+' || c == '-') && (IsChiffre(p[1]) || p[1] == '.'))) {
         char* r = p;
         if (LitNombre(p, &r, operande, formatNombre)) {
             p = r;
             return true;
         }
-        if (Chiffre(c)) return false;
+        if (IsChiffre(c)) return false;
     }
     if (c == '"') {
         char* fermeture = ChercheFermeture(p);
@@ -511,7 +494,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
                 sousCondition = true;
                 char* r = p + 1;
                 {
-                    Coupure coupe(fermeture);
+                    CoupureTexte coupe(fermeture);
                     terme = EvalueConditionImpl(p + 1, &r, evalue);
                     r = SauteBlancs(r);
                     if (*r) {
@@ -532,7 +515,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
                 throw 3;
             }
             p = SauteBlancs(r);
-            if (FinTexte(*p)) {
+            if (IsFinTexte(*p)) {
                 terme = evalue && gauche.GetEntier() != 0;
             } else if (const MacroOperateur* o = OperateurEn(p, 11, 16, &longueur)) {
                 char* d = p + longueur;
@@ -652,7 +635,7 @@ bool CMacro::LitArgumentsFonction(char* p, char** reste, char ouvrante, CValeur&
     }
     if (!motSeul) return false;
     char* fin = p;
-    while (*fin && !Blanc(*fin)) ++fin;
+    while (*fin && !IsBlanc(*fin)) ++fin;
     if (fin > p) {
         const std::string texte(p, fin);
         arguments.SetValeur(texte.c_str());
@@ -667,7 +650,7 @@ const FonctionInterne* CMacro::ReconnaitFonction(char* texte, char** reste, CVal
     // A built-in's name is a whole word followed by a blank or an opening bracket.
     const char* finMot = texte;
     while (Identifiant(*finMot)) ++finMot;
-    const bool appelPossible = Blanc(*finMot) || *finMot == '(' || *finMot == m_ouvrante;
+    const bool appelPossible = IsBlanc(*finMot) || *finMot == '(' || *finMot == m_ouvrante;
     const TableFonctionsInternes& table = m_ulvo ? m_ulvo->GetFonctionsInternes() : TableFonctionsInternes::Instance();
     const unsigned char c = static_cast<unsigned char>(Majuscule(*texte));
     const int premier = appelPossible ? table.Premiere(c) : -1;
@@ -679,7 +662,7 @@ const FonctionInterne* CMacro::ReconnaitFonction(char* texte, char** reste, CVal
             char* p = texte + 1;
             while (*n && *n == Majuscule(*p)) ++n, ++p;
             if (*n) continue;
-            if (!Blanc(*p) && *p != '(' && *p != m_ouvrante) continue;
+            if (!IsBlanc(*p) && *p != '(' && *p != m_ouvrante) continue;
             char* q = SauteBlancs(p);
             char* r = q;
             if (*q == '(' || *q == m_ouvrante) {
@@ -721,7 +704,7 @@ const FonctionInterne* CMacro::ReconnaitAppelMacro(char* texte, char** reste, CV
         if (!LitArgumentsFonction(p, &p, m_ouvrante, arguments, false)) return nullptr;
     } else if (m->GetNombreParametres() == 1) {
         char* fin = p;
-        while (*fin && !Blanc(*fin) && !IsSymboleEgal(fin) && !IsOperateurCalcul(fin)) ++fin;
+        while (*fin && !IsBlanc(*fin) && !IsSymboleEgal(fin) && !IsOperateurCalcul(fin)) ++fin;
         const std::string mot(p, fin);
         arguments.SetValeur(mot.c_str());
         p = fin;

@@ -11,18 +11,9 @@
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "controller/macros/TexteMacro.h"
 
 namespace {
-
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-char* SauteBlancs(char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
-bool Lettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool Chiffre(char c) { return c >= '0' && c <= '9'; }
-char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
 // The text begins with the name (letter case folded when majuscules).
 bool CommencePar(const char* texte, const std::string& nom, bool majuscules)
@@ -32,32 +23,6 @@ bool CommencePar(const char* texte, const std::string& nom, bool majuscules)
         if (c != nom[k]) return false;
     }
     return true;
-}
-
-// Puts a character back when the scope ends (a nested read cuts the text for its time).
-struct Coupure {
-    char* ou;
-    char garde;
-    Coupure(char* p) : ou(p), garde(p ? *p : 0)
-    {
-        if (ou) *ou = 0;
-    }
-    ~Coupure()
-    {
-        if (ou) *ou = garde;
-    }
-};
-
-[[noreturn]] void Erreur(CUlvo* ulvo, int numero)
-{
-    SignaleErreurUlvo(ulvo, "%s", TexteMessageMacro(numero).c_str());
-    throw 3;
-}
-
-[[noreturn]] void Erreur(CUlvo* ulvo, int numero, const char* texte)
-{
-    SignaleErreurUlvo(ulvo, TexteMessageMacro(numero).c_str(), texte);
-    throw 3;
 }
 
 // The end of a declarator: a "," or "=", or a blank not followed by a bracket; brackets are
@@ -71,7 +36,7 @@ char* FinDeclarateur(char* p)
             continue;
         }
         if (*p == ',' || *p == '=') return p;
-        if (Blanc(*p)) {
+        if (IsBlanc(*p)) {
             char* q = SauteBlancs(p);
             if (*q != '(' && *q != '[') return p;
             p = q;
@@ -102,7 +67,7 @@ bool Attribut(const CValeur& mot, char* p, char** apres, bool mot_egal)
     if (!mot.IsTexte()) return false;
     const char* fin = nullptr;
     if (!mot.Correspond(p, &fin, false)) return false;
-    if (!mot_egal && (Lettre(*fin) || Chiffre(*fin) || *fin == '_')) return false;
+    if (!mot_egal && (IsLettre(*fin) || IsChiffre(*fin) || *fin == '_')) return false;
     *apres = const_cast<char*>(fin);
     return true;
 }
@@ -120,7 +85,7 @@ void CMacro::Declare(bool parametres, const char* texte)
 
 void CMacro::Declare(bool parametres, char* texte)
 {
-    if (m_fast) Erreur(m_ulvo, 137);
+    if (m_fast) ErreurMacro(m_ulvo, 137);
     char* p = SauteBlancs(texte);
     if (!*p) return;
     int portee = CMacroVar::PORTEE_SIMPLE;
@@ -143,14 +108,14 @@ void CMacro::Declare(bool parametres, char* texte)
             norec = lu = true;
         } else if (!vuDef && Attribut(m_mots[MOT_DEF], p, &apres, true)) {
             char* reste = apres;
-            if (!EvalueExpression(apres, &reste, defaut)) Erreur(m_ulvo, 50, apres);
+            if (!EvalueExpression(apres, &reste, defaut)) ErreurMacro(m_ulvo, 50, apres);
             apres = reste;
             avecDefaut = vuDef = lu = true;
         } else if ((!vuW && Attribut(m_mots[MOT_TRIGW], p, &apres, true)) ||
                    (!vuR && Attribut(m_mots[MOT_TRIGR], p, &apres, true))) {
             const bool ecriture = !vuW && Attribut(m_mots[MOT_TRIGW], p, &apres, true);
             char* fin = apres;
-            while (*fin && !Blanc(*fin)) ++fin;
+            while (*fin && !IsBlanc(*fin)) ++fin;
             const std::string nom(apres, fin);
             CMacro* m = m_ulvo ? m_ulvo->TrouveMacro(nom.c_str(), true) : nullptr;
             if (!m) throw 3;
@@ -217,7 +182,7 @@ void CMacro::Declare(bool parametres, char* texte)
             p = SauteBlancs(p + 1);
             for (int i = 0; i < n; ++i) {
                 if (i > 0) {
-                    if (*p != ',') Erreur(m_ulvo, 100, nom);
+                    if (*p != ',') ErreurMacro(m_ulvo, 100, nom);
                     p = SauteBlancs(p + 1);
                 }
                 char* virgule = VirguleSuivante(p);
@@ -225,18 +190,18 @@ void CMacro::Declare(bool parametres, char* texte)
                 char* reste = p;
                 bool lu;
                 {
-                    Coupure c(*virgule ? virgule : nullptr);
+                    CoupureTexte c(*virgule ? virgule : nullptr);
                     lu = EvalueExpression(p, &reste, valeur);
                     reste = SauteBlancs(reste);
                     lu = lu && *reste == 0;
                 }
-                if (!lu) Erreur(m_ulvo, 99, nom);
+                if (!lu) ErreurMacro(m_ulvo, 99, nom);
                 v->GetElement(i)->SetValeur(valeur);
                 p = SauteBlancs(virgule);
             }
         }
         if (!*p) break;
-        if (*p != ',') Erreur(m_ulvo, 93, p);
+        if (*p != ',') ErreurMacro(m_ulvo, 93, p);
         p = SauteBlancs(p + 1);
     }
     if (!m_blocDeclaration) IndexeVariables(true);
@@ -253,11 +218,11 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
     auto extra = [&](char c) { return c && std::strchr(extras, c) != nullptr; };
     const char* p = declarateur.c_str();
     const char* q = p;
-    while (*q && !Lettre(*q) && !extra(*q)) ++q;
-    if (!*q) Erreur(m_ulvo, 93, declarateur.c_str());
+    while (*q && !IsLettre(*q) && !extra(*q)) ++q;
+    if (!*q) ErreurMacro(m_ulvo, 93, declarateur.c_str());
     const std::string prefixe(p, q);
     const char* nomDebut = q;
-    while (Lettre(*q) || Chiffre(*q) || extra(*q)) ++q;
+    while (IsLettre(*q) || IsChiffre(*q) || extra(*q)) ++q;
     const std::string nom(nomDebut, q);
 
     if (*q == '+') {
@@ -271,21 +236,22 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
             racine.m_defaut->SetValeur(*defaut);
         }
         const char* r = q + 1;
-        while (Blanc(*r)) ++r;
+        while (IsBlanc(*r)) ++r;
         if (racine.IsAuto()) {
-            if (*r != '[') Erreur(m_ulvo, 155, declarateur.c_str());
+            if (*r != '[') ErreurMacro(m_ulvo, 155, declarateur.c_str());
             ++r;
             for (;;) {
                 char* f = nullptr;
                 const long n = std::strtol(r, &f, 10);
-                if (f == r || racine.m_nbFormats >= NCRacine::FORMATS_MAX) Erreur(m_ulvo, 155, declarateur.c_str());
+                if (f == r || racine.m_nbFormats >= NCRacine::FORMATS_MAX)
+                    ErreurMacro(m_ulvo, 155, declarateur.c_str());
                 racine.m_formats[racine.m_nbFormats++] = int(n);
                 r = f;
                 if (*r == ',') {
                     ++r;
                     continue;
                 }
-                if (*r != ']') Erreur(m_ulvo, 155, declarateur.c_str());
+                if (*r != ']') ErreurMacro(m_ulvo, 155, declarateur.c_str());
                 break;
             }
         } else if (*r == '[') {
@@ -293,11 +259,11 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
             for (;;) {
                 char* f = nullptr;
                 const long a = std::strtol(r, &f, 10);
-                if (f == r || *f != '-') Erreur(m_ulvo, 154, declarateur.c_str());
+                if (f == r || *f != '-') ErreurMacro(m_ulvo, 154, declarateur.c_str());
                 r = f + 1;
                 const long b = std::strtol(r, &f, 10);
                 if (f == r || (*f != ',' && *f != ']') || racine.m_nbPlages >= NCRacine::PLAGES_MAX)
-                    Erreur(m_ulvo, 154, declarateur.c_str());
+                    ErreurMacro(m_ulvo, 154, declarateur.c_str());
                 racine.m_plages[racine.m_nbPlages][0] = int(a);
                 racine.m_plages[racine.m_nbPlages][1] = int(b);
                 ++racine.m_nbPlages;
@@ -313,11 +279,11 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
     int tailles[4] = {0, 0, 0, 0};
     int nbDimensions = 0;
     const char* s = q;
-    while (Blanc(*s)) ++s;
+    while (IsBlanc(*s)) ++s;
     std::string suffixe;
     if (*s == '[' || *s == '(') {
         const char* ferme = ChercheFermeture(s);
-        if (*ferme != (*s == '[' ? ']' : ')')) Erreur(m_ulvo, 96, declarateur.c_str());
+        if (*ferme != (*s == '[' ? ']' : ')')) ErreurMacro(m_ulvo, 96, declarateur.c_str());
         std::string interieur(s + 1, ferme);
         char* t = interieur.data();
         while (true) {
@@ -335,10 +301,10 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
             const std::string partie(t);
             CValeur v;
             char* reste = t;
-            if (!EvalueExpression(t, &reste, v) || *SauteBlancs(reste)) Erreur(m_ulvo, 94, partie.c_str());
+            if (!EvalueExpression(t, &reste, v) || *SauteBlancs(reste)) ErreurMacro(m_ulvo, 94, partie.c_str());
             int n = 0;
-            if (!EvalueEntier(v, n)) Erreur(m_ulvo, 95, partie.c_str());
-            if (nbDimensions >= 3) Erreur(m_ulvo, 96, declarateur.c_str());
+            if (!EvalueEntier(v, n)) ErreurMacro(m_ulvo, 95, partie.c_str());
+            if (nbDimensions >= 3) ErreurMacro(m_ulvo, 96, declarateur.c_str());
             tailles[nbDimensions++] = n;
             if (dernier) break;
             t = finPartie + 1;
@@ -347,29 +313,29 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
     } else {
         suffixe = q;
     }
-    while (!suffixe.empty() && Blanc(suffixe.back())) suffixe.pop_back();
+    while (!suffixe.empty() && IsBlanc(suffixe.back())) suffixe.pop_back();
 
     // The bare name is no call, and no full name of this table (nor of the local context).
     {
         std::string nu = nom;
         CValeur arguments;
         FonctionInterne appel;
-        if (ReconnaitFonction(nu.data(), nullptr, arguments, appel)) Erreur(m_ulvo, 97, nom.c_str());
+        if (ReconnaitFonction(nu.data(), nullptr, arguments, appel)) ErreurMacro(m_ulvo, 97, nom.c_str());
     }
     const std::string complet = prefixe + nom + suffixe;
     CMacroVar* existant = nullptr;
     CValeur nomComplet;
     nomComplet.SetValeur(complet.c_str());
     nomComplet.SetMajuscules(m_ulvo && m_ulvo->IsNoCase());
-    if (ChercheParNom(nomComplet, &existant) >= 0) Erreur(m_ulvo, 98, complet.c_str());
+    if (ChercheParNom(nomComplet, &existant) >= 0) ErreurMacro(m_ulvo, 98, complet.c_str());
     CMacro* local = m_ulvo ? m_ulvo->GetContexteLocal() : nullptr;
     if (!m_local && local && local->GetInstanceCourante()->ChercheParNom(nomComplet, &existant) >= 0)
-        Erreur(m_ulvo, 98, complet.c_str());
+        ErreurMacro(m_ulvo, 98, complet.c_str());
 
     if (ligneType >= 0) {
         const int propre = m_ulvo->GetLigneType(ligneType).taille;
         if (propre > 1) {
-            if (nbDimensions >= 3) Erreur(m_ulvo, 96, declarateur.c_str());
+            if (nbDimensions >= 3) ErreurMacro(m_ulvo, 96, declarateur.c_str());
             tailles[nbDimensions++] = propre;
         }
     }
@@ -470,7 +436,7 @@ int CMacro::ResoutVariable(char* texte, char** reste, CMacroVar** variable, CVal
         CValeur nom;
         bool lu;
         {
-            Coupure c(fermante);
+            CoupureTexte c(fermante);
             char* r = ouvrante + 1;
             lu = EvalueExpression(ouvrante + 1, &r, nom) && *SauteBlancs(r) == 0;
         }
@@ -494,7 +460,7 @@ int CMacro::ResoutVariable(char* texte, char** reste, CMacroVar** variable, CVal
     }
     char* r = texte;
     int id = ChercheDansTable(texte, &r, variable, element, positions, syntaxe);
-    if (id >= 0 && !(*variable)->IsAutoDeclaree() && !Chiffre(*r)) {
+    if (id >= 0 && !(*variable)->IsAutoDeclaree() && !IsChiffre(*r)) {
         if (reste) *reste = r;
         return id;
     }

@@ -1,5 +1,7 @@
 #include "controller/macros/MessagesMacro.h"
 
+#include "controller/macros/TexteMacro.h"
+
 #include "controller/ulvo/CUlvo.h"
 #include "services/messages/MessagesInterpreteur.h"
 
@@ -98,3 +100,15 @@ CString TexteMessageMacro(int groupe, int numero)
 }
 
 CString TexteMessageMacro(int numero) { return TexteMessageMacro(0, numero); }
+
+void ErreurMacro(CUlvo* ulvo, int numero)
+{
+    SignaleErreurUlvo(ulvo, "%s", TexteMessageMacro(numero).c_str());
+    throw 3;
+}
+
+void ErreurMacro(CUlvo* ulvo, int numero, const char* texte)
+{
+    SignaleErreurUlvo(ulvo, TexteMessageMacro(numero).c_str(), texte);
+    throw 3;
+}

@@ -10,16 +10,9 @@
 #include "controller/macros/MessagesMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "platform/win32/OuvreFichier.h"
+#include "controller/macros/TexteMacro.h"
 
 namespace {
-
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-char* SauteBlancs(char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
-bool Defini(const CValeur& v) { return v.IsTexte() && v.GetChaine()[0] != 0; }
 
 // The first place of the text where the word begins, after it; null when none.
 char* Cherche(const CValeur& mot, char* texte)
@@ -231,7 +224,7 @@ bool CProgram::Charge(const char* chemin)
             if (courant->m_nom.IsDefinie()) {
                 char* p = SauteBlancs(b->m_texte);
                 const char* apres = nullptr;
-                if (Defini(sprog.mot) && sprog.mot.Correspond(p, &apres, false)) {
+                if (IsTexteDefini(sprog.mot) && sprog.mot.Correspond(p, &apres, false)) {
                     nouveau = new CProgram(u, courant, HORS_LISTE);
                     nouveau->m_premier = b;
                     nouveau->m_chemin = "INTERNAL";
@@ -268,7 +261,7 @@ bool CProgram::Charge(const char* chemin)
             // No name yet: where does the program start?
             char* texte = nullptr;
             const CString* texteActions = nullptr;
-            const bool motStart = Defini(start.mot), motSprog = Defini(sprog.mot);
+            const bool motStart = IsTexteDefini(start.mot), motSprog = IsTexteDefini(sprog.mot);
             if (!motStart && !motSprog) {
                 texte = b->m_texte;
                 texteActions = &start.texte;

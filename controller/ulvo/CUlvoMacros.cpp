@@ -11,13 +11,12 @@
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/macros/TexteMacro.h"
 
 CUlvo::LectureInterne CUlvo::s_lectureInterne = nullptr;
 CUlvo::EcritureInterne CUlvo::s_ecritureInterne = nullptr;
 
 namespace {
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 } // namespace
 
 TableFonctionsInternes& CUlvo::GetFonctionsInternes()
@@ -64,9 +63,9 @@ CMacro* CUlvo::TrouveMacroTexte(const char* texte, const char** fin, int niveau)
         bool pris = m->IsDecode() || m->IsNoSep();
         if (!pris && m->IsCrochets()) pris = m->GetNombreParametres() == 0 || *apres == '[';
         if (!pris && (*apres == '(' || *apres == ouvrante || (premierEgal && *apres == premierEgal))) pris = true;
-        if (!pris && Blanc(*apres)) {
+        if (!pris && IsBlanc(*apres)) {
             const char* q = apres;
-            while (Blanc(*q)) ++q;
+            while (IsBlanc(*q)) ++q;
             if (*q == '(' || *q == ouvrante || (premierEgal && *q == premierEgal)) {
                 pris = true;
                 f = q;
@@ -111,14 +110,19 @@ void CUlvo::EmpileAppel(CMacro* contexte, bool finAuDepilement)
     m_appels[m_nbAppels].contexte = contexte;
     m_appels[m_nbAppels].fin = finAuDepilement;
     ++m_nbAppels;
-    if (m_debug && contexte) {
-        CString texte;
-        if (contexte->IsLocal() && contexte->GetProgramme())
-            texte.Format("/ CALL PRG:{%s}", contexte->GetProgramme()->GetIdentifiant().c_str());
-        else
-            texte.Format("/ CALL MAC:{%s}", contexte->GetTexteNom());
-        m_debug->Trace(1, texte.c_str());
-    }
+    TraceAppel('/', contexte);
+}
+
+// "/ CALL PRG:{...}" or "/ CALL MAC:{...}" (with "\" when the entry goes) for the debugger.
+void CUlvo::TraceAppel(char sens, CMacro* contexte)
+{
+    if (!m_debug || !contexte) return;
+    CString texte;
+    if (contexte->IsLocal() && contexte->GetProgramme())
+        texte.Format("%c CALL PRG:{%s}", sens, contexte->GetProgramme()->GetIdentifiant().c_str());
+    else
+        texte.Format("%c CALL MAC:{%s}", sens, contexte->GetTexteNom());
+    m_debug->Trace(1, texte.c_str());
 }
 
 void CUlvo::DepileAppel()
@@ -126,14 +130,7 @@ void CUlvo::DepileAppel()
     if (m_nbAppels <= 0) return;
     const Appel haut = m_appels[m_nbAppels - 1];
     CMacro* c = haut.contexte;
-    if (m_debug && c) {
-        CString texte;
-        if (c->IsLocal() && c->GetProgramme())
-            texte.Format("\\ CALL PRG:{%s}", c->GetProgramme()->GetIdentifiant().c_str());
-        else
-            texte.Format("\\ CALL MAC:{%s}", c->GetTexteNom());
-        m_debug->Trace(1, texte.c_str());
-    }
+    TraceAppel('\\', c);
     --m_nbAppels;
     m_appels[m_nbAppels] = Appel();
     if (haut.fin && c) {

@@ -17,16 +17,9 @@
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "platform/win32/WinFile.h"
+#include "controller/macros/TexteMacro.h"
 
 namespace {
-
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
-char* SauteBlancs(char* p)
-{
-    while (Blanc(*p)) ++p;
-    return p;
-}
-bool Defini(const CValeur& v) { return v.IsTexte() && v.GetChaine()[0] != 0; }
 
 // The identifier reduced to a plain file name: no folder, drive or "..".
 CString NomFeuille(const CString& identifiant)
@@ -166,7 +159,7 @@ bool CUlvo::JointLignesSuite(CProgram* programme)
     };
     // A line that ends with the first mark goes on in the next line.
     const CValeur& finLigne = m_marquesSpeciales[0];
-    if (Defini(finLigne)) {
+    if (IsTexteDefini(finLigne)) {
         CBloc* cible = programme->m_premier;
         for (CBloc* b = cible ? cible->m_suivant : nullptr; b; b = b->m_suivant) {
             char* ou = nullptr;
@@ -181,7 +174,7 @@ bool CUlvo::JointLignesSuite(CProgram* programme)
     }
     // A line that begins with the third mark continues the line before it.
     const CValeur& debutLigne = m_marquesSpeciales[2];
-    if (Defini(debutLigne)) {
+    if (IsTexteDefini(debutLigne)) {
         CBloc* cible = programme->m_premier;
         for (CBloc* b = cible ? cible->m_suivant : nullptr; b; b = b->m_suivant) {
             char* apres = nullptr;
@@ -259,7 +252,7 @@ bool CUlvo::PreAnalyseBloc()
         p = SauteBlancs(p);
         for (int i = 0; i < m_nbOpSkip; ++i) {
             const char* apres = nullptr;
-            if (!Defini(m_opSkip[i].mot) || !m_opSkip[i].mot.Correspond(p, &apres, false)) continue;
+            if (!IsTexteDefini(m_opSkip[i].mot) || !m_opSkip[i].mot.Correspond(p, &apres, false)) continue;
             b->m_sauts = unsigned(m_opSkip[i].bit);
             p = const_cast<char*>(apres);
             break;
@@ -273,7 +266,7 @@ bool CUlvo::PreAnalyseBloc()
         if (mot.format < 0) return;
         char* debut = p;
         char* q = p;
-        if (Defini(mot.mot)) {
+        if (IsTexteDefini(mot.mot)) {
             const char* apres = nullptr;
             if (!mot.mot.Correspond(p, &apres, false)) return;
             q = const_cast<char*>(apres);
@@ -313,7 +306,7 @@ bool CUlvo::PreAnalyseBloc()
     m_pointeur = p;
     // 4. The end-of-block mark is cut off.
     char* marque = nullptr;
-    if (Defini(m_marquesSpeciales[1]) && b->TermineePar(m_marquesSpeciales[1], &marque)) *marque = 0;
+    if (IsTexteDefini(m_marquesSpeciales[1]) && b->TermineePar(m_marquesSpeciales[1], &marque)) *marque = 0;
     return true;
 }
 

@@ -12,8 +12,7 @@
 #include "controller/builtins/DecoupeArguments.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
-
-namespace fs = std::filesystem;
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
@@ -74,16 +73,12 @@ TEST(FonctionInterne, TheSortedCopyFindsNamesWhateverTheirCase)
 struct Controleur {
     explicit Controleur(const std::string& corps)
     {
-        dossier = fs::temp_directory_path() /
-                  ("orvanix_fonctions_" + std::to_string(::getpid()) + "_" + std::to_string(s_compteur++));
-        fs::create_directories(dossier);
-        const fs::path lvo = dossier / "control.lvo";
-        std::ofstream(lvo, std::ios::binary) << "NFORMAT3=0,4\nDECLARE A,B\nMACRO=T\n" << corps << "\nENDMACRO\n";
+        const std::string lvo =
+            dossier.Fichier("control.lvo", "NFORMAT3=0,4\nDECLARE A,B\nMACRO=T\n" + corps + "\nENDMACRO\n");
         ulvo.SetJournal(Journal, &lignes);
-        charge = ulvo.LitDefinition(lvo.string().c_str(), "essai");
+        charge = ulvo.LitDefinition(lvo.c_str(), "essai");
         lignes.clear();
     }
-    ~Controleur() { fs::remove_all(dossier); }
     bool Lance()
     {
         CMacro* t = ulvo.TrouveMacroNom("T");
@@ -101,8 +96,7 @@ struct Controleur {
         if (ulvo.GetContexteLocal()->TrouveVariable(texte.data(), &reste, &e) < 0) return "?";
         return e->Formate().c_str();
     }
-    fs::path dossier;
-    static inline int s_compteur = 0;
+    DossierTemporaire dossier;
     CUlvo ulvo{nullptr, 0};
     Lignes lignes;
     bool charge = false;

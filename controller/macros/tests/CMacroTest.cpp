@@ -9,38 +9,14 @@
 
 #include "controller/builtins/CBloc.h"
 #include "controller/ulvo/CUlvo.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 #include "controller/values/CMacroVar.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using Lignes = std::vector<std::string>;
 
 void Journal(void* d, int, const char* t) { static_cast<Lignes*>(d)->push_back(t); }
-
-// A fresh folder for the files of one test.
-class Dossier {
-public:
-    Dossier()
-    {
-        m_chemin = fs::temp_directory_path() /
-                   ("orvanix_macro_" + std::to_string(::getpid()) + "_" + std::to_string(s_compteur++));
-        fs::create_directories(m_chemin);
-    }
-    ~Dossier() { fs::remove_all(m_chemin); }
-    std::string Ecrit(const std::string& nom, const std::string& texte) const
-    {
-        fs::create_directories((m_chemin / nom).parent_path());
-        std::ofstream(m_chemin / nom, std::ios::binary) << texte;
-        return (m_chemin / nom).string();
-    }
-    std::string Chemin() const { return m_chemin.string() + "/"; }
-
-private:
-    fs::path m_chemin;
-    static inline int s_compteur = 0;
-};
 
 // The controller-level variables of the tests and a few macros they call.
 const char* const kDefinition = "MACRO=F(X)\n"
@@ -93,9 +69,10 @@ const char* const kDefinition = "MACRO=F(X)\n"
 struct Controleur {
     explicit Controleur(const std::string& corps, const std::string& autres = "")
     {
-        chemin = dossier.Ecrit("control.lvo", std::string(kDefinition) + autres + "MACRO=T\n" + corps + "\nENDMACRO\n");
+        chemin =
+            dossier.Fichier("control.lvo", std::string(kDefinition) + autres + "MACRO=T\n" + corps + "\nENDMACRO\n");
         ulvo.SetJournal(Journal, &lignes);
-        ulvo.SetRepertoireMacros(dossier.Chemin().c_str());
+        ulvo.SetRepertoireMacros((dossier.Hote("") + "/").c_str());
         charge = ulvo.LitDefinition(chemin.c_str(), "essai");
         lignes.clear();
     }
@@ -134,7 +111,7 @@ struct Controleur {
             if (l.rfind(debut, 0) == 0) return true;
         return false;
     }
-    Dossier dossier;
+    DossierTemporaire dossier;
     std::string chemin;
     CUlvo ulvo{nullptr, 0};
     Lignes lignes;
@@ -407,8 +384,8 @@ TEST(CMacro, ToleranceAppliesToEquality)
 
 TEST(CMacro, ReadingTheText)
 {
-    Dossier d;
-    d.Ecrit("ULVO/corps.inc", "B=2\nENDMACRO\n");
+    DossierTemporaire d;
+    d.Fichier("ULVO/corps.inc", "B=2\nENDMACRO\n");
     struct Cas {
         const char* texte;
         bool charge;
@@ -421,7 +398,7 @@ TEST(CMacro, ReadingTheText)
         {"MACRO=M\nINCLUDE \"absent.inc\"\nENDMACRO\n", false, "Cannot open the file absent.inc"},
     };
     for (const Cas& c : cas) {
-        const std::string chemin = d.Ecrit("control.lvo", c.texte);
+        const std::string chemin = d.Fichier("control.lvo", c.texte);
         CUlvo u(nullptr, 0);
         Lignes lignes;
         u.SetJournal(Journal, &lignes);
@@ -433,7 +410,7 @@ TEST(CMacro, ReadingTheText)
         }
     }
     // The included file's lines end the macro; the lines before INCLUDE are discarded.
-    const std::string chemin = d.Ecrit("control.lvo", "MACRO=M\nA=1\nINCLUDE \"corps.inc\"\n");
+    const std::string chemin = d.Fichier("control.lvo", "MACRO=M\nA=1\nINCLUDE \"corps.inc\"\n");
     CUlvo u(nullptr, 0);
     ASSERT_TRUE(u.LitDefinition(chemin.c_str(), "x"));
     CMacro* m = u.TrouveMacroNom("M");
@@ -445,7 +422,7 @@ TEST(CMacro, ReadingTheText)
 TEST(CMacro, MacroFilesAreLoadedOnFirstLookup)
 {
     Controleur u("A=DOUBLE()");
-    u.dossier.Ecrit("DOUBLE.mac", "MRETURN(2*4)\nENDMACRO\n");
+    u.dossier.Fichier("DOUBLE.mac", "MRETURN(2*4)\nENDMACRO\n");
     EXPECT_FALSE(u.Lance()); // an unknown macro is no call
     CMacro* m = u.ulvo.TrouveMacro("DOUBLE", true);
     ASSERT_NE(m, nullptr);
@@ -459,8 +436,8 @@ TEST(CMacro, MacroFilesAreLoadedOnFirstLookup)
 
 TEST(CMacro, SupprimeBlocRemovesTheLabelledRun)
 {
-    Dossier d;
-    const std::string chemin = d.Ecrit("control.lvo", "MACRO=M\nA=1\nD: B=2\nC=3\nF: E=4\nG=5\nENDMACRO\n");
+    DossierTemporaire d;
+    const std::string chemin = d.Fichier("control.lvo", "MACRO=M\nA=1\nD: B=2\nC=3\nF: E=4\nG=5\nENDMACRO\n");
     CUlvo u(nullptr, 0);
     ASSERT_TRUE(u.LitDefinition(chemin.c_str(), "x"));
     CMacro* m = u.TrouveMacroNom("M");

@@ -13,43 +13,13 @@
 #include "controller/functions/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
-
-namespace fs = std::filesystem;
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
 using Lignes = std::vector<std::string>;
 
 void Journal(void* d, int, const char* t) { static_cast<Lignes*>(d)->push_back(t); }
-
-class Dossier {
-public:
-    Dossier()
-    {
-        m_chemin = fs::temp_directory_path() /
-                   ("orvanix_prog_" + std::to_string(::getpid()) + "_" + std::to_string(s_compteur++));
-        fs::create_directories(m_chemin);
-    }
-    ~Dossier() { fs::remove_all(m_chemin); }
-    std::string Ecrit(const std::string& nom, const std::string& texte) const
-    {
-        std::ofstream(m_chemin / nom, std::ios::binary) << texte;
-        return (m_chemin / nom).string();
-    }
-    std::string Chemin() const { return m_chemin.string() + "/"; }
-    std::string Lit(const std::string& nom) const
-    {
-        std::ifstream f(m_chemin / nom, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    bool Existe(const std::string& nom) const { return fs::exists(m_chemin / nom); }
-
-private:
-    fs::path m_chemin;
-    static inline int s_compteur = 0;
-};
 
 // NEXTV(format), as the code actions read a value at the reading position: the value goes
 // to LASTV and is the result, the position moves past it.
@@ -77,18 +47,18 @@ protected:
     // next line), ";" (end of block) and "&" (continues the line before).
     void Controleur(const std::string& extra = "")
     {
-        const std::string lvo = d.Ecrit("control.lvo", "NFORMAT1=0,5\n"
-                                                       "SPROG=O,PRG=NEXTV(1)\n"
-                                                       "SEQ=N,1\n"
-                                                       "LABEL=L,1\n"
-                                                       "OPSKIP=/\n"
-                                                       "SPCHARS=\\,;,&\n" +
-                                                           extra);
+        const std::string lvo = d.Fichier("control.lvo", "NFORMAT1=0,5\n"
+                                                         "SPROG=O,PRG=NEXTV(1)\n"
+                                                         "SEQ=N,1\n"
+                                                         "LABEL=L,1\n"
+                                                         "OPSKIP=/\n"
+                                                         "SPCHARS=\\,;,&\n" +
+                                                             extra);
         u = std::make_unique<CUlvo>(nullptr, 0);
         u->SetJournal(Journal, &lignes);
         ASSERT_TRUE(u->LitDefinition(lvo.c_str(), "essai")) << (lignes.empty() ? "" : lignes.back());
         lignes.clear();
-        u->SetDossierProgrammes(0, sorties.Chemin().c_str());
+        u->SetDossierProgrammes(0, (sorties.Hote("") + "/").c_str());
     }
     static std::vector<std::string> Textes(const CProgram* p)
     {
@@ -96,7 +66,7 @@ protected:
         for (CBloc* b = p->m_premier; b; b = b->m_suivant) t.push_back(b->m_texte);
         return t;
     }
-    Dossier d, sorties;
+    DossierTemporaire d, sorties;
     std::unique_ptr<CUlvo> u;
     Lignes lignes;
 };
@@ -105,17 +75,17 @@ TEST_F(Programmes, AFileWithTwoProgramsContinuationsSkipsAndLabels)
 {
     Controleur();
     const std::string longue(1500, 'X');
-    const std::string chemin = d.Ecrit("piece.iso", "(header)\n"
-                                                    "O100\n"
-                                                    "N10 G1 X1\n"
-                                                    "/N20 X2 \\\n"
-                                                    "  Y3\n"
-                                                    "N30 X4 ;\n"
-                                                    "O200\n"
-                                                    "L7 X5\n"
-                                                    "&Z6\n"
-                                                    "N40 " +
-                                                        longue + "\n");
+    const std::string chemin = d.Fichier("piece.iso", "(header)\n"
+                                                      "O100\n"
+                                                      "N10 G1 X1\n"
+                                                      "/N20 X2 \\\n"
+                                                      "  Y3\n"
+                                                      "N30 X4 ;\n"
+                                                      "O200\n"
+                                                      "L7 X5\n"
+                                                      "&Z6\n"
+                                                      "N40 " +
+                                                          longue + "\n");
     CValeur nom;
     CProgram* p = u->ChargeProgramme(chemin.c_str(), nom);
     ASSERT_NE(p, nullptr) << (lignes.empty() ? "" : lignes[0]);
@@ -147,7 +117,7 @@ TEST_F(Programmes, AFileWithTwoProgramsContinuationsSkipsAndLabels)
     EXPECT_EQ(interne->m_premier->m_suivant->m_suivant->m_suivant->m_valeur->GetEntier(), 40);
     EXPECT_TRUE(sorties.Existe("200"));
     EXPECT_EQ(sorties.Lit("200"), "O200\nL7 X5 Z6\n\nN40 " + longue + "\n");
-    EXPECT_EQ(std::string(interne->GetChemin()), sorties.Chemin() + "200");
+    EXPECT_EQ(std::string(interne->GetChemin()), sorties.Hote("") + "/" + "200");
     EXPECT_FALSE(sorties.Existe("200.~" + std::to_string(::getpid()) + "_0"));
 
     // Loaded once: the same program comes back.
@@ -158,7 +128,7 @@ TEST_F(Programmes, AFileWithTwoProgramsContinuationsSkipsAndLabels)
 TEST_F(Programmes, AnInternalProgramIsWrittenUnderItsLeafName)
 {
     Controleur();
-    const std::string chemin = d.Ecrit("piece.iso", "O1\nX1\nO2\nX2\n");
+    const std::string chemin = d.Fichier("piece.iso", "O1\nX1\nO2\nX2\n");
     CValeur nom;
     CProgram* p = u->ChargeProgramme(chemin.c_str(), nom);
     ASSERT_NE(p, nullptr);
@@ -174,7 +144,7 @@ TEST_F(Programmes, AnInternalProgramIsWrittenUnderItsLeafName)
 TEST_F(Programmes, ATwiceNumberedProgramIsRefused)
 {
     Controleur();
-    const std::string chemin = d.Ecrit("piece.iso", "O1\nX1\nO1\nX2\n");
+    const std::string chemin = d.Fichier("piece.iso", "O1\nX1\nO1\nX2\n");
     CValeur nom;
     EXPECT_EQ(u->ChargeProgramme(chemin.c_str(), nom), nullptr);
     EXPECT_FALSE(nom.IsDefinie());
@@ -187,18 +157,18 @@ TEST_F(Programmes, PrintOutEmptyAndMissingFiles)
 {
     Controleur();
     CProgram imprime(u.get(), nullptr, CProgram::HORS_LISTE);
-    EXPECT_TRUE(imprime.Charge(d.Ecrit("liste.txt", "PPRINT/ABC\nG1 X1\n").c_str()));
+    EXPECT_TRUE(imprime.Charge(d.Fichier("liste.txt", "PPRINT/ABC\nG1 X1\n").c_str()));
     EXPECT_TRUE(imprime.m_impression);
     EXPECT_STREQ(imprime.m_nom.GetChaine(), "ABC");
     EXPECT_STREQ(imprime.m_debut->m_texte, "G1 X1");
     EXPECT_EQ(imprime.m_debut->m_valeur, nullptr); // nothing decoded
 
     CProgram vide(u.get(), nullptr, CProgram::HORS_LISTE);
-    EXPECT_FALSE(vide.Charge(d.Ecrit("vide.iso", "").c_str()));
+    EXPECT_FALSE(vide.Charge(d.Fichier("vide.iso", "").c_str()));
     EXPECT_TRUE(vide.IsVide());
 
     CProgram absent(u.get(), nullptr, CProgram::HORS_LISTE);
-    EXPECT_FALSE(absent.Charge((d.Chemin() + "absent.iso").c_str()));
+    EXPECT_FALSE(absent.Charge((d.Hote("") + "/" + "absent.iso").c_str()));
     EXPECT_TRUE(lignes.empty());
 }
 
@@ -206,11 +176,11 @@ TEST_F(Programmes, ProgramsWithoutStartWordsAreNamedAfterTheirFile)
 {
     u = std::make_unique<CUlvo>(nullptr, 0);
     CProgram p(u.get(), nullptr, CProgram::HORS_LISTE);
-    const std::string chemin = d.Ecrit("P1.iso", "G0 X0\nG1 X1\n");
+    const std::string chemin = d.Fichier("P1.iso", "G0 X0\nG1 X1\n");
     ASSERT_TRUE(p.Charge(chemin.c_str()));
     EXPECT_STREQ(p.m_nom.GetChaine(), "P1.iso");
     EXPECT_STREQ(p.m_fichier.GetChaine(), "P1.iso");
-    EXPECT_EQ(std::string(p.m_dossier.GetChaine()) + "/", d.Chemin());
+    EXPECT_EQ(std::string(p.m_dossier.GetChaine()) + "/", d.Hote("") + "/");
     EXPECT_EQ(p.m_debut, p.m_premier);
 
     CString dossier, nom;
@@ -225,7 +195,7 @@ TEST_F(Programmes, ProgramsWithoutStartWordsAreNamedAfterTheirFile)
 TEST_F(Programmes, APreloadMacroRewritesBlocks)
 {
     Controleur("MACRO=PRELOAD(T)\nIF T==\"EFFACE\" THEN\nMRETURN(\"\")\nENDIF\nMRETURN(T+\" M9\")\nENDMACRO\n");
-    const std::string chemin = d.Ecrit("piece.iso", "O5\nEFFACE\nN1 X1\n");
+    const std::string chemin = d.Fichier("piece.iso", "O5\nEFFACE\nN1 X1\n");
     CValeur nom;
     CProgram* p = u->ChargeProgramme(chemin.c_str(), nom);
     ASSERT_NE(p, nullptr) << (lignes.empty() ? "" : lignes[0]);
@@ -235,7 +205,7 @@ TEST_F(Programmes, APreloadMacroRewritesBlocks)
 TEST_F(Programmes, ALoadingErrorIsReported)
 {
     Controleur("SEQ=N,1,UNDEFINED_MACRO()\n");
-    const std::string chemin = d.Ecrit("piece.iso", "O5\nN1 X1\n");
+    const std::string chemin = d.Fichier("piece.iso", "O5\nN1 X1\n");
     CValeur nom;
     EXPECT_EQ(u->ChargeProgramme(chemin.c_str(), nom), nullptr);
     ASSERT_FALSE(lignes.empty());
