@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controller/builtins/FonctionsMachine.h"
 #include "controller/functions/FonctionInterne.h"
 #include "controller/macros/CLangageMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CLangageFormules.h"
 #include "controller/ulvo/CLangageUlvo.h"
+#include "machine/state/NCEtatCanal.h"
+#include "machine/values/NCCorrector.h"
 
 CUlvo::FabriqueLangage CUlvo::s_fabriqueLangage = CreeLangageMacro;
 
@@ -58,8 +61,10 @@ bool ParAxe(const char* nom)
 
 } // namespace
 
-CUlvo::CUlvo(NCMachineMove* machine, int canal) : m_machine(machine), m_canal(canal)
+CUlvo::CUlvo(NCMachineMove* machine, int canal)
+    : m_machine(machine), m_canal(canal), m_etatEnregistre(new NCEtatCanal), m_correcteurs(new NCListeCorrectors)
 {
+    InstalleFonctionsMachine();
     LieMachine();
     for (int i = 0; i < 256; ++i) {
         m_premiereMacro[i] = -1;
@@ -70,7 +75,7 @@ CUlvo::CUlvo(NCMachineMove* machine, int canal) : m_machine(machine), m_canal(ca
     for (int i = 0; i < NB_VARIABLES_SYSTEME; ++i) {
         const DefinitionVariable& d = kVariablesSysteme[i];
         m_variablesSysteme.push_back(
-            VariableSysteme{d.nom, d.nbDimensions, {d.tailles[0], d.tailles[1], d.tailles[2]}, i + 1, nullptr});
+            {d.nom, d.nbDimensions, {d.tailles[0], d.tailles[1], d.tailles[2]}, i + 1, nullptr});
     }
     CreeVariablesSysteme();
     CreeFormats();
@@ -89,7 +94,7 @@ CUlvo::~CUlvo()
     for (int i = 0; i < m_nbMacros; ++i) m_langage->DetruitMacro(m_macros[i]);
     m_nbMacros = 0;
     m_variablesInitiales.clear();
-    for (VariableSysteme& v : m_variablesSysteme) v.variable = nullptr;
+    for (struct VariableSysteme& v : m_variablesSysteme) v.variable = nullptr;
     m_langage.reset(); // the local context and its variables go with the language
 }
 
@@ -118,7 +123,7 @@ void CUlvo::CreeVariablesSysteme()
     std::vector<CMacroVar*> variables;
     variables.reserve(m_variablesSysteme.size());
     const CValeur vide;
-    for (VariableSysteme& v : m_variablesSysteme) {
+    for (struct VariableSysteme& v : m_variablesSysteme) {
         if (ParAxe(v.nom)) v.tailles[0] = r;
         if (!std::strcmp(v.nom, "MODE")) v.tailles[0] = r + 5;
         if (!std::strcmp(v.nom, "ORGS")) v.tailles[0] = 0, v.tailles[1] = r;
@@ -155,7 +160,7 @@ void CUlvo::CreeVariablesSysteme()
 
 CMacroVar* CUlvo::GetVariableSysteme(const char* nom) const
 {
-    for (const VariableSysteme& v : m_variablesSysteme)
+    for (const struct VariableSysteme& v : m_variablesSysteme)
         if (!std::strcmp(v.nom, nom)) return v.variable;
     return nullptr;
 }

@@ -37,9 +37,12 @@ class NCMachineMove;
 class NCEtat;
 class NCEtatMachine;
 class NCEtatCanal;
+class NCCorrector;
+class NCListeCorrectors;
 namespace NCConsult {
 class Indice;
 class ListeRecords;
+class Triedre;
 } // namespace NCConsult
 
 // One entry of the code table: a word of an NC block and the actions it runs.
@@ -336,8 +339,8 @@ public:
     bool AppelleMacroFonction(const char* nom, CValeur* argument, CValeur& resultat);
     void AppelleMacroFonction(CMacro* macro, CValeur* argument, CValeur& resultat);
     // The variables bound to built-in ids (the system variables): read and written through
-    // the handlers the built-ins install; without them the element itself is the value, and
-    // PRG is the current program's name.
+    // LitVariableSysteme and EcritVariableSysteme, unless handlers are installed in their
+    // place (process-wide).
     typedef void (*LectureInterne)(CUlvo* ulvo, int id, const int* positions, CValeur* element);
     typedef void (*EcritureInterne)(CUlvo* ulvo, int id, const int* positions, CValeur* element, const CValeur& valeur,
                                     const char* texte);
@@ -399,6 +402,235 @@ public:
     void ExecuteAction(char* texte);
     // The action text of "SCODE=<table>" for the value of LASTV; null when none.
     const char* ActionSousCode(const char* texte);
+
+    // ----- Machine built-ins: system variables, channel state records, tool corrections,
+    // correctors, scalings (controller/builtins)
+    // Ids of the system variables: their row in the table, from 1.
+    enum {
+        VS_CTXT = 1,
+        VS_PRG,
+        VS_AXE,
+        VS_LASTV,
+        VS_SCODE,
+        VS_MODE,
+        VS_INTERP,
+        VS_FEEDRAT,
+        VS_TOOL,
+        VS_SPINDL,
+        VS_ORG,
+        VS_VAR,
+        VS_LASTC,
+        VS_CYCLE,
+        VS_RAPID,
+        VS_TCOR,
+        VS_NCOR,
+        VS_MILL,
+        VS_COOLNT,
+        VS_FEEDMODE,
+        VS_TEMPO,
+        VS_CIR,
+        VS_CIRPLAN,
+        VS_COMMENT,
+        VS_SENS,
+        VS_CURPOS,
+        VS_MACHORG,
+        VS_TLAXIS,
+        VS_TOOLDIM,
+        VS_SEQNO,
+        VS_CURCIR,
+        VS_UNITS,
+        VS_LABEL,
+        VS_CODES,
+        VS_VALS,
+        VS_NVAL,
+        VS_TURN,
+        VS_PGP,
+        VS_HEAD,
+        VS_MTRX,
+        VS_TOOLDEF,
+        VS_ORGS,
+        VS_RTCP,
+        VS_TRYCODE,
+        VS_MPOS,
+        VS_PRGNAME,
+        VS_CPOLY,
+        VS_DPOLY,
+        VS_RTCPM,
+        VS_LNUM,
+        VS_MACPOS,
+        VS_TPQR,
+        VS_ORGNAMES,
+        VS_TLCMPMODE,
+        VS_FREE,
+        VS_ORGSADD,
+        VS_TOOLINFO,
+        VS_RAPIDMODE,
+        VS_PSENS,
+        VS_SENSON,
+        VS_SENSA,
+        VS_PSENSA,
+        VS_SENSB,
+        VS_PSENSB,
+        VS_CRPLNMODE,
+        VS_SUPCYCLE,
+        VS_LASTDEC,
+        VS_PRGDIR,
+        VS_TOUCHED,
+        VS_CSSMODE,
+        VS_CSSVAL,
+        VS_CSSAXE,
+        VS_CSSRAD,
+        VS_SPINDLMIN,
+        VS_SPINDLMAX,
+        VS_TLCHGMODE,
+        VS_HEAD_RTCP,
+        VS_PHASE,
+        VS_CSSMAX,
+        VS_MU,
+        VS_COPY_AXE,
+        VS_JOBPRGDIR,
+        VS_TOOLDEF_FR,
+        VS_TOOLDEF_TR,
+        VS_TCOR_MODE,
+        VS_MOTOR,
+        VS_MODE_CALL_MU,
+        VS_CHANNEL_NUMBER,
+        VS_TABLE
+    };
+    // The system variable of that id (1 to 89); null outside.
+    CMacroVar* VariableSysteme(int id) const
+    {
+        return id >= 1 && id <= int(m_variablesSysteme.size()) ? m_variablesSysteme[size_t(id - 1)].variable : nullptr;
+    }
+    // Element i (from 0) of the system variable of that id; null when there is none.
+    CValeur* ElementSysteme(int id, int i = 0) const;
+    // The read hook: element `indice` (from 0) of system variable id takes the value that
+    // lives in the channel; other variables keep their stored value.
+    void LitVariableSysteme(int id, int indice, CValeur* element);
+    // The write hook: checks the value (a refused one is reported and throws 3; a real
+    // where an integer is expected throws the value error), stores it and carries out its
+    // effect on the channel. True.
+    bool EcritVariableSysteme(int id, int indice, CValeur* element, const CValeur& valeur, const char* nom);
+
+    // Trihedron setters, each recorded when it changed (the principal axes are not).
+    // Trihedra hold registers; SetPlanCirculaire takes controller axis numbers (from 1).
+    void SetPlanCirculaire(int a, int b, int c);
+    void SetTriedreCirculaire(const NCConsult::Triedre& triedre);
+    void SetTriedreCorrRayon(const NCConsult::Triedre& triedre);
+    void SetTriedreCorrLongueur(const NCConsult::Triedre& triedre);
+    void SetAxesPrincipaux(const NCConsult::Triedre& triedre);
+    // The registers (plus 1, 0 for none) kept in the controller's circular,
+    // radius-compensation and principal slots, and the axis numbers of the circular plane.
+    int GetSlotCirculaire(int i) const { return m_slotsCirculaires[i]; }
+    int GetSlotCorrRayon(int i) const { return m_slotsCorrRayon[i]; }
+    int GetSlotPrincipal(int i) const { return m_slotsPrincipaux[i]; }
+    int GetAxeCirculaire(int i) const { return m_axesCirculaires[i]; }
+    int GetRegistreCirculaire(int i) const { return m_registresCirculaires[i]; }
+    // The automatic motors of the current head and table follow the spindle direction.
+    void PiloteMoteurTete();
+    void PiloteMoteurTable();
+    bool IsMoteurAutoTete() const { return m_moteurAutoTete; }
+    bool IsMoteurAutoTable() const { return m_moteurAutoTable; }
+    void SetMoteursAuto(bool tete, bool table)
+    {
+        m_moteurAutoTete = tete;
+        m_moteurAutoTable = table;
+    }
+    // The direction last given by MILL or TURN (undefined before).
+    const CValeur& GetSensBroche() const { return m_sensBroche; }
+
+    // Channel state records. EnregistreEtat records a change of one kind (only when the
+    // value differs from the recorded copy, for the kinds that compare); AjouteRecordEtat
+    // appends a record of the current state. The argument selects the second TABLE form (1)
+    // and the COOLNT element (from 0) of ARROSAGE.
+    void EnregistreEtat(int type, int argument = 0);
+    void AjouteRecordEtat(int type);
+    void MonteAccessoiresTete(int tete);
+    // The creation (mode 1: a copy) or deletion (mode 2: the name) of a macro variable,
+    // while the controller records.
+    void EnregistreMacroVar(int mode, const CMacroVar* variable);
+    // The channel state as last recorded.
+    NCEtatCanal& GetEtatEnregistre() { return *m_etatEnregistre; }
+    // The name of origin o (from 1) as ORGNAMES holds it; empty when none.
+    CString NomOrigine(int o) const;
+    // Called with every recorded comment when installed.
+    typedef void (*RappelCommentaire)(void* donnees, CUlvo* ulvo, const char* texte);
+    void SetRappelCommentaire(RappelCommentaire rappel, void* donnees)
+    {
+        m_rappelCommentaire = rappel;
+        m_donneesCommentaire = donnees;
+    }
+    // Accessories of a head mounted on a head change (option of the definition).
+    bool IsMontageAccessoires() const { return m_montageAccessoires; }
+    void SetMontageAccessoires(bool on) { m_montageAccessoires = on; }
+
+    // The corrector table. A corrector matches (tool, number) when its number is that
+    // number and, outside debugger evaluation, its tool that tool.
+    NCListeCorrectors& GetCorrecteurs() { return *m_correcteurs; }
+    void ChargeCorrecteur(const NCCorrector& correcteur);
+    void VideCorrecteurs();
+    // The first corrector of that number, or null.
+    NCCorrector* ChercheCorrecteur(int numero);
+    // The first matching corrector whose field (1 to 9) is set: its value; false when none.
+    bool ChercheCorrecteur(int champ, int outil, int numero, double& valeur);
+    // The first matching corrector whatever its fields; null when none.
+    NCCorrector* TrouveCorrecteur(int outil, int numero);
+    // Writes one field of the first matching corrector, made when none matches.
+    void EcritCorrecteur(int champ, int outil, int numero, double valeur);
+    // Set by the debugger's variable windows while they evaluate.
+    bool IsEvaluationDebug() const { return m_evaluationDebug; }
+    void SetEvaluationDebug(bool on) { m_evaluationDebug = on; }
+    // The integer value of TOOL, -1 when it is negative or (sans) undefined.
+    int GetNumeroOutilCourant(bool indefiniPermis) const;
+
+    // The three stacked scalings (SENSON, SENS/PSENS, SENSA/PSENSA, SENSB/PSENSB) applied to
+    // n axis values, and undone in the reverse order.
+    void AppliqueEchelles(const double* entree, double* sortie, int n);
+    void RetireEchelles(const double* entree, double* sortie, int n);
+    // The circular mirror flag from the circular plane and the scalings, then the length
+    // correction and the radius compensation recomputed and recorded.
+    void VerifieMiroirPlanCirculaire();
+    bool IsMiroirCirculaire() const { return m_miroirCirculaire; }
+
+    // The per-block programmed flags: 100 axis registers, then 6 circle elements, then 10
+    // PGP elements; cleared at each block.
+    enum { PROGRAMMES_CERCLE = 100, PROGRAMMES_PGP = 106, NB_PROGRAMMES = 116 };
+    bool IsProgrammeBloc(int i) const { return i >= 0 && i < NB_PROGRAMMES && m_programmesBloc[i]; }
+    void SetProgrammeBloc(int i, bool on)
+    {
+        if (i >= 0 && i < NB_PROGRAMMES) m_programmesBloc[i] = on;
+    }
+    void EffaceProgrammesBloc()
+    {
+        for (bool& p : m_programmesBloc) p = false;
+    }
+    // Marks of the current program level: origins (1) and PGP (2) were written there.
+    enum { MARQUE_ORIGINES = 1, MARQUE_PGP = 2 };
+    bool IsMarqueNiveau(int niveau, int marque) const
+    {
+        return niveau >= 0 && size_t(niveau) < m_marquesNiveau.size() && (m_marquesNiveau[size_t(niveau)] & marque);
+    }
+    void MarqueNiveau(int marque);
+    void EffaceMarquesNiveau(int niveau)
+    {
+        if (niveau >= 0 && size_t(niveau) < m_marquesNiveau.size()) m_marquesNiveau[size_t(niveau)] = 0;
+    }
+    // The programmed machine coordinates that MPOS reads (kept by the block motion).
+    enum { NB_MPOS = 9 };
+    double GetMpos(int i) const { return i >= 0 && i < NB_MPOS ? m_mpos[i] : 0.0; }
+    void SetMpos(int i, double v)
+    {
+        if (i >= 0 && i < NB_MPOS) m_mpos[i] = v;
+    }
+
+    // The plan position before which the channel's tool libraries lie (every library of the
+    // plan when negative, the default).
+    int GetPositionGamme() const { return m_positionGamme; }
+    void SetPositionGamme(int position) { m_positionGamme = position; }
+
+    // The two rotary axis registers of SetRotary (-1 until set).
+    int GetRegistreRotatif(int i) const { return m_registresRotatifs[i]; }
+    void SetRegistreRotatif(int i, int r) { m_registresRotatifs[i] = r; }
 
     // The language the controller was made with. Installed process-wide by the macro
     // language; without one the controller evaluates formulas only (CLangageFormules).
@@ -514,7 +746,7 @@ private:
     bool m_macrosTriees = true;
     uint64_t m_versionMacros = 0;
     std::unique_ptr<TableFonctionsInternes> m_fonctionsInternes;
-    std::vector<VariableSysteme> m_variablesSysteme;
+    std::vector<struct VariableSysteme> m_variablesSysteme;
     CMacroVar* m_varAxe = nullptr;
     CMacroVar* m_varTool = nullptr;
     CMacroVar* m_varOrg = nullptr;
@@ -620,6 +852,30 @@ private:
 
     std::unique_ptr<CLangageUlvo> m_langage;
     static FabriqueLangage s_fabriqueLangage;
+
+    // Machine built-ins.
+    // The element index (from 0) of an element of system variable id.
+    int IndiceElement(int id, const int* positions, const CValeur* element) const;
+    std::unique_ptr<NCEtatCanal> m_etatEnregistre;
+    std::unique_ptr<NCListeCorrectors> m_correcteurs;
+    bool m_evaluationDebug = false;
+    int m_slotsCirculaires[3] = {};
+    int m_slotsCorrRayon[3] = {};
+    int m_slotsPrincipaux[3] = {};
+    int m_axesCirculaires[3] = {1, 2, 3};
+    int m_registresCirculaires[3] = {0, 1, 2};
+    bool m_miroirCirculaire = false;
+    bool m_moteurAutoTete = false;
+    bool m_moteurAutoTable = false;
+    bool m_montageAccessoires = false;
+    CValeur m_sensBroche;
+    int m_registresRotatifs[2] = {-1, -1};
+    int m_positionGamme = -1;
+    bool m_programmesBloc[NB_PROGRAMMES] = {};
+    std::vector<unsigned char> m_marquesNiveau;
+    double m_mpos[NB_MPOS] = {};
+    RappelCommentaire m_rappelCommentaire = nullptr;
+    void* m_donneesCommentaire = nullptr;
 };
 
 // The controller's own error: the message, then " N%s / " with the current block's

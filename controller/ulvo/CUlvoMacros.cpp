@@ -188,27 +188,5 @@ void CUlvo::AppelleMacroFonction(CMacro* macro, CValeur* argument, CValeur& resu
 // ---------------------------------------------------------------------------------------
 // Built-in variables
 
-void CUlvo::LitVariableInterne(int id, const int* positions, CValeur* element)
-{
-    if (s_lectureInterne) {
-        s_lectureInterne(this, id, positions, element);
-        return;
-    }
-    if (id == ID_PRG && element && m_programmeCourant && m_programmeCourant->m_nom.IsDefinie())
-        element->SetValeur(m_programmeCourant->m_nom);
-}
-
-void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur,
-                                 const char* texte)
-{
-    if (s_ecritureInterne) {
-        s_ecritureInterne(this, id, positions, element, valeur, texte);
-        return;
-    }
-    if (element) element->SetValeur(valeur);
-    // The program being read or run takes the value of PRG as its name.
-    if (id == ID_PRG && m_programmeCourant) {
-        m_programmeCourant->m_nom.Libere();
-        m_programmeCourant->m_nom.SetValeur(valeur);
-    }
-}
+// The built-in variables' default handling (the system variables) is in
+// controller/builtins/CUlvoVariablesSysteme.cpp.

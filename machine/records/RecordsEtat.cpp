@@ -210,6 +210,7 @@ void RecordArrosage::Copie(const Record& autre)
 {
     RecordCanal::Copie(autre);
     m_nArrosage = static_cast<const RecordArrosage&>(autre).m_nArrosage;
+    m_nIndice = static_cast<const RecordArrosage&>(autre).m_nIndice;
 }
 
 void RecordCopyAxe::AppliqueMachine(UINT, NCEtatMachine* m)

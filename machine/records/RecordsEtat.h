@@ -115,6 +115,7 @@ public:
     void Copie(const Record& autre) override;
 
     unsigned char m_nArrosage = 0;
+    int m_nIndice = 0; // the coolant element (from 0)
 };
 
 // Kind 47.

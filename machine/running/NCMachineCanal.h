@@ -105,6 +105,9 @@ public:
     // The axis macros run on every move, whatever the compensation.
     bool IsMacrosAxes() const { return m_bMacrosAxes; }
     void SetMacrosAxes(bool v) { m_bMacrosAxes = v; }
+    // The axis macros also follow the registers of the principal axes the controller marks.
+    bool IsMacrosAxesPrincipaux() const { return m_bMacrosAxesPrincipaux; }
+    void SetMacrosAxesPrincipaux(bool v) { m_bMacrosAxesPrincipaux = v; }
     const CString& GetLangue() const { return m_langue; }
     void SetLangue(const CString& langue) { m_langue = langue; }
 
@@ -168,6 +171,7 @@ private:
     NCModesRotatifs* m_pModesRotatifs;
     bool m_bTeteParallele = false;
     bool m_bMacrosAxes = false;
+    bool m_bMacrosAxesPrincipaux = false;
     CString m_langue;
     NCListeTabFixe<CString> m_messages{100};
     NCListeTabFixe<CString> m_messagesAnglais{100};

@@ -233,6 +233,11 @@ public:
     bool ChercheAxesParalleles(const int axes[3], const int candidats[3], int resultat[3]);
     // Three linear registers whose third direction is +/- the product of the first two.
     bool IsTriedre(const int registres[3]);
+    // The second circular trihedron: each circular axis expressed by the principal axis
+    // parallel to it, its sign times the sign between the two directions; false when a
+    // circular axis has no parallel principal axis.
+    bool CalculeTriedreCir2(const NCConsult::Triedre& principal, const NCConsult::Triedre& circulaire,
+                            NCConsult::Triedre& resultat);
 
 private:
     void OuvreLog(int i, const char* mode);

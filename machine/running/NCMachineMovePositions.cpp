@@ -359,3 +359,23 @@ bool NCMachineMove::IsTriedre(const int registres[3])
     };
     return egal(d[2], n) || egal(d[2], n * -1.0f);
 }
+
+bool NCMachineMove::CalculeTriedreCir2(const NCConsult::Triedre& principal, const NCConsult::Triedre& circulaire,
+                                       NCConsult::Triedre& resultat)
+{
+    NCMachinePosition zero;
+    for (int i = 0; i < 3; ++i) {
+        const NCVecteur3D d = DirectionLineaire(zero, circulaire.GetAxe(i));
+        int trouve = -1;
+        for (int j = 0; j < 3 && trouve < 0; ++j) {
+            const NCVecteur3D p = DirectionLineaire(zero, principal.GetAxe(j));
+            if (!Paralleles(d, p)) continue;
+            trouve = j;
+            const float scalaire = d.x * p.x + d.y * p.y + d.z * p.z;
+            resultat.SetAxe(i, principal.GetAxe(j));
+            resultat.SetSigne(i, (scalaire < 0.0f ? -1 : 1) * circulaire.GetSigne(i));
+        }
+        if (trouve < 0) return false;
+    }
+    return true;
+}

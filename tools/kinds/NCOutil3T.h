@@ -21,6 +21,8 @@ public:
 
     void SetParametres(float diametre, float largeur, float rayonInf, float rayonSup, float angleDepouille);
     void GetParametres(float& diametre, float& largeur, float& rayonInf, float& rayonSup, float& angleDepouille) const;
+    float GetRayonSup() const { return m_fRayonSup; }
+    float GetAngleDepouille() const { return m_fAngleDepouille; }
 
 private:
     float m_fRayon = 20.0f;

@@ -22,6 +22,10 @@ public:
                        float longueurCoupe, float longueurTotale);
     void GetParametres(float& diametre, float& rayonBout, float& rayonQueue, float& anglePointe, float& angleDepouille,
                        float& longueurCoupe, float& longueurTotale) const;
+    // The stored shank radius and angles (radians).
+    float GetRayonQueue() const { return m_fRayonQueue; }
+    float GetAnglePointe() const { return m_fAnglePointe; }
+    float GetAngleDepouille() const { return m_fAngleDepouille; }
 
 private:
     void ConstruitCoin();

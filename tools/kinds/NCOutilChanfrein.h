@@ -17,6 +17,9 @@ public:
     void SetParametres(float diametre, float diametreBout, float angle, float longueurCoupe, float longueurTotale);
     void GetParametres(float& diametre, float& diametreBout, float& angle, float& longueurCoupe,
                        float& longueurTotale) const;
+    // The stored angle (radians) and minimum radius.
+    float GetAngle() const { return m_fAngle; }
+    float GetRayonMin() const { return m_fRayonMin; }
 
 private:
     float m_fRayonMin = 4.0f;

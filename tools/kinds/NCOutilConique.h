@@ -19,6 +19,8 @@ public:
     void SetParametres(float diametre, float rayonBout, float angleCone, float longueurCoupe, float longueurTotale);
     void GetParametres(float& diametre, float& rayonBout, float& angleCone, float& longueurCoupe,
                        float& longueurTotale) const;
+    // The stored angle (radians).
+    float GetAngle() const { return m_fAngle; }
 
 private:
     float m_fRayonBout = 0.0f;

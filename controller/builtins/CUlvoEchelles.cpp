@@ -1,0 +1,119 @@
+// The controller's stacked axis scalings, the circular-plane mirror check that follows them,
+// and NEWTOOL, which hands a tool selection to the definition's macros.
+#include "controller/builtins/CadreFonction.h"
+#include "controller/builtins/ChangementOutil.h"
+#include "controller/builtins/FonctionsMachine.h"
+#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/CUlvo.h"
+
+namespace {
+
+// Switch i (from 0) of SENSON.
+bool Active(const CUlvo& u, int i)
+{
+    const CValeur* v = u.ElementSysteme(CUlvo::VS_SENSON, i);
+    return v && v->IsNumerique() && v->GetEntier() != 0;
+}
+
+// Element i of a per-axis variable as a real (an undefined element is the value error).
+double Element(const CUlvo& u, int id, int i)
+{
+    const CValeur* v = u.ElementSysteme(id, i);
+    if (!v) CValeur::Erreur(CValeur::ERREUR_INDEFINIE);
+    return v->GetReel();
+}
+
+// The scalings in the order they apply: switch, factor, centre.
+struct Echelle {
+    int interrupteur, facteur, centre;
+};
+constexpr Echelle kEchelles[3] = {
+    {0, CUlvo::VS_SENS, CUlvo::VS_PSENS},
+    {1, CUlvo::VS_SENSA, CUlvo::VS_PSENSA},
+    {2, CUlvo::VS_SENSB, CUlvo::VS_PSENSB},
+};
+
+struct Vecteur {
+    double x, y, z;
+};
+
+Vecteur Produit(const Vecteur& a, const Vecteur& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+double Scalaire(const Vecteur& a, const Vecteur& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+} // namespace
+
+void CUlvo::AppliqueEchelles(const double* entree, double* sortie, int n)
+{
+    for (int i = 0; i < n; ++i) sortie[i] = entree[i];
+    for (const Echelle& e : kEchelles) {
+        if (!Active(*this, e.interrupteur)) continue;
+        for (int i = 0; i < n; ++i) {
+            const double centre = Element(*this, e.centre, i);
+            sortie[i] = centre + Element(*this, e.facteur, i) * (sortie[i] - centre);
+        }
+    }
+}
+
+void CUlvo::RetireEchelles(const double* entree, double* sortie, int n)
+{
+    for (int i = 0; i < n; ++i) sortie[i] = entree[i];
+    for (int k = 2; k >= 0; --k) {
+        const Echelle& e = kEchelles[k];
+        if (!Active(*this, e.interrupteur)) continue;
+        for (int i = 0; i < n; ++i) {
+            const double centre = Element(*this, e.centre, i);
+            const double facteur = Element(*this, e.facteur, i);
+            // A factor of 0 cannot be written; one that is there leaves the value unscaled.
+            if (facteur != 0.0) sortie[i] = centre + (sortie[i] - centre) / facteur;
+        }
+    }
+}
+
+void CUlvo::VerifieMiroirPlanCirculaire()
+{
+    const CValeur* plan = ElementSysteme(VS_CIRPLAN);
+    const int p = plan && plan->IsNumerique() ? plan->GetEntier() : 0;
+    // Normal, first and second direction of the three circular planes (XY, YZ, ZX); any
+    // other value has no mirror to check.
+    static const Vecteur kPlans[3][3] = {
+        {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+    };
+    if (p < 16 || p > 18) return;
+    const Vecteur& n = kPlans[p - 16][0];
+    const Vecteur& d1 = kPlans[p - 16][1];
+    const Vecteur& d2 = kPlans[p - 16][2];
+    double a[3] = {d2.x, d2.y, d2.z}, b[3] = {d1.x, d1.y, d1.z}, sa[3], sb[3];
+    AppliqueEchelles(a, sa, 3);
+    AppliqueEchelles(b, sb, 3);
+    m_miroirCirculaire = Scalaire(n, Produit({sa[0], sa[1], sa[2]}, {sb[0], sb[1], sb[2]})) <= 0.0;
+    MetAJourCorrectionLongueur(*this, false);
+    MetAJourCorrectionRayon(*this);
+}
+
+namespace {
+
+// NEWTOOL(a, b): TOOLINFO cleared, then element 1 = b and element 2 = a.
+void Newtool(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)
+{
+    CadreFonction cadre(macro, "NEWTOOL", argument);
+    cadre.Exige(2);
+    const int premier = cadre.Entier(0, 1);
+    const int second = cadre.Entier(1, 2);
+    CUlvo* ulvo = cadre.GetUlvo();
+    CMacroVar* info = ulvo ? ulvo->VariableSysteme(CUlvo::VS_TOOLINFO) : nullptr;
+    if (!info) return;
+    for (int i = 0; i < info->GetNombreElements(); ++i) info->GetElement(i)->Libere();
+    if (info->GetNombreElements() < 2) return;
+    info->GetElement(0)->SetValeur(second);
+    info->GetElement(1)->SetValeur(premier);
+}
+
+} // namespace
+
+void InstalleFonctionsVariables() { InstalleFonctionInterne(123, Newtool); }

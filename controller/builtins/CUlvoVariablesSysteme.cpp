@@ -1,0 +1,565 @@
+// The system variables of the controller language: the values read from the channel, the
+// checked writes and their effects (state changes and records), the trihedron setters and
+// the automatic motors they use.
+#include <algorithm>
+#include <cstring>
+
+#include "controller/builtins/ChangementOutil.h"
+#include "controller/builtins/ChercheEntites.h"
+#include "controller/builtins/FonctionsMachine.h"
+#include "controller/builtins/MessagesMachine.h"
+#include "controller/builtins/ValeursParametresOutil.h"
+#include "controller/builtins/CBloc.h"
+#include "controller/programs/CProgram.h"
+#include "controller/ulvo/CUlvo.h"
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/RecordsEtat.h"
+#include "machine/running/NCMachineCanal.h"
+#include "machine/running/NCMachineMove.h"
+#include "machine/state/NCEtatCanal.h"
+#include "machine/state/NCEtatMachine.h"
+#include "tools/library/NCOutilLibElement.h"
+
+using namespace NCConsult;
+
+namespace {
+
+// Constants of the language.
+enum {
+    OFF = 0,
+    ON = 1,
+    ABS = 2,
+    INC = 3,
+    LIN = 6,
+    CLW = 7,
+    CCLW = 8,
+    LEFT = 10,
+    RIGHT = 11,
+    SPACE = 12,
+    MM_MN = 13,
+    V_L = 14,
+    MM_TOUR = 15,
+    PLAN_XY = 16,
+    PLAN_YZ = 17,
+    PLAN_ZX = 18,
+    INCH_MN = 19,
+    INCH_TOUR = 20,
+    MM = 21,
+    INCH = 22,
+    POLY = 23,
+    UNITS_TOUR = 25,
+    UNITS_MN = 26,
+    V_LS = 27,
+    NURBS = 28,
+    PLAN_INTERPO = 29,
+    CINQ_AXES = 30
+};
+
+// The allowed values of a checked variable (undefined allowed when `indefini`).
+struct Controle {
+    int id;
+    const char* nom;
+    bool indefini;
+    int valeurs[7];
+    int nombre;
+};
+constexpr Controle kControles[] = {
+    {CUlvo::VS_MODE, "MODE", false, {ABS, INC}, 2},
+    {CUlvo::VS_INTERP, "INTERP", false, {LIN, CLW, CCLW, POLY, NURBS}, 5},
+    {CUlvo::VS_RAPID, "RAPID", false, {OFF, ON}, 2},
+    {CUlvo::VS_TCOR, "TCOR", true, {LEFT, RIGHT, SPACE}, 3},
+    {CUlvo::VS_MILL, "MILL", false, {OFF, CLW, CCLW}, 3},
+    {CUlvo::VS_COOLNT, "COOLNT", false, {OFF, ON}, 2},
+    {CUlvo::VS_FEEDMODE, "FEEDMODE", false, {MM_MN, V_L, V_LS, MM_TOUR, INCH_MN, INCH_TOUR}, 6},
+    {CUlvo::VS_CIRPLAN, "CIRPLAN", false, {PLAN_XY, PLAN_YZ, PLAN_ZX}, 3},
+    {CUlvo::VS_UNITS, "UNITS", false, {MM, INCH}, 2},
+    {CUlvo::VS_TURN, "TURN", false, {OFF, CLW, CCLW}, 3},
+    {CUlvo::VS_RTCP, "RTCP", false, {OFF, ON}, 2},
+    {CUlvo::VS_CSSMODE, "CSSMODE", false, {OFF, ON}, 2},
+    {CUlvo::VS_TCOR_MODE, "TCOR_MODE", true, {SPACE, PLAN_INTERPO, CINQ_AXES}, 3},
+};
+
+const Controle* ControleDe(int id)
+{
+    for (const Controle& c : kControles)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+// The check of a write: a real is the value error, a value outside the list the fatal
+// report [16,0,47] with the check's and the variable's names.
+void Verifie(CUlvo* ulvo, const Controle& c, const CValeur& valeur, const char* nom)
+{
+    if (!valeur.IsDefinie() && c.indefini) return;
+    if (valeur.IsReel()) CValeur::Erreur(CValeur::ERREUR_TYPE);
+    if (valeur.IsEntier())
+        for (int k = 0; k < c.nombre; ++k)
+            if (valeur.GetEntier() == c.valeurs[k]) return;
+    SignaleErreurUlvo(ulvo, TexteMessageMachine(47).c_str(), c.nom, nom ? nom : c.nom);
+    throw int(CUlvo::ARRET_ERREUR);
+}
+
+int EntierOu(const CValeur* v, int defaut) { return v && v->IsNumerique() ? v->GetEntier() : defaut; }
+
+// The three registers of a circular plane's axes (1, 2, 3), (2, 3, 1) or (3, 1, 2).
+void AxesPlan(int plan, int axes[3])
+{
+    const int base = plan == PLAN_YZ ? 2 : (plan == PLAN_ZX ? 3 : 1);
+    for (int k = 0; k < 3; ++k) axes[k] = (base - 1 + k) % 3 + 1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// The hooks the macro language calls
+
+void CUlvo::LitVariableInterne(int id, const int* positions, CValeur* element)
+{
+    if (s_lectureInterne) {
+        s_lectureInterne(this, id, positions, element);
+        return;
+    }
+    LitVariableSysteme(id, IndiceElement(id, positions, element), element);
+}
+
+void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur,
+                                 const char* texte)
+{
+    if (s_ecritureInterne) {
+        s_ecritureInterne(this, id, positions, element, valeur, texte);
+        return;
+    }
+    CMacroVar* v = VariableSysteme(id);
+    EcritVariableSysteme(id, IndiceElement(id, positions, element), element, valeur,
+                         v ? v->GetTexteNomComplet() : texte);
+}
+
+int CUlvo::IndiceElement(int id, const int* positions, const CValeur* element) const
+{
+    const CMacroVar* v = VariableSysteme(id);
+    if (!v || !element) return 0;
+    if (positions && positions[0] == v->GetNombreDimensions() && positions[0] > 0) {
+        const int i = v->IndexLineaire(positions + 1);
+        if (v->GetElement(i) == element) return i;
+    }
+    for (int i = 0; i < v->GetNombreElements(); ++i)
+        if (v->GetElement(i) == element) return i;
+    return 0;
+}
+
+void CUlvo::MarqueNiveau(int marque)
+{
+    const size_t niveau = m_reprises.size();
+    if (m_marquesNiveau.size() <= niveau) m_marquesNiveau.resize(niveau + 1, 0);
+    m_marquesNiveau[niveau] |= static_cast<unsigned char>(marque);
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+void CUlvo::LitVariableSysteme(int id, int indice, CValeur* element)
+{
+    if (!element) return;
+    NCEtatCanal* c = GetEtatCanal();
+    switch (id) {
+    case VS_PRG:
+        if (m_programmeCourant && m_programmeCourant->m_nom.IsDefinie()) element->SetValeur(m_programmeCourant->m_nom);
+        return;
+    case VS_TOOLDIM:
+        if (!c) return;
+        if (indice < 3) {
+            const NCVecteur3D& v = c->m_pCorrLongueur->m_v3;
+            const float composantes[3] = {v.x, v.y, v.z};
+            element->SetValeur(double(composantes[indice]));
+        } else {
+            element->SetValeur(double(c->m_compRayon.m_fValeur));
+        }
+        return;
+    case VS_SEQNO:
+        element->Libere();
+        if (m_blocCourant && m_blocCourant->m_valeur) element->SetValeur(*m_blocCourant->m_valeur);
+        return;
+    case VS_LABEL:
+        element->Libere();
+        if (m_blocCourant && m_blocCourant->m_etiquette) element->SetValeur(*m_blocCourant->m_etiquette);
+        return;
+    case VS_LNUM:
+        if (m_blocCourant) element->SetValeur(m_blocCourant->m_ligne);
+        return;
+    case VS_TOOLDEF:
+    case VS_TOOLDEF_FR:
+    case VS_TOOLDEF_TR: {
+        // An assembly without a cutting tool counts as no tool.
+        const NCOutilLibElement* assemblage = c ? c->m_pOutil : nullptr;
+        if (!assemblage || !assemblage->GetOutil()) {
+            element->SetValeur(0.0);
+            const int message = id == VS_TOOLDEF ? 62 : (id == VS_TOOLDEF_FR ? 63 : 64);
+            SignaleErreurUlvo(this, "%s", TexteMessageMachine(2, message).c_str());
+            return;
+        }
+        CValeur valeur = id == VS_TOOLDEF      ? ValeurParametreOutil(*assemblage, indice + 1)
+                         : id == VS_TOOLDEF_FR ? ValeurParametreFraisage(*assemblage, indice + 1)
+                                               : ValeurParametreTournage(*assemblage, indice + 1);
+        element->Libere();
+        element->SetValeur(valeur);
+        return;
+    }
+    case VS_MPOS: element->SetValeur(GetMpos(indice)); return;
+    case VS_TOUCHED: element->SetValeur(IsProgrammeBloc(indice) ? 1 : 0); return;
+    case VS_MU: element->SetValeur(1); return;
+    case VS_MOTOR: {
+        element->Libere();
+        NCEtatMachine* machine = GetEtatMachine();
+        if (!c || !machine || c->m_nMoteurPilote < 0 || UINT(c->m_nMoteurPilote) >= machine->GetEntites().GetNombre())
+            return;
+        const NCMachineEntite* e = machine->GetEntites().Element(UINT(c->m_nMoteurPilote))->GetEntite();
+        if (e) element->SetValeur(e->GetNumUlvo());
+        return;
+    }
+    case VS_CHANNEL_NUMBER: element->SetValeur(m_canal); return;
+    default: return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CValeur& valeur, const char* nom)
+{
+    if (!element) return true;
+    const bool enregistre = m_enregistrement;
+    NCEtatCanal* c = GetEtatCanal();
+    CValeur v(valeur);
+    // FEEDMODE's unit-relative modes take the unit of UNITS.
+    if (id == VS_FEEDMODE && v.IsEntier()) {
+        const int unites = EntierOu(ElementSysteme(VS_UNITS), -1);
+        if (v.GetEntier() == UNITS_MN && (unites == MM || unites == INCH)) v.SetValeur(unites == MM ? MM_MN : INCH_MN);
+        if (v.GetEntier() == UNITS_TOUR && (unites == MM || unites == INCH))
+            v.SetValeur(unites == MM ? MM_TOUR : INCH_TOUR);
+    }
+    if (const Controle* controle = ControleDe(id)) Verifie(this, *controle, v, nom);
+    if (id == VS_TLAXIS) {
+        if (v.IsReel()) CValeur::Erreur(CValeur::ERREUR_TYPE);
+        if (!v.IsEntier() || v.GetEntier() < 1 || v.GetEntier() > 3) {
+            SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 65).c_str());
+            throw int(ARRET_ERREUR);
+        }
+    }
+    // A scaling factor of 0 could not be undone.
+    if ((id == VS_SENS || id == VS_SENSA || id == VS_SENSB) && v.IsNumerique() && v.GetReel() == 0.0) {
+        const CMacroVar* variable = VariableSysteme(id);
+        SignaleErreurUlvo(this, TexteMessageMachine(47).c_str(), variable ? variable->GetTexteNomComplet() : "",
+                          nom ? nom : "");
+        throw int(ARRET_ERREUR);
+    }
+    if (id == VS_MU) {
+        SignaleErreurUlvo(this, "%s", TexteMessageMachine(2, 66).c_str());
+        return true;
+    }
+    if (id == VS_MPOS) {
+        element->SetValeur(0);
+        return true;
+    }
+    const int ancienNumero = id == VS_NCOR && indice == 0 ? EntierOu(element, -1) : 0;
+    const bool ancienDefini = element->IsDefinie();
+    if (id == VS_ORG || id == VS_MACHORG) MarqueNiveau(MARQUE_ORIGINES);
+    if (id == VS_PGP) {
+        MarqueNiveau(MARQUE_PGP);
+        SetProgrammeBloc(PROGRAMMES_PGP + indice, true);
+    }
+    element->Libere();
+    element->SetValeur(v);
+
+    switch (id) {
+    case VS_PRG:
+        if (m_programmeCourant) {
+            m_programmeCourant->m_nom.Libere();
+            m_programmeCourant->m_nom.SetValeur(v);
+        }
+        break;
+    case VS_AXE: SetProgrammeBloc(indice, true); break;
+    case VS_MODE: {
+        CMacroVar* mode = VariableSysteme(VS_MODE);
+        const int n = m_nbAxes;
+        if (indice == 0)
+            for (int k = 2; k < 2 + n; ++k)
+                if (CValeur* e = mode->GetElement(k)) e->SetValeur(v);
+        if (indice == 1)
+            for (int k = 2 + n; k < 5 + n; ++k)
+                if (CValeur* e = mode->GetElement(k)) e->SetValeur(v);
+        break;
+    }
+    case VS_INTERP:
+        if (v.GetEntier() == POLY) {
+            if (CValeur* d = ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
+            for (int k = 0; k < 9; ++k)
+                if (CValeur* e = ElementSysteme(VS_CPOLY, k)) e->Libere();
+        }
+        break;
+    case VS_FEEDRAT:
+        if (enregistre) EnregistreEtat(FEEDRAT);
+        break;
+    case VS_SPINDL:
+        if (enregistre && v.IsDefinie()) EnregistreEtat(SPINDL);
+        break;
+    case VS_ORG: EnregistreEtat(ORIGIN); break;
+    case VS_TCOR:
+    case VS_TCOR_MODE:
+        if (enregistre) MetAJourCorrectionRayon(*this);
+        break;
+    case VS_NCOR:
+        if (!enregistre) break;
+        if (indice == 1) MetAJourCorrectionRayon(*this);
+        if (indice == 0) {
+            const bool change = !ancienDefini || EntierOu(&v, -1) != ancienNumero;
+            MetAJourCorrectionLongueur(*this, change);
+        }
+        break;
+    case VS_MILL:
+    case VS_TURN:
+        m_sensBroche.Libere();
+        m_sensBroche.SetValeur(v);
+        if (!enregistre) break;
+        EnregistreEtat(SPINDL);
+        if (id == VS_MILL && m_moteurAutoTete) PiloteMoteurTete();
+        if (id == VS_TURN && m_moteurAutoTable) PiloteMoteurTable();
+        break;
+    case VS_COOLNT: EnregistreEtat(ARROSAGE, indice); break;
+    case VS_FEEDMODE:
+        if (enregistre && ElementSysteme(VS_FEEDRAT) && ElementSysteme(VS_FEEDRAT)->IsDefinie())
+            EnregistreEtat(FEEDRAT);
+        break;
+    case VS_TEMPO:
+        if (enregistre) EnregistreEtat(TEMPO);
+        break;
+    case VS_CIR: SetProgrammeBloc(PROGRAMMES_CERCLE + indice, true); break;
+    case VS_CIRPLAN: {
+        VerifieMiroirPlanCirculaire();
+        if (!enregistre) break;
+        int axes[3];
+        AxesPlan(v.GetEntier(), axes);
+        SetPlanCirculaire(axes[0], axes[1], axes[2]);
+        break;
+    }
+    case VS_SENS:
+    case VS_PSENS:
+    case VS_SENSON:
+    case VS_SENSA:
+    case VS_PSENSA:
+    case VS_SENSB:
+    case VS_PSENSB: VerifieMiroirPlanCirculaire(); break;
+    case VS_MACHORG: {
+        const int k = EntierOu(&v, 0);
+        CMacroVar* orgs = VariableSysteme(VS_ORGS);
+        CMacroVar* org = VariableSysteme(VS_ORG);
+        if (k >= 1 && k <= m_nbOrigines && orgs && org && orgs->GetNombreDimensions() == 2) {
+            const int axes = std::min(org->GetNombreElements(), orgs->GetDimension(1));
+            for (int i = 1; i <= axes; ++i) {
+                int p[2] = {k, i};
+                double valeurAxe = orgs->GetElement(orgs->IndexLineaire(p))->GetReel();
+                for (int m = 0; m < 10; ++m) {
+                    const CValeur* add = ElementSysteme(VS_ORGSADD, m);
+                    if (!add) break;
+                    const int o = add->GetEntier(); // undefined: the value error
+                    if (o == 0 || o < 1 || o > m_nbOrigines) continue;
+                    int q[2] = {o, i};
+                    valeurAxe += orgs->GetElement(orgs->IndexLineaire(q))->GetReel();
+                }
+                org->GetElement(i - 1)->SetValeur(valeurAxe);
+            }
+        }
+        if (enregistre) EnregistreEtat(ORIGIN);
+        break;
+    }
+    case VS_TLAXIS: {
+        if (!c) break;
+        const NCConsult::Triedre& principal = c->m_triedrePrincipal;
+        int axes[3] = {principal.GetAxe(0), principal.GetAxe(1), principal.GetAxe(2)};
+        int candidats[6] = {-1, -1, axes[v.GetEntier() - 1], 1, 1, 1};
+        if (m_machine) {
+            if (!m_machine->CompleteAxesParalleles(axes, candidats)) break;
+        } else {
+            // Without a machine the other two principal axes follow in their order.
+            candidats[0] = axes[v.GetEntier() % 3];
+            candidats[1] = axes[(v.GetEntier() + 1) % 3];
+        }
+        const NCConsult::Triedre lcor(candidats[0], candidats[1], candidats[2], candidats[3], candidats[4],
+                                      candidats[5]);
+        SetTriedreCorrLongueur(lcor);
+        if (EntierOu(ElementSysteme(VS_CRPLNMODE), 0) == 0) SetTriedreCorrRayon(lcor);
+        break;
+    }
+    case VS_TOOLDIM: {
+        if (!enregistre || !c) break;
+        if (indice == 3) {
+            c->m_compRayon.m_fValeur = float(v.GetReel());
+            EnregistreEtat(CUTCOM);
+            break;
+        }
+        NCCorrLongueur& corr = *c->m_pCorrLongueur;
+        float* composantes[3] = {&corr.m_v3.x, &corr.m_v3.y, &corr.m_v3.z};
+        *composantes[indice] = float(v.GetReel());
+        if (EntierOu(ElementSysteme(VS_TLCMPMODE), 0) == 0) {
+            corr.m_th = corr.m_v3;
+        } else {
+            const float ecart[3] = {corr.m_th.x - corr.m_v3.x, corr.m_th.y - corr.m_v3.y, corr.m_th.z - corr.m_v3.z};
+            for (float e : ecart)
+                if (e >= 0.0001f || e <= -0.0001f) corr.m_bMemesVecteurs = 0;
+        }
+        EnregistreEtat(CORR_LONGUEUR);
+        break;
+    }
+    case VS_SEQNO:
+        if (m_blocCourant) m_blocCourant->SetValeur(v);
+        break;
+    case VS_LABEL:
+        if (m_blocCourant) m_blocCourant->SetEtiquette(v);
+        break;
+    case VS_RTCP:
+        if (enregistre) EnregistreEtat(RTCP);
+        break;
+    case VS_TPQR:
+        if (c && indice < 3) {
+            float* pqr[3] = {&c->m_pqr.x, &c->m_pqr.y, &c->m_pqr.z};
+            *pqr[indice] = float(v.GetReel());
+        }
+        break;
+    case VS_TOUCHED: SetProgrammeBloc(indice, v.IsDefinie() && v.GetReel() != 0.0); break;
+    case VS_CSSMODE:
+    case VS_CSSVAL:
+    case VS_CSSAXE:
+    case VS_CSSRAD:
+    case VS_SPINDLMIN:
+    case VS_SPINDLMAX:
+    case VS_CSSMAX:
+        if (enregistre) EnregistreEtat(SPINDL);
+        break;
+    case VS_PHASE:
+        if (enregistre) EnregistreEtat(PHASE);
+        break;
+    case VS_COPY_AXE: EnregistreEtat(COPY_AXE); break;
+    case VS_MOTOR:
+        if (enregistre) EnregistreEtat(MOTEUR_PILOTE);
+        break;
+    case VS_MODE_CALL_MU:
+        if (v.IsNumerique() && m_reglagesCanal) {
+            const int n = v.GetEntier();
+            m_reglagesCanal->SetMacrosAxes((n / 2) % 2 != 0);
+            m_reglagesCanal->SetMacrosAxesPrincipaux((n & 3) != 0);
+        }
+        break;
+    case VS_TABLE:
+        if (enregistre) EnregistreEtat(TABLE);
+        break;
+    default: break;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Trihedron setters
+
+void CUlvo::SetPlanCirculaire(int a, int b, int c)
+{
+    const int axes[3] = {a, b, c};
+    NCEtatCanal* etat = GetEtatCanal();
+    for (int k = 0; k < 3; ++k) {
+        m_axesCirculaires[k] = axes[k];
+        const int r = m_machine ? m_machine->GetRegistreAxeControleur(m_canal, axes[k]) : axes[k] - 1;
+        if (r < 0) {
+            SignaleErreurInterpreteur(this, TexteMessageMachine(2, 59).c_str(), axes[k]);
+            throw int(ARRET_ERREUR);
+        }
+        m_registresCirculaires[k] = r;
+        m_slotsCirculaires[k] = r + 1;
+        if (etat) {
+            etat->m_triedreCir.SetAxe(k, r);
+            etat->m_triedreCir.SetSigne(k, 1);
+        }
+    }
+    EnregistreEtat(TRIEDRE_CIR);
+}
+
+void CUlvo::SetTriedreCirculaire(const NCConsult::Triedre& triedre)
+{
+    for (int k = 0; k < 3; ++k) m_slotsCirculaires[k] = triedre.GetAxe(k) + 1;
+    if (NCEtatCanal* etat = GetEtatCanal()) etat->m_triedreCir = triedre;
+    EnregistreEtat(TRIEDRE_CIR);
+}
+
+void CUlvo::SetTriedreCorrRayon(const NCConsult::Triedre& triedre)
+{
+    for (int k = 0; k < 3; ++k) m_slotsCorrRayon[k] = triedre.GetAxe(k) + 1;
+    if (NCEtatCanal* etat = GetEtatCanal()) etat->m_triedreRCor = triedre;
+    EnregistreEtat(TRIEDRE_RCOR);
+}
+
+void CUlvo::SetTriedreCorrLongueur(const NCConsult::Triedre& triedre)
+{
+    if (NCEtatCanal* etat = GetEtatCanal()) etat->m_triedreLCor = triedre;
+    EnregistreEtat(TRIEDRE_LCOR);
+}
+
+void CUlvo::SetAxesPrincipaux(const NCConsult::Triedre& triedre)
+{
+    for (int k = 0; k < 3; ++k) m_slotsPrincipaux[k] = triedre.GetAxe(k) + 1;
+}
+
+// ---------------------------------------------------------------------------------------
+// Automatic motors
+
+namespace {
+
+// The first motor entity from `depart` up its parents; null when none.
+NCMachineEntite* MoteurPorteur(NCMachineEntite* depart)
+{
+    int garde = 0;
+    for (NCMachineEntite* e = depart; e && garde < 10000; e = e->GetParent(), ++garde)
+        if (e->IsMoteur()) return e;
+    return nullptr;
+}
+
+// The motor's entity state follows the spindle direction; a MOTEUR record; its index.
+int PiloteMoteur(CUlvo& u, NCMachineEntite* porteur, int message)
+{
+    NCEtatMachine* machine = u.GetEtatMachine();
+    NCMachineEntite* moteur = MoteurPorteur(porteur);
+    NCAttributEntite* a = machine && moteur ? machine->GetEntites().ChercheAttribut(moteur) : nullptr;
+    if (!a) {
+        SignaleErreurInterpreteur(&u, "%s", TexteMessageMachine(2, message).c_str());
+        return -1;
+    }
+    int sens = u.GetSensBroche().IsNumerique() ? u.GetSensBroche().GetEntier() : 0;
+    if (sens != 0 && sens != 7 && sens != 8) sens = 7;
+    a->SetMoteur(sens, a->GetValeurMoteur());
+    const int indice = machine->GetEntites().Indice(a);
+    if (ListeRecords* store = u.GetListeRecords()) {
+        auto* r = static_cast<RecordMoteur*>(store->AjouteRecord(MOTEUR));
+        r->m_nEntite = indice;
+        r->m_nEtat = sens;
+        r->m_nValeur = a->GetValeurMoteur();
+    }
+    return indice;
+}
+
+} // namespace
+
+void CUlvo::PiloteMoteurTete()
+{
+    NCEtatCanal* c = GetEtatCanal();
+    NCMachineEntite* tete = c && m_definitionMachine ? m_definitionMachine->GetTete(c->m_nTeteTrajectoire) : nullptr;
+    PiloteMoteur(*this, tete, 60);
+}
+
+void CUlvo::PiloteMoteurTable()
+{
+    NCEtatCanal* c = GetEtatCanal();
+    NCMachineEntite* table = c && m_definitionMachine ? m_definitionMachine->GetTable(c->m_nTable) : nullptr;
+    const int indice = PiloteMoteur(*this, table, 61);
+    if (indice < 0 || !c) return;
+    c->m_nMoteurPilote = indice;
+    if (ListeRecords* store = GetListeRecords())
+        static_cast<RecordMoteurPilote*>(store->AjouteRecord(MOTEUR_PILOTE))->m_nEntite = indice;
+}
