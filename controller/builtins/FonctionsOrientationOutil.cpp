@@ -3,10 +3,17 @@
 
 #include <cmath>
 
+#include "controller/builtins/CadreFonction.h"
+#include "controller/builtins/FonctionsMouvement.h"
+#include "controller/builtins/VariablesArguments.h"
+#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/CUlvo.h"
+#include "controller/values/CMacroVar.h"
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NormaliseAngle.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
+#include "machine/model/NCMachineException.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtatCanal.h"
 #include "machine/state/NCEtatMachine.h"
@@ -118,4 +125,94 @@ NCVecteur3D CalculeDirectionOutil(const NCOrientationCanal& c, float a1, float a
     // M applies the principal axes, then the table at rest undone, then the turned table.
     const NCRepere3D m = t1 * (Inverse(t0) * axes);
     return Inverse(m).TourneVecteur(t1.TourneVecteur(outil.GetAxeZ()));
+}
+
+namespace {
+
+// The channel's side of the computations; throws 3 (after the message) when the channel has
+// no rotary axes or no state.
+NCOrientationCanal Orientation(CadreFonction& cadre, const char* message)
+{
+    CUlvo* u = cadre.GetUlvo();
+    NCOrientationCanal c;
+    if (u) {
+        c.r1 = u->GetRegistreRotatif(0);
+        c.r2 = u->GetRegistreRotatif(1);
+    }
+    if (c.r1 < 0 || c.r2 < 0) ErreurFatale(u, "%s", message);
+    c.machine = u->GetMachine();
+    c.etat = u->GetEtatMachine();
+    c.canal = u->GetEtatCanal();
+    if (!c.machine || !c.etat || !c.canal) throw int(CUlvo::ARRET_ERREUR);
+    c.position = &c.etat->GetPosition();
+    return c;
+}
+
+// The option words from argument `premier` on: "nolim" and "machine" (any case).
+void Options(CadreFonction& cadre, int premier, bool* sansLimites, bool& machine)
+{
+    for (int i = premier; i < cadre.Nombre(); ++i) {
+        CString mot = cadre.Chaine(i, i + 1);
+        mot.MakeLower();
+        if (mot == "nolim" && sansLimites) *sansLimites = true;
+        if (mot == "machine") machine = true;
+    }
+}
+
+void VECTOANG(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur* resultat, char**)
+{
+    CadreFonction cadre(macro, "VECTOANG", argument);
+    const NCOrientationCanal c = Orientation(cadre, "_KQ_VECTOANG : rotary_axe non initialises");
+    if (cadre.Nombre() < 2) ErreurFatale(cadre.GetUlvo(), "%s", "_KQ_VECTOANG : narg<3");
+    CMacroVar* direction = VariableArgument(cadre, 0, 1);
+    CMacroVar* angles = VariableArgument(cadre, 1, 2);
+    CMacroVar* seconds = cadre.Nombre() >= 3 ? VariableArgument(cadre, 2, 3) : nullptr;
+    bool sansLimites = false, machine = false;
+    Options(cadre, 3, &sansLimites, machine);
+    ExigeTableauMinimum(cadre, *direction, 1, 3);
+    ExigeTableauMinimum(cadre, *angles, 2, 2);
+    if (seconds) ExigeTableauMinimum(cadre, *seconds, 3, 2);
+    const NCVecteur3D v = LitVecteur(*direction);
+    float solutions[2][2] = {};
+    int n = 0;
+    try {
+        n = CalculeAnglesOutil(c, v, sansLimites, machine, cadre.GetUlvo()->GetPositionOrientation(), solutions);
+    } catch (const NCMachineException&) {
+        ErreurFatale(cadre.GetUlvo(), "%s", "_KQ_VECTOANG : les axes rotatifs ne sont pas entre la table et la tete");
+    }
+    if (n >= 1) EcritValeurs(*angles, solutions[0], 2);
+    if (n == 2 && seconds) EcritValeurs(*seconds, solutions[1], 2);
+    if (resultat) resultat->SetValeur(n);
+}
+
+void ANGTOVEC(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)
+{
+    CadreFonction cadre(macro, "ANGTOVEC", argument);
+    const NCOrientationCanal c = Orientation(cadre, "_KQ_ANGTOVEC : rotary_axe non initialises");
+    CMacroVar* angles = VariableArgument(cadre, 0, 1);
+    CMacroVar* direction = VariableArgument(cadre, 1, 2);
+    bool machine = false;
+    Options(cadre, 2, nullptr, machine);
+    ExigeTableauMinimum(cadre, *angles, 1, 2);
+    ExigeTableauMinimum(cadre, *direction, 2, 3);
+    float a[2];
+    LitValeurs(*angles, a, 2);
+    EcritVecteur(*direction, CalculeDirectionOutil(c, a[0], a[1], machine, cadre.GetUlvo()->GetPositionOrientation()));
+}
+
+void DOMVTCOR(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)
+{
+    CadreFonction cadre(macro, "DOMVTCOR", argument);
+    CMacroVar* v = VariableArgument(cadre, 0, 1);
+    ExigeTableau(cadre, *v, 1, 3);
+    LitVecteur(*v);
+}
+
+} // namespace
+
+void InstalleFonctionsOrientationOutil()
+{
+    InstalleFonctionInterne(119, VECTOANG);
+    InstalleFonctionInterne(120, ANGTOVEC);
+    InstalleFonctionInterne(132, DOMVTCOR);
 }

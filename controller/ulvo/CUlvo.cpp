@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "controller/builtins/FonctionsMachine.h"
+#include "controller/builtins/FonctionsMouvement.h"
 #include "controller/functions/FonctionInterne.h"
 #include "controller/macros/CLangageMacro.h"
 #include "controller/programs/CProgram.h"
@@ -65,6 +66,7 @@ CUlvo::CUlvo(NCMachineMove* machine, int canal)
     : m_machine(machine), m_canal(canal), m_etatEnregistre(new NCEtatCanal), m_correcteurs(new NCListeCorrectors)
 {
     InstalleFonctionsMachine();
+    InstalleFonctionsMouvement();
     LieMachine();
     for (int i = 0; i < 256; ++i) {
         m_premiereMacro[i] = -1;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "controller/builtins/NCGestionNouveauPrg.h"
+#include "controller/builtins/NCTableNurbs.h"
 #include "controller/expressions/CFstrtok.h"
 #include "controller/ulvo/CFenetreDebug.h"
 #include "controller/ulvo/CFormat.h"
@@ -632,6 +634,15 @@ public:
     int GetRegistreRotatif(int i) const { return m_registresRotatifs[i]; }
     void SetRegistreRotatif(int i, int r) { m_registresRotatifs[i] = r; }
 
+    // ----- Machine built-ins II: block moves, kinematics, axes, NURBS and motors
+    // (controller/builtins)
+    // The machine positions AddStatePosition keeps for the channel.
+    NCListeTabFixe<NCMachinePosition>& GetPositionsEtat() { return m_positionsEtat; }
+    // The working position of the tool-direction built-ins (each call overwrites it).
+    NCMachinePosition& GetPositionOrientation() { return m_positionOrientation; }
+    NCTableNurbs& GetTableNurbs() { return m_tableNurbs; }
+    NCGestionNouveauPrg& GetNouveauxProgrammes() { return m_nouveauxProgrammes; }
+
     // The language the controller was made with. Installed process-wide by the macro
     // language; without one the controller evaluates formulas only (CLangageFormules).
     typedef CLangageUlvo* (*FabriqueLangage)(CUlvo* ulvo);
@@ -876,6 +887,12 @@ private:
     double m_mpos[NB_MPOS] = {};
     RappelCommentaire m_rappelCommentaire = nullptr;
     void* m_donneesCommentaire = nullptr;
+
+    // Machine built-ins II.
+    NCListeTabFixe<NCMachinePosition> m_positionsEtat{100};
+    NCMachinePosition m_positionOrientation;
+    NCTableNurbs m_tableNurbs;
+    NCGestionNouveauPrg m_nouveauxProgrammes;
 };
 
 // The controller's own error: the message, then " N%s / " with the current block's
