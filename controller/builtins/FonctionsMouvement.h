@@ -9,3 +9,6 @@ void InstalleFonctionsCinematiqueSerie();
 void InstalleFonctionsTricept();
 void InstalleFonctionsEntitesMachine();
 void InstalleFonctionsOrientationOutil();
+void InstalleFonctionsTriedres();
+void InstalleFonctionsDefinitionOutil();
+void InstalleFonctionsMoteurs();

@@ -7,6 +7,9 @@ void InstalleFonctionsMouvement()
         InstalleFonctionsTricept();
         InstalleFonctionsEntitesMachine();
         InstalleFonctionsOrientationOutil();
+        InstalleFonctionsTriedres();
+        InstalleFonctionsDefinitionOutil();
+        InstalleFonctionsMoteurs();
         return true;
     }();
     (void)installees;

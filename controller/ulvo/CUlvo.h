@@ -642,6 +642,8 @@ public:
     NCMachinePosition& GetPositionOrientation() { return m_positionOrientation; }
     NCTableNurbs& GetTableNurbs() { return m_tableNurbs; }
     NCGestionNouveauPrg& GetNouveauxProgrammes() { return m_nouveauxProgrammes; }
+    // The spindle rotation value the SPINDL record takes (as MILL and TURN give it).
+    void SetSensBroche(int sens) { m_sensBroche.SetValeur(sens); }
 
     // The language the controller was made with. Installed process-wide by the macro
     // language; without one the controller evaluates formulas only (CLangageFormules).
