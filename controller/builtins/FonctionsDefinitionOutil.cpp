@@ -32,8 +32,8 @@ void Definition(CMacro* macro, CValeur* argument, const Liste& liste)
     int cle = 0;
     CString nom;
     if (cadre.Nombre() == 2) {
-        const CString ecrit = cadre.Valeur(0).IsTexte() ? CString(cadre.Valeur(0).GetChaine())
-                                                        : cadre.Valeur(0).FormateLitteral();
+        const CString ecrit =
+            cadre.Valeur(0).IsTexte() ? CString(cadre.Valeur(0).GetChaine()) : cadre.Valeur(0).FormateLitteral();
         CValeur& v = cadre.Valeur(0);
         const bool evaluee = macro && macro->EvalueValeur(v);
         if (evaluee && v.IsChaine()) {
@@ -56,13 +56,12 @@ void Definition(CMacro* macro, CValeur* argument, const Liste& liste)
             genre = PAR_NOM;
             nom = cadre.Chaine(1, 2);
         } else {
-            ErreurFatale(u,
-                         "_KQ_%s : Le 2 eme argument doit etre une des chaines : \"num\", \"name\", \"row\" ",
+            ErreurFatale(u, "_KQ_%s : Le 2 eme argument doit etre une des chaines : \"num\", \"name\", \"row\" ",
                          liste.nom);
         }
     }
     const NCPlaceOutil place = GetPlaceOutils(u);
-    const NCOutilTrouve outil = genre == PAR_NOM     ? ChercheOutilLibElementNom(place, nom.c_str())
+    const NCOutilTrouve outil = genre == PAR_NOM    ? ChercheOutilLibElementNom(place, nom.c_str())
                                 : genre == PAR_RANG ? ChercheOutilLibElementRang(place, cle)
                                                     : ChercheOutilLibElement(place, cle);
     const int position = cadre.Nombre();

@@ -12,3 +12,4 @@ void InstalleFonctionsOrientationOutil();
 void InstalleFonctionsTriedres();
 void InstalleFonctionsDefinitionOutil();
 void InstalleFonctionsMoteurs();
+void InstalleFonctionsAxes();

@@ -73,8 +73,8 @@ int CalculeAnglesOutil(const NCOrientationCanal& c, const NCVecteur3D& v, bool s
     // (p1, q1) and (p2, q2): the angles of r1 and r2 of the two solutions, radians.
     float p1 = 0, q1 = 0, p2 = 0, q2 = 0;
     int n = 0;
-    c.etat->CalculeAnglesOrientation(travail, c.canal->m_nTeteTrajectoire, c.canal->m_nTable, c.r1, c.r2, direction, p1, q1, p2,
-                                     q2, n);
+    c.etat->CalculeAnglesOrientation(travail, c.canal->m_nTeteTrajectoire, c.canal->m_nTable, c.r1, c.r2, direction, p1,
+                                     q1, p2, q2, n);
     if (n < 1) return 0;
     const float c1 = c.position->Get(UINT(c.r1)), c2 = c.position->Get(UINT(c.r2));
     bool valide1 = Ramene(machine, c.r1, c1, sansLimites, p1);
@@ -121,7 +121,8 @@ NCVecteur3D CalculeDirectionOutil(const NCOrientationCanal& c, float a1, float a
     travail.Set(UINT(c.r1), a1);
     travail.Set(UINT(c.r2), a2);
     const NCRepere3D t1 = RepereTable(machine, c.canal->m_nTable, travail);
-    const NCRepere3D outil = c.etat->CalculeRepere(travail, NCVecteur3D(0, 0, 0), c.canal->m_nTeteTrajectoire, c.canal->m_nTable);
+    const NCRepere3D outil =
+        c.etat->CalculeRepere(travail, NCVecteur3D(0, 0, 0), c.canal->m_nTeteTrajectoire, c.canal->m_nTable);
     // M applies the principal axes, then the table at rest undone, then the turned table.
     const NCRepere3D m = t1 * (Inverse(t0) * axes);
     return Inverse(m).TourneVecteur(t1.TourneVecteur(outil.GetAxeZ()));

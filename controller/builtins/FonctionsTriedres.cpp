@@ -99,15 +99,11 @@ Triedre DepuisAxes(CUlvo* u, const int* axes, int n)
     return t;
 }
 
-[[noreturn]] void Fatal(CUlvo* u, int numero)
-{
-    ErreurFatale(u, "%s", TexteMessageFonctions(2, numero).c_str());
-}
+[[noreturn]] void Fatal(CUlvo* u, int numero) { ErreurFatale(u, "%s", TexteMessageFonctions(2, numero).c_str()); }
 
 // SETCORAXE and SETCIRAXE: the numbers in slot order, the trihedron completed with the
 // principal axes that none of them is parallel to. False when it cannot be completed.
-Triedre Complete(CadreFonction& cadre, int messageNombre, int messageEntier, const char* nomEntier,
-                 int messageComplete)
+Triedre Complete(CadreFonction& cadre, int messageNombre, int messageEntier, const char* nomEntier, int messageComplete)
 {
     CUlvo* u = cadre.GetUlvo();
     if (cadre.Nombre() < 2 || cadre.Nombre() > 3) Fatal(u, messageNombre);
@@ -115,8 +111,7 @@ Triedre Complete(CadreFonction& cadre, int messageNombre, int messageEntier, con
     for (int k = 0; k < cadre.Nombre(); ++k) {
         int a = 0;
         if (!cadre.LitEntier(k, a)) {
-            if (nomEntier)
-                ErreurFatale(u, TexteMessageFonctions(2, messageEntier).c_str(), nomEntier, k + 1);
+            if (nomEntier) ErreurFatale(u, TexteMessageFonctions(2, messageEntier).c_str(), nomEntier, k + 1);
             ErreurFatale(u, TexteMessageFonctions(2, messageEntier).c_str(), k + 1);
         }
         Remplit(u, t, k, a);
@@ -170,8 +165,7 @@ void SetTriedre(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
     if (cadre.Nombre() < 2 || cadre.Nombre() > 4) Fatal(u, 38);
     int valeurs[4];
     for (int k = 0; k < cadre.Nombre(); ++k)
-        if (!cadre.LitEntier(k, valeurs[k]))
-            ErreurFatale(u, TexteMessageFonctions(2, 34).c_str(), "SetTriedre", k + 1);
+        if (!cadre.LitEntier(k, valeurs[k])) ErreurFatale(u, TexteMessageFonctions(2, 34).c_str(), "SetTriedre", k + 1);
     const Triedre t = DepuisAxes(u, valeurs + 1, cadre.Nombre() - 1);
     NCEtatCanal* canal = u->GetEtatCanal();
     if (!canal) {
@@ -198,8 +192,7 @@ void GetTriedre(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
     if (cadre.Nombre() != 2) ErreurFatale(u, TexteMessageFonctions(2, 41).c_str(), "GetTriedre", 2);
     int valeurs[2];
     for (int k = 0; k < 2; ++k)
-        if (!cadre.LitEntier(k, valeurs[k]))
-            ErreurFatale(u, TexteMessageFonctions(2, 34).c_str(), "GetTriedre", k + 1);
+        if (!cadre.LitEntier(k, valeurs[k])) ErreurFatale(u, TexteMessageFonctions(2, 34).c_str(), "GetTriedre", k + 1);
     Triedre t(0, 0, 0);
     if (NCEtatCanal* canal = u->GetEtatCanal()) {
         switch (valeurs[0]) {
@@ -250,8 +243,7 @@ void CALPTCIR(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*
     const int maximum = cadre.Entier(5, 6);
     CMacroVar* sortie = VariableArgument(cadre, 6, 7);
     if (sortie->GetNombreDimensions() != 2 || sortie->GetDimension(0) < maximum || sortie->GetDimension(1) != 3)
-        ErreurFatale(u, TexteMessageFonctions(186).c_str(), "CALPTCIR", 7, cadre.Valeur(6).Formate().c_str(),
-                     maximum);
+        ErreurFatale(u, TexteMessageFonctions(186).c_str(), "CALPTCIR", 7, cadre.Valeur(6).Formate().c_str(), maximum);
     std::vector<NCPointEspace> points;
     const int nombre = CalculePointsCercle(s, c, e, n, tolerance, maximum, points);
     for (int k = 0; k < nombre; ++k)

@@ -10,6 +10,7 @@ void InstalleFonctionsMouvement()
         InstalleFonctionsTriedres();
         InstalleFonctionsDefinitionOutil();
         InstalleFonctionsMoteurs();
+        InstalleFonctionsAxes();
         return true;
     }();
     (void)installees;
