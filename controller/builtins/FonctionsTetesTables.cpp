@@ -213,7 +213,8 @@ void ChangeTableElement(CadreFonction& cadre, bool garderEspace)
     if (!a) return;
     NCRepere3D placement = a->GetRepere();
     if (garderEspace) {
-        NCEtatMachine* ancienne = a->GetEtatMachine();
+        // The old carrier's frame in its own machine state.
+        NCEtatMachine* ancienne = a->GetSupport() ? a->GetSupport()->GetEtatMachine() : nullptr;
         const NCMachineEntite* porteur = a->GetEntiteSupport();
         const NCRepere3D espace = ancienne && porteur
                                       ? RepereEntite(*ancienne, const_cast<NCMachineEntite*>(porteur)) * placement

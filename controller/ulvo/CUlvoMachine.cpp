@@ -46,8 +46,6 @@ CUlvo* CreeControleur(NCMachineMove* machine, int canal) { return new CUlvo(mach
 
 int NombreOrigines(const CUlvo* ulvo) { return ulvo->GetNombreOrigines(); }
 
-bool ReconstruitVariables(CUlvo* ulvo) { return ulvo->Recharge(); }
-
 void LieEtats(CUlvo* ulvo, NCEtat* decodage, NCEtat* auxiliaire, NCEtat* machine)
 {
     ulvo->SetEtat(decodage);
@@ -101,11 +99,14 @@ void DeclareMenus(CUlvo* ulvo, NCMachineCanal& canal0)
     }
 }
 
-bool LitDefinitionMachine(CUlvo* ulvo, const char* definition, const char* repertoireMachine)
+// Reads the definition (through lecture) with the channel's messages emptied first, then
+// gives the channel settings the definition's messages and menu declarations.
+template <class Lecture>
+bool LitPourMachine(CUlvo* ulvo, Lecture lecture)
 {
     NCMachineMove* machine = ulvo->GetMachine();
     if (NCMachineCanal* propre = machine ? machine->GetCanal(ulvo->GetCanal()) : nullptr) propre->VideMessages();
-    const bool lue = ulvo->LitDefinition(definition, repertoireMachine);
+    const bool lue = lecture();
     NCMachineCanal* canal0 = machine ? machine->GetCanal(0) : nullptr;
     if (!canal0) return lue;
     if (ulvo->GetCanal() == 0)
@@ -113,6 +114,19 @@ bool LitDefinitionMachine(CUlvo* ulvo, const char* definition, const char* reper
             canal0->AjouteMessage(m.nom, m.numero, m.texte);
     DeclareMenus(ulvo, *canal0);
     return lue;
+}
+
+bool LitDefinitionMachine(CUlvo* ulvo, const char* definition, const char* repertoireMachine)
+{
+    return LitPourMachine(ulvo, [&] { return ulvo->LitDefinition(definition, repertoireMachine); });
+}
+
+// The variables made anew by reading the definition again, the menu values given back;
+// nothing while the channel records.
+bool ReconstruitVariables(CUlvo* ulvo)
+{
+    if (ulvo->IsEnregistrement()) return false;
+    return LitPourMachine(ulvo, [&] { return ulvo->Recharge(); });
 }
 
 } // namespace

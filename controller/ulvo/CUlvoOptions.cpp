@@ -66,6 +66,7 @@ void CUlvo::ResetOptionsChargement()
     }
     m_nbOpSkip = 0;
     m_menuMachine.clear();
+    m_messagesControleur.clear();
     m_infosSupplementaires.clear();
     m_debugDemande = false;
 }

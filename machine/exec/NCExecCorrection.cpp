@@ -576,12 +576,23 @@ void NCExecCorrection::VerifieInversions()
 
 // ---- emission ----
 
-bool NCExecCorrection::EmetPoints()
+void NCExecCorrection::DebutEmission()
 {
     fromProgrammed = toProgrammed;
     fromCompensated = toCompensated;
     toProgrammed = machineA->GetPositionProgrammee();
     toCompensated = machineA->GetPosition();
+}
+
+void NCExecCorrection::ProgrammeConstructeur()
+{
+    builder->SetProgrammeLigne(channelA->m_nProgramme, channelA->m_nLigne);
+    builder->SetValeur(channelA->m_nMouvement);
+}
+
+bool NCExecCorrection::EmetPoints()
+{
+    DebutEmission();
     const UINT n = m_nPoints;
     UINT i = 1;
     for (; i < n && GetPoint(i).ready; ++i) {
@@ -596,8 +607,7 @@ bool NCExecCorrection::EmetPoints()
         lastCorner = cur.cornerOffset;
         lastOutgoing = cur.outgoingOffset;
         lastIncomingDirection = cur.incomingDirection;
-        builder->SetProgrammeLigne(channelA->m_nProgramme, channelA->m_nLigne);
-        builder->SetValeur(channelA->m_nMouvement);
+        ProgrammeConstructeur();
         builder->SetPosition(fromCompensated);
         if (r->GetType() == NCConsult::CIRCULAIRE) {
             CorrigeCercle(prev, cur);

@@ -83,6 +83,11 @@ private:
     void VerifieInversions();
     // Phase 7 of the plane compensation: emits the ready points; true when all were emitted.
     bool EmetPoints();
+    // The move positions at the start of an emission: the last target becomes the start, the
+    // committed programmed and driven positions the target.
+    void DebutEmission();
+    // The builder writes the committed channel's program, line and motion code.
+    void ProgrammeConstructeur();
 
     // Tool point of a position read through the channel state's trihedra (nose offset on the
     // length-compensation registers, then the radius-compensation registers).

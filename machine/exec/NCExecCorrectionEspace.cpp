@@ -104,18 +104,14 @@ bool NCExecCorrection::CorrigeEspace()
         x.offsetsDone = x.ready = true;
     }
 
-    fromProgrammed = toProgrammed;
-    fromCompensated = toCompensated;
-    toProgrammed = machineA->GetPositionProgrammee();
-    toCompensated = machineA->GetPosition();
+    DebutEmission();
     for (UINT i = 1; i < m_nPoints; ++i) {
         NCExecPoint& x = GetPoint(i);
         ExecuteAvantPas(x.location);
         Record* r = x.location.GetRecord();
         r->Applique(x.location.GetPas(), &stateA);
         currentRecord = r;
-        builder->SetProgrammeLigne(channelA->m_nProgramme, channelA->m_nLigne);
-        builder->SetValeur(channelA->m_nMouvement);
+        ProgrammeConstructeur();
         SetCible(x.cornerOffset, nullptr);
         EmetMouvement();
         cursorA = x.location;
@@ -158,10 +154,7 @@ bool NCExecCorrection::Corrige5Axes()
         }
     }
 
-    fromProgrammed = toProgrammed;
-    fromCompensated = toCompensated;
-    toProgrammed = machineA->GetPositionProgrammee();
-    toCompensated = machineA->GetPosition();
+    DebutEmission();
     UINT i = 1;
     for (; i < n && GetPoint(i).ready; ++i) {
         NCExecPoint& x = GetPoint(i);
@@ -172,8 +165,7 @@ bool NCExecCorrection::Corrige5Axes()
         lastCorner = x.cornerOffsetTool;
         lastOutgoing = x.outgoingOffsetTool;
         lastIncomingDirection = x.incomingDirection;
-        builder->SetProgrammeLigne(channelA->m_nProgramme, channelA->m_nLigne);
-        builder->SetValeur(channelA->m_nMouvement);
+        ProgrammeConstructeur();
         // A merged point moves too (along the tool axis, keeping the offset it took), so no
         // decoded motion is lost.
         SetCible(x.cornerOffset, nullptr, true);

@@ -153,8 +153,12 @@ int NCMachineMove::Ouvre(const CString& nom, const CString* cinematique, const C
     m_bMachineChargee = false;
     m_bControleursDemarres = false;
     m_bCorrespondancesCoherentes = false;
-    // The second pass needs the empty definition's register count to read the names first.
-    if (GetNbRegistres() > 1) Reinitialise();
+    // The names are read while the definition is empty: a machine opened again empties its
+    // definition first (the same object, which its controllers still refer to).
+    if (GetNbRegistres() > 1) {
+        m_pMachine->Vide();
+        m_pMachine->MiseAJour();
+    }
     if (Charge(nom) != 0) return 1;
     bool modifie = false;
     if (cinematique) {
@@ -385,13 +389,14 @@ CUlvo* NCMachineMove::GetUlvoCanal(int i) const
     return GetUlvo(i);
 }
 
-void NCMachineMove::SetUlvo(int i, CUlvo* ulvo)
+bool NCMachineMove::SetUlvo(int i, CUlvo* ulvo)
 {
-    if (i < 0) return;
+    if (i < 0 || i >= GetNbCanaux()) return false;
     Etend(m_controleurs, UINT(i) + 1);
     CUlvo*& u = m_controleurs.GetElements()[i];
     if (u && u != ulvo && s_controleur.detruit) s_controleur.detruit(u);
     u = ulvo;
+    return true;
 }
 
 int NCMachineMove::GetNombreOriginesControleur(int i) const
@@ -490,10 +495,9 @@ void NCMachineMove::RAZRegistresPilotes(int i)
 
 NCConsult::ListeRecords* NCMachineMove::CreeListesRecords(int i)
 {
-    if (i < 0) return nullptr;
-    const UINT n = UINT(GetNbCanaux()) > UINT(i) ? UINT(GetNbCanaux()) : UINT(i) + 1;
-    Etend(m_listesDecodees, n);
-    Etend(m_listesExecutees, n);
+    if (i < 0 || i >= GetNbCanaux()) return nullptr;
+    Etend(m_listesDecodees, UINT(GetNbCanaux()));
+    Etend(m_listesExecutees, UINT(GetNbCanaux()));
     NCConsult::ListeRecords* decodee = new NCConsult::ListeRecords(this);
     NCConsult::ListeRecords* executee = new NCConsult::ListeRecords(this);
     for (NCConsult::ListeRecords* l : {decodee, executee}) {

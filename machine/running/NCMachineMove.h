@@ -145,8 +145,9 @@ public:
     // Controller of channel i; null past the channels of the definition or the controllers.
     CUlvo* GetUlvoCanal(int i) const;
     int GetNbControleurs() const { return int(m_controleurs.GetNombre()); }
-    // Gives channel i its controller, which the running machine then owns.
-    void SetUlvo(int i, CUlvo* ulvo);
+    // Gives channel i its controller, which the running machine then owns; false (the
+    // controller stays the caller's) for a channel the definition does not have.
+    bool SetUlvo(int i, CUlvo* ulvo);
     // Number of origins channel i's controller declares; 0 without one.
     int GetNombreOriginesControleur(int i) const;
     // Current program number and line of channel i's controller; false without one.
@@ -172,7 +173,8 @@ public:
     void RAZRegistresPilotes(int i);
 
     // ---- stores ----
-    // Channel i's decoded and executed stores, made new; the decoded one is returned.
+    // Channel i's decoded and executed stores, made new; the decoded one is returned (null for
+    // a channel the definition does not have).
     NCConsult::ListeRecords* CreeListesRecords(int i);
     NCConsult::ListeRecords* GetListeRecordsDecodee(int i) const;
     NCConsult::ListeRecords* GetListeRecordsExecutee(int i) const;

@@ -110,59 +110,56 @@ NCConsult::Record* NCTrajectoireMachine::CreeRecord(int type)
     return r;
 }
 
-NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::Emet(int type, NCListeTabFixe<NCMachinePosition*>& liste,
-                                                             UINT n, NCMachineFlag& flags,
-                                                             NCListeTabFixe<NCMachinePosition*>* secondes)
+void NCTrajectoireMachine::Remplit(NCConsult::RecordMouvementGroupe* r, const NCMachineFlag& flags, UINT n,
+                                   Points premieres, Points secondes)
+{
+    UINT m = 0;
+    for (UINT i = 0; i < flags.GetNombre(); ++i) m += flags.Get(i) ? 1 : 0;
+    if (premieres.nombre == 0) n = 0;
+    r->Alloue(m, n);
+    if (secondes.nombre) r->AjouteTableCorrigee();
+    int* registres = r->GetRegistres();
+    UINT k = 0;
+    for (UINT i = 0; i < flags.GetNombre(); ++i)
+        if (flags.Get(i)) registres[k++] = int(i);
+    float* valeurs = r->GetValeurs();
+    float* corrigees = r->GetValeursCorrigees();
+    for (UINT j = 0; j < n; ++j) {
+        const NCMachinePosition& p = premieres.Point(j);
+        const NCMachinePosition* q = secondes.nombre ? &secondes.Point(j) : nullptr;
+        for (k = 0; k < m; ++k) {
+            valeurs[j * m + k] = p.Get(UINT(registres[k]));
+            if (q) corrigees[j * m + k] = q->Get(UINT(registres[k]));
+        }
+    }
+}
+
+NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::Emet(int type, Points premieres, const NCMachineFlag& flags,
+                                                             Points secondes)
 {
     auto* r = static_cast<NCConsult::RecordMouvementGroupe*>(CreeRecord(type));
     r->m_nG = m_nValeur;
-    UINT m = 0;
-    for (UINT i = 0; i < flags.GetNombre(); ++i) m += flags.Get(i) ? 1 : 0;
-    r->Alloue(m, n);
-    if (secondes) r->AjouteTableCorrigee();
-    int* registres = r->GetRegistres();
-    UINT k = 0;
-    for (UINT i = 0; i < flags.GetNombre(); ++i) {
-        if (!flags.Get(i)) continue;
-        registres[k] = int(i);
-        for (UINT j = 0; j < n; ++j) {
-            r->Valeur(j, k) = (*liste.Element(j))->Get(i);
-            if (secondes) r->ValeurCorrigee(j, k) = (*secondes->Element(j))->Get(i);
-        }
-        ++k;
-    }
+    Remplit(r, flags, premieres.nombre, premieres, secondes);
     return r;
 }
 
 NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetMouvement(int type)
 {
-    return Emet(type, m_points, m_nPoints, m_mouvants, nullptr);
+    return Emet(type, {&m_points, m_nPoints}, m_mouvants, {nullptr, 0});
 }
 
 NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetGroupe()
 {
     if (m_nPoints == 0) return nullptr;
-    return Emet(NCConsult::GROUPE, m_points, m_nPoints, m_mouvants, m_nPoints2 >= m_nPoints ? &m_points2 : nullptr);
+    const Points secondes = m_nPoints2 >= m_nPoints ? Points{&m_points2, m_nPoints} : Points{nullptr, 0};
+    return Emet(NCConsult::GROUPE, {&m_points, m_nPoints}, m_mouvants, secondes);
 }
 
 NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetGroupeMacros()
 {
     if (m_nPoints3 == 0) return nullptr;
-    return Emet(NCConsult::GROUPE, m_points3, m_nPoints3, m_macros, nullptr);
+    return Emet(NCConsult::GROUPE, {&m_points3, m_nPoints3}, m_macros, {nullptr, 0});
 }
-
-namespace {
-
-// A record over the registers flagged in either table, n points: first values from list a
-// (its last point repeated past its end), second values from list b when given (read the
-// same way).
-struct Listes {
-    NCListeTabFixe<NCMachinePosition*>* liste;
-    UINT nombre;
-    NCMachinePosition& Point(UINT j) { return **liste->Element(j < nombre ? j : nombre - 1); }
-};
-
-} // namespace
 
 NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetGroupeCombine()
 {
@@ -173,31 +170,17 @@ NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetGroupeCombine()
         if (m_macros.Get(i)) registres.Set(i, true);
     auto* r = static_cast<NCConsult::RecordMouvementGroupe*>(CreeRecord(NCConsult::GROUPE));
     r->m_nG = m_nValeur;
-    UINT m = 0;
-    for (UINT i = 0; i < registres.GetNombre(); ++i) m += registres.Get(i) ? 1 : 0;
-    r->Alloue(m, n);
-    Listes premieres{&m_points, m_nPoints};
-    Listes secondes{&m_points3, m_nPoints3};
-    if (m_nPoints3) r->AjouteTableCorrigee();
-    UINT k = 0;
-    for (UINT i = 0; i < registres.GetNombre(); ++i) {
-        if (!registres.Get(i)) continue;
-        r->GetRegistres()[k] = int(i);
-        for (UINT j = 0; j < n; ++j) {
-            r->Valeur(j, k) = m_nPoints ? premieres.Point(j).Get(i) : secondes.Point(j).Get(i);
-            if (m_nPoints3) r->ValeurCorrigee(j, k) = secondes.Point(j).Get(i);
-        }
-        ++k;
-    }
+    const Points premieres = m_nPoints ? Points{&m_points, m_nPoints} : Points{&m_points3, m_nPoints3};
+    Remplit(r, registres, n, premieres, {&m_points3, m_nPoints3});
     return r;
 }
 
 NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetCirculaire(const NCContexteCercle& c)
 {
     // Which lists give the first and second values, and which registers are written.
-    Listes premieres{&m_points, m_nPoints};
-    Listes secondes{nullptr, 0};
-    NCMachineFlag* flags = &m_mouvants;
+    Points premieres{&m_points, m_nPoints};
+    Points secondes{nullptr, 0};
+    const NCMachineFlag* flags = &m_mouvants;
     if (m_nPoints3) {
         flags = &m_macros;
         if (m_nPoints2)
@@ -207,7 +190,7 @@ NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetCirculaire(const NCC
     } else if (m_nPoints2) {
         secondes = {&m_points2, m_nPoints2};
     }
-    UINT n = premieres.nombre > secondes.nombre ? premieres.nombre : secondes.nombre;
+    const UINT n = premieres.nombre > secondes.nombre ? premieres.nombre : secondes.nombre;
     auto* r = static_cast<NCConsult::RecordMouvementCirculaire*>(CreeRecord(NCConsult::CIRCULAIRE));
     r->m_nG = c.m_nValeur;
     r->m_nCercleG = c.m_nCercleG;
@@ -218,21 +201,7 @@ NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetCirculaire(const NCC
     r->m_axe = c.m_normale;
     r->m_nTours = c.m_nTours;
     r->m_fValeur = c.m_fAngle;
-    if (premieres.nombre == 0) n = 0;
-    UINT m = 0;
-    for (UINT i = 0; i < flags->GetNombre(); ++i) m += flags->Get(i) ? 1 : 0;
-    r->Alloue(m, n);
-    if (secondes.nombre) r->AjouteTableCorrigee();
-    UINT k = 0;
-    for (UINT i = 0; i < flags->GetNombre(); ++i) {
-        if (!flags->Get(i)) continue;
-        r->GetRegistres()[k] = int(i);
-        for (UINT j = 0; j < n; ++j) {
-            r->Valeur(j, k) = premieres.Point(j).Get(i);
-            if (secondes.nombre) r->ValeurCorrigee(j, k) = secondes.Point(j).Get(i);
-        }
-        ++k;
-    }
+    Remplit(r, *flags, n, premieres, secondes);
     return r;
 }
 

@@ -115,8 +115,18 @@ private:
     // controller when its option asks); its macro number is b. False when none.
     bool ChercheMacro(CUlvo* ulvo, UINT& b);
     void Dimensionne(NCListeTabFixe<NCMachinePosition*>& liste, UINT& nombre, UINT n);
-    NCConsult::RecordMouvementGroupe* Emet(int type, NCListeTabFixe<NCMachinePosition*>& liste, UINT n,
-                                           NCMachineFlag& flags, NCListeTabFixe<NCMachinePosition*>* secondes);
+    // A list of positions read up to its count, its last point standing for the places past
+    // its end; none when its count is 0.
+    struct Points {
+        NCListeTabFixe<NCMachinePosition*>* liste;
+        UINT nombre;
+        NCMachinePosition& Point(UINT j) { return **liste->Element(j < nombre ? j : nombre - 1); }
+    };
+    // The record sized to the flagged registers and n points, then filled point by point
+    // with the first values and, when that list has points, the second values.
+    static void Remplit(NCConsult::RecordMouvementGroupe* r, const NCMachineFlag& flags, UINT n, Points premieres,
+                        Points secondes);
+    NCConsult::RecordMouvementGroupe* Emet(int type, Points premieres, const NCMachineFlag& flags, Points secondes);
 
     NCConsult::ListeRecords* m_pListe;
     NCListeTabFixe<NCMachinePosition*> m_points{50};

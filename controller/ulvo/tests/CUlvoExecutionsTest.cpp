@@ -28,9 +28,7 @@ protected:
     template <class F>
     void Bloc(F&& f)
     {
-        p.Bloc();
-        f();
-        p.Execute();
+        p.Passe(f);
     }
     static bool Contient(const std::string& texte, const char* partie)
     {
@@ -70,15 +68,7 @@ TEST_F(Executions, TravelExcessNamesItsAxisAndTagsItsLine)
 
 TEST_F(Executions, ReversedSegmentIsTaggedInTheExecutedStore)
 {
-    Bloc([&] { p.Droite(-10, 0, 0, true); });
-    Bloc([&] { p.Avance(13, 1000); });
-    Bloc([&] { p.Cutcom(10, 5); });
-    Bloc([&] { p.Droite(0, 0); });
-    Bloc([&] { p.Droite(20, 0); });
-    Bloc([&] { p.Droite(20, 2); });
-    Bloc([&] { p.Droite(0, 2); });
-    Bloc([&] { p.Droite(-20, 2); });
-    p.Execute(true);
+    p.Epingle();
     ASSERT_EQ(textes.size(), 1u);
     EXPECT_TRUE(Contient(textes[0], "against")) << textes[0];
     EXPECT_EQ(Tags(p.Executee()), 1);
@@ -109,17 +99,7 @@ protected:
 
 TEST_F(ExecutionsCinqAxes, FailedToolPositionSearchIsReported)
 {
-    Bloc([&] { p.Droite(0, -10, 0, true); });
-    Bloc([&] {
-        auto* r = p.Ajoute<RecordTriedre>(TRIEDRE_PRINCIPAL);
-        r->m_triedre = Triedre(0, 1, 3);
-        p.Decode(r);
-        p.Avance(13, 1000);
-    });
-    Bloc([&] { p.Cutcom(10, 2, 30); });
-    Bloc([&] { p.Droite(0, 0); });
-    Bloc([&] { p.Droite(20, 0); });
-    p.Execute(true);
+    p.CinqAxesSansSolution();
     ASSERT_FALSE(textes.empty());
     for (const std::string& t : textes)
         EXPECT_TRUE(Contient(t, "SetMovePoint5Axes : RecherchePosOutil2Machine impossible")) << t;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineEnviron.h"
@@ -25,6 +27,7 @@ protected:
         m_Dossier.Ecrit("controleurs/ctrl/control.lvo",
                         "NAXE=5,X,1,Y,2,Z,3,B,4,C,5\nNORG=2,G54,G55\nAddMessage=english,4,Four\n"
                         "AddMessage=english,4,More\nAddMessage=klingon,5,Qapla\n"
+                        "DECLARE INT V1\nDECLARE STRING V2\nV2=\"abc\"\n"
                         "MachineMenuCheckBox=Label,V1\nMachineMenuEditBox=Texte,V2\n");
     }
 
@@ -88,6 +91,14 @@ TEST_F(MachineControleurs, OpeningStartsOneControllerPerChannelWithItsLog)
     EXPECT_EQ(menu.Cherche("V1")->m_libelle, "Label");
     ASSERT_NE(menu.Cherche("V2"), nullptr);
     EXPECT_EQ(menu.Cherche("V2")->m_nGenre, NCMachineMenuUlvo::EDITION);
+    // The stored value went to the controller's variable; the new entry took the variable's.
+    std::vector<CMacroVar*> variables;
+    m.GetUlvoCanal(0)->GetLangage()->GetVariablesContexte(variables);
+    int v1 = -1;
+    for (CMacroVar* v : variables)
+        if (v->IsNom("V1")) v1 = v->GetElement(0)->GetEntier();
+    EXPECT_EQ(v1, 1);
+    EXPECT_EQ(menu.Cherche("V2")->m_valeur, "abc");
     EXPECT_EQ(menu.Cherche("ANCIEN"), nullptr);
     // The variable file was written for no controller: its origin table does not fit until
     // the controllers are started again, which sizes it to their origins and the registers.

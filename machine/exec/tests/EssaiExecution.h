@@ -2,9 +2,7 @@
 // Test fixture of the executors: a running machine of the plan (three or five axes; a second
 // channel on an extra axis when asked), its channel stores and executors, and a program
 // written into a decoded store record by record as the channel's controller would decode it,
-// the decoding state following every record.
-#include <gtest/gtest.h>
-
+// the decoding state following every record. The benchmark of the executors uses it too.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -173,6 +171,47 @@ public:
         r->SetProgrammeLigne(1, m_lignes[c]);
         Decode(r, c);
         return r;
+    }
+
+    // One block: its records, then the executors, as the plan runs them.
+    template <class F>
+    void Passe(F&& f, int c = 0)
+    {
+        Bloc(c);
+        f();
+        Execute(false, c);
+    }
+
+    // A hairpin narrower than the tool under left compensation: the compensated segment
+    // between its two inside corners runs down while the programmed one runs up.
+    void Epingle()
+    {
+        Passe([&] { Droite(-10, 0, 0, true); });
+        Passe([&] { Avance(13, 1000); });
+        Passe([&] { Cutcom(10, 5); });
+        Passe([&] { Droite(0, 0); });
+        Passe([&] { Droite(20, 0); });
+        Passe([&] { Droite(20, 2); });
+        Passe([&] { Droite(0, 2); });
+        Passe([&] { Droite(-20, 2); });
+        Execute(true);
+    }
+    // Five-axis compensation on a five-axis machine whose principal axes name its rotary
+    // register: the offsets have no linear solution.
+    void CinqAxesSansSolution()
+    {
+        Passe([&] { Droite(0, -10, 0, true); });
+        Passe([&] {
+            auto* r = Ajoute<NCConsult::RecordTriedre>(NCConsult::TRIEDRE_PRINCIPAL);
+            r->m_triedre = NCConsult::Triedre(0, 1, 3);
+            Decode(r);
+            Avance(13, 1000);
+        });
+        Passe([&] { Cutcom(10, 2, 30); });
+        Passe([&] { Droite(0, 0); });
+        Passe([&] { Droite(20, 0); });
+        Passe([&] { Droite(20, 20); });
+        Execute(true);
     }
 
     // What the plan does after each block: the four executors of the channel in order.

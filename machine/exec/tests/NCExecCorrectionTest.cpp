@@ -30,9 +30,7 @@ protected:
     template <class F>
     void Bloc(F&& f)
     {
-        p.Bloc();
-        f();
-        p.Execute();
+        p.Passe(f);
     }
     // Only the compensation: the records keep the times they were decoded with.
     void Corrige(bool final = false) { p.machine.GetExecCorrection(0)->Execute(final); }
@@ -161,17 +159,7 @@ TEST_F(Correction, AnOffsetPathThatCrossesItselfCollapsesOntoTheCrossing)
 
 TEST_F(Correction, ReversedCompensatedSegmentIsReportedOnce)
 {
-    // A hairpin narrower than the tool: the compensated segment between the two inside
-    // corners runs down while the programmed one runs up.
-    Bloc([&] { p.Droite(-10, 0, 0, true); });
-    Bloc([&] { p.Avance(13, 1000); });
-    Bloc([&] { p.Cutcom(10, 5); });
-    Bloc([&] { p.Droite(0, 0); });
-    Bloc([&] { p.Droite(20, 0); });
-    Bloc([&] { p.Droite(20, 2); });
-    Bloc([&] { p.Droite(0, 2); });
-    Bloc([&] { p.Droite(-20, 2); });
-    p.Execute(true);
+    p.Epingle();
     EXPECT_EQ(p.Erreurs(), 1);
     VerifieTrajet(p.Trajet(), {{-10, 0}, {0, 5}, {15, 5}, {15, -3}, {0, -3}, {-20, 2}});
 }
@@ -457,19 +445,7 @@ TEST_F(CorrectionCinqAxes, TiltedHeadOffsetsTheToolPointAcrossItsAxis)
 
 TEST_F(CorrectionCinqAxes, FailedToolPositionSearchLeavesTheMoveUncompensated)
 {
-    // The principal axes name the rotary register: no linear solution for the offsets.
-    Bloc([&] { p.Droite(0, -10, 0, true); });
-    Bloc([&] {
-        auto* r = p.Ajoute<RecordTriedre>(TRIEDRE_PRINCIPAL);
-        r->m_triedre = Triedre(0, 1, 3);
-        p.Decode(r);
-        p.Avance(13, 1000);
-    });
-    Bloc([&] { p.Cutcom(10, 2, 30); });
-    Bloc([&] { p.Droite(0, 0); });
-    Bloc([&] { p.Droite(20, 0); });
-    Bloc([&] { p.Droite(20, 20); });
-    p.Execute(true);
+    p.CinqAxesSansSolution();
     EXPECT_GT(p.Erreurs(), 0);
     for (const NCMachinePosition& q : p.Trajet()) {
         const bool programme = q.Get(0) == 0 && (q.Get(1) == -10 || q.Get(1) == 0);

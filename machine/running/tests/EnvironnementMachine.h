@@ -10,25 +10,17 @@
 #include "machine/model/NCMachine.h"
 #include "machine/model/tests/MachinesDefinition.h"
 #include "platform/win32/tests/DossierTemporaire.h"
-#include "services/application/ObjetsProgramme.h"
-#include "services/users/CUser.h"
+#include "services/users/tests/UtilisateurEssai.h"
 
 class EnvironnementMachine : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_precedent = UtilisateurCourant;
-        m_utilisateur = std::make_unique<CUser>();
-        m_utilisateur->SetNom("essai");
-        const std::pair<int, const char*> dossiers[] = {
-            {2, "controleurs/"}, {7, "machines/"}, {13, "variables/"}, {14, "travail/"}};
-        for (const auto& [n, nom] : dossiers) {
-            m_Dossier.CreeDossier(nom);
-            m_utilisateur->SetRepertoire(n, 0, m_Dossier.Win(nom).c_str());
-        }
-        UtilisateurCourant = m_utilisateur.get();
+        m_utilisateur = std::make_unique<UtilisateurEssai>(
+            m_Dossier, std::initializer_list<std::pair<int, const char*>>{
+                           {2, "controleurs/"}, {7, "machines/"}, {13, "variables/"}, {14, "travail/"}});
     }
-    void TearDown() override { UtilisateurCourant = m_precedent; }
+    void TearDown() override { m_utilisateur.reset(); }
 
     // Writes machines/<dossier>/control.kin from the five-axis test machine (two channels:
     // Z is driven by channel 1).
@@ -41,8 +33,7 @@ protected:
     }
 
     DossierTemporaire m_Dossier;
-    std::unique_ptr<CUser> m_utilisateur;
-    CUser* m_precedent = nullptr;
+    std::unique_ptr<UtilisateurEssai> m_utilisateur;
 };
 
 // The value of the first line "cle = valeur" after a position of a text, or "(missing)".

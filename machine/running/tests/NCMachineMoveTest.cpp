@@ -81,6 +81,14 @@ TEST_F(NCMachineMoveFichier, TwoChannelFileRoundTrip)
     EXPECT_TRUE(b.GetCanal(0)->IsRegistrePilote(4));
     EXPECT_FALSE(b.GetCanal(0)->IsRegistrePilote(2));
 
+    // Opened again, the machine reads the file's names anew.
+    NCMachine* definition = b.GetMachine();
+    b.SetFichierOutil("autre.lib");
+    EXPECT_EQ(b.Ouvre(chemin), 1);
+    EXPECT_EQ(b.GetFichierOutil(), "outils.lib");
+    EXPECT_EQ(b.GetMachine(), definition);
+    EXPECT_EQ(b.GetNbCanaux(), 2);
+
     // Replacing the machine folder on opening marks the file modified.
     NCMachineMove c;
     const CString autre("cinq");
@@ -234,6 +242,7 @@ TEST_F(NCMachineMoveFichier, LookupsPastTheTablesAnswerNone)
         EXPECT_EQ(m.GetUlvo(i), nullptr);
         EXPECT_EQ(m.GetUlvoCanal(i), nullptr);
         EXPECT_EQ(m.GetListeRecordsDecodee(i), nullptr);
+        EXPECT_EQ(m.CreeListesRecords(i), nullptr);
         EXPECT_EQ(m.GetEtatCanal(i), nullptr);
         EXPECT_EQ(m.GetEtatCanalAuxiliaire(i), nullptr);
         EXPECT_EQ(m.GetNbAxesControleur(i), 0);
