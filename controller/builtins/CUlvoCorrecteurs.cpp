@@ -86,9 +86,3 @@ int CUlvo::GetNumeroOutilCourant(bool indefiniPermis) const
     const int n = tool->GetEntier();
     return n < 0 ? -1 : n;
 }
-
-CValeur* CUlvo::ElementSysteme(int id, int i) const
-{
-    CMacroVar* v = VariableSysteme(id);
-    return v && i >= 0 && i < v->GetNombreElements() ? v->GetElement(i) : nullptr;
-}

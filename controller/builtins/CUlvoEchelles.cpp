@@ -106,7 +106,7 @@ void Newtool(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*,
     const int premier = cadre.Entier(0, 1);
     const int second = cadre.Entier(1, 2);
     CUlvo* ulvo = cadre.GetUlvo();
-    CMacroVar* info = ulvo ? ulvo->VariableSysteme(CUlvo::VS_TOOLINFO) : nullptr;
+    CMacroVar* info = ulvo ? ulvo->VarSysteme(CUlvo::VS_TOOLINFO) : nullptr;
     if (!info) return;
     for (int i = 0; i < info->GetNombreElements(); ++i) info->GetElement(i)->Libere();
     if (info->GetNombreElements() < 2) return;

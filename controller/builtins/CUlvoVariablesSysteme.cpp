@@ -131,14 +131,14 @@ void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element,
         s_ecritureInterne(this, id, positions, element, valeur, texte);
         return;
     }
-    CMacroVar* v = VariableSysteme(id);
+    CMacroVar* v = VarSysteme(id);
     EcritVariableSysteme(id, IndiceElement(id, positions, element), element, valeur,
                          v ? v->GetTexteNomComplet() : texte);
 }
 
 int CUlvo::IndiceElement(int id, const int* positions, const CValeur* element) const
 {
-    const CMacroVar* v = VariableSysteme(id);
+    const CMacroVar* v = VarSysteme(id);
     if (!v || !element) return 0;
     if (positions && positions[0] == v->GetNombreDimensions() && positions[0] > 0) {
         const int i = v->IndexLineaire(positions + 1);
@@ -249,7 +249,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     }
     // A scaling factor of 0 could not be undone.
     if ((id == VS_SENS || id == VS_SENSA || id == VS_SENSB) && v.IsNumerique() && v.GetReel() == 0.0) {
-        const CMacroVar* variable = VariableSysteme(id);
+        const CMacroVar* variable = VarSysteme(id);
         SignaleErreurUlvo(this, TexteMessageMachine(47).c_str(), variable ? variable->GetTexteNomComplet() : "",
                           nom ? nom : "");
         throw int(ARRET_ERREUR);
@@ -281,7 +281,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
         break;
     case VS_AXE: SetProgrammeBloc(indice, true); break;
     case VS_MODE: {
-        CMacroVar* mode = VariableSysteme(VS_MODE);
+        CMacroVar* mode = VarSysteme(VS_MODE);
         const int n = m_nbAxes;
         if (indice == 0)
             for (int k = 2; k < 2 + n; ++k)
@@ -352,8 +352,8 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     case VS_PSENSB: VerifieMiroirPlanCirculaire(); break;
     case VS_MACHORG: {
         const int k = EntierOu(&v, 0);
-        CMacroVar* orgs = VariableSysteme(VS_ORGS);
-        CMacroVar* org = VariableSysteme(VS_ORG);
+        CMacroVar* orgs = VarSysteme(VS_ORGS);
+        CMacroVar* org = VarSysteme(VS_ORG);
         if (k >= 1 && k <= m_nbOrigines && orgs && org && orgs->GetNombreDimensions() == 2) {
             const int axes = std::min(org->GetNombreElements(), orgs->GetDimension(1));
             for (int i = 1; i <= axes; ++i) {

@@ -76,7 +76,7 @@ void ExecuteChangementOutil(CUlvo& ulvo, const NCOutilTrouve& outil, int numero)
         if (c->m_nTete != c->m_nTeteTrajectoire) AjouteChgTool(ulvo, c->m_nTete, outil);
     }
     // The pending correctors (NCOR[3], NCOR[4]) or the current ones are applied again.
-    CMacroVar* ncor = ulvo.VariableSysteme(CUlvo::VS_NCOR);
+    CMacroVar* ncor = ulvo.VarSysteme(CUlvo::VS_NCOR);
     for (int i = 1; i <= 2 && ncor; ++i) {
         CValeur* attente = ncor->GetElement(i + 1);
         CValeur* courant = ncor->GetElement(i - 1);

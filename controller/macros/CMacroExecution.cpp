@@ -707,11 +707,17 @@ void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
         return;
     default: break;
     }
-    if (m_local) {
-        // A block of the NC program: neither a statement of the language nor, without the
-        // block decoder, anything else.
-        if (reste) *reste = texte;
-        ErreurMacro(m_ulvo, 14, texte);
+    if (m_local && m_ulvo) {
+        // A block of the NC program: the block decoder reads it from here.
+        m_ulvo->SetPointeur(texte);
+        try {
+            m_ulvo->DecodeBloc();
+        } catch (...) {
+            if (reste) *reste = m_ulvo->GetPointeur();
+            throw;
+        }
+        if (reste) *reste = m_ulvo->GetPointeur();
+        return;
     }
     char* fin = texte;
     try {

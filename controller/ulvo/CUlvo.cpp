@@ -5,7 +5,11 @@
 
 #include "controller/builtins/FonctionsMachine.h"
 #include "controller/builtins/FonctionsMouvement.h"
+#include "controller/builtins/ProfilSlot.h"
+#include "controller/decoding/ActionsCode.h"
+#include "controller/decoding/CUlvoAtEob.h"
 #include "controller/functions/FonctionInterne.h"
+#include "controller/functions/FonctionsGenerales.h"
 #include "controller/macros/CLangageMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CLangageFormules.h"
@@ -65,8 +69,14 @@ bool ParAxe(const char* nom)
 CUlvo::CUlvo(NCMachineMove* machine, int canal)
     : m_machine(machine), m_canal(canal), m_etatEnregistre(new NCEtatCanal), m_correcteurs(new NCListeCorrectors)
 {
+    // The handlers of the code actions and the built-ins, once for the process.
+    static const bool installes = (InstalleActionsCode(), InstalleFonctionsGenerales(), true);
+    (void)installes;
     InstalleFonctionsMachine();
     InstalleFonctionsMouvement();
+    for (auto& l : m_atEob) l = std::make_unique<CUlvoAtEob>();
+    for (auto& l : m_afterEob) l = std::make_unique<CUlvoAtEob>();
+    for (auto& p : m_profils) p = std::make_unique<ProfilSlot>();
     LieMachine();
     for (int i = 0; i < 256; ++i) {
         m_premiereMacro[i] = -1;
@@ -77,7 +87,7 @@ CUlvo::CUlvo(NCMachineMove* machine, int canal)
     for (int i = 0; i < NB_VARIABLES_SYSTEME; ++i) {
         const DefinitionVariable& d = kVariablesSysteme[i];
         m_variablesSysteme.push_back(
-            {d.nom, d.nbDimensions, {d.tailles[0], d.tailles[1], d.tailles[2]}, i + 1, nullptr});
+            VariableSysteme{d.nom, d.nbDimensions, {d.tailles[0], d.tailles[1], d.tailles[2]}, i + 1, nullptr});
     }
     CreeVariablesSysteme();
     CreeFormats();
@@ -96,7 +106,7 @@ CUlvo::~CUlvo()
     for (int i = 0; i < m_nbMacros; ++i) m_langage->DetruitMacro(m_macros[i]);
     m_nbMacros = 0;
     m_variablesInitiales.clear();
-    for (struct VariableSysteme& v : m_variablesSysteme) v.variable = nullptr;
+    for (VariableSysteme& v : m_variablesSysteme) v.variable = nullptr;
     m_langage.reset(); // the local context and its variables go with the language
 }
 
@@ -125,7 +135,7 @@ void CUlvo::CreeVariablesSysteme()
     std::vector<CMacroVar*> variables;
     variables.reserve(m_variablesSysteme.size());
     const CValeur vide{};
-    for (struct VariableSysteme& v : m_variablesSysteme) {
+    for (VariableSysteme& v : m_variablesSysteme) {
         if (ParAxe(v.nom)) v.tailles[0] = r;
         if (!std::strcmp(v.nom, "MODE")) v.tailles[0] = r + 5;
         if (!std::strcmp(v.nom, "ORGS")) v.tailles[0] = 0, v.tailles[1] = r;
@@ -158,11 +168,16 @@ void CUlvo::CreeVariablesSysteme()
     m_phase = GetVariableSysteme("PHASE")->GetElement(0);
     CMacroVar* ncor = GetVariableSysteme("NCOR");
     for (int i = 0; i < ncor->GetNombreElements(); ++i) ncor->GetElement(i)->SetTypeDeclare(VALEUR::TYPE_INT);
+    InstalleCrochetsAxes();
+    m_nouvellesValeurs.assign(size_t(r), 0.0);
+    m_valeursAxes.assign(size_t(r), 0.0);
+    m_valeursProgrammees.assign(size_t(NombreRegistresMachine() + 1), 0.0);
+    m_niveauBloc = -1;
 }
 
 CMacroVar* CUlvo::GetVariableSysteme(const char* nom) const
 {
-    for (const struct VariableSysteme& v : m_variablesSysteme)
+    for (const VariableSysteme& v : m_variablesSysteme)
         if (!std::strcmp(v.nom, nom)) return v.variable;
     return nullptr;
 }
@@ -171,6 +186,7 @@ void CUlvo::RazDefinitions()
 {
     m_codes.Vide();
     m_nbCodesFichier = 0;
+    m_codesIndexes = -1;
     for (std::vector<SousCode>& t : m_sousCodes) t.clear();
 }
 

@@ -52,7 +52,7 @@ TEST(CUlvo, SystemVariablesFollowTheChannelsRegisters)
     EXPECT_TRUE(u.GetVariableSysteme("MACHORG")->GetElement(0)->IsEntier());
     EXPECT_EQ(u.GetVariableSysteme("NCOR")->GetElement(2)->GetTypeDeclare(), VALEUR::TYPE_INT);
     for (int i = 0; i < CUlvo::NB_VARIABLES_SYSTEME; ++i) {
-        const struct CUlvo::VariableSysteme& v = u.GetVariableSysteme(i);
+        const CUlvo::VariableSysteme& v = u.GetVariableSysteme(i);
         EXPECT_EQ(v.id, i + 1);
         EXPECT_EQ(v.variable->GetIdBuiltin(), i + 1);
         EXPECT_EQ(v.variable->GetPortee(), CMacroVar::PORTEE_GLOBAL);
