@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "controller/builtins/FonctionsMachine.h"
+#include "controller/builtins/FonctionsMouvement.h"
 #include "controller/builtins/ProfilSlot.h"
 #include "controller/decoding/ActionsCode.h"
 #include "controller/decoding/CUlvoAtEob.h"
@@ -72,6 +73,7 @@ CUlvo::CUlvo(NCMachineMove* machine, int canal)
     static const bool installes = (InstalleActionsCode(), InstalleFonctionsGenerales(), true);
     (void)installes;
     InstalleFonctionsMachine();
+    InstalleFonctionsMouvement();
     for (auto& l : m_atEob) l = std::make_unique<CUlvoAtEob>();
     for (auto& l : m_afterEob) l = std::make_unique<CUlvoAtEob>();
     for (auto& p : m_profils) p = std::make_unique<ProfilSlot>();

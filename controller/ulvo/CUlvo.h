@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "controller/builtins/NCGestionNouveauPrg.h"
+#include "controller/builtins/NCTableNurbs.h"
 #include "controller/expressions/CFstrtok.h"
 #include "controller/ulvo/CFenetreDebug.h"
 #include "controller/ulvo/CFormat.h"
@@ -837,6 +839,17 @@ public:
     int GetRegistreRotatif(int i) const { return m_registresRotatifs[i]; }
     void SetRegistreRotatif(int i, int r) { m_registresRotatifs[i] = r; }
 
+    // ----- Machine built-ins II: block moves, kinematics, axes, NURBS and motors
+    // (controller/builtins)
+    // The machine positions AddStatePosition keeps for the channel.
+    NCListeTabFixe<NCMachinePosition>& GetPositionsEtat() { return m_positionsEtat; }
+    // The working position of the tool-direction built-ins (each call overwrites it).
+    NCMachinePosition& GetPositionOrientation() { return m_positionOrientation; }
+    NCTableNurbs& GetTableNurbs() { return m_tableNurbs; }
+    NCGestionNouveauPrg& GetNouveauxProgrammes() { return m_nouveauxProgrammes; }
+    // The spindle rotation value the SPINDL record takes (as MILL and TURN give it).
+    void SetSensBroche(int sens) { m_sensBroche.SetValeur(sens); }
+
     // The language the controller was made with. Installed process-wide by the macro
     // language; without one the controller evaluates formulas only (CLangageFormules).
     typedef CLangageUlvo* (*FabriqueLangage)(CUlvo* ulvo);
@@ -1156,6 +1169,12 @@ private:
     void* m_donneesLigne = nullptr;
     RappelCommentaire m_rappelCommentaire = nullptr;
     void* m_donneesCommentaire = nullptr;
+
+    // Machine built-ins II.
+    NCListeTabFixe<NCMachinePosition> m_positionsEtat{100};
+    NCMachinePosition m_positionOrientation;
+    NCTableNurbs m_tableNurbs;
+    NCGestionNouveauPrg m_nouveauxProgrammes;
     static ServicesApplication s_application;
     static ServicesMouvement s_mouvement;
     std::vector<FichierRecord> m_fichiersRecord;

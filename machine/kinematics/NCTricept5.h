@@ -52,6 +52,8 @@ public:
     const NCRepere3D& GetRepereTricept() const { return m_repere; }
     bool IsModeRRP() const { return m_bModeRRP; }
     float GetLongueurReference() const { return m_fLongueur0; }
+    // e1 to e5 (index 0 to 4) once initialised.
+    NCMachineEntite* GetEntite(int i) const { return m_e[i]; }
 
 private:
     // Reference length, sign and current length of jack k's solver.

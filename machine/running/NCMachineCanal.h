@@ -36,9 +36,9 @@ class NCCorrectionRayonMachine {
 public:
     int m_nModeCoin = 1;
     float m_fAngleLimiteCoin = 3.1415927f;
-    int m_nAnticipation = 0;
-    int m_nValeur1 = 0;
-    int m_nValeur2 = 0;
+    int m_nAnticipation = 0; // look-ahead in program lines
+    int m_nAnticipationPoints = 0;
+    double m_dDistanceAnticipation = 0.0;
 };
 
 // Rotary modes of the registers; the controller gives the values their meaning.

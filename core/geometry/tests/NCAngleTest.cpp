@@ -6,6 +6,7 @@
 
 #include "core/geometry/AnglesSignes.h"
 #include "core/geometry/NCAngle.h"
+#include "core/geometry/NormaliseAngle.h"
 
 namespace {
 
@@ -246,3 +247,28 @@ TEST(AnglesSignes, InPlaneRotations)
 }
 
 } // namespace
+
+TEST(NormaliseAngle, TakesTheTurnNearestTheReferenceThenTheTravel)
+{
+    const float d = NCDegresVersRadians;
+    struct Cas {
+        float angle, reference, lo, hi, attendu; // degrees
+    } cas[] = {
+        {10, 350, -1e6f, 1e6f, 370},       // next to the reference
+        {350, 10, -1e6f, 1e6f, -10},       //
+        {-170, 0, -1e6f, 1e6f, -170},      // already nearest
+        {-170, 0, 0, 360, 190},            // brought into the travel
+        {200, 0, -180, 180, -160},         //
+        {180.003f, 180, -180, 180, 180},   // a little above the limit: on it
+        {180.3f, 180, -180, 180, -179.7f}, // beyond it: a turn down
+        {-180.2f, 0, -180, 180, 179.8f}    // too far below: a turn up
+    };
+    for (const Cas& c : cas) {
+        float a = c.angle * d;
+        NormaliseAngle(a, c.reference * d, c.lo * d, c.hi * d);
+        EXPECT_NEAR(a / d, c.attendu, 1e-3) << c.angle << " ref " << c.reference;
+    }
+    float far = 1e7f;
+    NormaliseAngle(far, 0.0f, -1e6f, 1e6f);
+    EXPECT_LT(std::fabs(far), 3.2f);
+}
