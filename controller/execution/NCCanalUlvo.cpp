@@ -40,6 +40,9 @@ bool LanceProgramme(CUlvo* ulvo, const char* memoire, const char* fichier, bool 
     CProgram* programme = ulvo->ChargeProgramme(fichier, nom);
     if (!programme) return false;
     programme->m_principal = principal;
+    // Every line of a main program is a plan line, the first one too (which a program file
+    // would otherwise take as its name when it is printed).
+    if (principal) programme->m_debut = programme->m_premier;
     if (!ulvo->DemarreProgramme(nom)) return false;
     ulvo->SetMarche(true);
     return true;

@@ -3,6 +3,10 @@
 // plan's barriers, run in turn by time, and merge into one store; a channel that waits for
 // ever; comments that mount stock.
 #include "controller/execution/tests/InstallationEssai.h"
+#include <algorithm>
+
+#include "machine/state/ListeSemaphore.h"
+#include "machine/state/NCAttributMep.h"
 #include "machine/records/RecordsEtat.h"
 #include "machine/records/RecordsEvenement.h"
 #include "machine/records/NCStatistiqueCanal.h"
@@ -80,4 +84,78 @@ TEST_F(ExecutionGamme, SamplePlanRunsIntoTheChannelsStoreWithItsLogAndStatistics
     EXPECT_EQ(Lit("Travail/stat_iso.txt"),
               "\nStatistique records\n\n\n\nnombre records : " + std::to_string(liste->GetNombre()) +
                   "\ntaille records : " + std::to_string(machine->GetStatistique(0)->m_nTailleRecords) + "\n");
+}
+
+TEST_F(ExecutionGamme, TwoMachinesMeetAtTheMachineLinesInTurnAndMerge)
+{
+    Ecrit("ISO/a.iso", "(A1)\nN10 G0 X10\n(A2)\nN20 M30\n");
+    Ecrit("ISO/b.iso", "(B1)\nN10 G0 X20\nN20 M30\n");
+    Ecrit("Gammes/deux.ovn", Plan(Element("machine", "fraiseuse3.mch") + Element("programme iso", "a.iso") +
+                                  Element("machine", "fraiseuse3.mch") + Element("programme iso", "b.iso")));
+    NCGammeSelection& gamme = Recalcule("deux.ovn");
+    ASSERT_EQ(gamme.GetNbElements(NCGammeElement::TYPE_MACHINE), 2);
+    NCMachineMove* m0 = gamme.GetMachine(0)->GetMachineMove();
+    NCMachineMove* m1 = gamme.GetMachine(1)->GetMachineMove();
+    // Each channel passes every machine line (0 and 2): it posts its own semaphore of the
+    // line and waits for the other's.
+    EXPECT_EQ(Textes(m0->GetListeRecordsDecodee(0), SEMAPHORE),
+              (std::vector<std::string>{"post gamme semaphore 0 0 0", "wait gamme semaphore 0 1 0",
+                                        "post gamme semaphore 2 0 0", "wait gamme semaphore 2 1 0"}));
+    EXPECT_EQ(Textes(m1->GetListeRecordsDecodee(0), SEMAPHORE),
+              (std::vector<std::string>{"post gamme semaphore 0 1 0", "wait gamme semaphore 0 0 0",
+                                        "post gamme semaphore 2 1 0", "wait gamme semaphore 2 0 0"}));
+    // Both start at time 0: machine 0 runs first, so it names the semaphores of line 0 first.
+    ListeSemaphore& semaphores = gamme.GetEtat(0)->GetSemaphores();
+    ASSERT_GE(semaphores.GetNombre(), 2u);
+    EXPECT_EQ(semaphores.Element(0)->m_nom, "gamme semaphore 0 0 0");
+    EXPECT_EQ(semaphores.Element(1)->m_nom, "gamme semaphore 0 1 0");
+    // Each program runs on its own machine only; the plan's own store holds both channels'.
+    EXPECT_EQ(Textes(m0->GetListeRecordsDecodee(0), COMMENT), (std::vector<std::string>{"A1", "A2"}));
+    EXPECT_EQ(Textes(m1->GetListeRecordsDecodee(0), COMMENT), (std::vector<std::string>{"B1"}));
+    ListeRecords* plan = gamme.GetListeRecordsCourante();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan, gamme.GetListeRecords());
+    std::vector<std::string> commentaires = Textes(plan, COMMENT);
+    std::sort(commentaires.begin(), commentaires.end());
+    EXPECT_EQ(commentaires, (std::vector<std::string>{"A1", "A2", "B1"}));
+    EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
+    EXPECT_TRUE(Existe("Travail/main_1_0.apt"));
+}
+
+TEST_F(ExecutionGamme, AChannelThatWaitsForEverEndsTheRunWithADeadLock)
+{
+    Ecrit("ISO/a.iso", "(A1)\nN10 M30\n");
+    Ecrit("ISO/b.iso", "N10 WAITSYNCHRO(\"jamais\")\n(B2)\nN20 M30\n");
+    Ecrit("Gammes/attente.ovn", Plan(Element("machine", "fraiseuse3.mch") + Element("programme iso", "a.iso") +
+                                     Element("machine", "fraiseuse3.mch") + Element("programme iso", "b.iso")));
+    NCGammeSelection& gamme = Recalcule("attente.ovn");
+    EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "DeadLock !!!!\n");
+    // What was made before stays: machine 0's comment reaches the plan's store.
+    EXPECT_EQ(Textes(gamme.GetListeRecordsCourante(), COMMENT), (std::vector<std::string>{"A1"}));
+    EXPECT_TRUE(Existe("Travail/stat_iso.txt"));
+}
+
+TEST_F(ExecutionGamme, CommentsTakeOffAndMountThePlansStock)
+{
+    Ecrit("ISO/a.iso", "(TAKE_OFF_STOCK 1)\n(MOUNT_STOCK 1)\n(TAKE_OFF_STOCK 2)\nN10 M30\n");
+    Ecrit("Gammes/brut.ovn", Plan(Element("machine", "fraiseuse3.mch") + Element("brut", "bloc60x40.rgh") +
+                                  Element("programme iso", "a.iso")));
+    NCGammeSelection& gamme = Recalcule("brut.ovn");
+    ListeRecords* liste = gamme.GetListeRecordsCourante();
+    // The stock's plan line places and mounts it, then the comments take it off and mount it
+    // again: stock 0, record kind 2.
+    std::vector<RecordChgPos*> placements = Records<RecordChgPos>(liste, ELEMENT_CHGPOS);
+    ASSERT_EQ(placements.size(), 1u);
+    EXPECT_EQ(placements[0]->m_nTypeElement, 2);
+    EXPECT_EQ(placements[0]->m_nElement, 0);
+    std::vector<std::pair<int, int>> montages;
+    for (RecordMontage* r : Records<RecordMontage>(liste, ELEMENT_MONTAGE))
+        montages.emplace_back(r->m_nTypeElement * 100 + r->m_nElement, r->m_bActif);
+    EXPECT_EQ(montages, (std::vector<std::pair<int, int>>{{200, 1}, {200, 0}, {200, 1}}));
+    NCAttributMep* stock = gamme.GetMachine(0)->GetMachineMove()->GetEtatCanal(0)->GetAttribut(2, 0u);
+    ASSERT_NE(stock, nullptr);
+    EXPECT_TRUE(stock->IsActif());
+    // There is no second stock to take off.
+    EXPECT_NE(Lit("Travail/nctape_errors_0_0.log").find("_NCGamme_ExecCommentaire : Pas d'element correspondant"),
+              std::string::npos);
 }
