@@ -13,3 +13,4 @@ void InstalleFonctionsTriedres();
 void InstalleFonctionsDefinitionOutil();
 void InstalleFonctionsMoteurs();
 void InstalleFonctionsAxes();
+void InstalleFonctionsProfils();
