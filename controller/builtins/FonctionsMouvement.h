@@ -14,3 +14,5 @@ void InstalleFonctionsDefinitionOutil();
 void InstalleFonctionsMoteurs();
 void InstalleFonctionsAxes();
 void InstalleFonctionsProfils();
+// The trajectory's axis macros run through the channel's controller.
+void InstalleMacrosAxes();

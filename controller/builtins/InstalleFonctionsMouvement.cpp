@@ -34,6 +34,7 @@ void InstalleFonctionsMouvement()
         InstalleFonctionsMoteurs();
         InstalleFonctionsAxes();
         InstalleFonctionsProfils();
+        InstalleMacrosAxes();
         return true;
     }();
     (void)installees;

@@ -865,6 +865,16 @@ public:
     // Axis i (from 0) is programmed in the block being computed.
     bool IsAxeProgramme(int i) const { return i >= 0 && size_t(i) < m_axesBloc.size() && m_axesBloc[size_t(i)]; }
     const std::vector<double>& GetValeursBloc() const { return m_valeursBloc; }
+    // The axis macros of the machine elements run on the points of a move: while one runs,
+    // GetStatePosition reads the previous and the next positions given to it.
+    bool IsDansMacroAxe() const { return m_dansMacroAxe; }
+    NCMachinePosition& GetPositionPrecedenteMacro() { return m_precedenteMacro; }
+    NCMachinePosition& GetPositionSuivanteMacro() { return m_suivanteMacro; }
+    int GetCompteurMacrosAxes() const { return m_compteurMacrosAxes; }
+    // Runs the machine's axis macro b for one point (the CALL_MU macro with b); the positions
+    // it recorded with AddStatePosition come back in order.
+    void ExecuteMacroAxe(int b, const NCMachinePosition& precedente, const NCMachinePosition& suivante,
+                         std::vector<NCMachinePosition>& enregistrees);
     // The programmed position PRFOPEN saves and PRFCLOSE restores (by controller axis).
     std::vector<double>& GetPositionProfil() { return m_positionProfil; }
     std::vector<double>& GetCurposProfil() { return m_curposProfil; }
@@ -1208,6 +1218,10 @@ private:
     double m_centreEchelle[3] = {0, 0, 0};
     NCMachinePosition m_positionEnregistree;
     std::vector<double> m_positionProfil;
+    bool m_dansMacroAxe = false;
+    NCMachinePosition m_precedenteMacro;
+    NCMachinePosition m_suivanteMacro;
+    int m_compteurMacrosAxes = 0;
     std::vector<double> m_curposProfil;
     static ServicesApplication s_application;
     static ServicesMouvement s_mouvement;

@@ -227,3 +227,41 @@ TEST_F(MouvementBlocCercleSansRayon, ACircleProgrammedByItsRadiusOnlyDoesNotMove
 }
 
 } // namespace
+
+namespace {
+
+// X carries axis macro 1: the CALL_MU macro makes Y follow twice X on every point and counts
+// its calls.
+class MacrosAxes : public MouvementBloc {
+protected:
+    std::string LignesDefinition() const override
+    {
+        return "DECLARE REAL P[5],Q[5]\nDECLARE INT APPELS,NUMERO\n"
+               "MACRO=CALL_MU(K)\nNUMERO=K\nAPPELS=APPELS+1\nGetStatePosition(Q,P)\nP[2]=P[1]*2\n"
+               "AddStatePosition(P)\nENDMACRO\n";
+    }
+    void SetUp() override
+    {
+        MouvementBloc::SetUp();
+        m_machine.GetMachine()->GetEntiteRegistre(0)->SetCallMu(1);
+    }
+};
+
+TEST_F(MacrosAxes, TheMacroOfAMovedAxisGivesThePointsOfTheMove)
+{
+    ASSERT_NE(m_ulvo->GetMacroAppelMachine(), nullptr);
+    EXPECT_TRUE(Bloc("AXE[1]=10"));
+    EXPECT_DOUBLE_EQ(Reel("NUMERO"), 1);
+    EXPECT_GE(Reel("APPELS"), 1);
+    EXPECT_EQ(m_ulvo->GetCompteurMacrosAxes(), int(Reel("APPELS")));
+    // The macro's position ends the move, and the controller follows it.
+    EXPECT_FLOAT_EQ(Registre(0), 10.0f);
+    EXPECT_FLOAT_EQ(Registre(1), 20.0f);
+    EXPECT_DOUBLE_EQ(Reel("CURPOS[2]"), 20);
+    // Outside a macro the one-variable form reads the current position.
+    ASSERT_EQ(Execute("GetStatePosition(P)"), 0);
+    EXPECT_DOUBLE_EQ(Reel("P[2]"), 20);
+    EXPECT_EQ(Execute("GetStatePosition()"), 3);
+}
+
+} // namespace
