@@ -14,5 +14,6 @@ void InstalleFonctionsDefinitionOutil();
 void InstalleFonctionsMoteurs();
 void InstalleFonctionsAxes();
 void InstalleFonctionsProfils();
+void InstalleFonctionsNurbs();
 // The trajectory's axis macros run through the channel's controller.
 void InstalleMacrosAxes();

@@ -34,6 +34,7 @@ void InstalleFonctionsMouvement()
         InstalleFonctionsMoteurs();
         InstalleFonctionsAxes();
         InstalleFonctionsProfils();
+        InstalleFonctionsNurbs();
         InstalleMacrosAxes();
         return true;
     }();
