@@ -335,6 +335,24 @@ void GetMessage(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
     if (resultat) resultat->SetValeur(texte);
 }
 
+// One variable: the current machine position; two: the position the last recorded move
+// ended at, then the current one. Inside an axis macro: the next position, or the previous
+// and the next positions given to the macro.
+void GetStatePosition(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)
+{
+    CadreFonction cadre(macro, "GetStatePosition", argument);
+    if (cadre.Nombre() != 1 && cadre.Nombre() != 2) cadre.Exige(2);
+    CUlvo* u = cadre.GetUlvo();
+    const bool macroAxe = u->IsDansMacroAxe();
+    const NCMachinePosition& courante = macroAxe ? u->GetPositionSuivanteMacro() : u->GetPosition(0);
+    const NCMachinePosition& precedente = macroAxe ? u->GetPositionPrecedenteMacro() : u->GetPositionEnregistree();
+    for (int i = 0; i < cadre.Nombre(); ++i) {
+        CMacroVar* v = VariableArgument(cadre, i, i + 1);
+        const int n = ExigePosition(cadre, *v, i + 1);
+        EcritPosition(*v, cadre.Nombre() == 2 && i == 0 ? precedente : courante, n);
+    }
+}
+
 void GetVarNbDim(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur* resultat, char**)
 {
     CadreFonction cadre(macro, "GetVarNbDim", argument);
@@ -398,6 +416,7 @@ void InstalleFonctionsAxes()
     InstalleFonctionInterne(231, AxeIsUsed);
     InstalleFonctionInterne(236, GetMessage);
     InstalleFonctionInterne(237, GetVarNbDim);
+    InstalleFonctionInterne(168, GetStatePosition);
     InstalleFonctionInterne(238, GetVarDim);
     InstalleFonctionInterne(140, Balise);
     InstalleFonctionInterne(142, SETCUTCOMLIMIT);

@@ -13,3 +13,7 @@ void InstalleFonctionsTriedres();
 void InstalleFonctionsDefinitionOutil();
 void InstalleFonctionsMoteurs();
 void InstalleFonctionsAxes();
+void InstalleFonctionsProfils();
+void InstalleFonctionsNurbs();
+// The trajectory's axis macros run through the channel's controller.
+void InstalleMacrosAxes();

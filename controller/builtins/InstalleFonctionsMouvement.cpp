@@ -1,8 +1,30 @@
 #include "controller/builtins/FonctionsMouvement.h"
+#include "controller/ulvo/CUlvo.h"
+
+namespace {
+
+bool MouvementBloc(CUlvo* ulvo, int drapeau) { return ulvo->CalculeMouvementBloc(drapeau != 0); }
+
+void PositionsMachine(CUlvo* ulvo) { ulvo->MetAJourPositionsMachine(); }
+
+void InitialisePositions(CUlvo* ulvo)
+{
+    ulvo->InitAxesPrincipaux();
+    ulvo->ResynchronisePositions();
+}
+
+} // namespace
 
 void InstalleFonctionsMouvement()
 {
     static const bool installees = [] {
+        CUlvo::ServicesMouvement s;
+        s.mouvementBloc = MouvementBloc;
+        s.metAJourPositionsMachine = PositionsMachine;
+        s.prepareMouvementAxes = [](CUlvo* ulvo, bool interpole) { return ulvo->CalculeMouvementBloc(interpole); };
+        s.metAJourPositionsAxes = PositionsMachine;
+        s.initialisePositions = InitialisePositions;
+        CUlvo::SetServicesMouvement(s);
         InstalleFonctionsCinematiqueSerie();
         InstalleFonctionsTricept();
         InstalleFonctionsEntitesMachine();
@@ -11,6 +33,9 @@ void InstalleFonctionsMouvement()
         InstalleFonctionsDefinitionOutil();
         InstalleFonctionsMoteurs();
         InstalleFonctionsAxes();
+        InstalleFonctionsProfils();
+        InstalleFonctionsNurbs();
+        InstalleMacrosAxes();
         return true;
     }();
     (void)installees;

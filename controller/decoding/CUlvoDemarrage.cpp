@@ -156,6 +156,7 @@ bool CUlvo::InitialiseExecution()
     m_saut = Position();
     InitialiseDefinition();
     Reinitialise(true);
+    if (s_mouvement.initialisePositions) s_mouvement.initialisePositions(this);
     const bool ok = LanceMacroDemarrage(this, "INIT");
     VidePhases();
     return ok;

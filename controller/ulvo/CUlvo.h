@@ -568,6 +568,8 @@ public:
         void (*metAJourPositionsMachine)(CUlvo* ulvo) = nullptr;
         bool (*prepareMouvementAxes)(CUlvo* ulvo, bool interpole) = nullptr;
         void (*metAJourPositionsAxes)(CUlvo* ulvo) = nullptr;
+        // The positions made from the machine state before the INIT macro runs.
+        void (*initialisePositions)(CUlvo* ulvo) = nullptr;
     };
     static void SetServicesMouvement(const ServicesMouvement& s) { s_mouvement = s; }
     static const ServicesMouvement& GetServicesMouvement() { return s_mouvement; }
@@ -849,6 +851,44 @@ public:
     NCGestionNouveauPrg& GetNouveauxProgrammes() { return m_nouveauxProgrammes; }
     // The spindle rotation value the SPINDL record takes (as MILL and TURN give it).
     void SetSensBroche(int sens) { m_sensBroche.SetValeur(sens); }
+
+    // Block moves. CalculeMouvementBloc turns the block's programmed axes into a machine
+    // position and a move (or a profile element while a profile is open); true when the
+    // block moved or gave an element. Without interpolation the new position is reached
+    // without motion.
+    bool CalculeMouvementBloc(bool interpole);
+    // The block's new programmed values (scaled, and the circle centre); true when it moves.
+    bool CalculePositionsProgrammees();
+    // MTRX, the origins and the length correction on the block values, then the machine
+    // position through the kinematics.
+    void PrepareMouvementLineaire();
+    // MACPOS from the current machine position.
+    void MetAJourPositionsMachine();
+    // The programmed values, CURPOS and AXE from the current machine position (the block
+    // computation run backwards); the next move starts there.
+    void ResynchronisePositions();
+    void InitAxesPrincipaux();
+    // The program and line the records of the channel take: those of the program being
+    // written while one is open, else those being read.
+    void GetProgrammeLigneCourante(int& programme, int& ligne);
+    // The machine position the next move starts from (the last recorded move's end).
+    NCMachinePosition& GetPositionEnregistree() { return m_positionEnregistree; }
+    // Axis i (from 0) is programmed in the block being computed.
+    bool IsAxeProgramme(int i) const { return i >= 0 && size_t(i) < m_axesBloc.size() && m_axesBloc[size_t(i)]; }
+    const std::vector<double>& GetValeursBloc() const { return m_valeursBloc; }
+    // The axis macros of the machine elements run on the points of a move: while one runs,
+    // GetStatePosition reads the previous and the next positions given to it.
+    bool IsDansMacroAxe() const { return m_dansMacroAxe; }
+    NCMachinePosition& GetPositionPrecedenteMacro() { return m_precedenteMacro; }
+    NCMachinePosition& GetPositionSuivanteMacro() { return m_suivanteMacro; }
+    int GetCompteurMacrosAxes() const { return m_compteurMacrosAxes; }
+    // Runs the machine's axis macro b for one point (the CALL_MU macro with b); the positions
+    // it recorded with AddStatePosition come back in order.
+    void ExecuteMacroAxe(int b, const NCMachinePosition& precedente, const NCMachinePosition& suivante,
+                         std::vector<NCMachinePosition>& enregistrees);
+    // The programmed position PRFOPEN saves and PRFCLOSE restores (by controller axis).
+    std::vector<double>& GetPositionProfil() { return m_positionProfil; }
+    std::vector<double>& GetCurposProfil() { return m_curposProfil; }
 
     // The language the controller was made with. Installed process-wide by the macro
     // language; without one the controller evaluates formulas only (CLangageFormules).
@@ -1175,6 +1215,26 @@ private:
     NCMachinePosition m_positionOrientation;
     NCTableNurbs m_tableNurbs;
     NCGestionNouveauPrg m_nouveauxProgrammes;
+    // Block moves.
+    bool MouvementProfil(int genre);
+    bool MouvementCirculaire();
+    bool MouvementPlusCourt();
+    void AppliqueMtrxBloc();
+    bool AppliqueOriginesBloc(std::vector<double>& valeurs);
+    void CorrectionLongueurBloc();
+    void PositionMachineBloc();
+    std::vector<double> m_valeursPrecedentes;
+    std::vector<double> m_valeursBloc;
+    std::vector<unsigned char> m_axesBloc;
+    double m_centreCercle[3] = {0, 0, 0};
+    double m_centreEchelle[3] = {0, 0, 0};
+    NCMachinePosition m_positionEnregistree;
+    std::vector<double> m_positionProfil;
+    bool m_dansMacroAxe = false;
+    NCMachinePosition m_precedenteMacro;
+    NCMachinePosition m_suivanteMacro;
+    int m_compteurMacrosAxes = 0;
+    std::vector<double> m_curposProfil;
     static ServicesApplication s_application;
     static ServicesMouvement s_mouvement;
     std::vector<FichierRecord> m_fichiersRecord;

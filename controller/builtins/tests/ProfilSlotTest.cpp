@@ -88,3 +88,47 @@ TEST(ProfilSlot, RoughingPoints)
     for (int i = 0; i + 1 < n; ++i) EXPECT_LE(points[size_t(i)].first, points[size_t(i + 1)].first + 1e-9);
     for (const auto& pt : points) EXPECT_NEAR(std::hypot(pt.first, pt.second), 10, 1e-6);
 }
+
+TEST(ProfilSlot, AnArcIsMetOnlyOnItsOwnPart)
+{
+    std::vector<ProfilSlot::Intersection> items;
+    const double p[2] = {-20, 5}, q[2] = {20, 5}, p2[2] = {-20, -5}, q2[2] = {20, -5};
+    // The upper half circle of radius 10, once counter-clockwise, once clockwise.
+    for (int sens : {int(ProfilSlot::TRIGO), int(ProfilSlot::HORAIRE)}) {
+        ProfilSlot s;
+        const double x = sens == ProfilSlot::TRIGO ? 10 : -10;
+        s.Cree(x, 0);
+        s.AjouteArcCentre(-x, 0, 0, 0, sens);
+        ASSERT_EQ(s.Intersections(p, q, false, items), 2) << sens;
+        EXPECT_NEAR(items[0].x, -std::sqrt(75.0), 1e-6);
+        EXPECT_NEAR(items[1].x, std::sqrt(75.0), 1e-6);
+        EXPECT_EQ(s.Intersections(p2, q2, false, items), 0) << sens;
+    }
+}
+
+TEST(ProfilSlot, RoughingStepsThroughAnArcAndEndsAtTheTargetHeight)
+{
+    // A quarter circle from (10, 0) to (20, 10) about (10, 10), roughed upwards by 4: the hits
+    // at y = 0, 4 and 8, then the arc's end as the corner.
+    ProfilSlot s;
+    s.Cree(10, 0);
+    s.AjouteArcCentre(20, 10, 10, 10, ProfilSlot::TRIGO);
+    std::vector<std::pair<double, double>> points;
+    const double a[2] = {0, 0}, b[2] = {30, 10};
+    ASSERT_EQ(s.EbaucheY(a, b, 4, points), 4);
+    EXPECT_NEAR(points[1].first, 18, 1e-6);
+    EXPECT_NEAR(points[2].first, 10 + std::sqrt(96.0), 1e-6);
+    EXPECT_NEAR(points[3].first, 20, 1e-6);
+    EXPECT_NEAR(points[3].second, 10, 1e-6);
+    // A profile ending below the target: the last point is brought up to the target height.
+    ProfilSlot q;
+    q.Cree(0, 0);
+    q.AjouteLigne(10, 0);
+    q.AjouteLigne(10, 4);
+    q.AjouteLigne(20, 4);
+    const double a2[2] = {-5, 0}, b2[2] = {30, 10};
+    ASSERT_EQ(q.EbaucheY(a2, b2, 2, points), 3);
+    EXPECT_NEAR(points[1].second, 4, 1e-9);
+    EXPECT_NEAR(points[2].first, 10, 1e-9);
+    EXPECT_NEAR(points[2].second, 10, 1e-9);
+}

@@ -1,0 +1,74 @@
+// The axis macros of the machine elements, run by the trajectory of a move through the
+// channel's controller: the CALL_MU macro of the definition is called with the element's
+// macro number for each point, the previous and next positions given to it, and the
+// positions it records with AddStatePosition become the points of the move.
+#include "controller/builtins/FonctionsMouvement.h"
+#include "controller/ulvo/CUlvo.h"
+#include "machine/running/NCMachineCanal.h"
+#include "machine/state/NCEtatMachine.h"
+#include "machine/trajectory/NCTrajectoireMachine.h"
+
+void CUlvo::ExecuteMacroAxe(int b, const NCMachinePosition& precedente, const NCMachinePosition& suivante,
+                            std::vector<NCMachinePosition>& enregistrees)
+{
+    enregistrees.clear();
+    CMacro* macro = m_macroAppelMachine;
+    if (!macro) return;
+    m_positionsEtat.Vide();
+    m_precedenteMacro = precedente;
+    m_suivanteMacro = suivante;
+    m_dansMacroAxe = true;
+    CValeur argument;
+    argument.SetValeur(b);
+    CValeur resultat;
+    try {
+        AppelleMacroFonction(macro, &argument, resultat);
+    } catch (int) {
+        // The macro's stop ends this point's run; what it recorded still counts.
+    }
+    m_dansMacroAxe = false;
+    ++m_compteurMacrosAxes;
+    for (UINT i = 0; i < m_positionsEtat.GetNombre(); ++i) enregistrees.push_back(*m_positionsEtat.Element(i));
+}
+
+namespace {
+
+bool Interpreteur(CUlvo* u) { return u->GetMacroAppelMachine() != nullptr; }
+
+int Option(CUlvo* u)
+{
+    const NCMachineCanal* c = u->GetReglagesCanal();
+    return c && c->IsMacrosAxesPrincipaux() ? 1 : 0;
+}
+
+// The principal axes the block programs are the ones the controller marks.
+bool AxeMarque(CUlvo* u, int axe) { return u->IsAxeProgramme(axe) || u->IsAxeEcrit(axe + 1); }
+
+void Execute(CUlvo* u, int b, const NCMachinePosition& precedente, const NCMachinePosition& suivante,
+             std::vector<NCMachinePosition>& enregistrees)
+{
+    u->ExecuteMacroAxe(b, precedente, suivante, enregistrees);
+}
+
+// The controller's machine position follows the macros' last point; the programmed values
+// and position variables are made again from it.
+void Termine(CUlvo* u, const NCMachinePosition& p)
+{
+    u->GetPosition(0) = p;
+    if (NCEtatMachine* etat = u->GetEtatMachine()) etat->GetPosition() = p;
+    u->ResynchronisePositions();
+    u->MetAJourPositionsMachine();
+}
+
+} // namespace
+
+void InstalleMacrosAxes()
+{
+    NCFonctionsMacrosAxes f;
+    f.interpreteur = Interpreteur;
+    f.option = Option;
+    f.axeMarque = AxeMarque;
+    f.execute = Execute;
+    f.termine = Termine;
+    NCTrajectoireMachine::SetFonctionsMacrosAxes(f);
+}

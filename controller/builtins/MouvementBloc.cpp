@@ -1,0 +1,508 @@
+// The block move of a channel: the programmed axis words of a block (AXE, MODE, CIR) become
+// new programmed values, a machine position through MTRX, the origins, the length correction
+// and the kinematics, then a linear or rapid move, a repositioning without motion or an arc.
+// While a profile slot is open the block goes to the profile instead.
+#include <algorithm>
+#include <cmath>
+
+#include "controller/builtins/GeometrieBloc.h"
+#include "controller/builtins/MessagesFonctions.h"
+#include "controller/builtins/ProfilSlot.h"
+#include "controller/ulvo/CUlvo.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/Record.h"
+#include "machine/running/NCMachineCanal.h"
+#include "machine/running/NCMachineMove.h"
+#include "machine/state/NCEtatCanal.h"
+#include "machine/state/NCEtatMachine.h"
+#include "machine/trajectory/NCContexteCercle.h"
+#include "machine/trajectory/NCTrajectoireMachine.h"
+
+namespace {
+
+// Language constants of MODE, INTERP and RAPID.
+constexpr int kOn = 1, kInc = 3, kClw = 7, kCclw = 8, kPoly = 23;
+
+bool EgalEntier(const CValeur* v, int n) { return v && v->IsNumerique() && v->GetEntier() == n; }
+
+double Reel(const CValeur* v) { return v && v->IsNumerique() ? v->GetReel() : 0.0; }
+
+// p . M + t (row vector), as MTRX is applied everywhere in the controller.
+void Transforme(double p[3], const double* m, const double* t)
+{
+    double r[3];
+    for (int j = 0; j < 3; ++j) r[j] = p[0] * m[j] + p[1] * m[3 + j] + p[2] * m[6 + j] + (t ? t[j] : 0.0);
+    for (int j = 0; j < 3; ++j) p[j] = r[j];
+}
+
+NCVecteur3D Principaux(const NCMachinePosition& p, const NCConsult::Triedre& t)
+{
+    float v[3];
+    for (int k = 0; k < 3; ++k) v[k] = t.GetAxe(k) >= 0 ? p.Get(UINT(t.GetAxe(k))) : 0.0f;
+    return NCVecteur3D(v[0], v[1], v[2]);
+}
+
+} // namespace
+
+void CUlvo::GetProgrammeLigneCourante(int& programme, int& ligne)
+{
+    if (m_nouveauxProgrammes.GetProgrammeLigne(programme, ligne)) return;
+    programme = m_numeroProgramme;
+    ligne = m_numeroLigne;
+}
+
+bool CUlvo::CalculePositionsProgrammees()
+{
+    const int n = m_nbRegistresCanal;
+    m_valeursPrecedentes.assign(size_t(n), 0.0);
+    m_valeursBloc.assign(size_t(n), 0.0);
+    m_axesBloc.assign(size_t(n), 0);
+    if (m_nouvellesValeurs.size() < size_t(n)) m_nouvellesValeurs.resize(size_t(n), 0.0);
+    CMacroVar* curpos = VarSysteme(VS_CURPOS);
+    CMacroVar* axe = VarSysteme(VS_AXE);
+    CMacroVar* mode = VarSysteme(VS_MODE);
+    CMacroVar* cir = VarSysteme(VS_CIR);
+    auto element = [](CMacroVar* v, int i) { return v ? v->GetElement(i) : nullptr; };
+
+    bool bouge = false;
+    for (int i = 0; i < n; ++i) {
+        m_valeursPrecedentes[size_t(i)] = Reel(element(curpos, i));
+        // An axis without a register on the machine is not programmed.
+        const bool registre = !m_machine || m_machine->GetRegistreAxeControleur(m_canal, i + 1) >= 0;
+        m_axesBloc[size_t(i)] = IsAxeEcrit(i + 1) && registre ? 1 : 0;
+        if (m_axesBloc[size_t(i)]) {
+            const double a = Reel(element(axe, i));
+            m_nouvellesValeurs[size_t(i)] =
+                EgalEntier(element(mode, i + 2), kInc) ? a + m_valeursPrecedentes[size_t(i)] : a;
+            bouge = true;
+        } else {
+            m_nouvellesValeurs[size_t(i)] = m_valeursPrecedentes[size_t(i)];
+        }
+    }
+    if (bouge && n > 0)
+        AppliqueEchelles(m_nouvellesValeurs.data(), m_valeursBloc.data(), n);
+    else
+        std::copy(m_nouvellesValeurs.begin(), m_nouvellesValeurs.begin() + n, m_valeursBloc.begin());
+
+    // The circle centre along the slots of the second circular trihedron.
+    const bool centre = IsCercleEcrit(0) || IsCercleEcrit(1) || IsCercleEcrit(2);
+    if (centre) {
+        NCEtatCanal* canal = GetEtatCanal();
+        for (int k = 0; k < 3; ++k) {
+            const int r = canal ? canal->m_triedreCir2.GetAxe(k) : k;
+            const int a = m_machine ? m_machine->GetRegistreAxe(m_canal, r) : r;
+            const double precedente = a >= 0 && a < n ? m_valeursPrecedentes[size_t(a)] : 0.0;
+            if (IsCercleEcrit(k)) {
+                m_centreCercle[k] = Reel(element(cir, k));
+                if (EgalEntier(element(mode, n + k + 2), kInc)) m_centreCercle[k] += precedente;
+            } else {
+                m_centreCercle[k] = precedente;
+            }
+        }
+        AppliqueEchelles(m_centreCercle, m_centreEchelle, 3);
+    }
+
+    const CValeur* interp = ElementSysteme(VS_INTERP);
+    if (EgalEntier(interp, kClw) || EgalEntier(interp, kCclw)) {
+        const unsigned bits = m_masqueCercle;
+        if (!(bits & 1)) return false;
+        if ((bits & 2) && IsCercleEcrit(3)) return true;
+        if ((bits & 4) && centre) return true;
+        return bouge;
+    }
+    return bouge;
+}
+
+void CUlvo::AppliqueMtrxBloc()
+{
+    const int n = int(m_valeursBloc.size());
+    double p[3];
+    int axes[3];
+    for (int k = 0; k < 3; ++k) {
+        axes[k] = m_slotsPrincipaux[k] - 1;
+        p[k] = axes[k] >= 0 && axes[k] < n ? m_valeursBloc[size_t(axes[k])] : 0.0;
+    }
+    Transforme(p, m_mtrx, m_mtrxOrigine);
+    for (int k = 0; k < 3; ++k)
+        if (axes[k] >= 0 && axes[k] < n) m_valeursBloc[size_t(axes[k])] = p[k];
+}
+
+bool CUlvo::AppliqueOriginesBloc(std::vector<double>& valeurs)
+{
+    NCEtatCanal* canal = GetEtatCanal();
+    if (!canal) return false;
+    NCOrigine& o = canal->m_origine;
+    bool due = false;
+    for (int a = 1; a <= int(valeurs.size()); ++a) {
+        const int r = m_machine ? m_machine->GetRegistreAxeControleur(m_canal, a) : a - 1;
+        if (r < 0) continue;
+        // The origin shift of a register follows its origin position when one of its axes
+        // is programmed.
+        if (IsAxeProgramme(a - 1)) {
+            o.m_registres.Set(UINT(r), true);
+            if (o.m_position.Get(UINT(r)) != o.m_position2.Get(UINT(r))) {
+                o.m_position.Set(UINT(r), o.m_position2.Get(UINT(r)));
+                due = true;
+            }
+        }
+        valeurs[size_t(a - 1)] += o.m_position.Get(UINT(r));
+    }
+    return due;
+}
+
+void CUlvo::CorrectionLongueurBloc()
+{
+    NCEtatCanal* canal = GetEtatCanal();
+    if (!canal || !canal->m_pCorrLongueur) return;
+    NCCorrLongueur& c = *canal->m_pCorrLongueur;
+    if (c.m_nNumero < 0 || c.m_bMemesVecteurs) return;
+    // Current (th), reference (val), computed (v3) and second reference (v4) vectors.
+    float* v4[3] = {&c.m_v4.x, &c.m_v4.y, &c.m_v4.z};
+    const float v3[3] = {c.m_v3.x, c.m_v3.y, c.m_v3.z};
+    bool pris = false;
+    for (int k = 0; k < 3; ++k) {
+        const NCConsult::Triedre& t = canal->m_triedreLCor;
+        if (t.GetSigne(k) == 0 || t.GetAxe(k) < 0) continue;
+        const int a = m_machine ? m_machine->GetRegistreAxe(m_canal, t.GetAxe(k)) : t.GetAxe(k);
+        if (!IsAxeProgramme(a)) continue;
+        *v4[k] = v3[k];
+        pris = true;
+    }
+    if (!pris) return;
+    const CValeur* mode = ElementSysteme(VS_TLCMPMODE);
+    if (!mode || !mode->IsNumerique() || mode->GetEntier() == 0) {
+        c.m_val = c.m_th;
+        c.m_v4 = c.m_v3;
+        c.m_bMemesVecteurs = 1;
+    } else {
+        bool memes = true;
+        for (int k = 0; k < 3; ++k) memes = memes && std::fabs(*v4[k] - v3[k]) <= 0.001f;
+        c.m_bMemesVecteurs = memes ? 1 : 0;
+        // The second reference is the tool's vector in the machine frame already.
+        c.m_val = memes ? c.m_th : c.m_v4;
+    }
+    EnregistreEtat(NCConsult::CORR_LONGUEUR);
+}
+
+void CUlvo::PositionMachineBloc()
+{
+    // The programmed register position from the block values, then the machine position.
+    const UINT registres = UINT(std::max(NombreRegistresMachine(), int(m_valeursProgrammees.size())));
+    NCMachinePosition programme;
+    programme.SetNbRegistres(registres);
+    for (UINT r = 0; r < registres && r < m_valeursProgrammees.size(); ++r)
+        programme.Set(r, float(m_valeursProgrammees[r]));
+    if (m_machine) m_machine->AppliqueValeursAxes(m_canal, m_valeursBloc.data(), programme);
+    for (UINT r = 0; r < programme.GetNombre() && r < m_valeursProgrammees.size(); ++r)
+        m_valeursProgrammees[r] = programme.Get(r);
+    NCMachinePosition& courante = m_positions[0];
+    NCEtatCanal* canal = GetEtatCanal();
+    if (m_machine && canal)
+        m_machine->AppliqueOutil(programme, courante, *canal);
+    else
+        courante = programme;
+    if (NCEtatMachine* etat = GetEtatMachine()) etat->GetPosition() = courante;
+}
+
+void CUlvo::PrepareMouvementLineaire()
+{
+    AppliqueMtrxBloc();
+    if (AppliqueOriginesBloc(m_valeursBloc)) AjouteRecordEtat(NCConsult::ORIGIN);
+    CorrectionLongueurBloc();
+    PositionMachineBloc();
+}
+
+bool CUlvo::MouvementProfil(int genre)
+{
+    ProfilSlot* profil = GetProfil(m_profilOuvert);
+    if (!profil) return true;
+    const NCEtatCanal* canal = GetEtatCanal();
+    // x and y: the block values of the axes on slots 1 and 2 of the principal trihedron.
+    double xy[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const int r = canal ? canal->m_triedrePrincipal.GetAxe(k) : k;
+        const int a = m_machine ? m_machine->GetRegistreAxe(m_canal, r) : r;
+        if (a >= 0 && size_t(a) < m_valeursBloc.size()) xy[k] = m_valeursBloc[size_t(a)];
+    }
+    if (genre <= 1) {
+        if (profil->IsVide())
+            profil->Cree(xy[0], xy[1]);
+        else
+            profil->AjouteLigne(xy[0], xy[1]);
+        return true;
+    }
+    // An arc with no profile to append to is passed over (the first move must be linear).
+    if (profil->IsVide()) return true;
+    const int sens = EgalEntier(ElementSysteme(VS_INTERP), kClw) ? ProfilSlot::HORAIRE : ProfilSlot::TRIGO;
+    if (IsCercleEcrit(3)) {
+        const double rayon = Reel(ElementSysteme(VS_CIR, 3));
+        if (!profil->AjouteArcRayon(xy[0], xy[1], rayon, sens))
+            SignaleErreurUlvo(this, TexteMessageFonctions(0, 117).c_str(), rayon);
+    } else {
+        profil->AjouteArcCentre(xy[0], xy[1], m_centreEchelle[0], m_centreEchelle[1], sens);
+    }
+    return true;
+}
+
+bool CUlvo::CalculeMouvementBloc(bool interpole)
+{
+    NCEtatCanal* canal = GetEtatCanal();
+    NCEtatCanal& enregistre = *m_etatEnregistre;
+    if (canal && (canal->m_pqr.x != enregistre.m_pqr.x || canal->m_pqr.y != enregistre.m_pqr.y ||
+                  canal->m_pqr.z != enregistre.m_pqr.z)) {
+        AjouteRecordEtat(NCConsult::SPACE_PQR);
+        enregistre.m_pqr = canal->m_pqr;
+    }
+    if (!CalculePositionsProgrammees()) return false;
+
+    const CValeur* interp = ElementSysteme(VS_INTERP);
+    const bool circulaire = EgalEntier(interp, kClw) || EgalEntier(interp, kCclw);
+    int genre = EgalEntier(ElementSysteme(VS_RAPID), kOn) ? 0 : 1;
+    if (circulaire) genre = EgalEntier(interp, kClw) ? 3 : 2;
+    if (canal && !circulaire) canal->m_nMouvement = genre;
+
+    // The programmed register position from the block values.
+    if (m_machine && !m_valeursBloc.empty()) {
+        NCMachinePosition registres;
+        registres.SetNbRegistres(UINT(m_valeursProgrammees.size()));
+        for (UINT r = 0; r < registres.GetNombre(); ++r) registres.Set(r, float(m_valeursProgrammees[r]));
+        m_machine->ConvertitAxesEnRegistres(m_canal, registres, m_valeursBloc.data());
+        for (UINT r = 0; r < registres.GetNombre(); ++r) m_valeursProgrammees[r] = registres.Get(r);
+    }
+    NCTrajectoireMachine* trajectoire = m_records ? m_records->GetTrajectoire() : nullptr;
+    if (trajectoire) {
+        int programme = 0, ligne = 0;
+        GetProgrammeLigneCourante(programme, ligne);
+        trajectoire->SetProgrammeLigne(programme, ligne - 1);
+    }
+
+    if (m_profilOuvert >= 0) return MouvementProfil(genre);
+    if (!m_enregistrement) return true;
+    if (EgalEntier(interp, kPoly)) {
+        SignaleErreurUlvo(this, "%s", TexteMessageFonctions(1, 5).c_str());
+        return false;
+    }
+    if (circulaire) return MouvementCirculaire();
+
+    PrepareMouvementLineaire();
+    if (m_positionEnregistree.GetNombre() == 0) m_positionEnregistree = m_positions[0];
+    NCMachineCanal* reglages = GetReglagesCanal();
+    const NCModesRotatifs* modes = reglages ? reglages->GetModesRotatifs() : nullptr;
+    if (interpole && modes && modes->m_nValeur) return MouvementPlusCourt();
+    if (interpole) {
+        if (m_records && canal) try {
+                m_records->AjouteMouvement(m_positionEnregistree, m_positions[0], *canal);
+            } catch (...) {
+                SignaleErreurInterpreteur(this, "%s", TexteMessageFonctions(2, 7).c_str());
+            }
+    } else if (trajectoire) {
+        trajectoire->EmetResetPosition(m_positionEnregistree, m_positions[0]);
+    }
+    m_positionEnregistree = m_positions[0];
+    return true;
+}
+
+bool CUlvo::MouvementPlusCourt()
+{
+    NCMachinePosition cible(m_positions[0]);
+    NCMachineCanal* reglages = GetReglagesCanal();
+    const NCModesRotatifs* modes = reglages->GetModesRotatifs();
+    bool decale = false;
+    NCMachinePosition& courante = m_positions[0];
+    for (UINT r = 0; r < courante.GetNombre(); ++r) {
+        if (!m_records || !m_records->IsRegistreRotatif(r)) continue;
+        if (r >= modes->m_modes.GetNombre() || int(modes->m_modes.GetElements()[r]) != 1) continue;
+        float c = courante.Get(r);
+        if (PlusCourtChemin(m_positionEnregistree.Get(r), c)) {
+            courante.Set(r, c);
+            decale = true;
+        }
+    }
+    NCEtatCanal* canal = GetEtatCanal();
+    if (m_records && canal) try {
+            m_records->AjouteMouvement(m_positionEnregistree, courante, *canal);
+        } catch (...) {
+            SignaleErreurInterpreteur(this, "%s", TexteMessageFonctions(2, 7).c_str());
+        }
+    if (decale) {
+        // The axis ends at its programmed angle, reached without motion from the shifted one.
+        if (NCTrajectoireMachine* t = m_records ? m_records->GetTrajectoire() : nullptr)
+            t->EmetResetPosition(courante, cible);
+        courante = cible;
+        if (NCEtatMachine* etat = GetEtatMachine()) etat->GetPosition() = courante;
+    }
+    m_positionEnregistree = courante;
+    return true;
+}
+
+bool CUlvo::MouvementCirculaire()
+{
+    NCEtatCanal* canal = GetEtatCanal();
+    if (!canal) return false;
+    const NCConsult::Triedre& principal = canal->m_triedrePrincipal;
+    const NCConsult::Triedre& circulaire = canal->m_triedreCir;
+    if (!canal->m_planIncline.IsIdentite() && !principal.IsMemesAxes(circulaire)) {
+        SignaleErreurInterpreteur(this, "%s", "_Triedre principal et triedre d'interpo incompatible.");
+        throw int(ARRET_ERREUR);
+    }
+    const bool horaire = EgalEntier(ElementSysteme(VS_INTERP), kClw);
+    const int genre = horaire != m_miroirCirculaire ? 3 : 2;
+    canal->m_nMouvement = genre;
+
+    if (m_positionEnregistree.GetNombre() == 0) m_positionEnregistree = m_positions[0];
+    const NCVecteur3D s = Principaux(m_positionEnregistree, principal);
+    AppliqueMtrxBloc();
+    const bool origine = AppliqueOriginesBloc(m_valeursBloc);
+    if (origine) AjouteRecordEtat(NCConsult::ORIGIN);
+    PositionMachineBloc();
+    const NCVecteur3D e = Principaux(m_positions[0], principal);
+
+    // The normal: the principal slot that carries the circular trihedron's third axis.
+    float composantes[3] = {0, 0, 0};
+    int slot = 2;
+    for (int k = 0; k < 3; ++k)
+        if (principal.GetAxe(k) == circulaire.GetAxe(2)) slot = k;
+    composantes[slot] = genre == 2 ? 1.0f : -1.0f;
+    const NCVecteur3D normale =
+        canal->m_planIncline.TourneVecteur(NCVecteur3D(composantes[0], composantes[1], composantes[2]));
+
+    const float tolerance =
+        m_records && m_records->GetTolerances() ? m_records->GetTolerances()->m_fErreurMaxiInterpo : 0.01f;
+    NCVecteur3D centre;
+    float rayon = 0.0f;
+    if (IsCercleEcrit(3)) {
+        const float r = float(Reel(ElementSysteme(VS_CIR, 3)));
+        float demiCorde = 0.0f;
+        if (!CentreArcRayon(s, e, normale, r, tolerance, centre, demiCorde))
+            SignaleErreurInterpreteur(
+                this, "_Interpo circulaire : rayon trop petit %5.3f pour une distance start/end de %5.3f",
+                double(std::fabs(r)), double(demiCorde));
+        rayon = std::fabs(r);
+    } else {
+        // The centre through MTRX, the origins and the kinematics like the end point.
+        double c[3] = {m_centreEchelle[0], m_centreEchelle[1], m_centreEchelle[2]};
+        Transforme(c, m_mtrx, m_mtrxOrigine);
+        NCOrigine& o = canal->m_origine;
+        bool due = false;
+        NCMachinePosition programme;
+        programme.SetNbRegistres(UINT(m_valeursProgrammees.size()));
+        for (UINT r = 0; r < programme.GetNombre(); ++r) programme.Set(r, float(m_valeursProgrammees[r]));
+        for (int k = 0; k < 3; ++k) {
+            const int r = canal->m_triedreCir2.GetAxe(k);
+            if (r < 0) continue;
+            const int a = m_machine ? m_machine->GetRegistreAxe(m_canal, r) : r;
+            if (IsAxeProgramme(a) && o.m_position.Get(UINT(r)) != o.m_position2.Get(UINT(r))) {
+                o.m_position.Set(UINT(r), o.m_position2.Get(UINT(r)));
+                due = true;
+            }
+            programme.Set(UINT(r), o.m_position.Get(UINT(r)) + float(c[k]));
+        }
+        if (due) AjouteRecordEtat(NCConsult::ORIGIN);
+        NCMachinePosition machine;
+        if (m_machine)
+            m_machine->AppliqueOutil(programme, machine, *canal);
+        else
+            machine = programme;
+        centre = Principaux(machine, principal);
+        rayon = (s - centre).Norme();
+    }
+
+    const float ecart = EcartFinArc(e, centre, normale, rayon);
+    const float ecartDebut = EcartFinArc(s, centre, normale, rayon);
+    if (std::fabs(ecart - ecartDebut) > tolerance)
+        SignaleErreurInterpreteur(this, TexteMessageFonctions(1, 6).c_str(), double(ecart));
+
+    int tours = 0;
+    if (IsCercleEcrit(4)) tours = int(Reel(ElementSysteme(VS_CIR, 4)));
+    const float angle = AngleArc(s, e, centre, normale, tours);
+
+    canal->m_nCercleG = genre;
+    canal->m_centre = centre;
+    canal->m_fRayon = rayon;
+    canal->m_debut = s;
+    canal->m_fin = e;
+    canal->m_axe = normale;
+    canal->m_nTours = tours;
+    canal->m_fCercleValeur = angle;
+    if (NCTrajectoireMachine* t = m_records ? m_records->GetTrajectoire() : nullptr) {
+        NCContexteCercle contexte;
+        contexte.SetCanal(*canal);
+        t->DecoupeCercle(contexte);
+    }
+    m_positionEnregistree = m_positions[0];
+    return true;
+}
+
+void CUlvo::MetAJourPositionsMachine()
+{
+    const int n = m_nbRegistresCanal;
+    if (n <= 0) return;
+    std::vector<double> valeurs(size_t(n), 0.0);
+    if (m_machine)
+        m_machine->ConvertitRegistresEnAxes(m_canal, m_positions[0], valeurs.data());
+    else
+        for (int i = 0; i < n; ++i) valeurs[size_t(i)] = m_positions[0].Get(UINT(i));
+    CMacroVar* macpos = VarSysteme(VS_MACPOS);
+    if (!macpos) return;
+    for (int i = 0; i < n; ++i) {
+        const int machine[2] = {2, i + 1};
+        const int programme[2] = {1, i + 1};
+        if (CValeur* v = macpos->GetElement(macpos->IndexLineaire(machine))) v->SetValeur(valeurs[size_t(i)]);
+        if (CValeur* v = macpos->GetElement(macpos->IndexLineaire(programme)))
+            v->SetValeur(valeurs[size_t(i)] - GetOrigine(i));
+    }
+}
+
+void CUlvo::ResynchronisePositions()
+{
+    const int n = m_nbRegistresCanal;
+    NCEtatCanal* canal = GetEtatCanal();
+    if (NCEtatMachine* etat = GetEtatMachine()) m_positions[0] = etat->GetPosition();
+    NCMachinePosition programme;
+    programme.SetNbRegistres(m_positions[0].GetNombre());
+    if (m_machine && canal)
+        m_machine->RetireOutil(m_positions[0], programme, *canal);
+    else
+        programme = m_positions[0];
+    if (canal) programme -= canal->m_origine.m_position2;
+    for (UINT r = 0; r < programme.GetNombre() && r < m_valeursProgrammees.size(); ++r)
+        m_valeursProgrammees[r] = programme.Get(r);
+
+    std::vector<double> valeurs(size_t(std::max(n, 0)), 0.0);
+    if (m_machine)
+        m_machine->ConvertitRegistresEnAxes(m_canal, programme, valeurs.data());
+    else
+        for (int i = 0; i < n; ++i) valeurs[size_t(i)] = programme.Get(UINT(i));
+    double p[3];
+    int axes[3];
+    for (int k = 0; k < 3; ++k) {
+        axes[k] = m_slotsPrincipaux[k] - 1;
+        p[k] = (axes[k] >= 0 && axes[k] < n ? valeurs[size_t(axes[k])] : 0.0) - m_mtrxOrigine[k];
+    }
+    Transforme(p, m_mtrxInverse, nullptr);
+    for (int k = 0; k < 3; ++k)
+        if (axes[k] >= 0 && axes[k] < n) valeurs[size_t(axes[k])] = p[k];
+    std::vector<double> brutes(valeurs);
+    if (n > 0) RetireEchelles(brutes.data(), valeurs.data(), n);
+
+    m_valeursPrecedentes = valeurs;
+    if (m_nouvellesValeurs.size() < size_t(n)) m_nouvellesValeurs.resize(size_t(n), 0.0);
+    CMacroVar* curpos = VarSysteme(VS_CURPOS);
+    CMacroVar* axe = VarSysteme(VS_AXE);
+    const bool suivi = m_suiviAxes;
+    m_suiviAxes = false;
+    for (int i = 0; i < n; ++i) {
+        m_nouvellesValeurs[size_t(i)] = valeurs[size_t(i)];
+        if (CValeur* c = curpos ? curpos->GetElement(i) : nullptr) c->SetValeur(valeurs[size_t(i)]);
+        if (CValeur* a = axe ? axe->GetElement(i) : nullptr) a->SetValeur(valeurs[size_t(i)]);
+    }
+    m_suiviAxes = suivi;
+    std::fill(m_axesEcrits.begin(), m_axesEcrits.end(), 0);
+    m_axesBloc.assign(size_t(std::max(n, 0)), 0);
+    m_positionEnregistree = m_positions[0];
+}
+
+void CUlvo::InitAxesPrincipaux()
+{
+    if (const NCEtatCanal* canal = GetEtatCanal()) SetAxesPrincipaux(canal->m_triedrePrincipal);
+}
