@@ -43,6 +43,8 @@ bool LanceProgramme(CUlvo* ulvo, const char* memoire, const char* fichier, bool 
     // Every line of a main program is a plan line, the first one too (which a program file
     // would otherwise take as its name when it is printed).
     if (principal) programme->m_debut = programme->m_premier;
+    // The channel records what it decodes while it runs its programs.
+    ulvo->SetEnregistrement(true);
     if (!ulvo->DemarreProgramme(nom)) return false;
     ulvo->SetMarche(true);
     return true;

@@ -4,9 +4,12 @@
 // ever; comments that mount stock.
 #include "controller/execution/tests/InstallationEssai.h"
 #include <algorithm>
+#include <array>
 
 #include "machine/state/ListeSemaphore.h"
+#include "machine/state/EtatGammeCourante.h"
 #include "machine/state/NCAttributMep.h"
+#include "machine/state/NCEtatMachine.h"
 #include "machine/records/RecordsEtat.h"
 #include "machine/records/RecordsEvenement.h"
 #include "machine/records/NCStatistiqueCanal.h"
@@ -78,6 +81,25 @@ TEST_F(ExecutionGamme, SamplePlanRunsIntoTheChannelsStoreWithItsLogAndStatistics
     ASSERT_NE(changements[0]->m_pOutil, nullptr);
     EXPECT_EQ(changements[0]->m_pOutil->GetOutil()->GetNum(), 1u);
     EXPECT_EQ(changements[0]->m_bPresent, 1);
+
+    // The pocket's moves: the end point of every motion record, the two arcs among them.
+    std::vector<std::array<float, 3>> fins;
+    NCEtat etat;
+    MetAJourEtatGammeCourante(etat);
+    for (UINT i = 0; i < liste->GetNombre(); ++i) {
+        Record* r = liste->GetRecord(i);
+        for (UINT p = 0; p < r->GetNombrePas(); ++p) r->Applique(p, &etat);
+        if (!r->IsMouvement()) continue;
+        const NCMachinePosition& position = etat.GetEtatMachine(0u)->GetPosition();
+        fins.push_back({position.Get(0), position.Get(1), position.Get(2)});
+    }
+    const std::vector<std::array<float, 3>> attendues = {
+        {-10, -10, 5}, {-10, -10, -2}, {0, 0, -2},  {40, 0, -2},  {50, 10, -2}, {50, 20, -2}, {40, 30, -2}, {0, 30, -2},
+        {0, 0, -2},    {0, 0, -4},     {40, 0, -4}, {40, 30, -4}, {0, 30, -4},  {0, 0, -4},   {0, 0, 50}};
+    ASSERT_EQ(fins.size(), attendues.size());
+    for (size_t i = 0; i < fins.size(); ++i)
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(fins[i][k], attendues[i][k], 1e-4) << "move " << i << " axis " << k;
+    EXPECT_EQ(Records(liste, CIRCULAIRE).size(), 2u);
 
     EXPECT_TRUE(Existe("Travail/nctape_errors_0_0.log"));
     EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
