@@ -66,23 +66,28 @@ TEST_F(ExecutionGamme, SamplePlanRunsIntoTheChannelsStoreWithItsLogAndStatistics
     EXPECT_EQ(liste, machine->GetListeRecordsExecutee(0));
     EXPECT_EQ(gamme.GetListeRecords(), nullptr);
 
-    // One line an element: the machine, the library, the program.
-    EXPECT_EQ(Lit("Travail/main_0_0.apt"), "PPRINT/\"Machine  fraiseuse3.mch\"\n"
-                                           "PPRINT/\"Load ToolLib = 0 \"\n"
-                                           "NCTAPE/\"" +
-                                               std::string(m_dossier.Win(Demo("ISO/poche.iso")).c_str()) + "\"\n");
+    // One line an element: the machine, the library, the two programs.
+    const auto appel = [&](const char* programme) {
+        return "NCTAPE/\"" + std::string(m_dossier.Win(Demo(std::string("ISO/") + programme)).c_str()) + "\"\n";
+    };
+    EXPECT_EQ(Lit("Travail/main_0_0.apt"), "PPRINT/\"Machine  fraiseuse3.mch\"\nPPRINT/\"Load ToolLib = 0 \"\n" +
+                                               appel("poche.iso") + appel("contour.iso"));
     EXPECT_EQ(Records(liste, ETAT).size(), 1u);
-    EXPECT_EQ(Records(liste, PROG_CALL).size(), 1u);
-    EXPECT_EQ(Records(liste, PROG_RET).size(), 1u);
-    EXPECT_EQ(Textes(liste, COMMENT), (std::vector<std::string>{"POCHE 40 X 30 - FRAISE 10", "PASSE 2"}));
-    // T1 M6 mounts the library's first assembly, tool number 1.
+    EXPECT_EQ(Records(liste, PROG_CALL).size(), 2u);
+    EXPECT_EQ(Records(liste, PROG_RET).size(), 2u);
+    EXPECT_EQ(Textes(liste, COMMENT), (std::vector<std::string>{"POCHE 40 X 30 - FRAISE 10", "PASSE 2",
+                                                                "CONTOUR ET ARCS DANS LES TROIS PLANS - FRAISE 6"}));
+    // T1 M6 and T2 M6 mount the library's assemblies of tool numbers 1 and 2.
     std::vector<RecordChgTool*> changements = Records<RecordChgTool>(liste, CHG_TOOL);
-    ASSERT_EQ(changements.size(), 1u);
-    ASSERT_NE(changements[0]->m_pOutil, nullptr);
-    EXPECT_EQ(changements[0]->m_pOutil->GetOutil()->GetNum(), 1u);
-    EXPECT_EQ(changements[0]->m_bPresent, 1);
+    ASSERT_EQ(changements.size(), 2u);
+    for (unsigned n : {1u, 2u}) {
+        ASSERT_NE(changements[n - 1]->m_pOutil, nullptr);
+        EXPECT_EQ(changements[n - 1]->m_pOutil->GetOutil()->GetNum(), n);
+        EXPECT_EQ(changements[n - 1]->m_bPresent, 1);
+    }
 
-    // The pocket's moves: the end point of every motion record, the two arcs among them.
+    // The pocket's moves come first: the end point of every motion record; then the
+    // contour's (compared with another interpreter by scripts/compare-rs274).
     std::vector<std::array<float, 3>> fins;
     NCEtat etat;
     MetAJourEtatGammeCourante(etat);
@@ -96,10 +101,11 @@ TEST_F(ExecutionGamme, SamplePlanRunsIntoTheChannelsStoreWithItsLogAndStatistics
     const std::vector<std::array<float, 3>> attendues = {
         {-10, -10, 5}, {-10, -10, -2}, {0, 0, -2},  {40, 0, -2},  {50, 10, -2}, {50, 20, -2}, {40, 30, -2}, {0, 30, -2},
         {0, 0, -2},    {0, 0, -4},     {40, 0, -4}, {40, 30, -4}, {0, 30, -4},  {0, 0, -4},   {0, 0, 50}};
-    ASSERT_EQ(fins.size(), attendues.size());
-    for (size_t i = 0; i < fins.size(); ++i)
+    ASSERT_EQ(fins.size(), attendues.size() + 13);
+    for (size_t i = 0; i < attendues.size(); ++i)
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(fins[i][k], attendues[i][k], 1e-4) << "move " << i << " axis " << k;
-    EXPECT_EQ(Records(liste, CIRCULAIRE).size(), 2u);
+    EXPECT_EQ(Records(liste, CIRCULAIRE).size(), 7u);
+    EXPECT_NEAR(fins.back()[2], 20.0f, 1e-4);
 
     EXPECT_TRUE(Existe("Travail/nctape_errors_0_0.log"));
     EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
