@@ -969,7 +969,8 @@ private:
     // with NOCASE), rebuilt when the table changes.
     int m_premierCode[256];
     int m_nombreCodesLettre[256];
-    int m_codesIndexes = -1; // the code count the index was built for
+    int m_codesIndexes = -1;       // the code count the index was built for
+    unsigned m_masqueExclusif = 0; // the LIMITED_CONTEXT bits
     bool m_indexNoCase = false;
 
     // Program execution.
