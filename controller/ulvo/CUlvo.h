@@ -516,6 +516,10 @@ public:
     bool InitialiseExecution();
     void FinExecution();
     bool DemarreProgramme(const CValeur& nom);
+    // What the running machine asks to start a channel's program: the memory folder becomes
+    // dossierMemoire (cleared when empty), the program file is loaded, the channel is marked
+    // started and the program is started; false when it cannot be loaded or started.
+    bool LanceProgramme(const char* dossierMemoire, const char* programme);
     // The program opened by the last NCTAPE/ line of a main program.
     CProgram* GetProgrammePrincipalCourant() const { return m_programmeLigne; }
     // What plan execution installs on a channel: the callback of every main-program line
