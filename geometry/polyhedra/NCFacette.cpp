@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "core/geometry/NCAngle.h"
 #include "core/geometry/NCLin.h"
@@ -67,13 +70,10 @@ struct FacetteD {
     double taille = 0.0;
     double grandeur = 0.0;
 
+    // The form of the facet's corners and stored normal; false when they span no plane or
+    // the normal is not theirs.
     bool Prepare(const NCFacette& f)
     {
-        // The point tests also measure against the facet's edges: they must be its sides.
-        for (int i = 0; i < 3; ++i)
-            if (const NCArete* a = f.aretes[i];
-                a && !(a->APourSommet(f.sommets[(i + 1) % 3]) && a->APourSommet(f.sommets[(i + 2) % 3])))
-                return false;
         for (int i = 0; i < 3; ++i) coins[i] = EnDouble(*f.sommets[i]);
         const PointD c[3] = {Moins(coins[1], coins[0]), Moins(coins[2], coins[1]), Moins(coins[0], coins[2])};
         const PointD n = Vectoriel(c[0], c[1]);
@@ -115,6 +115,59 @@ struct FacetteD {
         return false;
     }
 };
+
+// The point tests also measure against the facet's edges: they must be its sides.
+bool CotesCoherents(const NCFacette& f)
+{
+    for (int i = 0; i < 3; ++i)
+        if (const NCArete* a = f.aretes[i];
+            a && !(a->APourSommet(f.sommets[(i + 1) % 3]) && a->APourSommet(f.sommets[(i + 2) % 3])))
+            return false;
+    return true;
+}
+
+// The forms of the facets met lately, by facet address, each valid while the facet keeps the
+// corner positions and the normal it was made from: a facet is the neighbour of a dozen
+// others and is measured once for all of them.
+class FormesRecentes {
+public:
+    const FacetteD* Forme(const NCFacette& f)
+    {
+        if (!CotesCoherents(f)) return nullptr;
+        Entree& e = entrees[(reinterpret_cast<uintptr_t>(&f) >> 4) % Taille];
+        float cle[12];
+        for (int i = 0; i < 3; ++i) {
+            cle[3 * i] = f.sommets[i]->x;
+            cle[3 * i + 1] = f.sommets[i]->y;
+            cle[3 * i + 2] = f.sommets[i]->z;
+        }
+        cle[9] = f.normale.x;
+        cle[10] = f.normale.y;
+        cle[11] = f.normale.z;
+        if (e.facette != &f || std::memcmp(e.cle, cle, sizeof cle) != 0) {
+            e.facette = &f;
+            std::memcpy(e.cle, cle, sizeof cle);
+            e.valide = e.forme.Prepare(f);
+        }
+        return e.valide ? &e.forme : nullptr;
+    }
+
+private:
+    static constexpr size_t Taille = 4093;
+    struct Entree {
+        const NCFacette* facette = nullptr;
+        float cle[12] = {};
+        bool valide = false;
+        FacetteD forme;
+    };
+    std::vector<Entree> entrees = std::vector<Entree>(Taille);
+};
+
+FormesRecentes& Formes()
+{
+    thread_local FormesRecentes formes;
+    return formes;
+}
 
 // Squared distance between the segments p0 p1 and q0 q1.
 double DistanceSegments2(const PointD& p0, const PointD& p1, const PointD& q0, const PointD& q1)
@@ -426,21 +479,33 @@ NCEntiteTopologique* IntersectionAvecForme(const NCFacette& a, const NCFacette& 
     if (a.APourSommet(b.sommets[0]) && a.APourSommet(b.sommets[1]) && a.APourSommet(b.sommets[2]))
         return Resultat(nullptr, 0, 0, k1, k2);
 
-    // The double-precision forms of a and b, made when first needed; a facet that has none
-    // goes through the exact tests only.
-    FacetteD db;
+    // The double-precision forms of a and b, taken when first needed; a facet that has none
+    // goes through the exact tests only. a's form is copied out of the cache, whose entries
+    // the lookup of b may replace; b's is used at once.
+    const FacetteD* db = nullptr;
     int etatB = 0;
-    auto forme = [](const NCFacette& f, FacetteD& d, int& etat) -> const FacetteD* {
-        if (etat == 0) etat = d.Prepare(f) ? 1 : -1;
-        return etat == 1 ? &d : nullptr;
+    auto forme = [&](const NCFacette& f) -> const FacetteD* {
+        if (&f == &a) {
+            if (etatA == 0) {
+                const FacetteD* d = Formes().Forme(a);
+                etatA = d ? 1 : -1;
+                if (d) da = *d;
+            }
+            return etatA == 1 ? &da : nullptr;
+        }
+        if (etatB == 0) {
+            db = Formes().Forme(b);
+            etatB = db ? 1 : -1;
+        }
+        return db;
     };
-    auto pointLoin = [&](const NCFacette& f, FacetteD& d, int& etat, const NCSommet& p) {
-        const FacetteD* fd = forme(f, d, etat);
+    auto pointLoin = [&](const NCFacette& f, const NCSommet& p) {
+        const FacetteD* fd = forme(f);
         const PointD q = EnDouble(p);
         return fd && fd->SegmentLoin(q, q, tol);
     };
-    auto areteLoin = [&](const NCFacette& f, FacetteD& d, int& etat, const NCArete& e) {
-        const FacetteD* fd = forme(f, d, etat);
+    auto areteLoin = [&](const NCFacette& f, const NCArete& e) {
+        const FacetteD* fd = forme(f);
         return fd && e.sommets[0] && e.sommets[1] &&
                fd->SegmentLoin(EnDouble(*e.sommets[0]), EnDouble(*e.sommets[1]), tol);
     };
@@ -450,9 +515,9 @@ NCEntiteTopologique* IntersectionAvecForme(const NCFacette& a, const NCFacette& 
         for (int j = 0; j < 3; ++j) {
             const NCArete* c = a.aretes[i];
             if (!c || c != b.aretes[j]) continue;
-            if (!pointLoin(a, da, etatA, *b.sommets[j]) && a.ContientPoint(*b.sommets[j], tol))
+            if (!pointLoin(a, *b.sommets[j]) && a.ContientPoint(*b.sommets[j], tol))
                 return Resultat(EntiteSommet(b.sommets[j]), 4, 1, k1, k2);
-            if (!pointLoin(b, db, etatB, *a.sommets[i]) && b.ContientPoint(*a.sommets[i], tol))
+            if (!pointLoin(b, *a.sommets[i]) && b.ContientPoint(*a.sommets[i], tol))
                 return Resultat(EntiteSommet(a.sommets[i]), 4, 1, k1, k2);
             for (const NCArete* x : a.aretes) {
                 if (!x || x == c || !x->sommets[0] || !x->sommets[1]) continue;
@@ -484,10 +549,10 @@ NCEntiteTopologique* IntersectionAvecForme(const NCFacette& a, const NCFacette& 
             if (v != b.sommets[j]) continue;
             NCVecteur3D m;
             if (NCArete* eb = b.aretes[j];
-                eb && !areteLoin(a, da, etatA, *eb) && a.IntersecteArete(*eb, tol, &m) && Distance(m, *v) > tol)
+                eb && !areteLoin(a, *eb) && a.IntersecteArete(*eb, tol, &m) && Distance(m, *v) > tol)
                 return Resultat(eb, 1, 2, k1, k2);
             if (NCArete* ea = a.aretes[i];
-                ea && !areteLoin(b, db, etatB, *ea) && b.IntersecteArete(*ea, tol, &m) && Distance(m, *v) > tol)
+                ea && !areteLoin(b, *ea) && b.IntersecteArete(*ea, tol, &m) && Distance(m, *v) > tol)
                 return Resultat(ea, 1, 2, k1, k2);
             return Resultat(nullptr, 0, 0, k1, k2);
         }
@@ -526,11 +591,17 @@ NCEntiteTopologique* NCFacette::Intersection(const NCFacette& a, const NCFacette
 
 bool NCFacette::ParcourtIntersections(float tol, int& k1, int& k2, const Rencontre& rencontre) const
 {
+    // This facet's form, looked up once for the walk (the tests change no facet).
     FacetteD forme;
     int etat = 0;
     for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
         const bool fin = ParcourtListeTab(n->valeur->facettes, [&](NCFacette* g) {
             if (g == this || !g->actif) return false;
+            // The first test of Intersection, here so that far facets cost no call.
+            if (!SpheresProches(*this, *g, tol)) {
+                k1 = k2 = 0;
+                return false;
+            }
             NCEntiteTopologique* x = IntersectionAvecForme(*this, *g, tol, k1, k2, forme, etat);
             return x && rencontre(g, x, k1, k2);
         });
