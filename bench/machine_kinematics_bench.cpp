@@ -4,6 +4,7 @@
 #include "machine/model/NCMachineEntite.h"
 #include "machine/model/ReperesMachine.h"
 #include "machine/model/tests/MachineEssai.h"
+#include "bench/PositionsAleatoires.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,20 +35,7 @@ void CinqAxes(NCMachine& m)
 }
 
 // Five register values a position, drawn once.
-std::vector<float> Positions()
-{
-    std::mt19937 alea(1);
-    std::uniform_real_distribution<float> lineaire(-400, 400), b(-90, 90), c(-180, 180);
-    std::vector<float> v(size_t(kNombre) * 5);
-    for (size_t i = 0; i < v.size(); i += 5) {
-        v[i] = lineaire(alea);
-        v[i + 1] = lineaire(alea);
-        v[i + 2] = lineaire(alea);
-        v[i + 3] = b(alea);
-        v[i + 4] = c(alea);
-    }
-    return v;
-}
+std::vector<float> Positions() { return PositionsAleatoires(kNombre, 400, 90, 180); }
 
 // Runs the frame computation at each of the million positions.
 template <class Calcul>

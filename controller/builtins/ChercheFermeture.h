@@ -8,6 +8,11 @@ inline const char* SauteBlancs(const char* p)
     while (IsBlanc(*p)) ++p;
     return p;
 }
+inline char* SauteBlancs(char* p)
+{
+    while (IsBlanc(*p)) ++p;
+    return p;
+}
 
 // From a double quote, "(" or "[" at texte: the position of the matching closing character
 // (the next unescaped double quote for a string; for a bracket the character that brings

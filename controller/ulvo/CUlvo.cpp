@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/CLangageMacro.h"
+#include "controller/programs/CProgram.h"
 #include "controller/ulvo/CLangageFormules.h"
 #include "controller/ulvo/CLangageUlvo.h"
 
-CUlvo::FabriqueLangage CUlvo::s_fabriqueLangage = nullptr;
+CUlvo::FabriqueLangage CUlvo::s_fabriqueLangage = CreeLangageMacro;
 
 namespace {
 
@@ -81,6 +84,8 @@ CUlvo::~CUlvo()
     m_enregistrement = false;
     m_messagesEnAttente.clear();
     LibereDefinitions();
+    m_nbAppels = 0; // the running instances go with their definitions
+    LibereProgrammes();
     for (int i = 0; i < m_nbMacros; ++i) m_langage->DetruitMacro(m_macros[i]);
     m_nbMacros = 0;
     m_variablesInitiales.clear();
@@ -112,7 +117,7 @@ void CUlvo::CreeVariablesSysteme()
     m_nbOrigines = 0;
     std::vector<CMacroVar*> variables;
     variables.reserve(m_variablesSysteme.size());
-    const CValeur vide;
+    const CValeur vide{};
     for (VariableSysteme& v : m_variablesSysteme) {
         if (ParAxe(v.nom)) v.tailles[0] = r;
         if (!std::strcmp(v.nom, "MODE")) v.tailles[0] = r + 5;
@@ -173,6 +178,7 @@ void CUlvo::DefautsDefinition()
     }
     m_nbMacros = 0;
     m_macrosTriees = true;
+    ++m_versionMacros;
     m_numeroProgramme = 0;
     m_numeroLigne = 0;
     if (CMacroVar* ctxt = GetVariableSysteme("CTXT")) ctxt->GetElement(0)->SetValeur(0);

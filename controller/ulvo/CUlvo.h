@@ -7,10 +7,12 @@
 // CFenetreDebug.
 //
 // A controller is used by one thread at a time and holds no lock.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "controller/expressions/CFstrtok.h"
 #include "controller/ulvo/CFenetreDebug.h"
 #include "controller/ulvo/CFormat.h"
 #include "controller/values/CMacroVar.h"
@@ -22,8 +24,12 @@
 #include "plan/current/NCBalise.h"
 #include "platform/mfc/CString.h"
 
+class CBloc;
+class CFstrtok;
 class CMacro;
 class CLangageUlvo;
+class CProgram;
+class TableFonctionsInternes;
 class CLecteurDefinition;
 class NCMachine;
 class NCMachineCanal;
@@ -106,7 +112,7 @@ public:
         CString variable;
     };
     struct MessageControleur { // messages defined by AddMessage=
-        CString nom;
+        CString nom;           // the language
         int numero = 0;
         CString texte;
     };
@@ -286,13 +292,123 @@ public:
     const NCRefPtr<NCListePhases>& GetRefPhases() const { return m_phases; }
     void VidePhases() { m_phases->Vide(); }
 
+    // ----- Macro language: macro lookup, the call stack, macro calls, built-in variables
+    enum { APPELS_MAX = 50 };
+    // The macro whose name begins the text and may be called from there (see the macro
+    // language), at a SEARCH level not above niveau; *fin after the name (and the blanks
+    // before a bracket). Without fin the name must be the whole text.
+    CMacro* TrouveMacroTexte(const char* texte, const char** fin, int niveau);
+    // The controller's copy of the built-in names (made on first use).
+    TableFonctionsInternes& GetFonctionsInternes();
+    // Changes whenever the macro table changes (what a text may call).
+    uint64_t GetVersionMacros() const { return m_versionMacros; }
+    // Some macro's name may begin with that character (letter case folded with NOCASE).
+    bool MacroPossible(char c) const
+    {
+        if (m_nbMacros == 0) return false;
+        if (!m_macrosTriees) return true;
+        if (m_noCase && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return m_premiereMacro[static_cast<unsigned char>(c)] >= 0;
+    }
+    // The macro of that name, read from "<macro folder><name>.mac" when it is not known;
+    // null (message 22 when signale) when there is none.
+    CMacro* TrouveMacro(const char* nom, bool signale);
+    const CValeur& GetRepertoireMacros() const { return m_repertoireMacros; }
+    void SetRepertoireMacros(const char* dossier) { m_repertoireMacros.SetValeur(dossier); }
+    CMacro* GetContexteLocal() const;
+    CMacro* GetRacine() const;
+    // The top of the call stack, else the local context's current instance.
+    CMacro* GetMacroCourante() const;
+    bool IsRechercheAffectation() const { return m_rechercheAffectation; }
+    void SetRechercheAffectation(bool on) { m_rechercheAffectation = on; }
+    bool IsAutoDeclaration() const { return m_autoDeclaration; }
+    void SetAutoDeclaration(bool on) { m_autoDeclaration = on; }
+    // Call stack of programs and macros; popping an entry pushed with finAuDepilement ends
+    // its instance (and deletes a program made from text).
+    void EmpileAppel(CMacro* contexte, bool finAuDepilement);
+    void DepileAppel();
+    void DepileTout();
+    void TraceAppel(char sens, CMacro* contexte);
+    int GetProfondeurAppels() const { return m_nbAppels; }
+    CMacro* GetAppel(int i) const { return (i >= 0 && i < m_nbAppels) ? m_appels[i].contexte : nullptr; }
+    // A macro used as a function: the argument text split, its values evaluated (an "&name"
+    // is passed by reference), the macro run; the result takes its return value.
+    bool AppelleMacroFonction(const char* nom, CValeur* argument, CValeur& resultat);
+    void AppelleMacroFonction(CMacro* macro, CValeur* argument, CValeur& resultat);
+    // The variables bound to built-in ids (the system variables): read and written through
+    // the handlers the built-ins install; without them the element itself is the value, and
+    // PRG is the current program's name.
+    typedef void (*LectureInterne)(CUlvo* ulvo, int id, const int* positions, CValeur* element);
+    typedef void (*EcritureInterne)(CUlvo* ulvo, int id, const int* positions, CValeur* element, const CValeur& valeur,
+                                    const char* texte);
+    static void SetVariablesInternes(LectureInterne lecture, EcritureInterne ecriture)
+    {
+        s_lectureInterne = lecture;
+        s_ecritureInterne = ecriture;
+    }
+    void LitVariableInterne(int id, const int* positions, CValeur* element);
+    void EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur, const char* texte);
+
+    // ----- Programs: the loaded programs, the reading position, resume frames, program
+    // loading's preparation steps and the action lists of codes (CUlvoProgrammes.cpp)
+    enum { REPRISES_MAX = 20, ACTIONS_MAX = 231 };
+    // Ids of system variables (their row in the table, from 1).
+    enum { ID_PRG = 2, ID_LASTV = 4, ID_TRYCODE = 44, ID_PRGNAME = 46, ID_PRGDIR = 68 };
+    CProgram* GetPremierProgramme() const { return m_programmes; }
+    void SetPremierProgramme(CProgram* p) { m_programmes = p; }
+    // The program of that file, loaded when it is not in the list or has no blocks; nom
+    // receives its name (undefined, and null returned, when it cannot be loaded).
+    CProgram* ChargeProgramme(const char* chemin, CValeur& nom);
+    void LibereProgrammes();
+    // The folders searched for program files; internal programs are written in the first.
+    const CValeur& GetDossierProgrammes(int i) const { return m_dossiersProgrammes[i]; }
+    void SetDossierProgrammes(int i, const char* dossier) { m_dossiersProgrammes[i].SetValeur(dossier); }
+    CProgram* GetProgrammeCourant() const { return m_programmeCourant; }
+    CBloc* GetBlocCourant() const { return m_blocCourant; }
+    char* GetPointeur() const { return m_pointeur; }
+    void SetPointeur(char* p) { m_pointeur = p; }
+    void SetPosition(CProgram* programme, CBloc* bloc, char* pointeur)
+    {
+        m_programmeCourant = programme;
+        m_blocCourant = bloc;
+        m_pointeur = pointeur;
+    }
+    bool IsChargement() const { return m_chargement; }
+    void SetChargement(bool on) { m_chargement = on; }
+    bool IsEnregistreProgramme() const { return m_enregistreProgramme; }
+    void SetEnregistreProgramme(bool on) { m_enregistreProgramme = on; }
+    int GetCodeReprise() const { return m_codeReprise; }
+    // Pushes a resume frame for the current state and positions on bloc at texte.
+    void EntreProgramme(CProgram* programme, CBloc* bloc, char* texte);
+    // Pops the newest resume frame and restores its state.
+    void RetourAppel();
+    int GetNombreReprises() const { return int(m_reprises.size()); }
+    // Refuses a second loaded program of the same identifier and file (message 194) and
+    // joins continuation lines (the first and third SPCHARS marks).
+    bool JointLignesSuite(CProgram* programme);
+    // Writes an internal program to a file of the first program folder named after its
+    // identifier; false (message 1) when it cannot.
+    bool EcritProgrammeInterne(CProgram* programme);
+    // Prepares the current block from the reading position: PRELOAD, block-skip prefix,
+    // sequence number, label, decoding start, end-of-block mark.
+    bool PreAnalyseBloc();
+    // The action stack: a list of comma-separated actions run one by one by the root macro.
+    bool EmpileActions(const char* texte);
+    bool ActionSuivante();
+    void DepileActions();
+    void ExecuteAction(char* texte);
+    // The action text of "SCODE=<table>" for the value of LASTV; null when none.
+    const char* ActionSousCode(const char* texte);
+
     // The language the controller was made with. Installed process-wide by the macro
     // language; without one the controller evaluates formulas only (CLangageFormules).
     typedef CLangageUlvo* (*FabriqueLangage)(CUlvo* ulvo);
     static void SetFabriqueLangage(FabriqueLangage fabrique) { s_fabriqueLangage = fabrique; }
+    static FabriqueLangage GetFabriqueLangage() { return s_fabriqueLangage; }
 
     friend void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...);
     friend void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...);
+    friend void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste);
 
 private:
     // Construction steps.
@@ -352,7 +468,8 @@ private:
     CString PartieSequence() const;
     // "{machine,channel,serial}" with a tag record carrying the serial, when the record
     // store is attached; the program and line of the tag are given when known.
-    CString PrefixeEtiquette(const int* programmeLigne = nullptr);
+    // The error tag record (into the given store, else the controller's own) and its text.
+    CString PrefixeEtiquette(const int* programmeLigne = nullptr, NCConsult::ListeRecords* liste = nullptr);
 
     // Formats (see CUlvoFormats.cpp).
     bool LitExpressionFormat(const char* debut, const char* p, int format, CValeur& v, const char** fin);
@@ -395,6 +512,8 @@ private:
     int m_nbMacros = 0;
     CMacro* m_macros[MACROS_MAX] = {};
     bool m_macrosTriees = true;
+    uint64_t m_versionMacros = 0;
+    std::unique_ptr<TableFonctionsInternes> m_fonctionsInternes;
     std::vector<VariableSysteme> m_variablesSysteme;
     CMacroVar* m_varAxe = nullptr;
     CMacroVar* m_varTool = nullptr;
@@ -459,6 +578,46 @@ private:
     CJournalUlvo m_journal = nullptr;
     void* m_donneesJournal = nullptr;
 
+    // Programs.
+    struct Reprise {
+        CProgram* programme = nullptr;
+        CBloc* bloc = nullptr;
+        char* pointeur = nullptr;
+        CValeur from, to;
+        int repetitions = 1;
+        int numeroAppel = 0;
+        int codeReprise = 0;
+        int typeRecherche = 0;
+        CBloc* blocFin = nullptr;
+    };
+    CProgram* m_programmes = nullptr;
+    CValeur m_dossiersProgrammes[2];
+    CProgram* m_programmeCourant = nullptr;
+    CBloc* m_blocCourant = nullptr;
+    char* m_pointeur = nullptr;
+    CValeur m_from{"m_From"}, m_to{"m_To"};
+    int m_repetitions = 1;
+    int m_numeroAppel = 0;
+    int m_codeReprise = 0;
+    int m_typeRecherche = 0;
+    CBloc* m_blocFin = nullptr;
+    std::vector<std::unique_ptr<Reprise>> m_reprises;
+    bool m_chargement = false;
+    bool m_enregistreProgramme = true;
+    std::vector<std::unique_ptr<CFstrtok>> m_actions;
+
+    // Macro language.
+    struct Appel {
+        CMacro* contexte = nullptr;
+        bool fin = false;
+    };
+    Appel m_appels[APPELS_MAX];
+    int m_nbAppels = 0;
+    CValeur m_repertoireMacros;
+    bool m_rechercheAffectation = false;
+    static LectureInterne s_lectureInterne;
+    static EcritureInterne s_ecritureInterne;
+
     std::unique_ptr<CLangageUlvo> m_langage;
     static FabriqueLangage s_fabriqueLangage;
 };
@@ -466,6 +625,12 @@ private:
 // The controller's own error: the message, then " N%s / " with the current block's
 // sequence number when it has one. Written to the debugger, the log and counted.
 void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Gives the running machines their controllers: creation, definition, origins, variables,
+// state bindings and reports (at start-up; every new controller installs them too).
+void InstalleControleursMachine();
 // The error of the macro language, the built-ins and every other subsystem working for the
 // channel: tagged in the record store when one is attached.
 void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The same with the error tag appended to the given store, at the program and line of its
+// last channel record (the executors report into the executed store this way).
+void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste);

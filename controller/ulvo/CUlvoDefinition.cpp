@@ -606,6 +606,7 @@ void CUlvo::TrieMacros()
         ++m_nombreMacrosLettre[k];
     }
     m_macrosTriees = true;
+    ++m_versionMacros;
 }
 
 void CUlvo::TrieCodes()

@@ -66,6 +66,7 @@ void CUlvo::ResetOptionsChargement()
     }
     m_nbOpSkip = 0;
     m_menuMachine.clear();
+    m_messagesControleur.clear();
     m_infosSupplementaires.clear();
     m_debugDemande = false;
 }
@@ -487,13 +488,9 @@ bool CUlvo::OptionAddMessage(const char* texte)
         return true; // the line is ignored
     }
     if (m_canal != 0) return true; // messages are defined by the first channel
-    MessageControleur m{Texte(e[0]), numero, e.size() > 2 ? Texte(e[2]) : CString()};
-    for (MessageControleur& existant : m_messagesControleur)
-        if (existant.nom == m.nom) {
-            existant = m;
-            return true;
-        }
-    m_messagesControleur.push_back(m);
+    // Every line is kept, in order: the channel settings join the texts of one number and
+    // choose the language.
+    m_messagesControleur.push_back(MessageControleur{Texte(e[0]), numero, e.size() > 2 ? Texte(e[2]) : CString()});
     return true;
 }
 

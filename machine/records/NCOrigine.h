@@ -11,4 +11,11 @@ public:
     NCMachinePosition m_position;
     NCMachinePosition m_position2;
     NCMachineFlag m_registres;
+
+    // The name and the first register table (the controller's origin functions).
+    void SetOrigine(const CString& nom, const NCMachinePosition& valeurs)
+    {
+        m_nom = nom;
+        m_position = valeurs;
+    }
 };

@@ -37,6 +37,7 @@ void InitialiseEtatMachine(NCEtatMachine* etatMachine, NCEtat* etat, NCMachineMo
         etatMachine->SetMachineMove(machine);
         etatMachine->SetEtat(etat);
         etatMachine->DimensionnePositions(n);
+        void* d = GetElementMachine(machine->GetNumeroMachine());
         NCCinematique& chaine = m.GetChaineOrdonnee();
         NCEtatEntite& entites = etatMachine->GetEntites();
         entites.Dimensionne(chaine.GetNombre());
@@ -45,12 +46,12 @@ void InitialiseEtatMachine(NCEtatMachine* etatMachine, NCEtat* etat, NCMachineMo
             NCMachineEntite* e = chaine.GetEntiteIndice(i);
             NCAttributEntite* a = entites.Acces(i);
             NCAttribut* support = e->GetParent() ? entites.ChercheAttributId(e->GetParent()->GetId()) : nullptr;
-            a->Initialise(support, e, NCRepere3D(), NCRepere3D(), nullptr, true);
+            a->Initialise(support, e, NCRepere3D(), NCRepere3D(), d, true);
             a->SetEtat(etat);
             if (e->GetType() == 1) a->SetNumeroTable(table++);
             a->SetNumeroMachine(machine->GetNumeroMachine());
         }
-        etatMachine->SetElementGamme(nullptr);
+        etatMachine->SetElementGamme(d);
         NCEtatHead& tetes = etatMachine->GetTetes();
         const UINT h = m.GetNbTetes();
         tetes.Dimensionne(h);
@@ -61,6 +62,7 @@ void InitialiseEtatMachine(NCEtatMachine* etatMachine, NCEtat* etat, NCMachineMo
             b->SetSupport(entites.ChercheAttribut(e));
             b->SetActif(i == 0);
             b->SetTeteCourante(i == 0);
+            b->SetActifChaine(i == 0);
             b->SetCanal(e->GetCanal());
             b->SetNumeroMachine(machine->GetNumeroMachine());
             b->SetNumeroTete(int(i));
@@ -126,3 +128,29 @@ void MarqueRegistresCanal(NCEtatCanal* canal, NCMachineMove* machine)
         if (e && e->GetCanal() == canal->m_nCanal) masque.Set(UINT(r), true);
     }
 }
+
+namespace {
+
+void Interpole(float t, const NCEtat& a, const NCEtat& b, NCEtat& cible)
+{
+    if (t < 0.0f) t = 0.0f;
+    if (t >= 1.0f) return;
+    NCEtat& ea = const_cast<NCEtat&>(a);
+    NCEtat& eb = const_cast<NCEtat&>(b);
+    if (ea.GetNombreMachines() == eb.GetNombreMachines())
+        for (UINT i = 0; i < ea.GetNombreMachines(); ++i) {
+            const NCMachinePosition& pa = ea.GetEtatMachine(i)->GetPosition();
+            const NCMachinePosition& pb = eb.GetEtatMachine(i)->GetPosition();
+            NCEtatMachine* m = cible.GetEtatMachine(i);
+            if (!m || pa.GetNombre() != pb.GetNombre()) continue;
+            NCMachinePosition& p = m->GetPosition();
+            for (UINT r = 0; r < pa.GetNombre(); ++r) p.Set(r, pa.Get(r) + (pb.Get(r) - pa.Get(r)) * t);
+        }
+    cible.SetTempsEtat(a.GetTemps() + (b.GetTemps() - a.GetTemps()) * t);
+}
+
+} // namespace
+
+void InterpoleEtat(float t, const NCEtat& a, const NCEtat& b, NCEtat& cible) { Interpole(t, a, b, cible); }
+
+void InterpoleEtatSurPlace(float t, const NCEtat& a, NCEtat& b) { Interpole(t, a, b, b); }

@@ -20,3 +20,9 @@ void InitialiseEtatMachine(NCEtatMachine* etatMachine, NCEtat* etat, NCMachineMo
 void InitialiseEtatCanal(NCEtatCanal* canal, NCMachineMove* machine);
 // Register mask of the channel: the registers whose element belongs to this channel.
 void MarqueRegistresCanal(NCEtatCanal* canal, NCMachineMove* machine);
+// The target's current positions and time become a + (b - a) x t for t in [0, 1) (t < 0 taken
+// as 0); at t >= 1 nothing is written. Machine states of a and b in different numbers, or
+// positions of different sizes, are left as they are.
+void InterpoleEtat(float t, const NCEtat& a, const NCEtat& b, NCEtat& cible);
+// The same written into b.
+void InterpoleEtatSurPlace(float t, const NCEtat& a, NCEtat& b);

@@ -1,23 +1,25 @@
 #include "machine/running/NCMachineMove.h"
 
+#include "machine/exec/NCExecCorrection.h"
+#include "machine/exec/NCExecCourse.h"
+#include "machine/exec/NCExecTime.h"
+#include "machine/exec/NCExecTimeEntreCanaux.h"
 #include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
 #include "machine/records/ListeRecords.h"
+#include "machine/records/NCDecodageInfo.h"
 #include "machine/records/NCStatistiqueCanal.h"
 #include "machine/running/NCMachineCanal.h"
-#include "services/paths/CheminsUtilisateur.h"
+#include "machine/running/NCMachineEnviron.h"
+#include "machine/state/EtatGammeCourante.h"
 #include "platform/win32/OuvreFichier.h"
+#include "services/messages/CMessage.h"
+#include "services/paths/CheminsUtilisateur.h"
+#include "services/paths/FonctionsChemin.h"
 
 namespace {
 
 NCFonctionsControleur s_controleur;
-
-} // namespace
-
-void NCMachineMove::SetFonctionsControleur(const NCFonctionsControleur& fonctions) { s_controleur = fonctions; }
-
-NCMachineMove::NCMachineMove() : m_pMachine(new NCMachine) {}
-
-namespace {
 
 template <class T>
 void Detruit(NCTab<T*>& table)
@@ -38,45 +40,348 @@ void Etend(NCTab<T*>& table, UINT n)
     for (UINT k = 0; k < n; ++k) *table.AjouteElement() = k < avant ? anciens.GetElements()[k] : nullptr;
 }
 
+template <class T>
+T* Entree(const NCTab<T*>& table, int i)
+{
+    return i >= 0 && UINT(i) < table.GetNombre() ? table.GetElements()[i] : nullptr;
+}
+
+// The text of the catalogue that stands for "no controller" in the set-up dialog.
+bool IsSansControleur(const CString& controleur)
+{
+    return controleur.IsEmpty() || controleur == GetMessage(2, 4, 9, 0);
+}
+
 } // namespace
+
+void NCMachineMove::SetFonctionsControleur(const NCFonctionsControleur& fonctions) { s_controleur = fonctions; }
+
+const NCFonctionsControleur& NCMachineMove::GetFonctionsControleur() { return s_controleur; }
+
+NCMachineMove::NCMachineMove() : NCFile("Machine OrvanixXP", "0.2"), m_pMachine(new NCMachine) {}
 
 NCMachineMove::~NCMachineMove()
 {
+    // Executors a run left behind are freed here: nothing else holds them.
+    LibereExecutions();
     FermeFichiersErreurs();
     delete m_pMachine;
-    for (UINT i = 0; i < m_controleurs.GetNombre(); ++i)
-        if (CUlvo* u = m_controleurs.GetElements()[i]) s_controleur.detruit(u);
-    m_controleurs.Vide();
+    DetruitControleurs();
     Detruit(m_canaux);
-    Detruit(m_listesDecodees);
-    Detruit(m_listesExecutees);
+    Detruit(m_decodages);
+    delete m_pEnvironnement;
+    DetruitListes();
     Detruit(m_etatsCanal);
+    Detruit(m_etatsCanalAuxiliaires);
     Detruit(m_statistiques);
 }
+
+NCMachineMove& NCMachineMove::operator=(const NCMachineMove& autre)
+{
+    if (&autre == this) return *this;
+    *m_pMachine = *autre.m_pMachine;
+    m_controleur = autre.m_controleur;
+    m_cinematique = autre.m_cinematique;
+    // The controllers and stores stay the other's own: two machines never free the same.
+    FermeFichiersErreurs();
+    DetruitControleurs();
+    DetruitListes();
+    m_bControleursDemarres = false;
+    m_bCorrespondancesCoherentes = false;
+    return *this;
+}
+
+void NCMachineMove::DetruitControleurs()
+{
+    for (UINT i = 0; i < m_controleurs.GetNombre(); ++i)
+        if (CUlvo* u = m_controleurs.GetElements()[i]; u && s_controleur.detruit) s_controleur.detruit(u);
+    m_controleurs.Vide();
+}
+
+void NCMachineMove::DetruitListes()
+{
+    Detruit(m_listesDecodees);
+    Detruit(m_listesExecutees);
+}
+
+void NCMachineMove::Reinitialise()
+{
+    delete m_pMachine;
+    m_pMachine = new NCMachine;
+    delete m_pEnvironnement;
+    m_pEnvironnement = nullptr;
+}
+
+void NCMachineMove::CopieMachine(const NCMachineMove& autre)
+{
+    if (&autre != this) *m_pMachine = *autre.m_pMachine;
+}
+
+// ---- file ----
+
+int NCMachineMove::EchangeFichier()
+{
+    // The first pass (the definition not loaded yet) reads the names; the second the channels.
+    const bool premierePasse = GetNbRegistres() <= 1;
+    if (IsEcriture() || premierePasse) {
+        EchangeSection("General");
+        EchangeChaine("Cinematique", m_cinematique);
+        EchangeChaine("Controleur", m_controleur);
+        const bool memoire = EchangeChaine("Repertoire memoire", m_repertoireMemoire) == 4;
+        EchangeChaine("Fichier outil", m_fichierOutil);
+        EchangeChaine("Fichier variable", m_fichierVariable);
+        if (IsLecture() && memoire && !m_repertoireMemoire.IsEmpty() &&
+            IsRepertoire(GetCheminUtilisateur(7, m_repertoireMemoire)))
+            m_repertoireMemoire = GetCheminRelatifUtilisateur(7, GetCheminUtilisateur(7, m_repertoireMemoire));
+    }
+    if (IsEcriture() || !premierePasse) {
+        CString bloc;
+        for (int i = 0; i < GetNbCanaux(); ++i) {
+            NCMachineCanal* canal = GetCanal(i);
+            if (!canal) continue;
+            bloc.Format("Canal_%d", i);
+            EntreSousSection(bloc);
+            canal->Echange(*this);
+            SortSousSection();
+        }
+    }
+    return 4;
+}
+
+int NCMachineMove::Ouvre(const CString& nom, const CString* cinematique, const CString* controleur)
+{
+    m_bMachineChargee = false;
+    m_bControleursDemarres = false;
+    m_bCorrespondancesCoherentes = false;
+    // The names are read while the definition is empty: a machine opened again empties its
+    // definition first (the same object, which its controllers still refer to).
+    if (GetNbRegistres() > 1) {
+        m_pMachine->Vide();
+        m_pMachine->MiseAJour();
+    }
+    if (Charge(nom) != 0) return 1;
+    bool modifie = false;
+    if (cinematique) {
+        if (*cinematique != m_cinematique) modifie = true;
+        m_cinematique = *cinematique;
+    }
+    m_bMachineChargee = ChargeMachine();
+    for (UINT i = 0; i < m_canaux.GetNombre(); ++i) {
+        m_canaux.GetElements()[i]->VideMenu();
+        m_canaux.GetElements()[i]->VideMessages();
+    }
+    if (m_bMachineChargee && Charge(nom) != 0) return 1;
+    if (controleur) {
+        if (*controleur != m_controleur) modifie = true;
+        m_controleur = *controleur;
+    }
+    SetModifie(modifie);
+    if (!m_controleur.IsEmpty()) m_bControleursDemarres = DemarreControleurs();
+    delete m_pEnvironnement;
+    m_pEnvironnement = nullptr;
+    if (!m_fichierVariable.IsEmpty()) {
+        m_pEnvironnement = new NCMachineEnviron(this);
+        if (m_pEnvironnement->Charge(GetCheminUtilisateur(13, m_fichierVariable)) != 0) {
+            delete m_pEnvironnement;
+            m_pEnvironnement = nullptr;
+        }
+    }
+    VerifieCorrespondances();
+    bool parallele = false;
+    NCCinematique& chaine = m_pMachine->GetCinematique();
+    for (UINT i = 0; i < chaine.GetNombre() && !parallele; ++i) parallele = chaine.GetEntiteIndice(i)->IsParallele();
+    for (UINT i = 0; i < m_canaux.GetNombre(); ++i) {
+        m_canaux.GetElements()[i]->GetMenu()->RetireNonConserves();
+        m_canaux.GetElements()[i]->SetTeteParallele(parallele);
+    }
+    return m_bCorrespondancesCoherentes ? 0 : 1;
+}
+
+void NCMachineMove::SetControleur(const CString& controleur)
+{
+    if (controleur == m_controleur) return;
+    m_controleur = controleur;
+    SetModifie(true);
+}
+
+void NCMachineMove::SetCinematique(const CString& cinematique)
+{
+    if (cinematique == m_cinematique) return;
+    m_cinematique = cinematique;
+    SetModifie(true);
+}
+
+void NCMachineMove::SetRepertoireMemoire(const CString& repertoire)
+{
+    const CString relatif = GetCheminRelatifUtilisateur(7, repertoire);
+    if (relatif == m_repertoireMemoire) return;
+    m_repertoireMemoire = relatif;
+    SetModifie(true);
+}
+
+void NCMachineMove::SetFichierOutil(const CString& fichier)
+{
+    if (fichier == m_fichierOutil) return;
+    m_fichierOutil = fichier;
+    SetModifie(true);
+}
+
+void NCMachineMove::SetFichierVariable(const CString& fichier)
+{
+    if (fichier != m_fichierVariable) {
+        m_fichierVariable = fichier;
+        SetModifie(true);
+    }
+    delete m_pEnvironnement;
+    m_pEnvironnement = nullptr;
+    const CString chemin = GetCheminUtilisateur(13, fichier);
+    if (fichier.IsEmpty() || !FichierLisible(chemin)) return;
+    m_pEnvironnement = new NCMachineEnviron(this);
+    m_pEnvironnement->Charge(chemin);
+}
+
+// ---- loading steps ----
+
+void NCMachineMove::MetAJourCanaux()
+{
+    Detruit(m_canaux);
+    Detruit(m_decodages);
+    Detruit(m_statistiques);
+    const UINT n = UINT(GetNbCanaux());
+    m_canaux.Dimensionne(n);
+    m_decodages.Dimensionne(n);
+    m_statistiques.Dimensionne(n);
+    for (UINT i = 0; i < n; ++i) {
+        *m_canaux.AjouteElement() = new NCMachineCanal(this, int(i));
+        *m_decodages.AjouteElement() = new NCDecodageInfo;
+        *m_statistiques.AjouteElement() = new NCStatistiqueCanal;
+    }
+}
+
+bool NCMachineMove::ChargeMachine()
+{
+    Detruit(m_canaux);
+    Detruit(m_decodages);
+    CString dossier(m_cinematique);
+    NormaliseRepertoire(dossier);
+    int erreur = 76;
+    if (m_pMachine->ChargeMachine(GetCheminUtilisateur(7, dossier + "control.kin")) == 0) {
+        MetAJourCanaux();
+        if (m_pMachine->GetNbTables() == 0)
+            erreur = 75;
+        else if (m_pMachine->GetNbTetes() == 0)
+            erreur = 74;
+        else
+            return true;
+    }
+    m_erreur.SetErreur(GetMessage(16, 2, erreur, 0));
+    return false;
+}
+
+bool NCMachineMove::DemarreControleurs()
+{
+    ReinitialiseListesRecords();
+    DetruitControleurs();
+    const int n = GetNbCanaux();
+    if (IsSansControleur(m_controleur) || n <= 0 || !s_controleur.cree) return false;
+    m_controleurs.Dimensionne(UINT(n));
+    for (int i = 0; i < n; ++i) *m_controleurs.AjouteElement() = nullptr;
+    DetruitListes();
+    Etend(m_listesDecodees, UINT(n));
+    Etend(m_listesExecutees, UINT(n));
+    GetEtatCanal(0);
+    GetEtatCanalAuxiliaire(0);
+    CString dossier(m_cinematique);
+    NormaliseRepertoire(dossier);
+    const CString definition = GetCheminUtilisateur(2, m_controleur);
+    const CString repertoireMachine = GetCheminUtilisateur(7, dossier);
+    for (int i = 0; i < n; ++i) {
+        CUlvo* u = s_controleur.cree(this, i);
+        m_controleurs.GetElements()[i] = u;
+        OuvreFichierErreurs(i);
+        if (!u || !s_controleur.litDefinition || !s_controleur.litDefinition(u, definition, repertoireMachine)) {
+            FermeFichiersErreurs();
+            return false;
+        }
+    }
+    if (!m_bDetache) {
+        MetAJourEtatGammeCourante(m_etat);
+        for (int i = 0; i < n; ++i) {
+            MetAJourEtatGammeCourante(*GetEtatCanal(i));
+            MetAJourEtatGammeCourante(*GetEtatCanalAuxiliaire(i));
+            if (s_controleur.lieEtats)
+                s_controleur.lieEtats(GetUlvo(i), GetEtatCanal(i), GetEtatCanalAuxiliaire(i), &m_etat);
+        }
+    }
+    if (m_pEnvironnement) m_pEnvironnement->InitialiseOrigines();
+    FermeFichiersErreurs();
+    return true;
+}
+
+bool NCMachineMove::CalculeCorrespondancesCoherentes()
+{
+    if (!m_bControleursDemarres || !m_bMachineChargee) return false;
+    const int nReg = GetNbRegistres();
+    for (UINT i = 0; i < m_canaux.GetNombre(); ++i) {
+        NCMachineCanal* canal = m_canaux.GetElements()[i];
+        for (int r = 0; r < nReg; ++r) {
+            if (!GetEntiteRegistre(r)) continue;
+            const int a = canal->GetAxeRegistre(r);
+            if (a >= 0 && canal->GetRegistreAxeControleur(a + 1) != r) return false;
+        }
+    }
+    return true;
+}
+
+void NCMachineMove::VerifieCorrespondances()
+{
+    const bool avant = m_bCorrespondancesCoherentes;
+    m_bCorrespondancesCoherentes = CalculeCorrespondancesCoherentes();
+    if (avant || !m_bCorrespondancesCoherentes) return;
+    // Now usable: the controllers size their variables to the channels' axes.
+    for (int i = 0; i < GetNbCanaux(); ++i) OuvreFichierErreurs(i);
+    for (UINT i = 0; i < m_controleurs.GetNombre(); ++i)
+        if (CUlvo* u = m_controleurs.GetElements()[i]; u && s_controleur.reconstruitVariables)
+            s_controleur.reconstruitVariables(u);
+    FermeFichiersErreurs();
+}
+
+void NCMachineMove::RedemarreControleurs()
+{
+    for (UINT i = 0; i < m_controleurs.GetNombre(); ++i)
+        if (CUlvo* u = m_controleurs.GetElements()[i]; u && s_controleur.reconstruitVariables)
+            s_controleur.reconstruitVariables(u);
+    VerifieCorrespondances();
+}
+
+bool NCMachineMove::LanceProgramme(const CString& programme, int i)
+{
+    CUlvo* u = GetUlvoCanal(i);
+    if (!u || !s_controleur.lanceProgramme) return false;
+    CString dossier;
+    if (!m_repertoireMemoire.IsEmpty()) {
+        dossier = GetCheminUtilisateur(7, m_repertoireMemoire);
+        NormaliseRepertoire(dossier);
+    }
+    return s_controleur.lanceProgramme(u, dossier, programme);
+}
+
+// ---- queries ----
 
 int NCMachineMove::GetNbCanaux() const { return m_pMachine->GetNbCanaux(); }
 
 int NCMachineMove::GetNbRegistres() const { return m_pMachine->GetNbRegistres(); }
 
-NCMachineEntite* NCMachineMove::GetEntiteRegistre(int r) const { return m_pMachine->GetEntiteRegistre(r); }
-
-void NCMachineMove::MetAJourCanaux()
+NCMachineEntite* NCMachineMove::GetEntiteRegistre(int r) const
 {
-    Detruit(m_canaux);
-    Detruit(m_statistiques);
-    const UINT n = UINT(GetNbCanaux());
-    m_canaux.Dimensionne(n);
-    m_statistiques.Dimensionne(n);
-    for (UINT i = 0; i < n; ++i) {
-        *m_canaux.AjouteElement() = new NCMachineCanal(this, int(i));
-        *m_statistiques.AjouteElement() = new NCStatistiqueCanal;
-    }
+    return r >= 0 && r < GetNbRegistres() ? m_pMachine->GetEntiteRegistre(r) : nullptr;
 }
 
-CUlvo* NCMachineMove::GetUlvo(int i) const
-{
-    return i >= 0 && UINT(i) < m_controleurs.GetNombre() ? m_controleurs.GetElements()[i] : nullptr;
-}
+NCMachineCanal* NCMachineMove::GetCanal(int i) const { return Entree(m_canaux, i); }
+
+NCDecodageInfo* NCMachineMove::GetDecodageInfo(int i) const { return Entree(m_decodages, i); }
+
+CUlvo* NCMachineMove::GetUlvo(int i) const { return Entree(m_controleurs, i); }
 
 CUlvo* NCMachineMove::GetUlvoCanal(int i) const
 {
@@ -84,18 +389,24 @@ CUlvo* NCMachineMove::GetUlvoCanal(int i) const
     return GetUlvo(i);
 }
 
-void NCMachineMove::SetUlvo(int i, CUlvo* ulvo)
+bool NCMachineMove::SetUlvo(int i, CUlvo* ulvo)
 {
-    if (i < 0) return;
+    if (i < 0 || i >= GetNbCanaux()) return false;
     Etend(m_controleurs, UINT(i) + 1);
     CUlvo*& u = m_controleurs.GetElements()[i];
-    if (u && u != ulvo) s_controleur.detruit(u);
+    if (u && u != ulvo && s_controleur.detruit) s_controleur.detruit(u);
     u = ulvo;
+    return true;
+}
+
+int NCMachineMove::GetNombreOriginesControleur(int i) const
+{
+    const CUlvo* u = GetUlvoCanal(i);
+    return u && s_controleur.nombreOrigines ? s_controleur.nombreOrigines(u) : 0;
 }
 
 bool NCMachineMove::GetPositionProgramme(int i, int& programme, int& ligne) const
 {
-    if (i < 0 || UINT(i) >= m_controleurs.GetNombre()) return false;
     const CUlvo* u = GetUlvoCanal(i);
     if (!u || !s_controleur.position) return false;
     s_controleur.position(u, programme, ligne);
@@ -104,22 +415,89 @@ bool NCMachineMove::GetPositionProgramme(int i, int& programme, int& ligne) cons
 
 NCMachinePosition* NCMachineMove::GetPositionControleur(int i) const
 {
-    if (i < 0 || UINT(i) >= m_controleurs.GetNombre()) return nullptr;
     CUlvo* u = GetUlvoCanal(i);
     return u && s_controleur.positionCourante ? s_controleur.positionCourante(u) : nullptr;
 }
 
-NCStatistiqueCanal* NCMachineMove::GetStatistique(int i) const
+NCStatistiqueCanal* NCMachineMove::GetStatistique(int i) const { return Entree(m_statistiques, i); }
+
+int NCMachineMove::GetRegistreAxe(int i, int r) const
 {
-    return i >= 0 && UINT(i) < m_statistiques.GetNombre() ? m_statistiques.GetElements()[i] : nullptr;
+    const NCMachineCanal* c = GetCanal(i);
+    return c ? c->GetAxeRegistre(r) : -1;
 }
+
+int NCMachineMove::GetRegistreAxeControleur(int i, int a) const
+{
+    const NCMachineCanal* c = GetCanal(i);
+    return c ? c->GetRegistreAxeControleur(a) : -1;
+}
+
+int NCMachineMove::GetNbAxesControleur(int i)
+{
+    NCMachineCanal* c = GetCanal(i);
+    return c ? c->GetNbAxesControleur() : 0;
+}
+
+NCConsult::Triedre NCMachineMove::GetAxesPrincipaux(int i) const
+{
+    NCMachineCanal* c = GetCanal(i);
+    return c ? c->GetAxesPrincipaux() : NCConsult::Triedre(-1, -1, -1);
+}
+
+void NCMachineMove::AppliqueValeursAxes(int i, const double* valeurs, NCMachinePosition& position)
+{
+    const NCMachineCanal* c = GetCanal(i);
+    if (!c) return;
+    if (NCEtatMachine* m = GetEtatMachineCanal(i)) position = m->GetPosition();
+    c->AppliqueValeursAxes(valeurs, position);
+}
+
+void NCMachineMove::ConvertitRegistresEnAxes(int i, const NCTab<float>& table, double* valeurs) const
+{
+    if (const NCMachineCanal* c = GetCanal(i)) c->ConvertitRegistresEnAxes(table, valeurs);
+}
+
+void NCMachineMove::ConvertitAxesEnRegistres(int i, NCTab<float>& table, const double* valeurs) const
+{
+    if (const NCMachineCanal* c = GetCanal(i)) c->ConvertitAxesEnRegistres(valeurs, table);
+}
+
+void NCMachineMove::SetRegistrePilote(int i, int a, bool v)
+{
+    NCMachineCanal* c = GetCanal(i);
+    if (!c) return;
+    const int r = c->GetRegistreAxeControleur(a);
+    if (r >= 0 && r < GetNbRegistres()) c->SetRegistrePilote(a, v);
+}
+
+bool NCMachineMove::IsRegistrePilote(int i, int r) const
+{
+    if (i >= 0) {
+        const NCMachineCanal* c = GetCanal(i);
+        return c && c->IsRegistrePilote(r);
+    }
+    for (UINT k = 0; k < m_canaux.GetNombre(); ++k)
+        if (m_canaux.GetElements()[k]->IsRegistrePilote(r)) return true;
+    return false;
+}
+
+void NCMachineMove::RAZRegistresPilotes(int i)
+{
+    NCMachineCanal* c = GetCanal(i);
+    if (!c) return;
+    NCTab<bool>& pilotes = c->GetRegistresPilotes();
+    if (pilotes.GetNombre() != UINT(GetNbRegistres())) return;
+    for (UINT r = 0; r < pilotes.GetNombre(); ++r) pilotes.GetElements()[r] = false;
+}
+
+// ---- stores ----
 
 NCConsult::ListeRecords* NCMachineMove::CreeListesRecords(int i)
 {
-    if (i < 0) return nullptr;
-    const UINT n = UINT(GetNbCanaux()) > UINT(i) ? UINT(GetNbCanaux()) : UINT(i) + 1;
-    Etend(m_listesDecodees, n);
-    Etend(m_listesExecutees, n);
+    if (i < 0 || i >= GetNbCanaux()) return nullptr;
+    Etend(m_listesDecodees, UINT(GetNbCanaux()));
+    Etend(m_listesExecutees, UINT(GetNbCanaux()));
     NCConsult::ListeRecords* decodee = new NCConsult::ListeRecords(this);
     NCConsult::ListeRecords* executee = new NCConsult::ListeRecords(this);
     for (NCConsult::ListeRecords* l : {decodee, executee}) {
@@ -136,15 +514,9 @@ NCConsult::ListeRecords* NCMachineMove::CreeListesRecords(int i)
     return decodee;
 }
 
-NCConsult::ListeRecords* NCMachineMove::GetListeRecordsDecodee(int i) const
-{
-    return i >= 0 && UINT(i) < m_listesDecodees.GetNombre() ? m_listesDecodees.GetElements()[i] : nullptr;
-}
+NCConsult::ListeRecords* NCMachineMove::GetListeRecordsDecodee(int i) const { return Entree(m_listesDecodees, i); }
 
-NCConsult::ListeRecords* NCMachineMove::GetListeRecordsExecutee(int i) const
-{
-    return i >= 0 && UINT(i) < m_listesExecutees.GetNombre() ? m_listesExecutees.GetElements()[i] : nullptr;
-}
+NCConsult::ListeRecords* NCMachineMove::GetListeRecordsExecutee(int i) const { return Entree(m_listesExecutees, i); }
 
 void NCMachineMove::ReinitialiseListesRecords()
 {
@@ -156,21 +528,73 @@ void NCMachineMove::ReinitialiseListesRecords()
             }
 }
 
-NCMachineCanal* NCMachineMove::GetCanal(int i) const
+// ---- executors of a plan run ----
+
+void NCMachineMove::CreeExecutions()
 {
-    return i >= 0 && UINT(i) < m_canaux.GetNombre() ? m_canaux.GetElements()[i] : nullptr;
+    LibereExecutions();
+    const UINT n = UINT(GetNbCanaux());
+    m_corrections.Dimensionne(n);
+    m_temps.Dimensionne(n);
+    m_courses.Dimensionne(n);
+    m_tempsEntreCanaux.Dimensionne(n);
+    for (UINT i = 0; i < n; ++i) {
+        NCExecCorrection* correction = new NCExecCorrection;
+        NCExecTime* temps = new NCExecTime;
+        NCExecCourse* course = new NCExecCourse;
+        NCExecTimeEntreCanaux* entreCanaux = new NCExecTimeEntreCanaux;
+        *m_corrections.AjouteElement() = correction;
+        *m_temps.AjouteElement() = temps;
+        *m_courses.AjouteElement() = course;
+        *m_tempsEntreCanaux.AjouteElement() = entreCanaux;
+        correction->Initialise(int(i), this);
+        temps->Initialise(int(i), this);
+        course->Initialise(int(i), this);
+        entreCanaux->Initialise(int(i), this);
+    }
 }
 
-NCEtat* NCMachineMove::GetEtatCanal(int i)
+void NCMachineMove::LibereExecutions()
+{
+    for (UINT i = 0; i < m_corrections.GetNombre(); ++i) {
+        delete Entree(m_temps, int(i));
+        delete Entree(m_corrections, int(i));
+        delete Entree(m_courses, int(i));
+        delete Entree(m_tempsEntreCanaux, int(i));
+    }
+    m_corrections.Vide();
+    m_temps.Vide();
+    m_courses.Vide();
+    m_tempsEntreCanaux.Vide();
+}
+
+NCExecCorrection* NCMachineMove::GetExecCorrection(int i) const { return Entree(m_corrections, i); }
+
+NCExecTime* NCMachineMove::GetExecTime(int i) const { return Entree(m_temps, i); }
+
+NCExecCourse* NCMachineMove::GetExecCourse(int i) const { return Entree(m_courses, i); }
+
+NCExecTimeEntreCanaux* NCMachineMove::GetExecTimeEntreCanaux(int i) const { return Entree(m_tempsEntreCanaux, i); }
+
+// ---- states ----
+
+namespace {
+
+NCEtat* EtatDe(NCTab<NCEtat*>& table, int i, int n)
 {
     if (i < 0) return nullptr;
-    if (m_etatsCanal.GetNombre() == 0) {
-        const UINT n = UINT(GetNbCanaux());
-        m_etatsCanal.Dimensionne(n);
-        for (UINT k = 0; k < n; ++k) *m_etatsCanal.AjouteElement() = new NCEtat;
+    if (table.GetNombre() == 0 && n > 0) {
+        table.Dimensionne(UINT(n));
+        for (int k = 0; k < n; ++k) *table.AjouteElement() = new NCEtat;
     }
-    return UINT(i) < m_etatsCanal.GetNombre() ? m_etatsCanal.GetElements()[i] : nullptr;
+    return Entree(table, i);
 }
+
+} // namespace
+
+NCEtat* NCMachineMove::GetEtatCanal(int i) { return EtatDe(m_etatsCanal, i, GetNbCanaux()); }
+
+NCEtat* NCMachineMove::GetEtatCanalAuxiliaire(int i) { return EtatDe(m_etatsCanalAuxiliaires, i, GetNbCanaux()); }
 
 NCEtatMachine* NCMachineMove::GetEtatMachineCanal(int i)
 {
@@ -183,6 +607,8 @@ NCEtatCanal* NCMachineMove::GetEtatCanalCourant(int i)
     NCEtatMachine* m = GetEtatMachineCanal(i);
     return m ? m->GetEtatCanal(UINT(i)) : nullptr;
 }
+
+// ---- error logs ----
 
 CString NCMachineMove::GetNomFichierErreurs(int i) const
 {
@@ -197,15 +623,7 @@ CString NCMachineMove::GetNomFichierErreurs(int i) const
 void NCMachineMove::OuvreLog(int i, const char* mode)
 {
     if (i < 0) return;
-    const UINT n = UINT(GetNbCanaux());
-    if (m_fichiersErreurs.GetNombre() < n) {
-        const UINT avant = m_fichiersErreurs.GetNombre();
-        NCTab<FILE*> anciens(m_fichiersErreurs);
-        m_fichiersErreurs.Vide();
-        m_fichiersErreurs.Dimensionne(n);
-        for (UINT k = 0; k < n; ++k)
-            *m_fichiersErreurs.AjouteElement() = k < avant ? anciens.GetElements()[k] : nullptr;
-    }
+    Etend(m_fichiersErreurs, UINT(GetNbCanaux()));
     if (UINT(i) >= m_fichiersErreurs.GetNombre()) return;
     FILE*& f = m_fichiersErreurs.GetElements()[i];
     if (f) std::fclose(f);
@@ -216,10 +634,11 @@ void NCMachineMove::OuvreFichierErreurs(int i) { OuvreLog(i, "w"); }
 
 void NCMachineMove::ReprendFichierErreurs(int i) { OuvreLog(i, "a+"); }
 
+bool NCMachineMove::IsFichierErreursOuvert(int i) const { return Entree(m_fichiersErreurs, i) != nullptr; }
+
 void NCMachineMove::EcritErreur(int i, const char* texte)
 {
-    if (i < 0 || UINT(i) >= m_fichiersErreurs.GetNombre()) return;
-    FILE* f = m_fichiersErreurs.GetElements()[i];
+    FILE* f = Entree(m_fichiersErreurs, i);
     if (!f) return;
     std::fputs(texte, f);
     std::fputc('\n', f);

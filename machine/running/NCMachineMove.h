@@ -1,15 +1,30 @@
 #pragma once
-// One machine of a process plan as the simulator drives it: its definition, one controller
-// and one settings object per channel, two record stores per channel, the simulation states
-// the controllers decode into and the per-channel error logs and run statistics.
+// One machine of a process plan as the simulator drives it: its definition (the machine
+// folder's "control.kin"), one controller and one settings object per channel, the
+// controller environment, two record stores per channel, the simulation states the
+// controllers decode into and the per-channel error logs and run statistics. It is itself
+// the running-machine file "Machine OrvanixXP", read in two passes: with the empty
+// definition the names of "General", then, once the definition is loaded, the channel
+// blocks.
 #include <cstdio>
 
 #include "core/containers/NCTab.h"
+#include "core/files/NCFile.h"
+#include "core/geometry/NCRepere3D.h"
+#include "core/geometry/NCVecteur3D.h"
+#include "geometry/profiles/NCMessageErreur.h"
+#include "machine/records/Triedre.h"
 #include "machine/state/NCEtat.h"
 #include "platform/mfc/CString.h"
 
+class NCDecodageInfo;
+class NCExecCorrection;
+class NCExecCourse;
+class NCExecTime;
+class NCExecTimeEntreCanaux;
 class NCMachine;
 class NCMachineCanal;
+class NCMachineEnviron;
 class NCMachinePosition;
 class NCMachineEntite;
 class NCStatistiqueCanal;
@@ -19,23 +34,96 @@ class ListeRecords;
 }
 
 // What the running machine asks of its channel controllers, which sit above it: the
-// controller installs these functions when it is made.
+// controller layer installs these functions (at start-up, and again whenever a controller
+// is made). A function that is not installed makes its caller fail softly.
 struct NCFonctionsControleur {
     void (*detruit)(CUlvo* ulvo) = nullptr;
     void (*position)(const CUlvo* ulvo, int& programme, int& ligne) = nullptr;
     void (*signale)(CUlvo* ulvo, const char* texte) = nullptr;
     NCMachinePosition* (*positionCourante)(CUlvo* ulvo) = nullptr;
+    // A new controller of channel canal of the machine.
+    CUlvo* (*cree)(NCMachineMove* machine, int canal) = nullptr;
+    // Parses the definition (full path) for the machine folder (full path); the channel's
+    // messages and menu declarations go to the channel settings.
+    bool (*litDefinition)(CUlvo* ulvo, const char* definition, const char* repertoireMachine) = nullptr;
+    // Number of origins the definition declares.
+    int (*nombreOrigines)(const CUlvo* ulvo) = nullptr;
+    // Rebuilds the controller's variables for the channel's axes and origins.
+    bool (*reconstruitVariables)(CUlvo* ulvo) = nullptr;
+    // Gives the controller its decoding state, its auxiliary state and the machine-wide state.
+    void (*lieEtats)(CUlvo* ulvo, NCEtat* decodage, NCEtat* auxiliaire, NCEtat* machine) = nullptr;
+    // Opens the program with the memory folder ("" when none, else ending with a
+    // backslash), marks it started and starts it; false when it cannot.
+    bool (*lanceProgramme)(CUlvo* ulvo, const char* repertoireMemoire, const char* programme) = nullptr;
 };
 
-class NCMachineMove {
+class NCMachineMove : public NCFile {
 public:
     static void SetFonctionsControleur(const NCFonctionsControleur& fonctions);
+    static const NCFonctionsControleur& GetFonctionsControleur();
 
     NCMachineMove();
     NCMachineMove(const NCMachineMove&) = delete;
-    NCMachineMove& operator=(const NCMachineMove&) = delete;
-    virtual ~NCMachineMove();
+    // The other's definition and its controller and machine-folder names. Nothing of the
+    // other's controllers, stores or states is shared: this machine's own are deleted and it
+    // starts new ones when it is opened.
+    NCMachineMove& operator=(const NCMachineMove& autre);
+    ~NCMachineMove() override;
 
+    // ---- file ----
+    // Opens a running-machine file; the texts given replace the file's machine folder and
+    // controller. 0 when loaded with coherent correspondences, 1 otherwise.
+    int Ouvre(const CString& nom, const CString* cinematique = nullptr, const CString* controleur = nullptr);
+    int EchangeFichier() override;
+    // A new empty definition; the environment is dropped.
+    void Reinitialise();
+    // The other's definition only.
+    void CopieMachine(const NCMachineMove& autre);
+
+    CString GetControleur() const { return m_controleur; }
+    CString GetCinematique() const { return m_cinematique; }
+    CString GetRepertoireMemoire() const { return m_repertoireMemoire; }
+    CString GetFichierOutil() const { return m_fichierOutil; }
+    CString GetFichierVariable() const { return m_fichierVariable; }
+    // Each marks the file modified when the value changes.
+    void SetControleur(const CString& controleur);
+    void SetCinematique(const CString& cinematique);
+    // Kept relative to the user's machine folder when it lies inside it.
+    void SetRepertoireMemoire(const CString& repertoire);
+    void SetFichierOutil(const CString& fichier);
+    // Also replaces the environment by the one loaded from that file of the user's variable
+    // folder, when it exists.
+    void SetFichierVariable(const CString& fichier);
+    NCMachineEnviron* GetEnvironnement() const { return m_pEnvironnement; }
+    NCMessageErreur& GetErreur() { return m_erreur; }
+    bool IsControleursDemarres() const { return m_bControleursDemarres; }
+    bool IsMachineChargee() const { return m_bMachineChargee; }
+    bool IsCorrespondancesCoherentes() const { return m_bCorrespondancesCoherentes; }
+
+    // ---- loading steps ----
+    // Loads the folder's "control.kin" and makes one settings and decoding object per
+    // channel; false (with the error text) when it fails or has no table or no head.
+    bool ChargeMachine();
+    // Makes and starts one controller per channel; false when there is no controller, no
+    // channel, or a definition does not parse.
+    bool DemarreControleurs();
+    // Every register with an entity has an axis only when that axis names it back.
+    bool CalculeCorrespondancesCoherentes();
+    void VerifieCorrespondances();
+    void RedemarreControleurs();
+    // Starts the program on channel i's controller with the memory folder.
+    bool LanceProgramme(const CString& programme, int i);
+
+    // Copies a controller definition and the folders of its inclusions from one controller
+    // folder to another. Included names that are absolute or climb ("..") are refused and
+    // logged; only folders strictly inside the target base are replaced, and only from
+    // folders inside the source base.
+    static void CopieAvecInclusions(const CString& sourceBase, const CString& cibleBase, const CString& nom,
+                                    bool redemarre);
+    // The refusals of the last copies (one line each).
+    static const NCListeS<CString>& GetRefusInclusions();
+
+    // ---- queries ----
     NCMachine* GetMachine() const { return m_pMachine; }
     int GetNbCanaux() const;
     // Highest register number of the definition + 1.
@@ -46,40 +134,74 @@ public:
     bool IsDetache() const { return m_bDetache; }
     void SetDetache(bool v) { m_bDetache = v; }
 
-    // The channel part of loading a definition: one settings object and one statistics
+    // The channel step of loading a definition: one settings, decoding and statistics
     // object per channel of the definition.
     void MetAJourCanaux();
     // Settings of channel i; null past the table.
     NCMachineCanal* GetCanal(int i) const;
+    NCDecodageInfo* GetDecodageInfo(int i) const;
     // Controller of channel i; null past the controllers.
     CUlvo* GetUlvo(int i) const;
     // Controller of channel i; null past the channels of the definition or the controllers.
     CUlvo* GetUlvoCanal(int i) const;
-    // Gives channel i its controller, which the running machine then owns.
-    void SetUlvo(int i, CUlvo* ulvo);
+    int GetNbControleurs() const { return int(m_controleurs.GetNombre()); }
+    // Gives channel i its controller, which the running machine then owns; false (the
+    // controller stays the caller's) for a channel the definition does not have.
+    bool SetUlvo(int i, CUlvo* ulvo);
+    // Number of origins channel i's controller declares; 0 without one.
+    int GetNombreOriginesControleur(int i) const;
     // Current program number and line of channel i's controller; false without one.
     bool GetPositionProgramme(int i, int& programme, int& ligne) const;
     // The current axis position of channel i's controller; null without one.
     NCMachinePosition* GetPositionControleur(int i) const;
     NCStatistiqueCanal* GetStatistique(int i) const;
 
-    // Channel i's decoded and executed stores, made new (existing stores are kept: the
-    // plan empties them first); the decoded one is returned.
+    // Controller axis (0-based) of register r on channel i, -1 when none.
+    int GetRegistreAxe(int i, int r) const;
+    // Register of the 1-based controller axis a on channel i, -1 when none.
+    int GetRegistreAxeControleur(int i, int a) const;
+    int GetNbAxesControleur(int i);
+    NCConsult::Triedre GetAxesPrincipaux(int i) const;
+    // position = the machine position of channel i's decoding state, then every register
+    // with an axis takes its value (values by 0-based controller axis).
+    void AppliqueValeursAxes(int i, const double* valeurs, NCMachinePosition& position);
+    void ConvertitRegistresEnAxes(int i, const NCTab<float>& table, double* valeurs) const;
+    void ConvertitAxesEnRegistres(int i, NCTab<float>& table, const double* valeurs) const;
+    void SetRegistrePilote(int i, int a, bool v);
+    // With i < 0: whether any channel drives register r.
+    bool IsRegistrePilote(int i, int r) const;
+    void RAZRegistresPilotes(int i);
+
+    // ---- stores ----
+    // Channel i's decoded and executed stores, made new; the decoded one is returned (null for
+    // a channel the definition does not have).
     NCConsult::ListeRecords* CreeListesRecords(int i);
     NCConsult::ListeRecords* GetListeRecordsDecodee(int i) const;
     NCConsult::ListeRecords* GetListeRecordsExecutee(int i) const;
     // Empties every store and resets its counters.
     void ReinitialiseListesRecords();
 
-    // The machine-wide state, the decoding state of channel i, and in it this machine's
-    // state and channel i's state.
+    // ---- executors of a plan run ----
+    // The four executors of every channel, made in channel order and bound to their channel;
+    // LibereExecutions deletes them and frees the tables.
+    void CreeExecutions();
+    void LibereExecutions();
+    // Executors of channel i; null past the tables.
+    NCExecCorrection* GetExecCorrection(int i) const;
+    NCExecTime* GetExecTime(int i) const;
+    NCExecCourse* GetExecCourse(int i) const;
+    NCExecTimeEntreCanaux* GetExecTimeEntreCanaux(int i) const;
+
+    // ---- states ----
     NCEtat& GetEtat() { return m_etat; }
+    // Channel i's decoding and auxiliary states (the tables are sized on first use).
     NCEtat* GetEtatCanal(int i);
+    NCEtat* GetEtatCanalAuxiliaire(int i);
     NCEtatMachine* GetEtatMachine() { return m_etat.GetEtatMachine(UINT(m_nNumeroMachine)); }
     NCEtatMachine* GetEtatMachineCanal(int i);
     NCEtatCanal* GetEtatCanalCourant(int i);
 
-    // Error logs of the channels, in the user's work folder.
+    // ---- error logs, in the user's work folder ----
     CString GetNomFichierErreurs(int i) const;
     // Opens log i anew (emptied); ReprendFichierErreurs appends to it.
     void OuvreFichierErreurs(int i);
@@ -90,19 +212,65 @@ public:
     // the channel's statistics.
     void SignaleErreurCanal(int i, const char* texte);
     void FermeFichiersErreurs();
+    bool IsFichierErreursOuvert(int i) const;
+
+    // ---- programmed and machine positions of a channel ----
+    // Programmed coordinates (working plane, origin, tool) to machine registers and back.
+    void ProgrammeVersMachine(const NCMachinePosition& programme, NCMachinePosition& machine, NCEtatCanal& canal);
+    void MachineVersProgramme(const NCMachinePosition& machine, NCMachinePosition& programme, NCEtatCanal& canal);
+    // Adds the tool (length compensation or RTCP) to a position in machine axes / removes it.
+    void AppliqueOutil(const NCMachinePosition& position, NCMachinePosition& resultat, NCEtatCanal& canal);
+    void RetireOutil(const NCMachinePosition& position, NCMachinePosition& resultat, NCEtatCanal& canal);
+    // Origin and axes of the programmed coordinates / of the principal trihedron at the zero
+    // position, in the frame of the channel's table; unchanged when they cannot be had.
+    void GetTriedreProgramme(NCEtatMachine& etat, NCEtatCanal& canal, NCVecteur3D& origine, NCVecteur3D& x,
+                             NCVecteur3D& y, NCVecteur3D& z);
+    void GetTriedreMachine(NCEtatMachine& etat, NCEtatCanal& canal, NCVecteur3D& origine, NCVecteur3D& x,
+                           NCVecteur3D& y, NCVecteur3D& z);
+    // Rows: the signed directions of the three principal axes at the position.
+    void GetRepereAxes(NCRepere3D& repere, NCMachinePosition& position, NCEtatCanal& canal);
+    // Unset candidates (-1) take the principal axes that no set candidate is parallel to.
+    bool CompleteAxesParalleles(const int axes[3], int candidats[6]);
+    // resultat[j] = the candidate parallel to axis j (the last one met); true when all set.
+    bool ChercheAxesParalleles(const int axes[3], const int candidats[3], int resultat[3]);
+    // Three linear registers whose third direction is +/- the product of the first two.
+    bool IsTriedre(const int registres[3]);
 
 private:
     void OuvreLog(int i, const char* mode);
+    void DetruitControleurs();
+    void DetruitListes();
+    // The first two of the three steps of the RTCP tool conversions: the configuration of
+    // the channel (null, with the error logged, when it cannot serve).
+    class NCRtcpConfig* ConfigRtcp(const NCEtatCanal& canal);
+    // Direction of the linear axis of register r at the position, zero when none.
+    NCVecteur3D DirectionLineaire(NCMachinePosition& position, int r);
 
+    CString m_controleur;
+    CString m_cinematique;
+    CString m_repertoireMemoire;
+    CString m_fichierOutil;
+    CString m_fichierVariable;
+    NCMachineEnviron* m_pEnvironnement = nullptr;
+    bool m_bControleursDemarres = false;
+    bool m_bMachineChargee = false;
+    bool m_bCorrespondancesCoherentes = false;
+    NCMessageErreur m_erreur;
     bool m_bDetache = false;
     NCMachine* m_pMachine;
     NCTab<CUlvo*> m_controleurs{0, 0};
     NCTab<NCMachineCanal*> m_canaux{0, 0};
+    NCTab<NCDecodageInfo*> m_decodages{0, 0};
     NCTab<NCConsult::ListeRecords*> m_listesDecodees{0, 0};
     NCTab<NCConsult::ListeRecords*> m_listesExecutees{0, 0};
+    NCTab<NCExecCorrection*> m_corrections{0, 0};
+    NCTab<NCExecTime*> m_temps{0, 0};
+    NCTab<NCExecCourse*> m_courses{0, 0};
+    NCTab<NCExecTimeEntreCanaux*> m_tempsEntreCanaux{0, 0};
     int m_nNumeroMachine = 0;
     NCEtat m_etat;
     NCTab<NCEtat*> m_etatsCanal{0, 0};
+    NCTab<NCEtat*> m_etatsCanalAuxiliaires{0, 0};
     NCTab<FILE*> m_fichiersErreurs{0, 0};
     NCTab<NCStatistiqueCanal*> m_statistiques{0, 0};
 };

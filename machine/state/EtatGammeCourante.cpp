@@ -4,6 +4,7 @@ namespace {
 
 ListeMachinesEnCoursFonction s_machines = nullptr;
 MetAJourEtatFonction s_miseAJour = nullptr;
+ElementMachineFonction s_element = nullptr;
 
 } // namespace
 
@@ -23,3 +24,7 @@ void MetAJourEtatGammeCourante(NCEtat& etat)
 {
     if (s_miseAJour) s_miseAJour(etat);
 }
+
+void SetElementMachineGamme(ElementMachineFonction element) { s_element = element; }
+
+void* GetElementMachine(int numero) { return s_element ? s_element(numero) : nullptr; }

@@ -11,6 +11,11 @@ typedef void (*ListeMachinesEnCoursFonction)(NCTab<NCMachineMove*>& machines);
 typedef void (*MetAJourEtatFonction)(NCEtat& etat);
 
 void SetFonctionsGammeCourante(ListeMachinesEnCoursFonction machines, MetAJourEtatFonction miseAJour);
+// The plan's machine element of a machine number (null without one), installed by the plan
+// once it has machine elements.
+typedef void* (*ElementMachineFonction)(int numero);
+void SetElementMachineGamme(ElementMachineFonction element);
+void* GetElementMachine(int numero);
 // The running machines of the current plan in plan order; empty without a plan.
 void ListeMachinesEnCours(NCTab<NCMachineMove*>& machines);
 // Brings the state to the current plan's initial situation; nothing without a plan.

@@ -1,6 +1,14 @@
 #include "machine/state/NCAttribut.h"
 
+#include <GL/glew.h>
+
+#include "core/files/NCFile.h"
+#include "core/geometry/NCBoite3D.h"
+#include "core/preferences/NCPreferenceLib.h"
 #include "machine/state/NCEtat.h"
+#include "platform/gl/NCContexteGLHorsEcran.h"
+#include "scene/sets/DessineDansRepere.h"
+#include "ui/gl/NCGL.h"
 
 NCAttribut::NCAttribut(int type) : m_nType(type) {}
 
@@ -89,3 +97,58 @@ int NCAttribut::GetIndiceSupport() const
 void NCAttribut::AttacheProprietes(NCVueProprieteObjet* objet) { PartageProprietes(objet); }
 
 void NCAttribut::DetacheProprietes() { LibereProprietes(); }
+
+void* NCAttribut::GetObjetAssocie() const
+{
+    if (PreferencesCourantes && PreferencesCourantes->m_bModePassant) return nullptr;
+    return m_pDonnee;
+}
+
+NCListeD<NCObjetGraphique*>* NCAttribut::GetListeObjets()
+{
+    NCObjetGraphique* objet = GetObjetDessin();
+    if (!objet) return nullptr;
+    auto* liste = new NCListeD<NCObjetGraphique*>;
+    *liste->AjouteElement() = objet;
+    return liste;
+}
+
+void NCAttribut::DessineDans(NCGL* scene, NCObjetGraphique* objet, const NCRepere3D& repere, bool nomme)
+{
+    DessineDansRepere(scene, repere, [&] {
+        if (nomme && IsContexteGLCourant()) glLoadName(GLuint(m_nNumero));
+        objet->Dessiner(scene);
+    });
+}
+
+void NCAttribut::PlaceBoite(NCVecteur3D& min, NCVecteur3D& max, const NCRepere3D& repere)
+{
+    NCBoite3D boite;
+    boite.m_Min = min;
+    boite.m_Max = max;
+    const NCBoite3D placee = boite.Transforme(repere);
+    min = placee.m_Min;
+    max = placee.m_Max;
+}
+
+void NCAttribut::Dessiner(NCGL* scene)
+{
+    NCObjetGraphique* objet = GetObjetDessin();
+    if (!scene || !m_bActif || !objet || !IsAffiche(scene->GetNumeroVue())) return;
+    DessineDans(scene, objet, m_repereGlobal, true);
+}
+
+bool NCAttribut::GetBoiteVue(int vue, NCVecteur3D& min, NCVecteur3D& max, bool global)
+{
+    NCObjetGraphique* objet = GetObjetDessin();
+    if (!objet || !m_bActif || !IsAffiche(vue)) return false;
+    if (!objet->GetExtremites(min, max, false)) return false;
+    if (global) PlaceBoite(min, max, m_repereGlobal);
+    return true;
+}
+
+int NCAttribut::Echange(NCFile& fichier)
+{
+    fichier.EchangeListe("affichage", *GetProprietes());
+    return 4;
+}

@@ -2,12 +2,15 @@
 // State of one simulated object inside a simulation state: present or not, carried by which
 // other attribute, placed where (relative to its carrier and in machine coordinates), and
 // the numbers that identify it. The objects it shows are referred to, never owned here.
+#include "core/containers/NCListeD.h"
 #include "core/files/NCObjetFile.h"
 #include "core/geometry/NCRepere3D.h"
 #include "scene/objects/NCObjetGraphique.h"
 
 class NCEtat;
 class NCEtatMachine;
+class NCFile;
+class NCGL;
 class NCMachineEntite;
 
 class NCAttribut : public NCObjetGraphique, public NCObjetFile {
@@ -27,6 +30,17 @@ public:
     virtual void CopieEtat(const NCAttribut& autre);
     // Pick number = the counter, which grows by one.
     virtual void AttribueNumero(int& compteur);
+    // A new list (the caller deletes it, not its members) of the objects that show the
+    // attribute; null when there is none.
+    virtual NCListeD<NCObjetGraphique*>* GetListeObjets();
+    // Draws the attribute's object at its global frame when it is active and shown in the
+    // scene's view, with its pick number as the selection name.
+    void Dessiner(NCGL* scene) override;
+    // Box of the shown object (own coordinates, or carried by the global frame with
+    // global); false for an inactive attribute, one hidden in the view or without object.
+    virtual bool GetBoiteVue(int vue, NCVecteur3D& min, NCVecteur3D& max, bool global);
+    // The per-view display properties as the list "affichage"; 4.
+    int Echange(NCFile& fichier) override;
 
     int GetType() const { return m_nType; }
     bool IsActif() const { return m_bActif; }
@@ -53,6 +67,8 @@ public:
     NCEtat* GetEtat() const { return m_pEtat; }
     // The process-plan element the attribute comes from.
     void* GetDonnee() const { return m_pDonnee; }
+    // The same, except while the user preference "mode passant" is set (null then).
+    void* GetObjetAssocie() const;
 
     // Carrier, associated data and active flag.
     void Initialise(NCAttribut* support, void* ignore, void* donnee, bool actif);
@@ -73,6 +89,14 @@ public:
     virtual void DetacheProprietes();
 
 protected:
+    // The object that Dessiner and GetBoiteVue use; none in the base.
+    virtual NCObjetGraphique* GetObjetDessin() { return nullptr; }
+    // The common frame of the drawing: the scene's frame and the matrix pushed, the global
+    // frame (or the one given) applied, the pick number loaded, the object drawn, all restored.
+    void DessineDans(NCGL* scene, NCObjetGraphique* objet, const NCRepere3D& repere, bool nomme);
+    // The box enclosing the eight corners of (min, max) carried by the frame.
+    static void PlaceBoite(NCVecteur3D& min, NCVecteur3D& max, const NCRepere3D& repere);
+
     int m_nType;
     bool m_bActif = false;
     NCAttribut* m_pSupport = nullptr;

@@ -45,3 +45,5 @@ void NCAttributEntite::Initialise(NCAttribut* support, NCMachineEntite* entite, 
     SetEntite(entite);
     Place(support, nullptr, repere, global, donnee, actif);
 }
+
+NCObjetGraphique* NCAttributEntite::GetObjetDessin() { return m_pEntite; }

@@ -30,6 +30,9 @@ public:
         m_nValeurMoteur = valeur;
     }
 
+protected:
+    NCObjetGraphique* GetObjetDessin() override;
+
 private:
     NCMachineEntite* m_pEntite = nullptr;
     bool m_bEntiteNonPossedee = true;

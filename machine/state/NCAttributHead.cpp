@@ -1,5 +1,22 @@
 #include "machine/state/NCAttributHead.h"
 
+#include "machine/model/NCMachineEntite.h"
+#include "machine/state/NCAttributEntite.h"
+#include "ui/gl/NCGL.h"
+
+namespace {
+
+NCFonctionsOutilEtat s_outil;
+
+NCObjetGraphique* Graphique(NCOutilLibElement* outil)
+{
+    return outil && s_outil.graphique ? s_outil.graphique(outil) : nullptr;
+}
+
+} // namespace
+
+void NCAttributHead::SetFonctionsOutil(const NCFonctionsOutilEtat& fonctions) { s_outil = fonctions; }
+
 NCAttributHead::NCAttributHead() : NCAttribut(HEAD) {}
 
 NCAttributHead::NCAttributHead(const NCAttributHead& autre) : NCAttributHead() { *this = autre; }
@@ -27,6 +44,12 @@ void NCAttributHead::CopieEtat(const NCAttribut& autre)
     m_bPresent = h.m_bPresent;
     m_nReference2 = h.m_nReference2;
     m_pOutil = h.m_pOutil;
+    // The head follows the same properties as the assembly; its own without one.
+    NCObjetGraphique* g = Graphique(m_pOutil);
+    if (g && g->IsPartage())
+        PartageProprietes(g);
+    else
+        LibereProprietes();
     m_nCanal = h.m_nCanal;
 }
 
@@ -36,5 +59,55 @@ int NCAttributHead::SetOutil(int reference, unsigned char present, int reference
     m_bPresent = present;
     m_nReference2 = reference2;
     m_pOutil = outil;
-    return outil ? 1 : 0;
+    if (!outil) return 0;
+    if (NCObjetGraphique* g = Graphique(outil)) AttacheProprietes(g);
+    return 1;
+}
+
+void NCAttributHead::MetAJourRepereOutil() { m_repere = NCRepere3D(); }
+
+void NCAttributHead::SetActifChaine(bool actif)
+{
+    NCAttribut* montage = nullptr;
+    for (NCAttribut* a = m_pSupport; a && !montage; a = a->GetSupport())
+        if (a->GetType() == ENTITE) {
+            const NCMachineEntite* e = static_cast<NCAttributEntite*>(a)->GetEntite();
+            if (e && e->IsMontage()) montage = a;
+        }
+    if (!montage) return;
+    for (NCAttribut* a = m_pSupport; a; a = a->GetSupport()) {
+        a->SetActif(actif);
+        if (a == montage) break;
+    }
+}
+
+NCListeD<NCObjetGraphique*>* NCAttributHead::GetListeObjets()
+{
+    if (!m_pOutil || !s_outil.objets) return nullptr;
+    NCObjetGraphique* objets[4] = {};
+    s_outil.objets(m_pOutil, objets);
+    auto* liste = new NCListeD<NCObjetGraphique*>;
+    for (NCObjetGraphique* o : objets)
+        if (o) *liste->AjouteElement() = o;
+    return liste;
+}
+
+void NCAttributHead::Dessiner(NCGL* scene)
+{
+    if (!scene || !m_bActif || m_bTeteMaitre || !m_pOutil || !IsAffiche(scene->GetNumeroVue())) return;
+    NCListeD<NCObjetGraphique*>* objets = GetListeObjets();
+    if (!objets) return;
+    for (NCNoeudListeD<NCObjetGraphique*>* n = objets->GetPremier(); n; n = n->Suivant())
+        DessineDans(scene, n->valeur, m_repereGlobal, true);
+    delete objets;
+}
+
+bool NCAttributHead::GetBoiteVue(int vue, NCVecteur3D& min, NCVecteur3D& max, bool global)
+{
+    min.SetInfini();
+    max.SetMoinsInfini();
+    if (!m_bTeteMaitre || !m_pOutil || !m_bActif || !IsAffiche(vue) || !s_outil.boite) return false;
+    if (!s_outil.boite(m_pOutil, min, max)) return false;
+    if (global) PlaceBoite(min, max, m_repereGlobal);
+    return true;
 }

@@ -32,11 +32,17 @@ void NCAttributMep::SetRepereRelatif(const NCRepere3D& repere)
     m_repereGlobal = m_pSupport ? m_pSupport->GetRepereGlobal() * m_repere : m_repere;
 }
 
+// ---- stock ----
+
 NCAttributBrut::NCAttributBrut() : NCAttributMep(BRUT) {}
 
 NCAttributBrut::NCAttributBrut(const NCAttributBrut& autre) : NCAttributBrut() { *this = autre; }
 
-NCAttributBrut::~NCAttributBrut() { delete m_pObjetCol; }
+NCAttributBrut::~NCAttributBrut()
+{
+    if (m_bPossedeKit) delete m_pKit;
+    delete m_pObjetCol;
+}
 
 NCAttributBrut& NCAttributBrut::operator=(const NCAttributBrut& autre)
 {
@@ -50,12 +56,88 @@ NCAttributBrut& NCAttributBrut::operator=(const NCAttributBrut& autre)
     return *this;
 }
 
+void NCAttributBrut::CopieEtat(const NCAttribut& autre)
+{
+    NCAttributMep::CopieEtat(autre);
+    if (m_pAffichage && m_pAffichage != m_pObjet) m_pAffichage->PartageProprietes(this);
+}
+
 void NCAttributBrut::SetObjet(NCObjet* objet)
 {
     m_pObjet = objet;
     m_pAffichage = objet;
     if (objet) AttacheProprietes(objet);
 }
+
+NCObjetGraphique* NCAttributBrut::GetObjetPlace() const { return m_pObjet; }
+
+void NCAttributBrut::SetObjetGraphique(NCObjetGraphique* objet)
+{
+    if (m_pAffichage && m_pAffichage != m_pObjet) m_pAffichage->LibereProprietes();
+    m_pAffichage = objet;
+    if (m_pAffichage && m_pAffichage != m_pObjet) m_pAffichage->PartageProprietes(this);
+}
+
+void NCAttributBrut::RetireObjetGraphique()
+{
+    if (m_pAffichage && m_pAffichage != m_pObjet) m_pAffichage->LibereProprietes();
+    m_pAffichage = m_pObjet;
+}
+
+void NCAttributBrut::RestaureObjetGraphique(NCListeTabFixe<TYPE_prop>* proprietes)
+{
+    RetireObjetGraphique();
+    if (proprietes) SetTypesAff(proprietes);
+}
+
+NCObjetCol* NCAttributBrut::CreeObjetCollision()
+{
+    delete m_pObjetCol;
+    m_pObjetCol = new NCObjetCol;
+    m_pObjetCol->PartageProprietes(this);
+    if (m_pObjet) m_pObjetCol->SetCouleur(m_pObjet->GetCouleur(0));
+    return m_pObjetCol;
+}
+
+NCObjetCol* NCAttributBrut::SetObjetKit(NCObjetCol* corps)
+{
+    if (m_bPossedeKit && m_pKit != corps) delete m_pKit;
+    m_bPossedeKit = true;
+    m_pKit = corps;
+    if (m_pKit && m_pAffichage) {
+        m_pKit->PartageProprietes(this);
+        if (NCObjet* affichage = dynamic_cast<NCObjet*>(m_pAffichage)) m_pKit->SetCouleur(affichage->GetCouleur(0));
+    }
+    return m_pKit;
+}
+
+bool NCAttributBrut::IsObjetKitActif() const
+{
+    if (!m_pKit) return false;
+    NCListeTabFixe<NCCollisionFixe>* pieces = m_pKit->GetListeCollisionFixe();
+    return pieces && pieces->GetNombre() > 0;
+}
+
+void NCAttributBrut::LibereObjetKit()
+{
+    if (m_bPossedeKit) delete m_pKit;
+    m_bPossedeKit = false;
+    m_pKit = nullptr;
+}
+
+void NCAttributBrut::VideObjetKit()
+{
+    if (m_pKit) m_pKit->Vider();
+}
+
+bool NCAttributBrut::GetBoiteObjet(NCVecteur3D& min, NCVecteur3D& max, bool global)
+{
+    if (!m_pObjet || !m_pObjet->GetExtremites(min, max, false)) return false;
+    if (global) PlaceBoite(min, max, m_repereGlobal);
+    return true;
+}
+
+// ---- fixture ----
 
 NCAttributBride::NCAttributBride() : NCAttributMep(BRIDE) {}
 
@@ -75,6 +157,12 @@ void NCAttributBride::SetObjet(NCObjet* objet)
     if (objet) AttacheProprietes(objet);
 }
 
+NCObjetGraphique* NCAttributBride::GetObjetPlace() const { return m_pObjet; }
+
+NCObjetGraphique* NCAttributBride::GetObjetDessin() { return m_pObjet; }
+
+// ---- part ----
+
 NCAttributPiece::NCAttributPiece() : NCAttributMep(PIECE) {}
 
 NCAttributPiece::NCAttributPiece(const NCAttributPiece& autre) : NCAttributPiece() { *this = autre; }
@@ -83,9 +171,19 @@ NCAttributPiece& NCAttributPiece::operator=(const NCAttributPiece& autre)
 {
     if (&autre == this) return *this;
     NCAttribut::operator=(autre);
-    m_pObjet = autre.m_pObjet;
+    SetObjet(autre.m_pObjet);
     return *this;
 }
+
+void NCAttributPiece::SetObjet(NCObjetElement* objet)
+{
+    m_pObjet = objet;
+    if (objet) AttacheProprietes(objet);
+}
+
+NCObjetGraphique* NCAttributPiece::GetObjetPlace() const { return m_pObjet; }
+
+NCObjetGraphique* NCAttributPiece::GetObjetDessin() { return m_pObjet ? m_pObjet->GetObjetCol() : nullptr; }
 
 namespace {
 

@@ -19,6 +19,10 @@ public:
     void SetRepereRelatif(const NCRepere3D& repere);
     int GetOrdinal() const { return m_nOrdinal; }
     void SetOrdinal(int ordinal) { m_nOrdinal = ordinal; }
+    // The stock, fixture or part object, and the object shown in its place (the stock's
+    // display object, a placed object's display object).
+    virtual NCObjetGraphique* GetObjetPlace() const { return nullptr; }
+    virtual NCObjetGraphique* GetObjetGraphique() const { return nullptr; }
 
 private:
     int m_nOrdinal = 0;
@@ -29,18 +33,49 @@ public:
     NCAttributBrut();
     NCAttributBrut(const NCAttributBrut& autre);
     ~NCAttributBrut() override;
-    // The base assignment and the stock and display objects; the collision object stays.
+    // The base assignment and the stock and display objects; the collision object and the
+    // kit body stay.
     NCAttributBrut& operator=(const NCAttributBrut& autre);
+    // The base dynamic copy; a display object other than the stock shares this attribute's
+    // properties.
+    void CopieEtat(const NCAttribut& autre) override;
     // The display object.
     NCListeD<NCVueProprieteObjet*>* GetSousObjets() override;
     void SetObjet(NCObjet* objet);
     NCObjet* GetObjet() const { return m_pObjet; }
     NCObjetGraphique* GetAffichage() const { return m_pAffichage; }
+    NCObjetGraphique* GetObjetPlace() const override;
+    NCObjetGraphique* GetObjetGraphique() const override { return m_pAffichage; }
+    // An object shown in place of the stock (it follows this attribute's properties).
+    void SetObjetGraphique(NCObjetGraphique* objet);
+    // The stock itself shown again.
+    void RetireObjetGraphique();
+    // RetireObjetGraphique, then the per-view display types given.
+    void RestaureObjetGraphique(NCListeTabFixe<TYPE_prop>* proprietes);
+    // A new empty collision object (the old one deleted) in the stock's colour.
+    NCObjetCol* CreeObjetCollision();
+    NCObjetCol* GetObjetCollision() const { return m_pObjetCol; }
+    // The kit body of the stock: owned when given by SetObjetKit, only referred to by
+    // SetObjetKitPartage.
+    NCObjetCol* SetObjetKit(NCObjetCol* corps);
+    void SetObjetKitPartage(NCObjetCol* corps) { m_pKit = corps; }
+    NCObjetCol* GetObjetKit() const { return m_pKit; }
+    // A body with pieces.
+    bool IsObjetKitActif() const;
+    void LibereObjetKit();
+    void VideObjetKit();
+    // The box of the stock object itself, active or not, shown or not.
+    bool GetBoiteObjet(NCVecteur3D& min, NCVecteur3D& max, bool global);
+
+protected:
+    NCObjetGraphique* GetObjetDessin() override { return m_pAffichage; }
 
 private:
     NCObjet* m_pObjet = nullptr;
     NCObjetGraphique* m_pAffichage = nullptr;
     NCObjetCol* m_pObjetCol = nullptr;
+    bool m_bPossedeKit = false;
+    NCObjetCol* m_pKit = nullptr;
 };
 
 class NCAttributBride : public NCAttributMep {
@@ -52,6 +87,10 @@ public:
     NCListeD<NCVueProprieteObjet*>* GetSousObjets() override;
     void SetObjet(NCObjet* objet);
     NCObjet* GetObjet() const { return m_pObjet; }
+    NCObjetGraphique* GetObjetPlace() const override;
+
+protected:
+    NCObjetGraphique* GetObjetDessin() override;
 
 private:
     NCObjet* m_pObjet = nullptr;
@@ -64,8 +103,13 @@ public:
     NCAttributPiece& operator=(const NCAttributPiece& autre);
     // The displayed collision object of the part.
     NCListeD<NCVueProprieteObjet*>* GetSousObjets() override;
-    void SetObjet(NCObjetElement* objet) { m_pObjet = objet; }
+    void SetObjet(NCObjetElement* objet);
     NCObjetElement* GetObjet() const { return m_pObjet; }
+    NCObjetGraphique* GetObjetPlace() const override;
+
+protected:
+    // The part's displayed collision object.
+    NCObjetGraphique* GetObjetDessin() override;
 
 private:
     NCObjetElement* m_pObjet = nullptr;

@@ -1,7 +1,10 @@
 #include "machine/state/NCEtat.h"
 
+#include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/running/NCMachineMove.h"
+#include "scene/objects/NCObjet.h"
+#include "scene/sets/NCObjetElement.h"
 
 UINT NCEtatEnsembleMachine::CompteAttributs()
 {
@@ -9,6 +12,23 @@ UINT NCEtatEnsembleMachine::CompteAttributs()
     for (UINT i = 0; i < GetNombre(); ++i)
         n += GetElements()[i].GetEntites().GetNombre() + GetElements()[i].GetTetes().GetNombre();
     return n;
+}
+
+NCAttributEntite* NCEtatEnsembleMachine::ChercheAttribut(const NCMachine* machine, const NCMachineEntite* entite)
+{
+    for (UINT i = 0; i < GetNombre(); ++i) {
+        NCEtatMachine& m = GetElements()[i];
+        if (m.GetMachineMove() && m.GetMachineMove()->GetMachine() == machine)
+            return m.GetEntites().ChercheAttribut(entite);
+    }
+    return nullptr;
+}
+
+NCAttributEntite* NCEtatEnsembleMachine::ChercheAttribut(const NCMachineEntite* entite)
+{
+    for (UINT i = 0; i < GetNombre(); ++i)
+        if (NCAttributEntite* a = GetElements()[i].GetEntites().ChercheAttribut(entite)) return a;
+    return nullptr;
 }
 
 void NCEtatPiece::CopieEtat(const NCEtatPiece& autre)
@@ -74,13 +94,20 @@ void NCEtat::CopieDynamique(const NCEtat& autre, bool semaphores)
         m.SetEtat(this);
         m.CopieEtat(autre.m_pMachines->GetElements()[i]);
     }
+    // The objects belong to this state, also those its tables make now: their carriers are
+    // then found among this state's element attributes.
     PrepareStockage(*m_pBruts, *autre.m_pBruts, false);
-    for (UINT i = 0; i < m_pBruts->GetNombre(); ++i)
+    for (UINT i = 0; i < m_pBruts->GetNombre(); ++i) {
+        m_pBruts->GetElements()[i].SetEtat(this);
         m_pBruts->GetElements()[i].CopieEtat(autre.m_pBruts->GetElements()[i]);
+    }
     PrepareStockage(*m_pBrides, *autre.m_pBrides, false);
-    for (UINT i = 0; i < m_pBrides->GetNombre(); ++i)
+    for (UINT i = 0; i < m_pBrides->GetNombre(); ++i) {
+        m_pBrides->GetElements()[i].SetEtat(this);
         m_pBrides->GetElements()[i].CopieEtat(autre.m_pBrides->GetElements()[i]);
+    }
     PrepareStockage(*m_pPieces, *autre.m_pPieces, false);
+    for (UINT i = 0; i < m_pPieces->GetNombre(); ++i) m_pPieces->GetElements()[i].SetEtat(this);
     m_pPieces->CopieEtat(*autre.m_pPieces);
 }
 
@@ -222,4 +249,81 @@ void NCEtat::Vide()
     m_tetes.Vide();
     m_tables.Vide();
     m_bValide = false;
+}
+
+namespace {
+
+// Appends an attribute to a table sized by the plan (it grows by one when full).
+template <class T>
+T* NouvelAttribut(NCTab<T>& table)
+{
+    if (table.GetNombre() >= table.Capacite()) table.Redimensionne(table.Capacite() + 1);
+    return table.AjouteElement();
+}
+
+template <class T, class O>
+T* Ajoute(NCEtat& etat, NCTab<T>& table, O* objet, void* element, int table_, NCMachineMove* machine)
+{
+    if (!objet) return nullptr;
+    T* a = NouvelAttribut(table);
+    a->SetObjet(objet);
+    NCAttribut* support = nullptr;
+    if (machine && table_ >= 0 && UINT(table_) < machine->GetMachine()->GetNbTables())
+        support = etat.GetMachines().ChercheAttribut(machine->GetMachine(), machine->GetMachine()->GetTable(table_));
+    a->Initialise(support, nullptr, element, true);
+    a->SetEtat(&etat);
+    // The object's displayable part (placement frames, scale).
+    static_cast<NCObjetGraphique&>(*a) = static_cast<const NCObjetGraphique&>(*objet);
+    return a;
+}
+
+} // namespace
+
+NCAttributBrut* NCEtat::AjouteBrut(NCObjet* objet, void* element, int table, NCMachineMove* machine)
+{
+    return Ajoute(*this, *m_pBruts, objet, element, table, machine);
+}
+
+NCAttributBride* NCEtat::AjouteBride(NCObjet* objet, void* element, int table, NCMachineMove* machine)
+{
+    return Ajoute(*this, *m_pBrides, objet, element, table, machine);
+}
+
+NCAttributPiece* NCEtat::AjoutePiece(NCObjetElement* objet, void* element, int table, NCMachineMove* machine)
+{
+    return Ajoute(*this, *m_pPieces, objet, element, table, machine);
+}
+
+void NCEtat::EffaceCollisions()
+{
+    for (UINT i = 0; i < m_attributs.GetNombre(); ++i) m_attributs.GetElements()[i]->SetCollision(nullptr);
+}
+
+void NCEtat::PlaceObjets()
+{
+    for (UINT i = 0; i < m_pMachines->GetNombre(); ++i) m_pMachines->GetElements()[i].PlaceEntites();
+    for (UINT i = 0; i < m_attributs.GetNombre(); ++i) {
+        NCAttribut* a = m_attributs.GetElements()[i];
+        if (a->GetType() == NCAttribut::ENTITE || a->GetType() == NCAttribut::HEAD || !a->GetSupport()) continue;
+        a->SetRepereGlobal(a->GetSupport()->GetRepereGlobal() * a->GetRepere());
+    }
+    if (!m_pFiltre || !m_pFiltre->IsReperesOutil()) return;
+    for (UINT i = 0; i < m_pMachines->GetNombre(); ++i) {
+        NCEtatMachine& m = m_pMachines->GetElements()[i];
+        NCEtatCanal* canal = m.GetEtatCanal(0);
+        NCMachineMove* machine = m.GetMachineMove();
+        if (!canal || !machine) continue;
+        NCVecteur3D o, x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+        machine->GetTriedreProgramme(m, *canal, o, x, y, z);
+        NCRepere3D repere;
+        repere.Set(o, x, y, z);
+        canal->m_repereOutil = repere;
+        if (NCAttribut* outil = m.GetMarqueOutil()) outil->SetRepereGlobal(repere);
+        // The head frame at a zero position of the calling thread: the state's own positions
+        // stay as the records left them.
+        thread_local NCMachinePosition zero;
+        zero.SetNbRegistres(UINT(machine->GetNbRegistres()));
+        if (NCAttribut* tete = m.GetMarqueTete())
+            tete->SetRepereGlobal(NCEtatMachine::GetRepereEntite(m.GetTete(canal->m_nTete), zero));
+    }
 }

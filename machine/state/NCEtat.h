@@ -12,12 +12,18 @@
 
 class NCMachineMove;
 class NCMachine;
+class NCObjet;
+class NCObjetElement;
 
 class NCEtatEnsembleMachine : public NCTab<NCEtatMachine> {
 public:
     NCEtatEnsembleMachine() : NCTab<NCEtatMachine>(0, 0) {}
     // Element and head attributes over all machine states.
     UINT CompteAttributs();
+    // The element's attribute in the first machine state of that definition; null when none.
+    NCAttributEntite* ChercheAttribut(const NCMachine* machine, const NCMachineEntite* entite);
+    // The element's attribute in the first machine state that has one.
+    NCAttributEntite* ChercheAttribut(const NCMachineEntite* entite);
 };
 
 class NCEtatBrut : public NCTab<NCAttributBrut> {
@@ -68,6 +74,13 @@ public:
     void DimensionnePieces(UINT n);
     // Element i of the stocks (2), fixtures (3) or parts (4); null otherwise.
     NCAttributMep* GetAttribut(int type, UINT i);
+    // A stock attribute appended for the object (null without one): carried by the attribute
+    // of the running machine's table of that number when there is one, active, with the
+    // plan element as data and the object's display placement; the plan then gives it its
+    // relative frame, ordinal and active flag.
+    NCAttributBrut* AjouteBrut(NCObjet* objet, void* element, int table, NCMachineMove* machine);
+    NCAttributBride* AjouteBride(NCObjet* objet, void* element, int table, NCMachineMove* machine);
+    NCAttributPiece* AjoutePiece(NCObjetElement* objet, void* element, int table, NCMachineMove* machine);
     NCEtatBrut& GetBruts() { return *m_pBruts; }
     NCEtatBride& GetBrides() { return *m_pBrides; }
     NCEtatPiece& GetPieces() { return *m_pPieces; }
@@ -96,6 +109,13 @@ public:
     NCTab<NCAttribut*>& GetAttributs() { return m_attributs; }
     NCTab<NCAttributHead*>& GetTetes() { return m_tetes; }
     NCTab<NCAttributEntite*>& GetTables() { return m_tables; }
+    // Recomputes every frame: the machine elements and heads from the driven positions, then
+    // every carried object; with tool frames asked, the programming frame of each machine's
+    // first channel and the head frame at the zero position for the two markers.
+    void PlaceObjets();
+    // Clears the collision partner of every attribute of the main table.
+    void EffaceCollisions();
+
     // Empties stocks, fixtures and parts, then MiseAJourListes.
     void VideObjets();
     // Empties machines, objects and flat tables; not valid.

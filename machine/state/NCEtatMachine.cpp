@@ -1,6 +1,8 @@
 #include "machine/state/NCEtatMachine.h"
 
+#include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
+#include "machine/model/ReperesMachine.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtat.h"
 
@@ -167,5 +169,162 @@ void NCEtatMachine::AppliqueCopieAxes(bool programmee)
         const float p = *m_positionProgrammee.Element(UINT(source)) * f + d;
         *m_positionProgrammee.Element(i) = p;
         *m_positionProgrammeeAttente.Element(i) = p;
+    }
+}
+
+NCAttributHead* NCEtatMachine::ChercheTete(int id)
+{
+    for (UINT i = 0; i < m_pTetes->GetNombre(); ++i) {
+        NCAttributHead& h = m_pTetes->GetElements()[i];
+        const NCMachineEntite* e = h.GetEntiteSupport();
+        if (e && e->GetId() == id) return &h;
+    }
+    return nullptr;
+}
+
+NCAttributEntite* NCEtatMachine::GetTeteId(int id)
+{
+    for (UINT i = 0; i < m_pEntites->GetNombre(); ++i) {
+        NCAttributEntite& a = m_pEntites->GetElements()[i];
+        if (a.GetEntite() && a.GetEntite()->IsTete() && a.GetEntite()->GetId() == id) return &a;
+    }
+    return nullptr;
+}
+
+NCAttributEntite* NCEtatMachine::GetTetePot(int n)
+{
+    for (UINT i = 0; i < m_pEntites->GetNombre(); ++i) {
+        NCAttributEntite& a = m_pEntites->GetElements()[i];
+        if (a.GetEntite() && a.GetEntite()->IsTete() && a.GetEntite()->GetNumPot() == n) return &a;
+    }
+    return nullptr;
+}
+
+NCAttributHead* NCEtatMachine::GetAttributTete(int i)
+{
+    return i >= 0 && UINT(i) < m_pTetes->GetNombre() ? &m_pTetes->GetElements()[i] : nullptr;
+}
+
+void NCEtatMachine::VideAttributs()
+{
+    m_pEntites->Vide();
+    m_pTetes->Vide();
+}
+
+namespace {
+
+// The link motion frame of an element attribute at the position; the identity for any
+// other attribute.
+NCRepere3D Liaison(const NCAttribut* a, NCMachinePosition& position)
+{
+    if (a->GetType() != NCAttribut::ENTITE) return NCRepere3D();
+    const NCMachineEntite* e = static_cast<const NCAttributEntite*>(a)->GetEntite();
+    return e ? e->GetLiaison().GetRepere(position, e->GetRegistre()) : NCRepere3D();
+}
+
+// m followed by the links of a and of every carrier above it.
+NCRepere3D Remonte(NCRepere3D m, const NCAttribut* a, NCMachinePosition& position)
+{
+    for (; a; a = a->GetSupport()) m = Liaison(a, position) * m;
+    return m;
+}
+
+} // namespace
+
+NCRepere3D NCEtatMachine::GetRepereEntite(const NCAttribut* attribut, NCMachinePosition& position)
+{
+    return attribut ? Remonte(NCRepere3D(), attribut, position) : NCRepere3D();
+}
+
+NCRepere3D NCEtatMachine::GetRepereTete(const NCAttributHead* tete, NCMachinePosition& position)
+{
+    return tete ? Remonte(tete->GetRepere(), tete->GetSupport(), position) : NCRepere3D();
+}
+
+NCRepere3D NCEtatMachine::GetRepereAttribut(const NCAttribut* attribut, NCMachinePosition& position)
+{
+    if (!attribut) return NCRepere3D();
+    if (attribut->GetType() == NCAttribut::ENTITE) return GetRepereEntite(attribut, position);
+    const NCRepere3D depart = attribut->GetType() == NCAttribut::HEAD ? attribut->GetRepere() : NCRepere3D();
+    return Remonte(depart, attribut->GetSupport(), position);
+}
+
+NCRepere3D NCEtatMachine::CalculeRepereOutil(NCMachinePosition& position, const NCVecteur3D& v, int tete)
+{
+    NCRepere3D t;
+    t.SetOrigine(NCVecteur3D(0, 0, 0) - v);
+    return GetRepereTete(GetAttributTete(tete), position) * t;
+}
+
+NCRepere3D NCEtatMachine::CalculeRepere(NCMachinePosition& position, const NCVecteur3D& v, int tete, int table)
+{
+    NCAttributHead* h = GetAttributTete(tete);
+    NCAttributEntite* b = GetTable(table);
+    if (!h || !b) return NCRepere3D();
+    try {
+        return GetRepereEntite(b, position).Inverse() * CalculeRepereOutil(position, v, tete);
+    } catch (int) {
+        return NCRepere3D();
+    }
+}
+
+void NCEtatMachine::PlaceEntites()
+{
+    NCAttributEntite* entites = m_pEntites->GetElements();
+    const UINT n = m_pEntites->GetNombre();
+    for (UINT i = 0; i < n; ++i) {
+        NCAttributEntite& a = entites[i];
+        if (const NCMachineEntite* e = a.GetEntite())
+            a.SetRepere(e->GetLiaison().GetRepere(m_position, e->GetRegistre()));
+    }
+    for (UINT i = 0; i < n; ++i) {
+        NCAttributEntite& a = entites[i];
+        a.SetRepereGlobal(a.GetSupport() ? a.GetSupport()->GetRepereGlobal() * a.GetRepere() : a.GetRepere());
+    }
+    for (UINT i = 0; i < m_pTetes->GetNombre(); ++i) {
+        NCAttributHead& h = m_pTetes->GetElements()[i];
+        h.MetAJourRepereOutil();
+        h.SetRepereGlobal(h.GetSupport() ? h.GetSupport()->GetRepereGlobal() * h.GetRepere() : h.GetRepere());
+    }
+}
+
+void NCEtatMachine::MarqueRegistresChaine(int tete, int table, NCTab<bool>& drapeaux)
+{
+    for (UINT i = 0; i < drapeaux.GetNombre(); ++i) drapeaux.GetElements()[i] = false;
+    for (const NCAttribut* depart :
+         {static_cast<const NCAttribut*>(GetTete(tete)), static_cast<const NCAttribut*>(GetTable(table))})
+        for (const NCAttribut* a = depart; a; a = a->GetSupport()) {
+            if (a->GetType() != NCAttribut::ENTITE) continue;
+            const NCMachineEntite* e = static_cast<const NCAttributEntite*>(a)->GetEntite();
+            if (!e || e->GetRegistre() < 0) continue;
+            const UINT r = UINT(e->GetRegistre());
+            if (r >= drapeaux.Capacite()) drapeaux.Redimensionne(r + 1);
+            while (drapeaux.GetNombre() <= r) *drapeaux.AjouteElement() = false;
+            drapeaux.GetElements()[r] = true;
+        }
+}
+
+void NCEtatMachine::CalculeAnglesOrientation(NCMachinePosition& position, int tete, int table, int r1, int r2,
+                                             const NCVecteur3D& t, float& a1, float& a2, float& b1, float& b2,
+                                             int& nombre)
+{
+    a1 = a2 = b1 = b2 = 0.0f;
+    nombre = 0;
+    if (!m_pMachine) return;
+    // The head's tool axis is taken, like the table, with both rotary registers at 0.
+    AnglesDeuxAxesRotatifs(*m_pMachine->GetMachine(), position, tete, table, r1, r2, t, a1, a2, b1, b2, nombre);
+}
+
+void NCEtatMachine::Interpole(const NCEtatMachine& a, const NCEtatMachine& b)
+{
+    const float d = b.m_fTemps - a.m_fTemps;
+    float f = d <= 0.0f ? 0.0f : (m_fTemps - a.m_fTemps) / d;
+    if (f > 1.0f) f = 1.0f;
+    const UINT n = m_position.GetNombre();
+    for (UINT i = 0; i < n; ++i) {
+        const float x = a.m_position.Get(i), y = b.m_position.Get(i);
+        m_position.Set(i, x + f * (y - x));
+        const float px = a.m_positionProgrammee.Get(i), py = b.m_positionProgrammee.Get(i);
+        m_positionProgrammee.Set(i, px + f * (py - px));
     }
 }

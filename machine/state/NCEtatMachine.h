@@ -61,7 +61,49 @@ public:
     NCAttributEntite* GetTable(int n);
     // The n-th element attribute whose element is a head element (type 2); null when none.
     NCAttributEntite* GetTete(int n);
+    // The first head attribute carried by the element attribute of identifier id.
+    NCAttributHead* ChercheTete(int id);
+    // The first head element (type 2) of identifier id / of tool-pot number n.
+    NCAttributEntite* GetTeteId(int id);
+    NCAttributEntite* GetTetePot(int n);
+    // Head attribute i; null past the table.
+    NCAttributHead* GetAttributTete(int i);
     int GetNumeroMachine() const;
+    // Empties the element and head attributes.
+    void VideAttributs();
+
+    // ---- frames at a position ----
+    // L(a) . L(carrier(a)) ... : the motion frames of the links up from the attribute.
+    static NCRepere3D GetRepereEntite(const NCAttribut* attribut, NCMachinePosition& position);
+    // The head's relative frame (the tool mounting), then the links of its carriers.
+    static NCRepere3D GetRepereTete(const NCAttributHead* tete, NCMachinePosition& position);
+    // An element attribute as GetRepereEntite; any other kind from its carrier up (after its
+    // relative frame for a head).
+    static NCRepere3D GetRepereAttribut(const NCAttribut* attribut, NCMachinePosition& position);
+    // The tool point (v from the head frame) in the coordinates of table `table`:
+    // Trans(-v) . H . T^-1; the identity when a frame is missing or singular.
+    NCRepere3D CalculeRepere(NCMachinePosition& position, const NCVecteur3D& v, int tete, int table);
+    // Trans(-v) . H: the tool point in machine coordinates.
+    NCRepere3D CalculeRepereOutil(NCMachinePosition& position, const NCVecteur3D& v, int tete);
+    // Relative and global frames of every element and head attribute for the driven
+    // position (parents before children).
+    void PlaceEntites();
+    // Flags (all cleared first) of the first registers of the elements from the head's and
+    // the table's attributes up to the root.
+    void MarqueRegistresChaine(int tete, int table, NCTab<bool>& drapeaux);
+    // The angle pairs of registers r1 and r2 that orient the head's tool axis along t in the
+    // table's frame: (a1, a2) and (b1, b2), nombre 0, 1 or 2. Throws NCMachineException when
+    // the registers are not both rotary axes of the table-to-head chain.
+    void CalculeAnglesOrientation(NCMachinePosition& position, int tete, int table, int r1, int r2,
+                                  const NCVecteur3D& t, float& a1, float& a2, float& b1, float& b2, int& nombre);
+    // Blend by time between a and b into this state's driven and programmed positions.
+    void Interpole(const NCEtatMachine& a, const NCEtatMachine& b);
+
+    // Attributes that PlaceObjets puts at the head frame and at the tool frame (not owned).
+    NCAttribut* GetMarqueTete() const { return m_pMarqueTete; }
+    void SetMarqueTete(NCAttribut* marque) { m_pMarqueTete = marque; }
+    NCAttribut* GetMarqueOutil() const { return m_pMarqueOutil; }
+    void SetMarqueOutil(NCAttribut* marque) { m_pMarqueOutil = marque; }
 
     NCEtatCanal* GetEtatCanal(UINT canal) { return canal < m_canaux.GetNombre() ? m_canaux.Element(canal) : nullptr; }
     NCTab<NCEtatCanal>& GetCanaux() { return m_canaux; }

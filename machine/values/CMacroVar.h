@@ -76,6 +76,12 @@ public:
         m_triggerLecture = lecture;
         m_triggerEcriture = ecriture;
     }
+    // The write trigger runs with the element's name and the new value (the read trigger
+    // switched off meanwhile); the caller then stores nothing itself. The read trigger runs
+    // with the element's name (the write trigger switched off) and its result becomes the
+    // element's value. True when a trigger ran.
+    bool DeclencheEcriture(const CValeur& element, const CValeur& valeur);
+    bool DeclencheLecture(CValeur& element);
     int GetPortee() const { return m_portee; }
     void SetPortee(int portee) { m_portee = portee; }
     bool IsNomsPersistants() const { return m_nomsPersistants; }

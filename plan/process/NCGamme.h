@@ -1,43 +1,160 @@
 #pragma once
-// The process plan. For now it answers the faceting tolerances of tools, keeps the running
-// machines of its machine elements in plan order and its own record store, and brings a
-// simulation state to its initial situation.
+// The process plan: the ordered list of everything a simulation job consists of (machines,
+// tool libraries, stock, fixtures, parts, programs, initialisations, function elements and
+// markers), itself a chapter file ".ovn". The plan owns its elements, numbers them by
+// machine and channel, and answers which element of a kind comes where.
+#include "core/containers/NCListeD.h"
 #include "core/containers/NCTab.h"
+#include "core/files/NCFileListe.h"
+#include "plan/elements/NCGammeElement.h"
+#include "plan/process/NCGammeTolerance.h"
+#include "scene/objects/NCObjetGraphique.h"
 
+class NCGammeMachine;
+class NCGammeOutilLib;
 class NCOutilLib;
 class NCMachineMove;
 class NCEtat;
+class NCRepere3D;
 class NCStatistiqueCanal;
 namespace NCConsult {
 class ListeRecords;
 }
 
-class NCGamme {
+class NCGamme : public NCFileListe, public NCObjetGraphique {
 public:
+    using NCFileListe::Echange;
+
+    enum { NOMBRE_ETATS = 3 };
+
+    // Chapter file "gamme", version "1.2"; empty, tolerances at the user's defaults.
     NCGamme();
     NCGamme(const NCGamme&) = delete;
     NCGamme& operator=(const NCGamme&) = delete;
-    ~NCGamme();
+    ~NCGamme() override;
 
-    // The plan's tolerance of the given kind for tools of this library when a plan is
-    // current, the flag is set and the plan's tool library is this one; otherwise the
-    // preferences' default of the kind.
-    static float GetToleranceOutil(const NCOutilLib* lib, bool selonGamme, int typeTolerance);
+    // Deletes every main-list element (except main programs, type 27, which the plan never
+    // deletes), empties the main list and resets the states.
+    void Vide();
+    // Vide, then the same for the second list.
+    void DetruitListes();
 
-    // The running machines of the plan's machine elements, in plan order; the machine
-    // elements own them.
-    void AjouteMachineMove(NCMachineMove* machine);
-    UINT GetNombreMachines() const { return m_machines.GetNombre(); }
-    NCMachineMove* GetMachineMove(UINT i) const
-    {
-        return i < m_machines.GetNombre() ? m_machines.GetElements()[i] : nullptr;
-    }
-    // Numbers the running machines 0, 1, 2 ... in plan order.
-    void NumeroteMachines();
+    // ---- elements ----
+    // The factory: a new element of the type, attached to the plan but in no list; none for
+    // a type without a class.
+    NCGammeElement* CreerElement(int type);
+    // Appends to the main list (or the second list) and attaches.
+    void AjouteElement(NCGammeElement* element, bool seconde = false);
+    // Removes every element of the type from both lists without deleting them.
+    void RetireTypeElements(int type);
 
-    // The plan's own store (machine 0, channel 0, direct recording), made anew.
+    NCListeD<NCGammeElement*>& GetListe() { return m_liste; }
+    NCListeD<NCGammeElement*>& GetSecondeListe() { return m_seconde; }
+    UINT GetNombre() const { return m_liste.GetNombre(); }
+    // The main-list element at a position; none out of range.
+    NCGammeElement* GetElementPosition(int position) const;
+
+    // Over both lists: the n-th element of the type (from 0; -1 the last), their count, the
+    // first (walking the second list only when asked).
+    NCGammeElement* GetElement(int n, int type) const;
+    NCGammeElement* GetPremierElement(int type) const { return GetElement(0, type); }
+    NCGammeElement* GetDernierElement(int type) const { return GetElement(-1, type); }
+    int GetNbElements(int type) const;
+    NCGammeElement* ChercheElement(int type, bool seconde) const;
+
+    // Over the main list.
+    // Position of the element; 0 when absent.
+    int GetNumeroElement(const NCGammeElement* element) const;
+    // Number of elements of its type before it.
+    int GetRangDansType(const NCGammeElement* element) const;
+    // The same from 1; -1 when the element is none or absent.
+    int GetRangDansTypeDepuisUn(const NCGammeElement* element) const;
+    // Position of the n-th element of the type; false (position 0) when absent.
+    bool GetElementNumero(int n, int type, int& position) const;
+    // The n-th stock, fixture or part counted together: its type and its rank among its type.
+    bool GetTypeObjet(int n, int& rang, int& type) const;
+    // Position of the n-th stock, fixture or part counted together.
+    bool GetPositionObjet(int n, int& position) const;
+    int GetNbProgrammesIso() const;
+    int GetNbProgrammesIsoAvant(int position) const;
+    NCGammeMachine* GetPremiereMachine() const { return GetMachine(0); }
+    NCGammeMachine* GetMachine(int n) const;
+    // First machine element of both lists.
+    NCGammeMachine* GetPremierElementMachine() const;
+    bool ContientSousGamme() const;
+    // True for a non-empty name equal (bytes) to the name of a sub-plan element.
+    bool ContientSousGammeNommee(const CString& nom) const;
+    int GetNbProgrammes(int machine, int canal) const;
+    // The n-th (from 1) ISO program of that machine and channel.
+    NCGammeElement* GetProgramme(int n, int machine, int canal) const;
+    int CompteElements(int type, int machine, int canal) const;
+
+    // Machines (both lists unless said).
+    int GetNbMachines() const;
+    // True when the main list has machine elements and every one's machine is valid.
+    bool IsMachinesValides() const;
+    // Channels of the n-th machine; -1 without that machine.
+    int GetNbCanaux(int n) const;
+    bool IsMultiCanal() const;
+
+    // Tool libraries.
+    NCOutilLib* GetOutilLibPremiere() const;
+    // The library of the last tool-library element at or before the position.
+    NCOutilLib* GetOutilLibAvant(int position) const;
+    NCGammeOutilLib* ChercheElementOutilLib(const NCOutilLib* lib) const;
+
+    // Identity, then the placement frame of the first position change that refers to the
+    // position; true when there is one.
+    bool GetRepereChgPosition(int position, NCRepere3D& repere) const;
+
+    // Stores into every main-list element its machine number, channel number and nesting
+    // level from the machine and channel blocks, machines and activations met before it.
+    void NumeroteElements();
+
+    // ---- loading and execution ----
+    // Resets the first state, clears the loaded flag of every initialisation and numbers the
+    // running machines 0, 1, 2 ... in plan order.
+    virtual void PrepareExecution();
+    // MiseAJour, then every element loads; used elements left not loaded are reported. True.
+    virtual bool ChargeTout();
+    // Every element not loaded loads; used elements left not loaded are reported. True.
+    virtual bool ChargeManquants();
+    virtual bool MiseAJour();
+
+    // ---- plan file ----
+    // Clears the plan, then reads the file: 0 loaded; 5 empty name, unreadable or not a
+    // plan; 2 format version, or an older plan that cannot be read; 4 no "Version" chapter,
+    // or chapters that were not read.
+    int Charge(const CString& nom) override;
+    // 0 written (the plan is then not modified); 1 the file cannot be written.
+    int SauveSous(const CString& nom) override;
+    int EchangeFichier() override;
+    int EchangeChapitre(NCFileChapitre* chapitre) override;
+    int EchangeAncienneVersion(const CString& versionLue) override;
+    // One chapter of an older plan; always handled.
+    virtual int LireChapitre2000(NCFileChapitre* chapitre);
+
+    // The display type of a view (999999: every view) given to every object of the first
+    // state; the plan keeps none of its own.
+    void SetTypeAff(int vue, int type) override;
+
+    bool IsBatch() const { return m_bBatch; }
+    void SetBatch(bool batch) { m_bBatch = batch; }
+    NCGammeTolerance& GetTolerance() { return m_tolerance; }
+    const NCGammeTolerance& GetTolerance() const { return m_tolerance; }
+
+    // ---- states and stores ----
+    // State slot i (0 the simulation state); none in a plain plan.
+    NCEtat* GetEtat(int i) const { return i >= 0 && i < NOMBRE_ETATS ? m_etats[i] : nullptr; }
+    // Gives the plan state slot i, which it then owns.
+    void SetEtat(int i, NCEtat* etat);
+    // The plan's own store (machine 0, channel 0, direct recording), made anew; also the
+    // current store.
     NCConsult::ListeRecords* CreeListeRecords();
     NCConsult::ListeRecords* GetListeRecords() const { return m_pListeRecords; }
+    // The store the views and cursors use.
+    NCConsult::ListeRecords* GetListeRecordsCourante() const { return m_pListeRecordsCourante; }
+    void SetListeRecordsCourante(NCConsult::ListeRecords* liste) { m_pListeRecordsCourante = liste; }
     // Number of records of a store (the fourth counter) and their total size.
     static void CalculeStatistiques(NCConsult::ListeRecords& liste, NCStatistiqueCanal& statistique);
 
@@ -46,13 +163,72 @@ public:
     void MetAJourEtat(NCEtat& etat);
 
 private:
-    NCTab<NCMachineMove*> m_machines{4, 4};
+    // The counters of the numbering walk: after an element, what the next one receives.
+    struct Numerotation {
+        int derniere = -1;
+        int machine = -1;
+        int canal = 0;
+        int niveau = 0;
+        void Numerote(NCGammeElement& element);
+    };
+
+    // Walks the main list, then the second list when asked, until f returns true; returns
+    // the element f stopped at.
+    template <class F>
+    NCGammeElement* Parcourt(bool seconde, F f) const;
+    // Deletes the list's elements except main programs, and empties it.
+    static void VideListe(NCListeD<NCGammeElement*>& liste);
+    // Reports the element as not loaded.
+    void SignaleElementNonCharge(const NCGammeElement& element) const;
+
+    bool m_bBatch = false;
+    NCListeD<NCGammeElement*> m_liste;
+    NCListeD<NCGammeElement*> m_seconde;
+    NCEtat* m_etats[NOMBRE_ETATS] = {nullptr, nullptr, nullptr};
     NCConsult::ListeRecords* m_pListeRecords = nullptr;
+    NCConsult::ListeRecords* m_pListeRecordsCourante = nullptr;
+    NCGammeTolerance m_tolerance;
+    // While a file is read: the numbering after the last element read, so that each new
+    // element is numbered without walking the list again.
+    Numerotation* m_pNumerotationLecture = nullptr;
 };
 
+// Iterates over a plan's main list, then its second list when asked. A stack object.
+class NCIterateurGamme {
+public:
+    NCIterateurGamme(const NCGamme& gamme, bool avecSecondeListe);
+    NCIterateurGamme(const NCIterateurGamme&) = delete;
+    NCIterateurGamme& operator=(const NCIterateurGamme&) = delete;
+
+    void Debut();
+    void Suivant();
+    bool EstFini() const;
+    NCGammeElement* GetElement() const;
+    int GetType() const;
+    CString GetNom() const;
+    // Index in the main list; in the second list, the index there plus the main list's count.
+    int GetNumero() const;
+    bool EstCharge() const;
+
+private:
+    NCListeD<NCGammeElement*>& m_liste;
+    NCListeD<NCGammeElement*>& m_seconde;
+    bool m_bAvecSeconde;
+    bool m_bDansSeconde = false;
+    NCNoeudListeD<NCGammeElement*>* m_pNoeud = nullptr;
+    int m_nIndice = 0;
+};
+
+// The version tests of a plan file: the "version orvanix" text of its "Version" chapter
+// names the earlier generation, or this one.
+bool EstFichierGamme2000(const CString& nom);
+bool EstFichierGammeV8(const CString& nom);
+
 // The current plan (the one the application has open, or a batch run's); null when none.
-// Making a plan current also gives the machine states their access to it.
+// Making a plan current also gives the machine states and the tools their access to it.
 NCGamme* GetGammeCourante();
 void SetGammeCourante(NCGamme* gamme);
-// The running machines of the current plan in plan order; empty without a plan.
+// The running machines of the current plan's machine elements, in main-list order.
 void GetListeMachineMove(NCTab<NCMachineMove*>& machines);
+// The running machine of the n-th machine element of the current plan's main list.
+NCMachineMove* GetMachineMoveGamme(int n);

@@ -1,7 +1,9 @@
 #include "platform/gdi/WinGdi.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 struct NCSectionDIB {
@@ -13,6 +15,22 @@ struct NCSectionDIB {
 struct NCContexteGdi {
     HBITMAP bitmap = nullptr;
     int modeEtirement = COLORONCOLOR;
+    HPEN plume = nullptr;
+    POINT position{0, 0};
+};
+
+struct NCPaletteGdi {
+    std::vector<PALETTEENTRY> entrees;
+};
+
+struct NCPlumeGdi {
+    COLORREF couleur = 0;
+};
+
+struct NCPoliceGdi {
+    int hauteur = 0;
+    int largeur = 0;
+    std::string nom;
 };
 
 namespace {
@@ -142,10 +160,12 @@ int HautSource(const VueDIB& src, int ys, int h) { return src.entete->biHeight <
 
 } // namespace
 
-DWORD TailleLigneDIB(LONG largeur, WORD bits)
+uint64_t TailleLigneDIB64(LONG largeur, WORD bits)
 {
-    return DWORD(((uint64_t(bits) * uint64_t(largeur < 0 ? 0 : largeur) + 31) / 32) * 4);
+    return ((uint64_t(bits) * uint64_t(largeur < 0 ? 0 : largeur) + 31) / 32) * 4;
 }
+
+DWORD TailleLigneDIB(LONG largeur, WORD bits) { return DWORD(TailleLigneDIB64(largeur, bits)); }
 
 DWORD NombreCouleursDIB(const BITMAPINFOHEADER& entete)
 {
@@ -168,7 +188,7 @@ bool IsEnTeteDIBLisible(const BITMAPINFOHEADER& e)
     if (e.biWidth <= 0 || e.biHeight == 0 || e.biHeight == LONG(0x80000000)) return false;
     if (e.biBitCount <= 8 && NombreCouleursDIB(e) > (1u << e.biBitCount)) return false;
     const uint64_t h = uint64_t(e.biHeight < 0 ? -int64_t(e.biHeight) : e.biHeight);
-    return uint64_t(TailleLigneDIB(e.biWidth, e.biBitCount)) * h < (uint64_t(1) << 31);
+    return TailleLigneDIB64(e.biWidth, e.biBitCount) * h < (uint64_t(1) << 31);
 }
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT, void** bits, HANDLE, DWORD)
@@ -263,4 +283,176 @@ COLORREF GetSysColor(int index)
     // The classic light-grey face of buttons; other elements are not used by the engine.
     if (index == COLOR_BTNFACE) return RGB(240, 240, 240);
     return RGB(0, 0, 0);
+}
+
+HPALETTE CreatePalette(const LOGPALETTE* palette)
+{
+    if (!palette || palette->palNumEntries == 0 || palette->palNumEntries > 256) return nullptr;
+    NCPaletteGdi* p = new NCPaletteGdi;
+    p->entrees.assign(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
+    return p;
+}
+
+BOOL DeleteObject(HPALETTE palette)
+{
+    if (!palette) return FALSE;
+    delete palette;
+    return TRUE;
+}
+
+UINT SetPaletteEntries(HPALETTE palette, UINT debut, UINT nombre, const PALETTEENTRY* entrees)
+{
+    if (!palette || !entrees || debut >= palette->entrees.size()) return 0;
+    const UINT n = std::min<UINT>(nombre, UINT(palette->entrees.size()) - debut);
+    std::copy(entrees, entrees + n, palette->entrees.begin() + debut);
+    return n;
+}
+
+UINT GetPaletteEntries(HPALETTE palette, UINT debut, UINT nombre, PALETTEENTRY* entrees)
+{
+    if (!palette) return 0;
+    if (!entrees) return UINT(palette->entrees.size());
+    if (debut >= palette->entrees.size()) return 0;
+    const UINT n = std::min<UINT>(nombre, UINT(palette->entrees.size()) - debut);
+    std::copy(palette->entrees.begin() + debut, palette->entrees.begin() + debut + n, entrees);
+    return n;
+}
+
+int GetDeviceCaps(HDC, int index)
+{
+    switch (index) {
+    case BITSPIXEL: return 32;
+    default: return 0; // RASTERCAPS without RC_PALETTE, SIZEPALETTE and NUMRESERVED 0
+    }
+}
+
+UINT GetSystemPaletteEntries(HDC, UINT, UINT, PALETTEENTRY*) { return 0; }
+
+UINT SetDIBColorTable(HDC dc, UINT debut, UINT nombre, const RGBQUAD* couleurs)
+{
+    if (!dc || !dc->bitmap || !couleurs) return 0;
+    std::vector<RGBQUAD>& table = dc->bitmap->couleurs;
+    if (debut >= table.size()) return 0;
+    const UINT n = std::min<UINT>(nombre, UINT(table.size()) - debut);
+    std::copy(couleurs, couleurs + n, table.begin() + debut);
+    return n;
+}
+
+HPEN CreatePen(int style, int, COLORREF couleur)
+{
+    if (style != PS_SOLID) return nullptr;
+    NCPlumeGdi* p = new NCPlumeGdi;
+    p->couleur = couleur;
+    return p;
+}
+
+BOOL DeleteObject(HPEN plume)
+{
+    if (!plume) return FALSE;
+    delete plume;
+    return TRUE;
+}
+
+HPEN SelectObject(HDC dc, HPEN plume)
+{
+    if (!dc) return nullptr;
+    HPEN ancienne = dc->plume;
+    dc->plume = plume;
+    return ancienne;
+}
+
+BOOL MoveToEx(HDC dc, int x, int y, POINT* ancien)
+{
+    if (!dc) return FALSE;
+    if (ancien) *ancien = dc->position;
+    dc->position = POINT{x, y};
+    return TRUE;
+}
+
+namespace {
+
+// Writes a pen colour into one pixel: the nearest colour-table entry of an 8-bit section, the
+// colour itself in 24 and 32 bits; other depths are not drawn into.
+void PosePixel(NCSectionDIB& s, LONG x, LONG y, COLORREF c)
+{
+    const LONG l = s.entete.biWidth;
+    const LONG h = s.entete.biHeight < 0 ? -s.entete.biHeight : s.entete.biHeight;
+    if (x < 0 || y < 0 || x >= l || y >= h) return;
+    const DWORD ligne = TailleLigneDIB(l, s.entete.biBitCount);
+    const LONG r = s.entete.biHeight < 0 ? y : h - 1 - y;
+    BYTE* p = s.bits.data() + size_t(r) * ligne;
+    if (s.entete.biBitCount == 8) {
+        int meilleur = 0;
+        long ecart = -1;
+        for (size_t i = 0; i < s.couleurs.size(); ++i) {
+            const RGBQUAD& q = s.couleurs[i];
+            const long dr = long(q.rgbRed) - GetRValue(c), dg = long(q.rgbGreen) - GetGValue(c),
+                       db = long(q.rgbBlue) - GetBValue(c);
+            const long e = dr * dr + dg * dg + db * db;
+            if (ecart < 0 || e < ecart) {
+                ecart = e;
+                meilleur = int(i);
+            }
+        }
+        p[x] = BYTE(meilleur);
+    } else if (s.entete.biBitCount >= 24) {
+        p += size_t(x) * (s.entete.biBitCount / 8);
+        p[0] = GetBValue(c);
+        p[1] = GetGValue(c);
+        p[2] = GetRValue(c);
+    }
+}
+
+} // namespace
+
+BOOL LineTo(HDC dc, int x, int y)
+{
+    if (!dc) return FALSE;
+    const POINT debut = dc->position;
+    dc->position = POINT{x, y};
+    if (!dc->bitmap || !dc->plume) return TRUE;
+    // Bresenham from the current position up to, not including, the end point.
+    LONG x0 = debut.x, y0 = debut.y;
+    const LONG dx = std::abs(x - x0), dy = -std::abs(y - y0);
+    const LONG sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
+    LONG erreur = dx + dy;
+    while (x0 != x || y0 != y) {
+        PosePixel(*dc->bitmap, x0, y0, dc->plume->couleur);
+        const LONG e2 = 2 * erreur;
+        if (e2 >= dy) {
+            erreur += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            erreur += dx;
+            y0 += sy;
+        }
+    }
+    return TRUE;
+}
+
+HFONT CreateFontA(int hauteur, int largeur, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD,
+                  const char* nom)
+{
+    NCPoliceGdi* p = new NCPoliceGdi;
+    p->hauteur = hauteur;
+    p->largeur = largeur;
+    p->nom = nom ? nom : "";
+    return p;
+}
+
+BOOL DeleteObject(HFONT police)
+{
+    if (!police) return FALSE;
+    delete police;
+    return TRUE;
+}
+
+bool GetDescriptionPolice(HFONT police, int& hauteur, int& largeur, const char*& nom)
+{
+    if (!police) return false;
+    hauteur = police->hauteur;
+    largeur = police->largeur;
+    nom = police->nom.c_str();
+    return true;
 }

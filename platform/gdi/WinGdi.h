@@ -67,7 +67,9 @@ typedef NCSectionDIB* HBITMAP;
 typedef NCContexteGdi* HDC;
 typedef void* HGDIOBJ;
 
-// Bytes in one row of a DIB: rows are padded to 4 bytes.
+// Bytes in one row of a DIB: rows are padded to 4 bytes. The 32-bit form is for headers
+// already found readable; sizes of unchecked headers are computed with the 64-bit one.
+uint64_t TailleLigneDIB64(LONG largeur, WORD bits);
 DWORD TailleLigneDIB(LONG largeur, WORD bits);
 // Number of colour-table entries a header announces: biClrUsed, or 2^bits for palette
 // images when it is 0, none for 16 bits and more.
@@ -105,3 +107,66 @@ int StretchDIBits(HDC dc, int xd, int yd, int ld, int hd, int xs, int ys, int ls
 DWORD LitPixelContexte(HDC dc, int x, int y);
 
 COLORREF GetSysColor(int index);
+
+// Logical palettes. Our displays are true colour: no context reserves static colours or
+// realises a palette, so GetDeviceCaps answers no palette capability and the system palette
+// has no entries; palette objects still hold their entries for the pictures that use them.
+struct PALETTEENTRY {
+    BYTE peRed;
+    BYTE peGreen;
+    BYTE peBlue;
+    BYTE peFlags;
+};
+struct LOGPALETTE {
+    WORD palVersion;
+    WORD palNumEntries;
+    PALETTEENTRY palPalEntry[1];
+};
+#define PC_RESERVED 0x01
+#define PC_EXPLICIT 0x02
+#define PC_NOCOLLAPSE 0x04
+#define RASTERCAPS 38
+#define RC_PALETTE 0x0100
+#define SIZEPALETTE 104
+#define NUMRESERVED 106
+#define BITSPIXEL 12
+
+struct NCPaletteGdi;
+typedef NCPaletteGdi* HPALETTE;
+// A palette of palNumEntries entries (1 to 256); null otherwise.
+HPALETTE CreatePalette(const LOGPALETTE* palette);
+BOOL DeleteObject(HPALETTE palette);
+UINT SetPaletteEntries(HPALETTE palette, UINT debut, UINT nombre, const PALETTEENTRY* entrees);
+UINT GetPaletteEntries(HPALETTE palette, UINT debut, UINT nombre, PALETTEENTRY* entrees);
+int GetDeviceCaps(HDC dc, int index);
+UINT GetSystemPaletteEntries(HDC dc, UINT debut, UINT nombre, PALETTEENTRY* entrees);
+// Replaces colour-table entries of the section selected in the context; the count written.
+UINT SetDIBColorTable(HDC dc, UINT debut, UINT nombre, const RGBQUAD* couleurs);
+
+// Pens and lines: a solid pen draws one-pixel lines into the section selected in the
+// context (the end point excluded, as GDI does). On a palette section a colour is drawn as
+// its nearest colour-table entry.
+#define PS_SOLID 0
+struct NCPlumeGdi;
+typedef NCPlumeGdi* HPEN;
+struct POINT {
+    LONG x;
+    LONG y;
+};
+HPEN CreatePen(int style, int largeur, COLORREF couleur);
+BOOL DeleteObject(HPEN plume);
+// Selects a pen into a context; returns the previous one.
+HPEN SelectObject(HDC dc, HPEN plume);
+BOOL MoveToEx(HDC dc, int x, int y, POINT* ancien);
+BOOL LineTo(HDC dc, int x, int y);
+
+// Logical fonts: the description of a font, kept for text measuring.
+struct NCPoliceGdi;
+typedef NCPoliceGdi* HFONT;
+#define FW_NORMAL 400
+HFONT CreateFontA(int hauteur, int largeur, int echappement, int orientation, int graisse, DWORD italique,
+                  DWORD souligne, DWORD barre, DWORD jeu, DWORD precisionSortie, DWORD precisionClip, DWORD qualite,
+                  DWORD famille, const char* nom);
+BOOL DeleteObject(HFONT police);
+// Height, width and face name of a font; false for none.
+bool GetDescriptionPolice(HFONT police, int& hauteur, int& largeur, const char*& nom);

@@ -20,6 +20,7 @@ typedef const wchar_t* LPCWSTR;
 typedef wchar_t* LPWSTR;
 typedef void* LPVOID;
 typedef void* HANDLE;
+typedef struct HWND__* HWND;
 
 #ifndef TRUE
 #define TRUE 1

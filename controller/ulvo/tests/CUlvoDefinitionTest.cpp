@@ -176,10 +176,12 @@ TEST(CUlvoDefinition, RefusedLinesAndTheirMessages)
          {"Neither a code nor a statement: CODE,G=MOT,0,A()",
           "Line 1: text left over after the statements:    CODE,G=MOT,0,A()"}},
         {"#define X\n# a comment\n!IF 0 THEN\n#include \"absent\"\n!ENDIF\n", true, {}},
-        {"MACRO=M1\nbody\nENDMACRO\n", false, {"The body of the macro M1 cannot be read"}},
-        {"DECLARE X\n",
+        {"MACRO=M1\nbody\n",
          false,
-         {"Neither a code nor a statement: X", "Line 1: error while the line was read, loading stops: DECLARE X"}},
+         {"ENDMACRO missing at the end of the file", "The body of the macro M1 cannot be read"}},
+        {"DECLARE 1\n",
+         false,
+         {"Declaration without a name: 1", "Line 1: error while the line was read, loading stops: DECLARE 1"}},
         {"CODE,A=B,0,C \\\n", true, {}},
     };
     for (const CasLigne& c : cas) {
@@ -241,28 +243,17 @@ TEST(CUlvoDefinition, Options)
         bool charge;
     };
     const std::vector<Cas> cas = {
-        {"OPTIONS=NOCASE,TAB0", true},
-        {"OPTIONS=nocase", false},
-        {"options=ANGDEC", true},
-        {"CORRECTOR=tool", true},
-        {"EXPFORMAT=3", true},
-        {"EXPFORMAT=3,AUTO", true},
-        {"EXPFORMAT=3,X", false},
-        {"NAXE=101", false},
-        {"NAXE=2,A,7,B,x", true},
-        {"SPCHARS=a,b", true},
-        {"SPCHARS=a,b,c,d", false},
-        {"TYPE=T,M1,M2,4", true},
-        {"TYPE=T,M1", false},
-        {"CIRCLE=012", true},
-        {"CIRCLE=x", false},
-        {"LIMITED_CONTEXT=0x11", true},
-        {"ORGAXES=1,2,5:3", true},
-        {"ORGAXES=0", false},
-        {"PASSANT=A,1+1,B,3", true},
-        {"PASSANT=A,x", false},
-        {"TEST=a", false},
-        {"IF=SI,ALORS,SINONSI,SINON,FINSI", true},
+        {"OPTIONS=NOCASE,TAB0", true}, {"OPTIONS=nocase", false},
+        {"options=ANGDEC", true},      {"CORRECTOR=tool", true},
+        {"EXPFORMAT=3", true},         {"EXPFORMAT=3,AUTO", true},
+        {"EXPFORMAT=3,X", false},      {"NAXE=101", false},
+        {"NAXE=2,A,7,B,x", true},      {"SPCHARS=a,b", true},
+        {"SPCHARS=a,b,c,d", false},    {"TYPE=T,M1,M2,4", true},
+        {"TYPE=T,M1", false},          {"CIRCLE=012", true},
+        {"CIRCLE=x", false},           {"LIMITED_CONTEXT=0x11", true},
+        {"ORGAXES=1,2,5:3", true},     {"ORGAXES=0", false},
+        {"PASSANT=A,1+1,B,3", true},   {"PASSANT=A,x", false},
+        {"TEST=a:x", false},           {"IF=SI,ALORS,SINONSI,SINON,FINSI", true},
     };
     for (const Cas& c : cas) {
         Chargement ch(std::string(c.ligne) + "\n");
@@ -479,9 +470,11 @@ class MacrosDefinition : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_fabrique = CUlvo::GetFabriqueLangage();
         CUlvo::SetFabriqueLangage([](CUlvo* u) -> CLangageUlvo* { return new LangageEssai(u); });
     }
-    void TearDown() override { CUlvo::SetFabriqueLangage(nullptr); }
+    void TearDown() override { CUlvo::SetFabriqueLangage(m_fabrique); }
+    CUlvo::FabriqueLangage m_fabrique = nullptr;
     static LangageEssai& L(CUlvo& u) { return *static_cast<LangageEssai*>(u.GetLangage()); }
     static std::string Nom(CUlvo& u, int i) { return LangageEssai::M(u.GetMacro(i))->nom; }
 };

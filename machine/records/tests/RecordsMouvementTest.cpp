@@ -74,10 +74,13 @@ TEST_F(Mouvements, RegisterRecordsWriteTargetsAndAMotionMakesThemCurrent)
     EXPECT_EQ(etat.GetEtatCanal(0, 0)->m_nLigne, 8);
     Ajoute<RecordMouvement>(*m.liste, MOUVEMENT)->m_nG = 1;
     Rejoue();
-    for (UINT i = 0; i < 6; ++i) {
+    for (UINT i = 0; i < 5; ++i) {
         EXPECT_EQ(M().GetPosition().Get(i), float(i + 1));
         EXPECT_EQ(M().GetPositionProgrammee().Get(i), float(i + 1));
     }
+    // The five-axis machine has no register 5: the record's last value is written nowhere.
+    EXPECT_EQ(M().GetPosition().GetNombre(), 5u);
+    EXPECT_EQ(M().GetPositionProgrammee().GetNombre(), 5u);
     EXPECT_EQ(etat.GetEtatCanal(0, 0)->m_nMouvement, 1);
 
     Registre(0, 9, 2, 3, true);

@@ -11,29 +11,24 @@
 #include "core/geometry/NCVecteur3D.h"
 #include "core/preferences/NCTolDefautLib.h"
 #include "platform/win32/tests/DossierTemporaire.h"
-#include "services/application/ObjetsProgramme.h"
-#include "services/users/CUser.h"
+#include "services/users/tests/UtilisateurEssai.h"
 
 class EnvironnementEnsembles : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_precedent = UtilisateurCourant;
-        m_utilisateur = std::make_unique<CUser>();
-        m_utilisateur->SetNom("essai");
-        const std::pair<int, const char*> dossiers[] = {{4, "brides/"},     {5, "bruts/"},    {8, "modeles/"},
-                                                        {12, "resultats/"}, {14, "travail/"}, {18, "textures/"}};
-        for (const auto& [n, nom] : dossiers) {
-            m_Dossier.CreeDossier(nom);
-            m_utilisateur->SetRepertoire(n, 0, m_Dossier.Win(nom).c_str());
-        }
-        UtilisateurCourant = m_utilisateur.get();
+        m_utilisateur = std::make_unique<UtilisateurEssai>(
+            m_Dossier, std::initializer_list<std::pair<int, const char*>>{{4, "brides/"},
+                                                                          {5, "bruts/"},
+                                                                          {8, "modeles/"},
+                                                                          {12, "resultats/"},
+                                                                          {14, "travail/"},
+                                                                          {18, "textures/"}});
     }
-    void TearDown() override { UtilisateurCourant = m_precedent; }
+    void TearDown() override { m_utilisateur.reset(); }
 
     DossierTemporaire m_Dossier;
-    std::unique_ptr<CUser> m_utilisateur;
-    CUser* m_precedent = nullptr;
+    std::unique_ptr<UtilisateurEssai> m_utilisateur;
 };
 
 // The value of the first line "cle = valeur" of a text, or "(missing)".

@@ -1,0 +1,52 @@
+#pragma once
+// One line of an NC program (CBloc) or of a macro (CMacroLine), kept in a doubly linked
+// chain. The text sits one byte after the start of its buffer, behind a NUL, so a scan
+// backwards over the text stops before its start.
+class CValeur;
+
+class CBloc {
+public:
+    CBloc() = default;
+    // Copies the text up to the first CR, LF or end and links the block after precedent.
+    CBloc(int ligne, const char* texte, CBloc* precedent);
+    CBloc(const CBloc&) = delete;
+    CBloc& operator=(const CBloc&) = delete;
+    // Unlinks the block from its neighbours and frees its text, label and value.
+    virtual ~CBloc();
+
+    // Replaces the whole text (line ends included); the cursor goes to its start.
+    void SetTexte(const char* texte);
+    // The block's value (the sequence number of a program block) takes a copy of v.
+    void SetValeur(const CValeur& v);
+    void SetEtiquette(const CValeur& v);
+    // From the text start, after blanks: v's text begins there; *reste after it.
+    bool CommencePar(const CValeur& v, char** reste);
+    // Trailing blanks ignored, the text ends with v's text; *ou is where it starts.
+    bool TermineePar(const CValeur& v, char** ou);
+
+    char* m_tampon = nullptr;       // owned: a NUL, then the text
+    char* m_texte = nullptr;        // the text
+    char* m_courant = nullptr;      // where decoding (or a macro statement) starts
+    CBloc* m_suivant = nullptr;     // not owned
+    CBloc* m_precedent = nullptr;   // not owned
+    CValeur* m_etiquette = nullptr; // owned, null when none
+    CValeur* m_valeur = nullptr;    // owned, created on first use
+    int m_ligne = -1;               // from 1 in file order
+    unsigned m_compteur = 0;
+    unsigned char m_pointArret = 0; // toggled by the debugger
+    unsigned m_sauts = 0;           // block-skip bits of the block's prefix
+
+protected:
+    void Copie(const char* texte, int longueur);
+};
+
+// A macro line: the text normalised (letters upper-cased outside quotes, tabs made blanks,
+// inner runs of blanks collapsed to one, trailing blanks removed; leading blanks kept).
+class CMacroLine : public CBloc {
+public:
+    CMacroLine(int ligne, const char* texte, CMacroLine* precedent);
+    // A name of letters, digits and "_" at the very start followed by ":" becomes the
+    // label; the statement start moves past the colon and its blanks.
+    bool LitEtiquette();
+    CMacroLine* Suivante() const { return static_cast<CMacroLine*>(m_suivant); }
+};

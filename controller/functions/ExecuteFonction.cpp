@@ -1,0 +1,151 @@
+// The dispatcher of built-in functions and of macros used as functions: the handlers of
+// the dispatcher itself, then the handlers installed by code, else "not available".
+#include <string>
+
+#include "controller/builtins/DecoupeArguments.h"
+#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/CMacro.h"
+#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/CFormat.h"
+#include "controller/ulvo/CUlvo.h"
+#include "controller/macros/TexteMacro.h"
+
+namespace {
+
+// The argument values of a handler: at most 10, destroyed on every way out.
+struct Arguments {
+    CValeur valeurs[10];
+    int n = 0;
+    explicit Arguments(const CValeur* argument) { n = DecoupeArguments(argument, valeurs, 10); }
+};
+
+[[noreturn]] void Nombre(CUlvo* ulvo, const char* nom, int attendu)
+{
+    SignaleErreurUlvo(ulvo, TexteMessageMacro(29).c_str(), nom, attendu);
+    throw 3;
+}
+
+[[noreturn]] void Invalide(CUlvo* ulvo, const char* nom, int position)
+{
+    SignaleErreurUlvo(ulvo, TexteMessageMacro(36).c_str(), nom, position);
+    throw 3;
+}
+
+[[noreturn]] void NonDisponible(CUlvo* ulvo, const char* nom)
+{
+    SignaleErreurUlvo(ulvo, TexteMessageMacro(112).c_str(), nom);
+    throw 3;
+}
+
+// Swaps the controller's reading position with the caller's for the time of a call.
+struct EchangePointeur {
+    CUlvo* ulvo;
+    char** curseur;
+    EchangePointeur(CUlvo* u, char** c) : ulvo(c && u ? u : nullptr), curseur(c) { Echange(); }
+    ~EchangePointeur() { Echange(); }
+    void Echange()
+    {
+        if (!ulvo) return;
+        char* p = ulvo->GetPointeur();
+        ulvo->SetPointeur(*curseur);
+        *curseur = p;
+    }
+};
+
+} // namespace
+
+bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CValeur* resultat, char** curseur)
+{
+    CValeur brouillon;
+    if (!resultat) resultat = &brouillon;
+    CValeur vide;
+    if (!argument) argument = &vide;
+    const char* nom = appel->code == FonctionInterne::CODE_MACRO ? appel->macro->GetTexteNom() : appel->nom;
+    switch (appel->code) {
+    case FonctionInterne::CODE_MACRO: {
+        if (!m_ulvo) throw 3;
+        if (appel->macro->IsDecode() && curseur) {
+            EchangePointeur echange(m_ulvo, curseur);
+            m_ulvo->AppelleMacroFonction(appel->macro, argument, *resultat);
+        } else {
+            m_ulvo->AppelleMacroFonction(appel->macro, argument, *resultat);
+        }
+        return true;
+    }
+    case 15: DeclareBuiltin(argument); return true;
+    case 7: { // MDECODE: the text is one statement of the local context
+        Arguments a(argument);
+        if (a.n != 1) Nombre(m_ulvo, "MDECODE", 1);
+        if (!EvalueChaine(a.valeurs[0])) Invalide(m_ulvo, "MDECODE", 1);
+        std::string texte = a.valeurs[0].IsCaractere() ? std::string(1, a.valeurs[0].GetCaractere())
+                                                       : std::string(a.valeurs[0].GetChaine());
+        CMacro* local = m_ulvo ? m_ulvo->GetContexteLocal() : nullptr;
+        CMacro* cible = local ? local->GetInstanceCourante() : this;
+        char* reste = texte.data();
+        cible->ExecuteSimple(false, texte.data(), &reste);
+        while (IsBlanc(*reste)) ++reste;
+        if (*reste) {
+            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(90).c_str(), reste);
+            throw 3;
+        }
+        return true;
+    }
+    case 9: { // MRETURN
+        Arguments a(argument);
+        if (a.n >= 2) {
+            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(103).c_str(), "MRETURN", 0, 1);
+            throw 3;
+        }
+        if (a.n == 1) {
+            if (!EvalueValeur(a.valeurs[0])) Invalide(m_ulvo, "MRETURN", 1);
+            m_retour.Libere();
+            m_retour.SetValeur(a.valeurs[0]);
+        }
+        throw 8;
+    }
+    case 22: // MENU
+    case 24: // DEBUG
+    case 61: // STOP
+    case 66: // NOOP
+        return true;
+    case 64: throw 1; // ENDPRG
+    case 108: resultat->SetValeur(m_ulvo ? m_ulvo->GetNombreAxes() : 0); return true;
+    case 112: { // SETFORMAT
+        Arguments a(argument);
+        if (a.n != 3) Nombre(m_ulvo, "SETFORMAT", 3);
+        int n = 0, p = 0;
+        const bool lu = EvalueEntier(a.valeurs[0], n) && EvalueEntier(a.valeurs[1], p) && EvalueValeur(a.valeurs[2]);
+        CFormat* f = lu && n > 0 && m_ulvo ? m_ulvo->GetFormat(n) : nullptr;
+        if (!f) {
+            SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(182).c_str());
+            throw 3;
+        }
+        f->SetPropriete(p, a.valeurs[2]);
+        return true;
+    }
+    case 113: { // GETFORMAT
+        Arguments a(argument);
+        if (a.n != 2) Nombre(m_ulvo, "GETFORMAT", 2);
+        int n = 0, p = 0;
+        const bool lu = EvalueEntier(a.valeurs[0], n) && EvalueEntier(a.valeurs[1], p);
+        CFormat* f = lu && n > 0 && m_ulvo ? m_ulvo->GetFormat(n) : nullptr;
+        if (!f) {
+            SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(183).c_str());
+            throw 3;
+        }
+        f->GetPropriete(p, *resultat);
+        return true;
+    }
+    case 110: // MACINFO_obsolette
+        SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(2, 20).c_str());
+        throw 3;
+    case 157: // UPDATESPN_obsolette
+    case 185: // AddInfo
+        NonDisponible(m_ulvo, nom);
+    default: break;
+    }
+    GestionnaireFonction gestionnaire = GetGestionnaireFonction(appel->code);
+    if (!gestionnaire) NonDisponible(m_ulvo, nom);
+    gestionnaire(this, *appel, argument, resultat, curseur);
+    return true;
+}

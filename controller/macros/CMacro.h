@@ -1,0 +1,503 @@
+#pragma once
+// One macro of the controller language: a named list of lines with its own keyword and
+// operator tables, its variables and its execution state. Every channel controller owns
+// the local context "local" (the NC program's blocks run as its lines and its variables are
+// the controller's), the root macro "lvo" (FAST: it runs the code actions on the local
+// context's variables), the definitions of MACRO= blocks and ".mac" files, and, while a
+// macro runs, its call instances (copies of the definition).
+//
+// Texts handed to the readers are the macro's own buffers: a nested read may replace a
+// closing bracket or quote by an end mark for its time and always puts it back.
+// Errors are reported through the controller, then a stop code (3) or a value error of
+// CValeur is thrown.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/NCRacine.h"
+#include "controller/values/CValeur.h"
+#include "platform/mfc/CString.h"
+
+class CBloc;
+class CMacroLine;
+class CMacroVar;
+class CProgram;
+class CUlvo;
+class CLecteurDefinition;
+
+// One entry of an operator table. An entry whose symbol is undefined takes part in nothing.
+struct MacroOperateur {
+    CValeur symbole;
+    int priorite = 1;
+    int code = 0;
+    CMacro* macro = nullptr; // a user operator: the macro that computes it
+    double tolerance = 0.0;  // == and !=
+};
+
+// One keyword: it counts only before "(" when parenthese is set.
+struct MotCleMacro {
+    CValeur mot;
+    bool parenthese = false;
+    int code = 0;
+};
+
+class CMacro {
+public:
+    // Statement codes of the keywords and statement words.
+    enum {
+        MC_IF = 11,
+        MC_THEN,
+        MC_ELSEIF,
+        MC_ELSE,
+        MC_ENDIF,
+        MC_WHILE,
+        MC_DO,
+        MC_ENDW,
+        MC_REPEAT,
+        MC_UNTIL,
+        MC_FOR,
+        MC_BREAK = 23,
+        MC_TO,
+        MC_BY,
+        MC_ENDF,
+        MC_DOWNTO,
+        MC_IF_LINE,
+        MC_THEN_LINE,
+        MI_GOTO = 51,
+        MI_DECLARE,
+        MI_GOTOAR,
+        MI_GOTOAV,
+        MI_PDECLARE,
+        MI_EQUIV,
+        MI_DEBUT_DEC,
+        MI_FIN_DEC,
+    };
+    // Word table entries.
+    enum {
+        MOT_EGAL = 0,
+        MOT_TRIGR = 3,
+        MOT_TRIGW,
+        MOT_GLOBAL,
+        MOT_CGLOBAL,
+        MOT_NOREC,
+        MOT_DEF,
+        MOT_GOTO,
+        MOT_GOTOAR,
+        MOT_GOTOAV,
+        MOT_DECLARE,
+        MOT_PDECLARE,
+        MOT_DEBUT_DEC,
+        MOT_FIN_DEC,
+        MOT_EQUIV,
+        NB_MOTS
+    };
+    // Capacities.
+    enum { INSTANCES_MAX = 20, OPERATEURS_UTILISATEUR_MAX = 10, BLOCS_MAX = 20, NIVEAUX_MAX = 10, OPERANDES_MAX = 20 };
+    // Lookup levels of macro calls: before the built-ins, after them, after the variables.
+    enum { RECHERCHE_AVANT = 0, RECHERCHE_APRES_FONCTIONS = 1, RECHERCHE_APRES_VARIABLES = 2 };
+
+    CMacro(CUlvo* ulvo, const char* nom);
+    // A call instance of a definition.
+    CMacro(const CMacro& definition);
+    CMacro& operator=(const CMacro&) = delete;
+    virtual ~CMacro();
+
+    // ----- Identity and flags
+    const CValeur& GetNom() const { return m_nom; }
+    const char* GetTexteNom() const { return m_nom.IsTexte() ? m_nom.GetChaine() : ""; }
+    CUlvo* GetUlvo() const { return m_ulvo; }
+    bool IsFast() const { return m_fast; }
+    void SetFast(bool on) { m_fast = on; }
+    bool IsLocal() const { return m_local; }
+    void SetLocal(bool on) { m_local = on; }
+    bool IsCrochets() const { return m_crochets; }
+    void SetCrochets(bool on) { m_crochets = on; }
+    bool IsNoSep() const { return m_nosep; }
+    void SetNoSep(bool on) { m_nosep = on; }
+    bool IsDecode() const { return m_decode; }
+    void SetDecode(bool on) { m_decode = on; }
+    bool IsDebug() const { return m_debug; }
+    void SetDebug(bool on) { m_debug = on; }
+    bool IsRecord() const { return m_record; }
+    void SetRecord(bool on) { m_record = on; }
+    void SetRecordOnce(bool on)
+    {
+        m_recordOnce = on;
+        if (on) m_record = true;
+    }
+    int GetNiveauRecherche() const { return m_niveauRecherche; }
+    void SetNiveauRecherche(int n) { m_niveauRecherche = n; }
+    bool IsEnMarche() const { return m_enMarche; }
+    int GetNombreAppels() const { return m_nbAppels; }
+    int GetNombreParametres() const { return m_nbParametres; }
+    const CValeur& GetTexteDefinition() const { return m_texteDefinition; }
+    void SetTexteDefinition(const char* texte) { m_texteDefinition.SetValeur(texte); }
+    CValeur& GetValeurRetour() { return m_retour; }
+    CMacro* GetDefinition() { return m_definition ? m_definition : this; }
+    CProgram* GetProgramme() const { return m_programme; }
+    bool IsDeclarationBloc() const { return m_blocDeclaration; }
+    const char* GetChemin() const { return m_chemin.IsEmpty() ? nullptr : m_chemin.c_str(); }
+
+    // ----- Configuration of the local context (false when the text cannot be split)
+    bool SetTests(const char* texte);
+    bool SetToleranceTest(const char* texte);
+    bool SetOperateurs(const char* texte);
+    bool AjouteOperateurUtilisateur(const char* texte);
+    bool SetEgal(const char* texte);
+    bool SetMotsIf(const char* texte);
+    bool SetMotsIfLine(const char* texte);
+    bool SetMotsWhile(const char* texte);
+    bool SetMotsRepeat(const char* texte);
+    bool SetMotsFor(const char* texte);
+    bool SetMotsGoto(const char* texte);
+    void AjouteNoControl(const char* mot);
+    void SetCommentaire(char c) { m_commentaire = c; }
+    char GetCommentaire() const { return m_commentaire; }
+    char GetOuvrante() const { return m_ouvrante; }
+    char GetFermante() const { return m_fermante; }
+    const CValeur& GetSymboleEgal(int i) const { return m_mots[MOT_EGAL + i]; }
+    const CValeur& GetMot(int i) const { return m_mots[i]; }
+    // ENDIF missing beside ELSEIF or ELSE (215), or beside a one-line IF (214): throws 3.
+    void VerifieMotsIf();
+
+    // ----- Reading the text
+    // Lines up to "ENDMACRO" from the definition file being read (INCLUDE lines allowed).
+    bool Charge(CLecteurDefinition& lecteur, bool vide);
+    // A macro file read whole; on success its path is kept.
+    bool ChargeFichier(const char* chemin, bool vide);
+    void LibereLignes();
+    // Deletes the lines from the first labelled a to the next labelled b, renumbering.
+    bool SupprimeBloc(const CValeur& a, const CValeur& b);
+    CMacroLine* GetPremiereLigne() const { return m_premiereLigne; }
+    int GetNombreLignes() const;
+
+    // ----- Tables and lookup
+    // The first operator of the index whose symbol begins the text, within the codes
+    // [min, max], and the length of its symbol; null when none.
+    const MacroOperateur* OperateurEn(const char* texte, int codeMin, int codeMax, int* longueur = nullptr) const;
+    // Control keyword at the start of the text (after blanks): its code and *reste after
+    // the word and its blanks; 0 when there is none.
+    int ReconnaitMotCle(const char* texte, const char** reste) const;
+    // Statement word (EQUIV, DECLARE, GOTO ...): its code and *reste; 0 when none.
+    int ReconnaitInstruction(const char* texte, const char** reste) const;
+    bool IsOperateurCalcul(const char* texte) const;
+    // The length of the assignment symbol beginning the text; 0 when none.
+    int IsSymboleEgal(const char* texte) const;
+    void RetrieOperateurs();
+
+    // ----- Instances
+    CMacro* NouvelleInstance(CProgram* programme);
+    CMacro* GetInstanceCourante();
+    int GetNombreInstances() const { return m_nbInstances; }
+    bool FinInstance(bool remonte);
+
+    // ----- Variables (declarations, lookup, scopes)
+    void IndexeVariables(bool trie);
+    int GetNombreVariables() const { return int(m_vars->variables.size()); }
+    CMacroVar* GetVariable(int i) const { return m_vars->variables[size_t(i)]; }
+    void Declare(bool parametres, char* texte);
+    void Declare(bool parametres, const char* texte);
+    void DeclareBuiltin(CValeur* arguments);
+    // -1 when no variable is named there, else the built-in id (> 0) or 0.
+    int TrouveVariable(char* texte, char** reste, CValeur** element);
+    int ResoutVariable(char* texte, char** reste, CMacroVar** variable, CValeur** element, int* positions,
+                       bool syntaxe = false);
+    bool ReconnaitVariable(char* texte, char** reste);
+    int ChercheParNom(const CValeur& nom, CMacroVar** variable);
+    int ChercheElement(const CValeur& nom, CMacroVar** variable, int* indice);
+    int TrouveVariableNommee(const CValeur& nom, CMacroVar** variable, CValeur** element);
+    void AjouteVariable(CMacroVar* variable);
+    bool SupprimeVariable(const CValeur& nom);
+    void LibereVariables();
+    void SupprimeLocales();
+    // Reorders the roots so that, for each prefix, a root without ranges comes after the
+    // later roots of the same prefix.
+    void TrieRacinesAuto();
+    int GetNombreRacines() const { return int(m_racines.size()); }
+    const NCRacine& GetRacine(int i) const { return m_racines[size_t(i)]; }
+    // Takes the given variables as the whole table (the controller's system variables).
+    void PrendVariables(const std::vector<CMacroVar*>& variables);
+
+    // ----- Expressions and conditions
+    bool EvalueExpression(char* texte, char** reste, CValeur& resultat, bool formatNombre = false);
+    bool EvalueCondition(char* texte, char** reste);
+    bool SauteExpression(char* texte, char** reste, CValeur& brouillon, bool formatNombre = false);
+    bool SauteCondition(char* texte, char** reste);
+    bool LitNombre(char* texte, char** reste, CValeur& resultat, bool formatNombre = false);
+    bool LitNombreOuVariable(char* texte, char** reste, CValeur& resultat, bool formatNombre = false);
+    bool EvalueValeur(CValeur& v);
+    bool EvalueChaine(CValeur& v);
+    bool EvalueEntier(CValeur& v, int& n);
+    bool EvalueFloat(CValeur& v, float& x);
+    bool EvalueReel(CValeur& v, double& x);
+    bool EvalueDeuxFois(CValeur& v);
+    void Affecte(char* texte, char** reste, CValeur& cible, bool formatNombre = false);
+    // A call of a built-in or a macro at the start of the text: the built-in's entry, or
+    // the macro descriptor filled in *appel; null when there is no call. Without reste
+    // the call must use the whole text.
+    const FonctionInterne* ReconnaitFonction(char* texte, char** reste, CValeur& arguments, FonctionInterne& appel);
+    const FonctionInterne* ReconnaitAppelMacro(char* texte, char** reste, CValeur& arguments, int niveau,
+                                               FonctionInterne& appel);
+
+    // ----- Execution and calls
+    bool Execute();
+    bool AppelleAvecArguments(CValeur* arguments);
+    bool Appelle();
+    void DemarreSurAppel(CProgram* programme, bool debug);
+    bool Reprend();
+    void PrepareExecution();
+    bool ExecuteLignes();
+    void ExecuteLigne();
+    void ExecuteSimple(bool aChargement, char* texte, char** reste);
+    void ExecuteInstruction(char* texte, char** reste, bool formatNombre = false);
+    void Saut(char* etiquette, int sens);
+    void Trace(bool attente, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    int GetModeDebug() const;
+    CBloc* GetLigneCourante() const { return m_ligneCourante; }
+    void SetLigneCourante(CBloc* ligne, char* position)
+    {
+        m_ligneCourante = ligne;
+        m_position = position;
+    }
+    char* GetPosition() const { return m_position; }
+
+    // ----- Built-in functions (the dispatcher)
+    bool ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CValeur* resultat, char** curseur);
+
+private:
+    struct TableVariables {
+        std::vector<CMacroVar*> variables;
+        // The text each reference begins with (prefix and base name), and whether its
+        // letter case is folded: most candidates are rejected without being asked.
+        std::vector<std::string> debuts;
+        std::vector<char> majuscules;
+        std::vector<char> secondes; // the second character of each beginning (0: none)
+        int premiere[256];
+        int nombre[256];
+        uint64_t version; // a new value at every change, unique over all tables
+        TableVariables();
+    };
+    // Execution state of one instance.
+    struct EtatExecution {
+        int profIf = 0, profFor = 0, profWhile = 0, profRepeat = 0;
+        int nbBlocs = 0;
+        int blocs[BLOCS_MAX] = {};   // codes of the open blocks, outermost first
+        int niveaux[BLOCS_MAX] = {}; // level of each open block within its kind
+        bool ifActif[NIVEAUX_MAX] = {}, ifPris[NIVEAUX_MAX] = {}, ifElse[NIVEAUX_MAX] = {};
+        bool whileCondition[NIVEAUX_MAX] = {};
+        char* whilePlace[NIVEAUX_MAX] = {};
+        CBloc* whileLigne[NIVEAUX_MAX] = {};
+        CBloc* whileDebut[NIVEAUX_MAX] = {}; // the WHILE line itself
+        CBloc* repeatLigne[NIVEAUX_MAX] = {};
+        CValeur* forVariable[NIVEAUX_MAX] = {};
+        int forLimite[NIVEAUX_MAX] = {}, forPas[NIVEAUX_MAX] = {};
+        CBloc* forLigne[NIVEAUX_MAX] = {};
+        bool interruption = false; // BREAK
+        int blocInterrompu = -1;   // index of the open block that BREAK leaves
+        bool whileLigneUnique = false;
+    };
+
+    // The symbols and words of the tables as plain texts, with the characters that may
+    // begin them, so recognition rejects most texts at their first character.
+    struct SymboleRapide {
+        const MacroOperateur* op = nullptr;
+        const char* texte = nullptr; // null: undefined (sorted last)
+        int longueur = 0;
+        bool majuscules = false;
+    };
+    struct MotRapide {
+        const MotCleMacro* mot = nullptr;
+        const char* texte = nullptr;
+        int longueur = 0;
+        bool majuscules = false;
+    };
+    void IndexeTables();
+    bool MotEn(const MotRapide& m, const char* texte, const char** reste) const;
+
+    static uint64_t NouvelleVersion();
+    void InitialiseTables();
+    void CopieTables(const CMacro& d);
+    void ConstruitIndexOperateurs();
+    bool MotSuit(const MotCleMacro& mot, const char* texte, const char** reste) const;
+    bool AccepteMot(const MotCleMacro& m, const char* texte, const char** reste) const;
+    void LitMots(MotCleMacro* mots, int n, const char* texte);
+    bool LitGroupe(MotCleMacro* mots, int n, const char* texte);
+
+    // Reading.
+    bool ChargeLignes(const std::function<bool(CString&)>& lit, bool vide, CLecteurDefinition* lecteur);
+    CMacroLine* DerniereLigne() const;
+
+    // Expressions.
+    bool EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, bool formatNombre, bool evalue);
+    bool LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool formatNombre, bool evalue);
+    // The operand slots of one level of evaluation (see CMacroExpression.cpp).
+    struct NiveauOperandes {
+        CValeur* valeurs;
+        NiveauOperandes();
+        ~NiveauOperandes();
+        NiveauOperandes(const NiveauOperandes&) = delete;
+        NiveauOperandes& operator=(const NiveauOperandes&) = delete;
+    };
+    // The operators read between the operands of one expression.
+    struct Operateurs {
+        int codes[OPERANDES_MAX];
+        int priorites[OPERANDES_MAX];
+        CMacro* macros[OPERANDES_MAX];
+    };
+    void Reduit(CValeur* operandes, int nOperandes, Operateurs& operateurs, CValeur& resultat);
+    void AppliqueOperateur(int code, CMacro* macro, CValeur& gauche, const CValeur& droite);
+    bool EvalueConditionImpl(char* texte, char** reste, bool evalue);
+    bool Compare(int code, double tolerance, const CValeur& g, const CValeur& d) const;
+    bool LitArgumentsFonction(char* p, char** reste, char ouvrante, CValeur& arguments, bool motSeul);
+
+    // Execution.
+    void OuvreBloc(int code);
+    void FermeBloc();
+    int BlocInterieur() const { return m_etat.nbBlocs ? m_etat.blocs[m_etat.nbBlocs - 1] : 0; }
+    int NiveauInterieur() const { return m_etat.nbBlocs ? m_etat.niveaux[m_etat.nbBlocs - 1] : 0; }
+    bool RegionActive(bool saufInterieur) const;
+    void ExecuteMotCle(int code, char* reste, bool execute, bool actif);
+    void ExecuteLigneIf(char* reste, bool execute);
+    bool LitCondition(char* texte, char*& r, bool evalue);
+    void MotRequis(const MotCleMacro& mot, char*& r, int message);
+    void ExecuteFor(char* reste, bool actif);
+    void ExecuteTexteLigne(char* texte);
+    void ExecuteEquiv(bool aChargement, char* texte);
+    void AppelleTypeVariable(CMacroVar* variable, char* debut, char* finReference, char*& p);
+    void Ecrit(CMacroVar* variable, CValeur* element, const int* positions, const CValeur& valeur, const char* texte);
+    void SignaleErreurLigne(int code);
+
+    // Compiled statements and conditions: lines met again and again (loops) keep the
+    // variables, constants and operator codes their text was read into, as long as the
+    // variable table they were resolved in and the controller's macros are unchanged.
+    struct ExpressionCompilee {
+        int n = 0;
+        bool negatif = false;
+        CMacroVar* variables[OPERANDES_MAX] = {}; // null: the constant of that place
+        CValeur constantes[OPERANDES_MAX];
+        int codes[OPERANDES_MAX] = {}, priorites[OPERANDES_MAX] = {};
+    };
+    struct Compilee {
+        const CBloc* ligne = nullptr;
+        const char* texte = nullptr;
+        uint64_t version = 0;
+        const void* table = nullptr;
+        uint64_t versionMacros = 0;
+        int genre = 0; // 0 not compiled, 1 assignment, 2 comparison
+        CMacroVar* cible = nullptr;
+        int comparaison = 0;
+        double tolerance = 0.0;
+        ExpressionCompilee gauche, droite;
+        int fin = 0;       // offset of the rest
+        char finTexte = 0; // the character found there
+    };
+    // The keyword a line begins with, kept for the line (the tables of a macro other than
+    // the local context do not change once it runs).
+    struct MotCompile {
+        const CBloc* ligne = nullptr;
+        const char* texte = nullptr;
+        int code = 0;
+        int fin = 0;
+    };
+    enum { COMPILEES = 64 };
+    Compilee* Compilation(char* texte, int genre);
+    int MotCleLigne(char* texte, const char** reste);
+    void ExecuteCompilee(const Compilee& c);
+    std::unique_ptr<MotCompile[]> m_motsCompiles;
+    bool CompileExpression(char* texte, ExpressionCompilee& e, char** reste);
+    CMacroVar* VariableSimple(char* texte, char** reste, bool ecriture);
+    void EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CValeur& resultat);
+    std::unique_ptr<Compilee[]> m_compilees;
+    const CBloc* m_ligneTexte = nullptr; // the line of the texts read, when not the current one
+
+    // Variables.
+    int ChercheDansTable(char* texte, char** reste, CMacroVar** variable, CValeur** element, int* positions,
+                         bool syntaxe);
+    int ChercheAuto(char* texte, char** reste, CMacroVar** variable, CValeur** element, int* positions, bool syntaxe);
+    void DeclareUn(bool parametres, char* debut, char* fin, int portee, bool norec, const CValeur* defaut,
+                   bool defautExplicite, CMacro* trigR, CMacro* trigW, int type, int ligneType,
+                   const CValeur& motsRacine);
+    void RemonteGlobales(CMacro* inferieure);
+    void PartageVariables(CMacro* source, bool toutes);
+    void PartageTableLocale();
+
+    // Identity and flags.
+    CValeur m_nom;
+    bool m_fast = false;
+    bool m_crochets = false;
+    bool m_nosep = false;
+    int m_niveauRecherche = RECHERCHE_APRES_FONCTIONS;
+    bool m_blocDeclaration = false;
+    int m_nbAppels = 0;
+    CMacro* m_definition = nullptr; // an instance: its definition
+    CMacro* m_instances[INSTANCES_MAX] = {};
+    int m_nbInstances = 0; // -1 in an instance
+
+    // Tables.
+    CValeur m_types[3];
+    CValeur m_mots[NB_MOTS];
+    MacroOperateur m_arith[8];
+    CValeur m_not;
+    MacroOperateur m_comparaisons[6];
+    MacroOperateur m_logiques[2];
+    int m_nbUtilisateurs = 0;
+    MacroOperateur m_utilisateurs[OPERATEURS_UTILISATEUR_MAX];
+    const MacroOperateur* m_index[16 + OPERATEURS_UTILISATEUR_MAX] = {};
+    int m_nbIndex = 0;
+    char m_ouvrante = '(';
+    char m_fermante = ')';
+    char m_commentaire = '#';
+    MotCleMacro m_motsIf[5];
+    MotCleMacro m_motsIfLine[2];
+    bool m_ifLigneConfigure = false;
+    bool m_ifLignePartage = false;
+    MotCleMacro m_motsWhile[4];
+    MotCleMacro m_motsRepeat[3];
+    MotCleMacro m_motsFor[7];
+    std::shared_ptr<std::vector<CValeur>> m_noControl;
+    // Symbols and words by the upper-case form of their first character, in table order.
+    SymboleRapide m_rapides[16 + OPERATEURS_UTILISATEUR_MAX];
+    unsigned char m_ordreOperateurs[16 + OPERATEURS_UTILISATEUR_MAX] = {};
+    unsigned char m_debutOperateurs[256] = {};
+    unsigned char m_nbOperateursLettre[256] = {};
+    MotRapide m_motsRapides[21];
+    int m_nbMotsRapides = 0;
+    unsigned char m_ordreMots[21] = {};
+    unsigned char m_debutMots[256] = {};
+    unsigned char m_nbMotsLettre[256] = {};
+    bool m_debutInstruction[256] = {};
+    const char* m_egal[3] = {};
+    int m_longueurEgal[3] = {};
+    const char* m_texteNot = nullptr;
+    int m_longueurNot = 0;
+    bool m_notMajuscules = false;
+
+    // Flags of a definition.
+    bool m_record = false, m_recordOnce = false, m_debug = false, m_decode = false;
+    bool m_enMarche = false, m_enMarcheSauve = false;
+    int m_etatEnregistrement = -1;
+    int m_nbParametres = 0;
+
+    // Execution.
+    EtatExecution m_etat;
+    bool m_local = false;
+    CProgram* m_programme = nullptr;
+    CBloc* m_ligneCourante = nullptr;
+    char* m_position = nullptr;
+    bool m_deplace = false; // the current line was set by a jump or a loop
+
+    CUlvo* m_ulvo = nullptr;
+    CString m_chemin;
+    CMacroLine* m_premiereLigne = nullptr;
+
+    // Variables: this macro's own table, or (FAST) the local context's current one.
+    TableVariables m_table;
+    TableVariables* m_vars = &m_table;
+    CValeur m_retour;
+    std::vector<NCRacine> m_racines;
+    CMacroVar* m_dernierDeclare = nullptr; // the variable the declaration being read made last
+    CValeur m_texteDefinition;
+};

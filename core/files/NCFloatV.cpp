@@ -1,0 +1,3 @@
+#include "core/files/NCFloatV.h"
+
+NCFloatV::~NCFloatV() = default;

@@ -1,0 +1,164 @@
+#pragma once
+// The Z-buffer kernel: plain records and free functions over one process-wide state. A kernel
+// run lasts from the construction of the Z-buffer engine to its destruction. The per-view
+// members (grid table, cutting records, view table, view parameters) are pointers that the
+// engine aims at the storage of the view it works on; ZBLieStockageNoyau aims them at the
+// kernel's own storage.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engines/zbuffer/kernel/ZBImage.h"
+#include "engines/zbuffer/kernel/ZBPalette.h"
+#include "engines/zbuffer/sweep/ZBImageOutil.h"
+#include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "engines/zbuffer/tooltable/ZBTableOutils.h"
+#include "platform/gdi/WinGdi.h"
+#include "platform/win32/WinTypes.h"
+
+class CRasView;
+
+constexpr int ZB_NB_GRILLES = 160;
+constexpr int ZB_NB_ECRANS = 8;
+constexpr int ZB_NB_VUES = 5;
+constexpr int ZB_NB_PARAMETRES_VUES = 14;
+constexpr int ZB_TAILLE_RACINES = 10010;
+
+// One view-parameter entry of the screens.
+struct ZBParametreVue {
+    int drapeau;
+    int decalageH;
+    int decalageV;
+    int diviseur;
+    int taillePixel;
+    int sens; // negative mirrors the screen horizontally
+};
+
+// The per-screen record of the simulation.
+struct ZBEcranSimulation {
+    int compteurs[2];
+    int index;
+    float matrice[12];
+};
+
+struct ZBEtatNoyau {
+    // Units and tolerances (millimetres).
+    int ZBUnitePouce = 0;
+    float ZBToleranceOutil = 0.1f;
+    float ZBToleranceAffichage = 0.1f;
+    float ZBToleranceRevolution = 2.0f;
+    float ZBToleranceArc = 1.0f;
+    float ZBToleranceContour = 5.0f;
+
+    // Shading.
+    float ZBDirectionLumiere[3] = {0.0f, 0.0f, 1.0f};
+    float (*ZBLoiOmbrage)(float) = nullptr;
+    float ZBTableRacines[ZB_TAILLE_RACINES] = {};
+    int ZBProfondeurCouleur = 1;
+    float ZBBandes[16] = {};
+
+    // Palette.
+    PALETTEENTRY ZBPaletteAffichage[256] = {};
+    RGBQUAD ZBTableCouleurs[256] = {};
+    uint32_t ZBCouleursPackees[256] = {};
+    int ZBNbCouleursAttente = 0;
+    int ZBTamponPalette = 0;
+    int ZBPremiereEntreeLibre = 0;
+    int ZBIndexPalette[256] = {};
+    int ZBNbCouleursOmbrees = ZB_NB_COULEURS_OMBREES;
+    std::vector<ZBCouleurNommee> ZBCouleursNommees;
+    ZBRampeCouleur ZBRampesMatiere[2];
+    ZBRampeCouleur ZBRampesOutils[ZB_NB_RAMPES_OUTILS];
+    int ZBNbRampesOutils = ZB_NB_RAMPES_OUTILS;
+    float ZBEchelleOmbre = 0.0f;
+    int ZBCouleurFond = 0;
+    int ZBCouleurCoupante = 0;
+    int ZBTableRampesOutils[256] = {};
+    ZBSegmentEcran ZBSegments[ZB_NB_SEGMENTS] = {};
+    int ZBNbSegments = 0;
+    int ZBCouleurSegments = -1;
+    CRasView* ZBHoteAffichage = nullptr;
+
+    // Screens and grids.
+    int ZBEcranCourant = 0;
+    ZBGrilleTuiles* ZBGrilles = nullptr; // ZB_NB_GRILLES, the first eight are the screens
+    ZBGrilleTuiles ZBGrillesSupplementaires[2];
+    int ZBCompteurGrilles = 50;
+    int ZBPasGrilles = 1;
+    float ZBValeurGrilles = 0.0f;
+    ZBImageOutil* ZBImagesOutil = nullptr; // two records
+    ZBRepereVue* ZBVues = nullptr;         // ZB_NB_VUES
+    ZBParametreVue* ZBParametresVues = nullptr;
+    ZBRepereVue ZBVueCourante{}; // the current view frame
+    ZBEcranSimulation ZBEcrans[10] = {};
+    ZBImage* ZBImageEcran = nullptr;
+    ZBImage* ZBImageAffichee = nullptr;
+    float* ZBProfondeurEcran = nullptr;
+    int ZBLargeurEcran = 0;
+    int ZBHauteurEcran = 0;
+
+    // Files.
+    std::string ZBNomFilm = ".pic";
+    std::string ZBNomAlertes = ".alt";
+    FILE* ZBFichierImage = nullptr;
+
+    // Tool table.
+    ZBTableOutils* ZBOutils = nullptr;
+    int ZBNbOutils = 0;
+    int ZBParametresDefinition[8] = {0, 1, 1, 1, 2, 1, 3, 3};
+    int ZBModeCorrection = 0;
+    int ZBCorrectionLongueur = 0;
+    int ZBOutilsCourants[ZB_NB_OUTILS_COURANTS] = {};
+    int ZBOutilsPortes[ZB_NB_OUTILS_COURANTS] = {};
+    int ZBCorrespondanceBecs[10] = {};
+    int ZBEnUsinage = 0;
+
+    // Cutting.
+    int ZBAlerteMouvement = 0; // alert kind of the current motion (5: the holder's pass)
+    int ZBAlerteGrille = 0;    // alert code of the grid being cut
+    int ZBDerniereAlerte = 0;  // set when a marked tool surface enters the stock
+    int ZBPorteOutilSimule = 0;
+
+    // The last kernel message number of a failure (0 none).
+    int ZBDernierMessage = 0;
+    int ZBCurseurActif = 0;
+};
+
+extern ZBEtatNoyau ZBNoyau;
+
+// The shading law of a kernel run: x (x^2 + 1) / 2 of the cosine to the light.
+inline float ZBLoiOmbrageCubique(float x) { return x * (x * x + 1.0f) / 2.0f; }
+
+// Aims the per-view members at the kernel's own storage.
+void ZBLieStockageNoyau();
+// Starts a kernel run; always 0.
+int ZBInitialiseNoyau();
+void ZBInitialiseVues();
+// The start of a run as the engine makes it: storage bound, pictures of an earlier run
+// released, the state started, the palette built and the display host created.
+void ZBDemarreNoyau(HWND fenetre);
+// The end of a run: no pictures, no screen depth, a 0 x 0 screen, no display host.
+void ZBFinNoyau();
+
+// Settings lookup: no kind and no name has a value here, so both answer none.
+const char* ZBLitParametre(const char* genre, const char* nom, const char* defaut);
+const char* ZBLitVariable(const char* nom, const char* defaut);
+// The kernel work folder ("tmp\" under the current folder), created level by level.
+void ZBDossierSimulation(std::string& out);
+// The work folder as an absolute path ending in "\"; empty when it cannot be resolved.
+void ZBDossierSimulationAbsolu(std::string& out);
+void ZBCheminComplet(std::string& out, const char* nom);
+void ZBCheminRelatif(std::string& out, const char* chemin);
+// Starts a program from an argument vector; unless interval is INFINITE, polls every interval
+// milliseconds until it ends and gives its exit code. 1 when it started, else 0.
+int ZBLanceProcessus(const char* programme, const std::vector<std::string>& arguments, DWORD* code, DWORD intervalle);
+// The message pump of long kernel work on the interface thread, installed by the
+// application; ZBEcranPompe runs it count times (20 for count <= 0).
+typedef void (*ZBCrochetPompe)();
+extern ZBCrochetPompe ZBPompeMessages;
+void ZBEcranPompe(int nombre);
+// Copies view 0 of the view table into the current view frame.
+void ZBRepereCourant();
+// Records a kernel failure: the message is looked up and handed to the display hook.
+void ZBEchec(int numero, const char* origine);

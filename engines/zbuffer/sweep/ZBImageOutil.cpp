@@ -1,0 +1,31 @@
+#include "engines/zbuffer/sweep/ZBImageOutil.h"
+
+#include <cstdlib>
+
+void ZBImageOutilVide(ZBImageOutil* image)
+{
+    image->ligne = -1;
+    for (float& v : image->placement) v = 0.0f;
+    image->sensVue = 0;
+    image->x0 = image->y0 = 0;
+    image->largeur = image->hauteur = 0;
+    for (int& v : image->rectangle) v = 0;
+    image->partie = nullptr;
+}
+
+bool ZBAlloueTuileTravail(ZBImageOutil* image)
+{
+    ZBTuile* t = &image->tuile;
+    if (t->entrees) {
+        ZBVideTuile(t);
+        return true;
+    }
+    ZBInitTuile(t, 0, 0, ZB_TAILLE_TUILE, ZB_TAILLE_TUILE);
+    const int entree = ZBAlloueEntree(t); // gives the tile its arrays
+    if (entree < 0) {
+        ZBLibereTuile(t);
+        return false;
+    }
+    ZBVideTuile(t);
+    return true;
+}

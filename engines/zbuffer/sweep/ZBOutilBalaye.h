@@ -1,0 +1,96 @@
+#pragma once
+// The swept-tool record: a tool's profile of revolution (or one convex part of it), and, for
+// one motion at a time, the surface primitives and the closed hull of the volume it sweeps.
+// A tool is prepared once; for each motion and grid a sweep builder fills the primitives and
+// the hull in model coordinates, the front maps them into the grid in place, and the cutter
+// rasterises them tile by tile and subtracts them from the stock.
+#include <cstdint>
+
+struct ZBGrilleTuiles;
+struct ZBPlageModifiee;
+
+// One point of a tool profile: radius, height from the tip, outward unit normal in the
+// (radius, height) plane, and the cutting flag (1 cutting, 0 not).
+struct ZBPointProfil {
+    float r, z, nr, nz, coupe;
+};
+
+// A vertex of a primitive: point, then unit normal.
+struct ZBSommet {
+    float p[3];
+    float n[3];
+};
+
+// A surface piece of a swept volume; the builders of this system make planar convex polygons
+// (n >= 3). The one-vertex form is a sphere (radius > 0) or a disc, the two-vertex form a
+// cylinder.
+struct ZBPrimitive {
+    int n;
+    ZBSommet* sommets; // n + 1, the last a copy of the first after the front
+    uint8_t* ombres;   // n + 1 shades, written by the front
+    int coupant;
+    float xmin, xmax, ymin, ymax; // extent in grid units, set by the front
+    float rayon;
+};
+
+constexpr int ZB_MAX_POINTS_ENVELOPPE = 24;
+
+struct ZBOutilBalaye {
+    int ligne = -1;
+    int genre = 0; // 0 general profile, 1 flat end, 2 ball end, 3 torus
+    int couleur = -1;
+    int nbPoints = 0;
+    int N = 0; // sectors per half turn
+    ZBPointProfil* points = nullptr;
+    int nbSection = 0;
+    float* section = nullptr;
+    float zmin = 0.0f, zmax = 0.0f, rmax = 0.0f;
+    int nbEnveloppe = 0;
+    float enveloppe[ZB_MAX_POINTS_ENVELOPPE][3] = {};
+    int nbFaces = 0;
+    int faces[ZB_MAX_POINTS_ENVELOPPE][4] = {};
+    int nbPrimitives = 0;
+    int capacitePrimitives = 0;
+    ZBPrimitive* primitives = nullptr;
+    float valeurLimite = 0.0f;
+    ZBOutilBalaye* parties = nullptr;
+    int nbParties = 0;
+    // One block holds the vertices and one the shades of every primitive.
+    ZBSommet* reserveSommets = nullptr;
+    uint8_t* reserveOmbres = nullptr;
+};
+
+// Preparation when the tool changes (profile, kind and row already in the record): 1 when
+// every buffer could be had, else 0. split = 1 cuts the profile into convex parts.
+int ZBPrepareOutilBalaye(int ligne, float tolerance, ZBOutilBalaye* outil, int separe);
+void ZBInitOutilBalaye(ZBOutilBalaye* outil);
+void ZBLibereOutilBalaye(ZBOutilBalaye* outil);
+// Copies a profile into the record (replacing any it had); false when it cannot be had.
+bool ZBFixeProfil(ZBOutilBalaye* outil, const ZBPointProfil* points, int nombre);
+
+// Per motion and grid. end and start are float[6]: tip point, then unit axis, world frame.
+// 1 when primitives were built and the grid may be touched.
+int ZBBalaieOutil(ZBOutilBalaye* outil, ZBGrilleTuiles* grille, const float* fin, const float* debut);
+// Cuts the built primitives out of the grid and widens its changed range.
+void ZBCoupeGrille(ZBGrilleTuiles* grille, uint32_t mouvement, ZBOutilBalaye* outil, ZBPlageModifiee* plage);
+
+// Inside the cut.
+struct ZBTuile;
+void ZBPlageTuiles(ZBGrilleTuiles* grille, ZBOutilBalaye* outil, int* plage);
+void ZBBornesEnveloppe(const ZBTuile* tuile, const ZBOutilBalaye* outil, float* min, float* max);
+void ZBRemplitPolygone(ZBTuile* tuile, const ZBPrimitive* primitive);
+void ZBEtendCellule(ZBTuile* tuile, int cellule, int ligne, int ombre, float profondeur, int simple);
+int ZBDrapeauPrimitive(const ZBPrimitive* primitive);
+int ZBBoiteTouche(const ZBOutilBalaye* outil, const ZBGrilleTuiles* grille, const float* fin, const float* debut);
+
+// Hull and flank builders (A start, B end, u and v across the axis, w the axis).
+void ZBEnveloppePlane(const float* B, const float* A, const float* u, const float* v, const float* w,
+                      ZBOutilBalaye* outil);
+void ZBEnveloppeAxiale(const float* B, const float* A, const float* u, const float* v, const float* w,
+                       ZBOutilBalaye* outil, float rayon, float hauteurB, float hauteurA);
+void ZBEnveloppeOblique(const float* B, const float* A, const float* u, const float* v, const float* w,
+                        ZBOutilBalaye* outil, float signe);
+void ZBEnveloppeQuatre(const float* B, const float* A, const float* uB, const float* vB, const float* wB,
+                       const float* uA, const float* vA, const float* wA, ZBOutilBalaye* outil);
+int ZBFlancCylindre(int pas, const float* B, const float* A, const float* q, const float* u, const float* w,
+                    ZBPrimitive* primitives, float rayon, float c, float d);

@@ -1,0 +1,409 @@
+// Material removal by the swept volumes of flat, ball and torus cutters, general profiles and
+// tilting axes, checked against exact volumes and depths; the choice of the sweep, the early
+// rejections, the changed range and the marks of surfaces cut under alert.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engines/zbuffer/tests/NoyauZB.h"
+
+using namespace zbtest;
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+using Chemin = std::vector<std::vector<float>>;
+
+void Usine(Fraise& f, ZBGrilleTuiles* g, const Chemin& c)
+{
+    for (size_t i = 0; i + 1 < c.size(); ++i) Deplace(f, g, c[i].data(), c[i + 1].data(), uint32_t(i + 1));
+}
+
+// Compares every ray of the grid with the exact depth the path reaches: the removed volume
+// within 0.5 %, the depth of each ray within 0.03 mm except on the outline of the swept
+// footprint, where a ray may fall on either side of the inscribed polygons.
+void CompareExact(ZBGrilleTuiles* g, const Fraise& f, const Chemin& c, const std::vector<float>& avant,
+                  const std::string& nom)
+{
+    double retire = 0.0, exact = 0.0;
+    int ecarts = 0, rayons = 0;
+    for (int j = 0; j < g->ny; ++j)
+        for (int i = 0; i < g->nx; ++i) {
+            const float a = avant[size_t(j * g->nx + i)];
+            if (a <= 0.0f) continue;
+            float x, y;
+            Rayon(g, i, j, x, y);
+            const float bas = PlusBas(f, c, x, y);
+            const float attendu = std::min(a, std::max(0.0f, bas)); // material left below the cutter
+            const float lu = Epaisseur(g, i, j);
+            retire += a - lu;
+            exact += a - attendu;
+            ++rayons;
+            if (std::fabs(lu - attendu) > 0.03f) {
+                // On the outline: within a cell of the footprint's edge.
+                const float pas = 1.0f / g->vue.echelle;
+                const float dedans = PlusBas(f, c, x, y) < 1e6f ? 1.0f : 0.0f;
+                bool bord = false;
+                for (float dx : {-pas, pas})
+                    for (float dy : {-pas, pas})
+                        if ((PlusBas(f, c, x + dx, y + dy) < 1e6f ? 1.0f : 0.0f) != dedans ||
+                            std::fabs(PlusBas(f, c, x + dx, y + dy) - bas) > 0.5f)
+                            bord = true;
+                if (!bord) ++ecarts;
+            }
+        }
+    EXPECT_GT(exact, 1.0) << nom;
+    EXPECT_NEAR(retire, exact, exact * 0.005) << nom;
+    EXPECT_LE(ecarts, rayons / 2000) << nom;
+}
+
+std::vector<float> Epaisseurs(ZBGrilleTuiles* g)
+{
+    std::vector<float> e(size_t(g->nx * g->ny));
+    for (int j = 0; j < g->ny; ++j)
+        for (int i = 0; i < g->nx; ++i) e[size_t(j * g->nx + i)] = Epaisseur(g, i, j);
+    return e;
+}
+
+struct Outil {
+    const char* nom;
+    float R, rho;
+    bool general; // swept by the general kernels
+};
+const Outil OUTILS[] = {
+    {"flat", 3.0f, 0.0f, false},         {"ball", 3.0f, 3.0f, false},         {"torus", 3.0f, 1.0f, false},
+    {"flat, general", 3.0f, 0.0f, true}, {"ball, general", 3.0f, 3.0f, true}, {"torus, general", 3.0f, 1.0f, true},
+};
+
+TEST(Balayage, PlungeSlotAndRampsMatchTheExactDepthsForEveryCutter)
+{
+    for (const Outil& o : OUTILS) {
+        RunNoyau noyau;
+        ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+        const std::vector<float> avant = Epaisseurs(g);
+        Fraise f(o.R, o.rho, 15.0f, 0.01f);
+        if (o.general) f.outil.genre = 0;
+        // A plunge, a slot, a ramp down, a slot across and a ramp up out of the stock.
+        // Off the lattice of rays, so that no ray lies exactly on the footprint's outline.
+        const Chemin c = {{4.31f, 5.23f, 14},    {4.31f, 5.23f, 8},      {10.17f, 5.23f, 8},
+                          {14.71f, 9.43f, 6.5f}, {14.71f, 15.12f, 6.5f}, {9.37f, 15.12f, 11}};
+        Usine(f, g, c);
+        CompareExact(g, f, c, avant, o.nom);
+    }
+}
+
+TEST(Balayage, PlungeAndSlotRemoveTheirAnalyticVolumes)
+{
+    struct Cas {
+        const char* nom;
+        float rho;
+        double plongee, fente; // removed after the plunge, and by the slot of length 5
+    };
+    const double calotte = PI * 4.0 * (9.0 - 2.0) / 3.0; // h = 2 of a sphere of radius 3
+    const double segment = 9.0 * std::acos(1.0 / 3.0) - std::sqrt(8.0);
+    const Cas cas[] = {
+        {"flat", 0.0f, PI * 9.0 * 2.0, 6.0 * 2.0 * 5.0},
+        {"ball", 3.0f, calotte, segment * 5.0},
+    };
+    for (const Cas& c : cas) {
+        RunNoyau noyau;
+        ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+        const double v0 = ZBVolumeGrille(g);
+        EXPECT_NEAR(v0, 4000.0, 4000.0 * 0.002) << c.nom;
+        Fraise f(3.0f, c.rho, 15.0f, 0.01f);
+        // The rays sample the areas: at 0.1 mm cells a disc of radius 3 is met within 1 %.
+        const float haut[3] = {8.03f, 10.07f, 20}, bas[3] = {8.03f, 10.07f, 8}, fin[3] = {13.03f, 10.07f, 8};
+        Deplace(f, g, haut, bas);
+        const double v1 = ZBVolumeGrille(g);
+        EXPECT_NEAR(v0 - v1, c.plongee, c.plongee * 0.01) << c.nom;
+        Deplace(f, g, bas, fin);
+        EXPECT_NEAR(v1 - ZBVolumeGrille(g), c.fente, c.fente * 0.01) << c.nom;
+        // Going back along the slot removes nothing more.
+        const double v2 = ZBVolumeGrille(g);
+        Deplace(f, g, fin, bas);
+        EXPECT_NEAR(ZBVolumeGrille(g), v2, 0.01) << c.nom;
+    }
+}
+
+// A profile with a neck: radius 3 up to 2, radius 1.5 up to 6, radius 3 above. Its concave
+// corners cut it into convex parts, and the material under the wide bottom stays.
+TEST(Balayage, AProfileWithANeckLeavesTheUndercutMaterial)
+{
+    RunNoyau noyau;
+    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+    ZBOutilBalaye o;
+    ZBInitOutilBalaye(&o);
+    const ZBPointProfil p[] = {{0, 0, 0, -1, 1},    {3, 0, 0, -1, 1},   {3, 0, 1, 0, 1},    {3, 2, 1, 0, 1},
+                               {3, 2, 0, 1, 1},     {1.5f, 2, 0, 1, 1}, {1.5f, 2, 1, 0, 1}, {1.5f, 6, 1, 0, 1},
+                               {1.5f, 6, 0, -1, 1}, {3, 6, 0, -1, 1},   {3, 6, 1, 0, 1},    {3, 20, 1, 0, 0}};
+    ASSERT_TRUE(ZBFixeProfil(&o, p, 12));
+    ZBDefinitFraise(0, 20, 3, 0);
+    ASSERT_EQ(ZBPrepareOutilBalaye(0, 0.01f, &o, 1), 1);
+    ASSERT_EQ(o.nbParties, 3); // the wide bottom, the neck, the shank
+    for (int i = 0; i < o.nbParties; ++i) EXPECT_EQ(o.parties[i].genre, 0);
+    const double v0 = ZBVolumeGrille(g);
+    auto deplace = [&](const float* a, const float* b) {
+        const float debut[6] = {a[0], a[1], a[2], 0, 0, 1}, fin[6] = {b[0], b[1], b[2], 0, 0, 1};
+        ZBPlageModifiee plage;
+        ZBPlageVide(g, &plage);
+        for (int i = 0; i < o.nbParties; ++i)
+            if (ZBBalaieOutil(&o.parties[i], g, fin, debut)) ZBCoupeGrille(g, 1, &o.parties[i], &plage);
+    };
+    const float haut[3] = {8.03f, 10.07f, 20}, bas[3] = {8.03f, 10.07f, 5}, fin[3] = {13.03f, 10.07f, 5};
+    deplace(haut, bas);
+    const double v1 = ZBVolumeGrille(g);
+    // The plunge from above takes the whole cylinder of radius 3 down to the tip.
+    EXPECT_NEAR(v0 - v1, PI * 9.0 * 5.0, PI * 9.0 * 5.0 * 0.01);
+    deplace(bas, fin);
+    // The slot: the bottom disc (height 2) swept, and the neck (height 3 up to the top) swept
+    // beyond the hole of the plunge, which had already taken the neck's start.
+    const double dansTrou = 2.0 * (0.75 * std::sqrt(9.0 - 2.25) + 4.5 * std::asin(0.5));
+    const double fente = 6.0 * 2.0 * 5.0 + 3.0 * (3.0 * 5.0 + PI * 2.25 / 2.0 - dansTrou);
+    EXPECT_NEAR(v1 - ZBVolumeGrille(g), fente, fente * 0.01);
+    // Beside the neck, half way along the slot, material is left between heights 7 and 10.
+    const float q[3] = {10.53f, 12.27f, 0};
+    float c[3];
+    ZBVersGrille(&g->vue, q, c);
+    EXPECT_NEAR(Epaisseur(g, int(c[0] + 0.5f), int(c[1] + 0.5f)), 5.0f + 3.0f, 0.05f);
+    ZBLibereOutilBalaye(&o);
+}
+
+// A sphere turned about its own centre sweeps nothing but the sphere; moved while it turns by
+// small steps, it sweeps the capsule of its centre's path.
+TEST(Balayage, ATiltingSphereSweepsTheVolumeOfItsCentresPath)
+{
+    RunNoyau noyau;
+    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+    ZBOutilBalaye o;
+    ZBInitOutilBalaye(&o);
+    std::vector<ZBPointProfil> p;
+    const int n = 40;
+    for (int k = 0; k <= n; ++k) {
+        const double t = -PI / 2 + PI * k / n;
+        p.push_back(
+            {float(3.0 * std::cos(t)), float(3.0 + 3.0 * std::sin(t)), float(std::cos(t)), float(std::sin(t)), 1});
+    }
+    p.front().r = p.back().r = 0.0f;
+    ASSERT_TRUE(ZBFixeProfil(&o, p.data(), int(p.size())));
+    o.genre = 0;
+    ZBDefinitFraise(0, 6, 3, 3);
+    ASSERT_EQ(ZBPrepareOutilBalaye(0, 0.01f, &o, 1), 1);
+    ASSERT_EQ(o.nbParties, 0);
+    // The sphere's centre at (8, 10, 11): a cap of height 2 lies in the stock.
+    auto position = [](float cx, float cy, float cz, float angle, float* out) {
+        const float ax = std::sin(angle), az = std::cos(angle);
+        const float v[6] = {cx - 3 * ax, cy, cz - 3 * az, ax, 0, az};
+        for (int i = 0; i < 6; ++i) out[i] = v[i];
+    };
+    float a[6], b[6];
+    position(8, 10, 11, 0.0f, a);
+    position(8, 10, 11, 0.0f, b);
+    b[2] += 5.0f; // a plunge from above into the first position
+    ZBPlageModifiee plage;
+    ZBPlageVide(g, &plage);
+    const double v0 = ZBVolumeGrille(g);
+    ASSERT_EQ(ZBBalaieOutil(&o, g, a, b), 1);
+    ZBCoupeGrille(g, 1, &o, &plage);
+    const double calotte = PI * 4.0 * (9.0 - 2.0) / 3.0;
+    const double v1 = ZBVolumeGrille(g);
+    EXPECT_NEAR(v0 - v1, calotte, calotte * 0.01);
+    position(8, 10, 11, 0.5f, b);
+    ASSERT_EQ(ZBBalaieOutil(&o, g, b, a), 1);
+    EXPECT_EQ(o.nbEnveloppe, 16); // the sweep of a tilting axis
+    ZBCoupeGrille(g, 2, &o, &plage);
+    EXPECT_NEAR(ZBVolumeGrille(g), v1, calotte * 0.01);
+    for (int pas = 1; pas <= 10; ++pas) {
+        position(8.0f + 0.5f * float(pas), 10, 11, 0.5f - 0.03f * float(pas), a);
+        ASSERT_EQ(ZBBalaieOutil(&o, g, a, b), 1);
+        ZBCoupeGrille(g, uint32_t(2 + pas), &o, &plage);
+        std::copy(a, a + 6, b);
+    }
+    const double segment = 9.0 * std::acos(1.0 / 3.0) - std::sqrt(8.0);
+    EXPECT_NEAR(v1 - ZBVolumeGrille(g), 5.0 * segment, 5.0 * segment * 0.01);
+    ZBLibereOutilBalaye(&o);
+}
+
+TEST(Balayage, EachKindOfMotionTakesItsOwnSweep)
+{
+    RunNoyau noyau;
+    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+    Fraise f(3.0f, 3.0f, 15.0f, 0.1f);
+    const int N = f.outil.N;
+    struct Cas {
+        const char* nom;
+        float debut[6], fin[6];
+        int balaie, enveloppe, premier; // result, hull points, vertices of the first primitive
+    } cas[] = {
+        {"plunge", {8, 10, 12, 0, 0, 1}, {8, 10, 8, 0, 0, 1}, 1, 8, 2 * N},
+        {"planar", {8, 10, 8, 0, 0, 1}, {12, 10, 8, 0, 0, 1}, 1, 8, N + 1},
+        {"oblique", {8, 10, 8, 0, 0, 1}, {12, 10, 7, 0, 0, 1}, 1, 12, N + 1},
+        {"tilting", {8, 10, 8, 0, 0, 1}, {8, 10, 8, 0.6f, 0, 0.8f}, 1, 16, 2 * N},
+        {"too short", {8, 10, 8, 0, 0, 1}, {8.0005f, 10, 8, 0, 0, 1}, 0, -1, -1},
+        {"outside the stock's box", {40, 10, 8, 0, 0, 1}, {45, 10, 8, 0, 0, 1}, 0, -1, -1},
+        {"above the stock by more than the radius", {8, 10, 13.5f, 0, 0, 1}, {12, 10, 13.5f, 0, 0, 1}, 0, -1, -1},
+    };
+    for (const Cas& c : cas) {
+        f.outil.nbEnveloppe = -1;
+        f.outil.nbPrimitives = 0;
+        EXPECT_EQ(ZBBalaieOutil(&f.outil, g, c.fin, c.debut), c.balaie) << c.nom;
+        EXPECT_EQ(f.outil.nbEnveloppe, c.enveloppe) << c.nom;
+        if (c.premier > 0) {
+            EXPECT_EQ(f.outil.primitives[0].n, c.premier) << c.nom;
+        }
+    }
+}
+
+// The hull's depth range over a tile: what the cutter compares with the tile's own range
+// before it rasterises anything there.
+TEST(Balayage, TheHullBoundsTheSweptDepthsOverEachTile)
+{
+    RunNoyau noyau;
+    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+    Fraise f(3.0f, 0.0f, 15.0f, 0.1f);
+    const float debut[6] = {4, 10, 7, 0, 0, 1}, fin[6] = {16, 10, 7, 0, 0, 1};
+    ASSERT_EQ(ZBBalaieOutil(&f.outil, g, fin, debut), 1);
+    ASSERT_EQ(f.outil.nbEnveloppe, 8);
+    int plage[4];
+    ZBPlageTuiles(g, &f.outil, plage);
+    EXPECT_EQ(f.outil.nbFaces, 6);
+    auto bornes = [&](float x, float y, float& min, float& max) {
+        const float p[3] = {x, y, 0};
+        float q[3];
+        ZBVersGrille(&g->vue, p, q);
+        ZBTuile* t = ZBTuileCellule(g, int(q[0]), int(q[1]));
+        min = ZB_VIDE_MIN;
+        max = ZB_VIDE_MAX;
+        ZBBornesEnveloppe(t, &f.outil, &min, &max);
+    };
+    float min, max;
+    bornes(10, 10, min, max); // under the middle of the motion: the box from the tip up
+    EXPECT_NEAR(min, 70.0f, 1e-3f);
+    EXPECT_NEAR(max, 220.0f, 1e-3f);
+    bornes(10, 1, min, max); // beside it: nothing
+    EXPECT_EQ(min, ZB_VIDE_MIN);
+    EXPECT_EQ(max, ZB_VIDE_MAX);
+    EXPECT_EQ(plage[0], 0);
+    EXPECT_LE(plage[2], 11);
+}
+
+TEST(Balayage, ARejectedMotionLeavesTheGridAndItsChangedRangeAlone)
+{
+    RunNoyau noyau;
+    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+    Fraise f(3.0f, 0.0f, 15.0f, 0.1f);
+    const double v0 = ZBVolumeGrille(g);
+    ZBPlageModifiee plage;
+    ZBPlageVide(g, &plage);
+    const float a[3] = {30, 10, 8}, b[3] = {35, 10, 8};
+    Deplace(f, g, a, b, 1, &plage);
+    EXPECT_EQ(ZBVolumeGrille(g), v0);
+    EXPECT_EQ(plage.x0, g->tuilesX);
+    EXPECT_EQ(plage.x1, 0);
+    // A cut widens the range to the tiles the motion's hull covers.
+    const float c[3] = {2, 2, 9}, d[3] = {6, 2, 9};
+    Deplace(f, g, c, d, 1, &plage);
+    EXPECT_LT(ZBVolumeGrille(g), v0);
+    EXPECT_EQ(plage.x0, 0);
+    EXPECT_EQ(plage.y1 * 18 > g->ny - 55, true); // rows of y = 2 mm lie at the bottom of the grid
+    EXPECT_GE(plage.x1, 5);
+    EXPECT_LE(plage.x1, 7);
+}
+
+// The identifiers of the faces a motion cuts: plain, marked as alert, or marked as the holder's.
+TEST(Balayage, SurfacesCutUnderAlertCarryTheirMark)
+{
+    struct Cas {
+        const char* nom;
+        int alerte, code;
+        float coupe; // cutting flag of the whole profile
+        uint32_t marque;
+        int derniere;
+    } cas[] = {
+        {"normal cut", 0, 0, 1.0f, 0, 0},
+        {"alert on every surface", 1, 1, 1.0f, ZB_MARQUE_ALERTE, 1},
+        {"code 3, cutting surfaces stay plain", 3, 3, 1.0f, 0, 0},
+        {"code 3, non-cutting surfaces are marked", 3, 3, 0.0f, ZB_MARQUE_ALERTE, 3},
+        {"the holder's pass", 5, 5, 0.0f, ZB_MARQUE_PORTE_OUTIL, 5},
+    };
+    for (const Cas& c : cas) {
+        RunNoyau noyau;
+        ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+        Fraise f(3.0f, 0.0f, 15.0f, 0.1f);
+        for (int i = 0; i < f.outil.nbPoints; ++i) f.outil.points[i].coupe = c.coupe;
+        ZBNoyau.ZBAlerteMouvement = c.alerte;
+        ZBNoyau.ZBAlerteGrille = c.code;
+        ZBNoyau.ZBDerniereAlerte = 0;
+        const float a[3] = {10, 10, 12}, b[3] = {10, 10, 7};
+        Deplace(f, g, a, b, 0x01000007u); // the identifier keeps its low 24 bits
+        const float centre[3] = {10, 10, 0};
+        float q[3];
+        ZBVersGrille(&g->vue, centre, q);
+        ZBTuile* t = ZBTuileCellule(g, int(q[0]), int(q[1]));
+        ASSERT_TRUE(t && t->tetes) << c.nom;
+        const int e = t->tetes[(int(q[1]) - t->y0) * t->w + (int(q[0]) - t->x0)];
+        ASSERT_GE(e, 0) << c.nom;
+        EXPECT_NEAR(t->entrees[e].profondeur, 70.0f, 0.01f) << c.nom; // the new floor at 7 mm
+        // The surface carries the motion's low 24 bits and the mark of the cut.
+        const uint32_t id = t->entrees[e].identifiant;
+        EXPECT_EQ(id & 0x00FFFFFFu, 0x7u) << c.nom;
+        EXPECT_EQ(id & ZB_MARQUES_ALERTE, c.marque) << c.nom;
+        if (!c.marque) {
+            EXPECT_EQ(id, 0x7u) << c.nom;
+        }
+        EXPECT_EQ(t->entrees[e].couleur, 0) << c.nom; // row 0's colour
+        EXPECT_EQ(ZBNoyau.ZBDerniereAlerte, c.derniere) << c.nom;
+    }
+}
+
+TEST(Balayage, StandardProfilesHaveTheLayoutTheirSweepsRead)
+{
+    struct Cas {
+        float rho;
+        int genre;
+    } cas[] = {{0.0f, 1}, {3.0f, 2}, {1.0f, 3}};
+    for (const Cas& c : cas) {
+        ZBPointProfil p[64];
+        int genre = 0;
+        const int n = ZBProfilFraiseStandard(3.0f, c.rho, 15.0f, 0.05f, p, 64, &genre);
+        EXPECT_EQ(genre, c.genre);
+        ASSERT_GE(n, 4);
+        EXPECT_FLOAT_EQ(p[0].r, 0.0f);
+        EXPECT_FLOAT_EQ(p[1].r, 3.0f - c.rho);
+        EXPECT_FLOAT_EQ(p[1].z, 0.0f);
+        EXPECT_FLOAT_EQ(p[n - 3].r, 3.0f); // the end of the corner arc
+        EXPECT_FLOAT_EQ(p[n - 3].z, c.rho);
+        EXPECT_FLOAT_EQ(p[n - 2].nr, 1.0f); // repeated with the side's normal
+        EXPECT_FLOAT_EQ(p[n - 1].z, 15.0f);
+    }
+    ZBPointProfil p[4];
+    EXPECT_EQ(ZBProfilFraiseStandard(0.0f, 0.0f, 10.0f, 0.1f, p, 4, nullptr), 0);
+}
+
+TEST(Balayage, PreparationClosesTheProfileAndSizesTheSweep)
+{
+    RunNoyau noyau;
+    Fraise f(5.0f, 5.0f, 30.0f, 0.1f, 3);
+    const ZBOutilBalaye& o = f.outil;
+    EXPECT_EQ(o.N, 17);
+    EXPECT_EQ(o.couleur, 3);
+    EXPECT_FLOAT_EQ(o.rmax, 5.0f);
+    EXPECT_FLOAT_EQ(o.zmax, 30.0f);
+    EXPECT_FLOAT_EQ(o.points[o.nbPoints - 1].r, 0.0f); // closed over the top
+    EXPECT_FLOAT_EQ(o.points[o.nbPoints - 2].coupe, 0.0f);
+    EXPECT_FLOAT_EQ(o.valeurLimite, 1000000.0f);
+    EXPECT_GE(o.capacitePrimitives, (o.nbPoints + 2) * o.N * 8);
+    Fraise fine(5.0f, 5.0f, 30.0f, 0.001f);
+    EXPECT_EQ(fine.outil.N, 49); // never more than 49 sectors a half turn
+    ZBOutilBalaye vide;
+    ZBInitOutilBalaye(&vide);
+    EXPECT_EQ(ZBPrepareOutilBalaye(0, 0.1f, &vide, 1), 0);
+    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+    const float a[6] = {1, 1, 12, 0, 0, 1}, b[6] = {1, 1, 5, 0, 0, 1};
+    EXPECT_EQ(ZBBalaieOutil(&vide, g, b, a), 0); // a record without a row builds nothing
+}
+
+} // namespace

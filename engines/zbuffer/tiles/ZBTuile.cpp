@@ -1,0 +1,275 @@
+#include "engines/zbuffer/tiles/ZBTuile.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engines/zbuffer/kernel/ZBNoyau.h"
+
+namespace {
+
+constexpr int ENTREES_MAX = 32767;
+
+template <class T>
+T* Alloue(size_t n)
+{
+    return static_cast<T*>(std::malloc(n * sizeof(T)));
+}
+
+// Arrays other than the entries, made with the first entry.
+bool AlloueTableaux(ZBTuile* t)
+{
+    const size_t cellules = size_t(t->w) * size_t(t->h);
+    t->tetes = Alloue<int16_t>(cellules);
+    t->couleurs = Alloue<uint8_t>(cellules);
+    t->profondeursAffichage = Alloue<float>(cellules);
+    if (!t->tetes || !t->couleurs || !t->profondeursAffichage) {
+        ZBEchec(955, "ZBAlloueEntree");
+        return false;
+    }
+    for (size_t i = 0; i < cellules; ++i) t->tetes[i] = -1;
+    std::memset(t->couleurs, 0, cellules);
+    for (size_t i = 0; i < cellules; ++i) t->profondeursAffichage[i] = ZB_VIDE_MAX;
+    t->lignes = Alloue<ZBLigneTuile>(size_t(t->h));
+    if (!t->lignes) {
+        ZBEchec(956, "ZBAlloueEntree");
+        return false;
+    }
+    for (int i = 0; i < t->h; ++i) t->lignes[i] = ZBLigneTuile{0, {0, 0, 0}, ZB_VIDE_MIN, ZB_VIDE_MAX};
+    return true;
+}
+
+} // namespace
+
+void ZBInitTuile(ZBTuile* t, int x0, int y0, int w, int h)
+{
+    std::memset(t, 0, sizeof *t);
+    t->x0 = int16_t(x0);
+    t->y0 = int16_t(y0);
+    t->w = int16_t(w);
+    t->h = int16_t(h);
+    t->x1 = int16_t(x0 + w);
+    t->y1 = int16_t(y0 + h);
+    t->profondeurMin = ZB_VIDE_MIN;
+    t->profondeurMax = ZB_VIDE_MAX;
+}
+
+int ZBAlloueEntree(ZBTuile* t)
+{
+    if (t->hautLibre > 0) {
+        t->modifie = 1;
+        return t->pileLibre[--t->hautLibre];
+    }
+    if (t->capacite == 0) {
+        const int capacite = std::min(ENTREES_MAX, t->w * t->h * 2 + 10);
+        t->entrees = Alloue<ZBEntree>(size_t(capacite));
+        if (!t->entrees) {
+            ZBEchec(954, "ZBAlloueEntree");
+            return -1;
+        }
+        t->capacite = int16_t(capacite);
+        if (!t->tetes && !AlloueTableaux(t)) return -1;
+    }
+    if (t->nombre == t->capacite) {
+        // Indices are 16-bit: a full tile refuses the entry instead of wrapping.
+        if (t->capacite >= ENTREES_MAX) {
+            ZBEchec(954, "ZBAlloueEntree");
+            return -1;
+        }
+        const int capacite = std::min(ENTREES_MAX, t->capacite + 100);
+        ZBEntree* entrees = static_cast<ZBEntree*>(std::realloc(t->entrees, size_t(capacite) * sizeof(ZBEntree)));
+        if (!entrees) {
+            ZBEchec(954, "ZBAlloueEntree");
+            return -1;
+        }
+        t->entrees = entrees;
+        t->capacite = int16_t(capacite);
+    }
+    t->modifie = 1;
+    return t->nombre++;
+}
+
+void ZBLibereEntree(ZBTuile* t, int index)
+{
+    if (index < 0 || index >= t->nombre) return;
+    // The stack grows as needed, so that every released slot can be reused.
+    if (t->hautLibre == t->capaciteLibre) {
+        const int capacite = t->capaciteLibre == 0 ? t->w * t->h : std::min(ENTREES_MAX, t->capaciteLibre * 2);
+        int16_t* pile = capacite > t->capaciteLibre
+                            ? static_cast<int16_t*>(std::realloc(t->pileLibre, size_t(capacite) * sizeof(int16_t)))
+                            : nullptr;
+        if (!pile) {
+            ZBEchec(957, "ZBLibereEntree");
+        } else {
+            t->pileLibre = pile;
+            t->capaciteLibre = int16_t(capacite);
+        }
+    }
+    if (t->hautLibre < t->capaciteLibre) t->pileLibre[t->hautLibre++] = int16_t(index);
+    t->entrees[index].identifiant = ZB_ENTREE_LIBEREE;
+    t->modifie = 1;
+}
+
+void ZBLibereTuile(ZBTuile* t)
+{
+    std::free(t->tetes);
+    std::free(t->entrees);
+    std::free(t->pileLibre);
+    std::free(t->lignes);
+    std::free(t->couleurs);
+    std::free(t->profondeursAffichage);
+    std::free(t->liens[0]);
+    std::free(t->liens[1]);
+    t->tetes = nullptr;
+    t->entrees = nullptr;
+    t->pileLibre = nullptr;
+    t->lignes = nullptr;
+    t->couleurs = nullptr;
+    t->profondeursAffichage = nullptr;
+    t->liens[0] = t->liens[1] = nullptr;
+    t->nombre = t->capacite = t->hautLibre = t->capaciteLibre = 0;
+}
+
+void ZBVideTuile(ZBTuile* t)
+{
+    t->nombre = 0;
+    t->hautLibre = 0;
+    if (t->tetes) std::memset(t->tetes, 0xFF, size_t(t->w) * size_t(t->h) * sizeof(int16_t));
+    if (t->lignes)
+        for (int i = 0; i < t->h; ++i) t->lignes[i] = ZBLigneTuile{1, {0, 0, 0}, 100000.0f, -100000.0f};
+}
+
+void ZBRemplitEntrees(ZBTuile* t, int couleur, uint32_t identifiant)
+{
+    for (int i = 0; i < t->capacite; ++i) {
+        t->entrees[i].identifiant = identifiant;
+        t->entrees[i].couleur = uint8_t(couleur);
+    }
+}
+
+void ZBResumeLigne(ZBTuile* t, int ligne)
+{
+    ZBLigneTuile& r = t->lignes[ligne];
+    r.drapeau = 0;
+    r.min = ZB_VIDE_MIN;
+    r.max = ZB_VIDE_MAX;
+    const int16_t* tetes = t->tetes + ligne * t->w;
+    for (int x = 0; x < t->w; ++x) {
+        int i = tetes[x];
+        if (i < 0) continue;
+        r.drapeau = 1;
+        r.max = std::max(r.max, t->entrees[i].profondeur);
+        while (t->entrees[i].suivant >= 0) i = t->entrees[i].suivant;
+        r.min = std::min(r.min, t->entrees[i].profondeur);
+    }
+}
+
+int ZBBornesTuile(ZBTuile* t)
+{
+    if (t->nombre == 0 || !t->lignes) return 1;
+    float min = ZB_VIDE_MIN, max = ZB_VIDE_MAX;
+    bool matiere = false;
+    for (int y = 0; y < t->h; ++y) {
+        const ZBLigneTuile& r = t->lignes[y];
+        if (!r.drapeau) continue;
+        matiere = true;
+        min = std::min(min, r.min);
+        max = std::max(max, r.max);
+    }
+    t->profondeurMin = min;
+    t->profondeurMax = max;
+    return matiere ? 0 : 1;
+}
+
+void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float t)
+{
+    if (brut->nombre == 0 || outil->nombre == 0 || !brut->tetes || !outil->tetes) return;
+    if (outil->profondeurMax < brut->profondeurMin || outil->profondeurMin > brut->profondeurMax) return;
+    bool libere = false;
+    const int lOutil = outil->w;
+    for (int y = 0; y < brut->h; ++y) {
+        const ZBLigneTuile& rb = brut->lignes[y];
+        const ZBLigneTuile& ro = outil->lignes[y];
+        if (!rb.drapeau || !ro.drapeau || !(ro.min < rb.max) || !(ro.max > rb.min)) continue;
+        bool libereLigne = false;
+        for (int x = 0; x < brut->w; ++x) {
+            int16_t& tete = brut->tetes[y * brut->w + x];
+            int q = outil->tetes[y * lOutil + x];
+            int p = tete;
+            if (p < 0 || q < 0) continue;
+            // A cell gains at most the two faces of the tool's interval: near the tile's limit
+            // of entries a cell that could not take them is left whole rather than broken.
+            if (brut->hautLibre + (ENTREES_MAX - brut->nombre) < 2) continue;
+            int k = 0, l = 0;
+            int dernier = -1;
+            auto garde = [&](int i) {
+                if (dernier < 0)
+                    tete = int16_t(i);
+                else
+                    brut->entrees[dernier].suivant = int16_t(i);
+                dernier = i;
+            };
+            while (p >= 0 && q >= 0) {
+                const float g = brut->entrees[p].profondeur;
+                const ZBEntree& eo = outil->entrees[q];
+                const float f = eo.profondeur;
+                if (std::fabs(g - f) <= t) {
+                    const int suivant = brut->entrees[p].suivant;
+                    if ((k & 1) == (l & 1)) {
+                        ZBLibereEntree(brut, p);
+                        libereLigne = true;
+                    } else {
+                        garde(p);
+                    }
+                    p = suivant;
+                    q = eo.suivant;
+                    ++k;
+                    ++l;
+                } else if (f > g) {
+                    if (k & 1) {
+                        const int n = ZBAlloueEntree(brut);
+                        if (n >= 0) {
+                            ZBEntree& e = brut->entrees[n];
+                            e.identifiant = eo.identifiant;
+                            e.couleur = eo.couleur;
+                            e.ombre = eo.ombre;
+                            e.profondeur = f;
+                            e.morceau = 0;
+                            garde(n);
+                            if (e.identifiant & ZB_MARQUES_ALERTE) ZBNoyau.ZBDerniereAlerte = ZBNoyau.ZBAlerteGrille;
+                        }
+                    }
+                    q = eo.suivant;
+                    ++l;
+                } else {
+                    const int suivant = brut->entrees[p].suivant;
+                    if ((l & 1) == 0) {
+                        garde(p);
+                    } else {
+                        ZBLibereEntree(brut, p);
+                        libereLigne = true;
+                    }
+                    p = suivant;
+                    ++k;
+                }
+            }
+            const int reste = (l & 1) == 0 ? p : -1;
+            // An unpaired tool list leaves nothing below it: what remains of the stock goes.
+            for (int r = (l & 1) ? p : -1; r >= 0;) {
+                const int suivant = brut->entrees[r].suivant;
+                ZBLibereEntree(brut, r);
+                libereLigne = true;
+                r = suivant;
+            }
+            if (dernier < 0)
+                tete = int16_t(reste);
+            else
+                brut->entrees[dernier].suivant = int16_t(reste);
+        }
+        if (libereLigne) {
+            ZBResumeLigne(brut, y);
+            libere = true;
+        }
+    }
+    if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
+}

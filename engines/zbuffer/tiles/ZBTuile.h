@@ -1,0 +1,77 @@
+#pragma once
+// A tile of 18 x 18 cells of a depth grid. Every cell lists the depths at which its view ray
+// crosses the material's surface, highest (nearest the viewer) first; consecutive pairs bound
+// material. A tile allocates its arrays with its first entry, keeps a depth range and per-row
+// ranges so that whole tiles and rows can be skipped, reuses released entries through a free
+// stack, and carries a changed flag for the display refresh. Indices are 16-bit: a tile holds
+// at most 32767 entries, and an allocation past that answers -1 like any other failure.
+#include <cstdint>
+
+// One depth crossing.
+struct ZBEntree {
+    // Low 24 bits: the motion whose cut made the surface (0 for the stock's own surface);
+    // 0x10000000 and 0x40000000 mark surfaces cut under alert; the top bit is the removal mark
+    // of the stock pieces; 0xFFFFFFFE marks a released slot.
+    uint32_t identifiant;
+    uint8_t couleur;
+    uint8_t ombre;
+    uint8_t reserve[2];
+    float profondeur;
+    int16_t suivant; // next deeper entry of the cell, -1 at the end
+    uint8_t morceau; // stock piece label, modulo 256
+    uint8_t reserve2;
+};
+static_assert(sizeof(ZBEntree) == 16);
+
+constexpr uint32_t ZB_ENTREE_LIBEREE = 0xFFFFFFFEu;
+constexpr uint32_t ZB_MARQUE_ALERTE = 0x40000000u;
+constexpr uint32_t ZB_MARQUE_PORTE_OUTIL = 0x10000000u;
+constexpr uint32_t ZB_MARQUES_ALERTE = 0x70000000u;
+
+// Summary of one row of a tile.
+struct ZBLigneTuile {
+    uint8_t drapeau; // the row may hold material
+    uint8_t reserve[3];
+    float min;
+    float max;
+};
+
+struct ZBLien; // contour links of the stock pieces
+
+struct ZBTuile {
+    uint8_t modifie;
+    int16_t x0, y0, w, h, x1, y1;
+    int16_t* tetes; // w * h first-entry indices, -1 where the ray meets no material
+    float profondeurMin, profondeurMax;
+    int16_t nombre, capacite;
+    ZBEntree* entrees;
+    int16_t hautLibre, capaciteLibre;
+    int16_t* pileLibre;
+    ZBLigneTuile* lignes;
+    uint8_t* couleurs;
+    float* profondeursAffichage;
+    ZBLien* liens[2];
+};
+
+constexpr int ZB_TAILLE_TUILE = 18;
+constexpr float ZB_VIDE_MIN = 100001.0f;
+constexpr float ZB_VIDE_MAX = -100001.0f;
+
+// Sets a tile without arrays over the given cells; changed 0, depth range unknown.
+void ZBInitTuile(ZBTuile* tuile, int x0, int y0, int w, int h);
+// An entry index, or -1 when no entry can be had (kernel messages 954 to 956).
+int ZBAlloueEntree(ZBTuile* tuile);
+void ZBLibereEntree(ZBTuile* tuile, int index);
+// Releases every array; count, capacity and the free stack become 0. Changed flag and depth
+// range stay.
+void ZBLibereTuile(ZBTuile* tuile);
+// Empties a tile without releasing its arrays.
+void ZBVideTuile(ZBTuile* tuile);
+// Writes the colour and the identifier into every allocated entry slot.
+void ZBRemplitEntrees(ZBTuile* tuile, int couleur, uint32_t identifiant);
+void ZBResumeLigne(ZBTuile* tuile, int ligne);
+// 1 when the tile holds no material (its range then unchanged when it has no arrays), else 0.
+int ZBBornesTuile(ZBTuile* tuile);
+// Removes the tool tile's material from the stock tile (the same cells); depths within the
+// tolerance (grid units) of each other meet.
+void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float tolerance);

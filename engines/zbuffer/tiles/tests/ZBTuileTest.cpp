@@ -1,0 +1,283 @@
+// Depth tiles: allocation, entries and their free stack, sorted insertion, the parity
+// subtraction of a tool tile from a stock tile, thin material, and the coordinate maps.
+#include "engines/zbuffer/tiles/ZBTuile.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engines/zbuffer/kernel/ZBGeometrie.h"
+#include "engines/zbuffer/kernel/ZBNoyau.h"
+#include "engines/zbuffer/tests/NoyauZB.h"
+#include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+
+using zbtest::RunNoyau;
+
+namespace {
+
+ZBEntree Entree(float profondeur, uint32_t id = 0, uint8_t couleur = 1)
+{
+    ZBEntree e{};
+    e.identifiant = id;
+    e.couleur = couleur;
+    e.ombre = 7;
+    e.profondeur = profondeur;
+    return e;
+}
+
+// The depths of a cell, highest first.
+std::vector<float> Profondeurs(ZBGrilleTuiles* g, int x, int y)
+{
+    std::vector<float> r;
+    ZBTuile* t = ZBTuileCellule(g, x, y);
+    if (!t || !t->tetes) return r;
+    for (int e = t->tetes[(y - t->y0) * t->w + (x - t->x0)]; e >= 0; e = t->entrees[e].suivant)
+        r.push_back(t->entrees[e].profondeur);
+    return r;
+}
+
+// A grid of one 18 x 18 tile whose cell (x, y) holds the given depths.
+struct Tuile1 {
+    ZBGrilleTuiles grille;
+    Tuile1()
+    {
+        ZBInitGrille(&grille);
+        EXPECT_EQ(ZBAlloueTuiles(&grille, nullptr, 18, 18, nullptr, 0, 0), 0);
+    }
+    ~Tuile1() { ZBReinitTuiles(&grille); }
+    ZBTuile* T() { return &grille.tuiles[0]; }
+    void Cellule(int x, int y, std::vector<float> profondeurs, uint32_t id = 0)
+    {
+        for (float p : profondeurs) ZBInsereEntree(&grille, x, y, Entree(p, id));
+    }
+    void Resume()
+    {
+        for (int y = 0; y < 18; ++y) ZBResumeLigne(T(), y);
+        ZBBornesTuile(T());
+    }
+};
+
+TEST(ZBGrilleTuiles, AllocationCutsTheGridIntoTilesOfEighteenCells)
+{
+    RunNoyau noyau;
+    ZBGrilleTuiles g;
+    ZBInitGrille(&g);
+    ZBNoyau.ZBToleranceOutil = 0.25f;
+    ASSERT_EQ(ZBAlloueTuiles(&g, nullptr, 40, 18, nullptr, 3, 230), 0);
+    EXPECT_EQ(g.tuilesX, 3);
+    EXPECT_EQ(g.tuilesY, 1);
+    EXPECT_EQ(g.tuiles[0].w, 18);
+    EXPECT_EQ(g.tuiles[2].w, 4);
+    EXPECT_EQ(g.tuiles[2].x0, 36);
+    EXPECT_EQ(g.tuiles[2].x1, 40);
+    EXPECT_EQ(g.tuiles[1].h, 18);
+    EXPECT_EQ(g.actif, 1);
+    EXPECT_EQ(g.numero, 3);
+    EXPECT_EQ(g.genre, 230);
+    EXPECT_FLOAT_EQ(g.tolerance, 0.25f);
+    EXPECT_FLOAT_EQ(g.tuiles[1].profondeurMin, 100001.0f);
+    EXPECT_EQ(g.tuiles[1].tetes, nullptr);                              // arrays come with the first entry
+    EXPECT_EQ(ZBAlloueTuiles(&g, nullptr, 40, 18, nullptr, 3, 230), 1); // tiles already held
+    ZBReinitTuiles(&g);
+    EXPECT_EQ(g.tuiles, nullptr);
+    EXPECT_EQ(g.nx, 0);
+    EXPECT_EQ(g.genre, 0);
+    EXPECT_EQ(g.actif, 1); // the active flag stays
+}
+
+TEST(ZBTuile, EntriesComeFromTheFreeStackFirstAndTheTileRefusesPastSixteenBits)
+{
+    Tuile1 t1;
+    ZBTuile* t = t1.T();
+    const int a = ZBAlloueEntree(t);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(t->capacite, 18 * 18 * 2 + 10);
+    EXPECT_EQ(t->tetes[100], -1);
+    const int b = ZBAlloueEntree(t);
+    t->modifie = 0;
+    ZBLibereEntree(t, a);
+    EXPECT_EQ(t->entrees[a].identifiant, ZB_ENTREE_LIBEREE);
+    EXPECT_EQ(t->modifie, 1);
+    EXPECT_EQ(ZBAlloueEntree(t), a);
+    EXPECT_EQ(ZBAlloueEntree(t), b + 1);
+    int derniere = 0;
+    for (int i = 0; i < 40000 && derniere >= 0; ++i) derniere = ZBAlloueEntree(t);
+    EXPECT_EQ(derniere, -1);
+    EXPECT_EQ(t->nombre, 32767);
+    EXPECT_EQ(t->capacite, 32767);
+    EXPECT_EQ(ZBAlloueEntree(t), -1); // still refused, never wrapped
+    // Every released slot is reused, more than one cell's worth of them too.
+    for (int i = 0; i < 1000; ++i) ZBLibereEntree(t, i);
+    EXPECT_EQ(t->hautLibre, 1000);
+    EXPECT_EQ(ZBAlloueEntree(t), 999);
+}
+
+TEST(ZBTuile, SortedInsertionPutsEqualDepthsFirstAndUniqueInsertionRefusesNearOnes)
+{
+    Tuile1 t1;
+    t1.Cellule(3, 4, {5.0f, 9.0f, 1.0f});
+    EXPECT_EQ(Profondeurs(&t1.grille, 3, 4), (std::vector<float>{9.0f, 5.0f, 1.0f}));
+    ZBInsereEntree(&t1.grille, 3, 4, Entree(5.0f, 42));
+    ZBTuile* t = t1.T();
+    const int tete = t->tetes[4 * 18 + 3];
+    EXPECT_EQ(t->entrees[t->entrees[tete].suivant].identifiant, 42u); // before the older 5
+    const int n = t->nombre;
+    ZBInsereEntreeUnique(&t1.grille, 3, 4, Entree(5.00005f));
+    EXPECT_EQ(Profondeurs(&t1.grille, 3, 4).size(), 4u);
+    EXPECT_EQ(t->hautLibre, 1);                             // the entry taken was given back
+    ZBInsereEntreeUnique(&t1.grille, 30, -2, Entree(7.0f)); // clamped into the grid
+    EXPECT_EQ(Profondeurs(&t1.grille, 17, 0), (std::vector<float>{7.0f}));
+    EXPECT_EQ(t->nombre, n + 1); // the slot given back served the next entry
+    EXPECT_EQ(t->hautLibre, 0);
+}
+
+TEST(ZBTuile, RowAndTileSummariesBoundTheMaterial)
+{
+    Tuile1 t1;
+    ZBTuile* t = t1.T();
+    EXPECT_EQ(ZBBornesTuile(t), 1); // no entries
+    t1.Cellule(2, 5, {8.0f, 3.0f});
+    t1.Cellule(9, 5, {6.0f, -2.0f});
+    t1.Cellule(1, 7, {12.0f, 10.0f});
+    t1.Resume();
+    EXPECT_EQ(t->lignes[5].drapeau, 1);
+    EXPECT_FLOAT_EQ(t->lignes[5].max, 8.0f);
+    EXPECT_FLOAT_EQ(t->lignes[5].min, -2.0f);
+    EXPECT_EQ(t->lignes[6].drapeau, 0);
+    EXPECT_EQ(ZBBornesTuile(t), 0);
+    EXPECT_FLOAT_EQ(t->profondeurMax, 12.0f);
+    EXPECT_FLOAT_EQ(t->profondeurMin, -2.0f);
+}
+
+// Subtraction: a stock interval (10, 2) against the tool's interval, by cases.
+TEST(ZBTuile, ParitySubtractionCutsSplitsAndKeepsIntervals)
+{
+    RunNoyau noyau;
+    struct Cas {
+        const char* nom;
+        float haut, bas;
+        std::vector<float> attendu;
+    } cas[] = {
+        {"covers exactly", 10.0f, 2.0f, {}},
+        {"covers beyond", 12.0f, 0.0f, {}},
+        {"inside splits", 7.0f, 4.0f, {10.0f, 7.0f, 4.0f, 2.0f}},
+        {"cuts the top", 12.0f, 6.0f, {6.0f, 2.0f}},
+        {"cuts the bottom", 5.0f, -1.0f, {10.0f, 5.0f}},
+        {"starts at the top", 10.0f, 6.0f, {6.0f, 2.0f}},
+        {"touches the top from above", 14.0f, 10.0f, {10.0f, 2.0f}},
+        {"misses above", 15.0f, 12.0f, {10.0f, 2.0f}},
+        {"misses below", 1.0f, 0.0f, {10.0f, 2.0f}},
+    };
+    for (const Cas& c : cas) {
+        Tuile1 brut, outil;
+        brut.Cellule(4, 6, {10.0f, 2.0f});
+        brut.Cellule(5, 6, {10.0f, 2.0f}); // a neighbour the tool leaves alone
+        brut.Resume();
+        outil.Cellule(4, 6, {c.haut, c.bas}, 77);
+        outil.Resume();
+        ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+        EXPECT_EQ(Profondeurs(&brut.grille, 4, 6), c.attendu) << c.nom;
+        EXPECT_EQ(Profondeurs(&brut.grille, 5, 6), (std::vector<float>{10.0f, 2.0f})) << c.nom;
+    }
+    // A split takes the tool's identifier, colour and shade for its new faces.
+    Tuile1 brut, outil;
+    brut.Cellule(4, 6, {10.0f, 2.0f});
+    brut.Resume();
+    outil.Cellule(4, 6, {7.0f, 4.0f}, 77);
+    outil.Resume();
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    ZBTuile* t = brut.T();
+    const int premier = t->tetes[6 * 18 + 4];
+    const int second = t->entrees[premier].suivant;
+    EXPECT_EQ(t->entrees[premier].identifiant, 0u);
+    EXPECT_EQ(t->entrees[second].identifiant, 77u);
+    EXPECT_EQ(t->entrees[t->entrees[second].suivant].identifiant, 77u);
+}
+
+TEST(ZBTuile, ACellThatCannotTakeBothFacesOfTheToolIsLeftWhole)
+{
+    RunNoyau noyau;
+    Tuile1 brut, outil;
+    brut.Cellule(4, 6, {10.0f, 2.0f});
+    while (brut.T()->nombre < 32766) ASSERT_GE(ZBAlloueEntree(brut.T()), 0); // one entry left
+    brut.Resume();
+    outil.Cellule(4, 6, {7.0f, 4.0f});
+    outil.Resume();
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    EXPECT_EQ(Profondeurs(&brut.grille, 4, 6), (std::vector<float>{10.0f, 2.0f}));
+    // With entries given back the cell is cut again.
+    for (int i = 100; i < 110; ++i) ZBLibereEntree(brut.T(), i);
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    EXPECT_EQ(Profondeurs(&brut.grille, 4, 6), (std::vector<float>{10.0f, 7.0f, 4.0f, 2.0f}));
+}
+
+TEST(ZBTuile, ATileWhoseMaterialIsAllRemovedReleasesItsArrays)
+{
+    RunNoyau noyau;
+    Tuile1 brut, outil;
+    brut.Cellule(0, 0, {10.0f, 2.0f});
+    brut.Cellule(17, 17, {5.0f, 4.0f, 3.0f, 1.0f});
+    brut.Resume();
+    outil.Cellule(0, 0, {11.0f, 1.0f});
+    outil.Cellule(17, 17, {6.0f, 0.0f});
+    outil.Resume();
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    EXPECT_EQ(brut.T()->nombre, 0);
+    EXPECT_EQ(brut.T()->tetes, nullptr);
+    EXPECT_EQ(brut.T()->modifie, 1);
+    EXPECT_TRUE(Profondeurs(&brut.grille, 0, 0).empty());
+}
+
+TEST(ZBTuile, MarkedToolSurfacesRaiseTheGridAlertCode)
+{
+    RunNoyau noyau;
+    Tuile1 brut, outil;
+    brut.Cellule(4, 6, {10.0f, 2.0f});
+    brut.Resume();
+    outil.Cellule(4, 6, {12.0f, 6.0f}, 5 | ZB_MARQUE_ALERTE);
+    outil.Resume();
+    ZBNoyau.ZBAlerteGrille = 2;
+    ZBNoyau.ZBDerniereAlerte = 0;
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    EXPECT_EQ(ZBNoyau.ZBDerniereAlerte, 2);
+}
+
+TEST(ZBGrilleTuiles, ThinPairsDisappear)
+{
+    Tuile1 t1;
+    t1.Cellule(1, 1, {10.0f, 9.9995f, 5.0f, 2.0f});
+    t1.Cellule(2, 1, {8.0f, 7.0f});
+    EXPECT_TRUE(ZBSupprimeFines(&t1.grille));
+    EXPECT_EQ(Profondeurs(&t1.grille, 1, 1), (std::vector<float>{5.0f, 2.0f}));
+    EXPECT_EQ(Profondeurs(&t1.grille, 2, 1), (std::vector<float>{8.0f, 7.0f}));
+    EXPECT_FALSE(ZBSupprimeFines(&t1.grille));
+}
+
+TEST(ZBGrilleTuiles, ModelAndGridMapsAreInverseAndTheGridRowsRunDownwards)
+{
+    ZBRepereVue v{};
+    v.echelle = 4.0f;
+    v.ox = 10.0f;
+    v.oy = -20.0f;
+    v.oz = 1.0f;
+    Mat33Rotation(2, 30.0f, v.R);
+    ASSERT_EQ(ZBInverse33(v.R, v.Rinv), 0);
+    const float p[3] = {1.5f, -2.0f, 3.0f};
+    float g[3], retour[3];
+    ZBVersGrille(&v, p, g);
+    ZBVersModele(&v, g, retour);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(retour[i], p[i], 1e-5f);
+    ZBRepereVue id{};
+    id.echelle = 1.0f;
+    Mat33Identite(id.R);
+    Mat33Identite(id.Rinv);
+    const float haut[3] = {0, 5, 0};
+    ZBVersGrille(&id, haut, g);
+    EXPECT_FLOAT_EQ(g[1], -5.0f);
+    const float d[3] = {0, 1, 0};
+    ZBDirectionVersGrille(&v, d, g);
+    ZBDirectionVersModele(&v, g, retour);
+    EXPECT_NEAR(retour[1], 1.0f, 1e-6f);
+}
+
+} // namespace

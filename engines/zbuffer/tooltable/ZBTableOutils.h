@@ -1,0 +1,71 @@
+#pragma once
+// The kernel tool table: 2000 rows that describe every tool of a simulation, defined by the
+// engine from the plan's tool libraries and read by the rasteriser and the tool displays.
+#include "platform/mfc/CString.h"
+
+struct ZBOutil {
+    CString nom;
+    CString fichierAttachement;
+    CString fichierOutil;
+    float angleAffichage = 0.0f;
+    float angleAffichageBase = 0.0f;
+    CString fichierOutilTour;
+    int typeFichier = 0;
+    int type = 0;
+    int numero = 0;
+    float longueurCoupe = 0.0f;
+    float rayon = 0.0f;
+    float rayonBout = 0.0f;
+    float rayonHaut = 0.0f;
+    float angle = 0.0f;
+    float angleBase = 0.0f;
+    float angleConicite = 0.0f;
+    float rayonQueue = 0.0f;
+    float valeurLimite = 100000.0f;
+    int correcteur = 0;
+    float longueurTotale = 0.0f;
+    float position[2] = {0.0f, 0.0f};
+    float hauteurAffichage = 0.0f;
+    int genre = 0; // 0 alone, 1 made of parts, 2 part of a tool, 3 combined row
+    int lien = -1;
+    int positionBec = 0;
+    float positionReglage[2] = {0.0f, 0.0f};
+    float angleTourelle = -1.0f; // negative: none
+};
+
+constexpr int ZB_NB_LIGNES_OUTILS = 2000;
+constexpr int ZB_NB_OUTILS_COURANTS = 42;
+
+struct ZBTableOutils {
+    ZBOutil lignes[ZB_NB_LIGNES_OUTILS];
+};
+
+// Definitions: 1, or 0 for a row outside 0 to 1999.
+int ZBDefinitFraise(int ligne, float longueur, float rayon, float rayonBout);
+int ZBDefinitForet(int ligne, float rayon, float x, float y);
+int ZBDefinitPlaquette(int ligne, float taille, float rayonBout, float x, float y);
+int ZBNommeOutil(int ligne, int numero, int pot, int ordinal, const char* nom);
+void ZBFixePositionBec(int ligne, int numero);
+void ZBFixeCorrecteurs(int mode, int correctionLongueur);
+void ZBLieOutils();
+
+// Queries; a row that is not valid answers the neutral value.
+int ZBFamilleOutil(int ligne);
+int ZBFamilleType(int type);
+int ZBOutilAffiche(int ligne);
+void ZBDecalagePointe(int ligne, float* out);
+float ZBRayonNominal(int ligne);
+float ZBRayonCorrige(int ligne);
+float ZBCorrectionRayon(int ligne);
+void ZBPointReferencePlaquette(int ligne, float* out);
+void ZBTournePoint2D(float* point, float degres);
+
+// Positions of turning tools, nose offsets and the release of rows.
+void ZBTournePointDegres(const float* point, float degres, float* out);
+void ZBDecalageBec(int ligne, int position, float* out, bool tourne);
+void ZBAppliqueDecalagesBec();
+void ZBCalculePositionsOutils();
+float ZBValeurCorrecteur(int ligne, int numero);
+void ZBLibereOutil(int ligne);
+void ZBLibereTousOutils();
+void ZBReinitialiseOutils();

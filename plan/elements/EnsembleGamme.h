@@ -1,0 +1,16 @@
+#pragma once
+// The load and save that the stock and fixture elements share: their object set is read
+// from the element's file and written back under its own name.
+#include "platform/mfc/CString.h"
+
+class NCObjetSet;
+
+// An empty name changes nothing and answers true. Otherwise the set is emptied and read from
+// the name resolved in the user's folder; false when it cannot be read (charge unchanged).
+// When used, every element of the set builds its geometry; the set takes the name; charge
+// is cleared when the set's first element has an empty collision object, set otherwise.
+bool ChargeEnsembleGamme(NCObjetSet& ensemble, const CString& nom, int repertoire, bool utilise, bool& charge);
+
+// The set's file written again under its own name when that lies in the user's folders;
+// false (and reported) when the write is refused or fails.
+bool SauveEnsembleGamme(NCObjetSet& ensemble);

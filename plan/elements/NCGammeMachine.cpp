@@ -1,0 +1,63 @@
+#include "plan/elements/NCGammeMachine.h"
+
+#include "core/files/NCFile.h"
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/running/NCMachineMove.h"
+#include "plan/elements/CheminsGamme.h"
+#include "services/registry/Avertissements.h"
+
+NCGammeMachine::NCGammeMachine()
+    : NCGammeElementMep(TYPE_MACHINE, true), m_pMachineMove(new NCMachineMove()),
+      m_pMachine(m_pMachineMove->GetMachine())
+{
+}
+
+NCGammeMachine::NCGammeMachine(const NCGammeMachine& autre)
+    : NCGammeElementMep(autre), m_pMachineMove(new NCMachineMove()), m_pMachine(m_pMachineMove->GetMachine())
+{
+    m_bCharge = false;
+}
+
+NCGammeMachine::~NCGammeMachine() { delete m_pMachineMove; }
+
+int NCGammeMachine::Echange(NCFile& fichier)
+{
+    int resultat = NCGammeElementMep::Echange(fichier);
+    fichier.SautLignes(2);
+    return resultat;
+}
+
+CString NCGammeMachine::GetLibelle() const
+{
+    return m_pMachineMove->GetCinematique() + "\n" + m_pMachineMove->GetControleur();
+}
+
+bool NCGammeMachine::IsMachineValide() const { return m_pMachineMove->IsMachineChargee(); }
+
+bool NCGammeMachine::Charge()
+{
+    m_bCharge = false;
+    const CString chemin = CheminGamme(REPERTOIRE_MACHINES, m_sNom);
+    m_pMachineMove->Reinitialise();
+    m_pMachine = m_pMachineMove->GetMachine();
+    m_pMachineMove->Ouvre(chemin);
+    m_pMachine = m_pMachineMove->GetMachine();
+    if (!m_pMachineMove->IsMachineChargee()) {
+        NCMessageErreur& erreur = m_pMachineMove->GetErreur();
+        if (erreur.IsErreur())
+            AfficheTexteAvertissement(erreur.GetErreur());
+        else
+            AfficheAvertissementTexte(5, 0, m_sNom);
+        return false;
+    }
+    m_repereBase = NCRepere3D();
+    if (NCMachineEntite* base = m_pMachine->GetEntiteBase()) m_repereBase = base->GetRepere();
+    m_bCharge = true;
+    return true;
+}
+
+void NCGammeMachine::PrepareImplantation()
+{
+    if (NCMachineEntite* base = m_pMachine->GetEntiteBase()) base->SetRepere(m_repereBase);
+}

@@ -1,0 +1,60 @@
+#include "plan/elements/NCGammeOutilLib.h"
+
+#include "core/preferences/NCTolDefautLib.h"
+#include "plan/elements/CheminsGamme.h"
+#include "plan/process/NCGamme.h"
+#include "tools/library/NCOutilLib.h"
+#include "tools/library/ToleranceLibrairie.h"
+
+NCGammeOutilLib::NCGammeOutilLib()
+    : NCGammeElement(TYPE_OUTIL_LIB, CATEGORIE_OBJET, true), m_pOutilLib(new NCOutilLib())
+{
+}
+
+NCGammeOutilLib::NCGammeOutilLib(const NCGammeOutilLib& autre) : NCGammeElement(autre), m_pOutilLib(new NCOutilLib())
+{
+    m_bCharge = false;
+    m_pOutilLib->SetNom(autre.m_pOutilLib->GetNom());
+}
+
+NCGammeOutilLib::~NCGammeOutilLib() { delete m_pOutilLib; }
+
+bool NCGammeOutilLib::Charge()
+{
+    if (m_sNom.IsEmpty()) return true;
+    m_pOutilLib->Vide();
+    if (m_bUtilise) m_bCharge = m_pOutilLib->Charge(CheminGamme(REPERTOIRE_OUTILS, m_sNom)) == 0;
+    m_pOutilLib->SetNom(m_sNom);
+    return true;
+}
+
+namespace {
+
+bool IsLibrairieDeLaGamme(NCGamme& gamme, const NCOutilLib* lib)
+{
+    if (!lib) return false;
+    for (NCIterateurGamme it(gamme, false); !it.EstFini(); it.Suivant()) {
+        NCGammeElement* e = it.GetElement();
+        if (e->GetType() != NCGammeElement::TYPE_OUTIL_LIB) continue;
+        NCOutilLib* autre = e->GetOutilLib();
+        if (autre && autre->GetNomFichier() == lib->GetNomFichier()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+float ToleranceLibrairie(const NCOutilLib* lib, bool restreint, int type)
+{
+    NCGamme* gamme = GetGammeCourante();
+    if (!gamme) return GetToleranceDefaut(type);
+    if (restreint && DialogueOutilOuvert && !IsLibrairieDeLaGamme(*gamme, lib)) return GetToleranceDefaut(type);
+    const NCGammeTolerance& t = gamme->GetTolerance();
+    switch (type) {
+    case 0: return t.m_fEbauche;
+    case 1: return t.m_fSemiFinition;
+    case 2: return t.m_fFinition;
+    case 4: return t.m_fDellow;
+    default: return GetToleranceDefaut(type);
+    }
+}

@@ -1,0 +1,47 @@
+#include "plan/process/JournalGamme.h"
+
+#include <cstdio>
+
+#include "platform/mfc/CString.h"
+#include "services/messages/CMessage.h"
+
+namespace {
+
+NCCrochetJournalGamme CrochetJournal = nullptr;
+
+} // namespace
+
+void SetCrochetJournalGamme(NCCrochetJournalGamme crochet) { CrochetJournal = crochet; }
+
+void EcritJournalGamme(const char* texte)
+{
+    if (CrochetJournal) {
+        CrochetJournal(texte);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", texte);
+}
+
+void SignaleGamme(int c, const char* detail)
+{
+    CString texte = GetMessage(3, 30, c, 0) + " " + CString(detail);
+    EcritJournalGamme(texte.c_str());
+}
+
+bool SignaleNonCharge(const char* detail)
+{
+    SignaleGamme(1, detail);
+    return false;
+}
+
+bool SignaleEcritureRefusee(const char* chemin)
+{
+    SignaleGamme(2, chemin);
+    return false;
+}
+
+bool SignaleEcritureEchouee(const char* chemin)
+{
+    SignaleGamme(3, chemin);
+    return false;
+}

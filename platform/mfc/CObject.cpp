@@ -1,0 +1,7 @@
+#include "platform/mfc/CObject.h"
+
+const CRuntimeClass* CObject::GetRuntimeClass() const
+{
+    static const CRuntimeClass classe{"CObject"};
+    return &classe;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Processes as the engine starts them: from an argument vector, never through a shell, with
+// no descriptor of the caller but the standard three, polled for their exit code. A watcher
+// thread reaps each child, so a process that nobody waits for leaves nothing behind.
+#include <string>
+#include <vector>
+
+#include "platform/win32/WinTypes.h"
+
+#ifndef INFINITE
+#define INFINITE 0xFFFFFFFFu
+#endif
+#ifndef STILL_ACTIVE
+#define STILL_ACTIVE 259u
+#endif
+
+struct NCProcessus;
+typedef NCProcessus* HPROCESSUS;
+
+// Starts the program at a stored (Windows-form) path with the arguments; the ".exe" that
+// program names carry is dropped on this platform. Null when it cannot be started.
+HPROCESSUS LanceProcessus(const char* programme, const std::vector<std::string>& arguments);
+// The same from a host path, taken as it stands.
+HPROCESSUS LanceProcessusHote(const std::string& chemin, const std::vector<std::string>& arguments);
+// STILL_ACTIVE while the process runs, then its exit code (1 when a signal ended it).
+BOOL GetExitCodeProcess(HPROCESSUS processus, DWORD* code);
+// Waits for the end of the process: its exit code, or -1 when a signal ended it.
+int AttendProcessus(HPROCESSUS processus);
+// Releases the handle; the process itself runs on.
+void FermeProcessus(HPROCESSUS processus);
+void Sleep(DWORD millisecondes);
