@@ -13,18 +13,24 @@ namespace NCPolyTool {
 
 namespace {
 
+// Records that g meets r at x (a vertex or an edge).
+void Note(NCListeInterFacette& inter, NCFacette* r, NCFacette* g, NCEntiteTopologique* x)
+{
+    inter.facette = r;
+    if (NCSommet* s = dynamic_cast<NCSommet*>(x))
+        inter.sommetConnu = s;
+    else if (NCArete* a = dynamic_cast<NCArete*>(x))
+        inter.areteConnue = a;
+    AjouteUnique(inter.facettes, g);
+}
+
 // The facets of r's cells that meet r wrongly, in the record.
 void Rassemble(NCFacette* r, NCListeInterFacette& inter, float t)
 {
     inter.Vide();
     int k1 = 0, k2 = 0;
     r->ParcourtIntersections(t, k1, k2, [&](NCFacette* g, NCEntiteTopologique* x, int, int) {
-        inter.facette = r;
-        if (NCSommet* s = dynamic_cast<NCSommet*>(x))
-            inter.sommetConnu = s;
-        else if (NCArete* a = dynamic_cast<NCArete*>(x))
-            inter.areteConnue = a;
-        AjouteUnique(inter.facettes, g);
+        Note(inter, r, g, x);
         return false;
     });
 }
@@ -118,12 +124,7 @@ int NCPolyedre::ResoutIntersectionsSommets(float t)
                     continue;
                 }
                 if (k1 != 1) continue;
-                inter.facette = r;
-                if (NCSommet* s = dynamic_cast<NCSommet*>(x))
-                    inter.sommetConnu = s;
-                else if (NCArete* a = dynamic_cast<NCArete*>(x))
-                    inter.areteConnue = a;
-                AjouteUnique(inter.facettes, g);
+                Note(inter, r, g, x);
             }
             if (repli) break;
         }
