@@ -61,7 +61,7 @@ int EcritMouvements(NCGamme& gamme, const CString& fichier)
         NCConsult::Record* r = liste->GetRecord(i);
         const UINT pas = r->GetNombrePas();
         for (UINT p = 0; p < (pas ? pas : 1); ++p) r->Applique(p, &etat);
-        if (!r->IsMouvement()) continue;
+        if (!r->IsMouvement() && r->GetType() != NCConsult::MOUVEMENT_GLOBAL) continue;
         NCEtatMachine* machine = etat.GetEtatMachine(0u);
         if (!machine) continue;
         const NCMachinePosition& position = machine->GetPosition();

@@ -12,6 +12,7 @@
 #include "machine/state/NCEtatMachine.h"
 #include "machine/records/RecordsEtat.h"
 #include "machine/records/RecordsEvenement.h"
+#include "machine/records/RecordsModaux.h"
 #include "machine/records/NCStatistiqueCanal.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtat.h"
@@ -186,4 +187,54 @@ TEST_F(ExecutionGamme, CommentsTakeOffAndMountThePlansStock)
     // There is no second stock to take off.
     EXPECT_NE(Lit("Travail/nctape_errors_0_0.log").find("_NCGamme_ExecCommentaire : Pas d'element correspondant"),
               std::string::npos);
+}
+
+TEST_F(ExecutionGamme, SampleFiveAxisMillMovesUnderRtcp)
+{
+    NCGammeSelection& gamme = Recalcule("fraiseuse5.ovn");
+    ListeRecords* liste = gamme.GetListeRecordsCourante();
+    EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
+    // M128 and M129: the machine's configuration switched on, then off.
+    std::vector<RecordRtcp*> rtcp = Records<RecordRtcp>(liste, RTCP);
+    ASSERT_EQ(rtcp.size(), 2u);
+    EXPECT_EQ(rtcp[0]->m_bRtcp, 1);
+    EXPECT_EQ(rtcp[1]->m_bRtcp, 0);
+    int mouvements = 0;
+    for (UINT i = 0; i < liste->GetNombre(); ++i) mouvements += liste->GetRecord(i)->IsMouvement();
+    EXPECT_EQ(mouvements, 7);
+}
+
+TEST_F(ExecutionGamme, SampleLoaderAndMillMeetAtTheirSynchronisations)
+{
+    NCGammeSelection& gamme = Recalcule("fraiseuse3_chargeur.ovn");
+    for (const char* journal : {"Travail/nctape_errors_0_0.log", "Travail/nctape_errors_0_1.log"})
+        EXPECT_EQ(Lit(journal), "") << journal;
+    // One machine with two channels: the plan's own merged store. Replayed global motion by
+    // global motion, the mill goes down only once the loader (U, channel 1) is at 0, and the
+    // loader goes back only once the mill is up again.
+    ListeRecords* liste = gamme.GetListeRecordsCourante();
+    ASSERT_EQ(liste, gamme.GetListeRecords());
+    NCEtat etat;
+    MetAJourEtatGammeCourante(etat);
+    std::vector<std::array<float, 2>> zu;
+    for (UINT i = 0; i < liste->GetNombre(); ++i) {
+        Record* r = liste->GetRecord(i);
+        for (UINT p = 0; p < r->GetNombrePas(); ++p) r->Applique(p, &etat);
+        if (r->GetType() != MOUVEMENT_GLOBAL) continue;
+        const NCMachinePosition& position = etat.GetEtatMachine(0u)->GetPosition();
+        zu.push_back({position.Get(2), position.Get(3)});
+    }
+    ASSERT_FALSE(zu.empty());
+    bool usinage = false;
+    for (const auto& [z, u] : zu) {
+        if (z < 0) {
+            EXPECT_FLOAT_EQ(u, 0.0f) << "the mill cuts while the loader is away";
+        }
+        if (u < 0 && usinage) {
+            EXPECT_FLOAT_EQ(z, 50.0f) << "the loader goes back before the mill is up";
+        }
+        usinage = usinage || z < 0;
+    }
+    EXPECT_TRUE(usinage);
+    EXPECT_FLOAT_EQ(zu.back()[1], -150.0f);
 }
