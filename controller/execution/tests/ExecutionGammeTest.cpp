@@ -189,6 +189,42 @@ TEST_F(ExecutionGamme, CommentsTakeOffAndMountThePlansStock)
               std::string::npos);
 }
 
+TEST_F(ExecutionGamme, EverySamplePlanRunsWithoutAnError)
+{
+    struct Cas {
+        const char* plan;
+        int mouvements; // motion records of the channel, or global motions of a merged store
+        float x, z;     // machine 0's X and Z at the end
+    };
+    const Cas cas[] = {
+        {"fraiseuse3.ovn", 28, 0, 20},
+        {"fraiseuse5.ovn", 7, 20, 200},
+        {"tour2.ovn", 15, 60, 50},
+        {"fraiseuse3_chargeur.ovn", 11, 0, 50},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.plan);
+        NCGammeSelection& gamme = Recalcule(c.plan);
+        NCMachineMove* machine = gamme.GetMachine(0)->GetMachineMove();
+        for (int canal = 0; canal < machine->GetNbCanaux(); ++canal)
+            EXPECT_EQ(Lit("Travail/nctape_errors_0_" + std::to_string(canal) + ".log"), "") << canal;
+        ListeRecords* liste = gamme.GetListeRecordsCourante();
+        NCEtat etat;
+        MetAJourEtatGammeCourante(etat);
+        int mouvements = 0;
+        for (UINT i = 0; i < liste->GetNombre(); ++i) {
+            Record* r = liste->GetRecord(i);
+            for (UINT p = 0; p < r->GetNombrePas(); ++p) r->Applique(p, &etat);
+            mouvements += r->IsMouvement() || r->GetType() == MOUVEMENT_GLOBAL;
+        }
+        EXPECT_EQ(mouvements, c.mouvements);
+        const NCMachinePosition& fin = etat.GetEtatMachine(0u)->GetPosition();
+        EXPECT_NEAR(fin.Get(0), c.x, 1e-3);
+        // The lathe's Z is its second register.
+        EXPECT_NEAR(fin.Get(std::string(c.plan) == "tour2.ovn" ? 1 : 2), c.z, 1e-3);
+    }
+}
+
 TEST_F(ExecutionGamme, SampleFiveAxisMillMovesUnderRtcp)
 {
     NCGammeSelection& gamme = Recalcule("fraiseuse5.ovn");
@@ -199,9 +235,6 @@ TEST_F(ExecutionGamme, SampleFiveAxisMillMovesUnderRtcp)
     ASSERT_EQ(rtcp.size(), 2u);
     EXPECT_EQ(rtcp[0]->m_bRtcp, 1);
     EXPECT_EQ(rtcp[1]->m_bRtcp, 0);
-    int mouvements = 0;
-    for (UINT i = 0; i < liste->GetNombre(); ++i) mouvements += liste->GetRecord(i)->IsMouvement();
-    EXPECT_EQ(mouvements, 7);
 }
 
 TEST_F(ExecutionGamme, SampleLoaderAndMillMeetAtTheirSynchronisations)
