@@ -35,6 +35,18 @@ int Lignes(const std::string& chemin)
     return n;
 }
 
+// The next plan's run writes the same names in the work folder: each file of this run is
+// kept in the plan's own folder there; the kept copy's path, or the file's when it cannot
+// be copied.
+std::string Garde(const std::string& fichier, const std::filesystem::path& dossier)
+{
+    std::error_code e;
+    std::filesystem::create_directories(dossier, e);
+    const std::filesystem::path copie = dossier / std::filesystem::path(fichier).filename();
+    std::filesystem::copy_file(fichier, copie, std::filesystem::copy_options::overwrite_existing, e);
+    return e ? fichier : copie.string();
+}
+
 } // namespace
 
 bool ConnecteUtilisateur(const char* nom, FILE* sortie)
@@ -108,22 +120,25 @@ int RecalculeGamme(const char* fichier, FILE* sortie)
         std::fprintf(sortie, "\n");
     }
     const std::string nom = std::filesystem::path(fichier).stem().string();
+    const std::filesystem::path dossier =
+        std::filesystem::path(Hote(GetRepertoireUtilisateur(REPERTOIRE_TRAVAIL))) / nom;
     const CString mouvements = GetCheminTravail((nom + ".mouvements.txt").c_str());
-    std::fprintf(sortie, "  motions: %d end points in %s\n", EcritMouvements(*gamme, mouvements),
-                 Hote(mouvements).c_str());
+    const int points = EcritMouvements(*gamme, mouvements);
+    std::fprintf(sortie, "  motions: %d end points in %s\n", points, Garde(Hote(mouvements), dossier).c_str());
     for (int m = 0; NCGammeMachine* e = gamme->GetMachine(m); ++m) {
         NCMachineMove* machine = e->GetMachineMove();
         if (!machine) continue;
         for (int c = 0; c < machine->GetNbCanaux(); ++c) {
-            const std::string principal = Hote(GetCheminAptPrincipal(m, c));
-            const std::string journal = Hote(GetCheminTravail(machine->GetNomFichierErreurs(c).c_str()));
+            const std::string principal = Garde(Hote(GetCheminAptPrincipal(m, c)), dossier);
+            const std::string journal =
+                Garde(Hote(GetCheminTravail(machine->GetNomFichierErreurs(c).c_str())), dossier);
             const int erreurs = Lignes(journal);
             if (erreurs > 0) statut = 2;
             std::fprintf(sortie, "  machine %d channel %d: main program %s\n", m, c, principal.c_str());
             std::fprintf(sortie, "  machine %d channel %d: error log %s (%d lines)\n", m, c, journal.c_str(), erreurs);
         }
     }
-    const std::string statistiques = Hote(GetCheminTravail("stat_iso.txt"));
+    const std::string statistiques = Garde(Hote(GetCheminTravail("stat_iso.txt")), dossier);
     std::fprintf(sortie, "  statistics: %s\n", statistiques.c_str());
     SetGammeCourante(nullptr);
     return statut;
