@@ -67,28 +67,33 @@ TEST_F(ExecutionGamme, SamplePlanRunsIntoTheChannelsStoreWithItsLogAndStatistics
     EXPECT_EQ(liste, machine->GetListeRecordsExecutee(0));
     EXPECT_EQ(gamme.GetListeRecords(), nullptr);
 
-    // One line an element: the machine, the library, the two programs.
+    // One line an element: the machine, the library, the four programs.
     const auto appel = [&](const char* programme) {
         return "NCTAPE/\"" + std::string(m_dossier.Win(Demo(std::string("ISO/") + programme)).c_str()) + "\"\n";
     };
     EXPECT_EQ(Lit("Travail/main_0_0.apt"), "PPRINT/\"Machine  fraiseuse3.mch\"\nPPRINT/\"Load ToolLib = 0 \"\n" +
-                                               appel("poche.iso") + appel("contour.iso"));
+                                               appel("poche.iso") + appel("contour.iso") + appel("percage.iso") +
+                                               appel("trous.iso"));
     EXPECT_EQ(Records(liste, ETAT).size(), 1u);
-    EXPECT_EQ(Records(liste, PROG_CALL).size(), 2u);
-    EXPECT_EQ(Records(liste, PROG_RET).size(), 2u);
-    EXPECT_EQ(Textes(liste, COMMENT), (std::vector<std::string>{"POCHE 40 X 30 - FRAISE 10", "PASSE 2",
-                                                                "CONTOUR ET ARCS DANS LES TROIS PLANS - FRAISE 6"}));
-    // T1 M6 and T2 M6 mount the library's assemblies of tool numbers 1 and 2.
+    // The four programs and the sub-program O1000 that the last one calls twice.
+    EXPECT_EQ(Records(liste, PROG_CALL).size(), 6u);
+    EXPECT_EQ(Records(liste, PROG_RET).size(), 6u);
+    const std::vector<std::string> commentaires = Textes(liste, COMMENT);
+    ASSERT_EQ(commentaires.size(), 7u);
+    EXPECT_EQ(commentaires[0], "POCHE 40 X 30 - FRAISE 10");
+    EXPECT_EQ(commentaires[1], "PASSE 2");
+    // T1 M6, then T2 M6 in each later program, mount the assemblies of those tool numbers.
     std::vector<RecordChgTool*> changements = Records<RecordChgTool>(liste, CHG_TOOL);
-    ASSERT_EQ(changements.size(), 2u);
-    for (unsigned n : {1u, 2u}) {
-        ASSERT_NE(changements[n - 1]->m_pOutil, nullptr);
-        EXPECT_EQ(changements[n - 1]->m_pOutil->GetOutil()->GetNum(), n);
-        EXPECT_EQ(changements[n - 1]->m_bPresent, 1);
+    ASSERT_EQ(changements.size(), 4u);
+    for (size_t i = 0; i < changements.size(); ++i) {
+        ASSERT_NE(changements[i]->m_pOutil, nullptr);
+        EXPECT_EQ(changements[i]->m_pOutil->GetOutil()->GetNum(), i == 0 ? 1u : 2u);
+        EXPECT_EQ(changements[i]->m_bPresent, 1);
     }
 
     // The pocket's moves come first: the end point of every motion record; then the
-    // contour's (compared with another interpreter by scripts/compare-rs274).
+    // contour's and the drilling's (compared with another interpreter by
+    // scripts/compare-rs274), then two holes drilled by the sub-program.
     std::vector<std::array<float, 3>> fins;
     NCEtat etat;
     MetAJourEtatGammeCourante(etat);
@@ -102,11 +107,15 @@ TEST_F(ExecutionGamme, SamplePlanRunsIntoTheChannelsStoreWithItsLogAndStatistics
     const std::vector<std::array<float, 3>> attendues = {
         {-10, -10, 5}, {-10, -10, -2}, {0, 0, -2},  {40, 0, -2},  {50, 10, -2}, {50, 20, -2}, {40, 30, -2}, {0, 30, -2},
         {0, 0, -2},    {0, 0, -4},     {40, 0, -4}, {40, 30, -4}, {0, 30, -4},  {0, 0, -4},   {0, 0, 50}};
-    ASSERT_EQ(fins.size(), attendues.size() + 13);
+    ASSERT_EQ(fins.size(), attendues.size() + 13 + 24 + 7);
     for (size_t i = 0; i < attendues.size(); ++i)
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(fins[i][k], attendues[i][k], 1e-4) << "move " << i << " axis " << k;
     EXPECT_EQ(Records(liste, CIRCULAIRE).size(), 7u);
-    EXPECT_NEAR(fins.back()[2], 20.0f, 1e-4);
+    const std::vector<std::array<float, 3>> sousProgramme = {{50, 50, 10}, {50, 50, -2}, {50, 50, 10}, {70, 50, 10},
+                                                             {70, 50, -2}, {70, 50, 10}, {70, 50, 50}};
+    for (size_t i = 0; i < sousProgramme.size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(fins[fins.size() - 7 + i][k], sousProgramme[i][k], 1e-4) << "sub-program move " << i;
 
     EXPECT_TRUE(Existe("Travail/nctape_errors_0_0.log"));
     EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
@@ -197,7 +206,7 @@ TEST_F(ExecutionGamme, EverySamplePlanRunsWithoutAnError)
         float x, z;     // machine 0's X and Z at the end
     };
     const Cas cas[] = {
-        {"fraiseuse3.ovn", 28, 0, 20},
+        {"fraiseuse3.ovn", 59, 70, 50},
         {"fraiseuse5.ovn", 7, 20, 200},
         {"tour2.ovn", 15, 60, 50},
         {"fraiseuse3_chargeur.ovn", 11, 0, 50},
