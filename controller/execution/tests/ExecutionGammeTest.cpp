@@ -14,7 +14,10 @@
 #include "machine/records/RecordsEvenement.h"
 #include "machine/records/RecordsModaux.h"
 #include "machine/records/NCStatistiqueCanal.h"
+#include "machine/running/NCMachineEnviron.h"
 #include "machine/running/NCMachineMove.h"
+#include "machine/values/NCCorrector.h"
+#include "plan/elements/NCGammeInitialisation.h"
 #include "machine/state/NCEtat.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "tools/library/NCOutilLibElement.h"
@@ -279,4 +282,43 @@ TEST_F(ExecutionGamme, SampleLoaderAndMillMeetAtTheirSynchronisations)
     }
     EXPECT_TRUE(usinage);
     EXPECT_FLOAT_EQ(zu.back()[1], -150.0f);
+}
+
+TEST_F(ExecutionGamme, AnOlderPlansInitialisationBecomesTheMachinesEnvironment)
+{
+    Ecrit("Gammes/ancienne.ovn",
+          "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.0\n\nversion orvanix = ORVANIX2000 5.2\n\n"
+          "[General]\n\nbatch = 0\n\n" +
+              Element("machine", "fraiseuse3.mch") +
+              "[element gamme initialisation]\n\nnom = reglage\nm_use = 1\ncorr longueur taille = 1\n"
+              "corr longueur 0 = 3,125.5\ncorr rayon taille = 1\ncorr rayon 0 = 3,5\ndefinition origine = 1\n"
+              "origine nb = 1\nOrigine 0 = 10;20;30\nOrigine 1 = -1;-2;-3\norigine sel = 2\nvariable1 taille = 1\n"
+              "variable1 0 = 7, 2.5\nnumero outil = 4\n\n\n");
+    m_gamme = std::make_unique<NCGammeSelection>();
+    SetGammeCourante(m_gamme.get());
+    ASSERT_EQ(m_gamme->Charge(m_dossier.Win(Demo("Gammes/ancienne.ovn"))), 0);
+    m_gamme->ChargeTout();
+    auto* element =
+        static_cast<NCGammeInitialisation*>(m_gamme->GetPremierElement(NCGammeElement::TYPE_INITIALISATION));
+    ASSERT_NE(element, nullptr);
+    NCMachineEnviron* environnement = element->GetEnvironnement();
+    ASSERT_NE(environnement, nullptr);
+    EXPECT_TRUE(element->IsCharge());
+    // Rows 0 and 1 of the controller's six origins, one value a register, the rest 0.
+    NCOriginesInitiales& origines = environnement->GetOrigines();
+    ASSERT_EQ(origines.GetNbOrigines(), 6);
+    const int n = origines.GetNbRegistres();
+    ASSERT_EQ(n, 3);
+    const double attendues[] = {10, 20, 30, -1, -2, -3, 0, 0, 0};
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(origines.GetValeur(i)->GetReel(), attendues[i]) << i;
+    EXPECT_EQ(origines.GetMachorg(), 2);
+    EXPECT_TRUE(environnement->IsUseOrigines());
+    EXPECT_EQ(environnement->m_nTool, 4);
+    ASSERT_EQ(environnement->GetNbVariables(), 1);
+    EXPECT_STREQ(environnement->GetVariable(0)->GetNom(), "var7");
+    // Corrector 3: the length and the radius in one line.
+    ASSERT_EQ(environnement->GetCorrectors().GetNombre(), 1u);
+    const NCCorrector& c = *environnement->GetCorrectors().Element(0);
+    EXPECT_FLOAT_EQ(c.m_valeurs[2].GetValeur(), 125.5f);
+    EXPECT_FLOAT_EQ(c.m_valeurs[3].GetValeur(), 5.0f);
 }
