@@ -38,6 +38,7 @@ class TableFonctionsInternes;
 class CLecteurDefinition;
 class NCMachine;
 class NCMachineCanal;
+class NCMachineEnviron;
 class NCMachineMove;
 class NCEtat;
 class NCEtatMachine;
@@ -857,6 +858,10 @@ public:
     // computation run backwards); the next move starts there.
     void ResynchronisePositions();
     void InitAxesPrincipaux();
+    // The machine's controller environment applied at the start of a run: origins, stored
+    // variables, correctors, optional skips, start position, table, head, tool and RTCP, each
+    // change recorded. Nothing for none.
+    void AppliqueEnvironnement(NCMachineEnviron* environnement);
     // The program and line the records of the channel take: those of the program being
     // written while one is open, else those being read.
     void GetProgrammeLigneCourante(int& programme, int& ligne);
