@@ -84,8 +84,8 @@ bool MouvementDroit(CUlvo* u, int)
         if (a && a->IsNumerique() && u->IsAxeEcrit(i + 1)) arrivee.Set(UINT(i), a->GetFloat());
         nouvelles[size_t(i)] = arrivee.Get(UINT(i));
     }
-    const CValeur* rapide = u->ElementSysteme(CUlvo::VS_RAPID);
-    canal->m_nMouvement = rapide && rapide->IsNumerique() && rapide->GetEntier() == 1 ? 0 : 1;
+    const CValeur* interpolation = u->ElementSysteme(CUlvo::VS_INTERP);
+    canal->m_nMouvement = interpolation && interpolation->IsNumerique() && interpolation->GetEntier() == 0 ? 0 : 1;
     store->AjouteMouvement(depart, arrivee, *canal);
     depart = arrivee;
     return true;

@@ -28,6 +28,29 @@ enum Etape { E_MOTS = 3, E_EXITBLOC = 5, E_CYCLE = 6, E_SUPCYCLE = 7, E_ATEOB = 
 
 int EntierDe(const CValeur* v) { return v && v->IsNumerique() ? v->GetEntier() : 0; }
 
+// Writes a text into a system variable. A value that already holds it, with no write hook
+// and no EQUIV ring to tell, is left as it is: the same text is not copied word after word.
+void EcritTexte(CValeur* v, const char* texte, size_t longueur)
+{
+    if (!v) return;
+    CValeurHook hook = nullptr;
+    void* donnees = nullptr;
+    v->GetHook(1, hook, donnees);
+    if (!hook && !v->GetEquiv() && v->IsChaine()) {
+        const char* t = v->GetChaine();
+        if (std::strncmp(t, texte, longueur) == 0 && t[longueur] == 0) return;
+    }
+    char court[64];
+    if (longueur < sizeof court) {
+        std::memcpy(court, texte, longueur);
+        court[longueur] = 0;
+        v->SetValeur(court);
+    } else {
+        v->SetValeur(std::string(texte, longueur).c_str());
+    }
+}
+void EcritTexte(CValeur* v, const char* texte) { EcritTexte(v, texte, std::strlen(texte)); }
+
 } // namespace
 
 CValeur* CUlvo::ElementSysteme(int id, int i) const
@@ -284,6 +307,9 @@ void CUlvo::IndexeCodes()
     }
     m_codesIndexes = tries;
     m_indexNoCase = m_noCase;
+    m_masqueExclusif = 0;
+    for (int j = 0; j < 32; ++j)
+        if (m_contextesExclusifs[j]) m_masqueExclusif |= 1u << unsigned(j);
 }
 
 bool CUlvo::CompareNomCode(int i, const char* texte, const char** fin)
@@ -312,8 +338,7 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
     // The exclusive context: a bit of CTXT that LIMITED_CONTEXT= named.
     const CValeur* ctxtValeur = ElementSysteme(VS_CTXT);
     const unsigned ctxt = ctxtValeur && ctxtValeur->IsNumerique() ? unsigned(ctxtValeur->GetEntier()) : 0u;
-    bool exclusif = false;
-    for (int j = 0; j < 32 && !exclusif; ++j) exclusif = ((ctxt >> j) & 1u) && m_contextesExclusifs[j];
+    const bool exclusif = (ctxt & m_masqueExclusif) != 0;
 
     struct Retenu {
         int indice;
@@ -355,17 +380,14 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
                 _CODE& e = *m_codes.Element(UINT(retenus[k].indice));
                 if (e.masque != 0 && !(e.masque & ctxt)) continue;
                 if (e.masque == 0 && ((passe == 1 && ctxt != 0) || exclusif)) continue;
-                if (trycode) trycode->SetValeur(e.nom.c_str());
+                EcritTexte(trycode, e.nom.c_str());
                 const char* finValeur = retenus[k].fin;
                 if (FormatSansValeur(e.format)) {
                     valeur.Libere();
                 } else if (!LitValeurFormat(retenus[k].fin, &finValeur, e.format, valeur)) {
                     continue;
                 }
-                if (lastdec) {
-                    const std::string lu(retenus[k].fin, size_t(finValeur - retenus[k].fin));
-                    lastdec->SetValeur(lu.c_str());
-                }
+                EcritTexte(lastdec, retenus[k].fin, size_t(finValeur - retenus[k].fin));
                 *fin = finValeur;
                 *code = &e;
                 return true;
@@ -391,14 +413,14 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
     *code = c;
     if (!valeur.IsDefinie() && !FormatSansValeur(c->format)) return "NOOP()";
     CValeur* lastc = ElementSysteme(VS_LASTC);
-    if (lastc) lastc->SetValeur(c->nom.c_str());
+    EcritTexte(lastc, c->nom.c_str());
     CValeur* nvalValeur = ElementSysteme(VS_NVAL);
     const int nval = EntierDe(nvalValeur);
     if (nval >= CODES_BLOC_MAX) {
         SignaleErreurUlvo(this, "More than %d codes in one block", int(CODES_BLOC_MAX));
         throw int(ARRET_ERREUR);
     }
-    if (CValeur* e = ElementSysteme(VS_CODES, nval)) e->SetValeur(c->nom.c_str());
+    EcritTexte(ElementSysteme(VS_CODES, nval), c->nom.c_str());
     if (CValeur* e = ElementSysteme(VS_VALS, nval)) {
         e->Libere();
         e->SetValeur(valeur);
@@ -503,8 +525,9 @@ void CUlvo::DecodeBloc()
 {
     for (;;) {
         bool flush = false;
-        char* debutPasse = m_pointeur;
-        const std::string texteDebut = debutPasse ? debutPasse : "";
+        // The text from the pointer at the start of the pass, for the block's error report;
+        // the block's text stays in place while the block is decoded.
+        const char* const texteDebut = m_pointeur ? m_pointeur : "";
         const int reprise = m_codeReprise;
         // The block's level is open once DebutBloc has run, or from the earlier pass that a
         // call interrupted.
@@ -689,7 +712,7 @@ void CUlvo::DecodeBloc()
             ExecuteListe(GetAfterEob(), 3, repriseListe && reprise == 3);
             DepileEtatBloc();
         } catch (int code) {
-            NettoieSortieBloc(code, texteDebut.c_str(), niveauOuvert);
+            NettoieSortieBloc(code, texteDebut, niveauOuvert);
             if (code == ARRET_ABANDON) return;
             throw;
         }

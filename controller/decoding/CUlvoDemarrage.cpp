@@ -197,3 +197,15 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
     m_marche = true;
     return true;
 }
+
+bool CUlvo::LanceProgramme(const char* dossierMemoire, const char* programme)
+{
+    if (dossierMemoire && *dossierMemoire)
+        m_dossiersProgrammes[0].SetValeur(dossierMemoire);
+    else
+        m_dossiersProgrammes[0].Libere();
+    CValeur nom;
+    if (!programme || !*programme || !ChargeProgramme(programme, nom)) return false;
+    m_enregistrement = true;
+    return DemarreProgramme(nom);
+}

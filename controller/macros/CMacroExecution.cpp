@@ -267,7 +267,8 @@ void CMacro::PrepareExecution()
         m_ligneCourante = m_premiereLigne;
         m_position = m_ligneCourante ? m_ligneCourante->m_courant : nullptr;
     }
-    m_etat = EtatExecution();
+    static const EtatExecution vide;
+    m_etat = vide;
     m_blocDeclaration = false;
 }
 

@@ -519,6 +519,10 @@ public:
     bool InitialiseExecution();
     void FinExecution();
     bool DemarreProgramme(const CValeur& nom);
+    // What the running machine asks to start a channel's program: the memory folder becomes
+    // dossierMemoire (cleared when empty), the program file is loaded, the channel is marked
+    // started and the program is started; false when it cannot be loaded or started.
+    bool LanceProgramme(const char* dossierMemoire, const char* programme);
     // The program opened by the last NCTAPE/ line of a main program.
     CProgram* GetProgrammePrincipalCourant() const { return m_programmeLigne; }
     // What plan execution installs on a channel: the callback of every main-program line
@@ -1110,7 +1114,8 @@ private:
     // with NOCASE), rebuilt when the table changes.
     int m_premierCode[256];
     int m_nombreCodesLettre[256];
-    int m_codesIndexes = -1; // the code count the index was built for
+    int m_codesIndexes = -1;       // the code count the index was built for
+    unsigned m_masqueExclusif = 0; // the LIMITED_CONTEXT bits
     bool m_indexNoCase = false;
 
     // Program execution.

@@ -198,3 +198,27 @@ TEST(Execution, MainProgramLines)
     EXPECT_EQ(canal.Valeur("K"), "1");
     EXPECT_EQ(canal.NombreRecords(NCConsult::PROG_CALL), 1);
 }
+
+TEST(Execution, TheRunningMachineStartsAProgramWithItsMemoryFolder)
+{
+    CanalEssai canal(kDefinitionAppels);
+    ASSERT_TRUE(canal.charge) << canal.Journal();
+    const auto lance = NCMachineMove::GetFonctionsControleur().lanceProgramme;
+    ASSERT_NE(lance, nullptr);
+    CUlvo* u = canal.ulvo.get();
+    // A missing file: nothing starts, the folder is still given.
+    EXPECT_FALSE(lance(u, "M:\\memoire\\", (canal.Chemin() + "absent.iso").c_str()));
+    ASSERT_TRUE(u->GetDossierProgrammes(0).IsChaine());
+    EXPECT_STREQ(u->GetDossierProgrammes(0).GetChaine(), "M:\\memoire\\");
+    EXPECT_FALSE(u->IsEnregistrement());
+    // No memory folder: the value is cleared; the program is started and runs to its end.
+    const std::string programme = canal.Ecrit("main.iso", "N1 K=K+3\nN2 K=K*2\n");
+    ASSERT_TRUE(lance(u, "", programme.c_str())) << canal.Journal();
+    EXPECT_FALSE(u->GetDossierProgrammes(0).IsDefinie());
+    EXPECT_TRUE(u->IsEnregistrement());
+    EXPECT_FALSE(u->Recharge()); // no variable rebuild while a program runs
+    int pas = 0;
+    while (pas < 100 && u->Pas()) ++pas;
+    EXPECT_EQ(canal.Valeur("K"), "6") << canal.Journal();
+    EXPECT_EQ(u->GetStatutArret(), CUlvo::ARRET_FIN);
+}
