@@ -103,6 +103,25 @@ void DonneValeurMenu(CValeur& variable, bool caseACocher, const CString& texte)
     }
 }
 
+// The value of a variable's name evaluated as an expression in the local context, without a
+// report; undefined when the evaluation fails.
+CValeur ValeurEvaluee(CUlvo* ulvo, const CString& nom)
+{
+    CValeur v;
+    CLangageUlvo* langage = ulvo->GetLangage();
+    if (!langage) return v;
+    const bool muet = ulvo->IsMuet();
+    ulvo->SetMuet(true);
+    try {
+        const char* reste = nullptr;
+        if (!langage->EvalueExpression(langage->GetContexteLocal(), nom.c_str(), &reste, v)) v.Libere();
+    } catch (int) {
+        v.Libere();
+    }
+    ulvo->SetMuet(muet);
+    return v;
+}
+
 // The controller's menu declarations on channel 0's menu; a stored value goes to the
 // controller's variable, a new entry takes the variable's value.
 void DeclareMenus(CUlvo* ulvo, NCMachineCanal& canal0)
@@ -118,15 +137,18 @@ void DeclareMenus(CUlvo* ulvo, NCMachineCanal& canal0)
         NCMachineMenuUlvo* entree =
             canal0.DeclareMenu(genre, e.variable, TexteMenu(e.libelle, canal0), TexteMenu(e.element, canal0),
                                TexteMenu(e.libelle2, canal0), existante);
-        CValeur* variable = VariableLocale(ulvo, e.variable);
-        if (!variable) continue;
         if (existante) {
-            DonneValeurMenu(*variable, genre == NCMachineMenuUlvo::CASE_A_COCHER, entree->m_valeur);
-        } else if (genre == NCMachineMenuUlvo::CASE_A_COCHER) {
-            entree->m_valeur.Format("%d", variable->IsNumerique() ? variable->GetEntier() : 0);
-        } else {
-            // The variable's value as text; an undefined variable leaves it empty.
-            entree->m_valeur = variable->IsDefinie() ? variable->Formate() : CString();
+            if (CValeur* variable = VariableLocale(ulvo, e.variable))
+                DonneValeurMenu(*variable, genre == NCMachineMenuUlvo::CASE_A_COCHER, entree->m_valeur);
+            continue;
+        }
+        // A new entry takes the variable's value (an integer for a check box, else its text);
+        // the text stays empty when there is none.
+        const CValeur v = ValeurEvaluee(ulvo, e.variable);
+        if (genre == NCMachineMenuUlvo::CASE_A_COCHER) {
+            if (v.IsNumerique()) entree->m_valeur.Format("%d", v.GetEntier());
+        } else if (v.IsDefinie()) {
+            entree->m_valeur = v.Formate();
         }
     }
 }

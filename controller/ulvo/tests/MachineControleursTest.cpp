@@ -30,7 +30,8 @@ protected:
                         "DECLARE INT V1\nDECLARE STRING V2\nV2=\"abc\"\n"
                         "MachineMenuCheckBox=Label,V1\nMachineMenuEditBox=Texte,V2\n"
                         "DECLARE INT V3\nV3=2\nDECLARE INT V4\nV4=7\n"
-                        "MachineMenuComboBox=Choix,4,V3\nMachineMenuEditBox=Nombre,V4\n");
+                        "MachineMenuComboBox=Choix,4,V3\nMachineMenuEditBox=Nombre,V4\n"
+                        "MachineMenuCheckBox=Absente,INCONNUE\n");
     }
 
     // Writes machines/cinq.mch: channel 0 drives X, Y, B, C, channel 1 drives Z; a menu
@@ -124,6 +125,10 @@ TEST_F(MachineControleurs, MenuEntriesDeclaredByEachChannel)
     EXPECT_EQ(menu.Cherche("V3")->m_choix, "Four\nMore");
     ASSERT_NE(menu.Cherche("V4"), nullptr);
     EXPECT_EQ(menu.Cherche("V4")->m_valeur, "7");
+    // A name that does not evaluate leaves the value empty, without a report.
+    ASSERT_NE(menu.Cherche("INCONNUE"), nullptr);
+    EXPECT_EQ(menu.Cherche("INCONNUE")->m_valeur, "");
+    EXPECT_EQ(m_Dossier.Lit("travail/nctape_errors_0_0.log").find("INCONNUE"), std::string::npos);
     const auto reconstruit = NCMachineMove::GetFonctionsControleur().reconstruitVariables;
     menu.RAZ();
     ASSERT_TRUE(reconstruit(m.GetUlvoCanal(1)));
