@@ -221,19 +221,8 @@ bool CUlvo::AppelleProgramme(CProgram* programme, int type, const CValeur& de, c
         EnregistreAppelProgramme(programme);
         appel = m_compteurAppels;
     }
-    auto r = std::make_unique<Reprise>();
-    r->programme = m_programmeCourant;
-    r->bloc = m_blocCourant;
-    r->pointeur = m_pointeur;
-    r->from.SetValeur(m_from);
-    r->to.SetValeur(m_to);
-    r->repetitions = m_repetitions;
-    r->numeroAppel = m_numeroAppel;
-    r->codeReprise = m_codeReprise;
-    r->typeRecherche = m_typeRecherche;
-    r->blocFin = m_blocFin;
-    CBloc* appelant = r->bloc;
-    m_reprises.push_back(std::move(r));
+    CBloc* appelant = m_blocCourant;
+    SauveReprise();
     m_numeroAppel = appel;
     m_codeReprise = 0;
     m_blocFin = nullptr;

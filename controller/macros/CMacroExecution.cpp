@@ -267,8 +267,13 @@ void CMacro::PrepareExecution()
         m_ligneCourante = m_premiereLigne;
         m_position = m_ligneCourante ? m_ligneCourante->m_courant : nullptr;
     }
-    static const EtatExecution vide;
-    m_etat = vide;
+    // The counters and flags only: the entries of a level are written when its block opens
+    // and read only while it is open.
+    m_etat.profIf = m_etat.profFor = m_etat.profWhile = m_etat.profRepeat = 0;
+    m_etat.nbBlocs = 0;
+    m_etat.interruption = false;
+    m_etat.blocInterrompu = -1;
+    m_etat.whileLigneUnique = false;
     m_blocDeclaration = false;
 }
 

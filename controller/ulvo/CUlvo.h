@@ -1015,6 +1015,9 @@ private:
         int typeRecherche = 0;
         CBloc* blocFin = nullptr;
     };
+    // Saves the reading position, range, repeat count, call number, resume code, search type
+    // and end block as a new resume frame.
+    void SauveReprise();
     CProgram* m_programmes = nullptr;
     CValeur m_dossiersProgrammes[2];
     CProgram* m_programmeCourant = nullptr;

@@ -87,12 +87,8 @@ void CUlvo::LibereProgrammes()
 // ---------------------------------------------------------------------------------------
 // Resume frames
 
-void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
+void CUlvo::SauveReprise()
 {
-    if (m_reprises.size() >= size_t(REPRISES_MAX)) {
-        SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
-        throw int(ARRET_ERREUR);
-    }
     auto r = std::make_unique<Reprise>();
     r->programme = m_programmeCourant;
     r->bloc = m_blocCourant;
@@ -105,6 +101,15 @@ void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
     r->typeRecherche = m_typeRecherche;
     r->blocFin = m_blocFin;
     m_reprises.push_back(std::move(r));
+}
+
+void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
+{
+    if (m_reprises.size() >= size_t(REPRISES_MAX)) {
+        SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
+        throw int(ARRET_ERREUR);
+    }
+    SauveReprise();
     SetPosition(programme, bloc, texte);
     m_typeRecherche = 1;
     m_repetitions = 1;
