@@ -119,7 +119,7 @@ void CUlvo::AppliqueMtrxBloc()
     double p[3];
     int axes[3];
     for (int k = 0; k < 3; ++k) {
-        axes[k] = m_slotsPrincipaux[k] - 1;
+        axes[k] = m_axesPrincipaux[k];
         p[k] = axes[k] >= 0 && axes[k] < n ? m_valeursBloc[size_t(axes[k])] : 0.0;
     }
     Transforme(p, m_mtrx, m_mtrxOrigine);
@@ -476,7 +476,7 @@ void CUlvo::ResynchronisePositions()
     double p[3];
     int axes[3];
     for (int k = 0; k < 3; ++k) {
-        axes[k] = m_slotsPrincipaux[k] - 1;
+        axes[k] = m_axesPrincipaux[k];
         p[k] = (axes[k] >= 0 && axes[k] < n ? valeurs[size_t(axes[k])] : 0.0) - m_mtrxOrigine[k];
     }
     Transforme(p, m_mtrxInverse, nullptr);
@@ -504,5 +504,14 @@ void CUlvo::ResynchronisePositions()
 
 void CUlvo::InitAxesPrincipaux()
 {
-    if (const NCEtatCanal* canal = GetEtatCanal()) SetAxesPrincipaux(canal->m_triedrePrincipal);
+    // The channel state's principal trihedron, else the channel settings' one; a trihedron
+    // that does not name three registers leaves the axes as they are.
+    auto valide = [](const NCConsult::Triedre& t) {
+        return t.IsDefini() && t.GetAxe(0) != t.GetAxe(1) && t.GetAxe(1) != t.GetAxe(2) && t.GetAxe(0) != t.GetAxe(2);
+    };
+    const NCEtatCanal* canal = GetEtatCanal();
+    if (canal && valide(canal->m_triedrePrincipal))
+        SetAxesPrincipaux(canal->m_triedrePrincipal);
+    else if (m_reglagesCanal && valide(m_reglagesCanal->GetAxesPrincipaux()))
+        SetAxesPrincipaux(m_reglagesCanal->GetAxesPrincipaux());
 }

@@ -733,7 +733,7 @@ public:
     // radius-compensation and principal slots, and the axis numbers of the circular plane.
     int GetSlotCirculaire(int i) const { return m_slotsCirculaires[i]; }
     int GetSlotCorrRayon(int i) const { return m_slotsCorrRayon[i]; }
-    int GetSlotPrincipal(int i) const { return m_slotsPrincipaux[i]; }
+    int GetSlotPrincipal(int i) const { return m_axesPrincipaux[i] + 1; }
     int GetAxeCirculaire(int i) const { return m_axesCirculaires[i]; }
     int GetRegistreCirculaire(int i) const { return m_registresCirculaires[i]; }
     // The automatic motors of the current head and table follow the spindle direction.
@@ -795,18 +795,13 @@ public:
     void VerifieMiroirPlanCirculaire();
     bool IsMiroirCirculaire() const { return m_miroirCirculaire; }
 
-    // The per-block programmed flags: 100 axis registers, then 6 circle elements, then 10
-    // PGP elements; cleared at each block.
+    // The per-block programmed flags: 100 axis registers (the AXE elements, from 0), then
+    // 6 circle elements, then 10 PGP elements; the first two follow the writes of AXE and CIR
+    // (their hooks) and all are cleared when the positions are copied at the block's end.
     enum { PROGRAMMES_CERCLE = 100, PROGRAMMES_PGP = 106, NB_PROGRAMMES = 116 };
-    bool IsProgrammeBloc(int i) const { return i >= 0 && i < NB_PROGRAMMES && m_programmesBloc[i]; }
-    void SetProgrammeBloc(int i, bool on)
-    {
-        if (i >= 0 && i < NB_PROGRAMMES) m_programmesBloc[i] = on;
-    }
-    void EffaceProgrammesBloc()
-    {
-        for (bool& p : m_programmesBloc) p = false;
-    }
+    bool IsProgrammeBloc(int i) const;
+    void SetProgrammeBloc(int i, bool on);
+    void EffaceProgrammesBloc();
     // Marks of the current program level: origins (1) and PGP (2) were written there.
     enum { MARQUE_ORIGINES = 1, MARQUE_PGP = 2 };
     bool IsMarqueNiveau(int niveau, int marque) const
@@ -1120,7 +1115,6 @@ private:
     bool m_evaluationDebug = false;
     int m_slotsCirculaires[3] = {};
     int m_slotsCorrRayon[3] = {};
-    int m_slotsPrincipaux[3] = {};
     int m_axesCirculaires[3] = {1, 2, 3};
     int m_registresCirculaires[3] = {0, 1, 2};
     bool m_miroirCirculaire = false;
@@ -1130,7 +1124,7 @@ private:
     CValeur m_sensBroche;
     int m_registresRotatifs[2] = {-1, -1};
     int m_positionGamme = -1;
-    bool m_programmesBloc[NB_PROGRAMMES] = {};
+    bool m_pgpBloc[10] = {};
     std::vector<unsigned char> m_marquesNiveau;
     double m_mpos[NB_MPOS] = {};
     // Block decoding.
