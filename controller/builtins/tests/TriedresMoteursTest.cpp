@@ -15,7 +15,7 @@ class Triedres : public EnvironnementBuiltins {
 protected:
     std::string LignesDefinition() const override
     {
-        return "DECLARE REAL U[3],V[3],D[3],T[3],A1,B1,A2,B2,P[5],Q[4]\nDECLARE INT NS\n";
+        return "DECLARE REAL U[3],V[3],D[3],T[3],A1,B1,A2,B2,P[5],Q[4],R[4,3]\nDECLARE INT NS\n";
     }
     static std::vector<int> Axes(const Triedre& t) { return {t.GetAxe(0), t.GetAxe(1), t.GetAxe(2)}; }
 };
@@ -76,6 +76,26 @@ TEST_F(Triedres, TwoRotationsAboutTwoAxes)
     // An output that holds no number.
     ASSERT_EQ(Execute("UNDEF(B2)"), 0);
     EXPECT_EQ(Execute("FindAnglesAround2Axes(U,V,D,T,A1,B1,A2,B2,NS)"), 3);
+}
+
+TEST_F(Triedres, RotationBetweenTwoDirectionsAboutAThird)
+{
+    for (const char* t : {"U[1]=1", "U[2]=0", "U[3]=0", "V[1]=1", "V[2]=0", "V[3]=0", "D[1]=0", "D[2]=0", "D[3]=1"})
+        ASSERT_EQ(Execute(t), 0) << t;
+    ASSERT_EQ(Execute("X=GetRotationMatrix(U,V,D,R)"), 0);
+    EXPECT_DOUBLE_EQ(Element("X")->GetReel(), 0.0);
+    EXPECT_DOUBLE_EQ(Element("R[1,1]")->GetReel(), 1.0);
+    // Opposite directions: a half turn about the third.
+    ASSERT_EQ(Execute("V[1]=-1"), 0);
+    ASSERT_EQ(Execute("X=GetRotationMatrix(U,V,D,R)"), 0);
+    EXPECT_NEAR(Element("X")->GetReel(), 3.1415927, 1e-6);
+    EXPECT_NEAR(Element("R[1,1]")->GetReel(), -1.0, 1e-6);
+    // Divided by two: the full angle, the rotation by half of it.
+    ASSERT_EQ(Execute("X=GetRotationMatrix(U,V,D,R,2)"), 0);
+    EXPECT_NEAR(Element("X")->GetReel(), 3.1415927, 1e-6);
+    EXPECT_NEAR(Element("R[1,1]")->GetReel(), 0.0, 1e-6);
+    EXPECT_EQ(Execute("X=GetRotationMatrix(U,V,D,R,0)"), 3);
+    EXPECT_EQ(Execute("X=GetRotationMatrix(U,V,D)"), 3);
 }
 
 TEST_F(Triedres, StatePositionsNeedAWholeMachinePosition)
