@@ -21,6 +21,7 @@
 #include "machine/records/Record.h"
 #include "machine/records/RecordsEvenement.h"
 #include "machine/running/NCMachineCanal.h"
+#include "machine/running/NCMachineEnviron.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtatCanal.h"
 #include "machine/state/NCEtatMachine.h"
@@ -362,6 +363,14 @@ void SynchroniseAxes(CMacro* macro, const FonctionInterne&, CValeur* argument, C
     u->ResynchronisePositions();
 }
 
+// 1 when the controller environment of the channel's machine defines origins.
+void IsChangeOrigin(CMacro* macro, const FonctionInterne&, CValeur*, CValeur* resultat, char**)
+{
+    CUlvo* u = macro ? macro->GetUlvo() : nullptr;
+    NCMachineEnviron* env = u && u->GetMachine() ? u->GetMachine()->GetEnvironnement() : nullptr;
+    if (resultat) resultat->SetValeur(env && env->IsUseOrigines() ? 1 : 0);
+}
+
 // The program and the line of the current line into the first elements of two variables.
 void GetProgLine(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)
 {
@@ -477,6 +486,7 @@ void InstalleFonctionsAxes()
     InstalleFonctionInterne(168, GetStatePosition);
     InstalleFonctionInterne(229, SynchroniseAxes);
     InstalleFonctionInterne(235, GetProgLine);
+    InstalleFonctionInterne(202, IsChangeOrigin);
     InstalleFonctionInterne(238, GetVarDim);
     InstalleFonctionInterne(140, Balise);
     InstalleFonctionInterne(142, SETCUTCOMLIMIT);

@@ -35,6 +35,9 @@ TEST_F(Environnement, OriginsAreTheMachineOriginPlusTheAddedOnes)
     EXPECT_DOUBLE_EQ(Reel("ORG[3]"), 212);
     EXPECT_EQ(Nombre(ORIGIN, avant), 1);
 
+    // The machine itself has no environment: origins are not changed by one.
+    ASSERT_EQ(Execute("A=IsChangeOrigin()"), 0);
+    EXPECT_EQ(Valeur("A"), "0");
     // Origin 0: every ORG at 0.
     env.GetOrigines().SetMachorg(0);
     m_ulvo->AppliqueEnvironnement(&env);
