@@ -88,11 +88,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
         if (m_positionEnregistree.GetNombre() == 0) m_positionEnregistree = m_positions[0];
         m_positions[0].CopieValeurs(p);
         if (NCEtatMachine* etat = GetEtatMachine()) etat->GetPosition() = m_positions[0];
-        if (m_records && canal) try {
-                m_records->AjouteMouvement(m_positionEnregistree, m_positions[0], *canal);
-            } catch (...) {
-                SignaleErreurInterpreteur(this, "%s", TexteMessageFonctions(2, 7).c_str());
-            }
+        EnregistreMouvementMachine(m_positionEnregistree, m_positions[0]);
         m_positionEnregistree = m_positions[0];
         ResynchronisePositions();
     }

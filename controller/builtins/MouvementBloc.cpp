@@ -51,6 +51,17 @@ void CUlvo::GetProgrammeLigneCourante(int& programme, int& ligne)
     ligne = m_numeroLigne;
 }
 
+void CUlvo::EnregistreMouvementMachine(NCMachinePosition& de, NCMachinePosition& a)
+{
+    NCEtatCanal* canal = GetEtatCanal();
+    if (!m_records || !canal) return;
+    try {
+        m_records->AjouteMouvement(de, a, *canal);
+    } catch (...) {
+        SignaleErreurInterpreteur(this, "%s", TexteMessageFonctions(2, 7).c_str());
+    }
+}
+
 bool CUlvo::CalculePositionsProgrammees()
 {
     const int n = m_nbRegistresCanal;
@@ -290,11 +301,7 @@ bool CUlvo::CalculeMouvementBloc(bool interpole)
     const NCModesRotatifs* modes = reglages ? reglages->GetModesRotatifs() : nullptr;
     if (interpole && modes && modes->m_nValeur) return MouvementPlusCourt();
     if (interpole) {
-        if (m_records && canal) try {
-                m_records->AjouteMouvement(m_positionEnregistree, m_positions[0], *canal);
-            } catch (...) {
-                SignaleErreurInterpreteur(this, "%s", TexteMessageFonctions(2, 7).c_str());
-            }
+        EnregistreMouvementMachine(m_positionEnregistree, m_positions[0]);
     } else if (trajectoire) {
         trajectoire->EmetResetPosition(m_positionEnregistree, m_positions[0]);
     }
@@ -318,12 +325,7 @@ bool CUlvo::MouvementPlusCourt()
             decale = true;
         }
     }
-    NCEtatCanal* canal = GetEtatCanal();
-    if (m_records && canal) try {
-            m_records->AjouteMouvement(m_positionEnregistree, courante, *canal);
-        } catch (...) {
-            SignaleErreurInterpreteur(this, "%s", TexteMessageFonctions(2, 7).c_str());
-        }
+    EnregistreMouvementMachine(m_positionEnregistree, courante);
     if (decale) {
         // The axis ends at its programmed angle, reached without motion from the shifted one.
         if (NCTrajectoireMachine* t = m_records ? m_records->GetTrajectoire() : nullptr)

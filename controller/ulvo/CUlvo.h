@@ -1211,6 +1211,9 @@ private:
     NCTableNurbs m_tableNurbs;
     NCGestionNouveauPrg m_nouveauxProgrammes;
     // Block moves.
+    // The store records the motion from the recorded to the current machine position (a
+    // failure of the store is reported and the computation goes on).
+    void EnregistreMouvementMachine(NCMachinePosition& de, NCMachinePosition& a);
     bool MouvementProfil(int genre);
     bool MouvementCirculaire();
     bool MouvementPlusCourt();

@@ -9,11 +9,6 @@ namespace {
 class EntitesOutils : public EnvironnementBuiltins {
 protected:
     std::string LignesDefinition() const override { return "DECLARE REAL P[5],R[4,3],PETIT[4]\nDECLARE DEF[13]\n"; }
-    double Reel(const std::string& nom)
-    {
-        CValeur* v = Element(nom);
-        return v && v->IsNumerique() ? v->GetReel() : -1e9;
-    }
 };
 
 TEST_F(EntitesOutils, AxisDataOfTheMachineDefinition)

@@ -7,14 +7,7 @@ namespace {
 
 using namespace NCConsult;
 
-class Environnement : public EnvironnementBuiltins {
-protected:
-    double Reel(const std::string& nom)
-    {
-        CValeur* v = Element(nom);
-        return v && v->IsNumerique() ? v->GetReel() : -1e9;
-    }
-};
+using Environnement = EnvironnementBuiltins;
 
 TEST_F(Environnement, OriginsAreTheMachineOriginPlusTheAddedOnes)
 {

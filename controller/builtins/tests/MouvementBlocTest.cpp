@@ -43,11 +43,6 @@ protected:
         return bouge;
     }
     float Registre(UINT r) { return m_ulvo->GetPosition(0).Get(r); }
-    double Reel(const std::string& nom)
-    {
-        CValeur* v = Element(nom);
-        return v && v->IsNumerique() ? v->GetReel() : -1e9;
-    }
 };
 
 TEST_F(MouvementBloc, LinearMovesInAbsoluteAndIncrementalModes)
