@@ -98,6 +98,24 @@ TEST_F(Triedres, RotationBetweenTwoDirectionsAboutAThird)
     EXPECT_EQ(Execute("X=GetRotationMatrix(U,V,D)"), 3);
 }
 
+TEST_F(Triedres, ToolDirectionToRotaryAnglesAndBack)
+{
+    EXPECT_EQ(Execute("VECTOANG(D,T)"), 3); // no rotary axes set
+    ASSERT_EQ(Execute("SetRotary(4,5)"), 0);
+    // 30 degrees off the spindle axis in XZ: two solutions, the nearer (C at 0) first.
+    for (const char* t : {"D[1]=0.5", "D[2]=0", "D[3]=0.8660254"}) ASSERT_EQ(Execute(t), 0) << t;
+    ASSERT_EQ(Execute("NS=VECTOANG(D,T,U)"), 0);
+    EXPECT_EQ(Valeur("NS"), "2");
+    EXPECT_NEAR(std::fabs(Element("T[1]")->GetReel()), 30.0, 1e-3);
+    EXPECT_NEAR(Element("T[2]")->GetReel(), 0.0, 1e-3);
+    EXPECT_NEAR(std::fabs(Element("U[2]")->GetReel()), 180.0, 1e-3);
+    // Back from the angles: the direction again.
+    ASSERT_EQ(Execute("ANGTOVEC(T,V)"), 0);
+    EXPECT_NEAR(Element("V[1]")->GetReel(), 0.5, 1e-4);
+    EXPECT_NEAR(Element("V[3]")->GetReel(), 0.8660254, 1e-4);
+    EXPECT_EQ(Execute("SetRotary(1,2)"), 3); // linear axes
+}
+
 TEST_F(Triedres, StatePositionsNeedAWholeMachinePosition)
 {
     for (int i = 1; i <= 5; ++i) ASSERT_EQ(Execute("P[" + std::to_string(i) + "]=" + std::to_string(i * 10)), 0);
