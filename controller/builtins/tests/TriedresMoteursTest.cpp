@@ -116,6 +116,19 @@ TEST_F(Triedres, ToolDirectionToRotaryAnglesAndBack)
     EXPECT_EQ(Execute("SetRotary(1,2)"), 3); // linear axes
 }
 
+TEST_F(Triedres, SerialSolversCheckTheirArguments)
+{
+    for (int i = 1; i <= 5; ++i) ASSERT_EQ(Execute("P[" + std::to_string(i) + "]=0"), 0);
+    // A position array shorter than the machine's registers names its argument.
+    EXPECT_EQ(Execute("A=IK_RRP(1,2,3,4,0,1,Q)"), 3);
+    EXPECT_TRUE(Message("7")) << (m_lignes.empty() ? "" : m_lignes.back());
+    // Registers whose axes are not rotary, rotary, linear: the solver refuses them.
+    ASSERT_EQ(Execute("A=7"), 0);
+    EXPECT_EQ(Execute("A=IK_RRP(1,2,0,1,2,3,P)"), 3);
+    EXPECT_TRUE(Message("IK_RRP error"));
+    EXPECT_EQ(Execute("A=IK_RRP(1,2,3)"), 3);
+}
+
 TEST_F(Triedres, StatePositionsNeedAWholeMachinePosition)
 {
     for (int i = 1; i <= 5; ++i) ASSERT_EQ(Execute("P[" + std::to_string(i) + "]=" + std::to_string(i * 10)), 0);
