@@ -206,6 +206,9 @@ void CUlvo::PositionMachineBloc()
     if (m_machine) m_machine->AppliqueValeursAxes(m_canal, m_valeursBloc.data(), programme);
     for (UINT r = 0; r < programme.GetNombre() && r < m_valeursProgrammees.size(); ++r)
         m_valeursProgrammees[r] = programme.Get(r);
+    // MPOS reads the programmed machine coordinates.
+    for (int i = 0; i < NB_MPOS && size_t(i) < m_valeursProgrammees.size(); ++i)
+        SetMpos(i, m_valeursProgrammees[size_t(i)]);
     NCMachinePosition& courante = m_positions[0];
     NCEtatCanal* canal = GetEtatCanal();
     if (m_machine && canal)
