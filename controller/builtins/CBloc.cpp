@@ -14,11 +14,18 @@ bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 CBloc::CBloc(int ligne, const char* texte, CBloc* precedent) : m_ligne(ligne)
 {
     Copie(texte, int(std::strcspn(texte ? texte : "", "\r\n")));
-    if (precedent) {
-        m_precedent = precedent;
-        m_suivant = precedent->m_suivant;
-        precedent->m_suivant = this;
-    }
+    Lie(precedent);
+}
+
+// After `precedent`, and before the block that followed it (both links kept right when a
+// block is inserted inside a chain).
+void CBloc::Lie(CBloc* precedent)
+{
+    if (!precedent) return;
+    m_precedent = precedent;
+    m_suivant = precedent->m_suivant;
+    precedent->m_suivant = this;
+    if (m_suivant) m_suivant->m_precedent = this;
 }
 
 CBloc::~CBloc()
@@ -109,11 +116,7 @@ CMacroLine::CMacroLine(int ligne, const char* texte, CMacroLine* precedent)
     }
     while (!copie.empty() && copie.back() == ' ') copie.pop_back();
     Copie(copie.data(), int(copie.size()));
-    if (precedent) {
-        m_precedent = precedent;
-        m_suivant = precedent->m_suivant;
-        precedent->m_suivant = this;
-    }
+    Lie(precedent);
 }
 
 bool CMacroLine::LitEtiquette()

@@ -7,7 +7,8 @@ class CValeur;
 class CBloc {
 public:
     CBloc() = default;
-    // Copies the text up to the first CR, LF or end and links the block after precedent.
+    // Copies the text up to the first CR, LF or end and links the block after precedent (and
+    // before the block that followed it).
     CBloc(int ligne, const char* texte, CBloc* precedent);
     CBloc(const CBloc&) = delete;
     CBloc& operator=(const CBloc&) = delete;
@@ -38,6 +39,7 @@ public:
 
 protected:
     void Copie(const char* texte, int longueur);
+    void Lie(CBloc* precedent);
 };
 
 // A macro line: the text normalised (letters upper-cased outside quotes, tabs made blanks,

@@ -3,7 +3,10 @@
 #include "controller/ulvo/CUlvo.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/RecordsModaux.h"
+#include "controller/macros/CMacro.h"
 #include "controller/programs/CProgram.h"
+#include "platform/win32/OuvreFichier.h"
+#include "services/paths/CheminsUtilisateur.h"
 
 void CUlvo::EnregistreAppelProgramme(CProgram* programme)
 {
@@ -33,7 +36,7 @@ void CUlvo::EnregistreRetourProgramme()
     m_records->SetNiveauAppel(m_records->GetNiveauAppel() - 1);
     auto* r = static_cast<NCConsult::RecordProgRet*>(m_records->AjouteRecord(NCConsult::PROG_RET));
     r->m_nNiveau = m_records->GetNiveauAppel();
-    r->m_nAppel = m_numeroAppel;
+    r->m_nAppel = m_compteurAppels; // the latest call, not that of the matching one
 }
 
 FILE* CUlvo::GetFichierEnregistrement() const
@@ -55,4 +58,38 @@ void CUlvo::EtapeElement()
     if (!pgp) return;
     int positions[5] = {1, 1, 0, 0, 0};
     LitVariableInterne(VS_PGP, positions, pgp->GetElement(0));
+}
+
+void CMacro::OuvreFichierRecord()
+{
+    CUlvo* u = m_ulvo;
+    if (!u) return;
+    std::vector<CUlvo::FichierRecord>& pile = u->GetFichiersRecord();
+    pile.emplace_back();
+    CMacro* definition = GetDefinition();
+    if (definition->IsRecordOnce() && definition->m_indiceRecord >= 0) {
+        pile.back().numeroAppel = u->GetCompteurAppels();
+        return;
+    }
+    // Only a bare name, numbered by depth, in the user's temporary folder.
+    CString nom;
+    nom.Format("record%d.txt", int(pile.size()));
+    const CString chemin = GetCheminUtilisateur(14, nom.c_str());
+    u->EnregistreAppelFichier(chemin.c_str());
+    CUlvo::FichierRecord& entree = pile.back();
+    entree.chemin = chemin;
+    entree.fichier = OuvreFichier(chemin.c_str(), "w");
+    entree.numeroAppel = u->GetCompteurAppels();
+    definition->m_indiceRecord = int(pile.size()) - 1;
+}
+
+void CMacro::FermeFichierRecord()
+{
+    CUlvo* u = m_ulvo;
+    if (!u || u->GetFichiersRecord().empty()) return;
+    CUlvo::FichierRecord& entree = u->GetFichiersRecord().back();
+    if (entree.fichier) std::fclose(entree.fichier);
+    // The PROG_CALL of the entry is balanced even when its file could not be opened.
+    if (!entree.chemin.IsEmpty()) u->EnregistreRetourProgramme();
+    u->GetFichiersRecord().pop_back();
 }

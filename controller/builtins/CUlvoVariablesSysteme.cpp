@@ -149,6 +149,30 @@ int CUlvo::IndiceElement(int id, const int* positions, const CValeur* element) c
     return 0;
 }
 
+bool CUlvo::IsProgrammeBloc(int i) const
+{
+    if (i >= 0 && i < PROGRAMMES_CERCLE) return size_t(i + 1) < m_axesEcrits.size() && m_axesEcrits[size_t(i + 1)];
+    if (i >= PROGRAMMES_CERCLE && i < PROGRAMMES_PGP) return m_cerclesEcrits[i - PROGRAMMES_CERCLE] != 0;
+    return i >= PROGRAMMES_PGP && i < NB_PROGRAMMES && m_pgpBloc[i - PROGRAMMES_PGP];
+}
+
+void CUlvo::SetProgrammeBloc(int i, bool on)
+{
+    if (i >= 0 && i < PROGRAMMES_CERCLE && size_t(i + 1) < m_axesEcrits.size())
+        m_axesEcrits[size_t(i + 1)] = on ? 1 : 0;
+    else if (i >= PROGRAMMES_CERCLE && i < PROGRAMMES_PGP)
+        m_cerclesEcrits[i - PROGRAMMES_CERCLE] = on ? 1 : 0;
+    else if (i >= PROGRAMMES_PGP && i < NB_PROGRAMMES)
+        m_pgpBloc[i - PROGRAMMES_PGP] = on;
+}
+
+void CUlvo::EffaceProgrammesBloc()
+{
+    std::fill(m_axesEcrits.begin(), m_axesEcrits.end(), 0);
+    std::memset(m_cerclesEcrits, 0, sizeof m_cerclesEcrits);
+    for (bool& p : m_pgpBloc) p = false;
+}
+
 void CUlvo::MarqueNiveau(int marque)
 {
     const size_t niveau = m_reprises.size();
@@ -279,7 +303,6 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
             m_programmeCourant->m_nom.SetValeur(v);
         }
         break;
-    case VS_AXE: SetProgrammeBloc(indice, true); break;
     case VS_MODE: {
         CMacroVar* mode = VarSysteme(VS_MODE);
         const int n = m_nbAxes;
@@ -334,7 +357,6 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     case VS_TEMPO:
         if (enregistre) EnregistreEtat(TEMPO);
         break;
-    case VS_CIR: SetProgrammeBloc(PROGRAMMES_CERCLE + indice, true); break;
     case VS_CIRPLAN: {
         VerifieMiroirPlanCirculaire();
         if (!enregistre) break;
@@ -409,6 +431,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
                 if (e >= 0.0001f || e <= -0.0001f) corr.m_bMemesVecteurs = 0;
         }
         EnregistreEtat(CORR_LONGUEUR);
+        RafraichitCurpos();
         break;
     }
     case VS_SEQNO:
@@ -420,6 +443,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     case VS_RTCP:
         if (enregistre) EnregistreEtat(RTCP);
         break;
+    case VS_MTRX: MetAJourRepere(); break;
     case VS_TPQR:
         if (c && indice < 3) {
             float* pqr[3] = {&c->m_pqr.x, &c->m_pqr.y, &c->m_pqr.z};
@@ -504,7 +528,7 @@ void CUlvo::SetTriedreCorrLongueur(const NCConsult::Triedre& triedre)
 
 void CUlvo::SetAxesPrincipaux(const NCConsult::Triedre& triedre)
 {
-    for (int k = 0; k < 3; ++k) m_slotsPrincipaux[k] = triedre.GetAxe(k) + 1;
+    SetAxesPrincipaux(triedre.GetAxe(0), triedre.GetAxe(1), triedre.GetAxe(2));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -89,6 +89,8 @@ void ExecuteChangementOutil(CUlvo& ulvo, const NCOutilTrouve& outil, int numero)
         if (valeur.IsDefinie()) ulvo.EcritVariableSysteme(CUlvo::VS_NCOR, i - 1, courant, valeur, "NCOR");
         attente->Libere();
     }
+    // The length correction moves the programmed position.
+    ulvo.RafraichitCurpos();
 }
 
 void MetAJourCorrectionRayon(CUlvo& ulvo)

@@ -1,8 +1,10 @@
 #pragma once
 // The operator dialogs of the controller language: a message with a one-line answer
 // (OPMESS) and the input of a variable's value under a prompt (SAISIE). The application
-// shows them through hooks it installs; without one (tests, batch runs, no display) the
-// texts go to the log and the dialog answers Cancel, so a run never waits for an operator.
+// shows them through hooks it installs (a test installs a scripted operator the same way);
+// without one, or while a batch runs, the texts go to the log and the dialog answers its
+// default button (OK) with the texts as set, so a run never waits for an operator. An input
+// that came back unevaluated ("?", "???") is cancelled then.
 #include "platform/mfc/CString.h"
 
 class COpeMessage {

@@ -3,6 +3,7 @@
 // speed and named positions, semaphores (recorded for the replay, not waited for here),
 // driven registers, BALISE markers, messages and variable shapes.
 #include <cctype>
+#include <vector>
 
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMouvement.h"
@@ -20,8 +21,10 @@
 #include "machine/records/Record.h"
 #include "machine/records/RecordsEvenement.h"
 #include "machine/running/NCMachineCanal.h"
+#include "machine/running/NCMachineEnviron.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtatCanal.h"
+#include "machine/state/NCEtatMachine.h"
 
 using namespace NCConsult;
 
@@ -317,6 +320,70 @@ void AxeIsUsed(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur
     if (resultat) resultat->SetValeur(utilise);
 }
 
+// Register r of the source channel's position into the target channel: its current and
+// recorded machine positions and its machine state.
+void CopieRegistre(CUlvo& source, CUlvo& cible, UINT r)
+{
+    const float v = source.GetPosition(0).Get(r);
+    cible.GetPosition(0).Set(r, v);
+    if (cible.GetPositionEnregistree().GetNombre() > r) cible.GetPositionEnregistree().Set(r, v);
+    if (NCEtatMachine* m = cible.GetEtatMachine()) m->GetPosition().Set(r, v);
+}
+
+// Mode 0: the registers this channel drives go to every other channel; any other mode: the
+// registers it does not drive come from the first other channel that drives them.
+void SynchroniseAxes(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)
+{
+    CadreFonction cadre(macro, "SynchroniseAxes", argument);
+    CUlvo* u = cadre.GetUlvo();
+    if (cadre.Nombre() > 1) ErreurFatale(u, "%s", "_SynchroniseAxes : 1 args");
+    const int mode = cadre.Nombre() == 1 ? cadre.Entier(0, 1) : 0;
+    NCMachineMove* machine = u->GetMachine();
+    NCEtatCanal* propre = u->GetEtatCanal();
+    if (!machine || !propre) return;
+    const UINT n = u->GetPosition(0).GetNombre();
+    std::vector<CUlvo*> autres;
+    for (int i = 0; i < machine->GetNbControleurs(); ++i)
+        if (CUlvo* o = machine->GetUlvo(i); o && o != u && o->GetEtatCanal()) autres.push_back(o);
+    if (mode == 0) {
+        for (UINT r = 0; r < n; ++r)
+            if (propre->m_registresPilotes.Get(r))
+                for (CUlvo* o : autres) CopieRegistre(*u, *o, r);
+        for (CUlvo* o : autres) o->ResynchronisePositions();
+        return;
+    }
+    for (UINT r = 0; r < n; ++r) {
+        if (propre->m_registresPilotes.Get(r)) continue;
+        for (CUlvo* o : autres)
+            if (o->GetEtatCanal()->m_registresPilotes.Get(r)) {
+                CopieRegistre(*o, *u, r);
+                break;
+            }
+    }
+    u->ResynchronisePositions();
+}
+
+// 1 when the controller environment of the channel's machine defines origins.
+void IsChangeOrigin(CMacro* macro, const FonctionInterne&, CValeur*, CValeur* resultat, char**)
+{
+    CUlvo* u = macro ? macro->GetUlvo() : nullptr;
+    NCMachineEnviron* env = u && u->GetMachine() ? u->GetMachine()->GetEnvironnement() : nullptr;
+    if (resultat) resultat->SetValeur(env && env->IsUseOrigines() ? 1 : 0);
+}
+
+// The program and the line of the current line into the first elements of two variables.
+void GetProgLine(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)
+{
+    CadreFonction cadre(macro, "GetProgLine", argument);
+    cadre.Exige(2);
+    CMacroVar* programme = VariableArgument(cadre, 0, 1);
+    CMacroVar* ligne = VariableArgument(cadre, 1, 2);
+    int p = 0, l = 0;
+    cadre.GetUlvo()->GetProgrammeLigneCourante(p, l);
+    if (CValeur* e = programme->GetElement(0)) e->SetValeur(p);
+    if (CValeur* e = ligne->GetElement(0)) e->SetValeur(l);
+}
+
 void GetMessage(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur* resultat, char**)
 {
     CadreFonction cadre(macro, "GetMessage", argument);
@@ -417,6 +484,9 @@ void InstalleFonctionsAxes()
     InstalleFonctionInterne(236, GetMessage);
     InstalleFonctionInterne(237, GetVarNbDim);
     InstalleFonctionInterne(168, GetStatePosition);
+    InstalleFonctionInterne(229, SynchroniseAxes);
+    InstalleFonctionInterne(235, GetProgLine);
+    InstalleFonctionInterne(202, IsChangeOrigin);
     InstalleFonctionInterne(238, GetVarDim);
     InstalleFonctionInterne(140, Balise);
     InstalleFonctionInterne(142, SETCUTCOMLIMIT);

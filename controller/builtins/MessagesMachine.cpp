@@ -11,11 +11,10 @@ struct Texte {
     const char* texte;
 };
 constexpr Texte kTextes[] = {
-    {0, 29, "%s: %d argument(s) expected"},
     {0, 36, "%s: argument %d has the wrong type"},
     {0, 47, "%s: value not allowed for %s"},
     {0, 103, "%s: %d to %d arguments expected"},
-    {0, 175, "%s: %d or %d arguments are not allowed"},
+    {0, 175, "%s: %d or %d arguments expected"},
     {0, 199, "VARENV: unknown key %s"},
     {2, 3, "The variable %s cannot be read"},
     {2, 4, "The variable %s cannot be read"},

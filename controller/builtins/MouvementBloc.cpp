@@ -51,6 +51,17 @@ void CUlvo::GetProgrammeLigneCourante(int& programme, int& ligne)
     ligne = m_numeroLigne;
 }
 
+void CUlvo::EnregistreMouvementMachine(NCMachinePosition& de, NCMachinePosition& a)
+{
+    NCEtatCanal* canal = GetEtatCanal();
+    if (!m_records || !canal) return;
+    try {
+        m_records->AjouteMouvement(de, a, *canal);
+    } catch (...) {
+        SignaleErreurInterpreteur(this, "%s", TexteMessageFonctions(2, 7).c_str());
+    }
+}
+
 bool CUlvo::CalculePositionsProgrammees()
 {
     const int n = m_nbRegistresCanal;
@@ -119,7 +130,7 @@ void CUlvo::AppliqueMtrxBloc()
     double p[3];
     int axes[3];
     for (int k = 0; k < 3; ++k) {
-        axes[k] = m_slotsPrincipaux[k] - 1;
+        axes[k] = m_axesPrincipaux[k];
         p[k] = axes[k] >= 0 && axes[k] < n ? m_valeursBloc[size_t(axes[k])] : 0.0;
     }
     Transforme(p, m_mtrx, m_mtrxOrigine);
@@ -195,6 +206,9 @@ void CUlvo::PositionMachineBloc()
     if (m_machine) m_machine->AppliqueValeursAxes(m_canal, m_valeursBloc.data(), programme);
     for (UINT r = 0; r < programme.GetNombre() && r < m_valeursProgrammees.size(); ++r)
         m_valeursProgrammees[r] = programme.Get(r);
+    // MPOS reads the programmed machine coordinates.
+    for (int i = 0; i < NB_MPOS && size_t(i) < m_valeursProgrammees.size(); ++i)
+        SetMpos(i, m_valeursProgrammees[size_t(i)]);
     NCMachinePosition& courante = m_positions[0];
     NCEtatCanal* canal = GetEtatCanal();
     if (m_machine && canal)
@@ -290,11 +304,7 @@ bool CUlvo::CalculeMouvementBloc(bool interpole)
     const NCModesRotatifs* modes = reglages ? reglages->GetModesRotatifs() : nullptr;
     if (interpole && modes && modes->m_nValeur) return MouvementPlusCourt();
     if (interpole) {
-        if (m_records && canal) try {
-                m_records->AjouteMouvement(m_positionEnregistree, m_positions[0], *canal);
-            } catch (...) {
-                SignaleErreurInterpreteur(this, "%s", TexteMessageFonctions(2, 7).c_str());
-            }
+        EnregistreMouvementMachine(m_positionEnregistree, m_positions[0]);
     } else if (trajectoire) {
         trajectoire->EmetResetPosition(m_positionEnregistree, m_positions[0]);
     }
@@ -318,12 +328,7 @@ bool CUlvo::MouvementPlusCourt()
             decale = true;
         }
     }
-    NCEtatCanal* canal = GetEtatCanal();
-    if (m_records && canal) try {
-            m_records->AjouteMouvement(m_positionEnregistree, courante, *canal);
-        } catch (...) {
-            SignaleErreurInterpreteur(this, "%s", TexteMessageFonctions(2, 7).c_str());
-        }
+    EnregistreMouvementMachine(m_positionEnregistree, courante);
     if (decale) {
         // The axis ends at its programmed angle, reached without motion from the shifted one.
         if (NCTrajectoireMachine* t = m_records ? m_records->GetTrajectoire() : nullptr)
@@ -476,7 +481,7 @@ void CUlvo::ResynchronisePositions()
     double p[3];
     int axes[3];
     for (int k = 0; k < 3; ++k) {
-        axes[k] = m_slotsPrincipaux[k] - 1;
+        axes[k] = m_axesPrincipaux[k];
         p[k] = (axes[k] >= 0 && axes[k] < n ? valeurs[size_t(axes[k])] : 0.0) - m_mtrxOrigine[k];
     }
     Transforme(p, m_mtrxInverse, nullptr);
@@ -504,5 +509,14 @@ void CUlvo::ResynchronisePositions()
 
 void CUlvo::InitAxesPrincipaux()
 {
-    if (const NCEtatCanal* canal = GetEtatCanal()) SetAxesPrincipaux(canal->m_triedrePrincipal);
+    // The channel state's principal trihedron, else the channel settings' one; a trihedron
+    // that does not name three registers leaves the axes as they are.
+    auto valide = [](const NCConsult::Triedre& t) {
+        return t.IsDefini() && t.GetAxe(0) != t.GetAxe(1) && t.GetAxe(1) != t.GetAxe(2) && t.GetAxe(0) != t.GetAxe(2);
+    };
+    const NCEtatCanal* canal = GetEtatCanal();
+    if (canal && valide(canal->m_triedrePrincipal))
+        SetAxesPrincipaux(canal->m_triedrePrincipal);
+    else if (m_reglagesCanal && valide(m_reglagesCanal->GetAxesPrincipaux()))
+        SetAxesPrincipaux(m_reglagesCanal->GetAxesPrincipaux());
 }

@@ -259,8 +259,7 @@ void CUlvo::CopiePositions()
         d->Libere();
         d->SetValeur(*s);
     }
-    std::fill(m_axesEcrits.begin(), m_axesEcrits.end(), 0);
-    std::memset(m_cerclesEcrits, 0, sizeof m_cerclesEcrits);
+    EffaceProgrammesBloc();
     const CValeur* interp = ElementSysteme(VS_INTERP);
     if (interp && interp->IsNumerique() && interp->GetEntier() == 23)
         if (CMacroVar* cpoly = VarSysteme(VS_CPOLY))

@@ -128,8 +128,7 @@ void CUlvo::Reinitialise(bool avecAffectations)
         if (t.GetAxe(0) >= 0 && t.GetAxe(1) >= 0 && t.GetAxe(2) >= 0)
             SetAxesPrincipaux(t.GetAxe(0), t.GetAxe(1), t.GetAxe(2));
     }
-    std::fill(m_axesEcrits.begin(), m_axesEcrits.end(), 0);
-    std::memset(m_cerclesEcrits, 0, sizeof m_cerclesEcrits);
+    EffaceProgrammesBloc();
     m_statutArret = 0;
     MetAJourRepere();
 

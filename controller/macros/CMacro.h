@@ -128,6 +128,13 @@ public:
         m_recordOnce = on;
         if (on) m_record = true;
     }
+    bool IsRecordOnce() const { return m_recordOnce; }
+    // The recording file of a RECORD macro's call: pushed on the channel's stack ("record%d.txt"
+    // in the user's temporary folder, numbered by depth, with a PROG_CALL naming it) before
+    // the body, closed and popped after it (with its PROG_RET). A RECORDONCE macro records
+    // its first call only.
+    void OuvreFichierRecord();
+    void FermeFichierRecord();
     int GetNiveauRecherche() const { return m_niveauRecherche; }
     void SetNiveauRecherche(int n) { m_niveauRecherche = n; }
     bool IsEnMarche() const { return m_enMarche; }
@@ -485,6 +492,7 @@ private:
 
     // Flags of a definition.
     bool m_record = false, m_recordOnce = false, m_debug = false, m_decode = false;
+    int m_indiceRecord = -1; // the stack entry of the first recorded call (definitions)
     bool m_enMarche = false, m_enMarcheSauve = false;
     int m_etatEnregistrement = -1;
     int m_nbParametres = 0;

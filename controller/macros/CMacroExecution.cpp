@@ -115,11 +115,14 @@ bool CMacro::Execute()
             throw;
         }
     }
+    const bool record = m_ulvo && GetDefinition()->IsRecord();
+    if (record) instance->OuvreFichierRecord();
     bool resultat = false;
     try {
         resultat = instance->ExecuteLignes();
     } catch (int code) {
         if (code == 16) throw; // suspended: the instance stays on the call stack
+        if (record) instance->FermeFichierRecord();
         if (m_ulvo)
             m_ulvo->DepileAppel();
         else
@@ -131,6 +134,7 @@ bool CMacro::Execute()
         m_retour.SetValeur(instance->m_retour);
         CopieParametres(instance, this, false);
     }
+    if (record) instance->FermeFichierRecord();
     if (m_ulvo)
         m_ulvo->DepileAppel();
     else
@@ -235,12 +239,15 @@ void CMacro::DemarreSurAppel(CProgram* programme, bool debug)
 bool CMacro::Reprend()
 {
     m_ligneCourante = m_ligneCourante ? m_ligneCourante->m_suivant : nullptr;
+    const bool record = m_ulvo && GetDefinition()->IsRecord();
     try {
         ExecuteLignes();
     } catch (int code) {
+        if (code != 16 && record) FermeFichierRecord();
         if (code != 16 && m_ulvo) m_ulvo->DepileAppel();
         throw;
     }
+    if (record) FermeFichierRecord();
     if (m_definition) {
         m_definition->m_retour.Libere();
         m_definition->m_retour.SetValeur(m_retour);

@@ -38,6 +38,7 @@ class TableFonctionsInternes;
 class CLecteurDefinition;
 class NCMachine;
 class NCMachineCanal;
+class NCMachineEnviron;
 class NCMachineMove;
 class NCEtat;
 class NCEtatMachine;
@@ -743,7 +744,7 @@ public:
     // radius-compensation and principal slots, and the axis numbers of the circular plane.
     int GetSlotCirculaire(int i) const { return m_slotsCirculaires[i]; }
     int GetSlotCorrRayon(int i) const { return m_slotsCorrRayon[i]; }
-    int GetSlotPrincipal(int i) const { return m_slotsPrincipaux[i]; }
+    int GetSlotPrincipal(int i) const { return m_axesPrincipaux[i] + 1; }
     int GetAxeCirculaire(int i) const { return m_axesCirculaires[i]; }
     int GetRegistreCirculaire(int i) const { return m_registresCirculaires[i]; }
     // The automatic motors of the current head and table follow the spindle direction.
@@ -805,18 +806,13 @@ public:
     void VerifieMiroirPlanCirculaire();
     bool IsMiroirCirculaire() const { return m_miroirCirculaire; }
 
-    // The per-block programmed flags: 100 axis registers, then 6 circle elements, then 10
-    // PGP elements; cleared at each block.
+    // The per-block programmed flags: 100 axis registers (the AXE elements, from 0), then
+    // 6 circle elements, then 10 PGP elements; the first two follow the writes of AXE and CIR
+    // (their hooks) and all are cleared when the positions are copied at the block's end.
     enum { PROGRAMMES_CERCLE = 100, PROGRAMMES_PGP = 106, NB_PROGRAMMES = 116 };
-    bool IsProgrammeBloc(int i) const { return i >= 0 && i < NB_PROGRAMMES && m_programmesBloc[i]; }
-    void SetProgrammeBloc(int i, bool on)
-    {
-        if (i >= 0 && i < NB_PROGRAMMES) m_programmesBloc[i] = on;
-    }
-    void EffaceProgrammesBloc()
-    {
-        for (bool& p : m_programmesBloc) p = false;
-    }
+    bool IsProgrammeBloc(int i) const;
+    void SetProgrammeBloc(int i, bool on);
+    void EffaceProgrammesBloc();
     // Marks of the current program level: origins (1) and PGP (2) were written there.
     enum { MARQUE_ORIGINES = 1, MARQUE_PGP = 2 };
     bool IsMarqueNiveau(int niveau, int marque) const
@@ -872,6 +868,10 @@ public:
     // computation run backwards); the next move starts there.
     void ResynchronisePositions();
     void InitAxesPrincipaux();
+    // The machine's controller environment applied at the start of a run: origins, stored
+    // variables, correctors, optional skips, start position, table, head, tool and RTCP, each
+    // change recorded. Nothing for none.
+    void AppliqueEnvironnement(NCMachineEnviron* environnement);
     // The program and line the records of the channel take: those of the program being
     // written while one is open, else those being read.
     void GetProgrammeLigneCourante(int& programme, int& ligne);
@@ -1127,7 +1127,6 @@ private:
     bool m_evaluationDebug = false;
     int m_slotsCirculaires[3] = {};
     int m_slotsCorrRayon[3] = {};
-    int m_slotsPrincipaux[3] = {};
     int m_axesCirculaires[3] = {1, 2, 3};
     int m_registresCirculaires[3] = {0, 1, 2};
     bool m_miroirCirculaire = false;
@@ -1137,7 +1136,7 @@ private:
     CValeur m_sensBroche;
     int m_registresRotatifs[2] = {-1, -1};
     int m_positionGamme = -1;
-    bool m_programmesBloc[NB_PROGRAMMES] = {};
+    bool m_pgpBloc[10] = {};
     std::vector<unsigned char> m_marquesNiveau;
     double m_mpos[NB_MPOS] = {};
     // Block decoding.
@@ -1224,6 +1223,9 @@ private:
     NCTableNurbs m_tableNurbs;
     NCGestionNouveauPrg m_nouveauxProgrammes;
     // Block moves.
+    // The store records the motion from the recorded to the current machine position (a
+    // failure of the store is reported and the computation goes on).
+    void EnregistreMouvementMachine(NCMachinePosition& de, NCMachinePosition& a);
     bool MouvementProfil(int genre);
     bool MouvementCirculaire();
     bool MouvementPlusCourt();

@@ -1,5 +1,7 @@
 // What the controller takes from its running machine: the definition, the channel's
 // settings, register counts, the state bindings and the channel's error log.
+#include <cstdlib>
+
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/exec/NCRapportExecution.h"
@@ -72,6 +74,54 @@ CValeur* VariableLocale(CUlvo* ulvo, const CString& nom)
     return nullptr;
 }
 
+// A stored menu value given to its variable: a check box as 0 or 1, the others as their
+// text; a variable declared as a number takes the text read as a number, and a value its
+// declared type refuses leaves the variable as it was.
+void DonneValeurMenu(CValeur& variable, bool caseACocher, const CString& texte)
+{
+    const int type = variable.GetTypeDeclare();
+    const bool nombre = type == CValeur::TYPE_INT || type == CValeur::TYPE_REAL;
+    if (caseACocher) {
+        if (type != CValeur::TYPE_STRING) variable.SetValeur(texte == "1" ? 1 : 0);
+        return;
+    }
+    if (!nombre) {
+        variable.SetValeur(texte.c_str());
+        return;
+    }
+    const char* debut = texte.c_str();
+    char* fin = nullptr;
+    const double d = std::strtod(debut, &fin);
+    if (fin == debut) return;
+    while (*fin == ' ') ++fin;
+    if (*fin) return;
+    if (type == CValeur::TYPE_INT) {
+        if (d < -2147483648.0 || d > 2147483647.0 || d != double(long(d))) return;
+        variable.SetValeur(int(d));
+    } else {
+        variable.SetValeur(d);
+    }
+}
+
+// The value of a variable's name evaluated as an expression in the local context, without a
+// report; undefined when the evaluation fails.
+CValeur ValeurEvaluee(CUlvo* ulvo, const CString& nom)
+{
+    CValeur v;
+    CLangageUlvo* langage = ulvo->GetLangage();
+    if (!langage) return v;
+    const bool muet = ulvo->IsMuet();
+    ulvo->SetMuet(true);
+    try {
+        const char* reste = nullptr;
+        if (!langage->EvalueExpression(langage->GetContexteLocal(), nom.c_str(), &reste, v)) v.Libere();
+    } catch (int) {
+        v.Libere();
+    }
+    ulvo->SetMuet(muet);
+    return v;
+}
+
 // The controller's menu declarations on channel 0's menu; a stored value goes to the
 // controller's variable, a new entry takes the variable's value.
 void DeclareMenus(CUlvo* ulvo, NCMachineCanal& canal0)
@@ -80,21 +130,25 @@ void DeclareMenus(CUlvo* ulvo, NCMachineCanal& canal0)
         // The controller's kinds (1 check box, 2 edit box, 3 combo box) in the menu's order.
         const int genre = e.genre == 1 ? NCMachineMenuUlvo::CASE_A_COCHER
                                        : (e.genre == 3 ? NCMachineMenuUlvo::LISTE : NCMachineMenuUlvo::EDITION);
+        // A new combo box is offered by the first channel's controller only.
+        if (genre == NCMachineMenuUlvo::LISTE && ulvo->GetCanal() != 0 && !canal0.GetMenu()->Cherche(e.variable))
+            continue;
         bool existante = false;
         NCMachineMenuUlvo* entree =
             canal0.DeclareMenu(genre, e.variable, TexteMenu(e.libelle, canal0), TexteMenu(e.element, canal0),
                                TexteMenu(e.libelle2, canal0), existante);
-        CValeur* variable = VariableLocale(ulvo, e.variable);
-        if (!variable) continue;
         if (existante) {
-            if (genre == NCMachineMenuUlvo::CASE_A_COCHER)
-                variable->SetValeur(entree->m_valeur == "1" ? 1 : 0);
-            else
-                variable->SetValeur(entree->m_valeur.c_str());
-        } else if (genre == NCMachineMenuUlvo::CASE_A_COCHER) {
-            entree->m_valeur.Format("%d", variable->IsNumerique() ? variable->GetEntier() : 0);
-        } else {
-            entree->m_valeur = variable->IsTexte() ? variable->GetChaine() : "";
+            if (CValeur* variable = VariableLocale(ulvo, e.variable))
+                DonneValeurMenu(*variable, genre == NCMachineMenuUlvo::CASE_A_COCHER, entree->m_valeur);
+            continue;
+        }
+        // A new entry takes the variable's value (an integer for a check box, else its text);
+        // the text stays empty when there is none.
+        const CValeur v = ValeurEvaluee(ulvo, e.variable);
+        if (genre == NCMachineMenuUlvo::CASE_A_COCHER) {
+            if (v.IsNumerique()) entree->m_valeur.Format("%d", v.GetEntier());
+        } else if (v.IsDefinie()) {
+            entree->m_valeur = v.Formate();
         }
     }
 }

@@ -17,6 +17,7 @@ TEST(CBloc, CopiesUpToTheLineEndAndLinksAfterThePrevious)
     EXPECT_EQ(a.m_suivant, &b);
     EXPECT_EQ(b.m_suivant, &c);
     EXPECT_EQ(b.m_precedent, &a);
+    EXPECT_EQ(c.m_precedent, &b); // inserted between a and c: both links right
     EXPECT_STREQ(b.m_texte, "G2");
     b.SetTexte("X\r\n");
     EXPECT_STREQ(b.m_texte, "X\r\n");

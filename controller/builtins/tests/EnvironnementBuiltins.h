@@ -156,6 +156,12 @@ protected:
         CValeur* v = Element(nom);
         return v ? std::string(v->Formate().c_str()) : "?";
     }
+    // A numeric variable or element as a real; -1e9 when it is not a number.
+    double Reel(const std::string& nom)
+    {
+        CValeur* v = Element(nom);
+        return v && v->IsNumerique() ? v->GetReel() : -1e9;
+    }
     CValeur* Element(const std::string& nom)
     {
         std::string texte = nom;

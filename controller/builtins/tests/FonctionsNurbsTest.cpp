@@ -20,11 +20,6 @@ protected:
         t->m_nNombrePointsMax = 30;
         m_ulvo->ResynchronisePositions();
     }
-    double Reel(const std::string& nom)
-    {
-        CValeur* v = Element(nom);
-        return v && v->IsNumerique() ? v->GetReel() : -1e9;
-    }
     // A point of order 4 with its knot, line and feed; the second curve at 0.
     void Point(double x, double y, double noeud, int ligne, double avance)
     {

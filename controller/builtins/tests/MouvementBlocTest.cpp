@@ -43,11 +43,6 @@ protected:
         return bouge;
     }
     float Registre(UINT r) { return m_ulvo->GetPosition(0).Get(r); }
-    double Reel(const std::string& nom)
-    {
-        CValeur* v = Element(nom);
-        return v && v->IsNumerique() ? v->GetReel() : -1e9;
-    }
 };
 
 TEST_F(MouvementBloc, LinearMovesInAbsoluteAndIncrementalModes)
@@ -66,6 +61,7 @@ TEST_F(MouvementBloc, LinearMovesInAbsoluteAndIncrementalModes)
     EXPECT_FLOAT_EQ(Registre(1), 4.0f);
     EXPECT_DOUBLE_EQ(Reel("CURPOS[1]"), 15);
     EXPECT_DOUBLE_EQ(Reel("CURPOS[2]"), 4);
+    EXPECT_DOUBLE_EQ(m_ulvo->GetMpos(0), 15);
 }
 
 TEST_F(MouvementBloc, ABlockWithoutAxesMovesNothingButRecordsANewPqr)

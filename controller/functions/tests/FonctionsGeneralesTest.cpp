@@ -91,7 +91,7 @@ TEST(FonctionsGenerales, TextValueAndVariableBuiltins)
                                {"A[1]=1\nA[2]=2\nA[3]=3\nCOPYVAR(A,B)\nR=B[3]", "3.00000", nullptr},
                                {"A[1]=1\nA[2]=2\nCOPYVAR(2,A[1],B[2])\nR=B[3]", "2.00000", nullptr},
                                {"COPYVAR(2,A[2],B[3])", "NULL", "COPYVAR: 2 elements go past the end of a variable"},
-                               {"R=7\nR=OPMESS(2,\"answer?\")", "NULL", nullptr},
+                               {"R=7\nR=OPMESS(2,\"answer?\")", "", nullptr},
                                {"ERROR(\"careful\",2)\nR=1", "1", "careful"},
                                {"ERROR(\"stop\",1)\nR=1", "NULL", "stop"},
                            });

@@ -28,7 +28,10 @@ protected:
                         "NAXE=5,X,1,Y,2,Z,3,B,4,C,5\nNORG=2,G54,G55\nAddMessage=english,4,Four\n"
                         "AddMessage=english,4,More\nAddMessage=klingon,5,Qapla\n"
                         "DECLARE INT V1\nDECLARE STRING V2\nV2=\"abc\"\n"
-                        "MachineMenuCheckBox=Label,V1\nMachineMenuEditBox=Texte,V2\n");
+                        "MachineMenuCheckBox=Label,V1\nMachineMenuEditBox=Texte,V2\n"
+                        "DECLARE INT V3\nV3=2\nDECLARE INT V4\nV4=7\n"
+                        "MachineMenuComboBox=Choix,4,V3\nMachineMenuEditBox=Nombre,V4\n"
+                        "MachineMenuCheckBox=Absente,INCONNUE\n");
     }
 
     // Writes machines/cinq.mch: channel 0 drives X, Y, B, C, channel 1 drives Z; a menu
@@ -107,6 +110,47 @@ TEST_F(MachineControleurs, OpeningStartsOneControllerPerChannelWithItsLog)
     ASSERT_TRUE(m.DemarreControleurs());
     EXPECT_TRUE(m.GetEnvironnement()->IsOriginesValides());
     EXPECT_TRUE(m.GetEnvironnement()->GetOrigines().IsDimension(2, 5));
+}
+
+// A new combo box comes from the first channel's controller only; a new edit box bound to
+// a number records the number's text.
+TEST_F(MachineControleurs, MenuEntriesDeclaredByEachChannel)
+{
+    const CString chemin = EcritFichier();
+    NCMachineMove m;
+    ASSERT_EQ(m.Ouvre(chemin), 0);
+    NCMachineListeMenuUlvo& menu = *m.GetCanal(0)->GetMenu();
+    ASSERT_NE(menu.Cherche("V3"), nullptr);
+    EXPECT_EQ(menu.Cherche("V3")->m_nGenre, NCMachineMenuUlvo::LISTE);
+    EXPECT_EQ(menu.Cherche("V3")->m_choix, "Four\nMore");
+    ASSERT_NE(menu.Cherche("V4"), nullptr);
+    EXPECT_EQ(menu.Cherche("V4")->m_valeur, "7");
+    // A name that does not evaluate leaves the value empty, without a report.
+    ASSERT_NE(menu.Cherche("INCONNUE"), nullptr);
+    EXPECT_EQ(menu.Cherche("INCONNUE")->m_valeur, "");
+    EXPECT_EQ(m_Dossier.Lit("travail/nctape_errors_0_0.log").find("INCONNUE"), std::string::npos);
+    const auto reconstruit = NCMachineMove::GetFonctionsControleur().reconstruitVariables;
+    menu.RAZ();
+    ASSERT_TRUE(reconstruit(m.GetUlvoCanal(1)));
+    EXPECT_NE(menu.Cherche("V1"), nullptr);
+    EXPECT_NE(menu.Cherche("V4"), nullptr);
+    EXPECT_EQ(menu.Cherche("V3"), nullptr);
+    ASSERT_TRUE(reconstruit(m.GetUlvoCanal(0)));
+    EXPECT_NE(menu.Cherche("V3"), nullptr);
+    // Stored values go to number variables read as numbers; a text that is no number
+    // leaves the variable's own value.
+    menu.Cherche("V3")->m_valeur = "5";
+    menu.Cherche("V4")->m_valeur = "abc";
+    ASSERT_TRUE(reconstruit(m.GetUlvoCanal(1)));
+    std::vector<CMacroVar*> variables;
+    m.GetUlvoCanal(1)->GetLangage()->GetVariablesContexte(variables);
+    CString v3, v4;
+    for (CMacroVar* v : variables) {
+        if (v->IsNom("V3")) v3 = v->GetElement(0)->Formate();
+        if (v->IsNom("V4")) v4 = v->GetElement(0)->Formate();
+    }
+    EXPECT_EQ(v3, "5");
+    EXPECT_EQ(v4, "7");
 }
 
 TEST_F(MachineControleurs, DetachedMachineUsesTheDialogLogNames)
