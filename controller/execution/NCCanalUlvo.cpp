@@ -31,39 +31,9 @@ void RappelCommentaire(void*, CUlvo* ulvo, const char* texte)
 
 NCCanalExecution* CreeCanal(CUlvo* ulvo) { return new NCCanalUlvo(ulvo); }
 
-// Loads a program file for the channel and starts it; the memory folder is set first.
-bool LanceProgramme(CUlvo* ulvo, const char* memoire, const char* fichier, bool principal)
-{
-    if (!ulvo || !fichier) return false;
-    ulvo->SetRepertoireMemoire(memoire);
-    CValeur nom;
-    CProgram* programme = ulvo->ChargeProgramme(fichier, nom);
-    if (!programme) return false;
-    programme->m_principal = principal;
-    // Every line of a main program is a plan line, the first one too (which a program file
-    // would otherwise take as its name when it is printed).
-    if (principal) programme->m_debut = programme->m_premier;
-    // The channel records what it decodes while it runs its programs.
-    ulvo->SetEnregistrement(true);
-    if (!ulvo->DemarreProgramme(nom)) return false;
-    ulvo->SetMarche(true);
-    return true;
-}
-
-bool LanceProgrammeMachine(CUlvo* ulvo, const char* memoire, const char* programme)
-{
-    return LanceProgramme(ulvo, memoire, programme, false);
-}
-
 } // namespace
 
-void InstalleCanauxGamme()
-{
-    SetFabriqueCanalExecution(CreeCanal);
-    NCFonctionsControleur fonctions = NCMachineMove::GetFonctionsControleur();
-    fonctions.lanceProgramme = LanceProgrammeMachine;
-    NCMachineMove::SetFonctionsControleur(fonctions);
-}
+void InstalleCanauxGamme() { SetFabriqueCanalExecution(CreeCanal); }
 
 void InstalleControleurs()
 {
@@ -115,9 +85,19 @@ void NCCanalUlvo::FinExecution()
 
 bool NCCanalUlvo::ChargeProgrammePrincipal(const char* fichier)
 {
-    return LanceProgramme(m_ulvo,
-                          m_ulvo->GetRepertoireMemoire().IsTexte() ? m_ulvo->GetRepertoireMemoire().GetChaine() : "",
-                          fichier, true);
+    if (!fichier) return false;
+    CValeur nom;
+    CProgram* programme = m_ulvo->ChargeProgramme(fichier, nom);
+    if (!programme) return false;
+    programme->m_principal = true;
+    // Every line of a main program is a plan line, the first one too (which a program file
+    // would otherwise take as its name when it is printed).
+    programme->m_debut = programme->m_premier;
+    // The channel records what it decodes while it runs its programs.
+    m_ulvo->SetEnregistrement(true);
+    if (!m_ulvo->DemarreProgramme(nom)) return false;
+    m_ulvo->SetMarche(true);
+    return true;
 }
 
 void NCCanalUlvo::LibereBlocs()

@@ -43,9 +43,8 @@ private:
     CUlvo* m_ulvo;
 };
 
-// What the controllers give plan execution and the running machines: the channel objects of
-// the plan and the start of a channel's program. Called at program start-up, with the other
-// installers of the controller layer.
+// What the controllers give plan execution: the channel objects of the plan. Called at
+// program start-up, with the other installers of the controller layer.
 void InstalleCanauxGamme();
 
 // Every installer of the controller layer that a program calls at start-up before it runs a
