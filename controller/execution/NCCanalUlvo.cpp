@@ -145,10 +145,7 @@ void NCCanalUlvo::ChangeOutil(int numero, NCOutilLibElement* outil)
 
 void NCCanalUlvo::AppliqueInitialisation(NCMachineEnviron* environnement)
 {
-    if (!environnement) return;
-    NCListeCorrectors& correcteurs = environnement->GetCorrectors();
-    for (UINT i = 0; i < correcteurs.GetNombre(); ++i)
-        if (const NCCorrector* c = correcteurs.Element(i)) m_ulvo->ChargeCorrecteur(*c);
+    m_ulvo->AppliqueEnvironnement(environnement);
 }
 
 bool NCCanalUlvo::ExecuteMacro(const char* nom)
