@@ -292,9 +292,7 @@ TEST_F(ExecutionGamme, AnOlderPlansInitialisationBecomesTheMachinesEnvironment)
               Element("machine", "fraiseuse3.mch") +
               "[element gamme initialisation]\n\nnom = reglage\nm_use = 1\ncorr longueur taille = 1\n"
               "corr longueur 0 = 3,125.5\ncorr rayon taille = 1\ncorr rayon 0 = 3,5\ndefinition origine = 1\n"
-              "origine nb = 1\nOrigine 0 = 10;20;30\nOrigine 1 = -1;-2;-3\norigine sel = 2\nnumero outil = 4\n\n\n" +
-              Element("programme iso", "g54.iso"));
-    Ecrit("ISO/g54.iso", "N10 G54 G0 X0 Y0 Z0\nN20 M30\n");
+              "origine nb = 1\nOrigine 0 = 10;20;30\nOrigine 1 = -1;-2;-3\norigine sel = 2\nnumero outil = 4\n\n\n");
     m_gamme = std::make_unique<NCGammeSelection>();
     SetGammeCourante(m_gamme.get());
     ASSERT_EQ(m_gamme->Charge(m_dossier.Win(Demo("Gammes/ancienne.ovn"))), 0);
