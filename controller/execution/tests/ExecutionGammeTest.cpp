@@ -70,14 +70,22 @@ TEST_F(ExecutionGamme, SamplePlanRunsIntoTheChannelsStoreWithItsLogAndStatistics
     EXPECT_EQ(liste, machine->GetListeRecordsExecutee(0));
     EXPECT_EQ(gamme.GetListeRecords(), nullptr);
 
-    // One line an element: the machine, the library, the four programs.
+    // One line an element: the machine, the library, the stock and the vice, the four
+    // programs.
     const auto appel = [&](const char* programme) {
         return "NCTAPE/\"" + std::string(m_dossier.Win(Demo(std::string("ISO/") + programme)).c_str()) + "\"\n";
     };
-    EXPECT_EQ(Lit("Travail/main_0_0.apt"), "PPRINT/\"Machine  fraiseuse3.mch\"\nPPRINT/\"Load ToolLib = 0 \"\n" +
+    EXPECT_EQ(Lit("Travail/main_0_0.apt"), "PPRINT/\"Machine  fraiseuse3.mch\"\nPPRINT/\"Load ToolLib = 0 \"\n"
+                                           "PPRINT/\"Stock  2\"\nPPRINT/\"Fixture  3\"\n" +
                                                appel("poche.iso") + appel("contour.iso") + appel("percage.iso") +
                                                appel("trous.iso"));
     EXPECT_EQ(Records(liste, ETAT).size(), 1u);
+    // The stock (kind 2) and the vice (kind 3) placed and mounted by their plan lines.
+    std::vector<std::pair<int, int>> montages;
+    for (RecordMontage* r : Records<RecordMontage>(liste, ELEMENT_MONTAGE))
+        montages.emplace_back(r->m_nTypeElement, r->m_bActif);
+    EXPECT_EQ(montages, (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}}));
+    EXPECT_EQ(Records(liste, ELEMENT_CHGPOS).size(), 2u);
     // The four programs and the sub-program O1000 that the last one calls twice.
     EXPECT_EQ(Records(liste, PROG_CALL).size(), 6u);
     EXPECT_EQ(Records(liste, PROG_RET).size(), 6u);
