@@ -327,3 +327,28 @@ TEST_F(ExecutionGamme, AnOlderPlansInitialisationBecomesTheMachinesEnvironment)
     EXPECT_FLOAT_EQ(c.m_valeurs[2].GetValeur(), 125.5f);
     EXPECT_FLOAT_EQ(c.m_valeurs[3].GetValeur(), 5.0f);
 }
+
+TEST_F(ExecutionGamme, AnInitialStateAsksForASpecialPositionOfTheMachine)
+{
+    // The five-axis mill has two special positions; the second puts Z at 450 and B at -90.
+    struct Cas {
+        int position;
+        bool message;
+    };
+    for (const Cas& c : {Cas{-1, true}, Cas{2, true}, Cas{1, false}}) {
+        SCOPED_TRACE(c.position);
+        Ecrit("Gammes/position.ovn", Plan(Element("machine", "fraiseuse5.mch") +
+                                          "[element gamme initialisation]\n\nnom = depart\nm_use = 1\n"
+                                          "m_new_position = 1\nm_position = " +
+                                          std::to_string(c.position) + "\n\n\n"));
+        NCGammeSelection& gamme = Recalcule("position.ovn");
+        const bool message = Lit("Travail/nctape_errors_0_0.log")
+                                 .find("_Init etat : tentative d'utiliser une position speciale de la machine "
+                                       "qui n'existe pas") != std::string::npos;
+        EXPECT_EQ(message, c.message);
+        NCEtatMachine* etat = gamme.GetMachine(0)->GetMachineMove()->GetEtat().GetEtatMachine(0u);
+        ASSERT_NE(etat, nullptr);
+        EXPECT_FLOAT_EQ(etat->GetPosition().Get(2), c.message ? 0.0f : 450.0f);
+        EXPECT_FLOAT_EQ(etat->GetPositionProgrammee().Get(3), c.message ? 0.0f : -90.0f);
+    }
+}
