@@ -7,15 +7,14 @@
 // size, each per block.
 #include <benchmark/benchmark.h>
 
+#include "bench/Rs274.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "controller/execution/NCCanalUlvo.h"
@@ -28,8 +27,6 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/ListeUsers.h"
-
-extern char** environ;
 
 namespace {
 
@@ -136,9 +133,8 @@ BENCHMARK(RecalculPlan)->Unit(benchmark::kMillisecond)->Iterations(1);
 // rs274 -g on the same program, its canonical commands to /dev/null.
 void Rs274(benchmark::State& state)
 {
-    const char* executable = "/usr/bin/rs274";
     const std::string& plan = Installation();
-    if (::access(executable, X_OK) != 0 || plan.empty()) {
+    if (!rs274::Installe() || plan.empty()) {
         state.SkipWithError("rs274 (linuxcnc-uspace) is not installed");
         return;
     }
@@ -147,17 +143,7 @@ void Rs274(benchmark::State& state)
                   fs::copy_options::overwrite_existing);
     long blocs = 0;
     for (auto _ : state) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        char* argv[] = {const_cast<char*>(executable), const_cast<char*>("-g"), const_cast<char*>(programme.c_str()),
-                        const_cast<char*>("/dev/null"), nullptr};
-        pid_t pid = 0;
-        const int e = posix_spawn(&pid, executable, &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        int statut = 0;
-        if (e != 0 || ::waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut)) {
+        if (!rs274::Lance(programme)) {
             state.SkipWithError("rs274 did not run");
             return;
         }

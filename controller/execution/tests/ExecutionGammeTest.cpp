@@ -44,6 +44,13 @@ std::string Element(const char* type, const std::string& nom)
     return e + "\n\n";
 }
 
+// Two sample mills of one channel each, a.iso on the first, b.iso on the second.
+std::string DeuxMachines()
+{
+    return Plan(Element("machine", "fraiseuse3.mch") + Element("programme iso", "a.iso") +
+                Element("machine", "fraiseuse3.mch") + Element("programme iso", "b.iso"));
+}
+
 std::vector<std::string> Textes(ListeRecords* liste, int genre)
 {
     std::vector<std::string> t;
@@ -106,15 +113,7 @@ TEST_F(ExecutionGamme, SamplePlanRunsIntoTheChannelsStoreWithItsLogAndStatistics
     // contour's and the drilling's (compared with another interpreter by
     // scripts/compare-rs274), then two holes drilled by the sub-program.
     std::vector<std::array<float, 3>> fins;
-    NCEtat etat;
-    MetAJourEtatGammeCourante(etat);
-    for (UINT i = 0; i < liste->GetNombre(); ++i) {
-        Record* r = liste->GetRecord(i);
-        for (UINT p = 0; p < r->GetNombrePas(); ++p) r->Applique(p, &etat);
-        if (!r->IsMouvement()) continue;
-        const NCMachinePosition& position = etat.GetEtatMachine(0u)->GetPosition();
-        fins.push_back({position.Get(0), position.Get(1), position.Get(2)});
-    }
+    for (const NCMachinePosition& p : Positions(liste)) fins.push_back({p.Get(0), p.Get(1), p.Get(2)});
     const std::vector<std::array<float, 3>> attendues = {
         {-10, -10, 5}, {-10, -10, -2}, {0, 0, -2},  {40, 0, -2},  {50, 10, -2}, {50, 20, -2}, {40, 30, -2}, {0, 30, -2},
         {0, 0, -2},    {0, 0, -4},     {40, 0, -4}, {40, 30, -4}, {0, 30, -4},  {0, 0, -4},   {0, 0, 50}};
@@ -139,8 +138,7 @@ TEST_F(ExecutionGamme, TwoMachinesMeetAtTheMachineLinesInTurnAndMerge)
 {
     Ecrit("ISO/a.iso", "(A1)\nN10 G0 X10\n(A2)\nN20 M30\n");
     Ecrit("ISO/b.iso", "(B1)\nN10 G0 X20\nN20 M30\n");
-    Ecrit("Gammes/deux.ovn", Plan(Element("machine", "fraiseuse3.mch") + Element("programme iso", "a.iso") +
-                                  Element("machine", "fraiseuse3.mch") + Element("programme iso", "b.iso")));
+    Ecrit("Gammes/deux.ovn", DeuxMachines());
     NCGammeSelection& gamme = Recalcule("deux.ovn");
     ASSERT_EQ(gamme.GetNbElements(NCGammeElement::TYPE_MACHINE), 2);
     NCMachineMove* m0 = gamme.GetMachine(0)->GetMachineMove();
@@ -175,8 +173,7 @@ TEST_F(ExecutionGamme, AChannelThatWaitsForEverEndsTheRunWithADeadLock)
 {
     Ecrit("ISO/a.iso", "(A1)\nN10 M30\n");
     Ecrit("ISO/b.iso", "N10 WAITSYNCHRO(\"jamais\")\n(B2)\nN20 M30\n");
-    Ecrit("Gammes/attente.ovn", Plan(Element("machine", "fraiseuse3.mch") + Element("programme iso", "a.iso") +
-                                     Element("machine", "fraiseuse3.mch") + Element("programme iso", "b.iso")));
+    Ecrit("Gammes/attente.ovn", DeuxMachines());
     NCGammeSelection& gamme = Recalcule("attente.ovn");
     EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "DeadLock !!!!\n");
     // What was made before stays: machine 0's comment reaches the plan's store.
@@ -228,17 +225,9 @@ TEST_F(ExecutionGamme, EverySamplePlanRunsWithoutAnError)
         NCMachineMove* machine = gamme.GetMachine(0)->GetMachineMove();
         for (int canal = 0; canal < machine->GetNbCanaux(); ++canal)
             EXPECT_EQ(Lit("Travail/nctape_errors_0_" + std::to_string(canal) + ".log"), "") << canal;
-        ListeRecords* liste = gamme.GetListeRecordsCourante();
-        NCEtat etat;
-        MetAJourEtatGammeCourante(etat);
-        int mouvements = 0;
-        for (UINT i = 0; i < liste->GetNombre(); ++i) {
-            Record* r = liste->GetRecord(i);
-            for (UINT p = 0; p < r->GetNombrePas(); ++p) r->Applique(p, &etat);
-            mouvements += r->IsMouvement() || r->GetType() == MOUVEMENT_GLOBAL;
-        }
-        EXPECT_EQ(mouvements, c.mouvements);
-        const NCMachinePosition& fin = etat.GetEtatMachine(0u)->GetPosition();
+        const std::vector<NCMachinePosition> positions = Positions(gamme.GetListeRecordsCourante());
+        ASSERT_EQ(int(positions.size()), c.mouvements);
+        const NCMachinePosition& fin = positions.back();
         EXPECT_NEAR(fin.Get(0), c.x, 1e-3);
         // The lathe's Z is its second register.
         EXPECT_NEAR(fin.Get(std::string(c.plan) == "tour2.ovn" ? 1 : 2), c.z, 1e-3);
@@ -267,16 +256,8 @@ TEST_F(ExecutionGamme, SampleLoaderAndMillMeetAtTheirSynchronisations)
     // loader goes back only once the mill is up again.
     ListeRecords* liste = gamme.GetListeRecordsCourante();
     ASSERT_EQ(liste, gamme.GetListeRecords());
-    NCEtat etat;
-    MetAJourEtatGammeCourante(etat);
     std::vector<std::array<float, 2>> zu;
-    for (UINT i = 0; i < liste->GetNombre(); ++i) {
-        Record* r = liste->GetRecord(i);
-        for (UINT p = 0; p < r->GetNombrePas(); ++p) r->Applique(p, &etat);
-        if (r->GetType() != MOUVEMENT_GLOBAL) continue;
-        const NCMachinePosition& position = etat.GetEtatMachine(0u)->GetPosition();
-        zu.push_back({position.Get(2), position.Get(3)});
-    }
+    for (const NCMachinePosition& p : Positions(liste)) zu.push_back({p.Get(2), p.Get(3)});
     ASSERT_FALSE(zu.empty());
     bool usinage = false;
     for (const auto& [z, u] : zu) {

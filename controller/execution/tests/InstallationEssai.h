@@ -13,6 +13,10 @@
 #include "controller/execution/NCCanalUlvo.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/Record.h"
+#include "machine/state/EtatGammeCourante.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMachine.h"
+#include "machine/state/NCMachinePosition.h"
 #include "plan/current/NCGammeSelection.h"
 #include "platform/win32/WinFile.h"
 #include "platform/win32/tests/DossierTemporaire.h"
@@ -29,6 +33,22 @@ std::vector<R*> Records(NCConsult::ListeRecords* liste, int genre)
     for (UINT i = 0; liste && i < liste->GetNombre(); ++i)
         if (liste->GetRecord(i)->GetType() == genre) r.push_back(static_cast<R*>(liste->GetRecord(i)));
     return r;
+}
+
+// Machine 0's positions after each move of a store replayed from the current plan's initial
+// state: after each motion record, or each global motion of a merged store.
+inline std::vector<NCMachinePosition> Positions(NCConsult::ListeRecords* liste)
+{
+    std::vector<NCMachinePosition> positions;
+    NCEtat etat;
+    MetAJourEtatGammeCourante(etat);
+    for (UINT i = 0; liste && i < liste->GetNombre(); ++i) {
+        NCConsult::Record* r = liste->GetRecord(i);
+        for (UINT p = 0; p < r->GetNombrePas(); ++p) r->Applique(p, &etat);
+        if (!r->IsMouvement() && r->GetType() != NCConsult::MOUVEMENT_GLOBAL) continue;
+        if (NCEtatMachine* machine = etat.GetEtatMachine(0u)) positions.push_back(machine->GetPosition());
+    }
+    return positions;
 }
 
 class InstallationEssai : public testing::Test {
