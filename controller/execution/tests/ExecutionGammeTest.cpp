@@ -333,3 +333,31 @@ TEST_F(ExecutionGamme, AnInitialStateAsksForASpecialPositionOfTheMachine)
         EXPECT_FLOAT_EQ(etat->GetPositionProgrammee().Get(3), c.message ? 0.0f : -90.0f);
     }
 }
+
+TEST_F(ExecutionGamme, TheRunPositionStaysInsideTheRecalculatedStore)
+{
+    NCGammeSelection& gamme = Recalcule("fraiseuse3.ovn");
+    ListeRecords* liste = gamme.GetListeRecordsCourante();
+    const UINT n = liste->GetNombre();
+    ASSERT_GT(n, 130u);
+    // A record by number, and one past the store's records: back to the start.
+    gamme.SetRecordArret(7);
+    EXPECT_EQ(gamme.GetIndiceCourant().GetNumero(), 7u);
+    EXPECT_EQ(gamme.GetIndiceCourant().GetPas(), 0u);
+    gamme.SetRecordArret(n + 5);
+    EXPECT_EQ(gamme.GetIndiceCourant().GetNumero(), 0u);
+    // A cursor beyond the end gives the store's last position, as the end command does.
+    gamme.SetIndiceArret(NCConsult::Indice(liste, n + 10, 0));
+    const NCConsult::Indice dernier = gamme.GetIndiceCourant();
+    EXPECT_LT(dernier.GetNumero(), n);
+    gamme.SetRecordArret(3);
+    gamme.AllerFin();
+    EXPECT_EQ(gamme.GetIndiceCourant().GetNumero(), dernier.GetNumero());
+    EXPECT_EQ(gamme.GetIndiceCourant().GetPas(), dernier.GetPas());
+    // A journal line naming a record and a sub-step in brackets moves there; one without
+    // changes nothing.
+    gamme.AllerALigneJournal("Collision [120, 0] outil/brut");
+    EXPECT_EQ(gamme.GetIndiceCourant().GetNumero(), 120u);
+    gamme.AllerALigneJournal("pas de position ici");
+    EXPECT_EQ(gamme.GetIndiceCourant().GetNumero(), 120u);
+}
