@@ -7,6 +7,7 @@
 #include <array>
 
 #include "machine/state/ListeSemaphore.h"
+#include "plan/process/JournalGamme.h"
 #include "machine/state/EtatGammeCourante.h"
 #include "machine/state/NCAttributMep.h"
 #include "machine/state/NCEtatMachine.h"
@@ -49,6 +50,12 @@ std::string DeuxMachines()
 {
     return Plan(Element("machine", "fraiseuse3.mch") + Element("programme iso", "a.iso") +
                 Element("machine", "fraiseuse3.mch") + Element("programme iso", "b.iso"));
+}
+
+std::vector<std::string>& Journal()
+{
+    static std::vector<std::string> lignes;
+    return lignes;
 }
 
 std::vector<std::string> Textes(ListeRecords* liste, int genre)
@@ -360,4 +367,28 @@ TEST_F(ExecutionGamme, TheRunPositionStaysInsideTheRecalculatedStore)
     EXPECT_EQ(gamme.GetIndiceCourant().GetNumero(), 120u);
     gamme.AllerALigneJournal("pas de position ici");
     EXPECT_EQ(gamme.GetIndiceCourant().GetNumero(), 120u);
+}
+
+TEST_F(ExecutionGamme, AMachineThatIsNotReadyIsNamedToTheUser)
+{
+    // A running machine whose controller definition is missing: loaded, but not ready.
+    std::string mch = Lit("Machines/fraiseuse3.mch");
+    const std::string cle = "Controleur = fraisage_iso\\control.lvo";
+    ASSERT_NE(mch.find(cle), std::string::npos);
+    mch.replace(mch.find(cle), cle.size(), "Controleur = absent\\control.lvo");
+    Ecrit("Machines/sans_controleur.mch", mch);
+    Ecrit("ISO/a.iso", "(A1)\nN10 M30\n");
+    Ecrit("Gammes/pas_prete.ovn", Plan(Element("machine", "sans_controleur.mch") + Element("programme iso", "a.iso")));
+    SetCrochetJournalGamme([](const char* texte) { Journal().push_back(texte); });
+    Journal().clear();
+    NCGammeSelection& gamme = Recalcule("pas_prete.ovn");
+    SetCrochetJournalGamme(nullptr);
+    // The run stops before any channel is set up, and the user reads the machine's name.
+    EXPECT_FALSE(Existe("Travail/main_0_0.apt"));
+    EXPECT_EQ(gamme.GetListeRecordsCourante(), nullptr);
+    bool nomme = false;
+    for (const std::string& l : Journal())
+        nomme =
+            nomme || (l.find("not ready") != std::string::npos && l.find("sans_controleur.mch") != std::string::npos);
+    EXPECT_TRUE(nomme);
 }
