@@ -39,6 +39,10 @@ public:
     // Reclassifies the edge from its facets, drops inactive facets, deletes an edge
     // that lost an end; returns the new type.
     int MetAJourType();
+    // MetAJourType where it changes nothing but this edge and no change needs noting: false,
+    // with nothing done, when an end is missing or an interior edge has projection records
+    // to undo.
+    bool MetAJourTypeLocal();
     bool IsVive(float angleLimite);
     // Foot of p on the edge's line into out; true when within tol of the segment.
     bool ProjettePoint(const NCVecteur3D& p, NCVecteur3D& out, float tol) const;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <vector>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCProjectionArete.h"
 #include "geometry/polyhedra/NCProjectionSommet.h"
@@ -442,8 +444,32 @@ int NCPolyedre::CompteAretesFrontiere()
     NCArete* a = tabAretes->GetElements();
     const UINT n = tabAretes->GetNombre();
     int compte = 0;
-    for (UINT i = 0; i < n; ++i)
-        if (a[i].actif && a[i].MetAJourType() == 2) ++compte;
+    // The edges are retyped on several threads, each by itself, and those whose retyping
+    // reaches beyond them (an end missing, projection records to undo) afterwards on this
+    // thread, in table order, as the sequential count would. A border log being kept notes
+    // every edge retyped, as MetAJourType would, first.
+    if (journalBords && !journalSuspendu && !journalBords->complet)
+        for (UINT i = 0; i < n; ++i)
+            if (a[i].actif) journalBords->aretes.push_back(int(i));
+    std::mutex verrou;
+    std::vector<UINT> reportees;
+    PourTranches(n, [&](UINT debut, UINT fin) {
+        int local = 0;
+        std::vector<UINT> restes;
+        for (UINT i = debut; i < fin; ++i) {
+            if (!a[i].actif) continue;
+            if (!a[i].MetAJourTypeLocal())
+                restes.push_back(i);
+            else if (a[i].type == 2)
+                ++local;
+        }
+        std::lock_guard<std::mutex> garde(verrou);
+        compte += local;
+        reportees.insert(reportees.end(), restes.begin(), restes.end());
+    });
+    std::sort(reportees.begin(), reportees.end());
+    for (UINT i : reportees)
+        if (a[i].MetAJourType() == 2) ++compte;
     aretesFrontiere.RAZ();
     if (compte > 0 && UINT(compte) > aretesFrontiere.Capacite()) aretesFrontiere.Dimensionne(UINT(compte));
     for (UINT i = 0; i < n; ++i) {
