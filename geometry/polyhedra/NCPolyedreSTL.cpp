@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/polyhedra/CalculParallele.h"
@@ -141,14 +142,20 @@ bool NCPolyedre::LitSTLBinaire(const char* nom)
     NCFacette* facettes = tabFacettes->GetElements();
     NCVecteur3D* vecteurs = normales.GetElements();
     // Ranges of records filled on several threads, each reading its own part of the file;
-    // lus[k] is the end of what range k could read.
+    // lus is the first record a range could not read.
     const int descripteur = fileno(f);
     std::mutex verrou;
     UINT lus = n;
+    // Each range's box of its corners, merged afterwards in range order with the box's own
+    // strict comparisons, so that the box is the one a walk of the table would make.
+    std::vector<std::pair<UINT, NCBoite3D>> boites;
     PourTranches(n, [&](UINT debut, UINT fin) {
         constexpr UINT Bloc = 8192;
         std::vector<unsigned char> bloc(size_t(Record) * Bloc);
-        for (UINT r = debut; r < fin;) {
+        NCBoite3D locale;
+        locale.RAZ();
+        UINT r = debut;
+        while (r < fin) {
             const UINT voulus = std::min(Bloc, fin - r);
             const ssize_t recus =
                 ::pread(descripteur, bloc.data(), size_t(Record) * voulus, off_t(Entete + Record * long(r)));
@@ -162,18 +169,18 @@ bool NCPolyedre::LitSTLBinaire(const char* nom)
                 for (int k = 0; k < 3; ++k) {
                     NCSommet& c = sommets[3 * m + UINT(k)];
                     c.SetPosition(VecteurLE(o + 12 + 12 * k));
+                    locale.Ajoute(c);
                     c.numero = int(3 * m) + k;
                     g.sommets[k] = &c;
                     g.indicesNormales[k] = int(m);
                 }
             }
             r += complets;
-            if (complets < voulus) {
-                std::lock_guard<std::mutex> garde(verrou);
-                lus = std::min(lus, r);
-                return;
-            }
+            if (complets < voulus) break;
         }
+        std::lock_guard<std::mutex> garde(verrou);
+        if (r < fin) lus = std::min(lus, r);
+        boites.emplace_back(debut, locale);
     });
     std::fclose(f);
     if (lus < n) {
@@ -189,8 +196,17 @@ bool NCPolyedre::LitSTLBinaire(const char* nom)
             normales.Acces(lus - 1);
             tabFacettes->Acces(lus - 1);
         }
+        CalculeBoite();
+        return true;
     }
-    CalculeBoite();
+    std::sort(boites.begin(), boites.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    boite.RAZ();
+    for (const auto& [debut, b] : boites) {
+        for (float NCVecteur3D::*c : {&NCVecteur3D::x, &NCVecteur3D::y, &NCVecteur3D::z}) {
+            if (b.m_Min.*c < boite.m_Min.*c) boite.m_Min.*c = b.m_Min.*c;
+            if (b.m_Max.*c > boite.m_Max.*c) boite.m_Max.*c = b.m_Max.*c;
+        }
+    }
     return true;
 }
 
