@@ -198,10 +198,11 @@ TEST(TempsExclusion, ExcludedRegistersDoNotCountInTheFeedDistance)
 {
     struct Cas {
         bool exclusion;
-        float duree;
+        float x, duree;
     };
     // A table rotation of 80 degrees at 600 a minute; excluded, it runs at its maximum speed.
-    const Cas cas[] = {{false, 8}, {true, 0.8f}};
+    // With it X moves 100: excluded, only the programmed X travel counts.
+    const Cas cas[] = {{false, 0, 8}, {true, 0, 0.8f}, {false, 100, 12.80625f}, {true, 100, 10}};
     for (const Cas& k : cas) {
         essai::ProgrammeEssai q(true);
         q.Demarre();
@@ -210,9 +211,9 @@ TEST(TempsExclusion, ExcludedRegistersDoNotCountInTheFeedDistance)
         q.machine.GetExecTime(0)->SetExclusion(k.exclusion, exclus);
         q.Bloc();
         q.Avance(13, 600);
-        q.Mouvement(q.Decodage().GetPosition(), q.Vers({{4, 80}}));
+        q.Mouvement(q.Decodage().GetPosition(), q.Vers({{0, k.x}, {4, 80}}));
         q.Execute();
-        EXPECT_NEAR(q.machine.GetExecTime(0)->GetTotal(), k.duree, 1e-4) << k.exclusion;
+        EXPECT_NEAR(q.machine.GetExecTime(0)->GetTotal(), k.duree, 1e-4) << k.exclusion << " " << k.x;
     }
 }
 
