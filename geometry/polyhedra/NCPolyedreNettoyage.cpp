@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 
@@ -118,13 +119,19 @@ bool DansUneCellule(const NCSommet& w, NCBox* const* cellules, int n)
 // Welds each corner of the facet onto the vertex of the new table within the weld
 // distance (the lowest numbered of those binned in the corner's cells, as a walk of each
 // cell's list in order would find), or onto a copy made there.
-void SoudeCoins(NCBox3& grille, NCFacette& facette, NCTab<NCSommet>& nouveaux, SommetsParPosition& positions)
+// The cells of a corner, as BoitesDuPoint gives them.
+struct CellulesCoin {
+    NCBox* cellules[8];
+    int nombre;
+};
+
+void SoudeCoins(const CellulesCoin* coins, NCFacette& facette, NCTab<NCSommet>& nouveaux, SommetsParPosition& positions)
 {
     for (int j = 0; j < 3; ++j) {
         NCSommet* v = facette.sommets[j];
         if (!v) continue;
-        NCBox* cellules[8];
-        const int nc = grille.BoitesDuPoint(*v, cellules);
+        NCBox* const* cellules = coins[j].cellules;
+        const int nc = coins[j].nombre;
         NCSommet* trouve = nullptr;
         if (nc > 0) {
             NCSommet* table = nouveaux.GetElements();
@@ -168,9 +175,24 @@ void NCPolyedre::FactoriseSommets(float tol)
     NCFacette* facettes = tabFacettes->GetElements();
     UINT i = 0;
     try {
-        for (; i < nf; ++i) {
-            progression.Element(int(i));
-            SoudeCoins(grille, facettes[i], *nouveaux, positions);
+        // The corners' cells are found ahead on several threads, a block of facets at a
+        // time: the grid does not change here, nor do the vertices the corners point to.
+        constexpr UINT Bloc = 65536;
+        std::vector<CellulesCoin> coins(3 * size_t(std::min(nf, Bloc)));
+        while (i < nf) {
+            const UINT debut = i, fin = std::min(nf, i + Bloc);
+            PourTranches(fin - debut, [&](UINT a, UINT b) {
+                for (UINT k = a; k < b; ++k)
+                    for (int j = 0; j < 3; ++j) {
+                        CellulesCoin& c = coins[3 * size_t(k) + size_t(j)];
+                        const NCSommet* v = facettes[debut + k].sommets[j];
+                        c.nombre = v ? grille.BoitesDuPoint(*v, c.cellules) : 0;
+                    }
+            });
+            for (; i < fin; ++i) {
+                progression.Element(int(i));
+                SoudeCoins(&coins[3 * size_t(i - debut)], facettes[i], *nouveaux, positions);
+            }
         }
     } catch (...) {
         // A stop request: the facets not reached get copies of their corners in the
