@@ -84,9 +84,13 @@ int CompteActifs(const NCTab<T>* table)
 {
     if (!table) return 0;
     const T* e = table->GetElements();
-    int n = 0;
-    for (UINT i = 0; i < table->GetNombre(); ++i)
-        if (e[i].actif) ++n;
+    std::atomic<int> n{0};
+    PourTranches(table->GetNombre(), [&](UINT debut, UINT fin) {
+        int local = 0;
+        for (UINT i = debut; i < fin; ++i)
+            if (e[i].actif) ++local;
+        n += local;
+    });
     return n;
 }
 
