@@ -81,6 +81,10 @@ void ZBBornesEnveloppe(const ZBTuile* tuile, const ZBOutilBalaye* outil, float* 
 void ZBRemplitPolygone(ZBTuile* tuile, const ZBPrimitive* primitive);
 void ZBEtendCellule(ZBTuile* tuile, int cellule, int ligne, int ombre, float profondeur, int simple);
 int ZBDrapeauPrimitive(const ZBPrimitive* primitive);
+// The plain flag of a face of the given cutting flag under the grid's alert code, and the
+// mask and mark that turn a motion identifier into the identifier of such a face.
+int ZBDrapeauCoupe(int coupant);
+void ZBMasquesFace(int simple, uint32_t& masque, uint32_t& marque);
 int ZBBoiteTouche(const ZBOutilBalaye* outil, const ZBGrilleTuiles* grille, const float* fin, const float* debut);
 
 // Hull and flank builders (A start, B end, u and v across the axis, w the axis).

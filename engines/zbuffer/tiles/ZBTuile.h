@@ -75,3 +75,14 @@ int ZBBornesTuile(ZBTuile* tuile);
 // Removes the tool tile's material from the stock tile (the same cells); depths within the
 // tolerance (grid units) of each other meet.
 void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float tolerance);
+
+// What the subtraction of one cell did: nothing released; the first face went deeper in place
+// (the cell's other faces and its last one unchanged); faces released.
+enum { ZB_CELLULE_INTACTE = 0, ZB_CELLULE_DESSUS = 1, ZB_CELLULE_LIBEREE = 2 };
+// Removes the tool's list from entry q of outil (entries of another tile, or a list of the
+// caller's own) from the stock cell whose head is tete. The caller keeps the row summary:
+// ZBResumeLigne after a release, ZBMaxDessus when a first face that reached the row's
+// maximum went deeper.
+int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int q, float tolerance);
+// The row's maximum from the first faces of its cells.
+void ZBMaxDessus(ZBTuile* tuile, int ligne);
