@@ -11,6 +11,7 @@
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "engines/zbuffer/sweep/ZBBalayage.h"
+#include "engines/zbuffer/sweep/ZBBalayageExact.h"
 #include "engines/zbuffer/sweep/ZBEclairage.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "engines/zbuffer/tiles/ZBRemplissage.h"
@@ -182,6 +183,9 @@ void ZBInitOutilBalaye(ZBOutilBalaye* o)
     o->nbParties = 0;
     o->reserveSommets = nullptr;
     o->reserveOmbres = nullptr;
+    o->exact = 1;
+    o->forme = ZBFormeExacte{};
+    o->mouvement = ZBMouvementExact{};
 }
 
 void ZBLibereOutilBalaye(ZBOutilBalaye* o)
@@ -323,6 +327,7 @@ int ZBBoiteTouche(const ZBOutilBalaye* o, const ZBGrilleTuiles* g, const float* 
 
 int ZBBalaieOutil(ZBOutilBalaye* o, ZBGrilleTuiles* g, const float* fin, const float* debut)
 {
+    o->mouvement.actif = 0;
     if (o->ligne < 0 || o->genre > 3 || o->nbPoints < 2 || !o->primitives) return 0;
     float min[3], max[3];
     BoiteMouvement(o, fin, debut, min, max);
@@ -337,6 +342,12 @@ int ZBBalaieOutil(ZBOutilBalaye* o, ZBGrilleTuiles* g, const float* fin, const f
     Vect3Difference(debut, fin, d);
     const float l = Vect3Norme(d);
     if (l < 0.001f) return 0;
+    if (ZBBalayageExact(o, g, fin, debut)) {
+        o->nbPrimitives = 0;
+        o->nbEnveloppe = 0;
+        o->nbFaces = 0;
+        return 1;
+    }
     const float* a = fin + 3;
     const float da = Vect3Scalaire(d, a);
     float lateral[3];
@@ -592,6 +603,10 @@ void ZBRemplitPolygone(ZBTuile* t, const ZBPrimitive* p)
 
 void ZBCoupeGrille(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage)
 {
+    if (o->mouvement.actif) {
+        ZBCoupeExacte(g, mouvement, o, plage);
+        return;
+    }
     ZBImageOutil& image = ZBNoyau.ZBImagesOutil[0];
     ZBTuile* travail = &image.tuile;
     if (!travail->entrees && !ZBAlloueTuileTravail(&image)) return;

@@ -35,6 +35,30 @@ struct ZBPrimitive {
 
 constexpr int ZB_MAX_POINTS_ENVELOPPE = 24;
 
+// The shape of a flat, ball or torus cutter as the closed-form cut reads it, found from the
+// prepared profile (model units): radius, corner radius, height of the top; the cutting flags
+// of the lower surface and of the top.
+struct ZBFormeExacte {
+    int valide = 0;
+    float rayon = 0.0f, rayonCoin = 0.0f, hauteur = 0.0f;
+    int coupeBas = 1, coupeHaut = 0;
+};
+
+// A move set up for the closed-form cut of one grid, in grid units, the tool axis along the
+// grid's depth towards the viewer. The ends are ordered so that the tip rises from the first
+// to the second (pente >= 0).
+struct ZBMouvementExact {
+    int actif = 0;
+    int genre = 0;                                  // 1 flat, 2 ball, 3 torus, from the shape
+    float ax = 0.0f, ay = 0.0f;                     // the first end's tip, across the view
+    float ux = 1.0f, uy = 0.0f;                     // unit direction of the move across the view (1, 0 for a plunge)
+    float longueur = 0.0f;                          // length across the view, 0 for a plunge
+    float pente = 0.0f;                             // rise of the tip per unit of length across the view
+    float zBas = 0.0f, zHaut = 0.0f;                // the tip's depth at the first and at the second end
+    float R = 0.0f, R0 = 0.0f, rc = 0.0f, H = 0.0f; // radius, flat bottom radius, corner radius, top
+    float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f; // the footprint's box
+};
+
 struct ZBOutilBalaye {
     int ligne = -1;
     int genre = 0; // 0 general profile, 1 flat end, 2 ball end, 3 torus
@@ -58,6 +82,12 @@ struct ZBOutilBalaye {
     // One block holds the vertices and one the shades of every primitive.
     ZBSommet* reserveSommets = nullptr;
     uint8_t* reserveOmbres = nullptr;
+    // Linear moves of a flat, ball or torus cutter whose axis stays along a grid's view axis
+    // are cut in closed form (1, the default) instead of through the standard kernels'
+    // primitives (0).
+    int exact = 1;
+    ZBFormeExacte forme;
+    ZBMouvementExact mouvement;
 };
 
 // Preparation when the tool changes (profile, kind and row already in the record): 1 when

@@ -1,0 +1,372 @@
+#include "engines/zbuffer/sweep/ZBBalayageExact.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engines/zbuffer/kernel/ZBNoyau.h"
+#include "engines/zbuffer/sweep/ZBEclairage.h"
+#include "engines/zbuffer/sweep/ZBOutilBalaye.h"
+#include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "engines/zbuffer/tiles/ZBTuile.h"
+
+namespace {
+
+// The steepest rise of the tip against its run across the view that is cut in closed form;
+// steeper moves keep to the primitives, whose sums stay well conditioned there.
+constexpr float PENTE_MAX = 50.0f;
+
+// The interval [lo, hi] of x where a * x + b lies within [min, max]; false when empty.
+bool Intervalle(float a, float b, float min, float max, float& lo, float& hi)
+{
+    if (std::fabs(a) < 1e-12f) {
+        if (b < min || b > max) return false;
+        lo = -1e30f;
+        hi = 1e30f;
+        return true;
+    }
+    lo = (min - b) / a;
+    hi = (max - b) / a;
+    if (lo > hi) std::swap(lo, hi);
+    return true;
+}
+
+// The x range of row y that the footprint covers: the capsule of radius R about the tips'
+// path across the view. False when the row misses it.
+bool RangeeEmpreinte(const ZBMouvementExact& m, float y, float& lo, float& hi)
+{
+    lo = 1e30f;
+    hi = -1e30f;
+    const float R = m.R;
+    auto disque = [&](float cx, float cy) {
+        const float dy = y - cy;
+        if (std::fabs(dy) > R) return;
+        const float c = std::sqrt(R * R - dy * dy);
+        lo = std::min(lo, cx - c);
+        hi = std::max(hi, cx + c);
+    };
+    disque(m.ax, m.ay);
+    if (m.longueur > 0.0f) {
+        disque(m.ax + m.longueur * m.ux, m.ay + m.longueur * m.uy);
+        // The band between the ends: s = (x - ax) ux + (y - ay) uy in [0, L] and
+        // e = -(x - ax) uy + (y - ay) ux in [-R, R].
+        float l1, h1, l2, h2;
+        const float dy = y - m.ay;
+        if (Intervalle(m.ux, dy * m.uy - m.ax * m.ux, 0.0f, m.longueur, l1, h1) &&
+            Intervalle(-m.uy, dy * m.ux + m.ax * m.uy, -R, R, l2, h2)) {
+            const float l = std::max(l1, l2), h = std::min(h1, h2);
+            if (l <= h) {
+                lo = std::min(lo, l);
+                hi = std::max(hi, h);
+            }
+        }
+    }
+    return lo <= hi;
+}
+
+} // namespace
+
+bool ZBFormeExacteOutil(ZBOutilBalaye* o)
+{
+    ZBFormeExacte& f = o->forme;
+    f = ZBFormeExacte{};
+    const int n = o->nbPoints;
+    const ZBPointProfil* P = o->points;
+    if (n < 4 || !P || o->nbParties != 0) return false;
+    const float R = o->rmax, H = o->zmax;
+    const float eps = 1e-4f * std::max(1.0f, R);
+    if (R <= 0.001f || std::fabs(o->zmin) > eps) return false;
+    if (std::fabs(P[0].r) > eps || std::fabs(P[0].z) > eps) return false;
+    // Closed over the top: (R, H) then (0, H).
+    if (std::fabs(P[n - 1].r) > eps || std::fabs(P[n - 1].z - H) > eps) return false;
+    if (std::fabs(P[n - 2].r - R) > eps || std::fabs(P[n - 2].z - H) > eps) return false;
+    // The end of the lower surface: the first point on the side.
+    int i = 1;
+    while (i < n - 2 && P[i].r < R - eps) ++i;
+    if (i >= n - 2) return false;
+    const float rc = P[i].z;
+    if (rc < -eps || rc > R + eps || rc >= H) return false;
+    const float R0 = R - rc;
+    const int coupe = P[0].coupe != 0.0f ? 1 : 0;
+    for (int k = 0; k <= i; ++k) {
+        const ZBPointProfil& p = P[k];
+        if (k < i && (p.coupe != 0.0f ? 1 : 0) != coupe) return false;
+        if (p.z <= eps) {
+            if (p.r > R0 + eps) return false; // the flat bottom
+        } else if (rc <= eps || std::fabs(std::hypot(p.r - R0, p.z - rc) - rc) > eps || p.r < R0 - eps) {
+            return false; // the corner arc
+        }
+    }
+    // The side straight up to the closing points.
+    for (int k = i; k < n - 2; ++k)
+        if (std::fabs(P[k].r - R) > eps || P[k + 1].z < P[k].z - eps) return false;
+    f.valide = 1;
+    f.rayon = R;
+    f.rayonCoin = rc <= eps ? 0.0f : std::min(rc, R);
+    f.hauteur = H;
+    f.coupeBas = coupe;
+    f.coupeHaut = P[n - 2].coupe != 0.0f ? 1 : 0;
+    return true;
+}
+
+int ZBBalayageExact(ZBOutilBalaye* o, const ZBGrilleTuiles* g, const float* fin, const float* debut)
+{
+    ZBMouvementExact& m = o->mouvement;
+    m.actif = 0;
+    if (!o->exact || o->genre < 1 || o->genre > 3 || o->nbParties != 0) return 0;
+    if (!ZBFormeExacteOutil(o)) return 0;
+    const ZBRepereVue* v = &g->vue;
+    // The view frame must be a rotation, and the tool axis the view axis towards the viewer.
+    const float* Rv = v->R;
+    for (int a = 0; a < 3; ++a)
+        for (int b = a; b < 3; ++b) {
+            const float d = Rv[3 * a] * Rv[3 * b] + Rv[3 * a + 1] * Rv[3 * b + 1] + Rv[3 * a + 2] * Rv[3 * b + 2];
+            if (std::fabs(d - (a == b ? 1.0f : 0.0f)) > 1e-5f) return 0;
+        }
+    float axe[3];
+    ZBDirectionVersGrille(v, fin + 3, axe);
+    if (std::fabs(axe[0]) > 1e-5f || std::fabs(axe[1]) > 1e-5f || axe[2] < 1.0f - 1e-5f) return 0;
+    float A[3], B[3];
+    ZBVersGrille(v, debut, A);
+    ZBVersGrille(v, fin, B);
+    if (A[2] > B[2]) std::swap(A, B);
+    const float s = v->echelle;
+    const float R = o->forme.rayon * s, rc = o->forme.rayonCoin * s;
+    const float dx = B[0] - A[0], dy = B[1] - A[1], dz = B[2] - A[2];
+    const float L = std::hypot(dx, dy);
+    m.ax = A[0];
+    m.ay = A[1];
+    m.zBas = A[2];
+    m.zHaut = B[2];
+    if (L < 1e-4f) {
+        m.ux = 1.0f;
+        m.uy = 0.0f;
+        m.longueur = 0.0f;
+        m.pente = 0.0f;
+    } else {
+        m.ux = dx / L;
+        m.uy = dy / L;
+        m.longueur = L;
+        m.pente = dz < 1e-5f ? 0.0f : dz / L;
+        if (m.pente > PENTE_MAX) return 0;
+        // A torus on a rising move keeps to the primitives.
+        if (m.pente > 0.0f && rc > 0.0f && rc < R) return 0;
+    }
+    m.genre = rc <= 0.0f ? 1 : (rc >= R ? 2 : 3);
+    m.R = R;
+    m.rc = rc;
+    m.R0 = m.genre == 2 ? 0.0f : R - rc;
+    m.H = o->forme.hauteur * s;
+    m.xmin = std::min(A[0], B[0]) - R;
+    m.xmax = std::max(A[0], B[0]) + R;
+    m.ymin = std::min(A[1], B[1]) - R;
+    m.ymax = std::max(A[1], B[1]) + R;
+    m.actif = 1;
+    return 1;
+}
+
+namespace {
+
+constexpr float HORS = 1e30f; // the height of a ray outside the footprint
+
+// The heights of the swept cutter above the first end's tip over the rays x0 .. x0 + n - 1 of
+// row y: its lower surface in bas (HORS outside the footprint) and its top in haut. Written
+// without branches, one loop a shape, so that a row's rays go through in vector registers.
+template <int Genre>
+void HauteursRangee(const ZBMouvementExact& m, float y, int x0, int n, float* bas, float* haut)
+{
+    const float R = m.R, R2 = R * R, L = m.longueur, p = m.pente, ux = m.ux, uy = m.uy;
+    const float k = std::sqrt(1.0f + p * p), ik2 = 1.0f / (1.0f + p * p);
+    const float R0 = m.R0, rc = m.rc, rc2 = rc * rc;
+    const float dessus = m.H + (L > 0.0f ? 0.0f : m.zHaut - m.zBas);
+    const float dx0 = float(x0) - m.ax, dy = y - m.ay;
+    const float s0 = dx0 * ux + dy * uy, e0 = dy * ux - dx0 * uy;
+    for (int i = 0; i < n; ++i) {
+        const float s = s0 + float(i) * ux, e = e0 - float(i) * uy;
+        const float e2 = e * e;
+        const float q = std::sqrt(std::max(0.0f, R2 - e2));
+        float h;
+        if constexpr (Genre == 2) {
+            // The sphere's centre where it touches: the foot on its path of the lowest point of
+            // the cylinder about that path, (w - p s)^2 = (1 + p^2) q^2, kept within the path;
+            // the ray then meets that one sphere.
+            const float w = p * s - k * q;
+            const float t = std::clamp((s + p * w) * ik2, 0.0f, L);
+            const float ds = s - t;
+            h = R + p * t - std::sqrt(std::max(0.0f, R2 - ds * ds - e2));
+        } else if constexpr (Genre == 1) {
+            h = p * std::max(0.0f, s - q); // the first position whose disc covers the ray
+        } else {
+            // Level moves and plunges: the distance to the tips' path decides.
+            const float t = std::clamp(s, 0.0f, L);
+            const float ds = s - t;
+            const float r = std::clamp(std::sqrt(ds * ds + e2) - R0, 0.0f, rc);
+            h = rc - std::sqrt(std::max(0.0f, rc2 - r * r));
+        }
+        const bool dedans = (e2 <= R2) & (s >= -q) & (s <= L + q);
+        bas[i] = dedans ? h : HORS;
+        haut[i] = dessus + p * std::min(L, s + q);
+    }
+}
+
+// The unit normal of the lower surface over the ray (s, e) at height h, in (along, across,
+// axis) terms.
+void Normale(const ZBMouvementExact& m, float s, float e, float h, float* n)
+{
+    const float R = m.R, L = m.longueur, p = m.pente;
+    n[0] = n[1] = 0.0f;
+    n[2] = 1.0f; // the flat bottom, shaded like the discs with the axis
+    if (m.genre == 2) {
+        // From the centre of the sphere the ray meets, found as for the height.
+        const float q = std::sqrt(std::max(0.0f, R * R - e * e));
+        const float w = p * s - std::sqrt(1.0f + p * p) * q;
+        const float t = std::clamp((s + p * w) / (1.0f + p * p), 0.0f, L);
+        n[0] = (s - t) / R;
+        n[1] = e / R;
+        n[2] = (h - (R + p * t)) / R;
+    } else if (m.genre == 1) {
+        const float q = std::sqrt(std::max(0.0f, R * R - e * e));
+        if (L <= 0.0f || p <= 0.0f || s <= q) return;
+        // On the rim: the swept edge of the bottom disc.
+        const float a = p * q, b = p * e, c = -q;
+        const float l = 1.0f / std::sqrt(a * a + b * b + c * c);
+        n[0] = a * l;
+        n[1] = b * l;
+        n[2] = c * l;
+    } else {
+        const float t = std::clamp(s, 0.0f, L);
+        const float ds = s - t;
+        const float d = std::sqrt(ds * ds + e * e);
+        if (d <= m.R0 || d <= 0.0f) return;
+        const float r = std::min(d - m.R0, m.rc);
+        const float radial = r / (m.rc * d);
+        n[0] = ds * radial;
+        n[1] = e * radial;
+        n[2] = -std::sqrt(std::max(0.0f, m.rc * m.rc - r * r)) / m.rc;
+    }
+}
+
+} // namespace
+
+void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage)
+{
+    const ZBMouvementExact& m = o->mouvement;
+    if (!m.actif || !g->tuiles) return;
+    const int px0 = std::clamp(int(m.xmin / ZB_TAILLE_TUILE), 0, g->tuilesX);
+    const int py0 = std::clamp(int(m.ymin / ZB_TAILLE_TUILE), 0, g->tuilesY);
+    const int px1 = std::clamp(int(m.xmax / ZB_TAILLE_TUILE) + 1, 0, g->tuilesX);
+    const int py1 = std::clamp(int(m.ymax / ZB_TAILLE_TUILE) + 1, 0, g->tuilesY);
+    if (px1 <= px0 || py1 <= py0) return;
+
+    const float tol = 0.001f * g->vue.echelle;
+    // The faces the move leaves: its lower surface and the top of the cutter.
+    uint32_t masque, marque;
+    ZBEntree bas{}, haut{};
+    ZBMasquesFace(ZBDrapeauCoupe(o->forme.coupeBas), masque, marque);
+    bas.identifiant = (mouvement & masque) | marque;
+    ZBMasquesFace(ZBDrapeauCoupe(o->forme.coupeHaut), masque, marque);
+    haut.identifiant = (mouvement & masque) | marque;
+    bas.couleur = haut.couleur = uint8_t(o->couleur);
+    bas.suivant = -1;
+    haut.suivant = 1;
+    // Grid normals meet the light as it is given: ZBOmbre's direction lives in the grid's frame.
+    const ZBEclairage lumiere(ZBNoyau.ZBDirectionLumiere);
+    haut.ombre = lumiere.Ombre(0.0f, 0.0f, 1.0f);
+    ZBEntree faces[2];
+
+    const float plusBas = m.zBas - tol;         // nothing of the cutter lies lower than the tip's lowest
+    const float plusHaut = m.zHaut + m.H + tol; // nor higher than the top's highest
+    const int largeur = px1 - px0;
+    thread_local std::vector<float> bas_, haut_;
+    thread_local std::vector<uint8_t> actives, liberees;
+    actives.resize(size_t(largeur));
+    liberees.resize(size_t(largeur));
+    const int xMax = int(std::ceil(m.xmax - m.xmin)) + 2;
+    if (int(bas_.size()) < xMax) {
+        bas_.resize(size_t(xMax));
+        haut_.resize(size_t(xMax));
+    }
+    auto hauteurs = [&](float y, int x0, int n) {
+        if (m.genre == 2)
+            HauteursRangee<2>(m, y, x0, n, bas_.data(), haut_.data());
+        else if (m.genre == 1)
+            HauteursRangee<1>(m, y, x0, n, bas_.data(), haut_.data());
+        else
+            HauteursRangee<3>(m, y, x0, n, bas_.data(), haut_.data());
+    };
+
+    for (int ty = py0; ty < py1; ++ty) {
+        const ZBTuile& premiere = g->tuiles[ty * g->tuilesX];
+        bool aucune = true;
+        for (int tx = px0; tx < px1; ++tx) {
+            const ZBTuile& t = g->tuiles[tx + ty * g->tuilesX];
+            const bool active =
+                t.nombre > 0 && t.tetes && t.lignes && !(t.profondeurMax < plusBas) && !(t.profondeurMin > plusHaut);
+            actives[size_t(tx - px0)] = active;
+            liberees[size_t(tx - px0)] = 0;
+            aucune = aucune && !active;
+        }
+        if (aucune) continue;
+        for (int j = 0; j < premiere.h; ++j) {
+            const int y = premiere.y0 + j;
+            float lo, hi;
+            if (!RangeeEmpreinte(m, float(y), lo, hi)) continue;
+            const int xa = int(std::ceil(std::max(lo, float(px0 * ZB_TAILLE_TUILE))));
+            const int xb = int(std::floor(std::min(hi, float(std::min(g->nx, px1 * ZB_TAILLE_TUILE) - 1))));
+            if (xa > xb || xb - xa + 1 > int(bas_.size())) continue;
+            bool calcule = false;
+            for (int tx = xa / ZB_TAILLE_TUILE; tx <= xb / ZB_TAILLE_TUILE; ++tx) {
+                if (tx < px0 || tx >= px1 || !actives[size_t(tx - px0)]) continue;
+                ZBTuile* brut = &g->tuiles[tx + ty * g->tuilesX];
+                ZBLigneTuile& rb = brut->lignes[j];
+                if (!rb.drapeau || rb.max < plusBas || rb.min > plusHaut) continue;
+                if (!calcule) {
+                    hauteurs(float(y), xa, xb - xa + 1);
+                    calcule = true;
+                }
+                const int c0 = std::max(xa, int(brut->x0)), c1 = std::min(xb, int(brut->x1) - 1);
+                int16_t* tetes = brut->tetes + j * brut->w - brut->x0;
+                bool resume = false, dessus = false, libere = false;
+                for (int x = c0; x <= c1; ++x) {
+                    int16_t& tete = tetes[x];
+                    if (tete < 0) continue;
+                    const float hb = bas_[size_t(x - xa)];
+                    if (hb >= HORS) continue;
+                    const float g0 = brut->entrees[tete].profondeur;
+                    const float zb = m.zBas + hb, zh = m.zBas + haut_[size_t(x - xa)];
+                    // The common case: the cutter passes over material already at its surface,
+                    // or over none.
+                    if (g0 < plusBas || (zh - g0 > tol && zb >= g0 - tol)) continue;
+                    faces[0] = haut;
+                    faces[0].profondeur = zh;
+                    faces[1] = bas;
+                    faces[1].profondeur = zb;
+                    const float dx = float(x) - m.ax, dy = float(y) - m.ay;
+                    float n[3];
+                    Normale(m, dx * m.ux + dy * m.uy, dy * m.ux - dx * m.uy, hb, n);
+                    // Back from (along, across) to the grid's x and y.
+                    faces[1].ombre = lumiere.Ombre(n[0] * m.ux - n[1] * m.uy, n[0] * m.uy + n[1] * m.ux, n[2]);
+                    const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol);
+                    if (r == ZB_CELLULE_LIBEREE) resume = true;
+                    if (r == ZB_CELLULE_DESSUS && g0 >= rb.max) dessus = true;
+                    if (r != ZB_CELLULE_INTACTE) libere = true;
+                }
+                if (resume)
+                    ZBResumeLigne(brut, j);
+                else if (dessus)
+                    ZBMaxDessus(brut, j);
+                if (libere) liberees[size_t(tx - px0)] = 1;
+            }
+        }
+        for (int tx = px0; tx < px1; ++tx) {
+            ZBTuile* brut = &g->tuiles[tx + ty * g->tuilesX];
+            if (liberees[size_t(tx - px0)] && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
+        }
+    }
+    if (plage) {
+        plage->x0 = std::min(plage->x0, px0);
+        plage->y0 = std::min(plage->y0, py0);
+        plage->x1 = std::max(plage->x1, px1);
+        plage->y1 = std::max(plage->y1, py1);
+    }
+}
