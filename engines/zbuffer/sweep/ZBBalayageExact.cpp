@@ -93,7 +93,8 @@ bool ZBFormeExacteOutil(ZBOutilBalaye* o)
         if (k < i && (p.coupe != 0.0f ? 1 : 0) != coupe) return false;
         if (p.z <= eps) {
             if (p.r > R0 + eps) return false; // the flat bottom
-        } else if (rc <= eps || std::fabs(std::hypot(p.r - R0, p.z - rc) - rc) > eps || p.r < R0 - eps) {
+        } else if (rc <= eps || std::fabs(std::sqrt((p.r - R0) * (p.r - R0) + (p.z - rc) * (p.z - rc)) - rc) > eps ||
+                   p.r < R0 - eps) {
             return false; // the corner arc
         }
     }
@@ -133,7 +134,7 @@ int ZBBalayageExact(ZBOutilBalaye* o, const ZBGrilleTuiles* g, const float* fin,
     const float s = v->echelle;
     const float R = o->forme.rayon * s, rc = o->forme.rayonCoin * s;
     const float dx = B[0] - A[0], dy = B[1] - A[1], dz = B[2] - A[2];
-    const float L = std::hypot(dx, dy);
+    const float L = std::sqrt(dx * dx + dy * dy);
     m.ax = A[0];
     m.ay = A[1];
     m.zBas = A[2];
@@ -170,10 +171,11 @@ namespace {
 constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 
 // The heights of the swept cutter above the first end's tip over the rays x0 .. x0 + n - 1 of
-// row y: its lower surface in bas (HORS outside the footprint) and its top in haut. Written
-// without branches, one loop a shape, so that a row's rays go through in vector registers.
+// row y: its lower surface in bas (HORS outside the footprint), its top in haut, and where on
+// the move the lower surface touches in contact (a length across the view). Written without
+// branches, one loop a shape, so that a row's rays go through in vector registers.
 template <int Genre>
-void HauteursRangee(const ZBMouvementExact& m, float y, int x0, int n, float* bas, float* haut)
+void HauteursRangee(const ZBMouvementExact& m, float y, int x0, int n, float* bas, float* haut, float* contact)
 {
     const float R = m.R, R2 = R * R, L = m.longueur, p = m.pente, ux = m.ux, uy = m.uy;
     const float k = std::sqrt(1.0f + p * p), ik2 = 1.0f / (1.0f + p * p);
@@ -194,14 +196,18 @@ void HauteursRangee(const ZBMouvementExact& m, float y, int x0, int n, float* ba
             const float t = std::clamp((s + p * w) * ik2, 0.0f, L);
             const float ds = s - t;
             h = R + p * t - std::sqrt(std::max(0.0f, R2 - ds * ds - e2));
+            contact[i] = t;
         } else if constexpr (Genre == 1) {
-            h = p * std::max(0.0f, s - q); // the first position whose disc covers the ray
+            const float t = std::max(0.0f, s - q); // the first position whose disc covers the ray
+            h = p * t;
+            contact[i] = t;
         } else {
             // Level moves and plunges: the distance to the tips' path decides.
             const float t = std::clamp(s, 0.0f, L);
             const float ds = s - t;
             const float r = std::clamp(std::sqrt(ds * ds + e2) - R0, 0.0f, rc);
             h = rc - std::sqrt(std::max(0.0f, rc2 - r * r));
+            contact[i] = t;
         }
         const bool dedans = (e2 <= R2) & (s >= -q) & (s <= L + q);
         bas[i] = dedans ? h : HORS;
@@ -209,33 +215,28 @@ void HauteursRangee(const ZBMouvementExact& m, float y, int x0, int n, float* ba
     }
 }
 
-// The unit normal of the lower surface over the ray (s, e) at height h, in (along, across,
-// axis) terms.
-void Normale(const ZBMouvementExact& m, float s, float e, float h, float* n)
+// The unit normal of the lower surface over the ray (s, e) at height h, touched by the cutter
+// standing at t on the move, in (along, across, axis) terms.
+void Normale(const ZBMouvementExact& m, float s, float e, float h, float t, float* n)
 {
-    const float R = m.R, L = m.longueur, p = m.pente;
     n[0] = n[1] = 0.0f;
     n[2] = 1.0f; // the flat bottom, shaded like the discs with the axis
+    const float ds = s - t;
     if (m.genre == 2) {
-        // From the centre of the sphere the ray meets, found as for the height.
-        const float q = std::sqrt(std::max(0.0f, R * R - e * e));
-        const float w = p * s - std::sqrt(1.0f + p * p) * q;
-        const float t = std::clamp((s + p * w) / (1.0f + p * p), 0.0f, L);
-        n[0] = (s - t) / R;
-        n[1] = e / R;
-        n[2] = (h - (R + p * t)) / R;
+        const float inv = 1.0f / m.R; // from the centre of the sphere the ray meets
+        n[0] = ds * inv;
+        n[1] = e * inv;
+        n[2] = (h - (m.R + m.pente * t)) * inv;
     } else if (m.genre == 1) {
-        const float q = std::sqrt(std::max(0.0f, R * R - e * e));
-        if (L <= 0.0f || p <= 0.0f || s <= q) return;
-        // On the rim: the swept edge of the bottom disc.
-        const float a = p * q, b = p * e, c = -q;
+        if (t <= 0.0f || m.pente <= 0.0f) return;
+        // On the rim (ds, e): the swept edge of the bottom disc.
+        const float p = m.pente;
+        const float a = p * ds, b = p * e, c = -ds;
         const float l = 1.0f / std::sqrt(a * a + b * b + c * c);
         n[0] = a * l;
         n[1] = b * l;
         n[2] = c * l;
     } else {
-        const float t = std::clamp(s, 0.0f, L);
-        const float ds = s - t;
         const float d = std::sqrt(ds * ds + e * e);
         if (d <= m.R0 || d <= 0.0f) return;
         const float r = std::min(d - m.R0, m.rc);
@@ -277,7 +278,7 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
     const float plusBas = m.zBas - tol;         // nothing of the cutter lies lower than the tip's lowest
     const float plusHaut = m.zHaut + m.H + tol; // nor higher than the top's highest
     const int largeur = px1 - px0;
-    thread_local std::vector<float> bas_, haut_;
+    thread_local std::vector<float> bas_, haut_, contact_;
     thread_local std::vector<uint8_t> actives, liberees;
     actives.resize(size_t(largeur));
     liberees.resize(size_t(largeur));
@@ -285,14 +286,15 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
     if (int(bas_.size()) < xMax) {
         bas_.resize(size_t(xMax));
         haut_.resize(size_t(xMax));
+        contact_.resize(size_t(xMax));
     }
     auto hauteurs = [&](float y, int x0, int n) {
         if (m.genre == 2)
-            HauteursRangee<2>(m, y, x0, n, bas_.data(), haut_.data());
+            HauteursRangee<2>(m, y, x0, n, bas_.data(), haut_.data(), contact_.data());
         else if (m.genre == 1)
-            HauteursRangee<1>(m, y, x0, n, bas_.data(), haut_.data());
+            HauteursRangee<1>(m, y, x0, n, bas_.data(), haut_.data(), contact_.data());
         else
-            HauteursRangee<3>(m, y, x0, n, bas_.data(), haut_.data());
+            HauteursRangee<3>(m, y, x0, n, bas_.data(), haut_.data(), contact_.data());
     };
 
     for (int ty = py0; ty < py1; ++ty) {
@@ -325,6 +327,10 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
                     calcule = true;
                 }
                 const int c0 = std::max(xa, int(brut->x0)), c1 = std::min(xb, int(brut->x1) - 1);
+                // The row's material all lies below the cutter's lowest over these rays.
+                float plusBasRangee = HORS;
+                for (int x = c0; x <= c1; ++x) plusBasRangee = std::min(plusBasRangee, bas_[size_t(x - xa)]);
+                if (rb.max < m.zBas + plusBasRangee - tol) continue;
                 int16_t* tetes = brut->tetes + j * brut->w - brut->x0;
                 bool resume = false, dessus = false, libere = false;
                 for (int x = c0; x <= c1; ++x) {
@@ -343,7 +349,7 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
                     faces[1].profondeur = zb;
                     const float dx = float(x) - m.ax, dy = float(y) - m.ay;
                     float n[3];
-                    Normale(m, dx * m.ux + dy * m.uy, dy * m.ux - dx * m.uy, hb, n);
+                    Normale(m, dx * m.ux + dy * m.uy, dy * m.ux - dx * m.uy, hb, contact_[size_t(x - xa)], n);
                     // Back from (along, across) to the grid's x and y.
                     faces[1].ombre = lumiere.Ombre(n[0] * m.ux - n[1] * m.uy, n[0] * m.uy + n[1] * m.ux, n[2]);
                     const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol);
