@@ -316,30 +316,26 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
             const int xa = int(std::ceil(std::max(lo, float(px0 * ZB_TAILLE_TUILE))));
             const int xb = int(std::floor(std::min(hi, float(std::min(g->nx, px1 * ZB_TAILLE_TUILE) - 1))));
             if (xa > xb || xb - xa + 1 > int(bas_.size())) continue;
-            bool calcule = false;
             for (int tx = xa / ZB_TAILLE_TUILE; tx <= xb / ZB_TAILLE_TUILE; ++tx) {
                 if (tx < px0 || tx >= px1 || !actives[size_t(tx - px0)]) continue;
                 ZBTuile* brut = &g->tuiles[tx + ty * g->tuilesX];
                 ZBLigneTuile& rb = brut->lignes[j];
                 if (!rb.drapeau || rb.max < plusBas || rb.min > plusHaut) continue;
-                if (!calcule) {
-                    hauteurs(float(y), xa, xb - xa + 1);
-                    calcule = true;
-                }
                 const int c0 = std::max(xa, int(brut->x0)), c1 = std::min(xb, int(brut->x1) - 1);
                 // The row's material all lies below the cutter's lowest over these rays.
+                hauteurs(float(y), c0, c1 - c0 + 1);
                 float plusBasRangee = HORS;
-                for (int x = c0; x <= c1; ++x) plusBasRangee = std::min(plusBasRangee, bas_[size_t(x - xa)]);
+                for (int i = 0; i <= c1 - c0; ++i) plusBasRangee = std::min(plusBasRangee, bas_[size_t(i)]);
                 if (rb.max < m.zBas + plusBasRangee - tol) continue;
                 int16_t* tetes = brut->tetes + j * brut->w - brut->x0;
                 bool resume = false, dessus = false, libere = false;
                 for (int x = c0; x <= c1; ++x) {
                     int16_t& tete = tetes[x];
                     if (tete < 0) continue;
-                    const float hb = bas_[size_t(x - xa)];
+                    const float hb = bas_[size_t(x - c0)];
                     if (hb >= HORS) continue;
                     const float g0 = brut->entrees[tete].profondeur;
-                    const float zb = m.zBas + hb, zh = m.zBas + haut_[size_t(x - xa)];
+                    const float zb = m.zBas + hb, zh = m.zBas + haut_[size_t(x - c0)];
                     // The common case: the cutter passes over material already at its surface,
                     // or over none.
                     if (g0 < plusBas || (zh - g0 > tol && zb >= g0 - tol)) continue;
@@ -349,7 +345,7 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
                     faces[1].profondeur = zb;
                     const float dx = float(x) - m.ax, dy = float(y) - m.ay;
                     float n[3];
-                    Normale(m, dx * m.ux + dy * m.uy, dy * m.ux - dx * m.uy, hb, contact_[size_t(x - xa)], n);
+                    Normale(m, dx * m.ux + dy * m.uy, dy * m.ux - dx * m.uy, hb, contact_[size_t(x - c0)], n);
                     // Back from (along, across) to the grid's x and y.
                     faces[1].ombre = lumiere.Ombre(n[0] * m.ux - n[1] * m.uy, n[0] * m.uy + n[1] * m.ux, n[2]);
                     const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol);
