@@ -35,9 +35,7 @@ bool DecodeurDxf::Lit(Paire& p)
         p.code = -1;
         return false;
     }
-    char tampon[16] = {};
-    std::memcpy(tampon, m_texte.data() + m_pos, std::min<size_t>(15, finCode - m_pos));
-    p.code = int(EntierTexte(tampon));
+    p.code = int(EntierTexte(m_texte.substr(m_pos, finCode - m_pos).c_str()));
     p.valeur = finCode + 1;
     const size_t finValeur = m_texte.find('\n', p.valeur);
     m_pos = finValeur == std::string::npos ? m_texte.size() : finValeur + 1;
@@ -51,9 +49,11 @@ std::string DecodeurDxf::Valeur(const Paire& p) const
     return m_texte.substr(p.valeur, fin == std::string::npos ? std::string::npos : fin - p.valeur);
 }
 
-double DecodeurDxf::Reel(const Paire& p) const { return ReelTexte(Valeur(p).substr(0, 15).c_str()); }
+// Values are read from their whole line: writers print doubles with 17 significant digits
+// and an exponent, which a cut after 15 characters would change.
+double DecodeurDxf::Reel(const Paire& p) const { return ReelTexte(Valeur(p).c_str()); }
 
-int DecodeurDxf::Entier(const Paire& p) const { return int(EntierTexte(Valeur(p).substr(0, 15).c_str())); }
+int DecodeurDxf::Entier(const Paire& p) const { return int(EntierTexte(Valeur(p).c_str())); }
 
 bool DecodeurDxf::Commence(const Paire& p, const char* mot) const
 {
@@ -83,6 +83,7 @@ void DecodeurDxf::Convertit()
 {
     if (!Lit(m_paire)) return;
     while (m_paire.code == 0 && !Commence(m_paire, "ENDSEC")) {
+        ++entitesVues[Valeur(m_paire)];
         if (Commence(m_paire, "POLYLINE")) {
             Trace(" Nouvelle entite POLYLINE \n");
             LitPolyligne();

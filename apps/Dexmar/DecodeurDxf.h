@@ -1,6 +1,7 @@
 #pragma once
 // Conversion of the entities section of a DXF drawing into facet records: 3DFACE, SOLID,
 // LINE with a thickness, polygon meshes and polyface meshes of POLYLINE entities.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     // Number of a layer name in the table, appended when new; the last entries share
     // number 0 once the table is full.
     int NumeroCalque(const std::string& nom);
+
+    // Entities met by the loop, by name, in name order (for the message of a run that
+    // converts nothing).
+    std::map<std::string, int> entitesVues;
 
     int nbLignes = 0;
     int nbFaces = 0;

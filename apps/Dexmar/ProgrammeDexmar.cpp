@@ -145,9 +145,12 @@ int ExecuteDexmar(int argc, char** argv)
     std::fclose(entree);
     entree = nullptr;
 
+    const size_t tete = ecrivain.OctetsEcrits();
+    std::map<std::string, int> entites;
     try {
         DecodeurDxf decodeur(std::move(texte), ecrivain, options.trace);
         decodeur.Convertit();
+        entites = decodeur.entitesVues;
     } catch (const ErreurMemoireDxf& erreur) {
         trace(erreur.message);
         return fin(5);
@@ -158,6 +161,16 @@ int ExecuteDexmar(int argc, char** argv)
     if (ecrivain.Erreur()) {
         trace("Erreur d'ecriture sur fichier de sortie...\n");
         return fin(6);
+    }
+    // A drawing of which no face became a facet would give a part without a body: the run
+    // fails and names the entities it met.
+    if (ecrivain.OctetsEcrits() == tete) {
+        std::printf("ERREUR aucune facette convertie !!!\n");
+        if (entites.empty()) std::printf("la section des entites est vide\n");
+        for (const auto& [nom, nombre] : entites)
+            std::printf("non convertie%s : %d entite%s %s\n", nombre > 1 ? "s" : "", nombre, nombre > 1 ? "s" : "",
+                        nom.c_str());
+        return fin(4);
     }
     const int code = fin(0);
     if (code == 0) trace("Fin...\n");

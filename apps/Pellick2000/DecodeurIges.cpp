@@ -52,6 +52,14 @@ void Vecteur3(const double* m, double* v)
     std::memcpy(v, r, sizeof r);
 }
 
+// Sign of the determinant of the rotation part: negative for a mirroring matrix.
+bool Mirroir(const double* m)
+{
+    const double d =
+        m[0] * (m[5] * m[10] - m[6] * m[9]) - m[1] * (m[4] * m[10] - m[6] * m[8]) + m[2] * (m[4] * m[9] - m[5] * m[8]);
+    return d < 0.0;
+}
+
 void Points(const double* m, std::vector<double>& valeurs, size_t pas)
 {
     for (size_t i = 0; i + 2 < valeurs.size(); i += pas) Point3(m, &valeurs[i]);
@@ -174,7 +182,14 @@ void DecodeurIges::Applique(EntRef& ref, const double* m)
         Vecteur3(m, r->y);
         break;
     }
-    case kEntSurfOffset: Vecteur3(m, ref.As<EntSurfOffset>()->autres); break;
+    case kEntSurfOffset: {
+        // The offset goes along the base's normal, which a mirror reverses.
+        auto* o = ref.As<EntSurfOffset>();
+        Applique(o->base, m);
+        Vecteur3(m, o->autres);
+        if (Mirroir(m)) o->distance = -o->distance;
+        break;
+    }
     case kEntSurfTrimmee: {
         auto* t = ref.As<EntSurfTrimmee>();
         Applique(t->surface, m);
@@ -658,6 +673,11 @@ std::unique_ptr<EntEnregistrement> DecodeurIges::SurfaceRevolution(const EntreeI
     vec_unit(x, kNul);
     std::memcpy(r->x, x, sizeof x);
     vec_pv(d, x, r->y);
+    // The rotation turns about the axis in the surface's own space; a mirroring matrix turns
+    // it the other way about the transformed axis, and so reverses the surface's orientation.
+    double m[12];
+    if (e.matrice != 0 && LitMatrice(e.matrice, m) && Mirroir(m))
+        for (double& c : r->y) c = -c;
     return r;
 }
 
@@ -728,8 +748,9 @@ std::unique_ptr<EntEnregistrement> DecodeurIges::SurfaceOffset(const EntreeIges&
     Enfant(base, o->base);
     double m[12];
     if (e.matrice != 0 && LitMatrice(e.matrice, m)) {
-        Applique(o->base, m);
-        Vecteur3(m, o->autres);
+        EntRef r(kEntSurfOffset, std::move(o));
+        Applique(r, m);
+        return std::move(r.rec);
     }
     return o;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "apps/Pellick2000/DecodeurIges.h"
 #include "apps/cad-decoders/shared/EcrivainModele.h"
@@ -47,6 +48,28 @@ bool SelectionneEntree(const EntreeIges& e, int passe, int systeme, bool decode)
     if (systeme == 5 && u != 0) return false;
     return (e.type >= 100 && e.type <= 184) || e.type == 308 || e.type == 402 || e.type == 408;
 }
+
+namespace {
+
+// Message of a run that wrote no record: the types of the top-level entries (independent or
+// only logically dependent) that no pass converted, with their counts.
+void SignaleRienConverti(LecteurIges& lecteur, int premier)
+{
+    std::printf("ERROR : no entity converted !!!\n");
+    std::map<int, int> restes;
+    EntreeIges e;
+    for (long o = premier >= 0 ? lecteur.OffsetLigne('D', premier) : -1; o >= 0;) {
+        o = lecteur.LitEntree(e, o);
+        if (o < 0) break;
+        const int s = e.Subordonne() & 3;
+        if (s == 0 || s == 2) ++restes[e.type];
+    }
+    if (restes.empty()) std::printf("the file holds no independent entity\n");
+    for (const auto& [type, nombre] : restes)
+        std::printf("not converted : %d entit%s of type %d\n", nombre, nombre > 1 ? "ies" : "y", type);
+}
+
+} // namespace
 
 int ExecutePellick2000(int argc, char** argv)
 {
@@ -93,6 +116,7 @@ int ExecutePellick2000(int argc, char** argv)
     entree = nullptr;
     lecteur.LitGlobal();
     ecrivain.echelle = lecteur.echelle;
+    const size_t tete = ecrivain.OctetsEcrits();
     ecrivain.systeme = lecteur.systeme;
 
     int premier = -1;
@@ -122,6 +146,12 @@ int ExecutePellick2000(int argc, char** argv)
     if (ecrivain.Erreur()) {
         std::printf("ERROR while writing output !!!\n");
         return fin(6);
+    }
+    // A file of which nothing became a record would give a part without surfaces: the run
+    // fails and names the entities left over.
+    if (ecrivain.OctetsEcrits() == tete) {
+        SignaleRienConverti(lecteur, premier);
+        return fin(4);
     }
     const int code = fin(0);
     if (code != 0) return code;

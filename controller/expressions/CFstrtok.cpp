@@ -156,7 +156,10 @@ bool CFstrtok::LitValeur(const char* separateurs, CValeur& v)
     unsigned u;
     int n;
     if (!*t) {
-        v.SetValeur(0);
+        if (m_videIndefini)
+            v.Libere();
+        else
+            v.SetValeur(0);
     } else if (t[0] == '0' && (t[1] == 'x' || t[1] == 'X') && LitNonSigneC(t, u)) {
         v.SetValeur(int(u));
     } else if (LitEntierC(t, n)) {

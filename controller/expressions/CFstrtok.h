@@ -26,6 +26,8 @@ public:
     char m_dernierSeparateur = 0;
     // Set: a token that begins with a double quote keeps its quotes.
     bool m_brut = false;
+    // Set: an empty token reads as an undefined value instead of the integer 0.
+    bool m_videIndefini = false;
 
     // Typed readers of the next token.
     bool LitValeur(const char* separateurs, CValeur& v);

@@ -117,7 +117,7 @@ void CUlvo::CreeVariablesSysteme()
     m_nbOrigines = 0;
     std::vector<CMacroVar*> variables;
     variables.reserve(m_variablesSysteme.size());
-    const CValeur vide;
+    const CValeur vide{};
     for (VariableSysteme& v : m_variablesSysteme) {
         if (ParAxe(v.nom)) v.tailles[0] = r;
         if (!std::strcmp(v.nom, "MODE")) v.tailles[0] = r + 5;

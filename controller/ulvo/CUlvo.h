@@ -408,6 +408,7 @@ public:
 
     friend void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...);
     friend void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...);
+    friend void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste);
 
 private:
     // Construction steps.
@@ -467,7 +468,8 @@ private:
     CString PartieSequence() const;
     // "{machine,channel,serial}" with a tag record carrying the serial, when the record
     // store is attached; the program and line of the tag are given when known.
-    CString PrefixeEtiquette(const int* programmeLigne = nullptr);
+    // The error tag record (into the given store, else the controller's own) and its text.
+    CString PrefixeEtiquette(const int* programmeLigne = nullptr, NCConsult::ListeRecords* liste = nullptr);
 
     // Formats (see CUlvoFormats.cpp).
     bool LitExpressionFormat(const char* debut, const char* p, int format, CValeur& v, const char** fin);
@@ -629,3 +631,6 @@ void InstalleControleursMachine();
 // The error of the macro language, the built-ins and every other subsystem working for the
 // channel: tagged in the record store when one is attached.
 void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The same with the error tag appended to the given store, at the program and line of its
+// last channel record (the executors report into the executed store this way).
+void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste);

@@ -98,12 +98,13 @@ CString CUlvo::PartieSequence() const
     return texte;
 }
 
-CString CUlvo::PrefixeEtiquette(const int* programmeLigne)
+CString CUlvo::PrefixeEtiquette(const int* programmeLigne, NCConsult::ListeRecords* liste)
 {
-    if (!m_records) return CString();
+    if (!liste) liste = m_records;
+    if (!liste) return CString();
     CString texte;
     texte.Format("{%d,%d,%d}", m_numeroMachine, m_canal, m_serieErreur);
-    auto* tag = static_cast<NCConsult::RecordTagErreur*>(m_records->AjouteRecord(NCConsult::TAG_ERREUR));
+    auto* tag = static_cast<NCConsult::RecordTagErreur*>(liste->AjouteRecord(NCConsult::TAG_ERREUR));
     tag->m_nErreur = m_serieErreur;
     if (programmeLigne) tag->SetProgrammeLigne(programmeLigne[0], programmeLigne[1]);
     ++m_serieErreur;
@@ -145,6 +146,26 @@ void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...)
     texte += ulvo->PartieSequence();
     texte += message;
     ulvo->Signale(texte, true);
+}
+
+void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste)
+{
+    if (!ulvo || ulvo->m_muet || !texte) return;
+    // The tag stands at the program line of the store's last channel record.
+    int programmeLigne[2] = {0, 0};
+    bool trouve = false;
+    for (UINT n = liste ? liste->GetNombre() : 0; n-- > 0 && !trouve;) {
+        const NCConsult::Record* r = liste->GetRecord(n);
+        if (!NCConsult::RecordsCanal[r->GetType()]) continue;
+        const auto* c = static_cast<const NCConsult::RecordCanal*>(r);
+        programmeLigne[0] = c->GetProgramme();
+        programmeLigne[1] = c->GetLigne();
+        trouve = true;
+    }
+    CString message = ulvo->PrefixeEtiquette(trouve ? programmeLigne : nullptr, liste);
+    message += ulvo->PartieSequence();
+    message += texte;
+    ulvo->Signale(message, true);
 }
 
 void CUlvo::SignaleAvertissement(const char* format, ...)

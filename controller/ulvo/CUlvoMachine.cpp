@@ -2,6 +2,7 @@
 // settings, register counts, the state bindings and the channel's error log.
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
+#include "machine/exec/NCRapportExecution.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/records/ListeRecords.h"
@@ -26,6 +27,20 @@ void PositionProgramme(const CUlvo* ulvo, int& programme, int& ligne)
 void SignaleControleur(CUlvo* ulvo, const char* texte) { SignaleErreurInterpreteur(ulvo, "%s", texte); }
 
 NCMachinePosition* PositionCourante(CUlvo* ulvo) { return &ulvo->GetPosition(0); }
+
+// What the executors of a channel ask of its controller to report.
+void SignaleExecution(CUlvo* ulvo, const char* texte) { SignaleErreurInterpreteur(ulvo, "%s", texte); }
+
+void SignaleRelecture(CUlvo* ulvo, const NCConsult::Indice& curseur, const char* texte)
+{
+    ulvo->SignaleErreurRelecture(curseur, texte);
+}
+
+void MetMuet(CUlvo* ulvo, bool muet) { ulvo->SetMuet(muet); }
+
+bool EstMuet(const CUlvo* ulvo) { return ulvo->IsMuet(); }
+
+NCConsult::ListeRecords* ListeControleur(const CUlvo* ulvo) { return ulvo->GetListeRecords(); }
 
 CUlvo* CreeControleur(NCMachineMove* machine, int canal) { return new CUlvo(machine, canal); }
 
@@ -131,6 +146,14 @@ void InstalleControleursMachine()
     // Starting programs belongs to the program layer, which installs it when present.
     fonctions.lanceProgramme = NCMachineMove::GetFonctionsControleur().lanceProgramme;
     NCMachineMove::SetFonctionsControleur(fonctions);
+    NCFonctionsExecution execution;
+    execution.signale = SignaleExecution;
+    execution.signaleListe = SignaleErreurListe;
+    execution.signaleRelecture = SignaleRelecture;
+    execution.setMuet = MetMuet;
+    execution.isMuet = EstMuet;
+    execution.listeRecords = ListeControleur;
+    NCRapportExecution::SetFonctions(execution);
 }
 
 void CUlvo::LieMachine()

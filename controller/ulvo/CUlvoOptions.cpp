@@ -12,10 +12,13 @@
 namespace {
 
 // The items of an option value as values (quoted items unquoted, numbers as numbers).
-std::vector<CValeur> Elements(const char* texte)
+// The items of an option line. With videIndefini an empty item is undefined rather than 0:
+// lists of marks must not make "0" a mark where an item was left out.
+std::vector<CValeur> Elements(const char* texte, bool videIndefini = false)
 {
     std::vector<CValeur> r;
     CFstrtok l;
+    l.m_videIndefini = videIndefini;
     l.SetChaine(texte);
     for (;;) {
         CValeur v;
@@ -270,7 +273,7 @@ bool CUlvo::OptionType(const char* texte)
 
 bool CUlvo::OptionSpchars(const char* texte)
 {
-    const std::vector<CValeur> e = Elements(texte);
+    const std::vector<CValeur> e = Elements(texte, true);
     if (e.size() > 3) return false;
     for (int i = 0; i < 3; ++i) {
         if (size_t(i) < e.size() && e[size_t(i)].IsDefinie())
@@ -547,7 +550,7 @@ bool CUlvo::OptionNorg(const char* texte)
 
 bool CUlvo::OptionExpr(const char* texte)
 {
-    const std::vector<CValeur> e = Elements(texte);
+    const std::vector<CValeur> e = Elements(texte, true);
     if (e.size() > 6) return false;
     for (int i = 0; i < 3; ++i) {
         const size_t o = size_t(2 * i), f = o + 1;

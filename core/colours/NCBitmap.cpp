@@ -44,7 +44,7 @@ bool ValideFichierBmp(const BYTE* d, size_t taille)
     const uint64_t table = 14 + uint64_t(e.biSize);
     if (table + 4 * uint64_t(n) > taille) return false;
     if (f.bfOffBits < table) return false;
-    const uint64_t pixels = uint64_t(TailleLigneDIB(e.biWidth, e.biBitCount)) * uint64_t(e.biHeight);
+    const uint64_t pixels = TailleLigneDIB64(e.biWidth, e.biBitCount) * uint64_t(e.biHeight);
     if (uint64_t(f.bfOffBits) + pixels > taille) return false;
     if (e.biSizeImage != 0 && uint64_t(f.bfOffBits) + e.biSizeImage > taille) return false;
     return true;
@@ -124,6 +124,8 @@ void NCBitmap::Cree(int largeur, int hauteur, int bits)
     if (largeur < 0) largeur = 0;
     if (hauteur < 0) hauteur = 0;
     if (bits != 32) bits = 24;
+    // An image whose file would not fit the 32-bit sizes of its headers is made empty.
+    if (TailleLigneDIB64(largeur, WORD(bits)) * uint64_t(hauteur) + kEnTetes > 0x7FFFFFFFu) largeur = hauteur = 0;
     BITMAPINFOHEADER& e = m_info.bmiHeader;
     e.biBitCount = WORD(bits);
     e.biWidth = largeur;
@@ -172,7 +174,7 @@ bool NCBitmap::ChargeRessource(int identifiant)
     DWORD n = 0;
     if (e.biSize != 40 || !AnalyseEnTete(e, n)) return false;
     const uint64_t longueur = 40 + 4 * uint64_t(n);
-    const uint64_t pixels = uint64_t(TailleLigneDIB(e.biWidth, e.biBitCount)) * uint64_t(e.biHeight);
+    const uint64_t pixels = TailleLigneDIB64(e.biWidth, e.biBitCount) * uint64_t(e.biHeight);
     const uint64_t image = std::max<uint64_t>(e.biSizeImage, pixels);
     if (longueur + image > r->taille) return false;
     const DWORD taille = DWORD(14 + longueur + image);

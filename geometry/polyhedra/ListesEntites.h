@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/containers/NCListeS.h"
@@ -69,25 +70,78 @@ void RetirePosition(NCListeS<T>& liste, int position)
 }
 
 // Removes the first occurrence from a chunked list; the later entries move down one
-// place in order.
+// place in order (in place: the last place is then dropped).
 template <class T>
 void RetireDeListeTab(NCListeTabFixe<T>& liste, const T& valeur)
 {
     const UINT n = liste.GetNombre();
-    UINT position = n;
-    for (UINT i = 0; i < n; ++i) {
-        if (*liste.Element(i) == valeur) {
-            position = i;
-            break;
+    const UINT taille = liste.GetTailleBloc();
+    NCBlocListe<T>* b = liste.GetBlocs().premier;
+    UINT i = 0, o = 0;
+    for (; b && i < n; ++i, ++o) {
+        if (o == taille) {
+            b = b->suivant;
+            o = 0;
         }
+        if (b->elements[o] == valeur) break;
     }
-    if (position == n) return;
-    std::vector<T> gardes;
-    gardes.reserve(n - 1);
-    for (UINT i = 0; i < n; ++i)
-        if (i != position) gardes.push_back(*liste.Element(i));
-    liste.Vide();
-    for (const T& v : gardes) *liste.AjouteElement() = v;
+    if (i >= n) return;
+    // Shift the rest down by one, chunk boundaries included.
+    for (++i; i < n; ++i) {
+        NCBlocListe<T>* suivant = b;
+        UINT p = o + 1;
+        if (p == taille) {
+            suivant = b->suivant;
+            p = 0;
+        }
+        b->elements[o] = suivant->elements[p];
+        b = suivant;
+        o = p;
+    }
+    liste.SupprimeDernier();
+}
+
+// Calls f on each element of a chunked list in order, a chunk at a time instead of an index
+// lookup each; stops at the first call that returns true, and returns whether one did. The
+// list must not change meanwhile.
+template <class T, class F>
+bool ParcourtListeTab(const NCListeTabFixe<T>& liste, F f)
+{
+    UINT reste = liste.GetNombre();
+    const UINT taille = liste.GetTailleBloc();
+    for (const NCBlocListe<T>* b = liste.GetBlocs().premier; b && reste > 0; b = b->suivant) {
+        const UINT n = reste < taille ? reste : taille;
+        for (UINT o = 0; o < n; ++o)
+            if (f(b->elements[o])) return true;
+        reste -= n;
+    }
+    return false;
+}
+
+// Appends the values to the list in their order, each once (repeats dropped, as AjouteUnique
+// would drop them): a search of the values kept so far when they are few, of a sorted copy
+// when many, so that the neighbourhood of a vertex of high valence costs n log n.
+template <class T>
+void AjouteSansDoublons(NCListeS<T*>& liste, const std::vector<T*>& valeurs)
+{
+    const size_t n = valeurs.size();
+    if (n <= 32) {
+        for (size_t i = 0; i < n; ++i) {
+            bool vu = false;
+            for (size_t j = 0; j < i && !vu; ++j) vu = valeurs[j] == valeurs[i];
+            if (!vu) *liste.AjouteElement() = valeurs[i];
+        }
+        return;
+    }
+    // Each value with its first place; a value is kept at its first place only.
+    std::vector<std::pair<T*, size_t>> tries(n);
+    for (size_t i = 0; i < n; ++i) tries[i] = {valeurs[i], i};
+    std::sort(tries.begin(), tries.end());
+    std::vector<char> garde(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        if (i == 0 || tries[i].first != tries[i - 1].first) garde[tries[i].second] = 1;
+    for (size_t i = 0; i < n; ++i)
+        if (garde[i]) *liste.AjouteElement() = valeurs[i];
 }
 
 // The entity of the new table that takes the place of an old one: the one at the old

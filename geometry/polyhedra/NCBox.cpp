@@ -165,22 +165,22 @@ bool NCBox::SurBord(const NCVecteur3D& p, float tol, NCVecteur3D* normale) const
 
 NCSommet* NCBox::TrouveSommet(const NCVecteur3D& p, float tol)
 {
-    const UINT n = sommets.GetNombre();
-    for (UINT i = 0; i < n; ++i) {
-        NCSommet* s = *sommets.Element(i);
-        if ((*s - p).NormeInfinie() < tol) return s;
-    }
-    return nullptr;
+    NCSommet* trouve = nullptr;
+    ParcourtListeTab(sommets, [&](NCSommet* s) {
+        if ((*s - p).NormeInfinie() < tol) trouve = s;
+        return trouve != nullptr;
+    });
+    return trouve;
 }
 
 NCArete* NCBox::TrouveArete(const NCSommet* a, const NCSommet* b)
 {
-    const UINT n = aretes.GetNombre();
-    for (UINT i = 0; i < n; ++i) {
-        NCArete* e = *aretes.Element(i);
-        if ((e->sommets[0] == a && e->sommets[1] == b) || (e->sommets[0] == b && e->sommets[1] == a)) return e;
-    }
-    return nullptr;
+    NCArete* trouve = nullptr;
+    ParcourtListeTab(aretes, [&](NCArete* e) {
+        if ((e->sommets[0] == a && e->sommets[1] == b) || (e->sommets[0] == b && e->sommets[1] == a)) trouve = e;
+        return trouve != nullptr;
+    });
+    return trouve;
 }
 
 bool NCBox::IntersecteArete(const NCArete& arete, float tol) const

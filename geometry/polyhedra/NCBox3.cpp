@@ -207,7 +207,9 @@ void NCBox3::AjouteArete(NCArete* a)
 void NCBox3::AjouteFacette(NCFacette* f)
 {
     if (!grille) return;
-    std::vector<NCBox*> locales;
+    // The cells the facet was added to; a facet spans few, so most calls need no heap.
+    thread_local std::vector<NCBox*> locales;
+    locales.clear();
     Plage plage;
     for (const NCArete* a : f->aretes) {
         if (!a) continue;

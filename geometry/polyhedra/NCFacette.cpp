@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "core/geometry/NCAngle.h"
 #include "core/geometry/NCLin.h"
@@ -37,6 +40,178 @@ inline NCEntiteTopologique* Resultat(NCEntiteTopologique* e, int code1, int code
 }
 
 inline NCEntiteTopologique* EntiteSommet(NCSommet* s) { return static_cast<NCEntiteTopologique*>(s); }
+
+// Early answers of the tests between two facets, worked in double precision from the corner
+// positions: a vertex or an edge farther from a facet than any of its single-precision tests
+// accepts cannot meet it, so those tests need not run. The margin covers what the tests
+// accept (a point within the tolerance of an edge and within the tolerance of the plane and
+// a corner: (1 + sqrt 2) tol), their rounding at these coordinates, and a stored normal up to
+// 1e-4 away from the corners' own.
+struct PointD {
+    double x, y, z;
+};
+
+inline PointD EnDouble(const NCVecteur3D& v) { return {double(v.x), double(v.y), double(v.z)}; }
+inline PointD Moins(const PointD& a, const PointD& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline double Scalaire(const PointD& a, const PointD& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline PointD Vectoriel(const PointD& a, const PointD& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline double Grandeur(const PointD& a) { return std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)}); }
+
+// A facet whose corners span a plane and whose stored normal is that plane's (the tests use
+// the stored one): its corners, and the axes along which it is measured (its unit normal and
+// the in-plane normals of its sides, whose lengths are kept to scale the margin).
+struct FacetteD {
+    PointD coins[3];
+    PointD axes[4];
+    double longueurs[4] = {1.0, 1.0, 1.0, 1.0};
+    double taille = 0.0;
+    double grandeur = 0.0;
+
+    // The form of the facet's corners and stored normal; false when they span no plane or
+    // the normal is not theirs.
+    bool Prepare(const NCFacette& f)
+    {
+        for (int i = 0; i < 3; ++i) coins[i] = EnDouble(*f.sommets[i]);
+        const PointD c[3] = {Moins(coins[1], coins[0]), Moins(coins[2], coins[1]), Moins(coins[0], coins[2])};
+        const PointD n = Vectoriel(c[0], c[1]);
+        const double l2 = Scalaire(n, n);
+        double t2 = 0.0;
+        for (const PointD& d : c) t2 = std::max(t2, Scalaire(d, d));
+        if (!(l2 > 1e-18 * t2 * t2) || !(l2 > 0.0)) return false;
+        const double l = std::sqrt(l2);
+        const PointD m = EnDouble(f.normale);
+        const double e = 1e-4 * l;
+        if (!(std::fabs(m.x * l - n.x) <= e && std::fabs(m.y * l - n.y) <= e && std::fabs(m.z * l - n.z) <= e))
+            return false;
+        taille = std::sqrt(t2);
+        axes[0] = n;
+        longueurs[0] = l;
+        // The in-plane normal of side i, c_i x n, is as long as the side times |n|.
+        for (int i = 0; i < 3; ++i) {
+            axes[i + 1] = Vectoriel(c[i], n);
+            longueurs[i + 1] = std::sqrt(Scalaire(c[i], c[i])) * l;
+        }
+        grandeur = std::max({Grandeur(coins[0]), Grandeur(coins[1]), Grandeur(coins[2])});
+        return true;
+    }
+
+    // True when the segment p q lies farther than the margin from the facet along one axis.
+    bool SegmentLoin(const PointD& p, const PointD& q, float tol) const
+    {
+        const PointD d = Moins(q, p);
+        const double marge = 2.5 * double(tol) + 1e-3 + 2e-4 * std::max(taille, std::sqrt(Scalaire(d, d))) +
+                             1e-5 * std::max({grandeur, Grandeur(p), Grandeur(q)});
+        for (int k = 0; k < 4; ++k) {
+            const PointD& w = axes[k];
+            const double f0 = Scalaire(coins[0], w), f1 = Scalaire(coins[1], w), f2 = Scalaire(coins[2], w);
+            const double fMin = std::min({f0, f1, f2}), fMax = std::max({f0, f1, f2});
+            const double a = Scalaire(p, w), b = Scalaire(q, w);
+            const double m = marge * longueurs[k];
+            if (std::min(a, b) > fMax + m || std::max(a, b) < fMin - m) return true;
+        }
+        return false;
+    }
+};
+
+// The point tests also measure against the facet's edges: they must be its sides.
+bool CotesCoherents(const NCFacette& f)
+{
+    for (int i = 0; i < 3; ++i)
+        if (const NCArete* a = f.aretes[i];
+            a && !(a->APourSommet(f.sommets[(i + 1) % 3]) && a->APourSommet(f.sommets[(i + 2) % 3])))
+            return false;
+    return true;
+}
+
+// The forms of the facets met lately, by facet address, each valid while the facet keeps the
+// corner positions and the normal it was made from: a facet is the neighbour of a dozen
+// others and is measured once for all of them.
+class FormesRecentes {
+public:
+    const FacetteD* Forme(const NCFacette& f)
+    {
+        if (!CotesCoherents(f)) return nullptr;
+        Entree& e = entrees[(reinterpret_cast<uintptr_t>(&f) >> 4) % Taille];
+        float cle[12];
+        for (int i = 0; i < 3; ++i) {
+            cle[3 * i] = f.sommets[i]->x;
+            cle[3 * i + 1] = f.sommets[i]->y;
+            cle[3 * i + 2] = f.sommets[i]->z;
+        }
+        cle[9] = f.normale.x;
+        cle[10] = f.normale.y;
+        cle[11] = f.normale.z;
+        if (e.facette != &f || std::memcmp(e.cle, cle, sizeof cle) != 0) {
+            e.facette = &f;
+            std::memcpy(e.cle, cle, sizeof cle);
+            e.valide = e.forme.Prepare(f);
+        }
+        return e.valide ? &e.forme : nullptr;
+    }
+
+private:
+    static constexpr size_t Taille = 4093;
+    struct Entree {
+        const NCFacette* facette = nullptr;
+        float cle[12] = {};
+        bool valide = false;
+        FacetteD forme;
+    };
+    std::vector<Entree> entrees = std::vector<Entree>(Taille);
+};
+
+FormesRecentes& Formes()
+{
+    thread_local FormesRecentes formes;
+    return formes;
+}
+
+// Squared distance between the segments p0 p1 and q0 q1.
+double DistanceSegments2(const PointD& p0, const PointD& p1, const PointD& q0, const PointD& q1)
+{
+    const PointD d1 = Moins(p1, p0), d2 = Moins(q1, q0), r = Moins(p0, q0);
+    const double a = Scalaire(d1, d1), e = Scalaire(d2, d2), f = Scalaire(d2, r);
+    double s = 0.0, t = 0.0;
+    if (a <= 0.0 && e <= 0.0) {
+        // Two points.
+    } else if (a <= 0.0) {
+        t = std::clamp(f / e, 0.0, 1.0);
+    } else {
+        const double c = Scalaire(d1, r);
+        if (e <= 0.0) {
+            s = std::clamp(-c / a, 0.0, 1.0);
+        } else {
+            const double b = Scalaire(d1, d2);
+            const double denominateur = a * e - b * b;
+            s = denominateur > 0.0 ? std::clamp((b * f - c * e) / denominateur, 0.0, 1.0) : 0.0;
+            t = (b * s + f) / e;
+            if (t < 0.0) {
+                t = 0.0;
+                s = std::clamp(-c / a, 0.0, 1.0);
+            } else if (t > 1.0) {
+                t = 1.0;
+                s = std::clamp((b - c) / a, 0.0, 1.0);
+            }
+        }
+    }
+    const PointD x = {p0.x + d1.x * s - q0.x - d2.x * t, p0.y + d1.y * s - q0.y - d2.y * t,
+                      p0.z + d1.z * s - q0.z - d2.z * t};
+    return Scalaire(x, x);
+}
+
+// True when the two edges lie farther apart than the edge test accepts (the tolerance,
+// the 1e-4 by which its nearest points may pass their segments' ends, and rounding).
+bool AretesLoin(const NCArete& x, const NCArete& y, float tol)
+{
+    const PointD p0 = EnDouble(*x.sommets[0]), p1 = EnDouble(*x.sommets[1]);
+    const PointD q0 = EnDouble(*y.sommets[0]), q1 = EnDouble(*y.sommets[1]);
+    const double grandeur = std::max({Grandeur(p0), Grandeur(p1), Grandeur(q0), Grandeur(q1)});
+    const double marge = 1.01 * double(tol) + 1e-3 + 1e-5 * grandeur;
+    return DistanceSegments2(p0, p1, q0, q1) > marge * marge;
+}
 
 } // namespace
 
@@ -292,23 +467,63 @@ bool NCFacette::IntersecteArete(const NCArete& arete, float tol, NCVecteur3D* po
     return false;
 }
 
-NCEntiteTopologique* NCFacette::Intersection(const NCFacette& a, const NCFacette& b, float tol, int& k1, int& k2)
+namespace {
+
+// NCFacette::Intersection, with a's double-precision form and its state (0 not made, 1 made,
+// -1 none) kept by the caller, so that a walk of the facets around a makes it once.
+NCEntiteTopologique* IntersectionAvecForme(const NCFacette& a, const NCFacette& b, float tol, int& k1, int& k2,
+                                           FacetteD& da, int& etatA)
 {
-    if (!SpheresProches(a, b, tol) || !CoinsComplets(a) || !CoinsComplets(b)) return Resultat(nullptr, 0, 0, k1, k2);
+    if (!NCFacette::SpheresProches(a, b, tol) || !CoinsComplets(a) || !CoinsComplets(b))
+        return Resultat(nullptr, 0, 0, k1, k2);
     if (a.APourSommet(b.sommets[0]) && a.APourSommet(b.sommets[1]) && a.APourSommet(b.sommets[2]))
         return Resultat(nullptr, 0, 0, k1, k2);
+
+    // The double-precision forms of a and b, taken when first needed; a facet that has none
+    // goes through the exact tests only. a's form is copied out of the cache, whose entries
+    // the lookup of b may replace; b's is used at once.
+    const FacetteD* db = nullptr;
+    int etatB = 0;
+    auto forme = [&](const NCFacette& f) -> const FacetteD* {
+        if (&f == &a) {
+            if (etatA == 0) {
+                const FacetteD* d = Formes().Forme(a);
+                etatA = d ? 1 : -1;
+                if (d) da = *d;
+            }
+            return etatA == 1 ? &da : nullptr;
+        }
+        if (etatB == 0) {
+            db = Formes().Forme(b);
+            etatB = db ? 1 : -1;
+        }
+        return db;
+    };
+    auto pointLoin = [&](const NCFacette& f, const NCSommet& p) {
+        const FacetteD* fd = forme(f);
+        const PointD q = EnDouble(p);
+        return fd && fd->SegmentLoin(q, q, tol);
+    };
+    auto areteLoin = [&](const NCFacette& f, const NCArete& e) {
+        const FacetteD* fd = forme(f);
+        return fd && e.sommets[0] && e.sommets[1] &&
+               fd->SegmentLoin(EnDouble(*e.sommets[0]), EnDouble(*e.sommets[1]), tol);
+    };
 
     // A common edge: a fold, or other edges that cross.
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             const NCArete* c = a.aretes[i];
             if (!c || c != b.aretes[j]) continue;
-            if (a.ContientPoint(*b.sommets[j], tol)) return Resultat(EntiteSommet(b.sommets[j]), 4, 1, k1, k2);
-            if (b.ContientPoint(*a.sommets[i], tol)) return Resultat(EntiteSommet(a.sommets[i]), 4, 1, k1, k2);
+            if (!pointLoin(a, *b.sommets[j]) && a.ContientPoint(*b.sommets[j], tol))
+                return Resultat(EntiteSommet(b.sommets[j]), 4, 1, k1, k2);
+            if (!pointLoin(b, *a.sommets[i]) && b.ContientPoint(*a.sommets[i], tol))
+                return Resultat(EntiteSommet(a.sommets[i]), 4, 1, k1, k2);
             for (const NCArete* x : a.aretes) {
                 if (!x || x == c || !x->sommets[0] || !x->sommets[1]) continue;
                 for (const NCArete* y : b.aretes) {
                     if (!y || y == c || y->APourSommet(x->sommets[0]) || y->APourSommet(x->sommets[1])) continue;
+                    if (y->sommets[0] && y->sommets[1] && y != x && AretesLoin(*x, *y, tol)) continue;
                     NCVecteur3D pa;
                     NCVecteur3D pb;
                     const int d = x->Intersection(*y, pa, pb, tol);
@@ -333,9 +548,11 @@ NCEntiteTopologique* NCFacette::Intersection(const NCFacette& a, const NCFacette
             const NCSommet* v = a.sommets[i];
             if (v != b.sommets[j]) continue;
             NCVecteur3D m;
-            if (NCArete* eb = b.aretes[j]; eb && a.IntersecteArete(*eb, tol, &m) && Distance(m, *v) > tol)
+            if (NCArete* eb = b.aretes[j];
+                eb && !areteLoin(a, *eb) && a.IntersecteArete(*eb, tol, &m) && Distance(m, *v) > tol)
                 return Resultat(eb, 1, 2, k1, k2);
-            if (NCArete* ea = a.aretes[i]; ea && b.IntersecteArete(*ea, tol, &m) && Distance(m, *v) > tol)
+            if (NCArete* ea = a.aretes[i];
+                ea && !areteLoin(b, *ea) && b.IntersecteArete(*ea, tol, &m) && Distance(m, *v) > tol)
                 return Resultat(ea, 1, 2, k1, k2);
             return Resultat(nullptr, 0, 0, k1, k2);
         }
@@ -363,21 +580,42 @@ NCEntiteTopologique* NCFacette::Intersection(const NCFacette& a, const NCFacette
     return Resultat(nullptr, 0, 0, k1, k2);
 }
 
-bool NCFacette::TrouveIntersection(int& k1, int& k2, int& numero, float tol) const
+} // namespace
+
+NCEntiteTopologique* NCFacette::Intersection(const NCFacette& a, const NCFacette& b, float tol, int& k1, int& k2)
 {
+    FacetteD da;
+    int etatA = 0;
+    return IntersectionAvecForme(a, b, tol, k1, k2, da, etatA);
+}
+
+bool NCFacette::ParcourtIntersections(float tol, int& k1, int& k2, const Rencontre& rencontre) const
+{
+    // This facet's form, looked up once for the walk (the tests change no facet).
+    FacetteD forme;
+    int etat = 0;
     for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
-        NCBox* boite = n->valeur;
-        const UINT nombre = boite->facettes.GetNombre();
-        for (UINT i = 0; i < nombre; ++i) {
-            const NCFacette* g = *boite->facettes.Element(i);
-            if (g == this || !g->actif) continue;
-            if (NCEntiteTopologique* e = Intersection(*this, *g, tol, k1, k2)) {
-                numero = e->numero;
-                return true;
+        const bool fin = ParcourtListeTab(n->valeur->facettes, [&](NCFacette* g) {
+            if (g == this || !g->actif) return false;
+            // The first test of Intersection, here so that far facets cost no call.
+            if (!SpheresProches(*this, *g, tol)) {
+                k1 = k2 = 0;
+                return false;
             }
-        }
+            NCEntiteTopologique* x = IntersectionAvecForme(*this, *g, tol, k1, k2, forme, etat);
+            return x && rencontre(g, x, k1, k2);
+        });
+        if (fin) return true;
     }
     return false;
+}
+
+bool NCFacette::TrouveIntersection(int& k1, int& k2, int& numero, float tol) const
+{
+    return ParcourtIntersections(tol, k1, k2, [&](NCFacette*, NCEntiteTopologique* e, int, int) {
+        numero = e->numero;
+        return true;
+    });
 }
 
 namespace {

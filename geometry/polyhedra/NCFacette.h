@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/containers/NCListeS.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "geometry/polyhedra/NCEntiteTopologique.h"
@@ -56,6 +58,12 @@ public:
     static NCEntiteTopologique* Intersection(const NCFacette& a, const NCFacette& b, float tol, int& k1, int& k2);
     // The first conflict with a facet of the same cells; its entity's number in numero.
     bool TrouveIntersection(int& k1, int& k2, int& numero, float tol) const;
+    // Intersection with every other active facet of the facet's cells, in the order of the
+    // cells and their lists (a facet in two cells is met twice); each meeting goes to the
+    // callback, which stops the walk by returning true. k1 and k2 hold the codes of the
+    // last test. True when stopped.
+    using Rencontre = std::function<bool(NCFacette* autre, NCEntiteTopologique* entite, int k1, int k2)>;
+    bool ParcourtIntersections(float tol, int& k1, int& k2, const Rencontre& rencontre) const;
 
     // Facets of the facet's cells that repeat its three corners.
     bool ExisteDoublon() const;

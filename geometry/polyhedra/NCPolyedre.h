@@ -302,7 +302,6 @@ private:
     // edges a facet, then bins the edges and facets.
     void LieFacettes();
     void PrepareTableAretes();
-    void SoudeCoins(NCFacette& facette, NCTab<NCSommet>& nouveaux);
 
     // Welds vertex v into w and rebuilds the records of their near vertices (whose
     // numbers it leaves in proches).

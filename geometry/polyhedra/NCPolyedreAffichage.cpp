@@ -1,6 +1,8 @@
 #include <cmath>
+#include <vector>
 
 #include "core/geometry/NCAngle.h"
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 
 // The display steps: sharp edges and smoothed corner normals.
@@ -48,34 +50,63 @@ void NCPolyedre::LisseNormales(float angle, float)
     for (UINT i = 0; i < nf; ++i)
         for (int& k : facettes[i].indicesNormales) k = -1;
 
+    // Every corner's normal reads facets the loop below does not change (it sets only the
+    // corner's own index), so all are worked out first, over several threads, each corner
+    // angle once; the loop then stores them in facet and corner order.
+    auto complet = [](const NCFacette& f) { return f.sommets[0] && f.sommets[1] && f.sommets[2]; };
+    std::vector<float> angles(3 * size_t(nf));
+    PourTranches(nf, [&](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i)
+            if (facettes[i].actif && complet(facettes[i]))
+                for (int j = 0; j < 3; ++j) angles[3 * size_t(i) + size_t(j)] = AngleDuCoin(facettes[i], j);
+    });
+    auto angleDuCoin = [&](const NCFacette& f, int j) {
+        const size_t k = size_t(&f - facettes);
+        return k < nf && f.actif && complet(f) ? angles[3 * k + size_t(j)] : AngleDuCoin(f, j);
+    };
+    struct Normale {
+        float x, y, z;
+    };
+    std::vector<Normale> calculees(3 * size_t(nf));
+    PourTranches(nf, [&](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i) {
+            const NCFacette* f = &facettes[i];
+            if (!f->actif || !complet(*f)) continue;
+            for (int j = 0; j < 3; ++j) {
+                const NCSommet* t = f->sommets[j];
+                NCVecteur3D n = f->normale * angleDuCoin(*f, j);
+                const NCFacette* v = f->voisines[(j + 1) % 3];
+                const NCFacette* precedente = f;
+                int pas = 0;
+                while (v && v != f && v->actif) {
+                    const int k = v->sommets[0] == t ? 0 : (v->sommets[1] == t ? 1 : 2);
+                    if (NCFacette::AngleNormales(*f, *v) < angle) n = n + v->normale * angleDuCoin(*v, k);
+                    if (++pas >= 100) break;
+                    const NCFacette* suivante = nullptr;
+                    for (const NCFacette* g : v->voisines) {
+                        if (g && g->actif && g != precedente && g->APourSommet(t)) {
+                            suivante = g;
+                            break;
+                        }
+                    }
+                    precedente = v;
+                    v = suivante;
+                }
+                n.Normalise();
+                calculees[3 * size_t(i) + size_t(j)] = {n.x, n.y, n.z};
+            }
+        }
+    });
+
     for (UINT i = 0; i < nf; ++i) {
         progression.Element(int(i));
         NCFacette* f = &facettes[i];
         if (!f->actif) continue;
         for (int j = 0; j < 3; ++j) {
-            if (f->indicesNormales[j] >= 0 || !f->sommets[0] || !f->sommets[1] || !f->sommets[2]) continue;
-            const NCSommet* t = f->sommets[j];
-            NCVecteur3D n = f->normale * AngleDuCoin(*f, j);
-            NCFacette* v = f->voisines[(j + 1) % 3];
-            const NCFacette* precedente = f;
-            int pas = 0;
-            while (v && v != f && v->actif) {
-                const int k = v->sommets[0] == t ? 0 : (v->sommets[1] == t ? 1 : 2);
-                if (NCFacette::AngleNormales(*f, *v) < angle) n = n + v->normale * AngleDuCoin(*v, k);
-                if (++pas >= 100) break;
-                NCFacette* suivante = nullptr;
-                for (NCFacette* g : v->voisines) {
-                    if (g && g->actif && g != precedente && g->APourSommet(t)) {
-                        suivante = g;
-                        break;
-                    }
-                }
-                precedente = v;
-                v = suivante;
-            }
-            n.Normalise();
+            if (f->indicesNormales[j] >= 0 || !complet(*f)) continue;
+            const Normale& n = calculees[3 * size_t(i) + size_t(j)];
             NCVecteur3D* place = normales.AjouteElement();
-            *place = n;
+            *place = NCVecteur3D(n.x, n.y, n.z);
             f->indicesNormales[j] = int(normales.GetNombre()) - 1;
         }
     }

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCPolyedre.h"
@@ -25,6 +28,130 @@ int CellulesParAxe(int nombreFacettes)
 
 } // namespace
 
+namespace {
+
+// The vertices welded so far, found by position: a hash of cubes of side 2^-14 (larger than
+// the weld distance, so that a vertex within it lies in its own cube or in the next one along
+// an axis it is near). A coordinate of magnitude 2^23 or more is keyed by its bits: floats
+// that large within the weld distance are equal.
+class SommetsParPosition {
+public:
+    explicit SommetsParPosition(size_t capacite)
+    {
+        size_t n = 1;
+        while (n < 2 * capacite + 16) n *= 2;
+        tetes.assign(n, -1);
+        masque = n - 1;
+    }
+
+    void Ajoute(const NCSommet& s, int numero)
+    {
+        const Cle c = {Composante(s.x), Composante(s.y), Composante(s.z)};
+        int& tete = tetes[Case(c)];
+        if (size_t(numero) >= suivants.size()) suivants.resize(size_t(numero) + 1, -1);
+        suivants[size_t(numero)] = tete;
+        tete = numero;
+    }
+
+    // Calls f with the number of every vertex kept whose cube may hold a vertex within the
+    // weld distance of p (others too: f tests them).
+    template <class F>
+    void Candidats(const NCVecteur3D& p, F f) const
+    {
+        int64_t a[3][2];
+        int n[3];
+        const float v[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) {
+            a[k][0] = Composante(v[k]);
+            n[k] = 1;
+            if (std::fabs(v[k]) >= Grand) continue;
+            const double x = double(v[k]) * Echelle;
+            const double reste = x - std::floor(x);
+            // 1.1e-5 in cube units, beyond the weld distance and its rounding.
+            constexpr double Marge = 1.1e-5 * Echelle;
+            if (reste < Marge)
+                a[k][n[k]++] = a[k][0] - 1;
+            else if (1.0 - reste < Marge)
+                a[k][n[k]++] = a[k][0] + 1;
+        }
+        for (int i = 0; i < n[0]; ++i)
+            for (int j = 0; j < n[1]; ++j)
+                for (int k = 0; k < n[2]; ++k)
+                    for (int e = tetes[Case({a[0][i], a[1][j], a[2][k]})]; e >= 0; e = suivants[size_t(e)]) f(e);
+    }
+
+private:
+    using Cle = std::array<int64_t, 3>;
+    static constexpr double Echelle = 16384.0;
+    static constexpr float Grand = 8388608.0f;
+
+    static int64_t Composante(float v)
+    {
+        if (!(std::fabs(v) < Grand)) {
+            uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            return int64_t(1) << 62 | int64_t(bits);
+        }
+        return int64_t(std::floor(double(v) * Echelle));
+    }
+    size_t Case(const Cle& c) const
+    {
+        uint64_t h = uint64_t(c[0]) * 0x9E3779B97F4A7C15ull;
+        h ^= uint64_t(c[1]) * 0xC2B2AE3D27D4EB4Full + (h >> 29);
+        h ^= uint64_t(c[2]) * 0x165667B19E3779F9ull + (h >> 31);
+        return size_t(h ^ (h >> 32)) & masque;
+    }
+
+    std::vector<int> tetes;
+    std::vector<int> suivants;
+    size_t masque = 0;
+};
+
+bool DansUneCellule(const NCSommet& w, NCBox* const* cellules, int n)
+{
+    for (NCNoeudListeS<NCBox*>* b = w.boites.GetPremier(); b; b = b->Suivant())
+        for (int c = 0; c < n; ++c)
+            if (b->valeur == cellules[c]) return true;
+    return false;
+}
+
+// Welds each corner of the facet onto the vertex of the new table within the weld
+// distance (the lowest numbered of those binned in the corner's cells, as a walk of each
+// cell's list in order would find), or onto a copy made there.
+void SoudeCoins(NCBox3& grille, NCFacette& facette, NCTab<NCSommet>& nouveaux, SommetsParPosition& positions)
+{
+    for (int j = 0; j < 3; ++j) {
+        NCSommet* v = facette.sommets[j];
+        if (!v) continue;
+        NCBox* cellules[8];
+        const int nc = grille.BoitesDuPoint(*v, cellules);
+        NCSommet* trouve = nullptr;
+        if (nc > 0) {
+            NCSommet* table = nouveaux.GetElements();
+            positions.Candidats(*v, [&](int k) {
+                NCSommet* w = &table[k];
+                if (trouve && w->numero >= trouve->numero) return;
+                if (!((*w - *v).NormeInfinie() < DistanceSoudure)) return;
+                if (DansUneCellule(*w, cellules, nc)) trouve = w;
+            });
+        }
+        if (trouve) {
+            facette.sommets[j] = trouve;
+            continue;
+        }
+        NCSommet* s = nouveaux.AjouteElement();
+        *s = *v;
+        s->OublieBoites();
+        s->numero = int(nouveaux.GetNombre()) - 1;
+        s->actif = 1;
+        for (int c = 0; c < nc; ++c) cellules[c]->AjouteSommet(s);
+        if (nc > 0) positions.Ajoute(*s, s->numero);
+        facette.sommets[j] = s;
+    }
+}
+
+} // namespace
+
 void NCPolyedre::FactoriseSommets(float tol)
 {
     const int a = CellulesParAxe(int(tabFacettes->GetNombre()));
@@ -36,13 +163,14 @@ void NCPolyedre::FactoriseSommets(float tol)
     progression.DebutEtape(int(nf), 5);
     NCTab<NCSommet>* nouveaux = new NCTab<NCSommet>(0, tabSommets->GetPas());
     nouveaux->Dimensionne(std::max({tabSommets->GetNombre(), 3 * nf, 1u}));
+    SommetsParPosition positions(std::min<size_t>(nouveaux->Capacite(), size_t(tabSommets->GetNombre()) + 16));
 
     NCFacette* facettes = tabFacettes->GetElements();
     UINT i = 0;
     try {
         for (; i < nf; ++i) {
             progression.Element(int(i));
-            SoudeCoins(facettes[i], *nouveaux);
+            SoudeCoins(grille, facettes[i], *nouveaux, positions);
         }
     } catch (...) {
         // A stop request: the facets not reached get copies of their corners in the
@@ -67,34 +195,6 @@ void NCPolyedre::FactoriseSommets(float tol)
     }
     delete tabSommets;
     tabSommets = nouveaux;
-}
-
-// Welds each corner of the facet onto the vertex of the new table within the weld
-// distance (the lowest numbered), or onto a copy made there.
-void NCPolyedre::SoudeCoins(NCFacette& facette, NCTab<NCSommet>& nouveaux)
-{
-    for (int j = 0; j < 3; ++j) {
-        NCSommet* v = facette.sommets[j];
-        if (!v) continue;
-        NCBox* cellules[8];
-        const int nc = grille.BoitesDuPoint(*v, cellules);
-        NCSommet* trouve = nullptr;
-        for (int c = 0; c < nc; ++c) {
-            NCSommet* w = cellules[c]->TrouveSommet(*v, DistanceSoudure);
-            if (w && (!trouve || w->numero <= trouve->numero)) trouve = w;
-        }
-        if (trouve) {
-            facette.sommets[j] = trouve;
-            continue;
-        }
-        NCSommet* s = nouveaux.AjouteElement();
-        *s = *v;
-        s->OublieBoites();
-        s->numero = int(nouveaux.GetNombre()) - 1;
-        s->actif = 1;
-        for (int c = 0; c < nc; ++c) cellules[c]->AjouteSommet(s);
-        facette.sommets[j] = s;
-    }
 }
 
 int NCPolyedre::SupprimeFacettesNulles(float)

@@ -50,16 +50,35 @@ bool NCPolyedre::Oriente()
     }
     if (dehors.ProduitScalaire(graine->normale) < 0.0f) graine->Inverse();
 
-    // Each pass marks a facet or looks for one still unmarked: the walk ends.
+    // Each pass marks a facet or looks for one still unmarked: the walk ends. An entry that
+    // stopped being a candidate (marked, or never one) never becomes one again, so the look
+    // down the stack skips the runs it already passed: each entry below the top links to the
+    // next one below that may still be a candidate (path halving keeps the links short).
     std::vector<NCFacette*> pile;
+    std::vector<size_t> dessous; // position + 1 of the next entry below to test, 0 = none
     pile.reserve(3 * size_t(nf));
-    pile.push_back(graine);
+    dessous.reserve(3 * size_t(nf));
+    auto empile = [&](NCFacette* f) {
+        dessous.push_back(pile.size() + 1);
+        pile.push_back(f);
+    };
+    // The highest entry below position h (+ 1) that is a candidate, 0 when none.
+    auto plusHautCandidat = [&](size_t h) {
+        while (h > 0) {
+            if (Candidate(pile[h - 1])) return h;
+            size_t& lien = dessous[h - 1];
+            if (lien == h) lien = h - 1;
+            if (lien > 0 && dessous[lien - 1] < lien) lien = dessous[lien - 1];
+            h = lien;
+        }
+        return size_t(0);
+    };
+    empile(graine);
     bool change = true;
     for (;;) {
         size_t j = pile.size();
         if (!change) {
-            size_t haut = pile.size();
-            while (haut > 0 && !Candidate(pile[haut - 1])) --haut;
+            const size_t haut = plusHautCandidat(pile.size());
             if (haut == 0) break;
             j = haut;
         }
@@ -74,7 +93,7 @@ bool NCPolyedre::Oriente()
                 NCArete* a = e->aretes[k];
                 if (!Candidate(g) || !a || !a->actif) continue;
                 NCFacette::OrienteVoisine(*e, *a, k, *g);
-                pile.push_back(g);
+                empile(g);
             }
         }
         change = marque;

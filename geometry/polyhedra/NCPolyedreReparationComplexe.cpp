@@ -13,27 +13,26 @@ namespace NCPolyTool {
 
 namespace {
 
+// Records that g meets r at x (a vertex or an edge).
+void Note(NCListeInterFacette& inter, NCFacette* r, NCFacette* g, NCEntiteTopologique* x)
+{
+    inter.facette = r;
+    if (NCSommet* s = dynamic_cast<NCSommet*>(x))
+        inter.sommetConnu = s;
+    else if (NCArete* a = dynamic_cast<NCArete*>(x))
+        inter.areteConnue = a;
+    AjouteUnique(inter.facettes, g);
+}
+
 // The facets of r's cells that meet r wrongly, in the record.
 void Rassemble(NCFacette* r, NCListeInterFacette& inter, float t)
 {
     inter.Vide();
-    for (NCNoeudListeS<NCBox*>* n = r->boites.GetPremier(); n; n = n->Suivant()) {
-        NCBox* boite = n->valeur;
-        const UINT nombre = boite->facettes.GetNombre();
-        for (UINT i = 0; i < nombre; ++i) {
-            NCFacette* g = *boite->facettes.Element(i);
-            if (g == r || !g->actif) continue;
-            int k1 = 0, k2 = 0;
-            NCEntiteTopologique* x = NCFacette::Intersection(*r, *g, t, k1, k2);
-            if (!x) continue;
-            inter.facette = r;
-            if (NCSommet* s = dynamic_cast<NCSommet*>(x))
-                inter.sommetConnu = s;
-            else if (NCArete* a = dynamic_cast<NCArete*>(x))
-                inter.areteConnue = a;
-            AjouteUnique(inter.facettes, g);
-        }
-    }
+    int k1 = 0, k2 = 0;
+    r->ParcourtIntersections(t, k1, k2, [&](NCFacette* g, NCEntiteTopologique* x, int, int) {
+        Note(inter, r, g, x);
+        return false;
+    });
 }
 
 // A vertex ending exactly two active edges, both on the border, and corner of one facet:
@@ -125,12 +124,7 @@ int NCPolyedre::ResoutIntersectionsSommets(float t)
                     continue;
                 }
                 if (k1 != 1) continue;
-                inter.facette = r;
-                if (NCSommet* s = dynamic_cast<NCSommet*>(x))
-                    inter.sommetConnu = s;
-                else if (NCArete* a = dynamic_cast<NCArete*>(x))
-                    inter.areteConnue = a;
-                AjouteUnique(inter.facettes, g);
+                Note(inter, r, g, x);
             }
             if (repli) break;
         }

@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <unordered_map>
+#include <array>
+#include <cstdint>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -68,23 +69,95 @@ void VideLiens(NCFacette* f)
     }
 }
 
-// The two ends of a side, lower address first.
-using CoteSommets = std::pair<const NCSommet*, const NCSommet*>;
-
-struct HacheCote {
-    size_t operator()(const CoteSommets& c) const
-    {
-        const size_t a = std::hash<const void*>()(c.first);
-        return a ^ (std::hash<const void*>()(c.second) + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
-    }
-};
-
 std::unordered_set<const NCFacette*> Ensemble(const NCListeS<NCFacette*>& liste)
 {
     std::unordered_set<const NCFacette*> e;
     for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) e.insert(n->valeur);
     return e;
 }
+
+// The edges made by LieFacettes, found by their two ends: an open-addressing table of edge
+// numbers (the ends are read from the edges themselves), without a node per edge.
+class AretesParCote {
+public:
+    AretesParCote(const NCArete* aretes, size_t nombre) : m_aretes(aretes)
+    {
+        size_t n = 16;
+        while (n < 2 * nombre) n *= 2;
+        m_cases.assign(n, -1);
+        m_masque = n - 1;
+    }
+    NCArete* Trouve(const NCSommet* p, const NCSommet* q) const
+    {
+        for (size_t i = Case(p, q);; i = (i + 1) & m_masque) {
+            const int k = m_cases[i];
+            if (k < 0) return nullptr;
+            const NCArete& a = m_aretes[k];
+            if ((a.sommets[0] == p && a.sommets[1] == q) || (a.sommets[0] == q && a.sommets[1] == p))
+                return const_cast<NCArete*>(&a);
+        }
+    }
+    // The edge's ends are set and no edge of the same ends is in the table.
+    void Ajoute(const NCArete& a, int numero)
+    {
+        size_t i = Case(a.sommets[0], a.sommets[1]);
+        while (m_cases[i] >= 0) i = (i + 1) & m_masque;
+        m_cases[i] = numero;
+    }
+
+private:
+    size_t Case(const NCSommet* p, const NCSommet* q) const
+    {
+        uint64_t a = uint64_t(reinterpret_cast<uintptr_t>(p)), b = uint64_t(reinterpret_cast<uintptr_t>(q));
+        if (a > b) std::swap(a, b);
+        uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b * 0xC2B2AE3D27D4EB4Full);
+        return size_t(h ^ (h >> 31)) & m_masque;
+    }
+    const NCArete* m_aretes;
+    std::vector<int> m_cases;
+    size_t m_masque = 0;
+};
+
+// The cells of each vertex, as BoitesDuPoint gives them, worked out once for a call that
+// bins many sides (the grid and the positions do not change meanwhile); by vertex number.
+class CellulesDesSommets {
+public:
+    CellulesDesSommets(const NCBox3& grille, const NCTab<NCSommet>& sommets)
+        : m_grille(grille), m_debut(sommets.GetElements()), m_nombre(sommets.GetNombre()), m_cellules(size_t(m_nombre)),
+          m_comptes(size_t(m_nombre), -1)
+    {
+    }
+    int Cellules(const NCSommet& s, NCBox* boites[8])
+    {
+        const size_t k = size_t(&s - m_debut);
+        if (&s < m_debut || k >= m_nombre) return m_grille.BoitesDuPoint(s, boites);
+        if (m_comptes[k] < 0) m_comptes[k] = m_grille.BoitesDuPoint(s, m_cellules[k].data());
+        for (int i = 0; i < 8; ++i) boites[i] = m_cellules[k][size_t(i)];
+        return m_comptes[k];
+    }
+    // The cells of the two ends of a side, each once (at most 16).
+    int CellulesDuCote(const NCSommet& p, const NCSommet& q, NCBox* cellules[16])
+    {
+        NCBox* boites[8];
+        int n = 0;
+        for (const NCSommet* s : {&p, &q}) {
+            const int m = Cellules(*s, boites);
+            for (int i = 0; i < m; ++i) {
+                bool deja = false;
+                for (int j = 0; j < n && !deja; ++j) deja = cellules[j] == boites[i];
+                if (!deja) cellules[n++] = boites[i];
+            }
+        }
+        return n;
+    }
+
+private:
+    const NCBox3& m_grille;
+    const NCSommet* m_debut;
+    size_t m_nombre;
+    std::vector<std::array<NCBox*, 8>> m_cellules;
+    std::vector<signed char> m_comptes;
+};
 
 } // namespace
 
@@ -107,8 +180,8 @@ void NCPolyedre::LieFacettes()
     NCFacette* facettes = tabFacettes->GetElements();
     const UINT nf = tabFacettes->GetNombre();
     progression.DebutEtape(int(nf), 5);
-    std::unordered_map<CoteSommets, NCArete*, HacheCote> parCote;
-    parCote.reserve(size_t(nf) * 3 / 2 + 1);
+    AretesParCote parCote(tabAretes->GetElements(), size_t(nf) * 3 / 2 + 1);
+    CellulesDesSommets cellulesSommets(grille, *tabSommets);
     for (UINT i = 0; i < nf; ++i) {
         progression.Element(int(i));
         NCFacette* f = &facettes[i];
@@ -119,12 +192,9 @@ void NCPolyedre::LieFacettes()
             const int e = (k + 2) % 3;
             if (!p || !q) continue;
             NCBox* cellules[16];
-            const int n = CellulesDuCote(grille, *p, *q, cellules);
-            const CoteSommets cote = std::minmax<const NCSommet*>(p, q);
+            const int n = cellulesSommets.CellulesDuCote(*p, *q, cellules);
             if (n > 0) {
-                const auto trouve = parCote.find(cote);
-                if (trouve != parCote.end()) {
-                    NCArete* a = trouve->second;
+                if (NCArete* a = parCote.Trouve(p, q)) {
                     a->facettes[1] = f;
                     f->aretes[e] = a;
                     f->voisines[e] = a->facettes[0];
@@ -134,7 +204,6 @@ void NCPolyedre::LieFacettes()
             }
             // The table holds three edges a facet: it never moves here.
             NCArete* a = tabAretes->AjouteElement();
-            if (n > 0) parCote.emplace(cote, a);
             a->Reinitialise();
             a->numero = int(tabAretes->GetNombre()) - 1;
             a->actif = 1;
@@ -143,6 +212,7 @@ void NCPolyedre::LieFacettes()
             a->sommets[1] = q;
             a->facettes[0] = f;
             f->aretes[e] = a;
+            if (n > 0) parCote.Ajoute(*a, a->numero);
         }
     }
     NCArete* aretes = tabAretes->GetElements();

@@ -71,46 +71,41 @@ void NCSommet::Reinitialise()
     indice = -1;
 }
 
+namespace {
+
+// The active entities of the vertex's cells that the test accepts, in the order of the
+// cells and of their lists, each once.
+template <class T, class Test>
+int Incidents(const NCListeS<NCBox*>& boites, NCListeTabFixe<T*> NCBox::*membre, NCListeS<T*>& liste, Test test)
+{
+    thread_local std::vector<T*> trouves;
+    trouves.clear();
+    liste.Vide();
+    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant())
+        ParcourtListeTab(n->valeur->*membre, [&](T* e) {
+            if (e->actif && test(*e)) trouves.push_back(e);
+            return false;
+        });
+    AjouteSansDoublons(liste, trouves);
+    return int(liste.GetNombre());
+}
+
+} // namespace
+
 int NCSommet::AretesIncidentes(NCListeS<NCArete*>& liste) const
 {
-    liste.Vide();
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
-        NCBox* boite = n->valeur;
-        const UINT nombre = boite->aretes.GetNombre();
-        for (UINT i = 0; i < nombre; ++i) {
-            NCArete* a = *boite->aretes.Element(i);
-            if (a->actif && a->APourSommet(this)) AjouteUnique(liste, a);
-        }
-    }
-    return int(liste.GetNombre());
+    return Incidents(boites, &NCBox::aretes, liste, [&](const NCArete& a) { return a.APourSommet(this); });
 }
 
 int NCSommet::AretesFrontiereIncidentes(NCListeS<NCArete*>& liste) const
 {
-    liste.Vide();
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
-        NCBox* boite = n->valeur;
-        const UINT nombre = boite->aretes.GetNombre();
-        for (UINT i = 0; i < nombre; ++i) {
-            NCArete* a = *boite->aretes.Element(i);
-            if (a->actif && a->type == 2 && a->APourSommet(this)) AjouteUnique(liste, a);
-        }
-    }
-    return int(liste.GetNombre());
+    return Incidents(boites, &NCBox::aretes, liste,
+                     [&](const NCArete& a) { return a.type == 2 && a.APourSommet(this); });
 }
 
 int NCSommet::FacettesIncidentes(NCListeS<NCFacette*>& liste) const
 {
-    liste.Vide();
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
-        NCBox* boite = n->valeur;
-        const UINT nombre = boite->facettes.GetNombre();
-        for (UINT i = 0; i < nombre; ++i) {
-            NCFacette* f = *boite->facettes.Element(i);
-            if (f->actif && f->APourSommet(this)) AjouteUnique(liste, f);
-        }
-    }
-    return int(liste.GetNombre());
+    return Incidents(boites, &NCBox::facettes, liste, [&](const NCFacette& f) { return f.APourSommet(this); });
 }
 
 bool NCSommet::IsSurFrontiere() const

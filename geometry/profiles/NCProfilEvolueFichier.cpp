@@ -1,6 +1,7 @@
 // The profile file (".ncp"): attach keys in the "Version" chapter, one chapter an element.
 #include "core/files/NCFileChapitre.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 namespace {
 const char* const kChapitreElement = "element vecteur";
@@ -24,16 +25,16 @@ int NCVecteur2DEvolue::Echange(NCFile& f)
     m_type = int(type);
     f.EchangeEntier("coupant", coupant);
     if (m_type == 0) {
-        if (f.EchangeVecteur2D("point", m_point) != 4) f.EchangeVecteur2D("m_point", m_point);
+        if (EchangeVecteur2DFini(f, "point", m_point) != 4) EchangeVecteur2DFini(f, "m_point", m_point);
         return 4;
     }
     for (const char* prefixe : {"arc", "m_arc"}) {
         const CString base(prefixe);
         unsigned direction = unsigned(m_arc.direction);
         int trouves = 0;
-        trouves += f.EchangeVecteur2D(base + " center", m_arc.center) == 4;
-        trouves += f.EchangeVecteur2D(base + " start", m_arc.start) == 4;
-        trouves += f.EchangeVecteur2D(base + " end", m_arc.end) == 4;
+        trouves += EchangeVecteur2DFini(f, base + " center", m_arc.center) == 4;
+        trouves += EchangeVecteur2DFini(f, base + " start", m_arc.start) == 4;
+        trouves += EchangeVecteur2DFini(f, base + " end", m_arc.end) == 4;
         trouves += f.EchangeNonSigne(base + " direction", direction) == 4;
         m_arc.direction = int(direction);
         if (trouves > 0) break;
@@ -44,9 +45,9 @@ int NCVecteur2DEvolue::Echange(NCFile& f)
 int NCProfilEvolue::EchangeEnTete()
 {
     NCFile& f = *this;
-    f.EchangeReel("m_point_accroche0", m_point_accroche0);
-    f.EchangeReel("m_point_accroche1", m_point_accroche1);
-    f.EchangeReel("m_point_elastique_y", m_point_elastique_y);
+    EchangeReelFini(f, "m_point_accroche0", m_point_accroche0);
+    EchangeReelFini(f, "m_point_accroche1", m_point_accroche1);
+    EchangeReelFini(f, "m_point_elastique_y", m_point_elastique_y);
     return 4;
 }
 

@@ -223,6 +223,12 @@ void NCContour::Renumerote()
 
 void NCContour::ChaineCourbes(float a)
 {
+    ChaineEspace(a);
+    if (!m_bOuvert && GetDimension() == 2) ChaineParametres(a);
+}
+
+void NCContour::ChaineEspace(float a)
+{
     std::vector<NCCourbe*> courbes;
     for (NCNoeudListeD<NCCourbe*>* n = m_Courbes.GetPremier(); n; n = n->Suivant())
         if (n->valeur) courbes.push_back(n->valeur);
@@ -304,6 +310,88 @@ void NCContour::ChaineCourbes(float a)
     }
     m_Courbes.Vide();
     for (size_t j : ordre) *m_Courbes.AjouteElement() = courbes[j];
+}
+
+// Curves drawn in the parameter space of a surface closed in both directions (a torus)
+// meet in space at every corner of the domain, so the chain in space cannot tell their
+// order, and a writer may list them in an order whose parameter ends jump across the
+// domain. The loop must close in parameter space too: when it does not, the curves are
+// chained again by their parameter ends (within 1 % of the domain), each junction also
+// within the tolerance in space; the order is kept when that chain does not close.
+void NCContour::ChaineParametres(float a)
+{
+    std::vector<NCCourbe*> courbes;
+    for (NCNoeudListeD<NCCourbe*>* n = m_Courbes.GetPremier(); n; n = n->Suivant())
+        if (n->valeur) courbes.push_back(n->valeur);
+    const size_t n = courbes.size();
+    if (n < 2 || !m_pSurface) return;
+    float du[2] = {0.0f, 0.0f}, dv[2] = {0.0f, 0.0f};
+    m_pSurface->GetBornes(du, dv);
+    const float tu = 0.01f * std::fabs(du[1] - du[0]);
+    const float tv = 0.01f * std::fabs(dv[1] - dv[0]);
+    if (!(tu > 0.0f) || !(tv > 0.0f)) return;
+
+    struct Bouts {
+        NCVecteur3D uv[2], p[2];
+    };
+    std::vector<Bouts> b(n);
+    for (size_t i = 0; i < n; ++i) {
+        NCCourbe* c = courbes[i];
+        float t[2] = {0.0f, 0.0f};
+        c->GetBornes(t);
+        for (int k = 0; k < 2; ++k) {
+            c->CalculePointUV(t[k], b[i].uv[k]);
+            c->CalculePoint3D(t[k], b[i].p[k]);
+        }
+    }
+    // Ends of curve i walked in direction inverse: start (0) and end (1).
+    auto bout = [](bool inverse, int k) { return inverse ? 1 - k : k; };
+    auto joint = [&](size_t i, bool ii, size_t j, bool ij, float& ecart) {
+        const NCVecteur3D& x = b[i].uv[bout(ii, 1)];
+        const NCVecteur3D& y = b[j].uv[bout(ij, 0)];
+        const float eu = std::fabs(x.x - y.x) / tu, ev = std::fabs(x.y - y.y) / tv;
+        ecart = std::max(eu, ev);
+        return ecart <= 1.0f && Distance(b[i].p[bout(ii, 1)], b[j].p[bout(ij, 0)]) < a;
+    };
+    bool ferme = true;
+    for (size_t i = 0; i < n && ferme; ++i) {
+        float ecart = 0.0f;
+        ferme = joint(i, courbes[i]->m_bInverse, (i + 1) % n, courbes[(i + 1) % n]->m_bInverse, ecart);
+    }
+    if (ferme) return;
+
+    std::vector<size_t> ordre{0};
+    std::vector<char> inverse(n, 0), pris(n, 0);
+    inverse[0] = courbes[0]->m_bInverse;
+    pris[0] = 1;
+    while (ordre.size() < n) {
+        const size_t i = ordre.back();
+        size_t meilleur = n;
+        bool sens = false;
+        float meilleurEcart = 2.0f;
+        for (size_t j = 0; j < n; ++j) {
+            if (pris[j]) continue;
+            for (const bool ij : {false, true}) {
+                float ecart = 0.0f;
+                if (joint(i, inverse[i], j, ij, ecart) && ecart < meilleurEcart) {
+                    meilleurEcart = ecart;
+                    meilleur = j;
+                    sens = ij;
+                }
+            }
+        }
+        if (meilleur == n) return;
+        pris[meilleur] = 1;
+        inverse[meilleur] = sens;
+        ordre.push_back(meilleur);
+    }
+    float ecart = 0.0f;
+    if (!joint(ordre.back(), inverse[ordre.back()], ordre.front(), inverse[ordre.front()], ecart)) return;
+    m_Courbes.Vide();
+    for (size_t j : ordre) {
+        courbes[j]->m_bInverse = inverse[j];
+        *m_Courbes.AjouteElement() = courbes[j];
+    }
 }
 
 bool NCContour::ConstruitSegments(float a)
@@ -397,11 +485,13 @@ bool NCContour::ConstruitSegments(float a)
         }
     }
 
-    // A closed segment (a whole circle) is split at its middle so that its ends differ.
+    // A closed segment (a whole circle) is split at its middle so that its ends differ. The
+    // split point is taken on the curve itself: the same circle bounding a neighbour is cut
+    // at the same point from its own discretisation, and the two must meet for sewing.
     for (size_t i = 0; i < m_Segments.size() && i < 100000; ++i) {
         NCContourSegment* s = m_Segments[i];
         if (Distance(s->PointPremier(), s->PointDernier()) >= 0.001f || s->m_fLongueur <= 1.0f) continue;
-        if (Decoupe(s->m_fTMilieu)) --i;
+        if (Decoupe(s->m_fTMilieu, true)) --i;
     }
     return true;
 }
@@ -449,7 +539,7 @@ bool NCContour::LocaliseParametre(float t, float& depuisDebut, float& jusquaFin,
     return true;
 }
 
-NCContourSegment* NCContour::Decoupe(float t)
+NCContourSegment* NCContour::Decoupe(float t, bool surCourbe)
 {
     NCContourSegment* s = SegmentParametre(m_Segments, t);
     if (!s) return nullptr;
@@ -468,6 +558,14 @@ NCContourSegment* NCContour::Decoupe(float t)
     x.t = t;
     x.p = p.p + (q.p - p.p) * r;
     x.uv = p.uv + (q.uv - p.uv) * r;
+    if (surCourbe && s->m_pCourbe) {
+        NCCourbePoint exact;
+        exact.t = tCourbe;
+        s->m_pCourbe->CalculePointCourbe(exact);
+        x.p = exact.p;
+        // A curve in space gives its parameters by projection, which may jump a seam.
+        if (s->m_pCourbe->IsCourbe2D()) x.uv = exact.uv;
+    }
     const float d1 = Distance(x.p, p.p);
     const float d2 = Distance(q.p, x.p);
     // A split that would leave one part a single point changes nothing.
@@ -481,6 +579,10 @@ NCContourSegment* NCContour::Decoupe(float t)
     // A split on an existing point doubles it at t: the copy inserted before q and the point
     // itself end one part and start the other.
     auto dedouble = [&](int k, int marqueCopie, int marquePoint) {
+        if (surCourbe) {
+            points[size_t(k)].p = x.p;
+            points[size_t(k)].uv = x.uv;
+        }
         NCCourbePoint copie = points[size_t(k)];
         copie.t = t;
         copie.m_nMarque = marqueCopie;

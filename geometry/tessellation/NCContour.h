@@ -48,7 +48,8 @@ public:
     // Points and segments from the curves, chained and closed within the tolerance; true.
     bool ConstruitSegments(float tolerance);
     // Splits the segment strictly holding contour parameter t; the new second part, or null.
-    NCContourSegment* Decoupe(float t);
+    // The split point is interpolated on the polyline, or evaluated on the source curve.
+    NCContourSegment* Decoupe(float t, bool surCourbe = false);
     // The point at contour parameter t on its segment, its distance from the segment's start
     // and to its end; false when no segment holds t strictly inside.
     bool LocaliseParametre(float t, float& depuisDebut, float& jusquaFin, NCVecteur3D& point);
@@ -75,8 +76,11 @@ public:
 private:
     void CopieChamps(const NCContour& autre);
     void DetruitCourbes();
-    // Chain check and reordering of the curves (step before the discretisation).
+    // Chain check and reordering of the curves (step before the discretisation): by their
+    // ends in space, then, for curves in parameter space, by their parameter ends.
     void ChaineCourbes(float tolerance);
+    void ChaineEspace(float tolerance);
+    void ChaineParametres(float tolerance);
     // Every segment's index, point pointers and its points' segment numbers from its place.
     void Renumerote();
     // Replaces the point list by these points and refreshes the segments' pointers.

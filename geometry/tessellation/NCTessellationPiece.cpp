@@ -270,7 +270,6 @@ bool NCTessellationPiece::ContoursSurfaceTrimmee(int pourcentage, NCSurface* s)
     }
     std::vector<NCListeTabFixe<NCFacetSommetBord>> boucles(NCONT_MAX, NCListeTabFixe<NCFacetSommetBord>(100));
 
-    bool coherent = true;
     int total = 0;
     int nb = 0;
     for (NCNoeudListeD<NCContour>* nc = s->m_Contours.GetPremier(); nc; nc = nc->Suivant()) {
@@ -303,14 +302,8 @@ bool NCTessellationPiece::ContoursSurfaceTrimmee(int pourcentage, NCSurface* s)
         if (boucle.GetNombre() == 0) continue;
         const NCFacetSommetBord premier = *boucle.Element(0);
         *boucle.AjouteElement() = premier;
-        const UINT np = boucle.GetNombre();
-        for (UINT j = 1; j < np; ++j) {
-            const NCFacetSommetBord& a = *boucle.Element(j - 1);
-            const NCFacetSommetBord& b = *boucle.Element(j);
-            if (!a.m_ID.MemeSommet(b.m_ID)) continue;
-            if (std::fabs(a.m_UV.x - b.m_UV.x) > tu || std::fabs(a.m_UV.y - b.m_UV.y) > tv) coherent = false;
-        }
-        total += int(np);
+        RempliAretesEcrasees(s, boucle, tu, tv);
+        total += int(boucle.GetNombre());
         ++nb;
     }
     if (nb == 0) return true;
@@ -322,8 +315,64 @@ bool NCTessellationPiece::ContoursSurfaceTrimmee(int pourcentage, NCSurface* s)
         s->CreeTriangulation();
         s->m_pTriangulation->m_pTessellation = this;
     }
-    s->m_pTriangulation->TriangulationContours(nb, boucles.data(), m_fToleranceTriangulation, 0, coherent);
+    // The loops are consistent: a vertex met twice far apart in parameters is a collapsed
+    // edge, filled above, so new edges are always refined against the surface.
+    s->m_pTriangulation->TriangulationContours(nb, boucles.data(), m_fToleranceTriangulation, 0, true);
     return true;
+}
+
+// A boundary edge of a surface that collapses to one point in space (the pole of a sphere,
+// the apex of a cone, a corner of a surface closed both ways) joins two places of the loop
+// that are the same vertex, far apart in parameters. The triangulation would take them for
+// one vertex and fan the pole's neighbourhood from elsewhere; copies of the vertex at the
+// surface's parameter steps along the collapsed edge give the triangles near it a corner of
+// their own, each with the surface's normal at its parameters.
+void NCTessellationPiece::RempliAretesEcrasees(NCSurface* s, NCListeTabFixe<NCFacetSommetBord>& boucle, float tu,
+                                               float tv)
+{
+    const UINT np = boucle.GetNombre();
+    bool ecrasee = false;
+    for (UINT j = 1; j < np && !ecrasee; ++j) {
+        const NCFacetSommetBord& a = *boucle.Element(j - 1);
+        const NCFacetSommetBord& b = *boucle.Element(j);
+        ecrasee =
+            a.m_ID.MemeSommet(b.m_ID) && (std::fabs(a.m_UV.x - b.m_UV.x) > tu || std::fabs(a.m_UV.y - b.m_UV.y) > tv);
+    }
+    if (!ecrasee) return;
+    float du[2] = {0.0f, 0.0f}, dv[2] = {0.0f, 0.0f};
+    s->GetBornes(du, dv);
+    unsigned int nu = 2, nv = 2;
+    float densiteU = 0.0f, densiteV = 0.0f;
+    s->GetDiscretisation(nu, densiteU, nv, densiteV, m_fToleranceTriangulation);
+    const float pasU = (du[1] - du[0]) / float(std::max(nu, 2u) - 1);
+    const float pasV = (dv[1] - dv[0]) / float(std::max(nv, 2u) - 1);
+    std::vector<NCFacetSommetBord> points;
+    for (UINT j = 0; j < np; ++j) {
+        const NCFacetSommetBord b = *boucle.Element(j);
+        if (j > 0) {
+            const NCFacetSommetBord a = points.back();
+            const float eu = std::fabs(b.m_UV.x - a.m_UV.x), ev = std::fabs(b.m_UV.y - a.m_UV.y);
+            if (a.m_ID.MemeSommet(b.m_ID) && (eu > tu || ev > tv)) {
+                const float pas = std::max(eu / std::max(pasU, 1e-6f), ev / std::max(pasV, 1e-6f));
+                const int k = std::min(int(std::ceil(pas)), 1000);
+                for (int i = 1; i < k; ++i) {
+                    NCFacetSommetBord c = a;
+                    const float r = float(i) / float(k);
+                    c.m_UV = a.m_UV + (b.m_UV - a.m_UV) * r;
+                    NCVecteur3D p, n;
+                    s->CalculePoint(c.m_UV.x, c.m_UV.y, p, &n);
+                    if (n.NormaliseNonNul() == 0) {
+                        c.m_PN.m_Normale = n;
+                        c.m_PN.m_bNormaleValide = 1;
+                    }
+                    points.push_back(c);
+                }
+            }
+        }
+        points.push_back(b);
+    }
+    boucle.Vide();
+    for (const NCFacetSommetBord& p : points) *boucle.AjouteElement() = p;
 }
 
 int NCTessellationPiece::CompteSegmentsLibres()

@@ -18,6 +18,7 @@ class NCContour;
 class NCContourSegment;
 class NCMaillageCol;
 class NCSewError;
+class NCFacetSommetBord;
 
 // Report callback of the host: (user value, kind, number, data). Kind 1: a message or
 // progress (number = percentage or 0, data = text or null); kind 2: a question (data =
@@ -50,6 +51,8 @@ public:
     int ConstruitErreursCouture();
     void TriangulationSurfaces(float tolerance, bool fermeesSeules, bool sansFacettesSeules);
     // Gathers the surface's point loops and triangulates them; false past NCONT_MAX contours.
+    // Fills the collapsed boundary edges of a loop with copies of their vertex.
+    void RempliAretesEcrasees(NCSurface* s, NCListeTabFixe<NCFacetSommetBord>& boucle, float tu, float tv);
     bool ContoursSurfaceTrimmee(int pourcentage, NCSurface* surface);
     void SortieContours(NCMaillageCol* objet);
     void SortieFacettes(NCMaillageCol* objet);

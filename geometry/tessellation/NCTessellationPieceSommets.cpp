@@ -98,23 +98,39 @@ void NCTessellationPiece::PlaceSommetsSegment(NCSurface* S, NCContour* C, NCCont
 
     const float tM0 = M->m_pPremier->t, tM1 = M->m_pDernier->t;
     const int premier = M->m_nPremier, dernier = M->m_nDernier;
-    float A = 0.0f;
-    int k = premier;
-    for (int j = premier; j <= dernier; ++j) {
-        if (j > premier) A = j < dernier ? A + Distance(M->Point(j - 1)->p, M->Point(j)->p) : M->m_fLongueur;
+    // Arc length at every point of the leader.
+    std::vector<float> abscisses(size_t(dernier - premier + 1), 0.0f);
+    for (int j = premier + 1; j <= dernier; ++j)
+        abscisses[size_t(j - premier)] =
+            j < dernier ? abscisses[size_t(j - premier - 1)] + Distance(M->Point(j - 1)->p, M->Point(j)->p)
+                        : M->m_fLongueur;
+    // The points that receive a vertex. Thinning keeps a point only where the chord from the
+    // last kept point would stray more than a from the points between: the point before
+    // the one that strays is kept, so that no chord of the boundary leaves the tolerance.
+    std::vector<int> gardes{premier};
+    if (m_bAllegement) {
+        int k = premier;
+        for (int j = premier + 2; j <= dernier; ++j) {
+            const NCVecteur3D pk = M->Point(k)->p;
+            NCVecteur3D d = M->Point(j)->p - pk;
+            d.NormaliseNonNul();
+            bool depasse = false;
+            for (int i = k + 1; i < j && !depasse; ++i) depasse = d.ProduitVectoriel(M->Point(i)->p - pk).Norme() > a;
+            if (!depasse) continue;
+            k = j - 1;
+            gardes.push_back(k);
+        }
+    } else {
+        for (int j = premier + 1; j < dernier; ++j) gardes.push_back(j);
+    }
+    if (dernier > premier) gardes.push_back(dernier);
+    for (const int j : gardes) {
+        const float A = abscisses[size_t(j - premier)];
         float r = 0.0f;
         if (j == dernier)
             r = 1.0f;
         else if (j > premier && M->m_fLongueur > 0.0f)
             r = A / M->m_fLongueur;
-        if (m_bAllegement && j > premier && j < dernier) {
-            const NCVecteur3D pk = M->Point(k)->p;
-            NCVecteur3D d = M->Point(j)->p - pk;
-            d.NormaliseNonNul();
-            bool garde = false;
-            for (int i = k + 1; i < j && !garde; ++i) garde = d.ProduitVectoriel(M->Point(i)->p - pk).Norme() > a;
-            if (!garde) continue;
-        }
         const NCCourbePoint* K = M->Point(j);
         NCFacetSommetBord s;
         s.m_ID.m_nId1 = j == premier ? idDebut : (j == dernier ? idFin : NouvelIdentifiant());
@@ -149,7 +165,6 @@ void NCTessellationPiece::PlaceSommetsSegment(NCSurface* S, NCContour* C, NCCont
             }
             *F->m_SommetsBord.AjouteElement() = f;
         }
-        k = j;
     }
     if (F && oppose) {
         const UINT n = F->m_SommetsBord.GetNombre();

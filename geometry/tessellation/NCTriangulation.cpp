@@ -81,9 +81,15 @@ void DonneNormalePlate(NCPointNormale& a, NCPointNormale& b, NCPointNormale& c)
     c.m_Normale = n;
 }
 
+// Two corners that are one vertex, or two vertices at one place: a vertex created inside the
+// surface may fall on a boundary vertex (a link refined at a knot line on the seam), and a
+// triangle between the two would have no area.
 bool Degenere(const NCSommet& a, const NCSommet& b, const NCSommet& c)
 {
-    return a.m_ID.MemeSommet(b.m_ID) || b.m_ID.MemeSommet(c.m_ID) || a.m_ID.MemeSommet(c.m_ID);
+    if (a.m_ID.MemeSommet(b.m_ID) || b.m_ID.MemeSommet(c.m_ID) || a.m_ID.MemeSommet(c.m_ID)) return true;
+    constexpr float kConfondus = 0.0001f;
+    return a.m_PN.m_Point.Distance(b.m_PN.m_Point) < kConfondus ||
+           b.m_PN.m_Point.Distance(c.m_PN.m_Point) < kConfondus || a.m_PN.m_Point.Distance(c.m_PN.m_Point) < kConfondus;
 }
 
 void Emet(NCListeTabFixe<NCFacetTri>& liste, NCSommet& a, NCSommet& b, NCSommet& c)
@@ -1410,6 +1416,10 @@ void NCTriangulation::TriangulationContours(int n, NCListeTabFixe<NCFacetSommetB
         unsigned int nu = 2, nv = 2;
         float densiteU = 0.0f, densiteV = 0.0f;
         m_pSurface->GetDiscretisation(nu, densiteU, nv, densiteV, m_fTolerance);
+        // A cell curved both ways strays from the surface by about the sum of its sides'
+        // deviations: each side then takes half the tolerance, so that the triangles stay
+        // within it.
+        if (nu > 2 && nv > 2) m_pSurface->GetDiscretisation(nu, densiteU, nv, densiteV, 0.5f * m_fTolerance);
         nu = std::max(nu, 2u);
         nv = std::max(nv, 2u);
 
@@ -1471,6 +1481,13 @@ void NCTriangulation::TriangulationContours(int n, NCListeTabFixe<NCFacetSommetB
             if (nu <= 2 && nv <= 2) {
                 simple = true;
                 m_bRaffinement = 0;
+            } else if (!trousAuDepart && (nu <= 2 || nv <= 2)) {
+                // Curved one way only (a cone, a cylinder): the grid too, with lines across
+                // the straight way, so that an apex gets a fan of its own instead of edges
+                // across the base.
+                const IssueGrille issue = TriangulationGrille(e, std::max(nu, 4u), std::max(nv, 4u));
+                if (issue == IssueGrille::Faite) break;
+                if (issue == IssueGrille::Repli) simple = true;
             } else if (nu > 2 && nv >= 3) {
                 if (trousAuDepart) {
                     // The boundary way, its new edges split at the unmerged lines.

@@ -280,7 +280,7 @@ bool Croisent(const NCVecteur2D& a, const NCVecteur2D& b, const NCVecteur2D& c, 
 
 // Each ring node is linked to the nearest contour point in its outward sector, when the
 // link leaves the contour inwards and crosses neither the ring nor the contour.
-void LieAnneau(NCTriangulation::EtatDomaine& e, Anneau& anneau, float du, float dv)
+void LieAnneau(NCTriangulation& t, NCTriangulation::EtatDomaine& e, Anneau& anneau, float du, float dv)
 {
     Contour& ext = *e.contours[0];
     const UINT nc = ext.GetNombre();
@@ -297,11 +297,19 @@ void LieAnneau(NCTriangulation::EtatDomaine& e, Anneau& anneau, float du, float 
             int code = 0;
             SecteurNoeud(p, q, du, dv, code);
             if (code != 3) continue;
-            const float d = p.m_PN.m_Point.Distance(q.m_PN.m_Point);
+            // The link is a straight line in parameters: on a surface closed on itself a
+            // point near in space may lie across the seam, and the link would then cross the
+            // whole domain. Its length is measured through the surface point at its middle,
+            // which is never shorter than the distance, so only closer points are evaluated.
+            if (!(p.m_PN.m_Point.Distance(q.m_PN.m_Point) < meilleur)) continue;
+            NCVecteur3D milieu;
+            const NCVecteur2D m = (p.m_UV + q.m_UV) * 0.5f;
+            t.m_pSurface->CalculePoint(m.x, m.y, milieu, nullptr);
+            const float d = q.m_PN.m_Point.Distance(milieu) + milieu.Distance(p.m_PN.m_Point);
             if (!(d < meilleur)) continue;
             meilleur = d;
             q.m_nLien = k + 1 == nc ? 0 : int(k);
-            q.m_fLongueurLien = d;
+            q.m_fLongueurLien = p.m_PN.m_Point.Distance(q.m_PN.m_Point);
             q.m_nCodeLien = code;
         }
     }
@@ -582,7 +590,7 @@ NCTriangulation::IssueGrille NCTriangulation::TriangulationGrille(EtatDomaine& e
         OrienteDirectNoeuds(anneau);
         Supprime(anneau, nr - 1);
 
-        LieAnneau(e, anneau, du, dv);
+        LieAnneau(*this, e, anneau, du, dv);
         DecroiseLiens(ext, anneau, du, dv);
         int debut = -1;
         for (UINT k = 0; k < anneau.GetNombre() && debut < 0; ++k)

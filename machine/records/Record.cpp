@@ -1,8 +1,23 @@
 #include "machine/records/Record.h"
 
+#include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtat.h"
 
 namespace NCConsult {
+
+namespace {
+
+// The channel's programmed coordinates follow its machine state's position, through the
+// channel's frames, origin and tool as they stand after the record.
+void RecalculePositionCanal(NCEtatCanal& canal)
+{
+    NCEtatMachine* m = canal.m_pEtatMachine;
+    NCMachineMove* machine = m ? m->GetMachineMove() : nullptr;
+    if (!machine || !machine->GetMachine()) return;
+    machine->MachineVersProgramme(m->GetPosition(), canal.m_position, canal);
+}
+
+} // namespace
 
 CString NomsRecords[NB_TYPES_RECORDS];
 bool RecordsCanal[NB_TYPES_RECORDS];
@@ -98,7 +113,12 @@ void Record::Applique(UINT pas, NCEtat* etat)
         if (m) m->m_fTemps = m_fTemps;
         AppliqueMachine(pas, m);
     }
-    if (RecordsCanal[m_nType]) AppliqueCanal(etat->GetEtatCanal(GetMachine(), GetCanal()));
+    if (RecordsCanal[m_nType]) {
+        NCEtatCanal* c = etat->GetEtatCanal(GetMachine(), GetCanal());
+        AppliqueCanal(c);
+        const NCFiltreRecords* filtre = etat->GetFiltreRecords();
+        if (c && filtre && filtre->IsRecalculPosition()) RecalculePositionCanal(*c);
+    }
     etat->SetTempsEtat(m_fTemps);
 }
 

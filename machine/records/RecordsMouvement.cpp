@@ -12,11 +12,15 @@ namespace NCConsult {
 void RecordRegistre::AppliqueMachine(UINT, NCEtatMachine* m)
 {
     if (!m) return;
+    // Only the machine's registers are written: on a machine of one or two registers the
+    // record's last values stand for registers it does not have.
     NCMachinePosition& corrige = m->GetPositionAttente();
-    for (UINT k = 0; k < 3; ++k) corrige.Ref(m_nRegistre + k) = m_valeurs[k];
+    for (UINT k = 0; k < 3; ++k)
+        if (m_nRegistre + k < corrige.GetNombre()) corrige.Ref(m_nRegistre + k) = m_valeurs[k];
     if (m_bCorrigeSeul) return;
     NCMachinePosition& nominal = m->GetPositionProgrammeeAttente();
-    for (UINT k = 0; k < 3; ++k) nominal.Ref(m_nRegistre + k) = m_valeurs[k];
+    for (UINT k = 0; k < 3; ++k)
+        if (m_nRegistre + k < nominal.GetNombre()) nominal.Ref(m_nRegistre + k) = m_valeurs[k];
 }
 
 int RecordRegistre::Ecrit(CString& texte)

@@ -1,5 +1,9 @@
 #include "machine/running/NCMachineMove.h"
 
+#include "machine/exec/NCExecCorrection.h"
+#include "machine/exec/NCExecCourse.h"
+#include "machine/exec/NCExecTime.h"
+#include "machine/exec/NCExecTimeEntreCanaux.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/records/ListeRecords.h"
@@ -58,6 +62,8 @@ NCMachineMove::NCMachineMove() : NCFile("Machine OrvanixXP", "0.2"), m_pMachine(
 
 NCMachineMove::~NCMachineMove()
 {
+    // Executors a run left behind are freed here: nothing else holds them.
+    LibereExecutions();
     FermeFichiersErreurs();
     delete m_pMachine;
     DetruitControleurs();
@@ -521,6 +527,54 @@ void NCMachineMove::ReinitialiseListesRecords()
                 l->RAZCurseur();
             }
 }
+
+// ---- executors of a plan run ----
+
+void NCMachineMove::CreeExecutions()
+{
+    LibereExecutions();
+    const UINT n = UINT(GetNbCanaux());
+    m_corrections.Dimensionne(n);
+    m_temps.Dimensionne(n);
+    m_courses.Dimensionne(n);
+    m_tempsEntreCanaux.Dimensionne(n);
+    for (UINT i = 0; i < n; ++i) {
+        NCExecCorrection* correction = new NCExecCorrection;
+        NCExecTime* temps = new NCExecTime;
+        NCExecCourse* course = new NCExecCourse;
+        NCExecTimeEntreCanaux* entreCanaux = new NCExecTimeEntreCanaux;
+        *m_corrections.AjouteElement() = correction;
+        *m_temps.AjouteElement() = temps;
+        *m_courses.AjouteElement() = course;
+        *m_tempsEntreCanaux.AjouteElement() = entreCanaux;
+        correction->Initialise(int(i), this);
+        temps->Initialise(int(i), this);
+        course->Initialise(int(i), this);
+        entreCanaux->Initialise(int(i), this);
+    }
+}
+
+void NCMachineMove::LibereExecutions()
+{
+    for (UINT i = 0; i < m_corrections.GetNombre(); ++i) {
+        delete Entree(m_temps, int(i));
+        delete Entree(m_corrections, int(i));
+        delete Entree(m_courses, int(i));
+        delete Entree(m_tempsEntreCanaux, int(i));
+    }
+    m_corrections.Vide();
+    m_temps.Vide();
+    m_courses.Vide();
+    m_tempsEntreCanaux.Vide();
+}
+
+NCExecCorrection* NCMachineMove::GetExecCorrection(int i) const { return Entree(m_corrections, i); }
+
+NCExecTime* NCMachineMove::GetExecTime(int i) const { return Entree(m_temps, i); }
+
+NCExecCourse* NCMachineMove::GetExecCourse(int i) const { return Entree(m_courses, i); }
+
+NCExecTimeEntreCanaux* NCMachineMove::GetExecTimeEntreCanaux(int i) const { return Entree(m_tempsEntreCanaux, i); }
 
 // ---- states ----
 

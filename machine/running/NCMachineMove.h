@@ -18,6 +18,10 @@
 #include "platform/mfc/CString.h"
 
 class NCDecodageInfo;
+class NCExecCorrection;
+class NCExecCourse;
+class NCExecTime;
+class NCExecTimeEntreCanaux;
 class NCMachine;
 class NCMachineCanal;
 class NCMachineEnviron;
@@ -177,6 +181,17 @@ public:
     // Empties every store and resets its counters.
     void ReinitialiseListesRecords();
 
+    // ---- executors of a plan run ----
+    // The four executors of every channel, made in channel order and bound to their channel;
+    // LibereExecutions deletes them and frees the tables.
+    void CreeExecutions();
+    void LibereExecutions();
+    // Executors of channel i; null past the tables.
+    NCExecCorrection* GetExecCorrection(int i) const;
+    NCExecTime* GetExecTime(int i) const;
+    NCExecCourse* GetExecCourse(int i) const;
+    NCExecTimeEntreCanaux* GetExecTimeEntreCanaux(int i) const;
+
     // ---- states ----
     NCEtat& GetEtat() { return m_etat; }
     // Channel i's decoding and auxiliary states (the tables are sized on first use).
@@ -248,6 +263,10 @@ private:
     NCTab<NCDecodageInfo*> m_decodages{0, 0};
     NCTab<NCConsult::ListeRecords*> m_listesDecodees{0, 0};
     NCTab<NCConsult::ListeRecords*> m_listesExecutees{0, 0};
+    NCTab<NCExecCorrection*> m_corrections{0, 0};
+    NCTab<NCExecTime*> m_temps{0, 0};
+    NCTab<NCExecCourse*> m_courses{0, 0};
+    NCTab<NCExecTimeEntreCanaux*> m_tempsEntreCanaux{0, 0};
     int m_nNumeroMachine = 0;
     NCEtat m_etat;
     NCTab<NCEtat*> m_etatsCanal{0, 0};

@@ -15,6 +15,7 @@ public:
     int m_nValeur1 = 0; // the machine that set it
     int m_nValeur2 = 0; // the channel that set it
     int m_nInutilise = 0;
+    float m_fTemps = 0.0f; // the time at which it was set, on the plan's common time line
     ListeSemaphore* m_pListe = nullptr;
     int m_nIndice = 0;
 };

@@ -2,9 +2,37 @@
 
 #include <cmath>
 
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/RecordsMouvement.h"
+#include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"
+#include "machine/state/NCEtatCanal.h"
+#include "machine/trajectory/NCContexteCercle.h"
+
+namespace {
+
+NCFonctionsMacrosAxes s_macros;
+
+} // namespace
+
+void NCContexteCercle::SetCanal(const NCEtatCanal& canal)
+{
+    for (int i = 0; i < 3; ++i) m_registres[i] = canal.m_triedrePrincipal.GetAxe(i);
+    m_debut = canal.m_debut;
+    m_fin = canal.m_fin;
+    m_centre = canal.m_centre;
+    m_normale = canal.m_axe;
+    m_fRayon = canal.m_fRayon;
+    m_fAngle = canal.m_fCercleValeur;
+    m_nValeur = canal.m_nMouvement;
+    m_nCercleG = canal.m_nCercleG;
+    m_nTours = canal.m_nTours;
+    m_compRayon = canal.m_compRayon;
+}
+
+void NCTrajectoireMachine::SetFonctionsMacrosAxes(const NCFonctionsMacrosAxes& fonctions) { s_macros = fonctions; }
 
 NCTrajectoireMachine::NCTrajectoireMachine(NCConsult::ListeRecords* liste)
     : m_pListe(liste), m_pMachine(liste ? liste->GetMachine() : nullptr)
@@ -16,6 +44,12 @@ NCTrajectoireMachine::NCTrajectoireMachine(NCConsult::ListeRecords* liste)
     m_macros = m_mouvants;
     m_positionCourante.SetNbRegistres(n);
     m_positionDepart.SetNbRegistres(n);
+    m_positionTravail.SetNbRegistres(n);
+    m_positionReserve.SetNbRegistres(n);
+    if (m_pMachine) {
+        m_pCanal = m_pMachine->GetCanal(liste->GetNumeroCanal());
+        m_pDefinition = m_pMachine->GetMachine();
+    }
 }
 
 NCTrajectoireMachine::~NCTrajectoireMachine()
@@ -49,8 +83,21 @@ NCMachinePosition* NCTrajectoireMachine::AjoutePoint3()
     return *m_points3.Element(m_nPoints3 - 1);
 }
 
+CUlvo* NCTrajectoireMachine::GetControleur()
+{
+    // The store's channel number is set after the store is made, so the lookup waits for the
+    // first need.
+    if (!m_bControleurCherche && m_pMachine) {
+        m_pControleur = m_pMachine->GetUlvo(m_pListe->GetNumeroCanal());
+        m_pCanal = m_pMachine->GetCanal(m_pListe->GetNumeroCanal());
+        m_bControleurCherche = m_pControleur != nullptr;
+    }
+    return m_pControleur;
+}
+
 void NCTrajectoireMachine::SetPosition(const NCMachinePosition& p)
 {
+    GetControleur();
     m_positionCourante = p;
     m_positionDepart = p;
 }
@@ -63,39 +110,148 @@ NCConsult::Record* NCTrajectoireMachine::CreeRecord(int type)
     return r;
 }
 
-NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::Emet(int type, NCListeTabFixe<NCMachinePosition*>& liste,
-                                                             UINT n, NCMachineFlag& flags,
-                                                             NCListeTabFixe<NCMachinePosition*>* secondes)
+void NCTrajectoireMachine::Remplit(NCConsult::RecordMouvementGroupe* r, const NCMachineFlag& flags, UINT n,
+                                   Points premieres, Points secondes)
+{
+    UINT m = 0;
+    for (UINT i = 0; i < flags.GetNombre(); ++i) m += flags.Get(i) ? 1 : 0;
+    if (premieres.nombre == 0) n = 0;
+    r->Alloue(m, n);
+    if (secondes.nombre) r->AjouteTableCorrigee();
+    int* registres = r->GetRegistres();
+    UINT k = 0;
+    for (UINT i = 0; i < flags.GetNombre(); ++i)
+        if (flags.Get(i)) registres[k++] = int(i);
+    float* valeurs = r->GetValeurs();
+    float* corrigees = r->GetValeursCorrigees();
+    for (UINT j = 0; j < n; ++j) {
+        const NCMachinePosition& p = premieres.Point(j);
+        const NCMachinePosition* q = secondes.nombre ? &secondes.Point(j) : nullptr;
+        for (k = 0; k < m; ++k) {
+            valeurs[j * m + k] = p.Get(UINT(registres[k]));
+            if (q) corrigees[j * m + k] = q->Get(UINT(registres[k]));
+        }
+    }
+}
+
+NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::Emet(int type, Points premieres, const NCMachineFlag& flags,
+                                                             Points secondes)
 {
     auto* r = static_cast<NCConsult::RecordMouvementGroupe*>(CreeRecord(type));
     r->m_nG = m_nValeur;
-    UINT m = 0;
-    for (UINT i = 0; i < flags.GetNombre(); ++i) m += flags.Get(i) ? 1 : 0;
-    r->Alloue(m, n);
-    if (secondes) r->AjouteTableCorrigee();
-    int* registres = r->GetRegistres();
-    UINT k = 0;
-    for (UINT i = 0; i < flags.GetNombre(); ++i) {
-        if (!flags.Get(i)) continue;
-        registres[k] = int(i);
-        for (UINT j = 0; j < n; ++j) {
-            r->Valeur(j, k) = (*liste.Element(j))->Get(i);
-            if (secondes) r->ValeurCorrigee(j, k) = (*secondes->Element(j))->Get(i);
-        }
-        ++k;
-    }
+    Remplit(r, flags, premieres.nombre, premieres, secondes);
     return r;
 }
 
 NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetMouvement(int type)
 {
-    return Emet(type, m_points, m_nPoints, m_mouvants, nullptr);
+    return Emet(type, {&m_points, m_nPoints}, m_mouvants, {nullptr, 0});
 }
 
 NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetGroupe()
 {
     if (m_nPoints == 0) return nullptr;
-    return Emet(NCConsult::GROUPE, m_points, m_nPoints, m_mouvants, m_nPoints2 >= m_nPoints ? &m_points2 : nullptr);
+    const Points secondes = m_nPoints2 >= m_nPoints ? Points{&m_points2, m_nPoints} : Points{nullptr, 0};
+    return Emet(NCConsult::GROUPE, {&m_points, m_nPoints}, m_mouvants, secondes);
+}
+
+NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetGroupeMacros()
+{
+    if (m_nPoints3 == 0) return nullptr;
+    return Emet(NCConsult::GROUPE, {&m_points3, m_nPoints3}, m_macros, {nullptr, 0});
+}
+
+NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetGroupeCombine()
+{
+    const UINT n = m_nPoints > m_nPoints3 ? m_nPoints : m_nPoints3;
+    if (n == 0) return nullptr;
+    NCMachineFlag registres(m_mouvants);
+    for (UINT i = 0; i < m_macros.GetNombre(); ++i)
+        if (m_macros.Get(i)) registres.Set(i, true);
+    auto* r = static_cast<NCConsult::RecordMouvementGroupe*>(CreeRecord(NCConsult::GROUPE));
+    r->m_nG = m_nValeur;
+    const Points premieres = m_nPoints ? Points{&m_points, m_nPoints} : Points{&m_points3, m_nPoints3};
+    Remplit(r, registres, n, premieres, {&m_points3, m_nPoints3});
+    return r;
+}
+
+NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetCirculaire(const NCContexteCercle& c)
+{
+    // Which lists give the first and second values, and which registers are written.
+    Points premieres{&m_points, m_nPoints};
+    Points secondes{nullptr, 0};
+    const NCMachineFlag* flags = &m_mouvants;
+    if (m_nPoints3) {
+        flags = &m_macros;
+        if (m_nPoints2)
+            secondes = {&m_points3, m_nPoints3};
+        else
+            premieres = {&m_points3, m_nPoints3};
+    } else if (m_nPoints2) {
+        secondes = {&m_points2, m_nPoints2};
+    }
+    const UINT n = premieres.nombre > secondes.nombre ? premieres.nombre : secondes.nombre;
+    auto* r = static_cast<NCConsult::RecordMouvementCirculaire*>(CreeRecord(NCConsult::CIRCULAIRE));
+    r->m_nG = c.m_nValeur;
+    r->m_nCercleG = c.m_nCercleG;
+    r->m_centre = c.m_centre;
+    r->m_fRayon = c.m_fRayon;
+    r->m_debut = c.m_debut;
+    r->m_fin = c.m_fin;
+    r->m_axe = c.m_normale;
+    r->m_nTours = c.m_nTours;
+    r->m_fValeur = c.m_fAngle;
+    Remplit(r, *flags, n, premieres, secondes);
+    return r;
+}
+
+UINT NCTrajectoireMachine::NombreSegments(float angle, float rayon, float tolerance)
+{
+    // The quotient is taken as unsigned: an invalid one (negative, infinite, not a number)
+    // gives the maximum.
+    const double q = double(angle) / std::acos(double((rayon - tolerance) / rayon));
+    if (!(q >= 0.0) || q > 1000.0) return 1000;
+    const UINT s = UINT(q);
+    return s < 2 ? 2 : s;
+}
+
+NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::DecoupeCercle(const NCContexteCercle& c)
+{
+    const NCVecteur3D& n = c.m_normale;
+    NCVecteur3D e1 = c.m_debut - c.m_centre;
+    e1 -= n * e1.ProduitScalaire(n);
+    e1.Normalise();
+    const NCVecteur3D e2 = n.ProduitVectoriel(e1);
+    const float tolerance = m_pListe->GetTolerances() ? m_pListe->GetTolerances()->m_fDecoupageG2G3 : 0.01f;
+    const UINT s = NombreSegments(c.m_fAngle, c.m_fRayon, tolerance);
+
+    // Every point is the controller's current position with the three principal registers
+    // on the circle; without a controller, the trajectory's current position.
+    const NCMachinePosition* courante = nullptr;
+    if (m_pMachine && GetControleur()) courante = m_pMachine->GetPositionControleur(m_pListe->GetNumeroCanal());
+    if (!courante) courante = &m_positionCourante;
+
+    SetNbPoints(s + 1);
+    for (UINT i = 0; i < m_mouvants.GetNombre(); ++i) m_mouvants.GetElements()[i] = false;
+    const float delta = c.m_fAngle / float(s);
+    const float h = n.ProduitScalaire(c.m_fin - c.m_debut) / float(s);
+    auto place = [&](NCMachinePosition& p, const NCVecteur3D& q) {
+        p = *courante;
+        const float v[3] = {q.x, q.y, q.z};
+        for (int k = 0; k < 3; ++k)
+            if (c.m_registres[k] >= 0) p.Set(UINT(c.m_registres[k]), v[k]);
+    };
+    for (UINT i = 0; i < s; ++i) {
+        const float a = float(i) * delta;
+        const NCVecteur3D q =
+            c.m_centre + e1 * (c.m_fRayon * std::cos(a)) + e2 * (c.m_fRayon * std::sin(a)) + n * (float(i) * h);
+        place(GetPoint(i), q);
+    }
+    place(GetPoint(s), c.m_fin);
+    for (int k = 0; k < 3; ++k)
+        if (c.m_registres[k] >= 0) m_mouvants.Set(UINT(c.m_registres[k]), true);
+    if (c.m_compRayon.IsCutcomSansEffet() || (m_pCanal && m_pCanal->IsMacrosAxes())) AppliqueMacrosAxes();
+    return EmetCirculaire(c);
 }
 
 NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetResetPosition(const NCMachinePosition& de,
@@ -108,17 +264,74 @@ NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetResetPosition(const 
     return EmetMouvement(NCConsult::RESET_POSITION);
 }
 
+bool NCTrajectoireMachine::ChercheMacro(CUlvo* ulvo, UINT& b)
+{
+    if (!m_pDefinition) return false;
+    const bool principaux = s_macros.option && (s_macros.option(ulvo) & 1);
+    const UINT n = UINT(m_pDefinition->GetNbRegistres());
+    for (UINT g = 0; g < n; ++g) {
+        bool concerne = m_mouvants.Get(g);
+        if (!concerne && principaux && s_macros.axeMarque) {
+            const int axe = m_pMachine->GetRegistreAxe(m_pListe->GetNumeroCanal(), int(g));
+            concerne = axe >= 0 && s_macros.axeMarque(ulvo, axe);
+        }
+        if (!concerne) continue;
+        const NCMachineEntite* e = m_pDefinition->GetEntiteRegistre(int(g));
+        if (e && e->GetCallMu() != 0) {
+            b = e->GetCallMu();
+            return true;
+        }
+    }
+    return false;
+}
+
 void NCTrajectoireMachine::AppliqueMacrosAxes()
 {
-    // The axis macros run in the channel's controller; until one is attached to this
-    // trajectory there is no macro runner, and only the bookkeeping of the moves remains.
+    CUlvo* ulvo = GetControleur();
+    if (ulvo) {
+        if (const NCMachinePosition* p = m_pMachine->GetPositionControleur(m_pListe->GetNumeroCanal())) {
+            m_positionCourante = *p;
+            m_positionDepart = *p;
+        }
+    }
     m_nPoints3 = 0;
     for (UINT i = 0; i < m_macros.GetNombre(); ++i) m_macros.GetElements()[i] = false;
-    const UINT n = m_nPoints2 ? m_nPoints2 : m_nPoints;
+
+    const bool secondes = m_nPoints2 != 0;
+    const UINT n = secondes ? m_nPoints2 : m_nPoints;
+    auto point = [&](UINT j) -> NCMachinePosition& { return secondes ? GetPoint2(j) : GetPoint(j); };
+    UINT b = 0;
+    const bool interpreteur = ulvo && s_macros.interpreteur && s_macros.execute && s_macros.interpreteur(ulvo);
+    if (interpreteur && ChercheMacro(ulvo, b)) {
+        for (UINT j = 0; j < n; ++j) {
+            m_positionTravail = point(j);
+            for (UINT i = 0; i < m_mouvants.GetNombre(); ++i)
+                if (m_mouvants.Get(i)) m_macros.Set(i, true);
+            m_enregistrees.clear();
+            s_macros.execute(ulvo, int(b), m_positionCourante, m_positionTravail, m_enregistrees);
+            if (m_enregistrees.empty()) {
+                *AjoutePoint3() = m_positionTravail;
+                m_positionCourante = m_positionTravail;
+                continue;
+            }
+            for (NCMachinePosition& q : m_enregistrees) {
+                DerouleRotatifs(m_positionCourante, q);
+                for (UINT i = 0; i < q.GetNombre(); ++i)
+                    if (q.Get(i) != m_positionCourante.Get(i)) m_macros.Set(i, true);
+                *AjoutePoint3() = q;
+                m_positionCourante = q;
+            }
+        }
+        NCEtatCanal* canal = m_pMachine->GetEtatCanalCourant(m_pListe->GetNumeroCanal());
+        if (canal && !canal->m_compRayon.IsCutcomSansEffet()) return;
+        if (canal) m_pMachine->MachineVersProgramme(m_positionCourante, canal->m_position, *canal);
+        if (s_macros.termine) s_macros.termine(ulvo, m_positionCourante);
+        return;
+    }
     if (n == 0) return;
-    const NCMachinePosition& dernier = m_nPoints2 ? GetPoint2(n - 1) : GetPoint(n - 1);
+    m_positionTravail = point(n - 1);
     for (UINT i = 0; i < m_mouvants.GetNombre(); ++i)
-        if (m_mouvants.Get(i)) m_positionCourante.Set(i, dernier.Get(i));
+        if (m_mouvants.Get(i)) m_positionCourante.Set(i, m_positionTravail.Get(i));
 }
 
 void NCTrajectoireMachine::DerouleRotatifs(const NCMachinePosition& reference, NCMachinePosition& p) const
@@ -139,10 +352,10 @@ void EmetRegistres(NCConsult::ListeRecords* liste, const NCMachinePosition& de, 
     for (UINT i = 0; i < n; ++i) {
         if (de.Get(i) == a.Get(i)) continue;
         UINT c = i;
-        if (n >= 3 && c > n - 3) c = n - 3;
+        if (c + 3 > n) c = n >= 3 ? n - 3 : 0;
         auto* r = static_cast<NCConsult::RecordRegistre*>(liste->AjouteRecord(NCConsult::REGISTRE));
         r->m_nRegistre = c;
-        for (UINT k = 0; k < 3; ++k) r->m_valeurs[k] = a.Get(c + k);
+        for (UINT k = 0; k < 3; ++k) r->m_valeurs[k] = c + k < n ? a.Get(c + k) : 0.0f;
         r->m_bCorrigeSeul = static_cast<unsigned char>(flag);
         i += 2;
     }

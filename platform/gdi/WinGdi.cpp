@@ -160,10 +160,12 @@ int HautSource(const VueDIB& src, int ys, int h) { return src.entete->biHeight <
 
 } // namespace
 
-DWORD TailleLigneDIB(LONG largeur, WORD bits)
+uint64_t TailleLigneDIB64(LONG largeur, WORD bits)
 {
-    return DWORD(((uint64_t(bits) * uint64_t(largeur < 0 ? 0 : largeur) + 31) / 32) * 4);
+    return ((uint64_t(bits) * uint64_t(largeur < 0 ? 0 : largeur) + 31) / 32) * 4;
 }
+
+DWORD TailleLigneDIB(LONG largeur, WORD bits) { return DWORD(TailleLigneDIB64(largeur, bits)); }
 
 DWORD NombreCouleursDIB(const BITMAPINFOHEADER& entete)
 {
@@ -186,7 +188,7 @@ bool IsEnTeteDIBLisible(const BITMAPINFOHEADER& e)
     if (e.biWidth <= 0 || e.biHeight == 0 || e.biHeight == LONG(0x80000000)) return false;
     if (e.biBitCount <= 8 && NombreCouleursDIB(e) > (1u << e.biBitCount)) return false;
     const uint64_t h = uint64_t(e.biHeight < 0 ? -int64_t(e.biHeight) : e.biHeight);
-    return uint64_t(TailleLigneDIB(e.biWidth, e.biBitCount)) * h < (uint64_t(1) << 31);
+    return TailleLigneDIB64(e.biWidth, e.biBitCount) * h < (uint64_t(1) << 31);
 }
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT, void** bits, HANDLE, DWORD)

@@ -67,7 +67,9 @@ typedef NCSectionDIB* HBITMAP;
 typedef NCContexteGdi* HDC;
 typedef void* HGDIOBJ;
 
-// Bytes in one row of a DIB: rows are padded to 4 bytes.
+// Bytes in one row of a DIB: rows are padded to 4 bytes. The 32-bit form is for headers
+// already found readable; sizes of unchecked headers are computed with the 64-bit one.
+uint64_t TailleLigneDIB64(LONG largeur, WORD bits);
 DWORD TailleLigneDIB(LONG largeur, WORD bits);
 // Number of colour-table entries a header announces: biClrUsed, or 2^bits for palette
 // images when it is 0, none for 16 bits and more.

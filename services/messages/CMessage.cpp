@@ -2,9 +2,7 @@
 
 #include <cstdio>
 #include <algorithm>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/containers/NCListes.h"
@@ -225,7 +223,7 @@ bool CMessage::ChargeLangue(int index)
     if (chemin.IsEmpty()) return false;
     m_chargement = new NCListeTabFixe<TYPE_MsgIndexe>(1000);
     bool ok = LitFichierMessages(chemin);
-    if (ok) TailleNiveau();
+    if (ok) RempliTable();
     LibereChargement();
     return ok;
 }
@@ -270,70 +268,34 @@ bool CMessage::LitLigneMessage(const CString& ligne, TYPE_MsgIndexe& message)
     return true;
 }
 
-void CMessage::TailleNiveau()
-{
-    // Sizes of each level: 1 + the highest number met under the key above (1 when none).
-    typedef std::tuple<int, int> Cle2;
-    typedef std::tuple<int, int, int> Cle3;
-    int maxA = -1;
-    std::map<int, int> maxB;
-    std::map<Cle2, int> maxC;
-    std::map<Cle3, int> maxD;
-    unsigned n = m_chargement->GetNombre();
-    for (unsigned i = 0; i < n; ++i) {
-        const TYPE_MsgIndexe& m = *m_chargement->Element(i);
-        maxA = std::max(maxA, m.a);
-        int& b = maxB.try_emplace(m.a, 0).first->second;
-        b = std::max(b, m.b);
-        int& c = maxC.try_emplace(Cle2(m.a, m.b), 0).first->second;
-        c = std::max(c, m.c);
-        int& d = maxD.try_emplace(Cle3(m.a, m.b, m.c), 0).first->second;
-        d = std::max(d, m.d);
-    }
-    auto taille = [](const auto& table, const auto& cle) {
-        auto it = table.find(cle);
-        return it == table.end() ? 1u : unsigned(it->second) + 1u;
-    };
+namespace {
 
-    m_table = new Table(0, 0);
-    unsigned tailleA = unsigned(maxA + 1 > 0 ? maxA + 1 : 1);
-    m_table->Dimensionne(tailleA);
-    for (unsigned a = 0; a < tailleA; ++a) {
-        auto* niveauB = m_table->Element(a);
-        unsigned tailleB = taille(maxB, int(a));
-        niveauB->Dimensionne(tailleB);
-        for (unsigned b = 0; b < tailleB; ++b) {
-            auto* niveauC = niveauB->Element(b);
-            unsigned tailleC = taille(maxC, Cle2(int(a), int(b)));
-            niveauC->Dimensionne(tailleC);
-            for (unsigned c = 0; c < tailleC; ++c) {
-                auto* niveauD = niveauC->Element(c);
-                niveauD->Dimensionne(taille(maxD, Cle3(int(a), int(b), int(c))));
-            }
-        }
-    }
+uint64_t CleMessage(int a, int b, int c, int d)
+{
+    return uint64_t(a) << 48 | uint64_t(b) << 32 | uint64_t(c) << 16 | uint64_t(d);
+}
+
+} // namespace
+
+void CMessage::RempliTable()
+{
     // In file order, so the last line of a key wins. The outer quotes are taken off here,
     // once, so that every lookup of a key gives the same text.
+    m_table = new Table;
+    const unsigned n = m_chargement->GetNombre();
     for (unsigned i = 0; i < n; ++i) {
         const TYPE_MsgIndexe& m = *m_chargement->Element(i);
-        CString* slot =
-            m_table->Element(unsigned(m.a))->Element(unsigned(m.b))->Element(unsigned(m.c))->Element(unsigned(m.d));
-        if (slot) *slot = SansGuillemets(m.texte);
+        (*m_table)[CleMessage(m.a, m.b, m.c, m.d)] = SansGuillemets(m.texte);
     }
 }
 
 const CString& CMessage::GetTexte(int a, int b, int c, int d)
 {
     if (!m_table || a < 0 || b < 0 || c < 0 || d < 0) return m_defaut;
-    auto* niveauB = m_table->Element(unsigned(a));
-    if (!niveauB) return m_defaut;
-    auto* niveauC = niveauB->Element(unsigned(b));
-    if (!niveauC) return m_defaut;
-    auto* niveauD = niveauC->Element(unsigned(c));
-    if (!niveauD) return m_defaut;
-    CString* texte = niveauD->Element(unsigned(d));
-    if (!texte || texte->IsEmpty()) return m_defaut;
-    return *texte;
+    if (a > CLE_MAX || b > CLE_MAX || c > CLE_MAX || d > CLE_MAX) return m_defaut;
+    const auto it = m_table->find(CleMessage(a, b, c, d));
+    if (it == m_table->end() || it->second.IsEmpty()) return m_defaut;
+    return it->second;
 }
 
 void CMessage::LitCleTexte(const char* texte, int& a, int& b, int& c, int& d)

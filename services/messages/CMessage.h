@@ -3,6 +3,9 @@
 // from message files (8-bit text, or UTF-16 little-endian when the first byte is 0xFF).
 // The main catalogue is set up from a language list file (one message file a language);
 // the system catalogue is one language-independent file. Texts are 8-bit (Windows-1252).
+#include <cstdint>
+#include <unordered_map>
+
 #include "core/containers/NCListes.h"
 #include "platform/mfc/CString.h"
 
@@ -70,12 +73,14 @@ public:
     static void LitCleTexte(const char* texte, int& a, int& b, int& c, int& d);
 
 private:
-    typedef NCTab<NCTab<NCTab<NCTab<CString>>>> Table;
+    // One entry a message, keyed by its four numbers (each 0 to 65535) packed in 64 bits:
+    // the storage grows with the number of messages, whatever the keys' size.
+    typedef std::unordered_map<uint64_t, CString> Table;
 
     void LibereTable();
     void LibereChargement();
     bool LitFichierMessages(const CString& chemin);
-    void TailleNiveau();
+    void RempliTable();
 
     CString m_defaut;
     int m_langueCourante = 0;

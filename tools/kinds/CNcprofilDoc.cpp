@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "core/files/LignesTexte.h"
@@ -20,12 +21,17 @@ void SauteBlancs(const char*& p, const char* fin)
     while (p < fin && (*p == ' ' || *p == '\t')) ++p;
 }
 
-// One number at p, blanks and a sign allowed, in the "C" form whatever the locale.
+// One number at p, blanks and a sign allowed, in the "C" form whatever the locale; "nan"
+// and infinities (a real beyond the range reads as one) do not count as numbers.
 template <class T>
 bool LitValeur(const char*& p, const char* fin, T& valeur)
 {
     NCLecteurNombres lecteur(p, fin);
-    if (!lecteur.Lit(valeur)) return false;
+    T lu = valeur;
+    if (!lecteur.Lit(lu)) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(lu)) return false;
+    valeur = lu;
     p = lecteur.GetPosition();
     return true;
 }

@@ -2,19 +2,20 @@
 
 #include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 NCFraiseAleserObsolette::NCFraiseAleserObsolette() : NCOutilFraisageCoupe(20.0f, 15.0f) { m_nType = 49; }
 
 int NCFraiseAleserObsolette::Echange(NCFileListe* fichier)
 {
     NCOutilFraisage::Echange(fichier);
-    fichier->EchangeReel("rayon", m_fRayon);
-    fichier->EchangeReel("rb", m_fRayonBout);
-    fichier->EchangeReel("rayon max", m_fRayonMax);
-    fichier->EchangeReel("long coupe", m_fLongueurCoupe);
-    fichier->EchangeReel("largeur grain", m_fLargeurGrain);
-    fichier->EchangeReel("decalage vertical grain", m_fDecalageGrain);
-    fichier->EchangeAngle("orientation grain", m_fOrientationGrain);
+    EchangeReelFini(*fichier, "rayon", m_fRayon);
+    EchangeReelFini(*fichier, "rb", m_fRayonBout);
+    EchangeReelFini(*fichier, "rayon max", m_fRayonMax);
+    EchangeReelFini(*fichier, "long coupe", m_fLongueurCoupe);
+    EchangeReelFini(*fichier, "largeur grain", m_fLargeurGrain);
+    EchangeReelFini(*fichier, "decalage vertical grain", m_fDecalageGrain);
+    EchangeAngleFini(*fichier, "orientation grain", m_fOrientationGrain);
     return 4;
 }
 

@@ -5,6 +5,7 @@
 #include "core/files/NCFileListe.h"
 #include "core/geometry/NCAngle.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 namespace {
 constexpr float PI = NCAngle::Pi;
@@ -15,10 +16,10 @@ NCOutil3T::NCOutil3T() { m_nType = 8; }
 int NCOutil3T::Echange(NCFileListe* fichier)
 {
     NCOutilFraisage::Echange(fichier);
-    fichier->EchangeReel("rayon", m_fRayon);
-    fichier->EchangeReel("rayon inf", m_fRayonInf);
-    fichier->EchangeReel("rayon sup", m_fRayonSup);
-    fichier->EchangeAngle("angle depouille", m_fAngleDepouille);
+    EchangeReelFini(*fichier, "rayon", m_fRayon);
+    EchangeReelFini(*fichier, "rayon inf", m_fRayonInf);
+    EchangeReelFini(*fichier, "rayon sup", m_fRayonSup);
+    EchangeAngleFini(*fichier, "angle depouille", m_fAngleDepouille);
     return 4;
 }
 

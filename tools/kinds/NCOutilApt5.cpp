@@ -5,6 +5,7 @@
 #include "core/files/NCFileListe.h"
 #include "core/geometry/NCAngle.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 namespace {
 constexpr float PI = NCAngle::Pi;
@@ -28,12 +29,12 @@ NCOutilApt5::NCOutilApt5() : NCOutilFraisageCoupe(20.0f, 20.0f) { m_nType = 7; }
 int NCOutilApt5::Echange(NCFileListe* fichier)
 {
     NCOutilFraisage::Echange(fichier);
-    fichier->EchangeReel("rayon", m_fRayon);
-    fichier->EchangeReel("rb", m_fRayonBout);
-    fichier->EchangeReel("rayon queue", m_fRayonQueue);
-    fichier->EchangeAngle("angle pointe", m_fAnglePointe);
-    fichier->EchangeAngle("angle depouille", m_fAngleDepouille);
-    fichier->EchangeReel("long coupe", m_fLongueurCoupe);
+    EchangeReelFini(*fichier, "rayon", m_fRayon);
+    EchangeReelFini(*fichier, "rb", m_fRayonBout);
+    EchangeReelFini(*fichier, "rayon queue", m_fRayonQueue);
+    EchangeAngleFini(*fichier, "angle pointe", m_fAnglePointe);
+    EchangeAngleFini(*fichier, "angle depouille", m_fAngleDepouille);
+    EchangeReelFini(*fichier, "long coupe", m_fLongueurCoupe);
     return 4;
 }
 

@@ -5,6 +5,7 @@
 #include "core/files/NCFileListe.h"
 #include "core/geometry/NCAngle.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 namespace {
 constexpr float PI = NCAngle::Pi;
@@ -15,10 +16,10 @@ NCOutilChanfrein::NCOutilChanfrein() : NCOutilFraisageCoupe(6.0f, 20.0f) { m_nTy
 int NCOutilChanfrein::Echange(NCFileListe* fichier)
 {
     NCOutilFraisage::Echange(fichier);
-    fichier->EchangeReel("rayon", m_fRayon);
-    fichier->EchangeReel("rmin", m_fRayonMin);
-    fichier->EchangeAngle("angle", m_fAngle);
-    fichier->EchangeReel("long coupe", m_fLongueurCoupe);
+    EchangeReelFini(*fichier, "rayon", m_fRayon);
+    EchangeReelFini(*fichier, "rmin", m_fRayonMin);
+    EchangeAngleFini(*fichier, "angle", m_fAngle);
+    EchangeReelFini(*fichier, "long coupe", m_fLongueurCoupe);
     return 4;
 }
 

@@ -5,6 +5,7 @@
 #include "core/files/NCFileListe.h"
 #include "core/geometry/NCAngle.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 namespace {
 constexpr float PI = NCAngle::Pi;
@@ -26,10 +27,10 @@ NCOutilConique::NCOutilConique() : NCOutilFraisageCoupe(20.0f, 30.0f) { m_nType 
 int NCOutilConique::Echange(NCFileListe* fichier)
 {
     NCOutilFraisage::Echange(fichier);
-    fichier->EchangeReel("rayon", m_fRayon);
-    fichier->EchangeReel("rb", m_fRayonBout);
-    fichier->EchangeAngle("angle", m_fAngle);
-    fichier->EchangeReel("long coupe", m_fLongueurCoupe);
+    EchangeReelFini(*fichier, "rayon", m_fRayon);
+    EchangeReelFini(*fichier, "rb", m_fRayonBout);
+    EchangeAngleFini(*fichier, "angle", m_fAngle);
+    EchangeReelFini(*fichier, "long coupe", m_fLongueurCoupe);
     return 4;
 }
 

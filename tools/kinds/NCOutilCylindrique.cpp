@@ -2,6 +2,7 @@
 
 #include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 #include "tools/library/NCOutilLibElement.h"
 
 NCOutilCylindrique::NCOutilCylindrique() { m_nType = 32; }
@@ -9,10 +10,10 @@ NCOutilCylindrique::NCOutilCylindrique() { m_nType = 32; }
 int NCOutilCylindrique::Echange(NCFileListe* fichier)
 {
     NCOutilFraisage::Echange(fichier);
-    fichier->EchangeReel("rayon1", m_fRayon1);
-    fichier->EchangeReel("rayon2", m_fRayon2);
-    fichier->EchangeReel("long1", m_fLong1);
-    fichier->EchangeReel("long2", m_fLong2);
+    EchangeReelFini(*fichier, "rayon1", m_fRayon1);
+    EchangeReelFini(*fichier, "rayon2", m_fRayon2);
+    EchangeReelFini(*fichier, "long1", m_fLong1);
+    EchangeReelFini(*fichier, "long2", m_fLong2);
     bool chanfrein = m_bChanfrein != 0;
     fichier->EchangeBooleen("chanfrein", chanfrein);
     m_bChanfrein = chanfrein ? 1 : 0;

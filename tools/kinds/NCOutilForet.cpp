@@ -5,6 +5,7 @@
 #include "core/files/NCFileListe.h"
 #include "core/geometry/NCAngle.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 namespace {
 constexpr float PI = NCAngle::Pi;
@@ -15,9 +16,9 @@ NCOutilForet::NCOutilForet() : NCOutilFraisageCoupe(20.0f, 80.0f) { m_nType = 2;
 int NCOutilForet::Echange(NCFileListe* fichier)
 {
     NCOutilFraisage::Echange(fichier);
-    fichier->EchangeReel("rayon", m_fRayon);
-    fichier->EchangeAngle("angle", m_fAngle);
-    fichier->EchangeReel("long coupe", m_fLongueurCoupe);
+    EchangeReelFini(*fichier, "rayon", m_fRayon);
+    EchangeAngleFini(*fichier, "angle", m_fAngle);
+    EchangeReelFini(*fichier, "long coupe", m_fLongueurCoupe);
     return 4;
 }
 

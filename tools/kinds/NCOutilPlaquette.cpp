@@ -4,6 +4,7 @@
 
 #include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 namespace {
 // Inconsistent dimensions read from a file must not turn the outline into NaNs.
@@ -15,15 +16,15 @@ NCOutilPlaquette::NCOutilPlaquette() { m_nType = 13; }
 int NCOutilPlaquette::Echange(NCFileListe* fichier)
 {
     NCOutilFraisage::Echange(fichier);
-    fichier->EchangeReel("rb", m_fRayonBout);
-    if (fichier->IsLecture() && fichier->EchangeReel("rp", m_fRayonCentres) == 4) {
+    EchangeReelFini(*fichier, "rb", m_fRayonBout);
+    if (fichier->IsLecture() && EchangeReelFini(*fichier, "rp", m_fRayonCentres) == 4) {
         m_fRayonExterieur = m_fRayonCentres + m_fRayonBout;
     } else {
-        fichier->EchangeReel("rcp", m_fRayonCentres);
+        EchangeReelFini(*fichier, "rcp", m_fRayonCentres);
         if (fichier->IsLecture()) m_fRayonExterieur = m_fRayonCentres + m_fRayonBout;
     }
-    fichier->EchangeReel("r", m_fRayonCorps);
-    fichier->EchangeReel("h1", m_fHauteur);
+    EchangeReelFini(*fichier, "r", m_fRayonCorps);
+    EchangeReelFini(*fichier, "h1", m_fHauteur);
     return 4;
 }
 

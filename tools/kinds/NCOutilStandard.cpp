@@ -4,15 +4,16 @@
 
 #include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 NCOutilStandard::NCOutilStandard() : NCOutilFraisageCoupe(20.0f, 80.0f) { m_nType = 1; }
 
 int NCOutilStandard::Echange(NCFileListe* fichier)
 {
     NCOutilFraisage::Echange(fichier);
-    fichier->EchangeReel("rayon", m_fRayon);
-    fichier->EchangeReel("rb", m_fRayonBout);
-    fichier->EchangeReel("long coupe", m_fLongueurCoupe);
+    EchangeReelFini(*fichier, "rayon", m_fRayon);
+    EchangeReelFini(*fichier, "rb", m_fRayonBout);
+    EchangeReelFini(*fichier, "long coupe", m_fLongueurCoupe);
     return 4;
 }
 

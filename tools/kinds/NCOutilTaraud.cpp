@@ -2,15 +2,16 @@
 
 #include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 NCOutilTaraud::NCOutilTaraud() : NCOutilFraisageCoupe(20.0f, 80.0f) { m_nType = 3; }
 
 int NCOutilTaraud::Echange(NCFileListe* fichier)
 {
     NCOutilFraisage::Echange(fichier);
-    fichier->EchangeReel("rayon", m_fRayon);
-    fichier->EchangeReel("pas", m_fPas);
-    fichier->EchangeReel("long coupe", m_fLongueurCoupe);
+    EchangeReelFini(*fichier, "rayon", m_fRayon);
+    EchangeReelFini(*fichier, "pas", m_fPas);
+    EchangeReelFini(*fichier, "long coupe", m_fLongueurCoupe);
     return 4;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/files/NCFileListe.h"
 #include "core/geometry/NCAngle.h"
+#include "geometry/profiles/ValeursFinies.h"
 #include "scene/objects/NCObjetCol.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
@@ -11,9 +12,9 @@ NCOutilTourAttachementCylindrique::NCOutilTourAttachementCylindrique() { m_nType
 int NCOutilTourAttachementCylindrique::Echange(NCFileListe* fichier)
 {
     NCOutilStatic::Echange(fichier);
-    fichier->EchangeReel("longueur", m_fLongueur);
-    fichier->EchangeReel("diam_vide", m_fDiamVide);
-    fichier->EchangeReel("diam_plein", m_fDiamPlein);
+    EchangeReelFini(*fichier, "longueur", m_fLongueur);
+    EchangeReelFini(*fichier, "diam_vide", m_fDiamVide);
+    EchangeReelFini(*fichier, "diam_plein", m_fDiamPlein);
     return 4;
 }
 

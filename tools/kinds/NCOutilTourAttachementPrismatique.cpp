@@ -2,6 +2,7 @@
 
 #include "core/files/NCFileListe.h"
 #include "core/geometry/NCAngle.h"
+#include "geometry/profiles/ValeursFinies.h"
 #include "scene/objects/NCObjetCol.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
@@ -15,11 +16,11 @@ NCOutilTourAttachementPrismatique::NCOutilTourAttachementPrismatique(bool sens) 
 int NCOutilTourAttachementPrismatique::Echange(NCFileListe* fichier)
 {
     NCOutilStatic::Echange(fichier);
-    fichier->EchangeReel("longueur", m_fLongueur);
-    fichier->EchangeReel("dist_vide", m_fDistVide);
-    fichier->EchangeReel("dist_plein", m_fDistPlein);
-    fichier->EchangeReel("epaisseur", m_fEpaisseur);
-    fichier->EchangeReel("epaisseur_vide", m_fEpaisseurVide);
+    EchangeReelFini(*fichier, "longueur", m_fLongueur);
+    EchangeReelFini(*fichier, "dist_vide", m_fDistVide);
+    EchangeReelFini(*fichier, "dist_plein", m_fDistPlein);
+    EchangeReelFini(*fichier, "epaisseur", m_fEpaisseur);
+    EchangeReelFini(*fichier, "epaisseur_vide", m_fEpaisseurVide);
     fichier->EchangeBooleen("sens", m_bSens);
     if (fichier->IsLecture()) m_nType = m_bSens ? 34 : 33;
     return 4;

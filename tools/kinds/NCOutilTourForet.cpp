@@ -4,6 +4,7 @@
 
 #include "core/files/NCFileListe.h"
 #include "core/geometry/NCAngle.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 namespace {
 constexpr float PI = NCAngle::Pi;
@@ -14,10 +15,10 @@ NCOutilTourForet::NCOutilTourForet() { m_nType = 0; }
 int NCOutilTourForet::Echange(NCFileListe* fichier)
 {
     NCOutilTournage::Echange(fichier);
-    fichier->EchangeReel("rayon", m_fRayon);
-    fichier->EchangeAngle("angle", m_fAngle);
-    fichier->EchangeReel("long coupe", m_fLongueurCoupe);
-    fichier->EchangeReel("long totale", m_fLongueurTotale);
+    EchangeReelFini(*fichier, "rayon", m_fRayon);
+    EchangeAngleFini(*fichier, "angle", m_fAngle);
+    EchangeReelFini(*fichier, "long coupe", m_fLongueurCoupe);
+    EchangeReelFini(*fichier, "long totale", m_fLongueurTotale);
     return 4;
 }
 

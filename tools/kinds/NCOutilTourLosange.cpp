@@ -4,6 +4,7 @@
 
 #include "core/files/NCFileListe.h"
 #include "core/geometry/NCAngle.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 namespace {
 constexpr float PI = NCAngle::Pi;
@@ -14,8 +15,8 @@ NCOutilTourLosange::NCOutilTourLosange() { m_nType = 50; }
 int NCOutilTourLosange::Echange(NCFileListe* fichier)
 {
     NCOutilTournage::Echange(fichier);
-    fichier->EchangeReel("rayon", m_fCote);
-    fichier->EchangeAngle("angle", m_fAngle);
+    EchangeReelFini(*fichier, "rayon", m_fCote);
+    EchangeAngleFini(*fichier, "angle", m_fAngle);
     if (fichier->IsLecture()) m_nType = 50;
     return 4;
 }

@@ -4,6 +4,7 @@
 
 #include "core/files/NCFileListe.h"
 #include "core/geometry/NCAngle.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 namespace {
 constexpr float PI = NCAngle::Pi;
@@ -17,7 +18,7 @@ NCOutilTourNCotes::NCOutilTourNCotes(unsigned int nombreCotes) : m_nNombreCotes(
 int NCOutilTourNCotes::Echange(NCFileListe* fichier)
 {
     NCOutilTournage::Echange(fichier);
-    fichier->EchangeReel("rayon", m_fCote);
+    EchangeReelFini(*fichier, "rayon", m_fCote);
     fichier->EchangeNonSigne("nb_cotes", m_nNombreCotes);
     if (fichier->IsLecture()) SetTypeSelonCotes();
     return 4;

@@ -4,6 +4,7 @@
 
 #include "core/files/NCFileListe.h"
 #include "core/geometry/NCAngle.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ NCOutilTourParall::NCOutilTourParall() { m_nType = 51; }
 int NCOutilTourParall::Echange(NCFileListe* fichier)
 {
     NCOutilTournage::Echange(fichier);
-    fichier->EchangeReel("rayon1", m_fCote1);
-    fichier->EchangeReel("rayon2", m_fCote2);
-    fichier->EchangeAngle("angle", m_fAngle);
+    EchangeReelFini(*fichier, "rayon1", m_fCote1);
+    EchangeReelFini(*fichier, "rayon2", m_fCote2);
+    EchangeAngleFini(*fichier, "angle", m_fAngle);
     if (fichier->IsLecture()) m_nType = 51;
     return 4;
 }

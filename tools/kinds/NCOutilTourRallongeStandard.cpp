@@ -9,6 +9,7 @@
 #include "geometry/profiles/NCIterateurArc2D.h"
 #include "geometry/profiles/NCVecteur2DEvolue.h"
 #include "core/geometry/NCAngle.h"
+#include "geometry/profiles/ValeursFinies.h"
 #include "scene/objects/NCObjetCol.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
@@ -22,16 +23,16 @@ NCOutilTourRallongeStandard::NCOutilTourRallongeStandard(bool sens, bool devant)
 int NCOutilTourRallongeStandard::Echange(NCFileListe* fichier)
 {
     NCOutilStatic::Echange(fichier);
-    fichier->EchangeReel("diam1", m_fDiam1);
-    fichier->EchangeReel("diam2", m_fDiam2);
-    fichier->EchangeReel("long1", m_fLong1);
-    fichier->EchangeReel("long2", m_fLong2);
-    fichier->EchangeReel("biseau", m_fBiseau);
+    EchangeReelFini(*fichier, "diam1", m_fDiam1);
+    EchangeReelFini(*fichier, "diam2", m_fDiam2);
+    EchangeReelFini(*fichier, "long1", m_fLong1);
+    EchangeReelFini(*fichier, "long2", m_fLong2);
+    EchangeReelFini(*fichier, "biseau", m_fBiseau);
     fichier->EchangeBooleen("rond", m_bRond);
     fichier->EchangeBooleen("sens", m_bSens);
     fichier->EchangeBooleen("position plaquette devant", m_bDevant);
-    fichier->EchangeReel("dpx", m_fDpx);
-    fichier->EchangeReel("dpy", m_fDpy);
+    EchangeReelFini(*fichier, "dpx", m_fDpx);
+    EchangeReelFini(*fichier, "dpy", m_fDpy);
     if (fichier->IsLecture()) m_nType = m_bSens ? 37 : 36;
     return 4;
 }

@@ -1,13 +1,14 @@
 #include "tools/kinds/NCOutilTourRond.h"
 
 #include "core/files/NCFileListe.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 NCOutilTourRond::NCOutilTourRond() { m_nType = 22; }
 
 int NCOutilTourRond::Echange(NCFileListe* fichier)
 {
     NCOutilTournage::Echange(fichier);
-    fichier->EchangeReel("diametre", m_fDiametre);
+    EchangeReelFini(*fichier, "diametre", m_fDiametre);
     if (fichier->IsLecture()) m_fRayonBout = m_fDiametre / 2.0f;
     return 4;
 }

@@ -1,6 +1,7 @@
 #include "tools/kinds/OutilsCAO.h"
 #include "core/files/NombresTexte.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -98,6 +99,12 @@ bool LitFichierPointsOutil(const CString& chemin, NCProfilEvolue& profil, bool f
         const int lus = LitNombres(ligne.c_str(), ' ', rayon, hauteur, a, b, coupant);
         if (lus != 5) coupant = 1;
         if ((fraisage && lus == 3) || (!fraisage && lus != 5)) LitNombres(ligne.c_str(), ' ', rayon, hauteur, coupant);
+        // A radius or height that is not finite refuses the file, as a line that cannot be read.
+        if (!std::isfinite(rayon) || !std::isfinite(hauteur)) {
+            std::fclose(f);
+            profil.RAZ();
+            return false;
+        }
         const int drapeau = coupant != 0 ? 0 : 1;
         if (fraisage && i == 0 && rayon > 0.01f) profil.AjoutePoint(0.0f, hauteur, drapeau);
         profil.AjoutePoint(rayon, hauteur, drapeau);

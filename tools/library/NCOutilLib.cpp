@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/preferences/NCTolDefautLib.h"
+#include "geometry/profiles/ValeursFinies.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/objects/NCObjetCol.h"
 #include "ui/gl/NCGL.h"
@@ -117,10 +118,10 @@ int NCOutilLib::EchangeFichier()
     EchangeEntier("correcteur rayon", m_nCorrecteurRayon);
     EchangeEntier("correcteur longueur", m_nCorrecteurLongueur);
     SautLignes(1);
-    EchangeReel("tol_outil_cao", m_fTolOutilCAO);
-    EchangeReel("tol_outil_cao_revol", m_fTolOutilCAORevol);
-    EchangeReel("tol_accessoire", m_fTolAccessoire);
-    EchangeReel("tol_accessoire_revol", m_fTolAccessoireRevol);
+    EchangeReelFini(*this, "tol_outil_cao", m_fTolOutilCAO);
+    EchangeReelFini(*this, "tol_outil_cao_revol", m_fTolOutilCAORevol);
+    EchangeReelFini(*this, "tol_accessoire", m_fTolAccessoire);
+    EchangeReelFini(*this, "tol_accessoire_revol", m_fTolAccessoireRevol);
     return 4;
 }
 

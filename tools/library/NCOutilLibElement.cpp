@@ -2,14 +2,24 @@
 
 #include "core/files/NCFileListe.h"
 #include "core/preferences/NCTolDefautLib.h"
+#include "geometry/profiles/ValeursFinies.h"
 #include "scene/objects/NCObjetCol.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "tools/factory/CreeOutil.h"
 #include "tools/kinds/NCOutilAccessoire.h"
 #include "tools/library/NCOutilLib.h"
+#include "tools/library/OutilsEtats.h"
 #include "tools/model/NCOutil.h"
 #include "tools/model/NCOutilFraisage.h"
 #include "tools/model/NCOutilTournage.h"
+
+namespace {
+
+// The spindle heads of the states reach the assemblies they mount through functions of this
+// layer; every assembly is made here, so they are in place before the first one exists.
+const bool s_outilsEtats = (InstalleOutilsEtats(), true);
+
+} // namespace
 
 NCOutilLibElement::NCOutilLibElement(NCOutilLib* lib)
 {
@@ -47,18 +57,18 @@ void NCOutilLibElement::VideParties()
 int NCOutilLibElement::Echange(NCFileListe* fichier)
 {
     fichier->EchangeCouleur("couleur usinage", m_couleurUsinage);
-    fichier->EchangeVecteur3D("longueur sous broche", m_vLongueurSousBroche);
+    EchangeVecteur3DFini(*fichier, "longueur sous broche", m_vLongueurSousBroche);
     if (fichier->IsLecture()) m_fDiffAccroche0 = m_fDiffAccroche1 = 0.0f;
-    fichier->EchangeReel("m_diff_accroche0", m_fDiffAccroche0);
-    fichier->EchangeReel("m_diff_accroche1", m_fDiffAccroche1);
-    fichier->EchangeDouble("Volume de rupture", m_dVolumeRupture);
+    EchangeReelFini(*fichier, "m_diff_accroche0", m_fDiffAccroche0);
+    EchangeReelFini(*fichier, "m_diff_accroche1", m_fDiffAccroche1);
+    EchangeDoubleFini(*fichier, "Volume de rupture", m_dVolumeRupture);
     fichier->EchangeEntier("corr longueur", m_nCorrLongueur);
-    fichier->EchangeReel("corr longueur manuel x", m_fCorrLongueurManuel[0]);
-    fichier->EchangeReel("corr longueur manuel y", m_fCorrLongueurManuel[1]);
-    fichier->EchangeReel("corr longueur manuel z", m_fCorrLongueurManuel[2]);
+    EchangeReelFini(*fichier, "corr longueur manuel x", m_fCorrLongueurManuel[0]);
+    EchangeReelFini(*fichier, "corr longueur manuel y", m_fCorrLongueurManuel[1]);
+    EchangeReelFini(*fichier, "corr longueur manuel z", m_fCorrLongueurManuel[2]);
     fichier->EchangeEntier("corr rayon", m_nCorrRayon);
-    fichier->EchangeReel("corr rayon manuel", m_fCorrRayonManuel);
-    fichier->EchangeReel("corr tore manuel", m_fCorrToreManuel);
+    EchangeReelFini(*fichier, "corr rayon manuel", m_fCorrRayonManuel);
+    EchangeReelFini(*fichier, "corr tore manuel", m_fCorrToreManuel);
     return 4;
 }
 

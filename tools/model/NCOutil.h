@@ -88,6 +88,9 @@ public:
     NCOutilLibElement* GetElement() const { return m_pElement; }
     void SetElement(NCOutilLibElement* element) { m_pElement = element; }
     const NCVecteur3D& GetPosition() const { return m_vPosition; }
+    // The offset of a turning tool's nose centre (family 2): its nose radius times the signs
+    // of its tip-orientation code; zero for any other tool.
+    NCVecteur3D GetCentreBec() const;
     void SetPosition(const NCVecteur3D& position) { m_vPosition = position; }
 
     // Profiles: the own profile (built when missing; none when the kind cannot build one)

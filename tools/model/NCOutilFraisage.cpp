@@ -2,13 +2,14 @@
 
 #include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 NCOutilFraisage::NCOutilFraisage() { m_nFamille = FAMILLE_Fraisage; }
 
 int NCOutilFraisage::Echange(NCFileListe* fichier)
 {
     NCOutil::Echange(fichier);
-    fichier->EchangeReel("longueur totale", m_fLongueurTotale);
+    EchangeReelFini(*fichier, "longueur totale", m_fLongueurTotale);
     return 4;
 }
 

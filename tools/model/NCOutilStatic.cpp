@@ -2,6 +2,7 @@
 
 #include "core/files/NCFileListe.h"
 #include "core/geometry/NCAngle.h"
+#include "geometry/profiles/ValeursFinies.h"
 
 NCOutilStatic::NCOutilStatic() { m_nTypeTolerance = 5; }
 
@@ -9,7 +10,7 @@ int NCOutilStatic::Echange(NCFileListe* fichier)
 {
     NCOutil::Echange(fichier);
     float orientation = 0.0f;
-    if (fichier->IsLecture() && fichier->EchangeReel("m_orientation", orientation) == 4) {
+    if (fichier->IsLecture() && EchangeReelFini(*fichier, "m_orientation", orientation) == 4) {
         m_miseEnPosition.SetRotation(2, orientation * 57.295776f);
         return 4;
     }

@@ -5,6 +5,7 @@
 #include "core/files/NCFileListe.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "geometry/profiles/NCVecteur2DEvolue.h"
+#include "geometry/profiles/ValeursFinies.h"
 #include "tools/library/NCOutilLibElement.h"
 
 NCOutilTournage::NCOutilTournage() { m_nFamille = FAMILLE_Tournage; }
@@ -12,14 +13,14 @@ NCOutilTournage::NCOutilTournage() { m_nFamille = FAMILLE_Tournage; }
 int NCOutilTournage::Echange(NCFileListe* fichier)
 {
     NCOutil::Echange(fichier);
-    fichier->EchangeReel("epaisseur", m_fEpaisseur);
-    fichier->EchangeReel("rb", m_fRayonBout);
-    fichier->EchangeAngle("orientation", m_fOrientation);
-    fichier->EchangeAngle("m_depouille", m_fDepouille);
+    EchangeReelFini(*fichier, "epaisseur", m_fEpaisseur);
+    EchangeReelFini(*fichier, "rb", m_fRayonBout);
+    EchangeAngleFini(*fichier, "orientation", m_fOrientation);
+    EchangeAngleFini(*fichier, "m_depouille", m_fDepouille);
     fichier->EchangeNonSigne("itn", m_nItn);
     fichier->EchangeBooleen("vue inverse", m_bVueInverse);
-    fichier->EchangeAngle("capto_x", m_fCaptoX);
-    fichier->EchangeAngle("capto_z", m_fCaptoZ);
+    EchangeAngleFini(*fichier, "capto_x", m_fCaptoX);
+    EchangeAngleFini(*fichier, "capto_z", m_fCaptoZ);
     return 4;
 }
 

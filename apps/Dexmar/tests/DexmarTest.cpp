@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,54 @@ TEST(Dexmar, SectionTextHasNoBlanksAndEndsWithEofLine)
     EXPECT_EQ(LitSectionEntites(f, texte), 0);
     std::fclose(f);
     EXPECT_EQ(texte, "8\nMYLAYER\n0\nEOF\n");
+}
+
+// Written by ezdxf (forms.sphere(count=8, stacks=4, radius=25) as a polyface mesh, R12),
+// which prints full double precision: 1.0824450702943666e-15 must not read as 1.08.
+TEST(Dexmar, FullPrecisionValuesAreReadWhole)
+{
+    const DossierTemporaire d;
+    const std::string entree = std::string(ORVANIX_SOURCE_DIR) + "/apps/Dexmar/tests/data/sphere_ezdxf.dxf";
+    const ResultatProgramme r = LanceProgramme(kProgramme, {entree, "-out", d.Hote("out.bin")});
+    ASSERT_EQ(r.code, 0) << r.sortie;
+    Octets tete;
+    tete.Tete();
+    const std::string sortie = d.Lit("out.bin");
+    int facettes = 0;
+    for (size_t p = tete.o.size(); p + 12 <= sortie.size(); ++facettes) {
+        int32_t mots[3];
+        std::memcpy(mots, sortie.data() + p, 12);
+        ASSERT_EQ(mots[0], 256);
+        ASSERT_TRUE(mots[2] == 3 || mots[2] == 4);
+        std::vector<float> valeurs(size_t(3 + 3 * mots[2]));
+        ASSERT_LE(p + 12 + 4 * valeurs.size(), sortie.size());
+        std::memcpy(valeurs.data(), sortie.data() + p + 12, 4 * valeurs.size());
+        for (int c = 0; c < mots[2]; ++c) {
+            const float* v = &valeurs[size_t(3 + 3 * c)];
+            EXPECT_NEAR(std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]), 25.0f, 1e-4f) << facettes << " " << c;
+        }
+        p += 12 + 4 * valeurs.size();
+    }
+    EXPECT_EQ(facettes, 32);
+}
+
+TEST(Dexmar, DrawingOfWhichNoFaceIsConvertedFailsAndNamesWhatItMet)
+{
+    const std::string plan = "  0\nLINE\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n";
+    int code = -1;
+    const DossierTemporaire d;
+    d.Ecrit("in.dxf", Dxf(plan + plan + "  0\nCIRCLE\n 10\n0\n 20\n0\n 30\n0\n 40\n5\n"));
+    const ResultatProgramme r = LanceProgramme(kProgramme, {d.Hote("in.dxf"), "-out", d.Hote("out.bin")});
+    code = r.code;
+    EXPECT_EQ(code, 4);
+    EXPECT_NE(r.sortie.find("ERREUR aucune facette convertie !!!\n"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("non converties : 2 entites LINE\n"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("non convertie : 1 entite CIRCLE\n"), std::string::npos) << r.sortie;
+    Octets tete;
+    tete.Tete();
+    EXPECT_EQ(d.Lit("out.bin"), tete.o);
+    Decode(Dxf(""), &code);
+    EXPECT_EQ(code, 4);
 }
 
 TEST(Dexmar, LayerTablePrefixMatchAndBound)

@@ -240,6 +240,38 @@ TEST(DecodeurIges, RevolutionReferenceDirectionAndDegenerateAxis)
     EXPECT_TRUE(sansAxe.Vide() || sansAxe.As<EntSurfRevolution>()->generatrice.Vide());
 }
 
+// A mirroring matrix (determinant -1, as OpenCASCADE writes for a reversed face) maps the
+// surface point by point: the rotation about the transformed axis turns the other way, and
+// an offset along the base's normal, which the mirror reverses, changes side.
+TEST(DecodeurIges, MirroringMatrixTurnsTheRevolutionAndTheOffsetTheOtherWay)
+{
+    IgesTexte t;
+    const int axe = t.Ajoute(110, "0.,0.,0.,0.,0.,1.", kDep);
+    const int g = t.Ajoute(110, "1.,0.,0.,1.,0.,1.", kDep);
+    const int miroir = t.Ajoute(124, "1.,0.,0.,5.,0.,-1.,0.,0.,0.,0.,1.,0.", "00000000", 0, 1);
+    const int rotation = t.Ajoute(124, "1.,0.,0.,5.,0.,-1.,0.,0.,0.,0.,-1.,0.");
+    const int directe = t.Ajoute(120, P(axe) + "," + P(g) + ",0.,1.", kDep, rotation);
+    const int miroitee = t.Ajoute(120, P(axe) + "," + P(g) + ",0.,1.", kDep, miroir);
+    const int offsetMiroir = t.Ajoute(140, "0.,0.,1.,2.," + P(directe), "00000000", miroir);
+    Decodage d(t);
+    // The true point at angle pi/2 is the matrix applied to (0, 1, z): (5, -1, z) for the
+    // mirror, reached from the start (6, 0, 0) by the record's radial x and tangential y.
+    EntRef r = d.Convertit(miroitee);
+    ASSERT_EQ(r.code, kEntSurfRevolution);
+    const EntSurfRevolution& m = *r.As<EntSurfRevolution>();
+    AttendVecteur(m.o, 5, 0, 0, "o");
+    AttendVecteur(m.x, 1, 0, 0, "x");
+    AttendVecteur(m.y, 0, -1, 0, "y");
+    // A rotation by pi about x keeps the turning sense: (0, 1, z) goes to (5, -1, -z).
+    EntRef p = d.Convertit(directe);
+    ASSERT_EQ(p.code, kEntSurfRevolution);
+    AttendVecteur(p.As<EntSurfRevolution>()->x, 1, 0, 0, "x");
+    AttendVecteur(p.As<EntSurfRevolution>()->y, 0, -1, 0, "y");
+    EntRef o = d.Convertit(offsetMiroir);
+    ASSERT_EQ(o.code, kEntSurfOffset);
+    EXPECT_DOUBLE_EQ(o.As<EntSurfOffset>()->distance, -2.0);
+}
+
 TEST(DecodeurIges, TabulatedCylinderVectorFromTheDirectrixStart)
 {
     IgesTexte t;

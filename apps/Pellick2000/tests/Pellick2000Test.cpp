@@ -164,14 +164,14 @@ TEST(Pellick2000, CyclicAndDeepReferencesEndWithoutRecursingForever)
     cycle.Ajoute(102, "1,1", "00010000");
     ResultatProgramme r;
     Decode(cycle.Texte(), &r);
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.code, 4) << "a cycle converts into nothing";
     EXPECT_NE(r.sortie.find("refers to itself"), std::string::npos) << r.sortie;
 
     IgesTexte chaine;
     for (int i = 0; i < 200; ++i) chaine.Ajoute(102, "1," + std::to_string(2 * i + 3), i ? "00010000" : "00000000");
     chaine.Ajoute(110, "0.,0.,0.,1.,0.,0.", "00010000");
     Decode(chaine.Texte(), &r);
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.code, 4) << "the chain too deep converts into nothing";
     EXPECT_NE(r.sortie.find("nested too deep"), std::string::npos);
 }
 
@@ -188,6 +188,27 @@ TEST(Pellick2000, UnsupportedAndMatrixEntriesWriteNothing)
     EXPECT_EQ(sortie, e.o);
     EXPECT_NE(r.sortie.find("ERROR : standalone unlimited plane !!!\n"), std::string::npos);
     EXPECT_EQ(r.sortie.find("entity 186"), std::string::npos);
+}
+
+// Written by OpenCASCADE in B-rep mode (psphere 10, write.iges.brep.mode 1): a solid of
+// entity 186 over the 502-514 topology, which this decoder does not convert.
+TEST(Pellick2000, FileOfWhichNothingIsConvertedFailsAndNamesWhatWasLeft)
+{
+    const DossierTemporaire d;
+    const std::string brep = std::string(ORVANIX_SOURCE_DIR) + "/apps/Pellick2000/tests/data/sphere_brep.igs";
+    const ResultatProgramme r = LanceProgramme(kProgramme, {brep, "0.1", "-out", d.Hote("out.bin")});
+    EXPECT_EQ(r.code, 4);
+    EXPECT_NE(r.sortie.find("ERROR : no entity converted !!!\n"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("not converted : 1 entity of type 186\n"), std::string::npos) << r.sortie;
+    Octets tete;
+    tete.Tete();
+    EXPECT_EQ(d.Lit("out.bin"), tete.o);
+
+    IgesTexte vide;
+    ResultatProgramme rien;
+    Decode(vide.Texte(), &rien);
+    EXPECT_EQ(rien.code, 4);
+    EXPECT_NE(rien.sortie.find("the file holds no independent entity"), std::string::npos) << rien.sortie;
 }
 
 TEST(Pellick2000, CrLfAndUnbrokenRecordsDecodeLikeLineFeeds)

@@ -78,6 +78,7 @@ bool EcrivainModele::Ecrit(const void* donnees, size_t taille)
         m_erreur = true;
         return false;
     }
+    m_octets += taille;
     return true;
 }
 

@@ -27,6 +27,8 @@ public:
     int systeme = 0;  // sending system of the IGES file (group rules)
 
     bool Erreur() const { return m_erreur; }
+    // Bytes written so far: the decoders tell from it whether any record followed the head.
+    size_t OctetsEcrits() const { return m_octets; }
 
     // File head: plane-count record, then the default plane. 0, or 6 on a failed write.
     int PutPlaneCount(int nombre);
@@ -92,4 +94,5 @@ private:
     FILE* m_sortie;
     Version m_version;
     bool m_erreur = false;
+    size_t m_octets = 0;
 };

@@ -141,6 +141,16 @@ TEST_F(Programmes, AnInternalProgramIsWrittenUnderItsLeafName)
     EXPECT_FALSE(u->EcritProgrammeInterne(interne));
 }
 
+TEST_F(Programmes, AnEmptyEndOfLineMarkJoinsNoLines)
+{
+    Controleur("SPCHARS=,;,&\n");
+    const std::string chemin = d.Fichier("piece.iso", "O1\nX10\nY20\n&Z30\n");
+    CValeur nom;
+    CProgram* p = u->ChargeProgramme(chemin.c_str(), nom);
+    ASSERT_NE(p, nullptr) << (lignes.empty() ? "" : lignes[0]);
+    EXPECT_EQ(Textes(p), (std::vector<std::string>{"O1", "X10", "Y20 Z30", ""}));
+}
+
 TEST_F(Programmes, ATwiceNumberedProgramIsRefused)
 {
     Controleur();

@@ -261,6 +261,24 @@ TEST(CUlvoDefinition, Options)
     }
 }
 
+// An item left empty in a list of marks leaves that mark undefined; a written 0 is a mark.
+TEST(CUlvoDefinition, EmptyMarkItemsStayUndefined)
+{
+    Chargement c("SPCHARS=,;,&\nEXPR=,],{,}\n");
+    ASSERT_TRUE(c.charge) << (c.lignes.empty() ? "" : c.lignes[0]);
+    EXPECT_FALSE(c.ulvo.GetMarqueSpeciale(0).IsDefinie());
+    EXPECT_EQ(c.ulvo.GetMarqueSpeciale(1), ";");
+    EXPECT_EQ(c.ulvo.GetMarqueSpeciale(2), "&");
+    EXPECT_FALSE(c.ulvo.GetExpressionOuvrante(0).IsDefinie());
+    EXPECT_EQ(c.ulvo.GetExpressionFermante(0), "]");
+
+    Chargement zero("SPCHARS=0,,\n");
+    ASSERT_TRUE(zero.charge);
+    EXPECT_EQ(zero.ulvo.GetMarqueSpeciale(0), "0");
+    EXPECT_FALSE(zero.ulvo.GetMarqueSpeciale(1).IsDefinie());
+    EXPECT_FALSE(zero.ulvo.GetMarqueSpeciale(2).IsDefinie());
+}
+
 TEST(CUlvoDefinition, OptionValues)
 {
     Chargement c("OPTIONS=NOCASE,IMPLICITEQ,PASSANT,ANGDEC,NOCOMMENT,BEXP0\n"

@@ -69,6 +69,12 @@ TEST(NCBitmapTest, CreeComputesPaddedRowsAndFileSize)
     EXPECT_EQ(b.GetPixel(4, 2), 0x123456u);
     b.SetPixel(5, 0, 0xFFFFFF); // outside: ignored
     EXPECT_EQ(b.GetPixel(5, 0), 0u);
+
+    // Rows of 2^32 bytes do not fit the headers' sizes: the image stays empty.
+    b.Cree(0x40000000, 2, 32);
+    EXPECT_EQ(b.GetLargeur(), 0);
+    EXPECT_EQ(b.GetTailleFichier(), 54u);
+    EXPECT_EQ(b.GetPixel(1000, 1), 0u);
 }
 
 TEST(NCBitmapTest, ReadsPaletteImagesOfEveryDepth)
@@ -93,9 +99,11 @@ TEST(NCBitmapTest, ReadsPaletteImagesOfEveryDepth)
 
 TEST(NCBitmapTest, DamagedFilesAreRefusedAndLeaveAnEmptyImage)
 {
-    const char* fichiers[] = {
-        "tronque.bmp",    "offset_hors.bmp",  "taille_image_hors.bmp", "dimensions_enormes.bmp",    "couleurs_trop.bmp",
-        "table_hors.bmp", "entete_court.bmp", "compresse.bmp",         "table_implicite_courte.bmp"};
+    const char* fichiers[] = {"tronque.bmp", "offset_hors.bmp", "taille_image_hors.bmp", "dimensions_enormes.bmp",
+                              "couleurs_trop.bmp", "table_hors.bmp", "entete_court.bmp", "compresse.bmp",
+                              "table_implicite_courte.bmp",
+                              // 32 bits, width 2^30: a row of 2^32 bytes must not wrap to 0 and pass the size checks
+                              "ligne_debordante.bmp"};
     for (const char* f : fichiers) {
         NCBitmap b;
         b.Cree(2, 2);

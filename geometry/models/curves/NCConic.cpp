@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/geometry/NCAngle.h"
+#include "geometry/models/curves/CordesArc.h"
 
 const float* NCConic::SetBornes(const float* valeurs)
 {
@@ -34,12 +35,11 @@ unsigned int NCConic::GetNombrePoints(float tolerance, float* estimation)
     const float rb = m_B.Norme();
     const float r = ra > rb ? ra : rb;
     unsigned int n = 5;
-    if (r > tolerance) {
-        NCAngle phi;
-        phi.SetCosinus((r - tolerance) / r);
-        const float q = std::fabs(m_fTheta[1] - m_fTheta[0]) / (2.0f * float(phi));
-        const unsigned int k = q < 1e7f ? unsigned(q) + 2 : 10000002u;
-        if (k > n) n = k;
+    const double phi = DemiAngleCorde(r, tolerance);
+    if (phi > 0.0) {
+        // A zero span gives no chord and keeps its 5 points.
+        const unsigned int cordes = NombreCordes(double(m_fTheta[1]) - double(m_fTheta[0]), 2.0 * phi);
+        if (cordes > 0 && cordes + 2 > n) n = cordes + 2;
     }
     if (estimation) *estimation = float(n);
     return n;

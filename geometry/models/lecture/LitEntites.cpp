@@ -261,6 +261,8 @@ void NCPatch::Lit(FILE* fichier, unsigned char permute, int)
         return;
     }
     AlloueMorceaux(mu, mv);
+    // A grid without pieces one way has none at all, whatever the other count says.
+    if (mu == 0 || mv == 0) return;
     for (int j = 0; j < mv; ++j)
         for (int i = 0; i < mu; ++i) {
             if (IsEnregistrementInvalide()) return;

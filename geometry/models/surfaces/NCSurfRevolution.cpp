@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/geometry/NCAngle.h"
+#include "geometry/models/curves/CordesArc.h"
 #include "geometry/models/curves/NCConic.h"
 #include "geometry/models/curves/NCLine.h"
 #include "geometry/models/curves/NCNspline.h"
@@ -101,10 +102,8 @@ void NCSurfRevolution::GetDiscretisation(unsigned int& nu, float& densiteU, unsi
         if (r > rmax) rmax = r;
     }
     unsigned int n = 0;
-    if (rmax > tolerance) {
-        const float q = std::fabs(ouverture) / std::acos((rmax - tolerance) / rmax);
-        n = q < 1e7f ? unsigned(q) + 2 : 10000002u;
-    }
+    const double phi = DemiAngleCorde(rmax, tolerance);
+    if (phi > 0.0) n = NombreCordes(ouverture, phi) + 2;
     nv = n > 5 ? n : 5;
     densiteV = ouverture != 0.0f ? float(nv) / ouverture : 0.0f;
 }

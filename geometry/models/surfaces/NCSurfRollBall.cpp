@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "geometry/models/curves/CordesArc.h"
+
 NCSurfRollBall::~NCSurfRollBall()
 {
     delete m_pEpine;
@@ -48,11 +50,8 @@ void NCSurfRollBall::GetDiscretisation(unsigned int& nu, float& densiteU, unsign
     if (m_pEpine) nu = m_pEpine->GetNombrePoints(tolerance, &densiteU);
     nv = 2;
     // A ball no larger than the tolerance is one chord across.
-    if (m_fRayon > tolerance) {
-        const float alpha = std::acos((m_fRayon - tolerance) / m_fRayon);
-        const float q = 3.1415927f / (4.0f * alpha);
-        nv = q < 1e7f ? 1 + unsigned(q) : 10000001u;
-    }
+    const double alpha = DemiAngleCorde(m_fRayon, tolerance);
+    if (alpha > 0.0) nv = 1 + NombreCordes(3.14159265358979 / 4.0, alpha);
     densiteV = float(nv);
 }
 

@@ -130,6 +130,24 @@ TEST_F(ProfilFichier, OlderKeysAndDefaults)
     EXPECT_GT(poly->GetNombre(), 4u);
 }
 
+TEST_F(ProfilFichier, ValuesThatAreNotFiniteKeepTheirDefaults)
+{
+    const std::string texte = m_dossier.Fichier(
+        "infini.ncp", "[[Profil Outil]]\n[Version]\nVersion ft = 0.2\nVersion = 0.1\n"
+                      "m_point_accroche1 = 1000000000000000000000000000000000000000\n"
+                      "[element vecteur]\ntype = 0\npoint = nan 2\n"
+                      "[element vecteur]\ntype = 1\narc center = 0 0\narc start = inf 0\narc end = 0 -inf\n");
+    NCProfilEvolue p;
+    p.m_point_accroche1 = 12;
+    ASSERT_EQ(0, p.Charge(texte.c_str()));
+    EXPECT_EQ(12.0f, p.m_point_accroche1);
+    ASSERT_EQ(2u, p.GetNombre());
+    EXPECT_EQ(0.0f, p.At(0).m_point.x);
+    EXPECT_EQ(0.0f, p.At(0).m_point.y);
+    EXPECT_EQ(0.0f, p.At(1).m_arc.start.x);
+    EXPECT_EQ(0.0f, p.At(1).m_arc.end.y);
+}
+
 TEST_F(ProfilFichier, EmptyProfileAndRefusedFiles)
 {
     NCProfilEvolue vide;

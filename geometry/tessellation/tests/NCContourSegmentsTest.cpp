@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "geometry/models/curves/NCConic.h"
 #include "geometry/models/curves/NCLine.h"
 #include "geometry/models/surfaces/NCPlan.h"
+#include "geometry/models/surfaces/NCSurfRevolution.h"
 #include "geometry/tessellation/NCContour.h"
 #include "geometry/tessellation/tests/PieceTestOutils.h"
 
@@ -130,6 +132,50 @@ TEST(NCContourSegments, SingleCircleIsSplitIntoTwoHalves)
     EXPECT_EQ(c->Segment(1)->m_nHistorique, 6u);
     // The halves meet at the split point and at the closed circle's start.
     VerifieCoinsExacts(c);
+    // The split point is the circle's own point, not one of a chord: the same circle
+    // bounding a neighbour is cut at the same place.
+    const NCCourbePoint* x = c->Segment(0)->m_pDernier;
+    EXPECT_NEAR(x->p.x, 2.5f, 1e-5f);
+    EXPECT_NEAR(x->p.y, 5.0f, 1e-5f);
+    EXPECT_NEAR(x->uv.x, 0.25f, 1e-6f);
+    EXPECT_NEAR(x->uv.y, 0.5f, 1e-6f);
+}
+
+// A torus: every corner of its parameter domain is one point in space. A writer may list
+// the four boundary lines in an order whose parameter ends jump across the domain (the
+// seam first, as OpenCASCADE does); the contour chains them in parameter space.
+TEST(NCContourSegments, LinesOfASurfaceClosedBothWaysAreChainedInParameterSpace)
+{
+    NCSurfRevolution tore;
+    tore.m_X = NCVecteur3D(1, 0, 0);
+    tore.m_Y = NCVecteur3D(0, 1, 0);
+    tore.m_fAngles[0] = 0.0f;
+    tore.m_fAngles[1] = 6.2831853f;
+    auto* cercle = new NCConic;
+    cercle->m_nDimension = 3;
+    cercle->m_Centre = NCVecteur3D(30, 0, 0);
+    cercle->m_A = NCVecteur3D(8, 0, 0);
+    cercle->m_B = NCVecteur3D(0, 0, 8);
+    cercle->m_fTheta[0] = 0.0f;
+    cercle->m_fTheta[1] = 6.2831853f;
+    tore.SetCourbe(cercle);
+    const float P = 6.2831853f;
+    NCContour* c = tore.m_Contours.AjouteElement();
+    for (NCLine* l : {Ligne(P, 0, P, P), Ligne(0, 0, P, 0), Ligne(0, P, 0, 0), Ligne(P, P, 0, P)})
+        c->m_Courbes.Ajoute(l);
+    c->SetSurface(&tore);
+    c->Finalise();
+    ASSERT_TRUE(c->ConstruitSegments(0.01f));
+    EXPECT_FALSE(c->m_bOuvert);
+    const int n = c->GetNombreSegments();
+    ASSERT_GE(n, 4);
+    for (int i = 0; i < n; ++i) {
+        const NCVecteur3D& fin = c->Segment(i)->m_pDernier->uv;
+        const NCVecteur3D& debut = c->Suivant(i)->m_pPremier->uv;
+        EXPECT_NEAR(fin.x, debut.x, 1e-4f) << i;
+        EXPECT_NEAR(fin.y, debut.y, 1e-4f) << i;
+    }
+    VerifieInvariants(c);
 }
 
 TEST(NCContourSegments, SplitGivesHistoriesOneAndSixAndUndoingMergesBack)

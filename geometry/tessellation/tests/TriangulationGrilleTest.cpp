@@ -63,7 +63,16 @@ struct Bilan {
     std::set<std::pair<Cle, Cle>> bord; // directed edges without their opposite
 };
 
-Bilan Mesure(NCTriangulation& t)
+// Vertices at one place may be named apart (a contour point on a pole node); a key map
+// makes them one for the sheet test, the triangles between them having no area.
+using Fusion = std::map<Cle, Cle>;
+Cle Fusionne(const Fusion& f, Cle k)
+{
+    const auto it = f.find(k);
+    return it == f.end() ? k : it->second;
+}
+
+Bilan Mesure(NCTriangulation& t, const Fusion& fusion = {})
 {
     Bilan b;
     b.triangles = t.m_pTriangles->m_Triangles.GetNombre();
@@ -75,7 +84,7 @@ Bilan Mesure(NCTriangulation& t)
             const NCFacetTri& f = *l->Element(i);
             Cle k[3];
             for (int c = 0; c < 3; ++c) {
-                k[c] = CleSommet(f.m_Sommets[c].m_ID);
+                k[c] = Fusionne(fusion, CleSommet(f.m_Sommets[c].m_ID));
                 sommets.insert(k[c]);
             }
             for (int c = 0; c < 3; ++c) ++aretes[{k[c], k[(c + 1) % 3]}];
@@ -94,12 +103,13 @@ Bilan Mesure(NCTriangulation& t)
 
 // The directed edges of the contours as the triangles must leave them: the outer contour
 // counter-clockwise, the holes clockwise.
-std::set<std::pair<Cle, Cle>> Aretes(Contour* contours, int n)
+std::set<std::pair<Cle, Cle>> Aretes(Contour* contours, int n, const Fusion& fusion = {})
 {
     std::set<std::pair<Cle, Cle>> r;
     for (int k = 0; k < n; ++k)
         for (UINT i = 0; i + 1 < contours[k].GetNombre(); ++i)
-            r.insert({CleSommet(contours[k].Element(i)->m_ID), CleSommet(contours[k].Element(i + 1)->m_ID)});
+            r.insert({Fusionne(fusion, CleSommet(contours[k].Element(i)->m_ID)),
+                      Fusionne(fusion, CleSommet(contours[k].Element(i + 1)->m_ID))});
     return r;
 }
 
@@ -134,20 +144,22 @@ NCLine* Ligne(NCVecteur3D a, NCVecteur3D b)
     return l;
 }
 
-// The line counts the grid path starts from for a contour covering the whole domain.
+// The line counts the grid path starts from for a contour covering the whole domain: a
+// surface curved both ways takes them for half the tolerance.
 void Lignes(NCSurface& s, float tolerance, unsigned int& nu, unsigned int& nv)
 {
     float du = 0.0f, dv = 0.0f;
     s.GetDiscretisation(nu, du, nv, dv, tolerance);
+    if (nu > 2 && nv > 2) s.GetDiscretisation(nu, du, nv, dv, 0.5f * tolerance);
     nu = std::max(nu, 4u);
     nv = std::max(nv, 4u);
 }
 
 // The triangles form one sheet, consistently oriented, bounded by exactly the contours.
-void AttendNappe(const Bilan& b, Contour* contours, int n)
+void AttendNappe(const Bilan& b, Contour* contours, int n, const Fusion& fusion = {})
 {
     EXPECT_EQ(b.aretesDoublees, 0);
-    EXPECT_EQ(b.bord, Aretes(contours, n));
+    EXPECT_EQ(b.bord, Aretes(contours, n, fusion));
 }
 
 } // namespace
@@ -186,10 +198,10 @@ TEST(TriangulationGrille, PlaneWithAndWithoutHolesIsOneSheetOverItsContourPoints
     }
 }
 
-TEST(TriangulationGrille, CylinderPatchFollowsTheBoundaryPath)
+TEST(TriangulationGrille, CylinderPatchIsGriddedAcrossItsStraightWay)
 {
-    // A straight generatrix gives a single u-step: no grid, the boundary path with
-    // refinement of the new edges against the surface.
+    // A straight generatrix gives a single u-step; the grid takes lines across it all the
+    // same, so that its cells stay within the tolerance of the surface, refined or not.
     NCSurfRevolution s;
     Revolution(s, Ligne(NCVecteur3D(10, 0, 0), NCVecteur3D(10, 0, 20)), 0.0f, 1.5707964f);
     for (bool raffinement : {false, true}) {
@@ -203,17 +215,18 @@ TEST(TriangulationGrille, CylinderPatchFollowsTheBoundaryPath)
         EXPECT_EQ(b.inverses, 0u);
         AttendNappe(b, &c, 1);
         EXPECT_FLOAT_EQ(t.m_fPasU, 1.0f);
+        EXPECT_GT(t.m_nCompteurSommets, -1);
+        EXPECT_EQ(b.sommets, size_t(16 + t.m_nCompteurSommets + 1));
         const double aire = 20.0 * 10.0 * 1.5707964;
-        if (!raffinement) {
-            EXPECT_EQ(b.triangles, 14u);
-            EXPECT_EQ(b.sommets, 16u);
-            EXPECT_EQ(t.m_nCompteurSommets, -1);
-            EXPECT_NEAR(b.aire, aire, 0.05 * aire); // long chords across the patch
-        } else {
-            // Vertices on the refined diagonals follow the surface closely.
-            EXPECT_GT(t.m_nCompteurSommets, -1);
-            EXPECT_EQ(b.sommets, size_t(16 + t.m_nCompteurSommets + 1));
-            EXPECT_NEAR(b.aire, aire, 0.01 * aire);
+        EXPECT_NEAR(b.aire, aire, 0.02 * aire); // the contour's own chords are long
+        // The cells between grid nodes stay within the tolerance of the surface.
+        for (UINT i = 0; i < b.triangles; ++i) {
+            const NCFacetTri& f = *t.m_pTriangles->m_Triangles.Element(i);
+            if (f.m_Sommets[0].m_ID.m_nId1 >= 0 || f.m_Sommets[1].m_ID.m_nId1 >= 0 || f.m_Sommets[2].m_ID.m_nId1 >= 0)
+                continue;
+            const NCVecteur3D g =
+                (f.m_Sommets[0].m_PN.m_Point + f.m_Sommets[1].m_PN.m_Point + f.m_Sommets[2].m_PN.m_Point) * (1.0f / 3);
+            EXPECT_LE(10.0f - std::hypot(g.x, g.y), 0.05f * 1.001f) << i;
         }
     }
 }
@@ -273,15 +286,30 @@ TEST(TriangulationGrille, PoleNodesShareOneVertex)
     Rectangle(c, s, 1.5707964f, 0, 4.712389f, 1.5f, 4, compteur);
     NCTriangulation t(&s);
     t.TriangulationContours(1, &c, 0.1f, 0, false);
-    const Bilan b = Mesure(t);
-    AttendNappe(b, &c, 1);
+    // The contour's two points on the pole coincide with the pole node: triangles between
+    // them would have no area and are left out, so the sheet is checked with them one.
+    Fusion fusion;
+    Cle noeudPole(-1, -1);
+    for (UINT i = 0; i < t.m_pTriangles->m_Triangles.GetNombre(); ++i)
+        for (const NCFacetTriSommet& x : t.m_pTriangles->m_Triangles.Element(i)->m_Sommets)
+            if (x.m_PN.m_Point.Norme() < 1e-4f && x.m_ID.m_nId1 < 0) noeudPole = CleSommet(x.m_ID);
+    int pointsAuPole = 0;
+    for (UINT i = 0; i + 1 < c.GetNombre(); ++i)
+        if (c.Element(i)->m_PN.m_Point.Norme() < 1e-4f) {
+            fusion[CleSommet(c.Element(i)->m_ID)] = noeudPole;
+            ++pointsAuPole;
+        }
+    EXPECT_EQ(pointsAuPole, 2);
+    const Bilan b = Mesure(t, fusion);
+    AttendNappe(b, &c, 1, fusion);
     // The nv - 2 nodes on the pole line are one vertex; the cells beside it lose a corner
-    // and give one triangle each.
+    // and give one triangle each; the strip loses the two triangles at each contour point
+    // on the pole.
     const UINT noeuds = (nu - 2) * (nv - 2) - (nv - 3);
     const UINT anneau = 2 * (nu - 2) + 2 * (nv - 2) - 4;
     EXPECT_EQ(UINT(t.m_nCompteurSommets + 1), noeuds);
-    EXPECT_EQ(b.sommets, size_t(16 + noeuds));
-    EXPECT_EQ(b.triangles + b.inverses, 2 * (nu - 3) * (nv - 3) - 2 * (nv - 3) + 16 + anneau);
+    EXPECT_EQ(b.sommets, size_t(16 - 2 + noeuds));
+    EXPECT_EQ(b.triangles + b.inverses, 2 * (nu - 3) * (nv - 3) - 2 * (nv - 3) + 16 + anneau - 4);
     std::set<int> auPole;
     auto pole = [](const NCFacetTriSommet& x) { return x.m_PN.m_Point.Norme() < 1e-4f; };
     for (UINT i = 0; i < b.triangles; ++i)

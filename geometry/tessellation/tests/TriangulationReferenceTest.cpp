@@ -171,7 +171,8 @@ NCSommet Sommet(SurfaceReference& s, float u, float v, int id)
 
 TEST(TriangulationReference, RefinedSquareOnACylinderKeepsItsTriangles)
 {
-    // Four corners only: every triangle comes from refined diagonals and their fans.
+    // Four corners only, on a surface curved one way: the grid takes lines across the
+    // straight way, and the strips to the corners come from refined links and fans.
     for (const auto& [nom, tolerance] : {std::pair{"cylindre_carre_1", 1.0f}, std::pair{"cylindre_carre_03", 0.3f}}) {
         SurfaceReference s;
         int compteur = 0;

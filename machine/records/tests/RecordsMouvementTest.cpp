@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "machine/records/tests/EssaiRecords.h"
 
 namespace {
@@ -74,10 +76,13 @@ TEST_F(Mouvements, RegisterRecordsWriteTargetsAndAMotionMakesThemCurrent)
     EXPECT_EQ(etat.GetEtatCanal(0, 0)->m_nLigne, 8);
     Ajoute<RecordMouvement>(*m.liste, MOUVEMENT)->m_nG = 1;
     Rejoue();
-    for (UINT i = 0; i < 6; ++i) {
+    for (UINT i = 0; i < 5; ++i) {
         EXPECT_EQ(M().GetPosition().Get(i), float(i + 1));
         EXPECT_EQ(M().GetPositionProgrammee().Get(i), float(i + 1));
     }
+    // The five-axis machine has no register 5: the record's last value is written nowhere.
+    EXPECT_EQ(M().GetPosition().GetNombre(), 5u);
+    EXPECT_EQ(M().GetPositionProgrammee().GetNombre(), 5u);
     EXPECT_EQ(etat.GetEtatCanal(0, 0)->m_nMouvement, 1);
 
     Registre(0, 9, 2, 3, true);
@@ -145,6 +150,40 @@ TEST_F(Mouvements, PassingMotionAdvancesTheLineByTheSubStep)
     groupe->SetProgrammeLigne(1, 20);
     groupe->Applique(3, &etat);
     EXPECT_EQ(etat.GetEtatCanal(0, 0)->m_nLigne, 20);
+}
+
+// With the position-recomputation flag, the channel's programmed coordinates follow the
+// machine after every channel record: through its origin and tool length, not for passing
+// moves, and not at all without the flag.
+TEST_F(Mouvements, ChannelCoordinatesFollowTheMachineWhenTheFilterAsks)
+{
+    NCEtatCanal& c = *etat.GetEtatCanal(0, 0);
+    auto programme = [&c]() {
+        return std::vector<float>{c.m_position.Get(0), c.m_position.Get(1), c.m_position.Get(2)};
+    };
+    etat.GetFiltreRecords()->Set(NCFiltreRecords::RECALCUL_POSITION, true);
+    Registre(0, 10, 20, 30)->Applique(0, &etat);
+    Ajoute<RecordMouvement>(*m.liste, MOUVEMENT)->Applique(0, &etat);
+    EXPECT_EQ(programme(), (std::vector<float>{10, 20, 30}));
+
+    // The machine stands still; an origin and a tool length move the programmed point.
+    auto* origine = Ajoute<RecordOrigin>(*m.liste, ORIGIN);
+    origine->m_origine.SetOrigine("G54", m.Position({1, 2, 3, 0, 0}));
+    origine->Applique(0, &etat);
+    EXPECT_EQ(programme(), (std::vector<float>{9, 18, 27}));
+    auto* longueur = Ajoute<RecordCorrLongueur>(*m.liste, CORR_LONGUEUR);
+    longueur->m_corr.m_nNumero = 1;
+    longueur->m_corr.m_val = NCVecteur3D(0, 0, 100);
+    longueur->Applique(0, &etat);
+    EXPECT_EQ(programme(), (std::vector<float>{9, 18, -73}));
+
+    Groupe(PASSANT, {0}, 1)->Applique(0, &etat);
+    EXPECT_EQ(M().GetPosition().Get(0), 0.0f);
+    EXPECT_EQ(programme(), (std::vector<float>{9, 18, -73})); // passing moves are left as they are
+
+    etat.GetFiltreRecords()->Set(NCFiltreRecords::RECALCUL_POSITION, false);
+    Ajoute<RecordMouvement>(*m.liste, MOUVEMENT)->Applique(0, &etat);
+    EXPECT_EQ(programme(), (std::vector<float>{9, 18, -73}));
 }
 
 TEST_F(Mouvements, GroupDumps)

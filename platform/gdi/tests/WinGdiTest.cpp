@@ -51,8 +51,8 @@ TEST(WinGdiTest, UnreadableHeadersAreRefused)
 {
     BITMAPINFO bon = EnTete(4, 4, 24);
     EXPECT_TRUE(IsEnTeteDIBLisible(bon.bmiHeader));
-    BITMAPINFO cas[5] = {EnTete(4, 4, 16), EnTete(0, 4, 24), EnTete(4, 0, 24), EnTete(4, 4, 8),
-                         EnTete(100000, 100000, 32)};
+    BITMAPINFO cas[6] = {EnTete(4, 4, 16), EnTete(0, 4, 24),           EnTete(4, 0, 24),
+                         EnTete(4, 4, 8),  EnTete(100000, 100000, 32), EnTete(0x40000000, 2, 32)};
     cas[3].bmiHeader.biClrUsed = 300; // more colours than 8 bits index
     for (auto& i : cas) {
         EXPECT_FALSE(IsEnTeteDIBLisible(i.bmiHeader));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -110,6 +111,36 @@ TEST_F(CMessageTest, KeysOutsideTheTableGiveTheDefaultText)
     EXPECT_EQ(m.GetMessage(9, 0, 0, 0), "Unknown message") << "the table did not grow";
     EXPECT_EQ(m.GetMessage(-1, 0, 0, 0), "Unknown message");
     EXPECT_EQ(m.GetMessage(1, 2, -3, 4), "Unknown message");
+}
+
+// Loads the list's "English" catalogue of 200 keys [a,65535,65535,0] with at most 1 GB of
+// address space, and checks its lookups.
+bool ChargeSousLimite(const std::string& liste)
+{
+    const rlimit limite{rlim_t(1) << 30, rlim_t(1) << 30};
+    setrlimit(RLIMIT_AS, &limite);
+    CMessage grandes;
+    bool juste = grandes.InitLangues(liste.c_str()) && grandes.ChoisitLangue("English");
+    for (int a = 0; a < 200; ++a)
+        juste = juste && grandes.GetMessage(a, 65535, 65535, 0) == ("message " + std::to_string(a)).c_str();
+    return juste && grandes.GetMessage(3, 65535, 65534, 0) == "Unknown message";
+}
+
+// Catalogues of a few messages with the largest keys load in little memory: the child
+// runs under an address-space limit that a table dense up to the highest key would exceed
+// (200 keys [a,65535,65535,0] took 2.7 GB that way).
+TEST_F(CMessageTest, StorageGrowsWithTheMessagesNotTheirKeys)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit";
+#else
+    std::string lignes;
+    for (int a = 0; a < 200; ++a)
+        lignes += "[" + std::to_string(a) + ",65535,65535,0] message " + std::to_string(a) + "\n";
+    const std::string liste = Fichier("grandes.txt", "English=grandes_cles.txt\n");
+    Fichier("grandes_cles.txt", lignes);
+    EXPECT_EXIT(std::exit(ChargeSousLimite(liste) ? 0 : 1), testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST_F(CMessageTest, KeyNumbersOutsideTheirRangeAreSkipped)

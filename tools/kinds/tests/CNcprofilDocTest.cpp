@@ -176,6 +176,15 @@ TEST(CNcprofilDoc, ReadingStopsAtTheFirstLineThatDoesNotParse)
     EXPECT_EQ(absent.GetGeoItem(0), nullptr);
     auto seul = Document({"LH/0"});
     EXPECT_FALSE(seul->IsContourValide());
+    // Values that are not finite do not parse.
+    dossier.Ecrit("b.ncp", "LH/0\r\nLV/inf\r\nLH/50\r\n");
+    CNcprofilDoc infini;
+    ASSERT_TRUE(infini.LitFichier(dossier.Win("b.ncp")));
+    EXPECT_EQ(infini.GetNombreGeoItems(), 1);
+    dossier.Ecrit("c.ncp", "LH/0\r\nLV/1e400\r\nCI/nan,2,3\r\n");
+    CNcprofilDoc grand;
+    ASSERT_TRUE(grand.LitFichier(dossier.Win("c.ncp")));
+    EXPECT_EQ(grand.GetNombreGeoItems(), 1);
 }
 
 TEST(CNcprofilDoc, ProfileCutterReadsAnOlderFileAndMovesItOnce)

@@ -58,6 +58,12 @@ TEST(OutilsCAO2D, PointLinesTakeTheirCuttingMarkFromTheirValueCount)
     VerifieProfil(axe->GetProfilOutil(), {{0, 3, 0}, {0.02f, 3, 0}});
     dossier.Ecrit("c.too", "titre\n1\n5 5\n");
     EXPECT_FALSE(Outil(dossier, "c.too")->ConstruitProfil());
+    // A radius or height that is not finite refuses the file.
+    for (const char* ligne : {"nan 40 0 0 1", "10 inf", "1000000000000000000000000000000000000000 0 1"}) {
+        dossier.Ecrit("d.too", std::string("0\n2\n10 0 0 0 1\n") + ligne + "\n");
+        auto infini = Outil(dossier, "d.too");
+        EXPECT_FALSE(infini->ConstruitProfil()) << ligne;
+    }
 }
 
 TEST(OutilsCAO2D, ProfileFilesOldAndNewAreRead)

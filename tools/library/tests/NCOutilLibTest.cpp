@@ -188,6 +188,25 @@ TEST_F(NCOutilLibFichier, InsertCutterReadsTheOlderCentreRadiusKey)
     EXPECT_EQ(texte.find("rp = "), std::string::npos);
 }
 
+TEST_F(NCOutilLibFichier, DimensionsAndAnglesThatAreNotFiniteKeepTheirDefaults)
+{
+    // An angle of 39 digits reads as infinity in a float.
+    ASSERT_EQ(Charge(EnTete() + "[element general]\nlongueur sous broche = 0 0 inf\n" +
+                     "[element outil FRAISE_CONIQUE]\nangle = 1000000000000000000000000000000000000000\nrayon = "
+                     "nan\nrb = -inf\n" +
+                     "long coupe = 1e39\n"),
+              0);
+    ASSERT_EQ(m_lib.GetNombre(), 1);
+    NCOutil* lu = m_lib.GetOutil(0);
+    ASSERT_NE(lu, nullptr);
+    std::unique_ptr<NCOutil> neuf(CreeOutil(lu->GetType(), 0));
+    ASSERT_NE(neuf, nullptr);
+    EXPECT_EQ(lu->GetType(), 9);
+    EXPECT_TRUE(lu->IsEgal(neuf.get()));
+    EXPECT_TRUE(lu->IsValide());
+    EXPECT_EQ(m_lib.GetElement(0)->GetLongueurSousBroche().z, NCOutilLibElement().GetLongueurSousBroche().z);
+}
+
 TEST_F(NCOutilLibFichier, PartChaptersOutOfPlaceAreIgnored)
 {
     ASSERT_EQ(Charge(EnTete() + "[element outil FRAISE_STANDARD]\n" + ELEMENT +

@@ -7,6 +7,7 @@
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "tools/factory/CreeOutil.h"
 #include "tools/kinds/NCOutilStandard.h"
+#include "tools/kinds/NCOutilTourLosange.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/TypesOutil.h"
@@ -195,4 +196,25 @@ TEST(NCOutil, ColouredOutlineMarksCuttingColoursAndSmoothArcs)
         const NCVecteur2DCouleur& b = ElementDe(contour, i);
         EXPECT_GT(NCVecteur2D(a.x, a.y).Distance(NCVecteur2D(b.x, b.y)), 0.001f);
     }
+}
+
+TEST(NCOutil, NoseCentreOfATurningToolFollowsItsTipOrientation)
+{
+    struct Cas {
+        unsigned code;
+        float x, z;
+    };
+    const Cas cas[] = {{0, 0, 0}, {1, 1, 1}, {3, -1, -1}, {5, 1, 0}, {8, 0, -1}, {9, 0, 0}};
+    for (const Cas& k : cas) {
+        NCOutilTourLosange outil;
+        outil.InitDefaut();
+        outil.SetItn(k.code);
+        const float r = outil.GetRayonBout();
+        const NCVecteur3D c = outil.GetCentreBec();
+        EXPECT_EQ(c.x, k.x * r) << k.code;
+        EXPECT_EQ(c.y, 0.0f);
+        EXPECT_EQ(c.z, k.z * r) << k.code;
+    }
+    // Any other family has no nose.
+    EXPECT_TRUE(Standard()->GetCentreBec().IsNul());
 }

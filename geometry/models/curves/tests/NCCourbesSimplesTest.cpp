@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -236,6 +237,25 @@ TEST(NCConic, ArcRuleCounts)
         float e = 0.0f;
         EXPECT_EQ(c.GetNombrePoints(k.tol, &e), k.attendu) << k.r << " " << k.t1;
         EXPECT_EQ(e, float(k.attendu));
+    }
+}
+
+// Radii of kilometres in millimetres: the count is the smallest that keeps the chord error
+// within the tolerance (or within the points' own resolution, r·2^-23, where that is
+// coarser), and a zero span keeps its 5 points whatever the radius.
+TEST(NCConic, LargeRadiiGiveTheCountTheToleranceAsksFor)
+{
+    const double deuxPi = 6.283185307179586;
+    for (const float r : {1.0e6f, 1.7e6f, 5.0e6f, 1.0e9f}) {
+        NCConic c;
+        Cercle(c, r, 0.0f, 6.2831855f);
+        const unsigned int n = c.GetNombrePoints(0.2f, nullptr);
+        const double tol = std::max(0.2, double(r) * std::ldexp(1.0, -23));
+        auto fleche = [r, deuxPi](double cordes) { return double(r) * (1.0 - std::cos(deuxPi / (2.0 * cordes))); };
+        EXPECT_LE(fleche(n - 1), tol * (1 + 1e-9)) << r;
+        EXPECT_GT(fleche(n - 3), tol) << r;
+        Cercle(c, r, 1.0f, 1.0f);
+        EXPECT_EQ(c.GetNombrePoints(0.2f, nullptr), 5u) << r;
     }
 }
 

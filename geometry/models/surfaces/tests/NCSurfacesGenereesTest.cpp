@@ -167,6 +167,26 @@ TEST(NCSurfRevolution, ThinGeneratrixAndAxisEnd)
     EXPECT_EQ(nv, 5u);
 }
 
+// Kilometre radii: single precision once made the step angle 0 and the count 10 million.
+TEST(NCSurfRevolution, LargeRadiusAndZeroOpeningKeepBoundedCounts)
+{
+    NCSurfRevolution s;
+    Cylindre(s, 5.0e6f);
+    unsigned int nu, nv;
+    float eu, ev;
+    s.GetDiscretisation(nu, eu, nv, ev, 0.2f);
+    EXPECT_GT(nv, 1000u);
+    EXPECT_LT(nv, 20000u);
+    s.m_fAngles[1] = 0.0f;
+    s.GetDiscretisation(nu, eu, nv, ev, 0.2f);
+    EXPECT_EQ(nv, 5u);
+    NCSurfRollBall b;
+    b.m_fRayon = 5.0e6f;
+    b.GetDiscretisation(nu, eu, nv, ev, 0.2f);
+    EXPECT_GT(nv, 100u);
+    EXPECT_LT(nv, 20000u);
+}
+
 TEST(NCSurfRollBall, ArcBetweenContactsAndCounts)
 {
     NCSurfRollBall s;

@@ -1,0 +1,42 @@
+#pragma once
+// Helpers of the fuzz targets: the input as a file of its own, read by the readers that take
+// a path, and the whole run of a decoder program.
+#include <clocale>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+// Writes the data to a file of this process in the temporary folder; its path, or an empty
+// text when the file cannot be written. The first call also reads numbers in the "C" form,
+// as the programs set at start.
+inline std::string FichierEntree(const char* nom, const uint8_t* donnees, size_t taille, const char* suffixe = "")
+{
+    static const std::string dossier = [] {
+        std::setlocale(LC_NUMERIC, "C");
+        const char* t = std::getenv("TMPDIR");
+        return std::string(t && *t ? t : "/tmp");
+    }();
+    const std::string chemin = dossier + "/orvanix_fuzz_" + std::to_string(getpid()) + "_" + nom + suffixe;
+    FILE* f = std::fopen(chemin.c_str(), "wb");
+    if (!f) return {};
+    const bool ecrit = taille == 0 || std::fwrite(donnees, 1, taille, f) == taille;
+    if (std::fclose(f) != 0 || !ecrit) return {};
+    return chemin;
+}
+
+// Runs a decoder program's whole run with these arguments; its messages go nowhere.
+template <class Programme>
+void ExecuteDecodeur(Programme programme, std::vector<std::string> arguments)
+{
+    static const bool muet = std::freopen("/dev/null", "w", stdout) != nullptr;
+    (void)muet;
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    programme(int(arguments.size()), argv.data());
+}

@@ -1,0 +1,22 @@
+// STL files: the polyhedron's ASCII reader, and the part model's ASCII and binary readers
+// into a collision object.
+#include "fuzz/OutilsFuzz.h"
+#include "geometry/models/parts/NCModel.h"
+#include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/mesh/NCMaillageCol.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
+{
+    const std::string chemin = FichierEntree("stl", donnees, taille, ".stl");
+    if (chemin.empty()) return 0;
+    {
+        NCPolyTool::NCPolyedre polyedre;
+        polyedre.LitSTL(chemin.c_str());
+    }
+    NCModel modele;
+    modele.SetNomFichier(chemin.c_str());
+    NCMaillageCol ascii, binaire;
+    modele.LitStlAscii(ascii);
+    modele.LitStlBinaire(binaire);
+    return 0;
+}

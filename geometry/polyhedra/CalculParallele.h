@@ -1,0 +1,36 @@
+#pragma once
+// Work spread over threads where the pieces are independent and the result does not depend
+// on how they are cut: each thread takes one range of indices. The number of threads is the
+// machine's (at most 8), or ORVANIX_THREADS when set (1: everything on the calling thread).
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "platform/win32/WinTypes.h"
+
+namespace NCPolyTool {
+
+int NombreFilsCalcul();
+
+// Calls f(debut, fin) on consecutive ranges covering [0, n); below a few thousand items, once
+// on the calling thread.
+template <class F>
+void PourTranches(UINT n, F f)
+{
+    const UINT parFil = 4096;
+    const int fils = std::min<int>(NombreFilsCalcul(), int((n + parFil - 1) / parFil));
+    if (fils <= 1) {
+        f(UINT(0), n);
+        return;
+    }
+    std::vector<std::thread> travail;
+    const UINT pas = (n + UINT(fils) - 1) / UINT(fils);
+    for (int k = 1; k < fils; ++k) {
+        const UINT debut = UINT(k) * pas, fin = std::min(n, debut + pas);
+        if (debut < fin) travail.emplace_back([=, &f] { f(debut, fin); });
+    }
+    f(UINT(0), std::min(n, pas));
+    for (std::thread& t : travail) t.join();
+}
+
+} // namespace NCPolyTool

@@ -1,0 +1,869 @@
+#include "machine/exec/NCExecCorrection.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/geometry/NCAngle.h"
+#include "core/geometry/NCVecteur2D.h"
+#include "core/geometry/TestsGeometriques.h"
+#include "machine/exec/EtatExecution.h"
+#include "machine/model/NCMachine.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/RecordsModaux.h"
+#include "machine/records/RecordsMouvement.h"
+#include "machine/running/NCMachineMove.h"
+#include "machine/trajectory/NCContexteCercle.h"
+#include "machine/trajectory/NCTrajectoireMachine.h"
+
+namespace {
+
+using NCConsult::Indice;
+using NCConsult::Record;
+
+constexpr float kPi = 3.1415927f;
+
+NCExecCorrection::CentreBec s_centreBec = nullptr;
+
+UINT DernierPas(const Record* r) { return r->GetNombrePas() - 1; }
+
+// Records that carry several points: group, circular and passing motions.
+bool IsGroupe(const Record* r)
+{
+    const int k = r->GetType();
+    return k == NCConsult::GROUPE || k == NCConsult::CIRCULAIRE || k == NCConsult::PASSANT;
+}
+
+NCVecteur3D Unitaire(NCVecteur3D v)
+{
+    v.Normalise();
+    return v;
+}
+
+// Component of v perpendicular to the unit axis.
+NCVecteur3D Perpendiculaire(const NCVecteur3D& v, const NCVecteur3D& axe) { return v - axe * v.ProduitScalaire(axe); }
+
+// A corner angle above the limit is a convex corner; a tangent join, whose angle is the limit
+// but for rounding, is not one.
+bool IsConvexe(float angle, float limite) { return angle > limite + 1e-5f; }
+
+bool IsDegenere(const NCVecteur3D& a, const NCVecteur3D& b)
+{
+    return std::fabs(a.x - b.x) < 0.001f && std::fabs(a.y - b.y) < 0.001f && std::fabs(a.z - b.z) < 0.001f;
+}
+
+} // namespace
+
+void NCExecCorrection::Initialise(int canal, NCMachineMove* move)
+{
+    machineMove = move;
+    channel = canal;
+    machine = move ? move->GetMachine() : nullptr;
+    m_rapport.Lie(move, canal);
+    if (!move) return;
+    liveChannelState = move->GetEtatCanalCourant(canal);
+    inputStore = move->GetListeRecordsDecodee(canal);
+    outputStore = move->GetListeRecordsExecutee(canal);
+    PrepareEtatExecution(stateA, move, false);
+    PrepareEtatExecution(stateC, move, false);
+    const int numero = move->GetNumeroMachine();
+    machineA = stateA.GetEtatMachine(UINT(numero));
+    channelA = stateA.GetEtatCanal(numero, canal);
+    machineC = stateC.GetEtatMachine(UINT(numero));
+    channelC = stateC.GetEtatCanal(numero, canal);
+    cursorA = Indice(inputStore, 0, 0);
+    cursorC = cursorA;
+    if (machineC) arcCentre = arcStart = arcEnd = machineC->GetPositionProgrammee();
+    controller = move->GetUlvo(canal);
+    if (NCMachineCanal* c = move->GetCanal(canal)) settings = *c->GetCorrectionRayon();
+    builder = outputStore ? outputStore->GetTrajectoire() : nullptr;
+    const UINT n = UINT(move->GetNbRegistres());
+    for (NCMachinePosition* p : {&fromProgrammed, &toProgrammed, &fromCompensated, &toCompensated, &scratchPosition})
+        p->SetNbRegistres(n);
+}
+
+// ---- dispatch and plain copy ----
+
+void NCExecCorrection::Execute(bool final)
+{
+    finalCall = final;
+    if (!inputStore || !outputStore || !channelA || !machineA || !builder) return;
+    // A compensation closed by a record that switches it off leaves the rest of the store to
+    // be handled from the start: plain copy, or the next compensation.
+    for (;;) {
+        int mode = 29;
+        if (!ModeCompensation(mode)) {
+            Transmet();
+            return;
+        }
+        const bool ferme = mode == 29 ? CorrigePlan() : mode == 30 ? Corrige5Axes() : CorrigeEspace();
+        if (!ferme) return;
+    }
+}
+
+bool NCExecCorrection::ModeCompensation(int& mode)
+{
+    if (!channelA->m_compRayon.IsCutcomSansEffet()) {
+        mode = channelA->m_compRayon.m_nMode;
+        return true;
+    }
+    if (liveChannelState && !liveChannelState->m_compRayon.IsCutcomSansEffet()) {
+        mode = liveChannelState->m_compRayon.m_nMode;
+        return true;
+    }
+    // A compensation switched on in the pending records: its own mode.
+    for (UINT n = cursorA.GetNumero(); n < inputStore->GetNombre(); ++n) {
+        const Record* r = inputStore->GetRecord(n);
+        if (r->GetType() != NCConsult::CUTCOM) continue;
+        const NCCompRayon& c = static_cast<const NCConsult::RecordCutcom*>(r)->m_compRayon;
+        if (c.IsCutcomSansEffet()) continue;
+        mode = c.m_nMode;
+        return true;
+    }
+    return false;
+}
+
+NCConsult::Record* NCExecCorrection::CopieRecord(const Record* r)
+{
+    copiedRecord = outputStore->AjouteRecord(r->GetType());
+    copiedRecord->Copie(*r);
+    return copiedRecord;
+}
+
+void NCExecCorrection::ExecuteRecordA()
+{
+    Record* r = cursorA.GetRecord();
+    if (cursorA.GetPas() == 0) CopieRecord(r);
+    r->Applique(DernierPas(r), &stateA);
+    cursorA.RecordSuivant();
+}
+
+void NCExecCorrection::Transmet()
+{
+    while (cursorA < inputStore->GetFin()) ExecuteRecordA();
+}
+
+void NCExecCorrection::ExecuteAvant(const Indice& jusqua)
+{
+    while (cursorA < jusqua) {
+        Record* r = cursorA.GetRecord();
+        if (cursorA.GetPas() == 0) CopieRecord(r);
+        r->Applique(DernierPas(r), &stateA);
+        if (jusqua.GetNumero() == cursorA.GetNumero()) {
+            cursorA = jusqua;
+            return;
+        }
+        cursorA.RecordSuivant();
+    }
+}
+
+// ---- compensation coordinates ----
+
+void NCExecCorrection::AjouteSurRegistres(NCMachinePosition& p, const NCConsult::Triedre& t, const NCVecteur3D& v)
+{
+    const float c[3] = {v.x, v.y, v.z};
+    for (int k = 0; k < 3; ++k)
+        if (t.GetAxe(k) >= 0) p.Ref(UINT(t.GetAxe(k))) += c[k];
+}
+
+void NCExecCorrection::EcritSurRegistres(NCMachinePosition& p, const NCConsult::Triedre& t, const NCVecteur3D& v)
+{
+    const float c[3] = {v.x, v.y, v.z};
+    for (int k = 0; k < 3; ++k)
+        if (t.GetAxe(k) >= 0) p.Set(UINT(t.GetAxe(k)), c[k]);
+}
+
+NCVecteur3D NCExecCorrection::LitRegistres(const NCMachinePosition& p, const NCConsult::Triedre& t)
+{
+    auto lit = [&](int k) { return t.GetAxe(k) >= 0 ? p.Get(UINT(t.GetAxe(k))) : 0.0f; };
+    return NCVecteur3D(lit(0), lit(1), lit(2));
+}
+
+NCVecteur3D NCExecCorrection::PointOutil(const NCMachinePosition& position, const NCEtatCanal& canal, bool nez)
+{
+    if (!nez || noseOffset.IsNul()) return LitRegistres(position, canal.m_triedreRCor);
+    scratchPosition = position;
+    AjouteSurRegistres(scratchPosition, canal.m_triedreLCor, noseOffset);
+    return LitRegistres(scratchPosition, canal.m_triedreRCor);
+}
+
+NCVecteur3D NCExecCorrection::PointOutil5Axes(NCMachinePosition& position, const NCEtatCanal& canal)
+{
+    const NCVecteur3D val = canal.m_pCorrLongueur ? canal.m_pCorrLongueur->m_val : NCVecteur3D();
+    return machine->GetPointOutil(position, val, canal.m_nTete, canal.m_nTable);
+}
+
+NCRepere3D NCExecCorrection::Permutation(const NCEtatCanal& canal) const
+{
+    const NCConsult::Triedre& p = canal.m_triedrePrincipal;
+    return canal.m_triedreRCor.GetRepere(p.GetAxe(0), p.GetAxe(1), p.GetAxe(2));
+}
+
+void NCExecCorrection::CalculeReperes(NCExecPoint& x, NCEtatMachine& machineEtat, const NCEtatCanal& canal)
+{
+    NCRepere3D f;
+    const int mode = canal.m_compRayon.m_nMode;
+    if (mode == 29) {
+        f = canal.m_planIncline;
+    } else if (mode == 30) {
+        machine->GetRepereOutil(machineEtat.GetPositionProgrammee(), NCVecteur3D(), canal.m_nTete, canal.m_nTable, f);
+    } else {
+        return;
+    }
+    f.SetOrigine(NCVecteur3D(0, 0, 0));
+    const NCRepere3D p = Permutation(canal);
+    try {
+        x.frame = p.Inverse() * f * p;
+        x.frameInverse = x.frame.Inverse();
+    } catch (int) {
+        x.frame = NCRepere3D();
+        x.frameInverse = NCRepere3D();
+    }
+}
+
+void NCExecCorrection::SetCentreBec(CentreBec fonction) { s_centreBec = fonction; }
+
+NCVecteur3D NCExecCorrection::NezOutil(const NCEtatCanal& canal) const
+{
+    return canal.m_pOutil && s_centreBec ? s_centreBec(canal.m_pOutil) : NCVecteur3D();
+}
+
+NCExecPoint& NCExecCorrection::NouveauPoint()
+{
+    NCExecPoint& x = *points.Element(m_nPoints++);
+    x = NCExecPoint();
+    return x;
+}
+
+// ---- look-ahead ----
+
+bool NCExecCorrection::DebutAnticipation(bool espace, bool cinqAxes)
+{
+    stateC.CopieEtat(stateA);
+    const int numero = machineMove->GetNumeroMachine();
+    machineC = stateC.GetEtatMachine(UINT(numero));
+    channelC = stateC.GetEtatCanal(numero, channel);
+    m_nPoints = 0;
+    cursorC = cursorA;
+    // The records before the compensation starts are executed and copied here, once, and
+    // cursorA passes them: a call that stops early does not copy them again.
+    while (cursorC < inputStore->GetFin() && channelC->m_compRayon.IsCutcomSansEffet()) {
+        Record* r = cursorC.GetRecord();
+        r->Applique(cursorC.GetPas(), &stateC);
+        if (!channelC->m_compRayon.IsCutcomSansEffet()) {
+            NCExecPoint& x = NouveauPoint();
+            x.compensation = channelC->m_compRayon;
+            if (cinqAxes)
+                x.point = PointOutil5Axes(machineC->GetPositionProgrammee(), *channelC);
+            else if (espace)
+                x.point = PointOutil(machineC->GetPositionProgrammee(), *channelC, false);
+            else
+                x.point = PointOutil(machineA->GetPositionProgrammee(), *channelC);
+            x.location = cursorC;
+            x.program = channelA->m_nProgramme;
+            x.line = channelA->m_nLigne;
+            x.startPoint = true;
+            if (espace) x.spaceVector = channelC->m_pqr;
+            CalculeReperes(x, *machineC, *channelC);
+            return true;
+        }
+        ExecuteRecordA();
+        cursorC = cursorA;
+    }
+    if (channelC->m_compRayon.IsCutcomSansEffet()) return false;
+
+    // The compensation was already on: the point where the last call stopped.
+    NCExecPoint& x = NouveauPoint();
+    x.compensation = channelA->m_compRayon;
+    if (cinqAxes)
+        x.point = PointOutil5Axes(machineA->GetPositionProgrammee(), *channelA);
+    else if (espace)
+        x.point = PointOutil(machineC->GetPositionProgrammee(), *channelC, false);
+    else
+        x.point = PointOutil(machineA->GetPositionProgrammee(), *channelC);
+    x.location = cursorC;
+    CalculeReperes(x, *machineA, *channelA);
+    x.program = channelC->m_nProgramme;
+    x.line = channelC->m_nLigne;
+    x.incomingDirection = lastIncomingDirection;
+    x.incomingNormal = x.GetNormale().ProduitVectoriel(lastIncomingDirection);
+    if (cinqAxes) {
+        x.cornerOffsetTool = lastCorner;
+        x.outgoingOffsetTool = lastOutgoing;
+    } else if (espace) {
+        x.cornerOffset = lastOutgoing;
+        x.spaceVector = channelC->m_pqr;
+    } else {
+        x.cornerOffset = lastCorner;
+        x.outgoingOffset = lastOutgoing;
+    }
+    x.offsetsDone = x.ready = true;
+    return true;
+}
+
+bool NCExecCorrection::CorrigePlan()
+{
+    if (!DebutAnticipation(false, false)) return false;
+
+    // Phase 2: the motions pending, up to the first one made without compensation.
+    noseOffset = NezOutil(*channelC);
+    const Indice fin = inputStore->GetFin();
+    while (cursorC < fin) {
+        Record* r = cursorC.GetRecord();
+        r->Applique(IsGroupe(r) ? DernierPas(r) : cursorC.GetPas(), &stateC);
+        if (NCConsult::ListeRecords::IsMouvement(r)) {
+            NCExecPoint& x = NouveauPoint();
+            x.compensation = channelC->m_compRayon;
+            x.point = PointOutil(machineC->GetPositionProgrammee(), *channelC);
+            x.location = cursorC;
+            x.program = channelC->m_nProgramme;
+            x.line = channelC->m_nLigne;
+            CalculeReperes(x, *machineC, *channelC);
+            if (r->GetType() == NCConsult::CIRCULAIRE &&
+                channelC->m_triedreRCor.GetAxe(2) == channelC->m_triedreCir.GetAxe(2)) {
+                const auto* c = static_cast<const NCConsult::RecordMouvementCirculaire*>(r);
+                x.isArc = true;
+                auto lit = [&](const NCVecteur3D& v) {
+                    scratchPosition = machineC->GetPositionProgrammee();
+                    EcritSurRegistres(scratchPosition, channelC->m_triedrePrincipal, v);
+                    AjouteSurRegistres(scratchPosition, channelA->m_triedreLCor, noseOffset);
+                    return LitRegistres(scratchPosition, channelC->m_triedreRCor);
+                };
+                const NCVecteur3D centre = lit(c->m_centre);
+                const NCVecteur3D debut = lit(c->m_debut);
+                const NCVecteur3D finArc = lit(c->m_fin);
+                NCVecteur3D axe = c->m_axe;
+                try {
+                    axe = Permutation(*channelC).Inverse().TourneVecteur(c->m_axe);
+                } catch (int) {
+                }
+                x.arcStartTangent = axe.ProduitVectoriel(Unitaire(Perpendiculaire(debut - centre, axe)));
+                x.arcEndTangent = axe.ProduitVectoriel(Unitaire(Perpendiculaire(finArc - centre, axe)));
+            }
+            x.endPoint = channelC->m_compRayon.IsCutcomSansEffet();
+            if (x.endPoint) {
+                cursorC.RecordSuivant();
+                break;
+            }
+        }
+        cursorC.RecordSuivant();
+    }
+
+    // Too few points wait for more records; the final call goes on with what there is.
+    if (m_nPoints < 2 || (m_nPoints == 2 && !finalCall)) {
+        if (finalCall && m_nPoints < 2) Transmet();
+        return false;
+    }
+    NCExecPoint& dernier = GetPoint(m_nPoints - 1);
+    NCExecPoint& premier = GetPoint(0);
+    if (finalCall) dernier.endPoint = true;
+    if (!dernier.endPoint && dernier.program == premier.program &&
+        unsigned(dernier.line - premier.line) < unsigned(settings.m_nAnticipation))
+        return false;
+
+    if (!CalculeDecalages(false)) return false;
+    SupprimeBoucle();
+    VerifieInversions();
+    return EmetPoints();
+}
+
+bool NCExecCorrection::CalculeDecalages(bool cinqAxes)
+{
+    const UINT n = m_nPoints;
+    // Phase 3: directions; a point within 0.1 of the last kept one in the plane is merged.
+    for (UINT i = 0; i < n; ++i) {
+        NCExecPoint& pi = GetPoint(i);
+        for (UINT j = i + 1; j < n; ++j) {
+            NCExecPoint& pj = GetPoint(j);
+            const NCVecteur3D normale = pj.GetNormale();
+            NCVecteur3D v = pj.point - pi.point;
+            v -= normale * v.ProduitScalaire(normale);
+            if (v.ProduitScalaire(v) > 0.01f) {
+                v.Normalise();
+                for (UINT k = i; k < j; ++k) {
+                    NCExecPoint& pk = GetPoint(k);
+                    pk.hasDirection = true;
+                    pk.outgoingDirection = v;
+                    pk.outgoingNormal = pk.GetNormale().ProduitVectoriel(v);
+                    pk.segmentEnd = &pj;
+                }
+                i = j - 1;
+                break;
+            }
+            const Record* r = pj.location.GetRecord();
+            if (r && IsGroupe(r)) {
+                const auto* g = static_cast<const NCConsult::RecordMouvementGroupe*>(r);
+                bool compense = false;
+                for (UINT k = 0; k < g->GetNombreRegistres() && !compense; ++k)
+                    for (int a = 0; a < 3; ++a)
+                        if (g->GetRegistres()[k] == channelA->m_triedreRCor.GetAxe(a)) compense = true;
+                pj.keepRecord = !compense;
+            }
+            pj.merged = true;
+        }
+    }
+    for (UINT j = 1; j < n; ++j) {
+        NCExecPoint& pj = GetPoint(j);
+        UINT iq = j - 1;
+        while (iq > 0 && GetPoint(iq).merged) --iq;
+        NCExecPoint& q = GetPoint(iq);
+        if (pj.isArc) {
+            q.outgoingDirection = pj.arcStartTangent;
+            q.outgoingNormal = q.GetNormale().ProduitVectoriel(pj.arcStartTangent);
+            q.hasDirection = true;
+            pj.incomingDirection = pj.arcEndTangent;
+            pj.incomingNormal = pj.GetNormale().ProduitVectoriel(pj.arcEndTangent);
+            pj.merged = false;
+        } else if (pj.merged) {
+            pj.incomingDirection = q.incomingDirection;
+            pj.incomingNormal = q.incomingNormal;
+        } else {
+            pj.incomingDirection = q.outgoingDirection;
+            pj.incomingNormal = q.outgoingNormal;
+        }
+    }
+
+    auto coin = [&](NCExecPoint& p) -> NCVecteur3D& { return cinqAxes ? p.cornerOffsetTool : p.cornerOffset; };
+    auto entree = [&](NCExecPoint& p) -> NCVecteur3D& { return cinqAxes ? p.incomingOffsetTool : p.incomingOffset; };
+    auto sortie = [&](NCExecPoint& p) -> NCVecteur3D& { return cinqAxes ? p.outgoingOffsetTool : p.outgoingOffset; };
+
+    // Phase 4: the start, the corners, the end.
+    UINT depart = 0;
+    NCExecPoint& p0 = GetPoint(0);
+    NCExecPoint& dernier = GetPoint(n - 1);
+    if (p0.startPoint && p0.hasDirection) {
+        UINT is = 1;
+        while (is < n && !GetPoint(is).hasDirection) ++is;
+        if (is == n) {
+            if (!dernier.endPoint) return false;
+            is = n - 1;
+        }
+        NCExecPoint& s = GetPoint(is);
+        const float r = s.GetRayonSigne();
+        coin(s) = s.outgoingNormal * r;
+        entree(s) = p0.outgoingNormal * r;
+        sortie(s) = s.outgoingNormal * r;
+        s.cornerAngle = s.AngleCoin(p0.outgoingDirection, s.outgoingDirection);
+        s.offsetsDone = s.ready = true;
+        depart = 1;
+    }
+    for (UINT i = depart; i + 1 < n; ++i) {
+        NCExecPoint& p = GetPoint(i);
+        NCExecPoint& s = GetPoint(i + 1);
+        const bool directions = p.hasDirection && s.hasDirection;
+        if ((directions || p.offsetsDone) && s.merged) {
+            // A merged point stays where the tool stands after p: past a convex corner that p
+            // goes round, at the start of p's outgoing offset; otherwise on p's corner (the
+            // outgoing start of an inside corner lies in the wall).
+            const bool contourne = !cinqAxes && IsConvexe(p.cornerAngle, settings.m_fAngleLimiteCoin) && !p.exitPoint &&
+                                   !p.merged && !(i > 0 && GetPoint(i - 1).startPoint);
+            coin(s) = contourne || !p.offsetsDone ? sortie(p) : coin(p);
+            entree(s) = sortie(s) = sortie(p);
+            s.cornerAngle = p.cornerAngle;
+            s.offsetsDone = s.ready = true;
+            continue;
+        }
+        if (!directions) continue;
+        const float r = s.GetRayonSigne();
+        NCAngle theta;
+        theta.AngleOriente(s.outgoingNormal, s.incomingNormal, s.GetNormale());
+        const float h = float(theta) / 2.0f;
+        const float demiPi = kPi / 2.0f;
+        const bool retour = (demiPi - 0.1f <= h && h <= demiPi + 0.1f) || (-demiPi - 0.1f <= h && h <= -demiPi + 0.1f);
+        if (retour) {
+            // The path turns back on itself: no intersection of the offset lines.
+            coin(s) = s.incomingDirection * r;
+            if (cinqAxes) s.reversed = true;
+        } else {
+            coin(s) = (s.incomingNormal + s.incomingDirection * std::tan(h)) * r;
+        }
+        entree(s) = s.incomingNormal * r;
+        sortie(s) = s.outgoingNormal * r;
+        s.cornerAngle = s.AngleCoin(s.incomingDirection, s.outgoingDirection);
+        s.offsetsDone = s.ready = true;
+    }
+    if (dernier.endPoint) {
+        UINT ie = n - 2;
+        while (ie > 0 && GetPoint(ie).merged) --ie;
+        NCExecPoint& e = GetPoint(ie);
+        const NCVecteur3D v = e.incomingNormal * e.GetRayonSigne();
+        coin(e) = entree(e) = sortie(e) = v;
+        e.offsetsDone = true;
+        e.cornerAngle = e.hasDirection ? e.AngleCoin(e.incomingDirection, e.outgoingDirection) : kPi;
+        e.hasDirection = e.ready = e.exitPoint = true;
+        coin(dernier) = entree(dernier) = sortie(dernier) = NCVecteur3D(0, 0, 0);
+        dernier.offsetsDone = dernier.ready = true;
+        for (UINT k = ie + 1; k + 1 < n; ++k) {
+            NCExecPoint& pk = GetPoint(k);
+            coin(pk) = entree(pk) = sortie(pk) = v;
+            pk.offsetsDone = true;
+            pk.cornerAngle = e.cornerAngle;
+            pk.hasDirection = pk.ready = true;
+        }
+    } else if (!cinqAxes) {
+        // Points within the look-ahead lines of the last one wait for the next call.
+        for (UINT i = p0.startPoint ? 2 : 1; i < n; ++i) {
+            const NCExecPoint& pi = GetPoint(i);
+            if (pi.program == dernier.program &&
+                unsigned(dernier.line - pi.line) < unsigned(settings.m_nAnticipation)) {
+                for (UINT k = i; k < n; ++k) GetPoint(k).ready = false;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void NCExecCorrection::SupprimeBoucle()
+{
+    // One crossing of the offset path is removed a call: the points between the two crossing
+    // segments collapse onto the crossing.
+    const UINT n = m_nPoints;
+    for (UINT i = 1; i < n; ++i) {
+        NCExecPoint& a = GetPoint(i - 1);
+        NCExecPoint& b = GetPoint(i);
+        if (b.isArc || !b.offsetsDone || b.startPoint || b.merged || !a.offsetsDone) continue;
+        for (int j = int(n) - 2; j >= int(i) + 1; --j) {
+            NCExecPoint& c = GetPoint(UINT(j));
+            NCExecPoint& d = GetPoint(UINT(j) + 1);
+            if (d.isArc || !c.offsetsDone || d.endPoint || !d.offsetsDone || d.merged) continue;
+            const NCVecteur3D c1 = c.GetCoin(), d1 = d.GetCoin();
+            if (IsDegenere(c1, d1)) continue;
+            NCVecteur3D croisement[2];
+            const NCVecteur3D a1 = a.GetCoin(), b1 = b.GetCoin();
+            if (!IsDegenere(a1, b1) && IntersecteSegments(a1, b1, c1, d1, croisement, 1, 1, 0.001f) == 2) {
+                for (UINT k = i; k <= UINT(j); ++k) {
+                    NCExecPoint& pk = GetPoint(k);
+                    pk.cornerOffset = pk.incomingOffset = pk.outgoingOffset = croisement[0] - pk.point;
+                    pk.ready = pk.collapsed = pk.exitPoint = true;
+                }
+                return;
+            }
+            const NCVecteur3D e1 = b.point + b.outgoingOffset;
+            if (!IsDegenere(b1, e1) && IntersecteSegments(b1, e1, c1, d1, croisement, 1, 1, 0.001f) == 2) {
+                b.outgoingOffset = b.cornerOffset;
+                b.ready = b.collapsed = b.exitPoint = true;
+                for (UINT k = i + 1; k <= UINT(j); ++k) {
+                    NCExecPoint& pk = GetPoint(k);
+                    pk.cornerOffset = pk.incomingOffset = pk.outgoingOffset = croisement[0] - pk.point;
+                    pk.ready = pk.collapsed = pk.exitPoint = true;
+                }
+                return;
+            }
+        }
+    }
+}
+
+void NCExecCorrection::VerifieInversions()
+{
+    const UINT n = m_nPoints;
+    for (UINT ip = 0; ip < n; ++ip) {
+        NCExecPoint& p = GetPoint(ip);
+        if (!p.ready) continue;
+        for (UINT iq = ip + 1; iq < n; ++iq) {
+            NCExecPoint& q = GetPoint(iq);
+            if (!q.ready || q.merged || q.compensation.m_nType == 9) continue;
+            const NCVecteur3D& o = q.outgoingDirection;
+            const NCVecteur3D& e = q.incomingDirection;
+            if (o.x != e.x || o.y != e.y || o.z != e.z) {
+                const NCVecteur3D d1 = Unitaire(q.point - p.point);
+                const NCVecteur3D d2 = Unitaire(q.GetCoin() - p.GetCoin());
+                if (d1.ProduitScalaire(d2) < -0.01f) q.reversed = true;
+            }
+            break;
+        }
+    }
+}
+
+// ---- emission ----
+
+void NCExecCorrection::DebutEmission()
+{
+    fromProgrammed = toProgrammed;
+    fromCompensated = toCompensated;
+    toProgrammed = machineA->GetPositionProgrammee();
+    toCompensated = machineA->GetPosition();
+}
+
+void NCExecCorrection::ProgrammeConstructeur()
+{
+    builder->SetProgrammeLigne(channelA->m_nProgramme, channelA->m_nLigne);
+    builder->SetValeur(channelA->m_nMouvement);
+}
+
+bool NCExecCorrection::EmetPoints()
+{
+    DebutEmission();
+    const UINT n = m_nPoints;
+    UINT i = 1;
+    for (; i < n && GetPoint(i).ready; ++i) {
+        NCExecPoint& cur = GetPoint(i);
+        NCExecPoint& prev = GetPoint(i - 1);
+        const NCExecPoint* next = i + 1 < n ? &GetPoint(i + 1) : nullptr;
+        ExecuteAvant(cur.location);
+        SetCible(prev.outgoingOffset, &prev);
+        Record* r = cur.location.GetRecord();
+        r->Applique(DernierPas(r), &stateA);
+        currentRecord = r;
+        lastCorner = cur.cornerOffset;
+        lastOutgoing = cur.outgoingOffset;
+        lastIncomingDirection = cur.incomingDirection;
+        ProgrammeConstructeur();
+        builder->SetPosition(fromCompensated);
+        if (r->GetType() == NCConsult::CIRCULAIRE) {
+            CorrigeCercle(prev, cur);
+        } else {
+            if (IsConvexe(cur.cornerAngle, settings.m_fAngleLimiteCoin) && !cur.exitPoint && !cur.merged &&
+                !prev.startPoint && (!next || !next->endPoint)) {
+                // A convex corner: mode 1 goes round it; the other modes emit no move here.
+                if (settings.m_nModeCoin == 1) ContourneAngle(cur, true);
+            } else if (cur.keepRecord) {
+                CopieRecord(r);
+            } else {
+                SetCible(cur.cornerOffset, &cur);
+                EmetMouvement();
+            }
+            if (cur.reversed) m_rapport.SignaleListe(NCRapportExecution::Texte(84), outputStore);
+        }
+        cursorA = cur.location;
+        cursorA.RecordSuivant();
+    }
+    return i == n && GetPoint(n - 1).endPoint;
+}
+
+void NCExecCorrection::SetCible(const NCVecteur3D& decalage, const NCExecPoint* x, bool principaux)
+{
+    fromProgrammed = toProgrammed;
+    fromCompensated = toCompensated;
+    toProgrammed = machineA->GetPositionProgrammee();
+    toCompensated = toProgrammed;
+    AjouteSurRegistres(toCompensated, principaux ? channelA->m_triedrePrincipal : channelA->m_triedreRCor, decalage);
+    if (x && !x->startPoint && !x->endPoint && !noseOffset.IsNul()) {
+        AjouteSurRegistres(toProgrammed, channelA->m_triedreLCor, noseOffset);
+        AjouteSurRegistres(toCompensated, channelA->m_triedreLCor, noseOffset);
+    }
+}
+
+void NCExecCorrection::EmetMouvement()
+{
+    NCTrajectoireMachine& t = *builder;
+    t.Vide();
+    int n = 1;
+    NCMachineCanal* canal = machineMove->GetCanal(channel);
+    if (canal && canal->IsTeteParallele()) {
+        const NCToleranceMachine* tol = outputStore->GetTolerances();
+        const int pas =
+            machine->GetNbPasLineaires(fromCompensated, toCompensated, tol ? tol->m_fDecoupageLineaireTricept : 4.0f);
+        if (pas > 1) n = pas;
+    }
+    NCMachineFlag& mouvants = t.GetRegistresMouvants();
+    for (UINT i = 0; i < mouvants.GetNombre(); ++i) mouvants.GetElements()[i] = false;
+    if (channelA->m_compRayon.IsCutcomSansEffet()) {
+        for (int k = 0; k < 3; ++k)
+            if (channelA->m_triedreRCor.GetAxe(k) >= 0) mouvants.Set(UINT(channelA->m_triedreRCor.GetAxe(k)), true);
+    } else {
+        mouvants.AjouteDifferences(fromCompensated, toCompensated, 0.0f);
+        mouvants.AjouteDifferences(fromProgrammed, toProgrammed, 0.0f);
+        // The move starts where the tool stands, which the shifted start of the segment need
+        // not be (after corner moves, at an exit): the compensated registers are always written.
+        for (const NCConsult::Triedre* t3 : {&channelA->m_triedreRCor, &channelA->m_triedrePrincipal})
+            for (int k = 0; k < 3; ++k)
+                if (t3->GetAxe(k) >= 0) mouvants.Set(UINT(t3->GetAxe(k)), true);
+    }
+    t.SetNbPoints(UINT(n) + (n > 1 ? 1 : 0));
+    t.SetNbPoints2(UINT(n) + (n > 1 ? 1 : 0));
+    if (n == 1) {
+        t.GetPoint2(0) = toCompensated;
+        t.GetPoint(0) = toProgrammed;
+    } else {
+        for (int k = 0; k < n; ++k) {
+            NCMachinePosition& p = t.GetPoint2(UINT(k));
+            p = fromCompensated;
+            const float f = float(k) / float(n);
+            for (UINT r = 0; r < p.GetNombre(); ++r)
+                p.Set(r, fromCompensated.Get(r) + (toCompensated.Get(r) - fromCompensated.Get(r)) * f);
+            t.GetPoint(UINT(k)) = toProgrammed;
+        }
+        t.GetPoint2(UINT(n)) = toCompensated;
+        t.GetPoint(UINT(n)) = toProgrammed;
+    }
+    t.AppliqueMacrosAxes();
+    if (t.GetNbPoints3())
+        t.EmetGroupeCombine();
+    else
+        t.EmetGroupe();
+}
+
+void NCExecCorrection::ContourneAngle(const NCExecPoint& x, bool avecEntree)
+{
+    auto emet = [&](const NCVecteur3D& v) {
+        SetCible(v, &x);
+        EmetMouvement();
+    };
+    if (x.cornerAngle < 3.0f * kPi / 2.0f) {
+        if (avecEntree) emet(x.incomingOffset);
+        emet(x.cornerOffset);
+        emet(x.outgoingOffset);
+        return;
+    }
+    // A turn of 90 degrees or more: both offset lines extended by the radius.
+    const NCVecteur3D n = x.GetNormale();
+    const bool positif = x.GetRayonSigne() >= 0.0f;
+    const NCVecteur3D ve = x.incomingOffset.ProduitVectoriel(n);
+    const NCVecteur3D vs = x.outgoingOffset.ProduitVectoriel(n);
+    emet(positif ? x.incomingOffset + ve : x.incomingOffset - ve);
+    emet(positif ? x.outgoingOffset - vs : x.outgoingOffset + vs);
+    emet(x.outgoingOffset);
+}
+
+void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint& cur)
+{
+    const auto* c = static_cast<const NCConsult::RecordMouvementCirculaire*>(currentRecord);
+    const UINT n = c->GetNombrePas();
+    NCRepere3D inverse;
+    try {
+        inverse = Permutation(*channelC).Inverse();
+    } catch (int) {
+    }
+    for (UINT r = 0; r < scratchPosition.GetNombre(); ++r) scratchPosition.Set(r, 0.0f);
+    AjouteSurRegistres(scratchPosition, channelA->m_triedreLCor, noseOffset);
+    const NCVecteur3D nez = LitRegistres(scratchPosition, channelA->m_triedreRCor);
+    const NCVecteur3D centre = inverse.TourneVecteur(c->m_centre) + nez;
+    const NCVecteur3D debut = inverse.TourneVecteur(c->m_debut) + nez;
+    const NCVecteur3D fin = inverse.TourneVecteur(c->m_fin) + nez;
+    const NCVecteur3D axe = Unitaire(inverse.TourneVecteur(c->m_axe));
+
+    NCTrajectoireMachine& t = *builder;
+    t.Vide();
+    t.SetNbPoints(n);
+    t.SetNbPoints2(n);
+    NCMachineFlag& mouvants = t.GetRegistresMouvants();
+    for (UINT i = 0; i < mouvants.GetNombre(); ++i) mouvants.GetElements()[i] = false;
+    for (int k = 0; k < 3; ++k)
+        if (channelA->m_triedreRCor.GetAxe(k) >= 0) mouvants.Set(UINT(channelA->m_triedreRCor.GetAxe(k)), true);
+
+    // The side of the offset from the travel sense about the axis and the side of the
+    // compensation, as the offsets of the straight segments take it.
+    const float signe = cur.GetRayonSigne() >= 0.0f ? -1.0f : 1.0f;
+    const float y = signe * (axe.ProduitScalaire(cur.GetNormale()) >= 0.0f ? 1.0f : -1.0f);
+    const float v = cur.compensation.GetValeurAbsolue();
+    const float rayon = c->m_fRayon;
+    // The radial offset of a point; a circle smaller than the radius on the inside collapses
+    // onto its centre rather than passing to the other side.
+    auto radial = [&](const NCVecteur3D& q) {
+        const NCVecteur3D d = Perpendiculaire(q - centre, axe);
+        const float l = d.Norme();
+        if (l < 1e-6f) return q;
+        float nouveau = l + y * v;
+        if (nouveau < 0.0f) nouveau = 0.0f;
+        return q + d * ((nouveau - l) / l);
+    };
+    auto pointRecord = [&](UINT k, const NCMachinePosition& base) {
+        scratchPosition = base;
+        c->CopiePoint(scratchPosition, k, false);
+        AjouteSurRegistres(scratchPosition, channelA->m_triedreLCor, noseOffset);
+        return LitRegistres(scratchPosition, channelA->m_triedreRCor);
+    };
+
+    UINT dernierEcrit = n ? n - 1 : 0;
+    if (cur.collapsed) {
+        const NCVecteur3D q = cur.point + cur.cornerOffset;
+        for (UINT k = 0; k < n; ++k) {
+            NCMachinePosition& programme = t.GetPoint(k);
+            programme = toProgrammed;
+            c->CopiePoint(programme, k, false);
+            NCMachinePosition& compense = t.GetPoint2(k);
+            compense = toCompensated;
+            EcritSurRegistres(compense, channelA->m_triedreRCor, q);
+            AjouteSurRegistres(programme, channelA->m_triedreLCor, noseOffset);
+            AjouteSurRegistres(compense, channelA->m_triedreLCor, noseOffset);
+        }
+    } else {
+        const NCVecteur3D centrePlan = cur.frameInverse.TourneVecteur(centre);
+        // The line through a corner point along a direction against the offset circle, in
+        // the plane of cur; the meeting point nearer the corner point, or none.
+        auto intersecte = [&](const NCVecteur3D& p, const NCVecteur3D& d, float r, float z, NCVecteur3D& resultat) {
+            if (!(r > 0.0f)) return false;
+            const NCVecteur3D pp = cur.frameInverse.TourneVecteur(p);
+            NCVecteur3D dp = cur.frameInverse.TourneVecteur(d);
+            NCVecteur2D d2(dp.x, dp.y);
+            const float l = std::sqrt(d2.x * d2.x + d2.y * d2.y);
+            if (l < 1e-6f) return false;
+            d2 = NCVecteur2D(d2.x / l, d2.y / l);
+            NCVecteur2D sorties[2];
+            if (!IntersecteDroiteCercle2D(NCVecteur2D(pp.x, pp.y), d2, NCVecteur2D(centrePlan.x, centrePlan.y), r,
+                                          sorties))
+                return false;
+            auto distance = [&](const NCVecteur2D& s) {
+                return (s.x - pp.x) * (s.x - pp.x) + (s.y - pp.y) * (s.y - pp.y);
+            };
+            const NCVecteur2D& s = distance(sorties[0]) <= distance(sorties[1]) ? sorties[0] : sorties[1];
+            resultat = cur.frame.TourneVecteur(NCVecteur3D(s.x, s.y, z));
+            return true;
+        };
+        NCVecteur3D entree, sortie;
+        bool entreeCoupee = false, sortieCoupee = false;
+        if (!IsConvexe(prev.cornerAngle, settings.m_fAngleLimiteCoin))
+            entreeCoupee = intersecte(prev.GetCoin(), prev.incomingDirection,
+                                      rayon + y * prev.compensation.GetValeurAbsolue(), centrePlan.z, entree);
+        if (!entreeCoupee) entree = pointRecord(0, machineA->GetPosition());
+        if (!IsConvexe(cur.cornerAngle, settings.m_fAngleLimiteCoin)) {
+            const NCVecteur3D haut = centre + axe * (fin - debut).ProduitScalaire(axe);
+            sortieCoupee = intersecte(cur.GetCoin(), cur.outgoingDirection, rayon + y * v,
+                                      cur.frameInverse.TourneVecteur(haut).z, sortie);
+        }
+        if (!sortieCoupee) sortie = pointRecord(n - 1, machineA->GetPosition());
+        const NCVecteur3D rEntree = Perpendiculaire(entree - centre, axe);
+        const NCVecteur3D rSortie = Perpendiculaire(sortie - centre, axe);
+        const NCVecteur3D ciblesEntree = entreeCoupee ? entree : radial(entree);
+        const NCVecteur3D ciblesSortie = sortieCoupee ? sortie : radial(sortie);
+
+        for (UINT k = 0; k < n; ++k) {
+            NCMachinePosition& programme = t.GetPoint(k);
+            programme = toProgrammed;
+            c->CopiePoint(programme, k, false);
+            AjouteSurRegistres(programme, channelA->m_triedreLCor, noseOffset);
+        }
+        auto point = [&](UINT k) { return LitRegistres(t.GetPoint(k), channelA->m_triedreRCor); };
+        std::vector<NCVecteur3D> compenses(n);
+        UINT dernier = n ? n - 1 : 0;
+        bool arrete = false;
+        for (UINT k = n; k-- > 0;) {
+            const NCVecteur3D rk = Perpendiculaire(point(k) - centre, axe);
+            if (rSortie.ProduitVectoriel(rk).ProduitScalaire(axe) > 0.0f) {
+                compenses[k] = ciblesSortie;
+                continue;
+            }
+            dernier = k;
+            arrete = true;
+            break;
+        }
+        if (!arrete) dernier = n ? n - 1 : 0;
+        bool propre = false;
+        for (UINT k = 0; k <= dernier && k < n; ++k) {
+            const NCVecteur3D q = point(k);
+            const NCVecteur3D rk = Perpendiculaire(q - centre, axe);
+            if (!propre && rk.ProduitVectoriel(rEntree).ProduitScalaire(axe) > 0.0f) {
+                compenses[k] = ciblesEntree;
+            } else {
+                compenses[k] = radial(q);
+                propre = true;
+            }
+        }
+        for (UINT k = 0; k < n; ++k) {
+            NCMachinePosition& compense = t.GetPoint2(k);
+            compense = toCompensated;
+            EcritSurRegistres(compense, channelA->m_triedreRCor, compenses[k]);
+        }
+        dernierEcrit = dernier;
+    }
+    t.AppliqueMacrosAxes();
+    NCContexteCercle contexte;
+    contexte.SetCanal(*channelA);
+    t.EmetCirculaire(contexte);
+    if (n) {
+        toCompensated = t.GetPoint2(dernierEcrit);
+        toProgrammed = t.GetPoint(dernierEcrit);
+    }
+    if (IsConvexe(cur.cornerAngle, settings.m_fAngleLimiteCoin) && settings.m_nModeCoin == 1)
+        ContourneAngle(cur, false);
+}

@@ -1,0 +1,84 @@
+#include "machine/exec/NCExecCourse.h"
+
+#include "machine/exec/EtatExecution.h"
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/running/NCMachineMove.h"
+
+void NCExecCourse::Initialise(int canal, NCMachineMove* move)
+{
+    machineMove = move;
+    channel = canal;
+    m_rapport.Lie(move, canal);
+    if (!move) return;
+    controller = move->GetUlvo(canal);
+    store = move->GetListeRecordsExecutee(canal);
+    cursor = NCConsult::Indice(store, 0, 0);
+    PrepareEtatExecution(state, move, false);
+    machineState = state.GetEtatMachine(UINT(move->GetNumeroMachine()));
+    channelState = state.GetEtatCanal(move->GetNumeroMachine(), canal);
+    const UINT n = UINT(move->GetNbRegistres());
+    for (NCTab<float*>* t : {&lowLimits, &highLimits}) {
+        t->Vide();
+        t->Dimensionne(n);
+        for (UINT r = 0; r < n; ++r) *t->AjouteElement() = nullptr;
+    }
+    NCCinematique& entites = move->GetMachine()->GetCinematique();
+    for (UINT i = 0; i < entites.GetNombre(); ++i) {
+        NCMachineEntite* e = entites.GetEntiteIndice(i);
+        if (!e || e->GetRegistre() < 0 || UINT(e->GetRegistre()) >= n) continue;
+        const UINT r = UINT(e->GetRegistre());
+        lowLimits.GetElements()[r] = e->GetLiaison().GetAdresseCourseMin(0);
+        highLimits.GetElements()[r] = e->GetLiaison().GetAdresseCourseMax(0);
+    }
+}
+
+void NCExecCourse::Execute()
+{
+    if (!store || !machineState) return;
+    float pire = 0.0f;
+    bool trouve = false;
+    UINT registrePire = 0;
+    float valeur = 0.0f, bas = 0.0f, haut = 0.0f;
+    int programme = 0, ligne = 0;
+    while (cursor < store->GetFin()) {
+        currentRecord = cursor.GetRecord();
+        currentRecord->Applique(cursor.GetPas(), &state);
+        if (cursor.IsMouvement()) {
+            const NCMachinePosition& position = machineState->GetPosition();
+            for (registre = 0; registre < lowLimits.GetNombre(); ++registre) {
+                const float* min = lowLimits.GetElements()[registre];
+                const float* max = highLimits.GetElements()[registre];
+                if (!min || !max) continue;
+                const float v = position.Get(registre);
+                float exces = 0.0f;
+                if (v < *min)
+                    exces = *min - v;
+                else if (v > *max)
+                    exces = v - *max;
+                if (!(exces > pire)) continue;
+                pire = exces;
+                trouve = true;
+                registrePire = registre;
+                valeur = v;
+                bas = *min;
+                haut = *max;
+                if (channelState) {
+                    programme = channelState->m_nProgramme;
+                    ligne = channelState->m_nLigne;
+                }
+            }
+        }
+        cursor.Suivant();
+    }
+    if (!trouve) return;
+    const NCMachineEntite* e = machineMove->GetEntiteRegistre(int(registrePire));
+    const CString nom = e ? e->GetNom() : CString();
+    CString texte;
+    texte.Format(NCRapportExecution::Texte(83), nom.c_str(), double(valeur), double(bas), double(haut));
+    m_rapport.Signale(texte);
+    // The error tag points at the line where the excess happened.
+    if (NCConsult::Record* tag = m_rapport.DernierRecordControleur(); tag && tag->GetType() == NCConsult::TAG_ERREUR)
+        static_cast<NCConsult::RecordCanal*>(tag)->SetProgrammeLigne(programme, ligne);
+}

@@ -1,0 +1,267 @@
+#include "machine/exec/NCExecTime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "machine/exec/EtatExecution.h"
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/RecordsModaux.h"
+#include "machine/records/RecordsMouvement.h"
+#include "machine/running/NCMachineMove.h"
+
+namespace {
+
+using NCConsult::Record;
+
+float Programmee(const CValeur& v) { return v.IsNumerique() ? float(v.GetReel()) : 0.0f; }
+
+} // namespace
+
+void NCExecTime::Initialise(int canal, NCMachineMove* move)
+{
+    machineMove = move;
+    channel = canal;
+    m_rapport.Lie(move, canal);
+    if (!move) return;
+    machine = move->GetMachine();
+    controller = move->GetUlvo(canal);
+    store = move->GetListeRecordsExecutee(canal);
+    cursor = NCConsult::Indice(store, 0, 0);
+    total = 0.0f;
+    dynamics = &machine->GetTemps();
+    PrepareEtatExecution(stateAfter, move, true);
+    machineAfter = stateAfter.GetEtatMachine(UINT(move->GetNumeroMachine()));
+    channelAfter = stateAfter.GetEtatCanal(move->GetNumeroMachine(), canal);
+    const UINT n = UINT(move->GetNbRegistres());
+    positionBefore.SetNbRegistres(n);
+    coordinatesBefore.SetNbRegistres(n);
+    m_travail.SetNbRegistres(n);
+}
+
+bool NCExecTime::IsNouveauBloc()
+{
+    if (!channelAfter) return false;
+    if (channelAfter->m_nProgramme == reportedProgram && channelAfter->m_nLigne == reportedLine) return false;
+    reportedProgram = channelAfter->m_nProgramme;
+    reportedLine = channelAfter->m_nLigne;
+    return true;
+}
+
+void NCExecTime::Signale(int numero) { m_rapport.Signale(NCRapportExecution::Texte(numero)); }
+
+void NCExecTime::RetientAvant()
+{
+    positionBefore = machineAfter->GetPosition();
+    coordinatesBefore = channelAfter->m_position;
+    spindleBefore = channelAfter->m_broche.m_fValeur;
+}
+
+float NCExecTime::Delta(const NCMachinePosition& apres, UINT r) const { return apres.Get(r) - positionBefore.Get(r); }
+
+void NCExecTime::Execute()
+{
+    if (!store || !machineAfter || !channelAfter) return;
+    RetientAvant();
+    while (cursor < store->GetFin()) {
+        currentRecord = cursor.GetRecord();
+        const bool muet = m_rapport.SetMuet(true);
+        currentRecord->Applique(cursor.GetPas(), &stateAfter);
+        m_rapport.SetMuet(muet);
+
+        duration = 0.0f;
+        const int type = currentRecord->GetType();
+        if (type == NCConsult::CHG_TOOL) duration = dynamics->m_fChgTool;
+        if (type == NCConsult::TEMPO) duration = static_cast<NCConsult::RecordTempo*>(currentRecord)->m_fTempo;
+        const bool temps = !cursor.IsMouvement() || DureeMouvement();
+        if (temps) {
+            total += duration;
+            currentRecord->SetTemps(total);
+            if (type == NCConsult::GROUPE || type == NCConsult::CIRCULAIRE || type == NCConsult::RESET_POSITION ||
+                type == NCConsult::PASSANT) {
+                lastGroup = static_cast<NCConsult::RecordMouvementGroupe*>(currentRecord);
+                if (float* t = lastGroup->GetTempsPoints(); t && cursor.GetPas() < lastGroup->GetNombrePas()) {
+                    t[cursor.GetPas()] = total;
+                } else if (IsNouveauBloc()) {
+                    CString texte;
+                    texte.Format(NCRapportExecution::Texte(78), int(cursor.GetNumero()));
+                    m_rapport.SignaleRelecture(cursor, texte);
+                }
+            }
+            if (type == NCConsult::MOUVEMENT) {
+                // The register records that prepared the motion end with it.
+                for (UINT n = cursor.GetNumero(); n-- > 0;) {
+                    Record* r = store->GetRecord(n);
+                    if (r->GetType() != NCConsult::REGISTRE) break;
+                    r->SetTemps(total);
+                }
+            }
+        }
+        cursor.Suivant();
+        // A register change counts in the next motion: the state before stays.
+        if (type != NCConsult::REGISTRE) RetientAvant();
+    }
+}
+
+float NCExecTime::DureeRapide(const NCMachinePosition& apres)
+{
+    float plusLongue = 0.0f;
+    const UINT n = apres.GetNombre();
+    for (UINT r = 0; r < n; ++r) {
+        const NCMachineEntiteTime* axe = machine->GetTempsAxe(int(r));
+        if (!axe) continue;
+        const float d = std::fabs(Delta(apres, r));
+        if (!(d >= 0.01f)) continue;
+        const float v = axe->m_fVitesseSeconde;
+        float t = d / v;
+        const float a = axe->m_fAccelerationUtile;
+        if (dynamics->m_bUseAcceleration && a > 0.01f) {
+            float ta = v / a;
+            float parcours = ta * ta * a; // to reach the speed and to stop again
+            if (parcours >= d) {
+                // The axis does not reach its speed: accelerate, then decelerate.
+                ta = std::sqrt(2.0f * d / (1.0f / axe->m_fDecelerationUtile + 1.0f / a)) / a;
+                parcours = ta * ta * a;
+            }
+            t = d / v - parcours / v + 2.0f * ta;
+        }
+        plusLongue = std::max(plusLongue, t);
+    }
+    return plusLongue;
+}
+
+void NCExecTime::VerifieVitesses(const NCMachinePosition& apres)
+{
+    if (!(duration > 0.0f)) return;
+    for (UINT r = 0; r < apres.GetNombre(); ++r) {
+        const NCMachineEntiteTime* axe = machine->GetTempsAxe(int(r));
+        if (!axe || !(axe->m_fVitesseSeconde < std::fabs(Delta(apres, r)) / duration)) continue;
+        if (IsNouveauBloc()) {
+            const NCMachineEntite* e = machine->GetEntiteRegistre(int(r));
+            const CString nom = e ? e->GetNom() : CString();
+            CString texte;
+            texte.Format(NCRapportExecution::Texte(81), nom.c_str(), int(r));
+            m_rapport.Signale(texte);
+        }
+        return;
+    }
+}
+
+void NCExecTime::InsereAvance(float longueur)
+{
+    // The inverse-time feed as a feed per minute, in a feed record right after the move.
+    channelAfter->m_avance.m_fAvanceMm = longueur * 60.0f / duration;
+    auto* f = static_cast<NCConsult::RecordFeedrat*>(store->CreeRecord(NCConsult::FEEDRAT));
+    f->m_avance = channelAfter->m_avance;
+    f->SetCanal(static_cast<unsigned char>(channel));
+    f->SetMachine(static_cast<unsigned char>(machineMove->GetNumeroMachine()));
+    f->SetProgrammeLigne(channelAfter->m_nProgramme, channelAfter->m_nLigne);
+    f->SetTemps(total + duration);
+    store->InsereRecord(cursor.GetNumero(), f);
+}
+
+bool NCExecTime::DureeMouvement()
+{
+    const NCMachinePosition& apres = machineAfter->GetPosition();
+    const UINT n = apres.GetNombre();
+    const NCAvance& avance = channelAfter->m_avance;
+    const int unite = avance.m_nMode;
+    const float f = avance.m_fAvanceMode;
+    const NCVitesseBroche& broche = channelAfter->m_broche;
+
+    if (channelAfter->m_nMouvement == 0) {
+        duration = DureeRapide(apres);
+        return true;
+    }
+    if (broche.m_nDeuxValeurs == 1 && unite == 15) {
+        if (broche.m_nRegistre == -1) {
+            if (IsNouveauBloc()) Signale(82);
+            return false;
+        }
+        // The same guards as the feed per revolution at a programmed speed.
+        const float s = (spindleBefore + broche.m_fValeur) / 2.0f;
+        if (f < 0.01f || s < 0.01f) {
+            if (IsNouveauBloc()) Signale(f < 0.01f ? 77 : 91);
+            return true;
+        }
+        float somme = 0.0f;
+        for (UINT r = 0; r < n; ++r)
+            if (!IsExclu(r)) somme += Delta(apres, r) * Delta(apres, r);
+        duration = std::sqrt(somme) / f / s * 60.0f;
+        return true;
+    }
+    switch (unite) {
+    case 13: {
+        float somme = 0.0f;
+        const NCConsult::Triedre& principaux = channelAfter->m_triedrePrincipal;
+        for (UINT r = 0; r < n; ++r) {
+            const bool principal =
+                int(r) == principaux.GetAxe(0) || int(r) == principaux.GetAxe(1) || int(r) == principaux.GetAxe(2);
+            if (m_bExclusion && (IsExclu(r) || principal)) continue;
+            somme += Delta(apres, r) * Delta(apres, r);
+        }
+        if (m_bExclusion) {
+            // The principal axes count with the channel's programmed coordinates.
+            for (int k = 0; k < 3; ++k) {
+                if (principaux.GetAxe(k) < 0) continue;
+                const UINT r = UINT(principaux.GetAxe(k));
+                const float d = channelAfter->m_position.Get(r) - coordinatesBefore.Get(r);
+                somme += d * d;
+            }
+        }
+        const float l = std::sqrt(somme);
+        if (f <= 0.01f) {
+            if (IsNouveauBloc()) Signale(77);
+            duration = 0.1f;
+        } else if (l <= 0.01f) {
+            if (m_bExclusion) {
+                for (UINT r = 0; r < n; ++r)
+                    if (const NCMachineEntiteTime* axe = machine->GetTempsAxe(int(r)))
+                        duration = std::max(duration, std::fabs(Delta(apres, r)) / axe->m_fVitesseSeconde);
+            }
+        } else {
+            duration = l * 60.0f / f;
+            VerifieVitesses(apres);
+        }
+        return true;
+    }
+    case 14: {
+        if (f > 0.0001f) {
+            duration = 60.0f / f;
+        } else if (IsNouveauBloc()) {
+            Signale(77);
+        }
+        float somme = 0.0f;
+        for (UINT r = 0; r < n; ++r)
+            if (machine->GetTempsAxe(int(r))) somme += Delta(apres, r) * Delta(apres, r);
+        VerifieVitesses(apres);
+        const Record* r = currentRecord;
+        // No duration, no equivalent feed: nothing is inserted.
+        if (duration > 0.0f && cursor.GetPas() + 1 >= r->GetNombrePas()) InsereAvance(std::sqrt(somme));
+        return true;
+    }
+    case 15: {
+        if (broche.m_nDeuxValeurs != 0) {
+            if (IsNouveauBloc()) Signale(80);
+            return true;
+        }
+        const bool nouveau = IsNouveauBloc();
+        const float s = Programmee(broche.m_vitesse);
+        if (f < 0.01f && nouveau) Signale(77);
+        if (s < 0.01f && nouveau) Signale(91);
+        if (f < 0.01f || s < 0.01f) return true;
+        const NCVecteur3D th = channelAfter->m_pCorrLongueur ? channelAfter->m_pCorrLongueur->m_th : NCVecteur3D();
+        m_travail = positionBefore;
+        pointBefore = machine->GetPointOutil(m_travail, th, channelAfter->m_nTete, channelAfter->m_nTable);
+        m_travail = apres;
+        pointAfter = machine->GetPointOutil(m_travail, th, channelAfter->m_nTete, channelAfter->m_nTable);
+        distance = (pointAfter - pointBefore).Norme();
+        if (distance > 0.001f) duration = distance / f * 60.0f / s;
+        return true;
+    }
+    default:
+        if (IsNouveauBloc()) Signale(79);
+        return true;
+    }
+}

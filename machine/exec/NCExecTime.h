@@ -1,0 +1,91 @@
+#pragma once
+// The second executor of a channel: walks the executed store behind the compensation, replays
+// every record and gives it its time, the channel's accumulated machining time in seconds at
+// the end of the record. Motions are timed from the interpolation code, the feed unit and
+// value, the spindle and the axis dynamics; inverse-time moves get a feed record with their
+// equivalent feed. Each message is issued at most once per program block.
+#include "core/geometry/NCVecteur3D.h"
+#include "machine/exec/NCRapportExecution.h"
+#include "machine/records/Indice.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCMachineFlag.h"
+#include "machine/state/NCMachinePosition.h"
+
+class CUlvo;
+class NCMachine;
+class NCMachineMove;
+class NCMachineTime;
+namespace NCConsult {
+class ListeRecords;
+class Record;
+class RecordMouvementGroupe;
+} // namespace NCConsult
+
+class NCExecTime {
+public:
+    NCExecTime() = default;
+    NCExecTime(const NCExecTime&) = delete;
+    NCExecTime& operator=(const NCExecTime&) = delete;
+
+    void Initialise(int canal, NCMachineMove* move);
+    // Times every record from the cursor to the end of the store.
+    void Execute();
+    // The channel's program or line differs from the block of the last message, which it
+    // becomes.
+    bool IsNouveauBloc();
+
+    // Registers whose travel does not count in the feed distance, and the switch that
+    // applies them.
+    void SetExclusion(bool active, const NCMachineFlag& registres)
+    {
+        m_bExclusion = active;
+        m_exclus = registres;
+    }
+    // The next record to time; the channel synchronisation reads up to it.
+    const NCConsult::Indice& GetCurseur() const { return cursor; }
+    float GetTotal() const { return total; }
+
+private:
+    // The positions, coordinates and spindle speed of the state before the current record.
+    void RetientAvant();
+    // Duration of the motion under the cursor; false when the record is skipped untimed.
+    bool DureeMouvement();
+    float DureeRapide(const NCMachinePosition& apres);
+    float Delta(const NCMachinePosition& apres, UINT r) const;
+    bool IsExclu(UINT r) const { return m_bExclusion && m_exclus.Get(r); }
+    // The first register driven faster than its maximum speed over the duration, reported.
+    void VerifieVitesses(const NCMachinePosition& apres);
+    void Signale(int numero);
+    void InsereAvance(float longueur);
+
+    NCMachineMove* machineMove = nullptr;
+    NCMachine* machine = nullptr;
+    CUlvo* controller = nullptr;
+    int channel = 0;
+    NCEtat stateAfter;
+    NCEtatMachine* machineAfter = nullptr;
+    NCEtatCanal* channelAfter = nullptr;
+    float total = 0.0f;
+    NCConsult::ListeRecords* store = nullptr;
+    NCMachineTime* dynamics = nullptr;
+    NCConsult::Indice cursor;
+    int reportedProgram = -1;
+    int reportedLine = -1;
+    NCConsult::Record* currentRecord = nullptr;
+    // The state before the current record: what the durations read of it (a copy of the
+    // whole state for every record would cost far more than the timing itself).
+    NCMachinePosition positionBefore;
+    NCMachinePosition coordinatesBefore;
+    float spindleBefore = 0.0f;
+    float duration = 0.0f;
+    NCVecteur3D pointBefore;
+    NCVecteur3D pointAfter;
+    float distance = 0.0f;
+    int registre = -1;
+    NCConsult::RecordMouvementGroupe* lastGroup = nullptr;
+
+    bool m_bExclusion = false;
+    NCMachineFlag m_exclus;
+    NCMachinePosition m_travail;
+    NCRapportExecution m_rapport;
+};

@@ -1,0 +1,297 @@
+#include "machine/trajectory/NCTrajectoireMachine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "machine/model/NCMachineEntite.h"
+#include "machine/records/tests/EssaiRecords.h"
+#include "machine/trajectory/NCContexteCercle.h"
+
+namespace {
+
+using namespace NCConsult;
+
+// A controller of the channel as the trajectory sees it: an opaque pointer and the functions
+// the controller layer would install. The axis macro here adds 2 to register 3 (wrapped to
+// stay within a turn) and records that position, and the end of the macros is remembered.
+struct ControleurEssai {
+    NCMachinePosition position;
+    int appels = 0;
+    int macro = 0;
+    bool interpreteur = true;
+    std::vector<NCMachinePosition> enregistrees; // what the macro records, when given
+    NCMachinePosition termine;
+    bool aTermine = false;
+
+    static ControleurEssai* De(CUlvo* u) { return reinterpret_cast<ControleurEssai*>(u); }
+    CUlvo* Ulvo() { return reinterpret_cast<CUlvo*>(this); }
+};
+
+// The controller functions installed for the life of a test, and taken away after the
+// machines that call them are gone.
+struct FonctionsEssai {
+    FonctionsEssai()
+    {
+        NCFonctionsControleur f;
+        f.detruit = [](CUlvo*) {};
+        f.positionCourante = [](CUlvo* u) { return &ControleurEssai::De(u)->position; };
+        NCMachineMove::SetFonctionsControleur(f);
+        NCFonctionsMacrosAxes macros;
+        macros.interpreteur = [](CUlvo* u) { return ControleurEssai::De(u)->interpreteur; };
+        macros.execute = [](CUlvo* u, int b, const NCMachinePosition&, const NCMachinePosition& suivante,
+                            std::vector<NCMachinePosition>& sortie) {
+            ControleurEssai* c = ControleurEssai::De(u);
+            ++c->appels;
+            c->macro = b;
+            if (!c->enregistrees.empty()) {
+                sortie = c->enregistrees;
+                return;
+            }
+            NCMachinePosition p(suivante);
+            p.Set(3, p.Get(3) + 2.0f);
+            sortie.push_back(p);
+        };
+        macros.termine = [](CUlvo* u, const NCMachinePosition& p) {
+            ControleurEssai::De(u)->termine = p;
+            ControleurEssai::De(u)->aTermine = true;
+        };
+        NCTrajectoireMachine::SetFonctionsMacrosAxes(macros);
+    }
+    ~FonctionsEssai()
+    {
+        NCTrajectoireMachine::SetFonctionsMacrosAxes(NCFonctionsMacrosAxes());
+        NCMachineMove::SetFonctionsControleur(NCFonctionsControleur());
+    }
+};
+
+class Trajectoire : public ::testing::Test {
+protected:
+    void SetUp() override { t = m.liste->GetTrajectoire(); }
+    void AttacheControleur(const NCMachinePosition& p)
+    {
+        controleur.position = p;
+        m.machine.SetUlvo(0, controleur.Ulvo());
+    }
+    static NCContexteCercle Cercle(float rayon, float angle)
+    {
+        NCContexteCercle c;
+        c.m_centre = NCVecteur3D(0, 0, 0);
+        c.m_debut = NCVecteur3D(rayon, 0, 0);
+        c.m_fin = NCVecteur3D(rayon * std::cos(angle), rayon * std::sin(angle), 0);
+        c.m_fRayon = rayon;
+        c.m_fAngle = angle;
+        return c;
+    }
+    RecordMouvementGroupe* Dernier() { return static_cast<RecordMouvementGroupe*>(m.liste->Dernier()); }
+
+    FonctionsEssai fonctions;
+    ControleurEssai controleur; // outlives the machine that holds it
+    essai::MachineRecords m{true};
+    NCTrajectoireMachine* t = nullptr;
+};
+
+TEST_F(Trajectoire, FullCircleIsCutWithinTheChordalToleranceAndEndsOnItsEndPoint)
+{
+    NCContexteCercle c = Cercle(10, 6.2831855f);
+    c.m_centre.z = c.m_debut.z = 5;
+    c.m_fin = c.m_debut;
+    c.m_nValeur = 3;
+    c.m_nTours = 1;
+    t->SetPosition(m.Position({0, 0, 5, 30, 40}));
+    auto* r = static_cast<RecordMouvementCirculaire*>(t->DecoupeCercle(c));
+    ASSERT_EQ(r->GetType(), CIRCULAIRE);
+    // trunc(2 pi / acos(0.999)) = 140 segments, 141 points.
+    ASSERT_EQ(r->GetNombrePas(), 141u);
+    ASSERT_EQ(r->GetNombreRegistres(), 3u); // only the principal axes move
+    EXPECT_EQ(r->m_nG, 3);
+    EXPECT_EQ(r->m_nTours, 1);
+    EXPECT_FLOAT_EQ(r->m_fRayon, 10);
+    EXPECT_EQ(r->Valeur(140, 0), 10.0f);
+    EXPECT_EQ(r->Valeur(140, 1), 0.0f);
+    const float quart = 6.2831855f / 140 * 35;
+    EXPECT_NEAR(r->Valeur(35, 0), 10 * std::cos(quart), 1e-4);
+    EXPECT_NEAR(r->Valeur(35, 1), 10 * std::sin(quart), 1e-4);
+    for (UINT p = 0; p < 141; ++p) EXPECT_FLOAT_EQ(r->Valeur(p, 2), 5.0f);
+}
+
+TEST_F(Trajectoire, SegmentCountStaysBetweenTwoAndAThousand)
+{
+    struct Cas {
+        float rayon, angle, tolerance;
+        UINT points;
+    };
+    const Cas cas[] = {
+        {1, 3.1415927f, 5, 1001},      // tolerance above twice the radius: no valid quotient
+        {10, 0.01f, 0.01f, 3},         // a tiny arc still has two segments
+        {10, -1.0f, 0.01f, 1001},      // a negative angle is an invalid quotient too
+        {100, 1.5707964f, 0.01f, 112}, // 1.5708 / acos(0.9999) = 111.07
+    };
+    for (const Cas& k : cas) {
+        m.liste->GetTolerances()->m_fDecoupageG2G3 = k.tolerance;
+        t->SetPosition(m.Position({}));
+        t->DecoupeCercle(Cercle(k.rayon, k.angle));
+        EXPECT_EQ(Dernier()->GetNombrePas(), k.points) << k.rayon << " " << k.angle;
+    }
+}
+
+TEST_F(Trajectoire, HelixRisesLinearlyAlongTheNormal)
+{
+    NCContexteCercle c = Cercle(10, 3.1415927f);
+    c.m_fin.z = 8;
+    m.liste->GetTolerances()->m_fDecoupageG2G3 = 0.5f; // pi / acos(0.95) = 9.9: 9 segments
+    t->SetPosition(m.Position({}));
+    RecordMouvementGroupe* r = t->DecoupeCercle(c);
+    ASSERT_EQ(r->GetNombrePas(), 10u);
+    for (UINT p = 0; p < 10; ++p) EXPECT_NEAR(r->Valeur(p, 2), 8.0f * float(p) / 9.0f, 1e-5) << p;
+}
+
+TEST_F(Trajectoire, CircularRecordTakesItsValuesFromTheListsThatHoldPoints)
+{
+    // Lists 1, 2, 3 with 2, 3 and 4 points; first values, second values, registers.
+    struct Cas {
+        UINT n2, n3;
+        UINT points;
+        float premier, second; // register 0 at point 1; NaN for no second values
+        UINT registres;
+    };
+    const Cas cas[] = {
+        {0, 0, 2, 1, NAN, 1},
+        {3, 0, 3, 1, 21, 1},
+        {3, 4, 4, 1, 31, 2},
+        {0, 4, 4, 31, NAN, 2},
+    };
+    for (const Cas& k : cas) {
+        t->Vide();
+        t->SetNbPoints(2);
+        t->SetNbPoints2(k.n2);
+        t->SetNbPoints3(k.n3);
+        for (UINT i = 0; i < 4; ++i) {
+            if (i < 2) t->GetPoint(i) = m.Position({float(i)});
+            if (i < k.n2) t->GetPoint2(i) = m.Position({20.0f + float(i)});
+            if (i < k.n3) t->GetPoint3(i) = m.Position({30.0f + float(i), 7});
+        }
+        t->GetRegistresMouvants() = NCMachineFlag();
+        t->GetRegistresMouvants().Set(0, true);
+        t->GetRegistresMacros() = NCMachineFlag();
+        t->GetRegistresMacros().Set(0, true);
+        t->GetRegistresMacros().Set(1, true);
+        NCContexteCercle c = Cercle(5, 1);
+        c.m_nValeur = 2;
+        RecordMouvementGroupe* r = t->EmetCirculaire(c);
+        ASSERT_EQ(r->GetNombrePas(), k.points) << k.n2 << k.n3;
+        ASSERT_EQ(r->GetNombreRegistres(), k.registres);
+        EXPECT_EQ(r->Valeur(1, 0), k.premier);
+        // A first-values list shorter than the record repeats its last point.
+        EXPECT_EQ(r->Valeur(k.points - 1, 0), k.n2 == 0 && k.n3 ? 33.0f : 1.0f);
+        if (std::isnan(k.second))
+            EXPECT_EQ(r->GetValeursCorrigees(), nullptr);
+        else
+            EXPECT_EQ(r->ValeurCorrigee(1, 0), k.second);
+        EXPECT_FLOAT_EQ(static_cast<RecordMouvementCirculaire*>(r)->m_fValeur, 1.0f);
+    }
+}
+
+TEST_F(Trajectoire, CombinedGroupRepeatsTheLastProgrammedPointPastItsEnd)
+{
+    t->Vide();
+    t->SetNbPoints(3);
+    for (UINT i = 0; i < 3; ++i) t->GetPoint(i) = m.Position({float(i)});
+    t->SetNbPoints3(5);
+    for (UINT i = 0; i < 5; ++i) t->GetPoint3(i) = m.Position({0, 0, 0, 10.0f + float(i)});
+    t->GetRegistresMouvants().Set(0, true);
+    t->GetRegistresMacros().Set(3, true);
+    RecordMouvementGroupe* r = t->EmetGroupeCombine();
+    ASSERT_EQ(r->GetNombrePas(), 5u);
+    ASSERT_EQ(r->GetNombreRegistres(), 2u);
+    EXPECT_EQ(r->GetRegistres()[1], 3);
+    EXPECT_EQ(r->Valeur(2, 0), 2.0f);
+    EXPECT_EQ(r->Valeur(3, 0), 2.0f);
+    EXPECT_EQ(r->Valeur(4, 0), 2.0f);
+    EXPECT_EQ(r->ValeurCorrigee(4, 1), 14.0f);
+    t->Vide();
+    EXPECT_EQ(t->EmetGroupeCombine(), nullptr);
+    EXPECT_EQ(t->EmetGroupeMacros(), nullptr);
+}
+
+TEST_F(Trajectoire, AxisMacroRunsOnEveryPointAndItsPositionsAreUnwound)
+{
+    m.machine.GetMachine()->GetEntiteRegistre(0)->SetCallMu(7);
+    AttacheControleur(m.Position({0, 0, 0, 359}));
+    t->Vide();
+    t->SetNbPoints(2);
+    t->GetPoint(0) = m.Position({5, 0, 0, 359});
+    t->GetPoint(1) = m.Position({10, 0, 0, 359});
+    t->GetRegistresMouvants() = NCMachineFlag();
+    t->GetRegistresMouvants().Set(0, true);
+    // The macro brings the rotary register to 361 (written 1) on each point.
+    controleur.enregistrees = {m.Position({5, 0, 0, 1})};
+    t->AppliqueMacrosAxes();
+    EXPECT_EQ(controleur.appels, 2);
+    EXPECT_EQ(controleur.macro, 7);
+    ASSERT_EQ(t->GetNbPoints3(), 2u);
+    EXPECT_FLOAT_EQ(t->GetPoint3(0).Get(3), 361.0f); // 1 unwound towards 359
+    EXPECT_FLOAT_EQ(t->GetPoint3(1).Get(3), 361.0f);
+    EXPECT_TRUE(t->GetRegistresMacros().Get(0));
+    EXPECT_TRUE(t->GetRegistresMacros().Get(3));
+    EXPECT_FALSE(t->GetRegistresMacros().Get(1));
+    // Without compensation the controller takes the position the macros reached.
+    ASSERT_TRUE(controleur.aTermine);
+    EXPECT_FLOAT_EQ(controleur.termine.Get(3), 361.0f);
+    RecordMouvementGroupe* r = t->EmetGroupeMacros();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetNombreRegistres(), 2u);
+}
+
+TEST_F(Trajectoire, WithoutMacroTheCurrentPositionTakesTheMovingRegistersOfTheLastPoint)
+{
+    AttacheControleur(m.Position({1, 2, 3, 4, 5}));
+    controleur.interpreteur = false;
+    m.machine.GetMachine()->GetEntiteRegistre(0)->SetCallMu(7);
+    t->Vide();
+    t->SetNbPoints(1);
+    t->GetPoint(0) = m.Position({10, 20, 30, 40, 50});
+    t->GetRegistresMouvants() = NCMachineFlag();
+    t->GetRegistresMouvants().Set(1, true);
+    t->AppliqueMacrosAxes();
+    EXPECT_EQ(controleur.appels, 0);
+    EXPECT_EQ(t->GetNbPoints3(), 0u);
+    const NCMachinePosition& p = t->GetPositionCourante();
+    EXPECT_EQ(p.Get(0), 1.0f);
+    EXPECT_EQ(p.Get(1), 20.0f);
+    EXPECT_EQ(p.Get(2), 3.0f);
+}
+
+TEST_F(Trajectoire, RegisterRecordsWithoutTrajectoryCoverOnlyExistingRegisters)
+{
+    // Registers 3 and 4 of five change: one record from 2.
+    ListeRecords seule;
+    NCMachinePosition a = m.Position({1, 2, 3, 4, 5}), b = m.Position({1, 2, 3, 9, 8});
+    EmetRegistres(&seule, a, b, 1);
+    ASSERT_EQ(seule.GetNombre(), 1u);
+    auto* r = static_cast<RecordRegistre*>(seule.GetRecord(0));
+    EXPECT_EQ(r->m_nRegistre, 2u);
+    EXPECT_EQ(r->m_valeurs[1], 9.0f);
+    EXPECT_EQ(r->m_valeurs[2], 8.0f);
+    EXPECT_EQ(r->m_bCorrigeSeul, 1);
+
+    // A machine of two registers: the record starts at 0 and replay writes no third one.
+    NCMachinePosition c, d;
+    c.SetNbRegistres(2);
+    d.SetNbRegistres(2);
+    d.Set(1, 6);
+    ListeRecords deux;
+    EmetRegistres(&deux, c, d, 0);
+    ASSERT_EQ(deux.GetNombre(), 1u);
+    auto* q = static_cast<RecordRegistre*>(deux.GetRecord(0));
+    EXPECT_EQ(q->m_nRegistre, 0u);
+    EXPECT_EQ(q->m_valeurs[1], 6.0f);
+    NCEtatMachine etat;
+    etat.DimensionnePositions(2);
+    q->AppliqueMachine(0, &etat);
+    EXPECT_EQ(etat.GetPositionAttente().GetNombre(), 2u);
+    EXPECT_EQ(etat.GetPositionAttente().Get(1), 6.0f);
+}
+
+} // namespace
