@@ -153,6 +153,8 @@ int ZBBalayageExact(ZBOutilBalaye* o, const ZBGrilleTuiles* g, const float* fin,
         // A torus on a rising move keeps to the primitives.
         if (m.pente > 0.0f && rc > 0.0f && rc < R) return 0;
     }
+    m.k = std::sqrt(1.0f + m.pente * m.pente);
+    m.ik2 = 1.0f / (1.0f + m.pente * m.pente);
     m.genre = rc <= 0.0f ? 1 : (rc >= R ? 2 : 3);
     m.R = R;
     m.rc = rc;
@@ -175,10 +177,11 @@ constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 // the move the lower surface touches in contact (a length across the view). Written without
 // branches, one loop a shape, so that a row's rays go through in vector registers.
 template <int Genre>
-void HauteursRangee(const ZBMouvementExact& m, float y, int x0, int n, float* bas, float* haut, float* contact)
+void HauteursRangee(const ZBMouvementExact& m, float y, int x0, int n, float* __restrict bas, float* __restrict haut,
+                    float* __restrict contact)
 {
     const float R = m.R, R2 = R * R, L = m.longueur, p = m.pente, ux = m.ux, uy = m.uy;
-    const float k = std::sqrt(1.0f + p * p), ik2 = 1.0f / (1.0f + p * p);
+    const float k = m.k, ik2 = m.ik2;
     const float R0 = m.R0, rc = m.rc, rc2 = rc * rc;
     const float dessus = m.H + (L > 0.0f ? 0.0f : m.zHaut - m.zBas);
     const float dx0 = float(x0) - m.ax, dy = y - m.ay;
@@ -328,7 +331,7 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
                 for (int i = 0; i <= c1 - c0; ++i) plusBasRangee = std::min(plusBasRangee, bas_[size_t(i)]);
                 if (rb.max < m.zBas + plusBasRangee - tol) continue;
                 int16_t* tetes = brut->tetes + j * brut->w - brut->x0;
-                bool resume = false, dessus = false, libere = false;
+                ZBSuiviLigne suivi;
                 for (int x = c0; x <= c1; ++x) {
                     int16_t& tete = tetes[x];
                     if (tete < 0) continue;
@@ -348,16 +351,9 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
                     Normale(m, dx * m.ux + dy * m.uy, dy * m.ux - dx * m.uy, hb, contact_[size_t(x - c0)], n);
                     // Back from (along, across) to the grid's x and y.
                     faces[1].ombre = lumiere.Ombre(n[0] * m.ux - n[1] * m.uy, n[0] * m.uy + n[1] * m.ux, n[2]);
-                    const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol);
-                    if (r == ZB_CELLULE_LIBEREE) resume = true;
-                    if (r == ZB_CELLULE_DESSUS && g0 >= rb.max) dessus = true;
-                    if (r != ZB_CELLULE_INTACTE) libere = true;
+                    suivi.Note(ZBSoustraitCellule(brut, tete, faces, 0, tol), g0, rb.max);
                 }
-                if (resume)
-                    ZBResumeLigne(brut, j);
-                else if (dessus)
-                    ZBMaxDessus(brut, j);
-                if (libere) liberees[size_t(tx - px0)] = 1;
+                if (suivi.Resume(brut, j)) liberees[size_t(tx - px0)] = 1;
             }
         }
         for (int tx = px0; tx < px1; ++tx) {

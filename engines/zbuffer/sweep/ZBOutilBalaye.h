@@ -54,6 +54,7 @@ struct ZBMouvementExact {
     float ux = 1.0f, uy = 0.0f;                     // unit direction of the move across the view (1, 0 for a plunge)
     float longueur = 0.0f;                          // length across the view, 0 for a plunge
     float pente = 0.0f;                             // rise of the tip per unit of length across the view
+    float k = 1.0f, ik2 = 1.0f;                     // sqrt(1 + pente^2) and 1 / (1 + pente^2)
     float zBas = 0.0f, zHaut = 0.0f;                // the tip's depth at the first and at the second end
     float R = 0.0f, R0 = 0.0f, rc = 0.0f, H = 0.0f; // radius, flat bottom radius, corner radius, top
     float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f; // the footprint's box

@@ -300,21 +300,15 @@ void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float t)
         ZBLigneTuile& rb = brut->lignes[y];
         const ZBLigneTuile& ro = outil->lignes[y];
         if (!rb.drapeau || !ro.drapeau || !(ro.min < rb.max) || !(ro.max > rb.min)) continue;
-        bool resume = false, dessus = false;
+        ZBSuiviLigne suivi;
         for (int x = 0; x < brut->w; ++x) {
             int16_t& tete = brut->tetes[y * brut->w + x];
             const int q = outil->tetes[y * lOutil + x];
             if (tete < 0 || q < 0) continue;
             const float avant = brut->entrees[tete].profondeur;
-            const int r = ZBSoustraitCellule(brut, tete, outil->entrees, q, t);
-            if (r == ZB_CELLULE_LIBEREE) resume = true;
-            if (r == ZB_CELLULE_DESSUS && avant >= rb.max) dessus = true;
-            if (r != ZB_CELLULE_INTACTE) libere = true;
+            suivi.Note(ZBSoustraitCellule(brut, tete, outil->entrees, q, t), avant, rb.max);
         }
-        if (resume)
-            ZBResumeLigne(brut, y);
-        else if (dessus)
-            ZBMaxDessus(brut, y);
+        if (suivi.Resume(brut, y)) libere = true;
     }
     if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
 }

@@ -86,3 +86,24 @@ enum { ZB_CELLULE_INTACTE = 0, ZB_CELLULE_DESSUS = 1, ZB_CELLULE_LIBEREE = 2 };
 int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int q, float tolerance);
 // The row's maximum from the first faces of its cells.
 void ZBMaxDessus(ZBTuile* tuile, int ligne);
+
+// What the cells of one row did while they were cut, and the row summary that calls for.
+struct ZBSuiviLigne {
+    bool resume = false, dessus = false, libere = false;
+    // The result of one cell whose first face was at depth avant, the row's maximum at max.
+    void Note(int resultat, float avant, float max)
+    {
+        resume = resume || resultat == ZB_CELLULE_LIBEREE;
+        dessus = dessus || (resultat == ZB_CELLULE_DESSUS && avant >= max);
+        libere = libere || resultat != ZB_CELLULE_INTACTE;
+    }
+    // Brings the row's summary up to date; true when something changed.
+    bool Resume(ZBTuile* tuile, int ligne) const
+    {
+        if (resume)
+            ZBResumeLigne(tuile, ligne);
+        else if (dessus)
+            ZBMaxDessus(tuile, ligne);
+        return libere;
+    }
+};
