@@ -351,7 +351,11 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
                     Normale(m, dx * m.ux + dy * m.uy, dy * m.ux - dx * m.uy, hb, contact_[size_t(x - c0)], n);
                     // Back from (along, across) to the grid's x and y.
                     faces[1].ombre = lumiere.Ombre(n[0] * m.ux - n[1] * m.uy, n[0] * m.uy + n[1] * m.ux, n[2]);
-                    suivi.Note(ZBSoustraitCellule(brut, tete, faces, 0, tol), g0, rb.max);
+                    // Mostly the first face only goes deeper.
+                    const int r = ZBAbaisseDessus(brut, tete, faces[1], tol)
+                                      ? ZB_CELLULE_DESSUS
+                                      : ZBSoustraitCellule(brut, tete, faces, 0, tol);
+                    suivi.Note(r, g0, rb.max);
                 }
                 if (suivi.Resume(brut, j)) liberees[size_t(tx - px0)] = 1;
             }

@@ -182,6 +182,8 @@ int ZBBornesTuile(ZBTuile* t)
     return matiere ? 0 : 1;
 }
 
+void ZBNoteAlerteCoupe() { ZBNoyau.ZBDerniereAlerte = ZBNoyau.ZBAlerteGrille; }
+
 int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int q, float t)
 {
     int p = tete;
@@ -195,18 +197,7 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
         const ZBEntree& f1 = outil[f0.suivant];
         const float g0 = e[p].profondeur;
         if (f1.profondeur >= g0 - t) return ZB_CELLULE_INTACTE;
-        const int suivant = e[p].suivant;
-        if (suivant >= 0 && f1.profondeur - e[suivant].profondeur > t) {
-            ZBEntree& d = e[p];
-            d.identifiant = f1.identifiant;
-            d.couleur = f1.couleur;
-            d.ombre = f1.ombre;
-            d.profondeur = f1.profondeur;
-            d.morceau = 0;
-            brut->modifie = 1;
-            if (d.identifiant & ZB_MARQUES_ALERTE) ZBNoyau.ZBDerniereAlerte = ZBNoyau.ZBAlerteGrille;
-            return ZB_CELLULE_DESSUS;
-        }
+        if (ZBAbaisseDessus(brut, p, f1, t)) return ZB_CELLULE_DESSUS;
     }
     // A cell gains at most the two faces of the tool's interval: near the tile's limit of
     // entries a cell that could not take them is left whole rather than broken.
@@ -248,7 +239,7 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
                     d.profondeur = f;
                     d.morceau = 0;
                     garde(n);
-                    if (d.identifiant & ZB_MARQUES_ALERTE) ZBNoyau.ZBDerniereAlerte = ZBNoyau.ZBAlerteGrille;
+                    if (d.identifiant & ZB_MARQUES_ALERTE) ZBNoteAlerteCoupe();
                 }
             }
             q = eo.suivant;

@@ -84,6 +84,25 @@ enum { ZB_CELLULE_INTACTE = 0, ZB_CELLULE_DESSUS = 1, ZB_CELLULE_LIBEREE = 2 };
 // ZBResumeLigne after a release, ZBMaxDessus when a first face that reached the row's
 // maximum went deeper.
 int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int q, float tolerance);
+// A face cut under alert raises the grid's alert code.
+void ZBNoteAlerteCoupe();
+// The common cut of a cell: the tool's interval reaches from above the cell's first face
+// (index tete) down to face f, below that face but above the next one; the first face then
+// goes down to f in place, which is what releasing it and taking the slot again from the
+// free stack gives. False, and nothing changed, when f does not lie above the next face.
+inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance)
+{
+    ZBEntree& d = brut->entrees[tete];
+    if (d.suivant < 0 || !(f.profondeur - brut->entrees[d.suivant].profondeur > tolerance)) return false;
+    d.identifiant = f.identifiant;
+    d.couleur = f.couleur;
+    d.ombre = f.ombre;
+    d.profondeur = f.profondeur;
+    d.morceau = 0;
+    brut->modifie = 1;
+    if (d.identifiant & ZB_MARQUES_ALERTE) ZBNoteAlerteCoupe();
+    return true;
+}
 // The row's maximum from the first faces of its cells.
 void ZBMaxDessus(ZBTuile* tuile, int ligne);
 
