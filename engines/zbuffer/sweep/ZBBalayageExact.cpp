@@ -175,10 +175,12 @@ constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 // The heights of the swept cutter above the first end's tip over the rays x0 .. x0 + n - 1 of
 // row y: its lower surface in bas (HORS outside the footprint), its top in haut, and where on
 // the move the lower surface touches in contact (a length across the view). Written without
-// branches, one loop a shape, so that a row's rays go through in vector registers.
+// branches, one loop a shape, so that a row's rays go through in vector registers (eight at a
+// time where the processor has AVX2).
 template <int Genre>
-void HauteursRangee(const ZBMouvementExact& m, float y, int x0, int n, float* __restrict bas, float* __restrict haut,
-                    float* __restrict contact)
+__attribute__((target_clones("avx2", "default"))) void HauteursRangee(const ZBMouvementExact& m, float y, int x0, int n,
+                                                                      float* __restrict bas, float* __restrict haut,
+                                                                      float* __restrict contact)
 {
     const float R = m.R, R2 = R * R, L = m.longueur, p = m.pente, ux = m.ux, uy = m.uy;
     const float k = m.k, ik2 = m.ik2;
