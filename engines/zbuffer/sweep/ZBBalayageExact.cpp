@@ -172,19 +172,25 @@ namespace {
 
 constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 
+// The light as the closed-form cut reads it: its parts along and across the move and along
+// the axis (grid normals meet ZBOmbre's direction as it is given).
+struct LumiereMouvement {
+    float s, e, z;
+};
+
 // The heights of the swept cutter above the first end's tip over the rays x0 .. x0 + n - 1 of
-// row y: its lower surface in bas (HORS outside the footprint), its top in haut, and where on
-// the move the lower surface touches in contact (a length across the view). Written without
-// branches, one loop a shape, so that a row's rays go through in vector registers (eight at a
-// time where the processor has AVX2).
+// row y: its lower surface in bas (HORS outside the footprint), its top in haut, and the cosine
+// of the lower surface's normal to the light in cosinus. Written without branches, one loop a
+// shape, so that a row's rays go through in vector registers (eight at a time where the
+// processor has AVX2). The flat bottom is shaded with the axis, like the discs of the kernels.
 template <int Genre>
-__attribute__((target_clones("avx2", "default"))) void HauteursRangee(const ZBMouvementExact& m, float y, int x0, int n,
-                                                                      float* __restrict bas, float* __restrict haut,
-                                                                      float* __restrict contact)
+__attribute__((target_clones("avx2", "default"))) void
+HauteursRangee(const ZBMouvementExact& m, const LumiereMouvement& l, float y, int x0, int n, float* __restrict bas,
+               float* __restrict haut, float* __restrict cosinus)
 {
     const float R = m.R, R2 = R * R, L = m.longueur, p = m.pente, ux = m.ux, uy = m.uy;
-    const float k = m.k, ik2 = m.ik2;
-    const float R0 = m.R0, rc = m.rc, rc2 = rc * rc;
+    const float k = m.k, ik2 = m.ik2, iR = 1.0f / R;
+    const float R0 = m.R0, rc = m.rc, rc2 = rc * rc, irc = rc > 0.0f ? 1.0f / rc : 0.0f;
     const float dessus = m.H + (L > 0.0f ? 0.0f : m.zHaut - m.zBas);
     const float dx0 = float(x0) - m.ax, dy = y - m.ay;
     const float s0 = dx0 * ux + dy * uy, e0 = dy * ux - dx0 * uy;
@@ -192,63 +198,39 @@ __attribute__((target_clones("avx2", "default"))) void HauteursRangee(const ZBMo
         const float s = s0 + float(i) * ux, e = e0 - float(i) * uy;
         const float e2 = e * e;
         const float q = std::sqrt(std::max(0.0f, R2 - e2));
-        float h;
+        float h, c;
         if constexpr (Genre == 2) {
             // The sphere's centre where it touches: the foot on its path of the lowest point of
             // the cylinder about that path, (w - p s)^2 = (1 + p^2) q^2, kept within the path;
-            // the ray then meets that one sphere.
+            // the ray then meets that one sphere, whose centre gives the normal.
             const float w = p * s - k * q;
             const float t = std::clamp((s + p * w) * ik2, 0.0f, L);
             const float ds = s - t;
             h = R + p * t - std::sqrt(std::max(0.0f, R2 - ds * ds - e2));
-            contact[i] = t;
+            c = (ds * l.s + e * l.e + (h - R - p * t) * l.z) * iR;
         } else if constexpr (Genre == 1) {
-            const float t = std::max(0.0f, s - q); // the first position whose disc covers the ray
+            // The first position whose disc covers the ray; past the start, the ray meets the
+            // swept rim at (q, e) from the axis, whose normal is (p q, p e, -q).
+            const float t = std::max(0.0f, s - q);
             h = p * t;
-            contact[i] = t;
+            const float a = p * q, b = p * e;
+            const float norme = std::sqrt(std::max(1e-12f, a * a + b * b + q * q));
+            c = (t > 0.0f) & (p > 0.0f) ? (a * l.s + b * l.e - q * l.z) / norme : l.z;
         } else {
             // Level moves and plunges: the distance to the tips' path decides.
             const float t = std::clamp(s, 0.0f, L);
             const float ds = s - t;
-            const float r = std::clamp(std::sqrt(ds * ds + e2) - R0, 0.0f, rc);
-            h = rc - std::sqrt(std::max(0.0f, rc2 - r * r));
-            contact[i] = t;
+            const float d = std::sqrt(ds * ds + e2);
+            const float r = std::clamp(d - R0, 0.0f, rc);
+            const float cc = std::sqrt(std::max(0.0f, rc2 - r * r));
+            h = rc - cc;
+            const float radial = r * irc / std::max(d, 1e-12f);
+            c = d > R0 ? radial * (ds * l.s + e * l.e) - cc * irc * l.z : l.z;
         }
         const bool dedans = (e2 <= R2) & (s >= -q) & (s <= L + q);
         bas[i] = dedans ? h : HORS;
         haut[i] = dessus + p * std::min(L, s + q);
-    }
-}
-
-// The unit normal of the lower surface over the ray (s, e) at height h, touched by the cutter
-// standing at t on the move, in (along, across, axis) terms.
-void Normale(const ZBMouvementExact& m, float s, float e, float h, float t, float* n)
-{
-    n[0] = n[1] = 0.0f;
-    n[2] = 1.0f; // the flat bottom, shaded like the discs with the axis
-    const float ds = s - t;
-    if (m.genre == 2) {
-        const float inv = 1.0f / m.R; // from the centre of the sphere the ray meets
-        n[0] = ds * inv;
-        n[1] = e * inv;
-        n[2] = (h - (m.R + m.pente * t)) * inv;
-    } else if (m.genre == 1) {
-        if (t <= 0.0f || m.pente <= 0.0f) return;
-        // On the rim (ds, e): the swept edge of the bottom disc.
-        const float p = m.pente;
-        const float a = p * ds, b = p * e, c = -ds;
-        const float l = 1.0f / std::sqrt(a * a + b * b + c * c);
-        n[0] = a * l;
-        n[1] = b * l;
-        n[2] = c * l;
-    } else {
-        const float d = std::sqrt(ds * ds + e * e);
-        if (d <= m.R0 || d <= 0.0f) return;
-        const float r = std::min(d - m.R0, m.rc);
-        const float radial = r / (m.rc * d);
-        n[0] = ds * radial;
-        n[1] = e * radial;
-        n[2] = -std::sqrt(std::max(0.0f, m.rc * m.rc - r * r)) / m.rc;
+        cosinus[i] = c;
     }
 }
 
@@ -278,12 +260,14 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
     // Grid normals meet the light as it is given: ZBOmbre's direction lives in the grid's frame.
     const ZBEclairage lumiere(ZBNoyau.ZBDirectionLumiere);
     haut.ombre = lumiere.Ombre(0.0f, 0.0f, 1.0f);
+    const LumiereMouvement lm{m.ux * lumiere.L[0] + m.uy * lumiere.L[1], m.ux * lumiere.L[1] - m.uy * lumiere.L[0],
+                              lumiere.L[2]};
     ZBEntree faces[2];
 
     const float plusBas = m.zBas - tol;         // nothing of the cutter lies lower than the tip's lowest
     const float plusHaut = m.zHaut + m.H + tol; // nor higher than the top's highest
     const int largeur = px1 - px0;
-    thread_local std::vector<float> bas_, haut_, contact_;
+    thread_local std::vector<float> bas_, haut_, cosinus_;
     thread_local std::vector<uint8_t> actives, liberees;
     actives.resize(size_t(largeur));
     liberees.resize(size_t(largeur));
@@ -291,15 +275,15 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
     if (int(bas_.size()) < xMax) {
         bas_.resize(size_t(xMax));
         haut_.resize(size_t(xMax));
-        contact_.resize(size_t(xMax));
+        cosinus_.resize(size_t(xMax));
     }
     auto hauteurs = [&](float y, int x0, int n) {
         if (m.genre == 2)
-            HauteursRangee<2>(m, y, x0, n, bas_.data(), haut_.data(), contact_.data());
+            HauteursRangee<2>(m, lm, y, x0, n, bas_.data(), haut_.data(), cosinus_.data());
         else if (m.genre == 1)
-            HauteursRangee<1>(m, y, x0, n, bas_.data(), haut_.data(), contact_.data());
+            HauteursRangee<1>(m, lm, y, x0, n, bas_.data(), haut_.data(), cosinus_.data());
         else
-            HauteursRangee<3>(m, y, x0, n, bas_.data(), haut_.data(), contact_.data());
+            HauteursRangee<3>(m, lm, y, x0, n, bas_.data(), haut_.data(), cosinus_.data());
     };
 
     for (int ty = py0; ty < py1; ++ty) {
@@ -348,11 +332,7 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
                     faces[0].profondeur = zh;
                     faces[1] = bas;
                     faces[1].profondeur = zb;
-                    const float dx = float(x) - m.ax, dy = float(y) - m.ay;
-                    float n[3];
-                    Normale(m, dx * m.ux + dy * m.uy, dy * m.ux - dx * m.uy, hb, contact_[size_t(x - c0)], n);
-                    // Back from (along, across) to the grid's x and y.
-                    faces[1].ombre = lumiere.Ombre(n[0] * m.ux - n[1] * m.uy, n[0] * m.uy + n[1] * m.ux, n[2]);
+                    faces[1].ombre = lumiere.OmbreCosinus(cosinus_[size_t(x - c0)]);
                     // Mostly the first face only goes deeper.
                     const int r = ZBAbaisseDessus(brut, tete, faces[1], tol)
                                       ? ZB_CELLULE_DESSUS

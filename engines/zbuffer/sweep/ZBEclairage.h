@@ -19,9 +19,10 @@ struct ZBEclairage {
     }
     // The law of a cosine, without the call when it is the default one or none.
     bool EnLigne() const { return cubique || !loi; }
-    uint8_t Ombre(float nx, float ny, float nz) const
+    uint8_t Ombre(float nx, float ny, float nz) const { return OmbreCosinus(nx * L[0] + ny * L[1] + nz * L[2]); }
+    // The shade of a unit normal whose cosine to the light is c.
+    uint8_t OmbreCosinus(float c) const
     {
-        const float c = nx * L[0] + ny * L[1] + nz * L[2];
         if (c < -1.0f || c > 1.0f) return 0;
         const float s = cubique ? ZBLoiOmbrageCubique(c) : (loi ? loi(c) : c);
         return uint8_t(std::clamp(int(255.0f * std::fabs(s)), 0, 255));
