@@ -234,6 +234,32 @@ HauteursRangee(const ZBMouvementExact& m, const LumiereMouvement& l, float y, in
     }
 }
 
+// A lower bound of the lower surface's height over the rays x0 .. x1 of row y, found without
+// the rays: the cutter's own lower surface at their least distance to the tips' path (the tip
+// only rises along the move).
+float BorneDessous(const ZBMouvementExact& m, float y, float x0, float x1)
+{
+    if (m.genre == 1) return 0.0f;
+    const float bx = m.ax + m.longueur * m.ux, by = m.ay + m.longueur * m.uy;
+    auto auChemin = [&](float px) { // squared distance of a ray of the row to the path
+        const float t = std::clamp((px - m.ax) * m.ux + (y - m.ay) * m.uy, 0.0f, m.longueur);
+        const float dx = px - (m.ax + t * m.ux), dy = y - (m.ay + t * m.uy);
+        return dx * dx + dy * dy;
+    };
+    auto aLaRangee = [&](float px, float py) { // squared distance of a point to the rays
+        const float dx = px - std::clamp(px, x0, x1), dy = py - y;
+        return dx * dx + dy * dy;
+    };
+    float d2 = std::min(std::min(auChemin(x0), auChemin(x1)), std::min(aLaRangee(m.ax, m.ay), aLaRangee(bx, by)));
+    // The path crossing the row between the rays.
+    if ((m.ay - y) * (by - y) <= 0.0f && std::fabs(by - m.ay) > 1e-6f) {
+        const float x = m.ax + (bx - m.ax) * (y - m.ay) / (by - m.ay);
+        if (x >= x0 && x <= x1) d2 = 0.0f;
+    }
+    const float r = std::clamp(std::sqrt(d2) - m.R0, 0.0f, m.rc);
+    return m.rc - std::sqrt(std::max(0.0f, m.rc * m.rc - r * r));
+}
+
 } // namespace
 
 void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage)
@@ -311,7 +337,9 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
                 ZBLigneTuile& rb = brut->lignes[j];
                 if (!rb.drapeau || rb.max < plusBas || rb.min > plusHaut) continue;
                 const int c0 = std::max(xa, int(brut->x0)), c1 = std::min(xb, int(brut->x1) - 1);
-                // The row's material all lies below the cutter's lowest over these rays.
+                // The row's material all lies below the cutter's lowest over these rays: first
+                // from their distance to the tips' path, then from the heights themselves.
+                if (rb.max < m.zBas + BorneDessous(m, float(y), float(c0), float(c1)) - tol) continue;
                 hauteurs(float(y), c0, c1 - c0 + 1);
                 float plusBasRangee = HORS;
                 for (int i = 0; i <= c1 - c0; ++i) plusBasRangee = std::min(plusBasRangee, bas_[size_t(i)]);
