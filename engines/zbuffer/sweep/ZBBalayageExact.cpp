@@ -234,12 +234,14 @@ HauteursRangee(const ZBMouvementExact& m, const LumiereMouvement& l, float y, in
     }
 }
 
-// A lower bound of the lower surface's height over the rays x0 .. x1 of row y, found without
-// the rays: the cutter's own lower surface at their least distance to the tips' path (the tip
-// only rises along the move).
-float BorneDessous(const ZBMouvementExact& m, float y, float x0, float x1)
+// True when the lower surface lies higher than seuil over the rays x0 .. x1 of row y, found
+// without the rays: the cutter's own lower surface at their least distance to the tips' path
+// bounds it (the tip only rises along the move).
+bool AuDessus(const ZBMouvementExact& m, float y, float x0, float x1, float seuil)
 {
-    if (m.genre == 1) return 0.0f;
+    if (m.genre == 1) return seuil < 0.0f;
+    const float marge = m.rc - seuil; // above when the corner's depth there, sqrt(rc^2 - r^2), is less
+    if (marge <= 0.0f) return false;
     const float bx = m.ax + m.longueur * m.ux, by = m.ay + m.longueur * m.uy;
     auto auChemin = [&](float px) { // squared distance of a ray of the row to the path
         const float t = std::clamp((px - m.ax) * m.ux + (y - m.ay) * m.uy, 0.0f, m.longueur);
@@ -252,12 +254,17 @@ float BorneDessous(const ZBMouvementExact& m, float y, float x0, float x1)
     };
     float d2 = std::min(std::min(auChemin(x0), auChemin(x1)), std::min(aLaRangee(m.ax, m.ay), aLaRangee(bx, by)));
     // The path crossing the row between the rays.
-    if ((m.ay - y) * (by - y) <= 0.0f && std::fabs(by - m.ay) > 1e-6f) {
+    if ((m.ay - y) * (by - y) <= 0.0f && by != m.ay) {
         const float x = m.ax + (bx - m.ax) * (y - m.ay) / (by - m.ay);
-        if (x >= x0 && x <= x1) d2 = 0.0f;
+        if (x >= x0 && x <= x1) return false;
     }
-    const float r = std::clamp(std::sqrt(d2) - m.R0, 0.0f, m.rc);
-    return m.rc - std::sqrt(std::max(0.0f, m.rc * m.rc - r * r));
+    const float rc2 = m.rc * m.rc;
+    float r2 = std::min(d2, rc2); // the ball's corner starts on the axis
+    if (m.R0 > 0.0f) {
+        const float r = std::clamp(std::sqrt(d2) - m.R0, 0.0f, m.rc);
+        r2 = r * r;
+    }
+    return rc2 - r2 < marge * marge;
 }
 
 } // namespace
@@ -339,7 +346,7 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
                 const int c0 = std::max(xa, int(brut->x0)), c1 = std::min(xb, int(brut->x1) - 1);
                 // The row's material all lies below the cutter's lowest over these rays: first
                 // from their distance to the tips' path, then from the heights themselves.
-                if (rb.max < m.zBas + BorneDessous(m, float(y), float(c0), float(c1)) - tol) continue;
+                if (AuDessus(m, float(y), float(c0), float(c1), rb.max - m.zBas + tol)) continue;
                 hauteurs(float(y), c0, c1 - c0 + 1);
                 float plusBasRangee = HORS;
                 for (int i = 0; i <= c1 - c0; ++i) plusBasRangee = std::min(plusBasRangee, bas_[size_t(i)]);

@@ -3,7 +3,8 @@
 // one motion at a time, the surface primitives and the closed hull of the volume it sweeps.
 // A tool is prepared once; for each motion and grid a sweep builder fills the primitives and
 // the hull in model coordinates, the front maps them into the grid in place, and the cutter
-// rasterises them tile by tile and subtracts them from the stock.
+// rasterises them tile by tile and subtracts them from the stock. Straight moves of flat, ball
+// and torus cutters along the grid's view skip the primitives: they are cut in closed form.
 #include <cstdint>
 
 struct ZBGrilleTuiles;
@@ -100,9 +101,10 @@ void ZBLibereOutilBalaye(ZBOutilBalaye* outil);
 bool ZBFixeProfil(ZBOutilBalaye* outil, const ZBPointProfil* points, int nombre);
 
 // Per motion and grid. end and start are float[6]: tip point, then unit axis, world frame.
-// 1 when primitives were built and the grid may be touched.
+// 1 when the move was set up (primitives built, or the closed-form cut) and the grid may be
+// touched; the grid is then cut by ZBCoupeGrille with the same record.
 int ZBBalaieOutil(ZBOutilBalaye* outil, ZBGrilleTuiles* grille, const float* fin, const float* debut);
-// Cuts the built primitives out of the grid and widens its changed range.
+// Cuts the move set up by ZBBalaieOutil out of the grid and widens its changed range.
 void ZBCoupeGrille(ZBGrilleTuiles* grille, uint32_t mouvement, ZBOutilBalaye* outil, ZBPlageModifiee* plage);
 
 // Inside the cut.
