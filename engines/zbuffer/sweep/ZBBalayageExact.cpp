@@ -295,7 +295,7 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
     haut.ombre = lumiere.Ombre(0.0f, 0.0f, 1.0f);
     const LumiereMouvement lm{m.ux * lumiere.L[0] + m.uy * lumiere.L[1], m.ux * lumiere.L[1] - m.uy * lumiere.L[0],
                               lumiere.L[2]};
-    ZBEntree faces[2];
+    ZBEntree faces[2] = {haut, bas};
 
     const float plusBas = m.zBas - tol;         // nothing of the cutter lies lower than the tip's lowest
     const float plusHaut = m.zHaut + m.H + tol; // nor higher than the top's highest
@@ -363,9 +363,7 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
                     // The common case: the cutter passes over material already at its surface,
                     // or over none.
                     if (g0 < plusBas || (zh - g0 > tol && zb >= g0 - tol)) continue;
-                    faces[0] = haut;
                     faces[0].profondeur = zh;
-                    faces[1] = bas;
                     faces[1].profondeur = zb;
                     faces[1].ombre = lumiere.OmbreCosinus(cosinus_[size_t(x - c0)]);
                     // Mostly the first face only goes deeper.
