@@ -85,6 +85,9 @@ char* CFstrtok::Suivant(const char* separateurs)
 {
     if (m_fin || !m_position) return nullptr;
     if (!separateurs) separateurs = "";
+    // One separator, the common case, is compared directly.
+    const char seul = separateurs[0] && !separateurs[1] ? separateurs[0] : 0;
+    const auto separateur = [&](char c) { return seul ? c == seul : Dans(c, separateurs); };
     char* debut = m_position;
     char* p = debut;
     bool guillemets = false;
@@ -93,7 +96,7 @@ char* CFstrtok::Suivant(const char* separateurs)
     m_dernierSeparateur = 0;
     for (; *p; ++p) {
         const char c = *p;
-        if (!guillemets && niveaux == 0 && Dans(c, separateurs)) {
+        if (!guillemets && niveaux == 0 && separateur(c)) {
             m_dernierSeparateur = c;
             break;
         }
@@ -112,7 +115,7 @@ char* CFstrtok::Suivant(const char* separateurs)
     }
     char* arret = p;
     m_position = *p ? p + 1 : p;
-    while (Dans(*m_position, separateurs)) {
+    while (separateur(*m_position)) {
         if (*m_position == m_dernierSeparateur && !m_repetition[static_cast<unsigned char>(*m_position)]) break;
         ++m_position;
     }

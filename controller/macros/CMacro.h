@@ -131,6 +131,7 @@ public:
     int GetNiveauRecherche() const { return m_niveauRecherche; }
     void SetNiveauRecherche(int n) { m_niveauRecherche = n; }
     bool IsEnMarche() const { return m_enMarche; }
+    void SetEnMarche(bool on) { m_enMarche = on; }
     int GetNombreAppels() const { return m_nbAppels; }
     int GetNombreParametres() const { return m_nbParametres; }
     const CValeur& GetTexteDefinition() const { return m_texteDefinition; }
@@ -248,6 +249,13 @@ public:
     bool Appelle();
     void DemarreSurAppel(CProgram* programme, bool debug);
     bool Reprend();
+    // The current NC block in the local context: a pass-through block goes to FinBloc, any
+    // other block runs as a line (its words through the block decoder); then the decoder
+    // goes on to the next block.
+    void ContinueBloc();
+    void FinBloc();
+    // The first variable of the macro's table whose parameter index is index; null when none.
+    CMacroVar* ChercheArgument(int index) const;
     void PrepareExecution();
     bool ExecuteLignes();
     void ExecuteLigne();

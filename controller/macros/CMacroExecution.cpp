@@ -267,7 +267,13 @@ void CMacro::PrepareExecution()
         m_ligneCourante = m_premiereLigne;
         m_position = m_ligneCourante ? m_ligneCourante->m_courant : nullptr;
     }
-    m_etat = EtatExecution();
+    // The counters and flags only: the entries of a level are written when its block opens
+    // and read only while it is open.
+    m_etat.profIf = m_etat.profFor = m_etat.profWhile = m_etat.profRepeat = 0;
+    m_etat.nbBlocs = 0;
+    m_etat.interruption = false;
+    m_etat.blocInterrompu = -1;
+    m_etat.whileLigneUnique = false;
     m_blocDeclaration = false;
 }
 
@@ -707,11 +713,17 @@ void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
         return;
     default: break;
     }
-    if (m_local) {
-        // A block of the NC program: neither a statement of the language nor, without the
-        // block decoder, anything else.
-        if (reste) *reste = texte;
-        ErreurMacro(m_ulvo, 14, texte);
+    if (m_local && m_ulvo) {
+        // A block of the NC program: the block decoder reads it from here.
+        m_ulvo->SetPointeur(texte);
+        try {
+            m_ulvo->DecodeBloc();
+        } catch (...) {
+            if (reste) *reste = m_ulvo->GetPointeur();
+            throw;
+        }
+        if (reste) *reste = m_ulvo->GetPointeur();
+        return;
     }
     char* fin = texte;
     try {

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controller/builtins/ProfilSlot.h"
+#include "controller/decoding/ActionsCode.h"
+#include "controller/decoding/CUlvoAtEob.h"
 #include "controller/functions/FonctionInterne.h"
+#include "controller/functions/FonctionsGenerales.h"
 #include "controller/macros/CLangageMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CLangageFormules.h"
@@ -60,6 +64,12 @@ bool ParAxe(const char* nom)
 
 CUlvo::CUlvo(NCMachineMove* machine, int canal) : m_machine(machine), m_canal(canal)
 {
+    // The handlers of the code actions and the general built-ins, once for the process.
+    static const bool installes = (InstalleActionsCode(), InstalleFonctionsGenerales(), true);
+    (void)installes;
+    for (auto& l : m_atEob) l = std::make_unique<CUlvoAtEob>();
+    for (auto& l : m_afterEob) l = std::make_unique<CUlvoAtEob>();
+    for (auto& p : m_profils) p = std::make_unique<ProfilSlot>();
     LieMachine();
     for (int i = 0; i < 256; ++i) {
         m_premiereMacro[i] = -1;
@@ -151,6 +161,11 @@ void CUlvo::CreeVariablesSysteme()
     m_phase = GetVariableSysteme("PHASE")->GetElement(0);
     CMacroVar* ncor = GetVariableSysteme("NCOR");
     for (int i = 0; i < ncor->GetNombreElements(); ++i) ncor->GetElement(i)->SetTypeDeclare(VALEUR::TYPE_INT);
+    InstalleCrochetsAxes();
+    m_nouvellesValeurs.assign(size_t(r), 0.0);
+    m_valeursAxes.assign(size_t(r), 0.0);
+    m_valeursProgrammees.assign(size_t(NombreRegistresMachine() + 1), 0.0);
+    m_niveauBloc = -1;
 }
 
 CMacroVar* CUlvo::GetVariableSysteme(const char* nom) const
@@ -164,6 +179,7 @@ void CUlvo::RazDefinitions()
 {
     m_codes.Vide();
     m_nbCodesFichier = 0;
+    m_codesIndexes = -1;
     for (std::vector<SousCode>& t : m_sousCodes) t.clear();
 }
 

@@ -8,6 +8,7 @@
 //
 // A controller is used by one thread at a time and holds no lock.
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@
 
 class CBloc;
 class CFstrtok;
+class CUlvoAtEob;
+class ProfilSlot;
 class CMacro;
 class CLangageUlvo;
 class CProgram;
@@ -74,7 +77,19 @@ public:
         NB_VARIABLES_SYSTEME = 89,
     };
     // Stop codes thrown by the controller.
-    enum { ARRET_ERREUR = 3 };
+    enum {
+        ARRET_FIN = 1,          // end of the channel's programs
+        ARRET_ERREUR = 3,       // an error was reported
+        ARRET_FIN_BLOC = 4,     // end of the block's words; the rest is a new block
+        ARRET_ABANDON = 6,      // block abandoned without end-of-block processing
+        ARRET_STOP = 7,         // the channel stops
+        ARRET_RETOUR_MACRO = 8, // return from a macro
+        ARRET_REJET = 9,        // decode the word again, passing over its code once
+        ARRET_APPEL = 16,       // a program or macro was called
+        ARRET_RETOUR = 32,      // a called program returned
+        ARRET_SAUT = 64,        // a jump to another block is pending
+        ARRET_MOT_SUIVANT = 256 // go on with the next word
+    };
 
     struct SousCode {
         int numero = 0;
@@ -400,6 +415,295 @@ public:
     // The action text of "SCODE=<table>" for the value of LASTV; null when none.
     const char* ActionSousCode(const char* texte);
 
+    // ----- Block decoding (controller/decoding)
+    enum {
+        NIVEAUX_BLOC = 9,      // block levels 0 to 8 (-1 outside any block)
+        CODES_BLOC_MAX = 80,   // codes of one block (CODES, VALS)
+        CODES_NIVEAU_MAX = 20, // codes of a block kept while a deeper level runs
+        CANDIDATS_MAX = 100,   // code entries retained for one word
+        MARQUES_MAX = 10,      // SETMARK slots 1 to 10
+        PASSANTS_BLOC_MAX = 10 // pass-through words of one block
+    };
+    // Per-level flags: the level has a pending motion / a pending element step.
+    enum { NIVEAU_MOUVEMENT = 0, NIVEAU_ELEMENT = 1 };
+    // Decodes the current block from the reading position (see the resume codes).
+    void DecodeBloc();
+    // The action text of the word at the reading position (null when it is no code, or a
+    // code without actions); *code the entry matched. The position moves past code and value.
+    const char* ChercheCodeMot(_CODE** code);
+    // The code entry whose name begins the text and whose value reads with its format.
+    bool TrouveCode(const char* texte, const char** fin, _CODE** code, CValeur& valeur);
+    bool CompareNomCode(int i, const char* texte, const char** fin);
+    // Per-block state: opens a level with empty lists and codes, closes it.
+    void DebutBloc();
+    void EmpileEtatBloc();
+    void DepileEtatBloc();
+    // The end-of-block motion step (also the MOVE action).
+    void MouvementFinBloc(int drapeau);
+    // The axis positions go to CURPOS, the circle data to CURCIR; written flags cleared.
+    void CopiePositions();
+    int GetNiveauBloc() const { return m_niveauBloc; }
+    void SetCodeReprise(int code) { m_codeReprise = code; }
+    // The at-end-of-block and after-end-of-block lists of the current level.
+    CUlvoAtEob* GetAtEob();
+    CUlvoAtEob* GetAfterEob();
+    // The five flags of the current level (null outside a block).
+    unsigned char* GetDrapeauxNiveau();
+    // Axis register r (from 1) written since the last motion; any axis when r is 0.
+    bool IsAxeEcrit(int r) const;
+    bool IsCercleEcrit(int i) const { return i >= 0 && i < 6 && m_cerclesEcrits[i]; }
+    bool IsSuiviAxes() const { return m_suiviAxes; }
+    void SetSuiviAxes(bool on) { m_suiviAxes = on; }
+    // The first ten per-register change flags of the channel.
+    unsigned char* GetChangementsRegistres() { return m_changementsRegistres; }
+    // Block preparation: a block made only of pass-through words is read in one go.
+    bool LitBlocPassant();
+    // CYCLE or a SUPCYCLE entry names a macro.
+    bool HasCycle();
+    // Offset of the position record of the last pass-through block in the current program.
+    int GetPositionPassant() const { return m_positionPassant; }
+    // The sequence number at the start of a text (undefined when there is none).
+    CValeur LitNumeroSequence(const char* texte);
+    // The word of the current block being decoded (for BACKISO after a call) and the
+    // reading position at the start of the current pass.
+    char* GetDebutMot() const;
+
+    // ----- Program execution and calls (controller/decoding)
+    enum { RECHERCHE_SEQUENCE = 1, RECHERCHE_ETIQUETTE = 2, RECHERCHE_TEXTE = 3, RECHERCHE_LIGNE = 4 };
+    // One execution step; false when the channel stopped (GetStatutArret says why).
+    bool Pas();
+    int GetStatutArret() const { return m_statutArret; }
+    bool AppelleProgramme(CProgram* programme, int type, const CValeur& de, const CValeur& a, int nombre);
+    void FinAppel();
+    void BlocSuivant();
+    bool BlocSuivantActif();
+    bool BlocPrecedentActif();
+    bool ChercheBloc(int type, const CValeur& valeur, int direction, bool signale);
+    CProgram* TrouveProgramme(bool parIdentifiant, const CValeur& valeur, int* genre);
+    // A text run as a one-block program (DECODE with recording, PDECODE without).
+    void DecodeTexte(const char* texte, bool enregistre);
+    void Reinitialise(bool avecAffectations);
+    void PositionProgramme(int& appel, int& ligne) const;
+    CProgram* ProgrammeReelCourant() const;
+    int GetNumeroAppel() const { return m_numeroAppel; }
+    int GetCompteurAppels() const { return m_compteurAppels; }
+    const CValeur& GetFrom() const { return m_from; }
+    const CValeur& GetTo() const { return m_to; }
+    int GetRepetitions() const { return m_repetitions; }
+    int GetTypeRecherche() const { return m_typeRecherche; }
+    CBloc* GetBlocFin() const { return m_blocFin; }
+    void SetRepetitions(int n) { m_repetitions = n; }
+    // The pending jump (program, block, text) that the next step applies.
+    bool IsSautEnAttente() const { return m_saut.bloc != nullptr; }
+    CBloc* GetBlocSaut() const { return m_saut.bloc; }
+    void AnnuleSaut() { m_saut = Position(); }
+    void PoseSaut(CProgram* programme, CBloc* bloc, char* texte) { m_saut = Position{programme, bloc, texte}; }
+    // JUMPR's return point, and the SETMARK slots (1 to 10).
+    void SauveRetourSaut();
+    // The pending jump applied at once (JUMPR): it becomes the current block and position.
+    void AppliqueSautRetour();
+    bool RetourSaut();
+    // The position saved in the newest resume frame that belongs to a program file.
+    bool CherchePositionFichier(CProgram*& programme, CBloc*& bloc, char*& texte) const;
+    bool PoseMarque(int n);
+    // 0: done; 1: the mark belongs to another program; -1: no such slot.
+    int AllerMarque(int n);
+    bool IsRetourEnAttente() const { return m_retourEnAttente; }
+    unsigned GetMasqueSauts() const { return m_masqueSauts; }
+    void SetMasqueSauts(unsigned masque) { m_masqueSauts = masque; }
+    // Program start (the operations of the controller object that start and end a run).
+    bool ExecuteInitPrg();
+    bool InitialiseExecution();
+    void FinExecution();
+    bool DemarreProgramme(const CValeur& nom);
+    // What the running machine asks to start a channel's program: the memory folder becomes
+    // dossierMemoire (cleared when empty), the program file is loaded, the channel is marked
+    // started and the program is started; false when it cannot be loaded or started.
+    bool LanceProgramme(const char* dossierMemoire, const char* programme);
+    // The program opened by the last NCTAPE/ line of a main program.
+    CProgram* GetProgrammePrincipalCourant() const { return m_programmeLigne; }
+    // What plan execution installs on a channel: the callback of every main-program line
+    // (with its text from the decoding start and its 0-based line number), the folder the
+    // plan gives that line, and the callback of every recorded comment.
+    typedef void (*RappelLigne)(void* donnees, CUlvo* ulvo, const char* texte, int ligne);
+    typedef CString (*RepertoireLigne)(void* donnees, CUlvo* ulvo, int ligne);
+    typedef void (*RappelCommentaire)(void* donnees, CUlvo* ulvo, const char* texte);
+    void SetRappelLigne(RappelLigne rappel, RepertoireLigne repertoire, void* donnees)
+    {
+        m_rappelLigne = rappel;
+        m_repertoireLigne = repertoire;
+        m_donneesLigne = donnees;
+    }
+    void SetRappelCommentaire(RappelCommentaire rappel, void* donnees)
+    {
+        m_rappelCommentaire = rappel;
+        m_donneesCommentaire = donnees;
+    }
+    // The application's services to a running channel: window messages let through every
+    // 100 steps, the global cancel request read then, and the progress of main-program lines.
+    struct ServicesApplication {
+        void (*traiteMessages)() = nullptr;
+        bool (*annulation)() = nullptr;
+        void (*progression)(CUlvo* ulvo, int ligne) = nullptr;
+    };
+    static void SetServicesApplication(const ServicesApplication& s) { s_application = s; }
+    // What the machine built-ins do for block decoding: the block's motion (true when it
+    // moved), the MACPOS update, the pending move of a pass-through block (true when the
+    // positions must be copied) and the position variables after it. Without them no
+    // motion is computed.
+    struct ServicesMouvement {
+        bool (*mouvementBloc)(CUlvo* ulvo, int drapeau) = nullptr;
+        void (*metAJourPositionsMachine)(CUlvo* ulvo) = nullptr;
+        bool (*prepareMouvementAxes)(CUlvo* ulvo, bool interpole) = nullptr;
+        void (*metAJourPositionsAxes)(CUlvo* ulvo) = nullptr;
+    };
+    static void SetServicesMouvement(const ServicesMouvement& s) { s_mouvement = s; }
+    static const ServicesMouvement& GetServicesMouvement() { return s_mouvement; }
+    // The element step of a block (built-ins).
+    void EtapeElement();
+
+    // ----- Program-call records and the macro recording files (controller/builtins)
+    struct FichierRecord {
+        CString chemin;
+        FILE* fichier = nullptr;
+        int numeroAppel = 0;
+        int lignes = 0;
+    };
+    void EnregistreAppelProgramme(CProgram* programme);
+    void EnregistreAppelFichier(const char* nom);
+    void EnregistreRetourProgramme();
+    std::vector<FichierRecord>& GetFichiersRecord() { return m_fichiersRecord; }
+    FILE* GetFichierEnregistrement() const;
+    void CompteLigneEnregistrement();
+
+    // ----- Frames, profiles and positions of the general built-ins (controller/functions)
+    // MTRX as doubles: rotation rows, inverse and origin; the inclined plane follows it.
+    void MetAJourRepere();
+    const double* GetMtrx() const { return m_mtrx; }
+    const double* GetMtrxInverse() const { return m_mtrxInverse; }
+    const double* GetMtrxOrigine() const { return m_mtrxOrigine; }
+    ProfilSlot* GetProfil(int slot);
+    int GetProfilOuvert() const { return m_profilOuvert; }
+    void SetProfilOuvert(int slot) { m_profilOuvert = slot; }
+    void SetCurPos();
+    void UpdateCurPos();
+    int CalculeCurpos();
+    int RafraichitCurpos() { return CalculeCurpos(); }
+    void EcritPosition(int slot);
+    void EcritPositionEtAxes(int slot);
+    int NumerosAxes(int* valeurs) const;
+    void InitChemins();
+    void SetValeurMoinsUn(int, CValeur& v) { v.SetValeur(-1); }
+    void Filetage(int, int, int, double, double, double) {}
+    std::vector<double>& GetNouvellesValeurs() { return m_nouvellesValeurs; }
+    // Programmed values: one a machine register, and the channel's axis values.
+    std::vector<double>& GetValeursProgrammees() { return m_valeursProgrammees; }
+    std::vector<double>& GetValeursAxes() { return m_valeursAxes; }
+    // The three principal axis registers of the channel.
+    int GetAxePrincipal(int i) const { return m_axesPrincipaux[i]; }
+    void SetAxesPrincipaux(int x, int y, int z)
+    {
+        m_axesPrincipaux[0] = x, m_axesPrincipaux[1] = y, m_axesPrincipaux[2] = z;
+    }
+
+    // The system variable of that id (1 to 89); ids as in the table of the controller.
+    CMacroVar* VarSysteme(int id) const
+    {
+        return id >= 1 && id <= int(m_variablesSysteme.size()) ? m_variablesSysteme[size_t(id - 1)].variable : nullptr;
+    }
+    CValeur* ElementSysteme(int id, int i = 0) const;
+    enum {
+        VS_CTXT = 1,
+        VS_PRG,
+        VS_AXE,
+        VS_LASTV,
+        VS_SCODE,
+        VS_MODE,
+        VS_INTERP,
+        VS_FEEDRAT,
+        VS_TOOL,
+        VS_SPINDL,
+        VS_ORG,
+        VS_VAR,
+        VS_LASTC,
+        VS_CYCLE,
+        VS_RAPID,
+        VS_TCOR,
+        VS_NCOR,
+        VS_MILL,
+        VS_COOLNT,
+        VS_FEEDMODE,
+        VS_TEMPO,
+        VS_CIR,
+        VS_CIRPLAN,
+        VS_COMMENT,
+        VS_SENS,
+        VS_CURPOS,
+        VS_MACHORG,
+        VS_TLAXIS,
+        VS_TOOLDIM,
+        VS_SEQNO,
+        VS_CURCIR,
+        VS_UNITS,
+        VS_LABEL,
+        VS_CODES,
+        VS_VALS,
+        VS_NVAL,
+        VS_TURN,
+        VS_PGP,
+        VS_HEAD,
+        VS_MTRX,
+        VS_TOOLDEF,
+        VS_ORGS,
+        VS_RTCP,
+        VS_TRYCODE,
+        VS_MPOS,
+        VS_PRGNAME,
+        VS_CPOLY,
+        VS_DPOLY,
+        VS_RTCPM,
+        VS_LNUM,
+        VS_MACPOS,
+        VS_TPQR,
+        VS_ORGNAMES,
+        VS_TLCMPMODE,
+        VS_FREE,
+        VS_ORGSADD,
+        VS_TOOLINFO,
+        VS_RAPIDMODE,
+        VS_PSENS,
+        VS_SENSON,
+        VS_SENSA,
+        VS_PSENSA,
+        VS_SENSB,
+        VS_PSENSB,
+        VS_CRPLNMODE,
+        VS_SUPCYCLE,
+        VS_LASTDEC,
+        VS_PRGDIR,
+        VS_TOUCHED,
+        VS_CSSMODE,
+        VS_CSSVAL,
+        VS_CSSAXE,
+        VS_CSSRAD,
+        VS_SPINDLMIN,
+        VS_SPINDLMAX,
+        VS_TLCHGMODE,
+        VS_HEAD_RTCP,
+        VS_PHASE,
+        VS_CSSMAX,
+        VS_MU,
+        VS_COPY_AXE,
+        VS_JOBPRGDIR,
+        VS_TOOLDEF_FR,
+        VS_TOOLDEF_TR,
+        VS_TCOR_MODE,
+        VS_MOTOR,
+        VS_MODE_CALL_MU,
+        VS_CHANNEL_NUMBER,
+        VS_TABLE
+    };
+
     // The language the controller was made with. Installed process-wide by the macro
     // language; without one the controller evaluates formulas only (CLangageFormules).
     typedef CLangageUlvo* (*FabriqueLangage)(CUlvo* ulvo);
@@ -590,6 +894,9 @@ private:
         int typeRecherche = 0;
         CBloc* blocFin = nullptr;
     };
+    // Saves the reading position, range, repeat count, call number, resume code, search type
+    // and end block as a new resume frame.
+    void SauveReprise();
     CProgram* m_programmes = nullptr;
     CValeur m_dossiersProgrammes[2];
     CProgram* m_programmeCourant = nullptr;
@@ -620,6 +927,97 @@ private:
 
     std::unique_ptr<CLangageUlvo> m_langage;
     static FabriqueLangage s_fabriqueLangage;
+
+    // Block decoding.
+    struct NiveauBloc {
+        // The enclosing level's block state, saved while this deeper level runs.
+        CValeur commentaire;
+        int nval = 0;
+        CValeur codes[CODES_NIVEAU_MAX], vals[CODES_NIVEAU_MAX];
+        // Pending motion, pending element step and three more flags.
+        unsigned char drapeaux[5] = {};
+        // The word being decoded and its code (BACKISO after a call comes back here).
+        char* debutMot = nullptr;
+        int code = -1;
+        bool enregistre = false; // the word went into CODES and VALS
+    };
+    struct CrochetAxe {
+        CUlvo* ulvo;
+        int registre; // from 1; the CIR index from 0 for a circle element
+        bool cercle;
+    };
+    static void EcritureAxe(void* donnees, CValeur* valeur);
+    void InstalleCrochetsAxes();
+    void IndexeCodes();
+    void NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuvert);
+    void ExecuteListe(CUlvoAtEob* liste, int reprise, bool reprend);
+    void RetireMotRejete(NiveauBloc& niveau);
+    // Message 16 with the program file and the line (13 with the text for a text).
+    void SignaleLigne();
+    void AppelleCycle(const CValeur& nom, int reprise);
+    void TraceDebug(int classe, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    bool IsTrace() const;
+    int m_niveauBloc = -1;
+    NiveauBloc m_niveaux[NIVEAUX_BLOC];
+    std::unique_ptr<CUlvoAtEob> m_atEob[NIVEAUX_BLOC + 1];
+    std::unique_ptr<CUlvoAtEob> m_afterEob[NIVEAUX_BLOC + 1];
+    bool m_suiviAxes = true;
+    std::vector<unsigned char> m_axesEcrits; // by register, from 1
+    unsigned char m_cerclesEcrits[6] = {};
+    unsigned char m_changementsRegistres[10] = {};
+    std::vector<std::unique_ptr<CrochetAxe>> m_crochets;
+    int m_profondeurActions = 0;  // readers of m_actions in use
+    bool m_motEnregistre = false; // the last word found went into CODES and VALS
+    int m_positionPassant = -1;
+    // The block's new programmed values, by channel axis (filled by the block motion);
+    // CopiePositions gives them to CURPOS.
+    std::vector<double> m_nouvellesValeurs;
+    // First code entry and count of the sorted codes by first character (and upper case
+    // with NOCASE), rebuilt when the table changes.
+    int m_premierCode[256];
+    int m_nombreCodesLettre[256];
+    int m_codesIndexes = -1;       // the code count the index was built for
+    unsigned m_masqueExclusif = 0; // the LIMITED_CONTEXT bits
+    bool m_indexNoCase = false;
+
+    // Program execution.
+    struct Position {
+        CProgram* programme = nullptr;
+        CBloc* bloc = nullptr;
+        char* texte = nullptr;
+    };
+    void SuiteApresRetour();
+    void EcritVariablesProgramme();
+    bool ExecuteLignePrincipale(CBloc* bloc);
+    int m_statutArret = 0;
+    int m_compteurPas = 0;
+    bool m_retourEnAttente = false;
+    int m_compteurAppels = 0;
+    int m_compteurInternes = 0;
+    Position m_saut;
+    Position m_retourSaut;
+    bool m_sautRetour = false;
+    Position m_marques[MARQUES_MAX];
+    unsigned m_masqueSauts = 0;
+    CProgram* m_programmeLigne = nullptr;
+    RappelLigne m_rappelLigne = nullptr;
+    RepertoireLigne m_repertoireLigne = nullptr;
+    void* m_donneesLigne = nullptr;
+    RappelCommentaire m_rappelCommentaire = nullptr;
+    void* m_donneesCommentaire = nullptr;
+    static ServicesApplication s_application;
+    static ServicesMouvement s_mouvement;
+    std::vector<FichierRecord> m_fichiersRecord;
+
+    // Frames, profiles, positions.
+    double m_mtrx[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double m_mtrxInverse[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double m_mtrxOrigine[3] = {0, 0, 0};
+    std::unique_ptr<ProfilSlot> m_profils[10];
+    int m_profilOuvert = -1;
+    std::vector<double> m_valeursProgrammees;
+    std::vector<double> m_valeursAxes;
+    int m_axesPrincipaux[3] = {0, 1, 2};
 };
 
 // The controller's own error: the message, then " N%s / " with the current block's

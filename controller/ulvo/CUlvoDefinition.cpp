@@ -13,6 +13,7 @@
 #include "controller/expressions/CFstrtok.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CLecteurDefinition.h"
+#include "controller/functions/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 
 struct CUlvo::Chargement {
@@ -83,6 +84,7 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     if (second) m_secondChemin.SetValeur(second);
     m_definitionChargee = false;
     m_macroAppelMachine = nullptr;
+    m_fonctionsInternes.reset(); // the built-in names are copied anew for the definition
     ResetOptionsChargement();
 
     const char* chemin = m_cheminDefinition.IsTexte() ? m_cheminDefinition.GetChaine() : "";
@@ -611,6 +613,7 @@ void CUlvo::TrieMacros()
 
 void CUlvo::TrieCodes()
 {
+    m_codesIndexes = -1;
     const int n = int(m_codes.GetNombre());
     if (n < 2) return;
     _CODE* debut = m_codes.Element(0);

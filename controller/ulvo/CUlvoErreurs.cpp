@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 
+#include "controller/builtins/CBloc.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/records/Indice.h"
 #include "machine/records/ListeRecords.h"
@@ -92,9 +93,11 @@ CString CUlvo::TexteMessage(int groupe, int numero)
 // " N%s / " with the current block's sequence number written as a source literal.
 CString CUlvo::PartieSequence() const
 {
-    if (!m_sequenceBloc || !m_sequenceBloc->IsDefinie()) return CString();
+    // The block being decoded gives its sequence number when no other is set.
+    const CValeur* sequence = m_sequenceBloc ? m_sequenceBloc : (m_blocCourant ? m_blocCourant->m_valeur : nullptr);
+    if (!sequence || !sequence->IsDefinie()) return CString();
     CString texte;
-    texte.Format(" N%s / ", m_sequenceBloc->FormateLitteral().c_str());
+    texte.Format(" N%s / ", sequence->FormateLitteral().c_str());
     return texte;
 }
 

@@ -143,8 +143,9 @@ void InstalleControleursMachine()
     fonctions.nombreOrigines = NombreOrigines;
     fonctions.reconstruitVariables = ReconstruitVariables;
     fonctions.lieEtats = LieEtats;
-    // Starting programs belongs to the program layer, which installs it when present.
-    fonctions.lanceProgramme = NCMachineMove::GetFonctionsControleur().lanceProgramme;
+    fonctions.lanceProgramme = [](CUlvo* u, const char* dossier, const char* programme) {
+        return u->LanceProgramme(dossier, programme);
+    };
     NCMachineMove::SetFonctionsControleur(fonctions);
     NCFonctionsExecution execution;
     execution.signale = SignaleExecution;

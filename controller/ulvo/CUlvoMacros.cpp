@@ -148,7 +148,10 @@ void CUlvo::DepileTout()
 {
     while (m_nbAppels > 0) {
         CMacro* c = m_appels[m_nbAppels - 1].contexte;
-        if (c && c->IsLocal() && c->GetProgramme() && !m_reprises.empty()) RetourAppel();
+        if (c && c->IsLocal() && c->GetProgramme() && !m_reprises.empty())
+            RetourAppel();
+        else if (c && !c->IsLocal() && c->GetDefinition()->IsRecord())
+            EnregistreRetourProgramme();
         DepileAppel();
     }
 }

@@ -236,6 +236,7 @@ void CUlvo::Efface(CValeur* a, int n)
         }
         m_codes.Supprime(UINT(i));
         if (i < m_nbCodesFichier) --m_nbCodesFichier;
+        m_codesIndexes = -1;
     } else {
         SignaleErreurUlvo(this, TexteMessage(160).c_str(), "ERASE", genre.c_str());
         throw int(ARRET_ERREUR);

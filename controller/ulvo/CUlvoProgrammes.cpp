@@ -87,12 +87,8 @@ void CUlvo::LibereProgrammes()
 // ---------------------------------------------------------------------------------------
 // Resume frames
 
-void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
+void CUlvo::SauveReprise()
 {
-    if (m_reprises.size() >= size_t(REPRISES_MAX)) {
-        SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
-        throw int(ARRET_ERREUR);
-    }
     auto r = std::make_unique<Reprise>();
     r->programme = m_programmeCourant;
     r->bloc = m_blocCourant;
@@ -105,6 +101,15 @@ void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
     r->typeRecherche = m_typeRecherche;
     r->blocFin = m_blocFin;
     m_reprises.push_back(std::move(r));
+}
+
+void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
+{
+    if (m_reprises.size() >= size_t(REPRISES_MAX)) {
+        SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
+        throw int(ARRET_ERREUR);
+    }
+    SauveReprise();
     SetPosition(programme, bloc, texte);
     m_typeRecherche = 1;
     m_repetitions = 1;
@@ -117,6 +122,7 @@ void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
 void CUlvo::RetourAppel()
 {
     if (m_reprises.empty()) return;
+    const bool fichier = m_programmeCourant && m_programmeCourant->m_genreInterne == CProgram::FICHIER;
     std::unique_ptr<Reprise> r = std::move(m_reprises.back());
     m_reprises.pop_back();
     SetPosition(r->programme, r->bloc, r->pointeur);
@@ -128,7 +134,10 @@ void CUlvo::RetourAppel()
     m_repetitions = r->repetitions;
     m_codeReprise = r->codeReprise;
     m_blocFin = r->blocFin;
-    if (!m_chargement) m_numeroAppel = r->numeroAppel;
+    if (fichier && !m_chargement) {
+        m_numeroAppel = r->numeroAppel;
+        EnregistreRetourProgramme();
+    }
     if (m_programmeCourant) {
         if (CMacroVar* v = GetVariableSysteme("PRGNAME")) v->GetElement(0)->SetValeur(m_programmeCourant->m_nom);
         if (CMacroVar* v = GetVariableSysteme("PRGDIR")) v->GetElement(0)->SetValeur(m_programmeCourant->m_dossier);
@@ -316,7 +325,7 @@ bool CUlvo::PreAnalyseBloc()
 bool CUlvo::EmpileActions(const char* texte)
 {
     if (!texte) return false;
-    if (m_actions.size() >= size_t(ACTIONS_MAX)) {
+    if (m_profondeurActions >= ACTIONS_MAX) {
         SignaleErreurUlvo(this, "Too many nested action lists (%d)", int(ACTIONS_MAX));
         throw int(ARRET_ERREUR);
     }
@@ -325,21 +334,23 @@ bool CUlvo::EmpileActions(const char* texte)
         trace.Format("/ EXEC{%s}", texte);
         m_debug->Trace(4, trace.c_str());
     }
-    auto lecteur = std::make_unique<CFstrtok>();
+    // The readers are kept from one list to the next.
+    if (size_t(m_profondeurActions) == m_actions.size()) m_actions.push_back(std::make_unique<CFstrtok>());
+    CFstrtok* lecteur = m_actions[size_t(m_profondeurActions)].get();
     lecteur->m_brut = true;
     if (!lecteur->SetChaine(texte)) {
         SignaleErreurUlvo(this, TexteMessageMacro(23).c_str(), texte);
         return false;
     }
-    m_actions.push_back(std::move(lecteur));
+    ++m_profondeurActions;
     return true;
 }
 
 void CUlvo::DepileActions()
 {
-    if (m_actions.empty()) return;
+    if (m_profondeurActions <= 0) return;
     if (m_debug) m_debug->Trace(4, "\\ EXEC{...}");
-    m_actions.pop_back();
+    --m_profondeurActions;
 }
 
 const char* CUlvo::ActionSousCode(const char* texte)
@@ -362,8 +373,8 @@ const char* CUlvo::ActionSousCode(const char* texte)
 
 bool CUlvo::ActionSuivante()
 {
-    if (m_actions.empty()) return false;
-    CFstrtok* lecteur = m_actions.back().get();
+    if (m_profondeurActions <= 0) return false;
+    CFstrtok* lecteur = m_actions[size_t(m_profondeurActions - 1)].get();
     char* action = lecteur->Suivant(",");
     if (!action) {
         DepileActions();

@@ -197,12 +197,6 @@ void CMacroVar::LibereElements()
     m_nbElements = 0;
 }
 
-CValeur* CMacroVar::GetElement(int i) const
-{
-    if (!m_elements || i < 0 || i >= m_nbElements) return nullptr;
-    return m_elements[i];
-}
-
 int CMacroVar::CopieElements(const CMacroVar& autre)
 {
     const int n = std::min(m_nbElements, autre.m_nbElements);

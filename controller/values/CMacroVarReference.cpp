@@ -1,5 +1,6 @@
 // Recognition of a variable's references in program text: name, subscripts and an optional
 // character subscript.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -93,14 +94,22 @@ bool CMacroVar::Reconnait(Reference& ref)
                     indices = resultat.GetChaine();
             }
         }
-        CFstrtok lecteur;
-        lecteur.m_brut = true; // a quoted subscript stays a text to evaluate
-        lecteur.SetChaine(indices.c_str());
-        while (const char* jeton = lecteur.Suivant(",;")) {
-            if (nbPositions == 3) ErreurReference(ref.ulvo, 52);
-            int valeur = 0;
-            if (!ref.syntaxeSeule) LitIndice(ref, jeton, valeur);
-            positions[nbPositions++] = valeur + 1 - m_premierIndice;
+        // One subscript written as a plain decimal number (no leading zero) is its own value:
+        // the most common reference is read without the expression reader.
+        const size_t chiffres = indices.find_first_not_of("0123456789");
+        if (chiffres == std::string::npos && !indices.empty() && indices.size() <= 9 &&
+            (indices[0] != '0' || indices.size() == 1)) {
+            positions[nbPositions++] = std::atoi(indices.c_str()) + 1 - m_premierIndice;
+        } else {
+            CFstrtok lecteur;
+            lecteur.m_brut = true; // a quoted subscript stays a text to evaluate
+            lecteur.SetChaine(indices.c_str());
+            while (const char* jeton = lecteur.Suivant(",;")) {
+                if (nbPositions == 3) ErreurReference(ref.ulvo, 52);
+                int valeur = 0;
+                if (!ref.syntaxeSeule) LitIndice(ref, jeton, valeur);
+                positions[nbPositions++] = valeur + 1 - m_premierIndice;
+            }
         }
         const bool unDeMoins = m_ligneType >= 0 && nbPositions == m_nbDimensions - 1;
         if (nbPositions != m_nbDimensions && !unDeMoins) ErreurReference(ref.ulvo, 52);

@@ -323,9 +323,20 @@ void CValeur::SetValeur(double x)
 
 void CValeur::SetValeur(const char* texte)
 {
-    Libere();
-    if (m_typeDeclare == TYPE_INT || m_typeDeclare == TYPE_REAL) Erreur(ERREUR_TYPE);
-    if (texte) StockeTexte(texte, CHAINE);
+    if (m_typeDeclare == TYPE_INT || m_typeDeclare == TYPE_REAL) {
+        Libere();
+        Erreur(ERREUR_TYPE);
+    }
+    if (!texte) {
+        Libere();
+    } else if (m_type == CHAINE && std::strlen(texte) <= std::strlen(m_texte)) {
+        // The text held is as long or longer: its buffer takes the new one (which may be a
+        // part of it).
+        std::memmove(m_texte, texte, std::strlen(texte) + 1);
+        if (m_majuscules) MetEnMajuscules(m_texte);
+    } else {
+        StockeTexte(texte, CHAINE); // copied before the text held is freed
+    }
     NotifieModification();
 }
 

@@ -4,6 +4,8 @@
 // the rapid-move mode, the machine tolerances, the radius-compensation settings, the rotary
 // modes, the controller menu and the controller's messages. They live in the channel block
 // of the running-machine file; the controller, the record stores and the executors read them.
+#include <vector>
+
 #include "core/containers/NCListeTabFixe.h"
 #include "core/containers/NCTab.h"
 #include "core/files/NCFile.h"
@@ -77,6 +79,25 @@ public:
     void RetireNonConserves();
 };
 
+// What a program start gives the channel's controller: its initialisation assignments
+// (a boolean gives "name=1" or "name=0", any other "name=\"text\""), its head and table
+// (-1 when none), its feed, spindle value and feed mode.
+class NCInitialisationCanal {
+public:
+    enum { TEXTE = 0, BOOLEEN = 1 };
+    struct Variable {
+        int m_genre = TEXTE;
+        CString m_nom;
+        CString m_valeur;
+    };
+    std::vector<Variable> m_variables;
+    int m_tete = -1;
+    int m_table = -1;
+    double m_avance = 0.0;
+    double m_broche = 0.0;
+    int m_modeAvance = 0;
+};
+
 class NCMachineCanal : public NCFile {
 public:
     enum { NUMERO_MESSAGE_MAX = 100000 };
@@ -99,6 +120,7 @@ public:
     NCCorrectionRayonMachine* GetCorrectionRayon() { return m_pCorrectionRayon; }
     NCModesRotatifs* GetModesRotatifs() { return m_pModesRotatifs; }
     NCMachineListeMenuUlvo* GetMenu() { return m_pMenu; }
+    NCInitialisationCanal& GetInitialisation() { return m_initialisation; }
     // The machine has an entity with a parallel kinematics: linear moves are divided.
     bool IsTeteParallele() const { return m_bTeteParallele; }
     void SetTeteParallele(bool v) { m_bTeteParallele = v; }
@@ -172,4 +194,5 @@ private:
     NCListeTabFixe<CString> m_messages{100};
     NCListeTabFixe<CString> m_messagesAnglais{100};
     NCMachineListeMenuUlvo* m_pMenu;
+    NCInitialisationCanal m_initialisation;
 };

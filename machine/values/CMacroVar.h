@@ -51,7 +51,7 @@ public:
     void CreeElements(int typeDeclare);
     void Redimensionne(int nbDimensions, const int* tailles);
     void LibereElements();
-    CValeur* GetElement(int i) const;
+    CValeur* GetElement(int i) const { return m_elements && i >= 0 && i < m_nbElements ? m_elements[i] : nullptr; }
     int CopieElements(const CMacroVar& autre);
     bool MemesDimensions(const CMacroVar& autre) const;
     void CopieRecouvrement(const CMacroVar& autre);

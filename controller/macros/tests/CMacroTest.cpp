@@ -263,7 +263,7 @@ TEST(CMacro, ErrorsStopTheStatementWithTheirMessage)
         {"A=1 2", "Text left after the statement: 2"},
         {"A=UNDEF(1)", "UNDEF yields no value"},
         {"UPDATESPN_obsolette()", "UPDATESPN_OBSOLETTE: this function is not available"},
-        {"A=SQRT(4)", "SQRT: this function is not available"},
+        {"A=GetNbHead()", "GETNBHEAD: this function is not available"},
         {"MRETURN(1,2)", "MRETURN: 0 to 1 arguments expected"},
         {"DECLARE INT A", "A is already declared"},
         {"DECLARE INT NS", "NS is the name of a function or a macro"},

@@ -311,6 +311,15 @@ TEST(CValeur, AppendAndConversions)
     v.SetValeur("g01x");
     v.SetMajuscules(true);
     EXPECT_EQ(CString(v.GetChaine()), "G01X");
+    // A text written over a longer or shorter one, or taken from a part of the text held.
+    v.SetValeur("ab");
+    EXPECT_EQ(CString(v.GetChaine()), "AB");
+    v.SetValeur("abcdefgh");
+    EXPECT_EQ(CString(v.GetChaine()), "ABCDEFGH");
+    v.SetValeur(v.GetChaine() + 5);
+    EXPECT_EQ(CString(v.GetChaine()), "FGH");
+    v.SetValeur(v.GetChaine());
+    EXPECT_EQ(CString(v.GetChaine()), "FGH");
 }
 
 TEST(CValeur, TextFormsRoundTrip)

@@ -1,0 +1,725 @@
+// Block decoding: a block of an NC program read word by word through the code table, each
+// code's action list run, words that are no code run as statements, then the end-of-block
+// processing. A call made from inside a block unwinds it; the resume code tells where the
+// block goes on when the called program has returned.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "controller/builtins/CBloc.h"
+#include "controller/decoding/CUlvoAtEob.h"
+#include "controller/decoding/MessagesDecodage.h"
+#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/CMacro.h"
+#include "controller/macros/MessagesMacro.h"
+#include "controller/programs/CProgram.h"
+#include "controller/ulvo/CUlvo.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/RecordsEvenement.h"
+
+namespace {
+
+bool Blanc(char c) { return c == ' ' || c == '\t'; }
+char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+// The steps of DecodeBloc a pass starts from.
+enum Etape { E_MOTS = 3, E_EXITBLOC = 5, E_CYCLE = 6, E_SUPCYCLE = 7, E_ATEOB = 8, E_MOUVEMENT = 9, E_AFTEREOB = 10 };
+
+int EntierDe(const CValeur* v) { return v && v->IsNumerique() ? v->GetEntier() : 0; }
+
+// Writes a text into a system variable. A value that already holds it, with no write hook
+// and no EQUIV ring to tell, is left as it is: the same text is not copied word after word.
+void EcritTexte(CValeur* v, const char* texte, size_t longueur)
+{
+    if (!v) return;
+    CValeurHook hook = nullptr;
+    void* donnees = nullptr;
+    v->GetHook(1, hook, donnees);
+    if (!hook && !v->GetEquiv() && v->IsChaine()) {
+        const char* t = v->GetChaine();
+        if (std::strncmp(t, texte, longueur) == 0 && t[longueur] == 0) return;
+    }
+    char court[64];
+    if (longueur < sizeof court) {
+        std::memcpy(court, texte, longueur);
+        court[longueur] = 0;
+        v->SetValeur(court);
+    } else {
+        v->SetValeur(std::string(texte, longueur).c_str());
+    }
+}
+void EcritTexte(CValeur* v, const char* texte) { EcritTexte(v, texte, std::strlen(texte)); }
+
+} // namespace
+
+CValeur* CUlvo::ElementSysteme(int id, int i) const
+{
+    CMacroVar* v = VarSysteme(id);
+    return v ? v->GetElement(i) : nullptr;
+}
+
+bool CUlvo::IsTrace() const { return m_debug != nullptr; }
+
+void CUlvo::TraceDebug(int classe, const char* format, ...)
+{
+    if (!m_debug) return;
+    va_list args;
+    va_start(args, format);
+    CString texte;
+    texte.FormatV(format, args);
+    va_end(args);
+    m_debug->Trace(classe, texte.c_str());
+}
+
+// ---------------------------------------------------------------------------------------
+// Touched-axis tracking: the write hooks of the AXE and CIR elements
+
+void CUlvo::EcritureAxe(void* donnees, CValeur*)
+{
+    const CrochetAxe* c = static_cast<const CrochetAxe*>(donnees);
+    CUlvo* u = c->ulvo;
+    if (!u->m_suiviAxes) return;
+    if (u->m_niveauBloc >= 0) u->m_niveaux[u->m_niveauBloc].drapeaux[NIVEAU_MOUVEMENT] = 1;
+    if (c->cercle) {
+        if (c->registre >= 0 && c->registre < 6) u->m_cerclesEcrits[c->registre] = 1;
+    } else if (c->registre >= 1 && size_t(c->registre) < u->m_axesEcrits.size()) {
+        u->m_axesEcrits[size_t(c->registre)] = 1;
+    }
+}
+
+void CUlvo::InstalleCrochetsAxes()
+{
+    m_crochets.clear();
+    auto installe = [this](CMacroVar* v, bool cercle) {
+        if (!v) return;
+        for (int i = 0; i < v->GetNombreElements(); ++i) {
+            CValeur* e = v->GetElement(i);
+            if (!e) continue;
+            // The register is the number inside the element's name.
+            int numero = i + v->GetPremierIndice();
+            if (const char* nom = e->GetNom()) {
+                const char* p = std::strchr(nom, '[');
+                if (p) numero = std::atoi(p + 1);
+            }
+            auto c = std::make_unique<CrochetAxe>();
+            c->ulvo = this;
+            c->registre = cercle ? numero - 1 : numero;
+            c->cercle = cercle;
+            e->SetHook(1, EcritureAxe, c.get());
+            m_crochets.push_back(std::move(c));
+        }
+    };
+    installe(VarSysteme(VS_AXE), false);
+    installe(VarSysteme(VS_CIR), true);
+    CMacroVar* axe = VarSysteme(VS_AXE);
+    m_axesEcrits.assign(size_t((axe ? axe->GetNombreElements() : 0) + 2), 0);
+}
+
+bool CUlvo::IsAxeEcrit(int r) const
+{
+    if (r > 0) return size_t(r) < m_axesEcrits.size() && m_axesEcrits[size_t(r)];
+    for (size_t i = 1; i < m_axesEcrits.size(); ++i)
+        if (m_axesEcrits[i]) return true;
+    return false;
+}
+
+unsigned char* CUlvo::GetDrapeauxNiveau()
+{
+    return m_niveauBloc >= 0 && m_niveauBloc < NIVEAUX_BLOC ? m_niveaux[m_niveauBloc].drapeaux : nullptr;
+}
+
+CUlvoAtEob* CUlvo::GetAtEob() { return m_atEob[m_niveauBloc + 1].get(); }
+
+CUlvoAtEob* CUlvo::GetAfterEob() { return m_afterEob[m_niveauBloc + 1].get(); }
+
+char* CUlvo::GetDebutMot() const
+{
+    return m_niveauBloc >= 0 && m_niveauBloc < NIVEAUX_BLOC ? m_niveaux[m_niveauBloc].debutMot : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Per-block state
+
+void CUlvo::SignaleLigne()
+{
+    if (!m_programmeCourant || !m_blocCourant) return;
+    if (m_programmeCourant->m_genreInterne != CProgram::FICHIER)
+        SignaleErreurUlvo(this, TexteMessageDecodage(13).c_str(), m_blocCourant->m_texte);
+    else
+        SignaleErreurUlvo(this, TexteMessageDecodage(16).c_str(), m_programmeCourant->GetChemin(),
+                          m_blocCourant->m_ligne);
+}
+
+void CUlvo::EmpileEtatBloc()
+{
+    if (m_niveauBloc >= NIVEAUX_BLOC - 1) {
+        SignaleErreurInterpreteur(this, "%s", TexteMessageDecodage(133).c_str());
+        SignaleLigne();
+        throw int(ARRET_STOP);
+    }
+    if (m_niveauBloc >= 0) {
+        NiveauBloc& n = m_niveaux[m_niveauBloc];
+        const int nval = EntierDe(ElementSysteme(VS_NVAL));
+        if (nval > CODES_NIVEAU_MAX) {
+            SignaleErreurUlvo(this, "A block that holds more than %d codes cannot start a nested block",
+                              int(CODES_NIVEAU_MAX));
+            throw int(ARRET_ERREUR);
+        }
+        n.commentaire.Libere();
+        if (CValeur* c = ElementSysteme(VS_COMMENT)) n.commentaire.SetValeur(*c);
+        n.nval = nval;
+        CMacroVar* codes = VarSysteme(VS_CODES);
+        CMacroVar* vals = VarSysteme(VS_VALS);
+        for (int i = 0; i < nval; ++i) {
+            n.codes[i].Libere();
+            n.vals[i].Libere();
+            if (CValeur* c = codes ? codes->GetElement(i) : nullptr) n.codes[i].SetValeur(*c);
+            if (CValeur* v = vals ? vals->GetElement(i) : nullptr) n.vals[i].SetValeur(*v);
+        }
+    }
+    ++m_niveauBloc;
+}
+
+void CUlvo::DepileEtatBloc()
+{
+    if (m_niveauBloc < 0) return;
+    --m_niveauBloc;
+    if (m_niveauBloc < 0) return;
+    NiveauBloc& n = m_niveaux[m_niveauBloc];
+    if (CValeur* c = ElementSysteme(VS_COMMENT)) {
+        c->Libere();
+        c->SetValeur(n.commentaire);
+    }
+    if (CValeur* v = ElementSysteme(VS_NVAL)) v->SetValeur(n.nval);
+    CMacroVar* codes = VarSysteme(VS_CODES);
+    CMacroVar* vals = VarSysteme(VS_VALS);
+    for (int i = 0; i < n.nval; ++i) {
+        if (CValeur* c = codes ? codes->GetElement(i) : nullptr) c->SetValeur(n.codes[i]);
+        if (CValeur* v = vals ? vals->GetElement(i) : nullptr) v->SetValeur(n.vals[i]);
+    }
+}
+
+void CUlvo::DebutBloc()
+{
+    EmpileEtatBloc();
+    GetAtEob()->Vide();
+    GetAfterEob()->Vide();
+    if (CValeur* v = ElementSysteme(VS_NVAL)) v->SetValeur(0);
+    CMacroVar* codes = VarSysteme(VS_CODES);
+    CMacroVar* vals = VarSysteme(VS_VALS);
+    for (int i = 0; i < CODES_BLOC_MAX; ++i) {
+        CValeur* c = codes ? codes->GetElement(i) : nullptr;
+        if (!c || !c->IsDefinie()) break;
+        c->Libere();
+    }
+    for (int i = 0; i < CODES_BLOC_MAX; ++i) {
+        CValeur* v = vals ? vals->GetElement(i) : nullptr;
+        if (!v || !v->IsDefinie()) break;
+        v->Libere();
+    }
+    std::memset(m_changementsRegistres, 0, sizeof m_changementsRegistres);
+    std::memset(m_niveaux[m_niveauBloc].drapeaux, 0, sizeof m_niveaux[m_niveauBloc].drapeaux);
+    if (CValeur* c = ElementSysteme(VS_COMMENT)) c->Libere();
+
+    CMacroVar* mode = VarSysteme(VS_MODE);
+    CMacroVar* axe = VarSysteme(VS_AXE);
+    const int n = m_nbRegistresCanal;
+    if (mode && mode->GetNombreElements() >= n + 5) {
+        m_suiviAxes = false;
+        const CValeur* mode0 = mode->GetElement(0);
+        for (int k = 0; k < n; ++k) {
+            CValeur* m = mode->GetElement(k + 2);
+            m->SetValeur(*mode0);
+            if (m->IsNumerique() && m->GetEntier() == 3)
+                if (CValeur* a = axe ? axe->GetElement(k) : nullptr) a->SetValeur(0.0);
+        }
+        m_suiviAxes = true;
+        for (int j = 0; j < 3; ++j) mode->GetElement(n + 2 + j)->SetValeur(*mode->GetElement(1));
+    }
+    const CValeur* interp = ElementSysteme(VS_INTERP);
+    if (interp && interp->IsNumerique() && interp->GetEntier() == 23)
+        if (CValeur* d = ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
+}
+
+// ---------------------------------------------------------------------------------------
+// End of block
+
+void CUlvo::CopiePositions()
+{
+    CMacroVar* curpos = VarSysteme(VS_CURPOS);
+    for (size_t i = 0; curpos && i < m_nouvellesValeurs.size(); ++i)
+        if (CValeur* c = curpos->GetElement(int(i))) c->SetValeur(m_nouvellesValeurs[i]);
+    CMacroVar* cir = VarSysteme(VS_CIR);
+    CMacroVar* curcir = VarSysteme(VS_CURCIR);
+    for (int i = 0; cir && curcir && i < 6; ++i) {
+        CValeur* d = curcir->GetElement(i);
+        const CValeur* s = cir->GetElement(i);
+        if (!d || !s) continue;
+        d->Libere();
+        d->SetValeur(*s);
+    }
+    std::fill(m_axesEcrits.begin(), m_axesEcrits.end(), 0);
+    std::memset(m_cerclesEcrits, 0, sizeof m_cerclesEcrits);
+    const CValeur* interp = ElementSysteme(VS_INTERP);
+    if (interp && interp->IsNumerique() && interp->GetEntier() == 23)
+        if (CMacroVar* cpoly = VarSysteme(VS_CPOLY))
+            for (int i = 0; i < 9; ++i)
+                if (CValeur* c = cpoly->GetElement(i)) c->Libere();
+}
+
+void CUlvo::MouvementFinBloc(int drapeau)
+{
+    CValeur* commentaire = ElementSysteme(VS_COMMENT);
+    if (m_enregistreProgramme && m_commentaires && commentaire && commentaire->IsDefinie()) {
+        const CString texte = commentaire->IsTexte() ? CString(commentaire->GetChaine()) : commentaire->Formate();
+        if (m_records) {
+            auto* r = static_cast<NCConsult::RecordComment*>(m_records->AjouteRecord(NCConsult::COMMENT));
+            r->m_texte = texte;
+        }
+        if (m_rappelCommentaire) m_rappelCommentaire(m_donneesCommentaire, this, texte.c_str());
+        commentaire->Libere();
+    }
+    unsigned char* d = GetDrapeauxNiveau();
+    if (!d) return;
+    if (d[NIVEAU_ELEMENT]) {
+        EtapeElement();
+        d[NIVEAU_ELEMENT] = 0;
+    }
+    if (d[NIVEAU_MOUVEMENT]) {
+        if (s_mouvement.mouvementBloc && s_mouvement.mouvementBloc(this, drapeau)) CopiePositions();
+        if (s_mouvement.metAJourPositionsMachine) s_mouvement.metAJourPositionsMachine(this);
+        d[NIVEAU_MOUVEMENT] = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The code table
+
+void CUlvo::IndexeCodes()
+{
+    const int tries = std::min(m_nbCodesFichier, int(m_codes.GetNombre()));
+    if (m_codesIndexes == tries && m_indexNoCase == m_noCase) return;
+    for (int i = 0; i < 256; ++i) m_premierCode[i] = -1, m_nombreCodesLettre[i] = 0;
+    for (int i = 0; i < tries; ++i) {
+        const unsigned char c = static_cast<unsigned char>(m_codes.Element(UINT(i))->nom.c_str()[0]);
+        if (m_premierCode[c] < 0) m_premierCode[c] = i;
+        ++m_nombreCodesLettre[c];
+    }
+    m_codesIndexes = tries;
+    m_indexNoCase = m_noCase;
+    m_masqueExclusif = 0;
+    for (int j = 0; j < 32; ++j)
+        if (m_contextesExclusifs[j]) m_masqueExclusif |= 1u << unsigned(j);
+}
+
+bool CUlvo::CompareNomCode(int i, const char* texte, const char** fin)
+{
+    const char* n = m_codes.Element(UINT(i))->nom.c_str();
+    const char* t = texte;
+    for (; *n; ++n, ++t) {
+        if (!*t) return false;
+        if (*t == *n) continue;
+        if (m_noCase && *t >= 'a' && *t <= 'z' && Majuscule(*t) == *n) continue;
+        return false;
+    }
+    if (fin) *fin = t;
+    return true;
+}
+
+bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeur& valeur)
+{
+    while (Blanc(*texte)) ++texte;
+    const char premier = m_noCase ? Majuscule(*texte) : *texte;
+    if (!premier) return false;
+    IndexeCodes();
+    const unsigned char c = static_cast<unsigned char>(premier);
+    const int total = int(m_codes.GetNombre());
+    const int tries = m_codesIndexes;
+    // The exclusive context: a bit of CTXT that LIMITED_CONTEXT= named.
+    const CValeur* ctxtValeur = ElementSysteme(VS_CTXT);
+    const unsigned ctxt = ctxtValeur && ctxtValeur->IsNumerique() ? unsigned(ctxtValeur->GetEntier()) : 0u;
+    const bool exclusif = (ctxt & m_masqueExclusif) != 0;
+
+    struct Retenu {
+        int indice;
+        const char* fin;
+    };
+    Retenu retenus[CANDIDATS_MAX];
+    int nombre = 0;
+    auto essaie = [&](int i) {
+        _CODE& e = *m_codes.Element(UINT(i));
+        if (e.rejet) {
+            e.rejet = false;
+            TraceDebug(2, "ISO{%s} *** REJET ***", e.nom.c_str());
+            return;
+        }
+        if (e.renumero) return;
+        const char* f = nullptr;
+        if (!CompareNomCode(i, texte, &f)) return;
+        if (nombre >= CANDIDATS_MAX) {
+            SignaleErreurUlvo(this, "More than %d codes match the word %s", int(CANDIDATS_MAX), texte);
+            throw int(ARRET_ERREUR);
+        }
+        retenus[nombre++] = Retenu{i, f};
+    };
+    if (m_premierCode[c] >= 0)
+        for (int i = m_premierCode[c], n = i + m_nombreCodesLettre[c]; i < n; ++i) essaie(i);
+    for (int i = tries; i < total; ++i) essaie(i);
+    if (nombre == 0) return false;
+
+    CValeur* trycode = ElementSysteme(VS_TRYCODE);
+    CValeur* lastdec = ElementSysteme(VS_LASTDEC);
+    for (int g = 0; g < nombre;) {
+        // A group of retained entries of one name.
+        int finGroupe = g + 1;
+        while (finGroupe < nombre &&
+               m_codes.Element(UINT(retenus[finGroupe].indice))->nom == m_codes.Element(UINT(retenus[g].indice))->nom)
+            ++finGroupe;
+        for (int passe = 1; passe <= 2; ++passe) {
+            for (int k = g; k < finGroupe; ++k) {
+                _CODE& e = *m_codes.Element(UINT(retenus[k].indice));
+                if (e.masque != 0 && !(e.masque & ctxt)) continue;
+                if (e.masque == 0 && ((passe == 1 && ctxt != 0) || exclusif)) continue;
+                EcritTexte(trycode, e.nom.c_str());
+                const char* finValeur = retenus[k].fin;
+                if (FormatSansValeur(e.format)) {
+                    valeur.Libere();
+                } else if (!LitValeurFormat(retenus[k].fin, &finValeur, e.format, valeur)) {
+                    continue;
+                }
+                EcritTexte(lastdec, retenus[k].fin, size_t(finValeur - retenus[k].fin));
+                *fin = finValeur;
+                *code = &e;
+                return true;
+            }
+        }
+        g = finGroupe;
+    }
+    return false;
+}
+
+const char* CUlvo::ChercheCodeMot(_CODE** code)
+{
+    m_motEnregistre = false;
+    while (Blanc(*m_pointeur)) ++m_pointeur;
+    char* debut = m_pointeur;
+    CValeur* lastv = ElementSysteme(VS_LASTV);
+    CValeur brouillon;
+    CValeur& valeur = lastv ? *lastv : brouillon;
+    const char* fin = nullptr;
+    _CODE* c = nullptr;
+    if (!TrouveCode(m_pointeur, &fin, &c, valeur)) return nullptr;
+    m_pointeur = const_cast<char*>(fin);
+    *code = c;
+    if (!valeur.IsDefinie() && !FormatSansValeur(c->format)) return "NOOP()";
+    CValeur* lastc = ElementSysteme(VS_LASTC);
+    EcritTexte(lastc, c->nom.c_str());
+    CValeur* nvalValeur = ElementSysteme(VS_NVAL);
+    const int nval = EntierDe(nvalValeur);
+    if (nval >= CODES_BLOC_MAX) {
+        SignaleErreurUlvo(this, "More than %d codes in one block", int(CODES_BLOC_MAX));
+        throw int(ARRET_ERREUR);
+    }
+    EcritTexte(ElementSysteme(VS_CODES, nval), c->nom.c_str());
+    if (CValeur* e = ElementSysteme(VS_VALS, nval)) {
+        e->Libere();
+        e->SetValeur(valeur);
+    }
+    if (nvalValeur) nvalValeur->SetValeur(nval + 1);
+    m_motEnregistre = true;
+    if (m_debug)
+        TraceDebug(2, "CODE \"%s\" trouv\xe9  avec valeur [%s]", c->nom.c_str(), valeur.FormateLitteral().c_str());
+    if (c->action.IsEmpty()) return nullptr;
+    const char* action = c->action.c_str();
+    if (std::strncmp(action, "SCODE=", 6) != 0) return action;
+    if (const char* sousCode = ActionSousCode(action)) return sousCode;
+    if (m_enregistreProgramme) {
+        const std::string mot(debut, size_t(m_pointeur - debut));
+        CValeur nom;
+        nom.SetValeur(mot.c_str());
+        CMacro* local = GetContexteLocal();
+        CMacro* instance = local ? local->GetInstanceCourante() : nullptr;
+        CMacroVar* variable = nullptr;
+        CValeur* element = nullptr;
+        if (!instance || instance->TrouveVariableNommee(nom, &variable, &element) < 0)
+            SignaleErreurInterpreteur(this, TexteMessageDecodage(19).c_str(), c->nom.c_str(), EntierDe(&valeur));
+    }
+    throw int(ARRET_MOT_SUIVANT);
+}
+
+// ---------------------------------------------------------------------------------------
+// The block
+
+void CUlvo::ExecuteListe(CUlvoAtEob* liste, int reprise, bool reprend)
+{
+    if (!reprend) {
+        liste->Joint();
+        if (!liste->GetTexte().IsDefinie()) return;
+        if (!EmpileActions(liste->GetTexte().GetChaine())) throw int(ARRET_ERREUR);
+    }
+    m_codeReprise = reprise;
+    while (ActionSuivante()) {}
+    m_codeReprise = 0;
+    liste->Vide();
+}
+
+void CUlvo::AppelleCycle(const CValeur& nom, int reprise)
+{
+    const CString texte = nom.IsTexte() ? CString(nom.GetChaine()) : nom.Formate();
+    CMacro* m = TrouveMacro(texte.c_str(), false);
+    if (!m) {
+        SignaleErreurUlvo(this, TexteMessageDecodage(15).c_str(), texte.c_str());
+        throw int(ARRET_ERREUR);
+    }
+    m_codeReprise = reprise;
+    m->Appelle();
+    m_codeReprise = 0;
+}
+
+void CUlvo::NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuvert)
+{
+    auto videEtDepile = [this, niveauOuvert]() {
+        if (!niveauOuvert) return;
+        GetAtEob()->Vide();
+        GetAfterEob()->Vide();
+        DepileEtatBloc();
+    };
+    if (code == ARRET_ERREUR || CValeur::IsErreurValeur(code)) {
+        if (m_programmeCourant && m_blocCourant) {
+            SignaleLigne();
+            SignaleErreurInterpreteur(this, TexteMessageDecodage(17).c_str(), debutPasse ? debutPasse : "");
+        }
+        videEtDepile();
+        return;
+    }
+    switch (code) {
+    case ARRET_FIN:
+    case ARRET_STOP:
+    case ARRET_RETOUR: videEtDepile(); return;
+    case ARRET_SAUT:
+    case ARRET_ABANDON:
+        m_codeReprise = 0;
+        videEtDepile();
+        return;
+    case ARRET_APPEL:
+        if (m_reprises.empty() || m_reprises.back()->codeReprise == 0) videEtDepile();
+        return;
+    default: return;
+    }
+}
+
+// The word decoded again: the code it was taken for is no code of the block.
+void CUlvo::RetireMotRejete(NiveauBloc& niveau)
+{
+    if (!niveau.enregistre) return;
+    niveau.enregistre = false;
+    CValeur* nval = ElementSysteme(VS_NVAL);
+    const int n = EntierDe(nval);
+    if (n <= 0) return;
+    nval->SetValeur(n - 1);
+    if (CValeur* c = ElementSysteme(VS_CODES, n - 1)) c->Libere();
+    if (CValeur* v = ElementSysteme(VS_VALS, n - 1)) v->Libere();
+}
+
+void CUlvo::DecodeBloc()
+{
+    for (;;) {
+        bool flush = false;
+        // The text from the pointer at the start of the pass, for the block's error report;
+        // the block's text stays in place while the block is decoded.
+        const char* const texteDebut = m_pointeur ? m_pointeur : "";
+        const int reprise = m_codeReprise;
+        // The block's level is open once DebutBloc has run, or from the earlier pass that a
+        // call interrupted.
+        bool niveauOuvert = reprise != 0;
+        try {
+            if (m_debug && m_blocCourant && m_pointeur &&
+                (m_pointeur < m_blocCourant->m_texte || m_pointeur > m_blocCourant->m_texte + 100))
+                m_debug->OuvreVuesAppels();
+            int etape = E_MOTS;
+            int cycleDebut = 0;
+            bool repriseListe = false;
+            bool repriseActions = false;
+            if (reprise != 0) TraceDebug(1, "Reprise(%d) apr\xe8s appel", reprise >= 4 && reprise <= 9 ? 4 : reprise);
+            switch (reprise) {
+            case 0:
+                TraceDebug(2, "ISO BLOC {%s}", m_pointeur ? m_pointeur : "");
+                DebutBloc();
+                niveauOuvert = true;
+                if (m_macroInitBloc) {
+                    m_codeReprise = 10;
+                    m_macroInitBloc->Appelle();
+                    m_codeReprise = 0;
+                }
+                break;
+            case 1: repriseActions = true; break;
+            case 2: etape = E_ATEOB, repriseListe = true; break;
+            case 3: etape = E_AFTEREOB, repriseListe = true; break;
+            case 4:
+            case 5:
+            case 6:
+            case 7:
+            case 8:
+            case 9: etape = E_SUPCYCLE, cycleDebut = reprise - 4, m_codeReprise = 0; break;
+            case 10: m_codeReprise = 0; break;
+            case 11: etape = E_CYCLE, m_codeReprise = 0; break;
+            default: m_codeReprise = 0; break;
+            }
+
+            if (etape <= E_MOTS) {
+                NiveauBloc& niveau = m_niveaux[m_niveauBloc];
+                // An action list that a call interrupted goes on first.
+                if (repriseActions) {
+                    try {
+                        while (ActionSuivante()) {}
+                        m_codeReprise = 0;
+                    } catch (int c) {
+                        if (c == ARRET_FIN_BLOC) {
+                            flush = true;
+                            m_codeReprise = 0;
+                        } else if (c == ARRET_REJET) {
+                            if (niveau.debutMot) m_pointeur = niveau.debutMot;
+                            if (niveau.code >= 0 && niveau.code < GetNombreCodes()) GetCode(niveau.code).rejet = true;
+                            RetireMotRejete(niveau);
+                            m_codeReprise = 0;
+                        } else {
+                            throw;
+                        }
+                    }
+                }
+                CMacro* local = GetContexteLocal();
+                while (!flush && m_pointeur && *m_pointeur) {
+                    if (Blanc(*m_pointeur)) {
+                        ++m_pointeur;
+                        continue;
+                    }
+                    char* debutMot = m_pointeur;
+                    niveau.debutMot = debutMot;
+                    niveau.code = -1;
+                    bool saut = false;
+                    _CODE* code = nullptr;
+                    const char* action = nullptr;
+                    try {
+                        action = ChercheCodeMot(&code);
+                    } catch (int c) {
+                        if (c != ARRET_MOT_SUIVANT) throw;
+                        saut = true;
+                    }
+                    if (code) niveau.code = int(code - &GetCode(0));
+                    niveau.enregistre = m_motEnregistre;
+                    CMacro* instance = local ? local->GetInstanceCourante() : nullptr;
+                    bool instruction = false;
+                    if (code && instance && instance->IsSymboleEgal(m_pointeur)) {
+                        // X1=5 with a code X: an assignment when X1 is a variable (or a
+                        // bracket-parameter macro call) followed by an assignment symbol.
+                        char* reste = debutMot;
+                        CValeur* element = nullptr;
+                        const bool avant = m_rechercheAffectation;
+                        m_rechercheAffectation = true;
+                        int trouve;
+                        try {
+                            trouve = instance->TrouveVariable(debutMot, &reste, &element);
+                        } catch (...) {
+                            m_rechercheAffectation = avant;
+                            throw;
+                        }
+                        m_rechercheAffectation = avant;
+                        if (trouve >= 0 && reste) {
+                            while (Blanc(*reste)) ++reste;
+                            instruction = instance->IsSymboleEgal(reste) > 0;
+                        }
+                        if (!instruction) {
+                            const char* f = nullptr;
+                            CMacro* m = TrouveMacroTexte(debutMot, &f, 1);
+                            instruction = m && m->IsCrochets();
+                        }
+                        if (instruction) {
+                            m_pointeur = debutMot;
+                            if (m_motEnregistre)
+                                if (CValeur* nval = ElementSysteme(VS_NVAL)) nval->SetValeur(EntierDe(nval) - 1);
+                        }
+                    }
+                    if (!instruction) {
+                        if (action && m_debug) {
+                            const CValeur* lastc = ElementSysteme(VS_LASTC);
+                            const CValeur* lastv = ElementSysteme(VS_LASTV);
+                            TraceDebug(2, "ISO{%s}/VAL{%s}", lastc ? lastc->FormateLitteral().c_str() : "",
+                                       lastv ? lastv->FormateLitteral().c_str() : "");
+                        }
+                        if (saut) continue;
+                        if (action) {
+                            if (!EmpileActions(action)) throw int(ARRET_ERREUR);
+                            m_codeReprise = 1;
+                            try {
+                                while (ActionSuivante()) {}
+                            } catch (int c) {
+                                if (c == ARRET_FIN_BLOC) {
+                                    flush = true;
+                                } else if (c == ARRET_REJET) {
+                                    m_pointeur = debutMot;
+                                    if (code) code->rejet = true;
+                                    RetireMotRejete(niveau);
+                                } else {
+                                    throw;
+                                }
+                            }
+                            m_codeReprise = 0;
+                            continue;
+                        }
+                    }
+                    // A statement of the language.
+                    if (!instance) throw int(ARRET_ERREUR);
+                    char* avant = m_pointeur;
+                    char* reste = m_pointeur;
+                    instance->ExecuteInstruction(m_pointeur, &reste);
+                    m_pointeur = reste;
+                    if (m_pointeur == avant) {
+                        SignaleErreurInterpreteur(this, TexteMessageMacro(14).c_str(), m_pointeur);
+                        break;
+                    }
+                }
+                etape = E_EXITBLOC;
+            }
+            if (etape <= E_EXITBLOC) {
+                if (m_macroExitBloc) {
+                    m_codeReprise = 11;
+                    m_macroExitBloc->Appelle();
+                    m_codeReprise = 0;
+                }
+                etape = E_CYCLE;
+            }
+            if (etape <= E_CYCLE) {
+                const CValeur* cycle = ElementSysteme(VS_CYCLE);
+                if (cycle && cycle->IsDefinie()) AppelleCycle(*cycle, 4);
+                etape = E_SUPCYCLE;
+            }
+            if (etape <= E_SUPCYCLE) {
+                CMacroVar* supcycle = VarSysteme(VS_SUPCYCLE);
+                for (int n = cycleDebut; supcycle && n < 5; ++n) {
+                    const CValeur* s = supcycle->GetElement(n);
+                    if (s && s->IsDefinie()) AppelleCycle(*s, n + 5);
+                }
+                etape = E_ATEOB;
+            }
+            if (etape <= E_ATEOB) {
+                ExecuteListe(GetAtEob(), 2, repriseListe && reprise == 2);
+                etape = E_MOUVEMENT;
+            }
+            if (etape <= E_MOUVEMENT) {
+                MouvementFinBloc(1);
+                etape = E_AFTEREOB;
+            }
+            ExecuteListe(GetAfterEob(), 3, repriseListe && reprise == 3);
+            DepileEtatBloc();
+        } catch (int code) {
+            NettoieSortieBloc(code, texteDebut, niveauOuvert);
+            if (code == ARRET_ABANDON) return;
+            throw;
+        }
+        if (!flush) return;
+        while (m_pointeur && Blanc(*m_pointeur)) ++m_pointeur;
+        if (!m_pointeur || !*m_pointeur) return;
+        m_codeReprise = 0;
+    }
+}

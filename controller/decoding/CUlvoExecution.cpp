@@ -1,0 +1,527 @@
+// Program execution: the channel's step, program calls with their resume frames, block
+// advance over ranges and repeats, block searches and the pending jump, the lookup of
+// program files, programs made from text, and the main-program lines of plan execution.
+#include <cstring>
+#include <string>
+
+#include "controller/builtins/CBloc.h"
+#include "controller/decoding/MessagesDecodage.h"
+#include "controller/expressions/CFstrtok.h"
+#include "controller/macros/CMacro.h"
+#include "controller/macros/MessagesMacro.h"
+#include "controller/programs/CProgram.h"
+#include "controller/ulvo/CUlvo.h"
+
+CUlvo::ServicesApplication CUlvo::s_application;
+CUlvo::ServicesMouvement CUlvo::s_mouvement;
+
+namespace {
+
+bool Blanc(char c) { return c == ' ' || c == '\t'; }
+
+bool Egaux(const CValeur* a, const CValeur& b)
+{
+    return a && a->IsDefinie() && b.IsDefinie() && CValeur::TypesCompatibles(*a, b) && *a == b;
+}
+
+// A name used as it stands: relative to the current folder, rooted, or with a drive.
+bool CheminPropre(const char* t, bool point)
+{
+    return t[0] == '\\' || t[0] == '/' || (point && t[0] == '.') || (t[0] && t[1] == ':');
+}
+
+CString TexteDe(const CValeur& v) { return v.IsTexte() ? CString(v.GetChaine()) : v.Formate(); }
+
+// An item of a main-program line: without surrounding blanks and double quotes.
+std::string Nettoye(const char* texte)
+{
+    std::string t = texte;
+    while (!t.empty() && Blanc(t.back())) t.pop_back();
+    size_t i = 0;
+    while (i < t.size() && Blanc(t[i])) ++i;
+    t.erase(0, i);
+    OteGuillemets(t.data());
+    t.resize(std::strlen(t.c_str()));
+    return t;
+}
+
+bool CommencePar(const char* texte, const CString& debut)
+{
+    return CString(texte).Left(debut.GetLength()).CompareNoCase(debut) == 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// The step
+
+bool CUlvo::Pas()
+{
+    for (;;) {
+        try {
+            ++m_compteurPas;
+            m_premiereErreur = true;
+            if (m_compteurPas > 100) {
+                if (s_application.traiteMessages) s_application.traiteMessages();
+                m_compteurPas = 0;
+                if (s_application.annulation && s_application.annulation()) throw int(ARRET_STOP);
+            }
+            if (m_nbAppels == 0 || !m_appels[m_nbAppels - 1].contexte) return false;
+            CMacro* haut = m_appels[m_nbAppels - 1].contexte;
+            if (haut->IsLocal() && haut->GetProgramme()) {
+                if (m_retourEnAttente) {
+                    DepileAppel();
+                    m_retourEnAttente = false;
+                    SuiteApresRetour();
+                    return true;
+                }
+                if (m_saut.bloc) {
+                    if (m_saut.programme) m_programmeCourant = m_saut.programme;
+                    m_blocCourant = m_saut.bloc;
+                    if (m_saut.texte) m_pointeur = m_saut.texte;
+                    m_saut = Position();
+                    return true;
+                }
+                CProgram* programme = haut->GetProgramme();
+                if (programme->m_principal) return ExecuteLignePrincipale(m_blocCourant);
+                if (programme->m_demarrageEnAttente) {
+                    programme->m_demarrageEnAttente = false;
+                    if (!ExecuteInitPrg()) {
+                        DepileTout();
+                        return false;
+                    }
+                }
+                m_enregistreProgramme = programme->m_genreInterne != CProgram::TEXTE_PDECODE;
+                haut->ContinueBloc();
+            } else {
+                haut->Reprend();
+            }
+            return true;
+        } catch (int code) {
+            m_statutArret = code;
+            if (code == ARRET_FIN || code == ARRET_ERREUR || code == ARRET_STOP || CValeur::IsErreurValeur(code)) {
+                DepileTout();
+                return false;
+            }
+            if (code == ARRET_APPEL || code == ARRET_RETOUR) continue;
+            if (code == ARRET_SAUT) {
+                while (m_nbAppels > 0 && m_programmeCourant &&
+                       m_programmeCourant->m_genreInterne != CProgram::FICHIER) {
+                    if (!m_reprises.empty()) RetourAppel();
+                    DepileAppel();
+                }
+                continue;
+            }
+            return false;
+        }
+    }
+}
+
+void CUlvo::SuiteApresRetour()
+{
+    CMacro* haut = m_nbAppels > 0 ? m_appels[m_nbAppels - 1].contexte : nullptr;
+    if (!haut || !haut->IsLocal() || !haut->GetProgramme() || !haut->GetProgramme()->m_principal) return;
+    if (haut->GetProgramme()->m_genreInterne == CProgram::FICHIER) CompteLigneEnregistrement();
+    BlocSuivant();
+}
+
+bool CUlvo::ExecuteLignePrincipale(CBloc* bloc)
+{
+    if (!bloc) {
+        FinAppel();
+        return true;
+    }
+    const int ligne = bloc->m_ligne;
+    EntreLignePrincipale(ligne);
+    m_numeroLigne = ligne;
+    const char* texte = bloc->m_courant ? bloc->m_courant : bloc->m_texte;
+    if (m_rappelLigne) m_rappelLigne(m_donneesLigne, this, texte, ligne - 1);
+    if (std::strncmp(texte, "NCTAPE/", 7) != 0) {
+        CompteLigneEnregistrement();
+        BlocSuivant();
+        return true;
+    }
+    if (s_application.progression) s_application.progression(this, ligne - 1);
+    if (m_programmeLigne) {
+        m_programmeLigne->LibereBlocs();
+        m_programmeLigne = nullptr;
+    }
+    if (CValeur* dossier = ElementSysteme(VS_JOBPRGDIR)) {
+        dossier->Libere();
+        if (m_repertoireLigne) dossier->SetValeur(m_repertoireLigne(m_donneesLigne, this, ligne - 1));
+    }
+    CFstrtok lecteur;
+    lecteur.SetChaine(texte + 7);
+    CProgram* programme = nullptr;
+    if (char* nom = lecteur.Suivant(",")) {
+        const std::string fichier = Nettoye(nom);
+        CValeur v;
+        v.SetValeur(fichier.c_str());
+        int genre = 0;
+        programme = fichier.empty() ? nullptr : TrouveProgramme(false, v, &genre);
+        CValeur identifiant;
+        if (programme && lecteur.LitValeur(",", identifiant) && identifiant.IsDefinie()) {
+            if (identifiant.IsTexte()) identifiant.SetValeur(Nettoye(identifiant.GetChaine()).c_str());
+            programme = TrouveProgramme(true, identifiant, &genre);
+        }
+    }
+    if (!programme) {
+        CompteLigneEnregistrement();
+        BlocSuivant();
+        return true;
+    }
+    m_programmeLigne = programme;
+    TraceDebug(1, TexteMessageDecodage(41).c_str(), programme->GetChemin());
+    const CValeur indefini;
+    AppelleProgramme(programme, RECHERCHE_SEQUENCE, indefini, indefini, 1);
+    if (!ExecuteInitPrg()) {
+        DepileTout();
+        m_statutArret = ARRET_ERREUR;
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Calls and returns
+
+void CUlvo::EcritVariablesProgramme()
+{
+    if (!m_programmeCourant) return;
+    if (CValeur* v = ElementSysteme(VS_PRGNAME)) {
+        v->Libere();
+        v->SetValeur(m_programmeCourant->m_nom);
+    }
+    if (CValeur* v = ElementSysteme(VS_PRGDIR)) {
+        v->Libere();
+        v->SetValeur(m_programmeCourant->m_dossier);
+    }
+}
+
+bool CUlvo::AppelleProgramme(CProgram* programme, int type, const CValeur& de, const CValeur& a, int nombre)
+{
+    if (!programme) return false;
+    // Refused before anything is pushed or recorded.
+    if (m_reprises.size() >= size_t(REPRISES_MAX)) {
+        SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
+        throw int(ARRET_ERREUR);
+    }
+    if (m_nbAppels >= APPELS_MAX) {
+        SignaleErreurUlvo(this, "The call stack is full (%d programs and macros)", int(APPELS_MAX));
+        throw int(ARRET_ERREUR);
+    }
+    CMacro* local = GetContexteLocal();
+    if (!local) return false;
+    int appel = m_numeroAppel;
+    const bool fichier = programme->m_genreInterne == CProgram::FICHIER;
+    if (fichier && std::strcmp(programme->GetChemin(), "INTERNAL") == 0) EcritProgrammeInterne(programme);
+    local->DemarreSurAppel(programme, fichier && local->IsDebug());
+    // Recorded once the call stands, so that every PROG_CALL has its PROG_RET.
+    if (fichier) {
+        EnregistreAppelProgramme(programme);
+        appel = m_compteurAppels;
+    }
+    CBloc* appelant = m_blocCourant;
+    SauveReprise();
+    m_numeroAppel = appel;
+    m_codeReprise = 0;
+    m_blocFin = nullptr;
+    m_repetitions = nombre;
+    m_from.Libere();
+    m_to.Libere();
+    if (de.IsDefinie()) {
+        CBloc* premier = programme->m_premier;
+        SetPosition(programme, premier, premier ? premier->m_courant : nullptr);
+        EcritVariablesProgramme();
+        m_typeRecherche = type;
+        m_from.SetValeur(de);
+        m_to.SetValeur(a);
+        ChercheBloc(type, m_from, 1, true);
+        m_blocFin = appelant;
+        return true;
+    }
+    CBloc* debut = programme->m_debut ? programme->m_debut : programme->m_premier;
+    SetPosition(programme, debut, debut ? debut->m_courant : nullptr);
+    EcritVariablesProgramme();
+    m_typeRecherche = RECHERCHE_LIGNE;
+    if (debut) m_from.SetValeur(debut->m_ligne);
+    return true;
+}
+
+void CUlvo::FinAppel()
+{
+    if (!m_reprises.empty()) {
+        RetourAppel();
+        m_retourEnAttente = true;
+        throw int(ARRET_RETOUR);
+    }
+    throw int(ARRET_FIN);
+}
+
+CProgram* CUlvo::ProgrammeReelCourant() const
+{
+    for (int i = m_nbAppels - 1; i >= 0; --i) {
+        CMacro* c = m_appels[i].contexte;
+        if (c && c->IsLocal() && c->GetProgramme() && c->GetProgramme()->m_genreInterne == CProgram::FICHIER)
+            return c->GetProgramme();
+    }
+    return nullptr;
+}
+
+void CUlvo::PositionProgramme(int& appel, int& ligne) const
+{
+    if (!m_fichiersRecord.empty() && m_fichiersRecord.back().fichier) {
+        appel = m_fichiersRecord.back().numeroAppel;
+        ligne = m_fichiersRecord.back().lignes;
+        return;
+    }
+    if (m_programmeCourant && m_programmeCourant->m_genreInterne == CProgram::FICHIER) {
+        appel = m_numeroAppel;
+        ligne = m_blocCourant ? m_blocCourant->m_ligne : 1;
+        return;
+    }
+    for (auto it = m_reprises.rbegin(); it != m_reprises.rend(); ++it) {
+        const Reprise& r = **it;
+        if (r.programme && r.programme->m_genreInterne == CProgram::FICHIER) {
+            appel = r.numeroAppel;
+            ligne = r.bloc ? r.bloc->m_ligne : 1;
+            return;
+        }
+    }
+    appel = m_numeroAppel;
+    ligne = m_blocCourant ? m_blocCourant->m_ligne : 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Block advance and search
+
+bool CUlvo::BlocSuivantActif()
+{
+    CBloc* b = m_blocCourant ? m_blocCourant->m_suivant : nullptr;
+    while (b && m_masqueSauts && (b->m_sauts & m_masqueSauts)) b = b->m_suivant;
+    if (!b) return false;
+    m_blocCourant = b;
+    return true;
+}
+
+bool CUlvo::BlocPrecedentActif()
+{
+    CBloc* b = m_blocCourant ? m_blocCourant->m_precedent : nullptr;
+    while (b && m_masqueSauts && (b->m_sauts & m_masqueSauts)) b = b->m_precedent;
+    if (!b) return false;
+    m_blocCourant = b;
+    return true;
+}
+
+void CUlvo::BlocSuivant()
+{
+    CBloc* b = m_blocCourant;
+    bool finPlage = false;
+    if (m_to.IsDefinie() && b) {
+        if (m_typeRecherche == RECHERCHE_SEQUENCE) finPlage = Egaux(b->m_valeur, m_to);
+        if (m_typeRecherche == RECHERCHE_ETIQUETTE) finPlage = Egaux(b->m_etiquette, m_to);
+    }
+    if (!finPlage) {
+        if (BlocSuivantActif()) {
+            if (m_blocCourant != m_blocFin) {
+                m_pointeur = m_blocCourant->m_courant;
+                return;
+            }
+        } else {
+            // The end of the program: the range is run again while repeats remain.
+            if (--m_repetitions <= 0) FinAppel();
+            goto recommence;
+        }
+    }
+    if (--m_repetitions <= 0) FinAppel();
+recommence:
+    if (m_from.IsDefinie()) {
+        ChercheBloc(m_typeRecherche, m_from, 3, true);
+    } else if (m_programmeCourant) {
+        CBloc* debut = m_programmeCourant->m_debut ? m_programmeCourant->m_debut : m_programmeCourant->m_premier;
+        m_saut = Position{m_programmeCourant, debut, debut ? debut->m_courant : nullptr};
+    }
+    throw int(ARRET_SAUT);
+}
+
+bool CUlvo::ChercheBloc(int type, const CValeur& valeur, int direction, bool signale)
+{
+    if (direction < 0 || direction > 3) {
+        SignaleErreurUlvo(this, "Search direction %d: 0 to 3 expected", direction);
+        throw int(ARRET_ERREUR);
+    }
+    CProgram* programme = m_programmeCourant;
+    CBloc* const blocSauve = m_blocCourant;
+    char* const pointeurSauve = m_pointeur;
+    CBloc* depart = nullptr;
+    if (programme)
+        depart = direction == 1 ? (programme->m_debut ? programme->m_debut : programme->m_premier) : m_blocCourant;
+    auto correspond = [&](const CBloc* b) {
+        switch (type) {
+        case RECHERCHE_SEQUENCE: return Egaux(b->m_valeur, valeur);
+        case RECHERCHE_ETIQUETTE: return Egaux(b->m_etiquette, valeur);
+        case RECHERCHE_TEXTE: {
+            const char* reste = nullptr;
+            return valeur.IsTexte() && valeur.Correspond(b->m_texte, &reste, false);
+        }
+        case RECHERCHE_LIGNE: return valeur.IsNumerique() && b->m_ligne == valeur.GetEntier();
+        default: return false;
+        }
+    };
+    CBloc* b = depart;
+    bool retourne = false;
+    while (b && !correspond(b)) {
+        switch (direction) {
+        case 0:
+        case 1: b = b->m_suivant; break;
+        case 2:
+            b = b->m_suivant;
+            if (!b && !retourne) {
+                b = programme->m_debut ? programme->m_debut : programme->m_premier;
+                retourne = true;
+            }
+            if (b == depart) b = nullptr;
+            break;
+        default: b = b->m_precedent; break;
+        }
+    }
+    if (b) m_saut = Position{programme, b, b->m_courant};
+    SetPosition(programme, blocSauve, pointeurSauve);
+    if (!b && signale) SignaleErreurUlvo(this, TexteMessageDecodage(12).c_str(), valeur.FormateLitteral().c_str());
+    return b != nullptr;
+}
+
+void CUlvo::SauveRetourSaut()
+{
+    m_retourSaut = Position{m_programmeCourant, m_blocCourant, m_pointeur};
+    m_sautRetour = false;
+}
+
+void CUlvo::AppliqueSautRetour()
+{
+    if (m_saut.bloc) {
+        if (m_saut.programme) m_programmeCourant = m_saut.programme;
+        m_blocCourant = m_saut.bloc;
+        m_pointeur = m_saut.texte;
+    }
+    m_saut = Position();
+    m_sautRetour = true;
+}
+
+bool CUlvo::CherchePositionFichier(CProgram*& programme, CBloc*& bloc, char*& texte) const
+{
+    for (auto it = m_reprises.rbegin(); it != m_reprises.rend(); ++it) {
+        const Reprise& r = **it;
+        if (r.programme && r.programme->m_genreInterne == CProgram::FICHIER) {
+            programme = r.programme;
+            bloc = r.bloc;
+            texte = r.pointeur;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CUlvo::RetourSaut()
+{
+    // Only a JUMPR that jumped has a place to come back to.
+    if (!m_sautRetour || !m_retourSaut.bloc) return false;
+    m_blocCourant = m_retourSaut.bloc;
+    m_pointeur = m_retourSaut.texte;
+    m_sautRetour = false;
+    return true;
+}
+
+bool CUlvo::PoseMarque(int n)
+{
+    if (n < 1 || n > MARQUES_MAX) return false;
+    m_marques[n - 1] = Position{m_programmeCourant, m_blocCourant, m_pointeur};
+    return true;
+}
+
+int CUlvo::AllerMarque(int n)
+{
+    if (n < 1 || n > MARQUES_MAX) return -1;
+    const Position& m = m_marques[n - 1];
+    if (!m.bloc || m.programme != m_programmeCourant) return 1;
+    m_blocCourant = m.bloc;
+    m_pointeur = m.texte;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Program files and programs made from text
+
+CProgram* CUlvo::TrouveProgramme(bool parIdentifiant, const CValeur& valeur, int* genre)
+{
+    if (!valeur.IsDefinie()) return nullptr;
+    int g = 0;
+    if (!genre) genre = &g;
+    const CString texte = TexteDe(valeur);
+    CString chemin;
+    for (int etape = 1; etape <= 2; ++etape) {
+        const CValeur& dossier = m_dossiersProgrammes[etape - 1];
+        const CString prefixe = dossier.IsTexte() ? CString(dossier.GetChaine()) : CString();
+        bool seul = false;
+        if (parIdentifiant) {
+            seul = CheminPropre(texte.c_str(), false);
+            chemin = seul ? texte : prefixe + texte;
+        } else {
+            chemin = CheminPropre(texte.c_str(), true) ? texte : prefixe + texte;
+        }
+        for (CProgram* p = m_programmes; p; p = p->m_suivant) {
+            const bool trouve =
+                parIdentifiant ? Egaux(&p->m_nom, valeur) : CString(p->GetChemin()).CompareNoCase(chemin) == 0;
+            if (!trouve) continue;
+            if (p->IsVide()) break; // loaded again below
+            const CValeur& d1 = m_dossiersProgrammes[0];
+            const CValeur& d2 = m_dossiersProgrammes[1];
+            if (d1.IsTexte() && d1.Longueur() && CommencePar(p->GetChemin(), d1.GetChaine()))
+                *genre = 3;
+            else if (d2.IsTexte() && d2.Longueur() && CommencePar(p->GetChemin(), d2.GetChaine()))
+                *genre = 2;
+            else
+                *genre = etape == 1 ? 3 : 2;
+            return p;
+        }
+        CValeur nom;
+        CProgram* p = ChargeProgramme(chemin.c_str(), nom);
+        if (p) {
+            if (parIdentifiant && !Egaux(&p->m_nom, valeur)) {
+                SignaleErreurInterpreteur(this, TexteMessageDecodage(28).c_str(), chemin.c_str(), texte.c_str());
+                return nullptr;
+            }
+            *genre = etape == 1 ? 3 : 2;
+            return p;
+        }
+        if (seul) break;
+    }
+    SignaleErreurInterpreteur(this, TexteMessageDecodage(27).c_str(), chemin.c_str());
+    return nullptr;
+}
+
+void CUlvo::DecodeTexte(const char* texte, bool enregistre)
+{
+    CProgram* programme = new CProgram(this, nullptr, CProgram::HORS_LISTE);
+    programme->SetChemin("INTERNAL");
+    programme->m_genreInterne = enregistre ? CProgram::TEXTE_DECODE : CProgram::TEXTE_PDECODE;
+    CString nom;
+    nom.Format("DECODE_%d", m_compteurInternes++);
+    programme->m_nom.SetValeur(nom.c_str());
+    CBloc* bloc = new CBloc(1, texte ? texte : "", nullptr);
+    programme->m_premier = programme->m_debut = bloc;
+    CValeur un;
+    un.SetValeur(1);
+    bool appele = false;
+    try {
+        appele = AppelleProgramme(programme, RECHERCHE_LIGNE, un, un, 1);
+    } catch (...) {
+        delete programme;
+        throw;
+    }
+    if (!appele) {
+        delete programme;
+        throw int(ARRET_ERREUR);
+    }
+    throw int(ARRET_APPEL);
+}

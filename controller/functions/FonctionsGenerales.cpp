@@ -1,0 +1,9 @@
+#include "controller/functions/FonctionsGenerales.h"
+
+void InstalleFonctionsGenerales()
+{
+    InstalleFonctionsTexte();
+    InstalleFonctionsNumeriques();
+    InstalleFonctionsProfil();
+    InstalleFonctionsPosition();
+}

@@ -1,0 +1,81 @@
+// The NC program's blocks in the controller's local context: a block runs as a line of the
+// local context (its words go to the block decoder), a pass-through block moves the axes at
+// once, and the decoder then advances to the next block.
+#include "controller/builtins/CBloc.h"
+#include "controller/decoding/MessagesDecodage.h"
+#include "controller/macros/CMacro.h"
+#include "controller/programs/CProgram.h"
+#include "controller/ulvo/CUlvo.h"
+#include "controller/values/CMacroVar.h"
+
+namespace {
+
+// The decoder's advance after a block: the end of the channel goes on, a return is done,
+// a restarted range counts one line; any other stop is unexpected here. True when the
+// reading went on to the next block: it becomes the pending jump target.
+bool Avance(CUlvo* ulvo)
+{
+    CBloc* avant = ulvo->GetBlocCourant();
+    try {
+        ulvo->BlocSuivant();
+    } catch (int code) {
+        switch (code) {
+        case CUlvo::ARRET_FIN: throw;
+        case CUlvo::ARRET_RETOUR: return false;
+        case CUlvo::ARRET_SAUT: ulvo->CompteLigneEnregistrement(); return false;
+        default: SignaleErreurUlvo(ulvo, TexteMessageDecodage(70).c_str(), code); throw int(CUlvo::ARRET_STOP);
+        }
+    }
+    CBloc* apres = ulvo->GetBlocCourant();
+    if (apres && apres != avant) ulvo->PoseSaut(ulvo->GetProgrammeCourant(), apres, ulvo->GetPointeur());
+    return true;
+}
+
+} // namespace
+
+CMacroVar* CMacro::ChercheArgument(int index) const
+{
+    for (CMacroVar* v : m_vars->variables)
+        if (v && v->GetIndiceParametre() == index) return v;
+    return nullptr;
+}
+
+void CMacro::FinBloc()
+{
+    CUlvo* u = m_ulvo;
+    CProgram* programme = u->GetProgrammeCourant();
+    int codes[CUlvo::PASSANTS_BLOC_MAX];
+    double valeurs[CUlvo::PASSANTS_BLOC_MAX];
+    const int n = programme ? programme->LitPositions(u->GetPositionPassant(), codes, valeurs) : 0;
+    CMacroVar* axe = u->VarSysteme(CUlvo::VS_AXE);
+    for (int i = 0; i < n && i < CUlvo::PASSANTS_BLOC_MAX; ++i) {
+        if (codes[i] < 0 || codes[i] >= u->GetNombrePassants()) continue;
+        const int a = u->GetPassant(codes[i]).axe[0];
+        CValeur* e = axe && a >= 1 ? axe->GetElement(a - 1) : nullptr;
+        if (e) e->SetValeur(valeurs[i]); // the write hook marks the axis touched
+    }
+    const CUlvo::ServicesMouvement& s = CUlvo::GetServicesMouvement();
+    if (s.prepareMouvementAxes && s.prepareMouvementAxes(u, true)) u->CopiePositions();
+    if (s.metAJourPositionsAxes) s.metAJourPositionsAxes(u);
+    Avance(u);
+}
+
+void CMacro::ContinueBloc()
+{
+    CUlvo* u = m_ulvo;
+    if (!u) throw 3;
+    if (!u->HasCycle() && u->LitBlocPassant()) {
+        FinBloc();
+        return;
+    }
+    CBloc* bloc = u->GetBlocCourant();
+    m_ligneCourante = bloc;
+    m_position = u->GetPointeur();
+    m_deplace = false;
+    ExecuteLigne();
+    if (m_ligneCourante != bloc && m_ligneCourante) {
+        u->PoseSaut(u->GetProgrammeCourant(), m_ligneCourante, m_ligneCourante->m_courant);
+        return;
+    }
+    Avance(u);
+}
