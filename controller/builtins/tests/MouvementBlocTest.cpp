@@ -261,3 +261,43 @@ TEST_F(MacrosAxes, TheMacroOfAMovedAxisGivesThePointsOfTheMove)
 }
 
 } // namespace
+
+namespace {
+
+// The length correction waiting for its axes: current (th), reference (val), computed (v3) and
+// second reference (v4) vectors.
+TEST_F(MouvementBloc, APendingLengthCorrectionIsSettledByTheMoveOfItsAxes)
+{
+    NCCorrLongueur& c = *m_canal->m_pCorrLongueur;
+    auto attend = [&](int mode) {
+        c.m_nNumero = 1;
+        c.m_bMemesVecteurs = 0;
+        c.m_th = NCVecteur3D(0, 0, 100);
+        c.m_val = NCVecteur3D(0, 0, 0);
+        c.m_v3 = NCVecteur3D(0, 0, 120);
+        c.m_v4 = NCVecteur3D(5, 0, 100);
+        EXPECT_EQ(Executes("TLCMPMODE=" + std::to_string(mode)), 0);
+    };
+    // Only the moves of the correction's axes settle it.
+    m_canal->m_triedreLCor = Triedre(0, 1, 2, 0, 0, 1);
+    attend(0);
+    const UINT avant = m_records->GetNombre();
+    EXPECT_TRUE(Bloc("AXE[1]=1"));
+    EXPECT_EQ(c.m_bMemesVecteurs, 0);
+    EXPECT_EQ(Nombre(CORR_LONGUEUR, avant), 0);
+    // Mode 0: the reference takes the current vector at the first move of a correction axis.
+    EXPECT_TRUE(Bloc("AXE[3]=1"));
+    EXPECT_EQ(c.m_bMemesVecteurs, 1);
+    EXPECT_FLOAT_EQ(c.m_val.z, 100.0f);
+    EXPECT_FLOAT_EQ(c.m_v4.x, 0.0f);
+    EXPECT_GT(Nombre(CORR_LONGUEUR, avant), 0);
+    // Another mode: Z takes the computed component; X still differs, so the second reference
+    // (turned with the upright head: unchanged) becomes the reference.
+    attend(1);
+    EXPECT_TRUE(Bloc("AXE[3]=2"));
+    EXPECT_EQ(c.m_bMemesVecteurs, 0);
+    EXPECT_FLOAT_EQ(c.m_val.x, 5.0f);
+    EXPECT_FLOAT_EQ(c.m_val.z, 120.0f);
+}
+
+} // namespace
