@@ -67,6 +67,8 @@ TEST_F(Synchronisation, ASetAndItsWaitNameTheSameSemaphoreOnTwoChannels)
     ASSERT_EQ(ExecuteSur(*m_second, "A=SetSynchro(3)"), 0);
     EXPECT_STREQ(Semaphore(m_records2)->m_nom.c_str(), "Synchronisation 1 3");
     EXPECT_EQ(ExecuteSur(*m_second, "WaitSynchro(1,2,3)"), 3);
+    // One numeric argument is not a name.
+    EXPECT_NE(ExecuteSur(*m_second, "WaitSynchro(5)"), 0);
 }
 
 TEST_F(Synchronisation, UsedAxesMarkTheirRegistersAndAreRecorded)
