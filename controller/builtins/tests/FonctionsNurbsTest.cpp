@@ -103,6 +103,16 @@ TEST_F(Nurbs, EarlyEndsKeepThePoints)
     EXPECT_EQ(Execute("NURBS_Interp(2)"), 3); // two rotary axes needed
 }
 
+TEST_F(Nurbs, ACurveOnOneLineIsNoMotion)
+{
+    const double noeuds[6] = {0, 0, 0, 1, 2, 2};
+    for (int i = 0; i < 6; ++i) Point(10.0 * i, 0, noeuds[i], 7, 100);
+    const UINT avant = m_records->GetNombre();
+    ASSERT_EQ(Execute("NURBS_Interp(1)"), 0);
+    EXPECT_EQ(Nombre(GROUPE, avant), 0);
+    EXPECT_FLOAT_EQ(m_ulvo->GetPosition(0).Get(0), 0.0f);
+}
+
 TEST_F(Nurbs, APolynomialIsSampledFromItsSecondPoint)
 {
     // x = 10 t, y = t^2 over t in [0, 4].
