@@ -48,8 +48,7 @@ NCVecteur3D Principaux(const NCMachinePosition& p, const NCConsult::Triedre& t)
 void CUlvo::GetProgrammeLigneCourante(int& programme, int& ligne)
 {
     if (m_nouveauxProgrammes.GetProgrammeLigne(programme, ligne)) return;
-    programme = m_numeroProgramme;
-    ligne = m_numeroLigne;
+    PositionProgramme(programme, ligne);
 }
 
 void CUlvo::EnregistreMouvementMachine(NCMachinePosition& de, NCMachinePosition& a)

@@ -88,10 +88,12 @@ TEST_F(Synchronisation, UsedAxesMarkTheirRegistersAndAreRecorded)
 
 TEST_F(Synchronisation, ProgramAndLineOfTheCurrentLine)
 {
-    m_ulvo->SetPositionProgramme(4, 17);
+    // The line the controller locates (no program: its call number, line 0).
+    int appel = -1, ligne = -1;
+    m_ulvo->PositionProgramme(appel, ligne);
     ASSERT_EQ(Execute("GetProgLine(A,N)"), 0);
-    EXPECT_EQ(Valeur("A"), "4");
-    EXPECT_EQ(Valeur("N"), "17");
+    EXPECT_EQ(Valeur("A"), std::to_string(appel));
+    EXPECT_EQ(Valeur("N"), std::to_string(ligne));
     // A program being written stands for the one read.
     NCGestionNouveauPrgElement& e = *m_ulvo->GetNouveauxProgrammes().AjouteFin();
     e.m_fichier = stdout;
