@@ -2,7 +2,8 @@
 // 10 mm ball cutter along a finishing path of about 100,000 linear moves (zig-zag passes
 // 0.5 mm apart, 0.85 mm moves following a wavy surface, entering and leaving the stock at its
 // sides). The removed volume is compared with the exact volume the path sweeps out of the
-// stock on the same rays, computed in closed form. A second benchmark machines a smaller
+// stock on the same rays, computed in closed form. The moves are cut in closed form; one
+// benchmark cuts them through the standard kernels' polygons instead. A second benchmark machines a smaller
 // stock at several cell sizes to show how the work grows with the cells a move touches.
 #include <benchmark/benchmark.h>
 
@@ -143,7 +144,7 @@ double RayonsTouches(const Chemin& c, float echelle)
 
 struct Fraise {
     ZBOutilBalaye outil;
-    explicit Fraise(float tolerance)
+    Fraise(float tolerance, int exact)
     {
         ZBInitOutilBalaye(&outil);
         ZBPointProfil points[256];
@@ -154,6 +155,7 @@ struct Fraise {
         ZBDefinitFraise(0, kLongueur, kRayon, kRayon);
         ZBNoyau.ZBToleranceOutil = tolerance;
         ZBPrepareOutilBalaye(0, tolerance, &outil, 1);
+        outil.exact = exact;
     }
     ~Fraise() { ZBLibereOutilBalaye(&outil); }
 };
@@ -191,7 +193,8 @@ long long Usine(Fraise& f, ZBGrilleTuiles* g, const Chemin& c)
     return primitives;
 }
 
-void Machine(benchmark::State& state, float cote, int passes, int mouvements, float echelle, float tolerance)
+void Machine(benchmark::State& state, float cote, int passes, int mouvements, float echelle, float tolerance,
+             int formeExacte = 1)
 {
     ZBDemarreNoyau(nullptr);
     const Chemin chemin = FaitChemin(cote, passes, mouvements);
@@ -203,7 +206,7 @@ void Machine(benchmark::State& state, float cote, int passes, int mouvements, fl
     for (auto _ : state) {
         state.PauseTiming();
         g = Brut(cote, echelle);
-        Fraise fraise(tolerance);
+        Fraise fraise(tolerance, formeExacte);
         const double avant = ZBVolumeGrille(g);
         state.ResumeTiming();
         primitives = Usine(fraise, g, chemin);
@@ -225,11 +228,20 @@ void Machine(benchmark::State& state, float cote, int passes, int mouvements, fl
 }
 
 // The goal: 200 x 200 mm, 0.1 mm cells, about 100,000 moves; tool tolerance 0.01 mm and 0.1 mm.
+// The moves are cut in closed form, which does not depend on the tolerance.
 void BM_FinitionBille(benchmark::State& state)
 {
     Machine(state, 200.0f, 400, 250, 10.0f, float(state.range(0)) / 1000.0f);
 }
 BENCHMARK(BM_FinitionBille)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same path through the standard kernels' hull polygons, as profiles of other shapes and
+// tilting moves are cut (tolerance 0.1 mm).
+void BM_FinitionBillePrimitives(benchmark::State& state)
+{
+    Machine(state, 200.0f, 400, 250, 10.0f, float(state.range(0)) / 1000.0f, 0);
+}
+BENCHMARK(BM_FinitionBillePrimitives)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same kind of path on a 40 x 40 mm stock at 0.4, 0.2, 0.1 and 0.05 mm cells (cells per
 // mm, tool tolerance in thousandths of a millimetre).

@@ -11,6 +11,8 @@
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "engines/zbuffer/sweep/ZBBalayage.h"
+#include "engines/zbuffer/sweep/ZBBalayageExact.h"
+#include "engines/zbuffer/sweep/ZBEclairage.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "engines/zbuffer/tiles/ZBRemplissage.h"
 
@@ -181,6 +183,9 @@ void ZBInitOutilBalaye(ZBOutilBalaye* o)
     o->nbParties = 0;
     o->reserveSommets = nullptr;
     o->reserveOmbres = nullptr;
+    o->exact = 1;
+    o->forme = ZBFormeExacte{};
+    o->mouvement = ZBMouvementExact{};
 }
 
 void ZBLibereOutilBalaye(ZBOutilBalaye* o)
@@ -322,6 +327,7 @@ int ZBBoiteTouche(const ZBOutilBalaye* o, const ZBGrilleTuiles* g, const float* 
 
 int ZBBalaieOutil(ZBOutilBalaye* o, ZBGrilleTuiles* g, const float* fin, const float* debut)
 {
+    o->mouvement.actif = 0;
     if (o->ligne < 0 || o->genre > 3 || o->nbPoints < 2 || !o->primitives) return 0;
     float min[3], max[3];
     BoiteMouvement(o, fin, debut, min, max);
@@ -336,6 +342,12 @@ int ZBBalaieOutil(ZBOutilBalaye* o, ZBGrilleTuiles* g, const float* fin, const f
     Vect3Difference(debut, fin, d);
     const float l = Vect3Norme(d);
     if (l < 0.001f) return 0;
+    if (ZBBalayageExact(o, g, fin, debut)) {
+        o->nbPrimitives = 0;
+        o->nbEnveloppe = 0;
+        o->nbFaces = 0;
+        return 1;
+    }
     const float* a = fin + 3;
     const float da = Vect3Scalaire(d, a);
     float lateral[3];
@@ -349,26 +361,15 @@ int ZBBalaieOutil(ZBOutilBalaye* o, ZBGrilleTuiles* g, const float* fin, const f
 
 namespace {
 
-// The shade of a model direction as ZBOmbre gives it for the same direction in the grid:
-// the light is brought into the model once, so normals need no mapping.
-struct Eclairage {
+// The light of the grid brought into the model once, so that model normals need no mapping.
+ZBEclairage EclairageModele(const ZBRepereVue* v)
+{
+    const float* d = ZBNoyau.ZBDirectionLumiere;
+    const float l[3] = {d[0], -d[1], d[2]};
     float L[3];
-    float (*loi)(float);
-    explicit Eclairage(const ZBRepereVue* v)
-    {
-        const float* d = ZBNoyau.ZBDirectionLumiere;
-        const float l[3] = {d[0], -d[1], d[2]};
-        for (int i = 0; i < 3; ++i) L[i] = v->R[3 * i] * l[0] + v->R[3 * i + 1] * l[1] + v->R[3 * i + 2] * l[2];
-        loi = ZBNoyau.ZBLoiOmbrage;
-    }
-    uint8_t Ombre(const float* n) const
-    {
-        const float c = n[0] * L[0] + n[1] * L[1] + n[2] * L[2];
-        if (c < -1.0f || c > 1.0f) return 0;
-        const float s = loi == ZBLoiOmbrageCubique ? ZBLoiOmbrageCubique(c) : (loi ? loi(c) : c);
-        return uint8_t(std::clamp(int(255.0f * std::fabs(s)), 0, 255));
-    }
-};
+    for (int i = 0; i < 3; ++i) L[i] = v->R[3 * i] * l[0] + v->R[3 * i + 1] * l[1] + v->R[3 * i + 2] * l[2];
+    return ZBEclairage(L);
+}
 
 } // namespace
 
@@ -376,7 +377,7 @@ void ZBPlageTuiles(ZBGrilleTuiles* g, ZBOutilBalaye* o, int* plage)
 {
     const ZBRepereVue* v = &g->vue;
     const float s = v->echelle;
-    const Eclairage lumiere(v);
+    const ZBEclairage lumiere = EclairageModele(v);
     // The map p.R.s + offsets with the grid's Y reversed, as one matrix and offset.
     float M[9], T[3] = {v->ox, -v->oy, v->oz};
     for (int i = 0; i < 3; ++i) {
@@ -495,12 +496,25 @@ void ZBBornesEnveloppe(const ZBTuile* t, const ZBOutilBalaye* o, float* min, flo
     }
 }
 
-int ZBDrapeauPrimitive(const ZBPrimitive* p)
+int ZBDrapeauCoupe(int coupant)
 {
     const int code = ZBNoyau.ZBAlerteGrille;
     if (code == 0) return 1;
-    if (code == 3 || code == 5) return p->coupant;
+    if (code == 3 || code == 5) return coupant;
     return 0;
+}
+
+int ZBDrapeauPrimitive(const ZBPrimitive* p) { return ZBDrapeauCoupe(p->coupant); }
+
+void ZBMasquesFace(int simple, uint32_t& masque, uint32_t& marque)
+{
+    if (simple) {
+        masque = 0x00FFFFFFu;
+        marque = 0;
+    } else {
+        masque = 0xFFFFFFFFu;
+        marque = ZBNoyau.ZBAlerteMouvement == 5 ? ZB_MARQUE_PORTE_OUTIL : ZB_MARQUE_ALERTE;
+    }
 }
 
 namespace {
@@ -534,17 +548,6 @@ inline void Etend(ZBTuile* t, int16_t& tete, int ombre, float z, uint32_t masque
     }
 }
 
-void Masques(int simple, uint32_t& masque, uint32_t& marque)
-{
-    if (simple) {
-        masque = 0x00FFFFFFu;
-        marque = 0;
-    } else {
-        masque = 0xFFFFFFFFu;
-        marque = ZBNoyau.ZBAlerteMouvement == 5 ? ZB_MARQUE_PORTE_OUTIL : ZB_MARQUE_ALERTE;
-    }
-}
-
 // True when some ray of the lattice lies within the extent: an integer x in (xmin, xmax]
 // and an integer y in [ymin, ymax].
 inline bool TouchePrimitive(const ZBPrimitive& p)
@@ -557,7 +560,7 @@ inline bool TouchePrimitive(const ZBPrimitive& p)
 void ZBEtendCellule(ZBTuile* t, int cellule, int ligne, int ombre, float z, int simple)
 {
     uint32_t masque, marque;
-    Masques(simple, masque, marque);
+    ZBMasquesFace(simple, masque, marque);
     Etend(t, t->tetes[cellule], ombre, z, masque, marque);
     ZBLigneTuile& r = t->lignes[ligne];
     r.min = std::min(r.min, z);
@@ -570,7 +573,7 @@ void ZBRemplitPolygone(ZBTuile* t, const ZBPrimitive* p)
     if (p->xmin > t->x1 || p->xmax < t->x0 || p->ymin > t->y1 || p->ymax < t->y0) return;
     if (!TouchePrimitive(*p)) return;
     uint32_t masque, marque;
-    Masques(ZBDrapeauPrimitive(p), masque, marque);
+    ZBMasquesFace(ZBDrapeauPrimitive(p), masque, marque);
     const int x0 = t->x0, y0 = t->y0, w = t->w;
     const ZBSommet* sm = p->sommets;
     const uint8_t* om = p->ombres;
@@ -600,6 +603,10 @@ void ZBRemplitPolygone(ZBTuile* t, const ZBPrimitive* p)
 
 void ZBCoupeGrille(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage)
 {
+    if (o->mouvement.actif) {
+        ZBCoupeExacte(g, mouvement, o, plage);
+        return;
+    }
     ZBImageOutil& image = ZBNoyau.ZBImagesOutil[0];
     ZBTuile* travail = &image.tuile;
     if (!travail->entrees && !ZBAlloueTuileTravail(&image)) return;

@@ -3,7 +3,8 @@
 // one motion at a time, the surface primitives and the closed hull of the volume it sweeps.
 // A tool is prepared once; for each motion and grid a sweep builder fills the primitives and
 // the hull in model coordinates, the front maps them into the grid in place, and the cutter
-// rasterises them tile by tile and subtracts them from the stock.
+// rasterises them tile by tile and subtracts them from the stock. Straight moves of flat, ball
+// and torus cutters along the grid's view skip the primitives: they are cut in closed form.
 #include <cstdint>
 
 struct ZBGrilleTuiles;
@@ -35,6 +36,31 @@ struct ZBPrimitive {
 
 constexpr int ZB_MAX_POINTS_ENVELOPPE = 24;
 
+// The shape of a flat, ball or torus cutter as the closed-form cut reads it, found from the
+// prepared profile (model units): radius, corner radius, height of the top; the cutting flags
+// of the lower surface and of the top.
+struct ZBFormeExacte {
+    int valide = 0;
+    float rayon = 0.0f, rayonCoin = 0.0f, hauteur = 0.0f;
+    int coupeBas = 1, coupeHaut = 0;
+};
+
+// A move set up for the closed-form cut of one grid, in grid units, the tool axis along the
+// grid's depth towards the viewer. The ends are ordered so that the tip rises from the first
+// to the second (pente >= 0).
+struct ZBMouvementExact {
+    int actif = 0;
+    int genre = 0;                                  // 1 flat, 2 ball, 3 torus, from the shape
+    float ax = 0.0f, ay = 0.0f;                     // the first end's tip, across the view
+    float ux = 1.0f, uy = 0.0f;                     // unit direction of the move across the view (1, 0 for a plunge)
+    float longueur = 0.0f;                          // length across the view, 0 for a plunge
+    float pente = 0.0f;                             // rise of the tip per unit of length across the view
+    float k = 1.0f, ik2 = 1.0f;                     // sqrt(1 + pente^2) and 1 / (1 + pente^2)
+    float zBas = 0.0f, zHaut = 0.0f;                // the tip's depth at the first and at the second end
+    float R = 0.0f, R0 = 0.0f, rc = 0.0f, H = 0.0f; // radius, flat bottom radius, corner radius, top
+    float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f; // the footprint's box
+};
+
 struct ZBOutilBalaye {
     int ligne = -1;
     int genre = 0; // 0 general profile, 1 flat end, 2 ball end, 3 torus
@@ -58,6 +84,12 @@ struct ZBOutilBalaye {
     // One block holds the vertices and one the shades of every primitive.
     ZBSommet* reserveSommets = nullptr;
     uint8_t* reserveOmbres = nullptr;
+    // Linear moves of a flat, ball or torus cutter whose axis stays along a grid's view axis
+    // are cut in closed form (1, the default) instead of through the standard kernels'
+    // primitives (0).
+    int exact = 1;
+    ZBFormeExacte forme;
+    ZBMouvementExact mouvement;
 };
 
 // Preparation when the tool changes (profile, kind and row already in the record): 1 when
@@ -69,9 +101,10 @@ void ZBLibereOutilBalaye(ZBOutilBalaye* outil);
 bool ZBFixeProfil(ZBOutilBalaye* outil, const ZBPointProfil* points, int nombre);
 
 // Per motion and grid. end and start are float[6]: tip point, then unit axis, world frame.
-// 1 when primitives were built and the grid may be touched.
+// 1 when the move was set up (primitives built, or the closed-form cut) and the grid may be
+// touched; the grid is then cut by ZBCoupeGrille with the same record.
 int ZBBalaieOutil(ZBOutilBalaye* outil, ZBGrilleTuiles* grille, const float* fin, const float* debut);
-// Cuts the built primitives out of the grid and widens its changed range.
+// Cuts the move set up by ZBBalaieOutil out of the grid and widens its changed range.
 void ZBCoupeGrille(ZBGrilleTuiles* grille, uint32_t mouvement, ZBOutilBalaye* outil, ZBPlageModifiee* plage);
 
 // Inside the cut.
@@ -81,6 +114,10 @@ void ZBBornesEnveloppe(const ZBTuile* tuile, const ZBOutilBalaye* outil, float* 
 void ZBRemplitPolygone(ZBTuile* tuile, const ZBPrimitive* primitive);
 void ZBEtendCellule(ZBTuile* tuile, int cellule, int ligne, int ombre, float profondeur, int simple);
 int ZBDrapeauPrimitive(const ZBPrimitive* primitive);
+// The plain flag of a face of the given cutting flag under the grid's alert code, and the
+// mask and mark that turn a motion identifier into the identifier of such a face.
+int ZBDrapeauCoupe(int coupant);
+void ZBMasquesFace(int simple, uint32_t& masque, uint32_t& marque);
 int ZBBoiteTouche(const ZBOutilBalaye* outil, const ZBGrilleTuiles* grille, const float* fin, const float* debut);
 
 // Hull and flank builders (A start, B end, u and v across the axis, w the axis).

@@ -1,5 +1,6 @@
 #include "engines/zbuffer/tiles/ZBTuile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -181,6 +182,105 @@ int ZBBornesTuile(ZBTuile* t)
     return matiere ? 0 : 1;
 }
 
+void ZBNoteAlerteCoupe() { ZBNoyau.ZBDerniereAlerte = ZBNoyau.ZBAlerteGrille; }
+
+int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int q, float t)
+{
+    int p = tete;
+    if (p < 0 || q < 0) return ZB_CELLULE_INTACTE;
+    ZBEntree* e = brut->entrees;
+    // The common case of one tool interval reaching from above the stock's first face into its
+    // first interval: either nothing changes, or the first face goes down in place, which is
+    // what releasing it and taking the slot again from the free stack gives.
+    const ZBEntree& f0 = outil[q];
+    if (f0.suivant >= 0 && outil[f0.suivant].suivant < 0 && f0.profondeur - e[p].profondeur > t) {
+        const ZBEntree& f1 = outil[f0.suivant];
+        const float g0 = e[p].profondeur;
+        if (f1.profondeur >= g0 - t) return ZB_CELLULE_INTACTE;
+        if (ZBAbaisseDessus(brut, p, f1, t)) return ZB_CELLULE_DESSUS;
+    }
+    // A cell gains at most the two faces of the tool's interval: near the tile's limit of
+    // entries a cell that could not take them is left whole rather than broken.
+    if (brut->hautLibre + (ENTREES_MAX - brut->nombre) < 2) return ZB_CELLULE_INTACTE;
+    bool libere = false;
+    int k = 0, l = 0;
+    int dernier = -1;
+    auto garde = [&](int i) {
+        if (dernier < 0)
+            tete = int16_t(i);
+        else
+            brut->entrees[dernier].suivant = int16_t(i);
+        dernier = i;
+    };
+    while (p >= 0 && q >= 0) {
+        const float g = brut->entrees[p].profondeur;
+        const ZBEntree& eo = outil[q];
+        const float f = eo.profondeur;
+        if (std::fabs(g - f) <= t) {
+            const int suivant = brut->entrees[p].suivant;
+            if ((k & 1) == (l & 1)) {
+                ZBLibereEntree(brut, p);
+                libere = true;
+            } else {
+                garde(p);
+            }
+            p = suivant;
+            q = eo.suivant;
+            ++k;
+            ++l;
+        } else if (f > g) {
+            if (k & 1) {
+                const int n = ZBAlloueEntree(brut);
+                if (n >= 0) {
+                    ZBEntree& d = brut->entrees[n];
+                    d.identifiant = eo.identifiant;
+                    d.couleur = eo.couleur;
+                    d.ombre = eo.ombre;
+                    d.profondeur = f;
+                    d.morceau = 0;
+                    garde(n);
+                    if (d.identifiant & ZB_MARQUES_ALERTE) ZBNoteAlerteCoupe();
+                }
+            }
+            q = eo.suivant;
+            ++l;
+        } else {
+            const int suivant = brut->entrees[p].suivant;
+            if ((l & 1) == 0) {
+                garde(p);
+            } else {
+                ZBLibereEntree(brut, p);
+                libere = true;
+            }
+            p = suivant;
+            ++k;
+        }
+    }
+    const int reste = (l & 1) == 0 ? p : -1;
+    // An unpaired tool list leaves nothing below it: what remains of the stock goes.
+    for (int r = (l & 1) ? p : -1; r >= 0;) {
+        const int suivant = brut->entrees[r].suivant;
+        ZBLibereEntree(brut, r);
+        libere = true;
+        r = suivant;
+    }
+    if (dernier < 0)
+        tete = int16_t(reste);
+    else
+        brut->entrees[dernier].suivant = int16_t(reste);
+    return libere ? ZB_CELLULE_LIBEREE : ZB_CELLULE_INTACTE;
+}
+
+void ZBMaxDessus(ZBTuile* t, int ligne)
+{
+    ZBLigneTuile& r = t->lignes[ligne];
+    const int16_t* tetes = t->tetes + ligne * t->w;
+    float max = ZB_VIDE_MAX;
+    for (int x = 0; x < t->w; ++x)
+        if (tetes[x] >= 0) max = std::max(max, t->entrees[tetes[x]].profondeur);
+    r.max = max;
+}
+
 void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float t)
 {
     if (brut->nombre == 0 || outil->nombre == 0 || !brut->tetes || !outil->tetes) return;
@@ -188,88 +288,18 @@ void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float t)
     bool libere = false;
     const int lOutil = outil->w;
     for (int y = 0; y < brut->h; ++y) {
-        const ZBLigneTuile& rb = brut->lignes[y];
+        ZBLigneTuile& rb = brut->lignes[y];
         const ZBLigneTuile& ro = outil->lignes[y];
         if (!rb.drapeau || !ro.drapeau || !(ro.min < rb.max) || !(ro.max > rb.min)) continue;
-        bool libereLigne = false;
+        ZBSuiviLigne suivi;
         for (int x = 0; x < brut->w; ++x) {
             int16_t& tete = brut->tetes[y * brut->w + x];
-            int q = outil->tetes[y * lOutil + x];
-            int p = tete;
-            if (p < 0 || q < 0) continue;
-            // A cell gains at most the two faces of the tool's interval: near the tile's limit
-            // of entries a cell that could not take them is left whole rather than broken.
-            if (brut->hautLibre + (ENTREES_MAX - brut->nombre) < 2) continue;
-            int k = 0, l = 0;
-            int dernier = -1;
-            auto garde = [&](int i) {
-                if (dernier < 0)
-                    tete = int16_t(i);
-                else
-                    brut->entrees[dernier].suivant = int16_t(i);
-                dernier = i;
-            };
-            while (p >= 0 && q >= 0) {
-                const float g = brut->entrees[p].profondeur;
-                const ZBEntree& eo = outil->entrees[q];
-                const float f = eo.profondeur;
-                if (std::fabs(g - f) <= t) {
-                    const int suivant = brut->entrees[p].suivant;
-                    if ((k & 1) == (l & 1)) {
-                        ZBLibereEntree(brut, p);
-                        libereLigne = true;
-                    } else {
-                        garde(p);
-                    }
-                    p = suivant;
-                    q = eo.suivant;
-                    ++k;
-                    ++l;
-                } else if (f > g) {
-                    if (k & 1) {
-                        const int n = ZBAlloueEntree(brut);
-                        if (n >= 0) {
-                            ZBEntree& e = brut->entrees[n];
-                            e.identifiant = eo.identifiant;
-                            e.couleur = eo.couleur;
-                            e.ombre = eo.ombre;
-                            e.profondeur = f;
-                            e.morceau = 0;
-                            garde(n);
-                            if (e.identifiant & ZB_MARQUES_ALERTE) ZBNoyau.ZBDerniereAlerte = ZBNoyau.ZBAlerteGrille;
-                        }
-                    }
-                    q = eo.suivant;
-                    ++l;
-                } else {
-                    const int suivant = brut->entrees[p].suivant;
-                    if ((l & 1) == 0) {
-                        garde(p);
-                    } else {
-                        ZBLibereEntree(brut, p);
-                        libereLigne = true;
-                    }
-                    p = suivant;
-                    ++k;
-                }
-            }
-            const int reste = (l & 1) == 0 ? p : -1;
-            // An unpaired tool list leaves nothing below it: what remains of the stock goes.
-            for (int r = (l & 1) ? p : -1; r >= 0;) {
-                const int suivant = brut->entrees[r].suivant;
-                ZBLibereEntree(brut, r);
-                libereLigne = true;
-                r = suivant;
-            }
-            if (dernier < 0)
-                tete = int16_t(reste);
-            else
-                brut->entrees[dernier].suivant = int16_t(reste);
+            const int q = outil->tetes[y * lOutil + x];
+            if (tete < 0 || q < 0) continue;
+            const float avant = brut->entrees[tete].profondeur;
+            suivi.Note(ZBSoustraitCellule(brut, tete, outil->entrees, q, t), avant, rb.max);
         }
-        if (libereLigne) {
-            ZBResumeLigne(brut, y);
-            libere = true;
-        }
+        if (suivi.Resume(brut, y)) libere = true;
     }
     if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
 }

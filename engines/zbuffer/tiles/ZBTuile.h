@@ -75,3 +75,54 @@ int ZBBornesTuile(ZBTuile* tuile);
 // Removes the tool tile's material from the stock tile (the same cells); depths within the
 // tolerance (grid units) of each other meet.
 void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float tolerance);
+
+// What the subtraction of one cell did: nothing released; the first face went deeper in place
+// (the cell's other faces and its last one unchanged); faces released.
+enum { ZB_CELLULE_INTACTE = 0, ZB_CELLULE_DESSUS = 1, ZB_CELLULE_LIBEREE = 2 };
+// Removes the tool's list from entry q of outil (entries of another tile, or a list of the
+// caller's own) from the stock cell whose head is tete. The caller keeps the row summary:
+// ZBResumeLigne after a release, ZBMaxDessus when a first face that reached the row's
+// maximum went deeper.
+int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int q, float tolerance);
+// A face cut under alert raises the grid's alert code.
+void ZBNoteAlerteCoupe();
+// The common cut of a cell: the tool's interval reaches from above the cell's first face
+// (index tete) down to face f, below that face but above the next one; the first face then
+// goes down to f in place, which is what releasing it and taking the slot again from the
+// free stack gives. False, and nothing changed, when f does not lie above the next face.
+inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance)
+{
+    ZBEntree& d = brut->entrees[tete];
+    if (d.suivant < 0 || !(f.profondeur - brut->entrees[d.suivant].profondeur > tolerance)) return false;
+    d.identifiant = f.identifiant;
+    d.couleur = f.couleur;
+    d.ombre = f.ombre;
+    d.profondeur = f.profondeur;
+    d.morceau = 0;
+    brut->modifie = 1;
+    if (d.identifiant & ZB_MARQUES_ALERTE) ZBNoteAlerteCoupe();
+    return true;
+}
+// The row's maximum from the first faces of its cells.
+void ZBMaxDessus(ZBTuile* tuile, int ligne);
+
+// What the cells of one row did while they were cut, and the row summary that calls for.
+struct ZBSuiviLigne {
+    bool resume = false, dessus = false, libere = false;
+    // The result of one cell whose first face was at depth avant, the row's maximum at max.
+    void Note(int resultat, float avant, float max)
+    {
+        resume = resume || resultat == ZB_CELLULE_LIBEREE;
+        dessus = dessus || (resultat == ZB_CELLULE_DESSUS && avant >= max);
+        libere = libere || resultat != ZB_CELLULE_INTACTE;
+    }
+    // Brings the row's summary up to date; true when something changed.
+    bool Resume(ZBTuile* tuile, int ligne) const
+    {
+        if (resume)
+            ZBResumeLigne(tuile, ligne);
+        else if (dessus)
+            ZBMaxDessus(tuile, ligne);
+        return libere;
+    }
+};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/zbuffer/kernel/ZBPalette.h"
 #include "engines/zbuffer/tests/NoyauZB.h"
 
 using namespace zbtest;
@@ -72,11 +73,19 @@ std::vector<float> Epaisseurs(ZBGrilleTuiles* g)
 struct Outil {
     const char* nom;
     float R, rho;
-    bool general; // swept by the general kernels
+    bool general;    // swept by the general kernels
+    bool primitives; // the standard kernels' primitives instead of the closed-form cut
 };
 const Outil OUTILS[] = {
-    {"flat", 3.0f, 0.0f, false},         {"ball", 3.0f, 3.0f, false},         {"torus", 3.0f, 1.0f, false},
-    {"flat, general", 3.0f, 0.0f, true}, {"ball, general", 3.0f, 3.0f, true}, {"torus, general", 3.0f, 1.0f, true},
+    {"flat", 3.0f, 0.0f, false, false},
+    {"ball", 3.0f, 3.0f, false, false},
+    {"torus", 3.0f, 1.0f, false, false},
+    {"flat, primitives", 3.0f, 0.0f, false, true},
+    {"ball, primitives", 3.0f, 3.0f, false, true},
+    {"torus, primitives", 3.0f, 1.0f, false, true},
+    {"flat, general", 3.0f, 0.0f, true, true},
+    {"ball, general", 3.0f, 3.0f, true, true},
+    {"torus, general", 3.0f, 1.0f, true, true},
 };
 
 TEST(Balayage, PlungeSlotAndRampsMatchTheExactDepthsForEveryCutter)
@@ -87,6 +96,7 @@ TEST(Balayage, PlungeSlotAndRampsMatchTheExactDepthsForEveryCutter)
         const std::vector<float> avant = Epaisseurs(g);
         Fraise f(o.R, o.rho, 15.0f, 0.01f);
         if (o.general) f.outil.genre = 0;
+        f.outil.exact = o.primitives ? 0 : 1;
         // A plunge, a slot, a ramp down, a slot across and a ramp up out of the stock.
         // Off the lattice of rays, so that no ray lies exactly on the footprint's outline.
         const Chemin c = {{4.31f, 5.23f, 14},    {4.31f, 5.23f, 8},      {10.17f, 5.23f, 8},
@@ -109,24 +119,26 @@ TEST(Balayage, PlungeAndSlotRemoveTheirAnalyticVolumes)
         {"flat", 0.0f, PI * 9.0 * 2.0, 6.0 * 2.0 * 5.0},
         {"ball", 3.0f, calotte, segment * 5.0},
     };
-    for (const Cas& c : cas) {
-        RunNoyau noyau;
-        ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
-        const double v0 = ZBVolumeGrille(g);
-        EXPECT_NEAR(v0, 4000.0, 4000.0 * 0.002) << c.nom;
-        Fraise f(3.0f, c.rho, 15.0f, 0.01f);
-        // The rays sample the areas: at 0.1 mm cells a disc of radius 3 is met within 1 %.
-        const float haut[3] = {8.03f, 10.07f, 20}, bas[3] = {8.03f, 10.07f, 8}, fin[3] = {13.03f, 10.07f, 8};
-        Deplace(f, g, haut, bas);
-        const double v1 = ZBVolumeGrille(g);
-        EXPECT_NEAR(v0 - v1, c.plongee, c.plongee * 0.01) << c.nom;
-        Deplace(f, g, bas, fin);
-        EXPECT_NEAR(v1 - ZBVolumeGrille(g), c.fente, c.fente * 0.01) << c.nom;
-        // Going back along the slot removes nothing more.
-        const double v2 = ZBVolumeGrille(g);
-        Deplace(f, g, fin, bas);
-        EXPECT_NEAR(ZBVolumeGrille(g), v2, 0.01) << c.nom;
-    }
+    for (const Cas& c : cas)
+        for (int exact = 0; exact < 2; ++exact) {
+            RunNoyau noyau;
+            ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+            const double v0 = ZBVolumeGrille(g);
+            EXPECT_NEAR(v0, 4000.0, 4000.0 * 0.002) << c.nom;
+            Fraise f(3.0f, c.rho, 15.0f, 0.01f);
+            f.outil.exact = exact;
+            // The rays sample the areas: at 0.1 mm cells a disc of radius 3 is met within 1 %.
+            const float haut[3] = {8.03f, 10.07f, 20}, bas[3] = {8.03f, 10.07f, 8}, fin[3] = {13.03f, 10.07f, 8};
+            Deplace(f, g, haut, bas);
+            const double v1 = ZBVolumeGrille(g);
+            EXPECT_NEAR(v0 - v1, c.plongee, c.plongee * 0.01) << c.nom;
+            Deplace(f, g, bas, fin);
+            EXPECT_NEAR(v1 - ZBVolumeGrille(g), c.fente, c.fente * 0.01) << c.nom;
+            // Going back along the slot removes nothing more.
+            const double v2 = ZBVolumeGrille(g);
+            Deplace(f, g, fin, bas);
+            EXPECT_NEAR(ZBVolumeGrille(g), v2, 0.01) << c.nom;
+        }
 }
 
 // A profile with a neck: radius 3 up to 2, radius 1.5 up to 6, radius 3 above. Its concave
@@ -232,6 +244,7 @@ TEST(Balayage, EachKindOfMotionTakesItsOwnSweep)
     RunNoyau noyau;
     ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
     Fraise f(3.0f, 3.0f, 15.0f, 0.1f);
+    f.outil.exact = 0;
     const int N = f.outil.N;
     struct Cas {
         const char* nom;
@@ -257,6 +270,131 @@ TEST(Balayage, EachKindOfMotionTakesItsOwnSweep)
     }
 }
 
+TEST(Balayage, StraightMovesOfStandardCuttersAlongTheViewAreCutInClosedForm)
+{
+    RunNoyau noyau;
+    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+    struct Cas {
+        const char* nom;
+        float rho;
+        float debut[6], fin[6];
+        int genre, exact; // kind given to the record (-1 keeps the cutter's), closed form expected
+    } cas[] = {
+        {"ball plunge", 3, {8, 10, 12, 0, 0, 1}, {8, 10, 8, 0, 0, 1}, -1, 1},
+        {"ball, level", 3, {8, 10, 8, 0, 0, 1}, {12, 11, 8, 0, 0, 1}, -1, 1},
+        {"ball ramp", 3, {8, 10, 8, 0, 0, 1}, {12, 10, 7, 0, 0, 1}, -1, 1},
+        {"flat ramp", 0, {8, 10, 7, 0, 0, 1}, {12, 13, 8, 0, 0, 1}, -1, 1},
+        {"torus, level", 1, {8, 10, 8, 0, 0, 1}, {12, 13, 8, 0, 0, 1}, -1, 1},
+        {"torus plunge", 1, {8, 10, 12, 0, 0, 1}, {8, 10, 8, 0, 0, 1}, -1, 1},
+        {"torus ramp keeps its primitives", 1, {8, 10, 8, 0, 0, 1}, {12, 10, 7, 0, 0, 1}, -1, 0},
+        {"tilting axis", 3, {8, 10, 8, 0, 0, 1}, {8, 10, 8, 0.6f, 0, 0.8f}, -1, 0},
+        {"axis across the view", 3, {8, 10, 8, 0.6f, 0, 0.8f}, {12, 10, 8, 0.6f, 0, 0.8f}, -1, 0},
+        {"general profile", 3, {8, 10, 8, 0, 0, 1}, {12, 10, 8, 0, 0, 1}, 0, 0},
+        {"very steep ramp", 3, {8, 10, 8, 0, 0, 1}, {8.01f, 10, 12, 0, 0, 1}, -1, 0},
+    };
+    for (const Cas& c : cas) {
+        Fraise f(3.0f, c.rho, 15.0f, 0.1f);
+        if (c.genre >= 0) f.outil.genre = c.genre;
+        ASSERT_EQ(ZBBalaieOutil(&f.outil, g, c.fin, c.debut), 1) << c.nom;
+        EXPECT_EQ(f.outil.mouvement.actif, c.exact) << c.nom;
+        EXPECT_EQ(f.outil.nbPrimitives > 0, c.exact == 0) << c.nom;
+    }
+    // Switched off, the standard kernels build the move.
+    Fraise f(3.0f, 3.0f, 15.0f, 0.1f);
+    f.outil.exact = 0;
+    const float a[6] = {8, 10, 8, 0, 0, 1}, b[6] = {12, 10, 8, 0, 0, 1};
+    ASSERT_EQ(ZBBalaieOutil(&f.outil, g, b, a), 1);
+    EXPECT_EQ(f.outil.mouvement.actif, 0);
+    EXPECT_GT(f.outil.nbPrimitives, 0);
+}
+
+// The lowest height over (x, y) of a cutter with a vertical axis moving straight from a to b,
+// by a search over the move (the height along it is convex); +infinity off the footprint.
+float PlusBasMouvement(const Fraise& f, const float* a, const float* b, float x, float y)
+{
+    auto hauteur = [&](double t) {
+        const double cx = a[0] + t * (b[0] - a[0]), cy = a[1] + t * (b[1] - a[1]), cz = a[2] + t * (b[2] - a[2]);
+        const double d = std::hypot(x - cx, y - cy);
+        return d <= f.R ? cz + f.Hauteur(float(d)) : 1e9;
+    };
+    // The part of the move whose footprint holds the ray, then a ternary search within it.
+    const int n = 200;
+    int premier = -1, dernier = -1;
+    for (int i = 0; i <= n; ++i)
+        if (hauteur(double(i) / n) < 1e8) {
+            if (premier < 0) premier = i;
+            dernier = i;
+        }
+    if (premier < 0) return INFINITY;
+    double lo = std::max(0, premier - 1) / double(n), hi = std::min(n, dernier + 1) / double(n);
+    for (int k = 0; k < 60; ++k) {
+        const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (hauteur(m1) < hauteur(m2))
+            hi = m2;
+        else
+            lo = m1;
+    }
+    double bas = hauteur(0.5 * (lo + hi));
+    for (int i = premier; i <= dernier; ++i) bas = std::min(bas, hauteur(double(i) / n));
+    return float(bas);
+}
+
+// Every ray the cutter passes well inside its footprint reaches the swept depth within the
+// float rounding of the grid, and takes the shade of the swept surface's own normal there.
+TEST(Balayage, TheClosedFormCutReachesTheSweptDepthsAndShades)
+{
+    struct Cas {
+        const char* nom;
+        float rho;
+        float a[3], b[3];
+    } cas[] = {
+        {"ball ramp", 3, {4.31f, 5.23f, 6}, {14.71f, 9.43f, 8.5f}},
+        {"ball plunge", 3, {9.13f, 9.71f, 14}, {9.13f, 9.71f, 7.2f}},
+        {"flat ramp", 0, {15.12f, 4.37f, 6.1f}, {5.71f, 14.57f, 8.9f}},
+        {"torus, level", 1, {4.31f, 15.23f, 7.3f}, {15.71f, 6.43f, 7.3f}},
+    };
+    for (const Cas& c : cas) {
+        RunNoyau noyau;
+        ZBNoyau.ZBDirectionLumiere[0] = 0.48f; // a light off the axis, so that shades tell normals apart
+        ZBNoyau.ZBDirectionLumiere[1] = -0.36f;
+        ZBNoyau.ZBDirectionLumiere[2] = 0.8f;
+        ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+        Fraise f(3.0f, c.rho, 15.0f, 0.01f);
+        Deplace(f, g, c.a, c.b);
+        ASSERT_EQ(f.outil.mouvement.actif, 1) << c.nom;
+        int rayons = 0, ombres = 0;
+        for (int j = 0; j < g->ny; ++j)
+            for (int i = 0; i < g->nx; ++i) {
+                float x, y;
+                Rayon(g, i, j, x, y);
+                const float ux = c.b[0] - c.a[0], uy = c.b[1] - c.a[1], l2 = ux * ux + uy * uy;
+                const float t = l2 > 0 ? std::clamp(((x - c.a[0]) * ux + (y - c.a[1]) * uy) / l2, 0.0f, 1.0f) : 0.0f;
+                if (std::hypot(x - c.a[0] - t * ux, y - c.a[1] - t * uy) > f.R - 0.02f) continue;
+                const float bas = PlusBasMouvement(f, c.a, c.b, x, y);
+                const float attendu = std::clamp(bas, 0.0f, 10.0f);
+                EXPECT_NEAR(Epaisseur(g, i, j), attendu, 0.002f) << c.nom << " " << x << " " << y;
+                if (attendu >= 10.0f || attendu <= 0.0f) continue;
+                // The surface's normal from its slopes, brought into the grid, and its shade.
+                const float d = 0.002f;
+                const float n[3] = {
+                    (PlusBasMouvement(f, c.a, c.b, x + d, y) - PlusBasMouvement(f, c.a, c.b, x - d, y)) / (2 * d),
+                    (PlusBasMouvement(f, c.a, c.b, x, y + d) - PlusBasMouvement(f, c.a, c.b, x, y - d)) / (2 * d),
+                    -1.0f};
+                float ng[3];
+                ZBDirectionVersGrille(&g->vue, n, ng);
+                const float l = std::sqrt(ng[0] * ng[0] + ng[1] * ng[1] + ng[2] * ng[2]);
+                for (float& v : ng) v /= l;
+                const ZBTuile* tg = ZBTuileCellule(g, i, j);
+                const int e = tg->tetes[(j - tg->y0) * tg->w + (i - tg->x0)];
+                ++rayons;
+                // Off the creases, where the slopes change side by side.
+                if (std::abs(int(tg->entrees[e].ombre) - int(ZBOmbre(ng))) > 3) ++ombres;
+            }
+        EXPECT_GT(rayons, 1000) << c.nom;
+        EXPECT_LE(ombres, rayons / 50) << c.nom;
+    }
+}
+
 // The hull's depth range over a tile: what the cutter compares with the tile's own range
 // before it rasterises anything there.
 TEST(Balayage, TheHullBoundsTheSweptDepthsOverEachTile)
@@ -264,6 +402,7 @@ TEST(Balayage, TheHullBoundsTheSweptDepthsOverEachTile)
     RunNoyau noyau;
     ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
     Fraise f(3.0f, 0.0f, 15.0f, 0.1f);
+    f.outil.exact = 0;
     const float debut[6] = {4, 10, 7, 0, 0, 1}, fin[6] = {16, 10, 7, 0, 0, 1};
     ASSERT_EQ(ZBBalaieOutil(&f.outil, g, fin, debut), 1);
     ASSERT_EQ(f.outil.nbEnveloppe, 8);
@@ -329,34 +468,36 @@ TEST(Balayage, SurfacesCutUnderAlertCarryTheirMark)
         {"code 3, non-cutting surfaces are marked", 3, 3, 0.0f, ZB_MARQUE_ALERTE, 3},
         {"the holder's pass", 5, 5, 0.0f, ZB_MARQUE_PORTE_OUTIL, 5},
     };
-    for (const Cas& c : cas) {
-        RunNoyau noyau;
-        ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
-        Fraise f(3.0f, 0.0f, 15.0f, 0.1f);
-        for (int i = 0; i < f.outil.nbPoints; ++i) f.outil.points[i].coupe = c.coupe;
-        ZBNoyau.ZBAlerteMouvement = c.alerte;
-        ZBNoyau.ZBAlerteGrille = c.code;
-        ZBNoyau.ZBDerniereAlerte = 0;
-        const float a[3] = {10, 10, 12}, b[3] = {10, 10, 7};
-        Deplace(f, g, a, b, 0x01000007u); // the identifier keeps its low 24 bits
-        const float centre[3] = {10, 10, 0};
-        float q[3];
-        ZBVersGrille(&g->vue, centre, q);
-        ZBTuile* t = ZBTuileCellule(g, int(q[0]), int(q[1]));
-        ASSERT_TRUE(t && t->tetes) << c.nom;
-        const int e = t->tetes[(int(q[1]) - t->y0) * t->w + (int(q[0]) - t->x0)];
-        ASSERT_GE(e, 0) << c.nom;
-        EXPECT_NEAR(t->entrees[e].profondeur, 70.0f, 0.01f) << c.nom; // the new floor at 7 mm
-        // The surface carries the motion's low 24 bits and the mark of the cut.
-        const uint32_t id = t->entrees[e].identifiant;
-        EXPECT_EQ(id & 0x00FFFFFFu, 0x7u) << c.nom;
-        EXPECT_EQ(id & ZB_MARQUES_ALERTE, c.marque) << c.nom;
-        if (!c.marque) {
-            EXPECT_EQ(id, 0x7u) << c.nom;
+    for (const Cas& c : cas)
+        for (int exact = 0; exact < 2; ++exact) {
+            RunNoyau noyau;
+            ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+            Fraise f(3.0f, 0.0f, 15.0f, 0.1f);
+            f.outil.exact = exact;
+            for (int i = 0; i < f.outil.nbPoints; ++i) f.outil.points[i].coupe = c.coupe;
+            ZBNoyau.ZBAlerteMouvement = c.alerte;
+            ZBNoyau.ZBAlerteGrille = c.code;
+            ZBNoyau.ZBDerniereAlerte = 0;
+            const float a[3] = {10, 10, 12}, b[3] = {10, 10, 7};
+            Deplace(f, g, a, b, 0x01000007u); // the identifier keeps its low 24 bits
+            const float centre[3] = {10, 10, 0};
+            float q[3];
+            ZBVersGrille(&g->vue, centre, q);
+            ZBTuile* t = ZBTuileCellule(g, int(q[0]), int(q[1]));
+            ASSERT_TRUE(t && t->tetes) << c.nom;
+            const int e = t->tetes[(int(q[1]) - t->y0) * t->w + (int(q[0]) - t->x0)];
+            ASSERT_GE(e, 0) << c.nom;
+            EXPECT_NEAR(t->entrees[e].profondeur, 70.0f, 0.01f) << c.nom; // the new floor at 7 mm
+            // The surface carries the motion's low 24 bits and the mark of the cut.
+            const uint32_t id = t->entrees[e].identifiant;
+            EXPECT_EQ(id & 0x00FFFFFFu, 0x7u) << c.nom;
+            EXPECT_EQ(id & ZB_MARQUES_ALERTE, c.marque) << c.nom;
+            if (!c.marque) {
+                EXPECT_EQ(id, 0x7u) << c.nom;
+            }
+            EXPECT_EQ(t->entrees[e].couleur, 0) << c.nom; // row 0's colour
+            EXPECT_EQ(ZBNoyau.ZBDerniereAlerte, c.derniere) << c.nom;
         }
-        EXPECT_EQ(t->entrees[e].couleur, 0) << c.nom; // row 0's colour
-        EXPECT_EQ(ZBNoyau.ZBDerniereAlerte, c.derniere) << c.nom;
-    }
 }
 
 TEST(Balayage, StandardProfilesHaveTheLayoutTheirSweepsRead)

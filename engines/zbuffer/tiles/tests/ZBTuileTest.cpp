@@ -194,6 +194,28 @@ TEST(ZBTuile, ParitySubtractionCutsSplitsAndKeepsIntervals)
     EXPECT_EQ(t->entrees[t->entrees[second].suivant].identifiant, 77u);
 }
 
+// A top face that goes deeper in place keeps the row and tile ranges on the material left.
+TEST(ZBTuile, SummariesFollowATopFaceCutDeeper)
+{
+    RunNoyau noyau;
+    Tuile1 brut, outil;
+    brut.Cellule(4, 6, {10.0f, 2.0f});
+    brut.Cellule(9, 6, {8.0f, 1.0f});
+    brut.Resume();
+    outil.Cellule(4, 6, {12.0f, 6.0f}, 77);
+    outil.Cellule(9, 6, {12.0f, 5.0f}, 77);
+    outil.Resume();
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    EXPECT_EQ(Profondeurs(&brut.grille, 4, 6), (std::vector<float>{6.0f, 2.0f}));
+    EXPECT_EQ(Profondeurs(&brut.grille, 9, 6), (std::vector<float>{5.0f, 1.0f}));
+    const ZBTuile* t = brut.T();
+    EXPECT_FLOAT_EQ(t->lignes[6].max, 6.0f);
+    EXPECT_FLOAT_EQ(t->lignes[6].min, 1.0f);
+    EXPECT_FLOAT_EQ(t->profondeurMax, 6.0f);
+    EXPECT_EQ(t->entrees[t->tetes[6 * 18 + 4]].identifiant, 77u);
+    EXPECT_EQ(t->modifie, 1);
+}
+
 TEST(ZBTuile, ACellThatCannotTakeBothFacesOfTheToolIsLeftWhole)
 {
     RunNoyau noyau;
