@@ -14,8 +14,10 @@
 #include "controller/functions/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 #include "geometry/models/curves/NCNspline.h"
+#include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineException.h"
 #include "machine/records/ListeRecords.h"
+#include "machine/records/NCCorrLongueur.h"
 #include "machine/records/Record.h"
 #include "machine/records/RecordsMouvement.h"
 #include "machine/running/NCMachineCanal.h"
@@ -88,6 +90,7 @@ struct Interpolation {
     NCMachinePosition derniere;  // the last position built
     bool construite = false;
 
+    void Orientation(const NCVecteur3D& p, const NCVecteur3D& q, NCMachinePosition& travail, NCMachinePosition& sortie);
     // One machine position for the curve point p and the second curve's point q.
     void Construit(const NCVecteur3D& p, const NCVecteur3D& q, NCMachinePosition& sortie)
     {
@@ -101,26 +104,8 @@ struct Interpolation {
             for (int k = 0; k < 3; ++k)
                 if (r[k] >= 0) travail.Set(UINT(r[k]), w[k]);
         } else if (mode == XYZ2 || mode == POLY_XYZ2) {
-            // The tool along q - p, through the two rotary axes (the nearer valid solution).
-            NCVecteur3D d = q - p;
-            d.Normalise();
-            NCOrientationCanal o;
-            o.machine = machine;
-            o.etat = u->GetEtatMachine();
-            o.canal = canal;
-            o.position = &u->GetPosition(0);
-            o.r1 = a;
-            o.r2 = b;
-            float solutions[2][2] = {{0, 0}, {0, 0}};
-            try {
-                NCMachinePosition brouillon(u->GetPosition(0));
-                if (CalculeAnglesOutil(o, d, false, false, brouillon, solutions) == 0)
-                    solutions[0][0] = solutions[0][1] = 0.0f;
-            } catch (const NCMachineException&) {
-                SignaleErreurUlvo(u, "%s", "_KQ_  NURBS_Interp : erreur calcul angle .");
-            }
-            travail.Set(UINT(a), solutions[0][0]);
-            travail.Set(UINT(b), solutions[0][1]);
+            Orientation(p, q, travail, sortie);
+            return;
         } else if (mode != XYZ && mode != POLY_XYZ) {
             return; // other polynomial modes convert nothing
         }
@@ -132,6 +117,63 @@ struct Interpolation {
         construite = true;
     }
 };
+
+// Modes 2 and 5: the tool from the curve's point towards the second curve's point. The tool
+// points of both (the length-correction vector applied, main head, current table) give the
+// direction; the two rotary axes turn the tool along it (the valid solution nearer the
+// current angles); the linear axes then bring the tool point back onto the first point.
+void Interpolation::Orientation(const NCVecteur3D& p, const NCVecteur3D& q, NCMachinePosition& travail,
+                                NCMachinePosition& sortie)
+{
+    NCMachine* definition = machine ? machine->GetMachine() : nullptr;
+    if (!definition || !canal) return;
+    const NCCorrLongueur* corr = canal->m_pCorrLongueur;
+    const NCVecteur3D vecteur = corr && corr->m_nNumero >= 0 ? corr->m_th : NCVecteur3D(0, 0, 0);
+    const int tete = canal->m_nTete, tableCourante = canal->m_nTable;
+    auto pointOutil = [&](const NCVecteur3D& v) {
+        NCMachinePosition w(travail), m;
+        const float c[3] = {v.x, v.y, v.z};
+        for (int k = 0; k < 3; ++k)
+            if (xyz[k] >= 0) w.Set(UINT(xyz[k]), c[k]);
+        machine->ProgrammeVersMachine(w, m, *canal);
+        return definition->GetPointOutil(m, vecteur, tete, tableCourante);
+    };
+    const NCVecteur3D t1 = pointOutil(p);
+    NCVecteur3D d = pointOutil(q) - t1;
+    d.Normalise();
+    NCOrientationCanal o;
+    o.machine = machine;
+    o.etat = u->GetEtatMachine();
+    o.canal = canal;
+    o.position = &u->GetPosition(0);
+    o.r1 = a;
+    o.r2 = b;
+    float solutions[2][2] = {{0, 0}, {0, 0}};
+    try {
+        NCMachinePosition brouillon(u->GetPosition(0));
+        if (CalculeAnglesOutil(o, d, false, false, brouillon, solutions) == 0) solutions[0][0] = solutions[0][1] = 0.0f;
+    } catch (const NCMachineException&) {
+        SignaleErreurUlvo(u, "%s", "_KQ_  NURBS_Interp : erreur calcul angle .");
+        solutions[0][0] = solutions[0][1] = 0.0f;
+    }
+    const float c[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k)
+        if (xyz[k] >= 0) travail.Set(UINT(xyz[k]), c[k]);
+    travail.Set(UINT(a), solutions[0][0]);
+    travail.Set(UINT(b), solutions[0][1]);
+    machine->ProgrammeVersMachine(travail, sortie, *canal);
+    try {
+        const NCVecteur3D w =
+            definition->RecherchePosOutil2Machine(sortie, vecteur, tete, tableCourante, xyz[0], xyz[1], xyz[2], t1);
+        const float v[3] = {w.x, w.y, w.z};
+        for (int k = 0; k < 3; ++k)
+            if (xyz[k] >= 0) sortie.Set(UINT(xyz[k]), v[k]);
+    } catch (const NCMachineException&) {
+        SignaleErreurUlvo(u, "%s", "_KQ_  NURBS_Interp : erreur calcul angle .");
+    }
+    derniere = sortie;
+    construite = true;
+}
 
 // Tolerances of the channel: chordal error and point count.
 void Tolerances(CUlvo* u, float& corde, int& maximum)

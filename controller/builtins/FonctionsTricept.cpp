@@ -140,7 +140,7 @@ ParametresTricept Parametres(CadreFonction& cadre)
 
 void GetTriceptParameters(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur* resultat, char**)
 {
-    CadreFonction cadre(macro, "GetTriceptParameters", argument);
+    CadreFonction cadre(macro, "GetTriceptParameters", argument, CadreFonction::CAPACITE_MAX);
     const ParametresTricept p = Parametres(cadre);
     NCTricept5* t = Tricept(cadre);
     if (!t) return Resultat(resultat, 0);
@@ -152,7 +152,7 @@ void GetTriceptParameters(CMacro* macro, const FonctionInterne&, CValeur* argume
 
 void SetTriceptParameters(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur* resultat, char**)
 {
-    CadreFonction cadre(macro, "SetTriceptParameters", argument);
+    CadreFonction cadre(macro, "SetTriceptParameters", argument, CadreFonction::CAPACITE_MAX);
     const ParametresTricept p = Parametres(cadre);
     NCTricept5* t = Tricept(cadre);
     if (!t) return Resultat(resultat, 0);
@@ -164,7 +164,7 @@ void SetTriceptParameters(CMacro* macro, const FonctionInterne&, CValeur* argume
 
 void IK_Tricept(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur* resultat, char**)
 {
-    CadreFonction cadre(macro, "IK_Tricept", argument);
+    CadreFonction cadre(macro, "IK_Tricept", argument, CadreFonction::CAPACITE_MAX);
     cadre.Exige(12);
     Entiers(cadre, 6);
     const NCRepere3D cible = LitRepere(*Repere(cadre, 6));

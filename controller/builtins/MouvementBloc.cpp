@@ -9,6 +9,7 @@
 #include "controller/builtins/MessagesFonctions.h"
 #include "controller/builtins/ProfilSlot.h"
 #include "controller/ulvo/CUlvo.h"
+#include "machine/model/NCMachine.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/Record.h"
 #include "machine/running/NCMachineCanal.h"
@@ -47,8 +48,7 @@ NCVecteur3D Principaux(const NCMachinePosition& p, const NCConsult::Triedre& t)
 void CUlvo::GetProgrammeLigneCourante(int& programme, int& ligne)
 {
     if (m_nouveauxProgrammes.GetProgrammeLigne(programme, ligne)) return;
-    programme = m_numeroProgramme;
-    ligne = m_numeroLigne;
+    PositionProgramme(programme, ligne);
 }
 
 void CUlvo::EnregistreMouvementMachine(NCMachinePosition& de, NCMachinePosition& a)
@@ -189,8 +189,18 @@ void CUlvo::CorrectionLongueurBloc()
         bool memes = true;
         for (int k = 0; k < 3; ++k) memes = memes && std::fabs(*v4[k] - v3[k]) <= 0.001f;
         c.m_bMemesVecteurs = memes ? 1 : 0;
-        // The second reference is the tool's vector in the machine frame already.
-        c.m_val = memes ? c.m_th : c.m_v4;
+        if (memes) {
+            c.m_val = c.m_th;
+        } else {
+            // The second reference turned with the head at the current machine position.
+            c.m_val = c.m_v4;
+            if (m_definitionMachine) {
+                NCRepere3D outil;
+                m_definitionMachine->GetRepereOutil(m_positions[0], NCVecteur3D(0, 0, 0), canal->m_nTete,
+                                                    canal->m_nTable, outil);
+                c.m_val = outil.TourneVecteur(c.m_v4);
+            }
+        }
     }
     EnregistreEtat(NCConsult::CORR_LONGUEUR);
 }

@@ -67,6 +67,8 @@ TEST_F(Synchronisation, ASetAndItsWaitNameTheSameSemaphoreOnTwoChannels)
     ASSERT_EQ(ExecuteSur(*m_second, "A=SetSynchro(3)"), 0);
     EXPECT_STREQ(Semaphore(m_records2)->m_nom.c_str(), "Synchronisation 1 3");
     EXPECT_EQ(ExecuteSur(*m_second, "WaitSynchro(1,2,3)"), 3);
+    // One numeric argument is not a name.
+    EXPECT_NE(ExecuteSur(*m_second, "WaitSynchro(5)"), 0);
 }
 
 TEST_F(Synchronisation, UsedAxesMarkTheirRegistersAndAreRecorded)
@@ -86,10 +88,12 @@ TEST_F(Synchronisation, UsedAxesMarkTheirRegistersAndAreRecorded)
 
 TEST_F(Synchronisation, ProgramAndLineOfTheCurrentLine)
 {
-    m_ulvo->SetPositionProgramme(4, 17);
+    // The line the controller locates (no program: its call number, line 0).
+    int appel = -1, ligne = -1;
+    m_ulvo->PositionProgramme(appel, ligne);
     ASSERT_EQ(Execute("GetProgLine(A,N)"), 0);
-    EXPECT_EQ(Valeur("A"), "4");
-    EXPECT_EQ(Valeur("N"), "17");
+    EXPECT_EQ(Valeur("A"), std::to_string(appel));
+    EXPECT_EQ(Valeur("N"), std::to_string(ligne));
     // A program being written stands for the one read.
     NCGestionNouveauPrgElement& e = *m_ulvo->GetNouveauxProgrammes().AjouteFin();
     e.m_fichier = stdout;

@@ -1,6 +1,9 @@
 // NURBS_Reset, NURBS_AddPoint and NURBS_Interp: the point table, the sample count split over
 // the program lines, the feed along the curve and the polynomial limit.
 #include "controller/builtins/NCTableNurbs.h"
+
+#include <cmath>
+
 #include "controller/builtins/tests/EnvironnementBuiltins.h"
 #include "machine/records/RecordsModaux.h"
 #include "machine/records/RecordsMouvement.h"
@@ -20,13 +23,14 @@ protected:
         t->m_nNombrePointsMax = 30;
         m_ulvo->ResynchronisePositions();
     }
-    // A point of order 4 with its knot, line and feed; the second curve at 0.
-    void Point(double x, double y, double noeud, int ligne, double avance)
+    // A point of order 4 with its knot, line and feed; the second curve at (x2, 0, z2).
+    void Point(double x, double y, double noeud, int ligne, double avance, double x2 = 0, double z2 = 0)
     {
-        for (const std::string& s : std::vector<std::string>{
-                 "NP[1]=4", "NP[2]=" + std::to_string(x), "NP[3]=" + std::to_string(y), "NP[4]=0", "NP[5]=0", "NP[6]=0",
-                 "NP[7]=0", "NP[9]=1", "NP[8]=" + std::to_string(noeud), "NP[10]=" + std::to_string(ligne),
-                 "NP[11]=" + std::to_string(avance), "NURBS_AddPoint(NP)"})
+        for (const std::string& s :
+             std::vector<std::string>{"NP[1]=4", "NP[2]=" + std::to_string(x), "NP[3]=" + std::to_string(y), "NP[4]=0",
+                                      "NP[5]=" + std::to_string(x2), "NP[6]=0", "NP[7]=" + std::to_string(z2),
+                                      "NP[9]=1", "NP[8]=" + std::to_string(noeud), "NP[10]=" + std::to_string(ligne),
+                                      "NP[11]=" + std::to_string(avance), "NURBS_AddPoint(NP)"})
             ASSERT_EQ(Execute(s), 0) << s;
     }
     // Six points of lines 10 to 13 zigzagging along X; the knots clamp the cubic to its end
@@ -99,6 +103,16 @@ TEST_F(Nurbs, EarlyEndsKeepThePoints)
     EXPECT_EQ(Execute("NURBS_Interp(2)"), 3); // two rotary axes needed
 }
 
+TEST_F(Nurbs, ACurveOnOneLineIsNoMotion)
+{
+    const double noeuds[6] = {0, 0, 0, 1, 2, 2};
+    for (int i = 0; i < 6; ++i) Point(10.0 * i, 0, noeuds[i], 7, 100);
+    const UINT avant = m_records->GetNombre();
+    ASSERT_EQ(Execute("NURBS_Interp(1)"), 0);
+    EXPECT_EQ(Nombre(GROUPE, avant), 0);
+    EXPECT_FLOAT_EQ(m_ulvo->GetPosition(0).Get(0), 0.0f);
+}
+
 TEST_F(Nurbs, APolynomialIsSampledFromItsSecondPoint)
 {
     // x = 10 t, y = t^2 over t in [0, 4].
@@ -113,6 +127,30 @@ TEST_F(Nurbs, APolynomialIsSampledFromItsSecondPoint)
     EXPECT_EQ(g->GetNombrePas(), 29u);
     EXPECT_NEAR(m_ulvo->GetPosition(0).Get(0), 40.0f, 1e-3f);
     EXPECT_NEAR(m_ulvo->GetPosition(0).Get(1), 16.0f, 1e-3f);
+}
+
+TEST_F(Nurbs, TheSecondPolynomialTiltsTheToolAndItsPointStaysOnTheCurve)
+{
+    // Main x = 10 t; second (50 + 10 t, 0, 86.6): the tool 30 degrees off Z in XZ.
+    Point(0, 0, 2, 1, 100, 50, 86.60254);
+    Point(10, 0, 0, 1, 100, 10, 0);
+    ASSERT_EQ(Execute("NURBS_Interp(5,4,5)"), 0) << (m_lignes.empty() ? "" : m_lignes.back());
+    NCMachinePosition& fin = m_ulvo->GetPosition(0);
+    EXPECT_NEAR(std::fabs(fin.Get(3)), 30.0f, 1e-2f);
+    // The tool point is where the curve ends, as it was with the head upright.
+    NCMachine& m = *m_machine.GetMachine();
+    NCMachinePosition droit(fin);
+    droit.Set(0, 20);
+    droit.Set(1, 0);
+    droit.Set(2, 0);
+    droit.Set(3, 0);
+    droit.Set(4, 0);
+    const NCVecteur3D attendu = m.GetPointOutil(droit, NCVecteur3D(0, 0, 0), m_canal->m_nTete, m_canal->m_nTable);
+    const NCVecteur3D obtenu = m.GetPointOutil(fin, NCVecteur3D(0, 0, 0), m_canal->m_nTete, m_canal->m_nTable);
+    EXPECT_NEAR(obtenu.x, attendu.x, 1e-2f);
+    EXPECT_NEAR(obtenu.y, attendu.y, 1e-2f);
+    EXPECT_NEAR(obtenu.z, attendu.z, 1e-2f);
+    EXPECT_GT(std::fabs(fin.Get(0) - 20.0f), 1.0f); // X made up for the tilt
 }
 
 } // namespace

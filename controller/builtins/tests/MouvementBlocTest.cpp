@@ -261,3 +261,89 @@ TEST_F(MacrosAxes, TheMacroOfAMovedAxisGivesThePointsOfTheMove)
 }
 
 } // namespace
+
+namespace {
+
+// The length correction waiting for its axes: current (th), reference (val), computed (v3) and
+// second reference (v4) vectors.
+TEST_F(MouvementBloc, APendingLengthCorrectionIsSettledByTheMoveOfItsAxes)
+{
+    NCCorrLongueur& c = *m_canal->m_pCorrLongueur;
+    auto attend = [&](int mode) {
+        c.m_nNumero = 1;
+        c.m_bMemesVecteurs = 0;
+        c.m_th = NCVecteur3D(0, 0, 100);
+        c.m_val = NCVecteur3D(0, 0, 0);
+        c.m_v3 = NCVecteur3D(0, 0, 120);
+        c.m_v4 = NCVecteur3D(5, 0, 100);
+        EXPECT_EQ(Executes("TLCMPMODE=" + std::to_string(mode)), 0);
+    };
+    // Only the moves of the correction's axes settle it.
+    m_canal->m_triedreLCor = Triedre(0, 1, 2, 0, 0, 1);
+    attend(0);
+    const UINT avant = m_records->GetNombre();
+    EXPECT_TRUE(Bloc("AXE[1]=1"));
+    EXPECT_EQ(c.m_bMemesVecteurs, 0);
+    EXPECT_EQ(Nombre(CORR_LONGUEUR, avant), 0);
+    // Mode 0: the reference takes the current vector at the first move of a correction axis.
+    EXPECT_TRUE(Bloc("AXE[3]=1"));
+    EXPECT_EQ(c.m_bMemesVecteurs, 1);
+    EXPECT_FLOAT_EQ(c.m_val.z, 100.0f);
+    EXPECT_FLOAT_EQ(c.m_v4.x, 0.0f);
+    EXPECT_GT(Nombre(CORR_LONGUEUR, avant), 0);
+    // Another mode: Z takes the computed component; X still differs, so the second reference
+    // (turned with the upright head: unchanged) becomes the reference.
+    attend(1);
+    EXPECT_TRUE(Bloc("AXE[3]=2"));
+    EXPECT_EQ(c.m_bMemesVecteurs, 0);
+    EXPECT_FLOAT_EQ(c.m_val.x, 5.0f);
+    EXPECT_FLOAT_EQ(c.m_val.z, 120.0f);
+}
+
+} // namespace
+
+namespace {
+
+// An ISO program decoded block by block: the axis words become moves of the running machine
+// and records of its store.
+class ProgrammeIso : public MouvementBloc {
+protected:
+    std::string LignesDefinition() const override
+    {
+        return "DFORMAT1=0,0,5,4,2\nNFORMAT2=0,4\nCODE,G=MOT,2,SCODE=1\nSTARTSUBCODE:1\n0:INTERP=6,RAPID=1\n"
+               "1:INTERP=6,RAPID=0\n2:INTERP=8,RAPID=0\n3:INTERP=7,RAPID=0\n91:MODE[1]=3\nENDSUBCODE\n"
+               "CODE,X=AXE,1,AXE[1]=LASTV\nCODE,Y=AXE,1,AXE[2]=LASTV\nCODE,Z=AXE,1,AXE[3]=LASTV\n"
+               "CODE,I=CIR,1,CIR[1]=LASTV\nCODE,J=CIR,1,CIR[2]=LASTV\nCODE,M=M,2,SCODE=2\nSTARTSUBCODE:2\n"
+               "30:ENDPRG()\nENDSUBCODE\n";
+    }
+    int Lance(const std::string& texte)
+    {
+        m_dossier.Ecrit("p.iso", texte);
+        m_ulvo->SetDossierProgrammes(0, (m_dossier.Hote() + "/").c_str());
+        CValeur nom;
+        if (!m_ulvo->ChargeProgramme(m_dossier.Hote("p.iso").c_str(), nom) || !m_ulvo->DemarreProgramme(nom)) return -1;
+        m_ulvo->SetEnregistrement(true);
+        int pas = 0;
+        while (pas < 1000 && m_ulvo->Pas()) ++pas;
+        return pas;
+    }
+};
+
+TEST_F(ProgrammeIso, LinesAndArcsOfAProgramBecomeMotion)
+{
+    const UINT avant = m_records->GetNombre();
+    ASSERT_GT(Lance("G0 X10 Y0\nG1 X20\nG3 X30 Y10 I20 J10\nG91 G1 X-5\nM30\n"), 0)
+        << (m_lignes.empty() ? "" : m_lignes.back());
+    EXPECT_GE(Nombre(GROUPE, avant), 3);
+    EXPECT_EQ(Nombre(CIRCULAIRE, avant), 1);
+    auto* arc = Dernier<RecordMouvementCirculaire>(CIRCULAIRE);
+    ASSERT_NE(arc, nullptr);
+    EXPECT_NEAR(arc->m_fRayon, 10.0f, 1e-4f);
+    EXPECT_NEAR(arc->m_centre.x, 20.0f, 1e-4f);
+    EXPECT_NEAR(arc->m_centre.y, 10.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(Registre(0), 25.0f);
+    EXPECT_FLOAT_EQ(Registre(1), 10.0f);
+    EXPECT_DOUBLE_EQ(Reel("CURPOS[1]"), 25.0);
+}
+
+} // namespace
