@@ -7,8 +7,6 @@
 // total_ms; bytes per facet: the peak resident size during the reading and during each step
 // (octets_lecture, octetsNN) and the peak of the whole run (octets_pic), less what the
 // process held before the reading.
-#include "geometry/models/parts/NCModel.h"
-#include "geometry/mesh/NCMaillageCol.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 
 #include <benchmark/benchmark.h>
@@ -194,24 +192,9 @@ double Millisecondes(Horloge::time_point debut)
     return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
 }
 
-// Windows form of a host path, as the model resolves its file names.
-std::string CheminModele(const std::string& hote)
-{
-    std::string w = "C:" + hote;
-    for (char& c : w)
-        if (c == '/') c = '\\';
-    return w;
-}
-
 bool Lit(NCPolyTool::NCPolyedre& poly, const std::string& chemin, bool binaire)
 {
-    if (!binaire) return poly.LitSTL(chemin.c_str());
-    NCModel modele;
-    modele.SetNomFichier(CheminModele(chemin).c_str());
-    NCMaillageCol objet;
-    if (modele.LitStlBinaire(objet) != 0) return false;
-    poly.ConstruitDepuisObjetCol(objet, -1);
-    return true;
+    return binaire ? poly.LitSTLBinaire(chemin.c_str()) : poly.LitSTL(chemin.c_str());
 }
 
 // Arguments: size (0, 1, 2), holed, binary.

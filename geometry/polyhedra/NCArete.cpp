@@ -111,6 +111,19 @@ int NCArete::MetAJourType()
     return type;
 }
 
+bool NCArete::MetAJourTypeLocal()
+{
+    if (!sommets[0] || !sommets[1]) return false;
+    const bool interieure =
+        facettes[0] && facettes[1] && facettes[0]->actif && facettes[1]->actif && facettes[0] != facettes[1];
+    if (interieure && (projection || sommetsProches)) return false;
+    type = interieure ? 1 : 2;
+    if (facettes[0] && !facettes[0]->actif) facettes[0] = nullptr;
+    if (facettes[1] && !facettes[1]->actif) facettes[1] = nullptr;
+    if (facettes[0] == facettes[1]) facettes[1] = nullptr;
+    return true;
+}
+
 bool NCArete::IsVive(float angleLimite)
 {
     if (!actif) return false;

@@ -39,6 +39,17 @@ public:
     // Reclassifies the edge from its facets, drops inactive facets, deletes an edge
     // that lost an end; returns the new type.
     int MetAJourType();
+    // MetAJourType where it changes nothing but this edge and no change needs noting: false,
+    // with nothing done, when an end is missing or an interior edge has projection records
+    // to undo.
+    bool MetAJourTypeLocal();
+    // Asks for the facets' memory that the retyping of this edge reads, ahead of it, in
+    // walks of the edge table (a hint: nothing changes).
+    void PrepareType() const
+    {
+        if (facettes[0]) __builtin_prefetch(facettes[0]);
+        if (facettes[1]) __builtin_prefetch(facettes[1]);
+    }
     bool IsVive(float angleLimite);
     // Foot of p on the edge's line into out; true when within tol of the segment.
     bool ProjettePoint(const NCVecteur3D& p, NCVecteur3D& out, float tol) const;

@@ -1252,8 +1252,15 @@ bool NCContour::Bouche(NCPolyedre& polyedre, NCListeS<NCSommet*>& boucle, NCList
     // Room is made before any reference is taken; the links inside the tables are
     // remapped by the growth, the lists held here are found again by number.
     const int nt = int(T.size());
-    const int besoinF = polyedre.NombreFacettes() + nt - int(polyedre.tabFacettes->Capacite());
-    const int besoinA = polyedre.NombreAretes() + 3 * nt - int(polyedre.tabAretes->Capacite());
+    // The active entities are at most the table's count: they are counted (a walk of the
+    // table) only when the count leaves too little room.
+    auto besoin = [&](auto* table, int ajouts, auto compte) {
+        const int place = int(table->Capacite());
+        if (int(table->GetNombre()) + ajouts <= place) return int(table->GetNombre()) + ajouts - place;
+        return compte() + ajouts - place;
+    };
+    const int besoinF = besoin(polyedre.tabFacettes, nt, [&] { return polyedre.NombreFacettes(); });
+    const int besoinA = besoin(polyedre.tabAretes, 3 * nt, [&] { return polyedre.NombreAretes(); });
     if (besoinF > 0 || besoinA > 0) {
         std::vector<NCSommet*> donnee = Vecteur(boucle), propre = Vecteur(sommets);
         std::vector<NCArete*> aretes = Vecteur(bords);

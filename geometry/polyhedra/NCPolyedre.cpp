@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <vector>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCProjectionArete.h"
 #include "geometry/polyhedra/NCProjectionSommet.h"
@@ -82,9 +84,13 @@ int CompteActifs(const NCTab<T>* table)
 {
     if (!table) return 0;
     const T* e = table->GetElements();
-    int n = 0;
-    for (UINT i = 0; i < table->GetNombre(); ++i)
-        if (e[i].actif) ++n;
+    std::atomic<int> n{0};
+    PourTranches(table->GetNombre(), [&](UINT debut, UINT fin) {
+        int local = 0;
+        for (UINT i = debut; i < fin; ++i)
+            if (e[i].actif) ++local;
+        n += local;
+    });
     return n;
 }
 
@@ -441,15 +447,63 @@ int NCPolyedre::CompteAretesFrontiere()
 {
     NCArete* a = tabAretes->GetElements();
     const UINT n = tabAretes->GetNombre();
+    constexpr UINT Avance = 8;
     int compte = 0;
-    for (UINT i = 0; i < n; ++i)
-        if (a[i].actif && a[i].MetAJourType() == 2) ++compte;
+    // The edges are retyped on several threads, each by itself, and those whose retyping
+    // reaches beyond them (an end missing, projection records to undo) afterwards on this
+    // thread, in table order, as the sequential count would. A border log being kept notes
+    // every edge retyped, as MetAJourType would, first.
+    if (journalBords && !journalSuspendu && !journalBords->complet)
+        for (UINT i = 0; i < n; ++i)
+            if (a[i].actif) journalBords->aretes.push_back(int(i));
+    // Each range's border edges are listed as they are retyped, in order; the ranges and
+    // the edges retyped afterwards are then merged in table order.
+    struct Tranche {
+        UINT debut;
+        std::vector<int> bords;
+    };
+    std::mutex verrou;
+    std::vector<UINT> reportees;
+    std::vector<Tranche> tranches;
+    PourTranches(n, [&](UINT debut, UINT fin) {
+        int local = 0;
+        std::vector<UINT> restes;
+        std::vector<int> bords;
+        for (UINT i = debut; i < fin; ++i) {
+            if (i + Avance < fin) a[i + Avance].PrepareType();
+            if (!a[i].actif) continue;
+            if (!a[i].MetAJourTypeLocal()) {
+                restes.push_back(i);
+            } else if (a[i].type == 2) {
+                ++local;
+                bords.push_back(int(i));
+            }
+        }
+        std::lock_guard<std::mutex> garde(verrou);
+        compte += local;
+        reportees.insert(reportees.end(), restes.begin(), restes.end());
+        tranches.push_back({debut, std::move(bords)});
+    });
+    std::sort(reportees.begin(), reportees.end());
+    std::vector<int> autres;
+    for (UINT i : reportees) {
+        if (a[i].MetAJourType() != 2) continue;
+        ++compte;
+        if (a[i].actif) autres.push_back(int(i));
+    }
+    std::sort(tranches.begin(), tranches.end(), [](const Tranche& x, const Tranche& y) { return x.debut < y.debut; });
     aretesFrontiere.RAZ();
     if (compte > 0 && UINT(compte) > aretesFrontiere.Capacite()) aretesFrontiere.Dimensionne(UINT(compte));
-    for (UINT i = 0; i < n; ++i) {
-        if (!a[i].actif || a[i].type != 2) continue;
-        if (int* slot = aretesFrontiere.AjouteElement()) *slot = int(i);
-    }
+    auto liste = [&](int i) {
+        if (int* slot = aretesFrontiere.AjouteElement()) *slot = i;
+    };
+    size_t k = 0;
+    for (const Tranche& t : tranches)
+        for (int i : t.bords) {
+            for (; k < autres.size() && autres[k] < i; ++k) liste(autres[k]);
+            liste(i);
+        }
+    for (; k < autres.size(); ++k) liste(autres[k]);
     return compte;
 }
 

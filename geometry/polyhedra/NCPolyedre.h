@@ -224,8 +224,11 @@ public:
     int SupprimeFacettesPendantes(float tolerance);
     int SupprimeFacettesPendantesListe(NCListeS<NCFacette*>& facettes, float tolerance);
 
-    // ASCII STL and the repair log.
+    // STL and the repair log. The binary reading gives the polyhedron the collision object
+    // of the model's binary reading would give: three vertices and one normal a record,
+    // vertices and facets numbered in file order.
     bool LitSTL(const char* nom);
+    bool LitSTLBinaire(const char* nom);
     bool EcritSTL(const char* nom);
     bool EcritLog(const char* nom) const;
     CString& GetStatistiques(CString& texte) const;

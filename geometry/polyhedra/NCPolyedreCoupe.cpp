@@ -147,6 +147,7 @@ void NCPolyedre::CoupeAretesAuPoint(int numeroE, int numeroA, const NCVecteur3D&
 int NCPolyedre::CoupeAretesCroisees(float t, int* candidats)
 {
     for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
+        if (i + 8 < tabAretes->GetNombre()) tabAretes->GetElements()[i + 8].PrepareType();
         NCArete& a = tabAretes->GetElements()[i];
         a.marque = 0;
         a.SupprimeProjection();

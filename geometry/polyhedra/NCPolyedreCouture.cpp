@@ -44,6 +44,7 @@ void NCPolyedre::CoutureParAretes(float t)
 int NCPolyedre::ContracteAretesCourtes(float t)
 {
     for (int i = 0; i < int(tabAretes->GetNombre()); ++i) {
+        if (i + 8 < int(tabAretes->GetNombre())) tabAretes->GetElements()[i + 8].PrepareType();
         NCArete* arete = &tabAretes->GetElements()[i];
         arete->MetAJourType();
         if (!arete->actif || arete->type != 2 || !(arete->Longueur() < t)) continue;
@@ -183,6 +184,7 @@ int NCPolyedre::NettoieAretesLibres()
             progression.position = 20 + 20 * i / intervalle;
             progression.Avance();
         }
+        if (i + 8 < int(tabAretes->GetNombre())) tabAretes->GetElements()[i + 8].PrepareType();
         NCArete* arete = &tabAretes->GetElements()[i];
         if (!arete->actif) continue;
         arete->MetAJourType();

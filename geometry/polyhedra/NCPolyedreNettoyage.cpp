@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 
@@ -118,13 +119,19 @@ bool DansUneCellule(const NCSommet& w, NCBox* const* cellules, int n)
 // Welds each corner of the facet onto the vertex of the new table within the weld
 // distance (the lowest numbered of those binned in the corner's cells, as a walk of each
 // cell's list in order would find), or onto a copy made there.
-void SoudeCoins(NCBox3& grille, NCFacette& facette, NCTab<NCSommet>& nouveaux, SommetsParPosition& positions)
+// The cells of a corner, as BoitesDuPoint gives them.
+struct CellulesCoin {
+    NCBox* cellules[8];
+    int nombre;
+};
+
+void SoudeCoins(const CellulesCoin* coins, NCFacette& facette, NCTab<NCSommet>& nouveaux, SommetsParPosition& positions)
 {
     for (int j = 0; j < 3; ++j) {
         NCSommet* v = facette.sommets[j];
         if (!v) continue;
-        NCBox* cellules[8];
-        const int nc = grille.BoitesDuPoint(*v, cellules);
+        NCBox* const* cellules = coins[j].cellules;
+        const int nc = coins[j].nombre;
         NCSommet* trouve = nullptr;
         if (nc > 0) {
             NCSommet* table = nouveaux.GetElements();
@@ -168,9 +175,24 @@ void NCPolyedre::FactoriseSommets(float tol)
     NCFacette* facettes = tabFacettes->GetElements();
     UINT i = 0;
     try {
-        for (; i < nf; ++i) {
-            progression.Element(int(i));
-            SoudeCoins(grille, facettes[i], *nouveaux, positions);
+        // The corners' cells are found ahead on several threads, a block of facets at a
+        // time: the grid does not change here, nor do the vertices the corners point to.
+        constexpr UINT Bloc = 65536;
+        std::vector<CellulesCoin> coins(3 * size_t(std::min(nf, Bloc)));
+        while (i < nf) {
+            const UINT debut = i, fin = std::min(nf, i + Bloc);
+            PourTranches(fin - debut, [&](UINT a, UINT b) {
+                for (UINT k = a; k < b; ++k)
+                    for (int j = 0; j < 3; ++j) {
+                        CellulesCoin& c = coins[3 * size_t(k) + size_t(j)];
+                        const NCSommet* v = facettes[debut + k].sommets[j];
+                        c.nombre = v ? grille.BoitesDuPoint(*v, c.cellules) : 0;
+                    }
+            });
+            for (; i < fin; ++i) {
+                progression.Element(int(i));
+                SoudeCoins(&coins[3 * size_t(i - debut)], facettes[i], *nouveaux, positions);
+            }
         }
     } catch (...) {
         // A stop request: the facets not reached get copies of their corners in the
@@ -234,33 +256,88 @@ int NCPolyedre::CalculeNormales()
 // first and only those whose set is shared walk their cells; a facet with a missing
 // or repeated corner (whose corners may be a subset of another's) makes every facet
 // walk its cells. The deletions are those of the walk of every facet.
-int NCPolyedre::SupprimeFacettesDoublons(float)
-{
-    progression.DebutEtape(int(tabFacettes->GetNombre()), 50);
+namespace {
+
+// How many active facets have each set of three corners: an open-addressing table of the
+// sorted corner triples, sized at twice the facets so that probes stay short.
+class ComptesCoins {
+public:
     using Coins = std::array<const NCSommet*, 3>;
-    struct HacheCoins {
-        size_t operator()(const Coins& c) const
-        {
-            size_t h = 0;
-            for (const NCSommet* s : c) h = h * 1000003u ^ std::hash<const void*>()(s);
-            return h;
-        }
-    };
-    auto coins = [](const NCFacette& f) {
+
+    explicit ComptesCoins(size_t n)
+    {
+        size_t taille = 16;
+        while (taille < 2 * n) taille *= 2;
+        cases.assign(taille, Case{});
+        masque = taille - 1;
+    }
+    static Coins De(const NCFacette& f)
+    {
         Coins c = {f.sommets[0], f.sommets[1], f.sommets[2]};
         std::sort(c.begin(), c.end());
         return c;
+    }
+    // Counts one more facet of the triple; true when it is not the first.
+    bool Ajoute(const Coins& c) { return ++Trouve(c, true)->nombre > 1; }
+    // The count of the triple, null when no facet had it.
+    int* Compte(const Coins& c)
+    {
+        Case* k = Trouve(c, false);
+        return k ? &k->nombre : nullptr;
+    }
+
+private:
+    struct Case {
+        Coins coins{};
+        int nombre = 0;
     };
-    std::unordered_map<Coins, int, HacheCoins> partages;
-    bool tous = false;
+    std::vector<Case> cases;
+    size_t masque = 0;
+
+    static size_t Hache(const Coins& c)
+    {
+        uint64_t h = 0x9e3779b97f4a7c15ull;
+        for (const NCSommet* s : c) {
+            h ^= uint64_t(reinterpret_cast<uintptr_t>(s));
+            h *= 0xff51afd7ed558ccdull;
+            h ^= h >> 32;
+        }
+        return size_t(h);
+    }
+    Case* Trouve(const Coins& c, bool cree)
+    {
+        for (size_t i = Hache(c) & masque;; i = (i + 1) & masque) {
+            Case& k = cases[i];
+            if (!k.coins[0]) {
+                // An empty case: the triple is not in the table (no triple held has a null corner).
+                if (!cree) return nullptr;
+                k.coins = c;
+                return &k;
+            }
+            if (k.coins == c) return &k;
+        }
+    }
+};
+
+} // namespace
+
+int NCPolyedre::SupprimeFacettesDoublons(float)
+{
+    progression.DebutEtape(int(tabFacettes->GetNombre()), 50);
     const NCFacette* table = tabFacettes->GetElements();
+    // A facet with a missing or repeated corner sends every facet to the full test; the
+    // counts are then not used (nor completed).
+    bool tous = false, doubles = false;
+    ComptesCoins partages(tabFacettes->GetNombre());
     for (UINT i = 0; i < tabFacettes->GetNombre() && !tous; ++i) {
         const NCFacette& f = table[i];
         if (!f.actif) continue;
-        const Coins c = coins(f);
+        const ComptesCoins::Coins c = ComptesCoins::De(f);
         tous = !c[0] || c[0] == c[1] || c[1] == c[2];
-        ++partages[c];
+        if (!tous && partages.Ajoute(c)) doubles = true;
     }
+    // No two facets on the same corners: no facet is tested, so none changes.
+    if (!tous && !doubles) return 0;
     int supprimees = 0;
     // Every pass deletes a facet or moves on by one: the scan ends within the table.
     for (int i = 0; i < int(tabFacettes->GetNombre()); ++i) {
@@ -268,8 +345,8 @@ int NCPolyedre::SupprimeFacettesDoublons(float)
         if (!f->actif) continue;
         int* nombre = nullptr;
         if (!tous) {
-            nombre = &partages[coins(*f)];
-            if (*nombre < 2) continue;
+            nombre = partages.Compte(ComptesCoins::De(*f));
+            if (!nombre || *nombre < 2) continue;
         }
         int reprise = i;
         const int n = f->SupprimeDoublons(*this, reprise);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCContour.h"
@@ -178,11 +179,37 @@ int NCPolyedre::ReparationComplexe(float t)
     // Refills reuse deleted slots, so the table grows little; the cap only guards
     // against a mesh whose repairs keep appending facets.
     long tours = 4L * long(tabFacettes->GetNombre()) + 1000L;
+    // The facets of a window of the table that meet no other are found ahead on several
+    // threads (the tests change nothing), and passed as their own test would pass them
+    // while the mesh stays as it was. Any facet that meets another ends the window; the
+    // next one starts small and doubles while nothing changes.
+    constexpr int FenetreMin = 1024, FenetreMax = 1 << 17;
+    std::vector<char> seules;
+    int debut = 0, fin = 0, fenetre = FenetreMin;
     for (int i = 0; i < int(tabFacettes->GetNombre()) && tours > 0; ++i, --tours) {
         progression.Element(i);
         NCFacette* r = &tabFacettes->GetElements()[i];
         if (!r->actif) continue;
+        if (i >= fin) {
+            debut = i;
+            fin = std::min(int(tabFacettes->GetNombre()), i + fenetre);
+            fenetre = std::min(2 * fenetre, FenetreMax);
+            seules.assign(size_t(fin - debut), 0);
+            const NCFacette* facettes = tabFacettes->GetElements();
+            PourTranches(UINT(fin - debut), [&](UINT a, UINT b) {
+                for (UINT k = a; k < b; ++k) {
+                    const NCFacette& f = facettes[size_t(debut) + k];
+                    int k1 = 0, k2 = 0;
+                    seules[k] =
+                        !f.actif || !f.ParcourtIntersections(
+                                        t, k1, k2, [](NCFacette*, NCEntiteTopologique*, int, int) { return true; });
+                }
+            });
+        }
+        if (seules[size_t(i - debut)]) continue;
         Rassemble(r, inter, t);
+        fin = 0;
+        fenetre = FenetreMin;
         if (inter.facettes.GetNombre() == 0) continue;
         NCSommet* s = inter.SommetDeCoupe(t);
         if (!s) {

@@ -1,12 +1,19 @@
-// ASCII STL reading and writing of a polyhedron, and its repair log.
+// STL reading (ASCII and binary) and writing of a polyhedron, and its repair log.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/StlTexte.h"
 #include "platform/win32/OuvreFichier.h"
+
+#include <unistd.h>
 
 namespace NCPolyTool {
 
@@ -87,6 +94,119 @@ bool NCPolyedre::LitSTL(const char* nom)
         }
     }
     CalculeBoite();
+    return true;
+}
+
+namespace {
+
+float FlottantLE(const unsigned char* o)
+{
+    const uint32_t bits = uint32_t(o[0]) | uint32_t(o[1]) << 8 | uint32_t(o[2]) << 16 | uint32_t(o[3]) << 24;
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+NCVecteur3D VecteurLE(const unsigned char* o)
+{
+    return NCVecteur3D(FlottantLE(o), FlottantLE(o + 4), FlottantLE(o + 8));
+}
+
+} // namespace
+
+bool NCPolyedre::LitSTLBinaire(const char* nom)
+{
+    Vide();
+    if (!nom || !*nom) return false;
+    FILE* f = OuvreFichier(nom, "rb");
+    if (!f) return false;
+    // The header's count is not trusted: every complete record up to the end is a triangle,
+    // so the tables are sized from the file's length and filled straight from the records.
+    constexpr long Entete = 84, Record = 50;
+    long taille = 0;
+    if (std::fseek(f, 0, SEEK_END) == 0) taille = std::ftell(f);
+    const UINT n = taille > Entete ? UINT((taille - Entete) / Record) : 0;
+    if (n == 0) {
+        std::fclose(f);
+        return true;
+    }
+    // After Vide and Dimensionne every slot is in its constructed state, which is the state
+    // Reinitialise gives: only what the records say is written.
+    tabSommets->Dimensionne(3 * n);
+    normales.Dimensionne(n);
+    tabFacettes->Dimensionne(n);
+    tabSommets->Acces(3 * n - 1);
+    normales.Acces(n - 1);
+    tabFacettes->Acces(n - 1);
+    NCSommet* sommets = tabSommets->GetElements();
+    NCFacette* facettes = tabFacettes->GetElements();
+    NCVecteur3D* vecteurs = normales.GetElements();
+    // Ranges of records filled on several threads, each reading its own part of the file;
+    // lus is the first record a range could not read.
+    const int descripteur = fileno(f);
+    std::mutex verrou;
+    UINT lus = n;
+    // Each range's box of its corners, merged afterwards in range order with the box's own
+    // strict comparisons, so that the box is the one a walk of the table would make.
+    std::vector<std::pair<UINT, NCBoite3D>> boites;
+    PourTranches(n, [&](UINT debut, UINT fin) {
+        constexpr UINT Bloc = 8192;
+        std::vector<unsigned char> bloc(size_t(Record) * Bloc);
+        NCBoite3D locale;
+        locale.RAZ();
+        UINT r = debut;
+        while (r < fin) {
+            const UINT voulus = std::min(Bloc, fin - r);
+            const ssize_t recus =
+                ::pread(descripteur, bloc.data(), size_t(Record) * voulus, off_t(Entete + Record * long(r)));
+            const UINT complets = recus > 0 ? UINT(size_t(recus) / size_t(Record)) : 0;
+            for (UINT i = 0; i < complets; ++i) {
+                const unsigned char* o = bloc.data() + size_t(Record) * i;
+                const UINT m = r + i;
+                vecteurs[m] = VecteurLE(o);
+                NCFacette& g = facettes[m];
+                g.numero = int(m);
+                for (int k = 0; k < 3; ++k) {
+                    NCSommet& c = sommets[3 * m + UINT(k)];
+                    c.SetPosition(VecteurLE(o + 12 + 12 * k));
+                    locale.Ajoute(c);
+                    c.numero = int(3 * m) + k;
+                    g.sommets[k] = &c;
+                    g.indicesNormales[k] = int(m);
+                }
+            }
+            r += complets;
+            if (complets < voulus) break;
+        }
+        std::lock_guard<std::mutex> garde(verrou);
+        if (r < fin) lus = std::min(lus, r);
+        boites.emplace_back(debut, locale);
+    });
+    std::fclose(f);
+    if (lus < n) {
+        // The file got shorter while it was read: the tables end at the first record missed.
+        for (UINT i = lus; i < n; ++i) facettes[i].Reinitialise();
+        for (UINT i = 3 * lus; i < 3 * n; ++i) sommets[i].Reinitialise();
+        for (UINT i = lus; i < n; ++i) vecteurs[i] = NCVecteur3D();
+        tabSommets->RAZ();
+        normales.RAZ();
+        tabFacettes->RAZ();
+        if (lus > 0) {
+            tabSommets->Acces(3 * lus - 1);
+            normales.Acces(lus - 1);
+            tabFacettes->Acces(lus - 1);
+        }
+        CalculeBoite();
+        return true;
+    }
+    std::sort(boites.begin(), boites.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    boite.RAZ();
+    for (const auto& [debut, b] : boites) {
+        for (float NCVecteur3D::*c : {&NCVecteur3D::x, &NCVecteur3D::y, &NCVecteur3D::z}) {
+            if (b.m_Min.*c < boite.m_Min.*c) boite.m_Min.*c = b.m_Min.*c;
+            if (b.m_Max.*c > boite.m_Max.*c) boite.m_Max.*c = b.m_Max.*c;
+        }
+    }
     return true;
 }
 

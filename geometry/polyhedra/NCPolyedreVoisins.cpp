@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/NCProjectionSommet.h"
@@ -118,20 +119,26 @@ private:
     size_t m_masque = 0;
 };
 
-// The cells of each vertex, as BoitesDuPoint gives them, worked out once for a call that
-// bins many sides (the grid and the positions do not change meanwhile); by vertex number.
+// The cells of each active vertex, as BoitesDuPoint gives them, worked out once on several
+// threads for a call that bins many sides (the grid and the positions do not change
+// meanwhile); by vertex number.
 class CellulesDesSommets {
 public:
     CellulesDesSommets(const NCBox3& grille, const NCTab<NCSommet>& sommets)
         : m_grille(grille), m_debut(sommets.GetElements()), m_nombre(sommets.GetNombre()), m_cellules(size_t(m_nombre)),
           m_comptes(size_t(m_nombre), -1)
     {
+        PourTranches(UINT(m_nombre), [&](UINT a, UINT b) {
+            for (UINT k = a; k < b; ++k)
+                if (m_debut[k].actif)
+                    m_comptes[k] = static_cast<signed char>(m_grille.BoitesDuPoint(m_debut[k], m_cellules[k].data()));
+        });
     }
     int Cellules(const NCSommet& s, NCBox* boites[8])
     {
         const size_t k = size_t(&s - m_debut);
         if (&s < m_debut || k >= m_nombre) return m_grille.BoitesDuPoint(s, boites);
-        if (m_comptes[k] < 0) m_comptes[k] = m_grille.BoitesDuPoint(s, m_cellules[k].data());
+        if (m_comptes[k] < 0) m_comptes[k] = static_cast<signed char>(m_grille.BoitesDuPoint(s, m_cellules[k].data()));
         for (int i = 0; i < 8; ++i) boites[i] = m_cellules[k][size_t(i)];
         return m_comptes[k];
     }

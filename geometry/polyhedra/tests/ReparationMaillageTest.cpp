@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -537,3 +539,105 @@ TEST(ReparePieceCol, CleansAnAsciiStlPart)
 }
 
 } // namespace
+
+namespace {
+
+// Binary STL: an 80-byte header, a count, then 50-byte records (normal, three corners,
+// two attribute bytes), little-endian.
+std::string StlBinaire(const Triangles& triangles, uint32_t compte, size_t resteOctets)
+{
+    std::string o(80, 'h');
+    auto mot = [&](uint32_t v) {
+        for (int b = 0; b < 4; ++b) o += char(uint8_t(v >> (8 * b)));
+    };
+    auto vecteur = [&](const NCVecteur3D& v) {
+        for (float c : {v.x, v.y, v.z}) {
+            uint32_t bits;
+            std::memcpy(&bits, &c, sizeof bits);
+            mot(bits);
+        }
+    };
+    mot(compte);
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        vecteur(NCVecteur3D(float(i), 0.5f, -1.0f));
+        for (const NCVecteur3D& p : triangles[i]) vecteur(p);
+        o += "ab";
+    }
+    return o + std::string(resteOctets, 'x');
+}
+
+} // namespace
+
+// The polyhedron's own binary reading gives, table for table and bit for bit, the polyhedron
+// built from the model's binary reading: the header's count ignored, a partial last record
+// dropped; a soup long enough to be read by several threads gives the same box as a walk of
+// the table (+0 met before -0 stays the minimum).
+TEST(LitSTLBinaire, GivesWhatTheModelsCollisionObjectGives)
+{
+    DossierTemporaire dossier;
+    Triangles cube = Cube(4.0f, NCVecteur3D(-2, -2, 0));
+    cube.push_back(cube[0]);
+    Triangles soupe;
+    for (int i = 0; i < 20000; ++i) {
+        // The last quarter's zeros are -0: the first range's +0 must stay the minimum.
+        const float x = i % 100 == 0 && i >= 15000 ? -0.0f : float(i % 100), y = float((i / 100) % 100);
+        soupe.push_back({NCVecteur3D(x, y, 1), NCVecteur3D(x + 1, y, 2), NCVecteur3D(x, y + 1, 3)});
+    }
+    struct Cas {
+        const char* nom;
+        const Triangles& triangles;
+        uint32_t compte;
+        size_t reste;
+    };
+    const Cas cas[] = {{"cube", cube, 99, 31}, {"long soup", soupe, 20000, 0}};
+    auto egaux = [](const NCVecteur3D& a, const NCVecteur3D& b) {
+        return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0 &&
+               std::memcmp(&a.z, &b.z, sizeof a.z) == 0;
+    };
+    NCPolyedre lu;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        dossier.Ecrit("piece.stl", StlBinaire(c.triangles, c.compte, c.reste));
+        NCModel modele;
+        modele.SetNomFichier(dossier.Win("piece.stl"));
+        NCMaillageCol objet;
+        ASSERT_EQ(modele.LitStlBinaire(objet), 0);
+        NCPolyedre attendu;
+        attendu.ConstruitDepuisObjetCol(objet, -1);
+        ASSERT_TRUE(lu.LitSTLBinaire(dossier.Hote("piece.stl").c_str()));
+
+        ASSERT_EQ(lu.tabSommets->GetNombre(), 3 * c.triangles.size());
+        ASSERT_EQ(lu.tabSommets->GetNombre(), attendu.tabSommets->GetNombre());
+        ASSERT_EQ(lu.tabFacettes->GetNombre(), attendu.tabFacettes->GetNombre());
+        ASSERT_EQ(lu.normales.GetNombre(), attendu.normales.GetNombre());
+        const NCPolyTool::NCSommet* s = lu.tabSommets->GetElements();
+        const NCPolyTool::NCSommet* se = attendu.tabSommets->GetElements();
+        for (UINT i = 0; i < lu.tabSommets->GetNombre(); ++i) {
+            EXPECT_EQ(s[i].numero, se[i].numero);
+            EXPECT_EQ(s[i].actif, se[i].actif);
+            EXPECT_TRUE(egaux(s[i], se[i]));
+        }
+        const NCFacette* f = lu.tabFacettes->GetElements();
+        const NCFacette* fe = attendu.tabFacettes->GetElements();
+        for (UINT i = 0; i < lu.tabFacettes->GetNombre(); ++i) {
+            EXPECT_EQ(f[i].numero, fe[i].numero);
+            EXPECT_EQ(f[i].actif, fe[i].actif);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(f[i].sommets[k] - s, fe[i].sommets[k] - se);
+                EXPECT_EQ(f[i].indicesNormales[k], fe[i].indicesNormales[k]);
+            }
+        }
+        for (UINT i = 0; i < lu.normales.GetNombre(); ++i)
+            EXPECT_TRUE(egaux(lu.normales.GetElements()[i], attendu.normales.GetElements()[i]));
+        EXPECT_TRUE(egaux(lu.boite.m_Min, attendu.boite.m_Min));
+        EXPECT_TRUE(egaux(lu.boite.m_Max, attendu.boite.m_Max));
+    }
+    EXPECT_FALSE(std::signbit(lu.boite.m_Min.x));
+
+    // A file shorter than its header is an empty mesh; a missing file fails.
+    dossier.Ecrit("court.stl", std::string(50, 'h'));
+    EXPECT_TRUE(lu.LitSTLBinaire(dossier.Hote("court.stl").c_str()));
+    EXPECT_EQ(lu.NombreFacettes(), 0);
+    EXPECT_FALSE(lu.LitSTLBinaire(dossier.Hote("absent.stl").c_str()));
+    EXPECT_FALSE(lu.LitSTLBinaire(""));
+}
