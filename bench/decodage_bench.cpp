@@ -8,6 +8,8 @@
 // moves, appended through the record store, so that every move still reaches the store.
 #include <benchmark/benchmark.h>
 
+#include "bench/Rs274.h"
+
 #include <chrono>
 #include <fcntl.h>
 #include <cstdio>
@@ -28,8 +30,6 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatCanal.h"
-
-extern char** environ;
 
 namespace {
 
@@ -145,25 +145,14 @@ BENCHMARK(DecodageIso)->Unit(benchmark::kMillisecond)->Iterations(3);
 // commands to /dev/null; skipped when it is not installed.
 void Rs274(benchmark::State& state)
 {
-    const char* executable = "/usr/bin/rs274";
-    if (::access(executable, X_OK) != 0) {
+    if (!rs274::Installe()) {
         state.SkipWithError("rs274 (linuxcnc-uspace) is not installed");
         return;
     }
     const std::string programme = Programme();
     long blocs = 0;
     for (auto _ : state) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        char* argv[] = {const_cast<char*>(executable), const_cast<char*>("-g"), const_cast<char*>(programme.c_str()),
-                        const_cast<char*>("/dev/null"), nullptr};
-        pid_t pid = 0;
-        const int e = posix_spawn(&pid, executable, &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        int statut = 0;
-        if (e != 0 || ::waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut)) {
+        if (!rs274::Lance(programme)) {
             state.SkipWithError("rs274 did not run");
             return;
         }

@@ -243,6 +243,17 @@ public:
     // ligne - 1 and a main-line record is appended.
     void EntreLignePrincipale(int ligne);
 
+    // The running flag (cleared when plan execution ends the channel) and the memory folder
+    // (undefined, or a folder ending with a backslash) where its programs are looked for.
+    bool IsMarche() const { return m_marche; }
+    void SetMarche(bool on) { m_marche = on; }
+    const CValeur& GetRepertoireMemoire() const { return m_repertoireMemoire; }
+    void SetRepertoireMemoire(const char* dossier)
+    {
+        m_repertoireMemoire.Libere();
+        if (dossier && *dossier) m_repertoireMemoire.SetValeur(dossier);
+    }
+
     // Recording of the channel's records.
     bool IsEnregistrement() const { return m_enregistrement; }
     void SetEnregistrement(bool on) { m_enregistrement = on; }
@@ -1032,6 +1043,7 @@ private:
     bool m_correcteursGlobaux = true;
     bool m_traductionCoupee = false;
     bool m_marche = true;
+    CValeur m_repertoireMemoire;
     bool m_definitionChargee = false;
     bool m_commentaires = true;
     bool m_bexp0 = false;

@@ -35,6 +35,14 @@ public:
     void SetObjet(NCObjetGraphique* objet, bool possede);
     NCObjetGraphique* GetObjetGraphique() const override { return m_pObjet; }
     bool IsPossedeObjet() const { return m_bPossede; }
+    // Gives up the display object without deleting it: the caller takes it over.
+    NCObjetGraphique* LibereObjet()
+    {
+        NCObjetGraphique* objet = m_pObjet;
+        m_pObjet = nullptr;
+        m_bPossede = false;
+        return objet;
+    }
     NCEtatObjet* GetTable() const { return m_pTable; }
     void SetTable(NCEtatObjet* table) { m_pTable = table; }
 

@@ -3,6 +3,7 @@
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/running/NCMachineMove.h"
+#include "machine/state/NCEtatObjet.h"
 #include "scene/objects/NCObjet.h"
 #include "scene/sets/NCObjetElement.h"
 
@@ -55,6 +56,13 @@ NCEtat::~NCEtat()
     delete m_pPieces;
     delete m_pFiltre;
     delete m_pSemaphores;
+    delete m_pEtatObjet;
+}
+
+NCEtatObjet* NCEtat::CreeEtatObjet()
+{
+    if (!m_pEtatObjet) m_pEtatObjet = new NCEtatObjet(this);
+    return m_pEtatObjet;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "machine/state/NCEtatMachine.h"
 #include "machine/state/NCFiltreRecords.h"
 
+class NCEtatObjet;
 class NCMachineMove;
 class NCMachine;
 class NCObjet;
@@ -123,6 +124,11 @@ public:
 
     NCObjetCritical& GetVerrou() { return m_verrou; }
 
+    // The placed objects (toolpaths, floors, machine zeros, markers); none until made. The
+    // table lives with the state and is never copied with it.
+    NCEtatObjet* GetEtatObjet() const { return m_pEtatObjet; }
+    NCEtatObjet* CreeEtatObjet();
+
 private:
     void CopieObjets(const NCEtat& autre, bool dynamique);
     void CopieDynamique(const NCEtat& autre, bool semaphores);
@@ -140,4 +146,5 @@ private:
     NCTab<NCAttributEntite*> m_tables;
     NCFiltreRecords* m_pFiltre = nullptr;
     NCObjetCritical m_verrou;
+    NCEtatObjet* m_pEtatObjet = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "machine/running/NCMachineEnviron.h"
 #include "machine/running/NCMachineMove.h"
 #include "plan/elements/CopieParEchange.h"
+#include "plan/elements/NCGammeInitialisation2000.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/process/NCGamme.h"
 
@@ -16,7 +17,11 @@ NCGammeInitialisation::NCGammeInitialisation(const NCGammeInitialisation& autre)
     CopieParEchange(*autre.m_pEnvironnement, *m_pEnvironnement);
 }
 
-NCGammeInitialisation::~NCGammeInitialisation() { delete m_pEnvironnement; }
+NCGammeInitialisation::~NCGammeInitialisation()
+{
+    delete m_pEnvironnement;
+    delete m_pAncien;
+}
 
 void NCGammeInitialisation::Delie()
 {
@@ -38,6 +43,14 @@ void NCGammeInitialisation::Initialise()
 int NCGammeInitialisation::Echange(NCFile& fichier)
 {
     NCGammeElement::Echange(fichier);
+    // A plan of the earlier generation keeps this chapter in its own layout: it is read by
+    // the older reader and converted when the element is loaded.
+    if (fichier.IsLecture() && m_pGamme && EstFichierGamme2000(m_pGamme->GetNomFichier())) {
+        delete m_pAncien;
+        m_pAncien = new NCGammeInitialisation2000;
+        m_pAncien->SetGamme(m_pGamme);
+        return m_pAncien->Echange(fichier);
+    }
     if (m_pEnvironnement) m_pEnvironnement->Echange(fichier);
     return 4;
 }
@@ -46,9 +59,17 @@ bool NCGammeInitialisation::Charge()
 {
     if (!m_pEnvironnement) Initialise();
     if (!m_pEnvironnement) return false;
-    if (!m_pEnvironnement->IsOriginesValides()) return false;
+    // Older data: converted once into the environment, which is then the element's.
+    bool converti = false;
+    if (m_pAncien) {
+        m_pAncien->SetGamme(m_pGamme);
+        converti = m_pAncien->Convertit(*m_pEnvironnement);
+        delete m_pAncien;
+        m_pAncien = nullptr;
+    }
+    if (!m_pEnvironnement->IsOriginesValides()) return converti;
     m_bCharge = true;
-    return false;
+    return converti;
 }
 
 NCMachineMove* NCGammeInitialisation::GetMachineMove() const

@@ -5,6 +5,7 @@
 // element, saved in the element's own chapter. Plan execution hands it to the channel.
 #include "plan/elements/NCGammeElement.h"
 
+class NCGammeInitialisation2000;
 class NCGammeMachine;
 class NCMachineEnviron;
 class NCMachineMove;
@@ -25,8 +26,8 @@ public:
     // The base keys, then the environment's keys when there is one.
     int Echange(NCFile& fichier) override;
     // Loaded when the environment fits its machine (origin table of the controller's origins
-    // by the machine's registers). The answer is the conversion of older data, which this
-    // element of the current format has none of: false.
+    // by the machine's registers). The answer is the conversion of older data read from a
+    // plan of the earlier generation (true when it carried everything over); false without.
     bool Charge() override;
     NCGammeElement* Duplique() const override { return new NCGammeInitialisation(*this); }
 
@@ -41,6 +42,8 @@ public:
 private:
     NCGammeMachine* m_pMachine = nullptr;
     NCMachineEnviron* m_pEnvironnement = nullptr;
+    // The chapter of an older plan, read and waiting for the conversion at the load.
+    NCGammeInitialisation2000* m_pAncien = nullptr;
 };
 
 // Loads the initialisation element at that position of the current plan's main list.

@@ -4,6 +4,7 @@
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/running/NCMachineMove.h"
+#include "plan/execution/NCMainProg.h"
 #include "plan/elements/CheminsGamme.h"
 #include "services/registry/Avertissements.h"
 
@@ -19,7 +20,11 @@ NCGammeMachine::NCGammeMachine(const NCGammeMachine& autre)
     m_bCharge = false;
 }
 
-NCGammeMachine::~NCGammeMachine() { delete m_pMachineMove; }
+NCGammeMachine::~NCGammeMachine()
+{
+    VideProgrammesPrincipaux();
+    delete m_pMachineMove;
+}
 
 int NCGammeMachine::Echange(NCFile& fichier)
 {
@@ -60,4 +65,17 @@ bool NCGammeMachine::Charge()
 void NCGammeMachine::PrepareImplantation()
 {
     if (NCMachineEntite* base = m_pMachine->GetEntiteBase()) base->SetRepere(m_repereBase);
+}
+
+void NCGammeMachine::VideProgrammesPrincipaux()
+{
+    for (UINT i = 0; i < m_principaux.GetNombre(); ++i) delete m_principaux.GetElements()[i];
+    m_principaux.RAZ();
+}
+
+NCMainProg* NCGammeMachine::AjouteProgrammePrincipal(NCGamme* gamme, int machine, int canal)
+{
+    NCMainProg* principal = new NCMainProg(gamme, machine, canal);
+    *m_principaux.AjouteElement() = principal;
+    return principal;
 }

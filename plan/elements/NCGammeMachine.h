@@ -3,11 +3,14 @@
 // read from the machine's folder (looked up in the user's machine folder), the channel
 // controllers and the record stores. It keeps the frame of the definition's fixed base as
 // loaded, so that the base can be set back before each execution.
+#include "core/containers/NCTab.h"
 #include "core/geometry/NCRepere3D.h"
 #include "plan/elements/NCGammeElementMep.h"
 
+class NCGamme;
 class NCMachine;
 class NCMachineMove;
+class NCMainProg;
 
 class NCGammeMachine : public NCGammeElementMep {
 public:
@@ -35,8 +38,18 @@ public:
     // Sets the definition's fixed base back to the frame it had when loaded.
     void PrepareImplantation();
 
+    // The main programs plan execution wrote for the channels, one a channel.
+    void VideProgrammesPrincipaux();
+    NCMainProg* AjouteProgrammePrincipal(NCGamme* gamme, int machine, int canal);
+    UINT GetNbProgrammesPrincipaux() const { return m_principaux.GetNombre(); }
+    NCMainProg* GetProgrammePrincipal(UINT i) const
+    {
+        return i < m_principaux.GetNombre() ? m_principaux.GetElements()[i] : nullptr;
+    }
+
 private:
     NCMachineMove* m_pMachineMove;
     NCMachine* m_pMachine;
     NCRepere3D m_repereBase;
+    NCTab<NCMainProg*> m_principaux{4, 4};
 };

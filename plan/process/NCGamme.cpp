@@ -2,15 +2,19 @@
 
 #include "core/files/NCFileChapitre.h"
 #include "machine/records/ListeRecords.h"
+#include "machine/records/RecordsEtat.h"
 #include "machine/records/NCStatistiqueCanal.h"
 #include "machine/running/InitialiseEtatMachines.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/EtatGammeCourante.h"
+#include "machine/state/NCEtatObjet.h"
 #include "plan/elements/NCGammeActivationMachine.h"
 #include "plan/elements/NCGammeBride.h"
 #include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeChgPosition.h"
 #include "plan/elements/NCGammeDemontage.h"
+#include "plan/elements/NCGammeElementMep.h"
+#include "plan/elements/NCGammeElementConserve.h"
 #include "plan/elements/NCGammeGamme.h"
 #include "plan/elements/NCGammeInitialisation.h"
 #include "plan/elements/NCGammeMachine.h"
@@ -20,11 +24,17 @@
 #include "plan/elements/NCGammePiece.h"
 #include "plan/elements/NCGammeProgrammeApt.h"
 #include "plan/elements/NCGammeSauvegarde.h"
+#include "plan/elements/NCGammeSimulation.h"
 #include "plan/elements/NCGammeSol.h"
 #include "plan/process/JournalGamme.h"
 #include "plan/process/TypesElementGamme.h"
+#include "platform/win32/WinThread.h"
+#include "scene/sets/NCBride.h"
+#include "scene/sets/NCBrut.h"
+#include "scene/sets/NCObjetElement.h"
 #include "services/registry/Avertissements.h"
 #include "services/registry/VersionLogiciel.h"
+#include "tools/library/NCOutilIndice.h"
 #include "tools/library/ToleranceLibrairie.h"
 
 namespace {
@@ -61,6 +71,8 @@ void NCGamme::VideListe(NCListeD<NCGammeElement*>& liste)
 
 void NCGamme::Vide()
 {
+    DetruitThreadSimulation();
+    m_threads.Vide();
     VideListe(m_liste);
     for (NCEtat* etat : m_etats)
         if (etat) etat->Vide();
@@ -102,6 +114,9 @@ NCGammeElement* NCGamme::CreerElement(int type)
     case NCGammeElement::TYPE_FIN_CANAL: e = new NCGammeFinCanal(); break;
     case NCGammeElement::TYPE_SEMAPHORE: e = new NCGammeSemaphore(); break;
     case NCGammeElement::TYPE_ACTIVATION_MACHINE: e = new NCGammeActivationMachine(); break;
+    case NCGammeElement::TYPE_SIMULATION: e = new NCGammeSimulation(); break;
+    case NCGammeElement::TYPE_LIGHT:
+    case NCGammeElement::TYPE_PLANS_COUPE: e = new NCGammeElementConserve(type); break;
     default: return nullptr;
     }
     e->SetGamme(this);
@@ -567,6 +582,68 @@ void NCGamme::SetTypeAff(int vue, int type)
         if (NCAttribut* a = attributs.GetElements()[i]) a->SetTypeAff(vue, type);
 }
 
+bool NCGamme::IsModifie() const { return m_liste.GetNombre() == 1 ? false : NCFileListe::IsModifie(); }
+
+void NCGamme::LibereListeRecords()
+{
+    if (m_pListeRecordsCourante == m_pListeRecords) m_pListeRecordsCourante = nullptr;
+    if (m_pListeRecords) m_pListeRecords->Vide();
+    delete m_pListeRecords;
+    m_pListeRecords = nullptr;
+}
+
+void NCGamme::ListerOutils(NCListeTabFixe<NCOutilIndice>& liste) const
+{
+    liste.Vide();
+    NCConsult::ListeRecords* store = m_pListeRecordsCourante;
+    if (!store) return;
+    bool precedent = false;
+    NCOutilIndice dernier;
+    for (UINT i = 0; i < store->GetNombre(); ++i) {
+        const NCConsult::Record* r = store->GetRecord(i);
+        if (r->GetType() != NCConsult::CHG_TOOL) continue;
+        const auto* c = static_cast<const NCConsult::RecordChgTool*>(r);
+        if (!c->m_bPresent) continue;
+        const NCOutilIndice outil(c->m_nOutil, c->m_bPresent, c->m_nPorteOutil);
+        if (precedent && dernier.m_nNumero == outil.m_nNumero && dernier.m_nReserve == outil.m_nReserve) continue;
+        precedent = true;
+        dernier = outil;
+        bool present = false;
+        for (UINT k = 0; k < liste.GetNombre() && !present; ++k) {
+            const NCOutilIndice& o = *liste.Element(k);
+            present = o.m_bDefini && o.m_nNumero == outil.m_nNumero && o.m_nReserve == outil.m_nReserve;
+        }
+        if (!present) *liste.AjouteElement() = outil;
+    }
+}
+
+NCGammeSimulation* NCGamme::GetGammeSimulation() const
+{
+    NCGammeElement* e = ChercheElement(NCGammeElement::TYPE_SIMULATION, false);
+    return e ? static_cast<NCGammeSimulation*>(e) : GetSimulationPreferences();
+}
+
+void NCGamme::SetGammeSimulation(NCGammeSimulation* simulation)
+{
+    RetireTypeElements(NCGammeElement::TYPE_SIMULATION);
+    AjouteElement(simulation, false);
+}
+
+NCAffichageParam* NCGamme::GetAffichageParam() const { return GetGammeSimulation()->GetAffichageParam(); }
+bool NCGamme::IsCollision() const { return GetGammeSimulation()->IsCollision(); }
+NCReserveParam* NCGamme::GetReserveParam() const { return GetGammeSimulation()->GetReserveParam(); }
+NCAlerteParam* NCGamme::GetAlerteParam() const { return GetGammeSimulation()->GetAlerteParam(); }
+NCArretParam* NCGamme::GetArretParam() const { return GetGammeSimulation()->GetArretParam(); }
+NCImageParam* NCGamme::GetImageParam() const { return GetGammeSimulation()->GetImageParam(); }
+NCComparParam* NCGamme::GetComparParam() const { return GetGammeSimulation()->GetComparParam(); }
+
+void NCGamme::DetruitThreadSimulation()
+{
+    CWinThread* thread = m_pThread;
+    m_pThread = nullptr;
+    delete thread;
+}
+
 void NCGamme::SetEtat(int i, NCEtat* etat)
 {
     if (i < 0 || i >= NOMBRE_ETATS || m_etats[i] == etat) return;
@@ -593,7 +670,66 @@ void NCGamme::CalculeStatistiques(NCConsult::ListeRecords& liste, NCStatistiqueC
     statistique.m_nTailleRecords = taille > 0x7fffffff ? 0x7fffffff : int(taille);
 }
 
-void NCGamme::MetAJourEtat(NCEtat& etat) { MetAJourEtatMachines(etat); }
+void NCGamme::MetAJourEtat(NCEtat& etat)
+{
+    MetAJourEtatMachines(etat);
+    RemplitEtat(&etat, false);
+    etat.MiseAJourListes();
+}
+
+void NCGamme::MetAJourEtatGamme()
+{
+    if (m_etats[0]) MetAJourEtat(*m_etats[0]);
+}
+
+NCEtatObjet* NCGamme::GetEtatObjet() { return m_etats[0] ? m_etats[0]->CreeEtatObjet() : nullptr; }
+
+void NCGamme::RemplitEtat(NCEtat* etat, bool finalise)
+{
+    if (!etat) return;
+    etat->GetBruts().Vide();
+    etat->GetBrides().Vide();
+    etat->GetPieces().Vide();
+    auto pris = [](const NCGammeElement* e) { return e->IsUtilise() && e->IsCharge(); };
+    int nombres[6] = {0, 0, 0, 0, 0, 0};
+    Parcourt(false, [&](NCGammeElement* e) {
+        if (IsObjet(e->GetType()) && pris(e)) ++nombres[e->GetType()];
+        return false;
+    });
+    if (nombres[NCGammeElement::TYPE_BRUT]) etat->DimensionneBruts(UINT(nombres[NCGammeElement::TYPE_BRUT]));
+    if (nombres[NCGammeElement::TYPE_BRIDE]) etat->DimensionneBrides(UINT(nombres[NCGammeElement::TYPE_BRIDE]));
+    if (nombres[NCGammeElement::TYPE_PIECE]) etat->DimensionnePieces(UINT(nombres[NCGammeElement::TYPE_PIECE]));
+    const int machines = GetNbMachines();
+    int rangs[6] = {0, 0, 0, 0, 0, 0};
+    Parcourt(false, [&](NCGammeElement* e) {
+        if (!IsObjet(e->GetType()) || !pris(e)) return false;
+        const NCMiseEnPosition& mep = static_cast<NCGammeElementMep*>(e)->GetMiseEnPosition();
+        int table = 0, k = 0;
+        mep.GetNumeros(table, k);
+        if (k >= machines || k < 0) k = 0;
+        NCGammeMachine* element = GetMachine(k);
+        NCMachineMove* machine = element ? element->GetMachineMove() : nullptr;
+        NCAttributMep* a = nullptr;
+        switch (e->GetType()) {
+        case NCGammeElement::TYPE_PIECE:
+            a = etat->AjoutePiece(static_cast<NCGammePiece*>(e)->GetObjetElement(), e, table, machine);
+            break;
+        case NCGammeElement::TYPE_BRIDE:
+            a = etat->AjouteBride(static_cast<NCGammeBride*>(e)->GetBride(), e, table, machine);
+            break;
+        default: a = etat->AjouteBrut(static_cast<NCGammeBrut*>(e)->GetBrut(), e, table, machine); break;
+        }
+        const int rang = rangs[e->GetType()]++;
+        if (!a) return false;
+        a->SetRepere(mep.GetRepere());
+        a->SetNumeroMachine(k);
+        a->SetNumeroTable(table);
+        a->SetOrdinal(rang);
+        if (e->GetType() == NCGammeElement::TYPE_BRUT) a->SetNumeroBrut(rang);
+        return false;
+    });
+    if (finalise) etat->MiseAJourListes();
+}
 
 // ---- iterator ----
 

@@ -10,8 +10,20 @@
 #include "plan/process/NCGammeTolerance.h"
 #include "scene/objects/NCObjetGraphique.h"
 
+class CWinThread;
+class NCAffichageParam;
+class NCAlerteParam;
+class NCArretParam;
+class NCComparParam;
+class NCEtatObjet;
 class NCGammeMachine;
 class NCGammeOutilLib;
+class NCGammeSimulation;
+class NCImageParam;
+class NCReserveParam;
+struct NCOutilIndice;
+template <class T>
+class NCListeTabFixe;
 class NCOutilLib;
 class NCMachineMove;
 class NCEtat;
@@ -120,6 +132,10 @@ public:
     // Every element not loaded loads; used elements left not loaded are reported. True.
     virtual bool ChargeManquants();
     virtual bool MiseAJour();
+    // Runs every machine and channel of the plan into motion records (the plan becomes the
+    // current one for the run): mode 0 closes the controllers' debugger, 1 opens it, 2
+    // keeps each channel's own flag. The plan's store is then the records of the run.
+    void Execute(int mode);
 
     // ---- plan file ----
     // Clears the plan, then reads the file: 0 loaded; 5 empty name, unreadable or not a
@@ -131,6 +147,8 @@ public:
     int EchangeFichier() override;
     int EchangeChapitre(NCFileChapitre* chapitre) override;
     int EchangeAncienneVersion(const CString& versionLue) override;
+    // False for a plan holding exactly one element, else the file's modified flag.
+    bool IsModifie() const override;
     // One chapter of an older plan; always handled.
     virtual int LireChapitre2000(NCFileChapitre* chapitre);
 
@@ -152,6 +170,10 @@ public:
     // current store.
     NCConsult::ListeRecords* CreeListeRecords();
     NCConsult::ListeRecords* GetListeRecords() const { return m_pListeRecords; }
+    // Empties and deletes the plan's own store (the current store is left to the caller).
+    void LibereListeRecords();
+    // The distinct tools of the current store's tool changes, in order of first use.
+    void ListerOutils(NCListeTabFixe<NCOutilIndice>& liste) const;
     // The store the views and cursors use.
     NCConsult::ListeRecords* GetListeRecordsCourante() const { return m_pListeRecordsCourante; }
     void SetListeRecordsCourante(NCConsult::ListeRecords* liste) { m_pListeRecordsCourante = liste; }
@@ -161,6 +183,35 @@ public:
     // Brings the state to the plan's initial situation: emptied, machine states set up from
     // the running machines when the plan has any, flat tables rebuilt.
     void MetAJourEtat(NCEtat& etat);
+    // Fills a state with the plan's used and loaded stocks, fixtures and parts, each on the
+    // table and machine of its placement (machine 0 when the plan has no such machine); the
+    // flat tables are rebuilt when asked.
+    void RemplitEtat(NCEtat* etat, bool finalise);
+    // MetAJourEtat on the plan's simulation state.
+    void MetAJourEtatGamme();
+    // The placed objects of the plan's simulation state, made on first use; none without it.
+    NCEtatObjet* GetEtatObjet();
+
+    // ---- simulation settings ----
+    // The first simulation element of the main list, else the preferences' one; never null.
+    NCGammeSimulation* GetGammeSimulation() const;
+    // Replaces the plan's simulation elements by this one.
+    void SetGammeSimulation(NCGammeSimulation* simulation);
+    NCAffichageParam* GetAffichageParam() const;
+    bool IsCollision() const;
+    NCReserveParam* GetReserveParam() const;
+    NCAlerteParam* GetAlerteParam() const;
+    NCArretParam* GetArretParam() const;
+    NCImageParam* GetImageParam() const;
+    NCComparParam* GetComparParam() const;
+
+    // ---- simulation thread ----
+    // The plan's simulation thread, which the plan owns; none while no simulation runs.
+    CWinThread* GetThreadSimulation() const { return m_pThread; }
+    void SetThreadSimulation(CWinThread* thread) { m_pThread = thread; }
+    NCListeD<CWinThread*>& GetListeThreads() { return m_threads; }
+    // Stops the thread when it still runs, waits for it and deletes it (see the launch).
+    void DetruitThreadSimulation();
 
 private:
     // The counters of the numbering walk: after an element, what the next one receives.
@@ -182,6 +233,8 @@ private:
     void SignaleElementNonCharge(const NCGammeElement& element) const;
 
     bool m_bBatch = false;
+    CWinThread* m_pThread = nullptr;
+    NCListeD<CWinThread*> m_threads;
     NCListeD<NCGammeElement*> m_liste;
     NCListeD<NCGammeElement*> m_seconde;
     NCEtat* m_etats[NOMBRE_ETATS] = {nullptr, nullptr, nullptr};

@@ -6,7 +6,7 @@ struct NCOutilIndice {
     unsigned char m_bDefini = 1;
     int m_nReserve = 0;
 
-    NCOutilIndice(int numero, unsigned char defini = 1, int reserve = 0)
+    NCOutilIndice(int numero = 0, unsigned char defini = 1, int reserve = 0)
         : m_nNumero(numero), m_bDefini(defini), m_nReserve(reserve)
     {
     }

@@ -411,3 +411,5 @@ NCProfilEvolue* NCOutilLibElement::GetProfilNonCoupant(float distance, bool avec
     delete resultat;
     return nullptr;
 }
+
+int NCOutilLibElement::GetNumeroTete() const { return m_pOutil ? int(m_pOutil->GetPot()) : 0; }

@@ -6,6 +6,7 @@
 #include "core/geometry/NCVecteur3D.h"
 #include "scene/objects/NCObjet.h"
 #include "scene/objects/NCObjetGraphique.h"
+#include "tools/library/NCOutilIndice.h"
 
 class NCFileListe;
 class NCOutil;
@@ -37,6 +38,24 @@ public:
     void SetLib(NCOutilLib* lib, int numero);
     NCOutilLib* GetLib() const { return m_pLib; }
     int GetNumero() const { return m_nNumero; }
+    // Where the plan loaded the assembly from: its index in its library, the loaded flag and
+    // the plan position of the tool-library element (set at each plan execution).
+    void SetChargement(int indice, unsigned char charge, int position)
+    {
+        m_chargement = NCOutilIndice(indice, charge, position);
+    }
+    const NCOutilIndice& GetChargement() const { return m_chargement; }
+    // The head (turret station) the plan mounts the assembly on when its library is loaded:
+    // its cutting tool's pot; 0 (none) without a tool.
+    int GetNumeroTete() const;
+    // The reference value and flag of a reference tool (set by the programs' "reftl").
+    void SetReferenceMontage(int valeur)
+    {
+        m_nReferenceMontage = valeur;
+        m_bReferenceMontage = true;
+    }
+    int GetReferenceMontage() const { return m_nReferenceMontage; }
+    bool IsReferenceMontage() const { return m_bReferenceMontage; }
     // As assignment, but the new parts only take the common values of the old ones; the new
     // cutting tool keeps the old one's pot, number, tolerance kind and reference.
     void RemplaceOutils(const NCOutilLibElement& autre);
@@ -161,6 +180,9 @@ private:
     float m_fCorrToreManuel = 0.0f;
     NCOutilLib* m_pLib = nullptr;
     int m_nNumero = 0;
+    NCOutilIndice m_chargement{0, 0, 0};
+    int m_nReferenceMontage = 0;
+    bool m_bReferenceMontage = false;
     int m_nLibDonnee = 0;
     NCObjetCol* m_pObjetOutil = nullptr;
     NCObjetCol* m_pObjetAttachement = nullptr;

@@ -92,6 +92,10 @@ public:
     // of its tip-orientation code; zero for any other tool.
     NCVecteur3D GetCentreBec() const;
     void SetPosition(const NCVecteur3D& position) { m_vPosition = position; }
+    // The radius correction the plan collected from the programs' compensations (0 when
+    // none): the simulation uses the radius plus this correction.
+    float GetCorrectionRayonCollectee() const { return m_fCorrectionRayonCollectee; }
+    void SetCorrectionRayonCollectee(float correction) { m_fCorrectionRayonCollectee = correction; }
 
     // Profiles: the own profile (built when missing; none when the kind cannot build one)
     // and the profile placed with heights from the tip of the assembly's cutting tool.
@@ -133,6 +137,7 @@ protected:
     unsigned int m_nNum = 0;
     int m_nTypeTolerance = 0;
     CString m_sReference;
+    float m_fCorrectionRayonCollectee = 0.0f;
     int m_nType = 0;
     int m_nFamille = 0;
     NCProfilEvolue* m_pProfil = nullptr;

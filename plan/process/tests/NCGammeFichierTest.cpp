@@ -12,10 +12,14 @@
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/elements/NCGammeOutilLib.h"
 #include "plan/elements/NCGammeReference.h"
+#include "plan/elements/NCGammeSimulation.h"
 #include "plan/elements/NCGammeSol.h"
 #include "plan/process/NCGamme.h"
 #include "plan/process/tests/EnvironnementGamme.h"
 #include "scene/objects/NCSol.h"
+#include "scene/settings/NCAffichageParam.h"
+#include "scene/settings/NCArretParam.h"
+#include "scene/settings/NCImageParam.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
 #include "services/registry/VersionLogiciel.h"
@@ -59,7 +63,7 @@ TEST_F(NCGammeFichier, LoadStatusesAndTheElementsRead)
         {"line before the header", "x = 1\n" + EnTete() + ChapitreMachine, 5, 0, false},
         {"no version chapter", "[[gamme]]\n[General]\nbatch = 1\n", 4, 0, false},
         {"format version", EnTete("1.2", "0.3") + ChapitreMachine, 2, 0, false},
-        {"minor version", EnTete("1.0") + ChapitreMachine, 0, 1, true},
+        {"minor version", EnTete("1.0") + ChapitreMachine + "[element gamme brut]\nnom = b.rgh\n", 0, 2, true},
         {"unknown major version", EnTete("2.1") + ChapitreMachine, 2, 0, false},
         {"older generation", EnTete("0.9", "0.2", "Orvanix2000 V3") + ChapitreMachine, 0, 1, false},
         {"undefined element", EnTete() + "[element gamme undef]\nnom = x\n" + ChapitreMachine, 4, 1, false},
@@ -112,6 +116,39 @@ TEST_F(NCGammeFichier, KeysMissingFromAChapterKeepTheirDefaults)
               std::string::npos);
     EXPECT_NE(texte.find("TolOutilFinition = 0.125000\n"), std::string::npos);
     EXPECT_NE(texte.find("version orvanix = " + std::string(GetVersionLogiciel().c_str()) + "\n"), std::string::npos);
+}
+
+TEST_F(NCGammeFichier, SimulationLightAndCutPlaneChaptersLoadAndComeBack)
+{
+    const std::string lumiere = "[element gamme param light]\nnom = atelier\nm_use = 1\nLumiere 0 = 1,0.5,0.5\n"
+                                "Ambiante = 0.200000\n";
+    const std::string coupe = "[element gamme plans coupe]\nnom = coupes\nPlan Coupe taille = 1\n"
+                              "Plan Coupe 0 = 0,0,1,-12.5\n";
+    const std::string simulation = "[element gamme simulation]\nType de simulation = 4\nCollision = 1\n"
+                                   "Tps = 0.250000\narret val_code = M00\nimage nom_fichier = film.avi\n";
+    NCGamme gamme;
+    ASSERT_EQ(Charge(gamme, EnTete() + lumiere + simulation + coupe), 0) << "every chapter handled";
+    ASSERT_EQ(gamme.GetNombre(), 3u);
+    EXPECT_EQ(gamme.GetElementPosition(0)->GetNom(), "atelier");
+    EXPECT_TRUE(gamme.GetElementPosition(0)->IsCharge() == false);
+    auto* simu = static_cast<NCGammeSimulation*>(gamme.GetElementPosition(1));
+    ASSERT_EQ(simu->GetType(), E::TYPE_SIMULATION);
+    EXPECT_EQ(simu->GetTypeSimulation(), 4u);
+    EXPECT_TRUE(simu->IsCollision());
+    EXPECT_FLOAT_EQ(simu->GetAffichageParam()->GetTps(), 0.25f);
+    EXPECT_EQ(simu->GetArretParam()->GetCodeArret(), "M00");
+    EXPECT_EQ(simu->GetImageParam()->GetNomFichier(), "film.avi");
+
+    ASSERT_EQ(gamme.SauveSous(m_dossier.Win("travail/r1.ovn")), 0);
+    const std::string premier = m_dossier.Lit("travail/r1.ovn");
+    for (const char* ligne : {"Lumiere 0 = 1,0.5,0.5\n", "Ambiante = 0.200000\n", "Plan Coupe 0 = 0,0,1,-12.5\n",
+                              "Type de simulation = 4\n", "image nom_fichier = film.avi\n"})
+        EXPECT_NE(premier.find(ligne), std::string::npos) << ligne;
+    EXPECT_EQ(premier.find("[element gamme simulation]\n\nnom"), std::string::npos) << "no base keys";
+    NCGamme relue;
+    ASSERT_EQ(relue.Charge(m_dossier.Win("travail/r1.ovn")), 0);
+    ASSERT_EQ(relue.SauveSous(m_dossier.Win("travail/r2.ovn")), 0);
+    EXPECT_EQ(m_dossier.Lit("travail/r2.ovn"), premier);
 }
 
 TEST_F(NCGammeFichier, MeasuresAndTheSecondListAreNotWritten)

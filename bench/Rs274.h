@@ -1,0 +1,34 @@
+#pragma once
+// LinuxCNC's standalone RS-274 interpreter (package linuxcnc-uspace) on a program: its
+// canonical commands and messages to /dev/null. The benchmarks run it beside ours.
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace rs274 {
+
+inline const char* const kExecutable = "/usr/bin/rs274";
+
+inline bool Installe() { return ::access(kExecutable, X_OK) == 0; }
+
+// Runs "rs274 -g programme /dev/null"; true when it ran and exited.
+inline bool Lance(const std::string& programme)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(kExecutable), const_cast<char*>("-g"), const_cast<char*>(programme.c_str()),
+                    const_cast<char*>("/dev/null"), nullptr};
+    pid_t pid = 0;
+    const int e = posix_spawn(&pid, kExecutable, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int statut = 0;
+    return e == 0 && ::waitpid(pid, &statut, 0) == pid && WIFEXITED(statut);
+}
+
+} // namespace rs274

@@ -1,0 +1,156 @@
+// A plan recalculated end to end on the sample three-axis mill of the default installation:
+// one ISO milling program of one million blocks (lines, arcs by centre and by radius, feed
+// and spindle words, rapids) through plan execution into the plan's store: main program,
+// channel controller, block moves, the four record processors, statistics. Beside it,
+// LinuxCNC's standalone RS-274 interpreter (rs274) on the same program, when installed.
+// Memory: the resident size the run adds (the stores stay with the plan) and the recorded
+// size, each per block.
+#include <benchmark/benchmark.h>
+
+#include "bench/Rs274.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "controller/execution/NCCanalUlvo.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/NCStatistiqueCanal.h"
+#include "machine/running/NCMachineMove.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "platform/win32/WinFile.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/registry/NCRegistre.h"
+#include "services/users/ListeUsers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBlocs = 1000000;
+
+// The installation copied into a fresh folder, the demo user logged in, the program and its
+// plan written; the plan's path, empty when the installation cannot start.
+const std::string& Installation()
+{
+    static const std::string plan = []() -> std::string {
+        const fs::path racine = fs::temp_directory_path() / ("orvanix_plan_bench_" + std::to_string(::getpid()));
+        fs::remove_all(racine);
+        fs::create_directories(racine);
+        fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", racine / "data", fs::copy_options::recursive);
+        ::setenv("ORVANIX_HOME", CheminWindows(racine.c_str()).c_str(), 1);
+        ::setenv("ORVANIX_BIN", CheminWindows((racine / "bin").c_str()).c_str(), 1);
+        ::setenv("ORVANIX_HKLM", (racine / "data/registry/HKLM.reg").c_str(), 1);
+        ::setenv("ORVANIX_HKCU", (racine / "HKCU.reg").c_str(), 1);
+        NCRegistre::OublieValeursForcees();
+        InstalleControleurs();
+        if (!InitialiseCatalogues() || ChargeUtilisateurs() != 0) return {};
+        UtilisateurCourant = ListeUsersGlobal->ChercheUtilisateur("demo");
+        if (!UtilisateurCourant) return {};
+        const fs::path demo = racine / "data/users/demo";
+        {
+            std::ofstream f(demo / "ISO/million.iso", std::ios::binary);
+            const char* tete[] = {"(UN MILLION DE BLOCS)", "G21 G90 G17 G94", "T1 M6", "S3000 M3",
+                                  "G0 X0 Y0 Z5",           "G1 Z-1 F300"};
+            const char* boucle[] = {"G1 X10 Y0 F500", "G3 X20 Y10 I0 J10", "G1 X20 Y20 F800 S3200", "G2 X10 Y30 R10",
+                                    "G0 X0 Y0 S3000"};
+            int n = 0;
+            for (const char* l : tete) f << l << '\n', ++n;
+            for (int i = 0; n < kBlocs - 1; ++i, ++n) f << boucle[i % 5] << '\n';
+            f << "M30\n";
+        }
+        std::ofstream(demo / "Gammes/million.ovn", std::ios::binary)
+            << "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n[General]\n\nbatch = 0\n\n"
+               "[element gamme machine]\n\nnom = fraiseuse3.mch\nm_use = 1\nNumero Table = 0\nNumero Machine = 0\n\n"
+               "[element gamme librairie outils]\n\nnom = fraisage.lib\nm_use = 1\n\n"
+               "[element gamme programme iso]\n\nnom = million.iso\nm_use = 1\n";
+        return (demo / "Gammes/million.ovn").string();
+    }();
+    return plan;
+}
+
+long RssKo()
+{
+    std::ifstream f("/proc/self/status");
+    std::string ligne;
+    while (std::getline(f, ligne))
+        if (ligne.rfind("VmRSS:", 0) == 0) return std::atol(ligne.c_str() + 6);
+    return 0;
+}
+
+void RecalculPlan(benchmark::State& state)
+{
+    const std::string& plan = Installation();
+    if (plan.empty()) {
+        state.SkipWithError("the installation does not start");
+        return;
+    }
+    long blocs = 0;
+    double octetsResidents = 0, octetsRecords = 0;
+    UINT records = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto gamme = std::make_unique<NCGammeSelection>();
+        SetGammeCourante(gamme.get());
+        if (gamme->Charge(CheminWindows(plan.c_str())) != 0 || !gamme->ChargeTout()) {
+            state.SkipWithError("the plan does not open");
+            return;
+        }
+        gamme->PrepareExecution();
+        const long avant = RssKo();
+        state.ResumeTiming();
+
+        gamme->Recalcule(0);
+
+        state.PauseTiming();
+        const long apres = RssKo();
+        NCConsult::ListeRecords* liste = gamme->GetListeRecordsCourante();
+        NCMachineMove* machine = gamme->GetMachine(0)->GetMachineMove();
+        if (!liste || machine->GetStatistique(0)->m_nErreurs != 0) {
+            state.SkipWithError("the plan did not run without errors");
+            return;
+        }
+        records = liste->GetNombre();
+        octetsResidents = double(apres - avant) * 1024.0 / kBlocs;
+        octetsRecords = double(machine->GetStatistique(0)->m_nTailleRecords) / kBlocs;
+        blocs += kBlocs;
+        SetGammeCourante(nullptr);
+        gamme.reset();
+        state.ResumeTiming();
+    }
+    state.counters["blocks/s"] = benchmark::Counter(double(blocs), benchmark::Counter::kIsRate);
+    state.counters["records"] = double(records);
+    state.counters["resident bytes/block"] = octetsResidents;
+    state.counters["record bytes/block"] = octetsRecords;
+}
+BENCHMARK(RecalculPlan)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// rs274 -g on the same program, its canonical commands to /dev/null.
+void Rs274(benchmark::State& state)
+{
+    const std::string& plan = Installation();
+    if (!rs274::Installe() || plan.empty()) {
+        state.SkipWithError("rs274 (linuxcnc-uspace) is not installed");
+        return;
+    }
+    const std::string programme = (fs::path(plan).parent_path().parent_path() / "ISO/million.ngc").string();
+    fs::copy_file(fs::path(plan).parent_path().parent_path() / "ISO/million.iso", programme,
+                  fs::copy_options::overwrite_existing);
+    long blocs = 0;
+    for (auto _ : state) {
+        if (!rs274::Lance(programme)) {
+            state.SkipWithError("rs274 did not run");
+            return;
+        }
+        blocs += kBlocs;
+    }
+    state.counters["blocks/s"] = benchmark::Counter(double(blocs), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Rs274)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,394 @@
+// Plans recalculated through their channel controllers: the sample three-axis mill's plan
+// with its records, main program, error log and statistics; two machines that meet at the
+// plan's barriers, run in turn by time, and merge into one store; a channel that waits for
+// ever; comments that mount stock.
+#include "controller/execution/tests/InstallationEssai.h"
+#include <algorithm>
+#include <array>
+
+#include "machine/state/ListeSemaphore.h"
+#include "plan/process/JournalGamme.h"
+#include "machine/state/EtatGammeCourante.h"
+#include "machine/state/NCAttributMep.h"
+#include "machine/state/NCEtatMachine.h"
+#include "machine/records/RecordsEtat.h"
+#include "machine/records/RecordsEvenement.h"
+#include "machine/records/RecordsModaux.h"
+#include "machine/records/NCStatistiqueCanal.h"
+#include "machine/running/NCMachineEnviron.h"
+#include "machine/running/NCMachineMove.h"
+#include "machine/values/NCCorrector.h"
+#include "plan/elements/NCGammeInitialisation.h"
+#include "machine/state/NCEtat.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "tools/model/NCOutil.h"
+
+namespace {
+
+using namespace NCConsult;
+
+class ExecutionGamme : public InstallationEssai {};
+
+// Plan text: the given elements after the file's header.
+std::string Plan(const std::string& elements)
+{
+    return "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n[General]\n\nbatch = 0\n\n" + elements;
+}
+
+std::string Element(const char* type, const std::string& nom)
+{
+    std::string e = std::string("[element gamme ") + type + "]\n\nnom = " + nom + "\nm_use = 1\n";
+    if (std::string(type) == "machine" || std::string(type) == "brut")
+        e += "mep trans = 0.000000 0.000000 0.000000\nmep rotX = 0.000000\nmep rotY = 0.000000\nmep rotZ = "
+             "0.000000\nNumero Table = 0\nNumero Machine = 0\n";
+    return e + "\n\n";
+}
+
+// Two sample mills of one channel each, a.iso on the first, b.iso on the second.
+std::string DeuxMachines()
+{
+    return Plan(Element("machine", "fraiseuse3.mch") + Element("programme iso", "a.iso") +
+                Element("machine", "fraiseuse3.mch") + Element("programme iso", "b.iso"));
+}
+
+std::vector<std::string>& Journal()
+{
+    static std::vector<std::string> lignes;
+    return lignes;
+}
+
+std::vector<std::string> Textes(ListeRecords* liste, int genre)
+{
+    std::vector<std::string> t;
+    if (genre == COMMENT)
+        for (RecordComment* r : Records<RecordComment>(liste, COMMENT)) t.push_back(r->m_texte.c_str());
+    if (genre == SEMAPHORE)
+        for (RecordSemaphore* r : Records<RecordSemaphore>(liste, SEMAPHORE))
+            t.push_back(std::string(r->m_nOperation ? "post " : "wait ") + r->m_nom.c_str());
+    return t;
+}
+
+} // namespace
+
+TEST_F(ExecutionGamme, SamplePlanRunsIntoTheChannelsStoreWithItsLogAndStatistics)
+{
+    NCGammeSelection& gamme = Recalcule("fraiseuse3.ovn");
+    NCGammeMachine* element = gamme.GetMachine(0);
+    ASSERT_NE(element, nullptr);
+    NCMachineMove* machine = element->GetMachineMove();
+    ASSERT_TRUE(machine->IsControleursDemarres());
+    // One machine with one channel: the plan's store is the channel's timed store itself.
+    ListeRecords* liste = gamme.GetListeRecordsCourante();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste, machine->GetListeRecordsExecutee(0));
+    EXPECT_EQ(gamme.GetListeRecords(), nullptr);
+
+    // One line an element: the machine, the library, the stock and the vice, the four
+    // programs.
+    const auto appel = [&](const char* programme) {
+        return "NCTAPE/\"" + std::string(m_dossier.Win(Demo(std::string("ISO/") + programme)).c_str()) + "\"\n";
+    };
+    EXPECT_EQ(Lit("Travail/main_0_0.apt"), "PPRINT/\"Machine  fraiseuse3.mch\"\nPPRINT/\"Load ToolLib = 0 \"\n"
+                                           "PPRINT/\"Stock  2\"\nPPRINT/\"Fixture  3\"\n" +
+                                               appel("poche.iso") + appel("contour.iso") + appel("percage.iso") +
+                                               appel("trous.iso"));
+    EXPECT_EQ(Records(liste, ETAT).size(), 1u);
+    // The stock (kind 2) and the vice (kind 3) placed and mounted by their plan lines.
+    std::vector<std::pair<int, int>> montages;
+    for (RecordMontage* r : Records<RecordMontage>(liste, ELEMENT_MONTAGE))
+        montages.emplace_back(r->m_nTypeElement, r->m_bActif);
+    EXPECT_EQ(montages, (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}}));
+    EXPECT_EQ(Records(liste, ELEMENT_CHGPOS).size(), 2u);
+    // The four programs and the sub-program O1000 that the last one calls twice.
+    EXPECT_EQ(Records(liste, PROG_CALL).size(), 6u);
+    EXPECT_EQ(Records(liste, PROG_RET).size(), 6u);
+    const std::vector<std::string> commentaires = Textes(liste, COMMENT);
+    ASSERT_EQ(commentaires.size(), 7u);
+    EXPECT_EQ(commentaires[0], "POCHE 40 X 30 - FRAISE 10");
+    EXPECT_EQ(commentaires[1], "PASSE 2");
+    // T1 M6, then T2 M6 in each later program, mount the assemblies of those tool numbers.
+    std::vector<RecordChgTool*> changements = Records<RecordChgTool>(liste, CHG_TOOL);
+    ASSERT_EQ(changements.size(), 4u);
+    for (size_t i = 0; i < changements.size(); ++i) {
+        ASSERT_NE(changements[i]->m_pOutil, nullptr);
+        EXPECT_EQ(changements[i]->m_pOutil->GetOutil()->GetNum(), i == 0 ? 1u : 2u);
+        EXPECT_EQ(changements[i]->m_bPresent, 1);
+    }
+
+    // The pocket's moves come first: the end point of every motion record; then the
+    // contour's and the drilling's (compared with another interpreter by
+    // scripts/compare-rs274), then two holes drilled by the sub-program.
+    std::vector<std::array<float, 3>> fins;
+    for (const NCMachinePosition& p : Positions(liste)) fins.push_back({p.Get(0), p.Get(1), p.Get(2)});
+    const std::vector<std::array<float, 3>> attendues = {
+        {-10, -10, 5}, {-10, -10, -2}, {0, 0, -2},  {40, 0, -2},  {50, 10, -2}, {50, 20, -2}, {40, 30, -2}, {0, 30, -2},
+        {0, 0, -2},    {0, 0, -4},     {40, 0, -4}, {40, 30, -4}, {0, 30, -4},  {0, 0, -4},   {0, 0, 50}};
+    ASSERT_EQ(fins.size(), attendues.size() + 13 + 24 + 7);
+    for (size_t i = 0; i < attendues.size(); ++i)
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(fins[i][k], attendues[i][k], 1e-4) << "move " << i << " axis " << k;
+    EXPECT_EQ(Records(liste, CIRCULAIRE).size(), 7u);
+    const std::vector<std::array<float, 3>> sousProgramme = {{50, 50, 10}, {50, 50, -2}, {50, 50, 10}, {70, 50, 10},
+                                                             {70, 50, -2}, {70, 50, 10}, {70, 50, 50}};
+    for (size_t i = 0; i < sousProgramme.size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(fins[fins.size() - 7 + i][k], sousProgramme[i][k], 1e-4) << "sub-program move " << i;
+
+    EXPECT_TRUE(Existe("Travail/nctape_errors_0_0.log"));
+    EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
+    EXPECT_EQ(Lit("Travail/stat_iso.txt"),
+              "\nStatistique records\n\n\n\nnombre records : " + std::to_string(liste->GetNombre()) +
+                  "\ntaille records : " + std::to_string(machine->GetStatistique(0)->m_nTailleRecords) + "\n");
+}
+
+TEST_F(ExecutionGamme, TwoMachinesMeetAtTheMachineLinesInTurnAndMerge)
+{
+    Ecrit("ISO/a.iso", "(A1)\nN10 G0 X10\n(A2)\nN20 M30\n");
+    Ecrit("ISO/b.iso", "(B1)\nN10 G0 X20\nN20 M30\n");
+    Ecrit("Gammes/deux.ovn", DeuxMachines());
+    NCGammeSelection& gamme = Recalcule("deux.ovn");
+    ASSERT_EQ(gamme.GetNbElements(NCGammeElement::TYPE_MACHINE), 2);
+    NCMachineMove* m0 = gamme.GetMachine(0)->GetMachineMove();
+    NCMachineMove* m1 = gamme.GetMachine(1)->GetMachineMove();
+    // Each channel passes every machine line (0 and 2): it posts its own semaphore of the
+    // line and waits for the other's.
+    EXPECT_EQ(Textes(m0->GetListeRecordsDecodee(0), SEMAPHORE),
+              (std::vector<std::string>{"post gamme semaphore 0 0 0", "wait gamme semaphore 0 1 0",
+                                        "post gamme semaphore 2 0 0", "wait gamme semaphore 2 1 0"}));
+    EXPECT_EQ(Textes(m1->GetListeRecordsDecodee(0), SEMAPHORE),
+              (std::vector<std::string>{"post gamme semaphore 0 1 0", "wait gamme semaphore 0 0 0",
+                                        "post gamme semaphore 2 1 0", "wait gamme semaphore 2 0 0"}));
+    // Both start at time 0: machine 0 runs first, so it names the semaphores of line 0 first.
+    ListeSemaphore& semaphores = gamme.GetEtat(0)->GetSemaphores();
+    ASSERT_GE(semaphores.GetNombre(), 2u);
+    EXPECT_EQ(semaphores.Element(0)->m_nom, "gamme semaphore 0 0 0");
+    EXPECT_EQ(semaphores.Element(1)->m_nom, "gamme semaphore 0 1 0");
+    // Each program runs on its own machine only; the plan's own store holds both channels'.
+    EXPECT_EQ(Textes(m0->GetListeRecordsDecodee(0), COMMENT), (std::vector<std::string>{"A1", "A2"}));
+    EXPECT_EQ(Textes(m1->GetListeRecordsDecodee(0), COMMENT), (std::vector<std::string>{"B1"}));
+    ListeRecords* plan = gamme.GetListeRecordsCourante();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan, gamme.GetListeRecords());
+    std::vector<std::string> commentaires = Textes(plan, COMMENT);
+    std::sort(commentaires.begin(), commentaires.end());
+    EXPECT_EQ(commentaires, (std::vector<std::string>{"A1", "A2", "B1"}));
+    EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
+    EXPECT_TRUE(Existe("Travail/main_1_0.apt"));
+}
+
+TEST_F(ExecutionGamme, AChannelThatWaitsForEverEndsTheRunWithADeadLock)
+{
+    Ecrit("ISO/a.iso", "(A1)\nN10 M30\n");
+    Ecrit("ISO/b.iso", "N10 WAITSYNCHRO(\"jamais\")\n(B2)\nN20 M30\n");
+    Ecrit("Gammes/attente.ovn", DeuxMachines());
+    NCGammeSelection& gamme = Recalcule("attente.ovn");
+    EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "DeadLock !!!!\n");
+    // What was made before stays: machine 0's comment reaches the plan's store.
+    EXPECT_EQ(Textes(gamme.GetListeRecordsCourante(), COMMENT), (std::vector<std::string>{"A1"}));
+    EXPECT_TRUE(Existe("Travail/stat_iso.txt"));
+}
+
+TEST_F(ExecutionGamme, CommentsTakeOffAndMountThePlansStock)
+{
+    Ecrit("ISO/a.iso", "(TAKE_OFF_STOCK 1)\n(MOUNT_STOCK 1)\n(TAKE_OFF_STOCK 2)\nN10 M30\n");
+    Ecrit("Gammes/brut.ovn", Plan(Element("machine", "fraiseuse3.mch") + Element("brut", "bloc60x40.rgh") +
+                                  Element("programme iso", "a.iso")));
+    NCGammeSelection& gamme = Recalcule("brut.ovn");
+    ListeRecords* liste = gamme.GetListeRecordsCourante();
+    // The stock's plan line places and mounts it, then the comments take it off and mount it
+    // again: stock 0, record kind 2.
+    std::vector<RecordChgPos*> placements = Records<RecordChgPos>(liste, ELEMENT_CHGPOS);
+    ASSERT_EQ(placements.size(), 1u);
+    EXPECT_EQ(placements[0]->m_nTypeElement, 2);
+    EXPECT_EQ(placements[0]->m_nElement, 0);
+    std::vector<std::pair<int, int>> montages;
+    for (RecordMontage* r : Records<RecordMontage>(liste, ELEMENT_MONTAGE))
+        montages.emplace_back(r->m_nTypeElement * 100 + r->m_nElement, r->m_bActif);
+    EXPECT_EQ(montages, (std::vector<std::pair<int, int>>{{200, 1}, {200, 0}, {200, 1}}));
+    NCAttributMep* stock = gamme.GetMachine(0)->GetMachineMove()->GetEtatCanal(0)->GetAttribut(2, 0u);
+    ASSERT_NE(stock, nullptr);
+    EXPECT_TRUE(stock->IsActif());
+    // There is no second stock to take off.
+    EXPECT_NE(Lit("Travail/nctape_errors_0_0.log").find("_NCGamme_ExecCommentaire : Pas d'element correspondant"),
+              std::string::npos);
+}
+
+TEST_F(ExecutionGamme, EverySamplePlanRunsWithoutAnError)
+{
+    struct Cas {
+        const char* plan;
+        int mouvements; // motion records of the channel, or global motions of a merged store
+        float x, z;     // machine 0's X and Z at the end
+    };
+    const Cas cas[] = {
+        {"fraiseuse3.ovn", 59, 70, 50},
+        {"fraiseuse5.ovn", 7, 20, 200},
+        {"tour2.ovn", 15, 60, 50},
+        {"fraiseuse3_chargeur.ovn", 11, 0, 50},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.plan);
+        NCGammeSelection& gamme = Recalcule(c.plan);
+        NCMachineMove* machine = gamme.GetMachine(0)->GetMachineMove();
+        for (int canal = 0; canal < machine->GetNbCanaux(); ++canal)
+            EXPECT_EQ(Lit("Travail/nctape_errors_0_" + std::to_string(canal) + ".log"), "") << canal;
+        const std::vector<NCMachinePosition> positions = Positions(gamme.GetListeRecordsCourante());
+        ASSERT_EQ(int(positions.size()), c.mouvements);
+        const NCMachinePosition& fin = positions.back();
+        EXPECT_NEAR(fin.Get(0), c.x, 1e-3);
+        // The lathe's Z is its second register.
+        EXPECT_NEAR(fin.Get(std::string(c.plan) == "tour2.ovn" ? 1 : 2), c.z, 1e-3);
+    }
+}
+
+TEST_F(ExecutionGamme, SampleFiveAxisMillMovesUnderRtcp)
+{
+    NCGammeSelection& gamme = Recalcule("fraiseuse5.ovn");
+    ListeRecords* liste = gamme.GetListeRecordsCourante();
+    EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
+    // M128 and M129: the machine's configuration switched on, then off.
+    std::vector<RecordRtcp*> rtcp = Records<RecordRtcp>(liste, RTCP);
+    ASSERT_EQ(rtcp.size(), 2u);
+    EXPECT_EQ(rtcp[0]->m_bRtcp, 1);
+    EXPECT_EQ(rtcp[1]->m_bRtcp, 0);
+}
+
+TEST_F(ExecutionGamme, SampleLoaderAndMillMeetAtTheirSynchronisations)
+{
+    NCGammeSelection& gamme = Recalcule("fraiseuse3_chargeur.ovn");
+    for (const char* journal : {"Travail/nctape_errors_0_0.log", "Travail/nctape_errors_0_1.log"})
+        EXPECT_EQ(Lit(journal), "") << journal;
+    // One machine with two channels: the plan's own merged store. Replayed global motion by
+    // global motion, the mill goes down only once the loader (U, channel 1) is at 0, and the
+    // loader goes back only once the mill is up again.
+    ListeRecords* liste = gamme.GetListeRecordsCourante();
+    ASSERT_EQ(liste, gamme.GetListeRecords());
+    std::vector<std::array<float, 2>> zu;
+    for (const NCMachinePosition& p : Positions(liste)) zu.push_back({p.Get(2), p.Get(3)});
+    ASSERT_FALSE(zu.empty());
+    bool usinage = false;
+    for (const auto& [z, u] : zu) {
+        if (z < 0) {
+            EXPECT_FLOAT_EQ(u, 0.0f) << "the mill cuts while the loader is away";
+        }
+        if (u < 0 && usinage) {
+            EXPECT_FLOAT_EQ(z, 50.0f) << "the loader goes back before the mill is up";
+        }
+        usinage = usinage || z < 0;
+    }
+    EXPECT_TRUE(usinage);
+    EXPECT_FLOAT_EQ(zu.back()[1], -150.0f);
+}
+
+TEST_F(ExecutionGamme, AnOlderPlansInitialisationBecomesTheMachinesEnvironment)
+{
+    Ecrit("Gammes/ancienne.ovn",
+          "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.0\n\nversion orvanix = ORVANIX2000 5.2\n\n"
+          "[General]\n\nbatch = 0\n\n" +
+              Element("machine", "fraiseuse3.mch") +
+              "[element gamme initialisation]\n\nnom = reglage\nm_use = 1\ncorr longueur taille = 1\n"
+              "corr longueur 0 = 3,125.5\ncorr rayon taille = 1\ncorr rayon 0 = 3,5\ndefinition origine = 1\n"
+              "origine nb = 1\nOrigine 0 = 10;20;30\nOrigine 1 = -1;-2;-3\norigine sel = 2\nnumero outil = 4\n\n\n");
+    m_gamme = std::make_unique<NCGammeSelection>();
+    SetGammeCourante(m_gamme.get());
+    ASSERT_EQ(m_gamme->Charge(m_dossier.Win(Demo("Gammes/ancienne.ovn"))), 0);
+    m_gamme->ChargeTout();
+    auto* element =
+        static_cast<NCGammeInitialisation*>(m_gamme->GetPremierElement(NCGammeElement::TYPE_INITIALISATION));
+    ASSERT_NE(element, nullptr);
+    NCMachineEnviron* environnement = element->GetEnvironnement();
+    ASSERT_NE(environnement, nullptr);
+    EXPECT_TRUE(element->IsCharge());
+    // Rows 0 and 1 of the controller's six origins, one value a register, the rest 0.
+    NCOriginesInitiales& origines = environnement->GetOrigines();
+    ASSERT_EQ(origines.GetNbOrigines(), 6);
+    const int n = origines.GetNbRegistres();
+    ASSERT_EQ(n, 3);
+    const double attendues[] = {10, 20, 30, -1, -2, -3, 0, 0, 0};
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(origines.GetValeur(i)->GetReel(), attendues[i]) << i;
+    EXPECT_EQ(origines.GetMachorg(), 2);
+    EXPECT_TRUE(environnement->IsUseOrigines());
+    EXPECT_EQ(environnement->m_nTool, 4);
+    // Corrector 3: the length and the radius in one line.
+    ASSERT_EQ(environnement->GetCorrectors().GetNombre(), 1u);
+    const NCCorrector& c = *environnement->GetCorrectors().Element(0);
+    EXPECT_FLOAT_EQ(c.m_valeurs[2].GetValeur(), 125.5f);
+    EXPECT_FLOAT_EQ(c.m_valeurs[3].GetValeur(), 5.0f);
+}
+
+TEST_F(ExecutionGamme, AnInitialStateAsksForASpecialPositionOfTheMachine)
+{
+    // The five-axis mill has two special positions; the second puts Z at 450 and B at -90.
+    struct Cas {
+        int position;
+        bool message;
+    };
+    for (const Cas& c : {Cas{-1, true}, Cas{2, true}, Cas{1, false}}) {
+        SCOPED_TRACE(c.position);
+        Ecrit("Gammes/position.ovn", Plan(Element("machine", "fraiseuse5.mch") +
+                                          "[element gamme initialisation]\n\nnom = depart\nm_use = 1\n"
+                                          "m_new_position = 1\nm_position = " +
+                                          std::to_string(c.position) + "\n\n\n"));
+        NCGammeSelection& gamme = Recalcule("position.ovn");
+        const bool message = Lit("Travail/nctape_errors_0_0.log")
+                                 .find("_Init etat : tentative d'utiliser une position speciale de la machine "
+                                       "qui n'existe pas") != std::string::npos;
+        EXPECT_EQ(message, c.message);
+        NCEtatMachine* etat = gamme.GetMachine(0)->GetMachineMove()->GetEtat().GetEtatMachine(0u);
+        ASSERT_NE(etat, nullptr);
+        EXPECT_FLOAT_EQ(etat->GetPosition().Get(2), c.message ? 0.0f : 450.0f);
+        EXPECT_FLOAT_EQ(etat->GetPositionProgrammee().Get(3), c.message ? 0.0f : -90.0f);
+    }
+}
+
+TEST_F(ExecutionGamme, TheRunPositionStaysInsideTheRecalculatedStore)
+{
+    NCGammeSelection& gamme = Recalcule("fraiseuse3.ovn");
+    ListeRecords* liste = gamme.GetListeRecordsCourante();
+    const UINT n = liste->GetNombre();
+    ASSERT_GT(n, 130u);
+    // A record by number, and one past the store's records: back to the start.
+    gamme.SetRecordArret(7);
+    EXPECT_EQ(gamme.GetIndiceCourant().GetNumero(), 7u);
+    EXPECT_EQ(gamme.GetIndiceCourant().GetPas(), 0u);
+    gamme.SetRecordArret(n + 5);
+    EXPECT_EQ(gamme.GetIndiceCourant().GetNumero(), 0u);
+    // A cursor beyond the end gives the store's last position, as the end command does.
+    gamme.SetIndiceArret(NCConsult::Indice(liste, n + 10, 0));
+    const NCConsult::Indice dernier = gamme.GetIndiceCourant();
+    EXPECT_LT(dernier.GetNumero(), n);
+    gamme.SetRecordArret(3);
+    gamme.AllerFin();
+    EXPECT_EQ(gamme.GetIndiceCourant().GetNumero(), dernier.GetNumero());
+    EXPECT_EQ(gamme.GetIndiceCourant().GetPas(), dernier.GetPas());
+    // A journal line naming a record and a sub-step in brackets moves there; one without
+    // changes nothing.
+    gamme.AllerALigneJournal("Collision [120, 0] outil/brut");
+    EXPECT_EQ(gamme.GetIndiceCourant().GetNumero(), 120u);
+    gamme.AllerALigneJournal("pas de position ici");
+    EXPECT_EQ(gamme.GetIndiceCourant().GetNumero(), 120u);
+}
+
+TEST_F(ExecutionGamme, AMachineThatIsNotReadyIsNamedToTheUser)
+{
+    // A running machine whose controller definition is missing: loaded, but not ready.
+    std::string mch = Lit("Machines/fraiseuse3.mch");
+    const std::string cle = "Controleur = fraisage_iso\\control.lvo";
+    ASSERT_NE(mch.find(cle), std::string::npos);
+    mch.replace(mch.find(cle), cle.size(), "Controleur = absent\\control.lvo");
+    Ecrit("Machines/sans_controleur.mch", mch);
+    Ecrit("ISO/a.iso", "(A1)\nN10 M30\n");
+    Ecrit("Gammes/pas_prete.ovn", Plan(Element("machine", "sans_controleur.mch") + Element("programme iso", "a.iso")));
+    SetCrochetJournalGamme([](const char* texte) { Journal().push_back(texte); });
+    Journal().clear();
+    NCGammeSelection& gamme = Recalcule("pas_prete.ovn");
+    SetCrochetJournalGamme(nullptr);
+    // The run stops before any channel is set up, and the user reads the machine's name.
+    EXPECT_FALSE(Existe("Travail/main_0_0.apt"));
+    EXPECT_EQ(gamme.GetListeRecordsCourante(), nullptr);
+    bool nomme = false;
+    for (const std::string& l : Journal())
+        nomme =
+            nomme || (l.find("not ready") != std::string::npos && l.find("sans_controleur.mch") != std::string::npos);
+    EXPECT_TRUE(nomme);
+}
