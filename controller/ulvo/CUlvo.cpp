@@ -107,6 +107,7 @@ CUlvo::~CUlvo()
     m_nbMacros = 0;
     m_variablesInitiales.clear();
     for (VariableSysteme& v : m_variablesSysteme) v.variable = nullptr;
+    m_varMachOrg = nullptr;
     m_langage.reset(); // the local context and its variables go with the language
 }
 
@@ -165,6 +166,7 @@ void CUlvo::CreeVariablesSysteme()
     m_varOrgs = GetVariableSysteme("ORGS");
     m_varMotor = GetVariableSysteme("MOTOR");
     m_varModeCallMu = GetVariableSysteme("MODE_CALL_MU");
+    m_varMachOrg = GetVariableSysteme("MACHORG");
     m_phase = GetVariableSysteme("PHASE")->GetElement(0);
     CMacroVar* ncor = GetVariableSysteme("NCOR");
     for (int i = 0; i < ncor->GetNombreElements(); ++i) ncor->GetElement(i)->SetTypeDeclare(VALEUR::TYPE_INT);
@@ -241,8 +243,7 @@ bool CUlvo::Recharge()
 
 double CUlvo::GetOrigine(int i)
 {
-    CMacroVar* machorg = GetVariableSysteme("MACHORG");
-    const CValeur* m = machorg ? machorg->GetElement(0) : nullptr;
+    const CValeur* m = m_varMachOrg ? m_varMachOrg->GetElement(0) : nullptr;
     if (!m || !m->IsNumerique() || m->GetEntier() < 1 || !m_varOrg) return 0.0;
     const CValeur* e = m_varOrg->GetElement(i);
     if (!e) return 0.0;
@@ -255,8 +256,7 @@ double CUlvo::GetOrigine(int i)
 
 void CUlvo::SetOrigine(int i, double v)
 {
-    CMacroVar* machorg = GetVariableSysteme("MACHORG");
-    const CValeur* m = machorg ? machorg->GetElement(0) : nullptr;
+    const CValeur* m = m_varMachOrg ? m_varMachOrg->GetElement(0) : nullptr;
     if (!m || !m->IsNumerique() || m->GetEntier() < 1 || !m_varOrg) return;
     if (CValeur* e = m_varOrg->GetElement(i)) e->SetValeur(v);
 }

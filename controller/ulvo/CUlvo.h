@@ -1015,6 +1015,7 @@ private:
     CMacroVar* m_varOrgs = nullptr;
     CMacroVar* m_varMotor = nullptr;
     CMacroVar* m_varModeCallMu = nullptr;
+    CMacroVar* m_varMachOrg = nullptr;
     CValeur* m_phase = nullptr;
     bool m_enregistrement = false;
     int m_nbOrigines = 0;
