@@ -75,8 +75,6 @@ void NCExecTime::RetientAvant()
     spindleBefore = channelAfter->m_broche.m_fValeur;
 }
 
-float NCExecTime::Delta(const NCMachinePosition& apres, UINT r) const { return apres.Get(r) - positionBefore.Get(r); }
-
 void NCExecTime::Execute()
 {
     if (!store || !machineAfter || !channelAfter) return;

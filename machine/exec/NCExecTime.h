@@ -47,7 +47,7 @@ private:
     // Duration of the motion under the cursor; false when the record is skipped untimed.
     bool DureeMouvement();
     float DureeRapide(const NCMachinePosition& apres);
-    float Delta(const NCMachinePosition& apres, UINT r) const;
+    float Delta(const NCMachinePosition& apres, UINT r) const { return apres.Get(r) - positionBefore.Get(r); }
     bool IsExclu(UINT r) const { return m_bExclusion && m_exclus.Get(r); }
     // The first register driven faster than its maximum speed over the duration, reported.
     void VerifieVitesses(const NCMachinePosition& apres);
