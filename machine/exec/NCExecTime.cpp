@@ -10,6 +10,7 @@
 #include "machine/records/RecordsModaux.h"
 #include "machine/records/RecordsMouvement.h"
 #include "machine/running/NCMachineMove.h"
+#include "machine/state/NCFiltreRecords.h"
 
 namespace {
 
@@ -31,13 +32,29 @@ void NCExecTime::Initialise(int canal, NCMachineMove* move)
     cursor = NCConsult::Indice(store, 0, 0);
     total = 0.0f;
     dynamics = &machine->GetTemps();
-    PrepareEtatExecution(stateAfter, move, true);
+    // Only the feed with excluded registers reads the channel's programmed coordinates: the
+    // replay converts machine positions back to program coordinates only for it.
+    PrepareEtatExecution(stateAfter, move, m_bExclusion);
     machineAfter = stateAfter.GetEtatMachine(UINT(move->GetNumeroMachine()));
     channelAfter = stateAfter.GetEtatCanal(move->GetNumeroMachine(), canal);
     const UINT n = UINT(move->GetNbRegistres());
     positionBefore.SetNbRegistres(n);
     coordinatesBefore.SetNbRegistres(n);
     m_travail.SetNbRegistres(n);
+}
+
+void NCExecTime::SetExclusion(bool active, const NCMachineFlag& registres)
+{
+    const bool avant = m_bExclusion;
+    m_bExclusion = active;
+    m_exclus = registres;
+    NCFiltreRecords* filtre = stateAfter.GetFiltreRecords();
+    if (!filtre || active == avant) return;
+    filtre->Set(NCFiltreRecords::RECALCUL_POSITION, active);
+    if (!active || !machineMove || !machineMove->GetMachine() || !machineAfter || !channelAfter) return;
+    // The coordinates were not kept up to date while nothing read them.
+    machineMove->MachineVersProgramme(machineAfter->GetPosition(), channelAfter->m_position, *channelAfter);
+    coordinatesBefore = channelAfter->m_position;
 }
 
 bool NCExecTime::IsNouveauBloc()

@@ -36,11 +36,7 @@ public:
 
     // Registers whose travel does not count in the feed distance, and the switch that
     // applies them.
-    void SetExclusion(bool active, const NCMachineFlag& registres)
-    {
-        m_bExclusion = active;
-        m_exclus = registres;
-    }
+    void SetExclusion(bool active, const NCMachineFlag& registres);
     // The next record to time; the channel synchronisation reads up to it.
     const NCConsult::Indice& GetCurseur() const { return cursor; }
     float GetTotal() const { return total; }

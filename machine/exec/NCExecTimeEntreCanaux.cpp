@@ -49,7 +49,8 @@ void NCExecTimeEntreCanaux::Execute()
     }
     while (cursor < *timedEnd) {
         currentRecord = cursor.GetRecord();
-        currentRecord->Applique(cursor.GetPas(), &state);
+        // Nothing here reads the machine positions of the state: motions need no replay.
+        if (!cursor.IsMouvement()) currentRecord->Applique(cursor.GetPas(), &state);
         if (currentRecord->GetType() == NCConsult::SEMAPHORE) {
             const auto* s = static_cast<const NCConsult::RecordSemaphore*>(currentRecord);
             if (s->m_nOperation == 0) {

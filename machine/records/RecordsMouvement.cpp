@@ -1,5 +1,6 @@
 #include "machine/records/RecordsMouvement.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -236,21 +237,44 @@ void RecordMouvementGroupe::EcritPoint(UINT pas, NCEtatMachine* m) const
     NCMachinePosition& pna = m->GetPositionProgrammeeAttente();
     NCMachinePosition& pc = m->GetPosition();
     NCMachinePosition& pca = m->GetPositionAttente();
+    // Registers inside all four positions are written in place; the others grow them (and
+    // may move their storage).
+    UINT dedans = 0;
+    float *tn = nullptr, *tna = nullptr, *tc = nullptr, *tca = nullptr;
+    auto tables = [&]() {
+        dedans = std::min(std::min(pn.GetNombre(), pna.GetNombre()), std::min(pc.GetNombre(), pca.GetNombre()));
+        tn = pn.GetElements();
+        tna = pna.GetElements();
+        tc = pc.GetElements();
+        tca = pca.GetElements();
+    };
+    tables();
+    const float* const vn = nominal ? nominal + pas * m_nRegistres : nullptr;
+    const float* const vc = corrige ? corrige + pas * m_nRegistres : nullptr;
     for (UINT i = 0; i < m_nRegistres; ++i) {
         if (r[i] < 0) continue;
         const UINT reg = UINT(r[i]);
-        if (nominal) {
-            const float v = nominal[pas * m_nRegistres + i];
+        if (reg < dedans) {
+            if (vn) tn[reg] = tna[reg] = vn[i];
+            if (vc)
+                tc[reg] = tca[reg] = vc[i];
+            else if (vn)
+                tc[reg] = tca[reg] = vn[i];
+            continue;
+        }
+        if (vn) {
+            const float v = vn[i];
             pn.Ref(reg) = v;
             pna.Ref(reg) = v;
             pc.Ref(reg) = v;
             pca.Ref(reg) = v;
         }
-        if (corrige) {
-            const float w = corrige[pas * m_nRegistres + i];
+        if (vc) {
+            const float w = vc[i];
             pc.Ref(reg) = w;
             pca.Ref(reg) = w;
         }
+        tables();
     }
     if (m->GetCopieAxes().m_bActif && pc.GetNombre()) m->AppliqueCopieAxes(false);
 }

@@ -1,8 +1,22 @@
 #include "plan/current/ObjetsSceneGamme.h"
 
+#include <cmath>
+
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/state/NCAttributHead.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMachine.h"
+#include "machine/state/NCEtatObjet.h"
+#include "machine/state/RequetesEtat.h"
 #include "plan/current/NCGammeSelection.h"
+#include "plan/current/NCParamTrajectoire.h"
 #include "plan/elements/NCGammeElement.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "plan/elements/NCGammeSol.h"
+#include "scene/objects/NCSol.h"
 #include "services/messages/CMessage.h"
+#include "tools/library/NCOutilLibElement.h"
 
 int IconeTypeElement(int type)
 {
@@ -56,5 +70,255 @@ bool TypeAttributElement(int type, int& genre, bool& objetEtat)
 bool ReconstruitTrajectoire(NCGamme* gamme)
 {
     if (GetFonctionsVuesGamme().reconstruitTrajectoire) GetFonctionsVuesGamme().reconstruitTrajectoire(gamme);
+    return true;
+}
+
+namespace {
+
+bool IsProgramme(int type)
+{
+    return type == NCGammeElement::TYPE_PROGRAMME_ISO || type == NCGammeElement::TYPE_PROGRAMME_APT ||
+           type == NCGammeElement::TYPE_MAIN_PROGRAMME;
+}
+
+int Cherche(NCGamme* gamme, NCGammeElement* element, NCAttribut*& objet, bool regleOutils)
+{
+    objet = nullptr;
+    NCEtat* etat = gamme ? gamme->GetEtat(0) : nullptr;
+    if (!etat || !element) return 0;
+    const int type = element->GetType();
+    int genre = 0;
+    bool dansEtatObjet = false;
+    TypeAttributElement(type, genre, dansEtatObjet);
+    if (dansEtatObjet) {
+        NCEtatObjet* objets = etat->GetEtatObjet();
+        if (!objets) return 0;
+        for (UINT i = 0; i < objets->GetNombre(); ++i) {
+            NCAttributObjet* a = objets->Element(i);
+            if (a->GetObjetAssocie() != element) continue;
+            objet = a;
+            return type;
+        }
+        return 0;
+    }
+    const bool outils = regleOutils && type == NCGammeElement::TYPE_OUTIL_LIB;
+    const int numero = gamme->GetNumeroElement(element);
+    NCTab<NCAttribut*>& attributs = etat->GetAttributs();
+    for (UINT i = 0; i < attributs.GetNombre(); ++i) {
+        NCAttribut* a = *attributs.Element(i);
+        if (!a) continue;
+        bool trouve;
+        if (outils) {
+            if (a->GetType() != NCAttribut::HEAD) continue;
+            NCOutilLibElement* outil = static_cast<NCAttributHead*>(a)->GetOutil();
+            trouve = outil && outil->GetChargement().m_nReserve == numero;
+        } else {
+            trouve = a->GetObjetAssocie() == element;
+        }
+        if (!trouve) continue;
+        objet = a;
+        return type;
+    }
+    return 0;
+}
+
+// The program flag of the element; null without a current plan or an element.
+bool* DrapeauProgramme(NCGamme* gamme, NCGammeElement* element)
+{
+    auto* selection = dynamic_cast<NCGammeSelection*>(gamme);
+    if (!selection || !element) return nullptr;
+    const int numero = gamme->GetNumeroElement(element);
+    if (numero < 0) return nullptr;
+    return selection->GetProgrammesAffiches().Element(static_cast<UINT>(numero));
+}
+
+// Calls f(flag) for every program element of the current plan; false when not a current plan.
+template <class F>
+bool PourChaqueProgramme(NCGamme* gamme, F f)
+{
+    auto* selection = dynamic_cast<NCGammeSelection*>(gamme);
+    if (!selection) return false;
+    for (NCNoeudListeD<NCGammeElement*>* n = gamme->GetListe().GetPremier(); n; n = n->Suivant())
+        if (n->valeur && IsProgramme(n->valeur->GetType())) f(*DrapeauProgramme(gamme, n->valeur));
+    return true;
+}
+
+} // namespace
+
+int ChercherAttribut(NCGamme* gamme, NCGammeElement* element, NCAttribut*& objet)
+{
+    return Cherche(gamme, element, objet, true);
+}
+
+int ChercherAttributElement(NCGamme* gamme, NCGammeElement* element, NCAttribut*& objet)
+{
+    return Cherche(gamme, element, objet, false);
+}
+
+bool CibleAffichage(NCGamme* gamme, NCGammeElement* element, int numero, int& portee, NCAttribut*& objet)
+{
+    objet = nullptr;
+    NCEtat* etat = gamme ? gamme->GetEtat(0) : nullptr;
+    if (numero != 0) {
+        portee = 2;
+        objet = ChercheAttributNumero(etat, numero);
+        return objet != nullptr;
+    }
+    if (!element) {
+        portee = 0;
+        return true;
+    }
+    if (element->GetType() == NCGammeElement::TYPE_MACHINE) {
+        portee = 1;
+        auto* machine = static_cast<NCGammeMachine*>(element);
+        NCEtatMachine* etatMachine = etat ? etat->GetEtatMachine(machine->GetMachine()) : nullptr;
+        NCTab<NCAttribut*>* attributs = etat ? &etat->GetAttributs() : nullptr;
+        for (UINT i = 0; etatMachine && i < attributs->GetNombre(); ++i) {
+            NCAttribut* a = *attributs->Element(i);
+            if (a && a->GetType() == NCAttribut::ENTITE && a->GetEtatMachine() == etatMachine) {
+                objet = a;
+                return true;
+            }
+        }
+        return false;
+    }
+    portee = 2;
+    return ChercherAttribut(gamme, element, objet) != 0;
+}
+
+bool AppliqueAffichage(NCGamme* gamme, int vue, int type, NCGammeElement* element, int numero)
+{
+    int portee = 0;
+    NCAttribut* objet = nullptr;
+    if (!CibleAffichage(gamme, element, numero, portee, objet)) return false;
+    SetTypeAffPortee(gamme->GetEtat(0), vue, type, portee, objet);
+    return true;
+}
+
+int GetTypeAffichage(NCGamme* gamme, int vue, NCGammeElement* element)
+{
+    int portee = 0;
+    NCAttribut* objet = nullptr;
+    if (!CibleAffichage(gamme, element, 0, portee, objet)) return 2;
+    return GetTypeAffPortee(gamme->GetEtat(0), vue, portee, objet);
+}
+
+bool BasculeVisible(NCGamme* gamme, int vue, NCGammeElement* element, int numero)
+{
+    if (element && IsProgramme(element->GetType())) return BasculeProgrammeAffiche(gamme, element);
+    int portee = 0;
+    NCAttribut* objet = nullptr;
+    if (!CibleAffichage(gamme, element, numero, portee, objet)) return false;
+    NCEtat* etat = gamme->GetEtat(0);
+    SetAffichePortee(etat, vue, !IsAffichePortee(etat, vue, portee, objet), portee, objet);
+    return true;
+}
+
+bool IsVisible(NCGamme* gamme, int vue, NCGammeElement* element, int numero)
+{
+    if (element && IsProgramme(element->GetType())) return IsProgrammeAffiche(gamme, vue, element);
+    int portee = 0;
+    NCAttribut* objet = nullptr;
+    if (!CibleAffichage(gamme, element, numero, portee, objet)) return false;
+    return IsAffichePortee(gamme->GetEtat(0), vue, portee, objet);
+}
+
+bool TousProgrammesAffiches(NCGamme* gamme)
+{
+    bool tous = true;
+    PourChaqueProgramme(gamme, [&](bool drapeau) { tous = tous && drapeau; });
+    return tous;
+}
+
+bool AucunProgrammeAffiche(NCGamme* gamme)
+{
+    bool aucun = true;
+    PourChaqueProgramme(gamme, [&](bool drapeau) { aucun = aucun && !drapeau; });
+    return aucun;
+}
+
+NCAttribut* ChercheObjetTrajectoire(NCGamme* gamme)
+{
+    NCEtat* etat = gamme ? gamme->GetEtat(0) : nullptr;
+    return etat ? ChercheObjetType(etat->GetEtatObjet(), 0, 7) : nullptr;
+}
+
+bool AfficheProgrammes(NCGamme* gamme, bool valeur)
+{
+    bool dejaAinsi = false;
+    if (!PourChaqueProgramme(gamme, [&](bool& drapeau) {
+            dejaAinsi = dejaAinsi || drapeau == valeur;
+            drapeau = valeur;
+        }))
+        return false;
+    // Flags that all flipped change nothing drawn yet when no toolpath object exists.
+    if (!dejaAinsi && !ChercheObjetTrajectoire(gamme)) return true;
+    return ReconstruitTrajectoire(gamme);
+}
+
+bool BasculeProgrammeAffiche(NCGamme* gamme, NCGammeElement* element)
+{
+    bool* drapeau = DrapeauProgramme(gamme, element);
+    if (!drapeau) return false;
+    *drapeau = !*drapeau;
+    if (gamme->GetNbProgrammesIso() > 1) ReconstruitTrajectoire(gamme);
+    return true;
+}
+
+bool IsProgrammeAffiche(NCGamme* gamme, int vue, NCGammeElement* element)
+{
+    if (!element) {
+        NCEtat* etat = gamme ? gamme->GetEtat(0) : nullptr;
+        NCAttributObjet* trajectoire = etat ? ChercheObjetType(etat->GetEtatObjet(), 0, 7) : nullptr;
+        NCObjetGraphique* objet = trajectoire ? trajectoire->GetObjetGraphique() : nullptr;
+        return objet && objet->IsAffiche(vue);
+    }
+    const bool* drapeau = DrapeauProgramme(gamme, element);
+    return drapeau && *drapeau;
+}
+
+bool ListeSols(NCGamme* gamme, NCTab<NCSol*>& sols, NCTab<NCGammeElement*>& elements)
+{
+    sols.Vide();
+    elements.Vide();
+    if (!gamme) return false;
+    for (NCNoeudListeD<NCGammeElement*>* n = gamme->GetListe().GetPremier(); n; n = n->Suivant()) {
+        if (!n->valeur || n->valeur->GetType() != NCGammeElement::TYPE_SOL) continue;
+        NCSol** sol = sols.AjouteElement();
+        NCGammeElement** element = elements.AjouteElement();
+        if (!sol || !element) return false; // tables that cannot grow
+        *sol = static_cast<NCGammeSol*>(n->valeur)->GetSol();
+        *element = n->valeur;
+    }
+    return sols.GetNombre() > 0;
+}
+
+float TailleSol(float diagonale)
+{
+    if (!(diagonale > 0.0f)) return 0.0f;
+    return 100.0f * std::ceil(1.5f * diagonale / 100.0f);
+}
+
+bool PlaceSols(NCGamme* gamme)
+{
+    if (!gamme || !gamme->GetPremierElement(NCGammeElement::TYPE_SOL)) return false;
+    auto* machine = static_cast<NCGammeMachine*>(gamme->GetPremierElement(NCGammeElement::TYPE_MACHINE));
+    if (!machine) return false;
+    NCRepere3D repere;
+    NCMachineEntite* base = machine->GetMachine() ? machine->GetMachine()->GetEntiteBase() : nullptr;
+    if (base) repere = base->GetRepere();
+    NCBoite3D boite;
+    if (!GetBoiteTypeRepere(gamme->GetEtat(0), boite, 8, repere)) return false;
+    NCTab<NCSol*> sols(10, 10);
+    NCTab<NCGammeElement*> elements(10, 10);
+    if (!ListeSols(gamme, sols, elements)) return false;
+    const float taille = TailleSol((boite.m_Max - boite.m_Min).Norme());
+    const NCVecteur3D centre = (boite.m_Min + boite.m_Max) * 0.5f;
+    for (UINT i = 0; i < sols.GetNombre(); ++i) {
+        NCSol* sol = *sols.Element(i);
+        if (!sol) continue;
+        sol->SetTaille(taille, 100.0f);
+        sol->SetPosition(NCRepere3D(NCVecteur3D(centre.x, centre.y, boite.m_Min.z - 1.0f)));
+    }
     return true;
 }

@@ -3,12 +3,14 @@
 // state objects that stand for them, their display types and visibility, the toolpath flags
 // of the program elements, and the scene objects the plan makes itself (floors, machine
 // zeros and frames).
+#include "core/containers/NCTab.h"
 #include "platform/mfc/CString.h"
 
 class NCAttribut;
 class NCGamme;
 class NCGammeElement;
 class NCObjetGraphique;
+class NCSol;
 
 // Image index of an element type in the plan tree.
 int IconeTypeElement(int type);
@@ -23,3 +25,44 @@ bool TypeAttributElement(int type, int& genre, bool& objetEtat);
 // Rebuilds the toolpath display of the plan's simulation state (through the display the
 // application installs); always true.
 bool ReconstruitTrajectoire(NCGamme* gamme);
+
+// ---- state objects of plan elements ----
+// The state object of the element in the plan's first state and the element's type; 0 (and
+// no object) without a plan, an element or a match. A tool library is matched by the plan
+// number its tools carry.
+int ChercherAttribut(NCGamme* gamme, NCGammeElement* element, NCAttribut*& objet);
+// The same without the tool-library rule.
+int ChercherAttributElement(NCGamme* gamme, NCGammeElement* element, NCAttribut*& objet);
+// What a display command acts on: scope 0 (the whole state), 1 (the machine of the object)
+// or 2 (the object alone); false when nothing can be resolved.
+bool CibleAffichage(NCGamme* gamme, NCGammeElement* element, int numero, int& portee, NCAttribut*& objet);
+// Display type of every object of the resolved target in the view (999999: every view).
+bool AppliqueAffichage(NCGamme* gamme, int vue, int type, NCGammeElement* element, int numero);
+// 2 when the target cannot be resolved.
+int GetTypeAffichage(NCGamme* gamme, int vue, NCGammeElement* element);
+// A program element toggles its toolpath flag; any other target is hidden when some of it is
+// shown, else shown.
+bool BasculeVisible(NCGamme* gamme, int vue, NCGammeElement* element, int numero);
+bool IsVisible(NCGamme* gamme, int vue, NCGammeElement* element, int numero);
+
+// ---- toolpaths of the program elements (flags of the current plan's toolpath settings) ----
+bool TousProgrammesAffiches(NCGamme* gamme);
+bool AucunProgrammeAffiche(NCGamme* gamme);
+// The first toolpath object of the first state's placed objects; null when none.
+NCAttribut* ChercheObjetTrajectoire(NCGamme* gamme);
+// Every program element's flag to the value, the toolpath display rebuilt when it changes.
+bool AfficheProgrammes(NCGamme* gamme, bool valeur);
+// Inverts the element's flag; the display is rebuilt when the plan has several ISO programs.
+bool BasculeProgrammeAffiche(NCGamme* gamme, NCGammeElement* element);
+// The element's flag; without an element, whether the toolpath object is shown in the view.
+bool IsProgrammeAffiche(NCGamme* gamme, int vue, NCGammeElement* element);
+
+// ---- floors ----
+// The floors of the plan's floor elements and the elements, in plan order; true when any.
+bool ListeSols(NCGamme* gamme, NCTab<NCSol*>& sols, NCTab<NCGammeElement*>& elements);
+// Side of the floors under a box of that diagonal: the smallest multiple of 100 not below 1.5
+// times the diagonal.
+float TailleSol(float diagonale);
+// Sizes and places the floors under the machines and the mounted objects; nothing changes
+// without a floor, a machine element or a box.
+bool PlaceSols(NCGamme* gamme);

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "plan/current/NCGammeSelection.h"
+#include "plan/current/ObjetsSceneGamme.h"
+#include "plan/elements/NCGammeElement.h"
+#include "plan/elements/NCGammeSol.h"
+#include "plan/process/NCGamme.h"
+#include "scene/objects/NCSol.h"
+
+namespace {
+
+using E = NCGammeElement;
+
+int Reconstructions = 0;
+
+class ProgrammesAffiches : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Reconstructions = 0;
+        NCFonctionsVuesGamme f;
+        f.reconstruitTrajectoire = [](NCGamme*) { ++Reconstructions; };
+        SetFonctionsVuesGamme(f);
+    }
+    void TearDown() override { SetFonctionsVuesGamme(NCFonctionsVuesGamme()); }
+
+    NCGammeElement* Ajoute(NCGamme& gamme, int type)
+    {
+        NCGammeElement* e = gamme.CreerElement(type);
+        gamme.AjouteElement(e);
+        return e;
+    }
+};
+
+TEST_F(ProgrammesAffiches, ToggleRebuildsTheDisplayOnlyWithSeveralIsoPrograms)
+{
+    NCGammeSelection une;
+    Ajoute(une, E::TYPE_MACHINE);
+    NCGammeElement* seul = Ajoute(une, E::TYPE_PROGRAMME_ISO);
+    EXPECT_TRUE(IsProgrammeAffiche(&une, 0, seul));
+    EXPECT_TRUE(BasculeProgrammeAffiche(&une, seul));
+    EXPECT_FALSE(IsProgrammeAffiche(&une, 0, seul));
+    EXPECT_FALSE(IsVisible(&une, 0, seul, 0));
+    EXPECT_EQ(Reconstructions, 0);
+    EXPECT_TRUE(AucunProgrammeAffiche(&une));
+
+    NCGammeSelection deux;
+    NCGammeElement* premier = Ajoute(deux, E::TYPE_PROGRAMME_ISO);
+    NCGammeElement* second = Ajoute(deux, E::TYPE_PROGRAMME_ISO);
+    EXPECT_TRUE(BasculeVisible(&deux, 0, second, 0));
+    EXPECT_EQ(Reconstructions, 1);
+    EXPECT_TRUE(IsProgrammeAffiche(&deux, 0, premier));
+    EXPECT_FALSE(IsProgrammeAffiche(&deux, 0, second));
+    EXPECT_FALSE(TousProgrammesAffiches(&deux));
+    EXPECT_FALSE(AucunProgrammeAffiche(&deux));
+    // The flag is the entry of the element's place in the plan.
+    EXPECT_FALSE(*deux.GetProgrammesAffiches().Element(deux.GetNumeroElement(second)));
+
+    EXPECT_FALSE(BasculeProgrammeAffiche(&deux, nullptr));
+}
+
+TEST_F(ProgrammesAffiches, AllOnOrOffRebuildsWhenSomeFlagAlreadyHadTheValue)
+{
+    NCGammeSelection gamme;
+    NCGammeElement* a = Ajoute(gamme, E::TYPE_PROGRAMME_ISO);
+    Ajoute(gamme, E::TYPE_PROGRAMME_APT);
+    EXPECT_TRUE(TousProgrammesAffiches(&gamme));
+
+    // Every flag changes and there is no toolpath object: nothing to rebuild.
+    EXPECT_TRUE(AfficheProgrammes(&gamme, false));
+    EXPECT_EQ(Reconstructions, 0);
+    EXPECT_TRUE(AucunProgrammeAffiche(&gamme));
+
+    EXPECT_TRUE(AfficheProgrammes(&gamme, false));
+    EXPECT_EQ(Reconstructions, 1);
+
+    BasculeProgrammeAffiche(&gamme, a);
+    EXPECT_TRUE(AfficheProgrammes(&gamme, true));
+    EXPECT_EQ(Reconstructions, 2);
+    EXPECT_TRUE(TousProgrammesAffiches(&gamme));
+}
+
+TEST_F(ProgrammesAffiches, APlanThatIsNotTheCurrentPlanHasNoFlags)
+{
+    NCGamme gamme;
+    NCGammeElement* p = Ajoute(gamme, E::TYPE_PROGRAMME_ISO);
+    EXPECT_TRUE(TousProgrammesAffiches(&gamme));
+    EXPECT_TRUE(AucunProgrammeAffiche(&gamme));
+    EXPECT_FALSE(AfficheProgrammes(&gamme, false));
+    EXPECT_FALSE(BasculeProgrammeAffiche(&gamme, p));
+    EXPECT_FALSE(IsProgrammeAffiche(&gamme, 0, p));
+    EXPECT_EQ(Reconstructions, 0);
+}
+
+TEST(ObjetsSceneGamme, StateObjectsOfMissingPlansOrElementsAreNone)
+{
+    NCGammeSelection gamme;
+    NCGammeElement* brut = gamme.CreerElement(E::TYPE_BRUT);
+    gamme.AjouteElement(brut);
+    NCAttribut* objet = reinterpret_cast<NCAttribut*>(&gamme);
+    EXPECT_EQ(ChercherAttribut(nullptr, brut, objet), 0);
+    EXPECT_EQ(objet, nullptr);
+    EXPECT_EQ(ChercherAttribut(&gamme, nullptr, objet), 0);
+    // Not in the state yet.
+    EXPECT_EQ(ChercherAttribut(&gamme, brut, objet), 0);
+    EXPECT_EQ(GetTypeAffichage(&gamme, 0, brut), 2);
+    EXPECT_FALSE(AppliqueAffichage(&gamme, 0, 1, brut, 0));
+    EXPECT_FALSE(IsVisible(&gamme, 0, brut, 0));
+    EXPECT_FALSE(BasculeVisible(&gamme, 0, brut, 0));
+    // An attribute number that does not exist.
+    int portee = -1;
+    EXPECT_FALSE(CibleAffichage(&gamme, nullptr, 77, portee, objet));
+    EXPECT_EQ(portee, 2);
+    // No element: the whole state.
+    EXPECT_TRUE(CibleAffichage(&gamme, nullptr, 0, portee, objet));
+    EXPECT_EQ(portee, 0);
+}
+
+TEST(ObjetsSceneGamme, FloorSizeIsTheNextHundredAboveOneAndAHalfDiagonals)
+{
+    const float cas[][2] = {{1000.0f, 1500.0f}, {1001.0f, 1600.0f}, {0.0f, 0.0f}, {10.0f, 100.0f}, {200.0f, 300.0f}};
+    for (const auto& c : cas) EXPECT_FLOAT_EQ(TailleSol(c[0]), c[1]) << c[0];
+}
+
+TEST(ObjetsSceneGamme, FloorsWithoutAMachineStayWhereTheyAre)
+{
+    NCGamme gamme;
+    auto* sol = static_cast<NCGammeSol*>(gamme.CreerElement(E::TYPE_SOL));
+    gamme.AjouteElement(sol);
+    gamme.AjouteElement(gamme.CreerElement(E::TYPE_BRUT));
+    auto* second = static_cast<NCGammeSol*>(gamme.CreerElement(E::TYPE_SOL));
+    gamme.AjouteElement(second);
+    const float taille = sol->GetSol()->GetTaille();
+
+    NCTab<NCSol*> sols(10, 10);
+    NCTab<NCGammeElement*> elements(10, 10);
+    ASSERT_TRUE(ListeSols(&gamme, sols, elements));
+    ASSERT_EQ(sols.GetNombre(), 2u);
+    EXPECT_EQ(*sols.Element(0), sol->GetSol());
+    EXPECT_EQ(*elements.Element(1), second);
+
+    EXPECT_FALSE(PlaceSols(&gamme));
+    EXPECT_EQ(sol->GetSol()->GetTaille(), taille);
+
+    NCGamme vide;
+    EXPECT_FALSE(ListeSols(&vide, sols, elements));
+    EXPECT_EQ(sols.GetNombre(), 0u);
+    EXPECT_FALSE(PlaceSols(&vide));
+}
+
+} // namespace
