@@ -178,15 +178,21 @@ struct LumiereMouvement {
     float s, e, z;
 };
 
+// The thread sanitizer's start-up cannot run the clones' resolver, which runs before it.
+#if defined(__SANITIZE_THREAD__)
+#define ZB_CLONES_AVX2
+#else
+#define ZB_CLONES_AVX2 __attribute__((target_clones("avx2", "default")))
+#endif
+
 // The heights of the swept cutter above the first end's tip over the rays x0 .. x0 + n - 1 of
 // row y: its lower surface in bas (HORS outside the footprint), its top in haut, and the cosine
 // of the lower surface's normal to the light in cosinus. Written without branches, one loop a
 // shape, so that a row's rays go through in vector registers (eight at a time where the
 // processor has AVX2). The flat bottom is shaded with the axis, like the discs of the kernels.
 template <int Genre>
-__attribute__((target_clones("avx2", "default"))) void
-HauteursRangee(const ZBMouvementExact& m, const LumiereMouvement& l, float y, int x0, int n, float* __restrict bas,
-               float* __restrict haut, float* __restrict cosinus)
+ZB_CLONES_AVX2 void HauteursRangee(const ZBMouvementExact& m, const LumiereMouvement& l, float y, int x0, int n,
+                                   float* __restrict bas, float* __restrict haut, float* __restrict cosinus)
 {
     const float R = m.R, R2 = R * R, L = m.longueur, p = m.pente, ux = m.ux, uy = m.uy;
     const float k = m.k, ik2 = m.ik2, iR = 1.0f / R;

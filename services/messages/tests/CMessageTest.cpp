@@ -131,7 +131,7 @@ bool ChargeSousLimite(const std::string& liste)
 // (200 keys [a,65535,65535,0] took 2.7 GB that way).
 TEST_F(CMessageTest, StorageGrowsWithTheMessagesNotTheirKeys)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit";
 #else
     std::string lignes;
