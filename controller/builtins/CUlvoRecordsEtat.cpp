@@ -88,8 +88,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
     };
     // A trihedron the machine accepts; an invalid one is fatal.
     auto valide = [&](const NCConsult::Triedre& t, int message) {
-        int registres[3] = {t.GetAxe(0), t.GetAxe(1), t.GetAxe(2)};
-        if (m_machine && !m_machine->IsTriedre(registres)) {
+        if (m_machine && !m_machine->IsTriedreValide(t)) {
             SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, message).c_str());
             throw int(ARRET_ERREUR);
         }
@@ -256,28 +255,35 @@ void CUlvo::EnregistreEtat(int type, int argument)
             return;
         }
         case ORIGIN: {
+            // The first table is the origin shift that moves apply, the second the origin
+            // position that ORG gives; a register's shift takes the position at its axis's
+            // next programmed move.
             e.m_origine = c->m_origine;
             int o = 0;
             LitEntier(*this, VS_MACHORG, o);
             NCOrigine& origine = c->m_origine;
             origine.m_nom = NomOrigine(o);
             const UINT n = UINT(m_machine ? m_machine->GetNbRegistres() : c->m_position.GetNombre());
-            origine.m_position.SetNbRegistres(n);
+            origine.m_position2.SetNbRegistres(n);
             if (o > 0 && m_machine)
                 for (UINT j = 0; j < n; ++j) {
                     const int a = m_machine->GetRegistreAxe(m_canal, int(j));
                     const CValeur* v = a >= 0 ? ElementSysteme(VS_ORG, a) : nullptr;
-                    if (v && v->IsNumerique()) origine.m_position.Set(j, float(v->GetReel()));
+                    if (v && v->IsNumerique()) origine.m_position2.Set(j, float(v->GetReel()));
                 }
             origine.m_registres.RAZ();
-            if (origine.m_position2.GetNombre() < n) origine.m_position2.SetNbRegistres(n);
+            if (origine.m_position.GetNombre() < n) {
+                const NCMachinePosition decalage = origine.m_position;
+                origine.m_position.SetNbRegistres(n);
+                for (UINT j = 0; j < decalage.GetNombre(); ++j) origine.m_position.Set(j, decalage.Get(j));
+            }
             for (UINT j = 0; j < n; ++j) {
                 if (o < 1) {
-                    origine.m_position2.Set(j, 0.0f);
+                    origine.m_position.Set(j, 0.0f);
                     origine.m_registres.Set(j, true);
                 } else {
-                    const float avant = j < e.m_origine.m_position2.GetNombre() ? e.m_origine.m_position2.Get(j) : 0.0f;
-                    const float ecart = origine.m_position2.Get(j) - avant;
+                    const float avant = j < e.m_origine.m_position.GetNombre() ? e.m_origine.m_position.Get(j) : 0.0f;
+                    const float ecart = origine.m_position.Get(j) - avant;
                     origine.m_registres.Set(j, ecart > 0.001f || ecart < -0.001f);
                 }
             }

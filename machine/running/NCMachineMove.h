@@ -235,6 +235,10 @@ public:
     bool ChercheAxesParalleles(const int axes[3], const int candidats[3], int resultat[3]);
     // Three linear registers whose third direction is +/- the product of the first two.
     bool IsTriedre(const int registres[3]);
+    // A trihedron the channel may use: its filled slots name linear registers, no two of them
+    // parallel, and a full one is a trihedron as above. A slot may stay empty (register -1,
+    // sign 0), as a length-correction trihedron along one axis does; an empty one is refused.
+    bool IsTriedreValide(const NCConsult::Triedre& triedre);
     // The second circular trihedron: each circular axis expressed by the principal axis
     // parallel to it, its sign times the sign between the two directions; false when a
     // circular axis has no parallel principal axis.

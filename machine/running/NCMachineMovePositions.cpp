@@ -360,6 +360,25 @@ bool NCMachineMove::IsTriedre(const int registres[3])
     return egal(d[2], n) || egal(d[2], n * -1.0f);
 }
 
+bool NCMachineMove::IsTriedreValide(const NCConsult::Triedre& triedre)
+{
+    NCMachinePosition zero;
+    int registres[3];
+    NCVecteur3D d[3];
+    int pleins = 0;
+    for (int k = 0; k < 3; ++k) {
+        registres[k] = triedre.GetAxe(k);
+        if (registres[k] < 0 && triedre.GetSigne(k) == 0) continue;
+        d[pleins] = DirectionLineaire(zero, registres[k]);
+        if (Longueur(d[pleins]) == 0.0f) return false;
+        for (int j = 0; j < pleins; ++j)
+            if (Paralleles(d[j], d[pleins])) return false;
+        ++pleins;
+    }
+    if (pleins == 3) return IsTriedre(registres);
+    return pleins > 0;
+}
+
 bool NCMachineMove::CalculeTriedreCir2(const NCConsult::Triedre& principal, const NCConsult::Triedre& circulaire,
                                        NCConsult::Triedre& resultat)
 {

@@ -2,12 +2,14 @@
 // by InitTricept, its parameters and frame, and what the others do without it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/kinematics/NCCinematiqueComplexe.h"
+#include "machine/kinematics/NCTricept5.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/tests/MachinesDefinition.h"
 #include "machine/running/NCMachineCanal.h"
@@ -87,6 +89,14 @@ TEST_F(Tricept, InitMakesTheSolverOnceAndItsParametersAreReadAndWritten)
     EXPECT_EQ(Reel("N"), 1);
     const double l1 = Reel("L1");
     EXPECT_GT(l1, 0);
+    // P1 and P2 are where the central axis meets the planes of the jacks' feet and ends, the
+    // reference axis of the inverse model: the initialisation has found them.
+    const NCTricept5& tricept = *static_cast<NCTricept5*>(s);
+    const NCVecteur3D p1 = tricept.GetPointPlanPieds(), p2 = tricept.GetPointPlanBouts();
+    EXPECT_GT(std::fabs(p2.z - p1.z), 1.0f);
+    const char* composantes[] = {"P1[1]", "P1[2]", "P1[3]", "P2[1]", "P2[2]", "P2[3]"};
+    const float attendues[] = {p1.x, p1.y, p1.z, p2.x, p2.y, p2.z};
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(Reel(composantes[k]), attendues[k], 1e-3) << composantes[k];
     ASSERT_EQ(Execute("L1=L1+10"), 0);
     ASSERT_EQ(Execute("N=SetTriceptParameters(0,1,2,21,22,18,P1,P2,L1,L2,L3,L4)"), 0);
     ASSERT_EQ(Execute("L1=0"), 0);

@@ -6,6 +6,7 @@
 #include "controller/builtins/tests/EnvironnementBuiltins.h"
 #include "machine/records/RecordsEtat.h"
 #include "machine/records/RecordsEvenement.h"
+#include "machine/records/RecordsModaux.h"
 
 namespace {
 
@@ -30,6 +31,16 @@ TEST_F(Triedres, CircularAndLengthTrihedraFromAxisNumbers)
     EXPECT_EQ(Axes(m_canal->m_triedreLCor), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(m_canal->m_triedreLCor.GetSigne(2), -1);
     EXPECT_EQ(m_canal->m_triedreLCor.GetSigne(0), 1);
+    // One number fills slot 3 alone; the empty slots are no fault of the trihedron.
+    ASSERT_EQ(Execute("SETLONAXE(-3)"), 0) << (m_lignes.empty() ? "" : m_lignes.back());
+    EXPECT_EQ(Axes(m_canal->m_triedreLCor), (std::vector<int>{-1, -1, 2}));
+    EXPECT_EQ(m_canal->m_triedreLCor.GetSigne(2), -1);
+    EXPECT_EQ(m_canal->m_triedreLCor.GetSigne(0), 0);
+    const RecordTriedre* r = Dernier<RecordTriedre>(TRIEDRE_LCOR);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(Axes(r->m_triedre), (std::vector<int>{-1, -1, 2}));
+    // The same axis twice is still refused.
+    EXPECT_EQ(Execute("SETLONAXE(3,-3)"), 3);
     EXPECT_EQ(Execute("SETCIRAXE(1)"), 3);
     EXPECT_EQ(Execute("SETLONAXE(1,2,3,4)"), 3);
 }

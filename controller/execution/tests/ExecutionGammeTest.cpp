@@ -316,6 +316,43 @@ TEST_F(ExecutionGamme, AnOlderPlansInitialisationBecomesTheMachinesEnvironment)
     EXPECT_FLOAT_EQ(c.m_valeurs[3].GetValeur(), 5.0f);
 }
 
+TEST_F(ExecutionGamme, AWorkOffsetShiftsTheMovesOfTheSampleMill)
+{
+    // Origin 1, set and selected by the program (G54) or by the plan's initialisation, shifts
+    // each axis from its next programmed move on: X0 Y0 Z0 ends at the origin, then X5 alone
+    // keeps the others where they are.
+    struct Cas {
+        const char* nom;
+        std::string initialisation;
+        const char* reglages;
+        std::array<float, 3> origine;
+    };
+    const std::string initialisation = "[element gamme initialisation]\n\nnom = origines\nm_use = 1\nnorg = 6\n"
+                                       "nreg = 3\nuse org = 1\n\n\nmachorg = 1\norgs0 = INIORGS=10.0\n"
+                                       "orgs1 = INIORGS=20.0\norgs2 = INIORGS=30.0\n\n\n";
+    for (const Cas& c : {Cas{"program", "", "ORGS[1,1]=10\nORGS[1,3]=30\nG54 ", {10, 0, 30}},
+                         Cas{"plan", initialisation, "", {10, 20, 30}}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/origine.iso", std::string(c.reglages) + "G0 X0 Y0 Z0\nG0 X5\nM30\n");
+        Ecrit("Gammes/origine.ovn",
+              Plan(Element("machine", "fraiseuse3.mch") + c.initialisation + Element("programme iso", "origine.iso")));
+        NCGammeSelection& gamme = Recalcule("origine.ovn");
+        EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
+        ListeRecords* liste = gamme.GetListeRecordsCourante();
+        // The last ORIGIN record carries the shift the moves apply.
+        const std::vector<RecordOrigin*> origines = Records<RecordOrigin>(liste, ORIGIN);
+        ASSERT_FALSE(origines.empty());
+        for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(origines.back()->m_origine.m_position.Get(UINT(k)), c.origine[k]);
+        const std::vector<NCMachinePosition> fins = Positions(liste);
+        ASSERT_GE(fins.size(), 2u);
+        const std::array<float, 3> x5 = {c.origine[0] + 5, c.origine[1], c.origine[2]};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(fins[fins.size() - 2].Get(UINT(k)), c.origine[k], 1e-4) << "axis " << k;
+            EXPECT_NEAR(fins.back().Get(UINT(k)), x5[k], 1e-4) << "axis " << k;
+        }
+    }
+}
+
 TEST_F(ExecutionGamme, AnInitialStateAsksForASpecialPositionOfTheMachine)
 {
     // The five-axis mill has two special positions; the second puts Z at 450 and B at -90.
