@@ -5,12 +5,7 @@
 
 namespace {
 
-struct Texte {
-    int groupe;
-    int numero;
-    const char* texte;
-};
-constexpr Texte kTextes[] = {
+constexpr TexteInterne kTextes[] = {
     {0, 117, "The arc of radius %f does not reach its end point"},
     {0, 185, "%s: argument %d (%s) must be an array of 3 elements"},
     {0, 186, "%s: argument %d (%s) must be an array of %d rows of 3"},
@@ -62,7 +57,6 @@ constexpr Texte kTextes[] = {
 
 CString TexteMessageFonctions(int groupe, int numero)
 {
-    for (const Texte& t : kTextes)
-        if (t.groupe == groupe && t.numero == numero) return TexteMessageSur(groupe, numero, t.texte);
-    return TexteMessageMachine(groupe, numero);
+    CString texte;
+    return TexteMessageTable(kTextes, groupe, numero, texte) ? texte : TexteMessageMachine(groupe, numero);
 }

@@ -5,12 +5,7 @@
 
 namespace {
 
-struct Texte {
-    int groupe;
-    int numero;
-    const char* texte;
-};
-constexpr Texte kTextes[] = {
+constexpr TexteInterne kTextes[] = {
     {0, 36, "%s: argument %d has the wrong type"},
     {0, 47, "%s: value not allowed for %s"},
     {0, 103, "%s: %d to %d arguments expected"},
@@ -58,7 +53,6 @@ constexpr Texte kTextes[] = {
 
 CString TexteMessageMachine(int groupe, int numero)
 {
-    for (const Texte& t : kTextes)
-        if (t.groupe == groupe && t.numero == numero) return TexteMessageSur(groupe, numero, t.texte);
-    return TexteMessageMacro(groupe, numero);
+    CString texte;
+    return TexteMessageTable(kTextes, groupe, numero, texte) ? texte : TexteMessageMacro(groupe, numero);
 }

@@ -5,12 +5,7 @@
 
 namespace {
 
-struct Texte {
-    int groupe;
-    int numero;
-    const char* texte;
-};
-constexpr Texte kTextes[] = {
+constexpr TexteInterne kTextes[] = {
     {0, 12, "No block found for %s"},
     {0, 13, "Error in the block %s"},
     {0, 15, "No cycle macro %s"},
@@ -70,9 +65,8 @@ constexpr Texte kTextes[] = {
 
 CString TexteMessageDecodage(int groupe, int numero)
 {
-    for (const Texte& t : kTextes)
-        if (t.groupe == groupe && t.numero == numero) return TexteMessageSur(groupe, numero, t.texte);
-    return TexteMessageMacro(groupe, numero);
+    CString texte;
+    return TexteMessageTable(kTextes, groupe, numero, texte) ? texte : TexteMessageMacro(groupe, numero);
 }
 
 CString TexteMessageDecodage(int numero) { return TexteMessageDecodage(0, numero); }

@@ -7,12 +7,7 @@
 
 namespace {
 
-struct Texte {
-    int groupe;
-    int numero;
-    const char* texte;
-};
-constexpr Texte kTextes[] = {
+constexpr TexteInterne kTextes[] = {
     {0, 18, "SCODE= must be followed by a table number from 0 to 10"},
     {0, 22, "No macro %s"},
     {0, 23, "The action list cannot be read: %s"},
@@ -94,9 +89,8 @@ constexpr Texte kTextes[] = {
 
 CString TexteMessageMacro(int groupe, int numero)
 {
-    for (const Texte& t : kTextes)
-        if (t.groupe == groupe && t.numero == numero) return TexteMessageSur(groupe, numero, t.texte);
-    return CUlvo::TexteMessage(groupe, numero);
+    CString texte;
+    return TexteMessageTable(kTextes, groupe, numero, texte) ? texte : CUlvo::TexteMessage(groupe, numero);
 }
 
 CString TexteMessageMacro(int numero) { return TexteMessageMacro(0, numero); }

@@ -15,11 +15,6 @@ namespace {
 
 // Built-in texts of the controller's messages; a catalogue text replaces one only when it
 // converts the same arguments (see TexteMessageSur).
-struct TexteInterne {
-    int groupe;
-    int numero;
-    const char* texte;
-};
 constexpr TexteInterne kTextes[] = {
     {0, 1, "Cannot open the file %s"},
     {0, 2, "A sub-code table is full (1000 entries)"},
@@ -63,13 +58,6 @@ constexpr TexteInterne kTextes[] = {
     {2, 57, "An origin is not defined"},
 };
 
-const char* TexteInterneDe(int groupe, int numero)
-{
-    for (const TexteInterne& t : kTextes)
-        if (t.groupe == groupe && t.numero == numero) return t.texte;
-    return nullptr;
-}
-
 CString Formate(const char* format, va_list args)
 {
     CString texte;
@@ -81,13 +69,11 @@ CString Formate(const char* format, va_list args)
 
 CString CUlvo::TexteMessage(int groupe, int numero)
 {
-    const char* interne = TexteInterneDe(groupe, numero);
-    if (!interne) {
-        // Only texts that take no argument may come without a built-in text.
-        const CString texte = GetMessageInterpreteur(groupe, numero);
-        return ConversionsCompatibles(texte, "") ? texte : CString();
-    }
-    return TexteMessageSur(groupe, numero, interne);
+    CString texte;
+    if (TexteMessageTable(kTextes, groupe, numero, texte)) return texte;
+    // Only texts that take no argument may come without a built-in text.
+    texte = GetMessageInterpreteur(groupe, numero);
+    return ConversionsCompatibles(texte, "") ? texte : CString();
 }
 
 // " N%s / " with the current block's sequence number written as a source literal.

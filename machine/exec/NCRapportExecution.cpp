@@ -9,22 +9,18 @@ namespace {
 
 NCFonctionsExecution s_fonctions;
 
-struct TexteInterne {
-    int numero;
-    const char* texte;
-};
 // Built-in texts of the executors' messages; a catalogue text replaces one only when it
 // converts the same arguments.
 constexpr TexteInterne kTextes[] = {
-    {77, "Feed missing or too small"},
-    {78, "Group record %d has no point times"},
-    {79, "Feed unit not handled"},
-    {80, "Feed per revolution needs the spindle in speed mode"},
-    {81, "Axis %s (register %d) is driven faster than its maximum speed"},
-    {82, "Feed per revolution without a spindle register"},
-    {83, "Travel limit exceeded on %s: %f outside [%f, %f]"},
-    {84, "The compensated path runs against the programmed one"},
-    {91, "Spindle speed missing"},
+    {2, 77, "Feed missing or too small"},
+    {2, 78, "Group record %d has no point times"},
+    {2, 79, "Feed unit not handled"},
+    {2, 80, "Feed per revolution needs the spindle in speed mode"},
+    {2, 81, "Axis %s (register %d) is driven faster than its maximum speed"},
+    {2, 82, "Feed per revolution without a spindle register"},
+    {2, 83, "Travel limit exceeded on %s: %f outside [%f, %f]"},
+    {2, 84, "The compensated path runs against the programmed one"},
+    {2, 91, "Spindle speed missing"},
 };
 
 } // namespace
@@ -33,9 +29,8 @@ void NCRapportExecution::SetFonctions(const NCFonctionsExecution& fonctions) { s
 
 CString NCRapportExecution::Texte(int numero)
 {
-    for (const TexteInterne& t : kTextes)
-        if (t.numero == numero) return TexteMessageSur(2, numero, t.texte);
-    return GetMessageInterpreteur(2, numero);
+    CString texte;
+    return TexteMessageTable(kTextes, 2, numero, texte) ? texte : GetMessageInterpreteur(2, numero);
 }
 
 CUlvo* NCRapportExecution::Controleur() const { return m_pMachine ? m_pMachine->GetUlvoCanal(m_nCanal) : nullptr; }

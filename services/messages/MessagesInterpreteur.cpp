@@ -64,3 +64,13 @@ CString TexteMessageSur(int groupe, int numero, const char* interne)
     if (texte.IsEmpty() || texte == "Unknown message" || !ConversionsCompatibles(texte, interne)) return interne;
     return texte;
 }
+
+bool TexteMessageTable(std::span<const TexteInterne> table, int groupe, int numero, CString& texte)
+{
+    for (const TexteInterne& t : table)
+        if (t.groupe == groupe && t.numero == numero) {
+            texte = TexteMessageSur(groupe, numero, t.texte);
+            return true;
+        }
+    return false;
+}
