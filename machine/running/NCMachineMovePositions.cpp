@@ -36,6 +36,18 @@ NCVecteur3D VecteurOutil(const NCEtatCanal& canal, bool outilPoint)
     return outilPoint ? c->m_th : c->m_val;
 }
 
+// Without RTCP the tool length moves the length-correction trihedron's registers along the
+// tool direction turned by the inclined plane: sens 1 adds it, -1 takes it away.
+void DecaleLongueur(NCMachinePosition& resultat, const NCEtatCanal& canal, float sens)
+{
+    const NCVecteur3D u = canal.m_planIncline.TourneVecteur(VecteurOutil(canal, false));
+    const float c[3] = {u.x, u.y, u.z};
+    const NCConsult::Triedre& t = canal.m_triedreLCor;
+    for (int k = 0; k < 3; ++k)
+        if (t.GetSigne(k) != 0 && t.GetAxe(k) >= 0)
+            resultat.Ref(UINT(t.GetAxe(k))) += sens * float(t.GetSigne(k)) * c[k];
+}
+
 // Registers of the configuration that the tool conversions set to 0: the rotary registers
 // of the machine that the configuration compensates (avecRotatifs), and the carried linear
 // registers that are not rotary ones.
@@ -123,11 +135,7 @@ void NCMachineMove::AppliqueOutil(const NCMachinePosition& position, NCMachinePo
         resultat.CopieValeurs(position);
     }
     if (!canal.m_bRtcp) {
-        const NCVecteur3D u = canal.m_planIncline.TourneVecteur(VecteurOutil(canal, false));
-        const float c[3] = {u.x, u.y, u.z};
-        const NCConsult::Triedre& t = canal.m_triedreLCor;
-        for (int k = 0; k < 3; ++k)
-            if (t.GetSigne(k) != 0 && t.GetAxe(k) >= 0) resultat.Ref(UINT(t.GetAxe(k))) += float(t.GetSigne(k)) * c[k];
+        DecaleLongueur(resultat, canal, 1.0f);
         return;
     }
     const NCVecteur3D t = VecteurOutil(canal, true);
@@ -157,11 +165,7 @@ void NCMachineMove::RetireOutil(const NCMachinePosition& position, NCMachinePosi
         resultat.CopieValeurs(position);
     }
     if (!canal.m_bRtcp) {
-        const NCVecteur3D u = canal.m_planIncline.TourneVecteur(VecteurOutil(canal, false));
-        const float c[3] = {u.x, u.y, u.z};
-        const NCConsult::Triedre& t = canal.m_triedreLCor;
-        for (int k = 0; k < 3; ++k)
-            if (t.GetSigne(k) != 0 && t.GetAxe(k) >= 0) resultat.Ref(UINT(t.GetAxe(k))) -= float(t.GetSigne(k)) * c[k];
+        DecaleLongueur(resultat, canal, -1.0f);
         return;
     }
     const NCVecteur3D t = VecteurOutil(canal, true);
