@@ -254,5 +254,19 @@ TEST_F(ReparationFigee, SpheresRepairToThePinnedTablesReportLogAndStl)
     }
 }
 
+// The cells' indexes of the steps that keep them answer as the walks of the cells' lists.
+TEST(ReparationIndex, CellIndexesAnswerAsTheWalksOfTheLists)
+{
+    for (const Triangles& soupe : {Essai::SphereIrreguliere(60, 31, 1.8, 0x5EB2u), Essai::MaillageIrregulier(2, 0)}) {
+        NCPolyedre poly;
+        Essai::RemplitSoupe(poly, soupe);
+        poly.grille.controleIndex = true;
+        for (int appels = 0; appels < 50 && poly.EtapeReparation(0.02f, 0.2f, 20.0f, true, 1000) == 1;) ++appels;
+        EXPECT_EQ(poly.stat.ok, 1);
+        EXPECT_GT(poly.grille.controlesIndex, 1000);
+        EXPECT_EQ(poly.grille.ecartsIndex, 0);
+    }
+}
+
 } // namespace
 } // namespace NCPolyTool
