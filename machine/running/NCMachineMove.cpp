@@ -264,18 +264,21 @@ bool NCMachineMove::ChargeMachine()
     Detruit(m_decodages);
     CString dossier(m_cinematique);
     NormaliseRepertoire(dossier);
-    int erreur = 76;
-    if (m_pMachine->ChargeMachine(GetCheminUtilisateur(7, dossier + "control.kin")) == 0) {
-        MetAJourCanaux();
-        if (m_pMachine->GetNbTables() == 0)
-            erreur = 75;
-        else if (m_pMachine->GetNbTetes() == 0)
-            erreur = 74;
-        else
-            return true;
+    const CString chemin = GetCheminUtilisateur(7, dossier + "control.kin");
+    if (m_pMachine->ChargeMachine(chemin) != 0) {
+        m_erreur.SetErreur(GetMessage(16, 2, 76, 0) + " " + chemin);
+        return false;
     }
-    m_erreur.SetErreur(GetMessage(16, 2, erreur, 0));
-    return false;
+    MetAJourCanaux();
+    if (m_pMachine->GetNbTables() == 0) {
+        m_erreur.SetErreur(GetMessage(16, 2, 75, 0) + " " + chemin);
+        return false;
+    }
+    if (m_pMachine->GetNbTetes() == 0) {
+        m_erreur.SetErreur(GetMessage(16, 2, 74, 0) + " " + chemin);
+        return false;
+    }
+    return true;
 }
 
 bool NCMachineMove::DemarreControleurs()
