@@ -21,6 +21,7 @@
 #include "machine/running/NCMachineEnviron.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/EtatGammeCourante.h"
+#include "machine/values/CodesUlvo.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/CheminsGamme.h"
 #include "plan/elements/NCGammeInitialisation.h"
@@ -321,7 +322,7 @@ void NCGamme::Execute(int mode)
             const UINT avant = u.GetListeRecords()->GetNombre();
             if (!u.Pas()) {
                 const int statut = u.GetStatutArret();
-                if (statut == 16 || statut == 32 || statut == 64) {
+                if (statut == ARRET_APPEL || statut == ARRET_RETOUR || statut == ARRET_SAUT) {
                     sansProgres = u.GetListeRecords()->GetNombre() == avant;
                 } else {
                     choisi->actif = false;
