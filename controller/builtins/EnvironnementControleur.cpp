@@ -68,7 +68,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
         std::string ligne = texte.c_str();
         try {
             ExecuteAction(ligne.data());
-        } catch (int) {
+        } catch (const CArret&) {
             // Reported by the controller; the next value is still applied.
         }
     }

@@ -42,7 +42,7 @@ CString Texte(int n)
 NCCorrectionRayonMachine* Compensation(CUlvo* u)
 {
     NCMachineCanal* c = u ? u->GetReglagesCanal() : nullptr;
-    if (!c || !c->GetCorrectionRayon()) throw int(CUlvo::ARRET_ERREUR);
+    if (!c || !c->GetCorrectionRayon()) throw CArret{ARRET_ERREUR};
     return c->GetCorrectionRayon();
 }
 

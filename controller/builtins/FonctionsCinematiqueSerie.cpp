@@ -26,7 +26,7 @@ constexpr float kDegres = 57.2957763671875f;
 NCMachine& Machine(CadreFonction& cadre)
 {
     NCMachine* m = cadre.GetUlvo() ? cadre.GetUlvo()->GetDefinitionMachine() : nullptr;
-    if (!m) throw int(CUlvo::ARRET_ERREUR);
+    if (!m) throw CArret{ARRET_ERREUR};
     return *m;
 }
 

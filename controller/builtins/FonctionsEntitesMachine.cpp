@@ -18,7 +18,7 @@ namespace {
 NCMachine& Machine(CadreFonction& cadre)
 {
     NCMachine* m = cadre.GetUlvo() ? cadre.GetUlvo()->GetDefinitionMachine() : nullptr;
-    if (!m) throw int(CUlvo::ARRET_ERREUR);
+    if (!m) throw CArret{ARRET_ERREUR};
     return *m;
 }
 

@@ -144,7 +144,7 @@ NCOrientationCanal Orientation(CadreFonction& cadre, const char* message)
     c.machine = u->GetMachine();
     c.etat = u->GetEtatMachine();
     c.canal = u->GetEtatCanal();
-    if (!c.machine || !c.etat || !c.canal) throw int(CUlvo::ARRET_ERREUR);
+    if (!c.machine || !c.etat || !c.canal) throw CArret{ARRET_ERREUR};
     c.position = &c.etat->GetPosition();
     return c;
 }

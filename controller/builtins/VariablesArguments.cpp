@@ -24,7 +24,7 @@ CString Texte(int n)
 CValeur& Element(const CMacroVar& v, int i)
 {
     CValeur* e = v.GetElement(i);
-    if (!e) throw int(CUlvo::ARRET_ERREUR);
+    if (!e) throw CArret{ARRET_ERREUR};
     return *e;
 }
 

@@ -28,8 +28,9 @@ bool LanceMacroDemarrage(CUlvo* ulvo, const char* nom)
     if (!m) return true;
     try {
         return m->Appelle();
-    } catch (int code) {
-        if (code == CUlvo::ARRET_APPEL) return true;
+    } catch (const CArret& arret) {
+        const int code = arret.code;
+        if (code == ARRET_APPEL) return true;
         SignaleErreurUlvo(ulvo, "%s", TexteMessageDecodage(8).c_str());
         return false;
     }
@@ -75,7 +76,7 @@ void CUlvo::Reinitialise(bool avecAffectations)
                     while (Blanc(*p)) ++p;
                 }
                 if (*p) SignaleErreurInterpreteur(this, TexteMessageDecodage(2, 23).c_str(), texte.c_str());
-            } catch (int) {
+            } catch (const CArret&) {
                 SignaleErreurInterpreteur(this, TexteMessageDecodage(2, 23).c_str(), texte.c_str());
             }
         }
@@ -185,7 +186,7 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
     try {
         if (CMacro* local = GetContexteLocal()) local->DemarreSurAppel(programme, local->IsDebug());
         ok = InitialiseExecution();
-    } catch (int) {
+    } catch (const CArret&) {
         ok = false;
     }
     if (!ok) {

@@ -64,7 +64,7 @@ bool CUlvo::Pas()
             if (m_compteurPas > 100) {
                 if (s_application.traiteMessages) s_application.traiteMessages();
                 m_compteurPas = 0;
-                if (s_application.annulation && s_application.annulation()) throw int(ARRET_STOP);
+                if (s_application.annulation && s_application.annulation()) throw CArret{ARRET_STOP};
             }
             if (m_nbAppels == 0 || !m_appels[m_nbAppels - 1].contexte) return false;
             CMacro* haut = m_appels[m_nbAppels - 1].contexte;
@@ -97,7 +97,8 @@ bool CUlvo::Pas()
                 haut->Reprend();
             }
             return true;
-        } catch (int code) {
+        } catch (const CArret& arret) {
+            const int code = arret.code;
             m_statutArret = code;
             if (code == ARRET_FIN || code == ARRET_ERREUR || code == ARRET_STOP || CValeur::IsErreurValeur(code)) {
                 DepileTout();
@@ -112,6 +113,13 @@ bool CUlvo::Pas()
                 }
                 continue;
             }
+            return false;
+        } catch (int) {
+            // A frame operation failed under a built-in that does not handle it
+            // (ERREUR_REPERE_*): reported at the program line, the channel stops on an error.
+            SignaleLigne();
+            m_statutArret = ARRET_ERREUR;
+            DepileTout();
             return false;
         }
     }
@@ -204,11 +212,11 @@ bool CUlvo::AppelleProgramme(CProgram* programme, int type, const CValeur& de, c
     // Refused before anything is pushed or recorded.
     if (m_reprises.size() >= size_t(REPRISES_MAX)) {
         SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     if (m_nbAppels >= APPELS_MAX) {
         SignaleErreurUlvo(this, "The call stack is full (%d programs and macros)", int(APPELS_MAX));
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     CMacro* local = GetContexteLocal();
     if (!local) return false;
@@ -253,9 +261,9 @@ void CUlvo::FinAppel()
     if (!m_reprises.empty()) {
         RetourAppel();
         m_retourEnAttente = true;
-        throw int(ARRET_RETOUR);
+        throw CArret{ARRET_RETOUR};
     }
-    throw int(ARRET_FIN);
+    throw CArret{ARRET_FIN};
 }
 
 CProgram* CUlvo::ProgrammeReelCourant() const
@@ -341,14 +349,14 @@ recommence:
         CBloc* debut = m_programmeCourant->m_debut ? m_programmeCourant->m_debut : m_programmeCourant->m_premier;
         m_saut = Position{m_programmeCourant, debut, debut ? debut->m_courant : nullptr};
     }
-    throw int(ARRET_SAUT);
+    throw CArret{ARRET_SAUT};
 }
 
 bool CUlvo::ChercheBloc(int type, const CValeur& valeur, int direction, bool signale)
 {
     if (direction < 0 || direction > 3) {
         SignaleErreurUlvo(this, "Search direction %d: 0 to 3 expected", direction);
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     CProgram* programme = m_programmeCourant;
     CBloc* const blocSauve = m_blocCourant;
@@ -521,7 +529,7 @@ void CUlvo::DecodeTexte(const char* texte, bool enregistre)
     }
     if (!appele) {
         delete programme;
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
-    throw int(ARRET_APPEL);
+    throw CArret{ARRET_APPEL};
 }

@@ -167,7 +167,7 @@ void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CVa
 
 void CMacro::ExecuteCompilee(const Compilee& c)
 {
-    NiveauOperandes niveau;
+    NiveauOperandes niveau(*this);
     CValeur& valeur = niveau.valeurs[OPERANDES_MAX];
     EvalueCompilee(c.gauche, niveau.valeurs, valeur);
     c.cible->GetElement(0)->SetValeur(valeur);

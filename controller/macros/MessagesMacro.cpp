@@ -98,11 +98,11 @@ CString TexteMessageMacro(int numero) { return TexteMessageMacro(0, numero); }
 void ErreurMacro(CUlvo* ulvo, int numero)
 {
     SignaleErreurUlvo(ulvo, "%s", TexteMessageMacro(numero).c_str());
-    throw 3;
+    throw CArret{ARRET_ERREUR};
 }
 
 void ErreurMacro(CUlvo* ulvo, int numero, const char* texte)
 {
     SignaleErreurUlvo(ulvo, TexteMessageMacro(numero).c_str(), texte);
-    throw 3;
+    throw CArret{ARRET_ERREUR};
 }

@@ -290,7 +290,7 @@ void CUlvo::InitialiseDefinition()
             const CMacroVar& initiale = *m_variablesInitiales[i];
             if (v.MemesDimensions(initiale)) v.CopieElements(initiale);
         }
-    } catch (int) {
+    } catch (const CArret&) {
         // A value the variable refuses stops the restore.
     }
 }

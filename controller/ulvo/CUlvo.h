@@ -20,6 +20,8 @@
 #include "controller/ulvo/CFormat.h"
 #include "controller/values/CMacroVar.h"
 #include "controller/values/CValeur.h"
+#include "controller/values/PileOperandes.h"
+#include "machine/values/CArret.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "core/containers/NCRefPtr.h"
 #include "core/containers/NCTab.h"
@@ -81,20 +83,6 @@ public:
         CONDITIONS_MAX = 90,
         ORIGINES_MAX = 1000,
         NB_VARIABLES_SYSTEME = 89,
-    };
-    // Stop codes thrown by the controller.
-    enum {
-        ARRET_FIN = 1,          // end of the channel's programs
-        ARRET_ERREUR = 3,       // an error was reported
-        ARRET_FIN_BLOC = 4,     // end of the block's words; the rest is a new block
-        ARRET_ABANDON = 6,      // block abandoned without end-of-block processing
-        ARRET_STOP = 7,         // the channel stops
-        ARRET_RETOUR_MACRO = 8, // return from a macro
-        ARRET_REJET = 9,        // decode the word again, passing over its code once
-        ARRET_APPEL = 16,       // a program or macro was called
-        ARRET_RETOUR = 32,      // a called program returned
-        ARRET_SAUT = 64,        // a jump to another block is pending
-        ARRET_MOT_SUIVANT = 256 // go on with the next word
     };
 
     struct SousCode {
@@ -171,7 +159,7 @@ public:
     // take back the values they had at the end of loading (an error stops the restore).
     void InitialiseDefinition();
 
-    // The ERASE statement: kind and arguments as values. Errors are reported and throw 3.
+    // The ERASE statement: kind and arguments as values. Errors are reported and stop with ARRET_ERREUR.
     void Efface(CValeur* arguments, int n);
 
     // Error reporting (the variadic reporters are the free functions below).
@@ -351,6 +339,8 @@ public:
     CMacro* GetRacine() const;
     // The top of the call stack, else the local context's current instance.
     CMacro* GetMacroCourante() const;
+    // The operand slots of the nested evaluations of this controller's macros.
+    PileOperandes& GetPileOperandes() { return m_pileOperandes; }
     bool IsRechercheAffectation() const { return m_rechercheAffectation; }
     void SetRechercheAffectation(bool on) { m_rechercheAffectation = on; }
     bool IsAutoDeclaration() const { return m_autoDeclaration; }
@@ -1114,6 +1104,7 @@ private:
     int m_nbAppels = 0;
     CValeur m_repertoireMacros;
     bool m_rechercheAffectation = false;
+    PileOperandes m_pileOperandes;
     static LectureInterne s_lectureInterne;
     static EcritureInterne s_ecritureInterne;
 

@@ -127,7 +127,7 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
         c.ligne = ligne;
         try {
             TraiteLigne(c, ligne);
-        } catch (int) {
+        } catch (const CArret&) {
             SignaleErreurUlvo(this, TexteMessage(7).c_str(), c.numeroLigne, c.ligne.c_str());
             c.erreur = true;
             c.arret = true;

@@ -115,7 +115,7 @@ CValeur ValeurEvaluee(CUlvo* ulvo, const CString& nom)
     try {
         const char* reste = nullptr;
         if (!langage->EvalueExpression(langage->GetContexteLocal(), nom.c_str(), &reste, v)) v.Libere();
-    } catch (int) {
+    } catch (const CArret&) {
         v.Libere();
     }
     ulvo->SetMuet(muet);

@@ -105,7 +105,7 @@ void CUlvo::EmpileAppel(CMacro* contexte, bool finAuDepilement)
 {
     if (m_nbAppels >= APPELS_MAX) {
         SignaleErreurUlvo(this, "The call stack is full (%d programs and macros)", int(APPELS_MAX));
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     m_appels[m_nbAppels].contexte = contexte;
     m_appels[m_nbAppels].fin = finAuDepilement;
@@ -169,19 +169,19 @@ bool CUlvo::AppelleMacroFonction(const char* nom, CValeur* argument, CValeur& re
 
 void CUlvo::AppelleMacroFonction(CMacro* macro, CValeur* argument, CValeur& resultat)
 {
-    if (!macro) throw int(ARRET_ERREUR);
+    if (!macro) throw CArret{ARRET_ERREUR};
     CValeur valeurs[10];
     const int n = DecoupeArguments(argument, valeurs, 10);
     if (n != macro->GetNombreParametres()) {
         SignaleErreurUlvo(this, TexteMessageMacro(31).c_str(), macro->GetTexteNom(), macro->GetNombreParametres());
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     CMacro* courante = GetMacroCourante();
     for (int i = 0; i < n; ++i) {
         if (valeurs[i].IsReference() || !courante) continue;
         if (!courante->EvalueValeur(valeurs[i])) {
             SignaleErreurUlvo(this, TexteMessageMacro(36).c_str(), macro->GetTexteNom(), i + 1);
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
     }
     resultat.Libere();

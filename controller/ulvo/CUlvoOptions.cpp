@@ -179,31 +179,31 @@ void CUlvo::Efface(CValeur* a, int n)
 {
     if (n < 1) {
         SignaleErreurUlvo(this, TexteMessage(158).c_str(), "ERASE", 1);
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     const CString genre = Texte(a[0]);
     if (genre.CompareNoCase("DECLARE") == 0) {
         if (n < 2) {
             SignaleErreurUlvo(this, TexteMessage(165).c_str(), "ERASE", genre.c_str(), 2);
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         for (int i = 1; i < n; ++i) {
             const CString nom = Texte(a[i]);
             if (!m_langage->SupprimeVariable(nom.c_str())) {
                 SignaleErreurUlvo(this, TexteMessage(161).c_str(), nom.c_str());
-                throw int(ARRET_ERREUR);
+                throw CArret{ARRET_ERREUR};
             }
         }
     } else if (genre.CompareNoCase("MACRO") == 0) {
         if (n < 2 || n > 4) {
             SignaleErreurUlvo(this, TexteMessage(165).c_str(), "ERASE", genre.c_str(), 2);
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         const CString nom = Texte(a[1]);
         CMacro* macro = TrouveMacroNom(nom.c_str());
         if (!macro) {
             SignaleErreurUlvo(this, TexteMessage(166).c_str(), nom.c_str());
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         if (n == 2)
             RetireMacro(macro);
@@ -212,7 +212,7 @@ void CUlvo::Efface(CValeur* a, int n)
     } else if (genre.CompareNoCase("SCODE") == 0) {
         if (n < 3 || !a[1].IsEntier() || a[1].GetEntier() < 0 || a[1].GetEntier() >= NB_TABLES_SOUS_CODES) {
             SignaleErreurUlvo(this, TexteMessage(165).c_str(), "ERASE", genre.c_str(), 3);
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         std::vector<SousCode>& table = m_sousCodes[a[1].GetEntier()];
         for (int i = 2; i < n; ++i) {
@@ -225,21 +225,21 @@ void CUlvo::Efface(CValeur* a, int n)
     } else if (genre.CompareNoCase("CODE") == 0) {
         if (n != 3) {
             SignaleErreurUlvo(this, TexteMessage(163).c_str(), "ERASE", genre.c_str(), 3);
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         const CString nom = Texte(a[1]);
         const unsigned masque = a[2].IsNumerique() ? unsigned(a[2].GetEntier()) : 0u;
         const int i = ChercheCode(nom.c_str(), masque);
         if (i < 0) {
             SignaleErreurUlvo(this, TexteMessage(168).c_str(), nom.c_str(), masque);
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         m_codes.Supprime(UINT(i));
         if (i < m_nbCodesFichier) --m_nbCodesFichier;
         m_codesIndexes = -1;
     } else {
         SignaleErreurUlvo(this, TexteMessage(160).c_str(), "ERASE", genre.c_str());
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
 }
 
@@ -474,7 +474,7 @@ bool CUlvo::EssaieEntier(const char* texte, int& n)
     bool ok = false;
     try {
         ok = EvalueEntierTexte(texte, n);
-    } catch (int) {
+    } catch (const CArret&) {
         ok = false;
     }
     m_muet = muet;

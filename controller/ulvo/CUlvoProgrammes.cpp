@@ -107,7 +107,7 @@ void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
 {
     if (m_reprises.size() >= size_t(REPRISES_MAX)) {
         SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     SauveReprise();
     SetPosition(programme, bloc, texte);
@@ -327,7 +327,7 @@ bool CUlvo::EmpileActions(const char* texte)
     if (!texte) return false;
     if (m_profondeurActions >= ACTIONS_MAX) {
         SignaleErreurUlvo(this, "Too many nested action lists (%d)", int(ACTIONS_MAX));
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     if (m_debug) {
         CString trace;
@@ -360,7 +360,7 @@ const char* CUlvo::ActionSousCode(const char* texte)
     int table = 0;
     if (!LitEntierC(n, table) || table < 0 || table > 10 || *n < '0' || *n > '9') {
         SignaleErreurUlvo(this, "%s", TexteMessageMacro(18).c_str());
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     CMacroVar* lastv = m_variablesSysteme[ID_LASTV - 1].variable;
     const CValeur* v = lastv ? lastv->GetElement(0) : nullptr;
@@ -391,23 +391,23 @@ bool CUlvo::ActionSuivante()
         }
         if (m_debug) m_debug->Trace(4, action);
         ExecuteAction(action);
-    } catch (int code) {
-        if (code == 3 || code == CValeur::ERREUR_TYPE || code == CValeur::ERREUR_INDEFINIE ||
-            code == CValeur::ERREUR_DIVISION)
+    } catch (const CArret& arret) {
+        const int code = arret.code;
+        if (code == ARRET_ERREUR || CValeur::IsErreurValeur(code))
             SignaleErreurUlvo(this, TexteMessageMacro(25).c_str(), action);
         switch (code) {
-        case 1:
-        case 3:
-        case 4:
-        case 6:
-        case 7:
-        case 9:
-        case 32:
-        case 64:
+        case ARRET_FIN:
+        case ARRET_ERREUR:
+        case ARRET_FIN_BLOC:
+        case ARRET_ABANDON:
+        case ARRET_STOP:
+        case ARRET_REJET:
+        case ARRET_RETOUR:
+        case ARRET_SAUT:
         case CValeur::ERREUR_TYPE:
         case CValeur::ERREUR_INDEFINIE:
         case CValeur::ERREUR_DIVISION: DepileActions(); break;
-        case 16:
+        case ARRET_APPEL:
             if (m_reprises.empty() || m_reprises.back()->codeReprise == 0) DepileActions();
             break;
         default: break;
@@ -425,13 +425,13 @@ void CUlvo::ExecuteAction(char* texte)
         m_debug->Trace(4, trace.c_str());
     }
     CMacro* racine = GetRacine();
-    if (!racine) throw int(ARRET_ERREUR);
+    if (!racine) throw CArret{ARRET_ERREUR};
     racine->PrepareExecution();
     char* reste = texte;
     racine->ExecuteInstruction(texte, &reste);
     reste = SauteBlancs(reste);
     if (*reste) {
         SignaleErreurUlvo(this, TexteMessageMacro(26).c_str(), texte);
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
 }

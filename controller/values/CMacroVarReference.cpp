@@ -17,7 +17,7 @@ namespace {
 [[noreturn]] void ErreurReference(CUlvo* ulvo, int n)
 {
     if (ulvo) SignaleErreurUlvo(ulvo, "%s", CUlvo::TexteMessage(n).c_str());
-    throw 3;
+    throw CArret{ARRET_ERREUR};
 }
 
 bool Partenaires(char ouvrante, char fermante)
@@ -40,17 +40,17 @@ bool CMacroVar::LitIndice(Reference& ref, const char* texte, int& valeur)
             CExpression e;
             lu = e.Evalue(texte, &reste, v);
         }
-    } catch (int) {
+    } catch (const CArret&) {
         lu = false;
     }
     while (reste && IsBlanc(*reste)) ++reste;
     if (!lu || !v.IsDefinie() || (reste && *reste)) {
         if (ref.ulvo) SignaleErreurUlvo(ref.ulvo, CUlvo::TexteMessage(50).c_str(), texte);
-        throw 3;
+        throw CArret{ARRET_ERREUR};
     }
     if (!v.IsNumerique()) {
         if (ref.ulvo) SignaleErreurUlvo(ref.ulvo, CUlvo::TexteMessage(51).c_str(), texte, GetTexteNomComplet());
-        throw 3;
+        throw CArret{ARRET_ERREUR};
     }
     valeur = v.GetEntier();
     return true;

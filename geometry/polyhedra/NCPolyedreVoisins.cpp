@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/polyhedra/CalculParallele.h"
+#include "geometry/polyhedra/ErreursReparation.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/NCProjectionSommet.h"
@@ -316,7 +317,7 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
                 } else {
                     bool deplace = false;
                     a = NouvelleArete(deplace);
-                    if (deplace) throw 1;
+                    if (deplace) throw ETAPE_IMPOSSIBLE;
                     a->sommets[0] = p;
                     a->sommets[1] = q;
                 }

@@ -6,7 +6,7 @@
 
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "geometry/mesh/NCArbreElement.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 

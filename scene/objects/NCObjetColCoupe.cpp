@@ -11,7 +11,7 @@
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/cutplanes/NCPlansCoupe.h"
 #include "scene/objects/NCObjetCol.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 

@@ -84,7 +84,7 @@ struct Controleur {
         CMacro* t = ulvo.TrouveMacroNom("T");
         try {
             return t && t->Appelle();
-        } catch (int) {
+        } catch (const CArret&) {
             return false;
         }
     }
@@ -190,7 +190,7 @@ TEST(FonctionInterne, MreturnKeepsThePreviousValueWithoutArgument)
     CValeur argument;
     argument.SetValeur("");
     FonctionInterne mreturn = *TableFonctionsInternes::Instance().Cherche("MRETURN");
-    EXPECT_THROW(t->ExecuteFonction(&mreturn, &argument, nullptr, nullptr), int);
+    EXPECT_THROW(t->ExecuteFonction(&mreturn, &argument, nullptr, nullptr), CArret);
     EXPECT_EQ(t->GetValeurRetour().GetEntier(), 5);
 }
 

@@ -83,7 +83,7 @@ struct Controleur {
         if (!t) return false;
         try {
             t->Appelle();
-        } catch (int) {
+        } catch (const CArret&) {
             return false;
         }
         return true;
@@ -359,14 +359,14 @@ TEST(CMacro, ConfigurationReplacesWordsAndOperators)
     EXPECT_EQ(m.ReconnaitInstruction("SAUT X", nullptr), CMacro::MI_GOTO);
     EXPECT_FALSE(m.SetMotsGoto("A,B"));
     // ELSE without ENDIF, and a one-line IF without ENDIF, are refused.
-    EXPECT_THROW(m.SetMotsIf("SI,ALORS,,SINON,"), int);
+    EXPECT_THROW(m.SetMotsIf("SI,ALORS,,SINON,"), CArret);
     EXPECT_TRUE(m.SetMotsIf("SI,ALORS,,,FINSI"));
     EXPECT_THROW(
         {
             m.SetMotsIf("SI,ALORS");
             m.SetMotsIfLine("SI,ALORS");
         },
-        int);
+        CArret);
 }
 
 TEST(CMacro, ToleranceAppliesToEquality)

@@ -5,8 +5,8 @@
 #include "scene/cutplanes/NCPlansCoupe.h"
 #include "scene/objects/NCObjetCol.h"
 #include "scene/objects/tests/VueEclairee.h"
-#include "ui/gl/NCGL.h"
-#include "ui/gl/NCLight.h"
+#include "scene/gl/NCGL.h"
+#include "scene/gl/NCLight.h"
 
 namespace {
 

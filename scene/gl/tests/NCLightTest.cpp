@@ -1,4 +1,4 @@
-#include "ui/gl/NCLight.h"
+#include "scene/gl/NCLight.h"
 
 #include <gtest/gtest.h>
 

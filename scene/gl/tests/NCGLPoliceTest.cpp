@@ -3,7 +3,7 @@
 
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "platform/gl/PoliceBitmap.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // forced-colour switch), lighting and the push and pop of the model frame.
 #include "core/geometry/NCVecteur3D.h"
 #include "platform/win32/WinTypes.h"
-#include "ui/gl/CGL.h"
+#include "scene/gl/CGL.h"
 
 class NCCouleurBase;
 

@@ -1,4 +1,4 @@
-#include "ui/gl/CGL.h"
+#include "scene/gl/CGL.h"
 
 #include <GL/glew.h>
 

@@ -1,4 +1,4 @@
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 #include <gtest/gtest.h>
 
