@@ -1,4 +1,4 @@
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 
 #include <algorithm>
 #include <cstring>

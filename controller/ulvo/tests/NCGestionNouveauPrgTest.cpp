@@ -1,4 +1,4 @@
-#include "controller/builtins/NCGestionNouveauPrg.h"
+#include "controller/ulvo/NCGestionNouveauPrg.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "controller/builtins/MessagesMachine.h"
+#include "controller/ulvo/MessagesMachine.h"
 
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "services/messages/MessagesInterpreteur.h"
 
 namespace {

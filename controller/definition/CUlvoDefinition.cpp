@@ -8,12 +8,12 @@
 #include <string>
 #include <unordered_set>
 
-#include "controller/builtins/ChercheFermeture.h"
+#include "controller/values/ChercheFermeture.h"
 #include "controller/expressions/CExpression.h"
-#include "controller/expressions/CFstrtok.h"
+#include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CLecteurDefinition.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 
 struct CUlvo::Chargement {

@@ -1,6 +1,6 @@
-#include "controller/builtins/MessagesFonctions.h"
+#include "controller/ulvo/MessagesFonctions.h"
 
-#include "controller/builtins/MessagesMachine.h"
+#include "controller/ulvo/MessagesMachine.h"
 #include "services/messages/MessagesInterpreteur.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Character classes, a temporary cut of a text and the error reports shared by the readers
 // of the macro language, the dispatcher and the program files.
-#include "controller/builtins/ChercheFermeture.h"
+#include "controller/values/ChercheFermeture.h"
 #include "controller/values/CValeur.h"
 
 class CUlvo;

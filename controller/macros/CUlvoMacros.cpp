@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/DecoupeArguments.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/expressions/DecoupeArguments.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
 
 CUlvo::LectureInterne CUlvo::s_lectureInterne = nullptr;
 CUlvo::EcritureInterne CUlvo::s_ecritureInterne = nullptr;

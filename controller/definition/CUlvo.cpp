@@ -5,10 +5,10 @@
 
 #include "controller/builtins/FonctionsMachine.h"
 #include "controller/builtins/FonctionsMouvement.h"
-#include "controller/builtins/ProfilSlot.h"
+#include "controller/ulvo/ProfilSlot.h"
 #include "controller/decoding/ActionsCode.h"
-#include "controller/decoding/CUlvoAtEob.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/CUlvoAtEob.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/functions/FonctionsGenerales.h"
 #include "controller/macros/CLangageMacro.h"
 #include "controller/programs/CProgram.h"

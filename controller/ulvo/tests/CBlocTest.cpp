@@ -1,4 +1,4 @@
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/ChercheFermeture.h"
+#include "controller/values/ChercheFermeture.h"
 #include "controller/expressions/CExpression.h"
-#include "controller/expressions/CFstrtok.h"
+#include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"

@@ -1,5 +1,5 @@
 // The at-end-of-block action lists.
-#include "controller/decoding/CUlvoAtEob.h"
+#include "controller/ulvo/CUlvoAtEob.h"
 
 #include <gtest/gtest.h>
 

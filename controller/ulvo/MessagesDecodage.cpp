@@ -1,6 +1,6 @@
-#include "controller/decoding/MessagesDecodage.h"
+#include "controller/ulvo/MessagesDecodage.h"
 
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "services/messages/MessagesInterpreteur.h"
 
 namespace {

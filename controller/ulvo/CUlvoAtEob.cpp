@@ -1,4 +1,4 @@
-#include "controller/decoding/CUlvoAtEob.h"
+#include "controller/ulvo/CUlvoAtEob.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "controller/expressions/CFstrtok.h"
+#include "controller/values/CFstrtok.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "controller/builtins/DecoupeArguments.h"
+#include "controller/expressions/DecoupeArguments.h"
 
 #include <gtest/gtest.h>
 #include <string>

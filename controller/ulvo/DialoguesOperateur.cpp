@@ -1,4 +1,4 @@
-#include "controller/builtins/DialoguesOperateur.h"
+#include "controller/ulvo/DialoguesOperateur.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "controller/builtins/ProfilSlot.h"
+#include "controller/ulvo/ProfilSlot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "controller/builtins/DecoupeArguments.h"
+#include "controller/expressions/DecoupeArguments.h"
 
-#include "controller/expressions/CFstrtok.h"
+#include "controller/values/CFstrtok.h"
 #include "controller/values/CValeur.h"
 
 int DecoupeArguments(const CValeur* argument, CValeur* valeurs, int capacite)

@@ -1,4 +1,4 @@
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 
 #include <cstring>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "controller/builtins/DecoupeArguments.h"
+#include "controller/expressions/DecoupeArguments.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "platform/win32/tests/DossierTemporaire.h"

@@ -1,6 +1,6 @@
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
 
 #include "controller/ulvo/CUlvo.h"
 #include "services/messages/MessagesInterpreteur.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "controller/builtins/ChercheFermeture.h"
+#include "controller/values/ChercheFermeture.h"
 #include "controller/expressions/CExpression.h"
-#include "controller/expressions/CFstrtok.h"
+#include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
 

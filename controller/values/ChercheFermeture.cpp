@@ -1,4 +1,4 @@
-#include "controller/builtins/ChercheFermeture.h"
+#include "controller/values/ChercheFermeture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "controller/builtins/NCTableNurbs.h"
+#include "controller/ulvo/NCTableNurbs.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,6 +1,6 @@
 // OPMESS and SAISIE answered by a scripted operator, and by the default answer of a run
 // without display or in batch.
-#include "controller/builtins/DialoguesOperateur.h"
+#include "controller/ulvo/DialoguesOperateur.h"
 
 #include <deque>
 
