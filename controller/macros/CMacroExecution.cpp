@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
 
 namespace {
 

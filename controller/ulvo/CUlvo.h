@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "controller/builtins/NCGestionNouveauPrg.h"
-#include "controller/builtins/NCTableNurbs.h"
-#include "controller/expressions/CFstrtok.h"
+#include "controller/ulvo/NCGestionNouveauPrg.h"
+#include "controller/ulvo/NCTableNurbs.h"
+#include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CFenetreDebug.h"
 #include "controller/ulvo/CFormat.h"
 #include "controller/values/CMacroVar.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/records/Indice.h"
 #include "machine/records/ListeRecords.h"

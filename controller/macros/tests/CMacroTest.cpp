@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/ulvo/CUlvo.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "controller/values/CMacroVar.h"
