@@ -34,6 +34,7 @@
 #include "plan/execution/NCMainProg.h"
 #include "plan/process/JournalGamme.h"
 #include "plan/process/NCGamme.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/registry/Avertissements.h"
@@ -240,7 +241,9 @@ void NCGamme::Execute(int mode)
         for (int i = 0; i < machine.GetNbCanaux(); ++i) {
             NCMainProg* principal = element.AjouteProgrammePrincipal(this, m, i);
             principal->Genere();
-            principal->Ecrit(GetCheminAptPrincipal(m, i).c_str());
+            const CString chemin = GetCheminAptPrincipal(m, i);
+            CString erreur;
+            if (!principal->Ecrit(chemin.c_str(), &erreur)) SignaleEchecEcriture(chemin, erreur);
         }
     }
     for (Canal& c : canaux) {
