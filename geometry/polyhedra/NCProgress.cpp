@@ -1,4 +1,5 @@
 #include "geometry/polyhedra/NCProgress.h"
+#include "geometry/polyhedra/ErreursReparation.h"
 
 namespace NCPolyTool {
 
@@ -6,7 +7,7 @@ void NCProgress::Avance()
 {
     if (!Rapporte()) return;
     while (fenetre->TraiteMessageEnAttente())
-        if (fenetre->abandonReparation) throw 2;
+        if (fenetre->abandonReparation) throw REPARATION_ABANDONNEE;
     const UINT wParam = (UINT(nombreEtapes) << 16) | (UINT(etape + 1) & 0xFFFFu);
     fenetre->EnvoieMessage(NCMessageProgressionReparation, wParam, position);
 }

@@ -24,6 +24,8 @@ public:
         try {
             m_moteur.Libere(corps, solide);
         } catch (...) {
+            // A release the engine refuses leaves its objects to it: a destructor does not throw.
+            corps = solide = nullptr;
         }
     }
     void* corps = nullptr;
@@ -174,6 +176,8 @@ bool NCObjetElement::ConstruitApprox()
             try {
                 if (Moteur->ApproximationSimple(temporaire, *m_pObjetCol)) variante->Ajouter(temporaire);
             } catch (...) {
+                // An engine failure is no approximation: the variant stays empty, refused below.
+                variante->Vider();
             }
         }
     }
