@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "controller/builtins/ChercheEntites.h"
-#include "controller/builtins/MessagesMachine.h"
+#include "controller/ulvo/MessagesMachine.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/model/NCMachine.h"

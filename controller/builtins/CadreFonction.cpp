@@ -2,8 +2,8 @@
 
 #include <cstdarg>
 
-#include "controller/builtins/DecoupeArguments.h"
-#include "controller/builtins/MessagesMachine.h"
+#include "controller/expressions/DecoupeArguments.h"
+#include "controller/ulvo/MessagesMachine.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 

@@ -7,7 +7,7 @@
 
 #include "controller/builtins/ChangementOutil.h"
 #include "controller/builtins/ChercheEntites.h"
-#include "controller/builtins/MessagesFonctions.h"
+#include "controller/ulvo/MessagesFonctions.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/model/NCMachine.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "controller/builtins/GeometrieBloc.h"
-#include "controller/builtins/MessagesFonctions.h"
-#include "controller/builtins/ProfilSlot.h"
+#include "controller/ulvo/MessagesFonctions.h"
+#include "controller/ulvo/ProfilSlot.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/model/NCMachine.h"
 #include "machine/records/ListeRecords.h"

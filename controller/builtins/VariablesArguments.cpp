@@ -1,7 +1,7 @@
 #include "controller/builtins/VariablesArguments.h"
 
 #include "controller/builtins/CadreFonction.h"
-#include "controller/builtins/MessagesFonctions.h"
+#include "controller/ulvo/MessagesFonctions.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/CBloc.h"
-#include "controller/decoding/CUlvoAtEob.h"
-#include "controller/decoding/MessagesDecodage.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/ulvo/CUlvoAtEob.h"
+#include "controller/ulvo/MessagesDecodage.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/functions/OutilsFonctions.h"
 #include "controller/macros/CMacro.h"
 #include "controller/programs/CProgram.h"

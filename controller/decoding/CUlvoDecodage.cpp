@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/CBloc.h"
-#include "controller/decoding/CUlvoAtEob.h"
-#include "controller/decoding/MessagesDecodage.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/ulvo/CUlvoAtEob.h"
+#include "controller/ulvo/MessagesDecodage.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/records/ListeRecords.h"

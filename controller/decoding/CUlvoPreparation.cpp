@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/ChercheFermeture.h"
-#include "controller/expressions/CFstrtok.h"
+#include "controller/values/ChercheFermeture.h"
+#include "controller/values/CFstrtok.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // the dispatcher itself, then the handlers installed by code, else "not available".
 #include <string>
 
-#include "controller/builtins/DecoupeArguments.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/expressions/DecoupeArguments.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/ulvo/CFormat.h"
 #include "controller/ulvo/CUlvo.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "controller/builtins/ProfilSlot.h"
-#include "controller/decoding/MessagesDecodage.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/ProfilSlot.h"
+#include "controller/ulvo/MessagesDecodage.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/functions/FonctionsGenerales.h"
 #include "controller/functions/OutilsFonctions.h"
 #include "controller/macros/CMacro.h"

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/DialoguesOperateur.h"
-#include "controller/decoding/MessagesDecodage.h"
-#include "controller/expressions/CFstrtok.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/DialoguesOperateur.h"
+#include "controller/ulvo/MessagesDecodage.h"
+#include "controller/values/CFstrtok.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/functions/FonctionsGenerales.h"
 #include "controller/functions/OutilsFonctions.h"
 #include "controller/macros/CMacro.h"

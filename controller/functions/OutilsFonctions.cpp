@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "controller/decoding/MessagesDecodage.h"
+#include "controller/ulvo/MessagesDecodage.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 

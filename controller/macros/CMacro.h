@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/NCRacine.h"
 #include "controller/values/CValeur.h"
 #include "controller/values/PileOperandes.h"

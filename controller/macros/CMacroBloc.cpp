@@ -1,8 +1,8 @@
 // The NC program's blocks in the controller's local context: a block runs as a line of the
 // local context (its words go to the block decoder), a pass-through block moves the axes at
 // once, and the decoder then advances to the next block.
-#include "controller/builtins/CBloc.h"
-#include "controller/decoding/MessagesDecodage.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/ulvo/MessagesDecodage.h"
 #include "controller/macros/CMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"

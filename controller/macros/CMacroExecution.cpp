@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
 
 namespace {
 
@@ -296,6 +296,7 @@ bool CMacro::ExecuteLignes()
             CBloc* ligne = m_ligneCourante;
             m_deplace = false;
             m_position = SauteBlancs(ligne->m_courant);
+            if (m_ulvo) m_ulvo->CompteInstruction(this, ligne->m_ligne);
             if (*m_position && *m_position != m_commentaire) ExecuteLigne();
             if (!m_deplace && m_ligneCourante == ligne) m_ligneCourante = ligne->m_suivant;
         }

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/CBloc.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "platform/win32/OuvreFichier.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "controller/builtins/ProfilSlot.h"
+#include "controller/ulvo/ProfilSlot.h"
 #include "controller/decoding/tests/CanalEssai.h"
 #include "machine/records/Record.h"
 

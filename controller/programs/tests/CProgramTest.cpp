@@ -8,9 +8,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "controller/builtins/CBloc.h"
-#include "controller/builtins/DecoupeArguments.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/expressions/DecoupeArguments.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "platform/win32/tests/DossierTemporaire.h"

@@ -142,18 +142,18 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"machine/exec/NCExecTime.cpp", "NCRapportExecution::Texte(numero)", {}},
         {"controller/ulvo/CUlvoErreurs.cpp", "GetMessageInterpreteur(groupe, numero)", {}},
         {"controller/ulvo/CUlvo.h", "TexteMessage(0, numero)", {}},
-        {"controller/ulvo/CUlvoDefinition.cpp", "TexteMessage(message)", {}},
-        {"controller/macros/MessagesMacro.cpp", "CUlvo::TexteMessage(groupe, numero)", {}},
-        {"controller/macros/MessagesMacro.cpp", "TexteMessageMacro(0, numero)", {}},
-        {"controller/macros/MessagesMacro.cpp", "TexteMessageMacro(numero)", {}},
+        {"controller/definition/CUlvoDefinition.cpp", "TexteMessage(message)", {}},
+        {"controller/ulvo/MessagesMacro.cpp", "CUlvo::TexteMessage(groupe, numero)", {}},
+        {"controller/ulvo/MessagesMacro.cpp", "TexteMessageMacro(0, numero)", {}},
+        {"controller/ulvo/MessagesMacro.cpp", "TexteMessageMacro(numero)", {}},
         {"controller/macros/CMacroExecution.cpp", "ErreurMacro(m_ulvo, message)", {}},
-        {"controller/values/CMacroVarReference.cpp", "CUlvo::TexteMessage(n)", {}},
-        {"controller/decoding/MessagesDecodage.cpp", "TexteMessageMacro(groupe, numero)", {}},
-        {"controller/decoding/MessagesDecodage.cpp", "TexteMessageDecodage(0, numero)", {}},
-        {"controller/builtins/MessagesMachine.cpp", "TexteMessageMacro(groupe, numero)", {}},
-        {"controller/builtins/MessagesMachine.h", "TexteMessageMachine(0, numero)", {}},
-        {"controller/builtins/MessagesFonctions.cpp", "TexteMessageMachine(groupe, numero)", {}},
-        {"controller/builtins/MessagesFonctions.h", "TexteMessageFonctions(0, numero)", {}},
+        {"controller/macros/CMacroVarReference.cpp", "CUlvo::TexteMessage(n)", {}},
+        {"controller/ulvo/MessagesDecodage.cpp", "TexteMessageMacro(groupe, numero)", {}},
+        {"controller/ulvo/MessagesDecodage.cpp", "TexteMessageDecodage(0, numero)", {}},
+        {"controller/ulvo/MessagesMachine.cpp", "TexteMessageMacro(groupe, numero)", {}},
+        {"controller/ulvo/MessagesMachine.h", "TexteMessageMachine(0, numero)", {}},
+        {"controller/ulvo/MessagesFonctions.cpp", "TexteMessageMachine(groupe, numero)", {}},
+        {"controller/ulvo/MessagesFonctions.h", "TexteMessageFonctions(0, numero)", {}},
         {"controller/builtins/CUlvoRecordsEtat.cpp", "TexteMessageMachine(2, message)", {}},
         {"controller/builtins/CUlvoVariablesSysteme.cpp",
          "TexteMessageMachine(2, message)",
@@ -433,7 +433,7 @@ TEST_F(MessagesUtilises, TheWalkFindsTheLookupsOfEveryKind)
     EXPECT_TRUE(trouve("machine/running/NCMachineMove.cpp", "GetMessage(16, 2,"));
     EXPECT_TRUE(trouve("plan/execution/ExecutionGamme.cpp", "AfficheAvertissementTexte(17, 0,"));
     EXPECT_TRUE(trouve("plan/execution/CommentairesGamme.cpp", "K("));
-    EXPECT_TRUE(trouve("controller/ulvo/CUlvoOptions.cpp", "TexteMessage(158)"));
+    EXPECT_TRUE(trouve("controller/definition/CUlvoOptions.cpp", "TexteMessage(158)"));
     EXPECT_GE(m_langues.size(), 2u);
     EXPECT_FALSE(m_internes.empty());
     EXPECT_FALSE(m_systeme.empty());
