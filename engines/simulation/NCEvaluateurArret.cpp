@@ -53,19 +53,19 @@ bool NCEvaluateurArret::Evalue(const NCConsult::Indice& position, NCEtat& etat, 
 {
     if (!m_pParametres) return false;
     const NCArretParam& p = *m_pParametres;
-    const auto raison = [texte](int d) {
-        if (texte) *texte = GetMessage(7, 2, 0, d);
+    const auto raison = [texte](const CString& pourquoi) {
+        if (texte) *texte = pourquoi;
         return true;
     };
     const NCConsult::Record* r = position.GetRecord();
-    if (p.IsChangementOutil() && r && r->GetType() == NCConsult::CHG_TOOL) return raison(2);
+    if (p.IsChangementOutil() && r && r->GetType() == NCConsult::CHG_TOOL) return raison(GetMessage(7, 2, 0, 2));
     if (p.IsPasAlarme() && m_nCompteurAlarme == int(p.GetValeurPasAlarme())) {
         m_nCompteurAlarme = 0;
-        return raison(4);
+        return raison(GetMessage(7, 2, 0, 4));
     }
     if (p.IsVolumeLimite() && m_bVolumeAtteint) {
         m_bVolumeAtteint = false;
-        return raison(5);
+        return raison(GetMessage(7, 2, 0, 5));
     }
     if (p.IsPasBloc()) {
         for (UINT m = 0; m < etat.GetNombreMachines(); ++m) {
@@ -81,7 +81,7 @@ bool NCEvaluateurArret::Evalue(const NCConsult::Indice& position, NCEtat& etat, 
                 }
                 if (couple->AvanceLignes(position.GetProgramme(numero, canal), position.GetLigne(numero, canal),
                                          int(p.GetValeurPasBloc())))
-                    return raison(1);
+                    return raison(GetMessage(7, 2, 0, 1));
             }
         }
     }
@@ -92,8 +92,9 @@ bool NCEvaluateurArret::Evalue(const NCConsult::Indice& position, NCEtat& etat, 
         const NCVueProgramme& vue = *vues[k];
         const int programme = position.GetProgramme(vue.GetMachine(), vue.GetCanal());
         const int ligne = position.GetLigne(vue.GetMachine(), vue.GetCanal());
-        if (m_bPointsArmes && point->IsActif() && point->Franchit(programme, ligne, vue)) return raison(6);
-        if (p.IsArretCode() && point->FranchitCible(programme, ligne, vue)) return raison(3);
+        if (m_bPointsArmes && point->IsActif() && point->Franchit(programme, ligne, vue))
+            return raison(GetMessage(7, 2, 0, 6));
+        if (p.IsArretCode() && point->FranchitCible(programme, ligne, vue)) return raison(GetMessage(7, 2, 0, 3));
     }
     return false;
 }
