@@ -11,8 +11,10 @@
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "machine/records/ListeRecords.h"
 
 CUlvo::ServicesApplication CUlvo::s_application;
+CUlvo::LimitesSansMouvement CUlvo::s_limites;
 CUlvo::ServicesMouvement CUlvo::s_mouvement;
 
 namespace {
@@ -57,6 +59,8 @@ bool CommencePar(const char* texte, const CString& debut)
 
 bool CUlvo::Pas()
 {
+    // Only the time spent executing counts towards the limit of seconds without motion.
+    m_dernierControle = std::chrono::steady_clock::now();
     for (;;) {
         try {
             ++m_compteurPas;
@@ -68,6 +72,7 @@ bool CUlvo::Pas()
             }
             if (m_nbAppels == 0 || !m_appels[m_nbAppels - 1].contexte) return false;
             CMacro* haut = m_appels[m_nbAppels - 1].contexte;
+            CompteInstruction(haut, m_blocCourant ? m_blocCourant->m_ligne : 0);
             if (haut->IsLocal() && haut->GetProgramme()) {
                 if (m_retourEnAttente) {
                     DepileAppel();
@@ -123,6 +128,44 @@ bool CUlvo::Pas()
             return false;
         }
     }
+}
+
+void CUlvo::VerifieMouvement(const CMacro* contexte, int ligne)
+{
+    const auto maintenant = std::chrono::steady_clock::now();
+    m_secondesSansMouvement += std::chrono::duration<double>(maintenant - m_dernierControle).count();
+    m_dernierControle = maintenant;
+    if (s_application.annulation && s_application.annulation()) throw CArret{ARRET_STOP};
+    if (m_records) {
+        const UINT n = m_records->GetNombre();
+        if (m_recordsVus > n) m_recordsVus = 0;
+        for (UINT i = m_recordsVus; i < n; ++i)
+            if (NCConsult::ListeRecords::IsMouvement(m_records->GetRecord(i))) {
+                m_instructionsSansMouvement = 0;
+                m_secondesSansMouvement = 0;
+                break;
+            }
+        m_recordsVus = n;
+    }
+    const bool instructions =
+        s_limites.instructions > 0 && double(m_instructionsSansMouvement) >= s_limites.instructions;
+    const bool secondes = s_limites.secondes > 0 && m_secondesSansMouvement >= s_limites.secondes;
+    if (!instructions && !secondes) return;
+    CString nom;
+    if (contexte && contexte->IsLocal() && contexte->GetProgramme()) {
+        const CProgram* p = contexte->GetProgramme();
+        nom = p->m_fichier.IsTexte() ? CString(p->m_fichier.GetChaine()) : p->GetIdentifiant();
+    } else if (contexte) {
+        nom = contexte->GetTexteNom();
+    }
+    if (instructions)
+        SignaleErreurInterpreteur(this, TexteMessage(3, 1).c_str(), nom.c_str(), ligne,
+                                  double(m_instructionsSansMouvement));
+    else
+        SignaleErreurInterpreteur(this, TexteMessage(3, 2).c_str(), nom.c_str(), ligne, m_secondesSansMouvement);
+    m_instructionsSansMouvement = 0;
+    m_secondesSansMouvement = 0;
+    throw CArret{ARRET_ERREUR};
 }
 
 void CUlvo::SuiteApresRetour()

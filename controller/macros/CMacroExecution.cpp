@@ -296,6 +296,7 @@ bool CMacro::ExecuteLignes()
             CBloc* ligne = m_ligneCourante;
             m_deplace = false;
             m_position = SauteBlancs(ligne->m_courant);
+            if (m_ulvo) m_ulvo->CompteInstruction(this, ligne->m_ligne);
             if (*m_position && *m_position != m_commentaire) ExecuteLigne();
             if (!m_deplace && m_ligneCourante == ligne) m_ligneCourante = ligne->m_suivant;
         }

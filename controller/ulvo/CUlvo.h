@@ -7,6 +7,7 @@
 // CFenetreDebug.
 //
 // A controller is used by one thread at a time and holds no lock.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -554,6 +555,21 @@ public:
         void (*progression)(CUlvo* ulvo, int ligne) = nullptr;
     };
     static void SetServicesApplication(const ServicesApplication& s) { s_application = s; }
+    // The limits of a channel that runs without moving: statements executed (macro lines and
+    // blocks) and seconds spent executing since its last motion; 0 turns a limit off. Past
+    // one, the channel reports the macro or program and the line it stands on, and stops.
+    struct LimitesSansMouvement {
+        double instructions = 10000000;
+        double secondes = 60;
+    };
+    static void SetLimitesSansMouvement(const LimitesSansMouvement& l) { s_limites = l; }
+    static const LimitesSansMouvement& GetLimitesSansMouvement() { return s_limites; }
+    // One statement of the macro (or local program context) at that line; every 1024 the
+    // motion since the last check, the limits and the cancel request are looked at.
+    void CompteInstruction(const CMacro* contexte, int ligne)
+    {
+        if ((++m_instructionsSansMouvement & 1023) == 0) VerifieMouvement(contexte, ligne);
+    }
     // What the machine built-ins do for block decoding: the block's motion (true when it
     // moved), the MACPOS update, the pending move of a pass-through block (true when the
     // positions must be copied) and the position variables after it. Without them no
@@ -1239,6 +1255,12 @@ private:
     std::vector<double> m_curposProfil;
     static ServicesApplication s_application;
     static ServicesMouvement s_mouvement;
+    static LimitesSansMouvement s_limites;
+    void VerifieMouvement(const CMacro* contexte, int ligne);
+    long long m_instructionsSansMouvement = 0;
+    double m_secondesSansMouvement = 0;
+    std::chrono::steady_clock::time_point m_dernierControle = std::chrono::steady_clock::now();
+    UINT m_recordsVus = 0;
     std::vector<FichierRecord> m_fichiersRecord;
 
     // Frames, profiles, positions.
