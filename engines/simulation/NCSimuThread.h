@@ -174,6 +174,8 @@ private:
     void NoteAlertes(NCIterateurSimu& moteur, const NCConsult::Indice& position, bool latch);
     void CompteAlarme();
     void Rearme(const NCConsult::Indice& position);
+    // The status text of a step, and the stop evaluator's answer when stop points are on.
+    bool EvalueArret(NCIterateurSimu& moteur, const NCConsult::Indice& position);
     void RafraichitZb(NCIterateurSimu& moteur);
     // The pause block of the Z-buffer loop: 0 aborted, 1 restart, 2 resumed.
     int PauseZb(NCIterateurSimu& moteur, bool arret);

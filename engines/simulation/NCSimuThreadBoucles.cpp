@@ -39,6 +39,16 @@ void NCSimuThread::NoteAlertes(NCIterateurSimu& moteur, const NCConsult::Indice&
     CompteAlarme();
 }
 
+bool NCSimuThread::EvalueArret(NCIterateurSimu& moteur, const NCConsult::Indice& position)
+{
+    SetTexteEtat(GetMessage(7, 2, 0, 0));
+    if (!m_bArrets) return false;
+    CString texte;
+    if (!m_evaluateur.Evalue(position, moteur.GetEtatAffichage(), &texte, m_vuesProgramme)) return false;
+    SetTexteEtat(texte);
+    return true;
+}
+
 void NCSimuThread::Rearme(const NCConsult::Indice& position)
 {
     if (!m_bArrets || !m_evaluateur.IsPasArret()) return;
@@ -117,13 +127,7 @@ void NCSimuThread::Boucle(const Variante& v, int slot)
     bool normal = true;
     while (!m.IsFini()) {
         const NCConsult::Indice position = m.GetCourant();
-        SetTexteEtat(GetMessage(7, 2, 0, 0));
-        bool arret = false;
-        if (m_bArrets) {
-            CString texte;
-            arret = m_evaluateur.Evalue(position, m.GetEtatAffichage(), &texte, m_vuesProgramme);
-            if (arret) SetTexteEtat(texte);
-        }
+        const bool arret = EvalueArret(m, position);
         if ((arret || Signale(m_evenements[DEMANDE_PAUSE])) && !Pause(v, m, arret)) {
             normal = false;
             break;
@@ -319,13 +323,7 @@ int NCSimuThread::BoucleZb()
     int resultat = -1; // -1 while no pause block decided
     while (!m.IsFini()) {
         const NCConsult::Indice position = m.GetCourant();
-        SetTexteEtat(GetMessage(7, 2, 0, 0));
-        bool arret = false;
-        if (m_bArrets) {
-            CString texte;
-            arret = m_evaluateur.Evalue(position, m.GetEtatAffichage(), &texte, m_vuesProgramme);
-            if (arret) SetTexteEtat(texte);
-        }
+        const bool arret = EvalueArret(m, position);
         if (arret || Signale(m_evenements[DEMANDE_PAUSE])) {
             const int r = PauseZb(m, arret);
             if (r != 2) {
