@@ -116,7 +116,7 @@ int RecalculeGamme(const char* fichier, FILE* sortie)
         }
         std::fprintf(sortie, "  by kind:");
         for (int g = 0; g < NCConsult::NB_TYPES_RECORDS; ++g)
-            if (parGenre[g]) std::fprintf(sortie, " %s %u", NCConsult::NomsRecords[g].c_str(), parGenre[g]);
+            if (parGenre[g]) std::fprintf(sortie, " %s %u", NCConsult::NomsRecords[g], parGenre[g]);
         std::fprintf(sortie, "\n");
     }
     const std::string nom = std::filesystem::path(fichier).stem().string();

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "apps/dev-gamme/RecalculGamme.h"
-#include "controller/execution/NCCanalUlvo.h"
+#include "engines/demarrage/InstallationMoteur.h"
 #include "services/application/ObjetsProgramme.h"
 
 int main(int argc, char** argv)
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [-u user] plan.ovn ...\n", argv[0]);
         return 64;
     }
-    InstalleControleurs();
+    InstalleMoteur();
     if (!InitialiseCatalogues() || ChargeUtilisateurs() != 0) {
         std::fprintf(stderr, "the installation's catalogues or user list cannot be read\n");
         return 1;

@@ -3,7 +3,7 @@
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/ChangementOutil.h"
 #include "controller/builtins/FonctionsMachine.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 
 namespace {

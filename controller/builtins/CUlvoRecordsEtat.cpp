@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "controller/builtins/ChercheEntites.h"
-#include "controller/builtins/MessagesMachine.h"
+#include "controller/ulvo/MessagesMachine.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/model/NCMachine.h"
@@ -90,7 +90,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
     auto valide = [&](const NCConsult::Triedre& t, int message) {
         if (m_machine && !m_machine->IsTriedreValide(t)) {
             SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, message).c_str());
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
     };
     try {
@@ -163,7 +163,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
             NCConsult::Triedre cir2 = c->m_triedreCir;
             if (m_machine && !m_machine->CalculeTriedreCir2(c->m_triedrePrincipal, c->m_triedreCir, cir2)) {
                 SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 8).c_str());
-                throw int(ARRET_ERREUR);
+                throw CArret{ARRET_ERREUR};
             }
             c->m_triedreCir2 = cir2;
             triedre(&NCEtatCanal::m_triedreCir2, TRIEDRE_CIR2);
@@ -331,7 +331,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
         case COPY_AXE: {
             if (!machine) {
                 SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 14).c_str());
-                throw int(ARRET_ERREUR);
+                throw CArret{ARRET_ERREUR};
             }
             NCCopieAxes& copie = machine->GetCopieAxes();
             copie.m_bActif = 1;
@@ -374,7 +374,8 @@ void CUlvo::EnregistreEtat(int type, int argument)
         }
         default: return;
         }
-    } catch (int code) {
+    } catch (const CArret& arret) {
+        const int code = arret.code;
         // A value error met while building: reported with the kind, then passed on.
         if (CValeur::IsErreurValeur(code)) SignaleErreurInterpreteur(this, TexteMessageMachine(2, 17).c_str(), type);
         throw;
@@ -441,7 +442,8 @@ void CUlvo::AjouteRecordEtat(int type)
             return;
         default: SignaleErreurInterpreteur(this, TexteMessageMachine(2, 17).c_str(), type); return;
         }
-    } catch (int code) {
+    } catch (const CArret& arret) {
+        const int code = arret.code;
         if (CValeur::IsErreurValeur(code)) SignaleErreurInterpreteur(this, TexteMessageMachine(2, 17).c_str(), type);
         throw;
     }

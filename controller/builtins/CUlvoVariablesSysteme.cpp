@@ -7,9 +7,9 @@
 #include "controller/builtins/ChangementOutil.h"
 #include "controller/builtins/ChercheEntites.h"
 #include "controller/builtins/FonctionsMachine.h"
-#include "controller/builtins/MessagesMachine.h"
+#include "controller/ulvo/MessagesMachine.h"
 #include "controller/builtins/ValeursParametresOutil.h"
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/model/NCMachine.h"
@@ -20,42 +20,12 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtatCanal.h"
 #include "machine/state/NCEtatMachine.h"
+#include "machine/values/CodesUlvo.h"
 #include "tools/library/NCOutilLibElement.h"
 
 using namespace NCConsult;
 
 namespace {
-
-// Constants of the language.
-enum {
-    OFF = 0,
-    ON = 1,
-    ABS = 2,
-    INC = 3,
-    LIN = 6,
-    CLW = 7,
-    CCLW = 8,
-    LEFT = 10,
-    RIGHT = 11,
-    SPACE = 12,
-    MM_MN = 13,
-    V_L = 14,
-    MM_TOUR = 15,
-    PLAN_XY = 16,
-    PLAN_YZ = 17,
-    PLAN_ZX = 18,
-    INCH_MN = 19,
-    INCH_TOUR = 20,
-    MM = 21,
-    INCH = 22,
-    POLY = 23,
-    UNITS_TOUR = 25,
-    UNITS_MN = 26,
-    V_LS = 27,
-    NURBS = 28,
-    PLAN_INTERPO = 29,
-    CINQ_AXES = 30
-};
 
 // The allowed values of a checked variable (undefined allowed when `indefini`).
 struct Controle {
@@ -66,19 +36,23 @@ struct Controle {
     int nombre;
 };
 constexpr Controle kControles[] = {
-    {CUlvo::VS_MODE, "MODE", false, {ABS, INC}, 2},
-    {CUlvo::VS_INTERP, "INTERP", false, {LIN, CLW, CCLW, POLY, NURBS}, 5},
-    {CUlvo::VS_RAPID, "RAPID", false, {OFF, ON}, 2},
-    {CUlvo::VS_TCOR, "TCOR", true, {LEFT, RIGHT, SPACE}, 3},
-    {CUlvo::VS_MILL, "MILL", false, {OFF, CLW, CCLW}, 3},
-    {CUlvo::VS_COOLNT, "COOLNT", false, {OFF, ON}, 2},
-    {CUlvo::VS_FEEDMODE, "FEEDMODE", false, {MM_MN, V_L, V_LS, MM_TOUR, INCH_MN, INCH_TOUR}, 6},
-    {CUlvo::VS_CIRPLAN, "CIRPLAN", false, {PLAN_XY, PLAN_YZ, PLAN_ZX}, 3},
-    {CUlvo::VS_UNITS, "UNITS", false, {MM, INCH}, 2},
-    {CUlvo::VS_TURN, "TURN", false, {OFF, CLW, CCLW}, 3},
-    {CUlvo::VS_RTCP, "RTCP", false, {OFF, ON}, 2},
-    {CUlvo::VS_CSSMODE, "CSSMODE", false, {OFF, ON}, 2},
-    {CUlvo::VS_TCOR_MODE, "TCOR_MODE", true, {SPACE, PLAN_INTERPO, CINQ_AXES}, 3},
+    {CUlvo::VS_MODE, "MODE", false, {CodeNC::ABS, CodeNC::INC}, 2},
+    {CUlvo::VS_INTERP, "INTERP", false, {CodeNC::LIN, CodeNC::CLW, CodeNC::CCLW, CodeNC::POLY, CodeNC::NURBS}, 5},
+    {CUlvo::VS_RAPID, "RAPID", false, {CodeNC::OFF, CodeNC::ON}, 2},
+    {CUlvo::VS_TCOR, "TCOR", true, {CodeNC::LEFT, CodeNC::RIGHT, CodeNC::SPACE}, 3},
+    {CUlvo::VS_MILL, "MILL", false, {CodeNC::OFF, CodeNC::CLW, CodeNC::CCLW}, 3},
+    {CUlvo::VS_COOLNT, "COOLNT", false, {CodeNC::OFF, CodeNC::ON}, 2},
+    {CUlvo::VS_FEEDMODE,
+     "FEEDMODE",
+     false,
+     {CodeNC::MM_MN, CodeNC::V_L, CodeNC::V_LS, CodeNC::MM_TOUR, CodeNC::INCH_MN, CodeNC::INCH_TOUR},
+     6},
+    {CUlvo::VS_CIRPLAN, "CIRPLAN", false, {CodeNC::PLAN_XY, CodeNC::PLAN_YZ, CodeNC::PLAN_ZX}, 3},
+    {CUlvo::VS_UNITS, "UNITS", false, {CodeNC::MM, CodeNC::INCH}, 2},
+    {CUlvo::VS_TURN, "TURN", false, {CodeNC::OFF, CodeNC::CLW, CodeNC::CCLW}, 3},
+    {CUlvo::VS_RTCP, "RTCP", false, {CodeNC::OFF, CodeNC::ON}, 2},
+    {CUlvo::VS_CSSMODE, "CSSMODE", false, {CodeNC::OFF, CodeNC::ON}, 2},
+    {CUlvo::VS_TCOR_MODE, "TCOR_MODE", true, {CodeNC::SPACE, CodeNC::PLAN_INTERPO, CodeNC::CINQ_AXES}, 3},
 };
 
 const Controle* ControleDe(int id)
@@ -98,7 +72,7 @@ void Verifie(CUlvo* ulvo, const Controle& c, const CValeur& valeur, const char* 
         for (int k = 0; k < c.nombre; ++k)
             if (valeur.GetEntier() == c.valeurs[k]) return;
     SignaleErreurUlvo(ulvo, TexteMessageMachine(47).c_str(), c.nom, nom ? nom : c.nom);
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }
 
 int EntierOu(const CValeur* v, int defaut) { return v && v->IsNumerique() ? v->GetEntier() : defaut; }
@@ -106,7 +80,7 @@ int EntierOu(const CValeur* v, int defaut) { return v && v->IsNumerique() ? v->G
 // The three registers of a circular plane's axes (1, 2, 3), (2, 3, 1) or (3, 1, 2).
 void AxesPlan(int plan, int axes[3])
 {
-    const int base = plan == PLAN_YZ ? 2 : (plan == PLAN_ZX ? 3 : 1);
+    const int base = plan == CodeNC::PLAN_YZ ? 2 : (plan == CodeNC::PLAN_ZX ? 3 : 1);
     for (int k = 0; k < 3; ++k) axes[k] = (base - 1 + k) % 3 + 1;
 }
 
@@ -259,16 +233,17 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     // FEEDMODE's unit-relative modes take the unit of UNITS.
     if (id == VS_FEEDMODE && v.IsEntier()) {
         const int unites = EntierOu(ElementSysteme(VS_UNITS), -1);
-        if (v.GetEntier() == UNITS_MN && (unites == MM || unites == INCH)) v.SetValeur(unites == MM ? MM_MN : INCH_MN);
-        if (v.GetEntier() == UNITS_TOUR && (unites == MM || unites == INCH))
-            v.SetValeur(unites == MM ? MM_TOUR : INCH_TOUR);
+        if (v.GetEntier() == CodeNC::UNITS_MN && (unites == CodeNC::MM || unites == CodeNC::INCH))
+            v.SetValeur(unites == CodeNC::MM ? CodeNC::MM_MN : CodeNC::INCH_MN);
+        if (v.GetEntier() == CodeNC::UNITS_TOUR && (unites == CodeNC::MM || unites == CodeNC::INCH))
+            v.SetValeur(unites == CodeNC::MM ? CodeNC::MM_TOUR : CodeNC::INCH_TOUR);
     }
     if (const Controle* controle = ControleDe(id)) Verifie(this, *controle, v, nom);
     if (id == VS_TLAXIS) {
         if (v.IsReel()) CValeur::Erreur(CValeur::ERREUR_TYPE);
         if (!v.IsEntier() || v.GetEntier() < 1 || v.GetEntier() > 3) {
             SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 65).c_str());
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
     }
     // A scaling factor of 0 could not be undone.
@@ -276,7 +251,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
         const CMacroVar* variable = VarSysteme(id);
         SignaleErreurUlvo(this, TexteMessageMachine(47).c_str(), variable ? variable->GetTexteNomComplet() : "",
                           nom ? nom : "");
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     if (id == VS_MU) {
         SignaleErreurUlvo(this, "%s", TexteMessageMachine(2, 66).c_str());
@@ -315,7 +290,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
         break;
     }
     case VS_INTERP:
-        if (v.GetEntier() == POLY) {
+        if (v.GetEntier() == CodeNC::POLY) {
             if (CValeur* d = ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
             for (int k = 0; k < 9; ++k)
                 if (CValeur* e = ElementSysteme(VS_CPOLY, k)) e->Libere();
@@ -494,7 +469,7 @@ void CUlvo::SetPlanCirculaire(int a, int b, int c)
         const int r = m_machine ? m_machine->GetRegistreAxeControleur(m_canal, axes[k]) : axes[k] - 1;
         if (r < 0) {
             SignaleErreurInterpreteur(this, TexteMessageMachine(2, 59).c_str(), axes[k]);
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         m_registresCirculaires[k] = r;
         m_slotsCirculaires[k] = r + 1;

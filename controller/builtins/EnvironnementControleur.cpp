@@ -7,7 +7,7 @@
 
 #include "controller/builtins/ChangementOutil.h"
 #include "controller/builtins/ChercheEntites.h"
-#include "controller/builtins/MessagesFonctions.h"
+#include "controller/ulvo/MessagesFonctions.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/model/NCMachine.h"
@@ -68,7 +68,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
         std::string ligne = texte.c_str();
         try {
             ExecuteAction(ligne.data());
-        } catch (int) {
+        } catch (const CArret&) {
             // Reported by the controller; the next value is still applied.
         }
     }

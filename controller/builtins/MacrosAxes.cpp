@@ -23,8 +23,9 @@ void CUlvo::ExecuteMacroAxe(int b, const NCMachinePosition& precedente, const NC
     CValeur resultat;
     try {
         AppelleMacroFonction(macro, &argument, resultat);
-    } catch (int) {
-        // The macro's stop ends this point's run; what it recorded still counts.
+    } catch (const CArret&) {
+        // Any stop of the macro (its errors are reported where they arose) ends this
+        // point's run; the positions it recorded still count.
     }
     m_dansMacroAxe = false;
     ++m_compteurMacrosAxes;

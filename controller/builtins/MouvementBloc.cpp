@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "controller/builtins/GeometrieBloc.h"
-#include "controller/builtins/MessagesFonctions.h"
-#include "controller/builtins/ProfilSlot.h"
+#include "controller/ulvo/MessagesFonctions.h"
+#include "controller/ulvo/ProfilSlot.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/model/NCMachine.h"
 #include "machine/records/ListeRecords.h"
@@ -18,11 +18,9 @@
 #include "machine/state/NCEtatMachine.h"
 #include "machine/trajectory/NCContexteCercle.h"
 #include "machine/trajectory/NCTrajectoireMachine.h"
+#include "machine/values/CodesUlvo.h"
 
 namespace {
-
-// Language constants of MODE, INTERP and RAPID.
-constexpr int kOn = 1, kInc = 3, kClw = 7, kCclw = 8, kPoly = 23;
 
 bool EgalEntier(const CValeur* v, int n) { return v && v->IsNumerique() && v->GetEntier() == n; }
 
@@ -84,7 +82,7 @@ bool CUlvo::CalculePositionsProgrammees()
         if (m_axesBloc[size_t(i)]) {
             const double a = Reel(element(axe, i));
             m_nouvellesValeurs[size_t(i)] =
-                EgalEntier(element(mode, i + 2), kInc) ? a + m_valeursPrecedentes[size_t(i)] : a;
+                EgalEntier(element(mode, i + 2), CodeNC::INC) ? a + m_valeursPrecedentes[size_t(i)] : a;
             bouge = true;
         } else {
             m_nouvellesValeurs[size_t(i)] = m_valeursPrecedentes[size_t(i)];
@@ -105,7 +103,7 @@ bool CUlvo::CalculePositionsProgrammees()
             const double precedente = a >= 0 && a < n ? m_valeursPrecedentes[size_t(a)] : 0.0;
             if (IsCercleEcrit(k)) {
                 m_centreCercle[k] = Reel(element(cir, k));
-                if (EgalEntier(element(mode, n + k + 2), kInc)) m_centreCercle[k] += precedente;
+                if (EgalEntier(element(mode, n + k + 2), CodeNC::INC)) m_centreCercle[k] += precedente;
             } else {
                 m_centreCercle[k] = precedente;
             }
@@ -114,7 +112,7 @@ bool CUlvo::CalculePositionsProgrammees()
     }
 
     const CValeur* interp = ElementSysteme(VS_INTERP);
-    if (EgalEntier(interp, kClw) || EgalEntier(interp, kCclw)) {
+    if (EgalEntier(interp, CodeNC::CLW) || EgalEntier(interp, CodeNC::CCLW)) {
         const unsigned bits = m_masqueCercle;
         if (!(bits & 1)) return false;
         if ((bits & 2) && IsCercleEcrit(3)) return true;
@@ -257,7 +255,7 @@ bool CUlvo::MouvementProfil(int genre)
     }
     // An arc with no profile to append to is passed over (the first move must be linear).
     if (profil->IsVide()) return true;
-    const int sens = EgalEntier(ElementSysteme(VS_INTERP), kClw) ? ProfilSlot::HORAIRE : ProfilSlot::TRIGO;
+    const int sens = EgalEntier(ElementSysteme(VS_INTERP), CodeNC::CLW) ? ProfilSlot::HORAIRE : ProfilSlot::TRIGO;
     if (IsCercleEcrit(3)) {
         const double rayon = Reel(ElementSysteme(VS_CIR, 3));
         if (!profil->AjouteArcRayon(xy[0], xy[1], rayon, sens))
@@ -280,9 +278,9 @@ bool CUlvo::CalculeMouvementBloc(bool interpole)
     if (!CalculePositionsProgrammees()) return false;
 
     const CValeur* interp = ElementSysteme(VS_INTERP);
-    const bool circulaire = EgalEntier(interp, kClw) || EgalEntier(interp, kCclw);
-    int genre = EgalEntier(ElementSysteme(VS_RAPID), kOn) ? 0 : 1;
-    if (circulaire) genre = EgalEntier(interp, kClw) ? 3 : 2;
+    const bool circulaire = EgalEntier(interp, CodeNC::CLW) || EgalEntier(interp, CodeNC::CCLW);
+    int genre = EgalEntier(ElementSysteme(VS_RAPID), CodeNC::ON) ? 0 : 1;
+    if (circulaire) genre = EgalEntier(interp, CodeNC::CLW) ? 3 : 2;
     if (canal && !circulaire) canal->m_nMouvement = genre;
 
     // The programmed register position from the block values.
@@ -302,7 +300,7 @@ bool CUlvo::CalculeMouvementBloc(bool interpole)
 
     if (m_profilOuvert >= 0) return MouvementProfil(genre);
     if (!m_enregistrement) return true;
-    if (EgalEntier(interp, kPoly)) {
+    if (EgalEntier(interp, CodeNC::POLY)) {
         SignaleErreurUlvo(this, "%s", TexteMessageFonctions(1, 5).c_str());
         return false;
     }
@@ -358,9 +356,9 @@ bool CUlvo::MouvementCirculaire()
     const NCConsult::Triedre& circulaire = canal->m_triedreCir;
     if (!canal->m_planIncline.IsIdentite() && !principal.IsMemesAxes(circulaire)) {
         SignaleErreurInterpreteur(this, "%s", "_Triedre principal et triedre d'interpo incompatible.");
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
-    const bool horaire = EgalEntier(ElementSysteme(VS_INTERP), kClw);
+    const bool horaire = EgalEntier(ElementSysteme(VS_INTERP), CodeNC::CLW);
     const int genre = horaire != m_miroirCirculaire ? 3 : 2;
     canal->m_nMouvement = genre;
 

@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/CBloc.h"
-#include "controller/decoding/CUlvoAtEob.h"
-#include "controller/decoding/MessagesDecodage.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/ulvo/CUlvoAtEob.h"
+#include "controller/ulvo/MessagesDecodage.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/records/ListeRecords.h"
@@ -156,7 +156,7 @@ void CUlvo::EmpileEtatBloc()
     if (m_niveauBloc >= NIVEAUX_BLOC - 1) {
         SignaleErreurInterpreteur(this, "%s", TexteMessageDecodage(133).c_str());
         SignaleLigne();
-        throw int(ARRET_STOP);
+        throw CArret{ARRET_STOP};
     }
     if (m_niveauBloc >= 0) {
         NiveauBloc& n = m_niveaux[m_niveauBloc];
@@ -164,7 +164,7 @@ void CUlvo::EmpileEtatBloc()
         if (nval > CODES_NIVEAU_MAX) {
             SignaleErreurUlvo(this, "A block that holds more than %d codes cannot start a nested block",
                               int(CODES_NIVEAU_MAX));
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         n.commentaire.Libere();
         if (CValeur* c = ElementSysteme(VS_COMMENT)) n.commentaire.SetValeur(*c);
@@ -358,7 +358,7 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
         if (!CompareNomCode(i, texte, &f)) return;
         if (nombre >= CANDIDATS_MAX) {
             SignaleErreurUlvo(this, "More than %d codes match the word %s", int(CANDIDATS_MAX), texte);
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         retenus[nombre++] = Retenu{i, f};
     };
@@ -418,7 +418,7 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
     const int nval = EntierDe(nvalValeur);
     if (nval >= CODES_BLOC_MAX) {
         SignaleErreurUlvo(this, "More than %d codes in one block", int(CODES_BLOC_MAX));
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     EcritTexte(ElementSysteme(VS_CODES, nval), c->nom.c_str());
     if (CValeur* e = ElementSysteme(VS_VALS, nval)) {
@@ -444,7 +444,7 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
         if (!instance || instance->TrouveVariableNommee(nom, &variable, &element) < 0)
             SignaleErreurInterpreteur(this, TexteMessageDecodage(19).c_str(), c->nom.c_str(), EntierDe(&valeur));
     }
-    throw int(ARRET_MOT_SUIVANT);
+    throw CArret{ARRET_MOT_SUIVANT};
 }
 
 // ---------------------------------------------------------------------------------------
@@ -455,7 +455,7 @@ void CUlvo::ExecuteListe(CUlvoAtEob* liste, int reprise, bool reprend)
     if (!reprend) {
         liste->Joint();
         if (!liste->GetTexte().IsDefinie()) return;
-        if (!EmpileActions(liste->GetTexte().GetChaine())) throw int(ARRET_ERREUR);
+        if (!EmpileActions(liste->GetTexte().GetChaine())) throw CArret{ARRET_ERREUR};
     }
     m_codeReprise = reprise;
     while (ActionSuivante()) {}
@@ -469,7 +469,7 @@ void CUlvo::AppelleCycle(const CValeur& nom, int reprise)
     CMacro* m = TrouveMacro(texte.c_str(), false);
     if (!m) {
         SignaleErreurUlvo(this, TexteMessageDecodage(15).c_str(), texte.c_str());
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     m_codeReprise = reprise;
     m->Appelle();
@@ -573,7 +573,8 @@ void CUlvo::DecodeBloc()
                     try {
                         while (ActionSuivante()) {}
                         m_codeReprise = 0;
-                    } catch (int c) {
+                    } catch (const CArret& arret) {
+                        const int c = arret.code;
                         if (c == ARRET_FIN_BLOC) {
                             flush = true;
                             m_codeReprise = 0;
@@ -601,7 +602,8 @@ void CUlvo::DecodeBloc()
                     const char* action = nullptr;
                     try {
                         action = ChercheCodeMot(&code);
-                    } catch (int c) {
+                    } catch (const CArret& arret) {
+                        const int c = arret.code;
                         if (c != ARRET_MOT_SUIVANT) throw;
                         saut = true;
                     }
@@ -648,11 +650,12 @@ void CUlvo::DecodeBloc()
                         }
                         if (saut) continue;
                         if (action) {
-                            if (!EmpileActions(action)) throw int(ARRET_ERREUR);
+                            if (!EmpileActions(action)) throw CArret{ARRET_ERREUR};
                             m_codeReprise = 1;
                             try {
                                 while (ActionSuivante()) {}
-                            } catch (int c) {
+                            } catch (const CArret& arret) {
+                                const int c = arret.code;
                                 if (c == ARRET_FIN_BLOC) {
                                     flush = true;
                                 } else if (c == ARRET_REJET) {
@@ -668,7 +671,7 @@ void CUlvo::DecodeBloc()
                         }
                     }
                     // A statement of the language.
-                    if (!instance) throw int(ARRET_ERREUR);
+                    if (!instance) throw CArret{ARRET_ERREUR};
                     char* avant = m_pointeur;
                     char* reste = m_pointeur;
                     instance->ExecuteInstruction(m_pointeur, &reste);
@@ -711,7 +714,8 @@ void CUlvo::DecodeBloc()
             }
             ExecuteListe(GetAfterEob(), 3, repriseListe && reprise == 3);
             DepileEtatBloc();
-        } catch (int code) {
+        } catch (const CArret& arret) {
+            const int code = arret.code;
             NettoieSortieBloc(code, texteDebut, niveauOuvert);
             if (code == ARRET_ABANDON) return;
             throw;

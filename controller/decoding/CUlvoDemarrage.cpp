@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/CBloc.h"
-#include "controller/decoding/CUlvoAtEob.h"
-#include "controller/decoding/MessagesDecodage.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/ulvo/CUlvoAtEob.h"
+#include "controller/ulvo/MessagesDecodage.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/running/NCMachineCanal.h"
@@ -28,8 +28,9 @@ bool LanceMacroDemarrage(CUlvo* ulvo, const char* nom)
     if (!m) return true;
     try {
         return m->Appelle();
-    } catch (int code) {
-        if (code == CUlvo::ARRET_APPEL) return true;
+    } catch (const CArret& arret) {
+        const int code = arret.code;
+        if (code == ARRET_APPEL) return true;
         SignaleErreurUlvo(ulvo, "%s", TexteMessageDecodage(8).c_str());
         return false;
     }
@@ -75,7 +76,7 @@ void CUlvo::Reinitialise(bool avecAffectations)
                     while (Blanc(*p)) ++p;
                 }
                 if (*p) SignaleErreurInterpreteur(this, TexteMessageDecodage(2, 23).c_str(), texte.c_str());
-            } catch (int) {
+            } catch (const CArret&) {
                 SignaleErreurInterpreteur(this, TexteMessageDecodage(2, 23).c_str(), texte.c_str());
             }
         }
@@ -185,7 +186,7 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
     try {
         if (CMacro* local = GetContexteLocal()) local->DemarreSurAppel(programme, local->IsDebug());
         ok = InitialiseExecution();
-    } catch (int) {
+    } catch (const CArret&) {
         ok = false;
     }
     if (!ok) {

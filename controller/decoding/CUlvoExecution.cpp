@@ -4,15 +4,17 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/CBloc.h"
-#include "controller/decoding/MessagesDecodage.h"
-#include "controller/expressions/CFstrtok.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/ulvo/MessagesDecodage.h"
+#include "controller/values/CFstrtok.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "machine/records/ListeRecords.h"
 
 CUlvo::ServicesApplication CUlvo::s_application;
+CUlvo::LimitesSansMouvement CUlvo::s_limites;
 CUlvo::ServicesMouvement CUlvo::s_mouvement;
 
 namespace {
@@ -57,6 +59,8 @@ bool CommencePar(const char* texte, const CString& debut)
 
 bool CUlvo::Pas()
 {
+    // Only the time spent executing counts towards the limit of seconds without motion.
+    m_dernierControle = std::chrono::steady_clock::now();
     for (;;) {
         try {
             ++m_compteurPas;
@@ -64,10 +68,11 @@ bool CUlvo::Pas()
             if (m_compteurPas > 100) {
                 if (s_application.traiteMessages) s_application.traiteMessages();
                 m_compteurPas = 0;
-                if (s_application.annulation && s_application.annulation()) throw int(ARRET_STOP);
+                if (s_application.annulation && s_application.annulation()) throw CArret{ARRET_STOP};
             }
             if (m_nbAppels == 0 || !m_appels[m_nbAppels - 1].contexte) return false;
             CMacro* haut = m_appels[m_nbAppels - 1].contexte;
+            CompteInstruction(haut, m_blocCourant ? m_blocCourant->m_ligne : 0);
             if (haut->IsLocal() && haut->GetProgramme()) {
                 if (m_retourEnAttente) {
                     DepileAppel();
@@ -97,7 +102,8 @@ bool CUlvo::Pas()
                 haut->Reprend();
             }
             return true;
-        } catch (int code) {
+        } catch (const CArret& arret) {
+            const int code = arret.code;
             m_statutArret = code;
             if (code == ARRET_FIN || code == ARRET_ERREUR || code == ARRET_STOP || CValeur::IsErreurValeur(code)) {
                 DepileTout();
@@ -113,8 +119,53 @@ bool CUlvo::Pas()
                 continue;
             }
             return false;
+        } catch (int) {
+            // A frame operation failed under a built-in that does not handle it
+            // (ERREUR_REPERE_*): reported at the program line, the channel stops on an error.
+            SignaleLigne();
+            m_statutArret = ARRET_ERREUR;
+            DepileTout();
+            return false;
         }
     }
+}
+
+void CUlvo::VerifieMouvement(const CMacro* contexte, int ligne)
+{
+    const auto maintenant = std::chrono::steady_clock::now();
+    m_secondesSansMouvement += std::chrono::duration<double>(maintenant - m_dernierControle).count();
+    m_dernierControle = maintenant;
+    if (s_application.annulation && s_application.annulation()) throw CArret{ARRET_STOP};
+    if (m_records) {
+        const UINT n = m_records->GetNombre();
+        if (m_recordsVus > n) m_recordsVus = 0;
+        for (UINT i = m_recordsVus; i < n; ++i)
+            if (NCConsult::ListeRecords::IsMouvement(m_records->GetRecord(i))) {
+                m_instructionsSansMouvement = 0;
+                m_secondesSansMouvement = 0;
+                break;
+            }
+        m_recordsVus = n;
+    }
+    const bool instructions =
+        s_limites.instructions > 0 && double(m_instructionsSansMouvement) >= s_limites.instructions;
+    const bool secondes = s_limites.secondes > 0 && m_secondesSansMouvement >= s_limites.secondes;
+    if (!instructions && !secondes) return;
+    CString nom;
+    if (contexte && contexte->IsLocal() && contexte->GetProgramme()) {
+        const CProgram* p = contexte->GetProgramme();
+        nom = p->m_fichier.IsTexte() ? CString(p->m_fichier.GetChaine()) : p->GetIdentifiant();
+    } else if (contexte) {
+        nom = contexte->GetTexteNom();
+    }
+    if (instructions)
+        SignaleErreurInterpreteur(this, TexteMessage(3, 1).c_str(), nom.c_str(), ligne,
+                                  double(m_instructionsSansMouvement));
+    else
+        SignaleErreurInterpreteur(this, TexteMessage(3, 2).c_str(), nom.c_str(), ligne, m_secondesSansMouvement);
+    m_instructionsSansMouvement = 0;
+    m_secondesSansMouvement = 0;
+    throw CArret{ARRET_ERREUR};
 }
 
 void CUlvo::SuiteApresRetour()
@@ -204,11 +255,11 @@ bool CUlvo::AppelleProgramme(CProgram* programme, int type, const CValeur& de, c
     // Refused before anything is pushed or recorded.
     if (m_reprises.size() >= size_t(REPRISES_MAX)) {
         SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     if (m_nbAppels >= APPELS_MAX) {
         SignaleErreurUlvo(this, "The call stack is full (%d programs and macros)", int(APPELS_MAX));
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     CMacro* local = GetContexteLocal();
     if (!local) return false;
@@ -253,9 +304,9 @@ void CUlvo::FinAppel()
     if (!m_reprises.empty()) {
         RetourAppel();
         m_retourEnAttente = true;
-        throw int(ARRET_RETOUR);
+        throw CArret{ARRET_RETOUR};
     }
-    throw int(ARRET_FIN);
+    throw CArret{ARRET_FIN};
 }
 
 CProgram* CUlvo::ProgrammeReelCourant() const
@@ -341,14 +392,14 @@ recommence:
         CBloc* debut = m_programmeCourant->m_debut ? m_programmeCourant->m_debut : m_programmeCourant->m_premier;
         m_saut = Position{m_programmeCourant, debut, debut ? debut->m_courant : nullptr};
     }
-    throw int(ARRET_SAUT);
+    throw CArret{ARRET_SAUT};
 }
 
 bool CUlvo::ChercheBloc(int type, const CValeur& valeur, int direction, bool signale)
 {
     if (direction < 0 || direction > 3) {
         SignaleErreurUlvo(this, "Search direction %d: 0 to 3 expected", direction);
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     CProgram* programme = m_programmeCourant;
     CBloc* const blocSauve = m_blocCourant;
@@ -521,7 +572,7 @@ void CUlvo::DecodeTexte(const char* texte, bool enregistre)
     }
     if (!appele) {
         delete programme;
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
-    throw int(ARRET_APPEL);
+    throw CArret{ARRET_APPEL};
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 
@@ -114,7 +114,7 @@ CValeur CUlvo::LitNumeroSequence(const char* texte)
         CValeur& valeur = lastv ? *lastv : brouillon;
         const char* fin = p;
         if (LitValeurFormat(p, &fin, m_seq.format, valeur)) resultat.SetValeur(valeur);
-    } catch (int) {
+    } catch (const CArret&) {
         resultat.Libere();
         resultat.SetValeur("");
     }

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "controller/builtins/ProfilSlot.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/ProfilSlot.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/functions/FonctionsGenerales.h"
 #include "controller/functions/OutilsFonctions.h"
 #include "controller/macros/CMacro.h"

@@ -11,15 +11,15 @@
 #include <functional>
 #include <string>
 
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/expressions/CExpression.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CLecteurDefinition.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "platform/win32/OuvreFichier.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
 
 namespace {
 
@@ -517,11 +517,11 @@ void CMacro::VerifieMotsIf()
     const bool endif = IsTexteDefini(m_motsIf[4].mot);
     if (!endif && (IsTexteDefini(m_motsIf[2].mot) || IsTexteDefini(m_motsIf[3].mot))) {
         SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(215).c_str());
-        throw 3;
+        throw CArret{ARRET_ERREUR};
     }
     if (m_ifLigneConfigure && !endif) {
         SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(214).c_str());
-        throw 3;
+        throw CArret{ARRET_ERREUR};
     }
     auto egaux = [](const CValeur& a, const CValeur& b) {
         return IsTexteDefini(a) && IsTexteDefini(b) && std::strcmp(a.GetChaine(), b.GetChaine()) == 0;
@@ -784,7 +784,7 @@ bool CMacro::ChargeLignes(const std::function<bool(CString&)>& lit, bool vide, C
         } else if (m_blocDeclaration && std::strncmp(l->m_texte, "DECLARE ", 8) == 0) {
             try {
                 Declare(false, l->m_texte + 8);
-            } catch (int) {
+            } catch (const CArret&) {
                 ok = false;
             }
         }

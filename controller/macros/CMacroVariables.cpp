@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/ChercheFermeture.h"
-#include "controller/builtins/DecoupeArguments.h"
+#include "controller/values/ChercheFermeture.h"
+#include "controller/expressions/DecoupeArguments.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ void CMacro::Declare(bool parametres, char* texte)
             while (*fin && !IsBlanc(*fin)) ++fin;
             const std::string nom(apres, fin);
             CMacro* m = m_ulvo ? m_ulvo->TrouveMacro(nom.c_str(), true) : nullptr;
-            if (!m) throw 3;
+            if (!m) throw CArret{ARRET_ERREUR};
             (ecriture ? trigW : trigR) = m;
             (ecriture ? nomW : nomR) = nom;
             (ecriture ? vuW : vuR) = true;
@@ -385,11 +385,11 @@ void CMacro::DeclareBuiltin(CValeur* arguments)
     CValeur valeurs[100];
     if (DecoupeArguments(arguments, valeurs, 100) != 1) {
         SignaleErreurUlvo(m_ulvo, TexteMessageMacro(29).c_str(), "DECLARE", 1);
-        throw 3;
+        throw CArret{ARRET_ERREUR};
     }
     if (!EvalueValeur(valeurs[0]) || !valeurs[0].IsTexte()) {
         SignaleErreurUlvo(m_ulvo, TexteMessageMacro(36).c_str(), "DECLARE", 1);
-        throw 3;
+        throw CArret{ARRET_ERREUR};
     }
     CMacro* cible = nullptr;
     if (m_ulvo) {
@@ -430,7 +430,7 @@ int CMacro::ResoutVariable(char* texte, char** reste, CMacroVar** variable, CVal
         char* fermante = ChercheFermeture(ouvrante);
         if (*fermante != ')') {
             SignaleErreurInterpreteur(m_ulvo, "%s", TexteMessageMacro(172).c_str());
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         const std::string interieur(ouvrante + 1, fermante);
         CValeur nom;
@@ -442,18 +442,18 @@ int CMacro::ResoutVariable(char* texte, char** reste, CMacroVar** variable, CVal
         }
         if (!lu) {
             SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(173).c_str(), interieur.c_str());
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         if (!nom.IsTexte()) {
             SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(174).c_str(), interieur.c_str());
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         std::string cible = nom.IsCaractere() ? std::string(1, nom.GetCaractere()) : std::string(nom.GetChaine());
         char* r = nullptr;
         const int id = ResoutVariable(cible.data(), &r, variable, element, positions, syntaxe);
         if (id < 0 || *r) {
             SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(173).c_str(), interieur.c_str());
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         if (reste) *reste = fermante + 1;
         return id;
@@ -564,7 +564,7 @@ int CMacro::ChercheAuto(char* texte, char** reste, CMacroVar** variable, CValeur
         if (ChercheParNom(vnom, &v) < 0) {
             if (!affectation && !racine.m_defaut) {
                 SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(153).c_str(), nom.c_str());
-                throw 3;
+                throw CArret{ARRET_ERREUR};
             }
             std::string declaration = racine.m_mots.IsTexte() ? racine.m_mots.GetChaine() : "";
             declaration += nom;
@@ -572,7 +572,7 @@ int CMacro::ChercheAuto(char* texte, char** reste, CMacroVar** variable, CValeur
             Declare(false, declaration.c_str());
             if (ChercheParNom(vnom, &v) < 0) {
                 SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(153).c_str(), nom.c_str());
-                throw 3;
+                throw CArret{ARRET_ERREUR};
             }
             v->SetAutoDeclaree(true);
         }

@@ -7,19 +7,22 @@
 // CFenetreDebug.
 //
 // A controller is used by one thread at a time and holds no lock.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "controller/builtins/NCGestionNouveauPrg.h"
-#include "controller/builtins/NCTableNurbs.h"
-#include "controller/expressions/CFstrtok.h"
+#include "controller/ulvo/NCGestionNouveauPrg.h"
+#include "controller/ulvo/NCTableNurbs.h"
+#include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CFenetreDebug.h"
 #include "controller/ulvo/CFormat.h"
 #include "controller/values/CMacroVar.h"
 #include "controller/values/CValeur.h"
+#include "controller/values/PileOperandes.h"
+#include "machine/values/CArret.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "core/containers/NCRefPtr.h"
 #include "core/containers/NCTab.h"
@@ -81,20 +84,6 @@ public:
         CONDITIONS_MAX = 90,
         ORIGINES_MAX = 1000,
         NB_VARIABLES_SYSTEME = 89,
-    };
-    // Stop codes thrown by the controller.
-    enum {
-        ARRET_FIN = 1,          // end of the channel's programs
-        ARRET_ERREUR = 3,       // an error was reported
-        ARRET_FIN_BLOC = 4,     // end of the block's words; the rest is a new block
-        ARRET_ABANDON = 6,      // block abandoned without end-of-block processing
-        ARRET_STOP = 7,         // the channel stops
-        ARRET_RETOUR_MACRO = 8, // return from a macro
-        ARRET_REJET = 9,        // decode the word again, passing over its code once
-        ARRET_APPEL = 16,       // a program or macro was called
-        ARRET_RETOUR = 32,      // a called program returned
-        ARRET_SAUT = 64,        // a jump to another block is pending
-        ARRET_MOT_SUIVANT = 256 // go on with the next word
     };
 
     struct SousCode {
@@ -171,7 +160,7 @@ public:
     // take back the values they had at the end of loading (an error stops the restore).
     void InitialiseDefinition();
 
-    // The ERASE statement: kind and arguments as values. Errors are reported and throw 3.
+    // The ERASE statement: kind and arguments as values. Errors are reported and stop with ARRET_ERREUR.
     void Efface(CValeur* arguments, int n);
 
     // Error reporting (the variadic reporters are the free functions below).
@@ -351,6 +340,8 @@ public:
     CMacro* GetRacine() const;
     // The top of the call stack, else the local context's current instance.
     CMacro* GetMacroCourante() const;
+    // The operand slots of the nested evaluations of this controller's macros.
+    PileOperandes& GetPileOperandes() { return m_pileOperandes; }
     bool IsRechercheAffectation() const { return m_rechercheAffectation; }
     void SetRechercheAffectation(bool on) { m_rechercheAffectation = on; }
     bool IsAutoDeclaration() const { return m_autoDeclaration; }
@@ -564,6 +555,21 @@ public:
         void (*progression)(CUlvo* ulvo, int ligne) = nullptr;
     };
     static void SetServicesApplication(const ServicesApplication& s) { s_application = s; }
+    // The limits of a channel that runs without moving: statements executed (macro lines and
+    // blocks) and seconds spent executing since its last motion; 0 turns a limit off. Past
+    // one, the channel reports the macro or program and the line it stands on, and stops.
+    struct LimitesSansMouvement {
+        double instructions = 10000000;
+        double secondes = 60;
+    };
+    static void SetLimitesSansMouvement(const LimitesSansMouvement& l) { s_limites = l; }
+    static const LimitesSansMouvement& GetLimitesSansMouvement() { return s_limites; }
+    // One statement of the macro (or local program context) at that line; every 1024 the
+    // motion since the last check, the limits and the cancel request are looked at.
+    void CompteInstruction(const CMacro* contexte, int ligne)
+    {
+        if ((++m_instructionsSansMouvement & 1023) == 0) VerifieMouvement(contexte, ligne);
+    }
     // What the machine built-ins do for block decoding: the block's motion (true when it
     // moved), the MACPOS update, the pending move of a pass-through block (true when the
     // positions must be copied) and the position variables after it. Without them no
@@ -1114,6 +1120,7 @@ private:
     int m_nbAppels = 0;
     CValeur m_repertoireMacros;
     bool m_rechercheAffectation = false;
+    PileOperandes m_pileOperandes;
     static LectureInterne s_lectureInterne;
     static EcritureInterne s_ecritureInterne;
 
@@ -1248,6 +1255,12 @@ private:
     std::vector<double> m_curposProfil;
     static ServicesApplication s_application;
     static ServicesMouvement s_mouvement;
+    static LimitesSansMouvement s_limites;
+    void VerifieMouvement(const CMacro* contexte, int ligne);
+    long long m_instructionsSansMouvement = 0;
+    double m_secondesSansMouvement = 0;
+    std::chrono::steady_clock::time_point m_dernierControle = std::chrono::steady_clock::now();
+    UINT m_recordsVus = 0;
     std::vector<FichierRecord> m_fichiersRecord;
 
     // Frames, profiles, positions.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/records/Indice.h"
 #include "machine/records/ListeRecords.h"
@@ -56,6 +56,8 @@ constexpr TexteInterne kTextes[] = {
     {2, 21, "More than %d axes"},
     {2, 22, "A format number must be greater than 0"},
     {2, 57, "An origin is not defined"},
+    {3, 1, "%s line %d: no motion after %.0f statements (the limit of statements without motion): the channel stops"},
+    {3, 2, "%s line %d: no motion for %.0f s of execution (the limit of seconds without motion): the channel stops"},
 };
 
 CString Formate(const char* format, va_list args)

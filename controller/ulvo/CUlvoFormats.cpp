@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/ChercheFermeture.h"
+#include "controller/values/ChercheFermeture.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
 
@@ -84,13 +84,13 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
             const char* reste = apres;
             if (!m_langage->EvalueExpression(m_langage->GetMacroCourante(), apres, &reste, v) || !v.IsDefinie()) {
                 SignaleErreurUlvo(this, TexteMessage(20).c_str(), texte);
-                throw int(ARRET_ERREUR);
+                throw CArret{ARRET_ERREUR};
             }
             if (m_exprFermantes[i].IsDefinie()) {
                 while (IsBlanc(*reste)) ++reste;
                 if (!CommencePar(reste, m_exprFermantes[i], &reste)) {
                     SignaleErreurUlvo(this, TexteMessage(21).c_str(), texte);
-                    throw int(ARRET_ERREUR);
+                    throw CArret{ARRET_ERREUR};
                 }
             }
             *fin = reste;
@@ -309,7 +309,7 @@ void CUlvo::FormateNumero(const CValeur& valeur, int numero, CValeur& resultat)
     CString texte;
     if (!FormateValeur(valeur, numero, texte)) {
         SignaleErreurUlvo(this, TexteMessage(32).c_str(), numero);
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     resultat.SetValeur(texte);
 }

@@ -24,7 +24,7 @@ NCMatrice33& NCMatrice33::operator=(const NCMatrice33& a)
 
 float& NCMatrice33::operator()(int i, int j)
 {
-    if (!IndicesValides(i, j)) throw 0;
+    if (!IndicesValides(i, j)) throw ERREUR_REPERE_INDICE;
     return m[j - 1][i - 1];
 }
 
@@ -147,7 +147,7 @@ bool NCMatrice33::CalculeInverse(NCMatrice33& inverse) const
 NCMatrice33 NCMatrice33::Inverse() const
 {
     NCMatrice33 r;
-    if (!CalculeInverse(r)) throw 1;
+    if (!CalculeInverse(r)) throw ERREUR_REPERE_SINGULIER;
     return r;
 }
 
@@ -167,7 +167,7 @@ bool NCMatrice33::IsOrthonorme() const { return NCRepere3D(NCVecteur3D::Nul, *th
 
 void NCMatrice33::GetAnglesEuler(float& psi, float& theta, float& phi) const
 {
-    if (!IsOrthonorme()) throw 0;
+    if (!IsOrthonorme()) throw ERREUR_REPERE_INDICE;
     if (std::fabs(m[2][2] - 1.0f) < 1e-5f) {
         psi = std::atan2(m[0][1], m[0][0]);
         theta = 0.0f;

@@ -93,13 +93,13 @@ NCRepere3D& NCRepere3D::operator=(const NCRepere3D& r)
 
 float& NCRepere3D::operator()(int i, int j)
 {
-    if (!IndicesValides(i, j)) throw 0;
+    if (!IndicesValides(i, j)) throw ERREUR_REPERE_INDICE;
     return m[j - 1][i - 1];
 }
 
 float NCRepere3D::GetValeur(int i, int j) const
 {
-    if (!IndicesValides(i, j)) throw 0;
+    if (!IndicesValides(i, j)) throw ERREUR_REPERE_INDICE;
     return m[j - 1][i - 1];
 }
 
@@ -272,7 +272,7 @@ bool NCRepere3D::IsOrthonorme() const { return LignesOrthonormees(GetAxeX(), Get
 
 void NCRepere3D::GetAnglesEuler(float& psi, float& theta, float& phi) const
 {
-    if (!IsOrthonorme()) throw 0;
+    if (!IsOrthonorme()) throw ERREUR_REPERE_INDICE;
     if (std::fabs(m[2][2] - 1.0f) < 1e-5f) {
         theta = 0.0f;
         phi = 0.0f;
@@ -302,7 +302,7 @@ void NCRepere3D::GetAnglesEuler(NCAngle& psi, NCAngle& theta, NCAngle& phi) cons
 
 void NCRepere3D::GetAnglesXYZ(float& ax, float& ay, float& az) const
 {
-    if (!IsOrthonorme()) throw 0;
+    if (!IsOrthonorme()) throw ERREUR_REPERE_INDICE;
     if (std::fabs(m[0][2] - 1.0f) < 1e-5f) {
         ay = -kPiSur2;
         ax = std::atan2(m[2][1], m[2][0]) - az + kPi;
@@ -330,7 +330,7 @@ void NCRepere3D::GetAnglesXYZ(NCAngle& ax, NCAngle& ay, NCAngle& az) const
 
 void NCRepere3D::GetAnglesZYX(float& ax, float& ay, float& az) const
 {
-    if (!IsOrthonorme()) throw 0;
+    if (!IsOrthonorme()) throw ERREUR_REPERE_INDICE;
     if (std::fabs(m[2][0] - 1.0f) < 1e-5f) {
         ay = kPiSur2;
         az = std::atan2(m[1][2], m[1][1]) - ax;
@@ -436,7 +436,7 @@ NCRepere3D NCRepere3D::Inverse() const
         }
     }
     const float det = m[0][0] * c[0][0] + m[1][0] * c[1][0] + m[2][0] * c[2][0];
-    if (!(std::fabs(static_cast<double>(det)) >= 1e-20)) throw 1;
+    if (!(std::fabs(static_cast<double>(det)) >= 1e-20)) throw ERREUR_REPERE_SINGULIER;
 
     NCRepere3D t;
     for (int i = 0; i < 3; ++i)

@@ -677,10 +677,11 @@ int NCContour::SupprimeFacettesInterieures(NCListeS<NCFacette*>& voisines, float
     BoitesDesFacettes(cellules);
     for (NCNoeudListeS<NCBox*>* c = cellules.GetPremier(); c; c = c->Suivant()) {
         NCBox* cellule = c->valeur;
-        // Deleting a facet takes it out of the list being walked: the index stays.
+        // Deleting a facet takes it out of the list being walked (or leaves a hole there
+        // while the grid keeps an index): the index stays.
         for (UINT i = 0; i < cellule->facettes.GetNombre();) {
             NCFacette* g = *cellule->facettes.Element(i);
-            const bool interieure = !ContientElement(facettes, g) && ContientElement(sommets, g->sommets[0]) &&
+            const bool interieure = g && !ContientElement(facettes, g) && ContientElement(sommets, g->sommets[0]) &&
                                     ContientElement(sommets, g->sommets[1]) &&
                                     ContientElement(sommets, g->sommets[2]) && FacetteDansPrisme(*g, t);
             if (!interieure) {
@@ -994,7 +995,7 @@ bool NCContour::ConstruitBord(NCFacette* f1, NCFacette* f2, NCSommet* v, float t
         const UINT nb = c->valeur->facettes.GetNombre();
         for (UINT i = 0; i < nb; ++i) {
             NCFacette* g = *c->valeur->facettes.Element(i);
-            if (g->actif && !ContientElement(facettes, g) && g->ContientPoint(*v, taille))
+            if (g && g->actif && !ContientElement(facettes, g) && g->ContientPoint(*v, taille))
                 *facettes.AjouteElement() = g;
         }
     }

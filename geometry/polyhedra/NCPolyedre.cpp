@@ -112,6 +112,8 @@ NCTab<T>* NouvelleTable(const NCTab<T>& modele, UINT capacite)
     return t;
 }
 
+// The entries that lose their entity (and the holes of an index) drop out, the others
+// keeping their order.
 template <class T>
 void RecaleListeCellule(NCListeTabFixe<T*>& liste, NCTab<T>& table)
 {
@@ -122,11 +124,7 @@ void RecaleListeCellule(NCListeTabFixe<T*>& liste, NCTab<T>& table)
         *e = RecaleEntite(*e, table);
         if (!*e) perdu = true;
     }
-    while (perdu && liste.GetNombre() > 0) {
-        const UINT avant = liste.GetNombre();
-        RetireDeListeTab(liste, static_cast<T*>(nullptr));
-        perdu = liste.GetNombre() != avant;
-    }
+    if (perdu) TasseListeTab(liste);
 }
 
 } // namespace
@@ -375,10 +373,12 @@ void NCPolyedre::RemplaceTables(NCTab<NCSommet>* v, NCTab<NCArete>* e, NCTab<NCF
     }
 
     if (grille.grille) {
+        grille.OublieIndex();
         for (int i = 0; i < grille.nx; ++i)
             for (int j = 0; j < grille.ny; ++j)
                 for (int k = 0; k < grille.nz; ++k) {
                     NCBox* c = grille.Cellule(i, j, k);
+                    c->trous = false;
                     RecaleListeCellule(c->sommets, *v);
                     RecaleListeCellule(c->aretes, *e);
                     RecaleListeCellule(c->facettes, *f);
@@ -543,11 +543,10 @@ void NCPolyedre::ListeDepuisNumeros(NCListe<int>& numeros, NCListe<NCArete*>& ar
     if (type == 2) Depuis(numeros, aretes, *tabAretes);
 }
 
-void NCPolyedre::SetProgression(bool actif)
+void NCPolyedre::SetProgression(bool actif, NCFenetreProgression* fenetre)
 {
     progression.actif = actif ? 1 : 0;
     if (!actif) return;
-    NCFenetreProgression* fenetre = GetFenetreProgressionReparation();
     progression.fenetre = fenetre;
     if (!fenetre) return;
     fenetre->abandonReparation = 0;

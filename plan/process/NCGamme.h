@@ -179,6 +179,9 @@ public:
     void SetListeRecordsCourante(NCConsult::ListeRecords* liste) { m_pListeRecordsCourante = liste; }
     // Number of records of a store (the fourth counter) and their total size.
     static void CalculeStatistiques(NCConsult::ListeRecords& liste, NCStatistiqueCanal& statistique);
+    // The axis vectors of the axis-frame commands in program comments: shared by every
+    // channel of a run, kept from one comment to the next, (0, 0, 0) at the start of a run.
+    NCVecteur3D* GetAxesCommentaires() { return m_axesCommentaires; }
 
     // Brings the state to the plan's initial situation: emptied, machine states set up from
     // the running machines when the plan has any, flat tables rebuilt.
@@ -241,6 +244,7 @@ private:
     NCConsult::ListeRecords* m_pListeRecords = nullptr;
     NCConsult::ListeRecords* m_pListeRecordsCourante = nullptr;
     NCGammeTolerance m_tolerance;
+    NCVecteur3D m_axesCommentaires[3];
     // While a file is read: the numbering after the last element read, so that each new
     // element is numbered without walking the list again.
     Numerotation* m_pNumerotationLecture = nullptr;

@@ -8,7 +8,7 @@
 #include "geometry/profiles/ValeursFinies.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/objects/NCObjetCol.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 #include "tools/factory/CreeOutil.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"

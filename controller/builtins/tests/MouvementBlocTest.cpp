@@ -2,7 +2,7 @@
 // way of rotary axes, origins and the capture of moves into a profile.
 #include <cmath>
 
-#include "controller/builtins/ProfilSlot.h"
+#include "controller/ulvo/ProfilSlot.h"
 #include "controller/builtins/tests/EnvironnementBuiltins.h"
 #include "machine/records/RecordsEtat.h"
 #include "machine/records/RecordsMouvement.h"

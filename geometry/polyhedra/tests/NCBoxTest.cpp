@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "geometry/polyhedra/NCArete.h"
 #include "geometry/polyhedra/NCBox3.h"
 #include "geometry/polyhedra/NCFacette.h"
@@ -146,6 +148,62 @@ TEST(NCBox, BinningKeepsBothSidesAndRemovalKeepsOrder)
     s[10].Supprime();
     EXPECT_EQ(b.sommets.GetNombre(), 58u);
     EXPECT_EQ(s[10].boites.GetNombre(), 0u);
+}
+
+// A cell of many edges around a few vertices, asked through its index: the answers keep the
+// list's order across removals (holes) and later appends, an edge listed twice makes the cell
+// give up its index, and closing the index packs the list in the same order.
+TEST(NCBox3, CellIndexAnswersInListOrderAndClosesPacked)
+{
+    NCBox3 g;
+    g.Construit(1, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10)), 0.01f);
+    NCBox* c = g.Cellule(0, 0, 0);
+    NCSommet v[5];
+    for (int i = 0; i < 5; ++i) v[i].SetPosition(NCVecteur3D(float(i + 1), 1, 1));
+    NCArete a[120];
+    for (int i = 0; i < 120; ++i) {
+        a[i].sommets[0] = &v[i % 5];
+        a[i].sommets[1] = &v[(i / 5 + 1 + i % 5) % 5];
+        c->AjouteArete(&a[i]);
+    }
+    auto attendues = [&](const NCSommet* s) {
+        std::vector<NCArete*> r;
+        for (UINT i = 0; i < c->aretes.GetNombre(); ++i)
+            if (NCArete* e = *c->aretes.Element(i); e && e->APourSommet(s)) r.push_back(e);
+        return r;
+    };
+    g.OuvreIndex();
+    g.controleIndex = true;
+    std::vector<NCArete*> trouvees;
+    c->AretesDe(&v[2], trouvees);
+    EXPECT_EQ(trouvees, attendues(&v[2]));
+    for (int i : {0, 7, 12, 63, 64, 119}) a[i].RetireDesBoites();
+    EXPECT_EQ(c->aretes.GetNombre(), 120u); // holes while the index is open
+    EXPECT_EQ(*c->aretes.Element(7), nullptr);
+    NCArete tard;
+    tard.sommets[0] = &v[2];
+    tard.sommets[1] = &v[4];
+    c->AjouteArete(&tard);
+    for (const NCSommet& s : v) {
+        c->AretesDe(&s, trouvees);
+        EXPECT_EQ(trouvees, attendues(&s));
+    }
+    NCArete* premiere = nullptr;
+    for (NCArete* e : attendues(&v[2]))
+        if (!premiere && e->APourSommet(&v[4])) premiere = e;
+    EXPECT_EQ(c->TrouveArete(&v[4], &v[2]), premiere);
+    EXPECT_GT(g.controlesIndex, 0);
+    EXPECT_EQ(g.ecartsIndex, 0);
+    // A second entry of one edge: the cell is walked from then on.
+    c->AjouteArete(&a[5]);
+    c->AretesDe(&v[0], trouvees);
+    EXPECT_EQ(trouvees, attendues(&v[0]));
+    std::vector<NCArete*> liste;
+    for (UINT i = 0; i < c->aretes.GetNombre(); ++i)
+        if (NCArete* e = *c->aretes.Element(i)) liste.push_back(e);
+    g.FermeIndex();
+    ASSERT_EQ(c->aretes.GetNombre(), liste.size());
+    for (UINT i = 0; i < c->aretes.GetNombre(); ++i) EXPECT_EQ(*c->aretes.Element(i), liste[i]);
 }
 
 TEST(NCBox3, CountsAreLimitedByCellWidthAndAtLeastOne)

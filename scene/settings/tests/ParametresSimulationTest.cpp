@@ -9,7 +9,7 @@
 #include "scene/settings/NCComparParam.h"
 #include "scene/settings/NCReserveParam.h"
 #include "scene/settings/TypesMesure.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 
