@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -147,18 +148,19 @@ void BM_PocheZB(benchmark::State& state)
     const double cellule = double(state.range(0)) / 1000.0;
     const std::vector<Point> chemin = Poche();
     const double exact = VolumeExact(chemin, cellule);
-    ZBDemarreNoyau(nullptr);
+    const auto k = std::make_unique<ZBEtatNoyau>();
+    ZBDemarreNoyau(*k, nullptr);
     double retire = 0.0, memoire = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        ZBGrilleTuiles* g = &ZBNoyau.ZBGrilles[0];
+        ZBGrilleTuiles* g = &k->ZBGrilles[0];
         ZBFacettes boite;
         for (int i = 0; i < 8; ++i)
             boite.sommets.insert(boite.sommets.end(),
                                  {(i & 1) ? 100.0f : 0.0f, (i & 2) ? 100.0f : 0.0f, (i & 4) ? float(kHaut) : 0.0f});
         boite.facettes = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
         static const float identite[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-        ZBConstruitGrilleFacettes(g, nullptr, identite, float(1.0 / cellule), boite, 1, 0, 0);
+        ZBConstruitGrilleFacettes(*k, g, nullptr, identite, float(1.0 / cellule), boite, 1, 0, 0);
         const double avant = ZBVolumeGrille(g);
         ZBOutilBalaye outil;
         ZBInitOutilBalaye(&outil);
@@ -167,15 +169,15 @@ void BM_PocheZB(benchmark::State& state)
         const int n = ZBProfilFraiseStandard(float(kRayon), float(kRayon), 30.0f, 0.01f, points, 256, &genre);
         ZBFixeProfil(&outil, points, n);
         outil.genre = genre;
-        ZBDefinitFraise(0, 30.0f, float(kRayon), float(kRayon));
-        ZBPrepareOutilBalaye(0, 0.01f, &outil, 1);
+        ZBDefinitFraise(*k, 0, 30.0f, float(kRayon), float(kRayon));
+        ZBPrepareOutilBalaye(*k, 0, 0.01f, &outil, 1);
         ZBPlageModifiee plage;
         ZBPlageVide(g, &plage);
         state.ResumeTiming();
         for (size_t i = 1; i < chemin.size(); ++i) {
             const float debut[6] = {float(chemin[i - 1].x), float(chemin[i - 1].y), float(chemin[i - 1].z), 0, 0, 1};
             const float fin[6] = {float(chemin[i].x), float(chemin[i].y), float(chemin[i].z), 0, 0, 1};
-            if (ZBBalaieOutil(&outil, g, fin, debut)) ZBCoupeGrille(g, uint32_t(i), &outil, &plage);
+            if (ZBBalaieOutil(&outil, g, fin, debut)) ZBCoupeGrille(*k, g, uint32_t(i), &outil, &plage);
         }
         state.PauseTiming();
         retire = avant - ZBVolumeGrille(g);
@@ -184,10 +186,10 @@ void BM_PocheZB(benchmark::State& state)
             if (g->tuiles[t].tetes)
                 memoire += double(g->tuiles[t].capacite) * sizeof(ZBEntree) + 324.0 * 7 + 18.0 * sizeof(ZBLigneTuile);
         ZBLibereOutilBalaye(&outil);
-        ZBReinitTuiles(g);
+        ZBReinitTuiles(*k, g);
         state.ResumeTiming();
     }
-    ZBFinNoyau();
+    ZBFinNoyau(*k);
     Compteurs(state, double(chemin.size() - 1), retire, exact, memoire);
 }
 BENCHMARK(BM_PocheZB)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "engines/kit/dexel/NCFichierDexel.h"
+#include "engines/kit/dexel/NCNoyauDexel.h"
 #include "engines/kit/dexel/NCSolideDexel.h"
 #include "fuzz/OutilsFuzz.h"
 
@@ -12,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     FILE* f = std::fopen(chemin.c_str(), "rb");
     if (!f) return 0;
     int genre = 0;
-    std::unique_ptr<NCSolideDexel> s = NCFichierDexel::Lit(f, genre);
+    NCNoyauDexel noyau;
+    std::unique_ptr<NCSolideDexel> s = NCFichierDexel::Lit(f, genre, noyau.Noyau());
     std::fclose(f);
     if (s) s->Volume();
     return 0;

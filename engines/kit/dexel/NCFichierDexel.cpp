@@ -82,7 +82,7 @@ bool NCFichierDexel::Ecrit(FILE* f, const NCSolideDexel& s, int genre)
     return std::fwrite(entete, sizeof entete, 1, f) == 1 && std::fwrite(comprime.data(), 1, taille, f) == taille;
 }
 
-std::unique_ptr<NCSolideDexel> NCFichierDexel::Lit(FILE* f, int& genre)
+std::unique_ptr<NCSolideDexel> NCFichierDexel::Lit(FILE* f, int& genre, ZBEtatNoyau& noyau)
 {
     genre = 0;
     uint32_t entete[4];
@@ -112,7 +112,7 @@ std::unique_ptr<NCSolideDexel> NCFichierDexel::Lit(FILE* f, int& genre)
     if (!(R.cellule > 1e-6 && R.cellule < 1e6) || n[0] <= 0 || n[1] <= 0 || n[2] <= 0 || n[0] > 32767 || n[1] > 32767 ||
         n[2] > 32767)
         return nullptr;
-    auto s = std::make_unique<NCSolideDexel>();
+    auto s = std::make_unique<NCSolideDexel>(noyau);
     if (!s->Dimensionne(R)) return nullptr;
     std::vector<NCSolideDexel::Entree> rayon;
     for (int axe = 0; axe < 3; ++axe) {

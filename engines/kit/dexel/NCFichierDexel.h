@@ -9,13 +9,14 @@
 #include <memory>
 
 class NCSolideDexel;
+struct ZBEtatNoyau;
 struct NCMaillageBloc;
 
 class NCFichierDexel {
 public:
     static bool Ecrit(FILE* fichier, const NCSolideDexel& solide, int genre);
     // Reads a solid at the file's position; null (and nothing kept) for a damaged stream.
-    static std::unique_ptr<NCSolideDexel> Lit(FILE* fichier, int& genre);
+    static std::unique_ptr<NCSolideDexel> Lit(FILE* fichier, int& genre, ZBEtatNoyau& noyau);
     // Binary STL (80-byte header, count, facets) or ASCII STL whose solid is named nom.
     static bool EcritStl(FILE* fichier, const NCMaillageBloc& maillage, bool binaire, const char* nom);
 };

@@ -336,7 +336,7 @@ NCSolideDexel* NCKitDexel::Dexel(NCPrimitiveDexel* p)
     double min[3], max[3];
     if (!BoiteTriangles(p->triangles, min, max)) return nullptr;
     const double h = Cellule(min, max);
-    auto s = std::make_unique<NCSolideDexel>();
+    auto s = std::make_unique<NCSolideDexel>(m_noyau.Noyau());
     if (!s->Dimensionne(NCReseauDexel::Sur(min, max, h))) return nullptr;
     s->RemplitTriangles(p->triangles.data(), p->triangles.size() / 9, IndexMateriau(p->materiau), 0);
     p->dexel = std::move(s);
@@ -385,7 +385,6 @@ double NCKitDexel::Tolerance(const NCPrimitiveDexel*, const NCSolideDexel& brut)
 
 LtStatus NCKitDexel::LiSystemInitialise()
 {
-    NCNoyauDexel::Prepare();
     m_demarre = true;
     return LI_OK;
 }
@@ -604,7 +603,7 @@ bool MemeReseau(NCSolideDexel& a, NCSolideDexel*& b, std::unique_ptr<NCSolideDex
                 const std::vector<float>& trianglesB, uint8_t materiau)
 {
     if (b && b->Reseau().Egal(a.Reseau())) return true;
-    tampon = std::make_unique<NCSolideDexel>();
+    tampon = std::make_unique<NCSolideDexel>(a.Noyau());
     if (!tampon->Dimensionne(a.Reseau())) return false;
     if (!trianglesB.empty()) {
         tampon->RemplitTriangles(trianglesB.data(), trianglesB.size() / 9, materiau, 0);
@@ -636,7 +635,7 @@ LtStatus NCKitDexel::LiPrimitiveSolidUnion(LtPrimitive solide, LtPrimitive autre
                 min[a] = std::min(min[a], qmin[a]);
                 max[a] = std::max(max[a], qmax[a]);
             }
-        auto s = std::make_unique<NCSolideDexel>();
+        auto s = std::make_unique<NCSolideDexel>(m_noyau.Noyau());
         if (!s->Dimensionne(NCReseauDexel::Sur(min, max, Cellule(min, max)))) return LI_STATUS_MEMOIRE;
         s->RemplitTriangles(p->triangles.data(), p->triangles.size() / 9, IndexMateriau(p->materiau), 0);
         p->dexel = std::move(s);
@@ -816,33 +815,33 @@ constexpr double TOLERANCE_OUTIL = 0.01;
 
 LtPrimitive NCKitDexel::LiPrimitiveCreateBallEndTool(double longueur, double rayon)
 {
-    auto o = std::make_unique<NCOutilDexel>();
+    auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!(rayon > 0) || !o->PrepareFraise(longueur, rayon, rayon, TOLERANCE_OUTIL)) return nullptr;
     return reinterpret_cast<LtPrimitive>(NouveauCorps(std::move(o)));
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateFlatEndTool(double longueur, double rayon)
 {
-    auto o = std::make_unique<NCOutilDexel>();
+    auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!(rayon > 0) || !o->PrepareFraise(longueur, rayon, 0.0, TOLERANCE_OUTIL)) return nullptr;
     return reinterpret_cast<LtPrimitive>(NouveauCorps(std::move(o)));
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateBullNodeTool(double longueur, double rayon, double rayonCoin)
 {
-    auto o = std::make_unique<NCOutilDexel>();
+    auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!(rayon > 0) || !o->PrepareFraise(longueur, rayon, rayonCoin, TOLERANCE_OUTIL)) return nullptr;
     return reinterpret_cast<LtPrimitive>(NouveauCorps(std::move(o)));
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateTool(LtProfile profil)
 {
     if (!profil) return nullptr;
-    auto o = std::make_unique<NCOutilDexel>();
+    auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!o->PrepareProfil(*reinterpret_cast<NCContourDexel*>(profil), TOLERANCE_OUTIL, true)) return nullptr;
     return reinterpret_cast<LtPrimitive>(NouveauCorps(std::move(o)));
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateTurningTool(LtProfile profil, int, double, double)
 {
     if (!profil) return nullptr;
-    auto o = std::make_unique<NCOutilDexel>();
+    auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!o->PrepareTournage(*reinterpret_cast<NCContourDexel*>(profil), TOLERANCE_OUTIL)) return nullptr;
     return reinterpret_cast<LtPrimitive>(NouveauCorps(std::move(o)));
 }
@@ -856,14 +855,14 @@ LtPrimitive NCKitDexel::LiPrimitiveCreatePolygonTool(LtPrimitive solide)
         s->Maillage(m);
         for (int i : m.triangles) t.insert(t.end(), &m.sommets[3 * size_t(i)], &m.sommets[3 * size_t(i)] + 3);
     }
-    auto o = std::make_unique<NCOutilDexel>();
+    auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!o->PreparePolygone(t)) return nullptr;
     return reinterpret_cast<LtPrimitive>(NouveauCorps(std::move(o)));
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateToolHolder(LtProfile profil)
 {
     if (!profil) return nullptr;
-    auto o = std::make_unique<NCOutilDexel>();
+    auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
     if (!o->PrepareProfil(*reinterpret_cast<NCContourDexel*>(profil), TOLERANCE_OUTIL * 10, false)) return nullptr;
     return reinterpret_cast<LtPrimitive>(NouveauCorps(std::move(o)));
 }
@@ -1319,11 +1318,11 @@ void NCKitDexel::BalaieCorps(NCPrimitiveDexel* corps, const NCPoseDexel& debut, 
         if (type == LI_INTERACTION_COUPE) {
             const uint8_t materiau = IndexMateriau(corps->materiauCoupe);
             if (corps->materiauChoc) m_chocs[materiau] = corps->materiauChoc;
-            NCNoyauDexel::Coupe coupe(marquage);
+            NCNoyauDexel::Coupe coupe(m_noyau.Noyau(), marquage);
             corps->outil->Balaie(*brut->dexel, debut, fin, m_numeroCoupe, materiau, true);
             if (coupe.MarqueEntree()) Diagnostic(LI_DIAG_WARNING, LI_DIAG_CONTACT, "tool collision");
         } else if (type == LI_INTERACTION_CONTACT || type == LI_INTERACTION_RECHERCHE) {
-            NCNoyauDexel::Coupe coupe(false);
+            NCNoyauDexel::Coupe coupe(m_noyau.Noyau(), false);
             if (corps->outil->Balaie(*brut->dexel, debut, fin, 0, 0, false))
                 Diagnostic(LI_DIAG_WARNING, porteOutil ? LI_DIAG_CONTACT_PORTE_OUTIL : LI_DIAG_CONTACT,
                            porteOutil ? "holder contact" : "contact");
@@ -1874,7 +1873,7 @@ LtPrimitive NCKitDexel::LiMWUViSolidLoadFromFile(LtFichier fichier)
     const auto f = m_fichiers.find(fichier);
     if (f == m_fichiers.end()) return nullptr;
     int genre = 0;
-    std::unique_ptr<NCSolideDexel> s = NCFichierDexel::Lit(f->second, genre);
+    std::unique_ptr<NCSolideDexel> s = NCFichierDexel::Lit(f->second, genre, m_noyau.Noyau());
     if (!s) return nullptr;
     NCPrimitiveDexel* p = NouvellePrimitive(NCPrimitiveDexel::SOLIDE);
     p->genre = genre;

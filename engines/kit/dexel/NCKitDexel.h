@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engines/kit/dexel/NCDistanceDexel.h"
+#include "engines/kit/dexel/NCNoyauDexel.h"
 #include "engines/kit/dexel/NCPrimitiveDexel.h"
 #include "platform/kit/LiKit.h"
 
@@ -297,6 +298,8 @@ private:
     void Dessine(NCPrimitiveDexel* solide);
     double PremierContact(NCPrimitiveDexel* solide, const double o[3], const double d[3], double tmax) const;
 
+    // The kernel outlives the solids and bodies that run on it.
+    NCNoyauDexel m_noyau;
     std::deque<std::unique_ptr<NCPrimitiveDexel>> m_primitives;
     std::set<const NCPrimitiveDexel*> m_vivantes;
     std::deque<std::unique_ptr<Reference>> m_references;

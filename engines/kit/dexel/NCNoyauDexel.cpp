@@ -2,27 +2,26 @@
 
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 
-void NCNoyauDexel::Prepare()
+NCNoyauDexel::NCNoyauDexel() : m_noyau(std::make_unique<ZBEtatNoyau>())
 {
-    if (!ZBNoyau.ZBImagesOutil) ZBLieStockageNoyau();
+    ZBLieStockageNoyau(*m_noyau);
+    ZBInitialiseNoyau(*m_noyau);
 }
 
-NCNoyauDexel::Coupe::Coupe(bool marquage)
-    : m_alerteGrille(ZBNoyau.ZBAlerteGrille), m_alerteMouvement(ZBNoyau.ZBAlerteMouvement),
-      m_derniereAlerte(ZBNoyau.ZBDerniereAlerte)
+NCNoyauDexel::~NCNoyauDexel() = default;
+
+NCNoyauDexel::Coupe::Coupe(ZBEtatNoyau& noyau, bool marquage) : m_noyau(noyau)
 {
-    Prepare();
     // Code 3 keeps the cutting flag of each face: the non-cutting ones carry the alert mark.
-    ZBNoyau.ZBAlerteGrille = marquage ? 3 : 0;
-    ZBNoyau.ZBAlerteMouvement = 0;
-    ZBNoyau.ZBDerniereAlerte = 0;
+    m_noyau.ZBAlerteGrille = marquage ? 3 : 0;
+    m_noyau.ZBAlerteMouvement = 0;
+    m_noyau.ZBDerniereAlerte = 0;
 }
 
 NCNoyauDexel::Coupe::~Coupe()
 {
-    ZBNoyau.ZBAlerteGrille = m_alerteGrille;
-    ZBNoyau.ZBAlerteMouvement = m_alerteMouvement;
-    ZBNoyau.ZBDerniereAlerte = m_derniereAlerte;
+    m_noyau.ZBAlerteGrille = 0;
+    m_noyau.ZBDerniereAlerte = 0;
 }
 
-bool NCNoyauDexel::Coupe::MarqueEntree() const { return ZBNoyau.ZBDerniereAlerte != 0; }
+bool NCNoyauDexel::Coupe::MarqueEntree() const { return m_noyau.ZBDerniereAlerte != 0; }

@@ -1,19 +1,22 @@
 #pragma once
-// What the kit's cuts need of the Z-buffer kernel's state: its storage bound (the scratch
-// tile of the rasteriser lives there) and the alert codes of a cut set and restored around
-// it, so that a Z-buffer run and the kit never see each other's codes.
-#include <cstdint>
+// The Z-buffer kernel state that the kit's grids and cuts run on: one kernel of the kit's own,
+// its storage bound (the scratch tile of the rasteriser lives there), and the alert codes of
+// one cut: with marking, faces cut by the non-cutting part of a tool are marked and noted.
+#include <memory>
+
+struct ZBEtatNoyau;
 
 class NCNoyauDexel {
 public:
-    // Binds the kernel's storage when no kernel run has done it.
-    static void Prepare();
+    NCNoyauDexel();
+    ~NCNoyauDexel();
+    NCNoyauDexel(const NCNoyauDexel&) = delete;
+    NCNoyauDexel& operator=(const NCNoyauDexel&) = delete;
+    ZBEtatNoyau& Noyau() { return *m_noyau; }
 
-    // The codes of one cut: with marquage, faces cut by the non-cutting part of a tool are
-    // marked and noted. Restores the kernel's codes when it ends.
     class Coupe {
     public:
-        explicit Coupe(bool marquage);
+        Coupe(ZBEtatNoyau& noyau, bool marquage);
         ~Coupe();
         Coupe(const Coupe&) = delete;
         Coupe& operator=(const Coupe&) = delete;
@@ -21,6 +24,9 @@ public:
         bool MarqueEntree() const;
 
     private:
-        int m_alerteGrille, m_alerteMouvement, m_derniereAlerte;
+        ZBEtatNoyau& m_noyau;
     };
+
+private:
+    std::unique_ptr<ZBEtatNoyau> m_noyau;
 };

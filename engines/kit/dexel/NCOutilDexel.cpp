@@ -5,9 +5,9 @@
 #include <cstring>
 #include <utility>
 
-#include "engines/kit/dexel/NCNoyauDexel.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/sweep/ZBBalayage.h"
+#include "engines/zbuffer/sweep/ZBBalayageExact.h"
 #include "engines/zbuffer/sweep/ZBImageOutil.h"
 
 namespace {
@@ -25,11 +25,12 @@ void Vectoriel(const double* a, const double* b, double* out)
 }
 
 // The scratch tile of the kernel's rasteriser, laid over a tile of the stock.
-ZBTuile* Travail(const ZBTuile& brut)
+ZBTuile* Travail(ZBEtatNoyau& k, const ZBTuile& brut)
 {
-    ZBImageOutil& image = ZBNoyau.ZBImagesOutil[0];
+    ZBImageOutil& image = k.ZBImagesOutil[0];
     ZBTuile* t = &image.tuile;
-    if (!t->entrees && !ZBAlloueTuileTravail(&image)) return nullptr;
+    ZBCompteRendu compteRendu;
+    if (!t->entrees && !ZBAlloueTuileTravail(&image, compteRendu)) return nullptr;
     t->x0 = brut.x0;
     t->y0 = brut.y0;
     t->w = brut.w;
@@ -61,21 +62,21 @@ bool Chevauche(const ZBTuile& brut, int tb, const ZBTuile& outil, int to, float 
 }
 
 // Whether the move set up by ZBBalaieOutil through its primitives meets the grid's material.
-bool ContactGrille(ZBGrilleTuiles* g, ZBOutilBalaye* o)
+bool ContactGrille(ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBOutilBalaye* o)
 {
     int p[4];
-    ZBPlageTuiles(g, o, p);
+    ZBPlageTuiles(k, g, o, p);
     const float tolerance = 0.001f * g->vue.echelle;
     for (int ty = p[1]; ty < p[3]; ++ty)
         for (int tx = p[0]; tx < p[2]; ++tx) {
             const ZBTuile& brut = g->tuiles[tx + ty * g->tuilesX];
             if (brut.nombre == 0 || !brut.tetes) continue;
-            ZBTuile* t = Travail(brut);
+            ZBTuile* t = Travail(k, brut);
             if (!t) return false;
             float min = ZB_VIDE_MIN, max = ZB_VIDE_MAX;
             ZBBornesEnveloppe(t, o, &min, &max);
             if (max < brut.profondeurMin || min > brut.profondeurMax) continue;
-            for (int i = 0; i < o->nbPrimitives; ++i) ZBRemplitPolygone(t, &o->primitives[i]);
+            for (int i = 0; i < o->nbPrimitives; ++i) ZBRemplitPolygone(k, t, &o->primitives[i]);
             for (int c = 0; c < brut.w * brut.h; ++c)
                 if (brut.tetes[c] >= 0 && t->tetes[c] >= 0 &&
                     Chevauche(brut, brut.tetes[c], *t, t->tetes[c], tolerance))
@@ -274,18 +275,17 @@ std::vector<std::array<double, 2>> NCContourDexel::Polyligne(double tolerance) c
     return p;
 }
 
-NCOutilDexel::NCOutilDexel() { ZBInitOutilBalaye(&m_balaye); }
+NCOutilDexel::NCOutilDexel(ZBEtatNoyau& noyau) : m_noyau(&noyau) { ZBInitOutilBalaye(&m_balaye); }
 
 NCOutilDexel::~NCOutilDexel() { ZBLibereOutilBalaye(&m_balaye); }
 
 bool NCOutilDexel::Reprepare()
 {
-    NCNoyauDexel::Prepare();
     ZBLibereOutilBalaye(&m_balaye);
     if (m_profil.size() < 2 || !ZBFixeProfil(&m_balaye, m_profil.data(), int(m_profil.size()))) return false;
     m_balaye.genre = m_genreZB;
     // The tool table has no row for the kit's bodies: the row only has to be valid.
-    return ZBPrepareOutilBalaye(0, float(m_tolerance), &m_balaye, 1) == 1;
+    return ZBPrepareOutilBalaye(*m_noyau, 0, float(m_tolerance), &m_balaye, 1) == 1;
 }
 
 bool NCOutilDexel::PrepareFraise(double longueur, double rayon, double rayonCoin, double tolerance)
@@ -306,7 +306,9 @@ bool NCOutilDexel::PrepareFraise(double longueur, double rayon, double rayonCoin
     m_haut = std::max(longueur, rayonCoin);
     m_bas = 0.0;
     m_coupant = true;
-    return Reprepare();
+    if (!Reprepare()) return false;
+    ZBFormeExacteOutil(&m_balaye);
+    return true;
 }
 
 bool NCOutilDexel::PrepareProfil(const NCContourDexel& contour, double tolerance, bool coupant)
@@ -476,19 +478,164 @@ bool NCOutilDexel::BalaieRevolution(ZBOutilBalaye* o, NCSolideDexel& solide, con
         // Looking is done on one grid, through the primitives.
         const int exact = o->exact;
         o->exact = 0;
-        const bool touche = ZBBalaieOutil(o, solide.Grille(2), b, a) && ContactGrille(solide.Grille(2), o);
+        const bool touche = ZBBalaieOutil(o, solide.Grille(2), b, a) && ContactGrille(*m_noyau, solide.Grille(2), o);
         o->exact = exact;
         return touche;
     }
     for (int axe = 0; axe < 3; ++axe) {
         ZBGrilleTuiles* g = solide.Grille(axe);
+        if (axe < 2 && o == &m_balaye && CoupeLaterale(solide, axe, debut, fin, numero, materiau)) continue;
         if (!ZBBalaieOutil(o, g, b, a)) continue;
         ZBPlageModifiee plage;
         ZBPlageVide(g, &plage);
-        ZBCoupeGrille(g, numero, o, &plage);
+        ZBCoupeGrille(*m_noyau, g, numero, o, &plage);
         solide.NoteTuilesModifiees(axe, plage);
     }
     return false;
+}
+
+bool NCOutilDexel::CoupeLaterale(NCSolideDexel& solide, int axe, const NCPoseDexel& debut, const NCPoseDexel& fin,
+                                 uint32_t numero, uint8_t materiau)
+{
+    const ZBFormeExacte& forme = m_balaye.forme;
+    if (!forme.valide || m_balaye.nbParties != 0 || !m_balaye.exact || m_noyau->ZBAlerteGrille != 0) return false;
+    for (const NCPoseDexel* q : {&debut, &fin})
+        if (std::fabs(q->axe[0]) > 1e-9 || std::fabs(q->axe[1]) > 1e-9 || q->axe[2] < 1.0 - 1e-9) return false;
+    const double dx = fin.p[0] - debut.p[0], dy = fin.p[1] - debut.p[1], dz = fin.p[2] - debut.p[2];
+    const double lxy = std::hypot(dx, dy);
+    const bool plongee = lxy < 1e-9;
+    if (!plongee && std::fabs(dz) > 1e-9) return false;
+    const NCReseauDexel& R = solide.Reseau();
+    ZBGrilleTuiles* g = solide.Grille(axe);
+    if (!g->tuiles) return true;
+    const double Rr = forme.rayon, rc = forme.rayonCoin, H = forme.hauteur;
+    // The cutter's radius at a height above its tip.
+    auto rayon = [&](double h) {
+        if (h < 0.0 || h > H) return -1.0;
+        if (rc <= 0.0 || h >= rc) return Rr;
+        const double e = rc - h;
+        return Rr - rc + std::sqrt(std::max(0.0, rc * rc - e * e));
+    };
+    const double zBas = std::min(debut.p[2], fin.p[2]), zHaut = std::max(debut.p[2], fin.p[2]);
+    // The rays across the move's box: u along the grid's columns, v along its rows.
+    const int u = AxeU(axe), v = AxeV(axe);
+    double bmin[3] = {std::min(debut.p[0], fin.p[0]) - Rr, std::min(debut.p[1], fin.p[1]) - Rr, zBas};
+    double bmax[3] = {std::max(debut.p[0], fin.p[0]) + Rr, std::max(debut.p[1], fin.p[1]) + Rr, zHaut + H};
+    const int iu0 = std::max(0, int(std::ceil(R.Indice(u, bmin[u])))),
+              iu1 = std::min(R.n[u] - 1, int(std::floor(R.Indice(u, bmax[u]))));
+    const int iv0 = std::max(0, int(std::ceil(R.Indice(v, bmin[v])))),
+              iv1 = std::min(R.n[v] - 1, int(std::floor(R.Indice(v, bmax[v]))));
+    if (iu0 > iu1 || iv0 > iv1) return true;
+    // In the plane of a ray (its height z and its other coordinate w), the cutter's section
+    // is a disc of the radius at that height swept along the move: the ray's stretch along
+    // its axis follows in closed form.
+    const int s = axe == 0 ? 0 : 1; // the coordinate the ray runs along (x or y)
+    const int w = axe == 0 ? 1 : 0; // the other one across it
+    const double As = debut.p[s], Aw = debut.p[w], Bs = fin.p[s], Bw = fin.p[w];
+    auto troncon = [&](double z, double pw, double& t0, double& t1) {
+        double r;
+        if (plongee) {
+            // The widest section the ray's height meets while the tip goes down.
+            if (z < zBas || z - zHaut > H) return false;
+            r = rayon(std::min(H, z - zBas));
+        } else {
+            r = rayon(z - zBas);
+        }
+        if (r <= 0.0) return false;
+        double lo = 1e300, hi = -1e300;
+        for (const double* c : {debut.p, fin.p}) {
+            const double e = pw - c[w];
+            if (std::fabs(e) > r) continue;
+            const double h = std::sqrt(r * r - e * e);
+            lo = std::min(lo, c[s] - h);
+            hi = std::max(hi, c[s] + h);
+        }
+        if (!plongee) {
+            // The band along the move: the foot of the point within the segment and its
+            // distance to the segment's line within r, both linear along the ray.
+            const double ds = (Bs - As) / lxy, dw = (Bw - Aw) / lxy;
+            double a0 = -1e300, a1 = 1e300;
+            auto borne = [&](double k0, double k1, double m0, double m1) {
+                // m0 <= k0 + k1 x <= m1
+                if (std::fabs(k1) < 1e-15) {
+                    if (k0 < m0 || k0 > m1) a1 = -1e300;
+                    return;
+                }
+                double x0 = (m0 - k0) / k1, x1 = (m1 - k0) / k1;
+                if (x0 > x1) std::swap(x0, x1);
+                a0 = std::max(a0, x0);
+                a1 = std::min(a1, x1);
+            };
+            // Projection: (x - As) ds + (pw - Aw) dw in [0, lxy]; offset: (pw - Aw) ds - (x - As) dw in [-r, r].
+            borne(-As * ds + (pw - Aw) * dw, ds, 0.0, lxy);
+            borne((pw - Aw) * ds + As * dw, -dw, -r, r);
+            if (a0 <= a1) {
+                lo = std::min(lo, a0);
+                hi = std::max(hi, a1);
+            }
+        }
+        if (lo > hi) return false;
+        t0 = R.Indice(s, lo);
+        t1 = R.Indice(s, hi);
+        return true;
+    };
+
+    const float tol = 0.001f * g->vue.echelle;
+    ZBEntree faces[2] = {};
+    faces[0].identifiant = faces[1].identifiant = numero & 0x00FFFFFFu;
+    faces[0].couleur = faces[1].couleur = materiau;
+    faces[0].suivant = 1;
+    faces[1].suivant = -1;
+    ZBCompteRendu cr;
+    const int gx0 = iu0, gx1 = iu1, gy0 = g->ny - 1 - iv1, gy1 = g->ny - 1 - iv0;
+    for (int ty = gy0 / ZB_TAILLE_TUILE; ty <= gy1 / ZB_TAILLE_TUILE; ++ty)
+        for (int tx = gx0 / ZB_TAILLE_TUILE; tx <= gx1 / ZB_TAILLE_TUILE; ++tx) {
+            ZBTuile* brut = &g->tuiles[tx + ty * g->tuilesX];
+            if (brut->nombre == 0 || !brut->tetes || !brut->lignes) continue;
+            bool libere = false;
+            for (int j = 0; j < brut->h; ++j) {
+                const int gy = brut->y0 + j;
+                if (gy < gy0 || gy > gy1) continue;
+                ZBLigneTuile& rb = brut->lignes[j];
+                if (!rb.drapeau) continue;
+                const double cv = R.Coordonnee(v, g->ny - 1 - gy);
+                ZBSuiviLigne suivi;
+                for (int c = 0; c < brut->w; ++c) {
+                    const int gx = brut->x0 + c;
+                    if (gx < gx0 || gx > gx1) continue;
+                    int16_t& tete = brut->tetes[j * brut->w + c];
+                    if (tete < 0) continue;
+                    const double cu = R.Coordonnee(u, gx);
+                    // The ray's height and its coordinate across.
+                    const double z = axe == 0 ? cv : cu;
+                    const double pw = axe == 0 ? cu : cv;
+                    double t0, t1;
+                    if (!troncon(z, pw, t0, t1)) continue;
+                    const float g0 = brut->entrees[tete].profondeur;
+                    // Nothing to do unless the stretch overlaps a run of material.
+                    if (float(t0) >= g0 - tol) continue;
+                    bool chevauche = false;
+                    // Runs from the highest down: below the stretch's bottom nothing more meets it.
+                    for (int e = tete; e >= 0 && !chevauche;) {
+                        const int f = brut->entrees[e].suivant;
+                        if (f < 0 || brut->entrees[e].profondeur <= float(t0) + tol) break;
+                        chevauche = brut->entrees[f].profondeur < float(t1) - tol;
+                        e = brut->entrees[f].suivant;
+                    }
+                    if (!chevauche) continue;
+                    faces[0].profondeur = float(t1);
+                    faces[1].profondeur = float(t0);
+                    const int r = faces[0].profondeur - g0 > tol && ZBAbaisseDessus(brut, tete, faces[1], tol, cr)
+                                      ? ZB_CELLULE_DESSUS
+                                      : ZBSoustraitCellule(brut, tete, faces, 0, tol, cr);
+                    suivi.Note(r, g0, rb.max);
+                }
+                if (suivi.Resume(brut, j)) libere = true;
+            }
+            if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
+        }
+    ZBRapporte(*m_noyau, cr);
+    return true;
 }
 
 namespace {
@@ -497,8 +644,9 @@ namespace {
 // from the stock, or looks whether it meets it.
 bool Tampon(NCSolideDexel& solide, const std::vector<float>& triangles, uint32_t numero, uint8_t materiau, bool coupe)
 {
-    NCSolideDexel tampon;
+    NCSolideDexel tampon(solide.Noyau());
     if (!tampon.Dimensionne(solide.Reseau())) return false;
+    ZBCompteRendu compteRendu;
     tampon.RemplitTriangles(triangles.data(), triangles.size() / 9, materiau, numero);
     bool touche = false;
     for (int axe = 0; axe < 3; ++axe) {
@@ -516,12 +664,13 @@ bool Tampon(NCSolideDexel& solide, const std::vector<float>& triangles, uint32_t
                         return true;
                 continue;
             }
-            ZBSoustraitTuile(brut, outil, tolerance);
+            ZBSoustraitTuile(brut, outil, tolerance, compteRendu);
         }
         if (!coupe) break;
         ZBPlageModifiee plage{0, 0, g->tuilesX, g->tuilesY};
         solide.NoteTuilesModifiees(axe, plage);
     }
+    ZBRapporte(solide.Noyau(), compteRendu);
     return touche;
 }
 
@@ -612,8 +761,8 @@ bool NCOutilDexel::BalaieTournage(NCSolideDexel& solide, const NCTourDexel& tour
         bmin[i] = std::min(z1, z2) - e;
         bmax[i] = std::max(z1, z2) + e;
     }
-    NCNoyauDexel::Prepare();
     bool touche = false;
+    ZBCompteRendu compteRendu;
     Intervalles ray, tmp, si, sj, uni, ir;
     for (int axe = 0; axe < 3 && !(touche && !coupe); ++axe) {
         const int u = AxeU(axe), v = AxeV(axe);
@@ -635,7 +784,7 @@ bool NCOutilDexel::BalaieTournage(NCSolideDexel& solide, const NCTourDexel& tour
             for (int tx = gx0 / ZB_TAILLE_TUILE; tx <= gx1 / ZB_TAILLE_TUILE; ++tx) {
                 ZBTuile* brut = &g->tuiles[tx + ty * g->tuilesX];
                 if (brut->nombre == 0 || !brut->tetes) continue;
-                ZBTuile* trav = Travail(*brut);
+                ZBTuile* trav = Travail(*m_noyau, *brut);
                 if (!trav) return touche;
                 ZBRemplitEntrees(trav, materiau, numero);
                 bool rempli = false;
@@ -667,7 +816,7 @@ bool NCOutilDexel::BalaieTournage(NCSolideDexel& solide, const NCTourDexel& tour
                         int16_t precedent = -1;
                         for (const auto& i : uni)
                             for (double prof : {i.first, i.second}) {
-                                const int n = ZBAlloueEntree(trav);
+                                const int n = ZBAlloueEntree(trav, compteRendu);
                                 if (n < 0) break;
                                 ZBEntree& e = trav->entrees[n];
                                 e.identifiant = numero;
@@ -698,7 +847,7 @@ bool NCOutilDexel::BalaieTournage(NCSolideDexel& solide, const NCTourDexel& tour
                     if (touche) break;
                     continue;
                 }
-                ZBSoustraitTuile(brut, trav, tolerance);
+                ZBSoustraitTuile(brut, trav, tolerance, compteRendu);
                 plage.x0 = std::min(plage.x0, tx);
                 plage.y0 = std::min(plage.y0, ty);
                 plage.x1 = std::max(plage.x1, tx + 1);
@@ -707,5 +856,6 @@ bool NCOutilDexel::BalaieTournage(NCSolideDexel& solide, const NCTourDexel& tour
         if (coupe) solide.NoteTuilesModifiees(axe, plage);
     }
     if (coupe) solide.NoteBoiteModifiee(bmin, bmax);
+    ZBRapporte(*m_noyau, compteRendu);
     return touche;
 }

@@ -43,7 +43,7 @@ class NCOutilDexel {
 public:
     enum Genre { REVOLUTION = 1, TOURNAGE = 2, POLYGONE = 3 };
 
-    NCOutilDexel();
+    explicit NCOutilDexel(ZBEtatNoyau& noyau);
     ~NCOutilDexel();
     NCOutilDexel(const NCOutilDexel&) = delete;
     NCOutilDexel& operator=(const NCOutilDexel&) = delete;
@@ -83,10 +83,16 @@ public:
 private:
     bool BalaieRevolution(ZBOutilBalaye* o, NCSolideDexel& solide, const NCPoseDexel& debut, const NCPoseDexel& fin,
                           uint32_t numero, uint8_t materiau, bool coupe);
+    // The closed-form cut of a grid along X or Y by a cutter whose axis stays along +Z, on a
+    // horizontal move or a plunge: each ray meets the swept cutter in one interval. False
+    // when the move is not of that kind.
+    bool CoupeLaterale(NCSolideDexel& solide, int axe, const NCPoseDexel& debut, const NCPoseDexel& fin,
+                       uint32_t numero, uint8_t materiau);
     bool BalaiePolygone(NCSolideDexel& solide, const NCPoseDexel& debut, const NCPoseDexel& fin, uint32_t numero,
                         uint8_t materiau, bool coupe);
     bool Reprepare();
 
+    ZBEtatNoyau* m_noyau;
     int m_genre = 0;
     double m_tolerance = 0.01;
     double m_rayon = 0.0, m_haut = 0.0, m_bas = 0.0;

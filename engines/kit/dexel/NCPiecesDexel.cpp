@@ -116,7 +116,7 @@ std::vector<std::unique_ptr<NCSolideDexel>> NCPiecesDexel::Separe(const NCSolide
     const int nombre = Groupe(solide, runs, piece);
     const NCReseauDexel& R = solide.Reseau();
     for (int p = 0; p < nombre; ++p) {
-        pieces.push_back(std::make_unique<NCSolideDexel>());
+        pieces.push_back(std::make_unique<NCSolideDexel>(solide.Noyau()));
         if (!pieces.back()->Dimensionne(R)) return {};
     }
     std::vector<std::vector<Entree>> parPiece(static_cast<size_t>(nombre));

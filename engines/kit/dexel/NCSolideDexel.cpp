@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engines/kit/dexel/NCNoyauDexel.h"
+#include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/tiles/ZBFacettes.h"
 
 namespace {
@@ -35,9 +35,10 @@ ZBRepereVue VueGrille(const NCReseauDexel& r, int axe)
 // Releases the entries of a cell and empties it.
 void VideCellule(ZBTuile* t, int cellule)
 {
+    ZBCompteRendu compteRendu;
     for (int e = t->tetes[cellule]; e >= 0;) {
         const int suivant = t->entrees[e].suivant;
-        ZBLibereEntree(t, e);
+        ZBLibereEntree(t, e, compteRendu);
         e = suivant;
     }
     t->tetes[cellule] = -1;
@@ -45,9 +46,9 @@ void VideCellule(ZBTuile* t, int cellule)
 
 } // namespace
 
-NCSolideDexel::NCSolideDexel()
+NCSolideDexel::NCSolideDexel(ZBEtatNoyau& noyau) : m_noyau(&noyau)
 {
-    for (ZBGrilleTuiles& g : m_grilles) ZBInitGrille(&g);
+    for (ZBGrilleTuiles& g : m_grilles) ZBInitGrille(noyau, &g);
 }
 
 NCSolideDexel::~NCSolideDexel() { Libere(); }
@@ -55,7 +56,7 @@ NCSolideDexel::~NCSolideDexel() { Libere(); }
 void NCSolideDexel::Libere()
 {
     for (ZBGrilleTuiles& g : m_grilles)
-        if (g.tuiles) ZBReinitTuiles(&g);
+        if (g.tuiles) ZBReinitTuiles(*m_noyau, &g);
     m_reseau = NCReseauDexel{};
     m_volumesTuiles.clear();
     m_tuilesModifiees.clear();
@@ -65,13 +66,12 @@ void NCSolideDexel::Libere()
 
 bool NCSolideDexel::Dimensionne(const NCReseauDexel& reseau)
 {
-    NCNoyauDexel::Prepare();
     Libere();
     if (!reseau.Valide()) return false;
     for (int a = 0; a < 3; ++a) {
-        ZBInitGrille(&m_grilles[a]);
+        ZBInitGrille(*m_noyau, &m_grilles[a]);
         const ZBRepereVue vue = VueGrille(reseau, a);
-        if (ZBAlloueTuiles(&m_grilles[a], nullptr, reseau.n[AxeU(a)], reseau.n[AxeV(a)], &vue, a, 0) != 0) {
+        if (ZBAlloueTuiles(*m_noyau, &m_grilles[a], nullptr, reseau.n[AxeU(a)], reseau.n[AxeV(a)], &vue, a, 0) != 0) {
             Libere();
             return false;
         }
@@ -102,7 +102,7 @@ void NCSolideDexel::RemplitTriangles(const float* triangles, size_t nombre, uint
             float p[3][3];
             for (int s = 0; s < 3; ++s) ZBVersGrille(&g->vue, triangles + 9 * t + 3 * s, p[s]);
             const float* sommets[3] = {p[0], p[1], p[2]};
-            ZBRemplitFacette(g, modele, 3, sommets, 1);
+            ZBRemplitFacette(*m_noyau, g, modele, 3, sommets, 1);
         }
         // A ray that crossed the surface an odd number of times met a gap in it: it keeps
         // no material rather than a wrong pairing.
@@ -164,8 +164,9 @@ bool NCSolideDexel::EcritRayon(int axe, int iu, int iv, const std::vector<Entree
     if (entrees.empty()) return true;
     int16_t precedent = -1;
     // Written from the deepest up, each new entry becomes the head.
+    ZBCompteRendu compteRendu;
     for (const Entree& e : entrees) {
-        const int n = ZBAlloueEntree(t);
+        const int n = ZBAlloueEntree(t, compteRendu);
         if (n < 0) {
             VideCellule(t, c);
             return false;
@@ -318,7 +319,8 @@ bool NCSolideDexel::IsVide() const
 
 std::unique_ptr<NCSolideDexel> NCSolideDexel::Copie() const
 {
-    auto copie = std::make_unique<NCSolideDexel>();
+    auto copie = std::make_unique<NCSolideDexel>(*m_noyau);
+    ZBCompteRendu compteRendu;
     if (!IsDimensionne() || !copie->Dimensionne(m_reseau)) return copie;
     for (int a = 0; a < 3; ++a) {
         const ZBGrilleTuiles& g = m_grilles[a];
@@ -328,7 +330,7 @@ std::unique_ptr<NCSolideDexel> NCSolideDexel::Copie() const
             ZBTuile& t = d.tuiles[i];
             if (!s.tetes || s.nombre == 0) continue;
             // The arrays are made by the first entry, then the entries copied as they are.
-            if (ZBAlloueEntree(&t) < 0) continue;
+            if (ZBAlloueEntree(&t, compteRendu) < 0) continue;
             if (t.capacite < s.nombre) {
                 ZBEntree* e = static_cast<ZBEntree*>(std::realloc(t.entrees, size_t(s.nombre) * sizeof(ZBEntree)));
                 if (!e) continue;
@@ -345,7 +347,7 @@ std::unique_ptr<NCSolideDexel> NCSolideDexel::Copie() const
             for (int e = 0; e < s.nombre; ++e)
                 if (s.entrees[e].identifiant == ZB_ENTREE_LIBEREE) {
                     t.entrees[e].identifiant = 0;
-                    ZBLibereEntree(&t, e);
+                    ZBLibereEntree(&t, e, compteRendu);
                 }
         }
     }

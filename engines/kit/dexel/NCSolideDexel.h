@@ -13,6 +13,8 @@
 #include "engines/kit/dexel/NCReseauDexel.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 
+struct ZBEtatNoyau;
+
 class NCSolideDexel {
 public:
     // One crossing of a ray with the surface.
@@ -25,7 +27,7 @@ public:
     // The edge of a mesh block, in cells.
     static constexpr int BLOC = 32;
 
-    NCSolideDexel();
+    explicit NCSolideDexel(ZBEtatNoyau& noyau);
     ~NCSolideDexel();
     NCSolideDexel(const NCSolideDexel&) = delete;
     NCSolideDexel& operator=(const NCSolideDexel&) = delete;
@@ -34,6 +36,7 @@ public:
     bool Dimensionne(const NCReseauDexel& reseau);
     void Libere();
     const NCReseauDexel& Reseau() const { return m_reseau; }
+    ZBEtatNoyau& Noyau() const { return *m_noyau; }
     bool IsDimensionne() const { return m_reseau.Valide(); }
     // The grid whose rays run along the axis (0 X, 1 Y, 2 Z).
     ZBGrilleTuiles* Grille(int axe) { return &m_grilles[axe]; }
@@ -85,6 +88,7 @@ public:
 private:
     void LitCellule(const ZBTuile& tuile, int cellule, std::vector<Entree>& entrees) const;
 
+    ZBEtatNoyau* m_noyau;
     NCReseauDexel m_reseau;
     ZBGrilleTuiles m_grilles[3];
     std::vector<double> m_volumesTuiles;
