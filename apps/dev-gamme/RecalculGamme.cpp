@@ -212,7 +212,7 @@ int Calcule(const fs::path& plan, const fs::path& garde, JournalRecalcul& journa
         }
         std::fprintf(sortie, "  by kind:");
         for (int g = 0; g < NCConsult::NB_TYPES_RECORDS; ++g)
-            if (parGenre[g]) std::fprintf(sortie, " %s %u", NCConsult::NomsRecords[g].c_str(), parGenre[g]);
+            if (parGenre[g]) std::fprintf(sortie, " %s %u", NCConsult::NomsRecords[g], parGenre[g]);
         std::fprintf(sortie, "\n");
         const std::string nom = plan.stem().string();
         const CString mouvements = CheminWindows((garde / (nom + ".mouvements.txt")).c_str());

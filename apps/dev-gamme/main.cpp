@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "apps/dev-gamme/RecalculGamme.h"
-#include "controller/execution/NCCanalUlvo.h"
+#include "engines/demarrage/InstallationMoteur.h"
 #include "controller/ulvo/CUlvo.h"
 #include "platform/registry/WinRegistry.h"
 #include "services/application/ObjetsProgramme.h"
@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     sigaction(SIGTERM, &action, nullptr);
     CUlvo::SetLimitesSansMouvement(limites);
 
-    InstalleControleurs();
+    InstalleMoteur();
     if (!InitialiseCatalogues() || ChargeUtilisateurs() != 0) {
         std::fprintf(stderr, "the installation's catalogues or user list cannot be read\n");
         return 1;

@@ -543,11 +543,10 @@ void NCPolyedre::ListeDepuisNumeros(NCListe<int>& numeros, NCListe<NCArete*>& ar
     if (type == 2) Depuis(numeros, aretes, *tabAretes);
 }
 
-void NCPolyedre::SetProgression(bool actif)
+void NCPolyedre::SetProgression(bool actif, NCFenetreProgression* fenetre)
 {
     progression.actif = actif ? 1 : 0;
     if (!actif) return;
-    NCFenetreProgression* fenetre = GetFenetreProgressionReparation();
     progression.fenetre = fenetre;
     if (!fenetre) return;
     fenetre->abandonReparation = 0;

@@ -106,7 +106,9 @@ public:
     void ListeDepuisNumeros(NCListe<int>& numeros, NCListe<NCSommet*>& sommets, int type) const;
     void ListeDepuisNumeros(NCListe<int>& numeros, NCListe<NCArete*>& aretes, int type) const;
 
-    void SetProgression(bool actif);
+    // Reporting on or off; on, the repair reports to the window given (silently without one)
+    // and clears the window's stop request.
+    void SetProgression(bool actif, NCFenetreProgression* fenetre = nullptr);
 
     // The repair pipeline: runs the first pending of the eleven steps; 1 when the
     // caller should call again, 0 when the run stops (all done, a step refused or the

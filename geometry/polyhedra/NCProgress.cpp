@@ -3,14 +3,6 @@
 
 namespace NCPolyTool {
 
-namespace {
-thread_local NCFenetreProgression* fenetreProgressionReparation = nullptr;
-}
-
-void SetFenetreProgressionReparation(NCFenetreProgression* fenetre) { fenetreProgressionReparation = fenetre; }
-
-NCFenetreProgression* GetFenetreProgressionReparation() { return fenetreProgressionReparation; }
-
 void NCProgress::Avance()
 {
     if (!Rapporte()) return;

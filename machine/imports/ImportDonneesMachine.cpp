@@ -18,6 +18,7 @@
 #include "scene/objects/NCMiseEnPosition.h"
 #include "scene/sets/NCObjetElement.h"
 #include "services/messages/CMessage.h"
+#include "services/paths/FonctionsChemin.h"
 
 namespace {
 
@@ -690,13 +691,6 @@ bool Constructeur::Construit(const char* nomMachine, const float* toleranceMachi
 }
 
 } // namespace
-
-bool IsNomFeuille(const char* nom)
-{
-    if (!nom || !*nom) return false;
-    if (std::strpbrk(nom, "\\/:")) return false;
-    return std::strcmp(nom, ".") != 0 && std::strcmp(nom, "..") != 0;
-}
 
 DATA_OVN6* ChercheDefinitionBati(NCListeS<DATA_OVN6>& liste)
 {

@@ -24,6 +24,3 @@ bool ImporteDonneesMachine(NCMachine& machine, const char* dossier, const char* 
                            CStringList* messages = nullptr);
 // The first "bedplate" record with tokens: the bedplate definition; null when none.
 DATA_OVN6* ChercheDefinitionBati(NCListeS<DATA_OVN6>& liste);
-// False for a name that names more than a file of the folder it is looked up in (a folder
-// part, a drive, "." or ".."): such names from a file's content are refused.
-bool IsNomFeuille(const char* nom);

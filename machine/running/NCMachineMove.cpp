@@ -272,6 +272,17 @@ void NCMachineMove::MetAJourCanaux()
     }
 }
 
+void NCMachineMove::ReinitialiseCanaux()
+{
+    LibereExecutions();
+    FermeFichiersErreurs();
+    DetruitControleurs();
+    DetruitListes();
+    m_bControleursDemarres = false;
+    m_bCorrespondancesCoherentes = false;
+    MetAJourCanaux();
+}
+
 bool NCMachineMove::ChargeMachine()
 {
     Detruit(m_canaux);

@@ -139,6 +139,10 @@ public:
     // The channel step of loading a definition: one settings, decoding and statistics
     // object per channel of the definition.
     void MetAJourCanaux();
+    // Deletes the controllers, the executors and the record stores and makes one new
+    // settings object per channel of the definition: a machine whose definition was rebuilt
+    // starts over.
+    void ReinitialiseCanaux();
     // Settings of channel i; null past the table.
     NCMachineCanal* GetCanal(int i) const;
     NCDecodageInfo* GetDecodageInfo(int i) const;

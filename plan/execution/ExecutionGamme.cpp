@@ -161,8 +161,7 @@ void NCGamme::Execute(int mode)
 {
     GammeCouranteExecution courante(this);
     // Step 1.
-    NCConsult::InitNomsRecords();
-    ReinitialiseAxesCommentaires();
+    for (NCVecteur3D& axe : m_axesCommentaires) axe = NCVecteur3D(0.0f, 0.0f, 0.0f);
     NumeroteElements();
     for (int i = 0; i < NOMBRE_ETATS; ++i)
         if (NCEtat* e = GetEtat(i)) e->Vide();

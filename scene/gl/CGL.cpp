@@ -31,3 +31,11 @@ bool CGL::EstModeSelection() const
 }
 
 void CGL::Redessine() { ++m_nRedessins; }
+
+void CGL::SetListePlansCoupe(NCListeS<NCPlansCoupe*>* liste)
+{
+    if (!liste || liste == &m_plansCoupe) return;
+    m_plansCoupe.Vide();
+    for (NCNoeudListeS<NCPlansCoupe*>* n = liste->GetPremier(); n; n = n->Suivant())
+        *m_plansCoupe.AjouteElement() = n->valeur;
+}

@@ -7,6 +7,7 @@
 #include "core/geometry/NCRepere3D.h"
 
 class NCLight;
+class NCPlansCoupe;
 
 class CGL {
 public:
@@ -79,6 +80,27 @@ public:
     bool IsSansMelange() const { return m_bSansMelange; }
     void SetSansMelange(bool sans) { m_bSansMelange = sans; }
 
+    // Set by a caller just before it draws a stock: the cut-away sector (start and opening in
+    // degrees about the object's Z axis), a copy of the list of active cut planes (the planes
+    // are not owned), the frame index of the stock drawn and the identifier of the planes that
+    // the stocks share.
+    void SetSecteurAffichage(float debut, float ouverture)
+    {
+        m_fDebutSecteur = debut;
+        m_fOuvertureSecteur = ouverture;
+    }
+    void GetSecteurAffichage(float& debut, float& ouverture) const
+    {
+        debut = m_fDebutSecteur;
+        ouverture = m_fOuvertureSecteur;
+    }
+    void SetListePlansCoupe(NCListeS<NCPlansCoupe*>* liste);
+    NCListeS<NCPlansCoupe*>& GetListePlansCoupe() { return m_plansCoupe; }
+    void SetIndexRepereCoupe(int i) { m_nIndexRepereCoupe = i; }
+    int GetIndexRepereCoupe() const { return m_nIndexRepereCoupe; }
+    void SetNumeroPlansCoupe(int n) { m_nNumeroPlansCoupe = n; }
+    int GetNumeroPlansCoupe() const { return m_nNumeroPlansCoupe; }
+
     // Redraw request of the window; the base only counts it.
     virtual void Redessine();
     int GetNombreRedessins() const { return m_nRedessins; }
@@ -106,4 +128,9 @@ protected:
     bool m_bManipulation = false;
     int m_nPasseTransparence = 0;
     int m_nRedessins = 0;
+    float m_fDebutSecteur = 0.0f;
+    float m_fOuvertureSecteur = 90.0f;
+    NCListeS<NCPlansCoupe*> m_plansCoupe;
+    int m_nIndexRepereCoupe = 0;
+    int m_nNumeroPlansCoupe = 0;
 };

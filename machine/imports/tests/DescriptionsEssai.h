@@ -9,6 +9,7 @@
 #include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
+#include "machine/model/tests/CubeEssai.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 
 namespace essai {
@@ -32,21 +33,7 @@ inline NCMachineEntite* Entite(NCMachine& m, const char* nom, int id, int parent
 }
 
 // A small closed ASCII STL cube.
-inline void EcritCube(const DossierTemporaire& d, const std::string& nom)
-{
-    std::string s = "solid cube\n";
-    const float p[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
-    const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-    for (const auto& t : f) {
-        s += " facet normal 0 0 0\n  outer loop\n";
-        for (int k : t)
-            s += "   vertex " + std::to_string(p[k][0]) + " " + std::to_string(p[k][1]) + " " +
-                 std::to_string(p[k][2]) + "\n";
-        s += "  endloop\n endfacet\n";
-    }
-    d.Ecrit(nom, s + "endsolid cube\n");
-}
+inline void EcritCube(const DossierTemporaire& d, const std::string& nom) { d.Ecrit(nom, CubeStl()); }
 
 // The models of the bedplate, the C table (its line's name is "1") and the B head, in the
 // folder; only elements with a model take part in the collision table.
@@ -79,12 +66,13 @@ inline std::string CinqAxes()
            "rtcpdefault=1\n";
 }
 
-// Entities in creation order: base, bedplate, x, y, c, table, z, b, spindle.
-inline void VerifieCinqAxes(NCMachine& m)
+// Entities in creation order: base, bedplate, x, y, c, table, z, b, spindle, with their
+// registers and parents.
+inline void VerifieCinqAxesStructure(NCMachine& m, const char* base = "kin")
 {
     NCCinematique& c = m.GetCinematique();
     ASSERT_EQ(c.GetNombre(), 9u);
-    const char* noms[9] = {"kin", "bedplate", "x", "y", "c", "table", "z", "b", "spindle"};
+    const char* noms[9] = {base, "bedplate", "x", "y", "c", "table", "z", "b", "spindle"};
     const int registres[9] = {-1, -1, 0, 1, 5, -1, 2, 4, -1};
     const int parents[9] = {-1, 0, 1, 2, 3, 4, 1, 6, 7};
     for (UINT i = 0; i < 9; ++i) {
@@ -100,6 +88,14 @@ inline void VerifieCinqAxes(NCMachine& m)
     EXPECT_TRUE(c.GetEntiteIndice(8)->IsTete());
     EXPECT_EQ(m.GetNbTables(), 1u);
     EXPECT_EQ(m.GetNbTetes(), 1u);
+}
+
+// The whole machine the five-axis description builds.
+inline void VerifieCinqAxes(NCMachine& m)
+{
+    VerifieCinqAxesStructure(m);
+    NCCinematique& c = m.GetCinematique();
+    if (c.GetNombre() != 9) return;
 
     // The work side is reversed: X, Y and C move the table the other way.
     const NCLiaison& x = c.GetEntiteIndice(2)->GetLiaison();
