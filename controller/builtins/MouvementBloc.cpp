@@ -436,7 +436,7 @@ bool CUlvo::MouvementCirculaire()
     canal->m_fin = e;
     canal->m_axe = normale;
     canal->m_nTours = tours;
-    canal->m_fCercleValeur = angle;
+    canal->m_fAngle = angle;
     if (NCTrajectoireMachine* t = m_records ? m_records->GetTrajectoire() : nullptr) {
         NCContexteCercle contexte;
         contexte.SetCanal(*canal);
