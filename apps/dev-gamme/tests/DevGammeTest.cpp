@@ -75,8 +75,8 @@ std::vector<std::string> Caches(const std::string& dossier)
 TEST(DevGamme, TheSamplePlansRunWithoutAnErrorAndKeepTheirFiles)
 {
     InstallationRecalcul installation;
-    const ResultatRecalcul r = installation.Lance({installation.Demo("Gammes/fraiseuse3.ovn"),
-                                                   installation.Demo("Gammes/fraiseuse3_chargeur.ovn")});
+    const ResultatRecalcul r = installation.Lance(
+        {installation.Demo("Gammes/fraiseuse3.ovn"), installation.Demo("Gammes/fraiseuse3_chargeur.ovn")});
     EXPECT_EQ(r.code, 0) << r.sortie;
     EXPECT_EQ(Occurrences(r.sortie, "result: calculated\n"), 2) << r.sortie;
     EXPECT_NE(r.sortie.find("installation: " + installation.Racine() + " (ORVANIX_HOME)"), std::string::npos)
@@ -200,7 +200,8 @@ TEST(DevGamme, TwoPlansRecalculatedAtOnceKeepTheirOwnFiles)
     installation.Remplace("ISO/contour.iso", "T2 M6", "T98 M6");
     std::vector<InstallationRecalcul::Processus> runs;
     for (int k = 0; k < 3; ++k)
-        for (const char* plan : {"a.ovn", "b.ovn"}) runs.push_back(installation.Demarre({installation.Demo(std::string("Gammes/") + plan)}));
+        for (const char* plan : {"a.ovn", "b.ovn"})
+            runs.push_back(installation.Demarre({installation.Demo(std::string("Gammes/") + plan)}));
     std::vector<ResultatRecalcul> resultats;
     for (const auto& p : runs) resultats.push_back(InstallationRecalcul::Attend(p));
     for (size_t k = 0; k < resultats.size(); ++k) EXPECT_EQ(resultats[k].code, k % 2 ? 2 : 0) << resultats[k].sortie;
@@ -303,8 +304,7 @@ TEST(DevGamme, ASignalStopsTheRunAndLeavesWholeFiles)
         const std::string mouvements = installation.Lit("Travail/tourne/tourne.mouvements.txt");
         EXPECT_TRUE(mouvements.empty() || mouvements.back() == '\n');
         const int lignes = Occurrences(mouvements, "\n");
-        EXPECT_NE(r.sortie.find("motions: " + std::to_string(lignes) + " end points"), std::string::npos)
-            << r.sortie;
+        EXPECT_NE(r.sortie.find("motions: " + std::to_string(lignes) + " end points"), std::string::npos) << r.sortie;
     }
     EXPECT_TRUE(Caches(installation.Demo("Travail/tourne")).empty());
 }
