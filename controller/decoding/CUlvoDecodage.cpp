@@ -15,6 +15,7 @@
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "core/files/NombresTexte.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/RecordsEvenement.h"
 
@@ -100,7 +101,7 @@ void CUlvo::InstalleCrochetsAxes()
             int numero = i + v->GetPremierIndice();
             if (const char* nom = e->GetNom()) {
                 const char* p = std::strchr(nom, '[');
-                if (p) numero = std::atoi(p + 1);
+                if (p) numero = int(EntierTexte(p + 1));
             }
             auto c = std::make_unique<CrochetAxe>();
             c->ulvo = this;

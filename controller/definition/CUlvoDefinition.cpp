@@ -15,6 +15,7 @@
 #include "controller/ulvo/CLecteurDefinition.h"
 #include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
+#include "core/files/NombresTexte.h"
 
 struct CUlvo::Chargement {
     struct Niveau {
@@ -317,17 +318,15 @@ bool CUlvo::TraiteSousCode(Chargement& c, const char* texte)
     std::vector<std::pair<long, long>> plages;
     const char* p = SauteBlancs(texte);
     for (;;) {
-        char* fin = nullptr;
-        errno = 0;
-        const long a = std::strtol(p, &fin, 10);
-        if (fin == p || errno == ERANGE || a < INT_MIN || a > INT_MAX) break;
+        const char* fin = nullptr; // the values saturate beyond the long range
+        const long a = LitEntierTexte(p, &fin);
+        if (fin == p || a < INT_MIN || a > INT_MAX) break;
         p = SauteBlancs(fin);
         long b = a;
         if (*p == '-') {
             const char* q = SauteBlancs(p + 1);
-            errno = 0;
-            b = std::strtol(q, &fin, 10);
-            if (fin == q || errno == ERANGE || b < INT_MIN || b > INT_MAX) return false;
+            b = LitEntierTexte(q, &fin);
+            if (fin == q || b < INT_MIN || b > INT_MAX) return false;
             p = SauteBlancs(fin);
         }
         plages.emplace_back(a, b);
@@ -544,9 +543,8 @@ bool CUlvo::TraiteFormat(Chargement& c, const char* ligne)
 {
     const char genre = ligne[0];
     const char* p = ligne + 7;
-    char* fin = nullptr;
-    errno = 0;
-    const long n = std::strtol(p, &fin, 10);
+    const char* fin = nullptr;
+    const long n = LitEntierTexte(p, &fin); // saturated beyond the long range
     if (fin == p || *fin != '=') {
         SignaleErreurUlvo(this, TexteMessage(3).c_str(), c.numeroLigne, fin && *fin ? *fin : ' ');
         c.erreur = true;
@@ -557,7 +555,7 @@ bool CUlvo::TraiteFormat(Chargement& c, const char* ligne)
         c.erreur = true;
         return false;
     }
-    if (n > FORMAT_MAX || errno == ERANGE) {
+    if (n > FORMAT_MAX) {
         SignaleErreurUlvo(this, TexteMessage(184).c_str(), c.numeroLigne);
         c.erreur = true;
         return false;

@@ -8,6 +8,7 @@
 #include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
+#include "core/files/NombresTexte.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ bool CUlvo::OptionType(const char* texte)
     } else {
         // Without the fifth item the fourth is the size.
         const CValeur& quatre = e[3];
-        ligne.taille = quatre.IsNumerique() ? quatre.GetEntier() : std::atoi(Texte(quatre).c_str());
+        ligne.taille = quatre.IsNumerique() ? quatre.GetEntier() : int(EntierTexte(Texte(quatre).c_str()));
         ligne.valeurs[3].Libere();
     }
     ++m_nbTypes;

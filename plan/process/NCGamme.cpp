@@ -450,6 +450,8 @@ void NCGamme::SignaleElementNonCharge(const NCGammeElement& element) const
     CString detail;
     detail.Format("%d %s %s", GetNumeroElement(&element), GetNomTypeElementGamme(element.GetType()).c_str(),
                   element.GetNomPropre().c_str());
+    const CString raison = element.GetRaisonNonCharge();
+    if (!raison.IsEmpty()) detail += ": " + raison;
     SignaleNonCharge(detail);
 }
 
@@ -549,10 +551,10 @@ int NCGamme::EchangeChapitre(NCFileChapitre* chapitre)
     return 4;
 }
 
-int NCGamme::EchangeAncienneVersion(const CString&)
+int NCGamme::EchangeAncienneVersion(const CString& versionLue)
 {
     if (!EstFichierGamme2000(GetNomFichier())) {
-        AfficheAvertissementTexte(16, 0, "");
+        AfficheAvertissementTexte(16, 0, versionLue);
         return 0;
     }
     EchangeFichier();
