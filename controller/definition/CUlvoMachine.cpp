@@ -4,6 +4,7 @@
 
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
+#include "core/files/NombresTexte.h"
 #include "machine/exec/NCRapportExecution.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
@@ -90,8 +91,8 @@ void DonneValeurMenu(CValeur& variable, bool caseACocher, const CString& texte)
         return;
     }
     const char* debut = texte.c_str();
-    char* fin = nullptr;
-    const double d = std::strtod(debut, &fin);
+    const char* fin = nullptr;
+    const double d = LitReelTexte(debut, &fin);
     if (fin == debut) return;
     while (*fin == ' ') ++fin;
     if (*fin) return;
