@@ -126,7 +126,7 @@ void DecodageIso(benchmark::State& state)
         while (ulvo->Pas()) {}
 
         state.PauseTiming();
-        if (ulvo->GetStatutArret() != CUlvo::ARRET_FIN || ulvo->GetNombreErreurs() != 0) {
+        if (ulvo->GetStatutArret() != ARRET_FIN || ulvo->GetNombreErreurs() != 0) {
             state.SkipWithError("the program did not run to its end without errors");
             return;
         }

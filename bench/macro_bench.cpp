@@ -56,7 +56,7 @@ void BoucleMacro(benchmark::State& state)
     for (auto _ : state) {
         try {
             boucle->Appelle();
-        } catch (int) {
+        } catch (const CArret&) {
             state.SkipWithError(("the loop stopped: " + erreur).c_str());
             break;
         }

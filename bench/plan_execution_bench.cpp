@@ -17,7 +17,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "controller/execution/NCCanalUlvo.h"
+#include "engines/demarrage/InstallationMoteur.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/NCStatistiqueCanal.h"
 #include "machine/running/NCMachineMove.h"
@@ -48,7 +48,7 @@ const std::string& Installation()
         ::setenv("ORVANIX_HKLM", (racine / "data/registry/HKLM.reg").c_str(), 1);
         ::setenv("ORVANIX_HKCU", (racine / "HKCU.reg").c_str(), 1);
         NCRegistre::OublieValeursForcees();
-        InstalleControleurs();
+        InstalleMoteur();
         if (!InitialiseCatalogues() || ChargeUtilisateurs() != 0) return {};
         UtilisateurCourant = ListeUsersGlobal->ChercheUtilisateur("demo");
         if (!UtilisateurCourant) return {};

@@ -1,13 +1,18 @@
-// Reading and full repair of spheres of 10,000, 100,000 and 1,000,000 facets, clean and
-// holed, from ASCII and from binary STL, each step timed on its own. The files are written
-// once per run in the folder named by ORVANIX_SPHERES (kept, so that scripts/compare-admesh
-// can run admesh on the same files) or in a temporary folder removed at exit.
+// Reading and full repair of meshes of 10,000, 100,000 and 1,000,000 facets, from ASCII and
+// from binary STL, each step timed on its own: lattice spheres, clean and holed, and the
+// irregular meshes of CAD meshers (a sphere with a constant count per parallel, a torus and a
+// filleted box, with their short edges and slivers). The files are written once per run in
+// the folder named by ORVANIX_SPHERES (kept, so that scripts/compare-admesh can run admesh on
+// the same files) or in a temporary folder removed at exit.
 //
 // Counters (milliseconds): lecture_ms (file to polyhedron), etapeNN_ms per repair step,
 // total_ms; bytes per facet: the peak resident size during the reading and during each step
 // (octets_lecture, octetsNN) and the peak of the whole run (octets_pic), less what the
 // process held before the reading.
+#include "geometry/mesh/NCMaillageCol.h"
+#include "geometry/models/parts/NCModel.h"
 #include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/tests/MaillagesIrreguliers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +44,16 @@ constexpr int Tailles[3][2] = {{100, 51}, {250, 201}, {1000, 501}};
 struct Triangle {
     NCVecteur3D p[3];
 };
+
+// The irregular meshes as triangles of the writers.
+std::vector<Triangle> Irregulier(int forme, int taille)
+{
+    const NCPolyTool::Essai::TrianglesIrreguliers t = NCPolyTool::Essai::MaillageIrregulier(forme, taille);
+    std::vector<Triangle> s(t.size());
+    for (size_t i = 0; i < t.size(); ++i)
+        for (int c = 0; c < 3; ++c) s[i].p[c] = t[i][size_t(c)];
+    return s;
+}
 
 // A sphere of n meridian steps and b latitude bands, fans at the poles; holed: 24 square
 // holes of one to three quads on a side (4 to 12 border edges each, 192 in all).
@@ -121,7 +136,10 @@ void EcritBinaire(const std::string& chemin, const std::vector<Triangle>& s)
     std::fclose(f);
 }
 
-// The six spheres in both forms, written once.
+constexpr const char* NomsIrreguliers[3] = {"uvsphere", "torus", "filletedbox"};
+constexpr const char* NomsTailles[3] = {"10k", "100k", "1M"};
+
+// The meshes in both forms, written once.
 class Spheres {
 public:
     static Spheres& Instance()
@@ -133,20 +151,30 @@ public:
     {
         const int n = Tailles[taille][0], b = Tailles[taille][1];
         const std::string base = "sphere_" + std::to_string(2 * n * (b - 1)) + (trous ? "_holed" : "_clean");
-        const std::string ascii = (dossier / (base + "_ascii.stl")).string();
-        const std::string binaire = (dossier / (base + "_binary.stl")).string();
-        if (!std::filesystem::exists(ascii) || !std::filesystem::exists(binaire)) {
-            const std::vector<Triangle> s = Sphere(n, b, trous);
-            EcritAscii(ascii, s);
-            EcritBinaire(binaire, s);
-        }
-        const std::string chemin = enBinaire ? binaire : ascii;
-        return chemin;
+        return Fichier(base, enBinaire, [&] { return Sphere(n, b, trous); });
+    }
+    std::string CheminIrregulier(int forme, int taille, bool enBinaire)
+    {
+        const std::string base = std::string(NomsIrreguliers[forme]) + "_" + NomsTailles[taille];
+        return Fichier(base, enBinaire, [&] { return Irregulier(forme, taille); });
     }
 
 private:
     std::filesystem::path dossier;
     bool temporaire = false;
+
+    template <class Fabrique>
+    std::string Fichier(const std::string& base, bool enBinaire, Fabrique fabrique)
+    {
+        const std::string ascii = (dossier / (base + "_ascii.stl")).string();
+        const std::string binaire = (dossier / (base + "_binary.stl")).string();
+        if (!std::filesystem::exists(ascii) || !std::filesystem::exists(binaire)) {
+            const std::vector<Triangle> s = fabrique();
+            EcritAscii(ascii, s);
+            EcritBinaire(binaire, s);
+        }
+        return enBinaire ? binaire : ascii;
+    }
 
     Spheres()
     {
@@ -197,11 +225,9 @@ bool Lit(NCPolyTool::NCPolyedre& poly, const std::string& chemin, bool binaire)
     return binaire ? poly.LitSTLBinaire(chemin.c_str()) : poly.LitSTL(chemin.c_str());
 }
 
-// Arguments: size (0, 1, 2), holed, binary.
-void ReparationSphere(benchmark::State& state)
+// Reads the file and runs the whole repair, each step timed and measured.
+void Repare(benchmark::State& state, const std::string& chemin, bool binaire)
 {
-    const bool trous = state.range(1) != 0, binaire = state.range(2) != 0;
-    const std::string chemin = Spheres::Instance().Chemin(int(state.range(0)), trous, binaire);
     for (auto _ : state) {
         // Freed heap handed back first, so that the run's own growth shows in the peak.
         malloc_trim(0);
@@ -211,7 +237,7 @@ void ReparationSphere(benchmark::State& state)
         const auto debut = Horloge::now();
         NCPolyTool::NCPolyedre poly;
         if (!Lit(poly, chemin, binaire)) {
-            state.SkipWithError("sphere not read");
+            state.SkipWithError("mesh not read");
             return;
         }
         const double facettes = double(poly.tabFacettes->GetNombre());
@@ -243,14 +269,63 @@ void ReparationSphere(benchmark::State& state)
         state.counters["ok"] = poly.stat.ok;
         state.counters["facettes"] = facettes;
         state.counters["facettes_final"] = poly.stat.nbFacettesFinal;
+        state.counters["contractions"] = poly.stat.nbSommetsContractes;
         benchmark::DoNotOptimize(poly.stat.ok);
     }
+}
+
+// Arguments: size (0, 1, 2), holed, binary.
+void ReparationSphere(benchmark::State& state)
+{
+    const bool trous = state.range(1) != 0, binaire = state.range(2) != 0;
+    Repare(state, Spheres::Instance().Chemin(int(state.range(0)), trous, binaire), binaire);
+}
+
+// Arguments: mesh (0 sphere, 1 torus, 2 filleted box), size (0, 1, 2), binary.
+void ReparationIrreguliere(benchmark::State& state)
+{
+    const bool binaire = state.range(2) != 0;
+    Repare(state, Spheres::Instance().CheminIrregulier(int(state.range(0)), int(state.range(1)), binaire), binaire);
 }
 
 BENCHMARK(ReparationSphere)
     ->ArgNames({"taille", "trous", "binaire"})
     ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(ReparationIrreguliere)
+    ->ArgNames({"maillage", "taille", "binaire"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The binary reading of the irregular sphere's file by the part model (into a collision object,
+// argument 1) and by the polyhedron (0).
+void LectureBinaire(benchmark::State& state)
+{
+    const std::string chemin = Spheres::Instance().CheminIrregulier(0, int(state.range(0)), true);
+    for (auto _ : state) {
+        if (state.range(1)) {
+            // Stored paths keep the Windows form; "C:" is the file-system root.
+            std::string windows = "C:" + chemin;
+            std::replace(windows.begin(), windows.end(), '/', '\\');
+            NCModel modele;
+            modele.SetNomFichier(windows.c_str());
+            NCMaillageCol objet;
+            if (modele.LitStlBinaire(objet) != 0) state.SkipWithError("mesh not read");
+            benchmark::DoNotOptimize(objet.GetNombreFaces());
+        } else {
+            NCPolyTool::NCPolyedre poly;
+            if (!poly.LitSTLBinaire(chemin.c_str())) state.SkipWithError("mesh not read");
+            benchmark::DoNotOptimize(poly.tabFacettes->GetNombre());
+        }
+    }
+}
+
+BENCHMARK(LectureBinaire)
+    ->ArgNames({"taille", "modele"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -144,7 +145,7 @@ double RayonsTouches(const Chemin& c, float echelle)
 
 struct Fraise {
     ZBOutilBalaye outil;
-    Fraise(float tolerance, int exact)
+    Fraise(ZBEtatNoyau& k, float tolerance, int exact)
     {
         ZBInitOutilBalaye(&outil);
         ZBPointProfil points[256];
@@ -152,29 +153,29 @@ struct Fraise {
         const int n = ZBProfilFraiseStandard(kRayon, kRayon, kLongueur, tolerance, points, 256, &genre);
         ZBFixeProfil(&outil, points, n);
         outil.genre = genre;
-        ZBDefinitFraise(0, kLongueur, kRayon, kRayon);
-        ZBNoyau.ZBToleranceOutil = tolerance;
-        ZBPrepareOutilBalaye(0, tolerance, &outil, 1);
+        ZBDefinitFraise(k, 0, kLongueur, kRayon, kRayon);
+        k.ZBToleranceOutil = tolerance;
+        ZBPrepareOutilBalaye(k, 0, tolerance, &outil, 1);
         outil.exact = exact;
     }
     ~Fraise() { ZBLibereOutilBalaye(&outil); }
 };
 
-ZBGrilleTuiles* Brut(float cote, float echelle)
+ZBGrilleTuiles* Brut(ZBEtatNoyau& k, float cote, float echelle)
 {
-    ZBGrilleTuiles* g = &ZBNoyau.ZBGrilles[0];
+    ZBGrilleTuiles* g = &k.ZBGrilles[0];
     ZBFacettes boite;
     for (int i = 0; i < 8; ++i)
         boite.sommets.insert(boite.sommets.end(),
                              {(i & 1) ? cote : 0.0f, (i & 2) ? cote : 0.0f, (i & 4) ? kHaut : 0.0f});
     boite.facettes = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
     static const float identite[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    ZBConstruitGrilleFacettes(g, nullptr, identite, echelle, boite, 1, 0, 0);
+    ZBConstruitGrilleFacettes(k, g, nullptr, identite, echelle, boite, 1, 0, 0);
     return g;
 }
 
 // Machines the whole path; the number of primitives built.
-long long Usine(Fraise& f, ZBGrilleTuiles* g, const Chemin& c)
+long long Usine(ZBEtatNoyau& k, Fraise& f, ZBGrilleTuiles* g, const Chemin& c)
 {
     ZBPlageModifiee plage;
     ZBPlageVide(g, &plage);
@@ -187,7 +188,7 @@ long long Usine(Fraise& f, ZBGrilleTuiles* g, const Chemin& c)
         const float fin[6] = {b[0], b[1], b[2], 0, 0, 1};
         if (ZBBalaieOutil(&f.outil, g, fin, debut)) {
             primitives += f.outil.nbPrimitives;
-            ZBCoupeGrille(g, uint32_t(i + 1), &f.outil, &plage);
+            ZBCoupeGrille(k, g, uint32_t(i + 1), &f.outil, &plage);
         }
     }
     return primitives;
@@ -196,20 +197,21 @@ long long Usine(Fraise& f, ZBGrilleTuiles* g, const Chemin& c)
 void Machine(benchmark::State& state, float cote, int passes, int mouvements, float echelle, float tolerance,
              int formeExacte = 1)
 {
-    ZBDemarreNoyau(nullptr);
+    const auto k = std::make_unique<ZBEtatNoyau>();
+    ZBDemarreNoyau(*k, nullptr);
     const Chemin chemin = FaitChemin(cote, passes, mouvements);
-    ZBGrilleTuiles* g = Brut(cote, echelle);
+    ZBGrilleTuiles* g = Brut(*k, cote, echelle);
     const double exact = VolumeExact(g, chemin);
     const double moves = double(chemin.points.size() / 3 - 1);
     double retire = 0.0;
     long long primitives = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        g = Brut(cote, echelle);
-        Fraise fraise(tolerance, formeExacte);
+        g = Brut(*k, cote, echelle);
+        Fraise fraise(*k, tolerance, formeExacte);
         const double avant = ZBVolumeGrille(g);
         state.ResumeTiming();
-        primitives = Usine(fraise, g, chemin);
+        primitives = Usine(*k, fraise, g, chemin);
         state.PauseTiming();
         retire = avant - ZBVolumeGrille(g);
         state.ResumeTiming();
@@ -223,8 +225,6 @@ void Machine(benchmark::State& state, float cote, int passes, int mouvements, fl
     state.counters["removed_mm3"] = retire;
     state.counters["exact_mm3"] = exact;
     state.counters["volume_error_pct"] = 100.0 * (retire - exact) / exact;
-    ZBReinitTuiles(g);
-    ZBFinNoyau();
 }
 
 // The goal: 200 x 200 mm, 0.1 mm cells, about 100,000 moves; tool tolerance 0.01 mm and 0.1 mm.

@@ -14,11 +14,21 @@ function(orvanix_tests folder)
   gtest_discover_tests(${name} PROPERTIES LABELS ${folder} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# Adds every sub-folder of the current folder that has a CMakeLists.txt, in name order.
+# Adds every sub-folder of the current folder that has a CMakeLists.txt, in name order, except
+# a sub-folder that is a floor of its own (ORVANIX_FLOORS adds it in its place).
 function(orvanix_add_subfolders)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)
+  file(RELATIVE_PATH here ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(child IN LISTS children)
+    if(here)
+      set(folder "${here}/${child}")
+    else()
+      set(folder "${child}")
+    endif()
+    if(folder IN_LIST ORVANIX_FLOORS)
+      continue()
+    endif()
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
       add_subdirectory(${child})
     endif()

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "controller/builtins/ChercheEntites.h"
-#include "controller/builtins/MessagesMachine.h"
+#include "controller/ulvo/MessagesMachine.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/model/NCMachine.h"
@@ -90,7 +90,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
     auto valide = [&](const NCConsult::Triedre& t, int message) {
         if (m_machine && !m_machine->IsTriedreValide(t)) {
             SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, message).c_str());
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
     };
     try {
@@ -133,7 +133,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
                 r->m_nTete = c->m_nTete;
                 r->m_nTeteTrajectoire = c->m_nTeteTrajectoire;
             }
-            if (m_montageAccessoires) MonteAccessoiresTete(indice);
+            if (m_outil.montageAccessoires) MonteAccessoiresTete(indice);
             return;
         }
         case TABLE: {
@@ -163,7 +163,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
             NCConsult::Triedre cir2 = c->m_triedreCir;
             if (m_machine && !m_machine->CalculeTriedreCir2(c->m_triedrePrincipal, c->m_triedreCir, cir2)) {
                 SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 8).c_str());
-                throw int(ARRET_ERREUR);
+                throw CArret{ARRET_ERREUR};
             }
             c->m_triedreCir2 = cir2;
             triedre(&NCEtatCanal::m_triedreCir2, TRIEDRE_CIR2);
@@ -203,7 +203,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
         case SPINDL: {
             NCVitesseBroche broche;
             broche.m_vitesse.Libere();
-            if (m_sensBroche.IsNumerique()) broche.m_nSens = m_sensBroche.GetEntier();
+            if (m_outil.sensBroche.IsNumerique()) broche.m_nSens = m_outil.sensBroche.GetEntier();
             const CValeur& spindl = Valeur(*this, VS_SPINDL);
             if (spindl.IsDefinie()) broche.m_vitesse.SetValeur(spindl);
             int css = 0;
@@ -315,7 +315,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
             const CString texte = TexteSansGuillemets(Valeur(*this, VS_COMMENT));
             c->m_commentaire = texte;
             if (auto* r = Nouveau<RecordComment>(*this, COMMENT)) r->m_texte = texte;
-            if (m_rappelCommentaire) m_rappelCommentaire(m_donneesCommentaire, this, texte.c_str());
+            if (m_pile.rappelCommentaire) m_pile.rappelCommentaire(m_pile.donneesCommentaire, this, texte.c_str());
             return;
         }
         case PHASE: {
@@ -326,12 +326,12 @@ void CUlvo::EnregistreEtat(int type, int argument)
             return;
         }
         case TAG_ERREUR:
-            if (auto* r = Nouveau<RecordTagErreur>(*this, TAG_ERREUR)) r->m_nErreur = m_serieErreur;
+            if (auto* r = Nouveau<RecordTagErreur>(*this, TAG_ERREUR)) r->m_nErreur = m_drapeaux.serieErreur;
             return;
         case COPY_AXE: {
             if (!machine) {
                 SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 14).c_str());
-                throw int(ARRET_ERREUR);
+                throw CArret{ARRET_ERREUR};
             }
             NCCopieAxes& copie = machine->GetCopieAxes();
             copie.m_bActif = 1;
@@ -374,7 +374,8 @@ void CUlvo::EnregistreEtat(int type, int argument)
         }
         default: return;
         }
-    } catch (int code) {
+    } catch (const CArret& arret) {
+        const int code = arret.code;
         // A value error met while building: reported with the kind, then passed on.
         if (CValeur::IsErreurValeur(code)) SignaleErreurInterpreteur(this, TexteMessageMachine(2, 17).c_str(), type);
         throw;
@@ -396,7 +397,7 @@ void CUlvo::AjouteRecordEtat(int type)
                 r->m_nTete = c->m_nTete;
                 r->m_nTeteTrajectoire = c->m_nTeteTrajectoire;
             }
-            if (m_montageAccessoires) MonteAccessoiresTete(c->m_nTete);
+            if (m_outil.montageAccessoires) MonteAccessoiresTete(c->m_nTete);
             return;
         case SPACE_PQR:
             if (auto* r = Nouveau<RecordPQR>(*this, SPACE_PQR)) r->m_pqr = c->m_pqr;
@@ -441,7 +442,8 @@ void CUlvo::AjouteRecordEtat(int type)
             return;
         default: SignaleErreurInterpreteur(this, TexteMessageMachine(2, 17).c_str(), type); return;
         }
-    } catch (int code) {
+    } catch (const CArret& arret) {
+        const int code = arret.code;
         if (CValeur::IsErreurValeur(code)) SignaleErreurInterpreteur(this, TexteMessageMachine(2, 17).c_str(), type);
         throw;
     }
@@ -481,7 +483,7 @@ void CUlvo::MonteAccessoiresTete(int tete)
 
 void CUlvo::EnregistreMacroVar(int mode, const CMacroVar* variable)
 {
-    if (!m_enregistrement || !variable) return;
+    if (!m_drapeaux.enregistrement || !variable) return;
     auto* r = Nouveau<RecordMacroVar>(*this, MACROVAR);
     if (!r) return;
     if (mode == 1)

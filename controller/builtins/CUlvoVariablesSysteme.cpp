@@ -7,9 +7,9 @@
 #include "controller/builtins/ChangementOutil.h"
 #include "controller/builtins/ChercheEntites.h"
 #include "controller/builtins/FonctionsMachine.h"
-#include "controller/builtins/MessagesMachine.h"
+#include "controller/ulvo/MessagesMachine.h"
 #include "controller/builtins/ValeursParametresOutil.h"
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/model/NCMachine.h"
@@ -20,42 +20,12 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtatCanal.h"
 #include "machine/state/NCEtatMachine.h"
+#include "machine/values/CodesUlvo.h"
 #include "tools/library/NCOutilLibElement.h"
 
 using namespace NCConsult;
 
 namespace {
-
-// Constants of the language.
-enum {
-    OFF = 0,
-    ON = 1,
-    ABS = 2,
-    INC = 3,
-    LIN = 6,
-    CLW = 7,
-    CCLW = 8,
-    LEFT = 10,
-    RIGHT = 11,
-    SPACE = 12,
-    MM_MN = 13,
-    V_L = 14,
-    MM_TOUR = 15,
-    PLAN_XY = 16,
-    PLAN_YZ = 17,
-    PLAN_ZX = 18,
-    INCH_MN = 19,
-    INCH_TOUR = 20,
-    MM = 21,
-    INCH = 22,
-    POLY = 23,
-    UNITS_TOUR = 25,
-    UNITS_MN = 26,
-    V_LS = 27,
-    NURBS = 28,
-    PLAN_INTERPO = 29,
-    CINQ_AXES = 30
-};
 
 // The allowed values of a checked variable (undefined allowed when `indefini`).
 struct Controle {
@@ -66,19 +36,23 @@ struct Controle {
     int nombre;
 };
 constexpr Controle kControles[] = {
-    {CUlvo::VS_MODE, "MODE", false, {ABS, INC}, 2},
-    {CUlvo::VS_INTERP, "INTERP", false, {LIN, CLW, CCLW, POLY, NURBS}, 5},
-    {CUlvo::VS_RAPID, "RAPID", false, {OFF, ON}, 2},
-    {CUlvo::VS_TCOR, "TCOR", true, {LEFT, RIGHT, SPACE}, 3},
-    {CUlvo::VS_MILL, "MILL", false, {OFF, CLW, CCLW}, 3},
-    {CUlvo::VS_COOLNT, "COOLNT", false, {OFF, ON}, 2},
-    {CUlvo::VS_FEEDMODE, "FEEDMODE", false, {MM_MN, V_L, V_LS, MM_TOUR, INCH_MN, INCH_TOUR}, 6},
-    {CUlvo::VS_CIRPLAN, "CIRPLAN", false, {PLAN_XY, PLAN_YZ, PLAN_ZX}, 3},
-    {CUlvo::VS_UNITS, "UNITS", false, {MM, INCH}, 2},
-    {CUlvo::VS_TURN, "TURN", false, {OFF, CLW, CCLW}, 3},
-    {CUlvo::VS_RTCP, "RTCP", false, {OFF, ON}, 2},
-    {CUlvo::VS_CSSMODE, "CSSMODE", false, {OFF, ON}, 2},
-    {CUlvo::VS_TCOR_MODE, "TCOR_MODE", true, {SPACE, PLAN_INTERPO, CINQ_AXES}, 3},
+    {CUlvo::VS_MODE, "MODE", false, {CodeNC::ABS, CodeNC::INC}, 2},
+    {CUlvo::VS_INTERP, "INTERP", false, {CodeNC::LIN, CodeNC::CLW, CodeNC::CCLW, CodeNC::POLY, CodeNC::NURBS}, 5},
+    {CUlvo::VS_RAPID, "RAPID", false, {CodeNC::OFF, CodeNC::ON}, 2},
+    {CUlvo::VS_TCOR, "TCOR", true, {CodeNC::LEFT, CodeNC::RIGHT, CodeNC::SPACE}, 3},
+    {CUlvo::VS_MILL, "MILL", false, {CodeNC::OFF, CodeNC::CLW, CodeNC::CCLW}, 3},
+    {CUlvo::VS_COOLNT, "COOLNT", false, {CodeNC::OFF, CodeNC::ON}, 2},
+    {CUlvo::VS_FEEDMODE,
+     "FEEDMODE",
+     false,
+     {CodeNC::MM_MN, CodeNC::V_L, CodeNC::V_LS, CodeNC::MM_TOUR, CodeNC::INCH_MN, CodeNC::INCH_TOUR},
+     6},
+    {CUlvo::VS_CIRPLAN, "CIRPLAN", false, {CodeNC::PLAN_XY, CodeNC::PLAN_YZ, CodeNC::PLAN_ZX}, 3},
+    {CUlvo::VS_UNITS, "UNITS", false, {CodeNC::MM, CodeNC::INCH}, 2},
+    {CUlvo::VS_TURN, "TURN", false, {CodeNC::OFF, CodeNC::CLW, CodeNC::CCLW}, 3},
+    {CUlvo::VS_RTCP, "RTCP", false, {CodeNC::OFF, CodeNC::ON}, 2},
+    {CUlvo::VS_CSSMODE, "CSSMODE", false, {CodeNC::OFF, CodeNC::ON}, 2},
+    {CUlvo::VS_TCOR_MODE, "TCOR_MODE", true, {CodeNC::SPACE, CodeNC::PLAN_INTERPO, CodeNC::CINQ_AXES}, 3},
 };
 
 const Controle* ControleDe(int id)
@@ -98,7 +72,7 @@ void Verifie(CUlvo* ulvo, const Controle& c, const CValeur& valeur, const char* 
         for (int k = 0; k < c.nombre; ++k)
             if (valeur.GetEntier() == c.valeurs[k]) return;
     SignaleErreurUlvo(ulvo, TexteMessageMachine(47).c_str(), c.nom, nom ? nom : c.nom);
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }
 
 int EntierOu(const CValeur* v, int defaut) { return v && v->IsNumerique() ? v->GetEntier() : defaut; }
@@ -106,7 +80,7 @@ int EntierOu(const CValeur* v, int defaut) { return v && v->IsNumerique() ? v->G
 // The three registers of a circular plane's axes (1, 2, 3), (2, 3, 1) or (3, 1, 2).
 void AxesPlan(int plan, int axes[3])
 {
-    const int base = plan == PLAN_YZ ? 2 : (plan == PLAN_ZX ? 3 : 1);
+    const int base = plan == CodeNC::PLAN_YZ ? 2 : (plan == CodeNC::PLAN_ZX ? 3 : 1);
     for (int k = 0; k < 3; ++k) axes[k] = (base - 1 + k) % 3 + 1;
 }
 
@@ -151,33 +125,34 @@ int CUlvo::IndiceElement(int id, const int* positions, const CValeur* element) c
 
 bool CUlvo::IsProgrammeBloc(int i) const
 {
-    if (i >= 0 && i < PROGRAMMES_CERCLE) return size_t(i + 1) < m_axesEcrits.size() && m_axesEcrits[size_t(i + 1)];
-    if (i >= PROGRAMMES_CERCLE && i < PROGRAMMES_PGP) return m_cerclesEcrits[i - PROGRAMMES_CERCLE] != 0;
-    return i >= PROGRAMMES_PGP && i < NB_PROGRAMMES && m_pgpBloc[i - PROGRAMMES_PGP];
+    if (i >= 0 && i < PROGRAMMES_CERCLE)
+        return size_t(i + 1) < m_modal.axesEcrits.size() && m_modal.axesEcrits[size_t(i + 1)];
+    if (i >= PROGRAMMES_CERCLE && i < PROGRAMMES_PGP) return m_modal.cerclesEcrits[i - PROGRAMMES_CERCLE] != 0;
+    return i >= PROGRAMMES_PGP && i < NB_PROGRAMMES && m_modal.pgpBloc[i - PROGRAMMES_PGP];
 }
 
 void CUlvo::SetProgrammeBloc(int i, bool on)
 {
-    if (i >= 0 && i < PROGRAMMES_CERCLE && size_t(i + 1) < m_axesEcrits.size())
-        m_axesEcrits[size_t(i + 1)] = on ? 1 : 0;
+    if (i >= 0 && i < PROGRAMMES_CERCLE && size_t(i + 1) < m_modal.axesEcrits.size())
+        m_modal.axesEcrits[size_t(i + 1)] = on ? 1 : 0;
     else if (i >= PROGRAMMES_CERCLE && i < PROGRAMMES_PGP)
-        m_cerclesEcrits[i - PROGRAMMES_CERCLE] = on ? 1 : 0;
+        m_modal.cerclesEcrits[i - PROGRAMMES_CERCLE] = on ? 1 : 0;
     else if (i >= PROGRAMMES_PGP && i < NB_PROGRAMMES)
-        m_pgpBloc[i - PROGRAMMES_PGP] = on;
+        m_modal.pgpBloc[i - PROGRAMMES_PGP] = on;
 }
 
 void CUlvo::EffaceProgrammesBloc()
 {
-    std::fill(m_axesEcrits.begin(), m_axesEcrits.end(), 0);
-    std::memset(m_cerclesEcrits, 0, sizeof m_cerclesEcrits);
-    for (bool& p : m_pgpBloc) p = false;
+    std::fill(m_modal.axesEcrits.begin(), m_modal.axesEcrits.end(), 0);
+    std::memset(m_modal.cerclesEcrits, 0, sizeof m_modal.cerclesEcrits);
+    for (bool& p : m_modal.pgpBloc) p = false;
 }
 
 void CUlvo::MarqueNiveau(int marque)
 {
-    const size_t niveau = m_reprises.size();
-    if (m_marquesNiveau.size() <= niveau) m_marquesNiveau.resize(niveau + 1, 0);
-    m_marquesNiveau[niveau] |= static_cast<unsigned char>(marque);
+    const size_t niveau = m_pile.reprises.size();
+    if (m_modal.marquesNiveau.size() <= niveau) m_modal.marquesNiveau.resize(niveau + 1, 0);
+    m_modal.marquesNiveau[niveau] |= static_cast<unsigned char>(marque);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -189,7 +164,8 @@ void CUlvo::LitVariableSysteme(int id, int indice, CValeur* element)
     NCEtatCanal* c = GetEtatCanal();
     switch (id) {
     case VS_PRG:
-        if (m_programmeCourant && m_programmeCourant->m_nom.IsDefinie()) element->SetValeur(m_programmeCourant->m_nom);
+        if (m_pile.programmeCourant && m_pile.programmeCourant->m_nom.IsDefinie())
+            element->SetValeur(m_pile.programmeCourant->m_nom);
         return;
     case VS_TOOLDIM:
         if (!c) return;
@@ -203,14 +179,14 @@ void CUlvo::LitVariableSysteme(int id, int indice, CValeur* element)
         return;
     case VS_SEQNO:
         element->Libere();
-        if (m_blocCourant && m_blocCourant->m_valeur) element->SetValeur(*m_blocCourant->m_valeur);
+        if (m_pile.blocCourant && m_pile.blocCourant->m_valeur) element->SetValeur(*m_pile.blocCourant->m_valeur);
         return;
     case VS_LABEL:
         element->Libere();
-        if (m_blocCourant && m_blocCourant->m_etiquette) element->SetValeur(*m_blocCourant->m_etiquette);
+        if (m_pile.blocCourant && m_pile.blocCourant->m_etiquette) element->SetValeur(*m_pile.blocCourant->m_etiquette);
         return;
     case VS_LNUM:
-        if (m_blocCourant) element->SetValeur(m_blocCourant->m_ligne);
+        if (m_pile.blocCourant) element->SetValeur(m_pile.blocCourant->m_ligne);
         return;
     case VS_TOOLDEF:
     case VS_TOOLDEF_FR:
@@ -253,22 +229,23 @@ void CUlvo::LitVariableSysteme(int id, int indice, CValeur* element)
 bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CValeur& valeur, const char* nom)
 {
     if (!element) return true;
-    const bool enregistre = m_enregistrement;
+    const bool enregistre = m_drapeaux.enregistrement;
     NCEtatCanal* c = GetEtatCanal();
     CValeur v(valeur);
     // FEEDMODE's unit-relative modes take the unit of UNITS.
     if (id == VS_FEEDMODE && v.IsEntier()) {
         const int unites = EntierOu(ElementSysteme(VS_UNITS), -1);
-        if (v.GetEntier() == UNITS_MN && (unites == MM || unites == INCH)) v.SetValeur(unites == MM ? MM_MN : INCH_MN);
-        if (v.GetEntier() == UNITS_TOUR && (unites == MM || unites == INCH))
-            v.SetValeur(unites == MM ? MM_TOUR : INCH_TOUR);
+        if (v.GetEntier() == CodeNC::UNITS_MN && (unites == CodeNC::MM || unites == CodeNC::INCH))
+            v.SetValeur(unites == CodeNC::MM ? CodeNC::MM_MN : CodeNC::INCH_MN);
+        if (v.GetEntier() == CodeNC::UNITS_TOUR && (unites == CodeNC::MM || unites == CodeNC::INCH))
+            v.SetValeur(unites == CodeNC::MM ? CodeNC::MM_TOUR : CodeNC::INCH_TOUR);
     }
     if (const Controle* controle = ControleDe(id)) Verifie(this, *controle, v, nom);
     if (id == VS_TLAXIS) {
         if (v.IsReel()) CValeur::Erreur(CValeur::ERREUR_TYPE);
         if (!v.IsEntier() || v.GetEntier() < 1 || v.GetEntier() > 3) {
             SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 65).c_str());
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
     }
     // A scaling factor of 0 could not be undone.
@@ -276,7 +253,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
         const CMacroVar* variable = VarSysteme(id);
         SignaleErreurUlvo(this, TexteMessageMachine(47).c_str(), variable ? variable->GetTexteNomComplet() : "",
                           nom ? nom : "");
-        throw int(ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     if (id == VS_MU) {
         SignaleErreurUlvo(this, "%s", TexteMessageMachine(2, 66).c_str());
@@ -298,14 +275,14 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
 
     switch (id) {
     case VS_PRG:
-        if (m_programmeCourant) {
-            m_programmeCourant->m_nom.Libere();
-            m_programmeCourant->m_nom.SetValeur(v);
+        if (m_pile.programmeCourant) {
+            m_pile.programmeCourant->m_nom.Libere();
+            m_pile.programmeCourant->m_nom.SetValeur(v);
         }
         break;
     case VS_MODE: {
         CMacroVar* mode = VarSysteme(VS_MODE);
-        const int n = m_nbAxes;
+        const int n = m_def.nbAxes;
         if (indice == 0)
             for (int k = 2; k < 2 + n; ++k)
                 if (CValeur* e = mode->GetElement(k)) e->SetValeur(v);
@@ -315,7 +292,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
         break;
     }
     case VS_INTERP:
-        if (v.GetEntier() == POLY) {
+        if (v.GetEntier() == CodeNC::POLY) {
             if (CValeur* d = ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
             for (int k = 0; k < 9; ++k)
                 if (CValeur* e = ElementSysteme(VS_CPOLY, k)) e->Libere();
@@ -342,12 +319,12 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
         break;
     case VS_MILL:
     case VS_TURN:
-        m_sensBroche.Libere();
-        m_sensBroche.SetValeur(v);
+        m_outil.sensBroche.Libere();
+        m_outil.sensBroche.SetValeur(v);
         if (!enregistre) break;
         EnregistreEtat(SPINDL);
-        if (id == VS_MILL && m_moteurAutoTete) PiloteMoteurTete();
-        if (id == VS_TURN && m_moteurAutoTable) PiloteMoteurTable();
+        if (id == VS_MILL && m_outil.moteurAutoTete) PiloteMoteurTete();
+        if (id == VS_TURN && m_outil.moteurAutoTable) PiloteMoteurTable();
         break;
     case VS_COOLNT: EnregistreEtat(ARROSAGE, indice); break;
     case VS_FEEDMODE:
@@ -376,7 +353,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
         const int k = EntierOu(&v, 0);
         CMacroVar* orgs = VarSysteme(VS_ORGS);
         CMacroVar* org = VarSysteme(VS_ORG);
-        if (k >= 1 && k <= m_nbOrigines && orgs && org && orgs->GetNombreDimensions() == 2) {
+        if (k >= 1 && k <= m_def.nbOrigines && orgs && org && orgs->GetNombreDimensions() == 2) {
             const int axes = std::min(org->GetNombreElements(), orgs->GetDimension(1));
             for (int i = 1; i <= axes; ++i) {
                 int p[2] = {k, i};
@@ -385,7 +362,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
                     const CValeur* add = ElementSysteme(VS_ORGSADD, m);
                     if (!add) break;
                     const int o = add->GetEntier(); // undefined: the value error
-                    if (o == 0 || o < 1 || o > m_nbOrigines) continue;
+                    if (o == 0 || o < 1 || o > m_def.nbOrigines) continue;
                     int q[2] = {o, i};
                     valeurAxe += orgs->GetElement(orgs->IndexLineaire(q))->GetReel();
                 }
@@ -435,10 +412,10 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
         break;
     }
     case VS_SEQNO:
-        if (m_blocCourant) m_blocCourant->SetValeur(v);
+        if (m_pile.blocCourant) m_pile.blocCourant->SetValeur(v);
         break;
     case VS_LABEL:
-        if (m_blocCourant) m_blocCourant->SetEtiquette(v);
+        if (m_pile.blocCourant) m_pile.blocCourant->SetEtiquette(v);
         break;
     case VS_RTCP:
         if (enregistre) EnregistreEtat(RTCP);
@@ -490,14 +467,14 @@ void CUlvo::SetPlanCirculaire(int a, int b, int c)
     const int axes[3] = {a, b, c};
     NCEtatCanal* etat = GetEtatCanal();
     for (int k = 0; k < 3; ++k) {
-        m_axesCirculaires[k] = axes[k];
+        m_modal.axesCirculaires[k] = axes[k];
         const int r = m_machine ? m_machine->GetRegistreAxeControleur(m_canal, axes[k]) : axes[k] - 1;
         if (r < 0) {
             SignaleErreurInterpreteur(this, TexteMessageMachine(2, 59).c_str(), axes[k]);
-            throw int(ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
-        m_registresCirculaires[k] = r;
-        m_slotsCirculaires[k] = r + 1;
+        m_modal.registresCirculaires[k] = r;
+        m_modal.slotsCirculaires[k] = r + 1;
         if (etat) {
             etat->m_triedreCir.SetAxe(k, r);
             etat->m_triedreCir.SetSigne(k, 1);
@@ -508,14 +485,14 @@ void CUlvo::SetPlanCirculaire(int a, int b, int c)
 
 void CUlvo::SetTriedreCirculaire(const NCConsult::Triedre& triedre)
 {
-    for (int k = 0; k < 3; ++k) m_slotsCirculaires[k] = triedre.GetAxe(k) + 1;
+    for (int k = 0; k < 3; ++k) m_modal.slotsCirculaires[k] = triedre.GetAxe(k) + 1;
     if (NCEtatCanal* etat = GetEtatCanal()) etat->m_triedreCir = triedre;
     EnregistreEtat(TRIEDRE_CIR);
 }
 
 void CUlvo::SetTriedreCorrRayon(const NCConsult::Triedre& triedre)
 {
-    for (int k = 0; k < 3; ++k) m_slotsCorrRayon[k] = triedre.GetAxe(k) + 1;
+    for (int k = 0; k < 3; ++k) m_outil.slotsCorrRayon[k] = triedre.GetAxe(k) + 1;
     if (NCEtatCanal* etat = GetEtatCanal()) etat->m_triedreRCor = triedre;
     EnregistreEtat(TRIEDRE_RCOR);
 }

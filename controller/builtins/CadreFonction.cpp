@@ -2,8 +2,8 @@
 
 #include <cstdarg>
 
-#include "controller/builtins/DecoupeArguments.h"
-#include "controller/builtins/MessagesMachine.h"
+#include "controller/expressions/DecoupeArguments.h"
+#include "controller/ulvo/MessagesMachine.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 
@@ -85,7 +85,7 @@ void ErreurFatale(CUlvo* ulvo, const char* format, ...)
     texte.FormatV(format, args);
     va_end(args);
     SignaleErreurUlvo(ulvo, "%s", texte.c_str());
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }
 
 void ErreurFataleInterpreteur(CUlvo* ulvo, const char* format, ...)
@@ -96,5 +96,5 @@ void ErreurFataleInterpreteur(CUlvo* ulvo, const char* format, ...)
     texte.FormatV(format, args);
     va_end(args);
     SignaleErreurInterpreteur(ulvo, "%s", texte.c_str());
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }

@@ -2,8 +2,8 @@
 
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMachine.h"
-#include "controller/builtins/MessagesMachine.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/MessagesMachine.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/NCStatistiqueCanal.h"

@@ -7,9 +7,9 @@
 
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMouvement.h"
-#include "controller/builtins/MessagesFonctions.h"
+#include "controller/ulvo/MessagesFonctions.h"
 #include "controller/builtins/VariablesArguments.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
@@ -42,7 +42,7 @@ CString Texte(int n)
 NCCorrectionRayonMachine* Compensation(CUlvo* u)
 {
     NCMachineCanal* c = u ? u->GetReglagesCanal() : nullptr;
-    if (!c || !c->GetCorrectionRayon()) throw int(CUlvo::ARRET_ERREUR);
+    if (!c || !c->GetCorrectionRayon()) throw CArret{ARRET_ERREUR};
     return c->GetCorrectionRayon();
 }
 

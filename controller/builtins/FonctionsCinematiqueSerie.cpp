@@ -6,9 +6,9 @@
 
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMouvement.h"
-#include "controller/builtins/MessagesFonctions.h"
+#include "controller/ulvo/MessagesFonctions.h"
 #include "controller/builtins/VariablesArguments.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
@@ -26,7 +26,7 @@ constexpr float kDegres = 57.2957763671875f;
 NCMachine& Machine(CadreFonction& cadre)
 {
     NCMachine* m = cadre.GetUlvo() ? cadre.GetUlvo()->GetDefinitionMachine() : nullptr;
-    if (!m) throw int(CUlvo::ARRET_ERREUR);
+    if (!m) throw CArret{ARRET_ERREUR};
     return *m;
 }
 

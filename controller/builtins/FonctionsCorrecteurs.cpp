@@ -2,8 +2,8 @@
 // reading falls back to the tool's own geometry.
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMachine.h"
-#include "controller/builtins/MessagesMachine.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/MessagesMachine.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/values/NCCorrector.h"
 #include "tools/library/NCOutilLibElement.h"

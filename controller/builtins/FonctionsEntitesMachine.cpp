@@ -3,7 +3,7 @@
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMouvement.h"
 #include "controller/builtins/VariablesArguments.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "core/geometry/NCMatrice33.h"
@@ -18,7 +18,7 @@ namespace {
 NCMachine& Machine(CadreFonction& cadre)
 {
     NCMachine* m = cadre.GetUlvo() ? cadre.GetUlvo()->GetDefinitionMachine() : nullptr;
-    if (!m) throw int(CUlvo::ARRET_ERREUR);
+    if (!m) throw CArret{ARRET_ERREUR};
     return *m;
 }
 

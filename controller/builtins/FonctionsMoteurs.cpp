@@ -4,8 +4,8 @@
 // and do nothing.
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMouvement.h"
-#include "controller/builtins/MessagesFonctions.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/MessagesFonctions.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/model/NCMachine.h"

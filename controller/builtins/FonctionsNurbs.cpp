@@ -8,10 +8,10 @@
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMouvement.h"
 #include "controller/builtins/FonctionsOrientationOutil.h"
-#include "controller/builtins/MessagesFonctions.h"
-#include "controller/builtins/NCTableNurbs.h"
+#include "controller/ulvo/MessagesFonctions.h"
+#include "controller/ulvo/NCTableNurbs.h"
 #include "controller/builtins/VariablesArguments.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 #include "geometry/models/curves/NCNspline.h"
 #include "machine/model/NCMachine.h"
@@ -73,7 +73,7 @@ void NURBS_AddPoint(CMacro* macro, const FonctionInterne&, CValeur* argument, CV
             u->GetProgrammeLigneCourante(programme, ligne);
             p.ligne = ligne - 1;
         }
-    } catch (int) {
+    } catch (const CArret&) {
         Signale(u, 2, 2);
     }
 }
@@ -351,7 +351,7 @@ void NURBS_Interp(CMacro* macro, const FonctionInterne&, CValeur* argument, CVal
     CUlvo* u = cadre.GetUlvo();
     if (cadre.Nombre() > 3) {
         SignaleErreurUlvo(u, TexteMessageFonctions(175).c_str(), "NURBS_Interp", 0, 1);
-        throw 3;
+        throw CArret{ARRET_ERREUR};
     }
     Interpolation it;
     it.u = u;
@@ -361,7 +361,7 @@ void NURBS_Interp(CMacro* macro, const FonctionInterne&, CValeur* argument, CVal
         int v = 0;
         if (!cadre.LitEntier(i, v)) {
             SignaleErreurUlvo(u, TexteMessageFonctions(29).c_str(), "NURBS_Interp", i + 1);
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         return v;
     };

@@ -6,7 +6,7 @@
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMouvement.h"
 #include "controller/builtins/VariablesArguments.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "core/geometry/NCRepere3D.h"
@@ -144,7 +144,7 @@ NCOrientationCanal Orientation(CadreFonction& cadre, const char* message)
     c.machine = u->GetMachine();
     c.etat = u->GetEtatMachine();
     c.canal = u->GetEtatCanal();
-    if (!c.machine || !c.etat || !c.canal) throw int(CUlvo::ARRET_ERREUR);
+    if (!c.machine || !c.etat || !c.canal) throw CArret{ARRET_ERREUR};
     c.position = &c.etat->GetPosition();
     return c;
 }

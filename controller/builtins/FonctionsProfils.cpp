@@ -3,8 +3,8 @@
 // the programmed position is saved at the opening and given back at the closing.
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMouvement.h"
-#include "controller/builtins/ProfilSlot.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/ProfilSlot.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/running/NCMachineMove.h"
 

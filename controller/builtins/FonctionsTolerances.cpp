@@ -2,7 +2,7 @@
 // machine of the channel's simulation state, by name.
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMachine.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"

@@ -6,7 +6,7 @@
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMouvement.h"
 #include "controller/builtins/VariablesArguments.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
@@ -14,6 +14,7 @@
 #include "machine/kinematics/NCCinematiqueComplexe.h"
 #include "machine/kinematics/NCTricept5.h"
 #include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineException.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"
@@ -99,7 +100,7 @@ void InitTricept(CMacro* macro, const FonctionInterne&, CValeur* argument, CVale
     int valeurs[6];
     for (int i = 0; i < 6; ++i) valeurs[i] = cadre.Entier(i, i + 1);
     NCMachine* m = Machine(cadre);
-    if (!m) throw int(CUlvo::ARRET_ERREUR);
+    if (!m) throw CArret{ARRET_ERREUR};
     NCCinematiqueComplexe* s = m->GetCinematiqueComplexe();
     if (s && s->GetType() != NCCinematiqueComplexe::TYPE_Tricept5) m->SetCinematiqueComplexe(nullptr);
     if (!m->GetCinematiqueComplexe())
@@ -205,7 +206,7 @@ void DK_Tricept(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
     int statut = 0;
     try {
         statut = t->ModeleDirect(a, b);
-    } catch (int) {
+    } catch (const NCMachineException&) {
         ErreurFatale(cadre.GetUlvo(), "%s", "DK_Tricept : error during matrix inversion !");
     }
     Resultat(resultat, statut);

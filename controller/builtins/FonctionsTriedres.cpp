@@ -6,9 +6,9 @@
 
 #include "controller/builtins/CadreFonction.h"
 #include "controller/builtins/FonctionsMouvement.h"
-#include "controller/builtins/MessagesFonctions.h"
+#include "controller/ulvo/MessagesFonctions.h"
 #include "controller/builtins/VariablesArguments.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "machine/records/Record.h"

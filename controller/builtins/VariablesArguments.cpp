@@ -1,7 +1,7 @@
 #include "controller/builtins/VariablesArguments.h"
 
 #include "controller/builtins/CadreFonction.h"
-#include "controller/builtins/MessagesFonctions.h"
+#include "controller/ulvo/MessagesFonctions.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
@@ -24,7 +24,7 @@ CString Texte(int n)
 CValeur& Element(const CMacroVar& v, int i)
 {
     CValeur* e = v.GetElement(i);
-    if (!e) throw int(CUlvo::ARRET_ERREUR);
+    if (!e) throw CArret{ARRET_ERREUR};
     return *e;
 }
 

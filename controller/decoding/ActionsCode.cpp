@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/CBloc.h"
-#include "controller/decoding/CUlvoAtEob.h"
-#include "controller/decoding/MessagesDecodage.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/ulvo/CUlvoAtEob.h"
+#include "controller/ulvo/MessagesDecodage.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/functions/OutilsFonctions.h"
 #include "controller/macros/CMacro.h"
 #include "controller/programs/CProgram.h"
@@ -22,7 +22,7 @@ bool Blanc(char c) { return c == ' ' || c == '\t'; }
 CUlvo* U(CMacro* m)
 {
     CUlvo* u = Controleur(m);
-    if (!u) throw int(CUlvo::ARRET_ERREUR);
+    if (!u) throw CArret{ARRET_ERREUR};
     return u;
 }
 
@@ -89,7 +89,7 @@ void NEXTI(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     const char* apres = nullptr;
     if (!a.v[0].Correspond(Pointeur(u), &apres, false)) {
         SignaleErreurUlvo(u, TexteMessageDecodage(35).c_str(), motif.c_str());
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     int format = 0;
     if (!Evaluateur(m)->EvalueEntier(a.v[1], format)) ErreurValeur(u, "NEXTI", 2);
@@ -97,7 +97,7 @@ void NEXTI(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     if (CValeur* t = u->ElementSysteme(CUlvo::VS_TRYCODE)) t->SetValeur(motif.c_str());
     if (!LitAvecFormat(u, format, resultat)) {
         SignaleErreurUlvo(u, TexteMessageDecodage(37).c_str(), motif.c_str(), format);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
 }
 
@@ -129,7 +129,7 @@ void NEXTV(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     if (CValeur* t = u->ElementSysteme(CUlvo::VS_TRYCODE)) t->SetValeur("NEXTV");
     if (!LitAvecFormat(u, format, resultat)) {
         SignaleErreurUlvo(u, TexteMessageDecodage(38).c_str(), format);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
 }
 
@@ -237,7 +237,7 @@ void EOB(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
     CUlvo* u = U(m);
     Args a(argument);
     SansArgument(u, a, "EOB");
-    throw int(CUlvo::ARRET_FIN_BLOC);
+    throw CArret{ARRET_FIN_BLOC};
 }
 
 void FLUSHB(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
@@ -246,11 +246,11 @@ void FLUSHB(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
     Args a(argument);
     if (a.n > 1) {
         SignaleErreurUlvo(u, TexteMessageDecodage(33).c_str(), "FLUSHB", 1);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     int drapeau = 0;
     if (a.n == 1 && !Evaluateur(m)->EvalueEntier(a.v[0], drapeau)) ErreurValeur(u, "FLUSHB", 1);
-    if (drapeau != 0) throw int(CUlvo::ARRET_ABANDON);
+    if (drapeau != 0) throw CArret{ARRET_ABANDON};
     char* p = Pointeur(u);
     u->SetPointeur(p + std::strlen(p));
 }
@@ -260,7 +260,7 @@ void BACKISO(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, cha
     CUlvo* u = U(m);
     Args a(argument);
     SansArgument(u, a, "BACKISO");
-    if (u->GetCodeReprise() == 1) throw int(CUlvo::ARRET_REJET);
+    if (u->GetCodeReprise() == 1) throw CArret{ARRET_REJET};
     ErreurMessage(u, 193);
 }
 
@@ -291,7 +291,7 @@ void RETURN(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
         CBloc* debut = p->m_debut ? p->m_debut : p->m_premier;
         u->PoseSaut(p, debut, debut ? debut->m_courant : nullptr);
     }
-    throw int(CUlvo::ARRET_SAUT);
+    throw CArret{ARRET_SAUT};
 }
 
 // The five values of CALL and FCALL: identifier or file, type, from, to, count.
@@ -303,8 +303,8 @@ void AppelPlage(CMacro* m, CUlvo* u, CProgram* programme, Args& a, const char* n
     Evalue(m, a.v[3], nom, 4);
     if (a.v[4].IsDefinie() && !Evaluateur(m)->EvalueEntier(a.v[4], nombre)) ErreurValeur(u, nom, 5);
     ApresAppel(u, curseur);
-    if (!u->AppelleProgramme(programme, type, a.v[2], a.v[3], nombre > 0 ? nombre : 1)) throw int(CUlvo::ARRET_ERREUR);
-    throw int(CUlvo::ARRET_APPEL);
+    if (!u->AppelleProgramme(programme, type, a.v[2], a.v[3], nombre > 0 ? nombre : 1)) throw CArret{ARRET_ERREUR};
+    throw CArret{ARRET_APPEL};
 }
 
 void CALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char** curseur)
@@ -340,9 +340,8 @@ void FCALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     if (a.n == 5) AppelPlage(m, u, programme, a, "FCALL", curseur);
     const CValeur indefini;
     ApresAppel(u, curseur);
-    if (!u->AppelleProgramme(programme, CUlvo::RECHERCHE_SEQUENCE, indefini, indefini, 1))
-        throw int(CUlvo::ARRET_ERREUR);
-    throw int(CUlvo::ARRET_APPEL);
+    if (!u->AppelleProgramme(programme, CUlvo::RECHERCHE_SEQUENCE, indefini, indefini, 1)) throw CArret{ARRET_ERREUR};
+    throw CArret{ARRET_APPEL};
 }
 
 void MCALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
@@ -352,13 +351,13 @@ void MCALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     Args a(argument);
     if (a.n < 1) {
         SignaleErreurUlvo(u, TexteMessageDecodage(30).c_str(), "MCALL", 1);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     CMacro* macro = u->TrouveMacro(NomMacro(a.v[0]).c_str(), true);
-    if (!macro) throw int(CUlvo::ARRET_ERREUR);
+    if (!macro) throw CArret{ARRET_ERREUR};
     if (a.n - 1 != macro->GetNombreParametres()) {
         SignaleErreurUlvo(u, TexteMessageDecodage(31).c_str(), macro->GetTexteNom(), macro->GetNombreParametres());
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     for (int i = 1; i < a.n; ++i)
         if (!a.v[i].IsReference()) Evalue(m, a.v[i], "MCALL", i + 1);
@@ -371,7 +370,7 @@ void JUMP(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**
     Args a(argument);
     if (a.n != 3 && a.n != 4) {
         SignaleErreurUlvo(u, TexteMessageDecodage(175).c_str(), "JUMP", 3, 4);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     int type = 0, sens = 0, signale = 1;
     if (!Evaluateur(m)->EvalueEntier(a.v[0], type)) ErreurValeur(u, "JUMP", 1);
@@ -397,8 +396,8 @@ void JUMP(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**
         throw;
     }
     u->SetPosition(programme, bloc, pointeur);
-    if (trouve) throw int(CUlvo::ARRET_SAUT);
-    if (signale) throw int(CUlvo::ARRET_ERREUR);
+    if (trouve) throw CArret{ARRET_SAUT};
+    if (signale) throw CArret{ARRET_ERREUR};
 }
 
 void JUMPR(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resultat, char**)
@@ -432,13 +431,13 @@ void SETMARK(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, c
     const char* nom = pose ? "SETMARK" : "GOTOMARK";
     if (a.n != 1) {
         SignaleErreurUlvo(u, TexteMessageDecodage(33).c_str(), nom, 1);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     int n = 0;
     if (!Evaluateur(m)->EvalueEntier(a.v[0], n)) ErreurValeur(u, nom, 1);
     if (n < 1 || n > CUlvo::MARQUES_MAX) {
         SignaleErreurUlvo(u, "%s: mark %d, 1 to %d expected", nom, n, int(CUlvo::MARQUES_MAX));
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     if (pose) {
         u->PoseMarque(n);
@@ -476,11 +475,11 @@ unsigned Bit(CMacro* m, CUlvo* u, Args& a, const char* nom, ReferenceVariable& r
     if (a.n != 2) ErreurNombre(u, nom, 2);
     if (!TrouveReference(m, a.v[0], r)) {
         SignaleErreurUlvo(u, TexteMessageDecodage(42).c_str(), nom, 1);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     if (!Evaluateur(m)->EvalueValeur(a.v[1])) {
         SignaleErreurUlvo(u, TexteMessageDecodage(42).c_str(), nom, 2);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     if (!a.v[1].IsNumerique()) ErreurMessage(u, 43);
     const int b = a.v[1].GetEntier();
@@ -517,7 +516,7 @@ void ADD(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
     ReferenceVariable r;
     if (!TrouveReference(m, a.v[0], r)) {
         SignaleErreurUlvo(u, TexteMessageDecodage(42).c_str(), "ADD", 1);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     Evalue(m, a.v[1], "ADD", 2);
     CValeur somme(*r.element);
@@ -545,11 +544,11 @@ void ATEOBP(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, ch
     ArgumentsFonction<20> a(argument);
     if (a.n % 2) {
         SignaleErreurUlvo(u, TexteMessageDecodage(208).c_str(), nom);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     if (a.n > 19) {
         SignaleErreurUlvo(u, TexteMessageDecodage(209).c_str(), nom);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     if (u->GetNiveauBloc() < 0) ErreurMessage(u, apres ? 46 : 45);
     CUlvoAtEob* liste = apres ? u->GetAfterEob() : u->GetAtEob();
@@ -558,11 +557,11 @@ void ATEOBP(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, ch
         int priorite = 0;
         if (!Evaluateur(m)->EvalueEntier(a.v[i], priorite)) {
             SignaleErreurUlvo(u, format.c_str(), nom, i + 1, TexteMessageDecodage(211).c_str());
-            throw int(CUlvo::ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         if (!Evaluateur(m)->EvalueChaine(a.v[i + 1])) {
             SignaleErreurUlvo(u, format.c_str(), nom, i + 2, TexteMessageDecodage(213).c_str());
-            throw int(CUlvo::ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         liste->Ajoute(priorite, TexteEcrit(a.v[i + 1]).c_str());
     }
@@ -574,15 +573,15 @@ void ATEOBP(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, ch
 // Runs an action list given as a text value to its end.
 void ExecuteListe(CUlvo* u, CMacro* m, CValeur& liste)
 {
-    if (!Evaluateur(m)->EvalueValeur(liste) || !liste.IsTexte()) throw int(CUlvo::ARRET_ERREUR);
-    if (!u->EmpileActions(TexteEcrit(liste).c_str())) throw int(CUlvo::ARRET_ERREUR);
+    if (!Evaluateur(m)->EvalueValeur(liste) || !liste.IsTexte()) throw CArret{ARRET_ERREUR};
+    if (!u->EmpileActions(TexteEcrit(liste).c_str())) throw CArret{ARRET_ERREUR};
     while (u->ActionSuivante()) {}
 }
 
 [[noreturn]] void AucuneBranche(CUlvo* u)
 {
     SignaleErreurUlvo(u, TexteMessageDecodage(114).c_str(), *Pointeur(u));
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }
 
 void SWITCH(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
@@ -602,7 +601,7 @@ void SWITCH(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
 void LanceMacro(CUlvo* u, const CValeur& nom)
 {
     CMacro* macro = u->TrouveMacro(NomMacro(nom).c_str(), true);
-    if (!macro) throw int(CUlvo::ARRET_ERREUR);
+    if (!macro) throw CArret{ARRET_ERREUR};
     macro->Appelle();
 }
 
@@ -644,7 +643,7 @@ void SETMAC(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
     if (a.n != 2) ErreurNombre(u, "SETMAC", 2);
     if (!Evaluateur(m)->EvalueChaine(a.v[0])) ErreurValeur(u, "SETMAC", 1);
     CMacro* macro = u->TrouveMacro(TexteEcrit(a.v[0]).c_str(), true);
-    if (!macro) throw int(CUlvo::ARRET_ERREUR);
+    if (!macro) throw CArret{ARRET_ERREUR};
     int etat = 0;
     if (!Evaluateur(m)->EvalueEntier(a.v[1], etat)) ErreurValeur(u, "SETMAC", 2);
     // Off: the macro refuses its calls as a running FAST macro does.
@@ -658,7 +657,7 @@ void REDEF(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     Args a(argument);
     if (a.n != 2) {
         SignaleErreurUlvo(u, TexteMessageDecodage(33).c_str(), "REDEF", 2);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     std::string nom = TexteEcrit(a.v[0]), nouveau = TexteEcrit(a.v[1]);
     for (std::string* t : {&nom, &nouveau}) {
@@ -667,7 +666,7 @@ void REDEF(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     }
     if (!u->GetFonctionsInternes().Renomme(nom.c_str(), nouveau.c_str())) {
         SignaleErreurUlvo(u, TexteMessageDecodage(179).c_str(), nom.c_str(), nouveau.c_str());
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
 }
 

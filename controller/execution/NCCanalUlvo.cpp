@@ -23,10 +23,10 @@ void RappelLigne(void*, CUlvo* ulvo, const char* texte, int ligne)
 
 CString RepertoireLigne(void*, CUlvo*, int ligne) { return RepertoireProgrammeLigne(ligne); }
 
-void RappelCommentaire(void*, CUlvo* ulvo, const char* texte)
+void RappelCommentaire(void* gamme, CUlvo* ulvo, const char* texte)
 {
     NCCanalUlvo canal(ulvo);
-    NCGamme_ExecCommentaire(canal, texte);
+    NCGamme_ExecCommentaire(*static_cast<NCGamme*>(gamme), canal, texte);
 }
 
 NCCanalExecution* CreeCanal(CUlvo* ulvo) { return new NCCanalUlvo(ulvo); }

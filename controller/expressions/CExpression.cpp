@@ -1,15 +1,15 @@
 #include "controller/expressions/CExpression.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/ChercheFermeture.h"
-#include "controller/expressions/CFstrtok.h"
+#include "controller/values/ChercheFermeture.h"
+#include "controller/values/CFstrtok.h"
+#include "core/files/NombresTexte.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ bool CExpression::EvalueEntre(const char* debut, const char* fin, const char** r
         operandes[nOperandes].SetMajuscules(false);
         const char* suite = LitOperande(p, fin, operandes[nOperandes], lu);
         if (!lu) break;
-        if (nOperandes == MAX_OPERANDES) throw 3; // more operands than one expression holds
+        if (nOperandes == MAX_OPERANDES) throw CArret{ARRET_ERREUR}; // more operands than one expression holds
         if (non) operandes[nOperandes].SetValeur(operandes[nOperandes].GetEntier() == 0 ? 1 : 0);
         if (nOperandes == 0 && negatif) operandes[0].Negation();
         ++nOperandes;
@@ -213,12 +213,12 @@ const char* CExpression::LitOperande(const char* p, const char* fin, CValeur& op
     const char c = *p;
     if (c == m_ouvrante) {
         const char* fermeture = ChercheFermeture(p);
-        if (fermeture >= fin || *fermeture != m_fermante) throw 3;
+        if (fermeture >= fin || *fermeture != m_fermante) throw CArret{ARRET_ERREUR};
         const char* r = nullptr;
         CValeur interieur;
         const bool ok = EvalueEntre(p + 1, fermeture, &r, interieur);
         if (!ok || r != fermeture) {
-            if (interieur.IsDefinie()) throw 3;
+            if (interieur.IsDefinie()) throw CArret{ARRET_ERREUR};
             return p;
         }
         operande.SetValeur(interieur);
@@ -252,14 +252,14 @@ const char* CExpression::LitOperande(const char* p, const char* fin, CValeur& op
                                ((*q == '-' || *q == '+') && (q[-1] == 'e' || q[-1] == 'E'))))
                 nombre += *q++;
         }
-        char* arret = nullptr;
-        operande.SetValeur(std::strtod(nombre.c_str(), &arret));
+        const char* arret = nullptr;
+        operande.SetValeur(LitReelTexte(nombre.c_str(), &arret));
         lu = true;
         return p + (arret - nombre.c_str()); // the text maps one to one onto nombre
     }
     if (c == '"') {
         const char* fermeture = ChercheFermeture(p);
-        if (fermeture >= fin || *fermeture != '"') throw 3;
+        if (fermeture >= fin || *fermeture != '"') throw CArret{ARRET_ERREUR};
         std::string texte;
         for (const char* s = p + 1; s < fermeture; ++s) {
             if (*s == '\\' && s + 1 < fermeture && s[1] == '"') ++s;
@@ -270,7 +270,7 @@ const char* CExpression::LitOperande(const char* p, const char* fin, CValeur& op
         return fermeture + 1;
     }
     if (c == '\'') {
-        if (p + 2 >= fin || p[2] != '\'') throw 3;
+        if (p + 2 >= fin || p[2] != '\'') throw CArret{ARRET_ERREUR};
         operande.SetValeur(p[1]);
         lu = true;
         return p + 3;
@@ -289,13 +289,14 @@ const char* CExpression::LitFonction(const char* p, const char* fin, CValeur& op
         const char* q = SauteBlancs(p + f.longueur, fin);
         if (q >= fin || *q != m_ouvrante) continue;
         const char* fermeture = ChercheFermeture(q);
-        if (fermeture >= fin || *fermeture != m_fermante) throw 3;
+        if (fermeture >= fin || *fermeture != m_fermante) throw CArret{ARRET_ERREUR};
         const std::string texte(q + 1, fermeture);
         CFstrtok lecteur;
         lecteur.SetChaine(texte.c_str());
         lecteur.m_brut = true;
         CValeur argument;
-        if (!lecteur.LitValeur(",", argument) || !lecteur.IsFin() || !EvalueValeur(argument)) throw 3;
+        if (!lecteur.LitValeur(",", argument) || !lecteur.IsFin() || !EvalueValeur(argument))
+            throw CArret{ARRET_ERREUR};
         AppliqueFonction(f.code, argument, operande);
         lu = true;
         return fermeture + 1;
@@ -314,7 +315,7 @@ void CExpression::AppliqueFonction(int code, const CValeur& argument, CValeur& r
     double r = 0;
     switch (code) {
     case 1:
-        if (x < -0.001) throw 3;
+        if (x < -0.001) throw CArret{ARRET_ERREUR};
         r = std::sqrt(std::max(x, 0.0));
         break;
     case 2: r = std::sin(degres ? x * kDegres : x); break;
@@ -323,12 +324,12 @@ void CExpression::AppliqueFonction(int code, const CValeur& argument, CValeur& r
     case 5: r = std::atan(x); break;
     case 6:
     case 7:
-        if (x < -1.001 || x > 1.001) throw 3;
+        if (x < -1.001 || x > 1.001) throw CArret{ARRET_ERREUR};
         x = x > 0.999 ? 1.0 : (x < -0.999 ? -1.0 : x);
         r = code == 6 ? std::asin(x) : std::acos(x);
         break;
     case 8: r = std::fabs(x); break;
-    default: throw 3;
+    default: throw CArret{ARRET_ERREUR};
     }
     if (degres && code >= 5 && code <= 7) r *= kRadians;
     resultat.SetValeur(r);

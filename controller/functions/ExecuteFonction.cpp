@@ -2,13 +2,13 @@
 // the dispatcher itself, then the handlers installed by code, else "not available".
 #include <string>
 
-#include "controller/builtins/DecoupeArguments.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/expressions/DecoupeArguments.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/ulvo/CFormat.h"
 #include "controller/ulvo/CUlvo.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
 
 namespace {
 
@@ -22,19 +22,19 @@ struct Arguments {
 [[noreturn]] void Nombre(CUlvo* ulvo, const char* nom, int attendu)
 {
     SignaleErreurUlvo(ulvo, TexteMessageMacro(29).c_str(), nom, attendu);
-    throw 3;
+    throw CArret{ARRET_ERREUR};
 }
 
 [[noreturn]] void Invalide(CUlvo* ulvo, const char* nom, int position)
 {
     SignaleErreurUlvo(ulvo, TexteMessageMacro(36).c_str(), nom, position);
-    throw 3;
+    throw CArret{ARRET_ERREUR};
 }
 
 [[noreturn]] void NonDisponible(CUlvo* ulvo, const char* nom)
 {
     SignaleErreurUlvo(ulvo, TexteMessageMacro(112).c_str(), nom);
-    throw 3;
+    throw CArret{ARRET_ERREUR};
 }
 
 // Swaps the controller's reading position with the caller's for the time of a call.
@@ -63,7 +63,7 @@ bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CV
     const char* nom = appel->code == FonctionInterne::CODE_MACRO ? appel->macro->GetTexteNom() : appel->nom;
     switch (appel->code) {
     case FonctionInterne::CODE_MACRO: {
-        if (!m_ulvo) throw 3;
+        if (!m_ulvo) throw CArret{ARRET_ERREUR};
         if (appel->macro->IsDecode() && curseur) {
             EchangePointeur echange(m_ulvo, curseur);
             m_ulvo->AppelleMacroFonction(appel->macro, argument, *resultat);
@@ -86,7 +86,7 @@ bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CV
         while (IsBlanc(*reste)) ++reste;
         if (*reste) {
             SignaleErreurUlvo(m_ulvo, TexteMessageMacro(90).c_str(), reste);
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         return true;
     }
@@ -94,21 +94,21 @@ bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CV
         Arguments a(argument);
         if (a.n >= 2) {
             SignaleErreurUlvo(m_ulvo, TexteMessageMacro(103).c_str(), "MRETURN", 0, 1);
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         if (a.n == 1) {
             if (!EvalueValeur(a.valeurs[0])) Invalide(m_ulvo, "MRETURN", 1);
             m_retour.Libere();
             m_retour.SetValeur(a.valeurs[0]);
         }
-        throw 8;
+        throw CArret{ARRET_RETOUR_MACRO};
     }
     case 22: // MENU
     case 24: // DEBUG
     case 61: // STOP
     case 66: // NOOP
         return true;
-    case 64: throw 1; // ENDPRG
+    case 64: throw CArret{ARRET_FIN}; // ENDPRG
     case 108: resultat->SetValeur(m_ulvo ? m_ulvo->GetNombreAxes() : 0); return true;
     case 112: { // SETFORMAT
         Arguments a(argument);
@@ -118,7 +118,7 @@ bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CV
         CFormat* f = lu && n > 0 && m_ulvo ? m_ulvo->GetFormat(n) : nullptr;
         if (!f) {
             SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(182).c_str());
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         f->SetPropriete(p, a.valeurs[2]);
         return true;
@@ -131,14 +131,14 @@ bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CV
         CFormat* f = lu && n > 0 && m_ulvo ? m_ulvo->GetFormat(n) : nullptr;
         if (!f) {
             SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(183).c_str());
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         f->GetPropriete(p, *resultat);
         return true;
     }
     case 110: // MACINFO_obsolette
         SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(2, 20).c_str());
-        throw 3;
+        throw CArret{ARRET_ERREUR};
     case 157: // UPDATESPN_obsolette
     case 185: // AddInfo
         NonDisponible(m_ulvo, nom);

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "controller/decoding/MessagesDecodage.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/MessagesDecodage.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/functions/FonctionsGenerales.h"
 #include "controller/functions/OutilsFonctions.h"
 #include "controller/macros/CMacro.h"
@@ -43,7 +43,7 @@ void NUMERIQUE(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur* 
         if (k.code == f.code) fonction = &k;
     if (!fonction) {
         SignaleErreurUlvo(U(m), TexteMessageDecodage(105).c_str(), f.code);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     Args a(argument);
     if (a.n != fonction->valeurs) ErreurNombre(U(m), fonction->nom, fonction->valeurs);
@@ -181,7 +181,7 @@ void VECSCALE(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, ch
         u->SetMuet(true);
         try {
             o[k].nombre = Evaluateur(m)->EvalueFloat(essai, o[k].x);
-        } catch (int) {
+        } catch (const CArret&) {
             o[k].nombre = false;
         }
         u->SetMuet(muet);
@@ -204,7 +204,7 @@ void VECSCALE(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, ch
     }
     if (!vecteur || !IsVecteur(vecteur)) {
         SignaleErreurUlvo(u, "VECSCALE: no vector to scale");
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     V3 r = Lit(vecteur);
     for (float& c : r.c) c *= facteur;
@@ -263,7 +263,7 @@ CMacroVar* RepereNomme(CMacro* m, const CValeur& v, int message, int position)
     nom.SetValeur(TexteEcrit(v).c_str());
     if (!v.IsTexte() || Evaluateur(m)->ChercheParNom(nom, &var) < 0 || !var || !IsRepere(var)) {
         SignaleErreurUlvo(U(m), TexteMessageDecodage(message).c_str(), position, TexteEcrit(v).c_str());
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     return var;
 }
@@ -275,7 +275,7 @@ CMacroVar* Douze(CMacro* m, const CValeur& v, const char* nom, int position)
     texte.SetValeur(TexteEcrit(v).c_str());
     if (!v.IsTexte() || Evaluateur(m)->ChercheParNom(texte, &var) < 0 || !var || var->GetNombreElements() != 12) {
         SignaleErreurUlvo(U(m), TexteMessageDecodage(145).c_str(), nom, position);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     return var;
 }
@@ -285,7 +285,7 @@ void MATIDENT(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, ch
     Args a(argument);
     if (a.n != 1) {
         SignaleErreurUlvo(U(m), TexteMessageDecodage(145).c_str(), "MATIDENT", 1);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     EcritRepere(m, Douze(m, a.v[0], "MATIDENT", 1), Repere());
 }
@@ -340,7 +340,7 @@ void MATINV(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
     Repere c;
     if (!Inverse(fa.r, c.r)) {
         SignaleErreurUlvo(U(m), "MATINV: the frame %s cannot be inverted", TexteEcrit(a.v[1]).c_str());
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     Applique(fa.t, c.r, c.t);
     for (double& x : c.t) x = -x;
@@ -354,7 +354,7 @@ CMacroVar* VecteurMat(CMacro* m, const CValeur& v, int position)
     nom.SetValeur(TexteEcrit(v).c_str());
     if (!v.IsTexte() || Evaluateur(m)->ChercheParNom(nom, &var) < 0 || !var || !IsVecteur(var)) {
         SignaleErreurUlvo(U(m), TexteMessageDecodage(181).c_str(), position, TexteEcrit(v).c_str());
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     return var;
 }
@@ -373,7 +373,7 @@ void MATVEC(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, ch
                        (complet ? mat->GetDimension(0) == 4 : (mat->GetDimension(0) == 4 || mat->GetDimension(0) == 3));
     if (!forme) {
         SignaleErreurUlvo(U(m), TexteMessageDecodage(180).c_str(), 2, TexteEcrit(a.v[1]).c_str());
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     const CMacroVar* w = VecteurMat(m, a.v[2], 3);
     double r[9], t[3] = {0, 0, 0};
@@ -396,7 +396,7 @@ void MKROT(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     nom.SetValeur(TexteEcrit(a.v[0]).c_str());
     if (!a.v[0].IsTexte() || Evaluateur(m)->ChercheParNom(nom, &var) < 0 || !var || !IsRepere(var)) {
         SignaleErreurUlvo(u, TexteMessageDecodage(104).c_str(), TexteEcrit(a.v[0]).c_str());
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     double angle = EvalueReel(m, a.v[1], "MKROT", 2);
     if (Degres(m)) angle *= kDegre;
@@ -410,7 +410,7 @@ void MKROT(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
         const double* choisi = axe == 1 ? rx : axe == 2 ? ry : axe == 3 ? rz : nullptr;
         if (!choisi) {
             SignaleErreurUlvo(u, "MKROT: axis %d, 1 to 3 expected", axe);
-            throw int(CUlvo::ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         for (int i = 0; i < 9; ++i) f.r[i] = choisi[i];
     } else {
@@ -443,7 +443,7 @@ void MKROT(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
         double ti[9];
         if (!Inverse(t, ti)) {
             SignaleErreurUlvo(u, "MKROT: the axis (%g, %g, %g) gives no rotation", ax[0], ax[1], ax[2]);
-            throw int(CUlvo::ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
         double tmp[9];
         Produit(ti, rz, tmp);

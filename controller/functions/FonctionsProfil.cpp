@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "controller/builtins/ProfilSlot.h"
-#include "controller/decoding/MessagesDecodage.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/ProfilSlot.h"
+#include "controller/ulvo/MessagesDecodage.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/functions/FonctionsGenerales.h"
 #include "controller/functions/OutilsFonctions.h"
 #include "controller/macros/CMacro.h"
@@ -26,7 +26,7 @@ ProfilSlot* Slot(CMacro* m, Args& a, const char* nom)
     ProfilSlot* s = U(m)->GetProfil(n);
     if (!s) {
         SignaleErreurUlvo(U(m), "%s: profile slot %d, 0 to 9 expected", nom, n);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     if (s->IsVide()) {
         SignaleErreurUlvo(U(m), TexteMessageDecodage(135).c_str(), n);
@@ -52,7 +52,7 @@ void VerifieLignes(CMacro* m, const char* nom, const CMacroVar* var, int lignes)
     if (lignes <= var->GetDimension(0)) return;
     SignaleErreurUlvo(U(m), "%s: %d results for %d rows of %s", nom, lignes, var->GetDimension(0),
                       var->GetTexteNomComplet());
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }
 
 void PRFEXT(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
@@ -117,7 +117,7 @@ void PRFINTER(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* res
     if (!var) ErreurVariable(U(m), "PRFINTER", 6, a.v[5]);
     if (!forme) {
         SignaleErreurUlvo(U(m), TexteMessageDecodage(113).c_str(), TexteEcrit(a.v[5]).c_str());
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     std::vector<ProfilSlot::Intersection> items;
     const int n = s->Intersections(ligne, ligne + 2, false, items);

@@ -5,16 +5,18 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/DialoguesOperateur.h"
-#include "controller/decoding/MessagesDecodage.h"
-#include "controller/expressions/CFstrtok.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/DialoguesOperateur.h"
+#include "controller/ulvo/MessagesDecodage.h"
+#include "controller/values/CFstrtok.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/functions/FonctionsGenerales.h"
 #include "controller/functions/OutilsFonctions.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "core/files/NombresTexte.h"
 #include "machine/running/NCMachineCanal.h"
+#include "machine/values/CodesUlvo.h"
 #include "platform/win32/WinFile.h"
 #include "services/application/CrochetsApplication.h"
 
@@ -29,73 +31,7 @@ bool FinBlancs(const char* p)
     return !*p;
 }
 
-struct Constante {
-    const char* nom;
-    int valeur;
-};
-constexpr Constante kConstantes[] = {
-    {"OFF", 0},
-    {"ON", 1},
-    {"ABS", 2},
-    {"INC", 3},
-    {"LIN", 6},
-    {"CLW", 7},
-    {"CCLW", 8},
-    {"NONE", 9},
-    {"LEFT", 10},
-    {"RIGHT", 11},
-    {"SPACE", 12},
-    {"MM_MN", 13},
-    {"INCH_MN", 19},
-    {"V_L", 14},
-    {"MM_TOUR", 15},
-    {"INCH_TOUR", 20},
-    {"PLAN_XY", 16},
-    {"PLAN_YZ", 17},
-    {"PLAN_ZX", 18},
-    {"MM", 21},
-    {"INCH", 22},
-    {"POLY", 23},
-    {"PLAN_IMPOSSIBLE", 24},
-    {"UNITS_TOUR", 25},
-    {"UNITS_MN", 26},
-    {"V_LS", 27},
-    {"CIRCULAR_COMP", 0},
-    {"LINEAR_COMP", 1},
-    {"CORR_LX", 1},
-    {"CORR_LY", 2},
-    {"CORR_LZ", 3},
-    {"CORR_RADIUS", 4},
-    {"CORR_LX2", 5},
-    {"CORR_LY2", 6},
-    {"CORR_LZ2", 7},
-    {"CORR_RADIUS2", 8},
-    {"CORR_ITN", 9},
-    {"NURBS", 28},
-    {"NURBS_DEG", 1},
-    {"NURBS_X", 2},
-    {"NURBS_Y", 3},
-    {"NURBS_Z", 4},
-    {"NURBS_X2", 5},
-    {"NURBS_Y2", 6},
-    {"NURBS_Z2", 7},
-    {"NURBS_K", 8},
-    {"NURBS_R", 9},
-    {"NURBS_F", 11},
-    {"NURBS_LIGNE", 10},
-    {"NURBS_MAX", 12},
-    {"NURBS_TYPE_XYZ", 1},
-    {"NURBS_TYPE_XYZ2", 2},
-    {"NURBS_TYPE_XYZABC", 3},
-    {"PLAN_INTERPO", 29},
-    {"5AXES", 30},
-    {"POLY_TYPE_XYZ", 4},
-    {"POLY_TYPE_XYZ2", 5},
-    {"HEAD_MOUNT", 0},
-    {"HEAD_MOTOR", 1},
-    {"TABLE_MOTOR", 2},
-};
-static_assert(sizeof kConstantes / sizeof kConstantes[0] == 60);
+static_assert(sizeof CodeNC::kTable / sizeof CodeNC::kTable[0] == 60);
 
 CUlvo* U(CMacro* m) { return Controleur(m); }
 
@@ -164,7 +100,7 @@ void COPYVAR(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, cha
     int nombre = 0;
     if (!Evaluateur(m)->EvalueEntier(a.v[0], nombre)) {
         SignaleErreurUlvo(u, TexteMessageDecodage(42).c_str(), "COPYVAR", 1);
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     CMacroVar* variables[2] = {};
     int indices[2] = {};
@@ -175,7 +111,7 @@ void COPYVAR(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, cha
             ErreurVariable(u, "COPYVAR", k + 2, a.v[k + 1]);
         if (nombre < 0 || nombre + indices[k] > variables[k]->GetNombreElements()) {
             SignaleErreurUlvo(u, TexteMessageDecodage(191).c_str(), nombre);
-            throw int(CUlvo::ARRET_ERREUR);
+            throw CArret{ARRET_ERREUR};
         }
     }
     for (int i = 0; i < nombre; ++i) {
@@ -205,11 +141,10 @@ void ISNUM(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     Compte(m, a, "ISNUM", 1);
     Evalue(m, a.v[0], "ISNUM", 1);
     const char* t = a.v[0].GetChaine(); // a number is a value error
-    char* fin = nullptr;
-    errno = 0;
-    std::strtol(t, &fin, 10);
+    const char* fin = nullptr;
+    LitEntierTexte(t, &fin);
     if (FinBlancs(fin)) return resultat->SetValeur(1);
-    std::strtod(t, &fin);
+    LitReelTexte(t, &fin);
     resultat->SetValeur(fin != t && FinBlancs(fin) ? 2 : 0);
 }
 
@@ -222,7 +157,7 @@ void LEN(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resultat
     if (a.v[0].IsCaractere()) return resultat->SetValeur(1);
     if (!a.v[0].IsChaine()) {
         SignaleErreurUlvo(U(m), TexteMessageDecodage(139).c_str(), ecrit.c_str());
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     resultat->SetValeur(int(std::strlen(a.v[0].GetChaine())));
 }
@@ -235,7 +170,7 @@ void UPPER(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     Evalue(m, a.v[0], "UPPER", 1);
     if (!a.v[0].IsTexte()) {
         SignaleErreurUlvo(U(m), TexteMessageDecodage(144).c_str(), ecrit.c_str());
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
     std::string t = TexteEcrit(a.v[0]);
     for (char& c : t)
@@ -278,10 +213,10 @@ void CNST(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resulta
     Args a(argument);
     Compte(m, a, "CNST", 1);
     const std::string nom = TexteEcrit(a.v[0]);
-    for (const Constante& c : kConstantes)
+    for (const CodeNC::Constante& c : CodeNC::kTable)
         if (nom == c.nom) return resultat->SetValeur(c.valeur);
     SignaleErreurUlvo(U(m), TexteMessageDecodage(106).c_str(), nom.c_str());
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }
 
 void CONDITION(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resultat, char**)
@@ -304,7 +239,7 @@ void EvalueTexteEntier(CMacro* m, std::string texte, CValeur& v)
     if (!Evaluateur(m)->EvalueExpression(texte.data(), &reste, v)) ErreurValeur(U(m), "EXPR", 1);
     if (!FinBlancs(reste)) {
         SignaleErreurUlvo(U(m), TexteMessageDecodage(107).c_str(), texte.c_str());
-        throw int(CUlvo::ARRET_ERREUR);
+        throw CArret{ARRET_ERREUR};
     }
 }
 
@@ -465,7 +400,7 @@ void SAISIE(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
         bool ok = false;
         try {
             ok = Evaluateur(m)->EvalueExpression(texte.data(), &reste, v) && FinBlancs(reste);
-        } catch (int) {
+        } catch (const CArret&) {
             dialogue.m_valeur = "???";
             continue;
         }
@@ -510,7 +445,7 @@ void ERROR(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
         u->SignaleAvertissement(TexteMessageDecodage(207).c_str(), texte.c_str());
     else
         SignaleErreurInterpreteur(u, TexteMessageDecodage(108).c_str(), texte.c_str());
-    if (genre == 1) throw int(CUlvo::ARRET_STOP);
+    if (genre == 1) throw CArret{ARRET_STOP};
 }
 
 } // namespace

@@ -2,46 +2,46 @@
 
 #include <cstdio>
 
-#include "controller/decoding/MessagesDecodage.h"
+#include "controller/ulvo/MessagesDecodage.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 
 void ErreurNombre(CUlvo* ulvo, const char* nom, int attendu)
 {
     SignaleErreurUlvo(ulvo, TexteMessageDecodage(29).c_str(), nom, attendu);
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }
 
 void ErreurNombres(CUlvo* ulvo, const char* nom, int minimum, int maximum)
 {
     SignaleErreurUlvo(ulvo, TexteMessageDecodage(103).c_str(), nom, minimum, maximum);
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }
 
 void ErreurValeur(CUlvo* ulvo, const char* nom, int position)
 {
     SignaleErreurUlvo(ulvo, TexteMessageDecodage(36).c_str(), nom, position);
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }
 
 void ErreurVariable(CUlvo* ulvo, const char* nom, int position, const CValeur& texte)
 {
     SignaleErreurUlvo(ulvo, TexteMessageDecodage(102).c_str(), nom, position, TexteEcrit(texte).c_str());
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }
 
 void ErreurForme(CUlvo* ulvo, const char* nom, int position, const char* elements)
 {
     SignaleErreurUlvo(ulvo, TexteMessageDecodage(190).c_str(), nom, position, elements);
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }
 
 void ErreurMessage(CUlvo* ulvo, int numero)
 {
     SignaleErreurUlvo(ulvo, "%s", TexteMessageDecodage(numero).c_str());
-    throw int(CUlvo::ARRET_ERREUR);
+    throw CArret{ARRET_ERREUR};
 }
 
 std::string TexteEcrit(const CValeur& v)

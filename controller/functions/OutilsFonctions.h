@@ -5,7 +5,7 @@
 // the assignment of a variable as the language makes it.
 #include <string>
 
-#include "controller/builtins/DecoupeArguments.h"
+#include "controller/expressions/DecoupeArguments.h"
 #include "controller/values/CValeur.h"
 
 class CMacro;

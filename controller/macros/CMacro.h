@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "controller/functions/FonctionInterne.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/NCRacine.h"
 #include "controller/values/CValeur.h"
+#include "controller/values/PileOperandes.h"
 #include "platform/mfc/CString.h"
 
 class CBloc;
@@ -348,10 +349,12 @@ private:
     // Expressions.
     bool EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, bool formatNombre, bool evalue);
     bool LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool formatNombre, bool evalue);
-    // The operand slots of one level of evaluation (see CMacroExpression.cpp).
+    // The operand slots of one level of evaluation, taken from the controller's stack (the
+    // macro's own without a controller) for the level's life.
     struct NiveauOperandes {
+        PileOperandes& pile;
         CValeur* valeurs;
-        NiveauOperandes();
+        explicit NiveauOperandes(CMacro& macro);
         ~NiveauOperandes();
         NiveauOperandes(const NiveauOperandes&) = delete;
         NiveauOperandes& operator=(const NiveauOperandes&) = delete;
@@ -506,6 +509,7 @@ private:
     bool m_deplace = false; // the current line was set by a jump or a loop
 
     CUlvo* m_ulvo = nullptr;
+    PileOperandes m_pileOperandes; // used only without a controller
     CString m_chemin;
     CMacroLine* m_premiereLigne = nullptr;
 

@@ -1,8 +1,8 @@
 // The NC program's blocks in the controller's local context: a block runs as a line of the
 // local context (its words go to the block decoder), a pass-through block moves the axes at
 // once, and the decoder then advances to the next block.
-#include "controller/builtins/CBloc.h"
-#include "controller/decoding/MessagesDecodage.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/ulvo/MessagesDecodage.h"
 #include "controller/macros/CMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
@@ -18,12 +18,13 @@ bool Avance(CUlvo* ulvo)
     CBloc* avant = ulvo->GetBlocCourant();
     try {
         ulvo->BlocSuivant();
-    } catch (int code) {
+    } catch (const CArret& arret) {
+        const int code = arret.code;
         switch (code) {
-        case CUlvo::ARRET_FIN: throw;
-        case CUlvo::ARRET_RETOUR: return false;
-        case CUlvo::ARRET_SAUT: ulvo->CompteLigneEnregistrement(); return false;
-        default: SignaleErreurUlvo(ulvo, TexteMessageDecodage(70).c_str(), code); throw int(CUlvo::ARRET_STOP);
+        case ARRET_FIN: throw;
+        case ARRET_RETOUR: return false;
+        case ARRET_SAUT: ulvo->CompteLigneEnregistrement(); return false;
+        default: SignaleErreurUlvo(ulvo, TexteMessageDecodage(70).c_str(), code); throw CArret{ARRET_STOP};
         }
     }
     CBloc* apres = ulvo->GetBlocCourant();
@@ -63,7 +64,7 @@ void CMacro::FinBloc()
 void CMacro::ContinueBloc()
 {
     CUlvo* u = m_ulvo;
-    if (!u) throw 3;
+    if (!u) throw CArret{ARRET_ERREUR};
     if (!u->HasCycle() && u->LitBlocPassant()) {
         FinBloc();
         return;

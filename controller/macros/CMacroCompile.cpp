@@ -7,11 +7,11 @@
 // resolved in, or the controller's macro table, has changed.
 #include <cstring>
 
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
 
 // A scalar variable of this macro's table that the text reader resolves at texte without
 // running anything: no read or write trigger, no built-in binding, no type row.
@@ -167,7 +167,7 @@ void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CVa
 
 void CMacro::ExecuteCompilee(const Compilee& c)
 {
-    NiveauOperandes niveau;
+    NiveauOperandes niveau(*this);
     CValeur& valeur = niveau.valeurs[OPERANDES_MAX];
     EvalueCompilee(c.gauche, niveau.valeurs, valeur);
     c.cible->GetElement(0)->SetValeur(valeur);

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
 
 namespace {
 
@@ -120,8 +120,9 @@ bool CMacro::Execute()
     bool resultat = false;
     try {
         resultat = instance->ExecuteLignes();
-    } catch (int code) {
-        if (code == 16) throw; // suspended: the instance stays on the call stack
+    } catch (const CArret& arret) {
+        const int code = arret.code;
+        if (code == ARRET_APPEL) throw; // suspended: the instance stays on the call stack
         if (record) instance->FermeFichierRecord();
         if (m_ulvo)
             m_ulvo->DepileAppel();
@@ -172,18 +173,18 @@ bool CMacro::AppelleAvecArguments(CValeur* arguments)
                        appelant->ResoutVariable(nom.data(), &reste, &l.variable, &l.element, l.positions) < 0 ||
                        *SauteBlancs(reste)) {
                 SignaleErreurUlvo(m_ulvo, TexteMessageMacro(142).c_str(), GetTexteNom(), a.GetChaine());
-                throw 3;
+                throw CArret{ARRET_ERREUR};
             }
             p->GetNomReference().Libere();
             p->GetNomReference().SetValeur(nom.c_str());
             if (!CopieReference(p, l.variable, l.element, l.positions, true)) {
                 SignaleErreurUlvo(m_ulvo, TexteMessageMacro(143).c_str(), GetTexteNom(), p->GetTexteNomComplet());
-                throw 3;
+                throw CArret{ARRET_ERREUR};
             }
         } else {
             if (p->GetNombreDimensions() > 0) {
                 SignaleErreurUlvo(m_ulvo, TexteMessageMacro(143).c_str(), GetTexteNom(), p->GetTexteNomComplet());
-                throw 3;
+                throw CArret{ARRET_ERREUR};
             }
             p->GetNomReference().Libere();
             p->GetElement(0)->Libere();
@@ -242,9 +243,10 @@ bool CMacro::Reprend()
     const bool record = m_ulvo && GetDefinition()->IsRecord();
     try {
         ExecuteLignes();
-    } catch (int code) {
-        if (code != 16 && record) FermeFichierRecord();
-        if (code != 16 && m_ulvo) m_ulvo->DepileAppel();
+    } catch (const CArret& arret) {
+        const int code = arret.code;
+        if (code != ARRET_APPEL && record) FermeFichierRecord();
+        if (code != ARRET_APPEL && m_ulvo) m_ulvo->DepileAppel();
         throw;
     }
     if (record) FermeFichierRecord();
@@ -294,11 +296,13 @@ bool CMacro::ExecuteLignes()
             CBloc* ligne = m_ligneCourante;
             m_deplace = false;
             m_position = SauteBlancs(ligne->m_courant);
+            if (m_ulvo) m_ulvo->CompteInstruction(this, ligne->m_ligne);
             if (*m_position && *m_position != m_commentaire) ExecuteLigne();
             if (!m_deplace && m_ligneCourante == ligne) m_ligneCourante = ligne->m_suivant;
         }
-    } catch (int code) {
-        if (code != 8) throw;
+    } catch (const CArret& arret) {
+        const int code = arret.code;
+        if (code != ARRET_RETOUR_MACRO) throw;
     }
     return true;
 }
@@ -308,7 +312,7 @@ void CMacro::SignaleErreurLigne(int code)
     if (!m_ulvo || !m_ligneCourante) return;
     CString nom = GetTexteNom();
     if (m_local && m_programme) nom = m_programme->GetIdentifiant();
-    if (code == 3)
+    if (code == ARRET_ERREUR)
         SignaleErreurUlvo(m_ulvo, TexteMessageMacro(92).c_str(), nom.c_str(), m_ligneCourante->m_ligne);
     else
         SignaleErreurUlvo(m_ulvo, TexteMessageMacro(91).c_str(), GetTexteNom(), m_ligneCourante->m_ligne);
@@ -335,8 +339,9 @@ void CMacro::ExecuteLigne()
         default: execute = actif && !m_etat.interruption; break;
         }
         ExecuteMotCle(code, code ? const_cast<char*>(r) : p, execute, actif);
-    } catch (int code) {
-        if (code == 3 || CValeur::IsErreurValeur(code)) {
+    } catch (const CArret& arret) {
+        const int code = arret.code;
+        if (code == ARRET_ERREUR || CValeur::IsErreurValeur(code)) {
             CBloc* courante = m_ligneCourante;
             m_ligneCourante = ligne;
             SignaleErreurLigne(code);
@@ -380,7 +385,7 @@ void CMacro::OuvreBloc(int code)
     if (m_etat.nbBlocs >= BLOCS_MAX || *profondeur >= NIVEAUX_MAX) {
         SignaleErreurUlvo(m_ulvo, "Too many nested blocks: %d open blocks, %d of one kind at most", int(BLOCS_MAX),
                           int(NIVEAUX_MAX));
-        throw 3;
+        throw CArret{ARRET_ERREUR};
     }
     m_etat.blocs[m_etat.nbBlocs] = code;
     m_etat.niveaux[m_etat.nbBlocs] = (*profondeur)++;

@@ -1,6 +1,5 @@
 // A macro's expressions and conditions, their syntax-only twins, and the recognition of
 // calls of built-ins and macros.
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -8,23 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "controller/builtins/ChercheFermeture.h"
+#include "controller/values/ChercheFermeture.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/ulvo/CFormat.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
+#include "core/files/NombresTexte.h"
 
 namespace {
-
-// Operand slots of each nesting level of evaluation, kept for the thread's life: a
-// controller runs on one thread, and nested evaluations (brackets, calls) take the next level.
-struct PileOperandes {
-    std::vector<std::unique_ptr<CValeur[]>> niveaux;
-    int profondeur = 0;
-};
-thread_local PileOperandes t_operandes;
 
 bool Identifiant(char c)
 {
@@ -33,14 +25,13 @@ bool Identifiant(char c)
 
 } // namespace
 
-CMacro::NiveauOperandes::NiveauOperandes()
+CMacro::NiveauOperandes::NiveauOperandes(CMacro& macro)
+    : pile(macro.m_ulvo ? macro.m_ulvo->GetPileOperandes() : macro.m_pileOperandes),
+      valeurs(pile.Empile(CMacro::OPERANDES_MAX + 1))
 {
-    PileOperandes& p = t_operandes;
-    if (int(p.niveaux.size()) <= p.profondeur) p.niveaux.emplace_back(new CValeur[CMacro::OPERANDES_MAX + 1]);
-    valeurs = p.niveaux[size_t(p.profondeur++)].get();
 }
 
-CMacro::NiveauOperandes::~NiveauOperandes() { --t_operandes.profondeur; }
+CMacro::NiveauOperandes::~NiveauOperandes() { pile.Depile(); }
 
 // ---------------------------------------------------------------------------------------
 // Numbers
@@ -118,13 +109,12 @@ bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool format
     }
     ajoute(0);
     const char* debut = copie ? copie : grand.c_str();
-    char* fin = nullptr;
-    errno = 0;
-    const long long entier = std::strtoll(debut, &fin, 10);
+    const char* fin = nullptr;
+    const long entier = LitEntierTexte(debut, &fin); // saturated beyond the long range
     if (fin == debut) return false;
-    if (*fin == '.' || *fin == 'e' || *fin == 'E' || errno == ERANGE || entier < INT_MIN || entier > INT_MAX) {
-        char* finReel = nullptr;
-        const double x = std::strtod(debut, &finReel);
+    if (*fin == '.' || *fin == 'e' || *fin == 'E' || entier < INT_MIN || entier > INT_MAX) {
+        const char* finReel = nullptr;
+        const double x = LitReelTexte(debut, &finReel);
         if (finReel == debut) return false;
         resultat.SetValeur(x);
         if (reste) *reste = texte + (finReel - debut);
@@ -168,7 +158,7 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
         if (reste) *reste = p + 4;
         return true;
     }
-    NiveauOperandes niveau;
+    NiveauOperandes niveau(*this);
     CValeur* operandes = niveau.valeurs;
     Operateurs operateurs;
     int nOperandes = 0, nOperateurs = 0;
@@ -200,7 +190,7 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
         }
         if (nOperandes == OPERANDES_MAX) {
             SignaleErreurUlvo(m_ulvo, TexteMessageMacro(50).c_str(), texte);
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         CValeur& operande = operandes[nOperandes];
         operande.Libere();
@@ -335,7 +325,7 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
         char* fermeture = ChercheFermeture(p);
         if (*fermeture != m_fermante || fermeture == p) {
             SignaleErreurUlvo(m_ulvo, TexteMessageMacro(64).c_str(), p);
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         bool lu;
         char* r = p + 1;
@@ -363,7 +353,7 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
         char* fermeture = ChercheFermeture(p);
         if (*fermeture != '"' || fermeture == p) {
             SignaleErreurUlvo(m_ulvo, TexteMessageMacro(65).c_str(), p);
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         if (evalue) {
             std::string texte;
@@ -380,7 +370,7 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
     if (c == '\'') {
         if (!p[1] || p[2] != '\'') {
             SignaleErreurUlvo(m_ulvo, TexteMessageMacro(66).c_str(), p);
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         if (evalue) operande.SetValeur(p[1]);
         p += 3;
@@ -393,7 +383,7 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
             if (!f->valeur) {
                 SignaleErreurUlvo(m_ulvo, TexteMessageMacro(67).c_str(),
                                   f->code == FonctionInterne::CODE_MACRO ? f->macro->GetTexteNom() : f->nom);
-                throw 3;
+                throw CArret{ARRET_ERREUR};
             }
             if (evalue || (f->code == FonctionInterne::CODE_MACRO && f->macro->IsDecode()))
                 ExecuteFonction(f, &arguments, &operande, &r);
@@ -467,7 +457,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
 {
     if (evalue)
         if (const Compilee* c = Compilation(texte, 2)) {
-            NiveauOperandes niveau;
+            NiveauOperandes niveau(*this);
             CValeur* v = niveau.valeurs;
             EvalueCompilee(c->gauche, v, v[OPERANDES_MAX]);
             CValeur gauche(v[OPERANDES_MAX]);
@@ -487,7 +477,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
             char* fermeture = ChercheFermeture(p);
             if (*fermeture != m_fermante || fermeture == p) {
                 SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(61).c_str());
-                throw 3;
+                throw CArret{ARRET_ERREUR};
             }
             char* q = SauteBlancs(fermeture + 1);
             if (OperateurEn(q, 21, 22) || (!OperateurEn(q, 1, 9) && !OperateurEn(q, 11, 16))) {
@@ -499,20 +489,20 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
                     r = SauteBlancs(r);
                     if (*r) {
                         SignaleErreurUlvo(m_ulvo, TexteMessageMacro(62).c_str(), r);
-                        throw 3;
+                        throw CArret{ARRET_ERREUR};
                     }
                 }
                 p = fermeture + 1;
             }
         }
         if (!sousCondition) {
-            NiveauOperandes niveau;
+            NiveauOperandes niveau(*this);
             CValeur& gauche = niveau.valeurs[0];
             CValeur& droite = niveau.valeurs[1];
             char* r = p;
             if (!EvalueExpressionImpl(p, &r, gauche, false, evalue)) {
                 SignaleErreurUlvo(m_ulvo, TexteMessageMacro(50).c_str(), p);
-                throw 3;
+                throw CArret{ARRET_ERREUR};
             }
             p = SauteBlancs(r);
             if (IsFinTexte(*p)) {
@@ -522,7 +512,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
                 char* rd = d;
                 if (!EvalueExpressionImpl(d, &rd, droite, false, evalue)) {
                     SignaleErreurUlvo(m_ulvo, TexteMessageMacro(50).c_str(), d);
-                    throw 3;
+                    throw CArret{ARRET_ERREUR};
                 }
                 p = rd;
                 terme = evalue && Compare(o->code, o->tolerance, gauche, droite);
@@ -613,7 +603,7 @@ void CMacro::Affecte(char* texte, char** reste, CValeur& cible, bool formatNombr
         return;
     }
     SignaleErreurUlvo(m_ulvo, TexteMessageMacro(50).c_str(), texte);
-    throw 3;
+    throw CArret{ARRET_ERREUR};
 }
 
 // ---------------------------------------------------------------------------------------

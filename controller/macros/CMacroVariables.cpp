@@ -4,14 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/ChercheFermeture.h"
-#include "controller/builtins/DecoupeArguments.h"
+#include "controller/values/ChercheFermeture.h"
+#include "controller/expressions/DecoupeArguments.h"
 #include "controller/macros/CMacro.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
+#include "core/files/NombresTexte.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void CMacro::Declare(bool parametres, char* texte)
             while (*fin && !IsBlanc(*fin)) ++fin;
             const std::string nom(apres, fin);
             CMacro* m = m_ulvo ? m_ulvo->TrouveMacro(nom.c_str(), true) : nullptr;
-            if (!m) throw 3;
+            if (!m) throw CArret{ARRET_ERREUR};
             (ecriture ? trigW : trigR) = m;
             (ecriture ? nomW : nomR) = nom;
             (ecriture ? vuW : vuR) = true;
@@ -241,8 +242,8 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
             if (*r != '[') ErreurMacro(m_ulvo, 155, declarateur.c_str());
             ++r;
             for (;;) {
-                char* f = nullptr;
-                const long n = std::strtol(r, &f, 10);
+                const char* f = nullptr;
+                const long n = LitEntierTexte(r, &f);
                 if (f == r || racine.m_nbFormats >= NCRacine::FORMATS_MAX)
                     ErreurMacro(m_ulvo, 155, declarateur.c_str());
                 racine.m_formats[racine.m_nbFormats++] = int(n);
@@ -257,11 +258,11 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
         } else if (*r == '[') {
             ++r;
             for (;;) {
-                char* f = nullptr;
-                const long a = std::strtol(r, &f, 10);
+                const char* f = nullptr;
+                const long a = LitEntierTexte(r, &f);
                 if (f == r || *f != '-') ErreurMacro(m_ulvo, 154, declarateur.c_str());
                 r = f + 1;
-                const long b = std::strtol(r, &f, 10);
+                const long b = LitEntierTexte(r, &f);
                 if (f == r || (*f != ',' && *f != ']') || racine.m_nbPlages >= NCRacine::PLAGES_MAX)
                     ErreurMacro(m_ulvo, 154, declarateur.c_str());
                 racine.m_plages[racine.m_nbPlages][0] = int(a);
@@ -385,11 +386,11 @@ void CMacro::DeclareBuiltin(CValeur* arguments)
     CValeur valeurs[100];
     if (DecoupeArguments(arguments, valeurs, 100) != 1) {
         SignaleErreurUlvo(m_ulvo, TexteMessageMacro(29).c_str(), "DECLARE", 1);
-        throw 3;
+        throw CArret{ARRET_ERREUR};
     }
     if (!EvalueValeur(valeurs[0]) || !valeurs[0].IsTexte()) {
         SignaleErreurUlvo(m_ulvo, TexteMessageMacro(36).c_str(), "DECLARE", 1);
-        throw 3;
+        throw CArret{ARRET_ERREUR};
     }
     CMacro* cible = nullptr;
     if (m_ulvo) {
@@ -430,7 +431,7 @@ int CMacro::ResoutVariable(char* texte, char** reste, CMacroVar** variable, CVal
         char* fermante = ChercheFermeture(ouvrante);
         if (*fermante != ')') {
             SignaleErreurInterpreteur(m_ulvo, "%s", TexteMessageMacro(172).c_str());
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         const std::string interieur(ouvrante + 1, fermante);
         CValeur nom;
@@ -442,18 +443,18 @@ int CMacro::ResoutVariable(char* texte, char** reste, CMacroVar** variable, CVal
         }
         if (!lu) {
             SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(173).c_str(), interieur.c_str());
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         if (!nom.IsTexte()) {
             SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(174).c_str(), interieur.c_str());
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         std::string cible = nom.IsCaractere() ? std::string(1, nom.GetCaractere()) : std::string(nom.GetChaine());
         char* r = nullptr;
         const int id = ResoutVariable(cible.data(), &r, variable, element, positions, syntaxe);
         if (id < 0 || *r) {
             SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(173).c_str(), interieur.c_str());
-            throw 3;
+            throw CArret{ARRET_ERREUR};
         }
         if (reste) *reste = fermante + 1;
         return id;
@@ -564,7 +565,7 @@ int CMacro::ChercheAuto(char* texte, char** reste, CMacroVar** variable, CValeur
         if (ChercheParNom(vnom, &v) < 0) {
             if (!affectation && !racine.m_defaut) {
                 SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(153).c_str(), nom.c_str());
-                throw 3;
+                throw CArret{ARRET_ERREUR};
             }
             std::string declaration = racine.m_mots.IsTexte() ? racine.m_mots.GetChaine() : "";
             declaration += nom;
@@ -572,7 +573,7 @@ int CMacro::ChercheAuto(char* texte, char** reste, CMacroVar** variable, CValeur
             Declare(false, declaration.c_str());
             if (ChercheParNom(vnom, &v) < 0) {
                 SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(153).c_str(), nom.c_str());
-                throw 3;
+                throw CArret{ARRET_ERREUR};
             }
             v->SetAutoDeclaree(true);
         }

@@ -6,11 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "controller/builtins/CBloc.h"
-#include "controller/macros/MessagesMacro.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/ulvo/MessagesMacro.h"
 #include "controller/ulvo/CUlvo.h"
+#include "core/files/LignesTexte.h"
 #include "platform/win32/OuvreFichier.h"
-#include "controller/macros/TexteMacro.h"
+#include "controller/values/TexteMacro.h"
 
 namespace {
 
@@ -174,20 +175,14 @@ bool CProgram::Charge(const char* chemin)
 
     // Every line is one block, read whole.
     {
-        char* tampon = nullptr;
-        size_t taille = 0;
-        ssize_t n;
+        std::string ligne;
         int numero = 0;
         CBloc* dernier = nullptr;
-        while ((n = getline(&tampon, &taille, f)) >= 0) {
-            size_t fin = size_t(n);
-            while (fin > 0 && (tampon[fin - 1] == '\n' || tampon[fin - 1] == '\r')) --fin;
-            tampon[fin] = 0;
-            CBloc* b = new CBloc(++numero, tampon, dernier);
+        while (LitLigneFichier(f, ligne)) {
+            CBloc* b = new CBloc(++numero, ligne.c_str(), dernier);
             if (!m_premier) m_premier = b;
             dernier = b;
         }
-        std::free(tampon);
         std::fclose(f);
     }
 
@@ -207,7 +202,8 @@ bool CProgram::Charge(const char* chemin)
     const CUlvo::MotFormat& sprog = u->GetSprog();
     CProgram* courant = this;
     CProgram* nouveau = nullptr;
-    int etape = 115; // the message of a failure: 116 while start actions run, 115 while a block is decoded
+    int etape = 115;      // the message of a failure: 116 while start actions run, 115 while a block is decoded
+    bool signale = false; // the failure was reported where it was found
     auto actions = [&](const CString& texte) {
         if (texte.IsEmpty() || !u->EmpileActions(texte.c_str())) return false;
         etape = 116;
@@ -236,7 +232,10 @@ bool CProgram::Charge(const char* chemin)
                     u->SetPosition(nouveau, b, const_cast<char*>(apres));
                     actions(sprog.texte);
                     if (nouveau->m_nom.IsDefinie()) {
-                        if (!u->JointLignesSuite(courant)) throw 0;
+                        if (!u->JointLignesSuite(courant)) {
+                            signale = true;
+                            throw CArret{ARRET_ERREUR};
+                        }
                         if (courant->m_interne && b->m_precedent)
                             courant->m_interne->derniereLigne = b->m_precedent->m_ligne;
                         if (b->m_precedent) b->m_precedent->m_suivant = nullptr;
@@ -299,8 +298,8 @@ bool CProgram::Charge(const char* chemin)
             prepare(b);
             b = b->m_suivant;
         }
-    } catch (int code) {
-        if (code != 0) SignaleErreurUlvo(u, "%s", TexteMessageMacro(etape).c_str());
+    } catch (const CArret&) {
+        if (!signale) SignaleErreurUlvo(u, "%s", TexteMessageMacro(etape).c_str());
         if (nouveau) {
             nouveau->m_premier = nullptr;
             delete nouveau;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "controller/expressions/CFstrtok.h"
+#include "controller/values/CFstrtok.h"
 
 CFormat& CFormat::operator=(const CFormat& autre)
 {

@@ -1,9 +1,9 @@
-#include "controller/builtins/ChercheFermeture.h"
+#include "controller/values/ChercheFermeture.h"
 #include "controller/ulvo/CLangageFormules.h"
 
 #include <cstring>
 
-#include "controller/expressions/CFstrtok.h"
+#include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 
@@ -111,7 +111,7 @@ bool CLangageFormules::SauteCondition(CMacro* macro, const char* texte, const ch
     CValeur v;
     try {
         return EvalueExpression(macro, texte, reste, v);
-    } catch (int) {
+    } catch (const CArret&) {
         // A branch passed over is read for its form only; its values do not matter.
         return false;
     }
@@ -159,7 +159,7 @@ void CLangageFormules::ExecuteSimple(const char* texte, const char** reste)
 void CLangageFormules::Declare(const char* texte)
 {
     SignaleErreurUlvo(m_ulvo, CUlvo::TexteMessage(14).c_str(), texte);
-    throw 3;
+    throw CArret{ARRET_ERREUR};
 }
 
 bool CLangageFormules::SupprimeVariable(const char*) { return false; }

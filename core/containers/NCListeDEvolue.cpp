@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/files/LignesTexte.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
 
 NCListeDEvolue<CString>::~NCListeDEvolue() { Vide(); }
@@ -31,21 +32,22 @@ bool NCListeDEvolue<CString>::Lit(const char* chemin)
     return true;
 }
 
-bool NCListeDEvolue<CString>::Ecrit(const char* chemin)
+bool NCListeDEvolue<CString>::Ecrit(const char* chemin, CString* erreur)
 {
     const CString nom(chemin);
-    FILE* f = OuvreFichier(nom, "wt");
-    if (!f) return false;
-    bool ecrit = true;
+    FichierSortie f;
+    bool ecrit = f.Ouvre(nom);
     for (NCNoeudListeD<CString>* n = GetPremier(); n && ecrit; n = n->Suivant()) {
-        const CString& texte = n->valeur;
-        const size_t longueur = size_t(texte.GetLength());
-        if (longueur && std::fwrite(texte.c_str(), 1, longueur, f) != longueur) ecrit = false;
         const bool dernier = n->suivant == nullptr;
-        if (ecrit && !(dernier && m_sansFinDeLigne) && std::fputc('\n', f) == EOF) ecrit = false;
+        ecrit = f.Ecrit(n->valeur) && ((dernier && m_sansFinDeLigne) || f.Ecrit("\n"));
     }
-    if (std::fclose(f) != 0) ecrit = false;
-    if (!ecrit) return false;
+    if (ecrit) ecrit = f.Termine();
+    if (!ecrit) {
+        // A write that failed shows its reason at the end of the file.
+        if (f.IsOuvert()) f.Termine();
+        if (erreur) *erreur = f.GetErreur();
+        return false;
+    }
     m_nomFichier = nom;
     return true;
 }

@@ -33,9 +33,10 @@ public:
     // Empties the list and appends every line of the text file at chemin (lines of any
     // length; LF or CR LF ends). False when it cannot be opened; else remembers chemin.
     bool Lit(const char* chemin);
-    // Writes every string followed by a line feed. False when the file cannot be opened or
-    // written; else remembers chemin.
-    bool Ecrit(const char* chemin);
+    // Writes every string followed by a line feed, whole or not at all (a temporary file
+    // renamed over chemin; a link there is replaced). False, with the system's reason in
+    // erreur when given, when the file cannot be written whole; else remembers chemin.
+    bool Ecrit(const char* chemin, CString* erreur = nullptr);
     // The same on the remembered file name.
     bool Lit();
     bool Ecrit();

@@ -186,23 +186,23 @@ int NCFile::EcritCle(const char* cle, const CString& valeur)
 {
     if (!ASauts(valeur)) {
         std::fprintf(m_pFlux, "%s = %s\n", cle, valeur.c_str());
-        return 4;
+        return ECHANGE_Fait;
     }
     std::string echappe;
     EchappeSauts(valeur, echappe);
     std::fprintf(m_pFlux, "%s = %s\n", cle, echappe.c_str());
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::OuvreEcriture(const CString& nom)
 {
     m_nMode = MODE_Repos;
     m_sNomFichier = nom;
-    if (nom.IsEmpty()) return 1;
+    if (nom.IsEmpty()) return STATUT_NonOuvert;
     m_pFlux = OuvreFichier(nom, "wt");
-    if (!m_pFlux) return 1;
+    if (!m_pFlux) return STATUT_NonOuvert;
     m_nMode = MODE_Ecriture;
-    return 0;
+    return STATUT_Charge;
 }
 
 int NCFile::FermeEcriture()
@@ -211,7 +211,7 @@ int NCFile::FermeEcriture()
     if (std::fclose(m_pFlux) != 0) erreur = true;
     m_pFlux = nullptr;
     m_nMode = MODE_Repos;
-    return erreur ? 1 : 0;
+    return erreur ? STATUT_NonOuvert : STATUT_Charge;
 }
 
 // ---- sections ----
@@ -225,13 +225,13 @@ int NCFile::EchangeSection(const CString& nom)
         else
             std::fprintf(m_pFlux, "[%s:%s]\n", m_sPrefixe.c_str(), nom.c_str());
         SautLignes(1);
-        return 2;
+        return ECHANGE_Section;
     }
-    if (m_nMode != MODE_Lecture) return 0;
+    if (m_nMode != MODE_Lecture) return ECHANGE_Absent;
     m_pChapitreCourant = ChercheChapitre(NomComplet(m_sPrefixe, nom));
-    if (!m_pChapitreCourant) return 0;
+    if (!m_pChapitreCourant) return ECHANGE_Absent;
     m_pChapitreCourant->SetVisite(true);
-    return 2;
+    return ECHANGE_Section;
 }
 
 void NCFile::EntreSousSection(const CString& nom)
@@ -256,23 +256,25 @@ int NCFile::EchangeEnTete()
 {
     if (m_nMode == MODE_Ecriture) {
         std::fprintf(m_pFlux, "[[%s]]\n", m_sNomEnTete.c_str());
-        return 1;
+        return ECHANGE_EnTete;
     }
-    if (m_nMode != MODE_Lecture) return 0;
+    if (m_nMode != MODE_Lecture) return ECHANGE_Absent;
     CString nom(m_sNomEnTete);
-    return EchangeChaine("EnTete", nom) == 4 && nom == m_sNomEnTete ? 1 : 0;
+    return EchangeChaine("EnTete", nom) == ECHANGE_Fait && nom == m_sNomEnTete ? ECHANGE_EnTete : ECHANGE_Absent;
 }
 
 int NCFile::EchangeVersionFormat()
 {
     CString version(m_sVersionFormat);
-    return EchangeChaine("Version ft", version) == 4 && version == m_sVersionFormat ? 5 : 0;
+    return EchangeChaine("Version ft", version) == ECHANGE_Fait && version == m_sVersionFormat ? ECHANGE_Version
+                                                                                               : ECHANGE_Absent;
 }
 
 int NCFile::EchangeVersion(CString versionAttendue)
 {
     m_sVersionLue = versionAttendue;
-    return EchangeChaine("Version", m_sVersionLue) == 4 && m_sVersionLue == versionAttendue ? 5 : 0;
+    return EchangeChaine("Version", m_sVersionLue) == ECHANGE_Fait && m_sVersionLue == versionAttendue ? ECHANGE_Version
+                                                                                                       : ECHANGE_Absent;
 }
 
 bool NCFile::IsVersionMajeureDifferente() const
@@ -286,7 +288,7 @@ bool NCFile::IsVersionDifferente() const { return m_sVersionLue != m_sVersionObj
 
 int NCFile::SauveSous(const CString& nom)
 {
-    if (OuvreEcriture(nom) != 0) return STATUT_NonOuvert;
+    if (OuvreEcriture(nom) != STATUT_Charge) return STATUT_NonOuvert;
     EchangeEnTete();
     SautLignes(2);
     EchangeSection("Version");
@@ -295,7 +297,7 @@ int NCFile::SauveSous(const CString& nom)
     EchangeVersion(m_sVersionObjet);
     SautLignes(2);
     EchangeFichier();
-    if (FermeEcriture() != 0) return STATUT_NonOuvert;
+    if (FermeEcriture() != STATUT_Charge) return STATUT_NonOuvert;
     SetModifie(false);
     return STATUT_Charge;
 }
@@ -304,9 +306,9 @@ int NCFile::VerifieEnTeteEtVersion()
 {
     m_pChapitreCourant = PremierChapitre();
     if (!m_pChapitreCourant) return STATUT_EnTete;
-    if (EchangeEnTete() != 1) return STATUT_EnTete;
-    if (EchangeSection("Version") != 2) return STATUT_SansVersion;
-    if (EchangeVersionFormat() != 5) return STATUT_VersionFormat;
+    if (EchangeEnTete() != ECHANGE_EnTete) return STATUT_EnTete;
+    if (EchangeSection("Version") != ECHANGE_Section) return STATUT_SansVersion;
+    if (EchangeVersionFormat() != ECHANGE_Version) return STATUT_VersionFormat;
     return STATUT_Charge;
 }
 
@@ -335,7 +337,7 @@ void NCFile::FinCharge(bool differente, bool majeure)
 int NCFile::Charge(const CString& nom)
 {
     if (int statut = DebutCharge(nom)) return statut;
-    bool differente = EchangeVersion(m_sVersionObjet) != 5;
+    bool differente = EchangeVersion(m_sVersionObjet) != ECHANGE_Version;
     bool majeure = IsVersionMajeureDifferente();
     if (m_bConvertit && differente && majeure)
         EchangeAncienneVersion(m_sVersionLue);
@@ -362,7 +364,7 @@ bool NCFile::IsVersionCourante(const CString& nom)
     LitChapitres(nom, 20);
     // The version read stays that of the last load.
     CString versionLue(m_sVersionLue);
-    bool courante = VerifieEnTeteEtVersion() == 0 && EchangeVersion(m_sVersionObjet) == 5;
+    bool courante = VerifieEnTeteEtVersion() == STATUT_Charge && EchangeVersion(m_sVersionObjet) == ECHANGE_Version;
     m_sVersionLue = versionLue;
     m_nMode = MODE_Repos;
     return courante;
@@ -374,69 +376,69 @@ int NCFile::EchangeChaine(const char* cle, CString& valeur)
 {
     if (m_nMode == MODE_Ecriture) return EcritCle(cle, valeur);
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     valeur = RestaureSauts(ligne->Valeur());
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeEntier(const char* cle, int& valeur)
 {
     if (m_nMode == MODE_Ecriture) {
         std::fprintf(m_pFlux, "%s = %d\n", cle, valeur);
-        return 4;
+        return ECHANGE_Fait;
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitEntier(valeur);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeNonSigne(const char* cle, unsigned int& valeur)
 {
     if (m_nMode == MODE_Ecriture) {
         std::fprintf(m_pFlux, "%s = %d\n", cle, int(valeur));
-        return 4;
+        return ECHANGE_Fait;
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitNonSigne(valeur);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeReel(const char* cle, float& valeur)
 {
     if (m_nMode == MODE_Ecriture) {
         std::fprintf(m_pFlux, "%s = %f\n", cle, double(valeur));
-        return 4;
+        return ECHANGE_Fait;
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitReel(valeur);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeDouble(const char* cle, double& valeur)
 {
     if (m_nMode == MODE_Ecriture) {
         std::fprintf(m_pFlux, "%s = %e\n", cle, valeur);
-        return 4;
+        return ECHANGE_Fait;
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitDouble(valeur);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeBooleen(const char* cle, bool& valeur)
 {
     if (m_nMode == MODE_Ecriture) {
         std::fprintf(m_pFlux, "%s = %d\n", cle, valeur ? 1 : 0);
-        return 4;
+        return ECHANGE_Fait;
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitBooleen(valeur);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeAngle(const char* cle, float& radians)
@@ -447,9 +449,9 @@ int NCFile::EchangeAngle(const char* cle, float& radians)
         return EcritCle(cle, texte.Valeur());
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitAngle(radians);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeVecteur3D(const char* cle, NCVecteur3D& v)
@@ -460,9 +462,9 @@ int NCFile::EchangeVecteur3D(const char* cle, NCVecteur3D& v)
         return EcritCle(cle, texte.Valeur());
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitVecteur3D(v);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeVecteur2D(const char* cle, NCVecteur2D& v)
@@ -473,9 +475,9 @@ int NCFile::EchangeVecteur2D(const char* cle, NCVecteur2D& v)
         return EcritCle(cle, texte.Valeur());
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitVecteur2D(v);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeTabReels(const char* cle, int n, float* valeurs)
@@ -486,9 +488,9 @@ int NCFile::EchangeTabReels(const char* cle, int n, float* valeurs)
         return EcritCle(cle, texte.Valeur());
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitTabReels(valeurs, n);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeTabEntiers(const char* cle, int n, int* valeurs)
@@ -499,9 +501,9 @@ int NCFile::EchangeTabEntiers(const char* cle, int n, int* valeurs)
         return EcritCle(cle, texte.Valeur());
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitTabEntiers(valeurs, n);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeTabAngles(const char* cle, int n, float* radians)
@@ -512,9 +514,9 @@ int NCFile::EchangeTabAngles(const char* cle, int n, float* radians)
         return EcritCle(cle, texte.Valeur());
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitTabAngles(radians, n);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangePlages(const char* cle, int n, int* plages)
@@ -525,9 +527,9 @@ int NCFile::EchangePlages(const char* cle, int n, int* plages)
         return EcritCle(cle, texte.Valeur());
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitPlages(n, plages);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeCouleur(const char* cle, NCCouleur& couleur) { return ::EchangeCouleur(*this, cle, couleur); }
@@ -540,9 +542,9 @@ int NCFile::EchangeUIntV(const char* cle, NCUIntV& v)
         return EcritCle(cle, texte.Valeur());
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     ligne->LitUIntV(v);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeObjet(const char* cle, NCObjetFile& objet)
@@ -553,9 +555,9 @@ int NCFile::EchangeObjet(const char* cle, NCObjetFile& objet)
         return EcritCle(cle, texte);
     }
     const NCFileString* ligne = LigneLue(cle);
-    if (!ligne) return 0;
+    if (!ligne) return ECHANGE_Absent;
     objet.LitValeur(RestaureSauts(ligne->Valeur()));
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeArc2D(const char* cle, NCVecteur2D& centre, NCVecteur2D& debut, NCVecteur2D& fin,
@@ -566,7 +568,7 @@ int NCFile::EchangeArc2D(const char* cle, NCVecteur2D& centre, NCVecteur2D& debu
     EchangeVecteur2D(base + " start", debut);
     EchangeVecteur2D(base + " end", fin);
     EchangeNonSigne(base + " direction", direction);
-    return 4;
+    return ECHANGE_Fait;
 }
 
 int NCFile::EchangeRepere(const char* cle, NCRepere3D& repere)
@@ -575,8 +577,8 @@ int NCFile::EchangeRepere(const char* cle, NCRepere3D& repere)
     for (int j = 1; j <= 4; ++j) {
         float ligne[3] = {repere(1, j), repere(2, j), repere(3, j)};
         cleLigne.Format("%s %d", cle, j - 1);
-        if (EchangeTabReels(cleLigne, 3, ligne) == 4 && m_nMode == MODE_Lecture)
+        if (EchangeTabReels(cleLigne, 3, ligne) == ECHANGE_Fait && m_nMode == MODE_Lecture)
             for (int i = 1; i <= 3; ++i) repere(i, j) = ligne[i - 1];
     }
-    return 4;
+    return ECHANGE_Fait;
 }

@@ -34,6 +34,14 @@ public:
         STATUT_SansVersion = 4,       // no "Version" chapter, or chapters that no exchange handled
         STATUT_EnTete = 5,            // empty name, no chapter, or a first chapter without the expected header
     };
+    // Results of the exchangers of sections and keys.
+    enum {
+        ECHANGE_Absent = 0,  // not found, or no load or save runs
+        ECHANGE_EnTete = 1,  // the header matched (reading) or was written
+        ECHANGE_Section = 2, // the section was selected (reading) or written (writing)
+        ECHANGE_Fait = 4,    // the key was found or written
+        ECHANGE_Version = 5, // the version matched
+    };
 
     NCFile();
     NCFile(const CString& nomEnTete, const CString& versionObjet);
@@ -91,7 +99,7 @@ public:
     void SautLignes(int n);
 
     int EchangeEnTete();
-    // 2 when the section was selected (reading) or written (writing), 0 otherwise.
+    // ECHANGE_Section when the section was selected or written, ECHANGE_Absent otherwise.
     int EchangeSection(const CString& nom);
     // Nested objects: calls must be balanced.
     void EntreSousSection(const CString& nom);
@@ -104,8 +112,8 @@ public:
     int VerifieType(const CString& nom);
     bool IsVersionCourante(const CString& nom);
 
-    // Keyed exchangers: 4 found or written; 0 when the key is missing (the value is then left
-    // unchanged) or no load or save runs.
+    // Keyed exchangers: ECHANGE_Fait found or written; ECHANGE_Absent when the key is missing
+    // (the value is then left unchanged) or no load or save runs.
     int EchangeChaine(const char* cle, CString& valeur);
     int EchangeEntier(const char* cle, int& valeur);
     int EchangeNonSigne(const char* cle, unsigned int& valeur);

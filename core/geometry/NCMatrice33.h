@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry/NCAngle.h"
+#include "core/geometry/ErreursRepere.h"
 #include "core/geometry/NCVecteur3D.h"
 
 // A 3 x 3 float matrix, the rotation (or general linear) part of a frame: rows are
@@ -16,9 +17,9 @@ public:
     // Local Z axis onto the direction (see SetDirection).
     explicit NCMatrice33(const NCVecteur3D& direction);
 
-    NCMatrice33& operator=(const NCMatrice33& a);
+    NCMatrice33& operator=(const NCMatrice33& a) = default;
 
-    // m(j, i) for 1 <= i, j <= 3; throws the integer 0 otherwise.
+    // m(j, i) for 1 <= i, j <= 3; throws ERREUR_REPERE_INDICE otherwise.
     virtual float& operator()(int i, int j);
     // m(j, i), or 0 for an index outside 1..3.
     virtual float GetValeur(int i, int j) const;
@@ -56,13 +57,13 @@ public:
     void SetRotationAutour(const NCVecteur3D& direction, NCAngle angle);
     // false (output untouched) when |det| < 1e-20 or not a number.
     bool CalculeInverse(NCMatrice33& inverse) const;
-    // Throws the integer 1 for a singular matrix.
+    // Throws ERREUR_REPERE_SINGULIER for a singular matrix.
     NCMatrice33 Inverse() const;
     // ((m23 - m32) / 2, (m31 - m13) / 2, (m12 - m21) / 2).
     NCVecteur3D GetVecteurRotation() const;
     // In [0, pi].
     NCAngle GetAngleRotation() const;
     bool IsOrthonorme() const;
-    // Throws the integer 0 for a matrix that is not orthonormal (outputs untouched).
+    // Throws ERREUR_REPERE_INDICE for a matrix that is not orthonormal (outputs untouched).
     void GetAnglesEuler(float& psi, float& theta, float& phi) const;
 };

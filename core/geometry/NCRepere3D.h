@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry/NCAngle.h"
+#include "core/geometry/ErreursRepere.h"
 #include "core/geometry/NCVecteur3D.h"
 
 class NCMatrice33;
@@ -8,7 +9,7 @@ class NCMatrice33;
 // A frame (placement): a 4 x 4 float matrix whose rows are the X, Y and Z axes and
 // the origin, fourth column (0, 0, 0, 1). Points are row vectors: p' = p.M.
 // Element access is 1-based (component i, vector j). Bad indices throw the
-// integer 0, a singular inverse the integer 1.
+// integer ERREUR_REPERE_INDICE, a singular inverse ERREUR_REPERE_SINGULIER.
 class NCRepere3D {
 public:
     float m[4][4];
@@ -30,9 +31,9 @@ public:
     // Rotation rows from the matrix, origin o.
     NCRepere3D(const NCVecteur3D& o, const NCMatrice33& rotation);
 
-    NCRepere3D& operator=(const NCRepere3D& r);
+    NCRepere3D& operator=(const NCRepere3D& r) = default;
 
-    // Element i (1..3) of vector j (1..3 axes X, Y, Z; 4 origin): m[j - 1][i - 1]; throws 0 otherwise.
+    // Element i (1..3) of vector j (1..3 axes X, Y, Z; 4 origin): m[j - 1][i - 1]; throws ERREUR_REPERE_INDICE otherwise.
     virtual float& operator()(int i, int j);
     virtual float GetValeur(int i, int j) const;
     // Each rotation and origin value within tol (at most tol apart).
@@ -84,7 +85,7 @@ public:
     bool operator!=(const NCRepere3D& r) const { return !(*this == r); }
     // Unit axes within 0.001, right-handed within 1e-5.
     bool IsOrthonorme() const;
-    // These throw the integer 0 for a frame that is not orthonormal (outputs untouched).
+    // These throw ERREUR_REPERE_INDICE for a frame that is not orthonormal (outputs untouched).
     void GetAnglesEuler(float& psi, float& theta, float& phi) const;
     void GetAnglesEuler(NCAngle& psi, NCAngle& theta, NCAngle& phi) const;
     // az is also an input: kept in the gimbal-lock cases.
@@ -123,7 +124,7 @@ public:
     NCRepere3D& operator*=(const NCRepere3D& b);
     // The nine rotation values multiplied by k.
     NCRepere3D Echelle(float k) const;
-    // General inverse; throws the integer 1 when |det| < 1e-20.
+    // General inverse; throws ERREUR_REPERE_SINGULIER when |det| < 1e-20.
     NCRepere3D Inverse() const;
     // Inverse of an orthonormal frame (not checked): rotation transposed.
     NCRepere3D InverseOrthonorme() const;

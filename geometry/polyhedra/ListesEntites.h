@@ -6,6 +6,7 @@
 #include "core/containers/NCListeS.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "core/containers/NCTab.h"
+#include "geometry/polyhedra/NCTableEntites.h"
 
 // Small operations on the pointer lists of the mesh code: membership, unique append,
 // removal. The lists are short (the entities around one vertex or in one cell).
@@ -101,11 +102,11 @@ void RetireDeListeTab(NCListeTabFixe<T>& liste, const T& valeur)
     liste.SupprimeDernier();
 }
 
-// Calls f on each element of a chunked list in order, a chunk at a time instead of an index
-// lookup each; stops at the first call that returns true, and returns whether one did. The
-// list must not change meanwhile.
+// Calls f on each entry of a chunked list in order, holes (null entries) included, a chunk at
+// a time instead of an index lookup each; stops at the first call that returns true, and
+// returns whether one did. The list must not change meanwhile.
 template <class T, class F>
-bool ParcourtListeTab(const NCListeTabFixe<T>& liste, F f)
+bool ParcourtBlocs(const NCListeTabFixe<T>& liste, F f)
 {
     UINT reste = liste.GetNombre();
     const UINT taille = liste.GetTailleBloc();
@@ -116,6 +117,38 @@ bool ParcourtListeTab(const NCListeTabFixe<T>& liste, F f)
         reste -= n;
     }
     return false;
+}
+
+template <class T, class F>
+void ParcourtEntrees(const NCListeTabFixe<T>& liste, F f)
+{
+    ParcourtBlocs(liste, [&](const T& e) {
+        f(e);
+        return false;
+    });
+}
+
+// The same over the elements of a chunked list of pointers, passing over the holes that a
+// cell's index leaves (null entries).
+template <class T, class F>
+bool ParcourtListeTab(const NCListeTabFixe<T>& liste, F f)
+{
+    return ParcourtBlocs(liste, [&](const T& e) { return e && f(e); });
+}
+
+// Drops the null entries of a chunked list of pointers, the others keeping their order.
+template <class T>
+void TasseListeTab(NCListeTabFixe<T*>& liste)
+{
+    const UINT n = liste.GetNombre();
+    UINT gardes = 0;
+    for (UINT i = 0; i < n; ++i) {
+        T* e = *liste.Element(i);
+        if (!e) continue;
+        if (gardes != i) *liste.Element(gardes) = e;
+        ++gardes;
+    }
+    while (liste.GetNombre() > gardes) liste.SupprimeDernier();
 }
 
 // Appends the values to the list in their order, each once (repeats dropped, as AjouteUnique
@@ -148,7 +181,7 @@ void AjouteSansDoublons(NCListeS<T*>& liste, const std::vector<T*>& valeurs)
 // entity's number. A pointer to a deleted entity whose place is now held by an active
 // one (compaction) becomes null, as does a number outside the new table.
 template <class T>
-T* RecaleEntite(T* ancien, NCTab<T>& table)
+T* RecaleEntite(T* ancien, NCTableEntites<T>& table)
 {
     if (!ancien) return nullptr;
     const int n = ancien->numero;

@@ -1,6 +1,7 @@
 #include "geometry/polyhedra/NCArete.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/geometry/NCAngle.h"
 #include "core/geometry/TestsGeometriques.h"
@@ -253,13 +254,11 @@ void NCArete::VideSommetsProches()
 
 bool NCArete::ExisteDoublon() const
 {
+    std::vector<NCArete*> candidates;
     for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
-        NCBox* boite = n->valeur;
-        const UINT nombre = boite->aretes.GetNombre();
-        for (UINT i = 0; i < nombre; ++i) {
-            const NCArete* a = *boite->aretes.Element(i);
-            if (a != this && a->actif && a->APourSommet(sommets[0]) && a->APourSommet(sommets[1])) return true;
-        }
+        n->valeur->AretesDe(sommets[0], candidates);
+        for (const NCArete* a : candidates)
+            if (a != this && a->actif && a->APourSommet(sommets[1])) return true;
     }
     return false;
 }
@@ -267,13 +266,11 @@ bool NCArete::ExisteDoublon() const
 int NCArete::AretesSuperposees(NCListeS<NCArete*>& liste) const
 {
     liste.Vide();
+    std::vector<NCArete*> candidates;
     for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
-        NCBox* boite = n->valeur;
-        const UINT nombre = boite->aretes.GetNombre();
-        for (UINT i = 0; i < nombre; ++i) {
-            NCArete* a = *boite->aretes.Element(i);
-            if (a != this && a->APourSommet(sommets[0]) && a->APourSommet(sommets[1])) AjouteUnique(liste, a);
-        }
+        n->valeur->AretesDe(sommets[0], candidates);
+        for (NCArete* a : candidates)
+            if (a != this && a->APourSommet(sommets[1])) AjouteUnique(liste, a);
     }
     return int(liste.GetNombre());
 }

@@ -1,5 +1,6 @@
 #include "geometry/polyhedra/NCBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/geometry/NCLin.h"
@@ -8,7 +9,9 @@
 #include "geometry/polyhedra/ChevauchementsTriangles.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCArete.h"
+#include "geometry/polyhedra/NCBox3.h"
 #include "geometry/polyhedra/NCFacette.h"
+#include "geometry/polyhedra/NCIndexCellule.h"
 #include "geometry/polyhedra/NCSommet.h"
 
 namespace NCPolyTool {
@@ -109,24 +112,38 @@ bool NCBoxFace::CoupeArete(const NCArete& arete, float tol) const
 
 void NCBox::SetBoite(const NCVecteur3D& mini, const NCVecteur3D& maxi)
 {
-    const NCVecteur3D a = mini;
-    const NCVecteur3D b = maxi;
-    coins[0] = NCVecteur3D(a.x, a.y, a.z);
-    coins[1] = NCVecteur3D(a.x, a.y, b.z);
-    coins[2] = NCVecteur3D(a.x, b.y, b.z);
-    coins[3] = NCVecteur3D(a.x, b.y, a.z);
-    coins[4] = NCVecteur3D(b.x, a.y, b.z);
-    coins[5] = NCVecteur3D(b.x, a.y, a.z);
-    coins[6] = NCVecteur3D(b.x, b.y, a.z);
-    coins[7] = NCVecteur3D(b.x, b.y, b.z);
-    minimum = &coins[0];
-    maximum = &coins[7];
-    faces[0].Set(0, NCVecteur3D(-1.0f, 0.0f, 0.0f), coins[0], coins[1], coins[2], coins[3]);
-    faces[1].Set(1, NCVecteur3D(0.0f, -1.0f, 0.0f), coins[0], coins[5], coins[4], coins[1]);
-    faces[2].Set(0, NCVecteur3D(1.0f, 0.0f, 0.0f), coins[5], coins[6], coins[7], coins[4]);
-    faces[3].Set(1, NCVecteur3D(0.0f, 1.0f, 0.0f), coins[3], coins[2], coins[7], coins[6]);
-    faces[4].Set(2, NCVecteur3D(0.0f, 0.0f, -1.0f), coins[0], coins[3], coins[6], coins[5]);
-    faces[5].Set(2, NCVecteur3D(0.0f, 0.0f, 1.0f), coins[1], coins[4], coins[7], coins[2]);
+    bornes[0] = NCVecteur3D(mini.x, mini.y, mini.z);
+    bornes[1] = NCVecteur3D(maxi.x, maxi.y, maxi.z);
+    minimum = &bornes[0];
+    maximum = &bornes[1];
+    delete m_formes.exchange(nullptr);
+}
+
+const NCBox::Formes& NCBox::Geometrie() const
+{
+    if (const Formes* f = m_formes.load(std::memory_order_acquire)) return *f;
+    Formes* f = new Formes;
+    const NCVecteur3D a = bornes[0];
+    const NCVecteur3D b = bornes[1];
+    NCVecteur3D* c = f->coins;
+    c[0] = NCVecteur3D(a.x, a.y, a.z);
+    c[1] = NCVecteur3D(a.x, a.y, b.z);
+    c[2] = NCVecteur3D(a.x, b.y, b.z);
+    c[3] = NCVecteur3D(a.x, b.y, a.z);
+    c[4] = NCVecteur3D(b.x, a.y, b.z);
+    c[5] = NCVecteur3D(b.x, a.y, a.z);
+    c[6] = NCVecteur3D(b.x, b.y, a.z);
+    c[7] = NCVecteur3D(b.x, b.y, b.z);
+    f->faces[0].Set(0, NCVecteur3D(-1.0f, 0.0f, 0.0f), c[0], c[1], c[2], c[3]);
+    f->faces[1].Set(1, NCVecteur3D(0.0f, -1.0f, 0.0f), c[0], c[5], c[4], c[1]);
+    f->faces[2].Set(0, NCVecteur3D(1.0f, 0.0f, 0.0f), c[5], c[6], c[7], c[4]);
+    f->faces[3].Set(1, NCVecteur3D(0.0f, 1.0f, 0.0f), c[3], c[2], c[7], c[6]);
+    f->faces[4].Set(2, NCVecteur3D(0.0f, 0.0f, -1.0f), c[0], c[3], c[6], c[5]);
+    f->faces[5].Set(2, NCVecteur3D(0.0f, 0.0f, 1.0f), c[1], c[4], c[7], c[2]);
+    Formes* attendu = nullptr;
+    if (m_formes.compare_exchange_strong(attendu, f, std::memory_order_acq_rel)) return *f;
+    delete f;
+    return *attendu;
 }
 
 bool NCBox::ContientPoint(const NCVecteur3D& p, float tol) const
@@ -175,9 +192,19 @@ NCSommet* NCBox::TrouveSommet(const NCVecteur3D& p, float tol)
 
 NCArete* NCBox::TrouveArete(const NCSommet* a, const NCSommet* b)
 {
+    auto joint = [&](const NCArete* e) {
+        return (e->sommets[0] == a && e->sommets[1] == b) || (e->sommets[0] == b && e->sommets[1] == a);
+    };
+    if (grille && grille->indexOuvert) {
+        std::vector<NCArete*> candidates;
+        AretesDe(a, candidates);
+        for (NCArete* e : candidates)
+            if (joint(e)) return e;
+        return nullptr;
+    }
     NCArete* trouve = nullptr;
     ParcourtListeTab(aretes, [&](NCArete* e) {
-        if ((e->sommets[0] == a && e->sommets[1] == b) || (e->sommets[0] == b && e->sommets[1] == a)) trouve = e;
+        if (joint(e)) trouve = e;
         return trouve != nullptr;
     });
     return trouve;
@@ -190,8 +217,11 @@ bool NCBox::IntersecteArete(const NCArete& arete, float tol) const
     const NCVecteur3D& s1 = *arete.sommets[1];
     if (ContientPoint(s0, tol) || ContientPoint(s1, tol)) return true;
     const NCVecteur3D d = s1 - s0;
-    for (const NCBoxFace& face : faces)
+    const NCBoxFace* faces = Faces();
+    for (int k = 0; k < 6; ++k) {
+        const NCBoxFace& face = faces[k];
         if (face.plan.m_Normale.ProduitScalaire(d) > -tol && face.CoupeArete(arete, tol)) return true;
+    }
     return false;
 }
 
@@ -211,35 +241,191 @@ bool NCBox::IntersecteFacette(const NCFacette& facette, float tol) const
     return ChevauchementTriangleBoite(centre, demi, p[0], p[1], p[2]) > 0;
 }
 
+NCBox::~NCBox()
+{
+    delete index;
+    delete m_formes.load();
+}
+
 void NCBox::AjouteSommet(NCSommet* s)
 {
     *sommets.AjouteElement() = s;
     *s->boites.AjouteElement() = this;
+    if (index && !index->AjouteSommet(*this, s)) RenonceIndex();
 }
 
 void NCBox::AjouteArete(NCArete* a)
 {
     *aretes.AjouteElement() = a;
     *a->boites.AjouteElement() = this;
+    if (index && !index->AjouteArete(*this, a)) RenonceIndex();
 }
 
 void NCBox::AjouteFacette(NCFacette* f)
 {
     *facettes.AjouteElement() = f;
     *f->boites.AjouteElement() = this;
+    if (index && !index->AjouteFacette(*this, f)) RenonceIndex();
 }
 
-void NCBox::RetireSommet(const NCSommet* s) { RetireDeListeTab(sommets, const_cast<NCSommet*>(s)); }
+// The entry of the entity becomes a hole when the index knows its place. An entity the
+// index does not find under its vertices but the list holds (its vertices changed in the
+// cell) ends the index: the list is then walked.
+template <class T>
+void NCBox::Retire(NCListeTabFixe<T*>& liste, const T* e, int64_t (NCIndexCellule::*retire)(const T*),
+                   T*& (NCIndexCellule::*entree)(uint32_t))
+{
+    if (index) {
+        const int64_t p = (index->*retire)(e);
+        if (p >= 0) {
+            (index->*entree)(uint32_t(p)) = nullptr;
+            trous = true;
+            return;
+        }
+        if (ParcourtListeTab(liste, [&](T* x) { return x == e; })) RenonceIndex();
+    }
+    RetireDeListeTab(liste, const_cast<T*>(e));
+}
 
-void NCBox::RetireArete(const NCArete* a) { RetireDeListeTab(aretes, const_cast<NCArete*>(a)); }
+void NCBox::RetireSommet(const NCSommet* s)
+{
+    Retire(sommets, s, &NCIndexCellule::RetireSommet, &NCIndexCellule::Sommet);
+}
 
-void NCBox::RetireFacette(const NCFacette* f) { RetireDeListeTab(facettes, const_cast<NCFacette*>(f)); }
+void NCBox::RetireArete(const NCArete* a) { Retire(aretes, a, &NCIndexCellule::RetireArete, &NCIndexCellule::Arete); }
+
+void NCBox::RetireFacette(const NCFacette* f)
+{
+    Retire(facettes, f, &NCIndexCellule::RetireFacette, &NCIndexCellule::Facette);
+}
 
 void NCBox::VideEntites()
 {
+    delete index;
+    index = nullptr;
+    trous = false;
     sommets.Vide();
     aretes.Vide();
     facettes.Vide();
+}
+
+NCIndexCellule* NCBox::Index()
+{
+    if (index) return index;
+    if (!grille || !grille->indexOuvert || sansIndex) return nullptr;
+    index = new NCIndexCellule;
+    grille->NoteCellule(this);
+    if (!index->Construit(*this)) RenonceIndex();
+    return index;
+}
+
+void NCBox::RenonceIndex()
+{
+    delete index;
+    index = nullptr;
+    sansIndex = true;
+    if (grille) grille->NoteCellule(this);
+    if (!trous) return;
+    TasseListeTab(sommets);
+    TasseListeTab(aretes);
+    TasseListeTab(facettes);
+    trous = false;
+}
+
+void NCBox::FermeIndex()
+{
+    delete index;
+    index = nullptr;
+    sansIndex = false;
+    if (!trous) return;
+    TasseListeTab(sommets);
+    TasseListeTab(aretes);
+    TasseListeTab(facettes);
+    trous = false;
+}
+
+namespace {
+
+// The entries of the list whose entity the test accepts, in list order: through the
+// positions the index files under the keys when there is one (merged in order, each entry
+// once), checked against the walk when the grid asks for it.
+template <class T, class Entree, class Test>
+void EntreesDe(NCBox3* grille, NCListeTabFixe<T*>& liste, const NCIndexCellule::Positions* const* positions, int cles,
+               bool parIndex, Entree entree, Test test, std::vector<T*>& sortie)
+{
+    sortie.clear();
+    if (parIndex) {
+        if (cles == 1) {
+            if (positions[0])
+                for (uint32_t p : *positions[0])
+                    if (T* e = entree(p); e && test(*e)) sortie.push_back(e);
+        } else {
+            std::vector<uint32_t> toutes;
+            for (int k = 0; k < cles; ++k)
+                if (positions[k]) toutes.insert(toutes.end(), positions[k]->begin(), positions[k]->end());
+            std::sort(toutes.begin(), toutes.end());
+            toutes.erase(std::unique(toutes.begin(), toutes.end()), toutes.end());
+            for (uint32_t p : toutes)
+                if (T* e = entree(p); e && test(*e)) sortie.push_back(e);
+        }
+        if (!grille->controleIndex) return;
+    }
+    std::vector<T*> parcours;
+    ParcourtListeTab(liste, [&](T* e) {
+        if (test(*e)) parcours.push_back(e);
+        return false;
+    });
+    if (parIndex) {
+        ++grille->controlesIndex;
+        if (parcours == sortie) return;
+        ++grille->ecartsIndex;
+    }
+    sortie.swap(parcours);
+}
+
+} // namespace
+
+void NCBox::AretesDe(const NCSommet* v, std::vector<NCArete*>& liste)
+{
+    NCIndexCellule* i = Index();
+    const NCIndexCellule::Positions* positions[1] = {i ? i->Aretes(v) : nullptr};
+    EntreesDe(
+        grille, aretes, positions, 1, i != nullptr, [&](uint32_t p) { return i->Arete(p); },
+        [&](const NCArete& a) { return a.APourSommet(v); }, liste);
+}
+
+void NCBox::FacettesDe(const NCSommet* v, std::vector<NCFacette*>& liste)
+{
+    NCIndexCellule* i = Index();
+    const NCIndexCellule::Positions* positions[1] = {i ? i->Facettes(v) : nullptr};
+    EntreesDe(
+        grille, facettes, positions, 1, i != nullptr, [&](uint32_t p) { return i->Facette(p); },
+        [&](const NCFacette& f) { return f.APourSommet(v); }, liste);
+}
+
+void NCBox::AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste)
+{
+    NCIndexCellule* i = Index();
+    const NCIndexCellule::Positions* positions[2] = {nullptr, nullptr};
+    if (i)
+        for (int k = 0; k < 2; ++k) positions[k] = i->Aretes(a.sommets[k]);
+    EntreesDe(
+        grille, aretes, positions, 2, i != nullptr, [&](uint32_t p) { return i->Arete(p); },
+        [&](const NCArete& e) { return e.APourSommet(a.sommets[0]) || e.APourSommet(a.sommets[1]); }, liste);
+}
+
+void NCBox::FacettesDesCoins(const NCFacette& f, std::vector<NCFacette*>& liste)
+{
+    NCIndexCellule* i = Index();
+    const NCIndexCellule::Positions* positions[3] = {nullptr, nullptr, nullptr};
+    if (i)
+        for (int k = 0; k < 3; ++k) positions[k] = i->Facettes(f.sommets[k]);
+    EntreesDe(
+        grille, facettes, positions, 3, i != nullptr, [&](uint32_t p) { return i->Facette(p); },
+        [&](const NCFacette& g) {
+            return g.APourSommet(f.sommets[0]) || g.APourSommet(f.sommets[1]) || g.APourSommet(f.sommets[2]);
+        },
+        liste);
 }
 
 } // namespace NCPolyTool

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
 #include "core/containers/NCListeTabFixe.h"
 #include "core/geometry/NCPln.h"
 #include "core/geometry/NCVecteur3D.h"
@@ -7,7 +11,9 @@
 namespace NCPolyTool {
 
 class NCArete;
+class NCBox3;
 class NCFacette;
+class NCIndexCellule;
 class NCSommet;
 
 // One face of a cell: its axis, outward plane, corners (pointers into the cell) and
@@ -39,22 +45,32 @@ public:
     int indiceX = 0;
     int indiceY = 0;
     int indiceZ = 0;
-    NCVecteur3D coins[8];
-    NCVecteur3D* minimum = &coins[0];
-    NCVecteur3D* maximum = &coins[7];
-    NCBoxFace faces[6];
+    // The minimum and maximum corners; the eight corners and the six faces are made from
+    // them when first asked for (Coins, Faces), since most cells of a grid never need them.
+    NCVecteur3D bornes[2];
+    NCVecteur3D* minimum = &bornes[0];
+    NCVecteur3D* maximum = &bornes[1];
     NCListeTabFixe<NCSommet*> sommets{50};
     NCListeTabFixe<NCArete*> aretes{50};
     NCListeTabFixe<NCFacette*> facettes{50};
+    // The grid that holds the cell (null for a box on its own), and the cell's index while
+    // the grid keeps one (NCBox3::OuvreIndex): the lists may then hold holes (null entries).
+    NCBox3* grille = nullptr;
+    NCIndexCellule* index = nullptr;
+    bool trous = false;
+    bool sansIndex = false;
 
     NCBox() = default;
     NCBox(const NCBox&) = delete;
     NCBox& operator=(const NCBox&) = delete;
-    virtual ~NCBox() = default;
+    virtual ~NCBox();
 
     void SetBoite(const NCVecteur3D& mini, const NCVecteur3D& maxi);
-    NCVecteur3D GetMin() const { return coins[0]; }
-    NCVecteur3D GetMax() const { return coins[7]; }
+    NCVecteur3D GetMin() const { return bornes[0]; }
+    NCVecteur3D GetMax() const { return bornes[1]; }
+    // Corners 0 to 7 and faces 0 to 5 in their numbering, made on first use.
+    const NCVecteur3D* Coins() const { return Geometrie().coins; }
+    const NCBoxFace* Faces() const { return Geometrie().faces; }
     bool ContientPoint(const NCVecteur3D& p, float tol) const;
     // Near the boundary within tol: true with the outward normal of the face it is near.
     bool SurBord(const NCVecteur3D& p, float tol, NCVecteur3D* normale = nullptr) const;
@@ -74,6 +90,35 @@ public:
 
     // Empties the three entity lists (the entities must forget the cell themselves).
     void VideEntites();
+
+    // The edges (facets) of the cell's list that have v as an end (a corner), in list order,
+    // into the vector (emptied first): through the cell's index while the grid keeps one,
+    // else by a walk of the list (where an entity listed twice comes twice).
+    void AretesDe(const NCSommet* v, std::vector<NCArete*>& liste);
+    void FacettesDe(const NCSommet* v, std::vector<NCFacette*>& liste);
+    // The same for the edges that have an end of a, and the facets that have a corner of f
+    // (a and f themselves among them when listed).
+    void AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste);
+    void FacettesDesCoins(const NCFacette& f, std::vector<NCFacette*>& liste);
+    // Drops the index and packs the lists (holes out, order kept).
+    void FermeIndex();
+
+private:
+    struct Formes {
+        NCVecteur3D coins[8];
+        NCBoxFace faces[6];
+    };
+    // Made once from the bounds by whichever thread asks first.
+    mutable std::atomic<Formes*> m_formes{nullptr};
+    const Formes& Geometrie() const;
+
+    // The index of the cell, built on first use while the grid keeps one; null otherwise.
+    NCIndexCellule* Index();
+    // Gives up the index of a cell whose positions no longer name one entry each.
+    void RenonceIndex();
+    template <class T>
+    void Retire(NCListeTabFixe<T*>& liste, const T* e, int64_t (NCIndexCellule::*retire)(const T*),
+                T*& (NCIndexCellule::*entree)(uint32_t));
 };
 
 } // namespace NCPolyTool

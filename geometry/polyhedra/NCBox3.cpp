@@ -7,6 +7,7 @@
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCArete.h"
 #include "geometry/polyhedra/NCFacette.h"
+#include "geometry/polyhedra/NCIndexCellule.h"
 #include "geometry/polyhedra/NCSommet.h"
 
 namespace NCPolyTool {
@@ -38,6 +39,7 @@ NCBox3::~NCBox3() { Vide(); }
 
 void NCBox3::Vide()
 {
+    FermeIndex();
     if (!grille) return;
     for (int i = 0; i < nx; ++i) {
         for (int j = 0; j < ny; ++j) delete[] grille[i][j];
@@ -73,6 +75,7 @@ void NCBox3::Construit(int nxDemande, int nyDemande, int nzDemande, const NCBoit
         for (int j = 0; j < ny; ++j) {
             for (int k = 0; k < nz; ++k) {
                 NCBox& c = grille[i][j][k];
+                c.grille = this;
                 c.indiceX = i;
                 c.indiceY = j;
                 c.indiceZ = k;
@@ -239,6 +242,25 @@ void NCBox3::VideEntites()
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j)
             for (int k = 0; k < nz; ++k) grille[i][j][k].VideEntites();
+}
+
+void NCBox3::OuvreIndex() { indexOuvert = true; }
+
+void NCBox3::FermeIndex()
+{
+    indexOuvert = false;
+    std::sort(cellulesIndex.begin(), cellulesIndex.end());
+    cellulesIndex.erase(std::unique(cellulesIndex.begin(), cellulesIndex.end()), cellulesIndex.end());
+    for (NCBox* c : cellulesIndex) c->FermeIndex();
+    cellulesIndex.clear();
+}
+
+void NCBox3::OublieIndex()
+{
+    for (NCBox* c : cellulesIndex) {
+        delete c->index;
+        c->index = nullptr;
+    }
 }
 
 } // namespace NCPolyTool

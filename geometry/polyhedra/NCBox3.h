@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/geometry/NCBoite3D.h"
 #include "geometry/polyhedra/NCBox.h"
 
@@ -36,11 +38,51 @@ public:
     // Empties the entity lists of every cell.
     void VideEntites();
 
+    // While open, each cell asked for the edges or facets of a vertex keeps an index of its
+    // entities by vertex (NCIndexCellule), so that the answer costs what the vertex has, not
+    // what the cell holds; the answers and the lists' order stay those of the walks. Closing
+    // drops the indexes and packs the lists. The steps that open it change an entity's
+    // vertices only while it is out of the grid.
+    bool indexOuvert = false;
+    // Check: every answer of an index is compared with a walk of the list (which then gives
+    // the answer); the answers compared and those that differed.
+    bool controleIndex = false;
+    long controlesIndex = 0;
+    long ecartsIndex = 0;
+    void OuvreIndex();
+    void FermeIndex();
+    // The tables moved: the indexes, keyed by the old addresses, are dropped (built again on
+    // demand from the remapped lists).
+    void OublieIndex();
+    // A cell that made an index or holes, to pack when the index closes.
+    void NoteCellule(NCBox* cellule) { cellulesIndex.push_back(cellule); }
+
+    // Keeps the grid's index open over a scope (closed on the way out, thrown or not).
+    class PorteeIndex {
+    public:
+        explicit PorteeIndex(NCBox3& g) : m_grille(g), m_ouvert(!g.indexOuvert)
+        {
+            if (m_ouvert) g.OuvreIndex();
+        }
+        PorteeIndex(const PorteeIndex&) = delete;
+        PorteeIndex& operator=(const PorteeIndex&) = delete;
+        ~PorteeIndex()
+        {
+            if (m_ouvert) m_grille.FermeIndex();
+        }
+
+    private:
+        NCBox3& m_grille;
+        bool m_ouvert;
+    };
+
 private:
     // First and last index along one axis whose widened range strictly holds v; false when none.
     bool PlageAxe(int axe, float v, int& premier, int& dernier) const;
     float MinCellule(int axe, int n) const;
     float MaxCellule(int axe, int n) const;
+
+    std::vector<NCBox*> cellulesIndex;
 };
 
 } // namespace NCPolyTool

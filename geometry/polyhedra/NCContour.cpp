@@ -174,7 +174,7 @@ void Numeros(const NCListeS<T*>& liste, std::vector<int>& numeros)
 }
 
 template <class T>
-void DepuisNumeros(NCListeS<T*>& liste, const std::vector<int>& numeros, NCTab<T>& table)
+void DepuisNumeros(NCListeS<T*>& liste, const std::vector<int>& numeros, NCTableEntites<T>& table)
 {
     liste.NCListeS<T*>::Vide(); // the list itself, not the whole contour
     for (int k : numeros)
@@ -392,7 +392,7 @@ auto NCContour::NouvelleEntite(NCPolyedre& polyedre, bool* deplace, bool plein, 
     bool bouge = false;
     auto* nouvelle = creation(bouge);
     if (bouge && plein) {
-        NCTab<NCSommet>& ts = *polyedre.tabSommets;
+        NCTableEntites<NCSommet>& ts = *polyedre.tabSommets;
         centre = (numeroCentre >= 0 && UINT(numeroCentre) < ts.GetNombre()) ? &ts.GetElements()[numeroCentre] : nullptr;
         DepuisNumeros(sommets, nSommets, ts);
         DepuisNumeros(static_cast<NCListeS<NCArete*>&>(*this), nAretes, *polyedre.tabAretes);
@@ -677,10 +677,11 @@ int NCContour::SupprimeFacettesInterieures(NCListeS<NCFacette*>& voisines, float
     BoitesDesFacettes(cellules);
     for (NCNoeudListeS<NCBox*>* c = cellules.GetPremier(); c; c = c->Suivant()) {
         NCBox* cellule = c->valeur;
-        // Deleting a facet takes it out of the list being walked: the index stays.
+        // Deleting a facet takes it out of the list being walked (or leaves a hole there
+        // while the grid keeps an index): the index stays.
         for (UINT i = 0; i < cellule->facettes.GetNombre();) {
             NCFacette* g = *cellule->facettes.Element(i);
-            const bool interieure = !ContientElement(facettes, g) && ContientElement(sommets, g->sommets[0]) &&
+            const bool interieure = g && !ContientElement(facettes, g) && ContientElement(sommets, g->sommets[0]) &&
                                     ContientElement(sommets, g->sommets[1]) &&
                                     ContientElement(sommets, g->sommets[2]) && FacetteDansPrisme(*g, t);
             if (!interieure) {
@@ -711,7 +712,7 @@ std::vector<int> NumerosDe(const std::vector<T*>& v)
 }
 
 template <class T>
-void Resout(std::vector<T*>& v, const std::vector<int>& numeros, NCTab<T>& table)
+void Resout(std::vector<T*>& v, const std::vector<int>& numeros, NCTableEntites<T>& table)
 {
     for (size_t i = 0; i < v.size(); ++i)
         v[i] = (numeros[i] >= 0 && UINT(numeros[i]) < table.GetNombre()) ? &table.GetElements()[numeros[i]] : nullptr;
@@ -994,7 +995,7 @@ bool NCContour::ConstruitBord(NCFacette* f1, NCFacette* f2, NCSommet* v, float t
         const UINT nb = c->valeur->facettes.GetNombre();
         for (UINT i = 0; i < nb; ++i) {
             NCFacette* g = *c->valeur->facettes.Element(i);
-            if (g->actif && !ContientElement(facettes, g) && g->ContientPoint(*v, taille))
+            if (g && g->actif && !ContientElement(facettes, g) && g->ContientPoint(*v, taille))
                 *facettes.AjouteElement() = g;
         }
     }
@@ -1269,7 +1270,7 @@ bool NCContour::Bouche(NCPolyedre& polyedre, NCListeS<NCSommet*>& boucle, NCList
         for (const NCFacette& t : T)
             for (NCSommet* c : t.sommets) nCoins.push_back(c ? c->numero : -1);
         polyedre.Agrandit(std::max({besoinF, besoinA, 1000}));
-        NCTab<NCSommet>& ts = *polyedre.tabSommets;
+        NCTableEntites<NCSommet>& ts = *polyedre.tabSommets;
         Resout(donnee, nDonnee, ts);
         Resout(propre, nPropre, ts);
         Resout(aretes, nAretes, *polyedre.tabAretes);

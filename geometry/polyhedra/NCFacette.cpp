@@ -627,15 +627,15 @@ bool MemesSommets(const NCFacette& g, const NCFacette& f)
 
 } // namespace
 
+// A facet with all the corners of another has its first corner: the cells are asked for the
+// facets of that corner.
 bool NCFacette::ExisteDoublon() const
 {
+    std::vector<NCFacette*> candidates;
     for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
-        NCBox* boite = n->valeur;
-        const UINT nombre = boite->facettes.GetNombre();
-        for (UINT i = 0; i < nombre; ++i) {
-            const NCFacette* g = *boite->facettes.Element(i);
+        n->valeur->FacettesDe(sommets[0], candidates);
+        for (const NCFacette* g : candidates)
             if (g != this && g->actif && MemesSommets(*this, *g)) return true;
-        }
     }
     return false;
 }
@@ -643,29 +643,25 @@ bool NCFacette::ExisteDoublon() const
 int NCFacette::FacettesSuperposees(NCListeS<NCFacette*>& liste) const
 {
     liste.Vide();
+    std::vector<NCFacette*> candidates;
     for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
-        NCBox* boite = n->valeur;
-        const UINT nombre = boite->facettes.GetNombre();
-        for (UINT i = 0; i < nombre; ++i) {
-            NCFacette* g = *boite->facettes.Element(i);
+        n->valeur->FacettesDe(sommets[0], candidates);
+        for (NCFacette* g : candidates)
             if (g != this && MemesSommets(*this, *g)) AjouteUnique(liste, g);
-        }
     }
     return int(liste.GetNombre());
 }
 
 // The duplicates are gathered first: deleting one takes it out of the cell lists
-// that are being walked.
+// that are being walked. A facet whose corners are all corners of this one has one of them.
 int NCFacette::SupprimeDoublons(NCPolyedre& polyedre, int& reprise)
 {
     NCListeS<NCFacette*> doublons;
+    std::vector<NCFacette*> candidates;
     for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
-        NCBox* boite = n->valeur;
-        const UINT nombre = boite->facettes.GetNombre();
-        for (UINT i = 0; i < nombre; ++i) {
-            NCFacette* g = *boite->facettes.Element(i);
+        n->valeur->FacettesDesCoins(*this, candidates);
+        for (NCFacette* g : candidates)
             if (g != this && g->actif && MemesSommets(*g, *this)) AjouteUnique(doublons, g);
-        }
     }
     int supprimees = 0;
     NCListeS<NCFacette*> autour;

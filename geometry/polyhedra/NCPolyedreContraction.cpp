@@ -33,6 +33,8 @@ void NoteTouchees(NCContour& contour, std::set<int>& aRevoir, int passe)
 // the same visits that do anything, without walking the range again.
 int NCPolyedre::ContracteAretes(float t)
 {
+    // Every removal asks the cells of its star for the edges and facets of its vertices.
+    NCBox3::PorteeIndex index(grille);
     NCContour contour;
     progression.DebutEtape(int(tabAretes->GetNombre()), 10);
     for (UINT i = 0; i < tabAretes->GetNombre(); ++i) tabAretes->GetElements()[i].marque = 0;

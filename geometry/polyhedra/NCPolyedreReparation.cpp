@@ -227,6 +227,7 @@ int NCPolyedre::ReparationSimple(float t)
     // Every step back follows a flip, and flips are bounded.
     int bascules = 3 * int(tabFacettes->GetNombre()) + 3;
     std::set<int> aRevoir;
+    std::vector<NCFacette*> autour;
     JournalModifications modifiees;
     // The journal is kept for this step only, also when a stop request ends it.
     struct Garde {
@@ -248,11 +249,9 @@ int NCPolyedre::ReparationSimple(float t)
             const NCSommet* v = &tabSommets->GetElements()[s];
             if (!v->actif) continue;
             for (const NCNoeudListeS<NCBox*>* b = v->boites.GetPremier(); b; b = b->Suivant()) {
-                const UINT nombre = b->valeur->facettes.GetNombre();
-                for (UINT j = 0; j < nombre; ++j) {
-                    const NCFacette* f = *b->valeur->facettes.Element(j);
-                    if (f->actif && f->APourSommet(v)) aRevoir.insert(f->numero);
-                }
+                b->valeur->FacettesDe(v, autour);
+                for (const NCFacette* f : autour)
+                    if (f->actif) aRevoir.insert(f->numero);
             }
         }
         modifiees.facettes.clear();

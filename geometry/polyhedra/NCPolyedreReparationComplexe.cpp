@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "geometry/polyhedra/CalculParallele.h"
+#include "geometry/polyhedra/ErreursReparation.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCContour.h"
@@ -213,14 +214,14 @@ int NCPolyedre::ReparationComplexe(float t)
         if (inter.facettes.GetNombre() == 0) continue;
         NCSommet* s = inter.SommetDeCoupe(t);
         if (!s) {
-            if (inter.facettes.GetNombre() > 1) throw 1;
+            if (inter.facettes.GetNombre() > 1) throw ETAPE_IMPOSSIBLE;
             continue;
         }
         if (!contour.ConstruitEtoile(s)) continue;
         contour.NormaleDuContour();
         if (!contour.SupprimeCentre(*this, t, false, true)) {
             NCFacette* pointe = FacettePointe(s);
-            if (!pointe) throw 1;
+            if (!pointe) throw ETAPE_IMPOSSIBLE;
             pointe->Supprime();
         }
         ++compte;

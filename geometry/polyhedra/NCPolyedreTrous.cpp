@@ -21,10 +21,11 @@ int NCPolyedre::BoucheTrouTriangle(NCArete* a, float t, bool affine, int* areteA
     NCArete* c = nullptr;
     NCSommet* r = nullptr;
     NCSommet* s = nullptr;
+    std::vector<NCArete*> candidates;
     for (NCNoeudListeS<NCBox*>* n = a->boites.GetPremier(); n && !b; n = n->Suivant()) {
-        const UINT na = n->valeur->aretes.GetNombre();
-        for (UINT i = 0; i < na && !b; ++i) {
-            NCArete* e = *n->valeur->aretes.Element(i);
+        n->valeur->AretesDesBouts(*a, candidates);
+        for (size_t i = 0; i < candidates.size() && !b; ++i) {
+            NCArete* e = candidates[i];
             if (!e->actif || e == a || e->type != 2) continue;
             if (NCSommet* commun = NCArete::SommetCommun(*a, *e)) {
                 b = e;
@@ -35,10 +36,10 @@ int NCPolyedre::BoucheTrouTriangle(NCArete* a, float t, bool affine, int* areteA
     if (!b) return 0;
     NCSommet* autre = a->sommets[0] == r ? a->sommets[1] : a->sommets[0];
     for (NCNoeudListeS<NCBox*>* n = a->boites.GetPremier(); n && !c; n = n->Suivant()) {
-        const UINT na = n->valeur->aretes.GetNombre();
-        for (UINT i = 0; i < na && !c; ++i) {
-            NCArete* e = *n->valeur->aretes.Element(i);
-            if (!e->actif || e == a || e == b || e->type != 2 || !e->APourSommet(autre)) continue;
+        n->valeur->AretesDe(autre, candidates);
+        for (size_t i = 0; i < candidates.size() && !c; ++i) {
+            NCArete* e = candidates[i];
+            if (!e->actif || e == a || e == b || e->type != 2) continue;
             c = e;
             s = autre;
         }

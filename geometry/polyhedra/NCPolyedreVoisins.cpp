@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/polyhedra/CalculParallele.h"
+#include "geometry/polyhedra/ErreursReparation.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/NCProjectionSommet.h"
@@ -124,7 +125,7 @@ private:
 // meanwhile); by vertex number.
 class CellulesDesSommets {
 public:
-    CellulesDesSommets(const NCBox3& grille, const NCTab<NCSommet>& sommets)
+    CellulesDesSommets(const NCBox3& grille, const NCTableEntites<NCSommet>& sommets)
         : m_grille(grille), m_debut(sommets.GetElements()), m_nombre(sommets.GetNombre()), m_cellules(size_t(m_nombre)),
           m_comptes(size_t(m_nombre), -1)
     {
@@ -172,7 +173,7 @@ void NCPolyedre::PrepareTableAretes()
 {
     const UINT besoin = 3 * tabFacettes->GetNombre();
     NCArete* a = tabAretes->GetElements();
-    for (UINT i = 0; a && i < tabAretes->Capacite(); ++i) a[i].Reinitialise();
+    for (UINT i = 0; a && i < tabAretes->Construits(); ++i) a[i].Reinitialise();
     tabAretes->RAZ();
     if (tabAretes->Capacite() < besoin) tabAretes->Dimensionne(besoin);
     if (journalBords) AttacheEntites();
@@ -292,6 +293,7 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
     std::unordered_set<const NCArete*> estLiee;
     std::vector<NCFacette*> exterieures; // N: outside facets sharing an edge
     std::unordered_set<const NCFacette*> estExterieure;
+    std::vector<NCFacette*> voisinesCellule;
 
     for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {
         NCFacette* f = n->valeur;
@@ -315,7 +317,7 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
                 } else {
                     bool deplace = false;
                     a = NouvelleArete(deplace);
-                    if (deplace) throw 1;
+                    if (deplace) throw ETAPE_IMPOSSIBLE;
                     a->sommets[0] = p;
                     a->sommets[1] = q;
                 }
@@ -332,9 +334,9 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
                 a->facettes[1] = nullptr;
                 f->aretes[e] = a;
                 if (!cellule) continue;
-                const UINT nbf = cellule->facettes.GetNombre();
-                for (UINT i = 0; i < nbf; ++i) {
-                    NCFacette* g = *cellule->facettes.Element(i);
+                // A facet with a side joining both ends of the edge has its first end.
+                cellule->FacettesDe(a->sommets[0], voisinesCellule);
+                for (NCFacette* g : voisinesCellule) {
                     if (!g->actif || dansListe.count(g)) continue;
                     for (int j = 0; j < 3; ++j) {
                         if (!a->APourSommet(g->sommets[j]) || !a->APourSommet(g->sommets[(j + 1) % 3])) continue;
@@ -429,7 +431,7 @@ void NCPolyedre::RecalculeVoisinsParBoites(NCListeS<NCFacette*>& liste)
         const UINT nbf = c->facettes.GetNombre();
         for (UINT i = 0; i < nbf; ++i) {
             NCFacette* f = *c->facettes.Element(i);
-            if (f->marque & Visite) continue;
+            if (!f || (f->marque & Visite)) continue;
             f->marque |= Visite;
             *facettes.AjouteElement() = f;
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/geometry/TestsGeometriques.h"
+#include "geometry/polyhedra/ErreursReparation.h"
 #include "geometry/polyhedra/NCArete.h"
 #include "geometry/polyhedra/NCSommet.h"
 
@@ -13,7 +14,7 @@ void NCPrismeFace::Construit(NCSommet* a, NCSommet* b, const NCVecteur3D& dir)
 {
     const NCVecteur3D m = (*a + *b) * 0.5f;
     NCVecteur3D n = (*b - *a).ProduitVectoriel(dir);
-    if (n.NormaliseNonNul() != 0) throw 1;
+    if (n.NormaliseNonNul() != 0) throw ETAPE_IMPOSSIBLE;
     const NCVecteur3D t = dir.ProduitVectoriel(n);
     Set(m, n);
     NCLin travers;

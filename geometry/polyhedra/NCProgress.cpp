@@ -1,20 +1,13 @@
 #include "geometry/polyhedra/NCProgress.h"
+#include "geometry/polyhedra/ErreursReparation.h"
 
 namespace NCPolyTool {
-
-namespace {
-thread_local NCFenetreProgression* fenetreProgressionReparation = nullptr;
-}
-
-void SetFenetreProgressionReparation(NCFenetreProgression* fenetre) { fenetreProgressionReparation = fenetre; }
-
-NCFenetreProgression* GetFenetreProgressionReparation() { return fenetreProgressionReparation; }
 
 void NCProgress::Avance()
 {
     if (!Rapporte()) return;
     while (fenetre->TraiteMessageEnAttente())
-        if (fenetre->abandonReparation) throw 2;
+        if (fenetre->abandonReparation) throw REPARATION_ABANDONNEE;
     const UINT wParam = (UINT(nombreEtapes) << 16) | (UINT(etape + 1) & 0xFFFFu);
     fenetre->EnvoieMessage(NCMessageProgressionReparation, wParam, position);
 }

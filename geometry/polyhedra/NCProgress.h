@@ -7,7 +7,8 @@
 namespace NCPolyTool {
 
 // The window that shows a repair's progress and lets the user stop it (the stock
-// validation dialog implements it). Its stop command sets abandonReparation.
+// validation dialog implements it and hands itself to the repair it starts). Its stop
+// command sets abandonReparation.
 class NCFenetreProgression {
 public:
     std::atomic<BYTE> abandonReparation{0};
@@ -19,12 +20,6 @@ public:
     // The progress message (WM_USER + 1), sent synchronously.
     virtual void EnvoieMessage(UINT message, UINT wParam, int lParam) = 0;
 };
-
-// The repair progress window of the calling thread: set by the dialog when it opens,
-// cleared when it is destroyed. One per thread, so that a repair on the simulation
-// thread never reports to a dialog of the interface thread.
-void SetFenetreProgressionReparation(NCFenetreProgression* fenetre);
-NCFenetreProgression* GetFenetreProgressionReparation();
 
 inline constexpr UINT NCMessageProgressionReparation = 0x401; // WM_USER + 1
 

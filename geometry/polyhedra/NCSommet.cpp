@@ -73,19 +73,20 @@ void NCSommet::Reinitialise()
 
 namespace {
 
-// The active entities of the vertex's cells that the test accepts, in the order of the
-// cells and of their lists, each once.
+// The active entities of the vertex's cells that have the vertex and that the test accepts,
+// in the order of the cells and of their lists, each once.
 template <class T, class Test>
-int Incidents(const NCListeS<NCBox*>& boites, NCListeTabFixe<T*> NCBox::*membre, NCListeS<T*>& liste, Test test)
+int Incidents(const NCSommet& v, void (NCBox::*de)(const NCSommet*, std::vector<T*>&), NCListeS<T*>& liste, Test test)
 {
-    thread_local std::vector<T*> trouves;
+    // Scratch of the calls on this thread, kept for their capacity only.
+    thread_local std::vector<T*> trouves, cellule;
     trouves.clear();
     liste.Vide();
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant())
-        ParcourtListeTab(n->valeur->*membre, [&](T* e) {
+    for (NCNoeudListeS<NCBox*>* n = v.boites.GetPremier(); n; n = n->Suivant()) {
+        (n->valeur->*de)(&v, cellule);
+        for (T* e : cellule)
             if (e->actif && test(*e)) trouves.push_back(e);
-            return false;
-        });
+    }
     AjouteSansDoublons(liste, trouves);
     return int(liste.GetNombre());
 }
@@ -94,18 +95,17 @@ int Incidents(const NCListeS<NCBox*>& boites, NCListeTabFixe<T*> NCBox::*membre,
 
 int NCSommet::AretesIncidentes(NCListeS<NCArete*>& liste) const
 {
-    return Incidents(boites, &NCBox::aretes, liste, [&](const NCArete& a) { return a.APourSommet(this); });
+    return Incidents(*this, &NCBox::AretesDe, liste, [](const NCArete&) { return true; });
 }
 
 int NCSommet::AretesFrontiereIncidentes(NCListeS<NCArete*>& liste) const
 {
-    return Incidents(boites, &NCBox::aretes, liste,
-                     [&](const NCArete& a) { return a.type == 2 && a.APourSommet(this); });
+    return Incidents(*this, &NCBox::AretesDe, liste, [](const NCArete& a) { return a.type == 2; });
 }
 
 int NCSommet::FacettesIncidentes(NCListeS<NCFacette*>& liste) const
 {
-    return Incidents(boites, &NCBox::facettes, liste, [&](const NCFacette& f) { return f.APourSommet(this); });
+    return Incidents(*this, &NCBox::FacettesDe, liste, [](const NCFacette&) { return true; });
 }
 
 bool NCSommet::IsSurFrontiere() const

@@ -213,10 +213,10 @@ bool ReparePieceCol(NCMaillageCol& objet, float tolerance, float toleranceMax, f
 }
 
 bool RepareObjetSimulation(NCMaillageCol& objet, bool parPiece, float tolerance, float toleranceMax, float angle,
-                           int tailleMax)
+                           int tailleMax, NCPolyTool::NCFenetreProgression* fenetre)
 {
     NCPolyedre principal;
-    principal.SetProgression(true);
+    principal.SetProgression(true, fenetre);
     if (!parPiece) {
         principal.ConstruitDepuisObjetCol(objet, -1);
         if (!RepareJusquAuBout(principal, tolerance, toleranceMax, angle, true, tailleMax)) return false;

@@ -8,6 +8,9 @@
 
 class NCMaillageCol;
 class NCCollisionFixe;
+namespace NCPolyTool {
+class NCFenetreProgression;
+}
 
 // Cleans the object's mesh without hole repair (weld, clean, orient, sharp edges, smoothed
 // normals). Tolerance, largest sewing tolerance, sharp-edge angle in degrees, largest
@@ -15,10 +18,10 @@ class NCCollisionFixe;
 bool ReparePieceCol(NCMaillageCol& objet, float tolerance, float toleranceMax, float angle, int tailleMax);
 
 // Repairs the object with hole repair, as one mesh or piece by piece (each piece its own
-// mesh, the pieces kept in their order and colours); progress is reported for the whole
-// object only.
+// mesh, the pieces kept in their order and colours); progress is reported to the window
+// given, if any, for the whole object only.
 bool RepareObjetSimulation(NCMaillageCol& objet, bool parPiece, float tolerance, float toleranceMax, float angle,
-                           int tailleMax);
+                           int tailleMax, NCPolyTool::NCFenetreProgression* fenetre = nullptr);
 
 // Repairs a tool body of the solid-machining kit and makes it convex, then smooths it again.
 bool RepareOutilKit(NCMaillageCol& objet, float tolerance, float toleranceMax, float angle, int tailleMax);

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <vector>
 
+// Thrown by a walk that meets an inconsistency; the caller catches the integer.
+constexpr int PARCOURS_INCOHERENT = 1;
+
 namespace {
 
 UINT Precedent(UINT i, UINT n) { return i == 0 ? n - 2 : i - 1; }
@@ -69,7 +72,7 @@ public:
                 continue;
             }
             if (m_vu[i]) {
-                if (m_resultat.GetNombre() == 0) throw 1;
+                if (m_resultat.GetNombre() == 0) throw PARCOURS_INCOHERENT;
                 m_s.RAZ();
                 if (!Reprend(i)) return;
                 continue;
@@ -83,7 +86,7 @@ public:
             }
             i = i + 1 >= n ? 0 : i + 1;
         }
-        throw 1;
+        throw PARCOURS_INCOHERENT;
     }
 
 private:
@@ -120,7 +123,7 @@ private:
         const UINT na = m_a.GetNombre();
         const UINT nb = m_b.GetNombre();
         const UINT f = UINT(x.indexB);
-        if (f >= nb) throw 1;
+        if (f >= nb) throw PARCOURS_INCOHERENT;
         const NCVecteur2D X = m_a.At(i).GetPoint();
         const NCVecteur2D F = m_b.At(f).GetPoint();
         const NCVecteur2D I = Unitaire2D(X - m_a.At(Precedent(i, na)).GetPoint());
@@ -140,13 +143,13 @@ private:
             const NCProfil2DElement& v2 = m_b.At(j);
             if (v2.m_marque != 0) {
                 const UINT k = UINT(v2.GetInter()->indexA);
-                if (k >= na) throw 1;
+                if (k >= na) throw PARCOURS_INCOHERENT;
                 suite = k;
                 return true;
             }
             m_s.AjouteSommet(v2, m_t);
         }
-        throw 1;
+        throw PARCOURS_INCOHERENT;
     }
 
     NCProfil2D& m_a;

@@ -10,6 +10,9 @@
 #include <new>
 #include <vector>
 
+// Thrown by a walk that meets an inconsistency; the caller catches the integer.
+constexpr int PARCOURS_INCOHERENT = 2;
+
 namespace {
 
 bool Pres(const NCVecteur2D& p, const NCVecteur2D& e1, const NCVecteur2D& e2, float t)
@@ -286,7 +289,7 @@ bool ChercheCroisements(NCProfil2D& s, float t)
             NCVecteur2D p1, p2;
             if (IntersecteSegmentsTolerance(G.GetPoint(), H.GetPoint(), M.GetPoint(), O.GetPoint(), p1, p2, t / 2) == 0)
                 continue;
-            if (insertions >= limite) throw 2;
+            if (insertions >= limite) throw PARCOURS_INCOHERENT;
             const NCProfil2DElement v(p1.x, p1.y);
             UINT i1 = h;
             const bool insere = s.InsereSommet(i1, v, t);
@@ -332,7 +335,7 @@ bool SupprimeAutoIntersections(NCProfil2D& s, NCProfil2D& cible, float t)
     if (!ChercheCroisements(s, t)) return false;
     const UINT n = s.GetNombre();
     unsigned char* visite = new (std::nothrow) unsigned char[n]();
-    if (!visite) throw 2;
+    if (!visite) throw PARCOURS_INCOHERENT;
     std::vector<unsigned char> vu(visite, visite + n);
     delete[] visite;
 
@@ -355,7 +358,7 @@ bool SupprimeAutoIntersections(NCProfil2D& s, NCProfil2D& cible, float t)
     bool fini = false;
     while (pos != debut && !fini) {
         NCProfil2DElement m = s.At(pos);
-        if (vu[pos]) throw 2;
+        if (vu[pos]) throw PARCOURS_INCOHERENT;
         vu[pos] = 1;
         while (m.m_marque != 0 && s.AretesEn(pos, aretes, t) > 2) {
             const NCVecteur2D p = cible.At(cible.GetNombre() - 1).GetPoint();
@@ -398,7 +401,7 @@ bool SupprimeAutoIntersections(NCProfil2D& s, NCProfil2D& cible, float t)
             const UINT suivant = choisie->indexFin;
             m = s.At(suivant);
             pos = suivant;
-            if (vu[pos] && pos != debut) throw 2;
+            if (vu[pos] && pos != debut) throw PARCOURS_INCOHERENT;
             vu[pos] = 1;
             if (pos == debut) {
                 fini = true;

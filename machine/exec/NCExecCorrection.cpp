@@ -14,6 +14,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/trajectory/NCContexteCercle.h"
 #include "machine/trajectory/NCTrajectoireMachine.h"
+#include "machine/values/CodesUlvo.h"
 
 namespace {
 
@@ -90,12 +91,14 @@ void NCExecCorrection::Execute(bool final)
     // A compensation closed by a record that switches it off leaves the rest of the store to
     // be handled from the start: plain copy, or the next compensation.
     for (;;) {
-        int mode = 29;
+        int mode = CodeNC::PLAN_INTERPO;
         if (!ModeCompensation(mode)) {
             Transmet();
             return;
         }
-        const bool ferme = mode == 29 ? CorrigePlan() : mode == 30 ? Corrige5Axes() : CorrigeEspace();
+        const bool ferme = mode == CodeNC::PLAN_INTERPO ? CorrigePlan()
+                           : mode == CodeNC::CINQ_AXES  ? Corrige5Axes()
+                                                        : CorrigeEspace();
         if (!ferme) return;
     }
 }
@@ -198,13 +201,25 @@ NCRepere3D NCExecCorrection::Permutation(const NCEtatCanal& canal) const
     return canal.m_triedreRCor.GetRepere(p.GetAxe(0), p.GetAxe(1), p.GetAxe(2));
 }
 
+NCRepere3D NCExecCorrection::PermutationInverse(const NCEtatCanal& canal)
+{
+    try {
+        return Permutation(canal).Inverse();
+    } catch (int) {
+        // Compensation axes that do not span the space: reported, and the points are read
+        // without the permutation.
+        m_rapport.Signale(NCRapportExecution::Texte(92));
+        return NCRepere3D();
+    }
+}
+
 void NCExecCorrection::CalculeReperes(NCExecPoint& x, NCEtatMachine& machineEtat, const NCEtatCanal& canal)
 {
     NCRepere3D f;
     const int mode = canal.m_compRayon.m_nMode;
-    if (mode == 29) {
+    if (mode == CodeNC::PLAN_INTERPO) {
         f = canal.m_planIncline;
-    } else if (mode == 30) {
+    } else if (mode == CodeNC::CINQ_AXES) {
         machine->GetRepereOutil(machineEtat.GetPositionProgrammee(), NCVecteur3D(), canal.m_nTete, canal.m_nTable, f);
     } else {
         return;
@@ -331,11 +346,7 @@ bool NCExecCorrection::CorrigePlan()
                 const NCVecteur3D centre = lit(c->m_centre);
                 const NCVecteur3D debut = lit(c->m_debut);
                 const NCVecteur3D finArc = lit(c->m_fin);
-                NCVecteur3D axe = c->m_axe;
-                try {
-                    axe = Permutation(*channelC).Inverse().TourneVecteur(c->m_axe);
-                } catch (int) {
-                }
+                const NCVecteur3D axe = PermutationInverse(*channelC).TourneVecteur(c->m_axe);
                 x.arcStartTangent = axe.ProduitVectoriel(Unitaire(Perpendiculaire(debut - centre, axe)));
                 x.arcEndTangent = axe.ProduitVectoriel(Unitaire(Perpendiculaire(finArc - centre, axe)));
             }
@@ -719,11 +730,7 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
 {
     const auto* c = static_cast<const NCConsult::RecordMouvementCirculaire*>(currentRecord);
     const UINT n = c->GetNombrePas();
-    NCRepere3D inverse;
-    try {
-        inverse = Permutation(*channelC).Inverse();
-    } catch (int) {
-    }
+    const NCRepere3D inverse = PermutationInverse(*channelC);
     for (UINT r = 0; r < scratchPosition.GetNombre(); ++r) scratchPosition.Set(r, 0.0f);
     AjouteSurRegistres(scratchPosition, channelA->m_triedreLCor, noseOffset);
     const NCVecteur3D nez = LitRegistres(scratchPosition, channelA->m_triedreRCor);

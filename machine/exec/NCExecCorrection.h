@@ -96,6 +96,8 @@ private:
     NCVecteur3D PointOutil5Axes(NCMachinePosition& position, const NCEtatCanal& canal);
     void CalculeReperes(NCExecPoint& x, NCEtatMachine& machineEtat, const NCEtatCanal& canal);
     NCRepere3D Permutation(const NCEtatCanal& canal) const;
+    // Its inverse; a permutation without one is reported and the identity taken.
+    NCRepere3D PermutationInverse(const NCEtatCanal& canal);
     NCVecteur3D NezOutil(const NCEtatCanal& canal) const;
     // v added on the three registers of a trihedron.
     static void AjouteSurRegistres(NCMachinePosition& p, const NCConsult::Triedre& t, const NCVecteur3D& v);

@@ -59,11 +59,7 @@ void NCExecCorrection::CollectePas(bool cinqAxes)
                     // On an arc of the compensation plane the offset is radial, on the side of
                     // the space vector.
                     const auto* c = static_cast<const NCConsult::RecordMouvementCirculaire*>(r);
-                    NCRepere3D inverse;
-                    try {
-                        inverse = Permutation(*channelC).Inverse();
-                    } catch (int) {
-                    }
+                    const NCRepere3D inverse = PermutationInverse(*channelC);
                     const NCVecteur3D centre = inverse.TourneVecteur(c->m_centre);
                     const NCVecteur3D axe = Unitaire(inverse.TourneVecteur(c->m_axe));
                     const NCVecteur3D d = inverse.TourneVecteur(c->m_fin) - centre;

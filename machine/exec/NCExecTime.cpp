@@ -11,6 +11,7 @@
 #include "machine/records/RecordsMouvement.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCFiltreRecords.h"
+#include "machine/values/CodesUlvo.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ bool NCExecTime::DureeMouvement()
         duration = DureeRapide(apres);
         return true;
     }
-    if (broche.m_nDeuxValeurs == 1 && unite == 15) {
+    if (broche.m_nDeuxValeurs == 1 && unite == CodeNC::MM_TOUR) {
         if (broche.m_nRegistre == -1) {
             if (IsNouveauBloc()) Signale(82);
             return false;
@@ -207,7 +208,7 @@ bool NCExecTime::DureeMouvement()
         return true;
     }
     switch (unite) {
-    case 13: {
+    case CodeNC::MM_MN: {
         float somme = 0.0f;
         const NCConsult::Triedre& principaux = channelAfter->m_triedrePrincipal;
         for (UINT r = 0; r < n; ++r) {
@@ -241,7 +242,7 @@ bool NCExecTime::DureeMouvement()
         }
         return true;
     }
-    case 14: {
+    case CodeNC::V_L: {
         if (f > 0.0001f) {
             duration = 60.0f / f;
         } else if (IsNouveauBloc()) {
@@ -256,7 +257,7 @@ bool NCExecTime::DureeMouvement()
         if (duration > 0.0f && cursor.GetPas() + 1 >= r->GetNombrePas()) InsereAvance(std::sqrt(somme));
         return true;
     }
-    case 15: {
+    case CodeNC::MM_TOUR: {
         if (broche.m_nDeuxValeurs != 0) {
             if (IsNouveauBloc()) Signale(80);
             return true;

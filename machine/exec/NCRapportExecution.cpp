@@ -21,6 +21,7 @@ constexpr TexteInterne kTextes[] = {
     {2, 83, "Travel limit exceeded on %s: %f outside [%f, %f]"},
     {2, 84, "The compensated path runs against the programmed one"},
     {2, 91, "Spindle speed missing"},
+    {2, 92, "The axes of the radius compensation do not span the space"},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "machine/kinematics/NCTricept5.h"
 
+#include "machine/model/NCMachineException.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -322,11 +324,11 @@ int NCTricept5::ModeleDirect(NCMachinePosition& precedente, NCMachinePosition& c
                 jacobien.m[k][2] = ((sb * xe - cb * rho) * xf - sb * sa * rho * yf - cb * sa * xe * yf) / kl;
             }
             NCMatrice33 inverse;
-            if (!jacobien.CalculeInverse(inverse)) throw 3;
+            if (!jacobien.CalculeInverse(inverse)) throw NCMachineException(3);
             float delta[3];
             for (int i = 0; i < 3; ++i)
                 delta[i] = inverse.m[i][0] * e[0] + inverse.m[i][1] * e[1] + inverse.m[i][2] * e[2];
-            if (!IsFini(delta[0]) || !IsFini(delta[1]) || !IsFini(delta[2])) throw 3;
+            if (!IsFini(delta[0]) || !IsFini(delta[1]) || !IsFini(delta[2])) throw NCMachineException(3);
             const float lambda = 0.95f;
             cible.Set(r1, cible.Get(r1) + delta[1] * NCRadiansVersDegres * lambda);
             cible.Set(r2, cible.Get(r2) + delta[2] * NCRadiansVersDegres * lambda);

@@ -32,8 +32,8 @@ public:
     int Resout(const NCRepere3D& cible, float solution1[5], float solution2[5], int normalesDonnees,
                NCVecteur3D& normale1, NCVecteur3D& normale2);
     // Direct model: from the previous values P and the jack extensions held in Q, the values of
-    // e1, e2 and e3 written into Q; 1 done, 0 no convergence. Throws the integer 3 when its
-    // matrix cannot be inverted.
+    // e1, e2 and e3 written into Q; 1 done, 0 no convergence. Throws NCMachineException(3)
+    // when its matrix cannot be inverted.
     int ModeleDirect(NCMachinePosition& precedente, NCMachinePosition& cible) override;
     // Linear move from tool frame a to b (Tricept coordinates): 0 no singularity, 1 singular
     // at x along the move, 2 singular at both ends. c is not used; seuil in degrees.

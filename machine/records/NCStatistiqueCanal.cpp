@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "machine/records/ListeRecords.h"
-#include "platform/win32/OuvreFichier.h"
+#include "platform/win32/FichierSortie.h"
+#include "services/application/CrochetsApplication.h"
 
 void NCStatistiqueCanal::RAZ()
 {
@@ -31,11 +32,14 @@ void NCStatistiqueCanal::CompteCirculaires(NCConsult::ListeRecords& liste)
     }
 }
 
-void NCStatistiqueCanal::Ecrit(const char* nomFichier) const
+bool NCStatistiqueCanal::Ecrit(const char* nomFichier) const
 {
-    FILE* f = OuvreFichier(nomFichier, "wt");
-    if (!f) return;
-    std::fprintf(f, "\nStatistique records\n\n\n\nnombre records : %d\ntaille records : %d\n", m_compteurs[3],
-                 m_nTailleRecords);
-    std::fclose(f);
+    FichierSortie f;
+    if (f.Ouvre(nomFichier)) {
+        std::fprintf(f.GetFlux(), "\nStatistique records\n\n\n\nnombre records : %d\ntaille records : %d\n",
+                     m_compteurs[3], m_nTailleRecords);
+        if (f.Termine()) return true;
+    }
+    SignaleEchecEcriture(nomFichier, f.GetErreur());
+    return false;
 }

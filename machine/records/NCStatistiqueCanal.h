@@ -15,8 +15,9 @@ public:
     void RAZ();
     // Records of kind 9 in the store and their total number of points.
     void CompteCirculaires(NCConsult::ListeRecords& liste);
-    // The statistics file; nothing is written when it cannot be opened.
-    void Ecrit(const char* nomFichier) const;
+    // The statistics file, written whole or not at all; a failure is reported with the path
+    // and its reason (SignaleEchecEcriture) and gives false.
+    bool Ecrit(const char* nomFichier) const;
 
     int m_nErreurs = 0;
     int m_nErreurs2 = 0;

@@ -3,6 +3,9 @@
 // kinds. The kind decides the record class, the list of the store that owns the record, and
 // whether it belongs to a channel, to a machine or to neither. Everything outside the record
 // classes handles records through the thirteen virtual operations below.
+#include <array>
+#include <initializer_list>
+
 #include "platform/mfc/CString.h"
 #include "platform/win32/WinTypes.h"
 
@@ -71,14 +74,81 @@ enum TypeRecord {
     NB_TYPES_RECORDS = 55
 };
 
-// Kind names, channel kinds and machine-state kinds, filled by InitNomsRecords before any
-// machine runs and only read afterwards.
-extern CString NomsRecords[NB_TYPES_RECORDS];
-extern bool RecordsCanal[NB_TYPES_RECORDS];
-extern bool RecordsMachine[NB_TYPES_RECORDS];
+// The name of every kind.
+inline constexpr const char* NomsRecords[NB_TYPES_RECORDS] = {
+    "UNDEF",
+    "MOUVEMENT",
+    "MOUVEMENT_GLOBAL",
+    "MOUVEMENT_NEUTRE",
+    "CHG_TOOL",
+    "REGISTRE",
+    "ETAT",
+    "ETAT_MACHINE",
+    "ETAT_CANAL",
+    "CIRCULAIRE",
+    "GROUPE",
+    "RESET_POSITION",
+    "PASSANT",
+    "HEAD",
+    "TABLE",
+    "PLAN_INCLINE",
+    "SPACE_PQR",
+    "TRIEDRE_PRINCIPAL",
+    "TRIEDRE_CIR",
+    "TRIEDRE_CIR2",
+    "TRIEDRE_LCOR",
+    "TRIEDRE_RCOR",
+    "FEEDRAT",
+    "TEMPO",
+    "SPINDL",
+    "MOTEUR",
+    "MOTEUR_PILOTE",
+    "ORIGIN",
+    "PROG_CALL",
+    "PROG_RET",
+    "CUTCOM",
+    "CORR_LONGUEUR",
+    "RTCP",
+    "CANAL",
+    "ELEMENT_MONTAGE",
+    "ELEMENT_DEMONTAGE",
+    "ELEMENT_CHGPOS",
+    "ACCESSOIRE_MONTAGE",
+    "ACCESSOIRE_DEMONTAGE",
+    "ACCESSOIRE_DEPLACEMENT",
+    "VARIABLE",
+    "MACROVAR",
+    "COMMENT",
+    "PHASE",
+    "SAVE",
+    "BALISE",
+    "TAG_ERREUR",
+    "COPY_AXE",
+    "SEMAPHORE",
+    "BRUT_TOURNAGE",
+    "ELEMENT_SAUVEGARDE",
+    "ARROSAGE",
+    "TAB_REGISTRES_PILOTES",
+    "NUM_SEQUENCE",
+    "MAIN_LIGNE",
+};
+
+// A table of the kinds, true for the kinds listed.
+constexpr std::array<bool, NB_TYPES_RECORDS> TableGenres(std::initializer_list<int> genres)
+{
+    std::array<bool, NB_TYPES_RECORDS> table{};
+    for (int k : genres) table[size_t(k)] = true;
+    return table;
+}
+
+// The kinds recorded by a channel, and those that change a machine's state.
+inline constexpr std::array<bool, NB_TYPES_RECORDS> RecordsCanal =
+    TableGenres({0,  1,  3,  4,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                 27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 46, 48, 51, 52, 53, 54});
+inline constexpr std::array<bool, NB_TYPES_RECORDS> RecordsMachine =
+    TableGenres({1, 3, 4, 5, 7, 9, 10, 11, 12, 13, 25, 34, 35, 39, 47, 51});
 // The smallest change of one register that counts as a movement.
-extern float ToleranceRecords;
-void InitNomsRecords();
+inline constexpr float ToleranceRecords = 0.001f;
 
 class Record {
 public:

@@ -12,7 +12,9 @@
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineEnviron.h"
 #include "machine/state/EtatGammeCourante.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/FonctionsChemin.h"
@@ -45,6 +47,16 @@ T* Entree(const NCTab<T*>& table, int i)
 {
     return i >= 0 && UINT(i) < table.GetNombre() ? table.GetElements()[i] : nullptr;
 }
+
+// Sets a flag for a scope.
+struct DrapeauPortee {
+    explicit DrapeauPortee(bool& drapeau) : m_drapeau(drapeau), m_avant(drapeau) { m_drapeau = true; }
+    ~DrapeauPortee() { m_drapeau = m_avant; }
+    DrapeauPortee(const DrapeauPortee&) = delete;
+    DrapeauPortee& operator=(const DrapeauPortee&) = delete;
+    bool& m_drapeau;
+    bool m_avant;
+};
 
 // The text of the catalogue that stands for "no controller" in the set-up dialog.
 bool IsSansControleur(const CString& controleur)
@@ -153,6 +165,8 @@ int NCMachineMove::Ouvre(const CString& nom, const CString* cinematique, const C
     m_bMachineChargee = false;
     m_bControleursDemarres = false;
     m_bCorrespondancesCoherentes = false;
+    m_lignesChargement.clear();
+    m_erreur.Init();
     // The names are read while the definition is empty: a machine opened again empties its
     // definition first (the same object, which its controllers still refer to).
     if (GetNbRegistres() > 1) {
@@ -258,28 +272,44 @@ void NCMachineMove::MetAJourCanaux()
     }
 }
 
+void NCMachineMove::ReinitialiseCanaux()
+{
+    LibereExecutions();
+    FermeFichiersErreurs();
+    DetruitControleurs();
+    DetruitListes();
+    m_bControleursDemarres = false;
+    m_bCorrespondancesCoherentes = false;
+    MetAJourCanaux();
+}
+
 bool NCMachineMove::ChargeMachine()
 {
     Detruit(m_canaux);
     Detruit(m_decodages);
     CString dossier(m_cinematique);
     NormaliseRepertoire(dossier);
-    int erreur = 76;
-    if (m_pMachine->ChargeMachine(GetCheminUtilisateur(7, dossier + "control.kin")) == 0) {
-        MetAJourCanaux();
-        if (m_pMachine->GetNbTables() == 0)
-            erreur = 75;
-        else if (m_pMachine->GetNbTetes() == 0)
-            erreur = 74;
-        else
-            return true;
+    const CString chemin = GetCheminUtilisateur(7, dossier + "control.kin");
+    if (m_pMachine->ChargeMachine(chemin) != 0) {
+        m_erreur.SetErreur(GetMessage(16, 2, 76, 0) + " " + chemin);
+        return false;
     }
-    m_erreur.SetErreur(GetMessage(16, 2, erreur, 0));
-    return false;
+    MetAJourCanaux();
+    if (m_pMachine->GetNbTables() == 0) {
+        m_erreur.SetErreur(GetMessage(16, 2, 75, 0) + " " + chemin);
+        return false;
+    }
+    if (m_pMachine->GetNbTetes() == 0) {
+        m_erreur.SetErreur(GetMessage(16, 2, 74, 0) + " " + chemin);
+        return false;
+    }
+    return true;
 }
 
 bool NCMachineMove::DemarreControleurs()
 {
+    m_lignesChargement.clear();
+    DrapeauPortee chargement(m_bChargement);
     ReinitialiseListesRecords();
     DetruitControleurs();
     const int n = GetNbCanaux();
@@ -338,6 +368,9 @@ void NCMachineMove::VerifieCorrespondances()
     const bool avant = m_bCorrespondancesCoherentes;
     m_bCorrespondancesCoherentes = CalculeCorrespondancesCoherentes();
     if (avant || !m_bCorrespondancesCoherentes) return;
+    // The definitions are read again: their reports replace those of the first reading.
+    m_lignesChargement.clear();
+    DrapeauPortee chargement(m_bChargement);
     // Now usable: the controllers size their variables to the channels' axes.
     for (int i = 0; i < GetNbCanaux(); ++i) OuvreFichierErreurs(i);
     for (UINT i = 0; i < m_controleurs.GetNombre(); ++i)
@@ -348,6 +381,8 @@ void NCMachineMove::VerifieCorrespondances()
 
 void NCMachineMove::RedemarreControleurs()
 {
+    m_lignesChargement.clear();
+    DrapeauPortee chargement(m_bChargement);
     for (UINT i = 0; i < m_controleurs.GetNombre(); ++i)
         if (CUlvo* u = m_controleurs.GetElements()[i]; u && s_controleur.reconstruitVariables)
             s_controleur.reconstruitVariables(u);
@@ -620,35 +655,88 @@ CString NCMachineMove::GetNomFichierErreurs(int i) const
     return GetCheminUtilisateur(14, nom);
 }
 
-void NCMachineMove::OuvreLog(int i, const char* mode)
+void NCMachineMove::OuvreLog(int i, bool ajout)
 {
     if (i < 0) return;
     Etend(m_fichiersErreurs, UINT(GetNbCanaux()));
     if (UINT(i) >= m_fichiersErreurs.GetNombre()) return;
-    FILE*& f = m_fichiersErreurs.GetElements()[i];
-    if (f) std::fclose(f);
-    f = OuvreFichier(GetNomFichierErreurs(i), mode);
+    FichierSortie*& f = m_fichiersErreurs.GetElements()[i];
+    if (f) FermeLog(*f);
+    delete f;
+    f = new FichierSortie;
+    const CString chemin = GetNomFichierErreurs(i);
+    if (!(ajout ? f->OuvreEnAjout(chemin) : f->Ouvre(chemin))) {
+        SignaleEchecEcriture(chemin, f->GetErreur());
+        delete f;
+        f = nullptr;
+    }
+    // The lines are kept even when the file cannot be written.
+    if (m_journaux.size() <= size_t(i)) m_journaux.resize(size_t(i) + 1);
+    m_journaux[size_t(i)].ouvert = true;
+    if (ajout) return;
+    // A log opened anew starts with what the machine's loading reported.
+    m_journaux[size_t(i)] = Journal();
+    m_journaux[size_t(i)].ouvert = true;
+    if (UINT(i) < m_lignesChargement.size())
+        for (const CString& ligne : m_lignesChargement[size_t(i)]) {
+            if (f) f->EcritLigne(ligne);
+            GardeLigne(i, ligne);
+        }
 }
 
-void NCMachineMove::OuvreFichierErreurs(int i) { OuvreLog(i, "w"); }
+void NCMachineMove::GardeLigne(int i, const char* texte)
+{
+    if (i < 0 || size_t(i) >= m_journaux.size()) return;
+    Journal& j = m_journaux[size_t(i)];
+    if (j.lignes.size() < LIGNES_JOURNAL_MAX) j.lignes.emplace_back(texte);
+    ++j.nombre;
+}
 
-void NCMachineMove::ReprendFichierErreurs(int i) { OuvreLog(i, "a+"); }
+const std::vector<CString>& NCMachineMove::GetLignesJournal(int i) const
+{
+    static const std::vector<CString> aucune;
+    return i >= 0 && size_t(i) < m_journaux.size() ? m_journaux[size_t(i)].lignes : aucune;
+}
+
+int NCMachineMove::GetNombreLignesJournal(int i) const
+{
+    return i >= 0 && size_t(i) < m_journaux.size() ? m_journaux[size_t(i)].nombre : 0;
+}
+
+const std::vector<CString>& NCMachineMove::GetLignesChargement(int i) const
+{
+    static const std::vector<CString> aucune;
+    return i >= 0 && size_t(i) < m_lignesChargement.size() ? m_lignesChargement[size_t(i)] : aucune;
+}
+
+void NCMachineMove::FermeLog(FichierSortie& f)
+{
+    if (f.IsOuvert() && !f.Termine()) SignaleEchecEcriture(f.GetChemin(), f.GetErreur());
+}
+
+void NCMachineMove::OuvreFichierErreurs(int i) { OuvreLog(i, false); }
+
+void NCMachineMove::ReprendFichierErreurs(int i) { OuvreLog(i, true); }
 
 bool NCMachineMove::IsFichierErreursOuvert(int i) const { return Entree(m_fichiersErreurs, i) != nullptr; }
 
 void NCMachineMove::EcritErreur(int i, const char* texte)
 {
-    FILE* f = Entree(m_fichiersErreurs, i);
-    if (!f) return;
-    std::fputs(texte, f);
-    std::fputc('\n', f);
+    if (m_bChargement && i >= 0 && i < GetNbCanaux()) {
+        if (m_lignesChargement.size() <= size_t(i)) m_lignesChargement.resize(size_t(i) + 1);
+        m_lignesChargement[size_t(i)].push_back(texte);
+    }
+    if (FichierSortie* f = Entree(m_fichiersErreurs, i)) f->EcritLigne(texte);
+    if (i >= 0 && size_t(i) < m_journaux.size() && m_journaux[size_t(i)].ouvert) GardeLigne(i, texte);
 }
 
 void NCMachineMove::FermeFichiersErreurs()
 {
+    for (Journal& j : m_journaux) j.ouvert = false;
     for (UINT k = 0; k < m_fichiersErreurs.GetNombre(); ++k) {
-        FILE*& f = m_fichiersErreurs.GetElements()[k];
-        if (f) std::fclose(f);
+        FichierSortie*& f = m_fichiersErreurs.GetElements()[k];
+        if (f) FermeLog(*f);
+        delete f;
         f = nullptr;
     }
 }

@@ -7,6 +7,7 @@
 // definition the names of "General", then, once the definition is loaded, the channel
 // blocks.
 #include <cstdio>
+#include <vector>
 
 #include "core/containers/NCTab.h"
 #include "core/files/NCFile.h"
@@ -17,6 +18,7 @@
 #include "machine/state/NCEtat.h"
 #include "platform/mfc/CString.h"
 
+class FichierSortie;
 class NCDecodageInfo;
 class NCExecCorrection;
 class NCExecCourse;
@@ -137,6 +139,10 @@ public:
     // The channel step of loading a definition: one settings, decoding and statistics
     // object per channel of the definition.
     void MetAJourCanaux();
+    // Deletes the controllers, the executors and the record stores and makes one new
+    // settings object per channel of the definition: a machine whose definition was rebuilt
+    // starts over.
+    void ReinitialiseCanaux();
     // Settings of channel i; null past the table.
     NCMachineCanal* GetCanal(int i) const;
     NCDecodageInfo* GetDecodageInfo(int i) const;
@@ -202,12 +208,24 @@ public:
     NCEtatCanal* GetEtatCanalCourant(int i);
 
     // ---- error logs, in the user's work folder ----
+    // A log is written whole when it is closed (through a temporary file renamed over it, never
+    // through a link); a failed write is reported with its path and reason (SignaleEchecEcriture).
     CString GetNomFichierErreurs(int i) const;
-    // Opens log i anew (emptied); ReprendFichierErreurs appends to it.
+    // Opens log i anew for a run: it starts with the lines the machine's loading (definition
+    // and controllers) reported for the channel, so a run never erases them.
+    // ReprendFichierErreurs appends to the log as it stands.
     void OuvreFichierErreurs(int i);
     void ReprendFichierErreurs(int i);
-    // The text and a line break, when log i is open.
+    // The text and a line break, when log i is open; while the machine loads, also kept as
+    // one of the channel's loading lines.
     void EcritErreur(int i, const char* texte);
+    // What the last loading reported on channel i.
+    const std::vector<CString>& GetLignesChargement(int i) const;
+    // The first lines of log i since it was last opened anew (at most LIGNES_JOURNAL_MAX, so
+    // a report never hangs on the log file, which may not be writable), and their number.
+    enum { LIGNES_JOURNAL_MAX = 1000 };
+    const std::vector<CString>& GetLignesJournal(int i) const;
+    int GetNombreLignesJournal(int i) const;
     // An error of channel i's controller: reported through the controller and counted in
     // the channel's statistics.
     void SignaleErreurCanal(int i, const char* texte);
@@ -246,7 +264,9 @@ public:
                             NCConsult::Triedre& resultat);
 
 private:
-    void OuvreLog(int i, const char* mode);
+    void OuvreLog(int i, bool ajout);
+    void FermeLog(FichierSortie& f);
+    void GardeLigne(int i, const char* texte);
     void DetruitControleurs();
     void DetruitListes();
     // The first two of the three steps of the RTCP tool conversions: the configuration of
@@ -280,6 +300,14 @@ private:
     NCEtat m_etat;
     NCTab<NCEtat*> m_etatsCanal{0, 0};
     NCTab<NCEtat*> m_etatsCanalAuxiliaires{0, 0};
-    NCTab<FILE*> m_fichiersErreurs{0, 0};
+    NCTab<FichierSortie*> m_fichiersErreurs{0, 0};
+    std::vector<std::vector<CString>> m_lignesChargement;
+    struct Journal {
+        std::vector<CString> lignes;
+        int nombre = 0;
+        bool ouvert = false;
+    };
+    std::vector<Journal> m_journaux;
+    bool m_bChargement = false;
     NCTab<NCStatistiqueCanal*> m_statistiques{0, 0};
 };

@@ -8,7 +8,7 @@
 #include "machine/state/NCEtat.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/sets/DessineDansRepere.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 NCAttribut::NCAttribut(int type) : m_nType(type) {}
 

@@ -2,7 +2,7 @@
 
 #include "machine/model/NCMachineEntite.h"
 #include "machine/state/NCAttributEntite.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 

@@ -2,11 +2,12 @@
 // The one value type of the controller language: variable elements, constants, operands,
 // results, code parameters and built-in arguments are all CValeur. A value has a name, a
 // declared type that restricts what may be stored, and a current value whose type follows
-// what is stored. Errors are thrown as bare ints (ERREUR_TYPE, ERREUR_INDEFINIE,
-// ERREUR_DIVISION); callers catch them and report in their own words.
+// what is stored. Errors are thrown as a CArret carrying ERREUR_TYPE, ERREUR_INDEFINIE
+// or ERREUR_DIVISION; callers catch them and report in their own words.
 #include <cstdint>
 
 #include "core/files/NCObjetFile.h"
+#include "machine/values/CArret.h"
 #include "platform/mfc/CString.h"
 
 class CMacroVar;
@@ -164,7 +165,7 @@ public:
     bool Correspond(const char* texte, const char** reste, bool sauteBlancs) const;
     bool CorrespondExactement(const char* texte) const;
 
-    [[noreturn]] static void Erreur(int code) { throw code; }
+    [[noreturn]] static void Erreur(int code) { throw CArret{code}; }
 
     // Integer truncation toward zero of a real, saturated to the 32-bit range (NaN gives 0).
     static int32_t Tronque(double x);

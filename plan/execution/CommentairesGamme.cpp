@@ -19,8 +19,6 @@ namespace {
 // Record kinds of the objects the keywords name.
 enum { OBJET_BRUT = 2, OBJET_BRIDE = 3, OBJET_PIECE = 4 };
 
-NCVecteur3D s_axes[3];
-
 // The keyword of the system catalogue [2, n], lower-cased.
 CString K(int n) { return GetMotCleSysteme(n); }
 
@@ -133,12 +131,7 @@ void BrutTournage(NCCanalExecution& canal, int critere)
 
 } // namespace
 
-void ReinitialiseAxesCommentaires()
-{
-    for (NCVecteur3D& v : s_axes) v = NCVecteur3D(0.0f, 0.0f, 0.0f);
-}
-
-void NCGamme_ExecCommentaire(NCCanalExecution& canal, const char* texte)
+void NCGamme_ExecCommentaire(NCGamme& gamme, NCCanalExecution& canal, const char* texte)
 {
     if (!texte || !canal.GetListeRecords()) return;
     NCFileString ligne;
@@ -177,17 +170,18 @@ void NCGamme_ExecCommentaire(NCCanalExecution& canal, const char* texte)
         NCVecteur3D v;
         if (!ligne.LitVecteur3D(v)) return;
         const char premier = cle.IsEmpty() ? 0 : cle[0];
-        if (premier == 'x') s_axes[0] = v;
-        if (premier == 'y') s_axes[1] = v;
+        NCVecteur3D* axes = gamme.GetAxesCommentaires();
+        if (premier == 'x') axes[0] = v;
+        if (premier == 'y') axes[1] = v;
         if (premier != 'z') return;
-        s_axes[2] = v;
+        axes[2] = v;
         if (!ObjetNumero(n, type, indice)) return;
         NCEtat* plan = canal.GetEtatPlan();
         NCAttributMep* a = plan ? plan->GetAttribut(type, UINT(indice)) : nullptr;
         if (!a) return;
-        NCRepere3D axes;
-        axes.Set(NCVecteur3D(0.0f, 0.0f, 0.0f), s_axes[0], s_axes[1], s_axes[2]);
-        Place(canal, type, indice, a->GetRepere() * axes);
+        NCRepere3D repere;
+        repere.Set(NCVecteur3D(0.0f, 0.0f, 0.0f), axes[0], axes[1], axes[2]);
+        Place(canal, type, indice, a->GetRepere() * repere);
         return;
     }
     if (ligne.GetEntierApres("manual tool load", n)) {

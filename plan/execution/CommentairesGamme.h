@@ -6,9 +6,7 @@
 // store, so that the simulation replays it.
 
 class NCCanalExecution;
+class NCGamme;
 
-// The plan comment callback.
-void NCGamme_ExecCommentaire(NCCanalExecution& canal, const char* texte);
-// The axis vectors of the axis-frame commands are shared by every channel and kept from one
-// comment to the next; each plan execution starts them again at (0, 0, 0).
-void ReinitialiseAxesCommentaires();
+// The plan comment callback of a channel of the plan's run.
+void NCGamme_ExecCommentaire(NCGamme& gamme, NCCanalExecution& canal, const char* texte);

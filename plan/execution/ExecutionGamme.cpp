@@ -21,6 +21,7 @@
 #include "machine/running/NCMachineEnviron.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/EtatGammeCourante.h"
+#include "machine/values/CodesUlvo.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/CheminsGamme.h"
 #include "plan/elements/NCGammeInitialisation.h"
@@ -33,6 +34,7 @@
 #include "plan/execution/NCMainProg.h"
 #include "plan/process/JournalGamme.h"
 #include "plan/process/NCGamme.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/registry/Avertissements.h"
@@ -159,8 +161,7 @@ void NCGamme::Execute(int mode)
 {
     GammeCouranteExecution courante(this);
     // Step 1.
-    NCConsult::InitNomsRecords();
-    ReinitialiseAxesCommentaires();
+    for (NCVecteur3D& axe : m_axesCommentaires) axe = NCVecteur3D(0.0f, 0.0f, 0.0f);
     NumeroteElements();
     for (int i = 0; i < NOMBRE_ETATS; ++i)
         if (NCEtat* e = GetEtat(i)) e->Vide();
@@ -239,7 +240,9 @@ void NCGamme::Execute(int mode)
         for (int i = 0; i < machine.GetNbCanaux(); ++i) {
             NCMainProg* principal = element.AjouteProgrammePrincipal(this, m, i);
             principal->Genere();
-            principal->Ecrit(GetCheminAptPrincipal(m, i).c_str());
+            const CString chemin = GetCheminAptPrincipal(m, i);
+            CString erreur;
+            if (!principal->Ecrit(chemin.c_str(), &erreur)) SignaleEchecEcriture(chemin, erreur);
         }
     }
     for (Canal& c : canaux) {
@@ -252,7 +255,10 @@ void NCGamme::Execute(int mode)
         if (!machine.IsFichierErreursOuvert(c.numero)) machine.ReprendFichierErreurs(c.numero);
         auto* r = static_cast<NCConsult::RecordEtat*>(
             machine.GetListeRecordsDecodee(c.numero)->AjouteRecord(NCConsult::ETAT));
-        r->m_etat = machine.GetEtat();
+        // The record's state takes the plan's shape first, so that its heads and objects keep
+        // their carriers (an assignment copies attributes without them).
+        MetAJourEtatGammeCourante(r->m_etat);
+        r->m_etat.CopieEtat(machine.GetEtat());
         c.controleur->ChargeProgrammePrincipal(GetCheminAptPrincipal(c.numeroMachine, c.numero).c_str());
     }
 
@@ -318,7 +324,7 @@ void NCGamme::Execute(int mode)
             const UINT avant = u.GetListeRecords()->GetNombre();
             if (!u.Pas()) {
                 const int statut = u.GetStatutArret();
-                if (statut == 16 || statut == 32 || statut == 64) {
+                if (statut == ARRET_APPEL || statut == ARRET_RETOUR || statut == ARRET_SAUT) {
                     sansProgres = u.GetListeRecords()->GetNombre() == avant;
                 } else {
                     choisi->actif = false;

@@ -8,6 +8,7 @@
 #include "machine/records/RecordsEvenement.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtat.h"
+#include "machine/values/CArret.h"
 #include "plan/elements/CheminsGamme.h"
 #include "plan/elements/NCGammeChgPosition.h"
 #include "plan/elements/NCGammeElementMep.h"
@@ -218,8 +219,8 @@ void ExecMacroInitJob(NCCanalExecution& canal)
 {
     try {
         canal.ExecuteMacro("INITJOB");
-    } catch (int code) {
-        if (code != 16) canal.SignaleErreur("_Erreur pendant l'execution de la macro INITJOB");
+    } catch (const CArret& arret) {
+        if (arret.code != ARRET_APPEL) canal.SignaleErreur("_Erreur pendant l'execution de la macro INITJOB");
     }
 }
 

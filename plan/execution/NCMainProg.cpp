@@ -6,6 +6,7 @@
 #include "plan/elements/NCGammeInitialisation.h"
 #include "plan/elements/NCGammeProgrammeIso.h"
 #include "plan/process/NCGamme.h"
+#include "services/application/CrochetsApplication.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ CString LigneInitialisation(NCGammeElement& e, int position)
     CString nom;
     nom.Format("init%d", position);
     const CString chemin = CheminGamme(REPERTOIRE_TRAVAIL, nom.c_str());
-    lignes.Ecrit(chemin.c_str());
+    CString erreur;
+    if (!lignes.Ecrit(chemin.c_str(), &erreur)) SignaleEchecEcriture(chemin, erreur);
     return Appel(chemin);
 }
 

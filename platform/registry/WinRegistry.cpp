@@ -1,5 +1,6 @@
 #include "platform/registry/WinRegistry.h"
 
+#include "platform/win32/VerrouExclusif.h"
 #include "platform/win32/WinFile.h"
 
 #include <climits>
@@ -165,27 +166,6 @@ bool CleExiste(const RegistreFichier& hive, const std::string& chemin)
     return false;
 }
 
-// Holds an exclusive lock on "<store>.lock" while a change reads, edits and rewrites a store,
-// so that two programs changing the same hive do not lose each other's values.
-class VerrouFichier {
-public:
-    explicit VerrouFichier(const std::string& fichier)
-    {
-        m_fd = ::open((fichier + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (m_fd >= 0)
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {}
-    }
-    ~VerrouFichier()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    VerrouFichier(const VerrouFichier&) = delete;
-    VerrouFichier& operator=(const VerrouFichier&) = delete;
-
-private:
-    int m_fd = -1;
-};
-
 // Returned by a change of ChangeHive that leaves the hive as it was: nothing is written.
 constexpr LONG kInchangee = -1;
 
@@ -195,7 +175,9 @@ template <class Change>
 LONG ChangeHive(bool machine, LONG erreurEcriture, Change change)
 {
     const std::string fichier = FichierHive(machine);
-    VerrouFichier verrouFichier(fichier);
+    // Two programs changing the same hive do not lose each other's values.
+    VerrouExclusif verrou;
+    verrou.Prend((fichier + ".lock").c_str(), true);
     RegistreFichier hive;
     hive.Charge(fichier);
     const LONG r = change(hive);

@@ -21,6 +21,9 @@ typedef wchar_t* LPWSTR;
 typedef void* LPVOID;
 typedef void* HANDLE;
 typedef struct HWND__* HWND;
+// The two parameters of a window message.
+typedef uintptr_t WPARAM;
+typedef intptr_t LPARAM;
 
 #ifndef TRUE
 #define TRUE 1

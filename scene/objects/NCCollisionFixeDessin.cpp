@@ -7,8 +7,8 @@
 #include "scene/objects/NCCollisionFixeDessin.h"
 #include "geometry/mesh/NCListeFilPoint.h"
 #include "scene/objects/NCObjet.h"
-#include "ui/gl/NCGL.h"
-#include "ui/gl/NCLight.h"
+#include "scene/gl/NCGL.h"
+#include "scene/gl/NCLight.h"
 
 NCEtatTransparence SauveEtatTransparence()
 {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/files/NCFile.h"
+#include "core/geometry/ErreursRepere.h"
 #include "core/geometry/NCAngle.h"
 #include "core/geometry/NCMatrice33.h"
 
@@ -113,7 +114,7 @@ NCRepere3D NCMiseEnPosition::GetRepereXYZ() const
 
 void NCMiseEnPosition::SetRepere(const NCRepere3D& repere)
 {
-    if (!repere.IsOrthonorme()) throw 0;
+    if (!repere.IsOrthonorme()) throw ERREUR_REPERE_INDICE;
     const float e = 1e-5f;
     const auto& m = repere.m;
     const float c = m[0][2];
@@ -134,7 +135,7 @@ void NCMiseEnPosition::SetRepere(const NCRepere3D& repere)
 
 void NCMiseEnPosition::SetRepereZYX(const NCRepere3D& repere)
 {
-    if (!repere.IsOrthonorme()) throw 0;
+    if (!repere.IsOrthonorme()) throw ERREUR_REPERE_INDICE;
     const float e = 1e-5f;
     const auto& m = repere.m;
     const float c = m[2][0];

@@ -33,9 +33,9 @@ public:
     NCRepere3D GetRepere() const;
     // Rotation Rx·Ry·Rz and the translation (or the explicit frame).
     NCRepere3D GetRepereXYZ() const;
-    // Inverse of GetRepereXYZ; throws 0 for a frame that is not orthonormal.
+    // Inverse of GetRepereXYZ; throws ERREUR_REPERE_INDICE for a frame that is not orthonormal.
     void SetRepere(const NCRepere3D& repere);
-    // Inverse of GetRepere; throws 0 for a frame that is not orthonormal.
+    // Inverse of GetRepere; throws ERREUR_REPERE_INDICE for a frame that is not orthonormal.
     void SetRepereZYX(const NCRepere3D& repere);
 
     int Echange(NCFile& fichier);

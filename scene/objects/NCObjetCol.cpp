@@ -6,58 +6,7 @@
 
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "geometry/mesh/NCArbreElement.h"
-#include "ui/gl/NCGL.h"
-
-namespace {
-
-// The drawing parameters are set by a caller just before it draws: one set a thread, so the
-// interface and the simulation never see each other's.
-struct ParametresDessin {
-    float debutSecteur = 0.0f;
-    float ouvertureSecteur = 90.0f;
-    NCListeS<NCPlansCoupe*> plans;
-    int indexRepere = 0;
-    int numeroPlans = 0;
-};
-
-ParametresDessin& Parametres()
-{
-    thread_local ParametresDessin parametres;
-    return parametres;
-}
-
-} // namespace
-
-void SetSecteurAffichage(float debut, float ouverture)
-{
-    Parametres().debutSecteur = debut;
-    Parametres().ouvertureSecteur = ouverture;
-}
-
-void GetSecteurAffichage(float& debut, float& ouverture)
-{
-    debut = Parametres().debutSecteur;
-    ouverture = Parametres().ouvertureSecteur;
-}
-
-void SetListePlansCoupe(NCListeS<NCPlansCoupe*>* liste)
-{
-    NCListeS<NCPlansCoupe*>& globale = Parametres().plans;
-    if (!liste || liste == &globale) return;
-    globale.Vide();
-    for (NCNoeudListeS<NCPlansCoupe*>* n = liste->GetPremier(); n; n = n->Suivant())
-        *globale.AjouteElement() = n->valeur;
-}
-
-NCListeS<NCPlansCoupe*>& GetListePlansCoupe() { return Parametres().plans; }
-
-void SetIndexRepereCoupe(int i) { Parametres().indexRepere = i; }
-
-int GetIndexRepereCoupe() { return Parametres().indexRepere; }
-
-void SetNumeroPlansCoupe(int n) { Parametres().numeroPlans = n; }
-
-int GetNumeroPlansCoupe() { return Parametres().numeroPlans; }
+#include "scene/gl/NCGL.h"
 
 NCObjetCol::NCObjetCol() : NCObjet(), NCMaillageCol() { m_fEchelleCourante = 1.0f; }
 

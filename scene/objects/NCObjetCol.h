@@ -41,7 +41,7 @@ public:
     // capped by stencil counting. Plain shaded drawing in display mode 22, in selection mode
     // or for an opening outside 1 to 181 degrees.
     void DessineType9(NCGL* scene) override;
-    // Drawing cut by the active cut planes (SetListePlansCoupe), each cut capped in its
+    // Drawing cut by the scene's active cut planes (CGL::SetListePlansCoupe), each cut capped in its
     // plane's colour; the plain drawing when no plane is active.
     void DessineCoupe(NCGL* scene) override;
     // One flag a display list (spheres, contour lines, piece edges, plain facets, textured
@@ -208,13 +208,3 @@ protected:
 // The machine-zero marker: a flat green ring with four filled sectors, keeping its size on
 // screen.
 void ConstruitObjetZeroMachine(NCObjetCol& objet);
-
-// Drawing parameters shared by every collision object.
-void SetSecteurAffichage(float debut, float ouverture);
-void GetSecteurAffichage(float& debut, float& ouverture);
-void SetListePlansCoupe(NCListeS<NCPlansCoupe*>* liste);
-NCListeS<NCPlansCoupe*>& GetListePlansCoupe();
-void SetIndexRepereCoupe(int i);
-int GetIndexRepereCoupe();
-void SetNumeroPlansCoupe(int n);
-int GetNumeroPlansCoupe();

@@ -9,7 +9,7 @@
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/objects/NCCollisionFixeDessin.h"
 #include "scene/objects/NCObjetCol.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/cutplanes/NCPlansCoupe.h"
 #include "scene/objects/NCObjetCol.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void NCObjetCol::DessineType9(NCGL* scene)
 {
     if (!scene || !IsContexteGLCourant()) return;
     float debut = 0.0f, ouverture = 0.0f;
-    GetSecteurAffichage(debut, ouverture);
+    scene->GetSecteurAffichage(debut, ouverture);
     const int mode = scene->GetModeAffichage();
     const bool sansPieces = !m_pPieces || m_pPieces->GetNombre() == 0;
     if (mode == 22 || ouverture < 1.0f || ouverture > 181.0f || scene->EstModeSelection() || sansPieces) {
@@ -169,7 +169,7 @@ void NCObjetCol::DessineType9(NCGL* scene)
 void NCObjetCol::DessineCoupe(NCGL* scene)
 {
     if (!scene) return;
-    NCListeS<NCPlansCoupe*>& plans = GetListePlansCoupe();
+    NCListeS<NCPlansCoupe*>& plans = scene->GetListePlansCoupe();
     if (!plans.GetPremier()) {
         Dessiner(scene);
         return;
@@ -231,10 +231,10 @@ void NCObjetCol::DessineCoupeBouchee(NCGL* scene, bool transparent)
     };
     std::vector<Plan> tables(static_cast<size_t>(maxPlans));
     const float alpha = GetCouleur(0).GetCouleurBase().GetAlpha();
-    const int index = GetIndexRepereCoupe();
-    const int identifiant = GetNumeroPlansCoupe();
+    const int index = scene->GetIndexRepereCoupe();
+    const int identifiant = scene->GetNumeroPlansCoupe();
     int compte = 0;
-    for (NCNoeudListeS<NCPlansCoupe*>* n = GetListePlansCoupe().GetPremier(); n && compte < maxPlans;
+    for (NCNoeudListeS<NCPlansCoupe*>* n = scene->GetListePlansCoupe().GetPremier(); n && compte < maxPlans;
          n = n->Suivant()) {
         NCPlansCoupe* plan = n->valeur;
         if (!plan) continue;

@@ -6,7 +6,7 @@
 
 #include "core/files/NCFile.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 NCObjetGraphique::NCObjetGraphique() = default;
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/gl/NCContexteGLHorsEcran.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 NCObjetPoint::NCObjetPoint(const NCVecteur3D& point, int cache, unsigned int taille)
     : m_nTaille(taille), m_nCache(cache)

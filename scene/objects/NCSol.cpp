@@ -6,7 +6,7 @@
 
 #include "core/colours/NCCouleur.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <GL/glew.h>
 
 #include "platform/gl/NCContexteGLHorsEcran.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 void DessineDansRepere(NCGL* scene, const NCRepere3D& repere, const std::function<void()>& dessin)
 {

@@ -1,5 +1,7 @@
 #include "scene/sets/NCBrut.h"
 
+#include "scene/gl/CGL.h"
+
 #include "services/paths/CheminsUtilisateur.h"
 
 NCBrut::NCBrut() : NCObjetSet(8)
@@ -19,8 +21,8 @@ CString NCBrut::GetNomComplet()
     return m_sNom.IsEmpty() ? CString() : GetCheminUtilisateur(5, m_sNom.c_str());
 }
 
-void NCBrut::PrepareDessin()
+void NCBrut::PrepareDessin(CGL& scene)
 {
-    SetSecteurAffichage(m_fAngleDebutCoupe, m_fAngleOuvertureCoupe);
-    if (m_plansCoupe.GetNombre() > 0) SetListePlansCoupe(&m_plansCoupe);
+    scene.SetSecteurAffichage(m_fAngleDebutCoupe, m_fAngleOuvertureCoupe);
+    if (m_plansCoupe.GetNombre() > 0) scene.SetListePlansCoupe(&m_plansCoupe);
 }

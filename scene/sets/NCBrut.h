@@ -5,6 +5,7 @@
 #include "core/containers/NCListeS.h"
 #include "scene/sets/NCObjetSet.h"
 
+class CGL;
 class NCPlansCoupe;
 
 class NCBrut : public NCObjetSet {
@@ -25,9 +26,9 @@ public:
     }
     // The cut planes applied to the stock (not owned).
     NCListeS<NCPlansCoupe*>& GetPlansCoupe() { return m_plansCoupe; }
-    // Hands the sector and, when there are any, the cut planes to the collision objects'
-    // drawing parameters before the stock is drawn.
-    void PrepareDessin();
+    // Hands the sector and, when there are any, the cut planes to the scene that is about to
+    // draw the stock.
+    void PrepareDessin(CGL& scene);
 
 private:
     float m_fAngleDebutCoupe = 0.0f;

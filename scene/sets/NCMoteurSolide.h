@@ -5,6 +5,9 @@
 // at start-up; without an engine every element but boxes and cylinders fails validation.
 #include "core/geometry/NCVecteur3D.h"
 
+namespace NCPolyTool {
+class NCFenetreProgression;
+}
 class NCObjetCol;
 
 class NCMoteurSolide {
@@ -35,5 +38,7 @@ void SetMoteurSolide(NCMoteurSolide* moteur);
 
 // Whether the object makes a valid solid of the engine.
 bool TesteCorpsSolide(NCObjetCol* objet, float tolerance);
-// The same, repairing the object's mesh first when its body has defects (mode: piece by piece).
-bool RepareCorpsSolide(NCObjetCol* objet, int mode, float tolerance);
+// The same, repairing the object's mesh first when its body has defects (mode: piece by piece),
+// the repair reporting to the progress window given, if any.
+bool RepareCorpsSolide(NCObjetCol* objet, int mode, float tolerance,
+                       NCPolyTool::NCFenetreProgression* fenetre = nullptr);

@@ -8,6 +8,9 @@
 #include "core/files/NCFile.h"
 #include "scene/objects/NCObjetCol.h"
 
+namespace NCPolyTool {
+class NCFenetreProgression;
+}
 class NCObjetSet;
 class NCPiece;
 class NCProfilEvolue;
@@ -119,8 +122,9 @@ public:
     void SetValidation(bool origine, bool refacetise, bool approx, bool complete);
     void VerifieValidation();
     void RAZValidation() { SetValidation(false, false, false, false); }
-    // Solid-engine validation (the engine answers through the kit layer).
-    bool Valide(float tolerance, bool testSeul);
+    // Solid-engine validation (the engine answers through the kit layer); a repair on the way
+    // reports to the progress window given, if any.
+    bool Valide(float tolerance, bool testSeul, NCPolyTool::NCFenetreProgression* fenetre = nullptr);
     bool ValideRefacetise(float tolerance);
     bool ConstruitApprox();
 

@@ -24,6 +24,8 @@ public:
         try {
             m_moteur.Libere(corps, solide);
         } catch (...) {
+            // A release the engine refuses leaves its objects to it: a destructor does not throw.
+            corps = solide = nullptr;
         }
     }
     void* corps = nullptr;
@@ -52,7 +54,7 @@ bool TesteCorpsSolide(NCObjetCol* objet, float tolerance)
     }
 }
 
-bool RepareCorpsSolide(NCObjetCol* objet, int mode, float tolerance)
+bool RepareCorpsSolide(NCObjetCol* objet, int mode, float tolerance, NCPolyTool::NCFenetreProgression* fenetre)
 {
     if (!objet || objet->GetNombreFaces() == 0 || !Moteur) return false;
     Temporaires t(*Moteur);
@@ -70,7 +72,7 @@ bool RepareCorpsSolide(NCObjetCol* objet, int mode, float tolerance)
                 BoiteMessageApplication(GetMessage(2, 164, 0, 19), MB_OK);
                 return false;
             }
-            if (!RepareObjetSimulation(*objet, mode != 0, t1, t2, 20.0f, 1000)) return false;
+            if (!RepareObjetSimulation(*objet, mode != 0, t1, t2, 20.0f, 1000, fenetre)) return false;
             Moteur->Libere(t.corps, nullptr);
             t.corps = Moteur->ConstruitCorps(*objet, tolerance);
             if (!t.corps || Moteur->VerifieCorps(t.corps, defauts, nombre)) return false;
@@ -82,7 +84,7 @@ bool RepareCorpsSolide(NCObjetCol* objet, int mode, float tolerance)
     }
 }
 
-bool NCObjetElement::Valide(float tolerance, bool testSeul)
+bool NCObjetElement::Valide(float tolerance, bool testSeul, NCPolyTool::NCFenetreProgression* fenetre)
 {
     if (m_bValidationComplete && (m_bOrigineCorrect || m_bRefacetiseCorrect || m_bApproxCorrect)) return true;
     const bool origine = m_bOrigineCorrect, refacetise = m_bRefacetiseCorrect, approx = m_bApproxCorrect;
@@ -98,7 +100,7 @@ bool NCObjetElement::Valide(float tolerance, bool testSeul)
             return true;
         }
     } else {
-        if (RepareCorpsSolide(m_pObjetCol, 0, tolerance)) {
+        if (RepareCorpsSolide(m_pObjetCol, 0, tolerance, fenetre)) {
             m_bOrigineCorrect = true;
             m_bValidationComplete = true;
             return true;
@@ -118,10 +120,10 @@ bool NCObjetElement::Valide(float tolerance, bool testSeul)
         }
         return false;
     }
-    m_bRefacetiseCorrect = RepareCorpsSolide(GetObjetColRefacetise(), 0, tolerance);
+    m_bRefacetiseCorrect = RepareCorpsSolide(GetObjetColRefacetise(), 0, tolerance, fenetre);
     if (!m_bRefacetiseCorrect) {
         m_bRefacetiseCorrect = refacetise;
-        m_bApproxCorrect = RepareCorpsSolide(GetObjetColApprox(), 0, tolerance);
+        m_bApproxCorrect = RepareCorpsSolide(GetObjetColApprox(), 0, tolerance, fenetre);
         if (!m_bApproxCorrect) {
             m_bApproxCorrect = approx;
             return false;
@@ -174,6 +176,8 @@ bool NCObjetElement::ConstruitApprox()
             try {
                 if (Moteur->ApproximationSimple(temporaire, *m_pObjetCol)) variante->Ajouter(temporaire);
             } catch (...) {
+                // An engine failure is no approximation: the variant stays empty, refused below.
+                variante->Vider();
             }
         }
     }

@@ -1,6 +1,6 @@
 #include "scene/settings/AppelsCoupe.h"
 
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 

@@ -4,11 +4,13 @@
 #include <cstdlib>
 
 #include "platform/win32/WinBoiteMessage.h"
+#include "services/messages/CMessage.h"
 
 NCCrochetModeBatch CrochetModeBatch = nullptr;
 NCCrochetBoiteMessage CrochetBoiteMessage = nullptr;
 NCCrochetMessageEtat CrochetMessageEtat = nullptr;
 NCCrochetFinProgramme CrochetFinProgramme = nullptr;
+NCCrochetEchecEcriture CrochetEchecEcriture = nullptr;
 
 namespace {
 
@@ -42,6 +44,15 @@ void AfficheMessageEtat(const char* texte)
         return;
     }
     std::fprintf(stderr, "%s\n", texte ? texte : "");
+}
+
+void SignaleEchecEcriture(const char* chemin, const char* raison)
+{
+    if (CrochetEchecEcriture) {
+        CrochetEchecEcriture(chemin ? chemin : "", raison ? raison : "");
+        return;
+    }
+    std::fprintf(stderr, "%s %s: %s\n", GetMessage(3, 30, 3, 0).c_str(), chemin ? chemin : "", raison ? raison : "");
 }
 
 void TermineProgramme(int code)

@@ -24,6 +24,10 @@ extern NCCrochetMessageEtat CrochetMessageEtat;
 typedef void (*NCCrochetFinProgramme)(int code);
 extern NCCrochetFinProgramme CrochetFinProgramme;
 
+// A write of one of the program's outputs that failed, with the path and the system's reason.
+typedef void (*NCCrochetEchecEcriture)(const char* chemin, const char* raison);
+extern NCCrochetEchecEcriture CrochetEchecEcriture;
+
 // The answer a box gives without anyone to ask: its default button.
 int ReponseParDefaut(UINT type);
 
@@ -38,6 +42,9 @@ CString GetTitreApplication();
 void SetTitreApplication(const char* titre);
 
 void AfficheMessageEtat(const char* texte);
+
+// Reports a failed write through the hook, or logs "Cannot write the file <path>: <reason>".
+void SignaleEchecEcriture(const char* chemin, const char* raison);
 
 // Ends the program through the hook, else exits the process with the code.
 void TermineProgramme(int code);

@@ -1,5 +1,7 @@
 #include "services/paths/FonctionsChemin.h"
 
+#include <cstring>
+
 #include <sys/stat.h>
 #include <vector>
 
@@ -212,4 +214,10 @@ bool IsRepertoire(const char* chemin)
 {
     struct stat st;
     return WinStat(chemin, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsNomFeuille(const char* nom)
+{
+    if (!nom || !*nom || std::strpbrk(nom, "\\/:")) return false;
+    return std::strcmp(nom, ".") != 0 && std::strcmp(nom, "..") != 0;
 }

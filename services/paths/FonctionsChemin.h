@@ -23,6 +23,9 @@ CString CheminRelatif(const char* base, const char* cible);
 CString CheminAbsolu(const char* base, const char* relatif);
 
 CString DernierElement(const char* chemin);
+// A name of a file or folder inside the folder it is looked up in: not empty, no folder part
+// or drive, not "." nor "..". Names taken from a file's content that are not are refused.
+bool IsNomFeuille(const char* nom);
 void GardeNomFichier(CString& chemin);
 CString SansExtension(const char* nom);
 CString ExtensionFichier(const char* nom, bool sansPoint);

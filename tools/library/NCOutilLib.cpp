@@ -8,7 +8,7 @@
 #include "geometry/profiles/ValeursFinies.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/objects/NCObjetCol.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 #include "tools/factory/CreeOutil.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
@@ -135,6 +135,8 @@ int NCOutilLib::EchangeAncienneVersion(const CString&)
         SetChapitreCourant(&n->valeur);
         if (EchangeChapitre(&n->valeur) != 4) statut = 0;
     }
+    ConvertitOutilsAnciens();
+    ConvertitAlesoirsObsolettes();
     ConvertitVersion("1.2");
     return statut;
 }

@@ -8,18 +8,9 @@
 #include "tools/factory/CreeOutil.h"
 #include "tools/kinds/NCOutilAccessoire.h"
 #include "tools/library/NCOutilLib.h"
-#include "tools/library/OutilsEtats.h"
 #include "tools/model/NCOutil.h"
 #include "tools/model/NCOutilFraisage.h"
 #include "tools/model/NCOutilTournage.h"
-
-namespace {
-
-// The spindle heads of the states reach the assemblies they mount through functions of this
-// layer; every assembly is made here, so they are in place before the first one exists.
-const bool s_outilsEtats = (InstalleOutilsEtats(), true);
-
-} // namespace
 
 NCOutilLibElement::NCOutilLibElement(NCOutilLib* lib)
 {

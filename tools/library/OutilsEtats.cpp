@@ -1,8 +1,10 @@
 #include "tools/library/OutilsEtats.h"
 
+#include "machine/exec/NCExecCorrection.h"
 #include "machine/state/NCAttributHead.h"
 #include "scene/objects/NCObjetCol.h"
 #include "tools/library/NCOutilLibElement.h"
+#include "tools/model/NCOutil.h"
 
 namespace {
 
@@ -18,6 +20,12 @@ void Objets(NCOutilLibElement* outil, NCObjetGraphique* objets[4])
 
 bool Boite(NCOutilLibElement* outil, NCVecteur3D& min, NCVecteur3D& max) { return outil->GetBoite(min, max); }
 
+NCVecteur3D CentreBecAssemblage(const NCOutilLibElement* assemblage)
+{
+    const NCOutil* outil = assemblage ? assemblage->GetOutil() : nullptr;
+    return outil ? outil->GetCentreBec() : NCVecteur3D(0.0f, 0.0f, 0.0f);
+}
+
 } // namespace
 
 void InstalleOutilsEtats()
@@ -27,4 +35,5 @@ void InstalleOutilsEtats()
     f.objets = Objets;
     f.boite = Boite;
     NCAttributHead::SetFonctionsOutil(f);
+    NCExecCorrection::SetCentreBec(CentreBecAssemblage);
 }

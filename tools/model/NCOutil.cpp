@@ -7,7 +7,6 @@
 #include "core/preferences/NCTolDefautLib.h"
 #include "geometry/profiles/NCIterateurArc2D.h"
 #include "geometry/profiles/NCProfilEvolue.h"
-#include "machine/exec/NCExecCorrection.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/library/ToleranceLibrairie.h"
@@ -147,20 +146,6 @@ NCVecteur3D NCOutil::GetCentreBec() const
     const auto* tournage = m_nFamille == FAMILLE_Tournage ? dynamic_cast<const NCOutilTournage*>(this) : nullptr;
     return tournage ? tournage->GetVecteurNez() : NCVecteur3D(0.0f, 0.0f, 0.0f);
 }
-
-namespace {
-
-// The radius compensation of the machine reads the nose centre of a channel's turning tool
-// through this, from program start whenever tools are part of the program.
-NCVecteur3D CentreBecAssemblage(const NCOutilLibElement* assemblage)
-{
-    const NCOutil* outil = assemblage ? assemblage->GetOutil() : nullptr;
-    return outil ? outil->GetCentreBec() : NCVecteur3D(0.0f, 0.0f, 0.0f);
-}
-
-const bool s_centreBec = (NCExecCorrection::SetCentreBec(CentreBecAssemblage), true);
-
-} // namespace
 
 void NCOutil::SetAvance(int avance)
 {

@@ -15,7 +15,8 @@ std::pair<int, int> LitEntier(CMacro* macro, const char* texte)
     CadreFonction cadre(macro, "ESSAI", &argument);
     try {
         return {0, cadre.Entier(0, 1)};
-    } catch (int code) {
+    } catch (const CArret& arret) {
+        const int code = arret.code;
         return {code, 0};
     }
 }
@@ -29,7 +30,7 @@ TEST_F(CadreFonctionTest, IntegerReader)
         int valeur;
     };
     const Cas cas[] = {
-        {"2.9", 0, 2}, {"010", 0, 8}, {"A+1", 0, 3}, {"\"2\"", CUlvo::ARRET_ERREUR, 0}, {"A+", CUlvo::ARRET_ERREUR, 0},
+        {"2.9", 0, 2}, {"010", 0, 8}, {"A+1", 0, 3}, {"\"2\"", ARRET_ERREUR, 0}, {"A+", ARRET_ERREUR, 0},
     };
     for (const Cas& c : cas) {
         m_lignes.clear();
@@ -68,18 +69,18 @@ TEST_F(CadreFonctionTest, CountChecksStopTheBlockAndMutedChannelsStaySilent)
     auto code = [&](auto appel) {
         try {
             appel();
-        } catch (int c) {
-            return c;
+        } catch (const CArret& arret) {
+            return arret.code;
         }
         return 0;
     };
-    EXPECT_EQ(code([&] { cadre.Exige(2); }), CUlvo::ARRET_ERREUR);
+    EXPECT_EQ(code([&] { cadre.Exige(2); }), ARRET_ERREUR);
     EXPECT_TRUE(Message("ESSAI: 2 argument(s) expected"));
-    EXPECT_EQ(code([&] { cadre.Exige(4, 5); }), CUlvo::ARRET_ERREUR);
+    EXPECT_EQ(code([&] { cadre.Exige(4, 5); }), ARRET_ERREUR);
     EXPECT_TRUE(Message("ESSAI: 4 to 5 arguments expected"));
     m_lignes.clear();
     m_ulvo->SetMuet(true);
-    EXPECT_EQ(code([&] { cadre.Exige(2); }), CUlvo::ARRET_ERREUR);
+    EXPECT_EQ(code([&] { cadre.Exige(2); }), ARRET_ERREUR);
     EXPECT_TRUE(m_lignes.empty());
 }
 

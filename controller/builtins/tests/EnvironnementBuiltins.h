@@ -145,8 +145,8 @@ protected:
         std::string copie = texte;
         try {
             m_ulvo->ExecuteAction(copie.data());
-        } catch (int code) {
-            return code;
+        } catch (const CArret& arret) {
+            return arret.code;
         }
         return 0;
     }
@@ -170,7 +170,7 @@ protected:
         CValeur* element = nullptr;
         try {
             if (local->TrouveVariable(texte.data(), &reste, &element) < 0) return nullptr;
-        } catch (int) {
+        } catch (const CArret&) {
             return nullptr;
         }
         return element;

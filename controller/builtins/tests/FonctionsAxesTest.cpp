@@ -24,8 +24,8 @@ protected:
         std::string copie = texte;
         try {
             u.ExecuteAction(copie.data());
-        } catch (int code) {
-            return code;
+        } catch (const CArret& arret) {
+            return arret.code;
         }
         return 0;
     }

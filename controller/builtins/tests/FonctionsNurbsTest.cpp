@@ -1,6 +1,6 @@
 // NURBS_Reset, NURBS_AddPoint and NURBS_Interp: the point table, the sample count split over
 // the program lines, the feed along the curve and the polynomial limit.
-#include "controller/builtins/NCTableNurbs.h"
+#include "controller/ulvo/NCTableNurbs.h"
 
 #include <cmath>
 

@@ -36,8 +36,8 @@ protected:
         std::string copie = texte;
         try {
             m_ulvo->ExecuteAction(copie.data());
-        } catch (int code) {
-            return code;
+        } catch (const CArret& arret) {
+            return arret.code;
         }
         return 0;
     }

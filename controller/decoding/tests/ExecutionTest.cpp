@@ -70,7 +70,7 @@ TEST(Execution, CallsRangesAndReturns)
         canal.Ecrit("ret.iso", kRetour);
         canal.Lance("main.iso", c.programme);
         EXPECT_EQ(canal.Valeur("K"), c.k) << c.nom << "\n" << canal.Journal();
-        EXPECT_EQ(canal.ulvo->GetStatutArret(), CUlvo::ARRET_FIN) << c.nom << "\n" << canal.Journal();
+        EXPECT_EQ(canal.ulvo->GetStatutArret(), ARRET_FIN) << c.nom << "\n" << canal.Journal();
         EXPECT_EQ(canal.NombreRecords(NCConsult::PROG_CALL), c.appels) << c.nom;
         EXPECT_EQ(canal.NombreRecords(NCConsult::PROG_RET), c.appels) << c.nom;
         EXPECT_TRUE(canal.lignes.empty()) << c.nom << "\n" << canal.Journal();
@@ -91,18 +91,18 @@ TEST(Execution, FailedCallsAreReportedWithTheirLine)
         std::vector<const char*> messages;
     };
     const Cas cas[] = {
-        {"missing program file", "N1 P5\nN2 K=K+1\n", CUlvo::ARRET_FIN, {"Program file not found: "}},
+        {"missing program file", "N1 P5\nN2 K=K+1\n", ARRET_FIN, {"Program file not found: "}},
         // each call from an action list keeps its block open: the block levels run out first,
         // at the first block of the innermost call
         {"endless self-call",
          "N1 K=K+1\nN2 P6\n",
-         CUlvo::ARRET_STOP,
+         ARRET_STOP,
          {"N1 / More than nine nested block levels", "main.iso, line 1"}},
         // a call written in the block itself leaves no block open: the local context's 20
         // instances run out
         {"endless self-call in a statement",
          "N1 K=K+1\nN2 CALL(RIEN,1,RIEN,RIEN,1)\n",
-         CUlvo::ARRET_ERREUR,
+         ARRET_ERREUR,
          {"is already running 20 times", "main.iso, line 2"}},
     };
     for (const Cas& c : cas) {
@@ -126,7 +126,7 @@ TEST(Execution, RecordingOfSubCodeErrorsFollowsTheProgramKind)
         CanalEssai canal(kDefinitionAppels);
         canal.Lance("main.iso", enregistre ? "N1 V1\n" : "N1 U1\n");
         EXPECT_EQ(canal.Message("No sub-code action for Q with the value 5"), enregistre) << canal.Journal();
-        EXPECT_EQ(canal.ulvo->GetStatutArret(), CUlvo::ARRET_FIN) << canal.Journal();
+        EXPECT_EQ(canal.ulvo->GetStatutArret(), ARRET_FIN) << canal.Journal();
     }
 }
 
@@ -156,7 +156,7 @@ TEST(Execution, MessagesArePumpedEveryHundredStepsAndACancelStops)
     s_annule = true;
     int encore = 0;
     while (canal.ulvo->Pas()) ++encore;
-    EXPECT_EQ(canal.ulvo->GetStatutArret(), CUlvo::ARRET_STOP);
+    EXPECT_EQ(canal.ulvo->GetStatutArret(), ARRET_STOP);
     EXPECT_LT(encore, 101);
     EXPECT_EQ(canal.ulvo->GetProfondeurAppels(), 0);
     CUlvo::SetServicesApplication(CUlvo::ServicesApplication());
@@ -186,7 +186,7 @@ TEST(Execution, MainProgramLines)
     p->m_principal = true;
     ASSERT_TRUE(canal.ulvo->DemarreProgramme(nom));
     while (canal.ulvo->Pas()) {}
-    EXPECT_EQ(canal.ulvo->GetStatutArret(), CUlvo::ARRET_FIN);
+    EXPECT_EQ(canal.ulvo->GetStatutArret(), ARRET_FIN);
     // A PPRINT/ line gives a main-line record and the callback, a missing file is reported
     // and passed over, a found one runs.
     ASSERT_EQ(lignes.size(), 4u);
@@ -220,5 +220,5 @@ TEST(Execution, TheRunningMachineStartsAProgramWithItsMemoryFolder)
     int pas = 0;
     while (pas < 100 && u->Pas()) ++pas;
     EXPECT_EQ(canal.Valeur("K"), "6") << canal.Journal();
-    EXPECT_EQ(u->GetStatutArret(), CUlvo::ARRET_FIN);
+    EXPECT_EQ(u->GetStatutArret(), ARRET_FIN);
 }

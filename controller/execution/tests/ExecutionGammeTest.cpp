@@ -135,7 +135,7 @@ TEST_F(ExecutionGamme, SamplePlanRunsIntoTheChannelsStoreWithItsLogAndStatistics
             EXPECT_NEAR(fins[fins.size() - 7 + i][k], sousProgramme[i][k], 1e-4) << "sub-program move " << i;
 
     EXPECT_TRUE(Existe("Travail/nctape_errors_0_0.log"));
-    EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
+    EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
     EXPECT_EQ(Lit("Travail/stat_iso.txt"),
               "\nStatistique records\n\n\n\nnombre records : " + std::to_string(liste->GetNombre()) +
                   "\ntaille records : " + std::to_string(machine->GetStatistique(0)->m_nTailleRecords) + "\n");
@@ -172,7 +172,7 @@ TEST_F(ExecutionGamme, TwoMachinesMeetAtTheMachineLinesInTurnAndMerge)
     std::vector<std::string> commentaires = Textes(plan, COMMENT);
     std::sort(commentaires.begin(), commentaires.end());
     EXPECT_EQ(commentaires, (std::vector<std::string>{"A1", "A2", "B1"}));
-    EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
+    EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
     EXPECT_TRUE(Existe("Travail/main_1_0.apt"));
 }
 
@@ -182,10 +182,22 @@ TEST_F(ExecutionGamme, AChannelThatWaitsForEverEndsTheRunWithADeadLock)
     Ecrit("ISO/b.iso", "N10 WAITSYNCHRO(\"jamais\")\n(B2)\nN20 M30\n");
     Ecrit("Gammes/attente.ovn", DeuxMachines());
     NCGammeSelection& gamme = Recalcule("attente.ovn");
-    EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "DeadLock !!!!\n");
+    EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "DeadLock !!!!\n");
     // What was made before stays: machine 0's comment reaches the plan's store.
     EXPECT_EQ(Textes(gamme.GetListeRecordsCourante(), COMMENT), (std::vector<std::string>{"A1"}));
     EXPECT_TRUE(Existe("Travail/stat_iso.txt"));
+}
+
+TEST_F(ExecutionGamme, TheDefinitionsReportsStayInTheLogOfTheRun)
+{
+    // A refused line of the controller definition is reported while the machine loads; the
+    // run that follows opens the log anew and must keep it.
+    std::string definition = Lit("Controleurs/fraisage_iso/control.lvo");
+    definition.insert(definition.find("DECLARE INT MODECYCLE"), "DECLARE INT MODE2=0 X Y\n");
+    Ecrit("Controleurs/fraisage_iso/control.lvo", definition);
+    Recalcule("fraiseuse3.ovn");
+    const std::string journal = Erreurs("Travail/nctape_errors_0_0.log");
+    EXPECT_NE(journal.find("DECLARE INT MODE2=0 X Y"), std::string::npos) << journal;
 }
 
 TEST_F(ExecutionGamme, CommentsTakeOffAndMountThePlansStock)
@@ -231,7 +243,7 @@ TEST_F(ExecutionGamme, EverySamplePlanRunsWithoutAnError)
         NCGammeSelection& gamme = Recalcule(c.plan);
         NCMachineMove* machine = gamme.GetMachine(0)->GetMachineMove();
         for (int canal = 0; canal < machine->GetNbCanaux(); ++canal)
-            EXPECT_EQ(Lit("Travail/nctape_errors_0_" + std::to_string(canal) + ".log"), "") << canal;
+            EXPECT_EQ(Erreurs("Travail/nctape_errors_0_" + std::to_string(canal) + ".log"), "") << canal;
         const std::vector<NCMachinePosition> positions = Positions(gamme.GetListeRecordsCourante());
         ASSERT_EQ(int(positions.size()), c.mouvements);
         const NCMachinePosition& fin = positions.back();
@@ -245,7 +257,7 @@ TEST_F(ExecutionGamme, SampleFiveAxisMillMovesUnderRtcp)
 {
     NCGammeSelection& gamme = Recalcule("fraiseuse5.ovn");
     ListeRecords* liste = gamme.GetListeRecordsCourante();
-    EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
+    EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
     // M128 and M129: the machine's configuration switched on, then off.
     std::vector<RecordRtcp*> rtcp = Records<RecordRtcp>(liste, RTCP);
     ASSERT_EQ(rtcp.size(), 2u);
@@ -257,7 +269,7 @@ TEST_F(ExecutionGamme, SampleLoaderAndMillMeetAtTheirSynchronisations)
 {
     NCGammeSelection& gamme = Recalcule("fraiseuse3_chargeur.ovn");
     for (const char* journal : {"Travail/nctape_errors_0_0.log", "Travail/nctape_errors_0_1.log"})
-        EXPECT_EQ(Lit(journal), "") << journal;
+        EXPECT_EQ(Erreurs(journal), "") << journal;
     // One machine with two channels: the plan's own merged store. Replayed global motion by
     // global motion, the mill goes down only once the loader (U, channel 1) is at 0, and the
     // loader goes back only once the mill is up again.
@@ -337,7 +349,7 @@ TEST_F(ExecutionGamme, AWorkOffsetShiftsTheMovesOfTheSampleMill)
         Ecrit("Gammes/origine.ovn",
               Plan(Element("machine", "fraiseuse3.mch") + c.initialisation + Element("programme iso", "origine.iso")));
         NCGammeSelection& gamme = Recalcule("origine.ovn");
-        EXPECT_EQ(Lit("Travail/nctape_errors_0_0.log"), "");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
         ListeRecords* liste = gamme.GetListeRecordsCourante();
         // The last ORIGIN record carries the shift the moves apply.
         const std::vector<RecordOrigin*> origines = Records<RecordOrigin>(liste, ORIGIN);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,15 @@ protected:
     // A file of the demo user ("ISO/a.iso"), written or read.
     void Ecrit(const std::string& nom, const std::string& texte) const { m_dossier.Ecrit(Demo(nom), texte); }
     std::string Lit(const std::string& nom) const { return m_dossier.Lit(Demo(nom)); }
+    // A channel's error log without the line that names the definition read.
+    std::string Erreurs(const std::string& journal) const
+    {
+        std::istringstream lignes(Lit(journal));
+        std::string r;
+        for (std::string ligne; std::getline(lignes, ligne);)
+            if (ligne.rfind("Reading the controller definition (", 0) != 0) r += ligne + "\n";
+        return r;
+    }
     bool Existe(const std::string& nom) const
     {
         return std::filesystem::exists(std::filesystem::path(m_dossier.Racine()) / Demo(nom));

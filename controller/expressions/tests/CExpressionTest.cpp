@@ -20,7 +20,8 @@ void Verifie(CExpression& e, const Cas& c)
     const char* reste = nullptr;
     try {
         e.Evalue(c.texte, &reste, r);
-    } catch (int code) {
+    } catch (const CArret& arret) {
+        const int code = arret.code;
         EXPECT_EQ(code, c.erreur) << c.texte;
         return;
     }
@@ -109,7 +110,7 @@ TEST(CExpression, OperandLimit)
     const char* reste = nullptr;
     ASSERT_TRUE(e.Evalue(vingt.c_str(), &reste, r));
     EXPECT_EQ(r.GetEntier(), 20);
-    EXPECT_THROW(e.Evalue(vingtEtUn.c_str(), &reste, r), int);
+    EXPECT_THROW(e.Evalue(vingtEtUn.c_str(), &reste, r), CArret);
 }
 
 TEST(CExpression, EvaluatesValuesOfEditFields)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "controller/builtins/ProfilSlot.h"
+#include "controller/ulvo/ProfilSlot.h"
 #include "controller/decoding/tests/CanalEssai.h"
 #include "machine/records/Record.h"
 
@@ -105,7 +105,7 @@ TEST(FonctionsGenerales, ErrorKindsAreCountedOrNot)
     EXPECT_EQ(canal.Valeur("R"), "1");
     CanalEssai arret(kDeclarations);
     arret.Lance("main.iso", "ERROR(\"e\",1)\nR=1\n");
-    EXPECT_EQ(arret.ulvo->GetStatutArret(), CUlvo::ARRET_STOP);
+    EXPECT_EQ(arret.ulvo->GetStatutArret(), ARRET_STOP);
 }
 
 TEST(FonctionsGenerales, NumericVectorAndFrameBuiltins)

@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "controller/builtins/CBloc.h"
+#include "controller/ulvo/CBloc.h"
 #include "controller/ulvo/CUlvo.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "controller/values/CMacroVar.h"
@@ -83,7 +83,7 @@ struct Controleur {
         if (!t) return false;
         try {
             t->Appelle();
-        } catch (int) {
+        } catch (const CArret&) {
             return false;
         }
         return true;
@@ -294,6 +294,46 @@ TEST(CMacro, AnErrorNamesTheMacroAndLine)
     EXPECT_EQ(u.Valeur("A"), "1");
 }
 
+// Limits of statements and seconds without motion for a test's life.
+struct Limites {
+    explicit Limites(double instructions, double secondes) : avant(CUlvo::GetLimitesSansMouvement())
+    {
+        CUlvo::SetLimitesSansMouvement({instructions, secondes});
+    }
+    ~Limites() { CUlvo::SetLimitesSansMouvement(avant); }
+    CUlvo::LimitesSansMouvement avant;
+};
+
+TEST(CMacro, AMacroThatLoopsWithoutMovingIsStoppedNamingItsLine)
+{
+    struct Cas {
+        const char* nom;
+        double instructions, secondes;
+        const char* corps;
+        const char* message;
+    } cas[] = {
+        {"jump to its own label", 5000, 0, "A=0\nICI: A=A+1\nGOTO ICI", "no motion after"},
+        {"endless WHILE", 5000, 0, "WHILE 1 DO\nA=A+1\nENDW", "no motion after"},
+        {"long FOR", 5000, 0, "FOR I=1 TO 100000 DO\nA=A+1\nENDF", "no motion after"},
+        {"seconds", 0, 0.05, "ICI: A=A+1\nGOTO ICI", "no motion for"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Limites limites(c.instructions, c.secondes);
+        Controleur u(c.corps);
+        ASSERT_TRUE(u.charge);
+        EXPECT_FALSE(u.Lance());
+        ASSERT_FALSE(u.lignes.empty());
+        EXPECT_EQ(u.lignes[0].rfind("T line ", 0), 0u) << u.lignes[0];
+        EXPECT_NE(u.lignes[0].find(c.message), std::string::npos) << u.lignes[0];
+    }
+    // A loop that ends below the limit runs to its end.
+    Limites limites(5000, 0);
+    Controleur u("FOR I=1 TO 1000 DO\nA=A+1\nENDF");
+    EXPECT_TRUE(u.Lance());
+    EXPECT_EQ(u.Valeur("A"), "1000");
+}
+
 TEST(CMacro, KeywordsAndOperatorsAreRecognisedByTheirRules)
 {
     CUlvo ulvo(nullptr, 0);
@@ -359,14 +399,14 @@ TEST(CMacro, ConfigurationReplacesWordsAndOperators)
     EXPECT_EQ(m.ReconnaitInstruction("SAUT X", nullptr), CMacro::MI_GOTO);
     EXPECT_FALSE(m.SetMotsGoto("A,B"));
     // ELSE without ENDIF, and a one-line IF without ENDIF, are refused.
-    EXPECT_THROW(m.SetMotsIf("SI,ALORS,,SINON,"), int);
+    EXPECT_THROW(m.SetMotsIf("SI,ALORS,,SINON,"), CArret);
     EXPECT_TRUE(m.SetMotsIf("SI,ALORS,,,FINSI"));
     EXPECT_THROW(
         {
             m.SetMotsIf("SI,ALORS");
             m.SetMotsIfLine("SI,ALORS");
         },
-        int);
+        CArret);
 }
 
 TEST(CMacro, ToleranceAppliesToEquality)

@@ -8,9 +8,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "controller/builtins/CBloc.h"
-#include "controller/builtins/DecoupeArguments.h"
-#include "controller/functions/FonctionInterne.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/expressions/DecoupeArguments.h"
+#include "controller/macros/FonctionInterne.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "platform/win32/tests/DossierTemporaire.h"
@@ -28,10 +28,11 @@ void LitValeurSuivante(CMacro* macro, const FonctionInterne&, CValeur* argument,
     CUlvo* u = macro->GetUlvo();
     CValeur valeurs[10];
     int format = 0;
-    if (DecoupeArguments(argument, valeurs, 10) != 1 || !macro->EvalueEntier(valeurs[0], format)) throw 3;
+    if (DecoupeArguments(argument, valeurs, 10) != 1 || !macro->EvalueEntier(valeurs[0], format))
+        throw CArret{ARRET_ERREUR};
     const char* fin = u->GetPointeur();
     CValeur lu;
-    if (!u->LitValeurFormat(u->GetPointeur(), &fin, format, lu)) throw 3;
+    if (!u->LitValeurFormat(u->GetPointeur(), &fin, format, lu)) throw CArret{ARRET_ERREUR};
     u->SetPointeur(const_cast<char*>(fin));
     u->GetVariableSysteme("LASTV")->GetElement(0)->SetValeur(lu);
     resultat->SetValeur(lu);

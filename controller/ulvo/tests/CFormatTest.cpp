@@ -223,7 +223,7 @@ TEST_F(FormatsUlvo, WritesValues)
     CValeur resultat;
     u.FormateNumero(i(5), 3, resultat);
     EXPECT_EQ(resultat, "005");
-    EXPECT_THROW(u.FormateNumero(s("x"), 3, resultat), int);
+    EXPECT_THROW(u.FormateNumero(s("x"), 3, resultat), CArret);
     ASSERT_FALSE(lignes.empty());
     EXPECT_EQ(lignes.back(), "The value cannot be written with format 3");
     EXPECT_TRUE(u.FormatSansValeur(0));

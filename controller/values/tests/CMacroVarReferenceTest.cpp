@@ -23,7 +23,8 @@ protected:
         ref.syntaxeSeule = syntaxe;
         try {
             return v.Reconnait(ref) ? 1 : 0;
-        } catch (int e) {
+        } catch (const CArret& arret) {
+            const int e = arret.code;
             EXPECT_EQ(e, 3);
             return -1;
         }

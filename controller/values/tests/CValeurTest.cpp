@@ -58,7 +58,8 @@ Resultat Applique(const V& a, char op, const V& b)
         case '|': x |= y; break;
         case '^': x ^= y; break;
         }
-    } catch (int e) {
+    } catch (const CArret& arret) {
+        const int e = arret.code;
         return {0, "", e};
     }
     return {x.GetType(), x.Formate().c_str(), 0};
@@ -155,7 +156,8 @@ TEST(CValeur, EqualityAcrossTypes)
         auto essai = [&](bool (CValeur::*op)(const CValeur&) const) {
             try {
                 return int((a.*op)(b));
-            } catch (int e) {
+            } catch (const CArret& arret) {
+                const int e = arret.code;
                 EXPECT_EQ(e, CValeur::ERREUR_TYPE);
                 return -1;
             }
@@ -179,7 +181,7 @@ TEST(CValeur, OrderingAndTolerances)
     EXPECT_TRUE(b < a);
     EXPECT_TRUE(b <= a);
     a.SetValeur("a");
-    EXPECT_THROW((void)(a > b), int);
+    EXPECT_THROW((void)(a > b), CArret);
 
     CValeur x, y;
     x.SetValeur(2.0);
@@ -206,12 +208,12 @@ TEST(CValeur, PlainOperandComparisons)
     v.SetValeur("x");
     EXPECT_TRUE(v == "x");
     EXPECT_TRUE(v == 'x');
-    EXPECT_THROW((void)(v == 1), int);
+    EXPECT_THROW((void)(v == 1), CArret);
     v.SetValeur(2.7);
     EXPECT_TRUE(v == 2);
-    EXPECT_THROW((void)(v != 2), int);
-    EXPECT_THROW((void)(v == "2"), int);
-    EXPECT_THROW((void)(v == true), int);
+    EXPECT_THROW((void)(v != 2), CArret);
+    EXPECT_THROW((void)(v == "2"), CArret);
+    EXPECT_THROW((void)(v == true), CArret);
     v.SetValeur(1);
     EXPECT_TRUE(v == true);
     EXPECT_TRUE(v != false);
@@ -225,9 +227,9 @@ TEST(CValeur, DeclaredTypeConvertsOrRefuses)
     EXPECT_EQ(entier.GetEntier(), 2);
     entier.SetValeur(-2.9);
     EXPECT_EQ(entier.GetEntier(), -2);
-    EXPECT_THROW(entier.SetValeur("12"), int);
+    EXPECT_THROW(entier.SetValeur("12"), CArret);
     EXPECT_FALSE(entier.IsDefinie()); // the old value was freed before the refusal
-    EXPECT_THROW(entier.SetValeur('c'), int);
+    EXPECT_THROW(entier.SetValeur('c'), CArret);
 
     CValeur reel("r", VALEUR::TYPE_REAL);
     reel.SetValeur(3);
@@ -237,8 +239,8 @@ TEST(CValeur, DeclaredTypeConvertsOrRefuses)
     EXPECT_EQ(reel.GetReel(), 1.0);
 
     CValeur chaine("s", VALEUR::TYPE_STRING);
-    EXPECT_THROW(chaine.SetValeur(1), int);
-    EXPECT_THROW(chaine.SetValeur(1.5), int);
+    EXPECT_THROW(chaine.SetValeur(1), CArret);
+    EXPECT_THROW(chaine.SetValeur(1.5), CArret);
     chaine.SetValeur("ok");
     EXPECT_EQ(CString(chaine.GetChaine()), "ok");
 
@@ -254,30 +256,30 @@ TEST(CValeur, ReadingChecksTypes)
 {
     CValeur v;
     EXPECT_THROW(
-        try { v.GetEntier(); } catch (int e) {
-            EXPECT_EQ(e, CValeur::ERREUR_INDEFINIE);
+        try { v.GetEntier(); } catch (const CArret& arret) {
+            EXPECT_EQ(arret.code, CValeur::ERREUR_INDEFINIE);
             throw;
         },
-        int);
+        CArret);
     v.SetValeur("12");
     EXPECT_THROW(
-        try { v.GetEntier(); } catch (int e) {
-            EXPECT_EQ(e, CValeur::ERREUR_TYPE);
+        try { v.GetEntier(); } catch (const CArret& arret) {
+            EXPECT_EQ(arret.code, CValeur::ERREUR_TYPE);
             throw;
         },
-        int);
-    EXPECT_THROW(v.GetCaractere(), int);
+        CArret);
+    EXPECT_THROW(v.GetCaractere(), CArret);
     EXPECT_EQ(v.Longueur(), 2);
     EXPECT_TRUE(v.Contient('2'));
     v.SetValeur("Q");
     EXPECT_EQ(v.GetCaractere(), 'Q');
     v.SetValeur(char(-3));
     EXPECT_EQ(v.GetEntier(), -3);
-    EXPECT_THROW(v.GetReel(), int);
+    EXPECT_THROW(v.GetReel(), CArret);
     v.SetValeur(0.7);
     EXPECT_FALSE(v.GetBooleen()); // truncation of 0.7 is 0
-    EXPECT_THROW(v.GetChaine(), int);
-    EXPECT_THROW(v.Longueur(), int);
+    EXPECT_THROW(v.GetChaine(), CArret);
+    EXPECT_THROW(v.Longueur(), CArret);
 }
 
 TEST(CValeur, AppendAndConversions)
@@ -289,9 +291,9 @@ TEST(CValeur, AppendAndConversions)
     EXPECT_TRUE(v.IsChaine());
     EXPECT_EQ(CString(v.GetChaine()), "ABC");
     v.SetValeur(4);
-    EXPECT_THROW(v.Concatene("x"), int);
+    EXPECT_THROW(v.Concatene("x"), CArret);
     CValeur n("n", VALEUR::TYPE_REAL);
-    EXPECT_THROW(n.Concatene("x"), int);
+    EXPECT_THROW(n.Concatene("x"), CArret);
 
     v.SetValeur(12);
     v.ConvertitEnChaine();
@@ -301,7 +303,7 @@ TEST(CValeur, AppendAndConversions)
     v.Negation();
     EXPECT_EQ(v.GetEntier(), INT_MIN);
     v.SetValeur("x");
-    EXPECT_THROW(v.Negation(), int);
+    EXPECT_THROW(v.Negation(), CArret);
 
     v.SetValeur("\"say \\\"hi\\\"\"");
     EXPECT_TRUE(v.EnleveGuillemets());
@@ -384,7 +386,7 @@ TEST(CValeur, MatchesInputText)
     EXPECT_FALSE(CValeur().Correspond("abc", &reste, false));
     CValeur nombre;
     nombre.SetValeur(1);
-    EXPECT_THROW(nombre.Correspond("1", &reste, false), int);
+    EXPECT_THROW(nombre.Correspond("1", &reste, false), CArret);
 
     EXPECT_TRUE(mot.CorrespondExactement(" g01 \t"));
     EXPECT_FALSE(mot.CorrespondExactement("g01 X"));
@@ -421,7 +423,7 @@ TEST(CValeur, EquivRingPropagatesOnceAndStaysIntact)
 
     // A member's refusal reaches the writer and leaves the ring intact.
     c.SetTypeDeclare(VALEUR::TYPE_INT);
-    EXPECT_THROW(a.SetValeur("text"), int);
+    EXPECT_THROW(a.SetValeur("text"), CArret);
     EXPECT_EQ(c.GetEquiv(), &a);
 }
 

@@ -4,9 +4,9 @@
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 
-CRasView::CRasView(HWND fenetre) : m_hFenetre(fenetre)
+CRasView::CRasView(ZBEtatNoyau& noyau, HWND fenetre) : m_noyau(noyau), m_hFenetre(fenetre)
 {
-    ZBEtatNoyau& k = ZBNoyau;
+    ZBEtatNoyau& k = m_noyau;
     HDC ecran = CreateCompatibleDC(nullptr);
     const bool palette = (GetDeviceCaps(ecran, RASTERCAPS) & RC_PALETTE) != 0;
     const int reservees = palette ? GetDeviceCaps(ecran, NUMRESERVED) : 0;
@@ -46,7 +46,7 @@ CRasView::~CRasView()
 void CRasView::SelectionnePlume(int entree)
 {
     if (entree == m_nEntreePlume && (HPEN)m_plume) return;
-    const PALETTEENTRY& e = ZBNoyau.ZBPaletteAffichage[entree & 0xFF];
+    const PALETTEENTRY& e = m_noyau.ZBPaletteAffichage[entree & 0xFF];
     m_plume.CreatePen(PS_SOLID, 1, RGB(e.peRed, e.peGreen, e.peBlue));
     m_nEntreePlume = entree;
 }

@@ -7,12 +7,13 @@
 #include "platform/mfc/CObject.h"
 #include "platform/win32/WinTypes.h"
 
+struct ZBEtatNoyau;
 struct ZBImage;
 struct ZBSegmentEcran;
 
 class CRasView : public CObject {
 public:
-    explicit CRasView(HWND fenetre);
+    CRasView(ZBEtatNoyau& noyau, HWND fenetre);
     ~CRasView() override;
     CRasView(const CRasView&) = delete;
     CRasView& operator=(const CRasView&) = delete;
@@ -33,6 +34,7 @@ public:
     void DessineSegments(int nombre, const ZBSegmentEcran* segments, int entree);
 
 private:
+    ZBEtatNoyau& m_noyau;
     HWND m_hFenetre;
     HDC m_hContexteFenetre = nullptr;
     CPen m_plume;

@@ -75,7 +75,7 @@ int ZBBoiteMessage(const char* titre, const char* texte, bool annulation)
 
 void ZBBip() { Beep(2000, 300); }
 
-void ZBCurseur(int type) { ZBNoyau.ZBCurseurActif = type == 3 ? 0 : 1; }
+void ZBCurseur(ZBEtatNoyau& k, int type) { k.ZBCurseurActif = type == 3 ? 0 : 1; }
 
 int OVN_GetErreurChargement(char* tampon)
 {

@@ -39,7 +39,8 @@ extern int ZBBoitesSupprimees;
 int ZBBoiteMessage(const char* titre, const char* texte, bool annulation);
 void ZBBip();
 // Type 3 selects the first of the kernel's two cursors, any other type the second.
-void ZBCurseur(int type);
+struct ZBEtatNoyau;
+void ZBCurseur(ZBEtatNoyau& k, int type);
 
 // Loading errors: the last text (at most 255 bytes) and the count since the last reset.
 int OVN_GetErreurChargement(char* tampon);

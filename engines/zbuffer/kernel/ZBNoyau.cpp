@@ -10,17 +10,9 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "platform/win32/WinProcess.h"
 
-ZBEtatNoyau ZBNoyau;
 ZBCrochetPompe ZBPompeMessages = nullptr;
 
 namespace {
-
-// The kernel's own storage of the per-view members.
-ZBGrilleTuiles g_grilles[ZB_NB_GRILLES];
-ZBImageOutil g_imagesOutil[2];
-ZBRepereVue g_vues[ZB_NB_VUES];
-ZBParametreVue g_parametresVues[ZB_NB_PARAMETRES_VUES];
-ZBTableOutils g_outils;
 
 void FixeRepere(ZBRepereVue& vue, const float* R)
 {
@@ -33,16 +25,36 @@ void FixeRepere(ZBRepereVue& vue, const float* R)
 
 } // namespace
 
-void ZBLieStockageNoyau()
+ZBEtatNoyau::ZBEtatNoyau() : stockage(std::make_unique<ZBStockageVue>()), outils(std::make_unique<ZBTableOutils>()) {}
+
+ZBEtatNoyau::~ZBEtatNoyau()
 {
-    ZBNoyau.ZBGrilles = g_grilles;
-    ZBNoyau.ZBImagesOutil = g_imagesOutil;
-    ZBNoyau.ZBVues = g_vues;
-    ZBNoyau.ZBParametresVues = g_parametresVues;
-    ZBNoyau.ZBOutils = &g_outils;
+    ZBFinNoyau(*this);
+    ZBLibereStockage(*stockage);
+    for (ZBGrilleTuiles& g : ZBGrillesSupplementaires) ZBLibereGrille(&g);
 }
 
-void ZBInitialiseVues()
+void ZBLibereStockage(ZBStockageVue& s)
+{
+    for (ZBGrilleTuiles& g : s.grilles) ZBLibereGrille(&g);
+    for (ZBImageOutil& image : s.imagesOutil) ZBLibereImageOutil(&image);
+}
+
+void ZBLieStockage(ZBEtatNoyau& k, ZBStockageVue& s)
+{
+    k.ZBGrilles = s.grilles;
+    k.ZBImagesOutil = s.imagesOutil;
+    k.ZBVues = s.vues;
+    k.ZBParametresVues = s.parametresVues;
+}
+
+void ZBLieStockageNoyau(ZBEtatNoyau& k)
+{
+    ZBLieStockage(k, *k.stockage);
+    k.ZBOutils = k.outils.get();
+}
+
+void ZBInitialiseVues(ZBEtatNoyau& k)
 {
     static const float vues[4][9] = {
         {1, 0, 0, 0, 1, 0, 0, 0, 1},
@@ -50,23 +62,22 @@ void ZBInitialiseVues()
         {1, 0, 0, 0, 0, -1, 0, 1, 0},
         {0.7071068f, -0.4082482f, 0.5773500f, 0.7071068f, 0.4082482f, -0.5773500f, 0.0f, 0.8164965f, 0.5773500f},
     };
-    for (int i = 0; i < 4; ++i) FixeRepere(ZBNoyau.ZBVues[i + 1], vues[i]);
-    ZBNoyau.ZBVues[0] = ZBNoyau.ZBVues[1];
-    ZBNoyau.ZBVues[0].drapeau = 0;
-    for (int i = 0; i < ZB_NB_PARAMETRES_VUES; ++i) ZBNoyau.ZBParametresVues[i] = ZBParametreVue{0, 0, 0, 1, 1, 1};
+    for (int i = 0; i < 4; ++i) FixeRepere(k.ZBVues[i + 1], vues[i]);
+    k.ZBVues[0] = k.ZBVues[1];
+    k.ZBVues[0].drapeau = 0;
+    for (int i = 0; i < ZB_NB_PARAMETRES_VUES; ++i) k.ZBParametresVues[i] = ZBParametreVue{0, 0, 0, 1, 1, 1};
 }
 
-int ZBInitialiseNoyau()
+int ZBInitialiseNoyau(ZBEtatNoyau& k)
 {
-    ZBEtatNoyau& k = ZBNoyau;
-    if (!k.ZBGrilles) ZBLieStockageNoyau();
+    if (!k.ZBGrilles) ZBLieStockageNoyau(k);
 
     // 1. Units: the settings lookup never answers "INCH", so the kernel works in millimetres.
     const char* unite = ZBLitParametre("params", "XHMUNIT", nullptr);
     k.ZBUnitePouce = (unite && std::strcmp(unite, "INCH") == 0) ? 1 : 0;
 
     // 2. The tool table and the counters.
-    ZBLibereTousOutils();
+    ZBLibereTousOutils(k);
     static const int parametres[8] = {0, 1, 1, 1, 2, 1, 3, 3};
     std::memcpy(k.ZBParametresDefinition, parametres, sizeof parametres);
     k.ZBModeCorrection = 0;
@@ -110,12 +121,12 @@ int ZBInitialiseNoyau()
     // 6. Grids, tool images, tool-ramp table.
     // Tiles an earlier run left in the kernel's own grids are released, not lost.
     for (int i = 0; i < ZB_NB_GRILLES; ++i) {
-        ZBReinitTuiles(&k.ZBGrilles[i]);
-        ZBInitGrille(&k.ZBGrilles[i]);
+        ZBReinitTuiles(k, &k.ZBGrilles[i]);
+        ZBInitGrille(k, &k.ZBGrilles[i]);
     }
     for (ZBGrilleTuiles& g : k.ZBGrillesSupplementaires) {
-        ZBReinitTuiles(&g);
-        ZBInitGrille(&g);
+        ZBReinitTuiles(k, &g);
+        ZBInitGrille(k, &g);
     }
     k.ZBCompteurGrilles = 50;
     k.ZBPasGrilles = 1;
@@ -144,32 +155,32 @@ int ZBInitialiseNoyau()
     }
 
     // 10. Views.
-    ZBInitialiseVues();
+    ZBInitialiseVues(k);
     return 0;
 }
 
-void ZBDemarreNoyau(HWND fenetre)
+void ZBDemarreNoyau(ZBEtatNoyau& k, HWND fenetre)
 {
-    ZBLieStockageNoyau();
-    ZBLibereImage(&ZBNoyau.ZBImageEcran);
-    ZBLibereImage(&ZBNoyau.ZBImageAffichee);
-    delete[] ZBNoyau.ZBProfondeurEcran;
-    ZBNoyau.ZBProfondeurEcran = nullptr;
-    ZBInitialiseNoyau();
-    ZBInitialisePalette();
-    delete ZBNoyau.ZBHoteAffichage;
-    ZBNoyau.ZBHoteAffichage = new (std::nothrow) CRasView(fenetre);
+    ZBLieStockageNoyau(k);
+    ZBLibereImage(&k.ZBImageEcran);
+    ZBLibereImage(&k.ZBImageAffichee);
+    delete[] k.ZBProfondeurEcran;
+    k.ZBProfondeurEcran = nullptr;
+    ZBInitialiseNoyau(k);
+    ZBInitialisePalette(k);
+    delete k.ZBHoteAffichage;
+    k.ZBHoteAffichage = new (std::nothrow) CRasView(k, fenetre);
 }
 
-void ZBFinNoyau()
+void ZBFinNoyau(ZBEtatNoyau& k)
 {
-    ZBLibereImage(&ZBNoyau.ZBImageEcran);
-    ZBLibereImage(&ZBNoyau.ZBImageAffichee);
-    delete[] ZBNoyau.ZBProfondeurEcran;
-    ZBNoyau.ZBProfondeurEcran = nullptr;
-    ZBNoyau.ZBLargeurEcran = ZBNoyau.ZBHauteurEcran = 0;
-    delete ZBNoyau.ZBHoteAffichage;
-    ZBNoyau.ZBHoteAffichage = nullptr;
+    ZBLibereImage(&k.ZBImageEcran);
+    ZBLibereImage(&k.ZBImageAffichee);
+    delete[] k.ZBProfondeurEcran;
+    k.ZBProfondeurEcran = nullptr;
+    k.ZBLargeurEcran = k.ZBHauteurEcran = 0;
+    delete k.ZBHoteAffichage;
+    k.ZBHoteAffichage = nullptr;
 }
 
 const char* ZBLitParametre(const char*, const char*, const char*) { return nullptr; }
@@ -265,10 +276,16 @@ void ZBEcranPompe(int nombre)
     for (int i = 0; i < nombre; ++i) ZBPompeMessages();
 }
 
-void ZBRepereCourant() { ZBNoyau.ZBVueCourante = ZBNoyau.ZBVues[0]; }
+void ZBRepereCourant(ZBEtatNoyau& k) { k.ZBVueCourante = k.ZBVues[0]; }
 
-void ZBEchec(int numero, const char* origine)
+void ZBEchec(ZBEtatNoyau& k, int numero, const char* origine)
 {
-    ZBNoyau.ZBDernierMessage = numero;
+    k.ZBDernierMessage = numero;
     ZBAffiche(ZBMessage(numero), origine);
+}
+
+void ZBRapporte(ZBEtatNoyau& k, const ZBCompteRendu& cr)
+{
+    if (cr.message) ZBEchec(k, cr.message, cr.origine);
+    if (cr.alerte) k.ZBDerniereAlerte = k.ZBAlerteGrille;
 }

@@ -1,11 +1,28 @@
 #pragma once
-// The Z-buffer kernel: plain records and free functions over one process-wide state. A kernel
-// run lasts from the construction of the Z-buffer engine to its destruction. The per-view
-// members (grid table, cutting records, view table, view parameters) are pointers that the
-// engine aims at the storage of the view it works on; ZBLieStockageNoyau aims them at the
-// kernel's own storage.
+// The Z-buffer kernel: plain records and free functions over a kernel state, ZBEtatNoyau.
+//
+// How a caller owns and uses a kernel:
+// - A simulation owns its kernel: one ZBEtatNoyau, held by value or on the heap. It holds its
+//   own storage and pointers into it, so it is neither copied nor moved.
+// - ZBDemarreNoyau(k, window) starts a run (the Z-buffer engine's construction): storage bound,
+//   pictures of an earlier run released, state reset, palette built, display host created.
+//   ZBFinNoyau(k) ends it. The destructor releases whatever the kernel still holds (tiles,
+//   pictures, host), so a kernel may simply go out of scope.
+// - Every kernel function that reads or writes kernel state takes the kernel as its first
+//   argument: "the current kernel" of a routine is the one it is given. There is no global
+//   kernel and no switch between kernels, so kernels on different threads never meet.
+// - Routines of one tile take no kernel; what they have to report (a failure's message, an
+//   alert face cut into the stock) goes into a ZBCompteRendu that the kernel routine calling
+//   them hands back to its kernel with ZBRapporte.
+// - The per-view members (grid table, cutting records, view table, view parameters) are
+//   pointers. ZBLieStockageNoyau(k) aims them at the kernel's own storage; an engine with
+//   several views keeps a ZBStockageVue for each and aims the kernel at the one it works on
+//   with ZBLieStockage before it calls the kernel for that view.
+// - A kernel is used by one thread at a time: its owner serialises its threads (the engine's
+//   critical section). Different kernels run on different threads at once.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,7 +59,23 @@ struct ZBEcranSimulation {
     float matrice[12];
 };
 
+// The per-view storage the kernel's per-view members point at.
+struct ZBStockageVue {
+    ZBGrilleTuiles grilles[ZB_NB_GRILLES];
+    ZBImageOutil imagesOutil[2];
+    ZBRepereVue vues[ZB_NB_VUES] = {};
+    ZBParametreVue parametresVues[ZB_NB_PARAMETRES_VUES] = {};
+};
+
+// Releases the tiles of every grid and the arrays of the cutting records of a view's storage.
+void ZBLibereStockage(ZBStockageVue& stockage);
+
 struct ZBEtatNoyau {
+    ZBEtatNoyau();
+    ~ZBEtatNoyau();
+    ZBEtatNoyau(const ZBEtatNoyau&) = delete;
+    ZBEtatNoyau& operator=(const ZBEtatNoyau&) = delete;
+
     // Units and tolerances (millimetres).
     int ZBUnitePouce = 0;
     float ZBToleranceOutil = 0.1f;
@@ -123,23 +156,27 @@ struct ZBEtatNoyau {
     // The last kernel message number of a failure (0 none).
     int ZBDernierMessage = 0;
     int ZBCurseurActif = 0;
-};
 
-extern ZBEtatNoyau ZBNoyau;
+    // The kernel's own storage of the per-view members and its tool table.
+    std::unique_ptr<ZBStockageVue> stockage;
+    std::unique_ptr<ZBTableOutils> outils;
+};
 
 // The shading law of a kernel run: x (x^2 + 1) / 2 of the cosine to the light.
 inline float ZBLoiOmbrageCubique(float x) { return x * (x * x + 1.0f) / 2.0f; }
 
 // Aims the per-view members at the kernel's own storage.
-void ZBLieStockageNoyau();
+void ZBLieStockageNoyau(ZBEtatNoyau& k);
+// Aims the per-view members at a view's storage; the tool table stays.
+void ZBLieStockage(ZBEtatNoyau& k, ZBStockageVue& stockage);
 // Starts a kernel run; always 0.
-int ZBInitialiseNoyau();
-void ZBInitialiseVues();
+int ZBInitialiseNoyau(ZBEtatNoyau& k);
+void ZBInitialiseVues(ZBEtatNoyau& k);
 // The start of a run as the engine makes it: storage bound, pictures of an earlier run
 // released, the state started, the palette built and the display host created.
-void ZBDemarreNoyau(HWND fenetre);
+void ZBDemarreNoyau(ZBEtatNoyau& k, HWND fenetre);
 // The end of a run: no pictures, no screen depth, a 0 x 0 screen, no display host.
-void ZBFinNoyau();
+void ZBFinNoyau(ZBEtatNoyau& k);
 
 // Settings lookup: no kind and no name has a value here, so both answer none.
 const char* ZBLitParametre(const char* genre, const char* nom, const char* defaut);
@@ -159,6 +196,9 @@ typedef void (*ZBCrochetPompe)();
 extern ZBCrochetPompe ZBPompeMessages;
 void ZBEcranPompe(int nombre);
 // Copies view 0 of the view table into the current view frame.
-void ZBRepereCourant();
+void ZBRepereCourant(ZBEtatNoyau& k);
 // Records a kernel failure: the message is looked up and handed to the display hook.
-void ZBEchec(int numero, const char* origine);
+void ZBEchec(ZBEtatNoyau& k, int numero, const char* origine);
+// Hands what tile routines reported to the kernel: their last failure through ZBEchec, and a
+// face cut under alert as the grid's alert code in the last alert.
+void ZBRapporte(ZBEtatNoyau& k, const ZBCompteRendu& compteRendu);

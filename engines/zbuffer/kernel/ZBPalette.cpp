@@ -26,20 +26,20 @@ bool Hexadecimal(const char* texte, int n, int& valeur)
 }
 
 // Appends n colours to the pending list.
-void AjouteCouleurs(const uint8_t (*couleurs)[3], int n)
+void AjouteCouleurs(ZBEtatNoyau& k, const uint8_t (*couleurs)[3], int n)
 {
-    for (int i = 0; i < n; ++i) ZBCouleurAjoute(couleurs[i][0], couleurs[i][1], couleurs[i][2]);
+    for (int i = 0; i < n; ++i) ZBCouleurAjoute(k, couleurs[i][0], couleurs[i][1], couleurs[i][2]);
 }
 
-void DonneEntreesNommees()
+void DonneEntreesNommees(ZBEtatNoyau& k)
 {
-    for (ZBCouleurNommee& c : ZBNoyau.ZBCouleursNommees)
-        c.entreeAffichage = (c.premiere >= 0 && c.premiere < 256) ? ZBNoyau.ZBIndexPalette[c.premiere] : 0;
+    for (ZBCouleurNommee& c : k.ZBCouleursNommees)
+        c.entreeAffichage = (c.premiere >= 0 && c.premiere < 256) ? k.ZBIndexPalette[c.premiere] : 0;
 }
 
 } // namespace
 
-bool ZBCouleurNom(const char* nom, int* rgb)
+bool ZBCouleurNom(ZBEtatNoyau& k, const char* nom, int* rgb)
 {
     if (!nom) return false;
     const size_t n = std::strlen(nom);
@@ -67,16 +67,16 @@ bool ZBCouleurNom(const char* nom, int* rgb)
     }
     char texte[300];
     std::snprintf(texte, sizeof texte, "%s '%.256s'", ZBMessage(921), nom);
-    ZBNoyau.ZBDernierMessage = 921;
+    k.ZBDernierMessage = 921;
     ZBAffiche(texte, "ZBCouleurNom");
     return false;
 }
 
-void ZBRampe(ZBRampeCouleur& rampe, int n, uint8_t (*out)[3])
+void ZBRampe(ZBEtatNoyau& k, ZBRampeCouleur& rampe, int n, uint8_t (*out)[3])
 {
     if (!rampe.nom.empty()) {
         int rgb[3] = {rampe.rouge, rampe.vert, rampe.bleu};
-        ZBCouleurNom(rampe.nom.c_str(), rgb);
+        ZBCouleurNom(k, rampe.nom.c_str(), rgb);
         rampe.rouge = rgb[0];
         rampe.vert = rgb[1];
         rampe.bleu = rgb[2];
@@ -98,35 +98,33 @@ void ZBRampe(ZBRampeCouleur& rampe, int n, uint8_t (*out)[3])
         }
 }
 
-int ZBIndexOmbre(int derniere, int ombre)
+int ZBIndexOmbre(const ZBEtatNoyau& k, int derniere, int ombre)
 {
-    return int(float(ombre - 255) * ZBNoyau.ZBEchelleOmbre + float(derniere) + 0.001f);
+    return int(float(ombre - 255) * k.ZBEchelleOmbre + float(derniere) + 0.001f);
 }
 
-float ZBOmbre(const float* normale)
+float ZBOmbre(const ZBEtatNoyau& k, const float* normale)
 {
-    const float c = Vect3Scalaire(normale, ZBNoyau.ZBDirectionLumiere);
+    const float c = Vect3Scalaire(normale, k.ZBDirectionLumiere);
     if (c < -1.0f || c > 1.0f) return 0.0f;
-    const float s = ZBNoyau.ZBLoiOmbrage ? ZBNoyau.ZBLoiOmbrage(c) : c;
+    const float s = k.ZBLoiOmbrage ? k.ZBLoiOmbrage(c) : c;
     return 255.0f * std::fabs(s);
 }
 
-void ZBCouleurAjoute(int rouge, int vert, int bleu)
+void ZBCouleurAjoute(ZBEtatNoyau& k, int rouge, int vert, int bleu)
 {
-    ZBEtatNoyau& k = ZBNoyau;
     if (k.ZBNbCouleursAttente >= 256) return;
     const int i = k.ZBNbCouleursAttente++;
     k.ZBTableCouleurs[i] = RGBQUAD{BYTE(bleu), BYTE(vert), BYTE(rouge), 0};
     k.ZBCouleursPackees[i] = uint32_t(BYTE(rouge)) | (uint32_t(BYTE(vert)) << 8) | (uint32_t(BYTE(bleu)) << 16);
 }
 
-void ZBPaletteRaz() { ZBNoyau.ZBNbCouleursAttente = 0; }
+void ZBPaletteRaz(ZBEtatNoyau& k) { k.ZBNbCouleursAttente = 0; }
 
-int ZBIndexCouleur(int i) { return i + ZBNoyau.ZBPremiereEntreeLibre; }
+int ZBIndexCouleur(const ZBEtatNoyau& k, int i) { return i + k.ZBPremiereEntreeLibre; }
 
-void ZBPaletteRealise()
+void ZBPaletteRealise(ZBEtatNoyau& k)
 {
-    ZBEtatNoyau& k = ZBNoyau;
     CRasView* hote = k.ZBHoteAffichage;
     if (!hote) return;
     for (int i = 0; i < k.ZBNbCouleursAttente && k.ZBPremiereEntreeLibre + i < 256; ++i) {
@@ -149,16 +147,15 @@ void ZBPaletteRealise()
     }
 }
 
-void ZBPaletteRampes(bool raz)
+void ZBPaletteRampes(ZBEtatNoyau& k, bool raz)
 {
-    ZBEtatNoyau& k = ZBNoyau;
-    if (raz) ZBPaletteRaz();
+    if (raz) ZBPaletteRaz(k);
     uint8_t couleurs[ZB_NB_COULEURS_OMBREES][3] = {};
     const int m = std::min<int>(int(k.ZBCouleursNommees.size()), ZB_NB_COULEURS_OMBREES);
     for (int i = 0; i < m; ++i) {
         ZBCouleurNommee& c = k.ZBCouleursNommees[size_t(i)];
         int rgb[3] = {0, 0, 0};
-        ZBCouleurNom(c.nom.c_str(), rgb);
+        ZBCouleurNom(k, c.nom.c_str(), rgb);
         for (int j = 0; j < 3; ++j) couleurs[i][j] = uint8_t(rgb[j]);
         c.premiere = i;
     }
@@ -167,22 +164,21 @@ void ZBPaletteRampes(bool raz)
     k.ZBEchelleOmbre = float(c - 1) / 255.0f;
     int p = m;
     auto place = [&](ZBRampeCouleur& rampe) {
-        ZBRampe(rampe, c, couleurs + p);
+        ZBRampe(k, rampe, c, couleurs + p);
         rampe.derniere = p + c - 1;
         p += c;
     };
     place(k.ZBRampesMatiere[0]);
     place(k.ZBRampesMatiere[1]);
     for (int i = 0; i < t; ++i) place(k.ZBRampesOutils[i]);
-    AjouteCouleurs(couleurs, ZB_NB_COULEURS_OMBREES);
-    ZBPaletteRealise();
-    for (int i = 0; i < ZB_NB_COULEURS_OMBREES; ++i) k.ZBIndexPalette[i] = ZBIndexCouleur(i);
-    DonneEntreesNommees();
+    AjouteCouleurs(k, couleurs, ZB_NB_COULEURS_OMBREES);
+    ZBPaletteRealise(k);
+    for (int i = 0; i < ZB_NB_COULEURS_OMBREES; ++i) k.ZBIndexPalette[i] = ZBIndexCouleur(k, i);
+    DonneEntreesNommees(k);
 }
 
-void ZBPaletteCouleursNommees()
+void ZBPaletteCouleursNommees(ZBEtatNoyau& k)
 {
-    ZBEtatNoyau& k = ZBNoyau;
     const int m = int(k.ZBCouleursNommees.size());
     int s = 0;
     for (const ZBCouleurNommee& c : k.ZBCouleursNommees) s += c.ombree ? 1 : 0;
@@ -195,32 +191,31 @@ void ZBPaletteCouleursNommees()
         if (p + n > ZB_NB_COULEURS_OMBREES) break;
         ZBRampeCouleur rampe{c.nom};
         if (c.ombree) {
-            ZBRampe(rampe, n, couleurs + p);
+            ZBRampe(k, rampe, n, couleurs + p);
         } else {
             int rgb[3] = {0, 0, 0};
-            ZBCouleurNom(c.nom.c_str(), rgb);
+            ZBCouleurNom(k, c.nom.c_str(), rgb);
             for (int j = 0; j < 3; ++j) couleurs[p][j] = uint8_t(rgb[j]);
         }
         c.premiere = p + n - 1;
         p += n;
     }
     k.ZBEchelleOmbre = float(longueur - 1) / 255.0f;
-    AjouteCouleurs(couleurs, ZB_NB_COULEURS_OMBREES);
-    ZBPaletteRealise();
-    for (int i = 0; i < ZB_NB_COULEURS_OMBREES + 10; ++i) k.ZBIndexPalette[i] = ZBIndexCouleur(i);
-    DonneEntreesNommees();
+    AjouteCouleurs(k, couleurs, ZB_NB_COULEURS_OMBREES);
+    ZBPaletteRealise(k);
+    for (int i = 0; i < ZB_NB_COULEURS_OMBREES + 10; ++i) k.ZBIndexPalette[i] = ZBIndexCouleur(k, i);
+    DonneEntreesNommees(k);
 }
 
-void ZBInitialisePalette()
+void ZBInitialisePalette(ZBEtatNoyau& k)
 {
-    ZBNoyau.ZBProfondeurCouleur = 8;
-    ZBNoyau.ZBNbCouleursOmbrees = ZB_NB_COULEURS_OMBREES;
-    ZBPaletteCouleursNommees();
+    k.ZBProfondeurCouleur = 8;
+    k.ZBNbCouleursOmbrees = ZB_NB_COULEURS_OMBREES;
+    ZBPaletteCouleursNommees(k);
 }
 
-void ZBSegmentsVide()
+void ZBSegmentsVide(ZBEtatNoyau& k)
 {
-    ZBEtatNoyau& k = ZBNoyau;
     const int couleur = k.ZBCouleurSegments;
     if (k.ZBNbSegments > 0 && k.ZBHoteAffichage && couleur >= 0 && couleur < int(k.ZBCouleursNommees.size()))
         k.ZBHoteAffichage->DessineSegments(k.ZBNbSegments, k.ZBSegments,
@@ -228,10 +223,9 @@ void ZBSegmentsVide()
     k.ZBNbSegments = 0;
 }
 
-void ZBSegmentAjoute(int x1, int y1, int x2, int y2, int couleur)
+void ZBSegmentAjoute(ZBEtatNoyau& k, int x1, int y1, int x2, int y2, int couleur)
 {
-    ZBEtatNoyau& k = ZBNoyau;
-    if (couleur != k.ZBCouleurSegments || k.ZBNbSegments >= ZB_NB_SEGMENTS) ZBSegmentsVide();
+    if (couleur != k.ZBCouleurSegments || k.ZBNbSegments >= ZB_NB_SEGMENTS) ZBSegmentsVide(k);
     const ZBImage* ecran = k.ZBImageEcran;
     if (!ecran || x1 < 0 || y1 < 0 || x2 < 0 || y2 < 0) return;
     if (x1 >= ecran->largeur || x2 >= ecran->largeur || y1 >= ecran->hauteur || y2 >= ecran->hauteur) return;
@@ -239,7 +233,7 @@ void ZBSegmentAjoute(int x1, int y1, int x2, int y2, int couleur)
     k.ZBCouleurSegments = couleur;
 }
 
-ZBImage* ZBCreeImage(int largeur, int hauteur)
+ZBImage* ZBCreeImage(const ZBEtatNoyau& k, int largeur, int hauteur)
 {
     if (largeur <= 0 || hauteur <= 0) return nullptr;
     struct {
@@ -252,7 +246,7 @@ ZBImage* ZBCreeImage(int largeur, int hauteur)
     info.entete.biPlanes = 1;
     info.entete.biBitCount = 8;
     info.entete.biClrUsed = 256;
-    std::memcpy(info.couleurs, ZBNoyau.ZBTableCouleurs, sizeof info.couleurs);
+    std::memcpy(info.couleurs, k.ZBTableCouleurs, sizeof info.couleurs);
     void* bits = nullptr;
     HBITMAP dib =
         CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -269,7 +263,7 @@ ZBImage* ZBCreeImage(int largeur, int hauteur)
     image->dib = dib;
     image->dc = CreateCompatibleDC(nullptr);
     SelectObject(image->dc, dib);
-    image->tampon = ZBNoyau.ZBTamponPalette;
+    image->tampon = k.ZBTamponPalette;
     return image;
 }
 

@@ -275,7 +275,7 @@ bool AuDessus(const ZBMouvementExact& m, float y, float x0, float x1, float seui
 
 } // namespace
 
-void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage)
+void ZBCoupeExacte(ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage)
 {
     const ZBMouvementExact& m = o->mouvement;
     if (!m.actif || !g->tuiles) return;
@@ -289,19 +289,20 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
     // The faces the move leaves: its lower surface and the top of the cutter.
     uint32_t masque, marque;
     ZBEntree bas{}, haut{};
-    ZBMasquesFace(ZBDrapeauCoupe(o->forme.coupeBas), masque, marque);
+    ZBMasquesFace(k, ZBDrapeauCoupe(k, o->forme.coupeBas), masque, marque);
     bas.identifiant = (mouvement & masque) | marque;
-    ZBMasquesFace(ZBDrapeauCoupe(o->forme.coupeHaut), masque, marque);
+    ZBMasquesFace(k, ZBDrapeauCoupe(k, o->forme.coupeHaut), masque, marque);
     haut.identifiant = (mouvement & masque) | marque;
     bas.couleur = haut.couleur = uint8_t(o->couleur);
     bas.suivant = -1;
     haut.suivant = 1;
     // Grid normals meet the light as it is given: ZBOmbre's direction lives in the grid's frame.
-    const ZBEclairage lumiere(ZBNoyau.ZBDirectionLumiere);
+    const ZBEclairage lumiere(k.ZBDirectionLumiere, k.ZBLoiOmbrage);
     haut.ombre = lumiere.Ombre(0.0f, 0.0f, 1.0f);
     const LumiereMouvement lm{m.ux * lumiere.L[0] + m.uy * lumiere.L[1], m.ux * lumiere.L[1] - m.uy * lumiere.L[0],
                               lumiere.L[2]};
     ZBEntree faces[2] = {haut, bas};
+    ZBCompteRendu cr;
 
     const float plusBas = m.zBas - tol;         // nothing of the cutter lies lower than the tip's lowest
     const float plusHaut = m.zHaut + m.H + tol; // nor higher than the top's highest
@@ -373,9 +374,9 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
                     faces[1].profondeur = zb;
                     faces[1].ombre = lumiere.OmbreCosinus(cosinus_[size_t(x - c0)]);
                     // Mostly the first face only goes deeper.
-                    const int r = ZBAbaisseDessus(brut, tete, faces[1], tol)
+                    const int r = ZBAbaisseDessus(brut, tete, faces[1], tol, cr)
                                       ? ZB_CELLULE_DESSUS
-                                      : ZBSoustraitCellule(brut, tete, faces, 0, tol);
+                                      : ZBSoustraitCellule(brut, tete, faces, 0, tol, cr);
                     suivi.Note(r, g0, rb.max);
                 }
                 if (suivi.Resume(brut, j)) liberees[size_t(tx - px0)] = 1;
@@ -386,6 +387,7 @@ void ZBCoupeExacte(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
             if (liberees[size_t(tx - px0)] && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
         }
     }
+    ZBRapporte(k, cr);
     if (plage) {
         plage->x0 = std::min(plage->x0, px0);
         plage->y0 = std::min(plage->y0, py0);

@@ -10,6 +10,7 @@
 // primitives are inscribed.
 #include <cstdint>
 
+struct ZBEtatNoyau;
 struct ZBOutilBalaye;
 struct ZBGrilleTuiles;
 struct ZBPlageModifiee;
@@ -25,5 +26,6 @@ bool ZBFormeExacteOutil(ZBOutilBalaye* outil);
 // torus on a rising move). The caller has refused tilting axes and motions shorter than 0.001.
 int ZBBalayageExact(ZBOutilBalaye* outil, const ZBGrilleTuiles* grille, const float* fin, const float* debut);
 // Cuts the move set up by ZBBalayageExact out of the grid and widens the changed range by the
-// tiles of its footprint.
-void ZBCoupeExacte(ZBGrilleTuiles* grille, uint32_t mouvement, ZBOutilBalaye* outil, ZBPlageModifiee* plage);
+// tiles of its footprint. The faces take the kernel's alert codes and light.
+void ZBCoupeExacte(ZBEtatNoyau& k, ZBGrilleTuiles* grille, uint32_t mouvement, ZBOutilBalaye* outil,
+                   ZBPlageModifiee* plage);

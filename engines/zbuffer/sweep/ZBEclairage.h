@@ -13,7 +13,9 @@ struct ZBEclairage {
     float (*loi)(float);
     bool cubique; // the default law, inlined
 
-    explicit ZBEclairage(const float* lumiere) : L{lumiere[0], lumiere[1], lumiere[2]}, loi(ZBNoyau.ZBLoiOmbrage)
+    // The light's direction and the kernel's shading law.
+    ZBEclairage(const float* lumiere, float (*loiOmbrage)(float))
+        : L{lumiere[0], lumiere[1], lumiere[2]}, loi(loiOmbrage)
     {
         cubique = loi == ZBLoiOmbrageCubique;
     }

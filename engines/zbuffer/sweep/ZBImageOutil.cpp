@@ -13,7 +13,7 @@ void ZBImageOutilVide(ZBImageOutil* image)
     image->partie = nullptr;
 }
 
-bool ZBAlloueTuileTravail(ZBImageOutil* image)
+bool ZBAlloueTuileTravail(ZBImageOutil* image, ZBCompteRendu& cr)
 {
     ZBTuile* t = &image->tuile;
     if (t->entrees) {
@@ -21,11 +21,24 @@ bool ZBAlloueTuileTravail(ZBImageOutil* image)
         return true;
     }
     ZBInitTuile(t, 0, 0, ZB_TAILLE_TUILE, ZB_TAILLE_TUILE);
-    const int entree = ZBAlloueEntree(t); // gives the tile its arrays
+    const int entree = ZBAlloueEntree(t, cr); // gives the tile its arrays
     if (entree < 0) {
         ZBLibereTuile(t);
         return false;
     }
     ZBVideTuile(t);
     return true;
+}
+
+void ZBLibereImageOutil(ZBImageOutil* image)
+{
+    std::free(image->profondeurs);
+    std::free(image->couleurs);
+    image->profondeurs = nullptr;
+    image->couleurs = nullptr;
+    image->capacite = 0;
+    ZBLibereTuile(&image->tuile);
+    image->tuile = ZBTuile{};
+    ZBLibereGrille(&image->grilleOutil);
+    ZBImageOutilVide(image);
 }

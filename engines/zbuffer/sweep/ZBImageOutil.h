@@ -24,5 +24,7 @@ struct ZBImageOutil {
 // Empties a record without freeing its arrays.
 void ZBImageOutilVide(ZBImageOutil* image);
 // Gives the scratch tile its arrays once (18 x 18 cells at (0, 0)) and empties it; false when
-// they cannot be had.
-bool ZBAlloueTuileTravail(ZBImageOutil* image);
+// they cannot be had (the failure goes into the report).
+bool ZBAlloueTuileTravail(ZBImageOutil* image, ZBCompteRendu& compteRendu);
+// Frees every array of a record (pictures, scratch tile, tool grid) and empties it.
+void ZBLibereImageOutil(ZBImageOutil* image);

@@ -83,7 +83,7 @@ void Redresse(std::vector<ZBPointProfil>& points)
 }
 
 // Cuts the profile where it turns outwards again while rising; the parts become sub-records.
-bool SeparePartie(ZBOutilBalaye* o, float tolerance)
+bool SeparePartie(ZBEtatNoyau& k, ZBOutilBalaye* o, float tolerance)
 {
     LibereParties(o);
     const int m = o->nbPoints;
@@ -150,10 +150,10 @@ bool SeparePartie(ZBOutilBalaye* o, float tolerance)
         ZBInitOutilBalaye(&partie);
         if (!ZBFixeProfil(&partie, points.data(), int(n))) return false;
         partie.genre = 0;
-        const int simule = ZBNoyau.ZBPorteOutilSimule;
-        ZBNoyau.ZBPorteOutilSimule = 0;
-        const int r = ZBPrepareOutilBalaye(o->ligne, tolerance, &partie, 0);
-        ZBNoyau.ZBPorteOutilSimule = simule;
+        const int simule = k.ZBPorteOutilSimule;
+        k.ZBPorteOutilSimule = 0;
+        const int r = ZBPrepareOutilBalaye(k, o->ligne, tolerance, &partie, 0);
+        k.ZBPorteOutilSimule = simule;
         if (!r) return false;
         debut = fin;
     }
@@ -208,11 +208,10 @@ bool ZBFixeProfil(ZBOutilBalaye* o, const ZBPointProfil* points, int nombre)
     return true;
 }
 
-int ZBPrepareOutilBalaye(int ligne, float tolerance, ZBOutilBalaye* o, int separe)
+int ZBPrepareOutilBalaye(ZBEtatNoyau& k, int ligne, float tolerance, ZBOutilBalaye* o, int separe)
 {
     o->ligne = ligne;
     o->couleur = ligne >= 0 ? ligne % 200 : -1;
-    const ZBEtatNoyau& k = ZBNoyau;
     o->valeurLimite =
         (k.ZBOutils && ligne >= 0 && ligne < ZB_NB_LIGNES_OUTILS) ? k.ZBOutils->lignes[ligne].valeurLimite : 0.0f;
     if (o->nbPoints <= 0) return 0;
@@ -266,7 +265,7 @@ int ZBPrepareOutilBalaye(int ligne, float tolerance, ZBOutilBalaye* o, int separ
     }
     o->capacitePrimitives = capacite;
 
-    if (separe == 1) return SeparePartie(o, tolerance) ? 1 : 0;
+    if (separe == 1) return SeparePartie(k, o, tolerance) ? 1 : 0;
     LibereParties(o);
     return 1;
 }
@@ -362,22 +361,22 @@ int ZBBalaieOutil(ZBOutilBalaye* o, ZBGrilleTuiles* g, const float* fin, const f
 namespace {
 
 // The light of the grid brought into the model once, so that model normals need no mapping.
-ZBEclairage EclairageModele(const ZBRepereVue* v)
+ZBEclairage EclairageModele(const ZBEtatNoyau& k, const ZBRepereVue* v)
 {
-    const float* d = ZBNoyau.ZBDirectionLumiere;
+    const float* d = k.ZBDirectionLumiere;
     const float l[3] = {d[0], -d[1], d[2]};
     float L[3];
     for (int i = 0; i < 3; ++i) L[i] = v->R[3 * i] * l[0] + v->R[3 * i + 1] * l[1] + v->R[3 * i + 2] * l[2];
-    return ZBEclairage(L);
+    return ZBEclairage(L, k.ZBLoiOmbrage);
 }
 
 } // namespace
 
-void ZBPlageTuiles(ZBGrilleTuiles* g, ZBOutilBalaye* o, int* plage)
+void ZBPlageTuiles(const ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBOutilBalaye* o, int* plage)
 {
     const ZBRepereVue* v = &g->vue;
     const float s = v->echelle;
-    const ZBEclairage lumiere = EclairageModele(v);
+    const ZBEclairage lumiere = EclairageModele(k, v);
     // The map p.R.s + offsets with the grid's Y reversed, as one matrix and offset.
     float M[9], T[3] = {v->ox, -v->oy, v->oz};
     for (int i = 0; i < 3; ++i) {
@@ -496,24 +495,24 @@ void ZBBornesEnveloppe(const ZBTuile* t, const ZBOutilBalaye* o, float* min, flo
     }
 }
 
-int ZBDrapeauCoupe(int coupant)
+int ZBDrapeauCoupe(const ZBEtatNoyau& k, int coupant)
 {
-    const int code = ZBNoyau.ZBAlerteGrille;
+    const int code = k.ZBAlerteGrille;
     if (code == 0) return 1;
     if (code == 3 || code == 5) return coupant;
     return 0;
 }
 
-int ZBDrapeauPrimitive(const ZBPrimitive* p) { return ZBDrapeauCoupe(p->coupant); }
+int ZBDrapeauPrimitive(const ZBEtatNoyau& k, const ZBPrimitive* p) { return ZBDrapeauCoupe(k, p->coupant); }
 
-void ZBMasquesFace(int simple, uint32_t& masque, uint32_t& marque)
+void ZBMasquesFace(const ZBEtatNoyau& k, int simple, uint32_t& masque, uint32_t& marque)
 {
     if (simple) {
         masque = 0x00FFFFFFu;
         marque = 0;
     } else {
         masque = 0xFFFFFFFFu;
-        marque = ZBNoyau.ZBAlerteMouvement == 5 ? ZB_MARQUE_PORTE_OUTIL : ZB_MARQUE_ALERTE;
+        marque = k.ZBAlerteMouvement == 5 ? ZB_MARQUE_PORTE_OUTIL : ZB_MARQUE_ALERTE;
     }
 }
 
@@ -557,23 +556,23 @@ inline bool TouchePrimitive(const ZBPrimitive& p)
 
 } // namespace
 
-void ZBEtendCellule(ZBTuile* t, int cellule, int ligne, int ombre, float z, int simple)
+void ZBEtendCellule(const ZBEtatNoyau& k, ZBTuile* t, int cellule, int ligne, int ombre, float z, int simple)
 {
     uint32_t masque, marque;
-    ZBMasquesFace(simple, masque, marque);
+    ZBMasquesFace(k, simple, masque, marque);
     Etend(t, t->tetes[cellule], ombre, z, masque, marque);
     ZBLigneTuile& r = t->lignes[ligne];
     r.min = std::min(r.min, z);
     r.max = std::max(r.max, z);
 }
 
-void ZBRemplitPolygone(ZBTuile* t, const ZBPrimitive* p)
+void ZBRemplitPolygone(const ZBEtatNoyau& k, ZBTuile* t, const ZBPrimitive* p)
 {
     if (p->n < 3) return;
     if (p->xmin > t->x1 || p->xmax < t->x0 || p->ymin > t->y1 || p->ymax < t->y0) return;
     if (!TouchePrimitive(*p)) return;
     uint32_t masque, marque;
-    ZBMasquesFace(ZBDrapeauPrimitive(p), masque, marque);
+    ZBMasquesFace(k, ZBDrapeauPrimitive(k, p), masque, marque);
     const int x0 = t->x0, y0 = t->y0, w = t->w;
     const ZBSommet* sm = p->sommets;
     const uint8_t* om = p->ombres;
@@ -601,19 +600,20 @@ void ZBRemplitPolygone(ZBTuile* t, const ZBPrimitive* p)
         });
 }
 
-void ZBCoupeGrille(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage)
+namespace {
+
+// The cut through the primitives: each tile of the range that they may reach is rasterised into
+// the scratch tile and subtracted from the stock tile.
+void CoupePrimitives(const ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o,
+                     ZBPlageModifiee* plage, ZBCompteRendu& cr)
 {
-    if (o->mouvement.actif) {
-        ZBCoupeExacte(g, mouvement, o, plage);
-        return;
-    }
-    ZBImageOutil& image = ZBNoyau.ZBImagesOutil[0];
+    ZBImageOutil& image = k.ZBImagesOutil[0];
     ZBTuile* travail = &image.tuile;
-    if (!travail->entrees && !ZBAlloueTuileTravail(&image)) return;
+    if (!travail->entrees && !ZBAlloueTuileTravail(&image, cr)) return;
     const float t = 0.001f * g->vue.echelle;
     ZBRemplitEntrees(travail, o->couleur, mouvement);
     int p[4];
-    ZBPlageTuiles(g, o, p);
+    ZBPlageTuiles(k, g, o, p);
     const int lx = p[2] - p[0], ly = p[3] - p[1];
     if (lx <= 0 || ly <= 0) return;
 
@@ -653,8 +653,8 @@ void ZBCoupeGrille(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
     for (int ty = p[1]; ty < p[3]; ++ty)
         for (int tx = p[0]; tx < p[2]; ++tx) {
             ZBTuile* brut = &g->tuiles[tx + ty * g->tuilesX];
-            const size_t k = size_t((ty - p[1]) * lx + (tx - p[0]));
-            if (brut->nombre == 0 || debuts[k] == debuts[k + 1]) continue;
+            const size_t n = size_t((ty - p[1]) * lx + (tx - p[0]));
+            if (brut->nombre == 0 || debuts[n] == debuts[n + 1]) continue;
             travail->x0 = brut->x0;
             travail->y0 = brut->y0;
             travail->w = brut->w;
@@ -666,10 +666,10 @@ void ZBCoupeGrille(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
             if (max < brut->profondeurMin || min > brut->profondeurMax) continue;
             ZBVideTuile(travail);
             // The builders make polygons only; the one- and two-vertex forms are not rasterised.
-            for (int i = debuts[k]; i < debuts[k + 1]; ++i)
-                ZBRemplitPolygone(travail, &o->primitives[liste[size_t(i)]]);
+            for (int i = debuts[n]; i < debuts[n + 1]; ++i)
+                ZBRemplitPolygone(k, travail, &o->primitives[liste[size_t(i)]]);
             ZBBornesTuile(travail);
-            ZBSoustraitTuile(brut, travail, t);
+            ZBSoustraitTuile(brut, travail, t, cr);
         }
     if (plage) {
         plage->x0 = std::min(plage->x0, p[0]);
@@ -677,4 +677,17 @@ void ZBCoupeGrille(ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPl
         plage->x1 = std::max(plage->x1, p[2]);
         plage->y1 = std::max(plage->y1, p[3]);
     }
+}
+
+} // namespace
+
+void ZBCoupeGrille(ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage)
+{
+    if (o->mouvement.actif) {
+        ZBCoupeExacte(k, g, mouvement, o, plage);
+        return;
+    }
+    ZBCompteRendu cr;
+    CoupePrimitives(k, g, mouvement, o, plage, cr);
+    ZBRapporte(k, cr);
 }

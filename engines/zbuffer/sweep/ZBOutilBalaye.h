@@ -7,6 +7,8 @@
 // and torus cutters along the grid's view skip the primitives: they are cut in closed form.
 #include <cstdint>
 
+struct ZBEtatNoyau;
+struct ZBCompteRendu;
 struct ZBGrilleTuiles;
 struct ZBPlageModifiee;
 
@@ -93,8 +95,9 @@ struct ZBOutilBalaye {
 };
 
 // Preparation when the tool changes (profile, kind and row already in the record): 1 when
-// every buffer could be had, else 0. split = 1 cuts the profile into convex parts.
-int ZBPrepareOutilBalaye(int ligne, float tolerance, ZBOutilBalaye* outil, int separe);
+// every buffer could be had, else 0. split = 1 cuts the profile into convex parts. The limit
+// value comes from the kernel's tool table.
+int ZBPrepareOutilBalaye(ZBEtatNoyau& k, int ligne, float tolerance, ZBOutilBalaye* outil, int separe);
 void ZBInitOutilBalaye(ZBOutilBalaye* outil);
 void ZBLibereOutilBalaye(ZBOutilBalaye* outil);
 // Copies a profile into the record (replacing any it had); false when it cannot be had.
@@ -104,20 +107,23 @@ bool ZBFixeProfil(ZBOutilBalaye* outil, const ZBPointProfil* points, int nombre)
 // 1 when the move was set up (primitives built, or the closed-form cut) and the grid may be
 // touched; the grid is then cut by ZBCoupeGrille with the same record.
 int ZBBalaieOutil(ZBOutilBalaye* outil, ZBGrilleTuiles* grille, const float* fin, const float* debut);
-// Cuts the move set up by ZBBalaieOutil out of the grid and widens its changed range.
-void ZBCoupeGrille(ZBGrilleTuiles* grille, uint32_t mouvement, ZBOutilBalaye* outil, ZBPlageModifiee* plage);
+// Cuts the move set up by ZBBalaieOutil out of the grid and widens its changed range; the
+// faces take the kernel's alert codes and light.
+void ZBCoupeGrille(ZBEtatNoyau& k, ZBGrilleTuiles* grille, uint32_t mouvement, ZBOutilBalaye* outil,
+                   ZBPlageModifiee* plage);
 
 // Inside the cut.
 struct ZBTuile;
-void ZBPlageTuiles(ZBGrilleTuiles* grille, ZBOutilBalaye* outil, int* plage);
+void ZBPlageTuiles(const ZBEtatNoyau& k, ZBGrilleTuiles* grille, ZBOutilBalaye* outil, int* plage);
 void ZBBornesEnveloppe(const ZBTuile* tuile, const ZBOutilBalaye* outil, float* min, float* max);
-void ZBRemplitPolygone(ZBTuile* tuile, const ZBPrimitive* primitive);
-void ZBEtendCellule(ZBTuile* tuile, int cellule, int ligne, int ombre, float profondeur, int simple);
-int ZBDrapeauPrimitive(const ZBPrimitive* primitive);
+void ZBRemplitPolygone(const ZBEtatNoyau& k, ZBTuile* tuile, const ZBPrimitive* primitive);
+void ZBEtendCellule(const ZBEtatNoyau& k, ZBTuile* tuile, int cellule, int ligne, int ombre, float profondeur,
+                    int simple);
+int ZBDrapeauPrimitive(const ZBEtatNoyau& k, const ZBPrimitive* primitive);
 // The plain flag of a face of the given cutting flag under the grid's alert code, and the
 // mask and mark that turn a motion identifier into the identifier of such a face.
-int ZBDrapeauCoupe(int coupant);
-void ZBMasquesFace(int simple, uint32_t& masque, uint32_t& marque);
+int ZBDrapeauCoupe(const ZBEtatNoyau& k, int coupant);
+void ZBMasquesFace(const ZBEtatNoyau& k, int simple, uint32_t& masque, uint32_t& marque);
 int ZBBoiteTouche(const ZBOutilBalaye* outil, const ZBGrilleTuiles* grille, const float* fin, const float* debut);
 
 // Hull and flank builders (A start, B end, u and v across the axis, w the axis).

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engines/zbuffer/kernel/ZBNoyau.h"
@@ -17,14 +19,11 @@
 
 namespace zbtest {
 
-// A kernel run: started in the constructor, ended in the destructor.
+// A kernel of the test's own, its run started in the constructor; the kernel releases
+// everything when it goes.
 struct RunNoyau {
-    RunNoyau() { ZBDemarreNoyau(nullptr); }
-    ~RunNoyau()
-    {
-        for (int i = 0; i < ZB_NB_GRILLES; ++i) ZBReinitTuiles(&ZBNoyau.ZBGrilles[i]);
-        ZBFinNoyau();
-    }
+    ZBEtatNoyau k;
+    RunNoyau() { ZBDemarreNoyau(k, nullptr); }
 };
 
 inline ZBFacettes Boite(float x0, float y0, float z0, float x1, float y1, float z1)
@@ -40,12 +39,13 @@ inline ZBFacettes Boite(float x0, float y0, float z0, float x1, float y1, float 
 }
 
 // A grid of a box seen from above (view 1, the tool axis +Z towards the viewer).
-inline ZBGrilleTuiles* GrilleBoite(float x0, float y0, float z0, float x1, float y1, float z1, float echelle,
-                                   int numero = 0)
+inline ZBGrilleTuiles* GrilleBoite(ZBEtatNoyau& k, float x0, float y0, float z0, float x1, float y1, float z1,
+                                   float echelle, int numero = 0)
 {
-    ZBGrilleTuiles* g = &ZBNoyau.ZBGrilles[numero];
+    ZBGrilleTuiles* g = &k.ZBGrilles[numero];
     static const float identite[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    EXPECT_EQ(ZBConstruitGrilleFacettes(g, nullptr, identite, echelle, Boite(x0, y0, z0, x1, y1, z1), 1, numero, 0), 0);
+    EXPECT_EQ(ZBConstruitGrilleFacettes(k, g, nullptr, identite, echelle, Boite(x0, y0, z0, x1, y1, z1), 1, numero, 0),
+              0);
     return g;
 }
 
@@ -53,7 +53,8 @@ inline ZBGrilleTuiles* GrilleBoite(float x0, float y0, float z0, float x1, float
 struct Fraise {
     ZBOutilBalaye outil;
     float R, rho;
-    Fraise(float rayon, float rayonCoin, float longueur, float tolerance, int ligne = 0) : R(rayon), rho(rayonCoin)
+    Fraise(ZBEtatNoyau& k, float rayon, float rayonCoin, float longueur, float tolerance, int ligne = 0)
+        : R(rayon), rho(rayonCoin)
     {
         ZBInitOutilBalaye(&outil);
         ZBPointProfil points[256];
@@ -62,8 +63,8 @@ struct Fraise {
         EXPECT_GT(n, 1);
         ZBFixeProfil(&outil, points, n);
         outil.genre = genre;
-        ZBDefinitFraise(ligne, longueur, rayon, rayonCoin);
-        EXPECT_EQ(ZBPrepareOutilBalaye(ligne, tolerance, &outil, 1), 1);
+        ZBDefinitFraise(k, ligne, longueur, rayon, rayonCoin);
+        EXPECT_EQ(ZBPrepareOutilBalaye(k, ligne, tolerance, &outil, 1), 1);
     }
     ~Fraise() { ZBLibereOutilBalaye(&outil); }
     // Height of the cutter's lower surface above its tip at a distance d from the axis.
@@ -78,14 +79,14 @@ struct Fraise {
 
 // Moves the cutter (vertical axis) from a to b across every enabled grid; the motion's
 // identifier is id.
-inline void Deplace(Fraise& f, ZBGrilleTuiles* g, const float* a, const float* b, uint32_t id = 1,
+inline void Deplace(ZBEtatNoyau& k, Fraise& f, ZBGrilleTuiles* g, const float* a, const float* b, uint32_t id = 1,
                     ZBPlageModifiee* plage = nullptr)
 {
     const float debut[6] = {a[0], a[1], a[2], 0, 0, 1};
     const float fin[6] = {b[0], b[1], b[2], 0, 0, 1};
     ZBPlageModifiee locale;
     ZBPlageVide(g, &locale);
-    if (ZBBalaieOutil(&f.outil, g, fin, debut)) ZBCoupeGrille(g, id, &f.outil, plage ? plage : &locale);
+    if (ZBBalaieOutil(&f.outil, g, fin, debut)) ZBCoupeGrille(k, g, id, &f.outil, plage ? plage : &locale);
 }
 
 // The lowest height the cutter's surface reaches over the vertical line through (x, y) along
@@ -120,6 +121,33 @@ inline float Epaisseur(ZBGrilleTuiles* g, int i, int j)
         e = t->entrees[f].suivant;
     }
     return somme / g->vue.echelle;
+}
+
+// A fingerprint of a grid's whole content: every cell's list in cell order, each entry's
+// depth (its bits), identifier, colour and shade.
+inline uint64_t Empreinte(const ZBGrilleTuiles* g)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto mele = [&](uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    };
+    for (int j = 0; j < g->ny; ++j)
+        for (int i = 0; i < g->nx; ++i) {
+            const ZBTuile& t = g->tuiles[i / ZB_TAILLE_TUILE + (j / ZB_TAILLE_TUILE) * g->tuilesX];
+            mele(0xCE11u);
+            if (!t.tetes) continue;
+            for (int e = t.tetes[(j - t.y0) * t.w + (i - t.x0)]; e >= 0; e = t.entrees[e].suivant) {
+                const ZBEntree& x = t.entrees[e];
+                uint32_t bits;
+                std::memcpy(&bits, &x.profondeur, sizeof bits);
+                mele(bits);
+                mele(uint64_t(x.identifiant) | uint64_t(x.couleur) << 32 | uint64_t(x.ombre) << 40);
+            }
+        }
+    return h;
 }
 
 // Model coordinates (x, y) of the ray of cell (i, j).

@@ -23,24 +23,26 @@ void ZBProjettePoint(ZBGrilleTuiles* g, const float* rotation, const float* tran
     ZBVersGrille(&g->vue, p, point);
 }
 
-void ZBRemplitFacette(ZBGrilleTuiles* g, const ZBEntree& modele, int nombre, const float* const* s, int mode)
+void ZBRemplitFacette(ZBEtatNoyau& k, ZBGrilleTuiles* g, const ZBEntree& modele, int nombre, const float* const* s,
+                      int mode)
 {
     if (nombre == 4) {
         if (Vect3Distance(s[0], s[1]) < 0.001f) {
             const float* t[3] = {s[1], s[2], s[3]};
-            ZBBalayeFacette(g, modele, 3, t, mode);
+            ZBBalayeFacette(k, g, modele, 3, t, mode);
             return;
         }
         if (Vect3Distance(s[1], s[2]) < 0.001f) {
             const float* t[3] = {s[0], s[2], s[3]};
-            ZBBalayeFacette(g, modele, 3, t, mode);
+            ZBBalayeFacette(k, g, modele, 3, t, mode);
             return;
         }
     }
-    ZBBalayeFacette(g, modele, nombre, s, mode);
+    ZBBalayeFacette(k, g, modele, nombre, s, mode);
 }
 
-void ZBBalayeFacette(ZBGrilleTuiles* g, const ZBEntree& modele, int nombre, const float* const* s, int mode)
+void ZBBalayeFacette(ZBEtatNoyau& k, ZBGrilleTuiles* g, const ZBEntree& modele, int nombre, const float* const* s,
+                     int mode)
 {
     if (nombre < 3 || nombre > 4 || mode != 1) return;
     float xmin = s[0][0], xmax = s[0][0], ymin = s[0][1], ymax = s[0][1];
@@ -57,7 +59,8 @@ void ZBBalayeFacette(ZBGrilleTuiles* g, const ZBEntree& modele, int nombre, cons
     Vect3Vectoriel(a, b, n);
     if (Vect3Normalise(n) != 0 || std::fabs(n[2]) < 0.001f) return;
     ZBEntree entree = modele;
-    entree.ombre = uint8_t(std::clamp(int(ZBOmbre(n)), 0, 255));
+    entree.ombre = uint8_t(std::clamp(int(ZBOmbre(k, n)), 0, 255));
+    ZBCompteRendu cr;
     zb::BalayeConvexe(
         nombre,
         [&](int i, float& x, float& y, float& z, float& o) {
@@ -70,9 +73,10 @@ void ZBBalayeFacette(ZBGrilleTuiles* g, const ZBEntree& modele, int nombre, cons
         [&](int y, int x0, int x1, float z, float pz, float, float) {
             for (int x = x0; x <= x1; ++x) {
                 entree.profondeur = z + float(x - x0) * pz;
-                ZBInsereEntree(g, x, y, entree);
+                ZBInsereEntree(g, x, y, entree, cr);
             }
         });
+    ZBRapporte(k, cr);
 }
 
 void ZBResumeGrille(ZBGrilleTuiles* g)
@@ -86,10 +90,11 @@ void ZBResumeGrille(ZBGrilleTuiles* g)
     }
 }
 
-int ZBConstruitGrilleFacettes(ZBGrilleTuiles* g, const ZBReglagesGrille* reglages, const float* rotation, float echelle,
-                              const ZBFacettes& stock, int couleur, int numero, int genre)
+int ZBConstruitGrilleFacettes(ZBEtatNoyau& k, ZBGrilleTuiles* g, const ZBReglagesGrille* reglages,
+                              const float* rotation, float echelle, const ZBFacettes& stock, int couleur, int numero,
+                              int genre)
 {
-    ZBReinitTuiles(g);
+    ZBReinitTuiles(k, g);
     ZBRepereVue vue{};
     vue.drapeau = 1;
     vue.echelle = echelle;
@@ -111,7 +116,7 @@ int ZBConstruitGrilleFacettes(ZBGrilleTuiles* g, const ZBReglagesGrille* reglage
     vue.ox = float(nx) / 2.0f - (min[0] + max[0]) / 2.0f * echelle;
     vue.oy = -float(ny) / 2.0f - (min[1] + max[1]) / 2.0f * echelle;
     vue.oz = 0.0f;
-    if (ZBAlloueTuiles(g, reglages, nx, ny, &vue, numero, genre) != 0) return 1;
+    if (ZBAlloueTuiles(k, g, reglages, nx, ny, &vue, numero, genre) != 0) return 1;
 
     std::vector<float> grille(3 * nombre);
     for (size_t i = 0; i < nombre; ++i) ZBProjettePoint(g, nullptr, nullptr, &stock.sommets[3 * i], &grille[3 * i]);
@@ -119,9 +124,9 @@ int ZBConstruitGrilleFacettes(ZBGrilleTuiles* g, const ZBReglagesGrille* reglage
     modele.identifiant = 0;
     modele.couleur = uint8_t(couleur);
     for (const std::vector<int>& f : stock.facettes) {
-        for (size_t k = 1; k + 1 < f.size(); ++k) {
-            const float* t[3] = {&grille[3 * size_t(f[0])], &grille[3 * size_t(f[k])], &grille[3 * size_t(f[k + 1])]};
-            ZBRemplitFacette(g, modele, 3, t, 1);
+        for (size_t i = 1; i + 1 < f.size(); ++i) {
+            const float* t[3] = {&grille[3 * size_t(f[0])], &grille[3 * size_t(f[i])], &grille[3 * size_t(f[i + 1])]};
+            ZBRemplitFacette(k, g, modele, 3, t, 1);
         }
     }
     ZBResumeGrille(g);

@@ -5,15 +5,18 @@
 
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 
+struct ZBEtatNoyau;
+
 // Places a vertex (rotation, then translation; either may be null), widens the grid's model
 // box with it and maps it into grid coordinates.
 void ZBProjettePoint(ZBGrilleTuiles* grille, const float* rotation, const float* translation, const float* sommet,
                      float* point);
-// Fills a triangle or quadrilateral given in grid coordinates. Mode 1, the sorted insertion,
-// is the one this system uses; other modes insert nothing.
-void ZBRemplitFacette(ZBGrilleTuiles* grille, const ZBEntree& modele, int nombre, const float* const* sommets,
-                      int mode);
-void ZBBalayeFacette(ZBGrilleTuiles* grille, const ZBEntree& modele, int nombre, const float* const* sommets, int mode);
+// Fills a triangle or quadrilateral given in grid coordinates, shaded by the kernel's light.
+// Mode 1, the sorted insertion, is the one this system uses; other modes insert nothing.
+void ZBRemplitFacette(ZBEtatNoyau& k, ZBGrilleTuiles* grille, const ZBEntree& modele, int nombre,
+                      const float* const* sommets, int mode);
+void ZBBalayeFacette(ZBEtatNoyau& k, ZBGrilleTuiles* grille, const ZBEntree& modele, int nombre,
+                     const float* const* sommets, int mode);
 
 // A faceted stock: vertices (x, y, z) and facets as vertex indices (3 or more each).
 struct ZBFacettes {
@@ -26,8 +29,9 @@ struct ZBFacettes {
 // centred), every facet is fanned into triangles filled with the stock's colour and
 // identifier 0, and every tile gets its row summaries and depth range. 0, or 1 when the
 // tiles cannot be had.
-int ZBConstruitGrilleFacettes(ZBGrilleTuiles* grille, const ZBReglagesGrille* reglages, const float* rotation,
-                              float echelle, const ZBFacettes& stock, int couleur, int numero, int genre);
+int ZBConstruitGrilleFacettes(ZBEtatNoyau& k, ZBGrilleTuiles* grille, const ZBReglagesGrille* reglages,
+                              const float* rotation, float echelle, const ZBFacettes& stock, int couleur, int numero,
+                              int genre);
 // Row summaries and depth range of every tile that holds entries.
 void ZBResumeGrille(ZBGrilleTuiles* grille);
 // The material volume of a grid in cubic model units: the length between consecutive pairs of

@@ -17,42 +17,42 @@ void VideContours(ZBGrilleTuiles* g)
     }
 }
 
-const ZBRepereVue& VueParDefaut()
+const ZBRepereVue& VueParDefaut(const ZBEtatNoyau& k)
 {
-    static ZBRepereVue identite{1, 1.0f, 0, 0, 0, {1, 0, 0, 0, 1, 0, 0, 0, 1}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
-    return ZBNoyau.ZBVues ? ZBNoyau.ZBVues[1] : identite;
+    static const ZBRepereVue identite{1, 1.0f, 0, 0, 0, {1, 0, 0, 0, 1, 0, 0, 0, 1}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    return k.ZBVues ? k.ZBVues[1] : identite;
 }
 
 } // namespace
 
-void ZBInitGrille(ZBGrilleTuiles* g)
+void ZBInitGrille(const ZBEtatNoyau& k, ZBGrilleTuiles* g)
 {
     g->nx = g->ny = g->tuilesX = g->tuilesY = g->largeurTuile = g->hauteurTuile = 0;
     g->tuiles = nullptr;
-    g->vue = VueParDefaut();
+    g->vue = VueParDefaut(k);
     g->reglages = ZBReglagesGrille{};
     g->actif = g->numero = g->genre = 0;
     g->nom.clear();
     g->contours[0] = g->contours[1] = ZBListeContours{};
 }
 
-int ZBAlloueTuiles(ZBGrilleTuiles* g, const ZBReglagesGrille* reglages, int nx, int ny, const ZBRepereVue* vue,
-                   int numero, int genre)
+int ZBAlloueTuiles(ZBEtatNoyau& k, ZBGrilleTuiles* g, const ZBReglagesGrille* reglages, int nx, int ny,
+                   const ZBRepereVue* vue, int numero, int genre)
 {
     if (nx <= 0 || ny <= 0 || g->tuiles) {
-        ZBEchec(952, "ZBAlloueTuiles");
+        ZBEchec(k, 952, "ZBAlloueTuiles");
         return 1;
     }
     const int tx = nx / ZB_TAILLE_TUILE + (nx % ZB_TAILLE_TUILE ? 1 : 0);
     const int ty = ny / ZB_TAILLE_TUILE + (ny % ZB_TAILLE_TUILE ? 1 : 0);
     // Tile coordinates are 16-bit.
     if (int64_t(nx) > 32767 || int64_t(ny) > 32767) {
-        ZBEchec(952, "ZBAlloueTuiles");
+        ZBEchec(k, 952, "ZBAlloueTuiles");
         return 1;
     }
     ZBTuile* tuiles = static_cast<ZBTuile*>(std::calloc(size_t(tx) * size_t(ty), sizeof(ZBTuile)));
     if (!tuiles) {
-        ZBEchec(952, "ZBAlloueTuiles");
+        ZBEchec(k, 952, "ZBAlloueTuiles");
         return 1;
     }
     g->nx = nx;
@@ -65,7 +65,7 @@ int ZBAlloueTuiles(ZBGrilleTuiles* g, const ZBReglagesGrille* reglages, int nx, 
         g->boiteMin[i] = 100000.0f;
         g->boiteMax[i] = -100000.0f;
     }
-    g->tolerance = ZBNoyau.ZBToleranceOutil;
+    g->tolerance = k.ZBToleranceOutil;
     g->actif = 1;
     g->numero = numero;
     g->genre = genre;
@@ -81,7 +81,7 @@ int ZBAlloueTuiles(ZBGrilleTuiles* g, const ZBReglagesGrille* reglages, int nx, 
     return 0;
 }
 
-void ZBReinitTuiles(ZBGrilleTuiles* g)
+void ZBLibereGrille(ZBGrilleTuiles* g)
 {
     if (g->tuiles) {
         for (int i = 0; i < g->tuilesX * g->tuilesY; ++i) ZBLibereTuile(&g->tuiles[i]);
@@ -89,12 +89,17 @@ void ZBReinitTuiles(ZBGrilleTuiles* g)
     }
     g->tuiles = nullptr;
     VideContours(g);
+}
+
+void ZBReinitTuiles(const ZBEtatNoyau& k, ZBGrilleTuiles* g)
+{
+    ZBLibereGrille(g);
     g->nx = g->ny = g->tuilesX = g->tuilesY = g->largeurTuile = g->hauteurTuile = 0;
-    g->vue = VueParDefaut();
+    g->vue = VueParDefaut(k);
     g->numero = g->genre = 0;
 }
 
-bool ZBSupprimeFines(ZBGrilleTuiles* g)
+bool ZBSupprimeFines(ZBGrilleTuiles* g, ZBCompteRendu& cr)
 {
     if (!g->tuiles) return false;
     const float seuil = 0.002f * g->vue.echelle;
@@ -110,8 +115,8 @@ bool ZBSupprimeFines(ZBGrilleTuiles* g)
                 if (b < 0) break;
                 if (std::fabs(t->entrees[a].profondeur - t->entrees[b].profondeur) < seuil) {
                     *lien = t->entrees[b].suivant;
-                    ZBLibereEntree(t, a);
-                    ZBLibereEntree(t, b);
+                    ZBLibereEntree(t, a, cr);
+                    ZBLibereEntree(t, b, cr);
                     supprime = true;
                     continue;
                 }
@@ -198,12 +203,12 @@ void Copie(ZBEntree& e, const ZBEntree& source)
 
 } // namespace
 
-void ZBInsereEntree(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entree)
+void ZBInsereEntree(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entree, ZBCompteRendu& cr)
 {
     ZBTuile* t;
     int c;
     if (!Cellule(g, x, y, t, c)) return;
-    const int n = ZBAlloueEntree(t);
+    const int n = ZBAlloueEntree(t, cr);
     if (n < 0) return;
     Copie(t->entrees[n], entree);
     int16_t* lien = &t->tetes[c];
@@ -212,7 +217,7 @@ void ZBInsereEntree(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entree)
     *lien = int16_t(n);
 }
 
-void ZBInsereEntreeUnique(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entree)
+void ZBInsereEntreeUnique(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entree, ZBCompteRendu& cr)
 {
     if (g->nx <= 0 || g->ny <= 0) return;
     x = std::clamp(x, 0, g->nx - 1);
@@ -220,7 +225,7 @@ void ZBInsereEntreeUnique(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entre
     ZBTuile* t;
     int c;
     if (!Cellule(g, x, y, t, c)) return;
-    const int n = ZBAlloueEntree(t);
+    const int n = ZBAlloueEntree(t, cr);
     if (n < 0) return;
     int16_t* lien = &t->tetes[c];
     bool proche = false;
@@ -231,7 +236,7 @@ void ZBInsereEntreeUnique(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entre
         lien = &t->entrees[*lien].suivant;
     }
     if (proche) {
-        ZBLibereEntree(t, n);
+        ZBLibereEntree(t, n, cr);
         return;
     }
     Copie(t->entrees[n], entree);

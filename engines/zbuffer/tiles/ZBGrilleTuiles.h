@@ -58,16 +58,22 @@ struct ZBPlageModifiee {
     int32_t x0, y0, x1, y1;
 };
 
+struct ZBEtatNoyau;
+struct ZBCompteRendu;
+
 // A fresh header: sizes 0, no tiles, view 1 of the kernel's view table, default settings.
 // Box and tolerance are left as they are.
-void ZBInitGrille(ZBGrilleTuiles* grille);
+void ZBInitGrille(const ZBEtatNoyau& k, ZBGrilleTuiles* grille);
 // 0, or 1 when the tile array cannot be had (kernel message 952). The grid must hold no tiles.
-int ZBAlloueTuiles(ZBGrilleTuiles* grille, const ZBReglagesGrille* reglages, int nx, int ny, const ZBRepereVue* vue,
-                   int numero, int genre);
+// The grid takes the kernel's tool tolerance.
+int ZBAlloueTuiles(ZBEtatNoyau& k, ZBGrilleTuiles* grille, const ZBReglagesGrille* reglages, int nx, int ny,
+                   const ZBRepereVue* vue, int numero, int genre);
 // Releases every tile and the tile array; sizes, view, number and kind back to a fresh header.
-void ZBReinitTuiles(ZBGrilleTuiles* grille);
+void ZBReinitTuiles(const ZBEtatNoyau& k, ZBGrilleTuiles* grille);
+// Frees the tiles, the tile array and the contours, leaving the rest of the header.
+void ZBLibereGrille(ZBGrilleTuiles* grille);
 // Removes pairs thinner than 0.002 model units; true when something went.
-bool ZBSupprimeFines(ZBGrilleTuiles* grille);
+bool ZBSupprimeFines(ZBGrilleTuiles* grille, ZBCompteRendu& compteRendu);
 int ZBModeGrille(const ZBGrilleTuiles* grille);
 void ZBPlageVide(const ZBGrilleTuiles* grille, ZBPlageModifiee* plage);
 // The tile holding cell (x, y), null outside the grid.
@@ -81,6 +87,6 @@ void ZBDirectionVersModele(const ZBRepereVue* vue, const float* d, float* out);
 
 // Sorted insertion of an entry (identifier, colour, shade, depth) at cell (x, y); an equal
 // depth goes before the existing one. Nothing happens when no entry can be had.
-void ZBInsereEntree(ZBGrilleTuiles* grille, int x, int y, const ZBEntree& entree);
+void ZBInsereEntree(ZBGrilleTuiles* grille, int x, int y, const ZBEntree& entree, ZBCompteRendu& compteRendu);
 // Clamps the cell into the grid and inserts unless an entry lies within 0.0001 of the depth.
-void ZBInsereEntreeUnique(ZBGrilleTuiles* grille, int x, int y, const ZBEntree& entree);
+void ZBInsereEntreeUnique(ZBGrilleTuiles* grille, int x, int y, const ZBEntree& entree, ZBCompteRendu& compteRendu);

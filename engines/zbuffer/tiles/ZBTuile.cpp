@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engines/zbuffer/kernel/ZBNoyau.h"
-
 namespace {
 
 constexpr int ENTREES_MAX = 32767;
@@ -18,14 +16,14 @@ T* Alloue(size_t n)
 }
 
 // Arrays other than the entries, made with the first entry.
-bool AlloueTableaux(ZBTuile* t)
+bool AlloueTableaux(ZBTuile* t, ZBCompteRendu& cr)
 {
     const size_t cellules = size_t(t->w) * size_t(t->h);
     t->tetes = Alloue<int16_t>(cellules);
     t->couleurs = Alloue<uint8_t>(cellules);
     t->profondeursAffichage = Alloue<float>(cellules);
     if (!t->tetes || !t->couleurs || !t->profondeursAffichage) {
-        ZBEchec(955, "ZBAlloueEntree");
+        cr.Echec(955, "ZBAlloueEntree");
         return false;
     }
     for (size_t i = 0; i < cellules; ++i) t->tetes[i] = -1;
@@ -33,7 +31,7 @@ bool AlloueTableaux(ZBTuile* t)
     for (size_t i = 0; i < cellules; ++i) t->profondeursAffichage[i] = ZB_VIDE_MAX;
     t->lignes = Alloue<ZBLigneTuile>(size_t(t->h));
     if (!t->lignes) {
-        ZBEchec(956, "ZBAlloueEntree");
+        cr.Echec(956, "ZBAlloueEntree");
         return false;
     }
     for (int i = 0; i < t->h; ++i) t->lignes[i] = ZBLigneTuile{0, {0, 0, 0}, ZB_VIDE_MIN, ZB_VIDE_MAX};
@@ -55,7 +53,7 @@ void ZBInitTuile(ZBTuile* t, int x0, int y0, int w, int h)
     t->profondeurMax = ZB_VIDE_MAX;
 }
 
-int ZBAlloueEntree(ZBTuile* t)
+int ZBAlloueEntree(ZBTuile* t, ZBCompteRendu& cr)
 {
     if (t->hautLibre > 0) {
         t->modifie = 1;
@@ -65,22 +63,22 @@ int ZBAlloueEntree(ZBTuile* t)
         const int capacite = std::min(ENTREES_MAX, t->w * t->h * 2 + 10);
         t->entrees = Alloue<ZBEntree>(size_t(capacite));
         if (!t->entrees) {
-            ZBEchec(954, "ZBAlloueEntree");
+            cr.Echec(954, "ZBAlloueEntree");
             return -1;
         }
         t->capacite = int16_t(capacite);
-        if (!t->tetes && !AlloueTableaux(t)) return -1;
+        if (!t->tetes && !AlloueTableaux(t, cr)) return -1;
     }
     if (t->nombre == t->capacite) {
         // Indices are 16-bit: a full tile refuses the entry instead of wrapping.
         if (t->capacite >= ENTREES_MAX) {
-            ZBEchec(954, "ZBAlloueEntree");
+            cr.Echec(954, "ZBAlloueEntree");
             return -1;
         }
         const int capacite = std::min(ENTREES_MAX, t->capacite + 100);
         ZBEntree* entrees = static_cast<ZBEntree*>(std::realloc(t->entrees, size_t(capacite) * sizeof(ZBEntree)));
         if (!entrees) {
-            ZBEchec(954, "ZBAlloueEntree");
+            cr.Echec(954, "ZBAlloueEntree");
             return -1;
         }
         t->entrees = entrees;
@@ -90,7 +88,7 @@ int ZBAlloueEntree(ZBTuile* t)
     return t->nombre++;
 }
 
-void ZBLibereEntree(ZBTuile* t, int index)
+void ZBLibereEntree(ZBTuile* t, int index, ZBCompteRendu& cr)
 {
     if (index < 0 || index >= t->nombre) return;
     // The stack grows as needed, so that every released slot can be reused.
@@ -100,7 +98,7 @@ void ZBLibereEntree(ZBTuile* t, int index)
                             ? static_cast<int16_t*>(std::realloc(t->pileLibre, size_t(capacite) * sizeof(int16_t)))
                             : nullptr;
         if (!pile) {
-            ZBEchec(957, "ZBLibereEntree");
+            cr.Echec(957, "ZBLibereEntree");
         } else {
             t->pileLibre = pile;
             t->capaciteLibre = int16_t(capacite);
@@ -182,9 +180,7 @@ int ZBBornesTuile(ZBTuile* t)
     return matiere ? 0 : 1;
 }
 
-void ZBNoteAlerteCoupe() { ZBNoyau.ZBDerniereAlerte = ZBNoyau.ZBAlerteGrille; }
-
-int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int q, float t)
+int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int q, float t, ZBCompteRendu& cr)
 {
     int p = tete;
     if (p < 0 || q < 0) return ZB_CELLULE_INTACTE;
@@ -197,7 +193,7 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
         const ZBEntree& f1 = outil[f0.suivant];
         const float g0 = e[p].profondeur;
         if (f1.profondeur >= g0 - t) return ZB_CELLULE_INTACTE;
-        if (ZBAbaisseDessus(brut, p, f1, t)) return ZB_CELLULE_DESSUS;
+        if (ZBAbaisseDessus(brut, p, f1, t, cr)) return ZB_CELLULE_DESSUS;
     }
     // A cell gains at most the two faces of the tool's interval: near the tile's limit of
     // entries a cell that could not take them is left whole rather than broken.
@@ -219,7 +215,7 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
         if (std::fabs(g - f) <= t) {
             const int suivant = brut->entrees[p].suivant;
             if ((k & 1) == (l & 1)) {
-                ZBLibereEntree(brut, p);
+                ZBLibereEntree(brut, p, cr);
                 libere = true;
             } else {
                 garde(p);
@@ -230,7 +226,7 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
             ++l;
         } else if (f > g) {
             if (k & 1) {
-                const int n = ZBAlloueEntree(brut);
+                const int n = ZBAlloueEntree(brut, cr);
                 if (n >= 0) {
                     ZBEntree& d = brut->entrees[n];
                     d.identifiant = eo.identifiant;
@@ -239,7 +235,7 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
                     d.profondeur = f;
                     d.morceau = 0;
                     garde(n);
-                    if (d.identifiant & ZB_MARQUES_ALERTE) ZBNoteAlerteCoupe();
+                    if (d.identifiant & ZB_MARQUES_ALERTE) cr.alerte = true;
                 }
             }
             q = eo.suivant;
@@ -249,7 +245,7 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
             if ((l & 1) == 0) {
                 garde(p);
             } else {
-                ZBLibereEntree(brut, p);
+                ZBLibereEntree(brut, p, cr);
                 libere = true;
             }
             p = suivant;
@@ -260,7 +256,7 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
     // An unpaired tool list leaves nothing below it: what remains of the stock goes.
     for (int r = (l & 1) ? p : -1; r >= 0;) {
         const int suivant = brut->entrees[r].suivant;
-        ZBLibereEntree(brut, r);
+        ZBLibereEntree(brut, r, cr);
         libere = true;
         r = suivant;
     }
@@ -281,7 +277,7 @@ void ZBMaxDessus(ZBTuile* t, int ligne)
     r.max = max;
 }
 
-void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float t)
+void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float t, ZBCompteRendu& cr)
 {
     if (brut->nombre == 0 || outil->nombre == 0 || !brut->tetes || !outil->tetes) return;
     if (outil->profondeurMax < brut->profondeurMin || outil->profondeurMin > brut->profondeurMax) return;
@@ -297,7 +293,7 @@ void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float t)
             const int q = outil->tetes[y * lOutil + x];
             if (tete < 0 || q < 0) continue;
             const float avant = brut->entrees[tete].profondeur;
-            suivi.Note(ZBSoustraitCellule(brut, tete, outil->entrees, q, t), avant, rb.max);
+            suivi.Note(ZBSoustraitCellule(brut, tete, outil->entrees, q, t, cr), avant, rb.max);
         }
         if (suivi.Resume(brut, y)) libere = true;
     }

@@ -53,6 +53,20 @@ struct ZBTuile {
     ZBLien* liens[2];
 };
 
+// What tile routines report to the kernel routine that called them (ZBRapporte hands it on):
+// the kernel message of the last failure and where it happened, and whether a face marked
+// for an alert entered the stock. Each thread of a cut keeps its own.
+struct ZBCompteRendu {
+    int message = 0;
+    const char* origine = "";
+    bool alerte = false;
+    void Echec(int numero, const char* ou)
+    {
+        message = numero;
+        origine = ou;
+    }
+};
+
 constexpr int ZB_TAILLE_TUILE = 18;
 constexpr float ZB_VIDE_MIN = 100001.0f;
 constexpr float ZB_VIDE_MAX = -100001.0f;
@@ -60,8 +74,8 @@ constexpr float ZB_VIDE_MAX = -100001.0f;
 // Sets a tile without arrays over the given cells; changed 0, depth range unknown.
 void ZBInitTuile(ZBTuile* tuile, int x0, int y0, int w, int h);
 // An entry index, or -1 when no entry can be had (kernel messages 954 to 956).
-int ZBAlloueEntree(ZBTuile* tuile);
-void ZBLibereEntree(ZBTuile* tuile, int index);
+int ZBAlloueEntree(ZBTuile* tuile, ZBCompteRendu& compteRendu);
+void ZBLibereEntree(ZBTuile* tuile, int index, ZBCompteRendu& compteRendu);
 // Releases every array; count, capacity and the free stack become 0. Changed flag and depth
 // range stay.
 void ZBLibereTuile(ZBTuile* tuile);
@@ -74,7 +88,7 @@ void ZBResumeLigne(ZBTuile* tuile, int ligne);
 int ZBBornesTuile(ZBTuile* tuile);
 // Removes the tool tile's material from the stock tile (the same cells); depths within the
 // tolerance (grid units) of each other meet.
-void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float tolerance);
+void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float tolerance, ZBCompteRendu& compteRendu);
 
 // What the subtraction of one cell did: nothing released; the first face went deeper in place
 // (the cell's other faces and its last one unchanged); faces released.
@@ -83,14 +97,13 @@ enum { ZB_CELLULE_INTACTE = 0, ZB_CELLULE_DESSUS = 1, ZB_CELLULE_LIBEREE = 2 };
 // caller's own) from the stock cell whose head is tete. The caller keeps the row summary:
 // ZBResumeLigne after a release, ZBMaxDessus when a first face that reached the row's
 // maximum went deeper.
-int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int q, float tolerance);
-// A face cut under alert raises the grid's alert code.
-void ZBNoteAlerteCoupe();
+int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int q, float tolerance,
+                       ZBCompteRendu& compteRendu);
 // The common cut of a cell: the tool's interval reaches from above the cell's first face
 // (index tete) down to face f, below that face but above the next one; the first face then
 // goes down to f in place, which is what releasing it and taking the slot again from the
 // free stack gives. False, and nothing changed, when f does not lie above the next face.
-inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance)
+inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance, ZBCompteRendu& compteRendu)
 {
     ZBEntree& d = brut->entrees[tete];
     if (d.suivant < 0 || !(f.profondeur - brut->entrees[d.suivant].profondeur > tolerance)) return false;
@@ -100,7 +113,7 @@ inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float to
     d.profondeur = f.profondeur;
     d.morceau = 0;
     brut->modifie = 1;
-    if (d.identifiant & ZB_MARQUES_ALERTE) ZBNoteAlerteCoupe();
+    if (d.identifiant & ZB_MARQUES_ALERTE) compteRendu.alerte = true;
     return true;
 }
 // The row's maximum from the first faces of its cells.

@@ -14,35 +14,35 @@
 namespace {
 
 // Defines one row by the tool's family; false when the family defines nothing.
-bool Definit(int ligne, const NCOutilLibElement& element, const NCOutil& outil)
+bool Definit(ZBEtatNoyau& k, int ligne, const NCOutilLibElement& element, const NCOutil& outil)
 {
     const NCVecteur3D v = element.GetVecteurOutil();
     switch (outil.GetFamille()) {
     case NCOutil::FAMILLE_Fraisage: {
         const auto* fraise = dynamic_cast<const NCOutilFraisage*>(&outil);
         if (!fraise) return false;
-        return ZBDefinitFraise(ligne, v.z, fraise->GetRayon(), fraise->GetRayonBout()) == 1;
+        return ZBDefinitFraise(k, ligne, v.z, fraise->GetRayon(), fraise->GetRayonBout()) == 1;
     }
     case NCOutil::FAMILLE_Tournage: {
         if (const auto* foret = dynamic_cast<const NCOutilTourForet*>(&outil))
-            return ZBDefinitForet(ligne, foret->GetRayon(), v.x, v.y) == 1;
+            return ZBDefinitForet(k, ligne, foret->GetRayon(), v.x, v.y) == 1;
         const auto* tournage = dynamic_cast<const NCOutilTournage*>(&outil);
         if (!tournage) return false;
-        ZBFixePositionBec(ligne, int(tournage->GetItn()));
-        return ZBDefinitPlaquette(ligne, 20.0f, tournage->GetRayonBout(), v.x, v.y) == 1;
+        ZBFixePositionBec(k, ligne, int(tournage->GetItn()));
+        return ZBDefinitPlaquette(k, ligne, 20.0f, tournage->GetRayonBout(), v.x, v.y) == 1;
     }
     case 3:
     case 4:
-    case 5: ZBFixePositionBec(ligne, 0); return ZBDefinitPlaquette(ligne, 20.0f, 3.0f, v.x, v.y) == 1;
+    case 5: ZBFixePositionBec(k, ligne, 0); return ZBDefinitPlaquette(k, ligne, 20.0f, 3.0f, v.x, v.y) == 1;
     default: return false;
     }
 }
 
 } // namespace
 
-int ZBDefinitOutilsLibrairies(const std::vector<const NCOutilLib*>& librairies)
+int ZBDefinitOutilsLibrairies(ZBEtatNoyau& k, const std::vector<const NCOutilLib*>& librairies)
 {
-    ZBReinitialiseOutils();
+    ZBReinitialiseOutils(k);
     int definis = 0;
     int premiere = 0;
     for (size_t l = 0; l < librairies.size(); ++l) {
@@ -63,11 +63,11 @@ int ZBDefinitOutilsLibrairies(const std::vector<const NCOutilLib*>& librairies)
                 ZBSignale(0, texte);
                 continue;
             }
-            if (Definit(ligne, *element, *outil)) ++definis;
-            ZBNommeOutil(ligne, int(outil->GetNum()), int(outil->GetPot()), int(l), outil->GetReference());
+            if (Definit(k, ligne, *element, *outil)) ++definis;
+            ZBNommeOutil(k, ligne, int(outil->GetNum()), int(outil->GetPot()), int(l), outil->GetReference());
         }
         premiere += int(elements.size());
-        if (l == 0) ZBFixeCorrecteurs(lib->GetModeCorrectionRayon(), lib->GetModeCorrectionLongueur());
+        if (l == 0) ZBFixeCorrecteurs(k, lib->GetModeCorrectionRayon(), lib->GetModeCorrectionLongueur());
     }
     return definis;
 }

@@ -5,9 +5,10 @@
 #include <vector>
 
 class NCOutilLib;
+struct ZBEtatNoyau;
 
 // Empties the table, defines a row for every milling tool, drill on a lathe, turning tool,
 // holder, extension and probe and names it; the correction modes come from the first library.
 // A tool whose row would pass the table's 2000 rows is refused with a line in the log.
 // Returns the number of rows defined.
-int ZBDefinitOutilsLibrairies(const std::vector<const NCOutilLib*>& librairies);
+int ZBDefinitOutilsLibrairies(ZBEtatNoyau& k, const std::vector<const NCOutilLib*>& librairies);

@@ -9,15 +9,14 @@ namespace {
 
 constexpr double DEG = 0.017453292519943295;
 
-ZBOutil* Ligne(int ligne)
+ZBOutil* Ligne(const ZBEtatNoyau& k, int ligne)
 {
-    ZBEtatNoyau& k = ZBNoyau;
     if (!k.ZBOutils || ligne < 0 || ligne >= ZB_NB_LIGNES_OUTILS) return nullptr;
     return &k.ZBOutils->lignes[ligne];
 }
 
 // A defined row: 0 to ZBNbOutils - 1.
-ZBOutil* Valide(int ligne) { return ligne < ZBNoyau.ZBNbOutils ? Ligne(ligne) : nullptr; }
+const ZBOutil* Valide(const ZBEtatNoyau& k, int ligne) { return ligne < k.ZBNbOutils ? Ligne(k, ligne) : nullptr; }
 
 // Resets a row to its defaults, keeping its texts.
 void Raz(ZBOutil& o)
@@ -32,9 +31,9 @@ void Raz(ZBOutil& o)
 
 // The shared steps of the three definitions around the values of each.
 template <class F>
-int Definit(int ligne, F&& valeurs)
+int Definit(ZBEtatNoyau& k, int ligne, F&& valeurs)
 {
-    ZBOutil* o = Ligne(ligne);
+    ZBOutil* o = Ligne(k, ligne);
     if (!o) return 0;
     Raz(*o);
     valeurs(*o);
@@ -42,9 +41,9 @@ int Definit(int ligne, F&& valeurs)
     o->valeurLimite = 1000000.0f;
     o->nom = "ref";
     o->fichierAttachement = "ar";
-    if (ligne >= ZBNoyau.ZBNbOutils) ZBNoyau.ZBNbOutils = ligne + 1;
-    ZBCalculePositionsOutils();
-    ZBLieOutils();
+    if (ligne >= k.ZBNbOutils) k.ZBNbOutils = ligne + 1;
+    ZBCalculePositionsOutils(k);
+    ZBLieOutils(k);
     return 1;
 }
 
@@ -58,15 +57,15 @@ int ZBFamilleType(int type)
     return -1;
 }
 
-int ZBFamilleOutil(int ligne)
+int ZBFamilleOutil(const ZBEtatNoyau& k, int ligne)
 {
-    const ZBOutil* o = Valide(ligne);
+    const ZBOutil* o = Valide(k, ligne);
     return o ? ZBFamilleType(o->type) : -1;
 }
 
-int ZBDefinitFraise(int ligne, float longueur, float rayon, float rayonBout)
+int ZBDefinitFraise(ZBEtatNoyau& k, int ligne, float longueur, float rayon, float rayonBout)
 {
-    return Definit(ligne, [&](ZBOutil& o) {
+    return Definit(k, ligne, [&](ZBOutil& o) {
         o.type = 1;
         o.longueurCoupe = longueur;
         o.rayon = rayon;
@@ -77,9 +76,9 @@ int ZBDefinitFraise(int ligne, float longueur, float rayon, float rayonBout)
     });
 }
 
-int ZBDefinitForet(int ligne, float rayon, float x, float y)
+int ZBDefinitForet(ZBEtatNoyau& k, int ligne, float rayon, float x, float y)
 {
-    return Definit(ligne, [&](ZBOutil& o) {
+    return Definit(k, ligne, [&](ZBOutil& o) {
         o.type = 36;
         o.longueurCoupe = x;
         o.rayon = rayon;
@@ -91,12 +90,12 @@ int ZBDefinitForet(int ligne, float rayon, float x, float y)
     });
 }
 
-int ZBDefinitPlaquette(int ligne, float taille, float rayonBout, float x, float y)
+int ZBDefinitPlaquette(ZBEtatNoyau& k, int ligne, float taille, float rayonBout, float x, float y)
 {
     // The nose position set just before survives the reset of the row.
-    const ZBOutil* avant = Ligne(ligne);
+    const ZBOutil* avant = Ligne(k, ligne);
     const int bec = avant ? avant->positionBec : 0;
-    return Definit(ligne, [&](ZBOutil& o) {
+    return Definit(k, ligne, [&](ZBOutil& o) {
         o.type = 31;
         o.longueurCoupe = taille;
         o.rayon = taille;
@@ -110,31 +109,31 @@ int ZBDefinitPlaquette(int ligne, float taille, float rayonBout, float x, float 
     });
 }
 
-int ZBNommeOutil(int ligne, int numero, int, int, const char* nom)
+int ZBNommeOutil(ZBEtatNoyau& k, int ligne, int numero, int, int, const char* nom)
 {
-    ZBOutil* o = Ligne(ligne);
+    ZBOutil* o = Ligne(k, ligne);
     if (!o) return 0;
     o->numero = numero;
     o->nom = nom ? nom : "";
-    ZBNoyau.ZBOutilsCourants[0] = o->genre > 1 ? o->lien : ligne;
+    k.ZBOutilsCourants[0] = o->genre > 1 ? o->lien : ligne;
     return 1;
 }
 
-void ZBFixePositionBec(int ligne, int numero)
+void ZBFixePositionBec(ZBEtatNoyau& k, int ligne, int numero)
 {
-    if (ZBOutil* o = Ligne(ligne)) o->positionBec = numero;
+    if (ZBOutil* o = Ligne(k, ligne)) o->positionBec = numero;
 }
 
-void ZBFixeCorrecteurs(int mode, int correctionLongueur)
+void ZBFixeCorrecteurs(ZBEtatNoyau& k, int mode, int correctionLongueur)
 {
-    ZBNoyau.ZBModeCorrection = mode;
-    ZBNoyau.ZBCorrectionLongueur = correctionLongueur;
+    k.ZBModeCorrection = mode;
+    k.ZBCorrectionLongueur = correctionLongueur;
 }
 
-void ZBLieOutils()
+void ZBLieOutils(ZBEtatNoyau& k)
 {
-    const int n = ZBNoyau.ZBNbOutils;
-    ZBOutil* lignes = ZBNoyau.ZBOutils->lignes;
+    const int n = k.ZBNbOutils;
+    ZBOutil* lignes = k.ZBOutils->lignes;
     for (int r = 0; r < n; ++r) {
         ZBOutil& o = lignes[r];
         o.lien = -1;
@@ -148,32 +147,32 @@ void ZBLieOutils()
     }
 }
 
-int ZBOutilAffiche(int ligne)
+int ZBOutilAffiche(const ZBEtatNoyau& k, int ligne)
 {
-    const ZBOutil* o = Valide(ligne);
+    const ZBOutil* o = Valide(k, ligne);
     if (o && ZBFamilleType(o->type) == 0 && o->lien >= 0) return o->lien;
     return ligne;
 }
 
-void ZBDecalagePointe(int ligne, float* out)
+void ZBDecalagePointe(const ZBEtatNoyau& k, int ligne, float* out)
 {
     out[0] = out[1] = out[2] = 0.0f;
-    const ZBOutil* o = Valide(ligne);
+    const ZBOutil* o = Valide(k, ligne);
     if (!o) return;
     const int famille = ZBFamilleType(o->type);
     if (famille == 0 || famille == 60) {
         out[2] = o->position[0] + o->longueurTotale;
     } else if (famille == 30) {
         float p[2];
-        ZBPointReferencePlaquette(ligne, p);
+        ZBPointReferencePlaquette(k, ligne, p);
         out[0] = o->position[0] - p[0];
         out[1] = o->position[1] - p[1];
     }
 }
 
-float ZBRayonNominal(int ligne)
+float ZBRayonNominal(const ZBEtatNoyau& k, int ligne)
 {
-    const ZBOutil* o = Valide(ligne);
+    const ZBOutil* o = Valide(k, ligne);
     if (!o) return 0.0f;
     const int t = o->type;
     if ((t >= 1 && t <= 3) || (t >= 5 && t <= 11) || t == 35 || t == 36) return o->rayon;
@@ -181,39 +180,39 @@ float ZBRayonNominal(int ligne)
     return 0.0f;
 }
 
-float ZBValeurCorrecteur(int ligne, int numero)
+float ZBValeurCorrecteur(const ZBEtatNoyau& k, int ligne, int numero)
 {
     // The correctors live in the variable space of the older decoder, which nothing fills in
     // this system: no corrector is found, and the value falls back on the nominal radius in
     // compensation modes 1 and 3.
     if (numero == 0) return 0.0f;
-    const int mode = ZBNoyau.ZBModeCorrection;
-    return (mode == 1 || mode == 3) ? ZBRayonNominal(ligne) : 0.0f;
+    const int mode = k.ZBModeCorrection;
+    return (mode == 1 || mode == 3) ? ZBRayonNominal(k, ligne) : 0.0f;
 }
 
-float ZBRayonCorrige(int ligne)
+float ZBRayonCorrige(const ZBEtatNoyau& k, int ligne)
 {
-    const ZBOutil* o = Valide(ligne);
+    const ZBOutil* o = Valide(k, ligne);
     if (!o) return 0.0f;
     const int famille = ZBFamilleType(o->type);
     if (famille == 30) return o->type == 36 ? o->rayon : 0.0f;
     if (famille != 0) return 0.0f;
     const int n = std::abs(o->correcteur);
-    switch (ZBNoyau.ZBModeCorrection) {
-    case 2: return n == 0 ? o->rayon : o->rayon + ZBValeurCorrecteur(ligne, n);
-    case 3: return n == 0 ? o->rayon : ZBValeurCorrecteur(ligne, n);
+    switch (k.ZBModeCorrection) {
+    case 2: return n == 0 ? o->rayon : o->rayon + ZBValeurCorrecteur(k, ligne, n);
+    case 3: return n == 0 ? o->rayon : ZBValeurCorrecteur(k, ligne, n);
     default: return o->rayon;
     }
 }
 
-float ZBCorrectionRayon(int ligne)
+float ZBCorrectionRayon(const ZBEtatNoyau& k, int ligne)
 {
-    const ZBOutil* o = Valide(ligne);
+    const ZBOutil* o = Valide(k, ligne);
     if (!o || ZBFamilleType(o->type) != 0) return 0.0f;
     const int n = std::abs(o->correcteur);
-    switch (ZBNoyau.ZBModeCorrection) {
-    case 2: return n == 0 ? 0.0f : ZBValeurCorrecteur(ligne, n);
-    case 3: return ZBRayonCorrige(ligne);
+    switch (k.ZBModeCorrection) {
+    case 2: return n == 0 ? 0.0f : ZBValeurCorrecteur(k, ligne, n);
+    case 3: return ZBRayonCorrige(k, ligne);
     default: return 0.0f;
     }
 }
@@ -228,10 +227,10 @@ void ZBTournePoint2D(float* point, float degres)
     point[1] = y;
 }
 
-void ZBPointReferencePlaquette(int ligne, float* out)
+void ZBPointReferencePlaquette(const ZBEtatNoyau& k, int ligne, float* out)
 {
     out[0] = out[1] = 0.0f;
-    const ZBOutil* o = Valide(ligne);
+    const ZBOutil* o = Valide(k, ligne);
     if (!o) return;
     const float t = o->longueurCoupe, b = o->rayonBout, a = o->angle;
     auto d = [](double degres) { return degres * DEG; };
@@ -283,21 +282,21 @@ void ZBTournePointDegres(const float* point, float degres, float* out)
     out[1] = y;
 }
 
-void ZBDecalageBec(int ligne, int position, float* out, bool tourne)
+void ZBDecalageBec(const ZBEtatNoyau& k, int ligne, int position, float* out, bool tourne)
 {
     out[0] = out[1] = 0.0f;
-    const ZBOutil* o = Ligne(ligne);
+    const ZBOutil* o = Ligne(k, ligne);
     if (!o || o->type < 31 || o->type > 39 || o->type == 36) return;
-    int k = position;
+    int bec = position;
     for (int i = 0; i < 10; ++i)
-        if (ZBNoyau.ZBCorrespondanceBecs[i] == position) {
-            k = i;
+        if (k.ZBCorrespondanceBecs[i] == position) {
+            bec = i;
             break;
         }
     const float a = o->type == 35 ? o->rayon : o->rayonBout;
     static const int signes[9][2] = {{0, 0}, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}};
-    if (k < 1 || k > 8) return;
-    float x = signes[k][0] * a, y = signes[k][1] * a;
+    if (bec < 1 || bec > 8) return;
+    float x = signes[bec][0] * a, y = signes[bec][1] * a;
     if (tourne && o->angleTourelle >= 0.0f) {
         const double t = (90.0 - o->angleTourelle) * DEG;
         const float c = float(std::cos(t)), s = float(std::sin(t));
@@ -309,23 +308,23 @@ void ZBDecalageBec(int ligne, int position, float* out, bool tourne)
     out[1] = y;
 }
 
-void ZBAppliqueDecalagesBec()
+void ZBAppliqueDecalagesBec(ZBEtatNoyau& k)
 {
-    for (int r = 0; r < ZBNoyau.ZBNbOutils; ++r) {
-        ZBOutil& o = ZBNoyau.ZBOutils->lignes[r];
+    for (int r = 0; r < k.ZBNbOutils; ++r) {
+        ZBOutil& o = k.ZBOutils->lignes[r];
         float d[2];
-        ZBDecalageBec(r, o.positionBec, d, true);
+        ZBDecalageBec(k, r, o.positionBec, d, true);
         o.position[0] += d[0];
         o.position[1] += d[1];
         o.positionBec = 0;
     }
 }
 
-void ZBCalculePositionsOutils()
+void ZBCalculePositionsOutils(ZBEtatNoyau& k)
 {
-    if (ZBNoyau.ZBCorrectionLongueur) ZBAppliqueDecalagesBec();
-    for (int r = 0; r < ZBNoyau.ZBNbOutils; ++r) {
-        ZBOutil& o = ZBNoyau.ZBOutils->lignes[r];
+    if (k.ZBCorrectionLongueur) ZBAppliqueDecalagesBec(k);
+    for (int r = 0; r < k.ZBNbOutils; ++r) {
+        ZBOutil& o = k.ZBOutils->lignes[r];
         const bool tour = ZBFamilleType(o.type) == 30;
         const float t = o.angleTourelle;
         if (tour && t >= 0.0f) {
@@ -341,8 +340,8 @@ void ZBCalculePositionsOutils()
             continue;
         }
         float R[2], b[2] = {0.0f, 0.0f};
-        ZBPointReferencePlaquette(r, R);
-        if (o.positionBec != 0) ZBDecalageBec(r, o.positionBec, b, true);
+        ZBPointReferencePlaquette(k, r, R);
+        if (o.positionBec != 0) ZBDecalageBec(k, r, o.positionBec, b, true);
         float reglage[2] = {o.positionReglage[0], o.positionReglage[1]};
         if (t >= 0.0f) ZBTournePointDegres(o.positionReglage, 90.0f - t, reglage);
         o.position[0] = R[0] + reglage[0] - b[0];
@@ -350,9 +349,9 @@ void ZBCalculePositionsOutils()
     }
 }
 
-void ZBLibereOutil(int ligne)
+void ZBLibereOutil(ZBEtatNoyau& k, int ligne)
 {
-    ZBOutil* o = Ligne(ligne);
+    ZBOutil* o = Ligne(k, ligne);
     if (!o) return;
     o->nom.Empty();
     o->fichierAttachement.Empty();
@@ -360,18 +359,18 @@ void ZBLibereOutil(int ligne)
     o->fichierOutilTour.Empty();
 }
 
-void ZBLibereTousOutils()
+void ZBLibereTousOutils(ZBEtatNoyau& k)
 {
-    if (!ZBNoyau.ZBOutils) return;
+    if (!k.ZBOutils) return;
     for (int r = 0; r < ZB_NB_LIGNES_OUTILS; ++r) {
-        ZBLibereOutil(r);
-        ZBNoyau.ZBOutils->lignes[r] = ZBOutil{};
+        ZBLibereOutil(k, r);
+        k.ZBOutils->lignes[r] = ZBOutil{};
     }
-    ZBNoyau.ZBNbOutils = 0;
+    k.ZBNbOutils = 0;
 }
 
-void ZBReinitialiseOutils()
+void ZBReinitialiseOutils(ZBEtatNoyau& k)
 {
-    ZBLibereTousOutils();
-    for (int i = 0; i < ZB_NB_OUTILS_COURANTS; ++i) ZBNoyau.ZBOutilsCourants[i] = ZBNoyau.ZBOutilsPortes[i] = -1;
+    ZBLibereTousOutils(k);
+    for (int i = 0; i < ZB_NB_OUTILS_COURANTS; ++i) k.ZBOutilsCourants[i] = k.ZBOutilsPortes[i] = -1;
 }

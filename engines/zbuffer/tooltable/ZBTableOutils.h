@@ -3,6 +3,8 @@
 // engine from the plan's tool libraries and read by the rasteriser and the tool displays.
 #include "platform/mfc/CString.h"
 
+struct ZBEtatNoyau;
+
 struct ZBOutil {
     CString nom;
     CString fichierAttachement;
@@ -41,31 +43,31 @@ struct ZBTableOutils {
 };
 
 // Definitions: 1, or 0 for a row outside 0 to 1999.
-int ZBDefinitFraise(int ligne, float longueur, float rayon, float rayonBout);
-int ZBDefinitForet(int ligne, float rayon, float x, float y);
-int ZBDefinitPlaquette(int ligne, float taille, float rayonBout, float x, float y);
-int ZBNommeOutil(int ligne, int numero, int pot, int ordinal, const char* nom);
-void ZBFixePositionBec(int ligne, int numero);
-void ZBFixeCorrecteurs(int mode, int correctionLongueur);
-void ZBLieOutils();
+int ZBDefinitFraise(ZBEtatNoyau& k, int ligne, float longueur, float rayon, float rayonBout);
+int ZBDefinitForet(ZBEtatNoyau& k, int ligne, float rayon, float x, float y);
+int ZBDefinitPlaquette(ZBEtatNoyau& k, int ligne, float taille, float rayonBout, float x, float y);
+int ZBNommeOutil(ZBEtatNoyau& k, int ligne, int numero, int pot, int ordinal, const char* nom);
+void ZBFixePositionBec(ZBEtatNoyau& k, int ligne, int numero);
+void ZBFixeCorrecteurs(ZBEtatNoyau& k, int mode, int correctionLongueur);
+void ZBLieOutils(ZBEtatNoyau& k);
 
 // Queries; a row that is not valid answers the neutral value.
-int ZBFamilleOutil(int ligne);
+int ZBFamilleOutil(const ZBEtatNoyau& k, int ligne);
 int ZBFamilleType(int type);
-int ZBOutilAffiche(int ligne);
-void ZBDecalagePointe(int ligne, float* out);
-float ZBRayonNominal(int ligne);
-float ZBRayonCorrige(int ligne);
-float ZBCorrectionRayon(int ligne);
-void ZBPointReferencePlaquette(int ligne, float* out);
+int ZBOutilAffiche(const ZBEtatNoyau& k, int ligne);
+void ZBDecalagePointe(const ZBEtatNoyau& k, int ligne, float* out);
+float ZBRayonNominal(const ZBEtatNoyau& k, int ligne);
+float ZBRayonCorrige(const ZBEtatNoyau& k, int ligne);
+float ZBCorrectionRayon(const ZBEtatNoyau& k, int ligne);
+void ZBPointReferencePlaquette(const ZBEtatNoyau& k, int ligne, float* out);
 void ZBTournePoint2D(float* point, float degres);
 
 // Positions of turning tools, nose offsets and the release of rows.
 void ZBTournePointDegres(const float* point, float degres, float* out);
-void ZBDecalageBec(int ligne, int position, float* out, bool tourne);
-void ZBAppliqueDecalagesBec();
-void ZBCalculePositionsOutils();
-float ZBValeurCorrecteur(int ligne, int numero);
-void ZBLibereOutil(int ligne);
-void ZBLibereTousOutils();
-void ZBReinitialiseOutils();
+void ZBDecalageBec(const ZBEtatNoyau& k, int ligne, int position, float* out, bool tourne);
+void ZBAppliqueDecalagesBec(ZBEtatNoyau& k);
+void ZBCalculePositionsOutils(ZBEtatNoyau& k);
+float ZBValeurCorrecteur(const ZBEtatNoyau& k, int ligne, int numero);
+void ZBLibereOutil(ZBEtatNoyau& k, int ligne);
+void ZBLibereTousOutils(ZBEtatNoyau& k);
+void ZBReinitialiseOutils(ZBEtatNoyau& k);

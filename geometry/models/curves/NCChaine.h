@@ -10,7 +10,7 @@ public:
     NCVecteur3D* m_pPoints = nullptr;
 
     NCChaine() : NCCourbe(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCChaine() override;
 
     void CalculePoint(float t, NCVecteur3D& point, NCVecteur3D* tangente) override;

@@ -11,7 +11,7 @@ public:
     float m_fTheta[2] = {0.0f, 0.0f};
 
     NCConic() : NCCourbe(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
 
     const float* SetBornes(const float* valeurs) override;
     void CalculePoint(float t, NCVecteur3D& point, NCVecteur3D* tangente) override;

@@ -14,7 +14,7 @@ public:
     float m_fReels2[2] = {0.0f, 0.0f};
 
     NCCourbeOffset() : NCCourbe(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCCourbeOffset() override;
 
     void CalculePoint(float t, NCVecteur3D& point, NCVecteur3D* tangente) override;

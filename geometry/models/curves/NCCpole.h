@@ -13,7 +13,7 @@ public:
     int m_nCapacite = 0;
 
     NCCpole() : NCCourbe(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCCpole() override;
 
     void CalculePoint(float t, NCVecteur3D& point, NCVecteur3D* tangente) override;

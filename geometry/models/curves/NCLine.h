@@ -9,7 +9,7 @@ public:
     NCVecteur3D m_P2;
 
     NCLine() : NCCourbe(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
 
     void CalculePoint(float t, NCVecteur3D& point, NCVecteur3D* tangente) override;
     void GetBornes(float bornes[2]) override;

@@ -9,7 +9,7 @@ public:
     NCCpole* m_pSegments = nullptr;
 
     explicit NCNcpole(int classe) : NCCourbe(classe) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCNcpole() override;
 
     void CalculePoint(float t, NCVecteur3D& point, NCVecteur3D* tangente) override;

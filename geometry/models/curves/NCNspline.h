@@ -17,7 +17,7 @@ public:
     float* m_pPoints = nullptr;
 
     NCNspline() : NCCourbe(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCNspline() override;
 
     // The point and, when asked, the first derivative (not a unit vector). A curve whose

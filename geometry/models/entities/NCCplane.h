@@ -12,7 +12,7 @@ public:
     NCRepere3D m_Repere;
 
     NCCplane() : NCModelEntite(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     NCCplane(const NCCplane&) = default;
     NCCplane& operator=(const NCCplane&) = default;
 

@@ -12,7 +12,7 @@ public:
     NCVecteur3D m_Sommets[4];
 
     NCFacet() : NCModelEntite(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
 
     void AjouteFacettes(NCCollisionConstruct* collecteur, float tolerance) override;
 };

@@ -2,7 +2,7 @@
 
 #include "geometry/mesh/NCMaillageCol.h"
 
-void NCModelEntite::Lit(FILE*, unsigned char, int) {}
+void NCModelEntite::Lit(NCLectureEntites&, int) {}
 
 void NCModelEntite::ConstruitFilaire(NCMaillageCol*, float) {}
 

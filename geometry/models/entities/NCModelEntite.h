@@ -6,6 +6,7 @@
 
 class NCMaillageCol;
 class NCCollisionConstruct;
+struct NCLectureEntites;
 
 class NCModelEntite {
 public:
@@ -22,7 +23,7 @@ public:
 
     virtual bool IsSurface() const { return false; }
     // Reads the entity's payload from the model-entity file; the base reads nothing.
-    virtual void Lit(FILE* fichier, unsigned char permute, int codeInterne);
+    virtual void Lit(NCLectureEntites& lecture, int codeInterne);
     // Wire-frame polylines appended to the object's contour points; the base draws nothing.
     virtual void ConstruitFilaire(NCMaillageCol* objet, float tolerance);
     // Facets appended to a construction record; the base adds nothing.

@@ -8,5 +8,5 @@ public:
     int m_nNombrePlans = 0;
 
     NCNcplane() : NCModelEntite(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
 };

@@ -9,5 +9,5 @@ public:
     NCVecteur3D m_Point;
 
     NCPoint() : NCModelEntite(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
 };

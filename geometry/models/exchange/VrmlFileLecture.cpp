@@ -8,6 +8,9 @@
 #include "core/files/NombresTexte.h"
 #include "geometry/mesh/NCCollisionConstruct.h"
 
+// Thrown on a file that cannot be read; NCModelVrml catches the integer.
+constexpr int FICHIER_INVALIDE = 1;
+
 namespace {
 
 bool EstBlanc(char c) { return c == ' ' || c == '\n'; }
@@ -201,7 +204,7 @@ void VrmlFile::Enregistre(VrmlNode* noeud, const CString& def, const CString& ty
 
 void VrmlFile::Descend()
 {
-    if (++m_nProfondeur > ProfondeurMax) throw 1;
+    if (++m_nProfondeur > ProfondeurMax) throw FICHIER_INVALIDE;
 }
 
 // True for a USE: the named node's type and body are taken, the position stays after the
@@ -214,10 +217,10 @@ bool VrmlFile::LitEntete(size_t& p, CString& def, CString& type, size_t& corps, 
         p = PasseBlancs(p + 4);
         const CString nom = LitMot(p);
         VrmlNode* n = FindDef(nom);
-        if (!n) throw 1;
+        if (!n) throw FICHIER_INVALIDE;
         // Bounds the work of USE chains that copy each other (exponential text).
         m_nRelu += n->m_fin - n->m_debut + 1;
-        if (m_nRelu > 16 * m_Texte.size() + (1u << 20)) throw 1;
+        if (m_nRelu > 16 * m_Texte.size() + (1u << 20)) throw FICHIER_INVALIDE;
         type = n->m_Type;
         corps = n->m_debut;
         return true;
@@ -431,7 +434,7 @@ size_t VrmlFile::ParseFaceSetBody(size_t corps)
             if (use) {
                 size_t q = PasseBlancs(p + 4);
                 source = FindDef(LitMot(q));
-                if (!dynamic_cast<VrmlShapeElement*>(source)) throw 1;
+                if (!dynamic_cast<VrmlShapeElement*>(source)) throw FICHIER_INVALIDE;
             }
             CString def, type;
             size_t corpsValeur = 0;
@@ -738,7 +741,7 @@ void VrmlFile::Convert(VrmlShape& s, NCCollisionConstruct& c)
 {
     if (s.m_posCoordIndex == VrmlShape::Absent) return;
     VrmlShapeElement* coord = Cherche(s, false);
-    if (!coord) throw 1;
+    if (!coord) throw FICHIER_INVALIDE;
     if (!coord->m_bConverti) AppendPoints(*coord, c);
     s.m_nBaseSommets = coord->m_nBase;
     const long long nbSommets = static_cast<long long>(coord->m_Points.size());
@@ -746,7 +749,7 @@ void VrmlFile::Convert(VrmlShape& s, NCCollisionConstruct& c)
     long long nbNormales = 0;
     if (avecNormales) {
         VrmlShapeElement* norm = Cherche(s, true);
-        if (!norm) throw 1;
+        if (!norm) throw FICHIER_INVALIDE;
         if (!norm->m_bConverti) AppendNormals(*norm, c);
         s.m_nBaseNormales = norm->m_nBase;
         nbNormales = static_cast<long long>(norm->m_Vecteurs.size());

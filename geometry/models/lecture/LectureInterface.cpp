@@ -6,9 +6,6 @@
 #include <cstring>
 
 namespace {
-thread_local bool s_bInvalide = false;
-thread_local int s_nFormat = 0;
-
 struct Composite {
     int code;
     int interne;
@@ -73,41 +70,41 @@ void InverseOctets(void* mots, int n)
     }
 }
 
-bool LitMots(FILE* fichier, unsigned char permute, void* mots, int n)
+bool LitMots(NCLectureEntites& lecture, void* mots, int n)
 {
     if (n <= 0) return true;
-    const size_t lus = fread(mots, 4, size_t(n), fichier);
+    const size_t lus = fread(mots, 4, size_t(n), lecture.fichier);
     if (lus < size_t(n)) std::memset(static_cast<unsigned char*>(mots) + lus * 4, 0, (size_t(n) - lus) * 4);
-    if (permute) InverseOctets(mots, n);
+    if (lecture.permute) InverseOctets(mots, n);
     return lus == size_t(n);
 }
 
-int LitMot(FILE* fichier, unsigned char permute)
+int LitMot(NCLectureEntites& lecture)
 {
     int32_t mot = 0;
-    LitMots(fichier, permute, &mot, 1);
+    LitMots(lecture, &mot, 1);
     return mot;
 }
 
-float LitValeur(FILE* fichier, unsigned char permute)
+float LitValeur(NCLectureEntites& lecture)
 {
     float valeur = 0.0f;
-    LitMots(fichier, permute, &valeur, 1);
+    LitMots(lecture, &valeur, 1);
     return valeur;
 }
 
-void LitPoint(FILE* fichier, unsigned char permute, NCVecteur3D& point)
+void LitPoint(NCLectureEntites& lecture, NCVecteur3D& point)
 {
     float xyz[3];
-    LitMots(fichier, permute, xyz, 3);
+    LitMots(lecture, xyz, 3);
     point.x = xyz[0];
     point.y = xyz[1];
     point.z = xyz[2];
 }
 
-unsigned char LitOctet(FILE* fichier)
+unsigned char LitOctet(NCLectureEntites& lecture)
 {
-    const int c = fgetc(fichier);
+    const int c = fgetc(lecture.fichier);
     return c == EOF ? 0 : static_cast<unsigned char>(c);
 }
 
@@ -120,26 +117,15 @@ long OctetsRestants(FILE* fichier)
     return fin > position ? fin - position : 0;
 }
 
-bool CompteLisible(FILE* fichier, long n, long minimum, long maximum, long motsParItem)
+bool CompteLisible(NCLectureEntites& lecture, long n, long minimum, long maximum, long motsParItem)
 {
-    if (n < minimum || n > maximum) {
-        s_bInvalide = true;
-        return false;
-    }
     const long long octets = static_cast<long long>(n) * motsParItem * 4;
-    if (octets > OctetsRestants(fichier)) {
-        s_bInvalide = true;
+    if (n < minimum || n > maximum || octets > OctetsRestants(lecture.fichier)) {
+        lecture.invalide = true;
         return false;
     }
     return true;
 }
-
-void SignaleEnregistrementInvalide() { s_bInvalide = true; }
-bool IsEnregistrementInvalide() { return s_bInvalide; }
-void EffaceEnregistrementInvalide() { s_bInvalide = false; }
-
-void SetFormatLecture(int format) { s_nFormat = format; }
-int GetFormatLecture() { return s_nFormat; }
 
 void TypeEntiteDepuisCode(int code, int& codeInterne, int& classe)
 {

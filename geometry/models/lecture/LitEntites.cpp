@@ -41,7 +41,6 @@ short CoucheDepuisMot(int mot) { return mot >= 0 && mot <= 255 ? static_cast<sho
 // Nesting of inner entities: the codes of the table nest three deep, but codes read from
 // the file (ruled, rolling-ball and contour curves) could nest without end.
 constexpr int kProfondeurMax = 8;
-thread_local int s_nProfondeur = 0;
 
 enum class Genre { Courbe, Surface };
 
@@ -49,164 +48,164 @@ enum class Genre { Courbe, Surface };
 // expected kind and read with that row's inner code. Null, and the record marked invalid,
 // for a code of class 0 or of the other kind. An entity cut short is still returned, so
 // that its owner keeps it.
-NCModelEntite* LitInterne(FILE* fichier, unsigned char permute, int code, Genre genre)
+NCModelEntite* LitInterne(NCLectureEntites& lecture, int code, Genre genre)
 {
     int interne = 0, classe = 0;
     TypeEntiteDepuisCode(code, interne, classe);
     NCModelEntite* entite = classe ? CreeEntite(classe) : nullptr;
     const bool attendu = entite && (genre == Genre::Courbe ? dynamic_cast<NCCourbe*>(entite) != nullptr
                                                            : dynamic_cast<NCSurface*>(entite) != nullptr);
-    if (!attendu || s_nProfondeur >= kProfondeurMax) {
+    if (!attendu || lecture.profondeur >= kProfondeurMax) {
         delete entite;
-        SignaleEnregistrementInvalide();
+        lecture.invalide = true;
         return nullptr;
     }
-    ++s_nProfondeur;
-    entite->Lit(fichier, permute, interne);
-    --s_nProfondeur;
+    ++lecture.profondeur;
+    entite->Lit(lecture, interne);
+    --lecture.profondeur;
     return entite;
 }
 
-NCCourbe* LitCourbe(FILE* fichier, unsigned char permute, int code)
+NCCourbe* LitCourbe(NCLectureEntites& lecture, int code)
 {
-    return static_cast<NCCourbe*>(LitInterne(fichier, permute, code, Genre::Courbe));
+    return static_cast<NCCourbe*>(LitInterne(lecture, code, Genre::Courbe));
 }
 
-NCSurface* LitSurface(FILE* fichier, unsigned char permute, int code)
+NCSurface* LitSurface(NCLectureEntites& lecture, int code)
 {
-    return static_cast<NCSurface*>(LitInterne(fichier, permute, code, Genre::Surface));
+    return static_cast<NCSurface*>(LitInterne(lecture, code, Genre::Surface));
 }
 } // namespace
 
-void NCCplane::Lit(FILE* fichier, unsigned char permute, int)
+void NCCplane::Lit(NCLectureEntites& lecture, int)
 {
-    if (!CompteLisible(fichier, 1, 1, 1, 5 + 12)) return;
+    if (!CompteLisible(lecture, 1, 1, 1, 5 + 12)) return;
     char nom[20];
-    for (char& c : nom) c = static_cast<char>(LitOctet(fichier));
+    for (char& c : nom) c = static_cast<char>(LitOctet(lecture));
     int longueur = 0;
     while (longueur < 20 && nom[longueur]) ++longueur;
     m_Nom = CString(nom, longueur);
     float m[12];
-    LitMots(fichier, permute, m, 12);
+    LitMots(lecture, m, 12);
     // Rows of the file are r11 r12 r13 t1 ...: the columns are the axes and the origin.
     m_Repere.Set(NCVecteur3D(m[3], m[7], m[11]), NCVecteur3D(m[0], m[4], m[8]), NCVecteur3D(m[1], m[5], m[9]),
                  NCVecteur3D(m[2], m[6], m[10]));
 }
 
-void NCNcplane::Lit(FILE* fichier, unsigned char permute, int) { m_nNombrePlans = LitMot(fichier, permute); }
+void NCNcplane::Lit(NCLectureEntites& lecture, int) { m_nNombrePlans = LitMot(lecture); }
 
-void NCPoint::Lit(FILE* fichier, unsigned char permute, int) { LitPoint(fichier, permute, m_Point); }
+void NCPoint::Lit(NCLectureEntites& lecture, int) { LitPoint(lecture, m_Point); }
 
-void NCFacet::Lit(FILE* fichier, unsigned char permute, int)
+void NCFacet::Lit(NCLectureEntites& lecture, int)
 {
-    const int n = LitMot(fichier, permute);
+    const int n = LitMot(lecture);
     // The normal and the n vertices.
     if (n < 3 || n > 4) {
-        SignaleEnregistrementInvalide();
+        lecture.invalide = true;
         return;
     }
-    if (!CompteLisible(fichier, n + 1, 0, 5, 3)) return;
-    LitPoint(fichier, permute, m_Normale);
+    if (!CompteLisible(lecture, n + 1, 0, 5, 3)) return;
+    LitPoint(lecture, m_Normale);
     m_nSommets = n;
-    for (int i = 0; i < n; ++i) LitPoint(fichier, permute, m_Sommets[i]);
+    for (int i = 0; i < n; ++i) LitPoint(lecture, m_Sommets[i]);
 }
 
-void NCLine::Lit(FILE* fichier, unsigned char permute, int)
+void NCLine::Lit(NCLectureEntites& lecture, int)
 {
-    LitPoint(fichier, permute, m_P1);
-    LitPoint(fichier, permute, m_P2);
+    LitPoint(lecture, m_P1);
+    LitPoint(lecture, m_P2);
 }
 
-void NCConic::Lit(FILE* fichier, unsigned char permute, int)
+void NCConic::Lit(NCLectureEntites& lecture, int)
 {
-    LitPoint(fichier, permute, m_Centre);
-    LitPoint(fichier, permute, m_A);
-    LitPoint(fichier, permute, m_B);
-    LitMots(fichier, permute, m_fTheta, 2);
+    LitPoint(lecture, m_Centre);
+    LitPoint(lecture, m_A);
+    LitPoint(lecture, m_B);
+    LitMots(lecture, m_fTheta, 2);
 }
 
-void NCCpole::Lit(FILE* fichier, unsigned char permute, int)
+void NCCpole::Lit(NCLectureEntites& lecture, int)
 {
-    const int n = LitMot(fichier, permute);
-    if (!CompteLisible(fichier, 2 + 3L * n, 2, 2 + 3L * kPolesMax, 1) || n < 0) {
-        SignaleEnregistrementInvalide();
+    const int n = LitMot(lecture);
+    if (!CompteLisible(lecture, 2 + 3L * n, 2, 2 + 3L * kPolesMax, 1) || n < 0) {
+        lecture.invalide = true;
         return;
     }
-    m_fT0 = LitValeur(fichier, permute);
-    m_fT1 = LitValeur(fichier, permute);
+    m_fT0 = LitValeur(lecture);
+    m_fT1 = LitValeur(lecture);
     AssureCapacite(n);
     m_nPoles = n;
-    LitMots(fichier, permute, m_pPoles, 3 * n);
+    LitMots(lecture, m_pPoles, 3 * n);
 }
 
-void NCNcpole::Lit(FILE* fichier, unsigned char permute, int)
+void NCNcpole::Lit(NCLectureEntites& lecture, int)
 {
-    const int m = LitMot(fichier, permute);
+    const int m = LitMot(lecture);
     // A segment holds at least its count and its two parameters.
-    if (!CompteLisible(fichier, m, 0, kCompteMax, 3)) return;
+    if (!CompteLisible(lecture, m, 0, kCompteMax, 3)) return;
     AlloueSegments(m);
-    for (int i = 0; i < m && !IsEnregistrementInvalide(); ++i) m_pSegments[i].Lit(fichier, permute, 0);
+    for (int i = 0; i < m && !lecture.invalide; ++i) m_pSegments[i].Lit(lecture, 0);
 }
 
-void NCNspline::Lit(FILE* fichier, unsigned char permute, int)
+void NCNspline::Lit(NCLectureEntites& lecture, int)
 {
     int entiers[3];
-    LitMots(fichier, permute, entiers, 3);
+    LitMots(lecture, entiers, 3);
     const int p = entiers[0], K = entiers[1], N = entiers[2];
     if (p < 1 || p > DEGRE_MAX || N < p + 1 || long(K) != long(N) + p - 1) {
-        SignaleEnregistrementInvalide();
+        lecture.invalide = true;
         return;
     }
-    if (!CompteLisible(fichier, 2L + K + 4L * N, 0, kCompteMax, 1)) return;
+    if (!CompteLisible(lecture, 2L + K + 4L * N, 0, kCompteMax, 1)) return;
     m_nDegre = p;
-    m_fT0 = LitValeur(fichier, permute);
-    m_fT1 = LitValeur(fichier, permute);
+    m_fT0 = LitValeur(lecture);
+    m_fT1 = LitValeur(lecture);
     Alloue(K, N);
-    LitMots(fichier, permute, m_pNoeuds, K);
-    LitMots(fichier, permute, m_pPoints, 4 * N);
+    LitMots(lecture, m_pNoeuds, K);
+    LitMots(lecture, m_pPoints, 4 * N);
 }
 
-void NCChaine::Lit(FILE* fichier, unsigned char permute, int)
+void NCChaine::Lit(NCLectureEntites& lecture, int)
 {
-    const int n = LitMot(fichier, permute);
-    if (!CompteLisible(fichier, n, 0, kCompteMax, 3)) return;
+    const int n = LitMot(lecture);
+    if (!CompteLisible(lecture, n, 0, kCompteMax, 3)) return;
     delete[] m_pPoints;
     m_pPoints = nullptr;
     m_nPoints = 0;
     AllouePoints(n);
     m_nPoints = n;
-    for (int i = 0; i < n; ++i) LitPoint(fichier, permute, m_pPoints[i]);
+    for (int i = 0; i < n; ++i) LitPoint(lecture, m_pPoints[i]);
 }
 
-void NCChaineExt::Lit(FILE* fichier, unsigned char permute, int)
+void NCChaineExt::Lit(NCLectureEntites& lecture, int)
 {
-    NouvelleChaine()->Lit(fichier, permute, 0);
-    if (IsEnregistrementInvalide()) return;
-    LitPoint(fichier, permute, m_Direction);
+    NouvelleChaine()->Lit(lecture, 0);
+    if (lecture.invalide) return;
+    LitPoint(lecture, m_Direction);
 }
 
-void NCPlan::Lit(FILE* fichier, unsigned char permute, int)
+void NCPlan::Lit(NCLectureEntites& lecture, int)
 {
-    LitPoint(fichier, permute, m_Origine);
-    LitPoint(fichier, permute, m_U);
-    LitPoint(fichier, permute, m_V);
+    LitPoint(lecture, m_Origine);
+    LitPoint(lecture, m_U);
+    LitPoint(lecture, m_V);
 }
 
-void NCNsurf::Lit(FILE* fichier, unsigned char permute, int)
+void NCNsurf::Lit(NCLectureEntites& lecture, int)
 {
     int e[6];
-    LitMots(fichier, permute, e, 6);
+    LitMots(lecture, e, 6);
     const int pu = e[0], pv = e[1], Ku = e[2], Kv = e[3], Nu = e[4], Nv = e[5];
     const int pmax = NCNspline::DEGRE_MAX;
     if (pu < 1 || pv < 1 || pu > pmax || pv > pmax || Nu < pu + 1 || Nv < pv + 1 || long(Ku) != long(Nu) + pu - 1 ||
         long(Kv) != long(Nv) + pv - 1) {
-        SignaleEnregistrementInvalide();
+        lecture.invalide = true;
         return;
     }
     // The grid and the knots must fit in the bytes left before anything is allocated.
     const long grille = long(Nu) * Nv;
-    if (grille > kCompteMax || !CompteLisible(fichier, long(Ku) + Kv + 4 * grille, 0, kCompteMax, 1)) {
-        SignaleEnregistrementInvalide();
+    if (grille > kCompteMax || !CompteLisible(lecture, long(Ku) + Kv + 4 * grille, 0, kCompteMax, 1)) {
+        lecture.invalide = true;
         return;
     }
     m_nDegreU = pu;
@@ -216,48 +215,48 @@ void NCNsurf::Lit(FILE* fichier, unsigned char permute, int)
     m_nPointsU = Nu;
     m_nPointsV = Nv;
     Alloue();
-    LitMots(fichier, permute, m_pNoeudsU, Ku);
-    LitMots(fichier, permute, m_pNoeudsV, Kv);
-    LitMots(fichier, permute, m_pPoints, 4 * Nu * Nv);
+    LitMots(lecture, m_pNoeudsU, Ku);
+    LitMots(lecture, m_pNoeudsV, Kv);
+    LitMots(lecture, m_pPoints, 4 * Nu * Nv);
     CalculeDomaine();
 }
 
-void NCSpole::Lit(FILE* fichier, unsigned char permute, int)
+void NCSpole::Lit(NCLectureEntites& lecture, int)
 {
     int e[2];
-    LitMots(fichier, permute, e, 2);
+    LitMots(lecture, e, 2);
     const int m = e[0], n = e[1];
-    if (m < 1 || n < 1 || m > kPolesMax || n > kPolesMax || !CompteLisible(fichier, 4 + 3L * m * n, 0, kCompteMax, 1)) {
-        SignaleEnregistrementInvalide();
+    if (m < 1 || n < 1 || m > kPolesMax || n > kPolesMax || !CompteLisible(lecture, 4 + 3L * m * n, 0, kCompteMax, 1)) {
+        lecture.invalide = true;
         return;
     }
-    LitMots(fichier, permute, m_fDomaine, 4);
+    LitMots(lecture, m_fDomaine, 4);
     Alloue(m, n);
-    LitMots(fichier, permute, m_pPoles, 3 * m * n);
+    LitMots(lecture, m_pPoles, 3 * m * n);
 }
 
-void NCSpole2::Lit(FILE* fichier, unsigned char permute, int codeInterne)
+void NCSpole2::Lit(NCLectureEntites& lecture, int codeInterne)
 {
     // Its evaluation takes exactly 4 x 4 coefficients: check the counts before reading.
-    const long position = ftell(fichier);
+    const long position = ftell(lecture.fichier);
     int e[2];
-    LitMots(fichier, permute, e, 2);
+    LitMots(lecture, e, 2);
     if (e[0] != 4 || e[1] != 4 || position < 0) {
-        SignaleEnregistrementInvalide();
+        lecture.invalide = true;
         return;
     }
-    fseek(fichier, position, SEEK_SET);
-    NCSpole::Lit(fichier, permute, codeInterne);
+    fseek(lecture.fichier, position, SEEK_SET);
+    NCSpole::Lit(lecture, codeInterne);
 }
 
-void NCPatch::Lit(FILE* fichier, unsigned char permute, int)
+void NCPatch::Lit(NCLectureEntites& lecture, int)
 {
     int e[2];
-    LitMots(fichier, permute, e, 2);
+    LitMots(lecture, e, 2);
     const int mu = e[0], mv = e[1];
     // A piece holds at least its two counts and its domain.
-    if (mu < 0 || mv < 0 || long(mu) * mv > kCompteMax || !CompteLisible(fichier, long(mu) * mv, 0, kCompteMax, 6)) {
-        SignaleEnregistrementInvalide();
+    if (mu < 0 || mv < 0 || long(mu) * mv > kCompteMax || !CompteLisible(lecture, long(mu) * mv, 0, kCompteMax, 6)) {
+        lecture.invalide = true;
         return;
     }
     AlloueMorceaux(mu, mv);
@@ -265,143 +264,143 @@ void NCPatch::Lit(FILE* fichier, unsigned char permute, int)
     if (mu == 0 || mv == 0) return;
     for (int j = 0; j < mv; ++j)
         for (int i = 0; i < mu; ++i) {
-            if (IsEnregistrementInvalide()) return;
-            GetMorceau(i, j)->Lit(fichier, permute, 0);
+            if (lecture.invalide) return;
+            GetMorceau(i, j)->Lit(lecture, 0);
         }
 }
 
-void NCCourbeOffset::Lit(FILE* fichier, unsigned char permute, int codeInterne)
+void NCCourbeOffset::Lit(NCLectureEntites& lecture, int codeInterne)
 {
     int interne = 0, classe = 0;
     TypeEntiteDepuisCode(codeInterne, interne, classe);
     m_nClasseBase = classe;
-    SetBase(LitCourbe(fichier, permute, codeInterne));
-    if (IsEnregistrementInvalide()) return;
-    LitMots(fichier, permute, m_nEntiers, 2);
-    m_fDistance = LitValeur(fichier, permute);
-    LitMots(fichier, permute, m_fReels1, 3);
-    LitPoint(fichier, permute, m_Reference);
-    LitMots(fichier, permute, m_fReels2, 2);
+    SetBase(LitCourbe(lecture, codeInterne));
+    if (lecture.invalide) return;
+    LitMots(lecture, m_nEntiers, 2);
+    m_fDistance = LitValeur(lecture);
+    LitMots(lecture, m_fReels1, 3);
+    LitPoint(lecture, m_Reference);
+    LitMots(lecture, m_fReels2, 2);
 }
 
-void NCSurfTabulee::Lit(FILE* fichier, unsigned char permute, int codeInterne)
+void NCSurfTabulee::Lit(NCLectureEntites& lecture, int codeInterne)
 {
-    LitPoint(fichier, permute, m_Direction);
-    LitMots(fichier, permute, m_fV, 2);
+    LitPoint(lecture, m_Direction);
+    LitMots(lecture, m_fV, 2);
     m_nCode = codeInterne;
-    SetCourbe(LitCourbe(fichier, permute, codeInterne));
+    SetCourbe(LitCourbe(lecture, codeInterne));
 }
 
-void NCSurfRevolution::Lit(FILE* fichier, unsigned char permute, int codeInterne)
+void NCSurfRevolution::Lit(NCLectureEntites& lecture, int codeInterne)
 {
-    LitPoint(fichier, permute, m_Origine);
-    LitPoint(fichier, permute, m_X);
-    LitPoint(fichier, permute, m_Y);
-    LitMots(fichier, permute, m_fAngles, 2);
-    SetCourbe(LitCourbe(fichier, permute, codeInterne));
+    LitPoint(lecture, m_Origine);
+    LitPoint(lecture, m_X);
+    LitPoint(lecture, m_Y);
+    LitMots(lecture, m_fAngles, 2);
+    SetCourbe(LitCourbe(lecture, codeInterne));
 }
 
-void NCSurfReglee::Lit(FILE* fichier, unsigned char permute, int codeInterne)
+void NCSurfReglee::Lit(NCLectureEntites& lecture, int codeInterne)
 {
     float inutilises[2];
-    LitMots(fichier, permute, inutilises, 2);
+    LitMots(lecture, inutilises, 2);
     m_nCode1 = codeInterne;
-    SetCourbes(LitCourbe(fichier, permute, codeInterne), nullptr);
-    if (IsEnregistrementInvalide()) return;
-    m_nCode2 = LitMot(fichier, permute);
-    const short couche = CoucheDepuisMot(LitMot(fichier, permute));
-    NCCourbe* seconde = LitCourbe(fichier, permute, m_nCode2);
+    SetCourbes(LitCourbe(lecture, codeInterne), nullptr);
+    if (lecture.invalide) return;
+    m_nCode2 = LitMot(lecture);
+    const short couche = CoucheDepuisMot(LitMot(lecture));
+    NCCourbe* seconde = LitCourbe(lecture, m_nCode2);
     if (seconde) seconde->m_nCouche = couche;
     m_nCouche = couche;
     SetCourbes(m_pCourbe1, seconde);
 }
 
-void NCSurfOffset::Lit(FILE* fichier, unsigned char permute, int codeInterne)
+void NCSurfOffset::Lit(NCLectureEntites& lecture, int codeInterne)
 {
-    LitPoint(fichier, permute, m_Vecteur);
-    m_fDistance = LitValeur(fichier, permute);
+    LitPoint(lecture, m_Vecteur);
+    m_fDistance = LitValeur(lecture);
     // A base that is a curve (code 0x3010) cannot be offset as a surface.
-    NCSurface* base = LitSurface(fichier, permute, codeInterne);
+    NCSurface* base = LitSurface(lecture, codeInterne);
     SetBase(base);
     if (base) m_nClasse = base->GetClasse();
 }
 
-void NCSurfRollBall::Lit(FILE* fichier, unsigned char permute, int)
+void NCSurfRollBall::Lit(NCLectureEntites& lecture, int)
 {
-    m_fRayon = LitValeur(fichier, permute);
+    m_fRayon = LitValeur(lecture);
     NCCourbe** courbes[3] = {&m_pEpine, &m_pContact1, &m_pContact2};
     for (NCCourbe** courbe : courbes) {
-        if (IsEnregistrementInvalide()) return;
-        const int code = LitMot(fichier, permute);
-        LitMot(fichier, permute);
+        if (lecture.invalide) return;
+        const int code = LitMot(lecture);
+        LitMot(lecture);
         int interne = 0, classe = 0;
         TypeEntiteDepuisCode(code, interne, classe);
         delete *courbe;
-        *courbe = classe ? LitCourbe(fichier, permute, code) : nullptr;
+        *courbe = classe ? LitCourbe(lecture, code) : nullptr;
     }
     if (m_pEpine) m_pEpine->SetDimension(3);
 }
 
-void NCSurfaceTrimmee::Lit(FILE* fichier, unsigned char permute, int codeInterne)
+void NCSurfaceTrimmee::Lit(NCLectureEntites& lecture, int codeInterne)
 {
-    SetBase(LitSurface(fichier, permute, codeInterne));
-    if (IsEnregistrementInvalide()) return;
-    m_nIndice1 = LitMot(fichier, permute);
+    SetBase(LitSurface(lecture, codeInterne));
+    if (lecture.invalide) return;
+    m_nIndice1 = LitMot(lecture);
     m_Boucles.clear();
-    const int boucles = LitMot(fichier, permute);
+    const int boucles = LitMot(lecture);
     if (boucles <= 0) return;
-    if (!CompteLisible(fichier, boucles, 0, kCompteMax, 1)) return;
+    if (!CompteLisible(lecture, boucles, 0, kCompteMax, 1)) return;
     m_Boucles.resize(size_t(boucles));
     for (NCBoucleUV& boucle : m_Boucles) {
-        const int polylignes = LitMot(fichier, permute);
+        const int polylignes = LitMot(lecture);
         if (polylignes <= 0) continue;
-        if (!CompteLisible(fichier, polylignes, 0, kCompteMax, 1)) return;
+        if (!CompteLisible(lecture, polylignes, 0, kCompteMax, 1)) return;
         boucle.m_Polylignes.resize(size_t(polylignes));
         for (NCPolyligneUV& polyligne : boucle.m_Polylignes) {
-            const int points = LitMot(fichier, permute);
+            const int points = LitMot(lecture);
             if (points <= 0) continue;
-            if (!CompteLisible(fichier, points, 0, kCompteMax, 2)) return;
+            if (!CompteLisible(lecture, points, 0, kCompteMax, 2)) return;
             polyligne.m_Points.resize(size_t(points));
             for (NCPointUV& p : polyligne.m_Points) {
-                p.u = LitValeur(fichier, permute);
-                p.v = LitValeur(fichier, permute);
+                p.u = LitValeur(lecture);
+                p.v = LitValeur(lecture);
             }
         }
     }
 }
 
-void NCSurfaceTrimmeeComplet::Lit(FILE* fichier, unsigned char permute, int codeInterne)
+void NCSurfaceTrimmeeComplet::Lit(NCLectureEntites& lecture, int codeInterne)
 {
-    SetBase(LitSurface(fichier, permute, codeInterne));
-    if (IsEnregistrementInvalide()) return;
-    m_nIndice1 = LitMot(fichier, permute);
+    SetBase(LitSurface(lecture, codeInterne));
+    if (lecture.invalide) return;
+    m_nIndice1 = LitMot(lecture);
     m_Contours.Vide();
-    const int contours = LitMot(fichier, permute);
+    const int contours = LitMot(lecture);
     if (contours <= 0) return;
-    if (!CompteLisible(fichier, contours, 0, kCompteMax, 1)) return;
-    const bool euclid = GetFormatLecture() == 5;
+    if (!CompteLisible(lecture, contours, 0, kCompteMax, 1)) return;
+    const bool euclid = lecture.format == 5;
     for (int k = 0; k < contours; ++k) {
         NCContour* contour = m_Contours.AjouteElement();
         contour->SetSurface(this);
-        const int pieces = LitMot(fichier, permute);
+        const int pieces = LitMot(lecture);
         if (pieces <= 0) continue;
-        if (!CompteLisible(fichier, pieces, 0, kCompteMax, 1)) return;
+        if (!CompteLisible(lecture, pieces, 0, kCompteMax, 1)) return;
         if (euclid) {
             // One chain of the polylines' points, the repeated first point of each next
             // polyline left out.
             std::vector<NCVecteur3D> points;
             for (int p = 0; p < pieces; ++p) {
-                const int n = LitMot(fichier, permute);
+                const int n = LitMot(lecture);
                 if (n <= 0) continue;
-                if (!CompteLisible(fichier, n, 0, kPointsContourEuclid, 2)) return;
+                if (!CompteLisible(lecture, n, 0, kPointsContourEuclid, 2)) return;
                 for (int i = 0; i < n; ++i) {
-                    const float u = LitValeur(fichier, permute);
-                    const float v = LitValeur(fichier, permute);
+                    const float u = LitValeur(lecture);
+                    const float v = LitValeur(lecture);
                     if (i == n - 1 && p != pieces - 1) continue;
                     points.emplace_back(u, v, 0.0f);
                 }
                 if (points.size() > size_t(kPointsContourEuclid)) {
-                    SignaleEnregistrementInvalide();
+                    lecture.invalide = true;
                     return;
                 }
             }
@@ -416,22 +415,22 @@ void NCSurfaceTrimmeeComplet::Lit(FILE* fichier, unsigned char permute, int code
             continue;
         }
         for (int p = 0; p < pieces; ++p) {
-            if (IsEnregistrementInvalide()) return;
-            const int drapeaux = LitMot(fichier, permute);
+            if (lecture.invalide) return;
+            const int drapeaux = LitMot(lecture);
             int ids[2] = {-1, -1};
-            if (drapeaux & 0x1000000) LitMots(fichier, permute, ids, 2);
-            const int code = LitMot(fichier, permute);
+            if (drapeaux & 0x1000000) LitMots(lecture, ids, 2);
+            const int code = LitMot(lecture);
             if (code == 1) continue;
             int interne = 0, classe = 0;
             TypeEntiteDepuisCode(code, interne, classe);
             // A piece of an unknown kind leaves the rest of the file unreadable.
             if (classe == 0) {
-                SignaleEnregistrementInvalide();
+                lecture.invalide = true;
                 return;
             }
-            const short couche = CoucheDepuisMot(LitMot(fichier, permute));
+            const short couche = CoucheDepuisMot(LitMot(lecture));
             m_nCouche = couche;
-            NCCourbe* courbe = LitCourbe(fichier, permute, code);
+            NCCourbe* courbe = LitCourbe(lecture, code);
             if (!courbe) return;
             courbe->m_nCouche = couche;
             courbe->SetDimension(drapeaux & 3);

@@ -11,6 +11,9 @@
 #include "geometry/mesh/NCMaillageCol.h"
 #include "services/messages/CMessage.h"
 
+// Thrown when the arrays cannot be allocated; the caller catches the integer.
+constexpr int ALLOCATION_IMPOSSIBLE = 1;
+
 namespace {
 
 // Integer part of v - 0.001, plus 1 for v at least 0.
@@ -39,7 +42,7 @@ void NCGrilleHauteur::Liberer()
 void NCGrilleHauteur::Echec()
 {
     MessageErreurGlobal.SetErreur(GetMessage(3, 19, 1, 0));
-    throw 1;
+    throw ALLOCATION_IMPOSSIBLE;
 }
 
 void NCGrilleHauteur::Dimensionner(int nx, int ny)

@@ -135,11 +135,12 @@ int NCModel::GetNombreCouchesUtilisees() const
     return n;
 }
 
-bool NCModel::LitCode(FILE* fichier, int& code)
+bool NCModel::LitCode(NCLectureEntites& lecture, int& code)
 {
     int32_t mot = 0;
-    if (fread(&mot, 4, 1, fichier) != 1) return false;
+    if (fread(&mot, 4, 1, lecture.fichier) != 1) return false;
     if (!m_bPermute && (mot > 0xFFFF || mot < 0)) m_bPermute = 1;
+    lecture.permute = m_bPermute;
     if (m_bPermute) InverseOctets(&mot, 1);
     code = mot;
     return true;
@@ -150,11 +151,13 @@ int NCModel::LitFichierInterface(const char* chemin)
     FILE* fichier = OuvreFichier(chemin, "rb");
     if (!fichier) return 1;
     m_bPermute = 0;
+    NCLectureEntites lecture;
+    lecture.fichier = fichier;
     int code = 0;
-    while (LitCode(fichier, code)) {
+    while (LitCode(lecture, code)) {
         if (code == 0x5600) {
             m_nEntete[0] = 0x5600;
-            m_nEntete[1] = LitMot(fichier, m_bPermute);
+            m_nEntete[1] = LitMot(lecture);
             switch (m_nEntete[1]) {
             case 0x1620: m_nFormat = 5; break;
             case 0x6810: m_nFormat = 6; break;
@@ -163,10 +166,10 @@ int NCModel::LitFichierInterface(const char* chemin)
             default: break;
             }
         } else if (code == 0x5800) {
-            m_nEntete[2] = LitMot(fichier, m_bPermute);
-            m_nEntete[3] = LitMot(fichier, m_bPermute);
-            m_nEntete[4] = LitOctet(fichier);
-        } else if (!LitEntite(fichier, code)) {
+            m_nEntete[2] = LitMot(lecture);
+            m_nEntete[3] = LitMot(lecture);
+            m_nEntete[4] = LitOctet(lecture);
+        } else if (!LitEntite(lecture, code)) {
             break;
         }
     }
@@ -179,11 +182,11 @@ int NCModel::LitFichierInterface(const char* chemin)
 
 CString NCModel::GetCheminComplet() const { return GetCheminUtilisateur(m_nDossier, m_NomFichier.c_str()); }
 
-NCModelEntite* NCModel::LitEnregistrement(FILE* fichier, int code, bool& avecCouche)
+NCModelEntite* NCModel::LitEnregistrement(NCLectureEntites& lecture, int code, bool& avecCouche)
 {
     int couche = -1;
     avecCouche = code != 0x0000 && code != 0x0040 && code != 0x0080;
-    if (avecCouche) couche = LitMot(fichier, m_bPermute);
+    if (avecCouche) couche = LitMot(lecture);
     code = ConvertitCodeEuclid(code);
     int codeInterne = 0, classe = 0;
     TypeEntiteDepuisCode(code, codeInterne, classe);
@@ -196,21 +199,21 @@ NCModelEntite* NCModel::LitEnregistrement(FILE* fichier, int code, bool& avecCou
     } else {
         entite->m_nCouche = -1;
     }
-    if (classe == 22 || classe == 27) SetFormatLecture(m_nFormat);
-    EffaceEnregistrementInvalide();
-    entite->Lit(fichier, m_bPermute, codeInterne);
-    if (IsEnregistrementInvalide()) {
+    if (classe == 22 || classe == 27) lecture.format = m_nFormat;
+    lecture.invalide = false;
+    entite->Lit(lecture, codeInterne);
+    if (lecture.invalide) {
         // The record is kept as far as it was read; what follows cannot be trusted.
-        EffaceEnregistrementInvalide();
+        lecture.invalide = false;
         return nullptr;
     }
     return entite;
 }
 
-bool NCModel::LitEntite(FILE* fichier, int code)
+bool NCModel::LitEntite(NCLectureEntites& lecture, int code)
 {
     bool avecCouche = false;
-    NCModelEntite* entite = LitEnregistrement(fichier, code, avecCouche);
+    NCModelEntite* entite = LitEnregistrement(lecture, code, avecCouche);
     if (!entite) {
         AfficheAvertissement(1, 6);
         return false;
@@ -226,27 +229,29 @@ bool NCModel::VerifieFichierInterface()
     if (!fichier) return false;
     m_Plans.Vide();
     m_bPermute = 0;
+    NCLectureEntites lecture;
+    lecture.fichier = fichier;
     // The check reads records only to judge them: the layers they name are not the model's.
     int couches[256];
     std::memcpy(couches, m_nCouches, sizeof couches);
     bool valide = true;
     int avecCouches = 0;
     int code = 0;
-    while (valide && avecCouches < 5 && LitCode(fichier, code)) {
+    while (valide && avecCouches < 5 && LitCode(lecture, code)) {
         if (code == 0) {
             valide = false;
         } else if (code == 0x5600) {
             m_nEntete[0] = 0x5600;
-            m_nEntete[1] = LitMot(fichier, m_bPermute);
+            m_nEntete[1] = LitMot(lecture);
         } else if (code == 0x5800) {
             m_nEntete[2] = 0x5800;
-            m_nEntete[3] = LitMot(fichier, m_bPermute);
-            m_nEntete[4] = LitMot(fichier, m_bPermute);
+            m_nEntete[3] = LitMot(lecture);
+            m_nEntete[4] = LitMot(lecture);
             // The record ends with its byte, as in LitFichierInterface.
-            LitOctet(fichier);
+            LitOctet(lecture);
         } else {
             bool avecCouche = false;
-            if (!LitEnregistrement(fichier, code, avecCouche))
+            if (!LitEnregistrement(lecture, code, avecCouche))
                 valide = false;
             else if (avecCouche)
                 ++avecCouches;

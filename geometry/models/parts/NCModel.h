@@ -125,7 +125,7 @@ public:
     // warning [3,12,1,6] and keeps the entities read so far), 1 the file did not open.
     int LitFichierInterface(const char* chemin);
     // Reads one non-header record whose code has been read; false stops the reading.
-    bool LitEntite(FILE* fichier, int code);
+    bool LitEntite(NCLectureEntites& lecture, int code);
     // True when the model's own file reads as a model-entity file: its records up to the
     // fifth that carries a layer word, or to the end, are all known and sound. The model
     // is emptied again in every case.
@@ -179,10 +179,10 @@ private:
     // Decoding through a decoder whose result "interfac.bin" is read (checked first when asked).
     int DecodeParDecodeur(int format, bool verifie);
     // The code word after the byte-order rule; false at the end of the file.
-    bool LitCode(FILE* fichier, int& code);
+    bool LitCode(NCLectureEntites& lecture, int& code);
     // Steps of LitEntite shared with the check: layer word, lookup, creation, payload.
     // Null when the record is not sound.
-    NCModelEntite* LitEnregistrement(FILE* fichier, int code, bool& avecCouche);
+    NCModelEntite* LitEnregistrement(NCLectureEntites& lecture, int code, bool& avecCouche);
 
     int m_nDossier = 0;
     CString m_NomFichier;

@@ -463,19 +463,19 @@ bool NCPiece::ConstruitParSurfaces(NCMaillageCol& objet, bool triangule)
 bool NCPiece::ConstruitSelonFormat(NCMaillageCol& objet, bool triangule)
 {
     switch (GetFormat()) {
-    case 9: return LitStlAscii(objet) == 0;
-    case 10: return LitStlBinaire(objet) == 0;
-    case 11: FacettiseSelection(objet); return true;
-    case 13:
-    case 16:
+    case FORMAT_StlTexte: return LitStlAscii(objet) == 0;
+    case FORMAT_StlBinaire: return LitStlBinaire(objet) == 0;
+    case FORMAT_Dxf: FacettiseSelection(objet); return true;
+    case FORMAT_Arbel:
+    case FORMAT_Corvin:
         // Body files and Z-buffer files need the solid-machining kit and the Z-buffer engine,
         // which this build does not hold.
         AfficheAvertissementTexte(1, 3, GetCheminComplet().c_str());
         return false;
-    case 15: return !objet.LireFichierCol(GetCheminComplet(), "", -1);
-    case 17: return LitProfilRevolution(objet);
-    case 18: return LitVrml(objet, m_nCouchesSelectionnees) == 0;
-    case 19: return !GetFichierFacettes().IsEmpty() && !objet.LireFichierCol(GetFichierFacettes(), "", -1);
+    case FORMAT_ColOvn: return !objet.LireFichierCol(GetCheminComplet(), "", -1);
+    case FORMAT_ProfilOvn: return LitProfilRevolution(objet);
+    case FORMAT_Vrml: return LitVrml(objet, m_nCouchesSelectionnees) == 0;
+    case FORMAT_Step: return !GetFichierFacettes().IsEmpty() && !objet.LireFichierCol(GetFichierFacettes(), "", -1);
     default: return ConstruitParSurfaces(objet, triangule);
     }
 }

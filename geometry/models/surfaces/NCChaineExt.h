@@ -10,7 +10,7 @@ public:
     NCVecteur3D m_Direction;
 
     NCChaineExt() : NCSurface(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCChaineExt() override;
 
     int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale) override;

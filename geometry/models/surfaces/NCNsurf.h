@@ -27,7 +27,7 @@ public:
     unsigned char m_bGrille = 0;
 
     NCNsurf() : NCSurface(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCNsurf() override;
 
     void ConstruitFilaire(NCMaillageCol* objet, float tolerance) override;

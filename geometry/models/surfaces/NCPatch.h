@@ -13,7 +13,7 @@ public:
     NCSpole* m_pPieces = nullptr;
 
     NCPatch() : NCSurface(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     explicit NCPatch(int classe) : NCSurface(classe) {}
     ~NCPatch() override;
 

@@ -10,7 +10,7 @@ public:
     NCVecteur3D m_V;
 
     NCPlan() : NCSurface(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
 
     int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale) override;
     void CalculeDerivees(float u, float v, NCVecteur3D& du, NCVecteur3D& dv) override;

@@ -18,7 +18,7 @@ public:
     NCCpole m_Ligne;
 
     NCSpole() : NCSurface(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     explicit NCSpole(int classe) : NCSurface(classe) {}
     ~NCSpole() override;
 
@@ -43,7 +43,7 @@ class NCSpole2 : public NCSpole {
 public:
     static constexpr int CLASSE = 12;
     NCSpole2() : NCSpole(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
 
     void Facettise(NCMaillageCol* objet, float tolerance, int mode) override;
     int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale) override;

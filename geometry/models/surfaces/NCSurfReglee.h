@@ -12,7 +12,7 @@ public:
     int m_nCode2 = 0;
 
     NCSurfReglee() : NCSurface(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCSurfReglee() override;
 
     int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale) override;
@@ -40,7 +40,7 @@ public:
     int m_nCode = 0;
 
     NCSurfTabulee() : NCSurface(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCSurfTabulee() override;
 
     int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale) override;

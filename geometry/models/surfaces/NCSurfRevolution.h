@@ -15,7 +15,7 @@ public:
     NCCourbe* m_pCourbe = nullptr;
 
     NCSurfRevolution() : NCSurface(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCSurfRevolution() override;
 
     // Without a generatrix or with a singular frame nothing is written.

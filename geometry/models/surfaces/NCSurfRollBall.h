@@ -13,7 +13,7 @@ public:
     float m_fRayon = 0.0f;
 
     NCSurfRollBall() : NCSurface(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCSurfRollBall() override;
 
     // Without all three curves nothing is written.
@@ -32,7 +32,7 @@ public:
     NCVecteur3D m_Vecteur;
 
     NCSurfOffset() : NCSurface(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCSurfOffset() override;
 
     int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale) override;

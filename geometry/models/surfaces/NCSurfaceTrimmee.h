@@ -25,7 +25,7 @@ public:
     std::vector<NCBoucleUV> m_Boucles;
 
     NCSurfaceTrimmee() : NCSurfaceTrimGen(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
 
     void ConstruitFilaire(NCMaillageCol* objet, float tolerance) override;
     void Facettise(NCMaillageCol* objet, float tolerance, int mode) override;

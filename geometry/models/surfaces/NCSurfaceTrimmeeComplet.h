@@ -9,7 +9,7 @@ public:
     static constexpr int CLASSE = 27;
 
     NCSurfaceTrimmeeComplet() : NCSurfaceTrimGen(CLASSE) {}
-    void Lit(FILE* fichier, unsigned char permute, int codeInterne) override;
+    void Lit(NCLectureEntites& lecture, int codeInterne) override;
     ~NCSurfaceTrimmeeComplet() override;
 
     void ConstruitFilaire(NCMaillageCol* objet, float tolerance) override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "geometry/polyhedra/NCArete.h"
 #include "geometry/polyhedra/NCBox3.h"
 #include "geometry/polyhedra/NCFacette.h"
@@ -29,15 +31,19 @@ TEST(NCBox, CornersAndFacesFollowTheNumbering)
 {
     NCBox b;
     b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
-    EXPECT_EQ(b.coins[4].x, 1.0f);
-    EXPECT_EQ(b.coins[4].y, 0.0f);
-    EXPECT_EQ(b.coins[4].z, 3.0f);
+    EXPECT_EQ(b.Coins()[4].x, 1.0f);
+    EXPECT_EQ(b.Coins()[4].y, 0.0f);
+    EXPECT_EQ(b.Coins()[4].z, 3.0f);
     EXPECT_EQ(b.GetMax().y, 2.0f);
     // Face 3 (+y) runs 3, 2, 7, 6: its rectangle is corner 3 to corner 7.
-    EXPECT_EQ(b.faces[3].axe, 1);
-    EXPECT_EQ(b.faces[3].plan.m_Normale.y, 1.0f);
-    EXPECT_EQ(b.faces[3].rectangle[0], &b.coins[3]);
-    EXPECT_EQ(b.faces[3].rectangle[1], &b.coins[7]);
+    EXPECT_EQ(b.Faces()[3].axe, 1);
+    EXPECT_EQ(b.Faces()[3].plan.m_Normale.y, 1.0f);
+    EXPECT_EQ(b.Faces()[3].rectangle[0], &b.Coins()[3]);
+    EXPECT_EQ(b.Faces()[3].rectangle[1], &b.Coins()[7]);
+    // A box set again makes its corners and faces again.
+    b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(5, 2, 3));
+    EXPECT_EQ(b.Coins()[4].x, 5.0f);
+    EXPECT_EQ(b.Faces()[2].plan.m_Point.x, 5.0f);
 }
 
 TEST(NCBox, SurBordChoosesFacesInItsOrder)
@@ -74,8 +80,8 @@ TEST(NCBoxFace, PointExactlyTolOutsideTheCornerBoxIsOnTheFace)
     NCBox b;
     b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
     // Face 0 is x = 0 with corners from (0,0,0) to (0,1,1).
-    EXPECT_TRUE(b.faces[0].ContientPoint(NCVecteur3D(-0.25f, 1.25f, 0.5f), 0.25f));
-    EXPECT_FALSE(b.faces[0].ContientPoint(NCVecteur3D(-0.25f, 1.26f, 0.5f), 0.25f));
+    EXPECT_TRUE(b.Faces()[0].ContientPoint(NCVecteur3D(-0.25f, 1.25f, 0.5f), 0.25f));
+    EXPECT_FALSE(b.Faces()[0].ContientPoint(NCVecteur3D(-0.25f, 1.26f, 0.5f), 0.25f));
 }
 
 TEST(NCBox, EdgeWhoseLineCutsAFaceCountsEvenIfItStopsShort)
@@ -87,7 +93,7 @@ TEST(NCBox, EdgeWhoseLineCutsAFaceCountsEvenIfItStopsShort)
     NCArete e;
     e.sommets[0] = &a;
     e.sommets[1] = &c;
-    EXPECT_TRUE(b.faces[0].CoupeArete(e, 0.01f));
+    EXPECT_TRUE(b.Faces()[0].CoupeArete(e, 0.01f));
     // The cell test skips face 0, which the edge runs away from, and accepts face 2.
     EXPECT_TRUE(b.IntersecteArete(e, 0.01f));
     // A line that passes beside the cell cuts no face.
@@ -109,18 +115,18 @@ TEST(NCBox, EdgeParallelToAFaceIsTestedAgainstItsSides)
     NCArete e;
     e.sommets[0] = &a;
     e.sommets[1] = &c;
-    EXPECT_TRUE(b.faces[5].CoupeArete(e, 0.01f));
+    EXPECT_TRUE(b.Faces()[5].CoupeArete(e, 0.01f));
     // Stopping 0.005 short of the side: a contact within 0.01, none within 0.001.
     c.SetPosition(NCVecteur3D(0.5f, -0.005f, 1.0f));
-    EXPECT_TRUE(b.faces[5].CoupeArete(e, 0.01f));
-    EXPECT_FALSE(b.faces[5].CoupeArete(e, 0.001f));
+    EXPECT_TRUE(b.Faces()[5].CoupeArete(e, 0.01f));
+    EXPECT_FALSE(b.Faces()[5].CoupeArete(e, 0.001f));
     // Parallel and off the plane by more than tol.
     NCSommet d = Point(0.5f, -0.5f, 1.5f);
     NCSommet f = Point(0.5f, 0.5f, 1.5f);
     NCArete haut;
     haut.sommets[0] = &d;
     haut.sommets[1] = &f;
-    EXPECT_FALSE(b.faces[5].CoupeArete(haut, 0.01f));
+    EXPECT_FALSE(b.Faces()[5].CoupeArete(haut, 0.01f));
 }
 
 TEST(NCBox, BinningKeepsBothSidesAndRemovalKeepsOrder)
@@ -146,6 +152,62 @@ TEST(NCBox, BinningKeepsBothSidesAndRemovalKeepsOrder)
     s[10].Supprime();
     EXPECT_EQ(b.sommets.GetNombre(), 58u);
     EXPECT_EQ(s[10].boites.GetNombre(), 0u);
+}
+
+// A cell of many edges around a few vertices, asked through its index: the answers keep the
+// list's order across removals (holes) and later appends, an edge listed twice makes the cell
+// give up its index, and closing the index packs the list in the same order.
+TEST(NCBox3, CellIndexAnswersInListOrderAndClosesPacked)
+{
+    NCBox3 g;
+    g.Construit(1, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10)), 0.01f);
+    NCBox* c = g.Cellule(0, 0, 0);
+    NCSommet v[5];
+    for (int i = 0; i < 5; ++i) v[i].SetPosition(NCVecteur3D(float(i + 1), 1, 1));
+    NCArete a[120];
+    for (int i = 0; i < 120; ++i) {
+        a[i].sommets[0] = &v[i % 5];
+        a[i].sommets[1] = &v[(i / 5 + 1 + i % 5) % 5];
+        c->AjouteArete(&a[i]);
+    }
+    auto attendues = [&](const NCSommet* s) {
+        std::vector<NCArete*> r;
+        for (UINT i = 0; i < c->aretes.GetNombre(); ++i)
+            if (NCArete* e = *c->aretes.Element(i); e && e->APourSommet(s)) r.push_back(e);
+        return r;
+    };
+    g.OuvreIndex();
+    g.controleIndex = true;
+    std::vector<NCArete*> trouvees;
+    c->AretesDe(&v[2], trouvees);
+    EXPECT_EQ(trouvees, attendues(&v[2]));
+    for (int i : {0, 7, 12, 63, 64, 119}) a[i].RetireDesBoites();
+    EXPECT_EQ(c->aretes.GetNombre(), 120u); // holes while the index is open
+    EXPECT_EQ(*c->aretes.Element(7), nullptr);
+    NCArete tard;
+    tard.sommets[0] = &v[2];
+    tard.sommets[1] = &v[4];
+    c->AjouteArete(&tard);
+    for (const NCSommet& s : v) {
+        c->AretesDe(&s, trouvees);
+        EXPECT_EQ(trouvees, attendues(&s));
+    }
+    NCArete* premiere = nullptr;
+    for (NCArete* e : attendues(&v[2]))
+        if (!premiere && e->APourSommet(&v[4])) premiere = e;
+    EXPECT_EQ(c->TrouveArete(&v[4], &v[2]), premiere);
+    EXPECT_GT(g.controlesIndex, 0);
+    EXPECT_EQ(g.ecartsIndex, 0);
+    // A second entry of one edge: the cell is walked from then on.
+    c->AjouteArete(&a[5]);
+    c->AretesDe(&v[0], trouvees);
+    EXPECT_EQ(trouvees, attendues(&v[0]));
+    std::vector<NCArete*> liste;
+    for (UINT i = 0; i < c->aretes.GetNombre(); ++i)
+        if (NCArete* e = *c->aretes.Element(i)) liste.push_back(e);
+    g.FermeIndex();
+    ASSERT_EQ(c->aretes.GetNombre(), liste.size());
+    for (UINT i = 0; i < c->aretes.GetNombre(); ++i) EXPECT_EQ(*c->aretes.Element(i), liste[i]);
 }
 
 TEST(NCBox3, CountsAreLimitedByCellWidthAndAtLeastOne)

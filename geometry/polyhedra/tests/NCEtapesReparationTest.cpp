@@ -313,20 +313,14 @@ struct FenetreEtapes : NCFenetreProgression {
     }
 };
 
-struct InstalleFenetre {
-    explicit InstalleFenetre(NCFenetreProgression* f) { SetFenetreProgressionReparation(f); }
-    ~InstalleFenetre() { SetFenetreProgressionReparation(nullptr); }
-};
-
 } // namespace
 
 TEST(NCEtapeReparation, ProgressMessagesCarryTheRunningStep)
 {
     FenetreEtapes f;
-    InstalleFenetre installe(&f);
     NCPolyedre poly;
     Essai::RemplitSoupe(poly, Cube());
-    poly.SetProgression(true);
+    poly.SetProgression(true, &f);
     Repare(poly);
     ASSERT_EQ(poly.stat.ok, 1);
     ASSERT_FALSE(f.etapes.empty());
@@ -339,10 +333,9 @@ TEST(NCEtapeReparation, ProgressMessagesCarryTheRunningStep)
 TEST(NCEtapeReparation, StopRequestLeavesTheDriverAsTheIntTwo)
 {
     FenetreEtapes f;
-    InstalleFenetre installe(&f);
     NCPolyedre poly;
     Essai::RemplitSoupe(poly, Cube());
-    poly.SetProgression(true);
+    poly.SetProgression(true, &f);
     f.enAttente = 1;
     f.stopDansLaFile = true;
     int code = 0;
@@ -382,10 +375,9 @@ TEST(NCEtapeReparation, StopDuringTheWeldingLeavesNoCornerInAFreedTable)
         SCOPED_TRACE(arret);
         FenetreArret f;
         f.arret = arret;
-        InstalleFenetre installe(&f);
         NCPolyedre poly;
         Essai::RemplitSoupe(poly, Cube());
-        poly.SetProgression(true);
+        poly.SetProgression(true, &f);
         int code = 0;
         try {
             Repare(poly);

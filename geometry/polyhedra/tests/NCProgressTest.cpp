@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 #include <vector>
 
 #include "geometry/polyhedra/NCPolyedre.h"
@@ -31,22 +30,16 @@ struct FenetreEssai : NCFenetreProgression {
     void EnvoieMessage(UINT message, UINT wParam, int lParam) override { recus.push_back({message, wParam, lParam}); }
 };
 
-struct InstalleFenetre {
-    explicit InstalleFenetre(NCFenetreProgression* f) { SetFenetreProgressionReparation(f); }
-    ~InstalleFenetre() { SetFenetreProgressionReparation(nullptr); }
-};
-
 TEST(NCProgress, SilentWhenOffOrWithoutAWindow)
 {
     NCPolyedre p;
-    p.SetProgression(true); // no window on this thread
+    p.SetProgression(true); // no window
     EXPECT_NO_THROW(p.progression.DebutEtape(100, 5));
     EXPECT_NO_THROW(p.progression.Avance());
     FenetreEssai f;
     f.enAttente = 3;
     f.stopDansLaFile = true;
-    InstalleFenetre installe(&f);
-    p.SetProgression(false);
+    p.SetProgression(false, &f);
     EXPECT_NO_THROW(p.progression.Avance());
     EXPECT_TRUE(f.recus.empty());
     EXPECT_EQ(f.enAttente, 3); // nothing dispatched
@@ -56,9 +49,8 @@ TEST(NCProgress, StepMessageCarriesStepCountAndNumber)
 {
     FenetreEssai f;
     f.abandonReparation = 1; // a stop left from an earlier repair is cleared
-    InstalleFenetre installe(&f);
     NCPolyedre p;
-    p.SetProgression(true);
+    p.SetProgression(true, &f);
     EXPECT_EQ(f.abandonReparation, 0);
     p.progression.etape = 3;
     p.progression.DebutEtape(250, 5);
@@ -74,9 +66,8 @@ TEST(NCProgress, StepMessageCarriesStepCountAndNumber)
 TEST(NCProgress, StopRequestThrowsTwoAfterTheMessageThatSetIt)
 {
     FenetreEssai f;
-    InstalleFenetre installe(&f);
     NCPolyedre p;
-    p.SetProgression(true);
+    p.SetProgression(true, &f);
     p.progression.DebutEtape(10, 50);
     f.enAttente = 2;
     f.stopDansLaFile = true;
@@ -88,15 +79,6 @@ TEST(NCProgress, StopRequestThrowsTwoAfterTheMessageThatSetIt)
     }
     EXPECT_EQ(f.enAttente, 1);
     EXPECT_EQ(f.recus.size(), 1u);
-}
-
-TEST(NCProgress, WindowOfAnotherThreadIsNotSeen)
-{
-    FenetreEssai f;
-    InstalleFenetre installe(&f);
-    NCFenetreProgression* vue = &f;
-    std::thread([&vue] { vue = GetFenetreProgressionReparation(); }).join();
-    EXPECT_EQ(vue, nullptr);
 }
 
 } // namespace

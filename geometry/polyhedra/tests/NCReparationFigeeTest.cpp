@@ -12,11 +12,13 @@
 
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/tests/FaitiereTest.h"
+#include "geometry/polyhedra/tests/MaillagesIrreguliers.h"
 #include "geometry/polyhedra/tests/SoupeTest.h"
 
-// The whole repair of spheres, clean, holed, folded and shuffled, read from a facet soup or
-// from ASCII STL, is pinned byte for byte: every table after the run, the report, the log
-// and the STL written, so that a faster step can only give the same mesh.
+// The whole repair of spheres, clean, holed, folded and shuffled, and of irregular meshes
+// with short edges and slivers (which the contraction and the simple repair work on), read
+// from a facet soup or from ASCII STL, is pinned byte for byte: every table after the run,
+// the report, the log and the STL written, so that a faster step can only give the same mesh.
 namespace NCPolyTool {
 namespace {
 
@@ -223,6 +225,22 @@ TEST_F(ReparationFigee, SpheresRepairToThePinnedTablesReportLogAndStl)
          Essai::Melange(Sphere(100, 51, true, true), 7u),
          false,
          {1, 9768, 0xd863e25bb954bad0ull, 0x3fd8746da3c551eeull, 0x52b262b7f27dbe3cull, 0x2b4da67d867568e8ull}},
+        {"irregular sphere, short edges at the poles",
+         Essai::SphereIrreguliere(100, 51, 3.0, 0x5EB1u),
+         false,
+         {1, 9682, 0xc68a5552a4863ec2ull, 0xdd416ef788068143ull, 0x0145cea8896c4dabull, 0x3802b188c0e4495aull}},
+        {"irregular sphere from STL",
+         Essai::SphereIrreguliere(60, 31, 1.8, 0x5EB2u),
+         true,
+         {1, 3504, 0x04f1fbaccfd8f515ull, 0x4447ce887adab792ull, 0xcbf7852bcd868266ull, 0xc3009511395839dbull}},
+        {"irregular torus",
+         Essai::MaillageIrregulier(1, 0),
+         false,
+         {1, 10140, 0xbbc99fbe29bdba40ull, 0xb56b2e33b20abf31ull, 0xd2cde54deda3205dull, 0x1d2020eeff29460full}},
+        {"filleted box",
+         Essai::MaillageIrregulier(2, 0),
+         false,
+         {1, 10000, 0x9dda9dc38c9b4502ull, 0xdcc9027cec0ad232ull, 0x10f169ae1ed111daull, 0x6078e93c76515495ull}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -233,6 +251,20 @@ TEST_F(ReparationFigee, SpheresRepairToThePinnedTablesReportLogAndStl)
         EXPECT_EQ(r.rapport, c.attendue.rapport);
         EXPECT_EQ(r.log, c.attendue.log);
         EXPECT_EQ(r.stl, c.attendue.stl);
+    }
+}
+
+// The cells' indexes of the steps that keep them answer as the walks of the cells' lists.
+TEST(ReparationIndex, CellIndexesAnswerAsTheWalksOfTheLists)
+{
+    for (const Triangles& soupe : {Essai::SphereIrreguliere(60, 31, 1.8, 0x5EB2u), Essai::MaillageIrregulier(2, 0)}) {
+        NCPolyedre poly;
+        Essai::RemplitSoupe(poly, soupe);
+        poly.grille.controleIndex = true;
+        for (int appels = 0; appels < 50 && poly.EtapeReparation(0.02f, 0.2f, 20.0f, true, 1000) == 1;) ++appels;
+        EXPECT_EQ(poly.stat.ok, 1);
+        EXPECT_GT(poly.grille.controlesIndex, 1000);
+        EXPECT_EQ(poly.grille.ecartsIndex, 0);
     }
 }
 

@@ -81,14 +81,13 @@ const Genre s_genres[] = {
 
 TEST(RecordGenres, EveryKindHasItsNameClassBlockAndFlags)
 {
-    InitNomsRecords();
     EXPECT_FLOAT_EQ(ToleranceRecords, 0.001f);
     ListeRecords liste;
     liste.SetNumeroMachine(3);
     liste.SetNumeroCanal(2);
     for (const Genre& g : s_genres) {
         SCOPED_TRACE(g.nom);
-        EXPECT_EQ(NomsRecords[g.type], CString(g.nom));
+        EXPECT_STREQ(NomsRecords[g.type], g.nom);
         EXPECT_EQ(RecordsCanal[g.type], g.canal);
         EXPECT_EQ(RecordsMachine[g.type], g.machine);
         Record* r = liste.AjouteRecord(g.type);

@@ -115,7 +115,9 @@ TEST_F(NCMachineMoveFichier, MissingDefinitionReadsNoChannelBlock)
     EXPECT_EQ(b.GetNbCanaux(), 0);
     EXPECT_EQ(b.GetCanal(0), nullptr);
     EXPECT_TRUE(b.GetErreur().IsErreur());
-    EXPECT_EQ(b.GetErreur().GetErreur(), GetMessage(16, 2, 76, 0));
+    // The text names the definition that did not load.
+    EXPECT_EQ(b.GetErreur().GetErreur().Find(GetMessage(16, 2, 76, 0).c_str()), 0);
+    EXPECT_GT(b.GetErreur().GetErreur().Find("absent\\control.kin"), 0) << b.GetErreur().GetErreur().c_str();
     // An unreadable file changes nothing.
     NCMachineMove c;
     EXPECT_EQ(c.Ouvre(m_Dossier.Win("machines/rien.mch")), 1);
@@ -134,7 +136,8 @@ TEST_F(NCMachineMoveFichier, DefinitionWithoutHeadOrTable)
     NCMachineMove mm;
     mm.SetCinematique("nue");
     EXPECT_FALSE(mm.ChargeMachine());
-    EXPECT_EQ(mm.GetErreur().GetErreur(), GetMessage(16, 2, 74, 0));
+    EXPECT_EQ(mm.GetErreur().GetErreur().Find(GetMessage(16, 2, 74, 0).c_str()), 0);
+    EXPECT_GT(mm.GetErreur().GetErreur().Find("nue\\control.kin"), 0) << mm.GetErreur().GetErreur().c_str();
     // The channels are made all the same.
     EXPECT_EQ(mm.GetNbCanaux(), 1);
     EXPECT_NE(mm.GetCanal(0), nullptr);

@@ -5,8 +5,8 @@
 #include "scene/cutplanes/NCPlansCoupe.h"
 #include "scene/objects/NCObjetCol.h"
 #include "scene/objects/tests/VueEclairee.h"
-#include "ui/gl/NCGL.h"
-#include "ui/gl/NCLight.h"
+#include "scene/gl/NCGL.h"
+#include "scene/gl/NCLight.h"
 
 namespace {
 
@@ -222,7 +222,7 @@ void DessineEcorche(Vue& vue, float debut, float ouverture, bool oblique)
     cylindre.ConstruireCylindre(NCVecteur3D(0, 0, -3), NCVecteur3D(0, 0, 1), 0, 6, 0, 8, 0.05f);
     cylindre.SetCouleur(NCCouleur(255, 0, 0));
     cylindre.SetTypeAff(0, 9);
-    SetSecteurAffichage(debut, ouverture);
+    vue.scene.SetSecteurAffichage(debut, ouverture);
     vue.Efface();
     glEnable(GL_DEPTH_TEST);
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -232,7 +232,7 @@ void DessineEcorche(Vue& vue, float debut, float ouverture, bool oblique)
         glRotatef(-45.0f, 0, 0, 1);
     }
     cylindre.Dessiner(&vue.scene);
-    SetSecteurAffichage(0.0f, 90.0f);
+    vue.scene.SetSecteurAffichage(0.0f, 90.0f);
 }
 
 TEST(NCObjetColAffichageTest, CutAwayRemovesTheQuarterAndCapsItsFaces)
@@ -280,13 +280,13 @@ void DessineBoiteCoupee(Vue& vue, NCListeS<NCPlansCoupe*>& plans, bool oblique)
     boite.ConstruireBoite(NCVecteur3D(-5, -5, -1), NCVecteur3D(5, 5, 1));
     boite.SetCouleur(NCCouleur(255, 0, 0));
     boite.SetTypeAff(0, 2);
-    SetListePlansCoupe(&plans);
-    if (!plans.GetPremier()) GetListePlansCoupe().Vide();
+    vue.scene.SetListePlansCoupe(&plans);
+    if (!plans.GetPremier()) vue.scene.GetListePlansCoupe().Vide();
     vue.Efface();
     glEnable(GL_DEPTH_TEST);
     if (oblique) glRotatef(-70.0f, 0, 1, 0); // seen from (0.94, 0, 0.34)
     boite.DessineCoupe(&vue.scene);
-    GetListePlansCoupe().Vide();
+    vue.scene.GetListePlansCoupe().Vide();
 }
 
 TEST(NCObjetColAffichageTest, CutPlanesRemoveTheirSideAndCapTheCut)
@@ -321,16 +321,16 @@ TEST(NCObjetColAffichageTest, CutPlanesRemoveTheirSideAndCapTheCut)
     milieu.SetIdentifiantBrut(7);
     *milieu.GetReperes().AjouteElement() = NCRepere3D();
     *milieu.GetReperes().AjouteElement() = NCRepere3D(NCVecteur3D(-3, 0, 0));
-    SetIndexRepereCoupe(1);
-    SetNumeroPlansCoupe(7);
+    vue.scene.SetIndexRepereCoupe(1);
+    vue.scene.SetNumeroPlansCoupe(7);
     DessineBoiteCoupee(vue, plans, false);
     EXPECT_EQ(vue.Pixel(12, 16), 0u);    // x = -2.2
     EXPECT_GT(R(vue.Pixel(8, 16)), 100); // x = -4.7
-    SetIndexRepereCoupe(5);              // no frame for that stock: the plane stays where it is
+    vue.scene.SetIndexRepereCoupe(5);    // no frame for that stock: the plane stays where it is
     DessineBoiteCoupee(vue, plans, false);
     EXPECT_GT(R(vue.Pixel(12, 16)), 100);
-    SetIndexRepereCoupe(0);
-    SetNumeroPlansCoupe(0);
+    vue.scene.SetIndexRepereCoupe(0);
+    vue.scene.SetNumeroPlansCoupe(0);
 }
 
 // Stencil value of a pixel (x from the left, y from the top).

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "scene/objects/tests/OutilsEssai.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 

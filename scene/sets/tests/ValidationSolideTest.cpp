@@ -8,6 +8,9 @@
 
 namespace {
 
+// What the engine of the tests throws when asked to fail (the integer the callers catch).
+constexpr int ECHEC_CORPS = 3;
+
 // A solid engine of the tests: a body for any object with faces, defects on the first check
 // when asked, a solid unless refused, an exception when asked; it counts what it made and
 // released.
@@ -15,7 +18,7 @@ class MoteurEssai : public NCMoteurSolide {
 public:
     void* ConstruitCorps(NCObjetCol& objet, float) override
     {
-        if (exception) throw 3;
+        if (exception) throw ECHEC_CORPS;
         ++corps;
         return objet.GetNombreFaces() > 0 ? &jeton : nullptr;
     }

@@ -16,7 +16,7 @@
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutilTournage.h"
-#include "ui/gl/NCGL.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include "tools/factory/CreeOutil.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
+#include "tools/library/OutilsEtats.h"
 
-// The tool layer installs what the heads need by itself: a run never calls the installer.
 TEST(OutilsEtats, HeadFollowsItsToolAssembly)
 {
+    InstalleOutilsEtats();
     NCOutilLib lib;
     NCOutilLibElement* element = lib.AjouteOutil(CreeOutil(1, 0));
     NCAttributHead tete;

@@ -37,10 +37,11 @@ TEST(ZBMessages, ALoadedTableAnswersItsTextsAndNamesTheMissingOnes)
 TEST(ZBMessages, FailuresCarryTheirNumberAndShowNothingWithoutAHook)
 {
     static std::string vu;
-    ZBEchec(954, "essai");
-    EXPECT_EQ(ZBNoyau.ZBDernierMessage, 954);
+    ZBEtatNoyau k;
+    ZBEchec(k, 954, "essai");
+    EXPECT_EQ(k.ZBDernierMessage, 954);
     ZBCrochetAffichage = [](const char* texte, const char* origine) { vu = std::string(origine) + ":" + texte; };
-    ZBEchec(757, "ouverture");
+    ZBEchec(k, 757, "ouverture");
     EXPECT_EQ(vu, "ouverture:[?]");
     ZBCrochetAffichage = nullptr;
 }
@@ -69,10 +70,11 @@ TEST(ZBMessages, ReportsGoToTheLogOrToTheSuppressedBox)
 
 TEST(ZBMessages, CursorTypeThreeSelectsTheFirstCursor)
 {
-    ZBCurseur(3);
-    EXPECT_EQ(ZBNoyau.ZBCurseurActif, 0);
-    ZBCurseur(1);
-    EXPECT_EQ(ZBNoyau.ZBCurseurActif, 1);
+    ZBEtatNoyau k;
+    ZBCurseur(k, 3);
+    EXPECT_EQ(k.ZBCurseurActif, 0);
+    ZBCurseur(k, 1);
+    EXPECT_EQ(k.ZBCurseurActif, 1);
 }
 
 TEST(ZBMessages, LoadingErrorExportsCountAndCopyAtMost255Bytes)

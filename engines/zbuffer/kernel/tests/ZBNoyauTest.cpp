@@ -25,9 +25,8 @@ private:
     std::filesystem::path m_ancien;
 };
 
-void VerifieEtatInitial()
+void VerifieEtatInitial(const ZBEtatNoyau& k)
 {
-    const ZBEtatNoyau& k = ZBNoyau;
     EXPECT_EQ(k.ZBUnitePouce, 0);
     EXPECT_FLOAT_EQ(k.ZBToleranceOutil, 0.1f);
     EXPECT_FLOAT_EQ(k.ZBToleranceAffichage, 0.1f);
@@ -66,28 +65,30 @@ void VerifieEtatInitial()
 
 TEST(ZBNoyau, StartGivesTheInitialStateAndASecondRunTheSame)
 {
-    ZBDemarreNoyau(nullptr);
-    VerifieEtatInitial();
+    ZBEtatNoyau k;
+    ZBDemarreNoyau(k, nullptr);
+    VerifieEtatInitial(k);
     // Change the run, end it, start again.
-    ZBNoyau.ZBToleranceOutil = 0.5f;
-    ZBNoyau.ZBNomFilm = "essai.pic";
-    ZBNoyau.ZBImageEcran = ZBCreeImage(16, 8);
-    ZBNoyau.ZBProfondeurEcran = new float[16 * 8];
-    ZBDefinitFraise(3, 50, 5, 1);
-    ZBFinNoyau();
-    EXPECT_EQ(ZBNoyau.ZBImageEcran, nullptr);
-    EXPECT_EQ(ZBNoyau.ZBProfondeurEcran, nullptr);
-    EXPECT_EQ(ZBNoyau.ZBHoteAffichage, nullptr);
-    EXPECT_EQ(ZBNoyau.ZBLargeurEcran, 0);
-    ZBDemarreNoyau(nullptr);
-    VerifieEtatInitial();
-    ZBFinNoyau();
+    k.ZBToleranceOutil = 0.5f;
+    k.ZBNomFilm = "essai.pic";
+    k.ZBImageEcran = ZBCreeImage(k, 16, 8);
+    k.ZBProfondeurEcran = new float[16 * 8];
+    ZBDefinitFraise(k, 3, 50, 5, 1);
+    ZBFinNoyau(k);
+    EXPECT_EQ(k.ZBImageEcran, nullptr);
+    EXPECT_EQ(k.ZBProfondeurEcran, nullptr);
+    EXPECT_EQ(k.ZBHoteAffichage, nullptr);
+    EXPECT_EQ(k.ZBLargeurEcran, 0);
+    ZBDemarreNoyau(k, nullptr);
+    VerifieEtatInitial(k);
+    ZBFinNoyau(k);
 }
 
 TEST(ZBNoyau, ViewTableHoldsTheFourDefaultRotationsWithTheirInverses)
 {
-    ZBDemarreNoyau(nullptr);
-    const ZBRepereVue* vues = ZBNoyau.ZBVues;
+    ZBEtatNoyau k;
+    ZBDemarreNoyau(k, nullptr);
+    const ZBRepereVue* vues = k.ZBVues;
     EXPECT_EQ(vues[0].drapeau, 0);
     EXPECT_EQ(vues[1].drapeau, 1);
     for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(vues[0].R[i], vues[1].R[i]);
@@ -100,14 +101,14 @@ TEST(ZBNoyau, ViewTableHoldsTheFourDefaultRotationsWithTheirInverses)
         for (int i = 0; i < 9; ++i) EXPECT_NEAR(produit[i], (i % 4 == 0) ? 1.0f : 0.0f, 1e-5f) << "view " << v;
         EXPECT_FLOAT_EQ(vues[v].echelle, 1.0f);
     }
-    const ZBParametreVue& p = ZBNoyau.ZBParametresVues[13];
+    const ZBParametreVue& p = k.ZBParametresVues[13];
     EXPECT_EQ(p.diviseur, 1);
     EXPECT_EQ(p.taillePixel, 1);
     EXPECT_EQ(p.sens, 1);
-    ZBNoyau.ZBVues[0].echelle = 3.0f;
-    ZBRepereCourant();
-    EXPECT_FLOAT_EQ(ZBNoyau.ZBVueCourante.echelle, 3.0f);
-    ZBFinNoyau();
+    k.ZBVues[0].echelle = 3.0f;
+    ZBRepereCourant(k);
+    EXPECT_FLOAT_EQ(k.ZBVueCourante.echelle, 3.0f);
+    ZBFinNoyau(k);
 }
 
 TEST(ZBNoyau, WorkFolderIsTmpUnderTheCurrentFolderAndIsCreated)

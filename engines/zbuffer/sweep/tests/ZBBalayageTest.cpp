@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engines/zbuffer/kernel/ZBPalette.h"
@@ -19,9 +20,9 @@ constexpr double PI = 3.14159265358979323846;
 
 using Chemin = std::vector<std::vector<float>>;
 
-void Usine(Fraise& f, ZBGrilleTuiles* g, const Chemin& c)
+void Usine(ZBEtatNoyau& k, Fraise& f, ZBGrilleTuiles* g, const Chemin& c)
 {
-    for (size_t i = 0; i + 1 < c.size(); ++i) Deplace(f, g, c[i].data(), c[i + 1].data(), uint32_t(i + 1));
+    for (size_t i = 0; i + 1 < c.size(); ++i) Deplace(k, f, g, c[i].data(), c[i + 1].data(), uint32_t(i + 1));
 }
 
 // Compares every ray of the grid with the exact depth the path reaches: the removed volume
@@ -92,16 +93,16 @@ TEST(Balayage, PlungeSlotAndRampsMatchTheExactDepthsForEveryCutter)
 {
     for (const Outil& o : OUTILS) {
         RunNoyau noyau;
-        ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+        ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
         const std::vector<float> avant = Epaisseurs(g);
-        Fraise f(o.R, o.rho, 15.0f, 0.01f);
+        Fraise f(noyau.k, o.R, o.rho, 15.0f, 0.01f);
         if (o.general) f.outil.genre = 0;
         f.outil.exact = o.primitives ? 0 : 1;
         // A plunge, a slot, a ramp down, a slot across and a ramp up out of the stock.
         // Off the lattice of rays, so that no ray lies exactly on the footprint's outline.
         const Chemin c = {{4.31f, 5.23f, 14},    {4.31f, 5.23f, 8},      {10.17f, 5.23f, 8},
                           {14.71f, 9.43f, 6.5f}, {14.71f, 15.12f, 6.5f}, {9.37f, 15.12f, 11}};
-        Usine(f, g, c);
+        Usine(noyau.k, f, g, c);
         CompareExact(g, f, c, avant, o.nom);
     }
 }
@@ -122,21 +123,21 @@ TEST(Balayage, PlungeAndSlotRemoveTheirAnalyticVolumes)
     for (const Cas& c : cas)
         for (int exact = 0; exact < 2; ++exact) {
             RunNoyau noyau;
-            ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+            ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
             const double v0 = ZBVolumeGrille(g);
             EXPECT_NEAR(v0, 4000.0, 4000.0 * 0.002) << c.nom;
-            Fraise f(3.0f, c.rho, 15.0f, 0.01f);
+            Fraise f(noyau.k, 3.0f, c.rho, 15.0f, 0.01f);
             f.outil.exact = exact;
             // The rays sample the areas: at 0.1 mm cells a disc of radius 3 is met within 1 %.
             const float haut[3] = {8.03f, 10.07f, 20}, bas[3] = {8.03f, 10.07f, 8}, fin[3] = {13.03f, 10.07f, 8};
-            Deplace(f, g, haut, bas);
+            Deplace(noyau.k, f, g, haut, bas);
             const double v1 = ZBVolumeGrille(g);
             EXPECT_NEAR(v0 - v1, c.plongee, c.plongee * 0.01) << c.nom;
-            Deplace(f, g, bas, fin);
+            Deplace(noyau.k, f, g, bas, fin);
             EXPECT_NEAR(v1 - ZBVolumeGrille(g), c.fente, c.fente * 0.01) << c.nom;
             // Going back along the slot removes nothing more.
             const double v2 = ZBVolumeGrille(g);
-            Deplace(f, g, fin, bas);
+            Deplace(noyau.k, f, g, fin, bas);
             EXPECT_NEAR(ZBVolumeGrille(g), v2, 0.01) << c.nom;
         }
 }
@@ -146,15 +147,15 @@ TEST(Balayage, PlungeAndSlotRemoveTheirAnalyticVolumes)
 TEST(Balayage, AProfileWithANeckLeavesTheUndercutMaterial)
 {
     RunNoyau noyau;
-    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+    ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
     ZBOutilBalaye o;
     ZBInitOutilBalaye(&o);
     const ZBPointProfil p[] = {{0, 0, 0, -1, 1},    {3, 0, 0, -1, 1},   {3, 0, 1, 0, 1},    {3, 2, 1, 0, 1},
                                {3, 2, 0, 1, 1},     {1.5f, 2, 0, 1, 1}, {1.5f, 2, 1, 0, 1}, {1.5f, 6, 1, 0, 1},
                                {1.5f, 6, 0, -1, 1}, {3, 6, 0, -1, 1},   {3, 6, 1, 0, 1},    {3, 20, 1, 0, 0}};
     ASSERT_TRUE(ZBFixeProfil(&o, p, 12));
-    ZBDefinitFraise(0, 20, 3, 0);
-    ASSERT_EQ(ZBPrepareOutilBalaye(0, 0.01f, &o, 1), 1);
+    ZBDefinitFraise(noyau.k, 0, 20, 3, 0);
+    ASSERT_EQ(ZBPrepareOutilBalaye(noyau.k, 0, 0.01f, &o, 1), 1);
     ASSERT_EQ(o.nbParties, 3); // the wide bottom, the neck, the shank
     for (int i = 0; i < o.nbParties; ++i) EXPECT_EQ(o.parties[i].genre, 0);
     const double v0 = ZBVolumeGrille(g);
@@ -163,7 +164,7 @@ TEST(Balayage, AProfileWithANeckLeavesTheUndercutMaterial)
         ZBPlageModifiee plage;
         ZBPlageVide(g, &plage);
         for (int i = 0; i < o.nbParties; ++i)
-            if (ZBBalaieOutil(&o.parties[i], g, fin, debut)) ZBCoupeGrille(g, 1, &o.parties[i], &plage);
+            if (ZBBalaieOutil(&o.parties[i], g, fin, debut)) ZBCoupeGrille(noyau.k, g, 1, &o.parties[i], &plage);
     };
     const float haut[3] = {8.03f, 10.07f, 20}, bas[3] = {8.03f, 10.07f, 5}, fin[3] = {13.03f, 10.07f, 5};
     deplace(haut, bas);
@@ -189,7 +190,7 @@ TEST(Balayage, AProfileWithANeckLeavesTheUndercutMaterial)
 TEST(Balayage, ATiltingSphereSweepsTheVolumeOfItsCentresPath)
 {
     RunNoyau noyau;
-    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+    ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
     ZBOutilBalaye o;
     ZBInitOutilBalaye(&o);
     std::vector<ZBPointProfil> p;
@@ -202,8 +203,8 @@ TEST(Balayage, ATiltingSphereSweepsTheVolumeOfItsCentresPath)
     p.front().r = p.back().r = 0.0f;
     ASSERT_TRUE(ZBFixeProfil(&o, p.data(), int(p.size())));
     o.genre = 0;
-    ZBDefinitFraise(0, 6, 3, 3);
-    ASSERT_EQ(ZBPrepareOutilBalaye(0, 0.01f, &o, 1), 1);
+    ZBDefinitFraise(noyau.k, 0, 6, 3, 3);
+    ASSERT_EQ(ZBPrepareOutilBalaye(noyau.k, 0, 0.01f, &o, 1), 1);
     ASSERT_EQ(o.nbParties, 0);
     // The sphere's centre at (8, 10, 11): a cap of height 2 lies in the stock.
     auto position = [](float cx, float cy, float cz, float angle, float* out) {
@@ -219,19 +220,19 @@ TEST(Balayage, ATiltingSphereSweepsTheVolumeOfItsCentresPath)
     ZBPlageVide(g, &plage);
     const double v0 = ZBVolumeGrille(g);
     ASSERT_EQ(ZBBalaieOutil(&o, g, a, b), 1);
-    ZBCoupeGrille(g, 1, &o, &plage);
+    ZBCoupeGrille(noyau.k, g, 1, &o, &plage);
     const double calotte = PI * 4.0 * (9.0 - 2.0) / 3.0;
     const double v1 = ZBVolumeGrille(g);
     EXPECT_NEAR(v0 - v1, calotte, calotte * 0.01);
     position(8, 10, 11, 0.5f, b);
     ASSERT_EQ(ZBBalaieOutil(&o, g, b, a), 1);
     EXPECT_EQ(o.nbEnveloppe, 16); // the sweep of a tilting axis
-    ZBCoupeGrille(g, 2, &o, &plage);
+    ZBCoupeGrille(noyau.k, g, 2, &o, &plage);
     EXPECT_NEAR(ZBVolumeGrille(g), v1, calotte * 0.01);
     for (int pas = 1; pas <= 10; ++pas) {
         position(8.0f + 0.5f * float(pas), 10, 11, 0.5f - 0.03f * float(pas), a);
         ASSERT_EQ(ZBBalaieOutil(&o, g, a, b), 1);
-        ZBCoupeGrille(g, uint32_t(2 + pas), &o, &plage);
+        ZBCoupeGrille(noyau.k, g, uint32_t(2 + pas), &o, &plage);
         std::copy(a, a + 6, b);
     }
     const double segment = 9.0 * std::acos(1.0 / 3.0) - std::sqrt(8.0);
@@ -242,8 +243,8 @@ TEST(Balayage, ATiltingSphereSweepsTheVolumeOfItsCentresPath)
 TEST(Balayage, EachKindOfMotionTakesItsOwnSweep)
 {
     RunNoyau noyau;
-    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
-    Fraise f(3.0f, 3.0f, 15.0f, 0.1f);
+    ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
+    Fraise f(noyau.k, 3.0f, 3.0f, 15.0f, 0.1f);
     f.outil.exact = 0;
     const int N = f.outil.N;
     struct Cas {
@@ -273,7 +274,7 @@ TEST(Balayage, EachKindOfMotionTakesItsOwnSweep)
 TEST(Balayage, StraightMovesOfStandardCuttersAlongTheViewAreCutInClosedForm)
 {
     RunNoyau noyau;
-    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+    ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
     struct Cas {
         const char* nom;
         float rho;
@@ -293,14 +294,14 @@ TEST(Balayage, StraightMovesOfStandardCuttersAlongTheViewAreCutInClosedForm)
         {"very steep ramp", 3, {8, 10, 8, 0, 0, 1}, {8.01f, 10, 12, 0, 0, 1}, -1, 0},
     };
     for (const Cas& c : cas) {
-        Fraise f(3.0f, c.rho, 15.0f, 0.1f);
+        Fraise f(noyau.k, 3.0f, c.rho, 15.0f, 0.1f);
         if (c.genre >= 0) f.outil.genre = c.genre;
         ASSERT_EQ(ZBBalaieOutil(&f.outil, g, c.fin, c.debut), 1) << c.nom;
         EXPECT_EQ(f.outil.mouvement.actif, c.exact) << c.nom;
         EXPECT_EQ(f.outil.nbPrimitives > 0, c.exact == 0) << c.nom;
     }
     // Switched off, the standard kernels build the move.
-    Fraise f(3.0f, 3.0f, 15.0f, 0.1f);
+    Fraise f(noyau.k, 3.0f, 3.0f, 15.0f, 0.1f);
     f.outil.exact = 0;
     const float a[6] = {8, 10, 8, 0, 0, 1}, b[6] = {12, 10, 8, 0, 0, 1};
     ASSERT_EQ(ZBBalaieOutil(&f.outil, g, b, a), 1);
@@ -355,12 +356,12 @@ TEST(Balayage, TheClosedFormCutReachesTheSweptDepthsAndShades)
     };
     for (const Cas& c : cas) {
         RunNoyau noyau;
-        ZBNoyau.ZBDirectionLumiere[0] = 0.48f; // a light off the axis, so that shades tell normals apart
-        ZBNoyau.ZBDirectionLumiere[1] = -0.36f;
-        ZBNoyau.ZBDirectionLumiere[2] = 0.8f;
-        ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
-        Fraise f(3.0f, c.rho, 15.0f, 0.01f);
-        Deplace(f, g, c.a, c.b);
+        noyau.k.ZBDirectionLumiere[0] = 0.48f; // a light off the axis, so that shades tell normals apart
+        noyau.k.ZBDirectionLumiere[1] = -0.36f;
+        noyau.k.ZBDirectionLumiere[2] = 0.8f;
+        ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
+        Fraise f(noyau.k, 3.0f, c.rho, 15.0f, 0.01f);
+        Deplace(noyau.k, f, g, c.a, c.b);
         ASSERT_EQ(f.outil.mouvement.actif, 1) << c.nom;
         int rayons = 0, ombres = 0;
         for (int j = 0; j < g->ny; ++j)
@@ -388,7 +389,7 @@ TEST(Balayage, TheClosedFormCutReachesTheSweptDepthsAndShades)
                 const int e = tg->tetes[(j - tg->y0) * tg->w + (i - tg->x0)];
                 ++rayons;
                 // Off the creases, where the slopes change side by side.
-                if (std::abs(int(tg->entrees[e].ombre) - int(ZBOmbre(ng))) > 3) ++ombres;
+                if (std::abs(int(tg->entrees[e].ombre) - int(ZBOmbre(noyau.k, ng))) > 3) ++ombres;
             }
         EXPECT_GT(rayons, 1000) << c.nom;
         EXPECT_LE(ombres, rayons / 50) << c.nom;
@@ -400,14 +401,14 @@ TEST(Balayage, TheClosedFormCutReachesTheSweptDepthsAndShades)
 TEST(Balayage, TheHullBoundsTheSweptDepthsOverEachTile)
 {
     RunNoyau noyau;
-    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
-    Fraise f(3.0f, 0.0f, 15.0f, 0.1f);
+    ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
+    Fraise f(noyau.k, 3.0f, 0.0f, 15.0f, 0.1f);
     f.outil.exact = 0;
     const float debut[6] = {4, 10, 7, 0, 0, 1}, fin[6] = {16, 10, 7, 0, 0, 1};
     ASSERT_EQ(ZBBalaieOutil(&f.outil, g, fin, debut), 1);
     ASSERT_EQ(f.outil.nbEnveloppe, 8);
     int plage[4];
-    ZBPlageTuiles(g, &f.outil, plage);
+    ZBPlageTuiles(noyau.k, g, &f.outil, plage);
     EXPECT_EQ(f.outil.nbFaces, 6);
     auto bornes = [&](float x, float y, float& min, float& max) {
         const float p[3] = {x, y, 0};
@@ -432,19 +433,19 @@ TEST(Balayage, TheHullBoundsTheSweptDepthsOverEachTile)
 TEST(Balayage, ARejectedMotionLeavesTheGridAndItsChangedRangeAlone)
 {
     RunNoyau noyau;
-    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
-    Fraise f(3.0f, 0.0f, 15.0f, 0.1f);
+    ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
+    Fraise f(noyau.k, 3.0f, 0.0f, 15.0f, 0.1f);
     const double v0 = ZBVolumeGrille(g);
     ZBPlageModifiee plage;
     ZBPlageVide(g, &plage);
     const float a[3] = {30, 10, 8}, b[3] = {35, 10, 8};
-    Deplace(f, g, a, b, 1, &plage);
+    Deplace(noyau.k, f, g, a, b, 1, &plage);
     EXPECT_EQ(ZBVolumeGrille(g), v0);
     EXPECT_EQ(plage.x0, g->tuilesX);
     EXPECT_EQ(plage.x1, 0);
     // A cut widens the range to the tiles the motion's hull covers.
     const float c[3] = {2, 2, 9}, d[3] = {6, 2, 9};
-    Deplace(f, g, c, d, 1, &plage);
+    Deplace(noyau.k, f, g, c, d, 1, &plage);
     EXPECT_LT(ZBVolumeGrille(g), v0);
     EXPECT_EQ(plage.x0, 0);
     EXPECT_EQ(plage.y1 * 18 > g->ny - 55, true); // rows of y = 2 mm lie at the bottom of the grid
@@ -471,15 +472,15 @@ TEST(Balayage, SurfacesCutUnderAlertCarryTheirMark)
     for (const Cas& c : cas)
         for (int exact = 0; exact < 2; ++exact) {
             RunNoyau noyau;
-            ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
-            Fraise f(3.0f, 0.0f, 15.0f, 0.1f);
+            ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
+            Fraise f(noyau.k, 3.0f, 0.0f, 15.0f, 0.1f);
             f.outil.exact = exact;
             for (int i = 0; i < f.outil.nbPoints; ++i) f.outil.points[i].coupe = c.coupe;
-            ZBNoyau.ZBAlerteMouvement = c.alerte;
-            ZBNoyau.ZBAlerteGrille = c.code;
-            ZBNoyau.ZBDerniereAlerte = 0;
+            noyau.k.ZBAlerteMouvement = c.alerte;
+            noyau.k.ZBAlerteGrille = c.code;
+            noyau.k.ZBDerniereAlerte = 0;
             const float a[3] = {10, 10, 12}, b[3] = {10, 10, 7};
-            Deplace(f, g, a, b, 0x01000007u); // the identifier keeps its low 24 bits
+            Deplace(noyau.k, f, g, a, b, 0x01000007u); // the identifier keeps its low 24 bits
             const float centre[3] = {10, 10, 0};
             float q[3];
             ZBVersGrille(&g->vue, centre, q);
@@ -496,7 +497,7 @@ TEST(Balayage, SurfacesCutUnderAlertCarryTheirMark)
                 EXPECT_EQ(id, 0x7u) << c.nom;
             }
             EXPECT_EQ(t->entrees[e].couleur, 0) << c.nom; // row 0's colour
-            EXPECT_EQ(ZBNoyau.ZBDerniereAlerte, c.derniere) << c.nom;
+            EXPECT_EQ(noyau.k.ZBDerniereAlerte, c.derniere) << c.nom;
         }
 }
 
@@ -527,7 +528,7 @@ TEST(Balayage, StandardProfilesHaveTheLayoutTheirSweepsRead)
 TEST(Balayage, PreparationClosesTheProfileAndSizesTheSweep)
 {
     RunNoyau noyau;
-    Fraise f(5.0f, 5.0f, 30.0f, 0.1f, 3);
+    Fraise f(noyau.k, 5.0f, 5.0f, 30.0f, 0.1f, 3);
     const ZBOutilBalaye& o = f.outil;
     EXPECT_EQ(o.N, 17);
     EXPECT_EQ(o.couleur, 3);
@@ -537,14 +538,66 @@ TEST(Balayage, PreparationClosesTheProfileAndSizesTheSweep)
     EXPECT_FLOAT_EQ(o.points[o.nbPoints - 2].coupe, 0.0f);
     EXPECT_FLOAT_EQ(o.valeurLimite, 1000000.0f);
     EXPECT_GE(o.capacitePrimitives, (o.nbPoints + 2) * o.N * 8);
-    Fraise fine(5.0f, 5.0f, 30.0f, 0.001f);
+    Fraise fine(noyau.k, 5.0f, 5.0f, 30.0f, 0.001f);
     EXPECT_EQ(fine.outil.N, 49); // never more than 49 sectors a half turn
     ZBOutilBalaye vide;
     ZBInitOutilBalaye(&vide);
-    EXPECT_EQ(ZBPrepareOutilBalaye(0, 0.1f, &vide, 1), 0);
-    ZBGrilleTuiles* g = GrilleBoite(0, 0, 0, 20, 20, 10, 10.0f);
+    EXPECT_EQ(ZBPrepareOutilBalaye(noyau.k, 0, 0.1f, &vide, 1), 0);
+    ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
     const float a[6] = {1, 1, 12, 0, 0, 1}, b[6] = {1, 1, 5, 0, 0, 1};
     EXPECT_EQ(ZBBalaieOutil(&vide, g, b, a), 0); // a record without a row builds nothing
+}
+
+// What one simulation's kernel ends with after a zig-zag job over a box: the grid's fingerprint,
+// its volume and the last alert. Closed form or primitives, light and alert codes are the
+// kernel's own, so that two kernels that shared anything would disagree.
+struct ResultatJob {
+    uint64_t empreinte = 0;
+    double volume = 0.0;
+    int alerte = 0;
+    bool operator==(const ResultatJob&) const = default;
+};
+
+ResultatJob Job(int exact, float lumiereX, int alerte, float rho)
+{
+    RunNoyau noyau;
+    ZBEtatNoyau& k = noyau.k;
+    k.ZBDirectionLumiere[0] = lumiereX;
+    k.ZBDirectionLumiere[1] = -0.36f;
+    k.ZBDirectionLumiere[2] = 0.8f;
+    k.ZBAlerteMouvement = alerte;
+    k.ZBAlerteGrille = alerte;
+    ZBGrilleTuiles* g = GrilleBoite(k, 0, 0, 0, 20, 20, 10, 10.0f);
+    Fraise f(k, 3.0f, rho, 15.0f, 0.05f);
+    f.outil.exact = exact;
+    Chemin c;
+    for (int passe = 0; passe < 8; ++passe) {
+        const float y = 1.3f + 2.3f * float(passe);
+        for (int i = 0; i <= 12; ++i) {
+            const float x = passe % 2 ? 19.0f - 1.5f * float(i) : 1.0f + 1.5f * float(i);
+            c.push_back({x, y, 7.0f + std::sin(x * 0.4f) + 0.1f * float(passe)});
+        }
+    }
+    Usine(k, f, g, c);
+    return ResultatJob{Empreinte(g), ZBVolumeGrille(g), k.ZBDerniereAlerte};
+}
+
+TEST(Balayage, TwoKernelsOnTwoThreadsCutAsEachDoesAlone)
+{
+    auto a = [] { return Job(1, 0.48f, 0, 3.0f); };
+    auto b = [] { return Job(0, -0.2f, 1, 1.0f); };
+    const ResultatJob seulA = a(), seulB = b();
+    EXPECT_NE(seulA.empreinte, seulB.empreinte);
+    EXPECT_EQ(seulB.alerte, 1);
+    for (int tour = 0; tour < 3; ++tour) {
+        ResultatJob ra, rb;
+        std::thread ta([&] { ra = a(); });
+        std::thread tb([&] { rb = b(); });
+        ta.join();
+        tb.join();
+        EXPECT_EQ(ra, seulA) << tour;
+        EXPECT_EQ(rb, seulB) << tour;
+    }
 }
 
 } // namespace

@@ -24,13 +24,14 @@ int Nombre(ZBGrilleTuiles* g, int x, int y)
 
 // An empty 36 x 36 grid with the identity view.
 struct Grille {
+    ZBEtatNoyau& k;
     ZBGrilleTuiles g;
-    Grille()
+    explicit Grille(ZBEtatNoyau& noyau) : k(noyau)
     {
-        ZBInitGrille(&g);
-        EXPECT_EQ(ZBAlloueTuiles(&g, nullptr, 36, 36, nullptr, 0, 0), 0);
+        ZBInitGrille(k, &g);
+        EXPECT_EQ(ZBAlloueTuiles(k, &g, nullptr, 36, 36, nullptr, 0, 0), 0);
     }
-    ~Grille() { ZBReinitTuiles(&g); }
+    ~Grille() { ZBReinitTuiles(k, &g); }
     int Total()
     {
         int n = 0;
@@ -43,30 +44,30 @@ struct Grille {
 TEST(ZBFacettes, TrianglesSeenEdgeOnOrOutsideTheGridAddNothing)
 {
     RunNoyau noyau;
-    Grille grille;
+    Grille grille(noyau.k);
     ZBEntree modele{};
     const float a[3] = {2, 2, 0}, b[3] = {20, 2, 5}, c[3] = {20, 2.0005f, 9}; // edge-on
     const float* chant[3] = {a, b, c};
-    ZBRemplitFacette(&grille.g, modele, 3, chant, 1);
+    ZBRemplitFacette(noyau.k, &grille.g, modele, 3, chant, 1);
     const float d[3] = {-9, -9, 0}, e[3] = {-1, -9, 0}, f[3] = {-1, -1, 0}; // left of and above the grid
     const float* dehors[3] = {d, e, f};
-    ZBRemplitFacette(&grille.g, modele, 3, dehors, 1);
+    ZBRemplitFacette(noyau.k, &grille.g, modele, 3, dehors, 1);
     const float g0[3] = {37, 2, 0}, g1[3] = {50, 2, 0}, g2[3] = {50, 9, 0}; // right of it
     const float* droite[3] = {g0, g1, g2};
-    ZBRemplitFacette(&grille.g, modele, 3, droite, 1);
+    ZBRemplitFacette(noyau.k, &grille.g, modele, 3, droite, 1);
     EXPECT_EQ(grille.Total(), 0);
 }
 
 TEST(ZBFacettes, AQuadrilateralWithAShortFirstEdgeIsTheTriangleOfItsLastThreeVertices)
 {
     RunNoyau noyau;
-    Grille quad, triangle;
+    Grille quad(noyau.k), triangle(noyau.k);
     ZBEntree modele{};
     const float p0[3] = {2, 2, 1}, p1[3] = {2.0004f, 2, 1}, p2[3] = {30, 5, 2}, p3[3] = {6, 30, 3};
     const float* q[4] = {p0, p1, p2, p3};
-    ZBRemplitFacette(&quad.g, modele, 4, q, 1);
+    ZBRemplitFacette(noyau.k, &quad.g, modele, 4, q, 1);
     const float* t[3] = {p1, p2, p3};
-    ZBRemplitFacette(&triangle.g, modele, 3, t, 1);
+    ZBRemplitFacette(noyau.k, &triangle.g, modele, 3, t, 1);
     EXPECT_GT(quad.Total(), 100);
     EXPECT_EQ(quad.Total(), triangle.Total());
     // The depth follows the plane of the facet.
@@ -91,8 +92,8 @@ TEST(ZBFacettes, AClosedMeshGivesEveryRayAnEvenListWithTheTopFirst)
     Mat33Rotation(1, 20.0f, R);
     Mat33Rotation(2, 35.0f, Ry);
     Mat33Produit(R, Ry, R);
-    ZBGrilleTuiles* g = &ZBNoyau.ZBGrilles[1];
-    ASSERT_EQ(ZBConstruitGrilleFacettes(g, nullptr, R, 25.0f, boite, 3, 1, 0), 0);
+    ZBGrilleTuiles* g = &noyau.k.ZBGrilles[1];
+    ASSERT_EQ(ZBConstruitGrilleFacettes(noyau.k, g, nullptr, R, 25.0f, boite, 3, 1, 0), 0);
     int pleins = 0;
     for (int y = 0; y < g->ny; ++y)
         for (int x = 0; x < g->nx; ++x) {
@@ -121,8 +122,8 @@ TEST(ZBFacettes, GridIsSizedAroundTheStockSeenThroughTheView)
 {
     RunNoyau noyau;
     const float identite[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    ZBGrilleTuiles* g = &ZBNoyau.ZBGrilles[2];
-    ASSERT_EQ(ZBConstruitGrilleFacettes(g, nullptr, identite, 10.0f, Boite(10, 20, 0, 30, 25, 4), 1, 2, 7), 0);
+    ZBGrilleTuiles* g = &noyau.k.ZBGrilles[2];
+    ASSERT_EQ(ZBConstruitGrilleFacettes(noyau.k, g, nullptr, identite, 10.0f, Boite(10, 20, 0, 30, 25, 4), 1, 2, 7), 0);
     EXPECT_EQ(g->nx, 204);
     EXPECT_EQ(g->ny, 54);
     EXPECT_EQ(g->genre, 7);
@@ -133,7 +134,7 @@ TEST(ZBFacettes, GridIsSizedAroundTheStockSeenThroughTheView)
     EXPECT_NEAR(q[0], 102.0f, 1e-3f);
     EXPECT_NEAR(q[1], 27.0f, 1e-3f);
     EXPECT_NEAR(ZBVolumeGrille(g), 20.0 * 5.0 * 4.0, 20.0 * 5.0 * 4.0 * 0.01);
-    EXPECT_EQ(ZBConstruitGrilleFacettes(g, nullptr, identite, 10.0f, ZBFacettes{}, 1, 2, 7), 1);
+    EXPECT_EQ(ZBConstruitGrilleFacettes(noyau.k, g, nullptr, identite, 10.0f, ZBFacettes{}, 1, 2, 7), 1);
 }
 
 } // namespace

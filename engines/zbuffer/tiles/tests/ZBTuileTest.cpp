@@ -38,17 +38,19 @@ std::vector<float> Profondeurs(ZBGrilleTuiles* g, int x, int y)
 
 // A grid of one 18 x 18 tile whose cell (x, y) holds the given depths.
 struct Tuile1 {
+    ZBEtatNoyau k;
+    ZBCompteRendu cr;
     ZBGrilleTuiles grille;
     Tuile1()
     {
-        ZBInitGrille(&grille);
-        EXPECT_EQ(ZBAlloueTuiles(&grille, nullptr, 18, 18, nullptr, 0, 0), 0);
+        ZBInitGrille(k, &grille);
+        EXPECT_EQ(ZBAlloueTuiles(k, &grille, nullptr, 18, 18, nullptr, 0, 0), 0);
     }
-    ~Tuile1() { ZBReinitTuiles(&grille); }
+    ~Tuile1() { ZBReinitTuiles(k, &grille); }
     ZBTuile* T() { return &grille.tuiles[0]; }
     void Cellule(int x, int y, std::vector<float> profondeurs, uint32_t id = 0)
     {
-        for (float p : profondeurs) ZBInsereEntree(&grille, x, y, Entree(p, id));
+        for (float p : profondeurs) ZBInsereEntree(&grille, x, y, Entree(p, id), cr);
     }
     void Resume()
     {
@@ -61,9 +63,9 @@ TEST(ZBGrilleTuiles, AllocationCutsTheGridIntoTilesOfEighteenCells)
 {
     RunNoyau noyau;
     ZBGrilleTuiles g;
-    ZBInitGrille(&g);
-    ZBNoyau.ZBToleranceOutil = 0.25f;
-    ASSERT_EQ(ZBAlloueTuiles(&g, nullptr, 40, 18, nullptr, 3, 230), 0);
+    ZBInitGrille(noyau.k, &g);
+    noyau.k.ZBToleranceOutil = 0.25f;
+    ASSERT_EQ(ZBAlloueTuiles(noyau.k, &g, nullptr, 40, 18, nullptr, 3, 230), 0);
     EXPECT_EQ(g.tuilesX, 3);
     EXPECT_EQ(g.tuilesY, 1);
     EXPECT_EQ(g.tuiles[0].w, 18);
@@ -76,9 +78,9 @@ TEST(ZBGrilleTuiles, AllocationCutsTheGridIntoTilesOfEighteenCells)
     EXPECT_EQ(g.genre, 230);
     EXPECT_FLOAT_EQ(g.tolerance, 0.25f);
     EXPECT_FLOAT_EQ(g.tuiles[1].profondeurMin, 100001.0f);
-    EXPECT_EQ(g.tuiles[1].tetes, nullptr);                              // arrays come with the first entry
-    EXPECT_EQ(ZBAlloueTuiles(&g, nullptr, 40, 18, nullptr, 3, 230), 1); // tiles already held
-    ZBReinitTuiles(&g);
+    EXPECT_EQ(g.tuiles[1].tetes, nullptr);                                       // arrays come with the first entry
+    EXPECT_EQ(ZBAlloueTuiles(noyau.k, &g, nullptr, 40, 18, nullptr, 3, 230), 1); // tiles already held
+    ZBReinitTuiles(noyau.k, &g);
     EXPECT_EQ(g.tuiles, nullptr);
     EXPECT_EQ(g.nx, 0);
     EXPECT_EQ(g.genre, 0);
@@ -88,44 +90,46 @@ TEST(ZBGrilleTuiles, AllocationCutsTheGridIntoTilesOfEighteenCells)
 TEST(ZBTuile, EntriesComeFromTheFreeStackFirstAndTheTileRefusesPastSixteenBits)
 {
     Tuile1 t1;
+    ZBCompteRendu& cr = t1.cr;
     ZBTuile* t = t1.T();
-    const int a = ZBAlloueEntree(t);
+    const int a = ZBAlloueEntree(t, cr);
     EXPECT_EQ(a, 0);
     EXPECT_EQ(t->capacite, 18 * 18 * 2 + 10);
     EXPECT_EQ(t->tetes[100], -1);
-    const int b = ZBAlloueEntree(t);
+    const int b = ZBAlloueEntree(t, cr);
     t->modifie = 0;
-    ZBLibereEntree(t, a);
+    ZBLibereEntree(t, a, cr);
     EXPECT_EQ(t->entrees[a].identifiant, ZB_ENTREE_LIBEREE);
     EXPECT_EQ(t->modifie, 1);
-    EXPECT_EQ(ZBAlloueEntree(t), a);
-    EXPECT_EQ(ZBAlloueEntree(t), b + 1);
+    EXPECT_EQ(ZBAlloueEntree(t, cr), a);
+    EXPECT_EQ(ZBAlloueEntree(t, cr), b + 1);
     int derniere = 0;
-    for (int i = 0; i < 40000 && derniere >= 0; ++i) derniere = ZBAlloueEntree(t);
+    for (int i = 0; i < 40000 && derniere >= 0; ++i) derniere = ZBAlloueEntree(t, cr);
     EXPECT_EQ(derniere, -1);
     EXPECT_EQ(t->nombre, 32767);
     EXPECT_EQ(t->capacite, 32767);
-    EXPECT_EQ(ZBAlloueEntree(t), -1); // still refused, never wrapped
+    EXPECT_EQ(ZBAlloueEntree(t, cr), -1); // still refused, never wrapped
     // Every released slot is reused, more than one cell's worth of them too.
-    for (int i = 0; i < 1000; ++i) ZBLibereEntree(t, i);
+    for (int i = 0; i < 1000; ++i) ZBLibereEntree(t, i, cr);
     EXPECT_EQ(t->hautLibre, 1000);
-    EXPECT_EQ(ZBAlloueEntree(t), 999);
+    EXPECT_EQ(ZBAlloueEntree(t, cr), 999);
 }
 
 TEST(ZBTuile, SortedInsertionPutsEqualDepthsFirstAndUniqueInsertionRefusesNearOnes)
 {
     Tuile1 t1;
+    ZBCompteRendu& cr = t1.cr;
     t1.Cellule(3, 4, {5.0f, 9.0f, 1.0f});
     EXPECT_EQ(Profondeurs(&t1.grille, 3, 4), (std::vector<float>{9.0f, 5.0f, 1.0f}));
-    ZBInsereEntree(&t1.grille, 3, 4, Entree(5.0f, 42));
+    ZBInsereEntree(&t1.grille, 3, 4, Entree(5.0f, 42), cr);
     ZBTuile* t = t1.T();
     const int tete = t->tetes[4 * 18 + 3];
     EXPECT_EQ(t->entrees[t->entrees[tete].suivant].identifiant, 42u); // before the older 5
     const int n = t->nombre;
-    ZBInsereEntreeUnique(&t1.grille, 3, 4, Entree(5.00005f));
+    ZBInsereEntreeUnique(&t1.grille, 3, 4, Entree(5.00005f), cr);
     EXPECT_EQ(Profondeurs(&t1.grille, 3, 4).size(), 4u);
-    EXPECT_EQ(t->hautLibre, 1);                             // the entry taken was given back
-    ZBInsereEntreeUnique(&t1.grille, 30, -2, Entree(7.0f)); // clamped into the grid
+    EXPECT_EQ(t->hautLibre, 1);                                 // the entry taken was given back
+    ZBInsereEntreeUnique(&t1.grille, 30, -2, Entree(7.0f), cr); // clamped into the grid
     EXPECT_EQ(Profondeurs(&t1.grille, 17, 0), (std::vector<float>{7.0f}));
     EXPECT_EQ(t->nombre, n + 1); // the slot given back served the next entry
     EXPECT_EQ(t->hautLibre, 0);
@@ -152,6 +156,7 @@ TEST(ZBTuile, RowAndTileSummariesBoundTheMaterial)
 // Subtraction: a stock interval (10, 2) against the tool's interval, by cases.
 TEST(ZBTuile, ParitySubtractionCutsSplitsAndKeepsIntervals)
 {
+    ZBCompteRendu cr;
     RunNoyau noyau;
     struct Cas {
         const char* nom;
@@ -175,7 +180,7 @@ TEST(ZBTuile, ParitySubtractionCutsSplitsAndKeepsIntervals)
         brut.Resume();
         outil.Cellule(4, 6, {c.haut, c.bas}, 77);
         outil.Resume();
-        ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+        ZBSoustraitTuile(brut.T(), outil.T(), 0.001f, cr);
         EXPECT_EQ(Profondeurs(&brut.grille, 4, 6), c.attendu) << c.nom;
         EXPECT_EQ(Profondeurs(&brut.grille, 5, 6), (std::vector<float>{10.0f, 2.0f})) << c.nom;
     }
@@ -185,7 +190,7 @@ TEST(ZBTuile, ParitySubtractionCutsSplitsAndKeepsIntervals)
     brut.Resume();
     outil.Cellule(4, 6, {7.0f, 4.0f}, 77);
     outil.Resume();
-    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f, cr);
     ZBTuile* t = brut.T();
     const int premier = t->tetes[6 * 18 + 4];
     const int second = t->entrees[premier].suivant;
@@ -197,6 +202,7 @@ TEST(ZBTuile, ParitySubtractionCutsSplitsAndKeepsIntervals)
 // A top face that goes deeper in place keeps the row and tile ranges on the material left.
 TEST(ZBTuile, SummariesFollowATopFaceCutDeeper)
 {
+    ZBCompteRendu cr;
     RunNoyau noyau;
     Tuile1 brut, outil;
     brut.Cellule(4, 6, {10.0f, 2.0f});
@@ -205,7 +211,7 @@ TEST(ZBTuile, SummariesFollowATopFaceCutDeeper)
     outil.Cellule(4, 6, {12.0f, 6.0f}, 77);
     outil.Cellule(9, 6, {12.0f, 5.0f}, 77);
     outil.Resume();
-    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f, cr);
     EXPECT_EQ(Profondeurs(&brut.grille, 4, 6), (std::vector<float>{6.0f, 2.0f}));
     EXPECT_EQ(Profondeurs(&brut.grille, 9, 6), (std::vector<float>{5.0f, 1.0f}));
     const ZBTuile* t = brut.T();
@@ -218,23 +224,25 @@ TEST(ZBTuile, SummariesFollowATopFaceCutDeeper)
 
 TEST(ZBTuile, ACellThatCannotTakeBothFacesOfTheToolIsLeftWhole)
 {
+    ZBCompteRendu cr;
     RunNoyau noyau;
     Tuile1 brut, outil;
     brut.Cellule(4, 6, {10.0f, 2.0f});
-    while (brut.T()->nombre < 32766) ASSERT_GE(ZBAlloueEntree(brut.T()), 0); // one entry left
+    while (brut.T()->nombre < 32766) ASSERT_GE(ZBAlloueEntree(brut.T(), cr), 0); // one entry left
     brut.Resume();
     outil.Cellule(4, 6, {7.0f, 4.0f});
     outil.Resume();
-    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f, cr);
     EXPECT_EQ(Profondeurs(&brut.grille, 4, 6), (std::vector<float>{10.0f, 2.0f}));
     // With entries given back the cell is cut again.
-    for (int i = 100; i < 110; ++i) ZBLibereEntree(brut.T(), i);
-    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    for (int i = 100; i < 110; ++i) ZBLibereEntree(brut.T(), i, cr);
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f, cr);
     EXPECT_EQ(Profondeurs(&brut.grille, 4, 6), (std::vector<float>{10.0f, 7.0f, 4.0f, 2.0f}));
 }
 
 TEST(ZBTuile, ATileWhoseMaterialIsAllRemovedReleasesItsArrays)
 {
+    ZBCompteRendu cr;
     RunNoyau noyau;
     Tuile1 brut, outil;
     brut.Cellule(0, 0, {10.0f, 2.0f});
@@ -243,7 +251,7 @@ TEST(ZBTuile, ATileWhoseMaterialIsAllRemovedReleasesItsArrays)
     outil.Cellule(0, 0, {11.0f, 1.0f});
     outil.Cellule(17, 17, {6.0f, 0.0f});
     outil.Resume();
-    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f, cr);
     EXPECT_EQ(brut.T()->nombre, 0);
     EXPECT_EQ(brut.T()->tetes, nullptr);
     EXPECT_EQ(brut.T()->modifie, 1);
@@ -252,27 +260,32 @@ TEST(ZBTuile, ATileWhoseMaterialIsAllRemovedReleasesItsArrays)
 
 TEST(ZBTuile, MarkedToolSurfacesRaiseTheGridAlertCode)
 {
+    ZBCompteRendu cr;
     RunNoyau noyau;
     Tuile1 brut, outil;
     brut.Cellule(4, 6, {10.0f, 2.0f});
     brut.Resume();
     outil.Cellule(4, 6, {12.0f, 6.0f}, 5 | ZB_MARQUE_ALERTE);
     outil.Resume();
-    ZBNoyau.ZBAlerteGrille = 2;
-    ZBNoyau.ZBDerniereAlerte = 0;
-    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f);
-    EXPECT_EQ(ZBNoyau.ZBDerniereAlerte, 2);
+    noyau.k.ZBAlerteGrille = 2;
+    noyau.k.ZBDerniereAlerte = 0;
+    ZBSoustraitTuile(brut.T(), outil.T(), 0.001f, cr);
+    EXPECT_TRUE(cr.alerte);
+    EXPECT_EQ(noyau.k.ZBDerniereAlerte, 0); // the tile only reports
+    ZBRapporte(noyau.k, cr);
+    EXPECT_EQ(noyau.k.ZBDerniereAlerte, 2);
 }
 
 TEST(ZBGrilleTuiles, ThinPairsDisappear)
 {
     Tuile1 t1;
+    ZBCompteRendu& cr = t1.cr;
     t1.Cellule(1, 1, {10.0f, 9.9995f, 5.0f, 2.0f});
     t1.Cellule(2, 1, {8.0f, 7.0f});
-    EXPECT_TRUE(ZBSupprimeFines(&t1.grille));
+    EXPECT_TRUE(ZBSupprimeFines(&t1.grille, cr));
     EXPECT_EQ(Profondeurs(&t1.grille, 1, 1), (std::vector<float>{5.0f, 2.0f}));
     EXPECT_EQ(Profondeurs(&t1.grille, 2, 1), (std::vector<float>{8.0f, 7.0f}));
-    EXPECT_FALSE(ZBSupprimeFines(&t1.grille));
+    EXPECT_FALSE(ZBSupprimeFines(&t1.grille, cr));
 }
 
 TEST(ZBGrilleTuiles, ModelAndGridMapsAreInverseAndTheGridRowsRunDownwards)

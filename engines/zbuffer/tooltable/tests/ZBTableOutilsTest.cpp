@@ -20,88 +20,88 @@ using zbtest::RunNoyau;
 
 namespace {
 
-const ZBOutil& Ligne(int i) { return ZBNoyau.ZBOutils->lignes[i]; }
+const ZBOutil& Ligne(const ZBEtatNoyau& k, int i) { return k.ZBOutils->lignes[i]; }
 
 TEST(ZBTableOutils, DefiningARowExtendsTheCountAndLeavesTheRowsBelowUndefined)
 {
     RunNoyau noyau;
-    EXPECT_EQ(ZBDefinitFraise(5, 80, 5, 1), 1);
-    EXPECT_EQ(ZBNoyau.ZBNbOutils, 6);
+    EXPECT_EQ(ZBDefinitFraise(noyau.k, 5, 80, 5, 1), 1);
+    EXPECT_EQ(noyau.k.ZBNbOutils, 6);
     for (int r = 0; r < 5; ++r) {
-        EXPECT_EQ(ZBFamilleOutil(r), -1) << r;
-        EXPECT_EQ(Ligne(r).type, 0);
+        EXPECT_EQ(ZBFamilleOutil(noyau.k, r), -1) << r;
+        EXPECT_EQ(Ligne(noyau.k, r).type, 0);
     }
-    EXPECT_EQ(ZBFamilleOutil(5), 0);
-    EXPECT_EQ(ZBFamilleOutil(6), -1); // beyond the count
-    EXPECT_EQ(ZBDefinitFraise(2000, 80, 5, 1), 0);
-    EXPECT_EQ(ZBDefinitForet(-1, 5, 1, 1), 0);
-    EXPECT_EQ(ZBNommeOutil(2000, 1, 0, 0, "x"), 0);
-    EXPECT_EQ(ZBNoyau.ZBNbOutils, 6);
-    EXPECT_STREQ(static_cast<const char*>(Ligne(5).nom), "ref");
-    EXPECT_STREQ(static_cast<const char*>(Ligne(5).fichierAttachement), "ar");
-    EXPECT_EQ(Ligne(5).numero, 99);
-    EXPECT_FLOAT_EQ(Ligne(5).valeurLimite, 1000000.0f);
+    EXPECT_EQ(ZBFamilleOutil(noyau.k, 5), 0);
+    EXPECT_EQ(ZBFamilleOutil(noyau.k, 6), -1); // beyond the count
+    EXPECT_EQ(ZBDefinitFraise(noyau.k, 2000, 80, 5, 1), 0);
+    EXPECT_EQ(ZBDefinitForet(noyau.k, -1, 5, 1, 1), 0);
+    EXPECT_EQ(ZBNommeOutil(noyau.k, 2000, 1, 0, 0, "x"), 0);
+    EXPECT_EQ(noyau.k.ZBNbOutils, 6);
+    EXPECT_STREQ(static_cast<const char*>(Ligne(noyau.k, 5).nom), "ref");
+    EXPECT_STREQ(static_cast<const char*>(Ligne(noyau.k, 5).fichierAttachement), "ar");
+    EXPECT_EQ(Ligne(noyau.k, 5).numero, 99);
+    EXPECT_FLOAT_EQ(Ligne(noyau.k, 5).valeurLimite, 1000000.0f);
 }
 
 TEST(ZBTableOutils, AMillingCutterGivesItsTipOffsetAndRadii)
 {
     RunNoyau noyau;
-    ZBDefinitFraise(0, 80, 5, 1);
+    ZBDefinitFraise(noyau.k, 0, 80, 5, 1);
     float pointe[3];
-    ZBDecalagePointe(0, pointe);
+    ZBDecalagePointe(noyau.k, 0, pointe);
     EXPECT_FLOAT_EQ(pointe[0], 0.0f);
     EXPECT_FLOAT_EQ(pointe[2], 80.0f);
-    EXPECT_FLOAT_EQ(ZBRayonNominal(0), 5.0f);
-    ZBFixeCorrecteurs(2, 0);
-    EXPECT_FLOAT_EQ(ZBRayonCorrige(0), 5.0f);
-    EXPECT_FLOAT_EQ(ZBCorrectionRayon(0), 0.0f);
-    ZBFixeCorrecteurs(3, 0);
-    EXPECT_FLOAT_EQ(ZBRayonCorrige(0), 5.0f);
-    EXPECT_FLOAT_EQ(Ligne(0).rayonQueue, 5.0f);
-    EXPECT_FLOAT_EQ(Ligne(0).hauteurAffichage, 80.0f);
-    EXPECT_FLOAT_EQ(ZBRayonNominal(7), 0.0f); // not a valid row
-    ZBDecalagePointe(7, pointe);
+    EXPECT_FLOAT_EQ(ZBRayonNominal(noyau.k, 0), 5.0f);
+    ZBFixeCorrecteurs(noyau.k, 2, 0);
+    EXPECT_FLOAT_EQ(ZBRayonCorrige(noyau.k, 0), 5.0f);
+    EXPECT_FLOAT_EQ(ZBCorrectionRayon(noyau.k, 0), 0.0f);
+    ZBFixeCorrecteurs(noyau.k, 3, 0);
+    EXPECT_FLOAT_EQ(ZBRayonCorrige(noyau.k, 0), 5.0f);
+    EXPECT_FLOAT_EQ(Ligne(noyau.k, 0).rayonQueue, 5.0f);
+    EXPECT_FLOAT_EQ(Ligne(noyau.k, 0).hauteurAffichage, 80.0f);
+    EXPECT_FLOAT_EQ(ZBRayonNominal(noyau.k, 7), 0.0f); // not a valid row
+    ZBDecalagePointe(noyau.k, 7, pointe);
     EXPECT_FLOAT_EQ(pointe[2], 0.0f);
 }
 
 TEST(ZBTableOutils, TurningRowsGiveTheirReferencePointsAndNoseOffsets)
 {
     RunNoyau noyau;
-    ZBDefinitPlaquette(0, 20, 0.8f, 0, 0);
+    ZBDefinitPlaquette(noyau.k, 0, 20, 0.8f, 0, 0);
     float ref[2];
-    ZBPointReferencePlaquette(0, ref);
+    ZBPointReferencePlaquette(noyau.k, 0, ref);
     EXPECT_NEAR(ref[0], -9.2f, 1e-5f);
     EXPECT_NEAR(ref[1], -9.2f, 1e-5f);
-    ZBDefinitForet(1, 4, 120, 7);
-    ZBPointReferencePlaquette(1, ref);
+    ZBDefinitForet(noyau.k, 1, 4, 120, 7);
+    ZBPointReferencePlaquette(noyau.k, 1, ref);
     EXPECT_FLOAT_EQ(ref[0], -120.0f);
     EXPECT_FLOAT_EQ(ref[1], 0.0f);
-    EXPECT_FLOAT_EQ(Ligne(1).position[1], 7.0f); // a drill is placed at its setting position
-    EXPECT_FLOAT_EQ(ZBRayonCorrige(1), 4.0f);
-    EXPECT_FLOAT_EQ(ZBRayonNominal(0), 0.8f);
-    EXPECT_FLOAT_EQ(ZBRayonCorrige(0), 0.0f);
+    EXPECT_FLOAT_EQ(Ligne(noyau.k, 1).position[1], 7.0f); // a drill is placed at its setting position
+    EXPECT_FLOAT_EQ(ZBRayonCorrige(noyau.k, 1), 4.0f);
+    EXPECT_FLOAT_EQ(ZBRayonNominal(noyau.k, 0), 0.8f);
+    EXPECT_FLOAT_EQ(ZBRayonCorrige(noyau.k, 0), 0.0f);
 
     float d[2];
-    ZBDecalageBec(0, 3, d, true);
+    ZBDecalageBec(noyau.k, 0, 3, d, true);
     EXPECT_FLOAT_EQ(d[0], 0.8f);
     EXPECT_FLOAT_EQ(d[1], 0.8f);
-    ZBNoyau.ZBOutils->lignes[0].angleTourelle = 90.0f;
-    ZBDecalageBec(0, 3, d, true);
+    noyau.k.ZBOutils->lignes[0].angleTourelle = 90.0f;
+    ZBDecalageBec(noyau.k, 0, 3, d, true);
     EXPECT_NEAR(d[0], 0.8f, 1e-6f);
     EXPECT_NEAR(d[1], 0.8f, 1e-6f);
-    ZBDecalageBec(0, 0, d, true);
+    ZBDecalageBec(noyau.k, 0, 0, d, true);
     EXPECT_FLOAT_EQ(d[0], 0.0f);
-    ZBDecalageBec(1, 3, d, true); // a drill has no nose
+    ZBDecalageBec(noyau.k, 1, 3, d, true); // a drill has no nose
     EXPECT_FLOAT_EQ(d[0], 0.0f);
 
     // The nose position set before the insert's definition is kept and shifts its position.
-    ZBFixePositionBec(2, 1);
-    ZBDefinitPlaquette(2, 20, 0.8f, 50, 10);
-    EXPECT_EQ(Ligne(2).positionBec, 1);
-    EXPECT_NEAR(Ligne(2).position[0], -9.2f + 50.0f + 0.8f, 1e-5f);
-    EXPECT_NEAR(Ligne(2).position[1], -9.2f + 10.0f + 0.8f, 1e-5f);
+    ZBFixePositionBec(noyau.k, 2, 1);
+    ZBDefinitPlaquette(noyau.k, 2, 20, 0.8f, 50, 10);
+    EXPECT_EQ(Ligne(noyau.k, 2).positionBec, 1);
+    EXPECT_NEAR(Ligne(noyau.k, 2).position[0], -9.2f + 50.0f + 0.8f, 1e-5f);
+    EXPECT_NEAR(Ligne(noyau.k, 2).position[1], -9.2f + 10.0f + 0.8f, 1e-5f);
     float pointe[3];
-    ZBDecalagePointe(2, pointe);
+    ZBDecalagePointe(noyau.k, 2, pointe);
     EXPECT_NEAR(pointe[0], 50.8f, 1e-5f);
 
     float p[2] = {1, 0};
@@ -126,8 +126,8 @@ TEST(ZBTableOutils, FamiliesByTypeCode)
 TEST(ZBTableOutils, PartsLinkToTheirToolAndToolsToTheirCombinedRow)
 {
     RunNoyau noyau;
-    for (int r = 0; r < 5; ++r) ZBDefinitFraise(r, 50, 3, 0);
-    ZBOutil* l = ZBNoyau.ZBOutils->lignes;
+    for (int r = 0; r < 5; ++r) ZBDefinitFraise(noyau.k, r, 50, 3, 0);
+    ZBOutil* l = noyau.k.ZBOutils->lignes;
     l[0].numero = 7;
     l[0].genre = 2;
     l[1].numero = 7;
@@ -136,7 +136,7 @@ TEST(ZBTableOutils, PartsLinkToTheirToolAndToolsToTheirCombinedRow)
     l[2].genre = 1;
     l[3].numero = 8;
     l[3].genre = 1; // no combined row of number 8
-    ZBLieOutils();
+    ZBLieOutils(noyau.k);
     EXPECT_EQ(l[0].lien, 2);
     EXPECT_EQ(l[1].lien, 2);
     EXPECT_EQ(l[2].lien, -1);
@@ -144,17 +144,17 @@ TEST(ZBTableOutils, PartsLinkToTheirToolAndToolsToTheirCombinedRow)
     EXPECT_EQ(l[4].lien, -1);
     l[4].numero = 7;
     l[4].genre = 3;
-    ZBLieOutils();
+    ZBLieOutils(noyau.k);
     EXPECT_EQ(l[2].lien, 4);
-    EXPECT_EQ(ZBOutilAffiche(0), 2);
-    EXPECT_EQ(ZBOutilAffiche(3), 3);
-    ZBNommeOutil(0, 12, 3, 0, "gauche");
-    EXPECT_EQ(ZBNoyau.ZBOutilsCourants[0], 2); // a part names its tool
+    EXPECT_EQ(ZBOutilAffiche(noyau.k, 0), 2);
+    EXPECT_EQ(ZBOutilAffiche(noyau.k, 3), 3);
+    ZBNommeOutil(noyau.k, 0, 12, 3, 0, "gauche");
+    EXPECT_EQ(noyau.k.ZBOutilsCourants[0], 2); // a part names its tool
     EXPECT_EQ(l[0].numero, 12);
-    ZBReinitialiseOutils();
-    EXPECT_EQ(ZBNoyau.ZBNbOutils, 0);
-    EXPECT_EQ(ZBNoyau.ZBOutilsCourants[0], -1);
-    EXPECT_EQ(ZBNoyau.ZBOutilsPortes[41], -1);
+    ZBReinitialiseOutils(noyau.k);
+    EXPECT_EQ(noyau.k.ZBNbOutils, 0);
+    EXPECT_EQ(noyau.k.ZBOutilsCourants[0], -1);
+    EXPECT_EQ(noyau.k.ZBOutilsPortes[41], -1);
     EXPECT_TRUE(l[0].nom.IsEmpty());
 }
 
@@ -185,22 +185,22 @@ TEST(ZBOutilsLibrairies, ToolsOfTheLibrariesBecomeRowsInLibraryOrder)
     seconde.AjouteOutil(Fraise(6.0f, 3.0f, 4));
     seconde.SetModeCorrectionRayon(3);
 
-    EXPECT_EQ(ZBDefinitOutilsLibrairies({&premiere, &seconde}), 4);
-    EXPECT_EQ(ZBNoyau.ZBNbOutils, 4);
-    EXPECT_EQ(Ligne(0).type, 1);
-    EXPECT_FLOAT_EQ(Ligne(0).rayon, 5.0f);
-    EXPECT_FLOAT_EQ(Ligne(0).rayonBout, 2.0f);
-    EXPECT_FLOAT_EQ(Ligne(0).longueurTotale, e0->GetVecteurOutil().z);
-    EXPECT_EQ(Ligne(0).numero, 1);
-    EXPECT_STREQ(static_cast<const char*>(Ligne(0).nom), "F1");
-    EXPECT_EQ(Ligne(1).type, 36);
-    EXPECT_FLOAT_EQ(Ligne(1).rayon, dynamic_cast<NCOutilTourForet*>(foret)->GetRayon());
-    EXPECT_EQ(Ligne(2).type, 31);
-    EXPECT_FLOAT_EQ(Ligne(2).longueurCoupe, 20.0f);
-    EXPECT_EQ(Ligne(3).type, 1);
-    EXPECT_FLOAT_EQ(Ligne(3).rayonBout, 3.0f);
-    EXPECT_EQ(ZBNoyau.ZBModeCorrection, 2); // from the first library only
-    EXPECT_EQ(ZBNoyau.ZBCorrectionLongueur, 1);
+    EXPECT_EQ(ZBDefinitOutilsLibrairies(noyau.k, {&premiere, &seconde}), 4);
+    EXPECT_EQ(noyau.k.ZBNbOutils, 4);
+    EXPECT_EQ(Ligne(noyau.k, 0).type, 1);
+    EXPECT_FLOAT_EQ(Ligne(noyau.k, 0).rayon, 5.0f);
+    EXPECT_FLOAT_EQ(Ligne(noyau.k, 0).rayonBout, 2.0f);
+    EXPECT_FLOAT_EQ(Ligne(noyau.k, 0).longueurTotale, e0->GetVecteurOutil().z);
+    EXPECT_EQ(Ligne(noyau.k, 0).numero, 1);
+    EXPECT_STREQ(static_cast<const char*>(Ligne(noyau.k, 0).nom), "F1");
+    EXPECT_EQ(Ligne(noyau.k, 1).type, 36);
+    EXPECT_FLOAT_EQ(Ligne(noyau.k, 1).rayon, dynamic_cast<NCOutilTourForet*>(foret)->GetRayon());
+    EXPECT_EQ(Ligne(noyau.k, 2).type, 31);
+    EXPECT_FLOAT_EQ(Ligne(noyau.k, 2).longueurCoupe, 20.0f);
+    EXPECT_EQ(Ligne(noyau.k, 3).type, 1);
+    EXPECT_FLOAT_EQ(Ligne(noyau.k, 3).rayonBout, 3.0f);
+    EXPECT_EQ(noyau.k.ZBModeCorrection, 2); // from the first library only
+    EXPECT_EQ(noyau.k.ZBCorrectionLongueur, 1);
 }
 
 TEST(ZBOutilsLibrairies, ToolsBeyondTheTableAreRefusedWithALogLine)
@@ -211,10 +211,10 @@ TEST(ZBOutilsLibrairies, ToolsBeyondTheTableAreRefusedWithALogLine)
     suivante.AjouteOutil(Fraise(8.0f, 0.0f, 5000));
     suivante.AjouteOutil(Fraise(8.0f, 0.0f, 5001));
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ZBDefinitOutilsLibrairies({&grande, &suivante}), 2000);
+    EXPECT_EQ(ZBDefinitOutilsLibrairies(noyau.k, {&grande, &suivante}), 2000);
     const std::string journal = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ZBNoyau.ZBNbOutils, 2000);
-    EXPECT_EQ(Ligne(1999).numero, 5000);
+    EXPECT_EQ(noyau.k.ZBNbOutils, 2000);
+    EXPECT_EQ(Ligne(noyau.k, 1999).numero, 5000);
     EXPECT_NE(journal.find("tool 5001 \"F5001\""), std::string::npos) << journal;
     EXPECT_EQ(journal.find("5000"), std::string::npos) << journal;
 }

@@ -1,0 +1,439 @@
+// The controller's side of program files: the list of loaded programs, the reading
+// position and its resume frames, the preparation of blocks while a program is loaded, and
+// the action lists that start words and block prefixes run.
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "controller/ulvo/CBloc.h"
+#include "controller/macros/CMacro.h"
+#include "controller/ulvo/MessagesMacro.h"
+#include "controller/programs/CProgram.h"
+#include "controller/ulvo/CUlvo.h"
+#include "platform/win32/WinFile.h"
+#include "controller/values/TexteMacro.h"
+
+namespace {
+
+// The identifier reduced to a plain file name: no folder, drive or "..".
+CString NomFeuille(const CString& identifiant)
+{
+    const char* t = identifiant.c_str();
+    const char* debut = t;
+    for (const char* p = t; *p; ++p)
+        if (*p == '/' || *p == '\\' || *p == ':') debut = p + 1;
+    CString nom(debut);
+    nom.Trim();
+    if (nom == "." || nom == "..") return CString();
+    return nom;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Loaded programs
+
+CProgram* CUlvo::ChargeProgramme(const char* chemin, CValeur& nom)
+{
+    nom.Libere();
+    if (!chemin) return nullptr;
+    CProgram* programme = nullptr;
+    for (CProgram* p = m_pile.programmes; p; p = p->m_suivant)
+        if (CString(p->GetChemin()).CompareNoCase(chemin) == 0 && !p->m_interne) {
+            programme = p;
+            break;
+        }
+    if (programme && !programme->IsVide()) {
+        nom.SetValeur(programme->m_nom);
+        return programme;
+    }
+    if (programme) {
+        // The programs split out of it go; it is read again in place.
+        for (CProgram* p = m_pile.programmes; p;) {
+            CProgram* suivant = p->m_suivant;
+            if (p->m_interne && p->m_interne->parent == programme) delete p;
+            p = suivant;
+        }
+    } else {
+        programme = new CProgram(this, nullptr, CProgram::EN_TETE);
+    }
+    if (!programme->Charge(chemin)) {
+        for (CProgram* p = m_pile.programmes; p;) {
+            CProgram* suivant = p->m_suivant;
+            if (p->m_interne && p->m_interne->parent == programme) delete p;
+            p = suivant;
+        }
+        delete programme;
+        return nullptr;
+    }
+    nom.SetValeur(programme->m_nom);
+    return programme;
+}
+
+void CUlvo::LibereProgrammes()
+{
+    while (m_pile.programmes) delete m_pile.programmes;
+    m_pile.programmeCourant = nullptr;
+    m_pile.blocCourant = nullptr;
+    m_pile.pointeur = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Resume frames
+
+void CUlvo::SauveReprise()
+{
+    auto r = std::make_unique<Reprise>();
+    r->programme = m_pile.programmeCourant;
+    r->bloc = m_pile.blocCourant;
+    r->pointeur = m_pile.pointeur;
+    r->from.SetValeur(m_pile.from);
+    r->to.SetValeur(m_pile.to);
+    r->repetitions = m_pile.repetitions;
+    r->numeroAppel = m_pile.numeroAppel;
+    r->codeReprise = m_pile.codeReprise;
+    r->typeRecherche = m_pile.typeRecherche;
+    r->blocFin = m_pile.blocFin;
+    m_pile.reprises.push_back(std::move(r));
+}
+
+void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
+{
+    if (m_pile.reprises.size() >= size_t(REPRISES_MAX)) {
+        SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
+        throw CArret{ARRET_ERREUR};
+    }
+    SauveReprise();
+    SetPosition(programme, bloc, texte);
+    m_pile.typeRecherche = 1;
+    m_pile.repetitions = 1;
+    m_pile.from.Libere();
+    m_pile.to.Libere();
+    m_pile.codeReprise = 0;
+    m_pile.blocFin = nullptr;
+}
+
+void CUlvo::RetourAppel()
+{
+    if (m_pile.reprises.empty()) return;
+    const bool fichier = m_pile.programmeCourant && m_pile.programmeCourant->m_genreInterne == CProgram::FICHIER;
+    std::unique_ptr<Reprise> r = std::move(m_pile.reprises.back());
+    m_pile.reprises.pop_back();
+    SetPosition(r->programme, r->bloc, r->pointeur);
+    m_pile.typeRecherche = r->typeRecherche;
+    m_pile.from.Libere();
+    m_pile.from.SetValeur(r->from);
+    m_pile.to.Libere();
+    m_pile.to.SetValeur(r->to);
+    m_pile.repetitions = r->repetitions;
+    m_pile.codeReprise = r->codeReprise;
+    m_pile.blocFin = r->blocFin;
+    if (fichier && !m_drapeaux.chargement) {
+        m_pile.numeroAppel = r->numeroAppel;
+        EnregistreRetourProgramme();
+    }
+    if (m_pile.programmeCourant) {
+        if (CMacroVar* v = GetVariableSysteme("PRGNAME")) v->GetElement(0)->SetValeur(m_pile.programmeCourant->m_nom);
+        if (CMacroVar* v = GetVariableSysteme("PRGDIR"))
+            v->GetElement(0)->SetValeur(m_pile.programmeCourant->m_dossier);
+        m_drapeaux.enregistreProgramme = m_pile.programmeCourant->m_genreInterne != CProgram::TEXTE_PDECODE;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Preparation steps of program loading
+
+bool CUlvo::JointLignesSuite(CProgram* programme)
+{
+    for (CProgram* p = m_pile.programmes; p; p = p->m_suivant) {
+        if (p == programme || !p->m_nom.IsDefinie() || !programme->m_nom.IsDefinie()) continue;
+        if (!CValeur::TypesCompatibles(p->m_nom, programme->m_nom) || !(p->m_nom == programme->m_nom)) continue;
+        if (!p->m_fichier.IsTexte() || !programme->m_fichier.IsTexte()) continue;
+        if (CString(p->m_fichier.GetChaine()).CompareNoCase(programme->m_fichier.GetChaine()) != 0) continue;
+        SignaleErreurUlvo(this, TexteMessageMacro(194).c_str(), programme->m_nom.FormateLitteral().c_str());
+        return false;
+    }
+    auto joint = [](CBloc* cible, const char* texte) {
+        const long decalage = long(cible->m_courant - cible->m_texte);
+        std::string nouveau = cible->m_texte;
+        nouveau += ' ';
+        nouveau += texte;
+        cible->SetTexte(nouveau.c_str());
+        cible->m_courant = cible->m_texte + decalage;
+    };
+    // A line that ends with the first mark goes on in the next line.
+    const CValeur& finLigne = m_def.marquesSpeciales[0];
+    if (IsTexteDefini(finLigne)) {
+        CBloc* cible = programme->m_premier;
+        for (CBloc* b = cible ? cible->m_suivant : nullptr; b; b = b->m_suivant) {
+            char* ou = nullptr;
+            if (cible->TermineePar(finLigne, &ou)) {
+                *ou = 0;
+                joint(cible, b->m_texte);
+                b->SetTexte("");
+            } else {
+                cible = b;
+            }
+        }
+    }
+    // A line that begins with the third mark continues the line before it.
+    const CValeur& debutLigne = m_def.marquesSpeciales[2];
+    if (IsTexteDefini(debutLigne)) {
+        CBloc* cible = programme->m_premier;
+        for (CBloc* b = cible ? cible->m_suivant : nullptr; b; b = b->m_suivant) {
+            char* apres = nullptr;
+            if (b->CommencePar(debutLigne, &apres)) {
+                const std::string suite = apres;
+                joint(cible, suite.c_str());
+                b->SetTexte("");
+            } else if (*b->m_texte) {
+                cible = b;
+            }
+        }
+    }
+    return true;
+}
+
+bool CUlvo::EcritProgrammeInterne(CProgram* programme)
+{
+    const CValeur& dossier = m_pile.dossiersProgrammes[0];
+    const CString feuille = NomFeuille(programme->GetIdentifiant());
+    CString chemin = (dossier.IsTexte() ? CString(dossier.GetChaine()) : CString()) + feuille;
+    if (!dossier.IsTexte() || feuille.IsEmpty()) {
+        SignaleErreurUlvo(this, TexteMessageMacro(1).c_str(), chemin.c_str());
+        return false;
+    }
+    // A fresh temporary file beside the target, renamed into place when complete.
+    const std::string hote = CheminHote(chemin).str();
+    std::string temporaire;
+    int fd = -1;
+    for (int essai = 0; essai < 100 && fd < 0; ++essai) {
+        temporaire = hote + ".~" + std::to_string(::getpid()) + "_" + std::to_string(essai);
+        fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!f) {
+        if (fd >= 0) ::close(fd);
+        SignaleErreurUlvo(this, TexteMessageMacro(1).c_str(), chemin.c_str());
+        return false;
+    }
+    bool ok = true;
+    int numero = 0;
+    for (CBloc* b = programme->m_premier; b; b = b->m_suivant) {
+        b->m_ligne = ++numero;
+        ok = std::fputs(b->m_texte, f) >= 0 && std::fputc('\n', f) != EOF && ok;
+    }
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || ::rename(temporaire.c_str(), hote.c_str()) != 0) {
+        ::unlink(temporaire.c_str());
+        SignaleErreurUlvo(this, TexteMessageMacro(1).c_str(), chemin.c_str());
+        return false;
+    }
+    programme->SetChemin(chemin.c_str());
+    programme->m_fichier.SetValeur(feuille.c_str());
+    programme->m_dossier.SetValeur(dossier);
+    programme->Renomme();
+    return true;
+}
+
+bool CUlvo::PreAnalyseBloc()
+{
+    CBloc* b = m_pile.blocCourant;
+    if (!b) return true;
+    char* p = m_pile.pointeur ? m_pile.pointeur : b->m_texte;
+    // 1. PRELOAD rewrites the block's text.
+    if (m_macroPreload && p == b->m_texte) {
+        std::vector<CValeur> arguments(size_t(std::max(1, m_macroPreload->GetNombreParametres())));
+        arguments[0].SetValeur(b->m_texte);
+        m_macroPreload->AppelleAvecArguments(arguments.data());
+        const CValeur& retour = m_macroPreload->GetValeurRetour();
+        if (retour.IsDefinie()) b->SetTexte(retour.IsTexte() ? retour.GetChaine() : retour.Formate().c_str());
+        p = b->m_texte;
+    }
+    // 2. Block-skip prefix.
+    if (p == b->m_texte) {
+        p = SauteBlancs(p);
+        for (int i = 0; i < m_def.nbOpSkip; ++i) {
+            const char* apres = nullptr;
+            if (!IsTexteDefini(m_def.opSkip[i].mot) || !m_def.opSkip[i].mot.Correspond(p, &apres, false)) continue;
+            b->m_sauts = unsigned(m_def.opSkip[i].bit);
+            p = const_cast<char*>(apres);
+            break;
+        }
+    }
+    p = SauteBlancs(p);
+    CMacroVar* lastv = m_def.variablesSysteme[ID_LASTV - 1].variable;
+    CMacroVar* trycode = m_def.variablesSysteme[ID_TRYCODE - 1].variable;
+    // 3. A word read with its format: the sequence number or the label.
+    auto litMot = [&](const MotFormat& mot, bool etiquette) {
+        if (mot.format < 0) return;
+        char* debut = p;
+        char* q = p;
+        if (IsTexteDefini(mot.mot)) {
+            const char* apres = nullptr;
+            if (!mot.mot.Correspond(p, &apres, false)) return;
+            q = const_cast<char*>(apres);
+        }
+        if (trycode) {
+            CValeur* e = trycode->GetElement(0);
+            if (!(e->IsChaine() && mot.mot.IsChaine() && std::strcmp(e->GetChaine(), mot.mot.GetChaine()) == 0))
+                e->SetValeur(mot.mot);
+        }
+        CValeur* valeur = lastv ? lastv->GetElement(0) : nullptr;
+        CValeur lu;
+        const char* fin = q;
+        if (!LitValeurFormat(q, &fin, mot.format, lu)) {
+            p = debut;
+            return;
+        }
+        if (valeur) valeur->SetValeur(lu);
+        SetPosition(m_pile.programmeCourant, b, const_cast<char*>(fin));
+        if (!mot.texte.IsEmpty()) {
+            if (EmpileActions(mot.texte.c_str()))
+                while (ActionSuivante()) {}
+            p = m_pile.blocCourant == b && m_pile.pointeur ? m_pile.pointeur : const_cast<char*>(fin);
+            if (etiquette && (!b->m_etiquette || !b->m_etiquette->IsDefinie())) p = debut;
+        } else {
+            if (etiquette)
+                b->SetEtiquette(lu);
+            else
+                b->SetValeur(lu);
+            p = const_cast<char*>(fin);
+        }
+    };
+    litMot(m_def.seq, false);
+    p = SauteBlancs(p);
+    litMot(m_def.label, true);
+    p = SauteBlancs(p);
+    b->m_courant = p;
+    m_pile.pointeur = p;
+    // 4. The end-of-block mark is cut off.
+    char* marque = nullptr;
+    if (IsTexteDefini(m_def.marquesSpeciales[1]) && b->TermineePar(m_def.marquesSpeciales[1], &marque)) *marque = 0;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Action lists
+
+bool CUlvo::EmpileActions(const char* texte)
+{
+    if (!texte) return false;
+    if (m_pile.profondeurActions >= ACTIONS_MAX) {
+        SignaleErreurUlvo(this, "Too many nested action lists (%d)", int(ACTIONS_MAX));
+        throw CArret{ARRET_ERREUR};
+    }
+    if (m_debug) {
+        CString trace;
+        trace.Format("/ EXEC{%s}", texte);
+        m_debug->Trace(4, trace.c_str());
+    }
+    // The readers are kept from one list to the next.
+    if (size_t(m_pile.profondeurActions) == m_pile.actions.size())
+        m_pile.actions.push_back(std::make_unique<CFstrtok>());
+    CFstrtok* lecteur = m_pile.actions[size_t(m_pile.profondeurActions)].get();
+    lecteur->m_brut = true;
+    if (!lecteur->SetChaine(texte)) {
+        SignaleErreurUlvo(this, TexteMessageMacro(23).c_str(), texte);
+        return false;
+    }
+    ++m_pile.profondeurActions;
+    return true;
+}
+
+void CUlvo::DepileActions()
+{
+    if (m_pile.profondeurActions <= 0) return;
+    if (m_debug) m_debug->Trace(4, "\\ EXEC{...}");
+    --m_pile.profondeurActions;
+}
+
+const char* CUlvo::ActionSousCode(const char* texte)
+{
+    if (!texte || std::strncmp(texte, "SCODE=", 6) != 0) return nullptr;
+    const char* n = texte + 6;
+    int table = 0;
+    if (!LitEntierC(n, table) || table < 0 || table > 10 || *n < '0' || *n > '9') {
+        SignaleErreurUlvo(this, "%s", TexteMessageMacro(18).c_str());
+        throw CArret{ARRET_ERREUR};
+    }
+    CMacroVar* lastv = m_def.variablesSysteme[ID_LASTV - 1].variable;
+    const CValeur* v = lastv ? lastv->GetElement(0) : nullptr;
+    if (!v || !v->IsNumerique()) return nullptr;
+    const int valeur = v->GetEntier();
+    for (const SousCode& s : m_def.sousCodes[table])
+        if (s.numero == valeur) return s.texte.c_str();
+    return nullptr;
+}
+
+bool CUlvo::ActionSuivante()
+{
+    if (m_pile.profondeurActions <= 0) return false;
+    CFstrtok* lecteur = m_pile.actions[size_t(m_pile.profondeurActions - 1)].get();
+    char* action = lecteur->Suivant(",");
+    if (!action) {
+        DepileActions();
+        return false;
+    }
+    try {
+        if (const char* sousCode = ActionSousCode(action)) {
+            lecteur->SetChaine(sousCode);
+            action = lecteur->Suivant(",");
+            if (!action) {
+                DepileActions();
+                return false;
+            }
+        }
+        if (m_debug) m_debug->Trace(4, action);
+        ExecuteAction(action);
+    } catch (const CArret& arret) {
+        const int code = arret.code;
+        if (code == ARRET_ERREUR || CValeur::IsErreurValeur(code))
+            SignaleErreurUlvo(this, TexteMessageMacro(25).c_str(), action);
+        switch (code) {
+        case ARRET_FIN:
+        case ARRET_ERREUR:
+        case ARRET_FIN_BLOC:
+        case ARRET_ABANDON:
+        case ARRET_STOP:
+        case ARRET_REJET:
+        case ARRET_RETOUR:
+        case ARRET_SAUT:
+        case CValeur::ERREUR_TYPE:
+        case CValeur::ERREUR_INDEFINIE:
+        case CValeur::ERREUR_DIVISION: DepileActions(); break;
+        case ARRET_APPEL:
+            if (m_pile.reprises.empty() || m_pile.reprises.back()->codeReprise == 0) DepileActions();
+            break;
+        default: break;
+        }
+        throw;
+    }
+    return true;
+}
+
+void CUlvo::ExecuteAction(char* texte)
+{
+    if (m_debug) {
+        CString trace;
+        trace.Format("EXEC {%s}", texte);
+        m_debug->Trace(4, trace.c_str());
+    }
+    CMacro* racine = GetRacine();
+    if (!racine) throw CArret{ARRET_ERREUR};
+    racine->PrepareExecution();
+    char* reste = texte;
+    racine->ExecuteInstruction(texte, &reste);
+    reste = SauteBlancs(reste);
+    if (*reste) {
+        SignaleErreurUlvo(this, TexteMessageMacro(26).c_str(), texte);
+        throw CArret{ARRET_ERREUR};
+    }
+}

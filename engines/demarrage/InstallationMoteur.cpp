@@ -1,0 +1,14 @@
+#include "engines/demarrage/InstallationMoteur.h"
+
+#include "controller/execution/NCCanalUlvo.h"
+#include "engines/kit/MoteurSolideKit.h"
+#include "tools/kinds/LecteurProfilAncien.h"
+#include "tools/library/OutilsEtats.h"
+
+void InstalleMoteur()
+{
+    InstalleOutilsEtats();
+    InstalleLecteurProfilAncien();
+    InstalleControleurs();
+    InstalleMoteurSolideKit();
+}

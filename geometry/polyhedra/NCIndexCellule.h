@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "core/containers/NCListeTabFixe.h"
+
+namespace NCPolyTool {
+
+class NCArete;
+class NCBox;
+class NCFacette;
+class NCSommet;
+
+// The entities of one grid cell by their vertices, for a step that asks the cell over and
+// over for the edges and facets of a vertex: a cell of a dense region lists thousands of
+// entities, of which a vertex has a handful. For each vertex, the positions in the cell's
+// lists of the entities that have it as an end or corner, in increasing order, which is the
+// order of the lists themselves: entries are appended, and an entity taken out of the cell
+// leaves a hole (a null entry) instead of moving the later ones down, so that positions
+// hold until the grid closes the index and packs the lists again. The keys are the
+// entity's vertices when it entered the cell; the steps that keep an index change the
+// vertices of an entity only while it is out of the grid.
+class NCIndexCellule {
+public:
+    using Positions = std::vector<uint32_t>;
+
+    // From the cell's lists as they stand (holes included); false when an entity is listed
+    // twice in one list (a position would no longer name one entry): the cell is then walked.
+    bool Construit(NCBox& cellule);
+
+    // The entity was just appended at the end of its list; false when the cell listed it
+    // already.
+    bool AjouteSommet(NCBox& cellule, NCSommet* s);
+    bool AjouteArete(NCBox& cellule, NCArete* a);
+    bool AjouteFacette(NCBox& cellule, NCFacette* f);
+    // The position of the entity's entry in its list, taken out of the index; -1 when the
+    // index does not hold it.
+    int64_t RetireSommet(const NCSommet* s);
+    int64_t RetireArete(const NCArete* a);
+    int64_t RetireFacette(const NCFacette* f);
+
+    // The positions of the entries whose entity has v, increasing; null when none.
+    const Positions* Aretes(const NCSommet* v) const { return Cherche(m_aretes, v); }
+    const Positions* Facettes(const NCSommet* v) const { return Cherche(m_facettes, v); }
+
+    // The entry at a position of the lists (null for a hole).
+    NCSommet*& Sommet(uint32_t position) { return m_blocsSommets.Entree(position); }
+    NCArete*& Arete(uint32_t position) { return m_blocsAretes.Entree(position); }
+    NCFacette*& Facette(uint32_t position) { return m_blocsFacettes.Entree(position); }
+
+private:
+    // The chunks of a cell list, by number: an entry found from its position in one step.
+    template <class T>
+    struct Blocs {
+        NCListeTabFixe<T*>* liste = nullptr;
+        std::vector<T**> elements;
+        UINT taille = 1;
+        void Suit(NCListeTabFixe<T*>& l);
+        T*& Entree(uint32_t position) { return elements[position / taille][position % taille]; }
+    };
+    using Table = std::unordered_map<const NCSommet*, Positions>;
+    static const Positions* Cherche(const Table& t, const NCSommet* v)
+    {
+        const auto i = t.find(v);
+        return i == t.end() || i->second.empty() ? nullptr : &i->second;
+    }
+    // Files the position under each distinct vertex of the entity; false when one of them
+    // already names the entity (a second entry of it).
+    template <class T, std::size_t N>
+    static bool Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&sommets)[N], uint32_t position);
+    // Takes the entity's position out from under each of its vertices; -1 when absent.
+    template <class T, std::size_t N>
+    static int64_t Enleve(Table& t, Blocs<T>& blocs, const T* e, NCSommet* const (&sommets)[N]);
+
+    std::unordered_map<const NCSommet*, uint32_t> m_sommets;
+    Table m_aretes;
+    Table m_facettes;
+    Blocs<NCSommet> m_blocsSommets;
+    Blocs<NCArete> m_blocsAretes;
+    Blocs<NCFacette> m_blocsFacettes;
+};
+
+} // namespace NCPolyTool

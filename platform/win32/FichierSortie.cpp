@@ -1,0 +1,158 @@
+#include "platform/win32/FichierSortie.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/win32/WinFile.h"
+
+namespace {
+
+// Copies a file's bytes to the stream: 0, or the error. For an append (ajout) the file is
+// opened without following a link, and a missing file or one that is not a regular file has
+// nothing to copy.
+int CopieContenu(const std::string& hote, FILE* flux, bool ajout)
+{
+    const int fd = ::open(hote.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (ajout ? O_NOFOLLOW : 0));
+    if (fd < 0) return ajout ? 0 : errno;
+    struct stat etat;
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        const int erreur = errno ? errno : EINVAL;
+        ::close(fd);
+        return ajout ? 0 : erreur;
+    }
+    char tampon[65536];
+    int erreur = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, tampon, sizeof tampon);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            erreur = errno;
+            break;
+        }
+        errno = 0;
+        if (std::fwrite(tampon, 1, size_t(n), flux) != size_t(n)) {
+            erreur = errno ? errno : EIO;
+            break;
+        }
+    }
+    ::close(fd);
+    return erreur;
+}
+
+} // namespace
+
+FichierSortie::~FichierSortie() { Abandonne(); }
+
+void FichierSortie::Echoue(int erreur) { m_erreur = std::strerror(erreur ? erreur : EIO); }
+
+bool FichierSortie::Debute(const char* chemin, bool ajout)
+{
+    Abandonne();
+    m_chemin = chemin ? chemin : "";
+    m_erreur.Empty();
+    m_erreurEcriture = 0;
+    m_hote = CheminHote(m_chemin.c_str()).str();
+    if (m_hote.empty() || m_hote.back() == '/') {
+        Echoue(ENOENT);
+        return false;
+    }
+    const size_t barre = m_hote.find_last_of('/');
+    const std::string dossier = barre == std::string::npos ? std::string() : m_hote.substr(0, barre + 1);
+    const std::string feuille = barre == std::string::npos ? m_hote : m_hote.substr(barre + 1);
+    std::string modele = dossier + "." + feuille + ".XXXXXX";
+    const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
+    if (fd < 0) {
+        Echoue(errno);
+        return false;
+    }
+    // The mode of the file it replaces, else that of a new file.
+    struct stat etat;
+    const mode_t mode = ::lstat(m_hote.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) ? (etat.st_mode & 07777) : 0644;
+    ::fchmod(fd, mode);
+    m_pFlux = ::fdopen(fd, "w");
+    if (!m_pFlux) {
+        Echoue(errno);
+        ::close(fd);
+        ::unlink(modele.c_str());
+        return false;
+    }
+    m_temporaire = modele;
+    if (ajout && (m_erreurEcriture = CopieContenu(m_hote, m_pFlux, true)) != 0) {
+        Echoue(m_erreurEcriture);
+        Abandonne();
+        return false;
+    }
+    return true;
+}
+
+bool FichierSortie::Ouvre(const char* chemin) { return Debute(chemin, false); }
+
+bool FichierSortie::OuvreEnAjout(const char* chemin) { return Debute(chemin, true); }
+
+bool FichierSortie::Ecrit(const char* texte)
+{
+    if (!m_pFlux || m_erreurEcriture) return false;
+    errno = 0;
+    const size_t n = texte ? std::strlen(texte) : 0;
+    if (n && std::fwrite(texte, 1, n, m_pFlux) != n) {
+        m_erreurEcriture = errno ? errno : EIO;
+        return false;
+    }
+    return true;
+}
+
+bool FichierSortie::EcritLigne(const char* texte) { return Ecrit(texte) && Ecrit("\n"); }
+
+bool FichierSortie::Termine()
+{
+    if (!m_pFlux) {
+        if (m_erreur.IsEmpty()) Echoue(EBADF);
+        return false;
+    }
+    errno = 0;
+    int erreur = m_erreurEcriture;
+    if (!erreur && (std::fflush(m_pFlux) != 0 || std::ferror(m_pFlux))) erreur = errno ? errno : EIO;
+    const int fermeture = std::fclose(m_pFlux);
+    m_pFlux = nullptr;
+    if (!erreur && fermeture != 0) erreur = errno ? errno : EIO;
+    if (!erreur && std::rename(m_temporaire.c_str(), m_hote.c_str()) != 0) erreur = errno;
+    if (erreur) {
+        Echoue(erreur);
+        ::unlink(m_temporaire.c_str());
+        m_temporaire.clear();
+        return false;
+    }
+    m_temporaire.clear();
+    return true;
+}
+
+void FichierSortie::Abandonne()
+{
+    if (m_pFlux) std::fclose(m_pFlux);
+    m_pFlux = nullptr;
+    if (!m_temporaire.empty()) ::unlink(m_temporaire.c_str());
+    m_temporaire.clear();
+}
+
+bool CopieFichierSur(const char* source, const char* cible, CString& erreur)
+{
+    FichierSortie sortie;
+    if (!sortie.Ouvre(cible)) {
+        erreur = sortie.GetErreur();
+        return false;
+    }
+    if (const int code = CopieContenu(CheminHote(source).str(), sortie.GetFlux(), false)) {
+        erreur = std::strerror(code);
+        return false;
+    }
+    if (!sortie.Termine()) {
+        erreur = sortie.GetErreur();
+        return false;
+    }
+    return true;
+}

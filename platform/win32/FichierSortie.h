@@ -1,0 +1,57 @@
+#pragma once
+// An output file that is written whole or not at all. The text goes to a new temporary file
+// beside the target, created exclusively (so never through a link); only a write that
+// completed and was checked is renamed over the target. A full disk, a failed write, a stop
+// part-way or a crash leaves the target as it was, and a link standing at the target is
+// replaced, never followed, so an output can never land in a file the link points to.
+#include <cstdio>
+#include <string>
+
+#include "platform/mfc/CString.h"
+
+class FichierSortie {
+public:
+    FichierSortie() = default;
+    FichierSortie(const FichierSortie&) = delete;
+    FichierSortie& operator=(const FichierSortie&) = delete;
+    // An unfinished file is abandoned: its temporary file is removed, the target kept.
+    ~FichierSortie();
+
+    // Starts the file (a stored or host path): false, with the reason, when the temporary file
+    // cannot be created beside it.
+    bool Ouvre(const char* chemin);
+    // As Ouvre, the new file starting with the target's present content when the target is a
+    // regular file (a link's target is not read).
+    bool OuvreEnAjout(const char* chemin);
+    bool IsOuvert() const { return m_pFlux != nullptr; }
+    // The stream to write to; null when not open.
+    FILE* GetFlux() const { return m_pFlux; }
+    // Writes the text; false once any write failed (later writes are not attempted).
+    bool Ecrit(const char* texte);
+    bool EcritLigne(const char* texte);
+    // Flushes, checks and closes the temporary file and renames it over the target; false,
+    // with the reason, when any step failed (the target is then untouched).
+    bool Termine();
+    // Drops what was written; the target is untouched.
+    void Abandonne();
+
+    // The target as given to Ouvre.
+    const CString& GetChemin() const { return m_chemin; }
+    // Why the last Ouvre or Termine failed (the system's text, e.g. "No space left on device").
+    const CString& GetErreur() const { return m_erreur; }
+
+private:
+    bool Debute(const char* chemin, bool ajout);
+    void Echoue(int erreur);
+
+    FILE* m_pFlux = nullptr;
+    CString m_chemin;
+    std::string m_hote;
+    std::string m_temporaire;
+    CString m_erreur;
+    int m_erreurEcriture = 0;
+};
+
+// Copies a file through a FichierSortie; false, with the reason, when it cannot be read or
+// written whole.
+bool CopieFichierSur(const char* source, const char* cible, CString& erreur);

@@ -1,0 +1,187 @@
+#include "platform/win32/FichierSortie.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+
+#include "platform/win32/VerrouExclusif.h"
+#include "platform/win32/tests/DossierTemporaire.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The names in the folder other than those given: a temporary file left behind shows here.
+std::vector<std::string> Autres(const DossierTemporaire& d, std::initializer_list<std::string> attendus)
+{
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(d.Racine())) {
+        const std::string nom = e.path().filename().string();
+        if (std::find(attendus.begin(), attendus.end(), nom) == attendus.end()) r.push_back(nom);
+    }
+    return r;
+}
+
+// A file size limit of the process for the test's life: writes past it fail (EFBIG), as they
+// would on a full disk.
+class LimiteTaille {
+public:
+    explicit LimiteTaille(rlim_t octets)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_avant);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = m_avant;
+        limite.rlim_cur = octets;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteTaille()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_avant);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_avant{};
+    void (*m_signal)(int) = SIG_DFL;
+};
+
+TEST(FichierSortie, ACompletedWriteReplacesTheTargetAndLeavesNothingElse)
+{
+    DossierTemporaire d;
+    d.Ecrit("sortie.txt", "ancien\n");
+    FichierSortie f;
+    ASSERT_TRUE(f.Ouvre(d.Win("sortie.txt")));
+    EXPECT_TRUE(f.EcritLigne("ligne 1"));
+    std::fprintf(f.GetFlux(), "ligne %d\n", 2);
+    // Nothing shows at the target before the end.
+    EXPECT_EQ(d.Lit("sortie.txt"), "ancien\n");
+    ASSERT_TRUE(f.Termine()) << f.GetErreur().c_str();
+    EXPECT_EQ(d.Lit("sortie.txt"), "ligne 1\nligne 2\n");
+    EXPECT_TRUE(Autres(d, {"sortie.txt"}).empty());
+}
+
+TEST(FichierSortie, AnUnfinishedFileLeavesTheTargetAsItWas)
+{
+    DossierTemporaire d;
+    d.Ecrit("sortie.txt", "ancien\n");
+    {
+        FichierSortie f;
+        ASSERT_TRUE(f.Ouvre(d.Win("sortie.txt")));
+        f.Ecrit("coupe au milieu d'une li");
+    }
+    EXPECT_EQ(d.Lit("sortie.txt"), "ancien\n");
+    EXPECT_TRUE(Autres(d, {"sortie.txt"}).empty());
+}
+
+TEST(FichierSortie, AFailedWriteIsReportedAndKeepsTheTarget)
+{
+    DossierTemporaire d;
+    d.Ecrit("sortie.txt", "ancien\n");
+    FichierSortie f;
+    ASSERT_TRUE(f.Ouvre(d.Win("sortie.txt")));
+    {
+        LimiteTaille limite(4096);
+        const std::string ligne(100, 'x');
+        for (int i = 0; i < 200; ++i) f.EcritLigne(ligne.c_str());
+        EXPECT_FALSE(f.Termine());
+    }
+    EXPECT_EQ(f.GetErreur(), CString(std::strerror(EFBIG)));
+    EXPECT_EQ(d.Lit("sortie.txt"), "ancien\n");
+    EXPECT_TRUE(Autres(d, {"sortie.txt"}).empty());
+}
+
+TEST(FichierSortie, ALinkAtTheTargetIsReplacedNeverFollowed)
+{
+    DossierTemporaire d;
+    d.Ecrit("ailleurs/secret.txt", "a garder\n");
+    d.CreeDossier("travail");
+    fs::create_symlink(d.Hote("ailleurs/secret.txt"), d.Hote("travail/journal.log"));
+    for (bool ajout : {false, true}) {
+        SCOPED_TRACE(ajout ? "append" : "new");
+        FichierSortie f;
+        ASSERT_TRUE(ajout ? f.OuvreEnAjout(d.Win("travail/journal.log")) : f.Ouvre(d.Win("travail/journal.log")));
+        f.EcritLigne("erreur");
+        ASSERT_TRUE(f.Termine());
+        EXPECT_EQ(d.Lit("ailleurs/secret.txt"), "a garder\n");
+        EXPECT_FALSE(fs::is_symlink(d.Hote("travail/journal.log")));
+        // The append read nothing through the link either.
+        EXPECT_EQ(d.Lit("travail/journal.log"), "erreur\n");
+        fs::remove(d.Hote("travail/journal.log"));
+        fs::create_symlink(d.Hote("ailleurs/secret.txt"), d.Hote("travail/journal.log"));
+    }
+}
+
+TEST(FichierSortie, AnAppendStartsWithTheFilesContent)
+{
+    DossierTemporaire d;
+    d.Ecrit("journal.log", "chargement\n");
+    FichierSortie f;
+    ASSERT_TRUE(f.OuvreEnAjout(d.Win("journal.log")));
+    f.EcritLigne("execution");
+    ASSERT_TRUE(f.Termine());
+    EXPECT_EQ(d.Lit("journal.log"), "chargement\nexecution\n");
+}
+
+TEST(FichierSortie, PlacesThatCannotHoldTheFileAreRefusedWithTheReason)
+{
+    DossierTemporaire d;
+    d.Ecrit("fichier", "x");
+    d.CreeDossier("dossier/cible");
+    struct Cas {
+        const char* nom;
+        bool ouvre; // the temporary file can be made; the rename then fails
+    } cas[] = {
+        {"absent/sortie.txt", false},
+        {"fichier/sortie.txt", false},
+        {"dossier/cible", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        FichierSortie f;
+        EXPECT_EQ(f.Ouvre(d.Win(c.nom)), c.ouvre);
+        if (c.ouvre) {
+            EXPECT_FALSE(f.Termine());
+        }
+        EXPECT_FALSE(f.GetErreur().IsEmpty());
+    }
+    EXPECT_TRUE(fs::is_directory(d.Hote("dossier/cible")));
+    EXPECT_TRUE(Autres(d, {"fichier", "dossier"}).empty());
+    size_t noms = 0;
+    for (const auto& e : fs::directory_iterator(d.Hote("dossier"))) noms += e.path().filename() == "cible" ? 0 : 1;
+    EXPECT_EQ(noms, 0u);
+}
+
+TEST(FichierSortie, ACopyIsWholeOrNotMade)
+{
+    DossierTemporaire d;
+    d.Ecrit("source.txt", "contenu\n");
+    d.Ecrit("copie.txt", "ancienne copie\n");
+    CString erreur;
+    EXPECT_TRUE(CopieFichierSur(d.Win("source.txt"), d.Win("copie.txt"), erreur));
+    EXPECT_EQ(d.Lit("copie.txt"), "contenu\n");
+    EXPECT_FALSE(CopieFichierSur(d.Win("absent.txt"), d.Win("copie.txt"), erreur));
+    EXPECT_FALSE(erreur.IsEmpty());
+    EXPECT_EQ(d.Lit("copie.txt"), "contenu\n");
+}
+
+TEST(VerrouExclusif, ASecondHolderWaitsOrIsToldTheLockIsTaken)
+{
+    DossierTemporaire d;
+    VerrouExclusif premier, second;
+    ASSERT_TRUE(premier.Prend(d.Win("travail.lock"), false));
+    EXPECT_FALSE(second.Prend(d.Win("travail.lock"), false));
+    EXPECT_TRUE(second.IsOccupe());
+    premier.Libere();
+    EXPECT_TRUE(second.Prend(d.Win("travail.lock"), false));
+    VerrouExclusif absent;
+    EXPECT_FALSE(absent.Prend(d.Win("pas/de/dossier.lock"), true));
+    EXPECT_FALSE(absent.IsOccupe());
+    EXPECT_FALSE(absent.GetErreur().IsEmpty());
+}
+
+} // namespace

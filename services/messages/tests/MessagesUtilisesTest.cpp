@@ -1,0 +1,492 @@
+// Walks the sources of the suite for every message the code looks up and checks that the
+// installation's catalogues hold it: a missing key would reach the user as "Unknown message"
+// (or an empty key word). The controller's messages may instead come from the built-in text
+// tables of its layers, which a catalogue text only replaces.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "services/messages/CMessage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Cle = std::array<int, 4>;
+
+enum class Source {
+    Principal,    // the language catalogues (every language must hold the key)
+    Systeme,      // the system catalogue
+    Interpreteur, // a controller message: a built-in text, or else the language catalogues
+};
+
+// How a function's arguments make a key: positions of the arguments (1-based) or, when
+// negative, the fixed number -(n + 1).
+struct Modele {
+    const char* nom;
+    int arguments; // number of arguments of the looking-up form; others are not lookups
+    Source source;
+    std::array<int, 4> cle;
+    const char* fichier = nullptr; // a file-local helper: only calls in that file
+};
+
+constexpr int F(int n) { return -(n + 1); }
+
+const Modele kModeles[] = {
+    {"GetMessage", 4, Source::Principal, {1, 2, 3, 4}},
+    {"GetTexte", 4, Source::Principal, {1, 2, 3, 4}},
+    {"GetChaine", 4, Source::Principal, {1, 2, 3, 4}},
+    {"GetMessage2", 2, Source::Principal, {1, 2, F(0), F(0)}},
+    {"GetChaine2", 2, Source::Principal, {1, 2, F(0), F(0)}},
+    {"GetMessage13", 3, Source::Principal, {F(13), 1, 2, 3}},
+    {"GetMessageInterpreteur", 1, Source::Principal, {F(16), F(0), 1, F(0)}},
+    {"GetMessageInterpreteur", 2, Source::Principal, {F(16), 1, 2, F(0)}},
+    {"AfficheAvertissement", 2, Source::Principal, {F(3), F(12), 1, 2}},
+    {"AfficheAvertissement", 3, Source::Principal, {F(3), F(12), 1, 2}},
+    {"AfficheAvertissementTexte", 3, Source::Principal, {F(3), F(12), 1, 2}},
+    {"DemandeConfirmation", 2, Source::Principal, {F(3), F(12), 1, 2}},
+    {"SignaleGamme", 2, Source::Principal, {F(3), F(30), 1, F(0)}},
+    {"GetMotCleSysteme", 1, Source::Systeme, {F(2), 1, F(0), F(0)}},
+    // The controller's layers: a built-in text first.
+    {"TexteMessage", 1, Source::Interpreteur, {F(16), F(0), 1, F(0)}},
+    {"TexteMessage", 2, Source::Interpreteur, {F(16), 1, 2, F(0)}},
+    {"TexteMessageMacro", 1, Source::Interpreteur, {F(16), F(0), 1, F(0)}},
+    {"TexteMessageMacro", 2, Source::Interpreteur, {F(16), 1, 2, F(0)}},
+    {"TexteMessageDecodage", 1, Source::Interpreteur, {F(16), F(0), 1, F(0)}},
+    {"TexteMessageDecodage", 2, Source::Interpreteur, {F(16), 1, 2, F(0)}},
+    {"TexteMessageMachine", 1, Source::Interpreteur, {F(16), F(0), 1, F(0)}},
+    {"TexteMessageMachine", 2, Source::Interpreteur, {F(16), 1, 2, F(0)}},
+    {"TexteMessageFonctions", 1, Source::Interpreteur, {F(16), F(0), 1, F(0)}},
+    {"TexteMessageFonctions", 2, Source::Interpreteur, {F(16), 1, 2, F(0)}},
+    {"ErreurMacro", 2, Source::Interpreteur, {F(16), F(0), 2, F(0)}},
+    {"ErreurMacro", 3, Source::Interpreteur, {F(16), F(0), 2, F(0)}},
+    {"NCRapportExecution::Texte", 1, Source::Interpreteur, {F(16), F(2), 1, F(0)}},
+    // File-local helpers that take the numbers of a key.
+    {"Systeme", 1, Source::Systeme, {F(1), 1, F(0), F(0)}, "services/users/CUser.cpp"},
+    {"K", 1, Source::Systeme, {F(2), 1, F(0), F(0)}, "plan/execution/CommentairesGamme.cpp"},
+    {"Texte", 2, Source::Principal, {F(13), F(1), 1, 2}, "engines/collision/NCCollisionEtats.cpp"},
+    {"ErreurLigne", 2, Source::Interpreteur, {F(16), F(0), 2, F(0)}},
+    {"ErreurMessage", 2, Source::Interpreteur, {F(16), F(0), 2, F(0)}},
+    {"ErreurReference", 2, Source::Interpreteur, {F(16), F(0), 2, F(0)}},
+    {"MotRequis", 3, Source::Interpreteur, {F(16), F(0), 3, F(0)}},
+    {"RepereNomme", 4, Source::Interpreteur, {F(16), F(0), 3, F(0)}},
+    {"PiloteMoteur", 3, Source::Interpreteur, {F(16), F(2), 3, F(0)}},
+    {"valide", 2, Source::Interpreteur, {F(16), F(2), 2, F(0)}, "controller/builtins/CUlvoRecordsEtat.cpp"},
+    {"Signale", 3, Source::Interpreteur, {F(16), 2, 3, F(0)}, "controller/builtins/FonctionsNurbs.cpp"},
+    {"Signale", 2, Source::Interpreteur, {F(16), F(2), 2, F(0)}, "controller/builtins/FonctionsMoteurs.cpp"},
+    {"Fatal", 2, Source::Interpreteur, {F(16), F(2), 2, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
+    {"Complete", 5, Source::Interpreteur, {F(16), F(2), 2, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
+    {"Complete", 5, Source::Interpreteur, {F(16), F(2), 3, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
+    {"Complete", 5, Source::Interpreteur, {F(16), F(2), 5, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
+};
+
+// Lookups whose numbers are computed: each is listed with the keys it can ask for (none when
+// it only passes on its caller's numbers, which the calls of its own name are checked for).
+struct SiteCalcule {
+    const char* fichier;
+    const char* appel; // the call as written, blanks collapsed
+    std::vector<Cle> cles;
+};
+
+std::vector<Cle> ClesSysteme1(std::initializer_list<int> numeros)
+{
+    std::vector<Cle> cles;
+    for (int n : numeros) cles.push_back(Cle{1, n, 0, 0});
+    return cles;
+}
+
+const std::vector<SiteCalcule>& SitesCalcules()
+{
+    static const std::vector<SiteCalcule> sites = {
+        {"services/messages/CMessage.cpp", "GetMessage(a, b, c, d)", {}},
+        {"services/messages/CMessage.cpp", "GetChaine(a, b, c, d)", {}},
+        {"services/messages/CMessage.cpp", "GetTexte(3, 12, a, b)", {}},
+        {"services/messages/CMessage.cpp", "GetMessage(13, a, b, c)", {}},
+        {"services/messages/CMessage.cpp", "GetMessage(2, n, 0, 0)", {}},
+        {"services/messages/CMessage.h", "GetTexte(a, b, c, d)", {}},
+        {"services/messages/CMessage.h", "GetMessage(a, b, 0, 0)", {}},
+        {"services/messages/CMessage.h", "GetChaine(a, b, 0, 0)", {}},
+        {"services/messages/MessagesInterpreteur.cpp", "GetMessage(16, 0, numero, 0)", {}},
+        {"services/messages/MessagesInterpreteur.cpp", "GetMessage(16, groupe, numero, 0)", {}},
+        {"services/messages/MessagesInterpreteur.cpp", "GetMessageInterpreteur(groupe, numero)", {}},
+        {"services/registry/Avertissements.cpp", "GetMessage(3, 12, a, b)", {}},
+        {"services/users/CUser.cpp", "GetMessage(1, n, 0, 0)", {}},
+        {"services/users/CUser.cpp", "Systeme(Cles[n].cleType)",
+         ClesSysteme1({39, 25, 4, 7, 10, 13, 16, 19, 22, 28, 44, 31, 34, 47, 37})},
+        {"services/users/CUser.cpp", "Systeme(Cles[n].cleNom)",
+         ClesSysteme1({40, 26, 5, 8, 11, 14, 17, 20, 23, 29, 45, 32, 35, 48, 38})},
+        {"services/users/CUser.cpp", "Systeme(Cles[n].cleDefaut)",
+         ClesSysteme1({24, 3, 6, 9, 12, 15, 18, 21, 27, 43, 30, 33, 46, 36})},
+        {"plan/execution/CommentairesGamme.cpp", "K(cle)", {}},
+        {"controller/programs/CProgram.cpp", "TexteMessageMacro(etape)", {{16, 0, 115, 0}, {16, 0, 116, 0}}},
+        {"controller/builtins/FonctionsNurbs.cpp", "TexteMessageFonctions(groupe, numero)", {}},
+        {"controller/builtins/FonctionsMoteurs.cpp", "TexteMessageFonctions(2, numero)", {}},
+        {"controller/builtins/FonctionsMoteurs.cpp", "Signale(u, message)", {{16, 2, 70, 0}, {16, 2, 90, 0}}},
+        {"controller/builtins/FonctionsTriedres.cpp", "Fatal(u, messageNombre)", {}},
+        {"controller/builtins/FonctionsTriedres.cpp", "Fatal(u, messageComplete)", {}},
+        {"controller/builtins/FonctionsTriedres.cpp", "TexteMessageFonctions(2, numero)", {}},
+        {"controller/builtins/FonctionsTriedres.cpp", "TexteMessageFonctions(2, messageEntier)", {}},
+        {"plan/process/JournalGamme.cpp", "GetMessage(3, 30, c, 0)", {}},
+        {"plan/execution/CommentairesGamme.cpp", "GetMotCleSysteme(n)", {}},
+        {"engines/collision/NCCollisionEtats.cpp", "GetMessage(13, 1, c, d)", {}},
+        {"machine/exec/NCRapportExecution.cpp", "GetMessageInterpreteur(2, numero)", {}},
+        {"machine/exec/NCExecTime.cpp", "NCRapportExecution::Texte(numero)", {}},
+        {"controller/ulvo/CUlvoErreurs.cpp", "GetMessageInterpreteur(groupe, numero)", {}},
+        {"controller/ulvo/CUlvo.h", "TexteMessage(0, numero)", {}},
+        {"controller/definition/CUlvoDefinition.cpp", "TexteMessage(message)", {}},
+        {"controller/ulvo/MessagesMacro.cpp", "CUlvo::TexteMessage(groupe, numero)", {}},
+        {"controller/ulvo/MessagesMacro.cpp", "TexteMessageMacro(0, numero)", {}},
+        {"controller/ulvo/MessagesMacro.cpp", "TexteMessageMacro(numero)", {}},
+        {"controller/macros/CMacroExecution.cpp", "ErreurMacro(m_ulvo, message)", {}},
+        {"controller/macros/CMacroVarReference.cpp", "CUlvo::TexteMessage(n)", {}},
+        {"controller/ulvo/MessagesDecodage.cpp", "TexteMessageMacro(groupe, numero)", {}},
+        {"controller/ulvo/MessagesDecodage.cpp", "TexteMessageDecodage(0, numero)", {}},
+        {"controller/ulvo/MessagesMachine.cpp", "TexteMessageMacro(groupe, numero)", {}},
+        {"controller/ulvo/MessagesMachine.h", "TexteMessageMachine(0, numero)", {}},
+        {"controller/ulvo/MessagesFonctions.cpp", "TexteMessageMachine(groupe, numero)", {}},
+        {"controller/ulvo/MessagesFonctions.h", "TexteMessageFonctions(0, numero)", {}},
+        {"controller/builtins/CUlvoRecordsEtat.cpp", "TexteMessageMachine(2, message)", {}},
+        {"controller/builtins/CUlvoVariablesSysteme.cpp",
+         "TexteMessageMachine(2, message)",
+         {{16, 2, 62, 0}, {16, 2, 63, 0}, {16, 2, 64, 0}}},
+        {"controller/functions/OutilsFonctions.cpp", "TexteMessageDecodage(numero)", {}},
+        {"controller/functions/FonctionsNumeriques.cpp", "TexteMessageDecodage(message)", {}},
+        {"scene/settings/TypesMesure.cpp",
+         "GetMessage(8, 7, 14, type >= 0 && type < 7 ? numeros[type] : 1)",
+         {{8, 7, 14, 1}, {8, 7, 14, 2}, {8, 7, 14, 3}, {8, 7, 14, 4}, {8, 7, 14, 5}, {8, 7, 14, 6}, {8, 7, 14, 7}}},
+        {"machine/model/NCLiaison.cpp",
+         "GetMessage(17, 0, 1, numeros[m_nType])",
+         {{17, 0, 1, 1}, {17, 0, 1, 2}, {17, 0, 1, 4}, {17, 0, 1, 5}, {17, 0, 1, 6}, {17, 0, 1, 10}}},
+        {"plan/current/ObjetsSceneGamme.cpp", "GetMessage(9, 2, 2, n)", {}},
+    };
+    return sites;
+}
+
+// The source without its comments; string and character literals are kept (blanked), so
+// that a call inside a literal is never taken for one.
+std::string SansCommentaires(const std::string& s)
+{
+    std::string r;
+    r.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        if (s.compare(i, 2, "//") == 0) {
+            while (i < s.size() && s[i] != '\n') ++i;
+        } else if (s.compare(i, 2, "/*") == 0) {
+            const size_t fin = s.find("*/", i + 2);
+            const size_t jusque = fin == std::string::npos ? s.size() : fin + 2;
+            for (; i < jusque; ++i)
+                if (s[i] == '\n') r += '\n';
+        } else if (s[i] == '"' || (s[i] == '\'' && (i == 0 || !std::isalnum(static_cast<unsigned char>(s[i - 1]))))) {
+            const char q = s[i];
+            r += q;
+            for (++i; i < s.size() && s[i] != q && s[i] != '\n'; ++i) {
+                if (s[i] == '\\' && i + 1 < s.size()) ++i;
+                r += ' ';
+            }
+            if (i < s.size() && s[i] == q) r += q, ++i;
+        } else {
+            r += s[i++];
+        }
+    }
+    return r;
+}
+
+std::string Compacte(const std::string& s)
+{
+    std::string r;
+    for (char c : s) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!r.empty() && r.back() != ' ') r += ' ';
+        } else {
+            r += c;
+        }
+    }
+    while (!r.empty() && r.back() == ' ') r.pop_back();
+    return r;
+}
+
+// The arguments of the call whose '(' is at i; false when the parentheses do not close.
+bool Arguments(const std::string& s, size_t i, std::vector<std::string>& arguments, size_t& fin)
+{
+    arguments.clear();
+    int profondeur = 0;
+    std::string courant;
+    for (size_t k = i + 1; k < s.size(); ++k) {
+        const char c = s[k];
+        if (c == '(' || c == '[' || c == '{') ++profondeur;
+        if (c == ')' || c == ']' || c == '}') {
+            if (profondeur == 0) {
+                if (!Compacte(courant).empty() || !arguments.empty()) arguments.push_back(Compacte(courant));
+                fin = k;
+                return true;
+            }
+            --profondeur;
+        }
+        if (c == ',' && profondeur == 0) {
+            arguments.push_back(Compacte(courant));
+            courant.clear();
+        } else {
+            courant += c;
+        }
+    }
+    return false;
+}
+
+bool IsEntier(const std::string& t)
+{
+    return !t.empty() &&
+           std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// The numbers an argument can take: a number, or the two numbers of "condition ? a : b";
+// false for anything computed otherwise.
+bool Valeurs(const std::string& argument, std::vector<int>& valeurs)
+{
+    if (IsEntier(argument)) {
+        valeurs = {std::stoi(argument)};
+        return true;
+    }
+    const size_t question = argument.rfind('?');
+    const size_t deux = argument.rfind(':');
+    if (question == std::string::npos || deux == std::string::npos || deux < question) return false;
+    const std::string a = Compacte(argument.substr(question + 1, deux - question - 1));
+    const std::string b = Compacte(argument.substr(deux + 1));
+    if (!IsEntier(a) || !IsEntier(b)) return false;
+    valeurs = {std::stoi(a), std::stoi(b)};
+    return true;
+}
+
+// A parameter list of a declaration ("int a", "const char* texte") rather than a call.
+bool IsDeclaration(const std::vector<std::string>& arguments)
+{
+    static const char* types[] = {"int ", "const ", "CUlvo* ", "CUlvo& ", "CMacro* ", "char", "CString", "unsigned "};
+    for (const std::string& a : arguments)
+        for (const char* t : types)
+            if (a.rfind(t, 0) == 0) return true;
+    return false;
+}
+
+struct Appel {
+    std::string fichier;
+    int ligne;
+    std::string texte;
+    Source source;
+    std::vector<Cle> cles;
+    bool calcule;
+};
+
+bool IsIdentifiant(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+void AppelsDuFichier(const std::string& relatif, const std::string& source, std::vector<Appel>& appels)
+{
+    for (const Modele& m : kModeles) {
+        if (m.fichier && relatif != m.fichier) continue;
+        const std::string nom = m.nom;
+        for (size_t p = source.find(nom); p != std::string::npos; p = source.find(nom, p + 1)) {
+            if (p > 0 && IsIdentifiant(source[p - 1])) continue;
+            // A plain name is not taken as a member of another scope (but CUlvo's own).
+            if (nom.find("::") == std::string::npos && p > 1 && source.compare(p - 2, 2, "::") == 0 &&
+                (p < 7 || source.compare(p - 7, 7, "CUlvo::") != 0))
+                continue;
+            size_t q = p + nom.size();
+            if (q < source.size() && IsIdentifiant(source[q])) continue;
+            while (q < source.size() && (source[q] == ' ' || source[q] == '\n')) ++q;
+            if (q >= source.size() || source[q] != '(') continue;
+            std::vector<std::string> arguments;
+            size_t fin = 0;
+            if (!Arguments(source, q, arguments, fin)) continue;
+            if (int(arguments.size()) != m.arguments || IsDeclaration(arguments)) continue;
+            Appel a;
+            a.fichier = relatif;
+            a.ligne = int(std::count(source.begin(), source.begin() + long(p), '\n')) + 1;
+            size_t debut = p;
+            if (nom == "TexteMessage" && p >= 7 && source.compare(p - 7, 7, "CUlvo::") == 0) debut = p - 7;
+            a.texte = Compacte(source.substr(debut, fin + 1 - debut));
+            a.source = m.source;
+            if ((nom == "GetMessage" || nom == "GetMessage2" || nom == "GetTexte" || nom == "GetChaine" ||
+                 nom == "GetChaine2") &&
+                p >= 17 && source.compare(p - 17, 17, "CatalogueSysteme.") == 0)
+                a.source = Source::Systeme;
+            // Every key the arguments can make: a number, or either number of "c ? a : b".
+            a.cles = {Cle{}};
+            a.calcule = false;
+            for (int k = 0; k < 4 && !a.calcule; ++k) {
+                const int n = m.cle[size_t(k)];
+                std::vector<int> valeurs;
+                if (n < 0)
+                    valeurs = {-n - 1};
+                else
+                    a.calcule = !Valeurs(arguments[size_t(n - 1)], valeurs);
+                std::vector<Cle> cles;
+                for (const Cle& c : a.cles)
+                    for (int v : valeurs) {
+                        Cle x = c;
+                        x[size_t(k)] = v;
+                        cles.push_back(x);
+                    }
+                a.cles = cles;
+            }
+            if (a.calcule) a.cles.clear();
+            appels.push_back(a);
+        }
+    }
+}
+
+std::string Lit(const fs::path& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The keys of a catalogue file.
+std::set<Cle> ClesCatalogue(const fs::path& chemin)
+{
+    std::set<Cle> cles;
+    std::istringstream lignes(Lit(chemin));
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        CMessage::TYPE_MsgIndexe m;
+        if (CMessage::LitLigneMessage(CString(ligne.c_str()), m) && !m.texte.IsEmpty())
+            cles.insert(Cle{m.a, m.b, m.c, m.d});
+    }
+    return cles;
+}
+
+// The keys of the built-in text tables ("{groupe, numero, "text"}" rows of kTextes).
+void ClesInternes(const std::string& source, std::set<Cle>& cles)
+{
+    for (size_t p = source.find("kTextes[] = {"); p != std::string::npos; p = source.find("kTextes[] = {", p + 1)) {
+        const size_t fin = source.find("};", p);
+        std::istringstream table(source.substr(p + 13, fin - p - 13));
+        for (std::string ligne; std::getline(table, ligne);) {
+            int groupe = 0, numero = 0;
+            if (std::sscanf(ligne.c_str(), " {%d, %d, \"", &groupe, &numero) == 2)
+                cles.insert(Cle{16, groupe, numero, 0});
+        }
+    }
+}
+
+std::string TexteCle(const Cle& c)
+{
+    return "[" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + "," +
+           std::to_string(c[3]) + "]";
+}
+
+class MessagesUtilises : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const fs::path racine = ORVANIX_SOURCE_DIR;
+        for (const char* dossier : {"platform", "core", "services", "geometry", "tools", "machine", "scene", "plan",
+                                    "controller", "engines", "legacy", "ui", "apps"}) {
+            if (!fs::exists(racine / dossier)) continue;
+            for (auto it = fs::recursive_directory_iterator(racine / dossier); it != fs::recursive_directory_iterator();
+                 ++it) {
+                if (it->is_directory() && it->path().filename() == "tests") {
+                    it.disable_recursion_pending();
+                    continue;
+                }
+                const std::string ext = it->path().extension().string();
+                if (ext != ".cpp" && ext != ".h") continue;
+                const std::string relatif = fs::relative(it->path(), racine).generic_string();
+                const std::string source = SansCommentaires(Lit(it->path()));
+                AppelsDuFichier(relatif, source, m_appels);
+                ClesInternes(Lit(it->path()), m_internes);
+            }
+        }
+        const fs::path messages = racine / "data" / "messages";
+        m_systeme = ClesCatalogue(messages / "systeme.txt");
+        std::istringstream langues(Lit(messages / "messages8.txt"));
+        for (std::string ligne; std::getline(langues, ligne);) {
+            const size_t egal = ligne.find('=');
+            if (egal == std::string::npos) continue;
+            std::string fichier = ligne.substr(egal + 1);
+            while (!fichier.empty() && (fichier.back() == '\r' || fichier.back() == ' ')) fichier.pop_back();
+            m_langues.emplace_back(fichier, ClesCatalogue(messages / fichier));
+        }
+    }
+
+    std::vector<Appel> m_appels;
+    std::set<Cle> m_internes;
+    std::set<Cle> m_systeme;
+    std::vector<std::pair<std::string, std::set<Cle>>> m_langues;
+};
+
+TEST_F(MessagesUtilises, TheWalkFindsTheLookupsOfEveryKind)
+{
+    // A scanner that finds nothing would pass everything: it must see known lookups.
+    auto trouve = [&](const char* fichier, const char* debut) {
+        return std::any_of(m_appels.begin(), m_appels.end(),
+                           [&](const Appel& a) { return a.fichier == fichier && a.texte.rfind(debut, 0) == 0; });
+    };
+    EXPECT_TRUE(trouve("machine/running/NCMachineMove.cpp", "GetMessage(16, 2,"));
+    EXPECT_TRUE(trouve("plan/execution/ExecutionGamme.cpp", "AfficheAvertissementTexte(17, 0,"));
+    EXPECT_TRUE(trouve("plan/execution/CommentairesGamme.cpp", "K("));
+    EXPECT_TRUE(trouve("controller/definition/CUlvoOptions.cpp", "TexteMessage(158)"));
+    EXPECT_GE(m_langues.size(), 2u);
+    EXPECT_FALSE(m_internes.empty());
+    EXPECT_FALSE(m_systeme.empty());
+}
+
+TEST_F(MessagesUtilises, EveryKeyTheCodeLooksUpIsInTheCatalogues)
+{
+    std::map<std::pair<std::string, std::string>, const SiteCalcule*> sites;
+    for (const SiteCalcule& s : SitesCalcules()) sites[{s.fichier, s.appel}] = &s;
+    std::set<std::pair<std::string, std::string>> vus;
+    for (Appel& a : m_appels) {
+        if (!a.calcule) continue;
+        const auto it = sites.find({a.fichier, a.texte});
+        vus.insert({a.fichier, a.texte});
+        if (it == sites.end()) {
+            ADD_FAILURE() << a.fichier << ":" << a.ligne << ": " << a.texte
+                          << ": a message looked up with computed numbers; list the keys it can take in "
+                             "SitesCalcules()";
+            continue;
+        }
+        a.cles = it->second->cles;
+    }
+    for (const SiteCalcule& s : SitesCalcules())
+        EXPECT_TRUE(vus.count({s.fichier, s.appel}))
+            << s.fichier << ": " << s.appel << " is listed but no longer found";
+
+    for (const Appel& a : m_appels) {
+        for (const Cle& cle : a.cles) {
+            const std::string ou =
+                a.fichier + ":" + std::to_string(a.ligne) + ": " + a.texte + " asks for " + TexteCle(cle);
+            if (a.source == Source::Systeme) {
+                EXPECT_TRUE(m_systeme.count(cle)) << ou << ", missing from systeme.txt";
+                continue;
+            }
+            if (a.source == Source::Interpreteur && m_internes.count(cle)) continue;
+            for (const auto& [fichier, cles] : m_langues)
+                EXPECT_TRUE(cles.count(cle))
+                    << ou << ", missing from " << fichier
+                    << (a.source == Source::Interpreteur ? " and from the built-in texts" : "");
+        }
+    }
+}
+
+TEST_F(MessagesUtilises, EveryLanguageHoldsTheSameKeys)
+{
+    ASSERT_FALSE(m_langues.empty());
+    const auto& [premier, reference] = m_langues.front();
+    for (const auto& [fichier, cles] : m_langues) {
+        for (const Cle& c : reference)
+            EXPECT_TRUE(cles.count(c)) << TexteCle(c) << " of " << premier << " missing from " << fichier;
+        for (const Cle& c : cles)
+            EXPECT_TRUE(reference.count(c)) << TexteCle(c) << " of " << fichier << " missing from " << premier;
+    }
+}
+
+} // namespace
