@@ -15,6 +15,7 @@
 #include "plan/elements/NCGammeDemontage.h"
 #include "plan/elements/NCGammeElementMep.h"
 #include "plan/elements/NCGammeElementConserve.h"
+#include "plan/elements/NCGammePlansCoupe.h"
 #include "plan/elements/NCGammeGamme.h"
 #include "plan/elements/NCGammeInitialisation.h"
 #include "plan/elements/NCGammeMachine.h"
@@ -115,8 +116,8 @@ NCGammeElement* NCGamme::CreerElement(int type)
     case NCGammeElement::TYPE_SEMAPHORE: e = new NCGammeSemaphore(); break;
     case NCGammeElement::TYPE_ACTIVATION_MACHINE: e = new NCGammeActivationMachine(); break;
     case NCGammeElement::TYPE_SIMULATION: e = new NCGammeSimulation(); break;
-    case NCGammeElement::TYPE_LIGHT:
-    case NCGammeElement::TYPE_PLANS_COUPE: e = new NCGammeElementConserve(type); break;
+    case NCGammeElement::TYPE_LIGHT: e = new NCGammeElementConserve(type); break;
+    case NCGammeElement::TYPE_PLANS_COUPE: e = new NCGammePlansCoupe(); break;
     default: return nullptr;
     }
     e->SetGamme(this);
