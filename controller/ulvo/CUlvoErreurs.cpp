@@ -82,7 +82,8 @@ CString CUlvo::TexteMessage(int groupe, int numero)
 CString CUlvo::PartieSequence() const
 {
     // The block being decoded gives its sequence number when no other is set.
-    const CValeur* sequence = m_sequenceBloc ? m_sequenceBloc : (m_blocCourant ? m_blocCourant->m_valeur : nullptr);
+    const CValeur* sequence =
+        m_sequenceBloc ? m_sequenceBloc : (m_pile.blocCourant ? m_pile.blocCourant->m_valeur : nullptr);
     if (!sequence || !sequence->IsDefinie()) return CString();
     CString texte;
     texte.Format(" N%s / ", sequence->FormateLitteral().c_str());
@@ -94,30 +95,30 @@ CString CUlvo::PrefixeEtiquette(const int* programmeLigne, NCConsult::ListeRecor
     if (!liste) liste = m_records;
     if (!liste) return CString();
     CString texte;
-    texte.Format("{%d,%d,%d}", m_numeroMachine, m_canal, m_serieErreur);
+    texte.Format("{%d,%d,%d}", m_numeroMachine, m_canal, m_drapeaux.serieErreur);
     auto* tag = static_cast<NCConsult::RecordTagErreur*>(liste->AjouteRecord(NCConsult::TAG_ERREUR));
-    tag->m_nErreur = m_serieErreur;
+    tag->m_nErreur = m_drapeaux.serieErreur;
     if (programmeLigne) tag->SetProgrammeLigne(programmeLigne[0], programmeLigne[1]);
-    ++m_serieErreur;
+    ++m_drapeaux.serieErreur;
     return texte;
 }
 
 // The common tail: debugger, log, counter.
 void CUlvo::Signale(const CString& texte, bool compte)
 {
-    if (m_debug && m_premiereErreur) {
+    if (m_debug && m_drapeaux.premiereErreur) {
         m_debug->Trace(CFenetreDebug::TRACE_ERREUR, texte.c_str());
-        m_premiereErreur = false;
+        m_drapeaux.premiereErreur = false;
         if (m_debug->IsArretSurErreur()) m_debug->OuvreVuesAppels();
     }
     EcritJournalMachine(texte.c_str());
     if (m_journal) m_journal(m_donneesJournal, m_canal, texte.c_str());
-    if (compte) ++m_nombreErreurs;
+    if (compte) ++m_drapeaux.nombreErreurs;
 }
 
 void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...)
 {
-    if (!ulvo || ulvo->m_muet || !format) return;
+    if (!ulvo || ulvo->m_drapeaux.muet || !format) return;
     va_list args;
     va_start(args, format);
     CString texte = Formate(format, args);
@@ -128,7 +129,7 @@ void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...)
 
 void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...)
 {
-    if (!ulvo || ulvo->m_muet || !format) return;
+    if (!ulvo || ulvo->m_drapeaux.muet || !format) return;
     va_list args;
     va_start(args, format);
     const CString message = Formate(format, args);
@@ -141,7 +142,7 @@ void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...)
 
 void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste)
 {
-    if (!ulvo || ulvo->m_muet || !texte) return;
+    if (!ulvo || ulvo->m_drapeaux.muet || !texte) return;
     // The tag stands at the program line of the store's last channel record.
     int programmeLigne[2] = {0, 0};
     bool trouve = false;
@@ -161,7 +162,7 @@ void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords*
 
 void CUlvo::SignaleAvertissement(const char* format, ...)
 {
-    if (m_muet || !format) return;
+    if (m_drapeaux.muet || !format) return;
     va_list args;
     va_start(args, format);
     const CString message = Formate(format, args);
@@ -174,7 +175,7 @@ void CUlvo::SignaleAvertissement(const char* format, ...)
 
 void CUlvo::SignaleErreurNumero(int numero, const char* message)
 {
-    if (m_muet) return;
+    if (m_drapeaux.muet) return;
     CString texte;
     texte.Format("[%d] ", numero);
     texte += message ? message : "";
@@ -183,7 +184,7 @@ void CUlvo::SignaleErreurNumero(int numero, const char* message)
 
 void CUlvo::SignaleErreurRelecture(const NCConsult::Indice& curseur, const char* message)
 {
-    if (m_muet) return;
+    if (m_drapeaux.muet) return;
     CString texte;
     if (m_records) {
         // The nearest record before the cursor that carries a program position.
@@ -205,5 +206,5 @@ void CUlvo::SignaleErreurRelecture(const NCConsult::Indice& curseur, const char*
     texte += message ? message : "";
     EcritJournalMachine(texte.c_str());
     if (m_journal) m_journal(m_donneesJournal, m_canal, texte.c_str());
-    ++m_nombreErreurs;
+    ++m_drapeaux.nombreErreurs;
 }
