@@ -9,6 +9,8 @@
 // total_ms; bytes per facet: the peak resident size during the reading and during each step
 // (octets_lecture, octetsNN) and the peak of the whole run (octets_pic), less what the
 // process held before the reading.
+#include "geometry/mesh/NCMaillageCol.h"
+#include "geometry/models/parts/NCModel.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/tests/MaillagesIrreguliers.h"
 
@@ -296,6 +298,34 @@ BENCHMARK(ReparationIrreguliere)
     ->ArgNames({"maillage", "taille", "binaire"})
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2}, {0, 1}})
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The binary reading of the irregular sphere's file by the part model (into a collision object,
+// argument 1) and by the polyhedron (0).
+void LectureBinaire(benchmark::State& state)
+{
+    const std::string chemin = Spheres::Instance().CheminIrregulier(0, int(state.range(0)), true);
+    for (auto _ : state) {
+        if (state.range(1)) {
+            // Stored paths keep the Windows form; "C:" is the file-system root.
+            std::string windows = "C:" + chemin;
+            std::replace(windows.begin(), windows.end(), '/', '\\');
+            NCModel modele;
+            modele.SetNomFichier(windows.c_str());
+            NCMaillageCol objet;
+            if (modele.LitStlBinaire(objet) != 0) state.SkipWithError("mesh not read");
+            benchmark::DoNotOptimize(objet.GetNombreFaces());
+        } else {
+            NCPolyTool::NCPolyedre poly;
+            if (!poly.LitSTLBinaire(chemin.c_str())) state.SkipWithError("mesh not read");
+            benchmark::DoNotOptimize(poly.tabFacettes->GetNombre());
+        }
+    }
+}
+
+BENCHMARK(LectureBinaire)
+    ->ArgNames({"taille", "modele"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,4 +1,4 @@
-// STL files: the polyhedron's ASCII reader, and the part model's ASCII and binary readers
+// STL files: the polyhedron's ASCII and binary readers, and the part model's ASCII and binary readers
 // into a collision object.
 #include "fuzz/OutilsFuzz.h"
 #include "geometry/models/parts/NCModel.h"
@@ -12,6 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     {
         NCPolyTool::NCPolyedre polyedre;
         polyedre.LitSTL(chemin.c_str());
+        NCPolyTool::NCPolyedre binaire;
+        binaire.LitSTLBinaire(chemin.c_str());
     }
     NCModel modele;
     modele.SetNomFichier(chemin.c_str());

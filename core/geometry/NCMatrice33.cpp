@@ -2,37 +2,20 @@
 
 #include <cmath>
 
+#include "core/geometry/ElementsMatrice.h"
 #include "core/geometry/NCRepere3D.h"
 
 namespace {
 
 constexpr float kPi = 3.1415927f;
 
-bool IndicesValides(int i, int j) { return i >= 1 && i <= 3 && j >= 1 && j <= 3; }
-
 } // namespace
 
 NCMatrice33::NCMatrice33(const NCVecteur3D& direction) : NCMatrice33() { SetDirection(direction); }
 
-NCMatrice33& NCMatrice33::operator=(const NCMatrice33& a)
-{
-    if (this == &a) return *this;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) m[i][j] = a.m[i][j];
-    return *this;
-}
+float& NCMatrice33::operator()(int i, int j) { return ElementMatrice(m, i, j); }
 
-float& NCMatrice33::operator()(int i, int j)
-{
-    if (!IndicesValides(i, j)) throw ERREUR_REPERE_INDICE;
-    return m[j - 1][i - 1];
-}
-
-float NCMatrice33::GetValeur(int i, int j) const
-{
-    if (!IndicesValides(i, j)) return 0.0f;
-    return m[j - 1][i - 1];
-}
+float NCMatrice33::GetValeur(int i, int j) const { return IsElementMatrice(i, j, 3) ? ElementMatrice(m, i, j) : 0.0f; }
 
 bool NCMatrice33::IsEgal(const NCMatrice33& autre, float tol) const
 {
@@ -126,23 +109,7 @@ void NCMatrice33::SetRotationAutour(const NCVecteur3D& direction, NCAngle angle)
     *this = d.Inverse() * r * d;
 }
 
-bool NCMatrice33::CalculeInverse(NCMatrice33& inverse) const
-{
-    // Cofactors C[i][j] (cyclic form gives the signed cofactors directly).
-    float c[3][3];
-    for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
-        for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-            c[i][j] = m[i1][j1] * m[i2][j2] - m[i1][j2] * m[i2][j1];
-        }
-    }
-    const float det = m[0][0] * c[0][0] + m[1][0] * c[1][0] + m[2][0] * c[2][0];
-    if (!(std::fabs(static_cast<double>(det)) >= 1e-20)) return false;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) inverse.m[i][j] = c[j][i] / det;
-    return true;
-}
+bool NCMatrice33::CalculeInverse(NCMatrice33& inverse) const { return InverseBloc33(m, inverse.m); }
 
 NCMatrice33 NCMatrice33::Inverse() const
 {

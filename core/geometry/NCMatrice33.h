@@ -17,7 +17,7 @@ public:
     // Local Z axis onto the direction (see SetDirection).
     explicit NCMatrice33(const NCVecteur3D& direction);
 
-    NCMatrice33& operator=(const NCMatrice33& a);
+    NCMatrice33& operator=(const NCMatrice33& a) = default;
 
     // m(j, i) for 1 <= i, j <= 3; throws ERREUR_REPERE_INDICE otherwise.
     virtual float& operator()(int i, int j);

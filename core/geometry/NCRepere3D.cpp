@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "core/geometry/ElementsMatrice.h"
 #include "core/geometry/NCMatrice33.h"
 
 namespace {
 
 constexpr float kPi = 3.1415927f;
 constexpr float kPiSur2 = 1.5707964f;
-
-bool IndicesValides(int i, int j) { return i >= 1 && i <= 3 && j >= 1 && j <= 4; }
 
 void SetLigne(float ligne[4], const NCVecteur3D& v)
 {
@@ -83,25 +82,9 @@ NCRepere3D::NCRepere3D(const NCVecteur3D& o, const NCMatrice33& rotation) : NCRe
     SetOrigine(o);
 }
 
-NCRepere3D& NCRepere3D::operator=(const NCRepere3D& r)
-{
-    if (this == &r) return *this;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) m[i][j] = r.m[i][j];
-    return *this;
-}
+float& NCRepere3D::operator()(int i, int j) { return ElementMatrice(m, i, j); }
 
-float& NCRepere3D::operator()(int i, int j)
-{
-    if (!IndicesValides(i, j)) throw ERREUR_REPERE_INDICE;
-    return m[j - 1][i - 1];
-}
-
-float NCRepere3D::GetValeur(int i, int j) const
-{
-    if (!IndicesValides(i, j)) throw ERREUR_REPERE_INDICE;
-    return m[j - 1][i - 1];
-}
+float NCRepere3D::GetValeur(int i, int j) const { return ElementMatrice(m, i, j); }
 
 bool NCRepere3D::IsEgal(const NCRepere3D& autre, float tol) const
 {
@@ -426,21 +409,8 @@ NCRepere3D NCRepere3D::Echelle(float k) const
 
 NCRepere3D NCRepere3D::Inverse() const
 {
-    // Cofactors C[i][j] of the rotation part.
-    float c[3][3];
-    for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
-        for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-            c[i][j] = m[i1][j1] * m[i2][j2] - m[i1][j2] * m[i2][j1];
-        }
-    }
-    const float det = m[0][0] * c[0][0] + m[1][0] * c[1][0] + m[2][0] * c[2][0];
-    if (!(std::fabs(static_cast<double>(det)) >= 1e-20)) throw ERREUR_REPERE_SINGULIER;
-
     NCRepere3D t;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) t.m[i][j] = c[j][i] / det;
+    if (!InverseBloc33(m, t.m)) throw ERREUR_REPERE_SINGULIER;
     const NCVecteur3D o = -t.TourneVecteur(GetOrigine());
     t.SetOrigine(o);
     return t;

@@ -31,7 +31,7 @@ public:
     // Rotation rows from the matrix, origin o.
     NCRepere3D(const NCVecteur3D& o, const NCMatrice33& rotation);
 
-    NCRepere3D& operator=(const NCRepere3D& r);
+    NCRepere3D& operator=(const NCRepere3D& r) = default;
 
     // Element i (1..3) of vector j (1..3 axes X, Y, Z; 4 origin): m[j - 1][i - 1]; throws ERREUR_REPERE_INDICE otherwise.
     virtual float& operator()(int i, int j);

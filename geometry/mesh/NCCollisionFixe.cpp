@@ -249,6 +249,24 @@ void NCCollisionFixe::Construit(NCCollisionConstruct& r)
     m_teteB = r.m_teteB;
 }
 
+void NCCollisionFixe::ConstruitTriangles(int n)
+{
+    Vide();
+    AllouerFaces(n);
+    AllouerIndicesSommets(3 * n);
+    AllouerSommets(3 * n);
+    AllouerIndicesNormales(3 * n);
+    AllouerNormales(n);
+    for (int k = 0; k < n; ++k) m_pNbSommetsFaces[k] = 3;
+    for (int i = 0; i < 3 * n; ++i) {
+        m_pIndicesSommets[i] = i;
+        m_pIndicesNormales[i] = i / 3;
+    }
+    m_nCouleur = 0;
+    m_teteA = NCVecteur3D();
+    m_teteB = NCVecteur3D();
+}
+
 void NCCollisionFixe::Transformer(const NCRepere3D& repere)
 {
     if (m_bPointsPropres)

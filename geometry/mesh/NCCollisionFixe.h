@@ -84,6 +84,10 @@ public:
     int GetNombrePointsReference() const { return m_bPointsPropres ? m_nNbPoints : m_nNbPointsSource; }
 
     void Construit(NCCollisionConstruct& record);
+    // The piece that Construit makes from a record of n triangles with their own three points
+    // and one normal each (colour 0, no texture): counts, corner counts and indices are set,
+    // the points and normals are the caller's to fill.
+    void ConstruitTriangles(int n);
     void Transformer(const NCRepere3D& repere);
     void Translater(const NCVecteur3D& v);
     void InverserNormales();

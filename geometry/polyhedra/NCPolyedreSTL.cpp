@@ -10,6 +10,7 @@
 
 #include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/StlBinaire.h"
 #include "geometry/polyhedra/StlTexte.h"
 #include "platform/win32/OuvreFichier.h"
 
@@ -97,35 +98,14 @@ bool NCPolyedre::LitSTL(const char* nom)
     return true;
 }
 
-namespace {
-
-float FlottantLE(const unsigned char* o)
-{
-    const uint32_t bits = uint32_t(o[0]) | uint32_t(o[1]) << 8 | uint32_t(o[2]) << 16 | uint32_t(o[3]) << 24;
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
-NCVecteur3D VecteurLE(const unsigned char* o)
-{
-    return NCVecteur3D(FlottantLE(o), FlottantLE(o + 4), FlottantLE(o + 8));
-}
-
-} // namespace
-
 bool NCPolyedre::LitSTLBinaire(const char* nom)
 {
     Vide();
     if (!nom || !*nom) return false;
     FILE* f = OuvreFichier(nom, "rb");
     if (!f) return false;
-    // The header's count is not trusted: every complete record up to the end is a triangle,
-    // so the tables are sized from the file's length and filled straight from the records.
-    constexpr long Entete = 84, Record = 50;
-    long taille = 0;
-    if (std::fseek(f, 0, SEEK_END) == 0) taille = std::ftell(f);
-    const UINT n = taille > Entete ? UINT((taille - Entete) / Record) : 0;
+    // The tables are sized from the file's length and filled straight from the records.
+    const UINT n = NombreRecordsStlBinaire(f);
     if (n == 0) {
         std::fclose(f);
         return true;
@@ -141,46 +121,30 @@ bool NCPolyedre::LitSTLBinaire(const char* nom)
     NCSommet* sommets = tabSommets->GetElements();
     NCFacette* facettes = tabFacettes->GetElements();
     NCVecteur3D* vecteurs = normales.GetElements();
-    // Ranges of records filled on several threads, each reading its own part of the file;
-    // lus is the first record a range could not read.
-    const int descripteur = fileno(f);
-    std::mutex verrou;
-    UINT lus = n;
-    // Each range's box of its corners, merged afterwards in range order with the box's own
+    // Each slice's box of its corners, merged afterwards in record order with the box's own
     // strict comparisons, so that the box is the one a walk of the table would make.
+    std::mutex verrou;
     std::vector<std::pair<UINT, NCBoite3D>> boites;
-    PourTranches(n, [&](UINT debut, UINT fin) {
-        constexpr UINT Bloc = 8192;
-        std::vector<unsigned char> bloc(size_t(Record) * Bloc);
+    const UINT lus = LitRecordsStlBinaire(f, n, [&](UINT premier, UINT nombre, const unsigned char* octets) {
         NCBoite3D locale;
         locale.RAZ();
-        UINT r = debut;
-        while (r < fin) {
-            const UINT voulus = std::min(Bloc, fin - r);
-            const ssize_t recus =
-                ::pread(descripteur, bloc.data(), size_t(Record) * voulus, off_t(Entete + Record * long(r)));
-            const UINT complets = recus > 0 ? UINT(size_t(recus) / size_t(Record)) : 0;
-            for (UINT i = 0; i < complets; ++i) {
-                const unsigned char* o = bloc.data() + size_t(Record) * i;
-                const UINT m = r + i;
-                vecteurs[m] = VecteurLE(o);
-                NCFacette& g = facettes[m];
-                g.numero = int(m);
-                for (int k = 0; k < 3; ++k) {
-                    NCSommet& c = sommets[3 * m + UINT(k)];
-                    c.SetPosition(VecteurLE(o + 12 + 12 * k));
-                    locale.Ajoute(c);
-                    c.numero = int(3 * m) + k;
-                    g.sommets[k] = &c;
-                    g.indicesNormales[k] = int(m);
-                }
+        for (UINT i = 0; i < nombre; ++i) {
+            const unsigned char* o = octets + size_t(RecordStlBinaire) * i;
+            const UINT m = premier + i;
+            vecteurs[m] = VecteurStlBinaire(o);
+            NCFacette& g = facettes[m];
+            g.numero = int(m);
+            for (int k = 0; k < 3; ++k) {
+                NCSommet& c = sommets[3 * m + UINT(k)];
+                c.SetPosition(VecteurStlBinaire(o + 12 + 12 * k));
+                locale.Ajoute(c);
+                c.numero = int(3 * m) + k;
+                g.sommets[k] = &c;
+                g.indicesNormales[k] = int(m);
             }
-            r += complets;
-            if (complets < voulus) break;
         }
         std::lock_guard<std::mutex> garde(verrou);
-        if (r < fin) lus = std::min(lus, r);
-        boites.emplace_back(debut, locale);
+        boites.emplace_back(premier, locale);
     });
     std::fclose(f);
     if (lus < n) {

@@ -369,14 +369,7 @@ void RecordMouvementCirculaire::AppliqueCanal(NCEtatCanal* c)
 {
     if (!c) return;
     RecordMouvementGroupe::AppliqueCanal(c);
-    c->m_nCercleG = m_nCercleG;
-    c->m_centre = m_centre;
-    c->m_fRayon = m_fRayon;
-    c->m_debut = m_debut;
-    c->m_fin = m_fin;
-    c->m_axe = m_axe;
-    c->m_nTours = m_nTours;
-    c->m_fCercleValeur = m_fValeur;
+    c->SetCercle(*this);
 }
 
 int RecordMouvementCirculaire::Ecrit(CString& texte)
@@ -401,15 +394,7 @@ int RecordMouvementCirculaire::Ecrit(CString& texte)
 void RecordMouvementCirculaire::Copie(const Record& autre)
 {
     RecordMouvementGroupe::Copie(autre);
-    const RecordMouvementCirculaire& c = static_cast<const RecordMouvementCirculaire&>(autre);
-    m_nCercleG = c.m_nCercleG;
-    m_centre = c.m_centre;
-    m_fRayon = c.m_fRayon;
-    m_debut = c.m_debut;
-    m_fin = c.m_fin;
-    m_axe = c.m_axe;
-    m_nTours = c.m_nTours;
-    m_fValeur = c.m_fValeur;
+    SetCercle(static_cast<const RecordMouvementCirculaire&>(autre));
 }
 
 } // namespace NCConsult

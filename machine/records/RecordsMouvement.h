@@ -4,6 +4,7 @@
 // multi-point records carry their own table of register values, one row a point, each point
 // being one sub-step.
 #include "core/geometry/NCVecteur3D.h"
+#include "machine/records/NCCercleMouvement.h"
 #include "machine/records/Record.h"
 
 class NCMachinePosition;
@@ -118,20 +119,11 @@ public:
 };
 
 // Kind 9: a circular interpolation with its circle.
-class RecordMouvementCirculaire : public RecordMouvementGroupe {
+class RecordMouvementCirculaire : public RecordMouvementGroupe, public NCCercleMouvement {
 public:
     void AppliqueCanal(NCEtatCanal* etatCanal) override;
     int Ecrit(CString& texte) override;
     void Copie(const Record& autre) override;
-
-    int m_nCercleG = 2;
-    NCVecteur3D m_centre;
-    float m_fRayon = 0.0f;
-    NCVecteur3D m_debut;
-    NCVecteur3D m_fin;
-    NCVecteur3D m_axe;
-    int m_nTours = 0;
-    float m_fValeur = 0.0f;
 };
 
 } // namespace NCConsult

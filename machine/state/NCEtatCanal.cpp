@@ -96,6 +96,8 @@ void NCEtatCanal::CopieMembres(const NCEtatCanal& autre, bool origine, bool vari
     m_nMainLigne = autre.m_nMainLigne;
     m_nProgramme = autre.m_nProgramme;
     m_nLigne = autre.m_nLigne;
+    m_nFichier = autre.m_nFichier;
+    m_nLigneFichier = autre.m_nLigneFichier;
     m_nMouvement = autre.m_nMouvement;
     m_flag = autre.m_flag;
     m_triedrePrincipal = autre.m_triedrePrincipal;
@@ -103,14 +105,7 @@ void NCEtatCanal::CopieMembres(const NCEtatCanal& autre, bool origine, bool vari
     m_triedreLCor = autre.m_triedreLCor;
     m_triedreRCor = autre.m_triedreRCor;
     m_position = autre.m_position;
-    m_nCercleG = autre.m_nCercleG;
-    m_centre = autre.m_centre;
-    m_fRayon = autre.m_fRayon;
-    m_debut = autre.m_debut;
-    m_fin = autre.m_fin;
-    m_axe = autre.m_axe;
-    m_nTours = autre.m_nTours;
-    m_fCercleValeur = autre.m_fCercleValeur;
+    SetCercle(autre);
     m_planIncline = autre.m_planIncline;
     m_planInclineInverse = autre.m_planInclineInverse;
     m_bRtcp = autre.m_bRtcp;

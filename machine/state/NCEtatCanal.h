@@ -5,6 +5,7 @@
 #include "core/geometry/NCVecteur3D.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "machine/records/NCAvance.h"
+#include "machine/records/NCCercleMouvement.h"
 #include "machine/records/NCCompRayon.h"
 #include "machine/records/NCCorrLongueur.h"
 #include "machine/records/NCOrigine.h"
@@ -24,7 +25,8 @@ namespace NCConsult {
 class Semaphore;
 }
 
-class NCEtatCanal {
+// The circle of the last circular motion is the state's NCCercleMouvement part.
+class NCEtatCanal : public NCCercleMouvement {
 public:
     NCEtatCanal();
     NCEtatCanal(const NCEtatCanal& autre);
@@ -71,6 +73,9 @@ public:
     int m_nMainLigne = 0;
     int m_nProgramme = 0;
     int m_nLigne = 0;
+    // The block of the last record applied (RecordCanal::SetSource).
+    int m_nFichier = -1;
+    int m_nLigneFichier = 0;
     float m_fDureeBloc = 0.0f;
     int m_nMouvement = 0; // the motion G code of the last motion record
     unsigned char m_flag = 0;
@@ -82,15 +87,6 @@ public:
     NCConsult::Triedre m_triedreRCor{0, 1, 2};
     NCMachinePosition m_position; // the channel position
     NCVecteur3D m_pqr;
-    // Circle of the last circular motion.
-    int m_nCercleG = 2;
-    NCVecteur3D m_centre;
-    float m_fRayon = 0.0f;
-    NCVecteur3D m_debut;
-    NCVecteur3D m_fin;
-    NCVecteur3D m_axe;
-    int m_nTours = 0;
-    float m_fCercleValeur = 0.0f;
     // Inclined plane and its inverse.
     NCRepere3D m_planIncline;
     NCRepere3D m_planInclineInverse;

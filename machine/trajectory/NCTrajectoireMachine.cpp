@@ -20,15 +20,8 @@ NCFonctionsMacrosAxes s_macros;
 void NCContexteCercle::SetCanal(const NCEtatCanal& canal)
 {
     for (int i = 0; i < 3; ++i) m_registres[i] = canal.m_triedrePrincipal.GetAxe(i);
-    m_debut = canal.m_debut;
-    m_fin = canal.m_fin;
-    m_centre = canal.m_centre;
-    m_normale = canal.m_axe;
-    m_fRayon = canal.m_fRayon;
-    m_fAngle = canal.m_fCercleValeur;
+    SetCercle(canal);
     m_nValeur = canal.m_nMouvement;
-    m_nCercleG = canal.m_nCercleG;
-    m_nTours = canal.m_nTours;
     m_compRayon = canal.m_compRayon;
 }
 
@@ -193,14 +186,7 @@ NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetCirculaire(const NCC
     const UINT n = premieres.nombre > secondes.nombre ? premieres.nombre : secondes.nombre;
     auto* r = static_cast<NCConsult::RecordMouvementCirculaire*>(CreeRecord(NCConsult::CIRCULAIRE));
     r->m_nG = c.m_nValeur;
-    r->m_nCercleG = c.m_nCercleG;
-    r->m_centre = c.m_centre;
-    r->m_fRayon = c.m_fRayon;
-    r->m_debut = c.m_debut;
-    r->m_fin = c.m_fin;
-    r->m_axe = c.m_normale;
-    r->m_nTours = c.m_nTours;
-    r->m_fValeur = c.m_fAngle;
+    r->SetCercle(c);
     Remplit(r, *flags, n, premieres, secondes);
     return r;
 }
@@ -217,7 +203,7 @@ UINT NCTrajectoireMachine::NombreSegments(float angle, float rayon, float tolera
 
 NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::DecoupeCercle(const NCContexteCercle& c)
 {
-    const NCVecteur3D& n = c.m_normale;
+    const NCVecteur3D& n = c.m_axe;
     NCVecteur3D e1 = c.m_debut - c.m_centre;
     e1 -= n * e1.ProduitScalaire(n);
     e1.Normalise();

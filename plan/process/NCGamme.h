@@ -123,6 +123,58 @@ public:
     // level from the machine and channel blocks, machines and activations met before it.
     void NumeroteElements();
 
+    // ---- editing ----
+    // Whether an element of the type may be deleted or moved now: parts and fixtures always,
+    // lights never, anything else not while a simulation thread exists. A refusal shows its
+    // message box and answers false.
+    bool PeutSupprimer(int type) const;
+    bool PeutDeplacer(int type) const;
+    // A new element of the type named nom inserted before position (at the end when it is
+    // not below the count), with what goes with it: a machine before an APT program when the
+    // plan has none, a tool-library element after a machine naming a library, the machine
+    // block's placement for a stock, fixture or part, the preferences' settings for a
+    // simulation. The plan is updated and renumbered. The last element inserted; none for a
+    // type without a class.
+    NCGammeElement* InsereElement(const CString& nom, int type, int position);
+    NCGammeElement* AjouteElementFin(const CString& nom, int type);
+    // The same after position; the plan is updated but not renumbered.
+    NCGammeElement* InsereElementApres(const CString& nom, int type, int position);
+    // Deletes the element at position (machines first unbound from their initialisations).
+    void SupprimeElement(int position);
+    // PeutSupprimer first; false when refused or out of range.
+    bool SupprimeElementVerifie(int position);
+    // Takes n elements from position out of the list without deleting them: the caller owns
+    // them afterwards.
+    void RetireElements(int position, int n);
+    // Moves the element at de before the element now at vers (to the end past the count);
+    // false when refused.
+    bool DeplaceElement(int de, int vers);
+    // Moves n elements from de before the element at vers counted before the move (to the
+    // end for -1). No check. True.
+    bool DeplaceBloc(int de, int vers, int n);
+    // Inserts a copy of the element at position before vers (at the end past the count);
+    // false when refused.
+    bool InsereCopie(int position, int vers);
+    // Tells the elements of an insertion at vers of the element at position; false when
+    // refused.
+    bool AnnonceInsertion(int position, int vers);
+    // An empty plan holding one loaded light element without name.
+    void NouvelleGamme();
+    NCGammeElement* NouveauProgrammeIso();
+    NCGammeElement* NouveauProgrammeApt();
+    NCGammeElement* NouvelleOutilLib();
+    NCGammeElement* NouvelleMachine();
+    NCGammeElement* NouveauBrut();
+    NCGammeElement* NouvelleBride();
+    NCGammeElement* NouvellePiece();
+    NCGammeElement* NouveauSol();
+    // A new element whose file nom loads; none (the element removed again) when it does not.
+    NCGammeElement* AjouteOutilLib(const CString& nom);
+    NCGammeElement* AjouteBrut(const CString& nom);
+    NCGammeElement* AjouteBride(const CString& nom);
+    // Deletes the last element of the main list.
+    void RetireDernier();
+
     // ---- loading and execution ----
     // Resets the first state, clears the loaded flag of every initialisation and numbers the
     // running machines 0, 1, 2 ... in plan order.
@@ -285,6 +337,8 @@ bool EstFichierGammeV8(const CString& nom);
 // Making a plan current also gives the machine states and the tools their access to it.
 NCGamme* GetGammeCourante();
 void SetGammeCourante(NCGamme* gamme);
+// True while the current plan has a simulation thread.
+bool IsThreadSimulation();
 // The running machines of the current plan's machine elements, in main-list order.
 void GetListeMachineMove(NCTab<NCMachineMove*>& machines);
 // The running machine of the n-th machine element of the current plan's main list.

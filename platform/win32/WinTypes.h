@@ -21,6 +21,9 @@ typedef wchar_t* LPWSTR;
 typedef void* LPVOID;
 typedef void* HANDLE;
 typedef struct HWND__* HWND;
+// The two parameters of a window message.
+typedef uintptr_t WPARAM;
+typedef intptr_t LPARAM;
 
 #ifndef TRUE
 #define TRUE 1
@@ -62,6 +65,9 @@ typedef struct HWND__* HWND;
 #endif
 #ifndef MB_ICONWARNING
 #define MB_ICONWARNING 0x00000030u
+#endif
+#ifndef MB_ICONEXCLAMATION
+#define MB_ICONEXCLAMATION 0x00000030u
 #endif
 #ifndef MB_ICONINFORMATION
 #define MB_ICONINFORMATION 0x00000040u

@@ -49,6 +49,20 @@ void NCAlerteParam::RazDetections()
     }
     m_bDrapeauA = m_bDrapeauB = m_bDrapeauC = false;
     m_bSignale = false;
+    RazDetectionsEtape();
+}
+
+void NCAlerteParam::RazDetectionsEtape()
+{
+    for (bool& d : m_bDetections) d = false;
+    m_bAlerte = m_bLongueurDepassee = m_bControleNonCoupant = m_bControleAttachement = false;
+}
+
+bool NCAlerteParam::IsUneSignalee() const
+{
+    for (bool s : m_bSignalees)
+        if (s) return true;
+    return false;
 }
 
 bool NCAlerteParam::MemoriseDetections()

@@ -3,13 +3,30 @@
 // which events are reported (rapid moves in the material, non-cutting edges, stopped spindle,
 // volume limit, holder, length under the holder), what was detected during the current step
 // and what was last reported. The setters enforce no rule between switches.
+//
+// The ten detections, in the order an alert's kind is read from them: 1 feed rate over the
+// tool's limit, 2 cut with the spindle stopped, 3 rapid move in the material, 4 non-cutting
+// part in the material, 5 holder in the material, 6 fixture touched, 7 volume limit, 8 stock
+// moved, 9 fixture moved, 10 holder length report.
 #include <cstdint>
 
 class NCFile;
 
 class NCAlerteParam {
 public:
-    enum { NOMBRE_DETECTIONS = 8, DETECTION_VOLUME = 6, DETECTION_LONGUEUR = 8 };
+    enum {
+        DETECTION_CADENCE = 1,
+        DETECTION_BROCHE = 2,
+        DETECTION_RAPIDE = 3,
+        DETECTION_NON_COUPANT = 4,
+        DETECTION_ATTACHEMENT = 5,
+        DETECTION_BRIDE = 6,
+        DETECTION_VOLUME = 7,
+        DETECTION_BRUT_DEPLACE = 8,
+        DETECTION_BRIDE_DEPLACEE = 9,
+        DETECTION_LONGUEUR = 10,
+        NOMBRE_DETECTIONS = 10
+    };
 
     NCAlerteParam() = default;
     NCAlerteParam(const NCAlerteParam& autre) { *this = autre; }
@@ -42,7 +59,7 @@ public:
     bool IsBrideZBuffer() const { return m_bBrideZBuffer; }
     void SetBrideZBuffer(bool oui) { m_bBrideZBuffer = oui; }
 
-    // Detection i (1 to 8) of the current step, and its reported copy.
+    // Detection i (1 to 10) of the current step, and its reported copy.
     bool IsDetection(int i) const { return Valide(i) && m_bDetections[i - 1]; }
     void SetDetection(int i, bool oui)
     {
@@ -50,6 +67,26 @@ public:
     }
     bool IsDetectionSignalee(int i) const { return Valide(i) && m_bSignalees[i - 1]; }
     bool IsSignale() const { return m_bSignale; }
+
+    // Reported copy i set from detection i (a step flag latched on its own).
+    void MemoriseDetection(int i)
+    {
+        if (Valide(i)) m_bSignalees[i - 1] = m_bDetections[i - 1];
+    }
+    // The step flags beside the detections: something was detected, the holder needs a longer
+    // stick-out than the assembly's, and the checks a step asks of the cut.
+    bool IsAlerte() const { return m_bAlerte; }
+    void SetAlerte(bool oui) { m_bAlerte = oui; }
+    bool IsLongueurDepassee() const { return m_bLongueurDepassee; }
+    void SetLongueurDepassee(bool oui) { m_bLongueurDepassee = oui; }
+    bool IsControleNonCoupant() const { return m_bControleNonCoupant; }
+    void SetControleNonCoupant(bool oui) { m_bControleNonCoupant = oui; }
+    bool IsControleAttachement() const { return m_bControleAttachement; }
+    void SetControleAttachement(bool oui) { m_bControleAttachement = oui; }
+    // The step's detections and flags cleared (not the reported copies).
+    void RazDetectionsEtape();
+    // A reported alert is there.
+    bool IsUneSignalee() const;
 
     void RazDetections();
     // Copies each detection into its reported copy; returns the volume-limit detection.
@@ -61,6 +98,7 @@ public:
     float GetVolumeEnleve() const { return m_fVolumeEnleve; }
     float GetVolumeReference() const { return m_fVolumeReference; }
     std::intptr_t GetDernierOutil() const { return m_nDernierOutil; }
+    // The stock index of the last holder length report.
     int GetNumeroLongueur() const { return m_nNumeroLongueur; }
     float GetValeurLongueur() const { return m_fValeurLongueur; }
     bool IsVolumeSignale() const { return m_bSignalees[DETECTION_VOLUME - 1]; }
@@ -85,8 +123,12 @@ private:
     int m_nDistanceGarde = 5;
     bool m_bBrideZBuffer = false;
     bool m_bDetections[NOMBRE_DETECTIONS] = {};
-    // Indexed by detection number minus one (the file's order 1 to 5, 7, 6 is only storage).
+    // Indexed by detection number minus one.
     bool m_bSignalees[NOMBRE_DETECTIONS] = {};
+    bool m_bAlerte = false;
+    bool m_bLongueurDepassee = false;
+    bool m_bControleNonCoupant = false;
+    bool m_bControleAttachement = false;
     bool m_bDrapeauA = false;
     bool m_bDrapeauB = false;
     bool m_bDrapeauC = false;

@@ -19,6 +19,7 @@ public:
     // Base defaults, side 20 and the angle in degrees.
     void InitAngle(float degres);
     float GetCote() const { return m_fCote; }
+    bool SetCoteValide(float cote) { return ChangeValeur(m_fCote, cote); }
 
 private:
     float m_fCote = 20.0f;

@@ -20,6 +20,7 @@ public:
     // The type code of the side count: 15, 14, 25, 28 or 24 for 3, 4, 5, 6 or 8 sides.
     void SetTypeSelonCotes();
     unsigned int GetNombreCotes() const { return m_nNombreCotes; }
+    bool SetCoteValide(float cote) { return ChangeValeur(m_fCote, cote); }
     float GetCote() const { return m_fCote; }
 
 private:

@@ -21,6 +21,8 @@ public:
     // Validated; the angle in degrees.
     bool SetAngle(float degres);
     float GetCote1() const { return m_fCote1; }
+    bool SetCote1Valide(float cote) { return ChangeValeur(m_fCote1, cote); }
+    bool SetCote2Valide(float cote) { return ChangeValeur(m_fCote2, cote); }
     float GetCote2() const { return m_fCote2; }
 
 private:

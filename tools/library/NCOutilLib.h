@@ -11,6 +11,7 @@
 #include "scene/objects/NCObjetGraphique.h"
 #include "tools/library/NCOutilIndice.h"
 
+class CStringList;
 class NCGL;
 class NCOutil;
 class NCOutilLibElement;
@@ -108,6 +109,26 @@ public:
     void SetLargeurColonne(int i, int largeur);
 
     const std::vector<NCOutilLibElement*>& GetElements() const { return m_elements; }
+
+    // ---- imports and conversions ----
+    // Empties the library and fills it from a fixed-column tool-line file, one assembly a
+    // line: the CAD files of tools are looked up in dossierModeles and copied to the user's
+    // tool folder, those of holders and extensions in dossierAttachements and copied to the
+    // user's holder folder; the tools a file lists on several lines are merged. False (the
+    // library unchanged) when the file cannot be opened. Names taken from the file that are
+    // no plain names, and short or damaged lines, are reported into messages when given.
+    bool ImporteFichierOutils(const CString& chemin, const CString& dossierModeles, const CString& dossierAttachements,
+                              CStringList* messages = nullptr);
+    // Merges the assemblies that share a tool number into their first one, whose cutting tool
+    // becomes a profile cutter reading the joined outline from "<base><number>.tas" in the
+    // user's tool folder; decalages holds one offset along the axis per assembly.
+    void AssembleOutils(const CString& base, const std::vector<float>& decalages);
+    // Conversions of a library of an older major version, in this order: lathe drills,
+    // turning and probe assemblies turned into the current axes; obsolete boring cutters
+    // replaced by an insert, an extension and a holder whose body is written as
+    // "<library>_holder_<n>.stl" in the user's holder folder.
+    void ConvertitOutilsAnciens();
+    void ConvertitAlesoirsObsolettes();
 
 private:
     NCOutilLibElement* NouvelElement();

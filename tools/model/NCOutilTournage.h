@@ -36,6 +36,11 @@ public:
     float GetCaptoX() const { return m_fCaptoX; }
     float GetCaptoZ() const { return m_fCaptoZ; }
     void SetOrientation(float radians) { m_fOrientation = radians; }
+    // Validated setters of the insert's values (Part of every turning kind): false, the value
+    // kept, when it would make a valid tool invalid; the profile is rebuilt when it changed.
+    bool SetRayonBoutValide(float rayon) { return ChangeValeur(m_fRayonBout, rayon); }
+    bool SetEpaisseurValide(float epaisseur) { return ChangeValeur(m_fEpaisseur, epaisseur); }
+    bool SetOrientationValide(float radians) { return ChangeValeur(m_fOrientation, radians); }
     void SetDepouille(float radians)
     {
         m_fDepouille = radians;
@@ -48,6 +53,13 @@ public:
     }
 
 protected:
+    // The validated setter, then the profile rebuilt when the value changed.
+    bool ChangeValeur(float& membre, float valeur)
+    {
+        if (!SetReel(membre, valeur)) return false;
+        ConstruitProfil();
+        return true;
+    }
     // Builds the closed outline of a polygonal insert from its corners (counter-clockwise,
     // the first side on the x axis from the origin), each rounded by `rayon`; `centre` is the
     // insert's centre, used for the reference vector when `test` is longer than 0.001.

@@ -100,7 +100,7 @@ TEST_F(MouvementBloc, ArcByRadiusAndItsSense)
     EXPECT_TRUE(Bloc("INTERP=8\nAXE[1]=30\nCIR[4]=15"));
     EXPECT_FALSE(Message("rayon trop petit"));
     EXPECT_NEAR(m_canal->m_centre.x, 15.0f, 1e-4f);
-    EXPECT_NEAR(m_canal->m_fCercleValeur, 3.14159265f, 1e-4f);
+    EXPECT_NEAR(m_canal->m_fAngle, 3.14159265f, 1e-4f);
     EXPECT_EQ(m_canal->m_nCercleG, 2);
     EXPECT_FLOAT_EQ(m_canal->m_axe.z, 1.0f);
     auto* r = Dernier<RecordMouvementCirculaire>(CIRCULAIRE);
@@ -112,10 +112,10 @@ TEST_F(MouvementBloc, ArcByRadiusAndItsSense)
 TEST_F(MouvementBloc, AFullCircleSweepsOneTurnAndTheProgrammedTurnsMore)
 {
     EXPECT_TRUE(Bloc("INTERP=8\nCIR[1]=10\nCIR[2]=0"));
-    EXPECT_NEAR(m_canal->m_fCercleValeur, 2 * 3.14159265f, 1e-4f);
+    EXPECT_NEAR(m_canal->m_fAngle, 2 * 3.14159265f, 1e-4f);
     EXPECT_FLOAT_EQ(m_canal->m_fRayon, 10.0f);
     EXPECT_TRUE(Bloc("INTERP=8\nCIR[1]=10\nCIR[2]=0\nCIR[5]=2"));
-    EXPECT_NEAR(m_canal->m_fCercleValeur, 6 * 3.14159265f, 1e-3f);
+    EXPECT_NEAR(m_canal->m_fAngle, 6 * 3.14159265f, 1e-3f);
     EXPECT_EQ(m_canal->m_nTours, 2);
 }
 

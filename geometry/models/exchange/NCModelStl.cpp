@@ -8,7 +8,9 @@
 #include "core/containers/NCListe.h"
 #include "geometry/models/exchange/EcritObjetStl.h"
 #include "geometry/models/parts/NCModel.h"
+#include "geometry/polyhedra/StlBinaire.h"
 #include "geometry/polyhedra/StlTexte.h"
+#include "geometry/mesh/NCCollisionFixe.h"
 #include "platform/win32/WinFile.h"
 #include "geometry/mesh/NCMaillageCol.h"
 #include "services/paths/FonctionsChemin.h"
@@ -35,19 +37,6 @@ void LitStlTexte(FILE* fichier, NCCollisionConstruct& record)
             boucle.clear();
         }
     }
-}
-
-float FlottantLE(const unsigned char* o)
-{
-    const uint32_t bits = uint32_t(o[0]) | uint32_t(o[1]) << 8 | uint32_t(o[2]) << 16 | uint32_t(o[3]) << 24;
-    float v = 0.0f;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
-NCVecteur3D VecteurLE(const unsigned char* o)
-{
-    return NCVecteur3D(FlottantLE(o), FlottantLE(o + 4), FlottantLE(o + 8));
 }
 
 // Closes the file; a write or close failure removes it, so no truncated file is left.
@@ -80,28 +69,42 @@ int NCModel::LitStlAscii(NCMaillageCol& objet)
     return 0;
 }
 
+// One piece of the file's triangles, each with its three points and its normal, read on
+// several threads straight into the piece's tables: the piece a construction record of the
+// triangles would give.
 int NCModel::LitStlBinaire(NCMaillageCol& objet)
 {
     objet.Vider();
     objet.CreerListeConstruct();
-    NCCollisionConstruct& record = *objet.AjouterCollisionConstruct();
     FILE* fichier = m_NomFichier.IsEmpty() ? nullptr : OuvreFichier(GetCheminComplet().c_str(), "rb");
     if (!fichier) {
         AfficheAvertissementTexte(1, 4, m_NomFichier.c_str());
+        objet.AjouterCollisionConstruct();
         objet.FinirConstruction();
         return 1;
     }
-    // The header's count is not trusted: every complete record up to the end is a triangle.
-    unsigned char entete[84];
-    if (std::fread(entete, 1, sizeof entete, fichier) == sizeof entete) {
-        unsigned char o[50];
-        while (std::fread(o, 1, sizeof o, fichier) == sizeof o) {
-            const NCVecteur3D sommets[3] = {VecteurLE(o + 12), VecteurLE(o + 24), VecteurLE(o + 36)};
-            record.AjouteFacette(3, sommets, VecteurLE(o));
-        }
+    objet.FinirConstruction();
+    NCCollisionFixe& piece = *objet.AjouterCollisionFixe();
+    UINT n = NCPolyTool::NombreRecordsStlBinaire(fichier);
+    for (;;) {
+        piece.ConstruitTriangles(int(n));
+        NCVecteur3D* points = piece.m_pPoints;
+        NCVecteur3D* normales = piece.m_pNormales;
+        const UINT lus =
+            NCPolyTool::LitRecordsStlBinaire(fichier, n, [&](UINT premier, UINT nombre, const unsigned char* octets) {
+                for (UINT i = 0; i < nombre; ++i) {
+                    const unsigned char* o = octets + size_t(NCPolyTool::RecordStlBinaire) * i;
+                    const UINT m = premier + i;
+                    normales[m] = NCPolyTool::VecteurStlBinaire(o);
+                    for (UINT k = 0; k < 3; ++k) points[3 * m + k] = NCPolyTool::VecteurStlBinaire(o + 12 + 12 * k);
+                }
+            });
+        // A file that got shorter while it was read is read again up to its new end.
+        if (lus == n) break;
+        n = lus;
     }
     std::fclose(fichier);
-    objet.FinirConstruction();
+    objet.CalculerBoite();
     return 0;
 }
 

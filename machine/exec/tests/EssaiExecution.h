@@ -161,7 +161,7 @@ public:
         cercle.m_centre = NCVecteur3D(cx, cy, p.Get(2));
         cercle.m_debut = NCVecteur3D(p.Get(0), p.Get(1), p.Get(2));
         cercle.m_fin = NCVecteur3D(ex, ey, p.Get(2));
-        cercle.m_normale = NCVecteur3D(0, 0, antihoraire ? 1.0f : -1.0f);
+        cercle.m_axe = NCVecteur3D(0, 0, antihoraire ? 1.0f : -1.0f);
         cercle.m_fRayon = (cercle.m_debut - cercle.m_centre).Norme();
         cercle.m_fAngle = angle;
         cercle.m_nValeur = antihoraire ? 3 : 2;

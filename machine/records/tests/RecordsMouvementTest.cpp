@@ -224,17 +224,17 @@ TEST_F(Mouvements, CircularMotionRestoresItsCircle)
     cercle->Alloue(1, 1);
     cercle->m_nCercleG = 3;
     cercle->m_fRayon = 2.5f;
-    cercle->m_fValeur = 0.75f;
+    cercle->m_fAngle = 0.75f;
     cercle->m_nG = 3;
     cercle->Applique(0, &etat);
     NCEtatCanal* c = etat.GetEtatCanal(0, 0);
     EXPECT_EQ(c->m_nCercleG, 3);
     EXPECT_EQ(c->m_fRayon, 2.5f);
-    EXPECT_EQ(c->m_fCercleValeur, 0.75f);
+    EXPECT_EQ(c->m_fAngle, 0.75f);
     EXPECT_EQ(c->m_nMouvement, 3);
     RecordMouvementCirculaire copie;
     copie.Copie(*cercle);
-    EXPECT_EQ(copie.m_fValeur, 0.75f);
+    EXPECT_EQ(copie.m_fAngle, 0.75f);
     EXPECT_NE(copie.GetRegistres(), cercle->GetRegistres());
 }
 

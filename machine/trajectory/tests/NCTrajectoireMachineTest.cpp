@@ -189,7 +189,7 @@ TEST_F(Trajectoire, CircularRecordTakesItsValuesFromTheListsThatHoldPoints)
             EXPECT_EQ(r->GetValeursCorrigees(), nullptr);
         else
             EXPECT_EQ(r->ValeurCorrigee(1, 0), k.second);
-        EXPECT_FLOAT_EQ(static_cast<RecordMouvementCirculaire*>(r)->m_fValeur, 1.0f);
+        EXPECT_FLOAT_EQ(static_cast<RecordMouvementCirculaire*>(r)->m_fAngle, 1.0f);
     }
 }
 

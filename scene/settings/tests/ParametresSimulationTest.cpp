@@ -105,33 +105,33 @@ TEST(NCAlerteParam, VolumeReportsOnlyGrowingRatiosOfOneTool)
 {
     NCAlerteParam a;
     a.SignaleVolume(7, 2.0f, 1.0f);
-    EXPECT_TRUE(a.IsDetection(6));
+    EXPECT_TRUE(a.IsDetection(NCAlerteParam::DETECTION_VOLUME));
     EXPECT_EQ(a.GetRapportVolume(), 2);
-    a.SetDetection(6, false);
+    a.SetDetection(NCAlerteParam::DETECTION_VOLUME, false);
     a.SignaleVolume(7, 2.7f, 1.0f);
-    EXPECT_FALSE(a.IsDetection(6));
+    EXPECT_FALSE(a.IsDetection(NCAlerteParam::DETECTION_VOLUME));
     a.SignaleVolume(7, 3.1f, 1.0f);
-    EXPECT_TRUE(a.IsDetection(6));
+    EXPECT_TRUE(a.IsDetection(NCAlerteParam::DETECTION_VOLUME));
     EXPECT_EQ(a.GetRapportVolume(), 3);
-    a.SetDetection(6, false);
+    a.SetDetection(NCAlerteParam::DETECTION_VOLUME, false);
     a.SignaleVolume(8, 1.0f, 1.0f);
-    EXPECT_TRUE(a.IsDetection(6));
-    a.SetDetection(6, false);
+    EXPECT_TRUE(a.IsDetection(NCAlerteParam::DETECTION_VOLUME));
+    a.SetDetection(NCAlerteParam::DETECTION_VOLUME, false);
     a.SignaleVolume(9, 5.0f, 0.00001f);
-    EXPECT_FALSE(a.IsDetection(6));
+    EXPECT_FALSE(a.IsDetection(NCAlerteParam::DETECTION_VOLUME));
 
     a.SignaleLongueur(4, 9, 12.5f);
-    EXPECT_TRUE(a.IsDetection(8));
-    EXPECT_TRUE(a.MemoriseDetections() == a.IsDetection(6));
-    EXPECT_TRUE(a.IsDetectionSignalee(8));
+    EXPECT_TRUE(a.IsDetection(NCAlerteParam::DETECTION_LONGUEUR));
+    EXPECT_TRUE(a.MemoriseDetections() == a.IsDetection(NCAlerteParam::DETECTION_VOLUME));
+    EXPECT_TRUE(a.IsDetectionSignalee(NCAlerteParam::DETECTION_LONGUEUR));
     EXPECT_TRUE(a.IsSignale());
     NCAlerteParam copie;
     copie = a;
     EXPECT_FALSE(copie.IsSignale());
-    EXPECT_TRUE(copie.IsDetectionSignalee(8));
+    EXPECT_TRUE(copie.IsDetectionSignalee(NCAlerteParam::DETECTION_LONGUEUR));
     a.RazDetections();
     EXPECT_FALSE(a.IsSignale());
-    EXPECT_FALSE(a.IsDetectionSignalee(8));
+    EXPECT_FALSE(a.IsDetectionSignalee(NCAlerteParam::DETECTION_LONGUEUR));
 }
 
 TEST(NCAlerteParam, SwitchesRoundTripUnderTheirKeys)

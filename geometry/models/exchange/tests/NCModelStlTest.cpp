@@ -178,6 +178,53 @@ TEST_F(ModelStl, BinaryReadsEveryCompleteRecordWhateverTheCount)
     EXPECT_EQ(objet.GetNombreFaces(), 0);
 }
 
+// A file long enough to be read by several threads gives, array for array and bit for bit,
+// the piece a construction record of its triangles gives, and the same box.
+TEST_F(ModelStl, BinaryReadingGivesThePieceOfAConstructionRecord)
+{
+    std::string texte(84, '\0');
+    std::vector<std::vector<NCVecteur3D>> triangles;
+    std::vector<NCVecteur3D> normales;
+    for (int i = 0; i < 30000; ++i) {
+        const float x = float(i % 173) * 0.5f - 40.0f, y = float(i / 173) * -0.25f, z = float(i % 7);
+        triangles.push_back({NCVecteur3D(x, y, z), NCVecteur3D(x + 1, y, -z), NCVecteur3D(x, y + 1, 2 * z)});
+        normales.emplace_back(float(i % 3), -1.0f, 0.5f * float(i % 5));
+        texte += EnregistrementBinaire(normales.back(), triangles[i][0], triangles[i][1], triangles[i][2]);
+    }
+    texte += std::string(49, '\1');
+    m_dossier.Ecrit("long.stl", texte);
+    NCModel modele;
+    Nomme(modele, "long.stl");
+    NCMaillageCol lu, attendu;
+    ASSERT_EQ(modele.LitStlBinaire(lu), 0);
+    attendu.Vider();
+    attendu.CreerListeConstruct();
+    NCCollisionConstruct& record = *attendu.AjouterCollisionConstruct();
+    for (size_t i = 0; i < triangles.size(); ++i) record.AjouteFacette(3, triangles[i].data(), normales[i]);
+    attendu.FinirConstruction();
+
+    ASSERT_EQ(lu.GetListeCollisionFixe()->GetNombre(), 1u);
+    NCCollisionFixe& a = Piece(lu);
+    NCCollisionFixe& b = Piece(attendu);
+    auto memes = [](const void* x, const void* y, size_t n) { return n == 0 || std::memcmp(x, y, n) == 0; };
+    ASSERT_EQ(a.m_nNbFaces, b.m_nNbFaces);
+    ASSERT_EQ(a.m_nNbPoints, b.m_nNbPoints);
+    ASSERT_EQ(a.m_nNbIndicesSommets, b.m_nNbIndicesSommets);
+    ASSERT_EQ(a.m_nNbNormales, b.m_nNbNormales);
+    ASSERT_EQ(a.m_nNbIndicesNormales, b.m_nNbIndicesNormales);
+    EXPECT_EQ(a.m_nNbCoordTexture, b.m_nNbCoordTexture);
+    EXPECT_TRUE(memes(a.m_pNbSommetsFaces, b.m_pNbSommetsFaces, size_t(a.m_nNbFaces)));
+    EXPECT_TRUE(memes(a.m_pIndicesSommets, b.m_pIndicesSommets, sizeof(int) * size_t(a.m_nNbIndicesSommets)));
+    EXPECT_TRUE(memes(a.m_pIndicesNormales, b.m_pIndicesNormales, sizeof(int) * size_t(a.m_nNbIndicesNormales)));
+    for (int i = 0; i < a.m_nNbPoints; ++i) EXPECT_TRUE(memes(&a.m_pPoints[i].x, &b.m_pPoints[i].x, 3 * sizeof(float)));
+    for (int i = 0; i < a.m_nNbNormales; ++i)
+        EXPECT_TRUE(memes(&a.m_pNormales[i].x, &b.m_pNormales[i].x, 3 * sizeof(float)));
+    EXPECT_EQ(a.m_nCouleur, b.m_nCouleur);
+    const NCBoite3D boite = lu.GetBoite(false), boiteAttendue = attendu.GetBoite(false);
+    EXPECT_TRUE(memes(&boite.m_Min.x, &boiteAttendue.m_Min.x, 3 * sizeof(float)));
+    EXPECT_TRUE(memes(&boite.m_Max.x, &boiteAttendue.m_Max.x, 3 * sizeof(float)));
+}
+
 TEST_F(ModelStl, AsciiExportGivesTheExactText)
 {
     NCMaillageCol objet;

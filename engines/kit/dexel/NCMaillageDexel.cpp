@@ -1,0 +1,279 @@
+#include "engines/kit/dexel/NCMaillageDexel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engines/kit/dexel/NCSolideDexel.h"
+
+namespace {
+
+using Entree = NCSolideDexel::Entree;
+
+// The rays of one grid over a window of the lattice, in one array.
+class Rayons {
+public:
+    void Lit(const NCSolideDexel& s, int axe, int u0, int v0, int largeur, int hauteur)
+    {
+        m_u0 = u0;
+        m_v0 = v0;
+        m_largeur = largeur;
+        m_debuts.assign(size_t(largeur) * size_t(hauteur) + 1, 0);
+        m_entrees.clear();
+        std::vector<Entree> rayon;
+        for (int v = 0; v < hauteur; ++v)
+            for (int u = 0; u < largeur; ++u) {
+                s.LitRayon(axe, u0 + u, v0 + v, rayon);
+                m_entrees.insert(m_entrees.end(), rayon.begin(), rayon.end());
+                m_debuts[size_t(u + v * largeur) + 1] = int(m_entrees.size());
+            }
+    }
+    const Entree* Debut(int u, int v) const { return m_entrees.data() + m_debuts[Index(u, v)]; }
+    const Entree* Fin(int u, int v) const { return m_entrees.data() + m_debuts[Index(u, v) + 1]; }
+    // The number of entries below the depth.
+    int Sous(int u, int v, float profondeur) const
+    {
+        const Entree* d = Debut(u, v);
+        return int(
+            std::lower_bound(d, Fin(u, v), profondeur, [](const Entree& e, float p) { return e.profondeur < p; }) - d);
+    }
+    // The first entry in [p, p + 1), or null.
+    const Entree* Dans(int u, int v, int p) const
+    {
+        const Entree* d = Debut(u, v);
+        const Entree* f = Fin(u, v);
+        const Entree* e = std::lower_bound(d, f, float(p), [](const Entree& x, float q) { return x.profondeur < q; });
+        return e != f && e->profondeur < float(p + 1) ? e : nullptr;
+    }
+    // The entry nearest to the depth, or null for an empty ray.
+    const Entree* Proche(int u, int v, float profondeur) const
+    {
+        const Entree* d = Debut(u, v);
+        const Entree* f = Fin(u, v);
+        const Entree* meilleur = nullptr;
+        for (const Entree* e = d; e != f; ++e)
+            if (!meilleur || std::fabs(e->profondeur - profondeur) < std::fabs(meilleur->profondeur - profondeur))
+                meilleur = e;
+        return meilleur;
+    }
+
+private:
+    size_t Index(int u, int v) const { return size_t((u - m_u0) + (v - m_v0) * m_largeur); }
+    int m_u0 = 0, m_v0 = 0, m_largeur = 0;
+    std::vector<int> m_debuts;
+    std::vector<Entree> m_entrees;
+};
+
+struct Quad {
+    int cubes[4]; // local cube indices, counter-clockwise seen from outside
+    const Entree* entree;
+};
+
+} // namespace
+
+void NCMaillageBloc::Ajoute(const NCMaillageBloc& autre)
+{
+    const int base = int(sommets.size() / 3);
+    sommets.insert(sommets.end(), autre.sommets.begin(), autre.sommets.end());
+    cles.insert(cles.end(), autre.cles.begin(), autre.cles.end());
+    for (int i : autre.triangles) triangles.push_back(base + i);
+    coupes.insert(coupes.end(), autre.coupes.begin(), autre.coupes.end());
+    materiaux.insert(materiaux.end(), autre.materiaux.begin(), autre.materiaux.end());
+    marques.insert(marques.end(), autre.marques.begin(), autre.marques.end());
+}
+
+bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, int bk, NCMaillageBloc& out)
+{
+    out.Vide();
+    const NCReseauDexel& R = solide.Reseau();
+    if (!R.Valide()) return false;
+    constexpr int B = NCSolideDexel::BLOC;
+    const int b[3] = {bi * B, bj * B, bk * B};
+    int lo[3], hi[3], W[3];
+    for (int a = 0; a < 3; ++a) {
+        if (b[a] >= R.n[a]) return false;
+        lo[a] = std::max(0, b[a] - 1);
+        hi[a] = std::min(R.n[a] - 1, b[a] + B + 1);
+        W[a] = hi[a] - lo[a] + 1;
+        if (W[a] < 2) return false;
+    }
+
+    Rayons z;
+    z.Lit(solide, 2, lo[0], lo[1], W[0], W[1]);
+    // Nothing to do when no ray along Z changes within the block's levels and all agree.
+    {
+        int parite = -1;
+        bool uniforme = true;
+        for (int j = lo[1]; j <= hi[1] && uniforme; ++j)
+            for (int i = lo[0]; i <= hi[0] && uniforme; ++i) {
+                const int bas = z.Sous(i, j, float(lo[2])), haut = z.Sous(i, j, float(hi[2]) + 0.5f);
+                if (bas != haut || (parite >= 0 && (bas & 1) != parite)) uniforme = false;
+                parite = bas & 1;
+            }
+        if (uniforme) return false;
+    }
+
+    // Inside and outside at the window's lattice points.
+    std::vector<uint8_t> dedans(size_t(W[0]) * size_t(W[1]) * size_t(W[2]), 0);
+    auto P = [&](int i, int j, int k) { return size_t((i - lo[0]) + W[0] * ((j - lo[1]) + W[1] * (k - lo[2]))); };
+    for (int j = lo[1]; j <= hi[1]; ++j)
+        for (int i = lo[0]; i <= hi[0]; ++i) {
+            const Entree* e = z.Debut(i, j);
+            const Entree* f = z.Fin(i, j);
+            int compte = int(
+                std::lower_bound(e, f, float(lo[2]), [](const Entree& x, float q) { return x.profondeur < q; }) - e);
+            const Entree* c = e + compte;
+            for (int k = lo[2]; k <= hi[2]; ++k) {
+                while (c != f && c->profondeur < float(k)) {
+                    ++c;
+                    ++compte;
+                }
+                dedans[P(i, j, k)] = uint8_t(compte & 1);
+            }
+        }
+
+    Rayons x, y;
+    x.Lit(solide, 0, lo[1], lo[2], W[1], W[2]);
+    y.Lit(solide, 1, lo[2], lo[0], W[2], W[0]);
+
+    // The cubes whose vertices the block needs: corners c .. c + 1 inside the window.
+    int clo[3], chi[3], CW[3];
+    for (int a = 0; a < 3; ++a) {
+        clo[a] = std::max(lo[a], b[a] - 1);
+        chi[a] = std::min(hi[a] - 1, b[a] + B - 1);
+        CW[a] = chi[a] - clo[a] + 1;
+        if (CW[a] <= 0) return false;
+    }
+    const size_t nombreCubes = size_t(CW[0]) * size_t(CW[1]) * size_t(CW[2]);
+    std::vector<float> sommes(3 * nombreCubes, 0.0f);
+    std::vector<uint8_t> comptes(nombreCubes, 0);
+    std::vector<int> sommetDuCube(nombreCubes, -1);
+    auto C = [&](int i, int j, int k) -> int {
+        if (i < clo[0] || i > chi[0] || j < clo[1] || j > chi[1] || k < clo[2] || k > chi[2]) return -1;
+        return (i - clo[0]) + CW[0] * ((j - clo[1]) + CW[1] * (k - clo[2]));
+    };
+    std::vector<Quad> quads;
+
+    for (int d = 0; d < 3; ++d) {
+        int e0[3] = {lo[0], lo[1], lo[2]}, e1[3] = {hi[0], hi[1], hi[2]};
+        e1[d] = hi[d] - 1;
+        for (int k = e0[2]; k <= e1[2]; ++k)
+            for (int j = e0[1]; j <= e1[1]; ++j)
+                for (int i = e0[0]; i <= e1[0]; ++i) {
+                    const int q[3] = {i, j, k};
+                    int r[3] = {i, j, k};
+                    ++r[d];
+                    const uint8_t s0 = dedans[P(i, j, k)], s1 = dedans[P(r[0], r[1], r[2])];
+                    if (s0 == s1) continue;
+                    // The crossing along the edge, from the ray of the edge's own direction.
+                    const Entree* entree;
+                    float t;
+                    if (d == 2) {
+                        entree = z.Dans(i, j, k);
+                    } else if (d == 0) {
+                        entree = x.Dans(j, k, i);
+                    } else {
+                        entree = y.Dans(k, i, j);
+                    }
+                    if (entree) {
+                        t = std::clamp(entree->profondeur - float(q[d]), 0.0f, 1.0f);
+                    } else {
+                        t = 0.5f;
+                        entree = z.Proche(i, j, float(k));
+                    }
+                    float p[3] = {float(i), float(j), float(k)};
+                    p[d] += t;
+                    // The four cubes around the edge, counter-clockwise about its direction.
+                    const int a1 = (d + 1) % 3, a2 = (d + 2) % 3;
+                    int cubes[4];
+                    static const int da1[4] = {-1, 0, 0, -1}, da2[4] = {-1, -1, 0, 0};
+                    for (int c = 0; c < 4; ++c) {
+                        int m[3] = {i, j, k};
+                        m[a1] += da1[c];
+                        m[a2] += da2[c];
+                        cubes[c] = C(m[0], m[1], m[2]);
+                        if (cubes[c] < 0) continue;
+                        sommes[3 * size_t(cubes[c])] += p[0];
+                        sommes[3 * size_t(cubes[c]) + 1] += p[1];
+                        sommes[3 * size_t(cubes[c]) + 2] += p[2];
+                        ++comptes[size_t(cubes[c])];
+                    }
+                    const bool possede = q[0] >= b[0] && q[0] < b[0] + B && q[1] >= b[1] && q[1] < b[1] + B &&
+                                         q[2] >= b[2] && q[2] < b[2] + B;
+                    if (!possede || cubes[0] < 0 || cubes[1] < 0 || cubes[2] < 0 || cubes[3] < 0) continue;
+                    Quad quad;
+                    // Material below along the edge: the surface faces along +d.
+                    if (s0) {
+                        for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[c];
+                    } else {
+                        for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[3 - c];
+                    }
+                    quad.entree = entree;
+                    quads.push_back(quad);
+                }
+    }
+    if (quads.empty()) return false;
+
+    const double h = R.cellule;
+    auto sommet = [&](int c) {
+        if (sommetDuCube[size_t(c)] >= 0) return sommetDuCube[size_t(c)];
+        const float n = float(std::max<int>(1, comptes[size_t(c)]));
+        const int ci = clo[0] + c % CW[0], cj = clo[1] + (c / CW[0]) % CW[1], ck = clo[2] + c / (CW[0] * CW[1]);
+        for (int a = 0; a < 3; ++a)
+            out.sommets.push_back(float(R.origine[a] + double(sommes[3 * size_t(c) + size_t(a)] / n) * h));
+        out.cles.push_back(int64_t(ci) + int64_t(R.n[0]) * (int64_t(cj) + int64_t(R.n[1]) * int64_t(ck)));
+        sommetDuCube[size_t(c)] = int(out.cles.size()) - 1;
+        return sommetDuCube[size_t(c)];
+    };
+    auto distance2 = [&](int a, int b2) {
+        float s = 0.0f;
+        for (int k = 0; k < 3; ++k) {
+            const float d = out.sommets[3 * size_t(a) + size_t(k)] - out.sommets[3 * size_t(b2) + size_t(k)];
+            s += d * d;
+        }
+        return s;
+    };
+    for (const Quad& q : quads) {
+        const int v[4] = {sommet(q.cubes[0]), sommet(q.cubes[1]), sommet(q.cubes[2]), sommet(q.cubes[3])};
+        const uint32_t coupe = q.entree ? q.entree->identifiant : 0;
+        const uint8_t materiau = q.entree ? q.entree->materiau : 0;
+        const uint8_t marque = q.entree ? q.entree->marque : 0;
+        // Split along the shorter diagonal.
+        const int triangles[2][3] = {{v[0], v[1], v[2]}, {v[0], v[2], v[3]}};
+        const int autres[2][3] = {{v[0], v[1], v[3]}, {v[1], v[2], v[3]}};
+        const auto& t = distance2(v[0], v[2]) <= distance2(v[1], v[3]) ? triangles : autres;
+        for (const auto& tri : t) {
+            if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) continue;
+            out.triangles.insert(out.triangles.end(), {tri[0], tri[1], tri[2]});
+            out.coupes.push_back(coupe);
+            out.materiaux.push_back(materiau);
+            out.marques.push_back(marque);
+        }
+    }
+    return !out.triangles.empty();
+}
+
+void NCMaillageDexel::Maille(const NCSolideDexel& solide, NCMaillageBloc& out)
+{
+    out.Vide();
+    NCMaillageBloc bloc;
+    std::unordered_map<int64_t, int> index;
+    for (int k = 0; k < solide.NombreBlocs(2); ++k)
+        for (int j = 0; j < solide.NombreBlocs(1); ++j)
+            for (int i = 0; i < solide.NombreBlocs(0); ++i) {
+                if (!MailleBloc(solide, i, j, k, bloc)) continue;
+                std::vector<int> local(bloc.cles.size());
+                for (size_t v = 0; v < bloc.cles.size(); ++v) {
+                    const auto r = index.emplace(bloc.cles[v], int(out.cles.size()));
+                    if (r.second) {
+                        out.cles.push_back(bloc.cles[v]);
+                        out.sommets.insert(out.sommets.end(), &bloc.sommets[3 * v], &bloc.sommets[3 * v] + 3);
+                    }
+                    local[v] = r.first->second;
+                }
+                for (int t : bloc.triangles) out.triangles.push_back(local[size_t(t)]);
+                out.coupes.insert(out.coupes.end(), bloc.coupes.begin(), bloc.coupes.end());
+                out.materiaux.insert(out.materiaux.end(), bloc.materiaux.begin(), bloc.materiaux.end());
+                out.marques.insert(out.marques.end(), bloc.marques.begin(), bloc.marques.end());
+            }
+}

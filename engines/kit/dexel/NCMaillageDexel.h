@@ -1,0 +1,43 @@
+#pragma once
+// The surface of a tri-dexel solid as triangles, block by block. Inside and outside are read
+// at the lattice points from the grid along Z; every lattice edge whose ends differ carries a
+// crossing, exact along the ray of the grid of its own direction; each cube of the lattice
+// that holds crossings gets one vertex, their mean, and every edge with a crossing gives the
+// quad of its four cubes (surface nets). The quads of all blocks close up: a vertex is a
+// function of its cube alone, so neighbouring blocks build it alike. Flat faces come out flat
+// and every vertex lies in its cube, within a cell of the surface.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class NCSolideDexel;
+
+struct NCMaillageBloc {
+    std::vector<float> sommets;     // x, y, z in the solid's frame
+    std::vector<int64_t> cles;      // the lattice cube of each vertex, the same in every block
+    std::vector<int> triangles;     // three vertex indices each, counter-clockwise seen from outside
+    std::vector<uint32_t> coupes;   // the cut number of each triangle
+    std::vector<uint8_t> materiaux; // the material index of each triangle
+    std::vector<uint8_t> marques;   // 1 where a non-cutting part of a tool made the face
+    void Vide()
+    {
+        sommets.clear();
+        cles.clear();
+        triangles.clear();
+        coupes.clear();
+        materiaux.clear();
+        marques.clear();
+    }
+    size_t NombreTriangles() const { return triangles.size() / 3; }
+    // Appends another block's mesh.
+    void Ajoute(const NCMaillageBloc& autre);
+};
+
+class NCMaillageDexel {
+public:
+    // The triangles owned by block (bi, bj, bk) of the solid (blocks of NCSolideDexel::BLOC
+    // cells). False when the block holds no surface.
+    static bool MailleBloc(const NCSolideDexel& solide, int bi, int bj, int bk, NCMaillageBloc& out);
+    // The whole surface, its vertices welded.
+    static void Maille(const NCSolideDexel& solide, NCMaillageBloc& out);
+};

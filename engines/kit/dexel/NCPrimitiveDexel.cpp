@@ -1,0 +1,58 @@
+#include "engines/kit/dexel/NCPrimitiveDexel.h"
+
+#include <unordered_map>
+
+void NCPrimitiveDexel::MetAJourMaillages()
+{
+    if (!dexel || !dexel->IsDimensionne()) return;
+    std::vector<uint8_t>& modifies = dexel->BlocsModifies();
+    const int nx = dexel->NombreBlocs(0), ny = dexel->NombreBlocs(1), nz = dexel->NombreBlocs(2);
+    for (int k = 0; k < nz; ++k)
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const int b = dexel->IndexBloc(i, j, k);
+                if (!modifies[size_t(b)]) continue;
+                modifies[size_t(b)] = 0;
+                NCMaillageBloc m;
+                const bool plein = NCMaillageDexel::MailleBloc(*dexel, i, j, k, m);
+                const auto ancien = maillages.find(b);
+                if (!plein && ancien == maillages.end()) continue;
+                if (plein)
+                    maillages[b] = std::move(m);
+                else
+                    maillages.erase(ancien);
+                blocsAEnvoyer.push_back(b);
+            }
+}
+
+void NCPrimitiveDexel::Maillage(NCMaillageBloc& out)
+{
+    MetAJourMaillages();
+    out.Vide();
+    std::unordered_map<int64_t, int> index;
+    for (const auto& [b, m] : maillages) {
+        std::vector<int> local(m.cles.size());
+        for (size_t v = 0; v < m.cles.size(); ++v) {
+            const auto r = index.emplace(m.cles[v], int(out.cles.size()));
+            if (r.second) {
+                out.cles.push_back(m.cles[v]);
+                out.sommets.insert(out.sommets.end(), &m.sommets[3 * v], &m.sommets[3 * v] + 3);
+            }
+            local[v] = r.first->second;
+        }
+        for (int t : m.triangles) out.triangles.push_back(local[size_t(t)]);
+        out.coupes.insert(out.coupes.end(), m.coupes.begin(), m.coupes.end());
+        out.materiaux.insert(out.materiaux.end(), m.materiaux.begin(), m.materiaux.end());
+        out.marques.insert(out.marques.end(), m.marques.begin(), m.marques.end());
+    }
+}
+
+void NCPrimitiveDexel::Place(const double p[3], double out[3]) const
+{
+    const double* m = transformation;
+    double r[3];
+    for (int i = 0; i < 3; ++i) r[i] = m[4 * i] * p[0] + m[4 * i + 1] * p[1] + m[4 * i + 2] * p[2] + m[4 * i + 3];
+    out[0] = r[0];
+    out[1] = r[1];
+    out[2] = r[2];
+}

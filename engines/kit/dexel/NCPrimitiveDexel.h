@@ -1,0 +1,77 @@
+#pragma once
+// A primitive of the depth-grid kit: a solid (triangles until it is machined, then depth
+// grids with a mesh of each block kept for display, sections and picking), a moving body
+// (tool, rapid copy, holder, turning insert, polygon tool), or a section (contours).
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engines/kit/dexel/NCMaillageDexel.h"
+#include "engines/kit/dexel/NCOutilDexel.h"
+#include "engines/kit/dexel/NCSectionDexel.h"
+#include "engines/kit/dexel/NCSolideDexel.h"
+#include "platform/kit/LiTypes.h"
+
+struct NCPrimitiveDexel {
+    enum Sorte { SOLIDE, CORPS, TRANCHE };
+
+    Sorte sorte = SOLIDE;
+    int genre = LI_SOLIDE_BRUT;
+    LtMaterial materiau = nullptr;
+    LtMaterial materiauCoupe = nullptr;
+    LtMaterial materiauChoc = nullptr;
+
+    // Solids: the triangles they were made of, in their own frame, until grids are made.
+    std::vector<float> triangles;
+    bool ferme = true;
+    std::unique_ptr<NCSolideDexel> dexel;
+    double volumeInitial = 0.0;
+    bool actif = true;
+    bool visible = true;
+    // The placement for comparisons and display (4 x 4, column vectors).
+    double transformation[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    double tolerance = 0.0;
+    // The mesh of each block and the blocks whose mesh changed since the polygon lists got
+    // them; the polygon list of each block.
+    std::map<int, NCMaillageBloc> maillages;
+    std::vector<int> blocsAEnvoyer;
+    std::map<int, void*> listes;
+    bool toutAEnvoyer = true;
+    // The pieces of the last split.
+    std::vector<NCPrimitiveDexel*> morceaux;
+    // Faces painted in planes: point, normal, material.
+    struct PlanPeint {
+        double point[3], normale[3];
+        LtMaterial materiau;
+    };
+    std::vector<PlanPeint> plansPeints;
+    // The comparison bands: the part, the thresholds and one material a band.
+    NCPrimitiveDexel* piece = nullptr;
+    std::vector<double> seuils;
+    std::vector<LtMaterial> bandes;
+
+    // Moving bodies.
+    std::unique_ptr<NCOutilDexel> outil;
+    NCPoseDexel pose;
+    // The section's plane axes of a turning insert, in the lathe's XZ plane.
+    double axeX[2] = {1, 0}, axeY[2] = {0, 1};
+    bool selectionne = false;
+    std::vector<NCPrimitiveDexel*> porteOutils;
+    NCPrimitiveDexel* porteur = nullptr;
+    // Interactions with stocks; the interaction with the stock of a one-stock session.
+    std::map<NCPrimitiveDexel*, int> interactions;
+    int interactionSession = LI_INTERACTION_COUPE;
+    NCPrimitiveDexel* brutTournage = nullptr;
+
+    // Sections.
+    std::vector<NCSectionDexel::Contour> contours;
+
+    bool IsSolide() const { return sorte == SOLIDE; }
+    // Meshes the blocks that changed and notes them for the polygon lists.
+    void MetAJourMaillages();
+    // The whole surface, welded.
+    void Maillage(NCMaillageBloc& out);
+    // The point through the placement.
+    void Place(const double p[3], double out[3]) const;
+};

@@ -1,0 +1,492 @@
+#include "engines/kit/dexel/NCSolideDexel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engines/zbuffer/kernel/ZBNoyau.h"
+#include "engines/zbuffer/tiles/ZBFacettes.h"
+
+namespace {
+
+using Entree = NCSolideDexel::Entree;
+
+// The view of the grid whose rays run along axe: grid x along u, grid rows down v, depth
+// along the axis, in lattice units.
+ZBRepereVue VueGrille(const NCReseauDexel& r, int axe)
+{
+    const int u = AxeU(axe), v = AxeV(axe);
+    ZBRepereVue vue{};
+    vue.drapeau = 1;
+    vue.echelle = float(1.0 / r.cellule);
+    std::fill(vue.R, vue.R + 9, 0.0f);
+    vue.R[u * 3 + 0] = 1.0f;
+    vue.R[v * 3 + 1] = 1.0f;
+    vue.R[axe * 3 + 2] = 1.0f;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) vue.Rinv[i * 3 + j] = vue.R[j * 3 + i];
+    const double s = 1.0 / r.cellule;
+    vue.ox = float(-r.origine[u] * s);
+    vue.oy = float(-(r.n[v] - 1) - r.origine[v] * s);
+    vue.oz = float(-r.origine[axe] * s);
+    return vue;
+}
+
+// Releases the entries of a cell and empties it.
+void VideCellule(ZBTuile* t, int cellule)
+{
+    ZBCompteRendu compteRendu;
+    for (int e = t->tetes[cellule]; e >= 0;) {
+        const int suivant = t->entrees[e].suivant;
+        ZBLibereEntree(t, e, compteRendu);
+        e = suivant;
+    }
+    t->tetes[cellule] = -1;
+}
+
+} // namespace
+
+NCSolideDexel::NCSolideDexel(ZBEtatNoyau& noyau) : m_noyau(&noyau)
+{
+    for (ZBGrilleTuiles& g : m_grilles) ZBInitGrille(noyau, &g);
+}
+
+NCSolideDexel::~NCSolideDexel() { Libere(); }
+
+void NCSolideDexel::Libere()
+{
+    for (ZBGrilleTuiles& g : m_grilles)
+        if (g.tuiles) ZBReinitTuiles(*m_noyau, &g);
+    m_reseau = NCReseauDexel{};
+    m_volumesTuiles.clear();
+    m_tuilesModifiees.clear();
+    m_blocsModifies.clear();
+    m_blocs[0] = m_blocs[1] = m_blocs[2] = 0;
+}
+
+bool NCSolideDexel::Dimensionne(const NCReseauDexel& reseau)
+{
+    Libere();
+    if (!reseau.Valide()) return false;
+    for (int a = 0; a < 3; ++a) {
+        ZBInitGrille(*m_noyau, &m_grilles[a]);
+        const ZBRepereVue vue = VueGrille(reseau, a);
+        if (ZBAlloueTuiles(*m_noyau, &m_grilles[a], nullptr, reseau.n[AxeU(a)], reseau.n[AxeV(a)], &vue, a, 0) != 0) {
+            Libere();
+            return false;
+        }
+        for (int i = 0; i < 3; ++i) {
+            m_grilles[a].boiteMin[i] = float(reseau.origine[i]);
+            m_grilles[a].boiteMax[i] = float(reseau.Coordonnee(i, reseau.n[i] - 1));
+        }
+        m_grilles[a].tolerance = float(reseau.cellule * 0.01);
+    }
+    m_reseau = reseau;
+    const ZBGrilleTuiles& z = m_grilles[2];
+    m_volumesTuiles.assign(size_t(z.tuilesX) * size_t(z.tuilesY), 0.0);
+    m_tuilesModifiees.assign(m_volumesTuiles.size(), 0);
+    for (int a = 0; a < 3; ++a) m_blocs[a] = (reseau.n[a] + BLOC - 1) / BLOC;
+    m_blocsModifies.assign(size_t(m_blocs[0]) * size_t(m_blocs[1]) * size_t(m_blocs[2]), 1);
+    return true;
+}
+
+void NCSolideDexel::RemplitTriangles(const float* triangles, size_t nombre, uint8_t materiau, uint32_t identifiant)
+{
+    if (!IsDimensionne()) return;
+    ZBEntree modele{};
+    modele.identifiant = identifiant;
+    modele.couleur = materiau;
+    for (int a = 0; a < 3; ++a) {
+        ZBGrilleTuiles* g = &m_grilles[a];
+        for (size_t t = 0; t < nombre; ++t) {
+            float p[3][3];
+            for (int s = 0; s < 3; ++s) ZBVersGrille(&g->vue, triangles + 9 * t + 3 * s, p[s]);
+            const float* sommets[3] = {p[0], p[1], p[2]};
+            ZBRemplitFacette(*m_noyau, g, modele, 3, sommets, 1);
+        }
+        // A ray that crossed the surface an odd number of times met a gap in it: it keeps
+        // no material rather than a wrong pairing.
+        for (int i = 0; i < g->tuilesX * g->tuilesY; ++i) {
+            ZBTuile* tuile = &g->tuiles[i];
+            if (!tuile->tetes) continue;
+            for (int c = 0; c < tuile->w * tuile->h; ++c) {
+                int compte = 0;
+                for (int e = tuile->tetes[c]; e >= 0; e = tuile->entrees[e].suivant) ++compte;
+                if (compte & 1) VideCellule(tuile, c);
+            }
+        }
+        ZBResumeGrille(g);
+    }
+    NoteToutModifie();
+}
+
+int NCSolideDexel::CelluleRayon(int axe, int iu, int iv, const ZBTuile*& tuile) const
+{
+    tuile = nullptr;
+    const ZBGrilleTuiles& g = m_grilles[axe];
+    if (!g.tuiles || iu < 0 || iv < 0 || iu >= g.nx || iv >= g.ny) return -1;
+    const int gx = iu, gy = g.ny - 1 - iv;
+    const ZBTuile& t = g.tuiles[gx / ZB_TAILLE_TUILE + (gy / ZB_TAILLE_TUILE) * g.tuilesX];
+    tuile = &t;
+    return (gy - t.y0) * t.w + (gx - t.x0);
+}
+
+void NCSolideDexel::LitCellule(const ZBTuile& t, int cellule, std::vector<Entree>& entrees) const
+{
+    entrees.clear();
+    if (!t.tetes) return;
+    for (int e = t.tetes[cellule]; e >= 0; e = t.entrees[e].suivant) {
+        const ZBEntree& z = t.entrees[e];
+        entrees.push_back(Entree{z.profondeur, z.identifiant & 0x00FFFFFFu, z.couleur,
+                                 uint8_t((z.identifiant & ZB_MARQUES_ALERTE) ? 1 : 0)});
+    }
+    std::reverse(entrees.begin(), entrees.end());
+}
+
+void NCSolideDexel::LitRayon(int axe, int iu, int iv, std::vector<Entree>& entrees) const
+{
+    const ZBTuile* t;
+    const int c = CelluleRayon(axe, iu, iv, t);
+    if (c < 0) {
+        entrees.clear();
+        return;
+    }
+    LitCellule(*t, c, entrees);
+}
+
+bool NCSolideDexel::EcritRayon(int axe, int iu, int iv, const std::vector<Entree>& entrees)
+{
+    const ZBTuile* tc;
+    const int c = CelluleRayon(axe, iu, iv, tc);
+    if (c < 0) return false;
+    ZBTuile* t = const_cast<ZBTuile*>(tc);
+    if (t->tetes) VideCellule(t, c);
+    if (entrees.empty()) return true;
+    int16_t precedent = -1;
+    // Written from the deepest up, each new entry becomes the head.
+    ZBCompteRendu compteRendu;
+    for (const Entree& e : entrees) {
+        const int n = ZBAlloueEntree(t, compteRendu);
+        if (n < 0) {
+            VideCellule(t, c);
+            return false;
+        }
+        ZBEntree& z = t->entrees[n];
+        z = ZBEntree{};
+        z.identifiant = e.identifiant | (e.marque ? ZB_MARQUE_ALERTE : 0u);
+        z.couleur = e.materiau;
+        z.profondeur = e.profondeur;
+        z.suivant = precedent;
+        precedent = int16_t(n);
+    }
+    t->tetes[c] = precedent;
+    return true;
+}
+
+void NCSolideDexel::Resume()
+{
+    for (ZBGrilleTuiles& g : m_grilles)
+        if (g.tuiles) ZBResumeGrille(&g);
+}
+
+bool NCSolideDexel::Dedans(int i, int j, int k) const
+{
+    const ZBTuile* t;
+    const int c = CelluleRayon(2, i, j, t);
+    if (c < 0 || !t->tetes) return false;
+    // Entries run from the highest down; the point is inside when an odd number lie above it.
+    int au_dessus = 0;
+    for (int e = t->tetes[c]; e >= 0; e = t->entrees[e].suivant) {
+        if (t->entrees[e].profondeur <= float(k)) break;
+        ++au_dessus;
+    }
+    return au_dessus & 1;
+}
+
+void NCSolideDexel::NoteTuilesModifiees(int axe, const ZBPlageModifiee& plage)
+{
+    if (axe != 2 || m_tuilesModifiees.empty()) return;
+    const ZBGrilleTuiles& g = m_grilles[2];
+    for (int ty = std::max(0, plage.y0); ty < std::min(g.tuilesY, plage.y1); ++ty)
+        for (int tx = std::max(0, plage.x0); tx < std::min(g.tuilesX, plage.x1); ++tx)
+            m_tuilesModifiees[size_t(tx + ty * g.tuilesX)] = 1;
+}
+
+void NCSolideDexel::NoteBoiteModifiee(const double min[3], const double max[3])
+{
+    if (m_blocsModifies.empty()) return;
+    int b0[3], b1[3];
+    for (int a = 0; a < 3; ++a) {
+        // A face moves at most into the cells next to the box: their cubes change too.
+        const double i0 = std::floor(m_reseau.Indice(a, min[a])) - 1, i1 = std::ceil(m_reseau.Indice(a, max[a])) + 1;
+        b0[a] = std::clamp(int(std::floor(i0 / BLOC)), 0, m_blocs[a] - 1);
+        b1[a] = std::clamp(int(std::floor(i1 / BLOC)), 0, m_blocs[a] - 1);
+        if (i1 < 0 || i0 >= m_reseau.n[a]) return;
+    }
+    for (int k = b0[2]; k <= b1[2]; ++k)
+        for (int j = b0[1]; j <= b1[1]; ++j)
+            for (int i = b0[0]; i <= b1[0]; ++i) m_blocsModifies[size_t(IndexBloc(i, j, k))] = 1;
+    // The volume counts the tiles of the grid along Z under the box.
+    const ZBGrilleTuiles& g = m_grilles[2];
+    const double i0 = m_reseau.Indice(0, min[0]) - 1, i1 = m_reseau.Indice(0, max[0]) + 1;
+    const double j0 = m_reseau.Indice(1, min[1]) - 1, j1 = m_reseau.Indice(1, max[1]) + 1;
+    ZBPlageModifiee plage;
+    plage.x0 = std::max(0, int(std::floor(i0)) / ZB_TAILLE_TUILE);
+    plage.x1 = std::min(g.tuilesX, int(std::ceil(i1)) / ZB_TAILLE_TUILE + 1);
+    // Grid rows run down the lattice's j.
+    const int gy0 = g.ny - 1 - int(std::ceil(j1)), gy1 = g.ny - 1 - int(std::floor(j0));
+    plage.y0 = std::max(0, gy0) / ZB_TAILLE_TUILE;
+    plage.y1 = std::min(g.tuilesY, std::max(0, gy1) / ZB_TAILLE_TUILE + 1);
+    NoteTuilesModifiees(2, plage);
+}
+
+void NCSolideDexel::NoteToutModifie()
+{
+    std::fill(m_blocsModifies.begin(), m_blocsModifies.end(), 1);
+    std::fill(m_tuilesModifiees.begin(), m_tuilesModifiees.end(), 1);
+}
+
+double NCSolideDexel::Volume()
+{
+    if (!IsDimensionne()) return 0.0;
+    const ZBGrilleTuiles& g = m_grilles[2];
+    double somme = 0.0;
+    for (size_t i = 0; i < m_volumesTuiles.size(); ++i) {
+        if (m_tuilesModifiees[i]) {
+            const ZBTuile& t = g.tuiles[i];
+            double v = 0.0;
+            if (t.tetes)
+                for (int c = 0; c < t.w * t.h; ++c)
+                    for (int e = t.tetes[c]; e >= 0;) {
+                        const int f = t.entrees[e].suivant;
+                        if (f < 0) break;
+                        v += double(t.entrees[e].profondeur) - double(t.entrees[f].profondeur);
+                        e = t.entrees[f].suivant;
+                    }
+            m_volumesTuiles[i] = v;
+            m_tuilesModifiees[i] = 0;
+        }
+        somme += m_volumesTuiles[i];
+    }
+    const double h = m_reseau.cellule;
+    return somme * h * h * h;
+}
+
+bool NCSolideDexel::Boite(double min[3], double max[3]) const
+{
+    bool trouve = false;
+    for (int a = 0; a < 3; ++a) {
+        min[a] = 1e300;
+        max[a] = -1e300;
+    }
+    std::vector<Entree> rayon;
+    const ZBGrilleTuiles& g = m_grilles[2];
+    if (!g.tuiles) return false;
+    for (int j = 0; j < m_reseau.n[1]; ++j)
+        for (int i = 0; i < m_reseau.n[0]; ++i) {
+            const ZBTuile* t;
+            const int c = CelluleRayon(2, i, j, t);
+            if (c < 0 || !t->tetes || t->tetes[c] < 0) continue;
+            LitCellule(*t, c, rayon);
+            trouve = true;
+            const double x = m_reseau.Coordonnee(0, i), y = m_reseau.Coordonnee(1, j);
+            min[0] = std::min(min[0], x);
+            max[0] = std::max(max[0], x);
+            min[1] = std::min(min[1], y);
+            max[1] = std::max(max[1], y);
+            min[2] = std::min(min[2], m_reseau.Coordonnee(2, rayon.front().profondeur));
+            max[2] = std::max(max[2], m_reseau.Coordonnee(2, rayon.back().profondeur));
+        }
+    if (!trouve) return false;
+    // Each ray stands for its cell.
+    for (int a = 0; a < 2; ++a) {
+        min[a] -= m_reseau.cellule / 2;
+        max[a] += m_reseau.cellule / 2;
+    }
+    return true;
+}
+
+bool NCSolideDexel::IsVide() const
+{
+    const ZBGrilleTuiles& g = m_grilles[2];
+    if (!g.tuiles) return true;
+    for (int i = 0; i < g.tuilesX * g.tuilesY; ++i)
+        if (g.tuiles[i].nombre > 0 && g.tuiles[i].tetes)
+            for (int c = 0; c < g.tuiles[i].w * g.tuiles[i].h; ++c)
+                if (g.tuiles[i].tetes[c] >= 0) return false;
+    return true;
+}
+
+std::unique_ptr<NCSolideDexel> NCSolideDexel::Copie() const
+{
+    auto copie = std::make_unique<NCSolideDexel>(*m_noyau);
+    ZBCompteRendu compteRendu;
+    if (!IsDimensionne() || !copie->Dimensionne(m_reseau)) return copie;
+    for (int a = 0; a < 3; ++a) {
+        const ZBGrilleTuiles& g = m_grilles[a];
+        ZBGrilleTuiles& d = copie->m_grilles[a];
+        for (int i = 0; i < g.tuilesX * g.tuilesY; ++i) {
+            const ZBTuile& s = g.tuiles[i];
+            ZBTuile& t = d.tuiles[i];
+            if (!s.tetes || s.nombre == 0) continue;
+            // The arrays are made by the first entry, then the entries copied as they are.
+            if (ZBAlloueEntree(&t, compteRendu) < 0) continue;
+            if (t.capacite < s.nombre) {
+                ZBEntree* e = static_cast<ZBEntree*>(std::realloc(t.entrees, size_t(s.nombre) * sizeof(ZBEntree)));
+                if (!e) continue;
+                t.entrees = e;
+                t.capacite = s.nombre;
+            }
+            std::memcpy(t.entrees, s.entrees, size_t(s.nombre) * sizeof(ZBEntree));
+            t.nombre = s.nombre;
+            std::memcpy(t.tetes, s.tetes, size_t(s.w) * size_t(s.h) * sizeof(int16_t));
+            std::memcpy(t.lignes, s.lignes, size_t(s.h) * sizeof(ZBLigneTuile));
+            t.profondeurMin = s.profondeurMin;
+            t.profondeurMax = s.profondeurMax;
+            // Released slots of the source go back to the copy's free stack.
+            for (int e = 0; e < s.nombre; ++e)
+                if (s.entrees[e].identifiant == ZB_ENTREE_LIBEREE) {
+                    t.entrees[e].identifiant = 0;
+                    ZBLibereEntree(&t, e, compteRendu);
+                }
+        }
+    }
+    copie->m_volumesTuiles = m_volumesTuiles;
+    copie->m_tuilesModifiees = m_tuilesModifiees;
+    return copie;
+}
+
+namespace {
+
+// Walks the rays of a grid that hold material in either solid.
+template <class F>
+void PourRayons(const NCSolideDexel& a, const NCSolideDexel* b, int axe, F&& f)
+{
+    const NCReseauDexel& r = a.Reseau();
+    const int nu = r.n[AxeU(axe)], nv = r.n[AxeV(axe)];
+    for (int iv = 0; iv < nv; ++iv)
+        for (int iu = 0; iu < nu; ++iu) {
+            const ZBTuile* t;
+            const int c = a.CelluleRayon(axe, iu, iv, t);
+            bool matiere = c >= 0 && t->tetes && t->tetes[c] >= 0;
+            if (!matiere && b) {
+                const int cb = b->CelluleRayon(axe, iu, iv, t);
+                matiere = cb >= 0 && t->tetes && t->tetes[cb] >= 0;
+            }
+            if (matiere) f(iu, iv);
+        }
+}
+
+} // namespace
+
+void NCSolideDexel::Union(const NCSolideDexel& autre)
+{
+    if (!autre.m_reseau.Egal(m_reseau)) return;
+    std::vector<Entree> a, b, r;
+    for (int axe = 0; axe < 3; ++axe)
+        PourRayons(*this, &autre, axe, [&](int iu, int iv) {
+            LitRayon(axe, iu, iv, a);
+            autre.LitRayon(axe, iu, iv, b);
+            if (b.empty()) return;
+            UnionRayons(a, b, r);
+            EcritRayon(axe, iu, iv, r);
+        });
+    Resume();
+    NoteToutModifie();
+}
+
+void NCSolideDexel::Intersection(const NCSolideDexel& autre)
+{
+    if (!autre.m_reseau.Egal(m_reseau)) return;
+    std::vector<Entree> a, b, r;
+    for (int axe = 0; axe < 3; ++axe)
+        PourRayons(*this, nullptr, axe, [&](int iu, int iv) {
+            LitRayon(axe, iu, iv, a);
+            autre.LitRayon(axe, iu, iv, b);
+            IntersectionRayons(a, b, r);
+            EcritRayon(axe, iu, iv, r);
+        });
+    Resume();
+    NoteToutModifie();
+}
+
+void NCSolideDexel::SupprimeFines(float longueur)
+{
+    std::vector<Entree> a, r;
+    const float l = float(longueur / m_reseau.cellule);
+    for (int axe = 0; axe < 3; ++axe)
+        PourRayons(*this, nullptr, axe, [&](int iu, int iv) {
+            LitRayon(axe, iu, iv, a);
+            r.clear();
+            for (size_t i = 0; i + 1 < a.size(); i += 2)
+                if (a[i + 1].profondeur - a[i].profondeur >= l) {
+                    r.push_back(a[i]);
+                    r.push_back(a[i + 1]);
+                }
+            if (r.size() != a.size()) EcritRayon(axe, iu, iv, r);
+        });
+    Resume();
+    NoteToutModifie();
+}
+
+size_t NCSolideDexel::Memoire() const
+{
+    size_t octets = 0;
+    for (const ZBGrilleTuiles& g : m_grilles) {
+        if (!g.tuiles) continue;
+        octets += size_t(g.tuilesX) * size_t(g.tuilesY) * sizeof(ZBTuile);
+        for (int i = 0; i < g.tuilesX * g.tuilesY; ++i) {
+            const ZBTuile& t = g.tuiles[i];
+            if (!t.tetes) continue;
+            const size_t cellules = size_t(t.w) * size_t(t.h);
+            octets += size_t(t.capacite) * sizeof(ZBEntree) + cellules * (sizeof(int16_t) + 1 + sizeof(float)) +
+                      size_t(t.h) * sizeof(ZBLigneTuile) + size_t(t.capaciteLibre) * sizeof(int16_t);
+        }
+    }
+    return octets;
+}
+
+namespace {
+
+// Merges two ascending lists by the count of materials each depth lies in; keep(na, nb)
+// tells whether a depth with na and nb intervals over it is in the result.
+template <class Garde>
+void Combine(const std::vector<Entree>& a, const std::vector<Entree>& b, std::vector<Entree>& out, Garde garde)
+{
+    out.clear();
+    size_t i = 0, j = 0;
+    int na = 0, nb = 0;
+    bool dedans = false;
+    while (i < a.size() || j < b.size()) {
+        const bool deA = j >= b.size() || (i < a.size() && a[i].profondeur <= b[j].profondeur);
+        const Entree e = deA ? a[i] : b[j];
+        if (deA) {
+            na ^= 1;
+            ++i;
+        } else {
+            nb ^= 1;
+            ++j;
+        }
+        const bool d = garde(na, nb);
+        if (d == dedans) continue;
+        // Two faces at one depth cancel out.
+        if (!out.empty() && out.back().profondeur == e.profondeur && (out.size() & 1) == (dedans ? 1u : 0u)) {
+            out.pop_back();
+        } else {
+            out.push_back(e);
+        }
+        dedans = d;
+    }
+}
+
+} // namespace
+
+void UnionRayons(const std::vector<Entree>& a, const std::vector<Entree>& b, std::vector<Entree>& out)
+{
+    Combine(a, b, out, [](int na, int nb) { return na || nb; });
+}
+
+void IntersectionRayons(const std::vector<Entree>& a, const std::vector<Entree>& b, std::vector<Entree>& out)
+{
+    Combine(a, b, out, [](int na, int nb) { return na && nb; });
+}

@@ -1,0 +1,105 @@
+#pragma once
+// A solid as three orthogonal depth grids (tri-dexel): the Z-buffer kernel's tiled grids
+// seen along X, Y and Z over one lattice. Every ray lists the depths where it crosses the
+// surface; consecutive pairs bound material. Each depth entry carries the number of the cut
+// that made it (0 for the first surface) and a material index. Cuts remove material from the
+// three grids with the kernel's rasterisers; the mesh, the pieces, the sections and the
+// volume are derived from the grids when they are asked for.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engines/kit/dexel/NCReseauDexel.h"
+#include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+
+struct ZBEtatNoyau;
+
+class NCSolideDexel {
+public:
+    // One crossing of a ray with the surface.
+    struct Entree {
+        float profondeur;
+        uint32_t identifiant; // the cut number
+        uint8_t materiau;
+        uint8_t marque; // cut by the non-cutting part of a tool
+    };
+    // The edge of a mesh block, in cells.
+    static constexpr int BLOC = 32;
+
+    explicit NCSolideDexel(ZBEtatNoyau& noyau);
+    ~NCSolideDexel();
+    NCSolideDexel(const NCSolideDexel&) = delete;
+    NCSolideDexel& operator=(const NCSolideDexel&) = delete;
+
+    // Lays the three grids over the lattice, empty; false when their tiles cannot be had.
+    bool Dimensionne(const NCReseauDexel& reseau);
+    void Libere();
+    const NCReseauDexel& Reseau() const { return m_reseau; }
+    ZBEtatNoyau& Noyau() const { return *m_noyau; }
+    bool IsDimensionne() const { return m_reseau.Valide(); }
+    // The grid whose rays run along the axis (0 X, 1 Y, 2 Z).
+    ZBGrilleTuiles* Grille(int axe) { return &m_grilles[axe]; }
+    const ZBGrilleTuiles* Grille(int axe) const { return &m_grilles[axe]; }
+
+    // Adds the material inside a closed surface given as triangles (nine floats each, in the
+    // solid's frame); the new faces carry the material and the identifier.
+    void RemplitTriangles(const float* triangles, size_t nombre, uint8_t materiau, uint32_t identifiant);
+
+    // The entries of the ray through lattice point (iu, iv) across the grid, by ascending
+    // depth; empty outside the lattice.
+    void LitRayon(int axe, int iu, int iv, std::vector<Entree>& entrees) const;
+    // Replaces a ray's entries (ascending, an even count); false when the tile is full. The
+    // row summaries are brought up to date by Resume.
+    bool EcritRayon(int axe, int iu, int iv, const std::vector<Entree>& entrees);
+    // Row summaries and depth ranges of every tile after rays were written.
+    void Resume();
+    // True when lattice point (i, j, k) lies in the material, by the grid along Z.
+    bool Dedans(int i, int j, int k) const;
+
+    // The material volume in cubic model units (grid along Z; each ray stands for its cell).
+    double Volume();
+    // The tiles of a grid whose volume must be counted again, and the mesh blocks of a box
+    // (model units) that changed.
+    void NoteTuilesModifiees(int axe, const ZBPlageModifiee& plage);
+    void NoteBoiteModifiee(const double min[3], const double max[3]);
+    void NoteToutModifie();
+    int NombreBlocs(int axe) const { return m_blocs[axe]; }
+    int IndexBloc(int bi, int bj, int bk) const { return bi + m_blocs[0] * (bj + m_blocs[1] * bk); }
+    std::vector<uint8_t>& BlocsModifies() { return m_blocsModifies; }
+    // The box of the material, in model units; false for an empty solid.
+    bool Boite(double min[3], double max[3]) const;
+    bool IsVide() const;
+
+    // A copy of the grids.
+    std::unique_ptr<NCSolideDexel> Copie() const;
+    // Booleans with a solid on the same lattice; the solid keeps its own entries where both
+    // have a face.
+    void Union(const NCSolideDexel& autre);
+    void Intersection(const NCSolideDexel& autre);
+    // Removes pairs thinner than the length (model units).
+    void SupprimeFines(float longueur);
+    // Bytes held by the tiles.
+    size_t Memoire() const;
+
+    // The grid cell of a lattice ray, or -1 outside the grid.
+    int CelluleRayon(int axe, int iu, int iv, const ZBTuile*& tuile) const;
+
+private:
+    void LitCellule(const ZBTuile& tuile, int cellule, std::vector<Entree>& entrees) const;
+
+    ZBEtatNoyau* m_noyau;
+    NCReseauDexel m_reseau;
+    ZBGrilleTuiles m_grilles[3];
+    std::vector<double> m_volumesTuiles;
+    std::vector<uint8_t> m_tuilesModifiees;
+    int m_blocs[3] = {0, 0, 0};
+    std::vector<uint8_t> m_blocsModifies;
+};
+
+// Interval operations on the ascending entries of a ray: union, intersection and difference
+// of the materials they bound.
+void UnionRayons(const std::vector<NCSolideDexel::Entree>& a, const std::vector<NCSolideDexel::Entree>& b,
+                 std::vector<NCSolideDexel::Entree>& out);
+void IntersectionRayons(const std::vector<NCSolideDexel::Entree>& a, const std::vector<NCSolideDexel::Entree>& b,
+                        std::vector<NCSolideDexel::Entree>& out);

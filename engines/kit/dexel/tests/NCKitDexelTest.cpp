@@ -1,0 +1,285 @@
+#include "engines/kit/dexel/NCKitDexel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engines/kit/dexel/NCMaillageDexel.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+std::vector<int> Diagnostics;
+int NoteDiagnostic(uint32_t, int numero, int, const char*, const void*)
+{
+    Diagnostics.push_back(numero);
+    return 0;
+}
+
+// A box stock in a Visicut session of the kit, at the given cell.
+struct Atelier {
+    NCKitDexel kit;
+    LtPrimitive brut = nullptr;
+    LtSession session = nullptr;
+
+    Atelier(float x0, float y0, float z0, float x1, float y1, float z1, double cellule)
+    {
+        kit.LiControlSet(LI_CONTROL_VI_CELLULE, LtDonnee::Reel(cellule));
+        kit.LiCallBackSet(LI_CALL_DIAGNOSTIC, reinterpret_cast<LtRappel>(&NoteDiagnostic));
+        LtBornes b;
+        const float v[6] = {x0, x1, y0, y1, z0, z1};
+        std::copy(v, v + 6, b.v);
+        brut = kit.LiPrimitiveCreateBoxSolid(b, LI_SOLIDE_BRUT);
+        session = kit.LiMachiningSessionCreate(kit.LiPrimitiveReferenceCreate(brut), 1);
+        Diagnostics.clear();
+    }
+    // A tool that cuts the stock, at a position.
+    LtPrimitive Outil(LtPrimitive outil, LtPoint position, int interaction = LI_INTERACTION_COUPE)
+    {
+        kit.LiViToolSelect(outil, 1);
+        kit.LiViSolidPairSetInteractType(outil, brut, interaction);
+        kit.LiViToolSetPosition(outil, position);
+        return outil;
+    }
+    double Enleve()
+    {
+        double v = 0;
+        kit.LiViSolidGetRemovedVolume(brut, v);
+        return v;
+    }
+    NCPrimitiveDexel* Brut() { return kit.Primitive(brut); }
+};
+
+double DistanceSegment(double x, double y, double ax, double ay, double bx, double by)
+{
+    const double dx = bx - ax, dy = by - ay;
+    const double t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(x - ax - t * dx, y - ay - t * dy);
+}
+
+// Every edge of the welded mesh is met as often one way as the other.
+bool Ferme(const NCMaillageBloc& m)
+{
+    std::map<std::pair<int, int>, int> aretes;
+    for (size_t t = 0; t < m.NombreTriangles(); ++t)
+        for (int e = 0; e < 3; ++e) {
+            const int a = m.triangles[3 * t + size_t(e)], b = m.triangles[3 * t + size_t((e + 1) % 3)];
+            aretes[{std::min(a, b), std::max(a, b)}] += a < b ? 1 : -1;
+        }
+    for (const auto& [a, n] : aretes)
+        if (n != 0) return false;
+    return !aretes.empty();
+}
+
+// A slot of a flat end mill: the plunge then the move take the stadium's volume; the mesh of
+// the machined block is closed and lies within a cell of the exact surface.
+TEST(NCKitDexel, AFlatEndSlotRemovesItsExactVolumeAndMeshesClosedWithinACell)
+{
+    Atelier a(0, 0, 0, 60, 40, 20, 0.1);
+    double avant = 0;
+    a.kit.LiViSolidGetVolume(a.brut, avant);
+    EXPECT_NEAR(avant, 60.0 * 40.0 * 20.0, 1e-6 * avant);
+    LtPrimitive f = a.Outil(a.kit.LiPrimitiveCreateFlatEndTool(30, 5), LtPoint{10, 20, 25});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{10, 20, 15});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{50, 20, 15});
+    const double exact = (40.0 * 10.0 + PI * 25.0) * 5.0;
+    EXPECT_NEAR(a.Enleve(), exact, exact * 0.01);
+
+    NCMaillageBloc m;
+    a.Brut()->Maillage(m);
+    EXPECT_TRUE(Ferme(m));
+    double pire = 0;
+    for (size_t v = 0; v < m.sommets.size() / 3; ++v) {
+        const double x = m.sommets[3 * v], y = m.sommets[3 * v + 1], z = m.sommets[3 * v + 2];
+        const double boite = std::max({-x, x - 60, -y, y - 40, -z, z - 20});
+        const double fente = std::max(DistanceSegment(x, y, 10, 20, 50, 20) - 5.0, 15.0 - z);
+        pire = std::max(pire, std::fabs(std::max(boite, -fente)));
+    }
+    EXPECT_LT(pire, 0.1);
+}
+
+TEST(NCKitDexel, ABallEndGrooveRemovesItsExactVolume)
+{
+    Atelier a(0, 0, 0, 60, 40, 20, 0.1);
+    LtPrimitive b = a.Outil(a.kit.LiPrimitiveCreateBallEndTool(30, 4), LtPoint{10, 20, 16});
+    a.kit.LiViToolDoLinearCut(b, LtPoint{50, 20, 16});
+    // Half a cylinder and the lower half of the ball.
+    const double exact = PI * 16.0 * 40.0 / 2.0 + 2.0 / 3.0 * PI * 64.0;
+    EXPECT_NEAR(a.Enleve(), exact, exact * 0.01);
+    // The first surface comes from the stock, the groove from the cut number set.
+}
+
+// Faces keep the number of the cut that made them; a ray at the groove's floor hits one.
+TEST(NCKitDexel, APickedFaceGivesBackItsCutNumber)
+{
+    Atelier a(0, 0, 0, 60, 40, 20, 0.2);
+    LtPrimitive b = a.Outil(a.kit.LiPrimitiveCreateBallEndTool(30, 4), LtPoint{10, 20, 30});
+    a.kit.LiCutNumberSet(7);
+    a.kit.LiViToolDoLinearCut(b, LtPoint{10, 20, 16});
+    a.kit.LiCutNumberSet(8);
+    a.kit.LiViToolDoLinearCut(b, LtPoint{50, 20, 16});
+    int touche = 0;
+    a.kit.LiRayQuery(1, LtPoint{30, 20, 40}, LtPoint{0, 0, -1}, touche);
+    ASSERT_EQ(touche, 1);
+    double d[2] = {0, 0};
+    a.kit.LiRayHitData(1, 1, d, 2);
+    EXPECT_NEAR(d[1], 40.0 - 16.0, 0.2);
+    a.kit.LiRayHitData(1, 2, d, 1);
+    EXPECT_EQ(d[0], 8.0);
+    a.kit.LiRayQuery(1, LtPoint{5, 5, 40}, LtPoint{0, 0, -1}, touche);
+    ASSERT_EQ(touche, 1);
+    a.kit.LiRayHitData(1, 2, d, 1);
+    EXPECT_EQ(d[0], 0.0);
+}
+
+// Two slots through the stock leave three pieces; destroying the two end pieces of a split
+// and joining again keeps the middle one.
+TEST(NCKitDexel, TwoOffcutsAreCountedAndRemoved)
+{
+    Atelier a(0, 0, 0, 60, 20, 10, 0.2);
+    EXPECT_EQ(a.kit.LiViSolidGetNumParts(a.brut), 1);
+    LtPrimitive f = a.Outil(a.kit.LiPrimitiveCreateFlatEndTool(30, 2), LtPoint{20, -5, -1});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{20, 25, -1});
+    a.kit.LiViToolSetPosition(f, LtPoint{40, -5, -1});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{40, 25, -1});
+    EXPECT_EQ(a.kit.LiViSolidGetNumParts(a.brut), 3);
+    std::vector<LtPrimitive> pieces;
+    ASSERT_EQ(a.kit.LiViSolidSplit(a.brut, pieces), LI_OK);
+    ASSERT_EQ(pieces.size(), 3u);
+    std::vector<double> volumes;
+    for (LtPrimitive p : pieces) {
+        double v = 0;
+        a.kit.LiViSolidGetVolume(p, v);
+        volumes.push_back(v);
+    }
+    // Pieces come in the order of their first ray: x from 0 up.
+    EXPECT_NEAR(volumes[0], 18.0 * 20 * 10, 18.0 * 20 * 10 * 0.01);
+    EXPECT_NEAR(volumes[1], 16.0 * 20 * 10, 16.0 * 20 * 10 * 0.01);
+    a.kit.LiPrimitiveDestroy(pieces[0]);
+    a.kit.LiPrimitiveDestroy(pieces[2]);
+    ASSERT_EQ(a.kit.LiViSolidUnsplit(a.brut), LI_OK);
+    EXPECT_EQ(a.kit.LiViSolidGetNumParts(a.brut), 1);
+    double v = 0;
+    a.kit.LiViSolidGetVolume(a.brut, v);
+    EXPECT_NEAR(v, volumes[1], 1e-6 * v);
+}
+
+// A pocket around a rectangle, cut at mid-depth: the outer outline and the pocket's rounded
+// rectangle, each within a cell of its exact length.
+TEST(NCKitDexel, ASectionOfAPocketGivesItsContourLength)
+{
+    Atelier a(0, 0, 0, 60, 40, 20, 0.1);
+    LtPrimitive f = a.Outil(a.kit.LiPrimitiveCreateFlatEndTool(30, 5), LtPoint{15, 15, 25});
+    for (const LtPoint& p :
+         {LtPoint{15, 15, 10}, LtPoint{45, 15, 10}, LtPoint{45, 25, 10}, LtPoint{15, 25, 10}, LtPoint{15, 15, 10}})
+        a.kit.LiViToolDoLinearCut(f, p);
+    LtPrimitive tranche = a.kit.LiViSolidCreateSlice(a.brut, LtPoint{0, 0, 15}, LtPoint{0, 0, 1});
+    ASSERT_NE(tranche, nullptr);
+    const auto& contours = a.kit.Primitive(tranche)->contours;
+    ASSERT_EQ(contours.size(), 2u);
+    std::vector<double> l = {NCSectionDexel::Longueur(contours[0]), NCSectionDexel::Longueur(contours[1])};
+    std::sort(l.begin(), l.end());
+    EXPECT_NEAR(l[0], 2.0 * (30 + 10) + 2 * PI * 5, 0.1);
+    // The outline's four sharp corners are each rounded within a cell.
+    EXPECT_NEAR(l[1], 2.0 * (60 + 40), 0.2);
+    // A plane above the stock misses it.
+    EXPECT_EQ(a.kit.LiViSolidCreateSlice(a.brut, LtPoint{0, 0, 25}, LtPoint{0, 0, 1}), nullptr);
+}
+
+// A turning insert on a lathe about Z turns the block down to a diameter.
+TEST(NCKitDexel, ATurningCutLeavesItsDiameter)
+{
+    Atelier a(-20, -20, 0, 20, 20, 50, 0.1);
+    LtProfile p = a.kit.LiProfileCreate(0, 0);
+    a.kit.LiProfileAddLine(p, 20, 0);
+    a.kit.LiProfileAddLine(p, 20, 2);
+    a.kit.LiProfileAddLine(p, 0, 2);
+    LtPrimitive outil = a.kit.LiPrimitiveCreateTurningTool(p, 0, 0.0, 1.0);
+    ASSERT_NE(outil, nullptr);
+    LtLathe tour = a.kit.LiViLatheCreate(a.kit.LiPrimitiveReferenceCreate(a.brut));
+    a.kit.LiViLatheSetAxes(tour, LtPoint{0, 0, 0}, LtPoint{0, 0, 1}, LtPoint{1, 0, 0});
+    a.kit.LiViTurningToolSelect(outil, a.brut, nullptr, 1);
+    a.kit.LiViSolidPairSetInteractType(outil, a.brut, LI_INTERACTION_COUPE);
+    a.kit.LiViTurningToolSetPosition(outil, LtPoint{15, 0, 55});
+    a.kit.LiViLatheStart(tour);
+    a.kit.LiViTurningToolDoSmoothLinearCut(outil, LtPoint{15, 0, 30});
+    a.kit.LiViLatheStop(tour);
+    // The insert reaches from z 30 to 32 at its end: the turned length is 20.
+    const double exact = (1600.0 - PI * 225.0) * 20.0;
+    EXPECT_NEAR(a.Enleve(), exact, exact * 0.01);
+    LtPrimitive tranche = a.kit.LiViSolidCreateSlice(a.brut, LtPoint{0, 0, 40}, LtPoint{0, 0, 1});
+    ASSERT_NE(tranche, nullptr);
+    ASSERT_EQ(a.kit.Primitive(tranche)->contours.size(), 1u);
+    EXPECT_NEAR(NCSectionDexel::Longueur(a.kit.Primitive(tranche)->contours[0]), 2 * PI * 15, 0.1);
+}
+
+// Bodies that only look report their contacts: a tool and a holder, each as its diagnostic.
+TEST(NCKitDexel, ContactsComeBackAsDiagnostics)
+{
+    Atelier a(0, 0, 0, 60, 40, 20, 0.2);
+    LtPrimitive copie = a.Outil(a.kit.LiPrimitiveCreateFlatEndTool(30, 5), LtPoint{10, 20, 25}, LI_INTERACTION_CONTACT);
+    a.kit.LiViToolDoLinearCut(copie, LtPoint{50, 20, 25});
+    EXPECT_TRUE(Diagnostics.empty());
+    a.kit.LiViToolDoLinearCut(copie, LtPoint{50, 20, 18});
+    EXPECT_EQ(Diagnostics, std::vector<int>{LI_DIAG_CONTACT});
+    EXPECT_NEAR(a.Enleve(), 0.0, 1e-9);
+
+    Diagnostics.clear();
+    LtPrimitive outil = a.Outil(a.kit.LiPrimitiveCreateFlatEndTool(10, 2), LtPoint{30, 20, 30});
+    LtProfile p = a.kit.LiProfileCreate(0, 10);
+    a.kit.LiProfileAddLine(p, 8, 10);
+    a.kit.LiProfileAddLine(p, 8, 40);
+    LtPrimitive porte = a.kit.LiPrimitiveCreateToolHolder(p);
+    a.kit.LiViToolAttachHolder(outil, porte, 1);
+    a.kit.LiViSolidPairSetInteractType(porte, a.brut, LI_INTERACTION_CONTACT);
+    a.kit.LiViToolDoLinearCut(outil, LtPoint{30, 20, 12}); // the holder's bottom reaches z 22
+    EXPECT_TRUE(Diagnostics.empty());
+    a.kit.LiViToolDoLinearCut(outil, LtPoint{30, 20, 8}); // now z 18
+    EXPECT_EQ(Diagnostics, std::vector<int>{LI_DIAG_CONTACT_PORTE_OUTIL});
+    EXPECT_NEAR(a.Enleve(), PI * 4.0 * 12.0, PI * 4.0 * 12.0 * 0.02);
+}
+
+// A solid saved in the kit's stream reads back the same; a damaged stream gives nothing.
+TEST(NCKitDexel, SolidsGoThroughBodyFilesAndSTL)
+{
+    Atelier a(0, 0, 0, 30, 20, 10, 0.2);
+    LtPrimitive f = a.Outil(a.kit.LiPrimitiveCreateBallEndTool(30, 3), LtPoint{5, 10, 8});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{25, 10, 8});
+    const std::filesystem::path dossier = std::filesystem::path(testing::TempDir()) / "kitdexel_fichiers";
+    std::filesystem::create_directories(dossier);
+    const std::string corps = (dossier / "corps.bin").string(), stl = (dossier / "corps.stl").string();
+    LtFichier fichier = a.kit.LiFileOpen(corps.c_str(), 2);
+    ASSERT_NE(fichier, nullptr);
+    ASSERT_EQ(a.kit.LiMWUViSolidSaveToFile(fichier, 1, 1, a.brut), LI_OK);
+    a.kit.LiFileClose(fichier);
+    fichier = a.kit.LiFileOpen(corps.c_str(), 1);
+    LtPrimitive lu = a.kit.LiMWUViSolidLoadFromFile(fichier);
+    a.kit.LiFileClose(fichier);
+    ASSERT_NE(lu, nullptr);
+    double v0 = 0, v1 = 0;
+    a.kit.LiViSolidGetVolume(a.brut, v0);
+    a.kit.LiViSolidGetVolume(lu, v1);
+    EXPECT_EQ(v0, v1);
+    EXPECT_EQ(a.kit.LiPrimitiveGetSolidType(lu), LI_SOLIDE_BRUT);
+
+    // A stream cut short is refused.
+    std::filesystem::resize_file(corps, std::filesystem::file_size(corps) - 7);
+    fichier = a.kit.LiFileOpen(corps.c_str(), 1);
+    EXPECT_EQ(a.kit.LiMWUViSolidLoadFromFile(fichier), nullptr);
+    a.kit.LiFileClose(fichier);
+
+    fichier = a.kit.LiFileOpen(stl.c_str(), 2);
+    ASSERT_EQ(a.kit.LiMWUSolidSaveToSTLFile(fichier, 1, a.brut, "corps"), LI_OK);
+    a.kit.LiFileClose(fichier);
+    NCMaillageBloc m;
+    a.Brut()->Maillage(m);
+    EXPECT_EQ(std::filesystem::file_size(stl), 84 + 50 * m.NombreTriangles());
+    std::filesystem::remove_all(dossier);
+}
+
+} // namespace

@@ -1,0 +1,380 @@
+// The stepping loops of the simulation thread: one display step of the engine at a time,
+// the stop points tested before every step, the interface's pause and abort requests, the
+// alerts and collisions journaled, the views refreshed when due, progress told.
+#include "engines/simulation/NCSimuThread.h"
+
+#include "engines/simulation/NCEtatPas.h"
+#include "engines/simulation/NCIterateurSimu.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/simulation/NCJournalSimu.h"
+#include "platform/win32/WinEvent.h"
+#include "scene/collision/NCCollision.h"
+#include "scene/settings/NCAffichageParam.h"
+#include "scene/settings/NCAlerteParam.h"
+#include "scene/settings/NCArretParam.h"
+#include "services/messages/CMessage.h"
+
+void NCSimuThread::MetAJourVues(NCIterateurSimu* moteur, bool programmes)
+{
+    if (!moteur) return;
+    Notifie(MSG_SIMU_ETAT, WPARAM(&moteur->GetEtatAffichage()), 1);
+    m_positionVues = moteur->GetCourant();
+    Notifie(MSG_SIMU_POSITION, WPARAM(&m_positionVues));
+    if (programmes) Notifie(MSG_SIMU_VUES_PROGRAMME);
+}
+
+void NCSimuThread::CompteAlarme()
+{
+    if (m_bArrets && m_pArrets && m_pArrets->IsPasAlarme())
+        m_evaluateur.SetCompteurAlarme(m_evaluateur.GetCompteurAlarme() + 1);
+}
+
+void NCSimuThread::NoteAlertes(NCIterateurSimu& moteur, const NCConsult::Indice& position, bool latch)
+{
+    NCAlerteParam* alertes = moteur.GetAlerteParam() ? moteur.GetAlerteParam() : m_pAlertes;
+    if (!alertes) return;
+    if (latch) alertes->MemoriseDetections();
+    m_pJournal->EcritAlertes(position, *alertes);
+    Notifie(MSG_SIMU_JOURNAL);
+    CompteAlarme();
+}
+
+bool NCSimuThread::EvalueArret(NCIterateurSimu& moteur, const NCConsult::Indice& position)
+{
+    SetTexteEtat(GetMessage(7, 2, 0, 0));
+    if (!m_bArrets) return false;
+    CString texte;
+    if (!m_evaluateur.Evalue(position, moteur.GetEtatAffichage(), &texte, m_vuesProgramme)) return false;
+    SetTexteEtat(texte);
+    return true;
+}
+
+void NCSimuThread::Rearme(const NCConsult::Indice& position)
+{
+    if (!m_bArrets || !m_evaluateur.IsPasArret()) return;
+    VueProgrammes(m_vuesProgramme);
+    m_evaluateur.Arme(&position, m_bArrets, m_vuesProgramme);
+}
+
+void NCSimuThread::Rafraichit(const Variante& v, NCIterateurSimu& moteur)
+{
+    MetAJourVues(&moteur, m_bSuiviProgrammes && m_pEtatPas->IsBlocChange());
+    moteur.MetAJourAffichage();
+    if (v.rafraichit == 1) Notifie(MSG_SIMU_TOURNAGE);
+    if (v.rafraichit == 5 || v.rafraichit == 9)
+        Notifie(MSG_SIMU_MODE_SCENE, WPARAM(m_pScene), LPARAM(v.rafraichit));
+    else
+        Notifie(MSG_SIMU_SCENES, WPARAM(m_pScene));
+}
+
+bool NCSimuThread::Pause(const Variante& v, NCIterateurSimu& moteur, bool arret)
+{
+    m_bEnCours = false;
+    if (v.volumePause && m_pAffichage && m_pAffichage->IsCalculVolume()) Notifie(MSG_SIMU_VOLUME, WPARAM(&moteur));
+    NotifieFin();
+    if (arret) NoteArretVolume(GetTexteEtat());
+    Rafraichit(v, moteur);
+    Progression(2, int(moteur.GetDebut().GetNumero()), int(moteur.GetFin().GetNumero()));
+    Progression(1, int(moteur.GetCourant().GetNumero()), 0);
+    AttendEvenement(m_evenements[REPRISE]);
+    if (Signale(m_evenements[ABANDON]) || m_bArretDemande) {
+        SetEvent(m_evenements[ABANDON_ACQUITTE]);
+        m_bEnCours = false;
+        return false;
+    }
+    moteur.RestaureAffichage();
+    if (v.rafraichit == 5 || v.rafraichit == 9)
+        Notifie(MSG_SIMU_MODE_SCENE, WPARAM(m_pScene), LPARAM(v.rafraichit));
+    else
+        Notifie(MSG_SIMU_SCENES, WPARAM(m_pScene));
+    m_bEnCours = true;
+    Progression(0, int(moteur.GetDebut().GetNumero()), int(moteur.GetFin().GetNumero()));
+    Progression(1, int(moteur.GetCourant().GetNumero()), 0);
+    Rearme(moteur.GetCourant());
+    return true;
+}
+
+void NCSimuThread::Termine(const Variante* v, NCIterateurSimu* moteur, bool normal)
+{
+    if (v && moteur && m_bEnCours && m_pEtatPas->IsPasFait()) {
+        Rafraichit(*v, *moteur);
+        if (v->volumeFin && m_pAffichage && m_pAffichage->IsCalculVolume()) Notifie(MSG_SIMU_VOLUME, WPARAM(moteur));
+    }
+    if (!normal) {
+        if (m_bBatch) SetEvent(m_evenements[TERMINE]);
+        return;
+    }
+    m_bFini = true;
+    Progression(3, 0, 0);
+    if (m_bFilm && moteur) {
+        Notifie(MSG_SIMU_FILM, FILM_IMAGE, LPARAM(moteur->GetFin().GetNumero()));
+        Notifie(MSG_SIMU_FILM, FILM_ARRET);
+    }
+    m_bEnCours = false;
+    NotifieFin();
+    if (m_bBatch) SetEvent(m_evenements[TERMINE]);
+    AttendEvenement(m_evenements[ABANDON]);
+    SetEvent(m_evenements[ABANDON_ACQUITTE]);
+}
+
+void NCSimuThread::Boucle(const Variante& v, int slot)
+{
+    NCIterateurSimu* moteur = m_moteurs[slot];
+    if (!moteur) return;
+    NCIterateurSimu& m = *moteur;
+    m_pEtatPas->Init(m.GetEtatPas().GetTemps());
+    VueProgrammes(m_vuesProgramme);
+    bool normal = true;
+    while (!m.IsFini()) {
+        const NCConsult::Indice position = m.GetCourant();
+        const bool arret = EvalueArret(m, position);
+        if ((arret || Signale(m_evenements[DEMANDE_PAUSE])) && !Pause(v, m, arret)) {
+            normal = false;
+            break;
+        }
+        if (Signale(m_evenements[ABANDON]) || m_bArretDemande) {
+            m_bEnCours = false;
+            SetEvent(m_evenements[ABANDON_ACQUITTE]);
+            normal = false;
+            break;
+        }
+        if (v.alertes && m.IsAlerte()) {
+            NoteAlertes(m, position, v.alertes == 1);
+            m.SetAlerte(false);
+        }
+        if (v.collisions && m.IsCollision()) {
+            NCCollision* c = m.GetMarqueurCollision();
+            if (c && c->IsCollision()) {
+                m_pJournal->EcritCollision(*c, position);
+                Notifie(MSG_SIMU_JOURNAL);
+                CompteAlarme();
+                c->Efface();
+            }
+        }
+        if (NoteErreur(&position)) break;
+        if (m_pEtatPas->IsAffichageDu()) {
+            Rafraichit(v, m);
+            m_pEtatPas->RAZ();
+        } else if (m_pEtatPas->IsPasFait() && (v.sinon == 2 || (v.sinon == 1 && m.IsCollision()))) {
+            MetAJourVues(&m, false);
+        }
+        if (m_pEtatPas->GetPas() >= 100) {
+            Progression(1, int(position.GetNumero()), 0);
+            m_pEtatPas->SetPas(0);
+        }
+        m.Pas(*m_pEtatPas);
+    }
+    Termine(&v, &m, normal);
+}
+
+void NCSimuThread::BoucleDynamique()
+{
+    static constexpr Variante v{0, true, true, 1, 1, false, false};
+    Boucle(v, SLOT_DYNAMIQUE);
+}
+
+void NCSimuThread::BoucleLw()
+{
+    static constexpr Variante v{1, true, true, 1, 0, true, true};
+    Boucle(v, SLOT_KIT);
+}
+
+void NCSimuThread::BoucleClsbLw()
+{
+    static constexpr Variante v{1, false, false, 1, 0, false, true};
+    Boucle(v, SLOT_CLSB_KIT);
+}
+
+void NCSimuThread::BoucleMultiCut()
+{
+    static constexpr Variante v{2, false, true, 0, 5, true, true};
+    Boucle(v, SLOT_MULTI_COUPE);
+}
+
+void NCSimuThread::BoucleRapidCut()
+{
+    static constexpr Variante v{2, false, true, 0, 9, true, true};
+    Boucle(v, SLOT_COUPE_RAPIDE);
+}
+
+void NCSimuThread::BoucleClsbRc()
+{
+    static constexpr Variante v{2, false, true, 2, 9, true, true};
+    Boucle(v, SLOT_CLSB_RC);
+}
+
+void NCSimuThread::BoucleSelection()
+{
+    static constexpr Variante v{0, false, false, 1, 1, false, false};
+    NCIterateurSimu* moteur = m_moteurs[SLOT_DYNAMIQUE];
+    if (!moteur) return;
+    NCIterateurSimu& m = *moteur;
+    m_pEtatPas->Init(m.GetEtatPas().GetTemps());
+    MetAJourVues(&m, true);
+    m.MetAJourAffichage();
+    Notifie(MSG_SIMU_TOURNAGE);
+    Notifie(MSG_SIMU_SCENES, WPARAM(m_pScene));
+    while (!m.IsFini()) {
+        SetTexteEtat(GetMessage(7, 2, 0, 0));
+        if (Signale(m_evenements[DEMANDE_PAUSE])) break;
+        if (Signale(m_evenements[ABANDON]) || m_bArretDemande) {
+            SetEvent(m_evenements[ABANDON_ACQUITTE]);
+            m_bEnCours = false;
+            break;
+        }
+        if (m_pEtatPas->IsAffichageDu()) {
+            Rafraichit(v, m);
+            m_pEtatPas->RAZ();
+        } else if (m.IsCollision() && m_pEtatPas->IsPasFait()) {
+            MetAJourVues(&m, false);
+        }
+        m.Pas(*m_pEtatPas);
+    }
+    m.SetCourant(m.GetFin());
+    MetAJourVues(&m, true);
+    m.MetAJourAffichage();
+    Notifie(MSG_SIMU_TOURNAGE);
+    Notifie(MSG_SIMU_SCENES, WPARAM(m_pScene));
+    m_bFini = true;
+    m_bEnCours = false;
+}
+
+namespace {
+
+// Holds the Z-buffer engine's display lock for a scope (nothing for another engine).
+struct VerrouAffichage {
+    explicit VerrouAffichage(NCIterateurSimu& m) : zb(dynamic_cast<NCIterateurSimuZb*>(&m))
+    {
+        if (zb) zb->Verrouille();
+    }
+    ~VerrouAffichage()
+    {
+        if (zb) zb->Deverrouille();
+    }
+    NCIterateurSimuZb* zb;
+};
+
+// Display modes of the scene views: the Z-buffer picture redrawn whole, or its changes.
+constexpr LPARAM MODE_ZB_REDESSINE = 15;
+constexpr LPARAM MODE_ZB_CHANGEMENTS = 16;
+
+} // namespace
+
+void NCSimuThread::RafraichitZb(NCIterateurSimu& moteur)
+{
+    MetAJourVues(&moteur, m_bSuiviProgrammes && m_pEtatPas->IsBlocChange());
+    {
+        VerrouAffichage verrou(moteur);
+        moteur.MetAJourAffichage();
+    }
+    Notifie(MSG_SIMU_MODE_SCENE, 0, MODE_ZB_CHANGEMENTS);
+}
+
+int NCSimuThread::PauseZb(NCIterateurSimu& moteur, bool arret)
+{
+    m_bEnCours = false;
+    NotifieFin();
+    if (arret) NoteArretVolume(GetTexteEtat());
+    MetAJourVues(&moteur, m_bSuiviProgrammes && m_pEtatPas->IsBlocChange());
+    m_positionVues = moteur.GetCourant();
+    Notifie(MSG_SIMU_ETAT_ZBUFFER, WPARAM(&m_positionVues), LPARAM(&moteur.GetEtatAffichage()));
+    if (auto* zb = dynamic_cast<NCIterateurSimuZb*>(&moteur)) {
+        VerrouAffichage verrou(moteur);
+        zb->RedessineTout();
+    }
+    Notifie(MSG_SIMU_MODE_SCENE, 0, MODE_ZB_REDESSINE);
+    Progression(2, int(moteur.GetDebut().GetNumero()), int(moteur.GetFin().GetNumero()));
+    Progression(1, int(moteur.GetCourant().GetNumero()), 0);
+    AttendEvenement(m_evenements[REPRISE]);
+    if (Signale(m_evenements[ABANDON]) || m_bArretDemande) {
+        SetEvent(m_evenements[ABANDON_ACQUITTE]);
+        if (Signale(m_evenements[REDEMARRAGE])) {
+            m_bEnCours = true;
+            return 1;
+        }
+        return 0;
+    }
+    m_bEnCours = true;
+    {
+        VerrouAffichage verrou(moteur);
+        moteur.RestaureAffichage();
+    }
+    Notifie(MSG_SIMU_MODE_SCENE, 0, MODE_ZB_CHANGEMENTS);
+    Progression(0, int(moteur.GetDebut().GetNumero()), int(moteur.GetFin().GetNumero()));
+    Progression(1, int(moteur.GetCourant().GetNumero()), 0);
+    Rearme(moteur.GetCourant());
+    return 2;
+}
+
+int NCSimuThread::BoucleZb()
+{
+    NCIterateurSimu* moteur = m_moteurs[SLOT_ZBUFFER];
+    if (!moteur) return 0;
+    NCIterateurSimu& m = *moteur;
+    // Signals left from before a restart are dropped.
+    for (int e : {DEMANDE_PAUSE, REPRISE, ABANDON, REDEMARRAGE}) ResetEvent(m_evenements[e]);
+    for (UINT message : {MSG_SIMU_VUES_PROGRAMME, MSG_SIMU_JOURNAL, MSG_SIMU_PROGRES_POSITION, MSG_SIMU_PROGRES_DEBUT,
+                         MSG_SIMU_MODE_SCENE, MSG_SIMU_ETAT_ZBUFFER})
+        ResetEvent(GetReponseMessage(message, 0));
+    if (m.GetFin().GetNumero() > m.GetDebut().GetNumero())
+        Progression(0, int(m.GetDebut().GetNumero()), int(m.GetFin().GetNumero()));
+    m_pEtatPas->Init(m.GetEtatPas().GetTemps());
+    VueProgrammes(m_vuesProgramme);
+    int resultat = -1; // -1 while no pause block decided
+    while (!m.IsFini()) {
+        const NCConsult::Indice position = m.GetCourant();
+        const bool arret = EvalueArret(m, position);
+        if (arret || Signale(m_evenements[DEMANDE_PAUSE])) {
+            const int r = PauseZb(m, arret);
+            if (r != 2) {
+                resultat = r;
+                break;
+            }
+        }
+        if (Signale(m_evenements[ABANDON]) || m_bArretDemande) {
+            m_bEnCours = false;
+            SetEvent(m_evenements[ABANDON_ACQUITTE]);
+            resultat = 0;
+            break;
+        }
+        if (m.IsAlerte()) {
+            NoteAlertes(m, position, true);
+            m.SetAlerte(false);
+        }
+        if (NoteErreur(&position)) break;
+        if (m_pEtatPas->IsAffichageDu()) {
+            RafraichitZb(m);
+            m_pEtatPas->RAZ();
+        }
+        if (m_pEtatPas->GetPas() >= 100) {
+            Progression(1, int(position.GetNumero()), 0);
+            m_pEtatPas->SetPas(0);
+        }
+        m.Pas(*m_pEtatPas);
+    }
+    MetAJourVues(&m, false);
+    if (resultat >= 0) {
+        // Left from a pause or by an abort.
+        if (m_bBatch) SetEvent(m_evenements[TERMINE]);
+        return resultat;
+    }
+    m_bFini = true;
+    Progression(3, 0, 0);
+    m_bEnCours = false;
+    m_positionVues = m.GetCourant();
+    Notifie(MSG_SIMU_ETAT_ZBUFFER, WPARAM(&m_positionVues), LPARAM(&m.GetEtatAffichage()));
+    if (auto* zb = dynamic_cast<NCIterateurSimuZb*>(&m)) {
+        VerrouAffichage verrou(m);
+        zb->RedessineTout();
+    }
+    Notifie(MSG_SIMU_MODE_SCENE, 0, MODE_ZB_REDESSINE);
+    NotifieFin();
+    if (m_bBatch) SetEvent(m_evenements[TERMINE]);
+    AttendEvenement(m_evenements[ABANDON]);
+    SetEvent(m_evenements[ABANDON_ACQUITTE]);
+    if (Signale(m_evenements[REDEMARRAGE])) {
+        m_bEnCours = true;
+        return 1;
+    }
+    return 0;
+}

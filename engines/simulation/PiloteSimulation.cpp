@@ -1,0 +1,114 @@
+#include "engines/simulation/PiloteSimulation.h"
+
+#include <chrono>
+
+#include "engines/simulation/NCCadreSansFenetre.h"
+#include "engines/simulation/NCIterateurSimu.h"
+#include "engines/simulation/NCSimuThread.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/elements/NCGammeSimulation.h"
+#include "platform/win32/WinEvent.h"
+#include "scene/settings/NCImageParam.h"
+
+NCSimuThread* GetThreadSimulation(NCGammeSelection* gamme)
+{
+    return gamme ? dynamic_cast<NCSimuThread*>(gamme->GetThreadSimulation()) : nullptr;
+}
+
+NCSimuThread* LanceThreadSimulation(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre, bool arrets,
+                                    bool selection)
+{
+    if (!gamme) return nullptr;
+    auto* thread = new NCSimuThread(scene, gamme, cadre);
+    gamme->SetThreadSimulation(thread);
+    std::vector<NCVueProgramme*> vues;
+    if (cadre) cadre->ListeVuesProgramme(vues);
+    thread->SetSuiviProgrammes(!vues.empty() && gamme->GetGammeSimulation()->IsTypeDisponible());
+    thread->SetReserveParam(gamme->GetReserveParam());
+    thread->SetAlerteParam(gamme->GetAlerteParam());
+    thread->SetArretParam(gamme->GetArretParam());
+    thread->SetImageParam(gamme->GetImageParam());
+    thread->SetArrets(arrets);
+    thread->SetFilm(gamme->GetImageParam() && gamme->GetImageParam()->IsCapture());
+    thread->SetSelection(selection);
+    if (!thread->CreateThread(CREATE_SUSPENDED)) {
+        gamme->SetThreadSimulation(nullptr);
+        delete thread;
+        return nullptr;
+    }
+    thread->SetThreadPriority(THREAD_PRIORITY_IDLE);
+    thread->ResumeThread();
+    return thread;
+}
+
+NCSimuThread* LanceUsinage(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre, bool arrets)
+{
+    NCSimuThread* thread = GetThreadSimulation(gamme);
+    if (!thread) return LanceThreadSimulation(gamme, scene, cadre, arrets);
+    if (!thread->IsEnCours() && !thread->IsFini() && !thread->IsEnFin()) {
+        thread->SetArrets(arrets);
+        SetEvent(thread->GetEvenement(NCSimuThread::REPRISE));
+    }
+    return thread;
+}
+
+void DemandePauseSimulation(NCGammeSelection* gamme)
+{
+    if (NCSimuThread* thread = GetThreadSimulation(gamme)) SetEvent(thread->GetEvenement(NCSimuThread::DEMANDE_PAUSE));
+}
+
+bool FinEchangeSimulation(NCGammeSelection* gamme, DWORD delai)
+{
+    NCSimuThread* thread = GetThreadSimulation(gamme);
+    if (!thread) return true;
+    NCIterateurSimu* moteur = thread->GetIterateur();
+    gamme->SetIndiceArret(thread->IsSelection() && moteur ? moteur->GetCourant() : thread->GetDebutCopie());
+    SetEvent(thread->GetEvenement(NCSimuThread::FIN_ACQUITTEE));
+    if (WaitForSingleObject(thread->GetEvenement(NCSimuThread::FIN_LIBEREE), delai) != WAIT_OBJECT_0) return false;
+    thread->Attend();
+    gamme->SetThreadSimulation(nullptr);
+    delete thread;
+    return true;
+}
+
+bool ArreteSimulation(NCGammeSelection* gamme, DWORD delai)
+{
+    NCSimuThread* thread = GetThreadSimulation(gamme);
+    if (!thread) return true;
+    thread->SetNombreFenetres(0);
+    SetEvent(thread->GetEvenement(NCSimuThread::ABANDON));
+    thread->DemandeArret();
+    SetEvent(thread->GetEvenement(NCSimuThread::REPRISE));
+    for (int i = 0; i < NB_REPONSES_SIMULATION; ++i) SetEvent(thread->GetReponse(i));
+    if (WaitForSingleObject(thread->GetEvenement(NCSimuThread::ABANDON_ACQUITTE), delai) != WAIT_OBJECT_0) return false;
+    return FinEchangeSimulation(gamme, delai);
+}
+
+bool SimuleGammeBatch(NCGammeSelection* gamme, NCCadreSimulation* cadre, CGL* scene, DWORD delai)
+{
+    NCSimuThread* thread = GetThreadSimulation(gamme);
+    if (!thread) {
+        thread = new NCSimuThread(scene, gamme, cadre);
+        thread->SetBatch(true);
+        gamme->SetThreadSimulation(thread);
+        thread->SetReserveParam(gamme->GetReserveParam());
+        if (!thread->CreateThread(CREATE_SUSPENDED)) {
+            gamme->SetThreadSimulation(nullptr);
+            delete thread;
+            return false;
+        }
+        thread->ResumeThread();
+    }
+    auto* sansFenetre = dynamic_cast<NCCadreSansFenetre*>(cadre);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(delai);
+    bool termine = false;
+    while (!termine) {
+        if (sansFenetre) sansFenetre->Sert(0);
+        termine =
+            WaitForSingleObject(thread->GetEvenement(NCSimuThread::TERMINE), 5) == WAIT_OBJECT_0 || thread->IsEnFin();
+        if (!termine && std::chrono::steady_clock::now() > fin) break;
+    }
+    if (sansFenetre) sansFenetre->Sert(0);
+    const bool arrete = ArreteSimulation(gamme, delai);
+    return termine && arrete;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The interface's side of a simulation run: the thread factory of the current plan, the
+// start, pause and stop commands, the end handshake, and the batch run that waits for the
+// end while serving the frame's messages. Every wait here has a time-out, so a run that
+// does not answer never hangs the interface; the thread's own waits watch the stop.
+#include "platform/win32/WinTypes.h"
+
+class CGL;
+class NCCadreSimulation;
+class NCGammeSelection;
+class NCSimuThread;
+
+// The default time-out of the interface's waits, in milliseconds.
+constexpr DWORD DELAI_ARRET_SIMULATION = 30000;
+
+// Builds the plan's simulation thread (stored in the plan), gives it the element's settings,
+// creates it suspended at idle priority and lets it go; null when the system refuses the
+// thread. With selection, the thread replays the plan's selected range.
+NCSimuThread* LanceThreadSimulation(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre, bool arrets,
+                                    bool selection = false);
+// The start commands: a paused run resumes with the new stop-points flag; without a thread
+// a new one starts. A finished run waits for its stop and resumes nothing.
+NCSimuThread* LanceUsinage(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre, bool arrets);
+// The stop-machining command: the running loop pauses at its next step.
+void DemandePauseSimulation(NCGammeSelection* gamme);
+// The stop: abort, then resume and every reply, the abort acknowledged, then the end
+// handshake; the thread object is deleted once its thread has ended. False when a wait ran
+// out (the plan keeps the thread).
+bool ArreteSimulation(NCGammeSelection* gamme, DWORD delai = DELAI_ARRET_SIMULATION);
+// The interface's half of the end handshake: the stop position to the plan, end
+// acknowledged, end released and the thread's end awaited, the thread forgotten.
+bool FinEchangeSimulation(NCGammeSelection* gamme, DWORD delai = DELAI_ARRET_SIMULATION);
+// A batch run of the plan's simulation element to its end: the frame's messages are served
+// while the finished event is polled (a window-free frame is served here), then the run is
+// stopped. False when the run did not finish within the delay.
+bool SimuleGammeBatch(NCGammeSelection* gamme, NCCadreSimulation* cadre, CGL* scene, DWORD delai);
+// The plan's simulation thread, or null.
+NCSimuThread* GetThreadSimulation(NCGammeSelection* gamme);

@@ -1,0 +1,246 @@
+// The simulation thread driven without a window: a run's start, pauses, resumes, stops and
+// replays, each ending through the end handshake within a bounded time, and the stop
+// points of a run with stops.
+#include "engines/simulation/tests/SimulationEssai.h"
+
+#include <algorithm>
+
+#include "engines/simulation/MessagesSimulation.h"
+#include "engines/simulation/NCIterateurSimu.h"
+#include "engines/simulation/NCVueProgrammeTexte.h"
+#include "machine/records/ListeRecords.h"
+#include "plan/current/NCParamPas.h"
+#include "plan/current/NCParamTrajectoire.h"
+#include "platform/win32/WinEvent.h"
+#include "services/messages/CMessage.h"
+
+namespace {
+
+class SimuThread : public SimulationEssai {
+protected:
+    std::vector<UINT> Numeros() const { return m_cadre.GetNumeros(); }
+    int Position(UINT numero) const
+    {
+        const std::vector<UINT> n = Numeros();
+        auto p = std::find(n.begin(), n.end(), numero);
+        return p == n.end() ? -1 : int(p - n.begin());
+    }
+    bool Journal(const CString& texte) const
+    {
+        for (const std::string& ligne : m_cadre.GetJournal())
+            if (ligne.find(texte.c_str()) != std::string::npos) return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(SimuThread, KindFiveRunsNothingAndEndsThroughTheHandshake)
+{
+    PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_AUCUNE);
+    NCSimuThread* t = Lance();
+    ASSERT_TRUE(AttendQue([t] { return t->IsEnFin(); }));
+    EXPECT_EQ(Numeros(), std::vector<UINT>{MSG_SIMU_FIN}) << "no journal, no progress";
+    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    EXPECT_EQ(m_gamme->GetThreadSimulation(), nullptr);
+}
+
+TEST_F(SimuThread, DynamicRunReachesItsEndThenWaitsForTheStop)
+{
+    PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    NCSimuThread* t = Lance();
+    ASSERT_TRUE(AttendQue([t] { return t->IsFini(); }));
+    // The finished run holds the thread until the interface stops it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(t->IsEnFin());
+    EXPECT_FALSE(t->IsEnCours());
+    ASSERT_NE(t->GetIterateur(), nullptr);
+    EXPECT_TRUE(t->GetIterateur()->IsFini());
+
+    // The empty journal is shown, the progress runs over the range, the end is told.
+    EXPECT_EQ(Position(MSG_SIMU_JOURNAL), 0);
+    EXPECT_LT(Position(MSG_SIMU_PROGRES_LIBELLE), Position(MSG_SIMU_PROGRES_DEBUT));
+    EXPECT_EQ(m_cadre.GetProgresDebut(), 0);
+    EXPECT_EQ(m_cadre.GetProgresFin(), int(m_gamme->GetListeRecordsCourante()->GetNombre()) - 1);
+    EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_FIN), 1);
+    EXPECT_GT(m_cadre.Compte(MSG_SIMU_SCENES), 10) << "refreshed at the block changes";
+    EXPECT_EQ(Numeros().back(), MSG_SIMU_RAPPORT);
+    EXPECT_FALSE(m_cadre.IsProgresActif());
+    EXPECT_EQ(m_cadre.GetJournal(), std::vector<std::string>{});
+
+    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    EXPECT_EQ(m_gamme->GetThreadSimulation(), nullptr);
+    EXPECT_EQ(Numeros().back(), MSG_SIMU_FIN);
+}
+
+TEST_F(SimuThread, PausesResumesAndStopsWithAVisibleFrame)
+{
+    PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    ServeurVisible();
+    NCSimuThread* t = Lance();
+    DemandePauseSimulation(m_gamme.get());
+    ASSERT_TRUE(AttendQue([this] { return m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) == 1; }));
+    EXPECT_FALSE(t->IsEnCours());
+    EXPECT_FALSE(t->IsFini());
+    const int rapports = m_cadre.Compte(MSG_SIMU_RAPPORT);
+    EXPECT_GE(rapports, 1) << "the pause writes the run report";
+
+    // The start command resumes the paused run; a second pause, then the stop while paused.
+    LanceUsinage(m_gamme.get(), nullptr, &m_cadre, false);
+    ASSERT_TRUE(AttendQue([t] { return t->IsEnCours(); }));
+    DemandePauseSimulation(m_gamme.get());
+    ASSERT_TRUE(AttendQue([this] { return m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) == 2; }));
+    EXPECT_FALSE(t->IsFini());
+    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_FIN), 0) << "an aborted run does not end its progress";
+}
+
+TEST_F(SimuThread, AStopReleasesARunWaitingForAReplyNobodyServes)
+{
+    PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    m_cadre.SetVisible(true); // visible, and never served
+    NCSimuThread* t = Lance();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(t->IsFini());
+    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    EXPECT_EQ(m_gamme->GetThreadSimulation(), nullptr);
+}
+
+TEST_F(SimuThread, AnEngineThatIsNotThereEndsTheRunWithItsError)
+{
+    for (int type : {int(NCGammeSimulation::SIMULATION_KIT), int(NCGammeSimulation::SIMULATION_COUPE_RAPIDE)}) {
+        PrepareGamme("fraiseuse3.ovn", type);
+        NCSimuThread* t = Lance();
+        ASSERT_TRUE(AttendQue([t] { return t->IsEnFin(); })) << type;
+        m_cadre.Sert(0);
+        EXPECT_TRUE(Journal(GetMessage(3, 12, 19, 0))) << type;
+        EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_FIN), 1) << type;
+        EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI)) << type;
+        m_cadre.Efface();
+    }
+}
+
+TEST_F(SimuThread, ARangeThatEndsBeforeItStartsIsNothingToSimulate)
+{
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    g.GetParamTrajectoire()->m_bFinActif = true;
+    g.GetParamTrajectoire()->Fin().Set(0, 0);
+    NCSimuThread* t = Lance();
+    ASSERT_TRUE(AttendQue([t] { return t->IsEnFin(); }));
+    EXPECT_TRUE(Journal(GetMessage(3, 15, 9, 0)));
+    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+}
+
+TEST_F(SimuThread, ASelectionReplayEndsAtThePauseRequestWithoutWaiting)
+{
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    NCConsult::ListeRecords* liste = g.GetListeRecordsCourante();
+    g.GetParamPas()->m_debut = NCConsult::Indice(liste, 0, 0);
+    g.GetParamPas()->m_fin = NCConsult::Indice(liste, liste->GetNombre() - 1, 0);
+    ServeurVisible();
+    NCSimuThread* t = LanceThreadSimulation(&g, nullptr, &m_cadre, false, true);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(AttendQue([this] { return m_cadre.Compte(MSG_SIMU_SCENES) >= 3; }));
+    DemandePauseSimulation(&g);
+    ASSERT_TRUE(AttendQue([t] { return t->IsEnFin(); }));
+    EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE), 0) << "a replay does not pause";
+    EXPECT_TRUE(t->IsFini());
+    const NCConsult::Indice fin = t->GetIterateur()->GetCourant();
+    EXPECT_TRUE(ArreteSimulation(&g, DELAI));
+    EXPECT_EQ(g.GetIndiceCourant().GetNumero(), fin.GetNumero()) << "the replay hands its position back";
+}
+
+namespace {
+
+class ArretsThread : public SimuThread {
+protected:
+    // Runs with stops; each pause's status text, resumed at once, until the end.
+    std::vector<CString> Arrets(NCSimuThread* t)
+    {
+        std::vector<CString> textes;
+        for (int n = 1; n < 100; ++n) {
+            const bool pause = AttendQue([&] { return m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) >= n || t->IsFini(); });
+            EXPECT_TRUE(pause);
+            if (!pause || m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) < n) break;
+            textes.push_back(t->GetTexteEtat());
+            SetEvent(t->GetEvenement(NCSimuThread::REPRISE));
+        }
+        return textes;
+    }
+};
+
+} // namespace
+
+TEST_F(ArretsThread, ToolChangesStopOncePerPass)
+{
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    g.GetArretParam()->SetChangementOutil(true);
+    NCSimuThread* t = Lance(true);
+    const std::vector<CString> arrets = Arrets(t);
+    // The sample's four programs change tools once each.
+    EXPECT_EQ(arrets, std::vector<CString>(4, GetMessage(7, 2, 0, 2)));
+    EXPECT_TRUE(t->IsFini());
+}
+
+TEST_F(ArretsThread, EveryTenBlocksOfTheChannel)
+{
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    g.GetArretParam()->SetPasBloc(true);
+    g.GetArretParam()->SetValeurPasBloc(10);
+    NCSimuThread* t = Lance(true);
+    const std::vector<CString> arrets = Arrets(t);
+    ASSERT_GE(arrets.size(), 2u);
+    for (const CString& a : arrets) EXPECT_EQ(a, GetMessage(7, 2, 0, 1));
+}
+
+TEST_F(ArretsThread, TheStopCodeAndABreakpointOfTheProgramView)
+{
+    // The pocket program with an M0 on line 9 ("N90 G1 Y20" becomes "N90 G1 Y20 M0").
+    std::string poche = Lit("ISO/poche.iso");
+    const size_t p = poche.find("N90 G1 Y20");
+    ASSERT_NE(p, std::string::npos);
+    poche.insert(p + 10, " M0");
+    Ecrit("ISO/poche.iso", poche);
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    g.GetArretParam()->SetArretCode(true);
+    NCTextesProgrammes textes(&g);
+    NCVueProgrammeTexte vue(&textes, 0, 0);
+    vue.SetPointsArret({{2, 7}}); // the contour program's line 7
+    m_cadre.AjouteVueProgramme(&vue);
+    NCSimuThread* t = Lance(true);
+    const std::vector<CString> arrets = Arrets(t);
+    ASSERT_EQ(arrets.size(), 2u);
+    EXPECT_EQ(arrets[0], GetMessage(7, 2, 0, 3));
+    EXPECT_EQ(arrets[1], GetMessage(7, 2, 0, 6));
+}
+
+TEST_F(ArretsThread, NoProgramViewLeavesTheCodeStopUnarmedAndTellsItOnce)
+{
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    g.GetArretParam()->SetArretCode(true);
+    NCSimuThread* t = Lance(true);
+    EXPECT_TRUE(Arrets(t).empty());
+    EXPECT_TRUE(t->IsFini());
+}
+
+TEST_F(SimuThread, AZBufferRunStartsAgainWhenAWindowIsOpenedWhilePaused)
+{
+    PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    ServeurVisible();
+    NCSimuThread* t = Lance();
+    // A pause asked once the loop runs (its start drops the signals left from before).
+    ASSERT_TRUE(
+        AttendQue([this] { return m_cadre.Compte(MSG_SIMU_SCENES) + m_cadre.Compte(MSG_SIMU_MODE_SCENE) > 0; }));
+    DemandePauseSimulation(m_gamme.get());
+    ASSERT_TRUE(AttendQue([this] { return m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) == 1; }));
+    const int debuts = m_cadre.Compte(MSG_SIMU_PROGRES_DEBUT);
+    // The detail-window command: every event, the restart among them.
+    for (int e = 0; e < NCSimuThread::NB_EVENEMENTS; ++e)
+        if (e != NCSimuThread::FIN_ACQUITTEE && e != NCSimuThread::FIN_LIBEREE) SetEvent(t->GetEvenement(e));
+    ASSERT_TRUE(AttendQue([&] { return m_cadre.Compte(MSG_SIMU_PROGRES_DEBUT) > debuts; })) << "the run starts again";
+    EXPECT_EQ(m_gamme->GetThreadSimulation(), t);
+    // The pause request left from before the restart was dropped: the run goes to its end.
+    ASSERT_TRUE(AttendQue([t] { return t->IsFini(); }));
+    EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE), 1);
+    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+}
