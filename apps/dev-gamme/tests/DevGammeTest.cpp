@@ -127,7 +127,15 @@ TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
          [](const InstallationRecalcul& i) { i.Remplace("ISO/poche.iso", "T1 M6", "T99 M6"); },
          kPlan,
          2,
-         {"Tool 99", "calculated with errors"}},
+         {"poche.iso:3 N20 / Tool 99", "calculated with errors"}},
+        {"travel limit exceeded",
+         [](const InstallationRecalcul& i) {
+             i.Ecrit("ISO/course.iso", "N10 G0 X0 Y0 Z10\nN60 G1 X10 F500\nN70 X4000\nN80 X0\nN90 M30\n");
+             i.Ecrit("Gammes/course.ovn", PlanFraiseuse({"course.iso"}));
+         },
+         "course.ovn",
+         2,
+         {"course.iso:3 N70 / Travel limit exceeded on X: 4000"}},
         {"plan file missing", [](const InstallationRecalcul&) {}, "absent.ovn", 1, {"No such file or directory"}},
         {"empty plan file",
          [](const InstallationRecalcul& i) { i.Ecrit("Gammes/vide.ovn", ""); },
