@@ -330,9 +330,9 @@ TEST_F(ExecutionGamme, AnOlderPlansInitialisationBecomesTheMachinesEnvironment)
 
 TEST_F(ExecutionGamme, AWorkOffsetShiftsTheMovesOfTheSampleMill)
 {
-    // Origin 1, set and selected by the program (G54) or by the plan's initialisation, shifts
-    // each axis from its next programmed move on: X0 Y0 Z0 ends at the origin, then X5 alone
-    // keeps the others where they are.
+    // Origin 1, set and selected by the program (G54) or by the plan's initialisation (and
+    // selected again by the program), shifts each axis from its next programmed move on:
+    // X0 Y0 Z0 ends at the origin, then X5 alone keeps the others where they are.
     struct Cas {
         const char* nom;
         std::string initialisation;
@@ -343,7 +343,8 @@ TEST_F(ExecutionGamme, AWorkOffsetShiftsTheMovesOfTheSampleMill)
                                        "nreg = 3\nuse org = 1\n\n\nmachorg = 1\norgs0 = INIORGS=10.0\n"
                                        "orgs1 = INIORGS=20.0\norgs2 = INIORGS=30.0\n\n\n";
     for (const Cas& c : {Cas{"program", "", "ORGS[1,1]=10\nORGS[1,3]=30\nG54 ", {10, 0, 30}},
-                         Cas{"plan", initialisation, "", {10, 20, 30}}}) {
+                         Cas{"plan", initialisation, "", {10, 20, 30}},
+                         Cas{"plan, selected again by the program", initialisation, "G54 ", {10, 20, 30}}}) {
         SCOPED_TRACE(c.nom);
         Ecrit("ISO/origine.iso", std::string(c.reglages) + "G0 X0 Y0 Z0\nG0 X5\nM30\n");
         Ecrit("Gammes/origine.ovn",
