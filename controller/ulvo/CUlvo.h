@@ -169,6 +169,12 @@ public:
     // An error met while the records are replayed: tagged at the program line of the
     // nearest record before the cursor that carries one; never shown in the debugger.
     void SignaleErreurRelecture(const NCConsult::Indice& curseur, const char* message);
+    // An error that the block of that program file and line caused (the numbers of
+    // SourceBloc), reported at that block rather than the one being decoded.
+    void SignaleErreurSource(int fichier, int ligne, const char* message);
+    // The block being executed: the number this controller gives its program file (from 0,
+    // in the order the files are met) and its line; false when the block is not known.
+    bool SourceBloc(int& fichier, int& ligne);
     // The text of controller message [16,groupe,numero,0], checked against its built-in
     // text so that it can serve as a format for the arguments that text takes.
     static CString TexteMessage(int groupe, int numero);
@@ -972,6 +978,10 @@ private:
     void Signale(const CString& texte, bool compte);
     void EcritJournalMachine(const char* texte);
     CString PartieSequence() const;
+    // " name:line N<sequence> / " of a block: the program file's name and the line, and the
+    // block's sequence number when the program is still loaded and the block has one.
+    CString PartieSource(const char* fichier, int ligne, const CValeur* sequence) const;
+    CString PartieSource(int fichier, int ligne) const;
     // "{machine,channel,serial}" with a tag record carrying the serial, when the record
     // store is attached; the program and line of the tag are given when known.
     // The error tag record (into the given store, else the controller's own) and its text.
@@ -1099,6 +1109,10 @@ private:
     static ServicesApplication s_application;
     static ServicesMouvement s_mouvement;
     static LimitesSansMouvement s_limites;
+    // Program files met by SourceBloc, and the last program looked up.
+    std::vector<CString> m_fichiersSources;
+    const CProgram* m_programmeSource = nullptr;
+    int m_indexSource = -1;
     void VerifieMouvement(const CMacro* contexte, int ligne);
     long long m_instructionsSansMouvement = 0;
     double m_secondesSansMouvement = 0;
