@@ -85,10 +85,21 @@ void CUlvo::Reinitialise(bool avecAffectations)
     // The system variables' start values.
     fixe(VS_ORGS, 0.0);
     fixe(VS_ORG, 0.0);
-    m_suiviAxes = false;
+    m_modal.suiviAxes = false;
     for (int id : {VS_MACHORG, VS_CTXT, VS_CSSMODE, VS_CSSRAD, VS_TLCHGMODE, VS_MILL, VS_TURN, VS_TLCMPMODE,
                    VS_CRPLNMODE, VS_CHANNEL_NUMBER, VS_MODE_CALL_MU})
         fixe(id, 0);
+    // The work offsets the plan set in this run stay: a program that selects one finds it.
+    if (m_modal.originesPlan.actives) {
+        const OriginesPlan& o = m_modal.originesPlan;
+        auto reprend = [](CMacroVar* v, const std::vector<double>& valeurs) {
+            for (int i = 0; v && i < v->GetNombreElements() && i < int(valeurs.size()); ++i)
+                v->GetElement(i)->SetValeur(valeurs[size_t(i)]);
+        };
+        reprend(VarSysteme(VS_ORGS), o.orgs);
+        reprend(VarSysteme(VS_ORG), o.org);
+        if (CValeur* m = ElementSysteme(VS_MACHORG)) m->SetValeur(o.machorg);
+    }
     for (int id : {VS_CYCLE, VS_SUPCYCLE, VS_HEAD_RTCP, VS_PHASE, VS_CSSVAL, VS_RAPID, VS_NCOR, VS_TOOLDIM, VS_COOLNT,
                    VS_TEMPO, VS_TLAXIS, VS_TCOR, VS_MODE, VS_INTERP, VS_CIR, VS_AXE})
         indefini(id, -1);
@@ -130,15 +141,15 @@ void CUlvo::Reinitialise(bool avecAffectations)
             SetAxesPrincipaux(t.GetAxe(0), t.GetAxe(1), t.GetAxe(2));
     }
     EffaceProgrammesBloc();
-    m_statutArret = 0;
+    m_pile.statutArret = 0;
     MetAJourRepere();
 
     // A fresh block level 0.
-    m_niveauBloc = -1;
-    for (auto& l : m_atEob) l->Vide();
-    for (auto& l : m_afterEob) l->Vide();
+    m_modal.niveauBloc = -1;
+    for (auto& l : m_modal.atEob) l->Vide();
+    for (auto& l : m_modal.afterEob) l->Vide();
     DebutBloc();
-    m_suiviAxes = true;
+    m_modal.suiviAxes = true;
     for (int i = 0; i < GetNombreCodes(); ++i) GetCode(i).rejet = false;
 }
 
@@ -150,10 +161,11 @@ bool CUlvo::ExecuteInitPrg()
 
 bool CUlvo::InitialiseExecution()
 {
-    m_reprises.clear();
-    m_codeReprise = 0;
-    m_retourEnAttente = false;
-    m_saut = Position();
+    m_pile.reprises.clear();
+    m_pile.codeReprise = 0;
+    m_drapeaux.retourEnAttente = false;
+    m_pile.saut = Position();
+    m_modal.originesPlan = OriginesPlan();
     InitialiseDefinition();
     Reinitialise(true);
     if (s_mouvement.initialisePositions) s_mouvement.initialisePositions(this);
@@ -166,9 +178,9 @@ void CUlvo::FinExecution() { DepileTout(); }
 
 bool CUlvo::DemarreProgramme(const CValeur& nom)
 {
-    if (!m_definitionChargee) return false;
+    if (!m_drapeaux.definitionChargee) return false;
     CProgram* programme = nullptr;
-    for (CProgram* p = m_programmes; p; p = p->m_suivant) {
+    for (CProgram* p = m_pile.programmes; p; p = p->m_suivant) {
         p->m_marques &= ~kMarqueDemarre;
         if (!programme && p->m_nom.IsDefinie() && CValeur::TypesCompatibles(p->m_nom, nom) && p->m_nom == nom)
             programme = p;
@@ -178,9 +190,9 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
     SetPosition(programme, premier, premier ? premier->m_courant : nullptr);
     EcritVariablesProgramme();
     if (CValeur* lnum = ElementSysteme(VS_LNUM)) lnum->SetValeur(premier ? premier->m_ligne : 0);
-    m_premiereErreur = true;
-    for (const CString& m : m_messagesEnAttente) SignaleErreurUlvo(this, "%s", m.c_str());
-    m_messagesEnAttente.clear();
+    m_drapeaux.premiereErreur = true;
+    for (const CString& m : m_pile.messagesEnAttente) SignaleErreurUlvo(this, "%s", m.c_str());
+    m_pile.messagesEnAttente.clear();
     programme->m_marques |= kMarqueDemarre;
     bool ok = false;
     try {
@@ -196,18 +208,18 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
     // Initialisation reset the block's reading position: the program starts at its start block.
     CBloc* debut = programme->m_debut ? programme->m_debut : premier;
     SetPosition(programme, debut, debut ? debut->m_courant : nullptr);
-    m_marche = true;
+    m_drapeaux.marche = true;
     return true;
 }
 
 bool CUlvo::LanceProgramme(const char* dossierMemoire, const char* programme)
 {
     if (dossierMemoire && *dossierMemoire)
-        m_dossiersProgrammes[0].SetValeur(dossierMemoire);
+        m_pile.dossiersProgrammes[0].SetValeur(dossierMemoire);
     else
-        m_dossiersProgrammes[0].Libere();
+        m_pile.dossiersProgrammes[0].Libere();
     CValeur nom;
     if (!programme || !*programme || !ChargeProgramme(programme, nom)) return false;
-    m_enregistrement = true;
+    m_drapeaux.enregistrement = true;
     return DemarreProgramme(nom);
 }
