@@ -191,6 +191,7 @@ void InstalleControleursMachine()
     NCFonctionsControleur fonctions;
     fonctions.detruit = DetruitControleur;
     fonctions.position = PositionProgramme;
+    fonctions.source = [](CUlvo* u, int& fichier, int& ligne) { return u->SourceBloc(fichier, ligne); };
     fonctions.signale = SignaleControleur;
     fonctions.positionCourante = PositionCourante;
     fonctions.cree = CreeControleur;
@@ -206,6 +207,9 @@ void InstalleControleursMachine()
     execution.signale = SignaleExecution;
     execution.signaleListe = SignaleErreurListe;
     execution.signaleRelecture = SignaleRelecture;
+    execution.signaleSource = [](CUlvo* u, int fichier, int ligne, const char* texte) {
+        u->SignaleErreurSource(fichier, ligne, texte);
+    };
     execution.setMuet = MetMuet;
     execution.isMuet = EstMuet;
     execution.listeRecords = ListeControleur;

@@ -169,6 +169,12 @@ public:
     // An error met while the records are replayed: tagged at the program line of the
     // nearest record before the cursor that carries one; never shown in the debugger.
     void SignaleErreurRelecture(const NCConsult::Indice& curseur, const char* message);
+    // An error that the block of that program file and line caused (the numbers of
+    // SourceBloc), reported at that block rather than the one being decoded.
+    void SignaleErreurSource(int fichier, int ligne, const char* message);
+    // The block being executed: the number this controller gives its program file (from 0,
+    // in the order the files are met) and its line; false when the block is not known.
+    bool SourceBloc(int& fichier, int& ligne);
     // The text of controller message [16,groupe,numero,0], checked against its built-in
     // text so that it can serve as a format for the arguments that text takes.
     static CString TexteMessage(int groupe, int numero);
@@ -878,7 +884,8 @@ public:
     void InitAxesPrincipaux();
     // The machine's controller environment applied at the start of a run: origins, stored
     // variables, correctors, optional skips, start position, table, head, tool and RTCP, each
-    // change recorded. Nothing for none.
+    // change recorded. Nothing for none. The origins it set survive the program starts that
+    // follow in the same run (each start resets ORGS, ORG and MACHORG, then takes them back).
     void AppliqueEnvironnement(NCMachineEnviron* environnement);
     // The program and line the records of the channel take: those of the program being
     // written while one is open, else those being read.
@@ -971,6 +978,10 @@ private:
     void Signale(const CString& texte, bool compte);
     void EcritJournalMachine(const char* texte);
     CString PartieSequence() const;
+    // " name:line N<sequence> / " of a block: the program file's name and the line, and the
+    // block's sequence number when the program is still loaded and the block has one.
+    CString PartieSource(const char* fichier, int ligne, const CValeur* sequence) const;
+    CString PartieSource(int fichier, int ligne) const;
     // "{machine,channel,serial}" with a tag record carrying the serial, when the record
     // store is attached; the program and line of the tag are given when known.
     // The error tag record (into the given store, else the controller's own) and its text.
@@ -1098,6 +1109,10 @@ private:
     static ServicesApplication s_application;
     static ServicesMouvement s_mouvement;
     static LimitesSansMouvement s_limites;
+    // Program files met by SourceBloc, and the last program looked up.
+    std::vector<CString> m_fichiersSources;
+    const CProgram* m_programmeSource = nullptr;
+    int m_indexSource = -1;
     void VerifieMouvement(const CMacro* contexte, int ligne);
     long long m_instructionsSansMouvement = 0;
     double m_secondesSansMouvement = 0;
@@ -1183,8 +1198,16 @@ private:
 
     // The modal state of decoding: the open block levels and their end-of-block lists,
     // the axes and circle elements the block wrote, the frame, circle and profile state.
+    // ORGS, MACHORG and ORG as the plan's environment set them in this run.
+    struct OriginesPlan {
+        bool actives = false;
+        std::vector<double> orgs; // ORGS elements in their order
+        int machorg = 0;
+        std::vector<double> org; // ORG elements in their order
+    };
     struct EtatModal {
         int formatLu = 0;                                       // the format of the value read last
+        OriginesPlan originesPlan;                              // the plan's work offsets of this run
         int slotsCirculaires[3] = {};                           // profile slots of the circle axes
         int axesCirculaires[3] = {1, 2, 3};                     // the circle plane axes (1, 2, 3)
         int registresCirculaires[3] = {0, 1, 2};                // their registers

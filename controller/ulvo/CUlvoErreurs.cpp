@@ -4,6 +4,7 @@
 #include <cstdarg>
 
 #include "controller/ulvo/CBloc.h"
+#include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/records/Indice.h"
 #include "machine/records/ListeRecords.h"
@@ -78,16 +79,81 @@ CString CUlvo::TexteMessage(int groupe, int numero)
     return ConversionsCompatibles(texte, "") ? texte : CString();
 }
 
-// " N%s / " with the current block's sequence number written as a source literal.
+namespace {
+
+// The name of a program's file; empty for a program without one (a text run by DECODE).
+CString NomFichierProgramme(const CProgram* p)
+{
+    return p && p->m_genreInterne == CProgram::FICHIER && p->m_fichier.IsTexte() ? CString(p->m_fichier.GetChaine())
+                                                                                 : CString();
+}
+
+} // namespace
+
+CString CUlvo::PartieSource(const char* fichier, int ligne, const CValeur* sequence) const
+{
+    CString texte;
+    if (fichier && *fichier) texte.Format(" %s:%d", fichier, ligne);
+    if (sequence && sequence->IsDefinie()) texte += " N" + sequence->FormateLitteral();
+    if (!texte.IsEmpty()) texte += " / ";
+    return texte;
+}
+
+CString CUlvo::PartieSource(int fichier, int ligne) const
+{
+    if (fichier < 0 || size_t(fichier) >= m_fichiersSources.size()) return CString();
+    const CString& nom = m_fichiersSources[size_t(fichier)];
+    const CValeur* sequence = nullptr;
+    for (const CProgram* p = m_pile.programmes; p && !sequence; p = p->m_suivant) {
+        if (NomFichierProgramme(p) != nom) continue;
+        for (const CBloc* b = p->m_premier; b; b = b->m_suivant)
+            if (b->m_ligne == ligne) {
+                sequence = b->m_valeur;
+                break;
+            }
+    }
+    return PartieSource(nom, ligne, sequence);
+}
+
+// " name:line N%s / ": the current block's program file and line, and its sequence number
+// written as a source literal.
 CString CUlvo::PartieSequence() const
 {
     // The block being decoded gives its sequence number when no other is set.
     const CValeur* sequence =
         m_sequenceBloc ? m_sequenceBloc : (m_pile.blocCourant ? m_pile.blocCourant->m_valeur : nullptr);
-    if (!sequence || !sequence->IsDefinie()) return CString();
-    CString texte;
-    texte.Format(" N%s / ", sequence->FormateLitteral().c_str());
-    return texte;
+    const CString fichier = m_pile.blocCourant ? NomFichierProgramme(m_pile.programmeCourant) : CString();
+    return PartieSource(fichier, m_pile.blocCourant ? m_pile.blocCourant->m_ligne : 0, sequence);
+}
+
+bool CUlvo::SourceBloc(int& fichier, int& ligne)
+{
+    const CString nom = m_pile.blocCourant ? NomFichierProgramme(m_pile.programmeCourant) : CString();
+    if (nom.IsEmpty()) return false;
+    if (m_pile.programmeCourant != m_programmeSource || m_indexSource < 0 ||
+        m_fichiersSources[size_t(m_indexSource)] != nom) {
+        m_programmeSource = m_pile.programmeCourant;
+        m_indexSource = -1;
+        for (size_t k = 0; k < m_fichiersSources.size() && m_indexSource < 0; ++k)
+            if (m_fichiersSources[k] == nom) m_indexSource = int(k);
+        if (m_indexSource < 0) {
+            m_fichiersSources.push_back(nom);
+            m_indexSource = int(m_fichiersSources.size()) - 1;
+        }
+    }
+    fichier = m_indexSource;
+    ligne = m_pile.blocCourant->m_ligne;
+    return true;
+}
+
+void CUlvo::SignaleErreurSource(int fichier, int ligne, const char* message)
+{
+    if (m_drapeaux.muet) return;
+    CString texte = PrefixeEtiquette();
+    const CString source = PartieSource(fichier, ligne);
+    texte += source.IsEmpty() ? PartieSequence() : source;
+    texte += message ? message : "";
+    Signale(texte, true);
 }
 
 CString CUlvo::PrefixeEtiquette(const int* programmeLigne, NCConsult::ListeRecords* liste)

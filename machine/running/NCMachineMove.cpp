@@ -448,6 +448,12 @@ bool NCMachineMove::GetPositionProgramme(int i, int& programme, int& ligne) cons
     return true;
 }
 
+bool NCMachineMove::GetSourceBloc(int i, int& fichier, int& ligne) const
+{
+    CUlvo* u = GetUlvoCanal(i);
+    return u && s_controleur.source && s_controleur.source(u, fichier, ligne);
+}
+
 NCMachinePosition* NCMachineMove::GetPositionControleur(int i) const
 {
     CUlvo* u = GetUlvoCanal(i);

@@ -41,6 +41,9 @@ class ListeRecords;
 struct NCFonctionsControleur {
     void (*detruit)(CUlvo* ulvo) = nullptr;
     void (*position)(const CUlvo* ulvo, int& programme, int& ligne) = nullptr;
+    // The block being executed: the controller's number of its program file and its line;
+    // false when there is none.
+    bool (*source)(CUlvo* ulvo, int& fichier, int& ligne) = nullptr;
     void (*signale)(CUlvo* ulvo, const char* texte) = nullptr;
     NCMachinePosition* (*positionCourante)(CUlvo* ulvo) = nullptr;
     // A new controller of channel canal of the machine.
@@ -158,6 +161,8 @@ public:
     int GetNombreOriginesControleur(int i) const;
     // Current program number and line of channel i's controller; false without one.
     bool GetPositionProgramme(int i, int& programme, int& ligne) const;
+    // The block channel i's controller executes (see NCFonctionsControleur::source).
+    bool GetSourceBloc(int i, int& fichier, int& ligne) const;
     // The current axis position of channel i's controller; null without one.
     NCMachinePosition* GetPositionControleur(int i) const;
     NCStatistiqueCanal* GetStatistique(int i) const;

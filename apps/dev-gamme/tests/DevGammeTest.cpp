@@ -127,7 +127,15 @@ TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
          [](const InstallationRecalcul& i) { i.Remplace("ISO/poche.iso", "T1 M6", "T99 M6"); },
          kPlan,
          2,
-         {"Tool 99", "calculated with errors"}},
+         {"poche.iso:3 N20 / Tool 99", "calculated with errors"}},
+        {"travel limit exceeded",
+         [](const InstallationRecalcul& i) {
+             i.Ecrit("ISO/course.iso", "N10 G0 X0 Y0 Z10\nN60 G1 X10 F500\nN70 X4000\nN80 X0\nN90 M30\n");
+             i.Ecrit("Gammes/course.ovn", PlanFraiseuse({"course.iso"}));
+         },
+         "course.ovn",
+         2,
+         {"course.iso:3 N70 / Travel limit exceeded on X: 4000"}},
         {"plan file missing", [](const InstallationRecalcul&) {}, "absent.ovn", 1, {"No such file or directory"}},
         {"empty plan file",
          [](const InstallationRecalcul& i) { i.Ecrit("Gammes/vide.ovn", ""); },
@@ -325,3 +333,21 @@ TEST(DevGamme, APlanOfAnotherInstallationNeedsItsHome)
 }
 
 } // namespace
+
+TEST(DevGamme, TheSimulateModePrintsWhatTheRunFound)
+{
+    InstallationRecalcul installation;
+    // A rapid move through the stock in the pocket program.
+    installation.Remplace("ISO/poche.iso", "N70 X40", "N65 G0 X20\nN66 G1 X20\nN70 X40");
+    const ResultatRecalcul r = installation.Lance({"-s", "-e", "4", installation.Demo("Gammes/fraiseuse3.ovn")});
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_NE(r.sortie.find("  simulation: Z-buffer engine, "), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("cycle time "), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("machine 0 channel 0 tool 1 program 1 (poche.iso): "), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("  alerts: 1\n"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("  collisions: 0\n"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("journal: ["), std::string::npos) << r.sortie;
+    for (const std::vector<std::string>& l :
+         std::vector<std::vector<std::string>>{{"-s", "-e", "9", "x.ovn"}, {"-s", "-e"}})
+        EXPECT_EQ(installation.Lance(l).code, 64);
+}
