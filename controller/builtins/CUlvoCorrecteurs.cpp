@@ -16,14 +16,14 @@ bool Correspond(const NCCorrector& c, int outil, int numero, bool evaluationDebu
 
 } // namespace
 
-void CUlvo::ChargeCorrecteur(const NCCorrector& correcteur) { *m_correcteurs->AjouteElement() = correcteur; }
+void CUlvo::ChargeCorrecteur(const NCCorrector& correcteur) { *m_outil.correcteurs->AjouteElement() = correcteur; }
 
-void CUlvo::VideCorrecteurs() { m_correcteurs->Vide(); }
+void CUlvo::VideCorrecteurs() { m_outil.correcteurs->Vide(); }
 
 NCCorrector* CUlvo::ChercheCorrecteur(int numero)
 {
-    for (UINT i = 0; i < m_correcteurs->GetNombre(); ++i) {
-        NCCorrector* c = m_correcteurs->Element(i);
+    for (UINT i = 0; i < m_outil.correcteurs->GetNombre(); ++i) {
+        NCCorrector* c = m_outil.correcteurs->Element(i);
         if (c->m_correcteur.IsValide() && numero >= 0 && c->m_correcteur.GetValeur() == unsigned(numero)) return c;
     }
     return nullptr;
@@ -31,9 +31,9 @@ NCCorrector* CUlvo::ChercheCorrecteur(int numero)
 
 NCCorrector* CUlvo::TrouveCorrecteur(int outil, int numero)
 {
-    for (UINT i = 0; i < m_correcteurs->GetNombre(); ++i) {
-        NCCorrector* c = m_correcteurs->Element(i);
-        if (Correspond(*c, outil, numero, m_evaluationDebug)) return c;
+    for (UINT i = 0; i < m_outil.correcteurs->GetNombre(); ++i) {
+        NCCorrector* c = m_outil.correcteurs->Element(i);
+        if (Correspond(*c, outil, numero, m_drapeaux.evaluationDebug)) return c;
     }
     return nullptr;
 }
@@ -41,9 +41,9 @@ NCCorrector* CUlvo::TrouveCorrecteur(int outil, int numero)
 bool CUlvo::ChercheCorrecteur(int champ, int outil, int numero, double& valeur)
 {
     // The first matching corrector whose field is set; later matches are not looked at.
-    for (UINT i = 0; i < m_correcteurs->GetNombre(); ++i) {
-        const NCCorrector* c = m_correcteurs->Element(i);
-        if (!Correspond(*c, outil, numero, m_evaluationDebug)) continue;
+    for (UINT i = 0; i < m_outil.correcteurs->GetNombre(); ++i) {
+        const NCCorrector* c = m_outil.correcteurs->Element(i);
+        if (!Correspond(*c, outil, numero, m_drapeaux.evaluationDebug)) continue;
         if (IsChampValeur(champ) && c->m_valeurs[champ - 1].IsValide()) {
             valeur = double(c->m_valeurs[champ - 1].GetValeur());
             return true;
@@ -60,11 +60,11 @@ void CUlvo::EcritCorrecteur(int champ, int outil, int numero, double valeur)
 {
     NCCorrector* c = TrouveCorrecteur(outil, numero);
     if (!c) {
-        c = m_correcteurs->AjouteElement();
+        c = m_outil.correcteurs->AjouteElement();
         *c = NCCorrector();
         c->m_correcteur.SetValeur(unsigned(numero));
         c->m_correcteur.SetValide();
-        if (outil >= 0 && !m_evaluationDebug) {
+        if (outil >= 0 && !m_drapeaux.evaluationDebug) {
             c->m_outil.SetValeur(unsigned(outil));
             c->m_outil.SetValide();
         }

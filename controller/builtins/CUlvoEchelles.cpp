@@ -91,7 +91,7 @@ void CUlvo::VerifieMiroirPlanCirculaire()
     double a[3] = {d2.x, d2.y, d2.z}, b[3] = {d1.x, d1.y, d1.z}, sa[3], sb[3];
     AppliqueEchelles(a, sa, 3);
     AppliqueEchelles(b, sb, 3);
-    m_miroirCirculaire = Scalaire(n, Produit({sa[0], sa[1], sa[2]}, {sb[0], sb[1], sb[2]})) <= 0.0;
+    m_modal.miroirCirculaire = Scalaire(n, Produit({sa[0], sa[1], sa[2]}, {sb[0], sb[1], sb[2]})) <= 0.0;
     MetAJourCorrectionLongueur(*this, false);
     MetAJourCorrectionRayon(*this);
 }

@@ -10,23 +10,23 @@
 
 void CUlvo::EnregistreAppelProgramme(CProgram* programme)
 {
-    ++m_compteurAppels;
+    ++m_pile.compteurAppels;
     if (!m_records) return;
     m_records->SetNiveauAppel(m_records->GetNiveauAppel() + 1);
     auto* r = static_cast<NCConsult::RecordProgCall*>(m_records->AjouteRecord(NCConsult::PROG_CALL));
     r->m_nNiveau = m_records->GetNiveauAppel();
-    r->m_nAppel = m_compteurAppels;
+    r->m_nAppel = m_pile.compteurAppels;
     r->m_pDesignation = programme ? &programme->m_nom : nullptr;
 }
 
 void CUlvo::EnregistreAppelFichier(const char* nom)
 {
-    ++m_compteurAppels;
+    ++m_pile.compteurAppels;
     if (!m_records) return;
     m_records->SetNiveauAppel(m_records->GetNiveauAppel() + 1);
     auto* r = static_cast<NCConsult::RecordProgCall*>(m_records->AjouteRecord(NCConsult::PROG_CALL));
     r->m_nNiveau = m_records->GetNiveauAppel();
-    r->m_nAppel = m_compteurAppels;
+    r->m_nAppel = m_pile.compteurAppels;
     r->m_nomProgramme = nom ? nom : "";
 }
 
@@ -36,7 +36,7 @@ void CUlvo::EnregistreRetourProgramme()
     m_records->SetNiveauAppel(m_records->GetNiveauAppel() - 1);
     auto* r = static_cast<NCConsult::RecordProgRet*>(m_records->AjouteRecord(NCConsult::PROG_RET));
     r->m_nNiveau = m_records->GetNiveauAppel();
-    r->m_nAppel = m_compteurAppels; // the latest call, not that of the matching one
+    r->m_nAppel = m_pile.compteurAppels; // the latest call, not that of the matching one
 }
 
 FILE* CUlvo::GetFichierEnregistrement() const
@@ -52,7 +52,7 @@ void CUlvo::CompteLigneEnregistrement()
 void CUlvo::EtapeElement()
 {
     const CValeur* interp = ElementSysteme(VS_INTERP);
-    if (!interp || !interp->IsNumerique() || interp->GetEntier() != 6 || !m_changementsRegistres[0]) return;
+    if (!interp || !interp->IsNumerique() || interp->GetEntier() != 6 || !m_modal.changementsRegistres[0]) return;
     // PGP is read for its side effects on the channel's built-in state.
     CMacroVar* pgp = VarSysteme(VS_PGP);
     if (!pgp) return;

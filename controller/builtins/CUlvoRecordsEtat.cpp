@@ -133,7 +133,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
                 r->m_nTete = c->m_nTete;
                 r->m_nTeteTrajectoire = c->m_nTeteTrajectoire;
             }
-            if (m_montageAccessoires) MonteAccessoiresTete(indice);
+            if (m_outil.montageAccessoires) MonteAccessoiresTete(indice);
             return;
         }
         case TABLE: {
@@ -203,7 +203,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
         case SPINDL: {
             NCVitesseBroche broche;
             broche.m_vitesse.Libere();
-            if (m_sensBroche.IsNumerique()) broche.m_nSens = m_sensBroche.GetEntier();
+            if (m_outil.sensBroche.IsNumerique()) broche.m_nSens = m_outil.sensBroche.GetEntier();
             const CValeur& spindl = Valeur(*this, VS_SPINDL);
             if (spindl.IsDefinie()) broche.m_vitesse.SetValeur(spindl);
             int css = 0;
@@ -315,7 +315,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
             const CString texte = TexteSansGuillemets(Valeur(*this, VS_COMMENT));
             c->m_commentaire = texte;
             if (auto* r = Nouveau<RecordComment>(*this, COMMENT)) r->m_texte = texte;
-            if (m_rappelCommentaire) m_rappelCommentaire(m_donneesCommentaire, this, texte.c_str());
+            if (m_pile.rappelCommentaire) m_pile.rappelCommentaire(m_pile.donneesCommentaire, this, texte.c_str());
             return;
         }
         case PHASE: {
@@ -326,7 +326,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
             return;
         }
         case TAG_ERREUR:
-            if (auto* r = Nouveau<RecordTagErreur>(*this, TAG_ERREUR)) r->m_nErreur = m_serieErreur;
+            if (auto* r = Nouveau<RecordTagErreur>(*this, TAG_ERREUR)) r->m_nErreur = m_drapeaux.serieErreur;
             return;
         case COPY_AXE: {
             if (!machine) {
@@ -397,7 +397,7 @@ void CUlvo::AjouteRecordEtat(int type)
                 r->m_nTete = c->m_nTete;
                 r->m_nTeteTrajectoire = c->m_nTeteTrajectoire;
             }
-            if (m_montageAccessoires) MonteAccessoiresTete(c->m_nTete);
+            if (m_outil.montageAccessoires) MonteAccessoiresTete(c->m_nTete);
             return;
         case SPACE_PQR:
             if (auto* r = Nouveau<RecordPQR>(*this, SPACE_PQR)) r->m_pqr = c->m_pqr;
@@ -483,7 +483,7 @@ void CUlvo::MonteAccessoiresTete(int tete)
 
 void CUlvo::EnregistreMacroVar(int mode, const CMacroVar* variable)
 {
-    if (!m_enregistrement || !variable) return;
+    if (!m_drapeaux.enregistrement || !variable) return;
     auto* r = Nouveau<RecordMacroVar>(*this, MACROVAR);
     if (!r) return;
     if (mode == 1)

@@ -125,33 +125,34 @@ int CUlvo::IndiceElement(int id, const int* positions, const CValeur* element) c
 
 bool CUlvo::IsProgrammeBloc(int i) const
 {
-    if (i >= 0 && i < PROGRAMMES_CERCLE) return size_t(i + 1) < m_axesEcrits.size() && m_axesEcrits[size_t(i + 1)];
-    if (i >= PROGRAMMES_CERCLE && i < PROGRAMMES_PGP) return m_cerclesEcrits[i - PROGRAMMES_CERCLE] != 0;
-    return i >= PROGRAMMES_PGP && i < NB_PROGRAMMES && m_pgpBloc[i - PROGRAMMES_PGP];
+    if (i >= 0 && i < PROGRAMMES_CERCLE)
+        return size_t(i + 1) < m_modal.axesEcrits.size() && m_modal.axesEcrits[size_t(i + 1)];
+    if (i >= PROGRAMMES_CERCLE && i < PROGRAMMES_PGP) return m_modal.cerclesEcrits[i - PROGRAMMES_CERCLE] != 0;
+    return i >= PROGRAMMES_PGP && i < NB_PROGRAMMES && m_modal.pgpBloc[i - PROGRAMMES_PGP];
 }
 
 void CUlvo::SetProgrammeBloc(int i, bool on)
 {
-    if (i >= 0 && i < PROGRAMMES_CERCLE && size_t(i + 1) < m_axesEcrits.size())
-        m_axesEcrits[size_t(i + 1)] = on ? 1 : 0;
+    if (i >= 0 && i < PROGRAMMES_CERCLE && size_t(i + 1) < m_modal.axesEcrits.size())
+        m_modal.axesEcrits[size_t(i + 1)] = on ? 1 : 0;
     else if (i >= PROGRAMMES_CERCLE && i < PROGRAMMES_PGP)
-        m_cerclesEcrits[i - PROGRAMMES_CERCLE] = on ? 1 : 0;
+        m_modal.cerclesEcrits[i - PROGRAMMES_CERCLE] = on ? 1 : 0;
     else if (i >= PROGRAMMES_PGP && i < NB_PROGRAMMES)
-        m_pgpBloc[i - PROGRAMMES_PGP] = on;
+        m_modal.pgpBloc[i - PROGRAMMES_PGP] = on;
 }
 
 void CUlvo::EffaceProgrammesBloc()
 {
-    std::fill(m_axesEcrits.begin(), m_axesEcrits.end(), 0);
-    std::memset(m_cerclesEcrits, 0, sizeof m_cerclesEcrits);
-    for (bool& p : m_pgpBloc) p = false;
+    std::fill(m_modal.axesEcrits.begin(), m_modal.axesEcrits.end(), 0);
+    std::memset(m_modal.cerclesEcrits, 0, sizeof m_modal.cerclesEcrits);
+    for (bool& p : m_modal.pgpBloc) p = false;
 }
 
 void CUlvo::MarqueNiveau(int marque)
 {
-    const size_t niveau = m_reprises.size();
-    if (m_marquesNiveau.size() <= niveau) m_marquesNiveau.resize(niveau + 1, 0);
-    m_marquesNiveau[niveau] |= static_cast<unsigned char>(marque);
+    const size_t niveau = m_pile.reprises.size();
+    if (m_modal.marquesNiveau.size() <= niveau) m_modal.marquesNiveau.resize(niveau + 1, 0);
+    m_modal.marquesNiveau[niveau] |= static_cast<unsigned char>(marque);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -163,7 +164,8 @@ void CUlvo::LitVariableSysteme(int id, int indice, CValeur* element)
     NCEtatCanal* c = GetEtatCanal();
     switch (id) {
     case VS_PRG:
-        if (m_programmeCourant && m_programmeCourant->m_nom.IsDefinie()) element->SetValeur(m_programmeCourant->m_nom);
+        if (m_pile.programmeCourant && m_pile.programmeCourant->m_nom.IsDefinie())
+            element->SetValeur(m_pile.programmeCourant->m_nom);
         return;
     case VS_TOOLDIM:
         if (!c) return;
@@ -177,14 +179,14 @@ void CUlvo::LitVariableSysteme(int id, int indice, CValeur* element)
         return;
     case VS_SEQNO:
         element->Libere();
-        if (m_blocCourant && m_blocCourant->m_valeur) element->SetValeur(*m_blocCourant->m_valeur);
+        if (m_pile.blocCourant && m_pile.blocCourant->m_valeur) element->SetValeur(*m_pile.blocCourant->m_valeur);
         return;
     case VS_LABEL:
         element->Libere();
-        if (m_blocCourant && m_blocCourant->m_etiquette) element->SetValeur(*m_blocCourant->m_etiquette);
+        if (m_pile.blocCourant && m_pile.blocCourant->m_etiquette) element->SetValeur(*m_pile.blocCourant->m_etiquette);
         return;
     case VS_LNUM:
-        if (m_blocCourant) element->SetValeur(m_blocCourant->m_ligne);
+        if (m_pile.blocCourant) element->SetValeur(m_pile.blocCourant->m_ligne);
         return;
     case VS_TOOLDEF:
     case VS_TOOLDEF_FR:
@@ -227,7 +229,7 @@ void CUlvo::LitVariableSysteme(int id, int indice, CValeur* element)
 bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CValeur& valeur, const char* nom)
 {
     if (!element) return true;
-    const bool enregistre = m_enregistrement;
+    const bool enregistre = m_drapeaux.enregistrement;
     NCEtatCanal* c = GetEtatCanal();
     CValeur v(valeur);
     // FEEDMODE's unit-relative modes take the unit of UNITS.
@@ -273,14 +275,14 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
 
     switch (id) {
     case VS_PRG:
-        if (m_programmeCourant) {
-            m_programmeCourant->m_nom.Libere();
-            m_programmeCourant->m_nom.SetValeur(v);
+        if (m_pile.programmeCourant) {
+            m_pile.programmeCourant->m_nom.Libere();
+            m_pile.programmeCourant->m_nom.SetValeur(v);
         }
         break;
     case VS_MODE: {
         CMacroVar* mode = VarSysteme(VS_MODE);
-        const int n = m_nbAxes;
+        const int n = m_def.nbAxes;
         if (indice == 0)
             for (int k = 2; k < 2 + n; ++k)
                 if (CValeur* e = mode->GetElement(k)) e->SetValeur(v);
@@ -317,12 +319,12 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
         break;
     case VS_MILL:
     case VS_TURN:
-        m_sensBroche.Libere();
-        m_sensBroche.SetValeur(v);
+        m_outil.sensBroche.Libere();
+        m_outil.sensBroche.SetValeur(v);
         if (!enregistre) break;
         EnregistreEtat(SPINDL);
-        if (id == VS_MILL && m_moteurAutoTete) PiloteMoteurTete();
-        if (id == VS_TURN && m_moteurAutoTable) PiloteMoteurTable();
+        if (id == VS_MILL && m_outil.moteurAutoTete) PiloteMoteurTete();
+        if (id == VS_TURN && m_outil.moteurAutoTable) PiloteMoteurTable();
         break;
     case VS_COOLNT: EnregistreEtat(ARROSAGE, indice); break;
     case VS_FEEDMODE:
@@ -351,7 +353,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
         const int k = EntierOu(&v, 0);
         CMacroVar* orgs = VarSysteme(VS_ORGS);
         CMacroVar* org = VarSysteme(VS_ORG);
-        if (k >= 1 && k <= m_nbOrigines && orgs && org && orgs->GetNombreDimensions() == 2) {
+        if (k >= 1 && k <= m_def.nbOrigines && orgs && org && orgs->GetNombreDimensions() == 2) {
             const int axes = std::min(org->GetNombreElements(), orgs->GetDimension(1));
             for (int i = 1; i <= axes; ++i) {
                 int p[2] = {k, i};
@@ -360,7 +362,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
                     const CValeur* add = ElementSysteme(VS_ORGSADD, m);
                     if (!add) break;
                     const int o = add->GetEntier(); // undefined: the value error
-                    if (o == 0 || o < 1 || o > m_nbOrigines) continue;
+                    if (o == 0 || o < 1 || o > m_def.nbOrigines) continue;
                     int q[2] = {o, i};
                     valeurAxe += orgs->GetElement(orgs->IndexLineaire(q))->GetReel();
                 }
@@ -410,10 +412,10 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
         break;
     }
     case VS_SEQNO:
-        if (m_blocCourant) m_blocCourant->SetValeur(v);
+        if (m_pile.blocCourant) m_pile.blocCourant->SetValeur(v);
         break;
     case VS_LABEL:
-        if (m_blocCourant) m_blocCourant->SetEtiquette(v);
+        if (m_pile.blocCourant) m_pile.blocCourant->SetEtiquette(v);
         break;
     case VS_RTCP:
         if (enregistre) EnregistreEtat(RTCP);
@@ -465,14 +467,14 @@ void CUlvo::SetPlanCirculaire(int a, int b, int c)
     const int axes[3] = {a, b, c};
     NCEtatCanal* etat = GetEtatCanal();
     for (int k = 0; k < 3; ++k) {
-        m_axesCirculaires[k] = axes[k];
+        m_modal.axesCirculaires[k] = axes[k];
         const int r = m_machine ? m_machine->GetRegistreAxeControleur(m_canal, axes[k]) : axes[k] - 1;
         if (r < 0) {
             SignaleErreurInterpreteur(this, TexteMessageMachine(2, 59).c_str(), axes[k]);
             throw CArret{ARRET_ERREUR};
         }
-        m_registresCirculaires[k] = r;
-        m_slotsCirculaires[k] = r + 1;
+        m_modal.registresCirculaires[k] = r;
+        m_modal.slotsCirculaires[k] = r + 1;
         if (etat) {
             etat->m_triedreCir.SetAxe(k, r);
             etat->m_triedreCir.SetSigne(k, 1);
@@ -483,14 +485,14 @@ void CUlvo::SetPlanCirculaire(int a, int b, int c)
 
 void CUlvo::SetTriedreCirculaire(const NCConsult::Triedre& triedre)
 {
-    for (int k = 0; k < 3; ++k) m_slotsCirculaires[k] = triedre.GetAxe(k) + 1;
+    for (int k = 0; k < 3; ++k) m_modal.slotsCirculaires[k] = triedre.GetAxe(k) + 1;
     if (NCEtatCanal* etat = GetEtatCanal()) etat->m_triedreCir = triedre;
     EnregistreEtat(TRIEDRE_CIR);
 }
 
 void CUlvo::SetTriedreCorrRayon(const NCConsult::Triedre& triedre)
 {
-    for (int k = 0; k < 3; ++k) m_slotsCorrRayon[k] = triedre.GetAxe(k) + 1;
+    for (int k = 0; k < 3; ++k) m_outil.slotsCorrRayon[k] = triedre.GetAxe(k) + 1;
     if (NCEtatCanal* etat = GetEtatCanal()) etat->m_triedreRCor = triedre;
     EnregistreEtat(TRIEDRE_RCOR);
 }

@@ -29,7 +29,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
         NCOriginesInitiales& init = env->GetOrigines();
         CMacroVar* orgs = VarSysteme(VS_ORGS);
         const int registres = init.GetNbRegistres();
-        for (int j = 1; orgs && j <= m_nbOrigines && j <= init.GetNbOrigines(); ++j)
+        for (int j = 1; orgs && j <= m_def.nbOrigines && j <= init.GetNbOrigines(); ++j)
             for (int r = 0; r < registres; ++r) {
                 const int a = m_machine ? m_machine->GetRegistreAxe(m_canal, r) : r;
                 const CValeur* v = init.GetValeur((j - 1) * registres + r);
@@ -46,12 +46,12 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
                 const CValeur* e = orgs ? orgs->GetElement(orgs->IndexLineaire(position)) : nullptr;
                 return e && e->IsNumerique() ? e->GetReel() : 0.0;
             };
-            if (o >= 1 && o <= m_nbOrigines) {
+            if (o >= 1 && o <= m_def.nbOrigines) {
                 valeur = origine(o);
                 for (int k = 0; k < 10; ++k) {
                     const CValeur* add = ElementSysteme(VS_ORGSADD, k);
                     const int m = add && add->IsNumerique() ? add->GetEntier() : 0;
-                    if (m >= 1 && m <= m_nbOrigines) valeur += origine(m);
+                    if (m >= 1 && m <= m_def.nbOrigines) valeur += origine(m);
                 }
             }
             if (CValeur* e = ElementSysteme(VS_ORG, i)) e->SetValeur(valeur);
@@ -77,19 +77,19 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
         if (const NCCorrector* c = env->GetCorrectors().Element(i)) ChargeCorrecteur(*c);
 
     unsigned masque = 0;
-    for (int j = 0; j < m_nbOpSkip && j < env->GetNbOpskips(); ++j)
-        if (const bool* on = env->GetOpskip(j); on && *on) masque |= unsigned(m_opSkip[j].bit);
+    for (int j = 0; j < m_def.nbOpSkip && j < env->GetNbOpskips(); ++j)
+        if (const bool* on = env->GetOpskip(j); on && *on) masque |= unsigned(m_def.opSkip[j].bit);
     SetMasqueSauts(masque);
 
     // The start position of the machine, reached by a recorded move.
     if (env->m_bNewPosition && m_definitionMachine && env->m_nPosition >= 0 &&
         UINT(env->m_nPosition) < m_definitionMachine->GetPositionsSpeciales().GetNombre()) {
         const NCMachinePosition& p = *m_definitionMachine->GetPositionsSpeciales().Element(UINT(env->m_nPosition));
-        if (m_positionEnregistree.GetNombre() == 0) m_positionEnregistree = m_positions[0];
+        if (m_modal.positionEnregistree.GetNombre() == 0) m_modal.positionEnregistree = m_positions[0];
         m_positions[0].CopieValeurs(p);
         if (NCEtatMachine* etat = GetEtatMachine()) etat->GetPosition() = m_positions[0];
-        EnregistreMouvementMachine(m_positionEnregistree, m_positions[0]);
-        m_positionEnregistree = m_positions[0];
+        EnregistreMouvementMachine(m_modal.positionEnregistree, m_positions[0]);
+        m_modal.positionEnregistree = m_positions[0];
         ResynchronisePositions();
     }
 

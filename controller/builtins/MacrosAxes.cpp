@@ -14,10 +14,10 @@ void CUlvo::ExecuteMacroAxe(int b, const NCMachinePosition& precedente, const NC
     enregistrees.clear();
     CMacro* macro = m_macroAppelMachine;
     if (!macro) return;
-    m_positionsEtat.Vide();
-    m_precedenteMacro = precedente;
-    m_suivanteMacro = suivante;
-    m_dansMacroAxe = true;
+    m_modal.positionsEtat.Vide();
+    m_modal.precedenteMacro = precedente;
+    m_modal.suivanteMacro = suivante;
+    m_drapeaux.dansMacroAxe = true;
     CValeur argument;
     argument.SetValeur(b);
     CValeur resultat;
@@ -27,9 +27,10 @@ void CUlvo::ExecuteMacroAxe(int b, const NCMachinePosition& precedente, const NC
         // Any stop of the macro (its errors are reported where they arose) ends this
         // point's run; the positions it recorded still count.
     }
-    m_dansMacroAxe = false;
-    ++m_compteurMacrosAxes;
-    for (UINT i = 0; i < m_positionsEtat.GetNombre(); ++i) enregistrees.push_back(*m_positionsEtat.Element(i));
+    m_drapeaux.dansMacroAxe = false;
+    ++m_drapeaux.compteurMacrosAxes;
+    for (UINT i = 0; i < m_modal.positionsEtat.GetNombre(); ++i)
+        enregistrees.push_back(*m_modal.positionsEtat.Element(i));
 }
 
 namespace {

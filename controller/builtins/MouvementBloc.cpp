@@ -45,7 +45,7 @@ NCVecteur3D Principaux(const NCMachinePosition& p, const NCConsult::Triedre& t)
 
 void CUlvo::GetProgrammeLigneCourante(int& programme, int& ligne)
 {
-    if (m_nouveauxProgrammes.GetProgrammeLigne(programme, ligne)) return;
+    if (m_pile.nouveauxProgrammes.GetProgrammeLigne(programme, ligne)) return;
     PositionProgramme(programme, ligne);
 }
 
@@ -63,10 +63,10 @@ void CUlvo::EnregistreMouvementMachine(NCMachinePosition& de, NCMachinePosition&
 bool CUlvo::CalculePositionsProgrammees()
 {
     const int n = m_nbRegistresCanal;
-    m_valeursPrecedentes.assign(size_t(n), 0.0);
-    m_valeursBloc.assign(size_t(n), 0.0);
-    m_axesBloc.assign(size_t(n), 0);
-    if (m_nouvellesValeurs.size() < size_t(n)) m_nouvellesValeurs.resize(size_t(n), 0.0);
+    m_modal.valeursPrecedentes.assign(size_t(n), 0.0);
+    m_modal.valeursBloc.assign(size_t(n), 0.0);
+    m_modal.axesBloc.assign(size_t(n), 0);
+    if (m_modal.nouvellesValeurs.size() < size_t(n)) m_modal.nouvellesValeurs.resize(size_t(n), 0.0);
     CMacroVar* curpos = VarSysteme(VS_CURPOS);
     CMacroVar* axe = VarSysteme(VS_AXE);
     CMacroVar* mode = VarSysteme(VS_MODE);
@@ -75,23 +75,23 @@ bool CUlvo::CalculePositionsProgrammees()
 
     bool bouge = false;
     for (int i = 0; i < n; ++i) {
-        m_valeursPrecedentes[size_t(i)] = Reel(element(curpos, i));
+        m_modal.valeursPrecedentes[size_t(i)] = Reel(element(curpos, i));
         // An axis without a register on the machine is not programmed.
         const bool registre = !m_machine || m_machine->GetRegistreAxeControleur(m_canal, i + 1) >= 0;
-        m_axesBloc[size_t(i)] = IsAxeEcrit(i + 1) && registre ? 1 : 0;
-        if (m_axesBloc[size_t(i)]) {
+        m_modal.axesBloc[size_t(i)] = IsAxeEcrit(i + 1) && registre ? 1 : 0;
+        if (m_modal.axesBloc[size_t(i)]) {
             const double a = Reel(element(axe, i));
-            m_nouvellesValeurs[size_t(i)] =
-                EgalEntier(element(mode, i + 2), CodeNC::INC) ? a + m_valeursPrecedentes[size_t(i)] : a;
+            m_modal.nouvellesValeurs[size_t(i)] =
+                EgalEntier(element(mode, i + 2), CodeNC::INC) ? a + m_modal.valeursPrecedentes[size_t(i)] : a;
             bouge = true;
         } else {
-            m_nouvellesValeurs[size_t(i)] = m_valeursPrecedentes[size_t(i)];
+            m_modal.nouvellesValeurs[size_t(i)] = m_modal.valeursPrecedentes[size_t(i)];
         }
     }
     if (bouge && n > 0)
-        AppliqueEchelles(m_nouvellesValeurs.data(), m_valeursBloc.data(), n);
+        AppliqueEchelles(m_modal.nouvellesValeurs.data(), m_modal.valeursBloc.data(), n);
     else
-        std::copy(m_nouvellesValeurs.begin(), m_nouvellesValeurs.begin() + n, m_valeursBloc.begin());
+        std::copy(m_modal.nouvellesValeurs.begin(), m_modal.nouvellesValeurs.begin() + n, m_modal.valeursBloc.begin());
 
     // The circle centre along the slots of the second circular trihedron.
     const bool centre = IsCercleEcrit(0) || IsCercleEcrit(1) || IsCercleEcrit(2);
@@ -100,20 +100,20 @@ bool CUlvo::CalculePositionsProgrammees()
         for (int k = 0; k < 3; ++k) {
             const int r = canal ? canal->m_triedreCir2.GetAxe(k) : k;
             const int a = m_machine ? m_machine->GetRegistreAxe(m_canal, r) : r;
-            const double precedente = a >= 0 && a < n ? m_valeursPrecedentes[size_t(a)] : 0.0;
+            const double precedente = a >= 0 && a < n ? m_modal.valeursPrecedentes[size_t(a)] : 0.0;
             if (IsCercleEcrit(k)) {
-                m_centreCercle[k] = Reel(element(cir, k));
-                if (EgalEntier(element(mode, n + k + 2), CodeNC::INC)) m_centreCercle[k] += precedente;
+                m_modal.centreCercle[k] = Reel(element(cir, k));
+                if (EgalEntier(element(mode, n + k + 2), CodeNC::INC)) m_modal.centreCercle[k] += precedente;
             } else {
-                m_centreCercle[k] = precedente;
+                m_modal.centreCercle[k] = precedente;
             }
         }
-        AppliqueEchelles(m_centreCercle, m_centreEchelle, 3);
+        AppliqueEchelles(m_modal.centreCercle, m_modal.centreEchelle, 3);
     }
 
     const CValeur* interp = ElementSysteme(VS_INTERP);
     if (EgalEntier(interp, CodeNC::CLW) || EgalEntier(interp, CodeNC::CCLW)) {
-        const unsigned bits = m_masqueCercle;
+        const unsigned bits = m_def.masqueCercle;
         if (!(bits & 1)) return false;
         if ((bits & 2) && IsCercleEcrit(3)) return true;
         if ((bits & 4) && centre) return true;
@@ -124,16 +124,16 @@ bool CUlvo::CalculePositionsProgrammees()
 
 void CUlvo::AppliqueMtrxBloc()
 {
-    const int n = int(m_valeursBloc.size());
+    const int n = int(m_modal.valeursBloc.size());
     double p[3];
     int axes[3];
     for (int k = 0; k < 3; ++k) {
-        axes[k] = m_axesPrincipaux[k];
-        p[k] = axes[k] >= 0 && axes[k] < n ? m_valeursBloc[size_t(axes[k])] : 0.0;
+        axes[k] = m_modal.axesPrincipaux[k];
+        p[k] = axes[k] >= 0 && axes[k] < n ? m_modal.valeursBloc[size_t(axes[k])] : 0.0;
     }
-    Transforme(p, m_mtrx, m_mtrxOrigine);
+    Transforme(p, m_modal.mtrx, m_modal.mtrxOrigine);
     for (int k = 0; k < 3; ++k)
-        if (axes[k] >= 0 && axes[k] < n) m_valeursBloc[size_t(axes[k])] = p[k];
+        if (axes[k] >= 0 && axes[k] < n) m_modal.valeursBloc[size_t(axes[k])] = p[k];
 }
 
 bool CUlvo::AppliqueOriginesBloc(std::vector<double>& valeurs)
@@ -206,17 +206,17 @@ void CUlvo::CorrectionLongueurBloc()
 void CUlvo::PositionMachineBloc()
 {
     // The programmed register position from the block values, then the machine position.
-    const UINT registres = UINT(std::max(NombreRegistresMachine(), int(m_valeursProgrammees.size())));
+    const UINT registres = UINT(std::max(NombreRegistresMachine(), int(m_modal.valeursProgrammees.size())));
     NCMachinePosition programme;
     programme.SetNbRegistres(registres);
-    for (UINT r = 0; r < registres && r < m_valeursProgrammees.size(); ++r)
-        programme.Set(r, float(m_valeursProgrammees[r]));
-    if (m_machine) m_machine->AppliqueValeursAxes(m_canal, m_valeursBloc.data(), programme);
-    for (UINT r = 0; r < programme.GetNombre() && r < m_valeursProgrammees.size(); ++r)
-        m_valeursProgrammees[r] = programme.Get(r);
+    for (UINT r = 0; r < registres && r < m_modal.valeursProgrammees.size(); ++r)
+        programme.Set(r, float(m_modal.valeursProgrammees[r]));
+    if (m_machine) m_machine->AppliqueValeursAxes(m_canal, m_modal.valeursBloc.data(), programme);
+    for (UINT r = 0; r < programme.GetNombre() && r < m_modal.valeursProgrammees.size(); ++r)
+        m_modal.valeursProgrammees[r] = programme.Get(r);
     // MPOS reads the programmed machine coordinates.
-    for (int i = 0; i < NB_MPOS && size_t(i) < m_valeursProgrammees.size(); ++i)
-        SetMpos(i, m_valeursProgrammees[size_t(i)]);
+    for (int i = 0; i < NB_MPOS && size_t(i) < m_modal.valeursProgrammees.size(); ++i)
+        SetMpos(i, m_modal.valeursProgrammees[size_t(i)]);
     NCMachinePosition& courante = m_positions[0];
     NCEtatCanal* canal = GetEtatCanal();
     if (m_machine && canal)
@@ -229,14 +229,14 @@ void CUlvo::PositionMachineBloc()
 void CUlvo::PrepareMouvementLineaire()
 {
     AppliqueMtrxBloc();
-    if (AppliqueOriginesBloc(m_valeursBloc)) AjouteRecordEtat(NCConsult::ORIGIN);
+    if (AppliqueOriginesBloc(m_modal.valeursBloc)) AjouteRecordEtat(NCConsult::ORIGIN);
     CorrectionLongueurBloc();
     PositionMachineBloc();
 }
 
 bool CUlvo::MouvementProfil(int genre)
 {
-    ProfilSlot* profil = GetProfil(m_profilOuvert);
+    ProfilSlot* profil = GetProfil(m_modal.profilOuvert);
     if (!profil) return true;
     const NCEtatCanal* canal = GetEtatCanal();
     // x and y: the block values of the axes on slots 1 and 2 of the principal trihedron.
@@ -244,7 +244,7 @@ bool CUlvo::MouvementProfil(int genre)
     for (int k = 0; k < 2; ++k) {
         const int r = canal ? canal->m_triedrePrincipal.GetAxe(k) : k;
         const int a = m_machine ? m_machine->GetRegistreAxe(m_canal, r) : r;
-        if (a >= 0 && size_t(a) < m_valeursBloc.size()) xy[k] = m_valeursBloc[size_t(a)];
+        if (a >= 0 && size_t(a) < m_modal.valeursBloc.size()) xy[k] = m_modal.valeursBloc[size_t(a)];
     }
     if (genre <= 1) {
         if (profil->IsVide())
@@ -261,7 +261,7 @@ bool CUlvo::MouvementProfil(int genre)
         if (!profil->AjouteArcRayon(xy[0], xy[1], rayon, sens))
             SignaleErreurUlvo(this, TexteMessageFonctions(0, 117).c_str(), rayon);
     } else {
-        profil->AjouteArcCentre(xy[0], xy[1], m_centreEchelle[0], m_centreEchelle[1], sens);
+        profil->AjouteArcCentre(xy[0], xy[1], m_modal.centreEchelle[0], m_modal.centreEchelle[1], sens);
     }
     return true;
 }
@@ -284,12 +284,12 @@ bool CUlvo::CalculeMouvementBloc(bool interpole)
     if (canal && !circulaire) canal->m_nMouvement = genre;
 
     // The programmed register position from the block values.
-    if (m_machine && !m_valeursBloc.empty()) {
+    if (m_machine && !m_modal.valeursBloc.empty()) {
         NCMachinePosition registres;
-        registres.SetNbRegistres(UINT(m_valeursProgrammees.size()));
-        for (UINT r = 0; r < registres.GetNombre(); ++r) registres.Set(r, float(m_valeursProgrammees[r]));
-        m_machine->ConvertitAxesEnRegistres(m_canal, registres, m_valeursBloc.data());
-        for (UINT r = 0; r < registres.GetNombre(); ++r) m_valeursProgrammees[r] = registres.Get(r);
+        registres.SetNbRegistres(UINT(m_modal.valeursProgrammees.size()));
+        for (UINT r = 0; r < registres.GetNombre(); ++r) registres.Set(r, float(m_modal.valeursProgrammees[r]));
+        m_machine->ConvertitAxesEnRegistres(m_canal, registres, m_modal.valeursBloc.data());
+        for (UINT r = 0; r < registres.GetNombre(); ++r) m_modal.valeursProgrammees[r] = registres.Get(r);
     }
     NCTrajectoireMachine* trajectoire = m_records ? m_records->GetTrajectoire() : nullptr;
     if (trajectoire) {
@@ -298,8 +298,8 @@ bool CUlvo::CalculeMouvementBloc(bool interpole)
         trajectoire->SetProgrammeLigne(programme, ligne - 1);
     }
 
-    if (m_profilOuvert >= 0) return MouvementProfil(genre);
-    if (!m_enregistrement) return true;
+    if (m_modal.profilOuvert >= 0) return MouvementProfil(genre);
+    if (!m_drapeaux.enregistrement) return true;
     if (EgalEntier(interp, CodeNC::POLY)) {
         SignaleErreurUlvo(this, "%s", TexteMessageFonctions(1, 5).c_str());
         return false;
@@ -307,16 +307,16 @@ bool CUlvo::CalculeMouvementBloc(bool interpole)
     if (circulaire) return MouvementCirculaire();
 
     PrepareMouvementLineaire();
-    if (m_positionEnregistree.GetNombre() == 0) m_positionEnregistree = m_positions[0];
+    if (m_modal.positionEnregistree.GetNombre() == 0) m_modal.positionEnregistree = m_positions[0];
     NCMachineCanal* reglages = GetReglagesCanal();
     const NCModesRotatifs* modes = reglages ? reglages->GetModesRotatifs() : nullptr;
     if (interpole && modes && modes->m_nValeur) return MouvementPlusCourt();
     if (interpole) {
-        EnregistreMouvementMachine(m_positionEnregistree, m_positions[0]);
+        EnregistreMouvementMachine(m_modal.positionEnregistree, m_positions[0]);
     } else if (trajectoire) {
-        trajectoire->EmetResetPosition(m_positionEnregistree, m_positions[0]);
+        trajectoire->EmetResetPosition(m_modal.positionEnregistree, m_positions[0]);
     }
-    m_positionEnregistree = m_positions[0];
+    m_modal.positionEnregistree = m_positions[0];
     return true;
 }
 
@@ -331,12 +331,12 @@ bool CUlvo::MouvementPlusCourt()
         if (!m_records || !m_records->IsRegistreRotatif(r)) continue;
         if (r >= modes->m_modes.GetNombre() || int(modes->m_modes.GetElements()[r]) != 1) continue;
         float c = courante.Get(r);
-        if (PlusCourtChemin(m_positionEnregistree.Get(r), c)) {
+        if (PlusCourtChemin(m_modal.positionEnregistree.Get(r), c)) {
             courante.Set(r, c);
             decale = true;
         }
     }
-    EnregistreMouvementMachine(m_positionEnregistree, courante);
+    EnregistreMouvementMachine(m_modal.positionEnregistree, courante);
     if (decale) {
         // The axis ends at its programmed angle, reached without motion from the shifted one.
         if (NCTrajectoireMachine* t = m_records ? m_records->GetTrajectoire() : nullptr)
@@ -344,7 +344,7 @@ bool CUlvo::MouvementPlusCourt()
         courante = cible;
         if (NCEtatMachine* etat = GetEtatMachine()) etat->GetPosition() = courante;
     }
-    m_positionEnregistree = courante;
+    m_modal.positionEnregistree = courante;
     return true;
 }
 
@@ -359,13 +359,13 @@ bool CUlvo::MouvementCirculaire()
         throw CArret{ARRET_ERREUR};
     }
     const bool horaire = EgalEntier(ElementSysteme(VS_INTERP), CodeNC::CLW);
-    const int genre = horaire != m_miroirCirculaire ? 3 : 2;
+    const int genre = horaire != m_modal.miroirCirculaire ? 3 : 2;
     canal->m_nMouvement = genre;
 
-    if (m_positionEnregistree.GetNombre() == 0) m_positionEnregistree = m_positions[0];
-    const NCVecteur3D s = Principaux(m_positionEnregistree, principal);
+    if (m_modal.positionEnregistree.GetNombre() == 0) m_modal.positionEnregistree = m_positions[0];
+    const NCVecteur3D s = Principaux(m_modal.positionEnregistree, principal);
     AppliqueMtrxBloc();
-    const bool origine = AppliqueOriginesBloc(m_valeursBloc);
+    const bool origine = AppliqueOriginesBloc(m_modal.valeursBloc);
     if (origine) AjouteRecordEtat(NCConsult::ORIGIN);
     PositionMachineBloc();
     const NCVecteur3D e = Principaux(m_positions[0], principal);
@@ -393,13 +393,13 @@ bool CUlvo::MouvementCirculaire()
         rayon = std::fabs(r);
     } else {
         // The centre through MTRX, the origins and the kinematics like the end point.
-        double c[3] = {m_centreEchelle[0], m_centreEchelle[1], m_centreEchelle[2]};
-        Transforme(c, m_mtrx, m_mtrxOrigine);
+        double c[3] = {m_modal.centreEchelle[0], m_modal.centreEchelle[1], m_modal.centreEchelle[2]};
+        Transforme(c, m_modal.mtrx, m_modal.mtrxOrigine);
         NCOrigine& o = canal->m_origine;
         bool due = false;
         NCMachinePosition programme;
-        programme.SetNbRegistres(UINT(m_valeursProgrammees.size()));
-        for (UINT r = 0; r < programme.GetNombre(); ++r) programme.Set(r, float(m_valeursProgrammees[r]));
+        programme.SetNbRegistres(UINT(m_modal.valeursProgrammees.size()));
+        for (UINT r = 0; r < programme.GetNombre(); ++r) programme.Set(r, float(m_modal.valeursProgrammees[r]));
         for (int k = 0; k < 3; ++k) {
             const int r = canal->m_triedreCir2.GetAxe(k);
             if (r < 0) continue;
@@ -442,7 +442,7 @@ bool CUlvo::MouvementCirculaire()
         contexte.SetCanal(*canal);
         t->DecoupeCercle(contexte);
     }
-    m_positionEnregistree = m_positions[0];
+    m_modal.positionEnregistree = m_positions[0];
     return true;
 }
 
@@ -478,8 +478,8 @@ void CUlvo::ResynchronisePositions()
     else
         programme = m_positions[0];
     if (canal) programme -= canal->m_origine.m_position2;
-    for (UINT r = 0; r < programme.GetNombre() && r < m_valeursProgrammees.size(); ++r)
-        m_valeursProgrammees[r] = programme.Get(r);
+    for (UINT r = 0; r < programme.GetNombre() && r < m_modal.valeursProgrammees.size(); ++r)
+        m_modal.valeursProgrammees[r] = programme.Get(r);
 
     std::vector<double> valeurs(size_t(std::max(n, 0)), 0.0);
     if (m_machine)
@@ -489,30 +489,30 @@ void CUlvo::ResynchronisePositions()
     double p[3];
     int axes[3];
     for (int k = 0; k < 3; ++k) {
-        axes[k] = m_axesPrincipaux[k];
-        p[k] = (axes[k] >= 0 && axes[k] < n ? valeurs[size_t(axes[k])] : 0.0) - m_mtrxOrigine[k];
+        axes[k] = m_modal.axesPrincipaux[k];
+        p[k] = (axes[k] >= 0 && axes[k] < n ? valeurs[size_t(axes[k])] : 0.0) - m_modal.mtrxOrigine[k];
     }
-    Transforme(p, m_mtrxInverse, nullptr);
+    Transforme(p, m_modal.mtrxInverse, nullptr);
     for (int k = 0; k < 3; ++k)
         if (axes[k] >= 0 && axes[k] < n) valeurs[size_t(axes[k])] = p[k];
     std::vector<double> brutes(valeurs);
     if (n > 0) RetireEchelles(brutes.data(), valeurs.data(), n);
 
-    m_valeursPrecedentes = valeurs;
-    if (m_nouvellesValeurs.size() < size_t(n)) m_nouvellesValeurs.resize(size_t(n), 0.0);
+    m_modal.valeursPrecedentes = valeurs;
+    if (m_modal.nouvellesValeurs.size() < size_t(n)) m_modal.nouvellesValeurs.resize(size_t(n), 0.0);
     CMacroVar* curpos = VarSysteme(VS_CURPOS);
     CMacroVar* axe = VarSysteme(VS_AXE);
-    const bool suivi = m_suiviAxes;
-    m_suiviAxes = false;
+    const bool suivi = m_modal.suiviAxes;
+    m_modal.suiviAxes = false;
     for (int i = 0; i < n; ++i) {
-        m_nouvellesValeurs[size_t(i)] = valeurs[size_t(i)];
+        m_modal.nouvellesValeurs[size_t(i)] = valeurs[size_t(i)];
         if (CValeur* c = curpos ? curpos->GetElement(i) : nullptr) c->SetValeur(valeurs[size_t(i)]);
         if (CValeur* a = axe ? axe->GetElement(i) : nullptr) a->SetValeur(valeurs[size_t(i)]);
     }
-    m_suiviAxes = suivi;
-    std::fill(m_axesEcrits.begin(), m_axesEcrits.end(), 0);
-    m_axesBloc.assign(size_t(std::max(n, 0)), 0);
-    m_positionEnregistree = m_positions[0];
+    m_modal.suiviAxes = suivi;
+    std::fill(m_modal.axesEcrits.begin(), m_modal.axesEcrits.end(), 0);
+    m_modal.axesBloc.assign(size_t(std::max(n, 0)), 0);
+    m_modal.positionEnregistree = m_positions[0];
 }
 
 void CUlvo::InitAxesPrincipaux()

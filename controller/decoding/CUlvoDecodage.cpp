@@ -15,6 +15,7 @@
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "core/files/NombresTexte.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/RecordsEvenement.h"
 
@@ -79,12 +80,12 @@ void CUlvo::EcritureAxe(void* donnees, CValeur*)
 {
     const CrochetAxe* c = static_cast<const CrochetAxe*>(donnees);
     CUlvo* u = c->ulvo;
-    if (!u->m_suiviAxes) return;
-    if (u->m_niveauBloc >= 0) u->m_niveaux[u->m_niveauBloc].drapeaux[NIVEAU_MOUVEMENT] = 1;
+    if (!u->m_modal.suiviAxes) return;
+    if (u->m_modal.niveauBloc >= 0) u->m_modal.niveaux[u->m_modal.niveauBloc].drapeaux[NIVEAU_MOUVEMENT] = 1;
     if (c->cercle) {
-        if (c->registre >= 0 && c->registre < 6) u->m_cerclesEcrits[c->registre] = 1;
-    } else if (c->registre >= 1 && size_t(c->registre) < u->m_axesEcrits.size()) {
-        u->m_axesEcrits[size_t(c->registre)] = 1;
+        if (c->registre >= 0 && c->registre < 6) u->m_modal.cerclesEcrits[c->registre] = 1;
+    } else if (c->registre >= 1 && size_t(c->registre) < u->m_modal.axesEcrits.size()) {
+        u->m_modal.axesEcrits[size_t(c->registre)] = 1;
     }
 }
 
@@ -100,7 +101,7 @@ void CUlvo::InstalleCrochetsAxes()
             int numero = i + v->GetPremierIndice();
             if (const char* nom = e->GetNom()) {
                 const char* p = std::strchr(nom, '[');
-                if (p) numero = std::atoi(p + 1);
+                if (p) numero = int(EntierTexte(p + 1));
             }
             auto c = std::make_unique<CrochetAxe>();
             c->ulvo = this;
@@ -113,29 +114,31 @@ void CUlvo::InstalleCrochetsAxes()
     installe(VarSysteme(VS_AXE), false);
     installe(VarSysteme(VS_CIR), true);
     CMacroVar* axe = VarSysteme(VS_AXE);
-    m_axesEcrits.assign(size_t((axe ? axe->GetNombreElements() : 0) + 2), 0);
+    m_modal.axesEcrits.assign(size_t((axe ? axe->GetNombreElements() : 0) + 2), 0);
 }
 
 bool CUlvo::IsAxeEcrit(int r) const
 {
-    if (r > 0) return size_t(r) < m_axesEcrits.size() && m_axesEcrits[size_t(r)];
-    for (size_t i = 1; i < m_axesEcrits.size(); ++i)
-        if (m_axesEcrits[i]) return true;
+    if (r > 0) return size_t(r) < m_modal.axesEcrits.size() && m_modal.axesEcrits[size_t(r)];
+    for (size_t i = 1; i < m_modal.axesEcrits.size(); ++i)
+        if (m_modal.axesEcrits[i]) return true;
     return false;
 }
 
 unsigned char* CUlvo::GetDrapeauxNiveau()
 {
-    return m_niveauBloc >= 0 && m_niveauBloc < NIVEAUX_BLOC ? m_niveaux[m_niveauBloc].drapeaux : nullptr;
+    return m_modal.niveauBloc >= 0 && m_modal.niveauBloc < NIVEAUX_BLOC ? m_modal.niveaux[m_modal.niveauBloc].drapeaux
+                                                                        : nullptr;
 }
 
-CUlvoAtEob* CUlvo::GetAtEob() { return m_atEob[m_niveauBloc + 1].get(); }
+CUlvoAtEob* CUlvo::GetAtEob() { return m_modal.atEob[m_modal.niveauBloc + 1].get(); }
 
-CUlvoAtEob* CUlvo::GetAfterEob() { return m_afterEob[m_niveauBloc + 1].get(); }
+CUlvoAtEob* CUlvo::GetAfterEob() { return m_modal.afterEob[m_modal.niveauBloc + 1].get(); }
 
 char* CUlvo::GetDebutMot() const
 {
-    return m_niveauBloc >= 0 && m_niveauBloc < NIVEAUX_BLOC ? m_niveaux[m_niveauBloc].debutMot : nullptr;
+    return m_modal.niveauBloc >= 0 && m_modal.niveauBloc < NIVEAUX_BLOC ? m_modal.niveaux[m_modal.niveauBloc].debutMot
+                                                                        : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -143,23 +146,23 @@ char* CUlvo::GetDebutMot() const
 
 void CUlvo::SignaleLigne()
 {
-    if (!m_programmeCourant || !m_blocCourant) return;
-    if (m_programmeCourant->m_genreInterne != CProgram::FICHIER)
-        SignaleErreurUlvo(this, TexteMessageDecodage(13).c_str(), m_blocCourant->m_texte);
+    if (!m_pile.programmeCourant || !m_pile.blocCourant) return;
+    if (m_pile.programmeCourant->m_genreInterne != CProgram::FICHIER)
+        SignaleErreurUlvo(this, TexteMessageDecodage(13).c_str(), m_pile.blocCourant->m_texte);
     else
-        SignaleErreurUlvo(this, TexteMessageDecodage(16).c_str(), m_programmeCourant->GetChemin(),
-                          m_blocCourant->m_ligne);
+        SignaleErreurUlvo(this, TexteMessageDecodage(16).c_str(), m_pile.programmeCourant->GetChemin(),
+                          m_pile.blocCourant->m_ligne);
 }
 
 void CUlvo::EmpileEtatBloc()
 {
-    if (m_niveauBloc >= NIVEAUX_BLOC - 1) {
+    if (m_modal.niveauBloc >= NIVEAUX_BLOC - 1) {
         SignaleErreurInterpreteur(this, "%s", TexteMessageDecodage(133).c_str());
         SignaleLigne();
         throw CArret{ARRET_STOP};
     }
-    if (m_niveauBloc >= 0) {
-        NiveauBloc& n = m_niveaux[m_niveauBloc];
+    if (m_modal.niveauBloc >= 0) {
+        NiveauBloc& n = m_modal.niveaux[m_modal.niveauBloc];
         const int nval = EntierDe(ElementSysteme(VS_NVAL));
         if (nval > CODES_NIVEAU_MAX) {
             SignaleErreurUlvo(this, "A block that holds more than %d codes cannot start a nested block",
@@ -178,15 +181,15 @@ void CUlvo::EmpileEtatBloc()
             if (CValeur* v = vals ? vals->GetElement(i) : nullptr) n.vals[i].SetValeur(*v);
         }
     }
-    ++m_niveauBloc;
+    ++m_modal.niveauBloc;
 }
 
 void CUlvo::DepileEtatBloc()
 {
-    if (m_niveauBloc < 0) return;
-    --m_niveauBloc;
-    if (m_niveauBloc < 0) return;
-    NiveauBloc& n = m_niveaux[m_niveauBloc];
+    if (m_modal.niveauBloc < 0) return;
+    --m_modal.niveauBloc;
+    if (m_modal.niveauBloc < 0) return;
+    NiveauBloc& n = m_modal.niveaux[m_modal.niveauBloc];
     if (CValeur* c = ElementSysteme(VS_COMMENT)) {
         c->Libere();
         c->SetValeur(n.commentaire);
@@ -218,15 +221,15 @@ void CUlvo::DebutBloc()
         if (!v || !v->IsDefinie()) break;
         v->Libere();
     }
-    std::memset(m_changementsRegistres, 0, sizeof m_changementsRegistres);
-    std::memset(m_niveaux[m_niveauBloc].drapeaux, 0, sizeof m_niveaux[m_niveauBloc].drapeaux);
+    std::memset(m_modal.changementsRegistres, 0, sizeof m_modal.changementsRegistres);
+    std::memset(m_modal.niveaux[m_modal.niveauBloc].drapeaux, 0, sizeof m_modal.niveaux[m_modal.niveauBloc].drapeaux);
     if (CValeur* c = ElementSysteme(VS_COMMENT)) c->Libere();
 
     CMacroVar* mode = VarSysteme(VS_MODE);
     CMacroVar* axe = VarSysteme(VS_AXE);
     const int n = m_nbRegistresCanal;
     if (mode && mode->GetNombreElements() >= n + 5) {
-        m_suiviAxes = false;
+        m_modal.suiviAxes = false;
         const CValeur* mode0 = mode->GetElement(0);
         for (int k = 0; k < n; ++k) {
             CValeur* m = mode->GetElement(k + 2);
@@ -234,7 +237,7 @@ void CUlvo::DebutBloc()
             if (m->IsNumerique() && m->GetEntier() == 3)
                 if (CValeur* a = axe ? axe->GetElement(k) : nullptr) a->SetValeur(0.0);
         }
-        m_suiviAxes = true;
+        m_modal.suiviAxes = true;
         for (int j = 0; j < 3; ++j) mode->GetElement(n + 2 + j)->SetValeur(*mode->GetElement(1));
     }
     const CValeur* interp = ElementSysteme(VS_INTERP);
@@ -248,8 +251,8 @@ void CUlvo::DebutBloc()
 void CUlvo::CopiePositions()
 {
     CMacroVar* curpos = VarSysteme(VS_CURPOS);
-    for (size_t i = 0; curpos && i < m_nouvellesValeurs.size(); ++i)
-        if (CValeur* c = curpos->GetElement(int(i))) c->SetValeur(m_nouvellesValeurs[i]);
+    for (size_t i = 0; curpos && i < m_modal.nouvellesValeurs.size(); ++i)
+        if (CValeur* c = curpos->GetElement(int(i))) c->SetValeur(m_modal.nouvellesValeurs[i]);
     CMacroVar* cir = VarSysteme(VS_CIR);
     CMacroVar* curcir = VarSysteme(VS_CURCIR);
     for (int i = 0; cir && curcir && i < 6; ++i) {
@@ -270,13 +273,13 @@ void CUlvo::CopiePositions()
 void CUlvo::MouvementFinBloc(int drapeau)
 {
     CValeur* commentaire = ElementSysteme(VS_COMMENT);
-    if (m_enregistreProgramme && m_commentaires && commentaire && commentaire->IsDefinie()) {
+    if (m_drapeaux.enregistreProgramme && m_def.commentaires && commentaire && commentaire->IsDefinie()) {
         const CString texte = commentaire->IsTexte() ? CString(commentaire->GetChaine()) : commentaire->Formate();
         if (m_records) {
             auto* r = static_cast<NCConsult::RecordComment*>(m_records->AjouteRecord(NCConsult::COMMENT));
             r->m_texte = texte;
         }
-        if (m_rappelCommentaire) m_rappelCommentaire(m_donneesCommentaire, this, texte.c_str());
+        if (m_pile.rappelCommentaire) m_pile.rappelCommentaire(m_pile.donneesCommentaire, this, texte.c_str());
         commentaire->Libere();
     }
     unsigned char* d = GetDrapeauxNiveau();
@@ -297,29 +300,29 @@ void CUlvo::MouvementFinBloc(int drapeau)
 
 void CUlvo::IndexeCodes()
 {
-    const int tries = std::min(m_nbCodesFichier, int(m_codes.GetNombre()));
-    if (m_codesIndexes == tries && m_indexNoCase == m_noCase) return;
-    for (int i = 0; i < 256; ++i) m_premierCode[i] = -1, m_nombreCodesLettre[i] = 0;
+    const int tries = std::min(m_def.nbCodesFichier, int(m_def.codes.GetNombre()));
+    if (m_def.codesIndexes == tries && m_def.indexNoCase == m_def.noCase) return;
+    for (int i = 0; i < 256; ++i) m_def.premierCode[i] = -1, m_def.nombreCodesLettre[i] = 0;
     for (int i = 0; i < tries; ++i) {
-        const unsigned char c = static_cast<unsigned char>(m_codes.Element(UINT(i))->nom.c_str()[0]);
-        if (m_premierCode[c] < 0) m_premierCode[c] = i;
-        ++m_nombreCodesLettre[c];
+        const unsigned char c = static_cast<unsigned char>(m_def.codes.Element(UINT(i))->nom.c_str()[0]);
+        if (m_def.premierCode[c] < 0) m_def.premierCode[c] = i;
+        ++m_def.nombreCodesLettre[c];
     }
-    m_codesIndexes = tries;
-    m_indexNoCase = m_noCase;
-    m_masqueExclusif = 0;
+    m_def.codesIndexes = tries;
+    m_def.indexNoCase = m_def.noCase;
+    m_def.masqueExclusif = 0;
     for (int j = 0; j < 32; ++j)
-        if (m_contextesExclusifs[j]) m_masqueExclusif |= 1u << unsigned(j);
+        if (m_def.contextesExclusifs[j]) m_def.masqueExclusif |= 1u << unsigned(j);
 }
 
 bool CUlvo::CompareNomCode(int i, const char* texte, const char** fin)
 {
-    const char* n = m_codes.Element(UINT(i))->nom.c_str();
+    const char* n = m_def.codes.Element(UINT(i))->nom.c_str();
     const char* t = texte;
     for (; *n; ++n, ++t) {
         if (!*t) return false;
         if (*t == *n) continue;
-        if (m_noCase && *t >= 'a' && *t <= 'z' && Majuscule(*t) == *n) continue;
+        if (m_def.noCase && *t >= 'a' && *t <= 'z' && Majuscule(*t) == *n) continue;
         return false;
     }
     if (fin) *fin = t;
@@ -329,16 +332,16 @@ bool CUlvo::CompareNomCode(int i, const char* texte, const char** fin)
 bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeur& valeur)
 {
     while (Blanc(*texte)) ++texte;
-    const char premier = m_noCase ? Majuscule(*texte) : *texte;
+    const char premier = m_def.noCase ? Majuscule(*texte) : *texte;
     if (!premier) return false;
     IndexeCodes();
     const unsigned char c = static_cast<unsigned char>(premier);
-    const int total = int(m_codes.GetNombre());
-    const int tries = m_codesIndexes;
+    const int total = int(m_def.codes.GetNombre());
+    const int tries = m_def.codesIndexes;
     // The exclusive context: a bit of CTXT that LIMITED_CONTEXT= named.
     const CValeur* ctxtValeur = ElementSysteme(VS_CTXT);
     const unsigned ctxt = ctxtValeur && ctxtValeur->IsNumerique() ? unsigned(ctxtValeur->GetEntier()) : 0u;
-    const bool exclusif = (ctxt & m_masqueExclusif) != 0;
+    const bool exclusif = (ctxt & m_def.masqueExclusif) != 0;
 
     struct Retenu {
         int indice;
@@ -347,7 +350,7 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
     Retenu retenus[CANDIDATS_MAX];
     int nombre = 0;
     auto essaie = [&](int i) {
-        _CODE& e = *m_codes.Element(UINT(i));
+        _CODE& e = *m_def.codes.Element(UINT(i));
         if (e.rejet) {
             e.rejet = false;
             TraceDebug(2, "ISO{%s} *** REJET ***", e.nom.c_str());
@@ -362,8 +365,8 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
         }
         retenus[nombre++] = Retenu{i, f};
     };
-    if (m_premierCode[c] >= 0)
-        for (int i = m_premierCode[c], n = i + m_nombreCodesLettre[c]; i < n; ++i) essaie(i);
+    if (m_def.premierCode[c] >= 0)
+        for (int i = m_def.premierCode[c], n = i + m_def.nombreCodesLettre[c]; i < n; ++i) essaie(i);
     for (int i = tries; i < total; ++i) essaie(i);
     if (nombre == 0) return false;
 
@@ -372,12 +375,12 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
     for (int g = 0; g < nombre;) {
         // A group of retained entries of one name.
         int finGroupe = g + 1;
-        while (finGroupe < nombre &&
-               m_codes.Element(UINT(retenus[finGroupe].indice))->nom == m_codes.Element(UINT(retenus[g].indice))->nom)
+        while (finGroupe < nombre && m_def.codes.Element(UINT(retenus[finGroupe].indice))->nom ==
+                                         m_def.codes.Element(UINT(retenus[g].indice))->nom)
             ++finGroupe;
         for (int passe = 1; passe <= 2; ++passe) {
             for (int k = g; k < finGroupe; ++k) {
-                _CODE& e = *m_codes.Element(UINT(retenus[k].indice));
+                _CODE& e = *m_def.codes.Element(UINT(retenus[k].indice));
                 if (e.masque != 0 && !(e.masque & ctxt)) continue;
                 if (e.masque == 0 && ((passe == 1 && ctxt != 0) || exclusif)) continue;
                 EcritTexte(trycode, e.nom.c_str());
@@ -400,16 +403,16 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
 
 const char* CUlvo::ChercheCodeMot(_CODE** code)
 {
-    m_motEnregistre = false;
-    while (Blanc(*m_pointeur)) ++m_pointeur;
-    char* debut = m_pointeur;
+    m_modal.motEnregistre = false;
+    while (Blanc(*m_pile.pointeur)) ++m_pile.pointeur;
+    char* debut = m_pile.pointeur;
     CValeur* lastv = ElementSysteme(VS_LASTV);
     CValeur brouillon;
     CValeur& valeur = lastv ? *lastv : brouillon;
     const char* fin = nullptr;
     _CODE* c = nullptr;
-    if (!TrouveCode(m_pointeur, &fin, &c, valeur)) return nullptr;
-    m_pointeur = const_cast<char*>(fin);
+    if (!TrouveCode(m_pile.pointeur, &fin, &c, valeur)) return nullptr;
+    m_pile.pointeur = const_cast<char*>(fin);
     *code = c;
     if (!valeur.IsDefinie() && !FormatSansValeur(c->format)) return "NOOP()";
     CValeur* lastc = ElementSysteme(VS_LASTC);
@@ -426,15 +429,15 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
         e->SetValeur(valeur);
     }
     if (nvalValeur) nvalValeur->SetValeur(nval + 1);
-    m_motEnregistre = true;
+    m_modal.motEnregistre = true;
     if (m_debug)
         TraceDebug(2, "CODE \"%s\" trouv\xe9  avec valeur [%s]", c->nom.c_str(), valeur.FormateLitteral().c_str());
     if (c->action.IsEmpty()) return nullptr;
     const char* action = c->action.c_str();
     if (std::strncmp(action, "SCODE=", 6) != 0) return action;
     if (const char* sousCode = ActionSousCode(action)) return sousCode;
-    if (m_enregistreProgramme) {
-        const std::string mot(debut, size_t(m_pointeur - debut));
+    if (m_drapeaux.enregistreProgramme) {
+        const std::string mot(debut, size_t(m_pile.pointeur - debut));
         CValeur nom;
         nom.SetValeur(mot.c_str());
         CMacro* local = GetContexteLocal();
@@ -457,9 +460,9 @@ void CUlvo::ExecuteListe(CUlvoAtEob* liste, int reprise, bool reprend)
         if (!liste->GetTexte().IsDefinie()) return;
         if (!EmpileActions(liste->GetTexte().GetChaine())) throw CArret{ARRET_ERREUR};
     }
-    m_codeReprise = reprise;
+    m_pile.codeReprise = reprise;
     while (ActionSuivante()) {}
-    m_codeReprise = 0;
+    m_pile.codeReprise = 0;
     liste->Vide();
 }
 
@@ -471,9 +474,9 @@ void CUlvo::AppelleCycle(const CValeur& nom, int reprise)
         SignaleErreurUlvo(this, TexteMessageDecodage(15).c_str(), texte.c_str());
         throw CArret{ARRET_ERREUR};
     }
-    m_codeReprise = reprise;
+    m_pile.codeReprise = reprise;
     m->Appelle();
-    m_codeReprise = 0;
+    m_pile.codeReprise = 0;
 }
 
 void CUlvo::NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuvert)
@@ -485,7 +488,7 @@ void CUlvo::NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuver
         DepileEtatBloc();
     };
     if (code == ARRET_ERREUR || CValeur::IsErreurValeur(code)) {
-        if (m_programmeCourant && m_blocCourant) {
+        if (m_pile.programmeCourant && m_pile.blocCourant) {
             SignaleLigne();
             SignaleErreurInterpreteur(this, TexteMessageDecodage(17).c_str(), debutPasse ? debutPasse : "");
         }
@@ -498,11 +501,11 @@ void CUlvo::NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuver
     case ARRET_RETOUR: videEtDepile(); return;
     case ARRET_SAUT:
     case ARRET_ABANDON:
-        m_codeReprise = 0;
+        m_pile.codeReprise = 0;
         videEtDepile();
         return;
     case ARRET_APPEL:
-        if (m_reprises.empty() || m_reprises.back()->codeReprise == 0) videEtDepile();
+        if (m_pile.reprises.empty() || m_pile.reprises.back()->codeReprise == 0) videEtDepile();
         return;
     default: return;
     }
@@ -527,14 +530,14 @@ void CUlvo::DecodeBloc()
         bool flush = false;
         // The text from the pointer at the start of the pass, for the block's error report;
         // the block's text stays in place while the block is decoded.
-        const char* const texteDebut = m_pointeur ? m_pointeur : "";
-        const int reprise = m_codeReprise;
+        const char* const texteDebut = m_pile.pointeur ? m_pile.pointeur : "";
+        const int reprise = m_pile.codeReprise;
         // The block's level is open once DebutBloc has run, or from the earlier pass that a
         // call interrupted.
         bool niveauOuvert = reprise != 0;
         try {
-            if (m_debug && m_blocCourant && m_pointeur &&
-                (m_pointeur < m_blocCourant->m_texte || m_pointeur > m_blocCourant->m_texte + 100))
+            if (m_debug && m_pile.blocCourant && m_pile.pointeur &&
+                (m_pile.pointeur < m_pile.blocCourant->m_texte || m_pile.pointeur > m_pile.blocCourant->m_texte + 100))
                 m_debug->OuvreVuesAppels();
             int etape = E_MOTS;
             int cycleDebut = 0;
@@ -543,13 +546,13 @@ void CUlvo::DecodeBloc()
             if (reprise != 0) TraceDebug(1, "Reprise(%d) apr\xe8s appel", reprise >= 4 && reprise <= 9 ? 4 : reprise);
             switch (reprise) {
             case 0:
-                TraceDebug(2, "ISO BLOC {%s}", m_pointeur ? m_pointeur : "");
+                TraceDebug(2, "ISO BLOC {%s}", m_pile.pointeur ? m_pile.pointeur : "");
                 DebutBloc();
                 niveauOuvert = true;
                 if (m_macroInitBloc) {
-                    m_codeReprise = 10;
+                    m_pile.codeReprise = 10;
                     m_macroInitBloc->Appelle();
-                    m_codeReprise = 0;
+                    m_pile.codeReprise = 0;
                 }
                 break;
             case 1: repriseActions = true; break;
@@ -560,41 +563,41 @@ void CUlvo::DecodeBloc()
             case 6:
             case 7:
             case 8:
-            case 9: etape = E_SUPCYCLE, cycleDebut = reprise - 4, m_codeReprise = 0; break;
-            case 10: m_codeReprise = 0; break;
-            case 11: etape = E_CYCLE, m_codeReprise = 0; break;
-            default: m_codeReprise = 0; break;
+            case 9: etape = E_SUPCYCLE, cycleDebut = reprise - 4, m_pile.codeReprise = 0; break;
+            case 10: m_pile.codeReprise = 0; break;
+            case 11: etape = E_CYCLE, m_pile.codeReprise = 0; break;
+            default: m_pile.codeReprise = 0; break;
             }
 
             if (etape <= E_MOTS) {
-                NiveauBloc& niveau = m_niveaux[m_niveauBloc];
+                NiveauBloc& niveau = m_modal.niveaux[m_modal.niveauBloc];
                 // An action list that a call interrupted goes on first.
                 if (repriseActions) {
                     try {
                         while (ActionSuivante()) {}
-                        m_codeReprise = 0;
+                        m_pile.codeReprise = 0;
                     } catch (const CArret& arret) {
                         const int c = arret.code;
                         if (c == ARRET_FIN_BLOC) {
                             flush = true;
-                            m_codeReprise = 0;
+                            m_pile.codeReprise = 0;
                         } else if (c == ARRET_REJET) {
-                            if (niveau.debutMot) m_pointeur = niveau.debutMot;
+                            if (niveau.debutMot) m_pile.pointeur = niveau.debutMot;
                             if (niveau.code >= 0 && niveau.code < GetNombreCodes()) GetCode(niveau.code).rejet = true;
                             RetireMotRejete(niveau);
-                            m_codeReprise = 0;
+                            m_pile.codeReprise = 0;
                         } else {
                             throw;
                         }
                     }
                 }
                 CMacro* local = GetContexteLocal();
-                while (!flush && m_pointeur && *m_pointeur) {
-                    if (Blanc(*m_pointeur)) {
-                        ++m_pointeur;
+                while (!flush && m_pile.pointeur && *m_pile.pointeur) {
+                    if (Blanc(*m_pile.pointeur)) {
+                        ++m_pile.pointeur;
                         continue;
                     }
-                    char* debutMot = m_pointeur;
+                    char* debutMot = m_pile.pointeur;
                     niveau.debutMot = debutMot;
                     niveau.code = -1;
                     bool saut = false;
@@ -608,24 +611,24 @@ void CUlvo::DecodeBloc()
                         saut = true;
                     }
                     if (code) niveau.code = int(code - &GetCode(0));
-                    niveau.enregistre = m_motEnregistre;
+                    niveau.enregistre = m_modal.motEnregistre;
                     CMacro* instance = local ? local->GetInstanceCourante() : nullptr;
                     bool instruction = false;
-                    if (code && instance && instance->IsSymboleEgal(m_pointeur)) {
+                    if (code && instance && instance->IsSymboleEgal(m_pile.pointeur)) {
                         // X1=5 with a code X: an assignment when X1 is a variable (or a
                         // bracket-parameter macro call) followed by an assignment symbol.
                         char* reste = debutMot;
                         CValeur* element = nullptr;
-                        const bool avant = m_rechercheAffectation;
-                        m_rechercheAffectation = true;
+                        const bool avant = m_drapeaux.rechercheAffectation;
+                        m_drapeaux.rechercheAffectation = true;
                         int trouve;
                         try {
                             trouve = instance->TrouveVariable(debutMot, &reste, &element);
                         } catch (...) {
-                            m_rechercheAffectation = avant;
+                            m_drapeaux.rechercheAffectation = avant;
                             throw;
                         }
-                        m_rechercheAffectation = avant;
+                        m_drapeaux.rechercheAffectation = avant;
                         if (trouve >= 0 && reste) {
                             while (Blanc(*reste)) ++reste;
                             instruction = instance->IsSymboleEgal(reste) > 0;
@@ -636,8 +639,8 @@ void CUlvo::DecodeBloc()
                             instruction = m && m->IsCrochets();
                         }
                         if (instruction) {
-                            m_pointeur = debutMot;
-                            if (m_motEnregistre)
+                            m_pile.pointeur = debutMot;
+                            if (m_modal.motEnregistre)
                                 if (CValeur* nval = ElementSysteme(VS_NVAL)) nval->SetValeur(EntierDe(nval) - 1);
                         }
                     }
@@ -651,7 +654,7 @@ void CUlvo::DecodeBloc()
                         if (saut) continue;
                         if (action) {
                             if (!EmpileActions(action)) throw CArret{ARRET_ERREUR};
-                            m_codeReprise = 1;
+                            m_pile.codeReprise = 1;
                             try {
                                 while (ActionSuivante()) {}
                             } catch (const CArret& arret) {
@@ -659,25 +662,25 @@ void CUlvo::DecodeBloc()
                                 if (c == ARRET_FIN_BLOC) {
                                     flush = true;
                                 } else if (c == ARRET_REJET) {
-                                    m_pointeur = debutMot;
+                                    m_pile.pointeur = debutMot;
                                     if (code) code->rejet = true;
                                     RetireMotRejete(niveau);
                                 } else {
                                     throw;
                                 }
                             }
-                            m_codeReprise = 0;
+                            m_pile.codeReprise = 0;
                             continue;
                         }
                     }
                     // A statement of the language.
                     if (!instance) throw CArret{ARRET_ERREUR};
-                    char* avant = m_pointeur;
-                    char* reste = m_pointeur;
-                    instance->ExecuteInstruction(m_pointeur, &reste);
-                    m_pointeur = reste;
-                    if (m_pointeur == avant) {
-                        SignaleErreurInterpreteur(this, TexteMessageMacro(14).c_str(), m_pointeur);
+                    char* avant = m_pile.pointeur;
+                    char* reste = m_pile.pointeur;
+                    instance->ExecuteInstruction(m_pile.pointeur, &reste);
+                    m_pile.pointeur = reste;
+                    if (m_pile.pointeur == avant) {
+                        SignaleErreurInterpreteur(this, TexteMessageMacro(14).c_str(), m_pile.pointeur);
                         break;
                     }
                 }
@@ -685,9 +688,9 @@ void CUlvo::DecodeBloc()
             }
             if (etape <= E_EXITBLOC) {
                 if (m_macroExitBloc) {
-                    m_codeReprise = 11;
+                    m_pile.codeReprise = 11;
                     m_macroExitBloc->Appelle();
-                    m_codeReprise = 0;
+                    m_pile.codeReprise = 0;
                 }
                 etape = E_CYCLE;
             }
@@ -721,8 +724,8 @@ void CUlvo::DecodeBloc()
             throw;
         }
         if (!flush) return;
-        while (m_pointeur && Blanc(*m_pointeur)) ++m_pointeur;
-        if (!m_pointeur || !*m_pointeur) return;
-        m_codeReprise = 0;
+        while (m_pile.pointeur && Blanc(*m_pile.pointeur)) ++m_pile.pointeur;
+        if (!m_pile.pointeur || !*m_pile.pointeur) return;
+        m_pile.codeReprise = 0;
     }
 }

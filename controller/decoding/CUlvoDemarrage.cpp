@@ -85,7 +85,7 @@ void CUlvo::Reinitialise(bool avecAffectations)
     // The system variables' start values.
     fixe(VS_ORGS, 0.0);
     fixe(VS_ORG, 0.0);
-    m_suiviAxes = false;
+    m_modal.suiviAxes = false;
     for (int id : {VS_MACHORG, VS_CTXT, VS_CSSMODE, VS_CSSRAD, VS_TLCHGMODE, VS_MILL, VS_TURN, VS_TLCMPMODE,
                    VS_CRPLNMODE, VS_CHANNEL_NUMBER, VS_MODE_CALL_MU})
         fixe(id, 0);
@@ -130,15 +130,15 @@ void CUlvo::Reinitialise(bool avecAffectations)
             SetAxesPrincipaux(t.GetAxe(0), t.GetAxe(1), t.GetAxe(2));
     }
     EffaceProgrammesBloc();
-    m_statutArret = 0;
+    m_pile.statutArret = 0;
     MetAJourRepere();
 
     // A fresh block level 0.
-    m_niveauBloc = -1;
-    for (auto& l : m_atEob) l->Vide();
-    for (auto& l : m_afterEob) l->Vide();
+    m_modal.niveauBloc = -1;
+    for (auto& l : m_modal.atEob) l->Vide();
+    for (auto& l : m_modal.afterEob) l->Vide();
     DebutBloc();
-    m_suiviAxes = true;
+    m_modal.suiviAxes = true;
     for (int i = 0; i < GetNombreCodes(); ++i) GetCode(i).rejet = false;
 }
 
@@ -150,10 +150,10 @@ bool CUlvo::ExecuteInitPrg()
 
 bool CUlvo::InitialiseExecution()
 {
-    m_reprises.clear();
-    m_codeReprise = 0;
-    m_retourEnAttente = false;
-    m_saut = Position();
+    m_pile.reprises.clear();
+    m_pile.codeReprise = 0;
+    m_drapeaux.retourEnAttente = false;
+    m_pile.saut = Position();
     InitialiseDefinition();
     Reinitialise(true);
     if (s_mouvement.initialisePositions) s_mouvement.initialisePositions(this);
@@ -166,9 +166,9 @@ void CUlvo::FinExecution() { DepileTout(); }
 
 bool CUlvo::DemarreProgramme(const CValeur& nom)
 {
-    if (!m_definitionChargee) return false;
+    if (!m_drapeaux.definitionChargee) return false;
     CProgram* programme = nullptr;
-    for (CProgram* p = m_programmes; p; p = p->m_suivant) {
+    for (CProgram* p = m_pile.programmes; p; p = p->m_suivant) {
         p->m_marques &= ~kMarqueDemarre;
         if (!programme && p->m_nom.IsDefinie() && CValeur::TypesCompatibles(p->m_nom, nom) && p->m_nom == nom)
             programme = p;
@@ -178,9 +178,9 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
     SetPosition(programme, premier, premier ? premier->m_courant : nullptr);
     EcritVariablesProgramme();
     if (CValeur* lnum = ElementSysteme(VS_LNUM)) lnum->SetValeur(premier ? premier->m_ligne : 0);
-    m_premiereErreur = true;
-    for (const CString& m : m_messagesEnAttente) SignaleErreurUlvo(this, "%s", m.c_str());
-    m_messagesEnAttente.clear();
+    m_drapeaux.premiereErreur = true;
+    for (const CString& m : m_pile.messagesEnAttente) SignaleErreurUlvo(this, "%s", m.c_str());
+    m_pile.messagesEnAttente.clear();
     programme->m_marques |= kMarqueDemarre;
     bool ok = false;
     try {
@@ -196,18 +196,18 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
     // Initialisation reset the block's reading position: the program starts at its start block.
     CBloc* debut = programme->m_debut ? programme->m_debut : premier;
     SetPosition(programme, debut, debut ? debut->m_courant : nullptr);
-    m_marche = true;
+    m_drapeaux.marche = true;
     return true;
 }
 
 bool CUlvo::LanceProgramme(const char* dossierMemoire, const char* programme)
 {
     if (dossierMemoire && *dossierMemoire)
-        m_dossiersProgrammes[0].SetValeur(dossierMemoire);
+        m_pile.dossiersProgrammes[0].SetValeur(dossierMemoire);
     else
-        m_dossiersProgrammes[0].Libere();
+        m_pile.dossiersProgrammes[0].Libere();
     CValeur nom;
     if (!programme || !*programme || !ChargeProgramme(programme, nom)) return false;
-    m_enregistrement = true;
+    m_drapeaux.enregistrement = true;
     return DemarreProgramme(nom);
 }

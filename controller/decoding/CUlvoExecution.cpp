@@ -63,32 +63,32 @@ bool CUlvo::Pas()
     m_dernierControle = std::chrono::steady_clock::now();
     for (;;) {
         try {
-            ++m_compteurPas;
-            m_premiereErreur = true;
-            if (m_compteurPas > 100) {
+            ++m_drapeaux.compteurPas;
+            m_drapeaux.premiereErreur = true;
+            if (m_drapeaux.compteurPas > 100) {
                 if (s_application.traiteMessages) s_application.traiteMessages();
-                m_compteurPas = 0;
+                m_drapeaux.compteurPas = 0;
                 if (s_application.annulation && s_application.annulation()) throw CArret{ARRET_STOP};
             }
-            if (m_nbAppels == 0 || !m_appels[m_nbAppels - 1].contexte) return false;
-            CMacro* haut = m_appels[m_nbAppels - 1].contexte;
-            CompteInstruction(haut, m_blocCourant ? m_blocCourant->m_ligne : 0);
+            if (m_pile.nbAppels == 0 || !m_pile.appels[m_pile.nbAppels - 1].contexte) return false;
+            CMacro* haut = m_pile.appels[m_pile.nbAppels - 1].contexte;
+            CompteInstruction(haut, m_pile.blocCourant ? m_pile.blocCourant->m_ligne : 0);
             if (haut->IsLocal() && haut->GetProgramme()) {
-                if (m_retourEnAttente) {
+                if (m_drapeaux.retourEnAttente) {
                     DepileAppel();
-                    m_retourEnAttente = false;
+                    m_drapeaux.retourEnAttente = false;
                     SuiteApresRetour();
                     return true;
                 }
-                if (m_saut.bloc) {
-                    if (m_saut.programme) m_programmeCourant = m_saut.programme;
-                    m_blocCourant = m_saut.bloc;
-                    if (m_saut.texte) m_pointeur = m_saut.texte;
-                    m_saut = Position();
+                if (m_pile.saut.bloc) {
+                    if (m_pile.saut.programme) m_pile.programmeCourant = m_pile.saut.programme;
+                    m_pile.blocCourant = m_pile.saut.bloc;
+                    if (m_pile.saut.texte) m_pile.pointeur = m_pile.saut.texte;
+                    m_pile.saut = Position();
                     return true;
                 }
                 CProgram* programme = haut->GetProgramme();
-                if (programme->m_principal) return ExecuteLignePrincipale(m_blocCourant);
+                if (programme->m_principal) return ExecuteLignePrincipale(m_pile.blocCourant);
                 if (programme->m_demarrageEnAttente) {
                     programme->m_demarrageEnAttente = false;
                     if (!ExecuteInitPrg()) {
@@ -96,7 +96,7 @@ bool CUlvo::Pas()
                         return false;
                     }
                 }
-                m_enregistreProgramme = programme->m_genreInterne != CProgram::TEXTE_PDECODE;
+                m_drapeaux.enregistreProgramme = programme->m_genreInterne != CProgram::TEXTE_PDECODE;
                 haut->ContinueBloc();
             } else {
                 haut->Reprend();
@@ -104,16 +104,16 @@ bool CUlvo::Pas()
             return true;
         } catch (const CArret& arret) {
             const int code = arret.code;
-            m_statutArret = code;
+            m_pile.statutArret = code;
             if (code == ARRET_FIN || code == ARRET_ERREUR || code == ARRET_STOP || CValeur::IsErreurValeur(code)) {
                 DepileTout();
                 return false;
             }
             if (code == ARRET_APPEL || code == ARRET_RETOUR) continue;
             if (code == ARRET_SAUT) {
-                while (m_nbAppels > 0 && m_programmeCourant &&
-                       m_programmeCourant->m_genreInterne != CProgram::FICHIER) {
-                    if (!m_reprises.empty()) RetourAppel();
+                while (m_pile.nbAppels > 0 && m_pile.programmeCourant &&
+                       m_pile.programmeCourant->m_genreInterne != CProgram::FICHIER) {
+                    if (!m_pile.reprises.empty()) RetourAppel();
                     DepileAppel();
                 }
                 continue;
@@ -123,7 +123,7 @@ bool CUlvo::Pas()
             // A frame operation failed under a built-in that does not handle it
             // (ERREUR_REPERE_*): reported at the program line, the channel stops on an error.
             SignaleLigne();
-            m_statutArret = ARRET_ERREUR;
+            m_pile.statutArret = ARRET_ERREUR;
             DepileTout();
             return false;
         }
@@ -170,7 +170,7 @@ void CUlvo::VerifieMouvement(const CMacro* contexte, int ligne)
 
 void CUlvo::SuiteApresRetour()
 {
-    CMacro* haut = m_nbAppels > 0 ? m_appels[m_nbAppels - 1].contexte : nullptr;
+    CMacro* haut = m_pile.nbAppels > 0 ? m_pile.appels[m_pile.nbAppels - 1].contexte : nullptr;
     if (!haut || !haut->IsLocal() || !haut->GetProgramme() || !haut->GetProgramme()->m_principal) return;
     if (haut->GetProgramme()->m_genreInterne == CProgram::FICHIER) CompteLigneEnregistrement();
     BlocSuivant();
@@ -184,22 +184,22 @@ bool CUlvo::ExecuteLignePrincipale(CBloc* bloc)
     }
     const int ligne = bloc->m_ligne;
     EntreLignePrincipale(ligne);
-    m_numeroLigne = ligne;
+    m_pile.numeroLigne = ligne;
     const char* texte = bloc->m_courant ? bloc->m_courant : bloc->m_texte;
-    if (m_rappelLigne) m_rappelLigne(m_donneesLigne, this, texte, ligne - 1);
+    if (m_pile.rappelLigne) m_pile.rappelLigne(m_pile.donneesLigne, this, texte, ligne - 1);
     if (std::strncmp(texte, "NCTAPE/", 7) != 0) {
         CompteLigneEnregistrement();
         BlocSuivant();
         return true;
     }
     if (s_application.progression) s_application.progression(this, ligne - 1);
-    if (m_programmeLigne) {
-        m_programmeLigne->LibereBlocs();
-        m_programmeLigne = nullptr;
+    if (m_pile.programmeLigne) {
+        m_pile.programmeLigne->LibereBlocs();
+        m_pile.programmeLigne = nullptr;
     }
     if (CValeur* dossier = ElementSysteme(VS_JOBPRGDIR)) {
         dossier->Libere();
-        if (m_repertoireLigne) dossier->SetValeur(m_repertoireLigne(m_donneesLigne, this, ligne - 1));
+        if (m_pile.repertoireLigne) dossier->SetValeur(m_pile.repertoireLigne(m_pile.donneesLigne, this, ligne - 1));
     }
     CFstrtok lecteur;
     lecteur.SetChaine(texte + 7);
@@ -221,13 +221,13 @@ bool CUlvo::ExecuteLignePrincipale(CBloc* bloc)
         BlocSuivant();
         return true;
     }
-    m_programmeLigne = programme;
+    m_pile.programmeLigne = programme;
     TraceDebug(1, TexteMessageDecodage(41).c_str(), programme->GetChemin());
     const CValeur indefini;
     AppelleProgramme(programme, RECHERCHE_SEQUENCE, indefini, indefini, 1);
     if (!ExecuteInitPrg()) {
         DepileTout();
-        m_statutArret = ARRET_ERREUR;
+        m_pile.statutArret = ARRET_ERREUR;
         return false;
     }
     return true;
@@ -238,14 +238,14 @@ bool CUlvo::ExecuteLignePrincipale(CBloc* bloc)
 
 void CUlvo::EcritVariablesProgramme()
 {
-    if (!m_programmeCourant) return;
+    if (!m_pile.programmeCourant) return;
     if (CValeur* v = ElementSysteme(VS_PRGNAME)) {
         v->Libere();
-        v->SetValeur(m_programmeCourant->m_nom);
+        v->SetValeur(m_pile.programmeCourant->m_nom);
     }
     if (CValeur* v = ElementSysteme(VS_PRGDIR)) {
         v->Libere();
-        v->SetValeur(m_programmeCourant->m_dossier);
+        v->SetValeur(m_pile.programmeCourant->m_dossier);
     }
 }
 
@@ -253,57 +253,57 @@ bool CUlvo::AppelleProgramme(CProgram* programme, int type, const CValeur& de, c
 {
     if (!programme) return false;
     // Refused before anything is pushed or recorded.
-    if (m_reprises.size() >= size_t(REPRISES_MAX)) {
+    if (m_pile.reprises.size() >= size_t(REPRISES_MAX)) {
         SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
         throw CArret{ARRET_ERREUR};
     }
-    if (m_nbAppels >= APPELS_MAX) {
+    if (m_pile.nbAppels >= APPELS_MAX) {
         SignaleErreurUlvo(this, "The call stack is full (%d programs and macros)", int(APPELS_MAX));
         throw CArret{ARRET_ERREUR};
     }
     CMacro* local = GetContexteLocal();
     if (!local) return false;
-    int appel = m_numeroAppel;
+    int appel = m_pile.numeroAppel;
     const bool fichier = programme->m_genreInterne == CProgram::FICHIER;
     if (fichier && std::strcmp(programme->GetChemin(), "INTERNAL") == 0) EcritProgrammeInterne(programme);
     local->DemarreSurAppel(programme, fichier && local->IsDebug());
     // Recorded once the call stands, so that every PROG_CALL has its PROG_RET.
     if (fichier) {
         EnregistreAppelProgramme(programme);
-        appel = m_compteurAppels;
+        appel = m_pile.compteurAppels;
     }
-    CBloc* appelant = m_blocCourant;
+    CBloc* appelant = m_pile.blocCourant;
     SauveReprise();
-    m_numeroAppel = appel;
-    m_codeReprise = 0;
-    m_blocFin = nullptr;
-    m_repetitions = nombre;
-    m_from.Libere();
-    m_to.Libere();
+    m_pile.numeroAppel = appel;
+    m_pile.codeReprise = 0;
+    m_pile.blocFin = nullptr;
+    m_pile.repetitions = nombre;
+    m_pile.from.Libere();
+    m_pile.to.Libere();
     if (de.IsDefinie()) {
         CBloc* premier = programme->m_premier;
         SetPosition(programme, premier, premier ? premier->m_courant : nullptr);
         EcritVariablesProgramme();
-        m_typeRecherche = type;
-        m_from.SetValeur(de);
-        m_to.SetValeur(a);
-        ChercheBloc(type, m_from, 1, true);
-        m_blocFin = appelant;
+        m_pile.typeRecherche = type;
+        m_pile.from.SetValeur(de);
+        m_pile.to.SetValeur(a);
+        ChercheBloc(type, m_pile.from, 1, true);
+        m_pile.blocFin = appelant;
         return true;
     }
     CBloc* debut = programme->m_debut ? programme->m_debut : programme->m_premier;
     SetPosition(programme, debut, debut ? debut->m_courant : nullptr);
     EcritVariablesProgramme();
-    m_typeRecherche = RECHERCHE_LIGNE;
-    if (debut) m_from.SetValeur(debut->m_ligne);
+    m_pile.typeRecherche = RECHERCHE_LIGNE;
+    if (debut) m_pile.from.SetValeur(debut->m_ligne);
     return true;
 }
 
 void CUlvo::FinAppel()
 {
-    if (!m_reprises.empty()) {
+    if (!m_pile.reprises.empty()) {
         RetourAppel();
-        m_retourEnAttente = true;
+        m_drapeaux.retourEnAttente = true;
         throw CArret{ARRET_RETOUR};
     }
     throw CArret{ARRET_FIN};
@@ -311,8 +311,8 @@ void CUlvo::FinAppel()
 
 CProgram* CUlvo::ProgrammeReelCourant() const
 {
-    for (int i = m_nbAppels - 1; i >= 0; --i) {
-        CMacro* c = m_appels[i].contexte;
+    for (int i = m_pile.nbAppels - 1; i >= 0; --i) {
+        CMacro* c = m_pile.appels[i].contexte;
         if (c && c->IsLocal() && c->GetProgramme() && c->GetProgramme()->m_genreInterne == CProgram::FICHIER)
             return c->GetProgramme();
     }
@@ -326,12 +326,12 @@ void CUlvo::PositionProgramme(int& appel, int& ligne) const
         ligne = m_fichiersRecord.back().lignes;
         return;
     }
-    if (m_programmeCourant && m_programmeCourant->m_genreInterne == CProgram::FICHIER) {
-        appel = m_numeroAppel;
-        ligne = m_blocCourant ? m_blocCourant->m_ligne : 1;
+    if (m_pile.programmeCourant && m_pile.programmeCourant->m_genreInterne == CProgram::FICHIER) {
+        appel = m_pile.numeroAppel;
+        ligne = m_pile.blocCourant ? m_pile.blocCourant->m_ligne : 1;
         return;
     }
-    for (auto it = m_reprises.rbegin(); it != m_reprises.rend(); ++it) {
+    for (auto it = m_pile.reprises.rbegin(); it != m_pile.reprises.rend(); ++it) {
         const Reprise& r = **it;
         if (r.programme && r.programme->m_genreInterne == CProgram::FICHIER) {
             appel = r.numeroAppel;
@@ -339,8 +339,8 @@ void CUlvo::PositionProgramme(int& appel, int& ligne) const
             return;
         }
     }
-    appel = m_numeroAppel;
-    ligne = m_blocCourant ? m_blocCourant->m_ligne : 0;
+    appel = m_pile.numeroAppel;
+    ligne = m_pile.blocCourant ? m_pile.blocCourant->m_ligne : 0;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -348,49 +348,50 @@ void CUlvo::PositionProgramme(int& appel, int& ligne) const
 
 bool CUlvo::BlocSuivantActif()
 {
-    CBloc* b = m_blocCourant ? m_blocCourant->m_suivant : nullptr;
-    while (b && m_masqueSauts && (b->m_sauts & m_masqueSauts)) b = b->m_suivant;
+    CBloc* b = m_pile.blocCourant ? m_pile.blocCourant->m_suivant : nullptr;
+    while (b && m_pile.masqueSauts && (b->m_sauts & m_pile.masqueSauts)) b = b->m_suivant;
     if (!b) return false;
-    m_blocCourant = b;
+    m_pile.blocCourant = b;
     return true;
 }
 
 bool CUlvo::BlocPrecedentActif()
 {
-    CBloc* b = m_blocCourant ? m_blocCourant->m_precedent : nullptr;
-    while (b && m_masqueSauts && (b->m_sauts & m_masqueSauts)) b = b->m_precedent;
+    CBloc* b = m_pile.blocCourant ? m_pile.blocCourant->m_precedent : nullptr;
+    while (b && m_pile.masqueSauts && (b->m_sauts & m_pile.masqueSauts)) b = b->m_precedent;
     if (!b) return false;
-    m_blocCourant = b;
+    m_pile.blocCourant = b;
     return true;
 }
 
 void CUlvo::BlocSuivant()
 {
-    CBloc* b = m_blocCourant;
+    CBloc* b = m_pile.blocCourant;
     bool finPlage = false;
-    if (m_to.IsDefinie() && b) {
-        if (m_typeRecherche == RECHERCHE_SEQUENCE) finPlage = Egaux(b->m_valeur, m_to);
-        if (m_typeRecherche == RECHERCHE_ETIQUETTE) finPlage = Egaux(b->m_etiquette, m_to);
+    if (m_pile.to.IsDefinie() && b) {
+        if (m_pile.typeRecherche == RECHERCHE_SEQUENCE) finPlage = Egaux(b->m_valeur, m_pile.to);
+        if (m_pile.typeRecherche == RECHERCHE_ETIQUETTE) finPlage = Egaux(b->m_etiquette, m_pile.to);
     }
     if (!finPlage) {
         if (BlocSuivantActif()) {
-            if (m_blocCourant != m_blocFin) {
-                m_pointeur = m_blocCourant->m_courant;
+            if (m_pile.blocCourant != m_pile.blocFin) {
+                m_pile.pointeur = m_pile.blocCourant->m_courant;
                 return;
             }
         } else {
             // The end of the program: the range is run again while repeats remain.
-            if (--m_repetitions <= 0) FinAppel();
+            if (--m_pile.repetitions <= 0) FinAppel();
             goto recommence;
         }
     }
-    if (--m_repetitions <= 0) FinAppel();
+    if (--m_pile.repetitions <= 0) FinAppel();
 recommence:
-    if (m_from.IsDefinie()) {
-        ChercheBloc(m_typeRecherche, m_from, 3, true);
-    } else if (m_programmeCourant) {
-        CBloc* debut = m_programmeCourant->m_debut ? m_programmeCourant->m_debut : m_programmeCourant->m_premier;
-        m_saut = Position{m_programmeCourant, debut, debut ? debut->m_courant : nullptr};
+    if (m_pile.from.IsDefinie()) {
+        ChercheBloc(m_pile.typeRecherche, m_pile.from, 3, true);
+    } else if (m_pile.programmeCourant) {
+        CBloc* debut =
+            m_pile.programmeCourant->m_debut ? m_pile.programmeCourant->m_debut : m_pile.programmeCourant->m_premier;
+        m_pile.saut = Position{m_pile.programmeCourant, debut, debut ? debut->m_courant : nullptr};
     }
     throw CArret{ARRET_SAUT};
 }
@@ -401,12 +402,12 @@ bool CUlvo::ChercheBloc(int type, const CValeur& valeur, int direction, bool sig
         SignaleErreurUlvo(this, "Search direction %d: 0 to 3 expected", direction);
         throw CArret{ARRET_ERREUR};
     }
-    CProgram* programme = m_programmeCourant;
-    CBloc* const blocSauve = m_blocCourant;
-    char* const pointeurSauve = m_pointeur;
+    CProgram* programme = m_pile.programmeCourant;
+    CBloc* const blocSauve = m_pile.blocCourant;
+    char* const pointeurSauve = m_pile.pointeur;
     CBloc* depart = nullptr;
     if (programme)
-        depart = direction == 1 ? (programme->m_debut ? programme->m_debut : programme->m_premier) : m_blocCourant;
+        depart = direction == 1 ? (programme->m_debut ? programme->m_debut : programme->m_premier) : m_pile.blocCourant;
     auto correspond = [&](const CBloc* b) {
         switch (type) {
         case RECHERCHE_SEQUENCE: return Egaux(b->m_valeur, valeur);
@@ -436,7 +437,7 @@ bool CUlvo::ChercheBloc(int type, const CValeur& valeur, int direction, bool sig
         default: b = b->m_precedent; break;
         }
     }
-    if (b) m_saut = Position{programme, b, b->m_courant};
+    if (b) m_pile.saut = Position{programme, b, b->m_courant};
     SetPosition(programme, blocSauve, pointeurSauve);
     if (!b && signale) SignaleErreurUlvo(this, TexteMessageDecodage(12).c_str(), valeur.FormateLitteral().c_str());
     return b != nullptr;
@@ -444,24 +445,24 @@ bool CUlvo::ChercheBloc(int type, const CValeur& valeur, int direction, bool sig
 
 void CUlvo::SauveRetourSaut()
 {
-    m_retourSaut = Position{m_programmeCourant, m_blocCourant, m_pointeur};
-    m_sautRetour = false;
+    m_pile.retourSaut = Position{m_pile.programmeCourant, m_pile.blocCourant, m_pile.pointeur};
+    m_pile.sautRetour = false;
 }
 
 void CUlvo::AppliqueSautRetour()
 {
-    if (m_saut.bloc) {
-        if (m_saut.programme) m_programmeCourant = m_saut.programme;
-        m_blocCourant = m_saut.bloc;
-        m_pointeur = m_saut.texte;
+    if (m_pile.saut.bloc) {
+        if (m_pile.saut.programme) m_pile.programmeCourant = m_pile.saut.programme;
+        m_pile.blocCourant = m_pile.saut.bloc;
+        m_pile.pointeur = m_pile.saut.texte;
     }
-    m_saut = Position();
-    m_sautRetour = true;
+    m_pile.saut = Position();
+    m_pile.sautRetour = true;
 }
 
 bool CUlvo::CherchePositionFichier(CProgram*& programme, CBloc*& bloc, char*& texte) const
 {
-    for (auto it = m_reprises.rbegin(); it != m_reprises.rend(); ++it) {
+    for (auto it = m_pile.reprises.rbegin(); it != m_pile.reprises.rend(); ++it) {
         const Reprise& r = **it;
         if (r.programme && r.programme->m_genreInterne == CProgram::FICHIER) {
             programme = r.programme;
@@ -476,27 +477,27 @@ bool CUlvo::CherchePositionFichier(CProgram*& programme, CBloc*& bloc, char*& te
 bool CUlvo::RetourSaut()
 {
     // Only a JUMPR that jumped has a place to come back to.
-    if (!m_sautRetour || !m_retourSaut.bloc) return false;
-    m_blocCourant = m_retourSaut.bloc;
-    m_pointeur = m_retourSaut.texte;
-    m_sautRetour = false;
+    if (!m_pile.sautRetour || !m_pile.retourSaut.bloc) return false;
+    m_pile.blocCourant = m_pile.retourSaut.bloc;
+    m_pile.pointeur = m_pile.retourSaut.texte;
+    m_pile.sautRetour = false;
     return true;
 }
 
 bool CUlvo::PoseMarque(int n)
 {
     if (n < 1 || n > MARQUES_MAX) return false;
-    m_marques[n - 1] = Position{m_programmeCourant, m_blocCourant, m_pointeur};
+    m_pile.marques[n - 1] = Position{m_pile.programmeCourant, m_pile.blocCourant, m_pile.pointeur};
     return true;
 }
 
 int CUlvo::AllerMarque(int n)
 {
     if (n < 1 || n > MARQUES_MAX) return -1;
-    const Position& m = m_marques[n - 1];
-    if (!m.bloc || m.programme != m_programmeCourant) return 1;
-    m_blocCourant = m.bloc;
-    m_pointeur = m.texte;
+    const Position& m = m_pile.marques[n - 1];
+    if (!m.bloc || m.programme != m_pile.programmeCourant) return 1;
+    m_pile.blocCourant = m.bloc;
+    m_pile.pointeur = m.texte;
     return 0;
 }
 
@@ -511,7 +512,7 @@ CProgram* CUlvo::TrouveProgramme(bool parIdentifiant, const CValeur& valeur, int
     const CString texte = TexteDe(valeur);
     CString chemin;
     for (int etape = 1; etape <= 2; ++etape) {
-        const CValeur& dossier = m_dossiersProgrammes[etape - 1];
+        const CValeur& dossier = m_pile.dossiersProgrammes[etape - 1];
         const CString prefixe = dossier.IsTexte() ? CString(dossier.GetChaine()) : CString();
         bool seul = false;
         if (parIdentifiant) {
@@ -520,13 +521,13 @@ CProgram* CUlvo::TrouveProgramme(bool parIdentifiant, const CValeur& valeur, int
         } else {
             chemin = CheminPropre(texte.c_str(), true) ? texte : prefixe + texte;
         }
-        for (CProgram* p = m_programmes; p; p = p->m_suivant) {
+        for (CProgram* p = m_pile.programmes; p; p = p->m_suivant) {
             const bool trouve =
                 parIdentifiant ? Egaux(&p->m_nom, valeur) : CString(p->GetChemin()).CompareNoCase(chemin) == 0;
             if (!trouve) continue;
             if (p->IsVide()) break; // loaded again below
-            const CValeur& d1 = m_dossiersProgrammes[0];
-            const CValeur& d2 = m_dossiersProgrammes[1];
+            const CValeur& d1 = m_pile.dossiersProgrammes[0];
+            const CValeur& d2 = m_pile.dossiersProgrammes[1];
             if (d1.IsTexte() && d1.Longueur() && CommencePar(p->GetChemin(), d1.GetChaine()))
                 *genre = 3;
             else if (d2.IsTexte() && d2.Longueur() && CommencePar(p->GetChemin(), d2.GetChaine()))
@@ -557,7 +558,7 @@ void CUlvo::DecodeTexte(const char* texte, bool enregistre)
     programme->SetChemin("INTERNAL");
     programme->m_genreInterne = enregistre ? CProgram::TEXTE_DECODE : CProgram::TEXTE_PDECODE;
     CString nom;
-    nom.Format("DECODE_%d", m_compteurInternes++);
+    nom.Format("DECODE_%d", m_pile.compteurInternes++);
     programme->m_nom.SetValeur(nom.c_str());
     CBloc* bloc = new CBloc(1, texte ? texte : "", nullptr);
     programme->m_premier = programme->m_debut = bloc;

@@ -26,9 +26,11 @@ bool CUlvo::HasCycle()
 
 bool CUlvo::LitBlocPassant()
 {
-    if (!m_passantActif || m_nbPassants <= 0 || !m_blocCourant || !m_programmeCourant || !m_pointeur) return false;
-    char* const sauve = m_pointeur;
-    char* reste = m_pointeur;
+    if (!m_def.passantActif || m_def.nbPassants <= 0 || !m_pile.blocCourant || !m_pile.programmeCourant ||
+        !m_pile.pointeur)
+        return false;
+    char* const sauve = m_pile.pointeur;
+    char* reste = m_pile.pointeur;
     bool sequence = false;
     char codes[4 * PASSANTS_BLOC_MAX] = {};
     double valeurs[PASSANTS_BLOC_MAX];
@@ -38,34 +40,34 @@ bool CUlvo::LitBlocPassant()
     CValeur brouillon;
     CValeur& valeur = lastv ? *lastv : brouillon;
     auto refuse = [&]() {
-        m_pointeur = sauve;
+        m_pile.pointeur = sauve;
         return false;
     };
-    char* p = m_pointeur;
+    char* p = m_pile.pointeur;
     while (*p) {
         if (Blanc(*p)) {
             ++p;
             continue;
         }
-        if (!sequence && m_seq.format >= 0) {
+        if (!sequence && m_def.seq.format >= 0) {
             // The sequence number, as block preparation reads it.
             char* q = p;
             bool mot = true;
-            if (Defini(m_seq.mot)) {
+            if (Defini(m_def.seq.mot)) {
                 const char* apres = nullptr;
-                mot = m_seq.mot.Correspond(p, &apres, false);
+                mot = m_def.seq.mot.Correspond(p, &apres, false);
                 if (mot) q = const_cast<char*>(apres);
             }
             if (mot) {
-                if (trycode) trycode->SetValeur(m_seq.mot);
+                if (trycode) trycode->SetValeur(m_def.seq.mot);
                 const char* fin = q;
-                if (LitValeurFormat(q, &fin, m_seq.format, valeur)) {
-                    m_pointeur = const_cast<char*>(fin);
-                    if (!m_seq.texte.IsEmpty()) {
-                        if (EmpileActions(m_seq.texte.c_str()))
+                if (LitValeurFormat(q, &fin, m_def.seq.format, valeur)) {
+                    m_pile.pointeur = const_cast<char*>(fin);
+                    if (!m_def.seq.texte.IsEmpty()) {
+                        if (EmpileActions(m_def.seq.texte.c_str()))
                             while (ActionSuivante()) {}
                     } else {
-                        m_blocCourant->SetValeur(valeur);
+                        m_pile.blocCourant->SetValeur(valeur);
                     }
                     sequence = true;
                     p = const_cast<char*>(fin);
@@ -75,45 +77,45 @@ bool CUlvo::LitBlocPassant()
             }
         }
         int k = -1;
-        for (int i = 0; i < m_nbPassants && k < 0; ++i)
-            if (m_passants[i].lettre == *p && m_passants[i].valeur >= 0) k = i;
+        for (int i = 0; i < m_def.nbPassants && k < 0; ++i)
+            if (m_def.passants[i].lettre == *p && m_def.passants[i].valeur >= 0) k = i;
         // Another word, or more pass-through words than one block holds: decoded word by word.
         if (k < 0 || n >= PASSANTS_BLOC_MAX) return refuse();
         const char lettre[2] = {*p, 0};
         if (trycode) trycode->SetValeur(lettre);
         const char* fin = p + 1;
-        if (!LitValeurFormat(p + 1, &fin, m_passants[k].valeur, valeur)) return refuse();
-        if (!valeur.IsDefinie() && m_passants[k].valeur > 0) return refuse();
+        if (!LitValeurFormat(p + 1, &fin, m_def.passants[k].valeur, valeur)) return refuse();
+        if (!valeur.IsDefinie() && m_def.passants[k].valeur > 0) return refuse();
         codes[n * 4] = char(k);
         valeurs[n] = valeur.IsNumerique() ? valeur.GetReel() : 0.0;
         ++n;
         p = const_cast<char*>(fin);
     }
     if (n == 0) return refuse();
-    m_positionPassant = m_programmeCourant->AjoutePositions(n, codes, valeurs);
-    m_blocCourant->m_courant = reste;
-    m_pointeur = p;
+    m_modal.positionPassant = m_pile.programmeCourant->AjoutePositions(n, codes, valeurs);
+    m_pile.blocCourant->m_courant = reste;
+    m_pile.pointeur = p;
     return true;
 }
 
 CValeur CUlvo::LitNumeroSequence(const char* texte)
 {
     CValeur resultat;
-    if (!texte || m_seq.format < 0) return resultat;
+    if (!texte || m_def.seq.format < 0) return resultat;
     std::string copie = texte;
     try {
         const char* p = copie.c_str();
-        if (Defini(m_seq.mot)) {
+        if (Defini(m_def.seq.mot)) {
             const char* apres = nullptr;
-            if (!m_seq.mot.Correspond(p, &apres, false)) return resultat;
+            if (!m_def.seq.mot.Correspond(p, &apres, false)) return resultat;
             p = apres;
         }
-        if (CValeur* trycode = ElementSysteme(VS_TRYCODE)) trycode->SetValeur(m_seq.mot);
+        if (CValeur* trycode = ElementSysteme(VS_TRYCODE)) trycode->SetValeur(m_def.seq.mot);
         CValeur* lastv = ElementSysteme(VS_LASTV);
         CValeur brouillon;
         CValeur& valeur = lastv ? *lastv : brouillon;
         const char* fin = p;
-        if (LitValeurFormat(p, &fin, m_seq.format, valeur)) resultat.SetValeur(valeur);
+        if (LitValeurFormat(p, &fin, m_def.seq.format, valeur)) resultat.SetValeur(valeur);
     } catch (const CArret&) {
         resultat.Libere();
         resultat.SetValeur("");

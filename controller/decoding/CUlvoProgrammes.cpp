@@ -44,7 +44,7 @@ CProgram* CUlvo::ChargeProgramme(const char* chemin, CValeur& nom)
     nom.Libere();
     if (!chemin) return nullptr;
     CProgram* programme = nullptr;
-    for (CProgram* p = m_programmes; p; p = p->m_suivant)
+    for (CProgram* p = m_pile.programmes; p; p = p->m_suivant)
         if (CString(p->GetChemin()).CompareNoCase(chemin) == 0 && !p->m_interne) {
             programme = p;
             break;
@@ -55,7 +55,7 @@ CProgram* CUlvo::ChargeProgramme(const char* chemin, CValeur& nom)
     }
     if (programme) {
         // The programs split out of it go; it is read again in place.
-        for (CProgram* p = m_programmes; p;) {
+        for (CProgram* p = m_pile.programmes; p;) {
             CProgram* suivant = p->m_suivant;
             if (p->m_interne && p->m_interne->parent == programme) delete p;
             p = suivant;
@@ -64,7 +64,7 @@ CProgram* CUlvo::ChargeProgramme(const char* chemin, CValeur& nom)
         programme = new CProgram(this, nullptr, CProgram::EN_TETE);
     }
     if (!programme->Charge(chemin)) {
-        for (CProgram* p = m_programmes; p;) {
+        for (CProgram* p = m_pile.programmes; p;) {
             CProgram* suivant = p->m_suivant;
             if (p->m_interne && p->m_interne->parent == programme) delete p;
             p = suivant;
@@ -78,10 +78,10 @@ CProgram* CUlvo::ChargeProgramme(const char* chemin, CValeur& nom)
 
 void CUlvo::LibereProgrammes()
 {
-    while (m_programmes) delete m_programmes;
-    m_programmeCourant = nullptr;
-    m_blocCourant = nullptr;
-    m_pointeur = nullptr;
+    while (m_pile.programmes) delete m_pile.programmes;
+    m_pile.programmeCourant = nullptr;
+    m_pile.blocCourant = nullptr;
+    m_pile.pointeur = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -90,58 +90,59 @@ void CUlvo::LibereProgrammes()
 void CUlvo::SauveReprise()
 {
     auto r = std::make_unique<Reprise>();
-    r->programme = m_programmeCourant;
-    r->bloc = m_blocCourant;
-    r->pointeur = m_pointeur;
-    r->from.SetValeur(m_from);
-    r->to.SetValeur(m_to);
-    r->repetitions = m_repetitions;
-    r->numeroAppel = m_numeroAppel;
-    r->codeReprise = m_codeReprise;
-    r->typeRecherche = m_typeRecherche;
-    r->blocFin = m_blocFin;
-    m_reprises.push_back(std::move(r));
+    r->programme = m_pile.programmeCourant;
+    r->bloc = m_pile.blocCourant;
+    r->pointeur = m_pile.pointeur;
+    r->from.SetValeur(m_pile.from);
+    r->to.SetValeur(m_pile.to);
+    r->repetitions = m_pile.repetitions;
+    r->numeroAppel = m_pile.numeroAppel;
+    r->codeReprise = m_pile.codeReprise;
+    r->typeRecherche = m_pile.typeRecherche;
+    r->blocFin = m_pile.blocFin;
+    m_pile.reprises.push_back(std::move(r));
 }
 
 void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
 {
-    if (m_reprises.size() >= size_t(REPRISES_MAX)) {
+    if (m_pile.reprises.size() >= size_t(REPRISES_MAX)) {
         SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
         throw CArret{ARRET_ERREUR};
     }
     SauveReprise();
     SetPosition(programme, bloc, texte);
-    m_typeRecherche = 1;
-    m_repetitions = 1;
-    m_from.Libere();
-    m_to.Libere();
-    m_codeReprise = 0;
-    m_blocFin = nullptr;
+    m_pile.typeRecherche = 1;
+    m_pile.repetitions = 1;
+    m_pile.from.Libere();
+    m_pile.to.Libere();
+    m_pile.codeReprise = 0;
+    m_pile.blocFin = nullptr;
 }
 
 void CUlvo::RetourAppel()
 {
-    if (m_reprises.empty()) return;
-    const bool fichier = m_programmeCourant && m_programmeCourant->m_genreInterne == CProgram::FICHIER;
-    std::unique_ptr<Reprise> r = std::move(m_reprises.back());
-    m_reprises.pop_back();
+    if (m_pile.reprises.empty()) return;
+    const bool fichier = m_pile.programmeCourant && m_pile.programmeCourant->m_genreInterne == CProgram::FICHIER;
+    std::unique_ptr<Reprise> r = std::move(m_pile.reprises.back());
+    m_pile.reprises.pop_back();
     SetPosition(r->programme, r->bloc, r->pointeur);
-    m_typeRecherche = r->typeRecherche;
-    m_from.Libere();
-    m_from.SetValeur(r->from);
-    m_to.Libere();
-    m_to.SetValeur(r->to);
-    m_repetitions = r->repetitions;
-    m_codeReprise = r->codeReprise;
-    m_blocFin = r->blocFin;
-    if (fichier && !m_chargement) {
-        m_numeroAppel = r->numeroAppel;
+    m_pile.typeRecherche = r->typeRecherche;
+    m_pile.from.Libere();
+    m_pile.from.SetValeur(r->from);
+    m_pile.to.Libere();
+    m_pile.to.SetValeur(r->to);
+    m_pile.repetitions = r->repetitions;
+    m_pile.codeReprise = r->codeReprise;
+    m_pile.blocFin = r->blocFin;
+    if (fichier && !m_drapeaux.chargement) {
+        m_pile.numeroAppel = r->numeroAppel;
         EnregistreRetourProgramme();
     }
-    if (m_programmeCourant) {
-        if (CMacroVar* v = GetVariableSysteme("PRGNAME")) v->GetElement(0)->SetValeur(m_programmeCourant->m_nom);
-        if (CMacroVar* v = GetVariableSysteme("PRGDIR")) v->GetElement(0)->SetValeur(m_programmeCourant->m_dossier);
-        m_enregistreProgramme = m_programmeCourant->m_genreInterne != CProgram::TEXTE_PDECODE;
+    if (m_pile.programmeCourant) {
+        if (CMacroVar* v = GetVariableSysteme("PRGNAME")) v->GetElement(0)->SetValeur(m_pile.programmeCourant->m_nom);
+        if (CMacroVar* v = GetVariableSysteme("PRGDIR"))
+            v->GetElement(0)->SetValeur(m_pile.programmeCourant->m_dossier);
+        m_drapeaux.enregistreProgramme = m_pile.programmeCourant->m_genreInterne != CProgram::TEXTE_PDECODE;
     }
 }
 
@@ -150,7 +151,7 @@ void CUlvo::RetourAppel()
 
 bool CUlvo::JointLignesSuite(CProgram* programme)
 {
-    for (CProgram* p = m_programmes; p; p = p->m_suivant) {
+    for (CProgram* p = m_pile.programmes; p; p = p->m_suivant) {
         if (p == programme || !p->m_nom.IsDefinie() || !programme->m_nom.IsDefinie()) continue;
         if (!CValeur::TypesCompatibles(p->m_nom, programme->m_nom) || !(p->m_nom == programme->m_nom)) continue;
         if (!p->m_fichier.IsTexte() || !programme->m_fichier.IsTexte()) continue;
@@ -167,7 +168,7 @@ bool CUlvo::JointLignesSuite(CProgram* programme)
         cible->m_courant = cible->m_texte + decalage;
     };
     // A line that ends with the first mark goes on in the next line.
-    const CValeur& finLigne = m_marquesSpeciales[0];
+    const CValeur& finLigne = m_def.marquesSpeciales[0];
     if (IsTexteDefini(finLigne)) {
         CBloc* cible = programme->m_premier;
         for (CBloc* b = cible ? cible->m_suivant : nullptr; b; b = b->m_suivant) {
@@ -182,7 +183,7 @@ bool CUlvo::JointLignesSuite(CProgram* programme)
         }
     }
     // A line that begins with the third mark continues the line before it.
-    const CValeur& debutLigne = m_marquesSpeciales[2];
+    const CValeur& debutLigne = m_def.marquesSpeciales[2];
     if (IsTexteDefini(debutLigne)) {
         CBloc* cible = programme->m_premier;
         for (CBloc* b = cible ? cible->m_suivant : nullptr; b; b = b->m_suivant) {
@@ -201,7 +202,7 @@ bool CUlvo::JointLignesSuite(CProgram* programme)
 
 bool CUlvo::EcritProgrammeInterne(CProgram* programme)
 {
-    const CValeur& dossier = m_dossiersProgrammes[0];
+    const CValeur& dossier = m_pile.dossiersProgrammes[0];
     const CString feuille = NomFeuille(programme->GetIdentifiant());
     CString chemin = (dossier.IsTexte() ? CString(dossier.GetChaine()) : CString()) + feuille;
     if (!dossier.IsTexte() || feuille.IsEmpty()) {
@@ -244,9 +245,9 @@ bool CUlvo::EcritProgrammeInterne(CProgram* programme)
 
 bool CUlvo::PreAnalyseBloc()
 {
-    CBloc* b = m_blocCourant;
+    CBloc* b = m_pile.blocCourant;
     if (!b) return true;
-    char* p = m_pointeur ? m_pointeur : b->m_texte;
+    char* p = m_pile.pointeur ? m_pile.pointeur : b->m_texte;
     // 1. PRELOAD rewrites the block's text.
     if (m_macroPreload && p == b->m_texte) {
         std::vector<CValeur> arguments(size_t(std::max(1, m_macroPreload->GetNombreParametres())));
@@ -259,17 +260,17 @@ bool CUlvo::PreAnalyseBloc()
     // 2. Block-skip prefix.
     if (p == b->m_texte) {
         p = SauteBlancs(p);
-        for (int i = 0; i < m_nbOpSkip; ++i) {
+        for (int i = 0; i < m_def.nbOpSkip; ++i) {
             const char* apres = nullptr;
-            if (!IsTexteDefini(m_opSkip[i].mot) || !m_opSkip[i].mot.Correspond(p, &apres, false)) continue;
-            b->m_sauts = unsigned(m_opSkip[i].bit);
+            if (!IsTexteDefini(m_def.opSkip[i].mot) || !m_def.opSkip[i].mot.Correspond(p, &apres, false)) continue;
+            b->m_sauts = unsigned(m_def.opSkip[i].bit);
             p = const_cast<char*>(apres);
             break;
         }
     }
     p = SauteBlancs(p);
-    CMacroVar* lastv = m_variablesSysteme[ID_LASTV - 1].variable;
-    CMacroVar* trycode = m_variablesSysteme[ID_TRYCODE - 1].variable;
+    CMacroVar* lastv = m_def.variablesSysteme[ID_LASTV - 1].variable;
+    CMacroVar* trycode = m_def.variablesSysteme[ID_TRYCODE - 1].variable;
     // 3. A word read with its format: the sequence number or the label.
     auto litMot = [&](const MotFormat& mot, bool etiquette) {
         if (mot.format < 0) return;
@@ -293,11 +294,11 @@ bool CUlvo::PreAnalyseBloc()
             return;
         }
         if (valeur) valeur->SetValeur(lu);
-        SetPosition(m_programmeCourant, b, const_cast<char*>(fin));
+        SetPosition(m_pile.programmeCourant, b, const_cast<char*>(fin));
         if (!mot.texte.IsEmpty()) {
             if (EmpileActions(mot.texte.c_str()))
                 while (ActionSuivante()) {}
-            p = m_blocCourant == b && m_pointeur ? m_pointeur : const_cast<char*>(fin);
+            p = m_pile.blocCourant == b && m_pile.pointeur ? m_pile.pointeur : const_cast<char*>(fin);
             if (etiquette && (!b->m_etiquette || !b->m_etiquette->IsDefinie())) p = debut;
         } else {
             if (etiquette)
@@ -307,15 +308,15 @@ bool CUlvo::PreAnalyseBloc()
             p = const_cast<char*>(fin);
         }
     };
-    litMot(m_seq, false);
+    litMot(m_def.seq, false);
     p = SauteBlancs(p);
-    litMot(m_label, true);
+    litMot(m_def.label, true);
     p = SauteBlancs(p);
     b->m_courant = p;
-    m_pointeur = p;
+    m_pile.pointeur = p;
     // 4. The end-of-block mark is cut off.
     char* marque = nullptr;
-    if (IsTexteDefini(m_marquesSpeciales[1]) && b->TermineePar(m_marquesSpeciales[1], &marque)) *marque = 0;
+    if (IsTexteDefini(m_def.marquesSpeciales[1]) && b->TermineePar(m_def.marquesSpeciales[1], &marque)) *marque = 0;
     return true;
 }
 
@@ -325,7 +326,7 @@ bool CUlvo::PreAnalyseBloc()
 bool CUlvo::EmpileActions(const char* texte)
 {
     if (!texte) return false;
-    if (m_profondeurActions >= ACTIONS_MAX) {
+    if (m_pile.profondeurActions >= ACTIONS_MAX) {
         SignaleErreurUlvo(this, "Too many nested action lists (%d)", int(ACTIONS_MAX));
         throw CArret{ARRET_ERREUR};
     }
@@ -335,22 +336,23 @@ bool CUlvo::EmpileActions(const char* texte)
         m_debug->Trace(4, trace.c_str());
     }
     // The readers are kept from one list to the next.
-    if (size_t(m_profondeurActions) == m_actions.size()) m_actions.push_back(std::make_unique<CFstrtok>());
-    CFstrtok* lecteur = m_actions[size_t(m_profondeurActions)].get();
+    if (size_t(m_pile.profondeurActions) == m_pile.actions.size())
+        m_pile.actions.push_back(std::make_unique<CFstrtok>());
+    CFstrtok* lecteur = m_pile.actions[size_t(m_pile.profondeurActions)].get();
     lecteur->m_brut = true;
     if (!lecteur->SetChaine(texte)) {
         SignaleErreurUlvo(this, TexteMessageMacro(23).c_str(), texte);
         return false;
     }
-    ++m_profondeurActions;
+    ++m_pile.profondeurActions;
     return true;
 }
 
 void CUlvo::DepileActions()
 {
-    if (m_profondeurActions <= 0) return;
+    if (m_pile.profondeurActions <= 0) return;
     if (m_debug) m_debug->Trace(4, "\\ EXEC{...}");
-    --m_profondeurActions;
+    --m_pile.profondeurActions;
 }
 
 const char* CUlvo::ActionSousCode(const char* texte)
@@ -362,19 +364,19 @@ const char* CUlvo::ActionSousCode(const char* texte)
         SignaleErreurUlvo(this, "%s", TexteMessageMacro(18).c_str());
         throw CArret{ARRET_ERREUR};
     }
-    CMacroVar* lastv = m_variablesSysteme[ID_LASTV - 1].variable;
+    CMacroVar* lastv = m_def.variablesSysteme[ID_LASTV - 1].variable;
     const CValeur* v = lastv ? lastv->GetElement(0) : nullptr;
     if (!v || !v->IsNumerique()) return nullptr;
     const int valeur = v->GetEntier();
-    for (const SousCode& s : m_sousCodes[table])
+    for (const SousCode& s : m_def.sousCodes[table])
         if (s.numero == valeur) return s.texte.c_str();
     return nullptr;
 }
 
 bool CUlvo::ActionSuivante()
 {
-    if (m_profondeurActions <= 0) return false;
-    CFstrtok* lecteur = m_actions[size_t(m_profondeurActions - 1)].get();
+    if (m_pile.profondeurActions <= 0) return false;
+    CFstrtok* lecteur = m_pile.actions[size_t(m_pile.profondeurActions - 1)].get();
     char* action = lecteur->Suivant(",");
     if (!action) {
         DepileActions();
@@ -408,7 +410,7 @@ bool CUlvo::ActionSuivante()
         case CValeur::ERREUR_INDEFINIE:
         case CValeur::ERREUR_DIVISION: DepileActions(); break;
         case ARRET_APPEL:
-            if (m_reprises.empty() || m_reprises.back()->codeReprise == 0) DepileActions();
+            if (m_pile.reprises.empty() || m_pile.reprises.back()->codeReprise == 0) DepileActions();
             break;
         default: break;
         }

@@ -66,27 +66,27 @@ bool ParAxe(const char* nom)
 
 } // namespace
 
-CUlvo::CUlvo(NCMachineMove* machine, int canal)
-    : m_machine(machine), m_canal(canal), m_etatEnregistre(new NCEtatCanal), m_correcteurs(new NCListeCorrectors)
+CUlvo::CUlvo(NCMachineMove* machine, int canal) : m_machine(machine), m_canal(canal), m_etatEnregistre(new NCEtatCanal)
 {
+    m_outil.correcteurs = std::make_unique<NCListeCorrectors>();
     // The handlers of the code actions and the built-ins, once for the process.
     static const bool installes = (InstalleActionsCode(), InstalleFonctionsGenerales(), true);
     (void)installes;
     InstalleFonctionsMachine();
     InstalleFonctionsMouvement();
-    for (auto& l : m_atEob) l = std::make_unique<CUlvoAtEob>();
-    for (auto& l : m_afterEob) l = std::make_unique<CUlvoAtEob>();
-    for (auto& p : m_profils) p = std::make_unique<ProfilSlot>();
+    for (auto& l : m_modal.atEob) l = std::make_unique<CUlvoAtEob>();
+    for (auto& l : m_modal.afterEob) l = std::make_unique<CUlvoAtEob>();
+    for (auto& p : m_modal.profils) p = std::make_unique<ProfilSlot>();
     LieMachine();
     for (int i = 0; i < 256; ++i) {
-        m_premiereMacro[i] = -1;
-        m_nombreMacrosLettre[i] = 0;
+        m_def.premiereMacro[i] = -1;
+        m_def.nombreMacrosLettre[i] = 0;
     }
     m_langage.reset(s_fabriqueLangage ? s_fabriqueLangage(this) : new CLangageFormules(this));
-    m_variablesSysteme.reserve(NB_VARIABLES_SYSTEME);
+    m_def.variablesSysteme.reserve(NB_VARIABLES_SYSTEME);
     for (int i = 0; i < NB_VARIABLES_SYSTEME; ++i) {
         const DefinitionVariable& d = kVariablesSysteme[i];
-        m_variablesSysteme.push_back(
+        m_def.variablesSysteme.push_back(
             VariableSysteme{d.nom, d.nbDimensions, {d.tailles[0], d.tailles[1], d.tailles[2]}, i + 1, nullptr});
     }
     CreeVariablesSysteme();
@@ -98,45 +98,45 @@ CUlvo::CUlvo(NCMachineMove* machine, int canal)
 
 CUlvo::~CUlvo()
 {
-    m_enregistrement = false;
-    m_messagesEnAttente.clear();
+    m_drapeaux.enregistrement = false;
+    m_pile.messagesEnAttente.clear();
     LibereDefinitions();
-    m_nbAppels = 0; // the running instances go with their definitions
+    m_pile.nbAppels = 0; // the running instances go with their definitions
     LibereProgrammes();
-    for (int i = 0; i < m_nbMacros; ++i) m_langage->DetruitMacro(m_macros[i]);
-    m_nbMacros = 0;
-    m_variablesInitiales.clear();
-    for (VariableSysteme& v : m_variablesSysteme) v.variable = nullptr;
-    m_varMachOrg = nullptr;
+    for (int i = 0; i < m_def.nbMacros; ++i) m_langage->DetruitMacro(m_def.macros[i]);
+    m_def.nbMacros = 0;
+    m_def.variablesInitiales.clear();
+    for (VariableSysteme& v : m_def.variablesSysteme) v.variable = nullptr;
+    m_def.varMachOrg = nullptr;
     m_langage.reset(); // the local context and its variables go with the language
 }
 
 void CUlvo::CreeFormats()
 {
-    m_formats.Vide();
+    m_def.formats.Vide();
     for (int i = 0; i < NB_FORMATS_INITIAUX; ++i) {
-        CFormat* f = m_formats.Element(UINT(i));
+        CFormat* f = m_def.formats.Element(UINT(i));
         f->Raz();
         f->m_numero = i;
     }
-    m_formats.Element(0)->m_defini = true;
+    m_def.formats.Element(0)->m_defini = true;
 }
 
 CFormat* CUlvo::GetFormat(int n)
 {
-    if (n < 0 || n >= int(m_formats.GetNombre())) return nullptr;
-    return m_formats.Element(UINT(n));
+    if (n < 0 || n >= int(m_def.formats.GetNombre())) return nullptr;
+    return m_def.formats.Element(UINT(n));
 }
 
 void CUlvo::CreeVariablesSysteme()
 {
     const int r = NombreRegistresCanal();
     m_nbRegistresCanal = r;
-    m_nbOrigines = 0;
+    m_def.nbOrigines = 0;
     std::vector<CMacroVar*> variables;
-    variables.reserve(m_variablesSysteme.size());
+    variables.reserve(m_def.variablesSysteme.size());
     const CValeur vide{};
-    for (VariableSysteme& v : m_variablesSysteme) {
+    for (VariableSysteme& v : m_def.variablesSysteme) {
         if (ParAxe(v.nom)) v.tailles[0] = r;
         if (!std::strcmp(v.nom, "MODE")) v.tailles[0] = r + 5;
         if (!std::strcmp(v.nom, "ORGS")) v.tailles[0] = 0, v.tailles[1] = r;
@@ -160,36 +160,36 @@ void CUlvo::CreeVariablesSysteme()
         variables.push_back(var);
     }
     m_langage->Reinitialise(variables);
-    m_varAxe = GetVariableSysteme("AXE");
-    m_varTool = GetVariableSysteme("TOOL");
-    m_varOrg = GetVariableSysteme("ORG");
-    m_varOrgs = GetVariableSysteme("ORGS");
-    m_varMotor = GetVariableSysteme("MOTOR");
-    m_varModeCallMu = GetVariableSysteme("MODE_CALL_MU");
-    m_varMachOrg = GetVariableSysteme("MACHORG");
-    m_phase = GetVariableSysteme("PHASE")->GetElement(0);
+    m_def.varAxe = GetVariableSysteme("AXE");
+    m_def.varTool = GetVariableSysteme("TOOL");
+    m_def.varOrg = GetVariableSysteme("ORG");
+    m_def.varOrgs = GetVariableSysteme("ORGS");
+    m_def.varMotor = GetVariableSysteme("MOTOR");
+    m_def.varModeCallMu = GetVariableSysteme("MODE_CALL_MU");
+    m_def.varMachOrg = GetVariableSysteme("MACHORG");
+    m_def.phase = GetVariableSysteme("PHASE")->GetElement(0);
     CMacroVar* ncor = GetVariableSysteme("NCOR");
     for (int i = 0; i < ncor->GetNombreElements(); ++i) ncor->GetElement(i)->SetTypeDeclare(VALEUR::TYPE_INT);
     InstalleCrochetsAxes();
-    m_nouvellesValeurs.assign(size_t(r), 0.0);
-    m_valeursAxes.assign(size_t(r), 0.0);
-    m_valeursProgrammees.assign(size_t(NombreRegistresMachine() + 1), 0.0);
-    m_niveauBloc = -1;
+    m_modal.nouvellesValeurs.assign(size_t(r), 0.0);
+    m_modal.valeursAxes.assign(size_t(r), 0.0);
+    m_modal.valeursProgrammees.assign(size_t(NombreRegistresMachine() + 1), 0.0);
+    m_modal.niveauBloc = -1;
 }
 
 CMacroVar* CUlvo::GetVariableSysteme(const char* nom) const
 {
-    for (const VariableSysteme& v : m_variablesSysteme)
+    for (const VariableSysteme& v : m_def.variablesSysteme)
         if (!std::strcmp(v.nom, nom)) return v.variable;
     return nullptr;
 }
 
 void CUlvo::RazDefinitions()
 {
-    m_codes.Vide();
-    m_nbCodesFichier = 0;
-    m_codesIndexes = -1;
-    for (std::vector<SousCode>& t : m_sousCodes) t.clear();
+    m_def.codes.Vide();
+    m_def.nbCodesFichier = 0;
+    m_def.codesIndexes = -1;
+    for (std::vector<SousCode>& t : m_def.sousCodes) t.clear();
 }
 
 void CUlvo::LibereDefinitions() { RazDefinitions(); }
@@ -198,41 +198,41 @@ void CUlvo::LibereDefinitions() { RazDefinitions(); }
 void CUlvo::DefautsDefinition()
 {
     for (int i = 0; i < 256; ++i) {
-        m_premiereMacro[i] = -1;
-        m_nombreMacrosLettre[i] = 0;
+        m_def.premiereMacro[i] = -1;
+        m_def.nombreMacrosLettre[i] = 0;
     }
-    m_nbMacros = 0;
-    m_macrosTriees = true;
-    ++m_versionMacros;
-    m_numeroProgramme = 0;
-    m_numeroLigne = 0;
+    m_def.nbMacros = 0;
+    m_def.macrosTriees = true;
+    ++m_def.versionMacros;
+    m_pile.numeroProgramme = 0;
+    m_pile.numeroLigne = 0;
     if (CMacroVar* ctxt = GetVariableSysteme("CTXT")) ctxt->GetElement(0)->SetValeur(0);
-    m_enregistrement = false;
-    m_formatExpression = -1;
-    m_formatExpressionAuto = false;
-    m_nbTypes = 0;
-    m_nbPassants = 0;
+    m_drapeaux.enregistrement = false;
+    m_def.formatExpression = -1;
+    m_def.formatExpressionAuto = false;
+    m_def.nbTypes = 0;
+    m_def.nbPassants = 0;
     const char lettres[4] = {'N', 'X', 'Y', 'Z'};
-    for (int i = 0; i < PASSANT_MAX; ++i) m_passants[i] = Passant();
+    for (int i = 0; i < PASSANT_MAX; ++i) m_def.passants[i] = Passant();
     for (int i = 0; i < 4; ++i) {
-        m_passants[i].lettre = lettres[i];
-        m_passants[i].valeur = 3;
+        m_def.passants[i].lettre = lettres[i];
+        m_def.passants[i].valeur = 3;
     }
     const char* noms[5] = {"Length", "Radius", "X (lathe)", "Z (lathe)", "ITN"};
-    for (int i = 0; i < 5; ++i) m_nomsCorrecteurs[i].SetValeur(noms[i]);
-    for (bool& b : m_contextesExclusifs) b = false;
-    m_traductionCoupee = false;
-    m_marche = true;
-    m_autoDeclaration = true;
+    for (int i = 0; i < 5; ++i) m_outil.nomsCorrecteurs[i].SetValeur(noms[i]);
+    for (bool& b : m_def.contextesExclusifs) b = false;
+    m_drapeaux.traductionCoupee = false;
+    m_drapeaux.marche = true;
+    m_drapeaux.autoDeclaration = true;
     m_macroAppelMachine = m_macroInitBloc = m_macroExitBloc = m_macroPreload = nullptr;
 }
 
 bool CUlvo::Recharge()
 {
-    if (m_enregistrement) return false;
-    for (int i = 0; i < m_nbMacros; ++i) m_langage->DetruitMacro(m_macros[i]);
-    m_nbMacros = 0;
-    m_variablesInitiales.clear();
+    if (m_drapeaux.enregistrement) return false;
+    for (int i = 0; i < m_def.nbMacros; ++i) m_langage->DetruitMacro(m_def.macros[i]);
+    m_def.nbMacros = 0;
+    m_def.variablesInitiales.clear();
     CreeVariablesSysteme(); // the local context and the root macro are made anew with them
     CreeFormats();
     LibereDefinitions();
@@ -243,9 +243,9 @@ bool CUlvo::Recharge()
 
 double CUlvo::GetOrigine(int i)
 {
-    const CValeur* m = m_varMachOrg ? m_varMachOrg->GetElement(0) : nullptr;
-    if (!m || !m->IsNumerique() || m->GetEntier() < 1 || !m_varOrg) return 0.0;
-    const CValeur* e = m_varOrg->GetElement(i);
+    const CValeur* m = m_def.varMachOrg ? m_def.varMachOrg->GetElement(0) : nullptr;
+    if (!m || !m->IsNumerique() || m->GetEntier() < 1 || !m_def.varOrg) return 0.0;
+    const CValeur* e = m_def.varOrg->GetElement(i);
     if (!e) return 0.0;
     if (!e->IsNumerique()) {
         SignaleErreurUlvo(this, "%s", TexteMessage(2, 57).c_str());
@@ -256,17 +256,17 @@ double CUlvo::GetOrigine(int i)
 
 void CUlvo::SetOrigine(int i, double v)
 {
-    const CValeur* m = m_varMachOrg ? m_varMachOrg->GetElement(0) : nullptr;
-    if (!m || !m->IsNumerique() || m->GetEntier() < 1 || !m_varOrg) return;
-    if (CValeur* e = m_varOrg->GetElement(i)) e->SetValeur(v);
+    const CValeur* m = m_def.varMachOrg ? m_def.varMachOrg->GetElement(0) : nullptr;
+    if (!m || !m->IsNumerique() || m->GetEntier() < 1 || !m_def.varOrg) return;
+    if (CValeur* e = m_def.varOrg->GetElement(i)) e->SetValeur(v);
 }
 
 CMacro* CUlvo::TrouveMacroNom(const char* nom)
 {
     if (!nom) return nullptr;
-    for (int i = 0; i < m_nbMacros; ++i) {
-        const char* n = m_langage->GetNomMacro(m_macros[i]);
-        if (m_noCase ? CString(n).CompareNoCase(nom) == 0 : std::strcmp(n, nom) == 0) return m_macros[i];
+    for (int i = 0; i < m_def.nbMacros; ++i) {
+        const char* n = m_langage->GetNomMacro(m_def.macros[i]);
+        if (m_def.noCase ? CString(n).CompareNoCase(nom) == 0 : std::strcmp(n, nom) == 0) return m_def.macros[i];
     }
     return nullptr;
 }
@@ -274,20 +274,21 @@ CMacro* CUlvo::TrouveMacroNom(const char* nom)
 // The table grows by doubling: a step of 100 would copy it over and over.
 void CUlvo::AjouteCode(const _CODE& code)
 {
-    if (m_codes.GetNombre() == m_codes.Capacite()) m_codes.Redimensionne(std::max(100u, 2 * m_codes.Capacite()));
-    *m_codes.AjouteElement() = code;
+    if (m_def.codes.GetNombre() == m_def.codes.Capacite())
+        m_def.codes.Redimensionne(std::max(100u, 2 * m_def.codes.Capacite()));
+    *m_def.codes.AjouteElement() = code;
 }
 
 void CUlvo::InitialiseDefinition()
 {
-    while (int(m_codes.GetNombre()) > m_nbCodesFichier) m_codes.Supprime(m_codes.GetNombre() - 1);
-    for (UINT i = 0; i < m_codes.GetNombre(); ++i) m_codes.Element(i)->rejet = false;
+    while (int(m_def.codes.GetNombre()) > m_def.nbCodesFichier) m_def.codes.Supprime(m_def.codes.GetNombre() - 1);
+    for (UINT i = 0; i < m_def.codes.GetNombre(); ++i) m_def.codes.Element(i)->rejet = false;
     std::vector<CMacroVar*> variables;
     m_langage->GetVariablesContexte(variables);
     try {
-        for (size_t i = 0; i < variables.size() && i < m_variablesInitiales.size(); ++i) {
+        for (size_t i = 0; i < variables.size() && i < m_def.variablesInitiales.size(); ++i) {
             CMacroVar& v = *variables[i];
-            const CMacroVar& initiale = *m_variablesInitiales[i];
+            const CMacroVar& initiale = *m_def.variablesInitiales[i];
             if (v.MemesDimensions(initiale)) v.CopieElements(initiale);
         }
     } catch (const CArret&) {
@@ -297,7 +298,7 @@ void CUlvo::InitialiseDefinition()
 
 int CUlvo::AjouteBalise(const NCBalise& balise)
 {
-    NCListeBalises& liste = *m_balises;
+    NCListeBalises& liste = *m_def.balises;
     int trouve = -1;
     for (UINT i = 0; i < liste.GetNombre(); ++i)
         if (liste.Element(i)->nom == balise.nom) trouve = int(i);
@@ -308,7 +309,7 @@ int CUlvo::AjouteBalise(const NCBalise& balise)
 
 int CUlvo::AjoutePhase(const char* nom)
 {
-    NCListePhases& liste = *m_phases;
+    NCListePhases& liste = *m_def.phases;
     int trouve = -1;
     for (UINT i = 0; i < liste.GetNombre(); ++i)
         if (*liste.Element(i) == nom) trouve = int(i);
@@ -319,8 +320,8 @@ int CUlvo::AjoutePhase(const char* nom)
 
 int CUlvo::ChercheCode(const char* nom, unsigned masque)
 {
-    for (UINT i = 0; i < m_codes.GetNombre(); ++i) {
-        const _CODE& c = *m_codes.Element(i);
+    for (UINT i = 0; i < m_def.codes.GetNombre(); ++i) {
+        const _CODE& c = *m_def.codes.Element(i);
         if (c.masque == masque && c.nom == nom) return int(i);
     }
     return -1;

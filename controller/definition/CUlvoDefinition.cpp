@@ -15,6 +15,7 @@
 #include "controller/ulvo/CLecteurDefinition.h"
 #include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
+#include "core/files/NombresTexte.h"
 
 struct CUlvo::Chargement {
     struct Niveau {
@@ -80,25 +81,25 @@ void CUlvo::ErreurLigne(Chargement& c, int message)
 
 bool CUlvo::LitDefinition(const char* fichier, const char* second)
 {
-    if (fichier) m_cheminDefinition.SetValeur(fichier);
-    if (second) m_secondChemin.SetValeur(second);
-    m_definitionChargee = false;
+    if (fichier) m_def.cheminDefinition.SetValeur(fichier);
+    if (second) m_def.secondChemin.SetValeur(second);
+    m_drapeaux.definitionChargee = false;
     m_macroAppelMachine = nullptr;
-    m_fonctionsInternes.reset(); // the built-in names are copied anew for the definition
+    m_def.fonctionsInternes.reset(); // the built-in names are copied anew for the definition
     ResetOptionsChargement();
 
-    const char* chemin = m_cheminDefinition.IsTexte() ? m_cheminDefinition.GetChaine() : "";
-    if (!m_muet) {
+    const char* chemin = m_def.cheminDefinition.IsTexte() ? m_def.cheminDefinition.GetChaine() : "";
+    if (!m_drapeaux.muet) {
         CString info;
-        info.Format(TexteMessage(178).c_str(), m_secondChemin.IsTexte() ? m_secondChemin.GetChaine() : "");
+        info.Format(TexteMessage(178).c_str(), m_def.secondChemin.IsTexte() ? m_def.secondChemin.GetChaine() : "");
         Signale(info, false); // informational: not counted
     }
     // Included files are named relative to the definition's folder.
-    m_repertoireInclusion.SetValeur(DossierDe(chemin));
-    m_repertoireMachine.SetValeur(DossierDe(chemin));
+    m_def.repertoireInclusion.SetValeur(DossierDe(chemin));
+    m_def.repertoireMachine.SetValeur(DossierDe(chemin));
 
     Chargement c;
-    for (UINT i = 0; i < m_codes.GetNombre(); ++i) c.codes.insert(CleCode(*m_codes.Element(i)));
+    for (UINT i = 0; i < m_def.codes.GetNombre(); ++i) c.codes.insert(CleCode(*m_def.codes.Element(i)));
     if (!c.lecteur.Ouvre(chemin)) {
         SignaleErreurUlvo(this, TexteMessage(1).c_str(), chemin);
         return false;
@@ -146,7 +147,7 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     }
     c.lecteur.FermeTout();
     if (c.erreur) {
-        m_definitionChargee = false;
+        m_drapeaux.definitionChargee = false;
         m_macroAppelMachine = nullptr;
         return false;
     }
@@ -234,7 +235,8 @@ bool CUlvo::TraiteInclusion(Chargement& c, const CString& ligne)
     }
     const CString nom(p + 1, int(fin - p - 1));
     CString chemin = nom;
-    if (!Absolu(nom.c_str()) && m_repertoireInclusion.IsTexte()) chemin = m_repertoireInclusion.GetChaine() + nom;
+    if (!Absolu(nom.c_str()) && m_def.repertoireInclusion.IsTexte())
+        chemin = m_def.repertoireInclusion.GetChaine() + nom;
     if (c.lecteur.GetNiveau() >= CLecteurDefinition::INCLUSIONS_MAX) {
         ErreurLigne(c, 7); // too many nested include levels: loading stops
         c.arret = true;
@@ -317,17 +319,15 @@ bool CUlvo::TraiteSousCode(Chargement& c, const char* texte)
     std::vector<std::pair<long, long>> plages;
     const char* p = SauteBlancs(texte);
     for (;;) {
-        char* fin = nullptr;
-        errno = 0;
-        const long a = std::strtol(p, &fin, 10);
-        if (fin == p || errno == ERANGE || a < INT_MIN || a > INT_MAX) break;
+        const char* fin = nullptr; // the values saturate beyond the long range
+        const long a = LitEntierTexte(p, &fin);
+        if (fin == p || a < INT_MIN || a > INT_MAX) break;
         p = SauteBlancs(fin);
         long b = a;
         if (*p == '-') {
             const char* q = SauteBlancs(p + 1);
-            errno = 0;
-            b = std::strtol(q, &fin, 10);
-            if (fin == q || errno == ERANGE || b < INT_MIN || b > INT_MAX) return false;
+            b = LitEntierTexte(q, &fin);
+            if (fin == q || b < INT_MIN || b > INT_MAX) return false;
             p = SauteBlancs(fin);
         }
         plages.emplace_back(a, b);
@@ -336,7 +336,7 @@ bool CUlvo::TraiteSousCode(Chargement& c, const char* texte)
     }
     if (plages.empty() || *p != ':') return false;
     const CString action(p + 1);
-    std::vector<SousCode>& table = m_sousCodes[c.sousCode];
+    std::vector<SousCode>& table = m_def.sousCodes[c.sousCode];
     bool plein = false;
     for (const auto& [a, b] : plages) {
         for (long n = a; n <= b; ++n) {
@@ -502,7 +502,7 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
         }
         if (ecrase) m_langage->VideMacro(macro);
     } else {
-        macro = m_nbMacros < MACROS_MAX ? m_langage->CreeMacro(nom.c_str(), entete) : nullptr;
+        macro = m_def.nbMacros < MACROS_MAX ? m_langage->CreeMacro(nom.c_str(), entete) : nullptr;
         if (!macro) {
             // A full macro table, or a language without macros: the block is refused.
             SignaleErreurUlvo(this, TexteMessage(191).c_str(), nom.c_str());
@@ -511,8 +511,8 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
             return;
         }
         nouvelle = true;
-        m_macros[m_nbMacros++] = macro;
-        m_macrosTriees = false;
+        m_def.macros[m_def.nbMacros++] = macro;
+        m_def.macrosTriees = false;
     }
     for (const CString& param : parametres) m_langage->DeclareParametre(macro, param.c_str());
     if (crochets) m_langage->SetDrapeau(macro, CLangageUlvo::CROCHETS, 1);
@@ -528,10 +528,10 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
 
 void CUlvo::RetireMacro(CMacro* macro)
 {
-    for (int i = 0; i < m_nbMacros; ++i) {
-        if (m_macros[i] != macro) continue;
-        for (int k = i; k + 1 < m_nbMacros; ++k) m_macros[k] = m_macros[k + 1];
-        m_macros[--m_nbMacros] = nullptr;
+    for (int i = 0; i < m_def.nbMacros; ++i) {
+        if (m_def.macros[i] != macro) continue;
+        for (int k = i; k + 1 < m_def.nbMacros; ++k) m_def.macros[k] = m_def.macros[k + 1];
+        m_def.macros[--m_def.nbMacros] = nullptr;
         for (CMacro** lien : {&m_macroAppelMachine, &m_macroInitBloc, &m_macroExitBloc, &m_macroPreload})
             if (*lien == macro) *lien = nullptr;
         m_langage->DetruitMacro(macro);
@@ -544,9 +544,8 @@ bool CUlvo::TraiteFormat(Chargement& c, const char* ligne)
 {
     const char genre = ligne[0];
     const char* p = ligne + 7;
-    char* fin = nullptr;
-    errno = 0;
-    const long n = std::strtol(p, &fin, 10);
+    const char* fin = nullptr;
+    const long n = LitEntierTexte(p, &fin); // saturated beyond the long range
     if (fin == p || *fin != '=') {
         SignaleErreurUlvo(this, TexteMessage(3).c_str(), c.numeroLigne, fin && *fin ? *fin : ' ');
         c.erreur = true;
@@ -557,12 +556,12 @@ bool CUlvo::TraiteFormat(Chargement& c, const char* ligne)
         c.erreur = true;
         return false;
     }
-    if (n > FORMAT_MAX || errno == ERANGE) {
+    if (n > FORMAT_MAX) {
         SignaleErreurUlvo(this, TexteMessage(184).c_str(), c.numeroLigne);
         c.erreur = true;
         return false;
     }
-    CFormat* f = m_formats.Element(UINT(n));
+    CFormat* f = m_def.formats.Element(UINT(n));
     const bool lu = f->Lit(genre, SauteBlancs(fin + 1));
     f->m_numero = int(n);
     if (!lu) {
@@ -591,32 +590,32 @@ void CUlvo::ExecuteInstructions(Chargement& c, const char* texte)
 
 void CUlvo::TrieMacros()
 {
-    std::stable_sort(m_macros, m_macros + m_nbMacros, [&](CMacro* a, CMacro* b) {
+    std::stable_sort(m_def.macros, m_def.macros + m_def.nbMacros, [&](CMacro* a, CMacro* b) {
         const int c = CExpression::CompareSymboles(m_langage->GetNomMacro(a), m_langage->GetNomMacro(b));
         if (c != 0) return c < 0;
         return m_langage->GetNiveauRecherche(a) < m_langage->GetNiveauRecherche(b);
     });
     for (int i = 0; i < 256; ++i) {
-        m_premiereMacro[i] = -1;
-        m_nombreMacrosLettre[i] = 0;
+        m_def.premiereMacro[i] = -1;
+        m_def.nombreMacrosLettre[i] = 0;
     }
-    for (int i = 0; i < m_nbMacros; ++i) {
-        char premier = m_langage->GetNomMacro(m_macros[i])[0];
-        if (m_noCase && premier >= 'a' && premier <= 'z') premier = char(premier - 'a' + 'A');
+    for (int i = 0; i < m_def.nbMacros; ++i) {
+        char premier = m_langage->GetNomMacro(m_def.macros[i])[0];
+        if (m_def.noCase && premier >= 'a' && premier <= 'z') premier = char(premier - 'a' + 'A');
         const unsigned char k = static_cast<unsigned char>(premier);
-        if (m_premiereMacro[k] < 0) m_premiereMacro[k] = i;
-        ++m_nombreMacrosLettre[k];
+        if (m_def.premiereMacro[k] < 0) m_def.premiereMacro[k] = i;
+        ++m_def.nombreMacrosLettre[k];
     }
-    m_macrosTriees = true;
-    ++m_versionMacros;
+    m_def.macrosTriees = true;
+    ++m_def.versionMacros;
 }
 
 void CUlvo::TrieCodes()
 {
-    m_codesIndexes = -1;
-    const int n = int(m_codes.GetNombre());
+    m_def.codesIndexes = -1;
+    const int n = int(m_def.codes.GetNombre());
     if (n < 2) return;
-    _CODE* debut = m_codes.Element(0);
+    _CODE* debut = m_def.codes.Element(0);
     std::stable_sort(debut, debut + n, [](const _CODE& a, const _CODE& b) {
         const int c = CExpression::CompareSymboles(a.nom.c_str(), b.nom.c_str());
         if (c != 0) return c < 0;
@@ -627,7 +626,7 @@ void CUlvo::TrieCodes()
 void CUlvo::TermineChargement()
 {
     TrieMacros();
-    m_nbCodesFichier = int(m_codes.GetNombre());
+    m_def.nbCodesFichier = int(m_def.codes.GetNombre());
     TrieCodes();
     m_macroInitBloc = TrouveMacroNom("INITBLOC");
     m_macroExitBloc = TrouveMacroNom("EXITBLOC");
@@ -638,10 +637,10 @@ void CUlvo::TermineChargement()
     m_langage->FinChargement();
     std::vector<CMacroVar*> variables;
     m_langage->GetVariablesContexte(variables);
-    m_variablesInitiales.clear();
-    for (CMacroVar* v : variables) m_variablesInitiales.push_back(std::make_unique<CMacroVar>(*v));
-    m_definitionChargee = true;
-    m_marche = false;
+    m_def.variablesInitiales.clear();
+    for (CMacroVar* v : variables) m_def.variablesInitiales.push_back(std::make_unique<CMacroVar>(*v));
+    m_drapeaux.definitionChargee = true;
+    m_drapeaux.marche = false;
     m_macroAppelMachine = TrouveMacroNom("CALL_MU");
     if (!m_macroAppelMachine) m_macroAppelMachine = TrouveMacroNom("CALL_MU_LIGHT");
 }

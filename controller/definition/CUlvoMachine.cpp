@@ -4,6 +4,7 @@
 
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
+#include "core/files/NombresTexte.h"
 #include "machine/exec/NCRapportExecution.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
@@ -90,8 +91,8 @@ void DonneValeurMenu(CValeur& variable, bool caseACocher, const CString& texte)
         return;
     }
     const char* debut = texte.c_str();
-    char* fin = nullptr;
-    const double d = std::strtod(debut, &fin);
+    const char* fin = nullptr;
+    const double d = LitReelTexte(debut, &fin);
     if (fin == debut) return;
     while (*fin == ' ') ++fin;
     if (*fin) return;
@@ -190,6 +191,7 @@ void InstalleControleursMachine()
     NCFonctionsControleur fonctions;
     fonctions.detruit = DetruitControleur;
     fonctions.position = PositionProgramme;
+    fonctions.source = [](CUlvo* u, int& fichier, int& ligne) { return u->SourceBloc(fichier, ligne); };
     fonctions.signale = SignaleControleur;
     fonctions.positionCourante = PositionCourante;
     fonctions.cree = CreeControleur;
@@ -205,6 +207,9 @@ void InstalleControleursMachine()
     execution.signale = SignaleExecution;
     execution.signaleListe = SignaleErreurListe;
     execution.signaleRelecture = SignaleRelecture;
+    execution.signaleSource = [](CUlvo* u, int fichier, int ligne, const char* texte) {
+        u->SignaleErreurSource(fichier, ligne, texte);
+    };
     execution.setMuet = MetMuet;
     execution.isMuet = EstMuet;
     execution.listeRecords = ListeControleur;

@@ -8,6 +8,7 @@
 #include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
+#include "core/files/NombresTexte.h"
 
 namespace {
 
@@ -40,38 +41,38 @@ CString Texte(const CValeur& v)
 
 void CUlvo::ResetOptionsChargement()
 {
-    m_noCase = m_impliciteEgal = m_tab0 = m_bexp0 = m_passantActif = false;
-    m_commentaires = true;
-    m_modeAngle = 1;
-    m_correcteursGlobaux = true;
-    m_masqueCercle = 7;
-    m_caracteresNoms.SetValeur("#$%&_");
+    m_def.noCase = m_def.impliciteEgal = m_def.tab0 = m_def.bexp0 = m_def.passantActif = false;
+    m_def.commentaires = true;
+    m_def.modeAngle = 1;
+    m_outil.correcteursGlobaux = true;
+    m_def.masqueCercle = 7;
+    m_def.caracteresNoms.SetValeur("#$%&_");
     const char* axes[9] = {"X", "Y", "Z", "A", "B", "C", "U", "V", "W"};
     for (int i = 0; i < AXES_MAX; ++i) {
-        m_nomsAxes[i].Libere();
-        m_registresAxes[i] = 0;
+        m_def.nomsAxes[i].Libere();
+        m_def.registresAxes[i] = 0;
     }
-    m_nbAxes = 9;
+    m_def.nbAxes = 9;
     for (int i = 0; i < 9; ++i) {
-        m_nomsAxes[i].SetValeur(axes[i]);
-        m_registresAxes[i] = i + 1;
+        m_def.nomsAxes[i].SetValeur(axes[i]);
+        m_def.registresAxes[i] = i + 1;
     }
     for (int i = 0; i < 3; ++i) {
-        m_marquesSpeciales[i].Libere();
-        m_exprOuvrantes[i].Libere();
-        m_exprFermantes[i].Libere();
+        m_def.marquesSpeciales[i].Libere();
+        m_def.exprOuvrantes[i].Libere();
+        m_def.exprFermantes[i].Libere();
     }
-    for (MotFormat* m : {&m_start, &m_sprog, &m_seq, &m_label}) {
+    for (MotFormat* m : {&m_def.start, &m_def.sprog, &m_def.seq, &m_def.label}) {
         m->mot.Libere();
         m->mot.SetMajuscules(false);
         m->texte.Empty();
         m->format = -1;
     }
-    m_nbOpSkip = 0;
-    m_menuMachine.clear();
-    m_messagesControleur.clear();
-    m_infosSupplementaires.clear();
-    m_debugDemande = false;
+    m_def.nbOpSkip = 0;
+    m_def.menuMachine.clear();
+    m_def.messagesControleur.clear();
+    m_def.infosSupplementaires.clear();
+    m_def.debugDemande = false;
 }
 
 // An item that must hold an integer expression, evaluated whole by the root macro.
@@ -94,11 +95,11 @@ int CUlvo::TraiteOption(Chargement& c, const char* ligne)
     if (std::strncmp(ligne, "TESTTOL=", 8) == 0) return langage(CLangageUlvo::TESTTOL, "TESTTOL=");
     if (est("TEST=")) return langage(CLangageUlvo::TEST, "TEST=");
     if (est("CORRECTOR=GLOBAL")) {
-        m_correcteursGlobaux = true;
+        m_outil.correcteursGlobaux = true;
         return 1;
     }
     if (est("CORRECTOR=TOOL")) {
-        m_correcteursGlobaux = false;
+        m_outil.correcteursGlobaux = false;
         return 1;
     }
     if (est("OPS=")) return langage(CLangageUlvo::OPS, "OPS=");
@@ -110,7 +111,7 @@ int CUlvo::TraiteOption(Chargement& c, const char* ligne)
     if (est("VNALLOW=")) {
         const std::vector<CValeur> e = Elements(apres("VNALLOW="));
         if (e.size() != 1) return 0;
-        m_caracteresNoms.SetValeur(Texte(e[0]));
+        m_def.caracteresNoms.SetValeur(Texte(e[0]));
         return 1;
     }
     if (est("WHILE=")) return langage(CLangageUlvo::WHILE, "WHILE=");
@@ -121,14 +122,14 @@ int CUlvo::TraiteOption(Chargement& c, const char* ligne)
     if (est("GOTO=")) return langage(CLangageUlvo::GOTO, "GOTO=");
     if (est("NOCONTROL=")) return langage(CLangageUlvo::NOCONTROL, "NOCONTROL=");
     if (est("CORRNAMES=")) return OptionCorrNames(apres("CORRNAMES=")) ? 1 : 0;
-    if (est("CIRCLE=")) return LitNonSigneC(SauteBlancs(apres("CIRCLE=")), m_masqueCercle) ? 1 : 0;
+    if (est("CIRCLE=")) return LitNonSigneC(SauteBlancs(apres("CIRCLE=")), m_def.masqueCercle) ? 1 : 0;
     if (est("OPTIONS=")) return OptionOptions(apres("OPTIONS=")) ? 1 : 0;
     if (est("PASSANT=")) return OptionPassant(apres("PASSANT=")) ? 1 : 0;
     if (est("PASSANT_AXE=")) return OptionPassantAxe(apres("PASSANT_AXE=")) ? 1 : 0;
-    if (est("START=")) return OptionMotFormat(m_start, apres("START="), false) ? 1 : 0;
-    if (est("SPROG=")) return OptionMotFormat(m_sprog, apres("SPROG="), false) ? 1 : 0;
-    if (est("SEQ=")) return OptionMotFormat(m_seq, apres("SEQ="), true) ? 1 : 0;
-    if (est("LABEL=")) return OptionMotFormat(m_label, apres("LABEL="), true) ? 1 : 0;
+    if (est("START=")) return OptionMotFormat(m_def.start, apres("START="), false) ? 1 : 0;
+    if (est("SPROG=")) return OptionMotFormat(m_def.sprog, apres("SPROG="), false) ? 1 : 0;
+    if (est("SEQ=")) return OptionMotFormat(m_def.seq, apres("SEQ="), true) ? 1 : 0;
+    if (est("LABEL=")) return OptionMotFormat(m_def.label, apres("LABEL="), true) ? 1 : 0;
     if (est("DEBUG=")) return OptionDebug(apres("DEBUG=")) ? 1 : 0;
     if (est("SetBalise=")) return OptionSetBalise(apres("SetBalise=")) ? 1 : 0;
     if (est("AddMessage=")) return OptionAddMessage(apres("AddMessage=")) ? 1 : 0;
@@ -137,7 +138,7 @@ int CUlvo::TraiteOption(Chargement& c, const char* ligne)
     if (est("MachineMenuComboBox=")) return OptionMenu(3, apres("MachineMenuComboBox=")) ? 1 : 0;
     if (est("MachineAddInfo=")) {
         const std::vector<CValeur> e = Elements(apres("MachineAddInfo="));
-        m_infosSupplementaires.push_back(e.empty() ? CString() : Texte(e[0]));
+        m_def.infosSupplementaires.push_back(e.empty() ? CString() : Texte(e[0]));
         return 1;
     }
     if (est("NORG=")) return OptionNorg(apres("NORG=")) ? 1 : 0;
@@ -147,7 +148,7 @@ int CUlvo::TraiteOption(Chargement& c, const char* ligne)
         unsigned masque = 0;
         if (!LitNonSigneC(SauteBlancs(apres("LIMITED_CONTEXT=")), masque)) return 0;
         for (int j = 0; j < 32; ++j)
-            if (masque & (1u << j)) m_contextesExclusifs[j] = true;
+            if (masque & (1u << j)) m_def.contextesExclusifs[j] = true;
         return 1;
     }
     if (est("ORGAXES=")) return OptionOrgAxes(apres("ORGAXES=")) ? 1 : 0;
@@ -214,7 +215,7 @@ void CUlvo::Efface(CValeur* a, int n)
             SignaleErreurUlvo(this, TexteMessage(165).c_str(), "ERASE", genre.c_str(), 3);
             throw CArret{ARRET_ERREUR};
         }
-        std::vector<SousCode>& table = m_sousCodes[a[1].GetEntier()];
+        std::vector<SousCode>& table = m_def.sousCodes[a[1].GetEntier()];
         for (int i = 2; i < n; ++i) {
             if (!a[i].IsNumerique()) continue;
             const int valeur = a[i].GetEntier();
@@ -234,9 +235,9 @@ void CUlvo::Efface(CValeur* a, int n)
             SignaleErreurUlvo(this, TexteMessage(168).c_str(), nom.c_str(), masque);
             throw CArret{ARRET_ERREUR};
         }
-        m_codes.Supprime(UINT(i));
-        if (i < m_nbCodesFichier) --m_nbCodesFichier;
-        m_codesIndexes = -1;
+        m_def.codes.Supprime(UINT(i));
+        if (i < m_def.nbCodesFichier) --m_def.nbCodesFichier;
+        m_def.codesIndexes = -1;
     } else {
         SignaleErreurUlvo(this, TexteMessage(160).c_str(), "ERASE", genre.c_str());
         throw CArret{ARRET_ERREUR};
@@ -248,16 +249,16 @@ bool CUlvo::OptionExpFormat(const char* texte)
     const std::vector<CValeur> e = Elements(texte);
     if (e.empty() || e.size() > 2 || !EstEntier(e[0])) return false;
     if (e.size() == 2 && !(e[1].IsChaine() && e[1] == "AUTO")) return false;
-    m_formatExpression = e[0].GetEntier();
-    m_formatExpressionAuto = e.size() == 2;
+    m_def.formatExpression = e[0].GetEntier();
+    m_def.formatExpressionAuto = e.size() == 2;
     return true;
 }
 
 bool CUlvo::OptionType(const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte);
-    if (e.size() < 4 || e.size() > 5 || m_nbTypes >= TYPES_MAX) return false;
-    LigneType& ligne = m_types[m_nbTypes];
+    if (e.size() < 4 || e.size() > 5 || m_def.nbTypes >= TYPES_MAX) return false;
+    LigneType& ligne = m_def.types[m_def.nbTypes];
     for (int i = 0; i < 4; ++i) ligne.valeurs[i].SetValeur(e[size_t(i)]);
     if (e.size() == 5) {
         if (!EstEntier(e[4])) return false;
@@ -265,10 +266,10 @@ bool CUlvo::OptionType(const char* texte)
     } else {
         // Without the fifth item the fourth is the size.
         const CValeur& quatre = e[3];
-        ligne.taille = quatre.IsNumerique() ? quatre.GetEntier() : std::atoi(Texte(quatre).c_str());
+        ligne.taille = quatre.IsNumerique() ? quatre.GetEntier() : int(EntierTexte(Texte(quatre).c_str()));
         ligne.valeurs[3].Libere();
     }
-    ++m_nbTypes;
+    ++m_def.nbTypes;
     return true;
 }
 
@@ -278,9 +279,9 @@ bool CUlvo::OptionSpchars(const char* texte)
     if (e.size() > 3) return false;
     for (int i = 0; i < 3; ++i) {
         if (size_t(i) < e.size() && e[size_t(i)].IsDefinie())
-            m_marquesSpeciales[i].SetValeur(Texte(e[size_t(i)]));
+            m_def.marquesSpeciales[i].SetValeur(Texte(e[size_t(i)]));
         else
-            m_marquesSpeciales[i].Libere();
+            m_def.marquesSpeciales[i].Libere();
     }
     return true;
 }
@@ -289,7 +290,7 @@ bool CUlvo::OptionCorrNames(const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte);
     if (e.size() > 5) return false;
-    for (size_t i = 0; i < e.size(); ++i) m_nomsCorrecteurs[i].SetValeur(Texte(e[i]));
+    for (size_t i = 0; i < e.size(); ++i) m_outil.nomsCorrecteurs[i].SetValeur(Texte(e[i]));
     return true;
 }
 
@@ -300,21 +301,21 @@ bool CUlvo::OptionOptions(const char* texte)
     while (const char* mot = l.Suivant(",")) {
         const CString m(mot);
         if (m == "IMPLICITEQ")
-            m_impliciteEgal = true;
+            m_def.impliciteEgal = true;
         else if (m == "PASSANT")
-            m_passantActif = true;
+            m_def.passantActif = true;
         else if (m == "ANGDEC")
-            m_modeAngle = 2;
+            m_def.modeAngle = 2;
         else if (m == "TAB0")
-            m_tab0 = true;
+            m_def.tab0 = true;
         else if (m == "NOCOMMENT")
-            m_commentaires = false;
+            m_def.commentaires = false;
         else if (m == "BEXP0")
-            m_bexp0 = true;
+            m_def.bexp0 = true;
         else if (m == "NOCASE") {
-            m_noCase = true;
-            m_seq.mot.SetMajuscules(true);
-            m_label.mot.SetMajuscules(true);
+            m_def.noCase = true;
+            m_def.seq.mot.SetMajuscules(true);
+            m_def.label.mot.SetMajuscules(true);
         } else
             return false;
     }
@@ -334,13 +335,13 @@ bool CUlvo::OptionPassant(const char* texte)
         if (!item) break;
         int valeur = 0;
         if (!EvalueEntierTexte(item, valeur)) return false;
-        m_passants[k].lettre = lettre.GetChaine()[0];
-        m_passants[k].valeur = valeur;
-        m_passants[k].axe[0] = m_passants[k].axe[1] = -1;
+        m_def.passants[k].lettre = lettre.GetChaine()[0];
+        m_def.passants[k].valeur = valeur;
+        m_def.passants[k].axe[0] = m_def.passants[k].axe[1] = -1;
         ++k;
     }
     if (k == PASSANT_MAX && !l.IsFin()) return false; // more pairs than the table holds
-    m_nbPassants = k;
+    m_def.nbPassants = k;
     return true;
 }
 
@@ -348,11 +349,11 @@ bool CUlvo::OptionPassantAxe(const char* texte)
 {
     CFstrtok l;
     l.SetChaine(texte);
-    for (int k = 0; k < m_nbPassants; ++k) {
+    for (int k = 0; k < m_def.nbPassants; ++k) {
         const char* item = l.Suivant(",");
         int axe = 0;
         if (!item || !EvalueEntierTexte(item, axe)) return false;
-        m_passants[k].axe[0] = axe;
+        m_def.passants[k].axe[0] = axe;
     }
     return true;
 }
@@ -364,7 +365,7 @@ bool CUlvo::OptionMotFormat(MotFormat& mot, const char* texte, bool avecFormat)
     CValeur v;
     if (!l.LitValeur(",", v) || !v.IsDefinie()) return false;
     mot.mot.SetValeur(Texte(v));
-    mot.mot.SetMajuscules(m_noCase && (&mot == &m_seq || &mot == &m_label));
+    mot.mot.SetMajuscules(m_def.noCase && (&mot == &m_def.seq || &mot == &m_def.label));
     mot.format = -1;
     if (avecFormat) {
         const char* item = l.Suivant(",");
@@ -389,9 +390,9 @@ bool CUlvo::OptionDebug(const char* texte)
             item = deuxPoints + 1;
         }
         if (!LitEntierC(SauteBlancs(item), valeur)) return false;
-        if (canal == m_canal && valeur != 0) m_debugDemande = true;
+        if (canal == m_canal && valeur != 0) m_def.debugDemande = true;
     }
-    if (m_debugDemande) m_langage->Configure(CLangageUlvo::DEBUG, "1");
+    if (m_def.debugDemande) m_langage->Configure(CLangageUlvo::DEBUG, "1");
     return true;
 }
 
@@ -469,15 +470,15 @@ CValeur CUlvo::LibelleMenu(const CValeur& element)
 // An item that may be an integer expression: tried silently.
 bool CUlvo::EssaieEntier(const char* texte, int& n)
 {
-    const bool muet = m_muet;
-    m_muet = true;
+    const bool muet = m_drapeaux.muet;
+    m_drapeaux.muet = true;
     bool ok = false;
     try {
         ok = EvalueEntierTexte(texte, n);
     } catch (const CArret&) {
         ok = false;
     }
-    m_muet = muet;
+    m_drapeaux.muet = muet;
     return ok;
 }
 
@@ -494,7 +495,7 @@ bool CUlvo::OptionAddMessage(const char* texte)
     if (m_canal != 0) return true; // messages are defined by the first channel
     // Every line is kept, in order: the channel settings join the texts of one number and
     // choose the language.
-    m_messagesControleur.push_back(MessageControleur{Texte(e[0]), numero, e.size() > 2 ? Texte(e[2]) : CString()});
+    m_def.messagesControleur.push_back(MessageControleur{Texte(e[0]), numero, e.size() > 2 ? Texte(e[2]) : CString()});
     return true;
 }
 
@@ -515,12 +516,12 @@ bool CUlvo::OptionMenu(int genre, const char* texte)
     }
     entree.variable = Texte(e[i]);
     if (i + 1 < e.size()) entree.libelle2 = LibelleMenu(e[i + 1]);
-    for (EntreeMenu& existante : m_menuMachine)
+    for (EntreeMenu& existante : m_def.menuMachine)
         if (existante.variable == entree.variable) {
             existante = entree;
             return true;
         }
-    m_menuMachine.push_back(entree);
+    m_def.menuMachine.push_back(entree);
     return true;
 }
 
@@ -530,9 +531,9 @@ bool CUlvo::OptionNorg(const char* texte)
     l.SetChaine(texte);
     int n = 0;
     if (!l.LitEntier(",", n) || n < 0 || n > ORIGINES_MAX) return false;
-    m_nbOrigines = n;
+    m_def.nbOrigines = n;
     const int tailles[2] = {n, m_nbRegistresCanal};
-    if (m_varOrgs) m_varOrgs->Redimensionne(2, tailles);
+    if (m_def.varOrgs) m_def.varOrgs->Redimensionne(2, tailles);
     CMacroVar* noms = GetVariableSysteme("ORGNAMES");
     if (!noms) return true;
     noms->Redimensionne(1, &n);
@@ -556,13 +557,13 @@ bool CUlvo::OptionExpr(const char* texte)
     for (int i = 0; i < 3; ++i) {
         const size_t o = size_t(2 * i), f = o + 1;
         if (o < e.size() && e[o].IsDefinie())
-            m_exprOuvrantes[i].SetValeur(Texte(e[o]));
+            m_def.exprOuvrantes[i].SetValeur(Texte(e[o]));
         else
-            m_exprOuvrantes[i].Libere();
+            m_def.exprOuvrantes[i].Libere();
         if (f < e.size() && e[f].IsDefinie())
-            m_exprFermantes[i].SetValeur(Texte(e[f]));
+            m_def.exprFermantes[i].SetValeur(Texte(e[f]));
         else
-            m_exprFermantes[i].Libere();
+            m_def.exprFermantes[i].Libere();
     }
     return true;
 }
@@ -577,23 +578,23 @@ bool CUlvo::OptionNaxe(Chargement& c, const char* texte)
         MarqueErreurChargement(c);
         return true;
     }
-    m_nbAxes = n;
+    m_def.nbAxes = n;
     for (int k = 0; k < AXES_MAX; ++k) {
-        m_nomsAxes[k].Libere();
-        m_registresAxes[k] = 0;
+        m_def.nomsAxes[k].Libere();
+        m_def.registresAxes[k] = 0;
     }
     for (int k = 0; k < n; ++k) {
         const size_t i = size_t(1 + 2 * k);
         if (i + 1 >= e.size() || !e[i].IsDefinie() || !EstEntier(e[i + 1])) break;
-        m_nomsAxes[k].SetValeur(Texte(e[i]));
-        m_registresAxes[k] = e[i + 1].GetEntier();
+        m_def.nomsAxes[k].SetValeur(Texte(e[i]));
+        m_def.registresAxes[k] = e[i + 1].GetEntier();
     }
     return true;
 }
 
 bool CUlvo::OptionOrgAxes(const char* texte)
 {
-    m_axesOrigine.clear();
+    m_def.axesOrigine.clear();
     CFstrtok l;
     l.SetChaine(texte);
     int canal = m_canal;
@@ -608,7 +609,7 @@ bool CUlvo::OptionOrgAxes(const char* texte)
         if (!LitEntierC(item, axe)) return false;
         if (canal != m_canal) continue;
         if (axe < 1 || axe > AXES_MAX) return false;
-        m_axesOrigine.push_back(axe);
+        m_def.axesOrigine.push_back(axe);
     }
     return true;
 }
@@ -621,13 +622,13 @@ bool CUlvo::OptionOpSkip(const char* texte)
         const CString mot = Texte(v);
         if (mot.IsEmpty()) continue;
         if (n == OPSKIP_MAX) return false;
-        m_opSkip[n].mot.SetValeur(mot);
+        m_def.opSkip[n].mot.SetValeur(mot);
         ++n;
     }
-    m_nbOpSkip = n;
-    std::stable_sort(m_opSkip, m_opSkip + n, [](const OpSkip& a, const OpSkip& b) {
+    m_def.nbOpSkip = n;
+    std::stable_sort(m_def.opSkip, m_def.opSkip + n, [](const OpSkip& a, const OpSkip& b) {
         return CExpression::CompareSymboles(a.mot.GetChaine(), b.mot.GetChaine()) < 0;
     });
-    for (int k = 0; k < n; ++k) m_opSkip[k].bit = 1 << k;
+    for (int k = 0; k < n; ++k) m_def.opSkip[k].bit = 1 << k;
     return true;
 }

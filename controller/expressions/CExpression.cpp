@@ -1,7 +1,6 @@
 #include "controller/expressions/CExpression.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 
 #include "controller/values/ChercheFermeture.h"
 #include "controller/values/CFstrtok.h"
+#include "core/files/NombresTexte.h"
 
 namespace {
 
@@ -252,8 +252,8 @@ const char* CExpression::LitOperande(const char* p, const char* fin, CValeur& op
                                ((*q == '-' || *q == '+') && (q[-1] == 'e' || q[-1] == 'E'))))
                 nombre += *q++;
         }
-        char* arret = nullptr;
-        operande.SetValeur(std::strtod(nombre.c_str(), &arret));
+        const char* arret = nullptr;
+        operande.SetValeur(LitReelTexte(nombre.c_str(), &arret));
         lu = true;
         return p + (arret - nombre.c_str()); // the text maps one to one onto nombre
     }

@@ -57,7 +57,7 @@ void InstalleFonctionsPosition()
     if (!GetGestionnaireFonction(143)) InstalleFonctionInterne(143, UPDATECURPOS);
 }
 
-ProfilSlot* CUlvo::GetProfil(int slot) { return slot >= 0 && slot < 10 ? m_profils[slot].get() : nullptr; }
+ProfilSlot* CUlvo::GetProfil(int slot) { return slot >= 0 && slot < 10 ? m_modal.profils[slot].get() : nullptr; }
 
 // ---------------------------------------------------------------------------------------
 // The work plane
@@ -68,32 +68,33 @@ void CUlvo::MetAJourRepere()
     if (!mtrx || mtrx->GetNombreElements() < 12) return;
     for (int i = 0; i < 9; ++i) {
         const CValeur* e = mtrx->GetElement(i);
-        m_mtrx[i] = e && e->IsNumerique() ? e->GetReel() : (i % 4 == 0 ? 1.0 : 0.0);
+        m_modal.mtrx[i] = e && e->IsNumerique() ? e->GetReel() : (i % 4 == 0 ? 1.0 : 0.0);
     }
     for (int i = 0; i < 3; ++i) {
         const CValeur* e = mtrx->GetElement(9 + i);
-        m_mtrxOrigine[i] = e && e->IsNumerique() ? e->GetReel() : 0.0;
+        m_modal.mtrxOrigine[i] = e && e->IsNumerique() ? e->GetReel() : 0.0;
     }
     // The inverse by cofactors; a singular plane keeps the identity as its inverse.
-    const double* a = m_mtrx;
+    const double* a = m_modal.mtrx;
     const double c0 = a[4] * a[8] - a[5] * a[7], c1 = a[5] * a[6] - a[3] * a[8], c2 = a[3] * a[7] - a[4] * a[6];
     const double det = a[0] * c0 + a[1] * c1 + a[2] * c2;
     if (std::fabs(det) >= 1e-12) {
         const double inv[9] = {c0 / det, (a[2] * a[7] - a[1] * a[8]) / det, (a[1] * a[5] - a[2] * a[4]) / det,
                                c1 / det, (a[0] * a[8] - a[2] * a[6]) / det, (a[2] * a[3] - a[0] * a[5]) / det,
                                c2 / det, (a[1] * a[6] - a[0] * a[7]) / det, (a[0] * a[4] - a[1] * a[3]) / det};
-        std::copy(inv, inv + 9, m_mtrxInverse);
+        std::copy(inv, inv + 9, m_modal.mtrxInverse);
     } else {
         const double id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-        std::copy(id, id + 9, m_mtrxInverse);
+        std::copy(id, id + 9, m_modal.mtrxInverse);
     }
     // The channel's inclined plane: the rotation whose columns are the MTRX rows.
     NCRepere3D repere;
     NCMatrice33 rotation;
     for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) rotation.m[r][c] = float(m_mtrx[3 * c + r]);
+        for (int r = 0; r < 3; ++r) rotation.m[r][c] = float(m_modal.mtrx[3 * c + r]);
     repere.SetRotation(rotation);
-    repere.SetOrigine(NCVecteur3D(float(m_mtrxOrigine[0]), float(m_mtrxOrigine[1]), float(m_mtrxOrigine[2])));
+    repere.SetOrigine(
+        NCVecteur3D(float(m_modal.mtrxOrigine[0]), float(m_modal.mtrxOrigine[1]), float(m_modal.mtrxOrigine[2])));
     if (NCEtatCanal* canal = GetEtatCanal()) {
         canal->m_planIncline = repere;
         try {
@@ -130,8 +131,8 @@ void CUlvo::EcritPositionEtAxes(int slot)
     if (slot < 0 || slot > 3) return;
     m_positions[0] = m_positions[1 + slot];
     if (NCEtatMachine* machine = GetEtatMachine()) machine->GetPosition() = m_positions[0];
-    for (UINT r = 0; r < m_positions[0].GetNombre() && r < m_valeursProgrammees.size(); ++r)
-        m_valeursProgrammees[r] = m_positions[0].Get(r);
+    for (UINT r = 0; r < m_positions[0].GetNombre() && r < m_modal.valeursProgrammees.size(); ++r)
+        m_modal.valeursProgrammees[r] = m_positions[0].Get(r);
     CalculeCurpos();
 }
 
@@ -139,53 +140,54 @@ int CUlvo::CalculeCurpos()
 {
     // The machine's frame to the work plane for the three principal axis registers.
     double p[3];
-    const int n = int(m_valeursProgrammees.size());
+    const int n = int(m_modal.valeursProgrammees.size());
     for (int k = 0; k < 3; ++k) {
-        const int r = m_axesPrincipaux[k];
-        p[k] = (r >= 0 && r < n ? m_valeursProgrammees[size_t(r)] : 0.0) - m_mtrxOrigine[k];
+        const int r = m_modal.axesPrincipaux[k];
+        p[k] = (r >= 0 && r < n ? m_modal.valeursProgrammees[size_t(r)] : 0.0) - m_modal.mtrxOrigine[k];
     }
-    Transforme(p, m_mtrxInverse, nullptr);
-    std::vector<double> registres(m_valeursProgrammees);
+    Transforme(p, m_modal.mtrxInverse, nullptr);
+    std::vector<double> registres(m_modal.valeursProgrammees);
     for (int k = 0; k < 3; ++k)
-        if (m_axesPrincipaux[k] >= 0 && m_axesPrincipaux[k] < n) registres[size_t(m_axesPrincipaux[k])] = p[k];
+        if (m_modal.axesPrincipaux[k] >= 0 && m_modal.axesPrincipaux[k] < n)
+            registres[size_t(m_modal.axesPrincipaux[k])] = p[k];
     // The channel's axis values from the register values.
-    const int axes = int(m_valeursAxes.size());
+    const int axes = int(m_modal.valeursAxes.size());
     for (int i = 0; i < axes; ++i) {
         int r = m_machine ? m_machine->GetRegistreAxeControleur(m_canal, i + 1) : i;
         if (r < 0 && !m_machine) r = i;
-        if (r >= 0 && r < n) m_valeursAxes[size_t(i)] = registres[size_t(r)];
+        if (r >= 0 && r < n) m_modal.valeursAxes[size_t(i)] = registres[size_t(r)];
     }
     CMacroVar* curpos = VarSysteme(VS_CURPOS);
     for (int i = 0; curpos && i < axes; ++i)
-        if (CValeur* c = curpos->GetElement(i)) c->SetValeur(m_valeursAxes[size_t(i)]);
+        if (CValeur* c = curpos->GetElement(i)) c->SetValeur(m_modal.valeursAxes[size_t(i)]);
     return axes;
 }
 
 void CUlvo::SetCurPos()
 {
     // Work plane to the machine's frame for the principal axis registers.
-    const int n = int(m_valeursProgrammees.size());
+    const int n = int(m_modal.valeursProgrammees.size());
     double p[3];
     for (int k = 0; k < 3; ++k) {
-        const int r = m_axesPrincipaux[k];
-        p[k] = r >= 0 && r < n ? m_valeursProgrammees[size_t(r)] : 0.0;
+        const int r = m_modal.axesPrincipaux[k];
+        p[k] = r >= 0 && r < n ? m_modal.valeursProgrammees[size_t(r)] : 0.0;
     }
-    Transforme(p, m_mtrx, m_mtrxOrigine);
+    Transforme(p, m_modal.mtrx, m_modal.mtrxOrigine);
     for (int k = 0; k < 3; ++k)
-        if (m_axesPrincipaux[k] >= 0 && m_axesPrincipaux[k] < n)
-            m_valeursProgrammees[size_t(m_axesPrincipaux[k])] = p[k];
+        if (m_modal.axesPrincipaux[k] >= 0 && m_modal.axesPrincipaux[k] < n)
+            m_modal.valeursProgrammees[size_t(m_modal.axesPrincipaux[k])] = p[k];
 
     // Origins of the registers that carry channel axes.
     NCEtatCanal* canal = GetEtatCanal();
     bool origine = false;
-    std::vector<double> machine(m_valeursProgrammees);
-    const int axes = int(m_valeursAxes.size());
+    std::vector<double> machine(m_modal.valeursProgrammees);
+    const int axes = int(m_modal.valeursAxes.size());
     for (int i = 1; i <= axes; ++i) {
         const int r = m_machine ? m_machine->GetRegistreAxeControleur(m_canal, i) : i - 1;
         if (r < 0 || r >= n) continue;
         if (canal) {
             NCOrigine& o = canal->m_origine;
-            if (std::find(m_axesOrigine.begin(), m_axesOrigine.end(), i) != m_axesOrigine.end())
+            if (std::find(m_def.axesOrigine.begin(), m_def.axesOrigine.end(), i) != m_def.axesOrigine.end())
                 o.m_registres.Set(UINT(r), true);
             if (o.m_position.Get(UINT(r)) != o.m_position2.Get(UINT(r))) {
                 o.m_position.Set(UINT(r), o.m_position2.Get(UINT(r)));
@@ -213,7 +215,7 @@ void CUlvo::SetCurPos()
             const float v4[3] = {c.m_v4.x, c.m_v4.y, c.m_v4.z};
             for (int k = 0; k < 3; ++k) {
                 const int axe = canal->m_triedreLCor.GetAxe(k);
-                if (std::find(m_axesOrigine.begin(), m_axesOrigine.end(), axe + 1) != m_axesOrigine.end()) {
+                if (std::find(m_def.axesOrigine.begin(), m_def.axesOrigine.end(), axe + 1) != m_def.axesOrigine.end()) {
                     change = change || *th[k] != v3[k] || *val[k] != v4[k];
                     *th[k] = v3[k];
                     *val[k] = v4[k];
@@ -263,7 +265,7 @@ void CUlvo::UpdateCurPos()
     // The controller's position takes the machine's.
     if (NCEtatMachine* etat = GetEtatMachine()) m_positions[0] = etat->GetPosition();
     NCEtatCanal* canal = GetEtatCanal();
-    const int n = int(m_valeursProgrammees.size());
+    const int n = int(m_modal.valeursProgrammees.size());
     if (canal) {
         for (int r = 0; r < n; ++r) canal->m_origine.m_registres.Set(UINT(r), true);
         if (m_records) {
@@ -289,15 +291,15 @@ void CUlvo::UpdateCurPos()
     else
         programme = m_positions[0];
     for (int r = 0; r < n; ++r)
-        m_valeursProgrammees[size_t(r)] =
+        m_modal.valeursProgrammees[size_t(r)] =
             programme.Get(UINT(r)) - (canal ? canal->m_origine.m_position.Get(UINT(r)) : 0.0f);
     CalculeCurpos();
 }
 
 void CUlvo::InitChemins()
 {
-    m_repertoireUtilisateur.SetValeur(GetCheminUtilisateur(2, "").c_str());
-    m_repertoireMachine.SetValeur(
+    m_def.repertoireUtilisateur.SetValeur(GetCheminUtilisateur(2, "").c_str());
+    m_def.repertoireMachine.SetValeur(
         GetCheminUtilisateur(7, m_machine ? m_machine->GetCinematique().c_str() : "").c_str());
-    m_repertoireInclusion.SetValeur(GetCheminUtilisateur(11, "").c_str());
+    m_def.repertoireInclusion.SetValeur(GetCheminUtilisateur(11, "").c_str());
 }

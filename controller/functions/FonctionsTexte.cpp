@@ -14,6 +14,7 @@
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "core/files/NombresTexte.h"
 #include "machine/running/NCMachineCanal.h"
 #include "machine/values/CodesUlvo.h"
 #include "platform/win32/WinFile.h"
@@ -140,11 +141,10 @@ void ISNUM(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     Compte(m, a, "ISNUM", 1);
     Evalue(m, a.v[0], "ISNUM", 1);
     const char* t = a.v[0].GetChaine(); // a number is a value error
-    char* fin = nullptr;
-    errno = 0;
-    std::strtol(t, &fin, 10);
+    const char* fin = nullptr;
+    LitEntierTexte(t, &fin);
     if (FinBlancs(fin)) return resultat->SetValeur(1);
-    std::strtod(t, &fin);
+    LitReelTexte(t, &fin);
     resultat->SetValeur(fin != t && FinBlancs(fin) ? 2 : 0);
 }
 

@@ -18,6 +18,8 @@
 #include "controller/ulvo/CLecteurDefinition.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "core/files/LignesTexte.h"
+#include "core/files/NombresTexte.h"
 #include "platform/win32/OuvreFichier.h"
 #include "controller/values/TexteMacro.h"
 
@@ -84,10 +86,9 @@ bool SymbolePriorite(const std::string& item, std::string& symbole, int& priorit
     if (deuxPoints == std::string::npos || deuxPoints == 0) return true;
     const std::string p = item.substr(deuxPoints + 1);
     if (p.empty()) return false;
-    char* fin = nullptr;
-    errno = 0;
-    const long n = std::strtol(p.c_str(), &fin, 10);
-    if (*fin || errno == ERANGE || n < -1000000 || n > 1000000) return false;
+    const char* fin = nullptr;
+    const long n = LitEntierTexte(p.c_str(), &fin);
+    if (*fin || n < -1000000 || n > 1000000) return false;
     symbole = item.substr(0, deuxPoints);
     priorite = int(n);
     avecPriorite = true;
@@ -388,8 +389,8 @@ bool CMacro::SetTests(const char* texte)
 bool CMacro::SetToleranceTest(const char* texte)
 {
     const char* p = SauteBlancs(texte ? texte : "");
-    char* fin = nullptr;
-    const double t = std::strtod(p, &fin);
+    const char* fin = nullptr;
+    const double t = LitReelTexte(p, &fin);
     if (fin == p || *SauteBlancs(fin)) return false;
     for (MacroOperateur& o : m_comparaisons)
         if (o.code == 11 || o.code == 14) o.tolerance = t;
@@ -696,19 +697,14 @@ bool CMacro::ChargeFichier(const char* chemin, bool vide)
 {
     FILE* f = chemin ? OuvreFichier(chemin, "r") : nullptr;
     if (!f) return false;
-    char* tampon = nullptr;
-    size_t taille = 0;
+    std::string lue;
     const bool ok = ChargeLignes(
         [&](CString& ligne) {
-            const ssize_t n = getline(&tampon, &taille, f);
-            if (n < 0) return false;
-            size_t fin = size_t(n);
-            while (fin > 0 && (tampon[fin - 1] == '\n' || tampon[fin - 1] == '\r')) --fin;
-            ligne = CString(tampon, int(fin));
+            if (!LitLigneFichier(f, lue)) return false;
+            ligne = CString(lue.data(), int(lue.size()));
             return true;
         },
         vide, nullptr);
-    std::free(tampon);
     std::fclose(f);
     if (ok) m_chemin = chemin;
     return ok;

@@ -28,6 +28,7 @@ class CMacroVar;
 class CProgram;
 class CUlvo;
 class CLecteurDefinition;
+struct SegmentCouleur;
 
 // One entry of an operator table. An entry whose symbol is undefined takes part in nothing.
 struct MacroOperateur {
@@ -283,7 +284,18 @@ public:
     // ----- Built-in functions (the dispatcher)
     bool ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CValeur* resultat, char** curseur);
 
+    // ----- Colour runs of a line (ColorationMacro.h), read with the grammar of execution
+    // without evaluating or reporting anything: where a line cannot be read, an error run
+    // ends it. The runs of a macro line; the line itself is returned.
+    CMacroLine* ColoreLigne(CMacroLine* ligne, std::vector<SegmentCouleur>& segments);
+    // The runs of an NC block of the local context: one comment run for a block the
+    // controller's block-skip mask skips, else the prefix before the decoding start as a
+    // keyword run and the rest as plain text.
+    void ColoreLigneCode(CBloc* bloc, std::vector<SegmentCouleur>& segments);
+
 private:
+    friend class ColorationMacro;
+
     struct TableVariables {
         std::vector<CMacroVar*> variables;
         // The text each reference begins with (prefix and base name), and whether its

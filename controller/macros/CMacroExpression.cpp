@@ -1,6 +1,5 @@
 // A macro's expressions and conditions, their syntax-only twins, and the recognition of
 // calls of built-ins and macros.
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "controller/values/TexteMacro.h"
+#include "core/files/NombresTexte.h"
 
 namespace {
 
@@ -109,13 +109,12 @@ bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool format
     }
     ajoute(0);
     const char* debut = copie ? copie : grand.c_str();
-    char* fin = nullptr;
-    errno = 0;
-    const long long entier = std::strtoll(debut, &fin, 10);
+    const char* fin = nullptr;
+    const long entier = LitEntierTexte(debut, &fin); // saturated beyond the long range
     if (fin == debut) return false;
-    if (*fin == '.' || *fin == 'e' || *fin == 'E' || errno == ERANGE || entier < INT_MIN || entier > INT_MAX) {
-        char* finReel = nullptr;
-        const double x = std::strtod(debut, &finReel);
+    if (*fin == '.' || *fin == 'e' || *fin == 'E' || entier < INT_MIN || entier > INT_MAX) {
+        const char* finReel = nullptr;
+        const double x = LitReelTexte(debut, &finReel);
         if (finReel == debut) return false;
         resultat.SetValeur(x);
         if (reste) *reste = texte + (finReel - debut);

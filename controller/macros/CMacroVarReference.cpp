@@ -10,6 +10,7 @@
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "core/files/NombresTexte.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ bool CMacroVar::Reconnait(Reference& ref)
         const size_t chiffres = indices.find_first_not_of("0123456789");
         if (chiffres == std::string::npos && !indices.empty() && indices.size() <= 9 &&
             (indices[0] != '0' || indices.size() == 1)) {
-            positions[nbPositions++] = std::atoi(indices.c_str()) + 1 - m_premierIndice;
+            positions[nbPositions++] = int(EntierTexte(indices.c_str())) + 1 - m_premierIndice;
         } else {
             CFstrtok lecteur;
             lecteur.m_brut = true; // a quoted subscript stays a text to evaluate

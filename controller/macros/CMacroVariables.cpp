@@ -12,6 +12,7 @@
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "controller/values/TexteMacro.h"
+#include "core/files/NombresTexte.h"
 
 namespace {
 
@@ -241,8 +242,8 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
             if (*r != '[') ErreurMacro(m_ulvo, 155, declarateur.c_str());
             ++r;
             for (;;) {
-                char* f = nullptr;
-                const long n = std::strtol(r, &f, 10);
+                const char* f = nullptr;
+                const long n = LitEntierTexte(r, &f);
                 if (f == r || racine.m_nbFormats >= NCRacine::FORMATS_MAX)
                     ErreurMacro(m_ulvo, 155, declarateur.c_str());
                 racine.m_formats[racine.m_nbFormats++] = int(n);
@@ -257,11 +258,11 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
         } else if (*r == '[') {
             ++r;
             for (;;) {
-                char* f = nullptr;
-                const long a = std::strtol(r, &f, 10);
+                const char* f = nullptr;
+                const long a = LitEntierTexte(r, &f);
                 if (f == r || *f != '-') ErreurMacro(m_ulvo, 154, declarateur.c_str());
                 r = f + 1;
-                const long b = std::strtol(r, &f, 10);
+                const long b = LitEntierTexte(r, &f);
                 if (f == r || (*f != ',' && *f != ']') || racine.m_nbPlages >= NCRacine::PLAGES_MAX)
                     ErreurMacro(m_ulvo, 154, declarateur.c_str());
                 racine.m_plages[racine.m_nbPlages][0] = int(a);

@@ -21,11 +21,11 @@ namespace {
 
 TableFonctionsInternes& CUlvo::GetFonctionsInternes()
 {
-    if (!m_fonctionsInternes) {
-        m_fonctionsInternes = std::make_unique<TableFonctionsInternes>();
-        ++m_versionMacros; // what a text may call has changed
+    if (!m_def.fonctionsInternes) {
+        m_def.fonctionsInternes = std::make_unique<TableFonctionsInternes>();
+        ++m_def.versionMacros; // what a text may call has changed
     }
-    return *m_fonctionsInternes;
+    return *m_def.fonctionsInternes;
 }
 
 CMacro* CUlvo::GetContexteLocal() const { return m_langage ? m_langage->GetContexteLocal() : nullptr; }
@@ -34,24 +34,25 @@ CMacro* CUlvo::GetRacine() const { return m_langage ? m_langage->GetRacine() : n
 
 CMacro* CUlvo::GetMacroCourante() const
 {
-    if (m_nbAppels > 0 && m_appels[m_nbAppels - 1].contexte) return m_appels[m_nbAppels - 1].contexte;
+    if (m_pile.nbAppels > 0 && m_pile.appels[m_pile.nbAppels - 1].contexte)
+        return m_pile.appels[m_pile.nbAppels - 1].contexte;
     CMacro* local = GetContexteLocal();
     return local ? local->GetInstanceCourante() : nullptr;
 }
 
 CMacro* CUlvo::TrouveMacroTexte(const char* texte, const char** fin, int niveau)
 {
-    if (!texte || !*texte || m_nbMacros == 0) return nullptr;
-    if (!m_macrosTriees) TrieMacros();
-    const unsigned char c = static_cast<unsigned char>(m_noCase ? Majuscule(*texte) : *texte);
-    const int premier = m_premiereMacro[c];
+    if (!texte || !*texte || m_def.nbMacros == 0) return nullptr;
+    if (!m_def.macrosTriees) TrieMacros();
+    const unsigned char c = static_cast<unsigned char>(m_def.noCase ? Majuscule(*texte) : *texte);
+    const int premier = m_def.premiereMacro[c];
     if (premier < 0) return nullptr;
     CMacro* local = GetContexteLocal();
     const CValeur* egal = local ? &local->GetSymboleEgal(0) : nullptr;
     const char premierEgal = egal && egal->IsTexte() && egal->Longueur() ? egal->GetChaine()[0] : 0;
     const char ouvrante = local ? local->GetOuvrante() : '(';
-    for (int i = premier, n = premier + m_nombreMacrosLettre[c]; i < n; ++i) {
-        CMacro* m = m_macros[i];
+    for (int i = premier, n = premier + m_def.nombreMacrosLettre[c]; i < n; ++i) {
+        CMacro* m = m_def.macros[i];
         if (m->GetNiveauRecherche() > niveau) continue;
         const char* apres = nullptr;
         if (!m->GetNom().Correspond(texte, &apres, false)) continue;
@@ -83,12 +84,13 @@ CMacro* CUlvo::TrouveMacro(const char* nom, bool signale)
 {
     if (!nom || !*nom) return nullptr;
     if (CMacro* m = TrouveMacroNom(nom)) return m;
-    CMacro* m = m_nbMacros < MACROS_MAX ? m_langage->CreeMacro(nom, "") : nullptr;
+    CMacro* m = m_def.nbMacros < MACROS_MAX ? m_langage->CreeMacro(nom, "") : nullptr;
     if (m) {
-        const CString dossier = m_repertoireMacros.IsTexte() ? CString(m_repertoireMacros.GetChaine()) : CString(".\\");
+        const CString dossier =
+            m_def.repertoireMacros.IsTexte() ? CString(m_def.repertoireMacros.GetChaine()) : CString(".\\");
         const CString chemin = dossier + nom + ".mac";
         if (m->ChargeFichier(chemin.c_str(), true)) {
-            m_macros[m_nbMacros++] = m;
+            m_def.macros[m_def.nbMacros++] = m;
             TrieMacros();
             return m;
         }
@@ -103,13 +105,13 @@ CMacro* CUlvo::TrouveMacro(const char* nom, bool signale)
 
 void CUlvo::EmpileAppel(CMacro* contexte, bool finAuDepilement)
 {
-    if (m_nbAppels >= APPELS_MAX) {
+    if (m_pile.nbAppels >= APPELS_MAX) {
         SignaleErreurUlvo(this, "The call stack is full (%d programs and macros)", int(APPELS_MAX));
         throw CArret{ARRET_ERREUR};
     }
-    m_appels[m_nbAppels].contexte = contexte;
-    m_appels[m_nbAppels].fin = finAuDepilement;
-    ++m_nbAppels;
+    m_pile.appels[m_pile.nbAppels].contexte = contexte;
+    m_pile.appels[m_pile.nbAppels].fin = finAuDepilement;
+    ++m_pile.nbAppels;
     TraceAppel('/', contexte);
 }
 
@@ -127,12 +129,12 @@ void CUlvo::TraceAppel(char sens, CMacro* contexte)
 
 void CUlvo::DepileAppel()
 {
-    if (m_nbAppels <= 0) return;
-    const Appel haut = m_appels[m_nbAppels - 1];
+    if (m_pile.nbAppels <= 0) return;
+    const Appel haut = m_pile.appels[m_pile.nbAppels - 1];
     CMacro* c = haut.contexte;
     TraceAppel('\\', c);
-    --m_nbAppels;
-    m_appels[m_nbAppels] = Appel();
+    --m_pile.nbAppels;
+    m_pile.appels[m_pile.nbAppels] = Appel();
     if (haut.fin && c) {
         CProgram* texteProgramme =
             c->IsLocal() && c->GetProgramme() && c->GetProgramme()->m_genreInterne != CProgram::FICHIER
@@ -146,9 +148,9 @@ void CUlvo::DepileAppel()
 
 void CUlvo::DepileTout()
 {
-    while (m_nbAppels > 0) {
-        CMacro* c = m_appels[m_nbAppels - 1].contexte;
-        if (c && c->IsLocal() && c->GetProgramme() && !m_reprises.empty())
+    while (m_pile.nbAppels > 0) {
+        CMacro* c = m_pile.appels[m_pile.nbAppels - 1].contexte;
+        if (c && c->IsLocal() && c->GetProgramme() && !m_pile.reprises.empty())
             RetourAppel();
         else if (c && !c->IsLocal() && c->GetDefinition()->IsRecord())
             EnregistreRetourProgramme();

@@ -9,6 +9,7 @@
 #include "controller/ulvo/CBloc.h"
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/ulvo/CUlvo.h"
+#include "core/files/LignesTexte.h"
 #include "platform/win32/OuvreFichier.h"
 #include "controller/values/TexteMacro.h"
 
@@ -174,20 +175,14 @@ bool CProgram::Charge(const char* chemin)
 
     // Every line is one block, read whole.
     {
-        char* tampon = nullptr;
-        size_t taille = 0;
-        ssize_t n;
+        std::string ligne;
         int numero = 0;
         CBloc* dernier = nullptr;
-        while ((n = getline(&tampon, &taille, f)) >= 0) {
-            size_t fin = size_t(n);
-            while (fin > 0 && (tampon[fin - 1] == '\n' || tampon[fin - 1] == '\r')) --fin;
-            tampon[fin] = 0;
-            CBloc* b = new CBloc(++numero, tampon, dernier);
+        while (LitLigneFichier(f, ligne)) {
+            CBloc* b = new CBloc(++numero, ligne.c_str(), dernier);
             if (!m_premier) m_premier = b;
             dernier = b;
         }
-        std::free(tampon);
         std::fclose(f);
     }
 

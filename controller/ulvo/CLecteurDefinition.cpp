@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/files/LignesTexte.h"
 #include "platform/win32/OuvreFichier.h"
 
 bool CLecteurDefinition::Ouvre(const char* chemin)
@@ -18,11 +19,7 @@ void CLecteurDefinition::Ferme()
     if (m_fichiers.empty()) return;
     std::fclose(m_fichiers.back().f);
     m_fichiers.pop_back();
-    if (m_fichiers.empty()) {
-        std::free(m_tampon);
-        m_tampon = nullptr;
-        m_taille = 0;
-    }
+    if (m_fichiers.empty()) std::string().swap(m_tampon);
 }
 
 void CLecteurDefinition::FermeTout()
@@ -34,11 +31,8 @@ bool CLecteurDefinition::LitLigne(CString& ligne)
 {
     if (m_fichiers.empty()) return false;
     Fichier& f = m_fichiers.back();
-    const ssize_t n = getline(&m_tampon, &m_taille, f.f);
-    if (n < 0) return false;
-    size_t fin = size_t(n);
-    while (fin > 0 && (m_tampon[fin - 1] == '\n' || m_tampon[fin - 1] == '\r')) --fin;
-    ligne = CString(m_tampon, int(fin));
+    if (!LitLigneFichier(f.f, m_tampon)) return false;
+    ligne = CString(m_tampon.data(), int(m_tampon.size()));
     ++f.ligne;
     return true;
 }

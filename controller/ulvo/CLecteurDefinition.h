@@ -3,6 +3,7 @@
 // files it includes above it, each with its name and line counter. Lines are read whole,
 // whatever their length, without their line end.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -40,6 +41,5 @@ private:
         int ligne = 0;
     };
     std::vector<Fichier> m_fichiers;
-    char* m_tampon = nullptr;
-    size_t m_taille = 0;
+    std::string m_tampon; // the line being read
 };

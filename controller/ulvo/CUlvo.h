@@ -140,7 +140,7 @@ public:
     void CreeVariablesSysteme();
     void RazDefinitions();
     void LibereDefinitions();
-    bool IsDefinitionChargee() const { return m_definitionChargee; }
+    bool IsDefinitionChargee() const { return m_drapeaux.definitionChargee; }
 
     // Origins (ORG) while MACHORG is on.
     double GetOrigine(int i);
@@ -151,7 +151,7 @@ public:
     bool FormateValeur(const CValeur& valeur, int format, CString& texte);
     void FormateNumero(const CValeur& valeur, int format, CValeur& resultat);
     bool FormatSansValeur(int format);
-    int GetFormatLu() const { return m_formatLu; }
+    int GetFormatLu() const { return m_modal.formatLu; }
 
     // A code added at run time (after the file's codes; removed at the next program start).
     void AjouteCode(const _CODE& code);
@@ -169,20 +169,26 @@ public:
     // An error met while the records are replayed: tagged at the program line of the
     // nearest record before the cursor that carries one; never shown in the debugger.
     void SignaleErreurRelecture(const NCConsult::Indice& curseur, const char* message);
+    // An error that the block of that program file and line caused (the numbers of
+    // SourceBloc), reported at that block rather than the one being decoded.
+    void SignaleErreurSource(int fichier, int ligne, const char* message);
+    // The block being executed: the number this controller gives its program file (from 0,
+    // in the order the files are met) and its line; false when the block is not known.
+    bool SourceBloc(int& fichier, int& ligne);
     // The text of controller message [16,groupe,numero,0], checked against its built-in
     // text so that it can serve as a format for the arguments that text takes.
     static CString TexteMessage(int groupe, int numero);
     static CString TexteMessage(int numero) { return TexteMessage(0, numero); }
-    void SetMuet(bool muet) { m_muet = muet; }
-    bool IsMuet() const { return m_muet; }
-    void SetPremiereErreur(bool on) { m_premiereErreur = on; }
-    int GetNombreErreurs() const { return m_nombreErreurs; }
+    void SetMuet(bool muet) { m_drapeaux.muet = muet; }
+    bool IsMuet() const { return m_drapeaux.muet; }
+    void SetPremiereErreur(bool on) { m_drapeaux.premiereErreur = on; }
+    int GetNombreErreurs() const { return m_drapeaux.nombreErreurs; }
     void RazErreurs()
     {
-        m_nombreErreurs = 0;
-        m_serieErreur = 0;
+        m_drapeaux.nombreErreurs = 0;
+        m_drapeaux.serieErreur = 0;
     }
-    int GetSerieErreur() const { return m_serieErreur; }
+    int GetSerieErreur() const { return m_drapeaux.serieErreur; }
     void SetJournal(CJournalUlvo journal, void* donnees)
     {
         m_journal = journal;
@@ -221,12 +227,12 @@ public:
     CMacro* GetMacroAppelMachine() const { return m_macroAppelMachine; }
 
     // Program position: current program number and line of the channel.
-    int GetNumeroProgramme() const { return m_numeroProgramme; }
-    int GetNumeroLigne() const { return m_numeroLigne; }
+    int GetNumeroProgramme() const { return m_pile.numeroProgramme; }
+    int GetNumeroLigne() const { return m_pile.numeroLigne; }
     void SetPositionProgramme(int programme, int ligne)
     {
-        m_numeroProgramme = programme;
-        m_numeroLigne = ligne;
+        m_pile.numeroProgramme = programme;
+        m_pile.numeroLigne = ligne;
     }
     // Entering line `ligne` of the main program: the store's main-program line becomes
     // ligne - 1 and a main-line record is appended.
@@ -234,84 +240,84 @@ public:
 
     // The running flag (cleared when plan execution ends the channel) and the memory folder
     // (undefined, or a folder ending with a backslash) where its programs are looked for.
-    bool IsMarche() const { return m_marche; }
-    void SetMarche(bool on) { m_marche = on; }
-    const CValeur& GetRepertoireMemoire() const { return m_repertoireMemoire; }
+    bool IsMarche() const { return m_drapeaux.marche; }
+    void SetMarche(bool on) { m_drapeaux.marche = on; }
+    const CValeur& GetRepertoireMemoire() const { return m_pile.repertoireMemoire; }
     void SetRepertoireMemoire(const char* dossier)
     {
-        m_repertoireMemoire.Libere();
-        if (dossier && *dossier) m_repertoireMemoire.SetValeur(dossier);
+        m_pile.repertoireMemoire.Libere();
+        if (dossier && *dossier) m_pile.repertoireMemoire.SetValeur(dossier);
     }
 
     // Recording of the channel's records.
-    bool IsEnregistrement() const { return m_enregistrement; }
-    void SetEnregistrement(bool on) { m_enregistrement = on; }
+    bool IsEnregistrement() const { return m_drapeaux.enregistrement; }
+    void SetEnregistrement(bool on) { m_drapeaux.enregistrement = on; }
 
     // The definition as read.
-    int GetNombreCodes() const { return int(m_codes.GetNombre()); }
-    int GetNombreCodesFichier() const { return m_nbCodesFichier; }
-    _CODE& GetCode(int i) { return *m_codes.Element(UINT(i)); }
+    int GetNombreCodes() const { return int(m_def.codes.GetNombre()); }
+    int GetNombreCodesFichier() const { return m_def.nbCodesFichier; }
+    _CODE& GetCode(int i) { return *m_def.codes.Element(UINT(i)); }
     int ChercheCode(const char* nom, unsigned masque);
-    const std::vector<SousCode>& GetSousCodes(int table) const { return m_sousCodes[table]; }
+    const std::vector<SousCode>& GetSousCodes(int table) const { return m_def.sousCodes[table]; }
     CFormat* GetFormat(int n);
-    int GetNombreMacros() const { return m_nbMacros; }
-    CMacro* GetMacro(int i) const { return (i >= 0 && i < m_nbMacros) ? m_macros[i] : nullptr; }
+    int GetNombreMacros() const { return m_def.nbMacros; }
+    CMacro* GetMacro(int i) const { return (i >= 0 && i < m_def.nbMacros) ? m_def.macros[i] : nullptr; }
     // The macro of exactly that name (case folded with NOCASE).
     CMacro* TrouveMacroNom(const char* nom);
-    const VariableSysteme& GetVariableSysteme(int i) const { return m_variablesSysteme[i]; }
+    const VariableSysteme& GetVariableSysteme(int i) const { return m_def.variablesSysteme[i]; }
     CMacroVar* GetVariableSysteme(const char* nom) const;
 
     // Options.
-    bool IsNoCase() const { return m_noCase; }
-    bool IsImpliciteEgal() const { return m_impliciteEgal; }
-    bool IsTab0() const { return m_tab0; }
-    bool IsBexp0() const { return m_bexp0; }
-    bool IsPassant() const { return m_passantActif; }
-    bool IsCommentaires() const { return m_commentaires; }
-    bool IsCorrecteursGlobaux() const { return m_correcteursGlobaux; }
-    bool IsDebugDemande() const { return m_debugDemande; }
-    int GetModeAngle() const { return m_modeAngle; }
-    unsigned GetMasqueCercle() const { return m_masqueCercle; }
-    int GetFormatExpression() const { return m_formatExpression; }
-    bool IsFormatExpressionAuto() const { return m_formatExpressionAuto; }
-    const CValeur& GetCaracteresNoms() const { return m_caracteresNoms; }
-    const CValeur& GetMarqueSpeciale(int i) const { return m_marquesSpeciales[i]; }
-    const CValeur& GetExpressionOuvrante(int i) const { return m_exprOuvrantes[i]; }
-    const CValeur& GetExpressionFermante(int i) const { return m_exprFermantes[i]; }
-    int GetNombreAxes() const { return m_nbAxes; }
-    const CValeur& GetNomAxe(int i) const { return m_nomsAxes[i]; }
-    int GetRegistreAxe(int i) const { return m_registresAxes[i]; }
-    int GetNombreOpSkip() const { return m_nbOpSkip; }
-    const OpSkip& GetOpSkip(int i) const { return m_opSkip[i]; }
-    int GetNombreTypes() const { return m_nbTypes; }
-    const LigneType& GetLigneType(int i) const { return m_types[i]; }
-    bool IsTraductionCoupee() const { return m_traductionCoupee; }
-    void SetTraductionCoupee(bool on) { m_traductionCoupee = on; }
-    int GetNombrePassants() const { return m_nbPassants; }
-    const Passant& GetPassant(int i) const { return m_passants[i]; }
-    const CValeur& GetNomCorrecteur(int i) const { return m_nomsCorrecteurs[i]; }
-    const MotFormat& GetStart() const { return m_start; }
-    const MotFormat& GetSprog() const { return m_sprog; }
-    const MotFormat& GetSeq() const { return m_seq; }
-    const MotFormat& GetLabel() const { return m_label; }
-    bool IsContexteExclusif(int bit) const { return bit >= 0 && bit < 32 && m_contextesExclusifs[bit]; }
-    int GetNombreOrigines() const { return m_nbOrigines; }
-    const std::vector<CString>& GetInfosSupplementaires() const { return m_infosSupplementaires; }
-    const std::vector<EntreeMenu>& GetMenuMachine() const { return m_menuMachine; }
-    const std::vector<MessageControleur>& GetMessagesControleur() const { return m_messagesControleur; }
-    const std::vector<int>& GetAxesOrigine() const { return m_axesOrigine; }
-    const CValeur& GetCheminDefinition() const { return m_cheminDefinition; }
-    const CValeur& GetRepertoireInclusion() const { return m_repertoireInclusion; }
+    bool IsNoCase() const { return m_def.noCase; }
+    bool IsImpliciteEgal() const { return m_def.impliciteEgal; }
+    bool IsTab0() const { return m_def.tab0; }
+    bool IsBexp0() const { return m_def.bexp0; }
+    bool IsPassant() const { return m_def.passantActif; }
+    bool IsCommentaires() const { return m_def.commentaires; }
+    bool IsCorrecteursGlobaux() const { return m_outil.correcteursGlobaux; }
+    bool IsDebugDemande() const { return m_def.debugDemande; }
+    int GetModeAngle() const { return m_def.modeAngle; }
+    unsigned GetMasqueCercle() const { return m_def.masqueCercle; }
+    int GetFormatExpression() const { return m_def.formatExpression; }
+    bool IsFormatExpressionAuto() const { return m_def.formatExpressionAuto; }
+    const CValeur& GetCaracteresNoms() const { return m_def.caracteresNoms; }
+    const CValeur& GetMarqueSpeciale(int i) const { return m_def.marquesSpeciales[i]; }
+    const CValeur& GetExpressionOuvrante(int i) const { return m_def.exprOuvrantes[i]; }
+    const CValeur& GetExpressionFermante(int i) const { return m_def.exprFermantes[i]; }
+    int GetNombreAxes() const { return m_def.nbAxes; }
+    const CValeur& GetNomAxe(int i) const { return m_def.nomsAxes[i]; }
+    int GetRegistreAxe(int i) const { return m_def.registresAxes[i]; }
+    int GetNombreOpSkip() const { return m_def.nbOpSkip; }
+    const OpSkip& GetOpSkip(int i) const { return m_def.opSkip[i]; }
+    int GetNombreTypes() const { return m_def.nbTypes; }
+    const LigneType& GetLigneType(int i) const { return m_def.types[i]; }
+    bool IsTraductionCoupee() const { return m_drapeaux.traductionCoupee; }
+    void SetTraductionCoupee(bool on) { m_drapeaux.traductionCoupee = on; }
+    int GetNombrePassants() const { return m_def.nbPassants; }
+    const Passant& GetPassant(int i) const { return m_def.passants[i]; }
+    const CValeur& GetNomCorrecteur(int i) const { return m_outil.nomsCorrecteurs[i]; }
+    const MotFormat& GetStart() const { return m_def.start; }
+    const MotFormat& GetSprog() const { return m_def.sprog; }
+    const MotFormat& GetSeq() const { return m_def.seq; }
+    const MotFormat& GetLabel() const { return m_def.label; }
+    bool IsContexteExclusif(int bit) const { return bit >= 0 && bit < 32 && m_def.contextesExclusifs[bit]; }
+    int GetNombreOrigines() const { return m_def.nbOrigines; }
+    const std::vector<CString>& GetInfosSupplementaires() const { return m_def.infosSupplementaires; }
+    const std::vector<EntreeMenu>& GetMenuMachine() const { return m_def.menuMachine; }
+    const std::vector<MessageControleur>& GetMessagesControleur() const { return m_def.messagesControleur; }
+    const std::vector<int>& GetAxesOrigine() const { return m_def.axesOrigine; }
+    const CValeur& GetCheminDefinition() const { return m_def.cheminDefinition; }
+    const CValeur& GetRepertoireInclusion() const { return m_def.repertoireInclusion; }
 
     // Program tags declared by the definition and phases met by the programs; the index of
     // an entry is its number in the tag and phase records.
     int AjouteBalise(const NCBalise& balise);
     int AjoutePhase(const char* nom);
-    NCListeBalises* GetBalises() const { return m_balises.Get(); }
-    NCListePhases* GetPhases() const { return m_phases.Get(); }
-    const NCRefPtr<NCListeBalises>& GetRefBalises() const { return m_balises; }
-    const NCRefPtr<NCListePhases>& GetRefPhases() const { return m_phases; }
-    void VidePhases() { m_phases->Vide(); }
+    NCListeBalises* GetBalises() const { return m_def.balises.Get(); }
+    NCListePhases* GetPhases() const { return m_def.phases.Get(); }
+    const NCRefPtr<NCListeBalises>& GetRefBalises() const { return m_def.balises; }
+    const NCRefPtr<NCListePhases>& GetRefPhases() const { return m_def.phases; }
+    void VidePhases() { m_def.phases->Vide(); }
 
     // ----- Macro language: macro lookup, the call stack, macro calls, built-in variables
     enum { APPELS_MAX = 50 };
@@ -322,38 +328,38 @@ public:
     // The controller's copy of the built-in names (made on first use).
     TableFonctionsInternes& GetFonctionsInternes();
     // Changes whenever the macro table changes (what a text may call).
-    uint64_t GetVersionMacros() const { return m_versionMacros; }
+    uint64_t GetVersionMacros() const { return m_def.versionMacros; }
     // Some macro's name may begin with that character (letter case folded with NOCASE).
     bool MacroPossible(char c) const
     {
-        if (m_nbMacros == 0) return false;
-        if (!m_macrosTriees) return true;
-        if (m_noCase && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        return m_premiereMacro[static_cast<unsigned char>(c)] >= 0;
+        if (m_def.nbMacros == 0) return false;
+        if (!m_def.macrosTriees) return true;
+        if (m_def.noCase && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return m_def.premiereMacro[static_cast<unsigned char>(c)] >= 0;
     }
     // The macro of that name, read from "<macro folder><name>.mac" when it is not known;
     // null (message 22 when signale) when there is none.
     CMacro* TrouveMacro(const char* nom, bool signale);
-    const CValeur& GetRepertoireMacros() const { return m_repertoireMacros; }
-    void SetRepertoireMacros(const char* dossier) { m_repertoireMacros.SetValeur(dossier); }
+    const CValeur& GetRepertoireMacros() const { return m_def.repertoireMacros; }
+    void SetRepertoireMacros(const char* dossier) { m_def.repertoireMacros.SetValeur(dossier); }
     CMacro* GetContexteLocal() const;
     CMacro* GetRacine() const;
     // The top of the call stack, else the local context's current instance.
     CMacro* GetMacroCourante() const;
     // The operand slots of the nested evaluations of this controller's macros.
     PileOperandes& GetPileOperandes() { return m_pileOperandes; }
-    bool IsRechercheAffectation() const { return m_rechercheAffectation; }
-    void SetRechercheAffectation(bool on) { m_rechercheAffectation = on; }
-    bool IsAutoDeclaration() const { return m_autoDeclaration; }
-    void SetAutoDeclaration(bool on) { m_autoDeclaration = on; }
+    bool IsRechercheAffectation() const { return m_drapeaux.rechercheAffectation; }
+    void SetRechercheAffectation(bool on) { m_drapeaux.rechercheAffectation = on; }
+    bool IsAutoDeclaration() const { return m_drapeaux.autoDeclaration; }
+    void SetAutoDeclaration(bool on) { m_drapeaux.autoDeclaration = on; }
     // Call stack of programs and macros; popping an entry pushed with finAuDepilement ends
     // its instance (and deletes a program made from text).
     void EmpileAppel(CMacro* contexte, bool finAuDepilement);
     void DepileAppel();
     void DepileTout();
     void TraceAppel(char sens, CMacro* contexte);
-    int GetProfondeurAppels() const { return m_nbAppels; }
-    CMacro* GetAppel(int i) const { return (i >= 0 && i < m_nbAppels) ? m_appels[i].contexte : nullptr; }
+    int GetProfondeurAppels() const { return m_pile.nbAppels; }
+    CMacro* GetAppel(int i) const { return (i >= 0 && i < m_pile.nbAppels) ? m_pile.appels[i].contexte : nullptr; }
     // A macro used as a function: the argument text split, its values evaluated (an "&name"
     // is passed by reference), the macro run; the result takes its return value.
     bool AppelleMacroFonction(const char* nom, CValeur* argument, CValeur& resultat);
@@ -377,35 +383,35 @@ public:
     enum { REPRISES_MAX = 20, ACTIONS_MAX = 231 };
     // Ids of system variables (their row in the table, from 1).
     enum { ID_PRG = 2, ID_LASTV = 4, ID_TRYCODE = 44, ID_PRGNAME = 46, ID_PRGDIR = 68 };
-    CProgram* GetPremierProgramme() const { return m_programmes; }
-    void SetPremierProgramme(CProgram* p) { m_programmes = p; }
+    CProgram* GetPremierProgramme() const { return m_pile.programmes; }
+    void SetPremierProgramme(CProgram* p) { m_pile.programmes = p; }
     // The program of that file, loaded when it is not in the list or has no blocks; nom
     // receives its name (undefined, and null returned, when it cannot be loaded).
     CProgram* ChargeProgramme(const char* chemin, CValeur& nom);
     void LibereProgrammes();
     // The folders searched for program files; internal programs are written in the first.
-    const CValeur& GetDossierProgrammes(int i) const { return m_dossiersProgrammes[i]; }
-    void SetDossierProgrammes(int i, const char* dossier) { m_dossiersProgrammes[i].SetValeur(dossier); }
-    CProgram* GetProgrammeCourant() const { return m_programmeCourant; }
-    CBloc* GetBlocCourant() const { return m_blocCourant; }
-    char* GetPointeur() const { return m_pointeur; }
-    void SetPointeur(char* p) { m_pointeur = p; }
+    const CValeur& GetDossierProgrammes(int i) const { return m_pile.dossiersProgrammes[i]; }
+    void SetDossierProgrammes(int i, const char* dossier) { m_pile.dossiersProgrammes[i].SetValeur(dossier); }
+    CProgram* GetProgrammeCourant() const { return m_pile.programmeCourant; }
+    CBloc* GetBlocCourant() const { return m_pile.blocCourant; }
+    char* GetPointeur() const { return m_pile.pointeur; }
+    void SetPointeur(char* p) { m_pile.pointeur = p; }
     void SetPosition(CProgram* programme, CBloc* bloc, char* pointeur)
     {
-        m_programmeCourant = programme;
-        m_blocCourant = bloc;
-        m_pointeur = pointeur;
+        m_pile.programmeCourant = programme;
+        m_pile.blocCourant = bloc;
+        m_pile.pointeur = pointeur;
     }
-    bool IsChargement() const { return m_chargement; }
-    void SetChargement(bool on) { m_chargement = on; }
-    bool IsEnregistreProgramme() const { return m_enregistreProgramme; }
-    void SetEnregistreProgramme(bool on) { m_enregistreProgramme = on; }
-    int GetCodeReprise() const { return m_codeReprise; }
+    bool IsChargement() const { return m_drapeaux.chargement; }
+    void SetChargement(bool on) { m_drapeaux.chargement = on; }
+    bool IsEnregistreProgramme() const { return m_drapeaux.enregistreProgramme; }
+    void SetEnregistreProgramme(bool on) { m_drapeaux.enregistreProgramme = on; }
+    int GetCodeReprise() const { return m_pile.codeReprise; }
     // Pushes a resume frame for the current state and positions on bloc at texte.
     void EntreProgramme(CProgram* programme, CBloc* bloc, char* texte);
     // Pops the newest resume frame and restores its state.
     void RetourAppel();
-    int GetNombreReprises() const { return int(m_reprises.size()); }
+    int GetNombreReprises() const { return int(m_pile.reprises.size()); }
     // Refuses a second loaded program of the same identifier and file (message 194) and
     // joins continuation lines (the first and third SPCHARS marks).
     bool JointLignesSuite(CProgram* programme);
@@ -450,8 +456,8 @@ public:
     void MouvementFinBloc(int drapeau);
     // The axis positions go to CURPOS, the circle data to CURCIR; written flags cleared.
     void CopiePositions();
-    int GetNiveauBloc() const { return m_niveauBloc; }
-    void SetCodeReprise(int code) { m_codeReprise = code; }
+    int GetNiveauBloc() const { return m_modal.niveauBloc; }
+    void SetCodeReprise(int code) { m_pile.codeReprise = code; }
     // The at-end-of-block and after-end-of-block lists of the current level.
     CUlvoAtEob* GetAtEob();
     CUlvoAtEob* GetAfterEob();
@@ -459,17 +465,17 @@ public:
     unsigned char* GetDrapeauxNiveau();
     // Axis register r (from 1) written since the last motion; any axis when r is 0.
     bool IsAxeEcrit(int r) const;
-    bool IsCercleEcrit(int i) const { return i >= 0 && i < 6 && m_cerclesEcrits[i]; }
-    bool IsSuiviAxes() const { return m_suiviAxes; }
-    void SetSuiviAxes(bool on) { m_suiviAxes = on; }
+    bool IsCercleEcrit(int i) const { return i >= 0 && i < 6 && m_modal.cerclesEcrits[i]; }
+    bool IsSuiviAxes() const { return m_modal.suiviAxes; }
+    void SetSuiviAxes(bool on) { m_modal.suiviAxes = on; }
     // The first ten per-register change flags of the channel.
-    unsigned char* GetChangementsRegistres() { return m_changementsRegistres; }
+    unsigned char* GetChangementsRegistres() { return m_modal.changementsRegistres; }
     // Block preparation: a block made only of pass-through words is read in one go.
     bool LitBlocPassant();
     // CYCLE or a SUPCYCLE entry names a macro.
     bool HasCycle();
     // Offset of the position record of the last pass-through block in the current program.
-    int GetPositionPassant() const { return m_positionPassant; }
+    int GetPositionPassant() const { return m_modal.positionPassant; }
     // The sequence number at the start of a text (undefined when there is none).
     CValeur LitNumeroSequence(const char* texte);
     // The word of the current block being decoded (for BACKISO after a call) and the
@@ -480,7 +486,7 @@ public:
     enum { RECHERCHE_SEQUENCE = 1, RECHERCHE_ETIQUETTE = 2, RECHERCHE_TEXTE = 3, RECHERCHE_LIGNE = 4 };
     // One execution step; false when the channel stopped (GetStatutArret says why).
     bool Pas();
-    int GetStatutArret() const { return m_statutArret; }
+    int GetStatutArret() const { return m_pile.statutArret; }
     bool AppelleProgramme(CProgram* programme, int type, const CValeur& de, const CValeur& a, int nombre);
     void FinAppel();
     void BlocSuivant();
@@ -493,19 +499,19 @@ public:
     void Reinitialise(bool avecAffectations);
     void PositionProgramme(int& appel, int& ligne) const;
     CProgram* ProgrammeReelCourant() const;
-    int GetNumeroAppel() const { return m_numeroAppel; }
-    int GetCompteurAppels() const { return m_compteurAppels; }
-    const CValeur& GetFrom() const { return m_from; }
-    const CValeur& GetTo() const { return m_to; }
-    int GetRepetitions() const { return m_repetitions; }
-    int GetTypeRecherche() const { return m_typeRecherche; }
-    CBloc* GetBlocFin() const { return m_blocFin; }
-    void SetRepetitions(int n) { m_repetitions = n; }
+    int GetNumeroAppel() const { return m_pile.numeroAppel; }
+    int GetCompteurAppels() const { return m_pile.compteurAppels; }
+    const CValeur& GetFrom() const { return m_pile.from; }
+    const CValeur& GetTo() const { return m_pile.to; }
+    int GetRepetitions() const { return m_pile.repetitions; }
+    int GetTypeRecherche() const { return m_pile.typeRecherche; }
+    CBloc* GetBlocFin() const { return m_pile.blocFin; }
+    void SetRepetitions(int n) { m_pile.repetitions = n; }
     // The pending jump (program, block, text) that the next step applies.
-    bool IsSautEnAttente() const { return m_saut.bloc != nullptr; }
-    CBloc* GetBlocSaut() const { return m_saut.bloc; }
-    void AnnuleSaut() { m_saut = Position(); }
-    void PoseSaut(CProgram* programme, CBloc* bloc, char* texte) { m_saut = Position{programme, bloc, texte}; }
+    bool IsSautEnAttente() const { return m_pile.saut.bloc != nullptr; }
+    CBloc* GetBlocSaut() const { return m_pile.saut.bloc; }
+    void AnnuleSaut() { m_pile.saut = Position(); }
+    void PoseSaut(CProgram* programme, CBloc* bloc, char* texte) { m_pile.saut = Position{programme, bloc, texte}; }
     // JUMPR's return point, and the SETMARK slots (1 to 10).
     void SauveRetourSaut();
     // The pending jump applied at once (JUMPR): it becomes the current block and position.
@@ -516,9 +522,9 @@ public:
     bool PoseMarque(int n);
     // 0: done; 1: the mark belongs to another program; -1: no such slot.
     int AllerMarque(int n);
-    bool IsRetourEnAttente() const { return m_retourEnAttente; }
-    unsigned GetMasqueSauts() const { return m_masqueSauts; }
-    void SetMasqueSauts(unsigned masque) { m_masqueSauts = masque; }
+    bool IsRetourEnAttente() const { return m_drapeaux.retourEnAttente; }
+    unsigned GetMasqueSauts() const { return m_pile.masqueSauts; }
+    void SetMasqueSauts(unsigned masque) { m_pile.masqueSauts = masque; }
     // Program start (the operations of the controller object that start and end a run).
     bool ExecuteInitPrg();
     bool InitialiseExecution();
@@ -529,7 +535,7 @@ public:
     // started and the program is started; false when it cannot be loaded or started.
     bool LanceProgramme(const char* dossierMemoire, const char* programme);
     // The program opened by the last NCTAPE/ line of a main program.
-    CProgram* GetProgrammePrincipalCourant() const { return m_programmeLigne; }
+    CProgram* GetProgrammePrincipalCourant() const { return m_pile.programmeLigne; }
     // What plan execution installs on a channel: the callback of every main-program line
     // (with its text from the decoding start and its 0-based line number), the folder the
     // plan gives that line, and the callback of every recorded comment.
@@ -538,14 +544,14 @@ public:
     typedef void (*RappelCommentaire)(void* donnees, CUlvo* ulvo, const char* texte);
     void SetRappelLigne(RappelLigne rappel, RepertoireLigne repertoire, void* donnees)
     {
-        m_rappelLigne = rappel;
-        m_repertoireLigne = repertoire;
-        m_donneesLigne = donnees;
+        m_pile.rappelLigne = rappel;
+        m_pile.repertoireLigne = repertoire;
+        m_pile.donneesLigne = donnees;
     }
     void SetRappelCommentaire(RappelCommentaire rappel, void* donnees)
     {
-        m_rappelCommentaire = rappel;
-        m_donneesCommentaire = donnees;
+        m_pile.rappelCommentaire = rappel;
+        m_pile.donneesCommentaire = donnees;
     }
     // The application's services to a running channel: window messages let through every
     // 100 steps, the global cancel request read then, and the progress of main-program lines.
@@ -604,12 +610,12 @@ public:
     // ----- Frames, profiles and positions of the general built-ins (controller/functions)
     // MTRX as doubles: rotation rows, inverse and origin; the inclined plane follows it.
     void MetAJourRepere();
-    const double* GetMtrx() const { return m_mtrx; }
-    const double* GetMtrxInverse() const { return m_mtrxInverse; }
-    const double* GetMtrxOrigine() const { return m_mtrxOrigine; }
+    const double* GetMtrx() const { return m_modal.mtrx; }
+    const double* GetMtrxInverse() const { return m_modal.mtrxInverse; }
+    const double* GetMtrxOrigine() const { return m_modal.mtrxOrigine; }
     ProfilSlot* GetProfil(int slot);
-    int GetProfilOuvert() const { return m_profilOuvert; }
-    void SetProfilOuvert(int slot) { m_profilOuvert = slot; }
+    int GetProfilOuvert() const { return m_modal.profilOuvert; }
+    void SetProfilOuvert(int slot) { m_modal.profilOuvert = slot; }
     void SetCurPos();
     void UpdateCurPos();
     int CalculeCurpos();
@@ -620,21 +626,22 @@ public:
     void InitChemins();
     void SetValeurMoinsUn(int, CValeur& v) { v.SetValeur(-1); }
     void Filetage(int, int, int, double, double, double) {}
-    std::vector<double>& GetNouvellesValeurs() { return m_nouvellesValeurs; }
+    std::vector<double>& GetNouvellesValeurs() { return m_modal.nouvellesValeurs; }
     // Programmed values: one a machine register, and the channel's axis values.
-    std::vector<double>& GetValeursProgrammees() { return m_valeursProgrammees; }
-    std::vector<double>& GetValeursAxes() { return m_valeursAxes; }
+    std::vector<double>& GetValeursProgrammees() { return m_modal.valeursProgrammees; }
+    std::vector<double>& GetValeursAxes() { return m_modal.valeursAxes; }
     // The three principal axis registers of the channel.
-    int GetAxePrincipal(int i) const { return m_axesPrincipaux[i]; }
+    int GetAxePrincipal(int i) const { return m_modal.axesPrincipaux[i]; }
     void SetAxesPrincipaux(int x, int y, int z)
     {
-        m_axesPrincipaux[0] = x, m_axesPrincipaux[1] = y, m_axesPrincipaux[2] = z;
+        m_modal.axesPrincipaux[0] = x, m_modal.axesPrincipaux[1] = y, m_modal.axesPrincipaux[2] = z;
     }
 
     // The system variable of that id (1 to 89); ids as in the table of the controller.
     CMacroVar* VarSysteme(int id) const
     {
-        return id >= 1 && id <= int(m_variablesSysteme.size()) ? m_variablesSysteme[size_t(id - 1)].variable : nullptr;
+        return id >= 1 && id <= int(m_def.variablesSysteme.size()) ? m_def.variablesSysteme[size_t(id - 1)].variable
+                                                                   : nullptr;
     }
     CValeur* ElementSysteme(int id, int i = 0) const;
     // ----- Machine built-ins: system variables, channel state records, tool corrections,
@@ -748,23 +755,23 @@ public:
     void SetAxesPrincipaux(const NCConsult::Triedre& triedre);
     // The registers (plus 1, 0 for none) kept in the controller's circular,
     // radius-compensation and principal slots, and the axis numbers of the circular plane.
-    int GetSlotCirculaire(int i) const { return m_slotsCirculaires[i]; }
-    int GetSlotCorrRayon(int i) const { return m_slotsCorrRayon[i]; }
-    int GetSlotPrincipal(int i) const { return m_axesPrincipaux[i] + 1; }
-    int GetAxeCirculaire(int i) const { return m_axesCirculaires[i]; }
-    int GetRegistreCirculaire(int i) const { return m_registresCirculaires[i]; }
+    int GetSlotCirculaire(int i) const { return m_modal.slotsCirculaires[i]; }
+    int GetSlotCorrRayon(int i) const { return m_outil.slotsCorrRayon[i]; }
+    int GetSlotPrincipal(int i) const { return m_modal.axesPrincipaux[i] + 1; }
+    int GetAxeCirculaire(int i) const { return m_modal.axesCirculaires[i]; }
+    int GetRegistreCirculaire(int i) const { return m_modal.registresCirculaires[i]; }
     // The automatic motors of the current head and table follow the spindle direction.
     void PiloteMoteurTete();
     void PiloteMoteurTable();
-    bool IsMoteurAutoTete() const { return m_moteurAutoTete; }
-    bool IsMoteurAutoTable() const { return m_moteurAutoTable; }
+    bool IsMoteurAutoTete() const { return m_outil.moteurAutoTete; }
+    bool IsMoteurAutoTable() const { return m_outil.moteurAutoTable; }
     void SetMoteursAuto(bool tete, bool table)
     {
-        m_moteurAutoTete = tete;
-        m_moteurAutoTable = table;
+        m_outil.moteurAutoTete = tete;
+        m_outil.moteurAutoTable = table;
     }
     // The direction last given by MILL or TURN (undefined before).
-    const CValeur& GetSensBroche() const { return m_sensBroche; }
+    const CValeur& GetSensBroche() const { return m_outil.sensBroche; }
 
     // Channel state records. EnregistreEtat records a change of one kind (only when the
     // value differs from the recorded copy, for the kinds that compare); AjouteRecordEtat
@@ -781,12 +788,12 @@ public:
     // The name of origin o (from 1) as ORGNAMES holds it; empty when none.
     CString NomOrigine(int o) const;
     // Accessories of a head mounted on a head change (option of the definition).
-    bool IsMontageAccessoires() const { return m_montageAccessoires; }
-    void SetMontageAccessoires(bool on) { m_montageAccessoires = on; }
+    bool IsMontageAccessoires() const { return m_outil.montageAccessoires; }
+    void SetMontageAccessoires(bool on) { m_outil.montageAccessoires = on; }
 
     // The corrector table. A corrector matches (tool, number) when its number is that
     // number and, outside debugger evaluation, its tool that tool.
-    NCListeCorrectors& GetCorrecteurs() { return *m_correcteurs; }
+    NCListeCorrectors& GetCorrecteurs() { return *m_outil.correcteurs; }
     void ChargeCorrecteur(const NCCorrector& correcteur);
     void VideCorrecteurs();
     // The first corrector of that number, or null.
@@ -798,8 +805,8 @@ public:
     // Writes one field of the first matching corrector, made when none matches.
     void EcritCorrecteur(int champ, int outil, int numero, double valeur);
     // Set by the debugger's variable windows while they evaluate.
-    bool IsEvaluationDebug() const { return m_evaluationDebug; }
-    void SetEvaluationDebug(bool on) { m_evaluationDebug = on; }
+    bool IsEvaluationDebug() const { return m_drapeaux.evaluationDebug; }
+    void SetEvaluationDebug(bool on) { m_drapeaux.evaluationDebug = on; }
     // The integer value of TOOL, -1 when it is negative or (sans) undefined.
     int GetNumeroOutilCourant(bool indefiniPermis) const;
 
@@ -810,7 +817,7 @@ public:
     // The circular mirror flag from the circular plane and the scalings, then the length
     // correction and the radius compensation recomputed and recorded.
     void VerifieMiroirPlanCirculaire();
-    bool IsMiroirCirculaire() const { return m_miroirCirculaire; }
+    bool IsMiroirCirculaire() const { return m_modal.miroirCirculaire; }
 
     // The per-block programmed flags: 100 axis registers (the AXE elements, from 0), then
     // 6 circle elements, then 10 PGP elements; the first two follow the writes of AXE and CIR
@@ -823,40 +830,41 @@ public:
     enum { MARQUE_ORIGINES = 1, MARQUE_PGP = 2 };
     bool IsMarqueNiveau(int niveau, int marque) const
     {
-        return niveau >= 0 && size_t(niveau) < m_marquesNiveau.size() && (m_marquesNiveau[size_t(niveau)] & marque);
+        return niveau >= 0 && size_t(niveau) < m_modal.marquesNiveau.size() &&
+               (m_modal.marquesNiveau[size_t(niveau)] & marque);
     }
     void MarqueNiveau(int marque);
     void EffaceMarquesNiveau(int niveau)
     {
-        if (niveau >= 0 && size_t(niveau) < m_marquesNiveau.size()) m_marquesNiveau[size_t(niveau)] = 0;
+        if (niveau >= 0 && size_t(niveau) < m_modal.marquesNiveau.size()) m_modal.marquesNiveau[size_t(niveau)] = 0;
     }
     // The programmed machine coordinates that MPOS reads (kept by the block motion).
     enum { NB_MPOS = 9 };
-    double GetMpos(int i) const { return i >= 0 && i < NB_MPOS ? m_mpos[i] : 0.0; }
+    double GetMpos(int i) const { return i >= 0 && i < NB_MPOS ? m_modal.mpos[i] : 0.0; }
     void SetMpos(int i, double v)
     {
-        if (i >= 0 && i < NB_MPOS) m_mpos[i] = v;
+        if (i >= 0 && i < NB_MPOS) m_modal.mpos[i] = v;
     }
 
     // The plan position before which the channel's tool libraries lie (every library of the
     // plan when negative, the default).
-    int GetPositionGamme() const { return m_positionGamme; }
-    void SetPositionGamme(int position) { m_positionGamme = position; }
+    int GetPositionGamme() const { return m_modal.positionGamme; }
+    void SetPositionGamme(int position) { m_modal.positionGamme = position; }
 
     // The two rotary axis registers of SetRotary (-1 until set).
-    int GetRegistreRotatif(int i) const { return m_registresRotatifs[i]; }
-    void SetRegistreRotatif(int i, int r) { m_registresRotatifs[i] = r; }
+    int GetRegistreRotatif(int i) const { return m_modal.registresRotatifs[i]; }
+    void SetRegistreRotatif(int i, int r) { m_modal.registresRotatifs[i] = r; }
 
     // ----- Machine built-ins II: block moves, kinematics, axes, NURBS and motors
     // (controller/builtins)
     // The machine positions AddStatePosition keeps for the channel.
-    NCListeTabFixe<NCMachinePosition>& GetPositionsEtat() { return m_positionsEtat; }
+    NCListeTabFixe<NCMachinePosition>& GetPositionsEtat() { return m_modal.positionsEtat; }
     // The working position of the tool-direction built-ins (each call overwrites it).
-    NCMachinePosition& GetPositionOrientation() { return m_positionOrientation; }
+    NCMachinePosition& GetPositionOrientation() { return m_modal.positionOrientation; }
     NCTableNurbs& GetTableNurbs() { return m_tableNurbs; }
-    NCGestionNouveauPrg& GetNouveauxProgrammes() { return m_nouveauxProgrammes; }
+    NCGestionNouveauPrg& GetNouveauxProgrammes() { return m_pile.nouveauxProgrammes; }
     // The spindle rotation value the SPINDL record takes (as MILL and TURN give it).
-    void SetSensBroche(int sens) { m_sensBroche.SetValeur(sens); }
+    void SetSensBroche(int sens) { m_outil.sensBroche.SetValeur(sens); }
 
     // Block moves. CalculeMouvementBloc turns the block's programmed axes into a machine
     // position and a move (or a profile element while a profile is open); true when the
@@ -882,23 +890,26 @@ public:
     // written while one is open, else those being read.
     void GetProgrammeLigneCourante(int& programme, int& ligne);
     // The machine position the next move starts from (the last recorded move's end).
-    NCMachinePosition& GetPositionEnregistree() { return m_positionEnregistree; }
+    NCMachinePosition& GetPositionEnregistree() { return m_modal.positionEnregistree; }
     // Axis i (from 0) is programmed in the block being computed.
-    bool IsAxeProgramme(int i) const { return i >= 0 && size_t(i) < m_axesBloc.size() && m_axesBloc[size_t(i)]; }
-    const std::vector<double>& GetValeursBloc() const { return m_valeursBloc; }
+    bool IsAxeProgramme(int i) const
+    {
+        return i >= 0 && size_t(i) < m_modal.axesBloc.size() && m_modal.axesBloc[size_t(i)];
+    }
+    const std::vector<double>& GetValeursBloc() const { return m_modal.valeursBloc; }
     // The axis macros of the machine elements run on the points of a move: while one runs,
     // GetStatePosition reads the previous and the next positions given to it.
-    bool IsDansMacroAxe() const { return m_dansMacroAxe; }
-    NCMachinePosition& GetPositionPrecedenteMacro() { return m_precedenteMacro; }
-    NCMachinePosition& GetPositionSuivanteMacro() { return m_suivanteMacro; }
-    int GetCompteurMacrosAxes() const { return m_compteurMacrosAxes; }
+    bool IsDansMacroAxe() const { return m_drapeaux.dansMacroAxe; }
+    NCMachinePosition& GetPositionPrecedenteMacro() { return m_modal.precedenteMacro; }
+    NCMachinePosition& GetPositionSuivanteMacro() { return m_modal.suivanteMacro; }
+    int GetCompteurMacrosAxes() const { return m_drapeaux.compteurMacrosAxes; }
     // Runs the machine's axis macro b for one point (the CALL_MU macro with b); the positions
     // it recorded with AddStatePosition come back in order.
     void ExecuteMacroAxe(int b, const NCMachinePosition& precedente, const NCMachinePosition& suivante,
                          std::vector<NCMachinePosition>& enregistrees);
     // The programmed position PRFOPEN saves and PRFCLOSE restores (by controller axis).
-    std::vector<double>& GetPositionProfil() { return m_positionProfil; }
-    std::vector<double>& GetCurposProfil() { return m_curposProfil; }
+    std::vector<double>& GetPositionProfil() { return m_modal.positionProfil; }
+    std::vector<double>& GetCurposProfil() { return m_modal.curposProfil; }
 
     // The language the controller was made with. Installed process-wide by the macro
     // language; without one the controller evaluates formulas only (CLangageFormules).
@@ -966,6 +977,10 @@ private:
     void Signale(const CString& texte, bool compte);
     void EcritJournalMachine(const char* texte);
     CString PartieSequence() const;
+    // " name:line N<sequence> / " of a block: the program file's name and the line, and the
+    // block's sequence number when the program is still loaded and the block has one.
+    CString PartieSource(const char* fichier, int ligne, const CValeur* sequence) const;
+    CString PartieSource(int fichier, int ligne) const;
     // "{machine,channel,serial}" with a tag record carrying the serial, when the record
     // store is attached; the program and line of the tag are given when known.
     // The error tag record (into the given store, else the controller's own) and its text.
@@ -996,85 +1011,9 @@ private:
     CMacro* m_macroExitBloc = nullptr;
     CMacro* m_macroPreload = nullptr;
     int m_six[6] = {1, 2, 3, 1, 2, 3};
-
-    // Definition.
-    MotFormat m_start, m_sprog, m_seq, m_label;
-    NCListeTabFixe<CFormat> m_formats{50};
-    int m_formatLu = 0;
-    int m_formatExpression = -1;
-    bool m_formatExpressionAuto = false;
-    int m_nbCodesFichier = 0;
-    NCTab<_CODE> m_codes{100, 100};
-    bool m_contextesExclusifs[32] = {};
-    std::vector<SousCode> m_sousCodes[NB_TABLES_SOUS_CODES];
-    int m_premiereMacro[256];
-    int m_nombreMacrosLettre[256];
-    int m_nbMacros = 0;
-    CMacro* m_macros[MACROS_MAX] = {};
-    bool m_macrosTriees = true;
-    uint64_t m_versionMacros = 0;
-    std::unique_ptr<TableFonctionsInternes> m_fonctionsInternes;
-    std::vector<VariableSysteme> m_variablesSysteme;
-    CMacroVar* m_varAxe = nullptr;
-    CMacroVar* m_varTool = nullptr;
-    CMacroVar* m_varOrg = nullptr;
-    CMacroVar* m_varOrgs = nullptr;
-    CMacroVar* m_varMotor = nullptr;
-    CMacroVar* m_varModeCallMu = nullptr;
-    CMacroVar* m_varMachOrg = nullptr;
-    CValeur* m_phase = nullptr;
-    bool m_enregistrement = false;
-    int m_nbOrigines = 0;
-    int m_nbRegistresCanal = 0;
-    int m_nbAxes = 9;
-    CValeur m_nomsAxes[AXES_MAX];
-    int m_registresAxes[AXES_MAX] = {};
-    int m_nbOpSkip = 0;
-    OpSkip m_opSkip[OPSKIP_MAX];
-    CValeur m_exprOuvrantes[3], m_exprFermantes[3];
-    bool m_impliciteEgal = false;
-    bool m_noCase = false;
-    bool m_tab0 = false;
-    unsigned m_masqueCercle = 7;
-    CValeur m_marquesSpeciales[3];
-    CValeur m_cheminDefinition, m_secondChemin;
-    CValeur m_caracteresNoms;
-    int m_modeAngle = 1;
-    CValeur m_repertoireMachine, m_repertoireUtilisateur, m_repertoireInclusion;
-    int m_nbTypes = 0;
-    LigneType m_types[TYPES_MAX];
-    CValeur m_nomsCorrecteurs[5];
-    int m_nbPassants = 0;
-    Passant m_passants[PASSANT_MAX];
-    std::vector<CString> m_messagesEnAttente;
-    bool m_correcteursGlobaux = true;
-    bool m_traductionCoupee = false;
-    bool m_marche = true;
-    CValeur m_repertoireMemoire;
-    bool m_definitionChargee = false;
-    bool m_commentaires = true;
-    bool m_bexp0 = false;
-    bool m_passantActif = false;
-    bool m_autoDeclaration = true;
-    bool m_debugDemande = false;
-    std::vector<CString> m_infosSupplementaires;
-    std::vector<EntreeMenu> m_menuMachine;
-    std::vector<MessageControleur> m_messagesControleur;
-    std::vector<int> m_axesOrigine;
-    NCRefPtr<NCListeBalises> m_balises{new NCListeBalises};
-    NCRefPtr<NCListePhases> m_phases{new NCListePhases};
-    // Copies of the local context's variables at the end of loading.
-    std::vector<std::unique_ptr<CMacroVar>> m_variablesInitiales;
-
-    // Program position.
-    int m_numeroProgramme = 0;
-    int m_numeroLigne = 0;
+    int m_nbRegistresCanal = 0; // axis registers of the channel
 
     // Error reporting.
-    bool m_muet = false;
-    bool m_premiereErreur = false;
-    int m_serieErreur = 0;
-    int m_nombreErreurs = 0;
     CFenetreDebug* m_debug = nullptr;
     const CValeur* m_sequenceBloc = nullptr;
     CJournalUlvo m_journal = nullptr;
@@ -1095,31 +1034,12 @@ private:
     // Saves the reading position, range, repeat count, call number, resume code, search type
     // and end block as a new resume frame.
     void SauveReprise();
-    CProgram* m_programmes = nullptr;
-    CValeur m_dossiersProgrammes[2];
-    CProgram* m_programmeCourant = nullptr;
-    CBloc* m_blocCourant = nullptr;
-    char* m_pointeur = nullptr;
-    CValeur m_from{"m_From"}, m_to{"m_To"};
-    int m_repetitions = 1;
-    int m_numeroAppel = 0;
-    int m_codeReprise = 0;
-    int m_typeRecherche = 0;
-    CBloc* m_blocFin = nullptr;
-    std::vector<std::unique_ptr<Reprise>> m_reprises;
-    bool m_chargement = false;
-    bool m_enregistreProgramme = true;
-    std::vector<std::unique_ptr<CFstrtok>> m_actions;
 
     // Macro language.
     struct Appel {
         CMacro* contexte = nullptr;
         bool fin = false;
     };
-    Appel m_appels[APPELS_MAX];
-    int m_nbAppels = 0;
-    CValeur m_repertoireMacros;
-    bool m_rechercheAffectation = false;
     PileOperandes m_pileOperandes;
     static LectureInterne s_lectureInterne;
     static EcritureInterne s_ecritureInterne;
@@ -1131,22 +1051,6 @@ private:
     // The element index (from 0) of an element of system variable id.
     int IndiceElement(int id, const int* positions, const CValeur* element) const;
     std::unique_ptr<NCEtatCanal> m_etatEnregistre;
-    std::unique_ptr<NCListeCorrectors> m_correcteurs;
-    bool m_evaluationDebug = false;
-    int m_slotsCirculaires[3] = {};
-    int m_slotsCorrRayon[3] = {};
-    int m_axesCirculaires[3] = {1, 2, 3};
-    int m_registresCirculaires[3] = {0, 1, 2};
-    bool m_miroirCirculaire = false;
-    bool m_moteurAutoTete = false;
-    bool m_moteurAutoTable = false;
-    bool m_montageAccessoires = false;
-    CValeur m_sensBroche;
-    int m_registresRotatifs[2] = {-1, -1};
-    int m_positionGamme = -1;
-    bool m_pgpBloc[10] = {};
-    std::vector<unsigned char> m_marquesNiveau;
-    double m_mpos[NB_MPOS] = {};
     // Block decoding.
     struct NiveauBloc {
         // The enclosing level's block state, saved while this deeper level runs.
@@ -1176,28 +1080,7 @@ private:
     void AppelleCycle(const CValeur& nom, int reprise);
     void TraceDebug(int classe, const char* format, ...) __attribute__((format(printf, 3, 4)));
     bool IsTrace() const;
-    int m_niveauBloc = -1;
-    NiveauBloc m_niveaux[NIVEAUX_BLOC];
-    std::unique_ptr<CUlvoAtEob> m_atEob[NIVEAUX_BLOC + 1];
-    std::unique_ptr<CUlvoAtEob> m_afterEob[NIVEAUX_BLOC + 1];
-    bool m_suiviAxes = true;
-    std::vector<unsigned char> m_axesEcrits; // by register, from 1
-    unsigned char m_cerclesEcrits[6] = {};
-    unsigned char m_changementsRegistres[10] = {};
     std::vector<std::unique_ptr<CrochetAxe>> m_crochets;
-    int m_profondeurActions = 0;  // readers of m_actions in use
-    bool m_motEnregistre = false; // the last word found went into CODES and VALS
-    int m_positionPassant = -1;
-    // The block's new programmed values, by channel axis (filled by the block motion);
-    // CopiePositions gives them to CURPOS.
-    std::vector<double> m_nouvellesValeurs;
-    // First code entry and count of the sorted codes by first character (and upper case
-    // with NOCASE), rebuilt when the table changes.
-    int m_premierCode[256];
-    int m_nombreCodesLettre[256];
-    int m_codesIndexes = -1;       // the code count the index was built for
-    unsigned m_masqueExclusif = 0; // the LIMITED_CONTEXT bits
-    bool m_indexNoCase = false;
 
     // Program execution.
     struct Position {
@@ -1208,28 +1091,9 @@ private:
     void SuiteApresRetour();
     void EcritVariablesProgramme();
     bool ExecuteLignePrincipale(CBloc* bloc);
-    int m_statutArret = 0;
-    int m_compteurPas = 0;
-    bool m_retourEnAttente = false;
-    int m_compteurAppels = 0;
-    int m_compteurInternes = 0;
-    Position m_saut;
-    Position m_retourSaut;
-    bool m_sautRetour = false;
-    Position m_marques[MARQUES_MAX];
-    unsigned m_masqueSauts = 0;
-    CProgram* m_programmeLigne = nullptr;
-    RappelLigne m_rappelLigne = nullptr;
-    RepertoireLigne m_repertoireLigne = nullptr;
-    void* m_donneesLigne = nullptr;
-    RappelCommentaire m_rappelCommentaire = nullptr;
-    void* m_donneesCommentaire = nullptr;
 
     // Machine built-ins II.
-    NCListeTabFixe<NCMachinePosition> m_positionsEtat{100};
-    NCMachinePosition m_positionOrientation;
     NCTableNurbs m_tableNurbs;
-    NCGestionNouveauPrg m_nouveauxProgrammes;
     // Block moves.
     // The store records the motion from the recorded to the current machine position (a
     // failure of the store is reported and the computation goes on).
@@ -1241,21 +1105,13 @@ private:
     bool AppliqueOriginesBloc(std::vector<double>& valeurs);
     void CorrectionLongueurBloc();
     void PositionMachineBloc();
-    std::vector<double> m_valeursPrecedentes;
-    std::vector<double> m_valeursBloc;
-    std::vector<unsigned char> m_axesBloc;
-    double m_centreCercle[3] = {0, 0, 0};
-    double m_centreEchelle[3] = {0, 0, 0};
-    NCMachinePosition m_positionEnregistree;
-    std::vector<double> m_positionProfil;
-    bool m_dansMacroAxe = false;
-    NCMachinePosition m_precedenteMacro;
-    NCMachinePosition m_suivanteMacro;
-    int m_compteurMacrosAxes = 0;
-    std::vector<double> m_curposProfil;
     static ServicesApplication s_application;
     static ServicesMouvement s_mouvement;
     static LimitesSansMouvement s_limites;
+    // Program files met by SourceBloc, and the last program looked up.
+    std::vector<CString> m_fichiersSources;
+    const CProgram* m_programmeSource = nullptr;
+    int m_indexSource = -1;
     void VerifieMouvement(const CMacro* contexte, int ligne);
     long long m_instructionsSansMouvement = 0;
     double m_secondesSansMouvement = 0;
@@ -1264,14 +1120,205 @@ private:
     std::vector<FichierRecord> m_fichiersRecord;
 
     // Frames, profiles, positions.
-    double m_mtrx[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    double m_mtrxInverse[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    double m_mtrxOrigine[3] = {0, 0, 0};
-    std::unique_ptr<ProfilSlot> m_profils[10];
-    int m_profilOuvert = -1;
-    std::vector<double> m_valeursProgrammees;
-    std::vector<double> m_valeursAxes;
-    int m_axesPrincipaux[3] = {0, 1, 2};
+    // The definition read from control.lvo: words, formats, codes, sub-codes, macros,
+    // system variables and the options' tables.
+    struct Definition {
+        MotFormat start;                     // the START word, its format and actions
+        MotFormat sprog;                     // the SPROG word (internal program start)
+        MotFormat seq;                       // the SEQ word (sequence numbers) and its format
+        MotFormat label;                     // the LABEL word and its format
+        NCListeTabFixe<CFormat> formats{50}; // formats by number (0 to 29 made at creation)
+        int formatExpression = -1;           // format of numbers in expressions (EXPFORMAT=), -1 for none
+        bool formatExpressionAuto = false;   // EXPFORMAT= AUTO
+        int nbCodesFichier = 0;              // codes the file defined; codes after them were added at run time
+        NCTab<_CODE> codes{100, 100};        // the code table
+        bool contextesExclusifs[32] = {};    // LIMITED_CONTEXT= bits
+        std::vector<SousCode> sousCodes[NB_TABLES_SOUS_CODES]; // the sub-code tables
+        int premiereMacro[256];          // first macro of each first character in the sorted table, -1 for none
+        int nombreMacrosLettre[256];     // macros of each first character
+        int nbMacros = 0;                // macros in the table
+        CMacro* macros[MACROS_MAX] = {}; // the macro table (owned through the language)
+        bool macrosTriees = true;        // the macro index is up to date
+        uint64_t versionMacros = 0;      // changes whenever the macro table changes
+        std::unique_ptr<TableFonctionsInternes> fonctionsInternes; // the controller's copy of the built-in names
+        std::vector<VariableSysteme> variablesSysteme;             // the system variable table
+        CMacroVar* varAxe = nullptr;                               // the cached AXE variable
+        CMacroVar* varTool = nullptr;                              // the cached TOOL variable
+        CMacroVar* varOrg = nullptr;                               // the cached ORG variable
+        CMacroVar* varOrgs = nullptr;                              // the cached ORGS variable
+        CMacroVar* varMotor = nullptr;                             // the cached MOTOR variable
+        CMacroVar* varModeCallMu = nullptr;                        // the cached MODE_CALL_MU variable
+        CMacroVar* varMachOrg = nullptr;                           // the cached MACHORG variable
+        CValeur* phase = nullptr;                                  // element 1 of PHASE
+        int nbOrigines = 0;                                        // origins declared (NORG=)
+        int nbAxes = 9;                                            // axis names (NAXE=)
+        CValeur nomsAxes[AXES_MAX];                                // the axis names
+        int registresAxes[AXES_MAX] = {};                          // the register of each axis name
+        int nbOpSkip = 0;                                          // entries of the optional-skip table (OPSKIP=)
+        OpSkip opSkip[OPSKIP_MAX];                                 // the optional-skip words and their bits
+        CValeur exprOuvrantes[3];                                  // opening marks of expressions (EXPR=)
+        CValeur exprFermantes[3];                                  // closing marks of expressions
+        bool impliciteEgal = false;                                // IMPLICITEQ: an assignment without "="
+        bool noCase = false;                                       // NOCASE: names without regard to case
+        bool tab0 = false;                                         // TAB0
+        unsigned masqueCercle = 7;                                 // circle option mask
+        CValeur marquesSpeciales[3];                               // SPCHARS= marks (continuation and others)
+        CValeur cheminDefinition;                                  // the definition file
+        CValeur secondChemin;                                      // the second definition file
+        CValeur caracteresNoms;                                    // characters allowed in variable names
+        int modeAngle = 1;                                         // ANGDEC: 1 radians, 2 degrees
+        CValeur repertoireMachine;                                 // the machine folder
+        CValeur repertoireUtilisateur;                             // the user's folder
+        CValeur repertoireInclusion;                               // the folder of included files
+        int nbTypes = 0;                                           // rows of the type table (TYPE=)
+        LigneType types[TYPES_MAX];                                // the type rows
+        int nbPassants = 0;                                   // counted entries of the pass-through table (PASSANT=)
+        Passant passants[PASSANT_MAX];                        // the pass-through letters
+        bool commentaires = true;                             // comments are recorded (NOCOMMENT clears it)
+        bool bexp0 = false;                                   // BEXP0
+        bool passantActif = false;                            // pass-through blocks are on
+        bool debugDemande = false;                            // DEBUG= asked for the debugger
+        std::vector<CString> infosSupplementaires;            // MachineAddInfo= lines
+        std::vector<EntreeMenu> menuMachine;                  // machine-menu entries
+        std::vector<MessageControleur> messagesControleur;    // AddMessage= messages
+        std::vector<int> axesOrigine;                         // ORGAXES= axes
+        NCRefPtr<NCListeBalises> balises{new NCListeBalises}; // tags declared by the definition
+        NCRefPtr<NCListePhases> phases{new NCListePhases};    // phases met by the programs
+        std::vector<std::unique_ptr<CMacroVar>>
+            variablesInitiales;      // copies of the local context's variables at the end of loading
+        CValeur repertoireMacros;    // the folder of macro files
+        int premierCode[256];        // first sorted code of each first character
+        int nombreCodesLettre[256];  // codes of each first character
+        int codesIndexes = -1;       // the code count the index was built for
+        unsigned masqueExclusif = 0; // the LIMITED_CONTEXT bits of the index
+        bool indexNoCase = false;    // the index folds case
+    };
+    Definition m_def;
+
+    // The modal state of decoding: the open block levels and their end-of-block lists,
+    // the axes and circle elements the block wrote, the frame, circle and profile state.
+    struct EtatModal {
+        int formatLu = 0;                                       // the format of the value read last
+        int slotsCirculaires[3] = {};                           // profile slots of the circle axes
+        int axesCirculaires[3] = {1, 2, 3};                     // the circle plane axes (1, 2, 3)
+        int registresCirculaires[3] = {0, 1, 2};                // their registers
+        bool miroirCirculaire = false;                          // the circle plane is mirrored
+        int registresRotatifs[2] = {-1, -1};                    // registers of the two rotary axes, -1 for none
+        int positionGamme = -1;                                 // plan position of the channel, -1 for none
+        bool pgpBloc[10] = {};                                  // PGP programs of the block
+        std::vector<unsigned char> marquesNiveau;               // marks of the block levels
+        double mpos[NB_MPOS] = {};                              // MPOS values
+        int niveauBloc = -1;                                    // the innermost open block level, -1 for none
+        NiveauBloc niveaux[NIVEAUX_BLOC];                       // the saved state of each block level
+        std::unique_ptr<CUlvoAtEob> atEob[NIVEAUX_BLOC + 1];    // end-of-block lists of each level
+        std::unique_ptr<CUlvoAtEob> afterEob[NIVEAUX_BLOC + 1]; // after-end-of-block lists of each level
+        bool suiviAxes = true;                                  // touched-axis tracking is on
+        std::vector<unsigned char> axesEcrits;                  // axes the block wrote, by register from 1
+        unsigned char cerclesEcrits[6] = {};                    // CIR elements the block wrote
+        unsigned char changementsRegistres[10] = {};            // register changes of the block
+        bool motEnregistre = false;                             // the last word found went into CODES and VALS
+        int positionPassant = -1;                               // reading position of a pass-through block, -1 for none
+        std::vector<double> nouvellesValeurs;                   // the block's new programmed values by channel axis
+        NCListeTabFixe<NCMachinePosition> positionsEtat{100};   // positions the axis macros record
+        NCMachinePosition positionOrientation;                  // position of the tool orientation built-ins
+        std::vector<double> valeursPrecedentes;                 // programmed values before the block
+        std::vector<double> valeursBloc;                        // the block's programmed values
+        std::vector<unsigned char> axesBloc;                    // axes the block programs
+        double centreCercle[3] = {0, 0, 0};                     // the block's circle centre
+        double centreEchelle[3] = {0, 0, 0};                    // centre of the axis scaling
+        NCMachinePosition positionEnregistree;                  // the machine position last recorded
+        std::vector<double> positionProfil;                     // position along the open profile
+        NCMachinePosition precedenteMacro;                      // previous position given to an axis macro
+        NCMachinePosition suivanteMacro;                        // next position given to an axis macro
+        std::vector<double> curposProfil;                       // CURPOS at the open profile
+        double mtrx[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};           // MTRX rotation
+        double mtrxInverse[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};    // its inverse
+        double mtrxOrigine[3] = {0, 0, 0};                      // MTRX origin
+        std::unique_ptr<ProfilSlot> profils[10];                // the channel profile slots
+        int profilOuvert = -1;                                  // the open profile slot, -1 for none
+        std::vector<double> valeursProgrammees;                 // programmed values of the profile moves
+        std::vector<double> valeursAxes;                        // axis values of the profile moves
+        int axesPrincipaux[3] = {0, 1, 2};                      // the principal axes
+    };
+    EtatModal m_modal;
+
+    // The loaded programs, the reading position, resume frames, action readers, the call
+    // stack of programs and macros, jumps and marks.
+    struct PileProgrammes {
+        std::vector<CString> messagesEnAttente;         // messages reported at the next program start
+        CValeur repertoireMemoire;                      // the memory folder, undefined or ending with a backslash
+        int numeroProgramme = 0;                        // the program number of the channel
+        int numeroLigne = 0;                            // the line of the channel
+        CProgram* programmes = nullptr;                 // the loaded programs
+        CValeur dossiersProgrammes[2];                  // folders searched for program files
+        CProgram* programmeCourant = nullptr;           // the current program
+        CBloc* blocCourant = nullptr;                   // the current block
+        char* pointeur = nullptr;                       // the reading position in the block
+        CValeur from{"m_From"};                         // start of the searched range
+        CValeur to{"m_To"};                             // end of the searched range
+        int repetitions = 1;                            // repeat count of the current call
+        int numeroAppel = 0;                            // number of the current call
+        int codeReprise = 0;                            // how decoding resumes
+        int typeRecherche = 0;                          // kind of the pending search
+        CBloc* blocFin = nullptr;                       // block that ends the call
+        std::vector<std::unique_ptr<Reprise>> reprises; // the resume frames
+        std::vector<std::unique_ptr<CFstrtok>> actions; // action readers of the codes
+        Appel appels[APPELS_MAX];                       // the call stack of programs and macros
+        int nbAppels = 0;                               // its depth
+        int profondeurActions = 0;                      // action readers in use
+        int statutArret = 0;                            // the stop code of the last step
+        int compteurAppels = 0;                         // calls made
+        int compteurInternes = 0;                       // internal programs made
+        Position saut;                                  // the pending jump
+        Position retourSaut;                            // where a jump returns
+        bool sautRetour = false;                        // the jump returns
+        Position marques[MARQUES_MAX];                  // SETMARK marks
+        unsigned masqueSauts = 0;                       // marks set
+        CProgram* programmeLigne = nullptr;             // the main program of plan lines
+        RappelLigne rappelLigne = nullptr;              // the plan line callback
+        RepertoireLigne repertoireLigne = nullptr;      // the plan line folder callback
+        void* donneesLigne = nullptr;                   // their data
+        RappelCommentaire rappelCommentaire = nullptr;  // the plan comment callback
+        void* donneesCommentaire = nullptr;             // its data
+        NCGestionNouveauPrg nouveauxProgrammes;         // the new-program list
+    };
+    PileProgrammes m_pile;
+
+    // The tool and its correctors: corrector names and table, radius-correction slots,
+    // spindle direction and the automatic motors and accessories.
+    struct EtatOutil {
+        CValeur nomsCorrecteurs[5];                     // corrector names (CORRNAMES=)
+        bool correcteursGlobaux = true;                 // correctors are global (CORRECTOR=)
+        std::unique_ptr<NCListeCorrectors> correcteurs; // the correctors table
+        int slotsCorrRayon[3] = {};                     // profile slots of the radius correction
+        bool moteurAutoTete = false;                    // head motors follow the spindle
+        bool moteurAutoTable = false;                   // table motors follow the spindle
+        bool montageAccessoires = false;                // accessories are mounted with the tool
+        CValeur sensBroche;                             // spindle direction
+    };
+    EtatOutil m_outil;
+
+    // Run flags and counters of the channel.
+    struct Drapeaux {
+        bool enregistrement = false;       // records are written for this channel
+        bool traductionCoupee = false;     // subscript translation is off
+        bool marche = true;                // the channel runs
+        bool definitionChargee = false;    // the definition is loaded
+        bool autoDeclaration = true;       // variables are declared from a root
+        bool muet = false;                 // messages are not shown
+        bool premiereErreur = false;       // the next error is the first of its step
+        int serieErreur = 0;               // errors of the current series
+        int nombreErreurs = 0;             // errors reported
+        bool chargement = false;           // a program is being loaded
+        bool enregistreProgramme = true;   // the program records its lines
+        bool rechercheAffectation = false; // the target of an assignment is looked up
+        bool evaluationDebug = false;      // the debugger evaluates
+        int compteurPas = 0;               // steps since the last message pump
+        bool retourEnAttente = false;      // a return is pending
+        bool dansMacroAxe = false;         // an axis macro runs
+        int compteurMacrosAxes = 0;        // axis macros run
+    };
+    Drapeaux m_drapeaux;
 };
 
 // The controller's own error: the message, then " N%s / " with the current block's

@@ -4,6 +4,7 @@
 #include <cstdarg>
 
 #include "controller/ulvo/CBloc.h"
+#include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/records/Indice.h"
 #include "machine/records/ListeRecords.h"
@@ -78,15 +79,81 @@ CString CUlvo::TexteMessage(int groupe, int numero)
     return ConversionsCompatibles(texte, "") ? texte : CString();
 }
 
-// " N%s / " with the current block's sequence number written as a source literal.
+namespace {
+
+// The name of a program's file; empty for a program without one (a text run by DECODE).
+CString NomFichierProgramme(const CProgram* p)
+{
+    return p && p->m_genreInterne == CProgram::FICHIER && p->m_fichier.IsTexte() ? CString(p->m_fichier.GetChaine())
+                                                                                 : CString();
+}
+
+} // namespace
+
+CString CUlvo::PartieSource(const char* fichier, int ligne, const CValeur* sequence) const
+{
+    CString texte;
+    if (fichier && *fichier) texte.Format(" %s:%d", fichier, ligne);
+    if (sequence && sequence->IsDefinie()) texte += " N" + sequence->FormateLitteral();
+    if (!texte.IsEmpty()) texte += " / ";
+    return texte;
+}
+
+CString CUlvo::PartieSource(int fichier, int ligne) const
+{
+    if (fichier < 0 || size_t(fichier) >= m_fichiersSources.size()) return CString();
+    const CString& nom = m_fichiersSources[size_t(fichier)];
+    const CValeur* sequence = nullptr;
+    for (const CProgram* p = m_pile.programmes; p && !sequence; p = p->m_suivant) {
+        if (NomFichierProgramme(p) != nom) continue;
+        for (const CBloc* b = p->m_premier; b; b = b->m_suivant)
+            if (b->m_ligne == ligne) {
+                sequence = b->m_valeur;
+                break;
+            }
+    }
+    return PartieSource(nom, ligne, sequence);
+}
+
+// " name:line N%s / ": the current block's program file and line, and its sequence number
+// written as a source literal.
 CString CUlvo::PartieSequence() const
 {
     // The block being decoded gives its sequence number when no other is set.
-    const CValeur* sequence = m_sequenceBloc ? m_sequenceBloc : (m_blocCourant ? m_blocCourant->m_valeur : nullptr);
-    if (!sequence || !sequence->IsDefinie()) return CString();
-    CString texte;
-    texte.Format(" N%s / ", sequence->FormateLitteral().c_str());
-    return texte;
+    const CValeur* sequence =
+        m_sequenceBloc ? m_sequenceBloc : (m_pile.blocCourant ? m_pile.blocCourant->m_valeur : nullptr);
+    const CString fichier = m_pile.blocCourant ? NomFichierProgramme(m_pile.programmeCourant) : CString();
+    return PartieSource(fichier, m_pile.blocCourant ? m_pile.blocCourant->m_ligne : 0, sequence);
+}
+
+bool CUlvo::SourceBloc(int& fichier, int& ligne)
+{
+    const CString nom = m_pile.blocCourant ? NomFichierProgramme(m_pile.programmeCourant) : CString();
+    if (nom.IsEmpty()) return false;
+    if (m_pile.programmeCourant != m_programmeSource || m_indexSource < 0 ||
+        m_fichiersSources[size_t(m_indexSource)] != nom) {
+        m_programmeSource = m_pile.programmeCourant;
+        m_indexSource = -1;
+        for (size_t k = 0; k < m_fichiersSources.size() && m_indexSource < 0; ++k)
+            if (m_fichiersSources[k] == nom) m_indexSource = int(k);
+        if (m_indexSource < 0) {
+            m_fichiersSources.push_back(nom);
+            m_indexSource = int(m_fichiersSources.size()) - 1;
+        }
+    }
+    fichier = m_indexSource;
+    ligne = m_pile.blocCourant->m_ligne;
+    return true;
+}
+
+void CUlvo::SignaleErreurSource(int fichier, int ligne, const char* message)
+{
+    if (m_drapeaux.muet) return;
+    CString texte = PrefixeEtiquette();
+    const CString source = PartieSource(fichier, ligne);
+    texte += source.IsEmpty() ? PartieSequence() : source;
+    texte += message ? message : "";
+    Signale(texte, true);
 }
 
 CString CUlvo::PrefixeEtiquette(const int* programmeLigne, NCConsult::ListeRecords* liste)
@@ -94,30 +161,30 @@ CString CUlvo::PrefixeEtiquette(const int* programmeLigne, NCConsult::ListeRecor
     if (!liste) liste = m_records;
     if (!liste) return CString();
     CString texte;
-    texte.Format("{%d,%d,%d}", m_numeroMachine, m_canal, m_serieErreur);
+    texte.Format("{%d,%d,%d}", m_numeroMachine, m_canal, m_drapeaux.serieErreur);
     auto* tag = static_cast<NCConsult::RecordTagErreur*>(liste->AjouteRecord(NCConsult::TAG_ERREUR));
-    tag->m_nErreur = m_serieErreur;
+    tag->m_nErreur = m_drapeaux.serieErreur;
     if (programmeLigne) tag->SetProgrammeLigne(programmeLigne[0], programmeLigne[1]);
-    ++m_serieErreur;
+    ++m_drapeaux.serieErreur;
     return texte;
 }
 
 // The common tail: debugger, log, counter.
 void CUlvo::Signale(const CString& texte, bool compte)
 {
-    if (m_debug && m_premiereErreur) {
+    if (m_debug && m_drapeaux.premiereErreur) {
         m_debug->Trace(CFenetreDebug::TRACE_ERREUR, texte.c_str());
-        m_premiereErreur = false;
+        m_drapeaux.premiereErreur = false;
         if (m_debug->IsArretSurErreur()) m_debug->OuvreVuesAppels();
     }
     EcritJournalMachine(texte.c_str());
     if (m_journal) m_journal(m_donneesJournal, m_canal, texte.c_str());
-    if (compte) ++m_nombreErreurs;
+    if (compte) ++m_drapeaux.nombreErreurs;
 }
 
 void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...)
 {
-    if (!ulvo || ulvo->m_muet || !format) return;
+    if (!ulvo || ulvo->m_drapeaux.muet || !format) return;
     va_list args;
     va_start(args, format);
     CString texte = Formate(format, args);
@@ -128,7 +195,7 @@ void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...)
 
 void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...)
 {
-    if (!ulvo || ulvo->m_muet || !format) return;
+    if (!ulvo || ulvo->m_drapeaux.muet || !format) return;
     va_list args;
     va_start(args, format);
     const CString message = Formate(format, args);
@@ -141,7 +208,7 @@ void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...)
 
 void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste)
 {
-    if (!ulvo || ulvo->m_muet || !texte) return;
+    if (!ulvo || ulvo->m_drapeaux.muet || !texte) return;
     // The tag stands at the program line of the store's last channel record.
     int programmeLigne[2] = {0, 0};
     bool trouve = false;
@@ -161,7 +228,7 @@ void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords*
 
 void CUlvo::SignaleAvertissement(const char* format, ...)
 {
-    if (m_muet || !format) return;
+    if (m_drapeaux.muet || !format) return;
     va_list args;
     va_start(args, format);
     const CString message = Formate(format, args);
@@ -174,7 +241,7 @@ void CUlvo::SignaleAvertissement(const char* format, ...)
 
 void CUlvo::SignaleErreurNumero(int numero, const char* message)
 {
-    if (m_muet) return;
+    if (m_drapeaux.muet) return;
     CString texte;
     texte.Format("[%d] ", numero);
     texte += message ? message : "";
@@ -183,7 +250,7 @@ void CUlvo::SignaleErreurNumero(int numero, const char* message)
 
 void CUlvo::SignaleErreurRelecture(const NCConsult::Indice& curseur, const char* message)
 {
-    if (m_muet) return;
+    if (m_drapeaux.muet) return;
     CString texte;
     if (m_records) {
         // The nearest record before the cursor that carries a program position.
@@ -205,5 +272,5 @@ void CUlvo::SignaleErreurRelecture(const NCConsult::Indice& curseur, const char*
     texte += message ? message : "";
     EcritJournalMachine(texte.c_str());
     if (m_journal) m_journal(m_donneesJournal, m_canal, texte.c_str());
-    ++m_nombreErreurs;
+    ++m_drapeaux.nombreErreurs;
 }

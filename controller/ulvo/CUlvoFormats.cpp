@@ -34,17 +34,17 @@ bool CUlvo::FormatSansValeur(int format)
 // The expression fallback of numeric formats: the whole text from its start.
 bool CUlvo::LitExpressionFormat(const char* debut, const char*, int format, CValeur& v, const char** fin)
 {
-    const int ancien = m_formatExpression;
-    if (m_formatExpressionAuto) m_formatExpression = format;
+    const int ancien = m_def.formatExpression;
+    if (m_def.formatExpressionAuto) m_def.formatExpression = format;
     bool ok = false;
     const char* reste = debut;
     try {
         ok = m_langage->EvalueExpression(m_langage->GetMacroCourante(), debut, &reste, v);
     } catch (...) {
-        m_formatExpression = ancien;
+        m_def.formatExpression = ancien;
         throw;
     }
-    m_formatExpression = ancien;
+    m_def.formatExpression = ancien;
     if (!ok || !v.IsDefinie()) {
         v.Libere();
         return false;
@@ -56,7 +56,7 @@ bool CUlvo::LitExpressionFormat(const char* debut, const char*, int format, CVal
 bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CValeur& v)
 {
     v.Libere();
-    m_formatLu = numero;
+    m_modal.formatLu = numero;
     CFormat* f = GetFormat(numero);
     if (!f || !f->m_defini) {
         SignaleErreurUlvo(this, TexteMessage(162).c_str(), numero);
@@ -71,12 +71,12 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
         while (IsBlanc(*p)) ++p;
 
     // A value given as a bracketed expression.
-    const bool paires = m_exprOuvrantes[0].IsDefinie();
+    const bool paires = m_def.exprOuvrantes[0].IsDefinie();
     if (!(f->m_opts & CFormat::OPT_SANS_EXPRESSION)) {
-        for (int i = 0; i < 3 && m_exprOuvrantes[i].IsDefinie(); ++i) {
+        for (int i = 0; i < 3 && m_def.exprOuvrantes[i].IsDefinie(); ++i) {
             const char* apres = nullptr;
-            if (!CommencePar(p, m_exprOuvrantes[i], &apres)) continue;
-            if (m_bexp0 && IsBlanc(*apres)) {
+            if (!CommencePar(p, m_def.exprOuvrantes[i], &apres)) continue;
+            if (m_def.bexp0 && IsBlanc(*apres)) {
                 v.SetValeur(0);
                 *fin = apres + 1;
                 return true;
@@ -86,9 +86,9 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
                 SignaleErreurUlvo(this, TexteMessage(20).c_str(), texte);
                 throw CArret{ARRET_ERREUR};
             }
-            if (m_exprFermantes[i].IsDefinie()) {
+            if (m_def.exprFermantes[i].IsDefinie()) {
                 while (IsBlanc(*reste)) ++reste;
-                if (!CommencePar(reste, m_exprFermantes[i], &reste)) {
+                if (!CommencePar(reste, m_def.exprFermantes[i], &reste)) {
                     SignaleErreurUlvo(this, TexteMessage(21).c_str(), texte);
                     throw CArret{ARRET_ERREUR};
                 }

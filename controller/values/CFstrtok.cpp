@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "controller/values/CValeur.h"
+#include "core/files/NombresTexte.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ void OteGuillemets(char* texte)
     *e = 0;
 }
 
+// Integers in C syntax with their base prefix (0x hexadecimal, 0 octal), as the token
+// reader's conversions take them; the "C"-locale reader of core/files reads decimal only.
 bool LitNonSigneC(const char* texte, unsigned& n)
 {
     if (!texte || !*texte || *texte == '-' || *texte == '+' || *texte == ' ') return false;
@@ -169,8 +172,8 @@ bool CFstrtok::LitValeur(const char* separateurs, CValeur& v)
         v.SetValeur(n);
     } else {
         // A real in strtod syntax that begins like a number ("inf" and "nan" stay words).
-        char* fin = nullptr;
-        const double x = Dans(*t, "+-.0123456789") ? std::strtod(t, &fin) : 0.0;
+        const char* fin = nullptr;
+        const double x = Dans(*t, "+-.0123456789") ? LitReelTexte(t, &fin) : 0.0;
         if (fin && fin != t && !*fin && std::isfinite(x))
             v.SetValeur(x);
         else

@@ -9,6 +9,7 @@
 
 #include "controller/values/CFstrtok.h"
 #include "controller/values/CMacroVar.h"
+#include "core/files/NombresTexte.h"
 
 namespace {
 
@@ -44,10 +45,9 @@ int32_t Produit(int32_t a, int32_t b) { return int32_t(uint32_t(a) * uint32_t(b)
 bool LitEntierDecimal(const char* texte, int32_t& n)
 {
     if (!*texte) return false;
-    char* fin = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(texte, &fin, 10);
-    if (fin == texte || *fin || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
+    const char* fin = nullptr;
+    const long v = LitEntierTexte(texte, &fin); // saturated beyond the long range
+    if (fin == texte || *fin || v < INT32_MIN || v > INT32_MAX) return false;
     n = int32_t(v);
     return true;
 }
@@ -805,7 +805,7 @@ void CValeur::LitValeur(const CString& texte)
         if (LitEntierDecimal(v, n))
             StockeEntier(n);
         else
-            StockeReel(std::strtod(v, nullptr));
+            StockeReel(ReelTexte(v));
     }
 }
 

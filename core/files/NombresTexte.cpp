@@ -177,3 +177,21 @@ long EntierTexte(const char* texte)
     NCLecteurNombres lecteur(texte);
     return lecteur.Lit(v) ? v : 0;
 }
+
+double LitReelTexte(const char* texte, const char** fin)
+{
+    double v = 0.0;
+    NCLecteurNombres lecteur(texte);
+    const bool lu = lecteur.Lit(v);
+    *fin = lu ? lecteur.GetPosition() : texte;
+    return lu ? v : 0.0;
+}
+
+long LitEntierTexte(const char* texte, const char** fin)
+{
+    long v = 0;
+    NCLecteurNombres lecteur(texte);
+    const bool lu = lecteur.Lit(v);
+    *fin = lu ? lecteur.GetPosition() : texte;
+    return lu ? v : 0;
+}

@@ -64,5 +64,9 @@ const char* LitNombre(const char* debut, const char* fin, unsigned long& valeur)
 // and strtol (base 10) give in the "C" locale.
 double ReelTexte(const char* texte);
 long EntierTexte(const char* texte);
+// The same with *fin after the number, or at the text when no number starts it: strtod's
+// and strtol's (base 10) contract.
+double LitReelTexte(const char* texte, const char** fin);
+long LitEntierTexte(const char* texte, const char** fin);
 
 bool IsBlancTexte(char c);

@@ -3,6 +3,7 @@
 #include "engines/simulation/NCCadreSimulation.h"
 #include "engines/simulation/NCEtatPas.h"
 #include "engines/simulation/NCIterateurSimuDynamic.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/NCJournalSimu.h"
 #include "engines/simulation/NCSimuThreadException.h"
 #include "machine/records/ListeRecords.h"
@@ -100,6 +101,7 @@ void NCSimuThread::DetruitMoteur(int slot)
 NCIterateurSimu* NCSimuThread::CreeMoteur(int type, bool)
 {
     if (type == NCIterateurSimu::DYNAMIQUE) return new NCIterateurSimuDynamic(m_pGamme);
+    if (type == NCIterateurSimu::ZBUFFER) return new NCIterateurSimuZb(m_pGamme, m_pScene);
     return nullptr;
 }
 
@@ -333,6 +335,7 @@ void NCSimuThread::RunMoteur()
         encore = false;
         if (moteur && !m_erreur.IsErreur()) {
             try {
+                if (auto* zb = dynamic_cast<NCIterateurSimuZb*>(moteur)) zb->SetNombreFenetres(m_nFenetres);
                 if (!moteur->Initialise() && !m_erreur.IsErreur()) m_erreur.SetErreur(GetMessage(3, 23, 0, 0));
             } catch (const NCSimuThreadException&) {
                 throw;
@@ -350,6 +353,7 @@ void NCSimuThread::RunMoteur()
             case NCIterateurSimu::KIT: m_bVarianteCollision ? BoucleClsbLw() : BoucleLw(); break;
             case NCIterateurSimu::MULTI_COUPE: BoucleMultiCut(); break;
             case NCIterateurSimu::COUPE_RAPIDE: m_bVarianteCollision ? BoucleClsbRc() : BoucleRapidCut(); break;
+            case NCIterateurSimu::ZBUFFER: encore = BoucleZb() == 1; break;
             default: break;
             }
         } catch (const NCSimuThreadException&) {

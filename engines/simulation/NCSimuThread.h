@@ -141,6 +141,8 @@ public:
     void BoucleRapidCut();
     void BoucleClsbRc();
     void BoucleSelection();
+    // The Z-buffer loop; 1 when the run restarts (a Z-buffer window was opened), else 0.
+    int BoucleZb();
 
     void MetAJourVues(NCIterateurSimu* moteur, bool programmes);
     void Progression(int genre, int a, int b);
@@ -172,6 +174,11 @@ private:
     void NoteAlertes(NCIterateurSimu& moteur, const NCConsult::Indice& position, bool latch);
     void CompteAlarme();
     void Rearme(const NCConsult::Indice& position);
+    // The status text of a step, and the stop evaluator's answer when stop points are on.
+    bool EvalueArret(NCIterateurSimu& moteur, const NCConsult::Indice& position);
+    void RafraichitZb(NCIterateurSimu& moteur);
+    // The pause block of the Z-buffer loop: 0 aborted, 1 restart, 2 resumed.
+    int PauseZb(NCIterateurSimu& moteur, bool arret);
     // A pending error of the run goes to the journal; true when there was one.
     bool NoteErreur(const NCConsult::Indice* position);
     void ErreurDepart(int slot);

@@ -5,6 +5,7 @@
 
 #include "engines/simulation/NCEtatPas.h"
 #include "engines/simulation/NCIterateurSimu.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/NCJournalSimu.h"
 #include "platform/win32/WinEvent.h"
 #include "scene/collision/NCCollision.h"
@@ -36,6 +37,16 @@ void NCSimuThread::NoteAlertes(NCIterateurSimu& moteur, const NCConsult::Indice&
     m_pJournal->EcritAlertes(position, *alertes);
     Notifie(MSG_SIMU_JOURNAL);
     CompteAlarme();
+}
+
+bool NCSimuThread::EvalueArret(NCIterateurSimu& moteur, const NCConsult::Indice& position)
+{
+    SetTexteEtat(GetMessage(7, 2, 0, 0));
+    if (!m_bArrets) return false;
+    CString texte;
+    if (!m_evaluateur.Evalue(position, moteur.GetEtatAffichage(), &texte, m_vuesProgramme)) return false;
+    SetTexteEtat(texte);
+    return true;
 }
 
 void NCSimuThread::Rearme(const NCConsult::Indice& position)
@@ -116,13 +127,7 @@ void NCSimuThread::Boucle(const Variante& v, int slot)
     bool normal = true;
     while (!m.IsFini()) {
         const NCConsult::Indice position = m.GetCourant();
-        SetTexteEtat(GetMessage(7, 2, 0, 0));
-        bool arret = false;
-        if (m_bArrets) {
-            CString texte;
-            arret = m_evaluateur.Evalue(position, m.GetEtatAffichage(), &texte, m_vuesProgramme);
-            if (arret) SetTexteEtat(texte);
-        }
+        const bool arret = EvalueArret(m, position);
         if ((arret || Signale(m_evenements[DEMANDE_PAUSE])) && !Pause(v, m, arret)) {
             normal = false;
             break;
@@ -232,4 +237,144 @@ void NCSimuThread::BoucleSelection()
     Notifie(MSG_SIMU_SCENES, WPARAM(m_pScene));
     m_bFini = true;
     m_bEnCours = false;
+}
+
+namespace {
+
+// Holds the Z-buffer engine's display lock for a scope (nothing for another engine).
+struct VerrouAffichage {
+    explicit VerrouAffichage(NCIterateurSimu& m) : zb(dynamic_cast<NCIterateurSimuZb*>(&m))
+    {
+        if (zb) zb->Verrouille();
+    }
+    ~VerrouAffichage()
+    {
+        if (zb) zb->Deverrouille();
+    }
+    NCIterateurSimuZb* zb;
+};
+
+// Display modes of the scene views: the Z-buffer picture redrawn whole, or its changes.
+constexpr LPARAM MODE_ZB_REDESSINE = 15;
+constexpr LPARAM MODE_ZB_CHANGEMENTS = 16;
+
+} // namespace
+
+void NCSimuThread::RafraichitZb(NCIterateurSimu& moteur)
+{
+    MetAJourVues(&moteur, m_bSuiviProgrammes && m_pEtatPas->IsBlocChange());
+    {
+        VerrouAffichage verrou(moteur);
+        moteur.MetAJourAffichage();
+    }
+    Notifie(MSG_SIMU_MODE_SCENE, 0, MODE_ZB_CHANGEMENTS);
+}
+
+int NCSimuThread::PauseZb(NCIterateurSimu& moteur, bool arret)
+{
+    m_bEnCours = false;
+    NotifieFin();
+    if (arret) NoteArretVolume(GetTexteEtat());
+    MetAJourVues(&moteur, m_bSuiviProgrammes && m_pEtatPas->IsBlocChange());
+    m_positionVues = moteur.GetCourant();
+    Notifie(MSG_SIMU_ETAT_ZBUFFER, WPARAM(&m_positionVues), LPARAM(&moteur.GetEtatAffichage()));
+    if (auto* zb = dynamic_cast<NCIterateurSimuZb*>(&moteur)) {
+        VerrouAffichage verrou(moteur);
+        zb->RedessineTout();
+    }
+    Notifie(MSG_SIMU_MODE_SCENE, 0, MODE_ZB_REDESSINE);
+    Progression(2, int(moteur.GetDebut().GetNumero()), int(moteur.GetFin().GetNumero()));
+    Progression(1, int(moteur.GetCourant().GetNumero()), 0);
+    AttendEvenement(m_evenements[REPRISE]);
+    if (Signale(m_evenements[ABANDON]) || m_bArretDemande) {
+        SetEvent(m_evenements[ABANDON_ACQUITTE]);
+        if (Signale(m_evenements[REDEMARRAGE])) {
+            m_bEnCours = true;
+            return 1;
+        }
+        return 0;
+    }
+    m_bEnCours = true;
+    {
+        VerrouAffichage verrou(moteur);
+        moteur.RestaureAffichage();
+    }
+    Notifie(MSG_SIMU_MODE_SCENE, 0, MODE_ZB_CHANGEMENTS);
+    Progression(0, int(moteur.GetDebut().GetNumero()), int(moteur.GetFin().GetNumero()));
+    Progression(1, int(moteur.GetCourant().GetNumero()), 0);
+    Rearme(moteur.GetCourant());
+    return 2;
+}
+
+int NCSimuThread::BoucleZb()
+{
+    NCIterateurSimu* moteur = m_moteurs[SLOT_ZBUFFER];
+    if (!moteur) return 0;
+    NCIterateurSimu& m = *moteur;
+    // Signals left from before a restart are dropped.
+    for (int e : {DEMANDE_PAUSE, REPRISE, ABANDON, REDEMARRAGE}) ResetEvent(m_evenements[e]);
+    for (UINT message : {MSG_SIMU_VUES_PROGRAMME, MSG_SIMU_JOURNAL, MSG_SIMU_PROGRES_POSITION, MSG_SIMU_PROGRES_DEBUT,
+                         MSG_SIMU_MODE_SCENE, MSG_SIMU_ETAT_ZBUFFER})
+        ResetEvent(GetReponseMessage(message, 0));
+    if (m.GetFin().GetNumero() > m.GetDebut().GetNumero())
+        Progression(0, int(m.GetDebut().GetNumero()), int(m.GetFin().GetNumero()));
+    m_pEtatPas->Init(m.GetEtatPas().GetTemps());
+    VueProgrammes(m_vuesProgramme);
+    int resultat = -1; // -1 while no pause block decided
+    while (!m.IsFini()) {
+        const NCConsult::Indice position = m.GetCourant();
+        const bool arret = EvalueArret(m, position);
+        if (arret || Signale(m_evenements[DEMANDE_PAUSE])) {
+            const int r = PauseZb(m, arret);
+            if (r != 2) {
+                resultat = r;
+                break;
+            }
+        }
+        if (Signale(m_evenements[ABANDON]) || m_bArretDemande) {
+            m_bEnCours = false;
+            SetEvent(m_evenements[ABANDON_ACQUITTE]);
+            resultat = 0;
+            break;
+        }
+        if (m.IsAlerte()) {
+            NoteAlertes(m, position, true);
+            m.SetAlerte(false);
+        }
+        if (NoteErreur(&position)) break;
+        if (m_pEtatPas->IsAffichageDu()) {
+            RafraichitZb(m);
+            m_pEtatPas->RAZ();
+        }
+        if (m_pEtatPas->GetPas() >= 100) {
+            Progression(1, int(position.GetNumero()), 0);
+            m_pEtatPas->SetPas(0);
+        }
+        m.Pas(*m_pEtatPas);
+    }
+    MetAJourVues(&m, false);
+    if (resultat >= 0) {
+        // Left from a pause or by an abort.
+        if (m_bBatch) SetEvent(m_evenements[TERMINE]);
+        return resultat;
+    }
+    m_bFini = true;
+    Progression(3, 0, 0);
+    m_bEnCours = false;
+    m_positionVues = m.GetCourant();
+    Notifie(MSG_SIMU_ETAT_ZBUFFER, WPARAM(&m_positionVues), LPARAM(&m.GetEtatAffichage()));
+    if (auto* zb = dynamic_cast<NCIterateurSimuZb*>(&m)) {
+        VerrouAffichage verrou(m);
+        zb->RedessineTout();
+    }
+    Notifie(MSG_SIMU_MODE_SCENE, 0, MODE_ZB_REDESSINE);
+    NotifieFin();
+    if (m_bBatch) SetEvent(m_evenements[TERMINE]);
+    AttendEvenement(m_evenements[ABANDON]);
+    SetEvent(m_evenements[ABANDON_ACQUITTE]);
+    if (Signale(m_evenements[REDEMARRAGE])) {
+        m_bEnCours = true;
+        return 1;
+    }
+    return 0;
 }

@@ -6,6 +6,7 @@
 #include "core/containers/NCListeS.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "core/containers/NCTab.h"
+#include "geometry/polyhedra/NCTableEntites.h"
 
 // Small operations on the pointer lists of the mesh code: membership, unique append,
 // removal. The lists are short (the entities around one vertex or in one cell).
@@ -180,7 +181,7 @@ void AjouteSansDoublons(NCListeS<T*>& liste, const std::vector<T*>& valeurs)
 // entity's number. A pointer to a deleted entity whose place is now held by an active
 // one (compaction) becomes null, as does a number outside the new table.
 template <class T>
-T* RecaleEntite(T* ancien, NCTab<T>& table)
+T* RecaleEntite(T* ancien, NCTableEntites<T>& table)
 {
     if (!ancien) return nullptr;
     const int n = ancien->numero;

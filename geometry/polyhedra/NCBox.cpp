@@ -112,24 +112,38 @@ bool NCBoxFace::CoupeArete(const NCArete& arete, float tol) const
 
 void NCBox::SetBoite(const NCVecteur3D& mini, const NCVecteur3D& maxi)
 {
-    const NCVecteur3D a = mini;
-    const NCVecteur3D b = maxi;
-    coins[0] = NCVecteur3D(a.x, a.y, a.z);
-    coins[1] = NCVecteur3D(a.x, a.y, b.z);
-    coins[2] = NCVecteur3D(a.x, b.y, b.z);
-    coins[3] = NCVecteur3D(a.x, b.y, a.z);
-    coins[4] = NCVecteur3D(b.x, a.y, b.z);
-    coins[5] = NCVecteur3D(b.x, a.y, a.z);
-    coins[6] = NCVecteur3D(b.x, b.y, a.z);
-    coins[7] = NCVecteur3D(b.x, b.y, b.z);
-    minimum = &coins[0];
-    maximum = &coins[7];
-    faces[0].Set(0, NCVecteur3D(-1.0f, 0.0f, 0.0f), coins[0], coins[1], coins[2], coins[3]);
-    faces[1].Set(1, NCVecteur3D(0.0f, -1.0f, 0.0f), coins[0], coins[5], coins[4], coins[1]);
-    faces[2].Set(0, NCVecteur3D(1.0f, 0.0f, 0.0f), coins[5], coins[6], coins[7], coins[4]);
-    faces[3].Set(1, NCVecteur3D(0.0f, 1.0f, 0.0f), coins[3], coins[2], coins[7], coins[6]);
-    faces[4].Set(2, NCVecteur3D(0.0f, 0.0f, -1.0f), coins[0], coins[3], coins[6], coins[5]);
-    faces[5].Set(2, NCVecteur3D(0.0f, 0.0f, 1.0f), coins[1], coins[4], coins[7], coins[2]);
+    bornes[0] = NCVecteur3D(mini.x, mini.y, mini.z);
+    bornes[1] = NCVecteur3D(maxi.x, maxi.y, maxi.z);
+    minimum = &bornes[0];
+    maximum = &bornes[1];
+    delete m_formes.exchange(nullptr);
+}
+
+const NCBox::Formes& NCBox::Geometrie() const
+{
+    if (const Formes* f = m_formes.load(std::memory_order_acquire)) return *f;
+    Formes* f = new Formes;
+    const NCVecteur3D a = bornes[0];
+    const NCVecteur3D b = bornes[1];
+    NCVecteur3D* c = f->coins;
+    c[0] = NCVecteur3D(a.x, a.y, a.z);
+    c[1] = NCVecteur3D(a.x, a.y, b.z);
+    c[2] = NCVecteur3D(a.x, b.y, b.z);
+    c[3] = NCVecteur3D(a.x, b.y, a.z);
+    c[4] = NCVecteur3D(b.x, a.y, b.z);
+    c[5] = NCVecteur3D(b.x, a.y, a.z);
+    c[6] = NCVecteur3D(b.x, b.y, a.z);
+    c[7] = NCVecteur3D(b.x, b.y, b.z);
+    f->faces[0].Set(0, NCVecteur3D(-1.0f, 0.0f, 0.0f), c[0], c[1], c[2], c[3]);
+    f->faces[1].Set(1, NCVecteur3D(0.0f, -1.0f, 0.0f), c[0], c[5], c[4], c[1]);
+    f->faces[2].Set(0, NCVecteur3D(1.0f, 0.0f, 0.0f), c[5], c[6], c[7], c[4]);
+    f->faces[3].Set(1, NCVecteur3D(0.0f, 1.0f, 0.0f), c[3], c[2], c[7], c[6]);
+    f->faces[4].Set(2, NCVecteur3D(0.0f, 0.0f, -1.0f), c[0], c[3], c[6], c[5]);
+    f->faces[5].Set(2, NCVecteur3D(0.0f, 0.0f, 1.0f), c[1], c[4], c[7], c[2]);
+    Formes* attendu = nullptr;
+    if (m_formes.compare_exchange_strong(attendu, f, std::memory_order_acq_rel)) return *f;
+    delete f;
+    return *attendu;
 }
 
 bool NCBox::ContientPoint(const NCVecteur3D& p, float tol) const
@@ -203,8 +217,11 @@ bool NCBox::IntersecteArete(const NCArete& arete, float tol) const
     const NCVecteur3D& s1 = *arete.sommets[1];
     if (ContientPoint(s0, tol) || ContientPoint(s1, tol)) return true;
     const NCVecteur3D d = s1 - s0;
-    for (const NCBoxFace& face : faces)
+    const NCBoxFace* faces = Faces();
+    for (int k = 0; k < 6; ++k) {
+        const NCBoxFace& face = faces[k];
         if (face.plan.m_Normale.ProduitScalaire(d) > -tol && face.CoupeArete(arete, tol)) return true;
+    }
     return false;
 }
 
@@ -224,7 +241,11 @@ bool NCBox::IntersecteFacette(const NCFacette& facette, float tol) const
     return ChevauchementTriangleBoite(centre, demi, p[0], p[1], p[2]) > 0;
 }
 
-NCBox::~NCBox() { delete index; }
+NCBox::~NCBox()
+{
+    delete index;
+    delete m_formes.load();
+}
 
 void NCBox::AjouteSommet(NCSommet* s)
 {

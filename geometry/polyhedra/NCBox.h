@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -44,10 +45,11 @@ public:
     int indiceX = 0;
     int indiceY = 0;
     int indiceZ = 0;
-    NCVecteur3D coins[8];
-    NCVecteur3D* minimum = &coins[0];
-    NCVecteur3D* maximum = &coins[7];
-    NCBoxFace faces[6];
+    // The minimum and maximum corners; the eight corners and the six faces are made from
+    // them when first asked for (Coins, Faces), since most cells of a grid never need them.
+    NCVecteur3D bornes[2];
+    NCVecteur3D* minimum = &bornes[0];
+    NCVecteur3D* maximum = &bornes[1];
     NCListeTabFixe<NCSommet*> sommets{50};
     NCListeTabFixe<NCArete*> aretes{50};
     NCListeTabFixe<NCFacette*> facettes{50};
@@ -64,8 +66,11 @@ public:
     virtual ~NCBox();
 
     void SetBoite(const NCVecteur3D& mini, const NCVecteur3D& maxi);
-    NCVecteur3D GetMin() const { return coins[0]; }
-    NCVecteur3D GetMax() const { return coins[7]; }
+    NCVecteur3D GetMin() const { return bornes[0]; }
+    NCVecteur3D GetMax() const { return bornes[1]; }
+    // Corners 0 to 7 and faces 0 to 5 in their numbering, made on first use.
+    const NCVecteur3D* Coins() const { return Geometrie().coins; }
+    const NCBoxFace* Faces() const { return Geometrie().faces; }
     bool ContientPoint(const NCVecteur3D& p, float tol) const;
     // Near the boundary within tol: true with the outward normal of the face it is near.
     bool SurBord(const NCVecteur3D& p, float tol, NCVecteur3D* normale = nullptr) const;
@@ -99,6 +104,14 @@ public:
     void FermeIndex();
 
 private:
+    struct Formes {
+        NCVecteur3D coins[8];
+        NCBoxFace faces[6];
+    };
+    // Made once from the bounds by whichever thread asks first.
+    mutable std::atomic<Formes*> m_formes{nullptr};
+    const Formes& Geometrie() const;
+
     // The index of the cell, built on first use while the grid keeps one; null otherwise.
     NCIndexCellule* Index();
     // Gives up the index of a cell whose positions no longer name one entry each.

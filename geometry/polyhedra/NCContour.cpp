@@ -174,7 +174,7 @@ void Numeros(const NCListeS<T*>& liste, std::vector<int>& numeros)
 }
 
 template <class T>
-void DepuisNumeros(NCListeS<T*>& liste, const std::vector<int>& numeros, NCTab<T>& table)
+void DepuisNumeros(NCListeS<T*>& liste, const std::vector<int>& numeros, NCTableEntites<T>& table)
 {
     liste.NCListeS<T*>::Vide(); // the list itself, not the whole contour
     for (int k : numeros)
@@ -392,7 +392,7 @@ auto NCContour::NouvelleEntite(NCPolyedre& polyedre, bool* deplace, bool plein, 
     bool bouge = false;
     auto* nouvelle = creation(bouge);
     if (bouge && plein) {
-        NCTab<NCSommet>& ts = *polyedre.tabSommets;
+        NCTableEntites<NCSommet>& ts = *polyedre.tabSommets;
         centre = (numeroCentre >= 0 && UINT(numeroCentre) < ts.GetNombre()) ? &ts.GetElements()[numeroCentre] : nullptr;
         DepuisNumeros(sommets, nSommets, ts);
         DepuisNumeros(static_cast<NCListeS<NCArete*>&>(*this), nAretes, *polyedre.tabAretes);
@@ -712,7 +712,7 @@ std::vector<int> NumerosDe(const std::vector<T*>& v)
 }
 
 template <class T>
-void Resout(std::vector<T*>& v, const std::vector<int>& numeros, NCTab<T>& table)
+void Resout(std::vector<T*>& v, const std::vector<int>& numeros, NCTableEntites<T>& table)
 {
     for (size_t i = 0; i < v.size(); ++i)
         v[i] = (numeros[i] >= 0 && UINT(numeros[i]) < table.GetNombre()) ? &table.GetElements()[numeros[i]] : nullptr;
@@ -1270,7 +1270,7 @@ bool NCContour::Bouche(NCPolyedre& polyedre, NCListeS<NCSommet*>& boucle, NCList
         for (const NCFacette& t : T)
             for (NCSommet* c : t.sommets) nCoins.push_back(c ? c->numero : -1);
         polyedre.Agrandit(std::max({besoinF, besoinA, 1000}));
-        NCTab<NCSommet>& ts = *polyedre.tabSommets;
+        NCTableEntites<NCSommet>& ts = *polyedre.tabSommets;
         Resout(donnee, nDonnee, ts);
         Resout(propre, nPropre, ts);
         Resout(aretes, nAretes, *polyedre.tabAretes);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "core/containers/NCListeS.h"
 #include "platform/win32/WinTypes.h"
 
@@ -34,12 +32,6 @@ public:
     // Takes the entity out of every cell of its list and empties the list.
     virtual void RetireDesBoites() = 0;
     virtual ~NCEntiteTopologique() = default;
-
-    // The entity tables of a large mesh have their pages mapped by several threads before
-    // the entities are constructed in them: the first touch of hundreds of megabytes,
-    // page fault after page fault, would otherwise cost more than filling them.
-    static void* operator new[](std::size_t octets);
-    static void operator delete[](void* p) noexcept;
 
     // Forgets the cells without touching them: for a grid that emptied its lists itself.
     void OublieBoites() { boites.Vide(); }

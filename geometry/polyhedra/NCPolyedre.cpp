@@ -71,7 +71,7 @@ constexpr int IndiceTable(const NCFacette*) { return 2; }
 
 // The first inactive slot; the slots passed carry the polyhedron's number from then on.
 template <class T>
-UINT PremierInactif(NCTab<T>& table, unsigned short numero)
+UINT PremierInactif(NCTableEntites<T>& table, unsigned short numero)
 {
     T* e = table.GetElements();
     UINT i = 0;
@@ -80,7 +80,7 @@ UINT PremierInactif(NCTab<T>& table, unsigned short numero)
 }
 
 template <class T>
-int CompteActifs(const NCTab<T>* table)
+int CompteActifs(const NCTableEntites<T>* table)
 {
     if (!table) return 0;
     const T* e = table->GetElements();
@@ -94,20 +94,21 @@ int CompteActifs(const NCTab<T>* table)
     return n;
 }
 
-// Brings every slot of the storage back to its constructed state.
+// Brings every slot of the storage back to its constructed state (the slots not yet
+// constructed are in it).
 template <class T>
-void ReinitialiseStockage(NCTab<T>* table)
+void ReinitialiseStockage(NCTableEntites<T>* table)
 {
     T* e = table->GetElements();
-    for (UINT i = 0; e && i < table->Capacite(); ++i) e[i].Reinitialise();
+    for (UINT i = 0; e && i < table->Construits(); ++i) e[i].Reinitialise();
     table->RAZ();
 }
 
 // A new table of the given capacity with the same growth step.
 template <class T>
-NCTab<T>* NouvelleTable(const NCTab<T>& modele, UINT capacite)
+NCTableEntites<T>* NouvelleTable(const NCTableEntites<T>& modele, UINT capacite)
 {
-    NCTab<T>* t = new NCTab<T>(0, modele.GetPas());
+    NCTableEntites<T>* t = new NCTableEntites<T>(0, modele.GetPas());
     t->Dimensionne(capacite);
     return t;
 }
@@ -115,7 +116,7 @@ NCTab<T>* NouvelleTable(const NCTab<T>& modele, UINT capacite)
 // The entries that lose their entity (and the holes of an index) drop out, the others
 // keeping their order.
 template <class T>
-void RecaleListeCellule(NCListeTabFixe<T*>& liste, NCTab<T>& table)
+void RecaleListeCellule(NCListeTabFixe<T*>& liste, NCTableEntites<T>& table)
 {
     const UINT n = liste.GetNombre();
     bool perdu = false;
@@ -135,9 +136,9 @@ NCPolyedre::NCPolyedre()
 {
     for (int i = 0; i < NombreEtapes; ++i) nomsEtapes[i] = NomsEtapes[i];
     couleur.Set(0xFAFA00u, 0.7f, 0.5f, 0.3f, 50.0f);
-    tabSommets = new NCTab<NCSommet>(0, CroissanceMinimale);
-    tabAretes = new NCTab<NCArete>(0, CroissanceMinimale);
-    tabFacettes = new NCTab<NCFacette>(0, CroissanceMinimale);
+    tabSommets = new NCTableEntites<NCSommet>(0, CroissanceMinimale);
+    tabAretes = new NCTableEntites<NCArete>(0, CroissanceMinimale);
+    tabFacettes = new NCTableEntites<NCFacette>(0, CroissanceMinimale);
     m_nNumero = PrendNumero(this);
 }
 
@@ -180,10 +181,11 @@ void NCPolyedre::NoteEmplacementLibre(const void* entite)
 namespace {
 
 template <class T>
-void AttacheTable(NCTab<T>& table, unsigned short numero)
+void AttacheTable(NCTableEntites<T>& table, unsigned short numero)
 {
     T* e = table.GetElements();
-    for (UINT i = 0; e && i < table.Capacite(); ++i) e[i].numeroPolyedre = numero;
+    for (UINT i = 0; e && i < table.Construits(); ++i) e[i].numeroPolyedre = numero;
+    table.SetNumeroNeufs(numero);
 }
 
 } // namespace
@@ -199,7 +201,7 @@ void NCPolyedre::AttacheEntites()
 // table keeps the storage it was recorded on and has not been emptied since, else 0
 // (a fill the bound never saw replaced the storage or its contents).
 template <class T>
-UINT NCPolyedre::DebutRecherche(int k, NCTab<T>& table)
+UINT NCPolyedre::DebutRecherche(int k, NCTableEntites<T>& table)
 {
     if (!m_nNumero) return 0;
     EmplacementsLibres& l = libres[k];
@@ -215,7 +217,7 @@ UINT NCPolyedre::DebutRecherche(int k, NCTab<T>& table)
 }
 
 template <class T>
-void NCPolyedre::FixePremierLibre(int k, NCTab<T>& table, UINT premier)
+void NCPolyedre::FixePremierLibre(int k, NCTableEntites<T>& table, UINT premier)
 {
     EmplacementsLibres& l = libres[k];
     l.debut = reinterpret_cast<const char*>(table.GetElements());
@@ -291,10 +293,10 @@ int NCPolyedre::NombreFacettes() const { return CompteActifs(tabFacettes); }
 // gives, carry this polyhedron's number from then on, so that their deletion lowers the
 // bound again.
 template <class T>
-T* NCPolyedre::NouvelleEntite(NCTab<T>* NCPolyedre::*membre, bool& deplace)
+T* NCPolyedre::NouvelleEntite(NCTableEntites<T>* NCPolyedre::*membre, bool& deplace)
 {
     deplace = false;
-    NCTab<T>* table = this->*membre;
+    NCTableEntites<T>* table = this->*membre;
     const int k = IndiceTable(static_cast<T*>(nullptr));
     T* e = table->GetElements();
     for (UINT i = DebutRecherche(k, *table); i < table->GetNombre(); ++i) {
@@ -328,9 +330,9 @@ NCFacette* NCPolyedre::NouvelleFacette(bool& deplace) { return NouvelleEntite(&N
 void NCPolyedre::Agrandit(int n)
 {
     n = std::max(n, CompteAretesFrontiere());
-    NCTab<NCSommet>* sommets = NouvelleTable(*tabSommets, tabSommets->Capacite() + UINT(n));
-    NCTab<NCArete>* aretes = NouvelleTable(*tabAretes, tabAretes->Capacite() + UINT(n));
-    NCTab<NCFacette>* facettes = NouvelleTable(*tabFacettes, tabFacettes->Capacite() + UINT(n));
+    NCTableEntites<NCSommet>* sommets = NouvelleTable(*tabSommets, tabSommets->Capacite() + UINT(n));
+    NCTableEntites<NCArete>* aretes = NouvelleTable(*tabAretes, tabAretes->Capacite() + UINT(n));
+    NCTableEntites<NCFacette>* facettes = NouvelleTable(*tabFacettes, tabFacettes->Capacite() + UINT(n));
     for (UINT i = 0; i < tabSommets->GetNombre(); ++i) *sommets->AjouteElement() = tabSommets->GetElements()[i];
     for (UINT i = 0; i < tabAretes->GetNombre(); ++i) *aretes->AjouteElement() = tabAretes->GetElements()[i];
     for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) *facettes->AjouteElement() = tabFacettes->GetElements()[i];
@@ -338,7 +340,7 @@ void NCPolyedre::Agrandit(int n)
     tablesReallouees = 1;
 }
 
-void NCPolyedre::RemplaceTables(NCTab<NCSommet>* v, NCTab<NCArete>* e, NCTab<NCFacette>* f)
+void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCArete>* e, NCTableEntites<NCFacette>* f)
 {
     if (journalBords) journalBords->complet = true;
     NCSommet* sommets = v->GetElements();
@@ -401,7 +403,7 @@ namespace {
 // Numbers every entity by its place once the deleted ones are dropped; returns the
 // number of active entities.
 template <class T>
-UINT RenumeroteSansSupprimes(NCTab<T>& table)
+UINT RenumeroteSansSupprimes(NCTableEntites<T>& table)
 {
     T* e = table.GetElements();
     int supprimes = 0;
@@ -413,9 +415,9 @@ UINT RenumeroteSansSupprimes(NCTab<T>& table)
 }
 
 template <class T>
-NCTab<T>* TableDesActifs(const NCTab<T>& table, UINT actifs)
+NCTableEntites<T>* TableDesActifs(const NCTableEntites<T>& table, UINT actifs)
 {
-    NCTab<T>* t = NouvelleTable(table, actifs);
+    NCTableEntites<T>* t = NouvelleTable(table, actifs);
     const T* e = table.GetElements();
     for (UINT i = 0; i < table.GetNombre(); ++i) {
         if (!e[i].actif) continue;
@@ -520,7 +522,7 @@ void NCPolyedre::ListeSommets(NCListe<NCSommet*>& sommets, NCListe<int>& numeros
 namespace {
 
 template <class T>
-void Depuis(NCListe<int>& numeros, NCListe<T*>& liste, NCTab<T>& table)
+void Depuis(NCListe<int>& numeros, NCListe<T*>& liste, NCTableEntites<T>& table)
 {
     const UINT n = numeros.GetNombre();
     for (UINT i = 0; i < n; ++i) {

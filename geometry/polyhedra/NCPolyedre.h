@@ -15,6 +15,7 @@
 #include "geometry/polyhedra/NCPolyStat.h"
 #include "geometry/polyhedra/NCProgress.h"
 #include "geometry/polyhedra/NCSommet.h"
+#include "geometry/polyhedra/NCTableEntites.h"
 #include "platform/mfc/CString.h"
 #include "geometry/mesh/NCListeFilPoint.h"
 
@@ -44,9 +45,9 @@ public:
     NCCouleurBase couleur;
     NCProgress progression;
     NCBox3 grille;
-    NCTab<NCSommet>* tabSommets = nullptr;
-    NCTab<NCArete>* tabAretes = nullptr;
-    NCTab<NCFacette>* tabFacettes = nullptr;
+    NCTableEntites<NCSommet>* tabSommets = nullptr;
+    NCTableEntites<NCArete>* tabAretes = nullptr;
+    NCTableEntites<NCFacette>* tabFacettes = nullptr;
     NCTab<NCVecteur3D> normales{0, 100};
     NCTab<NCVecteur3D> normalesAux{0, 100};
     NCTab<int> aretesFrontiere{0, 1000};
@@ -95,7 +96,8 @@ public:
     NCArete* NouvelleArete(bool& deplace);
     NCFacette* NouvelleFacette(bool& deplace);
     void Agrandit(int n);
-    void RemplaceTables(NCTab<NCSommet>* sommets, NCTab<NCArete>* aretes, NCTab<NCFacette>* facettes);
+    void RemplaceTables(NCTableEntites<NCSommet>* sommets, NCTableEntites<NCArete>* aretes,
+                        NCTableEntites<NCFacette>* facettes);
     int Compacte();
     // Refreshes the edge types, lists the border edges' numbers; returns their count.
     int CompteAretesFrontiere();
@@ -322,7 +324,7 @@ private:
     void CoupeAretesAuPoint(int e, int a, const NCVecteur3D& p, float tolerance, std::vector<int>& proches);
 
     template <class T>
-    T* NouvelleEntite(NCTab<T>* NCPolyedre::*table, bool& deplace);
+    T* NouvelleEntite(NCTableEntites<T>* NCPolyedre::*table, bool& deplace);
 
     // Per table (vertices, edges, facets): the lowest slot that may be free and the
     // storage that bound holds for. Every slot below the bound carries this polyhedron's
@@ -340,9 +342,9 @@ private:
     friend void NoteEmplacementLibre(const NCEntiteTopologique& entite);
     void NoteEmplacementLibre(const void* entite);
     template <class T>
-    UINT DebutRecherche(int k, NCTab<T>& table);
+    UINT DebutRecherche(int k, NCTableEntites<T>& table);
     template <class T>
-    void FixePremierLibre(int k, NCTab<T>& table, UINT premier);
+    void FixePremierLibre(int k, NCTableEntites<T>& table, UINT premier);
     void RecalculePremiersLibres();
     // Stamps this polyhedron's number on every slot of the three tables' storage.
     void AttacheEntites();

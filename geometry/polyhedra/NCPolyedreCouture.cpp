@@ -83,11 +83,11 @@ int NCPolyedre::ContracteAretesCourtes(float t)
         bool deplace = false;
         NCArete* nouvelle = NouvelleArete(deplace);
         if (deplace) {
-            auto refait = [](NCListeS<NCArete*>& l, const std::vector<int>& v, NCTab<NCArete>& tab) {
+            auto refait = [](NCListeS<NCArete*>& l, const std::vector<int>& v, NCTableEntites<NCArete>& tab) {
                 l.Vide();
                 for (int k : v) *l.AjouteElement() = &tab.GetElements()[k];
             };
-            auto refaitF = [](NCListeS<NCFacette*>& l, const std::vector<int>& v, NCTab<NCFacette>& tab) {
+            auto refaitF = [](NCListeS<NCFacette*>& l, const std::vector<int>& v, NCTableEntites<NCFacette>& tab) {
                 l.Vide();
                 for (int k : v) *l.AjouteElement() = &tab.GetElements()[k];
             };

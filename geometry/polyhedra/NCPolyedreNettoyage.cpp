@@ -125,7 +125,8 @@ struct CellulesCoin {
     int nombre;
 };
 
-void SoudeCoins(const CellulesCoin* coins, NCFacette& facette, NCTab<NCSommet>& nouveaux, SommetsParPosition& positions)
+void SoudeCoins(const CellulesCoin* coins, NCFacette& facette, NCTableEntites<NCSommet>& nouveaux,
+                SommetsParPosition& positions)
 {
     for (int j = 0; j < 3; ++j) {
         NCSommet* v = facette.sommets[j];
@@ -168,7 +169,7 @@ void NCPolyedre::FactoriseSommets(float tol)
     // every corner too, in case facets share corner objects beyond the old table.
     const UINT nf = tabFacettes->GetNombre();
     progression.DebutEtape(int(nf), 5);
-    NCTab<NCSommet>* nouveaux = new NCTab<NCSommet>(0, tabSommets->GetPas());
+    NCTableEntites<NCSommet>* nouveaux = new NCTableEntites<NCSommet>(0, tabSommets->GetPas());
     nouveaux->Dimensionne(std::max({tabSommets->GetNombre(), 3 * nf, 1u}));
     SommetsParPosition positions(std::min<size_t>(nouveaux->Capacite(), size_t(tabSommets->GetNombre()) + 16));
 
@@ -219,17 +220,17 @@ void NCPolyedre::FactoriseSommets(float tol)
     tabSommets = nouveaux;
 }
 
+// The facets kept move down in place: the slot a facet is copied to is never after it, so
+// no copy of the table is needed to read the facets not yet moved.
 int NCPolyedre::SupprimeFacettesNulles(float)
 {
-    NCTab<NCFacette> travail(tabFacettes->GetTaillePreset(), tabFacettes->GetPas() ? tabFacettes->GetPas() : 100);
-    travail = *tabFacettes;
+    const UINT n = tabFacettes->GetNombre();
     tabFacettes->RAZ();
-    const UINT n = travail.GetNombre();
     progression.DebutEtape(int(n), 50);
     int nulles = 0;
     for (UINT i = 0; i < n; ++i) {
         progression.Element(int(i));
-        const NCFacette& f = travail.GetElements()[i];
+        const NCFacette& f = tabFacettes->GetElements()[i];
         if (!f.actif) continue;
         if (f.IsDegeneree()) {
             ++nulles;

@@ -22,7 +22,7 @@ bool Proches(const NCArete& x, const NCArete& y, float t)
 }
 
 // The numbers of the active border edges, in table order.
-std::vector<int> BordsActifs(NCTab<NCArete>& aretes)
+std::vector<int> BordsActifs(NCTableEntites<NCArete>& aretes)
 {
     std::vector<int> bords;
     for (UINT i = 0; i < aretes.GetNombre(); ++i) {

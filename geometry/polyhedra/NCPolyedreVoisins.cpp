@@ -125,7 +125,7 @@ private:
 // meanwhile); by vertex number.
 class CellulesDesSommets {
 public:
-    CellulesDesSommets(const NCBox3& grille, const NCTab<NCSommet>& sommets)
+    CellulesDesSommets(const NCBox3& grille, const NCTableEntites<NCSommet>& sommets)
         : m_grille(grille), m_debut(sommets.GetElements()), m_nombre(sommets.GetNombre()), m_cellules(size_t(m_nombre)),
           m_comptes(size_t(m_nombre), -1)
     {
@@ -173,7 +173,7 @@ void NCPolyedre::PrepareTableAretes()
 {
     const UINT besoin = 3 * tabFacettes->GetNombre();
     NCArete* a = tabAretes->GetElements();
-    for (UINT i = 0; a && i < tabAretes->Capacite(); ++i) a[i].Reinitialise();
+    for (UINT i = 0; a && i < tabAretes->Construits(); ++i) a[i].Reinitialise();
     tabAretes->RAZ();
     if (tabAretes->Capacite() < besoin) tabAretes->Dimensionne(besoin);
     if (journalBords) AttacheEntites();

@@ -108,7 +108,8 @@ void NCProjectionArete::Trie()
     }
 }
 
-void NCProjectionArete::RecaleSurTables(NCTab<NCSommet>&, NCTab<NCArete>& aretes, NCTab<NCFacette>&)
+void NCProjectionArete::RecaleSurTables(NCTableEntites<NCSommet>&, NCTableEntites<NCArete>& aretes,
+                                        NCTableEntites<NCFacette>&)
 {
     if (NCArete* a = RecaleEntite(arete, aretes)) arete = a;
     LitExtremites();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/containers/NCListeS.h"
-#include "core/containers/NCTab.h"
+#include "geometry/polyhedra/NCTableEntites.h"
 #include "core/geometry/NCVecteur3D.h"
 
 namespace NCPolyTool {
@@ -32,7 +32,8 @@ public:
     void Trie();
     // Re-points the edges by number into the new edge table (the old one still
     // readable) and reads the ends' records again; lost entries are dropped.
-    void RecaleSurTables(NCTab<NCSommet>& sommets, NCTab<NCArete>& aretes, NCTab<NCFacette>& facettes);
+    void RecaleSurTables(NCTableEntites<NCSommet>& sommets, NCTableEntites<NCArete>& aretes,
+                         NCTableEntites<NCFacette>& facettes);
 
 private:
     void LitExtremites();

@@ -157,7 +157,8 @@ void NCProjectionSommet::TrieAretes()
     DepuisTableau(piedsAretes, p);
 }
 
-void NCProjectionSommet::RecaleSurTables(NCTab<NCSommet>& sommets, NCTab<NCArete>& aretes, NCTab<NCFacette>&)
+void NCProjectionSommet::RecaleSurTables(NCTableEntites<NCSommet>& sommets, NCTableEntites<NCArete>& aretes,
+                                         NCTableEntites<NCFacette>&)
 {
     if (NCSommet* s = RecaleEntite(sommet, sommets)) sommet = s;
     for (NCNoeudListeS<NCSommet*>* n = sommetsVoisins.GetPremier(); n; n = n->Suivant())

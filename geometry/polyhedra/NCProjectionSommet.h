@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/containers/NCListeS.h"
-#include "core/containers/NCTab.h"
+#include "geometry/polyhedra/NCTableEntites.h"
 #include "core/geometry/NCVecteur3D.h"
 
 namespace NCPolyTool {
@@ -36,7 +36,8 @@ public:
     void TrieAretes();
     // Re-points every entity by its number into the new tables (the old ones still
     // readable); entries whose entity did not survive are dropped.
-    void RecaleSurTables(NCTab<NCSommet>& sommets, NCTab<NCArete>& aretes, NCTab<NCFacette>& facettes);
+    void RecaleSurTables(NCTableEntites<NCSommet>& sommets, NCTableEntites<NCArete>& aretes,
+                         NCTableEntites<NCFacette>& facettes);
     // Removes entry i of the three edge lists together.
     void RetireArete(int i);
 };

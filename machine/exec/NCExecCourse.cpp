@@ -41,7 +41,7 @@ void NCExecCourse::Execute()
     bool trouve = false;
     UINT registrePire = 0;
     float valeur = 0.0f, bas = 0.0f, haut = 0.0f;
-    int programme = 0, ligne = 0;
+    int programme = 0, ligne = 0, fichier = -1, ligneFichier = 0;
     while (cursor < store->GetFin()) {
         currentRecord = cursor.GetRecord();
         currentRecord->Applique(cursor.GetPas(), &state);
@@ -67,6 +67,8 @@ void NCExecCourse::Execute()
                 if (channelState) {
                     programme = channelState->m_nProgramme;
                     ligne = channelState->m_nLigne;
+                    fichier = channelState->m_nFichier;
+                    ligneFichier = channelState->m_nLigneFichier;
                 }
             }
         }
@@ -77,7 +79,7 @@ void NCExecCourse::Execute()
     const CString nom = e ? e->GetNom() : CString();
     CString texte;
     texte.Format(NCRapportExecution::Texte(83), nom.c_str(), double(valeur), double(bas), double(haut));
-    m_rapport.Signale(texte);
+    m_rapport.SignaleSource(fichier, ligneFichier, texte);
     // The error tag points at the line where the excess happened.
     if (NCConsult::Record* tag = m_rapport.DernierRecordControleur(); tag && tag->GetType() == NCConsult::TAG_ERREUR)
         static_cast<NCConsult::RecordCanal*>(tag)->SetProgrammeLigne(programme, ligne);

@@ -67,7 +67,14 @@ bool NCExecTime::IsNouveauBloc()
     return true;
 }
 
-void NCExecTime::Signale(int numero) { m_rapport.Signale(NCRapportExecution::Texte(numero)); }
+void NCExecTime::Signale(int numero)
+{
+    if (channelAfter)
+        m_rapport.SignaleSource(channelAfter->m_nFichier, channelAfter->m_nLigneFichier,
+                                NCRapportExecution::Texte(numero));
+    else
+        m_rapport.Signale(NCRapportExecution::Texte(numero));
+}
 
 void NCExecTime::RetientAvant()
 {
@@ -158,7 +165,7 @@ void NCExecTime::VerifieVitesses(const NCMachinePosition& apres)
             const CString nom = e ? e->GetNom() : CString();
             CString texte;
             texte.Format(NCRapportExecution::Texte(81), nom.c_str(), int(r));
-            m_rapport.Signale(texte);
+            m_rapport.SignaleSource(channelAfter->m_nFichier, channelAfter->m_nLigneFichier, texte);
         }
         return;
     }

@@ -67,6 +67,14 @@ void NCRapportExecution::SignaleRelecture(const NCConsult::Indice& curseur, cons
         SansControleur(texte);
 }
 
+void NCRapportExecution::SignaleSource(int fichier, int ligne, const char* texte)
+{
+    if (CUlvo* u = Controleur(); u && s_fonctions.signaleSource)
+        s_fonctions.signaleSource(u, fichier, ligne, texte);
+    else
+        Signale(texte);
+}
+
 bool NCRapportExecution::SetMuet(bool muet)
 {
     CUlvo* u = Controleur();

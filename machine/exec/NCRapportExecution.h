@@ -20,6 +20,8 @@ struct NCFonctionsExecution {
     void (*signaleListe)(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste) = nullptr;
     // An error met while replaying a store, with the cursor where it happened.
     void (*signaleRelecture)(CUlvo* ulvo, const NCConsult::Indice& curseur, const char* texte) = nullptr;
+    // An error caused by the block of that program file and line (RecordCanal::SetSource).
+    void (*signaleSource)(CUlvo* ulvo, int fichier, int ligne, const char* texte) = nullptr;
     void (*setMuet)(CUlvo* ulvo, bool muet) = nullptr;
     bool (*isMuet)(const CUlvo* ulvo) = nullptr;
     // The controller's own record store.
@@ -42,6 +44,8 @@ public:
     void Signale(const char* texte);
     void SignaleListe(const char* texte, NCConsult::ListeRecords* liste);
     void SignaleRelecture(const NCConsult::Indice& curseur, const char* texte);
+    // The error of a record, reported at the block that made it (the channel state's).
+    void SignaleSource(int fichier, int ligne, const char* texte);
     // Mutes the controller's messages; the previous setting is returned.
     bool SetMuet(bool muet);
     // The last record of the controller's own store; null without one.

@@ -99,8 +99,11 @@ Record* ListeRecords::CreeRecord(int k)
         c->SetMachine(static_cast<unsigned char>(m_nMachine));
         c->SetCanal(static_cast<unsigned char>(m_nCanal));
         int programme = 0, ligne = 0;
-        if (m_pMachine && m_bRechercheProgramme && m_pMachine->GetPositionProgramme(m_nCanal, programme, ligne))
+        if (m_pMachine && m_bRechercheProgramme && m_pMachine->GetPositionProgramme(m_nCanal, programme, ligne)) {
             c->SetProgrammeLigne(programme, ligne - 1);
+            int fichier = -1, ligneFichier = 0;
+            if (m_pMachine->GetSourceBloc(m_nCanal, fichier, ligneFichier)) c->SetSource(fichier, ligneFichier);
+        }
     } else if (RecordsMachine[k]) {
         static_cast<RecordMachine*>(r)->SetMachine(static_cast<unsigned char>(m_nMachine));
     }

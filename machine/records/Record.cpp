@@ -71,6 +71,8 @@ void RecordCanal::AppliqueCanal(NCEtatCanal* etatCanal)
     if (!etatCanal) return;
     etatCanal->m_nProgramme = m_nProgramme;
     etatCanal->m_nLigne = m_nLigne;
+    etatCanal->m_nFichier = m_nFichier;
+    etatCanal->m_nLigneFichier = m_nLigneFichier;
 }
 
 int RecordCanal::Ecrit(CString& texte)
@@ -87,6 +89,8 @@ void RecordCanal::Copie(const Record& autre)
     m_nCanal = c.m_nCanal;
     m_nProgramme = c.m_nProgramme;
     m_nLigne = c.m_nLigne;
+    m_nFichier = c.m_nFichier;
+    m_nLigneFichier = c.m_nLigneFichier;
 }
 
 } // namespace NCConsult

@@ -226,6 +226,15 @@ public:
     }
     int GetProgramme() const { return m_nProgramme; }
     int GetLigne() const { return m_nLigne; }
+    // The block that made the record: a program file of the channel's controller (-1 none)
+    // and the block's line in it, so that what the record causes later is reported there.
+    void SetSource(int fichier, int ligne)
+    {
+        m_nFichier = fichier;
+        m_nLigneFichier = ligne;
+    }
+    int GetFichierSource() const { return m_nFichier; }
+    int GetLigneSource() const { return m_nLigneFichier; }
 
 protected:
     CString EnteteCanal()
@@ -238,6 +247,8 @@ protected:
     unsigned char m_nCanal = 0;
     int m_nProgramme = 0;
     int m_nLigne = 0;
+    int m_nFichier = -1;
+    int m_nLigneFichier = 0;
 };
 
 } // namespace NCConsult

@@ -166,6 +166,7 @@ int NCMachineMove::Ouvre(const CString& nom, const CString* cinematique, const C
     m_bControleursDemarres = false;
     m_bCorrespondancesCoherentes = false;
     m_lignesChargement.clear();
+    m_erreur.Init();
     // The names are read while the definition is empty: a machine opened again empties its
     // definition first (the same object, which its controllers still refer to).
     if (GetNbRegistres() > 1) {
@@ -447,6 +448,12 @@ bool NCMachineMove::GetPositionProgramme(int i, int& programme, int& ligne) cons
     return true;
 }
 
+bool NCMachineMove::GetSourceBloc(int i, int& fichier, int& ligne) const
+{
+    CUlvo* u = GetUlvoCanal(i);
+    return u && s_controleur.source && s_controleur.source(u, fichier, ligne);
+}
+
 NCMachinePosition* NCMachineMove::GetPositionControleur(int i) const
 {
     CUlvo* u = GetUlvoCanal(i);
@@ -668,11 +675,38 @@ void NCMachineMove::OuvreLog(int i, bool ajout)
         SignaleEchecEcriture(chemin, f->GetErreur());
         delete f;
         f = nullptr;
-        return;
     }
+    // The lines are kept even when the file cannot be written.
+    if (m_journaux.size() <= size_t(i)) m_journaux.resize(size_t(i) + 1);
+    m_journaux[size_t(i)].ouvert = true;
+    if (ajout) return;
     // A log opened anew starts with what the machine's loading reported.
-    if (!ajout && UINT(i) < m_lignesChargement.size())
-        for (const CString& ligne : m_lignesChargement[size_t(i)]) f->EcritLigne(ligne);
+    m_journaux[size_t(i)] = Journal();
+    m_journaux[size_t(i)].ouvert = true;
+    if (UINT(i) < m_lignesChargement.size())
+        for (const CString& ligne : m_lignesChargement[size_t(i)]) {
+            if (f) f->EcritLigne(ligne);
+            GardeLigne(i, ligne);
+        }
+}
+
+void NCMachineMove::GardeLigne(int i, const char* texte)
+{
+    if (i < 0 || size_t(i) >= m_journaux.size()) return;
+    Journal& j = m_journaux[size_t(i)];
+    if (j.lignes.size() < LIGNES_JOURNAL_MAX) j.lignes.emplace_back(texte);
+    ++j.nombre;
+}
+
+const std::vector<CString>& NCMachineMove::GetLignesJournal(int i) const
+{
+    static const std::vector<CString> aucune;
+    return i >= 0 && size_t(i) < m_journaux.size() ? m_journaux[size_t(i)].lignes : aucune;
+}
+
+int NCMachineMove::GetNombreLignesJournal(int i) const
+{
+    return i >= 0 && size_t(i) < m_journaux.size() ? m_journaux[size_t(i)].nombre : 0;
 }
 
 const std::vector<CString>& NCMachineMove::GetLignesChargement(int i) const
@@ -699,10 +733,12 @@ void NCMachineMove::EcritErreur(int i, const char* texte)
         m_lignesChargement[size_t(i)].push_back(texte);
     }
     if (FichierSortie* f = Entree(m_fichiersErreurs, i)) f->EcritLigne(texte);
+    if (i >= 0 && size_t(i) < m_journaux.size() && m_journaux[size_t(i)].ouvert) GardeLigne(i, texte);
 }
 
 void NCMachineMove::FermeFichiersErreurs()
 {
+    for (Journal& j : m_journaux) j.ouvert = false;
     for (UINT k = 0; k < m_fichiersErreurs.GetNombre(); ++k) {
         FichierSortie*& f = m_fichiersErreurs.GetElements()[k];
         if (f) FermeLog(*f);

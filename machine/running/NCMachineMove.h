@@ -41,6 +41,9 @@ class ListeRecords;
 struct NCFonctionsControleur {
     void (*detruit)(CUlvo* ulvo) = nullptr;
     void (*position)(const CUlvo* ulvo, int& programme, int& ligne) = nullptr;
+    // The block being executed: the controller's number of its program file and its line;
+    // false when there is none.
+    bool (*source)(CUlvo* ulvo, int& fichier, int& ligne) = nullptr;
     void (*signale)(CUlvo* ulvo, const char* texte) = nullptr;
     NCMachinePosition* (*positionCourante)(CUlvo* ulvo) = nullptr;
     // A new controller of channel canal of the machine.
@@ -158,6 +161,8 @@ public:
     int GetNombreOriginesControleur(int i) const;
     // Current program number and line of channel i's controller; false without one.
     bool GetPositionProgramme(int i, int& programme, int& ligne) const;
+    // The block channel i's controller executes (see NCFonctionsControleur::source).
+    bool GetSourceBloc(int i, int& fichier, int& ligne) const;
     // The current axis position of channel i's controller; null without one.
     NCMachinePosition* GetPositionControleur(int i) const;
     NCStatistiqueCanal* GetStatistique(int i) const;
@@ -221,6 +226,11 @@ public:
     void EcritErreur(int i, const char* texte);
     // What the last loading reported on channel i.
     const std::vector<CString>& GetLignesChargement(int i) const;
+    // The first lines of log i since it was last opened anew (at most LIGNES_JOURNAL_MAX, so
+    // a report never hangs on the log file, which may not be writable), and their number.
+    enum { LIGNES_JOURNAL_MAX = 1000 };
+    const std::vector<CString>& GetLignesJournal(int i) const;
+    int GetNombreLignesJournal(int i) const;
     // An error of channel i's controller: reported through the controller and counted in
     // the channel's statistics.
     void SignaleErreurCanal(int i, const char* texte);
@@ -261,6 +271,7 @@ public:
 private:
     void OuvreLog(int i, bool ajout);
     void FermeLog(FichierSortie& f);
+    void GardeLigne(int i, const char* texte);
     void DetruitControleurs();
     void DetruitListes();
     // The first two of the three steps of the RTCP tool conversions: the configuration of
@@ -296,6 +307,12 @@ private:
     NCTab<NCEtat*> m_etatsCanalAuxiliaires{0, 0};
     NCTab<FichierSortie*> m_fichiersErreurs{0, 0};
     std::vector<std::vector<CString>> m_lignesChargement;
+    struct Journal {
+        std::vector<CString> lignes;
+        int nombre = 0;
+        bool ouvert = false;
+    };
+    std::vector<Journal> m_journaux;
     bool m_bChargement = false;
     NCTab<NCStatistiqueCanal*> m_statistiques{0, 0};
 };

@@ -96,6 +96,8 @@ void NCEtatCanal::CopieMembres(const NCEtatCanal& autre, bool origine, bool vari
     m_nMainLigne = autre.m_nMainLigne;
     m_nProgramme = autre.m_nProgramme;
     m_nLigne = autre.m_nLigne;
+    m_nFichier = autre.m_nFichier;
+    m_nLigneFichier = autre.m_nLigneFichier;
     m_nMouvement = autre.m_nMouvement;
     m_flag = autre.m_flag;
     m_triedrePrincipal = autre.m_triedrePrincipal;

@@ -73,6 +73,9 @@ public:
     int m_nMainLigne = 0;
     int m_nProgramme = 0;
     int m_nLigne = 0;
+    // The block of the last record applied (RecordCanal::SetSource).
+    int m_nFichier = -1;
+    int m_nLigneFichier = 0;
     float m_fDureeBloc = 0.0f;
     int m_nMouvement = 0; // the motion G code of the last motion record
     unsigned char m_flag = 0;

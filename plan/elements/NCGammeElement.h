@@ -75,6 +75,8 @@ public:
     virtual int Echange(NCFile& fichier);
     // Loads what the element stands for; the loaded flag carries the outcome.
     virtual bool Charge();
+    // Why the last Charge failed, naming the file, when the element knows; empty otherwise.
+    virtual CString GetRaisonNonCharge() const { return CString(); }
     // Writes the element's own file again; false when a write was refused or failed.
     virtual bool SauveFichier() { return true; }
     // Told before the element at that position leaves the plan; true when this element

@@ -6,6 +6,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "plan/execution/NCMainProg.h"
 #include "plan/elements/CheminsGamme.h"
+#include "services/messages/CMessage.h"
 #include "services/registry/Avertissements.h"
 
 NCGammeMachine::NCGammeMachine()
@@ -48,12 +49,11 @@ bool NCGammeMachine::Charge()
     m_pMachine = m_pMachineMove->GetMachine();
     m_pMachineMove->Ouvre(chemin);
     m_pMachine = m_pMachineMove->GetMachine();
+    m_raison.Empty();
     if (!m_pMachineMove->IsMachineChargee()) {
         NCMessageErreur& erreur = m_pMachineMove->GetErreur();
-        if (erreur.IsErreur())
-            AfficheTexteAvertissement(erreur.GetErreur());
-        else
-            AfficheAvertissementTexte(5, 0, m_sNom);
+        m_raison = erreur.IsErreur() ? erreur.GetErreur() : GetMessage(3, 12, 5, 0) + " " + chemin;
+        AfficheTexteAvertissement(m_raison);
         return false;
     }
     m_repereBase = NCRepere3D();

@@ -255,7 +255,10 @@ void NCGamme::Execute(int mode)
         if (!machine.IsFichierErreursOuvert(c.numero)) machine.ReprendFichierErreurs(c.numero);
         auto* r = static_cast<NCConsult::RecordEtat*>(
             machine.GetListeRecordsDecodee(c.numero)->AjouteRecord(NCConsult::ETAT));
-        r->m_etat = machine.GetEtat();
+        // The record's state takes the plan's shape first, so that its heads and objects keep
+        // their carriers (an assignment copies attributes without them).
+        MetAJourEtatGammeCourante(r->m_etat);
+        r->m_etat.CopieEtat(machine.GetEtat());
         c.controleur->ChargeProgrammePrincipal(GetCheminAptPrincipal(c.numeroMachine, c.numero).c_str());
     }
 

@@ -15,6 +15,7 @@
 #include "plan/elements/NCGammeDemontage.h"
 #include "plan/elements/NCGammeElementMep.h"
 #include "plan/elements/NCGammeElementConserve.h"
+#include "plan/elements/NCGammePlansCoupe.h"
 #include "plan/elements/NCGammeGamme.h"
 #include "plan/elements/NCGammeInitialisation.h"
 #include "plan/elements/NCGammeMachine.h"
@@ -115,8 +116,8 @@ NCGammeElement* NCGamme::CreerElement(int type)
     case NCGammeElement::TYPE_SEMAPHORE: e = new NCGammeSemaphore(); break;
     case NCGammeElement::TYPE_ACTIVATION_MACHINE: e = new NCGammeActivationMachine(); break;
     case NCGammeElement::TYPE_SIMULATION: e = new NCGammeSimulation(); break;
-    case NCGammeElement::TYPE_LIGHT:
-    case NCGammeElement::TYPE_PLANS_COUPE: e = new NCGammeElementConserve(type); break;
+    case NCGammeElement::TYPE_LIGHT: e = new NCGammeElementConserve(type); break;
+    case NCGammeElement::TYPE_PLANS_COUPE: e = new NCGammePlansCoupe(); break;
     default: return nullptr;
     }
     e->SetGamme(this);
@@ -450,6 +451,8 @@ void NCGamme::SignaleElementNonCharge(const NCGammeElement& element) const
     CString detail;
     detail.Format("%d %s %s", GetNumeroElement(&element), GetNomTypeElementGamme(element.GetType()).c_str(),
                   element.GetNomPropre().c_str());
+    const CString raison = element.GetRaisonNonCharge();
+    if (!raison.IsEmpty()) detail += ": " + raison;
     SignaleNonCharge(detail);
 }
 
@@ -549,10 +552,10 @@ int NCGamme::EchangeChapitre(NCFileChapitre* chapitre)
     return 4;
 }
 
-int NCGamme::EchangeAncienneVersion(const CString&)
+int NCGamme::EchangeAncienneVersion(const CString& versionLue)
 {
     if (!EstFichierGamme2000(GetNomFichier())) {
-        AfficheAvertissementTexte(16, 0, "");
+        AfficheAvertissementTexte(16, 0, versionLue);
         return 0;
     }
     EchangeFichier();

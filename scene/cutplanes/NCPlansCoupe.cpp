@@ -27,6 +27,7 @@ NCPlansCoupe& NCPlansCoupe::operator=(const NCPlansCoupe& autre)
     m_nIndiceBrut = autre.m_nIndiceBrut;
     m_nIdentifiantBrut = autre.m_nIdentifiantBrut;
     m_bTousBruts = autre.m_bTousBruts;
+    m_nSelection = autre.m_nSelection;
     m_reperes.Copie(autre.m_reperes);
     return *this;
 }

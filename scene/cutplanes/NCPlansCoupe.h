@@ -45,6 +45,9 @@ public:
     int GetIndiceBrut() const { return m_nIndiceBrut; }
     bool IsTousBruts() const { return m_bTousBruts; }
     int GetIdentifiantBrut() const { return m_nIdentifiantBrut; }
+    // The plane the cut-plane editor has selected (1) or not (0); never saved.
+    int GetSelection() const { return m_nSelection; }
+    void SetSelection(int selection) { m_nSelection = selection; }
     // One frame a stock index, from the plane's own stock to that one.
     NCListeTabFixe<NCRepere3D>& GetReperes() { return m_reperes; }
 
@@ -60,6 +63,7 @@ private:
     bool m_bTousBruts = false;
     int m_nIdentifiantBrut = 0;
     NCListeTabFixe<NCRepere3D> m_reperes{100};
+    int m_nSelection = 0;
 };
 
 // Number of planes of the list with the given appearance.

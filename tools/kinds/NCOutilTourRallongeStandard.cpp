@@ -95,6 +95,12 @@ bool NCOutilTourRallongeStandard::SetDpx(float valeur) { return Replace(SetReel(
 
 bool NCOutilTourRallongeStandard::SetDpy(float valeur) { return Replace(SetReel(m_fDpy, valeur)); }
 
+bool NCOutilTourRallongeStandard::SetBiseau(float valeur) { return Replace(SetReel(m_fBiseau, valeur)); }
+
+bool NCOutilTourRallongeStandard::SetDiam1(float valeur) { return Replace(SetReel(m_fDiam1, valeur)); }
+
+bool NCOutilTourRallongeStandard::SetDiam2(float valeur) { return Replace(SetReel(m_fDiam2, valeur)); }
+
 void NCOutilTourRallongeStandard::AjouteGeometrie(NCObjetCol* objet)
 {
     if (!objet) return;

@@ -23,6 +23,9 @@ public:
     bool SetLong2(float valeur);
     bool SetDpx(float valeur);
     bool SetDpy(float valeur);
+    bool SetBiseau(float valeur);
+    bool SetDiam1(float valeur);
+    bool SetDiam2(float valeur);
     void SetPositionDevant(bool devant) { m_bDevant = devant; }
     void SetRond(bool rond) { m_bRond = rond; }
     bool IsSens() const { return m_bSens; }

@@ -135,6 +135,8 @@ int NCOutilLib::EchangeAncienneVersion(const CString&)
         SetChapitreCourant(&n->valeur);
         if (EchangeChapitre(&n->valeur) != 4) statut = 0;
     }
+    ConvertitOutilsAnciens();
+    ConvertitAlesoirsObsolettes();
     ConvertitVersion("1.2");
     return statut;
 }

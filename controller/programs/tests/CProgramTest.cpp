@@ -160,7 +160,8 @@ TEST_F(Programmes, ATwiceNumberedProgramIsRefused)
     EXPECT_EQ(u->ChargeProgramme(chemin.c_str(), nom), nullptr);
     EXPECT_FALSE(nom.IsDefinie());
     ASSERT_FALSE(lignes.empty());
-    EXPECT_EQ(lignes[0], "The program 1 is defined twice");
+    // The message names the file and line of the second definition.
+    EXPECT_EQ(lignes[0], "The program 1 is defined twice piece.iso:3 / ");
     EXPECT_EQ(u->GetPremierProgramme(), nullptr);
 }
 
@@ -220,7 +221,7 @@ TEST_F(Programmes, ALoadingErrorIsReported)
     CValeur nom;
     EXPECT_EQ(u->ChargeProgramme(chemin.c_str(), nom), nullptr);
     ASSERT_FALSE(lignes.empty());
-    EXPECT_EQ(lignes.back(), "A block cannot be decoded while the program is loaded");
+    EXPECT_EQ(lignes.back(), "A block cannot be decoded while the program is loaded piece.iso:2 / ");
     EXPECT_FALSE(u->IsChargement());
     EXPECT_EQ(u->GetNombreReprises(), 0);
 }

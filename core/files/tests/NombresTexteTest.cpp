@@ -89,3 +89,24 @@ TEST(NombresTexte, TheDecimalPointIsAFullStopWhateverTheLocale)
     EXPECT_EQ(v, 2.5f);
     std::setlocale(LC_NUMERIC, sauve.c_str());
 }
+
+TEST(NombresTexte, TheStrtodFormLeavesTheEndAfterTheNumberOrAtTheText)
+{
+    struct Cas {
+        const char* texte;
+        double reel;
+        int finReel; // characters passed
+        long entier;
+        int finEntier;
+    } cas[] = {
+        {"12.5x", 12.5, 4, 12, 2}, {"  -3", -3.0, 4, -3, 4},    {"abc", 0.0, 0, 0, 0},
+        {"1e", 1.0, 1, 1, 1},      {"2.000000Y", 2.0, 8, 2, 1}, {"", 0.0, 0, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        const char* fin = nullptr;
+        EXPECT_EQ(LitReelTexte(c.texte, &fin), c.reel) << c.texte;
+        EXPECT_EQ(fin - c.texte, c.finReel) << c.texte;
+        EXPECT_EQ(LitEntierTexte(c.texte, &fin), c.entier) << c.texte;
+        EXPECT_EQ(fin - c.texte, c.finEntier) << c.texte;
+    }
+}

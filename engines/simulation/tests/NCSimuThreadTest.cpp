@@ -222,3 +222,25 @@ TEST_F(ArretsThread, NoProgramViewLeavesTheCodeStopUnarmedAndTellsItOnce)
     EXPECT_TRUE(Arrets(t).empty());
     EXPECT_TRUE(t->IsFini());
 }
+
+TEST_F(SimuThread, AZBufferRunStartsAgainWhenAWindowIsOpenedWhilePaused)
+{
+    PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    ServeurVisible();
+    NCSimuThread* t = Lance();
+    // A pause asked once the loop runs (its start drops the signals left from before).
+    ASSERT_TRUE(
+        AttendQue([this] { return m_cadre.Compte(MSG_SIMU_SCENES) + m_cadre.Compte(MSG_SIMU_MODE_SCENE) > 0; }));
+    DemandePauseSimulation(m_gamme.get());
+    ASSERT_TRUE(AttendQue([this] { return m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) == 1; }));
+    const int debuts = m_cadre.Compte(MSG_SIMU_PROGRES_DEBUT);
+    // The detail-window command: every event, the restart among them.
+    for (int e = 0; e < NCSimuThread::NB_EVENEMENTS; ++e)
+        if (e != NCSimuThread::FIN_ACQUITTEE && e != NCSimuThread::FIN_LIBEREE) SetEvent(t->GetEvenement(e));
+    ASSERT_TRUE(AttendQue([&] { return m_cadre.Compte(MSG_SIMU_PROGRES_DEBUT) > debuts; })) << "the run starts again";
+    EXPECT_EQ(m_gamme->GetThreadSimulation(), t);
+    // The pause request left from before the restart was dropped: the run goes to its end.
+    ASSERT_TRUE(AttendQue([t] { return t->IsFini(); }));
+    EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE), 1);
+    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+}

@@ -31,15 +31,19 @@ TEST(NCBox, CornersAndFacesFollowTheNumbering)
 {
     NCBox b;
     b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 2, 3));
-    EXPECT_EQ(b.coins[4].x, 1.0f);
-    EXPECT_EQ(b.coins[4].y, 0.0f);
-    EXPECT_EQ(b.coins[4].z, 3.0f);
+    EXPECT_EQ(b.Coins()[4].x, 1.0f);
+    EXPECT_EQ(b.Coins()[4].y, 0.0f);
+    EXPECT_EQ(b.Coins()[4].z, 3.0f);
     EXPECT_EQ(b.GetMax().y, 2.0f);
     // Face 3 (+y) runs 3, 2, 7, 6: its rectangle is corner 3 to corner 7.
-    EXPECT_EQ(b.faces[3].axe, 1);
-    EXPECT_EQ(b.faces[3].plan.m_Normale.y, 1.0f);
-    EXPECT_EQ(b.faces[3].rectangle[0], &b.coins[3]);
-    EXPECT_EQ(b.faces[3].rectangle[1], &b.coins[7]);
+    EXPECT_EQ(b.Faces()[3].axe, 1);
+    EXPECT_EQ(b.Faces()[3].plan.m_Normale.y, 1.0f);
+    EXPECT_EQ(b.Faces()[3].rectangle[0], &b.Coins()[3]);
+    EXPECT_EQ(b.Faces()[3].rectangle[1], &b.Coins()[7]);
+    // A box set again makes its corners and faces again.
+    b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(5, 2, 3));
+    EXPECT_EQ(b.Coins()[4].x, 5.0f);
+    EXPECT_EQ(b.Faces()[2].plan.m_Point.x, 5.0f);
 }
 
 TEST(NCBox, SurBordChoosesFacesInItsOrder)
@@ -76,8 +80,8 @@ TEST(NCBoxFace, PointExactlyTolOutsideTheCornerBoxIsOnTheFace)
     NCBox b;
     b.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
     // Face 0 is x = 0 with corners from (0,0,0) to (0,1,1).
-    EXPECT_TRUE(b.faces[0].ContientPoint(NCVecteur3D(-0.25f, 1.25f, 0.5f), 0.25f));
-    EXPECT_FALSE(b.faces[0].ContientPoint(NCVecteur3D(-0.25f, 1.26f, 0.5f), 0.25f));
+    EXPECT_TRUE(b.Faces()[0].ContientPoint(NCVecteur3D(-0.25f, 1.25f, 0.5f), 0.25f));
+    EXPECT_FALSE(b.Faces()[0].ContientPoint(NCVecteur3D(-0.25f, 1.26f, 0.5f), 0.25f));
 }
 
 TEST(NCBox, EdgeWhoseLineCutsAFaceCountsEvenIfItStopsShort)
@@ -89,7 +93,7 @@ TEST(NCBox, EdgeWhoseLineCutsAFaceCountsEvenIfItStopsShort)
     NCArete e;
     e.sommets[0] = &a;
     e.sommets[1] = &c;
-    EXPECT_TRUE(b.faces[0].CoupeArete(e, 0.01f));
+    EXPECT_TRUE(b.Faces()[0].CoupeArete(e, 0.01f));
     // The cell test skips face 0, which the edge runs away from, and accepts face 2.
     EXPECT_TRUE(b.IntersecteArete(e, 0.01f));
     // A line that passes beside the cell cuts no face.
@@ -111,18 +115,18 @@ TEST(NCBox, EdgeParallelToAFaceIsTestedAgainstItsSides)
     NCArete e;
     e.sommets[0] = &a;
     e.sommets[1] = &c;
-    EXPECT_TRUE(b.faces[5].CoupeArete(e, 0.01f));
+    EXPECT_TRUE(b.Faces()[5].CoupeArete(e, 0.01f));
     // Stopping 0.005 short of the side: a contact within 0.01, none within 0.001.
     c.SetPosition(NCVecteur3D(0.5f, -0.005f, 1.0f));
-    EXPECT_TRUE(b.faces[5].CoupeArete(e, 0.01f));
-    EXPECT_FALSE(b.faces[5].CoupeArete(e, 0.001f));
+    EXPECT_TRUE(b.Faces()[5].CoupeArete(e, 0.01f));
+    EXPECT_FALSE(b.Faces()[5].CoupeArete(e, 0.001f));
     // Parallel and off the plane by more than tol.
     NCSommet d = Point(0.5f, -0.5f, 1.5f);
     NCSommet f = Point(0.5f, 0.5f, 1.5f);
     NCArete haut;
     haut.sommets[0] = &d;
     haut.sommets[1] = &f;
-    EXPECT_FALSE(b.faces[5].CoupeArete(haut, 0.01f));
+    EXPECT_FALSE(b.Faces()[5].CoupeArete(haut, 0.01f));
 }
 
 TEST(NCBox, BinningKeepsBothSidesAndRemovalKeepsOrder)

@@ -32,7 +32,7 @@ void Bande(Maillage& m, int n)
 }
 
 template <class T>
-int Indice(const NCTab<T>* table, const T* e)
+int Indice(const NCTableEntites<T>* table, const T* e)
 {
     if (!e) return -1;
     const T* debut = table->GetElements();
@@ -129,7 +129,7 @@ TEST(NCPolyedre, NewFacetReusesTheDeletedSlotFirst)
 
 // The slot a scan from index 0 would choose: the first deleted one, else the end.
 template <class T>
-UINT PremierLibre(const NCTab<T>* table)
+UINT PremierLibre(const NCTableEntites<T>* table)
 {
     UINT i = 0;
     while (i < table->GetNombre() && table->GetElements()[i].actif) ++i;

@@ -21,7 +21,7 @@ bool Supprime(Maillage& m, int sommet, bool avecPoint = true)
     return c.SupprimeCentre(m.poly, 0.02f, avecPoint, false);
 }
 
-int Inactives(const NCTab<NCArete>& t)
+int Inactives(const NCTableEntites<NCArete>& t)
 {
     int n = 0;
     for (UINT i = 0; i < t.GetNombre(); ++i) n += t.GetElements()[i].actif ? 0 : 1;

@@ -122,8 +122,10 @@ TEST_F(NCGammeFichier, SimulationLightAndCutPlaneChaptersLoadAndComeBack)
 {
     const std::string lumiere = "[element gamme param light]\nnom = atelier\nm_use = 1\nLumiere 0 = 1,0.5,0.5\n"
                                 "Ambiante = 0.200000\n";
-    const std::string coupe = "[element gamme plans coupe]\nnom = coupes\nPlan Coupe taille = 1\n"
-                              "Plan Coupe 0 = 0,0,1,-12.5\n";
+    const std::string plan = "0.000000 0.000000 12.500000, 0.000000 0.000000 1.000000, 4 1 0 255 2 0 1 0";
+    const std::string coupe = "[element gamme plans coupe]\nnom = coupes\nliste plans taille = 1\n"
+                              "liste plans 0 = " +
+                              plan + "\n";
     const std::string simulation = "[element gamme simulation]\nType de simulation = 4\nCollision = 1\n"
                                    "Tps = 0.250000\narret val_code = M00\nimage nom_fichier = film.avi\n";
     NCGamme gamme;
@@ -141,8 +143,9 @@ TEST_F(NCGammeFichier, SimulationLightAndCutPlaneChaptersLoadAndComeBack)
 
     ASSERT_EQ(gamme.SauveSous(m_dossier.Win("travail/r1.ovn")), 0);
     const std::string premier = m_dossier.Lit("travail/r1.ovn");
-    for (const char* ligne : {"Lumiere 0 = 1,0.5,0.5\n", "Ambiante = 0.200000\n", "Plan Coupe 0 = 0,0,1,-12.5\n",
-                              "Type de simulation = 4\n", "image nom_fichier = film.avi\n"})
+    for (const std::string& ligne : {std::string("Lumiere 0 = 1,0.5,0.5\n"), std::string("Ambiante = 0.200000\n"),
+                                     "liste plans 0 = " + plan + "\n", std::string("Type de simulation = 4\n"),
+                                     std::string("image nom_fichier = film.avi\n")})
         EXPECT_NE(premier.find(ligne), std::string::npos) << ligne;
     EXPECT_EQ(premier.find("[element gamme simulation]\n\nnom"), std::string::npos) << "no base keys";
     NCGamme relue;

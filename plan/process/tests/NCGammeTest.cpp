@@ -22,6 +22,7 @@
 #include "plan/elements/NCGammeMontage.h"
 #include "plan/elements/NCGammeOutilLib.h"
 #include "plan/elements/NCGammePiece.h"
+#include "plan/elements/NCGammePlansCoupe.h"
 #include "plan/elements/NCGammeProgrammeApt.h"
 #include "plan/elements/NCGammeSauvegarde.h"
 #include "plan/elements/NCGammeSol.h"
@@ -79,7 +80,7 @@ TEST(NCGammeTypes, EachCodeMakesItsClassWithItsChapterName)
         {16, Est<NCGammeSauvegarde>, "element gamme sauvegarde", 2, false, false},
         {28, Est<NCGammeElementConserve>, "element gamme param light", 1, false, false},
         {30, Est<NCGammeSimulation>, "element gamme simulation", 3, false, false},
-        {31, Est<NCGammeElementConserve>, "element gamme plans coupe", 1, false, false},
+        {31, Est<NCGammePlansCoupe>, "element gamme plans coupe", 1, false, false},
         {32, Est<NCGammeGamme>, "element gamme gamme de gamme", 1, true, false},
         {34, Est<NCGammeDebSynchroMachine>, "element gamme debut synchro machine", 1, false, true},
         {35, Est<NCGammeFinSynchroMachine>, "element gamme fin   synchro machine", 1, false, true},

@@ -31,6 +31,25 @@ inline std::string LitFichier(const std::string& chemin)
     return s.str();
 }
 
+// In a child process before it runs a program: the environment changes (an empty value
+// unsets) and the file-size limit (none when negative).
+inline void PrepareEnfant(const std::vector<std::pair<std::string, std::string>>& environnement, long limiteTaille)
+{
+    for (const auto& [nom, valeur] : environnement) {
+        if (valeur.empty())
+            unsetenv(nom.c_str());
+        else
+            setenv(nom.c_str(), valeur.c_str(), 1);
+    }
+    if (limiteTaille >= 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit r {
+            rlim_t(limiteTaille), rlim_t(limiteTaille)
+        };
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+}
+
 inline ResultatProgramme LanceProgramme(const std::string& programme, const std::vector<std::string>& arguments,
                                         const std::vector<std::pair<std::string, std::string>>& environnement = {},
                                         long limiteTaille = -1)
@@ -49,19 +68,7 @@ inline ResultatProgramme LanceProgramme(const std::string& programme, const std:
             dup2(fd, 1);
             close(fd);
         }
-        for (const auto& [nom, valeur] : environnement) {
-            if (valeur.empty())
-                unsetenv(nom.c_str());
-            else
-                setenv(nom.c_str(), valeur.c_str(), 1);
-        }
-        if (limiteTaille >= 0) {
-            signal(SIGXFSZ, SIG_IGN);
-            struct rlimit r {
-                rlim_t(limiteTaille), rlim_t(limiteTaille)
-            };
-            setrlimit(RLIMIT_FSIZE, &r);
-        }
+        PrepareEnfant(environnement, limiteTaille);
         execv(programme.c_str(), argv.data());
         _exit(127);
     }

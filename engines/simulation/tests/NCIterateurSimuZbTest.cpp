@@ -1,0 +1,195 @@
+// The Z-buffer engine on the sample plans: material removed per machine, channel, tool and
+// program, the exact volume of a slot, alerts for cutting in rapid or with the spindle
+// stopped, the five-axis head-table mill, and the collision of the tool with the vice
+// reported once per place by the dynamic engine.
+#include "engines/simulation/tests/SimulationEssai.h"
+
+#include <cmath>
+
+#include "engines/simulation/NCIterateurSimuDynamic.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/simulation/NCLiiRemovedAndRuptureVolume.h"
+#include "scene/settings/NCReserveParam.h"
+#include "services/messages/CMessage.h"
+
+namespace {
+
+class SimulationZb : public SimulationEssai {
+protected:
+    // The plan run to its end with the Z-buffer engine, the removed volume counted.
+    NCIterateurSimuZb& Simule(const std::string& plan)
+    {
+        NCGammeSelection& g = PrepareGamme(plan, NCGammeSimulation::SIMULATION_ZBUFFER);
+        g.GetAffichageParam()->SetCalculVolume(true);
+        Configure(g);
+        NCSimuThread* t = Lance();
+        EXPECT_TRUE(AttendQue([t] { return t->IsFini() || t->IsEnFin(); }));
+        m_cadre.Sert(0);
+        auto* zb = dynamic_cast<NCIterateurSimuZb*>(t->GetIterateur());
+        EXPECT_NE(zb, nullptr);
+        return *zb;
+    }
+    virtual void Configure(NCGammeSelection&) {}
+
+    // The pocket program with a line put after the one that starts with `apres`.
+    void ModifiePoche(const std::string& apres, const std::string& ligne)
+    {
+        std::string poche = Lit("ISO/poche.iso");
+        const size_t p = poche.find(apres);
+        ASSERT_NE(p, std::string::npos) << apres;
+        poche.insert(poche.find('\n', p) + 1, ligne + "\n");
+        Ecrit("ISO/poche.iso", poche);
+    }
+    // A plan of the sample three-axis mill with its library, stock and vice, and one program.
+    void PlanUnProgramme(const std::string& nom, const std::string& programme)
+    {
+        Ecrit("ISO/" + nom, programme);
+        std::string plan = Lit("Gammes/fraiseuse3.ovn");
+        plan = plan.substr(0, plan.find("[element gamme programme iso]"));
+        plan += "[element gamme programme iso]\n\nnom = " + nom + "\nm_use = 1\n\n";
+        Ecrit("Gammes/essai.ovn", plan);
+    }
+    bool Journal(const CString& texte) const
+    {
+        for (const std::string& ligne : m_cadre.GetJournal())
+            if (ligne.find(texte.c_str()) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<int> TypesAlertes(NCIterateurSimu& m)
+    {
+        std::vector<int> types;
+        for (UINT i = 0; i < m.GetAlertes().GetNombre(); ++i) types.push_back(m.GetAlertes().Element(i)->m_nType);
+        return types;
+    }
+};
+
+} // namespace
+
+TEST_F(SimulationZb, TheSampleMillRemovesMaterialPerToolAndProgram)
+{
+    NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn");
+    ASSERT_EQ(zb.GetNombreSessions(), 1) << "a run without views works in a view of its own";
+    ASSERT_EQ(zb.GetCorrespondances().size(), 1u) << "the reference stock";
+    ASSERT_NE(zb.GetVolumes(), nullptr);
+    NCLiRemovedVolume* v = zb.GetVolumes()->GetEnleves();
+    ASSERT_NE(v, nullptr);
+    // The pocket (tool 1, program 1), the contour and the drilling (tool 2, programs 2 and
+    // 3); the holes of the last program lie beside the stock.
+    std::vector<std::pair<int, int>> outilsProgrammes;
+    double total = 0.0;
+    for (UINT i = 0; i < v->GetNombre(); ++i) {
+        const NCRemovedVolume& e = *v->Element(i);
+        EXPECT_EQ(e.machine, 0);
+        EXPECT_EQ(e.canal, 0);
+        EXPECT_GT(e.volume, 1.0);
+        outilsProgrammes.emplace_back(e.numero, e.programme);
+        total += e.volume;
+    }
+    EXPECT_EQ(outilsProgrammes, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {2, 3}}));
+    // What the moves removed is what the stock lost.
+    const double brut = 60.0 * 40.0 * 20.0;
+    EXPECT_NEAR(zb.GetVolumeInitial(), brut, 0.005 * brut) << "the block's grid";
+    EXPECT_NEAR(total, zb.GetVolumeEnleve(), 1e-6 * total);
+    EXPECT_NEAR(zb.GetVolumeInitial() - zb.VolumeGrille(0, 0), total, 1e-6 * brut);
+    // The pocket's two passes of a 10 mm cutter along its 40 x 30 outline, 2 mm each.
+    EXPECT_NEAR(v->Element(0)->volume, 5016.0, 50.0);
+    EXPECT_TRUE(zb.GetAlertes().GetNombre() == 0) << "the sample cuts at feed with the spindle on";
+}
+
+TEST_F(SimulationZb, ASlotRemovesItsExactVolume)
+{
+    // A 10 mm flat cutter plunged 2 mm into the stock and moved 20 mm: a slot of 20 x 10
+    // with two half discs, 2 mm deep.
+    PlanUnProgramme("rainure.iso", "N10 G21 G90 G17\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X10 Y10 Z5\nN50 G1 Z-2 F200\n"
+                                   "N60 G1 X30 F600\nN70 G0 Z50\nN80 M30\n");
+    NCIterateurSimuZb& zb = Simule("essai.ovn");
+    const double exact = 2.0 * (10.0 * 20.0 + M_PI * 25.0);
+    EXPECT_NEAR(zb.GetVolumeEnleve(), exact, 0.005 * exact);
+    EXPECT_NEAR(zb.GetVolumeInitial() - zb.VolumeGrille(0, 0), exact, 0.005 * exact);
+}
+
+namespace {
+
+class AlertesZb : public SimulationZb {
+protected:
+    void Configure(NCGammeSelection& g) override
+    {
+        g.GetAlerteParam()->SetRapide(true);
+        g.GetAlerteParam()->SetBroche(true);
+    }
+};
+
+} // namespace
+
+TEST_F(AlertesZb, CuttingInRapidIsAnAlertWithItsBlock)
+{
+    // After the plunge to Z-2 at (0, 0), a rapid move across the stock, then feed again.
+    ModifiePoche("N60 G1 X0 Y0", "N65 G0 X20\nN66 G1 X20");
+    NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn");
+    EXPECT_EQ(TypesAlertes(zb), std::vector<int>{2});
+    ASSERT_EQ(zb.GetAlertes().GetNombre(), 1u);
+    EXPECT_EQ(zb.GetAlertes().Element(0)->m_nProgramme, 1);
+    EXPECT_TRUE(Journal("N65 " + GetMessage(3, 16, 8, 0)));
+}
+
+TEST_F(AlertesZb, CuttingWithTheSpindleStoppedIsAnAlert)
+{
+    ModifiePoche("N60 G1 X0 Y0", "N65 M5");
+    NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn");
+    const std::vector<int> types = TypesAlertes(zb);
+    ASSERT_FALSE(types.empty());
+    for (int t : types) EXPECT_EQ(t, 1);
+    EXPECT_TRUE(Journal(GetMessage(3, 16, 1, 0)));
+}
+
+TEST_F(AlertesZb, ARetractInRapidIsNoAlert)
+{
+    // The sample's rapid moves leave along the tool axis or run above the stock.
+    NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn");
+    EXPECT_EQ(zb.GetAlertes().GetNombre(), 0u);
+    EXPECT_TRUE(m_cadre.GetJournal().empty());
+}
+
+TEST_F(SimulationZb, TheFiveAxisHeadTableMillCutsWithItsTiltedTool)
+{
+    // The sample five-axis plan given the block 2 mm above the table: the RTCP moves of its
+    // program run with the tool tilted across the stock's top.
+    std::string plan = Lit("Gammes/fraiseuse5.ovn");
+    const std::string brut = "[element gamme brut]\n\nnom = bloc60x40.rgh\nm_use = 1\nmep trans = 0.000000 0.000000 "
+                             "2.000000\nmep rotX = 0.000000\nmep rotY = 0.000000\nmep rotZ = 0.000000\nNumero Table = "
+                             "0\nNumero Machine = 0\n\n\n\n\n";
+    plan.insert(plan.find("[element gamme programme iso]"), brut);
+    Ecrit("Gammes/essai5.ovn", plan);
+    NCIterateurSimuZb& zb = Simule("essai5.ovn");
+    ASSERT_NE(zb.GetVolumes(), nullptr);
+    ASSERT_NE(zb.GetVolumes()->GetEnleves(), nullptr);
+    EXPECT_GT(zb.GetVolumeEnleve(), 10.0);
+    EXPECT_NEAR(zb.GetVolumeInitial() - zb.VolumeGrille(0, 0), zb.GetVolumeEnleve(), 1e-6 * 48000.0);
+}
+
+TEST_F(SimulationZb, ACollisionOfTheToolWithTheViceIsReportedOncePerPlace)
+{
+    // At Z-5 the cutter runs into the vice's jaw (y -30 to -10), along it on an arc of many
+    // steps, then out of it.
+    PlanUnProgramme("mors.iso", "N10 G21 G90 G17\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X20 Y-50 Z5\nN50 G1 Z-5 F200\n"
+                                "N60 G1 Y-20 F600\nN70 G2 X30 Y-20 R5\nN80 G1 Y-50\nN90 G0 Z50\nN100 M30\n");
+    NCGammeSelection& g = PrepareGamme("essai.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    g.GetGammeSimulation()->SetCollision(1);
+    NCReserveParam* reserve = g.GetReserveParam();
+    for (int i = 0; i < NCReserveParam::NOMBRE; ++i)
+        for (int j = 0; j < NCReserveParam::NOMBRE; ++j) reserve->SetPaire(i, j, 0);
+    reserve->SetPaire(NCReserveParam::OUTIL, NCReserveParam::BRIDE, 1);
+    NCSimuThread* t = Lance();
+    ASSERT_TRUE(AttendQue([t] { return t->IsFini() || t->IsEnFin(); }));
+    m_cadre.Sert(0);
+    auto* d = dynamic_cast<NCIterateurSimuDynamic*>(t->GetIterateur());
+    ASSERT_NE(d, nullptr);
+    std::vector<int> lignes;
+    for (UINT i = 0; i < d->GetCollisions().GetNombre(); ++i) lignes.push_back(d->GetCollisions().Element(i)->m_nLigne);
+    // The entry, the arc of many steps and the exit are journaled once each; the table holds
+    // the pair once, at its last place.
+    EXPECT_EQ(lignes, std::vector<int>{7});
+    const std::vector<std::string> journal = m_cadre.GetJournal();
+    ASSERT_EQ(journal.size(), 3u);
+    for (const std::string& l : journal) EXPECT_NE(l.find(GetMessage(13, 1, 7, 0).c_str()), std::string::npos) << l;
+}

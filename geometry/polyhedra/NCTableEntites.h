@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdlib>
+#include <new>
+
+#include "geometry/polyhedra/CalculParallele.h"
+#include "platform/win32/WinTypes.h"
+
+namespace NCPolyTool {
+
+// A table of mesh entities: the table of the core (NCTab) in every way a caller can see,
+// one array that grows by a fixed step, whose slots keep their values when the count drops,
+// except that a slot is constructed only when the count first reaches it. The repair reserves
+// far more room than it fills (three edges a facet, a vertex a corner while welding), and the
+// slots it never reaches then cost no memory. Slots up to Construits() are entities; those
+// beyond are storage, and become new entities (carrying the slot number given to the table,
+// as NCPolyedre::AttacheEntites stamps every slot) when the count reaches them.
+template <class T>
+class NCTableEntites {
+public:
+    explicit NCTableEntites(UINT taillePreset = 0, UINT pas = 0) : m_pas(pas), m_taillePreset(taillePreset) {}
+    NCTableEntites(const NCTableEntites&) = delete;
+    NCTableEntites& operator=(const NCTableEntites&) = delete;
+    ~NCTableEntites() { Libere(); }
+
+    void Vide()
+    {
+        Libere();
+        m_nombre = 0;
+        m_capacite = 0;
+    }
+    // Slot at the count, after growing a full table; null on a full table of step 0.
+    T* AjouteElement()
+    {
+        if (!Agrandit(m_nombre)) return nullptr;
+        Construit(m_nombre + 1);
+        return &m_elements[m_nombre++];
+    }
+    T* Element(UINT i) { return Acces(i); }
+    // Count 0; the array, its capacity and its element values stay.
+    void RAZ() { m_nombre = 0; }
+    UINT Capacite() const { return m_capacite; }
+    UINT GetNombre() const { return m_nombre; }
+    UINT Construits() const { return m_construits; }
+
+    // Count 0; room for n new slots (1 when n is 0) when there is no array or its capacity is
+    // below n, else the storage and its values stay.
+    void Dimensionne(UINT n)
+    {
+        m_nombre = 0;
+        if (m_elements && m_capacite >= n) return;
+        if (m_elements) Vide();
+        m_capacite = n ? n : 1;
+        m_taillePreset = n;
+        Alloue();
+    }
+    // Grows the storage to hold slot i when the step allows; false when slot i is out of
+    // reach (step 0 and i at or past the capacity).
+    bool Agrandit(UINT i)
+    {
+        if (m_elements && i < m_capacite) return true;
+        if (m_pas == 0) return false;
+        if (!m_elements) {
+            if (i >= m_taillePreset) return false;
+            Dimensionne(m_taillePreset);
+            return true;
+        }
+        UINT capacite = m_capacite;
+        while (capacite <= i) capacite += m_pas;
+        Redimensionne(capacite);
+        return true;
+    }
+    // Slot i after growing when the step allows, else null; raises the count to i + 1.
+    T* Acces(UINT i)
+    {
+        if (!Agrandit(i)) return nullptr;
+        Construit(i + 1);
+        if (i >= m_nombre) m_nombre = i + 1;
+        return &m_elements[i];
+    }
+    const T* Acces(UINT i) const { return i < m_nombre ? &m_elements[i] : nullptr; }
+
+    UINT GetPas() const { return m_pas; }
+    void SetPas(UINT pas) { m_pas = pas; }
+    UINT GetTaillePreset() const { return m_taillePreset; }
+    T* GetElements() { return m_elements; }
+    const T* GetElements() const { return m_elements; }
+
+    // The number the slots not yet constructed will carry (NCEntiteTopologique::numeroPolyedre).
+    void SetNumeroNeufs(unsigned short numero) { m_numeroNeufs = numero; }
+
+private:
+    void Alloue()
+    {
+        m_elements = static_cast<T*>(std::malloc(sizeof(T) * size_t(m_capacite)));
+        if (!m_elements) throw std::bad_alloc();
+        m_construits = 0;
+        m_numeroNeufs = 0;
+    }
+    void Libere()
+    {
+        for (UINT i = 0; i < m_construits; ++i) m_elements[i].~T();
+        std::free(m_elements);
+        m_elements = nullptr;
+        m_construits = 0;
+        m_numeroNeufs = 0;
+    }
+    // Constructs the slots below n; a large run on several threads, each touching its own
+    // pages first.
+    void Construit(UINT n)
+    {
+        if (n <= m_construits) return;
+        T* e = m_elements;
+        const unsigned short numero = m_numeroNeufs;
+        auto construit = [e, numero](UINT debut, UINT fin) {
+            for (UINT i = debut; i < fin; ++i) {
+                T* x = new (&e[i]) T();
+                x->numeroPolyedre = numero;
+            }
+        };
+        const UINT debut = m_construits;
+        if (size_t(n - debut) * sizeof(T) < (size_t(16) << 20))
+            construit(debut, n);
+        else
+            PourTranches(n - debut, [&](UINT a, UINT b) { construit(debut + a, debut + b); });
+        m_construits = n;
+    }
+    // Room for n slots, the constructed ones copied (a slot keeps its own number).
+    void Redimensionne(UINT n)
+    {
+        T* anciens = m_elements;
+        const UINT construits = m_construits;
+        m_capacite = n;
+        m_taillePreset = n;
+        Alloue();
+        Construit(construits);
+        for (UINT k = 0; k < construits; ++k) m_elements[k] = anciens[k];
+        for (UINT k = 0; k < construits; ++k) anciens[k].~T();
+        std::free(anciens);
+    }
+
+    T* m_elements = nullptr;
+    UINT m_nombre = 0;
+    UINT m_capacite = 0;
+    UINT m_construits = 0;
+    UINT m_pas = 0;
+    UINT m_taillePreset = 0;
+    unsigned short m_numeroNeufs = 0;
+};
+
+} // namespace NCPolyTool
