@@ -11,6 +11,7 @@
 #include "engines/kit/NCObjetLw.h"
 #include "engines/kit/UtilitairesKit.h"
 #include "engines/simulation/NCMvtTool.h"
+#include "engines/simulation/NCVolumeEnleveOutil.h"
 #include "geometry/profiles/NCMessageErreur.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "machine/state/NCAttributHead.h"
@@ -123,11 +124,6 @@ void MWCorpsOutil::SetDimensions(double r, double t1, double t2)
     rayon = r;
     taille1 = t1;
     taille2 = t2;
-}
-
-bool MemeOutil(const NCOutilIndice& a, const NCOutilIndice& b)
-{
-    return a.m_bDefini && b.m_bDefini && a.m_nNumero == b.m_nNumero && a.m_nReserve == b.m_nReserve;
 }
 
 int ChercheCorps(const NCOutilIndice& reference, std::vector<MWCorpsOutil>& corps)

@@ -61,8 +61,6 @@ struct MWCorpsOutil {
     MWCorpsOutil* GetAlterne(int lequel) { return lequel == 0 ? this : alterne.get(); }
 };
 
-// Two references designate one tool when both are set and number and owner agree.
-bool MemeOutil(const NCOutilIndice& a, const NCOutilIndice& b);
 int ChercheCorps(const NCOutilIndice& reference, std::vector<MWCorpsOutil>& corps);
 
 class MWTool {
