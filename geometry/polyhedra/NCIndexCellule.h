@@ -42,6 +42,11 @@ public:
     int64_t RetireArete(const NCArete* a);
     int64_t RetireFacette(const NCFacette* f);
 
+    // The entity's vertices changed in the cell: its position is filed under the new ones
+    // instead of the former; false when the index did not hold it under those.
+    bool RecleArete(const NCArete* a, NCSommet* const (&anciens)[2]);
+    bool RecleFacette(const NCFacette* f, NCSommet* const (&anciens)[3]);
+
     // The positions of the entries whose entity has v, increasing; null when none.
     const Positions* Aretes(const NCSommet* v) const { return Cherche(m_aretes, v); }
     const Positions* Facettes(const NCSommet* v) const { return Cherche(m_facettes, v); }
