@@ -103,7 +103,22 @@ TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
          [](const InstallationRecalcul& i) { i.Ecrit(kMachine, ""); },
          kPlan,
          1,
-         {"The machine definition cannot be loaded", "control.kin"}},
+         {"The machine definition cannot be loaded", "control.kin: the file holds no chapter"}},
+        {"machine definition cut short",
+         [](const InstallationRecalcul& i) { i.Ecrit(kMachine, i.Lit(kMachine).substr(0, 9000)); },
+         kPlan,
+         1,
+         {"control.kin line 12: axe taille = 6: the file holds 3 axes"}},
+        {"axis missing from the machine definition",
+         [](const InstallationRecalcul& i) { i.Remplace(kMachine, "axe taille = 6", "axe taille = 7"); },
+         kPlan,
+         1,
+         {"control.kin line 12: axe taille = 7: the file holds 6 axes"}},
+        {"cycle of links in the machine definition",
+         [](const InstallationRecalcul& i) { i.Remplace(kMachine, "parent_id = -1", "parent_id = 5"); },
+         kPlan,
+         1,
+         {"control.kin line 31: parent_id = 5", "a cycle of links"}},
         {"controller definition missing",
          [](const InstallationRecalcul& i) { fs::remove(i.Demo(kDefinition)); },
          kPlan,
@@ -115,7 +130,19 @@ TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
          },
          kPlan,
          1,
-         {"DECLARE INT MODE2=0 X Y", "The machine is not ready to run"}},
+         {"DECLARE INT MODE2=0 X Y control.lvo:20 / ", "The machine is not ready to run"}},
+        {"controller definition cut short",
+         [](const InstallationRecalcul& i) { i.Ecrit(kDefinition, i.Lit(kDefinition).substr(0, 1500)); },
+         kPlan,
+         1,
+         {"Line 36: syntax error: STARTSUBCODE control.lvo:36 / "}},
+        {"ENDSUBCODE missing",
+         [](const InstallationRecalcul& i) {
+             i.Remplace(kDefinition, "95:FEEDMODE=15\nENDSUBCODE\n", "95:FEEDMODE=15\n");
+         },
+         kPlan,
+         1,
+         {"syntax error: CODE,X=X,1,AXE[1]=LASTV control.lvo:"}},
         {"include missing",
          [](const InstallationRecalcul& i) {
              i.Remplace(kDefinition, "DECLARE INT MODECYCLE", "#include \"absent.inc\"\nDECLARE INT MODECYCLE");
@@ -136,6 +163,42 @@ TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
          "course.ovn",
          2,
          {"course.iso:3 N70 / Travel limit exceeded on X: 4000"}},
+        {"empty program file",
+         [](const InstallationRecalcul& i) {
+             i.Ecrit("ISO/vide.iso", "");
+             i.Ecrit("Gammes/vide.ovn", PlanFraiseuse({"vide.iso"}));
+         },
+         "vide.ovn",
+         2,
+         {"The program file is empty: ", "vide.iso"}},
+        {"stock box upside down",
+         [](const InstallationRecalcul& i) {
+             i.Remplace("Bruts/bloc60x40.rgh", "bmin = -10.000000 -10.000000 -20.000000", "bmin = 60 -10 -20");
+         },
+         kPlan,
+         1,
+         {"Not loaded: ", "bloc60x40.rgh line 30: bmin = 60 -10 -20: a corner of the box is above bmax"}},
+        {"stock corner not numbers",
+         [](const InstallationRecalcul& i) {
+             i.Remplace("Bruts/bloc60x40.rgh", "bmin = -10.000000 -10.000000 -20.000000", "bmin = abc def");
+         },
+         kPlan,
+         1,
+         {"bloc60x40.rgh line 30: bmin = abc def: not three numbers"}},
+        {"stock element count beyond the file",
+         [](const InstallationRecalcul& i) {
+             i.Remplace("Bruts/bloc60x40.rgh", "element taille = 1", "element taille = 2000000000");
+         },
+         kPlan,
+         1,
+         {"bloc60x40.rgh line 21: element taille = 2000000000: the file holds 1 elements"}},
+        {"plan of a version that cannot be read",
+         [](const InstallationRecalcul& i) {
+             i.Ecrit("Gammes/vieux.ovn", "[[gamme]]\n[Version]\nVersion ft = 0.2\nVersion = 9.9\n");
+         },
+         "vieux.ovn",
+         1,
+         {"This plan file comes from a version that cannot be read: 9.9"}},
         {"plan file missing", [](const InstallationRecalcul&) {}, "absent.ovn", 1, {"No such file or directory"}},
         {"empty plan file",
          [](const InstallationRecalcul& i) { i.Ecrit("Gammes/vide.ovn", ""); },
