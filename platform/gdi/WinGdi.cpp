@@ -25,6 +25,7 @@ struct NCPaletteGdi {
 
 struct NCPlumeGdi {
     COLORREF couleur = 0;
+    int largeur = 1;
 };
 
 struct NCPoliceGdi {
@@ -216,6 +217,14 @@ BOOL DeleteObject(HGDIOBJ objet)
 
 const BITMAPINFOHEADER* GetEnTeteSection(HBITMAP bitmap) { return bitmap ? &bitmap->entete : nullptr; }
 
+const BYTE* GetPixelsSection(HBITMAP bitmap) { return bitmap && !bitmap->bits.empty() ? bitmap->bits.data() : nullptr; }
+
+const RGBQUAD* GetCouleursSection(HBITMAP bitmap, DWORD& nombre)
+{
+    nombre = bitmap ? DWORD(bitmap->couleurs.size()) : 0;
+    return nombre ? bitmap->couleurs.data() : nullptr;
+}
+
 HDC CreateCompatibleDC(HDC) { return new NCContexteGdi; }
 
 BOOL DeleteDC(HDC dc)
@@ -338,12 +347,21 @@ UINT SetDIBColorTable(HDC dc, UINT debut, UINT nombre, const RGBQUAD* couleurs)
     return n;
 }
 
-HPEN CreatePen(int style, int, COLORREF couleur)
+HPEN CreatePen(int style, int largeur, COLORREF couleur)
 {
     if (style != PS_SOLID) return nullptr;
     NCPlumeGdi* p = new NCPlumeGdi;
     p->couleur = couleur;
+    p->largeur = largeur > 0 ? largeur : 1;
     return p;
+}
+
+bool GetDescriptionPlume(HPEN plume, COLORREF& couleur, int& largeur)
+{
+    if (!plume) return false;
+    couleur = plume->couleur;
+    largeur = plume->largeur;
+    return true;
 }
 
 BOOL DeleteObject(HPEN plume)

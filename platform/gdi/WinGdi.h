@@ -85,6 +85,9 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
 BOOL DeleteObject(HGDIOBJ objet);
 // The header of a section (null for none).
 const BITMAPINFOHEADER* GetEnTeteSection(HBITMAP bitmap);
+// The pixel rows (in the row order of the header) and the colour table of a section.
+const BYTE* GetPixelsSection(HBITMAP bitmap);
+const RGBQUAD* GetCouleursSection(HBITMAP bitmap, DWORD& nombre);
 
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
@@ -157,6 +160,8 @@ HPEN CreatePen(int style, int largeur, COLORREF couleur);
 BOOL DeleteObject(HPEN plume);
 // Selects a pen into a context; returns the previous one.
 HPEN SelectObject(HDC dc, HPEN plume);
+// Colour and width of a pen (windows draw lines of that width); false for none.
+bool GetDescriptionPlume(HPEN plume, COLORREF& couleur, int& largeur);
 BOOL MoveToEx(HDC dc, int x, int y, POINT* ancien);
 BOOL LineTo(HDC dc, int x, int y);
 

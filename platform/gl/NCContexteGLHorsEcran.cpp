@@ -1,6 +1,7 @@
 #include "platform/gl/NCContexteGLHorsEcran.h"
 
 #include <GL/glew.h>
+#include <GL/glx.h>
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
@@ -33,7 +34,7 @@ EGLDisplay AffichageSurfaceless(std::string& erreur)
 
 NCContexteGLHorsEcran::~NCContexteGLHorsEcran() { Detruit(); }
 
-bool NCContexteGLHorsEcran::Cree(int largeur, int hauteur)
+bool NCContexteGLHorsEcran::Cree(int largeur, int hauteur, const NCContexteGLHorsEcran* partage)
 {
     Detruit();
     m_erreur.clear();
@@ -77,7 +78,8 @@ bool NCContexteGLHorsEcran::Cree(int largeur, int hauteur)
         return false;
     }
     const EGLint profil[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
-    EGLContext c = eglCreateContext(d, config, EGL_NO_CONTEXT, profil);
+    EGLContext c =
+        eglCreateContext(d, config, partage && partage->m_contexte ? partage->m_contexte : EGL_NO_CONTEXT, profil);
     if (c == EGL_NO_CONTEXT) {
         eglDestroySurface(d, s);
         m_erreur = "the OpenGL compatibility context cannot be created";
@@ -153,4 +155,6 @@ DWORD NCContexteGLHorsEcran::LitPixel(int x, int y)
     return (DWORD(p[0]) << 16) | (DWORD(p[1]) << 8) | p[2];
 }
 
-bool IsContexteGLCourant() { return eglGetCurrentContext() != EGL_NO_CONTEXT; }
+bool NCContexteGLHorsEcran::IsCourant() const { return m_contexte && eglGetCurrentContext() == m_contexte; }
+
+bool IsContexteGLCourant() { return eglGetCurrentContext() != EGL_NO_CONTEXT || glXGetCurrentContext() != nullptr; }

@@ -16,10 +16,14 @@ public:
     ~NCContexteGLHorsEcran();
 
     // Creates a context of width × height pixels and makes it current on this thread;
-    // false with GetErreur telling why.
-    bool Cree(int largeur, int hauteur);
+    // false with GetErreur telling why. With a context to share with, both see the same
+    // display lists and textures.
+    bool Cree(int largeur, int hauteur, const NCContexteGLHorsEcran* partage = nullptr);
     bool IsCree() const { return m_contexte != nullptr; }
+    // Makes the context current on the calling thread (any thread, once no other thread
+    // has it current).
     bool RendCourant();
+    bool IsCourant() const;
     // Makes no context current on this thread.
     static void RelacheCourant();
     void Detruit();
@@ -42,5 +46,6 @@ private:
     std::string m_erreur;
 };
 
-// True when an OpenGL context is current on this thread.
+// True when an OpenGL context is current on this thread: an EGL context of Mesa or the GLX
+// context of a window.
 bool IsContexteGLCourant();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/win32/WinBoiteMessage.h"
 #include "services/messages/CMessage.h"
 
 NCCrochetModeBatch CrochetModeBatch = nullptr;
@@ -21,22 +22,7 @@ CString& TitreApplication()
 
 } // namespace
 
-int ReponseParDefaut(UINT type)
-{
-    static const int boutons[][3] = {
-        {IDOK, IDOK, IDOK},            // MB_OK
-        {IDOK, IDCANCEL, IDCANCEL},    // MB_OKCANCEL
-        {IDABORT, IDRETRY, IDIGNORE},  // MB_ABORTRETRYIGNORE
-        {IDYES, IDNO, IDCANCEL},       // MB_YESNOCANCEL
-        {IDYES, IDNO, IDNO},           // MB_YESNO
-        {IDRETRY, IDCANCEL, IDCANCEL}, // MB_RETRYCANCEL
-    };
-    UINT jeu = type & 0x0Fu;
-    UINT defaut = (type >> 8) & 0x0Fu;
-    if (jeu > 5) jeu = 0;
-    if (defaut > 2) defaut = 0;
-    return boutons[jeu][defaut];
-}
+int ReponseParDefaut(UINT type) { return ReponseParDefautBoite(type); }
 
 int BoiteMessage(const char* texte, const char* titre, UINT type)
 {

@@ -1,0 +1,26 @@
+#include "platform/ui/TexteQt.h"
+
+#include "platform/win32/WinCodePage.h"
+
+QString QtDeTexte(const char* texte)
+{
+    if (!texte || !*texte) return QString();
+    return QString::fromStdString(Cp1252VersUtf8(texte));
+}
+
+CString TexteDeQt(const QString& texte) { return CString(Utf8VersCp1252(texte.toStdString())); }
+
+QString QtSansMnemonique(const char* texte)
+{
+    std::string s;
+    for (const char* p = texte ? texte : ""; *p; ++p) {
+        if (*p == '&') {
+            if (p[1] == '&') s += *++p;
+            continue;
+        }
+        s += *p;
+    }
+    return QtDeTexte(s.c_str());
+}
+
+QString QtTexteMenu(const char* texte) { return QtDeTexte(texte); }

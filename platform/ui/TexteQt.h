@@ -1,0 +1,26 @@
+#pragma once
+// Texts between the layer (Windows-1252 bytes) and Qt (Unicode), and the conversions of
+// rectangles and colours.
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include "platform/mfc/CString.h"
+#include "platform/ui/WinMessages.h"
+
+QString QtDeTexte(const char* texte);
+CString TexteDeQt(const QString& texte);
+// A caption with Windows mnemonics ("&File") for a control that shows '&' as it is: "&&"
+// becomes "&" and a lone '&' is dropped.
+QString QtSansMnemonique(const char* texte);
+// Menu and button texts keep their '&' (Qt reads mnemonics the same way) and the tab before
+// an accelerator's text (Qt menus show what follows it in their shortcut column).
+QString QtTexteMenu(const char* texte);
+
+inline QRect QtDeRect(const RECT& r)
+{
+    return QRect(int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top));
+}
+inline RECT RectDeQt(const QRect& r) { return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+inline QColor QtDeCouleur(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+inline COLORREF CouleurDeQt(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }

@@ -1,0 +1,176 @@
+// Compiles a program's resource description into a C++ source: checks the description,
+// embeds its text and the bitmaps it names (BMP files, or placeholders it draws), and
+// defines the function that gives the program its resource module.
+//
+//   orvanix_compile_ressources <description> <source.cpp> <function> <depfile>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/WinGdi.h"
+#include "platform/ui/NCModuleRessources.h"
+#include "platform/win32/WinCodePage.h"
+
+namespace {
+
+bool LitFichier(const std::string& chemin, std::string& contenu)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) return false;
+    contenu.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return true;
+}
+
+std::string Dossier(const std::string& chemin)
+{
+    const size_t i = chemin.find_last_of('/');
+    return i == std::string::npos ? std::string() : chemin.substr(0, i + 1);
+}
+
+void Ajoute32(std::vector<BYTE>& v, uint32_t x)
+{
+    for (int i = 0; i < 4; ++i) v.push_back(BYTE(x >> (8 * i)));
+}
+
+void Ajoute16(std::vector<BYTE>& v, uint16_t x)
+{
+    v.push_back(BYTE(x));
+    v.push_back(BYTE(x >> 8));
+}
+
+// A 24-bit DIB of count cells side by side: each a coloured square framed in dark grey with
+// a mark that tells the cells apart, on light grey (the colour toolbars make transparent).
+std::vector<BYTE> ImageProvisoire(int largeur, int hauteur, int nombre)
+{
+    static const BYTE couleurs[][3] = {{200, 60, 50},  {50, 140, 60},  {50, 90, 190},  {210, 160, 30},
+                                       {140, 60, 160}, {30, 150, 160}, {120, 120, 40}, {190, 90, 130}};
+    const int total = largeur * nombre;
+    const DWORD ligne = TailleLigneDIB(total, 24);
+    std::vector<BYTE> dib;
+    Ajoute32(dib, 40);
+    Ajoute32(dib, uint32_t(total));
+    Ajoute32(dib, uint32_t(hauteur));
+    Ajoute16(dib, 1);
+    Ajoute16(dib, 24);
+    Ajoute32(dib, BI_RGB);
+    Ajoute32(dib, ligne * uint32_t(hauteur));
+    for (int i = 0; i < 4; ++i) Ajoute32(dib, 0);
+    const size_t debut = dib.size();
+    dib.resize(debut + size_t(ligne) * size_t(hauteur), 0);
+    for (int y = 0; y < hauteur; ++y) {
+        BYTE* rangee = dib.data() + debut + size_t(hauteur - 1 - y) * ligne;
+        for (int x = 0; x < total; ++x) {
+            const int cellule = x / largeur, cx = x % largeur;
+            const BYTE* c = couleurs[cellule % 8];
+            BYTE r = 192, g = 192, b = 192;
+            const bool dedans = cx >= 2 && cx < largeur - 2 && y >= 2 && y < hauteur - 2;
+            const bool bord = dedans && (cx == 2 || cx == largeur - 3 || y == 2 || y == hauteur - 3);
+            if (bord) {
+                r = g = b = 64;
+            } else if (dedans) {
+                r = c[0];
+                g = c[1];
+                b = c[2];
+                // One light dot per cell number, along the top inner row.
+                if (y == 4 && cx >= 4 && (cx - 4) % 2 == 0 && (cx - 4) / 2 <= cellule % 6) r = g = b = 255;
+            }
+            rangee[x * 3 + 0] = b;
+            rangee[x * 3 + 1] = g;
+            rangee[x * 3 + 2] = r;
+        }
+    }
+    return dib;
+}
+
+void EcritOctets(std::ostream& o, const std::string& nom, const BYTE* octets, size_t taille)
+{
+    o << "const BYTE " << nom << "[] = {";
+    for (size_t i = 0; i < taille; ++i) {
+        if (i % 20 == 0) o << "\n   ";
+        o << ' ' << unsigned(octets[i]) << ',';
+    }
+    if (taille == 0) o << " 0";
+    o << "\n};\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s <description> <source.cpp> <function> <depfile>\n", argv[0]);
+        return 2;
+    }
+    const std::string entree = argv[1], sortie = argv[2], fonction = argv[3], dependances = argv[4];
+    std::string utf8;
+    if (!LitFichier(entree, utf8)) {
+        std::fprintf(stderr, "%s: cannot be read\n", entree.c_str());
+        return 1;
+    }
+    const std::string texte = Utf8VersCp1252(utf8);
+    NCModuleRessources module;
+    CString erreur;
+    if (!module.Lit(texte.data(), texte.size(), erreur)) {
+        std::fprintf(stderr, "%s: %s\n", entree.c_str(), erreur.c_str());
+        return 1;
+    }
+
+    std::ostringstream o;
+    o << "// Generated from " << entree << " by orvanix_compile_ressources: do not edit.\n";
+    o << "#include \"platform/ui/NCModuleRessources.h\"\n\nnamespace {\n\n";
+    EcritOctets(o, "kTexte", reinterpret_cast<const BYTE*>(texte.data()), texte.size());
+    std::vector<std::pair<UINT, std::string>> bitmaps;
+    std::vector<std::string> fichiers;
+    for (const auto& [id, fichier] : module.GetFichiersBitmaps()) {
+        const std::string chemin = Dossier(entree) + fichier.c_str();
+        std::string bmp;
+        if (!LitFichier(chemin, bmp) || bmp.size() < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) ||
+            bmp[0] != 'B' || bmp[1] != 'M') {
+            std::fprintf(stderr, "%s: bitmap %u: %s is not a readable BMP file\n", entree.c_str(), id, chemin.c_str());
+            return 1;
+        }
+        BITMAPINFOHEADER entete;
+        std::memcpy(&entete, bmp.data() + sizeof(BITMAPFILEHEADER), sizeof(entete));
+        if (!IsEnTeteDIBLisible(entete)) {
+            std::fprintf(stderr, "%s: bitmap %u: %s has a format the programs do not read\n", entree.c_str(), id,
+                         chemin.c_str());
+            return 1;
+        }
+        const std::string nom = "kBitmap" + std::to_string(id);
+        EcritOctets(o, nom, reinterpret_cast<const BYTE*>(bmp.data()) + sizeof(BITMAPFILEHEADER),
+                    bmp.size() - sizeof(BITMAPFILEHEADER));
+        bitmaps.emplace_back(id, nom);
+        fichiers.push_back(chemin);
+    }
+    for (const auto& p : module.GetImagesProvisoires()) {
+        const std::vector<BYTE> dib = ImageProvisoire(p.largeur, p.hauteur, p.nombre);
+        const std::string nom = "kBitmap" + std::to_string(p.id);
+        EcritOctets(o, nom, dib.data(), dib.size());
+        bitmaps.emplace_back(p.id, nom);
+    }
+    o << "\n} // namespace\n\nconst NCModuleRessources& " << fonction << "();\n\n";
+    o << "const NCModuleRessources& " << fonction << "()\n{\n";
+    o << "    static const NCModuleRessources module = [] {\n";
+    o << "        NCModuleRessources m;\n        CString erreur;\n";
+    o << "        m.Lit(reinterpret_cast<const char*>(kTexte), sizeof(kTexte), erreur);\n";
+    for (const auto& [id, nom] : bitmaps)
+        o << "        m.AjouteBitmap(" << id << ", " << nom << ", sizeof(" << nom << "));\n";
+    o << "        return m;\n    }();\n    return module;\n}\n";
+
+    std::ofstream f(sortie, std::ios::binary);
+    f << o.str();
+    if (!f) {
+        std::fprintf(stderr, "%s: cannot be written\n", sortie.c_str());
+        return 1;
+    }
+    std::ofstream d(dependances, std::ios::binary);
+    d << sortie << ":";
+    d << ' ' << entree;
+    for (const std::string& c : fichiers) d << ' ' << c;
+    d << '\n';
+    return 0;
+}

@@ -1,0 +1,225 @@
+#include "platform/ui/CDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/CUserException.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/NCModuleRessources.h"
+#include "platform/ui/NCSystemeFenetres.h"
+#include "platform/ui/UnitesDialogue.h"
+#include "platform/ui/WinControles.h"
+#include "platform/ui/tests/OutilsFenetres.h"
+
+const NCModuleRessources& RessourcesEssai();
+
+namespace {
+
+constexpr int IDC_NOMBRE = 1001, IDC_NOM = 1002, IDC_CHOIX = 1003, IDC_OPTION1 = 1004, IDC_OPTION3 = 1006,
+              IDC_LISTE = 1007;
+
+class CDialogueValeurs : public CDialog {
+public:
+    CDialogueValeurs() : CDialog(200) {}
+    float nombre = 2.5f;
+    CString nom = "essai";
+    int coche = 1;
+    int option = 2;
+    int choix = 1;
+    CComboBox liste;
+
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, IDC_LISTE, liste);
+        DDX_Text(pDX, IDC_NOMBRE, nombre);
+        DDV_MinMaxFloat(pDX, nombre, 0.0f, 100.0f);
+        DDX_Text(pDX, IDC_NOM, nom);
+        DDX_Check(pDX, IDC_CHOIX, coche);
+        DDX_Radio(pDX, IDC_OPTION1, option);
+        DDX_CBIndex(pDX, IDC_LISTE, choix);
+    }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        for (const char* t : {"red", "green", "blue"}) liste.AddString(t);
+        liste.SetCurSel(choix);
+        return TRUE;
+    }
+};
+
+class CDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { NCSystemeFenetres::Instance().SetRessources(&RessourcesEssai()); }
+    void TearDown() override { NCSystemeFenetres::Instance().SetRessources(nullptr); }
+
+    // Runs the dialog modally, the steps running inside its loop.
+    static INT_PTR Execute(CDialog& dialogue, std::function<void(CDialog&)> etapes)
+    {
+        QTimer::singleShot(0, [&dialogue, etapes] {
+            ASSERT_TRUE(AttendQue([&] { return dialogue.m_hWnd && dialogue.IsWindowVisible(); }));
+            etapes(dialogue);
+        });
+        return dialogue.DoModal();
+    }
+    static CString Texte(CDialog& d, int id)
+    {
+        CString t;
+        d.GetDlgItemText(id, t);
+        return t;
+    }
+    static void Tape(CDialog& d, int id, const char* texte)
+    {
+        CWnd* c = d.GetDlgItem(id);
+        c->SetFocus();
+        c->SetWindowText("");
+        QTest::keyClicks(c->GetWidget(), texte);
+    }
+    // Clicks near the left end, where a check box or radio button has its box.
+    static void Clique(CDialog& d, int id)
+    {
+        QWidget* w = d.GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->height() / 2));
+    }
+};
+
+TEST_F(CDialogTest, LoadingShowsTheMembersInTheControls)
+{
+    CDialogueValeurs dialogue;
+    const INT_PTR r = Execute(dialogue, [](CDialog& d) {
+        EXPECT_EQ(Texte(d, IDC_NOMBRE), CString("2.5"));
+        EXPECT_EQ(Texte(d, IDC_NOM), CString("essai"));
+        EXPECT_EQ(d.IsDlgButtonChecked(IDC_CHOIX), UINT(BST_CHECKED));
+        EXPECT_EQ(d.GetCheckedRadioButton(IDC_OPTION1, IDC_OPTION3), IDC_OPTION3);
+        EXPECT_EQ(static_cast<CDialogueValeurs&>(d).liste.GetCurSel(), 1);
+        // The first control with WS_TABSTOP has the focus.
+        EXPECT_EQ(d.GetWidget()->focusWidget(), d.GetDlgItem(IDC_NOMBRE)->GetWidget());
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(r, IDCANCEL);
+    EXPECT_EQ(dialogue.m_hWnd, nullptr);
+}
+
+TEST_F(CDialogTest, BadNumberKeepsTheDialogOpenWithTheFocusOnIt)
+{
+    NCScriptBoites boites;
+    CDialogueValeurs dialogue;
+    const INT_PTR r = Execute(dialogue, [&](CDialog& d) {
+        Tape(d, IDC_NOMBRE, "12x");
+        Clique(d, IDOK);
+        ASSERT_EQ(boites.GetBoites().size(), 1u);
+        EXPECT_EQ(boites.GetBoites()[0].texte, CString("Enter a number."));
+        EXPECT_TRUE(d.IsWindowVisible());
+        CWnd* edition = d.GetDlgItem(IDC_NOMBRE);
+        EXPECT_EQ(d.GetWidget()->focusWidget(), edition->GetWidget());
+        int debut = -1, fin = -1;
+        static_cast<CEdit*>(edition)->GetSel(debut, fin);
+        EXPECT_EQ(debut, 0);
+        EXPECT_EQ(fin, 3);
+        // Out of the range the exchange checks.
+        Tape(d, IDC_NOMBRE, "250");
+        Clique(d, IDOK);
+        ASSERT_EQ(boites.GetBoites().size(), 2u);
+        EXPECT_EQ(boites.GetBoites()[1].texte, CString("Enter a number from 0 to 100."));
+        Tape(d, IDC_NOMBRE, " 42.25 ");
+        Tape(d, IDC_NOM, "autre");
+        Clique(d, IDC_CHOIX);
+        Clique(d, IDC_OPTION1);
+        Clique(d, IDOK);
+    });
+    EXPECT_EQ(r, IDOK);
+    EXPECT_FLOAT_EQ(dialogue.nombre, 42.25f);
+    EXPECT_EQ(dialogue.nom, CString("autre"));
+    EXPECT_EQ(dialogue.coche, 0);
+    EXPECT_EQ(dialogue.option, 0);
+    EXPECT_EQ(boites.GetBoites().size(), 2u);
+}
+
+TEST_F(CDialogTest, ReturnPressesTheDefaultButtonAndEscapeCancels)
+{
+    CDialogueValeurs ok;
+    EXPECT_EQ(Execute(ok,
+                      [](CDialog& d) {
+                          Tape(d, IDC_NOM, "retour");
+                          QTest::keyClick(d.GetDlgItem(IDC_NOM)->GetWidget(), Qt::Key_Return);
+                      }),
+              IDOK);
+    EXPECT_EQ(ok.nom, CString("retour"));
+
+    CDialogueValeurs annule;
+    EXPECT_EQ(Execute(annule,
+                      [](CDialog& d) {
+                          Tape(d, IDC_NOM, "perdu");
+                          QTest::keyClick(d.GetDlgItem(IDC_NOM)->GetWidget(), Qt::Key_Escape);
+                      }),
+              IDCANCEL);
+    EXPECT_EQ(annule.nom, CString("essai"));
+
+    // Return on a push button presses that button.
+    CDialogueValeurs bouton;
+    EXPECT_EQ(Execute(bouton,
+                      [](CDialog& d) {
+                          d.GetDlgItem(IDCANCEL)->SetFocus();
+                          QTest::keyClick(d.GetDlgItem(IDCANCEL)->GetWidget(), Qt::Key_Return);
+                      }),
+              IDCANCEL);
+}
+
+TEST_F(CDialogTest, RadioButtonsFollowTheirGroupAndCheckBoxesToggle)
+{
+    CDialogueValeurs dialogue;
+    Execute(dialogue, [](CDialog& d) {
+        Clique(d, IDC_OPTION1);
+        EXPECT_EQ(d.GetCheckedRadioButton(IDC_OPTION1, IDC_OPTION3), IDC_OPTION1);
+        EXPECT_EQ(d.IsDlgButtonChecked(IDC_OPTION3), UINT(BST_UNCHECKED));
+        // The check box is another group: the radio buttons leave it alone.
+        EXPECT_EQ(d.IsDlgButtonChecked(IDC_CHOIX), UINT(BST_CHECKED));
+        Clique(d, IDC_CHOIX);
+        EXPECT_EQ(d.IsDlgButtonChecked(IDC_CHOIX), UINT(BST_UNCHECKED));
+        d.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(CDialogTest, ControlsAreLaidOutInDialogUnitsOfTheDialogFont)
+{
+    CDialogueValeurs dialogue;
+    ASSERT_TRUE(dialogue.Create(200));
+    const SIZE base = BaseUnitesDialogue(dialogue.GetWidget()->font());
+    ASSERT_GT(base.cx, 0);
+    CRect r;
+    dialogue.GetDlgItem(IDC_NOMBRE)->GetWindowRect(&r);
+    dialogue.ScreenToClient(&r);
+    EXPECT_EQ(r.left, 50 * base.cx / 4);
+    EXPECT_EQ(r.top, 7 * base.cy / 8);
+    EXPECT_EQ(r.Width(), 60 * base.cx / 4);
+    CRect client;
+    dialogue.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 180 * base.cx / 4);
+    // A modeless dialog without WS_VISIBLE waits to be shown; ending it hides it.
+    EXPECT_FALSE(dialogue.IsWindowVisible());
+    dialogue.ShowWindow(SW_SHOW);
+    dialogue.EndDialog(IDOK);
+    EXPECT_FALSE(dialogue.IsWindowVisible());
+    dialogue.DestroyWindow();
+}
+
+TEST_F(CDialogTest, MissingTemplateOrControlIsRefused)
+{
+    CDialog sansModele(999);
+    EXPECT_EQ(sansModele.DoModal(), -1);
+    CDialog modele(200);
+    ASSERT_TRUE(modele.Create(200));
+    CDataExchange echange(&modele, TRUE);
+    CString texte;
+    EXPECT_THROW(DDX_Text(&echange, 4242, texte), CUserException);
+    modele.DestroyWindow();
+}
+
+} // namespace

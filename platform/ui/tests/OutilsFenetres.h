@@ -1,0 +1,27 @@
+#pragma once
+// What the window tests share: running the event loop for a while or until a condition
+// holds (the loop blocks between events, so the idle processing runs as in a program).
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+inline void Attend(int millisecondes)
+{
+    QEventLoop boucle;
+    QTimer::singleShot(millisecondes, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+// True when the condition held before the delay ran out.
+inline bool AttendQue(const std::function<bool()>& condition, int millisecondes = 5000)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    while (!condition()) {
+        if (chrono.elapsed() > millisecondes) return false;
+        Attend(5);
+    }
+    return true;
+}
