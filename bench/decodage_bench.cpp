@@ -2,10 +2,7 @@
 // with F and S words) loaded, decoded and run through the milling definition of
 // bench/data/fraisage_iso into the channel's record store; beside it, the standalone RS-274
 // interpreter of LinuxCNC (rs274) on the same program, when it is installed.
-//
-// The block motion of the machine built-ins is not part of the controller yet: the run
-// installs a straight move from the recorded to the programmed position for each block that
-// moves, appended through the record store, so that every move still reaches the store.
+// The moves go through the controller's own block motion into the store.
 #include <benchmark/benchmark.h>
 
 #include "bench/Rs274.h"
@@ -37,14 +34,21 @@ constexpr int kBlocs = 1000000;
 
 namespace fs = std::filesystem;
 
-fs::path Dossier()
+// The run's temporary folder, removed when the program ends.
+struct DossierTemporaire {
+    fs::path chemin = fs::temp_directory_path() / ("orvanix_decodage_" + std::to_string(::getpid()));
+    DossierTemporaire() { fs::create_directories(chemin); }
+    ~DossierTemporaire()
+    {
+        std::error_code erreur;
+        fs::remove_all(chemin, erreur);
+    }
+};
+
+const fs::path& Dossier()
 {
-    static const fs::path d = [] {
-        fs::path p = fs::temp_directory_path() / ("orvanix_decodage_" + std::to_string(::getpid()));
-        fs::create_directories(p);
-        return p;
-    }();
-    return d;
+    static const DossierTemporaire d;
+    return d.chemin;
 }
 
 // The program: a header, a loop of five moves (a line, a counter-clockwise quarter, a line
@@ -68,35 +72,9 @@ const std::string& Programme()
 
 std::string Definition() { return std::string(ORVANIX_SOURCE_DIR) + "/bench/data/fraisage_iso/control.lvo"; }
 
-// A straight move from the recorded position (controller position 1) to the programmed
-// axes, appended through the store; the block's new values go to CURPOS.
-bool MouvementDroit(CUlvo* u, int)
-{
-    NCConsult::ListeRecords* store = u->GetListeRecords();
-    NCEtatCanal* canal = u->GetEtatCanal();
-    if (!store || !canal) return false;
-    NCMachinePosition& depart = u->GetPosition(1);
-    NCMachinePosition& arrivee = u->GetPosition(0);
-    arrivee = depart;
-    std::vector<double>& nouvelles = u->GetNouvellesValeurs();
-    for (int i = 0; i < 3 && i < int(nouvelles.size()); ++i) {
-        const CValeur* a = u->ElementSysteme(CUlvo::VS_AXE, i);
-        if (a && a->IsNumerique() && u->IsAxeEcrit(i + 1)) arrivee.Set(UINT(i), a->GetFloat());
-        nouvelles[size_t(i)] = arrivee.Get(UINT(i));
-    }
-    const CValeur* interpolation = u->ElementSysteme(CUlvo::VS_INTERP);
-    canal->m_nMouvement = interpolation && interpolation->IsNumerique() && interpolation->GetEntier() == 0 ? 0 : 1;
-    store->AjouteMouvement(depart, arrivee, *canal);
-    depart = arrivee;
-    return true;
-}
-
 void DecodageIso(benchmark::State& state)
 {
     const std::string programme = Programme();
-    CUlvo::ServicesMouvement mouvement;
-    mouvement.mouvementBloc = MouvementDroit;
-    CUlvo::SetServicesMouvement(mouvement);
     long blocs = 0;
     UINT records = 0;
     for (auto _ : state) {
@@ -104,8 +82,10 @@ void DecodageIso(benchmark::State& state)
         NCMachineMove machine;
         essai::FraiseuseTroisAxes(*machine.GetMachine());
         machine.MetAJourCanaux();
-        if (NCMachineCanal* c = machine.GetCanal(0))
+        if (NCMachineCanal* c = machine.GetCanal(0)) {
             for (int r = 0; r < 3; ++r) c->SetAxeRegistre(r, r + 1);
+            c->GetAxesPrincipaux() = NCConsult::Triedre(0, 1, 2);
+        }
         NCEtat* etat = machine.GetEtatCanal(0);
         InitialiseEtatMachine(etat->AjouteMachine(&machine), etat, &machine);
         NCConsult::ListeRecords store(&machine);
@@ -115,6 +95,7 @@ void DecodageIso(benchmark::State& state)
             return;
         }
         ulvo->SetListeRecords(&store);
+        ulvo->SetEnregistrement(true);
         state.ResumeTiming();
 
         CValeur nom;
@@ -135,7 +116,6 @@ void DecodageIso(benchmark::State& state)
         ulvo.reset();
         state.ResumeTiming();
     }
-    CUlvo::SetServicesMouvement(CUlvo::ServicesMouvement());
     state.counters["blocks/s"] = benchmark::Counter(double(blocs), benchmark::Counter::kIsRate);
     state.counters["records"] = double(records);
 }

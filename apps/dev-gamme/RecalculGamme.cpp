@@ -1,4 +1,5 @@
 #include "apps/dev-gamme/RecalculGamme.h"
+#include "apps/dev-gamme/SimulationGamme.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -178,7 +179,8 @@ struct GammeCourante {
     GammeCourante& operator=(const GammeCourante&) = delete;
 };
 
-int Calcule(const fs::path& plan, const fs::path& garde, JournalRecalcul& journal, FILE* sortie)
+int Calcule(const fs::path& plan, const fs::path& garde, JournalRecalcul& journal, FILE* sortie,
+            const ReglagesSimulation* simulation)
 {
     auto gamme = std::make_unique<NCGammeSelection>();
     GammeCourante courante(gamme.get());
@@ -251,7 +253,8 @@ int Calcule(const fs::path& plan, const fs::path& garde, JournalRecalcul& journa
     const std::string statistiques = Garde(Hote(GetCheminTravail("stat_iso.txt")), garde, journal);
     std::fprintf(sortie, "  statistics: %s\n", statistiques.empty() ? "not written" : statistiques.c_str());
     if (!calculee || journal.GetErreurs() > 0) return GAMME_NON_CALCULEE;
-    return erreursCanaux > 0 ? GAMME_ERREURS : GAMME_CALCULEE;
+    const int simule = simulation ? SimuleGamme(*gamme, *simulation, sortie) : GAMME_CALCULEE;
+    return PireResultat(simule, erreursCanaux > 0 ? GAMME_ERREURS : GAMME_CALCULEE);
 }
 
 } // namespace
@@ -305,7 +308,7 @@ int EcritMouvements(NCGamme& gamme, const CString& fichier, CString& erreur)
     return mouvements;
 }
 
-int RecalculeGamme(const char* fichier, FILE* sortie)
+int RecalculeGamme(const char* fichier, FILE* sortie, const ReglagesSimulation* simulation)
 {
     std::fprintf(sortie, "plan %s\n", fichier);
     JournalRecalcul journal(sortie);
@@ -369,7 +372,7 @@ int RecalculeGamme(const char* fichier, FILE* sortie)
     VideFichiersExecution(garde, journal);
     if (journal.GetErreurs() > 0) return GAMME_NON_CALCULEE;
 
-    int resultat = Calcule(plan, garde, journal, sortie);
+    int resultat = Calcule(plan, garde, journal, sortie, simulation);
     if (SignalArret) {
         journal.Erreur("the run was stopped by a signal (%s)", strsignal(SignalArret));
         resultat = GAMME_NON_CALCULEE;

@@ -7,6 +7,7 @@
 #include "platform/mfc/CString.h"
 
 class NCGamme;
+struct ReglagesSimulation;
 
 // The outcome of one plan, from the best to the worst.
 enum ResultatGamme {
@@ -30,8 +31,8 @@ bool ConnecteUtilisateur(const char* nom, FILE* sortie);
 // take turns in the work folder (a lock), whose run files are removed before each run, so
 // that only this run's files are kept; a kept file is always whole, and the folder holds
 // nothing of an earlier run. Prints what happened, every error with the file it concerns, and
-// the kept paths.
-int RecalculeGamme(const char* fichier, FILE* sortie);
+// the kept paths. With simulation settings, a plan that ran is then simulated (SimuleGamme).
+int RecalculeGamme(const char* fichier, FILE* sortie, const ReglagesSimulation* simulation = nullptr);
 
 // The end point of every motion record of the store of the plan, as written above: the
 // number of end points, or -1 (with the reason) when the file could not be written whole.

@@ -1,6 +1,7 @@
 // orvanix-dev-gamme [options] plan.ovn ...: a developer program. Recalculates each plan of
 // an installation as a user (demo by default) and prints where the records, logs and
-// statistics went. The exit status is 0 when every plan ran without an error, 1 when a plan
+// statistics went; with -s it then simulates the plan without a window and prints what the
+// simulation found. The exit status is 0 when every plan ran without an error, 1 when a plan
 // could not be opened, loaded or run or a result could not be written, 2 when a plan ran and
 // its channels reported errors, 64 for a wrong command line, and 128 plus the signal when a
 // signal stopped it.
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "apps/dev-gamme/RecalculGamme.h"
+#include "apps/dev-gamme/SimulationGamme.h"
 #include "engines/demarrage/InstallationMoteur.h"
 #include "controller/ulvo/CUlvo.h"
 #include "platform/registry/WinRegistry.h"
@@ -23,8 +25,10 @@
 namespace {
 
 const char* const kUsage =
-    "usage: %s [-u user] [--home folder] [--max-statements n] [--max-seconds s] [--] plan.ovn ...\n"
+    "usage: %s [-u user] [--home folder] [--max-statements n] [--max-seconds s] [-s [-e kind]] [--] plan.ovn ...\n"
     "  -u user             the user whose folders the plans use (default demo)\n"
+    "  -s                  simulate each plan that ran: removed volume, alerts, collisions, cycle time\n"
+    "  -e kind             the engine of the simulation (0 dynamic, 4 Z-buffer; default the plan's own)\n"
     "  --home folder       the installation folder (else ORVANIX_HOME, else the program's own)\n"
     "  --max-statements n  statements a channel may run without moving before it is stopped\n"
     "                      (default %.0f, 0 for no limit)\n"
@@ -72,6 +76,8 @@ int main(int argc, char** argv)
     const char* utilisateur = "demo";
     std::string home;
     CUlvo::LimitesSansMouvement limites;
+    ReglagesSimulation simulation;
+    bool simule = false;
     std::vector<const char*> plans;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
@@ -85,6 +91,19 @@ int main(int argc, char** argv)
             continue;
         }
         if (a == "-h" || a == "--help") return Usage(argv[0], "");
+        if (a == "-s") {
+            simule = true;
+            continue;
+        }
+        if (a == "-e") {
+            char* fin = nullptr;
+            const long type = i + 1 < argc ? std::strtol(argv[i + 1], &fin, 10) : -1;
+            if (i + 1 >= argc || fin == argv[i + 1] || *fin || type < 0 || type > 5)
+                return Usage(argv[0], "-e takes an engine kind from 0 to 5");
+            simulation.type = int(type);
+            ++i;
+            continue;
+        }
         if (a != "-u" && a != "--home" && a != "--max-statements" && a != "--max-seconds")
             return Usage(argv[0], "unknown option " + a);
         if (i + 1 >= argc || !*argv[i + 1]) return Usage(argv[0], a + " needs a value");
@@ -127,7 +146,7 @@ int main(int argc, char** argv)
     int statut = GAMME_CALCULEE;
     for (const char* plan : plans) {
         if (SignalArret) break;
-        statut = PireResultat(statut, RecalculeGamme(plan, stdout));
+        statut = PireResultat(statut, RecalculeGamme(plan, stdout, simule ? &simulation : nullptr));
     }
     if (SignalArret) {
         std::printf("stopped by a signal (%s)\n", strsignal(SignalArret));

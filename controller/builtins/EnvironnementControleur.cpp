@@ -56,6 +56,18 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
             }
             if (CValeur* e = ElementSysteme(VS_ORG, i)) e->SetValeur(valeur);
         }
+        OriginesPlan& memoire = m_modal.originesPlan;
+        memoire = OriginesPlan();
+        memoire.actives = true;
+        memoire.machorg = o;
+        auto garde = [](const CMacroVar* v, std::vector<double>& valeurs) {
+            for (int i = 0; v && i < v->GetNombreElements(); ++i) {
+                const CValeur* e = v->GetElement(i);
+                valeurs.push_back(e && e->IsNumerique() ? e->GetReel() : 0.0);
+            }
+        };
+        garde(orgs, memoire.orgs);
+        garde(VarSysteme(VS_ORG), memoire.org);
         EnregistreEtat(NCConsult::ORIGIN);
     }
 

@@ -89,6 +89,17 @@ void CUlvo::Reinitialise(bool avecAffectations)
     for (int id : {VS_MACHORG, VS_CTXT, VS_CSSMODE, VS_CSSRAD, VS_TLCHGMODE, VS_MILL, VS_TURN, VS_TLCMPMODE,
                    VS_CRPLNMODE, VS_CHANNEL_NUMBER, VS_MODE_CALL_MU})
         fixe(id, 0);
+    // The work offsets the plan set in this run stay: a program that selects one finds it.
+    if (m_modal.originesPlan.actives) {
+        const OriginesPlan& o = m_modal.originesPlan;
+        auto reprend = [](CMacroVar* v, const std::vector<double>& valeurs) {
+            for (int i = 0; v && i < v->GetNombreElements() && i < int(valeurs.size()); ++i)
+                v->GetElement(i)->SetValeur(valeurs[size_t(i)]);
+        };
+        reprend(VarSysteme(VS_ORGS), o.orgs);
+        reprend(VarSysteme(VS_ORG), o.org);
+        if (CValeur* m = ElementSysteme(VS_MACHORG)) m->SetValeur(o.machorg);
+    }
     for (int id : {VS_CYCLE, VS_SUPCYCLE, VS_HEAD_RTCP, VS_PHASE, VS_CSSVAL, VS_RAPID, VS_NCOR, VS_TOOLDIM, VS_COOLNT,
                    VS_TEMPO, VS_TLAXIS, VS_TCOR, VS_MODE, VS_INTERP, VS_CIR, VS_AXE})
         indefini(id, -1);
@@ -154,6 +165,7 @@ bool CUlvo::InitialiseExecution()
     m_pile.codeReprise = 0;
     m_drapeaux.retourEnAttente = false;
     m_pile.saut = Position();
+    m_modal.originesPlan = OriginesPlan();
     InitialiseDefinition();
     Reinitialise(true);
     if (s_mouvement.initialisePositions) s_mouvement.initialisePositions(this);

@@ -884,7 +884,8 @@ public:
     void InitAxesPrincipaux();
     // The machine's controller environment applied at the start of a run: origins, stored
     // variables, correctors, optional skips, start position, table, head, tool and RTCP, each
-    // change recorded. Nothing for none.
+    // change recorded. Nothing for none. The origins it set survive the program starts that
+    // follow in the same run (each start resets ORGS, ORG and MACHORG, then takes them back).
     void AppliqueEnvironnement(NCMachineEnviron* environnement);
     // The program and line the records of the channel take: those of the program being
     // written while one is open, else those being read.
@@ -1197,8 +1198,16 @@ private:
 
     // The modal state of decoding: the open block levels and their end-of-block lists,
     // the axes and circle elements the block wrote, the frame, circle and profile state.
+    // ORGS, MACHORG and ORG as the plan's environment set them in this run.
+    struct OriginesPlan {
+        bool actives = false;
+        std::vector<double> orgs; // ORGS elements in their order
+        int machorg = 0;
+        std::vector<double> org; // ORG elements in their order
+    };
     struct EtatModal {
         int formatLu = 0;                                       // the format of the value read last
+        OriginesPlan originesPlan;                              // the plan's work offsets of this run
         int slotsCirculaires[3] = {};                           // profile slots of the circle axes
         int axesCirculaires[3] = {1, 2, 3};                     // the circle plane axes (1, 2, 3)
         int registresCirculaires[3] = {0, 1, 2};                // their registers

@@ -1,7 +1,8 @@
 #pragma once
-// The solid engine of element validation provided by the kit layer: bodies, checks and
-// solids of the kit. Without a kit linked into the program every body is refused, so only
-// boxes and cylinders validate.
+// The solid engine of element validation provided by the kit layer: bodies of the kit from
+// an element's facets, the kit's check of them, their facets. The approximate bodies of the
+// silhouettes need the silhouette grids of the parts, which this program does not have: an
+// element that only validates through them fails.
 class NCMoteurSolide;
 
 NCMoteurSolide& GetMoteurSolideKit();

@@ -1,5 +1,68 @@
 #include "engines/kit/NCObjetLw.h"
 
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "core/geometry/NCAngle.h"
+#include "engines/kit/CorpsKit.h"
+#include "engines/kit/MWFuncsLib.h"
+#include "geometry/mesh/NCCollisionFixe.h"
+#include "geometry/mesh/NCListeFilPoint.h"
+#include "geometry/models/parts/NCModel.h"
+#include "geometry/profiles/NCProfilEvolue.h"
+#include "services/paths/CheminsUtilisateur.h"
+
+namespace {
+
+constexpr double DEGRES = 57.295776;
+
+LiKit& Kit() { return GetMWFuncsLib().Kit(); }
+
+// The faces of the pieces of an object: vertex positions placed by a frame.
+template <class F>
+void PourFaces(NCObjetCol& source, F&& face)
+{
+    NCListeTabFixe<NCCollisionFixe>* pieces = source.GetListeCollisionFixe();
+    if (!pieces) return;
+    for (UINT p = 0; p < pieces->GetNombre(); ++p) {
+        NCCollisionFixe* piece = pieces->Element(p);
+        const NCVecteur3D* points = piece->GetPointsReference();
+        const int nbPoints = piece->GetNombrePointsReference();
+        int k = 0;
+        for (int f = 0; f < piece->m_nNbFaces; ++f) {
+            const int n = piece->m_pNbSommetsFaces[f];
+            std::vector<NCVecteur3D> sommets;
+            for (int s = 0; s < n && k + s < piece->m_nNbIndicesSommets; ++s) {
+                const int i = piece->m_pIndicesSommets[k + s];
+                if (i >= 0 && i < nbPoints) sommets.push_back(points[i]);
+            }
+            k += n;
+            if (int(sommets.size()) == n) face(sommets);
+        }
+    }
+}
+
+void Triangle(LiKit& kit, LtPrimitive solide, const NCVecteur3D& a, const NCVecteur3D& b, const NCVecteur3D& c)
+{
+    const double v[9] = {a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z};
+    kit.LiTriangleSolidAddFace(solide, v);
+}
+
+// After the last face: closed with repair, or with the solid-operations module's check.
+void Termine(LiKit& kit, LtPrimitive solide, bool module)
+{
+    if (kit.LiTriangleSolidEnd(solide, 1) == LI_OK || kit.LiTriangleSolidEnd(solide, 0) != LI_OK) return;
+    LtReference r = module ? kit.LiPrimitiveReferenceCreate(solide) : nullptr;
+    if (module) kit.LiSolidOpsOpen(r);
+    kit.LiControlSet(LI_CONTROL_SO_CONSISTENT_3_AXIS, LtDonnee::Booleen(false));
+    if (!kit.LiSolidOpsTestConsistency(solide)) kit.LiSolidOpsMakeConsistent(solide);
+    kit.LiPrimitiveGetSolidClosure(solide);
+    if (module) kit.LiSolidOpsClose();
+}
+
+} // namespace
+
 NCObjetLw::NCObjetLw() = default;
 
 NCObjetLw::~NCObjetLw() = default;
@@ -11,16 +74,356 @@ void NCObjetLw::Dessiner(NCGL* scene)
     Deverrouille();
 }
 
-bool NCObjetLw::IsKitDisponible() { return false; }
-
-void* NCObjetLw::ConstruitCorps(NCObjetCol* source, float, int, int)
+void NCObjetLw::ActiveCorps(bool actif)
 {
-    if (!source || source->EstVide() || !IsKitDisponible()) return nullptr;
-    return m_pCorps;
+    Verrouille();
+    if (m_pCorps) Kit().LiViSolidSetEnabled(m_pCorps, actif);
+    Deverrouille();
 }
 
-void* NCObjetLw::ConstruitApproximation(NCObjetCol* source, float)
+NCCollisionFixe* NCObjetLw::NouvellePiece()
 {
-    if (!source || source->EstVide() || !IsKitDisponible()) return nullptr;
-    return m_pCorps;
+    Verrouille();
+    NCCollisionFixe* piece = AjouterCollisionFixe();
+    if (piece) SetConstruit(false);
+    Deverrouille();
+    return piece;
+}
+
+void NCObjetLw::RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage)
+{
+    Verrouille();
+    if (piece) {
+        piece->Vide();
+        CopieMaillage(piece, maillage);
+        SetConstruit(true);
+        InvaliderListes();
+    }
+    Deverrouille();
+}
+
+void NCObjetLw::VidePiece(NCCollisionFixe* piece)
+{
+    Verrouille();
+    if (piece) {
+        piece->Vide();
+        InvaliderListes();
+    }
+    Deverrouille();
+}
+
+void NCObjetLw::SetCouleurFaces(const NCCouleur& couleur)
+{
+    const uint32_t c = couleur.GetCouleurBase().GetPacked();
+    NCListeTabFixe<NCCollisionFixe>* pieces = GetListeCollisionFixe();
+    if (!pieces) return;
+    for (UINT p = 0; p < pieces->GetNombre(); ++p) {
+        NCCollisionFixe* piece = pieces->Element(p);
+        if (!piece->m_pCouleursFacettes) piece->AllouerCouleursFacettes();
+        for (int f = 0; piece->m_pCouleursFacettes && f < piece->m_nNbFaces; ++f) piece->m_pCouleursFacettes[f] = c;
+    }
+    InvaliderListes();
+}
+
+void NCObjetLw::CopieMaillage(NCCollisionFixe* piece, const LtMaillage& m)
+{
+    if (!piece || m.nbFaces <= 0) return;
+    LiKit& kit = Kit();
+    int indices = 0;
+    for (int f = 0; f < m.nbFaces; ++f) indices += m.nbSommetsFace[f];
+    piece->AllouerFaces(m.nbFaces);
+    piece->AllouerIndicesSommets(indices);
+    piece->AllouerSommets(m.nbSommets);
+    piece->AllouerIndicesNormales(indices);
+    const bool normales = m.nbNormales > 0 && m.normales && m.indicesNormales;
+    piece->AllouerNormales(normales ? m.nbNormales : m.nbFaces);
+    for (int s = 0; s < m.nbSommets; ++s)
+        piece->m_pPoints[s] = NCVecteur3D(m.sommets[3 * s], m.sommets[3 * s + 1], m.sommets[3 * s + 2]);
+    if (normales)
+        for (int n = 0; n < m.nbNormales; ++n)
+            piece->m_pNormales[n] = NCVecteur3D(m.normales[3 * n], m.normales[3 * n + 1], m.normales[3 * n + 2]);
+    piece->AllouerCouleursFacettes();
+    piece->AllouerValeursFacettes();
+    const uint32_t propre = GetCouleur(0).GetCouleurBase().GetPacked();
+    int k = 0;
+    for (int f = 0; f < m.nbFaces; ++f) {
+        const int n = m.nbSommetsFace[f];
+        piece->m_pNbSommetsFaces[f] = (unsigned char)n;
+        if (!normales && m.plans)
+            piece->m_pNormales[f] = NCVecteur3D(m.plans[4 * f], m.plans[4 * f + 1], m.plans[4 * f + 2]);
+        for (int s = 0; s < n; ++s) {
+            piece->m_pIndicesSommets[k + s] = m.indices[k + s];
+            piece->m_pIndicesNormales[k + s] = normales ? m.indicesNormales[k + s] : f;
+        }
+        k += n;
+        uint32_t couleur = propre;
+        const LtMaterial materiau = m.materiaux ? m.materiaux[f] : nullptr;
+        int section = 0;
+        if (materiau) {
+            LtDonnee c;
+            if (kit.LiShaderGetArg(kit.LiMaterialGetShader(materiau, LI_SHADER_CLASS_COLOUR), "colour", c) == LI_OK &&
+                c.type == LI_TYPE_COLOUR)
+                couleur = uint32_t(std::lround(c.vecteur[0] * 255)) | (uint32_t(std::lround(c.vecteur[1] * 255)) << 8) |
+                          (uint32_t(std::lround(c.vecteur[2] * 255)) << 16);
+        } else if (GetMWFuncsLib().ChercheMateriauSection(materiau, section)) {
+            couleur = propre;
+        }
+        piece->m_pCouleursFacettes[f] = couleur;
+        piece->m_pValeursFacettes[f] = m.coupes ? m.coupes[f] : 0;
+    }
+    piece->CalculerBoite();
+}
+
+LtPrimitive NCObjetLw::ConstruitCorps(NCObjetCol* source, float tolerance, int variante, int genre)
+{
+    if (!source || source->EstVide()) return nullptr;
+    LiKit& kit = Kit();
+    Verrouille();
+    const NCRepere3D position = GetPosition();
+    LtPrimitive corps = nullptr;
+    if (variante == 2) {
+        std::vector<int> comptes, indices;
+        std::vector<double> sommets;
+        NCListeTabFixe<NCCollisionFixe>* pieces = source->GetListeCollisionFixe();
+        for (UINT p = 0; pieces && p < pieces->GetNombre(); ++p) {
+            NCCollisionFixe* piece = pieces->Element(p);
+            const int base = int(sommets.size() / 3);
+            const NCVecteur3D* points = piece->GetPointsReference();
+            for (int s = 0; s < piece->GetNombrePointsReference(); ++s) {
+                const NCVecteur3D q = position.TransformePoint(points[s]);
+                sommets.insert(sommets.end(), {q.x, q.y, q.z});
+            }
+            int k = 0;
+            for (int f = 0; f < piece->m_nNbFaces; ++f) {
+                const int n = piece->m_pNbSommetsFaces[f];
+                comptes.push_back(n);
+                for (int s = 0; s < n; ++s) indices.push_back(base + piece->m_pIndicesSommets[k + s]);
+                k += n;
+            }
+        }
+        LtSolideIndexe faces;
+        faces.nbFaces = int(comptes.size());
+        faces.nbSommetsFace = comptes.data();
+        faces.indices = indices.data();
+        faces.nbSommets = int(sommets.size() / 3);
+        faces.sommets = sommets.data();
+        corps = kit.LiPrimitiveCreateSolid(faces, genre);
+        if (corps) kit.LiPrimitiveGetSolidClosure(corps);
+    } else {
+        corps = kit.LiPrimitiveCreateTriangleSolid(genre);
+        if (corps) {
+            PourFaces(*source, [&](const std::vector<NCVecteur3D>& s) {
+                if (s.size() < 3) return;
+                std::vector<NCVecteur3D> q;
+                for (const NCVecteur3D& v : s) q.push_back(position.TransformePoint(v));
+                for (size_t i = 1; i + 1 < q.size(); ++i) {
+                    if (variante == 3 && q.size() > 4) break;
+                    Triangle(kit, corps, q[0], q[i], q[i + 1]);
+                    if (variante == 3) Triangle(kit, corps, q[i + 1], q[i], q[0]);
+                }
+            });
+            kit.LiControlSet(LI_CONTROL_MW_TRIANGLE_VERT_TOL, LtDonnee::Reel(tolerance));
+            Termine(kit, corps, true);
+        }
+    }
+    PrendSource(*source, position, corps);
+    return corps;
+}
+
+void NCObjetLw::PrendSource(NCObjetCol& source, const NCRepere3D& position, LtPrimitive corps)
+{
+    // This object takes the source's geometry, its own frame kept, and the source's display.
+    Copier(source, false);
+    SetPosition(position);
+    PartageProprietes(&source);
+    m_pCorps = corps;
+    Deverrouille();
+}
+
+LtPrimitive NCObjetLw::ConstruitCorpsTransforme(NCObjetCol* source, float tolerance, LtTransform transform, int genre)
+{
+    if (!source || source->EstVide()) return nullptr;
+    LiKit& kit = Kit();
+    Verrouille();
+    const NCRepere3D position = GetPosition();
+    LtPrimitive corps = kit.LiPrimitiveCreateTriangleSolid(genre);
+    if (corps) {
+        auto place = [&](const NCVecteur3D& v) {
+            const LtPoint p = kit.LiTransformPoint(transform, LtPoint{v.x, v.y, v.z});
+            return NCVecteur3D(float(p.x), float(p.y), float(p.z));
+        };
+        PourFaces(*source, [&](const std::vector<NCVecteur3D>& s) {
+            if (s.size() == 3) Triangle(kit, corps, place(s[0]), place(s[1]), place(s[2]));
+            if (s.size() == 4) {
+                Triangle(kit, corps, place(s[0]), place(s[1]), place(s[2]));
+                Triangle(kit, corps, place(s[0]), place(s[2]), place(s[3]));
+            }
+        });
+        kit.LiControlSet(LI_CONTROL_MW_TRIANGLE_VERT_TOL, LtDonnee::Reel(tolerance));
+        Termine(kit, corps, false);
+    }
+    PrendSource(*source, position, corps);
+    return corps;
+}
+
+bool NCObjetLw::ChargeCorps(const char* nom, bool consolide)
+{
+    if (!nom) return false;
+    const CString chemin = GetCheminUtilisateur(12, nom);
+    // The reader has room for 399 characters.
+    if (chemin.GetLength() >= 400) return false;
+    MWFuncsLib& b = GetMWFuncsLib();
+    LiKit& kit = b.Kit();
+    b.InstalleCallBacksKit();
+    LtFichier f = kit.LiFileOpen(chemin.c_str(), 1);
+    if (!f) return false;
+    const CString& titre = b.GetTitre();
+    char entete[100] = {};
+    const size_t lus = kit.LiFileRead(f, entete, size_t(titre.GetLength()));
+    const bool titreLu = lus == size_t(titre.GetLength()) && std::strcmp(entete, titre.c_str()) == 0;
+    if (!titreLu && !(lus >= 13 && std::strncmp(entete, "ORVANIX-ARBEL", 13) == 0)) {
+        kit.LiFileClose(f);
+        return false;
+    }
+    // A body file after its 29-byte header: the stream starts there.
+    LtPrimitive corps = kit.LiMWUViSolidLoadFromFile(f);
+    if (!corps) {
+        kit.LiFileClose(f);
+        return false;
+    }
+    Verrouille();
+    if (consolide) {
+        LtReference r = kit.LiPrimitiveReferenceCreate(corps);
+        LtSession s = kit.LiMachiningSessionCreate(r, 1);
+        NCObjetLw* courant = b.GetObjetCourant();
+        b.SetObjetCourant(this);
+        kit.LiViUpdatePolygons(corps, 1);
+        b.SetObjetCourant(courant);
+        kit.LiPrimitiveReferenceDestroy(r, 0);
+        kit.LiMachiningSessionDestroy(s);
+    }
+    CalculerBoite();
+    // A replaced body goes: nothing else holds it.
+    if (m_pCorps && m_pCorps != corps) kit.LiPrimitiveDestroy(m_pCorps);
+    m_pCorps = corps;
+    kit.LiFileClose(f);
+    Deverrouille();
+    return true;
+}
+
+void FacettesDepuisCorps(NCObjetCol& objet, LtPrimitive corps)
+{
+    objet.Vider();
+    const CString chemin = GetCheminUtilisateur(14, "exporttmp000.stl");
+    if (!ExporteStl(corps, chemin.c_str(), false)) return;
+    NCModel modele;
+    modele.SetNomFichier(chemin.c_str());
+    modele.SetFormat(8);
+    modele.LitStlBinaire(objet);
+}
+
+void ContoursCorps(NCObjetCol& objet, LtPrimitive corps, int debut, NCListeFilPoint& contour)
+{
+    LiKit& kit = Kit();
+    if (objet.GetTableCouleurs().GetNombre() == 0) objet.SetCouleur(NCCouleur());
+    contour.Vide();
+    NCFilPoint premier;
+    if (debut < int(objet.GetTableCouleurs().GetNombre())) premier.SetEntier(debut);
+    premier.SetType(1);
+    *contour.AjouteElement() = premier;
+    LtBRep acces = kit.LiBRepBegin(kit.LiPrimitiveReferenceCreate(corps));
+    for (LtTopo c = kit.LiBRepFirstBody(acces); c; c = kit.LiBRepNextBody(acces, c))
+        for (LtTopo f = kit.LiBRepFirstFace(acces, c); f; f = kit.LiBRepNextFace(acces, f))
+            for (LtTopo b = kit.LiBRepFirstLoop(acces, f); b; b = kit.LiBRepNextLoop(acces, b)) {
+                const LtTopo u0 = kit.LiBRepFirstEdgeUse(acces, b);
+                LtTopo d0 = nullptr, f0 = nullptr;
+                kit.LiBRepEdgeUseVertices(acces, u0, d0, f0);
+                LtPoint p0;
+                kit.LiBRepVertexPosition(acces, d0, p0);
+                LtTopo u = u0;
+                for (int i = 0; u && i < 1 << 22; ++i) {
+                    LtTopo d = nullptr, e = nullptr;
+                    kit.LiBRepEdgeUseVertices(acces, u, d, e);
+                    LtPoint a, z;
+                    kit.LiBRepVertexPosition(acces, d, a);
+                    kit.LiBRepVertexPosition(acces, e, z);
+                    if (i > 0 && a.x == p0.x && a.y == p0.y && a.z == p0.z) break;
+                    *contour.AjouteElement() =
+                        NCFilPoint(NCVecteur3D(float(a.x), float(a.y), float(a.z)), i == 0 ? 3 : 4);
+                    *contour.AjouteElement() = NCFilPoint(NCVecteur3D(float(z.x), float(z.y), float(z.z)), 4);
+                    u = kit.LiBRepNextEdgeUse(acces, u);
+                }
+                if (contour.GetNombre() > 1)
+                    *contour.AjouteElement() = NCFilPoint(NCVecteur3D(float(p0.x), float(p0.y), float(p0.z)), 5);
+            }
+    kit.LiBRepEnd(acces);
+}
+
+void ContoursSection(NCObjetCol& objet, const NCVecteur3D& point, const NCVecteur3D& normale, LtPrimitive corps,
+                     int debut, NCListeFilPoint& contour, bool axes)
+{
+    ContoursCorps(objet, corps, debut, contour);
+    if (!axes) return;
+    for (int a = 0; a < 3; ++a) {
+        NCVecteur3D d;
+        d.SetAxe(a, 1.0f);
+        const float den = normale.ProduitScalaire(d);
+        if (std::fabs(den) < 1e-6f) continue;
+        const float t = normale.ProduitScalaire(point) / den;
+        const NCVecteur3D p = d * t;
+        for (int k : {3, 6, 5}) *contour.AjouteElement() = NCFilPoint(p, k);
+    }
+}
+
+void PlaceCorps(LtPrimitive corps, const NCRepere3D& repere)
+{
+    LiKit& kit = Kit();
+    NCVecteur3D axe2, axe1;
+    NCAngle angle2, angle1;
+    repere.DecomposeRotation(axe2, angle2, axe1, angle1);
+    kit.LiPrimitiveSolidTransform(corps, nullptr);
+    for (const auto& [axe, angle] : {std::make_pair(axe1, angle1), std::make_pair(axe2, angle2)}) {
+        const double degres = double(angle.GetRadians()) * DEGRES;
+        if (std::fabs(degres) <= 0.01) continue;
+        LtTransform t = kit.LiTransformCreate();
+        kit.LiTransformReset(t);
+        kit.LiTransformRotate(t, LtPoint{axe.x, axe.y, axe.z}, degres);
+        kit.LiPrimitiveSolidTransform(corps, t);
+        kit.LiTransformDestroy(t);
+    }
+    const NCVecteur3D o = repere.GetOrigine();
+    if (!o.IsNul()) {
+        LtTransform t = kit.LiTransformCreate();
+        kit.LiTransformReset(t);
+        kit.LiTransformTranslate(t, LtPoint{o.x, o.y, o.z});
+        kit.LiPrimitiveSolidTransform(corps, t);
+        kit.LiTransformDestroy(t);
+    }
+}
+
+int CreeProfilKit(int genre, const NCProfilEvolue& profil, LtProfile& kit)
+{
+    kit = nullptr;
+    const UINT n = profil.GetNombre();
+    if (n == 0) return 2;
+    LiKit& k = Kit();
+    const NCVecteur2D premier = profil.At(0).GetPointDebut();
+    if ((genre == 2 || genre == 3) && premier.x != 0.0f) {
+        kit = k.LiProfileCreate(0.0, premier.y);
+        if (kit) k.LiProfileAddLine(kit, premier.x, premier.y);
+    } else {
+        kit = k.LiProfileCreate(premier.x, premier.y);
+    }
+    if (!kit) return 2;
+    for (UINT i = 1; i < n; ++i) {
+        const NCVecteur2DEvolue& e = profil.At(i);
+        if (e.m_type == 0) {
+            k.LiProfileAddLine(kit, e.m_point.x, e.m_point.y);
+        } else {
+            // The arc from its start to its end.
+            k.LiProfileAddLine(kit, e.m_arc.start.x, e.m_arc.start.y);
+            k.LiProfileAddArc(kit, e.m_arc.end.x, e.m_arc.end.y, double(e.GetBalayage().GetRadians()) * DEGRES);
+        }
+    }
+    return 0;
 }

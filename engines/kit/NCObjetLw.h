@@ -1,9 +1,15 @@
 #pragma once
 // A collision object that carries a body of the solid-machining kit, with a lock of its own:
 // the simulation thread changes the body and the pieces while the interface draws them.
-// The body is a kit handle that the kit session releases, never this object.
+// The body is a kit handle that the kit session releases, never this object. The kit keeps
+// its own mesh of a machined body up to date; its polygon lists become this object's pieces.
 #include "core/system/NCObjetCritical.h"
+#include "platform/kit/LiTypes.h"
 #include "scene/objects/NCObjetCol.h"
+
+class NCCollisionFixe;
+class NCListeFilPoint;
+class NCProfilEvolue;
 
 class NCObjetLw : public NCObjetCol, public NCObjetCritical {
 public:
@@ -13,17 +19,49 @@ public:
     // Draws under the object's lock.
     void Dessiner(NCGL* scene) override;
 
-    // The body of this object built from the source's facets (variant 1 fans, 2 indexed,
-    // 3 two-sided; the solid kind of the caller); null for a null or empty source, and null
-    // while no kit is linked into the program.
-    void* ConstruitCorps(NCObjetCol* source, float tolerance, int variante, int genre);
-    // The intersection of the source's silhouettes extruded along three axes; null without kit.
-    void* ConstruitApproximation(NCObjetCol* source, float tolerance);
-    void* GetCorps() const { return m_pCorps; }
+    // Loads the body of a body file (a name without folder is in the current user's folder
+    // 12); with consolide the pieces are filled from it. False for a file that cannot be read
+    // or does not start with a body file's header; the object is then left as it was.
+    bool ChargeCorps(const char* nom, bool consolide);
+    void ActiveCorps(bool actif);
+    NCCollisionFixe* NouvellePiece();
+    void RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage);
+    void VidePiece(NCCollisionFixe* piece);
+    // Every face of every piece in the colour's effective colour; the caller holds the lock.
+    void SetCouleurFaces(const NCCouleur& couleur);
 
-    // True when a kit is linked into the program (none is in this build).
-    static bool IsKitDisponible();
+    // The body of this object built from the source's facets (variant 1 triangle fans,
+    // 2 indexed faces, 3 two-sided triangles; the solid kind of the caller): null for a null
+    // or empty source. This object takes the source's geometry and display properties.
+    LtPrimitive ConstruitCorps(NCObjetCol* source, float tolerance, int variante, int genre);
+    // The same from triangles and quadrangles with every vertex through the kit transform.
+    LtPrimitive ConstruitCorpsTransforme(NCObjetCol* source, float tolerance, LtTransform transform, int genre);
+    // The kit mesh into a piece (under the lock): faces, vertices, normals, and each face's
+    // colour from its material (the object's colour 0 for none) and its cut number.
+    void CopieMaillage(NCCollisionFixe* piece, const LtMaillage& maillage);
+
+    LtPrimitive GetCorps() const { return m_pCorps; }
+    void SetCorps(LtPrimitive corps) { m_pCorps = corps; }
 
 private:
-    void* m_pCorps = nullptr;
+    // Ends a build under the lock: the source's geometry and display, the body kept.
+    void PrendSource(NCObjetCol& source, const NCRepere3D& position, LtPrimitive corps);
+
+    LtPrimitive m_pCorps = nullptr;
 };
+
+// Replaces the object's geometry by the facets of the body, through a binary STL file
+// "exporttmp000.stl" of the current user's work folder (slot 14).
+void FacettesDepuisCorps(NCObjetCol& objet, LtPrimitive corps);
+// Appends the edges of every face loop of the body to the contour list (kinds 3 at a loop's
+// start, 4 along it, 5 closing it), after a first point that carries the start number.
+void ContoursCorps(NCObjetCol& objet, LtPrimitive corps, int debut, NCListeFilPoint& contour);
+// The contours of a section body, then, when asked, the crossings of the coordinate axes
+// with the plane (kinds 3, 6, 5).
+void ContoursSection(NCObjetCol& objet, const NCVecteur3D& point, const NCVecteur3D& normale, LtPrimitive corps,
+                     int debut, NCListeFilPoint& contour, bool axes);
+// The body's transform from a frame: two rotations about axes, then the origin.
+void PlaceCorps(LtPrimitive corps, const NCRepere3D& repere);
+// The kit profile of a 2-D profile (kinds 2 and 3 start on the axis); 0, or 2 when the
+// profile is empty or the kit gives none.
+int CreeProfilKit(int genre, const NCProfilEvolue& profil, LtProfile& kit);

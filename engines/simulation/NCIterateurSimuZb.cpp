@@ -15,6 +15,7 @@
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "machine/records/ListeRecords.h"
 #include "engines/simulation/NCLiiRemovedAndRuptureVolume.h"
+#include "engines/simulation/NCVolumeEnleveOutil.h"
 #include "machine/records/RecordsEtat.h"
 #include "machine/records/RecordsEvenement.h"
 #include "machine/state/NCAttributHead.h"
@@ -249,6 +250,9 @@ void NCIterateurSimuZb::ConstruitScene()
         }
 
     m_volumesTuiles.assign(m_correspondances.size(), {});
+    m_tuilesCoupees.assign(m_correspondances.size(), {});
+    m_listeCoupees.assign(m_correspondances.size(), {});
+    m_cleVolume = CleVolume();
     bool premierBrut = true;
     int bruts = 0, brides = 0;
     std::vector<NCRepere3D> reperes;
@@ -314,6 +318,7 @@ void NCIterateurSimuZb::ConstruitScene()
         std::vector<double>& volumes = m_volumesTuiles[c];
         volumes.assign(size_t(g->tuilesX) * size_t(g->tuilesY), 0.0);
         for (size_t t = 0; g->tuiles && t < volumes.size(); ++t) volumes[t] = VolumeTuile(g->tuiles[t]);
+        m_tuilesCoupees[c].assign(volumes.size(), 0);
     }
 }
 
@@ -398,11 +403,10 @@ void NCIterateurSimuZb::PrepareAlertes(const NCVecteur3D& debut, const NCVecteur
     }
 }
 
-double NCIterateurSimuZb::AppliqueMouvement(NCSimuZBSession& session, uint32_t tag, Outil& outil, const float* debut,
-                                            const float* fin, bool compte)
+void NCIterateurSimuZb::AppliqueMouvement(NCSimuZBSession& session, uint32_t tag, Outil& outil, const float* debut,
+                                          const float* fin, bool compte)
 {
-    if (outil.famille == 30) return 0.0; // turning tools remove nothing here
-    double enleve = 0.0;
+    if (outil.famille == 30) return; // turning tools remove nothing here
     ZBEtatNoyau& k = *m_pNoyau;
     for (size_t c = 0; c < m_correspondances.size(); ++c) {
         if (!m_correspondances[c].moteur->IsActif()) continue;
@@ -420,23 +424,41 @@ double NCIterateurSimuZb::AppliqueMouvement(NCSimuZBSession& session, uint32_t t
         cumul.y0 = std::min(cumul.y0, plage.y0);
         cumul.x1 = std::max(cumul.x1, plage.x1);
         cumul.y1 = std::max(cumul.y1, plage.y1);
-        if (!compte || m_brides[c] || c >= m_volumesTuiles.size()) continue;
-        // The tiles the cut changed, against their volumes before it (cell depths in grid
-        // units, cells of 1 / scale a side).
-        std::vector<double>& volumes = m_volumesTuiles[c];
-        double grille = 0.0;
+        if (!compte || m_brides[c] || c >= m_tuilesCoupees.size()) continue;
+        std::vector<uint8_t>& coupees = m_tuilesCoupees[c];
         for (int y = plage.y0; y < plage.y1; ++y)
             for (int x = plage.x0; x < plage.x1; ++x) {
                 const size_t t = size_t(y) * size_t(g->tuilesX) + size_t(x);
-                if (t >= volumes.size()) continue;
-                const double v = VolumeTuile(g->tuiles[t]);
-                grille += volumes[t] - v;
-                volumes[t] = v;
+                if (t >= coupees.size() || coupees[t]) continue;
+                coupees[t] = 1;
+                m_listeCoupees[c].push_back(int(t));
             }
+    }
+}
+
+void NCIterateurSimuZb::BilanVolumes()
+{
+    if (m_sessions.empty()) return;
+    NCSimuZBSession& principale = *m_sessions[size_t(m_nSessionPrincipale)];
+    double enleve = 0.0;
+    for (size_t c = 0; c < m_listeCoupees.size(); ++c) {
+        ZBGrilleTuiles* g = principale.GetGrille(int(c));
+        // Cell depths in grid units, cells of 1 / scale a side.
+        double grille = 0.0;
+        for (int t : m_listeCoupees[c]) {
+            const double v = VolumeTuile(g->tuiles[t]);
+            grille += m_volumesTuiles[c][size_t(t)] - v;
+            m_volumesTuiles[c][size_t(t)] = v;
+            m_tuilesCoupees[c][size_t(t)] = 0;
+        }
+        m_listeCoupees[c].clear();
         const double s = double(g->vue.echelle);
         if (s > 0.0) enleve += grille / (s * s * s);
     }
-    return enleve;
+    if (enleve <= 0.0 || !m_cleVolume.valide) return;
+    m_dVolumeEnleve += enleve;
+    AjouteVolumeEtape(*this, m_cleVolume.machine, m_cleVolume.canal, m_cleVolume.outil, m_cleVolume.numero,
+                      m_cleVolume.programme, enleve);
 }
 
 namespace {
@@ -519,12 +541,18 @@ void NCIterateurSimuZb::AvanceMouvement()
         PrepareAlertes(p0, p1, z0, z1);
         const float debut[6] = {p0.x, p0.y, p0.z, z0.x, z0.y, z0.z};
         const float fin[6] = {p1.x, p1.y, p1.z, z1.x, z1.y, z1.z};
-        double volume = 0.0;
+        if (compteVolume) {
+            const int programme = m_courant.GetProgramme(machine, canal);
+            const CleVolume& cle = m_cleVolume;
+            if (!cle.valide || cle.machine != machine || cle.canal != canal || cle.programme != programme ||
+                !MemeOutil(cle.outil, outil->reference)) {
+                BilanVolumes();
+                m_cleVolume = CleVolume{machine, canal, programme, outil->numero, outil->reference, true};
+            }
+        }
         for (size_t s = 0; s < m_sessions.size(); ++s) {
             SelectionneSession(int(s));
-            const bool principale = int(s) == m_nSessionPrincipale;
-            const double v = AppliqueMouvement(*m_sessions[s], tag, *outil, debut, fin, principale && compteVolume);
-            if (principale) volume = v;
+            AppliqueMouvement(*m_sessions[s], tag, *outil, debut, fin, int(s) == m_nSessionPrincipale && compteVolume);
             SauveSession();
         }
         const int contact = m_pNoyau->ZBDerniereAlerte;
@@ -548,11 +576,6 @@ void NCIterateurSimuZb::AvanceMouvement()
                 m_alertesEtape.Ajoute(machine, canal, brut, int(i), m_courant.GetLigne(machine, canal),
                                       m_courant.GetProgramme(machine, canal), TextePosition(m_courant), *a);
             }
-        }
-        if (volume > 0.0) {
-            m_dVolumeEnleve += volume;
-            AjouteVolumeEtape(*this, machine, canal, outil->reference, outil->numero,
-                              m_courant.GetProgramme(machine, canal), volume);
         }
     }
     if (m_alertesEtape.GetNombre() == 0) return;

@@ -57,8 +57,12 @@ public:
     // The material volume of a grid of a session, in cubic model units.
     double VolumeGrille(int session, int grille);
     // The volume removed since the start of the run (model units, summed over the stocks of
-    // the main session).
+    // the main session), as of the last BilanVolumes.
     double GetVolumeEnleve() const { return m_dVolumeEnleve; }
+    // What the moves since the last count removed goes to its machine, channel, tool and
+    // program. Counted when that key changes, and by the loop at its pauses and its end: a
+    // tile is measured once a count, not once a move.
+    void BilanVolumes();
     // The material volume of the stock grids of the main session when the scene was built.
     double GetVolumeInitial() const { return m_dVolumeInitial; }
 
@@ -81,8 +85,8 @@ private:
     void PrepareAlertes(const NCVecteur3D& debut, const NCVecteur3D& fin, const NCVecteur3D& axeDebut,
                         const NCVecteur3D& axeFin);
     // Cuts the move from every mounted grid of the session; the volume it removed.
-    double AppliqueMouvement(NCSimuZBSession& session, uint32_t tag, Outil& outil, const float* debut, const float* fin,
-                             bool compte);
+    void AppliqueMouvement(NCSimuZBSession& session, uint32_t tag, Outil& outil, const float* debut, const float* fin,
+                           bool compte);
     void AvanceMouvement();
     void AvanceMontage(const NCConsult::Record* record);
     void AvanceChgPos(const NCConsult::Record* record);
@@ -112,8 +116,18 @@ private:
     int m_nModeAlerte = 0;
     bool m_bControleBride = false;
     std::map<const NCOutilLibElement*, std::unique_ptr<Outil>> m_outils;
-    // The volume of each tile of each grid of the main session, kept to count what a move removes.
+    // The volume of each tile of each stock grid of the main session at the last count, and
+    // the tiles cut since (flags and list), against which the removal is counted.
     std::vector<std::vector<double>> m_volumesTuiles;
+    std::vector<std::vector<uint8_t>> m_tuilesCoupees;
+    std::vector<std::vector<int>> m_listeCoupees;
+    // The machine, channel, tool and program of the moves since the last count.
+    struct CleVolume {
+        int machine = 0, canal = 0, programme = 0, numero = 0;
+        NCOutilIndice outil{0, 0, 0};
+        bool valide = false;
+    };
+    CleVolume m_cleVolume;
     double m_dVolumeEnleve = 0.0;
     double m_dVolumeInitial = 0.0;
     NCTabAlerteDetecte m_alertesEtape;

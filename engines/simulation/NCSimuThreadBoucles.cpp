@@ -273,6 +273,10 @@ void NCSimuThread::RafraichitZb(NCIterateurSimu& moteur)
 int NCSimuThread::PauseZb(NCIterateurSimu& moteur, bool arret)
 {
     m_bEnCours = false;
+    if (auto* zb = dynamic_cast<NCIterateurSimuZb*>(&moteur)) {
+        VerrouAffichage verrou(moteur);
+        zb->BilanVolumes();
+    }
     NotifieFin();
     if (arret) NoteArretVolume(GetTexteEtat());
     MetAJourVues(&moteur, m_bSuiviProgrammes && m_pEtatPas->IsBlocChange());
@@ -351,6 +355,10 @@ int NCSimuThread::BoucleZb()
             m_pEtatPas->SetPas(0);
         }
         m.Pas(*m_pEtatPas);
+    }
+    if (auto* zb = dynamic_cast<NCIterateurSimuZb*>(&m)) {
+        VerrouAffichage verrou(m);
+        zb->BilanVolumes();
     }
     MetAJourVues(&m, false);
     if (resultat >= 0) {

@@ -84,31 +84,41 @@ bool ArreteSimulation(NCGammeSelection* gamme, DWORD delai)
     return FinEchangeSimulation(gamme, delai);
 }
 
-bool SimuleGammeBatch(NCGammeSelection* gamme, NCCadreSimulation* cadre, CGL* scene, DWORD delai)
+NCSimuThread* LanceSimulationBatch(NCGammeSelection* gamme, NCCadreSimulation* cadre, CGL* scene)
+{
+    if (NCSimuThread* thread = GetThreadSimulation(gamme)) return thread;
+    auto* thread = new NCSimuThread(scene, gamme, cadre);
+    thread->SetBatch(true);
+    gamme->SetThreadSimulation(thread);
+    if (!thread->CreateThread(CREATE_SUSPENDED)) {
+        gamme->SetThreadSimulation(nullptr);
+        delete thread;
+        return nullptr;
+    }
+    thread->ResumeThread();
+    return thread;
+}
+
+bool AttendFinSimulation(NCGammeSelection* gamme, NCCadreSimulation* cadre, DWORD delai)
 {
     NCSimuThread* thread = GetThreadSimulation(gamme);
-    if (!thread) {
-        thread = new NCSimuThread(scene, gamme, cadre);
-        thread->SetBatch(true);
-        gamme->SetThreadSimulation(thread);
-        thread->SetReserveParam(gamme->GetReserveParam());
-        if (!thread->CreateThread(CREATE_SUSPENDED)) {
-            gamme->SetThreadSimulation(nullptr);
-            delete thread;
-            return false;
-        }
-        thread->ResumeThread();
-    }
+    if (!thread) return false;
     auto* sansFenetre = dynamic_cast<NCCadreSansFenetre*>(cadre);
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(delai);
-    bool termine = false;
-    while (!termine) {
+    for (;;) {
         if (sansFenetre) sansFenetre->Sert(0);
-        termine =
-            WaitForSingleObject(thread->GetEvenement(NCSimuThread::TERMINE), 5) == WAIT_OBJECT_0 || thread->IsEnFin();
-        if (!termine && std::chrono::steady_clock::now() > fin) break;
+        if (WaitForSingleObject(thread->GetEvenement(NCSimuThread::TERMINE), 5) == WAIT_OBJECT_0 || thread->IsEnFin())
+            break;
+        if (std::chrono::steady_clock::now() > fin) return false;
     }
     if (sansFenetre) sansFenetre->Sert(0);
+    return true;
+}
+
+bool SimuleGammeBatch(NCGammeSelection* gamme, NCCadreSimulation* cadre, CGL* scene, DWORD delai)
+{
+    if (!LanceSimulationBatch(gamme, cadre, scene)) return false;
+    const bool termine = AttendFinSimulation(gamme, cadre, delai);
     const bool arrete = ArreteSimulation(gamme, delai);
     return termine && arrete;
 }

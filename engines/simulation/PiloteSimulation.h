@@ -34,5 +34,10 @@ bool FinEchangeSimulation(NCGammeSelection* gamme, DWORD delai = DELAI_ARRET_SIM
 // while the finished event is polled (a window-free frame is served here), then the run is
 // stopped. False when the run did not finish within the delay.
 bool SimuleGammeBatch(NCGammeSelection* gamme, NCCadreSimulation* cadre, CGL* scene, DWORD delai);
+// Its two halves: the batch run started (null when the system refuses the thread), and the
+// wait for its end while the frame is served; the run then waits for the stop, so that what
+// its engine holds can be read first.
+NCSimuThread* LanceSimulationBatch(NCGammeSelection* gamme, NCCadreSimulation* cadre, CGL* scene);
+bool AttendFinSimulation(NCGammeSelection* gamme, NCCadreSimulation* cadre, DWORD delai);
 // The plan's simulation thread, or null.
 NCSimuThread* GetThreadSimulation(NCGammeSelection* gamme);

@@ -299,6 +299,18 @@ void NCBox::RetireFacette(const NCFacette* f)
     Retire(facettes, f, &NCIndexCellule::RetireFacette, &NCIndexCellule::Facette);
 }
 
+void NCBox::RecleArete(const NCArete* a, NCSommet* const (&anciens)[2])
+{
+    if (index && !index->RecleArete(a, anciens) && ParcourtListeTab(aretes, [&](NCArete* x) { return x == a; }))
+        RenonceIndex();
+}
+
+void NCBox::RecleFacette(const NCFacette* f, NCSommet* const (&anciens)[3])
+{
+    if (index && !index->RecleFacette(f, anciens) && ParcourtListeTab(facettes, [&](NCFacette* x) { return x == f; }))
+        RenonceIndex();
+}
+
 void NCBox::VideEntites()
 {
     delete index;

@@ -90,6 +90,10 @@ public:
 
     // Empties the three entity lists (the entities must forget the cell themselves).
     void VideEntites();
+    // The ends (corners) of an entity of the cell changed while it stayed in the cell: its
+    // index, when it has one, files it under the new ones.
+    void RecleArete(const NCArete* a, NCSommet* const (&anciens)[2]);
+    void RecleFacette(const NCFacette* f, NCSommet* const (&anciens)[3]);
 
     // The edges (facets) of the cell's list that have v as an end (a corner), in list order,
     // into the vector (emptied first): through the cell's index while the grid keeps one,

@@ -36,7 +36,8 @@ bool NCIndexCellule::Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&so
         Positions& p = t[sommets[k]];
         for (uint32_t q : p)
             if (blocs.Entree(q) == e) return false;
-        p.push_back(position);
+        // In order: an entity filed again under new vertices keeps its earlier position.
+        p.insert(std::upper_bound(p.begin(), p.end(), position), position);
     }
     return true;
 }
@@ -108,6 +109,22 @@ int64_t NCIndexCellule::RetireSommet(const NCSommet* s)
     const int64_t p = i->second;
     m_sommets.erase(i);
     return p;
+}
+
+bool NCIndexCellule::RecleArete(const NCArete* a, NCSommet* const (&anciens)[2])
+{
+    const int64_t p = Enleve(m_aretes, m_blocsAretes, a, anciens);
+    if (p < 0) return false;
+    Range(m_aretes, m_blocsAretes, const_cast<NCArete*>(a), a->sommets, uint32_t(p));
+    return true;
+}
+
+bool NCIndexCellule::RecleFacette(const NCFacette* f, NCSommet* const (&anciens)[3])
+{
+    const int64_t p = Enleve(m_facettes, m_blocsFacettes, f, anciens);
+    if (p < 0) return false;
+    Range(m_facettes, m_blocsFacettes, const_cast<NCFacette*>(f), f->sommets, uint32_t(p));
+    return true;
 }
 
 int64_t NCIndexCellule::RetireArete(const NCArete* a) { return Enleve(m_aretes, m_blocsAretes, a, a->sommets); }

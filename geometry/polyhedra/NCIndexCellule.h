@@ -21,8 +21,8 @@ class NCSommet;
 // order of the lists themselves: entries are appended, and an entity taken out of the cell
 // leaves a hole (a null entry) instead of moving the later ones down, so that positions
 // hold until the grid closes the index and packs the lists again. The keys are the
-// entity's vertices when it entered the cell; the steps that keep an index change the
-// vertices of an entity only while it is out of the grid.
+// entity's vertices when it entered the cell, or those it was filed under again when they
+// changed in place (RecleArete, RecleFacette).
 class NCIndexCellule {
 public:
     using Positions = std::vector<uint32_t>;
@@ -41,6 +41,11 @@ public:
     int64_t RetireSommet(const NCSommet* s);
     int64_t RetireArete(const NCArete* a);
     int64_t RetireFacette(const NCFacette* f);
+
+    // The entity's vertices changed in the cell: its position is filed under the new ones
+    // instead of the former; false when the index did not hold it under those.
+    bool RecleArete(const NCArete* a, NCSommet* const (&anciens)[2]);
+    bool RecleFacette(const NCFacette* f, NCSommet* const (&anciens)[3]);
 
     // The positions of the entries whose entity has v, increasing; null when none.
     const Positions* Aretes(const NCSommet* v) const { return Cherche(m_aretes, v); }

@@ -26,6 +26,18 @@ int CoinPlat(const NCFacette& c, float t, NCVecteur3D& p)
     return -1;
 }
 
+// The cells of an entity whose ends or corners were just changed in place, told so.
+template <class T, size_t N>
+void Recle(const T& e, NCSommet* const (&anciens)[N])
+{
+    for (NCNoeudListeS<NCBox*>* n = e.boites.GetPremier(); n; n = n->Suivant()) {
+        if constexpr (N == 2)
+            n->valeur->RecleArete(&e, anciens);
+        else
+            n->valeur->RecleFacette(&e, anciens);
+    }
+}
+
 bool PliVif(NCSommet* v, float angleVif)
 {
     float angle = 0.0f;
@@ -102,6 +114,9 @@ bool NCPolyedre::BasculeArete(NCFacette* c, NCArete* a, NCSommet* v, const NCVec
     AjouteUnique(autour, g);
     NCSommet* x = a->sommets[0];
     NCSommet* y = a->sommets[1];
+    NCSommet* anciensC[3] = {c->sommets[0], c->sommets[1], c->sommets[2]};
+    NCSommet* anciensG[3] = {g->sommets[0], g->sommets[1], g->sommets[2]};
+    NCSommet* anciensA[2] = {x, y};
     c->sommets[0] = w;
     c->sommets[1] = v;
     c->sommets[2] = y;
@@ -110,6 +125,11 @@ bool NCPolyedre::BasculeArete(NCFacette* c, NCArete* a, NCSommet* v, const NCVec
     g->sommets[2] = x;
     a->sommets[0] = v;
     a->sommets[1] = w;
+    // The three stay in their cells until binned again below: an index of the cells files
+    // them under their new vertices meanwhile.
+    Recle(*c, anciensC);
+    Recle(*g, anciensG);
+    Recle(*a, anciensA);
     c->CalculeNormale();
     g->CalculeNormale();
 
@@ -144,12 +164,18 @@ bool NCPolyedre::BasculeArete(NCFacette* c, NCArete* a, NCSommet* v, const NCVec
             }
         if (rencontre) {
             v->SetPosition(positionV);
+            NCSommet* retournesC[3] = {c->sommets[0], c->sommets[1], c->sommets[2]};
+            NCSommet* retournesG[3] = {g->sommets[0], g->sommets[1], g->sommets[2]};
+            NCSommet* retournesA[2] = {a->sommets[0], a->sommets[1]};
             a->sommets[0] = bouts[0];
             a->sommets[1] = bouts[1];
             a->facettes[0] = facettesA[0];
             a->facettes[1] = facettesA[1];
             etatC.Restaure(*c);
             etatG.Restaure(*g);
+            Recle(*c, retournesC);
+            Recle(*g, retournesG);
+            Recle(*a, retournesA);
             rebine();
             // The relinking may have turned facets of F about.
             NoteModifiees(autour);
@@ -221,6 +247,8 @@ void NCPolyedre::NoteModifiees(const NCListeS<NCFacette*>& facettes)
 // without its cost where the facets around a flip lie far apart in the table.
 int NCPolyedre::ReparationSimple(float t)
 {
+    // Every flip and removal asks the cells around it for the edges and facets of vertices.
+    NCBox3::PorteeIndex index(grille);
     NCContour contour;
     progression.DebutEtape(int(tabFacettes->GetNombre()), 5);
     int compte = 0;

@@ -17,6 +17,8 @@ public:
     CString GetWarning();
     void SetErreur(CString texte);
     void SetWarning(CString texte);
+    // Drops the pending error and warning (the texts stay until replaced).
+    void Efface() { Init(); }
     NCMessageErreur& operator=(const NCMessageErreur& autre);
 
 private:

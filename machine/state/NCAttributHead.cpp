@@ -17,6 +17,8 @@ NCObjetGraphique* Graphique(NCOutilLibElement* outil)
 
 void NCAttributHead::SetFonctionsOutil(const NCFonctionsOutilEtat& fonctions) { s_outil = fonctions; }
 
+const NCFonctionsOutilEtat& NCAttributHead::GetFonctionsOutil() { return s_outil; }
+
 NCAttributHead::NCAttributHead() : NCAttribut(HEAD) {}
 
 NCAttributHead::NCAttributHead(const NCAttributHead& autre) : NCAttributHead() { *this = autre; }

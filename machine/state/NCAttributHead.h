@@ -17,11 +17,14 @@ struct NCFonctionsOutilEtat {
     void (*objets)(NCOutilLibElement* outil, NCObjetGraphique* objets[4]) = nullptr;
     // Its own box; false when it has none.
     bool (*boite)(NCOutilLibElement* outil, NCVecteur3D& min, NCVecteur3D& max) = nullptr;
+    // The tool family of its cutting tool (1 milling, 2 turning ...); 0 without one.
+    int (*famille)(NCOutilLibElement* outil) = nullptr;
 };
 
 class NCAttributHead : public NCAttribut {
 public:
     static void SetFonctionsOutil(const NCFonctionsOutilEtat& fonctions);
+    static const NCFonctionsOutilEtat& GetFonctionsOutil();
 
     NCAttributHead();
     NCAttributHead(const NCAttributHead& autre);

@@ -122,8 +122,9 @@ public:
     virtual LtStatus LiViSolidReset(LtPrimitive solide) = 0;
     virtual LtStatus LiViSolidSetEnabled(LtPrimitive solide, bool actif) = 0;
     virtual LtStatus LiViSolidSetVisibility(LtPrimitive solide, bool visible) = 0;
-    // Hands the solid's surface to the polygon-list callbacks, the changed parts (tout 0) or
-    // all of it (tout 1).
+    // Hands the solid's surface to the polygon-list callbacks: with 1 the parts changed since
+    // the last update (all of it the first time), with 0 all of it into new lists (the lists
+    // made before are forgotten: they belonged to another owner).
     virtual LtStatus LiViUpdatePolygons(LtPrimitive solide, int tout) = 0;
     virtual LtStatus LiViSolidGetRemovedVolume(LtPrimitive solide, double& volume) = 0;
     virtual LtStatus LiViSolidGetVolume(LtPrimitive solide, double& volume) = 0;
@@ -246,6 +247,8 @@ public:
     virtual LtStatus LiShaderDestroy(LtShader shader) = 0;
     virtual LtStatus LiShaderSetArg(LtShader shader, const char* argument, const LtDonnee& valeur) = 0;
     virtual LtStatus LiShaderSetColour(LtShader shader, const LtCouleur& couleur) = 0;
+    // An argument as it was set ("colour" of a colour shader also by LiShaderSetColour).
+    virtual LtStatus LiShaderGetArg(LtShader shader, const char* argument, LtDonnee& valeur) = 0;
     virtual LtShaderList LiShaderListCreate(int nombre, const LtShader* shaders) = 0;
     // Releases the list; with detruit 1 its shaders too.
     virtual LtStatus LiShaderReferenceDestroy(LtShaderList liste, int detruit) = 0;

@@ -905,6 +905,11 @@ LtStatus LiKitEnregistreur::LiShaderSetColour(LtShader s, const LtCouleur& c)
         APPEL("LiShaderSetColour", NOM(s) + ", (" + Nombre(c.r) + ", " + Nombre(c.g) + ", " + Nombre(c.b) + ")"),
         "LiShaderSetColour");
 }
+LtStatus LiKitEnregistreur::LiShaderGetArg(LtShader s, const char* a, LtDonnee& v)
+{
+    v = LtDonnee::Couleur(1, 1, 1);
+    return Statut(APPEL("LiShaderGetArg", NOM(s) + ", \"" + (a ? a : "") + "\""), "LiShaderGetArg");
+}
 LtShaderList LiKitEnregistreur::LiShaderListCreate(int n, const LtShader* s)
 {
     std::string t = std::to_string(n);

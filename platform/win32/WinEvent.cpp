@@ -61,6 +61,8 @@ DWORD WaitForSingleObject(HANDLE h, DWORD millisecondes)
     if (!e) return WAIT_FAILED;
     std::unique_lock<std::mutex> garde(e->verrou);
     auto pret = [e] { return e->signale; };
+    // A poll looks at the state and returns: no wait, no system call.
+    if (millisecondes == 0 && !pret()) return WAIT_TIMEOUT;
     if (millisecondes == INFINITE)
         e->condition.wait(garde, pret);
     else if (!e->condition.wait_for(garde, std::chrono::milliseconds(millisecondes), pret))

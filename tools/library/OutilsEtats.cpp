@@ -20,6 +20,8 @@ void Objets(NCOutilLibElement* outil, NCObjetGraphique* objets[4])
 
 bool Boite(NCOutilLibElement* outil, NCVecteur3D& min, NCVecteur3D& max) { return outil->GetBoite(min, max); }
 
+int Famille(NCOutilLibElement* outil) { return outil->GetOutil() ? outil->GetOutil()->GetFamille() : 0; }
+
 NCVecteur3D CentreBecAssemblage(const NCOutilLibElement* assemblage)
 {
     const NCOutil* outil = assemblage ? assemblage->GetOutil() : nullptr;
@@ -34,6 +36,7 @@ void InstalleOutilsEtats()
     f.graphique = Graphique;
     f.objets = Objets;
     f.boite = Boite;
+    f.famille = Famille;
     NCAttributHead::SetFonctionsOutil(f);
     NCExecCorrection::SetCentreBec(CentreBecAssemblage);
 }

@@ -333,3 +333,21 @@ TEST(DevGamme, APlanOfAnotherInstallationNeedsItsHome)
 }
 
 } // namespace
+
+TEST(DevGamme, TheSimulateModePrintsWhatTheRunFound)
+{
+    InstallationRecalcul installation;
+    // A rapid move through the stock in the pocket program.
+    installation.Remplace("ISO/poche.iso", "N70 X40", "N65 G0 X20\nN66 G1 X20\nN70 X40");
+    const ResultatRecalcul r = installation.Lance({"-s", "-e", "4", installation.Demo("Gammes/fraiseuse3.ovn")});
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_NE(r.sortie.find("  simulation: Z-buffer engine, "), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("cycle time "), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("machine 0 channel 0 tool 1 program 1 (poche.iso): "), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("  alerts: 1\n"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("  collisions: 0\n"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("journal: ["), std::string::npos) << r.sortie;
+    for (const std::vector<std::string>& l :
+         std::vector<std::vector<std::string>>{{"-s", "-e", "9", "x.ovn"}, {"-s", "-e"}})
+        EXPECT_EQ(installation.Lance(l).code, 64);
+}

@@ -330,9 +330,9 @@ TEST_F(ExecutionGamme, AnOlderPlansInitialisationBecomesTheMachinesEnvironment)
 
 TEST_F(ExecutionGamme, AWorkOffsetShiftsTheMovesOfTheSampleMill)
 {
-    // Origin 1, set and selected by the program (G54) or by the plan's initialisation, shifts
-    // each axis from its next programmed move on: X0 Y0 Z0 ends at the origin, then X5 alone
-    // keeps the others where they are.
+    // Origin 1, set and selected by the program (G54) or by the plan's initialisation (and
+    // selected again by the program), shifts each axis from its next programmed move on:
+    // X0 Y0 Z0 ends at the origin, then X5 alone keeps the others where they are.
     struct Cas {
         const char* nom;
         std::string initialisation;
@@ -343,7 +343,8 @@ TEST_F(ExecutionGamme, AWorkOffsetShiftsTheMovesOfTheSampleMill)
                                        "nreg = 3\nuse org = 1\n\n\nmachorg = 1\norgs0 = INIORGS=10.0\n"
                                        "orgs1 = INIORGS=20.0\norgs2 = INIORGS=30.0\n\n\n";
     for (const Cas& c : {Cas{"program", "", "ORGS[1,1]=10\nORGS[1,3]=30\nG54 ", {10, 0, 30}},
-                         Cas{"plan", initialisation, "", {10, 20, 30}}}) {
+                         Cas{"plan", initialisation, "", {10, 20, 30}},
+                         Cas{"plan, selected again by the program", initialisation, "G54 ", {10, 20, 30}}}) {
         SCOPED_TRACE(c.nom);
         Ecrit("ISO/origine.iso", std::string(c.reglages) + "G0 X0 Y0 Z0\nG0 X5\nM30\n");
         Ecrit("Gammes/origine.ovn",
@@ -361,6 +362,45 @@ TEST_F(ExecutionGamme, AWorkOffsetShiftsTheMovesOfTheSampleMill)
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(fins[fins.size() - 2].Get(UINT(k)), c.origine[k], 1e-4) << "axis " << k;
             EXPECT_NEAR(fins.back().Get(UINT(k)), x5[k], 1e-4) << "axis " << k;
+        }
+    }
+}
+
+TEST_F(ExecutionGamme, TheSampleMillRunsWhatCamSystemsWrite)
+{
+    // Numbers with six decimals, M06 before its T word, no G94, G20, "%" and O lines, G4, G61,
+    // G64, M0, M1 and M7: each runs without a message, the last move ends where the program
+    // says and the tool change mounts T1.
+    struct Cas {
+        const char* nom;
+        const char* programme;
+        std::array<float, 3> fin;
+        size_t changements;
+    };
+    for (const Cas& c : {Cas{"six decimals", "G0 X2.000000 Y-4.000000 Z1.500000\nM30\n", {2, -4, 1.5f}, 0},
+                         Cas{"M06 before T", "M06 T1\nG0 X1 Y2 Z3\nM30\n", {1, 2, 3}, 1},
+                         Cas{"no feed mode", "G1 X10 Y5 Z-1 F200\nM30\n", {10, 5, -1}, 0},
+                         Cas{"inches", "G20\nG0 X1 Y0.5 Z0.1\nG91 G1 X-0.5 F10\nM30\n", {12.7f, 12.7f, 2.54f}, 0},
+                         Cas{"program frame and pauses",
+                             "%\nO1234 (NAME)\nG61 M7\nG0 X1 Y1 Z1\nG4 P500\nM0\nM1\nG64 G1 X3 F100\nM30\n%\n",
+                             {3, 1, 1},
+                             0}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/came.iso", c.programme);
+        Ecrit("Gammes/came.ovn",
+              Plan(Element("machine", "fraiseuse3.mch") + Element("librairie outils", "fraisage.lib") +
+                   Element("programme iso", "came.iso")));
+        NCGammeSelection& gamme = Recalcule("came.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        ListeRecords* liste = gamme.GetListeRecordsCourante();
+        const std::vector<NCMachinePosition> fins = Positions(liste);
+        ASSERT_FALSE(fins.empty());
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(fins.back().Get(UINT(k)), c.fin[k], 1e-4) << "axis " << k;
+        const std::vector<RecordChgTool*> changements = Records<RecordChgTool>(liste, CHG_TOOL);
+        ASSERT_EQ(changements.size(), c.changements);
+        for (RecordChgTool* r : changements) {
+            ASSERT_NE(r->m_pOutil, nullptr);
+            EXPECT_EQ(r->m_pOutil->GetOutil()->GetNum(), 1u);
         }
     }
 }

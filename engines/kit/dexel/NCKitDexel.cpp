@@ -259,10 +259,7 @@ void NCKitDexel::DetruitPrimitive(NCPrimitiveDexel* p)
 {
     if (!p || !m_vivantes.count(p)) return;
     m_vivantes.erase(p);
-    // Its polygon lists go.
-    const auto d = m_rappels.find(LI_CALL_VI_POLY_LIST_DESTROY);
-    if (d != m_rappels.end() && d->second)
-        for (auto& [b, l] : p->listes) reinterpret_cast<LtRappelPolyDetruit>(d->second)(l);
+    // Its polygon lists belong to objects that may be gone: they are forgotten, not destroyed.
     p->listes.clear();
     p->dexel.reset();
     p->outil.reset();
@@ -1074,6 +1071,8 @@ LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
     if (!p->dexel && !Dexel(p)) return LI_STATUS_ARGUMENT;
     p->MetAJourMaillages();
     std::vector<int> blocs;
+    // The whole surface for new lists: the lists made before belong to another owner.
+    if (tout == 0) p->listes.clear();
     if (tout == 0 || p->toutAEnvoyer) {
         for (const auto& [b, m] : p->maillages) blocs.push_back(b);
         for (const auto& [b, l] : p->listes)
@@ -2122,6 +2121,20 @@ LtStatus NCKitDexel::LiShaderSetColour(LtShader shader, const LtCouleur& couleur
 {
     if (!shader) return LI_STATUS_ARGUMENT;
     reinterpret_cast<Shader*>(shader)->couleur = couleur;
+    return LI_OK;
+}
+LtStatus NCKitDexel::LiShaderGetArg(LtShader shader, const char* argument, LtDonnee& valeur)
+{
+    valeur = LtDonnee();
+    if (!shader || !argument) return LI_STATUS_ARGUMENT;
+    const Shader* s = reinterpret_cast<Shader*>(shader);
+    if (std::strcmp(argument, "colour") == 0) {
+        valeur = LtDonnee::Couleur(s->couleur.r, s->couleur.g, s->couleur.b);
+        return LI_OK;
+    }
+    const auto i = s->arguments.find(argument);
+    if (i == s->arguments.end()) return LI_STATUS_ARGUMENT;
+    valeur = i->second;
     return LI_OK;
 }
 LtShaderList NCKitDexel::LiShaderListCreate(int nombre, const LtShader* shaders)

@@ -191,6 +191,7 @@ public:
     LtStatus LiShaderDestroy(LtShader shader) override;
     LtStatus LiShaderSetArg(LtShader shader, const char* argument, const LtDonnee& valeur) override;
     LtStatus LiShaderSetColour(LtShader shader, const LtCouleur& couleur) override;
+    LtStatus LiShaderGetArg(LtShader shader, const char* argument, LtDonnee& valeur) override;
     LtShaderList LiShaderListCreate(int nombre, const LtShader* shaders) override;
     LtStatus LiShaderReferenceDestroy(LtShaderList liste, int detruit) override;
     LtStatus LiBackgroundSet(LtShader fond) override;

@@ -10,27 +10,22 @@
 
 namespace {
 
-// Without a kit linked in, the kit's engine refuses every body: CAD elements fail validation
-// (and keep no flag), boxes still pass.
-TEST(MoteurSolideKit, WithoutAKitOnlyBoxesAndCylindersValidate)
+// With the kit's engine, a closed mesh makes a valid solid and an open one does not; a kit
+// body object duplicates into a plain collision object.
+TEST(MoteurSolideKit, ClosedMeshesMakeSolidsAndOpenOnesDoNot)
 {
-    ASSERT_FALSE(NCObjetLw::IsKitDisponible());
     InstalleMoteurSolideKit();
     EXPECT_EQ(GetMoteurSolide(), &GetMoteurSolideKit());
-    NCObjetCol objet;
-    objet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10));
-    EXPECT_FALSE(TesteCorpsSolide(&objet, 0.1f));
-    EXPECT_FALSE(RepareCorpsSolide(&objet, 0, 0.1f));
+    NCObjetCol boite;
+    boite.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10));
+    EXPECT_TRUE(TesteCorpsSolide(&boite, 0.1f));
 
-    NCObjetElement cao;
-    cao.SetType(NCObjetElement::TYPE_PIECE);
-    cao.GetObjetCol()->ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10));
-    EXPECT_FALSE(cao.Valide(0.1f, false));
-    EXPECT_FALSE(cao.ConstruitApprox());
-    EXPECT_FALSE(cao.IsApproxCorrect());
-    NCObjetElement boite;
-    boite.SetBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 1, 1));
-    EXPECT_TRUE(boite.Valide(0.1f, false));
+    NCObjetCol ouvert;
+    ouvert.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10));
+    NCCollisionFixe* piece = ouvert.GetListeCollisionFixe()->Element(0);
+    ASSERT_GT(piece->m_nNbFaces, 1);
+    piece->m_nNbFaces -= 1; // a face less: the surface no longer closes
+    EXPECT_FALSE(TesteCorpsSolide(&ouvert, 0.1f));
     SetMoteurSolide(nullptr);
 
     NCObjetLw lw;

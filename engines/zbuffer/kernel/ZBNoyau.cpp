@@ -7,6 +7,7 @@
 #include "engines/zbuffer/kernel/CRasView.h"
 #include "engines/zbuffer/kernel/ZBGeometrie.h"
 #include "engines/zbuffer/kernel/ZBMessages.h"
+#include "engines/zbuffer/sweep/ZBEquipeCoupe.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "platform/win32/WinProcess.h"
 

@@ -35,6 +35,7 @@
 #include "platform/win32/WinTypes.h"
 
 class CRasView;
+class ZBEquipeCoupe;
 
 constexpr int ZB_NB_GRILLES = 160;
 constexpr int ZB_NB_ECRANS = 8;
@@ -135,6 +136,10 @@ struct ZBEtatNoyau {
     std::string ZBNomFilm = ".pic";
     std::string ZBNomAlertes = ".alt";
     FILE* ZBFichierImage = nullptr;
+    // Display palette index to film colour index, for the film writer; and the rectangle the
+    // film readers changed (minimum x, minimum y, maximum x, maximum y).
+    int ZBIndexFilm[256] = {};
+    int ZBRectangleFilm[4] = {9999, 9999, 0, 0};
 
     // Tool table.
     ZBTableOutils* ZBOutils = nullptr;
@@ -160,6 +165,8 @@ struct ZBEtatNoyau {
     // The kernel's own storage of the per-view members and its tool table.
     std::unique_ptr<ZBStockageVue> stockage;
     std::unique_ptr<ZBTableOutils> outils;
+    // The threads and scratch of its cuts, made when it first cuts.
+    std::unique_ptr<ZBEquipeCoupe> equipe;
 };
 
 // The shading law of a kernel run: x (x^2 + 1) / 2 of the cosine to the light.

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/sweep/ZBEclairage.h"
+#include "engines/zbuffer/sweep/ZBEquipeCoupe.h"
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "engines/zbuffer/tiles/ZBTuile.h"
@@ -172,12 +178,6 @@ namespace {
 
 constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 
-// The light as the closed-form cut reads it: its parts along and across the move and along
-// the axis (grid normals meet ZBOmbre's direction as it is given).
-struct LumiereMouvement {
-    float s, e, z;
-};
-
 // The thread sanitizer's start-up cannot run the clones' resolver, which runs before it.
 #if defined(__SANITIZE_THREAD__)
 #define ZB_CLONES_AVX2
@@ -190,80 +190,91 @@ struct LumiereMouvement {
 // of the lower surface's normal to the light in cosinus. Written without branches, one loop a
 // shape, so that a row's rays go through in vector registers (eight at a time where the
 // processor has AVX2). The flat bottom is shaded with the axis, like the discs of the kernels.
-template <int Genre>
-ZB_CLONES_AVX2 void HauteursRangee(const ZBMouvementExact& m, const LumiereMouvement& l, float y, int x0, int n,
-                                   float* __restrict bas, float* __restrict haut, float* __restrict cosinus)
+template <int Genre, int Loi>
+ZB_CLONES_AVX2 void HauteursRangee(const ZBMouvementExact& m, const ZBLumiereMouvement& l, float y, int x0, int n,
+                                   float* __restrict bas, float* __restrict haut, float* __restrict cosinus,
+                                   int32_t* __restrict ombres)
 {
     const float R = m.R, R2 = R * R, L = m.longueur, p = m.pente, ux = m.ux, uy = m.uy;
     const float k = m.k, ik2 = m.ik2, iR = 1.0f / R;
     const float R0 = m.R0, rc = m.rc, rc2 = rc * rc, irc = rc > 0.0f ? 1.0f / rc : 0.0f;
     const float dessus = m.H + (L > 0.0f ? 0.0f : m.zHaut - m.zBas);
+    const float montee = p > 0.0f ? 1.0f : 0.0f;
     const float dx0 = float(x0) - m.ax, dy = y - m.ay;
     const float s0 = dx0 * ux + dy * uy, e0 = dy * ux - dx0 * uy;
-    for (int i = 0; i < n; ++i) {
-        const float s = s0 + float(i) * ux, e = e0 - float(i) * uy;
-        const float e2 = e * e;
-        const float q = std::sqrt(std::max(0.0f, R2 - e2));
-        float h, c;
-        if constexpr (Genre == 2) {
-            // The sphere's centre where it touches: the foot on its path of the lowest point of
-            // the cylinder about that path, (w - p s)^2 = (1 + p^2) q^2, kept within the path;
-            // the ray then meets that one sphere, whose centre gives the normal.
-            const float w = p * s - k * q;
-            const float t = std::clamp((s + p * w) * ik2, 0.0f, L);
-            const float ds = s - t;
-            h = R + p * t - std::sqrt(std::max(0.0f, R2 - ds * ds - e2));
-            c = (ds * l.s + e * l.e + (h - R - p * t) * l.z) * iR;
-        } else if constexpr (Genre == 1) {
-            // The first position whose disc covers the ray; past the start, the ray meets the
-            // swept rim at (q, e) from the axis, whose normal is (p q, p e, -q).
-            const float t = std::max(0.0f, s - q);
-            h = p * t;
-            const float a = p * q, b = p * e;
-            const float norme = std::sqrt(std::max(1e-12f, a * a + b * b + q * q));
-            c = (t > 0.0f) & (p > 0.0f) ? (a * l.s + b * l.e - q * l.z) / norme : l.z;
-        } else {
-            // Level moves and plunges: the distance to the tips' path decides.
-            const float t = std::clamp(s, 0.0f, L);
-            const float ds = s - t;
-            const float d = std::sqrt(ds * ds + e2);
-            const float r = std::clamp(d - R0, 0.0f, rc);
-            const float cc = std::sqrt(std::max(0.0f, rc2 - r * r));
-            h = rc - cc;
-            const float radial = r * irc / std::max(d, 1e-12f);
-            c = d > R0 ? radial * (ds * l.s + e * l.e) - cc * irc * l.z : l.z;
+    // Whole blocks of eight rays, so that no ray goes through a scalar remainder: the rays past
+    // n are written but not read.
+    for (int bloc = 0; bloc < n; bloc += 8)
+        for (int voie = 0; voie < 8; ++voie) {
+            const int i = bloc + voie;
+            const float s = s0 + float(i) * ux, e = e0 - float(i) * uy;
+            const float e2 = e * e;
+            const float q = std::sqrt(std::max(0.0f, R2 - e2));
+            float h, c;
+            if constexpr (Genre == 2) {
+                // The sphere's centre where it touches: the foot on its path of the lowest point of
+                // the cylinder about that path, (w - p s)^2 = (1 + p^2) q^2, kept within the path;
+                // the ray then meets that one sphere, whose centre gives the normal.
+                const float w = p * s - k * q;
+                const float t = std::clamp((s + p * w) * ik2, 0.0f, L);
+                const float ds = s - t;
+                h = R + p * t - std::sqrt(std::max(0.0f, R2 - ds * ds - e2));
+                c = (ds * l.s + e * l.e + (h - R - p * t) * l.z) * iR;
+            } else if constexpr (Genre == 1) {
+                // The first position whose disc covers the ray; past the start, the ray meets the
+                // swept rim at (q, e) from the axis, whose normal is (p q, p e, -q).
+                const float t = std::max(0.0f, s - q);
+                h = p * t;
+                const float a = p * q, b = p * e;
+                const float norme = std::sqrt(std::max(1e-12f, a * a + b * b + q * q));
+                const float bord = (a * l.s + b * l.e - q * l.z) / norme;
+                c = t * montee > 0.0f ? bord : l.z; // past the start of a rising move
+            } else {
+                // Level moves and plunges: the distance to the tips' path decides.
+                const float t = std::clamp(s, 0.0f, L);
+                const float ds = s - t;
+                const float d = std::sqrt(ds * ds + e2);
+                const float r = std::clamp(d - R0, 0.0f, rc);
+                const float cc = std::sqrt(std::max(0.0f, rc2 - r * r));
+                h = rc - cc;
+                const float radial = r * irc / std::max(d, 1e-12f);
+                c = d > R0 ? radial * (ds * l.s + e * l.e) - cc * irc * l.z : l.z;
+            }
+            const bool dedans = (e2 <= R2) & (s >= -q) & (s <= L + q);
+            bas[i] = dedans ? h : HORS;
+            haut[i] = dessus + p * std::min(L, s + q);
+            cosinus[i] = c;
+            if constexpr (Loi != ZB_LOI_AUTRE) {
+                // The shade as ZBEclairage::OmbreCosinus gives it, for the laws it inlines.
+                const float sc = Loi == ZB_LOI_CUBIQUE ? ZBLoiOmbrageCubique(c) : c;
+                const int o = std::min(int(255.0f * std::fabs(sc)), 255);
+                ombres[i] = (c < -1.0f) | (c > 1.0f) ? 0 : o;
+            }
         }
-        const bool dedans = (e2 <= R2) & (s >= -q) & (s <= L + q);
-        bas[i] = dedans ? h : HORS;
-        haut[i] = dessus + p * std::min(L, s + q);
-        cosinus[i] = c;
-    }
+}
+
+// A point of row y nearest to the tips' path (the first tip's nearest when several are): the
+// distance to the path, convex along the row, is least over any stretch of the row at that
+// point brought into the stretch.
+float PlusProcheRangee(const ZBMouvementExact& m, float y)
+{
+    if (m.longueur <= 0.0f || m.uy == 0.0f) return m.ax;
+    const float t = std::clamp((y - m.ay) / m.uy, 0.0f, m.longueur);
+    return m.ax + t * m.ux;
 }
 
 // True when the lower surface lies higher than seuil over the rays x0 .. x1 of row y, found
 // without the rays: the cutter's own lower surface at their least distance to the tips' path
-// bounds it (the tip only rises along the move).
-bool AuDessus(const ZBMouvementExact& m, float y, float x0, float x1, float seuil)
+// bounds it (the tip only rises along the move). proche is PlusProcheRangee of the row.
+bool AuDessus(const ZBMouvementExact& m, float y, float proche, float x0, float x1, float seuil)
 {
     if (m.genre == 1) return seuil < 0.0f;
     const float marge = m.rc - seuil; // above when the corner's depth there, sqrt(rc^2 - r^2), is less
     if (marge <= 0.0f) return false;
-    const float bx = m.ax + m.longueur * m.ux, by = m.ay + m.longueur * m.uy;
-    auto auChemin = [&](float px) { // squared distance of a ray of the row to the path
-        const float t = std::clamp((px - m.ax) * m.ux + (y - m.ay) * m.uy, 0.0f, m.longueur);
-        const float dx = px - (m.ax + t * m.ux), dy = y - (m.ay + t * m.uy);
-        return dx * dx + dy * dy;
-    };
-    auto aLaRangee = [&](float px, float py) { // squared distance of a point to the rays
-        const float dx = px - std::clamp(px, x0, x1), dy = py - y;
-        return dx * dx + dy * dy;
-    };
-    float d2 = std::min(std::min(auChemin(x0), auChemin(x1)), std::min(aLaRangee(m.ax, m.ay), aLaRangee(bx, by)));
-    // The path crossing the row between the rays.
-    if ((m.ay - y) * (by - y) <= 0.0f && by != m.ay) {
-        const float x = m.ax + (bx - m.ax) * (y - m.ay) / (by - m.ay);
-        if (x >= x0 && x <= x1) return false;
-    }
+    const float px = std::clamp(proche, x0, x1);
+    const float t = std::clamp((px - m.ax) * m.ux + (y - m.ay) * m.uy, 0.0f, m.longueur);
+    const float dx = px - (m.ax + t * m.ux), dy = y - (m.ay + t * m.uy);
+    const float d2 = dx * dx + dy * dy;
     const float rc2 = m.rc * m.rc;
     float r2 = std::min(d2, rc2); // the ball's corner starts on the axis
     if (m.R0 > 0.0f) {
@@ -273,125 +284,246 @@ bool AuDessus(const ZBMouvementExact& m, float y, float x0, float x1, float seui
     return rc2 - r2 < marge * marge;
 }
 
+template <int Genre>
+void Hauteurs(const ZBCoupePreparee& f, float y, int x0, int n, ZBTravailCoupe& w)
+{
+    const ZBMouvementExact& m = f.mouvement;
+    if (f.loi == ZB_LOI_CUBIQUE)
+        HauteursRangee<Genre, ZB_LOI_CUBIQUE>(m, f.lm, y, x0, n, w.bas, w.haut, w.cosinus, w.ombres);
+    else if (f.loi == ZB_LOI_LINEAIRE)
+        HauteursRangee<Genre, ZB_LOI_LINEAIRE>(m, f.lm, y, x0, n, w.bas, w.haut, w.cosinus, w.ombres);
+    else
+        HauteursRangee<Genre, ZB_LOI_AUTRE>(m, f.lm, y, x0, n, w.bas, w.haut, w.cosinus, w.ombres);
+}
+
+// What the rays of a row segment call for, one bit a ray: work, because material lies at the
+// ray and not already at or below the cutter's surface; and, of those, only the first face
+// going deeper in place (ZBAbaisseDessus), because the cutter's surface stays above the next
+// face. The first face's depth of each ray that calls for work goes into g0. Nothing when the
+// row's material (at most max) all lies below the cutter's lowest over the rays.
+struct PlanRangee {
+    uint32_t travail = 0, dessus = 0;
+};
+
+PlanRangee PlanScalaire(const ZBEntree* e, const int16_t* tetes, const float* bas, const float* haut, int n, float zBas,
+                        float plusBas, float tol, float max, float* g0s)
+{
+    PlanRangee p;
+    float plusBasRangee = HORS;
+    for (int i = 0; i < n; ++i) plusBasRangee = std::min(plusBasRangee, bas[i]);
+    if (max < zBas + plusBasRangee - tol) return p;
+    for (int i = 0; i < n; ++i) {
+        const int t = tetes[i];
+        if (t < 0 || bas[i] >= HORS) continue;
+        const float g0 = e[t].profondeur;
+        const float zb = zBas + bas[i], zh = zBas + haut[i];
+        // The common case: the cutter passes over material already at its surface, or over none.
+        if (g0 < plusBas || (zh - g0 > tol && zb >= g0 - tol)) continue;
+        g0s[i] = g0;
+        p.travail |= 1u << i;
+        const int s = e[t].suivant;
+        if (s >= 0 && zb - e[s].profondeur > tol) p.dessus |= 1u << i;
+    }
+    return p;
+}
+
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
+// The same, eight rays at a time: the depth lists are read with gathers, so that the loads of
+// a block's first and next faces go out together instead of one chain a ray.
+__attribute__((target("avx2"))) PlanRangee PlanAvx2(const ZBEntree* e, const int16_t* tetes, const float* bas,
+                                                    const float* haut, int n, float zBas, float plusBas, float tol,
+                                                    float max, float* g0s)
+{
+    PlanRangee p;
+    // The lowest of the cutter over the rays (the heights past n are read and left out).
+    const __m256i voies = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256 plusBasRangee = _mm256_set1_ps(HORS);
+    for (int b = 0; b < n; b += 8) {
+        const __m256 dansSegment = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(n - b), voies));
+        plusBasRangee =
+            _mm256_min_ps(plusBasRangee, _mm256_blendv_ps(_mm256_set1_ps(HORS), _mm256_load_ps(bas + b), dansSegment));
+    }
+    __m128 m4 = _mm_min_ps(_mm256_castps256_ps128(plusBasRangee), _mm256_extractf128_ps(plusBasRangee, 1));
+    m4 = _mm_min_ps(m4, _mm_movehl_ps(m4, m4));
+    m4 = _mm_min_ss(m4, _mm_shuffle_ps(m4, m4, 1));
+    if (max < zBas + _mm_cvtss_f32(m4) - tol) return p;
+    const char* base = reinterpret_cast<const char*>(e);
+    const float* profondeurs = reinterpret_cast<const float*>(base + offsetof(ZBEntree, profondeur));
+    const int* suivants = reinterpret_cast<const int*>(base + offsetof(ZBEntree, suivant));
+    const __m256 vzBas = _mm256_set1_ps(zBas), vplusBas = _mm256_set1_ps(plusBas), vtol = _mm256_set1_ps(tol);
+    const __m256 vhors = _mm256_set1_ps(HORS);
+    const __m256i moinsUn = _mm256_set1_epi32(-1);
+    for (int b = 0; b < n; b += 8) {
+        const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + b)));
+        const __m256 hb = _mm256_load_ps(bas + b);
+        const __m256i dansSegment = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - b), voies);
+        const __m256 valide =
+            _mm256_and_ps(_mm256_castsi256_ps(_mm256_and_si256(dansSegment, _mm256_cmpgt_epi32(t, moinsUn))),
+                          _mm256_cmp_ps(hb, vhors, _CMP_NGE_UQ));
+        const __m256i decalage = _mm256_slli_epi32(t, 4);
+        const __m256 g0 = _mm256_mask_i32gather_ps(_mm256_setzero_ps(), profondeurs, decalage, valide, 1);
+        const __m256 zb = _mm256_add_ps(vzBas, hb), zh = _mm256_add_ps(vzBas, _mm256_load_ps(haut + b));
+        const __m256 dessous = _mm256_cmp_ps(g0, vplusBas, _CMP_LT_OQ);
+        const __m256 auDessus = _mm256_and_ps(_mm256_cmp_ps(_mm256_sub_ps(zh, g0), vtol, _CMP_GT_OQ),
+                                              _mm256_cmp_ps(zb, _mm256_sub_ps(g0, vtol), _CMP_GE_OQ));
+        const __m256 travail = _mm256_andnot_ps(_mm256_or_ps(dessous, auDessus), valide);
+        const uint32_t bits = uint32_t(_mm256_movemask_ps(travail));
+        if (!bits) continue;
+        _mm256_store_ps(g0s + b, g0);
+        p.travail |= bits << b;
+        const __m256i mots =
+            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), suivants, decalage, _mm256_castps_si256(travail), 1);
+        const __m256i suivant = _mm256_srai_epi32(_mm256_slli_epi32(mots, 16), 16);
+        const __m256 avecSuivant = _mm256_and_ps(travail, _mm256_castsi256_ps(_mm256_cmpgt_epi32(suivant, moinsUn)));
+        const __m256 gs =
+            _mm256_mask_i32gather_ps(_mm256_setzero_ps(), profondeurs, _mm256_slli_epi32(suivant, 4), avecSuivant, 1);
+        const __m256 dessus = _mm256_and_ps(avecSuivant, _mm256_cmp_ps(_mm256_sub_ps(zb, gs), vtol, _CMP_GT_OQ));
+        p.dessus |= uint32_t(_mm256_movemask_ps(dessus)) << b;
+    }
+    return p;
+}
+#endif
+
+PlanRangee Plan(const ZBEntree* e, const int16_t* tetes, const float* bas, const float* haut, int n, float zBas,
+                float plusBas, float tol, float max, float* g0s)
+{
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) return PlanAvx2(e, tetes, bas, haut, n, zBas, plusBas, tol, max, g0s);
+#endif
+    return PlanScalaire(e, tetes, bas, haut, n, zBas, plusBas, tol, max, g0s);
+}
+
+// Cuts the rays c0 .. c1 of row j of a stock tile; true when a face went.
+bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w)
+{
+    const ZBMouvementExact& m = f.mouvement;
+    const float tol = f.tol;
+    const float plusBas = m.zBas - tol; // nothing of the cutter lies lower than the tip's lowest
+    ZBLigneTuile& rb = brut->lignes[j];
+    const int y = brut->y0 + j;
+    // The row's material all lies below the cutter's lowest over these rays: first from their
+    // distance to the tips' path, then from the heights themselves.
+    if (AuDessus(m, float(y), w.proche[j], float(c0), float(c1), rb.max - m.zBas + tol)) return false;
+    const int n = c1 - c0 + 1;
+    if (m.genre == 2)
+        Hauteurs<2>(f, float(y), c0, n, w);
+    else if (m.genre == 1)
+        Hauteurs<1>(f, float(y), c0, n, w);
+    else
+        Hauteurs<3>(f, float(y), c0, n, w);
+    int16_t* tetes = brut->tetes + j * brut->w + (c0 - brut->x0);
+    const PlanRangee plan = Plan(brut->entrees, tetes, w.bas, w.haut, n, m.zBas, plusBas, tol, rb.max, w.g0);
+    if (!plan.travail) return false;
+    ZBEntree faces[2] = {f.haut, f.bas};
+    ZBSuiviLigne suivi;
+    for (uint32_t bits = plan.travail; bits; bits &= bits - 1) {
+        const int i = __builtin_ctz(bits);
+        int16_t& tete = tetes[i];
+        faces[0].profondeur = m.zBas + w.haut[i];
+        faces[1].profondeur = m.zBas + w.bas[i];
+        faces[1].ombre = f.loi == ZB_LOI_AUTRE ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
+        // Mostly the first face only goes deeper.
+        int r = ZB_CELLULE_DESSUS;
+        if (plan.dessus >> i & 1u)
+            ZBEcritDessus(brut, tete, faces[1], w.compteRendu);
+        else
+            r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
+        suivi.Note(r, w.g0[i], rb.max);
+    }
+    return suivi.Resume(brut, j);
+}
+
 } // namespace
 
-void ZBCoupeExacte(ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage)
+ZBCoupePreparee::ZBCoupePreparee(const ZBEtatNoyau& k, const ZBGrilleTuiles* g, const ZBOutilBalaye* o,
+                                 uint32_t identifiantMouvement)
+    : mouvement(o->mouvement), lumiere(k.ZBDirectionLumiere, k.ZBLoiOmbrage)
 {
-    const ZBMouvementExact& m = o->mouvement;
-    if (!m.actif || !g->tuiles) return;
-    const int px0 = std::clamp(int(m.xmin / ZB_TAILLE_TUILE), 0, g->tuilesX);
-    const int py0 = std::clamp(int(m.ymin / ZB_TAILLE_TUILE), 0, g->tuilesY);
-    const int px1 = std::clamp(int(m.xmax / ZB_TAILLE_TUILE) + 1, 0, g->tuilesX);
-    const int py1 = std::clamp(int(m.ymax / ZB_TAILLE_TUILE) + 1, 0, g->tuilesY);
-    if (px1 <= px0 || py1 <= py0) return;
-
-    const float tol = 0.001f * g->vue.echelle;
+    const ZBMouvementExact& m = mouvement;
+    tol = 0.001f * g->vue.echelle;
     // The faces the move leaves: its lower surface and the top of the cutter.
     uint32_t masque, marque;
-    ZBEntree bas{}, haut{};
     ZBMasquesFace(k, ZBDrapeauCoupe(k, o->forme.coupeBas), masque, marque);
-    bas.identifiant = (mouvement & masque) | marque;
+    bas.identifiant = (identifiantMouvement & masque) | marque;
     ZBMasquesFace(k, ZBDrapeauCoupe(k, o->forme.coupeHaut), masque, marque);
-    haut.identifiant = (mouvement & masque) | marque;
+    haut.identifiant = (identifiantMouvement & masque) | marque;
     bas.couleur = haut.couleur = uint8_t(o->couleur);
     bas.suivant = -1;
     haut.suivant = 1;
     // Grid normals meet the light as it is given: ZBOmbre's direction lives in the grid's frame.
-    const ZBEclairage lumiere(k.ZBDirectionLumiere, k.ZBLoiOmbrage);
     haut.ombre = lumiere.Ombre(0.0f, 0.0f, 1.0f);
-    const LumiereMouvement lm{m.ux * lumiere.L[0] + m.uy * lumiere.L[1], m.ux * lumiere.L[1] - m.uy * lumiere.L[0],
-                              lumiere.L[2]};
-    ZBEntree faces[2] = {haut, bas};
-    ZBCompteRendu cr;
+    lm = ZBLumiereMouvement{m.ux * lumiere.L[0] + m.uy * lumiere.L[1], m.ux * lumiere.L[1] - m.uy * lumiere.L[0],
+                            lumiere.L[2]};
+    loi = lumiere.cubique ? ZB_LOI_CUBIQUE : (lumiere.loi ? ZB_LOI_AUTRE : ZB_LOI_LINEAIRE);
+    px0 = std::clamp(int(m.xmin / ZB_TAILLE_TUILE), 0, g->tuilesX);
+    py0 = std::clamp(int(m.ymin / ZB_TAILLE_TUILE), 0, g->tuilesY);
+    px1 = std::clamp(int(m.xmax / ZB_TAILLE_TUILE) + 1, 0, g->tuilesX);
+    py1 = std::clamp(int(m.ymax / ZB_TAILLE_TUILE) + 1, 0, g->tuilesY);
+}
 
-    const float plusBas = m.zBas - tol;         // nothing of the cutter lies lower than the tip's lowest
-    const float plusHaut = m.zHaut + m.H + tol; // nor higher than the top's highest
-    const int largeur = px1 - px0;
-    thread_local std::vector<float> bas_, haut_, cosinus_;
-    thread_local std::vector<uint8_t> actives, liberees;
-    actives.resize(size_t(largeur));
-    liberees.resize(size_t(largeur));
-    const int xMax = int(std::ceil(m.xmax - m.xmin)) + 2;
-    if (int(bas_.size()) < xMax) {
-        bas_.resize(size_t(xMax));
-        haut_.resize(size_t(xMax));
-        cosinus_.resize(size_t(xMax));
-    }
-    auto hauteurs = [&](float y, int x0, int n) {
-        if (m.genre == 2)
-            HauteursRangee<2>(m, lm, y, x0, n, bas_.data(), haut_.data(), cosinus_.data());
-        else if (m.genre == 1)
-            HauteursRangee<1>(m, lm, y, x0, n, bas_.data(), haut_.data(), cosinus_.data());
-        else
-            HauteursRangee<3>(m, lm, y, x0, n, bas_.data(), haut_.data(), cosinus_.data());
-    };
-
+void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailCoupe& w, const ZBRegionTuiles& region)
+{
+    const ZBMouvementExact& m = f.mouvement;
+    const int px0 = std::max(f.px0, region.x0), py0 = std::max(f.py0, region.y0);
+    const int px1 = std::min(f.px1, region.x1), py1 = std::min(f.py1, region.y1);
+    if (!m.actif || !g->tuiles || px1 <= px0 || py1 <= py0) return;
+    const float plusBas = m.zBas - f.tol;         // nothing of the cutter lies lower than the tip's lowest
+    const float plusHaut = m.zHaut + m.H + f.tol; // nor higher than the top's highest
+    const int xMin = px0 * ZB_TAILLE_TUILE, xMax = std::min(g->nx, px1 * ZB_TAILLE_TUILE) - 1;
     for (int ty = py0; ty < py1; ++ty) {
+        // The footprint's rays of each row of the tile row, found once for all its tiles.
         const ZBTuile& premiere = g->tuiles[ty * g->tuilesX];
-        bool aucune = true;
-        for (int tx = px0; tx < px1; ++tx) {
-            const ZBTuile& t = g->tuiles[tx + ty * g->tuilesX];
-            const bool active =
-                t.nombre > 0 && t.tetes && t.lignes && !(t.profondeurMax < plusBas) && !(t.profondeurMin > plusHaut);
-            actives[size_t(tx - px0)] = active;
-            liberees[size_t(tx - px0)] = 0;
-            aucune = aucune && !active;
-        }
-        if (aucune) continue;
+        bool rangee = false;
         for (int j = 0; j < premiere.h; ++j) {
-            const int y = premiere.y0 + j;
             float lo, hi;
-            if (!RangeeEmpreinte(m, float(y), lo, hi)) continue;
-            const int xa = int(std::ceil(std::max(lo, float(px0 * ZB_TAILLE_TUILE))));
-            const int xb = int(std::floor(std::min(hi, float(std::min(g->nx, px1 * ZB_TAILLE_TUILE) - 1))));
-            if (xa > xb || xb - xa + 1 > int(bas_.size())) continue;
-            for (int tx = xa / ZB_TAILLE_TUILE; tx <= xb / ZB_TAILLE_TUILE; ++tx) {
-                if (tx < px0 || tx >= px1 || !actives[size_t(tx - px0)]) continue;
-                ZBTuile* brut = &g->tuiles[tx + ty * g->tuilesX];
-                ZBLigneTuile& rb = brut->lignes[j];
-                if (!rb.drapeau || rb.max < plusBas || rb.min > plusHaut) continue;
-                const int c0 = std::max(xa, int(brut->x0)), c1 = std::min(xb, int(brut->x1) - 1);
-                // The row's material all lies below the cutter's lowest over these rays: first
-                // from their distance to the tips' path, then from the heights themselves.
-                if (AuDessus(m, float(y), float(c0), float(c1), rb.max - m.zBas + tol)) continue;
-                hauteurs(float(y), c0, c1 - c0 + 1);
-                float plusBasRangee = HORS;
-                for (int i = 0; i <= c1 - c0; ++i) plusBasRangee = std::min(plusBasRangee, bas_[size_t(i)]);
-                if (rb.max < m.zBas + plusBasRangee - tol) continue;
-                int16_t* tetes = brut->tetes + j * brut->w - brut->x0;
-                ZBSuiviLigne suivi;
-                for (int x = c0; x <= c1; ++x) {
-                    int16_t& tete = tetes[x];
-                    if (tete < 0) continue;
-                    const float hb = bas_[size_t(x - c0)];
-                    if (hb >= HORS) continue;
-                    const float g0 = brut->entrees[tete].profondeur;
-                    const float zb = m.zBas + hb, zh = m.zBas + haut_[size_t(x - c0)];
-                    // The common case: the cutter passes over material already at its surface,
-                    // or over none.
-                    if (g0 < plusBas || (zh - g0 > tol && zb >= g0 - tol)) continue;
-                    faces[0].profondeur = zh;
-                    faces[1].profondeur = zb;
-                    faces[1].ombre = lumiere.OmbreCosinus(cosinus_[size_t(x - c0)]);
-                    // Mostly the first face only goes deeper.
-                    const int r = ZBAbaisseDessus(brut, tete, faces[1], tol, cr)
-                                      ? ZB_CELLULE_DESSUS
-                                      : ZBSoustraitCellule(brut, tete, faces, 0, tol, cr);
-                    suivi.Note(r, g0, rb.max);
-                }
-                if (suivi.Resume(brut, j)) liberees[size_t(tx - px0)] = 1;
-            }
+            int& xa = w.debut[j];
+            int& xb = w.fin[j];
+            xa = 1;
+            xb = 0;
+            if (!RangeeEmpreinte(m, float(premiere.y0 + j), lo, hi)) continue;
+            w.proche[j] = PlusProcheRangee(m, float(premiere.y0 + j));
+            xa = int(std::ceil(std::max(lo, float(xMin))));
+            xb = int(std::floor(std::min(hi, float(xMax))));
+            rangee = rangee || xa <= xb;
         }
+        if (!rangee) continue;
+        // Each tile's depth lists are walked once, row after row.
         for (int tx = px0; tx < px1; ++tx) {
             ZBTuile* brut = &g->tuiles[tx + ty * g->tuilesX];
-            if (liberees[size_t(tx - px0)] && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
+            if (brut->nombre <= 0 || !brut->tetes || !brut->lignes || brut->profondeurMax < plusBas ||
+                brut->profondeurMin > plusHaut)
+                continue;
+            bool libere = false;
+            for (int j = 0; j < brut->h; ++j) {
+                const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
+                if (c0 > c1) continue;
+                const ZBLigneTuile& rb = brut->lignes[j];
+                if (!rb.drapeau || rb.max < plusBas || rb.min > plusHaut) continue;
+                if (CoupeRangee(brut, j, c0, c1, f, w)) libere = true;
+            }
+            if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
         }
     }
-    ZBRapporte(k, cr);
-    if (plage) {
-        plage->x0 = std::min(plage->x0, px0);
-        plage->y0 = std::min(plage->y0, py0);
-        plage->x1 = std::max(plage->x1, px1);
-        plage->y1 = std::max(plage->y1, py1);
-    }
+}
+
+void ZBCoupePreparee::EtendPlage(ZBPlageModifiee* plage) const
+{
+    if (!plage || px1 <= px0 || py1 <= py0) return;
+    plage->x0 = std::min(plage->x0, px0);
+    plage->y0 = std::min(plage->y0, py0);
+    plage->x1 = std::max(plage->x1, px1);
+    plage->y1 = std::max(plage->y1, py1);
+}
+
+void ZBCoupeExacte(ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage)
+{
+    if (!o->mouvement.actif || !g->tuiles) return;
+    const ZBCoupePreparee coupe(k, g, o, mouvement);
+    if (coupe.px1 <= coupe.px0 || coupe.py1 <= coupe.py0) return;
+    ZBTravailCoupe& w = ZBTravail(k, 0);
+    w.compteRendu = ZBCompteRendu{};
+    ZBCoupeExacteTuiles(g, coupe, w, ZBRegionTuiles{});
+    ZBRapporte(k, w.compteRendu);
+    coupe.EtendPlage(plage);
 }

@@ -10,7 +10,13 @@
 // primitives are inscribed.
 #include <cstdint>
 
+#include "engines/zbuffer/sweep/ZBEclairage.h"
+#include "engines/zbuffer/sweep/ZBOutilBalaye.h"
+#include "engines/zbuffer/tiles/ZBTuile.h"
+
 struct ZBEtatNoyau;
+struct ZBTravailCoupe;
+struct ZBRegionTuiles;
 struct ZBOutilBalaye;
 struct ZBGrilleTuiles;
 struct ZBPlageModifiee;
@@ -29,3 +35,35 @@ int ZBBalayageExact(ZBOutilBalaye* outil, const ZBGrilleTuiles* grille, const fl
 // tiles of its footprint. The faces take the kernel's alert codes and light.
 void ZBCoupeExacte(ZBEtatNoyau& k, ZBGrilleTuiles* grille, uint32_t mouvement, ZBOutilBalaye* outil,
                    ZBPlageModifiee* plage);
+
+// The shading law as the closed-form cut reads it: the identity, the default cubic law (both
+// computed with the heights), or another, applied ray by ray.
+enum { ZB_LOI_LINEAIRE = 0, ZB_LOI_CUBIQUE = 1, ZB_LOI_AUTRE = 2 };
+
+// The light as the closed-form cut reads it: its parts along and across the move and along the
+// axis (grid normals meet ZBOmbre's direction as it is given).
+struct ZBLumiereMouvement {
+    float s, e, z;
+};
+
+// A move set up by ZBBalayageExact, with all its cut needs besides the grid: the faces it
+// leaves under the kernel's alert codes, the light, the grid's tolerance and the tiles of its
+// footprint. Threads that share a batch each read it.
+struct ZBCoupePreparee {
+    ZBMouvementExact mouvement;
+    ZBEntree haut{}, bas{};
+    ZBEclairage lumiere;
+    ZBLumiereMouvement lm{};
+    int loi = ZB_LOI_AUTRE;
+    float tol = 0.0f;
+    int px0 = 0, py0 = 0, px1 = 0, py1 = 0; // the footprint's tiles (x1, y1 exclusive)
+
+    ZBCoupePreparee(const ZBEtatNoyau& k, const ZBGrilleTuiles* grille, const ZBOutilBalaye* outil, uint32_t mouvement);
+    // Widens a changed range by the footprint's tiles.
+    void EtendPlage(ZBPlageModifiee* plage) const;
+};
+
+// The cut of a prepared move on the tiles of a region only, with a thread's scratch, whose
+// report gathers what the tiles report.
+void ZBCoupeExacteTuiles(ZBGrilleTuiles* grille, const ZBCoupePreparee& coupe, ZBTravailCoupe& travail,
+                         const ZBRegionTuiles& region);

@@ -13,6 +13,7 @@
 #include "engines/zbuffer/sweep/ZBBalayage.h"
 #include "engines/zbuffer/sweep/ZBBalayageExact.h"
 #include "engines/zbuffer/sweep/ZBEclairage.h"
+#include "engines/zbuffer/sweep/ZBEquipeCoupe.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "engines/zbuffer/tiles/ZBRemplissage.h"
 
@@ -294,12 +295,15 @@ void BoiteMouvement(const ZBOutilBalaye* o, const float* fin, const float* debut
 
 } // namespace
 
-int ZBBoiteTouche(const ZBOutilBalaye* o, const ZBGrilleTuiles* g, const float* fin, const float* debut)
+void ZBBoiteGrille(const ZBOutilBalaye* o, const ZBGrilleTuiles* g, const float* fin, const float* debut, float* gmin,
+                   float* gmax)
 {
-    if (!g->tuiles) return 0;
     float min[3], max[3];
     BoiteMouvement(o, fin, debut, min, max);
-    float gmin[3] = {1e30f, 1e30f, 1e30f}, gmax[3] = {-1e30f, -1e30f, -1e30f};
+    for (int i = 0; i < 3; ++i) {
+        gmin[i] = 1e30f;
+        gmax[i] = -1e30f;
+    }
     for (int c = 0; c < 8; ++c) {
         const float p[3] = {(c & 1) ? max[0] : min[0], (c & 2) ? max[1] : min[1], (c & 4) ? max[2] : min[2]};
         float q[3];
@@ -309,13 +313,24 @@ int ZBBoiteTouche(const ZBOutilBalaye* o, const ZBGrilleTuiles* g, const float* 
             gmax[i] = std::max(gmax[i], q[i]);
         }
     }
+}
+
+void ZBTuilesBoite(const ZBGrilleTuiles* g, const float* gmin, const float* gmax, ZBRegionTuiles& tuiles)
+{
     // Only the tiles whose columns and rows can meet the box need a look.
-    const int tx0 = std::max(0, int(std::floor(gmin[0] / ZB_TAILLE_TUILE)) - 1);
-    const int ty0 = std::max(0, int(std::floor(gmin[1] / ZB_TAILLE_TUILE)) - 1);
-    const int tx1 = std::min(g->tuilesX - 1, int(std::floor(gmax[0] / ZB_TAILLE_TUILE)) + 1);
-    const int ty1 = std::min(g->tuilesY - 1, int(std::floor(gmax[1] / ZB_TAILLE_TUILE)) + 1);
-    for (int ty = ty0; ty <= ty1; ++ty)
-        for (int tx = tx0; tx <= tx1; ++tx) {
+    tuiles.x0 = std::max(0, int(std::floor(gmin[0] / ZB_TAILLE_TUILE)) - 1);
+    tuiles.y0 = std::max(0, int(std::floor(gmin[1] / ZB_TAILLE_TUILE)) - 1);
+    tuiles.x1 = std::min(g->tuilesX - 1, int(std::floor(gmax[0] / ZB_TAILLE_TUILE)) + 1) + 1;
+    tuiles.y1 = std::min(g->tuilesY - 1, int(std::floor(gmax[1] / ZB_TAILLE_TUILE)) + 1) + 1;
+}
+
+int ZBBoiteToucheTuiles(const ZBGrilleTuiles* g, const float* gmin, const float* gmax, const ZBRegionTuiles& region)
+{
+    if (!g->tuiles) return 0;
+    ZBRegionTuiles r;
+    ZBTuilesBoite(g, gmin, gmax, r);
+    for (int ty = std::max(r.y0, region.y0); ty < std::min(r.y1, region.y1); ++ty)
+        for (int tx = std::max(r.x0, region.x0); tx < std::min(r.x1, region.x1); ++tx) {
             const ZBTuile& t = g->tuiles[tx + ty * g->tuilesX];
             if (t.x0 + t.w >= gmin[0] && t.x0 <= gmax[0] && t.y0 + t.h >= gmin[1] && t.y0 <= gmax[1] &&
                 t.profondeurMin <= gmax[2] && t.profondeurMax >= gmin[2])
@@ -324,14 +339,44 @@ int ZBBoiteTouche(const ZBOutilBalaye* o, const ZBGrilleTuiles* g, const float* 
     return 0;
 }
 
-int ZBBalaieOutil(ZBOutilBalaye* o, ZBGrilleTuiles* g, const float* fin, const float* debut)
+int ZBBoiteTouche(const ZBOutilBalaye* o, const ZBGrilleTuiles* g, const float* fin, const float* debut)
+{
+    if (!g->tuiles) return 0;
+    float gmin[3], gmax[3];
+    ZBBoiteGrille(o, g, fin, debut, gmin, gmax);
+    return ZBBoiteToucheTuiles(g, gmin, gmax, ZBRegionTuiles{});
+}
+
+namespace {
+
+// The checks of a motion that do not look at the grid's tiles: false when it cannot touch the
+// grid.
+bool PeutToucher(ZBOutilBalaye* o, ZBGrilleTuiles* g, const float* fin, const float* debut)
 {
     o->mouvement.actif = 0;
-    if (o->ligne < 0 || o->genre > 3 || o->nbPoints < 2 || !o->primitives) return 0;
+    if (o->ligne < 0 || o->genre > 3 || o->nbPoints < 2 || !o->primitives) return false;
     float min[3], max[3];
     BoiteMouvement(o, fin, debut, min, max);
     for (int i = 0; i < 3; ++i)
-        if (max[i] < g->boiteMin[i] || min[i] > g->boiteMax[i]) return 0;
+        if (max[i] < g->boiteMin[i] || min[i] > g->boiteMax[i]) return false;
+    return true;
+}
+
+} // namespace
+
+int ZBBalaieOutilExact(ZBOutilBalaye* o, ZBGrilleTuiles* g, const float* fin, const float* debut)
+{
+    if (!PeutToucher(o, g, fin, debut)) return -1;
+    if (Vect3Distance(fin + 3, debut + 3) * std::max(o->zmax, o->rmax) > 0.001f) return 0;
+    float d[3];
+    Vect3Difference(debut, fin, d);
+    if (Vect3Norme(d) < 0.001f) return -1;
+    return ZBBalayageExact(o, g, fin, debut) ? 1 : 0;
+}
+
+int ZBBalaieOutil(ZBOutilBalaye* o, ZBGrilleTuiles* g, const float* fin, const float* debut)
+{
+    if (!PeutToucher(o, g, fin, debut)) return 0;
     if (!ZBBoiteTouche(o, g, fin, debut)) return 0;
 
     const float rot = Vect3Distance(fin + 3, debut + 3) * std::max(o->zmax, o->rmax);
@@ -605,8 +650,9 @@ namespace {
 // The cut through the primitives: each tile of the range that they may reach is rasterised into
 // the scratch tile and subtracted from the stock tile.
 void CoupePrimitives(const ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o,
-                     ZBPlageModifiee* plage, ZBCompteRendu& cr)
+                     ZBPlageModifiee* plage, ZBTravailCoupe& w)
 {
+    ZBCompteRendu& cr = w.compteRendu;
     ZBImageOutil& image = k.ZBImagesOutil[0];
     ZBTuile* travail = &image.tuile;
     if (!travail->entrees && !ZBAlloueTuileTravail(&image, cr)) return;
@@ -619,8 +665,10 @@ void CoupePrimitives(const ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement
 
     // The primitives of each tile of the range (a counting sort that keeps their order), so
     // that a tile only looks at the primitives whose rays it holds.
-    thread_local std::vector<int> debuts, liste, curseurs;
-    thread_local std::vector<int16_t> tuilesPrimitives;
+    std::vector<int>& debuts = w.debuts;
+    std::vector<int>& liste = w.liste;
+    std::vector<int>& curseurs = w.curseurs;
+    std::vector<int16_t>& tuilesPrimitives = w.tuilesPrimitives;
     debuts.assign(size_t(lx * ly + 1), 0);
     tuilesPrimitives.resize(size_t(4 * o->nbPrimitives));
     for (int i = 0; i < o->nbPrimitives; ++i) {
@@ -687,7 +735,8 @@ void ZBCoupeGrille(ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement, ZBOuti
         ZBCoupeExacte(k, g, mouvement, o, plage);
         return;
     }
-    ZBCompteRendu cr;
-    CoupePrimitives(k, g, mouvement, o, plage, cr);
-    ZBRapporte(k, cr);
+    ZBTravailCoupe& w = ZBTravail(k, 0);
+    w.compteRendu = ZBCompteRendu{};
+    CoupePrimitives(k, g, mouvement, o, plage, w);
+    ZBRapporte(k, w.compteRendu);
 }

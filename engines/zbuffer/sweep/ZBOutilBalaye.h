@@ -11,6 +11,7 @@ struct ZBEtatNoyau;
 struct ZBCompteRendu;
 struct ZBGrilleTuiles;
 struct ZBPlageModifiee;
+struct ZBRegionTuiles;
 
 // One point of a tool profile: radius, height from the tip, outward unit normal in the
 // (radius, height) plane, and the cutting flag (1 cutting, 0 not).
@@ -107,6 +108,11 @@ bool ZBFixeProfil(ZBOutilBalaye* outil, const ZBPointProfil* points, int nombre)
 // 1 when the move was set up (primitives built, or the closed-form cut) and the grid may be
 // touched; the grid is then cut by ZBCoupeGrille with the same record.
 int ZBBalaieOutil(ZBOutilBalaye* outil, ZBGrilleTuiles* grille, const float* fin, const float* debut);
+// The set-up of ZBBalaieOutil for the closed-form cut alone, without looking at the grid's
+// tiles (whether the move's box meets material there, ZBBoiteTouche, is left to the caller):
+// 1 when the move is set up for the closed-form cut, -1 when the move cannot touch the grid
+// whatever its tiles hold, 0 when it takes the primitives (ZBBalaieOutil then sets it up).
+int ZBBalaieOutilExact(ZBOutilBalaye* outil, ZBGrilleTuiles* grille, const float* fin, const float* debut);
 // Cuts the move set up by ZBBalaieOutil out of the grid and widens its changed range; the
 // faces take the kernel's alert codes and light.
 void ZBCoupeGrille(ZBEtatNoyau& k, ZBGrilleTuiles* grille, uint32_t mouvement, ZBOutilBalaye* outil,
@@ -125,6 +131,13 @@ int ZBDrapeauPrimitive(const ZBEtatNoyau& k, const ZBPrimitive* primitive);
 int ZBDrapeauCoupe(const ZBEtatNoyau& k, int coupant);
 void ZBMasquesFace(const ZBEtatNoyau& k, int simple, uint32_t& masque, uint32_t& marque);
 int ZBBoiteTouche(const ZBOutilBalaye* outil, const ZBGrilleTuiles* grille, const float* fin, const float* debut);
+// Its steps: the motion's box in grid coordinates, the tiles that can meet it, and whether some
+// of those within a region may hold material within it.
+void ZBBoiteGrille(const ZBOutilBalaye* outil, const ZBGrilleTuiles* grille, const float* fin, const float* debut,
+                   float* gmin, float* gmax);
+void ZBTuilesBoite(const ZBGrilleTuiles* grille, const float* gmin, const float* gmax, ZBRegionTuiles& tuiles);
+int ZBBoiteToucheTuiles(const ZBGrilleTuiles* grille, const float* gmin, const float* gmax,
+                        const ZBRegionTuiles& region);
 
 // Hull and flank builders (A start, B end, u and v across the axis, w the axis).
 void ZBEnveloppePlane(const float* B, const float* A, const float* u, const float* v, const float* w,

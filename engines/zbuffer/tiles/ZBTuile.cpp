@@ -18,17 +18,17 @@ T* Alloue(size_t n)
 // Arrays other than the entries, made with the first entry.
 bool AlloueTableaux(ZBTuile* t, ZBCompteRendu& cr)
 {
-    const size_t cellules = size_t(t->w) * size_t(t->h);
-    t->tetes = Alloue<int16_t>(cellules);
-    t->couleurs = Alloue<uint8_t>(cellules);
-    t->profondeursAffichage = Alloue<float>(cellules);
+    const int cellules = int(t->w) * int(t->h); // at most 18 x 18
+    t->tetes = Alloue<int16_t>(size_t(cellules + ZB_MARGE_TETES));
+    t->couleurs = Alloue<uint8_t>(size_t(cellules));
+    t->profondeursAffichage = Alloue<float>(size_t(cellules));
     if (!t->tetes || !t->couleurs || !t->profondeursAffichage) {
         cr.Echec(955, "ZBAlloueEntree");
         return false;
     }
-    for (size_t i = 0; i < cellules; ++i) t->tetes[i] = -1;
-    std::memset(t->couleurs, 0, cellules);
-    for (size_t i = 0; i < cellules; ++i) t->profondeursAffichage[i] = ZB_VIDE_MAX;
+    for (int i = 0; i < cellules + ZB_MARGE_TETES; ++i) t->tetes[i] = -1;
+    for (int i = 0; i < cellules; ++i) t->couleurs[i] = 0;
+    for (int i = 0; i < cellules; ++i) t->profondeursAffichage[i] = ZB_VIDE_MAX;
     t->lignes = Alloue<ZBLigneTuile>(size_t(t->h));
     if (!t->lignes) {
         cr.Echec(956, "ZBAlloueEntree");

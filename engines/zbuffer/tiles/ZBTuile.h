@@ -68,6 +68,9 @@ struct ZBCompteRendu {
 };
 
 constexpr int ZB_TAILLE_TUILE = 18;
+// The heads are allocated with this many more (all -1), so that a block of eight heads can be
+// read from any cell of the tile.
+constexpr int ZB_MARGE_TETES = 8;
 constexpr float ZB_VIDE_MIN = 100001.0f;
 constexpr float ZB_VIDE_MAX = -100001.0f;
 
@@ -103,10 +106,12 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
 // (index tete) down to face f, below that face but above the next one; the first face then
 // goes down to f in place, which is what releasing it and taking the slot again from the
 // free stack gives. False, and nothing changed, when f does not lie above the next face.
-inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance, ZBCompteRendu& compteRendu)
+inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance, ZBCompteRendu& compteRendu);
+// The first face (index tete) takes f in place: what ZBAbaisseDessus does once it has found
+// that f lies above the next face.
+inline void ZBEcritDessus(ZBTuile* brut, int tete, const ZBEntree& f, ZBCompteRendu& compteRendu)
 {
     ZBEntree& d = brut->entrees[tete];
-    if (d.suivant < 0 || !(f.profondeur - brut->entrees[d.suivant].profondeur > tolerance)) return false;
     d.identifiant = f.identifiant;
     d.couleur = f.couleur;
     d.ombre = f.ombre;
@@ -114,6 +119,12 @@ inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float to
     d.morceau = 0;
     brut->modifie = 1;
     if (d.identifiant & ZB_MARQUES_ALERTE) compteRendu.alerte = true;
+}
+inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance, ZBCompteRendu& compteRendu)
+{
+    const ZBEntree& d = brut->entrees[tete];
+    if (d.suivant < 0 || !(f.profondeur - brut->entrees[d.suivant].profondeur > tolerance)) return false;
+    ZBEcritDessus(brut, tete, f, compteRendu);
     return true;
 }
 // The row's maximum from the first faces of its cells.

@@ -288,7 +288,7 @@ inline TrianglesIrreguliers MaillageIrregulier(int forme, int taille)
     constexpr double pas = 0.5;
     switch (forme) {
     case 0: {
-        constexpr int tailles[3][2] = {{100, 51}, {316, 159}, {1000, 501}};
+        constexpr int tailles[3][2] = {{65, 77}, {206, 243}, {663, 754}};
         const int n = tailles[taille][0];
         return SphereIrreguliere(n, tailles[taille][1], double(n) * pas / (2.0 * irregulier::Pi),
                                  0x5EB1u + uint64_t(taille));

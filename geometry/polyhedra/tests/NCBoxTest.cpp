@@ -155,8 +155,9 @@ TEST(NCBox, BinningKeepsBothSidesAndRemovalKeepsOrder)
 }
 
 // A cell of many edges around a few vertices, asked through its index: the answers keep the
-// list's order across removals (holes) and later appends, an edge listed twice makes the cell
-// give up its index, and closing the index packs the list in the same order.
+// list's order across removals (holes), later appends and an edge's new ends, an edge listed
+// twice makes the cell give up its index, and closing the index packs the list in the same
+// order.
 TEST(NCBox3, CellIndexAnswersInListOrderAndClosesPacked)
 {
     NCBox3 g;
@@ -196,6 +197,15 @@ TEST(NCBox3, CellIndexAnswersInListOrderAndClosesPacked)
     for (NCArete* e : attendues(&v[2]))
         if (!premiere && e->APourSommet(&v[4])) premiere = e;
     EXPECT_EQ(c->TrouveArete(&v[4], &v[2]), premiere);
+    // An early edge given other ends in place keeps its place among the edges of its new ends.
+    NCSommet* anciens[2] = {a[1].sommets[0], a[1].sommets[1]};
+    a[1].sommets[0] = &v[3];
+    a[1].sommets[1] = &v[4];
+    c->RecleArete(&a[1], anciens);
+    for (const NCSommet& s : v) {
+        c->AretesDe(&s, trouvees);
+        EXPECT_EQ(trouvees, attendues(&s));
+    }
     EXPECT_GT(g.controlesIndex, 0);
     EXPECT_EQ(g.ecartsIndex, 0);
     // A second entry of one edge: the cell is walked from then on.

@@ -254,10 +254,12 @@ TEST_F(ReparationFigee, SpheresRepairToThePinnedTablesReportLogAndStl)
     }
 }
 
-// The cells' indexes of the steps that keep them answer as the walks of the cells' lists.
+// The cells' indexes of the steps that keep them (edge contraction and simple repair, here on
+// meshes with short edges and flat facets) answer as the walks of the cells' lists.
 TEST(ReparationIndex, CellIndexesAnswerAsTheWalksOfTheLists)
 {
-    for (const Triangles& soupe : {Essai::SphereIrreguliere(60, 31, 1.8, 0x5EB2u), Essai::MaillageIrregulier(2, 0)}) {
+    for (const Triangles& soupe : {Essai::SphereIrreguliere(60, 31, 1.8, 0x5EB2u), Essai::MaillageIrregulier(2, 0),
+                                   Essai::BoiteCongeeIrreguliere(4, 3, 2, 0.3, 0.25, 7)}) {
         NCPolyedre poly;
         Essai::RemplitSoupe(poly, soupe);
         poly.grille.controleIndex = true;

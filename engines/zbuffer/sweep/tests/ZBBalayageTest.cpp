@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engines/zbuffer/kernel/ZBPalette.h"
+#include "engines/zbuffer/sweep/ZBCoupeLot.h"
 #include "engines/zbuffer/tests/NoyauZB.h"
 
 using namespace zbtest;
@@ -598,6 +599,110 @@ TEST(Balayage, TwoKernelsOnTwoThreadsCutAsEachDoesAlone)
         EXPECT_EQ(ra, seulA) << tour;
         EXPECT_EQ(rb, seulB) << tour;
     }
+}
+
+// A job of every kind of move under alert codes that change from move to move, for a torus
+// cutter of radius 0.6: zig-zag passes (level moves cut in closed form, rising ones through
+// primitives), a pocket cut through the stock that empties whole tiles, a move inside it
+// whose box meets no material any more, a tilting move and descending moves all over.
+std::vector<ZBMouvementLot> JobMixte()
+{
+    std::vector<ZBMouvementLot> job;
+    float precedent[3] = {-2, 1, 8};
+    auto va = [&](float x, float y, float z, float ax = 0.0f) {
+        ZBMouvementLot m;
+        const float debut[6] = {precedent[0], precedent[1], precedent[2], 0, 0, 1};
+        const float fin[6] = {x, y, z, ax, 0, std::sqrt(1.0f - ax * ax)};
+        std::copy(debut, debut + 6, m.debut);
+        std::copy(fin, fin + 6, m.fin);
+        m.identifiant = uint32_t(job.size() + 1);
+        m.alerteMouvement = m.alerteGrille = int(job.size() / 37) % 4; // 0 to 3
+        job.push_back(m);
+        precedent[0] = x;
+        precedent[1] = y;
+        precedent[2] = z;
+    };
+    for (int passe = 0; passe < 14; ++passe) {
+        const float y = 1.0f + 1.3f * float(passe);
+        for (int i = 0; i <= 16; ++i) {
+            const float x = passe % 2 ? 21.0f - 1.4f * float(i) : -1.0f + 1.4f * float(i);
+            va(x, y, 7.5f + (i % 5 == 0 ? 0.4f : 0.0f) + std::sin(x * 0.5f) * 0.8f);
+        }
+    }
+    va(5.5f, 5.5f, 12.0f);
+    va(5.5f, 5.5f, -1.0f);
+    for (int passe = 0; passe <= 18; ++passe) {
+        const float y = 5.5f + 0.4f * float(passe);
+        va(passe % 2 ? 5.5f : 12.7f, y, -1.0f);
+        va(passe % 2 ? 12.7f : 5.5f, y, -1.0f);
+    }
+    va(9.0f, 9.0f, 2.0f);
+    va(9.3f, 9.1f, 2.0f);
+    va(9.3f, 9.1f, 12.0f);
+    va(15.0f, 15.0f, 12.0f);
+    va(15.0f, 15.0f, 5.0f);
+    va(16.0f, 16.0f, 5.5f, 0.3f);
+    for (int i = 0; i < 60; ++i) va(float((i * 37) % 19) + 0.5f, float((i * 53) % 17) + 1.5f, 6.0f - 0.05f * float(i));
+    return job;
+}
+
+struct ResultatLot {
+    uint64_t empreinte = 0;
+    int touches = 0, derniereAlerte = 0;
+    std::vector<int> alertes;
+    int plage[4] = {};
+    bool operator==(const ResultatLot& autre) const
+    {
+        return empreinte == autre.empreinte && touches == autre.touches && derniereAlerte == autre.derniereAlerte &&
+               alertes == autre.alertes && std::equal(plage, plage + 4, autre.plage);
+    }
+};
+
+// The job cut move after move (fils 0) or as one batch on fils threads.
+ResultatLot CoupeJob(const std::vector<ZBMouvementLot>& job, int fils)
+{
+    RunNoyau noyau;
+    ZBEtatNoyau& k = noyau.k;
+    ZBGrilleTuiles* g = GrilleBoite(k, 0, 0, 0, 20, 20, 10, 10.0f);
+    Fraise f(k, 0.6f, 0.2f, 15.0f, 0.05f);
+    ZBPlageModifiee plage;
+    ZBPlageVide(g, &plage);
+    ResultatLot r;
+    r.alertes.assign(job.size(), 0);
+    if (fils == 0) {
+        for (size_t i = 0; i < job.size(); ++i) {
+            k.ZBAlerteMouvement = job[i].alerteMouvement;
+            k.ZBAlerteGrille = job[i].alerteGrille;
+            const int avant = k.ZBDerniereAlerte;
+            k.ZBDerniereAlerte = 0;
+            if (ZBBalaieOutil(&f.outil, g, job[i].fin, job[i].debut)) {
+                ++r.touches;
+                ZBCoupeGrille(k, g, job[i].identifiant, &f.outil, &plage);
+            }
+            r.alertes[i] = k.ZBDerniereAlerte;
+            if (!k.ZBDerniereAlerte) k.ZBDerniereAlerte = avant;
+        }
+    } else {
+        r.touches = ZBCoupeLot(k, g, &f.outil, job.data(), int(job.size()), fils, &plage, r.alertes.data());
+    }
+    r.empreinte = Empreinte(g);
+    r.derniereAlerte = k.ZBDerniereAlerte;
+    r.plage[0] = plage.x0;
+    r.plage[1] = plage.y0;
+    r.plage[2] = plage.x1;
+    r.plage[3] = plage.y1;
+    return r;
+}
+
+TEST(Balayage, ABatchOnSeveralThreadsCutsAsOneThreadMoveAfterMove)
+{
+    const std::vector<ZBMouvementLot> job = JobMixte();
+    const ResultatLot seul = CoupeJob(job, 0);
+    // The job exercises what has to stay in order: alerts raised, moves whose box meets no
+    // material any more (inside the pocket), moves through primitives between the others.
+    EXPECT_GT(std::count_if(seul.alertes.begin(), seul.alertes.end(), [](int a) { return a != 0; }), 10);
+    EXPECT_LT(seul.touches, int(job.size()) - 15);
+    for (int fils : {1, 2, 5}) EXPECT_EQ(CoupeJob(job, fils), seul) << fils << " threads";
 }
 
 } // namespace

@@ -1,0 +1,228 @@
+#pragma once
+// The kit function library: the program's one way to the solid-machining kit. It starts and
+// stops the kit, holds what several kit users share (rendering context, display, tool
+// bodies, the stock and part solids of the run, the boxes of the machining, the sessions,
+// comparison colours, the last diagnostic) and cuts one tool motion at a time. One instance
+// lives from program start to exit (GetMWFuncsLib); it has no lock of its own, the
+// simulation thread's protocol keeps the threads apart.
+#include <memory>
+#include <vector>
+
+#include "core/containers/NCListeS.h"
+#include "core/geometry/NCBoite3D.h"
+#include "core/geometry/NCRepere3D.h"
+#include "platform/kit/LiKit.h"
+#include "platform/mfc/CString.h"
+
+class LiKit;
+class MWDisplay;
+class MWRender;
+class MWTool;
+class NCAlerteParam;
+class NCAttributBrut;
+class NCAttributMep;
+class NCComparParam;
+class NCCouleur;
+class NCGamme;
+class NCMessageErreur;
+class NCMvtTool;
+class NCObjetLw;
+class NCTypeMvtTool;
+
+class MWFuncsLibBase {
+public:
+    virtual ~MWFuncsLibBase();
+
+protected:
+    MWFuncsLibBase();
+
+    std::unique_ptr<MWRender> m_pRendu;
+    std::unique_ptr<MWDisplay> m_pDisplay;
+    NCObjetLw* m_pObjetCourant = nullptr;
+    NCListeS<NCAttributBrut*>* m_pAttributsBrut = nullptr;
+    NCListeS<NCObjetLw*>* m_pObjetsLw = nullptr;
+    int m_nModeSession = 0;
+    int m_nRegion = 0;
+    double m_boiteBrut[6] = {0, 0, 0, 0, 0, 0};
+    double m_boiteInteret[6] = {0, 0, 0, 0, 0, 0};
+    LtMaterial m_materiauCourant = nullptr;
+    LtSession m_sessionRv = nullptr, m_sessionVi = nullptr, m_sessionMu = nullptr;
+    LtSession m_sessionScene = nullptr;
+    LtReference m_listeScene = nullptr;
+    LtPrimitive m_boiteScene = nullptr;
+    int m_nTypeSessionScene = 1;
+    LtView m_vue = nullptr, m_vuePrecedente = nullptr;
+    std::unique_ptr<MWTool> m_pOutils;
+    std::vector<LtPrimitive> m_bruts;
+    std::vector<LtLathe> m_tours;
+    LtReference m_listeBruts = nullptr;
+    std::vector<LtReference> m_referencesBruts;
+    int m_nBruts = 0;
+    std::vector<LtPrimitive> m_pieces;
+    LtReference m_listePieces = nullptr;
+    int m_nPieces = 0;
+    int m_nPieceCourante = 0, m_nBrutCourant = 0;
+    NCRepere3D m_repereCourant;
+    LtReference m_listeSession = nullptr;
+    // The reference lists the tool placement adds during a cut (alternate bodies).
+    std::vector<LtReference> m_listesCoupe;
+    LtFichier m_fichierMessages = nullptr;
+    LtMaterial m_materiauCouleur = nullptr;
+    std::vector<LtMaterial> m_materiauxSection;
+    bool m_bNouvelleVue = false;
+    std::vector<LtSession> m_sessionsVues;
+    int m_nDernierDiagnostic = 0;
+    bool m_bAbandon = false;
+    int m_nCouleursComparaison = 0;
+    std::vector<LtMaterial> m_couleursComparaison;
+    int m_nSeuils = 0;
+    double m_seuils[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    LtShaderList m_lumieres = nullptr;
+    LtShader m_fond = nullptr;
+};
+
+class MWFuncsLib : public MWFuncsLibBase {
+public:
+    MWFuncsLib();
+    ~MWFuncsLib() override;
+    MWFuncsLib(const MWFuncsLib&) = delete;
+    MWFuncsLib& operator=(const MWFuncsLib&) = delete;
+
+    // The kit reached: the one given, else the installed one (the depth-grid kit when none
+    // was installed).
+    void SetKit(LiKit* kit) { m_pKit = kit; }
+    LiKit& Kit();
+    // Where the diagnostics and failures of the run go (the global holder unless the run
+    // gives its own).
+    void SetErreurRun(NCMessageErreur* erreur) { m_pErreur = erreur; }
+    NCMessageErreur& ErreurRun() const;
+
+    // Start and stop.
+    int Initialise();
+    int Termine();
+    static int CallBackDiagnostic(uint32_t severite, int numero, int module, const char* texte, const void* donnees);
+    void RazDiagnostic();
+    bool IsDemarre() const { return m_pDisplay != nullptr; }
+    const CString& GetTitre() const { return m_sTitre; }
+
+    // Run tables.
+    void SetListeAttributsBrut(NCListeS<NCAttributBrut*>* liste) { m_pAttributsBrut = liste; }
+    NCListeS<NCAttributBrut*>* GetListeAttributsBrut() const { return m_pAttributsBrut; }
+    void SetListeObjetsLw(NCListeS<NCObjetLw*>* liste) { m_pObjetsLw = liste; }
+    NCListeS<NCObjetLw*>* GetListeObjetsLw() const { return m_pObjetsLw; }
+    void AlloueBruts(int n);
+    bool SetBrut(int i, LtPrimitive solide);
+    bool AllouePieces(int n);
+    bool SetPiece(int i, LtPrimitive solide);
+    void ConstruitListeSession();
+    void OublieListeBruts() { m_listeBruts = nullptr; }
+    void OublieListePieces() { m_listePieces = nullptr; }
+    LtPrimitive GetBrut(int i) const { return i >= 0 && i < m_nBruts ? m_bruts[size_t(i)] : nullptr; }
+    LtPrimitive GetPiece(int i) const { return i >= 0 && i < m_nPieces ? m_pieces[size_t(i)] : nullptr; }
+    int GetNbBruts() const { return m_nBruts; }
+    int GetNbPieces() const { return m_nPieces; }
+    LtReference GetListeSession() const { return m_listeSession; }
+    void LibereCorps();
+
+    // Boxes and placement.
+    int SetBoite(double xmin, double ymin, double zmin, double xmax, double ymax, double zmax, int drapeau);
+    void SetBoiteInteret(const NCVecteur3D& min, const NCVecteur3D& max);
+    NCBoite3D GetBoite() const;
+    void PlaceBrut(int i, NCAttributMep* brut, int j, NCAttributMep* piece);
+    void ResetBruts();
+    void GetRepereBrut(NCRepere3D& repere, int i) const;
+    void GetRepereCourant(NCRepere3D& repere) const { repere = m_repereCourant; }
+
+    // Section materials.
+    LtMaterial AjouteMateriauSection(const NCCouleur& couleur);
+    void VideMateriauxSection() { m_materiauxSection.clear(); }
+    bool ChercheMateriauSection(LtMaterial materiau, int& position) const;
+
+    // Display.
+    void RafraichitBruts();
+    int CreeVue(const float matrice[16]);
+    int CreeVueRepere(const NCRepere3D& repere);
+    void RestaureVue();
+    int SetModeRendu(int id);
+    int AttacheFenetre(void* fenetre);
+    MWDisplay* GetDisplay() const { return m_pDisplay.get(); }
+    MWRender* GetRendu() const { return m_pRendu.get(); }
+
+    // Sessions.
+    int CreeSession(int mode);
+    int DetruitSession();
+    void ActiveSession();
+    void ActiveSessionRapide();
+    bool ASession() const { return m_sessionRv || m_sessionVi || m_sessionMu; }
+    int GetModeSession() const { return m_nModeSession; }
+    bool AjouteSessionVue();
+    void ActiveSessionVue(int i);
+    bool DetruitSessionVue(int i);
+    void DetruitSessionsVues();
+    bool ASessionsVues() const { return !m_sessionsVues.empty(); }
+    int NbSessionsVues() const { return int(m_sessionsVues.size()); }
+    void SetNouvelleVue(bool oui) { m_bNouvelleVue = oui; }
+    void CreeTours();
+    void AjusteTour(int i, const NCRepere3D& broche, NCRepere3D& placement);
+    int SetTypeSessionScene(int type)
+    {
+        m_nTypeSessionScene = type;
+        return 0;
+    }
+    int AjouteCorpsScene(LtPrimitive solide);
+    int CreeSessionScene();
+    int DetruitSessionScene();
+    bool BoiteSession(int& nombre, int& autres, float bornes[6]);
+    bool BoiteScene(int& nombre, int& autres, float bornes[6]);
+
+    // Comparison.
+    bool DefinitCouleursComparaison(NCComparParam& parametres);
+    void DefinitComparaison(NCComparParam& parametres);
+    void LibereCouleursComparaison();
+    void AppliqueComparaisonVisicut();
+    void AppliqueComparaisonMultiCut();
+    void AppliqueComparaisonRealVision();
+    int GetNbSeuils() const { return m_nSeuils; }
+    const double* GetSeuils() const { return m_seuils; }
+    int GetNbCouleursComparaison() const { return m_nCouleursComparaison; }
+    const std::vector<LtMaterial>& GetCouleursComparaison() const { return m_couleursComparaison; }
+
+    double GetVolumeEnleve(int i);
+
+    // Cuts.
+    int CoupeMouvement(int k, NCMvtTool* mouvement, NCTypeMvtTool* type, NCAlerteParam* alertes, bool& fait);
+    // The cut of one step in a one-stock session (multi-cut or rapid cut).
+    int CoupeSessionUnique(NCMvtTool* mouvement, NCTypeMvtTool* type, NCAlerteParam* alertes, bool& fait);
+    void CreeOutils(NCGamme* gamme, int moteur);
+    MWTool* GetOutils() const { return m_pOutils.get(); }
+    bool IsAbandon() const { return m_bAbandon; }
+    int GetDernierDiagnostic() const { return m_nDernierDiagnostic; }
+    std::vector<LtReference>& GetListesCoupe() { return m_listesCoupe; }
+
+    // Body files and STL.
+    bool ExporteStlBrut(int i, const char* chemin, bool texte);
+
+    // The object whose pieces the kit's polygon lists fill.
+    void SetObjetCourant(NCObjetLw* objet) { m_pObjetCourant = objet; }
+    NCObjetLw* GetObjetCourant() const { return m_pObjetCourant; }
+    // Registers the polygon-list callbacks and the interrupt check with the kit.
+    void InstalleCallBacksKit();
+
+    // The 40 material names of the predefined materials, in their order.
+    static const char* const NomsMateriaux[40];
+
+private:
+    int DemarreKit();
+    int ArreteKit();
+    int DefinitFond();
+    int DefinitLumieres();
+    void LibereTables();
+    LtPoint Point(const NCVecteur3D& v) const { return LtPoint{v.x, v.y, v.z}; }
+
+    CString m_sTitre;
+    LiKit* m_pKit = nullptr;
+    NCMessageErreur* m_pErreur = nullptr;
+    LtRappel m_diagnosticPrecedent = nullptr;
+};
+
+MWFuncsLib& GetMWFuncsLib();

@@ -1,0 +1,40 @@
+#pragma once
+// The scratch of the cuts one thread makes, and the part of a grid's tiles that one cut of a
+// batch shared among threads takes.
+#include <cstdint>
+#include <vector>
+
+#include "engines/zbuffer/tiles/ZBTuile.h"
+
+constexpr int ZB_RAYONS_SEGMENT = 32; // the rays of a tile's row, rounded up for the vector loops
+
+struct ZBTravailCoupe {
+    // The heights above the tip, the cosines to the light and the shades of a row segment's
+    // rays (a segment lies within one tile).
+    alignas(32) float bas[ZB_RAYONS_SEGMENT];
+    alignas(32) float haut[ZB_RAYONS_SEGMENT];
+    alignas(32) float cosinus[ZB_RAYONS_SEGMENT];
+    alignas(32) int32_t ombres[ZB_RAYONS_SEGMENT];
+    // The first face's depth of the rays the cutter changes.
+    alignas(32) float g0[ZB_RAYONS_SEGMENT];
+    // The footprint's rays debut .. fin of each row of a tile row (none when debut > fin), and
+    // a point of each row nearest to the tips' path.
+    int debut[ZB_TAILLE_TUILE];
+    int fin[ZB_TAILLE_TUILE];
+    float proche[ZB_TAILLE_TUILE];
+    // The primitives of each tile of a range (the primitives' cut).
+    std::vector<int> debuts, liste, curseurs;
+    std::vector<int16_t> tuilesPrimitives;
+    // What the thread's tile routines report.
+    ZBCompteRendu compteRendu;
+    // The last move of a batch whose cut failed on the thread's regions (-1 none), and the failure.
+    int echecLot = -1;
+    int echecMessage = 0;
+    const char* echecOrigine = "";
+};
+
+// A rectangle of a grid's tiles, x1 and y1 exclusive: the part of the grid that a cut is
+// restricted to when the cuts of a batch are shared among threads.
+struct ZBRegionTuiles {
+    int x0 = 0, y0 = 0, x1 = 0x7FFFFFFF, y1 = 0x7FFFFFFF;
+};
