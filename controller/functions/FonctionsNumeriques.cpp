@@ -131,7 +131,7 @@ void VECNORM(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur* re
 void VECUNIT(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
 {
     Args a(argument);
-    if (a.n < 2) throw int(CValeur::ERREUR_INDEFINIE); // the vector is missing
+    if (a.n < 2) CValeur::Erreur(CValeur::ERREUR_INDEFINIE); // the vector is missing
     const V3 v = Lit(Vecteur(m, a.v[1], "VECUNIT", 2));
     CMacroVar* d = Vecteur(m, a.v[0], "VECUNIT", 1);
     NCVecteur3D n(v.c[0], v.c[1], v.c[2]);

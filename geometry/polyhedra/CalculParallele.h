@@ -12,12 +12,12 @@ namespace NCPolyTool {
 
 int NombreFilsCalcul();
 
-// Calls f(debut, fin) on consecutive ranges covering [0, n); below a few thousand items, once
-// on the calling thread.
+// Calls f(debut, fin) on consecutive ranges covering [0, n); below some tens of thousands of
+// items, once on the calling thread, where starting threads would cost more than it gains.
 template <class F>
 void PourTranches(UINT n, F f)
 {
-    const UINT parFil = 4096;
+    const UINT parFil = 16384;
     const int fils = std::min<int>(NombreFilsCalcul(), int((n + parFil - 1) / parFil));
     if (fils <= 1) {
         f(UINT(0), n);

@@ -42,7 +42,8 @@ public:
     // entities by vertex (NCIndexCellule), so that the answer costs what the vertex has, not
     // what the cell holds; the answers and the lists' order stay those of the walks. Closing
     // drops the indexes and packs the lists. The steps that open it change an entity's
-    // vertices only while it is out of the grid.
+    // vertices while it is out of the grid, or tell its cells (NCBox::RecleArete,
+    // NCBox::RecleFacette).
     bool indexOuvert = false;
     // Check: every answer of an index is compared with a walk of the list (which then gives
     // the answer); the answers compared and those that differed.

@@ -21,8 +21,8 @@ class NCSommet;
 // order of the lists themselves: entries are appended, and an entity taken out of the cell
 // leaves a hole (a null entry) instead of moving the later ones down, so that positions
 // hold until the grid closes the index and packs the lists again. The keys are the
-// entity's vertices when it entered the cell; the steps that keep an index change the
-// vertices of an entity only while it is out of the grid.
+// entity's vertices when it entered the cell, or those it was filed under again when they
+// changed in place (RecleArete, RecleFacette).
 class NCIndexCellule {
 public:
     using Positions = std::vector<uint32_t>;

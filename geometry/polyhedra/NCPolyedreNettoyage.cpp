@@ -255,28 +255,35 @@ int NCPolyedre::CalculeNormales()
 // A facet can have a duplicate only when another active facet has the same three
 // corners. With distinct corners everywhere, the facets are counted by corner set
 // first and only those whose set is shared walk their cells; a facet with a missing
-// or repeated corner (whose corners may be a subset of another's) makes every facet
-// walk its cells. The deletions are those of the walk of every facet.
+// or repeated corner (whose corners may be a subset of another's), or a corner outside
+// the vertex table, makes every facet walk its cells. The deletions are those of the walk of every facet.
 namespace {
 
 // How many active facets have each set of three corners: an open-addressing table of the
-// sorted corner triples, sized at twice the facets so that probes stay short.
+// sorted corner triples, by their places in the vertex table (sixteen bytes a case), sized at
+// twice the facets so that probes stay short.
 class ComptesCoins {
 public:
-    using Coins = std::array<const NCSommet*, 3>;
+    using Coins = std::array<uint32_t, 3>;
 
-    explicit ComptesCoins(size_t n)
+    ComptesCoins(size_t n, const NCSommet* sommets, UINT nombre) : m_sommets(sommets), m_nombre(nombre)
     {
         size_t taille = 16;
         while (taille < 2 * n) taille *= 2;
         cases.assign(taille, Case{});
         masque = taille - 1;
     }
-    static Coins De(const NCFacette& f)
+    // The sorted places of the corners; false for a facet with a missing or repeated corner
+    // (or one outside the table).
+    bool De(const NCFacette& f, Coins& c) const
     {
-        Coins c = {f.sommets[0], f.sommets[1], f.sommets[2]};
+        for (int k = 0; k < 3; ++k) {
+            const NCSommet* s = f.sommets[k];
+            if (!s || s < m_sommets || s >= m_sommets + m_nombre) return false;
+            c[size_t(k)] = uint32_t(s - m_sommets);
+        }
         std::sort(c.begin(), c.end());
-        return c;
+        return c[0] != c[1] && c[1] != c[2];
     }
     // Counts one more facet of the triple; true when it is not the first.
     bool Ajoute(const Coins& c) { return ++Trouve(c, true)->nombre > 1; }
@@ -288,18 +295,21 @@ public:
     }
 
 private:
+    static constexpr uint32_t Vide = 0xFFFFFFFFu;
     struct Case {
-        Coins coins{};
+        Coins coins{Vide, Vide, Vide};
         int nombre = 0;
     };
+    const NCSommet* m_sommets;
+    UINT m_nombre;
     std::vector<Case> cases;
     size_t masque = 0;
 
     static size_t Hache(const Coins& c)
     {
         uint64_t h = 0x9e3779b97f4a7c15ull;
-        for (const NCSommet* s : c) {
-            h ^= uint64_t(reinterpret_cast<uintptr_t>(s));
+        for (uint32_t s : c) {
+            h ^= uint64_t(s);
             h *= 0xff51afd7ed558ccdull;
             h ^= h >> 32;
         }
@@ -309,8 +319,7 @@ private:
     {
         for (size_t i = Hache(c) & masque;; i = (i + 1) & masque) {
             Case& k = cases[i];
-            if (!k.coins[0]) {
-                // An empty case: the triple is not in the table (no triple held has a null corner).
+            if (k.coins[0] == Vide) {
                 if (!cree) return nullptr;
                 k.coins = c;
                 return &k;
@@ -329,12 +338,12 @@ int NCPolyedre::SupprimeFacettesDoublons(float)
     // A facet with a missing or repeated corner sends every facet to the full test; the
     // counts are then not used (nor completed).
     bool tous = false, doubles = false;
-    ComptesCoins partages(tabFacettes->GetNombre());
+    ComptesCoins partages(tabFacettes->GetNombre(), tabSommets->GetElements(), tabSommets->GetNombre());
     for (UINT i = 0; i < tabFacettes->GetNombre() && !tous; ++i) {
         const NCFacette& f = table[i];
         if (!f.actif) continue;
-        const ComptesCoins::Coins c = ComptesCoins::De(f);
-        tous = !c[0] || c[0] == c[1] || c[1] == c[2];
+        ComptesCoins::Coins c;
+        tous = !partages.De(f, c);
         if (!tous && partages.Ajoute(c)) doubles = true;
     }
     // No two facets on the same corners: no facet is tested, so none changes.
@@ -346,7 +355,8 @@ int NCPolyedre::SupprimeFacettesDoublons(float)
         if (!f->actif) continue;
         int* nombre = nullptr;
         if (!tous) {
-            nombre = partages.Compte(ComptesCoins::De(*f));
+            ComptesCoins::Coins c;
+            nombre = partages.De(*f, c) ? partages.Compte(c) : nullptr;
             if (!nombre || *nombre < 2) continue;
         }
         int reprise = i;

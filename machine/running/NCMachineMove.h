@@ -6,6 +6,8 @@
 // the running-machine file "Machine OrvanixXP", read in two passes: with the empty
 // definition the names of "General", then, once the definition is loaded, the channel
 // blocks.
+#include <string>
+
 #include <cstdio>
 #include <vector>
 
@@ -119,14 +121,23 @@ public:
     // Starts the program on channel i's controller with the memory folder.
     bool LanceProgramme(const CString& programme, int i);
 
+    // One copy run of CopieAvecInclusions, which the caller keeps for its calls: the folders
+    // already copied, the refusals (one line each), the calls made and their nesting, and the
+    // two controller folders the run started from.
+    struct CopieInclusions {
+        NCListeS<CString> copies;
+        NCListeS<CString> refus;
+        int appels = 0;
+        int profondeur = 0;
+        std::string racineSource;
+        std::string racineCible;
+    };
     // Copies a controller definition and the folders of its inclusions from one controller
-    // folder to another. Included names that are absolute or climb ("..") are refused and
-    // logged; only folders strictly inside the target base are replaced, and only from
-    // folders inside the source base.
+    // folder to another, within a copy run (a fresh one starts a new run). Included names that
+    // are absolute or climb ("..") are refused and logged; only folders strictly inside the
+    // target base are replaced, and only from folders inside the source base.
     static void CopieAvecInclusions(const CString& sourceBase, const CString& cibleBase, const CString& nom,
-                                    bool redemarre);
-    // The refusals of the last copies (one line each).
-    static const NCListeS<CString>& GetRefusInclusions();
+                                    CopieInclusions& copie);
 
     // ---- queries ----
     NCMachine* GetMachine() const { return m_pMachine; }

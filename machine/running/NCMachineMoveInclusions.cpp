@@ -13,22 +13,7 @@
 
 namespace {
 
-// One copy run: the folders already copied, the number of calls since the last restart,
-// and the two controller folders the run started from.
-struct CopieInclusions {
-    NCListeS<CString> copies;
-    NCListeS<CString> refus;
-    int appels = 0;
-    int profondeur = 0;
-    std::string racineSource;
-    std::string racineCible;
-};
-
-CopieInclusions& Etat()
-{
-    static CopieInclusions etat;
-    return etat;
-}
+using CopieInclusions = NCMachineMove::CopieInclusions;
 
 // The host folder of a stored path, made canonical (links and ".." resolved as far as the
 // path exists), ending with '/'; empty when it names no host folder.
@@ -52,11 +37,11 @@ bool Dans(const std::string& a, const std::string& b, bool egalAdmis)
     return egalAdmis || a.size() > b.size();
 }
 
-void Refuse(const char* raison, const CString& nom)
+void Refuse(CopieInclusions& copie, const char* raison, const CString& nom)
 {
     CString texte;
     texte.Format("Copy of controller definition refused (%s): %s", raison, nom.c_str());
-    *Etat().refus.AjouteElement() = texte;
+    *copie.refus.AjouteElement() = texte;
     AfficheMessageEtat(texte);
 }
 
@@ -67,9 +52,9 @@ bool IsNomRefuse(const CString& nom)
     return std::strstr(nom.c_str(), "..") != nullptr;
 }
 
-bool IsDejaCopie(const CString& dossier)
+bool IsDejaCopie(CopieInclusions& copie, const CString& dossier)
 {
-    NCListeS<CString>& copies = Etat().copies;
+    NCListeS<CString>& copies = copie.copies;
     for (UINT i = 0; i < copies.GetNombre(); ++i)
         if (copies.Element(i)->CompareNoCase(dossier) == 0) return true;
     return false;
@@ -106,18 +91,10 @@ CString NouvelleBase(const CString& base, const CString& nom)
 
 } // namespace
 
-const NCListeS<CString>& NCMachineMove::GetRefusInclusions() { return Etat().refus; }
-
 void NCMachineMove::CopieAvecInclusions(const CString& sourceBase, const CString& cibleBase, const CString& nom,
-                                        bool redemarre)
+                                        CopieInclusions& etat)
 {
-    CopieInclusions& etat = Etat();
-    if (redemarre) {
-        etat.copies.RAZ();
-        etat.refus.RAZ();
-        etat.appels = 0;
-    }
-    // At most 101 calls between two restarts: inclusion cycles end here.
+    // At most 101 calls a run: inclusion cycles end here.
     if (etat.appels > 100) return;
     ++etat.appels;
     if (etat.profondeur == 0) {
@@ -125,7 +102,7 @@ void NCMachineMove::CopieAvecInclusions(const CString& sourceBase, const CString
         etat.racineCible = Canonique(cibleBase);
     }
     if (IsNomRefuse(nom)) {
-        Refuse("name", nom);
+        Refuse(etat, "name", nom);
         return;
     }
     struct Niveau {
@@ -137,12 +114,12 @@ void NCMachineMove::CopieAvecInclusions(const CString& sourceBase, const CString
     const CString source = sourceBase + "\\" + nom;
     const CString dossierSource = DossierDe(source);
     const CString dossierCible = DossierDe(cibleBase + "\\" + nom);
-    if (dossierSource.CompareNoCase(dossierCible) != 0 && !IsDejaCopie(dossierSource)) {
+    if (dossierSource.CompareNoCase(dossierCible) != 0 && !IsDejaCopie(etat, dossierSource)) {
         const std::string s = Canonique(dossierSource), c = Canonique(dossierCible);
         // Only a folder strictly inside the target controller folder is ever replaced, from
         // a folder inside the source one, and never one that holds the source.
         if (!Dans(s, etat.racineSource, true) || !Dans(c, etat.racineCible, true) || Dans(s, c, true))
-            Refuse("folder", nom);
+            Refuse(etat, "folder", nom);
         else if (c == etat.racineCible) {
             // A definition at the top of the controller folder: the file alone, the folder
             // and the other controllers in it stay.
@@ -168,7 +145,7 @@ void NCMachineMove::CopieAvecInclusions(const CString& sourceBase, const CString
         ligne = tampon.c_str();
         CString inclus;
         if (!NomInclus(ligne, inclus)) continue;
-        CopieAvecInclusions(NouvelleBase(sourceBase, inclus), NouvelleBase(cibleBase, inclus), inclus, false);
+        CopieAvecInclusions(NouvelleBase(sourceBase, inclus), NouvelleBase(cibleBase, inclus), inclus, etat);
     }
     std::fclose(f);
 }

@@ -1,5 +1,7 @@
 #include "machine/state/NCEtat.h"
 
+#include "machine/state/NCEtatMesure.h"
+
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/running/NCMachineMove.h"
@@ -57,6 +59,13 @@ NCEtat::~NCEtat()
     delete m_pFiltre;
     delete m_pSemaphores;
     delete m_pEtatObjet;
+    delete m_pEtatMesure;
+}
+
+NCEtatMesure* NCEtat::GetEtatMesure()
+{
+    if (!m_pEtatMesure) m_pEtatMesure = new NCEtatMesure;
+    return m_pEtatMesure;
 }
 
 NCEtatObjet* NCEtat::CreeEtatObjet()

@@ -10,6 +10,7 @@
 #include "machine/state/NCEtatMachine.h"
 #include "machine/state/NCFiltreRecords.h"
 
+class NCEtatMesure;
 class NCEtatObjet;
 class NCMachineMove;
 class NCMachine;
@@ -128,6 +129,8 @@ public:
     // table lives with the state and is never copied with it.
     NCEtatObjet* GetEtatObjet() const { return m_pEtatObjet; }
     NCEtatObjet* CreeEtatObjet();
+    // The measures of the state, made on first use; they live with the state.
+    NCEtatMesure* GetEtatMesure();
 
 private:
     void CopieObjets(const NCEtat& autre, bool dynamique);
@@ -147,4 +150,5 @@ private:
     NCFiltreRecords* m_pFiltre = nullptr;
     NCObjetCritical m_verrou;
     NCEtatObjet* m_pEtatObjet = nullptr;
+    NCEtatMesure* m_pEtatMesure = nullptr;
 };

@@ -2,6 +2,9 @@
 
 #include "machine/model/NCMachine.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMesure.h"
+#include "machine/state/RequetesEtat.h"
+#include "machine/model/NCMachineEntite.h"
 #include "scene/objects/NCMiseEnPosition.h"
 
 NCAttributObjet* NCEtatObjet::AjouteObjet(int type, NCObjetGraphique* objet, void* donnee,
@@ -66,3 +69,144 @@ NCAttributObjet* ChercheObjetType(NCEtatObjet* table, int n, int type)
     }
     return nullptr;
 }
+
+NCAttributObjet* NCEtatObjet::ChercheObjetNumero(int numero)
+{
+    for (UINT i = 0; i < GetNombre(); ++i)
+        if (Element(i)->IsActif() && Element(i)->GetNumero() == numero) return Element(i);
+    return nullptr;
+}
+
+void NCEtatObjet::Copie(const NCEtatObjet& autre)
+{
+    if (&autre == this) return;
+    Vide();
+    for (UINT i = 0; i < autre.GetNombre(); ++i) {
+        NCAttributObjet* a = AjouteElement();
+        *a = *const_cast<NCEtatObjet&>(autre).Element(i);
+        a->SetPorteur(nullptr);
+        a->SetEtat(nullptr);
+        a->SetTable(this);
+    }
+}
+
+NCEtatObjet& NCEtatObjet::operator=(const NCEtatObjet& autre)
+{
+    Copie(autre);
+    m_pEtat = autre.m_pEtat;
+    return *this;
+}
+
+void ActiveObjetsType(NCEtatObjet* table, int type, bool actif)
+{
+    if (!table) return;
+    for (UINT i = 0; i < table->GetNombre(); ++i)
+        if (table->Element(i)->GetType() == type) table->Element(i)->SetActif(actif);
+}
+
+NCAttributObjet* SetObjetPlansCoupe(NCEtatObjet* table, NCObjetGraphique* objet, NCAttribut* support,
+                                    const NCRepere3D& relatif, const NCRepere3D& global)
+{
+    if (!table) return nullptr;
+    NCAttributObjet* a = ChercheObjetType(table, 0, NCAttributObjet::PLANS_COUPE);
+    if (!a) a = table->AjouteObjet(NCAttributObjet::PLANS_COUPE, objet, nullptr, nullptr, 0, nullptr);
+    if (!a) return nullptr;
+    a->Place(support, nullptr, relatif, global, nullptr, true);
+    if (objet) *a->GetProprietes() = *objet->GetProprietes();
+    return a;
+}
+
+void RetirePlansCoupe(NCEtatObjet* table)
+{
+    if (table) table->RetireObjet(NCAttributObjet::PLANS_COUPE, 0);
+}
+
+namespace {
+
+// The global frame of the i-th head of the machine state.
+bool RepereTete(NCEtatMachine* machine, int tete, NCRepere3D& repere)
+{
+    if (!machine) return false;
+    NCEtatEntite& entites = machine->GetEntites();
+    int rang = 0;
+    for (UINT k = 0; k < entites.GetNombre(); ++k) {
+        NCAttributEntite& a = entites.GetElements()[k];
+        if (!a.GetEntite() || !a.GetEntite()->IsTete()) continue;
+        if (rang++ != tete) continue;
+        repere = a.GetRepereGlobal();
+        return true;
+    }
+    return false;
+}
+
+NCFonctionsMesures& FonctionsMesures()
+{
+    static NCFonctionsMesures fonctions;
+    return fonctions;
+}
+
+} // namespace
+
+void GetPointReferenceVue(NCEtatObjet* table, NCEtat* de, NCEtat* vers, int modeAttache, int machine, int tete,
+                          int brut, NCVecteur3D& point)
+{
+    if (!de || !vers) return;
+    NCAttributObjet* reference = ChercheObjetType(table, 0, NCAttributObjet::POINT_REFERENCE);
+    if (!reference) return;
+    point = reference->GetRepereGlobal().GetOrigine();
+    NCRepere3D f, t;
+    switch (modeAttache) {
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+        if (machine < 0 || UINT(machine) >= de->GetMachines().GetNombre() ||
+            UINT(machine) >= vers->GetMachines().GetNombre())
+            return;
+        if (!RepereTete(de->GetEtatMachine(UINT(machine)), tete, f) ||
+            !RepereTete(vers->GetEtatMachine(UINT(machine)), tete, t))
+            return;
+        break;
+    case 4:
+        if (!GetReperesObjet(NCAttribut::BRUT, brut, vers, de, f, t)) return;
+        break;
+    default: return;
+    }
+    point = t.TransformePoint(f.InverseOrthonorme().TransformePoint(point));
+}
+
+void CacheMarqueursCollision(NCEtat* etat)
+{
+    if (!etat) return;
+    ActiveObjetsType(etat->GetEtatObjet(), NCAttributObjet::MARQUE_COLLISION, false);
+    etat->EffaceCollisions();
+}
+
+void AfficheMesures(NCEtat* etat, NCMachine* machine)
+{
+    NCEtatObjet* table = etat ? etat->GetEtatObjet() : nullptr;
+    if (!table) return;
+    if (NCAttributObjet* a = ChercheObjetType(table, 0, NCAttributObjet::MESURES)) {
+        a->SetActif(true);
+        return;
+    }
+    table->AjouteObjet(NCAttributObjet::MESURES, etat->GetEtatMesure(), nullptr, nullptr, 1, machine);
+}
+
+void EffaceMesures(NCEtat* etat, bool& affichees)
+{
+    affichees = false;
+    if (!etat) return;
+    etat->GetEtatMesure()->Vide();
+    const NCFonctionsMesures& f = FonctionsMesures();
+    if (f.effaceAffichage) f.effaceAffichage();
+    NCAttributObjet* a = ChercheObjetType(etat->GetEtatObjet(), 0, NCAttributObjet::MESURES);
+    if (a && a->IsActif()) {
+        a->SetActif(false);
+        affichees = true;
+    }
+    if (f.effacePointsZBuffer) f.effacePointsZBuffer();
+}
+
+void SetFonctionsMesures(const NCFonctionsMesures& fonctions) { FonctionsMesures() = fonctions; }

@@ -8,6 +8,7 @@
 //
 // Everything a test computes (mapped points, facet marks, triangles) lives in the marker, so
 // tests through different markers never share state; a marker serves one caller at a time.
+#include <cstdint>
 #include <vector>
 
 #include "scene/objects/NCObjetCol.h"
@@ -125,9 +126,17 @@ private:
         Triangle debut;
         NCBoite3D boite;
         Triangle cotes[6];
+        bool cotesFaits = false;
+        // The points it covers during the step (its two positions), and their extent along
+        // its own normal: a facet that lies beyond that extent meets none of them.
+        NCVecteur3D points[6];
+        int nbPoints = 3;
+        float bas = 0.0f, haut = 0.0f, etendue = 0.0f;
     };
     std::vector<NCVecteur3D> m_pointsFin;
     std::vector<NCVecteur3D> m_pointsDebut;
     std::vector<TriangleQ> m_trianglesQ;
+    std::vector<uint8_t> m_codesP;
+    Triangle m_copies[3]; // a facet of P and its two copies shifted by the clearance
     std::vector<NCCollisionFixe*> m_piecesB;
 };

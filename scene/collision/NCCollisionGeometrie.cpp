@@ -3,6 +3,7 @@
 // and then exactly. Each level rejects by boxes first. Boxes are compared in the coordinates
 // of the object or piece whose facets are walked, so only the few boxes of the other side are
 // mapped, and never the many of the walked side.
+#include <algorithm>
 #include <cmath>
 
 #include "scene/collision/IntersectionTriangles.h"
@@ -13,6 +14,40 @@
 namespace {
 
 const float TOLERANCE_FACETTES = 0.1f;
+// A separation along an axis that rounding cannot undo: a hundred times the float error of the
+// dot products compared, well above the 1e-6 under which the exact test takes a point to lie on
+// a plane.
+const float MARGE_RELATIVE = 1e-4f;
+const float MARGE_ABSOLUE = 1e-5f;
+
+float Norme1(const NCVecteur3D& v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); }
+
+// The largest coordinate sum of the points: with a normal's, what bounds the rounding of the
+// dot products.
+float Etendue(const NCVecteur3D* p, int k)
+{
+    float m = 0.0f;
+    for (int i = 0; i < k; ++i) m = std::max(m, Norme1(p[i]));
+    return m;
+}
+
+float Marge(const NCVecteur3D& axe, float etendue)
+{
+    return MARGE_RELATIVE * Norme1(axe) * (etendue + 1.0f) + MARGE_ABSOLUE;
+}
+
+// True when the points lie all beyond the interval [bas, haut] of the axis by more than the
+// margin: the triangles they make and those within the interval cannot meet.
+bool AuDela(const NCVecteur3D& axe, const NCVecteur3D* p, int k, float bas, float haut, float marge)
+{
+    float lo = axe.ProduitScalaire(p[0]), hi = lo;
+    for (int i = 1; i < k; ++i) {
+        const float v = axe.ProduitScalaire(p[i]);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    return lo > haut + marge || hi < bas - marge;
+}
 
 // The box of a box seen through one or two frames.
 NCBoite3D BoiteVue(const NCBoite3D& b, const NCRepere3D& r0, const NCRepere3D& r1, bool deux)
@@ -23,6 +58,33 @@ NCBoite3D BoiteVue(const NCBoite3D& b, const NCRepere3D& r0, const NCRepere3D& r
 void AjoutePoints(NCBoite3D& b, const NCVecteur3D* p, int n)
 {
     for (int i = 0; i < n; ++i) b.Ajoute(p[i]);
+}
+
+// True when one of the axes of Q's box, as it stands at the end of the step, separates P's box
+// widened by w from everything Q's box covers during the step (the hull of its corners at both
+// ends): then no facet of P, shifted by up to w, meets a triangle of Q.
+bool SepareParAxesQ(const NCBoite3D& boiteP, float w, const NCBoite3D& boiteQ, const NCRepere3D& debut,
+                    const NCRepere3D& fin, bool mouvement)
+{
+    NCVecteur3D coins[16];
+    int n = 0;
+    for (int k = 0; k < 8; ++k) {
+        const NCVecteur3D q((k & 1) ? boiteQ.m_Max.x : boiteQ.m_Min.x, (k & 2) ? boiteQ.m_Max.y : boiteQ.m_Min.y,
+                            (k & 4) ? boiteQ.m_Max.z : boiteQ.m_Min.z);
+        coins[n++] = fin.TransformePoint(q);
+        if (mouvement) coins[n++] = debut.TransformePoint(q);
+    }
+    const NCVecteur3D centre = (boiteP.m_Min + boiteP.m_Max) * 0.5f;
+    const NCVecteur3D demi = (boiteP.m_Max - boiteP.m_Min) * 0.5f + NCVecteur3D(w, w, w);
+    const float etendue = std::max(Etendue(coins, n), Norme1(centre) + Norme1(demi));
+    for (int a = 0; a < 3; ++a) {
+        const NCVecteur3D u =
+            fin.TourneVecteur(NCVecteur3D(a == 0 ? 1.0f : 0.0f, a == 1 ? 1.0f : 0.0f, a == 2 ? 1.0f : 0.0f));
+        const float c = u.ProduitScalaire(centre);
+        const float r = std::fabs(u.x) * demi.x + std::fabs(u.y) * demi.y + std::fabs(u.z) * demi.z;
+        if (AuDela(u, coins, n, c - r, c + r, Marge(u, etendue))) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -152,6 +214,7 @@ bool NCCollision::TestPiecesRelatives(NCCollisionFixe& P, NCCollisionFixe& Q, co
     const float c = m_fReserve;
     const NCBoite3D boiteP = P.GetBoite();
     if (!BoiteVue(Q.GetBoite(), debut, fin, mouvement).Intersecte(boiteP, c)) return false;
+    if (SepareParAxesQ(boiteP, std::fabs(c) + TOLERANCE_FACETTES, Q.GetBoite(), debut, fin, mouvement)) return false;
 
     const int nbPoints = Q.GetNombrePointsReference();
     if (nbPoints <= 0 || !Q.m_pPoints) return false;
@@ -164,7 +227,7 @@ bool NCCollision::TestPiecesRelatives(NCCollisionFixe& P, NCCollisionFixe& Q, co
 
     // The facets of Q near P: a facet whose points (at both ends of the step) all lie away
     // from P's box is skipped whole; the others give their fan triangles.
-    m_trianglesQ.clear();
+    size_t nbQ = 0;
     NCBoite3D boiteQ;
     const float marge = c + TOLERANCE_FACETTES;
     int premier = 0;
@@ -183,29 +246,57 @@ bool NCCollision::TestPiecesRelatives(NCCollisionFixe& P, NCCollisionFixe& Q, co
         }
         if (!sain || !b.Intersecte(boiteP, marge)) continue;
         for (int k = 2; k < n; ++k) {
-            TriangleQ t;
+            // Filled in place: the triangles' storage serves from one test to the next.
+            if (m_trianglesQ.size() <= nbQ) m_trianglesQ.emplace_back();
+            TriangleQ& t = m_trianglesQ[nbQ];
             const int sommets[3] = {indices[0], indices[k - 1], indices[k]};
             for (int s = 0; s < 3; ++s) {
                 t.fin.p[s] = m_pointsFin[size_t(sommets[s])];
-                if (mouvement) t.debut.p[s] = m_pointsDebut[size_t(sommets[s])];
+                t.debut.p[s] = mouvement ? m_pointsDebut[size_t(sommets[s])] : NCVecteur3D();
             }
             t.fin.Calcule();
             if (!t.fin.valide) continue;
+            t.boite.RAZ();
             AjoutePoints(t.boite, t.fin.p, 3);
+            t.debut.valide = false;
+            t.cotesFaits = false; // the sides of the swept prism, made when a facet needs them
             if (mouvement) {
                 t.debut.Calcule();
                 AjoutePoints(t.boite, t.debut.p, 3);
-                if (t.debut.valide) CotesBalayes(t.debut, t.fin, t.cotes);
             }
+            for (int s = 0; s < 3; ++s) {
+                t.points[s] = t.fin.p[s];
+                t.points[3 + s] = t.debut.p[s];
+            }
+            t.nbPoints = mouvement ? 6 : 3;
+            t.bas = t.haut = t.fin.n.ProduitScalaire(t.points[0]);
+            for (int s = 1; s < t.nbPoints; ++s) {
+                const float v = t.fin.n.ProduitScalaire(t.points[s]);
+                t.bas = std::min(t.bas, v);
+                t.haut = std::max(t.haut, v);
+            }
+            t.etendue = Etendue(t.points, t.nbPoints);
             boiteQ.Ajoute(t.boite.m_Min);
             boiteQ.Ajoute(t.boite.m_Max);
-            m_trianglesQ.push_back(t);
+            ++nbQ;
         }
     }
-    if (m_trianglesQ.empty()) return false;
+    if (nbQ == 0) return false;
 
     bool balaye = mouvement;
     const int nbPointsP = P.GetNombrePointsReference();
+    // Where each of P's points lies against Q's box widened by the tolerance and the
+    // clearance (a bit a side it lies beyond): a facet whose points all lie beyond one side
+    // is far from Q's triangles, copies shifted by the clearance included.
+    const float large = TOLERANCE_FACETTES + std::fabs(c);
+    const NCVecteur3D bas = boiteQ.m_Min - NCVecteur3D(large, large, large);
+    const NCVecteur3D haut = boiteQ.m_Max + NCVecteur3D(large, large, large);
+    m_codesP.resize(size_t(std::max(0, nbPointsP)));
+    for (int k = 0; k < nbPointsP; ++k) {
+        const NCVecteur3D& q = P.m_pPoints[k];
+        m_codesP[size_t(k)] = uint8_t((q.x < bas.x) | (q.x > haut.x) << 1 | (q.y < bas.y) << 2 | (q.y > haut.y) << 3 |
+                                      (q.z < bas.z) << 4 | (q.z > haut.z) << 5);
+    }
     premier = 0;
     for (int f = 0; f < P.m_nNbFaces; ++f) {
         const int n = P.m_pNbSommetsFaces[f];
@@ -217,27 +308,53 @@ bool NCCollision::TestPiecesRelatives(NCCollisionFixe& P, NCCollisionFixe& Q, co
             if (sommets[0] < 0 || sommets[0] >= nbPointsP || sommets[1] < 0 || sommets[1] >= nbPointsP ||
                 sommets[2] < 0 || sommets[2] >= nbPointsP)
                 continue;
-            Triangle o;
+            if (m_codesP[size_t(sommets[0])] & m_codesP[size_t(sommets[1])] & m_codesP[size_t(sommets[2])]) continue;
+            Triangle& o = m_copies[2];
             for (int s = 0; s < 3; ++s) o.p[s] = P.m_pPoints[sommets[s]];
             o.Calcule();
             if (!o.valide) continue;
             // With a clearance, the two copies of the facet shifted to either side along its
             // normal are tested in place of the facet.
-            Triangle copies[2] = {o, o};
+            const Triangle* copies = &o;
             int nbCopies = 1;
             if (c != 0.0f) {
                 NCVecteur3D normale = (o.p[1] - o.p[0]).ProduitVectoriel(o.p[2] - o.p[1]);
                 normale *= 1.0f / normale.Norme();
-                for (int s = 0; s < 2; ++s) copies[s].Translate(normale * (s == 0 ? c : -c));
+                for (int s = 0; s < 2; ++s) {
+                    m_copies[s] = o;
+                    m_copies[s].Translate(normale * (s == 0 ? c : -c));
+                }
+                copies = m_copies;
                 nbCopies = 2;
             }
             NCBoite3D b;
             for (int s = 0; s < nbCopies; ++s) AjoutePoints(b, copies[s].p, 3);
             if (!b.Intersecte(boiteQ, TOLERANCE_FACETTES)) continue;
-            for (const TriangleQ& t : m_trianglesQ) {
+            NCVecteur3D pointsCopies[6];
+            for (int s = 0; s < nbCopies; ++s)
+                for (int k = 0; k < 3; ++k) pointsCopies[3 * s + k] = copies[s].p[k];
+            const int nbPointsCopies = 3 * nbCopies;
+            // The copies' extent along their normal.
+            float basP = copies[0].n.ProduitScalaire(copies[0].p[0]), hautP = basP;
+            if (nbCopies == 2) {
+                const float v = copies[1].n.ProduitScalaire(copies[1].p[0]);
+                basP = std::min(basP, v);
+                hautP = std::max(hautP, v);
+            }
+            const float etendueP = Etendue(pointsCopies, nbPointsCopies);
+            for (size_t iq = 0; iq < nbQ; ++iq) {
+                TriangleQ& t = m_trianglesQ[iq];
                 if (balaye && !t.debut.valide) balaye = false;
-                // Everything the triangle covers during the step lies in its box.
+                // Everything the triangle covers during the step lies in its box, and between
+                // its extents along its normal and along the facet's.
                 if (!b.Intersecte(t.boite, 0.0f)) continue;
+                const float etendue = etendueP + t.etendue;
+                if (AuDela(t.fin.n, pointsCopies, nbPointsCopies, t.bas, t.haut, Marge(t.fin.n, etendue))) continue;
+                if (AuDela(o.n, t.points, balaye ? 6 : 3, basP, hautP, Marge(o.n, etendue))) continue;
+                if (balaye && !t.cotesFaits) {
+                    CotesBalayes(t.debut, t.fin, t.cotes);
+                    t.cotesFaits = true;
+                }
                 for (int s = 0; s < nbCopies; ++s) {
                     if (TestTriangles(copies[s], t.fin) ||
                         (balaye && TestTriangleBalaye(copies[s], t.debut, t.fin, t.cotes))) {

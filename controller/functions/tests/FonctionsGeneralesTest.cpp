@@ -133,6 +133,7 @@ TEST(FonctionsGenerales, NumericVectorAndFrameBuiltins)
                  "6.000006.00000", nullptr},
                 {"VECSCALE(D,2,3)", "NULL", "VECSCALE: no vector to scale"},
                 {"VECUNIT(D,A)\nR=D[1]", "1.00000", nullptr},
+                {"VECUNIT(D)", "NULL", "Value error in"},
                 {"MKROT(M,1.5,1)\nMATIDENT(N)\nMATMUL(Q,M,N)\nR=Q[2,2]-M[2,2]+Q[3,2]-M[3,2]+Q[2,3]-M[2,3]", "0.00000",
                  nullptr},
                 {"MATIDENT(M)\nM[4,1]=5\nMATINV(N,M)\nR=N[4,1]", "-5.00000", nullptr},

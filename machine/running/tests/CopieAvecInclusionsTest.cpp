@@ -18,9 +18,14 @@ protected:
         CString b = m_Dossier.Win(nom + "/");
         return b.Left(b.GetLength() - 1);
     }
-    void Copie(const char* nom) { NCMachineMove::CopieAvecInclusions(Base("src"), Base("dst"), nom, true); }
-    UINT Refus() const { return NCMachineMove::GetRefusInclusions().GetNombre(); }
+    void Copie(const char* nom)
+    {
+        m_copie = NCMachineMove::CopieInclusions();
+        NCMachineMove::CopieAvecInclusions(Base("src"), Base("dst"), nom, m_copie);
+    }
+    UINT Refus() const { return m_copie.refus.GetNombre(); }
 
+    NCMachineMove::CopieInclusions m_copie;
     DossierTemporaire m_Dossier;
 };
 
@@ -56,7 +61,8 @@ TEST_F(CopieAvecInclusions, ClimbingAndAbsoluteNamesAreRefused)
     EXPECT_EQ(m_Dossier.Lit("dehors/precieux.txt"), "garde\n");
     EXPECT_FALSE(Existe("dst/dehors"));
     // The name given by the caller is checked too.
-    NCMachineMove::CopieAvecInclusions(Base("src"), Base("dst"), "..\\dehors\\precieux.txt", true);
+    m_copie = NCMachineMove::CopieInclusions();
+    NCMachineMove::CopieAvecInclusions(Base("src"), Base("dst"), "..\\dehors\\precieux.txt", m_copie);
     EXPECT_EQ(Refus(), 1u);
 }
 
@@ -66,7 +72,7 @@ TEST_F(CopieAvecInclusions, NoFolderAboveTheTargetOrHoldingTheSourceIsReplaced)
     // would be the source base itself.
     m_Dossier.Ecrit("ctl/src/src/x.lvo", "X\n");
     m_Dossier.Ecrit("ctl/src/autre.lvo", "garde\n");
-    NCMachineMove::CopieAvecInclusions(Base("ctl/src"), Base("ctl"), "src\\x.lvo", true);
+    NCMachineMove::CopieAvecInclusions(Base("ctl/src"), Base("ctl"), "src\\x.lvo", m_copie);
     EXPECT_EQ(Refus(), 1u);
     EXPECT_EQ(m_Dossier.Lit("ctl/src/autre.lvo"), "garde\n");
     EXPECT_TRUE(Existe("ctl/src/src/x.lvo"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "scene/collision/NCCollision.h"
@@ -161,6 +163,83 @@ TEST(NCCollisionGeometrie, FacetRecordsAreTestedBySpheresThenExactly)
     EXPECT_FALSE(marqueur.TestFacettes(f1, f3));
     // Swept from f3 down to f2's place: the side of the motion meets f1.
     EXPECT_TRUE(marqueur.TestFacetteBalayee(f1, f3, f2));
+}
+
+// A slab of 20 x 20 quads a side in pieces of 5 x 5 quads, under a tilted block whose lowest
+// edge comes down to a height above the slab's top: the culling of pieces and facet pairs by
+// the boxes' own axes and the facets' planes must keep every contact, clearance and sweep
+// included.
+std::unique_ptr<NCObjetCol> DallePieces()
+{
+    auto o = std::make_unique<NCObjetCol>();
+    const int n = 20, cote = 5;
+    for (int tj = 0; tj < n; tj += cote)
+        for (int ti = 0; ti < n; ti += cote) {
+            NCCollisionFixe* piece = o->AjouterCollisionFixe();
+            piece->AllouerSommets((cote + 1) * (cote + 1));
+            for (int j = 0; j <= cote; ++j)
+                for (int i = 0; i <= cote; ++i)
+                    piece->m_pPoints[j * (cote + 1) + i] = NCVecteur3D(float(ti + i), float(tj + j), 0.0f);
+            piece->AllouerFaces(2 * cote * cote);
+            piece->AllouerIndicesSommets(6 * cote * cote);
+            int k = 0, v = 0;
+            for (int j = 0; j < cote; ++j)
+                for (int i = 0; i < cote; ++i) {
+                    const int a = j * (cote + 1) + i, b = a + 1, c = a + cote + 2, d = a + cote + 1;
+                    for (int t : {a, b, c, a, c, d}) piece->m_pIndicesSommets[v++] = t;
+                    piece->m_pNbSommetsFaces[k++] = 3;
+                    piece->m_pNbSommetsFaces[k++] = 3;
+                }
+            piece->CalculerBoite();
+        }
+    o->CalculerBoite();
+    return o;
+}
+
+TEST(NCCollisionGeometrie, TiltedBlocksNearAFinelyFacetedSlabMeetItExactly)
+{
+    auto dalle = DallePieces();
+    auto bloc = Boite({-2, -1, 0}, {2, 1, 8});
+    // The block turned by 0.3 about Y and 0.2 about Z: its lowest point is the corner
+    // (-2, -1, 0) or (2, -1, 0) brought down, at the frame's origin plus this offset.
+    const float a = 0.3f, b = 0.2f;
+    NCRepere3D rotation(NCVecteur3D(), NCVecteur3D(std::cos(a) * std::cos(b), std::sin(b), -std::sin(a) * std::cos(b)),
+                        NCVecteur3D(-std::cos(a) * std::sin(b), std::cos(b), std::sin(a) * std::sin(b)),
+                        NCVecteur3D(std::sin(a), 0, std::cos(a)));
+    float bas = 1e9f;
+    for (int k = 0; k < 8; ++k) {
+        const NCVecteur3D c((k & 1) ? 2.0f : -2.0f, (k & 2) ? 1.0f : -1.0f, (k & 4) ? 8.0f : 0.0f);
+        bas = std::min(bas, rotation.TransformePoint(c).z);
+    }
+    auto place = [&](float hauteur, float x) {
+        NCRepere3D r = rotation;
+        r.SetOrigine(NCVecteur3D(x, 9.3f, hauteur - bas));
+        return r;
+    };
+    NCReserveParam parametres;
+    parametres.SetReserveBrut(0.5f);
+    struct Cas {
+        float hauteur, reserve;
+        bool mouvement, collision;
+    } cas[] = {
+        {0.01f, 0.0f, false, false}, {-0.01f, 0.0f, false, true}, {0.45f, 0.5f, false, true},
+        {0.55f, 0.5f, false, false}, {-0.3f, 0.0f, true, true},
+    };
+    for (const Cas& c : cas) {
+        NCCollision marqueur;
+        if (c.reserve > 0.0f) {
+            marqueur.SetParametres(&parametres);
+            marqueur.CalculeReserveTypes(2, 0);
+            EXPECT_FLOAT_EQ(marqueur.GetReserve(), c.reserve);
+        }
+        // With motion the block comes down from above the slab at x = 30, away from it, to
+        // its position over it.
+        const NCRepere3D r[2] = {c.mouvement ? place(c.hauteur + 20.0f, 30.0f) : place(c.hauteur, 10.7f),
+                                 place(c.hauteur, 10.7f)};
+        const NCRepere3D fixe[2];
+        EXPECT_EQ(marqueur.TestObjetsCol(dalle.get(), fixe, bloc.get(), r, c.mouvement), c.collision)
+            << c.hauteur << " " << c.reserve << " " << c.mouvement;
+    }
 }
 
 } // namespace
