@@ -11,6 +11,8 @@
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "platform/win32/OuvreFichier.h"
+#include "platform/win32/WinFile.h"
 #include "machine/records/ListeRecords.h"
 
 CUlvo::ServicesApplication CUlvo::s_application;
@@ -510,7 +512,7 @@ CProgram* CUlvo::TrouveProgramme(bool parIdentifiant, const CValeur& valeur, int
     int g = 0;
     if (!genre) genre = &g;
     const CString texte = TexteDe(valeur);
-    CString chemin;
+    CString chemin, present;
     for (int etape = 1; etape <= 2; ++etape) {
         const CValeur& dossier = m_pile.dossiersProgrammes[etape - 1];
         const CString prefixe = dossier.IsTexte() ? CString(dossier.GetChaine()) : CString();
@@ -546,9 +548,15 @@ CProgram* CUlvo::TrouveProgramme(bool parIdentifiant, const CValeur& valeur, int
             *genre = etape == 1 ? 3 : 2;
             return p;
         }
+        if (present.IsEmpty() && FichierLisible(chemin)) present = chemin;
         if (seul) break;
     }
-    SignaleErreurInterpreteur(this, TexteMessageDecodage(27).c_str(), chemin.c_str());
+    // A file that is there but did not load is not said to be missing.
+    struct stat etat;
+    if (!present.IsEmpty() && WinStat(present, &etat) == 0)
+        SignaleErreurInterpreteur(this, TexteMessage(3, etat.st_size == 0 ? 3 : 4).c_str(), present.c_str());
+    else
+        SignaleErreurInterpreteur(this, TexteMessageDecodage(27).c_str(), chemin.c_str());
     return nullptr;
 }
 

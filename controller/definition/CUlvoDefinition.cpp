@@ -10,6 +10,7 @@
 
 #include "controller/values/ChercheFermeture.h"
 #include "controller/expressions/CExpression.h"
+#include "controller/programs/CProgram.h"
 #include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CLecteurDefinition.h"
@@ -99,6 +100,12 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     m_def.repertoireMachine.SetValeur(DossierDe(chemin));
 
     Chargement c;
+    // While the definition is read, messages name its file and line.
+    struct Lecture {
+        explicit Lecture(CUlvo& u) : ulvo(u) { ulvo.m_positionDefinition.active = true; }
+        ~Lecture() { ulvo.m_positionDefinition = PositionDefinition(); }
+        CUlvo& ulvo;
+    } lecture(*this);
     for (UINT i = 0; i < m_def.codes.GetNombre(); ++i) c.codes.insert(CleCode(*m_def.codes.Element(i)));
     if (!c.lecteur.Ouvre(chemin)) {
         SignaleErreurUlvo(this, TexteMessage(1).c_str(), chemin);
@@ -126,6 +133,9 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
         if (*SauteBlancs(ligne.c_str()) == 0) continue;
         c.numeroLigne = c.lecteur.GetLigne();
         c.ligne = ligne;
+        CString dossier;
+        SepareChemin(c.lecteur.GetNom().c_str(), dossier, m_positionDefinition.fichier);
+        m_positionDefinition.ligne = c.numeroLigne;
         try {
             TraiteLigne(c, ligne);
         } catch (const CArret&) {
@@ -137,10 +147,12 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     if (!c.arret) {
         // Blocks left open at the end of the file.
         for (const Chargement::Niveau& n : c.conditions) {
+            m_positionDefinition.ligne = n.ligne;
             SignaleErreurUlvo(this, TexteMessage(6).c_str(), n.ligne, n.texte.c_str());
             c.erreur = true;
         }
         if (c.sousCode >= 0) {
+            m_positionDefinition.ligne = c.ligneSousCode;
             SignaleErreurUlvo(this, TexteMessage(6).c_str(), c.ligneSousCode, "STARTSUBCODE");
             c.erreur = true;
         }

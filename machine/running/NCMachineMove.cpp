@@ -291,7 +291,12 @@ bool NCMachineMove::ChargeMachine()
     NormaliseRepertoire(dossier);
     const CString chemin = GetCheminUtilisateur(7, dossier + "control.kin");
     if (m_pMachine->ChargeMachine(chemin) != 0) {
-        m_erreur.SetErreur(GetMessage(16, 2, 76, 0) + " " + chemin);
+        // What the reading found names the file and line; else the file is named.
+        CString texte = GetMessage(16, 2, 76, 0) + " ";
+        const std::vector<CString>& erreurs = m_pMachine->GetErreursLecture();
+        for (size_t i = 0; i < erreurs.size(); ++i) texte += (i ? "; " : "") + erreurs[i];
+        if (erreurs.empty()) texte += chemin;
+        m_erreur.SetErreur(texte);
         return false;
     }
     MetAJourCanaux();

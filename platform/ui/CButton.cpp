@@ -125,11 +125,7 @@ QWidget* CButton::CreeWidget(const CREATESTRUCT& cs, QWidget* parent)
     return bouton;
 }
 
-void CButton::NoteClic()
-{
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), LPARAM(m_hWnd));
-}
+void CButton::NoteClic() { NotifieCommande(BN_CLICKED); }
 
 void CButton::EtatSuivant()
 {

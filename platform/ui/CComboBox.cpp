@@ -94,10 +94,7 @@ int CComboBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-void CComboBox::Notifie(UINT code)
-{
-    if (CWnd* parent = GetParent()) parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code), LPARAM(m_hWnd));
-}
+void CComboBox::Notifie(UINT code) { NotifieCommande(code); }
 
 int CComboBox::AddString(LPCTSTR lpszString)
 {

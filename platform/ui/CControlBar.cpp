@@ -22,6 +22,11 @@ QWidget* CControlBar::GetParentQt(const CREATESTRUCT& cs, CWnd* pParent) const
     return CWnd::GetParentQt(cs, pParent);
 }
 
+LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return TransmetNotification(message, wParam, lParam, GetOwner());
+}
+
 CFrameWnd* CControlBar::GetDockingFrame() const
 {
     CWnd* parent = GetParent();

@@ -1,7 +1,8 @@
 #pragma once
 // The base of the bars of a frame (toolbars, status bars, docking panes): bar styles, the
 // sides the bar may dock at, and the update of its items' interface at idle, routed through
-// the frame that owns it.
+// the frame that owns it. What its controls tell it and it does not handle goes to the
+// frame.
 #include <Qt>
 
 #include "platform/ui/CWnd.h"
@@ -25,6 +26,9 @@ public:
     // Places the bar at a side of a frame, or floating at a point of the screen.
     virtual void Ancre(CFrameWnd* cadre, Qt::DockWidgetArea zone);
     virtual void Flotte(CFrameWnd* cadre, CPoint point);
+    // Notifications and commands of the bar's controls that the bar does not handle go on to
+    // its owner (the frame), as do owner-draw requests.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     QWidget* GetParentQt(const CREATESTRUCT& cs, CWnd* pParent) const override;

@@ -21,16 +21,6 @@ QString Texte(LPCTSTR texte, int n)
     return QtDeTexte(s);
 }
 
-QFont PoliceDe(CFont* police, const QFont& defaut)
-{
-    int hauteur = 0, largeur = 0;
-    const char* nom = nullptr;
-    if (!police || !GetDescriptionPolice(*police, hauteur, largeur, nom)) return defaut;
-    QFont f(QtDeTexte(nom));
-    if (hauteur != 0) f.setPixelSize(hauteur < 0 ? -hauteur : hauteur);
-    return f;
-}
-
 } // namespace
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF couleur)

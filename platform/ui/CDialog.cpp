@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 
+#include "platform/ui/BoucleModale.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCClassesFenetres.h"
 #include "platform/ui/NCModuleRessources.h"
@@ -139,31 +140,26 @@ INT_PTR CDialog::DoModal()
 {
     const NCModuleRessources* r = AfxGetRessources();
     const NCModeleDialogue* modele = r ? r->GetDialogue(m_nIDTemplate) : nullptr;
-    if (!modele) return -1;
+    return modele ? ExecuteModele(*modele) : -1;
+}
+
+INT_PTR CDialog::ExecuteModele(const NCModeleDialogue& modele)
+{
+    if (m_hWnd) return -1;
     m_bModal = true;
-    if (!CreateIndirect(*modele, m_pParentWnd)) {
+    if (!CreateIndirect(modele, m_pParentWnd)) {
         m_bModal = false;
         return -1;
     }
-    NCSystemeFenetres& systeme = NCSystemeFenetres::Instance();
-    if (!m_bFini) {
-        QWidget* fenetre = GetWidget();
-        fenetre->setWindowModality(Qt::ApplicationModal);
-        fenetre->show();
-        // The focus given at initialisation stays once the window shows.
-        if (CWnd* focus = GetFocus(); !focus || !IsChild(focus))
-            if (CWnd* premier = GetNextDlgTabItem(nullptr)) premier->SetFocus();
-        QEventLoop boucle;
-        m_pBoucle = &boucle;
-        systeme.EntreBoucle(&boucle);
-        const int code = boucle.exec();
-        systeme.SortBoucle(&boucle);
-        m_pBoucle = nullptr;
-        if (!m_bFini && code != 0) m_nResultat = IDCANCEL;
-    }
-    if (m_hWnd) DestroyWindow();
-    m_bModal = false;
-    systeme.RelanceException();
+    struct Fin {
+        CDialog* d;
+        ~Fin()
+        {
+            if (d->m_hWnd) d->DestroyWindow();
+            d->m_bModal = false;
+        }
+    } fin{this};
+    if (!ExecuteBoucleModale(this, m_bFini, m_pBoucle)) m_nResultat = IDCANCEL;
     return m_nResultat < 0 ? IDCANCEL : m_nResultat;
 }
 

@@ -49,6 +49,8 @@ public:
 protected:
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     LRESULT DefautSansEvenement(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Runs the dialog modally on a template; -1 when it could not be made.
+    INT_PTR ExecuteModele(const NCModeleDialogue& modele);
     LRESULT OnInitDialogMessage(WPARAM wParam, LPARAM lParam);
     void OnOKCommande();
     void OnCancelCommande();

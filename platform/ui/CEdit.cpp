@@ -113,16 +113,10 @@ void CEdit::NoteModification()
     // A multi-line box tells only the changes the user makes.
     if ((style & ES_MULTILINE) && m_bEcritureEnCours) return;
     m_bModifie = true;
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), EN_CHANGE), LPARAM(m_hWnd));
+    NotifieCommande(EN_CHANGE);
 }
 
-void CEdit::NoteFocus(bool entree)
-{
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), entree ? EN_SETFOCUS : EN_KILLFOCUS),
-                            LPARAM(m_hWnd));
-}
+void CEdit::NoteFocus(bool entree) { NotifieCommande(entree ? EN_SETFOCUS : EN_KILLFOCUS); }
 
 void CEdit::AppliqueTexte(const char* texte)
 {

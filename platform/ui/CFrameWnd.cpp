@@ -65,7 +65,9 @@ protected:
     }
 };
 
-Qt::DockWidgetArea ZoneDock(UINT nDockBarID)
+} // namespace
+
+Qt::DockWidgetArea CFrameWnd::ZoneAncrage(UINT nDockBarID)
 {
     switch (nDockBarID) {
     case AFX_IDW_DOCKBAR_LEFT: return Qt::LeftDockWidgetArea;
@@ -74,8 +76,6 @@ Qt::DockWidgetArea ZoneDock(UINT nDockBarID)
     default: return Qt::TopDockWidgetArea;
     }
 }
-
-} // namespace
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -224,7 +224,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
 {
     CView* vue = nullptr;
     if (!GetActiveView()) {
-        CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST);
+        CWnd* pane = GetDescendantWindow(AFX_IDW_PANE_FIRST);
         if (pane && pane->IsKindOf(RUNTIME_CLASS(CView))) {
             vue = static_cast<CView*>(pane);
             SetActiveView(vue, FALSE);
@@ -394,7 +394,7 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
                      : (permis & CBRS_ALIGN_LEFT)   ? AFX_IDW_DOCKBAR_LEFT
                                                     : AFX_IDW_DOCKBAR_RIGHT;
     }
-    pBar->Ancre(this, ZoneDock(nDockBarID));
+    pBar->Ancre(this, ZoneAncrage(nDockBarID));
 }
 
 void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD)

@@ -5,6 +5,8 @@
 // to the frame, then to the application; status-bar prompts and tooltips come from the
 // string resource of each command ("prompt\ntooltip"). LoadFrame builds a frame from one
 // resource id: title string, menu, accelerators.
+#include <Qt>
+
 #include "platform/ui/CWnd.h"
 
 class CControlBar;
@@ -57,6 +59,8 @@ public:
     // Docks at a side (AFX_IDW_DOCKBAR_TOP, ...; 0: the first side the bar allows).
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
     void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    // The Qt side of a dock-bar id (AFX_IDW_DOCKBAR_TOP...); the top for any other.
+    static Qt::DockWidgetArea ZoneAncrage(UINT nDockBarID);
     DWORD GetDockingAutorise() const { return m_dwDocking; }
 
     BOOL PreTranslateMessage(MSG* pMsg) override;

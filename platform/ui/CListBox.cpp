@@ -52,7 +52,7 @@ QWidget* CListBox::CreeWidget(const CREATESTRUCT& cs, QWidget* parent)
 void CListBox::Notifie(UINT code)
 {
     if (m_bChangementProgramme || !(GetStyle() & LBS_NOTIFY)) return;
-    if (CWnd* parent = GetParent()) parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code), LPARAM(m_hWnd));
+    NotifieCommande(code);
 }
 
 int CListBox::AddString(LPCTSTR lpszItem)

@@ -37,7 +37,7 @@ public:
     HWND m_hWndMDIClient = nullptr;
     QMdiArea* GetZoneMDI() const;
     // Called when Qt activates another sub-window.
-    void NoteActivation(HWND hActif);
+    virtual void NoteActivation(HWND hActif);
 
 protected:
     BOOL OnMDIWindowCmd(UINT nID);

@@ -80,16 +80,14 @@ void CStatic::OnLButtonUp(UINT nFlags, CPoint point)
 {
     CWnd::OnLButtonUp(nFlags, point);
     if (!(GetStyle() & SS_NOTIFY)) return;
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), STN_CLICKED), LPARAM(m_hWnd));
+    NotifieCommande(STN_CLICKED);
 }
 
 void CStatic::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     CWnd::OnLButtonDblClk(nFlags, point);
     if (!(GetStyle() & SS_NOTIFY)) return;
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), STN_DBLCLK), LPARAM(m_hWnd));
+    NotifieCommande(STN_DBLCLK);
 }
 
 UINT CStatic::OnGetDlgCode() { return DLGC_STATIC; }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QSize>
 #include <QWindow>
 
 #include <algorithm>
@@ -91,6 +92,8 @@ QWidget* CWnd::GetWidgetClient() const { return m_pWidget; }
 
 QWidget* CWnd::GetWidgetExterieur() const { return m_pWidget; }
 
+QSize CWnd::TailleClient() const { return m_pWidget ? m_pWidget->size() : QSize(0, 0); }
+
 QObject* CWnd::GetObjetMessages() const { return m_pWidget; }
 
 QWidget* CWnd::GetParentQt(const CREATESTRUCT& cs, CWnd* pParent) const
@@ -154,7 +157,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     if (!widget) return FALSE;
     Enregistre(widget);
     QWidget* exterieur = GetWidgetExterieur();
-    if (cs.x != CW_USEDEFAULT && cs.cx != CW_USEDEFAULT && cs.cx > 0 && cs.cy > 0)
+    // A child takes its rectangle as given, an empty one too (Qt would give it a size of its own).
+    const bool tailleDonnee = (m_dwStyle & WS_CHILD) ? cs.cx >= 0 && cs.cy >= 0 : cs.cx > 0 && cs.cy > 0;
+    if (cs.x != CW_USEDEFAULT && cs.cx != CW_USEDEFAULT && tailleDonnee)
         exterieur->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
     else if (cs.cx != CW_USEDEFAULT && cs.cx > 0 && cs.cy > 0)
         exterieur->resize(cs.cx, cs.cy);
@@ -498,6 +503,16 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
 }
 
+LRESULT CWnd::TransmetNotification(UINT message, WPARAM wParam, LPARAM lParam, CWnd* destinataire)
+{
+    if (message != WM_COMMAND && message != WM_NOTIFY && message != WM_DRAWITEM && message != WM_MEASUREITEM)
+        return CWnd::WindowProc(message, wParam, lParam);
+    LRESULT resultat = 0;
+    if (OnWndMsg(message, wParam, lParam, &resultat)) return resultat;
+    if (!destinataire || destinataire == this) return CWnd::WindowProc(message, wParam, lParam);
+    return destinataire->SendMessage(message, wParam, lParam);
+}
+
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = LOWORD(wParam);
@@ -696,8 +711,8 @@ void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
 void CWnd::GetClientRect(LPRECT rect) const
 {
     if (!rect) return;
-    const QWidget* w = m_pWidget;
-    *rect = w ? RECT{0, 0, w->width(), w->height()} : RECT{0, 0, 0, 0};
+    const QSize s = TailleClient();
+    *rect = RECT{0, 0, s.width(), s.height()};
 }
 
 void CWnd::GetWindowRect(LPRECT rect) const
@@ -1040,6 +1055,17 @@ CWnd* CWnd::GetDlgItem(int nID) const
     return nullptr;
 }
 
+CWnd* CWnd::GetDescendantWindow(int nID) const
+{
+    if (CWnd* enfant = GetDlgItem(nID)) {
+        if (CWnd* petit = enfant->GetDescendantWindow(nID)) return petit;
+        return enfant;
+    }
+    for (CWnd* enfant : GetEnfants())
+        if (CWnd* w = enfant->GetDescendantWindow(nID)) return w;
+    return nullptr;
+}
+
 int CWnd::SetDlgCtrlID(int nID)
 {
     const int ancien = int(m_nID);
@@ -1314,6 +1340,20 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 }
 
 QWindow* CWnd::GetSurfaceFocus() const { return nullptr; }
+
+void CWnd::NotifieCommande(UINT code)
+{
+    if (CWnd* parent = GetParent()) parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code), LPARAM(m_hWnd));
+}
+
+LRESULT CWnd::NotifieParent(NMHDR* entete, UINT code)
+{
+    entete->hwndFrom = m_hWnd;
+    entete->idFrom = UINT_PTR(GetDlgCtrlID());
+    entete->code = code;
+    CWnd* parent = GetParent();
+    return parent ? parent->SendMessage(WM_NOTIFY, WPARAM(entete->idFrom), LPARAM(entete)) : 0;
+}
 
 // Calls by handle
 

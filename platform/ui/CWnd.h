@@ -31,6 +31,7 @@ class QEvent;
 class QPaintEvent;
 class QPainter;
 class QWindow;
+class QSize;
 
 typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 
@@ -152,6 +153,9 @@ public:
     // The child windows in creation order.
     std::vector<CWnd*> GetEnfants() const;
     CWnd* GetDlgItem(int nID) const;
+    // A window of that id among the descendants: children first, and a child that has the id
+    // of its parent gives way to its own child of that id (the first pane of a splitter).
+    CWnd* GetDescendantWindow(int nID) const;
     int GetDlgCtrlID() const { return int(m_nID); }
     int SetDlgCtrlID(int nID);
     CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
@@ -201,11 +205,18 @@ public:
 
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
 
+    // A control tells its parent: a WM_COMMAND notification, or a WM_NOTIFY one whose header
+    // this fills (the parent's answer is returned).
+    void NotifieCommande(UINT code);
+    LRESULT NotifieParent(NMHDR* entete, UINT code);
+
     // The Qt side of the window: its widget; the widget that holds its children (a frame's
     // client area); the widget that moves and shows for it (an MDI child's sub-window).
     QWidget* GetWidget() const { return m_pWidget; }
     virtual QWidget* GetWidgetClient() const;
     virtual QWidget* GetWidgetExterieur() const;
+    // The size of the client area (what WM_SIZE tells and GetClientRect gives).
+    virtual QSize TailleClient() const;
     // The object that receives posted messages (the widget).
     QObject* GetObjetMessages() const;
 
@@ -286,6 +297,9 @@ protected:
     // The Qt side of this kind of window; the parent is the parent's client widget (or the
     // owner's widget for a top-level window). The default is a plain widget.
     virtual QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent);
+    // For containers: a command, notification or owner-draw request of a child that this window
+    // does not handle goes on to another window; other messages are handled as usual.
+    LRESULT TransmetNotification(UINT message, WPARAM wParam, LPARAM lParam, CWnd* destinataire);
     // Applies the text of WM_SETTEXT to the Qt side and reads it back (controls show it).
     virtual void AppliqueTexte(const char* texte);
     virtual CString LitTexte() const;

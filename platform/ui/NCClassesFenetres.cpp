@@ -7,7 +7,13 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CListCtrl.h"
+#include "platform/ui/CProgressCtrl.h"
+#include "platform/ui/CSliderCtrl.h"
+#include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CStatic.h"
+#include "platform/ui/CTabCtrl.h"
+#include "platform/ui/CTreeCtrl.h"
 
 namespace NCClassesFenetres {
 
@@ -23,6 +29,12 @@ CWnd* Cree(const char* nom)
         {"Static", [] { return static_cast<CWnd*>(new CStatic); }},
         {"ComboBox", [] { return static_cast<CWnd*>(new CComboBox); }},
         {"ListBox", [] { return static_cast<CWnd*>(new CListBox); }},
+        {"SysTreeView32", [] { return static_cast<CWnd*>(new CTreeCtrl); }},
+        {"SysListView32", [] { return static_cast<CWnd*>(new CListCtrl); }},
+        {"SysTabControl32", [] { return static_cast<CWnd*>(new CTabCtrl); }},
+        {"msctls_trackbar32", [] { return static_cast<CWnd*>(new CSliderCtrl); }},
+        {"msctls_updown32", [] { return static_cast<CWnd*>(new CSpinButtonCtrl); }},
+        {"msctls_progress32", [] { return static_cast<CWnd*>(new CProgressCtrl); }},
     };
     for (const auto& s : standards)
         if (strcasecmp(s.classe, n) == 0) return s.fabrique();

@@ -1,5 +1,6 @@
 #include "platform/ui/TexteQt.h"
 
+#include "platform/mfc/CGdiObjets.h"
 #include "platform/win32/WinCodePage.h"
 
 QString QtDeTexte(const char* texte)
@@ -24,3 +25,13 @@ QString QtSansMnemonique(const char* texte)
 }
 
 QString QtTexteMenu(const char* texte) { return QtDeTexte(texte); }
+
+QFont PoliceDe(CFont* police, const QFont& defaut)
+{
+    int hauteur = 0, largeur = 0;
+    const char* nom = nullptr;
+    if (!police || !GetDescriptionPolice(*police, hauteur, largeur, nom)) return defaut;
+    QFont f(QtDeTexte(nom));
+    if (hauteur != 0) f.setPixelSize(hauteur < 0 ? -hauteur : hauteur);
+    return f;
+}

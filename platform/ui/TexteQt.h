@@ -2,11 +2,14 @@
 // Texts between the layer (Windows-1252 bytes) and Qt (Unicode), and the conversions of
 // rectangles and colours.
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 
 #include "platform/mfc/CString.h"
 #include "platform/ui/WinMessages.h"
+
+class CFont;
 
 QString QtDeTexte(const char* texte);
 CString TexteDeQt(const QString& texte);
@@ -16,6 +19,8 @@ QString QtSansMnemonique(const char* texte);
 // Menu and button texts keep their '&' (Qt reads mnemonics the same way) and the tab before
 // an accelerator's text (Qt menus show what follows it in their shortcut column).
 QString QtTexteMenu(const char* texte);
+// The Qt font of a layer font (face and pixel height); the default when there is none.
+QFont PoliceDe(CFont* police, const QFont& defaut);
 
 inline QRect QtDeRect(const RECT& r)
 {

@@ -81,6 +81,15 @@ public:
     // Kind 1 converts the contour into the target profile; other kinds write files and are
     // not handled here (false).
     bool Exporte(NCProfilEvolue& cible, int type) const;
+    // The file forms of the contour at chemin, written whole or not at all: 2 a point list,
+    // 3 a segment list (the ".too" point file), 4 the profile of revolution and 5 the flat
+    // outline as ASCII STL; arcs cut into chords by their item's tolerance. False when the
+    // kind is none of them or the file cannot be written.
+    bool Exporte(const CString& chemin, int type) const;
+    // The view matrix the STL forms go through: kinds 2 to 5 turn the plane, any other kind
+    // is the identity.
+    void SetVue(int type);
+    void Transforme(double& x, double& y, double& z) const;
 
     const std::vector<CProfilItem>& GetContour() const { return m_contour; }
     bool IsContourValide() const { return m_bContourValide; }
@@ -106,4 +115,5 @@ private:
     CGeoItem m_vide;
     double m_xmin = 10000.0, m_ymin = 10000.0, m_xmax = -10000.0, m_ymax = -10000.0;
     bool m_bContourValide = false;
+    double m_vue[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 };

@@ -136,6 +136,10 @@ struct ZBEtatNoyau {
     std::string ZBNomFilm = ".pic";
     std::string ZBNomAlertes = ".alt";
     FILE* ZBFichierImage = nullptr;
+    // Display palette index to film colour index, for the film writer; and the rectangle the
+    // film readers changed (minimum x, minimum y, maximum x, maximum y).
+    int ZBIndexFilm[256] = {};
+    int ZBRectangleFilm[4] = {9999, 9999, 0, 0};
 
     // Tool table.
     ZBTableOutils* ZBOutils = nullptr;

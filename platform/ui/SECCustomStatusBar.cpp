@@ -1,0 +1,3 @@
+#include "platform/ui/SECCustomStatusBar.h"
+
+IMPLEMENT_DYNCREATE(SECCustomStatusBar, CStatusBar)

@@ -1,0 +1,164 @@
+#include "platform/ui/SECTabWnd.h"
+
+#include <QPixmap>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "platform/mfc/CGdiObjets.h"
+#include "platform/ui/ImagesQt.h"
+#include "platform/ui/NCPontQt.h"
+#include "platform/ui/TexteQt.h"
+
+IMPLEMENT_DYNAMIC(SECTabWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(SECTabWnd, CWnd)
+END_MESSAGE_MAP()
+
+SECTabWnd::SECTabWnd() = default;
+
+SECTabWnd::~SECTabWnd() = default;
+
+BOOL SECTabWnd::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    CRect zone;
+    if (pParentWnd) pParentWnd->GetClientRect(&zone);
+    return CWnd::Create("SECTabWnd", nullptr, dwStyle | WS_CHILD, zone, pParentWnd, nID);
+}
+
+QWidget* SECTabWnd::CreeWidget(const CREATESTRUCT&, QWidget* parent)
+{
+    auto* onglets = new NCWidgetPont<QTabWidget>(this, parent);
+    onglets->setTabPosition(QTabWidget::South);
+    onglets->setDocumentMode(true);
+    // The windows wait here between their creation and their tab.
+    m_pAttente = new QWidget(onglets);
+    m_pAttente->hide();
+    QObject::connect(onglets, &QTabWidget::currentChanged, onglets, [onglets](int index) {
+        if (auto* t = dynamic_cast<SECTabWnd*>(NCPont::FenetreExacte(onglets))) t->NoteActivation(index);
+    });
+    return onglets;
+}
+
+LRESULT SECTabWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return TransmetNotification(message, wParam, lParam, GetParent());
+}
+
+QTabWidget* SECTabWnd::GetOngletsQt() const { return qobject_cast<QTabWidget*>(GetWidget()); }
+
+QWidget* SECTabWnd::GetWidgetClient() const { return m_pAttente ? m_pAttente : GetWidget(); }
+
+void SECTabWnd::NoteActivation(int nIndex)
+{
+    AppliquePolices();
+    if (m_bChangementProgramme || nIndex < 0) return;
+    NMHDR n{};
+    NotifieParent(&n, TCN_SELCHANGE);
+}
+
+int SECTabWnd::AddTab(CWnd* pWnd, LPCTSTR lpszLabel, UINT nIDBitmap)
+{
+    QTabWidget* onglets = GetOngletsQt();
+    if (!onglets || !pWnd || !pWnd->GetWidgetExterieur()) return -1;
+    m_bChangementProgramme = true;
+    const int index = onglets->addTab(pWnd->GetWidgetExterieur(), QtSansMnemonique(lpszLabel));
+    m_bChangementProgramme = false;
+    pWnd->GetWidgetExterieur()->show();
+    m_onglets.push_back(pWnd->m_hWnd);
+    if (nIDBitmap) SetTabIcon(index, nIDBitmap);
+    AppliquePolices();
+    return index;
+}
+
+BOOL SECTabWnd::RemoveTab(int nIndex)
+{
+    QTabWidget* onglets = GetOngletsQt();
+    if (!onglets || nIndex < 0 || nIndex >= onglets->count()) return FALSE;
+    QWidget* page = onglets->widget(nIndex);
+    m_bChangementProgramme = true;
+    onglets->removeTab(nIndex);
+    m_bChangementProgramme = false;
+    page->setParent(m_pAttente);
+    m_onglets.erase(m_onglets.begin() + nIndex);
+    return TRUE;
+}
+
+void SECTabWnd::ActivateTab(int nIndex)
+{
+    QTabWidget* onglets = GetOngletsQt();
+    if (!onglets || nIndex < 0 || nIndex >= onglets->count()) return;
+    m_bChangementProgramme = true;
+    onglets->setCurrentIndex(nIndex);
+    m_bChangementProgramme = false;
+    AppliquePolices();
+}
+
+void SECTabWnd::ActivateTab(CWnd* pWnd)
+{
+    for (size_t i = 0; i < m_onglets.size(); ++i)
+        if (pWnd && m_onglets[i] == pWnd->m_hWnd) ActivateTab(int(i));
+}
+
+BOOL SECTabWnd::GetActiveTab(int& nIndex) const
+{
+    QTabWidget* onglets = GetOngletsQt();
+    nIndex = onglets ? onglets->currentIndex() : -1;
+    return nIndex >= 0;
+}
+
+CWnd* SECTabWnd::GetActiveWnd() const
+{
+    int index = -1;
+    return GetActiveTab(index) ? GetTabWnd(index) : nullptr;
+}
+
+CWnd* SECTabWnd::GetTabWnd(int nIndex) const
+{
+    return nIndex < 0 || size_t(nIndex) >= m_onglets.size() ? nullptr : FromHandle(m_onglets[size_t(nIndex)]);
+}
+
+int SECTabWnd::GetTabCount() const { return int(m_onglets.size()); }
+
+BOOL SECTabWnd::RenameTab(int nIndex, LPCTSTR lpszLabel)
+{
+    QTabWidget* onglets = GetOngletsQt();
+    if (!onglets || nIndex < 0 || nIndex >= onglets->count()) return FALSE;
+    onglets->setTabText(nIndex, QtSansMnemonique(lpszLabel));
+    return TRUE;
+}
+
+CString SECTabWnd::GetTabLabel(int nIndex) const
+{
+    QTabWidget* onglets = GetOngletsQt();
+    if (!onglets || nIndex < 0 || nIndex >= onglets->count()) return CString();
+    return TexteDeQt(onglets->tabText(nIndex));
+}
+
+BOOL SECTabWnd::SetTabIcon(int nIndex, UINT nIDBitmap)
+{
+    QTabWidget* onglets = GetOngletsQt();
+    const QImage image = ImageDeRessource(nIDBitmap);
+    if (!onglets || image.isNull() || nIndex < 0 || nIndex >= onglets->count()) return FALSE;
+    onglets->setTabIcon(nIndex, QIcon(QPixmap::fromImage(FondTransparent(image))));
+    return TRUE;
+}
+
+void SECTabWnd::SetFontActiveTab(CFont* pFont)
+{
+    m_pPoliceActive = pFont;
+    AppliquePolices();
+}
+
+void SECTabWnd::SetFontInactiveTab(CFont* pFont)
+{
+    m_pPoliceInactive = pFont;
+    AppliquePolices();
+}
+
+void SECTabWnd::AppliquePolices()
+{
+    QTabWidget* onglets = GetOngletsQt();
+    if (!onglets || (!m_pPoliceActive && !m_pPoliceInactive)) return;
+    // Qt draws every tab in the tab bar's font: the active tab's font serves.
+    onglets->tabBar()->setFont(PoliceDe(m_pPoliceActive ? m_pPoliceActive : m_pPoliceInactive, onglets->font()));
+}
