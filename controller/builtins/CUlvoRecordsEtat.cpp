@@ -52,7 +52,7 @@ bool LitReel(const CUlvo& u, int id, double& x)
 
 const CValeur& Valeur(const CUlvo& u, int id)
 {
-    static const CValeur indefinie;
+    static const CValeur indefinie{};
     const CValeur* v = u.ElementSysteme(id);
     return v ? *v : indefinie;
 }

@@ -339,7 +339,7 @@ void FCALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     CProgram* programme = u->TrouveProgramme(false, a.v[0], &genre);
     if (!programme) return;
     if (a.n == 5) AppelPlage(m, u, programme, a, "FCALL", curseur);
-    const CValeur indefini;
+    const CValeur indefini{};
     ApresAppel(u, curseur);
     if (!u->AppelleProgramme(programme, CUlvo::RECHERCHE_SEQUENCE, indefini, indefini, 1)) throw CArret{ARRET_ERREUR};
     throw CArret{ARRET_APPEL};

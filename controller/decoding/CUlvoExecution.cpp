@@ -107,7 +107,9 @@ bool CUlvo::Pas()
             return true;
         } catch (const CArret& arret) {
             const int code = arret.code;
-            m_pile.statutArret = code;
+            // A value error (a division by zero...) was reported where it happened: the channel
+            // stops as on any reported error.
+            m_pile.statutArret = CValeur::IsErreurValeur(code) ? int(ARRET_ERREUR) : code;
             if (code == ARRET_FIN || code == ARRET_ERREUR || code == ARRET_STOP || CValeur::IsErreurValeur(code)) {
                 DepileTout();
                 return false;
@@ -229,7 +231,7 @@ bool CUlvo::ExecuteLignePrincipale(CBloc* bloc)
     }
     m_pile.programmeLigne = programme;
     TraceDebug(1, TexteMessageDecodage(MsgInterpreteur::PROGRAMME).c_str(), programme->GetChemin());
-    const CValeur indefini;
+    const CValeur indefini{};
     AppelleProgramme(programme, RECHERCHE_SEQUENCE, indefini, indefini, 1);
     if (!ExecuteInitPrg()) {
         DepileTout();

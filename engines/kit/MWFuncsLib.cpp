@@ -37,12 +37,6 @@ MWFuncsLib* Instance = nullptr;
 
 void Ligne(int numero) { std::fprintf(stderr, "Error at line %d\n", numero); }
 
-NCOutilIndice ReferenceTete(const NCAttributHead* tete)
-{
-    if (!tete) return NCOutilIndice(0, 0, 0);
-    return NCOutilIndice(tete->GetReferenceOutil(), tete->GetPresenceOutil(), tete->GetReferenceOutil2());
-}
-
 // The sweep (degrees) from the end point to the start point about the axis through the centre.
 double Balayage(const NCVecteur3D& centre, const NCVecteur3D& fin, const NCVecteur3D& debut, const NCVecteur3D& axe)
 {
@@ -131,6 +125,9 @@ MWFuncsLib::~MWFuncsLib()
 
 MWFuncsLib& GetMWFuncsLib()
 {
+    // The depth-grid kit is made first, so that it outlives the library, which releases its
+    // materials in it at exit.
+    KitDexel();
     static MWFuncsLib bibliotheque;
     return bibliotheque;
 }
@@ -253,6 +250,8 @@ int MWFuncsLib::CallBackDiagnostic(uint32_t severite, int numero, int, const cha
     MWFuncsLib* b = Instance ? Instance : &GetMWFuncsLib();
     b->m_nDernierDiagnostic = numero;
     if (numero == LI_DIAG_CONTACT || numero == LI_DIAG_CONTACT_PORTE_OUTIL) b->m_bAbandon = true;
+    if (numero == LI_DIAG_CONTACT) b->m_bContactOutil = true;
+    if (numero == LI_DIAG_CONTACT_PORTE_OUTIL) b->m_bContactPorteOutil = true;
     if (numero == 1011) {
         b->ErreurRun().SetErreur(GetMessage(3, 23, 0, 3));
     } else if (numero == 446 ||
@@ -266,6 +265,15 @@ void MWFuncsLib::RazDiagnostic()
 {
     m_nDernierDiagnostic = 0;
     m_bAbandon = false;
+    m_bContactOutil = m_bContactPorteOutil = false;
+}
+
+void MWFuncsLib::NoteContacts(NCAlerteParam& a) const
+{
+    typedef NCAlerteParam P;
+    if (m_bContactPorteOutil && a.IsControleAttachement()) a.SetDetection(P::DETECTION_ATTACHEMENT, true);
+    if (m_bContactOutil && a.IsControleNonCoupant() && !a.IsDetection(P::DETECTION_RAPIDE))
+        a.SetDetection(P::DETECTION_NON_COUPANT, true);
 }
 
 void MWFuncsLib::InstalleCallBacksKit()
@@ -912,7 +920,7 @@ int MWFuncsLib::CoupeMouvement(int k, NCMvtTool* M, NCTypeMvtTool* T, NCAlertePa
     fait = false;
     if (!M || !T) return 2;
     LiKit& kit = Kit();
-    const NCOutilIndice reference = ReferenceTete(M->GetTete());
+    const NCOutilIndice reference = ReferenceOutilTete(M->GetTete());
     const NCRepere3D& f0 = M->GetRepereDebut();
     const NCRepere3D& f1 = M->GetRepereFin();
     const LtPoint S = Point(f0.GetOrigine());
@@ -1080,7 +1088,7 @@ int MWFuncsLib::CoupeSessionUnique(NCMvtTool* M, NCTypeMvtTool* T, NCAlerteParam
     fait = false;
     if (!M || !T) return 2;
     LiKit& kit = Kit();
-    const NCOutilIndice reference = ReferenceTete(M->GetTete());
+    const NCOutilIndice reference = ReferenceOutilTete(M->GetTete());
     RazDiagnostic();
     MWCorpsOutil* R = m_pOutils->GetCorps(reference);
     if (!R) return 0;

@@ -73,6 +73,8 @@ protected:
     std::vector<LtSession> m_sessionsVues;
     int m_nDernierDiagnostic = 0;
     bool m_bAbandon = false;
+    // Which contacts raised the abort flag: the tool's non-cutting part, a holder.
+    bool m_bContactOutil = false, m_bContactPorteOutil = false;
     int m_nCouleursComparaison = 0;
     std::vector<LtMaterial> m_couleursComparaison;
     int m_nSeuils = 0;
@@ -196,6 +198,10 @@ public:
     void CreeOutils(NCGamme* gamme, int moteur);
     MWTool* GetOutils() const { return m_pOutils.get(); }
     bool IsAbandon() const { return m_bAbandon; }
+    void SetAbandon(bool oui) { m_bAbandon = oui; }
+    // The contacts of the last cut as the step's detections: a holder when the step checks
+    // holders, the non-cutting part when it checks that part and is no rapid move.
+    void NoteContacts(NCAlerteParam& alertes) const;
     int GetDernierDiagnostic() const { return m_nDernierDiagnostic; }
     std::vector<LtReference>& GetListesCoupe() { return m_listesCoupe; }
 

@@ -32,12 +32,6 @@ LiKit& Kit() { return GetMWFuncsLib().Kit(); }
 
 void Ligne(int numero) { std::fprintf(stderr, "Error at line %d\n", numero); }
 
-NCOutilIndice ReferenceTete(const NCAttributHead* tete)
-{
-    if (!tete) return NCOutilIndice(0, 0, 0);
-    return NCOutilIndice(tete->GetReferenceOutil(), tete->GetPresenceOutil(), tete->GetReferenceOutil2());
-}
-
 LtPoint Point(const NCVecteur3D& v) { return LtPoint{v.x, v.y, v.z}; }
 
 // The tolerance clamped to [0.001 s, 0.29 s] of a size s.
@@ -124,6 +118,12 @@ void MWCorpsOutil::SetDimensions(double r, double t1, double t2)
     rayon = r;
     taille1 = t1;
     taille2 = t2;
+}
+
+NCOutilIndice ReferenceOutilTete(const NCAttributHead* tete)
+{
+    if (!tete) return NCOutilIndice(0, 0, 0);
+    return NCOutilIndice(tete->GetReferenceOutil(), tete->GetPresenceOutil(), tete->GetReferenceOutil2());
 }
 
 int ChercheCorps(const NCOutilIndice& reference, std::vector<MWCorpsOutil>& corps)
@@ -583,7 +583,7 @@ int MWTool::PlaceOutil(NCMvtTool* mouvement, MWOutSel** sortie, NCTypeMvtTool* t
 {
     if (sortie) *sortie = nullptr;
     if (!mouvement) return 2;
-    const NCOutilIndice reference = ReferenceTete(mouvement->GetTete());
+    const NCOutilIndice reference = ReferenceOutilTete(mouvement->GetTete());
     const int i = ChercheCorps(reference, m_corps);
     if (i < 0) return 2;
     const NCRepere3D repere = mouvement->GetRepereFin();
@@ -1050,7 +1050,7 @@ bool MWTool::GetDecalageAlterne(NCTypeMvtTool* type, NCMvtTool* mouvement, NCVec
 {
     decalage = NCVecteur3D();
     if (!type || type->m_nCode != 7 || !mouvement) return false;
-    const int i = ChercheCorps(ReferenceTete(mouvement->GetTete()), m_corps);
+    const int i = ChercheCorps(ReferenceOutilTete(mouvement->GetTete()), m_corps);
     if (i < 0) return false;
     MWCorpsOutil& r = m_corps[size_t(i)];
     if (!r.alterne) {

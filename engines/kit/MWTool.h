@@ -13,6 +13,7 @@
 #include "tools/library/NCOutilIndice.h"
 
 class NCAlerteParam;
+class NCAttributHead;
 class NCCouleur;
 class NCGamme;
 class NCMvtTool;
@@ -62,6 +63,8 @@ struct MWCorpsOutil {
 };
 
 int ChercheCorps(const NCOutilIndice& reference, std::vector<MWCorpsOutil>& corps);
+// The reference of the tool mounted on a head (unset without a head).
+NCOutilIndice ReferenceOutilTete(const NCAttributHead* tete);
 
 class MWTool {
 public:
