@@ -29,6 +29,7 @@
 #include "plan/elements/NCGammeSol.h"
 #include "plan/process/JournalGamme.h"
 #include "plan/process/TypesElementGamme.h"
+#include "scene/settings/NCImageParam.h"
 #include "platform/win32/WinThread.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
@@ -824,6 +825,13 @@ void MetAJourEtatCourant(NCEtat& etat)
     if (NCGamme* g = GetGammeCourante()) g->MetAJourEtat(etat);
 }
 
+NCImageParam* ImageParamCourant()
+{
+    if (NCGamme* g = GetGammeCourante()) return g->GetImageParam();
+    NCGammeSimulation* preferences = GetSimulationPreferences();
+    return preferences ? preferences->GetImageParam() : nullptr;
+}
+
 } // namespace
 
 void SetGammeCourante(NCGamme* gamme)
@@ -831,6 +839,7 @@ void SetGammeCourante(NCGamme* gamme)
     s_pGammeCourante = gamme;
     SetFonctionsGammeCourante(GetListeMachineMove, MetAJourEtatCourant);
     SetFonctionToleranceLibrairie(ToleranceLibrairie);
+    SetFonctionImageParamCourant(ImageParamCourant);
 }
 
 void GetListeMachineMove(NCTab<NCMachineMove*>& machines)
