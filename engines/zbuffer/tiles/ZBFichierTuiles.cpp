@@ -317,7 +317,7 @@ int ZBSauveTuiles(ZBEtatNoyau& k, const ZBGrilleTuiles* g, const char* chemin)
 }
 
 int ZBChargeTuiles(ZBEtatNoyau& k, ZBGrilleTuiles* g, const char* chemin, const ZBReglagesGrille* attendus,
-                   const ZBRepereVue* vueAttendue)
+                   const ZBRepereVue* vueAttendue, size_t* longueur)
 {
     std::vector<uint8_t> o;
     if (g->tuiles || !LitTout(chemin, o)) {
@@ -377,6 +377,7 @@ int ZBChargeTuiles(ZBEtatNoyau& k, ZBGrilleTuiles* g, const char* chemin, const 
         return 1;
     }
     lu.nom = g->nom;
+    if (longueur) *longueur = p;
     *g = lu;
     lu.tuiles = nullptr;
     return 0;

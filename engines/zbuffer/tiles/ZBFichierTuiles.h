@@ -6,6 +6,7 @@
 // Files of the older 488-byte header are read too. Colours, display depths, piece labels and
 // contours are not kept. The reader checks every size, count and index against the file and
 // the grid it builds: a truncated or lying file is refused and leaves the grid without tiles.
+#include <cstddef>
 #include <cstdint>
 
 struct ZBEtatNoyau;
@@ -22,9 +23,10 @@ int ZBSauveTuiles(ZBEtatNoyau& k, const ZBGrilleTuiles* grille, const char* chem
 // Loads the file into a grid that holds no tiles, which keeps its name; 0, or 1 on failure:
 // no file (757), a view whose rotation or scale differs from the expected one by more than
 // 0.001 (601), settings of another check value (602), no memory (952 to 957), a damaged file
-// (183).
+// (183). The length of the grid's part of the file in *longueur when loaded; what follows is
+// not read.
 int ZBChargeTuiles(ZBEtatNoyau& k, ZBGrilleTuiles* grille, const char* chemin, const ZBReglagesGrille* attendus,
-                   const ZBRepereVue* vueAttendue);
+                   const ZBRepereVue* vueAttendue, size_t* longueur = nullptr);
 
 // The 16-bit code of a depth within a tile's range, and back.
 int16_t ZBCodeProfondeur(float profondeur, float min, float max);
