@@ -14,6 +14,7 @@
 #include "platform/win32/OuvreFichier.h"
 #include "platform/win32/WinFile.h"
 #include "machine/records/ListeRecords.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 CUlvo::ServicesApplication CUlvo::s_application;
 CUlvo::LimitesSansMouvement CUlvo::s_limites;
@@ -163,10 +164,13 @@ void CUlvo::VerifieMouvement(const CMacro* contexte, int ligne)
         nom = contexte->GetTexteNom();
     }
     if (instructions)
-        SignaleErreurInterpreteur(this, TexteMessage(3, 1).c_str(), nom.c_str(), ligne,
-                                  double(m_instructionsSansMouvement));
+        SignaleErreurInterpreteur(this,
+                                  TexteMessage(MsgExecution::GROUPE, MsgExecution::INSTRUCTIONS_SANS_MOUVEMENT).c_str(),
+                                  nom.c_str(), ligne, double(m_instructionsSansMouvement));
     else
-        SignaleErreurInterpreteur(this, TexteMessage(3, 2).c_str(), nom.c_str(), ligne, m_secondesSansMouvement);
+        SignaleErreurInterpreteur(this,
+                                  TexteMessage(MsgExecution::GROUPE, MsgExecution::SECONDES_SANS_MOUVEMENT).c_str(),
+                                  nom.c_str(), ligne, m_secondesSansMouvement);
     m_instructionsSansMouvement = 0;
     m_secondesSansMouvement = 0;
     throw CArret{ARRET_ERREUR};
@@ -226,7 +230,7 @@ bool CUlvo::ExecuteLignePrincipale(CBloc* bloc)
         return true;
     }
     m_pile.programmeLigne = programme;
-    TraceDebug(1, TexteMessageDecodage(41).c_str(), programme->GetChemin());
+    TraceDebug(1, TexteMessageDecodage(MsgInterpreteur::PROGRAMME).c_str(), programme->GetChemin());
     const CValeur indefini{};
     AppelleProgramme(programme, RECHERCHE_SEQUENCE, indefini, indefini, 1);
     if (!ExecuteInitPrg()) {
@@ -443,7 +447,9 @@ bool CUlvo::ChercheBloc(int type, const CValeur& valeur, int direction, bool sig
     }
     if (b) m_pile.saut = Position{programme, b, b->m_courant};
     SetPosition(programme, blocSauve, pointeurSauve);
-    if (!b && signale) SignaleErreurUlvo(this, TexteMessageDecodage(12).c_str(), valeur.FormateLitteral().c_str());
+    if (!b && signale)
+        SignaleErreurUlvo(this, TexteMessageDecodage(MsgInterpreteur::BLOC_INTROUVABLE).c_str(),
+                          valeur.FormateLitteral().c_str());
     return b != nullptr;
 }
 
@@ -544,7 +550,8 @@ CProgram* CUlvo::TrouveProgramme(bool parIdentifiant, const CValeur& valeur, int
         CProgram* p = ChargeProgramme(chemin.c_str(), nom);
         if (p) {
             if (parIdentifiant && !Egaux(&p->m_nom, valeur)) {
-                SignaleErreurInterpreteur(this, TexteMessageDecodage(28).c_str(), chemin.c_str(), texte.c_str());
+                SignaleErreurInterpreteur(this, TexteMessageDecodage(MsgInterpreteur::AUTRE_PROGRAMME).c_str(),
+                                          chemin.c_str(), texte.c_str());
                 return nullptr;
             }
             *genre = etape == 1 ? 3 : 2;
@@ -556,9 +563,15 @@ CProgram* CUlvo::TrouveProgramme(bool parIdentifiant, const CValeur& valeur, int
     // A file that is there but did not load is not said to be missing.
     struct stat etat;
     if (!present.IsEmpty() && WinStat(present, &etat) == 0)
-        SignaleErreurInterpreteur(this, TexteMessage(3, etat.st_size == 0 ? 3 : 4).c_str(), present.c_str());
+        SignaleErreurInterpreteur(this,
+                                  TexteMessage(MsgExecution::GROUPE, etat.st_size == 0
+                                                                         ? MsgExecution::PROGRAMME_VIDE
+                                                                         : MsgExecution::PROGRAMME_NON_CHARGE)
+                                      .c_str(),
+                                  present.c_str());
     else
-        SignaleErreurInterpreteur(this, TexteMessageDecodage(27).c_str(), chemin.c_str());
+        SignaleErreurInterpreteur(this, TexteMessageDecodage(MsgInterpreteur::PROGRAMME_INTROUVABLE).c_str(),
+                                  chemin.c_str());
     return nullptr;
 }
 

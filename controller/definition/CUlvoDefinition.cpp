@@ -17,6 +17,7 @@
 #include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 #include "core/files/NombresTexte.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 struct CUlvo::Chargement {
     struct Niveau {
@@ -92,7 +93,8 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     const char* chemin = m_def.cheminDefinition.IsTexte() ? m_def.cheminDefinition.GetChaine() : "";
     if (!m_drapeaux.muet) {
         CString info;
-        info.Format(TexteMessage(178).c_str(), m_def.secondChemin.IsTexte() ? m_def.secondChemin.GetChaine() : "");
+        info.Format(TexteMessage(MsgInterpreteur::LECTURE_DEFINITION).c_str(),
+                    m_def.secondChemin.IsTexte() ? m_def.secondChemin.GetChaine() : "");
         Signale(info, false); // informational: not counted
     }
     // Included files are named relative to the definition's folder.
@@ -108,7 +110,7 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     } lecture(*this);
     for (UINT i = 0; i < m_def.codes.GetNombre(); ++i) c.codes.insert(CleCode(*m_def.codes.Element(i)));
     if (!c.lecteur.Ouvre(chemin)) {
-        SignaleErreurUlvo(this, TexteMessage(1).c_str(), chemin);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin);
         return false;
     }
     CString physique;
@@ -139,7 +141,8 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
         try {
             TraiteLigne(c, ligne);
         } catch (const CArret&) {
-            SignaleErreurUlvo(this, TexteMessage(7).c_str(), c.numeroLigne, c.ligne.c_str());
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_ILLISIBLE).c_str(), c.numeroLigne,
+                              c.ligne.c_str());
             c.erreur = true;
             c.arret = true;
         }
@@ -148,12 +151,13 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
         // Blocks left open at the end of the file.
         for (const Chargement::Niveau& n : c.conditions) {
             m_positionDefinition.ligne = n.ligne;
-            SignaleErreurUlvo(this, TexteMessage(6).c_str(), n.ligne, n.texte.c_str());
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_SYNTAXE).c_str(), n.ligne, n.texte.c_str());
             c.erreur = true;
         }
         if (c.sousCode >= 0) {
             m_positionDefinition.ligne = c.ligneSousCode;
-            SignaleErreurUlvo(this, TexteMessage(6).c_str(), c.ligneSousCode, "STARTSUBCODE");
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_SYNTAXE).c_str(), c.ligneSousCode,
+                              "STARTSUBCODE");
             c.erreur = true;
         }
     }
@@ -183,7 +187,7 @@ void CUlvo::TraiteLigne(Chargement& c, CString& ligneTexte)
         const char* reste = nullptr;
         const int code = m_langage->ReconnaitMotCle(p + 1, &reste);
         if (code) {
-            if (!TraiteCondition(c, p + 1)) ErreurLigne(c, 6);
+            if (!TraiteCondition(c, p + 1)) ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
             return;
         }
     }
@@ -195,12 +199,12 @@ void CUlvo::TraiteLigne(Chargement& c, CString& ligneTexte)
             c.sousCode = -1;
             return;
         }
-        if (!TraiteSousCode(c, ligne)) ErreurLigne(c, 6);
+        if (!TraiteSousCode(c, ligne)) ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
         return;
     }
     // 5. Options.
     const int option = TraiteOption(c, ligne);
-    if (option == 0) ErreurLigne(c, 6);
+    if (option == 0) ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
     if (option >= 0) return;
     // 6. Macro blocks.
     if (Commence(ligne, "MACRO=", false)) {
@@ -221,7 +225,7 @@ void CUlvo::TraiteLigne(Chargement& c, CString& ligneTexte)
     if (Commence(ligne, "STARTSUBCODE:", false)) {
         int n = 0;
         if (!LitEntierC(SauteBlancs(ligne + 13), n) || n < 1 || n > 10) {
-            ErreurLigne(c, 6);
+            ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
             return;
         }
         c.sousCode = n;
@@ -230,7 +234,7 @@ void CUlvo::TraiteLigne(Chargement& c, CString& ligneTexte)
     }
     // 10. Codes.
     if (Commence(ligne, "CODE,", true)) {
-        if (!TraiteCode(c, ligne + 5)) ErreurLigne(c, 6);
+        if (!TraiteCode(c, ligne + 5)) ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
         return;
     }
     // 11. Statements run at once by the root macro.
@@ -242,7 +246,7 @@ bool CUlvo::TraiteInclusion(Chargement& c, const CString& ligne)
     const char* p = SauteBlancs(ligne.c_str() + 8);
     const char* fin = *p == '"' ? ChercheFermeture(p) : p;
     if (*p != '"' || *fin != '"') {
-        ErreurLigne(c, 151);
+        ErreurLigne(c, MsgInterpreteur::INCLUDE_SANS_NOM);
         return false;
     }
     const CString nom(p + 1, int(fin - p - 1));
@@ -250,14 +254,14 @@ bool CUlvo::TraiteInclusion(Chargement& c, const CString& ligne)
     if (!Absolu(nom.c_str()) && m_def.repertoireInclusion.IsTexte())
         chemin = m_def.repertoireInclusion.GetChaine() + nom;
     if (c.lecteur.GetNiveau() >= CLecteurDefinition::INCLUSIONS_MAX) {
-        ErreurLigne(c, 7); // too many nested include levels: loading stops
+        ErreurLigne(c, MsgInterpreteur::LIGNE_ILLISIBLE); // too many nested include levels: loading stops
         c.arret = true;
         return false;
     }
     if (!c.lecteur.Ouvre(chemin.c_str())) {
         // The file's name, then the line that names it; loading stops.
-        SignaleErreurUlvo(this, TexteMessage(1).c_str(), chemin.c_str());
-        ErreurLigne(c, 7);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin.c_str());
+        ErreurLigne(c, MsgInterpreteur::LIGNE_ILLISIBLE);
         c.lecteur.FermeTout();
         c.arret = true;
         return false;
@@ -367,7 +371,7 @@ bool CUlvo::TraiteSousCode(Chargement& c, const char* texte)
         }
     }
     if (plein) {
-        SignaleErreurUlvo(this, "%s", TexteMessage(2).c_str());
+        SignaleErreurUlvo(this, "%s", TexteMessage(MsgInterpreteur::TABLE_SOUS_CODES_PLEINE).c_str());
         c.erreur = true;
     }
     return true;
@@ -416,7 +420,7 @@ bool CUlvo::TraiteCode(Chargement& c, const char* texte)
     code.action = action;
     // The key set answers at once; a key left by an ERASE line is checked in the table.
     if (!c.codes.insert(CleCode(code)).second && ChercheCode(code.nom.c_str(), code.masque) >= 0) {
-        SignaleErreurUlvo(this, TexteMessage(177).c_str(), code.nom.c_str(), code.masque);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::CODE_DEJA_DEFINI).c_str(), code.nom.c_str(), code.masque);
         c.erreur = true;
         return true;
     }
@@ -444,7 +448,7 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
         crochets = *p == '[';
         const char* fermeture = ChercheFermeture(p);
         if (*fermeture != (crochets ? ']' : ')')) {
-            ErreurLigne(c, 6);
+            ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
             SauteCorpsMacro(c);
             return;
         }
@@ -492,7 +496,7 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
             syntaxe = false;
     }
     if (!syntaxe) {
-        ErreurLigne(c, 6);
+        ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
         SauteCorpsMacro(c);
         return;
     }
@@ -501,13 +505,13 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
     bool nouvelle = false;
     if (macro) {
         if (ajoute && !parametres.empty()) {
-            SignaleErreurUlvo(this, TexteMessage(170).c_str(), nom.c_str());
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::APPEND_PARAMETRES).c_str(), nom.c_str());
             c.erreur = true;
             SauteCorpsMacro(c);
             return;
         }
         if (!ecrase && !ajoute) {
-            SignaleErreurUlvo(this, TexteMessage(167).c_str(), nom.c_str());
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::MACRO_DEJA_DEFINIE).c_str(), nom.c_str());
             c.erreur = true;
             SauteCorpsMacro(c);
             return;
@@ -517,7 +521,7 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
         macro = m_def.nbMacros < MACROS_MAX ? m_langage->CreeMacro(nom.c_str(), entete) : nullptr;
         if (!macro) {
             // A full macro table, or a language without macros: the block is refused.
-            SignaleErreurUlvo(this, TexteMessage(191).c_str(), nom.c_str());
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::CORPS_MACRO_ILLISIBLE).c_str(), nom.c_str());
             c.erreur = true;
             SauteCorpsMacro(c);
             return;
@@ -529,7 +533,7 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
     for (const CString& param : parametres) m_langage->DeclareParametre(macro, param.c_str());
     if (crochets) m_langage->SetDrapeau(macro, CLangageUlvo::CROCHETS, 1);
     if (!m_langage->ChargeMacro(macro, c.lecteur, !ajoute)) {
-        SignaleErreurUlvo(this, TexteMessage(191).c_str(), nom.c_str());
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::CORPS_MACRO_ILLISIBLE).c_str(), nom.c_str());
         c.erreur = true;
         if (nouvelle) RetireMacro(macro);
         return;
@@ -559,17 +563,18 @@ bool CUlvo::TraiteFormat(Chargement& c, const char* ligne)
     const char* fin = nullptr;
     const long n = LitEntierTexte(p, &fin); // saturated beyond the long range
     if (fin == p || *fin != '=') {
-        SignaleErreurUlvo(this, TexteMessage(3).c_str(), c.numeroLigne, fin && *fin ? *fin : ' ');
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FORMAT_EGAL_ATTENDU).c_str(), c.numeroLigne,
+                          fin && *fin ? *fin : ' ');
         c.erreur = true;
         return false;
     }
     if (n <= 0) {
-        SignaleErreurUlvo(this, "%s", TexteMessage(2, 22).c_str());
+        SignaleErreurUlvo(this, "%s", TexteMessage(MsgMachine::GROUPE, MsgMachine::NUMERO_FORMAT).c_str());
         c.erreur = true;
         return false;
     }
     if (n > FORMAT_MAX) {
-        SignaleErreurUlvo(this, TexteMessage(184).c_str(), c.numeroLigne);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_FORMAT).c_str(), c.numeroLigne);
         c.erreur = true;
         return false;
     }
@@ -577,7 +582,7 @@ bool CUlvo::TraiteFormat(Chargement& c, const char* ligne)
     const bool lu = f->Lit(genre, SauteBlancs(fin + 1));
     f->m_numero = int(n);
     if (!lu) {
-        SignaleErreurUlvo(this, TexteMessage(184).c_str(), c.numeroLigne);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_FORMAT).c_str(), c.numeroLigne);
         c.erreur = true;
         return false;
     }
@@ -592,8 +597,8 @@ void CUlvo::ExecuteInstructions(Chargement& c, const char* texte)
         const char* reste = p;
         m_langage->ExecuteSimple(p, &reste);
         if (reste == p) {
-            SignaleErreurUlvo(this, TexteMessage(14).c_str(), p);
-            ErreurLigne(c, 5);
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::NI_CODE_NI_INSTRUCTION).c_str(), p);
+            ErreurLigne(c, MsgInterpreteur::LIGNE_TEXTE_EN_TROP);
             return;
         }
         p = SauteBlancs(reste);

@@ -6,6 +6,7 @@
 #include "services/messages/CMessage.h"
 #include "engines/kit/MWTool.h"
 #include "engines/simulation/NCAlerteDetecte.h"
+#include "engines/simulation/NCLiClsbIncidence.h"
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCMvtTool.h"
 #include "engines/simulation/RoutinesMoteur.h"
@@ -114,4 +115,30 @@ void FusionneAlertesEtape(NCIterateurSimu& moteur, NCTabAlerteDetecte& etape)
     const bool alerte = NCTabAlerteDetecte::ExtraitNouvelles(etape, moteur.GetAlertes(), nouvelles);
     if (alerte) NCTabAlerteDetecte::AjouteTout(nouvelles, moteur.GetAlertes());
     moteur.SetAlerte(alerte);
+}
+
+void RefaitPorteOutil(const NCOutilIndice& reference, NCOutilLibElement* assemblage, const NCLongueursOutil& longueurs)
+{
+    MWFuncsLib& b = GetMWFuncsLib();
+    if (b.GetOutils()) b.GetOutils()->Deselectionne(reference);
+    b.RefaitOutil(reference, assemblage, longueurs);
+}
+
+NCLongueursOutil RechercheClsb(NCIterateurSimu& moteur, NCClsbTool& record, int index, NCLiClsbIncidence& incidences,
+                               NCOutilLibElement* assemblage, const NCOutilIndice& reference, int machine, int canal,
+                               int brut, const NCLongueursOutil& depart, const std::function<int()>& coupe)
+{
+    const NCConsult::Indice position = moteur.GetCourant();
+    NCClsbIncidence* incidence = incidences.Ajoute(
+        position.GetProgramme(machine, canal), position.GetLigne(machine, canal), machine, canal, brut, index, 0.0f);
+    MWFuncsLib& b = GetMWFuncsLib();
+    const NCLongueursOutil e = record.Recherche(depart, 2, [&](const NCLongueursOutil& l) {
+        RefaitPorteOutil(reference, assemblage, l);
+        b.SetAbandon(false);
+        return coupe();
+    });
+    record.GardeMax(e);
+    incidence->brut = brut;
+    if (e.GetLongueur() > incidence->longueur) incidence->longueur = e.GetLongueur();
+    return e;
 }

@@ -3,13 +3,18 @@
 // a stock with its machining kind (and the alternate body's offset), the release of the
 // heads' tools at a tool change, the step's removed volume from the kit's running count,
 // the alert of a head and the merge of a step's alerts into the run's table.
+#include <functional>
+
 #include "core/containers/NCListeTabFixe.h"
+#include "engines/simulation/NCLiClsbTool.h"
 #include "platform/mfc/CString.h"
 
 class NCAttribut;
 class NCAttributHead;
 class NCEtat;
 class NCIterateurSimu;
+class NCLiClsbIncidence;
+class NCOutilLibElement;
 class NCMvtTool;
 class NCTabAlerteDetecte;
 class NCTypeMvtTool;
@@ -43,3 +48,12 @@ bool AlerteTeteKit(NCIterateurSimu& moteur, NCTabAlerteDetecte& etape, int machi
 // The step's alerts that the run's table does not hold yet are appended to it; the engine's
 // stop request says whether there were any.
 void FusionneAlertesEtape(NCIterateurSimu& moteur, NCTabAlerteDetecte& etape);
+// The tool released from its body and its holder rebuilt for those lengths.
+void RefaitPorteOutil(const NCOutilIndice& reference, NCOutilLibElement* assemblage, const NCLongueursOutil& longueurs);
+// A holder clash of the cut of stock `brut`: the incidence of the place (program and line of
+// the channel at the cursor) and the stick-out search from the lengths given, every try
+// rebuilding the holder and cutting again. The lengths reached, which the record keeps as its
+// longest when longer and the incidence as its length.
+NCLongueursOutil RechercheClsb(NCIterateurSimu& moteur, NCClsbTool& record, int index, NCLiClsbIncidence& incidences,
+                               NCOutilLibElement* assemblage, const NCOutilIndice& reference, int machine, int canal,
+                               int brut, const NCLongueursOutil& depart, const std::function<int()>& coupe);

@@ -350,7 +350,10 @@ bool NCIterateurSimuLw::Coupe()
                 if (CoupeBrut(int(i), int(k), mvt, reference, machine, canal)) coupe = true;
                 AjouteVolumeKit(*this, GetVolumeEnleve(int(k)), m_volumesKit[k], h, machine, canal);
             }
-            if (AlerteTeteKit(*this, *m_pAlertesEtape, machine, canal, int(k), int(i))) m_bNouvelleAlerte = true;
+            if (AlerteTeteKit(*this, *m_pAlertesEtape, machine, canal, int(k), int(i))) {
+                m_bNouvelleAlerte = true;
+                NoteAlerte(reference);
+            }
         }
     }
     if (m_bNouvelleAlerte) FusionneAlertesEtape(*this, *m_pAlertesEtape);

@@ -64,6 +64,8 @@ protected:
     // The cut of stock k by head i; the clash-checking variant searches the stick-out here.
     virtual bool CoupeBrut(int tete, int k, NCMvtTool& mouvement, const NCOutilIndice& reference, int machine,
                            int canal);
+    // An alert was recorded for the cut of the tool.
+    virtual void NoteAlerte(const NCOutilIndice&) {}
     // The kit body and display restored on every stock of both states.
     void AbandonneCorps();
     void TestCollision();

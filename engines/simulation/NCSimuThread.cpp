@@ -2,6 +2,8 @@
 
 #include "engines/simulation/NCCadreSimulation.h"
 #include "engines/simulation/NCEtatPas.h"
+#include "engines/simulation/NCIterateurClsbLw.h"
+#include "engines/simulation/NCIterateurClsbRc.h"
 #include "engines/simulation/NCIterateurSimuDynamic.h"
 #include "engines/simulation/NCIterateurSimuLw.h"
 #include "engines/simulation/NCIterateurSimuMultiCut.h"
@@ -100,8 +102,10 @@ void NCSimuThread::DetruitMoteur(int slot)
     delete m;
 }
 
-NCIterateurSimu* NCSimuThread::CreeMoteur(int type, bool)
+NCIterateurSimu* NCSimuThread::CreeMoteur(int type, bool clsb)
 {
+    if (clsb && type == NCIterateurSimu::KIT) return new NCIterateurClsbLw(m_pGamme);
+    if (clsb && type == NCIterateurSimu::COUPE_RAPIDE) return new NCIterateurClsbRc(m_pGamme, m_pScene);
     if (type == NCIterateurSimu::DYNAMIQUE) return new NCIterateurSimuDynamic(m_pGamme);
     if (type == NCIterateurSimu::ZBUFFER) return new NCIterateurSimuZb(m_pGamme, m_pScene);
     if (type == NCIterateurSimu::KIT) return new NCIterateurSimuLw(m_pGamme);
