@@ -19,6 +19,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtatCanal.h"
 #include "machine/state/NCEtatMachine.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 using namespace NCConsult;
 
@@ -51,7 +52,7 @@ bool LitReel(const CUlvo& u, int id, double& x)
 
 const CValeur& Valeur(const CUlvo& u, int id)
 {
-    static const CValeur indefinie;
+    static const CValeur indefinie{};
     const CValeur* v = u.ElementSysteme(id);
     return v ? *v : indefinie;
 }
@@ -89,7 +90,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
     // A trihedron the machine accepts; an invalid one is fatal.
     auto valide = [&](const NCConsult::Triedre& t, int message) {
         if (m_machine && !m_machine->IsTriedreValide(t)) {
-            SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, message).c_str());
+            SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(MsgMachine::GROUPE, message).c_str());
             throw CArret{ARRET_ERREUR};
         }
     };
@@ -123,7 +124,8 @@ void CUlvo::EnregistreEtat(int type, int argument)
             LitEntier(*this, VS_HEAD, numero);
             int indice = -1;
             if (!ChercheTete(this, numero, &indice)) {
-                SignaleErreurInterpreteur(this, TexteMessageMachine(2, 12).c_str(), numero);
+                SignaleErreurInterpreteur(
+                    this, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::TETE_TABLE_ABSENTE).c_str(), numero);
                 return;
             }
             c->m_nTete = IndiceTetePrincipale(this, indice);
@@ -141,7 +143,8 @@ void CUlvo::EnregistreEtat(int type, int argument)
             LitEntier(*this, VS_TABLE, numero);
             int indice = -1;
             if (!ChercheTable(this, m_numeroMachine, numero, &indice)) {
-                SignaleErreurInterpreteur(this, TexteMessageMachine(2, 12).c_str(), numero);
+                SignaleErreurInterpreteur(
+                    this, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::TETE_TABLE_ABSENTE).c_str(), numero);
                 return;
             }
             const int precedente = c->m_nTable;
@@ -154,15 +157,16 @@ void CUlvo::EnregistreEtat(int type, int argument)
             return;
         }
         case TRIEDRE_PRINCIPAL:
-            valide(c->m_triedrePrincipal, 7);
+            valide(c->m_triedrePrincipal, MsgMachine::TRIEDRE_PRINCIPAL);
             triedre(&NCEtatCanal::m_triedrePrincipal, TRIEDRE_PRINCIPAL);
             return;
         case TRIEDRE_CIR: {
-            valide(c->m_triedreCir, 9);
+            valide(c->m_triedreCir, MsgMachine::TRIEDRE_CIRCULAIRE);
             triedre(&NCEtatCanal::m_triedreCir, TRIEDRE_CIR);
             NCConsult::Triedre cir2 = c->m_triedreCir;
             if (m_machine && !m_machine->CalculeTriedreCir2(c->m_triedrePrincipal, c->m_triedreCir, cir2)) {
-                SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 8).c_str());
+                SignaleErreurInterpreteur(
+                    this, "%s", TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::TRIEDRE_CIRCULAIRE_2).c_str());
                 throw CArret{ARRET_ERREUR};
             }
             c->m_triedreCir2 = cir2;
@@ -170,11 +174,11 @@ void CUlvo::EnregistreEtat(int type, int argument)
             return;
         }
         case TRIEDRE_LCOR:
-            valide(c->m_triedreLCor, 11);
+            valide(c->m_triedreLCor, MsgMachine::TRIEDRE_LONGUEUR);
             triedre(&NCEtatCanal::m_triedreLCor, TRIEDRE_LCOR);
             return;
         case TRIEDRE_RCOR:
-            valide(c->m_triedreRCor, 10);
+            valide(c->m_triedreRCor, MsgMachine::TRIEDRE_COMPENSATION);
             triedre(&NCEtatCanal::m_triedreRCor, TRIEDRE_RCOR);
             return;
         case FEEDRAT: {
@@ -183,7 +187,8 @@ void CUlvo::EnregistreEtat(int type, int argument)
             double avance = 0.0;
             int mode = 0;
             if (!LitReel(*this, VS_FEEDRAT, avance) || !LitEntier(*this, VS_FEEDMODE, mode)) {
-                SignaleErreurInterpreteur(this, TexteMessageMachine(2, 3).c_str(), "FEEDRAT");
+                SignaleErreurInterpreteur(
+                    this, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::VARIABLE_ILLISIBLE).c_str(), "FEEDRAT");
                 return;
             }
             c->m_avance.SetAvance(mode, float(avance));
@@ -194,7 +199,8 @@ void CUlvo::EnregistreEtat(int type, int argument)
             auto* r = Nouveau<RecordTempo>(*this, TEMPO);
             double tempo = 0.0;
             if (!LitReel(*this, VS_TEMPO, tempo)) {
-                SignaleErreurInterpreteur(this, TexteMessageMachine(2, 4).c_str(), "TEMPO");
+                SignaleErreurInterpreteur(
+                    this, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::VARIABLE_NON_LUE).c_str(), "TEMPO");
                 return;
             }
             if (r) r->m_fTempo = float(tempo);
@@ -219,7 +225,9 @@ void CUlvo::EnregistreEtat(int type, int argument)
                         ? machine->GetEntites().Element(UINT(c->m_nMoteurPilote))
                         : nullptr;
                 if (!moteur || !moteur->GetEntite()) {
-                    SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 5).c_str());
+                    SignaleErreurInterpreteur(
+                        this, "%s",
+                        TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::VITESSE_COUPE_SANS_MOTEUR).c_str());
                 } else {
                     const double maximum = double(int(moteur->GetEntite()->GetTime()->m_fVitesseMax));
                     if (!broche.m_valeur3.IsNumerique() || maximum < broche.m_valeur3.GetReel())
@@ -232,7 +240,9 @@ void CUlvo::EnregistreEtat(int type, int argument)
                         broche.m_nRegistre >= 0 ? double(c->m_position.Get(UINT(broche.m_nRegistre))) : 0.0;
                     broche.m_valeur2.SetValeur(rayon.GetReel() - position);
                 } else if (rayon.IsNumerique()) {
-                    SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 6).c_str());
+                    SignaleErreurInterpreteur(
+                        this, "%s",
+                        TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::VITESSE_COUPE_RAYON_NUL).c_str());
                 }
             }
             c->m_broche = broche;
@@ -246,11 +256,14 @@ void CUlvo::EnregistreEtat(int type, int argument)
             int numero = 0;
             // An unreadable MOTOR leaves the driven motor as it is and records nothing.
             if (!LitEntier(*this, VS_MOTOR, numero)) {
-                SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 15).c_str());
+                SignaleErreurInterpreteur(this, "%s",
+                                          TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::MOTOR_ILLISIBLE).c_str());
                 return;
             }
             c->m_nMoteurPilote = ChercheMoteur(this, numero);
-            if (c->m_nMoteurPilote < 0) SignaleErreurInterpreteur(this, TexteMessageMachine(2, 16).c_str(), numero);
+            if (c->m_nMoteurPilote < 0)
+                SignaleErreurInterpreteur(
+                    this, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::MOTEUR_ABSENT).c_str(), numero);
             if (auto* r = Nouveau<RecordMoteurPilote>(*this, MOTEUR_PILOTE)) r->m_nEntite = c->m_nMoteurPilote;
             return;
         }
@@ -330,7 +343,8 @@ void CUlvo::EnregistreEtat(int type, int argument)
             return;
         case COPY_AXE: {
             if (!machine) {
-                SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 14).c_str());
+                SignaleErreurInterpreteur(
+                    this, "%s", TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::COPIE_AXES_SANS_ETAT).c_str());
                 throw CArret{ARRET_ERREUR};
             }
             NCCopieAxes& copie = machine->GetCopieAxes();
@@ -364,7 +378,8 @@ void CUlvo::EnregistreEtat(int type, int argument)
             if (r) r->m_nIndice = argument;
             int arrosage = 0;
             if (!LitEntier(*this, VS_COOLNT, arrosage, argument)) {
-                SignaleErreurInterpreteur(this, TexteMessageMachine(2, 3).c_str(), "COOLNT");
+                SignaleErreurInterpreteur(
+                    this, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::VARIABLE_ILLISIBLE).c_str(), "COOLNT");
                 return;
             }
             const unsigned char drapeau = arrosage != 0 ? 1 : 0;
@@ -377,7 +392,9 @@ void CUlvo::EnregistreEtat(int type, int argument)
     } catch (const CArret& arret) {
         const int code = arret.code;
         // A value error met while building: reported with the kind, then passed on.
-        if (CValeur::IsErreurValeur(code)) SignaleErreurInterpreteur(this, TexteMessageMachine(2, 17).c_str(), type);
+        if (CValeur::IsErreurValeur(code))
+            SignaleErreurInterpreteur(
+                this, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::ETAT_NON_ENREGISTRE).c_str(), type);
         throw;
     }
 }
@@ -420,7 +437,8 @@ void CUlvo::AjouteRecordEtat(int type)
             NCRtcpConfig* config =
                 m_definitionMachine ? m_definitionMachine->GetListeRtcpConfig().GetConfig(c->m_nModeRtcp) : nullptr;
             if (c->m_bRtcp && !config) {
-                SignaleErreurInterpreteur(this, TexteMessageMachine(2, 13).c_str(), c->m_nModeRtcp + 1);
+                SignaleErreurInterpreteur(
+                    this, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::RTCP_CANAUX).c_str(), c->m_nModeRtcp + 1);
                 c->m_bRtcp = 0;
             }
             c->m_pConfigRtcp = c->m_bRtcp ? config : nullptr;
@@ -440,11 +458,16 @@ void CUlvo::AjouteRecordEtat(int type)
             if (auto* r = Nouveau<RecordMainLigne>(*this, MAIN_LIGNE))
                 r->m_nLigne = GetListeRecords()->GetLignePrincipale();
             return;
-        default: SignaleErreurInterpreteur(this, TexteMessageMachine(2, 17).c_str(), type); return;
+        default:
+            SignaleErreurInterpreteur(
+                this, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::ETAT_NON_ENREGISTRE).c_str(), type);
+            return;
         }
     } catch (const CArret& arret) {
         const int code = arret.code;
-        if (CValeur::IsErreurValeur(code)) SignaleErreurInterpreteur(this, TexteMessageMachine(2, 17).c_str(), type);
+        if (CValeur::IsErreurValeur(code))
+            SignaleErreurInterpreteur(
+                this, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::ETAT_NON_ENREGISTRE).c_str(), type);
         throw;
     }
 }

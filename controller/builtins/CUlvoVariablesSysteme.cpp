@@ -22,6 +22,7 @@
 #include "machine/state/NCEtatMachine.h"
 #include "machine/values/CodesUlvo.h"
 #include "tools/library/NCOutilLibElement.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 using namespace NCConsult;
 
@@ -71,7 +72,7 @@ void Verifie(CUlvo* ulvo, const Controle& c, const CValeur& valeur, const char* 
     if (valeur.IsEntier())
         for (int k = 0; k < c.nombre; ++k)
             if (valeur.GetEntier() == c.valeurs[k]) return;
-    SignaleErreurUlvo(ulvo, TexteMessageMachine(47).c_str(), c.nom, nom ? nom : c.nom);
+    SignaleErreurUlvo(ulvo, TexteMessageMachine(MsgInterpreteur::VALEUR_REFUSEE).c_str(), c.nom, nom ? nom : c.nom);
     throw CArret{ARRET_ERREUR};
 }
 
@@ -195,8 +196,10 @@ void CUlvo::LitVariableSysteme(int id, int indice, CValeur* element)
         const NCOutilLibElement* assemblage = c ? c->m_pOutil : nullptr;
         if (!assemblage || !assemblage->GetOutil()) {
             element->SetValeur(0.0);
-            const int message = id == VS_TOOLDEF ? 62 : (id == VS_TOOLDEF_FR ? 63 : 64);
-            SignaleErreurUlvo(this, "%s", TexteMessageMachine(2, message).c_str());
+            const int message = id == VS_TOOLDEF      ? MsgMachine::TOOLDEF_SANS_OUTIL
+                                : id == VS_TOOLDEF_FR ? MsgMachine::TOOLDEF_FR_SANS_OUTIL
+                                                      : MsgMachine::TOOLDEF_TR_SANS_OUTIL;
+            SignaleErreurUlvo(this, "%s", TexteMessageMachine(MsgMachine::GROUPE, message).c_str());
             return;
         }
         CValeur valeur = id == VS_TOOLDEF      ? ValeurParametreOutil(*assemblage, indice + 1)
@@ -244,19 +247,19 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     if (id == VS_TLAXIS) {
         if (v.IsReel()) CValeur::Erreur(CValeur::ERREUR_TYPE);
         if (!v.IsEntier() || v.GetEntier() < 1 || v.GetEntier() > 3) {
-            SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(2, 65).c_str());
+            SignaleErreurInterpreteur(this, "%s", TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::TLAXIS).c_str());
             throw CArret{ARRET_ERREUR};
         }
     }
     // A scaling factor of 0 could not be undone.
     if ((id == VS_SENS || id == VS_SENSA || id == VS_SENSB) && v.IsNumerique() && v.GetReel() == 0.0) {
         const CMacroVar* variable = VarSysteme(id);
-        SignaleErreurUlvo(this, TexteMessageMachine(47).c_str(), variable ? variable->GetTexteNomComplet() : "",
-                          nom ? nom : "");
+        SignaleErreurUlvo(this, TexteMessageMachine(MsgInterpreteur::VALEUR_REFUSEE).c_str(),
+                          variable ? variable->GetTexteNomComplet() : "", nom ? nom : "");
         throw CArret{ARRET_ERREUR};
     }
     if (id == VS_MU) {
-        SignaleErreurUlvo(this, "%s", TexteMessageMachine(2, 66).c_str());
+        SignaleErreurUlvo(this, "%s", TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::MU_NON_ECRIT).c_str());
         return true;
     }
     if (id == VS_MPOS) {
@@ -470,7 +473,8 @@ void CUlvo::SetPlanCirculaire(int a, int b, int c)
         m_modal.axesCirculaires[k] = axes[k];
         const int r = m_machine ? m_machine->GetRegistreAxeControleur(m_canal, axes[k]) : axes[k] - 1;
         if (r < 0) {
-            SignaleErreurInterpreteur(this, TexteMessageMachine(2, 59).c_str(), axes[k]);
+            SignaleErreurInterpreteur(this, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::AXE_HORS_CANAL).c_str(),
+                                      axes[k]);
             throw CArret{ARRET_ERREUR};
         }
         m_modal.registresCirculaires[k] = r;
@@ -529,7 +533,7 @@ int PiloteMoteur(CUlvo& u, NCMachineEntite* porteur, int message)
     NCMachineEntite* moteur = MoteurPorteur(porteur);
     NCAttributEntite* a = machine && moteur ? machine->GetEntites().ChercheAttribut(moteur) : nullptr;
     if (!a) {
-        SignaleErreurInterpreteur(&u, "%s", TexteMessageMachine(2, message).c_str());
+        SignaleErreurInterpreteur(&u, "%s", TexteMessageMachine(MsgMachine::GROUPE, message).c_str());
         return -1;
     }
     int sens = u.GetSensBroche().IsNumerique() ? u.GetSensBroche().GetEntier() : 0;
@@ -551,14 +555,14 @@ void CUlvo::PiloteMoteurTete()
 {
     NCEtatCanal* c = GetEtatCanal();
     NCMachineEntite* tete = c && m_definitionMachine ? m_definitionMachine->GetTete(c->m_nTeteTrajectoire) : nullptr;
-    PiloteMoteur(*this, tete, 60);
+    PiloteMoteur(*this, tete, MsgMachine::MOTEUR_TETE);
 }
 
 void CUlvo::PiloteMoteurTable()
 {
     NCEtatCanal* c = GetEtatCanal();
     NCMachineEntite* table = c && m_definitionMachine ? m_definitionMachine->GetTable(c->m_nTable) : nullptr;
-    const int indice = PiloteMoteur(*this, table, 61);
+    const int indice = PiloteMoteur(*this, table, MsgMachine::MOTEUR_TABLE);
     if (indice < 0 || !c) return;
     c->m_nMoteurPilote = indice;
     if (ListeRecords* store = GetListeRecords())

@@ -6,6 +6,7 @@
 #include "controller/ulvo/MessagesMachine.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 CadreFonction::CadreFonction(CMacro* macro, const char* nom, const CValeur* argument, int capacite)
     : m_macro(macro), m_nom(nom)
@@ -19,18 +20,18 @@ CUlvo* CadreFonction::GetUlvo() const { return m_macro ? m_macro->GetUlvo() : nu
 void CadreFonction::Exige(int n) const
 {
     if (m_nombre == n) return;
-    ErreurFatale(GetUlvo(), TexteMessageMachine(29).c_str(), m_nom, n);
+    ErreurFatale(GetUlvo(), TexteMessageMachine(MsgInterpreteur::NOMBRE_ARGUMENTS).c_str(), m_nom, n);
 }
 
 void CadreFonction::Exige(int min, int max) const
 {
     if (m_nombre >= min && m_nombre <= max) return;
-    ErreurFatale(GetUlvo(), TexteMessageMachine(103).c_str(), m_nom, min, max);
+    ErreurFatale(GetUlvo(), TexteMessageMachine(MsgInterpreteur::ARGUMENTS_ENTRE).c_str(), m_nom, min, max);
 }
 
 void CadreFonction::ErreurArgument(int position) const
 {
-    ErreurFatale(GetUlvo(), TexteMessageMachine(36).c_str(), m_nom, position);
+    ErreurFatale(GetUlvo(), TexteMessageMachine(MsgInterpreteur::TYPE_ARGUMENT).c_str(), m_nom, position);
 }
 
 int CadreFonction::Entier(int i, int position)

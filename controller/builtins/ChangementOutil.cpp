@@ -15,6 +15,7 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
 #include "tools/model/NCOutilTournage.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ void ExecuteChangementOutil(CUlvo& ulvo, const NCOutilTrouve& outil, int numero)
     const int tete = c ? c->m_nTeteTrajectoire : 0;
     AjouteChgTool(ulvo, tete, outil);
     if (!outil.element && numero > 0) {
-        SignaleErreurInterpreteur(&ulvo, TexteMessageMachine(2, 43).c_str(), numero);
+        SignaleErreurInterpreteur(
+            &ulvo, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::OUTIL_HORS_BIBLIOTHEQUES).c_str(), numero);
         NCMachineMove* machine = ulvo.GetMachine();
         if (NCStatistiqueCanal* s = machine ? machine->GetStatistique(ulvo.GetCanal()) : nullptr)
             *s->m_outils.AjouteElement() = numero;

@@ -17,6 +17,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtatCanal.h"
 #include "machine/state/NCEtatMachine.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
 {
@@ -113,7 +114,9 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
             canal->m_nTableTrajectoire = indice;
             EnregistreEtat(NCConsult::TABLE);
         } else {
-            SignaleErreurInterpreteur(this, TexteMessageFonctions(1, 2).c_str(), m_numeroMachine, env->m_nTable);
+            SignaleErreurInterpreteur(
+                this, TexteMessageFonctions(MsgMouvement::GROUPE, MsgMouvement::MACHINE_SANS_TABLE).c_str(),
+                m_numeroMachine, env->m_nTable);
         }
     }
 
@@ -124,7 +127,9 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
             canal->SetTete(indice);
             AjouteRecordEtat(NCConsult::HEAD);
         } else {
-            SignaleErreurInterpreteur(this, TexteMessageFonctions(1, 3).c_str(), m_numeroMachine, env->m_nHead);
+            SignaleErreurInterpreteur(
+                this, TexteMessageFonctions(MsgMouvement::GROUPE, MsgMouvement::MACHINE_SANS_TETE).c_str(),
+                m_numeroMachine, env->m_nHead);
         }
     }
 
@@ -156,7 +161,8 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
                 canal->m_nModeRtcp = trouvee;
                 AjouteRecordEtat(NCConsult::RTCP);
             } else {
-                SignaleErreurInterpreteur(this, TexteMessageFonctions(1, 4).c_str(), c);
+                SignaleErreurInterpreteur(
+                    this, TexteMessageFonctions(MsgMouvement::GROUPE, MsgMouvement::RTCP_ABSENTE).c_str(), c);
             }
         }
     }

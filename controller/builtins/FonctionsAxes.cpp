@@ -25,6 +25,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtatCanal.h"
 #include "machine/state/NCEtatMachine.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 using namespace NCConsult;
 
@@ -64,7 +65,8 @@ void GetParamCutterComp(CMacro* macro, const FonctionInterne&, CValeur* argument
     else if (nom == "look_ahead_dist")
         v.SetValeur(c.m_dDistanceAnticipation);
     else
-        ErreurFatale(cadre.GetUlvo(), "%s", TexteMessageFonctions(2, 24).c_str());
+        ErreurFatale(cadre.GetUlvo(), "%s",
+                     TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::GETPARAMCUTTERCOMP).c_str());
     if (resultat) resultat->SetValeur(v);
 }
 
@@ -85,7 +87,8 @@ void SetParamCutterComp(CMacro* macro, const FonctionInterne&, CValeur* argument
     else if (nom == "look_ahead_dist")
         c.m_dDistanceAnticipation = cadre.Reel(1, 2);
     else
-        ErreurFatale(cadre.GetUlvo(), "%s", TexteMessageFonctions(2, 25).c_str());
+        ErreurFatale(cadre.GetUlvo(), "%s",
+                     TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::SETPARAMCUTTERCOMP).c_str());
 }
 
 // The register of controller axis a (from 1) of the channel; -1 when none.
@@ -130,17 +133,17 @@ int PositionNommee(CadreFonction& cadre, int i, CString& ecrit)
 void PositionInvalide(CadreFonction& cadre, const char* nom, const CString& ecrit)
 {
     NCMachine* m = cadre.GetUlvo()->GetDefinitionMachine();
-    SignaleErreurUlvo(cadre.GetUlvo(), TexteMessageFonctions(2, 28).c_str(), nom, ecrit.c_str(),
-                      m ? int(m->GetPositionsSpeciales().GetNombre()) : 0);
+    SignaleErreurUlvo(cadre.GetUlvo(), TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::POSITION_ABSENTE).c_str(),
+                      nom, ecrit.c_str(), m ? int(m->GetPositionsSpeciales().GetNombre()) : 0);
 }
 
 // The register and its driving entity, both required.
 NCMachineEntite* EntiteExigee(CadreFonction& cadre, const char* nom, int r)
 {
     CUlvo* u = cadre.GetUlvo();
-    if (r < 0) ErreurFatale(u, TexteMessageFonctions(2, 26).c_str(), nom);
+    if (r < 0) ErreurFatale(u, TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::AXE_SANS_REGISTRE).c_str(), nom);
     NCMachineEntite* e = Entite(u, r);
-    if (!e) ErreurFatale(u, TexteMessageFonctions(2, 27).c_str(), nom);
+    if (!e) ErreurFatale(u, TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::AXE_SANS_ELEMENT).c_str(), nom);
     return e;
 }
 
@@ -168,18 +171,22 @@ void GetAxisInfo(CMacro* macro, const FonctionInterne&, CValeur* argument, CVale
     } else if (nom == "is rotatif" || nom == "is_rotatif") {
         v.SetValeur(l.GetType() == NCLiaison::ROTATION ? 1 : 0);
     } else if (nom == "special") {
-        if (cadre.Nombre() != 3) ErreurFatale(u, TexteMessageFonctions(29).c_str(), "GetAxisInfo + special", 3);
+        if (cadre.Nombre() != 3)
+            ErreurFatale(u, TexteMessageFonctions(MsgInterpreteur::NOMBRE_ARGUMENTS).c_str(), "GetAxisInfo + special",
+                         3);
         CString ecrit;
         const int p = PositionNommee(cadre, 2, ecrit);
         if (p < 0) return PositionInvalide(cadre, "GetAxisInfo", ecrit);
         v.SetValeur(double(u->GetDefinitionMachine()->GetPositionsSpeciales().Element(UINT(p))->Get(UINT(r))));
     } else if (nom == "rtcp") {
         if (resultat) resultat->SetValeur(0);
-        if (cadre.Nombre() != 3) ErreurFatale(u, TexteMessageFonctions(29).c_str(), "GetAxisInfo + rtcp", 3);
+        if (cadre.Nombre() != 3)
+            ErreurFatale(u, TexteMessageFonctions(MsgInterpreteur::NOMBRE_ARGUMENTS).c_str(), "GetAxisInfo + rtcp", 3);
         const int i = cadre.Entier(2, 3);
         NCRtcpConfig* config = u->GetDefinitionMachine()->GetListeRtcpConfig().GetConfig(i);
         if (!config) {
-            const CString message = CString("GetAxisInfo : ") + TexteMessageFonctions(1, 4);
+            const CString message =
+                CString("GetAxisInfo : ") + TexteMessageFonctions(MsgMouvement::GROUPE, MsgMouvement::RTCP_ABSENTE);
             ErreurFatale(u, message.c_str(), i);
         }
         int oui = 0;
@@ -187,7 +194,7 @@ void GetAxisInfo(CMacro* macro, const FonctionInterne&, CValeur* argument, CVale
             if (*config->GetNomsAxes().Element(k) == e->GetNom()) oui = 1;
         v.SetValeur(oui);
     } else {
-        ErreurFatale(u, TexteMessageFonctions(2, 29).c_str(), "GetAxisInfo");
+        ErreurFatale(u, TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::DONNEE_INCONNUE).c_str(), "GetAxisInfo");
     }
     if (resultat) resultat->SetValeur(v);
 }
@@ -211,13 +218,15 @@ void SetAxisInfo(CMacro* macro, const FonctionInterne&, CValeur* argument, CVale
     } else if (nom == "feed max" || nom == "feed_max") {
         e->GetTime()->m_fVitesseMax = valeur;
     } else if (nom == "special") {
-        if (cadre.Nombre() != 4) ErreurFatale(u, TexteMessageFonctions(29).c_str(), "SetAxisInfo + special", 3);
+        if (cadre.Nombre() != 4)
+            ErreurFatale(u, TexteMessageFonctions(MsgInterpreteur::NOMBRE_ARGUMENTS).c_str(), "SetAxisInfo + special",
+                         3);
         CString ecrit;
         const int p = PositionNommee(cadre, 2, ecrit);
         if (p < 0) return PositionInvalide(cadre, "SetAxisInfo", ecrit);
         u->GetDefinitionMachine()->GetPositionsSpeciales().Element(UINT(p))->Set(UINT(r), valeur);
     } else {
-        ErreurFatale(u, TexteMessageFonctions(2, 29).c_str(), "SetAxisInfo");
+        ErreurFatale(u, TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::DONNEE_INCONNUE).c_str(), "SetAxisInfo");
     }
 }
 
@@ -255,7 +264,8 @@ void SetSynchro(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
     cadre.Exige(1);
     CUlvo* u = cadre.GetUlvo();
     CValeur& v = cadre.Valeur(0);
-    if (!macro || !macro->EvalueValeur(v)) SignaleErreurUlvo(u, TexteMessageFonctions(36).c_str(), "SetSynchro", 1);
+    if (!macro || !macro->EvalueValeur(v))
+        SignaleErreurUlvo(u, TexteMessageFonctions(MsgInterpreteur::TYPE_ARGUMENT).c_str(), "SetSynchro", 1);
     Semaphore(u, NomSynchro(u->GetCanal(), v), 1);
     if (resultat) resultat->SetValeur(1);
 }
@@ -463,7 +473,8 @@ void Balise(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, 
 
 void SETCUTCOMLIMIT(CMacro* macro, const FonctionInterne&, CValeur*, CValeur*, char**)
 {
-    SignaleErreurUlvo(macro ? macro->GetUlvo() : nullptr, "%s", TexteMessageFonctions(2, 18).c_str());
+    SignaleErreurUlvo(macro ? macro->GetUlvo() : nullptr, "%s",
+                      TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::SETCUTCOMLIMIT).c_str());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "machine/kinematics/NCRRPS.h"
 #include "machine/kinematics/ResolutionRotations.h"
 #include "machine/model/NCMachine.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -163,7 +164,9 @@ void AddStatePosition(CMacro* macro, const FonctionInterne&, CValeur* argument, 
             p->Set(UINT(i), float(x));
         }
     }
-    if (nan) SignaleErreurUlvo(ulvo, "AddStatePosition : %s", TexteMessageFonctions(210).c_str());
+    if (nan)
+        SignaleErreurUlvo(ulvo, "AddStatePosition : %s",
+                          TexteMessageFonctions(MsgInterpreteur::VALEUR_NON_NOMBRE).c_str());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
 #include "tools/model/NCOutilTournage.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ void SetCorrTool(CMacro* macro, const FonctionInterne&, CValeur* argument, CVale
     if (ulvo->IsEvaluationDebug())
         outil = -1;
     else if (outil < 0)
-        SignaleErreurUlvo(ulvo, "%s", TexteMessageMachine(2, 58).c_str());
+        SignaleErreurUlvo(ulvo, "%s",
+                          TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::CORRECTEUR_SANS_OUTIL).c_str());
     ulvo->EcritCorrecteur(champ, outil, numero, valeur);
 }
 

@@ -10,6 +10,7 @@
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ void Definition(CMacro* macro, CValeur* argument, const Liste& liste)
         } else if (evaluee && v.IsNumerique()) {
             cle = v.GetEntier();
         } else {
-            ErreurFatale(u, TexteMessageFonctions(102).c_str(), liste.nom, 1, ecrit.c_str());
+            ErreurFatale(u, TexteMessageFonctions(MsgInterpreteur::ARGUMENT_SANS_VARIABLE).c_str(), liste.nom, 1,
+                         ecrit.c_str());
         }
     } else {
         CValeur& mot = cadre.Valeur(0);

@@ -15,10 +15,14 @@
 #include "machine/records/RecordsEtat.h"
 #include "machine/state/NCEtatCanal.h"
 #include "machine/state/NCEtatMachine.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
-void Signale(CUlvo* u, int numero) { SignaleErreurInterpreteur(u, "%s", TexteMessageFonctions(2, numero).c_str()); }
+void Signale(CUlvo* u, int numero)
+{
+    SignaleErreurInterpreteur(u, "%s", TexteMessageFonctions(MsgMachine::GROUPE, numero).c_str());
+}
 
 // The first motor from the entity up its parents; null when none.
 NCMachineEntite* MoteurPorteur(NCMachineEntite* e)
@@ -38,7 +42,7 @@ void MoteurPorteur(CMacro* macro, CValeur* argument, CValeur* resultat, bool tab
     NCMachineEntite* depart = nullptr;
     if (c && m) depart = table ? m->GetTable(c->m_nTable) : m->GetTete(c->m_nTeteTrajectoire);
     NCMachineEntite* moteur = MoteurPorteur(depart);
-    if (!moteur) return Signale(u, table ? 69 : 68);
+    if (!moteur) return Signale(u, table ? MsgMachine::GETMOTORTABLE : MsgMachine::GETMOTORHEAD);
     if (resultat) resultat->SetValeur(moteur->GetNumUlvo());
 }
 
@@ -113,13 +117,13 @@ void GetMotorOn(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
     CUlvo* u = cadre.GetUlvo();
     Moteur m;
     if (cadre.Nombre() == 0) {
-        MoteurCourant(u, m, 90);
+        MoteurCourant(u, m, MsgMachine::GETMOTORON_SANS_MOTEUR);
     } else {
         m = MoteurNomme(cadre, 0);
-        if (m.tous) return Signale(u, 88);
+        if (m.tous) return Signale(u, MsgMachine::GETMOTORON_ALL);
     }
     const int i = Cherche(u, m);
-    if (i < 0) return Signale(u, 89);
+    if (i < 0) return Signale(u, MsgMachine::GETMOTORON_MOTEUR);
     if (resultat) resultat->SetValeur(u->GetEtatMachine()->GetEntites().Element(UINT(i))->GetEtatMoteur());
 }
 
@@ -151,7 +155,7 @@ void SetMotorOn(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
     Moteur m;
     int etat = 0;
     if (cadre.Nombre() == 1) {
-        MoteurCourant(u, m, 70);
+        MoteurCourant(u, m, MsgMachine::SETMOTORON_SANS_MOTEUR);
         etat = cadre.Entier(0, 1);
     } else {
         m = MoteurNomme(cadre, 0);
@@ -171,7 +175,7 @@ void SetMotorOn(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
         return;
     }
     const int i = Cherche(u, m);
-    if (i < 0) return Signale(u, 71);
+    if (i < 0) return Signale(u, MsgMachine::SETMOTORON_MOTEUR);
     Pilote(u, i, etat);
     const NCEtatCanal* c = u->GetEtatCanal();
     if (c && c->m_nMoteurPilote == i) Broche(u, etat);
@@ -188,7 +192,7 @@ void SetAuto(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*,
     case 0: u->SetMontageAccessoires(on); break;
     case 1: u->SetMoteursAuto(on, u->IsMoteurAutoTable()); break;
     case 2: u->SetMoteursAuto(u->IsMoteurAutoTete(), on); break;
-    default: ErreurFatale(u, "%s", TexteMessageFonctions(2, 67).c_str());
+    default: ErreurFatale(u, "%s", TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::SETAUTO).c_str());
     }
 }
 

@@ -25,6 +25,7 @@
 #include "machine/state/NCEtatCanal.h"
 #include "machine/state/NCEtatMachine.h"
 #include "machine/trajectory/NCTrajectoireMachine.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void NURBS_AddPoint(CMacro* macro, const FonctionInterne&, CValeur* argument, CV
             p.ligne = ligne - 1;
         }
     } catch (const CArret&) {
-        Signale(u, 2, 2);
+        Signale(u, MsgMachine::GROUPE, MsgMachine::NURBS_POINT_ILLISIBLE);
     }
 }
 
@@ -214,14 +215,14 @@ void Nurbs(Interpolation& it, NCTrajectoireMachine& t)
     const int n = table.GetNombre();
     const int p = table.GetDegre();
     const int poles = n - p + 2;
-    if (poles < 1 || p < 1) return Signale(u, 1, 9);
+    if (poles < 1 || p < 1) return Signale(u, MsgMouvement::GROUPE, MsgMouvement::NURBS_POINTS_DEGRE);
     const bool seconde = it.mode == XYZ2 || it.mode == XYZABC;
     // The stored knot vector of the curve: the points' knots, the last one once more so that
     // its length matches the poles.
     std::vector<float> noeuds(size_t(n + 1));
     for (int i = 0; i < n; ++i) noeuds[size_t(i)] = float(table.GetPoint(i).noeud);
     const float dernier = noeuds[size_t(n - 1)];
-    if (std::fabs(dernier) < 0.01f) return Signale(u, 1, 8);
+    if (std::fabs(dernier) < 0.01f) return Signale(u, MsgMouvement::GROUPE, MsgMouvement::NURBS_NOEUD_NUL);
     if (std::fabs(dernier - 1.0f) > 0.0001f)
         for (float& k : noeuds) k /= dernier;
     noeuds[size_t(n)] = noeuds[size_t(n - 1)];
@@ -246,7 +247,7 @@ void Nurbs(Interpolation& it, NCTrajectoireMachine& t)
         s.m_fT0 = noeuds[0];
         s.m_fT1 = noeuds[size_t(n - 1)];
     }
-    if (!courbes[0].EstValide()) return Signale(u, 1, 9);
+    if (!courbes[0].EstValide()) return Signale(u, MsgMouvement::GROUPE, MsgMouvement::NURBS_POINTS_DEGRE);
 
     float corde = 0.01f;
     int maximum = 500;
@@ -350,7 +351,7 @@ void NURBS_Interp(CMacro* macro, const FonctionInterne&, CValeur* argument, CVal
     CadreFonction cadre(macro, "NURBS_Interp", argument);
     CUlvo* u = cadre.GetUlvo();
     if (cadre.Nombre() > 3) {
-        SignaleErreurUlvo(u, TexteMessageFonctions(175).c_str(), "NURBS_Interp", 0, 1);
+        SignaleErreurUlvo(u, TexteMessageFonctions(MsgInterpreteur::ARGUMENTS_OU).c_str(), "NURBS_Interp", 0, 1);
         throw CArret{ARRET_ERREUR};
     }
     Interpolation it;
@@ -360,7 +361,8 @@ void NURBS_Interp(CMacro* macro, const FonctionInterne&, CValeur* argument, CVal
     auto entier = [&](int i) {
         int v = 0;
         if (!cadre.LitEntier(i, v)) {
-            SignaleErreurUlvo(u, TexteMessageFonctions(29).c_str(), "NURBS_Interp", i + 1);
+            SignaleErreurUlvo(u, TexteMessageFonctions(MsgInterpreteur::NOMBRE_ARGUMENTS).c_str(), "NURBS_Interp",
+                              i + 1);
             throw CArret{ARRET_ERREUR};
         }
         return v;
@@ -377,7 +379,7 @@ void NURBS_Interp(CMacro* macro, const FonctionInterne&, CValeur* argument, CVal
     }
     NCTableNurbs& table = u->GetTableNurbs();
     const int minimum = it.mode == XYZ2 || it.mode == POLY_XYZ2 ? 1 : 2;
-    if (table.GetNombre() < minimum) return Signale(u, 1, 7);
+    if (table.GetNombre() < minimum) return Signale(u, MsgMouvement::GROUPE, MsgMouvement::NURBS_POINTS);
     if ((it.mode == XYZ2 || it.mode == POLY_XYZ2) && (it.a < 0 || it.b < 0))
         ErreurFatale(u, "%s", "_KQ_  NURBS_Interp : Il faut indiquer 2 axes rotatifs.");
 

@@ -23,6 +23,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 using namespace NCConsult;
 
@@ -97,7 +98,8 @@ void GetOutilHead(CMacro* macro, const FonctionInterne& f, CValeur* argument, CV
     const int tete = cadre.Entier(0, 1);
     const NCAttributHead* h = ChercheTete(cadre.GetUlvo(), tete);
     if (!h) {
-        SignaleErreurUlvo(cadre.GetUlvo(), TexteMessageMachine(2, 45).c_str(), tete);
+        SignaleErreurUlvo(cadre.GetUlvo(),
+                          TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::GETOUTILHEAD_TETE).c_str(), tete);
         return;
     }
     const NCOutilLibElement* e = h->GetOutil();
@@ -115,7 +117,7 @@ void SetToolHead(CMacro* macro, const FonctionInterne&, CValeur* argument, CVale
     int indice = -1;
     NCAttributHead* h = ChercheTete(u, tete, &indice);
     if (!h) {
-        SignaleErreurUlvo(u, TexteMessageMachine(2, 46).c_str(), tete);
+        SignaleErreurUlvo(u, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::SETTOOLHEAD_TETE).c_str(), tete);
         return;
     }
     const NCOutilTrouve outil = ChercheOutilLibElement(GetPlaceOutils(u), numero);
@@ -163,7 +165,8 @@ void GetTypeElement(CMacro* macro, const FonctionInterne&, CValeur* argument, CV
     NCEtat* etat = cadre.GetUlvo() ? cadre.GetUlvo()->GetEtat() : nullptr;
     int groupe = 0, indice = 0;
     if (!etat || !ElementGlobal(*etat, n, groupe, indice)) {
-        SignaleErreurUlvo(cadre.GetUlvo(), TexteMessageMachine(2, 47).c_str(), n);
+        SignaleErreurUlvo(cadre.GetUlvo(), TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::ELEMENT_ABSENT).c_str(),
+                          n);
         return;
     }
     if (resultat) resultat->SetValeur(groupe - 1);
@@ -178,13 +181,15 @@ void GetTableElement(CMacro* macro, const FonctionInterne&, CValeur* argument, C
     NCEtat* etat = cadre.GetUlvo() ? cadre.GetUlvo()->GetEtat() : nullptr;
     int groupe = 0, indice = 0;
     if (!etat || !ElementGlobal(*etat, n, groupe, indice)) {
-        SignaleErreurUlvo(cadre.GetUlvo(), TexteMessageMachine(2, 47).c_str(), n);
+        SignaleErreurUlvo(cadre.GetUlvo(), TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::ELEMENT_ABSENT).c_str(),
+                          n);
         return;
     }
     NCAttributMep* a = etat->GetAttribut(groupe, UINT(indice));
     const NCMachineEntite* porteur = a ? a->GetEntiteSupport() : nullptr;
     if (!porteur || !porteur->IsTable()) {
-        SignaleErreurUlvo(cadre.GetUlvo(), "%s", TexteMessageMachine(2, 48).c_str());
+        SignaleErreurUlvo(cadre.GetUlvo(), "%s",
+                          TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::ELEMENT_HORS_TABLE).c_str());
         return;
     }
     if (resultat) resultat->SetValeur(porteur->GetNumUlvo());
@@ -204,7 +209,8 @@ void ChangeTableElement(CadreFonction& cadre, bool garderEspace)
     NCAttributEntite* table = ChercheTable(u, machine, numero, &rang);
     NCEtatMachine* cible = etat && machine >= 0 ? etat->GetEtatMachine(UINT(machine)) : nullptr;
     if (!table || !cible) {
-        SignaleErreurUlvo(u, TexteMessageMachine(2, 49).c_str(), cadre.GetNom(), numero);
+        SignaleErreurUlvo(u, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::TABLE_ABSENTE).c_str(), cadre.GetNom(),
+                          numero);
         return;
     }
     int groupe = 0, indice = 0;
@@ -278,12 +284,14 @@ void GetAccessoryHead(CMacro* macro, const FonctionInterne&, CValeur* argument, 
     if (resultat) resultat->Libere();
     NCAttributHead* h = ChercheTete(u, tete);
     if (!h) {
-        SignaleErreurInterpreteur(u, TexteMessageMachine(2, 51).c_str(), tete);
+        SignaleErreurInterpreteur(u, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::GETACCESSORYHEAD_TETE).c_str(),
+                                  tete);
         return;
     }
     const int id = PremierAccessoire(h->GetSupport(), u->GetEtatMachine()->GetEntites().GetNombre() + 1);
     if (id < 0) {
-        SignaleErreurInterpreteur(u, "%s", TexteMessageMachine(2, 50).c_str());
+        SignaleErreurInterpreteur(u, "%s",
+                                  TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::ACCESSOIRE_TETE).c_str());
         return;
     }
     if (resultat) resultat->SetValeur(id);
@@ -298,12 +306,14 @@ void GetAccessoryTable(CMacro* macro, const FonctionInterne&, CValeur* argument,
     if (resultat) resultat->Libere();
     NCAttributEntite* table = ChercheTable(u, u ? u->GetNumeroMachine() : 0, numero);
     if (!table) {
-        SignaleErreurInterpreteur(u, TexteMessageMachine(2, 53).c_str(), numero);
+        SignaleErreurInterpreteur(
+            u, TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::GETACCESSORYTABLE_TABLE).c_str(), numero);
         return;
     }
     const int id = PremierAccessoire(table->GetSupport(), u->GetEtatMachine()->GetEntites().GetNombre() + 1);
     if (id < 0) {
-        SignaleErreurInterpreteur(u, "%s", TexteMessageMachine(2, 52).c_str());
+        SignaleErreurInterpreteur(u, "%s",
+                                  TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::ACCESSOIRE_TABLE).c_str());
         return;
     }
     if (resultat) resultat->SetValeur(id);
@@ -319,7 +329,8 @@ void SetAccessoryVisible(CMacro* macro, const FonctionInterne&, CValeur* argumen
     NCEtatMachine* m = u ? u->GetEtatMachine() : nullptr;
     NCAttributEntite* a = m ? m->GetEntites().ChercheAttributId(id) : nullptr;
     if (!a || !a->GetEntite() || !IsAccessoire(*a->GetEntite())) {
-        SignaleErreurInterpreteur(u, "%s", TexteMessageMachine(2, 54).c_str());
+        SignaleErreurInterpreteur(u, "%s",
+                                  TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::PAS_UN_ACCESSOIRE).c_str());
         return;
     }
     a->SetActif(visible);
@@ -393,7 +404,8 @@ void SetRotaryMode(CMacro* macro, const FonctionInterne&, CValeur* argument, CVa
 
 void GetNbMachine(CMacro* macro, const FonctionInterne&, CValeur*, CValeur* resultat, char**)
 {
-    SignaleErreurUlvo(Ulvo(macro), "%s", TexteMessageMachine(2, 56).c_str());
+    SignaleErreurUlvo(Ulvo(macro), "%s",
+                      TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::UNE_SEULE_MACHINE).c_str());
     if (resultat) resultat->SetValeur(1);
 }
 
@@ -422,9 +434,11 @@ void GetNumTool(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
 void Kinaxe(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur* resultat, char**)
 {
     CadreFonction cadre(macro, "KINAXE", argument);
-    if (cadre.Nombre() != 1) ErreurFatale(cadre.GetUlvo(), TexteMessageMachine(175).c_str(), "KINAXE", 2, 3);
+    if (cadre.Nombre() != 1)
+        ErreurFatale(cadre.GetUlvo(), TexteMessageMachine(MsgInterpreteur::ARGUMENTS_OU).c_str(), "KINAXE", 2, 3);
     int n = 0;
-    if (!cadre.LitEntier(0, n)) ErreurFatale(cadre.GetUlvo(), TexteMessageMachine(29).c_str(), "KINAXE", 1);
+    if (!cadre.LitEntier(0, n))
+        ErreurFatale(cadre.GetUlvo(), TexteMessageMachine(MsgInterpreteur::NOMBRE_ARGUMENTS).c_str(), "KINAXE", 1);
     if (resultat) resultat->SetValeur(0);
 }
 
@@ -445,7 +459,7 @@ void Varenv(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur* r
         const CValeur& memoire = u->GetDossierProgrammes(0);
         dossier = memoire.IsChaine() ? memoire.GetChaine() : "";
     } else {
-        ErreurFatale(u, TexteMessageMachine(199).c_str(), cle.c_str());
+        ErreurFatale(u, TexteMessageMachine(MsgInterpreteur::VARENV_CLE).c_str(), cle.c_str());
     }
     if (resultat) resultat->SetValeur(dossier);
 }

@@ -16,6 +16,7 @@
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtatCanal.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -99,7 +100,10 @@ Triedre DepuisAxes(CUlvo* u, const int* axes, int n)
     return t;
 }
 
-[[noreturn]] void Fatal(CUlvo* u, int numero) { ErreurFatale(u, "%s", TexteMessageFonctions(2, numero).c_str()); }
+[[noreturn]] void Fatal(CUlvo* u, int numero)
+{
+    ErreurFatale(u, "%s", TexteMessageFonctions(MsgMachine::GROUPE, numero).c_str());
+}
 
 // SETCORAXE and SETCIRAXE: the numbers in slot order, the trihedron completed with the
 // principal axes that none of them is parallel to. False when it cannot be completed.
@@ -111,8 +115,9 @@ Triedre Complete(CadreFonction& cadre, int messageNombre, int messageEntier, con
     for (int k = 0; k < cadre.Nombre(); ++k) {
         int a = 0;
         if (!cadre.LitEntier(k, a)) {
-            if (nomEntier) ErreurFatale(u, TexteMessageFonctions(2, messageEntier).c_str(), nomEntier, k + 1);
-            ErreurFatale(u, TexteMessageFonctions(2, messageEntier).c_str(), k + 1);
+            if (nomEntier)
+                ErreurFatale(u, TexteMessageFonctions(MsgMachine::GROUPE, messageEntier).c_str(), nomEntier, k + 1);
+            ErreurFatale(u, TexteMessageFonctions(MsgMachine::GROUPE, messageEntier).c_str(), k + 1);
         }
         Remplit(u, t, k, a);
     }
@@ -136,14 +141,16 @@ Triedre Complete(CadreFonction& cadre, int messageNombre, int messageEntier, con
 void SETCORAXE(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)
 {
     CadreFonction cadre(macro, "SETCORAXE", argument);
-    cadre.GetUlvo()->SetTriedreCorrRayon(Complete(cadre, 30, 31, nullptr, 32));
+    cadre.GetUlvo()->SetTriedreCorrRayon(Complete(cadre, MsgMachine::SETCORAXE_AXES, MsgMachine::SETCORAXE_ENTIER,
+                                                  nullptr, MsgMachine::SETCORAXE_TRIEDRE));
 }
 
 void SETCIRAXE(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)
 {
     CadreFonction cadre(macro, "SETCIRAXE", argument);
     CUlvo* u = cadre.GetUlvo();
-    u->SetTriedreCirculaire(Complete(cadre, 33, 34, "SETCIRAXE", 35));
+    u->SetTriedreCirculaire(Complete(cadre, MsgMachine::SETCIRAXE_AXES, MsgMachine::ARGUMENT_NON_ENTIER, "SETCIRAXE",
+                                     MsgMachine::SETCIRAXE_TRIEDRE));
     u->VerifieMiroirPlanCirculaire();
 }
 
@@ -151,10 +158,11 @@ void SETLONAXE(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur
 {
     CadreFonction cadre(macro, "SETLONAXE", argument);
     CUlvo* u = cadre.GetUlvo();
-    if (cadre.Nombre() < 1 || cadre.Nombre() > 3) Fatal(u, 36);
+    if (cadre.Nombre() < 1 || cadre.Nombre() > 3) Fatal(u, MsgMachine::SETLONAXE_AXES);
     int axes[3];
     for (int k = 0; k < cadre.Nombre(); ++k)
-        if (!cadre.LitEntier(k, axes[k])) ErreurFatale(u, TexteMessageFonctions(2, 37).c_str(), k + 1);
+        if (!cadre.LitEntier(k, axes[k]))
+            ErreurFatale(u, TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::SETLONAXE_ENTIER).c_str(), k + 1);
     u->SetTriedreCorrLongueur(DepuisAxes(u, axes, cadre.Nombre()));
 }
 
@@ -162,14 +170,17 @@ void SetTriedre(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
 {
     CadreFonction cadre(macro, "SetTriedre", argument);
     CUlvo* u = cadre.GetUlvo();
-    if (cadre.Nombre() < 2 || cadre.Nombre() > 4) Fatal(u, 38);
+    if (cadre.Nombre() < 2 || cadre.Nombre() > 4) Fatal(u, MsgMachine::SETTRIEDRE_ARGUMENTS);
     int valeurs[4];
     for (int k = 0; k < cadre.Nombre(); ++k)
-        if (!cadre.LitEntier(k, valeurs[k])) ErreurFatale(u, TexteMessageFonctions(2, 34).c_str(), "SetTriedre", k + 1);
+        if (!cadre.LitEntier(k, valeurs[k]))
+            ErreurFatale(u, TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::ARGUMENT_NON_ENTIER).c_str(),
+                         "SetTriedre", k + 1);
     const Triedre t = DepuisAxes(u, valeurs + 1, cadre.Nombre() - 1);
     NCEtatCanal* canal = u->GetEtatCanal();
     if (!canal) {
-        SignaleErreurInterpreteur(u, "%s", TexteMessageFonctions(2, 39).c_str());
+        SignaleErreurInterpreteur(u, "%s",
+                                  TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::SETTRIEDRE_SANS_ETAT).c_str());
         return;
     }
     switch (valeurs[0]) {
@@ -181,7 +192,9 @@ void SetTriedre(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
     case 2: u->SetTriedreCorrLongueur(t); break;
     case 3: u->SetTriedreCorrRayon(t); break;
     case 4: u->SetTriedreCirculaire(t); break;
-    default: SignaleErreurUlvo(u, "%s", TexteMessageFonctions(2, 40).c_str()); break;
+    default:
+        SignaleErreurUlvo(u, "%s", TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::SETTRIEDRE_SORTE).c_str());
+        break;
     }
 }
 
@@ -189,10 +202,14 @@ void GetTriedre(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
 {
     CadreFonction cadre(macro, "GetTriedre", argument);
     CUlvo* u = cadre.GetUlvo();
-    if (cadre.Nombre() != 2) ErreurFatale(u, TexteMessageFonctions(2, 41).c_str(), "GetTriedre", 2);
+    if (cadre.Nombre() != 2)
+        ErreurFatale(u, TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::NOMBRE_ARGUMENTS).c_str(), "GetTriedre",
+                     2);
     int valeurs[2];
     for (int k = 0; k < 2; ++k)
-        if (!cadre.LitEntier(k, valeurs[k])) ErreurFatale(u, TexteMessageFonctions(2, 34).c_str(), "GetTriedre", k + 1);
+        if (!cadre.LitEntier(k, valeurs[k]))
+            ErreurFatale(u, TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::ARGUMENT_NON_ENTIER).c_str(),
+                         "GetTriedre", k + 1);
     Triedre t(0, 0, 0);
     if (NCEtatCanal* canal = u->GetEtatCanal()) {
         switch (valeurs[0]) {
@@ -200,14 +217,16 @@ void GetTriedre(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeu
         case 2: t = canal->m_triedreLCor; break;
         case 3: t = canal->m_triedreRCor; break;
         case 4: t = canal->m_triedreCir; break;
-        default: SignaleErreurUlvo(u, "%s", TexteMessageFonctions(2, 42).c_str()); break;
+        default:
+            SignaleErreurUlvo(u, "%s", TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::GETTRIEDRE_SORTE).c_str());
+            break;
         }
     } else if (NCMachineCanal* reglages = u->GetReglagesCanal()) {
         t = reglages->GetAxesPrincipaux();
     }
     const int slot = valeurs[1];
     if (slot < 1 || slot > 3) {
-        SignaleErreurUlvo(u, "%s", TexteMessageFonctions(2, 42).c_str());
+        SignaleErreurUlvo(u, "%s", TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::GETTRIEDRE_SORTE).c_str());
         if (resultat) resultat->SetValeur(0);
         return;
     }
@@ -226,7 +245,7 @@ NCPointEspace Point(CadreFonction& cadre, int i)
 {
     CMacroVar* v = VariableArgument(cadre, i, i + 1);
     if (v->GetNombreDimensions() != 1 || v->GetDimension(0) != 3)
-        ErreurFatale(cadre.GetUlvo(), TexteMessageFonctions(185).c_str(), "CALPTCIR", i + 1,
+        ErreurFatale(cadre.GetUlvo(), TexteMessageFonctions(MsgInterpreteur::TABLEAU_3).c_str(), "CALPTCIR", i + 1,
                      cadre.Valeur(i).Formate().c_str());
     NCPointEspace p;
     for (int k = 0; k < 3; ++k) p[size_t(k)] = v->GetElement(k)->GetReel();
@@ -243,7 +262,8 @@ void CALPTCIR(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*
     const int maximum = cadre.Entier(5, 6);
     CMacroVar* sortie = VariableArgument(cadre, 6, 7);
     if (sortie->GetNombreDimensions() != 2 || sortie->GetDimension(0) < maximum || sortie->GetDimension(1) != 3)
-        ErreurFatale(u, TexteMessageFonctions(186).c_str(), "CALPTCIR", 7, cadre.Valeur(6).Formate().c_str(), maximum);
+        ErreurFatale(u, TexteMessageFonctions(MsgInterpreteur::TABLEAU_LIGNES_3).c_str(), "CALPTCIR", 7,
+                     cadre.Valeur(6).Formate().c_str(), maximum);
     std::vector<NCPointEspace> points;
     const int nombre = CalculePointsCercle(s, c, e, n, tolerance, maximum, points);
     for (int k = 0; k < nombre; ++k)

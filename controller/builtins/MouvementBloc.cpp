@@ -19,6 +19,7 @@
 #include "machine/trajectory/NCContexteCercle.h"
 #include "machine/trajectory/NCTrajectoireMachine.h"
 #include "machine/values/CodesUlvo.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ void CUlvo::EnregistreMouvementMachine(NCMachinePosition& de, NCMachinePosition&
     try {
         m_records->AjouteMouvement(de, a, *canal);
     } catch (...) {
-        SignaleErreurInterpreteur(this, "%s", TexteMessageFonctions(2, 7).c_str());
+        SignaleErreurInterpreteur(this, "%s",
+                                  TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::TRIEDRE_PRINCIPAL).c_str());
     }
 }
 
@@ -259,7 +261,8 @@ bool CUlvo::MouvementProfil(int genre)
     if (IsCercleEcrit(3)) {
         const double rayon = Reel(ElementSysteme(VS_CIR, 3));
         if (!profil->AjouteArcRayon(xy[0], xy[1], rayon, sens))
-            SignaleErreurUlvo(this, TexteMessageFonctions(0, 117).c_str(), rayon);
+            SignaleErreurUlvo(
+                this, TexteMessageFonctions(MsgInterpreteur::GROUPE, MsgInterpreteur::ARC_HORS_RAYON).c_str(), rayon);
     } else {
         profil->AjouteArcCentre(xy[0], xy[1], m_modal.centreEchelle[0], m_modal.centreEchelle[1], sens);
     }
@@ -301,7 +304,8 @@ bool CUlvo::CalculeMouvementBloc(bool interpole)
     if (m_modal.profilOuvert >= 0) return MouvementProfil(genre);
     if (!m_drapeaux.enregistrement) return true;
     if (EgalEntier(interp, CodeNC::POLY)) {
-        SignaleErreurUlvo(this, "%s", TexteMessageFonctions(1, 5).c_str());
+        SignaleErreurUlvo(this, "%s",
+                          TexteMessageFonctions(MsgMouvement::GROUPE, MsgMouvement::POLYNOME_INDISPONIBLE).c_str());
         return false;
     }
     if (circulaire) return MouvementCirculaire();
@@ -423,7 +427,8 @@ bool CUlvo::MouvementCirculaire()
     const float ecart = EcartFinArc(e, centre, normale, rayon);
     const float ecartDebut = EcartFinArc(s, centre, normale, rayon);
     if (std::fabs(ecart - ecartDebut) > tolerance)
-        SignaleErreurInterpreteur(this, TexteMessageFonctions(1, 6).c_str(), double(ecart));
+        SignaleErreurInterpreteur(this, TexteMessageFonctions(MsgMouvement::GROUPE, MsgMouvement::HORS_CERCLE).c_str(),
+                                  double(ecart));
 
     int tours = 0;
     if (IsCercleEcrit(4)) tours = int(Reel(ElementSysteme(VS_CIR, 4)));

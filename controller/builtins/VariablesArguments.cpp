@@ -6,12 +6,14 @@
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "machine/model/NCMachine.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
 [[noreturn]] void ErreurForme(CadreFonction& cadre, int position, const char* forme)
 {
-    ErreurFatale(cadre.GetUlvo(), TexteMessageFonctions(190).c_str(), cadre.GetNom(), position, forme);
+    ErreurFatale(cadre.GetUlvo(), TexteMessageFonctions(MsgInterpreteur::NOMBRE_ELEMENTS).c_str(), cadre.GetNom(),
+                 position, forme);
 }
 
 CString Texte(int n)
@@ -37,7 +39,8 @@ CMacroVar* VariableArgument(CadreFonction& cadre, int i, int position)
     CMacro* macro = cadre.GetMacro();
     if (macro && nom.IsTexte() && macro->ChercheParNom(nom, &variable) >= 0 && variable) return variable;
     const CString texte = nom.IsTexte() ? CString(nom.GetChaine()) : nom.Formate();
-    ErreurFatale(cadre.GetUlvo(), TexteMessageFonctions(102).c_str(), cadre.GetNom(), position, texte.c_str());
+    ErreurFatale(cadre.GetUlvo(), TexteMessageFonctions(MsgInterpreteur::ARGUMENT_SANS_VARIABLE).c_str(),
+                 cadre.GetNom(), position, texte.c_str());
 }
 
 void ExigeTableau(CadreFonction& cadre, const CMacroVar& v, int position, int n)
@@ -70,7 +73,8 @@ int ExigePosition(CadreFonction& cadre, const CMacroVar& v, int position)
     NCMachine* machine = ulvo ? ulvo->GetDefinitionMachine() : nullptr;
     const int n = machine ? machine->GetNbRegistres() : 0;
     if (v.GetNombreDimensions() == 1 && v.GetDimension(0) >= n) return n;
-    ErreurFatale(ulvo, TexteMessageFonctions(206).c_str(), cadre.GetNom(), position, Texte(n).c_str());
+    ErreurFatale(ulvo, TexteMessageFonctions(MsgInterpreteur::REGISTRES_AU_MOINS).c_str(), cadre.GetNom(), position,
+                 Texte(n).c_str());
 }
 
 void LitPosition(const CMacroVar& v, int n, NCMachinePosition& p)

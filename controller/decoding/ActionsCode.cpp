@@ -12,6 +12,7 @@
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -83,12 +84,12 @@ void NEXTI(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     CUlvo* u = U(m);
     Args a(argument);
     if (a.n != 2) ErreurNombre(u, "NEXTI", 2);
-    if (!Evaluateur(m)->EvalueValeur(a.v[0]) || !a.v[0].IsTexte()) ErreurMessage(u, 34);
+    if (!Evaluateur(m)->EvalueValeur(a.v[0]) || !a.v[0].IsTexte()) ErreurMessage(u, MsgInterpreteur::NEXTI_MOTIF);
     const std::string motif = TexteEcrit(a.v[0]);
     SauteBlancs(u);
     const char* apres = nullptr;
     if (!a.v[0].Correspond(Pointeur(u), &apres, false)) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(35).c_str(), motif.c_str());
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::NEXTI_POSITION).c_str(), motif.c_str());
         throw CArret{ARRET_ERREUR};
     }
     int format = 0;
@@ -96,7 +97,7 @@ void NEXTI(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     u->SetPointeur(const_cast<char*>(apres));
     if (CValeur* t = u->ElementSysteme(CUlvo::VS_TRYCODE)) t->SetValeur(motif.c_str());
     if (!LitAvecFormat(u, format, resultat)) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(37).c_str(), motif.c_str(), format);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::NEXTI_FORMAT).c_str(), motif.c_str(), format);
         throw CArret{ARRET_ERREUR};
     }
 }
@@ -128,7 +129,7 @@ void NEXTV(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     if (!Evaluateur(m)->EvalueEntier(a.v[0], format)) ErreurValeur(u, "NEXTV", 1);
     if (CValeur* t = u->ElementSysteme(CUlvo::VS_TRYCODE)) t->SetValeur("NEXTV");
     if (!LitAvecFormat(u, format, resultat)) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(38).c_str(), format);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::NEXTV_FORMAT).c_str(), format);
         throw CArret{ARRET_ERREUR};
     }
 }
@@ -245,7 +246,7 @@ void FLUSHB(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
     CUlvo* u = U(m);
     Args a(argument);
     if (a.n > 1) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(33).c_str(), "FLUSHB", 1);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::ARGUMENTS_FONCTION).c_str(), "FLUSHB", 1);
         throw CArret{ARRET_ERREUR};
     }
     int drapeau = 0;
@@ -261,7 +262,7 @@ void BACKISO(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, cha
     Args a(argument);
     SansArgument(u, a, "BACKISO");
     if (u->GetCodeReprise() == 1) throw CArret{ARRET_REJET};
-    ErreurMessage(u, 193);
+    ErreurMessage(u, MsgInterpreteur::BACKISO_HORS_CODE);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -338,7 +339,7 @@ void FCALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     CProgram* programme = u->TrouveProgramme(false, a.v[0], &genre);
     if (!programme) return;
     if (a.n == 5) AppelPlage(m, u, programme, a, "FCALL", curseur);
-    const CValeur indefini;
+    const CValeur indefini{};
     ApresAppel(u, curseur);
     if (!u->AppelleProgramme(programme, CUlvo::RECHERCHE_SEQUENCE, indefini, indefini, 1)) throw CArret{ARRET_ERREUR};
     throw CArret{ARRET_APPEL};
@@ -350,13 +351,14 @@ void MCALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     TraceEnregistrement(m, "MCALL(%s)\n", argument && argument->IsTexte() ? argument->GetChaine() : "");
     Args a(argument);
     if (a.n < 1) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(30).c_str(), "MCALL", 1);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::ARGUMENTS_AU_MOINS).c_str(), "MCALL", 1);
         throw CArret{ARRET_ERREUR};
     }
     CMacro* macro = u->TrouveMacro(NomMacro(a.v[0]).c_str(), true);
     if (!macro) throw CArret{ARRET_ERREUR};
     if (a.n - 1 != macro->GetNombreParametres()) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(31).c_str(), macro->GetTexteNom(), macro->GetNombreParametres());
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::ARGUMENTS_MACRO).c_str(), macro->GetTexteNom(),
+                          macro->GetNombreParametres());
         throw CArret{ARRET_ERREUR};
     }
     for (int i = 1; i < a.n; ++i)
@@ -369,7 +371,7 @@ void JUMP(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**
     CUlvo* u = U(m);
     Args a(argument);
     if (a.n != 3 && a.n != 4) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(175).c_str(), "JUMP", 3, 4);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::ARGUMENTS_OU).c_str(), "JUMP", 3, 4);
         throw CArret{ARRET_ERREUR};
     }
     int type = 0, sens = 0, signale = 1;
@@ -430,7 +432,7 @@ void SETMARK(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, c
     const bool pose = f.code == 144;
     const char* nom = pose ? "SETMARK" : "GOTOMARK";
     if (a.n != 1) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(33).c_str(), nom, 1);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::ARGUMENTS_FONCTION).c_str(), nom, 1);
         throw CArret{ARRET_ERREUR};
     }
     int n = 0;
@@ -443,7 +445,7 @@ void SETMARK(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, c
         u->PoseMarque(n);
         return;
     }
-    if (u->AllerMarque(n) != 0) ErreurMessage(u, 196);
+    if (u->AllerMarque(n) != 0) ErreurMessage(u, MsgInterpreteur::GOTOMARK_AUTRE_PROGRAMME);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -474,16 +476,16 @@ unsigned Bit(CMacro* m, CUlvo* u, Args& a, const char* nom, ReferenceVariable& r
 {
     if (a.n != 2) ErreurNombre(u, nom, 2);
     if (!TrouveReference(m, a.v[0], r)) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(42).c_str(), nom, 1);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::SORTE_VARIABLE).c_str(), nom, 1);
         throw CArret{ARRET_ERREUR};
     }
     if (!Evaluateur(m)->EvalueValeur(a.v[1])) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(42).c_str(), nom, 2);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::SORTE_VARIABLE).c_str(), nom, 2);
         throw CArret{ARRET_ERREUR};
     }
-    if (!a.v[1].IsNumerique()) ErreurMessage(u, 43);
+    if (!a.v[1].IsNumerique()) ErreurMessage(u, MsgInterpreteur::BIT_NON_ENTIER);
     const int b = a.v[1].GetEntier();
-    if (b < 1 || b > 32) ErreurMessage(u, 44);
+    if (b < 1 || b > 32) ErreurMessage(u, MsgInterpreteur::BIT_HORS_LIMITES);
     return 1u << unsigned(b - 1);
 }
 
@@ -515,7 +517,7 @@ void ADD(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
     if (a.n != 2) ErreurNombre(u, "ADD", 2);
     ReferenceVariable r;
     if (!TrouveReference(m, a.v[0], r)) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(42).c_str(), "ADD", 1);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::SORTE_VARIABLE).c_str(), "ADD", 1);
         throw CArret{ARRET_ERREUR};
     }
     Evalue(m, a.v[1], "ADD", 2);
@@ -531,7 +533,8 @@ void ATEOB(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, cha
 {
     CUlvo* u = U(m);
     const bool apres = f.code == 83;
-    if (u->GetNiveauBloc() < 0) ErreurMessage(u, apres ? 46 : 45);
+    if (u->GetNiveauBloc() < 0)
+        ErreurMessage(u, apres ? MsgInterpreteur::AFTEREOB_HORS_BLOC : MsgInterpreteur::ATEOB_HORS_BLOC);
     const std::string texte = argument && argument->IsDefinie() ? TexteEcrit(*argument) : std::string();
     (apres ? u->GetAfterEob() : u->GetAtEob())->Ajoute(0, texte.c_str());
 }
@@ -543,24 +546,27 @@ void ATEOBP(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, ch
     const char* nom = apres ? "AFTEREOBP" : "ATEOBP";
     ArgumentsFonction<20> a(argument);
     if (a.n % 2) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(208).c_str(), nom);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::ARGUMENTS_PAIRES).c_str(), nom);
         throw CArret{ARRET_ERREUR};
     }
     if (a.n > 19) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(209).c_str(), nom);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::ARGUMENTS_19).c_str(), nom);
         throw CArret{ARRET_ERREUR};
     }
-    if (u->GetNiveauBloc() < 0) ErreurMessage(u, apres ? 46 : 45);
+    if (u->GetNiveauBloc() < 0)
+        ErreurMessage(u, apres ? MsgInterpreteur::AFTEREOB_HORS_BLOC : MsgInterpreteur::ATEOB_HORS_BLOC);
     CUlvoAtEob* liste = apres ? u->GetAfterEob() : u->GetAtEob();
-    const CString format = TexteMessageDecodage(42) + ". %s";
+    const CString format = TexteMessageDecodage(MsgInterpreteur::SORTE_VARIABLE) + ". %s";
     for (int i = 0; i + 1 < a.n; i += 2) {
         int priorite = 0;
         if (!Evaluateur(m)->EvalueEntier(a.v[i], priorite)) {
-            SignaleErreurUlvo(u, format.c_str(), nom, i + 1, TexteMessageDecodage(211).c_str());
+            SignaleErreurUlvo(u, format.c_str(), nom, i + 1,
+                              TexteMessageDecodage(MsgInterpreteur::PRIORITE_ENTIERE).c_str());
             throw CArret{ARRET_ERREUR};
         }
         if (!Evaluateur(m)->EvalueChaine(a.v[i + 1])) {
-            SignaleErreurUlvo(u, format.c_str(), nom, i + 2, TexteMessageDecodage(213).c_str());
+            SignaleErreurUlvo(u, format.c_str(), nom, i + 2,
+                              TexteMessageDecodage(MsgInterpreteur::TEXTE_ATTENDU).c_str());
             throw CArret{ARRET_ERREUR};
         }
         liste->Ajoute(priorite, TexteEcrit(a.v[i + 1]).c_str());
@@ -580,7 +586,7 @@ void ExecuteListe(CUlvo* u, CMacro* m, CValeur& liste)
 
 [[noreturn]] void AucuneBranche(CUlvo* u)
 {
-    SignaleErreurUlvo(u, TexteMessageDecodage(114).c_str(), *Pointeur(u));
+    SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::BRANCHE_CARACTERE).c_str(), *Pointeur(u));
     throw CArret{ARRET_ERREUR};
 }
 
@@ -656,7 +662,7 @@ void REDEF(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     CUlvo* u = U(m);
     Args a(argument);
     if (a.n != 2) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(33).c_str(), "REDEF", 2);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::ARGUMENTS_FONCTION).c_str(), "REDEF", 2);
         throw CArret{ARRET_ERREUR};
     }
     std::string nom = TexteEcrit(a.v[0]), nouveau = TexteEcrit(a.v[1]);
@@ -665,7 +671,8 @@ void REDEF(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
         t->resize(std::strlen(t->c_str()));
     }
     if (!u->GetFonctionsInternes().Renomme(nom.c_str(), nouveau.c_str())) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(179).c_str(), nom.c_str(), nouveau.c_str());
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::REDEF_FONCTION).c_str(), nom.c_str(),
+                          nouveau.c_str());
         throw CArret{ARRET_ERREUR};
     }
 }

@@ -18,6 +18,7 @@
 #include "core/files/NombresTexte.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/RecordsEvenement.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -148,16 +149,17 @@ void CUlvo::SignaleLigne()
 {
     if (!m_pile.programmeCourant || !m_pile.blocCourant) return;
     if (m_pile.programmeCourant->m_genreInterne != CProgram::FICHIER)
-        SignaleErreurUlvo(this, TexteMessageDecodage(13).c_str(), m_pile.blocCourant->m_texte);
+        SignaleErreurUlvo(this, TexteMessageDecodage(MsgInterpreteur::ERREUR_BLOC).c_str(),
+                          m_pile.blocCourant->m_texte);
     else
-        SignaleErreurUlvo(this, TexteMessageDecodage(16).c_str(), m_pile.programmeCourant->GetChemin(),
-                          m_pile.blocCourant->m_ligne);
+        SignaleErreurUlvo(this, TexteMessageDecodage(MsgInterpreteur::ERREUR_FICHIER_LIGNE).c_str(),
+                          m_pile.programmeCourant->GetChemin(), m_pile.blocCourant->m_ligne);
 }
 
 void CUlvo::EmpileEtatBloc()
 {
     if (m_modal.niveauBloc >= NIVEAUX_BLOC - 1) {
-        SignaleErreurInterpreteur(this, "%s", TexteMessageDecodage(133).c_str());
+        SignaleErreurInterpreteur(this, "%s", TexteMessageDecodage(MsgInterpreteur::NIVEAUX_BLOCS).c_str());
         SignaleLigne();
         throw CArret{ARRET_STOP};
     }
@@ -445,7 +447,8 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
         CMacroVar* variable = nullptr;
         CValeur* element = nullptr;
         if (!instance || instance->TrouveVariableNommee(nom, &variable, &element) < 0)
-            SignaleErreurInterpreteur(this, TexteMessageDecodage(19).c_str(), c->nom.c_str(), EntierDe(&valeur));
+            SignaleErreurInterpreteur(this, TexteMessageDecodage(MsgInterpreteur::ACTION_SOUS_CODE_ABSENTE).c_str(),
+                                      c->nom.c_str(), EntierDe(&valeur));
     }
     throw CArret{ARRET_MOT_SUIVANT};
 }
@@ -471,7 +474,7 @@ void CUlvo::AppelleCycle(const CValeur& nom, int reprise)
     const CString texte = nom.IsTexte() ? CString(nom.GetChaine()) : nom.Formate();
     CMacro* m = TrouveMacro(texte.c_str(), false);
     if (!m) {
-        SignaleErreurUlvo(this, TexteMessageDecodage(15).c_str(), texte.c_str());
+        SignaleErreurUlvo(this, TexteMessageDecodage(MsgInterpreteur::MACRO_CYCLE_ABSENTE).c_str(), texte.c_str());
         throw CArret{ARRET_ERREUR};
     }
     m_pile.codeReprise = reprise;
@@ -490,7 +493,8 @@ void CUlvo::NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuver
     if (code == ARRET_ERREUR || CValeur::IsErreurValeur(code)) {
         if (m_pile.programmeCourant && m_pile.blocCourant) {
             SignaleLigne();
-            SignaleErreurInterpreteur(this, TexteMessageDecodage(17).c_str(), debutPasse ? debutPasse : "");
+            SignaleErreurInterpreteur(this, TexteMessageDecodage(MsgInterpreteur::BLOC).c_str(),
+                                      debutPasse ? debutPasse : "");
         }
         videEtDepile();
         return;
@@ -680,7 +684,8 @@ void CUlvo::DecodeBloc()
                     instance->ExecuteInstruction(m_pile.pointeur, &reste);
                     m_pile.pointeur = reste;
                     if (m_pile.pointeur == avant) {
-                        SignaleErreurInterpreteur(this, TexteMessageMacro(14).c_str(), m_pile.pointeur);
+                        SignaleErreurInterpreteur(
+                            this, TexteMessageMacro(MsgInterpreteur::NI_CODE_NI_INSTRUCTION).c_str(), m_pile.pointeur);
                         break;
                     }
                 }

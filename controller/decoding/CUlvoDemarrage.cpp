@@ -12,6 +12,7 @@
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/running/NCMachineCanal.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool LanceMacroDemarrage(CUlvo* ulvo, const char* nom)
     } catch (const CArret& arret) {
         const int code = arret.code;
         if (code == ARRET_APPEL) return true;
-        SignaleErreurUlvo(ulvo, "%s", TexteMessageDecodage(8).c_str());
+        SignaleErreurUlvo(ulvo, "%s", TexteMessageDecodage(MsgInterpreteur::INITIALISATION_ECHOUEE).c_str());
         return false;
     }
 }
@@ -69,15 +70,20 @@ void CUlvo::Reinitialise(bool avecAffectations)
                     char* reste = p;
                     racine->ExecuteSimple(false, p, &reste);
                     if (reste == p) {
-                        SignaleErreurUlvo(this, TexteMessageMacro(14).c_str(), p);
+                        SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::NI_CODE_NI_INSTRUCTION).c_str(), p);
                         break;
                     }
                     p = reste;
                     while (Blanc(*p)) ++p;
                 }
-                if (*p) SignaleErreurInterpreteur(this, TexteMessageDecodage(2, 23).c_str(), texte.c_str());
+                if (*p)
+                    SignaleErreurInterpreteur(
+                        this, TexteMessageDecodage(MsgMachine::GROUPE, MsgMachine::AFFECTATION_INITIALE).c_str(),
+                        texte.c_str());
             } catch (const CArret&) {
-                SignaleErreurInterpreteur(this, TexteMessageDecodage(2, 23).c_str(), texte.c_str());
+                SignaleErreurInterpreteur(
+                    this, TexteMessageDecodage(MsgMachine::GROUPE, MsgMachine::AFFECTATION_INITIALE).c_str(),
+                    texte.c_str());
             }
         }
     }

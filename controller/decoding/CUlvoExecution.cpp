@@ -11,7 +11,10 @@
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "platform/win32/OuvreFichier.h"
+#include "platform/win32/WinFile.h"
 #include "machine/records/ListeRecords.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 CUlvo::ServicesApplication CUlvo::s_application;
 CUlvo::LimitesSansMouvement CUlvo::s_limites;
@@ -104,7 +107,9 @@ bool CUlvo::Pas()
             return true;
         } catch (const CArret& arret) {
             const int code = arret.code;
-            m_pile.statutArret = code;
+            // A value error (a division by zero...) was reported where it happened: the channel
+            // stops as on any reported error.
+            m_pile.statutArret = CValeur::IsErreurValeur(code) ? int(ARRET_ERREUR) : code;
             if (code == ARRET_FIN || code == ARRET_ERREUR || code == ARRET_STOP || CValeur::IsErreurValeur(code)) {
                 DepileTout();
                 return false;
@@ -159,10 +164,13 @@ void CUlvo::VerifieMouvement(const CMacro* contexte, int ligne)
         nom = contexte->GetTexteNom();
     }
     if (instructions)
-        SignaleErreurInterpreteur(this, TexteMessage(3, 1).c_str(), nom.c_str(), ligne,
-                                  double(m_instructionsSansMouvement));
+        SignaleErreurInterpreteur(this,
+                                  TexteMessage(MsgExecution::GROUPE, MsgExecution::INSTRUCTIONS_SANS_MOUVEMENT).c_str(),
+                                  nom.c_str(), ligne, double(m_instructionsSansMouvement));
     else
-        SignaleErreurInterpreteur(this, TexteMessage(3, 2).c_str(), nom.c_str(), ligne, m_secondesSansMouvement);
+        SignaleErreurInterpreteur(this,
+                                  TexteMessage(MsgExecution::GROUPE, MsgExecution::SECONDES_SANS_MOUVEMENT).c_str(),
+                                  nom.c_str(), ligne, m_secondesSansMouvement);
     m_instructionsSansMouvement = 0;
     m_secondesSansMouvement = 0;
     throw CArret{ARRET_ERREUR};
@@ -222,8 +230,8 @@ bool CUlvo::ExecuteLignePrincipale(CBloc* bloc)
         return true;
     }
     m_pile.programmeLigne = programme;
-    TraceDebug(1, TexteMessageDecodage(41).c_str(), programme->GetChemin());
-    const CValeur indefini;
+    TraceDebug(1, TexteMessageDecodage(MsgInterpreteur::PROGRAMME).c_str(), programme->GetChemin());
+    const CValeur indefini{};
     AppelleProgramme(programme, RECHERCHE_SEQUENCE, indefini, indefini, 1);
     if (!ExecuteInitPrg()) {
         DepileTout();
@@ -439,7 +447,9 @@ bool CUlvo::ChercheBloc(int type, const CValeur& valeur, int direction, bool sig
     }
     if (b) m_pile.saut = Position{programme, b, b->m_courant};
     SetPosition(programme, blocSauve, pointeurSauve);
-    if (!b && signale) SignaleErreurUlvo(this, TexteMessageDecodage(12).c_str(), valeur.FormateLitteral().c_str());
+    if (!b && signale)
+        SignaleErreurUlvo(this, TexteMessageDecodage(MsgInterpreteur::BLOC_INTROUVABLE).c_str(),
+                          valeur.FormateLitteral().c_str());
     return b != nullptr;
 }
 
@@ -510,7 +520,7 @@ CProgram* CUlvo::TrouveProgramme(bool parIdentifiant, const CValeur& valeur, int
     int g = 0;
     if (!genre) genre = &g;
     const CString texte = TexteDe(valeur);
-    CString chemin;
+    CString chemin, present;
     for (int etape = 1; etape <= 2; ++etape) {
         const CValeur& dossier = m_pile.dossiersProgrammes[etape - 1];
         const CString prefixe = dossier.IsTexte() ? CString(dossier.GetChaine()) : CString();
@@ -540,15 +550,28 @@ CProgram* CUlvo::TrouveProgramme(bool parIdentifiant, const CValeur& valeur, int
         CProgram* p = ChargeProgramme(chemin.c_str(), nom);
         if (p) {
             if (parIdentifiant && !Egaux(&p->m_nom, valeur)) {
-                SignaleErreurInterpreteur(this, TexteMessageDecodage(28).c_str(), chemin.c_str(), texte.c_str());
+                SignaleErreurInterpreteur(this, TexteMessageDecodage(MsgInterpreteur::AUTRE_PROGRAMME).c_str(),
+                                          chemin.c_str(), texte.c_str());
                 return nullptr;
             }
             *genre = etape == 1 ? 3 : 2;
             return p;
         }
+        if (present.IsEmpty() && FichierLisible(chemin)) present = chemin;
         if (seul) break;
     }
-    SignaleErreurInterpreteur(this, TexteMessageDecodage(27).c_str(), chemin.c_str());
+    // A file that is there but did not load is not said to be missing.
+    struct stat etat;
+    if (!present.IsEmpty() && WinStat(present, &etat) == 0)
+        SignaleErreurInterpreteur(this,
+                                  TexteMessage(MsgExecution::GROUPE, etat.st_size == 0
+                                                                         ? MsgExecution::PROGRAMME_VIDE
+                                                                         : MsgExecution::PROGRAMME_NON_CHARGE)
+                                      .c_str(),
+                                  present.c_str());
+    else
+        SignaleErreurInterpreteur(this, TexteMessageDecodage(MsgInterpreteur::PROGRAMME_INTROUVABLE).c_str(),
+                                  chemin.c_str());
     return nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "controller/ulvo/CUlvo.h"
 #include "platform/win32/WinFile.h"
 #include "controller/values/TexteMacro.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -156,7 +157,8 @@ bool CUlvo::JointLignesSuite(CProgram* programme)
         if (!CValeur::TypesCompatibles(p->m_nom, programme->m_nom) || !(p->m_nom == programme->m_nom)) continue;
         if (!p->m_fichier.IsTexte() || !programme->m_fichier.IsTexte()) continue;
         if (CString(p->m_fichier.GetChaine()).CompareNoCase(programme->m_fichier.GetChaine()) != 0) continue;
-        SignaleErreurUlvo(this, TexteMessageMacro(194).c_str(), programme->m_nom.FormateLitteral().c_str());
+        SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::PROGRAMME_DOUBLE).c_str(),
+                          programme->m_nom.FormateLitteral().c_str());
         return false;
     }
     auto joint = [](CBloc* cible, const char* texte) {
@@ -206,7 +208,7 @@ bool CUlvo::EcritProgrammeInterne(CProgram* programme)
     const CString feuille = NomFeuille(programme->GetIdentifiant());
     CString chemin = (dossier.IsTexte() ? CString(dossier.GetChaine()) : CString()) + feuille;
     if (!dossier.IsTexte() || feuille.IsEmpty()) {
-        SignaleErreurUlvo(this, TexteMessageMacro(1).c_str(), chemin.c_str());
+        SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin.c_str());
         return false;
     }
     // A fresh temporary file beside the target, renamed into place when complete.
@@ -221,7 +223,7 @@ bool CUlvo::EcritProgrammeInterne(CProgram* programme)
     FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!f) {
         if (fd >= 0) ::close(fd);
-        SignaleErreurUlvo(this, TexteMessageMacro(1).c_str(), chemin.c_str());
+        SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin.c_str());
         return false;
     }
     bool ok = true;
@@ -233,7 +235,7 @@ bool CUlvo::EcritProgrammeInterne(CProgram* programme)
     ok = std::fclose(f) == 0 && ok;
     if (!ok || ::rename(temporaire.c_str(), hote.c_str()) != 0) {
         ::unlink(temporaire.c_str());
-        SignaleErreurUlvo(this, TexteMessageMacro(1).c_str(), chemin.c_str());
+        SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin.c_str());
         return false;
     }
     programme->SetChemin(chemin.c_str());
@@ -341,7 +343,7 @@ bool CUlvo::EmpileActions(const char* texte)
     CFstrtok* lecteur = m_pile.actions[size_t(m_pile.profondeurActions)].get();
     lecteur->m_brut = true;
     if (!lecteur->SetChaine(texte)) {
-        SignaleErreurUlvo(this, TexteMessageMacro(23).c_str(), texte);
+        SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::ACTIONS_ILLISIBLES).c_str(), texte);
         return false;
     }
     ++m_pile.profondeurActions;
@@ -361,7 +363,7 @@ const char* CUlvo::ActionSousCode(const char* texte)
     const char* n = texte + 6;
     int table = 0;
     if (!LitEntierC(n, table) || table < 0 || table > 10 || *n < '0' || *n > '9') {
-        SignaleErreurUlvo(this, "%s", TexteMessageMacro(18).c_str());
+        SignaleErreurUlvo(this, "%s", TexteMessageMacro(MsgInterpreteur::SOUS_CODE_ABSENT).c_str());
         throw CArret{ARRET_ERREUR};
     }
     CMacroVar* lastv = m_def.variablesSysteme[ID_LASTV - 1].variable;
@@ -396,7 +398,7 @@ bool CUlvo::ActionSuivante()
     } catch (const CArret& arret) {
         const int code = arret.code;
         if (code == ARRET_ERREUR || CValeur::IsErreurValeur(code))
-            SignaleErreurUlvo(this, TexteMessageMacro(25).c_str(), action);
+            SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::ERREUR_ACTION).c_str(), action);
         switch (code) {
         case ARRET_FIN:
         case ARRET_ERREUR:
@@ -433,7 +435,7 @@ void CUlvo::ExecuteAction(char* texte)
     racine->ExecuteInstruction(texte, &reste);
     reste = SauteBlancs(reste);
     if (*reste) {
-        SignaleErreurUlvo(this, TexteMessageMacro(26).c_str(), texte);
+        SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::TEXTE_APRES_ACTION).c_str(), texte);
         throw CArret{ARRET_ERREUR};
     }
 }

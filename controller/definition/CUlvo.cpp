@@ -16,6 +16,7 @@
 #include "controller/ulvo/CLangageUlvo.h"
 #include "machine/state/NCEtatCanal.h"
 #include "machine/values/NCCorrector.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 CUlvo::FabriqueLangage CUlvo::s_fabriqueLangage = CreeLangageMacro;
 
@@ -248,7 +249,7 @@ double CUlvo::GetOrigine(int i)
     const CValeur* e = m_def.varOrg->GetElement(i);
     if (!e) return 0.0;
     if (!e->IsNumerique()) {
-        SignaleErreurUlvo(this, "%s", TexteMessage(2, 57).c_str());
+        SignaleErreurUlvo(this, "%s", TexteMessage(MsgMachine::GROUPE, MsgMachine::ORIGINE_NON_DEFINIE).c_str());
         return 0.0;
     }
     return e->GetReel();

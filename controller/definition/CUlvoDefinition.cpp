@@ -10,12 +10,14 @@
 
 #include "controller/values/ChercheFermeture.h"
 #include "controller/expressions/CExpression.h"
+#include "controller/programs/CProgram.h"
 #include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CLecteurDefinition.h"
 #include "controller/macros/FonctionInterne.h"
 #include "controller/ulvo/CUlvo.h"
 #include "core/files/NombresTexte.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 struct CUlvo::Chargement {
     struct Niveau {
@@ -91,7 +93,8 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     const char* chemin = m_def.cheminDefinition.IsTexte() ? m_def.cheminDefinition.GetChaine() : "";
     if (!m_drapeaux.muet) {
         CString info;
-        info.Format(TexteMessage(178).c_str(), m_def.secondChemin.IsTexte() ? m_def.secondChemin.GetChaine() : "");
+        info.Format(TexteMessage(MsgInterpreteur::LECTURE_DEFINITION).c_str(),
+                    m_def.secondChemin.IsTexte() ? m_def.secondChemin.GetChaine() : "");
         Signale(info, false); // informational: not counted
     }
     // Included files are named relative to the definition's folder.
@@ -99,9 +102,15 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     m_def.repertoireMachine.SetValeur(DossierDe(chemin));
 
     Chargement c;
+    // While the definition is read, messages name its file and line.
+    struct Lecture {
+        explicit Lecture(CUlvo& u) : ulvo(u) { ulvo.m_positionDefinition.active = true; }
+        ~Lecture() { ulvo.m_positionDefinition = PositionDefinition(); }
+        CUlvo& ulvo;
+    } lecture(*this);
     for (UINT i = 0; i < m_def.codes.GetNombre(); ++i) c.codes.insert(CleCode(*m_def.codes.Element(i)));
     if (!c.lecteur.Ouvre(chemin)) {
-        SignaleErreurUlvo(this, TexteMessage(1).c_str(), chemin);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin);
         return false;
     }
     CString physique;
@@ -126,10 +135,14 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
         if (*SauteBlancs(ligne.c_str()) == 0) continue;
         c.numeroLigne = c.lecteur.GetLigne();
         c.ligne = ligne;
+        CString dossier;
+        SepareChemin(c.lecteur.GetNom().c_str(), dossier, m_positionDefinition.fichier);
+        m_positionDefinition.ligne = c.numeroLigne;
         try {
             TraiteLigne(c, ligne);
         } catch (const CArret&) {
-            SignaleErreurUlvo(this, TexteMessage(7).c_str(), c.numeroLigne, c.ligne.c_str());
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_ILLISIBLE).c_str(), c.numeroLigne,
+                              c.ligne.c_str());
             c.erreur = true;
             c.arret = true;
         }
@@ -137,11 +150,14 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     if (!c.arret) {
         // Blocks left open at the end of the file.
         for (const Chargement::Niveau& n : c.conditions) {
-            SignaleErreurUlvo(this, TexteMessage(6).c_str(), n.ligne, n.texte.c_str());
+            m_positionDefinition.ligne = n.ligne;
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_SYNTAXE).c_str(), n.ligne, n.texte.c_str());
             c.erreur = true;
         }
         if (c.sousCode >= 0) {
-            SignaleErreurUlvo(this, TexteMessage(6).c_str(), c.ligneSousCode, "STARTSUBCODE");
+            m_positionDefinition.ligne = c.ligneSousCode;
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_SYNTAXE).c_str(), c.ligneSousCode,
+                              "STARTSUBCODE");
             c.erreur = true;
         }
     }
@@ -171,7 +187,7 @@ void CUlvo::TraiteLigne(Chargement& c, CString& ligneTexte)
         const char* reste = nullptr;
         const int code = m_langage->ReconnaitMotCle(p + 1, &reste);
         if (code) {
-            if (!TraiteCondition(c, p + 1)) ErreurLigne(c, 6);
+            if (!TraiteCondition(c, p + 1)) ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
             return;
         }
     }
@@ -183,12 +199,12 @@ void CUlvo::TraiteLigne(Chargement& c, CString& ligneTexte)
             c.sousCode = -1;
             return;
         }
-        if (!TraiteSousCode(c, ligne)) ErreurLigne(c, 6);
+        if (!TraiteSousCode(c, ligne)) ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
         return;
     }
     // 5. Options.
     const int option = TraiteOption(c, ligne);
-    if (option == 0) ErreurLigne(c, 6);
+    if (option == 0) ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
     if (option >= 0) return;
     // 6. Macro blocks.
     if (Commence(ligne, "MACRO=", false)) {
@@ -209,7 +225,7 @@ void CUlvo::TraiteLigne(Chargement& c, CString& ligneTexte)
     if (Commence(ligne, "STARTSUBCODE:", false)) {
         int n = 0;
         if (!LitEntierC(SauteBlancs(ligne + 13), n) || n < 1 || n > 10) {
-            ErreurLigne(c, 6);
+            ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
             return;
         }
         c.sousCode = n;
@@ -218,7 +234,7 @@ void CUlvo::TraiteLigne(Chargement& c, CString& ligneTexte)
     }
     // 10. Codes.
     if (Commence(ligne, "CODE,", true)) {
-        if (!TraiteCode(c, ligne + 5)) ErreurLigne(c, 6);
+        if (!TraiteCode(c, ligne + 5)) ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
         return;
     }
     // 11. Statements run at once by the root macro.
@@ -230,7 +246,7 @@ bool CUlvo::TraiteInclusion(Chargement& c, const CString& ligne)
     const char* p = SauteBlancs(ligne.c_str() + 8);
     const char* fin = *p == '"' ? ChercheFermeture(p) : p;
     if (*p != '"' || *fin != '"') {
-        ErreurLigne(c, 151);
+        ErreurLigne(c, MsgInterpreteur::INCLUDE_SANS_NOM);
         return false;
     }
     const CString nom(p + 1, int(fin - p - 1));
@@ -238,14 +254,14 @@ bool CUlvo::TraiteInclusion(Chargement& c, const CString& ligne)
     if (!Absolu(nom.c_str()) && m_def.repertoireInclusion.IsTexte())
         chemin = m_def.repertoireInclusion.GetChaine() + nom;
     if (c.lecteur.GetNiveau() >= CLecteurDefinition::INCLUSIONS_MAX) {
-        ErreurLigne(c, 7); // too many nested include levels: loading stops
+        ErreurLigne(c, MsgInterpreteur::LIGNE_ILLISIBLE); // too many nested include levels: loading stops
         c.arret = true;
         return false;
     }
     if (!c.lecteur.Ouvre(chemin.c_str())) {
         // The file's name, then the line that names it; loading stops.
-        SignaleErreurUlvo(this, TexteMessage(1).c_str(), chemin.c_str());
-        ErreurLigne(c, 7);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin.c_str());
+        ErreurLigne(c, MsgInterpreteur::LIGNE_ILLISIBLE);
         c.lecteur.FermeTout();
         c.arret = true;
         return false;
@@ -355,7 +371,7 @@ bool CUlvo::TraiteSousCode(Chargement& c, const char* texte)
         }
     }
     if (plein) {
-        SignaleErreurUlvo(this, "%s", TexteMessage(2).c_str());
+        SignaleErreurUlvo(this, "%s", TexteMessage(MsgInterpreteur::TABLE_SOUS_CODES_PLEINE).c_str());
         c.erreur = true;
     }
     return true;
@@ -404,7 +420,7 @@ bool CUlvo::TraiteCode(Chargement& c, const char* texte)
     code.action = action;
     // The key set answers at once; a key left by an ERASE line is checked in the table.
     if (!c.codes.insert(CleCode(code)).second && ChercheCode(code.nom.c_str(), code.masque) >= 0) {
-        SignaleErreurUlvo(this, TexteMessage(177).c_str(), code.nom.c_str(), code.masque);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::CODE_DEJA_DEFINI).c_str(), code.nom.c_str(), code.masque);
         c.erreur = true;
         return true;
     }
@@ -432,7 +448,7 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
         crochets = *p == '[';
         const char* fermeture = ChercheFermeture(p);
         if (*fermeture != (crochets ? ']' : ')')) {
-            ErreurLigne(c, 6);
+            ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
             SauteCorpsMacro(c);
             return;
         }
@@ -480,7 +496,7 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
             syntaxe = false;
     }
     if (!syntaxe) {
-        ErreurLigne(c, 6);
+        ErreurLigne(c, MsgInterpreteur::LIGNE_SYNTAXE);
         SauteCorpsMacro(c);
         return;
     }
@@ -489,13 +505,13 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
     bool nouvelle = false;
     if (macro) {
         if (ajoute && !parametres.empty()) {
-            SignaleErreurUlvo(this, TexteMessage(170).c_str(), nom.c_str());
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::APPEND_PARAMETRES).c_str(), nom.c_str());
             c.erreur = true;
             SauteCorpsMacro(c);
             return;
         }
         if (!ecrase && !ajoute) {
-            SignaleErreurUlvo(this, TexteMessage(167).c_str(), nom.c_str());
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::MACRO_DEJA_DEFINIE).c_str(), nom.c_str());
             c.erreur = true;
             SauteCorpsMacro(c);
             return;
@@ -505,7 +521,7 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
         macro = m_def.nbMacros < MACROS_MAX ? m_langage->CreeMacro(nom.c_str(), entete) : nullptr;
         if (!macro) {
             // A full macro table, or a language without macros: the block is refused.
-            SignaleErreurUlvo(this, TexteMessage(191).c_str(), nom.c_str());
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::CORPS_MACRO_ILLISIBLE).c_str(), nom.c_str());
             c.erreur = true;
             SauteCorpsMacro(c);
             return;
@@ -517,7 +533,7 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
     for (const CString& param : parametres) m_langage->DeclareParametre(macro, param.c_str());
     if (crochets) m_langage->SetDrapeau(macro, CLangageUlvo::CROCHETS, 1);
     if (!m_langage->ChargeMacro(macro, c.lecteur, !ajoute)) {
-        SignaleErreurUlvo(this, TexteMessage(191).c_str(), nom.c_str());
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::CORPS_MACRO_ILLISIBLE).c_str(), nom.c_str());
         c.erreur = true;
         if (nouvelle) RetireMacro(macro);
         return;
@@ -547,17 +563,18 @@ bool CUlvo::TraiteFormat(Chargement& c, const char* ligne)
     const char* fin = nullptr;
     const long n = LitEntierTexte(p, &fin); // saturated beyond the long range
     if (fin == p || *fin != '=') {
-        SignaleErreurUlvo(this, TexteMessage(3).c_str(), c.numeroLigne, fin && *fin ? *fin : ' ');
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FORMAT_EGAL_ATTENDU).c_str(), c.numeroLigne,
+                          fin && *fin ? *fin : ' ');
         c.erreur = true;
         return false;
     }
     if (n <= 0) {
-        SignaleErreurUlvo(this, "%s", TexteMessage(2, 22).c_str());
+        SignaleErreurUlvo(this, "%s", TexteMessage(MsgMachine::GROUPE, MsgMachine::NUMERO_FORMAT).c_str());
         c.erreur = true;
         return false;
     }
     if (n > FORMAT_MAX) {
-        SignaleErreurUlvo(this, TexteMessage(184).c_str(), c.numeroLigne);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_FORMAT).c_str(), c.numeroLigne);
         c.erreur = true;
         return false;
     }
@@ -565,7 +582,7 @@ bool CUlvo::TraiteFormat(Chargement& c, const char* ligne)
     const bool lu = f->Lit(genre, SauteBlancs(fin + 1));
     f->m_numero = int(n);
     if (!lu) {
-        SignaleErreurUlvo(this, TexteMessage(184).c_str(), c.numeroLigne);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_FORMAT).c_str(), c.numeroLigne);
         c.erreur = true;
         return false;
     }
@@ -580,8 +597,8 @@ void CUlvo::ExecuteInstructions(Chargement& c, const char* texte)
         const char* reste = p;
         m_langage->ExecuteSimple(p, &reste);
         if (reste == p) {
-            SignaleErreurUlvo(this, TexteMessage(14).c_str(), p);
-            ErreurLigne(c, 5);
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::NI_CODE_NI_INSTRUCTION).c_str(), p);
+            ErreurLigne(c, MsgInterpreteur::LIGNE_TEXTE_EN_TROP);
             return;
         }
         p = SauteBlancs(reste);

@@ -9,6 +9,7 @@
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
 #include "core/files/NombresTexte.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -179,31 +180,33 @@ bool CUlvo::OptionEfface(const char* texte)
 void CUlvo::Efface(CValeur* a, int n)
 {
     if (n < 1) {
-        SignaleErreurUlvo(this, TexteMessage(158).c_str(), "ERASE", 1);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::ARGUMENT_AU_MOINS).c_str(), "ERASE", 1);
         throw CArret{ARRET_ERREUR};
     }
     const CString genre = Texte(a[0]);
     if (genre.CompareNoCase("DECLARE") == 0) {
         if (n < 2) {
-            SignaleErreurUlvo(this, TexteMessage(165).c_str(), "ERASE", genre.c_str(), 2);
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::ARGUMENTS_MINIMUM).c_str(), "ERASE", genre.c_str(),
+                              2);
             throw CArret{ARRET_ERREUR};
         }
         for (int i = 1; i < n; ++i) {
             const CString nom = Texte(a[i]);
             if (!m_langage->SupprimeVariable(nom.c_str())) {
-                SignaleErreurUlvo(this, TexteMessage(161).c_str(), nom.c_str());
+                SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::ERASE_VARIABLE).c_str(), nom.c_str());
                 throw CArret{ARRET_ERREUR};
             }
         }
     } else if (genre.CompareNoCase("MACRO") == 0) {
         if (n < 2 || n > 4) {
-            SignaleErreurUlvo(this, TexteMessage(165).c_str(), "ERASE", genre.c_str(), 2);
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::ARGUMENTS_MINIMUM).c_str(), "ERASE", genre.c_str(),
+                              2);
             throw CArret{ARRET_ERREUR};
         }
         const CString nom = Texte(a[1]);
         CMacro* macro = TrouveMacroNom(nom.c_str());
         if (!macro) {
-            SignaleErreurUlvo(this, TexteMessage(166).c_str(), nom.c_str());
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::ERASE_MACRO).c_str(), nom.c_str());
             throw CArret{ARRET_ERREUR};
         }
         if (n == 2)
@@ -212,7 +215,8 @@ void CUlvo::Efface(CValeur* a, int n)
             m_langage->SupprimeBloc(macro, a[2], a[3]);
     } else if (genre.CompareNoCase("SCODE") == 0) {
         if (n < 3 || !a[1].IsEntier() || a[1].GetEntier() < 0 || a[1].GetEntier() >= NB_TABLES_SOUS_CODES) {
-            SignaleErreurUlvo(this, TexteMessage(165).c_str(), "ERASE", genre.c_str(), 3);
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::ARGUMENTS_MINIMUM).c_str(), "ERASE", genre.c_str(),
+                              3);
             throw CArret{ARRET_ERREUR};
         }
         std::vector<SousCode>& table = m_def.sousCodes[a[1].GetEntier()];
@@ -225,21 +229,22 @@ void CUlvo::Efface(CValeur* a, int n)
         }
     } else if (genre.CompareNoCase("CODE") == 0) {
         if (n != 3) {
-            SignaleErreurUlvo(this, TexteMessage(163).c_str(), "ERASE", genre.c_str(), 3);
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::ARGUMENTS_EXACTEMENT).c_str(), "ERASE", genre.c_str(),
+                              3);
             throw CArret{ARRET_ERREUR};
         }
         const CString nom = Texte(a[1]);
         const unsigned masque = a[2].IsNumerique() ? unsigned(a[2].GetEntier()) : 0u;
         const int i = ChercheCode(nom.c_str(), masque);
         if (i < 0) {
-            SignaleErreurUlvo(this, TexteMessage(168).c_str(), nom.c_str(), masque);
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::ERASE_CODE).c_str(), nom.c_str(), masque);
             throw CArret{ARRET_ERREUR};
         }
         m_def.codes.Supprime(UINT(i));
         if (i < m_def.nbCodesFichier) --m_def.nbCodesFichier;
         m_def.codesIndexes = -1;
     } else {
-        SignaleErreurUlvo(this, TexteMessage(160).c_str(), "ERASE", genre.c_str());
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::SORTE_INCONNUE).c_str(), "ERASE", genre.c_str());
         throw CArret{ARRET_ERREUR};
     }
 }
@@ -410,7 +415,7 @@ bool CUlvo::OptionSetBalise(const char* texte)
         return e[i].IsTexte() && EssaieEntier(e[i].GetChaine(), n);
     };
     auto illisible = [&](int position) {
-        SignaleErreurUlvo(this, TexteMessage(36).c_str(), "SetBalise", position);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::TYPE_ARGUMENT).c_str(), "SetBalise", position);
         return true; // the line is ignored; loading goes on
     };
     NCBalise modele;
@@ -489,7 +494,7 @@ bool CUlvo::OptionAddMessage(const char* texte)
     const bool entier = e.size() > 1 && (e[1].IsNumerique() ? (numero = e[1].GetEntier(), true)
                                                             : e[1].IsTexte() && EssaieEntier(e[1].GetChaine(), numero));
     if (!entier) {
-        SignaleErreurUlvo(this, TexteMessage(36).c_str(), "AddMessage", 2);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::TYPE_ARGUMENT).c_str(), "AddMessage", 2);
         return true; // the line is ignored
     }
     if (m_canal != 0) return true; // messages are defined by the first channel
@@ -574,7 +579,7 @@ bool CUlvo::OptionNaxe(Chargement& c, const char* texte)
     if (e.empty() || !EstEntier(e[0]) || e[0].GetEntier() < 0) return false;
     const int n = e[0].GetEntier();
     if (n > AXES_MAX) {
-        SignaleErreurUlvo(this, TexteMessage(2, 21).c_str(), int(AXES_MAX));
+        SignaleErreurUlvo(this, TexteMessage(MsgMachine::GROUPE, MsgMachine::TROP_D_AXES).c_str(), int(AXES_MAX));
         MarqueErreurChargement(c);
         return true;
     }

@@ -9,6 +9,7 @@
 #include "controller/ulvo/CFormat.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/TexteMacro.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -21,19 +22,19 @@ struct Arguments {
 
 [[noreturn]] void Nombre(CUlvo* ulvo, const char* nom, int attendu)
 {
-    SignaleErreurUlvo(ulvo, TexteMessageMacro(29).c_str(), nom, attendu);
+    SignaleErreurUlvo(ulvo, TexteMessageMacro(MsgInterpreteur::NOMBRE_ARGUMENTS).c_str(), nom, attendu);
     throw CArret{ARRET_ERREUR};
 }
 
 [[noreturn]] void Invalide(CUlvo* ulvo, const char* nom, int position)
 {
-    SignaleErreurUlvo(ulvo, TexteMessageMacro(36).c_str(), nom, position);
+    SignaleErreurUlvo(ulvo, TexteMessageMacro(MsgInterpreteur::TYPE_ARGUMENT).c_str(), nom, position);
     throw CArret{ARRET_ERREUR};
 }
 
 [[noreturn]] void NonDisponible(CUlvo* ulvo, const char* nom)
 {
-    SignaleErreurUlvo(ulvo, TexteMessageMacro(112).c_str(), nom);
+    SignaleErreurUlvo(ulvo, TexteMessageMacro(MsgInterpreteur::FONCTION_INDISPONIBLE).c_str(), nom);
     throw CArret{ARRET_ERREUR};
 }
 
@@ -85,7 +86,7 @@ bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CV
         cible->ExecuteSimple(false, texte.data(), &reste);
         while (IsBlanc(*reste)) ++reste;
         if (*reste) {
-            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(90).c_str(), reste);
+            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::TEXTE_APRES_INSTRUCTION).c_str(), reste);
             throw CArret{ARRET_ERREUR};
         }
         return true;
@@ -93,7 +94,7 @@ bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CV
     case 9: { // MRETURN
         Arguments a(argument);
         if (a.n >= 2) {
-            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(103).c_str(), "MRETURN", 0, 1);
+            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::ARGUMENTS_ENTRE).c_str(), "MRETURN", 0, 1);
             throw CArret{ARRET_ERREUR};
         }
         if (a.n == 1) {
@@ -117,7 +118,7 @@ bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CV
         const bool lu = EvalueEntier(a.valeurs[0], n) && EvalueEntier(a.valeurs[1], p) && EvalueValeur(a.valeurs[2]);
         CFormat* f = lu && n > 0 && m_ulvo ? m_ulvo->GetFormat(n) : nullptr;
         if (!f) {
-            SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(182).c_str());
+            SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(MsgInterpreteur::SETFORMAT_NUMERO).c_str());
             throw CArret{ARRET_ERREUR};
         }
         f->SetPropriete(p, a.valeurs[2]);
@@ -130,14 +131,14 @@ bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CV
         const bool lu = EvalueEntier(a.valeurs[0], n) && EvalueEntier(a.valeurs[1], p);
         CFormat* f = lu && n > 0 && m_ulvo ? m_ulvo->GetFormat(n) : nullptr;
         if (!f) {
-            SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(183).c_str());
+            SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(MsgInterpreteur::GETFORMAT_NUMERO).c_str());
             throw CArret{ARRET_ERREUR};
         }
         f->GetPropriete(p, *resultat);
         return true;
     }
     case 110: // MACINFO_obsolette
-        SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(2, 20).c_str());
+        SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(MsgMachine::GROUPE, MsgMachine::MACINFO).c_str());
         throw CArret{ARRET_ERREUR};
     case 157: // UPDATESPN_obsolette
     case 185: // AddInfo

@@ -13,6 +13,7 @@
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "machine/running/NCMachineCanal.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void NUMERIQUE(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur* 
     for (const Fonction& k : kFonctions)
         if (k.code == f.code) fonction = &k;
     if (!fonction) {
-        SignaleErreurUlvo(U(m), TexteMessageDecodage(105).c_str(), f.code);
+        SignaleErreurUlvo(U(m), TexteMessageDecodage(MsgInterpreteur::FONCTION_NUMERIQUE_INCONNUE).c_str(), f.code);
         throw CArret{ARRET_ERREUR};
     }
     Args a(argument);
@@ -274,7 +275,7 @@ CMacroVar* Douze(CMacro* m, const CValeur& v, const char* nom, int position)
     CValeur texte;
     texte.SetValeur(TexteEcrit(v).c_str());
     if (!v.IsTexte() || Evaluateur(m)->ChercheParNom(texte, &var) < 0 || !var || var->GetNombreElements() != 12) {
-        SignaleErreurUlvo(U(m), TexteMessageDecodage(145).c_str(), nom, position);
+        SignaleErreurUlvo(U(m), TexteMessageDecodage(MsgInterpreteur::DOUZE_ELEMENTS).c_str(), nom, position);
         throw CArret{ARRET_ERREUR};
     }
     return var;
@@ -284,7 +285,7 @@ void MATIDENT(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, ch
 {
     Args a(argument);
     if (a.n != 1) {
-        SignaleErreurUlvo(U(m), TexteMessageDecodage(145).c_str(), "MATIDENT", 1);
+        SignaleErreurUlvo(U(m), TexteMessageDecodage(MsgInterpreteur::DOUZE_ELEMENTS).c_str(), "MATIDENT", 1);
         throw CArret{ARRET_ERREUR};
     }
     EcritRepere(m, Douze(m, a.v[0], "MATIDENT", 1), Repere());
@@ -303,9 +304,9 @@ void MATMUL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
 {
     Args a(argument);
     if (a.n != 3) ErreurNombre(U(m), "MATMUL", 3);
-    CMacroVar* r = RepereNomme(m, a.v[0], 138, 1);
-    const Repere fa = LitRepere(RepereNomme(m, a.v[1], 138, 2));
-    const Repere fb = LitRepere(RepereNomme(m, a.v[2], 138, 3));
+    CMacroVar* r = RepereNomme(m, a.v[0], MsgInterpreteur::MATMUL_REPERE, 1);
+    const Repere fa = LitRepere(RepereNomme(m, a.v[1], MsgInterpreteur::MATMUL_REPERE, 2));
+    const Repere fb = LitRepere(RepereNomme(m, a.v[2], MsgInterpreteur::MATMUL_REPERE, 3));
     Repere c;
     Produit(fb.r, fa.r, c.r);
     Applique(fb.t, fa.r, c.t);
@@ -335,8 +336,8 @@ void MATINV(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
 {
     Args a(argument);
     if (a.n != 2) ErreurNombre(U(m), "MATINV", 2);
-    CMacroVar* r = RepereNomme(m, a.v[0], 188, 1);
-    const Repere fa = LitRepere(RepereNomme(m, a.v[1], 188, 2));
+    CMacroVar* r = RepereNomme(m, a.v[0], MsgInterpreteur::MATINV_REPERE, 1);
+    const Repere fa = LitRepere(RepereNomme(m, a.v[1], MsgInterpreteur::MATINV_REPERE, 2));
     Repere c;
     if (!Inverse(fa.r, c.r)) {
         SignaleErreurUlvo(U(m), "MATINV: the frame %s cannot be inverted", TexteEcrit(a.v[1]).c_str());
@@ -353,7 +354,8 @@ CMacroVar* VecteurMat(CMacro* m, const CValeur& v, int position)
     CValeur nom;
     nom.SetValeur(TexteEcrit(v).c_str());
     if (!v.IsTexte() || Evaluateur(m)->ChercheParNom(nom, &var) < 0 || !var || !IsVecteur(var)) {
-        SignaleErreurUlvo(U(m), TexteMessageDecodage(181).c_str(), position, TexteEcrit(v).c_str());
+        SignaleErreurUlvo(U(m), TexteMessageDecodage(MsgInterpreteur::ARGUMENT_VECTEUR).c_str(), position,
+                          TexteEcrit(v).c_str());
         throw CArret{ARRET_ERREUR};
     }
     return var;
@@ -372,7 +374,8 @@ void MATVEC(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, ch
     const bool forme = trouve && mat->GetNombreDimensions() == 2 && mat->GetDimension(1) == 3 &&
                        (complet ? mat->GetDimension(0) == 4 : (mat->GetDimension(0) == 4 || mat->GetDimension(0) == 3));
     if (!forme) {
-        SignaleErreurUlvo(U(m), TexteMessageDecodage(180).c_str(), 2, TexteEcrit(a.v[1]).c_str());
+        SignaleErreurUlvo(U(m), TexteMessageDecodage(MsgInterpreteur::ARGUMENT_REPERE).c_str(), 2,
+                          TexteEcrit(a.v[1]).c_str());
         throw CArret{ARRET_ERREUR};
     }
     const CMacroVar* w = VecteurMat(m, a.v[2], 3);
@@ -395,7 +398,7 @@ void MKROT(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     CValeur nom;
     nom.SetValeur(TexteEcrit(a.v[0]).c_str());
     if (!a.v[0].IsTexte() || Evaluateur(m)->ChercheParNom(nom, &var) < 0 || !var || !IsRepere(var)) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(104).c_str(), TexteEcrit(a.v[0]).c_str());
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::MKROT_REPERE).c_str(), TexteEcrit(a.v[0]).c_str());
         throw CArret{ARRET_ERREUR};
     }
     double angle = EvalueReel(m, a.v[1], "MKROT", 2);

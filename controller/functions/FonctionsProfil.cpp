@@ -11,6 +11,7 @@
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ ProfilSlot* Slot(CMacro* m, Args& a, const char* nom)
         throw CArret{ARRET_ERREUR};
     }
     if (s->IsVide()) {
-        SignaleErreurUlvo(U(m), TexteMessageDecodage(135).c_str(), n);
+        SignaleErreurUlvo(U(m), TexteMessageDecodage(MsgInterpreteur::PROFIL_VIDE).c_str(), n);
         return nullptr;
     }
     return s;
@@ -95,7 +96,8 @@ void PRFPNT(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resul
     if (v->GetNombreDimensions() != 1 || v->GetNombreElements() != 2) ErreurForme(U(m), "PRFPNT", 3, "2");
     double x = 0, y = 0;
     if (!s->GetPoint(k, x, y)) {
-        SignaleErreurUlvo(U(m), TexteMessageDecodage(136).c_str(), k, EvalueEntier(m, a.v[0], "PRFPNT", 1));
+        SignaleErreurUlvo(U(m), TexteMessageDecodage(MsgInterpreteur::PROFIL_POINT).c_str(), k,
+                          EvalueEntier(m, a.v[0], "PRFPNT", 1));
         return;
     }
     v->GetElement(0)->SetValeur(x);
@@ -116,7 +118,8 @@ void PRFINTER(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* res
     CMacroVar* var = Tableau(m, a.v[5], 3, forme);
     if (!var) ErreurVariable(U(m), "PRFINTER", 6, a.v[5]);
     if (!forme) {
-        SignaleErreurUlvo(U(m), TexteMessageDecodage(113).c_str(), TexteEcrit(a.v[5]).c_str());
+        SignaleErreurUlvo(U(m), TexteMessageDecodage(MsgInterpreteur::PRFINTER_COLONNES).c_str(),
+                          TexteEcrit(a.v[5]).c_str());
         throw CArret{ARRET_ERREUR};
     }
     std::vector<ProfilSlot::Intersection> items;

@@ -19,6 +19,7 @@
 #include "machine/values/CodesUlvo.h"
 #include "platform/win32/WinFile.h"
 #include "services/application/CrochetsApplication.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void COPYVAR(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, cha
     }
     int nombre = 0;
     if (!Evaluateur(m)->EvalueEntier(a.v[0], nombre)) {
-        SignaleErreurUlvo(u, TexteMessageDecodage(42).c_str(), "COPYVAR", 1);
+        SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::SORTE_VARIABLE).c_str(), "COPYVAR", 1);
         throw CArret{ARRET_ERREUR};
     }
     CMacroVar* variables[2] = {};
@@ -110,7 +111,7 @@ void COPYVAR(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, cha
         if (Evaluateur(m)->ChercheElement(nom, &variables[k], &indices[k]) < 0 || !variables[k])
             ErreurVariable(u, "COPYVAR", k + 2, a.v[k + 1]);
         if (nombre < 0 || nombre + indices[k] > variables[k]->GetNombreElements()) {
-            SignaleErreurUlvo(u, TexteMessageDecodage(191).c_str(), nombre);
+            SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::COPYVAR_HORS_VARIABLE).c_str(), nombre);
             throw CArret{ARRET_ERREUR};
         }
     }
@@ -156,7 +157,7 @@ void LEN(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resultat
     Evalue(m, a.v[0], "LEN", 1);
     if (a.v[0].IsCaractere()) return resultat->SetValeur(1);
     if (!a.v[0].IsChaine()) {
-        SignaleErreurUlvo(U(m), TexteMessageDecodage(139).c_str(), ecrit.c_str());
+        SignaleErreurUlvo(U(m), TexteMessageDecodage(MsgInterpreteur::LEN_TEXTE).c_str(), ecrit.c_str());
         throw CArret{ARRET_ERREUR};
     }
     resultat->SetValeur(int(std::strlen(a.v[0].GetChaine())));
@@ -169,7 +170,7 @@ void UPPER(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     const std::string ecrit = TexteEcrit(a.v[0]);
     Evalue(m, a.v[0], "UPPER", 1);
     if (!a.v[0].IsTexte()) {
-        SignaleErreurUlvo(U(m), TexteMessageDecodage(144).c_str(), ecrit.c_str());
+        SignaleErreurUlvo(U(m), TexteMessageDecodage(MsgInterpreteur::UPPER_TEXTE).c_str(), ecrit.c_str());
         throw CArret{ARRET_ERREUR};
     }
     std::string t = TexteEcrit(a.v[0]);
@@ -198,7 +199,7 @@ void INTVAL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resul
     Evalue(m, a.v[0], "INTVAL", 1);
     if (a.v[0].IsNumerique()) return resultat->SetValeur(a.v[0].GetEntier());
     if (a.v[0].IsTexte()) return resultat->SetValeur(int(static_cast<unsigned char>(TexteEcrit(a.v[0])[0])));
-    ErreurMessage(U(m), 110);
+    ErreurMessage(U(m), MsgInterpreteur::INTVAL_VALEUR);
 }
 
 void FT(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resultat, char**)
@@ -215,7 +216,7 @@ void CNST(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resulta
     const std::string nom = TexteEcrit(a.v[0]);
     for (const CodeNC::Constante& c : CodeNC::kTable)
         if (nom == c.nom) return resultat->SetValeur(c.valeur);
-    SignaleErreurUlvo(U(m), TexteMessageDecodage(106).c_str(), nom.c_str());
+    SignaleErreurUlvo(U(m), TexteMessageDecodage(MsgInterpreteur::CNST_INCONNUE).c_str(), nom.c_str());
     throw CArret{ARRET_ERREUR};
 }
 
@@ -238,7 +239,7 @@ void EvalueTexteEntier(CMacro* m, std::string texte, CValeur& v)
     v.Libere();
     if (!Evaluateur(m)->EvalueExpression(texte.data(), &reste, v)) ErreurValeur(U(m), "EXPR", 1);
     if (!FinBlancs(reste)) {
-        SignaleErreurUlvo(U(m), TexteMessageDecodage(107).c_str(), texte.c_str());
+        SignaleErreurUlvo(U(m), TexteMessageDecodage(MsgInterpreteur::EXPR_TEXTE_EN_TROP).c_str(), texte.c_str());
         throw CArret{ARRET_ERREUR};
     }
 }
@@ -262,7 +263,7 @@ void SUBSTR(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resul
     const int debut = EvalueEntier(m, a.v[1], "SUBSTR", 2);
     const int taille = int(texte.size());
     int longueur = a.n == 3 ? EvalueEntier(m, a.v[2], "SUBSTR", 3) : taille;
-    if (debut < 1 || debut > taille) ErreurMessage(U(m), 109);
+    if (debut < 1 || debut > taille) ErreurMessage(U(m), MsgInterpreteur::SUBSTR_DEBUT);
     if (longueur < 0 || longueur > taille) longueur = taille;
     resultat->SetValeur(texte.substr(size_t(debut - 1), size_t(longueur)).c_str());
 }
@@ -314,7 +315,7 @@ void TOKEN(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     ReferenceVariable troisieme;
     if (a.n == 3) troisieme = Reference(m, a.v[2], "TOKEN", 3);
     CFstrtok lecteur;
-    if (!lecteur.SetChaine(texte.c_str())) ErreurMessage(u, 111);
+    if (!lecteur.SetChaine(texte.c_str())) ErreurMessage(u, MsgInterpreteur::TOKEN_ILLISIBLE);
     const char* jeton = lecteur.Suivant(separateurs.c_str());
     if (!jeton) {
         resultat->Libere();
@@ -442,9 +443,9 @@ void ERROR(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
     }
     const int genre = a.n == 2 ? EvalueEntier(m, a.v[1], "ERROR", 2) : 0;
     if (genre == 2)
-        u->SignaleAvertissement(TexteMessageDecodage(207).c_str(), texte.c_str());
+        u->SignaleAvertissement(TexteMessageDecodage(MsgInterpreteur::MESSAGE).c_str(), texte.c_str());
     else
-        SignaleErreurInterpreteur(u, TexteMessageDecodage(108).c_str(), texte.c_str());
+        SignaleErreurInterpreteur(u, TexteMessageDecodage(MsgInterpreteur::TEXTE).c_str(), texte.c_str());
     if (genre == 1) throw CArret{ARRET_STOP};
 }
 

@@ -7,34 +7,36 @@
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 void ErreurNombre(CUlvo* ulvo, const char* nom, int attendu)
 {
-    SignaleErreurUlvo(ulvo, TexteMessageDecodage(29).c_str(), nom, attendu);
+    SignaleErreurUlvo(ulvo, TexteMessageDecodage(MsgInterpreteur::NOMBRE_ARGUMENTS).c_str(), nom, attendu);
     throw CArret{ARRET_ERREUR};
 }
 
 void ErreurNombres(CUlvo* ulvo, const char* nom, int minimum, int maximum)
 {
-    SignaleErreurUlvo(ulvo, TexteMessageDecodage(103).c_str(), nom, minimum, maximum);
+    SignaleErreurUlvo(ulvo, TexteMessageDecodage(MsgInterpreteur::ARGUMENTS_ENTRE).c_str(), nom, minimum, maximum);
     throw CArret{ARRET_ERREUR};
 }
 
 void ErreurValeur(CUlvo* ulvo, const char* nom, int position)
 {
-    SignaleErreurUlvo(ulvo, TexteMessageDecodage(36).c_str(), nom, position);
+    SignaleErreurUlvo(ulvo, TexteMessageDecodage(MsgInterpreteur::TYPE_ARGUMENT).c_str(), nom, position);
     throw CArret{ARRET_ERREUR};
 }
 
 void ErreurVariable(CUlvo* ulvo, const char* nom, int position, const CValeur& texte)
 {
-    SignaleErreurUlvo(ulvo, TexteMessageDecodage(102).c_str(), nom, position, TexteEcrit(texte).c_str());
+    SignaleErreurUlvo(ulvo, TexteMessageDecodage(MsgInterpreteur::ARGUMENT_SANS_VARIABLE).c_str(), nom, position,
+                      TexteEcrit(texte).c_str());
     throw CArret{ARRET_ERREUR};
 }
 
 void ErreurForme(CUlvo* ulvo, const char* nom, int position, const char* elements)
 {
-    SignaleErreurUlvo(ulvo, TexteMessageDecodage(190).c_str(), nom, position, elements);
+    SignaleErreurUlvo(ulvo, TexteMessageDecodage(MsgInterpreteur::NOMBRE_ELEMENTS).c_str(), nom, position, elements);
     throw CArret{ARRET_ERREUR};
 }
 

@@ -22,6 +22,7 @@
 #include "core/files/NombresTexte.h"
 #include "platform/win32/OuvreFichier.h"
 #include "controller/values/TexteMacro.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -517,11 +518,11 @@ void CMacro::VerifieMotsIf()
     m_ifLignePartage = false;
     const bool endif = IsTexteDefini(m_motsIf[4].mot);
     if (!endif && (IsTexteDefini(m_motsIf[2].mot) || IsTexteDefini(m_motsIf[3].mot))) {
-        SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(215).c_str());
+        SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(MsgInterpreteur::ELSE_ENDIF).c_str());
         throw CArret{ARRET_ERREUR};
     }
     if (m_ifLigneConfigure && !endif) {
-        SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(214).c_str());
+        SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(MsgInterpreteur::IF_LIGNE_ENDIF).c_str());
         throw CArret{ARRET_ERREUR};
     }
     auto egaux = [](const CValeur& a, const CValeur& b) {
@@ -741,7 +742,7 @@ bool CMacro::ChargeLignes(const std::function<bool(CString&)>& lit, bool vide, C
             const char* p = SauteBlancs(t + 8);
             const char* fin = *p == '"' ? std::strchr(p + 1, '"') : nullptr;
             if (!fin) {
-                SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(197).c_str());
+                SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(MsgInterpreteur::INCLUDE_GUILLEMETS).c_str());
                 return false;
             }
             const CString nom(p + 1, int(fin - p - 1));
@@ -762,7 +763,7 @@ bool CMacro::ChargeLignes(const std::function<bool(CString&)>& lit, bool vide, C
                 std::fclose(essai);
                 return ChargeFichier(chemin.c_str(), vide) && ok;
             }
-            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(1).c_str(), nom.c_str());
+            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), nom.c_str());
             return false;
         }
         CMacroLine* l = new CMacroLine(++numero, t, derniere);
@@ -787,13 +788,14 @@ bool CMacro::ChargeLignes(const std::function<bool(CString&)>& lit, bool vide, C
         if (l->LitEtiquette()) {
             for (CMacroLine* avant = m_premiereLigne; avant != l; avant = avant->Suivante()) {
                 if (!MemeEtiquette(avant->m_etiquette, *l->m_etiquette)) continue;
-                SignaleErreurUlvo(m_ulvo, TexteMessageMacro(60).c_str(), l->m_etiquette->GetChaine());
+                SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::ETIQUETTE_DOUBLE).c_str(),
+                                  l->m_etiquette->GetChaine());
                 ok = false;
                 break;
             }
         }
     }
-    SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(198).c_str());
+    SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(MsgInterpreteur::ENDMACRO_ABSENT).c_str());
     return false;
 }
 

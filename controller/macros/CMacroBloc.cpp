@@ -7,6 +7,7 @@
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ bool Avance(CUlvo* ulvo)
         case ARRET_FIN: throw;
         case ARRET_RETOUR: return false;
         case ARRET_SAUT: ulvo->CompteLigneEnregistrement(); return false;
-        default: SignaleErreurUlvo(ulvo, TexteMessageDecodage(70).c_str(), code); throw CArret{ARRET_STOP};
+        default:
+            SignaleErreurUlvo(ulvo, TexteMessageDecodage(MsgInterpreteur::ARRET_FIN_BLOC_INATTENDU).c_str(), code);
+            throw CArret{ARRET_STOP};
         }
     }
     CBloc* apres = ulvo->GetBlocCourant();

@@ -13,6 +13,7 @@
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "controller/values/TexteMacro.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ bool CMacro::Execute()
 {
     ++m_nbAppels;
     CMacro* instance = NouvelleInstance(nullptr);
-    if (!instance) ErreurMacro(m_ulvo, 69, GetTexteNom());
+    if (!instance) ErreurMacro(m_ulvo, MsgInterpreteur::MACRO_REENTREE, GetTexteNom());
     if (instance != this) CopieParametres(this, instance, true);
     instance->PrepareExecution();
     if (m_ulvo) {
@@ -172,18 +173,21 @@ bool CMacro::AppelleAvecArguments(CValeur* arguments)
             } else if (!appelant ||
                        appelant->ResoutVariable(nom.data(), &reste, &l.variable, &l.element, l.positions) < 0 ||
                        *SauteBlancs(reste)) {
-                SignaleErreurUlvo(m_ulvo, TexteMessageMacro(142).c_str(), GetTexteNom(), a.GetChaine());
+                SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::ARGUMENT_NON_VARIABLE).c_str(),
+                                  GetTexteNom(), a.GetChaine());
                 throw CArret{ARRET_ERREUR};
             }
             p->GetNomReference().Libere();
             p->GetNomReference().SetValeur(nom.c_str());
             if (!CopieReference(p, l.variable, l.element, l.positions, true)) {
-                SignaleErreurUlvo(m_ulvo, TexteMessageMacro(143).c_str(), GetTexteNom(), p->GetTexteNomComplet());
+                SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::DIMENSIONS_PARAMETRE).c_str(),
+                                  GetTexteNom(), p->GetTexteNomComplet());
                 throw CArret{ARRET_ERREUR};
             }
         } else {
             if (p->GetNombreDimensions() > 0) {
-                SignaleErreurUlvo(m_ulvo, TexteMessageMacro(143).c_str(), GetTexteNom(), p->GetTexteNomComplet());
+                SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::DIMENSIONS_PARAMETRE).c_str(),
+                                  GetTexteNom(), p->GetTexteNomComplet());
                 throw CArret{ARRET_ERREUR};
             }
             p->GetNomReference().Libere();
@@ -221,7 +225,7 @@ bool CMacro::Appelle()
 void CMacro::DemarreSurAppel(CProgram* programme, bool debug)
 {
     CMacro* instance = NouvelleInstance(programme);
-    if (!instance) ErreurMacro(m_ulvo, 69, GetTexteNom());
+    if (!instance) ErreurMacro(m_ulvo, MsgInterpreteur::MACRO_REENTREE, GetTexteNom());
     instance->PrepareExecution();
     instance->m_programme = programme;
     instance->m_ligneCourante = programme ? programme->m_premier : nullptr;
@@ -313,9 +317,11 @@ void CMacro::SignaleErreurLigne(int code)
     CString nom = GetTexteNom();
     if (m_local && m_programme) nom = m_programme->GetIdentifiant();
     if (code == ARRET_ERREUR)
-        SignaleErreurUlvo(m_ulvo, TexteMessageMacro(92).c_str(), nom.c_str(), m_ligneCourante->m_ligne);
+        SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::ERREUR_MACRO_LIGNE).c_str(), nom.c_str(),
+                          m_ligneCourante->m_ligne);
     else
-        SignaleErreurUlvo(m_ulvo, TexteMessageMacro(91).c_str(), GetTexteNom(), m_ligneCourante->m_ligne);
+        SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::ERREUR_VALEUR_LIGNE).c_str(), GetTexteNom(),
+                          m_ligneCourante->m_ligne);
     SignaleErreurUlvo(m_ulvo, "%s", m_ligneCourante->m_texte);
 }
 
@@ -417,37 +423,37 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
     case MC_IF: ExecuteLigneIf(reste, execute); return;
     case MC_IF_LINE: {
         const bool vrai = LitCondition(reste, r, execute);
-        MotRequis(m_motsIfLine[1], r, 71);
+        MotRequis(m_motsIfLine[1], r, MsgInterpreteur::THEN_ATTENDU);
         if (*r && vrai) ExecuteTexteLigne(r);
         return;
     }
     case MC_ELSEIF: {
-        if (BlocInterieur() != MC_IF) ErreurMacro(m_ulvo, 75);
+        if (BlocInterieur() != MC_IF) ErreurMacro(m_ulvo, MsgInterpreteur::ELSEIF_HORS_IF);
         const int l = NiveauInterieur();
-        if (e.ifElse[l]) ErreurMacro(m_ulvo, 76);
+        if (e.ifElse[l]) ErreurMacro(m_ulvo, MsgInterpreteur::ELSEIF_APRES_ELSE);
         if (!execute) return;
         e.ifActif[l] = LitCondition(reste, r, !e.ifPris[l]);
         if (e.ifActif[l]) e.ifPris[l] = true;
-        MotRequis(m_motsIf[1], r, 77);
+        MotRequis(m_motsIf[1], r, MsgInterpreteur::THEN_ELSEIF_ATTENDU);
         if (*r && e.ifActif[l]) ExecuteTexteLigne(r);
         return;
     }
     case MC_ELSE: {
-        if (BlocInterieur() != MC_IF) ErreurMacro(m_ulvo, 73);
+        if (BlocInterieur() != MC_IF) ErreurMacro(m_ulvo, MsgInterpreteur::ELSE_HORS_IF);
         const int l = NiveauInterieur();
-        if (e.ifElse[l]) ErreurMacro(m_ulvo, 74);
+        if (e.ifElse[l]) ErreurMacro(m_ulvo, MsgInterpreteur::ELSE_DOUBLE);
         e.ifElse[l] = true;
         e.ifActif[l] = execute && !e.ifPris[l];
         return;
     }
     case MC_ENDIF:
-        if (BlocInterieur() != MC_IF) ErreurMacro(m_ulvo, 78);
+        if (BlocInterieur() != MC_IF) ErreurMacro(m_ulvo, MsgInterpreteur::ENDIF_HORS_IF);
         FermeBloc();
         return;
     case MC_WHILE: {
         char* place = reste;
         bool condition = LitCondition(reste, r, execute);
-        MotRequis(m_motsWhile[1], r, 72);
+        MotRequis(m_motsWhile[1], r, MsgInterpreteur::DO_ATTENDU);
         if (!*r) {
             OuvreBloc(MC_WHILE);
             const int l = NiveauInterieur();
@@ -469,7 +475,7 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         return;
     }
     case MC_ENDW: {
-        if (BlocInterieur() != MC_WHILE) ErreurMacro(m_ulvo, 79);
+        if (BlocInterieur() != MC_WHILE) ErreurMacro(m_ulvo, MsgInterpreteur::ENDW_HORS_WHILE);
         const int l = NiveauInterieur();
         if (!execute || e.interruption) {
             FermeBloc();
@@ -502,7 +508,7 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         e.repeatLigne[NiveauInterieur()] = m_ligneCourante->m_suivant;
         return;
     case MC_UNTIL: {
-        if (BlocInterieur() != MC_REPEAT) ErreurMacro(m_ulvo, 80);
+        if (BlocInterieur() != MC_REPEAT) ErreurMacro(m_ulvo, MsgInterpreteur::UNTIL_HORS_REPEAT);
         const int l = NiveauInterieur();
         if (!execute || e.interruption) {
             FermeBloc();
@@ -518,7 +524,7 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
     }
     case MC_FOR: ExecuteFor(reste, actif && !e.interruption); return;
     case MC_ENDF: {
-        if (BlocInterieur() != MC_FOR) ErreurMacro(m_ulvo, 81);
+        if (BlocInterieur() != MC_FOR) ErreurMacro(m_ulvo, MsgInterpreteur::ENDF_HORS_FOR);
         const int l = NiveauInterieur();
         CValeur* v = e.forVariable[l];
         if (!execute || e.interruption || !v) {
@@ -540,7 +546,7 @@ void CMacro::ExecuteMotCle(int code, char* reste, bool execute, bool actif)
         int boucle = -1;
         for (int i = e.nbBlocs - 1; i >= 0 && boucle < 0; --i)
             if (e.blocs[i] == MC_WHILE || e.blocs[i] == MC_REPEAT || e.blocs[i] == MC_FOR) boucle = i;
-        if (boucle < 0) ErreurMacro(m_ulvo, 82);
+        if (boucle < 0) ErreurMacro(m_ulvo, MsgInterpreteur::BREAK_HORS_BOUCLE);
         if (execute) {
             e.interruption = true;
             e.blocInterrompu = boucle;
@@ -592,7 +598,7 @@ void CMacro::ExecuteLigneIf(char* reste, bool execute)
             unLigne = true;
             if (IsTexteDefini(alorsLigne.mot)) apres = const_cast<char*>(t);
         } else {
-            ErreurMacro(m_ulvo, 71);
+            ErreurMacro(m_ulvo, MsgInterpreteur::THEN_ATTENDU);
         }
     } else if (m_ifLigneConfigure && m_local && IsTexteDefini(alorsLigne.mot) && MotSuit(alorsLigne, r, &t)) {
         unLigne = true;
@@ -618,7 +624,7 @@ void CMacro::ExecuteLigneIf(char* reste, bool execute)
             if (*apres == m_commentaire) return;
             char* fin = apres;
             ExecuteSimple(false, apres, &fin);
-            if (*SauteBlancs(fin)) ErreurMacro(m_ulvo, 14, fin);
+            if (*SauteBlancs(fin)) ErreurMacro(m_ulvo, MsgInterpreteur::NI_CODE_NI_INSTRUCTION, fin);
             return;
         }
         ExecuteTexteLigne(apres);
@@ -637,33 +643,34 @@ void CMacro::ExecuteFor(char* reste, bool actif)
     char* p = SauteBlancs(reste);
     CValeur* variable = nullptr;
     char* r = p;
-    if (TrouveVariable(p, &r, &variable) < 0 || !variable) ErreurMacro(m_ulvo, 83, p);
+    if (TrouveVariable(p, &r, &variable) < 0 || !variable) ErreurMacro(m_ulvo, MsgInterpreteur::FOR_VARIABLE, p);
     p = SauteBlancs(r);
-    if (*p != '=') ErreurMacro(m_ulvo, 84, p);
+    if (*p != '=') ErreurMacro(m_ulvo, MsgInterpreteur::FOR_EGAL, p);
     ++p;
     CValeur debut;
-    if (!EvalueExpression(p, &r, debut) || !debut.IsDefinie()) ErreurMacro(m_ulvo, 85, p);
+    if (!EvalueExpression(p, &r, debut) || !debut.IsDefinie()) ErreurMacro(m_ulvo, MsgInterpreteur::FOR_DEBUT, p);
     variable->SetValeur(debut);
     const char* t = nullptr;
     const int sens = ReconnaitMotCle(r, &t);
-    if (sens != MC_TO && sens != MC_DOWNTO) ErreurMacro(m_ulvo, 86);
+    if (sens != MC_TO && sens != MC_DOWNTO) ErreurMacro(m_ulvo, MsgInterpreteur::FOR_TO);
     p = const_cast<char*>(t);
     CValeur limite;
-    if (!EvalueExpression(p, &r, limite) || !limite.IsNumerique()) ErreurMacro(m_ulvo, 87, p);
+    if (!EvalueExpression(p, &r, limite) || !limite.IsNumerique()) ErreurMacro(m_ulvo, MsgInterpreteur::FOR_LIMITE, p);
     int pas = sens == MC_TO ? 1 : -1;
     const bool motBy = IsTexteDefini(m_motsFor[3].mot), motDo = IsTexteDefini(m_motsFor[4].mot);
     if (motBy || motDo) {
         const int mot = ReconnaitMotCle(r, &t);
-        if (mot == 0) ErreurMacro(m_ulvo, 88);
+        if (mot == 0) ErreurMacro(m_ulvo, MsgInterpreteur::FOR_DO);
         if (mot == MC_BY) {
             p = const_cast<char*>(t);
             CValeur valeurPas;
-            if (!EvalueExpression(p, &r, valeurPas) || !valeurPas.IsNumerique()) ErreurMacro(m_ulvo, 83, p);
+            if (!EvalueExpression(p, &r, valeurPas) || !valeurPas.IsNumerique())
+                ErreurMacro(m_ulvo, MsgInterpreteur::FOR_VARIABLE, p);
             pas = valeurPas.GetEntier();
             if (sens == MC_DOWNTO) pas = -pas;
-            if (motDo && !MotSuit(m_motsFor[4], r, &t)) ErreurMacro(m_ulvo, 88);
+            if (motDo && !MotSuit(m_motsFor[4], r, &t)) ErreurMacro(m_ulvo, MsgInterpreteur::FOR_DO);
         } else if (mot != MC_DO) {
-            ErreurMacro(m_ulvo, 89, r);
+            ErreurMacro(m_ulvo, MsgInterpreteur::FOR_BY, r);
         }
     }
     OuvreBloc(MC_FOR);
@@ -696,7 +703,7 @@ void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
     case MI_GOTO:
     case MI_GOTOAR:
     case MI_GOTOAV:
-        if (aChargement) ErreurMacro(m_ulvo, 176, texte);
+        if (aChargement) ErreurMacro(m_ulvo, MsgInterpreteur::SAUT_DANS_DEFINITION, texte);
         if (reste) *reste = FinDuTexte(apres);
         Saut(apres, code == MI_GOTO ? 0 : (code == MI_GOTOAR ? -1 : 1));
         return;
@@ -749,7 +756,7 @@ void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
         return;
     }
     fin = SauteBlancs(fin);
-    if (*fin) ErreurMacro(m_ulvo, 90, fin);
+    if (*fin) ErreurMacro(m_ulvo, MsgInterpreteur::TEXTE_APRES_INSTRUCTION, fin);
 }
 
 void CMacro::ExecuteEquiv(bool aChargement, char* texte)
@@ -760,11 +767,11 @@ void CMacro::ExecuteEquiv(bool aChargement, char* texte)
     while (*p) {
         CValeur* element = nullptr;
         char* r = p;
-        if (TrouveVariable(p, &r, &element) < 0 || !element) ErreurMacro(m_ulvo, 156, p);
+        if (TrouveVariable(p, &r, &element) < 0 || !element) ErreurMacro(m_ulvo, MsgInterpreteur::EQUIV_VARIABLE, p);
         elements.push_back(element);
         p = SauteBlancs(r);
         if (!*p) break;
-        if (*p != ',' && *p != '=') ErreurMacro(m_ulvo, 157);
+        if (*p != ',' && *p != '=') ErreurMacro(m_ulvo, MsgInterpreteur::EQUIV_SEPARATEUR);
         dernier = *p;
         p = SauteBlancs(p + 1);
     }
@@ -859,14 +866,17 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
             // A whole item of the type: the type's macro assigns it from the text.
             char* q = SauteBlancs(r);
             const int n = IsSymboleEgal(q);
-            if (!n) ErreurMacro(m_ulvo, 141, ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
+            if (!n)
+                ErreurMacro(m_ulvo, MsgInterpreteur::SYMBOLE_AFFECTATION,
+                            ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
             char* valeur = SauteBlancs(q + n);
             const std::string texteArguments = "&" + std::string(p, finReference) + ",\"" + valeur + "\"";
             CValeur argumentsType, resultat;
             argumentsType.SetValeur(texteArguments.c_str());
             if (!ligne.valeurs[1].IsTexte() ||
                 !m_ulvo->AppelleMacroFonction(ligne.valeurs[1].GetChaine(), &argumentsType, resultat))
-                ErreurMacro(m_ulvo, 140, ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
+                ErreurMacro(m_ulvo, MsgInterpreteur::MACRO_AFFECTATION,
+                            ligne.valeurs[0].IsTexte() ? ligne.valeurs[0].GetChaine() : "");
             *reste = FinDuTexte(valeur);
             return;
         }
@@ -878,7 +888,7 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
     if (n) {
         Affecte(q + n, &r, valeur, formatNombre);
     } else if (!m_ulvo || !m_ulvo->IsImpliciteEgal()) {
-        SignaleErreurUlvo(m_ulvo, TexteMessageMacro(90).c_str(), q);
+        SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::TEXTE_APRES_INSTRUCTION).c_str(), q);
         *reste = q;
         return;
     } else {
@@ -891,14 +901,15 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
             paire = true;
             char* e = const_cast<char*>(debut);
             if (!EvalueExpression(e, &r, valeur, formatNombre)) {
-                if (!m_ulvo->IsBexp0()) ErreurMacro(m_ulvo, 20, q);
+                if (!m_ulvo->IsBexp0()) ErreurMacro(m_ulvo, MsgInterpreteur::EXPRESSION_INVALIDE, q);
                 valeur.SetValeur(0);
             }
             const CValeur& fermante = m_ulvo->GetExpressionFermante(i);
             if (IsTexteDefini(fermante)) {
                 const char* apres = nullptr;
                 char* s = SauteBlancs(r);
-                if (!fermante.Correspond(s, &apres, false)) ErreurMacro(m_ulvo, 21, q);
+                if (!fermante.Correspond(s, &apres, false))
+                    ErreurMacro(m_ulvo, MsgInterpreteur::PARENTHESE_FERMANTE, q);
                 r = const_cast<char*>(apres);
             }
         }
@@ -972,7 +983,7 @@ void CMacro::Saut(char* etiquette, int sens)
         if (suivant == texte) break; // a value that names itself leads nowhere
         texte = suivant;
     }
-    ErreurMacro(m_ulvo, 101, SauteBlancs(etiquette));
+    ErreurMacro(m_ulvo, MsgInterpreteur::ETIQUETTE_INTROUVABLE, SauteBlancs(etiquette));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "controller/values/CMacroVar.h"
 #include "controller/values/TexteMacro.h"
 #include "core/files/NombresTexte.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ bool CMacro::EvalueExpressionImpl(char* texte, char** reste, CValeur& resultat, 
             p = SauteBlancs(p + m_longueurNot);
         }
         if (nOperandes == OPERANDES_MAX) {
-            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(50).c_str(), texte);
+            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::EXPRESSION_NON_EVALUEE).c_str(), texte);
             throw CArret{ARRET_ERREUR};
         }
         CValeur& operande = operandes[nOperandes];
@@ -324,7 +325,7 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
     if (c == m_ouvrante) {
         char* fermeture = ChercheFermeture(p);
         if (*fermeture != m_fermante || fermeture == p) {
-            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(64).c_str(), p);
+            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::PARENTHESE_EXPRESSION).c_str(), p);
             throw CArret{ARRET_ERREUR};
         }
         bool lu;
@@ -352,7 +353,7 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
     if (c == '"') {
         char* fermeture = ChercheFermeture(p);
         if (*fermeture != '"' || fermeture == p) {
-            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(65).c_str(), p);
+            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::CHAINE_NON_FERMEE).c_str(), p);
             throw CArret{ARRET_ERREUR};
         }
         if (evalue) {
@@ -369,7 +370,7 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
     }
     if (c == '\'') {
         if (!p[1] || p[2] != '\'') {
-            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(66).c_str(), p);
+            SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::CARACTERE_LITTERAL).c_str(), p);
             throw CArret{ARRET_ERREUR};
         }
         if (evalue) operande.SetValeur(p[1]);
@@ -381,7 +382,7 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
         char* r = p;
         if (const FonctionInterne* f = ReconnaitFonction(p, &r, arguments, appel)) {
             if (!f->valeur) {
-                SignaleErreurUlvo(m_ulvo, TexteMessageMacro(67).c_str(),
+                SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::SANS_VALEUR).c_str(),
                                   f->code == FonctionInterne::CODE_MACRO ? f->macro->GetTexteNom() : f->nom);
                 throw CArret{ARRET_ERREUR};
             }
@@ -476,7 +477,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
         if (*p == m_ouvrante) {
             char* fermeture = ChercheFermeture(p);
             if (*fermeture != m_fermante || fermeture == p) {
-                SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(61).c_str());
+                SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(MsgInterpreteur::PARENTHESE_CONDITION).c_str());
                 throw CArret{ARRET_ERREUR};
             }
             char* q = SauteBlancs(fermeture + 1);
@@ -488,7 +489,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
                     terme = EvalueConditionImpl(p + 1, &r, evalue);
                     r = SauteBlancs(r);
                     if (*r) {
-                        SignaleErreurUlvo(m_ulvo, TexteMessageMacro(62).c_str(), r);
+                        SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::TEXTE_DANS_CONDITION).c_str(), r);
                         throw CArret{ARRET_ERREUR};
                     }
                 }
@@ -501,7 +502,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
             CValeur& droite = niveau.valeurs[1];
             char* r = p;
             if (!EvalueExpressionImpl(p, &r, gauche, false, evalue)) {
-                SignaleErreurUlvo(m_ulvo, TexteMessageMacro(50).c_str(), p);
+                SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::EXPRESSION_NON_EVALUEE).c_str(), p);
                 throw CArret{ARRET_ERREUR};
             }
             p = SauteBlancs(r);
@@ -511,7 +512,7 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
                 char* d = p + longueur;
                 char* rd = d;
                 if (!EvalueExpressionImpl(d, &rd, droite, false, evalue)) {
-                    SignaleErreurUlvo(m_ulvo, TexteMessageMacro(50).c_str(), d);
+                    SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::EXPRESSION_NON_EVALUEE).c_str(), d);
                     throw CArret{ARRET_ERREUR};
                 }
                 p = rd;
@@ -602,7 +603,7 @@ void CMacro::Affecte(char* texte, char** reste, CValeur& cible, bool formatNombr
         if (reste) *reste = r;
         return;
     }
-    SignaleErreurUlvo(m_ulvo, TexteMessageMacro(50).c_str(), texte);
+    SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::EXPRESSION_NON_EVALUEE).c_str(), texte);
     throw CArret{ARRET_ERREUR};
 }
 

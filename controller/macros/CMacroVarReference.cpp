@@ -11,6 +11,7 @@
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "core/files/NombresTexte.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -46,11 +47,14 @@ bool CMacroVar::LitIndice(Reference& ref, const char* texte, int& valeur)
     }
     while (reste && IsBlanc(*reste)) ++reste;
     if (!lu || !v.IsDefinie() || (reste && *reste)) {
-        if (ref.ulvo) SignaleErreurUlvo(ref.ulvo, CUlvo::TexteMessage(50).c_str(), texte);
+        if (ref.ulvo)
+            SignaleErreurUlvo(ref.ulvo, CUlvo::TexteMessage(MsgInterpreteur::INDICE_NON_EVALUE).c_str(), texte);
         throw CArret{ARRET_ERREUR};
     }
     if (!v.IsNumerique()) {
-        if (ref.ulvo) SignaleErreurUlvo(ref.ulvo, CUlvo::TexteMessage(51).c_str(), texte, GetTexteNomComplet());
+        if (ref.ulvo)
+            SignaleErreurUlvo(ref.ulvo, CUlvo::TexteMessage(MsgInterpreteur::INDICE_NON_NOMBRE).c_str(), texte,
+                              GetTexteNomComplet());
         throw CArret{ARRET_ERREUR};
     }
     valeur = v.GetEntier();
@@ -69,7 +73,8 @@ bool CMacroVar::Reconnait(Reference& ref)
     // Named without subscripts.
     if (*p != '[' && *p != '(') {
         if (m_suffixe.IsTexte() && !m_suffixe.Correspond(p, &p, false)) return false;
-        if (m_nbDimensions > 0 && !(m_nbDimensions == 1 && m_ligneType >= 0)) ErreurReference(ref.ulvo, 55);
+        if (m_nbDimensions > 0 && !(m_nbDimensions == 1 && m_ligneType >= 0))
+            ErreurReference(ref.ulvo, MsgInterpreteur::TABLEAU_SANS_INDICE);
         ref.element = GetElement(0);
         ref.reste = p;
         return ref.element != nullptr;
@@ -80,7 +85,7 @@ bool CMacroVar::Reconnait(Reference& ref)
     int nbPositions = 0;
     if (m_nbDimensions > 0) {
         const char* fermeture = ChercheFermeture(p);
-        if (!Partenaires(*p, *fermeture)) ErreurReference(ref.ulvo, 54);
+        if (!Partenaires(*p, *fermeture)) ErreurReference(ref.ulvo, MsgInterpreteur::CROCHETS);
         std::string indices(p + 1, fermeture);
         if (m_ligneType >= 0 && ref.ulvo && !ref.ulvo->IsTraductionCoupee() &&
             m_ligneType < ref.ulvo->GetNombreTypes()) {
@@ -106,22 +111,23 @@ bool CMacroVar::Reconnait(Reference& ref)
             lecteur.m_brut = true; // a quoted subscript stays a text to evaluate
             lecteur.SetChaine(indices.c_str());
             while (const char* jeton = lecteur.Suivant(",;")) {
-                if (nbPositions == 3) ErreurReference(ref.ulvo, 52);
+                if (nbPositions == 3) ErreurReference(ref.ulvo, MsgInterpreteur::NOMBRE_INDICES);
                 int valeur = 0;
                 if (!ref.syntaxeSeule) LitIndice(ref, jeton, valeur);
                 positions[nbPositions++] = valeur + 1 - m_premierIndice;
             }
         }
         const bool unDeMoins = m_ligneType >= 0 && nbPositions == m_nbDimensions - 1;
-        if (nbPositions != m_nbDimensions && !unDeMoins) ErreurReference(ref.ulvo, 52);
+        if (nbPositions != m_nbDimensions && !unDeMoins) ErreurReference(ref.ulvo, MsgInterpreteur::NOMBRE_INDICES);
         if (unDeMoins) positions[nbPositions] = 0; // the missing last position
         if (!ref.syntaxeSeule) {
             for (int d = 0; d < nbPositions; ++d)
-                if (positions[d] < 1 || positions[d] > m_dimensions[d]) ErreurReference(ref.ulvo, 53);
+                if (positions[d] < 1 || positions[d] > m_dimensions[d])
+                    ErreurReference(ref.ulvo, MsgInterpreteur::INDICE_HORS_LIMITES);
             int index[3] = {positions[0], positions[1], positions[2]};
             if (unDeMoins) index[m_nbDimensions - 1] = 1;
             element = GetElement(IndexLineaire(index));
-            if (!element) ErreurReference(ref.ulvo, 53);
+            if (!element) ErreurReference(ref.ulvo, MsgInterpreteur::INDICE_HORS_LIMITES);
         } else {
             element = GetElement(0);
         }
@@ -143,7 +149,7 @@ bool CMacroVar::Reconnait(Reference& ref)
     if (*p == '[' || *p == '(') {
         // A character subscript.
         const char* fermeture = ChercheFermeture(p);
-        if (!Partenaires(*p, *fermeture)) ErreurReference(ref.ulvo, 54);
+        if (!Partenaires(*p, *fermeture)) ErreurReference(ref.ulvo, MsgInterpreteur::CROCHETS);
         if (ref.syntaxeSeule) {
             ref.element = element;
             ref.reste = fermeture + 1;
@@ -153,12 +159,13 @@ bool CMacroVar::Reconnait(Reference& ref)
         int indice = 0;
         LitIndice(ref, texte.c_str(), indice);
         if (element->IsChaine()) {
-            if (indice < 1 || indice > element->Longueur() + 1) ErreurReference(ref.ulvo, 57);
+            if (indice < 1 || indice > element->Longueur() + 1)
+                ErreurReference(ref.ulvo, MsgInterpreteur::CARACTERE_HORS_TEXTE);
             element = ValeurCaractere(element, indice);
         } else if (element->IsCaractere()) {
-            if (indice != 1) ErreurReference(ref.ulvo, 58);
+            if (indice != 1) ErreurReference(ref.ulvo, MsgInterpreteur::INDICE_CARACTERE);
         } else {
-            ErreurReference(ref.ulvo, 59);
+            ErreurReference(ref.ulvo, MsgInterpreteur::CARACTERE_HORS_TEXTES);
         }
         ref.positions[0] = nbPositions + 1;
         ref.positions[1 + nbPositions] = indice;

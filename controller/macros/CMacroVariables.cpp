@@ -13,6 +13,7 @@
 #include "controller/values/CMacroVar.h"
 #include "controller/values/TexteMacro.h"
 #include "core/files/NombresTexte.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void CMacro::Declare(bool parametres, const char* texte)
 
 void CMacro::Declare(bool parametres, char* texte)
 {
-    if (m_fast) ErreurMacro(m_ulvo, 137);
+    if (m_fast) ErreurMacro(m_ulvo, MsgInterpreteur::MACRO_FAST_DECLARATION);
     char* p = SauteBlancs(texte);
     if (!*p) return;
     int portee = CMacroVar::PORTEE_SIMPLE;
@@ -109,7 +110,8 @@ void CMacro::Declare(bool parametres, char* texte)
             norec = lu = true;
         } else if (!vuDef && Attribut(m_mots[MOT_DEF], p, &apres, true)) {
             char* reste = apres;
-            if (!EvalueExpression(apres, &reste, defaut)) ErreurMacro(m_ulvo, 50, apres);
+            if (!EvalueExpression(apres, &reste, defaut))
+                ErreurMacro(m_ulvo, MsgInterpreteur::EXPRESSION_NON_EVALUEE, apres);
             apres = reste;
             avecDefaut = vuDef = lu = true;
         } else if ((!vuW && Attribut(m_mots[MOT_TRIGW], p, &apres, true)) ||
@@ -183,7 +185,7 @@ void CMacro::Declare(bool parametres, char* texte)
             p = SauteBlancs(p + 1);
             for (int i = 0; i < n; ++i) {
                 if (i > 0) {
-                    if (*p != ',') ErreurMacro(m_ulvo, 100, nom);
+                    if (*p != ',') ErreurMacro(m_ulvo, MsgInterpreteur::VIRGULE_VALEURS_INITIALES, nom);
                     p = SauteBlancs(p + 1);
                 }
                 char* virgule = VirguleSuivante(p);
@@ -196,13 +198,13 @@ void CMacro::Declare(bool parametres, char* texte)
                     reste = SauteBlancs(reste);
                     lu = lu && *reste == 0;
                 }
-                if (!lu) ErreurMacro(m_ulvo, 99, nom);
+                if (!lu) ErreurMacro(m_ulvo, MsgInterpreteur::VALEUR_INITIALE, nom);
                 v->GetElement(i)->SetValeur(valeur);
                 p = SauteBlancs(virgule);
             }
         }
         if (!*p) break;
-        if (*p != ',') ErreurMacro(m_ulvo, 93, p);
+        if (*p != ',') ErreurMacro(m_ulvo, MsgInterpreteur::DECLARATION_SANS_NOM, p);
         p = SauteBlancs(p + 1);
     }
     if (!m_blocDeclaration) IndexeVariables(true);
@@ -220,7 +222,7 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
     const char* p = declarateur.c_str();
     const char* q = p;
     while (*q && !IsLettre(*q) && !extra(*q)) ++q;
-    if (!*q) ErreurMacro(m_ulvo, 93, declarateur.c_str());
+    if (!*q) ErreurMacro(m_ulvo, MsgInterpreteur::DECLARATION_SANS_NOM, declarateur.c_str());
     const std::string prefixe(p, q);
     const char* nomDebut = q;
     while (IsLettre(*q) || IsChiffre(*q) || extra(*q)) ++q;
@@ -239,20 +241,20 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
         const char* r = q + 1;
         while (IsBlanc(*r)) ++r;
         if (racine.IsAuto()) {
-            if (*r != '[') ErreurMacro(m_ulvo, 155, declarateur.c_str());
+            if (*r != '[') ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_DECLARATION, declarateur.c_str());
             ++r;
             for (;;) {
                 const char* f = nullptr;
                 const long n = LitEntierTexte(r, &f);
                 if (f == r || racine.m_nbFormats >= NCRacine::FORMATS_MAX)
-                    ErreurMacro(m_ulvo, 155, declarateur.c_str());
+                    ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_DECLARATION, declarateur.c_str());
                 racine.m_formats[racine.m_nbFormats++] = int(n);
                 r = f;
                 if (*r == ',') {
                     ++r;
                     continue;
                 }
-                if (*r != ']') ErreurMacro(m_ulvo, 155, declarateur.c_str());
+                if (*r != ']') ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_DECLARATION, declarateur.c_str());
                 break;
             }
         } else if (*r == '[') {
@@ -260,11 +262,11 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
             for (;;) {
                 const char* f = nullptr;
                 const long a = LitEntierTexte(r, &f);
-                if (f == r || *f != '-') ErreurMacro(m_ulvo, 154, declarateur.c_str());
+                if (f == r || *f != '-') ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_INDICES, declarateur.c_str());
                 r = f + 1;
                 const long b = LitEntierTexte(r, &f);
                 if (f == r || (*f != ',' && *f != ']') || racine.m_nbPlages >= NCRacine::PLAGES_MAX)
-                    ErreurMacro(m_ulvo, 154, declarateur.c_str());
+                    ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_INDICES, declarateur.c_str());
                 racine.m_plages[racine.m_nbPlages][0] = int(a);
                 racine.m_plages[racine.m_nbPlages][1] = int(b);
                 ++racine.m_nbPlages;
@@ -284,7 +286,8 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
     std::string suffixe;
     if (*s == '[' || *s == '(') {
         const char* ferme = ChercheFermeture(s);
-        if (*ferme != (*s == '[' ? ']' : ')')) ErreurMacro(m_ulvo, 96, declarateur.c_str());
+        if (*ferme != (*s == '[' ? ']' : ')'))
+            ErreurMacro(m_ulvo, MsgInterpreteur::CROCHETS_INDICE, declarateur.c_str());
         std::string interieur(s + 1, ferme);
         char* t = interieur.data();
         while (true) {
@@ -302,10 +305,11 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
             const std::string partie(t);
             CValeur v;
             char* reste = t;
-            if (!EvalueExpression(t, &reste, v) || *SauteBlancs(reste)) ErreurMacro(m_ulvo, 94, partie.c_str());
+            if (!EvalueExpression(t, &reste, v) || *SauteBlancs(reste))
+                ErreurMacro(m_ulvo, MsgInterpreteur::DIMENSION_NON_EVALUEE, partie.c_str());
             int n = 0;
-            if (!EvalueEntier(v, n)) ErreurMacro(m_ulvo, 95, partie.c_str());
-            if (nbDimensions >= 3) ErreurMacro(m_ulvo, 96, declarateur.c_str());
+            if (!EvalueEntier(v, n)) ErreurMacro(m_ulvo, MsgInterpreteur::DIMENSION_NON_ENTIERE, partie.c_str());
+            if (nbDimensions >= 3) ErreurMacro(m_ulvo, MsgInterpreteur::CROCHETS_INDICE, declarateur.c_str());
             tailles[nbDimensions++] = n;
             if (dernier) break;
             t = finPartie + 1;
@@ -321,22 +325,23 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
         std::string nu = nom;
         CValeur arguments;
         FonctionInterne appel;
-        if (ReconnaitFonction(nu.data(), nullptr, arguments, appel)) ErreurMacro(m_ulvo, 97, nom.c_str());
+        if (ReconnaitFonction(nu.data(), nullptr, arguments, appel))
+            ErreurMacro(m_ulvo, MsgInterpreteur::NOM_RESERVE, nom.c_str());
     }
     const std::string complet = prefixe + nom + suffixe;
     CMacroVar* existant = nullptr;
     CValeur nomComplet;
     nomComplet.SetValeur(complet.c_str());
     nomComplet.SetMajuscules(m_ulvo && m_ulvo->IsNoCase());
-    if (ChercheParNom(nomComplet, &existant) >= 0) ErreurMacro(m_ulvo, 98, complet.c_str());
+    if (ChercheParNom(nomComplet, &existant) >= 0) ErreurMacro(m_ulvo, MsgInterpreteur::DEJA_DECLAREE, complet.c_str());
     CMacro* local = m_ulvo ? m_ulvo->GetContexteLocal() : nullptr;
     if (!m_local && local && local->GetInstanceCourante()->ChercheParNom(nomComplet, &existant) >= 0)
-        ErreurMacro(m_ulvo, 98, complet.c_str());
+        ErreurMacro(m_ulvo, MsgInterpreteur::DEJA_DECLAREE, complet.c_str());
 
     if (ligneType >= 0) {
         const int propre = m_ulvo->GetLigneType(ligneType).taille;
         if (propre > 1) {
-            if (nbDimensions >= 3) ErreurMacro(m_ulvo, 96, declarateur.c_str());
+            if (nbDimensions >= 3) ErreurMacro(m_ulvo, MsgInterpreteur::CROCHETS_INDICE, declarateur.c_str());
             tailles[nbDimensions++] = propre;
         }
     }
@@ -385,11 +390,11 @@ void CMacro::DeclareBuiltin(CValeur* arguments)
 {
     CValeur valeurs[100];
     if (DecoupeArguments(arguments, valeurs, 100) != 1) {
-        SignaleErreurUlvo(m_ulvo, TexteMessageMacro(29).c_str(), "DECLARE", 1);
+        SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::NOMBRE_ARGUMENTS).c_str(), "DECLARE", 1);
         throw CArret{ARRET_ERREUR};
     }
     if (!EvalueValeur(valeurs[0]) || !valeurs[0].IsTexte()) {
-        SignaleErreurUlvo(m_ulvo, TexteMessageMacro(36).c_str(), "DECLARE", 1);
+        SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::TYPE_ARGUMENT).c_str(), "DECLARE", 1);
         throw CArret{ARRET_ERREUR};
     }
     CMacro* cible = nullptr;
@@ -430,7 +435,7 @@ int CMacro::ResoutVariable(char* texte, char** reste, CMacroVar** variable, CVal
         char* ouvrante = texte + 3;
         char* fermante = ChercheFermeture(ouvrante);
         if (*fermante != ')') {
-            SignaleErreurInterpreteur(m_ulvo, "%s", TexteMessageMacro(172).c_str());
+            SignaleErreurInterpreteur(m_ulvo, "%s", TexteMessageMacro(MsgInterpreteur::PTR_NON_FERME).c_str());
             throw CArret{ARRET_ERREUR};
         }
         const std::string interieur(ouvrante + 1, fermante);
@@ -442,18 +447,21 @@ int CMacro::ResoutVariable(char* texte, char** reste, CMacroVar** variable, CVal
             lu = EvalueExpression(ouvrante + 1, &r, nom) && *SauteBlancs(r) == 0;
         }
         if (!lu) {
-            SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(173).c_str(), interieur.c_str());
+            SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(MsgInterpreteur::PTR_NON_RESOLU).c_str(),
+                                      interieur.c_str());
             throw CArret{ARRET_ERREUR};
         }
         if (!nom.IsTexte()) {
-            SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(174).c_str(), interieur.c_str());
+            SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(MsgInterpreteur::PTR_NON_TEXTE).c_str(),
+                                      interieur.c_str());
             throw CArret{ARRET_ERREUR};
         }
         std::string cible = nom.IsCaractere() ? std::string(1, nom.GetCaractere()) : std::string(nom.GetChaine());
         char* r = nullptr;
         const int id = ResoutVariable(cible.data(), &r, variable, element, positions, syntaxe);
         if (id < 0 || *r) {
-            SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(173).c_str(), interieur.c_str());
+            SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(MsgInterpreteur::PTR_NON_RESOLU).c_str(),
+                                      interieur.c_str());
             throw CArret{ARRET_ERREUR};
         }
         if (reste) *reste = fermante + 1;
@@ -564,7 +572,8 @@ int CMacro::ChercheAuto(char* texte, char** reste, CMacroVar** variable, CValeur
         CMacroVar* v = nullptr;
         if (ChercheParNom(vnom, &v) < 0) {
             if (!affectation && !racine.m_defaut) {
-                SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(153).c_str(), nom.c_str());
+                SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(MsgInterpreteur::VARIABLE_NON_DECLAREE).c_str(),
+                                          nom.c_str());
                 throw CArret{ARRET_ERREUR};
             }
             std::string declaration = racine.m_mots.IsTexte() ? racine.m_mots.GetChaine() : "";
@@ -572,7 +581,8 @@ int CMacro::ChercheAuto(char* texte, char** reste, CMacroVar** variable, CValeur
             if (racine.m_defaut) declaration += std::string("=") + racine.m_defaut->FormateLitteral().c_str();
             Declare(false, declaration.c_str());
             if (ChercheParNom(vnom, &v) < 0) {
-                SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(153).c_str(), nom.c_str());
+                SignaleErreurInterpreteur(m_ulvo, TexteMessageMacro(MsgInterpreteur::VARIABLE_NON_DECLAREE).c_str(),
+                                          nom.c_str());
                 throw CArret{ARRET_ERREUR};
             }
             v->SetAutoDeclaree(true);

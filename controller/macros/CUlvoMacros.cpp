@@ -12,6 +12,7 @@
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/TexteMacro.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 CUlvo::LectureInterne CUlvo::s_lectureInterne = nullptr;
 CUlvo::EcritureInterne CUlvo::s_ecritureInterne = nullptr;
@@ -96,7 +97,7 @@ CMacro* CUlvo::TrouveMacro(const char* nom, bool signale)
         }
         m_langage->DetruitMacro(m);
     }
-    if (signale) SignaleErreurUlvo(this, TexteMessageMacro(22).c_str(), nom);
+    if (signale) SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::MACRO_INCONNUE).c_str(), nom);
     return nullptr;
 }
 
@@ -175,14 +176,16 @@ void CUlvo::AppelleMacroFonction(CMacro* macro, CValeur* argument, CValeur& resu
     CValeur valeurs[10];
     const int n = DecoupeArguments(argument, valeurs, 10);
     if (n != macro->GetNombreParametres()) {
-        SignaleErreurUlvo(this, TexteMessageMacro(31).c_str(), macro->GetTexteNom(), macro->GetNombreParametres());
+        SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::ARGUMENTS_MACRO).c_str(), macro->GetTexteNom(),
+                          macro->GetNombreParametres());
         throw CArret{ARRET_ERREUR};
     }
     CMacro* courante = GetMacroCourante();
     for (int i = 0; i < n; ++i) {
         if (valeurs[i].IsReference() || !courante) continue;
         if (!courante->EvalueValeur(valeurs[i])) {
-            SignaleErreurUlvo(this, TexteMessageMacro(36).c_str(), macro->GetTexteNom(), i + 1);
+            SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::TYPE_ARGUMENT).c_str(), macro->GetTexteNom(),
+                              i + 1);
             throw CArret{ARRET_ERREUR};
         }
     }

@@ -12,6 +12,7 @@
 #include "core/files/LignesTexte.h"
 #include "platform/win32/OuvreFichier.h"
 #include "controller/values/TexteMacro.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -202,13 +203,14 @@ bool CProgram::Charge(const char* chemin)
     const CUlvo::MotFormat& sprog = u->GetSprog();
     CProgram* courant = this;
     CProgram* nouveau = nullptr;
-    int etape = 115;      // the message of a failure: 116 while start actions run, 115 while a block is decoded
+    // The message of a failure: start actions or block decoding while the program is loaded.
+    int etape = MsgInterpreteur::DECODAGE_AU_CHARGEMENT;
     bool signale = false; // the failure was reported where it was found
     auto actions = [&](const CString& texte) {
         if (texte.IsEmpty() || !u->EmpileActions(texte.c_str())) return false;
-        etape = 116;
+        etape = MsgInterpreteur::DEMARRAGE_AU_CHARGEMENT;
         while (u->ActionSuivante()) {}
-        etape = 115;
+        etape = MsgInterpreteur::DECODAGE_AU_CHARGEMENT;
         return true;
     };
     auto prepare = [&](CBloc* b) {

@@ -6,6 +6,7 @@
 #include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 } // namespace
@@ -158,7 +159,7 @@ void CLangageFormules::ExecuteSimple(const char* texte, const char** reste)
 
 void CLangageFormules::Declare(const char* texte)
 {
-    SignaleErreurUlvo(m_ulvo, CUlvo::TexteMessage(14).c_str(), texte);
+    SignaleErreurUlvo(m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::NI_CODE_NI_INSTRUCTION).c_str(), texte);
     throw CArret{ARRET_ERREUR};
 }
 

@@ -1109,6 +1109,13 @@ private:
     static ServicesApplication s_application;
     static ServicesMouvement s_mouvement;
     static LimitesSansMouvement s_limites;
+    // The file and line of the definition being read (messages name them while active).
+    struct PositionDefinition {
+        bool active = false;
+        CString fichier;
+        int ligne = 0;
+    };
+    PositionDefinition m_positionDefinition;
     // Program files met by SourceBloc, and the last program looked up.
     std::vector<CString> m_fichiersSources;
     const CProgram* m_programmeSource = nullptr;

@@ -59,6 +59,8 @@ constexpr TexteInterne kTextes[] = {
     {2, 57, "An origin is not defined"},
     {3, 1, "%s line %d: no motion after %.0f statements (the limit of statements without motion): the channel stops"},
     {3, 2, "%s line %d: no motion for %.0f s of execution (the limit of seconds without motion): the channel stops"},
+    {3, 3, "The program file is empty: %s"},
+    {3, 4, "The program file cannot be loaded: %s"},
 };
 
 CString Formate(const char* format, va_list args)
@@ -119,6 +121,8 @@ CString CUlvo::PartieSource(int fichier, int ligne) const
 // written as a source literal.
 CString CUlvo::PartieSequence() const
 {
+    if (m_positionDefinition.active)
+        return PartieSource(m_positionDefinition.fichier, m_positionDefinition.ligne, nullptr);
     // The block being decoded gives its sequence number when no other is set.
     const CValeur* sequence =
         m_sequenceBloc ? m_sequenceBloc : (m_pile.blocCourant ? m_pile.blocCourant->m_valeur : nullptr);

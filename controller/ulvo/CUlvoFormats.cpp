@@ -6,6 +6,7 @@
 #include "controller/values/ChercheFermeture.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
     m_modal.formatLu = numero;
     CFormat* f = GetFormat(numero);
     if (!f || !f->m_defini) {
-        SignaleErreurUlvo(this, TexteMessage(162).c_str(), numero);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FORMAT_NON_DEFINI).c_str(), numero);
         return false;
     }
     if (numero == 0) {
@@ -83,13 +84,13 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
             }
             const char* reste = apres;
             if (!m_langage->EvalueExpression(m_langage->GetMacroCourante(), apres, &reste, v) || !v.IsDefinie()) {
-                SignaleErreurUlvo(this, TexteMessage(20).c_str(), texte);
+                SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::EXPRESSION_INVALIDE).c_str(), texte);
                 throw CArret{ARRET_ERREUR};
             }
             if (m_def.exprFermantes[i].IsDefinie()) {
                 while (IsBlanc(*reste)) ++reste;
                 if (!CommencePar(reste, m_def.exprFermantes[i], &reste)) {
-                    SignaleErreurUlvo(this, TexteMessage(21).c_str(), texte);
+                    SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::PARENTHESE_FERMANTE).c_str(), texte);
                     throw CArret{ARRET_ERREUR};
                 }
             }
@@ -258,7 +259,7 @@ bool CUlvo::FormateValeur(const CValeur& valeur, int numero, CString& texte)
     texte.Empty();
     CFormat* f = GetFormat(numero);
     if (!f || !f->m_defini) {
-        SignaleErreurUlvo(this, TexteMessage(162).c_str(), numero);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FORMAT_NON_DEFINI).c_str(), numero);
         return false;
     }
     if (numero == 0) return false;
@@ -308,7 +309,7 @@ void CUlvo::FormateNumero(const CValeur& valeur, int numero, CValeur& resultat)
 {
     CString texte;
     if (!FormateValeur(valeur, numero, texte)) {
-        SignaleErreurUlvo(this, TexteMessage(32).c_str(), numero);
+        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::VALEUR_NON_ECRITE).c_str(), numero);
         throw CArret{ARRET_ERREUR};
     }
     resultat.SetValeur(texte);

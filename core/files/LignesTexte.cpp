@@ -4,7 +4,7 @@
 
 namespace {
 
-// The buffer getline grows, one a thread, kept between calls.
+// The scratch buffer getline grows, one a thread, kept between calls for its capacity only.
 struct TamponLigne {
     char* texte = nullptr;
     size_t capacite = 0;

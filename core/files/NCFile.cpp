@@ -2,6 +2,7 @@
 
 #include "core/colours/NCCouleur.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -95,6 +96,7 @@ bool NCFile::LitLigne(NCFileString& ligne)
     if (!m_pFlux) return false;
     std::string_view lue;
     while (LitLigneVue(m_pFlux, lue)) {
+        ++m_nLignesLues;
         size_t debut = 0;
         size_t fin = lue.size();
         while (debut < fin && IsBlanc(lue[debut])) ++debut;
@@ -104,13 +106,40 @@ bool NCFile::LitLigne(NCFileString& ligne)
         break;
     }
     ligne.Analyse();
+    ligne.SetNumeroLigne(m_nLignesLues);
     return !ligne.IsEmpty();
+}
+
+void NCFile::SignaleErreurLecture(int ligne, const char* texte)
+{
+    CString message;
+    if (ligne > 0)
+        message.Format("%s line %d: %s", m_sNomFichier.c_str(), ligne, texte);
+    else
+        message.Format("%s: %s", m_sNomFichier.c_str(), texte);
+    m_erreursLecture.push_back(message);
+}
+
+void NCFile::SignaleErreurLecture(const char* cle, const char* texte)
+{
+    const NCFileString* ligne = cle ? LigneLue(cle) : nullptr;
+    CString message;
+    if (ligne)
+        message.Format("%s line %d: %s = %s: %s", m_sNomFichier.c_str(), ligne->GetNumeroLigne(), ligne->Cle().c_str(),
+                       ligne->Valeur().c_str(), texte);
+    else if (m_pChapitreCourant)
+        message.Format("%s, chapter [%s]: %s", m_sNomFichier.c_str(), m_pChapitreCourant->GetNom().c_str(), texte);
+    else
+        message.Format("%s: %s", m_sNomFichier.c_str(), texte);
+    m_erreursLecture.push_back(message);
 }
 
 int NCFile::LitChapitres(const CString& nom, int n)
 {
     m_nMode = MODE_Repos;
     VideChapitres();
+    m_erreursLecture.clear();
+    m_nLignesLues = 0;
     m_pFlux = OuvreFichier(nom, "rt");
     if (!m_pFlux) return STATUT_NonOuvert;
     m_nMode = MODE_Lecture;
@@ -305,10 +334,26 @@ int NCFile::SauveSous(const CString& nom)
 int NCFile::VerifieEnTeteEtVersion()
 {
     m_pChapitreCourant = PremierChapitre();
-    if (!m_pChapitreCourant) return STATUT_EnTete;
-    if (EchangeEnTete() != ECHANGE_EnTete) return STATUT_EnTete;
-    if (EchangeSection("Version") != ECHANGE_Section) return STATUT_SansVersion;
-    if (EchangeVersionFormat() != ECHANGE_Version) return STATUT_VersionFormat;
+    if (!m_pChapitreCourant) {
+        SignaleErreurLecture(0, "the file holds no chapter");
+        return STATUT_EnTete;
+    }
+    if (EchangeEnTete() != ECHANGE_EnTete) {
+        CString texte;
+        texte.Format("it does not begin with the header [[%s]]", m_sNomEnTete.c_str());
+        SignaleErreurLecture(0, texte);
+        return STATUT_EnTete;
+    }
+    if (EchangeSection("Version") != ECHANGE_Section) {
+        SignaleErreurLecture(0, "it has no [Version] chapter");
+        return STATUT_SansVersion;
+    }
+    if (EchangeVersionFormat() != ECHANGE_Version) {
+        CString texte;
+        texte.Format("its format version is not %s", m_sVersionFormat.c_str());
+        SignaleErreurLecture("Version ft", texte);
+        return STATUT_VersionFormat;
+    }
     return STATUT_Charge;
 }
 
@@ -317,7 +362,12 @@ int NCFile::DebutCharge(const CString& nom)
     m_nMode = MODE_Repos;
     if (nom.IsEmpty()) return STATUT_EnTete;
     m_sNomFichier = nom;
-    LitChapitres(nom, 0);
+    const int lu = LitChapitres(nom, 0);
+    if (lu == STATUT_NonOuvert) {
+        SignaleErreurLecture(0, CString("it cannot be opened: ") + std::strerror(errno));
+        return STATUT_EnTete;
+    }
+    if (lu == STATUT_LigneHorsChapitre) SignaleErreurLecture(m_nLignesLues, "a line stands before the first chapter");
     int statut = VerifieEnTeteEtVersion();
     if (statut != STATUT_Charge) m_nMode = MODE_Repos;
     return statut;
@@ -389,7 +439,7 @@ int NCFile::EchangeEntier(const char* cle, int& valeur)
     }
     const NCFileString* ligne = LigneLue(cle);
     if (!ligne) return ECHANGE_Absent;
-    ligne->LitEntier(valeur);
+    if (!ligne->LitEntier(valeur)) SignaleErreurLecture(cle, "not a number");
     return ECHANGE_Fait;
 }
 
@@ -401,7 +451,7 @@ int NCFile::EchangeNonSigne(const char* cle, unsigned int& valeur)
     }
     const NCFileString* ligne = LigneLue(cle);
     if (!ligne) return ECHANGE_Absent;
-    ligne->LitNonSigne(valeur);
+    if (!ligne->LitNonSigne(valeur)) SignaleErreurLecture(cle, "not a number of at least 0");
     return ECHANGE_Fait;
 }
 
@@ -413,7 +463,7 @@ int NCFile::EchangeReel(const char* cle, float& valeur)
     }
     const NCFileString* ligne = LigneLue(cle);
     if (!ligne) return ECHANGE_Absent;
-    ligne->LitReel(valeur);
+    if (!ligne->LitReel(valeur)) SignaleErreurLecture(cle, "not a number");
     return ECHANGE_Fait;
 }
 
@@ -425,7 +475,7 @@ int NCFile::EchangeDouble(const char* cle, double& valeur)
     }
     const NCFileString* ligne = LigneLue(cle);
     if (!ligne) return ECHANGE_Absent;
-    ligne->LitDouble(valeur);
+    if (!ligne->LitDouble(valeur)) SignaleErreurLecture(cle, "not a number");
     return ECHANGE_Fait;
 }
 
@@ -437,7 +487,7 @@ int NCFile::EchangeBooleen(const char* cle, bool& valeur)
     }
     const NCFileString* ligne = LigneLue(cle);
     if (!ligne) return ECHANGE_Absent;
-    ligne->LitBooleen(valeur);
+    if (!ligne->LitBooleen(valeur)) SignaleErreurLecture(cle, "not 0 or 1");
     return ECHANGE_Fait;
 }
 
@@ -450,7 +500,7 @@ int NCFile::EchangeAngle(const char* cle, float& radians)
     }
     const NCFileString* ligne = LigneLue(cle);
     if (!ligne) return ECHANGE_Absent;
-    ligne->LitAngle(radians);
+    if (!ligne->LitAngle(radians)) SignaleErreurLecture(cle, "not an angle");
     return ECHANGE_Fait;
 }
 
@@ -463,7 +513,7 @@ int NCFile::EchangeVecteur3D(const char* cle, NCVecteur3D& v)
     }
     const NCFileString* ligne = LigneLue(cle);
     if (!ligne) return ECHANGE_Absent;
-    ligne->LitVecteur3D(v);
+    if (!ligne->LitVecteur3D(v)) SignaleErreurLecture(cle, "not three numbers");
     return ECHANGE_Fait;
 }
 
@@ -476,7 +526,7 @@ int NCFile::EchangeVecteur2D(const char* cle, NCVecteur2D& v)
     }
     const NCFileString* ligne = LigneLue(cle);
     if (!ligne) return ECHANGE_Absent;
-    ligne->LitVecteur2D(v);
+    if (!ligne->LitVecteur2D(v)) SignaleErreurLecture(cle, "not two numbers");
     return ECHANGE_Fait;
 }
 

@@ -4,6 +4,7 @@
 // the file and runs the same routine, whose calls write. Keys and chapter names match without
 // regard to case; values read back exactly as written.
 #include <cstdio>
+#include <vector>
 
 #include "core/containers/NCListe.h"
 #include "core/containers/NCListeS.h"
@@ -33,6 +34,7 @@ public:
         STATUT_LigneHorsChapitre = 3, // a line other than a header line before any chapter
         STATUT_SansVersion = 4,       // no "Version" chapter, or chapters that no exchange handled
         STATUT_EnTete = 5,            // empty name, no chapter, or a first chapter without the expected header
+        STATUT_Valeurs = 6,           // read, with values that cannot be right (GetErreursLecture says which)
     };
     // Results of the exchangers of sections and keys.
     enum {
@@ -90,6 +92,20 @@ public:
 
     // Reads the next non-blank line, whole, and analyses it; false at the end of the file.
     bool LitLigne(NCFileString& ligne);
+    // What the last load found wrong in the file, each naming the file and the line: values
+    // the keyed exchangers could not read, and what the object's own checks reported.
+    const std::vector<CString>& GetErreursLecture() const { return m_erreursLecture; }
+    // A problem with the value of the key in the current chapter (or with the chapter when
+    // the key is absent), kept with the file's name and the line.
+    void SignaleErreurLecture(const char* cle, const char* texte);
+    // A problem at that line of the file (0: of the file as a whole).
+    void SignaleErreurLecture(int ligne, const char* texte);
+    // While loading: the line of the key in the current chapter; 0 when there is none.
+    int GetNumeroLigneCle(const char* cle) const
+    {
+        const NCFileString* ligne = LigneLue(cle);
+        return ligne ? ligne->GetNumeroLigne() : 0;
+    }
     // Reads the file into chapters (n: line limit, 0 none): 0 read, 1 cannot open, 3 a line
     // other than the header before any chapter.
     int LitChapitres(const CString& nom, int n);
@@ -193,6 +209,8 @@ protected:
     UINT m_nIndiceCurseur = 0;
     CString m_sNomFichier;
     bool m_bModifie = false;
+    int m_nLignesLues = 0;
+    std::vector<CString> m_erreursLecture;
 };
 
 template <class T>

@@ -72,6 +72,7 @@ void NCFileString::Efface()
 {
     CString::Empty();
     m_nType = TYPE_NonAnalyse;
+    m_nLigne = 0;
     m_sCle.Empty();
     m_sValeur.Empty();
 }

@@ -43,6 +43,9 @@ public:
     const CString& Cle() const { return m_sCle; }
     CString GetTexte() const { return m_sValeur; }
     const CString& Valeur() const { return m_sValeur; }
+    // The line of the file the text was read from (from 1), 0 when not read from a file.
+    int GetNumeroLigne() const { return m_nLigne; }
+    void SetNumeroLigne(int ligne) { m_nLigne = ligne; }
 
     // Readers of the value; each is true when the value parsed.
     bool LitEntier(int& valeur) const;
@@ -85,6 +88,7 @@ public:
 
 private:
     int m_nType = TYPE_NonAnalyse;
+    int m_nLigne = 0;
     CString m_sCle;
     CString m_sValeur;
 };

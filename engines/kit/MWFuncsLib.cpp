@@ -37,12 +37,6 @@ MWFuncsLib* Instance = nullptr;
 
 void Ligne(int numero) { std::fprintf(stderr, "Error at line %d\n", numero); }
 
-NCOutilIndice ReferenceTete(const NCAttributHead* tete)
-{
-    if (!tete) return NCOutilIndice(0, 0, 0);
-    return NCOutilIndice(tete->GetReferenceOutil(), tete->GetPresenceOutil(), tete->GetReferenceOutil2());
-}
-
 // The sweep (degrees) from the end point to the start point about the axis through the centre.
 double Balayage(const NCVecteur3D& centre, const NCVecteur3D& fin, const NCVecteur3D& debut, const NCVecteur3D& axe)
 {
@@ -131,6 +125,9 @@ MWFuncsLib::~MWFuncsLib()
 
 MWFuncsLib& GetMWFuncsLib()
 {
+    // The depth-grid kit is made first, so that it outlives the library, which releases its
+    // materials in it at exit.
+    KitDexel();
     static MWFuncsLib bibliotheque;
     return bibliotheque;
 }
@@ -253,6 +250,8 @@ int MWFuncsLib::CallBackDiagnostic(uint32_t severite, int numero, int, const cha
     MWFuncsLib* b = Instance ? Instance : &GetMWFuncsLib();
     b->m_nDernierDiagnostic = numero;
     if (numero == LI_DIAG_CONTACT || numero == LI_DIAG_CONTACT_PORTE_OUTIL) b->m_bAbandon = true;
+    if (numero == LI_DIAG_CONTACT) b->m_bContactOutil = true;
+    if (numero == LI_DIAG_CONTACT_PORTE_OUTIL) b->m_bContactPorteOutil = true;
     if (numero == 1011) {
         b->ErreurRun().SetErreur(GetMessage(3, 23, 0, 3));
     } else if (numero == 446 ||
@@ -266,6 +265,15 @@ void MWFuncsLib::RazDiagnostic()
 {
     m_nDernierDiagnostic = 0;
     m_bAbandon = false;
+    m_bContactOutil = m_bContactPorteOutil = false;
+}
+
+void MWFuncsLib::NoteContacts(NCAlerteParam& a) const
+{
+    typedef NCAlerteParam P;
+    if (m_bContactPorteOutil && a.IsControleAttachement()) a.SetDetection(P::DETECTION_ATTACHEMENT, true);
+    if (m_bContactOutil && a.IsControleNonCoupant() && !a.IsDetection(P::DETECTION_RAPIDE))
+        a.SetDetection(P::DETECTION_NON_COUPANT, true);
 }
 
 void MWFuncsLib::InstalleCallBacksKit()
@@ -901,10 +909,60 @@ double MWFuncsLib::GetVolumeEnleve(int i)
 
 // Cuts.
 
-void MWFuncsLib::CreeOutils(NCGamme* gamme, int moteur)
+void MWFuncsLib::CreeOutils(NCGamme* gamme, int moteur, NCLiClsbTool* clsb)
 {
     m_pOutils->SetContexte(&m_bruts, &m_bruts, m_nBruts);
-    m_pOutils->CreeOutils(gamme, moteur, m_listeSession);
+    if (clsb)
+        m_pOutils->CreeOutilsClsb(gamme, moteur, clsb, m_listeSession);
+    else
+        m_pOutils->CreeOutils(gamme, moteur, m_listeSession);
+}
+
+namespace {
+
+// Marks a clash-checking cut for its scope.
+struct CoupeClashEnCours {
+    explicit CoupeClashEnCours(bool& drapeau) : d(drapeau) { d = true; }
+    ~CoupeClashEnCours() { d = false; }
+    bool& d;
+};
+
+} // namespace
+
+int MWFuncsLib::CoupeClash(int k, NCMvtTool* M, NCTypeMvtTool* T, NCAlerteParam* alertes, int& code, bool& fait)
+{
+    code = 0;
+    if (!T || T->GetClasse() != 2 || (alertes && alertes->IsDetection(NCAlerteParam::DETECTION_RAPIDE)))
+        return CoupeMouvement(k, M, T, alertes, fait);
+    CoupeClashEnCours garde(m_bCoupeClash);
+    const int s = CoupeMouvement(k, M, T, alertes, fait);
+    if (m_bAbandon) code = 2;
+    return s;
+}
+
+int MWFuncsLib::CoupeClashRapide(NCMvtTool* M, NCTypeMvtTool* T, NCAlerteParam* alertes, int& code, bool& fait)
+{
+    code = 0;
+    if (!T || T->GetClasse() != 2 || (alertes && alertes->IsDetection(NCAlerteParam::DETECTION_RAPIDE)))
+        return CoupeSessionUnique(M, T, alertes, fait);
+    CoupeClashEnCours garde(m_bCoupeClash);
+    const int s = CoupeSessionUnique(M, T, alertes, fait);
+    if (m_bAbandon) code = 2;
+    return s;
+}
+
+void MWFuncsLib::RapideOutil(const NCOutilIndice& reference, int alterne, int rapide, int tete)
+{
+    if (m_bCoupeClash)
+        m_pOutils->SetRapideClsb(reference, alterne, rapide, tete);
+    else
+        m_pOutils->SetRapide(reference, alterne, rapide, tete);
+}
+
+bool MWFuncsLib::RefaitOutil(const NCOutilIndice& reference, NCOutilLibElement* assemblage,
+                             const NCLongueursOutil& longueurs)
+{
+    return m_pOutils->RecreeAttachementClsb(reference, assemblage, longueurs, m_listesCoupe) == 0;
 }
 
 int MWFuncsLib::CoupeMouvement(int k, NCMvtTool* M, NCTypeMvtTool* T, NCAlerteParam* alertes, bool& fait)
@@ -912,7 +970,7 @@ int MWFuncsLib::CoupeMouvement(int k, NCMvtTool* M, NCTypeMvtTool* T, NCAlertePa
     fait = false;
     if (!M || !T) return 2;
     LiKit& kit = Kit();
-    const NCOutilIndice reference = ReferenceTete(M->GetTete());
+    const NCOutilIndice reference = ReferenceOutilTete(M->GetTete());
     const NCRepere3D& f0 = M->GetRepereDebut();
     const NCRepere3D& f1 = M->GetRepereFin();
     const LtPoint S = Point(f0.GetOrigine());
@@ -972,7 +1030,7 @@ int MWFuncsLib::CoupeMouvement(int k, NCMvtTool* M, NCTypeMvtTool* T, NCAlertePa
         if (arc) Mp.SetRepereArc(M->GetRepere(NCMvtTool::ARC) * placement);
         if (code == 4 && (!Mp.IsOrientationConstante() || Mp.IsImmobile())) return 0;
         m_pOutils->PlaceOutil(&Mp, &selection, T, rapideEtape, k, m_listesCoupe);
-        m_pOutils->SetRapide(reference, alterne, rapideEtape, k);
+        RapideOutil(reference, alterne, rapideEtape, k);
         Rp = R->GetAlterne(alterne);
         NCVecteur3D p = Mp.GetRepereDebut().GetOrigine();
         const LtLathe tour = k >= 0 && k < int(m_tours.size()) ? m_tours[size_t(k)] : nullptr;
@@ -998,7 +1056,7 @@ int MWFuncsLib::CoupeMouvement(int k, NCMvtTool* M, NCTypeMvtTool* T, NCAlertePa
     }
     if (classe < 2 || classe > 5) return 0;
     m_pOutils->PlaceOutil(M, &selection, T, rapideEtape, k, m_listesCoupe);
-    m_pOutils->SetRapide(reference, alterne, rapideEtape, k);
+    RapideOutil(reference, alterne, rapideEtape, k);
     Rp = R->GetAlterne(alterne);
     if (!Rp) return 0;
     LtStatus s = LI_OK;
@@ -1080,7 +1138,7 @@ int MWFuncsLib::CoupeSessionUnique(NCMvtTool* M, NCTypeMvtTool* T, NCAlerteParam
     fait = false;
     if (!M || !T) return 2;
     LiKit& kit = Kit();
-    const NCOutilIndice reference = ReferenceTete(M->GetTete());
+    const NCOutilIndice reference = ReferenceOutilTete(M->GetTete());
     RazDiagnostic();
     MWCorpsOutil* R = m_pOutils->GetCorps(reference);
     if (!R) return 0;
@@ -1090,7 +1148,7 @@ int MWFuncsLib::CoupeSessionUnique(NCMvtTool* M, NCTypeMvtTool* T, NCAlerteParam
     const int rapideEtape = alertes && alertes->IsDetection(NCAlerteParam::DETECTION_RAPIDE) ? 1 : 0;
     MWOutSel* selection = nullptr;
     m_pOutils->PlaceOutil(M, &selection, T, rapideEtape, 0, m_listesCoupe);
-    m_pOutils->SetRapide(reference, 0, rapideEtape, 0);
+    RapideOutil(reference, 0, rapideEtape, 0);
     const NCRepere3D& f0 = M->GetRepereDebut();
     const LtPoint S = Point(f0.GetOrigine());
     const LtStatus s = m_pOutils->GetMoteur() == 2 ? kit.LiMuToolDoLinearCut(S, ConvertitDirection(f0.GetAxeZ()))

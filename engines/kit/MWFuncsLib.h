@@ -22,6 +22,10 @@ class NCAlerteParam;
 class NCAttributBrut;
 class NCAttributMep;
 class NCComparParam;
+class NCLiClsbTool;
+class NCOutilLibElement;
+struct NCLongueursOutil;
+struct NCOutilIndice;
 class NCCouleur;
 class NCGamme;
 class NCMessageErreur;
@@ -73,6 +77,10 @@ protected:
     std::vector<LtSession> m_sessionsVues;
     int m_nDernierDiagnostic = 0;
     bool m_bAbandon = false;
+    // A clash-checking cut is running: the holders look for contacts.
+    bool m_bCoupeClash = false;
+    // Which contacts raised the abort flag: the tool's non-cutting part, a holder.
+    bool m_bContactOutil = false, m_bContactPorteOutil = false;
     int m_nCouleursComparaison = 0;
     std::vector<LtMaterial> m_couleursComparaison;
     int m_nSeuils = 0;
@@ -193,9 +201,22 @@ public:
     int CoupeMouvement(int k, NCMvtTool* mouvement, NCTypeMvtTool* type, NCAlerteParam* alertes, bool& fait);
     // The cut of one step in a one-stock session (multi-cut or rapid cut).
     int CoupeSessionUnique(NCMvtTool* mouvement, NCTypeMvtTool* type, NCAlerteParam* alertes, bool& fait);
-    void CreeOutils(NCGamme* gamme, int moteur);
+    // The plan's tool bodies for the engine kind; with stick-out records, the clash-checking
+    // build that fills them.
+    void CreeOutils(NCGamme* gamme, int moteur, NCLiClsbTool* clsb = nullptr);
+    // The cut with the kit's clash detection where the step mills at feed: code 2 when the
+    // kit reported a contact (the abort flag), else 0; otherwise the plain cut with code 0.
+    int CoupeClash(int k, NCMvtTool* mouvement, NCTypeMvtTool* type, NCAlerteParam* alertes, int& code, bool& fait);
+    // The same in a one-stock session.
+    int CoupeClashRapide(NCMvtTool* mouvement, NCTypeMvtTool* type, NCAlerteParam* alertes, int& code, bool& fait);
+    // The tool's search holder rebuilt for the lengths; true when it was.
+    bool RefaitOutil(const NCOutilIndice& reference, NCOutilLibElement* assemblage, const NCLongueursOutil& longueurs);
     MWTool* GetOutils() const { return m_pOutils.get(); }
     bool IsAbandon() const { return m_bAbandon; }
+    void SetAbandon(bool oui) { m_bAbandon = oui; }
+    // The contacts of the last cut as the step's detections: a holder when the step checks
+    // holders, the non-cutting part when it checks that part and is no rapid move.
+    void NoteContacts(NCAlerteParam& alertes) const;
     int GetDernierDiagnostic() const { return m_nDernierDiagnostic; }
     std::vector<LtReference>& GetListesCoupe() { return m_listesCoupe; }
 
@@ -213,6 +234,8 @@ public:
 
 private:
     int DemarreKit();
+    // The rapid state of the tool's bodies; the holders search contacts in a clash cut.
+    void RapideOutil(const NCOutilIndice& reference, int alterne, int rapide, int tete);
     int ArreteKit();
     int DefinitFond();
     int DefinitLumieres();

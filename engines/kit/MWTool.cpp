@@ -10,6 +10,7 @@
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/kit/NCObjetLw.h"
 #include "engines/kit/UtilitairesKit.h"
+#include "engines/simulation/NCLiClsbTool.h"
 #include "engines/simulation/NCMvtTool.h"
 #include "engines/simulation/NCVolumeEnleveOutil.h"
 #include "geometry/profiles/NCMessageErreur.h"
@@ -31,12 +32,6 @@ constexpr double DEGRES = 57.295776;
 LiKit& Kit() { return GetMWFuncsLib().Kit(); }
 
 void Ligne(int numero) { std::fprintf(stderr, "Error at line %d\n", numero); }
-
-NCOutilIndice ReferenceTete(const NCAttributHead* tete)
-{
-    if (!tete) return NCOutilIndice(0, 0, 0);
-    return NCOutilIndice(tete->GetReferenceOutil(), tete->GetPresenceOutil(), tete->GetReferenceOutil2());
-}
 
 LtPoint Point(const NCVecteur3D& v) { return LtPoint{v.x, v.y, v.z}; }
 
@@ -126,6 +121,12 @@ void MWCorpsOutil::SetDimensions(double r, double t1, double t2)
     taille2 = t2;
 }
 
+NCOutilIndice ReferenceOutilTete(const NCAttributHead* tete)
+{
+    if (!tete) return NCOutilIndice(0, 0, 0);
+    return NCOutilIndice(tete->GetReferenceOutil(), tete->GetPresenceOutil(), tete->GetReferenceOutil2());
+}
+
 int ChercheCorps(const NCOutilIndice& reference, std::vector<MWCorpsOutil>& corps)
 {
     for (size_t i = 0; i < corps.size(); ++i)
@@ -191,13 +192,24 @@ void MWTool::Materiaux(int i, LtPrimitive p, LtPrimitive q)
     if (q) Kit().LiPrimitiveSetMaterial(q, m_materiaux[1][size_t(i)]);
 }
 
-void MWTool::CreeOutils(NCGamme* gamme, int moteur, LtReference& liste)
+void MWTool::CreeOutils(NCGamme* gamme, int moteur, LtReference& liste) { Construit(gamme, moteur, nullptr, liste); }
+
+void MWTool::CreeOutilsClsb(NCGamme* gamme, int moteur, NCLiClsbTool* clsb, LtReference& liste)
+{
+    Construit(gamme, moteur, clsb, liste);
+}
+
+void MWTool::Construit(NCGamme* gamme, int moteur, NCLiClsbTool* clsb, LtReference& liste)
 {
     if (!gamme) return;
     const int nombre = gamme->GetNbElements(NCGammeElement::TYPE_OUTIL_LIB);
     m_nMoteur = moteur;
-    m_bAttachementClsb = false;
+    m_bAttachementClsb = clsb != nullptr;
+    m_pClsb = clsb;
     m_pAlertes = gamme->GetAlerteParam();
+    m_bMinimum = m_pAlertes && m_pAlertes->IsCalculeLongueurMin();
+    m_fGarde = m_pAlertes ? float(m_pAlertes->GetDistanceGarde()) : 0.0f;
+    if (clsb) clsb->SetMarge(m_fGarde);
     NCListeTabFixe<NCOutilIndice> utilises(100);
     gamme->ListerOutils(utilises);
     int somme = 0;
@@ -260,19 +272,39 @@ void MWTool::CreeOutilsLib(int numeroLib, NCOutilLib* lib, NCListeTabFixe<NCOuti
         const bool porteVoulu = m_bAttachementClsb || (a && a->IsAttachement());
         const bool copie = m_nMoteur == 1 && a && a->IsCollisionsOutils() && (a->IsMarqueAlerte() || a->IsRapide());
         const float tol = outil ? outil->GetTolerance() : 0.01f;
-        const float ecart = (a && a->IsCollisionsOutils() && a->IsQueueTangente()) ? -tol : 2.0f * tol;
+        const bool queue = a && a->IsQueueTangente() && (m_pClsb || a->IsCollisionsOutils());
+        const float ecart = queue ? -tol : 2.0f * tol;
         m_bCopieAlterne = copie;
         LtPrimitive porte1 = nullptr, porte2 = nullptr;
         double t1 = -1.0, t2 = -1.0, rayon = 0.0;
+        const NCOutilIndice referenceLue(k, drapeau, numeroLib);
+        NCClsbTool* recherche = nullptr;
+        // The holders of a tool: its search holder in a clash-checking build, else its own.
+        auto attachements = [&](LtPrimitive& p1, LtPrimitive& p2) {
+            if (!recherche) {
+                if (CreeAttachements(i, ecart, element, p1, porteVoulu ? &p2 : nullptr, t1, t2) != 0) p1 = p2 = nullptr;
+                return;
+            }
+            if (CreeAttachementClsb(i, element, recherche->courantes, p1, p2) != 0) recherche->verifie = false;
+        };
         int genre = MWCorpsOutil::REVOLUTION;
         int statut = 2;
         m_pOutil = m_pCopie = nullptr;
         if (outil && outil->GetFamille() == 1 && outil->GetType() == 1) {
             const auto* s = static_cast<const NCOutilStandard*>(outil);
             const double R = s->GetRayon(), rb = s->GetRayonBout();
-            const double longueur = a && a->IsNonCoupant() ? s->GetLongueurCoupe() : s->GetLongueurTotale();
-            if (CreeAttachements(i, ecart, element, porte1, porteVoulu ? &porte2 : nullptr, t1, t2) != 0)
-                porte1 = porte2 = nullptr;
+            const double longueur = !m_pClsb && a && a->IsNonCoupant() ? s->GetLongueurCoupe() : s->GetLongueurTotale();
+            if (m_pClsb && element) {
+                // The holder stands at the stick-out less the guard distance, from the tip when
+                // the shortest stick-out is searched.
+                recherche = m_pClsb->Ajoute(referenceLue, true);
+                NCLongueursOutil e;
+                e.x = s->GetLongueurCoupe();
+                e.y = (m_bMinimum ? 0.0f : element->GetLongueurSortie()) - e.x - m_fGarde;
+                e.z = NCLongueursOutil::CalculeAttachement(*element);
+                recherche->SetLongueurs(s->GetLongueurTotale(), s->GetLongueurCoupe(), e);
+            }
+            attachements(porte1, porte2);
             if (rb == 0.0)
                 statut = CreeFraiseCylindrique(i, R, R, longueur, tol, copie);
             else if (R > rb)
@@ -285,7 +317,14 @@ void MWTool::CreeOutilsLib(int numeroLib, NCOutilLib* lib, NCListeTabFixe<NCOuti
             if (propre) {
                 NCProfilEvolue profil(*propre);
                 // Without the non-cutting check the whole outline cuts.
-                if (!(a && a->IsNonCoupant())) profil.SetCoupant(1);
+                if (m_pClsb || !(a && a->IsNonCoupant())) profil.SetCoupant(1);
+                if (m_pClsb && element) {
+                    recherche = m_pClsb->Ajoute(referenceLue, true);
+                    NCLongueursOutil e;
+                    e.Calcule(m_nMoteur, *element);
+                    e.y -= m_fGarde;
+                    recherche->SetLongueurs(propre->GetYMax(), propre->GetYMin(), e);
+                }
                 statut = CreeOutilProfil(i, profil, tol, true, copie);
                 if (statut != 0) {
                     NCProfilEvolue brut(*propre);
@@ -294,22 +333,24 @@ void MWTool::CreeOutilsLib(int numeroLib, NCOutilLib* lib, NCListeTabFixe<NCOuti
                 }
                 rayon = m_dRayonProfil;
             }
-            if (CreeAttachements(i, ecart, element, porte1, porteVoulu ? &porte2 : nullptr, t1, t2) != 0)
-                porte1 = porte2 = nullptr;
+            attachements(porte1, porte2);
         } else if (outil && outil->GetFamille() == 2) {
+            if (m_pClsb) m_pClsb->Ajoute(referenceLue, false);
             NCProfilEvolue* propre = outil->GetProfil(m_nMoteur);
             if (propre) {
                 NCProfilEvolue profil(*propre);
                 statut = CreeOutilTournage(i, profil, copie);
             }
-            if (CreeAttachements(i, ecart, element, porte1, porteVoulu ? &porte2 : nullptr, t1, t2) != 0)
+            if (CreeAttachements(i, ecart, element, porte1, porteVoulu || m_pClsb ? &porte2 : nullptr, t1, t2) != 0)
                 porte1 = porte2 = nullptr;
             genre = MWCorpsOutil::TOURNAGE;
         } else if (outil && outil->GetFamille() == 3 && outil->GetType() == 57) {
+            if (m_pClsb) m_pClsb->Ajoute(referenceLue, false);
             statut = CreeOutilPolygonal(i, element, copie, 0.1f);
             genre = MWCorpsOutil::POLYGONE;
         } else {
             // A tool of no kit shape has no bodies.
+            if (m_pClsb) m_pClsb->Ajoute(referenceLue, false);
             r.type = outil ? outil->GetType() : 0;
             r.reference = NCOutilIndice(k, drapeau, numeroLib);
             continue;
@@ -565,6 +606,37 @@ int MWTool::CreeAttachements(int i, float ecart, NCOutilLibElement* element, LtP
     return statut;
 }
 
+int MWTool::CreeAttachementClsb(int i, NCOutilLibElement* element, const NCLongueursOutil& longueurs,
+                                LtPrimitive& porte1, LtPrimitive& porte2)
+{
+    porte1 = porte2 = nullptr;
+    NCProfilEvolue H;
+    if (!element || !longueurs.ProfilAttachement(*element, m_nMoteur, H)) return 2;
+    H.FusionnePoints(0.0001f, true);
+    if (H.GetNombre() <= 1 || CreePorteOutil(i, H, porte2) != 0 || !porte2) return 2;
+    return 0;
+}
+
+int MWTool::RecreeAttachementClsb(const NCOutilIndice& reference, NCOutilLibElement* element,
+                                  const NCLongueursOutil& longueurs, std::vector<LtReference>& listes)
+{
+    const int i = ChercheCorps(reference, m_corps);
+    if (i < 0) return 2;
+    LiKit& kit = Kit();
+    MWCorpsOutil& r = m_corps[size_t(i)];
+    if (r.porte2) kit.LiPrimitiveDestroy(r.porte2);
+    r.porte2 = nullptr;
+    LtPrimitive p1 = nullptr, p2 = nullptr;
+    CreeAttachementClsb(i, element, longueurs, p1, p2);
+    if (!p2) return 2;
+    r.porte2 = p2;
+    r.reference = reference;
+    LtReference liste = kit.LiPrimitiveReferenceAppend(nullptr, kit.LiPrimitiveReferenceCreate(p2));
+    listes.push_back(liste);
+    kit.LiSolidsAdd(liste);
+    return 0;
+}
+
 // Selection and placement.
 
 std::vector<MWOutSel>* MWTool::Liste(int genre)
@@ -583,7 +655,7 @@ int MWTool::PlaceOutil(NCMvtTool* mouvement, MWOutSel** sortie, NCTypeMvtTool* t
 {
     if (sortie) *sortie = nullptr;
     if (!mouvement) return 2;
-    const NCOutilIndice reference = ReferenceTete(mouvement->GetTete());
+    const NCOutilIndice reference = ReferenceOutilTete(mouvement->GetTete());
     const int i = ChercheCorps(reference, m_corps);
     if (i < 0) return 2;
     const NCRepere3D repere = mouvement->GetRepereFin();
@@ -1050,7 +1122,7 @@ bool MWTool::GetDecalageAlterne(NCTypeMvtTool* type, NCMvtTool* mouvement, NCVec
 {
     decalage = NCVecteur3D();
     if (!type || type->m_nCode != 7 || !mouvement) return false;
-    const int i = ChercheCorps(ReferenceTete(mouvement->GetTete()), m_corps);
+    const int i = ChercheCorps(ReferenceOutilTete(mouvement->GetTete()), m_corps);
     if (i < 0) return false;
     MWCorpsOutil& r = m_corps[size_t(i)];
     if (!r.alterne) {

@@ -13,6 +13,9 @@
 #include "tools/library/NCOutilIndice.h"
 
 class NCAlerteParam;
+class NCLiClsbTool;
+struct NCLongueursOutil;
+class NCAttributHead;
 class NCCouleur;
 class NCGamme;
 class NCMvtTool;
@@ -62,6 +65,8 @@ struct MWCorpsOutil {
 };
 
 int ChercheCorps(const NCOutilIndice& reference, std::vector<MWCorpsOutil>& corps);
+// The reference of the tool mounted on a head (unset without a head).
+NCOutilIndice ReferenceOutilTete(const NCAttributHead* tete);
 
 class MWTool {
 public:
@@ -76,6 +81,17 @@ public:
     void ReserveMateriaux(int n);
     // The bodies of every used tool of the plan, appended to the reference list.
     void CreeOutils(NCGamme* gamme, int moteur, LtReference& liste);
+    // The build of the clash-checking engines: every tool gets a stick-out record in the list
+    // (checked for the milling tools), and the holder of a milling tool is built for the
+    // record's lengths as the clash search's body.
+    void CreeOutilsClsb(NCGamme* gamme, int moteur, NCLiClsbTool* clsb, LtReference& liste);
+    // The search's holder body for those lengths (holder 2; no holder 1); 2 when none.
+    int CreeAttachementClsb(int i, NCOutilLibElement* element, const NCLongueursOutil& longueurs, LtPrimitive& porte1,
+                            LtPrimitive& porte2);
+    // The tool's search holder destroyed and built again for other lengths, in a list of its
+    // own added to the running session; 2 when the tool has no body or no holder results.
+    int RecreeAttachementClsb(const NCOutilIndice& reference, NCOutilLibElement* element,
+                              const NCLongueursOutil& longueurs, std::vector<LtReference>& listes);
     void CreeOutilsLib(int numeroLib, NCOutilLib* lib, NCListeTabFixe<NCOutilIndice>& utilises, LtReference& liste);
     MWCorpsOutil* GetCorps(const NCOutilIndice& reference);
     int GetNombreCorps() const { return int(m_corps.size()); }
@@ -114,6 +130,7 @@ public:
                          double& rayon);
 
 private:
+    void Construit(NCGamme* gamme, int moteur, NCLiClsbTool* clsb, LtReference& liste);
     std::vector<MWOutSel>* Liste(int genre);
     int Selectionne(int tete, int alterne, const NCOutilIndice& reference, const NCRepere3D& repere, int rapide);
     int Deplace(MWCorpsOutil& r, MWOutSel& s, const NCVecteur3D& origine, int rapide);
@@ -132,6 +149,10 @@ private:
     LtPrimitive m_pOutil = nullptr, m_pCopie = nullptr;
     double m_dRayonProfil = 0.0;
     bool m_bCopieAlterne = false;
+    // The stick-out records of a clash-checking build, its minimum flag and guard distance.
+    NCLiClsbTool* m_pClsb = nullptr;
+    bool m_bMinimum = false;
+    float m_fGarde = 0.0f;
     std::vector<MWCorpsOutil> m_corps;
     std::vector<LtMaterial> m_materiaux[3]; // tool, rapid copy, holder
     std::vector<MWOutSel> m_tournage, m_revolution, m_fil, m_polygone;

@@ -11,6 +11,8 @@
 #include "geometry/mesh/NCListeFilPoint.h"
 #include "geometry/models/parts/NCModel.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "scene/sets/NCObjetElement.h"
+#include "scene/sets/NCObjetSet.h"
 #include "services/paths/CheminsUtilisateur.h"
 
 namespace {
@@ -227,6 +229,32 @@ LtPrimitive NCObjetLw::ConstruitCorps(NCObjetCol* source, float tolerance, int v
         }
     }
     PrendSource(*source, position, corps);
+    return corps;
+}
+
+LtPrimitive NCObjetLw::CreeCorpsKit(NCObjetSet* set)
+{
+    if (!set) return nullptr;
+    LiKit& kit = Kit();
+    const float tolerance = set->GetTolerance() > 0.0f ? set->GetTolerance() : 0.1f;
+    LtPrimitive corps = nullptr;
+    for (UINT i = 0; i < set->GetNbElements(); ++i) {
+        NCObjetElement* e = set->GetElement(i);
+        NCObjetCol* col = e ? e->GetObjetCollision() : nullptr;
+        if (!col || col->EstVide()) continue;
+        const NCRepere3D place = set->GetPosition() * e->GetPosition();
+        if (!corps) {
+            SetPosition(place);
+            corps = ConstruitCorps(col, tolerance, 1, LI_SOLIDE_BRUT);
+            SetPosition(NCRepere3D());
+            continue;
+        }
+        NCObjetLw autre;
+        autre.SetPosition(place);
+        // The union takes the other body.
+        if (LtPrimitive b = autre.ConstruitCorps(col, tolerance, 1, LI_SOLIDE_BRUT))
+            if (kit.LiPrimitiveSolidUnion(corps, b) != LI_OK) kit.LiPrimitiveDestroy(b);
+    }
     return corps;
 }
 

@@ -9,6 +9,7 @@
 
 class NCCollisionFixe;
 class NCListeFilPoint;
+class NCObjetSet;
 class NCProfilEvolue;
 
 class NCObjetLw : public NCObjetCol, public NCObjetCritical {
@@ -34,6 +35,10 @@ public:
     // 2 indexed faces, 3 two-sided triangles; the solid kind of the caller): null for a null
     // or empty source. This object takes the source's geometry and display properties.
     LtPrimitive ConstruitCorps(NCObjetCol* source, float tolerance, int variante, int genre);
+    // The body of a set: its first element's collision object faceted at the set's tolerance,
+    // united with the bodies of the other elements, each placed in the set's frame; null for
+    // a set without an element or geometry.
+    LtPrimitive CreeCorpsKit(NCObjetSet* set);
     // The same from triangles and quadrangles with every vertex through the kit transform.
     LtPrimitive ConstruitCorpsTransforme(NCObjetCol* source, float tolerance, LtTransform transform, int genre);
     // The kit mesh into a piece (under the lock): faces, vertices, normals, and each face's

@@ -23,23 +23,7 @@ void NCIterateurSimuDynamic::Avance()
 
 void NCIterateurSimuDynamic::TestCollision()
 {
-    if (!m_pMarqueur || !m_pReserve) return;
-    m_pMarqueur->Efface();
-    m_etatAffichage.EffaceCollisions();
-    const NCConsult::Record* r = m_courant.GetRecord();
-    if (!r || !NCConsult::ListeRecords::IsMouvement(r)) return;
-    if (!m_pMarqueur->TestEtats(m_etatPas, m_etatAffichage, m_pReserve, true)) return;
-    NCCollisionDetecte c(m_pMarqueur->GetPremierObjet(), m_pMarqueur->GetSecondObjet(), m_pMarqueur->GetPremierType(),
-                         m_pMarqueur->GetSecondType(), m_courant.GetLigne(0, 0), m_courant.GetProgramme(0, 0), 0, 0);
-    NCCollisionDetecte* connue = NCTabCollisionDetecte::Cherche(c, m_pCollisions);
-    if (!connue) {
-        m_pCollisions->Ajoute(c);
-    } else if (connue->m_nLigne == c.m_nLigne && connue->m_nProgramme == c.m_nProgramme) {
-        m_pMarqueur->Efface();
-    } else {
-        connue->m_nLigne = c.m_nLigne;
-        connue->m_nProgramme = c.m_nProgramme;
-    }
+    if (m_pMarqueur) TesteCollisionEtape(*this, *m_pMarqueur, m_pReserve, *m_pCollisions);
 }
 
 bool NCIterateurSimuDynamic::Initialise()

@@ -2,7 +2,11 @@
 
 #include "engines/simulation/NCCadreSimulation.h"
 #include "engines/simulation/NCEtatPas.h"
+#include "engines/simulation/NCIterateurClsbLw.h"
+#include "engines/simulation/NCIterateurClsbRc.h"
 #include "engines/simulation/NCIterateurSimuDynamic.h"
+#include "engines/simulation/NCIterateurSimuLw.h"
+#include "engines/simulation/NCIterateurSimuMultiCut.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/NCJournalSimu.h"
 #include "engines/simulation/NCSimuThreadException.h"
@@ -98,10 +102,15 @@ void NCSimuThread::DetruitMoteur(int slot)
     delete m;
 }
 
-NCIterateurSimu* NCSimuThread::CreeMoteur(int type, bool)
+NCIterateurSimu* NCSimuThread::CreeMoteur(int type, bool clsb)
 {
+    if (clsb && type == NCIterateurSimu::KIT) return new NCIterateurClsbLw(m_pGamme);
+    if (clsb && type == NCIterateurSimu::COUPE_RAPIDE) return new NCIterateurClsbRc(m_pGamme, m_pScene);
     if (type == NCIterateurSimu::DYNAMIQUE) return new NCIterateurSimuDynamic(m_pGamme);
     if (type == NCIterateurSimu::ZBUFFER) return new NCIterateurSimuZb(m_pGamme, m_pScene);
+    if (type == NCIterateurSimu::KIT) return new NCIterateurSimuLw(m_pGamme);
+    if (type == NCIterateurSimu::MULTI_COUPE) return new NCIterateurSimuMultiCut(m_pGamme, m_pScene);
+    if (type == NCIterateurSimu::COUPE_RAPIDE) return new NCIterateurSimuRapidCut(m_pGamme, m_pScene);
     return nullptr;
 }
 
@@ -307,6 +316,7 @@ void NCSimuThread::RunMoteur()
         if (!m_bVarianteCollision && m_nTypeMoteur <= NCIterateurSimu::KIT && m_pReserve && simulation->IsCollision()) {
             moteur->SetCollision(true);
             if (auto* d = dynamic_cast<NCIterateurSimuDynamic*>(moteur)) d->SetReserveParam(m_pReserve);
+            if (auto* k = dynamic_cast<NCIterateurSimuLw*>(moteur)) k->SetReserveParam(m_pReserve);
         }
     }
     if (m_nTypeMoteur == NCIterateurSimu::MULTI_COUPE || m_nTypeMoteur == NCIterateurSimu::ZBUFFER)

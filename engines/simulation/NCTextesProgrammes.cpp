@@ -61,13 +61,11 @@ void NCTextesProgrammes::ListeAppels()
     }
 }
 
-CString NCTextesProgrammes::Chemin(const CString& nom) const
+CString CheminProgrammeAppele(const NCGamme* gamme, const CString& nom)
 {
-    // A program of the plan by its element's name, else the name in the program folder,
-    // with the usual extension when the bare name is not there.
-    if (m_pGamme) {
+    if (gamme) {
         for (int i = 0;; ++i) {
-            NCGammeElement* e = m_pGamme->GetElement(i, NCGammeElement::TYPE_PROGRAMME_ISO);
+            NCGammeElement* e = gamme->GetElement(i, NCGammeElement::TYPE_PROGRAMME_ISO);
             if (!e) break;
             if (e->GetNom().CompareNoCase(nom) == 0) return CheminGamme(REPERTOIRE_ISO, nom);
         }
@@ -76,6 +74,8 @@ CString NCTextesProgrammes::Chemin(const CString& nom) const
     if (FichierLisible(chemin) || nom.Find('.') >= 0) return chemin;
     return CheminGamme(REPERTOIRE_ISO, nom + ".iso");
 }
+
+CString NCTextesProgrammes::Chemin(const CString& nom) const { return CheminProgrammeAppele(m_pGamme, nom); }
 
 const std::vector<std::string>* NCTextesProgrammes::GetLignes(int machine, int canal, int programme)
 {

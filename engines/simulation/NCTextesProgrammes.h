@@ -19,6 +19,9 @@ class RecordProgCall;
 // The name of the program a call record calls: its designation (a text, or a number as
 // text), else its stored name.
 CString NomProgrammeAppele(const NCConsult::RecordProgCall& appel);
+// The file of a called program: a program of the plan by its element's name, else the name
+// in the program folder, with the usual extension when the bare name is not there.
+CString CheminProgrammeAppele(const NCGamme* gamme, const CString& nom);
 
 class NCTextesProgrammes {
 public:

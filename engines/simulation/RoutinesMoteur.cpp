@@ -1,10 +1,12 @@
 #include "engines/simulation/RoutinesMoteur.h"
 
+#include "engines/simulation/NCCollisionDetecte.h"
 #include "engines/simulation/NCEvaluateurArret.h"
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCLiClsbIncidence.h"
 #include "engines/simulation/NCLiiRemovedAndRuptureVolume.h"
 #include "engines/simulation/NCMvtTool.h"
+#include "machine/records/ListeRecords.h"
 #include "machine/records/Record.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCAttributMep.h"
@@ -12,6 +14,9 @@
 #include "machine/state/NCEtatMachine.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
+#include "scene/collision/NCCollision.h"
+#include "scene/sets/NCObjetElement.h"
+#include "scene/sets/NCObjetSet.h"
 #include "scene/settings/NCAlerteParam.h"
 #include "scene/settings/NCArretParam.h"
 #include "tools/library/NCOutilLib.h"
@@ -173,6 +178,41 @@ bool CollecteIncidencesClsb(const NCAlerteParam& alertes, NCLiClsbIncidence* sou
         }
     }
     return incidences.GetNombre() > 0;
+}
+
+void TesteCollisionEtape(NCIterateurSimu& moteur, NCCollision& marqueur, NCReserveParam* reserve,
+                         NCTabCollisionDetecte& collisions)
+{
+    if (!reserve) return;
+    marqueur.Efface();
+    moteur.GetEtatAffichage().EffaceCollisions();
+    const NCConsult::Indice position = moteur.GetCourant();
+    const NCConsult::Record* r = position.GetRecord();
+    if (!r || !NCConsult::ListeRecords::IsMouvement(r)) return;
+    if (!marqueur.TestEtats(moteur.GetEtatPas(), moteur.GetEtatAffichage(), reserve, true)) return;
+    NCCollisionDetecte c(marqueur.GetPremierObjet(), marqueur.GetSecondObjet(), marqueur.GetPremierType(),
+                         marqueur.GetSecondType(), position.GetLigne(0, 0), position.GetProgramme(0, 0), 0, 0);
+    NCCollisionDetecte* connue = NCTabCollisionDetecte::Cherche(c, &collisions);
+    if (!connue) {
+        collisions.Ajoute(c);
+    } else if (connue->m_nLigne == c.m_nLigne && connue->m_nProgramme == c.m_nProgramme) {
+        marqueur.Efface();
+    } else {
+        connue->m_nLigne = c.m_nLigne;
+        connue->m_nProgramme = c.m_nProgramme;
+    }
+}
+
+bool IsListeCompatible(NCObjetSet* set)
+{
+    for (UINT i = 0; set && i < set->GetNbElements(); ++i) {
+        NCObjetElement* e = set->GetElement(i);
+        if (!e || e->IsOrigineCorrect() || e->IsRefacetiseCorrect() || e->IsApproxCorrect()) continue;
+        const unsigned int type = e->GetType();
+        if (type != NCObjetElement::TYPE_BOITE && type != NCObjetElement::TYPE_CYLINDRE && e->GetOffset() == 0)
+            return false;
+    }
+    return true;
 }
 
 double TolerancePasKit(int mode, int qualite, double valeur)

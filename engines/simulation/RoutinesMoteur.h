@@ -5,12 +5,16 @@
 #include "tools/library/NCOutilIndice.h"
 
 class NCAlerteParam;
+class NCCollision;
+class NCReserveParam;
+class NCTabCollisionDetecte;
 class NCAttribut;
 class NCEtat;
 class NCGamme;
 class NCIterateurSimu;
 class NCLiClsbIncidence;
 class NCMvtTool;
+class NCObjetSet;
 class NCOutilLibElement;
 class NCRepere3D;
 class NCTypeMvtTool;
@@ -59,5 +63,13 @@ bool IsAlerteEtape(const NCAlerteParam& alertes, bool mouvement);
 // The holder incidences of an engine merged by tool, channel and machine (the largest
 // length kept); false when the length check is off or nothing is there.
 bool CollecteIncidencesClsb(const NCAlerteParam& alertes, NCLiClsbIncidence* source, NCLiClsbIncidence& incidences);
+// The machine tested against the scene's clearances between the two step states of a motion
+// step: a collision is kept once per pair of objects, machine and channel; found again at the
+// same line and program, the marker's hit is cleared so that it is not reported twice.
+void TesteCollisionEtape(NCIterateurSimu& moteur, NCCollision& marqueur, NCReserveParam* reserve,
+                         NCTabCollisionDetecte& collisions);
+// Every element of the set is a solid the kit can take: it passed one of its checks, or it is
+// a box, a cylinder or an offset body, which are solid by construction. True for no set.
+bool IsListeCompatible(NCObjetSet* set);
 // The kit's step tolerance of a quality (mode 2, qualities 1 to 5), else 1.
 double TolerancePasKit(int mode, int qualite, double valeur);

@@ -128,7 +128,8 @@ bool CotesCoherents(const NCFacette& f)
 
 // The forms of the facets met lately, by facet address, each valid while the facet keeps the
 // corner positions and the normal it was made from: a facet is the neighbour of a dozen
-// others and is measured once for all of them.
+// others and is measured once for all of them. A scratch cache of each thread: an entry is
+// used only when it matches the facet exactly, so results never depend on what it holds.
 class FormesRecentes {
 public:
     const FacetteD* Forme(const NCFacette& f)

@@ -15,6 +15,7 @@
 #include "machine/trajectory/NCContexteCercle.h"
 #include "machine/trajectory/NCTrajectoireMachine.h"
 #include "machine/values/CodesUlvo.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ NCRepere3D NCExecCorrection::PermutationInverse(const NCEtatCanal& canal)
     } catch (int) {
         // Compensation axes that do not span the space: reported, and the points are read
         // without the permutation.
-        m_rapport.Signale(NCRapportExecution::Texte(92));
+        m_rapport.Signale(NCRapportExecution::Texte(MsgMachine::AXES_COMPENSATION));
         return NCRepere3D();
     }
 }
@@ -633,7 +634,8 @@ bool NCExecCorrection::EmetPoints()
                 SetCible(cur.cornerOffset, &cur);
                 EmetMouvement();
             }
-            if (cur.reversed) m_rapport.SignaleListe(NCRapportExecution::Texte(84), outputStore);
+            if (cur.reversed)
+                m_rapport.SignaleListe(NCRapportExecution::Texte(MsgMachine::COMPENSATION_INVERSE), outputStore);
         }
         cursorA = cur.location;
         cursorA.RecordSuivant();

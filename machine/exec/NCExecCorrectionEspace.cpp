@@ -9,6 +9,7 @@
 #include "machine/records/RecordsMouvement.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/trajectory/NCTrajectoireMachine.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ bool NCExecCorrection::Corrige5Axes()
         // decoded motion is lost.
         SetCible(x.cornerOffset, nullptr, true);
         EmetMouvement();
-        if (x.reversed) m_rapport.Signale(NCRapportExecution::Texte(84));
+        if (x.reversed) m_rapport.Signale(NCRapportExecution::Texte(MsgMachine::COMPENSATION_INVERSE));
         cursorA = x.location;
         cursorA.Suivant();
     }

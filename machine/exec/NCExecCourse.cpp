@@ -5,6 +5,7 @@
 #include "machine/model/NCMachineEntite.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/running/NCMachineMove.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 void NCExecCourse::Initialise(int canal, NCMachineMove* move)
 {
@@ -78,7 +79,8 @@ void NCExecCourse::Execute()
     const NCMachineEntite* e = machineMove->GetEntiteRegistre(int(registrePire));
     const CString nom = e ? e->GetNom() : CString();
     CString texte;
-    texte.Format(NCRapportExecution::Texte(83), nom.c_str(), double(valeur), double(bas), double(haut));
+    texte.Format(NCRapportExecution::Texte(MsgMachine::COURSE_DEPASSEE), nom.c_str(), double(valeur), double(bas),
+                 double(haut));
     m_rapport.SignaleSource(fichier, ligneFichier, texte);
     // The error tag points at the line where the excess happened.
     if (NCConsult::Record* tag = m_rapport.DernierRecordControleur(); tag && tag->GetType() == NCConsult::TAG_ERREUR)

@@ -12,6 +12,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCFiltreRecords.h"
 #include "machine/values/CodesUlvo.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void NCExecTime::Execute()
                     t[cursor.GetPas()] = total;
                 } else if (IsNouveauBloc()) {
                     CString texte;
-                    texte.Format(NCRapportExecution::Texte(78), int(cursor.GetNumero()));
+                    texte.Format(NCRapportExecution::Texte(MsgMachine::GROUPE_SANS_TEMPS), int(cursor.GetNumero()));
                     m_rapport.SignaleRelecture(cursor, texte);
                 }
             }
@@ -164,7 +165,7 @@ void NCExecTime::VerifieVitesses(const NCMachinePosition& apres)
             const NCMachineEntite* e = machine->GetEntiteRegistre(int(r));
             const CString nom = e ? e->GetNom() : CString();
             CString texte;
-            texte.Format(NCRapportExecution::Texte(81), nom.c_str(), int(r));
+            texte.Format(NCRapportExecution::Texte(MsgMachine::AXE_TROP_RAPIDE), nom.c_str(), int(r));
             m_rapport.SignaleSource(channelAfter->m_nFichier, channelAfter->m_nLigneFichier, texte);
         }
         return;
@@ -199,7 +200,7 @@ bool NCExecTime::DureeMouvement()
     }
     if (broche.m_nDeuxValeurs == 1 && unite == CodeNC::MM_TOUR) {
         if (broche.m_nRegistre == -1) {
-            if (IsNouveauBloc()) Signale(82);
+            if (IsNouveauBloc()) Signale(MsgMachine::AVANCE_TOUR_SANS_BROCHE);
             return false;
         }
         // The same guards as the feed per revolution at a programmed speed.
@@ -235,7 +236,7 @@ bool NCExecTime::DureeMouvement()
         }
         const float l = std::sqrt(somme);
         if (f <= 0.01f) {
-            if (IsNouveauBloc()) Signale(77);
+            if (IsNouveauBloc()) Signale(MsgMachine::AVANCE_ABSENTE);
             duration = 0.1f;
         } else if (l <= 0.01f) {
             if (m_bExclusion) {
@@ -253,7 +254,7 @@ bool NCExecTime::DureeMouvement()
         if (f > 0.0001f) {
             duration = 60.0f / f;
         } else if (IsNouveauBloc()) {
-            Signale(77);
+            Signale(MsgMachine::AVANCE_ABSENTE);
         }
         float somme = 0.0f;
         for (UINT r = 0; r < n; ++r)
@@ -266,13 +267,13 @@ bool NCExecTime::DureeMouvement()
     }
     case CodeNC::MM_TOUR: {
         if (broche.m_nDeuxValeurs != 0) {
-            if (IsNouveauBloc()) Signale(80);
+            if (IsNouveauBloc()) Signale(MsgMachine::AVANCE_TOUR_VITESSE);
             return true;
         }
         const bool nouveau = IsNouveauBloc();
         const float s = Programmee(broche.m_vitesse);
-        if (f < 0.01f && nouveau) Signale(77);
-        if (s < 0.01f && nouveau) Signale(91);
+        if (f < 0.01f && nouveau) Signale(MsgMachine::AVANCE_ABSENTE);
+        if (s < 0.01f && nouveau) Signale(MsgMachine::VITESSE_BROCHE_ABSENTE);
         if (f < 0.01f || s < 0.01f) return true;
         const NCVecteur3D th = channelAfter->m_pCorrLongueur ? channelAfter->m_pCorrLongueur->m_th : NCVecteur3D();
         m_travail = positionBefore;
@@ -284,7 +285,7 @@ bool NCExecTime::DureeMouvement()
         return true;
     }
     default:
-        if (IsNouveauBloc()) Signale(79);
+        if (IsNouveauBloc()) Signale(MsgMachine::UNITE_AVANCE);
         return true;
     }
 }

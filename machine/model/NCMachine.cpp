@@ -1,5 +1,7 @@
 #include "machine/model/NCMachine.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "core/preferences/NCTolDefautLib.h"
@@ -117,7 +119,7 @@ int NCMachine::ChargeMachine(const CString& nom)
     if (statut != 0) return statut;
     MetAJourEntites();
     MiseAJour();
-    return statut;
+    return GetErreursLecture().empty() ? statut : int(STATUT_Valeurs);
 }
 
 int NCMachine::SauveMachine(const CString& nom)
@@ -422,13 +424,19 @@ void NCMachine::EchangeEntites()
     const bool lecture = IsLecture();
     unsigned int nombre = m_pCinematique->GetNombre();
     if (EchangeNonSigne("axe taille", nombre) != 4) return;
+    const int ligneTaille = lecture ? GetNumeroLigneCle("axe taille") : 0;
     CString nom;
+    // While reading: each entity and the line of its parent, for the checks at the end.
+    std::vector<std::pair<NCMachineEntite*, int>> lues;
     for (unsigned int i = 0; i < nombre; ++i) {
         nom.Format("%s %d", "axe", int(i));
         EntreSousSection(nom);
         // A count that claims more entities than the file holds ends at the first missing one.
         if (lecture && !GetChapitreCourant()) {
             SortSousSection();
+            CString texte;
+            texte.Format("axe taille = %u: the file holds %u axes", nombre, i);
+            SignaleErreurLecture(ligneTaille, texte);
             break;
         }
         int type = lecture ? 0 : m_pCinematique->GetTypeElement(i);
@@ -436,7 +444,48 @@ void NCMachine::EchangeEntites()
         SautLignes(2);
         NCMachineEntite* e = lecture ? *m_pCinematique->CreeElement(type) : m_pCinematique->GetEntiteIndice(i);
         e->Echange(*this);
+        if (lecture) {
+            EchangeSection("definition_axe");
+            lues.emplace_back(e, GetNumeroLigneCle("parent_id"));
+        }
         SortSousSection();
+    }
+    if (lecture) VerifieParents(lues);
+}
+
+void NCMachine::VerifieParents(const std::vector<std::pair<NCMachineEntite*, int>>& entites)
+{
+    auto parent = [&](int id) -> NCMachineEntite* {
+        for (const auto& [e, ligne] : entites)
+            if (e->GetId() == id) return e;
+        return nullptr;
+    };
+    std::vector<const NCMachineEntite*> dansCycle;
+    for (const auto& [e, ligne] : entites) {
+        if (e->GetParentId() == -1 || std::find(dansCycle.begin(), dansCycle.end(), e) != dansCycle.end()) continue;
+        CString texte;
+        if (!parent(e->GetParentId())) {
+            texte.Format("parent_id = %d: the parent of \"%s\" is not in the file", e->GetParentId(),
+                         e->GetNom().c_str());
+            SignaleErreurLecture(ligne, texte);
+            continue;
+        }
+        // Up the parents from e: a walk longer than the entities comes back to one of them.
+        NCMachineEntite* x = e;
+        size_t pas = 0;
+        while (x && x->GetParentId() != -1 && pas <= entites.size()) {
+            x = parent(x->GetParentId());
+            ++pas;
+            if (x == e) break;
+        }
+        if (x == e) {
+            // One report a cycle.
+            for (NCMachineEntite* y = parent(e->GetParentId()); y && y != e; y = parent(y->GetParentId()))
+                dansCycle.push_back(y);
+            texte.Format("parent_id = %d: the parents of \"%s\" come back to it (a cycle of links)", e->GetParentId(),
+                         e->GetNom().c_str());
+            SignaleErreurLecture(ligne, texte);
+        }
     }
 }
 

@@ -5,6 +5,9 @@
 // positions, tolerances, times of the machine's own operations, channel names, RTCP
 // configurations, the inverse kinematic model and the collision pairs). It reads and writes
 // itself as the chapter file "control.kin" of a machine folder.
+#include <utility>
+#include <vector>
+
 #include "core/containers/NCListeS.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "core/containers/NCTab.h"
@@ -52,7 +55,8 @@ public:
     // Chapters the exchange did not read are accepted unread.
     int EchangeChapitre(NCFileChapitre* chapitre) override;
     // Empties, loads, and on success prepares the entities and recomputes the derived data.
-    // The status of the loader: 0, 2, 4 or 5.
+    // The status of the loader: 0, 2, 4 or 5, or 6 when the file holds values that cannot be
+    // right (GetErreursLecture names each with its line).
     virtual int ChargeMachine(const CString& nom);
     // Saves and writes the collision files of the entities' model elements; 0 or 1.
     virtual int SauveMachine(const CString& nom);
@@ -172,6 +176,9 @@ public:
 
 private:
     void EchangeEntites();
+    // Parents that the file does not hold or that come back to their child, reported at the
+    // line of the child's parent_id.
+    void VerifieParents(const std::vector<std::pair<NCMachineEntite*, int>>& entites);
     void EchangeZero();
     void EchangePositionsSpeciales();
     void EchangeNomsCanaux();

@@ -195,6 +195,13 @@ void NCObjetRevol::SetOutil(NCOutilLibElement* outil)
     m_pSource = outil;
     m_bCalcule = false;
     m_cache.clear();
+    // The envelope is shown as the tool is: it follows the assembly's per-view properties.
+    const NCFonctionsOutilEtat& f = NCAttributHead::GetFonctionsOutil();
+    NCObjetGraphique* assemblage = outil && f.graphique ? f.graphique(outil) : nullptr;
+    if (assemblage)
+        PartageProprietes(assemblage);
+    else
+        LibereProprietes();
 }
 
 int NCObjetRevol::ChercheElement() const

@@ -15,6 +15,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/trajectory/NCTrajectoireMachine.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace NCConsult {
 
@@ -59,7 +60,7 @@ void ListeRecords::AjouteMouvement(NCMachinePosition& a, NCMachinePosition& b, N
             MouvementAxeParAxe(a, b);
         } else {
             if (mode == 2) {
-                m_pMachine->EcritErreur(m_nCanal, GetMessage(16, 2, 86, 0));
+                m_pMachine->EcritErreur(m_nCanal, GetMessage(16, MsgMachine::GROUPE, MsgMachine::RAPIDE_MODE_2, 0));
             } else if (mode != 0) {
                 // An unknown mode loses no motion: the move is interpolated and reported.
                 CString texte;
@@ -77,7 +78,8 @@ void ListeRecords::AjouteMouvement(NCMachinePosition& a, NCMachinePosition& b, N
     }
     NCVitesseBroche& broche = c.m_broche;
     if (!broche.m_vitesse.IsDefinie()) {
-        m_pMachine->SignaleErreurCanal(m_nCanal, GetMessage(16, 2, 87, 0));
+        m_pMachine->SignaleErreurCanal(m_nCanal,
+                                       GetMessage(16, MsgMachine::GROUPE, MsgMachine::VITESSE_BROCHE_SYNCHRONE, 0));
         return;
     }
     NCMachinePosition k(a);

@@ -274,4 +274,14 @@ void ListeRecords::ChercheAppel(int numero, int& programme, int& ligne) const
     }
 }
 
+RecordProgCall* ListeRecords::GetRecordAppel(int numero) const
+{
+    for (UINT i = 0; i < GetNombre(); ++i) {
+        Record* r = GetRecord(i);
+        if (r->GetType() == PROG_CALL && static_cast<RecordProgCall*>(r)->m_nAppel == numero)
+            return static_cast<RecordProgCall*>(r);
+    }
+    return nullptr;
+}
+
 } // namespace NCConsult

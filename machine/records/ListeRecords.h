@@ -24,6 +24,7 @@ namespace NCConsult {
 
 class ListeTypeBase;
 class RecordMouvementGroupe;
+class RecordProgCall;
 
 // The sequence of a store: entry n is the address of the record with sequence number n.
 // Blocks of 100 addresses that never move, reached through a table of blocks so that any
@@ -137,6 +138,8 @@ public:
     int GetNumeroAppelMax() const;
     // Where the last call of that program stands; the outputs stay when none.
     void ChercheAppel(int numero, int& programme, int& ligne) const;
+    // The program-call record of that call number; null when none.
+    RecordProgCall* GetRecordAppel(int numero) const;
 
     // Lists every record as "[n,0] : " and its text into a text file; lignes, when given,
     // receives for every sequence number the line at which its text starts. False when the

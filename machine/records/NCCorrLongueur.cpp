@@ -5,6 +5,7 @@
 #include "machine/state/NCEtatCanal.h"
 #include "machine/state/NCEtatMachine.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ NCVecteur3D NCCorrLongueur::CalculeValeur(NCEtatCanal& canal, const NCVecteur3D&
         definition.GetRepereOutil(decalee, zero, canal.m_nTete, canal.m_nTable, f);
         return f.Inverse().TourneVecteur(f.GetOrigine() - t.GetOrigine());
     } catch (int) {
-        machine->SignaleErreurCanal(canal.m_nCanal, GetMessage(16, 2, 85, 0));
+        machine->SignaleErreurCanal(canal.m_nCanal,
+                                    GetMessage(16, MsgMachine::GROUPE, MsgMachine::CORRECTION_LONGUEUR_REPERE, 0));
         return NCVecteur3D(0, 0, 0);
     }
 }

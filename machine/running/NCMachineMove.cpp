@@ -18,6 +18,7 @@
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/FonctionsChemin.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -291,16 +292,21 @@ bool NCMachineMove::ChargeMachine()
     NormaliseRepertoire(dossier);
     const CString chemin = GetCheminUtilisateur(7, dossier + "control.kin");
     if (m_pMachine->ChargeMachine(chemin) != 0) {
-        m_erreur.SetErreur(GetMessage(16, 2, 76, 0) + " " + chemin);
+        // What the reading found names the file and line; else the file is named.
+        CString texte = GetMessage(16, MsgMachine::GROUPE, MsgMachine::MACHINE_NON_CHARGEE, 0) + " ";
+        const std::vector<CString>& erreurs = m_pMachine->GetErreursLecture();
+        for (size_t i = 0; i < erreurs.size(); ++i) texte += (i ? "; " : "") + erreurs[i];
+        if (erreurs.empty()) texte += chemin;
+        m_erreur.SetErreur(texte);
         return false;
     }
     MetAJourCanaux();
     if (m_pMachine->GetNbTables() == 0) {
-        m_erreur.SetErreur(GetMessage(16, 2, 75, 0) + " " + chemin);
+        m_erreur.SetErreur(GetMessage(16, MsgMachine::GROUPE, MsgMachine::MACHINE_SANS_TABLE, 0) + " " + chemin);
         return false;
     }
     if (m_pMachine->GetNbTetes() == 0) {
-        m_erreur.SetErreur(GetMessage(16, 2, 74, 0) + " " + chemin);
+        m_erreur.SetErreur(GetMessage(16, MsgMachine::GROUPE, MsgMachine::MACHINE_SANS_TETE, 0) + " " + chemin);
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "machine/model/NCMachineException.h"
 #include "machine/running/NCMachineMove.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ NCRtcpConfig* NCMachineMove::ConfigRtcp(const NCEtatCanal& canal)
 {
     NCRtcpConfig* c = m_pMachine->GetListeRtcpConfig().GetConfig(canal.m_nModeRtcp);
     if (!c || c->GetRegistresRotatifs().GetNombre() < UINT(GetNbRegistres())) {
-        EcritErreur(0, GetMessage(16, 2, 73, 0));
+        EcritErreur(0, GetMessage(16, MsgMachine::GROUPE, MsgMachine::RTCP_CONFIGURATION, 0));
         return nullptr;
     }
     return c;
@@ -154,7 +155,7 @@ void NCMachineMove::AppliqueOutil(const NCMachinePosition& position, NCMachinePo
         w = m_pMachine->RecherchePosOutil2Machine(q, t, canal.m_nTete, canal.m_nTable, axes.GetAxe(0), axes.GetAxe(1),
                                                   axes.GetAxe(2), p);
     } catch (const NCMachineException&) {
-        SignaleErreurCanal(canal.m_nCanal, GetMessage(16, 2, 72, 0));
+        SignaleErreurCanal(canal.m_nCanal, GetMessage(16, MsgMachine::GROUPE, MsgMachine::RTCP_ECHEC, 0));
     }
     resultat.SetVecteur(w, axes);
 }
@@ -184,7 +185,7 @@ void NCMachineMove::RetireOutil(const NCMachinePosition& position, NCMachinePosi
                                                   axes.GetAxe(0), axes.GetAxe(1), axes.GetAxe(2), p) -
             config->GetPivot();
     } catch (const NCMachineException&) {
-        SignaleErreurCanal(canal.m_nCanal, GetMessage(16, 2, 72, 0));
+        SignaleErreurCanal(canal.m_nCanal, GetMessage(16, MsgMachine::GROUPE, MsgMachine::RTCP_ECHEC, 0));
         w = NCVecteur3D(0, 0, 0);
     }
     resultat.SetVecteur(w, axes);

@@ -6,10 +6,14 @@
 class NCObjetSet;
 
 // An empty name changes nothing and answers true. Otherwise the set is emptied and read from
-// the name resolved in the user's folder; false when it cannot be read (charge unchanged).
+// the name resolved in the user's folder; false when it cannot be read (charge unchanged),
+// and false with the set emptied and charge cleared when the file holds values that cannot
+// be right (a value that does not read, a box upside down, a count of elements it does not
+// hold); raison then says why, naming the file and line.
 // When used, every element of the set builds its geometry; the set takes the name; charge
 // is cleared when the set's first element has an empty collision object, set otherwise.
-bool ChargeEnsembleGamme(NCObjetSet& ensemble, const CString& nom, int repertoire, bool utilise, bool& charge);
+bool ChargeEnsembleGamme(NCObjetSet& ensemble, const CString& nom, int repertoire, bool utilise, bool& charge,
+                         CString& raison);
 
 // The set's file written again under its own name when that lies in the user's folders;
 // false (and reported) when the write is refused or fails.

@@ -20,6 +20,9 @@ int NCGammeBride::Echange(NCFile& fichier)
     return resultat;
 }
 
-bool NCGammeBride::Charge() { return ChargeEnsembleGamme(*m_pBride, m_sNom, REPERTOIRE_BRIDES, m_bUtilise, m_bCharge); }
+bool NCGammeBride::Charge()
+{
+    return ChargeEnsembleGamme(*m_pBride, m_sNom, REPERTOIRE_BRIDES, m_bUtilise, m_bCharge, m_sRaisonNonCharge);
+}
 
 bool NCGammeBride::SauveFichier() { return SauveEnsembleGamme(*m_pBride); }

@@ -19,7 +19,10 @@ NCGammeBrut::~NCGammeBrut()
     delete m_pBrut;
 }
 
-bool NCGammeBrut::Charge() { return ChargeEnsembleGamme(*m_pBrut, m_sNom, REPERTOIRE_BRUTS, m_bUtilise, m_bCharge); }
+bool NCGammeBrut::Charge()
+{
+    return ChargeEnsembleGamme(*m_pBrut, m_sNom, REPERTOIRE_BRUTS, m_bUtilise, m_bCharge, m_sRaisonNonCharge);
+}
 
 bool NCGammeBrut::SauveFichier() { return SauveEnsembleGamme(*m_pBrut); }
 

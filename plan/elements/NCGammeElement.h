@@ -76,7 +76,7 @@ public:
     // Loads what the element stands for; the loaded flag carries the outcome.
     virtual bool Charge();
     // Why the last Charge failed, naming the file, when the element knows; empty otherwise.
-    virtual CString GetRaisonNonCharge() const { return CString(); }
+    virtual CString GetRaisonNonCharge() const { return m_sRaisonNonCharge; }
     // Writes the element's own file again; false when a write was refused or failed.
     virtual bool SauveFichier() { return true; }
     // Told before the element at that position leaves the plan; true when this element
@@ -121,6 +121,7 @@ protected:
     bool m_bFichier = false;
     CString m_sNom;
     bool m_bCharge = false;
+    CString m_sRaisonNonCharge;
     bool m_bStatut2 = false;
     bool m_bUtilise = true;
     int m_nCanal = 0;

@@ -49,11 +49,11 @@ bool NCGammeMachine::Charge()
     m_pMachine = m_pMachineMove->GetMachine();
     m_pMachineMove->Ouvre(chemin);
     m_pMachine = m_pMachineMove->GetMachine();
-    m_raison.Empty();
+    m_sRaisonNonCharge.Empty();
     if (!m_pMachineMove->IsMachineChargee()) {
         NCMessageErreur& erreur = m_pMachineMove->GetErreur();
-        m_raison = erreur.IsErreur() ? erreur.GetErreur() : GetMessage(3, 12, 5, 0) + " " + chemin;
-        AfficheTexteAvertissement(m_raison);
+        m_sRaisonNonCharge = erreur.IsErreur() ? erreur.GetErreur() : GetMessage(3, 12, 5, 0) + " " + chemin;
+        AfficheTexteAvertissement(m_sRaisonNonCharge);
         return false;
     }
     m_repereBase = NCRepere3D();

@@ -28,7 +28,6 @@ public:
     // it succeeds when the machine's definition loaded. On failure one warning (none in
     // batch mode): the running machine's error text, else the warning with the name.
     bool Charge() override;
-    CString GetRaisonNonCharge() const override { return m_raison; }
     NCGammeElement* Duplique() const override { return new NCGammeMachine(*this); }
 
     NCMachineMove* GetMachineMove() const { return m_pMachineMove; }
@@ -52,6 +51,5 @@ private:
     NCMachineMove* m_pMachineMove;
     NCMachine* m_pMachine;
     NCRepere3D m_repereBase;
-    CString m_raison;
     NCTab<NCMainProg*> m_principaux{4, 4};
 };

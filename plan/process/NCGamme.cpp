@@ -28,6 +28,7 @@
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/elements/NCGammeSol.h"
 #include "plan/process/JournalGamme.h"
+#include "plan/process/NCGammeAffFile.h"
 #include "plan/process/TypesElementGamme.h"
 #include "platform/win32/WinThread.h"
 #include "scene/sets/NCBride.h"
@@ -75,9 +76,14 @@ void NCGamme::Vide()
     DetruitThreadSimulation();
     m_threads.Vide();
     VideListe(m_liste);
+    m_vues.Vide();
     for (NCEtat* etat : m_etats)
         if (etat) etat->Vide();
 }
+
+int NCGamme::LitAffichage() { return ChargeAffichageGamme(*this); }
+
+int NCGamme::EcritAffichage() { return SauveAffichageGamme(*this); }
 
 void NCGamme::DetruitListes()
 {

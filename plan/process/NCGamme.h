@@ -8,6 +8,7 @@
 #include "core/files/NCFileListe.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGammeTolerance.h"
+#include "scene/gl/NCGLVue.h"
 #include "scene/objects/NCObjetGraphique.h"
 
 class CWinThread;
@@ -260,6 +261,18 @@ public:
     NCImageParam* GetImageParam() const;
     NCComparParam* GetComparParam() const;
 
+    // ---- display settings (the plan's ".scn" file) ----
+    // The saved views (at most 16); emptied with the plan.
+    NCGLListeVues& GetListeVues() { return m_vues; }
+    // Appends a copy of the view; false, nothing added, when the plan already holds 16.
+    bool AjouteVue(const NCGLVue& vue) { return m_vues.Ajoute(vue); }
+    // The cut-plane display switch: whether stocks are drawn cut by their cut planes.
+    bool IsPlansCoupeOpenGL() const { return m_bPlansCoupeOpenGL; }
+    void SetPlansCoupeOpenGL(bool actif) { m_bPlansCoupeOpenGL = actif; }
+    // The display file beside the plan file: 0 read or written, else the file's status.
+    int LitAffichage();
+    int EcritAffichage();
+
     // ---- simulation thread ----
     // The plan's simulation thread, which the plan owns; none while no simulation runs.
     CWinThread* GetThreadSimulation() const { return m_pThread; }
@@ -296,6 +309,8 @@ private:
     NCConsult::ListeRecords* m_pListeRecords = nullptr;
     NCConsult::ListeRecords* m_pListeRecordsCourante = nullptr;
     NCGammeTolerance m_tolerance;
+    NCGLListeVues m_vues;
+    bool m_bPlansCoupeOpenGL = true;
     NCVecteur3D m_axesCommentaires[3];
     // While a file is read: the numbering after the last element read, so that each new
     // element is numbered without walking the list again.

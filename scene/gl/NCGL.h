@@ -95,7 +95,7 @@ public:
     const NCGLVue& GetVue() const { return *m_pVue; }
     NCGLVue& GetVueDefaut() { return m_vueDefaut; }
     // Points the scene at another saved view (not owned); null goes back to the embedded one.
-    void SetVue(NCGLVue* vue) { m_pVue = vue ? vue : &m_vueDefaut; }
+    void SetVueCourante(NCGLVue* vue) { m_pVue = vue ? vue : &m_vueDefaut; }
     float GetZoom() const { return m_pVue->m_fZoom; }
     void SetZoom(float zoom) { m_pVue->m_fZoom = zoom; }
     const NCRepere3D& GetRepereObservateur() const { return m_pVue->m_repereObservateur; }
@@ -122,9 +122,9 @@ public:
     void SauveMatriceModele();
     void SauveMatriceProjection();
     NCRepere3D GetRepereProjection() const;
-    void GetMatriceModeleGL(float g[16]) const { CopieMatrice(m_matriceModele, g); }
-    void GetMatriceProjectionGL(float g[16]) const { CopieMatrice(m_matriceProjection, g); }
-    static void CopieMatrice(const float source[16], float cible[16]);
+    // The matrices kept by the last AppliqueVue or AppliqueProjection (column-major).
+    const float* GetMatriceModeleGL() const { return m_matriceModele; }
+    const float* GetMatriceProjectionGL() const { return m_matriceProjection; }
     NCVecteur3D GetCentreScene();
     // Maps window coordinates (x, y pixels, z scene units) to scene coordinates.
     NCRepere3D GetRepereFenetre() const;
@@ -136,6 +136,7 @@ public:
 
     // Mouse manipulation (begin at a press, DeplaceSouris at every move, end at the release).
     int GetEtatManipulation() const { return m_nEtat; }
+    void SetEtatManipulation(int etat) { m_nEtat = etat; }
     bool IsInverse() const { return m_bInverse; }
     void SetInverse(bool inverse) { m_bInverse = inverse; }
     bool IsManipulation() const override { return m_nEtat > 0 || m_bManipulation; }

@@ -145,7 +145,11 @@ bool NCGL::GetBoite(NCVecteur3D& minimum, NCVecteur3D& maximum, int)
 void NCGL::GetSphereEnglobante(NCVecteur3D& centre, float& rayon, int option)
 {
     NCVecteur3D minimum, maximum;
-    GetBoite(minimum, maximum, option);
+    if (!GetBoite(minimum, maximum, option)) {
+        centre = NCVecteur3D();
+        rayon = 0.0f;
+        return;
+    }
     centre = (minimum + maximum) * 0.5f;
     rayon = centre.Distance(minimum);
 }
@@ -218,8 +222,6 @@ void NCGL::SauveMatriceProjection()
 }
 
 NCRepere3D NCGL::GetRepereProjection() const { return RepereGL(m_matriceProjection); }
-
-void NCGL::CopieMatrice(const float source[16], float cible[16]) { std::copy(source, source + 16, cible); }
 
 void NCGL::EffaceFond(DWORD couleur)
 {
@@ -324,7 +326,7 @@ void NCGL::AppliqueVueStandard(const NCRepere3D& orientation, bool garderRotatio
     m_pVue->m_repereObservateur = Puis(Translation(-centre), rotation);
     m_pVue->m_fZoom = taille;
     Redessine();
-    m_pVue->m_bAjuste = true;
+    m_pVue->m_bAjustee = true;
     m_nEtat = ETAT_REPOS;
     if (ApresChangementVue()) Redessine();
 }
@@ -338,6 +340,7 @@ void NCGL::VueIsometrique()
 
 void NCGL::VueAxes(int a, int b)
 {
+    if (a < 0 || a > 2 || b < 0 || b > 2 || a == b) return;
     NCVecteur3D ea, eb;
     ea.SetAxe(a, 1.0f);
     eb.SetAxe(b, 1.0f);
@@ -373,7 +376,10 @@ void NCGL::AjusteVue()
 
 void NCGL::AjusteEtRedessine()
 {
-    if (!m_pVue->m_bAjuste) VueIsometrique();
+    if (!m_pVue->m_bAjustee) {
+        VueIsometrique();
+        return;
+    }
     Redessine();
 }
 

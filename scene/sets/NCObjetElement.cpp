@@ -616,6 +616,8 @@ int NCObjetElement::Echange(NCFile& fichier)
     fichier.EchangeNonSigne("type", m_nType);
     fichier.EchangeVecteur3D("bmin", m_bmin);
     fichier.EchangeVecteur3D("bmax", m_bmax);
+    if (lecture && m_nType == TYPE_BOITE && (m_bmin.x > m_bmax.x || m_bmin.y > m_bmax.y || m_bmin.z > m_bmax.z))
+        fichier.SignaleErreurLecture("bmin", "a corner of the box is above bmax");
     fichier.EchangeReel("rmin", m_fRMin);
     fichier.EchangeReel("rmax", m_fRMax);
     fichier.EchangeReel("lmin", m_fLMin);

@@ -277,6 +277,7 @@ void NCObjetSet::EchangeElements(NCFile& fichier)
     if (lecture) ViderElements();
     unsigned int nombre = GetNbElements();
     if (fichier.EchangeNonSigne("element taille", nombre) != 4) return;
+    const int ligneTaille = lecture ? fichier.GetNumeroLigneCle("element taille") : 0;
     CString nom;
     for (unsigned int i = 0; i < nombre; ++i) {
         nom.Format("element %d", int(i));
@@ -289,7 +290,12 @@ void NCObjetSet::EchangeElements(NCFile& fichier)
             e->Echange(fichier);
         }
         fichier.SortSousSection();
-        if (!present) break;
+        if (!present) {
+            CString texte;
+            texte.Format("element taille = %u: the file holds %u elements", nombre, i);
+            fichier.SignaleErreurLecture(ligneTaille, texte);
+            break;
+        }
     }
 }
 

@@ -334,7 +334,10 @@ bool NCOutilLibElement::IsModifie() const
 bool NCOutilLibElement::GetProfilPorteOutil(int type, NCProfilEvolue& cible)
 {
     cible.RAZ();
+    // The parts are placed for the outline; the tool vector the engines read stays.
+    const NCVecteur3D vecteur = m_vOutil;
     PlaceObjetsGraphiques();
+    m_vOutil = vecteur;
     const NCProfilEvolue* rallonge = m_pRallonge ? m_pRallonge->GetProfil(type) : nullptr;
     if (rallonge) cible.Copie(*rallonge);
     const NCProfilEvolue* attachement = m_pAttachement ? m_pAttachement->GetProfil(type) : nullptr;
@@ -386,7 +389,9 @@ NCProfilEvolue* NCOutilLibElement::GetProfilNonCoupant(float distance, bool avec
         if (const NCProfilEvolue* propre = m_pOutil->GetProfilOutil()) QueueProfil(*propre, *resultat);
     }
     if (avecAttachements) {
+        const NCVecteur3D vecteur = m_vOutil;
         PlaceObjetsGraphiques();
+        m_vOutil = vecteur;
         for (NCOutil* partie : {m_pRallonge, m_pAttachement}) {
             NCProfilEvolue place;
             if (!ProfilPlace(partie, place)) continue;

@@ -105,7 +105,7 @@ public:
     void PlaceObjetsGraphiques();
     float GetLongueurSortie();
     // The extension's profile of that kind joined with the holder's; true when the result
-    // has more than one element.
+    // has more than one element. The outline queries leave the tool vector as it was.
     bool GetProfilPorteOutil(int type, NCProfilEvolue& cible);
     // The non-cutting outline of the stack (the tool's shank, the extension and holder
     // raised to their places), owned by the caller; none unless the tool mills and a flag

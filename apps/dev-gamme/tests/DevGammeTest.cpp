@@ -1,7 +1,9 @@
 // orvanix-dev-gamme run as a user runs it, on a fresh copy of the default installation: the
 // exit status says whether the job succeeded, every message names what it comes from and is
 // printed once, and what a run leaves on disk is whole and its own.
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,36 @@ void AjouteBoucles(const InstallationRecalcul& i)
     i.Ecrit("Gammes/tourne.ovn", PlanFraiseuse({"tourne.iso"}));
 }
 
+// A file of the default installation's demo user, as the source tree holds it.
+std::string Echantillon(const std::string& nom)
+{
+    std::ifstream f(std::string(ORVANIX_SOURCE_DIR) + "/data/users/demo/" + nom, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The number (from 1) of the first line of the text that begins so, and that line.
+int LigneDe(const std::string& texte, const std::string& debut, std::string* ligne = nullptr)
+{
+    std::istringstream lignes(texte);
+    int n = 0;
+    for (std::string l; std::getline(lignes, l);) {
+        ++n;
+        if (l.rfind(debut, 0) != 0) continue;
+        if (ligne) *ligne = l;
+        return n;
+    }
+    return 0;
+}
+
+// The text up to and including its first line that begins so.
+std::string JusquA(const std::string& texte, const std::string& debut)
+{
+    const size_t p = texte.find("\n" + debut);
+    return p == std::string::npos ? texte : texte.substr(0, texte.find('\n', p + 1) + 1);
+}
+
 // The files of a folder whose names begin with '.' (a temporary file left behind shows so).
 std::vector<std::string> Caches(const std::string& dossier)
 {
@@ -93,6 +125,19 @@ TEST(DevGamme, TheSamplePlansRunWithoutAnErrorAndKeepTheirFiles)
 
 TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
 {
+    // The places the messages name, found in the sample files as they stand.
+    const std::string machine = Echantillon(kMachine), definition = Echantillon(kDefinition);
+    const std::string stock = Echantillon("Bruts/bloc60x40.rgh");
+    auto ligne = [](const std::string& texte, const std::string& debut) {
+        return std::to_string(LigneDe(texte, debut));
+    };
+    // Without the first ENDSUBCODE, the line after it is refused at that line's new place.
+    const int ligneFin = LigneDe(definition, "ENDSUBCODE");
+    std::string apresSousCodes;
+    {
+        std::istringstream lignes(definition);
+        for (int n = 0; n <= ligneFin && std::getline(lignes, apresSousCodes); ++n) {}
+    }
     const std::vector<CasDefaut> cas = {
         {"machine file missing",
          [](const InstallationRecalcul& i) { fs::remove(i.Demo("Machines/fraiseuse3.mch")); },
@@ -103,7 +148,22 @@ TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
          [](const InstallationRecalcul& i) { i.Ecrit(kMachine, ""); },
          kPlan,
          1,
-         {"The machine definition cannot be loaded", "control.kin"}},
+         {"The machine definition cannot be loaded", "control.kin: the file holds no chapter"}},
+        {"machine definition cut short",
+         [](const InstallationRecalcul& i) { i.Ecrit(kMachine, JusquA(i.Lit(kMachine), "[axe 2:General]")); },
+         kPlan,
+         1,
+         {"control.kin line " + ligne(machine, "axe taille") + ": axe taille = 6: the file holds "}},
+        {"axis missing from the machine definition",
+         [](const InstallationRecalcul& i) { i.Remplace(kMachine, "axe taille = 6", "axe taille = 7"); },
+         kPlan,
+         1,
+         {"control.kin line " + ligne(machine, "axe taille") + ": axe taille = 7: the file holds 6 axes"}},
+        {"cycle of links in the machine definition",
+         [](const InstallationRecalcul& i) { i.Remplace(kMachine, "parent_id = -1", "parent_id = 5"); },
+         kPlan,
+         1,
+         {"control.kin line " + ligne(machine, "parent_id = -1") + ": parent_id = 5", "a cycle of links"}},
         {"controller definition missing",
          [](const InstallationRecalcul& i) { fs::remove(i.Demo(kDefinition)); },
          kPlan,
@@ -115,7 +175,18 @@ TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
          },
          kPlan,
          1,
-         {"DECLARE INT MODE2=0 X Y", "The machine is not ready to run"}},
+         {"DECLARE INT MODE2=0 X Y control.lvo:" + ligne(definition, "DECLARE INT MODECYCLE") + " / ",
+          "The machine is not ready to run"}},
+        {"controller definition cut short",
+         [](const InstallationRecalcul& i) { i.Ecrit(kDefinition, JusquA(i.Lit(kDefinition), "STARTSUBCODE:1")); },
+         kPlan,
+         1,
+         {"syntax error: STARTSUBCODE control.lvo:" + ligne(definition, "STARTSUBCODE:1") + " / "}},
+        {"ENDSUBCODE missing",
+         [](const InstallationRecalcul& i) { i.Remplace(kDefinition, "\nENDSUBCODE\n", "\n"); },
+         kPlan,
+         1,
+         {"syntax error: " + apresSousCodes + " control.lvo:" + std::to_string(ligneFin) + " / "}},
         {"include missing",
          [](const InstallationRecalcul& i) {
              i.Remplace(kDefinition, "DECLARE INT MODECYCLE", "#include \"absent.inc\"\nDECLARE INT MODECYCLE");
@@ -136,6 +207,44 @@ TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
          "course.ovn",
          2,
          {"course.iso:3 N70 / Travel limit exceeded on X: 4000"}},
+        {"empty program file",
+         [](const InstallationRecalcul& i) {
+             i.Ecrit("ISO/vide.iso", "");
+             i.Ecrit("Gammes/vide.ovn", PlanFraiseuse({"vide.iso"}));
+         },
+         "vide.ovn",
+         2,
+         {"The program file is empty: ", "vide.iso"}},
+        {"stock box upside down",
+         [](const InstallationRecalcul& i) {
+             i.Remplace("Bruts/bloc60x40.rgh", "bmin = -10.000000 -10.000000 -20.000000", "bmin = 60 -10 -20");
+         },
+         kPlan,
+         1,
+         {"Not loaded: ",
+          "bloc60x40.rgh line " + ligne(stock, "bmin") + ": bmin = 60 -10 -20: a corner of the box is above bmax"}},
+        {"stock corner not numbers",
+         [](const InstallationRecalcul& i) {
+             i.Remplace("Bruts/bloc60x40.rgh", "bmin = -10.000000 -10.000000 -20.000000", "bmin = abc def");
+         },
+         kPlan,
+         1,
+         {"bloc60x40.rgh line " + ligne(stock, "bmin") + ": bmin = abc def: not three numbers"}},
+        {"stock element count beyond the file",
+         [](const InstallationRecalcul& i) {
+             i.Remplace("Bruts/bloc60x40.rgh", "element taille = 1", "element taille = 2000000000");
+         },
+         kPlan,
+         1,
+         {"bloc60x40.rgh line " + ligne(stock, "element taille") +
+          ": element taille = 2000000000: the file holds 1 elements"}},
+        {"plan of a version that cannot be read",
+         [](const InstallationRecalcul& i) {
+             i.Ecrit("Gammes/vieux.ovn", "[[gamme]]\n[Version]\nVersion ft = 0.2\nVersion = 9.9\n");
+         },
+         "vieux.ovn",
+         1,
+         {"This plan file comes from a version that cannot be read: 9.9"}},
         {"plan file missing", [](const InstallationRecalcul&) {}, "absent.ovn", 1, {"No such file or directory"}},
         {"empty plan file",
          [](const InstallationRecalcul& i) { i.Ecrit("Gammes/vide.ovn", ""); },

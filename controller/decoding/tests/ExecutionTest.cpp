@@ -104,6 +104,9 @@ TEST(Execution, FailedCallsAreReportedWithTheirLine)
          "N1 K=K+1\nN2 CALL(RIEN,1,RIEN,RIEN,1)\n",
          ARRET_ERREUR,
          {"is already running 20 times", "main.iso, line 2"}},
+        // a value error stops the channel as a reported error does
+        {"division by zero", "N1 K=7/0\n", ARRET_ERREUR, {"main.iso, line 1"}},
+        {"remainder by zero", "N1 K=7%0\n", ARRET_ERREUR, {"main.iso, line 1"}},
     };
     for (const Cas& c : cas) {
         CanalEssai canal(kDefinitionAppels);

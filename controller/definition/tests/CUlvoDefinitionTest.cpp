@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,17 @@ namespace {
 
 using Lignes = std::vector<std::string>;
 
-void Journal(void* d, int, const char* t) { static_cast<Lignes*>(d)->push_back(t); }
+// The message texts; the place every message of a definition ends with (" file:line / ",
+// checked on its own below) is left out.
+void Journal(void* d, int, const char* t)
+{
+    std::string texte = t;
+    static const std::regex place(R"( [^ ]+:\d+ / $)");
+    static_cast<Lignes*>(d)->push_back(std::regex_replace(texte, place, ""));
+}
+
+// The messages as written.
+void JournalComplet(void* d, int, const char* t) { static_cast<Lignes*>(d)->push_back(t); }
 
 // A fresh folder for the definition files of one test.
 class Dossier {
@@ -222,6 +233,20 @@ TEST(CUlvoDefinition, IncludesRelativeToTheDefinitionFolder)
     EXPECT_FALSE(boucle.charge);
     ASSERT_FALSE(boucle.lignes.empty());
     EXPECT_EQ(boucle.lignes.back(), "Line 1: error while the line was read, loading stops: #include \"control.lvo\"");
+}
+
+TEST(CUlvoDefinition, AMessageNamesTheFileAndLineItComesFrom)
+{
+    Dossier d;
+    d.Ecrit("a.inc", "CODE,B=X,0,N\nCODE,B=X,0,N\n");
+    const std::string chemin = d.Ecrit("control.lvo", "CODE,A=X,0,N\n#include \"a.inc\"\nCODE,G,xyz=MOT,0,A()\n");
+    CUlvo u(nullptr, 0);
+    Lignes lignes;
+    u.SetJournal(JournalComplet, &lignes);
+    EXPECT_FALSE(u.LitDefinition(chemin.c_str(), "essai"));
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_EQ(lignes[1], "The code B with the context mask 0 is already defined a.inc:2 / ");
+    EXPECT_EQ(lignes[2], "Line 3: syntax error: CODE,G,xyz=MOT,0,A() control.lvo:3 / ");
 }
 
 TEST(CUlvoDefinition, SubCodeTablesHoldAThousandEntries)

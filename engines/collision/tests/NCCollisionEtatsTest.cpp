@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engines/collision/NomsAttributs.h"
 #include "engines/collision/tests/EtatsCollisionEssai.h"
 
@@ -27,7 +31,9 @@ TEST_F(NCCollisionEtatsTest, PairSelectionRules)
     };
     auto avec = [](auto place, std::initializer_list<std::pair<int, int>> paires,
                    std::function<void(NCMachine&)> machine = nullptr) {
-        return [place, paires, machine](EtatsCollisionEssai& e, NCReserveParam& p, NCMachine& m) {
+        // The pairs are copied: the list they come in lives only as long as this call.
+        return [place, paires = std::vector<std::pair<int, int>>(paires), machine](EtatsCollisionEssai& e,
+                                                                                   NCReserveParam& p, NCMachine& m) {
             place(e, p, m);
             for (const auto& [i, j] : paires) p.SetPaire(i, j, 1);
             if (machine) machine(m);

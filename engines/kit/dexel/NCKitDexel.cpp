@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <array>
 #include <map>
 #include <unordered_map>
 
@@ -119,60 +120,91 @@ bool Ferme(std::vector<float>& t, double tolerance, bool oriente)
 {
     const size_t n = t.size() / 9;
     if (n == 0) return false;
+    // Vertices closer than the tolerance are one.
     const double q = std::max(tolerance, 1e-9);
-    std::map<std::array<int64_t, 3>, int> index;
-    std::vector<int> sommets(3 * n);
+    struct Hache {
+        size_t operator()(const std::array<int64_t, 3>& c) const
+        {
+            return size_t(c[0] * 73856093) ^ size_t(c[1] * 19349663) ^ size_t(c[2] * 83492791);
+        }
+    };
+    std::unordered_map<std::array<int64_t, 3>, uint32_t, Hache> index;
+    index.reserve(2 * n);
+    std::vector<uint32_t> sommets(3 * n);
     for (size_t i = 0; i < 3 * n; ++i) {
         const std::array<int64_t, 3> c = {int64_t(std::llround(t[3 * i] / q)), int64_t(std::llround(t[3 * i + 1] / q)),
                                           int64_t(std::llround(t[3 * i + 2] / q))};
-        sommets[i] = index.emplace(c, int(index.size())).first->second;
+        sommets[i] = index.emplace(c, uint32_t(index.size())).first->second;
     }
-    auto aretes = [&](std::map<std::pair<int, int>, std::vector<int>>& m) {
-        m.clear();
-        for (size_t f = 0; f < n; ++f)
-            for (int e = 0; e < 3; ++e)
-                m[{sommets[3 * f + size_t(e)], sommets[3 * f + size_t((e + 1) % 3)]}].push_back(int(f));
+    // The edges of the faces that keep three vertices, by their two ends in order; a face runs
+    // an edge forwards when its first end is the smaller.
+    struct Arete {
+        uint64_t cle;
+        uint32_t face;
+        bool avant;
     };
-    std::map<std::pair<int, int>, std::vector<int>> m;
-    aretes(m);
+    std::vector<Arete> aretes;
+    aretes.reserve(3 * n);
+    for (size_t f = 0; f < n; ++f) {
+        const uint32_t* v = &sommets[3 * f];
+        if (v[0] == v[1] || v[1] == v[2] || v[2] == v[0]) continue;
+        for (int e = 0; e < 3; ++e) {
+            const uint32_t a = v[e], b = v[(e + 1) % 3];
+            aretes.push_back(Arete{(uint64_t(std::min(a, b)) << 32) | std::max(a, b), uint32_t(f), a < b});
+        }
+    }
+    if (aretes.empty()) return false;
+    std::sort(aretes.begin(), aretes.end(), [](const Arete& x, const Arete& y) { return x.cle < y.cle; });
+    std::vector<uint8_t> retourne(n, 0);
+    // Closed: every edge is run as often forwards as backwards.
+    auto equilibre = [&] {
+        for (size_t i = 0; i < aretes.size();) {
+            int solde = 0;
+            size_t j = i;
+            for (; j < aretes.size() && aretes[j].cle == aretes[i].cle; ++j)
+                solde += (aretes[j].avant != (retourne[aretes[j].face] != 0)) ? 1 : -1;
+            if (solde != 0) return false;
+            i = j;
+        }
+        return true;
+    };
+    if (equilibre()) return true;
     if (oriente) {
-        // Flood from each unvisited face; a neighbour that runs its shared edge the same way
-        // is turned over.
-        std::vector<int> etat(n, -1);
+        // Flood from each unvisited face across the edges that two faces share: a neighbour
+        // that runs the edge the same way is turned over.
+        std::vector<std::array<uint32_t, 3>> position(n, {0, 0, 0});
+        std::vector<uint8_t> compte(n, 0);
+        for (uint32_t i = 0; i < aretes.size(); ++i) position[aretes[i].face][compte[aretes[i].face]++] = i;
+        std::vector<int8_t> vu(n, 0);
+        std::vector<uint32_t> pile;
         for (size_t graine = 0; graine < n; ++graine) {
-            if (etat[graine] >= 0) continue;
-            etat[graine] = 0;
-            std::vector<size_t> pile{graine};
+            if (vu[graine] || compte[graine] != 3) continue;
+            vu[graine] = 1;
+            pile.assign(1, uint32_t(graine));
             while (!pile.empty()) {
-                const size_t f = pile.back();
+                const uint32_t f = pile.back();
                 pile.pop_back();
-                for (int e = 0; e < 3; ++e) {
-                    const int a = sommets[3 * f + size_t(e)], b = sommets[3 * f + size_t((e + 1) % 3)];
-                    for (const auto& cle : {std::make_pair(a, b), std::make_pair(b, a)}) {
-                        const auto it = m.find(cle);
-                        if (it == m.end()) continue;
-                        for (int g : it->second) {
-                            if (size_t(g) == f || etat[size_t(g)] >= 0) continue;
-                            etat[size_t(g)] = 0;
-                            if (cle.first == a) {
-                                // Same direction: turn g over.
-                                std::swap(sommets[3 * size_t(g) + 1], sommets[3 * size_t(g) + 2]);
-                                for (int k = 0; k < 3; ++k)
-                                    std::swap(t[9 * size_t(g) + 3 + size_t(k)], t[9 * size_t(g) + 6 + size_t(k)]);
-                            }
-                            pile.push_back(size_t(g));
-                        }
+                for (uint32_t i : position[f]) {
+                    const bool sens = aretes[i].avant != (retourne[f] != 0);
+                    uint32_t debut = i, fin = i;
+                    while (debut > 0 && aretes[debut - 1].cle == aretes[i].cle) --debut;
+                    while (fin + 1 < aretes.size() && aretes[fin + 1].cle == aretes[i].cle) ++fin;
+                    if (fin - debut != 1) continue;
+                    for (uint32_t j = debut; j <= fin; ++j) {
+                        const uint32_t g = aretes[j].face;
+                        if (g == f || vu[g]) continue;
+                        vu[g] = 1;
+                        if (aretes[j].avant == sens) retourne[g] = 1;
+                        pile.push_back(g);
                     }
                 }
             }
-            aretes(m);
         }
+        for (size_t g = 0; g < n; ++g)
+            if (retourne[g])
+                for (int k = 0; k < 3; ++k) std::swap(t[9 * g + 3 + size_t(k)], t[9 * g + 6 + size_t(k)]);
     }
-    for (const auto& [cle, faces] : m) {
-        const auto inverse = m.find({cle.second, cle.first});
-        if (inverse == m.end() || inverse->second.size() != faces.size()) return false;
-    }
-    return true;
+    return equilibre();
 }
 
 std::vector<float> TrianglesBoite(const LtBornes& b)
@@ -225,11 +257,13 @@ NCKitDexel::~NCKitDexel()
         if (f) std::fclose(f);
 }
 
-void InstalleKitDexel()
+LiKit& KitDexel()
 {
     static NCKitDexel kit;
-    InstalleLiKit(&kit);
+    return kit;
 }
+
+void InstalleKitDexel() { InstalleLiKit(&KitDexel()); }
 
 // Records.
 
@@ -533,7 +567,9 @@ LtStatus NCKitDexel::LiTriangleSolidEnd(LtPrimitive solide, int repare)
     if (!p || !p->IsSolide()) return LI_STATUS_ARGUMENT;
     double tolerance = 1e-6, v;
     if (Controle(LI_CONTROL_MW_TRIANGLE_VERT_TOL, v) && v > 0) tolerance = v;
-    p->ferme = Ferme(p->triangles, tolerance, repare != 0);
+    // Shared vertices first; the vertex tolerance joins what only meets within it.
+    p->ferme = Ferme(p->triangles, std::min(tolerance, 1e-5), repare != 0) ||
+               (tolerance > 1e-5 && Ferme(p->triangles, tolerance, repare != 0));
     // A surface that does not close is kept as it is when asked without repair.
     return p->ferme || repare == 0 ? LI_OK : LI_STATUS_ECHEC;
 }

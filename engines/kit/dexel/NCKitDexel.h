@@ -340,3 +340,5 @@ private:
 
 // Makes the depth-grid kit the installed kit (at start-up).
 void InstalleKitDexel();
+// The program's depth-grid kit, made on first use.
+LiKit& KitDexel();

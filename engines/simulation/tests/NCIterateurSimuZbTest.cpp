@@ -19,47 +19,7 @@ protected:
     // The plan run to its end with the Z-buffer engine, the removed volume counted.
     NCIterateurSimuZb& Simule(const std::string& plan)
     {
-        NCGammeSelection& g = PrepareGamme(plan, NCGammeSimulation::SIMULATION_ZBUFFER);
-        g.GetAffichageParam()->SetCalculVolume(true);
-        Configure(g);
-        NCSimuThread* t = Lance();
-        EXPECT_TRUE(AttendQue([t] { return t->IsFini() || t->IsEnFin(); }));
-        m_cadre.Sert(0);
-        auto* zb = dynamic_cast<NCIterateurSimuZb*>(t->GetIterateur());
-        EXPECT_NE(zb, nullptr);
-        return *zb;
-    }
-    virtual void Configure(NCGammeSelection&) {}
-
-    // The pocket program with a line put after the one that starts with `apres`.
-    void ModifiePoche(const std::string& apres, const std::string& ligne)
-    {
-        std::string poche = Lit("ISO/poche.iso");
-        const size_t p = poche.find(apres);
-        ASSERT_NE(p, std::string::npos) << apres;
-        poche.insert(poche.find('\n', p) + 1, ligne + "\n");
-        Ecrit("ISO/poche.iso", poche);
-    }
-    // A plan of the sample three-axis mill with its library, stock and vice, and one program.
-    void PlanUnProgramme(const std::string& nom, const std::string& programme)
-    {
-        Ecrit("ISO/" + nom, programme);
-        std::string plan = Lit("Gammes/fraiseuse3.ovn");
-        plan = plan.substr(0, plan.find("[element gamme programme iso]"));
-        plan += "[element gamme programme iso]\n\nnom = " + nom + "\nm_use = 1\n\n";
-        Ecrit("Gammes/essai.ovn", plan);
-    }
-    bool Journal(const CString& texte) const
-    {
-        for (const std::string& ligne : m_cadre.GetJournal())
-            if (ligne.find(texte.c_str()) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<int> TypesAlertes(NCIterateurSimu& m)
-    {
-        std::vector<int> types;
-        for (UINT i = 0; i < m.GetAlertes().GetNombre(); ++i) types.push_back(m.GetAlertes().Element(i)->m_nType);
-        return types;
+        return *SimuleAvec<NCIterateurSimuZb>(plan, NCGammeSimulation::SIMULATION_ZBUFFER);
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include "engines/simulation/MessagesSimulation.h"
 #include "engines/simulation/NCIterateurSimu.h"
+#include "engines/simulation/NCIterateurSimuLw.h"
+#include "engines/simulation/NCIterateurSimuMultiCut.h"
 #include "engines/simulation/NCVueProgrammeTexte.h"
 #include "machine/records/ListeRecords.h"
 #include "plan/current/NCParamPas.h"
@@ -106,16 +108,30 @@ TEST_F(SimuThread, AStopReleasesARunWaitingForAReplyNobodyServes)
     EXPECT_EQ(m_gamme->GetThreadSimulation(), nullptr);
 }
 
-TEST_F(SimuThread, AnEngineThatIsNotThereEndsTheRunWithItsError)
+TEST_F(SimuThread, EachKitKindRunsItsOwnEngineToTheEnd)
 {
-    for (int type : {int(NCGammeSimulation::SIMULATION_KIT), int(NCGammeSimulation::SIMULATION_COUPE_RAPIDE)}) {
-        PrepareGamme("fraiseuse3.ovn", type);
+    struct Cas {
+        int type;
+        std::function<bool(NCIterateurSimu*)> est;
+    } cas[] = {
+        {NCGammeSimulation::SIMULATION_KIT, [](NCIterateurSimu* m) { return dynamic_cast<NCIterateurSimuLw*>(m); }},
+        {NCGammeSimulation::SIMULATION_MULTI_COUPE,
+         [](NCIterateurSimu* m) { return dynamic_cast<NCIterateurSimuMultiCut*>(m); }},
+        {NCGammeSimulation::SIMULATION_COUPE_RAPIDE,
+         [](NCIterateurSimu* m) {
+             return dynamic_cast<NCIterateurSimuRapidCut*>(m) && !dynamic_cast<NCIterateurSimuMultiCut*>(m);
+         }},
+    };
+    for (const Cas& c : cas) {
+        PrepareGamme("fraiseuse3.ovn", c.type);
         NCSimuThread* t = Lance();
-        ASSERT_TRUE(AttendQue([t] { return t->IsEnFin(); })) << type;
+        ASSERT_TRUE(AttendQue([t] { return t->IsFini() || t->IsEnFin(); })) << c.type;
         m_cadre.Sert(0);
-        EXPECT_TRUE(Journal(GetMessage(3, 12, 19, 0))) << type;
-        EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_FIN), 1) << type;
-        EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI)) << type;
+        EXPECT_TRUE(c.est(t->GetIterateur())) << c.type;
+        EXPECT_TRUE(t->IsFini()) << c.type;
+        EXPECT_TRUE(m_cadre.GetJournal().empty()) << c.type;
+        EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_FIN), 1) << c.type;
+        EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI)) << c.type;
         m_cadre.Efface();
     }
 }

@@ -5,10 +5,13 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "controller/execution/tests/InstallationEssai.h"
 #include "engines/simulation/NCCadreSansFenetre.h"
+#include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
 #include "plan/elements/NCGammeSimulation.h"
@@ -82,8 +85,57 @@ protected:
         return true;
     }
 
+    // The plan run to its end on an engine kind with the removed volume counted; the engine,
+    // null when the run has none of that class.
+    template <class Moteur>
+    Moteur* SimuleAvec(const std::string& plan, int type)
+    {
+        NCGammeSelection& g = PrepareGamme(plan, type);
+        g.GetAffichageParam()->SetCalculVolume(true);
+        Configure(g);
+        NCSimuThread* t = Lance();
+        EXPECT_TRUE(AttendQue([t] { return t->IsFini() || t->IsEnFin(); }));
+        m_cadre.Sert(0);
+        auto* m = dynamic_cast<Moteur*>(t->GetIterateur());
+        EXPECT_NE(m, nullptr);
+        return m;
+    }
+    // The settings a fixture gives the plan before its run.
+    virtual void Configure(NCGammeSelection&) {}
+
     // Runs the plan's element to its end in batch.
     bool SimuleJusquAuBout() { return SimuleGammeBatch(m_gamme.get(), &m_cadre, nullptr, DELAI); }
+
+    // The pocket program with a line put after the one that starts with `apres`.
+    void ModifiePoche(const std::string& apres, const std::string& ligne)
+    {
+        std::string poche = Lit("ISO/poche.iso");
+        const size_t p = poche.find(apres);
+        ASSERT_NE(p, std::string::npos) << apres;
+        poche.insert(poche.find('\n', p) + 1, ligne + "\n");
+        Ecrit("ISO/poche.iso", poche);
+    }
+    // A plan of the sample three-axis mill with its library, stock and vice, and one program.
+    void PlanUnProgramme(const std::string& nom, const std::string& programme)
+    {
+        Ecrit("ISO/" + nom, programme);
+        std::string plan = Lit("Gammes/fraiseuse3.ovn");
+        plan = plan.substr(0, plan.find("[element gamme programme iso]"));
+        plan += "[element gamme programme iso]\n\nnom = " + nom + "\nm_use = 1\n\n";
+        Ecrit("Gammes/essai.ovn", plan);
+    }
+    bool Journal(const CString& texte) const
+    {
+        for (const std::string& ligne : m_cadre.GetJournal())
+            if (ligne.find(texte.c_str()) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<int> TypesAlertes(NCIterateurSimu& m)
+    {
+        std::vector<int> types;
+        for (UINT i = 0; i < m.GetAlertes().GetNombre(); ++i) types.push_back(m.GetAlertes().Element(i)->m_nType);
+        return types;
+    }
 
     NCCadreSansFenetre m_cadre;
     std::thread m_serveur;

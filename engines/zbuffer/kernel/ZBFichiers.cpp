@@ -31,13 +31,11 @@ int ZBExtension(std::string& chemin, const char* extension, int mode)
 
 void* ZBAlloue(size_t taille) { return std::malloc(taille ? taille : 1); }
 
-void* LibererPtr(void** pointeur)
+void LibererPtr(void** pointeur)
 {
-    if (!pointeur) return nullptr;
-    void* ancien = *pointeur;
-    std::free(ancien);
+    if (!pointeur) return;
+    std::free(*pointeur);
     *pointeur = nullptr;
-    return ancien;
 }
 
 void ZBInverseOctets32(void* valeurs, size_t n)

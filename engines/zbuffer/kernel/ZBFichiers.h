@@ -13,8 +13,8 @@ size_t ZBLit(void* tampon, size_t taille, size_t nombre, FILE* fichier);
 int ZBExtension(std::string& chemin, const char* extension, int mode);
 // size bytes, null when they cannot be had.
 void* ZBAlloue(size_t taille);
-// Frees the block and sets the pointer to null; the old pointer.
-void* LibererPtr(void** pointeur);
+// Frees the block and sets the pointer to null.
+void LibererPtr(void** pointeur);
 // Reverses the byte order of n 4-byte or 2-byte values in place.
 void ZBInverseOctets32(void* valeurs, size_t n);
 void ZBInverseOctets16(void* valeurs, size_t n);

@@ -178,8 +178,9 @@ namespace {
 
 constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 
-// The thread sanitizer's start-up cannot run the clones' resolver, which runs before it.
-#if defined(__SANITIZE_THREAD__)
+// The thread sanitizer's start-up cannot run the clones' resolver, which runs before it; clang
+// does not clone templates.
+#if defined(__SANITIZE_THREAD__) || defined(__clang__)
 #define ZB_CLONES_AVX2
 #else
 #define ZB_CLONES_AVX2 __attribute__((target_clones("avx2", "default")))

@@ -84,7 +84,8 @@ public:
         for (int i = 0; i < 3; ++i) out[i] = c * x[i] + s * y[i];
     }
 
-    // The subdivision of N sectors a half turn (N at most 49), computed once a thread.
+    // The subdivision of N sectors a half turn (N at most 49), computed once a thread: a
+    // scratch cache of values that depend on N alone.
     static const Secteurs& De(int N)
     {
         thread_local std::unique_ptr<Secteurs> tables[50];

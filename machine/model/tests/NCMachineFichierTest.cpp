@@ -230,10 +230,14 @@ std::string TroisEntites(const char* parent1, const char* parent2, const std::st
 TEST(NCMachineFichier, DamagedFilesStayBounded)
 {
     DossierTemporaire dossier;
-    // A cycle of parents: both entities count as unparented, so every walk ends.
+    // A cycle of parents is reported at the line of a parent_id, and the load fails; what was
+    // read stays bounded: both entities count as unparented, so every walk ends.
     dossier.Ecrit("cycle.kin", TroisEntites("2", "1", ""));
     NCMachine cycle;
-    ASSERT_EQ(cycle.ChargeMachine(dossier.Chemin("cycle.kin")), 0);
+    ASSERT_EQ(cycle.ChargeMachine(dossier.Chemin("cycle.kin")), NCFile::STATUT_Valeurs);
+    ASSERT_FALSE(cycle.GetErreursLecture().empty());
+    EXPECT_NE(cycle.GetErreursLecture()[0].Find("cycle.kin line "), -1) << cycle.GetErreursLecture()[0].c_str();
+    EXPECT_NE(cycle.GetErreursLecture()[0].Find("a cycle of links"), -1) << cycle.GetErreursLecture()[0].c_str();
     EXPECT_EQ(cycle.GetEntite(1)->GetParent(), nullptr);
     EXPECT_EQ(cycle.GetEntite(2)->GetParent(), nullptr);
     EXPECT_EQ(cycle.GetChaineOrdonnee().GetNombre(), 1u);
@@ -254,13 +258,17 @@ TEST(NCMachineFichier, DamagedFilesStayBounded)
     ASSERT_EQ(negatif.ChargeMachine(dossier.Chemin("negatif.kin")), 0);
     EXPECT_EQ(negatif.GetTableCollision().GetNbLignes(), 0);
 
-    // More entities counted than the file holds: those present are read.
+    // More entities counted than the file holds: those present are read, and the count is
+    // reported.
     std::string compte = TroisEntites("0", "1", "");
     compte.replace(compte.find("axe taille = 3"), 14, "axe taille = 900000");
     dossier.Ecrit("compte.kin", compte);
     NCMachine trop;
-    ASSERT_EQ(trop.ChargeMachine(dossier.Chemin("compte.kin")), 0);
+    ASSERT_EQ(trop.ChargeMachine(dossier.Chemin("compte.kin")), NCFile::STATUT_Valeurs);
     EXPECT_EQ(trop.GetNbEntites(), 3);
+    ASSERT_EQ(trop.GetErreursLecture().size(), 1u);
+    EXPECT_NE(trop.GetErreursLecture()[0].Find("axe taille = 900000: the file holds 3 axes"), -1)
+        << trop.GetErreursLecture()[0].c_str();
 }
 
 TEST(NCMachineFichier, ChannelNamesLiveInTheChapterCurrentAfterTheRtcpConfigurations)

@@ -108,4 +108,21 @@ TEST_F(ObjetRevol, WithoutAMotorOrAnAttributeNothingIsComputed)
     EXPECT_TRUE(absent.EstVide());
 }
 
+TEST_F(ObjetRevol, AHeadTakesToolsAndKeepsNoCacheFile)
+{
+    NCObjetRevol tete;
+    tete.Definit(d.Win("outil"), NCObjetRevol::TETE, 0, 0);
+    EXPECT_TRUE(tete.Charge()) << "a head keeps no cache file";
+    EXPECT_TRUE(tete.Sauve());
+    EXPECT_FALSE(d.Existe("outil_5_0_rev"));
+    // The assembly is only compared and handed to the tool layer, which sits above.
+    auto* outil = reinterpret_cast<NCOutilLibElement*>(&brut);
+    tete.SetOutil(outil);
+    EXPECT_FALSE(tete.IsCalcule());
+    ASSERT_TRUE(revol.Prepare(&etat));
+    revol.SetOutil(outil);
+    EXPECT_TRUE(revol.IsCalcule()) << "only a head takes a tool";
+    EXPECT_EQ(revol.GetNombreCache(), 1);
+}
+
 } // namespace

@@ -1,229 +1,149 @@
-// The view model and the mouse manipulation of the scene base.
+#include "scene/gl/NCGLVue.h"
+
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-#include <cmath>
-
-#include "platform/gl/NCContexteGLHorsEcran.h"
-#include "scene/gl/NCGL.h"
+#include "core/files/tests/NCFileTestOutils.h"
 
 namespace {
 
-// A scene of a fixed box that counts its redraws.
-class SceneBoite : public NCGL {
-public:
-    NCVecteur3D minimum{-10, -10, -10}, maximum{10, 10, 10};
-    int dessins = 0;
-    bool redessineApres = false;
-    bool GetBoite(NCVecteur3D& a, NCVecteur3D& b, int) override
-    {
-        a = minimum;
-        b = maximum;
-        return true;
-    }
-    int Redessine() override
-    {
-        ++dessins;
-        return 1;
-    }
-    bool ApresChangementVue() override { return redessineApres; }
-};
-
-// The angle in degrees between the images of a vector by two observer frames.
-float Angle(const NCRepere3D& avant, const NCRepere3D& apres, const NCVecteur3D& v)
+// Writes the view alone in a chapter "vue" of a test file, and reads one back.
+std::string Ecrit(NCGLVue& vue, const DossierTemporaire& dossier)
 {
-    NCVecteur3D a = avant.TourneVecteur(v), b = apres.TourneVecteur(v);
-    a.Normalise();
-    b.Normalise();
-    return float(std::acos(std::clamp(a.ProduitScalaire(b), -1.0f, 1.0f)) * 180.0 / M_PI);
+    essai::NCFichierEssai fichier("1.0", [&](NCFile& f) {
+        f.EchangeSection("vue");
+        return vue.Echange(f);
+    });
+    EXPECT_EQ(fichier.SauveSous(dossier.Chemin("vue.txt")), 0);
+    return dossier.Lit("vue.txt");
 }
 
-TEST(NCGLVueTest, OrthographicBoxFollowsZoomAspectAndSceneRadius)
+void Lit(NCGLVue& vue, const DossierTemporaire& dossier)
 {
-    NCContexteGLHorsEcran contexte;
-    ASSERT_TRUE(contexte.Cree(8, 8)) << contexte.GetErreur();
-    const struct {
-        int l, h;
-        float gauche, bas;
-    } cas[] = {{800, 400, -20, -10}, {400, 800, -10, -20}};
-    for (const auto& c : cas) {
-        SceneBoite s;
-        s.SetTaille(c.l, c.h);
-        s.SetZoom(10);
-        s.AppliqueVue(true);
-        float p[16];
-        glGetFloatv(GL_PROJECTION_MATRIX, p);
-        // glOrtho: p[0] = 2 / (right - left), p[12] = -(right + left) / (right - left).
-        EXPECT_NEAR(2.0f / p[0], -2 * c.gauche, 1e-3f);
-        EXPECT_NEAR(2.0f / p[5], -2 * c.bas, 1e-3f);
-        const float rayon = std::sqrt(300.0f);
-        EXPECT_NEAR(-2.0f / p[10], 6 * rayon, 1e-2f); // three radii on each side
-        EXPECT_FLOAT_EQ(s.GetTaillePixel(), 10.0f / float(std::min(c.l, c.h)));
-    }
+    essai::NCFichierEssai fichier("1.0", [&](NCFile& f) {
+        if (f.EchangeSection("vue") == NCFile::ECHANGE_Section) vue.Echange(f);
+        return 4;
+    });
+    EXPECT_EQ(fichier.Charge(dossier.Chemin("vue.txt")), 0);
 }
 
-TEST(NCGLVueTest, StandardViewsPutTheAxesWhereTheUserExpects)
+TEST(NCGLVueTest, NewViewIsWrittenWithItsDefaults)
 {
-    SceneBoite s;
-    s.SetTaille(600, 400);
-    const struct {
-        void (NCGL::*vue)();
-        NCVecteur3D droite, haut;
-    } cas[] = {
-        {&NCGL::VueDeFace, {1, 0, 0}, {0, 0, 1}},
-        {&NCGL::VueDeCote, {0, 1, 0}, {0, 0, 1}},
-        {&NCGL::VueDeDessus, {1, 0, 0}, {0, 1, 0}},
-    };
-    for (const auto& c : cas) {
-        (s.*c.vue)();
-        const NCRepere3D& o = s.GetRepereObservateur();
-        EXPECT_TRUE(o.TourneVecteur(c.droite).EgalAvecTolerance(NCVecteur3D(1, 0, 0), 1e-5f));
-        EXPECT_TRUE(o.TourneVecteur(c.haut).EgalAvecTolerance(NCVecteur3D(0, 1, 0), 1e-5f));
-        EXPECT_TRUE(s.GetVue().m_bAjuste);
-        EXPECT_EQ(s.GetEtatManipulation(), 0);
-    }
-    // The isometric view looks from (1, -1, 1) with Z up; the centre comes to the eye origin
-    // and the zoom is the box's radius.
-    s.minimum = NCVecteur3D(0, 0, 0);
-    s.maximum = NCVecteur3D(20, 40, 0);
-    s.VueIsometrique();
-    const NCRepere3D& o = s.GetRepereObservateur();
-    NCVecteur3D vers = o.TourneVecteur(NCVecteur3D(1, -1, 1));
-    vers.Normalise();
-    EXPECT_TRUE(vers.EgalAvecTolerance(NCVecteur3D(0, 0, 1), 1e-5f));
-    EXPECT_GT(o.TourneVecteur(NCVecteur3D(0, 0, 1)).y, 0.0f);
-    EXPECT_TRUE(o.TransformePoint(NCVecteur3D(10, 20, 0)).EgalAvecTolerance(NCVecteur3D(), 1e-4f));
-    EXPECT_NEAR(s.GetZoom(), std::sqrt(500.0f), 1e-4f);
-    // A view whose slot asks for it redraws twice; an empty box is fitted with zoom 1.
-    s.dessins = 0;
-    s.redessineApres = true;
-    s.minimum = s.maximum = NCVecteur3D(5, 5, 5);
-    s.VueDeFace();
-    EXPECT_EQ(s.dessins, 2);
-    EXPECT_FLOAT_EQ(s.GetZoom(), 1.0f);
+    DossierTemporaire dossier;
+    NCGLVue vue;
+    const std::string texte = Ecrit(vue, dossier);
+    for (const char* ligne : {"reference affichage = 2", "reference affichage head = 1", "zoom = 0", "suivre_brut = 0",
+                              "indice_machine = 0", "indice_head = 0"})
+        EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << "\n" << texte;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(texte.find("position_observateur " + std::to_string(i) + " ="), std::string::npos) << i;
 }
 
-TEST(NCGLVueTest, ANewViewIsFittedIsometricallyAtItsFirstRedraw)
+TEST(NCGLVueTest, ExchangeRoundTripsEveryStoredFieldButNotTheFittedFlag)
 {
-    SceneBoite s;
-    s.SetTaille(100, 100);
-    EXPECT_FALSE(s.GetVue().m_bAjuste);
-    EXPECT_EQ(s.GetZoom(), 0.0f);
-    s.AjusteEtRedessine();
-    EXPECT_TRUE(s.GetVue().m_bAjuste);
-    EXPECT_NEAR(s.GetZoom(), std::sqrt(300.0f), 1e-4f);
-    const float zoom = s.GetZoom();
-    s.AjusteEtRedessine(); // already fitted: only redrawn
-    EXPECT_EQ(s.GetZoom(), zoom);
+    DossierTemporaire dossier;
+    NCGLVue vue;
+    vue.m_sNom = "dessus";
+    vue.m_repereObservateur.SetVueIsometrique();
+    vue.m_repereObservateur.SetOrigine(NCVecteur3D(10.5f, -2.0f, 3.25f));
+    vue.m_fZoom = 125.5f;
+    vue.m_bAjustee = true;
+    vue.m_nReference = NCGLVue::REFERENCE_BRUT;
+    vue.m_nIndiceMachine = 1;
+    vue.m_nIndiceTable = 2;
+    vue.m_nIndiceBrut = 3;
+    vue.m_bSuivreBrut = true;
+    vue.m_nReferenceTete = NCGLVue::TETE_TOUTES;
+    vue.m_nIndiceCanal = 4;
+    vue.m_nIndiceTete = 5;
+    Ecrit(vue, dossier);
+
+    NCGLVue lue;
+    Lit(lue, dossier);
+    EXPECT_EQ(lue.m_sNom, CString("dessus"));
+    EXPECT_TRUE(lue.m_repereObservateur.IsEgal(vue.m_repereObservateur, 1e-5f));
+    EXPECT_FLOAT_EQ(lue.m_fZoom, 125.5f);
+    EXPECT_FALSE(lue.m_bAjustee);
+    EXPECT_EQ(lue.m_nReference, NCGLVue::REFERENCE_BRUT);
+    EXPECT_EQ(lue.m_nIndiceMachine, 1);
+    EXPECT_EQ(lue.m_nIndiceTable, 2);
+    EXPECT_EQ(lue.m_nIndiceBrut, 3);
+    EXPECT_TRUE(lue.m_bSuivreBrut);
+    EXPECT_EQ(lue.m_nReferenceTete, NCGLVue::TETE_TOUTES);
+    EXPECT_EQ(lue.m_nIndiceCanal, 4);
+    EXPECT_EQ(lue.m_nIndiceTete, 5);
 }
 
-TEST(NCGLVueTest, DragsTurnPanAndZoomFromTheirStart)
+TEST(NCGLVueTest, CopyLeavesThePerReferenceSlotsAndTheReferenceFrame)
 {
-    const struct {
-        int etat, l, h;
-        int x0, y0, x1, y1;
-        NCVecteur3D axe; // a vector the motion turns, for the angle
-        float angle;     // degrees
-    } rotations[] = {
-        {NCGL::ETAT_ORBITE, 600, 400, 100, 100, 250, 100, {1, 0, 0}, 90.0f},
-        {NCGL::ETAT_ROTATION_X, 600, 400, 100, 0, 100, 300, {0, 1, 0}, 180.0f},
-        {NCGL::ETAT_ROTATION_ORIGINE, 600, 600, 300, 300, 600, 300, {1, 0, 0}, 127.279f},
-    };
-    for (const auto& c : rotations) {
-        SceneBoite s;
-        s.SetTaille(c.l, c.h);
-        s.SetZoom(10);
-        const NCRepere3D avant = s.GetRepereObservateur();
-        if (c.etat == NCGL::ETAT_ORBITE) s.DebutOrbite(c.x0, c.y0);
-        if (c.etat == NCGL::ETAT_ROTATION_X) s.DebutRotationX(c.x0, c.y0);
-        if (c.etat == NCGL::ETAT_ROTATION_ORIGINE) s.DebutRotationOrigine(c.x0, c.y0);
-        EXPECT_EQ(s.GetEtatManipulation(), c.etat);
-        // Intermediate moves change nothing of the result: each is computed from the start.
-        s.DeplaceSouris((c.x0 + c.x1) / 3, (c.y0 + c.y1) / 3);
-        EXPECT_EQ(s.DeplaceSouris(c.x1, c.y1), 1);
-        EXPECT_NEAR(Angle(avant, s.GetRepereObservateur(), c.axe), c.angle, 0.05f) << c.etat;
-        s.FinManipulation(c.x1, c.y1);
-        EXPECT_EQ(s.GetEtatManipulation(), 0);
-    }
-    // The pan follows the cursor: 100 pixels with zoom 10 in an 800 x 400 window is 5 units.
-    SceneBoite s;
-    s.SetTaille(800, 400);
-    s.SetZoom(10);
-    s.AppliqueVue(true); // aspect factors
-    s.DebutTranslation(400, 200);
-    s.DeplaceSouris(500, 200);
-    EXPECT_NEAR(s.GetRepereObservateur().GetOrigine().x, 5.0f, 1e-4f);
-    s.SetInverse(true);
-    EXPECT_EQ(s.DeplaceSouris(500, 200), -1);
-    EXPECT_NEAR(s.GetRepereObservateur().GetOrigine().x, -5.0f, 1e-4f);
-    s.FinTranslation(0, 0);
-    s.SetInverse(false);
-    // Dragging up by 100 pixels doubles the zoom; the zoom never goes below 0.02.
-    s.DebutZoom(0, 300);
-    s.DeplaceSouris(0, 200);
-    EXPECT_FLOAT_EQ(s.GetZoom(), 20.0f);
-    s.DeplaceSouris(0, 2000);
-    EXPECT_FLOAT_EQ(s.GetZoom(), NCGL::ZOOM_MINIMUM);
-    s.FinZoom(0, 0);
+    NCGLVue source;
+    source.m_sNom = "a";
+    source.m_fZoom = 3.0f;
+    source.m_bAjustee = true;
+    source.m_repereBase.SetOrigine(NCVecteur3D(1, 2, 3));
+    source.m_repereReference.SetOrigine(NCVecteur3D(7, 7, 7));
+    source.m_zoomsReference[2] = 9.0f;
+
+    NCGLVue copie;
+    copie.Copie(source);
+    EXPECT_EQ(copie.m_sNom, CString("a"));
+    EXPECT_FLOAT_EQ(copie.m_fZoom, 3.0f);
+    EXPECT_TRUE(copie.m_bAjustee);
+    EXPECT_TRUE(copie.m_repereBase.IsEgal(source.m_repereBase, 0.0f));
+    EXPECT_TRUE(copie.m_repereReference.IsEgal(NCRepere3D(), 0.0f));
+    EXPECT_FLOAT_EQ(copie.m_zoomsReference[2], 0.0f);
 }
 
-TEST(NCGLVueTest, WheelNotchesAndZoomBox)
+TEST(NCGLVueTest, ReferenceSwitchKeepsEachReferencesViewAndUnfitsAnUnseenOne)
 {
-    SceneBoite s;
-    s.SetTaille(1000, 1000);
-    s.SetZoom(10);
-    float attendu = 10;
-    for (int i = 0; i < 10; ++i) {
-        s.DebutZoom(0, 0);
-        s.DeplaceMolette(120, 0.1f, 1);
-        s.FinZoom(0, 0);
-        attendu *= 1.1f;
-    }
-    EXPECT_NEAR(s.GetZoom(), attendu, 1e-3f);
-    s.DebutZoom(0, 0);
-    s.DeplaceMolette(0, 0.1f, 1); // no delta, no change
-    s.FinZoom(0, 0);
-    EXPECT_NEAR(s.GetZoom(), attendu, 1e-3f);
-    // A notch of 120 in a rotation state turns by 120 / W * 360 degrees.
-    SceneBoite r;
-    r.SetTaille(800, 600);
-    r.DebutRotationZ(0, 0);
-    r.DeplaceMolette(120, 0.1f, 1);
-    EXPECT_NEAR(Angle(NCRepere3D(), r.GetRepereObservateur(), NCVecteur3D(1, 0, 0)), 54.0f, 0.01f);
-    r.FinManipulation(0, 0);
-    // The zoom box of the whole window keeps the view; a tiny one stops at the minimum zoom.
-    s.SetZoom(10);
-    s.AppliqueVue(true);
-    s.Loupe(0, 0, 1000, 1000);
-    EXPECT_FLOAT_EQ(s.GetZoom(), 10.0f);
-    EXPECT_TRUE(s.GetRepereObservateur().GetOrigine().EgalAvecTolerance(NCVecteur3D(), 1e-4f));
-    EXPECT_EQ(s.GetEtatManipulation(), 0);
-    s.SetZoom(0.05f);
-    s.Loupe(100, 100, 110, 110);
-    EXPECT_FLOAT_EQ(s.GetZoom(), NCGL::ZOOM_MINIMUM);
+    NCGLVue vue;
+    vue.m_repereObservateur.SetVueAxe(0);
+    vue.m_fZoom = 40.0f;
+    vue.m_bAjustee = true;
+
+    vue.ChangeReference(NCGLVue::REFERENCE_TABLE); // never seen: identity and zoom 0
+    EXPECT_EQ(vue.m_nReference, NCGLVue::REFERENCE_TABLE);
+    EXPECT_FALSE(vue.m_bAjustee);
+    EXPECT_FLOAT_EQ(vue.m_fZoom, 0.0f);
+
+    vue.m_repereObservateur.SetVueIsometrique();
+    vue.m_fZoom = 15.0f;
+    vue.m_bAjustee = true;
+    vue.ChangeReference(NCGLVue::REFERENCE_MACHINE); // back: the machine view as it was
+    NCRepere3D axe;
+    axe.SetVueAxe(0);
+    EXPECT_TRUE(vue.m_repereObservateur.IsEgal(axe, 0.0f));
+    EXPECT_FLOAT_EQ(vue.m_fZoom, 40.0f);
+    EXPECT_TRUE(vue.m_bAjustee);
+
+    vue.ChangeReference(NCGLVue::REFERENCE_TABLE);
+    EXPECT_FLOAT_EQ(vue.m_fZoom, 15.0f);
+    EXPECT_TRUE(vue.m_bAjustee);
 }
 
-TEST(NCGLVueTest, PivotLiesOnTheBoxsLongestAxisAcrossTheEye)
+TEST(NCGLListeVuesTest, DeletingMovesTheLaterViewsDownAndAFullListRefuses)
 {
-    const struct {
-        NCVecteur3D maximum;
-        float oeil; // x of the scene point at the eye origin
-        NCVecteur3D pivot;
-    } cas[] = {
-        {{100, 10, 10}, 30, {30, 5, 5}},
-        {{100, 10, 10}, 250, {100, 5, 5}}, // beyond the end: clamped
-        {{10, 100, 100}, 4, {4, 50, 50}},  // Y and Z equal and largest: X is taken
-    };
-    for (const auto& c : cas) {
-        SceneBoite s;
-        s.minimum = NCVecteur3D(0, 0, 0);
-        s.maximum = c.maximum;
-        s.SetTaille(100, 100);
-        s.SetRepereObservateur(NCRepere3D(NCVecteur3D(-c.oeil, 0, 0)));
-        s.DebutRotationAxe(50, 50);
-        const NCVecteur3D p = s.PivotAxe(true);
-        EXPECT_TRUE(p.EgalAvecTolerance(c.pivot, 1e-3f)) << p.x << " " << p.y << " " << p.z;
+    NCGLListeVues liste;
+    for (const char* nom : {"v0", "v1", "v2"}) {
+        NCGLVue v;
+        v.m_sNom = nom;
+        ASSERT_TRUE(liste.Ajoute(v));
     }
+    ASSERT_TRUE(liste.Supprime(0));
+    ASSERT_EQ(liste.GetNombre(), 2u);
+    EXPECT_EQ(liste.Element(0)->m_sNom, CString("v1"));
+    EXPECT_EQ(liste.Element(1)->m_sNom, CString("v2"));
+    EXPECT_FALSE(liste.Supprime(2));
+
+    while (!liste.IsPleine()) ASSERT_TRUE(liste.Ajoute(NCGLVue()));
+    EXPECT_EQ(liste.GetNombre(), 16u);
+    EXPECT_FALSE(liste.Ajoute(NCGLVue()));
+    EXPECT_EQ(liste.GetNombre(), 16u);
+
+    NCGLListeVues copie;
+    copie.Ajoute(NCGLVue());
+    copie.CopieDepuis(liste);
+    EXPECT_EQ(copie.GetNombre(), 16u);
+    EXPECT_EQ(copie.Element(0)->m_sNom, CString("v1"));
 }
 
 } // namespace

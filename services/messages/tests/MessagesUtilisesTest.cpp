@@ -83,6 +83,8 @@ const Modele kModeles[] = {
     {"valide", 2, Source::Interpreteur, {F(16), F(2), 2, F(0)}, "controller/builtins/CUlvoRecordsEtat.cpp"},
     {"Signale", 3, Source::Interpreteur, {F(16), 2, 3, F(0)}, "controller/builtins/FonctionsNurbs.cpp"},
     {"Signale", 2, Source::Interpreteur, {F(16), F(2), 2, F(0)}, "controller/builtins/FonctionsMoteurs.cpp"},
+    {"MoteurCourant", 3, Source::Interpreteur, {F(16), F(2), 3, F(0)}, "controller/builtins/FonctionsMoteurs.cpp"},
+    {"Signale", 1, Source::Interpreteur, {F(16), F(2), 1, F(0)}, "machine/exec/NCExecTime.cpp"},
     {"Fatal", 2, Source::Interpreteur, {F(16), F(2), 2, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
     {"Complete", 5, Source::Interpreteur, {F(16), F(2), 2, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
     {"Complete", 5, Source::Interpreteur, {F(16), F(2), 3, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
@@ -129,17 +131,18 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"plan/execution/CommentairesGamme.cpp", "K(cle)", {}},
         {"controller/programs/CProgram.cpp", "TexteMessageMacro(etape)", {{16, 0, 115, 0}, {16, 0, 116, 0}}},
         {"controller/builtins/FonctionsNurbs.cpp", "TexteMessageFonctions(groupe, numero)", {}},
-        {"controller/builtins/FonctionsMoteurs.cpp", "TexteMessageFonctions(2, numero)", {}},
+        {"controller/builtins/FonctionsMoteurs.cpp", "TexteMessageFonctions(MsgMachine::GROUPE, numero)", {}},
         {"controller/builtins/FonctionsMoteurs.cpp", "Signale(u, message)", {{16, 2, 70, 0}, {16, 2, 90, 0}}},
         {"controller/builtins/FonctionsTriedres.cpp", "Fatal(u, messageNombre)", {}},
         {"controller/builtins/FonctionsTriedres.cpp", "Fatal(u, messageComplete)", {}},
-        {"controller/builtins/FonctionsTriedres.cpp", "TexteMessageFonctions(2, numero)", {}},
-        {"controller/builtins/FonctionsTriedres.cpp", "TexteMessageFonctions(2, messageEntier)", {}},
+        {"controller/builtins/FonctionsTriedres.cpp", "TexteMessageFonctions(MsgMachine::GROUPE, numero)", {}},
+        {"controller/builtins/FonctionsTriedres.cpp", "TexteMessageFonctions(MsgMachine::GROUPE, messageEntier)", {}},
         {"plan/process/JournalGamme.cpp", "GetMessage(3, 30, c, 0)", {}},
         {"plan/execution/CommentairesGamme.cpp", "GetMotCleSysteme(n)", {}},
         {"engines/collision/NCCollisionEtats.cpp", "GetMessage(13, 1, c, d)", {}},
         {"machine/exec/NCRapportExecution.cpp", "GetMessageInterpreteur(2, numero)", {}},
         {"machine/exec/NCExecTime.cpp", "NCRapportExecution::Texte(numero)", {}},
+        {"machine/exec/NCExecTime.cpp", "Signale(NCRapportExecution::Texte(numero))", {}},
         {"controller/ulvo/CUlvoErreurs.cpp", "GetMessageInterpreteur(groupe, numero)", {}},
         {"controller/ulvo/CUlvo.h", "TexteMessage(0, numero)", {}},
         {"controller/definition/CUlvoDefinition.cpp", "TexteMessage(message)", {}},
@@ -154,9 +157,9 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"controller/ulvo/MessagesMachine.h", "TexteMessageMachine(0, numero)", {}},
         {"controller/ulvo/MessagesFonctions.cpp", "TexteMessageMachine(groupe, numero)", {}},
         {"controller/ulvo/MessagesFonctions.h", "TexteMessageFonctions(0, numero)", {}},
-        {"controller/builtins/CUlvoRecordsEtat.cpp", "TexteMessageMachine(2, message)", {}},
+        {"controller/builtins/CUlvoRecordsEtat.cpp", "TexteMessageMachine(MsgMachine::GROUPE, message)", {}},
         {"controller/builtins/CUlvoVariablesSysteme.cpp",
-         "TexteMessageMachine(2, message)",
+         "TexteMessageMachine(MsgMachine::GROUPE, message)",
          {{16, 2, 62, 0}, {16, 2, 63, 0}, {16, 2, 64, 0}}},
         {"controller/functions/OutilsFonctions.cpp", "TexteMessageDecodage(numero)", {}},
         {"controller/functions/FonctionsNumeriques.cpp", "TexteMessageDecodage(message)", {}},
@@ -247,22 +250,69 @@ bool IsEntier(const std::string& t)
            std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-// The numbers an argument can take: a number, or the two numbers of "condition ? a : b";
-// false for anything computed otherwise.
-bool Valeurs(const std::string& argument, std::vector<int>& valeurs)
+// A named message number: its catalogue group and number.
+struct Nom {
+    int groupe;
+    int numero;
+};
+
+// The names of the controller's message numbers ("Namespace::NAME"), read from the header
+// that declares them: one namespace a group, whose GROUPE gives the group.
+std::map<std::string, Nom> NomsMessages(const std::string& source)
 {
-    if (IsEntier(argument)) {
-        valeurs = {std::stoi(argument)};
-        return true;
+    std::map<std::string, Nom> noms;
+    std::istringstream lignes(source);
+    std::string espace;
+    int groupe = -1;
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        char nom[128] = {};
+        int valeur = 0;
+        if (std::sscanf(ligne.c_str(), "namespace %127[A-Za-z_] {", nom) == 1) {
+            espace = nom;
+            groupe = -1;
+        } else if (std::sscanf(ligne.c_str(), "inline constexpr int %127[A-Z0-9_] = %d;", nom, &valeur) == 2) {
+            if (std::string(nom) == "GROUPE") {
+                groupe = valeur;
+                noms[espace + "::GROUPE"] = Nom{groupe, groupe};
+            } else if (!espace.empty() && groupe >= 0)
+                noms[espace + "::" + nom] = Nom{groupe, valeur};
+        }
     }
+    return noms;
+}
+
+// The numbers an argument can take: a number or a named message number, or the two of
+// "condition ? a : b"; false for anything computed otherwise. A name also gives its group.
+bool Valeurs(const std::string& argument, const std::map<std::string, Nom>& noms, std::vector<int>& valeurs,
+             std::vector<int>& groupes)
+{
+    auto un = [&](const std::string& t) {
+        if (IsEntier(t)) {
+            valeurs.push_back(std::stoi(t));
+            return true;
+        }
+        const auto it = noms.find(t);
+        if (it == noms.end()) return false;
+        valeurs.push_back(it->second.numero);
+        groupes.push_back(it->second.groupe);
+        return true;
+    };
+    valeurs.clear();
+    groupes.clear();
+    if (un(argument)) return true;
     const size_t question = argument.rfind('?');
-    const size_t deux = argument.rfind(':');
-    if (question == std::string::npos || deux == std::string::npos || deux < question) return false;
-    const std::string a = Compacte(argument.substr(question + 1, deux - question - 1));
-    const std::string b = Compacte(argument.substr(deux + 1));
-    if (!IsEntier(a) || !IsEntier(b)) return false;
-    valeurs = {std::stoi(a), std::stoi(b)};
-    return true;
+    if (question == std::string::npos) return false;
+    size_t deux = question + 1;
+    for (; deux < argument.size(); ++deux) {
+        if (argument[deux] != ':') continue;
+        if (deux + 1 < argument.size() && argument[deux + 1] == ':') {
+            ++deux; // a scope, not the alternative
+            continue;
+        }
+        break;
+    }
+    if (deux >= argument.size()) return false;
+    return un(Compacte(argument.substr(question + 1, deux - question - 1))) && un(Compacte(argument.substr(deux + 1)));
 }
 
 // A parameter list of a declaration ("int a", "const char* texte") rather than a call.
@@ -282,11 +332,13 @@ struct Appel {
     Source source;
     std::vector<Cle> cles;
     bool calcule;
+    std::vector<int> groupesNommes; // the groups of the named numbers among the arguments
 };
 
 bool IsIdentifiant(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-void AppelsDuFichier(const std::string& relatif, const std::string& source, std::vector<Appel>& appels)
+void AppelsDuFichier(const std::string& relatif, const std::string& source, const std::map<std::string, Nom>& noms,
+                     std::vector<Appel>& appels)
 {
     for (const Modele& m : kModeles) {
         if (m.fichier && relatif != m.fichier) continue;
@@ -316,16 +368,17 @@ void AppelsDuFichier(const std::string& relatif, const std::string& source, std:
                  nom == "GetChaine2") &&
                 p >= 17 && source.compare(p - 17, 17, "CatalogueSysteme.") == 0)
                 a.source = Source::Systeme;
-            // Every key the arguments can make: a number, or either number of "c ? a : b".
+            // Every key the arguments can make: a number or a name, or either of "c ? a : b".
             a.cles = {Cle{}};
             a.calcule = false;
             for (int k = 0; k < 4 && !a.calcule; ++k) {
                 const int n = m.cle[size_t(k)];
-                std::vector<int> valeurs;
+                std::vector<int> valeurs, groupes;
                 if (n < 0)
                     valeurs = {-n - 1};
                 else
-                    a.calcule = !Valeurs(arguments[size_t(n - 1)], valeurs);
+                    a.calcule = !Valeurs(arguments[size_t(n - 1)], noms, valeurs, groupes);
+                a.groupesNommes.insert(a.groupesNommes.end(), groupes.begin(), groupes.end());
                 std::vector<Cle> cles;
                 for (const Cle& c : a.cles)
                     for (int v : valeurs) {
@@ -388,6 +441,7 @@ protected:
     void SetUp() override
     {
         const fs::path racine = ORVANIX_SOURCE_DIR;
+        m_noms = NomsMessages(Lit(racine / "services" / "messages" / "NumerosInterpreteur.h"));
         for (const char* dossier : {"platform", "core", "services", "geometry", "tools", "machine", "scene", "plan",
                                     "controller", "engines", "legacy", "ui", "apps"}) {
             if (!fs::exists(racine / dossier)) continue;
@@ -401,7 +455,7 @@ protected:
                 if (ext != ".cpp" && ext != ".h") continue;
                 const std::string relatif = fs::relative(it->path(), racine).generic_string();
                 const std::string source = SansCommentaires(Lit(it->path()));
-                AppelsDuFichier(relatif, source, m_appels);
+                AppelsDuFichier(relatif, source, m_noms, m_appels);
                 ClesInternes(Lit(it->path()), m_internes);
             }
         }
@@ -417,6 +471,7 @@ protected:
         }
     }
 
+    std::map<std::string, Nom> m_noms;
     std::vector<Appel> m_appels;
     std::set<Cle> m_internes;
     std::set<Cle> m_systeme;
@@ -430,10 +485,12 @@ TEST_F(MessagesUtilises, TheWalkFindsTheLookupsOfEveryKind)
         return std::any_of(m_appels.begin(), m_appels.end(),
                            [&](const Appel& a) { return a.fichier == fichier && a.texte.rfind(debut, 0) == 0; });
     };
-    EXPECT_TRUE(trouve("machine/running/NCMachineMove.cpp", "GetMessage(16, 2,"));
+    EXPECT_TRUE(trouve("machine/running/NCMachineMove.cpp", "GetMessage(16, MsgMachine::GROUPE,"));
     EXPECT_TRUE(trouve("plan/execution/ExecutionGamme.cpp", "AfficheAvertissementTexte(17, 0,"));
     EXPECT_TRUE(trouve("plan/execution/CommentairesGamme.cpp", "K("));
-    EXPECT_TRUE(trouve("controller/definition/CUlvoOptions.cpp", "TexteMessage(158)"));
+    EXPECT_TRUE(trouve("controller/definition/CUlvoOptions.cpp", "TexteMessage(MsgInterpreteur::ARGUMENT_AU_MOINS)"));
+    EXPECT_TRUE(trouve("controller/macros/CUlvoMacros.cpp", "TexteMessageMacro(MsgInterpreteur::MACRO_INCONNUE)"));
+    EXPECT_EQ(m_noms.count("MsgMachine::OUTIL_HORS_BIBLIOTHEQUES"), 1u);
     EXPECT_GE(m_langues.size(), 2u);
     EXPECT_FALSE(m_internes.empty());
     EXPECT_FALSE(m_systeme.empty());
@@ -464,6 +521,9 @@ TEST_F(MessagesUtilises, EveryKeyTheCodeLooksUpIsInTheCatalogues)
         for (const Cle& cle : a.cles) {
             const std::string ou =
                 a.fichier + ":" + std::to_string(a.ligne) + ": " + a.texte + " asks for " + TexteCle(cle);
+            // A name belongs to one catalogue group: a call that looks it up in another is wrong.
+            for (int g : a.groupesNommes)
+                EXPECT_EQ(g, cle[1]) << ou << " with a message number named for the group " << g;
             if (a.source == Source::Systeme) {
                 EXPECT_TRUE(m_systeme.count(cle)) << ou << ", missing from systeme.txt";
                 continue;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -283,3 +284,37 @@ TEST(NCKitDexel, SolidsGoThroughBodyFilesAndSTL)
 }
 
 } // namespace
+
+TEST(NCKitDexel, TriangleSurfacesCloseAcrossEdgesThatFourFacesShare)
+{
+    // Two unit cubes that touch along one edge: that edge carries four faces, two running it
+    // each way. The repair of the orientation must not turn faces over across it; with the
+    // second cube given inside out the surface still closes.
+    auto cube = [](std::vector<std::array<double, 9>>& t, double o, bool inverse) {
+        auto P = [o](int i) { return std::array<double, 3>{o + (i & 1), o + ((i >> 1) & 1), o + ((i >> 2) & 1)}; };
+        static const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                        {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+        for (const auto& f : faces)
+            for (const auto& tri : {std::array<int, 3>{f[0], f[1], f[2]}, std::array<int, 3>{f[0], f[2], f[3]}}) {
+                std::array<double, 9> v;
+                for (int k = 0; k < 3; ++k) {
+                    const auto p = P(tri[size_t(inverse ? 2 - k : k)]);
+                    std::copy(p.begin(), p.end(), v.begin() + 3 * k);
+                }
+                t.push_back(v);
+            }
+    };
+    for (bool inverse : {false, true}) {
+        NCKitDexel kit;
+        std::vector<std::array<double, 9>> t;
+        cube(t, 0.0, false);
+        cube(t, 1.0, inverse);
+        // The second cube shares the edge x = y = 1 only when placed diagonally in x and y.
+        for (size_t i = 12; i < t.size(); ++i)
+            for (int k = 0; k < 3; ++k) t[i][size_t(3 * k + 2)] -= 1.0;
+        LtPrimitive p = kit.LiPrimitiveCreateTriangleSolid(1);
+        for (const auto& v : t) kit.LiTriangleSolidAddFace(p, v.data());
+        EXPECT_EQ(kit.LiTriangleSolidEnd(p, 1), LI_OK) << inverse;
+        EXPECT_EQ(kit.LiPrimitiveGetSolidClosure(p), 1) << inverse;
+    }
+}
