@@ -224,13 +224,14 @@ bool NCLanceurBatch::Interrompu()
     return m_bInterrompu;
 }
 
-CString NCLanceurBatch::LigneHeure(int a, int b, int c, int d, bool retrait, bool videApres)
+CString NCLanceurBatch::LigneHeure(bool fin, bool retrait, bool videApres)
 {
     const std::time_t t = std::time(nullptr);
     std::tm h{};
     localtime_r(&t, &h);
     CString ligne;
-    ligne.Format("%s%s  %d:%d  %d s\n%s", retrait ? "  " : "", CatalogueMessages.GetMessage(a, b, c, d).c_str(),
+    ligne.Format("%s%s  %d:%d  %d s\n%s", retrait ? "  " : "",
+                 (fin ? CatalogueMessages.GetMessage(13, 0, 1, 1) : CatalogueMessages.GetMessage(13, 0, 1, 0)).c_str(),
                  h.tm_hour, h.tm_min, h.tm_sec, videApres ? "\n" : "");
     return ligne;
 }
@@ -271,7 +272,7 @@ bool NCLanceurBatch::Lance(NCGammeSelection* gamme)
         localtime_r(&t, &h);
         CString date;
         date.Format("%s %d %s %d\n", jours[h.tm_wday], h.tm_mday, mois[h.tm_mon], h.tm_year + 1900);
-        AjouteRapport(date + LigneHeure(13, 0, 1, 0, false, true));
+        AjouteRapport(date + LigneHeure(false, false, true));
     }
 
     if (ListeUsersGlobal) {
@@ -279,7 +280,7 @@ bool NCLanceurBatch::Lance(NCGammeSelection* gamme)
             LanceUtilisateur(n->valeur);
     }
     Restaure(utilisateurAvant, gamme);
-    AjouteRapport("\n" + LigneHeure(13, 0, 1, 1, false, false));
+    AjouteRapport("\n" + LigneHeure(true, false, false));
     if (gamme) gamme->SetBatch(false);
 
     bool reussi = !m_bInterrompu;
@@ -338,7 +339,7 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
         ClasseResultat(resultat);
         return;
     }
-    AjouteRapport(CString("  ") + CheminHote(resultat.chemin) + "\n" + LigneHeure(13, 0, 1, 0, true, false));
+    AjouteRapport(CString("  ") + CheminHote(resultat.chemin) + "\n" + LigneHeure(false, true, false));
     Supprime(GetCheminAlerte()); // the alerts filed are this run's only
 
     gamme->ChargeTout();
@@ -364,7 +365,7 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
         }
     }
     ClasseResultat(resultat);
-    AjouteRapport(LigneHeure(13, 0, 1, 1, true, true));
+    AjouteRapport(LigneHeure(true, true, true));
 }
 
 bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, const CString& base)

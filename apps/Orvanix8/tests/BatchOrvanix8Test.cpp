@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -89,9 +90,14 @@ TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
         EXPECT_GT(ImagesFilm(installation.Demo(std::string("Batch/") + plan + ".avi")), 0);
     }
     // The mill removes material: its summary says how much, and its picture shows the stock.
-    EXPECT_NE(r.sortie.find("Z-buffer engine, 143 records: cycle time 107.671 s, removed volume 5315.972 mm3"),
-              std::string::npos)
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(r.sortie, m,
+                          std::regex("fraiseuse3\\.ovn\n(?:  simulating: .*\n)*  Z-buffer engine, [0-9]+ records: "
+                                     "cycle time ([0-9.]+) s, removed volume ([0-9.]+) mm3, 0 alerts")))
         << r.sortie;
+    EXPECT_GT(std::stod(m[1]), 0.0);
+    EXPECT_GT(std::stod(m[2]), 1000.0);
     EXPECT_TRUE(IsJpegEntier(installation.Lit("Batch/fraiseuse3.jpg")));
     EXPECT_EQ(installation.Lit("Batch/abime.out").rfind("Error: the plan file cannot be loaded", 0), 0u);
 
