@@ -174,7 +174,11 @@ TEST(TypesMesure, CodesOfTheKinds)
 
 class SceneComptee : public NCGL {
 public:
-    void Redessine() override { ++redessins; }
+    int Redessine() override
+    {
+        ++redessins;
+        return 1;
+    }
     int redessins = 0;
 };
 
