@@ -5,6 +5,7 @@
 #include "controller/execution/tests/InstallationEssai.h"
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "machine/state/ListeSemaphore.h"
 #include "plan/process/JournalGamme.h"
@@ -402,6 +403,32 @@ TEST_F(ExecutionGamme, TheSampleMillRunsWhatCamSystemsWrite)
             ASSERT_NE(r->m_pOutil, nullptr);
             EXPECT_EQ(r->m_pOutil->GetOutil()->GetNum(), 1u);
         }
+    }
+}
+
+TEST_F(ExecutionGamme, TheSampleMillsPeckDrillingEndsWhateverItsPeck)
+{
+    // G83 from R2 to Z-5 feeds down by pecks of Q and rapids back to R after each; a zero or
+    // missing Q drills in one pass, a negative Q pecks by its size, a Q past the depth drills
+    // in one pass. The heights at the hole, in order.
+    struct Cas {
+        const char* nom;
+        const char* q;
+        std::vector<float> hauteurs;
+    };
+    const std::vector<float> unePasse = {10, 2, -5, 2};
+    const std::vector<float> parDeux = {10, 2, 0, 2, -2, 2, -4, 2, -5, 2};
+    for (const Cas& c : {Cas{"Q2", " Q2", parDeux}, Cas{"Q0", " Q0", unePasse}, Cas{"no Q", "", unePasse},
+                         Cas{"negative Q", " Q-2", parDeux}, Cas{"Q past the depth", " Q10", unePasse}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/g83.iso", std::string("G0 X0 Y0 Z10\nG99 G83 X10 Y10 Z-5 R2") + c.q + " F100\nG80\nM30\n");
+        Ecrit("Gammes/g83.ovn", Plan(Element("machine", "fraiseuse3.mch") + Element("programme iso", "g83.iso")));
+        NCGammeSelection& gamme = Recalcule("g83.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        std::vector<float> hauteurs;
+        for (const NCMachinePosition& p : Positions(gamme.GetListeRecordsCourante()))
+            if (std::abs(p.Get(0u) - 10) < 1e-4 && std::abs(p.Get(1u) - 10) < 1e-4) hauteurs.push_back(p.Get(2u));
+        EXPECT_EQ(hauteurs, c.hauteurs);
     }
 }
 
