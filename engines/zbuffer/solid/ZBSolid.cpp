@@ -201,8 +201,8 @@ ZBSolid::ZBSolid() : m_boiteMin(1e8f, 1e8f, 1e8f), m_boiteMax(-1e8f, -1e8f, -1e8
 
 ZBSolid::~ZBSolid() { LibereTuiles(); }
 
-void ZBSolid::Dimensionne(const void* plansCoupe, int valeurPlans, const NCRepere3D& repere, int largeur, int hauteur,
-                          int type, int indexMachine)
+void ZBSolid::Dimensionne(const ZBCoupesSolide* plansCoupe, int valeurPlans, const NCRepere3D& repere, int largeur,
+                          int hauteur, int type, int indexMachine)
 {
     m_pPlansCoupe = plansCoupe;
     m_nValeurPlans = valeurPlans;
@@ -223,11 +223,7 @@ void ZBSolid::Dimensionne(const void* plansCoupe, int valeurPlans, const NCReper
     NCTab<NCMachineMove*> machines;
     ListeMachinesEnCours(machines);
     m_pMachine = unsigned(indexMachine) < machines.GetNombre() ? machines.GetElements()[indexMachine] : nullptr;
-    try {
-        m_tuiles.assign(size_t(m_nTuilesX) * size_t(m_nTuilesY), ZBTuileSolide());
-    } catch (const std::bad_alloc&) {
-        throw 1;
-    }
+    m_tuiles.assign(size_t(m_nTuilesX) * size_t(m_nTuilesY), ZBTuileSolide());
     for (int j = 0; j < m_nTuilesY; ++j)
         for (int i = 0; i < m_nTuilesX; ++i) {
             const int w = i == m_nTuilesX - 1 ? largeur - TAILLE_TUILE * i : TAILLE_TUILE;
