@@ -11,6 +11,7 @@
 #include "machine/state/NCFiltreRecords.h"
 
 class NCEtatMesure;
+class NCGL;
 class NCEtatObjet;
 class NCMachineMove;
 class NCMachine;
@@ -124,6 +125,12 @@ public:
     void Vide();
 
     NCObjetCritical& GetVerrou() { return m_verrou; }
+
+    // Draws the state into the scene under its lock: the floors, every attribute shown in
+    // the scene's view (in display mode 24 the machine elements only; an attribute in
+    // collision in red), then, except in modes 24 and 25, the other placed objects. Nothing
+    // while the state is not valid.
+    void Dessine(NCGL* scene);
 
     // The placed objects (toolpaths, floors, machine zeros, markers); none until made. The
     // table lives with the state and is never copied with it.
