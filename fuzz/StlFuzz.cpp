@@ -4,6 +4,7 @@
 #include "geometry/models/parts/NCModel.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/mesh/NCMaillageCol.h"
+#include "platform/win32/WinFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         binaire.LitSTLBinaire(chemin.c_str());
     }
     NCModel modele;
-    modele.SetNomFichier(chemin.c_str());
+    // The model names its file in the stored form, as a plan gives it.
+    modele.SetNomFichier(CheminWindows(chemin.c_str()));
     NCMaillageCol ascii, binaire;
     modele.LitStlAscii(ascii);
     modele.LitStlBinaire(binaire);

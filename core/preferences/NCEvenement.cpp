@@ -156,3 +156,101 @@ int NCListeTabFixe<NCEvenement>::GetToucheBrute(int i)
     if (i >= NOMBRE_EVENEMENTS) return -1;
     return Evenement(i).keyValue;
 }
+
+namespace {
+
+// The bindings of the pick group passed over while pick mode is off.
+bool Saute(bool choix, int i, int dernier) { return !choix && i >= 4 && i <= dernier; }
+
+} // namespace
+
+bool NCListeTabFixe<NCEvenement>::ChercheSouris(int premier, int second, int& trouve)
+{
+    if (premier == 0) {
+        premier = second;
+        second = 0;
+    }
+    for (int i = 0; i < NOMBRE_EVENEMENTS; ++i) {
+        const NCEvenement& e = Evenement(i);
+        if (!e.activate || Saute(pick_mode_active, i, 4)) continue;
+        if (!e.keyIsUsed && e.firstControl == premier && e.secondControl == second) {
+            trouve = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NCListeTabFixe<NCEvenement>::ChercheClavier(int cle, int modificateur, bool avecSouris, int& trouve)
+{
+    for (int i = 0; i < NOMBRE_EVENEMENTS; ++i) {
+        const NCEvenement& e = Evenement(i);
+        if (!e.activate || Saute(pick_mode_active, i, 4)) continue;
+        if (e.keyIsUsed && e.firstControl == 0 && e.secondControl == 0 && e.keyValue == cle &&
+            e.secondKeyValue == modificateur && (e.MouseMouseIsUsed > 0) == avecSouris) {
+            trouve = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NCListeTabFixe<NCEvenement>::ChercheMolette(int bouton, int& trouve)
+{
+    const int premier = bouton >= 1 && bouton <= 3 ? bouton : 6;
+    const int second = bouton >= 1 && bouton <= 3 ? 6 : 0;
+    for (int i = 0; i < NOMBRE_EVENEMENTS; ++i) {
+        const NCEvenement& e = Evenement(i);
+        if (!e.activate || Saute(pick_mode_active, i, 7)) continue;
+        if (e.firstControl == premier && e.secondControl == second && e.MouseMouseIsUsed > 0) {
+            trouve = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NCListeTabFixe<NCEvenement>::ChercheToucheSouris(int premier, int second, int& trouve)
+{
+    if (premier == 0) {
+        premier = second;
+        second = 0;
+    }
+    for (int i = 0; i < NOMBRE_EVENEMENTS; ++i) {
+        const NCEvenement& e = Evenement(i);
+        if (!e.activate || Saute(pick_mode_active, i, 7)) continue;
+        if (e.keyIsUsed && e.keyCondition && e.firstControl == premier && e.secondControl == second) {
+            trouve = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void NCListeTabFixe<NCEvenement>::MarqueTouche(int cle, int modificateur)
+{
+    const int cherchee = cle != 0 ? cle : modificateur;
+    for (int i = 0; i < NOMBRE_EVENEMENTS; ++i) {
+        NCEvenement& e = Evenement(i);
+        if (e.activate && e.keyIsUsed && e.keyValue == cherchee) e.keyCondition = true;
+    }
+}
+
+void NCListeTabFixe<NCEvenement>::EffaceTouche(int cle, int modificateur, bool avecSouris)
+{
+    if (cle == 0) {
+        cle = modificateur;
+        modificateur = 0;
+    }
+    for (int i = 0; i < NOMBRE_EVENEMENTS; ++i) {
+        NCEvenement& e = Evenement(i);
+        if (e.keyIsUsed && e.keyValue == cle && e.secondKeyValue == modificateur &&
+            (e.MouseMouseIsUsed > 0) == avecSouris)
+            e.keyCondition = false;
+    }
+}
+
+void NCListeTabFixe<NCEvenement>::EffaceToutesTouches()
+{
+    for (int i = 0; i < NOMBRE_EVENEMENTS; ++i) Evenement(i).keyCondition = false;
+}

@@ -59,6 +59,21 @@ public:
     // (profile 0), the bindings and "pick_mode_active".
     int EchangeProfil(NCFile& fichier);
 
+    // The lookups: the lowest active binding that matches the gesture, in trouve; false for
+    // none. A mouse gesture without key (first 0 makes the pair (second, 0)); a key gesture
+    // (avecSouris: a binding that follows the mouse); a wheel turn with the button held (0
+    // none); a mouse gesture while a key is held (its mark set). With pick mode off, binding 4
+    // (the first two) or bindings 4 to 7 (the last two) are passed over.
+    bool ChercheSouris(int premier, int second, int& trouve);
+    bool ChercheClavier(int cle, int modificateur, bool avecSouris, int& trouve);
+    bool ChercheMolette(int bouton, int& trouve);
+    bool ChercheToucheSouris(int premier, int second, int& trouve);
+    // The key-held marks: set on the bindings of a key (of the modifier when the key is 0),
+    // cleared on the bindings of a key and modifier, or on all.
+    void MarqueTouche(int cle, int modificateur);
+    void EffaceTouche(int cle, int modificateur, bool avecSouris);
+    void EffaceToutesTouches();
+
     bool IsInverse(int i) { return Evenement(i).MouseMouseIsUsed == 2; }
     int GetFirstControl(int i) { return Evenement(i).firstControl; }
     int GetSecondControl(int i) { return Evenement(i).secondControl; }

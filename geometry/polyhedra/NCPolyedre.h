@@ -317,8 +317,9 @@ private:
     void ProjetteSommetsFrontiere(float tolerance, bool surAretes);
     void SoudeSommet(int v, int w, float tolerance, std::vector<int>& proches);
     // Splits edge v and its facet at vertex o moved to p; the vertices whose records
-    // it rebuilt in proches.
-    void CoupeAreteAuSommet(int o, int v, const NCVecteur3D& p, float tolerance, std::vector<int>& proches);
+    // it rebuilt in proches. False, nothing changed, when the facet has no corner off the
+    // edge (it is folded onto it).
+    bool CoupeAreteAuSommet(int o, int v, const NCVecteur3D& p, float tolerance, std::vector<int>& proches);
     // Splits edges e and a with their facets at a new vertex at p; the edges whose
     // records it rebuilt in proches.
     void CoupeAretesAuPoint(int e, int a, const NCVecteur3D& p, float tolerance, std::vector<int>& proches);

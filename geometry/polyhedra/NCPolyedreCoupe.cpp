@@ -204,8 +204,19 @@ int NCPolyedre::CoupeAretesCroisees(float t, int* candidats)
     return CompteAretesFrontiere();
 }
 
-void NCPolyedre::CoupeAreteAuSommet(int numeroO, int numeroV, const NCVecteur3D& p, float t, std::vector<int>& proches)
+bool NCPolyedre::CoupeAreteAuSommet(int numeroO, int numeroV, const NCVecteur3D& p, float t, std::vector<int>& proches)
 {
+    proches.clear();
+    // The facet along the edge needs a corner off the edge to be cut in two: one whose
+    // corners are all the edge's ends (a facet folded onto the edge) is left alone.
+    {
+        const NCArete& arete = tabAretes->GetElements()[numeroV];
+        const NCFacette* f = arete.facettes[0] ? arete.facettes[0] : arete.facettes[1];
+        if (!f) return false;
+        bool horsArete = false;
+        for (NCSommet* c : f->sommets) horsArete = horsArete || (c != arete.sommets[0] && c != arete.sommets[1]);
+        if (!horsArete) return false;
+    }
     // The new entities first, held by number: their creation can move the tables.
     bool deplace = false;
     const int numeroR = NouvelleArete(deplace)->numero;
@@ -317,6 +328,7 @@ void NCPolyedre::CoupeAreteAuSommet(int numeroO, int numeroV, const NCVecteur3D&
         if (x->actif && x->type == 2) BoucheTrouTriangleArete(x, tolerance, true);
     }
     for (int k : proches) tabSommets->GetElements()[k].ProjetteSurAretes(t, tolerance);
+    return true;
 }
 
 int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
@@ -357,11 +369,12 @@ int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
                 file.Empile(numero);
                 continue;
             }
-            CoupeAreteAuSommet(numero, v->numero, p, t, proches);
-            for (int k : proches) file.Empile(k);
-            for (int k : differes) file.Empile(k);
-            differes.clear();
-            continue;
+            if (CoupeAreteAuSommet(numero, v->numero, p, t, proches)) {
+                for (int k : proches) file.Empile(k);
+                for (int k : differes) file.Empile(k);
+                differes.clear();
+                continue;
+            }
         }
         RetirePremiereArete(*o->projection);
         differes.push_back(numero);

@@ -212,6 +212,8 @@ int NCPolyedre::NettoieAretesLibres()
         NCArete* e2 = p->aretes[(k + 2) % 3];
         if (!e1 || !e2) continue;
         auto porteuses = [](NCArete* e) {
+            // An edge that lost an end carries nothing.
+            if (!e->sommets[0]) return 0;
             NCListeS<NCFacette*> autour;
             e->sommets[0]->FacettesIncidentes(autour);
             int n = 0;

@@ -30,6 +30,7 @@
 #include "plan/process/JournalGamme.h"
 #include "plan/process/NCGammeAffFile.h"
 #include "plan/process/TypesElementGamme.h"
+#include "scene/settings/NCImageParam.h"
 #include "platform/win32/WinThread.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
@@ -830,6 +831,13 @@ void MetAJourEtatCourant(NCEtat& etat)
     if (NCGamme* g = GetGammeCourante()) g->MetAJourEtat(etat);
 }
 
+NCImageParam* ImageParamCourant()
+{
+    if (NCGamme* g = GetGammeCourante()) return g->GetImageParam();
+    NCGammeSimulation* preferences = GetSimulationPreferences();
+    return preferences ? preferences->GetImageParam() : nullptr;
+}
+
 } // namespace
 
 void SetGammeCourante(NCGamme* gamme)
@@ -837,6 +845,7 @@ void SetGammeCourante(NCGamme* gamme)
     s_pGammeCourante = gamme;
     SetFonctionsGammeCourante(GetListeMachineMove, MetAJourEtatCourant);
     SetFonctionToleranceLibrairie(ToleranceLibrairie);
+    SetFonctionImageParamCourant(ImageParamCourant);
 }
 
 void GetListeMachineMove(NCTab<NCMachineMove*>& machines)

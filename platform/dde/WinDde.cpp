@@ -509,8 +509,10 @@ void ServeurConnexionLarge(Instance& inst, Conversation* c, Lecteur& l)
     const std::string topic = l.Texte();
     std::vector<std::pair<std::string, std::string>> paires;
     if (l.Complet()) {
-        HDDEDATA r = Appelle(inst, XTYP_WILDCONNECT, 0, nullptr, topic.empty() ? nullptr : &topic,
-                             service.empty() ? nullptr : &service, nullptr, 0, 0);
+        // The answer's pairs may name the handles of the call: they are read before those go.
+        HSZ ht = topic.empty() ? nullptr : NouvelleChaine(topic);
+        HSZ hs = service.empty() ? nullptr : NouvelleChaine(service);
+        HDDEDATA r = inst.callback ? inst.callback(XTYP_WILDCONNECT, 0, nullptr, ht, hs, nullptr, 0, 0) : nullptr;
         if (EstHandleDonnees(r)) {
             const std::vector<BYTE> o = OctetsDe(r);
             for (size_t p = 0; p + sizeof(HSZPAIR) <= o.size(); p += sizeof(HSZPAIR)) {
@@ -521,6 +523,8 @@ void ServeurConnexionLarge(Instance& inst, Conversation* c, Lecteur& l)
             }
             DdeFreeDataHandle(r);
         }
+        LibereChaine(ht);
+        LibereChaine(hs);
     }
     Tampon t(T_REPONSE_LARGE);
     t.Nombre(uint32_t(paires.size()));

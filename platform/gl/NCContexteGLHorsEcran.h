@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/NCContexteGL.h"
 #include "platform/win32/WinTypes.h"
 
-class NCContexteGLHorsEcran {
+class NCContexteGLHorsEcran : public NCContexteGL {
 public:
     NCContexteGLHorsEcran() = default;
     NCContexteGLHorsEcran(const NCContexteGLHorsEcran&) = delete;
     NCContexteGLHorsEcran& operator=(const NCContexteGLHorsEcran&) = delete;
     // Releases the context (made not current first when it is current).
-    ~NCContexteGLHorsEcran();
+    ~NCContexteGLHorsEcran() override;
 
     // Creates a context of width × height pixels and makes it current on this thread;
     // false with GetErreur telling why. With a context to share with, both see the same
@@ -22,14 +23,17 @@ public:
     bool IsCree() const { return m_contexte != nullptr; }
     // Makes the context current on the calling thread (any thread, once no other thread
     // has it current).
-    bool RendCourant();
-    bool IsCourant() const;
+    bool RendCourant() override;
+    bool IsCourant() const override;
+    // A buffer of its own: nothing to show.
+    void Echange() override {}
+    bool IsDoubleTampon() const override { return false; }
     // Makes no context current on this thread.
     static void RelacheCourant();
     void Detruit();
 
-    int GetLargeur() const { return m_largeur; }
-    int GetHauteur() const { return m_hauteur; }
+    int GetLargeur() const override { return m_largeur; }
+    int GetHauteur() const override { return m_hauteur; }
     const std::string& GetErreur() const { return m_erreur; }
 
     // Reads the colour buffer as RGBA bytes, rows top-down; false when there is no context.

@@ -1,5 +1,7 @@
 #include "platform/ui/CWinApp.h"
 
+#include <cstring>
+
 #include <algorithm>
 
 #include <QAbstractEventDispatcher>
@@ -217,6 +219,21 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
     }
     if (!meilleur) return nullptr;
     return meilleur->OpenDocumentFile(lpszFileName);
+}
+
+BOOL CWinApp::OnDDECommand(LPTSTR lpszCommand)
+{
+    const CString commande = lpszCommand ? lpszCommand : "";
+    const char* debut = "[open(\"";
+    const char* fin = "\")]";
+    const int n = commande.GetLength();
+    const int d = int(std::strlen(debut));
+    const int f = int(std::strlen(fin));
+    if (n <= d + f || commande.Left(d).CompareNoCase(debut) != 0 || commande.Right(f) != fin) return FALSE;
+    const CString fichier = commande.Mid(d, n - d - f);
+    if (fichier.IsEmpty() || fichier.Find('"') >= 0) return FALSE;
+    OpenDocumentFile(fichier);
+    return TRUE;
 }
 
 int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT)

@@ -49,6 +49,9 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Opens (or, when it is open, activates) a document with the template of its file type.
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    // A DDE execute command of the shell: [open("file")] opens the file; anything else is not
+    // the framework's (FALSE).
+    virtual BOOL OnDDECommand(LPTSTR lpszCommand);
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
     virtual BOOL SaveAllModified();
     virtual void CloseAllDocuments(BOOL bEndSession);

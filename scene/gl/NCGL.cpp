@@ -1,18 +1,36 @@
 #include "scene/gl/NCGL.h"
 
 #include <GL/glew.h>
+#include <GL/glu.h>
 
 #include "core/colours/NCCouleurBase.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 
-NCGL::NCGL() = default;
+NCGL::NCGL()
+{
+    m_pQuadrique = gluNewQuadric();
+    if (m_pQuadrique) gluQuadricNormals(m_pQuadrique, GLU_SMOOTH);
+}
 
-NCGL::~NCGL() = default;
+NCGL::~NCGL()
+{
+    if (m_pQuadrique) gluDeleteQuadric(m_pQuadrique);
+}
 
 float NCGL::GetTaillePixel() const
 {
     const int cote = m_nLargeur < m_nHauteur ? m_nLargeur : m_nHauteur;
     return m_fEtendueVue / float(cote > 0 ? cote : 1);
+}
+
+void NCGL::Normale(const NCVecteur3D& n)
+{
+    if (IsContexteGLCourant()) glNormal3f(n.x, n.y, n.z);
+}
+
+void NCGL::Sommet(const NCVecteur3D& p)
+{
+    if (IsContexteGLCourant()) glVertex3f(p.x, p.y, p.z);
 }
 
 void NCGL::SetCouleurRGBA(float r, float g, float b, float a, bool sansSuivi)

@@ -1,8 +1,13 @@
 #include "scene/gl/NCLight.h"
 
+#include <GL/glew.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstring>
+
+#include "platform/gl/NCContexteGLHorsEcran.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 
@@ -86,4 +91,83 @@ void NCLight::SetAttenuation(float constante, float lineaire, float quadratique)
     if (d <= 0.0f) return;
     m_attenuationUtilisee[1] = lineaire / d;
     m_attenuationUtilisee[2] = quadratique / (d * d);
+}
+
+void NCLight::Applique(NCGL& scene)
+{
+    if (m_bPositionnelle) {
+        m_position[3] = 1.0f;
+    } else {
+        m_position[3] = 0.0f;
+        const float r = std::fabs(scene.GetRayonScene()) / 2.0f;
+        m_attenuationUtilisee[0] = m_attenuation[0];
+        m_attenuationUtilisee[1] = r > 0.0f ? m_attenuation[1] / r : m_attenuation[1];
+        m_attenuationUtilisee[2] = r > 0.0f ? m_attenuation[2] / (r * r) : m_attenuation[2];
+    }
+    if (!IsContexteGLCourant()) return;
+    const GLenum n = GLenum(GL_LIGHT0 + m_nNumero);
+    const float diffuse[4] = {m_diffuse[0] * m_intensite[0], m_diffuse[1] * m_intensite[1],
+                              m_diffuse[2] * m_intensite[2], m_diffuse[3]};
+    const float speculaire[4] = {m_speculaire[0] * m_intensite[0], m_speculaire[1] * m_intensite[1],
+                                 m_speculaire[2] * m_intensite[2], m_speculaire[3]};
+    glLightfv(n, GL_AMBIENT, m_ambiante);
+    glLightfv(n, GL_DIFFUSE, diffuse);
+    glLightfv(n, GL_SPECULAR, speculaire);
+    glLightfv(n, GL_POSITION, m_position);
+    if (!m_bPositionnelle) return;
+    glLightfv(n, GL_SPOT_DIRECTION, m_directionSpot);
+    glLightf(n, GL_SPOT_CUTOFF, m_fAngleSpot);
+    glLightf(n, GL_SPOT_EXPONENT, m_fExposantSpot);
+    glLightf(n, GL_CONSTANT_ATTENUATION, m_attenuationUtilisee[0]);
+    glLightf(n, GL_LINEAR_ATTENUATION, m_attenuationUtilisee[1]);
+    glLightf(n, GL_QUADRATIC_ATTENUATION, m_attenuationUtilisee[2]);
+}
+
+void NCLight::EmpileRepere(NCGL& scene)
+{
+    scene.AjouteCopie(scene.GetRepereCourant());
+    if (!IsContexteGLCourant()) return;
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    if (!m_bPositionnelle) return;
+    glTranslatef(0.0f, 0.0f, -scene.GetProfondeurCentre());
+    float g[16];
+    scene.GetRepereObservateur().GetMatriceGL(g);
+    glMultMatrixf(g);
+    scene.GetVue().m_repereReference.GetMatriceGL(g);
+    glMultMatrixf(g);
+    // The current frame follows: the reference, then the observer.
+    scene.SetRepereCourant(scene.GetRepereObservateur() *
+                           (scene.GetVue().m_repereReference * scene.GetRepereCourant()));
+}
+
+void NCLight::DepileRepere(NCGL& scene)
+{
+    scene.DepileRepere();
+    if (!IsContexteGLCourant()) return;
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+void NCLight::PrepareOmbre(const CGL& scene)
+{
+    if (m_bPositionnelle) {
+        m_directionOmbre = NCVecteur3D(-m_directionSpot[0], -m_directionSpot[1], -m_directionSpot[2]);
+        return;
+    }
+    m_position[0] = -m_directionSpot[0];
+    m_position[1] = -m_directionSpot[1];
+    m_position[2] = -m_directionSpot[2];
+    m_position[3] = 0.0f;
+    NCVecteur3D d(-m_directionSpot[0], -m_directionSpot[1], -m_directionSpot[2]);
+    d.Normalise();
+    NCRepere3D inverse;
+    try {
+        inverse = scene.GetRepereVue().Inverse();
+    } catch (int) {
+        // A singular viewing frame: the direction stays in eye coordinates.
+        inverse = NCRepere3D();
+    }
+    m_directionOmbre = inverse.TourneVecteur(d);
 }

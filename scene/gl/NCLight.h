@@ -5,6 +5,9 @@
 // process-wide counter of living lights.
 #include "core/geometry/NCVecteur3D.h"
 
+class CGL;
+class NCGL;
+
 class NCLight {
 public:
     NCLight();
@@ -39,6 +42,16 @@ public:
     int GetNumero() const { return m_nNumero; }
     NCVecteur3D GetDirectionOmbre() const { return m_directionOmbre; }
     void SetDirectionOmbre(const NCVecteur3D& direction) { m_directionOmbre = direction; }
+
+    // Sends the light to OpenGL (GL_LIGHT0 + its number); a directional light's attenuation
+    // follows half the scene's bounding radius.
+    void Applique(NCGL& scene);
+    // Brackets the sending with the scene's frames: a directional light is given in eye
+    // coordinates, a positional one in scene coordinates.
+    void EmpileRepere(NCGL& scene);
+    void DepileRepere(NCGL& scene);
+    // The shadow direction (and a directional light's position) for the shadowed render.
+    void PrepareOmbre(const CGL& scene);
 
     // Number of lights alive in the process.
     static int GetNombreLumieres();

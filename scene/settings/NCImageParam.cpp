@@ -46,6 +46,49 @@ void NCImageParam::Initialise(bool garde)
     m_nCompteurRafraichissement = 0;
 }
 
+bool NCImageParam::IsImage(const NCPositionImage& p)
+{
+    if (m_bChangementOutil && p.changementOutil) {
+        m_nDerniereCapture = int(uint32_t(p.record) | 0x80000000u);
+        return true;
+    }
+    if (m_bPasAlarme && int(m_nPasAlarme) == m_nCompteurAlarme) {
+        m_nCompteurAlarme = 0;
+        m_nDerniereCapture = p.record;
+        return true;
+    }
+    if (m_bPasBloc) {
+        if (p.programme != m_nDernierProgramme) {
+            m_nDernierProgramme = p.programme;
+            m_nLigneBase = 0;
+        } else if (p.ligne - m_nLigneBase + 1 > int(m_nPasBloc)) {
+            m_nLigneBase = p.ligne;
+            m_nDernierProgramme = p.programme;
+            m_nDerniereCapture = p.record;
+            return true;
+        }
+    }
+    if (m_bPasRafraichissement && p.affichageDu) {
+        if (m_nCompteurRafraichissement == int(m_nPasRafraichissement)) {
+            m_nCompteurRafraichissement = 0;
+            m_nDerniereCapture = p.record;
+            return true;
+        }
+        ++m_nCompteurRafraichissement;
+    }
+    return false;
+}
+
+namespace {
+
+NCImageParam* (*s_imageParamCourant)() = nullptr;
+
+} // namespace
+
+NCImageParam* GetImageParamCourant() { return s_imageParamCourant ? s_imageParamCourant() : nullptr; }
+
+void SetFonctionImageParamCourant(NCImageParam* (*fonction)()) { s_imageParamCourant = fonction; }
+
 CString NCImageParam::GetCheminFilm() const { return GetCheminUtilisateur(12, m_sNomFichier.c_str()); }
 
 int NCImageParam::Echange(NCFile& fichier)

@@ -6,6 +6,17 @@
 
 class NCFile;
 
+// What the capture rules look at, at the position of the run being tested: its record number
+// and whether that record is a tool change, the program number and line of the reference
+// channel there, and whether the views are due.
+struct NCPositionImage {
+    int record = 0;
+    bool changementOutil = false;
+    int programme = 0;
+    int ligne = 0;
+    bool affichageDu = false;
+};
+
 class NCImageParam {
 public:
     NCImageParam() = default;
@@ -24,10 +35,31 @@ public:
     void SetPasRafraichissement(bool oui) { m_bPasRafraichissement = oui; }
     bool IsPasAlarme() const { return m_bPasAlarme; }
     void SetPasAlarme(bool oui) { m_bPasAlarme = oui; }
+    void SetValeurPasBloc(unsigned int n) { m_nPasBloc = n; }
+    unsigned int GetValeurPasRafraichissement() const { return m_nPasRafraichissement; }
+    void SetValeurPasRafraichissement(unsigned int n) { m_nPasRafraichissement = n; }
+    unsigned int GetValeurPasAlarme() const { return m_nPasAlarme; }
+    void SetValeurPasAlarme(unsigned int n) { m_nPasAlarme = n; }
     CString GetNomFichier() const { return m_sNomFichier; }
     void SetNomFichier(const CString& nom) { m_sNomFichier = nom; }
+    // Playback: the delay between two frames (ms), and whether only every n-th is shown.
     unsigned int GetDelai() const { return m_nDelai; }
+    void SetDelai(unsigned int ms) { m_nDelai = ms; }
+    bool IsPasImage() const { return m_bPasImage; }
+    void SetPasImage(bool oui) { m_bPasImage = oui; }
+    unsigned int GetValeurPasImage() const { return m_nPasImage; }
+    void SetValeurPasImage(unsigned int n) { m_nPasImage = n; }
+    // The film compressor: its rank in the compressor catalogue, quality and name.
+    unsigned int GetIndiceCompresseur() const { return m_nIndiceCompresseur; }
+    void SetIndiceCompresseur(unsigned int n) { m_nIndiceCompresseur = n; }
+    int GetQualite() const { return m_nQualite; }
+    void SetQualite(int q) { m_nQualite = q; }
+    CString GetNomCodec() const { return m_sCompresseur; }
+    void SetNomCodec(const CString& nom) { m_sCompresseur = nom; }
     int GetDerniereCapture() const { return m_nDerniereCapture; }
+    // The loops count the journaled alarms while capture by alarms is on.
+    int GetCompteurAlarme() const { return m_nCompteurAlarme; }
+    void SetCompteurAlarme(int n) { m_nCompteurAlarme = n; }
 
     // Any capture switch is on (the document's film flag).
     bool IsCapture() const;
@@ -37,6 +69,10 @@ public:
     void Initialise(bool garde);
     // The film's full path in the current user's folder of saved results.
     CString GetCheminFilm() const;
+    // Whether a frame is taken at this position; the first rule that applies decides (tool
+    // change, every Nth alarm, every N program lines of the reference channel, every N + 1
+    // refreshes that are due). A frame taken notes its record as the last capture.
+    bool IsImage(const NCPositionImage& position);
 
     // The settings' keys; 4.
     int Echange(NCFile& fichier);
@@ -66,3 +102,8 @@ private:
     int m_nCompteurAlarme = 0;
     int m_nCompteurRafraichissement = 0;
 };
+
+// The image settings of the current plan's simulation element (the preferences' element when
+// the plan has none); null without a current plan. The plan layer installs the function.
+NCImageParam* GetImageParamCourant();
+void SetFonctionImageParamCourant(NCImageParam* (*fonction)());

@@ -158,3 +158,73 @@ TEST(NCEvenementTest, EditedListRoundTripsAllRecords)
 }
 
 } // namespace
+
+namespace {
+
+// What each gesture finds in each predefined profile; -1 is no binding.
+TEST(NCEvenementTest, LookupsOfThePredefinedProfiles)
+{
+    enum Recherche { Souris, Clavier, Molette, ToucheSouris };
+    const struct {
+        int profil;
+        bool choix;     // pick mode
+        int marque;     // key held (marked) before the lookup, 0 none
+        Recherche quoi; // which lookup
+        int a, b;       // its gesture (first, second; key, modifier; button)
+        bool avecSouris;
+        int attendu;
+    } cas[] = {
+        {1, false, 0, Souris, 0, 1, false, 40},       {1, false, 0, Souris, 0, 2, false, 60},
+        {1, true, 0, Souris, 0, 2, false, 4},         {1, false, 0, Souris, 0, 3, false, 13},
+        {1, false, 0, Souris, 0, 4, false, 52},       {1, false, 0, Clavier, 115, 0, true, 48},
+        {1, false, 0, Clavier, 115, 0, false, -1},    {1, false, 67, ToucheSouris, 0, 1, false, 36},
+        {1, false, 0, ToucheSouris, 0, 1, false, -1}, {1, false, 16, ToucheSouris, 0, 1, false, 12},
+        {1, false, 16, ToucheSouris, 0, 2, false, 0}, {1, false, 0, Molette, 0, 0, false, -1},
+        {3, false, 0, Souris, 0, 4, false, 56},       {3, true, 0, Souris, 0, 2, false, -1},
+        {5, false, 0, Souris, 3, 1, false, 36},       {5, false, 0, Souris, 3, 2, false, 37},
+        {5, false, 0, Souris, 3, 7, false, 12},       {5, false, 0, Souris, 0, 3, false, 0},
+        {5, false, 18, ToucheSouris, 0, 8, false, 1}, {5, false, 18, ToucheSouris, 0, 2, false, 38},
+        {6, false, 0, Souris, 1, 2, false, 0},        {6, false, 0, Souris, 2, 1, false, -1},
+        {7, false, 0, Molette, 0, 0, false, 12},      {7, false, 0, Souris, 0, 1, false, -1},
+        {7, true, 0, Souris, 0, 1, false, 4},         {7, false, 0, Souris, 0, 4, false, 8},
+    };
+    for (const auto& c : cas) {
+        NCListeTabFixe<NCEvenement> l;
+        l.InitProfil(c.profil);
+        l.pick_mode_active = c.choix;
+        if (c.marque) l.MarqueTouche(c.marque, 0);
+        int trouve = -1;
+        bool ok = false;
+        switch (c.quoi) {
+        case Souris: ok = l.ChercheSouris(c.a, c.b, trouve); break;
+        case Clavier: ok = l.ChercheClavier(c.a, c.b, c.avecSouris, trouve); break;
+        case Molette: ok = l.ChercheMolette(c.a, trouve); break;
+        case ToucheSouris: ok = l.ChercheToucheSouris(c.a, c.b, trouve); break;
+        }
+        EXPECT_EQ(ok ? trouve : -1, c.attendu)
+            << "profile " << c.profil << " lookup " << c.quoi << " (" << c.a << ", " << c.b << ")";
+    }
+}
+
+TEST(NCEvenementTest, KeyMarksLastUntilTheKeyIsReleased)
+{
+    NCListeTabFixe<NCEvenement> l;
+    int trouve = -1;
+    l.MarqueTouche(0, 16); // a modifier alone marks the bindings of that key
+    EXPECT_TRUE(l.ChercheToucheSouris(0, 1, trouve));
+    EXPECT_EQ(trouve, 12);
+    l.EffaceTouche(0, 16, true);
+    EXPECT_FALSE(l.ChercheToucheSouris(0, 1, trouve));
+    l.MarqueTouche(88, 0);
+    l.MarqueTouche(89, 0);
+    l.EffaceTouche(88, 0, false); // the X binding follows the mouse: not this one
+    EXPECT_TRUE(l.ChercheToucheSouris(1, 0, trouve));
+    EXPECT_EQ(trouve, 24);
+    l.EffaceToutesTouches();
+    EXPECT_FALSE(l.ChercheToucheSouris(1, 0, trouve));
+    // A cleared binding never matches.
+    l.SetEvenement(40, false, 0, 0, 0, 0, 1);
+    EXPECT_FALSE(l.ChercheSouris(0, 1, trouve));
+}
+
+} // namespace

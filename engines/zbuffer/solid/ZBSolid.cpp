@@ -201,8 +201,8 @@ ZBSolid::ZBSolid() : m_boiteMin(1e8f, 1e8f, 1e8f), m_boiteMax(-1e8f, -1e8f, -1e8
 
 ZBSolid::~ZBSolid() { LibereTuiles(); }
 
-void ZBSolid::Dimensionne(const void* plansCoupe, int valeurPlans, const NCRepere3D& repere, int largeur, int hauteur,
-                          int type, int indexMachine)
+void ZBSolid::Dimensionne(const ZBCoupesSolide* plansCoupe, int valeurPlans, const NCRepere3D& repere, int largeur,
+                          int hauteur, int type, int indexMachine)
 {
     m_pPlansCoupe = plansCoupe;
     m_nValeurPlans = valeurPlans;

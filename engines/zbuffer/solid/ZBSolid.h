@@ -6,14 +6,60 @@
 // objects into solids, subtract them and colour their deviations; a Z-buffer run exports a
 // stock's grid into one.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/colours/NCCouleurBase.h"
 #include "core/geometry/NCBoite3D.h"
+#include "core/geometry/NCPln.h"
 #include "core/geometry/NCRepere3D.h"
 
+class NCAttribut;
+class NCComparParam;
 class NCMachineMove;
+class NCObjet;
+class NCObjetCol;
+class NCObjetSet;
 class NCOutilLibElement;
+
+// A screen image: width, height, three colour bytes a pixel (blue, green, red) and a depth a
+// pixel, both row by row.
+struct NCImageProfondeur {
+    int largeur = 0, hauteur = 0;
+    std::vector<uint8_t> couleurs;
+    std::vector<float> profondeurs;
+    // Black, at the background depth -100000.
+    void Dimensionne(int largeur, int hauteur);
+};
+
+// The cut planes a solid is drawn with: the planes (each may be off), the display mode (0 cut
+// away and capped, 1 the sections alone, 2 the cut faces, 3 no planes) and the caps' material.
+struct ZBCoupesSolide {
+    struct Plan {
+        NCPln plan;
+        bool eteint = false;
+    };
+    std::vector<Plan> plans;
+    int mode = 3;
+    NCCouleurBase matiere;
+};
+
+// The lighting of the faces drawn into a solid: an ambient value and lights, each a direction
+// towards the light (view coordinates, y upwards) and an intensity in per cent.
+struct ZBEclairageSolide {
+    struct Lumiere {
+        NCVecteur3D direction;
+        float intensite;
+    };
+    float ambiante = 0.0f;
+    std::vector<Lumiere> lumieres;
+    // One light from above left of the viewer, and some ambient light.
+    static ZBEclairageSolide Defaut();
+};
+
+// The intensity 0..255 of a face of that normal (view coordinates) in that material.
+uint8_t ZBOmbrage(const NCVecteur3D& normale, const NCCouleurBase& matiere, const ZBEclairageSolide& eclairage,
+                  uint8_t* sortie = nullptr);
 
 // One entry of a pixel list.
 struct TYPE_RECZONE_2 {
@@ -101,8 +147,8 @@ public:
 
     // Sizes the solid: W x H pixels seen through the frame (world to grid); tiles created
     // without storage, bounds reset. Throws the integer 1 when the tiles cannot be had.
-    void Dimensionne(const void* plansCoupe, int valeurPlans, const NCRepere3D& repere, int largeur, int hauteur,
-                     int type, int indexMachine);
+    void Dimensionne(const ZBCoupesSolide* plansCoupe, int valeurPlans, const NCRepere3D& repere, int largeur,
+                     int hauteur, int type, int indexMachine);
     // The grid of another solid (sizes, frames, bounds), with fresh empty tiles; for a solid
     // without tiles.
     void CopieGrille(const ZBSolid& autre);
@@ -129,6 +175,54 @@ public:
     // The entries of pixel (x, y), largest depth first.
     std::vector<TYPE_RECZONE_2> GetEntrees(int x, int y) const;
 
+    // The entry a pixel shows: its first, or its last with sens -1; null when empty.
+    const TYPE_RECZONE_2* GetEntreeVue(int x, int y) const;
+
+    // Drawing of scene objects, each face lit by the solid's lighting. A convex polygon in grid
+    // coordinates, one entry a covered pixel, its depth interpolated into the template.
+    void RemplitPolygone(int n, const NCVecteur3D* coins, const TYPE_RECZONE_2& modele);
+    // A collision object carried by F (its own placement first), its faces in the colours of
+    // its pieces; the bounds widened by its box and the tiles rendered again.
+    void AjouteObjet(NCObjetCol* objet, const NCRepere3D& F, uint8_t marque);
+    void AjouteEnsemble(NCObjetSet* ensemble, const NCRepere3D& F, uint8_t marque);
+    // The objects of a state attribute, at its global frame carried by F.
+    void AjouteObjets(NCAttribut* attribut, const NCRepere3D& F, uint8_t marque);
+
+    // Rendering. The rendered colour and depth of every pixel of a tile: the entry it shows
+    // (lit by its shade, or by 200 without shading, depth times the sens), or for a stock of
+    // the cut kind the cut planes' result in their mode.
+    void Colorie(ZBTuileSolide& tuile, bool ombre) const;
+    // The sens set, then the row summaries, depth ranges and rendering of the tiles with
+    // storage in the tile rectangle (columns x0..x1, rows y0..y1 inclusive), or of all.
+    void Recolore(bool ombre, int sens, const int* rectangle = nullptr);
+    // The rendered tiles copied into the image where they are nearer, the solid centred in it.
+    void Compose(NCImageProfondeur& image, const int* rectangle = nullptr) const;
+    // Hidden bits cleared, or flipped, and the tiles that changed rendered again.
+    void Demasque();
+    void InverseMasque();
+
+    // Deviations against the part, drawn in a solid of the same grid. The full map: for every
+    // pixel of the stock, the distance from its surface to the part's nearest point, negative
+    // where the part's surface lies in front (material missing). An interruption test, asked
+    // before every column, may stop it.
+    void CalculeEcarts(const ZBSolid& piece, NCImageProfondeur& image, const std::function<bool()>& interruption = {});
+    // One pass of the progressive map on a grid of that step (8, 4, 2, 1), against the part's
+    // object; the blocks between the computed points take their value.
+    void CalculeEcartsPas(NCObjet* objet, const ZBSolid& piece, NCImageProfondeur& image, int pas,
+                          const std::function<bool()>& interruption = {});
+    // The surface point of this solid nearest to grid point G within the radius, found by a
+    // descent over neighbouring pixels from the pixel of G (or the nearest pixel with material
+    // within 31 pixels); false when none.
+    bool PointLePlusProche(const NCVecteur3D& G, float rayon, NCVecteur3D& point) const;
+    // The image coloured by deviation, in the comparison's band colours (a surface of the raw
+    // stock in its own colour), where the comparison shows deviations of that sign.
+    void ColorieEcarts(NCImageProfondeur& image, NCComparParam& parametres) const;
+    // Every pixel's deviation marked as without stock (100000).
+    void PrepareEcarts();
+
+    // Solid kind of a stock drawn with the cut planes.
+    static constexpr int TYPE_BRUT_COUPE = 5;
+
     int GetLargeur() const { return m_nLargeur; }
     int GetHauteur() const { return m_nHauteur; }
     int GetTuilesX() const { return m_nTuilesX; }
@@ -146,9 +240,11 @@ public:
     int m_rectangle[4] = {0, 0, 0, 0};
     void EtendRectangle(int x, int y);
     NCCouleurBase m_couleur;
+    ZBEclairageSolide m_eclairage = ZBEclairageSolide::Defaut();
     float m_fTolerancePick = 0.001f;
     ZBPorteOutil* m_pPorteOutil = nullptr;
-    const void* m_pPlansCoupe = nullptr;
+    // The cut planes of the screen, for a stock solid of the cut kind; none by default.
+    const ZBCoupesSolide* m_pPlansCoupe = nullptr;
     int m_nValeurPlans = 0;
 
 private:
@@ -165,4 +261,8 @@ private:
     int m_nType = 0;
     int m_nIndexMachine = 0;
     int m_nSens = 1;
+
+    void RecalculeTuiles();
+    void ColoriePixelCoupe(const ZBTuileSolide& tuile, int x, int y, bool ombre, int mode, uint8_t* o,
+                           float& profondeur) const;
 };

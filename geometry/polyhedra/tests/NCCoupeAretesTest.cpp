@@ -46,6 +46,22 @@ TEST(NCCoupeAretesParSommets, VertexByTheMiddleOfABorderEdgeSplitsIt)
     EXPECT_TRUE(Essai::LiensCoherents(m.poly));
 }
 
+TEST(NCCoupeAretesParSommets, AFacetFoldedOntoTheEdgeIsNotCut)
+{
+    // The border edge 1-2 belongs only to a facet folded onto it (corners 1, 2, 1): it has no
+    // corner off the edge to cut the facet in two, and is left as it is.
+    Maillage m;
+    m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(1, 1, 0), NCVecteur3D(0, 1, 0),
+                 NCVecteur3D(1.01f, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(2, 1, 0), NCVecteur3D(1.01f, 1, 0),
+                 NCVecteur3D(1.01f, 0.5f, 0)},
+                {{{1, 2, 1}}, {{4, 5, 8}}, {{8, 5, 6}}, {{8, 6, 7}}}, 0.02f);
+    ASSERT_EQ(m.poly.NombreFacettes(), 4);
+    const int facettes = m.poly.NombreFacettes();
+    m.poly.CoupeAretesParSommets(0.05f, nullptr);
+    EXPECT_EQ(m.poly.NombreFacettes(), facettes);
+    EXPECT_FLOAT_EQ(m.Sommet(8)->x, 1.01f);
+}
+
 TEST(NCCoupeAretesParSommets, VertexWithinTheToleranceOfAnEndIsNotSplit)
 {
     Maillage m;

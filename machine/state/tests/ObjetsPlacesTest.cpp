@@ -139,7 +139,9 @@ TEST_F(ObjetsPlaces, MeasuresGetTheSymbolOfTheirKindAndTheLabelFrameOfTheCursor)
         auto* fleche = dynamic_cast<NCObjetFleche*>(m.GetSymbole());
         EXPECT_EQ(fleche ? fleche->GetType() : -1, c.fleche);
         EXPECT_EQ(dynamic_cast<NCObjetArc*>(m.GetSymbole()) != nullptr, c.arc);
-        if (fleche) EXPECT_TRUE(fleche->IsConserveEchelle());
+        if (fleche) {
+            EXPECT_TRUE(fleche->IsConserveEchelle());
+        }
         std::unique_ptr<NCListeD<NCObjetGraphique*>> liste(m.GetListeObjets());
         EXPECT_EQ(liste->GetNombre(), c.type == 0 ? 0u : 1u);
     }
@@ -225,7 +227,11 @@ TEST_F(ObjetsPlaces, TheReferencePointFollowsTheHeadTheViewFollows)
 
 class VueComptee : public CGL {
 public:
-    void Redessine() override { ++dessins; }
+    int Redessine() override
+    {
+        ++dessins;
+        return 1;
+    }
     int dessins = 0;
 };
 

@@ -314,6 +314,18 @@ TEST_F(CadreEssaiTest, OpenedFilesJoinTheRecentListShownInTheFileMenu)
     EXPECT_EQ(cadre->GetZoneMDI()->subWindowList().size(), 1);
 }
 
+TEST_F(CadreEssaiTest, TheShellsDdeOpenCommandOpensItsFileAndNothingElseIsTheFrameworks)
+{
+    char ouvre[] = "[open(\"C:\\plans\\piece.ess\")]";
+    EXPECT_TRUE(application.OnDDECommand(ouvre));
+    EXPECT_EQ(cadre->GetZoneMDI()->subWindowList().size(), 1);
+    for (const char* autre :
+         {"OPEN C:\\plans\\piece.ess", "[print(\"C:\\a.ess\")]", "[open(\"\")]", "[open(\"a\"b\")]", ""}) {
+        std::string texte = autre;
+        EXPECT_FALSE(application.OnDDECommand(texte.data())) << autre;
+    }
+}
+
 TEST_F(CadreEssaiTest, ScreenshotOfTheTestFrame)
 {
     ASSERT_NE(Nouveau(), nullptr);

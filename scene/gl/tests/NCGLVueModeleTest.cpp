@@ -76,6 +76,8 @@ TEST_F(NCGLVueModeleTest, OrthographicBoxFollowsTheZoomAndTheWindowsLongerSide)
     // Depth: three scene radii on each side (the box's half diagonal is 30).
     const float* p = scene.GetMatriceProjectionGL();
     EXPECT_NEAR(-2.0f / p[10], 180.0f, 1e-2);
+    // The pixel size is the zoom over the smaller side.
+    EXPECT_FLOAT_EQ(scene.GetTaillePixel(), 10.0f / 500.0f);
 }
 
 TEST_F(NCGLVueModeleTest, StandardViewsShowTheirAxesCentreTheSceneAndAreFitted)
@@ -117,6 +119,12 @@ TEST_F(NCGLVueModeleTest, AnUnfittedViewBecomesIsometricAtItsFirstRedrawAndAnEmp
     scene.AjusteEtRedessine();
     EXPECT_TRUE(scene.GetVue().m_bAjustee);
     EXPECT_FLOAT_EQ(scene.GetVue().m_fZoom, 30.0f);
+    // Already fitted: only redrawn, the view kept.
+    scene.GetVue().m_fZoom = 12.0f;
+    const int redessins = scene.GetNombreRedessins();
+    scene.AjusteEtRedessine();
+    EXPECT_EQ(scene.GetNombreRedessins(), redessins + 1);
+    EXPECT_FLOAT_EQ(scene.GetVue().m_fZoom, 12.0f);
 
     scene.min = scene.max = NCVecteur3D(1, 1, 1);
     scene.AjusteVue();

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "scene/objects/tests/OutilsEssai.h"
 #include "scene/settings/AppelsCoupe.h"
 #include "scene/settings/NCAlerteParam.h"
 #include "scene/settings/NCComparParam.h"
+#include "scene/settings/NCImageParam.h"
 #include "scene/settings/NCReserveParam.h"
 #include "scene/settings/TypesMesure.h"
 #include "scene/gl/NCGL.h"
@@ -172,7 +174,11 @@ TEST(TypesMesure, CodesOfTheKinds)
 
 class SceneComptee : public NCGL {
 public:
-    void Redessine() override { ++redessins; }
+    int Redessine() override
+    {
+        ++redessins;
+        return 1;
+    }
     int redessins = 0;
 };
 
@@ -205,3 +211,68 @@ TEST(AppelsCoupe, SectionsGoToTheEngineOfTheDisplayMode)
 }
 
 } // namespace
+
+TEST(NCImageParam, RefreshFramesComeAtTheFirstDueRefreshAfterNAndEveryNPlusOne)
+{
+    NCImageParam p;
+    p.SetPasRafraichissement(true);
+    p.SetValeurPasRafraichissement(50);
+    std::vector<int> images;
+    for (int k = 1; k <= 310; ++k) {
+        NCPositionImage position;
+        position.record = k;
+        position.affichageDu = k % 2 == 0; // one refresh due every other step
+        if (p.IsImage(position)) images.push_back(k);
+    }
+    // The 51st due refresh is at step 102, then every 51 due refreshes (102 steps).
+    EXPECT_EQ(images, (std::vector<int>{102, 204, 306}));
+    EXPECT_EQ(p.GetDerniereCapture(), 306);
+}
+
+TEST(NCImageParam, LineFramesCountLinesWithinOneProgram)
+{
+    NCImageParam p;
+    p.SetPasBloc(true);
+    p.SetValeurPasBloc(10);
+    struct Pas {
+        int programme, ligne;
+        bool image;
+    };
+    const Pas pas[] = {
+        {1, 1, false},  {1, 5, false},  {1, 10, true},
+        {1, 19, false}, {1, 20, true},  {2, 25, false}, // a new program restarts the count, without a frame
+        {2, 26, true},  {2, 30, false},
+    };
+    for (const Pas& s : pas) {
+        NCPositionImage position;
+        position.record = s.ligne;
+        position.programme = s.programme;
+        position.ligne = s.ligne;
+        EXPECT_EQ(p.IsImage(position), s.image) << s.programme << ":" << s.ligne;
+    }
+}
+
+TEST(NCImageParam, ToolChangeFramesCarryTheHighBitAndAlarmFramesResetTheirCount)
+{
+    NCImageParam p;
+    p.SetChangementOutil(true);
+    NCPositionImage changement;
+    changement.record = 7;
+    changement.changementOutil = true;
+    EXPECT_TRUE(p.IsImage(changement));
+    EXPECT_EQ(uint32_t(p.GetDerniereCapture()), 0x80000007u);
+    changement.changementOutil = false;
+    EXPECT_FALSE(p.IsImage(changement));
+
+    NCImageParam alarmes;
+    alarmes.SetPasAlarme(true);
+    alarmes.SetValeurPasAlarme(2);
+    NCPositionImage position;
+    position.record = 40;
+    alarmes.SetCompteurAlarme(1);
+    EXPECT_FALSE(alarmes.IsImage(position));
+    alarmes.SetCompteurAlarme(2);
+    EXPECT_TRUE(alarmes.IsImage(position));
+    EXPECT_EQ(alarmes.GetCompteurAlarme(), 0);
+    EXPECT_EQ(alarmes.GetDerniereCapture(), 40);
+}

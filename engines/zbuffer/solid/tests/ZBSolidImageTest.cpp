@@ -1,0 +1,299 @@
+// Pictures of the Z-buffer solid: polygons scan-converted into pixel lists, objects drawn and
+// lit, the rendered image with cut planes in each mode, composition, and the deviation map of
+// a stock against the part with its colouring.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engines/zbuffer/solid/ZBSolid.h"
+#include "scene/objects/NCObjetCol.h"
+#include "scene/settings/NCComparParam.h"
+
+namespace {
+
+TYPE_RECZONE_2 Entree(float profondeur, int proprietaire = 1, uint32_t couleur = 0x0000FF, uint8_t ombre = 255)
+{
+    TYPE_RECZONE_2 e;
+    e.profondeur = profondeur;
+    e.proprietaire = proprietaire;
+    e.couleur = couleur;
+    e.ombre = ombre;
+    return e;
+}
+
+// The columns of row y that hold an entry.
+std::vector<int> Colonnes(const ZBSolid& s, int y)
+{
+    std::vector<int> r;
+    for (int x = 0; x < s.GetLargeur(); ++x)
+        if (s.GetEntree(x, y)) r.push_back(x);
+    return r;
+}
+
+// The rendered colour bytes and depth of pixel (x, y).
+struct Pixel {
+    uint8_t b, g, r;
+    float profondeur;
+};
+Pixel Rendu(ZBSolid& s, int x, int y)
+{
+    const ZBTuileSolide* t = s.GetTuile(x, y);
+    const size_t p = size_t((y % 18) * t->w + x % 18);
+    return {t->m_couleurs[3 * p], t->m_couleurs[3 * p + 1], t->m_couleurs[3 * p + 2], t->m_profondeurs[p]};
+}
+
+// World to grid at 2 pixels a millimetre, the view along -Z: grid depth grows upwards.
+NCRepere3D Echelle2()
+{
+    return NCRepere3D(NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(0, 2, 0), NCVecteur3D(0, 0, 2));
+}
+
+} // namespace
+
+TEST(ZBSolidImage, SpansCoverTheColumnsAfterTheirLeftEdgeUpToTheirRightOne)
+{
+    ZBSolid s;
+    s.Dimensionne(nullptr, 0, NCRepere3D(), 10, 8, 0, 0);
+    // Both windings of a rectangle from x 2.5 to 5.5: columns 3 to 5, rows 1 to 3; its two
+    // horizontal edges add nothing.
+    const NCVecteur3D sens1[4] = {{2.5f, 1, 1}, {5.5f, 1, 1}, {5.5f, 3.5f, 1}, {2.5f, 3.5f, 1}};
+    const NCVecteur3D sens2[4] = {{2.5f, 1, 2}, {2.5f, 3.5f, 2}, {5.5f, 3.5f, 2}, {5.5f, 1, 2}};
+    s.RemplitPolygone(4, sens1, Entree(0));
+    s.RemplitPolygone(4, sens2, Entree(0));
+    for (int y = 1; y <= 3; ++y) {
+        EXPECT_EQ(Colonnes(s, y), (std::vector<int>{3, 4, 5})) << y;
+        EXPECT_EQ(s.GetEntrees(4, y).size(), 2u);
+    }
+    EXPECT_TRUE(Colonnes(s, 0).empty());
+    EXPECT_TRUE(Colonnes(s, 4).empty());
+    // Clipped at the last column; wholly outside, nothing.
+    const NCVecteur3D bord[3] = {{7.5f, 5, 0}, {20, 5, 0}, {7.5f, 7.5f, 0}};
+    s.RemplitPolygone(3, bord, Entree(0));
+    EXPECT_EQ(Colonnes(s, 5), (std::vector<int>{8, 9}));
+    const NCVecteur3D dehors[3] = {{11, 1, 0}, {15, 1, 0}, {11, 4, 0}};
+    s.RemplitPolygone(3, dehors, Entree(0));
+    EXPECT_EQ(Colonnes(s, 2), (std::vector<int>{3, 4, 5}));
+    // Depths run linearly along the span.
+    const NCVecteur3D pente[4] = {{0.5f, 6, 0}, {4.5f, 6, 4}, {4.5f, 7.5f, 4}, {0.5f, 7.5f, 0}};
+    s.RemplitPolygone(4, pente, Entree(0));
+    EXPECT_NEAR(s.GetEntree(3, 6)->profondeur, 2.5f, 1e-4f);
+}
+
+TEST(ZBSolidImage, AClosedObjectGivesTwoEntriesAPixelLitOnceAFace)
+{
+    ZBSolid s;
+    s.Dimensionne(nullptr, 0, Echelle2(), 40, 40, 0, 0);
+    s.m_eclairage = ZBEclairageSolide{0.5f, {}};
+    NCObjetCol boite;
+    boite.ConstruireBoite(NCVecteur3D(2, 2, 0), NCVecteur3D(12, 8, 5));
+    s.AjouteObjet(&boite, NCRepere3D(NCVecteur3D(1, 0, 0)), 3);
+    // x 3..13 mm and y 2..8 mm: pixels 6..26 and 4..16.
+    const std::vector<TYPE_RECZONE_2> e = s.GetEntrees(10, 10);
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_NEAR(e[0].profondeur, 10.0f, 1e-3f);
+    EXPECT_NEAR(e[1].profondeur, 0.0f, 1e-3f);
+    EXPECT_EQ(e[0].ombre, 127) << "ambient 0.5 and no light";
+    EXPECT_EQ(e[0].marque, 3);
+    EXPECT_TRUE(s.GetEntrees(5, 10).empty());
+    EXPECT_EQ(s.GetEntrees(7, 10).size(), 2u);
+    EXPECT_TRUE(s.GetEntrees(27, 10).empty());
+    EXPECT_NEAR(s.GetBoite().GetMax().x, 13.0f, 1e-4f);
+    // Drawn again, every list doubles and stays sorted.
+    s.AjouteObjet(&boite, NCRepere3D(NCVecteur3D(1, 0, 0)), 3);
+    const std::vector<TYPE_RECZONE_2> deux = s.GetEntrees(10, 10);
+    ASSERT_EQ(deux.size(), 4u);
+    for (size_t i = 1; i < deux.size(); ++i) EXPECT_GE(deux[i - 1].profondeur, deux[i].profondeur);
+    // Rendered with the shade of the first entry.
+    const Pixel p = Rendu(s, 10, 10);
+    EXPECT_NEAR(p.profondeur, 10.0f, 1e-3f);
+    EXPECT_EQ(p.r, uint8_t((boite.GetCouleur(0).GetCouleurBase().GetPacked() & 0xFFu) * 127u >> 8));
+}
+
+TEST(ZBSolidImage, CutPlanesCapCutAwayOrShowTheirSectionsByMode)
+{
+    // A pixel with material from depth 10 down to 4, in a stock of the cut kind.
+    struct Cas {
+        int mode;
+        float plan; // depth of the plane, facing the viewer; 0 for a plane along the view
+        bool coupe; // the cap colour
+        float profondeur;
+    } cas[] = {
+        {0, 7, true, 7},        {1, 7, false, -100000}, {2, 7, false, 10},         {0, 12, false, 10},
+        {0, 0, false, -100000}, {2, 10, true, 10},      {1, 4.001f, true, 4.001f},
+    };
+    for (const Cas& c : cas) {
+        ZBCoupesSolide coupes;
+        coupes.mode = c.mode;
+        coupes.matiere = NCCouleurBase(0, 255, 0);
+        ZBCoupesSolide::Plan p;
+        if (c.plan != 0)
+            p.plan = NCPln(NCVecteur3D(0, 0, c.plan), NCVecteur3D(0, 0, 1));
+        else
+            p.plan = NCPln(NCVecteur3D(0.5f, 0, 0), NCVecteur3D(1, 0, 0));
+        coupes.plans.push_back(p);
+        ZBSolid s;
+        s.Dimensionne(&coupes, 0, NCRepere3D(), 18, 18, ZBSolid::TYPE_BRUT_COUPE, 0);
+        s.InserePoint(2, 3, Entree(10));
+        s.InserePoint(2, 3, Entree(4));
+        s.Recolore(false, 1);
+        const Pixel px = Rendu(s, 2, 3);
+        EXPECT_NEAR(px.profondeur, c.profondeur, 1e-3f) << c.mode << " " << c.plan;
+        EXPECT_EQ(px.g, c.coupe ? 255 * 200 >> 8 : 0) << c.mode << " " << c.plan;
+        EXPECT_EQ(px.r, !c.coupe && c.profondeur > 0 ? 255 * 200 >> 8 : 0) << c.mode << " " << c.plan;
+    }
+}
+
+TEST(ZBSolidImage, TheSensPicksTheEntryShownAndItsDepth)
+{
+    ZBSolid s;
+    s.Dimensionne(nullptr, 0, NCRepere3D(), 18, 18, 0, 0);
+    s.InserePoint(1, 1, Entree(10, 1, 0x0000FF));
+    s.InserePoint(1, 1, Entree(4, 1, 0xFF0000));
+    const struct {
+        int sens;
+        float profondeur;
+        uint8_t r, b;
+    } cas[] = {{1, 10, 255, 0}, {-1, -4, 0, 255}, {0, 0, 255, 0}};
+    for (const auto& c : cas) {
+        s.Recolore(true, c.sens);
+        const Pixel p = Rendu(s, 1, 1);
+        EXPECT_FLOAT_EQ(p.profondeur, c.profondeur) << c.sens;
+        EXPECT_EQ(p.r, c.r * 255 >> 8) << c.sens;
+        EXPECT_EQ(p.b, c.b * 255 >> 8) << c.sens;
+        EXPECT_FLOAT_EQ(Rendu(s, 2, 1).profondeur, -100000.0f);
+    }
+}
+
+TEST(ZBSolidImage, ComposeCentresTheSolidAndKeepsTheNearerPixel)
+{
+    ZBSolid s;
+    s.Dimensionne(nullptr, 0, NCRepere3D(), 18, 18, 0, 0);
+    s.InserePoint(0, 0, Entree(10));
+    s.InserePoint(0, 0, Entree(2));
+    s.Recolore(true, 1);
+    NCImageProfondeur image;
+    image.Dimensionne(28, 18);
+    image.profondeurs[6] = 20.0f; // nearer than the solid at (6, 0)
+    s.Compose(image);
+    EXPECT_FLOAT_EQ(image.profondeurs[5], 10.0f) << "5 pixels from the left edge";
+    EXPECT_EQ(image.couleurs[5 * 3 + 2], 255 * 255 >> 8);
+    EXPECT_FLOAT_EQ(image.profondeurs[4], -100000.0f);
+    s.InserePoint(1, 0, Entree(10));
+    s.Recolore(true, 1);
+    s.Compose(image);
+    EXPECT_FLOAT_EQ(image.profondeurs[6], 20.0f);
+}
+
+class Ecarts : public testing::Test {
+protected:
+    // A 20 x 20 x 10 mm block at 2 pixels a millimetre; the part has a pocket from x 5 to 15
+    // mm, y 5 to 15 mm, 3 mm deep; the stock's pocket is `surcoupe` deeper.
+    void Prepare(float surcoupe)
+    {
+        for (ZBSolid* s : {&brut, &piece}) s->Dimensionne(nullptr, 0, Echelle2(), 40, 40, 0, 0);
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 40; ++y) {
+                const bool poche = x >= 10 && x < 30 && y >= 10 && y < 30;
+                piece.InserePoint(x, y, Entree(poche ? 14.0f : 20.0f, 0));
+                piece.InserePoint(x, y, Entree(0.0f, 0));
+                brut.InserePoint(x, y, Entree(poche ? 2.0f * (7.0f - surcoupe) : 20.0f, poche ? 42 : 0, 0x808080));
+                brut.InserePoint(x, y, Entree(0.0f, 0, 0x808080));
+            }
+        image.Dimensionne(40, 40);
+        for (float& p : image.profondeurs) p = 100000.0f;
+    }
+    ZBSolid brut, piece;
+    NCImageProfondeur image;
+};
+
+TEST_F(Ecarts, AKnownOvercutIsFoundWithinACell)
+{
+    Prepare(0.35f);
+    brut.CalculeEcarts(piece, image);
+    const std::vector<float>& e = brut.GetEcarts();
+    // In the pocket, away from its walls, the stock lies 0.35 below the part: material missing.
+    for (int x = 12; x < 28; ++x)
+        for (int y = 12; y < 28; ++y) ASSERT_NEAR(e[size_t(x + 40 * y)], -0.35f, 0.5f) << x << "," << y;
+    EXPECT_NEAR(e[size_t(20 + 40 * 20)], -0.35f, 0.01f);
+    EXPECT_NEAR(e[size_t(3 + 40 * 3)], 0.0f, 0.01f) << "the top face is where the part's is";
+    EXPECT_FLOAT_EQ(image.profondeurs[size_t(20 + 40 * 20)], 2.0f * 6.65f);
+}
+
+TEST(EcartsObjets, DrawnBoxesGiveTheOvercutInFullAndInSteps)
+{
+    // A stock box 0.35 lower than the part's box, both drawn; the part also as an object.
+    NCObjetCol brutObjet, pieceObjet;
+    brutObjet.ConstruireBoite(NCVecteur3D(1, 1, 0), NCVecteur3D(19, 19, 9.65f));
+    pieceObjet.ConstruireBoite(NCVecteur3D(1, 1, 0), NCVecteur3D(19, 19, 10));
+    ZBSolid brut, piece;
+    for (ZBSolid* s : {&brut, &piece}) s->Dimensionne(nullptr, 0, Echelle2(), 40, 40, 0, 0);
+    brut.AjouteObjet(&brutObjet, NCRepere3D(), 0);
+    piece.AjouteObjet(&pieceObjet, NCRepere3D(), 0);
+    NCImageProfondeur image;
+    image.Dimensionne(40, 40);
+    for (float& p : image.profondeurs) p = 100000.0f;
+    brut.CalculeEcarts(piece, image);
+    EXPECT_NEAR(brut.GetEcarts()[size_t(20 + 40 * 20)], -0.35f, 0.01f);
+
+    ZBSolid pas;
+    pas.Dimensionne(nullptr, 0, Echelle2(), 40, 40, 0, 0);
+    pas.AjouteObjet(&brutObjet, NCRepere3D(), 0);
+    int colonnes = 0;
+    for (int p : {8, 4, 2, 1})
+        pas.CalculeEcartsPas(&pieceObjet, piece, image, p, [&colonnes] { return ++colonnes < 0; });
+    for (int x = 4; x < 36; ++x)
+        for (int y = 4; y < 36; ++y) ASSERT_NEAR(pas.GetEcarts()[size_t(x + 40 * y)], -0.35f, 0.02f) << x << "," << y;
+    EXPECT_FLOAT_EQ(pas.GetEcarts()[0], 100000.0f) << "no stock at the corner";
+    EXPECT_EQ(colonnes, 5 + 10 + 20 + 40) << "one interruption test a column of each pass";
+    // An interruption stops the map.
+    ZBSolid arrete;
+    arrete.Dimensionne(nullptr, 0, Echelle2(), 40, 40, 0, 0);
+    arrete.AjouteObjet(&brutObjet, NCRepere3D(), 0);
+    arrete.CalculeEcartsPas(&pieceObjet, piece, image, 1, [] { return true; });
+    EXPECT_FLOAT_EQ(arrete.GetEcarts()[size_t(20 + 40 * 20)], 100000.0f);
+}
+
+TEST_F(Ecarts, DeviationsAreColouredInTheirBandsAndTheRawStockInItsOwnColour)
+{
+    Prepare(0.35f);
+    brut.CalculeEcarts(piece, image);
+    NCComparParam parametres;
+    for (int i = 0; i < NCComparParam::NOMBRE_COULEURS; ++i)
+        *parametres.GetTableCouleurs()->Element(UINT(i)) = NCCouleur(BYTE(20 * i), 0, BYTE(255 - 20 * i));
+    parametres.SetDegrade(false);
+    brut.ColorieEcarts(image, parametres);
+    // -0.35 lies in band 8 (limits 0.5 down by 0.1); intensity 200.
+    const uint8_t* poche = &image.couleurs[3 * size_t(20 + 40 * 20)];
+    EXPECT_EQ(poche[2], uint8_t(160.0f / 255.0f * 200.0f));
+    EXPECT_EQ(poche[0], uint8_t(95.0f / 255.0f * 200.0f));
+    // The top face was never cut: the stock's grey.
+    const uint8_t* dessus = &image.couleurs[3 * size_t(3 + 40 * 3)];
+    EXPECT_EQ(dessus[0], uint8_t(128.0f / 255.0f * 200.0f));
+    // Negative deviations switched off leave the pocket as it was.
+    NCImageProfondeur autre;
+    autre.Dimensionne(40, 40);
+    parametres.SetAffichageMoins(false);
+    brut.ColorieEcarts(autre, parametres);
+    EXPECT_EQ(autre.couleurs[3 * size_t(20 + 40 * 20)], 0);
+    EXPECT_NE(autre.couleurs[3 * size_t(3 + 40 * 3)], 0);
+}
+
+TEST_F(Ecarts, TheNearestPointDescendsToThePartsSurface)
+{
+    Prepare(0.0f);
+    NCVecteur3D p;
+    // From above the pocket's middle, 2 mm over the part's floor: the floor point below.
+    ASSERT_TRUE(piece.PointLePlusProche(NCVecteur3D(20, 20, 18), 100.0f, p));
+    EXPECT_NEAR(p.z, 7.0f, 1e-4f);
+    EXPECT_NEAR(p.x, 10.0f, 1e-4f);
+    // Not within the radius.
+    EXPECT_FALSE(piece.PointLePlusProche(NCVecteur3D(20, 20, 18), 1.0f, p));
+    // From an empty pixel the nearest pixel with material is the start.
+    ZBSolid seul;
+    seul.Dimensionne(nullptr, 0, NCRepere3D(), 40, 40, 0, 0);
+    seul.InserePoint(30, 5, Entree(3));
+    ASSERT_TRUE(seul.PointLePlusProche(NCVecteur3D(10, 5, 3), 100.0f, p));
+    EXPECT_FLOAT_EQ(p.x, 30.0f);
+    EXPECT_FALSE(seul.PointLePlusProche(NCVecteur3D(-5, 5, 3), 100.0f, p)) << "more than 31 pixels away";
+}

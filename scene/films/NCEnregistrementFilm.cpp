@@ -1,0 +1,133 @@
+#include "scene/films/NCEnregistrementFilm.h"
+
+#include <GL/glew.h>
+
+#include "scene/films/FilmImages.h"
+#include "scene/films/NCCompressor.h"
+#include "scene/settings/NCImageParam.h"
+
+CString NCEnregistrementFilm::Libelle(int image, unsigned int drapeaux)
+{
+    CString texte;
+    texte.Format("frame%4d,flags=%08X", image, drapeaux);
+    return texte;
+}
+
+void NCEnregistrementFilm::Libere()
+{
+    if (m_pVideo) AVIStreamRelease(m_pVideo);
+    if (m_pLibelles) AVIStreamRelease(m_pLibelles);
+    m_pVideo = m_pLibelles = nullptr;
+    if (m_bSequence) ICSeqCompressFrameEnd(&m_compresseur);
+    m_bSequence = false;
+    if (m_pCompresseurs && m_compresseur.hic) m_pCompresseurs->Libere();
+    ICCompressorFree(&m_compresseur);
+    m_pCompresseurs = nullptr;
+    if (m_pFichier) AVIFileRelease(m_pFichier);
+    m_pFichier = nullptr;
+    if (m_hImage) DeleteObject(m_hImage);
+    m_hImage = nullptr;
+    m_pBits = nullptr;
+    m_format.clear();
+    AVIFileExit();
+}
+
+bool NCEnregistrementFilm::Demarre(const char* chemin, const RECT& client, NCCompressor& compresseurs,
+                                   const NCImageParam* reglages)
+{
+    Arrete();
+    m_nLargeur = Arrondi16(client.right - client.left + 1);
+    m_nHauteur = Arrondi16(client.bottom - client.top + 1);
+    m_nPas = PasLigne24(m_nLargeur);
+    AVIFileInit();
+    int indice = reglages ? int(reglages->GetIndiceCompresseur()) : 0;
+    int qualite = reglages ? reglages->GetQualite() : ICQUALITY_DEFAULT;
+    const int nombre = compresseurs.CompteCompresseurs();
+    if (nombre == 0) {
+        AVIFileExit();
+        return false;
+    }
+    if (indice >= nombre || indice < 0) {
+        indice = 0;
+        qualite = ICQUALITY_DEFAULT;
+    }
+
+    m_hImage = CreeImageFilm(m_nLargeur, m_nHauteur, m_entete, &m_pBits);
+    if (!m_hImage || AVIFileOpen(&m_pFichier, chemin, OF_CREATE | OF_WRITE, nullptr) != AVIERR_OK) {
+        Libere();
+        return false;
+    }
+
+    m_compresseur = COMPVARS{};
+    m_compresseur.cbSize = sizeof m_compresseur;
+    HIC hic = nullptr;
+    ICINFO info{};
+    BITMAPINFOHEADER* formatDonne = nullptr;
+    bool configurable = false;
+    if (!compresseurs.OuvreCompresseur(indice, hic, info, formatDonne, configurable)) {
+        Libere();
+        return false;
+    }
+    m_pCompresseurs = &compresseurs;
+    m_compresseur.hic = hic;
+    m_compresseur.dwFlags = ICMF_COMPVARS_VALID;
+    m_compresseur.fccType = ICTYPE_VIDEO;
+    m_compresseur.fccHandler = info.fccHandler;
+    m_compresseur.lKey = 15;
+    m_compresseur.lDataRate = 0;
+    m_compresseur.lQ = configurable ? qualite : ICQUALITY_DEFAULT;
+
+    const auto* entree = reinterpret_cast<const BITMAPINFO*>(&m_entete);
+    const LRESULT taille = ICCompressGetFormatSize(hic, entree);
+    if (taille <= 0) {
+        Libere();
+        return false;
+    }
+    m_format.assign(size_t(taille), 0);
+    auto* format = reinterpret_cast<BITMAPINFO*>(m_format.data());
+    if (ICCompressGetFormat(hic, entree, format) != ICERR_OK || ICCompressQuery(hic, entree, format) != ICERR_OK) {
+        Libere();
+        return false;
+    }
+
+    if (!CreeFluxFilm(m_pFichier, info.fccHandler, m_format, m_nLargeur, m_nHauteur, mmioFOURCC('D', 'R', 'A', 'W'), 0,
+                      m_pVideo, m_pLibelles)) {
+        Libere();
+        return false;
+    }
+
+    if (ICSeqCompressFrameStart(&m_compresseur, entree)) {
+        m_bSequence = true;
+        m_nMarqueur = 0;
+        m_nImage = 0;
+        AjouteImage(0);
+    }
+    return true;
+}
+
+void NCEnregistrementFilm::AjouteImage(unsigned int drapeaux)
+{
+    if (m_nMarqueur < 0 || !m_pBits) return;
+    glPixelTransferi(GL_MAP_COLOR, GL_FALSE);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelTransferf(GL_RED_SCALE, 1.0f);
+    glPixelTransferf(GL_GREEN_SCALE, 1.0f);
+    glPixelTransferf(GL_BLUE_SCALE, 1.0f);
+    glReadPixels(0, 0, m_nLargeur, m_nHauteur, GL_BGR, GL_UNSIGNED_BYTE, m_pBits);
+    BOOL cle = FALSE;
+    LONG taille = 0;
+    if (void* donnees = ICSeqCompressFrame(&m_compresseur, 0, m_pBits, &cle, &taille)) {
+        AVIStreamWrite(m_pVideo, m_nImage, 1, donnees, taille, cle ? AVIIF_KEYFRAME : 0, nullptr, nullptr);
+        const CString libelle = Libelle(m_nImage, drapeaux);
+        AVIStreamWrite(m_pLibelles, m_nImage, 1, const_cast<char*>(libelle.c_str()), LONG(libelle.GetLength() + 1),
+                       AVIIF_KEYFRAME, nullptr, nullptr);
+    }
+    ++m_nImage;
+}
+
+void NCEnregistrementFilm::Arrete()
+{
+    m_nMarqueur = -1;
+    if (!m_pVideo || !m_pLibelles) return;
+    Libere();
+}

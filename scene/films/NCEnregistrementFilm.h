@@ -1,0 +1,62 @@
+#pragma once
+// The film recording of a scene view: an AVI film of what the view's OpenGL frame buffer
+// shows, one frame at each request of the simulation, with a label stream that carries the
+// record number and flags of every frame ("frame%4d,flags=%08X"). The film's size is fixed
+// at its start (the client size plus one, each rounded up to a multiple of 16); every frame
+// reads that rectangle from the lower-left corner of the current context's frame buffer.
+#include <vector>
+
+#include "platform/gdi/WinGdi.h"
+#include "platform/mfc/CString.h"
+#include "platform/vfw/WinVfw.h"
+
+class NCCompressor;
+class NCImageParam;
+
+class NCEnregistrementFilm {
+public:
+    NCEnregistrementFilm() = default;
+    NCEnregistrementFilm(const NCEnregistrementFilm&) = delete;
+    NCEnregistrementFilm& operator=(const NCEnregistrementFilm&) = delete;
+    ~NCEnregistrementFilm() { Arrete(); }
+
+    // Starts a film into the file (a film running is stopped first), for a client rectangle,
+    // with the compressor and quality of the settings (the first usable compressor at its
+    // default quality when their index is beyond the catalogue). True once the film is set
+    // up, even when the compressor's sequence did not start (then nothing is recorded); false,
+    // with nothing kept, without a usable compressor or when the file or a stream cannot be
+    // made. The first frame is taken at once from the current OpenGL context.
+    bool Demarre(const char* chemin, const RECT& client, NCCompressor& compresseurs, const NCImageParam* reglages);
+    // Takes one frame from the current OpenGL context with its flags in the label.
+    void AjouteImage(unsigned int drapeaux);
+    // Ends the film and frees everything it holds; nothing when no film runs.
+    void Arrete();
+
+    bool IsEnregistrement() const { return m_nMarqueur == 0; }
+    int GetLargeur() const { return m_nLargeur; }
+    int GetHauteur() const { return m_nHauteur; }
+    int GetPas() const { return m_nPas; }
+    int GetNumeroImage() const { return m_nImage; }
+
+    // The label of a frame.
+    static CString Libelle(int image, unsigned int drapeaux);
+
+private:
+    void Libere();
+
+    NCCompressor* m_pCompresseurs = nullptr;
+    int m_nMarqueur = -1; // 0 while recording
+    int m_nImage = 0;
+    int m_nLargeur = 0;
+    int m_nHauteur = 0;
+    int m_nPas = 0;
+    BITMAPINFOHEADER m_entete{};
+    HBITMAP m_hImage = nullptr;
+    BYTE* m_pBits = nullptr;
+    std::vector<BYTE> m_format;
+    COMPVARS m_compresseur{};
+    bool m_bSequence = false;
+    PAVIFILE m_pFichier = nullptr;
+    PAVISTREAM m_pVideo = nullptr;
+    PAVISTREAM m_pLibelles = nullptr;
+};
