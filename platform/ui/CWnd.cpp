@@ -92,8 +92,6 @@ QWidget* CWnd::GetWidgetClient() const { return m_pWidget; }
 
 QWidget* CWnd::GetWidgetExterieur() const { return m_pWidget; }
 
-QSize CWnd::TailleClient() const { return m_pWidget ? m_pWidget->size() : QSize(0, 0); }
-
 QObject* CWnd::GetObjetMessages() const { return m_pWidget; }
 
 QWidget* CWnd::GetParentQt(const CREATESTRUCT& cs, CWnd* pParent) const
@@ -112,6 +110,7 @@ QWidget* CWnd::CreeWidget(const CREATESTRUCT& cs, QWidget* parent)
 void CWnd::Enregistre(QWidget* widget)
 {
     m_pWidget = widget;
+    m_pBarres.reset();
     m_hWnd = Systeme().EnregistreFenetre(this);
     NCPont::MarqueObjet(widget, m_hWnd);
     widget->setMouseTracking(true);

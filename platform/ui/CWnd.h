@@ -244,6 +244,19 @@ public:
     // The surface that takes the keyboard focus for the window (a QWindow of OpenGL), or null.
     virtual QWindow* GetSurfaceFocus() const;
 
+    // The window's own scroll bars, made on first use and shown as WS_HSCROLL and WS_VSCROLL say:
+    // nBar SB_HORZ, SB_VERT or SB_BOTH. A bar sends WM_HSCROLL or WM_VSCROLL with its scroll
+    // code (and the thumb's position for SB_THUMBTRACK and SB_THUMBPOSITION); the bar keeps
+    // the position the window sets. A shown bar takes its width from the client area.
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+    int GetScrollPos(int nBar) const;
+    void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const;
+    void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+    BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH);
+    // Places the bars at the edges; the bridge calls it before it tells a new size.
+    void PlaceBarresDefilement();
+
     // Message handlers of every window; each default runs the default processing.
 protected:
     virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -336,8 +349,16 @@ private:
     // Looks up a message map entry of this window's chain for a message and (reflected) code.
     BOOL AppelleEntree(UINT message, UINT code, WPARAM wParam, LPARAM lParam, void* pExtra, LRESULT* pResult);
 
+    struct BarresDefilement;
+    struct SupprimeBarres {
+        void operator()(BarresDefilement* b) const;
+    };
+    BarresDefilement* Barres(bool creer) const;
+    void EnvoieDefilement(int nBar, UINT code);
+
     std::map<UINT_PTR, Timer> m_timers;
     std::vector<QObject*> m_filtres;
+    mutable std::unique_ptr<BarresDefilement, SupprimeBarres> m_pBarres;
     std::unique_ptr<QPainter> m_pPeintre;
     SIZE m_tailleDerniere{-1, -1};
     int m_nDerniereSorte = -1;

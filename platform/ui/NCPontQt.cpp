@@ -350,6 +350,7 @@ bool Evenement(CWnd* w, QObject* objet, QEvent* e, NCAppelDefaut defaut, bool* l
         // Qt lays the widget out first; the message then tells the new client size.
         const bool r = AppelleDefaut(defaut, e, laisserPasser);
         defaut = NCAppelDefaut{};
+        if (objet == w->GetWidget()) w->PlaceBarresDefilement();
         const QSize s = objet == w->GetWidget() ? w->TailleClient() : static_cast<QResizeEvent*>(e)->size();
         QWidget* exterieur = w->GetWidgetExterieur();
         WPARAM sorte = SIZE_RESTORED;

@@ -279,5 +279,5 @@ void CScene::DessineScene()
             SuitBrut();
         }
     }
-    if (NCEtat* etat = GetEtat()) etat->Dessine(this);
+    if (NCEtat* etat = GetEtat()) etat->Dessiner(this);
 }

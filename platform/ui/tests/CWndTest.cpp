@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <atomic>
@@ -425,6 +426,84 @@ TEST(CWndTest, PumpingInsideAPaintingNeverPaintsAgainInside)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.GetWidget()));
     ASSERT_TRUE(AttendQue([&] { return fenetre.peintures >= 2; }));
     EXPECT_EQ(fenetre.profondeurMax, 1);
+}
+
+// A window with its own vertical bar that scrolls by what it decides: one line a step.
+class CFenetreDefilante : public CFenetreEnregistreuse {
+public:
+    LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override
+    {
+        if (m == WM_VSCROLL) {
+            messages.push_back({m, w, l});
+            if (LOWORD(w) == SB_LINEDOWN) SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + 1);
+            if (LOWORD(w) == SB_THUMBPOSITION) SetScrollPos(SB_VERT, HIWORD(w));
+            return 0;
+        }
+        return CFenetreEnregistreuse::WindowProc(m, w, l);
+    }
+    QScrollBar* Barre(Qt::Orientation o) const
+    {
+        for (QScrollBar* b : GetWidget()->findChildren<QScrollBar*>())
+            if (b->orientation() == o) return b;
+        return nullptr;
+    }
+};
+
+TEST(CWndTest, ScrollBarsTakeTheClientAreaSendTheirCodesAndKeepTheWindowsPosition)
+{
+    CFenetreDefilante fenetre;
+    ASSERT_TRUE(
+        fenetre.CreateEx(0, nullptr, "d", WS_OVERLAPPEDWINDOW | WS_VSCROLL, 10, 10, 200, 150, nullptr, nullptr));
+    fenetre.ShowWindow(SW_SHOW);
+    fenetre.SetScrollRange(SB_VERT, 0, 100);
+    QScrollBar* v = fenetre.Barre(Qt::Vertical);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->isVisible());
+    CRect client;
+    fenetre.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 200 - v->width());
+    EXPECT_EQ(client.Height(), 150);
+
+    // Positions are clamped to the range; the old one comes back.
+    EXPECT_EQ(fenetre.SetScrollPos(SB_VERT, 40), 0);
+    EXPECT_EQ(fenetre.SetScrollPos(SB_VERT, 250), 40);
+    EXPECT_EQ(fenetre.GetScrollPos(SB_VERT), 100);
+    fenetre.SetScrollPos(SB_VERT, 40);
+
+    // A step of the bar is the window's to take: it moves one line, not Qt's page.
+    fenetre.messages.clear();
+    v->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_EQ(fenetre.De(WM_VSCROLL).size(), 2u);
+    EXPECT_EQ(LOWORD(fenetre.De(WM_VSCROLL)[0].wParam), SB_PAGEDOWN);
+    EXPECT_EQ(LOWORD(fenetre.De(WM_VSCROLL)[1].wParam), SB_LINEDOWN);
+    EXPECT_EQ(fenetre.GetScrollPos(SB_VERT), 41);
+    EXPECT_EQ(v->value(), 41);
+
+    // A released thumb tells where it was left, then ends the scroll.
+    fenetre.messages.clear();
+    v->setSliderDown(true);
+    v->setSliderPosition(70);
+    v->setSliderDown(false);
+    std::vector<UINT> codes;
+    for (const Message& m : fenetre.De(WM_VSCROLL)) codes.push_back(LOWORD(m.wParam));
+    ASSERT_GE(codes.size(), 3u);
+    EXPECT_EQ(codes.front(), UINT(SB_THUMBTRACK));
+    EXPECT_EQ(codes[codes.size() - 2], UINT(SB_THUMBPOSITION));
+    EXPECT_EQ(HIWORD(fenetre.De(WM_VSCROLL)[codes.size() - 2].wParam), 70);
+    EXPECT_EQ(codes.back(), UINT(SB_ENDSCROLL));
+    EXPECT_EQ(fenetre.GetScrollPos(SB_VERT), 70);
+
+    // Showing the horizontal bar tells the window its smaller client area.
+    fenetre.messages.clear();
+    fenetre.ShowScrollBar(SB_HORZ);
+    QScrollBar* h = fenetre.Barre(Qt::Horizontal);
+    ASSERT_NE(h, nullptr);
+    ASSERT_FALSE(fenetre.De(WM_SIZE).empty());
+    EXPECT_EQ(fenetre.De(WM_SIZE).back().lParam, MAKELPARAM(200 - v->width(), 150 - h->height()));
+    fenetre.ShowScrollBar(SB_BOTH, FALSE);
+    fenetre.GetClientRect(&client);
+    EXPECT_EQ(client.Size(), CSize(200, 150));
 }
 
 } // namespace
