@@ -314,12 +314,19 @@ void NCIterateurSimuZb::ConstruitScene()
     m_dVolumeInitial = 0.0;
     for (size_t c = 0; c < m_correspondances.size(); ++c) {
         if (!m_brides[c]) m_dVolumeInitial += ZBVolumeGrille(principale.GetGrille(int(c)));
-        ZBGrilleTuiles* g = principale.GetGrille(int(c));
-        std::vector<double>& volumes = m_volumesTuiles[c];
-        volumes.assign(size_t(g->tuilesX) * size_t(g->tuilesY), 0.0);
-        for (size_t t = 0; g->tuiles && t < volumes.size(); ++t) volumes[t] = VolumeTuile(g->tuiles[t]);
-        m_tuilesCoupees[c].assign(volumes.size(), 0);
+        MesureTuiles(c);
     }
+}
+
+void NCIterateurSimuZb::MesureTuiles(size_t c)
+{
+    if (m_sessions.empty() || c >= m_volumesTuiles.size()) return;
+    ZBGrilleTuiles* g = m_sessions[size_t(m_nSessionPrincipale)]->GetGrille(int(c));
+    std::vector<double>& volumes = m_volumesTuiles[c];
+    volumes.assign(size_t(g->tuilesX) * size_t(g->tuilesY), 0.0);
+    for (size_t t = 0; g->tuiles && t < volumes.size(); ++t) volumes[t] = VolumeTuile(g->tuiles[t]);
+    m_tuilesCoupees[c].assign(volumes.size(), 0);
+    m_listeCoupees[c].clear();
 }
 
 double NCIterateurSimuZb::VolumeTuile(const ZBTuile& t) const

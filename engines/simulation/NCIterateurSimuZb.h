@@ -18,6 +18,15 @@
 class CGL;
 class NCObjetCol;
 class NCOutilLibElement;
+class ZBSolid;
+
+// What a pick along a view ray hit: the correspondence of the grid, the cell and the cell's
+// first entry.
+struct NCPriseZb {
+    int grille = -1;
+    int x = 0, y = 0;
+    ZBEntree entree{};
+};
 
 class NCIterateurSimuZb : public NCIterateurSimu {
 public:
@@ -51,6 +60,9 @@ public:
     int GetNombreSessions() const { return int(m_sessions.size()); }
     NCSimuZBSession& GetSession(int i) { return *m_sessions[size_t(i)]; }
     void SelectionneSession(int i);
+    // The session of the run's own view, and whether grid c of a session is a fixture's.
+    int GetSessionPrincipale() const { return m_nSessionPrincipale; }
+    bool IsGrilleBride(int c) const { return c >= 0 && size_t(c) < m_brides.size() && m_brides[size_t(c)]; }
     void SauveSession();
     const std::vector<NCAttributCorrespondance>& GetCorrespondances() const { return m_correspondances; }
     const NCRepere3D& GetRepereBrut() const { return m_repereBrut; }
@@ -65,6 +77,46 @@ public:
     void BilanVolumes();
     // The material volume of the stock grids of the main session when the scene was built.
     double GetVolumeInitial() const { return m_dVolumeInitial; }
+
+    // Picture, picking and export services of the current session, each under the display
+    // lock. A pick is a model point of the grids' space (the first stock's initial placement)
+    // on the view ray: every active grid is read at the cell of that ray, and the first entry
+    // nearest the viewer (largest depth times the view's depth sign) wins; stocksSeuls leaves
+    // the fixtures out. False when nothing is hit.
+    bool Choisit(const NCVecteur3D& point, NCPriseZb& prise, bool stocksSeuls = false);
+    // The record whose cut made the surface hit (low 24 bits of its tag), 0 for none.
+    int ChoisitTag(const NCVecteur3D& point);
+    // The correspondence hit, -1 for none; the engine's attribute of the object hit, or null.
+    int IndexGrille(const NCVecteur3D& point);
+    NCAttribut* ChoisitObjet(const NCVecteur3D& point);
+    // The surface point hit (model space), its normal towards the viewer from the depths of
+    // the four diagonal neighbours, the object and the tag; false without a hit, a neighbour
+    // or a normal.
+    bool ChoisitPointNormale(const NCVecteur3D& point, NCAttribut*& objet, NCVecteur3D& surface, NCVecteur3D& normale,
+                             int& tag);
+    // The thickness of material under the surface hit, along its normal turned inwards (or
+    // outwards): the far point reached, both in model space. Along the view axis it is the
+    // next face of the same cell; otherwise a walk cell by cell along the normal keeps the
+    // entry nearest the line. False when nothing is found.
+    bool MesureEpaisseur(const NCVecteur3D& point, bool interieur, NCVecteur3D& depart, NCVecteur3D& loin);
+    // Offcut removal: the grid hit is split into its pieces and the piece under the point is
+    // removed, or kept alone. What the moves removed before is counted first, and the grid's
+    // tiles are measured again, so the offcut is not counted as machined. False without a hit
+    // or when the pieces cannot be labelled.
+    bool SupprimeChute(const NCVecteur3D& point, bool garder);
+    // The grid hit written as a stored Z-buffer stock file with its trailer; false without a
+    // hit or when the file cannot be written.
+    bool ExporteGrille(const NCVecteur3D& point, const char* chemin);
+    // The number of stock correspondences, and the correspondence of the n-th (-1 for none).
+    int NombreStocks() const;
+    int CorrespondanceStock(int stock) const;
+    // The frame taking model points into the grid of correspondence c (columns, rows
+    // downwards, depth towards the viewer), as ZBVersGrille does; identity without a grid.
+    NCRepere3D RepereVersGrille(int correspondance);
+    // Every entry of the n-th stock's grid into the solid, at the pixel and depth its model
+    // point takes through the solid's frame, coloured in the object's colour and shaded by the
+    // cut's shade; the solid is then rendered again. False when there is no such stock.
+    bool ExporteVersSolide(int stock, ZBSolid& solide);
 
 private:
     struct Outil {
@@ -91,6 +143,13 @@ private:
     void AvanceMontage(const NCConsult::Record* record);
     void AvanceChgPos(const NCConsult::Record* record);
     void AlerteObjet(int detection, int objet);
+    // The pick and the outward normal of its cell in grid coordinates; the grid hit, or null
+    // without a hit or a normal.
+    const ZBGrilleTuiles* ChoisitNormale(const NCVecteur3D& point, NCPriseZb& prise, NCVecteur3D& normale);
+    // The depth sign of the session's view block.
+    int SensProfondeur() const;
+    // The measured volume of every tile of a grid of the main session taken again.
+    void MesureTuiles(size_t correspondance);
     double VolumeTuile(const ZBTuile& tuile) const;
     CGL* VueSansFenetre();
 

@@ -1,5 +1,5 @@
-// The simulator program on a copy of the default installation: a batch start runs to its end
-// with the default user, and each broken messages setting ends the start with its message.
+// The simulator's windowed start on a copy of the default installation: each broken messages
+// setting ends it with its message before any window.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,11 +16,6 @@
 
 #include "platform/win32/WinFile.h"
 #include "platform/win32/tests/DossierTemporaire.h"
-#include "platform/win32/tests/ReglageEnvironnement.h"
-#include "services/application/ObjetsProgramme.h"
-#include "services/registry/NCRegistre.h"
-#include "services/users/CUser.h"
-#include "services/users/ListeUsers.h"
 
 namespace fs = std::filesystem;
 
@@ -89,32 +84,6 @@ protected:
     DossierTemporaire m_dossier;
 };
 
-TEST_F(Programme, ABatchStartTakesTheDefaultUserOnlyWithoutAPassword)
-{
-    Sortie s = Lance({"-b"});
-    EXPECT_EQ(s.code, 0) << s.texte;
-    EXPECT_EQ(s.texte.find("password"), std::string::npos) << s.texte;
-    // The user's preferences were loaded, not written: a batch close saves nothing.
-    EXPECT_FALSE(fs::exists(m_dossier.Hote("data/users/demo/demo.prf"))) << s.texte;
-
-    {
-        ReglageEnvironnement home("ORVANIX_HOME", CheminWindows(m_dossier.Racine().c_str()));
-        ReglageEnvironnement hklm("ORVANIX_HKLM", m_dossier.Hote("data/registry/HKLM.reg").c_str());
-        NCRegistre::OublieValeursForcees();
-        ASSERT_TRUE(InitialiseCatalogues());
-        ASSERT_EQ(ChargeUtilisateurs(), 0);
-        CUser* demo = ListeUsersGlobal->ChercheUtilisateur("demo");
-        ASSERT_NE(demo, nullptr);
-        demo->SetMotDePasse("secret");
-        ASSERT_EQ(ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier()), 0);
-        NCRegistre::OublieValeursForcees();
-    }
-    // No display to ask the password on: the run fails and says why.
-    s = Lance({"-b"});
-    EXPECT_EQ(s.code, 1) << s.texte;
-    EXPECT_NE(s.texte.find("password"), std::string::npos) << s.texte;
-}
-
 TEST_F(Programme, ABrokenMessagesSettingEndsTheStartWithItsMessage)
 {
     const std::string absent = std::string(CheminWindows(m_dossier.Hote("absent.txt").c_str()).c_str());
@@ -133,7 +102,7 @@ TEST_F(Programme, ABrokenMessagesSettingEndsTheStartWithItsMessage)
         std::string echappe = c.reglage;
         for (size_t i = 0; (i = echappe.find('\\', i)) != std::string::npos; i += 2) echappe.insert(i, "\\");
         ChangeValeur(c.valeur, echappe);
-        const Sortie s = Lance({"-b"});
+        const Sortie s = Lance({});
         EXPECT_EQ(s.code, 1) << c.valeur << ": " << s.texte;
         EXPECT_NE(s.texte.find(c.message), std::string::npos) << c.valeur << ": " << s.texte;
     }

@@ -5,6 +5,8 @@
 #include "controller/execution/tests/InstallationEssai.h"
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 #include "machine/state/ListeSemaphore.h"
 #include "plan/process/JournalGamme.h"
@@ -30,6 +32,10 @@ using namespace NCConsult;
 
 class ExecutionGamme : public InstallationEssai {};
 
+// A plan of the sample mill with its tool library, running ISO/<programme>, after an
+// initialisation element when one is given.
+std::string PlanFraiseuse(const std::string& programme, const std::string& initialisation = "");
+
 // Plan text: the given elements after the file's header.
 std::string Plan(const std::string& elements)
 {
@@ -50,6 +56,22 @@ std::string DeuxMachines()
 {
     return Plan(Element("machine", "fraiseuse3.mch") + Element("programme iso", "a.iso") +
                 Element("machine", "fraiseuse3.mch") + Element("programme iso", "b.iso"));
+}
+
+std::string PlanFraiseuse(const std::string& programme, const std::string& initialisation)
+{
+    return Plan(Element("machine", "fraiseuse3.mch") + initialisation + Element("librairie outils", "fraisage.lib") +
+                Element("programme iso", programme));
+}
+
+// The lines of a fixture file of the tests' rs274 folder.
+std::vector<std::string> LignesFixture(const std::filesystem::path& fichier)
+{
+    std::ifstream f(fichier);
+    std::vector<std::string> lignes;
+    for (std::string ligne; std::getline(f, ligne);)
+        if (!ligne.empty()) lignes.push_back(ligne);
+    return lignes;
 }
 
 std::vector<std::string>& Journal()
@@ -480,4 +502,116 @@ TEST_F(ExecutionGamme, AMachineThatIsNotReadyIsNamedToTheUser)
         nomme =
             nomme || (l.find("not ready") != std::string::npos && l.find("sans_controleur.mch") != std::string::npos);
     EXPECT_TRUE(nomme);
+}
+
+TEST_F(ExecutionGamme, TheSampleMillEndsEveryMoveWhereRs274Does)
+{
+    // Programs of our own (controller/execution/tests/rs274/*.ngc) and the end points rs274
+    // gave for them (*.points, recorded by scripts/compare-rs274 --record): work offsets
+    // written by G10 L2/L20, G53, G28/G30; canned cycles G73 G74 G81-G86 G88 G89 with
+    // G90/G91, G98/G99, L repeats and holes at the current position; numbered variables
+    // and bracketed expressions; block delete off, comments, words in any order.
+    namespace fs = std::filesystem;
+    const fs::path dossier = fs::path(ORVANIX_SOURCE_DIR) / "controller/execution/tests/rs274";
+    size_t programmes = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(dossier)) {
+        if (e.path().extension() != ".ngc") continue;
+        ++programmes;
+        SCOPED_TRACE(e.path().filename().string());
+        std::ifstream source(e.path());
+        Ecrit("ISO/rs274.iso", std::string(std::istreambuf_iterator<char>(source), {}));
+        Ecrit("Gammes/rs274.ovn", PlanFraiseuse("rs274.iso"));
+        NCGammeSelection& gamme = Recalcule("rs274.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+        fs::path points = e.path();
+        const std::vector<std::string> attendus = LignesFixture(points.replace_extension(".points"));
+        ASSERT_FALSE(attendus.empty());
+        ASSERT_EQ(fins.size(), attendus.size());
+        for (size_t i = 0; i < fins.size(); ++i) {
+            std::istringstream ligne(attendus[i]);
+            for (UINT k = 0; k < 3; ++k) {
+                double v = 0;
+                ligne >> v;
+                EXPECT_NEAR(fins[i].Get(k), v, 1e-3) << "move " << i + 1 << ", axis " << k;
+            }
+        }
+    }
+    EXPECT_GE(programmes, 5u);
+}
+
+TEST_F(ExecutionGamme, WhatTheSampleMillRefusesItSaysOnceAndGoesOn)
+{
+    // Each refused word is named once with its line; the program goes on with the next
+    // block (a G83 without Q drills its hole in one pass).
+    struct Cas {
+        const char* nom;
+        const char* programme;
+        const char* message;
+        std::array<float, 3> fin;
+    };
+    for (const Cas& c :
+         {Cas{"unknown G code", "G0 X1 Y1 Z1\nG5 X9\nG0 X2\nM30\n", "G5 is not handled", {2, 1, 1}},
+          Cas{"G10 L3", "G0 X1 Y1 Z1\nG10 L3 P1 X5\nG0 X2\nM30\n", "G10 L3 is not handled", {2, 1, 1}},
+          Cas{"G10 P9", "G0 X1 Y1 Z1\nG10 L2 P9 X5\nG0 X2\nM30\n", "no work offset P9", {2, 1, 1}},
+          Cas{"G83 without Q", "G0 X0 Y0 Z10\nG83 X1 Z-4 R2 F100\nG80\nM30\n", "G83 without a positive Q", {1, 0, 2}},
+          Cas{"G43 without a mounted tool", "G43 H1\nG0 X1 Y1 Z1\nM30\n", "No tool mounted", {1, 1, 1}},
+          Cas{"H of no tool", "T1 M6\nG43 H9\nG0 X1 Y1 Z1\nM30\n", "H9: no milling tool of that number", {1, 1, 1}}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/refus.iso", c.programme);
+        Ecrit("Gammes/refus.ovn", PlanFraiseuse("refus.iso"));
+        NCGammeSelection& gamme = Recalcule("refus.ovn");
+        const std::string erreurs = Erreurs("Travail/nctape_errors_0_0.log");
+        const size_t ou = erreurs.find(c.message);
+        EXPECT_NE(ou, std::string::npos) << erreurs;
+        EXPECT_EQ(erreurs.find(c.message, ou + 1), std::string::npos) << erreurs;
+        EXPECT_NE(erreurs.find("refus.iso:"), std::string::npos) << erreurs;
+        const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+        ASSERT_FALSE(fins.empty());
+        for (UINT k = 0; k < 3; ++k) EXPECT_NEAR(fins.back().Get(k), c.fin[k], 1e-4) << "axis " << k;
+    }
+}
+
+TEST_F(ExecutionGamme, TheSampleMillTakesItsCorrectorsFromTheToolLibrary)
+{
+    // With tool 1 (length 60, radius 5) mounted: G43 H2 takes tool 2's length (50), G43
+    // alone the mounted tool's, G49 cancels; G41 D2 takes tool 2's radius (3), G41 alone
+    // the mounted tool's.
+    Ecrit("ISO/corr.iso", "T1 M6\nG43 H2\nG0 X0 Y0 Z10\nG43\nG0 Z5\nG49\nG0 Z6\n"
+                          "G41 D2\nG1 X10 F100\nG40 G1 X20\nG41\nG1 X30\nG40 G1 X40\nM30\n");
+    Ecrit("Gammes/corr.ovn", PlanFraiseuse("corr.iso"));
+    NCGammeSelection& gamme = Recalcule("corr.ovn");
+    EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+    ListeRecords* liste = gamme.GetListeRecordsCourante();
+    std::vector<std::pair<int, float>> longueurs;
+    for (RecordCorrLongueur* r : Records<RecordCorrLongueur>(liste, CORR_LONGUEUR))
+        if (longueurs.empty() || longueurs.back() != std::make_pair(r->m_corr.m_nNumero, r->m_corr.m_th.z))
+            longueurs.emplace_back(r->m_corr.m_nNumero, r->m_corr.m_th.z);
+    const std::vector<std::pair<int, float>> longueursAttendues = {{2, 50.0f}, {1, 60.0f}, {0, 0.0f}};
+    EXPECT_TRUE(std::search(longueurs.begin(), longueurs.end(), longueursAttendues.begin(), longueursAttendues.end()) !=
+                longueurs.end());
+    // The radius each left compensation ends up with (G41 is recorded before its corrector).
+    std::vector<float> rayons;
+    for (RecordCutcom* r : Records<RecordCutcom>(liste, CUTCOM))
+        if (r->m_compRayon.m_nType == 10 && r->m_compRayon.m_fValeur != 0.0f &&
+            (rayons.empty() || rayons.back() != r->m_compRayon.m_fValeur))
+            rayons.push_back(r->m_compRayon.m_fValeur);
+    EXPECT_EQ(rayons, (std::vector<float>{3.0f, 5.0f}));
+}
+
+TEST_F(ExecutionGamme, BlockDeleteSkipsTheSlashedBlocksWhenItsSwitchIsOn)
+{
+    const std::string interrupteur = "[element gamme initialisation]\n\nnom = saut\nm_use = 1\nopskips taille = 1\n"
+                                     "opskips 0 = 1\n\n\n";
+    for (const bool marche : {false, true}) {
+        SCOPED_TRACE(marche ? "on" : "off");
+        Ecrit("ISO/saut.iso", "G0 X1 Y1 Z1\n/G0 X5\n/ G0 Y7\nG0 Z2\nM30\n");
+        Ecrit("Gammes/saut.ovn", PlanFraiseuse("saut.iso", marche ? interrupteur : ""));
+        NCGammeSelection& gamme = Recalcule("saut.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+        ASSERT_EQ(fins.size(), marche ? 2u : 4u);
+        EXPECT_NEAR(fins.back().Get(0u), marche ? 1.0 : 5.0, 1e-4);
+        EXPECT_NEAR(fins.back().Get(1u), marche ? 1.0 : 7.0, 1e-4);
+    }
 }

@@ -49,9 +49,9 @@ protected:
         return g;
     }
 
-    NCSimuThread* Lance(bool arrets = false)
+    NCSimuThread* Lance(bool arrets = false, CGL* vue = nullptr)
     {
-        NCSimuThread* t = LanceThreadSimulation(m_gamme.get(), nullptr, &m_cadre, arrets);
+        NCSimuThread* t = LanceThreadSimulation(m_gamme.get(), vue, &m_cadre, arrets);
         EXPECT_NE(t, nullptr);
         return t;
     }
@@ -85,15 +85,15 @@ protected:
         return true;
     }
 
-    // The plan run to its end on an engine kind with the removed volume counted; the engine,
-    // null when the run has none of that class.
+    // The plan run to its end on an engine kind with the removed volume counted, in that view
+    // when one is given; the engine, null when the run has none of that class.
     template <class Moteur>
-    Moteur* SimuleAvec(const std::string& plan, int type)
+    Moteur* SimuleAvec(const std::string& plan, int type, CGL* vue = nullptr)
     {
         NCGammeSelection& g = PrepareGamme(plan, type);
         g.GetAffichageParam()->SetCalculVolume(true);
         Configure(g);
-        NCSimuThread* t = Lance();
+        NCSimuThread* t = Lance(false, vue);
         EXPECT_TRUE(AttendQue([t] { return t->IsFini() || t->IsEnFin(); }));
         m_cadre.Sert(0);
         auto* m = dynamic_cast<Moteur*>(t->GetIterateur());

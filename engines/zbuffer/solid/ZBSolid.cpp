@@ -223,11 +223,7 @@ void ZBSolid::Dimensionne(const ZBCoupesSolide* plansCoupe, int valeurPlans, con
     NCTab<NCMachineMove*> machines;
     ListeMachinesEnCours(machines);
     m_pMachine = unsigned(indexMachine) < machines.GetNombre() ? machines.GetElements()[indexMachine] : nullptr;
-    try {
-        m_tuiles.assign(size_t(m_nTuilesX) * size_t(m_nTuilesY), ZBTuileSolide());
-    } catch (const std::bad_alloc&) {
-        throw 1;
-    }
+    m_tuiles.assign(size_t(m_nTuilesX) * size_t(m_nTuilesY), ZBTuileSolide());
     for (int j = 0; j < m_nTuilesY; ++j)
         for (int i = 0; i < m_nTuilesX; ++i) {
             const int w = i == m_nTuilesX - 1 ? largeur - TAILLE_TUILE * i : TAILLE_TUILE;

@@ -30,6 +30,9 @@ struct NCImageProfondeur {
     std::vector<float> profondeurs;
     // Black, at the background depth -100000.
     void Dimensionne(int largeur, int hauteur);
+    // Written as a picture file of the name's format (".png", ".jpg" or ".bmp"); false when
+    // the file cannot be written.
+    bool Ecrit(const char* chemin) const;
 };
 
 // The cut planes a solid is drawn with: the planes (each may be off), the display mode (0 cut
@@ -146,7 +149,7 @@ public:
     ~ZBSolid();
 
     // Sizes the solid: W x H pixels seen through the frame (world to grid); tiles created
-    // without storage, bounds reset. Throws the integer 1 when the tiles cannot be had.
+    // without storage, bounds reset. std::bad_alloc when the tiles cannot be had.
     void Dimensionne(const ZBCoupesSolide* plansCoupe, int valeurPlans, const NCRepere3D& repere, int largeur,
                      int hauteur, int type, int indexMachine);
     // The grid of another solid (sizes, frames, bounds), with fresh empty tiles; for a solid

@@ -1,9 +1,16 @@
 // The pictures of a Z-buffer solid: scene objects drawn into it, the rendered image of its
 // tiles with the cut planes, and their composition into a screen image.
-#include <algorithm>
-#include <cmath>
-#include <memory>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/colours/ImagesFichier.h"
+#include "core/colours/NCBitmap.h"
 #include "core/containers/NCListeD.h"
 #include "engines/zbuffer/solid/ZBSolid.h"
 #include "machine/state/NCAttribut.h"
@@ -21,6 +28,79 @@ void Octets(uint32_t couleur, int ombre, uint8_t* o)
 {
     for (int c = 0; c < 3; ++c) o[c] = uint8_t((((couleur >> (8 * (2 - c))) & 0xFFu) * unsigned(ombre)) >> 8);
 }
+
+} // namespace
+
+namespace {
+
+void Mot(std::string& o, uint32_t v)
+{
+    for (int i = 3; i >= 0; --i) o.push_back(char((v >> (8 * i)) & 0xFFu));
+}
+
+void Bloc(std::string& o, const char* type, const std::string& donnees)
+{
+    Mot(o, uint32_t(donnees.size()));
+    const std::string corps = std::string(type, 4) + donnees;
+    o += corps;
+    Mot(o, uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(corps.data()), uInt(corps.size()))));
+}
+
+// An 8-bit RGB PNG of the image: rows of red, green, blue behind a filter byte of 0.
+bool EcritPng(const NCImageProfondeur& image, const char* chemin)
+{
+    std::string brut;
+    brut.reserve(size_t(image.hauteur) * (size_t(image.largeur) * 3 + 1));
+    for (int y = 0; y < image.hauteur; ++y) {
+        brut.push_back('\0');
+        for (int x = 0; x < image.largeur; ++x) {
+            const uint8_t* o = &image.couleurs[3 * (size_t(y) * size_t(image.largeur) + size_t(x))];
+            brut.push_back(char(o[2]));
+            brut.push_back(char(o[1]));
+            brut.push_back(char(o[0]));
+        }
+    }
+    uLongf taille = compressBound(uLong(brut.size()));
+    std::string compresse(taille, '\0');
+    if (compress(reinterpret_cast<Bytef*>(compresse.data()), &taille, reinterpret_cast<const Bytef*>(brut.data()),
+                 uLong(brut.size())) != Z_OK)
+        return false;
+    compresse.resize(taille);
+    std::string entete;
+    Mot(entete, uint32_t(image.largeur));
+    Mot(entete, uint32_t(image.hauteur));
+    entete += std::string("\x08\x02\x00\x00\x00", 5);
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    Bloc(png, "IHDR", entete);
+    Bloc(png, "IDAT", compresse);
+    Bloc(png, "IEND", std::string());
+    std::FILE* f = std::fopen(chemin, "wb");
+    if (!f) return false;
+    const bool ecrit = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    return std::fclose(f) == 0 && ecrit;
+}
+
+} // namespace
+
+bool NCImageProfondeur::Ecrit(const char* chemin) const
+{
+    if (!chemin || largeur <= 0 || hauteur <= 0 || couleurs.size() < size_t(largeur) * size_t(hauteur) * 3)
+        return false;
+    std::string extension(chemin);
+    extension = extension.size() >= 4 ? extension.substr(extension.size() - 4) : std::string();
+    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".png") return EcritPng(*this, chemin);
+    NCBitmap bitmap;
+    bitmap.Cree(largeur, hauteur);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x) {
+            const uint8_t* o = &couleurs[3 * (size_t(y) * size_t(largeur) + size_t(x))];
+            bitmap.SetPixel(x, y, DWORD(o[2]) << 16 | DWORD(o[1]) << 8 | DWORD(o[0]));
+        }
+    return EcritImageFichier(chemin, bitmap);
+}
+
+namespace {
 
 void Fond(uint8_t* o, float& profondeur)
 {

@@ -1,0 +1,294 @@
+// The Z-buffer engine's services to the user interface: picking along a view ray, the surface
+// normal and the thickness of material at a pick, offcut removal, the stored stock file of a
+// picked grid and the export of a stock's grid into a Z-buffer solid.
+#include <algorithm>
+#include <cmath>
+
+#include "engines/simulation/NCFichierGrilleZb.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/zbuffer/solid/ZBSolid.h"
+#include "engines/zbuffer/tiles/ZBChutes.h"
+#include "machine/state/NCAttributMep.h"
+#include "scene/objects/NCObjetCol.h"
+#include "scene/sets/NCObjetElement.h"
+#include "scene/sets/NCObjetSet.h"
+
+namespace {
+
+struct Verrou {
+    explicit Verrou(NCIterateurSimuZb& m) : moteur(m) { moteur.Verrouille(); }
+    ~Verrou() { moteur.Deverrouille(); }
+    NCIterateurSimuZb& moteur;
+};
+
+// The first entry of cell (x, y) of a grid, null when the cell is outside or empty.
+const ZBEntree* Tete(const ZBGrilleTuiles* g, int x, int y)
+{
+    int tete;
+    const int t = ZBCelluleTete(g, y, x, &tete);
+    return t < 0 || tete < 0 ? nullptr : &g->tuiles[t].entrees[tete];
+}
+
+// The cell of the view ray through a model point.
+void Cellule(const ZBGrilleTuiles* g, const NCVecteur3D& p, int& x, int& y)
+{
+    const float m[3] = {p.x, p.y, p.z};
+    float q[3];
+    ZBVersGrille(&g->vue, m, q);
+    x = int(std::floor(q[0] + 0.5f));
+    y = int(std::floor(q[1] + 0.5f));
+}
+
+NCVecteur3D VersModele(const ZBGrilleTuiles* g, float x, float y, float z)
+{
+    const float q[3] = {x, y, z};
+    float m[3];
+    ZBVersModele(&g->vue, q, m);
+    return NCVecteur3D(m[0], m[1], m[2]);
+}
+
+// The outward normal of cell (x, y) in grid coordinates from its four diagonal neighbours;
+// false when one is missing or the normal is null.
+bool NormaleGrille(const ZBGrilleTuiles* g, int x, int y, NCVecteur3D& n)
+{
+    const ZBEntree* a = Tete(g, x + 1, y + 1);
+    const ZBEntree* b = Tete(g, x - 1, y - 1);
+    const ZBEntree* c = Tete(g, x - 1, y + 1);
+    const ZBEntree* d = Tete(g, x + 1, y - 1);
+    if (!a || !b || !c || !d) return false;
+    const NCVecteur3D u(2.0f, 2.0f, a->profondeur - b->profondeur);
+    const NCVecteur3D v(-2.0f, 2.0f, c->profondeur - d->profondeur);
+    n = u.ProduitVectoriel(v);
+    if (n.Norme() < 0.001f) return false;
+    n.Normalise();
+    return true;
+}
+
+// The packed colour of a scene object: its own first colour, or that of a set's first element.
+uint32_t CouleurObjet(NCObjet* objet)
+{
+    if (auto* set = dynamic_cast<NCObjetSet*>(objet))
+        for (UINT e = 0; e < set->GetNbElements(); ++e)
+            if (NCObjetElement* element = set->GetElement(e))
+                if (NCObjetCol* col = element->GetObjetCollision())
+                    return col->GetCouleur(0).GetCouleurBase().GetPacked();
+    return objet ? objet->GetCouleur(0).GetCouleurBase().GetPacked() : 0xC0C0C0u;
+}
+
+} // namespace
+
+int NCIterateurSimuZb::SensProfondeur() const
+{
+    const ZBParametreVue* p = m_pNoyau->ZBParametresVues;
+    return p && p[0].sens < 0 ? -1 : 1;
+}
+
+bool NCIterateurSimuZb::Choisit(const NCVecteur3D& point, NCPriseZb& prise, bool stocksSeuls)
+{
+    Verrou verrou(*this);
+    if (m_sessions.empty()) return false;
+    NCSimuZBSession& session = *m_sessions[size_t(m_nSession)];
+    const float sens = float(SensProfondeur());
+    bool touche = false;
+    for (size_t c = 0; c < m_correspondances.size(); ++c) {
+        if (!m_correspondances[c].moteur->IsActif() || (stocksSeuls && m_brides[c])) continue;
+        const ZBGrilleTuiles* g = session.GetGrille(int(c));
+        if (!g || !g->tuiles) continue;
+        int x, y;
+        Cellule(g, point, x, y);
+        const ZBEntree* e = Tete(g, x, y);
+        if (!e || (touche && !(e->profondeur * sens > prise.entree.profondeur * sens))) continue;
+        prise = NCPriseZb{int(c), x, y, *e};
+        touche = true;
+    }
+    return touche;
+}
+
+int NCIterateurSimuZb::ChoisitTag(const NCVecteur3D& point)
+{
+    NCPriseZb prise;
+    return Choisit(point, prise) ? int(prise.entree.identifiant & 0x00FFFFFFu) : 0;
+}
+
+int NCIterateurSimuZb::IndexGrille(const NCVecteur3D& point)
+{
+    NCPriseZb prise;
+    return Choisit(point, prise) ? prise.grille : -1;
+}
+
+NCAttribut* NCIterateurSimuZb::ChoisitObjet(const NCVecteur3D& point)
+{
+    NCPriseZb prise;
+    return Choisit(point, prise) ? m_correspondances[size_t(prise.grille)].moteur : nullptr;
+}
+
+const ZBGrilleTuiles* NCIterateurSimuZb::ChoisitNormale(const NCVecteur3D& point, NCPriseZb& prise, NCVecteur3D& n)
+{
+    if (!Choisit(point, prise)) return nullptr;
+    const ZBGrilleTuiles* g = m_sessions[size_t(m_nSession)]->GetGrille(prise.grille);
+    return NormaleGrille(g, prise.x, prise.y, n) ? g : nullptr;
+}
+
+bool NCIterateurSimuZb::ChoisitPointNormale(const NCVecteur3D& point, NCAttribut*& objet, NCVecteur3D& surface,
+                                            NCVecteur3D& normale, int& tag)
+{
+    Verrou verrou(*this);
+    NCPriseZb prise;
+    NCVecteur3D n;
+    const ZBGrilleTuiles* g = ChoisitNormale(point, prise, n);
+    if (!g) return false;
+    n = n * float(SensProfondeur());
+    const float d[3] = {n.x, n.y, n.z};
+    float m[3];
+    ZBDirectionVersModele(&g->vue, d, m);
+    normale = NCVecteur3D(m[0], m[1], m[2]);
+    normale.Normalise();
+    surface = VersModele(g, float(prise.x), float(prise.y), prise.entree.profondeur);
+    objet = m_correspondances[size_t(prise.grille)].moteur;
+    tag = int(prise.entree.identifiant & 0x00FFFFFFu);
+    return true;
+}
+
+bool NCIterateurSimuZb::MesureEpaisseur(const NCVecteur3D& point, bool interieur, NCVecteur3D& depart,
+                                        NCVecteur3D& loin)
+{
+    Verrou verrou(*this);
+    NCPriseZb prise;
+    NCVecteur3D n;
+    const ZBGrilleTuiles* g = ChoisitNormale(point, prise, n);
+    if (!g) return false;
+    n = n * float(interieur ? -1 : SensProfondeur());
+    const float x0 = float(prise.x), y0 = float(prise.y), z0 = prise.entree.profondeur;
+    depart = VersModele(g, x0, y0, z0);
+    if (std::fabs(n.x) < 0.001f && std::fabs(n.y) < 0.001f) {
+        // Along the view axis: the next face of the same cell.
+        int tete;
+        const int t = ZBCelluleTete(g, prise.y, prise.x, &tete);
+        const ZBEntree* e = &g->tuiles[t].entrees[tete];
+        if (e->suivant < 0) return false;
+        loin = VersModele(g, x0, y0, g->tuiles[t].entrees[e->suivant].profondeur);
+        return true;
+    }
+    // One step a cell along the larger of the normal's x and y.
+    const float pas = std::max(std::fabs(n.x), std::fabs(n.y));
+    const float dx = n.x / pas, dy = n.y / pas, dz = n.z / pas;
+    float meilleur = 1000000.0f;
+    bool trouve = false, precedent = false;
+    NCVecteur3D resultat;
+    for (int i = 1;; ++i) {
+        const int x = int(std::floor(x0 + float(i) * dx + 0.5f)), y = int(std::floor(y0 + float(i) * dy + 0.5f));
+        if (x < 0 || y < 0 || x >= g->nx || y >= g->ny) break;
+        const float attendue = z0 + float(i) * dz;
+        bool etape = false;
+        int tete;
+        const int t = ZBCelluleTete(g, y, x, &tete);
+        for (int k = t < 0 ? -1 : tete; k >= 0; k = g->tuiles[t].entrees[k].suivant) {
+            const float z = g->tuiles[t].entrees[k].profondeur;
+            NCVecteur3D v(float(x) - x0, float(y) - y0, z - z0);
+            if (v.Norme() < 1e-6f) continue;
+            v.Normalise();
+            if (!(v.ProduitScalaire(n) > 0.95f)) continue;
+            const float ecart = std::fabs(z - attendue);
+            if (ecart > 1.1f * meilleur) continue;
+            etape = true;
+            if (ecart < meilleur) {
+                meilleur = ecart;
+                resultat = VersModele(g, float(x), float(y), z);
+                trouve = true;
+            }
+        }
+        if (precedent && !etape) break;
+        precedent = precedent || etape;
+    }
+    if (trouve) loin = resultat;
+    return trouve;
+}
+
+bool NCIterateurSimuZb::SupprimeChute(const NCVecteur3D& point, bool garder)
+{
+    Verrou verrou(*this);
+    NCPriseZb prise;
+    if (!Choisit(point, prise)) return false;
+    NCSimuZBSession& session = *m_sessions[size_t(m_nSession)];
+    ZBGrilleTuiles* g = session.GetGrille(prise.grille);
+    if (m_nSession == m_nSessionPrincipale) BilanVolumes();
+    if (ZBEtiqueteChutes(*m_pNoyau, g) != 0) return false;
+    const ZBEntree* e = Tete(g, prise.x, prise.y);
+    if (!e) return false;
+    ZBMarqueChute(g, e->morceau);
+    if (garder) ZBInverseMarques(g);
+    ZBSupprimeMarques(g);
+    if (m_nSession == m_nSessionPrincipale) MesureTuiles(size_t(prise.grille));
+    session.GetPlage(prise.grille) = ZBPlageModifiee{0, 0, g->tuilesX, g->tuilesY};
+    SauveSession();
+    return true;
+}
+
+bool NCIterateurSimuZb::ExporteGrille(const NCVecteur3D& point, const char* chemin)
+{
+    Verrou verrou(*this);
+    NCPriseZb prise;
+    if (!chemin || !*chemin || !Choisit(point, prise)) return false;
+    NCFinGrilleZb fin;
+    if (m_pNoyau->ZBParametresVues) fin.bloc = m_pNoyau->ZBParametresVues[0];
+    fin.largeur = m_pNoyau->ZBLargeurEcran;
+    fin.hauteur = m_pNoyau->ZBHauteurEcran;
+    return EcritGrilleFichier(*m_pNoyau, m_sessions[size_t(m_nSession)]->GetGrille(prise.grille), chemin, fin) == 0;
+}
+
+int NCIterateurSimuZb::NombreStocks() const { return int(std::count(m_brides.begin(), m_brides.end(), false)); }
+
+int NCIterateurSimuZb::CorrespondanceStock(int stock) const
+{
+    for (size_t c = 0; c < m_brides.size(); ++c)
+        if (!m_brides[c] && stock-- == 0) return int(c);
+    return -1;
+}
+
+NCRepere3D NCIterateurSimuZb::RepereVersGrille(int c)
+{
+    Verrou verrou(*this);
+    const ZBGrilleTuiles* g = m_sessions.empty() ? nullptr : m_sessions[size_t(m_nSession)]->GetGrille(c);
+    if (!g || c < 0 || c >= int(m_correspondances.size())) return NCRepere3D();
+    const ZBRepereVue& v = g->vue;
+    const float s = v.echelle;
+    const float* R = v.R;
+    return NCRepere3D(NCVecteur3D(v.ox, -v.oy, v.oz), NCVecteur3D(s * R[0], -s * R[1], s * R[2]),
+                      NCVecteur3D(s * R[3], -s * R[4], s * R[5]), NCVecteur3D(s * R[6], -s * R[7], s * R[8]));
+}
+
+bool NCIterateurSimuZb::ExporteVersSolide(int stock, ZBSolid& solide)
+{
+    Verrou verrou(*this);
+    const int c = CorrespondanceStock(stock);
+    if (c < 0 || m_sessions.empty()) return false;
+    const ZBGrilleTuiles* g = m_sessions[size_t(m_nSession)]->GetGrille(c);
+    auto* brut = static_cast<NCAttributBrut*>(m_correspondances[size_t(c)].moteur);
+    const uint32_t couleur = CouleurObjet(brut->GetObjet());
+    const NCRepere3D& F = solide.GetRepere();
+    for (int t = 0; g->tuiles && t < g->tuilesX * g->tuilesY; ++t) {
+        const ZBTuile& tuile = g->tuiles[t];
+        if (!tuile.tetes || !tuile.entrees) continue;
+        for (int j = 0; j < tuile.h; ++j)
+            for (int i = 0; i < tuile.w; ++i) {
+                int k = tuile.tetes[j * tuile.w + i];
+                if (k < 0) continue;
+                const float gx = float(tuile.x0 + i), gy = float(tuile.y0 + j);
+                // The cell's pixel, from its first face.
+                const NCVecteur3D premier = F.TransformePoint(VersModele(g, gx, gy, tuile.entrees[k].profondeur));
+                const int x = int(std::floor(premier.x + 0.5f)), y = int(std::floor(premier.y + 0.5f));
+                if (x < 0 || y < 0 || x >= solide.GetLargeur() || y >= solide.GetHauteur()) continue;
+                for (; k >= 0; k = tuile.entrees[k].suivant) {
+                    const ZBEntree& e = tuile.entrees[k];
+                    TYPE_RECZONE_2 entree;
+                    entree.proprietaire = int32_t(e.identifiant);
+                    entree.ombre = uint8_t(100 + 155 * int(e.ombre) / 255);
+                    entree.couleur = couleur;
+                    entree.profondeur = F.TransformePoint(VersModele(g, gx, gy, e.profondeur)).z;
+                    solide.InserePoint(x, y, entree);
+                }
+            }
+    }
+    solide.Recolore(true, SensProfondeur());
+    return true;
+}

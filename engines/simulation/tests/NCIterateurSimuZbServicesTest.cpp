@@ -1,0 +1,208 @@
+// The Z-buffer engine's services after a run: picks give the record that cut a surface, its
+// normal and the thickness under it; a through slot leaves two pieces and the picked one is
+// removed without counting as machined; the machined stock of the sample plan is pictured
+// shaded, with a section plane and in the bands of its deviation from a part.
+#include "engines/simulation/tests/SimulationEssai.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/zbuffer/solid/ZBSolid.h"
+#include "machine/records/ListeRecords.h"
+#include "scene/gl/CGL.h"
+#include "scene/objects/NCObjetCol.h"
+#include "scene/settings/NCComparParam.h"
+
+namespace {
+
+class ServicesZb : public SimulationEssai {
+protected:
+    NCIterateurSimuZb& Simule(const std::string& plan, CGL* vue = nullptr)
+    {
+        return *SimuleAvec<NCIterateurSimuZb>(plan, NCGammeSimulation::SIMULATION_ZBUFFER, vue);
+    }
+    // The sample block runs from (-10, -10, -20) to (50, 30, 0).
+    static NCVecteur3D Dessus(float x, float y) { return NCVecteur3D(x, y, 100.0f); }
+};
+
+} // namespace
+
+TEST_F(ServicesZb, APickGivesTheRecordThatCutTheNormalAndTheThicknessUnder)
+{
+    // A 10 mm flat cutter plunged 2 mm at (10, 10) and moved to (30, 10).
+    PlanUnProgramme("rainure.iso", "N10 G21 G90 G17\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X10 Y10 Z5\nN50 G1 Z-2 F200\n"
+                                   "N60 G1 X30 F600\nN70 G0 Z50\nN80 M30\n");
+    NCIterateurSimuZb& zb = Simule("essai.ovn");
+    const int tag = zb.ChoisitTag(Dessus(20, 10));
+    ASSERT_GT(tag, 0);
+    ASSERT_NE(zb.GetListe(), nullptr);
+    ASSERT_LT(UINT(tag), zb.GetListe()->GetNombre());
+    EXPECT_TRUE(zb.GetListe()->GetRecord(UINT(tag))->IsMouvement());
+    EXPECT_EQ(zb.ChoisitTag(Dessus(28, 12)), tag) << "the same move cut the whole floor ahead of the plunge";
+    EXPECT_EQ(zb.ChoisitTag(Dessus(0, 25)), 0) << "the stock's own top was never cut";
+    EXPECT_EQ(zb.IndexGrille(Dessus(20, 10)), 0);
+    EXPECT_EQ(zb.IndexGrille(Dessus(200, 200)), -1);
+    EXPECT_EQ(zb.ChoisitObjet(Dessus(200, 200)), nullptr);
+    EXPECT_EQ(zb.ChoisitTag(Dessus(200, 200)), 0);
+
+    NCAttribut* objet = nullptr;
+    NCVecteur3D point, normale;
+    int t = 0;
+    ASSERT_TRUE(zb.ChoisitPointNormale(Dessus(20, 10), objet, point, normale, t));
+    EXPECT_EQ(objet, zb.GetCorrespondances()[0].moteur);
+    EXPECT_EQ(t, tag);
+    const float cellule = 1.0f / zb.GetSession(0).GetGrille(0)->vue.echelle;
+    EXPECT_NEAR(point.z, -2.0f, cellule);
+    EXPECT_NEAR(point.x, 20.0f, cellule);
+    EXPECT_NEAR(normale.z, 1.0f, 1e-3f);
+
+    // Along the view axis: 18 mm under the floor, 20 under the top; the slot is 2 deep.
+    NCVecteur3D depart, loin;
+    ASSERT_TRUE(zb.MesureEpaisseur(Dessus(20, 10), true, depart, loin));
+    const float sousFond = (depart - loin).Norme();
+    EXPECT_NEAR(loin.z, -20.0f, cellule);
+    ASSERT_TRUE(zb.MesureEpaisseur(Dessus(0, 25), true, depart, loin));
+    const float sousDessus = (depart - loin).Norme();
+    EXPECT_NEAR(sousDessus, 20.0f, cellule);
+    EXPECT_NEAR(sousDessus - sousFond, 2.0f, cellule);
+    EXPECT_FALSE(zb.MesureEpaisseur(Dessus(200, 200), true, depart, loin));
+}
+
+TEST_F(ServicesZb, AThroughSlotLeavesTwoPiecesAndThePickedOneIsNoMachinedVolume)
+{
+    // A 10 mm slot across the block at x 20, down through its bottom in three passes.
+    PlanUnProgramme("travers.iso", "N10 G21 G90 G17\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X20 Y-20 Z5\n"
+                                   "N50 G1 Z-8 F200\nN60 Y40 F600\nN70 Z-16\nN80 Y-20\nN90 Z-21\nN100 Y40\n"
+                                   "N110 G0 Z50\nN120 M30\n");
+    NCIterateurSimuZb& zb = Simule("essai.ovn");
+    const double avant = zb.VolumeGrille(0, 0), enleve = zb.GetVolumeEnleve();
+    EXPECT_NEAR(avant, 2 * 25.0 * 40.0 * 20.0, 0.01 * avant) << "two halves of 25 x 40 x 20";
+    EXPECT_FALSE(zb.SupprimeChute(Dessus(200, 200), false)) << "nothing under the point";
+    ASSERT_TRUE(zb.SupprimeChute(Dessus(0, 10), false));
+    EXPECT_NEAR(zb.VolumeGrille(0, 0), avant / 2.0, 0.01 * avant);
+    EXPECT_EQ(zb.IndexGrille(Dessus(0, 10)), -1) << "the left half went";
+    EXPECT_EQ(zb.IndexGrille(Dessus(40, 10)), 0);
+    zb.BilanVolumes();
+    EXPECT_DOUBLE_EQ(zb.GetVolumeEnleve(), enleve) << "an offcut is not machined material";
+}
+
+namespace {
+
+// The view of a picture run: from the front, right and above, the stock filling most of it.
+class ImagesZb : public ServicesZb {
+protected:
+    CGL& Vue()
+    {
+        CGL& vue = m_vue;
+        vue.SetTaille(640, 640);
+        vue.SetEtendueVue(90.0f);
+        // The view's axes in model coordinates (x to the right, y up, z towards the viewer)
+        // are the columns of the view's rotation.
+        NCVecteur3D z(0.8f, -1.6f, 1.6f), x(1.6f, 0.8f, 0.0f);
+        z.Normalise();
+        x.Normalise();
+        const NCVecteur3D y = z.ProduitVectoriel(x);
+        vue.SetRepereVue(NCRepere3D(NCVecteur3D(), NCVecteur3D(x.x, y.x, z.x), NCVecteur3D(x.y, y.y, z.y),
+                                    NCVecteur3D(x.z, y.z, z.z)));
+        return vue;
+    }
+    // A solid over the grid of the stock, a pixel a cell.
+    static void Dimensionne(NCIterateurSimuZb& zb, ZBSolid& solide, const ZBCoupesSolide* coupes = nullptr)
+    {
+        const ZBGrilleTuiles* g = zb.GetSession(0).GetGrille(0);
+        solide.Dimensionne(coupes, 0, zb.RepereVersGrille(0), g->nx, g->ny, coupes ? ZBSolid::TYPE_BRUT_COUPE : 0, 0);
+    }
+    // The picture written under the test's folder, and kept where ORVANIX_IMAGES_ZB says.
+    void Ecrit(const NCImageProfondeur& image, const char* nom)
+    {
+        const std::filesystem::path chemin = std::filesystem::path(m_dossier.Racine()) / nom;
+        ASSERT_TRUE(image.Ecrit(chemin.c_str()));
+        EXPECT_GT(std::filesystem::file_size(chemin), 1000u);
+        if (const char* garde = std::getenv("ORVANIX_IMAGES_ZB"); garde && *garde)
+            std::filesystem::copy_file(chemin, std::filesystem::path(garde) / nom,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    static int Pixels(const NCImageProfondeur& image, const std::function<bool(const uint8_t*)>& test)
+    {
+        int n = 0;
+        for (size_t p = 0; p < image.profondeurs.size(); ++p) n += test(&image.couleurs[3 * p]) ? 1 : 0;
+        return n;
+    }
+    CGL m_vue;
+};
+
+} // namespace
+
+TEST_F(ImagesZb, TheMachinedSampleStockIsPicturedShadedCutAndInItsDeviationBands)
+{
+    NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn", &Vue());
+    ASSERT_EQ(zb.NombreStocks(), 1);
+    EXPECT_FALSE(zb.ExporteVersSolide(1, *std::make_unique<ZBSolid>())) << "a second stock";
+
+    ZBSolid stock;
+    Dimensionne(zb, stock);
+    ASSERT_TRUE(zb.ExporteVersSolide(0, stock));
+    NCImageProfondeur image;
+    image.Dimensionne(stock.GetLargeur(), stock.GetHauteur());
+    stock.Compose(image);
+    Ecrit(image, "zbuffer-usinage.png");
+    // The stock fills much of the picture, in shades of its colour.
+    const int matiere = Pixels(image, [](const uint8_t* o) { return o[0] + o[1] + o[2] > 0; });
+    EXPECT_GT(matiere, int(image.profondeurs.size()) / 4);
+    EXPECT_GT(Pixels(image, [](const uint8_t* o) { return o[1] > 120; }), 100) << "lit faces";
+    EXPECT_GT(Pixels(image, [](const uint8_t* o) { return o[0] + o[1] + o[2] > 0 && o[1] < 100; }), 100)
+        << "faces in shadow";
+
+    // Cut by the plane x = 20, what lies beyond it cut away, the section in red.
+    ZBCoupesSolide coupes;
+    coupes.mode = 0;
+    coupes.matiere = NCCouleurBase(255, 0, 0);
+    coupes.plans.push_back({NCPln(NCVecteur3D(20, 10, -10), NCVecteur3D(1, 0, 0))});
+    ZBSolid coupe;
+    Dimensionne(zb, coupe, &coupes);
+    ASSERT_TRUE(zb.ExporteVersSolide(0, coupe));
+    NCImageProfondeur section;
+    section.Dimensionne(coupe.GetLargeur(), coupe.GetHauteur());
+    coupe.Compose(section);
+    Ecrit(section, "zbuffer-coupe.png");
+    EXPECT_GT(Pixels(section, [](const uint8_t* o) { return o[2] > 100 && o[1] == 0 && o[0] == 0; }), 1000)
+        << "the section";
+    EXPECT_LT(Pixels(section, [](const uint8_t* o) { return o[0] + o[1] + o[2] > 0; }), matiere * 9 / 10)
+        << "the half beyond the plane is gone";
+
+    // The part: the block with the pocket 0.5 mm shallower than it was machined (4 mm deep
+    // over x -5 to 45, y -5 to 35), made of boxes that only touch.
+    const NCRepere3D F = zb.RepereVersGrille(0);
+    const float fond = -3.5f;
+    std::vector<std::unique_ptr<NCObjetCol>> boites;
+    auto boite = [&boites](NCVecteur3D a, NCVecteur3D b) {
+        boites.push_back(std::make_unique<NCObjetCol>());
+        boites.back()->ConstruireBoite(a, b);
+    };
+    boite({-10, -10, -20}, {50, 30, fond});
+    boite({-10, -10, fond}, {-5, 30, 0});
+    boite({45, -10, fond}, {50, 30, 0});
+    boite({-5, -10, fond}, {45, -5, 0});
+    ZBSolid piece;
+    Dimensionne(zb, piece);
+    for (auto& b : boites) piece.AjouteObjet(b.get(), NCRepere3D(), 0);
+    NCImageProfondeur ecarts;
+    ecarts.Dimensionne(stock.GetLargeur(), stock.GetHauteur());
+    for (float& p : ecarts.profondeurs) p = 100000.0f;
+    stock.CalculeEcarts(piece, ecarts);
+    // The pocket's groove lies 0.5 mm under the part's floor: within a cell and the cut's own
+    // tolerance.
+    const NCVecteur3D milieu = F.TransformePoint(NCVecteur3D(20, 0, -4));
+    const int px = int(std::floor(milieu.x + 0.5f)), py = int(std::floor(milieu.y + 0.5f));
+    const float cellule = 1.0f / zb.GetSession(0).GetGrille(0)->vue.echelle;
+    EXPECT_NEAR(stock.GetEcarts()[size_t(px + py * stock.GetLargeur())], -0.5f, cellule + 0.02f);
+    NCComparParam bandes;
+    bandes.SetDegrade(false);
+    stock.ColorieEcarts(ecarts, bandes);
+    Ecrit(ecarts, "zbuffer-ecarts.png");
+    const uint8_t* o = &ecarts.couleurs[3 * size_t(px + py * ecarts.largeur)];
+    const NCCouleurBase c = bandes.GetCouleurEcart(-0.5f).GetCouleurBase();
+    EXPECT_EQ(o[2], uint8_t(float(c.GetPacked() & 0xFF) / 255.0f * 200.0f)) << "the pocket floor in its band";
+}
