@@ -20,9 +20,8 @@
 #include "services/users/ListeUsers.h"
 #include "ui/app/CAboutDlg.h"
 #include "ui/app/CMainFrame.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/users/CUserDlgLogin.h"
-
-const NCModuleRessources& RessourcesOrvanix8();
 
 IMPLEMENT_DYNAMIC(COrvanix8App, CWinApp)
 
