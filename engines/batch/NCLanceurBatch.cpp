@@ -151,9 +151,10 @@ private:
         if (!moteur) return;
         NCImageStock image;
         moteur->Verrouille();
-        DessineStockZb(*moteur, m_film.GetLargeur(), m_film.GetHauteur(), image);
+        const bool stock = DessineStockZb(*moteur, m_film.GetLargeur(), m_film.GetHauteur(), image);
         moteur->Deverrouille();
-        m_film.AjouteImageBits(image.bits.data(), image.largeur, image.hauteur, image.pas, m_nRecord);
+        // A run without stock material has nothing to film.
+        if (stock) m_film.AjouteImageBits(image.bits.data(), image.largeur, image.hauteur, image.pas, m_nRecord);
         m_nRecordFilme = m_nRecord;
     }
 
@@ -485,6 +486,8 @@ void NCLanceurBatch::Imprime(const ResultatPlan& r)
     if (!r.sortie.IsEmpty()) std::fprintf(f, "  result: %s\n", Hote(r.sortie).c_str());
     if (!r.image.IsEmpty()) std::fprintf(f, "  picture of the stock: %s\n", Hote(r.image).c_str());
     if (!r.film.IsEmpty()) std::fprintf(f, "  film of the run: %s\n", Hote(r.film).c_str());
+    if (r.moteur == "Z-buffer" && r.image.IsEmpty() && r.film.IsEmpty() && r.reussi)
+        std::fprintf(f, "  no picture or film: the plan has no stock for the Z-buffer to cut\n");
     if (r.reussi)
         std::fprintf(f, "  simulated\n");
     else

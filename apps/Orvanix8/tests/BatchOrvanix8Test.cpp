@@ -84,11 +84,12 @@ TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
     EXPECT_NE(r.sortie.find("batch: 5 plans, 4 simulated, 1 failed"), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("simulating: "), std::string::npos) << r.sortie;
     EXPECT_EQ(r.sortie.find("Unknown message"), std::string::npos) << r.sortie;
-    for (const char* plan : kSamples) {
-        SCOPED_TRACE(plan);
-        EXPECT_TRUE(installation.Existe(std::string("Batch/") + plan + ".out"));
-        EXPECT_GT(ImagesFilm(installation.Demo(std::string("Batch/") + plan + ".avi")), 0);
-    }
+    for (const char* plan : kSamples) EXPECT_TRUE(installation.Existe(std::string("Batch/") + plan + ".out")) << plan;
+    // The mill's stock is filmed; the other samples have no stock, so neither picture nor film.
+    EXPECT_GT(ImagesFilm(installation.Demo("Batch/fraiseuse3.avi")), 1);
+    EXPECT_FALSE(installation.Existe("Batch/tour2.avi"));
+    EXPECT_FALSE(installation.Existe("Batch/tour2.jpg"));
+    EXPECT_EQ(Occurrences(r.sortie, "no picture or film: the plan has no stock"), 3) << r.sortie;
     // The mill removes material: its summary says how much, and its picture shows the stock.
     std::smatch m;
     ASSERT_TRUE(
