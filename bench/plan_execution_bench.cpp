@@ -7,30 +7,23 @@
 // size, each per block.
 #include <benchmark/benchmark.h>
 
+#include "bench/InstallationBench.h"
 #include "bench/Rs274.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "engines/demarrage/InstallationMoteur.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/NCStatistiqueCanal.h"
 #include "machine/running/NCMachineMove.h"
-#include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeMachine.h"
-#include "platform/win32/WinFile.h"
-#include "services/application/ObjetsProgramme.h"
-#include "services/registry/NCRegistre.h"
-#include "services/users/ListeUsers.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace fs = bench::fs;
 
 constexpr int kBlocs = 1000000;
 
@@ -39,20 +32,8 @@ constexpr int kBlocs = 1000000;
 const std::string& Installation()
 {
     static const std::string plan = []() -> std::string {
-        const fs::path racine = fs::temp_directory_path() / ("orvanix_plan_bench_" + std::to_string(::getpid()));
-        fs::remove_all(racine);
-        fs::create_directories(racine);
-        fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", racine / "data", fs::copy_options::recursive);
-        ::setenv("ORVANIX_HOME", CheminWindows(racine.c_str()).c_str(), 1);
-        ::setenv("ORVANIX_BIN", CheminWindows((racine / "bin").c_str()).c_str(), 1);
-        ::setenv("ORVANIX_HKLM", (racine / "data/registry/HKLM.reg").c_str(), 1);
-        ::setenv("ORVANIX_HKCU", (racine / "HKCU.reg").c_str(), 1);
-        NCRegistre::OublieValeursForcees();
-        InstalleMoteur();
-        if (!InitialiseCatalogues() || ChargeUtilisateurs() != 0) return {};
-        UtilisateurCourant = ListeUsersGlobal->ChercheUtilisateur("demo");
-        if (!UtilisateurCourant) return {};
-        const fs::path demo = racine / "data/users/demo";
+        const fs::path demo = bench::Installation("plan_bench");
+        if (demo.empty()) return {};
         {
             std::ofstream f(demo / "ISO/million.iso", std::ios::binary);
             const char* tete[] = {"(UN MILLION DE BLOCS)", "G21 G90 G17 G94", "T1 M6", "S3000 M3",

@@ -9,15 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
-#include "engines/demarrage/InstallationMoteur.h"
+#include "bench/InstallationBench.h"
 #include "engines/simulation/NCCadreSansFenetre.h"
 #include "engines/simulation/NCEtatPas.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
@@ -29,19 +27,11 @@
 #include "engines/zbuffer/tiles/ZBFacettes.h"
 #include "engines/zbuffer/tooltable/ZBTableOutils.h"
 #include "machine/records/ListeRecords.h"
-#include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeSimulation.h"
-#include "platform/win32/WinFile.h"
 #include "scene/gl/CGL.h"
 #include "scene/settings/NCAffichageParam.h"
-#include "scene/settings/NCArretParam.h"
-#include "services/application/ObjetsProgramme.h"
-#include "services/registry/NCRegistre.h"
-#include "services/users/ListeUsers.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr float kCote = 200.0f, kHaut = 50.0f, kRayon = 5.0f;
 constexpr int kPasses = 400, kMouvements = 250;
@@ -68,46 +58,15 @@ std::vector<float> Chemin()
     return points;
 }
 
-std::string Remplace(std::string texte, const std::string& avant, const std::string& apres)
-{
-    const size_t p = texte.find(avant);
-    if (p != std::string::npos) texte.replace(p, avant.size(), apres);
-    return texte;
-}
-
-std::string LitFichier(const fs::path& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 // The installation copied into a fresh folder with the block, a 10 mm ball as tool 2, the
 // program and its plan; the plan recalculated once. Null when the installation cannot start.
 NCGammeSelection* Gamme()
 {
     static std::unique_ptr<NCGammeSelection> gamme = []() -> std::unique_ptr<NCGammeSelection> {
-        const fs::path racine = fs::temp_directory_path() / ("orvanix_simzb_bench_" + std::to_string(::getpid()));
-        fs::remove_all(racine);
-        fs::create_directories(racine);
-        fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", racine / "data", fs::copy_options::recursive);
-        ::setenv("ORVANIX_HOME", CheminWindows(racine.c_str()).c_str(), 1);
-        ::setenv("ORVANIX_BIN", CheminWindows((racine / "bin").c_str()).c_str(), 1);
-        ::setenv("ORVANIX_HKLM", (racine / "data/registry/HKLM.reg").c_str(), 1);
-        ::setenv("ORVANIX_HKCU", (racine / "HKCU.reg").c_str(), 1);
-        NCRegistre::OublieValeursForcees();
-        InstalleMoteur();
-        if (!InitialiseCatalogues() || ChargeUtilisateurs() != 0) return nullptr;
-        UtilisateurCourant = ListeUsersGlobal->ChercheUtilisateur("demo");
-        if (!UtilisateurCourant) return nullptr;
-        const fs::path demo = racine / "data/users/demo";
-        std::string brut = LitFichier(demo / "Bruts/bloc60x40.rgh");
-        brut = Remplace(brut, "bmin = -10.000000 -10.000000 -20.000000", "bmin = 0.000000 0.000000 0.000000");
-        brut = Remplace(brut, "bmax = 50.000000 30.000000 0.000000", "bmax = 200.000000 200.000000 50.000000");
-        std::ofstream(demo / "Bruts/dalle200.rgh", std::ios::binary) << brut;
-        std::string lib = LitFichier(demo / "Outils/fraisage.lib");
-        lib = Remplace(lib, "rayon = 3.000000\nrb = 3.000000\nlong coupe = 15.000000",
-                       "rayon = 5.000000\nrb = 5.000000\nlong coupe = 30.000000");
-        std::ofstream(demo / "Outils/finition.lib", std::ios::binary) << lib;
+        const bench::fs::path demo = bench::Installation("simzb_bench");
+        if (demo.empty()) return nullptr;
+        bench::EcritBrutEtBille(demo, "dalle200.rgh", "0.000000 0.000000 0.000000", "200.000000 200.000000 50.000000",
+                                "finition.lib");
         {
             std::ofstream f(demo / "ISO/finition.iso", std::ios::binary);
             f << "(FINITION BILLE 10)\nG21 G90 G17 G94\nT2 M6\nS8000 M3\nG0 X-6 Y0.25 Z60\n";
@@ -120,30 +79,8 @@ NCGammeSelection* Gamme()
             }
             f << "G0 Z60\nM5\nM30\n";
         }
-        std::ofstream(demo / "Gammes/finition.ovn", std::ios::binary)
-            << "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n[General]\n\nbatch = 0\n\n"
-               "[element gamme machine]\n\nnom = fraiseuse3.mch\nm_use = 1\nNumero Table = 0\nNumero Machine = 0\n\n"
-               "[element gamme librairie outils]\n\nnom = finition.lib\nm_use = 1\n\n"
-               "[element gamme brut]\n\nnom = dalle200.rgh\nm_use = 1\nmep trans = 0.000000 0.000000 0.000000\n"
-               "mep rotX = 0.000000\nmep rotY = 0.000000\nmep rotZ = 0.000000\nNumero Table = 0\n"
-               "Numero Machine = 0\n\n"
-               "[element gamme programme iso]\n\nnom = finition.iso\nm_use = 1\n";
-        auto g = std::make_unique<NCGammeSelection>();
-        SetGammeCourante(g.get());
-        if (g->Charge(CheminWindows((demo / "Gammes/finition.ovn").c_str())) != 0) return nullptr;
-        g->ChargeTout();
-        g->PrepareExecution();
-        g->Recalcule(0);
-        if (!g->GetListeRecordsCourante()) return nullptr;
-        auto* simulation = new NCGammeSimulation;
-        simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_ZBUFFER);
-        NCArretParam* arrets = simulation->GetArretParam();
-        arrets->SetChangementOutil(false);
-        arrets->SetArretCode(false);
-        arrets->SetPasBloc(false);
-        arrets->SetPasAlarme(false);
-        g->SetGammeSimulation(simulation);
-        return g;
+        bench::EcritPlan(demo, "finition.ovn", "finition.lib", "dalle200.rgh", "finition.iso");
+        return bench::Gamme(demo, "finition.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
     }();
     return gamme.get();
 }

@@ -189,6 +189,8 @@ int Calcule(const fs::path& plan, const fs::path& garde, JournalRecalcul& journa
         journal.Erreur("the plan cannot be opened: %s", RaisonChargement(statut, *gamme).c_str());
         return GAMME_NON_CALCULEE;
     }
+    // Values of the plan file that cannot be right: the plan runs with what could be read.
+    for (const CString& erreur : gamme->GetErreursLecture()) journal.Erreur("%s", erreur.c_str());
     if (gamme->GetListe().GetNombre() == 0) {
         journal.Erreur("the plan holds no element");
         return GAMME_NON_CALCULEE;

@@ -280,7 +280,7 @@ void WaitSynchro(CMacro* macro, const FonctionInterne&, CValeur* argument, CVale
         const int canal = cadre.Entier(0, 1);
         nom = NomSynchro(canal, cadre.Evalue(1, 2));
     } else if (cadre.Nombre() == 1) {
-        nom = cadre.Evalue(0, 1).GetChaine();
+        nom = cadre.Chaine(0, 1);
     }
     Semaphore(u, nom, 0);
 }

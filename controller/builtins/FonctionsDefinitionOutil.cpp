@@ -11,6 +11,7 @@
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "services/messages/NumerosInterpreteur.h"
+#include "tools/library/NCOutilLibElement.h"
 
 namespace {
 
@@ -69,9 +70,12 @@ void Definition(CMacro* macro, CValeur* argument, const Liste& liste)
     const int position = cadre.Nombre();
     CMacroVar* tableau = VariableArgument(cadre, position - 1, position);
     ExigeTableauMinimum(cadre, *tableau, position, liste.nombre);
+    // An assembly without a cutting tool has no definition to give: said, as for TOOLDEF.
+    const bool coupant = outil.element && outil.element->GetOutil();
+    if (outil.element && !coupant) SignaleErreurUlvo(u, "%s: the tool assembly has no cutting tool", liste.nom);
     for (int i = 0; i < liste.nombre; ++i) {
         CValeur* e = tableau->GetElement(i);
-        if (outil.element)
+        if (coupant)
             e->SetValeur(liste.valeur(*outil.element, i + 1));
         else
             e->Libere();

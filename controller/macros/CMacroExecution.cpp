@@ -767,7 +767,9 @@ void CMacro::ExecuteEquiv(bool aChargement, char* texte)
     while (*p) {
         CValeur* element = nullptr;
         char* r = p;
-        if (TrouveVariable(p, &r, &element) < 0 || !element) ErreurMacro(m_ulvo, MsgInterpreteur::EQUIV_VARIABLE, p);
+        // A declared name that only begins the word read (N of NOPE) is not the variable named.
+        if (TrouveVariable(p, &r, &element) < 0 || !element || IsLettre(*r) || IsChiffre(*r) || *r == '_')
+            ErreurMacro(m_ulvo, MsgInterpreteur::EQUIV_VARIABLE, p);
         elements.push_back(element);
         p = SauteBlancs(r);
         if (!*p) break;

@@ -221,12 +221,19 @@ int NCFile::EchangeListe(const char* cle, NCListe<T>& liste)
     // Each element is one line of the chapter: a damaged count cannot claim more.
     if (m_nMode == MODE_Lecture) nombre = BorneNombreLu(nombre, NombreLignesCourantes());
     int resultat = 4;
+    bool manque = false;
     CString cleElement;
     for (unsigned int i = 0; i < nombre; ++i) {
         T* element = liste.Element(i);
         if (!element) continue;
         cleElement.Format("%s %d", cle, int(i));
         resultat = EchangeObjet(cleElement, static_cast<NCObjetFile&>(*element));
+        if (m_nMode == MODE_Lecture && resultat == ECHANGE_Absent && !manque) {
+            manque = true; // said once a list
+            CString texte;
+            texte.Format("the list counts %u elements and has no line \"%s\"", nombre, cleElement.c_str());
+            SignaleErreurLecture(CString(cle) + " taille", texte);
+        }
     }
     return resultat;
 }

@@ -67,4 +67,8 @@ NCMoteurSolide& GetMoteurSolideKit()
     return moteur;
 }
 
-void InstalleMoteurSolideKit() { SetMoteurSolide(&GetMoteurSolideKit()); }
+void InstalleMoteurSolideKit()
+{
+    SetMoteurSolide(&GetMoteurSolideKit());
+    InstalleCorpsPieces();
+}

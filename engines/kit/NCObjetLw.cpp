@@ -1,4 +1,5 @@
 #include "engines/kit/NCObjetLw.h"
+#include "geometry/models/parts/NCPiece.h"
 
 #include <cmath>
 #include <cstring>
@@ -337,6 +338,31 @@ bool NCObjetLw::ChargeCorps(const char* nom, bool consolide)
     kit.LiFileClose(f);
     Deverrouille();
     return true;
+}
+
+bool ChargeCorpsPiece(const char* chemin, NCMaillageCol& cible)
+{
+    MWFuncsLib& b = GetMWFuncsLib();
+    if (!b.IsDemarre() && b.Initialise() != 0) return false;
+    NCObjetLw lu;
+    auto* objet = dynamic_cast<NCObjetCol*>(&cible);
+    if (objet) lu.SetCouleur(objet->GetCouleur(0));
+    if (!lu.ChargeCorps(chemin, true)) return false;
+    // The body was only needed for its faces.
+    b.Kit().LiPrimitiveDestroy(lu.GetCorps());
+    lu.SetCorps(nullptr);
+    cible.Ajouter(lu);
+    cible.SupprimeCouleursFacettes();
+    if (objet) objet->InvaliderListes();
+    return true;
+}
+
+void InstalleCorpsPieces()
+{
+    NCFonctionsCorpsPiece f;
+    f.enTete = [] { return GetMWFuncsLib().GetTitre().c_str(); };
+    f.charge = ChargeCorpsPiece;
+    SetFonctionsCorpsPiece(f);
 }
 
 void FacettesDepuisCorps(NCObjetCol& objet, LtPrimitive corps)

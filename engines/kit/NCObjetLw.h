@@ -8,6 +8,7 @@
 #include "scene/objects/NCObjetCol.h"
 
 class NCCollisionFixe;
+class NCMaillageCol;
 class NCListeFilPoint;
 class NCObjetSet;
 class NCProfilEvolue;
@@ -54,6 +55,13 @@ private:
 
     LtPrimitive m_pCorps = nullptr;
 };
+
+// The body of a part's body file appended to the target: a kit-body object reads it (the kit
+// started when it was not), takes the target's colour 0, and the target takes its geometry
+// and drops its face colours. False, the target unchanged, when the file is refused.
+bool ChargeCorpsPiece(const char* chemin, NCMaillageCol& cible);
+// The kit layer's services for parts of the body format, for start-up.
+void InstalleCorpsPieces();
 
 // Replaces the object's geometry by the facets of the body, through a binary STL file
 // "exporttmp000.stl" of the current user's work folder (slot 14).

@@ -72,6 +72,9 @@ public:
     int GetNombreSessions() const { return int(m_sessions.size()); }
     NCSimuZBSession& GetSession(int i) { return *m_sessions[size_t(i)]; }
     void SelectionneSession(int i);
+    // The session of the run's own view, and whether grid c of a session is a fixture's.
+    int GetSessionPrincipale() const { return m_nSessionPrincipale; }
+    bool IsGrilleBride(int c) const { return c >= 0 && size_t(c) < m_brides.size() && m_brides[size_t(c)]; }
     void SauveSession();
     const std::vector<NCAttributCorrespondance>& GetCorrespondances() const { return m_correspondances; }
     const NCRepere3D& GetRepereBrut() const { return m_repereBrut; }

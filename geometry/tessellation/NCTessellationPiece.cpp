@@ -354,7 +354,8 @@ void NCTessellationPiece::RempliAretesEcrasees(NCSurface* s, NCListeTabFixe<NCFa
             const float eu = std::fabs(b.m_UV.x - a.m_UV.x), ev = std::fabs(b.m_UV.y - a.m_UV.y);
             if (a.m_ID.MemeSommet(b.m_ID) && (eu > tu || ev > tv)) {
                 const float pas = std::max(eu / std::max(pasU, 1e-6f), ev / std::max(pasV, 1e-6f));
-                const int k = std::min(int(std::ceil(pas)), 1000);
+                // At most 1000 steps; a gap of no finite size (parameters out of range) gets none.
+                const int k = std::isfinite(pas) ? int(std::ceil(std::min(pas, 1000.0f))) : 1;
                 for (int i = 1; i < k; ++i) {
                     NCFacetSommetBord c = a;
                     const float r = float(i) / float(k);

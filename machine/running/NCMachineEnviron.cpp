@@ -48,7 +48,10 @@ void NCMachineEnviron::SetVariable(const CValeur& valeur)
 
 const char* NCMachineEnviron::GetBloc(int i)
 {
-    return i >= 0 && UINT(i) < m_blocs.GetNombre() ? m_blocs.Element(UINT(i))->GetChaine() : nullptr;
+    if (i < 0 || UINT(i) >= m_blocs.GetNombre()) return nullptr;
+    // A block whose line the file did not hold has no text.
+    const CValeur* b = m_blocs.Element(UINT(i));
+    return b->IsTexte() ? b->GetChaine() : nullptr;
 }
 
 void NCMachineEnviron::AjouteBloc(const char* texte)

@@ -34,7 +34,7 @@ public:
     int GetNbVariables() const { return int(m_variables.GetNombre()); }
     // The variable of exactly that name takes the value; otherwise a copy is appended.
     void SetVariable(const CValeur& valeur);
-    // Text of ISO block i; null past the list.
+    // Text of ISO block i; null past the list or for a block the file gave no text.
     const char* GetBloc(int i);
     int GetNbBlocs() const { return int(m_blocs.GetNombre()); }
     // Appends a block named "bloc%03d" with the new count.

@@ -45,6 +45,8 @@ public:
     virtual void CopieEtat(const NCEtatPiece& autre);
 };
 
+class NCGL;
+
 class NCEtat {
 public:
     NCEtat();
@@ -124,6 +126,19 @@ public:
     void Vide();
 
     NCObjetCritical& GetVerrou() { return m_verrou; }
+
+    // The frame through which a scene shows the state, from what its current view follows:
+    // the table of its machine (references 3 and 5) or its stock (4) brought to the origin;
+    // in a kit display class the current stock's relative frame is undone too.
+    NCRepere3D GetRepereVue(NCGL* scene);
+    // Draws the state into the scene under the state's lock, through GetRepereVue: placed
+    // objects of kind 9 first in the pre-pass of the full render, every attribute shown in
+    // the scene's view (in mode 24 only machine elements; those in collision forced red),
+    // then the other placed objects except in modes 24 and 25. Nothing when not valid.
+    void Dessiner(NCGL* scene);
+    // The box of what Dessiner shows, in the scene's view frame (in a kit display class only
+    // the current stock among the stocks); false when not valid or nothing is shown.
+    bool GetBoite(NCGL* scene, NCVecteur3D& min, NCVecteur3D& max);
 
     // The placed objects (toolpaths, floors, machine zeros, markers); none until made. The
     // table lives with the state and is never copied with it.

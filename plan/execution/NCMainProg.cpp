@@ -28,9 +28,10 @@ CString TypeEtPosition(const NCGammeElement& e, int position)
 CString LigneInitialisation(NCGammeElement& e, int position)
 {
     NCMachineEnviron* environnement = static_cast<NCGammeInitialisation&>(e).GetEnvironnement();
-    if (!environnement || environnement->GetNbBlocs() == 0) return Commentaire(LibelleTypeElement(e.GetType()));
     NCListeDEvolue<CString> lignes;
-    for (int i = 0; i < environnement->GetNbBlocs(); ++i) *lignes.AjouteElement() = environnement->GetBloc(i);
+    for (int i = 0; environnement && i < environnement->GetNbBlocs(); ++i)
+        if (const char* bloc = environnement->GetBloc(i)) *lignes.AjouteElement() = bloc;
+    if (lignes.GetNombre() == 0) return Commentaire(LibelleTypeElement(e.GetType()));
     CString nom;
     nom.Format("init%d", position);
     const CString chemin = CheminGamme(REPERTOIRE_TRAVAIL, nom.c_str());

@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <cstring>
+
 #include "scene/films/FilmImages.h"
 #include "scene/films/NCCompressor.h"
 #include "scene/settings/NCImageParam.h"
@@ -33,7 +35,7 @@ void NCEnregistrementFilm::Libere()
 }
 
 bool NCEnregistrementFilm::Demarre(const char* chemin, const RECT& client, NCCompressor& compresseurs,
-                                   const NCImageParam* reglages)
+                                   const NCImageParam* reglages, bool imageGL)
 {
     Arrete();
     m_nLargeur = Arrondi16(client.right - client.left + 1);
@@ -100,7 +102,7 @@ bool NCEnregistrementFilm::Demarre(const char* chemin, const RECT& client, NCCom
         m_bSequence = true;
         m_nMarqueur = 0;
         m_nImage = 0;
-        AjouteImage(0);
+        if (imageGL) AjouteImage(0);
     }
     return true;
 }
@@ -114,6 +116,20 @@ void NCEnregistrementFilm::AjouteImage(unsigned int drapeaux)
     glPixelTransferf(GL_GREEN_SCALE, 1.0f);
     glPixelTransferf(GL_BLUE_SCALE, 1.0f);
     glReadPixels(0, 0, m_nLargeur, m_nHauteur, GL_BGR, GL_UNSIGNED_BYTE, m_pBits);
+    EcritImage(drapeaux);
+}
+
+void NCEnregistrementFilm::AjouteImageBits(const BYTE* bits, int largeur, int hauteur, int pas, unsigned int drapeaux)
+{
+    if (m_nMarqueur < 0 || !m_pBits || !bits || largeur != m_nLargeur || hauteur != m_nHauteur || pas < 3 * largeur)
+        return;
+    for (int y = 0; y < hauteur; ++y)
+        std::memcpy(m_pBits + size_t(y) * size_t(m_nPas), bits + size_t(y) * size_t(pas), size_t(3 * largeur));
+    EcritImage(drapeaux);
+}
+
+void NCEnregistrementFilm::EcritImage(unsigned int drapeaux)
+{
     BOOL cle = FALSE;
     LONG taille = 0;
     if (void* donnees = ICSeqCompressFrame(&m_compresseur, 0, m_pBits, &cle, &taille)) {

@@ -25,10 +25,15 @@ public:
     // default quality when their index is beyond the catalogue). True once the film is set
     // up, even when the compressor's sequence did not start (then nothing is recorded); false,
     // with nothing kept, without a usable compressor or when the file or a stream cannot be
-    // made. The first frame is taken at once from the current OpenGL context.
-    bool Demarre(const char* chemin, const RECT& client, NCCompressor& compresseurs, const NCImageParam* reglages);
+    // made. The first frame is taken at once from the current OpenGL context, unless
+    // imageGL is false (a film of pictures made without a window, AjouteImageBits).
+    bool Demarre(const char* chemin, const RECT& client, NCCompressor& compresseurs, const NCImageParam* reglages,
+                 bool imageGL = true);
     // Takes one frame from the current OpenGL context with its flags in the label.
     void AjouteImage(unsigned int drapeaux);
+    // One frame from a picture of the film's size (24-bit, the bottom row first, rows pas
+    // bytes apart); nothing for a picture of another size.
+    void AjouteImageBits(const BYTE* bits, int largeur, int hauteur, int pas, unsigned int drapeaux);
     // Ends the film and frees everything it holds; nothing when no film runs.
     void Arrete();
 
@@ -43,6 +48,7 @@ public:
 
 private:
     void Libere();
+    void EcritImage(unsigned int drapeaux);
 
     NCCompressor* m_pCompresseurs = nullptr;
     int m_nMarqueur = -1; // 0 while recording

@@ -468,6 +468,16 @@ bool NCObjetSet::ContientCorpsSimulation()
     return false;
 }
 
+int NCObjetSet::GetNbPieces()
+{
+    int n = 0;
+    if (!m_pElements) return 0;
+    for (NCNoeudListeD<NCObjetElement>* e = m_pElements->GetPremier(); e; e = e->Suivant())
+        if (e->valeur.GetType() == NCObjetElement::TYPE_RESULTAT)
+            if (NCPiece* piece = e->valeur.GetPiece(); piece && piece->VerifieFichierCorvin()) ++n;
+    return n;
+}
+
 CString NCObjetSet::GetFichierCorpsSimulation()
 {
     if (!m_pElements) return CString();

@@ -73,6 +73,8 @@ public:
     // Every element's geometry moved by its frame and the set's, the frames reset to identity.
     void AppliquePositions();
     bool ContientCorpsSimulation();
+    // The elements of type 4 whose part loads and passes the format check of Z-buffer files.
+    int GetNbPieces();
     CString GetFichierCorpsSimulation();
 
 protected:

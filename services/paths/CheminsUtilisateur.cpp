@@ -1,5 +1,6 @@
 #include "services/paths/CheminsUtilisateur.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/win32/WinFile.h"
@@ -8,6 +9,7 @@
 #include "platform/win32/OuvreFichier.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/CUser.h"
+#include "services/users/ListeUsers.h"
 
 namespace {
 
@@ -71,6 +73,29 @@ CString GetCheminTexture(const char* nom) { return GetCheminUtilisateur(18, nom)
 CString GetCheminRelatifTexture(const char* chemin) { return GetCheminRelatifUtilisateur(18, chemin); }
 
 CString GetCheminAlerte() { return GetCheminTravail("alerte.out"); }
+
+namespace {
+
+CString CheminBatch(const char* plan, const char* extension)
+{
+    CString nom(plan);
+    const int separateur = std::max(nom.ReverseFind('\\'), nom.ReverseFind('/'));
+    nom = nom.Mid(separateur + 1);
+    const int point = nom.Find('.');
+    if (point >= 0) nom = nom.Left(point);
+    return GetCheminUtilisateur(17, nom + extension);
+}
+
+} // namespace
+
+CString GetCheminSortieBatch(const char* plan) { return CheminBatch(plan, ".out"); }
+CString GetCheminErreursBatch(const char* plan) { return CheminBatch(plan, ".err"); }
+
+CString GetCheminRapportBatch()
+{
+    CUser* public_ = ListeUsersGlobal ? ListeUsersGlobal->GetUtilisateurPublic() : nullptr;
+    return public_ ? public_->GetCheminComplet(14, "BatchReport.txt") : CString();
+}
 
 CString GetCheminAptPrincipal(int machine, int canal)
 {

@@ -39,3 +39,11 @@ CString GetCheminRelatifTexture(const char* chemin);
 CString GetCheminAlerte();
 CString GetCheminAptPrincipal(int machine, int canal);
 CString GetCheminErreursBande(int machine, int canal);
+
+// The batch files of a plan (slot 17): the plan's file name without its folder, up to its
+// first dot, then ".out" (the result of its run) or ".err".
+CString GetCheminSortieBatch(const char* plan);
+CString GetCheminErreursBatch(const char* plan);
+// "BatchReport.txt" in the work folder (slot 14) of the default user of the users directory;
+// empty when the directory has no default user.
+CString GetCheminRapportBatch();

@@ -238,6 +238,18 @@ TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
          1,
          {"bloc60x40.rgh line " + ligne(stock, "element taille") +
           ": element taille = 2000000000: the file holds 1 elements"}},
+        {"initialisation counting blocks it does not hold",
+         [](const InstallationRecalcul& i) {
+             std::string plan = PlanFraiseuse({"poche.iso"});
+             plan.insert(plan.find("[element gamme programme iso]"),
+                         "[element gamme initialisation]\n\nnom = reglage\nm_use = 1\nnorg = 6\nnreg = 3\n"
+                         "use org = 0\n\n\nblocs ISO taille = 2\n\n");
+             i.Ecrit("Gammes/blocs.ovn", plan);
+         },
+         "blocs.ovn",
+         1,
+         {"blocs.ovn line 33: blocs iso taille = 2: the list counts 2 elements and has no line \"blocs ISO 0\"",
+          "records: ", "(no errors)"}},
         {"plan of a version that cannot be read",
          [](const InstallationRecalcul& i) {
              i.Ecrit("Gammes/vieux.ovn", "[[gamme]]\n[Version]\nVersion ft = 0.2\nVersion = 9.9\n");

@@ -1,6 +1,6 @@
 #pragma once
 // Test helper: a fresh copy of the default installation (data/) in a temporary folder, and
-// runs of orvanix-dev-gamme on it (fork and exec, no shell), with the program's standard
+// runs of a program of the suite on it (orvanix-dev-gamme unless another is given) (fork and exec, no shell), with the program's standard
 // output and error captured together, optional environment changes, a file-size limit that
 // makes writes beyond it fail as on a full disk, and a signal sent after a delay.
 #include <fcntl.h>
@@ -37,7 +37,12 @@ struct OptionsLancement {
 
 class InstallationRecalcul {
 public:
-    InstallationRecalcul()
+#ifdef DEV_GAMME_PROGRAMME
+    explicit InstallationRecalcul(std::string programme = DEV_GAMME_PROGRAMME)
+#else
+    explicit InstallationRecalcul(std::string programme)
+#endif
+        : m_programme(std::move(programme))
     {
         std::filesystem::copy(std::filesystem::path(ORVANIX_SOURCE_DIR) / "data", Racine() + "/data",
                               std::filesystem::copy_options::recursive);
@@ -75,7 +80,7 @@ public:
         environnement.insert(environnement.end(), options.environnement.begin(), options.environnement.end());
         Processus p;
         p.capture = Racine() + "/sortie" + std::to_string(m_lancements++) + ".txt";
-        std::vector<std::string> args{DEV_GAMME_PROGRAMME};
+        std::vector<std::string> args{m_programme};
         args.insert(args.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
@@ -133,6 +138,7 @@ public:
 private:
     std::string Chemin(const std::string& nom) const { return "data/users/demo/" + nom; }
 
+    std::string m_programme;
     DossierTemporaire m_dossier;
     mutable int m_lancements = 0;
 };

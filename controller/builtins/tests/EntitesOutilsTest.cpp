@@ -88,6 +88,12 @@ TEST_F(EntitesOutils, ToolDefinitionsByNumberNameAndRow)
     // A tool no library holds: the elements become undefined, without a message.
     ASSERT_EQ(Execute("GETTOOLDEF(55,DEF)"), 0);
     EXPECT_FALSE(Element("DEF[1]")->IsDefinie());
+    EXPECT_FALSE(Message("GETTOOLDEF"));
+    // An assembly without a cutting tool: undefined elements, and it is said.
+    m_fraise->SetOutil(nullptr);
+    ASSERT_EQ(Execute("GETTOOLDEF(\"row\",0,DEF)"), 0);
+    EXPECT_FALSE(Element("DEF[1]")->IsDefinie());
+    EXPECT_TRUE(Message("GETTOOLDEF: the tool assembly has no cutting tool"));
     EXPECT_EQ(Execute("GETTOOLDEF(12,PETIT)"), 3); // fewer than 13 elements
     EXPECT_EQ(Execute("GETTOOLDEF(\"rang\",1,DEF)"), 3);
 }

@@ -67,8 +67,9 @@ TEST_F(Synchronisation, ASetAndItsWaitNameTheSameSemaphoreOnTwoChannels)
     ASSERT_EQ(ExecuteSur(*m_second, "A=SetSynchro(3)"), 0);
     EXPECT_STREQ(Semaphore(m_records2)->m_nom.c_str(), "Synchronisation 1 3");
     EXPECT_EQ(ExecuteSur(*m_second, "WaitSynchro(1,2,3)"), 3);
-    // One numeric argument is not a name.
-    EXPECT_NE(ExecuteSur(*m_second, "WaitSynchro(5)"), 0);
+    // One numeric argument is not a name: the wrong type is said, and the channel stops.
+    EXPECT_EQ(ExecuteSur(*m_second, "WaitSynchro(5)"), 3);
+    EXPECT_TRUE(Message("WaitSynchro: argument 1 has the wrong type"));
 }
 
 TEST_F(Synchronisation, UsedAxesMarkTheirRegistersAndAreRecorded)

@@ -273,6 +273,7 @@ TEST(CMacro, ErrorsStopTheStatementWithTheirMessage)
         {"A=F(1,2)", "The macro F expects 1 argument(s)"},
         {"A=PTR(1)", "PTR(1) is not a text"},
         {"EQUIV A;B", "EQUIV: ',' or '=' expected"},
+        {"EQUIV A,NOPE", "EQUIV: no variable NOPE"},
         {"N=21\nR()", "The macro R is already running 20 times"},
         {"A=R150", "The expression R150 cannot be evaluated"},
         {"X=1/0", "Value error in T, line 1"},

@@ -253,9 +253,45 @@ void NCGrilleHauteur::Dilater(const NCGrilleHauteur& G, float rayon)
     const float R = std::max(rayon, 0.0f);
     const float s = G.m_fTaille;
     const float q = s > 0.0f ? R / s : 0.0f;
-    // A radius that would size an absurd kernel is refused like a failed allocation.
-    if (!std::isfinite(q) || q > 4000.0f) Echec();
-    const int n = Arrondi(q);
+    if (!std::isfinite(q)) Echec();
+    // The kernel is visited for every cell: a radius of many cells dilates blocks of cells
+    // instead, the radius grown by a block's half diagonal so that every ball is still held.
+    const int n = Arrondi(std::min(q, 1e6f));
+    if (n <= RAYON_NOYAU_MAX) {
+        DilaterNoyau(G, R);
+        return;
+    }
+    const int f = (n + RAYON_NOYAU_MAX - 1) / RAYON_NOYAU_MAX;
+    NCGrilleHauteur blocs(G.m_nMode);
+    blocs.Regrouper(G, f);
+    DilaterNoyau(blocs, R + float(f - 1) * s * 0.70711f);
+}
+
+void NCGrilleHauteur::Regrouper(const NCGrilleHauteur& G, int f)
+{
+    m_nMode = G.m_nMode;
+    m_fTaille = G.m_fTaille * float(f);
+    m_fBas = G.m_fBas;
+    m_fHaut = G.m_fHaut;
+    m_fX0 = G.m_fX0 + float(f - 1) * G.m_fTaille / 2.0f;
+    m_fY0 = G.m_fY0 + float(f - 1) * G.m_fTaille / 2.0f;
+    Dimensionner((G.m_nNx + f - 1) / f, (G.m_nNy + f - 1) / f);
+    if (!G.m_pHaut) return;
+    for (int j = 0; j < G.m_nNy; ++j) {
+        for (int i = 0; i < G.m_nNx; ++i) {
+            const int c = i + j * G.m_nNx;
+            if (!EstDefini(G.m_pHaut[c])) continue;
+            const int t = i / f + (j / f) * m_nNx;
+            m_pHaut[t] = std::max(m_pHaut[t], G.m_pHaut[c]);
+            m_pBas[t] = std::min(m_pBas[t], G.m_pBas[c]);
+        }
+    }
+}
+
+void NCGrilleHauteur::DilaterNoyau(const NCGrilleHauteur& G, float R)
+{
+    const float s = G.m_fTaille;
+    const int n = Arrondi(s > 0.0f ? R / s : 0.0f);
     const int k = n + 1;
     m_nMode = G.m_nMode;
     m_fTaille = s;

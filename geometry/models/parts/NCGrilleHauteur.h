@@ -29,7 +29,13 @@ public:
     void ReparerCellules();
     void Epaissir();
     float Volume() const;
-    // A negative radius counts as 0.
+    // Largest kernel radius, in cells, of a dilation: past it the source is first gathered
+    // into coarser cells, so that the cost stays within the source's cells times this squared.
+    static constexpr int RAYON_NOYAU_MAX = 24;
+
+    // A negative radius counts as 0. The result holds every ball of the radius centred on the
+    // source; its cells are coarser than the source's when the radius passes RAYON_NOYAU_MAX
+    // of them.
     void Dilater(const NCGrilleHauteur& source, float rayon);
     void FixerFond(float h);
     void Rehausser(float h);
@@ -54,6 +60,11 @@ private:
     void Dimensionner(int nx, int ny);
     void Liberer();
     [[noreturn]] static void Echec();
+    // The source's cells gathered f by f: the highest top and lowest bottom of each block, at
+    // the block's centre.
+    void Regrouper(const NCGrilleHauteur& source, int f);
+    // The dilation with a kernel of the radius in the source's own cells.
+    void DilaterNoyau(const NCGrilleHauteur& source, float rayon);
 
     int m_nMode;
     float m_fTaille = 0.4f;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "geometry/models/parts/NCModel.h"
+#include "geometry/models/parts/NCPiece.h"
 #include "core/files/NombresTexte.h"
 #include "geometry/models/parts/TestsTypeFichier.h"
 #include "core/files/LignesTexte.h"
@@ -15,7 +16,6 @@
 namespace {
 
 // Header of the body files this suite writes itself.
-constexpr char kEnTeteCorps[] = "ORVANIX-ARBEL";
 
 // Skips leading blanks, lower-cases A to Z.
 std::string Normalise(const char* texte)
@@ -118,20 +118,13 @@ bool IsFichierProfil(const char* chemin)
 
 namespace {
 
-bool EstFichierCorps(FILE* f)
-{
-    char debut[sizeof kEnTeteCorps - 1];
-    std::rewind(f);
-    return std::fread(debut, 1, sizeof debut, f) == sizeof debut && std::memcmp(debut, kEnTeteCorps, sizeof debut) == 0;
-}
-
 // The content test of a format, on the open file; -1 for a code without test.
 int TesteContenu(int format, FILE* f)
 {
     switch (format) {
     case 1: return EstFichierIges(f);
     case 4: return EstFichierCadds(f);
-    case 13: return EstFichierCorps(f) ? 1 : 0;
+    case 13: return IsEnTeteCorps(f) ? 1 : 0;
     case 18: return EstFichierVrml(f);
     case 19: return EstFichierStep(f);
     default: return -1;

@@ -1,6 +1,7 @@
 #include "geometry/models/parts/NCPiece.h"
 #include "core/files/NombresTexte.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -460,6 +461,47 @@ bool NCPiece::ConstruitParSurfaces(NCMaillageCol& objet, bool triangule)
     return true;
 }
 
+namespace {
+
+NCFonctionsCorpsPiece& FonctionsCorps()
+{
+    static NCFonctionsCorpsPiece fonctions;
+    return fonctions;
+}
+
+constexpr char kEnTeteOrvanix[] = "ORVANIX-ARBEL";
+
+} // namespace
+
+void SetFonctionsCorpsPiece(const NCFonctionsCorpsPiece& fonctions) { FonctionsCorps() = fonctions; }
+
+bool IsEnTeteCorps(FILE* f)
+{
+    if (!f) return false;
+    const char* kit = FonctionsCorps().enTete ? FonctionsCorps().enTete() : nullptr;
+    const size_t n = kit ? std::strlen(kit) : 0;
+    std::string debut(std::max(n, sizeof kEnTeteOrvanix - 1), '\0');
+    std::rewind(f);
+    const size_t lus = std::fread(debut.data(), 1, debut.size(), f);
+    if (n > 0 && lus >= n && debut.compare(0, n, kit) == 0) return true;
+    return lus >= sizeof kEnTeteOrvanix - 1 && debut.compare(0, sizeof kEnTeteOrvanix - 1, kEnTeteOrvanix) == 0;
+}
+
+bool NCPiece::VerifieFichierCorps() const
+{
+    FILE* f = OuvreFichier(GetCheminComplet().c_str(), "rb");
+    if (!f) return false;
+    const bool accepte = IsEnTeteCorps(f);
+    std::fclose(f);
+    return accepte;
+}
+
+bool NCPiece::ChargeFichierCorps(NCMaillageCol& objet) const
+{
+    const NCFonctionsCorpsPiece& f = FonctionsCorps();
+    return f.charge && f.charge(GetCheminComplet().c_str(), objet);
+}
+
 bool NCPiece::ConstruitSelonFormat(NCMaillageCol& objet, bool triangule)
 {
     switch (GetFormat()) {
@@ -467,9 +509,11 @@ bool NCPiece::ConstruitSelonFormat(NCMaillageCol& objet, bool triangule)
     case FORMAT_StlBinaire: return LitStlBinaire(objet) == 0;
     case FORMAT_Dxf: FacettiseSelection(objet); return true;
     case FORMAT_Arbel:
+        if (ChargeFichierCorps(objet)) return true;
+        AfficheAvertissementTexte(1, 3, GetCheminComplet().c_str());
+        return false;
     case FORMAT_Corvin:
-        // Body files and Z-buffer files need the solid-machining kit and the Z-buffer engine,
-        // which this build does not hold.
+        // Z-buffer files need the Z-buffer engine's own reader, which this build does not hold.
         AfficheAvertissementTexte(1, 3, GetCheminComplet().c_str());
         return false;
     case FORMAT_ColOvn: return !objet.LireFichierCol(GetCheminComplet(), "", -1);

@@ -7,6 +7,8 @@
 // The model's file name and the part file's name share a spelling in the two bases: the
 // unqualified GetNomFichier / SetNomFichier are the model's; the part file's name is
 // NCFile::GetNomFichier.
+#include <cstdio>
+
 #include "core/containers/NCListeTabFixe.h"
 #include "core/files/NCFile.h"
 #include "core/geometry/NCRepere3D.h"
@@ -16,6 +18,20 @@
 
 class NCMaillageCol;
 class NCTessellationPiece;
+
+// The kit layer's services for parts whose model is a kit body file, installed at start-up.
+struct NCFonctionsCorpsPiece {
+    // The kit layer's current body-file header (null or empty: none).
+    const char* (*enTete)() = nullptr;
+    // Appends the body of the file to the object (its colour 0 given to the body, the
+    // object's face colours dropped); false, the object unchanged, when the file cannot be
+    // opened, its header is not accepted or it holds no body.
+    bool (*charge)(const char* chemin, NCMaillageCol& cible) = nullptr;
+};
+void SetFonctionsCorpsPiece(const NCFonctionsCorpsPiece& fonctions);
+// True when the open file starts with the kit layer's current body header or with
+// "ORVANIX-ARBEL"; read from the start of the file.
+bool IsEnTeteCorps(FILE* f);
 
 class NCPiece : public NCModel, public NCFile {
 public:
@@ -91,6 +107,14 @@ public:
     // A new surface-trimming driver on this part (the previous one deleted).
     NCTessellationPiece* PrepareTriangulation();
     NCTessellationPiece* GetTriangulation() const { return m_pTriangulation; }
+
+    // Kit body files (format 13): true when the model's file opens and starts with an
+    // accepted header; its body appended to the object, false with the object unchanged when
+    // the file is refused or the kit layer is not installed.
+    bool VerifieFichierCorps() const;
+    bool ChargeFichierCorps(NCMaillageCol& objet) const;
+    // Z-buffer files (format 16) have nothing to check.
+    bool VerifieFichierCorvin() const { return true; }
 
     // Cache facet file: base + "_" + n + suffix for n >= 0, else base + suffix.
     static CString GetNomCache(const char* base, const char* suffixe, int n);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "geometry/models/parts/NCPiece.h"
 #include "geometry/models/surfaces/NCSurfRevolution.h"
+#include "geometry/tessellation/NCFacetSommetBord.h"
 #include "geometry/tessellation/NCSewError.h"
 #include "geometry/tessellation/NCTessellationPiece.h"
 #include "geometry/tessellation/NCTriangulation.h"
@@ -362,4 +364,33 @@ TEST(NCTessellationPiece, FaceterClosesAGapAndCompletesTheRemainingSurfaces)
     NCMaillageCol apres;
     t.SortieFacettes(&apres);
     EXPECT_EQ(apres.GetNombreFaces(), 12);
+}
+
+TEST(NCTessellationPiece, ACollapsedEdgeIsFilledWithAtMostAThousandSteps)
+{
+    // Two places of one vertex, the second at a parameter gap of one step, of far more steps
+    // than any loop needs, or of no finite size (as a damaged file can give).
+    struct Cas {
+        const char* nom;
+        float u;
+        UINT points;
+    };
+    NCModel m;
+    NCPlan* plan = Plan(NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0, 1, 0));
+    m.AjouteEntite(plan);
+    Couches couches;
+    NCTessellationPiece t(&m, couches.c);
+    for (const Cas& c : {Cas{"one step", 1.0f, 2}, Cas{"four steps", 4.0f, 5}, Cas{"4.1e9 steps", 4.1e9f, 1001},
+                         Cas{"1e35 steps", 1e35f, 1001}, Cas{"infinite", INFINITY, 2}, Cas{"not a number", NAN, 2}}) {
+        SCOPED_TRACE(c.nom);
+        NCListeTabFixe<NCFacetSommetBord> boucle(8);
+        NCFacetSommetBord* a = boucle.AjouteElement();
+        a->m_ID = NCSommetID(3, -1);
+        a->m_UV = NCVecteur2D(0, 0);
+        NCFacetSommetBord* b = boucle.AjouteElement();
+        b->m_ID = NCSommetID(3, -1);
+        b->m_UV = NCVecteur2D(c.u, 0);
+        t.RempliAretesEcrasees(plan, boucle, 1e-4f, 1e-4f);
+        EXPECT_EQ(boucle.GetNombre(), c.points);
+    }
 }

@@ -152,6 +152,42 @@ TEST(NCGrilleHauteur, DilatesByABall)
     EXPECT_FALSE(NCGrilleHauteur::EstDefini(grand.GetHaut(5, 10)));
 }
 
+TEST(NCGrilleHauteur, ARadiusOfManyCellsDilatesCoarserCellsThatStillHoldEveryBall)
+{
+    // A unit cube in cells of 0.1 dilated by 10 (a hundred cells): the body is within a
+    // coarse cell of the cube's offset and never inside it, on grids of some tens of cells.
+    NCMaillageCol cube = Boite({0, 0, 0}, {1, 1, 1});
+    NCGrilleHauteur g;
+    g.Remplir(cube, NCRepere3D(), 10, 0);
+    const float R = 10.0f;
+    NCGrilleHauteur d;
+    d.Dilater(g, R);
+    const float s = d.GetTailleCellule();
+    EXPECT_GT(s, g.GetTailleCellule());
+    EXPECT_LE(s, 2.0f * R / NCGrilleHauteur::RAYON_NOYAU_MAX);
+    EXPECT_LE(d.GetNx(), 2 * NCGrilleHauteur::RAYON_NOYAU_MAX + 10);
+    // Above the cube, and beside it at the height of its middle.
+    int centre = 0;
+    for (int i = 1; i < d.GetNx(); ++i)
+        if (std::fabs(d.GetX0() + float(i) * s - 0.5f) < std::fabs(d.GetX0() + float(centre) * s - 0.5f)) centre = i;
+    EXPECT_GE(d.GetHaut(centre, centre), 1.0f + R);
+    EXPECT_LE(d.GetHaut(centre, centre), 1.0f + R + 2.0f * s);
+    EXPECT_LE(d.GetBas(centre, centre), -R);
+    for (int i = 0; i < d.GetNx(); ++i) {
+        const float x = d.GetX0() + float(i) * s;
+        const float dx = std::max({0.0f, -x, x - 1.0f});
+        if (dx < R - 1e-3f) {
+            ASSERT_TRUE(NCGrilleHauteur::EstDefini(d.GetHaut(i, centre))) << x;
+            EXPECT_GE(d.GetHaut(i, centre), 1.0f + std::sqrt(R * R - dx * dx) - 1e-3f) << x;
+        }
+        if (dx > R + 2.0f * s) EXPECT_FALSE(NCGrilleHauteur::EstDefini(d.GetHaut(i, centre))) << x;
+    }
+    // The offset cube: 1 + 6 R + 3 pi R^2 + 4/3 pi R^3, a little more from the coarse cells.
+    const float offset = 1.0f + 6.0f * R + 3.0f * float(M_PI) * R * R + 4.0f / 3.0f * float(M_PI) * R * R * R;
+    EXPECT_GE(d.Volume(), 0.97f * offset);
+    EXPECT_LE(d.Volume(), 1.3f * offset);
+}
+
 TEST(NCGrilleHauteur, FloorEnvelopeFlattensAndRaises)
 {
     NCMaillageCol cube = Boite({0, 0, 1}, {1, 1, 2});

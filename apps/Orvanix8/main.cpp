@@ -1,0 +1,122 @@
+// Orvanix8 -b: the batch run of every user without a window. The default user of the users
+// directory becomes current (refused when it has a password: there is no one to ask), a new
+// empty document is opened, and the batch of every user runs on it: each plan named by a
+// user's batch plan is recalculated and simulated (the Z-buffer engine, or the solid kit
+// when the plan asks for it) and its result, picture and film filed in the user's batch
+// folder, the report in the default user's work folder. The exit status is 0 when every
+// plan succeeded, 1 when one failed or the installation cannot be used, 64 for a wrong
+// command line and 128 plus the signal when a signal (SIGINT, SIGTERM) stopped the run; the
+// files written so far stay whole.
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "controller/ulvo/CUlvo.h"
+#include "engines/batch/NCLanceurBatch.h"
+#include "engines/demarrage/InstallationMoteur.h"
+#include "plan/current/NCGammeSelection.h"
+#include "platform/registry/WinRegistry.h"
+#include "platform/win32/WinFile.h"
+#include "services/application/CrochetsApplication.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/paths/CheminsUtilisateur.h"
+#include "services/users/CUser.h"
+#include "services/users/ListeUsers.h"
+
+namespace {
+
+volatile std::sig_atomic_t signalArret = 0;
+
+void Arret(int signal) { signalArret = signal; }
+bool Annulation() { return signalArret != 0; }
+
+// The batch mode of the application: the current plan's batch flag.
+bool ModeBatch()
+{
+    NCGamme* gamme = GetGammeCourante();
+    return gamme && gamme->IsBatch();
+}
+
+int Usage(const char* programme, const char* erreur)
+{
+    if (erreur) std::fprintf(stderr, "%s: %s\n", programme, erreur);
+    std::fprintf(erreur ? stderr : stdout,
+                 "usage: %s -b\n"
+                 "  -b  runs the batch of every user without a window: each plan named by a user's\n"
+                 "      batch plan (<user>-BATCH.ovn in the user's batch folder) is simulated, its\n"
+                 "      result (.out), picture (.jpg) and film (.avi) filed beside it, and the report\n"
+                 "      BatchReport.txt written in the default user's work folder.\n"
+                 "The installation is ORVANIX_HOME (else the program's own); a signal stops the run.\n",
+                 programme);
+    return erreur ? 64 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_NUMERIC, "C");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    bool batch = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-b" || a == "/b")
+            batch = true;
+        else if (a == "-h" || a == "--help")
+            return Usage(argv[0], nullptr);
+        else
+            return Usage(argv[0], ("unknown argument " + a).c_str());
+    }
+    if (!batch) return Usage(argv[0], "the simulator's windows are not part of this program yet: give -b");
+
+    struct sigaction action = {};
+    action.sa_handler = Arret;
+    action.sa_flags = SA_RESETHAND; // a second signal ends the program at once
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    CUlvo::ServicesApplication services;
+    services.annulation = Annulation;
+    CUlvo::SetServicesApplication(services);
+    CrochetModeBatch = ModeBatch;
+
+    std::printf("installation: %s\n", GetRepertoireInstallation().c_str());
+    InstalleMoteur();
+    if (!InitialiseCatalogues() || ChargeUtilisateurs() != 0 || !ListeUsersGlobal) {
+        std::fprintf(stderr, "%s: the installation's catalogues or user list cannot be read\n", argv[0]);
+        return 1;
+    }
+    CUser* utilisateur = ListeUsersGlobal->GetUtilisateurPublic();
+    if (!utilisateur) {
+        std::fprintf(stderr, "%s: the users directory has no default user to run the batch as\n", argv[0]);
+        return 1;
+    }
+    if (utilisateur->HasMotDePasse()) {
+        std::fprintf(stderr, "%s: the default user %s has a password and there is no display to ask for it\n", argv[0],
+                     utilisateur->GetNom().c_str());
+        return 1;
+    }
+    UtilisateurCourant = utilisateur;
+
+    NCGammeSelection document;
+    SetGammeCourante(&document);
+    NCLanceurBatch::Reglages reglages;
+    reglages.sortie = stdout;
+    reglages.interruption = [] { return signalArret != 0; };
+    NCLanceurBatch lanceur(reglages);
+    const bool reussi = lanceur.Lance(&document);
+    SetGammeCourante(nullptr);
+
+    int echecs = 0;
+    for (const auto& r : lanceur.GetResultats()) echecs += r.reussi ? 0 : 1;
+    std::printf("batch: %zu plans, %zu simulated, %d failed\n", lanceur.GetResultats().size(),
+                lanceur.GetResultats().size() - size_t(echecs), echecs);
+    const CString rapport = GetCheminRapportBatch();
+    if (!rapport.IsEmpty()) std::printf("report: %s\n", CheminHote(rapport).c_str());
+    if (signalArret) {
+        std::printf("stopped by a signal (%s)\n", strsignal(signalArret));
+        return 128 + signalArret;
+    }
+    return reussi ? 0 : 1;
+}

@@ -1,0 +1,153 @@
+// Orvanix8 -b run as the README's main job runs it, on a fresh copy of the default
+// installation: every plan of the demo user's batch simulated, what each leaves filed whole,
+// a failing plan reported in its ".out" without stopping the others, an honest exit status,
+// and a run stopped by SIGTERM half-way leaving only whole files and the plans untouched.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "apps/dev-gamme/tests/LanceRecalcul.h"
+#include "platform/vfw/WinVfw.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSamples[] = {"fraiseuse3", "fraiseuse3_chargeur", "fraiseuse5", "tour2"};
+
+std::string ElementPlan(const std::string& nom)
+{
+    return "\n[element gamme gamme de gamme]\n\nnom = " + nom + "\nm_use = 1\n";
+}
+
+// The frames of the film's video stream and its labels, each checked to be the label of its
+// frame; -1 when the film does not open or a stream is missing.
+int ImagesFilm(const std::string& chemin)
+{
+    AVIFileInit();
+    PAVIFILE fichier = nullptr;
+    int images = -1;
+    if (AVIFileOpen(&fichier, chemin.c_str(), OF_READ, nullptr) == AVIERR_OK) {
+        PAVISTREAM video = nullptr, texte = nullptr;
+        if (AVIFileGetStream(fichier, &video, streamtypeVIDEO, 0) == AVIERR_OK &&
+            AVIFileGetStream(fichier, &texte, streamtypeTEXT, 0) == AVIERR_OK &&
+            AVIStreamLength(video) == AVIStreamLength(texte)) {
+            images = int(AVIStreamLength(video));
+            for (LONG i = 0; i < images; ++i) {
+                char libelle[64] = {};
+                LONG octets = 0;
+                AVIStreamRead(texte, i, 1, libelle, sizeof libelle - 1, &octets, nullptr);
+                char attendu[32];
+                std::snprintf(attendu, sizeof attendu, "frame%4d,", int(i));
+                if (std::string(libelle).rfind(attendu, 0) != 0) images = -1;
+            }
+        }
+        if (video) AVIStreamRelease(video);
+        if (texte) AVIStreamRelease(texte);
+        AVIFileRelease(fichier);
+    }
+    AVIFileExit();
+    return images;
+}
+
+bool IsJpegEntier(const std::string& octets)
+{
+    return octets.size() > 4 && uint8_t(octets[0]) == 0xFF && uint8_t(octets[1]) == 0xD8 &&
+           uint8_t(octets[octets.size() - 2]) == 0xFF && uint8_t(octets.back()) == 0xD9;
+}
+
+// Names of a folder that a write in progress would leave: hidden temporary files and films
+// not yet renamed.
+std::vector<std::string> Temporaires(const std::string& dossier)
+{
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(dossier)) {
+        const std::string nom = e.path().filename().string();
+        if ((nom[0] == '.' && nom != ".gitkeep") || e.path().extension() == ".part") r.push_back(nom);
+    }
+    return r;
+}
+
+TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
+{
+    InstallationRecalcul installation(ORVANIX8_PROGRAMME);
+    installation.Ecrit("Gammes/abime.ovn", "this is not a plan\n");
+    const std::string batch = installation.Lit("Batch/demo-BATCH.ovn") + ElementPlan("abime.ovn");
+    installation.Ecrit("Batch/demo-BATCH.ovn", batch);
+
+    const ResultatRecalcul r = installation.Lance({"-b"});
+    EXPECT_EQ(r.code, 1) << r.sortie; // one plan failed
+    EXPECT_NE(r.sortie.find("batch: 5 plans, 4 simulated, 1 failed"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("simulating: "), std::string::npos) << r.sortie;
+    EXPECT_EQ(r.sortie.find("Unknown message"), std::string::npos) << r.sortie;
+    for (const char* plan : kSamples) EXPECT_TRUE(installation.Existe(std::string("Batch/") + plan + ".out")) << plan;
+    // The mill's stock is filmed; the other samples have no stock, so neither picture nor film.
+    EXPECT_GT(ImagesFilm(installation.Demo("Batch/fraiseuse3.avi")), 1);
+    EXPECT_FALSE(installation.Existe("Batch/tour2.avi"));
+    EXPECT_FALSE(installation.Existe("Batch/tour2.jpg"));
+    EXPECT_EQ(Occurrences(r.sortie, "no picture or film: the plan has no stock"), 3) << r.sortie;
+    // The mill removes material: its summary says how much, and its picture shows the stock.
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(r.sortie, m,
+                          std::regex("fraiseuse3\\.ovn\n(?:  simulating: .*\n)*  Z-buffer engine, [0-9]+ records: "
+                                     "cycle time ([0-9.]+) s, removed volume ([0-9.]+) mm3, 0 alerts")))
+        << r.sortie;
+    EXPECT_GT(std::stod(m[1]), 0.0);
+    EXPECT_GT(std::stod(m[2]), 1000.0);
+    EXPECT_TRUE(IsJpegEntier(installation.Lit("Batch/fraiseuse3.jpg")));
+    EXPECT_EQ(installation.Lit("Batch/abime.out").rfind("Error: the plan file cannot be loaded", 0), 0u);
+
+    // The batch is consumed, and the report lists each simulated plan between the run's start
+    // and end.
+    EXPECT_FALSE(installation.Existe("Batch/demo-BATCH.ovn"));
+    EXPECT_EQ(installation.Lit("Batch/demo-BATCH.tmp"), batch);
+    const std::string rapport = installation.Lit("Travail/BatchReport.txt");
+    EXPECT_EQ(Occurrences(rapport, "Start  "), 5) << rapport;
+    EXPECT_EQ(Occurrences(rapport, "End  "), 5) << rapport;
+    for (const char* plan : kSamples) EXPECT_NE(rapport.find(std::string(plan) + ".ovn\n"), std::string::npos) << plan;
+    EXPECT_EQ(rapport.find("abime"), std::string::npos) << rapport;
+    EXPECT_TRUE(Temporaires(installation.Demo("Batch")).empty());
+}
+
+TEST(BatchOrvanix8, ASignalHalfWayLeavesWholeFilesAndThePlansIntact)
+{
+    InstallationRecalcul installation(ORVANIX8_PROGRAMME);
+    std::string batch = "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n";
+    for (int i = 0; i < 40; ++i) batch += ElementPlan("fraiseuse3.ovn");
+    installation.Ecrit("Batch/demo-BATCH.ovn", batch);
+    const std::string plan = installation.Lit("Gammes/fraiseuse3.ovn");
+
+    auto p = installation.Demarre({"-b"});
+    // Stopped once the first plan is filed and the next one runs.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while (std::chrono::steady_clock::now() < limite) {
+        std::ifstream f(p.capture, std::ios::binary);
+        const std::string sortie((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (Occurrences(sortie, "  simulated\n") >= 1) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(p.pid, SIGTERM);
+    const ResultatRecalcul r = InstallationRecalcul::Attend(p);
+    EXPECT_EQ(r.code, 128 + SIGTERM) << r.sortie;
+    EXPECT_NE(r.sortie.find("stopped by a signal"), std::string::npos) << r.sortie;
+    EXPECT_LT(Occurrences(r.sortie, "  simulated\n"), 40) << r.sortie;
+
+    EXPECT_TRUE(Temporaires(installation.Demo("Batch")).empty());
+    EXPECT_TRUE(Temporaires(installation.Demo("Travail")).empty());
+    EXPECT_GT(ImagesFilm(installation.Demo("Batch/fraiseuse3.avi")), 0);
+    EXPECT_TRUE(IsJpegEntier(installation.Lit("Batch/fraiseuse3.jpg")));
+    const std::string rapport = installation.Lit("Travail/BatchReport.txt");
+    EXPECT_EQ(rapport.rfind("\n"), rapport.size() - 1) << rapport;
+    EXPECT_GE(Occurrences(rapport, "End  "), 1) << rapport;
+    // The plans are untouched and the interrupted batch stays to be run again.
+    EXPECT_EQ(installation.Lit("Gammes/fraiseuse3.ovn"), plan);
+    EXPECT_EQ(installation.Lit("Batch/demo-BATCH.ovn"), batch);
+    EXPECT_FALSE(installation.Existe("Batch/demo-BATCH.tmp"));
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// The kit's cut job as an NC program on the sample three-axis mill: the 100 x 100 x 30 mm
+// block and the 10,000 moves of the 10 mm ball's pocket, recalculated into records and
+// replayed through the display steps with the solid kit engine and with the Z-buffer engine.
+// Each reports its moves a second, the memory of its stock and the removed volume against the
+// exact volume at 0.1 mm. The argument is the display step in blocks (0: no display): the
+// kit's display meshes the changed parts of the stock again.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "bench/InstallationBench.h"
+#include "bench/PocheEssai.h"
+#include "engines/kit/MWFuncsLib.h"
+#include "engines/kit/dexel/NCKitDexel.h"
+#include "engines/kit/dexel/NCSolideDexel.h"
+#include "engines/simulation/NCEtatPas.h"
+#include "engines/simulation/NCIterateurSimuLw.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
+#include "machine/records/ListeRecords.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "scene/gl/CGL.h"
+#include "scene/settings/NCAffichageParam.h"
+
+namespace {
+
+constexpr double kCellule = 0.1;
+// The block stands 20 mm from the machine's zero in X and Y, where the tool starts, so the
+// first rapid leaves it untouched.
+constexpr double kDecalage = 20.0;
+
+// The installation with the block, the 10 mm ball as tool 2, the pocket's program and plan.
+NCGammeSelection* Gamme()
+{
+    static std::unique_ptr<NCGammeSelection> gamme = []() -> std::unique_ptr<NCGammeSelection> {
+        const bench::fs::path demo = bench::Installation("simkit_bench");
+        if (demo.empty()) return nullptr;
+        bench::EcritBrutEtBille(demo, "poche100.rgh", "20.000000 20.000000 0.000000", "120.000000 120.000000 30.000000",
+                                "poche.lib");
+        {
+            std::ofstream f(demo / "ISO/poche100.iso", std::ios::binary);
+            const std::vector<poche::Point> c = poche::Poche();
+            char ligne[96];
+            std::snprintf(ligne, sizeof ligne, "G0 X%.3f Y%.3f Z%.3f\n", c[0].x + kDecalage, c[0].y + kDecalage,
+                          c[0].z);
+            f << "(POCHE BILLE 10)\nG21 G90 G17 G94\nT2 M6\nS8000 M3\n" << ligne;
+            for (size_t i = 1; i < c.size(); ++i) {
+                std::snprintf(ligne, sizeof ligne, "G1 X%.3f Y%.3f Z%.3f%s\n", c[i].x + kDecalage, c[i].y + kDecalage,
+                              c[i].z, i == 1 ? " F3000" : "");
+                f << ligne;
+            }
+            f << "G0 Z60\nM5\nM30\n";
+        }
+        bench::EcritPlan(demo, "poche100.ovn", "poche.lib", "poche100.rgh", "poche100.iso");
+        return bench::Gamme(demo, "poche100.ovn", NCGammeSimulation::SIMULATION_KIT);
+    }();
+    return gamme.get();
+}
+
+double Exact()
+{
+    static const double exact = poche::VolumeExact(poche::Poche(), kCellule);
+    return exact;
+}
+
+double Mouvements() { return double(poche::Poche().size() - 1); }
+
+// The view of the Z-buffer run: two cells a pixel, 0.1 mm cells over the block.
+CGL& Vue()
+{
+    static CGL vue;
+    vue.SetTaille(1000, 1000);
+    vue.SetEtendueVue(100.0f);
+    return vue;
+}
+
+// The engine stepped from its start to its end as the thread's loop steps it.
+template <class Moteur>
+void Joue(Moteur& moteur, NCGammeSelection& g)
+{
+    NCEtatPas pas(g.GetAffichageParam());
+    while (!moteur.IsFini()) {
+        moteur.Pas(pas);
+        if (pas.IsAffichageDu()) {
+            moteur.MetAJourAffichage();
+            pas.RAZ();
+        }
+    }
+}
+
+// The engine's settings; the display every `blocs` blocks, none for 0.
+template <class Moteur>
+void Regle(Moteur& moteur, NCGammeSelection& g, int blocs)
+{
+    NCAffichageParam* affichage = g.GetAffichageParam();
+    affichage->SetCalculVolume(true);
+    affichage->SetType(blocs > 0 ? NCAffichageParam::MODE_BLOCS : NCAffichageParam::MODE_AUCUN);
+    affichage->SetBloc(unsigned(blocs > 0 ? blocs : 1));
+    moteur.SetAffichageParam(g.GetAffichageParam());
+    moteur.SetAlerteParam(g.GetAlerteParam());
+    moteur.SetArretParam(g.GetArretParam());
+}
+
+void BM_SimulationKit(benchmark::State& state)
+{
+    NCGammeSelection* g = Gamme();
+    if (!g || !g->GetMachine(0)) {
+        state.SkipWithError("the installation cannot start");
+        return;
+    }
+    double retire = 0.0, memoire = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto moteur = std::make_unique<NCIterateurSimuLw>(g);
+        Regle(*moteur, *g, int(state.range(0)));
+        moteur->SetMachine(g->GetMachine(0)->GetMachineMove(), g->GetListeRecordsCourante(), false);
+        if (!moteur->Initialise()) {
+            state.SkipWithError("the kit engine does not start");
+            return;
+        }
+        state.ResumeTiming();
+        Joue(*moteur, *g);
+        state.PauseTiming();
+        retire = moteur->GetVolumeEnleve(0);
+        auto& kit = static_cast<NCKitDexel&>(KitDexel());
+        const NCPrimitiveDexel* brut = kit.Primitive(GetMWFuncsLib().GetBrut(0));
+        memoire = brut && brut->dexel ? double(brut->dexel->Memoire()) : 0.0;
+        moteur.reset();
+        state.ResumeTiming();
+    }
+    poche::Compteurs(state, Mouvements(), retire, Exact(), memoire);
+}
+BENCHMARK(BM_SimulationKit)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SimulationZBuffer(benchmark::State& state)
+{
+    NCGammeSelection* g = Gamme();
+    if (!g) {
+        state.SkipWithError("the installation cannot start");
+        return;
+    }
+    double retire = 0.0, memoire = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto moteur = std::make_unique<NCIterateurSimuZb>(g, &Vue());
+        Regle(*moteur, *g, int(state.range(0)));
+        moteur->InitIndices(g->GetListeRecordsCourante());
+        moteur->Initialise();
+        state.ResumeTiming();
+        Joue(*moteur, *g);
+        moteur->BilanVolumes();
+        state.PauseTiming();
+        retire = moteur->GetVolumeEnleve();
+        memoire = poche::MemoireGrille(*moteur->GetSession(0).GetGrille(0));
+        moteur.reset();
+        state.ResumeTiming();
+    }
+    poche::Compteurs(state, Mouvements(), retire, Exact(), memoire);
+}
+BENCHMARK(BM_SimulationZBuffer)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

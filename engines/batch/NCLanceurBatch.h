@@ -1,0 +1,93 @@
+#pragma once
+// The batch run of every user, without windows. Each user of the users directory may have a
+// batch plan ("<user>-BATCH.ovn" in the user's batch folder, slot 17) whose "Gamme de Gamme"
+// elements name plan files; the run makes each user current in turn, loads, recalculates and
+// simulates each named plan to its end, files its result ("<plan>.out", the alerts of its
+// run, or the error that stopped it) with, for a Z-buffer run, a picture of the machined
+// stock ("<plan>.jpg") and a film of the run ("<plan>.avi") beside it, then consumes the
+// batch plan (moved to "<user>-BATCH.tmp"). The report "BatchReport.txt" (the default
+// user's work folder) gives the clock times of each plan. At the end the user and the plan
+// that were current are current again.
+//
+// Nothing waits for an operator: the current plan carries the batch flag while the run lasts,
+// which the application's batch-mode hook answers, so warnings stay silent; a plan that fails has its error in its ".out" and the run goes on.
+// Every file the run writes goes through a temporary file renamed into place, so an
+// interrupted run leaves the old file or the new one, never half of one; an interrupted run
+// leaves the batch plan of the user it was serving in place.
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/mfc/CString.h"
+#include "platform/win32/WinTypes.h"
+
+class CUser;
+class NCGamme;
+class NCGammeElement;
+class NCGammeSelection;
+
+class NCLanceurBatch {
+public:
+    struct Reglages {
+        // The engine of the plans whose simulation element does not ask for the solid kit.
+        int typeSimulation = 4; // Z-buffer
+        // How long one plan's simulation may run, in milliseconds.
+        DWORD delai = 600000;
+        // The picture and film of the stock of a Z-buffer run, of that size (multiples of 16).
+        bool image = true;
+        bool film = true;
+        int largeurImage = 480;
+        int hauteurImage = 352;
+        // Where the summary of each plan and the progress go; none: nothing is printed.
+        FILE* sortie = nullptr;
+        // Asked again and again: true stops the run as soon as it can.
+        std::function<bool()> interruption;
+    };
+
+    // What became of one named plan.
+    struct ResultatPlan {
+        CString utilisateur;
+        CString plan; // as the batch plan names it
+        CString chemin;
+        bool reussi = false;
+        CString erreur;
+        CString moteur;
+        UINT records = 0;
+        double tempsCycle = 0.0; // s
+        double volumeEnleve = 0.0;
+        UINT alertes = 0;
+        UINT collisions = 0;
+        CString sortie, image, film; // the files written (empty: none)
+    };
+
+    explicit NCLanceurBatch(Reglages reglages);
+
+    // The run (Lance). gamme: the document's plan, current again at the end and reloaded from
+    // its file when it has one (null: none). True when every named plan succeeded and the run
+    // was not interrupted.
+    bool Lance(NCGammeSelection* gamme);
+
+    const std::vector<ResultatPlan>& GetResultats() const { return m_resultats; }
+    bool IsInterrompu() const { return m_bInterrompu; }
+
+private:
+    bool Interrompu();
+    void LanceUtilisateur(CUser& utilisateur);
+    void LancePlan(CUser& utilisateur, const NCGammeElement& element);
+    bool Simule(NCGammeSelection& gamme, ResultatPlan& resultat, const CString& base);
+    void ClasseResultat(ResultatPlan& resultat);
+    void Imprime(const ResultatPlan& resultat);
+    void Restaure(CUser* utilisateur, NCGammeSelection* gamme);
+    void AjouteRapport(const char* texte);
+    void EcritRapport();
+    // A clock line of the report: the start or end text, the hour, minute and second.
+    CString LigneHeure(bool fin, bool retrait, bool videApres);
+
+    Reglages m_reglages;
+    std::vector<ResultatPlan> m_resultats;
+    bool m_bInterrompu = false;
+    CString m_sRapport;
+    bool m_bRapport = false;
+    std::string m_texteRapport;
+};
