@@ -1,0 +1,161 @@
+#include "engines/batch/ImageStockZb.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+
+namespace {
+
+struct Couleur {
+    float r, g, b;
+};
+
+constexpr Couleur FOND_HAUT{46, 52, 64};
+constexpr Couleur FOND_BAS{18, 20, 26};
+constexpr Couleur BRUT{150, 170, 192};
+constexpr Couleur USINE{232, 186, 88};
+constexpr Couleur ALERTE{225, 60, 50};
+constexpr Couleur BRIDE{105, 105, 110};
+
+// The nearest surface of a cell of a grid: its depth and the mark of the cut that made it.
+bool Surface(ZBGrilleTuiles& g, int x, int y, float& profondeur, uint32_t& identifiant)
+{
+    ZBTuile* t = ZBTuileCellule(&g, x, y);
+    if (!t || !t->tetes || !t->entrees) return false;
+    const int tete = t->tetes[(y - t->y0) * t->w + (x - t->x0)];
+    if (tete < 0 || tete >= t->nombre) return false;
+    const ZBEntree& e = t->entrees[tete];
+    profondeur = e.profondeur;
+    identifiant = e.identifiant;
+    return true;
+}
+
+// How a cell faces the light, from the depth slopes to its neighbours (depths in cells).
+float Eclairage(ZBGrilleTuiles& g, int x, int y, float z)
+{
+    auto pente = [&](int dx, int dy) {
+        float p = 0.0f, q = 0.0f;
+        uint32_t id = 0;
+        if (Surface(g, x + dx, y + dy, p, id) && std::fabs(p - z) < 4.0f) return p - z;
+        if (Surface(g, x - dx, y - dy, q, id) && std::fabs(q - z) < 4.0f) return z - q;
+        return 0.0f;
+    };
+    const float nx = -pente(1, 0), ny = pente(0, 1), nz = 1.0f;
+    const float n = std::sqrt(nx * nx + ny * ny + nz * nz);
+    // The light comes from the upper left, in front.
+    const float lx = -0.45f, ly = 0.55f, lz = 0.70f;
+    const float diffuse = std::max(0.0f, (nx * lx + ny * ly + nz * lz) / n);
+    return 0.35f + 0.65f * diffuse;
+}
+
+// A cell of a grid and its depth in the cells of the reference grid.
+void VersReference(const ZBGrilleTuiles& g, int x, int y, float z, const ZBRepereVue& reference, float r[3])
+{
+    const float cellule[3] = {float(x), float(y), z};
+    float modele[3];
+    ZBVersModele(&g.vue, cellule, modele);
+    ZBVersGrille(&reference, modele, r);
+}
+
+} // namespace
+
+bool DessineStockZb(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImageStock& image)
+{
+    image.largeur = std::max(16, largeur);
+    image.hauteur = std::max(16, hauteur);
+    image.pas = (3 * image.largeur + 3) / 4 * 4;
+    image.bits.assign(size_t(image.pas) * size_t(image.hauteur), 0);
+    for (int y = 0; y < image.hauteur; ++y) {
+        const float t = float(y) / float(image.hauteur - 1); // 0 at the bottom row
+        uint8_t* ligne = image.bits.data() + size_t(y) * size_t(image.pas);
+        for (int x = 0; x < image.largeur; ++x) {
+            ligne[3 * x + 0] = uint8_t(FOND_BAS.b + (FOND_HAUT.b - FOND_BAS.b) * t);
+            ligne[3 * x + 1] = uint8_t(FOND_BAS.g + (FOND_HAUT.g - FOND_BAS.g) * t);
+            ligne[3 * x + 2] = uint8_t(FOND_BAS.r + (FOND_HAUT.r - FOND_BAS.r) * t);
+        }
+    }
+    if (moteur.GetNombreSessions() <= 0) return false;
+    moteur.CoupeLot(); // the moves that wait to be cut together
+    NCSimuZBSession& session = moteur.GetSession(moteur.GetSessionPrincipale());
+
+    // The grids with tiles, the first stock grid giving the picture's frame.
+    std::vector<int> grilles;
+    int reference = -1;
+    for (int i = 0; i < NCSimuZBSession::NB_GRILLES; ++i) {
+        ZBGrilleTuiles* g = session.GetGrille(i);
+        if (!g || !g->tuiles || g->nx <= 0 || g->ny <= 0) continue;
+        grilles.push_back(i);
+        if (reference < 0 && !moteur.IsGrilleBride(i)) reference = i;
+    }
+    if (reference < 0) return false;
+    const ZBRepereVue& vueReference = session.GetGrille(reference)->vue;
+
+    // The stock's extent in the reference grid's cells.
+    float xmin = 1e30f, ymin = 1e30f, xmax = -1e30f, ymax = -1e30f, zmin = 1e30f, zmax = -1e30f;
+    for (int i : grilles) {
+        if (moteur.IsGrilleBride(i)) continue;
+        ZBGrilleTuiles& g = *session.GetGrille(i);
+        for (int y = 0; y < g.ny; ++y)
+            for (int x = 0; x < g.nx; ++x) {
+                float z = 0.0f;
+                uint32_t id = 0;
+                if (!Surface(g, x, y, z, id)) continue;
+                float r[3];
+                VersReference(g, x, y, z, vueReference, r);
+                xmin = std::min(xmin, r[0]);
+                xmax = std::max(xmax, r[0]);
+                ymin = std::min(ymin, r[1]);
+                ymax = std::max(ymax, r[1]);
+                zmin = std::min(zmin, r[2]);
+                zmax = std::max(zmax, r[2]);
+            }
+    }
+    if (xmin > xmax) return false;
+    // Reference cells per pixel, with a margin around the stock.
+    const float marge = 0.08f;
+    const float echelle = std::max((xmax - xmin + 1.0f) / (float(image.largeur) * (1.0f - 2.0f * marge)),
+                                   (ymax - ymin + 1.0f) / (float(image.hauteur) * (1.0f - 2.0f * marge)));
+    const float cx = 0.5f * (xmin + xmax), cy = 0.5f * (ymin + ymax);
+
+    std::vector<float> profondeurs(size_t(image.largeur) * size_t(image.hauteur), -1e30f);
+    for (int py = 0; py < image.hauteur; ++py) {
+        // Picture rows run downwards like the grid's; the bits keep the bottom row first.
+        uint8_t* ligne = image.bits.data() + size_t(image.hauteur - 1 - py) * size_t(image.pas);
+        for (int px = 0; px < image.largeur; ++px) {
+            const float rx = cx + (float(px) + 0.5f - 0.5f * float(image.largeur)) * echelle;
+            const float ry = cy + (float(py) + 0.5f - 0.5f * float(image.hauteur)) * echelle;
+            const float cellule[3] = {rx, ry, 0.0f};
+            float modele[3];
+            ZBVersModele(&vueReference, cellule, modele);
+            for (int i : grilles) {
+                ZBGrilleTuiles& g = *session.GetGrille(i);
+                float q[3];
+                ZBVersGrille(&g.vue, modele, q);
+                const int x = int(std::floor(q[0] + 0.5f)), y = int(std::floor(q[1] + 0.5f));
+                float z = 0.0f;
+                uint32_t id = 0;
+                if (!Surface(g, x, y, z, id)) continue;
+                // The depth in the reference frame decides which grid is seen.
+                float r[3];
+                VersReference(g, x, y, z, vueReference, r);
+                float& plusProche = profondeurs[size_t(py) * size_t(image.largeur) + size_t(px)];
+                if (r[2] <= plusProche) continue;
+                plusProche = r[2];
+                const Couleur c = moteur.IsGrilleBride(i)    ? BRIDE
+                                  : (id & ZB_MARQUES_ALERTE) ? ALERTE
+                                  : (id & 0x00FFFFFFu) != 0u ? USINE
+                                                             : BRUT;
+                // Deeper surfaces darker, so that pockets and steps read apart.
+                const float hauteurRelative =
+                    zmax > zmin ? std::clamp((r[2] - zmin) / (zmax - zmin), 0.0f, 1.0f) : 1.0f;
+                const float lumiere = Eclairage(g, x, y, z) * (0.55f + 0.45f * hauteurRelative);
+                ligne[3 * px + 0] = uint8_t(std::min(255.0f, c.b * lumiere));
+                ligne[3 * px + 1] = uint8_t(std::min(255.0f, c.g * lumiere));
+                ligne[3 * px + 2] = uint8_t(std::min(255.0f, c.r * lumiere));
+            }
+        }
+    }
+    return true;
+}
