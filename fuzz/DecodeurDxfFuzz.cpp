@@ -5,6 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     const std::string chemin = FichierEntree("dxf", donnees, taille, ".dxf");
+    if (!chemin.empty()) RetireALaFin(chemin + ".bin");
     if (!chemin.empty()) ExecuteDecodeur(ExecuteDexmar, {"Dexmar", chemin, "-out", chemin + ".bin"});
     return 0;
 }

@@ -6,6 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     const std::string chemin = FichierEntree("iges", donnees, taille, ".igs");
+    if (!chemin.empty()) RetireALaFin(chemin + ".bin");
     if (!chemin.empty()) ExecuteDecodeur(ExecutePellick2000, {"Pellick2000", chemin, "0.2", "-out", chemin + ".bin"});
     return 0;
 }

@@ -1,15 +1,37 @@
 #pragma once
 // Helpers of the fuzz targets: the input as a file of its own, read by the readers that take
 // a path, and the whole run of a decoder program.
+#include <algorithm>
 #include <clocale>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
+
+// The files and folders of this process removed, with what they hold, when it ends.
+inline std::vector<std::string>& CheminsRetiresALaFin()
+{
+    static std::vector<std::string>* const chemins = [] {
+        auto* liste = new std::vector<std::string>;
+        std::atexit([] {
+            std::error_code e;
+            for (const std::string& c : CheminsRetiresALaFin()) std::filesystem::remove_all(c, e);
+        });
+        return liste;
+    }();
+    return *chemins;
+}
+
+inline void RetireALaFin(const std::string& chemin)
+{
+    std::vector<std::string>& liste = CheminsRetiresALaFin();
+    if (std::find(liste.begin(), liste.end(), chemin) == liste.end()) liste.push_back(chemin);
+}
 
 // Writes the data to a file of this process in the temporary folder; its path, or an empty
 // text when the file cannot be written. The first call also reads numbers in the "C" form,
@@ -22,6 +44,7 @@ inline std::string FichierEntree(const char* nom, const uint8_t* donnees, size_t
         return std::string(t && *t ? t : "/tmp");
     }();
     const std::string chemin = dossier + "/orvanix_fuzz_" + std::to_string(getpid()) + "_" + nom + suffixe;
+    RetireALaFin(chemin);
     FILE* f = std::fopen(chemin.c_str(), "wb");
     if (!f) return {};
     const bool ecrit = taille == 0 || std::fwrite(donnees, 1, taille, f) == taille;

@@ -322,3 +322,22 @@ bool PlaceSols(NCGamme* gamme)
     }
     return true;
 }
+
+bool ConstruitObjetsGamme(NCGamme* gamme)
+{
+    NCEtatObjet* objets = gamme ? gamme->GetEtatObjet() : nullptr;
+    if (!objets) return false;
+    while (objets->RetireObjet(NCAttributObjet::ZERO_MACHINE, 0)) {}
+    NCTab<NCSol*> sols(10, 10);
+    NCTab<NCGammeElement*> elements(10, 10);
+    ListeSols(gamme, sols, elements);
+    for (UINT i = 0; i < sols.GetNombre(); ++i) {
+        NCGammeElement* element = *elements.Element(i);
+        if (!*sols.Element(i) || !element->IsUtilise()) continue;
+        if (NCAttributObjet* objet =
+                objets->AjouteObjet(NCAttributObjet::ZERO_MACHINE, *sols.Element(i), element, nullptr, 0, nullptr))
+            objet->SetActif(true);
+    }
+    PlaceSols(gamme);
+    return true;
+}

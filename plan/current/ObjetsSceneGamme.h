@@ -66,3 +66,7 @@ float TailleSol(float diagonale);
 // Sizes and places the floors under the machines and the mounted objects; nothing changes
 // without a floor, a machine element or a box.
 bool PlaceSols(NCGamme* gamme);
+// The plan's own scene objects in its simulation state, made again: one placed floor (kind
+// 9) a used floor element, placed under the machines and the mounted objects. False without
+// a simulation state.
+bool ConstruitObjetsGamme(NCGamme* gamme);

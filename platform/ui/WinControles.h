@@ -124,6 +124,7 @@ typedef struct NCElementArbre* HTREEITEM;
 #define TVIS_DROPHILITED 0x0008u
 #define TVIS_BOLD 0x0010u
 #define TVIS_EXPANDED 0x0020u
+#define TVIS_STATEIMAGEMASK 0xF000u
 #define TVE_COLLAPSE 0x0001u
 #define TVE_EXPAND 0x0002u
 #define TVE_TOGGLE 0x0003u

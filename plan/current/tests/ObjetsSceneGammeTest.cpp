@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "machine/state/NCAttributObjet.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatObjet.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElement.h"
@@ -146,6 +149,31 @@ TEST(ObjetsSceneGamme, FloorsWithoutAMachineStayWhereTheyAre)
     EXPECT_FALSE(ListeSols(&vide, sols, elements));
     EXPECT_EQ(sols.GetNombre(), 0u);
     EXPECT_FALSE(PlaceSols(&vide));
+}
+
+TEST(ObjetsSceneGamme, SceneObjectsRebuiltHoldOnePlacedFloorAUsedFloorElement)
+{
+    NCGamme gamme;
+    auto* sol = static_cast<NCGammeSol*>(gamme.CreerElement(E::TYPE_SOL));
+    gamme.AjouteElement(sol);
+    auto* inutile = static_cast<NCGammeSol*>(gamme.CreerElement(E::TYPE_SOL));
+    gamme.AjouteElement(inutile);
+    inutile->SetUtilise(false);
+    EXPECT_FALSE(ConstruitObjetsGamme(&gamme));
+    gamme.SetEtat(0, new NCEtat);
+    NCEtatObjet* objets = gamme.GetEtatObjet();
+    ASSERT_NE(objets, nullptr);
+    // A stale floor of an earlier load goes.
+    objets->AjouteObjet(NCAttributObjet::ZERO_MACHINE, inutile->GetSol(), inutile, nullptr, 0, nullptr);
+
+    for (int fois = 0; fois < 2; ++fois) {
+        ASSERT_TRUE(ConstruitObjetsGamme(&gamme));
+        ASSERT_NE(ChercheObjetType(objets, 0, NCAttributObjet::ZERO_MACHINE), nullptr);
+        EXPECT_EQ(ChercheObjetType(objets, 0, NCAttributObjet::ZERO_MACHINE)->GetObjetGraphique(), sol->GetSol());
+        EXPECT_TRUE(ChercheObjetType(objets, 0, NCAttributObjet::ZERO_MACHINE)->IsActif());
+        EXPECT_EQ(ChercheObjetType(objets, 1, NCAttributObjet::ZERO_MACHINE), nullptr);
+    }
+    EXPECT_FALSE(ConstruitObjetsGamme(nullptr));
 }
 
 } // namespace

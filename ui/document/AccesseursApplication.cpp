@@ -1,0 +1,461 @@
+#include "ui/document/AccesseursApplication.h"
+
+#include "engines/simulation/NCSimuThread.h"
+#include "engines/simulation/PiloteSimulation.h"
+#include "machine/records/Indice.h"
+#include "machine/state/NCAttributHead.h"
+#include "machine/state/NCAttributObjet.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMachine.h"
+#include "machine/state/NCEtatObjet.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/current/NCParamTrajectoire.h"
+#include "plan/current/ObjetsSceneGamme.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "platform/ui/CDocTemplate.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/win32/WinEvent.h"
+#include "services/paths/CheminsUtilisateur.h"
+#include "ui/document/CGammeDoc.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/document/NCCadreDocument.h"
+#include "ui/document/NCVueProgrammeDocument.h"
+#include "ui/plan/CGammeView.h"
+#include "ui/plan/CGammeViewTree.h"
+#include "ui/scene/CSceneView.h"
+
+namespace {
+
+template <class F>
+void PourVues(CDocument* document, F f)
+{
+    if (!document) return;
+    POSITION p = document->GetFirstViewPosition();
+    while (p) f(document->GetNextView(p));
+}
+
+template <class F>
+void PourScenes(F f)
+{
+    std::vector<CSceneView*> vues;
+    GetListeSceneViews(vues);
+    for (CSceneView* v : vues) f(*v);
+}
+
+// The document of the main frame's active view.
+CDocument* GetDocumentVueActive()
+{
+    CFrameWnd* principal = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    CFrameWnd* actif = principal ? principal->GetActiveFrame() : nullptr;
+    CView* vue = actif ? actif->GetActiveView() : nullptr;
+    return vue ? vue->GetDocument() : nullptr;
+}
+
+} // namespace
+
+// ---- current plan and document ----
+
+NCGammeSelection* GetGammeSelection() { return dynamic_cast<NCGammeSelection*>(GetGammeCourante()); }
+
+CWnd* GetFenetrePrincipale() { return AfxGetMainWnd(); }
+
+CGammeDoc* GetGammeDocActif()
+{
+    CWinApp* application = AfxGetApp();
+    if (!application) return nullptr;
+    POSITION p = application->GetFirstDocTemplatePosition();
+    CDocTemplate* modele = p ? application->GetNextDocTemplate(p) : nullptr;
+    if (!modele) return nullptr;
+    POSITION d = modele->GetFirstDocPosition();
+    return d ? dynamic_cast<CGammeDoc*>(modele->GetNextDoc(d)) : nullptr;
+}
+
+void MetAJourMultiMachine()
+{
+    CGammeDoc* document = GetGammeDocActif();
+    NCGamme* gamme = GetGammeCourante();
+    if (!document || !gamme || !AfxGetMainWnd()) return;
+    document->SetMultiMachine(gamme->GetNbElements(NCGammeElement::TYPE_MACHINE) > 1);
+}
+
+// ---- views ----
+
+int GetListeVues(std::vector<CView*>& vues, int type)
+{
+    vues.clear();
+    PourVues(GetGammeDocActif(), [&](CView* v) {
+        const bool pris = (type == VUES_GAMME && dynamic_cast<CGammeView*>(v)) ||
+                          (type == VUES_SCENE && dynamic_cast<CSceneView*>(v)) ||
+                          (type == VUES_PROGRAMME && dynamic_cast<NCVueProgrammeDocument*>(v));
+        if (pris) vues.push_back(v);
+    });
+    return int(vues.size());
+}
+
+void GetListeSceneViews(std::vector<CSceneView*>& vues)
+{
+    vues.clear();
+    PourVues(GetGammeDocActif(), [&](CView* v) {
+        if (auto* s = dynamic_cast<CSceneView*>(v)) vues.push_back(s);
+    });
+}
+
+int GetNbSceneViews()
+{
+    std::vector<CSceneView*> vues;
+    GetListeSceneViews(vues);
+    return int(vues.size());
+}
+
+void GetListeGLViews(std::vector<CView*>& vues) { GetListeVues(vues, VUES_SCENE); }
+
+void GetListeVuesProgramme(std::vector<NCVueProgrammeDocument*>& vues)
+{
+    vues.clear();
+    PourVues(GetGammeDocActif(), [&](CView* v) {
+        if (auto* p = dynamic_cast<NCVueProgrammeDocument*>(v)) vues.push_back(p);
+    });
+}
+
+bool HasVueProgramme()
+{
+    std::vector<NCVueProgrammeDocument*> vues;
+    GetListeVuesProgramme(vues);
+    return !vues.empty();
+}
+
+CSceneView* GetSceneViewObjet(const CGL* scene)
+{
+    CSceneView* trouve = nullptr;
+    PourScenes([&](CSceneView& v) {
+        if (&v.GetScene() == scene) trouve = &v;
+    });
+    return trouve;
+}
+
+CSceneView* GetSceneViewActive()
+{
+    CMDIFrameWnd* principal = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    CMDIChildWnd* enfant = principal ? principal->MDIGetActive() : nullptr;
+    return enfant ? dynamic_cast<CSceneView*>(enfant->GetActiveView()) : nullptr;
+}
+
+// ---- refreshing views ----
+
+void RafraichitScenes()
+{
+    PourScenes([](CSceneView& v) { v.GetScene().AjusteEtRedessine(); });
+}
+
+void AjusteVuesScenes()
+{
+    PourScenes([](CSceneView& v) {
+        if (v.GetScene().GetVue().m_bAjustee)
+            v.GetScene().AjusteVue();
+        else
+            v.GetScene().VueIsometrique();
+    });
+}
+
+void MetAJourVuesScenes()
+{
+    PourScenes([](CSceneView& v) { v.Invalidate(FALSE); });
+}
+
+void RafraichitArbresGamme(bool tous)
+{
+    if (tous) {
+        if (!GetGammeCourante()) return;
+        if (CGammeDoc* document = GetGammeDocActif()) document->RafraichitAutresArbres(nullptr);
+        return;
+    }
+    if (auto* document = dynamic_cast<CGammeDoc*>(GetDocumentVueActive())) document->RafraichitAutresArbres(nullptr);
+}
+
+void RafraichitTout()
+{
+    if (!GetGammeDocActif()) return;
+    RafraichitScenes();
+    RafraichitArbresGamme(false);
+}
+
+void RafraichitArbreUtilisateur(bool remplit)
+{
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->RafraichitArbreUtilisateur(remplit);
+}
+
+void RafraichitArbreFonctions(bool remplit)
+{
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->RafraichitArbreFonctions(remplit);
+}
+
+// ---- the plan's position and the views ----
+
+bool IsTrajectoireDependante()
+{
+    NCGammeSelection* gamme = GetGammeSelection();
+    NCParamTrajectoire* t = gamme ? gamme->GetParamTrajectoire() : nullptr;
+    return t && (t->m_bEntreG0 || t->m_bOutilCourant || t->m_bPositionCourante);
+}
+
+bool IsTrajectoireAChanger(NCEtat& courant, NCEtat& precedent)
+{
+    NCGammeSelection* gamme = GetGammeSelection();
+    NCParamTrajectoire* t = gamme ? gamme->GetParamTrajectoire() : nullptr;
+    if (!t) return false;
+    if (t->m_bEntreG0) return true;
+    if (t->m_bOutilCourant) {
+        NCTab<NCAttributHead*>& a = courant.GetTetes();
+        NCTab<NCAttributHead*>& b = precedent.GetTetes();
+        if (a.GetNombre() != b.GetNombre()) return true;
+        for (UINT i = 0; i < a.GetNombre(); ++i) {
+            const NCAttributHead* x = *a.Element(i);
+            const NCAttributHead* y = *b.Element(i);
+            if (!x || !y) continue;
+            if (x->GetPresenceOutil() != y->GetPresenceOutil()) return true;
+            if (x->GetPresenceOutil() && (x->GetReferenceOutil() != y->GetReferenceOutil() ||
+                                          x->GetReferenceOutil2() != y->GetReferenceOutil2()))
+                return true;
+        }
+    }
+    if (t->m_bPositionCourante) {
+        // The machines' axis positions stand for the channels' positions they drive.
+        for (UINT m = 0; m < courant.GetNombreMachines() && m < precedent.GetNombreMachines(); ++m) {
+            NCMachinePosition& x = courant.GetEtatMachine(m)->GetPosition();
+            NCMachinePosition& y = precedent.GetEtatMachine(m)->GetPosition();
+            if (x.GetNombre() != y.GetNombre()) return true;
+            for (UINT k = 0; k < x.GetNombre(); ++k)
+                if (x.Get(k) != y.Get(k)) return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// Steps 3 to 5 and 8 of both synchronisations: the plan's state at its position.
+void CalculeEtatVues(NCGammeSelection& gamme, bool film)
+{
+    NCEtat* courant = gamme.GetEtat(0);
+    NCEtat* precedent = gamme.GetEtat(1);
+    if (!courant) return;
+    const bool dependante = IsTrajectoireDependante();
+    if (dependante && precedent) {
+        precedent->CopieEtat(*courant);
+        precedent->MiseAJourListes();
+    }
+    gamme.GetIndiceCourant().CalculeEtat(*courant);
+    courant->PlaceObjets();
+    if (NCEtatObjet* objets = courant->GetEtatObjet())
+        for (UINT i = 0; i < objets->GetNombre(); ++i)
+            if (objets->Element(i)->GetType() == NCAttributObjet::MARQUE_COLLISION)
+                objets->Element(i)->SetActif(IsMarqueurCollisionAffiche());
+    if (dependante && precedent && IsTrajectoireAChanger(*courant, *precedent)) ReconstruitTrajectoire(&gamme);
+    (void)film;
+}
+
+// The line of the program views at the plan's position.
+void PositionneProgrammes(NCGammeSelection& gamme, std::vector<NCVueProgrammeDocument*>& vues)
+{
+    const NCConsult::Indice position = gamme.GetIndiceCourant();
+    for (NCVueProgrammeDocument* v : vues) {
+        const int machine = v->GetMachineVue();
+        const int canaux = v->IsMultiCanal() ? v->GetNombreCanaux() : 1;
+        for (int i = 0; i < canaux; ++i) {
+            const int canal = v->IsMultiCanal() ? i : v->GetCanalVue();
+            v->AfficheLigne(canal, position.GetProgramme(machine, canal), position.GetLigne(machine, canal));
+        }
+        if (v->IsMultiCanal()) v->Redessine();
+    }
+}
+
+bool IsGammePrete(NCGammeSelection* gamme)
+{
+    NCGammeMachine* machine =
+        gamme ? static_cast<NCGammeMachine*>(gamme->GetPremierElement(NCGammeElement::TYPE_MACHINE)) : nullptr;
+    return machine && machine->GetMachineMove();
+}
+
+} // namespace
+
+void SynchroniseVues()
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (application && application->IsProgressionAffichee()) return;
+    NCGammeSelection* gamme = GetGammeSelection();
+    if (!IsGammePrete(gamme)) return;
+    CalculeEtatVues(*gamme, false);
+    bool premiere = true;
+    PourScenes([&](CSceneView& v) {
+        v.GetScene().AjusteEtRedessine();
+        if (premiere) v.PrepareAffichage();
+        premiere = false;
+    });
+    std::vector<NCVueProgrammeDocument*> programmes;
+    GetListeVuesProgramme(programmes);
+    PositionneProgrammes(*gamme, programmes);
+    EcritFichierStatut(gamme->GetEtat(0));
+}
+
+void SynchroniseVuesFilm()
+{
+    NCGammeSelection* gamme = GetGammeSelection();
+    if (!IsGammePrete(gamme)) return;
+    CalculeEtatVues(*gamme, true);
+    PourScenes([](CSceneView& v) { v.GetScene().AjusteEtRedessine(); });
+    std::vector<NCVueProgrammeDocument*> programmes;
+    GetListeVuesProgramme(programmes);
+    PositionneProgrammes(*gamme, programmes);
+    EcritFichierStatut(gamme->GetEtat(0));
+}
+
+void SynchroniseVuesProgramme()
+{
+    NCGammeSelection* gamme = GetGammeSelection();
+    if (!gamme) return;
+    std::vector<NCVueProgrammeDocument*> programmes;
+    GetListeVuesProgramme(programmes);
+    PositionneProgrammes(*gamme, programmes);
+}
+
+void InstalleFonctionsVues()
+{
+    NCFonctionsVuesGamme fonctions = GetFonctionsVuesGamme();
+    fonctions.synchroniseVues = SynchroniseVues;
+    fonctions.rafraichitScenes = RafraichitScenes;
+    SetFonctionsVuesGamme(fonctions);
+}
+
+// ---- the simulation thread ----
+
+NCSimuThread* GetSimulation() { return GetThreadSimulation(GetGammeSelection()); }
+
+bool IsSimulationEnCours()
+{
+    NCSimuThread* thread = GetSimulation();
+    return thread && thread->IsEnCours();
+}
+
+bool IsSimulationEnPause()
+{
+    NCSimuThread* thread = GetSimulation();
+    return thread && !thread->IsEnCours() && !thread->IsFini() && !thread->IsEnFin();
+}
+
+bool IsSimulationTerminee()
+{
+    NCSimuThread* thread = GetSimulation();
+    return thread && !thread->IsEnCours() && (thread->IsFini() || thread->IsEnFin());
+}
+
+void DemandePauseSimulation() { DemandePauseSimulation(GetGammeSelection()); }
+
+void ReprendSimulation()
+{
+    if (NCSimuThread* thread = GetSimulation()) SetEvent(thread->GetEvenement(NCSimuThread::REPRISE));
+}
+
+void LibereAttentesSimulation()
+{
+    NCSimuThread* thread = GetSimulation();
+    if (!thread) return;
+    for (int i = 0; i < NB_REPONSES_SIMULATION; ++i) SetEvent(thread->GetReponse(i));
+    for (int e : {NCSimuThread::DEMANDE_PAUSE, NCSimuThread::ABANDON, NCSimuThread::REDEMARRAGE, NCSimuThread::REPRISE})
+        SetEvent(thread->GetEvenement(e));
+}
+
+void ArreteSimulation()
+{
+    NCGammeSelection* gamme = GetGammeSelection();
+    NCSimuThread* thread = GetSimulation();
+    if (!thread) return;
+    PourScenes([](CSceneView& v) {
+        v.OublieZoom();
+        v.GetScene().SetModeAffichage(0);
+    });
+    ArreteSimulation(gamme);
+}
+
+void LibereThreadSimulation()
+{
+    if (GetSimulation()) FinEchangeSimulation(GetGammeSelection());
+}
+
+bool IsVueFilmEnregistree()
+{
+    NCCadreDocument* cadre = GetCadreDocument();
+    return cadre && cadre->IsVueFilm();
+}
+
+bool IsFilmEnCours()
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    return application && application->IsFilmEnCours();
+}
+
+void ReinitialiseMesures()
+{
+    NCGamme* gamme = GetGammeCourante();
+    NCEtat* etat = gamme ? gamme->GetEtat(0) : nullptr;
+    if (!etat) return;
+    bool affichees = false;
+    EffaceMesures(etat, affichees);
+}
+
+void RetireObjetMesure()
+{
+    NCGamme* gamme = GetGammeCourante();
+    NCEtat* etat = gamme ? gamme->GetEtat(0) : nullptr;
+    if (NCEtatObjet* objets = etat ? etat->GetEtatObjet() : nullptr)
+        objets->RetireObjet(NCAttributObjet::PLANS_COUPE, 0);
+}
+
+// ---- information pane ----
+
+CString GetFichierInfo() { return GetCheminUtilisateur(14, "ncnslt.rtf"); }
+
+CString GetFichierStatut() { return GetCheminUtilisateur(14, "ncstatus.rtf"); }
+
+void EcritFichierInfo() { AfficheFichierInfo(); }
+
+void AfficheFichierInfo()
+{
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->ChargeInformation(GetFichierInfo());
+}
+
+void EcritFichierStatut(NCEtat*)
+{
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->ChargeStatut(GetFichierStatut());
+}
+
+void MetAJourStatutCourant()
+{
+    if (NCGamme* gamme = GetGammeCourante()) EcritFichierStatut(gamme->GetEtat(0));
+}
+
+void AfficheErreursGamme()
+{
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheErreurs();
+}
+
+void AfficheFichierAlertes(const CString& chemin)
+{
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheAlertes(chemin);
+}
+
+void EffaceInformation()
+{
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->EffaceInformation();
+}
+
+void RafraichitVuesProgramme()
+{
+    if (CGammeDoc* document = GetGammeDocActif()) document->RafraichitVuesProgramme();
+}
+
+void MetAJourBarreAffichageSimulation()
+{
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->MetAJourAffichageSimulation();
+}

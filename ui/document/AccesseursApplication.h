@@ -1,0 +1,101 @@
+#pragma once
+// The application-wide accessors of the interface: the active process-plan document and
+// its views by kind, the refreshes of the views, the step that brings every view to the
+// current plan's position (SynchroniseVues), the interface's queries and commands on the
+// simulation thread with its teardown (ArreteSimulation), and the information files. All of
+// them run on the interface thread and do nothing (or answer null, false or 0) when the
+// plan, document, thread or view they need is missing.
+#include <vector>
+
+#include "core/containers/NCListeTabFixe.h"
+#include "platform/mfc/CString.h"
+
+class CGammeDoc;
+class CGammeView;
+class CGL;
+class CSceneView;
+class CView;
+class CWnd;
+class NCEtat;
+class NCGammeSelection;
+class NCSimuThread;
+class NCVueProgrammeDocument;
+
+// ---- current plan and document ----
+// The current plan as the document's plan class; null when none.
+NCGammeSelection* GetGammeSelection();
+CWnd* GetFenetrePrincipale();
+// The first document of the first (plan) template when it is a CGammeDoc.
+CGammeDoc* GetGammeDocActif();
+// The several-machines flag of the active document: more than one machine element.
+void MetAJourMultiMachine();
+
+// ---- views of the active document, in the document's order ----
+enum { VUES_GAMME = 0, VUES_SCENE = 1, VUES_PROGRAMME = 2, VUES_IMAGE = 3 };
+// The views of a kind (0 plan, 1 scene, 2 program, 3 image); an unknown kind lists none.
+int GetListeVues(std::vector<CView*>& vues, int type);
+void GetListeSceneViews(std::vector<CSceneView*>& vues);
+int GetNbSceneViews();
+// Every OpenGL view (scene views, OpenGL image views).
+void GetListeGLViews(std::vector<CView*>& vues);
+// The program text views (one channel and several channels).
+void GetListeVuesProgramme(std::vector<NCVueProgrammeDocument*>& vues);
+bool HasVueProgramme();
+// The scene view whose scene is that one; null when none.
+CSceneView* GetSceneViewObjet(const CGL* scene);
+// The active view of the main frame's active child frame when it is a scene view.
+CSceneView* GetSceneViewActive();
+
+// ---- refreshing views ----
+// Every scene view: its view fitted isometrically when it never was, then redrawn.
+void RafraichitScenes();
+// Every scene view fitted to its scene, keeping the orientation.
+void AjusteVuesScenes();
+// Every scene view repainted with the current preferences.
+void MetAJourVuesScenes();
+// True: the plan trees of the active document refilled (when a plan exists); false: those
+// of the document of the main frame's active view.
+void RafraichitArbresGamme(bool tous);
+void RafraichitTout();
+void RafraichitArbreUtilisateur(bool remplit);
+void RafraichitArbreFonctions(bool remplit);
+
+// ---- the plan's position and the views ----
+void SynchroniseVues();
+void SynchroniseVuesFilm();
+void SynchroniseVuesProgramme();
+bool IsTrajectoireDependante();
+bool IsTrajectoireAChanger(NCEtat& courant, NCEtat& precedent);
+// Installs SynchroniseVues and the scene refresh as the plan's view hooks.
+void InstalleFonctionsVues();
+
+// ---- the simulation thread ----
+NCSimuThread* GetSimulation();
+bool IsSimulationEnCours();
+bool IsSimulationEnPause();
+bool IsSimulationTerminee();
+void DemandePauseSimulation();
+void ReprendSimulation();
+void LibereAttentesSimulation();
+// Stops and removes the simulation thread, the views first taken off it.
+void ArreteSimulation();
+// The plan keeps the thread's position, the thread ends and is forgotten.
+void LibereThreadSimulation();
+bool IsVueFilmEnregistree();
+bool IsFilmEnCours();
+// The measures of the current plan's state cleared, and its measure object removed.
+void ReinitialiseMesures();
+void RetireObjetMesure();
+
+// ---- information pane ----
+CString GetFichierInfo();
+CString GetFichierStatut();
+void EcritFichierInfo();
+void AfficheFichierInfo();
+void EcritFichierStatut(NCEtat* etat);
+void MetAJourStatutCourant();
+void AfficheErreursGamme();
+void AfficheFichierAlertes(const CString& chemin);
+void EffaceInformation();
+void RafraichitVuesProgramme();
+void MetAJourBarreAffichageSimulation();

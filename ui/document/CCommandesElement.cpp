@@ -1,0 +1,131 @@
+#include "ui/document/CCommandesElement.h"
+
+#include "core/preferences/NCPreferenceLib.h"
+#include "engines/simulation/NCSimuThread.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/current/ObjetsSceneGamme.h"
+#include "plan/elements/NCGammeBride.h"
+#include "plan/elements/NCGammeElement.h"
+#include "plan/process/NCGamme.h"
+#include "scene/sets/NCBride.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/CGammeDoc.h"
+#include "ui/scene/CSceneView.h"
+
+namespace {
+
+using E = NCGammeElement;
+
+// The name by which elements of a kind are the same object: the object set's name for a
+// fixture, the element's name otherwise.
+CString NomPartage(NCGammeElement* element)
+{
+    if (element->GetType() == E::TYPE_BRIDE)
+        if (NCBride* bride = static_cast<NCGammeBride*>(element)->GetBride()) return bride->GetNom();
+    return element->GetNom();
+}
+
+void RafraichitApresEdition()
+{
+    RafraichitScenes();
+    RafraichitArbresGamme(false);
+}
+
+} // namespace
+
+bool CCommandesElement::SetTypeAffichage(NCGammeElement* element, int vue, int objet, int type)
+{
+    NCGamme* gamme = GetGammeSelection();
+    if (!gamme || !element) return false;
+    // Twice: the first call may only record the previous type of a shared property.
+    AppliqueAffichage(gamme, vue, type, element, objet);
+    if (!AppliqueAffichage(gamme, vue, type, element, objet)) return false;
+    RafraichitScenes();
+    return true;
+}
+
+bool CCommandesElement::BasculeVisible(NCGammeElement* element, int vue, int objet)
+{
+    NCGamme* gamme = GetGammeSelection();
+    if (!gamme || !element) return false;
+    if (!::BasculeVisible(gamme, vue, element, objet)) return false;
+    RafraichitScenes();
+    return true;
+}
+
+bool CCommandesElement::IsVisible(NCGammeElement* element, int vue, int objet)
+{
+    NCGamme* gamme = GetGammeSelection();
+    return gamme && element && ::IsVisible(gamme, vue, element, objet);
+}
+
+bool CCommandesElement::RAZCouleur(NCGammeElement* element)
+{
+    // The machined colours live in the kit engine's data, which the stock keeps only while a
+    // kit run holds them; without such a run nothing changes.
+    if (!element || element->GetType() != E::TYPE_BRUT || IsSimulationEnCours()) return false;
+    NCSimuThread* thread = GetSimulation();
+    if (!thread || thread->GetTypeMoteur() != 1) return false;
+    RafraichitScenes();
+    return true;
+}
+
+void CCommandesElement::BasculeOmbres(NCGammeElement*, int)
+{
+    if (!PreferencesCourantes) return;
+    PreferencesCourantes->m_bOmbre = !PreferencesCourantes->m_bOmbre;
+    std::vector<CSceneView*> vues;
+    GetListeSceneViews(vues);
+    for (CSceneView* v : vues) v->GetScene().SetOmbres(PreferencesCourantes->m_bOmbre);
+    RafraichitScenes();
+}
+
+bool CCommandesElement::RechargementApresEdition(int type, bool& complet)
+{
+    switch (type) {
+    case E::TYPE_PIECE:
+    case E::TYPE_BRIDE:
+    case E::TYPE_BRUT:
+    case E::TYPE_ACTIVATION_MACHINE: complet = false; return true;
+    case E::TYPE_OUTIL_LIB:
+    case E::TYPE_MACHINE:
+    case E::TYPE_INITIALISATION:
+    case E::TYPE_CHG_POSITION:
+    case E::TYPE_MONTAGE:
+    case E::TYPE_DEMONTAGE:
+    case E::TYPE_SAUVEGARDE: complet = true; return true;
+    default: return false;
+    }
+}
+
+bool CCommandesElement::ApresEdition(NCGammeElement* element)
+{
+    NCGamme* gamme = element ? element->GetGamme() : nullptr;
+    bool complet = false;
+    if (!gamme || !RechargementApresEdition(element->GetType(), complet)) return false;
+    const int type = element->GetType();
+    if (type == E::TYPE_PIECE || type == E::TYPE_BRUT) {
+        NCSimuThread* thread = GetSimulation();
+        if (thread && (thread->GetTypeMoteur() == 2 || thread->GetTypeMoteur() == 3)) return false;
+    }
+    element->SetCharge(false);
+    // Elements of a kind that share the name stand for the same file: all load again.
+    const bool partage = type >= E::TYPE_PIECE && type <= E::TYPE_MACHINE;
+    if (partage) {
+        const CString nom = NomPartage(element);
+        for (NCIterateurGamme it(*gamme, false); !it.EstFini(); it.Suivant())
+            if (it.GetType() == type && it.GetElement() != element && NomPartage(it.GetElement()) == nom)
+                it.GetElement()->SetCharge(false);
+    }
+    if (CGammeDoc* document = GetGammeDocActif()) document->ChargeGamme(complet, 0, false);
+    RafraichitApresEdition();
+    return true;
+}
+
+void CCommandesElement::EditeElement(NCGammeElement* element)
+{
+    if (IsSimulationEnCours() || !element) return;
+    // The properties dialogs of the element kinds belong to the setup, tool and panel
+    // windows; without them the element is left as it is and the views are refreshed.
+    RafraichitApresEdition();
+}

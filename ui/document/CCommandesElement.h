@@ -1,0 +1,42 @@
+#pragma once
+// The commands on one plan element that the plan tree, the scene view and the plan tree
+// control share: how the element is drawn in the views, its visibility, its stock colours,
+// the shadowed display, the machine's axis positions and the end of an edit of its
+// properties (which elements are then loaded again, and how the plan reloads).
+class CGammeViewTree;
+class NCGammeElement;
+
+class CCommandesElement {
+public:
+    static constexpr int TOUTES_VUES = 999999;
+
+    explicit CCommandesElement(CGammeViewTree* arbre = nullptr) : m_pArbre(arbre) {}
+
+    CGammeViewTree* GetArbre() const { return m_pArbre; }
+
+    // The display type of the element (or of the object of that pick number) in a view
+    // (999999: every view); the scenes are redrawn when it was set.
+    bool SetTypeAffichage(NCGammeElement* element, int vue, int objet, int type);
+    // Shows or hides the element in a view (a program element: its toolpath); the scenes
+    // are redrawn when it changed.
+    bool BasculeVisible(NCGammeElement* element, int vue, int objet);
+    bool IsVisible(NCGammeElement* element, int vue, int objet);
+    // A stock's machined colours reset; the scenes redrawn when something changed.
+    bool RAZCouleur(NCGammeElement* element);
+    // The program-wide shadowed display flipped and given to every scene of the document.
+    void BasculeOmbres(NCGammeElement* element, int vue);
+    // The element's properties dialog, for the kinds whose dialog the program holds; then
+    // the scenes and the plan trees are refreshed. Nothing while the simulation runs.
+    void EditeElement(NCGammeElement* element);
+    // What an OK of the properties dialog asks: the element and every element of its kind
+    // sharing its name marked not loaded, and the reload of the plan for that kind (true
+    // when it reloads). Parts and stocks are refused while a simulation thread runs the
+    // kit's multi-cut or rapid cut.
+    bool ApresEdition(NCGammeElement* element);
+    // The reload that follows an edit of an element of that kind: full or not; false for a
+    // kind whose edit reloads nothing.
+    static bool RechargementApresEdition(int type, bool& complet);
+
+private:
+    CGammeViewTree* m_pArbre;
+};

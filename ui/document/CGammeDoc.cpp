@@ -1,0 +1,526 @@
+#include "ui/document/CGammeDoc.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "core/preferences/NCPreferenceLib.h"
+#include "engines/kit/MWFuncsLib.h"
+#include "engines/simulation/NCCadreSimulation.h"
+#include "engines/simulation/NCSimuThread.h"
+#include "engines/simulation/PiloteSimulation.h"
+#include "machine/state/NCEtat.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/current/ObjetsSceneGamme.h"
+#include "plan/elements/NCGammeElement.h"
+#include "plan/elements/NCGammeSimulation.h"
+#include "scene/settings/NCAffichageParam.h"
+#include "tools/library/NCOutilLib.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "platform/win32/OuvreFichier.h"
+#include "platform/win32/WinFile.h"
+#include "services/messages/CMessage.h"
+#include "services/paths/CheminsUtilisateur.h"
+#include "services/paths/FonctionsChemin.h"
+#include "services/registry/Avertissements.h"
+#include "ui/controls/CProgressDlg.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/IdentifiantsDocument.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/document/NCCadreDocument.h"
+#include "ui/document/NCVueProgrammeDocument.h"
+#include "ui/plan/CGammeView.h"
+#include "ui/plan/CGammeViewTree.h"
+#include "ui/scene/CSceneView.h"
+
+IMPLEMENT_DYNCREATE(CGammeDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(CGammeDoc, CDocument)
+ON_COMMAND(ID_SIMULATION_DEBUT, OnDebutUsinage)
+ON_COMMAND(ID_SIMULATION_USINER, OnUsinerBrut)
+ON_COMMAND(ID_SIMULATION_PAS_A_PAS, OnUsinerPasAPas)
+ON_COMMAND(ID_SIMULATION_ARRETER, OnArreterUsinage)
+ON_COMMAND(ID_SIMULATION_PARAMETRES, OnParametresUsinage)
+ON_COMMAND(ID_SIMULATION_ZOOM_FENETRE, OnZoomFenetre)
+ON_COMMAND(ID_FERMER_GAMME, OnFermerGamme)
+ON_COMMAND(ID_ENREGISTRER_SOUS, OnEnregistrerSous)
+ON_COMMAND(ID_PROGRAMMES_ECLATER, OnEclaterProgrammes)
+ON_COMMAND(ID_PROGRAMMES_FERMER, OnFermerProgrammes)
+ON_UPDATE_COMMAND_UI(ID_PROGRAMMES_ECLATER, OnUpdateProgrammes)
+ON_UPDATE_COMMAND_UI(ID_PROGRAMMES_FERMER, OnUpdateProgrammes)
+END_MESSAGE_MAP()
+
+namespace {
+
+using E = NCGammeElement;
+
+// The program views of the document, in its order.
+template <class F>
+void PourVuesProgramme(const CDocument& document, F f)
+{
+    POSITION p = document.GetFirstViewPosition();
+    while (p)
+        if (auto* v = dynamic_cast<NCVueProgrammeDocument*>(document.GetNextView(p))) f(*v);
+}
+
+template <class F>
+void PourScenes(const CDocument& document, F f)
+{
+    POSITION p = document.GetFirstViewPosition();
+    while (p)
+        if (auto* v = dynamic_cast<CSceneView*>(document.GetNextView(p))) f(*v);
+}
+
+template <class F>
+void PourVuesGamme(const CDocument& document, F f)
+{
+    POSITION p = document.GetFirstViewPosition();
+    while (p)
+        if (auto* v = dynamic_cast<CGammeView*>(document.GetNextView(p))) f(*v);
+}
+
+bool IsProgramme(int type) { return type == E::TYPE_PROGRAMME_ISO || type == E::TYPE_PROGRAMME_APT; }
+
+// The line of an element in the progress window: kind, name and description.
+CString LigneElement(NCGammeElement& e)
+{
+    return LibelleTypeElement(e.GetType()) + " : " + e.GetNom() + "    " + e.GetInfo();
+}
+
+// Display modes in which the scene shows a computed image.
+bool IsImageCalculee(int mode) { return (mode >= 2 && mode <= 4) || (mode >= 18 && mode <= 21); }
+
+bool IsSceneActiveImage()
+{
+    CSceneView* vue = GetSceneViewActive();
+    return vue && IsImageCalculee(vue->GetScene().GetModeAffichage());
+}
+
+// Whether the program text follows a run of that simulation type.
+bool SuitProgrammes(int type)
+{
+    const NCPreferenceLib* p = PreferencesCourantes;
+    switch (type) {
+    case 0: return true;
+    case 1: return p && p->m_bParcoursTexteArbel;
+    case 2: return p && p->m_bParcoursTexteDellow;
+    case 3: return p && p->m_bParcoursTexteFennic;
+    case 4: return p && p->m_bParcoursTexteCorvin;
+    default: return false;
+    }
+}
+
+// The simulation element asks for a window layout of its own while it runs.
+bool IsEspaceSimulation(NCGammeSelection* gamme)
+{
+    NCAffichageParam* affichage = gamme->GetAffichageParam();
+    return affichage && affichage->IsWorkspace();
+}
+
+} // namespace
+
+CGammeDoc::CGammeDoc() : m_pGamme(new NCGammeSelection) { SetGammeCourante(m_pGamme); }
+
+CGammeDoc::~CGammeDoc()
+{
+    if (GetGammeCourante() == m_pGamme) SetGammeCourante(nullptr);
+    delete m_pGamme;
+    GetMWFuncsLib().LibereCorps();
+}
+
+void CGammeDoc::DeleteContents() { m_pGamme->Vide(); }
+
+BOOL CGammeDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument()) return FALSE;
+    SetModifiedFlag(TRUE);
+    m_pGamme->NouvelleGamme();
+    return TRUE;
+}
+
+BOOL CGammeDoc::SaveModified()
+{
+    if (m_pGamme->IsModifie()) SetModifiedFlag(TRUE);
+    return CDocument::SaveModified();
+}
+
+BOOL CGammeDoc::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    const CString chemin(lpszPathName ? lpszPathName : "");
+    if (EstFichierGamme2000(chemin)) {
+        AfxMessageBox(GetMessage(3, 12, 18, 0), MB_OK | MB_ICONINFORMATION);
+        return FALSE;
+    }
+    if (m_pGamme->Charge(chemin) == NCFile::STATUT_VersionFormat) return FALSE;
+    ChargeGamme(true, 2, false);
+    AfficheFichierInfo();
+    if (!chemin.IsEmpty()) AfficheResultatBatch(chemin);
+    m_pGamme->LitAffichage();
+    MetAJourBarreAffichageSimulation();
+    return TRUE;
+}
+
+void CGammeDoc::AfficheResultatBatch(const CString& chemin)
+{
+    const CString sortie = GetCheminSortieBatch(chemin);
+    FILE* f = OuvreFichier(sortie, "rt");
+    if (!f) return;
+    CString texte;
+    for (int c; (c = std::fgetc(f)) != EOF;) texte += char(c);
+    std::fclose(f);
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheAlertes(texte);
+}
+
+BOOL CGammeDoc::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    // The plan keeps per-view properties only for the views that exist.
+    if (NCApplicationDocument* application = GetApplicationDocument()) {
+        NCListeTabFixe<bool>& vues = application->GetTableVues();
+        int retirees = 0;
+        for (UINT i = 0; i < vues.GetNombre(); ++i)
+            if (!*vues.Element(i)) m_pGamme->SupprimeVue(int(i) - retirees++);
+    }
+    const CString chemin(lpszPathName ? lpszPathName : "");
+    m_pGamme->SetNomFichier(chemin);
+    m_pGamme->SauveSous(chemin);
+    SetModifiedFlag(FALSE);
+    SetPathName(chemin);
+    if (NCApplicationDocument* application = GetApplicationDocument()) application->SauveEspaceTravail(chemin);
+    m_pGamme->EcritAffichage();
+    return TRUE;
+}
+
+void CGammeDoc::OnCloseDocument()
+{
+    if (IsSimulationEnCours()) {
+        AfxMessageBox(GetMessage(3, 15, 5, 0), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    FermeVuesProgramme();
+    if (GetSimulation()) ArreteSimulation();
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (application) application->FermeDialoguesModeless();
+    m_pGamme->Vide();
+    EffaceInformation();
+    if (application) {
+        application->FermeDialoguesModeless();
+        application->VideTableVues();
+    }
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->MetAJourInformation();
+    CDocument::OnCloseDocument();
+}
+
+void CGammeDoc::OnFermerGamme()
+{
+    if (NCApplicationDocument* application = GetApplicationDocument())
+        application->SauveEspaceTravail(m_pGamme->GetNomFichier());
+    if (!SaveModified()) return;
+    OnCloseDocument();
+    EcritFichierInfo();
+    EcritFichierStatut(nullptr);
+    MetAJourBarreAffichageSimulation();
+}
+
+void CGammeDoc::OnEnregistrerSous()
+{
+    DoSave(nullptr);
+    RafraichitArbreUtilisateur(false);
+}
+
+// ---- reload ----
+
+void CGammeDoc::ChargeGamme(bool complet, int mode, bool machinesPremieres)
+{
+    m_bChargement = true;
+    NCApplicationDocument* application = GetApplicationDocument();
+    const bool enCours = (application && application->IsProgressionAffichee()) || IsSimulationEnCours();
+    std::vector<bool> brutsCharges;
+    CProgressDlg* progression = nullptr;
+    bool annule = false;
+    m_bEchecChargement = false;
+    if (!enCours) {
+        for (int i = 0; NCGammeElement* e = m_pGamme->GetElement(i, E::TYPE_BRUT); ++i)
+            brutsCharges.push_back(e->IsCharge());
+        if (complet) {
+            m_pGamme->MemorisePosition();
+            PrepareVuesProgramme();
+        }
+        ArreteSimulation();
+        if (PreferencesCourantes && PreferencesCourantes->m_bModeBatch) {
+            if (NCEtat* etat = m_pGamme->GetEtat(0)) etat->VideObjets();
+            m_pGamme->MetAJourEtatGamme();
+            m_pGamme->InitialisePosition();
+        } else {
+            progression = application ? application->AfficheProgression() : nullptr;
+            if (NCEtat* etat = m_pGamme->GetEtat(0)) etat->VideObjets();
+            if (progression) {
+                progression->AjouteTitre1(GetMessage(2, 52, 6, 0));
+                for (NCIterateurGamme it(*m_pGamme, false); !it.EstFini(); it.Suivant())
+                    if (!IsProgramme(it.GetType())) progression->AjouteElement(LigneElement(*it.GetElement()));
+                progression->AjouteTitre2(GetMessage(2, 52, 7, 0));
+                for (NCIterateurGamme it(*m_pGamme, false); !it.EstFini(); it.Suivant())
+                    if (IsProgramme(it.GetType())) progression->AjouteElement(LigneElement(*it.GetElement()));
+                progression->AjouteTitre3(GetMessage(2, 52, 8, 0));
+                for (const CString& ligne : {GetMessage(2, 52, 4, 0), GetMessage(2, 52, 5, 0), GetMessage(2, 52, 5, 1)})
+                    progression->AjouteElement(ligne);
+            }
+            // A tool library edited since its load is loaded again, and the programs run.
+            for (NCIterateurGamme it(*m_pGamme, false); !it.EstFini(); it.Suivant()) {
+                NCGammeElement* e = it.GetElement();
+                if (it.GetType() == E::TYPE_OUTIL_LIB && e->GetOutilLib() && e->GetOutilLib()->IsModifie()) {
+                    e->SetCharge(false);
+                    complet = true;
+                }
+                if (machinesPremieres && it.GetType() == E::TYPE_MACHINE) e->Charge();
+            }
+            m_pGamme->PrepareExecution();
+            AfxPompeMessages();
+            for (NCIterateurGamme it(*m_pGamme, false); !it.EstFini(); it.Suivant()) {
+                if (it.GetType() != E::TYPE_OUTIL_LIB || it.GetElement()->IsCharge()) continue;
+                if (progression) progression->ProgressionSection1(0);
+                AfxPompeMessages();
+                it.GetElement()->Charge();
+            }
+            int rang = 0;
+            for (NCIterateurGamme it(*m_pGamme, false); !it.EstFini(); it.Suivant()) {
+                NCGammeElement* e = it.GetElement();
+                const int type = it.GetType();
+                const int indice = IsProgramme(type) ? -1 : rang++;
+                if (e->IsCharge()) continue;
+                if (progression && indice >= 0) progression->ProgressionSection1(indice);
+                AfxPompeMessages();
+                e->Charge();
+                if (!e->IsCharge() && e->IsUtilise() && type != E::TYPE_PIECE && type != E::TYPE_BRIDE &&
+                    type != E::TYPE_BRUT) {
+                    CString texte;
+                    texte.Format("%s%d %s", GetMessage(3, 11, 33, 1).c_str(), it.GetNumero(),
+                                 GetMessage(3, 11, 33, 2).c_str());
+                    AfficheTexteAvertissement(texte);
+                    m_bEchecChargement = true;
+                    break;
+                }
+                if (progression && progression->IsArrete()) {
+                    annule = true;
+                    break;
+                }
+            }
+            if (progression) progression->ProgressionSection2(0);
+            if (complet) {
+                if (m_bEchecChargement)
+                    m_pGamme->InitialisePosition();
+                else
+                    m_pGamme->Recalcule(mode);
+            }
+            for (int i = 0; i < NCGamme::NOMBRE_ETATS; ++i)
+                if (NCEtat* etat = m_pGamme->GetEtat(i)) m_pGamme->MetAJourEtat(*etat);
+            if (NCEtat* troisieme = m_pGamme->GetEtat(2)) troisieme->CreeFiltreRecords();
+            if (!annule) {
+                if (progression) progression->ProgressionSection3(2);
+                ConstruitObjetsGamme(m_pGamme);
+            }
+            if (application) application->MasqueProgression();
+        }
+    }
+    RafraichitVuesProgramme();
+    SynchroniseVues();
+    RafraichitArbresGamme(true);
+    EcritFichierInfo();
+    MetAJourMultiMachine();
+    MetAJourBarreAffichageSimulation();
+    AjusteVuesScenes();
+    m_bChargement = false;
+}
+
+// ---- views ----
+
+CGammeView* CGammeDoc::GetVueGamme() const
+{
+    CGammeView* vue = nullptr;
+    PourVuesGamme(*this, [&](CGammeView& v) {
+        if (!vue) vue = &v;
+    });
+    return vue;
+}
+
+CGammeViewTree* CGammeDoc::GetArbreGamme() const
+{
+    CGammeView* vue = GetVueGamme();
+    return vue ? vue->GetArbre() : nullptr;
+}
+
+int CGammeDoc::GetCanalCourant() const
+{
+    CGammeViewTree* arbre = GetArbreGamme();
+    return arbre ? arbre->GetCanal() : 0;
+}
+
+void CGammeDoc::FermeVuesProgramme()
+{
+    PourVuesProgramme(*this, [](NCVueProgrammeDocument& v) { v.FermeAvantDocument(); });
+}
+
+void CGammeDoc::PrepareVuesProgramme()
+{
+    const int n = int(m_pGamme->GetNombre());
+    PourVuesProgramme(*this, [n](NCVueProgrammeDocument& v) { v.PrepareElements(n); });
+}
+
+void CGammeDoc::RafraichitVuesProgramme()
+{
+    PourVuesProgramme(*this, [](NCVueProgrammeDocument& v) { v.RafraichitPosition(); });
+}
+
+void CGammeDoc::TransmetAuxVuesProgramme(const CString& a, const CString& b)
+{
+    PourVuesProgramme(*this, [&](NCVueProgrammeDocument& v) { v.TransmetTextes(a, b); });
+    if (CSceneView* vue = GetSceneViewActive())
+        if (vue->GetScene().GetModeAffichage() == 9) vue->GetScene().Redessine();
+}
+
+void CGammeDoc::PositionneVuesProgramme(int a, int b)
+{
+    PourVuesProgramme(*this, [&](NCVueProgrammeDocument& v) { v.Positionne(a, b); });
+}
+
+void CGammeDoc::RedessineAutresScenes(CView* vue)
+{
+    PourScenes(*this, [&](CSceneView& v) {
+        if (&v == vue) return;
+        v.GetScene().AjusteEtRedessine();
+    });
+}
+
+CSceneView* CGammeDoc::GetSceneLibre(CSceneView* sauf) const
+{
+    CSceneView* libre = nullptr;
+    PourScenes(*this, [&](CSceneView& v) {
+        if (!libre && &v != sauf && v.GetScene().GetIndiceVueKit() < 0) libre = &v;
+    });
+    return libre;
+}
+
+void CGammeDoc::RafraichitAutresArbres(CView* vue)
+{
+    PourVuesGamme(*this, [&](CGammeView& v) {
+        if (&v == vue) return;
+        if (CGammeViewTree* arbre = v.GetArbre()) arbre->Rafraichit(arbre->GetCanal());
+    });
+}
+
+void CGammeDoc::RepeintAutresVuesProgramme(CView* vue)
+{
+    POSITION p = GetFirstViewPosition();
+    while (p) {
+        CView* v = GetNextView(p);
+        if (v != vue && dynamic_cast<NCVueProgrammeDocument*>(v)) v->Invalidate(FALSE);
+    }
+}
+
+void CGammeDoc::OnEclaterProgrammes()
+{
+    PourVuesProgramme(*this, [](NCVueProgrammeDocument& v) { v.EclateProgrammes(); });
+}
+
+void CGammeDoc::OnFermerProgrammes()
+{
+    PourVuesProgramme(*this, [](NCVueProgrammeDocument& v) { v.FermeProgrammes(); });
+}
+
+void CGammeDoc::OnUpdateProgrammes(CCmdUI* pCmdUI)
+{
+    bool avec = false;
+    PourVuesProgramme(*this, [&](NCVueProgrammeDocument&) { avec = true; });
+    pCmdUI->Enable(avec);
+}
+
+// ---- simulation ----
+
+void CGammeDoc::OnDebutUsinage()
+{
+    NCSimuThread* thread = GetSimulation();
+    if (IsSceneActiveImage() || !thread || IsSimulationEnCours()) return;
+    CWaitCursor attente;
+    ArreteSimulation();
+    ReinitialiseMesures();
+    RetireObjetMesure();
+    RafraichitScenes();
+    if (IsEspaceSimulation(m_pGamme))
+        if (NCCadreDocument* cadre = GetCadreDocument()) cadre->RestaureEspaceNormal();
+}
+
+void CGammeDoc::OnUsinerBrut() { LanceSimulation(false); }
+
+void CGammeDoc::OnUsinerPasAPas() { LanceSimulation(true); }
+
+void CGammeDoc::OnArreterUsinage()
+{
+    if (GetSceneViewActive() && GetSimulation()) ::DemandePauseSimulation();
+}
+
+void CGammeDoc::OnParametresUsinage()
+{
+    // The simulation parameters sheet belongs to the simulation panels; without it the
+    // element's parameters are left as they are.
+}
+
+void CGammeDoc::OnZoomFenetre()
+{
+    // The zoomed local view needs the rectangle mode of the OpenGL views and the local views
+    // of the kit and Z-buffer engines; without them the button is released at once.
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->EtatBoutonBarre(ID_SIMULATION_ZOOM_FENETRE, false);
+}
+
+void CGammeDoc::LanceSimulation(bool pasAPas)
+{
+    if (!m_pGamme->GetListeRecordsCourante() || GetNbSceneViews() == 0) return;
+    if (IsVueFilmEnregistree()) {
+        AfxMessageBox(GetMessage(3, 11, 31, 1), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CWaitCursor attente;
+    CSceneView* vue = GetSceneViewActive();
+    if (vue && IsImageCalculee(vue->GetScene().GetModeAffichage())) return;
+    const int type = int(m_pGamme->GetGammeSimulation()->GetTypeSimulation());
+    if (NCSimuThread* thread = GetSimulation()) {
+        if (thread->IsEnCours()) return;
+        ReinitialiseMesures();
+        RetireObjetMesure();
+        thread->SetSuiviProgrammes(HasVueProgramme() && SuitProgrammes(type));
+        LanceUsinage(m_pGamme, nullptr, nullptr, pasAPas);
+        return;
+    }
+    if (IsEspaceSimulation(m_pGamme))
+        if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AppliqueEspaceSimulation();
+    ReinitialiseMesures();
+    RetireObjetMesure();
+    auto* cadre = dynamic_cast<NCCadreSimulation*>(AfxGetMainWnd());
+    CScene* scene = vue ? &vue->GetScene() : nullptr;
+    if (scene && (type == 2 || type == 3)) scene->ChangeReference(NCGLVue::REFERENCE_TABLE);
+    if (NCSimuThread* thread = LanceThreadSimulation(m_pGamme, scene, cadre, pasAPas))
+        thread->SetSuiviProgrammes(HasVueProgramme() && SuitProgrammes(type));
+}
+
+bool CGammeDoc::LanceEtape()
+{
+    if (IsSceneActiveImage()) return true;
+    if (NCSimuThread* thread = GetSimulation()) {
+        if (!thread->IsEnCours()) LanceUsinage(m_pGamme, nullptr, nullptr, true);
+        return true;
+    }
+    CSceneView* vue = GetSceneViewActive();
+    auto* cadre = dynamic_cast<NCCadreSimulation*>(AfxGetMainWnd());
+    if (NCSimuThread* thread = LanceThreadSimulation(m_pGamme, vue ? &vue->GetScene() : nullptr, cadre, true))
+        thread->SetSuiviProgrammes(true);
+    return true;
+}
+
+void CGammeDoc::DemandePause()
+{
+    NCSimuThread* thread = GetSimulation();
+    if (!thread || !thread->IsEnCours()) return;
+    ::DemandePauseSimulation();
+    RafraichitScenes();
+}

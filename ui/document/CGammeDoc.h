@@ -1,0 +1,97 @@
+#pragma once
+// The one document class of the simulator: it owns the current process plan, turns the
+// framework's new, open, save and close into operations on that plan, reloads the plan's
+// elements with a progress window, drives the simulation thread (rewind, run, step, pause),
+// and reaches and informs its views (plan windows, scenes, program texts).
+#include "platform/ui/CDocument.h"
+
+class CCmdUI;
+class CGammeView;
+class CGammeViewTree;
+class CSceneView;
+class NCGammeSelection;
+
+class CGammeDoc : public CDocument {
+    DECLARE_DYNCREATE(CGammeDoc)
+public:
+    CGammeDoc();
+    ~CGammeDoc() override;
+
+    NCGammeSelection* GetGamme() const { return m_pGamme; }
+
+    // ---- the framework's document ----
+    void Serialize() {}
+    void DeleteContents() override;
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    void OnCloseDocument() override;
+    BOOL SaveModified() override;
+
+    // ---- reloading ----
+    // Reloads the plan's elements: full runs the programs again (mode: 0 normal, 1 the
+    // debugger opened, 2 on open); machinesFirst loads every machine element first.
+    void ChargeGamme(bool complet, int mode, bool machinesPremieres);
+    bool IsChargementEnCours() const { return m_bChargement; }
+    bool IsMultiMachine() const { return m_bMultiMachine; }
+    void SetMultiMachine(bool multi) { m_bMultiMachine = multi; }
+    bool IsBatch() const { return m_bBatch; }
+    // The last reload stopped at an element that did not load.
+    bool IsEchecChargement() const { return m_bEchecChargement; }
+
+    // ---- views ----
+    CGammeView* GetVueGamme() const;
+    CGammeViewTree* GetArbreGamme() const;
+    int GetCanalCourant() const;
+    void FermeVuesProgramme();
+    void PrepareVuesProgramme();
+    void RafraichitVuesProgramme();
+    void TransmetAuxVuesProgramme(const CString& a, const CString& b);
+    void PositionneVuesProgramme(int a, int b);
+    void RedessineAutresScenes(CView* vue);
+    // The first scene view that holds no kit view of its own, or null.
+    CSceneView* GetSceneLibre(CSceneView* sauf = nullptr) const;
+    void RafraichitAutresArbres(CView* vue);
+    void RepeintAutresVuesProgramme(CView* vue);
+    CSceneView* GetVueZoom() const { return m_pVueZoom; }
+    void OublieVueZoom(CSceneView* vue)
+    {
+        if (m_pVueZoom == vue) m_pVueZoom = nullptr;
+    }
+
+    // ---- simulation ----
+    void LanceSimulation(bool pasAPas);
+    // The program views' step: a paused thread resumes, none is made step-driven.
+    bool LanceEtape();
+    void DemandePause();
+    void OnDebutUsinage();
+    void OnUsinerBrut();
+    void OnUsinerPasAPas();
+    void OnArreterUsinage();
+    void OnParametresUsinage();
+    void OnZoomFenetre();
+
+    // ---- commands ----
+    void OnFermerGamme();
+    void OnEnregistrerSous();
+    void OnEclaterProgrammes();
+    void OnFermerProgrammes();
+    // The batch of every user, run on this document: the document's plan is given back and
+    // reloaded at the end (CGammeDocBatch.cpp).
+    void LanceBatch();
+
+protected:
+    void OnUpdateProgrammes(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The batch result beside the plan in the user's batch folder: its text to the alerts.
+    void AfficheResultatBatch(const CString& chemin);
+
+    NCGammeSelection* m_pGamme;
+    bool m_bChargement = false;
+    bool m_bMultiMachine = false;
+    CSceneView* m_pVueZoom = nullptr;
+    bool m_bBatch = false;
+    bool m_bEchecChargement = false;
+};

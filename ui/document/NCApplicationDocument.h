@@ -1,0 +1,63 @@
+#pragma once
+// What the process-plan document, its views and frames keep in the application object and
+// ask of it: the table of scene numbers in use (a scene view's number is its slot in every
+// object's per-view display properties, so the table is also the table of view slots), the
+// toolbar id of the frames being built, the progress window of reloads, the open view
+// manager; and the hooks the application fills (modeless dialogs, window layouts, the film
+// thread). The simulator's application object derives from it; without one, the document
+// skips what it would ask.
+#include "core/containers/NCListeTabFixe.h"
+#include "platform/mfc/CString.h"
+
+class CDialog;
+class CProgressDlg;
+
+class NCApplicationDocument {
+public:
+    NCApplicationDocument();
+    NCApplicationDocument(const NCApplicationDocument&) = delete;
+    NCApplicationDocument& operator=(const NCApplicationDocument&) = delete;
+    virtual ~NCApplicationDocument();
+
+    // ---- scene numbers (view slots) ----
+    // The lowest free number, now in use.
+    int PrendNumeroScene();
+    void LibereNumeroScene(int numero);
+    bool IsNumeroSceneUtilise(int numero);
+    // One flag a slot, true while a view holds it.
+    NCListeTabFixe<bool>& GetTableVues() { return m_vues; }
+    void VideTableVues() { m_vues.Vide(); }
+
+    // ---- the toolbar of the frames being built (129, 130, 131 or 512) ----
+    void SetBarreCourante(int id) { m_nBarreCourante = id; }
+    int GetBarreCourante() const { return m_nBarreCourante; }
+
+    // ---- the progress window of reloads ----
+    // Created (modeless) on first use, emptied and shown.
+    CProgressDlg* AfficheProgression();
+    void MasqueProgression();
+    bool IsProgressionAffichee() const { return m_bProgressionAffichee; }
+    CProgressDlg* GetProgression() const { return m_pProgression; }
+
+    // ---- the open view manager: a new one closes the old one (OK) first ----
+    void SetDlgGestionnaireVues(CDialog* dialogue);
+    CDialog* GetDlgGestionnaireVues() const { return m_pGestionnaireVues; }
+
+    // ---- what the application does for the document ----
+    // Closes (deletes) every modeless dialog it keeps.
+    virtual void FermeDialoguesModeless() {}
+    // Saves the window layouts of the plan to its workspace files.
+    virtual void SauveEspaceTravail(const CString& chemin) { (void)chemin; }
+    // The film playback thread exists and plays.
+    virtual bool IsFilmEnCours() const { return false; }
+
+private:
+    NCListeTabFixe<bool> m_vues;
+    int m_nBarreCourante = 131;
+    CProgressDlg* m_pProgression = nullptr;
+    bool m_bProgressionAffichee = false;
+    CDialog* m_pGestionnaireVues = nullptr;
+};
+
+// The application object as the document sees it; null when it is no simulator application.
+NCApplicationDocument* GetApplicationDocument();

@@ -1,0 +1,54 @@
+#pragma once
+// The main frame as the process-plan document and its views see it: its menus, its
+// simulation-display controls and layouts, its channel chooser, its information pane, the
+// film views it keeps and the size of its panes. The simulator's main frame derives from it
+// (and serves the simulation thread as an NCCadreSimulation); without one, the document's
+// requests to the frame do nothing.
+#include "platform/mfc/CString.h"
+#include "platform/win32/WinTypes.h"
+
+class NCCadreDocument {
+public:
+    virtual ~NCCadreDocument();
+
+    // Re-labels the menu bar and rebuilds the dynamic menus (the plan's saved views).
+    virtual void MetAJourMenus() {}
+    // The simulation-display controls from the current plan.
+    virtual void MetAJourAffichageSimulation() {}
+    // Keeps the current layout as the normal one and applies the simulation layout, and back.
+    virtual void AppliqueEspaceSimulation() {}
+    virtual void RestaureEspaceNormal() {}
+    // The channel chooser: shown with that many entries and one selected (hidden below 2).
+    virtual void AfficheCanaux(int nombre, int courant)
+    {
+        (void)nombre;
+        (void)courant;
+    }
+    virtual int GetCanalChoisi() const { return 0; }
+    virtual void SetCanalChoisi(int canal) { (void)canal; }
+    // A film view (image or OpenGL image view) is registered.
+    virtual bool IsVueFilm() const { return false; }
+    // The information pane: the information and status tabs from their RTF files, the
+    // alerts tab, the errors tab, every tab emptied, the pane's visibility brought up to date.
+    virtual void ChargeInformation(const CString& chemin) { (void)chemin; }
+    virtual void ChargeStatut(const CString& chemin) { (void)chemin; }
+    virtual void AfficheAlertes(const CString& texte) { (void)texte; }
+    virtual void AfficheErreurs() {}
+    virtual void EffaceInformation() {}
+    virtual void MetAJourInformation() {}
+    // The tick of a button of the frame's toolbars.
+    virtual void EtatBoutonBarre(UINT id, bool coche)
+    {
+        (void)id;
+        (void)coche;
+    }
+    // The trees of the workspace pane.
+    virtual void RafraichitArbreUtilisateur(bool remplit) { (void)remplit; }
+    virtual void RafraichitArbreFonctions(bool remplit) { (void)remplit; }
+    // Widths and heights the zoom window's layout reads.
+    virtual int GetLargeurEspaceTravail() const { return 0; }
+    virtual int GetHauteurInformation() const { return 0; }
+};
+
+// The main window as the document sees it; null when it is no simulator frame.
+NCCadreDocument* GetCadreDocument();

@@ -1,0 +1,3 @@
+#include "ui/document/NCVueProgrammeDocument.h"
+
+NCVueProgrammeDocument::~NCVueProgrammeDocument() = default;

@@ -1,0 +1,207 @@
+// The process-plan document in its windows, under the window layer's test display: a sample
+// plan opened through the plan template shows its tree, a scene window opens on it, the saved
+// views stop at sixteen, and a scene frame stays open while the simulation runs.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <atomic>
+
+#include "controller/execution/tests/InstallationEssai.h"
+#include "engines/simulation/NCCadreSansFenetre.h"
+#include "engines/simulation/NCIterateurSimu.h"
+#include "engines/simulation/NCSimuThread.h"
+#include "engines/simulation/PiloteSimulation.h"
+#include "plan/elements/NCGammeSimulation.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/tests/OutilsFenetres.h"
+#include "services/messages/CMessage.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/CGammeDoc.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/document/NCCadreDocument.h"
+#include "ui/frames/CChildFrameScene.h"
+#include "ui/frames/CChildFrameView.h"
+#include "ui/frames/NCMultiDocTemplateScene.h"
+#include "ui/frames/NCMultiDocTemplateView.h"
+#include "ui/plan/CGammeView.h"
+#include "ui/plan/CGammeViewTree.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
+#include "ui/scene/CSceneView.h"
+
+namespace {
+
+// A main frame that keeps the simulation thread's messages; while it is visible the thread
+// waits for replies it never gets, so the run stays running until it is stopped.
+class CCadreEssai : public CMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
+public:
+    void PosteMessage(UINT message, WPARAM w, LPARAM l) override
+    {
+        if (visible)
+            ++messages;
+        else
+            sansFenetre.PosteMessage(message, w, l);
+    }
+    std::atomic<int> messages{0};
+    bool IsVisible() const override { return visible; }
+    bool visible = false;
+    NCCadreSansFenetre sansFenetre;
+    int menus = 0;
+    void MetAJourMenus() override { ++menus; }
+};
+
+class CApplicationEssai : public CWinApp, public NCApplicationDocument {
+public:
+    CApplicationEssai() : CWinApp("Orvanix8") {}
+    NCMultiDocTemplateView* gamme = nullptr;
+    NCMultiDocTemplateScene* scene = nullptr;
+    BOOL InitInstance() override
+    {
+        SetRessources(&RessourcesOrvanix8());
+        gamme = new NCMultiDocTemplateView(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameView),
+                                           RUNTIME_CLASS(CGammeView));
+        AddDocTemplate(gamme);
+        scene = new NCMultiDocTemplateScene(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameScene),
+                                            RUNTIME_CLASS(CSceneView));
+        AddDocTemplate(scene);
+        auto* cadre = new CCadreEssai;
+        if (!cadre->LoadFrame(131)) return FALSE;
+        m_pMainWnd = cadre;
+        cadre->ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+};
+
+class GammeDocFenetres : public InstallationEssai {
+protected:
+    void SetUp() override
+    {
+        InstallationEssai::SetUp();
+        ASSERT_TRUE(application.InitInstance());
+        cadre = static_cast<CCadreEssai*>(application.m_pMainWnd);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre->GetWidget()));
+    }
+    void TearDown() override
+    {
+        if (GetSimulation()) ArreteSimulation();
+        if (CWnd* principal = application.m_pMainWnd) principal->SendMessage(WM_CLOSE);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        application.SetRessources(nullptr);
+        InstallationEssai::TearDown();
+    }
+    CGammeDoc* Ouvre(const std::string& plan)
+    {
+        const CString chemin = m_dossier.Win(Demo("Gammes/" + plan));
+        return dynamic_cast<CGammeDoc*>(application.gamme->OpenDocumentFile(chemin));
+    }
+    CSceneView* NouvelleScene(CGammeDoc* document)
+    {
+        CFrameWnd* enfant = application.scene->CreateNewFrame(document, nullptr);
+        if (!enfant) return nullptr;
+        application.scene->InitialUpdateFrame(enfant, document);
+        return dynamic_cast<CSceneView*>(enfant->GetActiveView());
+    }
+
+    NCScriptBoites boites;
+    CApplicationEssai application;
+    CCadreEssai* cadre = nullptr;
+};
+
+TEST_F(GammeDocFenetres, ASamplePlanShowsItsTreeAndAScene)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(GetGammeDocActif(), document);
+    EXPECT_FALSE(document->IsEchecChargement());
+    CGammeViewTree* arbre = document->GetArbreGamme();
+    ASSERT_NE(arbre, nullptr);
+    CTreeGamme& tree = arbre->GetTree();
+    ASSERT_NE(tree.GetRootItem(), nullptr);
+    EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), CString("fraiseuse3.mch"));
+    // Machine, library, stock, vice and the four programs, all loaded.
+    EXPECT_EQ(tree.GetCount(), 8u);
+    EXPECT_EQ(tree.GetItemState(tree.GetRootItem(), TVIS_STATEIMAGEMASK) >> 12, 2u);
+
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    EXPECT_EQ(GetNbSceneViews(), 1);
+    EXPECT_EQ(vue->GetScene().GetGamme(), document->GetGamme());
+    EXPECT_TRUE(application.IsNumeroSceneUtilise(vue->GetObjetScene()));
+    CSceneView* seconde = NouvelleScene(document);
+    ASSERT_NE(seconde, nullptr);
+    EXPECT_NE(seconde->GetObjetScene(), vue->GetObjetScene());
+    EXPECT_EQ(GetNbSceneViews(), 2);
+}
+
+TEST_F(GammeDocFenetres, ASeventeenthSavedViewIsRefusedWithItsMessage)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    for (int i = 0; i < 16; ++i) ASSERT_TRUE(vue->AjouteVueSauvegardee()) << i;
+    EXPECT_EQ(cadre->menus, 16);
+    EXPECT_TRUE(boites.GetBoites().empty());
+    EXPECT_FALSE(vue->AjouteVueSauvegardee());
+    EXPECT_EQ(document->GetGamme()->GetListeVues().GetNombre(), 16u);
+    ASSERT_EQ(boites.GetBoites().size(), 1u);
+    EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(1, 11, 25, 6));
+    EXPECT_EQ(cadre->menus, 16);
+}
+
+TEST_F(GammeDocFenetres, ASceneFrameStaysOpenWhileTheSimulationRunsAndClosesOnceItStopped)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    NCGammeSelection* gamme = document->GetGamme();
+    auto* simulation = new NCGammeSimulation;
+    simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
+    gamme->SetGammeSimulation(simulation);
+    cadre->sansFenetre.SetGamme(gamme);
+    cadre->visible = true;
+
+    ASSERT_NE(LanceThreadSimulation(gamme, &vue->GetScene(), cadre, false), nullptr);
+    ASSERT_TRUE(AttendQue([this] { return IsSimulationEnCours() && cadre->messages > 0; }));
+    CFrameWnd* enfant = vue->GetParentFrame();
+    enfant->SendMessage(WM_CLOSE);
+    Attend(20);
+    EXPECT_EQ(GetNbSceneViews(), 1);
+    EXPECT_NE(GetSimulation(), nullptr);
+
+    ArreteSimulation();
+    EXPECT_EQ(GetSimulation(), nullptr);
+    enfant->SendMessage(WM_CLOSE);
+    Attend(20);
+    EXPECT_EQ(GetNbSceneViews(), 0);
+}
+
+TEST_F(GammeDocFenetres, TheBatchRunsOnTheOpenDocumentAndGivesItsPlanBack)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(NouvelleScene(document), nullptr);
+    NCGammeSelection* gamme = document->GetGamme();
+    const CString fichier = gamme->GetNomFichier();
+    Ecrit("Batch/demo-BATCH.ovn", "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n"
+                                  "[element gamme gamme de gamme]\n\nnom = fraiseuse3.ovn\nm_use = 1\n");
+
+    document->LanceBatch();
+    EXPECT_TRUE(Existe("Batch/fraiseuse3.out"));
+    EXPECT_TRUE(Existe("Batch/fraiseuse3.jpg"));
+    EXPECT_TRUE(Existe("Batch/demo-BATCH.tmp"));
+    EXPECT_FALSE(Existe("Batch/demo-BATCH.ovn"));
+    // The document has its plan back, reloaded, with its tree and scene.
+    EXPECT_FALSE(document->IsBatch());
+    EXPECT_EQ(document->GetGamme(), gamme);
+    EXPECT_EQ(GetGammeCourante(), gamme);
+    EXPECT_EQ(gamme->GetNomFichier(), fichier);
+    EXPECT_EQ(UtilisateurCourant, ListeUsersGlobal->ChercheUtilisateur("demo"));
+    EXPECT_EQ(document->GetArbreGamme()->GetTree().GetCount(), 8u);
+    EXPECT_EQ(GetNbSceneViews(), 1);
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+#include "ui/frames/NCMultiDocTemplateBarre.h"
+
+#include "ui/document/NCApplicationDocument.h"
+
+IMPLEMENT_DYNAMIC(NCMultiDocTemplateBarre, SECMultiDocTemplate)
+
+NCMultiDocTemplateBarre::NCMultiDocTemplateBarre(int idBarre, UINT nIDResource, const CRuntimeClass* pDocClass,
+                                                 const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)
+    : SECMultiDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass), m_nIdBarre(idBarre)
+{
+}
+
+void NCMultiDocTemplateBarre::PrepareCadre(CFrameWnd* pFrame)
+{
+    if (NCApplicationDocument* application = GetApplicationDocument()) application->SetBarreCourante(m_nIdBarre);
+    SECMultiDocTemplate::PrepareCadre(pFrame);
+}

@@ -1,0 +1,3 @@
+#include "ui/frames/NCMultiDocTemplateScene.h"
+
+IMPLEMENT_DYNAMIC(NCMultiDocTemplateScene, NCMultiDocTemplateBarre)

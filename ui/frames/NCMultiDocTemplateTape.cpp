@@ -1,0 +1,3 @@
+#include "ui/frames/NCMultiDocTemplateTape.h"
+
+IMPLEMENT_DYNAMIC(NCMultiDocTemplateTape, NCMultiDocTemplateBarre)

@@ -1,0 +1,201 @@
+#include "ui/plan/CGammeViewTree.h"
+
+#include "core/preferences/NCPreferenceLib.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/current/ObjetsSceneGamme.h"
+#include "plan/elements/NCGammeElement.h"
+#include "platform/ui/CCmdUI.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/CGammeDoc.h"
+#include "ui/document/IdentifiantsDocument.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/document/NCCadreDocument.h"
+
+IMPLEMENT_DYNCREATE(CGammeViewTree, CView)
+BEGIN_MESSAGE_MAP(CGammeViewTree, CView)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_KEYDOWN()
+ON_COMMAND_RANGE(ID_ELEMENT_FILAIRE, ID_ELEMENT_IMAGE, OnTypeAffichage)
+ON_COMMAND(ID_ELEMENT_VISIBLE, OnVisible)
+ON_UPDATE_COMMAND_UI(ID_ELEMENT_VISIBLE, OnUpdateVisible)
+ON_COMMAND(ID_ELEMENT_UTILISER, OnUtiliser)
+ON_UPDATE_COMMAND_UI(ID_ELEMENT_UTILISER, OnUpdateUtiliser)
+ON_COMMAND(ID_ELEMENT_PROPRIETES, OnProprietes)
+ON_COMMAND(ID_ELEMENT_RAZ_COULEUR, OnRAZCouleur)
+ON_COMMAND(ID_ELEMENT_OMBRES, OnOmbres)
+ON_COMMAND(ID_ELEMENT_SUPPRIMER, OnSupprimer)
+ON_COMMAND_RANGE(ID_PROGRAMMES_MONTRER, ID_PROGRAMMES_CACHER, OnProgrammes)
+END_MESSAGE_MAP()
+
+namespace {
+
+bool IsProgramme(int type)
+{
+    return type == NCGammeElement::TYPE_PROGRAMME_ISO || type == NCGammeElement::TYPE_PROGRAMME_APT ||
+           type == NCGammeElement::TYPE_MAIN_PROGRAMME;
+}
+
+} // namespace
+
+CGammeViewTree::CGammeViewTree() : m_commandes(this) { m_arbre.SetEditeur(this); }
+
+CGammeViewTree::~CGammeViewTree() = default;
+
+CGammeDoc* CGammeViewTree::GetGammeDoc() const { return dynamic_cast<CGammeDoc*>(GetDocument()); }
+
+int CGammeViewTree::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CView::OnCreate(lpCreateStruct) == -1) return -1;
+    const DWORD style =
+        WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+    CRect r;
+    GetClientRect(&r);
+    return m_arbre.Create(style, r, this, 1002) ? 0 : -1;
+}
+
+void CGammeViewTree::OnSize(UINT nType, int cx, int cy)
+{
+    CView::OnSize(nType, cx, cy);
+    if (m_arbre.GetSafeHwnd()) m_arbre.MoveWindow(0, 0, cx, cy);
+}
+
+void CGammeViewTree::OnUpdate(CView*, LPARAM, CObject*)
+{
+    CGammeDoc* document = GetGammeDoc();
+    m_arbre.SetGamme(document ? document->GetGamme() : nullptr);
+    Rafraichit(0);
+    PrepareCanaux();
+}
+
+void CGammeViewTree::PrepareCanaux()
+{
+    CGammeDoc* document = GetGammeDoc();
+    const int canaux = document ? document->GetGamme()->GetNbCanaux(0) : 0;
+    if (canaux < 2) return;
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheCanaux(canaux, m_nCanal);
+}
+
+void CGammeViewTree::Rafraichit(int canal)
+{
+    NCCadreDocument* cadre = GetCadreDocument();
+    if (cadre && cadre->GetCanalChoisi() != canal) cadre->SetCanalChoisi(canal);
+    CGammeDoc* document = GetGammeDoc();
+    if (m_arbre.GetSafeHwnd()) m_arbre.RemplitGamme(document ? document->GetGamme() : nullptr);
+}
+
+void CGammeViewTree::ChoisitCanal(int canal)
+{
+    CGammeDoc* document = GetGammeDoc();
+    const int canaux = document ? document->GetGamme()->GetNbCanaux(0) : 0;
+    if (canal < 0 || canal >= canaux || canal == m_nCanal) return;
+    m_nCanal = canal;
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->SetCanalChoisi(canal);
+    Rafraichit(canal);
+    RafraichitScenes();
+    RafraichitVuesProgramme();
+}
+
+NCGammeElement* CGammeViewTree::GetElementSelection() const
+{
+    return GetDocument() ? m_arbre.GetElementSelectionne() : nullptr;
+}
+
+void CGammeViewTree::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_DELETE) OnSupprimer();
+    if (nChar == VK_F5)
+        if (CGammeDoc* document = GetGammeDoc()) document->ChargeGamme(true, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, false);
+    CView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CGammeViewTree::OnTypeAffichage(UINT nID)
+{
+    NCGammeElement* element = GetElementSelection();
+    if (!element) return;
+    const int type = nID == ID_ELEMENT_FILAIRE ? 0 : (nID == ID_ELEMENT_FACETTE ? 1 : 2);
+    m_commandes.SetTypeAffichage(element, CCommandesElement::TOUTES_VUES, 0, type);
+}
+
+void CGammeViewTree::OnVisible()
+{
+    NCGammeElement* element = GetElementSelection();
+    if (!element) return;
+    m_commandes.BasculeVisible(element, CCommandesElement::TOUTES_VUES, 0);
+    if (IsProgramme(element->GetType())) {
+        SynchroniseVues();
+        m_arbre.Invalidate(FALSE);
+    }
+}
+
+void CGammeViewTree::OnUpdateVisible(CCmdUI* pCmdUI)
+{
+    NCGammeElement* element = GetElementSelection();
+    bool visible = false;
+    if (element)
+        if (NCApplicationDocument* application = GetApplicationDocument()) {
+            NCListeTabFixe<bool>& vues = application->GetTableVues();
+            for (UINT i = 0; i < vues.GetNombre() && !visible; ++i)
+                visible = *vues.Element(i) && m_commandes.IsVisible(element, int(i), 0);
+        }
+    pCmdUI->Enable(element != nullptr);
+    pCmdUI->SetCheck(visible ? 1 : 0);
+}
+
+void CGammeViewTree::OnUtiliser()
+{
+    NCGammeElement* element = GetElementSelection();
+    CGammeDoc* document = GetGammeDoc();
+    if (!element || !document) return;
+    element->SetUtilise(!element->IsUtilise());
+    element->SetCharge(false);
+    document->ChargeGamme(true, 0, false);
+    RafraichitArbresGamme(true);
+    RafraichitScenes();
+}
+
+void CGammeViewTree::OnUpdateUtiliser(CCmdUI* pCmdUI)
+{
+    NCGammeElement* element = GetElementSelection();
+    pCmdUI->Enable(element != nullptr);
+    pCmdUI->SetCheck(element && element->IsUtilise() ? 1 : 0);
+}
+
+void CGammeViewTree::OnProprietes()
+{
+    CGammeDoc* document = GetGammeDoc();
+    if (NCGammeElement* element = GetElementSelection(); element && document && document->GetGamme())
+        m_commandes.EditeElement(element);
+}
+
+void CGammeViewTree::OnRAZCouleur()
+{
+    if (NCGammeElement* element = GetElementSelection()) m_commandes.RAZCouleur(element);
+}
+
+void CGammeViewTree::OnOmbres()
+{
+    NCGammeElement* element = GetElementSelection();
+    if (element && element->GetType() == NCGammeElement::TYPE_LIGHT)
+        m_commandes.BasculeOmbres(element, CCommandesElement::TOUTES_VUES);
+}
+
+void CGammeViewTree::OnSupprimer()
+{
+    CGammeDoc* document = GetGammeDoc();
+    if (!document || document->IsChargementEnCours()) return;
+    const int position = m_arbre.GetPositionItem(m_arbre.GetSelectedItem());
+    if (position < 0 || !document->GetGamme()->SupprimeElementVerifie(position)) return;
+    document->SetModifiedFlag(TRUE);
+    Rafraichit(m_nCanal);
+}
+
+void CGammeViewTree::OnProgrammes(UINT nID)
+{
+    CGammeDoc* document = GetGammeDoc();
+    if (!document) return;
+    NCGammeSelection* gamme = document->GetGamme();
+    const bool montre = nID == ID_PROGRAMMES_MONTRER;
+    if (AfficheProgrammes(gamme, montre)) SynchroniseVues();
+    m_arbre.Invalidate(FALSE);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The plan tree pane of the plan window: it hosts the plan tree control, refills it from the
+// document's plan on every update, keeps its own current channel (the main frame's channel
+// chooser follows it), and carries the commands on the selected element.
+#include <memory>
+
+#include "platform/ui/CView.h"
+#include "ui/document/CCommandesElement.h"
+#include "ui/trees/CTreeGamme.h"
+
+class CCmdUI;
+class CGammeDoc;
+class NCGammeElement;
+
+class CGammeViewTree : public CView {
+    DECLARE_DYNCREATE(CGammeViewTree)
+public:
+    CGammeViewTree();
+    ~CGammeViewTree() override;
+
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnDraw(CDC*) override {}
+
+    CTreeGamme& GetTree() { return m_arbre; }
+    CCommandesElement& GetCommandes() { return m_commandes; }
+    CGammeDoc* GetGammeDoc() const;
+    // The tree refilled from the plan for that channel.
+    void Rafraichit(int canal);
+    int GetCanal() const { return m_nCanal; }
+    // A valid channel other than the current one becomes current; scenes and program views
+    // follow.
+    void ChoisitCanal(int canal);
+    // The element of the tree's selected item; null when none.
+    NCGammeElement* GetElementSelection() const;
+
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnTypeAffichage(UINT nID);
+    void OnVisible();
+    void OnUpdateVisible(CCmdUI* pCmdUI);
+    void OnUtiliser();
+    void OnUpdateUtiliser(CCmdUI* pCmdUI);
+    void OnProprietes();
+    void OnRAZCouleur();
+    void OnOmbres();
+    void OnSupprimer();
+    void OnProgrammes(UINT nID);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The channel chooser shown when the plan's first machine runs two channels or more.
+    void PrepareCanaux();
+
+    CTreeGamme m_arbre;
+    CCommandesElement m_commandes;
+    int m_nCanal = 0;
+};

@@ -1,0 +1,114 @@
+#pragma once
+// The 3-D scene of one process plan in one scene view: the plan's world state drawn by its
+// display mode, the box the fitted views use (filtered by the saved view's display
+// reference), the standard, fitted and tool-tip views, the follow of the stock during a
+// simulation (the view slides back onto it while the simulation thread waits), and the
+// pause of the simulation around a view change of a live display.
+#include <cstdint>
+
+#include "core/geometry/NCVecteur2D.h"
+#include "core/geometry/NCVecteur3D.h"
+#include "platform/win32/WinTypes.h"
+#include "scene/gl/NCGL.h"
+
+class CWnd;
+class NCEtat;
+class NCGamme;
+
+class CScene : public NCGL {
+public:
+    // The timer of the scene view that drives the recentring animation.
+    static constexpr uintptr_t TIMER_ANIMATION = 25;
+
+    CScene();
+    ~CScene() override;
+
+    // The plan shown (not owned); the machine base frame of its first machine's fixed base
+    // entity is copied into the saved view.
+    void SetGamme(NCGamme* gamme);
+    NCGamme* GetGamme() const { return m_pGamme; }
+    // The plan's simulation state, or none.
+    NCEtat* GetEtat() const;
+    // The window that shows the scene: redraws go to it.
+    // The view window that runs the scene's animation timer.
+    void SetVueFenetre(CWnd* fenetre) { m_pFenetre = fenetre; }
+    CWnd* GetVueFenetre() const { return m_pFenetre; }
+
+    // 0 wireframe, 1 hidden edges, 2 shaded: the display type of the plan's objects in this
+    // scene's view; nothing in display modes 5, 7, 8, 10, 15, 17 and 19.
+    void SetStyleAffichage(int style);
+
+    // ---- views ----
+    // The box filter of a display reference: 2 machine, 3 table, 4 stock, 5 all tables.
+    static int GetFiltreReference(int reference);
+    // The box of the state's objects the filter takes (1 all, 2 the view's machine, 4 the
+    // view's table, 5 stocks, fixtures and parts, 6 the view's stock, 7 all stocks; others
+    // all); false when nothing counts.
+    bool GetBoite(NCVecteur3D& min, NCVecteur3D& max, int filtre) override;
+    // The box of the saved view's display reference (the region corners of a local kit view).
+    void GetSphereEnglobante(NCVecteur3D& centre, float& rayon, int filtre) override;
+    void VueAjustee();
+    void VueXY();
+    void VueXZ();
+    void VueYZ();
+    // The view from the tool tip of the view's machine and channel; false without one.
+    bool VueBoutOutil();
+    // Keeps the orientation and brings the tool tip to the window centre.
+    void SuitBoutOutil();
+
+    // ---- simulation ----
+    bool AvantChangementVue() override;
+    bool ApresChangementVue() override;
+    // One step of the recentring animation, then the view.
+    void AppliqueVue(bool reset = true) override;
+    // The OpenGL model: the plan's state (the follow of the stock decided first).
+    void DessineScene() override;
+    // The number the simulation thread knows a zoomed local view by, -1 when none.
+    int GetZoom() const { return m_nZoom; }
+    void SetZoom(int zoom) { m_nZoom = zoom; }
+    int GetIndiceVueKit() const { return m_nIndiceVueKit; }
+    void SetIndiceVueKit(int indice) { m_nIndiceVueKit = indice; }
+    void SetBoiteVueKit(const NCVecteur3D& min, const NCVecteur3D& max);
+    int GetOutilMesure() const { return m_nOutilMesure; }
+    void SetOutilMesure(int outil) { m_nOutilMesure = outil; }
+    bool IsImageKitPerimee() const { return m_bKitPerime; }
+    void Invalide() { m_bKitPerime = true; }
+    void Valide() { m_bKitPerime = false; }
+
+    // The recentring animation (timer 25 of the scene view, 20 ms, at most 200 counts).
+    bool IsAnimationActive() const { return m_animation.actif; }
+    int GetCompteAnimation() const { return m_animation.compte; }
+    // The event the simulation thread waits on while the animation runs; it deletes it.
+    HANDLE PrendEvenementAnimation();
+    void ArreteAnimation();
+
+private:
+    // Starts the animation when the followed stock left the window; true when it started.
+    bool SuitBrut();
+    // The frame of the tool tip of the view's machine and channel; false without one.
+    bool RepereBoutOutil(NCRepere3D& repere);
+
+    struct Animation {
+        bool actif = false;
+        int compte = 0;
+        int dernier = 200;
+        UINT periode = 20;
+        HANDLE evenement = nullptr;
+        NCVecteur2D pasPixels;
+        NCVecteur3D pasScene;
+    };
+
+    NCGamme* m_pGamme = nullptr;
+    CWnd* m_pFenetre = nullptr;
+    NCRepere3D m_repereKitVue;
+    NCRepere3D m_repereKitProjection;
+    bool m_bKitPerime = false;
+    int m_nZoom = -1;
+    int m_nIndiceVueKit = -1;
+    NCVecteur3D m_coinMin;
+    NCVecteur3D m_coinMax;
+    Animation m_animation;
+    int m_nOutilMesure = 0;
+    bool m_bImageKit = false;
+    bool m_bPause = false;
+};

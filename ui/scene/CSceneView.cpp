@@ -1,0 +1,351 @@
+#include "ui/scene/CSceneView.h"
+
+#include <algorithm>
+
+#include "machine/state/NCAttribut.h"
+#include "machine/state/NCAttributHead.h"
+#include "machine/state/NCEtat.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/current/ObjetsSceneGamme.h"
+#include "plan/elements/NCGammeElement.h"
+#include "platform/gl/FormatPixels.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "services/messages/CMessage.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/CGammeDoc.h"
+#include "ui/document/IdentifiantsDocument.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/document/NCCadreDocument.h"
+#include "ui/plan/CGammeViewTree.h"
+
+IMPLEMENT_DYNCREATE(CSceneView, CView)
+BEGIN_MESSAGE_MAP(CSceneView, CView)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_WM_TIMER()
+ON_WM_ERASEBKGND()
+ON_COMMAND_RANGE(ID_STYLE_FILAIRE, ID_STYLE_OMBRE, OnStyle)
+ON_UPDATE_COMMAND_UI_RANGE(ID_STYLE_FILAIRE, ID_STYLE_OMBRE, OnUpdateStyle)
+ON_COMMAND(ID_VUE_XY, OnVueXY)
+ON_COMMAND(ID_VUE_XZ, OnVueXZ)
+ON_COMMAND(ID_VUE_YZ, OnVueYZ)
+ON_COMMAND(ID_VUE_AJUSTEE, OnVueAjustee)
+ON_COMMAND(ID_VUE_BOUT_OUTIL, OnVueBoutOutil)
+ON_UPDATE_COMMAND_UI(ID_VUE_XY, OnUpdateVue)
+ON_UPDATE_COMMAND_UI(ID_VUE_XZ, OnUpdateVue)
+ON_UPDATE_COMMAND_UI(ID_VUE_YZ, OnUpdateVue)
+ON_UPDATE_COMMAND_UI(ID_VUE_AJUSTEE, OnUpdateVue)
+ON_COMMAND(ID_VUE_TRAJECTOIRE, OnTrajectoire)
+ON_UPDATE_COMMAND_UI(ID_VUE_TRAJECTOIRE, OnUpdateTrajectoire)
+ON_COMMAND_RANGE(ID_ELEMENT_FILAIRE, ID_ELEMENT_IMAGE, OnTypeAffichage)
+ON_COMMAND(ID_ELEMENT_VISIBLE, OnVisible)
+ON_UPDATE_COMMAND_UI(ID_ELEMENT_VISIBLE, OnUpdateVisible)
+ON_COMMAND(ID_ELEMENT_PROPRIETES, OnProprietes)
+ON_COMMAND(ID_ELEMENT_RAZ_COULEUR, OnRAZCouleur)
+ON_COMMAND(ID_VUE_AJOUTE_SAUVEGARDE, OnAjouteVue)
+ON_COMMAND_RANGE(ID_VUE_SAUVEGARDE_PREMIERE, ID_VUE_SAUVEGARDE_DERNIERE, OnVueSauvegardee)
+ON_COMMAND(ID_VUE_OMBRES, OnOmbres)
+ON_UPDATE_COMMAND_UI(ID_VUE_OMBRES, OnUpdateOmbres)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Image modes other than 19 refuse the view commands.
+bool IsModeImageRefuse(const CScene& scene)
+{
+    const int mode = scene.GetModeAffichage();
+    return mode >= 15 && mode <= 20 && mode != 19;
+}
+
+} // namespace
+
+CSceneView::CSceneView() = default;
+
+CSceneView::~CSceneView() = default;
+
+CGammeDoc* CSceneView::GetGammeDoc() const { return dynamic_cast<CGammeDoc*>(GetDocument()); }
+
+BOOL CSceneView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    return CView::PreCreateWindow(cs);
+}
+
+int CSceneView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CView::OnCreate(lpCreateStruct) == -1) return -1;
+    // The lowest free scene number: this view's slot in the objects' per-view properties.
+    NCApplicationDocument* application = GetApplicationDocument();
+    m_scene.SetNumeroVue(application ? application->PrendNumeroScene() : 0);
+    m_scene.SetVueFenetre(this);
+    CRect r;
+    GetClientRect(&r);
+    // A window context when the window layer provides one; else an off-screen buffer.
+    if (!m_scene.CreeContexte(GetSafeHwnd(), PFD_TYPE_RGBA, PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER))
+        m_scene.CreeContexteHorsEcran(std::max(1, int(r.Width())), std::max(1, int(r.Height())));
+    return 0;
+}
+
+void CSceneView::OnDestroy()
+{
+    if (CGammeDoc* document = GetGammeDoc()) document->OublieVueZoom(this);
+    if (NCApplicationDocument* application = GetApplicationDocument())
+        application->LibereNumeroScene(m_scene.GetNumeroVue());
+    m_scene.ArreteAnimation();
+    m_scene.DetruitContexte();
+    CView::OnDestroy();
+}
+
+void CSceneView::OnSize(UINT nType, int cx, int cy)
+{
+    CView::OnSize(nType, cx, cy);
+    if (cx > 0 && cy > 0) m_scene.Redimensionne(cx, cy);
+}
+
+BOOL CSceneView::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CSceneView::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == CScene::TIMER_ANIMATION && !m_scene.IsAnimationActive()) KillTimer(nIDEvent);
+    if (nIDEvent == CScene::TIMER_ANIMATION) m_scene.Redessine();
+}
+
+void CSceneView::OnInitialUpdate()
+{
+    CGammeDoc* document = GetGammeDoc();
+    m_scene.SetGamme(document ? document->GetGamme() : nullptr);
+    CRect r;
+    GetClientRect(&r);
+    if (r.Width() > 0 && r.Height() > 0) m_scene.Redimensionne(r.Width(), r.Height());
+    m_scene.VueIsometrique();
+    CView::OnInitialUpdate();
+}
+
+void CSceneView::OnUpdate(CView*, LPARAM, CObject*) { m_scene.Redessine(); }
+
+void CSceneView::OnDraw(CDC*) { m_scene.Redessine(); }
+
+void CSceneView::OublieZoom()
+{
+    m_scene.SetZoom(-1);
+    m_scene.SetIndiceVueKit(-1);
+}
+
+void CSceneView::PrepareAffichage() { m_scene.PrepareAffichage(); }
+
+// ---- picking ----
+
+int CSceneView::Selectionne(int x, int y)
+{
+    m_nSelection = int(m_scene.Selectionne(x, y, CGL::SELECTION_OBJET));
+    return m_nSelection;
+}
+
+NCAttribut* CSceneView::GetAttributSelection() const
+{
+    NCEtat* etat = m_scene.GetEtat();
+    if (!etat || m_nSelection <= 0) return nullptr;
+    NCTab<NCAttribut*>& attributs = etat->GetAttributs();
+    for (UINT i = 0; i < attributs.GetNombre(); ++i)
+        if (NCAttribut* a = *attributs.Element(i); a && a->GetNumero() == m_nSelection) return a;
+    return nullptr;
+}
+
+NCGammeElement* CSceneView::GetElementSelection() const
+{
+    NCAttribut* attribut = GetAttributSelection();
+    NCGamme* gamme = m_scene.GetGamme();
+    if (!attribut || !gamme) return nullptr;
+    if (attribut->GetType() == NCAttribut::HEAD) {
+        // A head carrying a tool stands for the plan's tool library.
+        auto* tete = static_cast<NCAttributHead*>(attribut);
+        return tete->GetPresenceOutil() ? gamme->GetPremierElement(NCGammeElement::TYPE_OUTIL_LIB) : nullptr;
+    }
+    return static_cast<NCGammeElement*>(attribut->GetObjetAssocie());
+}
+
+int CSceneView::GetTypeSelection() const
+{
+    NCAttribut* attribut = GetAttributSelection();
+    return attribut ? attribut->GetType() : -1;
+}
+
+void CSceneView::ActionPoint(int x, int y)
+{
+    Selectionne(x, y);
+    // The plan tree shows the picked element.
+    CGammeDoc* document = GetGammeDoc();
+    CGammeViewTree* arbre = document ? document->GetArbreGamme() : nullptr;
+    if (!arbre) return;
+    HTREEITEM item = arbre->GetTree().ChercheItem(GetElementSelection());
+    arbre->GetTree().SelectItem(item);
+}
+
+std::vector<UINT> CSceneView::ElementsMenuContextuel(int x, int y)
+{
+    Selectionne(x, y);
+    if (GetElementSelection())
+        return {ID_ELEMENT_FILAIRE,
+                ID_ELEMENT_FACETTE,
+                ID_ELEMENT_IMAGE,
+                0,
+                ID_ELEMENT_VISIBLE,
+                ID_ELEMENT_RAZ_COULEUR,
+                0,
+                ID_ELEMENT_PROPRIETES};
+    return {ID_STYLE_FILAIRE,   ID_STYLE_ARETES,         ID_STYLE_OMBRE, 0, ID_VUE_XY, ID_VUE_XZ, ID_VUE_YZ, 0,
+            ID_VUE_TRAJECTOIRE, ID_VUE_AJOUTE_SAUVEGARDE};
+}
+
+// ---- commands ----
+
+bool CSceneView::IsRefuseModeImage() const { return IsModeImageRefuse(m_scene); }
+
+void CSceneView::OnStyle(UINT nID)
+{
+    if (IsRefuseModeImage()) return;
+    m_scene.Invalide();
+    m_scene.SetStyleAffichage(int(nID - ID_STYLE_FILAIRE));
+    m_scene.Redessine();
+}
+
+void CSceneView::OnUpdateStyle(CCmdUI* pCmdUI)
+{
+    const int mode = m_scene.GetModeAffichage();
+    const bool refuse = mode == 7 || mode == 8 || mode == 10 || mode == 15 || mode == 16 || mode == 18;
+    pCmdUI->Enable(!refuse);
+    pCmdUI->SetCheck(refuse ? 2 : 0);
+}
+
+void CSceneView::OnVueXY()
+{
+    if (!IsRefuseModeImage()) m_scene.VueXY();
+}
+
+void CSceneView::OnVueXZ()
+{
+    if (!IsRefuseModeImage()) m_scene.VueXZ();
+}
+
+void CSceneView::OnVueYZ()
+{
+    if (!IsRefuseModeImage()) m_scene.VueYZ();
+}
+
+void CSceneView::OnVueAjustee()
+{
+    if (!IsRefuseModeImage()) m_scene.VueAjustee();
+}
+
+void CSceneView::OnVueBoutOutil()
+{
+    if (!IsRefuseModeImage()) m_bBoutOutil = m_scene.VueBoutOutil();
+}
+
+void CSceneView::OnUpdateVue(CCmdUI* pCmdUI)
+{
+    const bool refuse = IsRefuseModeImage();
+    pCmdUI->Enable(!refuse);
+    pCmdUI->SetCheck(refuse ? 2 : 0);
+}
+
+void CSceneView::OnTrajectoire()
+{
+    NCGamme* gamme = m_scene.GetGamme();
+    if (!gamme) return;
+    m_bTrajectoire = !m_bTrajectoire;
+    NCAttribut* trajectoire = ChercheObjetTrajectoire(gamme);
+    if (trajectoire && IsProgrammeAffiche(gamme, m_scene.GetNumeroVue(), nullptr) != m_bTrajectoire)
+        BasculeVisible(gamme, m_scene.GetNumeroVue(), nullptr, trajectoire->GetNumero());
+    if (IsSimulationEnCours())
+        RafraichitScenes();
+    else
+        SynchroniseVues();
+    CocheBouton(ID_VUE_TRAJECTOIRE, m_bTrajectoire);
+}
+
+void CSceneView::OnUpdateTrajectoire(CCmdUI* pCmdUI)
+{
+    const bool refuse = m_scene.GetModeAffichage() == 18;
+    pCmdUI->Enable(!refuse);
+    pCmdUI->SetCheck(!refuse && m_scene.GetGamme() && m_bTrajectoire ? 1 : 0);
+}
+
+int CSceneView::NumeroObjetCommande() const
+{
+    NCGammeElement* element = GetElementSelection();
+    return element && element->GetType() == NCGammeElement::TYPE_MACHINE ? m_nSelection : 0;
+}
+
+void CSceneView::OnTypeAffichage(UINT nID)
+{
+    NCGammeElement* element = GetElementSelection();
+    if (!element) return;
+    const int type = nID == ID_ELEMENT_FILAIRE ? 0 : (nID == ID_ELEMENT_FACETTE ? 1 : 2);
+    m_commandes.SetTypeAffichage(element, m_scene.GetNumeroVue(), NumeroObjetCommande(), type);
+}
+
+void CSceneView::OnVisible()
+{
+    if (NCGammeElement* element = GetElementSelection())
+        m_commandes.BasculeVisible(element, m_scene.GetNumeroVue(), NumeroObjetCommande());
+}
+
+void CSceneView::OnUpdateVisible(CCmdUI* pCmdUI)
+{
+    NCGammeElement* element = GetElementSelection();
+    pCmdUI->Enable(element != nullptr);
+    pCmdUI->SetCheck(element && m_commandes.IsVisible(element, m_scene.GetNumeroVue(), NumeroObjetCommande()) ? 1 : 0);
+}
+
+void CSceneView::OnProprietes()
+{
+    if (NCGammeElement* element = GetElementSelection()) m_commandes.EditeElement(element);
+}
+
+void CSceneView::OnRAZCouleur()
+{
+    if (NCGammeElement* element = GetElementSelection()) m_commandes.RAZCouleur(element);
+}
+
+void CSceneView::OnOmbres()
+{
+    m_scene.SetOmbres(!m_scene.IsOmbres());
+    m_scene.Redessine();
+}
+
+void CSceneView::OnUpdateOmbres(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_scene.IsOmbres() ? 1 : 0); }
+
+// ---- saved views ----
+
+bool CSceneView::AjouteVueSauvegardee()
+{
+    NCGamme* gamme = m_scene.GetGamme();
+    if (!gamme) return false;
+    if (gamme->GetListeVues().IsPleine()) {
+        AfxMessageBox(GetMessage(1, 11, 25, 6), MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    if (!gamme->AjouteVue(m_scene.GetVue())) return false;
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->MetAJourMenus();
+    return true;
+}
+
+void CSceneView::OnAjouteVue() { AjouteVueSauvegardee(); }
+
+void CSceneView::OnVueSauvegardee(UINT nID)
+{
+    NCGamme* gamme = m_scene.GetGamme();
+    const UINT i = nID - ID_VUE_SAUVEGARDE_PREMIERE;
+    if (!gamme || i >= gamme->GetListeVues().GetNombre()) return;
+    m_scene.GetVue().Copie(*gamme->GetListeVues().Element(i));
+    m_scene.AppliqueVue(true);
+    m_scene.Redessine();
+}
+
+void CSceneView::CocheBouton(UINT id, bool coche)
+{
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->EtatBoutonBarre(id, coche);
+}

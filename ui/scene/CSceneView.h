@@ -1,0 +1,102 @@
+#pragma once
+// The MDI view of the 3-D scene of the process-plan document: an OpenGL window that owns
+// one CScene, takes the lowest free scene number while it lives, and carries the display
+// style, standard, fitted and tool-tip views, the display references, the toolpath, the
+// saved views and the commands on the object under the cursor, with their context menus.
+#include <vector>
+
+#include "platform/ui/CView.h"
+#include "ui/document/CCommandesElement.h"
+#include "ui/scene/CScene.h"
+
+class CCmdUI;
+class CGammeDoc;
+class NCAttribut;
+class NCGammeElement;
+
+class CSceneView : public CView {
+    DECLARE_DYNCREATE(CSceneView)
+public:
+    CSceneView();
+    ~CSceneView() override;
+
+    CScene& GetScene() { return m_scene; }
+    CGammeDoc* GetGammeDoc() const;
+    // The scene number (the view's slot in the objects' per-view properties).
+    int GetObjetScene() const { return m_scene.GetNumeroVue(); }
+    // The zoomed local view forgotten (its zoom slot and kit view index back to -1).
+    void OublieZoom();
+    // The scene prepares its display from the plan.
+    void PrepareAffichage();
+    bool IsTrajectoireVisible() const { return m_bTrajectoire; }
+
+    // The pick under a window point: the pick number of the attribute drawn nearest, 0 when
+    // nothing was hit.
+    int Selectionne(int x, int y);
+    // The attribute of the last pick, and the plan element it stands for (a head: the tool
+    // library it carries).
+    NCAttribut* GetAttributSelection() const;
+    NCGammeElement* GetElementSelection() const;
+    int GetNumeroSelection() const { return m_nSelection; }
+    void SetNumeroSelection(int numero) { m_nSelection = numero; }
+    // The point action (a click): on a stock cut during a run, the plan goes to the record
+    // that cut the point; else the plan tree selects the picked element.
+    void ActionPoint(int x, int y);
+    // The items of the context menu at a window point (ids, 0 for a separator): the object
+    // menu over a picked element, else the scene menu.
+    std::vector<UINT> ElementsMenuContextuel(int x, int y);
+    // A saved view added to the plan's views; false (with the box [1,11,25,6]) when the plan
+    // already holds sixteen.
+    bool AjouteVueSauvegardee();
+
+    void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnTimer(UINT_PTR nIDEvent);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnSize(UINT nType, int cx, int cy);
+
+    void OnStyle(UINT nID);
+    void OnUpdateStyle(CCmdUI* pCmdUI);
+    void OnVueXY();
+    void OnVueXZ();
+    void OnVueYZ();
+    void OnVueAjustee();
+    void OnVueBoutOutil();
+    void OnUpdateVue(CCmdUI* pCmdUI);
+    void OnTrajectoire();
+    void OnUpdateTrajectoire(CCmdUI* pCmdUI);
+    void OnTypeAffichage(UINT nID);
+    void OnUpdateTypeAffichage(CCmdUI* pCmdUI);
+    void OnVisible();
+    void OnUpdateVisible(CCmdUI* pCmdUI);
+    void OnProprietes();
+    void OnRAZCouleur();
+    void OnAjouteVue();
+    void OnVueSauvegardee(UINT nID);
+    // Ticks a button of the frames' toolbars.
+    void CocheBouton(UINT id, bool coche);
+    void OnOmbres();
+    void OnUpdateOmbres(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool IsRefuseModeImage() const;
+    // The kind of the attribute of the last pick; -1 when nothing was picked.
+    int GetTypeSelection() const;
+    // The object-state number the element commands pass: the pick number on a machine.
+    int NumeroObjetCommande() const;
+
+    CScene m_scene;
+    CCommandesElement m_commandes;
+    bool m_bReferencePiece = false;
+    bool m_bReferenceMachine = false;
+    bool m_bTrajectoire = false;
+    bool m_bBoutOutil = false;
+    int m_nSelection = 0;
+};
