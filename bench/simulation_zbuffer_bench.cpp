@@ -6,11 +6,13 @@
 // shows: records, states, tool frames, alerts and the removed-volume bookkeeping.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/InstallationBench.h"
@@ -20,6 +22,7 @@
 #include "engines/simulation/PiloteSimulation.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/sweep/ZBBalayage.h"
+#include "engines/zbuffer/sweep/ZBCoupeLot.h"
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 #include "engines/zbuffer/tiles/ZBFacettes.h"
 #include "engines/zbuffer/tooltable/ZBTableOutils.h"
@@ -101,8 +104,13 @@ void Compteurs(benchmark::State& state, double enleve)
     state.counters["removed_mm3"] = enleve;
 }
 
+// Threads of the batch cuts: the machine's, at most 8.
+int FilsLot() { return std::min(8, int(std::max(1u, std::thread::hardware_concurrency()))); }
+
 // Records, display steps and the engine, driven as the thread's loop drives them (without the
-// thread's messages); the argument switches the removed-volume bookkeeping on.
+// thread's messages); the first argument switches the removed-volume bookkeeping on, the
+// second gives the threads that cut runs of moves together (0: each move in its own step, -1:
+// the machine's).
 void BM_SimulationZBuffer(benchmark::State& state)
 {
     NCGammeSelection* g = Gamme();
@@ -115,6 +123,7 @@ void BM_SimulationZBuffer(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto moteur = std::make_unique<NCIterateurSimuZb>(g, &Vue());
+        moteur->SetFilsCoupe(state.range(1) < 0 ? FilsLot() : int(state.range(1)));
         moteur->SetAffichageParam(g->GetAffichageParam());
         moteur->SetAlerteParam(g->GetAlerteParam());
         moteur->SetArretParam(g->GetArretParam());
@@ -137,7 +146,14 @@ void BM_SimulationZBuffer(benchmark::State& state)
     }
     Compteurs(state, enleve);
 }
-BENCHMARK(BM_SimulationZBuffer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SimulationZBuffer)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({1, -1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // The whole batch run on the simulation thread with the window-free frame: the engine's
 // start (grids from the stock's facets, tools) and every message of the run included.
@@ -157,7 +173,8 @@ void BM_SimulationZBufferThread(benchmark::State& state)
 }
 BENCHMARK(BM_SimulationZBufferThread)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// The kernel alone: the same block and ball, the same moves, cut one after the other.
+// The kernel alone: the same block and ball, the same moves, cut one after the other
+// (argument 0), or in batches of 2,048 on that many threads (-1: the machine's).
 void BM_NoyauSeul(benchmark::State& state)
 {
     const std::vector<float> c = Chemin();
@@ -186,11 +203,25 @@ void BM_NoyauSeul(benchmark::State& state)
         ZBPrepareOutilBalaye(*k, 0, 0.1f, &outil, 1);
         ZBPlageModifiee plage;
         ZBPlageVide(g, &plage);
+        const int fils = state.range(0) < 0 ? FilsLot() : int(state.range(0));
+        std::vector<ZBMouvementLot> lot;
         state.ResumeTiming();
         for (size_t i = 0; i + 5 < c.size(); i += 3) {
             const float debut[6] = {c[i], c[i + 1], c[i + 2], 0, 0, 1};
             const float fin[6] = {c[i + 3], c[i + 4], c[i + 5], 0, 0, 1};
-            if (ZBBalaieOutil(&outil, g, fin, debut)) ZBCoupeGrille(*k, g, uint32_t(i / 3 + 1), &outil, &plage);
+            if (fils == 0) {
+                if (ZBBalaieOutil(&outil, g, fin, debut)) ZBCoupeGrille(*k, g, uint32_t(i / 3 + 1), &outil, &plage);
+                continue;
+            }
+            ZBMouvementLot m;
+            std::copy(debut, debut + 6, m.debut);
+            std::copy(fin, fin + 6, m.fin);
+            m.identifiant = uint32_t(i / 3 + 1);
+            lot.push_back(m);
+            if (lot.size() == 2048 || i + 8 >= c.size()) {
+                ZBCoupeLot(*k, g, &outil, lot.data(), int(lot.size()), fils, &plage, nullptr);
+                lot.clear();
+            }
         }
         state.PauseTiming();
         enleve = avant - ZBVolumeGrille(g);
@@ -199,6 +230,6 @@ void BM_NoyauSeul(benchmark::State& state)
     }
     Compteurs(state, enleve);
 }
-BENCHMARK(BM_NoyauSeul)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NoyauSeul)->Arg(0)->Arg(1)->Arg(-1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -77,6 +77,7 @@ bool DessineStockZb(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImage
         }
     }
     if (moteur.GetNombreSessions() <= 0) return false;
+    moteur.CoupeLot(); // the moves that wait to be cut together
     NCSimuZBSession& session = moteur.GetSession(moteur.GetSessionPrincipale());
 
     // The grids with tiles, the first stock grid giving the picture's frame.

@@ -11,6 +11,7 @@
 #include "engines/zbuffer/tooltable/ZBOutilsLibrairies.h"
 #include "engines/zbuffer/tooltable/ZBTableOutils.h"
 #include "geometry/mesh/NCCollisionFixe.h"
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/profiles/NCMessageErreur.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "machine/records/ListeRecords.h"
@@ -40,6 +41,9 @@ namespace {
 // The side of the view of a run without one, and the room left around the stock in it.
 constexpr int COTE_VUE_SANS_FENETRE = 1000;
 constexpr float MARGE_VUE = 1.2f;
+
+// Moves of a batch cut together for each thread beyond the first.
+constexpr int MOUVEMENTS_PAR_FIL = 256;
 
 // The kernel's alert modes of a move.
 enum { ALERTE_AUCUNE = 0, ALERTE_BROCHE = 1, ALERTE_RAPIDE = 2, ALERTE_NON_COUPANT = 3, ALERTE_BRIDE = 4 };
@@ -92,7 +96,8 @@ int DecoupeProfil(const NCProfilEvolue& profil, float tolerance, ZBPointProfil* 
 } // namespace
 
 NCIterateurSimuZb::NCIterateurSimuZb(NCGammeSelection* gamme, CGL* vue)
-    : NCIterateurSimu(ZBUFFER, gamme, false), m_pNoyau(std::make_unique<ZBEtatNoyau>()), m_pVue(vue)
+    : NCIterateurSimu(ZBUFFER, gamme, false), m_pNoyau(std::make_unique<ZBEtatNoyau>()), m_pVue(vue),
+      m_nFilsCoupe(NCPolyTool::NombreFilsCalcul())
 {
     ZBDemarreNoyau(*m_pNoyau, nullptr);
 }
@@ -186,6 +191,8 @@ bool NCIterateurSimuZb::Initialise()
     m_etatAffichage.PlaceObjets();
     for (NCEtat* e : {&m_etatPas, &m_etatDebut, &m_etatCible}) e->CopieEtat(m_etatAffichage);
     ChargeOutilsNoyau();
+    m_lot = LotMouvements();
+    m_nMouvementsEnLot = 0;
     for (auto& [assemblage, outil] : m_outils) ZBLibereOutilBalaye(&outil->balayage);
     m_outils.clear();
     Volumes().ChargeLimites(m_pGamme);
@@ -347,6 +354,7 @@ double NCIterateurSimuZb::VolumeTuile(const ZBTuile& t) const
 
 double NCIterateurSimuZb::VolumeGrille(int session, int grille)
 {
+    CoupeLot();
     if (session < 0 || session >= int(m_sessions.size())) return 0.0;
     ZBGrilleTuiles* g = m_sessions[size_t(session)]->GetGrille(grille);
     return g ? ZBVolumeGrille(g) : 0.0;
@@ -410,22 +418,28 @@ void NCIterateurSimuZb::PrepareAlertes(const NCVecteur3D& debut, const NCVecteur
     }
 }
 
-void NCIterateurSimuZb::AppliqueMouvement(NCSimuZBSession& session, uint32_t tag, Outil& outil, const float* debut,
-                                          const float* fin, bool compte)
+void NCIterateurSimuZb::AppliqueMouvements(NCSimuZBSession& session, Outil& outil, const ZBMouvementLot* mouvements,
+                                           int nombre, bool compte, bool lot)
 {
-    if (outil.famille == 30) return; // turning tools remove nothing here
+    if (outil.famille == 30 || nombre <= 0) return; // turning tools remove nothing here
     ZBEtatNoyau& k = *m_pNoyau;
     for (size_t c = 0; c < m_correspondances.size(); ++c) {
         if (!m_correspondances[c].moteur->IsActif()) continue;
         ZBGrilleTuiles* g = session.GetGrille(int(c));
         if (!g->tuiles) continue;
-        const int mode = m_brides[c] ? (m_bControleBride ? ALERTE_BRIDE : ALERTE_AUCUNE) : m_nModeAlerte;
-        k.ZBAlerteGrille = mode;
-        k.ZBAlerteMouvement = mode;
-        if (!ZBBalaieOutil(&outil.balayage, g, fin, debut)) continue;
         ZBPlageModifiee plage;
         ZBPlageVide(g, &plage);
-        ZBCoupeGrille(k, g, tag, &outil.balayage, &plage);
+        if (lot) {
+            // Threads cost more than they give on a short run of moves.
+            const int fils = std::min(m_nFilsCoupe, 1 + nombre / MOUVEMENTS_PAR_FIL);
+            ZBCoupeLot(k, g, &outil.balayage, mouvements, nombre, fils, &plage, nullptr);
+        } else {
+            const int mode = m_brides[c] ? (m_bControleBride ? ALERTE_BRIDE : ALERTE_AUCUNE) : m_nModeAlerte;
+            k.ZBAlerteGrille = mode;
+            k.ZBAlerteMouvement = mode;
+            if (!ZBBalaieOutil(&outil.balayage, g, mouvements->fin, mouvements->debut)) continue;
+            ZBCoupeGrille(k, g, mouvements->identifiant, &outil.balayage, &plage);
+        }
         ZBPlageModifiee& cumul = session.GetPlage(int(c));
         cumul.x0 = std::min(cumul.x0, plage.x0);
         cumul.y0 = std::min(cumul.y0, plage.y0);
@@ -443,8 +457,31 @@ void NCIterateurSimuZb::AppliqueMouvement(NCSimuZBSession& session, uint32_t tag
     }
 }
 
+void NCIterateurSimuZb::CoupeLot()
+{
+    if (m_lot.mouvements.empty()) return;
+    for (size_t s = 0; s < m_sessions.size(); ++s) {
+        SelectionneSession(int(s));
+        AppliqueMouvements(*m_sessions[s], *m_lot.outil, m_lot.mouvements.data(), int(m_lot.mouvements.size()),
+                           int(s) == m_nSessionPrincipale && m_lot.compte, true);
+        SauveSession();
+    }
+    m_nMouvementsEnLot += (long long)m_lot.mouvements.size();
+    m_lot.mouvements.clear();
+}
+
+bool NCIterateurSimuZb::IsAlertePossible() const
+{
+    if (m_nModeAlerte != ALERTE_AUCUNE) return true;
+    if (!m_bControleBride) return false;
+    for (size_t c = 0; c < m_correspondances.size(); ++c)
+        if (m_brides[c] && m_correspondances[c].moteur->IsActif()) return true;
+    return false;
+}
+
 void NCIterateurSimuZb::BilanVolumes()
 {
+    CoupeLot();
     if (m_sessions.empty()) return;
     NCSimuZBSession& principale = *m_sessions[size_t(m_nSessionPrincipale)];
     double enleve = 0.0;
@@ -495,6 +532,7 @@ void NCIterateurSimuZb::Avance()
         AvanceMouvement();
         return;
     }
+    CoupeLot();
     switch (r->GetType()) {
     case NCConsult::CHG_TOOL:
         if (m_pAlertes) PrepareFlagsAlerte(*m_pAlertes);
@@ -557,9 +595,24 @@ void NCIterateurSimuZb::AvanceMouvement()
                 m_cleVolume = CleVolume{machine, canal, programme, outil->numero, outil->reference, true};
             }
         }
+        ZBMouvementLot mouvement;
+        std::copy(debut, debut + 6, mouvement.debut);
+        std::copy(fin, fin + 6, mouvement.fin);
+        mouvement.identifiant = tag;
+        if (m_nFilsCoupe > 0 && outil->famille != 30 && !IsAlertePossible()) {
+            // No grid can raise an alert under this move: it waits for the moves that follow.
+            if (m_lot.outil != outil || m_lot.compte != compteVolume) CoupeLot();
+            m_lot.outil = outil;
+            m_lot.compte = compteVolume;
+            m_lot.mouvements.push_back(mouvement);
+            if (m_lot.mouvements.size() >= TAILLE_LOT) CoupeLot();
+            continue;
+        }
+        CoupeLot();
         for (size_t s = 0; s < m_sessions.size(); ++s) {
             SelectionneSession(int(s));
-            AppliqueMouvement(*m_sessions[s], tag, *outil, debut, fin, int(s) == m_nSessionPrincipale && compteVolume);
+            AppliqueMouvements(*m_sessions[s], *outil, &mouvement, 1, int(s) == m_nSessionPrincipale && compteVolume,
+                               false);
             SauveSession();
         }
         const int contact = m_pNoyau->ZBDerniereAlerte;
@@ -659,4 +712,8 @@ void NCIterateurSimuZb::MetAJourAffichage()
         if (MetAJourVisibilite(*s)) RedessineTout();
 }
 
-void NCIterateurSimuZb::RestaureAffichage() { RedessineTout(); }
+void NCIterateurSimuZb::RestaureAffichage()
+{
+    CoupeLot();
+    RedessineTout();
+}

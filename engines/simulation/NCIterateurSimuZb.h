@@ -13,6 +13,7 @@
 #include "engines/simulation/NCAttributChgPos.h"
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCSimuZBSession.h"
+#include "engines/zbuffer/sweep/ZBCoupeLot.h"
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 
 class CGL;
@@ -52,6 +53,17 @@ public:
 
     // Z-buffer windows the start command opened (20 or more refuse the run).
     void SetNombreFenetres(int n) { m_nFenetres = n; }
+    // Threads that cut a run of moves together (ZBCoupeLot); 0 cuts each move in its own
+    // step. The grids, volumes and alerts are the same either way: only consecutive moves of
+    // one tool under which no grid can raise an alert wait (up to 2,048), and they are cut
+    // before the step of any other record, the volume count, a redraw and every service that
+    // reads the grids (CoupeLot); a view's picture of the grids must call CoupeLot first.
+    void SetFilsCoupe(int fils) { m_nFilsCoupe = fils < 0 ? 0 : fils; }
+    int GetFilsCoupe() const { return m_nFilsCoupe; }
+    // Cuts the moves that wait, in every session.
+    void CoupeLot();
+    // The moves of the run cut together with others so far.
+    long long GetMouvementsEnLot() const { return m_nMouvementsEnLot; }
     // Grid cells per pixel of the view (at least 1).
     void SetResolution(int resolution) { m_nResolution = resolution < 1 ? 1 : resolution; }
     int GetResolution() const { return m_nResolution; }
@@ -136,9 +148,14 @@ private:
     int IndexOutilGlobal(const NCOutilLibElement* assemblage) const;
     void PrepareAlertes(const NCVecteur3D& debut, const NCVecteur3D& fin, const NCVecteur3D& axeDebut,
                         const NCVecteur3D& axeFin);
-    // Cuts the move from every mounted grid of the session; the volume it removed.
-    void AppliqueMouvement(NCSimuZBSession& session, uint32_t tag, Outil& outil, const float* debut, const float* fin,
-                           bool compte);
+    // Cuts the moves from every mounted grid of the session: one move under the grids' alert
+    // modes, or a run of moves that raise none together (lot); the tiles cut are noted for
+    // the volume count when compte is set.
+    void AppliqueMouvements(NCSimuZBSession& session, Outil& outil, const ZBMouvementLot* mouvements, int nombre,
+                            bool compte, bool lot);
+
+    // Whether a move of the step can raise an alert in some active grid.
+    bool IsAlertePossible() const;
     void AvanceMouvement();
     void AvanceMontage(const NCConsult::Record* record);
     void AvanceChgPos(const NCConsult::Record* record);
@@ -190,4 +207,14 @@ private:
     double m_dVolumeEnleve = 0.0;
     double m_dVolumeInitial = 0.0;
     NCTabAlerteDetecte m_alertesEtape;
+    // The moves waiting to be cut together, all of one tool.
+    static constexpr size_t TAILLE_LOT = 2048;
+    struct LotMouvements {
+        Outil* outil = nullptr;
+        bool compte = false;
+        std::vector<ZBMouvementLot> mouvements;
+    };
+    LotMouvements m_lot;
+    int m_nFilsCoupe;
+    long long m_nMouvementsEnLot = 0;
 };

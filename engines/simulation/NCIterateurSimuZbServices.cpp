@@ -86,6 +86,7 @@ int NCIterateurSimuZb::SensProfondeur() const
 bool NCIterateurSimuZb::Choisit(const NCVecteur3D& point, NCPriseZb& prise, bool stocksSeuls)
 {
     Verrou verrou(*this);
+    CoupeLot();
     if (m_sessions.empty()) return false;
     NCSimuZBSession& session = *m_sessions[size_t(m_nSession)];
     const float sens = float(SensProfondeur());
@@ -260,6 +261,7 @@ NCRepere3D NCIterateurSimuZb::RepereVersGrille(int c)
 bool NCIterateurSimuZb::ExporteVersSolide(int stock, ZBSolid& solide)
 {
     Verrou verrou(*this);
+    CoupeLot();
     const int c = CorrespondanceStock(stock);
     if (c < 0 || m_sessions.empty()) return false;
     const ZBGrilleTuiles* g = m_sessions[size_t(m_nSession)]->GetGrille(c);

@@ -254,12 +254,23 @@ void NCGammeSelection::ChercheIndiceArret(int programme, int ligne, int machine,
 
 void NCGammeSelection::SetRecordArret(UINT n)
 {
+    PlaceRecord(n);
+    SynchroniseVues();
+}
+
+void NCGammeSelection::SetRecordCourant(UINT n)
+{
+    PlaceRecord(n);
+    if (s_vues.synchroniseVuesFilm) s_vues.synchroniseVuesFilm();
+}
+
+void NCGammeSelection::PlaceRecord(UINT n)
+{
     m_indice.Set(n, 0);
     if (NCConsult::ListeRecords* liste = m_indice.GetListe()) {
         const NCConsult::Indice& fin = liste->GetFin();
         if (n > fin.GetNumero() || (n == fin.GetNumero() && fin.GetPas() == 0)) m_indice.Set(0, 0);
     }
-    SynchroniseVues();
 }
 
 void SetRecordArretEtat(NCGammeSelection* gamme, UINT n)

@@ -57,6 +57,9 @@ public:
     void ChercheIndiceArret(int programme, int ligne, int machine, int canal);
     // Record n, sub-step 0; (0, 0) beyond the store. The views follow.
     void SetRecordArret(UINT n);
+    // The same move for a film frame on screen: the views follow as for a film (the film
+    // views are not moved again).
+    void SetRecordCourant(UINT n);
     void AllerFin();
     // The step commands of a channel's program view.
     void PasSuivant(int machine, int canal, bool flag);
@@ -67,6 +70,8 @@ public:
     void AllerALigneJournal(const CString& texte);
 
 private:
+    void PlaceRecord(UINT n);
+
     NCConsult::Indice m_indice;
     NCParamTrajectoire* m_pParamTrajectoire;
     NCParamPas* m_pParamPas;
@@ -85,6 +90,8 @@ void CalculeStatistiquesRecords(NCStatistiqueCanal& statistique);
 // hooks do nothing without one).
 struct NCFonctionsVuesGamme {
     void (*synchroniseVues)() = nullptr;
+    // The film variant: every view but the film views follows.
+    void (*synchroniseVuesFilm)() = nullptr;
     void (*synchroniseEtat)() = nullptr;
     void (*rafraichitScenes)() = nullptr;
     void (*rafraichitPanneauxGamme)(NCGamme* gamme) = nullptr;

@@ -380,7 +380,8 @@ TEST(CUlvoDefinition, OptionValues)
     ASSERT_EQ(u.GetMessagesControleur().size(), 1u);
     EXPECT_EQ(u.GetMessagesControleur()[0].numero, 12);
     ASSERT_EQ(u.GetMenuMachine().size(), 2u);
-    EXPECT_EQ(u.GetMenuMachine()[0].genre, 2); // V1 was replaced by the edit box
+    EXPECT_EQ(u.GetMenuMachine()[0].genre, 3); // V1 was replaced by the edit box
+    EXPECT_EQ(u.GetMenuMachine()[1].genre, 2); // the combo box
     EXPECT_EQ(u.GetMenuMachine()[0].libelle, "Text");
     EXPECT_TRUE(u.GetMenuMachine()[1].libelle == "Label");
     EXPECT_EQ(u.GetMenuMachine()[1].element.GetEntier(), 4);

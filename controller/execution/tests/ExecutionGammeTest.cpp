@@ -615,3 +615,23 @@ TEST_F(ExecutionGamme, BlockDeleteSkipsTheSlashedBlocksWhenItsSwitchIsOn)
         EXPECT_NEAR(fins.back().Get(1u), marche ? 1.0 : 7.0, 1e-4);
     }
 }
+
+TEST_F(ExecutionGamme, TheSampleMillRunsMacroPrograms)
+{
+    // WHILE ... DO1 ... END1 three times, IF GOTO over a block, IF THEN on one block only, a
+    // WHILE whose condition fails at once, and G65 giving #1, #2 and #24 to a sub-program.
+    Ecrit("ISO/O9001.iso", "G1 X#1 Y#2 F100\nG1 X[#24 + #1]\nM99\n");
+    Ecrit("ISO/macro.iso", "#1 = 0\nWHILE [#1 LT 3] DO1\nG1 X#1 Y[#1 * 2] F100\n#1 = [#1 + 1]\nEND1\n"
+                           "IF [#1 EQ 3] GOTO 20\nG0 X99\nN20 G0 Y5\nIF [#1 GT 5] THEN #2 = 7\n"
+                           "IF [#1 LE 5] THEN #2 = 8\nG0 Z#2\nWHILE [#1 GT 10] DO2\nG0 X55\nEND2\n"
+                           "G65 P9001 A2 B3 X10\nG0 Z#24\nM30\n");
+    Ecrit("Gammes/macro.ovn", PlanFraiseuse("macro.iso"));
+    NCGammeSelection& gamme = Recalcule("macro.ovn");
+    EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+    const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+    const std::vector<std::array<float, 3>> attendues = {{0, 0, 0}, {1, 2, 0}, {2, 4, 0},  {2, 5, 0},
+                                                         {2, 5, 8}, {2, 3, 8}, {12, 3, 8}, {12, 3, 10}};
+    ASSERT_EQ(fins.size(), attendues.size());
+    for (size_t i = 0; i < fins.size(); ++i)
+        for (UINT k = 0; k < 3; ++k) EXPECT_NEAR(fins[i].Get(k), attendues[i][k], 1e-4) << "move " << i + 1;
+}

@@ -5,9 +5,11 @@
 #include "engines/simulation/tests/SimulationEssai.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engines/simulation/NCIterateurSimuDynamic.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/simulation/NCEtatPas.h"
 #include "engines/simulation/NCLiiRemovedAndRuptureVolume.h"
 #include "scene/settings/NCReserveParam.h"
 #include "services/messages/CMessage.h"
@@ -152,4 +154,86 @@ TEST_F(SimulationZb, ACollisionOfTheToolWithTheViceIsReportedOncePerPlace)
     const std::vector<std::string> journal = m_cadre.GetJournal();
     ASSERT_EQ(journal.size(), 3u);
     for (const std::string& l : journal) EXPECT_NE(l.find(GetMessage(13, 1, 7, 0).c_str()), std::string::npos) << l;
+}
+
+namespace {
+
+// Every entry of every grid of a run, and its removed volumes per tool and program.
+struct Empreinte {
+    std::vector<std::tuple<int, int, int, uint32_t, int, float>> entrees;
+    std::vector<std::tuple<int, int, double>> volumes;
+    double enleve = 0.0;
+    long long enLot = 0;
+};
+
+class LotsZb : public SimulationZb {
+protected:
+    // The plan run by the engine alone, as the thread's loop drives it, its moves cut by
+    // that many threads together (0: one by one).
+    Empreinte Execute(NCGammeSelection& g, int fils)
+    {
+        auto m = std::make_unique<NCIterateurSimuZb>(&g, nullptr);
+        m->SetAffichageParam(g.GetAffichageParam());
+        m->SetAlerteParam(g.GetAlerteParam());
+        m->SetArretParam(g.GetArretParam());
+        m->SetFilsCoupe(fils);
+        m->InitIndices(g.GetListeRecordsCourante());
+        EXPECT_TRUE(m->Initialise());
+        NCEtatPas pas(g.GetAffichageParam());
+        while (!m->IsFini()) {
+            m->Pas(pas);
+            if (pas.IsAffichageDu()) {
+                m->MetAJourAffichage();
+                pas.RAZ();
+            }
+        }
+        m->BilanVolumes();
+        Empreinte e;
+        for (int s = 0; s < m->GetNombreSessions(); ++s)
+            for (int c = 0; c < int(m->GetCorrespondances().size()); ++c) {
+                const ZBGrilleTuiles* grille = m->GetSession(s).GetGrille(c);
+                for (int t = 0; grille->tuiles && t < grille->tuilesX * grille->tuilesY; ++t) {
+                    const ZBTuile& tuile = grille->tuiles[t];
+                    for (int p = 0; tuile.tetes && p < tuile.w * tuile.h; ++p)
+                        for (int i = tuile.tetes[p]; i >= 0; i = tuile.entrees[i].suivant) {
+                            const ZBEntree& z = tuile.entrees[i];
+                            e.entrees.emplace_back(c, t, p, z.identifiant, z.ombre, z.profondeur);
+                        }
+                }
+            }
+        NCLiRemovedVolume* v = m->GetVolumes()->GetEnleves();
+        for (UINT i = 0; v && i < v->GetNombre(); ++i)
+            e.volumes.emplace_back(v->Element(i)->numero, v->Element(i)->programme, v->Element(i)->volume);
+        e.enleve = m->GetVolumeEnleve();
+        e.enLot = m->GetMouvementsEnLot();
+        return e;
+    }
+};
+
+} // namespace
+
+TEST_F(LotsZb, MovesCutTogetherLeaveTheGridsAndVolumesOfMovesCutOneByOne)
+{
+    // The five-axis plan with the block 2 mm above the table, as above.
+    std::string cinq = Lit("Gammes/fraiseuse5.ovn");
+    cinq.insert(cinq.find("[element gamme programme iso]"),
+                "[element gamme brut]\n\nnom = bloc60x40.rgh\nm_use = 1\nmep trans = 0.000000 0.000000 2.000000\n"
+                "mep rotX = 0.000000\nmep rotY = 0.000000\nmep rotZ = 0.000000\nNumero Table = 0\n"
+                "Numero Machine = 0\n\n");
+    Ecrit("Gammes/essai5.ovn", cinq);
+    for (const char* plan : {"fraiseuse3.ovn", "essai5.ovn"}) {
+        NCGammeSelection& g = PrepareGamme(plan, NCGammeSimulation::SIMULATION_ZBUFFER);
+        g.GetAffichageParam()->SetCalculVolume(true);
+        const Empreinte un = Execute(g, 0);
+        EXPECT_EQ(un.enLot, 0) << plan;
+        EXPECT_FALSE(un.entrees.empty()) << plan;
+        for (int fils : {1, 3}) {
+            const Empreinte lot = Execute(g, fils);
+            EXPECT_GT(lot.enLot, 10) << plan << ": the program's moves at feed wait for each other";
+            EXPECT_TRUE(lot.entrees == un.entrees) << plan << " with " << fils << " threads";
+            EXPECT_EQ(lot.volumes, un.volumes) << plan;
+            EXPECT_EQ(lot.enleve, un.enleve) << plan;
+        }
+        m_gamme.reset();
+    }
 }

@@ -78,9 +78,12 @@ TEST_F(SimuThread, DynamicRunReachesItsEndThenWaitsForTheStop)
 TEST_F(SimuThread, PausesResumesAndStopsWithAVisibleFrame)
 {
     PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
-    ServeurVisible();
+    // The run waits on its first message to the visible frame until the frame is served, so
+    // that the pause is asked before the run can reach its end however loaded the machine.
+    m_cadre.SetVisible(true);
     NCSimuThread* t = Lance();
     DemandePauseSimulation(m_gamme.get());
+    ServeurVisible();
     ASSERT_TRUE(AttendQue([this] { return m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) == 1; }));
     EXPECT_FALSE(t->IsEnCours());
     EXPECT_FALSE(t->IsFini());
