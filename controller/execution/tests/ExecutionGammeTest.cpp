@@ -215,7 +215,7 @@ TEST_F(ExecutionGamme, TheDefinitionsReportsStayInTheLogOfTheRun)
     // A refused line of the controller definition is reported while the machine loads; the
     // run that follows opens the log anew and must keep it.
     std::string definition = Lit("Controleurs/fraisage_iso/control.lvo");
-    definition.insert(definition.find("DECLARE INT MODECYCLE"), "DECLARE INT MODE2=0 X Y\n");
+    definition.insert(definition.find("MACRO=INITPRG"), "DECLARE INT MODE2=0 X Y\n");
     Ecrit("Controleurs/fraisage_iso/control.lvo", definition);
     Recalcule("fraiseuse3.ovn");
     const std::string journal = Erreurs("Travail/nctape_errors_0_0.log");
