@@ -1,4 +1,5 @@
-// Orvanix8 -b: the batch run of every user without a window. The default user of the users
+// Orvanix8: the simulator. Without -b it starts its windows (the application object: login,
+// main frame, plans, DDE). With -b it runs the batch of every user without a window. The default user of the users
 // directory becomes current (refused when it has a password: there is no one to ask), a new
 // empty document is opened, and the batch of every user runs on it: each plan named by a
 // user's batch plan is recalculated and simulated (the Z-buffer engine, or the solid kit
@@ -24,6 +25,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
+#include "ui/app/COrvanix8App.h"
 
 namespace {
 
@@ -55,9 +57,9 @@ int Usage(const char* programme, const char* erreur)
 
 } // namespace
 
-int main(int argc, char** argv)
+// The batch run without a window.
+static int LanceBatch(int argc, char** argv)
 {
-    std::setlocale(LC_NUMERIC, "C");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     bool batch = false;
     for (int i = 1; i < argc; ++i) {
@@ -69,7 +71,7 @@ int main(int argc, char** argv)
         else
             return Usage(argv[0], ("unknown argument " + a).c_str());
     }
-    if (!batch) return Usage(argv[0], "the simulator's windows are not part of this program yet: give -b");
+    if (!batch) return Usage(argv[0], "give -b");
 
     struct sigaction action = {};
     action.sa_handler = Arret;
@@ -119,4 +121,14 @@ int main(int argc, char** argv)
         return 128 + signalArret;
     }
     return reussi ? 0 : 1;
+}
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_NUMERIC, "C");
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-b") == 0 || std::strcmp(argv[i], "/b") == 0) return LanceBatch(argc, argv);
+    InstalleMoteur();
+    COrvanix8App application;
+    return application.Lance(argc, argv);
 }

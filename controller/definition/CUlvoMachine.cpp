@@ -128,9 +128,10 @@ CValeur ValeurEvaluee(CUlvo* ulvo, const CString& nom)
 void DeclareMenus(CUlvo* ulvo, NCMachineCanal& canal0)
 {
     for (const CUlvo::EntreeMenu& e : ulvo->GetMenuMachine()) {
-        // The controller's kinds (1 check box, 2 edit box, 3 combo box) in the menu's order.
-        const int genre = e.genre == 1 ? NCMachineMenuUlvo::CASE_A_COCHER
-                                       : (e.genre == 3 ? NCMachineMenuUlvo::LISTE : NCMachineMenuUlvo::EDITION);
+        // The controller's kinds are the menu's (1 check box, 2 combo box, 3 edit box).
+        static_assert(NCMachineMenuUlvo::CASE_A_COCHER == 1 && NCMachineMenuUlvo::LISTE == 2 &&
+                      NCMachineMenuUlvo::EDITION == 3);
+        const int genre = e.genre;
         // A new combo box is offered by the first channel's controller only.
         if (genre == NCMachineMenuUlvo::LISTE && ulvo->GetCanal() != 0 && !canal0.GetMenu()->Cherche(e.variable))
             continue;

@@ -135,8 +135,8 @@ int CUlvo::TraiteOption(Chargement& c, const char* ligne)
     if (est("SetBalise=")) return OptionSetBalise(apres("SetBalise=")) ? 1 : 0;
     if (est("AddMessage=")) return OptionAddMessage(apres("AddMessage=")) ? 1 : 0;
     if (est("MachineMenuCheckBox=")) return OptionMenu(1, apres("MachineMenuCheckBox=")) ? 1 : 0;
-    if (est("MachineMenuEditBox=")) return OptionMenu(2, apres("MachineMenuEditBox=")) ? 1 : 0;
-    if (est("MachineMenuComboBox=")) return OptionMenu(3, apres("MachineMenuComboBox=")) ? 1 : 0;
+    if (est("MachineMenuEditBox=")) return OptionMenu(3, apres("MachineMenuEditBox=")) ? 1 : 0;
+    if (est("MachineMenuComboBox=")) return OptionMenu(2, apres("MachineMenuComboBox=")) ? 1 : 0;
     if (est("MachineAddInfo=")) {
         const std::vector<CValeur> e = Elements(apres("MachineAddInfo="));
         m_def.infosSupplementaires.push_back(e.empty() ? CString() : Texte(e[0]));
@@ -507,13 +507,14 @@ bool CUlvo::OptionAddMessage(const char* texte)
 bool CUlvo::OptionMenu(int genre, const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte);
-    const size_t attendus = genre == 3 ? 4 : 3;
+    const bool liste = genre == 2; // a combo box has its choices before its variable
+    const size_t attendus = liste ? 4 : 3;
     if (e.size() < attendus - 1 || e.size() > attendus) return false;
     EntreeMenu entree;
     entree.genre = genre;
     entree.libelle = LibelleMenu(e[0]);
     size_t i = 1;
-    if (genre == 3) {
+    if (liste) {
         // The item is a message when it is an integer, else it is used only after a text label.
         const CValeur element = LibelleMenu(e[1]);
         if (element.IsEntier() || entree.libelle.IsTexte()) entree.element = element;

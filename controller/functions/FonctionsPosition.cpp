@@ -249,7 +249,9 @@ void CUlvo::SetCurPos()
     // One group motion over every register of the machine.
     if (m_records) {
         auto* r = static_cast<NCConsult::RecordMouvementGroupe*>(m_records->AjouteRecord(NCConsult::GROUPE));
-        const UINT registres = UINT(std::max(n, NombreRegistresMachine()));
+        // The machine's registers: the programmed values keep one slot more than it has.
+        const int machine = NombreRegistresMachine();
+        const UINT registres = UINT(std::min(machine > 0 ? machine : n, int(courante.GetNombre())));
         r->Alloue(registres, 1);
         for (UINT i = 0; i < registres; ++i) {
             r->GetRegistres()[i] = int(i);

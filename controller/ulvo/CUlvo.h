@@ -116,7 +116,7 @@ public:
         CMacroVar* variable;
     };
     struct EntreeMenu { // machine-menu entries
-        int genre = 0;  // 1 check box, 2 edit box, 3 combo box
+        int genre = 0;  // 1 check box, 2 combo box, 3 edit box
         // An integer label stands for the channel's message of that number.
         CValeur libelle, element, libelle2;
         CString variable;

@@ -413,8 +413,10 @@ bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, con
     }
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_reglages.delai);
     bool termine = false;
-    while (!termine && !Interrompu() && std::chrono::steady_clock::now() < limite)
-        termine = AttendFinSimulation(&gamme, &cadre, 200);
+    while (!termine && !Interrompu() && std::chrono::steady_clock::now() < limite) {
+        termine = AttendFinSimulation(&gamme, &cadre, m_reglages.pompe ? 20 : 200);
+        if (m_reglages.pompe) m_reglages.pompe();
+    }
     const bool fini = termine && (thread->IsFini() || type == NCGammeSimulation::SIMULATION_AUCUNE);
 
     NCIterateurSimu* moteur = thread->GetIterateur();
@@ -502,7 +504,12 @@ void NCLanceurBatch::Restaure(CUser* utilisateur, NCGammeSelection* gamme)
     if (!gamme) return;
     const CString fichier = gamme->GetNomFichier();
     gamme->Vide();
-    if (fichier.IsEmpty() || !Existe(fichier) || gamme->Charge(fichier) != 0) return;
+    const bool relue = !fichier.IsEmpty() && Existe(fichier) && gamme->Charge(fichier) == 0;
+    if (m_reglages.recharge) {
+        m_reglages.recharge(*gamme);
+        return;
+    }
+    if (!relue) return;
     gamme->ChargeTout();
     gamme->PrepareExecution();
     if (gamme->GetNbElements(NCGammeElement::TYPE_MACHINE) > 0) gamme->Recalcule(0);

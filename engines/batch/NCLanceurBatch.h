@@ -43,6 +43,11 @@ public:
         FILE* sortie = nullptr;
         // Asked again and again: true stops the run as soon as it can.
         std::function<bool()> interruption;
+        // The windows' message pump, let through again and again while a plan is simulated.
+        std::function<void()> pompe;
+        // The reload of the document's plan at the end, after its file was read again (none:
+        // its elements are loaded and the plan recalculated here).
+        std::function<void(NCGammeSelection&)> recharge;
     };
 
     // What became of one named plan.

@@ -374,6 +374,12 @@ int MWFuncsLib::SetBoite(double xmin, double ymin, double zmin, double xmax, dou
     return 0;
 }
 
+void MWFuncsLib::GetBoiteBrut(double boite[6]) const
+{
+    const double* b = m_nRegion == 1 ? m_boiteInteret : m_boiteBrut;
+    std::copy(b, b + 6, boite);
+}
+
 void MWFuncsLib::SetBoiteInteret(const NCVecteur3D& min, const NCVecteur3D& max)
 {
     m_nRegion = 1;

@@ -134,6 +134,9 @@ public:
 
     // Boxes and placement.
     int SetBoite(double xmin, double ymin, double zmin, double xmax, double ymax, double zmax, int drapeau);
+    // The stock's box held by the kit (the region of interest when one is set): x, y, z
+    // minima then maxima.
+    void GetBoiteBrut(double boite[6]) const;
     void SetBoiteInteret(const NCVecteur3D& min, const NCVecteur3D& max);
     NCBoite3D GetBoite() const;
     void PlaceBrut(int i, NCAttributMep* brut, int j, NCAttributMep* piece);

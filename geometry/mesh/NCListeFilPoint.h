@@ -23,6 +23,37 @@ public:
     // computed.
     bool CalculeNormale(unsigned int debut, unsigned int fin, NCVecteur3D& normale);
 
+    // ---- Section polygons: a loop runs from its first element (kind 3) to its last (kind 5,
+    // the first point again), given by their indices; lengths are compared with TOLERANCE ----
+    static constexpr float TOLERANCE = 0.001f;
+    // Every loop without its useless points: a point at its predecessor kept, or in line with
+    // it and the next point and ahead, is dropped; kinds 3, 4 and 5 rewritten.
+    void Simplifie();
+    void SimplifieBoucle(unsigned int premier, unsigned int dernier, NCListeFilPoint& cible);
+    // The groups of consecutive loops whose normals are equal or opposite: the first element
+    // of each group, then the count; true when there is more than one group.
+    bool GroupesPlans(NCListeTabFixe<unsigned int>& debuts);
+    // The first edge of the loop, in loop order, that meets the segment PQ (not within
+    // TOLERANCE of P or Q when the ends are excluded); false when none does.
+    bool CroisementSegment(const NCVecteur3D& p, const NCVecteur3D& q, bool sansExtremites, unsigned int premier,
+                           unsigned int dernier, NCVecteur3D& point, unsigned int& arete);
+    // No edge of the loop meets another one away from their shared ends.
+    bool BoucleSimple(unsigned int premier, unsigned int dernier);
+    bool EstSimple();
+    // Every self-crossing loop divided at its crossings into loops that all pass through the
+    // crossing points and are simple; the simple loops unchanged.
+    void SepareCroisements();
+    void SepareBoucle(unsigned int premier, unsigned int dernier, NCListeFilPoint& cible);
+    // The point within TOLERANCE of a vertex or of an edge of the loop.
+    bool PointSurBord(unsigned int premier, unsigned int dernier, const NCVecteur3D& point);
+    // Inside the loop by the sum of the angles the edges span about the point (the boundary
+    // counts as inside with bord).
+    bool PointDansBoucle(unsigned int premier, unsigned int dernier, const NCVecteur3D& point,
+                         const NCVecteur3D& normale, bool bord);
+    // Every point of loop A inside loop B, its boundary counted as inside.
+    bool BoucleDansBoucle(unsigned int premierA, unsigned int dernierA, unsigned int premierB, unsigned int dernierB,
+                          const NCVecteur3D& normale);
+
     // Fade opacities: one float a point, or none.
     float* GetOpacites() const { return m_pOpacites; }
     unsigned int GetNombreOpacites() const { return m_nOpacites; }

@@ -165,12 +165,7 @@ BOOL CGammeDoc::OnOpenDocument(LPCTSTR lpszPathName)
 
 void CGammeDoc::AfficheResultatBatch(const CString& chemin)
 {
-    CString nom = chemin;
-    const int separateur = std::max(nom.ReverseFind('\\'), nom.ReverseFind('/'));
-    nom = nom.Mid(separateur + 1);
-    const int point = nom.Find('.');
-    if (point >= 0) nom = nom.Left(point);
-    const CString sortie = GetCheminUtilisateur(17, (nom + ".out").c_str());
+    const CString sortie = GetCheminSortieBatch(chemin);
     FILE* f = OuvreFichier(sortie, "rt");
     if (!f) return;
     CString texte;

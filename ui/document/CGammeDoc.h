@@ -76,6 +76,9 @@ public:
     void OnEnregistrerSous();
     void OnEclaterProgrammes();
     void OnFermerProgrammes();
+    // The batch of every user, run on this document: the document's plan is given back and
+    // reloaded at the end (CGammeDocBatch.cpp).
+    void LanceBatch();
 
 protected:
     void OnUpdateProgrammes(CCmdUI* pCmdUI);

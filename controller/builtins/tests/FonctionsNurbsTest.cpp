@@ -81,6 +81,25 @@ TEST_F(Nurbs, TheSamplesAreSharedOverTheLinesOfTheCurve)
     EXPECT_EQ(m_ulvo->GetTableNurbs().GetNombre(), 0);
 }
 
+TEST_F(Nurbs, AStraightCurveIsSampledByItsTwoPointsSharedOverItsLines)
+{
+    // Collinear points: the curve needs N = 2 samples; over lines 10 to 11 (D = 1) each line's
+    // record holds 2 / 1 + 1 = 3 positions.
+    const int lignes[6] = {10, 10, 11, 11, 11, 11};
+    const double noeuds[6] = {0, 0, 0, 1, 1, 1};
+    for (int i = 0; i < 6; ++i) Point(10.0 * i, 0, noeuds[i], lignes[i], 100);
+    const UINT avant = m_records->GetNombre();
+    ASSERT_EQ(Execute("NURBS_Interp(1)"), 0);
+    int groupes = 0;
+    for (UINT i = avant; i < m_records->GetNombre(); ++i) {
+        auto* r = m_records->GetRecord(i);
+        if (r->GetType() != GROUPE) continue;
+        ++groupes;
+        EXPECT_EQ(static_cast<RecordMouvementGroupe*>(r)->GetNombrePas(), 3u);
+    }
+    EXPECT_EQ(groupes, 2);
+}
+
 TEST_F(Nurbs, AChangingFeedRecordsItsAverageThenTheLastFeed)
 {
     Zigzag(50);

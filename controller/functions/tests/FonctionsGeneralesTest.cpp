@@ -7,6 +7,7 @@
 #include "controller/ulvo/ProfilSlot.h"
 #include "controller/decoding/tests/CanalEssai.h"
 #include "machine/records/Record.h"
+#include "machine/records/RecordsMouvement.h"
 
 using essai::CanalEssai;
 
@@ -227,6 +228,13 @@ TEST(FonctionsGenerales, PositionBuiltinsGoThroughTheWorkFrame)
             EXPECT_NEAR(std::atof(canal.Valeur(e.c_str()).c_str()), c.programme[k], 1e-4) << c.cadre << " " << k;
         }
         EXPECT_EQ(canal.NombreRecords(NCConsult::GROUPE), 1) << c.cadre;
+        // One register a machine register of the three-axis mill.
+        for (UINT i = 0; i < canal.records.GetNombre(); ++i)
+            if (canal.records.GetRecord(i)->GetType() == NCConsult::GROUPE)
+                EXPECT_EQ(
+                    static_cast<NCConsult::RecordMouvementGroupe*>(canal.records.GetRecord(i))->GetNombreRegistres(),
+                    3u)
+                    << c.cadre;
     }
     // Either built-in with an argument is refused.
     CanalEssai canal(kDeclarations);

@@ -179,4 +179,29 @@ TEST_F(GammeDocFenetres, ASceneFrameStaysOpenWhileTheSimulationRunsAndClosesOnce
     EXPECT_EQ(GetNbSceneViews(), 0);
 }
 
+TEST_F(GammeDocFenetres, TheBatchRunsOnTheOpenDocumentAndGivesItsPlanBack)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(NouvelleScene(document), nullptr);
+    NCGammeSelection* gamme = document->GetGamme();
+    const CString fichier = gamme->GetNomFichier();
+    Ecrit("Batch/demo-BATCH.ovn", "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n"
+                                  "[element gamme gamme de gamme]\n\nnom = fraiseuse3.ovn\nm_use = 1\n");
+
+    document->LanceBatch();
+    EXPECT_TRUE(Existe("Batch/fraiseuse3.out"));
+    EXPECT_TRUE(Existe("Batch/fraiseuse3.jpg"));
+    EXPECT_TRUE(Existe("Batch/demo-BATCH.tmp"));
+    EXPECT_FALSE(Existe("Batch/demo-BATCH.ovn"));
+    // The document has its plan back, reloaded, with its tree and scene.
+    EXPECT_FALSE(document->IsBatch());
+    EXPECT_EQ(document->GetGamme(), gamme);
+    EXPECT_EQ(GetGammeCourante(), gamme);
+    EXPECT_EQ(gamme->GetNomFichier(), fichier);
+    EXPECT_EQ(UtilisateurCourant, ListeUsersGlobal->ChercheUtilisateur("demo"));
+    EXPECT_EQ(document->GetArbreGamme()->GetTree().GetCount(), 8u);
+    EXPECT_EQ(GetNbSceneViews(), 1);
+}
+
 } // namespace

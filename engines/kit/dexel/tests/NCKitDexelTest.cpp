@@ -246,6 +246,67 @@ TEST(NCKitDexel, ContactsComeBackAsDiagnostics)
 }
 
 // A solid saved in the kit's stream reads back the same; a damaged stream gives nothing.
+// The faces handed to the polygon-list callbacks: their centres, normals and materials.
+struct FaceVue {
+    double centre[3];
+    double normale[3];
+    LtMaterial materiau;
+};
+std::vector<FaceVue> Faces;
+void* CreeListe(LtPrimitive) { return &Faces; }
+int MetListe(void*, const LtMaillage* m)
+{
+    int debut = 0;
+    for (int f = 0; f < m->nbFaces; ++f) {
+        FaceVue v{{0, 0, 0}, {m->plans[4 * f], m->plans[4 * f + 1], m->plans[4 * f + 2]}, m->materiaux[f]};
+        for (int k = 0; k < m->nbSommetsFace[f]; ++k)
+            for (int c = 0; c < 3; ++c) v.centre[c] += m->sommets[3 * m->indices[debut + k] + c] / m->nbSommetsFace[f];
+        debut += m->nbSommetsFace[f];
+        Faces.push_back(v);
+    }
+    return 0;
+}
+
+// A stock 2 mm over its part on top, level with it on the sides, and a slot cut 1 mm into
+// the part: the comparison bands colour the top as excess, the sides as on the part and the
+// slot's floor as an overcut.
+TEST(NCKitDexel, ComparisonBandsColourAKnownOvercut)
+{
+    Atelier a(0, 0, 0, 30, 20, 10, 0.2);
+    LtPrimitive f = a.Outil(a.kit.LiPrimitiveCreateFlatEndTool(30, 3), LtPoint{8, 10, 7});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{22, 10, 7});
+    LtPrimitive piece = a.kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 30, 0, 20, 0, 8}}, LI_SOLIDE_COMPARAISON);
+    const double seuils[3] = {-0.5, 0.5, 1.5};
+    LtMaterial bandes[4];
+    for (LtMaterial& m : bandes) m = a.kit.LiMaterialCreate();
+    ASSERT_EQ(a.kit.LiViDefineComparison(a.brut, piece, 3, seuils, bandes, 0), LI_OK);
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&CreeListe));
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&MetListe));
+    Faces.clear();
+    ASSERT_EQ(a.kit.LiViUpdatePolygons(a.brut, 0), LI_OK);
+    ASSERT_FALSE(Faces.empty());
+
+    // Faces well inside each region, by where they lie and which way they face.
+    std::map<std::string, std::map<LtMaterial, int>> vus;
+    for (const FaceVue& v : Faces) {
+        const double x = v.centre[0], y = v.centre[1], z = v.centre[2];
+        const double dans = std::hypot(std::max(0.0, std::max(8.0 - x, x - 22.0)), y - 10.0);
+        if (v.normale[2] > 0.99 && z > 9.9 && dans > 4.0)
+            ++vus["top"][v.materiau];
+        else if (v.normale[2] > 0.99 && std::fabs(z - 7) < 0.1 && dans < 2.0)
+            ++vus["slot floor"][v.materiau];
+        else if (v.normale[0] < -0.99 && x < 0.1 && z < 7.5)
+            ++vus["side"][v.materiau];
+    }
+    const std::pair<const char*, LtMaterial> attendu[] = {
+        {"top", bandes[3]}, {"slot floor", bandes[0]}, {"side", bandes[1]}};
+    for (const auto& [region, bande] : attendu) {
+        ASSERT_FALSE(vus[region].empty()) << region;
+        EXPECT_EQ(vus[region].size(), 1u) << region << " faces in more than one band";
+        EXPECT_EQ(vus[region].begin()->first, bande) << region;
+    }
+}
+
 TEST(NCKitDexel, SolidsGoThroughBodyFilesAndSTL)
 {
     Atelier a(0, 0, 0, 30, 20, 10, 0.2);

@@ -1,0 +1,158 @@
+#include "ui/app/CMainFrame.h"
+
+#include <iterator>
+
+#include "core/preferences/NCPreferenceLib.h"
+#include "platform/ui/CDocument.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/WinIdentifiants.h"
+#include "services/application/CrochetsApplication.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/CUser.h"
+#include "ui/app/COrvanix8App.h"
+#include "ui/app/COvnDdeSrv.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, SECMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, SECMDIFrameWnd)
+ON_WM_CREATE()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+namespace {
+
+struct DefinitionBarre {
+    UINT id;
+    int titre; // message [8,titre,0,0]
+    std::vector<UINT> boutons;
+    UINT bitmap, bitmapGrand;
+    bool visible;
+};
+
+// The toolbars of the frame with their buttons (0 a separator) and bitmaps. The speed
+// toolbar's controls are not buttons of a strip: it has none here.
+const DefinitionBarre kBarres[] = {
+    {CMainFrame::BARRE_PRINCIPALE, 1, {57600, 57601, 57603, 0, 57670}, 768, 736, true},
+    {CMainFrame::BARRE_FENETRES, 2, {33052, 33053, 33054}, 763, 742, true},
+    {CMainFrame::BARRE_CHARGEMENT, 5, {32809, 32810, 32811, 32813, 33029}, 761, 739, true},
+    {CMainFrame::BARRE_SIMULATION,
+     6,
+     {33041, 33042, 33098, 32967, 33044, 0, 33064, 0, 33073, 0, 33104, 0, 33108},
+     760,
+     738,
+     true},
+    {CMainFrame::BARRE_DETAIL, 12, {33117}, 767, 752, false},
+    {CMainFrame::BARRE_PROGRAMME,
+     4,
+     {32965, 33035, 33203, 33034, 32966, 33036, 33037, 32830, 33111, 33138, 33057, 57636, 57641, 33183, 33123, 33124,
+      33125, 33151},
+     765,
+     750,
+     false},
+    {CMainFrame::BARRE_MESURE,
+     7,
+     {33071, 33074, 33075, 33076, 33078, 33114, 33112, 33113, 33116, 33122, 33148, 33077},
+     762,
+     741,
+     false},
+    {CMainFrame::BARRE_SCENE,
+     3,
+     {33232, 33006, 33046, 33018, 0, 33017, 32818, 32820, 32819, 0, 33062, 0, 32874, 32875, 32876, 0, 32901},
+     764,
+     749,
+     false},
+};
+constexpr size_t NB_BARRES = std::size(kBarres);
+
+const UINT kIndicateurs[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+
+CMainFrame* CadreProgramme = nullptr;
+
+} // namespace
+
+struct CMainFrame::Barre {
+    CToolBar barre;
+    const DefinitionBarre* definition = nullptr;
+};
+
+CMainFrame* GetMainFrame() { return CadreProgramme; }
+
+CMainFrame::CMainFrame() : m_barres(new Barre[NB_BARRES]) { CadreProgramme = this; }
+
+CMainFrame::~CMainFrame()
+{
+    m_pServeurDDE.reset();
+    if (CadreProgramme == this) CadreProgramme = nullptr;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (SECMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    if (!m_barreEtat.Create(this) || !m_barreEtat.SetIndicators(kIndicateurs, int(std::size(kIndicateurs)))) return -1;
+
+    EnableDocking(CBRS_ALIGN_ANY);
+    for (size_t i = 0; i < NB_BARRES; ++i) {
+        const DefinitionBarre& d = kBarres[i];
+        Barre& b = m_barres[i];
+        b.definition = &d;
+        if (!b.barre.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, CRect(0, 0, 0, 0),
+                              d.id) ||
+            !b.barre.SetButtons(d.boutons.data(), int(d.boutons.size())))
+            return -1;
+        b.barre.SetWindowText(CatalogueMessages.GetMessage(8, d.titre, 0, 0));
+        b.barre.EnableDocking(d.id == BARRE_MESURE ? CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM : CBRS_ALIGN_ANY);
+        DockControlBarEx(&b.barre, AFX_IDW_DOCKBAR_TOP, int(i), 1);
+        ShowControlBar(&b.barre, d.visible, TRUE);
+    }
+    AppliqueGrandesIcones();
+
+    m_pServeurDDE = std::make_unique<COvnDdeSrv>();
+    if (!m_pServeurDDE->Create(COvnDdeSrv::SERVICE)) {
+        CString texte;
+        texte.Format("Service failed to start. Error: %d", int(m_pServeurDDE->GetLastError()));
+        BoiteMessageApplication(texte, MB_OK);
+    }
+    return 0;
+}
+
+CToolBar* CMainFrame::GetBarreOutils(UINT id)
+{
+    if (id == BARRE_PROGRAMME) return nullptr;
+    for (size_t i = 0; i < NB_BARRES; ++i)
+        if (m_barres[i].definition && m_barres[i].definition->id == id) return &m_barres[i].barre;
+    return nullptr;
+}
+
+void CMainFrame::AppliqueGrandesIcones()
+{
+    m_bGrandesIcones = PreferencesCourantes && PreferencesCourantes->IsGrandesIconesToolbars();
+    for (size_t i = 0; i < NB_BARRES; ++i) {
+        Barre& b = m_barres[i];
+        if (!b.definition || !b.barre.m_hWnd) continue;
+        b.barre.LoadBitmap(m_bGrandesIcones ? b.definition->bitmapGrand : b.definition->bitmap);
+    }
+    RecalcLayout();
+}
+
+void CMainFrame::ReinitialiseAncrages()
+{
+    GetAncragesVues().assign(1, AFX_IDW_DOCKBAR_LEFT);
+    for (UINT id : {BARRE_PRINCIPALE, BARRE_CHARGEMENT, BARRE_FENETRES, BARRE_SIMULATION})
+        if (CToolBar* b = GetBarreOutils(id); b && !b->IsWindowVisible()) ShowControlBar(b, TRUE, TRUE);
+    RecalcLayout();
+}
+
+void CMainFrame::OnClose()
+{
+    COrvanix8App* app = GetApplication();
+    if (app && app->IsSimulationEnCours()) {
+        BoiteMessageApplication(CatalogueMessages.GetMessage(3, 15, 5, 0), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (BoiteMessageApplication(CatalogueMessages.GetMessage(6, 4, 6, 1), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (PreferencesCourantes && UtilisateurCourant)
+        PreferencesCourantes->SauveSous(UtilisateurCourant->GetCheminPreferences());
+    if (app)
+        if (CDocument* gamme = app->GetPremiereGamme()) app->SauveEspaceTravail(gamme->GetPathName());
+    SECMDIFrameWnd::OnClose();
+}

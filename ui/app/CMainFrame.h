@@ -1,0 +1,63 @@
+#pragma once
+// The simulator's main MDI window: the status bar, the toolbars of the button sets, the DDE
+// server, and the close that refuses during a simulation and saves the user's preferences.
+#include <memory>
+
+#include "platform/ui/CStatusBar.h"
+#include "platform/ui/CToolBar.h"
+#include "platform/ui/SECMDIFrameWnd.h"
+#include "ui/app/NCWorkspaceManagerEx.h"
+
+class COvnDdeSrv;
+
+class CMainFrame : public SECMDIFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    // The button sets, by toolbar id.
+    enum {
+        BARRE_PRINCIPALE = 59392,
+        BARRE_FENETRES = 59396,
+        BARRE_CHARGEMENT = 59397,
+        BARRE_SCENE = 59398,
+        BARRE_PROGRAMME = 59399,
+        BARRE_SIMULATION = 59400,
+        BARRE_MESURE = 59401,
+        BARRE_DETAIL = 59403,
+        BARRE_VITESSE = 59404,
+    };
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    CStatusBar* GetBarreEtat() { return &m_barreEtat; }
+    // The toolbar of a button set; null for any other id (the program and image sets too).
+    CToolBar* GetBarreOutils(UINT id);
+    COvnDdeSrv* GetServeurDDE() const { return m_pServeurDDE.get(); }
+    // The plan's two window layouts: preparation (".wsp") and simulation (".wsp2").
+    NCWorkspaceManagerEx& GetGestionnaireEspace() { return m_espace; }
+    NCWorkspaceManagerEx& GetGestionnaireSimulation() { return m_espaceSimulation; }
+    // The toolbars take the normal or the large bitmaps as the preferences say.
+    void AppliqueGrandesIcones();
+    // Shows the main, loading, windows and simulation toolbars again (a plan was created or
+    // opened).
+    void ReinitialiseAncrages();
+    // Closes the frame as its base does: no question, no preferences saved (a batch run).
+    void FermeSansQuestion() { SECMDIFrameWnd::OnClose(); }
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnClose();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct Barre;
+    std::unique_ptr<Barre[]> m_barres;
+    CStatusBar m_barreEtat;
+    std::unique_ptr<COvnDdeSrv> m_pServeurDDE;
+    NCWorkspaceManagerEx m_espace;
+    NCWorkspaceManagerEx m_espaceSimulation;
+    bool m_bGrandesIcones = false;
+};
+
+// The main frame the application made, or null before it or after it.
+CMainFrame* GetMainFrame();

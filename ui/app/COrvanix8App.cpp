@@ -1,0 +1,427 @@
+#include "ui/app/COrvanix8App.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "platform/mfc/CObject.h"
+#include "platform/ui/CDocTemplate.h"
+#include "platform/ui/CDocument.h"
+#include "platform/ui/CFileDialog.h"
+#include "plan/process/NCGamme.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/NCModuleRessources.h"
+#include "services/application/CrochetsApplication.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "services/registry/NCRegistre.h"
+#include "services/registry/VersionLogiciel.h"
+#include "services/users/CUser.h"
+#include "services/users/ListeUsers.h"
+#include "ui/app/CAboutDlg.h"
+#include "ui/app/CMainFrame.h"
+#include "ui/app/NCWorkspaceManagerEx.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/CGammeDoc.h"
+#include "ui/frames/CChildFrameScene.h"
+#include "ui/frames/CChildFrameTape.h"
+#include "ui/frames/CChildFrameView.h"
+#include "ui/frames/NCMultiDocTemplateScene.h"
+#include "ui/frames/NCMultiDocTemplateTape.h"
+#include "ui/frames/NCMultiDocTemplateView.h"
+#include "ui/plan/CGammeView.h"
+#include "ui/programs/NCConsultView.h"
+#include "ui/scene/CSceneView.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
+#include "ui/users/CUserDlgLogin.h"
+
+IMPLEMENT_DYNAMIC(COrvanix8App, CWinApp)
+
+BEGIN_MESSAGE_MAP(COrvanix8App, CWinApp)
+ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+ON_COMMAND(ID_FILE_NEW, OnFileNouveau)
+ON_COMMAND(ID_FILE_OPEN, OnFileOuvrir)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The number of user folder slots.
+const int NB_REPERTOIRES = 19;
+
+bool SansAffichage()
+{
+    const QString plateforme = QGuiApplication::platformName();
+    return plateforme == "offscreen" || plateforme == "minimal";
+}
+
+// The engine's boxes are the window layer's once Qt runs; before it (a catalogue missing at
+// construction) they go to the log.
+int BoiteFenetres(const char* texte, const char* titre, UINT type)
+{
+    if (!QApplication::instance()) {
+        std::fprintf(stderr, "%s: %s\n", titre ? titre : "", texte ? texte : "");
+        return ReponseParDefaut(type);
+    }
+    return NCBoitesMessage::Affiche(nullptr, texte, titre, type);
+}
+
+bool CommencePar(const CString& texte, const char* debut)
+{
+    return std::strncmp(texte, debut, std::strlen(debut)) == 0;
+}
+
+} // namespace
+
+COrvanix8App* GetApplication() { return dynamic_cast<COrvanix8App*>(AfxGetApp()); }
+
+COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
+{
+    SetTitreApplication("Orvanix8");
+    m_pCrochetBoites = CrochetBoiteMessage;
+    CrochetBoiteMessage = BoiteFenetres;
+    if (!InitialiseCatalogues()) return;
+    ::ChargeUtilisateurs();
+    InstalleFonctionsVues();
+}
+
+COrvanix8App::~COrvanix8App()
+{
+    if (PreferencesCourantes == &m_preferences) PreferencesCourantes = nullptr;
+    CrochetBoiteMessage = m_pCrochetBoites;
+    UtilisateurCourant = nullptr;
+    RegistreProgramme.FermeCle();
+}
+
+void COrvanix8App::ChargeUtilisateurs() { ::ChargeUtilisateurs(); }
+
+void COrvanix8App::EnregistreModeles()
+{
+    // The plan view's template is the main one; the others open further windows of a plan.
+    auto* vue = new NCMultiDocTemplateView(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameView),
+                                           RUNTIME_CLASS(CGammeView));
+    auto* scene = new NCMultiDocTemplateScene(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameScene),
+                                              RUNTIME_CLASS(CSceneView));
+    auto* tape = new NCMultiDocTemplateTape(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameTape),
+                                            RUNTIME_CLASS(NCConsultView));
+    for (SECMultiDocTemplate* modele : std::initializer_list<SECMultiDocTemplate*>{vue, scene, tape}) {
+        AddDocTemplate(modele);
+        modele->SetDockingOptions(0, SEC_DOCK_NODOCK);
+    }
+    m_pModeleVue = vue;
+    m_pModeleScene = scene;
+    m_pModeleTape = tape;
+}
+
+BOOL COrvanix8App::InitInstance()
+{
+    if (!ListeUsersGlobal) return FALSE; // the catalogues did not load
+    AnalyseLigneCommande(m_lpCmdLine, m_parametres);
+    SetRessources(&RessourcesOrvanix8());
+    SetRegistryKey(GetCleRegistre());
+    m_pszProfileName = "ORVANIX.INI";
+    LoadStdProfileSettings(4);
+    EnregistreModeles();
+
+    m_pMainFrame = new CMainFrame;
+    if (!m_pMainFrame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+        delete m_pMainFrame;
+        m_pMainFrame = nullptr;
+        return FALSE;
+    }
+    m_pMainFrame->SetTitle("ORVANIX " + GetVersionCourte());
+    m_pMainFrame->OnUpdateFrameTitle(TRUE);
+    PreferencesCourantes = &m_preferences;
+
+    const bool batch = m_parametres.IsBatch();
+    const bool connecte = batch ? ChoisitUtilisateurBatch() : Connecte(m_parametres.GetUtilisateur());
+    if (!connecte) {
+        // A batch run that could not log in ends with an error for its caller.
+        if (batch) m_nCodeSortie = 1;
+        m_pMainFrame->DestroyWindow();
+        m_pMainFrame = nullptr;
+        m_pMainWnd = nullptr;
+        return FALSE;
+    }
+    m_pMainWnd = m_pMainFrame;
+
+    if (batch) {
+        NouvelleGamme();
+    } else if (m_parametres.IsUtilisateur() && m_parametres.IsFichier()) {
+        CString chemin;
+        if (ResoudCheminGamme(m_parametres.GetFichier(), chemin))
+            OpenDocumentFile(chemin);
+        else
+            BoiteMessageApplication(CatalogueMessages.GetMessage(3, 30, 1, 0) + " " + m_parametres.GetFichier(),
+                                    MB_OK | MB_ICONWARNING);
+    }
+    m_pMainFrame->ShowWindow(m_nCmdShow);
+    m_pMainFrame->UpdateWindow();
+    if (batch) {
+        if (CDocument* gamme = GetPremiereGamme()) gamme->SetModifiedFlag(FALSE);
+        m_pMainFrame->FermeSansQuestion();
+    }
+    return TRUE;
+}
+
+int COrvanix8App::ExitInstance() { return CWinApp::ExitInstance(); }
+
+bool COrvanix8App::ChoisitUtilisateurBatch()
+{
+    CUser* public_ = ListeUsersGlobal ? ListeUsersGlobal->GetUtilisateurPublic() : nullptr;
+    if (public_ && !public_->HasMotDePasse()) {
+        UtilisateurCourant = public_;
+        m_preferences.Charge(public_->GetCheminPreferences());
+        return true;
+    }
+    if (SansAffichage()) {
+        BoiteMessageApplication(public_ ? "The default user has a password: a batch run without a display cannot "
+                                          "log in."
+                                        : "There is no default user for a batch run.",
+                                MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return Connecte(public_ ? public_->GetNom().c_str() : "");
+}
+
+bool COrvanix8App::Connecte(const char* preselection)
+{
+    CUserDlgLogin dialogue;
+    dialogue.SetPreselection(preselection);
+    m_pMainWnd = &dialogue;
+    const INT_PTR r = dialogue.DoModal();
+    m_pMainWnd = m_pMainFrame;
+    return r == IDOK;
+}
+
+bool COrvanix8App::IsSimulationEnCours() const { return ::IsSimulationEnCours(); }
+
+CDocument* COrvanix8App::GetPremiereGamme() const
+{
+    if (!m_pModeleVue) return nullptr;
+    POSITION pos = m_pModeleVue->GetFirstDocPosition();
+    return pos ? m_pModeleVue->GetNextDoc(pos) : nullptr;
+}
+
+void COrvanix8App::FermeGamme()
+{
+    if (CDocument* gamme = GetPremiereGamme()) {
+        gamme->SetModifiedFlag(FALSE);
+        gamme->OnCloseDocument();
+    }
+}
+
+bool COrvanix8App::ResoudCheminGamme(const char* nom, CString& chemin) const
+{
+    chemin.Empty();
+    const CString n(nom ? nom : "");
+    if (n.IsEmpty()) return false;
+    NCFileSystem fs;
+    if (NCFileSystem::IsCheminAbsolu(n)) {
+        chemin = n;
+        return true;
+    }
+    if (!UtilisateurCourant) return false;
+    const CString complet = fs.GetCheminAbsolu(UtilisateurCourant->GetRepertoire(REPERTOIRE_GAMMES) + n);
+    for (int i = 0; i < NB_REPERTOIRES; ++i) {
+        const CString dossier = fs.GetCheminAbsolu(UtilisateurCourant->GetRepertoire(i));
+        if (dossier.GetLength() < 2 || complet.GetLength() <= dossier.GetLength()) continue;
+        if (complet.Left(dossier.GetLength()).CompareNoCase(dossier) != 0) continue;
+        chemin = NCFileSystem::IsRaccourci(complet) ? fs.ResoudRaccourci(complet) : complet;
+        return !chemin.IsEmpty();
+    }
+    return false;
+}
+
+CDocument* COrvanix8App::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    return OuvreGamme(lpszFileName, m_preferences.m_bWorkspace);
+}
+
+bool COrvanix8App::GetCheminEspaceTravail(const char* gamme, CString& espace)
+{
+    const CString g(gamme ? gamme : "");
+    if (g.GetLength() < 4 || g.Right(4).CompareNoCase(".ovn") != 0) return false;
+    espace = g.Left(g.GetLength() - 4) + ".wsp";
+    NCFileSystem fs;
+    return fs.Existe(espace);
+}
+
+bool COrvanix8App::VerifieEspacesTravail(const char* espace)
+{
+    const CString premier(espace ? espace : "");
+    if (premier.IsEmpty()) return false;
+    NCFileSystem fs;
+    const CString programme =
+        RegistreProgramme.LitValeur("REPSOFTWARE", GetCleRegistre(), HKEY_LOCAL_MACHINE) + "Orvanix8.exe";
+    if (!fs.Existe(programme)) return false;
+    bool reponse = false;
+    for (const CString& fichier : {premier, premier + "2"}) {
+        const bool valide = EspaceTravailValide(programme, fichier);
+        if (!valide && fs.Existe(fichier)) fs.SupprimeFichier(fichier);
+        if (fichier == premier) reponse = valide;
+    }
+    return reponse;
+}
+
+void COrvanix8App::SauveEspaceTravail(const CString& chemin)
+{
+    if (chemin.IsEmpty() || !m_pMainFrame) return;
+    CString espace;
+    GetCheminEspaceTravail(chemin, espace);
+    if (espace.IsEmpty()) return;
+    NCWorkspaceManagerEx& preparation = m_pMainFrame->GetGestionnaireEspace();
+    NCWorkspaceManagerEx& simulation = m_pMainFrame->GetGestionnaireSimulation();
+    preparation.m_fichier = espace;
+    simulation.m_fichier = espace + "2";
+    // The layout on screen is the simulation's while a simulation thread exists.
+    (IsThreadSimulation() ? simulation : preparation).Capture();
+    preparation.Sauve();
+    simulation.Sauve();
+}
+
+CDocument* COrvanix8App::OuvreGamme(const char* chemin, bool espaceTravail)
+{
+    if (IsSimulationEnCours() || !m_pModeleVue) return nullptr;
+    CString fichier(chemin ? chemin : "");
+    if (fichier.IsEmpty()) {
+        const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(REPERTOIRE_GAMMES) : CString();
+        CFileDialog dialogue(TRUE, "ovn", dossier + "*.ovn", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, ".ovn", m_pMainWnd);
+        if (dialogue.DoModal() != IDOK) return nullptr;
+        fichier = dialogue.GetPathName();
+    }
+    if (CDocument* gamme = GetPremiereGamme()) {
+        if (gamme->IsModified() &&
+            BoiteMessageApplication(CatalogueMessages.GetMessage(6, 3, 3, 0), MB_YESNO | MB_ICONWARNING) == IDYES)
+            gamme->DoFileSave();
+        gamme->SetModifiedFlag(FALSE);
+        gamme->OnCloseDocument();
+    }
+    if (m_pMainFrame) m_pMainFrame->ReinitialiseAncrages();
+    // The plan's own layout opens the plan with its windows where they were.
+    CString espace;
+    if (espaceTravail && m_pMainFrame && GetCheminEspaceTravail(fichier, espace)) {
+        if (VerifieEspacesTravail(espace) && m_pMainFrame->GetGestionnaireEspace().OuvreEspace(espace)) {
+            m_pMainFrame->GetGestionnaireSimulation().m_fichier = espace + "2";
+            return GetPremiereGamme();
+        }
+        BoiteMessage(CatalogueMessages.GetMessage(6, 3, 3, 2), CatalogueMessages.GetMessage(2, 1, 1, 0),
+                     MB_OK | MB_ICONWARNING);
+    }
+    return m_pModeleVue->OpenDocumentFile(fichier, TRUE);
+}
+
+bool COrvanix8App::NouvelleGamme()
+{
+    if (CDocument* gamme = GetPremiereGamme()) {
+        const int r =
+            BoiteMessageApplication(CatalogueMessages.GetMessage(6, 3, 3, 0), MB_YESNOCANCEL | MB_ICONWARNING);
+        if (r == IDCANCEL) return false;
+        if (r == IDYES) gamme->DoFileSave();
+        gamme->SetModifiedFlag(FALSE);
+        gamme->OnCloseDocument();
+    }
+    if (!m_pModeleVue) return false;
+    CDocument* nouvelle = m_pModeleVue->OpenDocumentFile(nullptr, TRUE);
+    if (!nouvelle) return false;
+    if (UtilisateurCourant)
+        nouvelle->SetPathName(UtilisateurCourant->GetRepertoire(REPERTOIRE_GAMMES) + nouvelle->GetTitle(), FALSE);
+    if (m_pMainFrame) {
+        m_pMainFrame->ReinitialiseAncrages();
+        m_pMainFrame->SendMessage(WM_COMMAND, 33052, 0);
+    }
+    return true;
+}
+
+void COrvanix8App::OnFileNouveau() { NouvelleGamme(); }
+
+void COrvanix8App::OnFileOuvrir() { OuvreGamme(nullptr, m_preferences.m_bWorkspace); }
+
+void COrvanix8App::OnAppAbout()
+{
+    CAboutDlg dialogue;
+    dialogue.DoModal();
+}
+
+BOOL COrvanix8App::OnDDECommand(LPTSTR lpszCommand)
+{
+    if (CWinApp::OnDDECommand(lpszCommand)) return TRUE;
+    const CString texte(lpszCommand ? lpszCommand : "");
+    int genre = DDE_AUCUNE;
+    CString argument;
+    if (CommencePar(texte, "OPEN ")) {
+        genre = DDE_OPEN;
+        argument = texte.Mid(5);
+    } else if (texte == "SAVE") {
+        genre = DDE_SAVE;
+    } else if (CommencePar(texte, "SAVEAS ")) {
+        genre = DDE_SAVEAS;
+        argument = texte.Mid(7);
+    } else if (CommencePar(texte, "USER ")) {
+        genre = DDE_USER;
+        argument = texte.Mid(5);
+    } else {
+        char message[1000];
+        std::snprintf(message, sizeof message, "DDE EXECUTE: CMDE %s inconnue!", texte.c_str());
+        BoiteMessageApplication(message, MB_OK);
+        return FALSE;
+    }
+    // A newer command replaces one that has not run yet.
+    m_nCommandeDDE = genre;
+    m_texteDDE = argument;
+    // The conversation is not a window message: one posted message starts the idle
+    // processing again, which carries the command out.
+    if (m_pMainWnd && m_pMainWnd->m_hWnd) m_pMainWnd->PostMessage(WM_NULL);
+    return TRUE;
+}
+
+BOOL COrvanix8App::OnIdle(LONG lCount)
+{
+    // The interface is not updated while the simulation runs.
+    if (!IsSimulationEnCours() && lCount <= 0) CWinApp::OnIdle(lCount);
+    if (m_nCommandeDDE != DDE_AUCUNE) ExecuteCommandeDDE();
+    return lCount < 0;
+}
+
+void COrvanix8App::ExecuteCommandeDDE()
+{
+    const int genre = m_nCommandeDDE;
+    const CString texte = m_texteDDE;
+    m_nCommandeDDE = DDE_AUCUNE;
+    m_texteDDE.Empty();
+    CDocument* gamme = GetPremiereGamme();
+    switch (genre) {
+    case DDE_OPEN: {
+        FermeGamme();
+        CString chemin;
+        if (ResoudCheminGamme(texte, chemin))
+            OpenDocumentFile(chemin);
+        else
+            BoiteMessageApplication(CatalogueMessages.GetMessage(3, 30, 1, 0) + " " + texte, MB_OK | MB_ICONWARNING);
+        break;
+    }
+    case DDE_SAVE:
+        if (gamme) gamme->DoFileSave();
+        break;
+    case DDE_SAVEAS: {
+        CString chemin;
+        if (!gamme) break;
+        if (ResoudCheminGamme(texte, chemin))
+            gamme->DoSave(chemin, TRUE);
+        else
+            BoiteMessageApplication(CatalogueMessages.GetMessage(3, 30, 2, 0) + " " + texte, MB_OK | MB_ICONWARNING);
+        break;
+    }
+    case DDE_USER: {
+        FermeGamme();
+        // The user logs in with his password; a cancelled login keeps the user before.
+        CUser* avant = UtilisateurCourant;
+        if (!Connecte(texte)) {
+            UtilisateurCourant = avant;
+            if (avant) m_preferences.Charge(avant->GetCheminPreferences());
+        }
+        break;
+    }
+    default: break;
+    }
+}

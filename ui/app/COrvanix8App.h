@@ -1,0 +1,106 @@
+#pragma once
+// The simulator's application object: the message catalogues and the users directory made
+// ready before any window, the document templates, the main frame, the choice of the user
+// (the login checks every password), the plan-file commands, and the DDE commands other
+// programs send, recorded one at a time and carried out at the next idle moment.
+#include "platform/ui/CWinApp.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/app/NCListeParamApp.h"
+#include "ui/preferences/NCPreferenceLibOVN.h"
+
+class CDocTemplate;
+class CDocument;
+class CMainFrame;
+
+class COrvanix8App : public CWinApp, public NCApplicationDocument {
+    DECLARE_DYNAMIC(COrvanix8App)
+public:
+    // The kinds of the pending DDE command.
+    enum { DDE_AUCUNE = 0, DDE_OPEN = 1, DDE_SAVE = 2, DDE_SAVEAS = 3, DDE_USER = 4 };
+    // The plans folder of a user.
+    static constexpr int REPERTOIRE_GAMMES = 6;
+
+    // Loads the catalogues and the users directory; a missing messages file ends the program.
+    COrvanix8App();
+    ~COrvanix8App() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    BOOL OnIdle(LONG lCount) override;
+    // Records OPEN <plan>, SAVE, SAVEAS <plan> and USER <name>, as written (letter case and
+    // blanks count); anything else is shown and refused.
+    BOOL OnDDECommand(LPTSTR lpszCommand) override;
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
+
+    // Creates and registers the six templates of the plan document; the plan-view one is the
+    // main template.
+    virtual void EnregistreModeles();
+    void ChargeUtilisateurs();
+
+    // Opens a plan (the file dialog when no path), closing the open one; null when nothing
+    // opened (a simulation runs, the dialog was cancelled, the file did not open).
+    CDocument* OuvreGamme(const char* chemin, bool espaceTravail);
+    // Creates a new plan after asking about the open one; false when cancelled.
+    bool NouvelleGamme();
+    // The plan of the command line or a DDE command as a full path: a relative name lies in
+    // the current user's plans folder and may not leave the user's folders (false); an
+    // absolute one stays.
+    bool ResoudCheminGamme(const char* nom, CString& chemin) const;
+
+    // Runs the login, the given user preselected; true when a user logged in.
+    virtual bool Connecte(const char* preselection);
+
+    // The main template (plan view) and its first document, the first plan document.
+    CDocTemplate* GetModeleGamme() const { return m_pModeleVue; }
+    CDocument* GetPremiereGamme() const;
+    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    NCPreferenceLibOVN& GetPreferences() { return m_preferences; }
+    const NCListeParamApp& GetParametres() const { return m_parametres; }
+
+    int GetTypeCommandeDDE() const { return m_nCommandeDDE; }
+    const CString& GetTexteCommandeDDE() const { return m_texteDDE; }
+
+    // The simulation thread's loop runs.
+    bool IsSimulationEnCours() const;
+
+    // The plan's workspace files: the first is the plan's path with ".wsp" in place of
+    // ".ovn" (any case), the second that path followed by "2". True when the plan's name ends
+    // in ".ovn" and its first file exists.
+    static bool GetCheminEspaceTravail(const char* gamme, CString& espace);
+    // Accepts the first workspace file when both pass the stale-layout test against the
+    // program file; deletes each that does not.
+    bool VerifieEspacesTravail(const char* espace);
+    // Saves the plan's two layouts (the closing frame, the document's save).
+    void SauveEspaceTravail(const CString& chemin) override;
+
+protected:
+    void OnAppAbout();
+    void OnFileNouveau();
+    void OnFileOuvrir();
+    DECLARE_MESSAGE_MAP()
+
+    // The templates, in registration order (null where the class is not in the program).
+    CDocTemplate* m_pModeleVue = nullptr;
+    CDocTemplate* m_pModeleScene = nullptr;
+    CDocTemplate* m_pModeleTape = nullptr;
+    CDocTemplate* m_pModeleMultiTape = nullptr;
+    CDocTemplate* m_pModeleImage = nullptr;
+    CDocTemplate* m_pModeleImage6 = nullptr;
+
+private:
+    void ExecuteCommandeDDE();
+    // Closes the first plan without a question.
+    void FermeGamme();
+    // The start of a batch run: the default user when he has no password, else one login.
+    bool ChoisitUtilisateurBatch();
+
+    CMainFrame* m_pMainFrame = nullptr;
+    int (*m_pCrochetBoites)(const char*, const char*, UINT) = nullptr;
+    NCPreferenceLibOVN m_preferences;
+    NCListeParamApp m_parametres;
+    int m_nCommandeDDE = DDE_AUCUNE;
+    CString m_texteDDE;
+};
+
+// The application object, or null when the program has none.
+COrvanix8App* GetApplication();

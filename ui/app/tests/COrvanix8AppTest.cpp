@@ -1,0 +1,423 @@
+// The simulator's application object on a copy of the default installation: the login at
+// start-up (every password checked), the batch start, plan names of the command line and
+// DDE, and the DDE commands sent by a second process and carried out at idle time. A small
+// text document stands in the plan-view template, so that open, save and close are seen on
+// files.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "platform/dde/tests/ClientDdeEssai.h"
+#include "platform/ui/CDocument.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CMultiDocTemplate.h"
+#include "platform/ui/CView.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/tests/OutilsFenetres.h"
+#include "platform/win32/WinFile.h"
+#include "platform/win32/tests/DossierTemporaire.h"
+#include "platform/win32/tests/ReglageEnvironnement.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/registry/NCRegistre.h"
+#include "services/users/CUser.h"
+#include "services/users/ListeUsers.h"
+#include "ui/app/CMainFrame.h"
+#include "ui/app/COrvanix8App.h"
+#include "ui/app/NCWorkspaceManagerEx.h"
+#include "ui/users/CUserDlgLogin.h"
+
+namespace fs = std::filesystem;
+
+// A plan document of the tests: its text, read from and written to its file.
+class CGammeTexte : public CDocument {
+    DECLARE_DYNCREATE(CGammeTexte)
+public:
+    std::string texte;
+    BOOL OnOpenDocument(LPCTSTR chemin) override
+    {
+        std::ifstream f(CheminHote(chemin).c_str());
+        if (!f) return FALSE;
+        std::stringstream s;
+        s << f.rdbuf();
+        texte = s.str();
+        return TRUE;
+    }
+    BOOL OnSaveDocument(LPCTSTR chemin) override
+    {
+        std::ofstream f(CheminHote(chemin).c_str());
+        f << texte;
+        SetModifiedFlag(FALSE);
+        return bool(f);
+    }
+};
+IMPLEMENT_DYNCREATE(CGammeTexte, CDocument)
+
+class CVueTexte : public CView {
+    DECLARE_DYNCREATE(CVueTexte)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(CVueTexte, CView)
+
+class CCadreTexte : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CCadreTexte)
+};
+IMPLEMENT_DYNCREATE(CCadreTexte, CMDIChildWnd)
+
+namespace {
+
+class CApplicationEssai : public COrvanix8App {
+public:
+    void EnregistreModeles() override
+    {
+        m_pModeleVue = new CMultiDocTemplate(131, RUNTIME_CLASS(CGammeTexte), RUNTIME_CLASS(CCadreTexte),
+                                             RUNTIME_CLASS(CVueTexte));
+        AddDocTemplate(m_pModeleVue);
+    }
+    CGammeTexte* Gamme() const { return dynamic_cast<CGammeTexte*>(GetPremiereGamme()); }
+};
+
+// Answers the next login dialog once it is shown: the password typed, then the button, then
+// what comes after (the dialog may still be open).
+void RepondConnexion(const char* motDePasse, UINT bouton = IDOK, std::function<void(CUserDlgLogin&)> avant = {},
+                     std::function<void(CUserDlgLogin&)> apres = {})
+{
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [=] {
+        auto* dialogue = dynamic_cast<CUserDlgLogin*>(AfxGetMainWnd());
+        if (!dialogue || !dialogue->IsWindowVisible()) return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        if (avant) avant(*dialogue);
+        dialogue->GetDlgItem(CUserDlgLogin::IDC_PASSWORD)->SetWindowText(motDePasse);
+        dialogue->SendMessage(WM_COMMAND, bouton, 0);
+        if (apres) apres(*dialogue);
+    });
+    minuterie->start(5);
+}
+
+class Application : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", m_dossier.Hote("data"), fs::copy_options::recursive);
+        m_home = std::make_unique<ReglageEnvironnement>("ORVANIX_HOME", CheminWindows(m_dossier.Racine().c_str()));
+        m_bin = std::make_unique<ReglageEnvironnement>("ORVANIX_BIN", CheminWindows(m_dossier.Hote("bin").c_str()));
+        m_hklm =
+            std::make_unique<ReglageEnvironnement>("ORVANIX_HKLM", m_dossier.Hote("data/registry/HKLM.reg").c_str());
+        m_hkcu = std::make_unique<ReglageEnvironnement>("ORVANIX_HKCU", m_dossier.Hote("HKCU.reg").c_str());
+        NCRegistre::OublieValeursForcees();
+        Ecrit("data/users/demo/Gammes/essai.ovn", "plan one");
+    }
+    void TearDown() override
+    {
+        if (m_app && m_app->GetMainFrame()) m_app->GetMainFrame()->DestroyWindow();
+        m_app.reset();
+        Attend(10);
+        NCRegistre::OublieValeursForcees();
+    }
+    void Ecrit(const std::string& nom, const std::string& texte)
+    {
+        fs::create_directories(fs::path(m_dossier.Hote(nom)).parent_path());
+        std::ofstream(m_dossier.Hote(nom)) << texte;
+    }
+    std::string Lit(const std::string& nom)
+    {
+        std::ifstream f(m_dossier.Hote(nom));
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    CString Win(const std::string& nom) const { return CheminWindows(m_dossier.Hote(nom).c_str()); }
+    void DonneMotDePasse(const char* motDePasse)
+    {
+        COrvanix8App avant; // loads the directory as the program does
+        ListeUsersGlobal->ChercheUtilisateur("demo")->SetMotDePasse(motDePasse);
+        ASSERT_EQ(ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier()), 0);
+    }
+    // The texts of the boxes shown, for a failure's message.
+    std::string Boites() const
+    {
+        std::string t;
+        for (const auto& b : m_boites.GetBoites()) t += std::string(b.texte.c_str()) + "\n";
+        return t;
+    }
+    // A started application with that command line.
+    bool Demarre(const char* ligne)
+    {
+        m_app = std::make_unique<CApplicationEssai>();
+        m_app->m_lpCmdLine = ligne;
+        return m_app->InitInstance();
+    }
+
+    DossierTemporaire m_dossier;
+    std::unique_ptr<ReglageEnvironnement> m_home, m_bin, m_hklm, m_hkcu;
+    NCScriptBoites m_boites;
+    std::unique_ptr<CApplicationEssai> m_app;
+};
+
+TEST_F(Application, StartsWithTheDemoUserThroughTheLoginAndOpensThePlanOfTheCommandLine)
+{
+    RepondConnexion("");
+    ASSERT_TRUE(Demarre("-u demo -j essai.ovn"));
+    ASSERT_NE(UtilisateurCourant, nullptr);
+    EXPECT_EQ(std::string(UtilisateurCourant->GetNom().c_str()), "demo");
+    CMainFrame* cadre = m_app->GetMainFrame();
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_EQ(AfxGetMainWnd(), cadre);
+    CString titre;
+    cadre->GetWindowText(titre);
+    EXPECT_EQ(std::string(titre.c_str()).rfind("ORVANIX 8.1", 0), 0u) << titre.c_str();
+    EXPECT_NE(cadre->GetBarreOutils(CMainFrame::BARRE_SIMULATION), nullptr);
+    EXPECT_EQ(cadre->GetBarreOutils(CMainFrame::BARRE_PROGRAMME), nullptr);
+    EXPECT_EQ(PreferencesCourantes, &m_app->GetPreferences());
+    ASSERT_NE(m_app->Gamme(), nullptr);
+    EXPECT_EQ(m_app->Gamme()->texte, "plan one");
+    EXPECT_EQ(std::string(RegistreProgramme.LitValeur("LASTUSER", GetCleRegistre(), HKEY_CURRENT_USER).c_str()),
+              "demo");
+    // Logging in saved the user's preferences.
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/demo.prf")));
+}
+
+TEST_F(Application, TheLoginRefusesAWrongPasswordAndCancellingItEndsTheStart)
+{
+    DonneMotDePasse("secret");
+    int essais = 0;
+    bool ouvert = false;
+    CString reste;
+    // Wrong password: a warning, the box emptied, the dialog open; then cancelled.
+    RepondConnexion("faux", IDOK, {}, [&](CUserDlgLogin& d) {
+        ++essais;
+        ouvert = d.IsWindowVisible();
+        d.GetDlgItem(CUserDlgLogin::IDC_PASSWORD)->GetWindowText(reste);
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_FALSE(Demarre("-u demo"));
+    EXPECT_EQ(essais, 1);
+    EXPECT_TRUE(ouvert);
+    EXPECT_TRUE(reste.IsEmpty());
+    ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+    EXPECT_EQ(std::string(m_boites.GetBoites()[0].texte.c_str()),
+              std::string(CatalogueMessages.GetMessage(3, 3, 1, 0).c_str()));
+    EXPECT_EQ(m_app->GetMainFrame(), nullptr);
+
+    RepondConnexion("secret");
+    EXPECT_TRUE(Demarre("-u demo")) << Boites();
+    EXPECT_NE(UtilisateurCourant, nullptr);
+}
+
+TEST_F(Application, ABatchStartTakesTheDefaultUserOnlyWhenHeHasNoPassword)
+{
+    ASSERT_TRUE(Demarre("-b -u autre"));
+    ASSERT_NE(UtilisateurCourant, nullptr);
+    EXPECT_EQ(std::string(UtilisateurCourant->GetNom().c_str()), "demo");
+    EXPECT_TRUE(m_boites.GetBoites().empty());
+    m_app.reset();
+
+    // With a password and no display to ask it, the start fails with a clear message.
+    DonneMotDePasse("secret");
+    EXPECT_FALSE(Demarre("-b"));
+    ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+    EXPECT_NE(std::string(m_boites.GetBoites()[0].texte.c_str()).find("password"), std::string::npos);
+}
+
+TEST_F(Application, PlanNamesResolveInThePlansFolderAndMayNotLeaveTheUsersFolders)
+{
+    COrvanix8App app;
+    UtilisateurCourant = ListeUsersGlobal->ChercheUtilisateur("demo");
+    ASSERT_NE(UtilisateurCourant, nullptr);
+    const std::string gammes = Win("data/users/demo/Gammes").c_str();
+    struct Cas {
+        std::string nom;
+        bool accepte;
+        std::string chemin;
+    } cas[] = {
+        {"essai.ovn", true, gammes + "\\essai.ovn"},
+        {"sous\\b.ovn", true, gammes + "\\sous\\b.ovn"},
+        {"..\\ISO\\c.ovn", true, std::string(Win("data/users/demo/ISO").c_str()) + "\\c.ovn"},
+        {"..\\..\\..\\..\\etc\\passwd", false, ""},
+        {"..\\..\\demo2\\x.ovn", false, ""},
+        {"", false, ""},
+        {std::string(Win("ailleurs/d.ovn").c_str()), true, std::string(Win("ailleurs/d.ovn").c_str())},
+    };
+    for (const Cas& c : cas) {
+        CString chemin;
+        EXPECT_EQ(app.ResoudCheminGamme(c.nom.c_str(), chemin), c.accepte) << c.nom;
+        EXPECT_EQ(std::string(chemin.c_str()), c.chemin) << c.nom;
+    }
+}
+
+TEST_F(Application, DdeCommandsAreParsedStrictlyAndTheLastOneWaits)
+{
+    COrvanix8App app;
+    struct Cas {
+        const char* texte;
+        int genre;
+        const char* argument;
+    } cas[] = {
+        {"OPEN a.ovn", COrvanix8App::DDE_OPEN, "a.ovn"},     {"SAVE", COrvanix8App::DDE_SAVE, ""},
+        {"SAVEAS b.ovn", COrvanix8App::DDE_SAVEAS, "b.ovn"}, {"USER demo", COrvanix8App::DDE_USER, "demo"},
+        {"SAVE now", COrvanix8App::DDE_AUCUNE, ""},          {"open a.ovn", COrvanix8App::DDE_AUCUNE, ""},
+        {"OPENa.ovn", COrvanix8App::DDE_AUCUNE, ""},         {"", COrvanix8App::DDE_AUCUNE, ""},
+    };
+    int refus = 0;
+    for (const Cas& c : cas) {
+        CString texte = c.texte;
+        const BOOL accepte = app.OnDDECommand(texte.GetBuffer(0));
+        EXPECT_EQ(accepte != FALSE, c.genre != COrvanix8App::DDE_AUCUNE) << c.texte;
+        if (!accepte) {
+            ++refus;
+            continue;
+        }
+        EXPECT_EQ(app.GetTypeCommandeDDE(), c.genre) << c.texte;
+        EXPECT_EQ(std::string(app.GetTexteCommandeDDE().c_str()), c.argument) << c.texte;
+    }
+    // Each refusal told the user; the command accepted last is the one that waits.
+    ASSERT_EQ(int(m_boites.GetBoites().size()), refus);
+    EXPECT_EQ(std::string(m_boites.GetBoites()[0].texte.c_str()), "DDE EXECUTE: CMDE SAVE now inconnue!");
+    EXPECT_EQ(app.GetTypeCommandeDDE(), COrvanix8App::DDE_USER);
+}
+
+TEST_F(Application, ASecondProcessOpensSavesAndChangesTheUserOverDde)
+{
+    DonneMotDePasse("secret");
+    RepondConnexion("secret");
+    ASSERT_TRUE(Demarre("-u demo"));
+    Ecrit("data/users/demo/Gammes/deux.ovn", "plan two");
+    const auto pompe = [] { Attend(5); };
+
+    SortieClientDde s = LanceClientDde({"ORVANIX8", "GAMME", "exec=OPEN essai.ovn"}, pompe);
+    EXPECT_EQ(s.texte, "ack\n");
+    ASSERT_TRUE(AttendQue([&] { return m_app->Gamme() != nullptr; }));
+    EXPECT_EQ(m_app->Gamme()->texte, "plan one");
+
+    // OPEN drops the unsaved changes of the open plan without a question.
+    m_app->Gamme()->texte = "changed";
+    m_app->Gamme()->SetModifiedFlag();
+    s = LanceClientDde({"ORVANIX8", "GAMME", "exec=OPEN deux.ovn", "exec=OPEN ..\\..\\..\\..\\x.ovn"}, pompe);
+    EXPECT_EQ(s.texte, "ack\nack\n");
+    // Only the last command ran, and it was refused: the name leaves the user's folders.
+    ASSERT_TRUE(AttendQue([&] { return m_app->Gamme() == nullptr; }));
+    ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+    EXPECT_EQ(Lit("data/users/demo/Gammes/essai.ovn"), "plan one");
+
+    s = LanceClientDde({"ORVANIX8", "GAMME", "exec=OPEN deux.ovn"}, pompe);
+    ASSERT_TRUE(AttendQue([&] { return m_app->Gamme() != nullptr; }));
+    m_app->Gamme()->texte = "plan two saved";
+    s = LanceClientDde({"ORVANIX8", "GAMME", "exec=SAVE"}, pompe);
+    EXPECT_TRUE(AttendQue([&] { return Lit("data/users/demo/Gammes/deux.ovn") == "plan two saved"; }));
+    s = LanceClientDde({"ORVANIX8", "GAMME", "exec=SAVEAS trois.ovn", "exec=save"}, pompe);
+    EXPECT_EQ(s.texte, "ack\nrefused\n");
+    EXPECT_TRUE(AttendQue([&] { return Lit("data/users/demo/Gammes/trois.ovn") == "plan two saved"; }));
+    EXPECT_EQ(std::string(m_app->Gamme()->GetPathName().c_str()), std::string(Win("data/users/demo/Gammes/trois.ovn")));
+
+    // USER closes the plan and asks the named user's password in the login.
+    std::string preselection;
+    RepondConnexion("secret", IDOK, [&](CUserDlgLogin& d) { preselection = d.m_utilisateur.c_str(); });
+    s = LanceClientDde({"ORVANIX8", "GAMME", "exec=USER demo"}, pompe);
+    EXPECT_EQ(s.texte, "ack\n");
+    EXPECT_TRUE(AttendQue([&] { return preselection == "demo" && m_app->Gamme() == nullptr; }));
+    EXPECT_NE(UtilisateurCourant, nullptr);
+}
+
+// The frames of the plan on screen with their normal rectangles.
+std::vector<CRect> Cadres(CDocument* gamme)
+{
+    std::vector<CRect> r;
+    for (POSITION pos = gamme ? gamme->GetFirstViewPosition() : nullptr; pos;) {
+        WINDOWPLACEMENT wp{};
+        gamme->GetNextView(pos)->GetParentFrame()->GetWindowPlacement(&wp);
+        r.push_back(CRect(wp.rcNormalPosition));
+    }
+    return r;
+}
+
+TEST_F(Application, APlansWindowLayoutRoundTripsAndAStaleOneIsDeleted)
+{
+    Ecrit("bin/Orvanix8.exe", "program");
+    fs::last_write_time(m_dossier.Hote("bin/Orvanix8.exe"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    RepondConnexion("");
+    ASSERT_TRUE(Demarre("-u demo -j essai.ovn"));
+    CDocument* gamme = m_app->Gamme();
+    ASSERT_NE(gamme, nullptr);
+    CFrameWnd* second = m_app->GetModeleGamme()->CreateNewFrame(gamme, nullptr);
+    ASSERT_NE(second, nullptr);
+    m_app->GetModeleGamme()->InitialUpdateFrame(second, gamme, TRUE);
+    POSITION pos = gamme->GetFirstViewPosition();
+    gamme->GetNextView(pos)->GetParentFrame()->MoveWindow(10, 20, 300, 200);
+    second->MoveWindow(40, 60, 250, 180);
+    const std::vector<CRect> avant = Cadres(gamme);
+    ASSERT_EQ(avant.size(), 2u);
+
+    const CString chemin = gamme->GetPathName();
+    m_app->SauveEspaceTravail(chemin);
+    const std::string wsp = Lit("data/users/demo/Gammes/essai.wsp");
+    EXPECT_EQ(wsp.rfind("[WorkState_v1_2]\nptn_Child1=Frames\n[WorkState_v1_2.Frames]\n", 0), 0u) << wsp;
+    EXPECT_NE(wsp.find("DocPathName=" + std::string(chemin.c_str())), std::string::npos);
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/essai.wsp2")));
+
+    // Opened again, the plan comes back in its two frames where they were.
+    gamme->OnCloseDocument();
+    ASSERT_EQ(m_app->Gamme(), nullptr);
+    ASSERT_NE(m_app->OuvreGamme(chemin, true), nullptr);
+    EXPECT_EQ(Cadres(m_app->Gamme()), avant);
+    EXPECT_TRUE(m_boites.GetBoites().empty());
+
+    // A layout older than the program is stale: deleted, said, and the plan opens alone.
+    m_app->Gamme()->OnCloseDocument();
+    Ecrit("bin/Orvanix8.exe", "newer program");
+    fs::last_write_time(m_dossier.Hote("bin/Orvanix8.exe"), fs::file_time_type::clock::now() + std::chrono::hours(1));
+    ASSERT_NE(m_app->OuvreGamme(chemin, true), nullptr);
+    EXPECT_EQ(Cadres(m_app->Gamme()).size(), 1u);
+    EXPECT_FALSE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/essai.wsp")));
+    EXPECT_FALSE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/essai.wsp2")));
+    ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+}
+
+TEST(EspaceTravail, ALayoutServesOnlyThePlanItsNameStandsFor)
+{
+    DossierTemporaire d;
+    d.Ecrit("prog.exe", "p");
+    fs::last_write_time(d.Hote("prog.exe"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto Disposition = [&](const std::string& nom, const std::string& plan) {
+        d.Ecrit(nom, "[WorkState_v1_2]\nptn_Child1=Frames\n[WorkState_v1_2.Frames]\nptn_Child1=ChildFrames\n"
+                     "[WorkState_v1_2.Frames.ChildFrames]\nptn_Child1=MDIChildren\n"
+                     "[WorkState_v1_2.Frames.ChildFrames.MDIChildren]\nptn_Child1=ChildFrame1\n"
+                     "[WorkState_v1_2.Frames.ChildFrames.MDIChildren.ChildFrame1]\nDocTemplateIndex=0\n"
+                     "DocPathName=" +
+                         plan + "\n");
+        return EspaceTravailValide(d.Win("prog.exe"), d.Win(nom));
+    };
+    EXPECT_TRUE(Disposition("part.wsp", std::string(d.Win("PART.OVN").c_str())));
+    EXPECT_FALSE(Disposition("part.wsp", std::string(d.Win("other.ovn").c_str())));
+    EXPECT_TRUE(Disposition("dir.v2/part.wsp2", std::string(d.Win("dir.v2/part.ovn").c_str())));
+    EXPECT_FALSE(EspaceTravailValide(d.Win("prog.exe"), d.Win("absent.wsp")));
+    EXPECT_FALSE(EspaceTravailValide(d.Win("prog.exe"), ""));
+}
+
+TEST_F(Application, TheLoginListsTheUsersPlansThatOpenAsPlansInByteOrder)
+{
+    COrvanix8App app;
+    const fs::path gammes = m_dossier.Hote("data/users/demo/Gammes");
+    const fs::path exemple = m_dossier.Hote("exemple.ovn");
+    fs::copy_file(gammes / "fraiseuse5.ovn", exemple);
+    fs::remove_all(gammes);
+    fs::create_directories(gammes);
+    fs::copy_file(exemple, gammes / "a.ovn");
+    fs::copy_file(exemple, gammes / "B.ovn");
+    fs::create_directories(gammes / "sub");
+    fs::copy_file(exemple, gammes / "sub" / "c.ovn");
+    Ecrit("data/users/demo/Gammes/pas_une_gamme.ovn", "text");
+    std::unique_ptr<CStringList> liste(ListeGammesUtilisateur(*ListeUsersGlobal->ChercheUtilisateur("demo")));
+    std::vector<std::string> noms;
+    for (POSITION pos = liste->GetHeadPosition(); pos;) noms.push_back(liste->GetNext(pos).c_str());
+    EXPECT_EQ(noms, (std::vector<std::string>{"B.ovn", "a.ovn", "sub\\c.ovn"}));
+}
+
+} // namespace
