@@ -24,13 +24,15 @@ struct CUlvo::Chargement {
         bool actif = true; // this level's own branch
         bool pris = false; // a branch of this level was taken
         bool elseVu = false;
-        int ligne = 0; // the IF line, for a level left open
+        int ligne = 0; // the IF line and its file, for a level left open
+        CString fichier;
         CString texte;
     };
     CLecteurDefinition lecteur;
     std::vector<Niveau> conditions;
     int sousCode = -1; // table of the open STARTSUBCODE block
     int ligneSousCode = 0;
+    CString fichierSousCode; // the file of that line: an included file may leave the block open
     bool erreur = false;
     bool arret = false; // loading stops at once
     int numeroLigne = 0;
@@ -151,11 +153,13 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
         // Blocks left open at the end of the file.
         for (const Chargement::Niveau& n : c.conditions) {
             m_positionDefinition.ligne = n.ligne;
+            m_positionDefinition.fichier = n.fichier;
             SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_SYNTAXE).c_str(), n.ligne, n.texte.c_str());
             c.erreur = true;
         }
         if (c.sousCode >= 0) {
             m_positionDefinition.ligne = c.ligneSousCode;
+            m_positionDefinition.fichier = c.fichierSousCode;
             SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_SYNTAXE).c_str(), c.ligneSousCode,
                               "STARTSUBCODE");
             c.erreur = true;
@@ -230,6 +234,7 @@ void CUlvo::TraiteLigne(Chargement& c, CString& ligneTexte)
         }
         c.sousCode = n;
         c.ligneSousCode = c.numeroLigne;
+        c.fichierSousCode = m_positionDefinition.fichier;
         return;
     }
     // 10. Codes.
@@ -285,6 +290,7 @@ bool CUlvo::TraiteCondition(Chargement& c, const char* texte)
         if (c.conditions.size() >= CONDITIONS_MAX) return false;
         Chargement::Niveau n;
         n.ligne = c.numeroLigne;
+        n.fichier = m_positionDefinition.fichier;
         n.texte = c.ligne;
         n.actif = false;
         n.pris = true;

@@ -37,7 +37,8 @@ void VerifieCas(const CasDefaut& c)
 
 const char* const kPlan = "fraiseuse3.ovn";
 const char* const kMachine = "Machines/fraiseuse3/control.kin";
-const char* const kDefinition = "Controleurs/fraisage_iso/control.lvo";
+// The sample milling dialect that the sample mill's controller includes.
+const char* const kDefinition = "Controleurs/iso_fraisage.lvo";
 
 // A plan of the sample mill running the given programs of the demo user's program folder.
 std::string PlanFraiseuse(const std::vector<std::string>& programmes)
@@ -168,25 +169,25 @@ TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
          [](const InstallationRecalcul& i) { fs::remove(i.Demo(kDefinition)); },
          kPlan,
          1,
-         {"Cannot open the file", "control.lvo"}},
+         {"Cannot open the file", "iso_fraisage.lvo"}},
         {"refused line of the controller definition",
          [](const InstallationRecalcul& i) {
              i.Remplace(kDefinition, "DECLARE INT MODECYCLE", "DECLARE INT MODE2=0 X Y\nDECLARE INT MODECYCLE");
          },
          kPlan,
          1,
-         {"DECLARE INT MODE2=0 X Y control.lvo:" + ligne(definition, "DECLARE INT MODECYCLE") + " / ",
+         {"DECLARE INT MODE2=0 X Y iso_fraisage.lvo:" + ligne(definition, "DECLARE INT MODECYCLE") + " / ",
           "The machine is not ready to run"}},
         {"controller definition cut short",
          [](const InstallationRecalcul& i) { i.Ecrit(kDefinition, JusquA(i.Lit(kDefinition), "STARTSUBCODE:1")); },
          kPlan,
          1,
-         {"syntax error: STARTSUBCODE control.lvo:" + ligne(definition, "STARTSUBCODE:1") + " / "}},
+         {"syntax error: STARTSUBCODE iso_fraisage.lvo:" + ligne(definition, "STARTSUBCODE:1") + " / "}},
         {"ENDSUBCODE missing",
          [](const InstallationRecalcul& i) { i.Remplace(kDefinition, "\nENDSUBCODE\n", "\n"); },
          kPlan,
          1,
-         {"syntax error: " + apresSousCodes + " control.lvo:" + std::to_string(ligneFin) + " / "}},
+         {"syntax error: " + apresSousCodes + " iso_fraisage.lvo:" + std::to_string(ligneFin) + " / "}},
         {"include missing",
          [](const InstallationRecalcul& i) {
              i.Remplace(kDefinition, "DECLARE INT MODECYCLE", "#include \"absent.inc\"\nDECLARE INT MODECYCLE");

@@ -237,16 +237,33 @@ TEST(CUlvoDefinition, IncludesRelativeToTheDefinitionFolder)
 
 TEST(CUlvoDefinition, AMessageNamesTheFileAndLineItComesFrom)
 {
-    Dossier d;
-    d.Ecrit("a.inc", "CODE,B=X,0,N\nCODE,B=X,0,N\n");
-    const std::string chemin = d.Ecrit("control.lvo", "CODE,A=X,0,N\n#include \"a.inc\"\nCODE,G,xyz=MOT,0,A()\n");
-    CUlvo u(nullptr, 0);
-    Lignes lignes;
-    u.SetJournal(JournalComplet, &lignes);
-    EXPECT_FALSE(u.LitDefinition(chemin.c_str(), "essai"));
-    ASSERT_EQ(lignes.size(), 3u);
-    EXPECT_EQ(lignes[1], "The code B with the context mask 0 is already defined a.inc:2 / ");
-    EXPECT_EQ(lignes[2], "Line 3: syntax error: CODE,G,xyz=MOT,0,A() control.lvo:3 / ");
+    // A line refused in an included file and one refused after it; then an included file
+    // that ends inside its IF level and its sub-code block: the lines after the include are
+    // read inside them, and the open blocks are named where they began.
+    struct Cas {
+        const char* inclus;
+        const char* definition;
+        std::vector<std::string> lignes;
+    };
+    for (const Cas& c :
+         {Cas{"CODE,B=X,0,N\nCODE,B=X,0,N\n",
+              "CODE,A=X,0,N\n#include \"a.inc\"\nCODE,G,xyz=MOT,0,A()\n",
+              {"The code B with the context mask 0 is already defined a.inc:2 / ",
+               "Line 3: syntax error: CODE,G,xyz=MOT,0,A() control.lvo:3 / "}},
+          Cas{"CODE,B=X,0,N\n!IF 1 THEN\nSTARTSUBCODE:1\n1:NOOP()\n",
+              "CODE,A=X,0,N\n\n#include \"a.inc\"\n2:NOOP()\n",
+              {"Line 2: syntax error: !IF 1 THEN a.inc:2 / ", "Line 3: syntax error: STARTSUBCODE a.inc:3 / "}}}) {
+        SCOPED_TRACE(c.inclus);
+        Dossier d;
+        d.Ecrit("a.inc", c.inclus);
+        const std::string chemin = d.Ecrit("control.lvo", c.definition);
+        CUlvo u(nullptr, 0);
+        Lignes lignes;
+        u.SetJournal(JournalComplet, &lignes);
+        EXPECT_FALSE(u.LitDefinition(chemin.c_str(), "essai"));
+        ASSERT_EQ(lignes.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(lignes.begin() + 1, lignes.end()), c.lignes);
+    }
 }
 
 TEST(CUlvoDefinition, SubCodeTablesHoldAThousandEntries)

@@ -20,11 +20,9 @@ public:
         m_largeur = largeur;
         m_debuts.assign(size_t(largeur) * size_t(hauteur) + 1, 0);
         m_entrees.clear();
-        std::vector<Entree> rayon;
         for (int v = 0; v < hauteur; ++v)
             for (int u = 0; u < largeur; ++u) {
-                s.LitRayon(axe, u0 + u, v0 + v, rayon);
-                m_entrees.insert(m_entrees.end(), rayon.begin(), rayon.end());
+                s.AjouteRayon(axe, u0 + u, v0 + v, m_entrees);
                 m_debuts[size_t(u + v * largeur) + 1] = int(m_entrees.size());
             }
     }

@@ -588,6 +588,9 @@ bool NCOutilDexel::CoupeLaterale(NCSolideDexel& solide, int axe, const NCPoseDex
     faces[1].suivant = -1;
     ZBCompteRendu cr;
     const int gx0 = iu0, gx1 = iu1, gy0 = g->ny - 1 - iv1, gy1 = g->ny - 1 - iv0;
+    const size_t nw = size_t(axe == 0 ? gx1 - gx0 + 1 : gy1 - gy0 + 1);
+    std::vector<int8_t> droit(nw, -1);
+    std::vector<double> droit0(nw), droit1(nw);
     for (int ty = gy0 / ZB_TAILLE_TUILE; ty <= gy1 / ZB_TAILLE_TUILE; ++ty)
         for (int tx = gx0 / ZB_TAILLE_TUILE; tx <= gx1 / ZB_TAILLE_TUILE; ++tx) {
             ZBTuile* brut = &g->tuiles[tx + ty * g->tuilesX];
@@ -610,7 +613,18 @@ bool NCOutilDexel::CoupeLaterale(NCSolideDexel& solide, int axe, const NCPoseDex
                     const double z = axe == 0 ? cv : cu;
                     const double pw = axe == 0 ? cu : cv;
                     double t0, t1;
-                    if (!troncon(z, pw, t0, t1)) continue;
+                    // Across the cutter's straight part the stretch depends on the ray's
+                    // coordinate across alone: it is worked out once for each.
+                    const double h = z - zBas;
+                    if (!plongee && h >= std::max(rc, 0.0) && h <= H) {
+                        const size_t iw = size_t(axe == 0 ? gx - gx0 : gy - gy0);
+                        if (droit[iw] < 0) droit[iw] = troncon(z, pw, droit0[iw], droit1[iw]) ? 1 : 0;
+                        if (!droit[iw]) continue;
+                        t0 = droit0[iw];
+                        t1 = droit1[iw];
+                    } else if (!troncon(z, pw, t0, t1)) {
+                        continue;
+                    }
                     const float g0 = brut->entrees[tete].profondeur;
                     // Nothing to do unless the stretch overlaps a run of material.
                     if (float(t0) >= g0 - tol) continue;
@@ -777,6 +791,9 @@ bool NCOutilDexel::BalaieTournage(NCSolideDexel& solide, const NCTourDexel& tour
         if (t0 >= t1) continue;
         // The tiles over the rays, in grid columns and rows (rows run down v).
         const int gx0 = iu0, gx1 = iu1, gy0 = g->ny - 1 - iv1, gy1 = g->ny - 1 - iv0;
+        const size_t nw = size_t(axe == 0 ? gx1 - gx0 + 1 : gy1 - gy0 + 1);
+        std::vector<int8_t> droit(nw, -1);
+        std::vector<double> droit0(nw), droit1(nw);
         const float tolerance = 0.001f * g->vue.echelle;
         ZBPlageModifiee plage;
         ZBPlageVide(g, &plage);

@@ -25,11 +25,11 @@ TEST(LignePoint, ThreeNumbersFollowedByASeparatorMakeAPoint)
         {"1 20 30\n", true, 1, 20, 30},
         {"\t-1.5\t2e1  3 4 rest\r\n", true, -1.5f, 20, 3},
         {"10 20 30 ", true, 10, 20, 30},
-        {"10 20 30", false}, // the third number ends the line
-        {"10 20 * 30\n", false},
-        {"* 10 20 30\n", false},
-        {"10 20\n", false},
-        {"\n", false},
+        {"10 20 30", false, 0, 0, 0}, // the third number ends the line
+        {"10 20 * 30\n", false, 0, 0, 0},
+        {"* 10 20 30\n", false, 0, 0, 0},
+        {"10 20\n", false, 0, 0, 0},
+        {"\n", false, 0, 0, 0},
     };
     for (const Cas& c : cas) {
         NCVecteur3D p(-7, -7, -7);

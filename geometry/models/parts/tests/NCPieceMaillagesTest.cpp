@@ -67,12 +67,14 @@ TEST(NCPieceMaillages, PartsOfAnotherProgramGiveClosedOutwardMeshesOfTheirVolume
         {"tore.igs", 0.2f, 37899.3, 9475, Tore}, // one surface of revolution closed both ways
         {"tore.igs", 0.05f, 37899.3, 9475, Tore},
         {"tore_nurbs.igs", 0.2f, 37966.5, 9500, nullptr}, // the same as one periodic NURBS
-        {"sphere.igs", 0.2f, 65449.8, 7854, Sphere},      // poles
-        {"boite_trou.igs", 0.2f, 30429.2, 629, nullptr},  // the hole's wall placed by a mirroring matrix
-        {"cone.igs", 0.2f, 2094.4, 703, nullptr},         // disk and cone share the bottom circle
-        {"fusion.igs", 0.2f, 10235.7, 2514, nullptr},     // two cylinders fused
-        {"conge.igs", 0.2f, 27940.1, 1300, nullptr},      // a filleted hole
-        {"loft.igs", 0.2f, 5497.79, 1434, nullptr},       // a loft between two circles
+        {"tore_nurbs.igs", 0.05f, 37966.5, 9500, nullptr},
+        {"tore_nurbs.igs", 1.0f, 37966.5, 9500, nullptr},
+        {"sphere.igs", 0.2f, 65449.8, 7854, Sphere},     // poles
+        {"boite_trou.igs", 0.2f, 30429.2, 629, nullptr}, // the hole's wall placed by a mirroring matrix
+        {"cone.igs", 0.2f, 2094.4, 703, nullptr},        // disk and cone share the bottom circle
+        {"fusion.igs", 0.2f, 10235.7, 2514, nullptr},    // two cylinders fused
+        {"conge.igs", 0.2f, 27940.1, 1300, nullptr},     // a filleted hole
+        {"loft.igs", 0.2f, 5497.79, 1434, nullptr},      // a loft between two circles
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.fichier) + " at " + std::to_string(c.tolerance));
