@@ -7,10 +7,11 @@
 #include "platform/ui/CToolBar.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "ui/app/NCWorkspaceManagerEx.h"
+#include "ui/document/NCCadreDocument.h"
 
 class COvnDdeSrv;
 
-class CMainFrame : public SECMDIFrameWnd {
+class CMainFrame : public SECMDIFrameWnd, public NCCadreDocument {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     // The button sets, by toolbar id.
