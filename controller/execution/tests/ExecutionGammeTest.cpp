@@ -636,3 +636,24 @@ TEST_F(ExecutionGamme, TheSampleMillRunsMacroPrograms)
     for (size_t i = 0; i < fins.size(); ++i)
         for (UINT k = 0; k < 3; ++k) EXPECT_NEAR(fins[i].Get(k), attendues[i][k], 1e-4) << "move " << i + 1;
 }
+
+TEST_F(ExecutionGamme, TheSampleLatheSharesTheMacroProgramsAndUnits)
+{
+    // The lathe's dialect includes what the sample dialects share: a WHILE loop over
+    // numbered variables, a "/" block run with its switch off, G4 X that does not move,
+    // an unknown G code reported with its block skipped, and inches under G20.
+    Ecrit("ISO/tour.iso", "G21 G90 G18 G95\nT1\n#1 = 10\nWHILE [#1 GT 8] DO1\nG1 X#1 Z[#1 - 20] F0.2\n"
+                          "#1 = [#1 - 1]\nEND1\n/G0 X50\nG4 X2\nG5 Z7\nG20 G0 Z1\nM30\n");
+    Ecrit("Gammes/tour.ovn", Plan(Element("machine", "tour2.mch") + Element("librairie outils", "tournage.lib") +
+                                  Element("programme iso", "tour.iso")));
+    NCGammeSelection& gamme = Recalcule("tour.ovn");
+    const std::string erreurs = Erreurs("Travail/nctape_errors_0_0.log");
+    EXPECT_NE(erreurs.find("G5 is not handled"), std::string::npos) << erreurs;
+    const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+    ASSERT_EQ(fins.size(), 4u);
+    const std::array<std::array<float, 2>, 4> attendues = {{{10, -10}, {9, -11}, {50, -11}, {50, 25.4f}}};
+    for (size_t i = 0; i < fins.size(); ++i) {
+        EXPECT_NEAR(fins[i].Get(0u), attendues[i][0], 1e-4) << "move " << i + 1;
+        EXPECT_NEAR(fins[i].Get(1u), attendues[i][1], 1e-4) << "move " << i + 1; // the lathe's Z
+    }
+}
