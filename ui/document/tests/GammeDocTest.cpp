@@ -391,4 +391,32 @@ TEST_F(GammeDocFenetres, ViewsDockInFramesOfTheirKindWithTheKindsToolbar)
     EXPECT_EQ(GetNbSceneViews(), 2);
 }
 
+TEST_F(GammeDocFenetres, TheSceneFollowsTheMachineThePartOrTheWorkshop)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    const struct {
+        UINT commande;
+        int reference;
+        bool plusieursMachines;
+    } cas[] = {{ID_VUE_REPERE_PIECE, NCGLVue::REFERENCE_TABLE, false},
+               {ID_VUE_REPERE_MACHINE, NCGLVue::REFERENCE_MACHINE, false},
+               // The workshop view is offered to plans of several machines only.
+               {ID_VUE_STANDARD, NCGLVue::REFERENCE_MACHINE, false},
+               {ID_VUE_STANDARD, NCGLVue::REFERENCE_ATELIER, true},
+               {ID_VUE_REPERE_PIECE, NCGLVue::REFERENCE_TABLE, true}};
+    for (const auto& c : cas) {
+        document->SetMultiMachine(c.plusieursMachines);
+        vue->SendMessage(WM_COMMAND, c.commande, 0);
+        EXPECT_EQ(vue->GetScene().GetVue().m_nReference, c.reference) << c.commande;
+    }
+    // In an image mode the references stay.
+    vue->GetScene().SetModeAffichage(16);
+    vue->SendMessage(WM_COMMAND, ID_VUE_REPERE_MACHINE, 0);
+    EXPECT_EQ(vue->GetScene().GetVue().m_nReference, NCGLVue::REFERENCE_TABLE);
+    vue->GetScene().SetModeAffichage(0);
+}
+
 } // namespace
