@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/preferences/NCPreferenceLib.h"
+#include "platform/ui/CDocument.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinIdentifiants.h"
 #include "services/application/CrochetsApplication.h"
@@ -151,5 +152,7 @@ void CMainFrame::OnClose()
     if (BoiteMessageApplication(CatalogueMessages.GetMessage(6, 4, 6, 1), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     if (PreferencesCourantes && UtilisateurCourant)
         PreferencesCourantes->SauveSous(UtilisateurCourant->GetCheminPreferences());
+    if (app)
+        if (CDocument* gamme = app->GetPremiereGamme()) app->SauveEspaceTravail(gamme->GetPathName());
     SECMDIFrameWnd::OnClose();
 }

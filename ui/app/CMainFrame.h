@@ -6,6 +6,7 @@
 #include "platform/ui/CStatusBar.h"
 #include "platform/ui/CToolBar.h"
 #include "platform/ui/SECMDIFrameWnd.h"
+#include "ui/app/NCWorkspaceManagerEx.h"
 
 class COvnDdeSrv;
 
@@ -32,6 +33,9 @@ public:
     // The toolbar of a button set; null for any other id (the program and image sets too).
     CToolBar* GetBarreOutils(UINT id);
     COvnDdeSrv* GetServeurDDE() const { return m_pServeurDDE.get(); }
+    // The plan's two window layouts: preparation (".wsp") and simulation (".wsp2").
+    NCWorkspaceManagerEx& GetGestionnaireEspace() { return m_espace; }
+    NCWorkspaceManagerEx& GetGestionnaireSimulation() { return m_espaceSimulation; }
     // The toolbars take the normal or the large bitmaps as the preferences say.
     void AppliqueGrandesIcones();
     // Shows the main, loading, windows and simulation toolbars again (a plan was created or
@@ -50,6 +54,8 @@ private:
     std::unique_ptr<Barre[]> m_barres;
     CStatusBar m_barreEtat;
     std::unique_ptr<COvnDdeSrv> m_pServeurDDE;
+    NCWorkspaceManagerEx m_espace;
+    NCWorkspaceManagerEx m_espaceSimulation;
     bool m_bGrandesIcones = false;
 };
 

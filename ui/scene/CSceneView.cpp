@@ -12,12 +12,14 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "services/messages/CMessage.h"
+#include "platform/ui/CFrameWnd.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/plan/CGammeViewTree.h"
+#include "ui/scene/CGestionnaireVuesDlg.h"
 
 IMPLEMENT_DYNCREATE(CSceneView, CView)
 BEGIN_MESSAGE_MAP(CSceneView, CView)
@@ -45,6 +47,7 @@ ON_UPDATE_COMMAND_UI(ID_ELEMENT_VISIBLE, OnUpdateVisible)
 ON_COMMAND(ID_ELEMENT_PROPRIETES, OnProprietes)
 ON_COMMAND(ID_ELEMENT_RAZ_COULEUR, OnRAZCouleur)
 ON_COMMAND(ID_VUE_AJOUTE_SAUVEGARDE, OnAjouteVue)
+ON_COMMAND(ID_VUE_GESTIONNAIRE, OnGestionnaireVues)
 ON_COMMAND_RANGE(ID_VUE_SAUVEGARDE_PREMIERE, ID_VUE_SAUVEGARDE_DERNIERE, OnVueSauvegardee)
 ON_COMMAND(ID_VUE_OMBRES, OnOmbres)
 ON_UPDATE_COMMAND_UI(ID_VUE_OMBRES, OnUpdateOmbres)
@@ -334,6 +337,14 @@ bool CSceneView::AjouteVueSauvegardee()
 }
 
 void CSceneView::OnAjouteVue() { AjouteVueSauvegardee(); }
+
+void CSceneView::OnGestionnaireVues()
+{
+    NCGamme* gamme = m_scene.GetGamme();
+    if (!gamme) return;
+    auto* dialogue = new CGestionnaireVuesDlg(gamme->GetListeVues(), GetParentFrame());
+    if (!dialogue->Create(CGestionnaireVuesDlg::IDD, GetParentFrame())) delete dialogue;
+}
 
 void CSceneView::OnVueSauvegardee(UINT nID)
 {

@@ -78,6 +78,8 @@ protected:
     void OnProprietes();
     void OnRAZCouleur();
     void OnAjouteVue();
+    // The view manager, modeless, on the plan's saved views.
+    void OnGestionnaireVues();
     void OnVueSauvegardee(UINT nID);
     // Ticks a button of the frames' toolbars.
     void CocheBouton(UINT id, bool coche);

@@ -390,8 +390,8 @@ TEST_F(ExecutionGamme, AWorkOffsetShiftsTheMovesOfTheSampleMill)
 
 TEST_F(ExecutionGamme, TheSampleMillRunsWhatCamSystemsWrite)
 {
-    // Numbers with six decimals, M06 before its T word, no G94, G20, "%" and O lines, G4, G61,
-    // G64, M0, M1 and M7: each runs without a message, the last move ends where the program
+    // Numbers with six decimals, M06 before its T word, no G94, G20, "%" and O lines, G4 P and
+    // X (X does not move), G61, G64, M0, M1, M7 and M19: each runs without a message, the last move ends where the program
     // says and the tool change mounts T1.
     struct Cas {
         const char* nom;
@@ -399,14 +399,15 @@ TEST_F(ExecutionGamme, TheSampleMillRunsWhatCamSystemsWrite)
         std::array<float, 3> fin;
         size_t changements;
     };
-    for (const Cas& c : {Cas{"six decimals", "G0 X2.000000 Y-4.000000 Z1.500000\nM30\n", {2, -4, 1.5f}, 0},
-                         Cas{"M06 before T", "M06 T1\nG0 X1 Y2 Z3\nM30\n", {1, 2, 3}, 1},
-                         Cas{"no feed mode", "G1 X10 Y5 Z-1 F200\nM30\n", {10, 5, -1}, 0},
-                         Cas{"inches", "G20\nG0 X1 Y0.5 Z0.1\nG91 G1 X-0.5 F10\nM30\n", {12.7f, 12.7f, 2.54f}, 0},
-                         Cas{"program frame and pauses",
-                             "%\nO1234 (NAME)\nG61 M7\nG0 X1 Y1 Z1\nG4 P500\nM0\nM1\nG64 G1 X3 F100\nM30\n%\n",
-                             {3, 1, 1},
-                             0}}) {
+    for (const Cas& c :
+         {Cas{"six decimals", "G0 X2.000000 Y-4.000000 Z1.500000\nM30\n", {2, -4, 1.5f}, 0},
+          Cas{"M06 before T", "M06 T1\nG0 X1 Y2 Z3\nM30\n", {1, 2, 3}, 1},
+          Cas{"no feed mode", "G1 X10 Y5 Z-1 F200\nM30\n", {10, 5, -1}, 0},
+          Cas{"inches", "G20\nG0 X1 Y0.5 Z0.1\nG91 G1 X-0.5 F10\nM30\n", {12.7f, 12.7f, 2.54f}, 0},
+          Cas{"program frame and pauses",
+              "%\nO1234 (NAME)\nG61 M7\nG0 X1 Y1 Z1\nG4 P500\nM0\nM1\nM19\nG64 G1 X3 F100\nG4 X9\nM30\n%\n",
+              {3, 1, 1},
+              0}}) {
         SCOPED_TRACE(c.nom);
         Ecrit("ISO/came.iso", c.programme);
         Ecrit("Gammes/came.ovn",
