@@ -3,7 +3,8 @@
 // replayed through the display steps with the solid kit engine and with the Z-buffer engine.
 // Each reports its moves a second, the memory of its stock and the removed volume against the
 // exact volume at 0.1 mm. The argument is the display step in blocks (0: no display): the
-// kit's display meshes the changed parts of the stock again.
+// kit's display meshes the changed parts of the stock again. Rates are over real time: the
+// Z-buffer engine cuts on every core, the kit on one.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -130,7 +131,7 @@ void BM_SimulationKit(benchmark::State& state)
     }
     poche::Compteurs(state, Mouvements(), retire, Exact(), memoire);
 }
-BENCHMARK(BM_SimulationKit)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SimulationKit)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_SimulationZBuffer(benchmark::State& state)
 {
@@ -157,6 +158,6 @@ void BM_SimulationZBuffer(benchmark::State& state)
     }
     poche::Compteurs(state, Mouvements(), retire, Exact(), memoire);
 }
-BENCHMARK(BM_SimulationZBuffer)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SimulationZBuffer)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
