@@ -26,8 +26,8 @@
 namespace {
 
 constexpr double kCellule = 0.1;
-// The block stands 20 mm from the machine's zero in X and Y, where the tool starts, so the
-// first rapid leaves it untouched.
+// The block stands 20 mm from the machine's zero in X and Y, where the tool starts low: the
+// tool rises there first, so its rapids leave the block untouched.
 constexpr double kDecalage = 20.0;
 
 // The installation with the block, the 10 mm ball as tool 2, the pocket's program and plan.
@@ -44,7 +44,7 @@ NCGammeSelection* Gamme()
             char ligne[96];
             std::snprintf(ligne, sizeof ligne, "G0 X%.3f Y%.3f Z%.3f\n", c[0].x + kDecalage, c[0].y + kDecalage,
                           c[0].z);
-            f << "(POCHE BILLE 10)\nG21 G90 G17 G94\nT2 M6\nS8000 M3\n" << ligne;
+            f << "(POCHE BILLE 10)\nG21 G90 G17 G94\nT2 M6\nS8000 M3\nG0 Z60\n" << ligne;
             for (size_t i = 1; i < c.size(); ++i) {
                 std::snprintf(ligne, sizeof ligne, "G1 X%.3f Y%.3f Z%.3f%s\n", c[i].x + kDecalage, c[i].y + kDecalage,
                               c[i].z, i == 1 ? " F3000" : "");
