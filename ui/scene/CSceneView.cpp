@@ -11,13 +11,16 @@
 #include "platform/gl/FormatPixels.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "scene/gl/NCGLVue.h"
 #include "services/messages/CMessage.h"
+#include "platform/ui/CFrameWnd.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/plan/CGammeViewTree.h"
+#include "ui/scene/CGestionnaireVuesDlg.h"
 
 IMPLEMENT_DYNCREATE(CSceneView, CView)
 BEGIN_MESSAGE_MAP(CSceneView, CView)
@@ -37,6 +40,12 @@ ON_UPDATE_COMMAND_UI(ID_VUE_XY, OnUpdateVue)
 ON_UPDATE_COMMAND_UI(ID_VUE_XZ, OnUpdateVue)
 ON_UPDATE_COMMAND_UI(ID_VUE_YZ, OnUpdateVue)
 ON_UPDATE_COMMAND_UI(ID_VUE_AJUSTEE, OnUpdateVue)
+ON_COMMAND(ID_VUE_STANDARD, OnVueStandard)
+ON_UPDATE_COMMAND_UI(ID_VUE_STANDARD, OnUpdateVueStandard)
+ON_COMMAND(ID_VUE_REPERE_MACHINE, OnReferenceMachine)
+ON_COMMAND(ID_VUE_REPERE_PIECE, OnReferencePiece)
+ON_UPDATE_COMMAND_UI(ID_VUE_REPERE_MACHINE, OnUpdateReference)
+ON_UPDATE_COMMAND_UI(ID_VUE_REPERE_PIECE, OnUpdateReference)
 ON_COMMAND(ID_VUE_TRAJECTOIRE, OnTrajectoire)
 ON_UPDATE_COMMAND_UI(ID_VUE_TRAJECTOIRE, OnUpdateTrajectoire)
 ON_COMMAND_RANGE(ID_ELEMENT_FILAIRE, ID_ELEMENT_IMAGE, OnTypeAffichage)
@@ -45,6 +54,7 @@ ON_UPDATE_COMMAND_UI(ID_ELEMENT_VISIBLE, OnUpdateVisible)
 ON_COMMAND(ID_ELEMENT_PROPRIETES, OnProprietes)
 ON_COMMAND(ID_ELEMENT_RAZ_COULEUR, OnRAZCouleur)
 ON_COMMAND(ID_VUE_AJOUTE_SAUVEGARDE, OnAjouteVue)
+ON_COMMAND(ID_VUE_GESTIONNAIRE, OnGestionnaireVues)
 ON_COMMAND_RANGE(ID_VUE_SAUVEGARDE_PREMIERE, ID_VUE_SAUVEGARDE_DERNIERE, OnVueSauvegardee)
 ON_COMMAND(ID_VUE_OMBRES, OnOmbres)
 ON_UPDATE_COMMAND_UI(ID_VUE_OMBRES, OnUpdateOmbres)
@@ -251,6 +261,57 @@ void CSceneView::OnUpdateVue(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(refuse ? 2 : 0);
 }
 
+void CSceneView::OnVueStandard()
+{
+    NCGLVue& vue = m_scene.GetVue();
+    const NCRepere3D base = vue.m_repereBase;
+    vue = NCGLVue();
+    vue.m_repereBase = base;
+    vue.m_nReference = NCGLVue::REFERENCE_ATELIER;
+    m_bReferenceMachine = m_bReferencePiece = false;
+    RafraichitScenes();
+    CocheBouton(ID_VUE_STANDARD, true);
+    CocheBouton(ID_VUE_REPERE_MACHINE, false);
+    CocheBouton(ID_VUE_REPERE_PIECE, false);
+}
+
+void CSceneView::OnUpdateVueStandard(CCmdUI* pCmdUI)
+{
+    CGammeDoc* document = GetGammeDoc();
+    pCmdUI->Enable(document && document->IsMultiMachine());
+    pCmdUI->SetCheck(m_scene.GetVue().m_nReference == NCGLVue::REFERENCE_ATELIER ? 1 : 0);
+}
+
+void CSceneView::OnReference(UINT nID)
+{
+    const bool machine = nID == ID_VUE_REPERE_MACHINE;
+    if ((machine ? m_bReferenceMachine : m_bReferencePiece) || IsRefuseModeImage()) return;
+    m_bReferenceMachine = machine;
+    m_bReferencePiece = !machine;
+    m_scene.ChangeReference(machine ? NCGLVue::REFERENCE_MACHINE : NCGLVue::REFERENCE_TABLE);
+    if (!m_scene.GetVue().m_bAjustee) m_scene.VueIsometrique();
+    m_scene.AjusteEtRedessine();
+    CocheBouton(ID_VUE_STANDARD, false);
+    CocheBouton(ID_VUE_REPERE_MACHINE, machine);
+    CocheBouton(ID_VUE_REPERE_PIECE, !machine);
+}
+
+void CSceneView::OnUpdateReference(CCmdUI* pCmdUI)
+{
+    const int reference = m_scene.GetVue().m_nReference;
+    const bool actif = m_scene.GetTypeModeCourant() == CGL::CLASSE_AUTRE;
+    pCmdUI->Enable(actif);
+    if (!actif) {
+        pCmdUI->SetCheck(2);
+        return;
+    }
+    // From the workshop view neither reference is active, so either can be chosen.
+    m_bReferenceMachine = reference == NCGLVue::REFERENCE_MACHINE;
+    m_bReferencePiece = reference == NCGLVue::REFERENCE_TABLE;
+    const int voulue = pCmdUI->m_nID == ID_VUE_REPERE_MACHINE ? NCGLVue::REFERENCE_MACHINE : NCGLVue::REFERENCE_TABLE;
+    pCmdUI->SetCheck(reference == voulue ? 1 : 0);
+}
+
 void CSceneView::OnTrajectoire()
 {
     NCGamme* gamme = m_scene.GetGamme();
@@ -334,6 +395,14 @@ bool CSceneView::AjouteVueSauvegardee()
 }
 
 void CSceneView::OnAjouteVue() { AjouteVueSauvegardee(); }
+
+void CSceneView::OnGestionnaireVues()
+{
+    NCGamme* gamme = m_scene.GetGamme();
+    if (!gamme) return;
+    auto* dialogue = new CGestionnaireVuesDlg(gamme->GetListeVues(), GetParentFrame());
+    if (!dialogue->Create(CGestionnaireVuesDlg::IDD, GetParentFrame())) delete dialogue;
+}
 
 void CSceneView::OnVueSauvegardee(UINT nID)
 {
