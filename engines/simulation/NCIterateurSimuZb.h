@@ -119,6 +119,9 @@ public:
     // The grid hit written as a stored Z-buffer stock file with its trailer; false without a
     // hit or when the file cannot be written.
     bool ExporteGrille(const NCVecteur3D& point, const char* chemin);
+    // The frame taking the grids' model space to global coordinates, the first stock where
+    // it stands in the display state (a measure's picked point is global).
+    NCRepere3D RepereGlobalGrilles() const;
     // The number of stock correspondences, and the correspondence of the n-th (-1 for none).
     int NombreStocks() const;
     int CorrespondanceStock(int stock) const;

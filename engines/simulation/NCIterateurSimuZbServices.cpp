@@ -237,6 +237,13 @@ bool NCIterateurSimuZb::ExporteGrille(const NCVecteur3D& point, const char* chem
     return EcritGrilleFichier(*m_pNoyau, m_sessions[size_t(m_nSession)]->GetGrille(prise.grille), chemin, fin) == 0;
 }
 
+NCRepere3D NCIterateurSimuZb::RepereGlobalGrilles() const
+{
+    const int c = CorrespondanceStock(0);
+    if (c < 0) return NCRepere3D();
+    return m_correspondances[size_t(c)].moteur->GetRepereGlobal() * m_repereBrut.Inverse();
+}
+
 int NCIterateurSimuZb::NombreStocks() const { return int(std::count(m_brides.begin(), m_brides.end(), false)); }
 
 int NCIterateurSimuZb::CorrespondanceStock(int stock) const

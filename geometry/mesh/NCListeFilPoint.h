@@ -54,6 +54,13 @@ public:
     bool BoucleDansBoucle(unsigned int premierA, unsigned int dernierA, unsigned int premierB, unsigned int dernierB,
                           const NCVecteur3D& normale);
 
+    // The loops of one plane without holes, the frame's X and Y in the plane: a loop that
+    // holds others is cut along a line parallel to X through the centre of its lowest hole,
+    // round the holes that line meets, into two pieces, and so on until no loop lies in
+    // another; an island's hole is cut with its island first, so that the island's material
+    // stays. Loops side by side, or a cut the line cannot make, stay as they are.
+    void ResoutTrous(const NCRepere3D& repere);
+
     // Fade opacities: one float a point, or none.
     float* GetOpacites() const { return m_pOpacites; }
     unsigned int GetNombreOpacites() const { return m_nOpacites; }

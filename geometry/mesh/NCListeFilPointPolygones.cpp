@@ -11,6 +11,13 @@ namespace {
 
 constexpr float TOL = NCListeFilPoint::TOLERANCE;
 
+using Poly = std::vector<NCVecteur3D>; // a loop's points without its closing point
+
+Poly Ouvert(std::vector<NCVecteur3D> points);
+bool SurBord(const Poly& p, const NCVecteur3D& v);
+bool Dedans(const Poly& p, const NCVecteur3D& v, const NCVecteur3D& normale, bool bord);
+bool DansBoucle(const Poly& a, const Poly& b, const NCVecteur3D& normale);
+
 // The loops of a contour as (first, last) element indices.
 std::vector<std::pair<UINT, UINT>> Boucles(NCListeFilPoint& contour)
 {
@@ -171,25 +178,50 @@ void NCListeFilPoint::SepareCroisements()
 
 bool NCListeFilPoint::PointSurBord(unsigned int premier, unsigned int dernier, const NCVecteur3D& point)
 {
-    for (UINT i = premier; i <= dernier && i < GetNombre(); ++i) {
-        const NCVecteur3D a = Element(i)->GetPoint();
-        if (a.Distance(point) <= TOL) return true;
-        if (i == dernier) break;
-        const NCVecteur3D b = Element(i + 1)->GetPoint();
-        const NCVecteur3D ab = b - a, ap = point - a;
-        if (ab.Norme() < TOL || !ab.IsColineaire(TOL, ap)) continue;
-        if (ap.ProduitScalaire(ab) >= -TOL && (point - b).ProduitScalaire(a - b) >= -TOL) return true;
-    }
-    return false;
+    return SurBord(Ouvert(Points(*this, premier, dernier)), point);
 }
 
 bool NCListeFilPoint::PointDansBoucle(unsigned int premier, unsigned int dernier, const NCVecteur3D& point,
                                       const NCVecteur3D& normale, bool bord)
 {
-    if (bord && PointSurBord(premier, dernier, point)) return true;
+    return Dedans(Ouvert(Points(*this, premier, dernier)), point, normale, bord);
+}
+
+bool NCListeFilPoint::BoucleDansBoucle(unsigned int premierA, unsigned int dernierA, unsigned int premierB,
+                                       unsigned int dernierB, const NCVecteur3D& normale)
+{
+    return DansBoucle(Points(*this, premierA, dernierA), Ouvert(Points(*this, premierB, dernierB)), normale);
+}
+
+// ---- Holes ----
+
+namespace {
+
+Poly Ouvert(std::vector<NCVecteur3D> points)
+{
+    if (points.size() > 1 && points.back().Distance(points.front()) <= TOL) points.pop_back();
+    return points;
+}
+
+bool SurBord(const Poly& p, const NCVecteur3D& v)
+{
+    for (size_t i = 0; i < p.size(); ++i) {
+        const NCVecteur3D& a = p[i];
+        const NCVecteur3D& b = p[(i + 1) % p.size()];
+        if (a.Distance(v) <= TOL) return true;
+        const NCVecteur3D ab = b - a, av = v - a;
+        if (ab.Norme() < TOL || !ab.IsColineaire(TOL, av)) continue;
+        if (av.ProduitScalaire(ab) >= -TOL && (v - b).ProduitScalaire(a - b) >= -TOL) return true;
+    }
+    return false;
+}
+
+bool Dedans(const Poly& p, const NCVecteur3D& v, const NCVecteur3D& normale, bool bord)
+{
+    if (bord && SurBord(p, v)) return true;
     float somme = 0.0f;
-    for (UINT i = premier; i < dernier && i + 1 < GetNombre(); ++i) {
-        const NCVecteur3D a = Element(i)->GetPoint() - point, b = Element(i + 1)->GetPoint() - point;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const NCVecteur3D a = p[i] - v, b = p[(i + 1) % p.size()] - v;
         NCAngle angle;
         angle.AngleEntre(a, b);
         const float degres = angle.GetRadians() * 57.295776f;
@@ -198,21 +230,217 @@ bool NCListeFilPoint::PointDansBoucle(unsigned int premier, unsigned int dernier
     return std::fabs(std::fabs(somme) - 360.0f) < 1.0f;
 }
 
-bool NCListeFilPoint::BoucleDansBoucle(unsigned int premierA, unsigned int dernierA, unsigned int premierB,
-                                       unsigned int dernierB, const NCVecteur3D& normale)
+void Boite(const Poly& p, NCVecteur3D& min, NCVecteur3D& max)
 {
-    const std::vector<NCVecteur3D> b = Points(*this, premierB, dernierB);
-    if (b.empty()) return false;
-    NCVecteur3D min = b.front(), max = b.front();
-    for (const NCVecteur3D& p : b) {
-        min = NCVecteur3D(std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z));
-        max = NCVecteur3D(std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z));
+    min = max = p.empty() ? NCVecteur3D() : p.front();
+    for (const NCVecteur3D& v : p) {
+        min = NCVecteur3D(std::min(min.x, v.x), std::min(min.y, v.y), std::min(min.z, v.z));
+        max = NCVecteur3D(std::max(max.x, v.x), std::max(max.y, v.y), std::max(max.z, v.z));
     }
-    for (const NCVecteur3D& p : Points(*this, premierA, dernierA)) {
-        if (p.x < min.x - TOL || p.y < min.y - TOL || p.z < min.z - TOL || p.x > max.x + TOL || p.y > max.y + TOL ||
-            p.z > max.z + TOL)
+}
+
+// Loop a inside loop b: every point within b's box and inside b, its boundary counted.
+bool DansBoucle(const Poly& a, const Poly& b, const NCVecteur3D& normale)
+{
+    if (b.size() < 3) return false;
+    NCVecteur3D min, max;
+    Boite(b, min, max);
+    for (const NCVecteur3D& v : a) {
+        if (v.x < min.x - TOL || v.y < min.y - TOL || v.z < min.z - TOL || v.x > max.x + TOL || v.y > max.y + TOL ||
+            v.z > max.z + TOL)
             return false;
-        if (!PointDansBoucle(premierB, dernierB, p, normale, true)) return false;
+        if (!Dedans(b, v, normale, true)) return false;
     }
     return true;
+}
+
+// A crossing of the cut line with the edge (p[arete], p[arete + 1]): the point and its
+// position along the line.
+struct Croisement {
+    size_t arete;
+    NCVecteur3D point;
+    float abscisse;
+};
+
+// The crossings of the line through o along d (across it: g) with the loop's edges, sorted
+// along the line. An edge crosses when its ends lie on either side, a vertex on the line
+// counted with the side below, so that a line through a vertex is counted once per passage.
+std::vector<Croisement> Croisements(const Poly& p, const NCVecteur3D& o, const NCVecteur3D& d, const NCVecteur3D& g)
+{
+    std::vector<Croisement> c;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const NCVecteur3D& a = p[i];
+        const NCVecteur3D& b = p[(i + 1) % p.size()];
+        const float ga = (a - o).ProduitScalaire(g), gb = (b - o).ProduitScalaire(g);
+        if ((ga > 0.0f) == (gb > 0.0f)) continue;
+        const NCVecteur3D x = a + (b - a) * (ga / (ga - gb));
+        c.push_back({i, x, (x - o).ProduitScalaire(d)});
+    }
+    std::sort(c.begin(), c.end(), [](const Croisement& a, const Croisement& b) { return a.abscisse < b.abscisse; });
+    return c;
+}
+
+void AjouteSiDistinct(Poly& p, const NCVecteur3D& v)
+{
+    if (p.empty() || p.back().Distance(v) > TOL) p.push_back(v);
+}
+
+// The loop divided by the chord between two of its crossings: the chain from the first
+// crossing through the points after its edge to the second crossing, and the chain from the
+// second crossing round to the first.
+void SepareParCorde(const Poly& p, const Croisement& c1, const Croisement& c2, Poly& a, Poly& b)
+{
+    const Croisement& u = c1.arete <= c2.arete ? c1 : c2;
+    const Croisement& w = c1.arete <= c2.arete ? c2 : c1;
+    a.clear();
+    b.clear();
+    AjouteSiDistinct(a, u.point);
+    for (size_t k = u.arete + 1; k <= w.arete; ++k) AjouteSiDistinct(a, p[k]);
+    AjouteSiDistinct(a, w.point);
+    AjouteSiDistinct(b, w.point);
+    for (size_t k = w.arete + 1; k < p.size() + u.arete + 1; ++k) AjouteSiDistinct(b, p[k % p.size()]);
+    AjouteSiDistinct(b, u.point);
+}
+
+// The side of a chain across the line: the sign of its points' mean offset along g.
+bool AuDessus(const Poly& chaine, const NCVecteur3D& o, const NCVecteur3D& g)
+{
+    float s = 0.0f;
+    for (const NCVecteur3D& v : chaine) s += (v - o).ProduitScalaire(g);
+    return s > 0.0f;
+}
+
+// A chain from one end of the cut to the other, then back along the cut line through the
+// halves of the holes on its side, each walked from the end nearer the chain's end.
+Poly Ferme(Poly chaine, const NCVecteur3D& d, std::vector<std::pair<float, Poly>> moities)
+{
+    const float fin = chaine.back().ProduitScalaire(d);
+    const float debut = chaine.front().ProduitScalaire(d);
+    const bool descend = fin > debut;
+    std::sort(moities.begin(), moities.end(),
+              [descend](const auto& a, const auto& b) { return descend ? a.first > b.first : a.first < b.first; });
+    for (auto& [position, moitie] : moities) {
+        const bool aLEnvers = (moitie.front().ProduitScalaire(d) < moitie.back().ProduitScalaire(d)) == descend;
+        if (aLEnvers) std::reverse(moitie.begin(), moitie.end());
+        for (const NCVecteur3D& v : moitie) AjouteSiDistinct(chaine, v);
+    }
+    if (chaine.size() > 1 && chaine.back().Distance(chaine.front()) <= TOL) chaine.pop_back();
+    return chaine;
+}
+
+// Cuts the loop with its holes along the line parallel to x through the centre of the
+// lowest hole: two pieces round the holes the line meets; false when the line does not
+// divide the loop round that hole.
+bool CoupeTrous(const Poly& exterieure, const std::vector<const Poly*>& trous, const NCVecteur3D& x,
+                const NCVecteur3D& y, Poly& piece1, Poly& piece2, std::vector<const Poly*>& utilises)
+{
+    const Poly* bas = nullptr;
+    float cle = 0.0f;
+    NCVecteur3D origine;
+    for (const Poly* t : trous) {
+        NCVecteur3D min, max;
+        Boite(*t, min, max);
+        const NCVecteur3D centre = (min + max) * 0.5f;
+        const float k = centre.ProduitScalaire(y);
+        if (!bas || k < cle) {
+            bas = t;
+            cle = k;
+            origine = centre;
+        }
+    }
+    if (!bas) return false;
+    const std::vector<Croisement> bord = Croisements(exterieure, origine, x, y);
+    const std::vector<Croisement> premier = Croisements(*bas, origine, x, y);
+    if (premier.size() < 2) return false;
+    // The pair of the outer loop's crossings round the lowest hole.
+    size_t paire = bord.size();
+    for (size_t i = 0; i + 1 < bord.size(); i += 2)
+        if (bord[i].abscisse < premier.front().abscisse && bord[i + 1].abscisse > premier.back().abscisse) paire = i;
+    if (paire == bord.size()) return false;
+    const float gauche = bord[paire].abscisse, droite = bord[paire + 1].abscisse;
+    Poly a, b;
+    SepareParCorde(exterieure, bord[paire], bord[paire + 1], a, b);
+    std::vector<std::pair<float, Poly>> dessus, dessous;
+    utilises.clear();
+    for (const Poly* t : trous) {
+        const std::vector<Croisement> c = Croisements(*t, origine, x, y);
+        if (c.size() < 2 || c.front().abscisse <= gauche || c.back().abscisse >= droite) continue;
+        Poly m1, m2;
+        SepareParCorde(*t, c.front(), c.back(), m1, m2);
+        const bool m1Dessus = AuDessus(m1, origine, y);
+        (m1Dessus ? dessus : dessous).emplace_back(c.front().abscisse, m1);
+        (m1Dessus ? dessous : dessus).emplace_back(c.front().abscisse, m2);
+        utilises.push_back(t);
+    }
+    const bool aDessus = AuDessus(a, origine, y);
+    piece1 = Ferme(a, x, aDessus ? dessus : dessous);
+    piece2 = Ferme(b, x, aDessus ? dessous : dessus);
+    return piece1.size() >= 3 && piece2.size() >= 3;
+}
+
+// The loops without holes: an island's hole cut first, else the first loop that has holes.
+std::vector<Poly> SansTrous(std::vector<Poly> boucles, const NCVecteur3D& x, const NCVecteur3D& y, const NCVecteur3D& z,
+                            int profondeur)
+{
+    const size_t n = boucles.size();
+    if (n < 2 || profondeur > 256) return boucles;
+    std::vector<std::vector<bool>> dans(n, std::vector<bool>(n, false));
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j) dans[i][j] = i != j && DansBoucle(boucles[i], boucles[j], z);
+    const auto trousDe = [&](size_t j) {
+        std::vector<const Poly*> t;
+        for (size_t i = 0; i < n; ++i)
+            if (dans[i][j]) t.push_back(&boucles[i]);
+        return t;
+    };
+    // A loop that lies in another and holds a third: the smallest of them.
+    size_t ilot = n;
+    float diagonale = 1e9f;
+    for (size_t i = 0; i < n; ++i) {
+        bool contenu = false, contient = false;
+        for (size_t j = 0; j < n; ++j) {
+            contenu = contenu || dans[i][j];
+            contient = contient || dans[j][i];
+        }
+        if (!contenu || !contient) continue;
+        NCVecteur3D min, max;
+        Boite(boucles[i], min, max);
+        if ((max - min).Norme() < diagonale) {
+            diagonale = (max - min).Norme();
+            ilot = i;
+        }
+    }
+    std::vector<size_t> essais;
+    if (ilot < n)
+        essais.push_back(ilot);
+    else
+        for (size_t i = 0; i < n; ++i)
+            if (!trousDe(i).empty()) essais.push_back(i);
+    for (size_t i : essais) {
+        Poly p1, p2;
+        std::vector<const Poly*> utilises;
+        if (!CoupeTrous(boucles[i], trousDe(i), x, y, p1, p2, utilises)) {
+            if (i == ilot) break;
+            continue;
+        }
+        std::vector<Poly> suite{p1, p2};
+        for (size_t k = 0; k < n; ++k)
+            if (k != i && std::find(utilises.begin(), utilises.end(), &boucles[k]) == utilises.end())
+                suite.push_back(boucles[k]);
+        return SansTrous(std::move(suite), x, y, z, profondeur + 1);
+    }
+    return boucles;
+}
+
+} // namespace
+
+void NCListeFilPoint::ResoutTrous(const NCRepere3D& repere)
+{
+    std::vector<Poly> boucles;
+    for (const auto& [premier, dernier] : Boucles(*this)) boucles.push_back(Ouvert(Points(*this, premier, dernier)));
+    if (boucles.size() < 2) return;
+    NCListeFilPoint resultat;
+    for (const Poly& p : SansTrous(boucles, repere.GetAxeX(), repere.GetAxeY(), repere.GetAxeZ(), 0))
+        AjouteBoucle(resultat, p);
+    Remplace(*this, resultat);
 }

@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "core/preferences/NCPreferenceLib.h"
+#include "platform/ui/CDocument.h"
+#include "platform/ui/CView.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinIdentifiants.h"
 #include "services/application/CrochetsApplication.h"
@@ -10,12 +12,20 @@
 #include "services/users/CUser.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/COvnDdeSrv.h"
+#include "engines/simulation/NCVueProgramme.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/CGammeDoc.h"
+#include "engines/simulation/MessagesSimulation.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/process/NCGamme.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, SECMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, SECMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
+ON_MESSAGE(CMainFrame::WM_SERT_SIMULATION, OnSertSimulation)
+ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 namespace {
@@ -76,7 +86,49 @@ struct CMainFrame::Barre {
 
 CMainFrame* GetMainFrame() { return CadreProgramme; }
 
-CMainFrame::CMainFrame() : m_barres(new Barre[NB_BARRES]) { CadreProgramme = this; }
+void CMainFrame::PosteMessage(UINT message, WPARAM w, LPARAM l)
+{
+    m_simulation.PosteMessage(message, w, l);
+    if (HWND h = m_hWnd) ::PostMessage(h, WM_SERT_SIMULATION, 0, 0);
+}
+
+// Read by the simulation thread: kept as the window is shown or hidden.
+bool CMainFrame::IsVisible() const { return m_bVisible; }
+
+void CMainFrame::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    SECMDIFrameWnd::OnShowWindow(bShow, nStatus);
+    m_bVisible = bShow != FALSE;
+}
+
+LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
+{
+    m_bVisible = IsWindowVisible() != FALSE;
+    auto* gamme = dynamic_cast<NCGammeSelection*>(GetGammeCourante());
+    m_simulation.SetGamme(gamme);
+    m_simulation.Sert(0);
+    bool fin = false;
+    for (const NCCadreSansFenetre::Message& m : m_simulation.GetMessages()) fin = fin || m.numero == MSG_SIMU_FIN;
+    m_simulation.Efface();
+    // The run's end: the interface's half of the handshake puts the plan at the stop
+    // position, which brings every view there.
+    if (fin) LibereThreadSimulation();
+    return 0;
+}
+
+void CMainFrame::ListeVuesProgramme(std::vector<NCVueProgramme*>& vues)
+{
+    vues.clear();
+    CDocument* gamme = GetGammeDocActif();
+    for (POSITION pos = gamme ? gamme->GetFirstViewPosition() : nullptr; pos;)
+        if (auto* v = dynamic_cast<NCVueProgramme*>(gamme->GetNextView(pos))) vues.push_back(v);
+}
+
+CMainFrame::CMainFrame() : m_barres(new Barre[NB_BARRES])
+{
+    CadreProgramme = this;
+    m_simulation.SetVisible(true);
+}
 
 CMainFrame::~CMainFrame()
 {
@@ -151,5 +203,7 @@ void CMainFrame::OnClose()
     if (BoiteMessageApplication(CatalogueMessages.GetMessage(6, 4, 6, 1), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     if (PreferencesCourantes && UtilisateurCourant)
         PreferencesCourantes->SauveSous(UtilisateurCourant->GetCheminPreferences());
+    if (app)
+        if (CDocument* gamme = app->GetPremiereGamme()) app->SauveEspaceTravail(gamme->GetPathName());
     SECMDIFrameWnd::OnClose();
 }

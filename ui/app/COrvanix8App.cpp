@@ -8,9 +8,9 @@
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFileDialog.h"
+#include "plan/process/NCGamme.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCModuleRessources.h"
-#include "platform/ui/SECMultiDocTemplate.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
@@ -20,6 +20,18 @@
 #include "services/users/ListeUsers.h"
 #include "ui/app/CAboutDlg.h"
 #include "ui/app/CMainFrame.h"
+#include "ui/app/NCWorkspaceManagerEx.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/CGammeDoc.h"
+#include "ui/frames/CChildFrameScene.h"
+#include "ui/frames/CChildFrameTape.h"
+#include "ui/frames/CChildFrameView.h"
+#include "ui/frames/NCMultiDocTemplateScene.h"
+#include "ui/frames/NCMultiDocTemplateTape.h"
+#include "ui/frames/NCMultiDocTemplateView.h"
+#include "ui/plan/CGammeView.h"
+#include "ui/programs/NCConsultView.h"
+#include "ui/scene/CSceneView.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/users/CUserDlgLogin.h"
 
@@ -33,19 +45,6 @@ ON_COMMAND(ID_APP_EXIT, OnAppExit)
 END_MESSAGE_MAP()
 
 namespace {
-
-// The templates of the plan document: resource, classes of the document, child frame, view
-// and dockable frame, dockable resource. A template is made once its classes are in the
-// program.
-struct DefinitionModele {
-    CDocTemplate* COrvanix8App::*membre;
-    UINT ressource;
-    const char* document;
-    const char* cadre;
-    const char* vue;
-    UINT ressourceAncrable;
-    const char* cadreAncrable;
-};
 
 // The number of user folder slots.
 const int NB_REPERTOIRES = 19;
@@ -83,6 +82,7 @@ COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
     CrochetBoiteMessage = BoiteFenetres;
     if (!InitialiseCatalogues()) return;
     ::ChargeUtilisateurs();
+    InstalleFonctionsVues();
 }
 
 COrvanix8App::~COrvanix8App()
@@ -97,30 +97,20 @@ void COrvanix8App::ChargeUtilisateurs() { ::ChargeUtilisateurs(); }
 
 void COrvanix8App::EnregistreModeles()
 {
-    static const DefinitionModele table[] = {
-        {&COrvanix8App::m_pModeleVue, 131, "CGammeDoc", "CChildFrameView", "CGammeView", 131, "NCDockableFrameView"},
-        {&COrvanix8App::m_pModeleScene, 131, "CGammeDoc", "CChildFrameScene", "CSceneView", 130,
-         "NCDockableFrameScene"},
-        {&COrvanix8App::m_pModeleTape, 131, "CGammeDoc", "CChildFrameTape", "NCConsultView", 129,
-         "NCDockableFrameTape"},
-        {&COrvanix8App::m_pModeleMultiTape, 131, "CGammeDoc", "CChildFrameMultiTape", "NCMultiConsultView", 129,
-         "NCDockableFrameMultiTape"},
-        {&COrvanix8App::m_pModeleImage, 131, "CGammeDoc", "CChildFrameImage", "CImageView", 512,
-         "NCDockableFrameImage"},
-        {&COrvanix8App::m_pModeleImage6, 131, "CGammeDoc", "CChildFrameImage", "CImageView6", 512,
-         "NCDockableFrameImage6"},
-    };
-    for (const DefinitionModele& d : table) {
-        const CRuntimeClass* document = CRuntimeClass::FromName(d.document);
-        const CRuntimeClass* cadre = CRuntimeClass::FromName(d.cadre);
-        const CRuntimeClass* vue = CRuntimeClass::FromName(d.vue);
-        if (!document || !cadre || !vue) continue;
-        auto* modele = new SECMultiDocTemplate(d.ressource, document, cadre, vue, d.ressourceAncrable,
-                                               CRuntimeClass::FromName(d.cadreAncrable));
+    // The plan view's template is the main one; the others open further windows of a plan.
+    auto* vue = new NCMultiDocTemplateView(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameView),
+                                           RUNTIME_CLASS(CGammeView));
+    auto* scene = new NCMultiDocTemplateScene(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameScene),
+                                              RUNTIME_CLASS(CSceneView));
+    auto* tape = new NCMultiDocTemplateTape(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameTape),
+                                            RUNTIME_CLASS(NCConsultView));
+    for (SECMultiDocTemplate* modele : std::initializer_list<SECMultiDocTemplate*>{vue, scene, tape}) {
         AddDocTemplate(modele);
         modele->SetDockingOptions(0, SEC_DOCK_NODOCK);
-        this->*d.membre = modele;
     }
+    m_pModeleVue = vue;
+    m_pModeleScene = scene;
+    m_pModeleTape = tape;
 }
 
 BOOL COrvanix8App::InitInstance()
@@ -150,6 +140,7 @@ BOOL COrvanix8App::InitInstance()
         if (batch) m_nCodeSortie = 1;
         m_pMainFrame->DestroyWindow();
         m_pMainFrame = nullptr;
+        m_pMainWnd = nullptr;
         return FALSE;
     }
     m_pMainWnd = m_pMainFrame;
@@ -203,6 +194,8 @@ bool COrvanix8App::Connecte(const char* preselection)
     return r == IDOK;
 }
 
+bool COrvanix8App::IsSimulationEnCours() const { return ::IsSimulationEnCours(); }
+
 CDocument* COrvanix8App::GetPremiereGamme() const
 {
     if (!m_pModeleVue) return nullptr;
@@ -245,7 +238,49 @@ CDocument* COrvanix8App::OpenDocumentFile(LPCTSTR lpszFileName)
     return OuvreGamme(lpszFileName, m_preferences.m_bWorkspace);
 }
 
-CDocument* COrvanix8App::OuvreGamme(const char* chemin, bool)
+bool COrvanix8App::GetCheminEspaceTravail(const char* gamme, CString& espace)
+{
+    const CString g(gamme ? gamme : "");
+    if (g.GetLength() < 4 || g.Right(4).CompareNoCase(".ovn") != 0) return false;
+    espace = g.Left(g.GetLength() - 4) + ".wsp";
+    NCFileSystem fs;
+    return fs.Existe(espace);
+}
+
+bool COrvanix8App::VerifieEspacesTravail(const char* espace)
+{
+    const CString premier(espace ? espace : "");
+    if (premier.IsEmpty()) return false;
+    NCFileSystem fs;
+    const CString programme =
+        RegistreProgramme.LitValeur("REPSOFTWARE", GetCleRegistre(), HKEY_LOCAL_MACHINE) + "Orvanix8.exe";
+    if (!fs.Existe(programme)) return false;
+    bool reponse = false;
+    for (const CString& fichier : {premier, premier + "2"}) {
+        const bool valide = EspaceTravailValide(programme, fichier);
+        if (!valide && fs.Existe(fichier)) fs.SupprimeFichier(fichier);
+        if (fichier == premier) reponse = valide;
+    }
+    return reponse;
+}
+
+void COrvanix8App::SauveEspaceTravail(const CString& chemin)
+{
+    if (chemin.IsEmpty() || !m_pMainFrame) return;
+    CString espace;
+    GetCheminEspaceTravail(chemin, espace);
+    if (espace.IsEmpty()) return;
+    NCWorkspaceManagerEx& preparation = m_pMainFrame->GetGestionnaireEspace();
+    NCWorkspaceManagerEx& simulation = m_pMainFrame->GetGestionnaireSimulation();
+    preparation.m_fichier = espace;
+    simulation.m_fichier = espace + "2";
+    // The layout on screen is the simulation's while a simulation thread exists.
+    (IsThreadSimulation() ? simulation : preparation).Capture();
+    preparation.Sauve();
+    simulation.Sauve();
+}
+
+CDocument* COrvanix8App::OuvreGamme(const char* chemin, bool espaceTravail)
 {
     if (IsSimulationEnCours() || !m_pModeleVue) return nullptr;
     CString fichier(chemin ? chemin : "");
@@ -263,6 +298,16 @@ CDocument* COrvanix8App::OuvreGamme(const char* chemin, bool)
         gamme->OnCloseDocument();
     }
     if (m_pMainFrame) m_pMainFrame->ReinitialiseAncrages();
+    // The plan's own layout opens the plan with its windows where they were.
+    CString espace;
+    if (espaceTravail && m_pMainFrame && GetCheminEspaceTravail(fichier, espace)) {
+        if (VerifieEspacesTravail(espace) && m_pMainFrame->GetGestionnaireEspace().OuvreEspace(espace)) {
+            m_pMainFrame->GetGestionnaireSimulation().m_fichier = espace + "2";
+            return GetPremiereGamme();
+        }
+        BoiteMessage(CatalogueMessages.GetMessage(6, 3, 3, 2), CatalogueMessages.GetMessage(2, 1, 1, 0),
+                     MB_OK | MB_ICONWARNING);
+    }
     return m_pModeleVue->OpenDocumentFile(fichier, TRUE);
 }
 

@@ -4,6 +4,7 @@
 // (the login checks every password), the plan-file commands, and the DDE commands other
 // programs send, recorded one at a time and carried out at the next idle moment.
 #include "platform/ui/CWinApp.h"
+#include "ui/document/NCApplicationDocument.h"
 #include "ui/app/NCListeParamApp.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
 
@@ -11,7 +12,7 @@ class CDocTemplate;
 class CDocument;
 class CMainFrame;
 
-class COrvanix8App : public CWinApp {
+class COrvanix8App : public CWinApp, public NCApplicationDocument {
     DECLARE_DYNAMIC(COrvanix8App)
 public:
     // The kinds of the pending DDE command.
@@ -59,9 +60,18 @@ public:
     int GetTypeCommandeDDE() const { return m_nCommandeDDE; }
     const CString& GetTexteCommandeDDE() const { return m_texteDDE; }
 
-    // Set and cleared by the simulation thread's loop.
-    volatile bool m_bSimulationEnCours = false;
-    bool IsSimulationEnCours() const { return m_bSimulationEnCours; }
+    // The simulation thread's loop runs.
+    bool IsSimulationEnCours() const;
+
+    // The plan's workspace files: the first is the plan's path with ".wsp" in place of
+    // ".ovn" (any case), the second that path followed by "2". True when the plan's name ends
+    // in ".ovn" and its first file exists.
+    static bool GetCheminEspaceTravail(const char* gamme, CString& espace);
+    // Accepts the first workspace file when both pass the stale-layout test against the
+    // program file; deletes each that does not.
+    bool VerifieEspacesTravail(const char* espace);
+    // Saves the plan's two layouts (the closing frame, the document's save).
+    void SauveEspaceTravail(const CString& chemin) override;
 
 protected:
     void OnAppAbout();

@@ -43,6 +43,14 @@ public:
     void SetDlgGestionnaireVues(CDialog* dialogue);
     CDialog* GetDlgGestionnaireVues() const { return m_pGestionnaireVues; }
 
+    // ---- switches of the interface utilities ----
+    // The interruption of a long computation, asked by a stop button.
+    void SetInterruption(bool demandee) { m_bInterruption = demandee; }
+    bool IsInterruption() const { return m_bInterruption; }
+    // The magnifier of the scene views.
+    void SetLoupe(bool active) { m_bLoupe = active; }
+    bool IsLoupe() const { return m_bLoupe; }
+
     // ---- what the application does for the document ----
     // Closes (deletes) every modeless dialog it keeps.
     virtual void FermeDialoguesModeless() {}
@@ -57,6 +65,8 @@ private:
     CProgressDlg* m_pProgression = nullptr;
     bool m_bProgressionAffichee = false;
     CDialog* m_pGestionnaireVues = nullptr;
+    bool m_bInterruption = false;
+    bool m_bLoupe = false;
 };
 
 // The application object as the document sees it; null when it is no simulator application.

@@ -23,23 +23,18 @@ NCDefilClass::NCDefilClass(SECCustomStatusBar* barre) : m_pBarre(barre ? barre :
 
 NCDefilClass::~NCDefilClass() = default;
 
-void NCDefilClass::InitialiseModeDefaut()
+void NCDefilClass::InitialiseMode(DWORD style, bool alterne)
 {
     m_nPanneau = 10;
     m_nBas = 0;
     m_nHaut = 100;
-    m_nStyle = 0x4100;
-    m_sTexte = CatalogueMessages.GetMessage(7, 1, 0, 1);
+    m_nStyle = style;
+    m_sTexte = alterne ? CatalogueMessages.GetMessage(7, 1, 0, 2) : CatalogueMessages.GetMessage(7, 1, 0, 1);
 }
 
-void NCDefilClass::InitialiseModeAlterne()
-{
-    m_nPanneau = 10;
-    m_nBas = 0;
-    m_nHaut = 100;
-    m_nStyle = 0x14100;
-    m_sTexte = CatalogueMessages.GetMessage(7, 1, 0, 2);
-}
+void NCDefilClass::InitialiseModeDefaut() { InitialiseMode(0x4100, false); }
+
+void NCDefilClass::InitialiseModeAlterne() { InitialiseMode(0x14100, true); }
 
 void NCDefilClass::Demarre(int bas, int haut)
 {

@@ -36,6 +36,8 @@ public:
     const CString& GetTexte() const { return m_sTexte; }
 
 private:
+    void InitialiseMode(DWORD style, bool alterne);
+
     SECCustomStatusBar* m_pBarre;
     int m_nPanneau = 10;
     int m_nBas = 0, m_nHaut = 100;

@@ -134,24 +134,36 @@ int NCSolideDexel::CelluleRayon(int axe, int iu, int iv, const ZBTuile*& tuile) 
 void NCSolideDexel::LitCellule(const ZBTuile& t, int cellule, std::vector<Entree>& entrees) const
 {
     entrees.clear();
+    AjouteCellule(t, cellule, entrees);
+}
+
+void NCSolideDexel::AjouteCellule(const ZBTuile& t, int cellule, std::vector<Entree>& entrees) const
+{
     if (!t.tetes) return;
+    // The tile lists a cell from its deepest entry up: the entries are written from the end.
+    size_t n = 0;
+    for (int e = t.tetes[cellule]; e >= 0; e = t.entrees[e].suivant) ++n;
+    const size_t debut = entrees.size();
+    entrees.resize(debut + n);
+    size_t i = debut + n;
     for (int e = t.tetes[cellule]; e >= 0; e = t.entrees[e].suivant) {
         const ZBEntree& z = t.entrees[e];
-        entrees.push_back(Entree{z.profondeur, z.identifiant & 0x00FFFFFFu, z.couleur,
-                                 uint8_t((z.identifiant & ZB_MARQUES_ALERTE) ? 1 : 0)});
+        entrees[--i] = Entree{z.profondeur, z.identifiant & 0x00FFFFFFu, z.couleur,
+                              uint8_t((z.identifiant & ZB_MARQUES_ALERTE) ? 1 : 0)};
     }
-    std::reverse(entrees.begin(), entrees.end());
 }
 
 void NCSolideDexel::LitRayon(int axe, int iu, int iv, std::vector<Entree>& entrees) const
 {
+    entrees.clear();
+    AjouteRayon(axe, iu, iv, entrees);
+}
+
+void NCSolideDexel::AjouteRayon(int axe, int iu, int iv, std::vector<Entree>& entrees) const
+{
     const ZBTuile* t;
     const int c = CelluleRayon(axe, iu, iv, t);
-    if (c < 0) {
-        entrees.clear();
-        return;
-    }
-    LitCellule(*t, c, entrees);
+    if (c >= 0) AjouteCellule(*t, c, entrees);
 }
 
 bool NCSolideDexel::EcritRayon(int axe, int iu, int iv, const std::vector<Entree>& entrees)

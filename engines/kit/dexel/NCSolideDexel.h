@@ -49,6 +49,8 @@ public:
     // The entries of the ray through lattice point (iu, iv) across the grid, by ascending
     // depth; empty outside the lattice.
     void LitRayon(int axe, int iu, int iv, std::vector<Entree>& entrees) const;
+    // The same entries appended to the vector.
+    void AjouteRayon(int axe, int iu, int iv, std::vector<Entree>& entrees) const;
     // Replaces a ray's entries (ascending, an even count); false when the tile is full. The
     // row summaries are brought up to date by Resume.
     bool EcritRayon(int axe, int iu, int iv, const std::vector<Entree>& entrees);
@@ -87,6 +89,7 @@ public:
 
 private:
     void LitCellule(const ZBTuile& tuile, int cellule, std::vector<Entree>& entrees) const;
+    void AjouteCellule(const ZBTuile& tuile, int cellule, std::vector<Entree>& entrees) const;
 
     ZBEtatNoyau* m_noyau;
     NCReseauDexel m_reseau;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -112,6 +113,95 @@ TEST(NCListeFilPointPolygones, SelfCrossingLoopsAreSplitAtTheirCrossings)
     debuts.Vide();
     z.DebutsBoucles(debuts);
     EXPECT_EQ(debuts.GetNombre(), 5u);
+}
+
+// The loops of a contour as point lists, and whether one of them holds another.
+std::vector<std::vector<NCVecteur3D>> Liste(NCListeFilPoint& c)
+{
+    NCListeTabFixe<unsigned int> debuts(100);
+    c.DebutsBoucles(debuts);
+    std::vector<std::vector<NCVecteur3D>> r;
+    for (UINT b = 0; b + 1 < debuts.GetNombre(); ++b) {
+        r.emplace_back();
+        for (UINT i = *debuts.Element(b); i < *debuts.Element(b + 1); ++i) r.back().push_back(c.Element(i)->GetPoint());
+    }
+    return r;
+}
+
+// The area the loops enclose, summed with their signs made positive (the XY plane).
+float Aire(const std::vector<NCVecteur3D>& p)
+{
+    float s = 0.0f;
+    for (size_t i = 0; i + 1 < p.size(); ++i) s += p[i].x * p[i + 1].y - p[i + 1].x * p[i].y;
+    return std::fabs(s) / 2.0f;
+}
+
+TEST(NCListeFilPointPolygones, HolesAndIslandsBecomeHoleFreePieces)
+{
+    const NCRepere3D plan; // X, Y in the plane, Z its normal
+    const struct {
+        const char* nom;
+        std::vector<std::vector<NCVecteur3D>> boucles;
+        float aire; // of the material
+    } cas[] = {
+        {"a square with a square hole",
+         {{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {{3, 3, 0}, {6, 3, 0}, {6, 6, 0}, {3, 6, 0}}},
+         100.0f - 9.0f},
+        {"two holes side by side",
+         {{{0, 0, 0}, {20, 0, 0}, {20, 10, 0}, {0, 10, 0}},
+          {{2, 2, 0}, {6, 2, 0}, {6, 6, 0}, {2, 6, 0}},
+          {{10, 4, 0}, {14, 4, 0}, {14, 8, 0}, {10, 8, 0}}},
+         200.0f - 16.0f - 16.0f},
+        {"an island in a hole",
+         {{{0, 0, 0}, {30, 0, 0}, {30, 30, 0}, {0, 30, 0}},
+          {{5, 5, 0}, {25, 5, 0}, {25, 25, 0}, {5, 25, 0}},
+          {{10, 10, 0}, {20, 10, 0}, {20, 20, 0}, {10, 20, 0}}},
+         900.0f - 400.0f + 100.0f},
+        {"a hole in an L-shaped loop",
+         {{{0, 0, 0}, {20, 0, 0}, {20, 8, 0}, {8, 8, 0}, {8, 20, 0}, {0, 20, 0}},
+          {{2, 2, 0}, {5, 2, 0}, {5, 5, 0}, {2, 5, 0}}},
+         20 * 8 + 8 * 12 - 9.0f},
+    };
+    for (const auto& k : cas) {
+        NCListeFilPoint c;
+        for (const auto& b : k.boucles) {
+            int type = 3;
+            for (const NCVecteur3D& p : b) {
+                c.AjouteElement()->Set(p, type);
+                type = 4;
+            }
+            c.AjouteElement()->Set(b.front(), 5);
+        }
+        c.ResoutTrous(plan);
+        const auto pieces = Liste(c);
+        ASSERT_GE(pieces.size(), 2u) << k.nom;
+        float aire = 0.0f;
+        for (size_t a = 0; a < pieces.size(); ++a) {
+            aire += Aire(pieces[a]);
+            EXPECT_EQ(c.Element(0)->GetType(), 3);
+            // No piece holds another one.
+            for (size_t b = 0; b < pieces.size(); ++b) {
+                if (a == b) continue;
+                NCListeFilPoint deux;
+                for (const auto* p : {&pieces[a], &pieces[b]}) {
+                    for (size_t i = 0; i < p->size(); ++i)
+                        deux.AjouteElement()->Set((*p)[i], i == 0 ? 3 : (i + 1 == p->size() ? 5 : 4));
+                }
+                const UINT na = UINT(pieces[a].size());
+                EXPECT_FALSE(deux.BoucleDansBoucle(na, deux.GetNombre() - 1, 0, na - 1, NCVecteur3D(0, 0, 1)))
+                    << k.nom << ": piece " << b << " lies in piece " << a;
+            }
+        }
+        // The pieces cover the material once.
+        EXPECT_NEAR(aire, k.aire, 1e-2f) << k.nom;
+        EXPECT_TRUE(c.EstSimple()) << k.nom;
+    }
+    // A single loop, or loops side by side, stay as they are.
+    NCListeFilPoint seules;
+    Boucle(seules, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    Boucle(seules, {{5, 0, 0}, {6, 0, 0}, {6, 1, 0}});
+    seules.ResoutTrous(plan);
+    EXPECT_EQ(seules.GetNombre(), 8u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +29,8 @@
 #include "services/users/ListeUsers.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
+#include "ui/app/NCWorkspaceManagerEx.h"
+#include "ui/app/tests/InstallationApplication.h"
 #include "ui/users/CUserDlgLogin.h"
 
 namespace fs = std::filesystem;
@@ -81,41 +84,18 @@ public:
     CGammeTexte* Gamme() const { return dynamic_cast<CGammeTexte*>(GetPremiereGamme()); }
 };
 
-// Answers the next login dialog once it is shown: the password typed, then the button.
-void RepondConnexion(const char* motDePasse, UINT bouton = IDOK, std::function<void(CUserDlgLogin&)> avant = {})
-{
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [=] {
-        auto* dialogue = dynamic_cast<CUserDlgLogin*>(AfxGetMainWnd());
-        if (!dialogue || !dialogue->IsWindowVisible()) return;
-        minuterie->stop();
-        minuterie->deleteLater();
-        if (avant) avant(*dialogue);
-        dialogue->GetDlgItem(CUserDlgLogin::IDC_PASSWORD)->SetWindowText(motDePasse);
-        dialogue->SendMessage(WM_COMMAND, bouton, 0);
-    });
-    minuterie->start(5);
-}
-
-class Application : public testing::Test {
+class Application : public InstallationApplication {
 protected:
     void SetUp() override
     {
-        fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", m_dossier.Hote("data"), fs::copy_options::recursive);
-        m_home = std::make_unique<ReglageEnvironnement>("ORVANIX_HOME", CheminWindows(m_dossier.Racine().c_str()));
-        m_bin = std::make_unique<ReglageEnvironnement>("ORVANIX_BIN", CheminWindows(m_dossier.Hote("bin").c_str()));
-        m_hklm =
-            std::make_unique<ReglageEnvironnement>("ORVANIX_HKLM", m_dossier.Hote("data/registry/HKLM.reg").c_str());
-        m_hkcu = std::make_unique<ReglageEnvironnement>("ORVANIX_HKCU", m_dossier.Hote("HKCU.reg").c_str());
-        NCRegistre::OublieValeursForcees();
+        InstallationApplication::SetUp();
         Ecrit("data/users/demo/Gammes/essai.ovn", "plan one");
     }
     void TearDown() override
     {
         if (m_app && m_app->GetMainFrame()) m_app->GetMainFrame()->DestroyWindow();
         m_app.reset();
-        Attend(10);
-        NCRegistre::OublieValeursForcees();
+        InstallationApplication::TearDown();
     }
     void Ecrit(const std::string& nom, const std::string& texte)
     {
@@ -136,6 +116,13 @@ protected:
         ListeUsersGlobal->ChercheUtilisateur("demo")->SetMotDePasse(motDePasse);
         ASSERT_EQ(ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier()), 0);
     }
+    // The texts of the boxes shown, for a failure's message.
+    std::string Boites() const
+    {
+        std::string t;
+        for (const auto& b : m_boites.GetBoites()) t += std::string(b.texte.c_str()) + "\n";
+        return t;
+    }
     // A started application with that command line.
     bool Demarre(const char* ligne)
     {
@@ -144,9 +131,6 @@ protected:
         return m_app->InitInstance();
     }
 
-    DossierTemporaire m_dossier;
-    std::unique_ptr<ReglageEnvironnement> m_home, m_bin, m_hklm, m_hkcu;
-    NCScriptBoites m_boites;
     std::unique_ptr<CApplicationEssai> m_app;
 };
 
@@ -177,20 +161,29 @@ TEST_F(Application, TheLoginRefusesAWrongPasswordAndCancellingItEndsTheStart)
 {
     DonneMotDePasse("secret");
     int essais = 0;
+    bool ouvert = false;
+    CString reste;
     // Wrong password: a warning, the box emptied, the dialog open; then cancelled.
-    RepondConnexion("faux", IDOK, [&](CUserDlgLogin& d) {
+    RepondConnexion("faux", IDOK, {}, [&](CUserDlgLogin& d) {
         ++essais;
-        QTimer::singleShot(50, [&d] { d.SendMessage(WM_COMMAND, IDCANCEL, 0); });
+        ouvert = d.IsWindowVisible();
+        d.GetDlgItem(CUserDlgLogin::IDC_PASSWORD)->GetWindowText(reste);
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_FALSE(Demarre("-u demo"));
     EXPECT_EQ(essais, 1);
+    EXPECT_TRUE(ouvert);
+    EXPECT_TRUE(reste.IsEmpty());
     ASSERT_EQ(m_boites.GetBoites().size(), 1u);
     EXPECT_EQ(std::string(m_boites.GetBoites()[0].texte.c_str()),
               std::string(CatalogueMessages.GetMessage(3, 3, 1, 0).c_str()));
     EXPECT_EQ(m_app->GetMainFrame(), nullptr);
 
-    RepondConnexion("secret");
-    EXPECT_TRUE(Demarre("-u demo"));
+    std::string vu;
+    RepondConnexion(
+        "secret", IDOK, [&](CUserDlgLogin& d) { vu = "dialog " + std::string(d.m_utilisateur.c_str()); },
+        [&](CUserDlgLogin&) { vu += " still open"; });
+    EXPECT_TRUE(Demarre("-u demo")) << Boites() << vu;
     EXPECT_NE(UtilisateurCourant, nullptr);
 }
 
@@ -306,6 +299,81 @@ TEST_F(Application, ASecondProcessOpensSavesAndChangesTheUserOverDde)
     EXPECT_EQ(s.texte, "ack\n");
     EXPECT_TRUE(AttendQue([&] { return preselection == "demo" && m_app->Gamme() == nullptr; }));
     EXPECT_NE(UtilisateurCourant, nullptr);
+}
+
+// The frames of the plan on screen with their normal rectangles.
+std::vector<CRect> Cadres(CDocument* gamme)
+{
+    std::vector<CRect> r;
+    for (POSITION pos = gamme ? gamme->GetFirstViewPosition() : nullptr; pos;) {
+        WINDOWPLACEMENT wp{};
+        gamme->GetNextView(pos)->GetParentFrame()->GetWindowPlacement(&wp);
+        r.push_back(CRect(wp.rcNormalPosition));
+    }
+    return r;
+}
+
+TEST_F(Application, APlansWindowLayoutRoundTripsAndAStaleOneIsDeleted)
+{
+    Ecrit("bin/Orvanix8.exe", "program");
+    fs::last_write_time(m_dossier.Hote("bin/Orvanix8.exe"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    RepondConnexion("");
+    ASSERT_TRUE(Demarre("-u demo -j essai.ovn"));
+    CDocument* gamme = m_app->Gamme();
+    ASSERT_NE(gamme, nullptr);
+    CFrameWnd* second = m_app->GetModeleGamme()->CreateNewFrame(gamme, nullptr);
+    ASSERT_NE(second, nullptr);
+    m_app->GetModeleGamme()->InitialUpdateFrame(second, gamme, TRUE);
+    POSITION pos = gamme->GetFirstViewPosition();
+    gamme->GetNextView(pos)->GetParentFrame()->MoveWindow(10, 20, 300, 200);
+    second->MoveWindow(40, 60, 250, 180);
+    const std::vector<CRect> avant = Cadres(gamme);
+    ASSERT_EQ(avant.size(), 2u);
+
+    const CString chemin = gamme->GetPathName();
+    m_app->SauveEspaceTravail(chemin);
+    const std::string wsp = Lit("data/users/demo/Gammes/essai.wsp");
+    EXPECT_EQ(wsp.rfind("[WorkState_v1_2]\nptn_Child1=Frames\n[WorkState_v1_2.Frames]\n", 0), 0u) << wsp;
+    EXPECT_NE(wsp.find("DocPathName=" + std::string(chemin.c_str())), std::string::npos);
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/essai.wsp2")));
+
+    // Opened again, the plan comes back in its two frames where they were.
+    gamme->OnCloseDocument();
+    ASSERT_EQ(m_app->Gamme(), nullptr);
+    ASSERT_NE(m_app->OuvreGamme(chemin, true), nullptr);
+    EXPECT_EQ(Cadres(m_app->Gamme()), avant);
+    EXPECT_TRUE(m_boites.GetBoites().empty());
+
+    // A layout older than the program is stale: deleted, said, and the plan opens alone.
+    m_app->Gamme()->OnCloseDocument();
+    Ecrit("bin/Orvanix8.exe", "newer program");
+    fs::last_write_time(m_dossier.Hote("bin/Orvanix8.exe"), fs::file_time_type::clock::now() + std::chrono::hours(1));
+    ASSERT_NE(m_app->OuvreGamme(chemin, true), nullptr);
+    EXPECT_EQ(Cadres(m_app->Gamme()).size(), 1u);
+    EXPECT_FALSE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/essai.wsp")));
+    EXPECT_FALSE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/essai.wsp2")));
+    ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+}
+
+TEST(EspaceTravail, ALayoutServesOnlyThePlanItsNameStandsFor)
+{
+    DossierTemporaire d;
+    d.Ecrit("prog.exe", "p");
+    fs::last_write_time(d.Hote("prog.exe"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto Disposition = [&](const std::string& nom, const std::string& plan) {
+        d.Ecrit(nom, "[WorkState_v1_2]\nptn_Child1=Frames\n[WorkState_v1_2.Frames]\nptn_Child1=ChildFrames\n"
+                     "[WorkState_v1_2.Frames.ChildFrames]\nptn_Child1=MDIChildren\n"
+                     "[WorkState_v1_2.Frames.ChildFrames.MDIChildren]\nptn_Child1=ChildFrame1\n"
+                     "[WorkState_v1_2.Frames.ChildFrames.MDIChildren.ChildFrame1]\nDocTemplateIndex=0\n"
+                     "DocPathName=" +
+                         plan + "\n");
+        return EspaceTravailValide(d.Win("prog.exe"), d.Win(nom));
+    };
+    EXPECT_TRUE(Disposition("part.wsp", std::string(d.Win("PART.OVN").c_str())));
+    EXPECT_FALSE(Disposition("part.wsp", std::string(d.Win("other.ovn").c_str())));
+    EXPECT_TRUE(Disposition("dir.v2/part.wsp2", std::string(d.Win("dir.v2/part.ovn").c_str())));
+    EXPECT_FALSE(EspaceTravailValide(d.Win("prog.exe"), d.Win("absent.wsp")));
+    EXPECT_FALSE(EspaceTravailValide(d.Win("prog.exe"), ""));
 }
 
 TEST_F(Application, TheLoginListsTheUsersPlansThatOpenAsPlansInByteOrder)

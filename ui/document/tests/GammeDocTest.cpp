@@ -3,39 +3,53 @@
 // views stop at sixteen, and a scene frame stays open while the simulation runs.
 #include <gtest/gtest.h>
 
+#include <GL/glew.h>
+
 #include <QTest>
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <vector>
 
 #include "controller/execution/tests/InstallationEssai.h"
 #include "engines/simulation/NCCadreSansFenetre.h"
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
+#include "machine/state/NCAttribut.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/tests/OutilsFenetres.h"
+#include "scene/gl/EcritImage.h"
+#include "scene/gl/NCGLVue.h"
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
+#include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
+#include "ui/document/UtilitairesInterface.h"
 #include "ui/frames/CChildFrameScene.h"
 #include "ui/frames/CChildFrameView.h"
+#include "ui/frames/NCDockableFrameScene.h"
+#include "ui/frames/NCDockableFrameView.h"
 #include "ui/frames/NCMultiDocTemplateScene.h"
 #include "ui/frames/NCMultiDocTemplateView.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
+#include "ui/scene/CGestionnaireVuesDlg.h"
 #include "ui/scene/CSceneView.h"
 
 namespace {
 
 // A main frame that keeps the simulation thread's messages; while it is visible the thread
 // waits for replies it never gets, so the run stays running until it is stopped.
-class CCadreEssai : public CMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
+class CCadreEssai : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
 public:
     void PosteMessage(UINT message, WPARAM w, LPARAM l) override
     {
@@ -133,6 +147,19 @@ TEST_F(GammeDocFenetres, ASamplePlanShowsItsTreeAndAScene)
     ASSERT_NE(seconde, nullptr);
     EXPECT_NE(seconde->GetObjetScene(), vue->GetObjetScene());
     EXPECT_EQ(GetNbSceneViews(), 2);
+
+    // After a login the plan window's tree row is 330 high.
+    cadre->MoveWindow(0, 0, 1000, 900);
+    document->GetVueGamme()->GetParentFrame()->MoveWindow(0, 0, 300, 600);
+    Attend(20);
+    AjustePanneauxGamme();
+    EXPECT_EQ(document->GetVueGamme()->GetHauteurArbre(), 330);
+    // A stop button's request holds until cleared.
+    EXPECT_FALSE(IsInterruptionDemandee());
+    DemandeInterruption();
+    EXPECT_TRUE(IsInterruptionDemandee());
+    AnnuleInterruption();
+    EXPECT_FALSE(IsInterruptionDemandee());
 }
 
 TEST_F(GammeDocFenetres, ASeventeenthSavedViewIsRefusedWithItsMessage)
@@ -179,6 +206,144 @@ TEST_F(GammeDocFenetres, ASceneFrameStaysOpenWhileTheSimulationRunsAndClosesOnce
     EXPECT_EQ(GetNbSceneViews(), 0);
 }
 
+TEST_F(GammeDocFenetres, StepRunAndRewindDriveOneThreadAndTheSceneFollowsThePlan)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    ASSERT_EQ(GetSceneViewActive(), vue);
+    NCGammeSelection* gamme = document->GetGamme();
+    auto* simulation = new NCGammeSimulation;
+    simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
+    gamme->SetGammeSimulation(simulation);
+    cadre->sansFenetre.SetGamme(gamme);
+
+    // Step by step: the run stops after its first step, and the scene shows the plan there.
+    document->OnUsinerPasAPas();
+    NCSimuThread* thread = GetSimulation();
+    ASSERT_NE(thread, nullptr);
+    ASSERT_TRUE(AttendQue([] { return IsSimulationEnPause(); }));
+    const UINT premier = gamme->GetIndiceCourant().GetNumero();
+    const int redessins = vue->GetScene().GetNombreRedessins();
+    SynchroniseVues();
+    EXPECT_GT(vue->GetScene().GetNombreRedessins(), redessins);
+
+    // A step of the program views goes on with the same thread.
+    EXPECT_TRUE(document->LanceEtape());
+    ASSERT_TRUE(AttendQue([&] { return IsSimulationEnPause() && gamme->GetIndiceCourant().GetNumero() != premier; }));
+    EXPECT_EQ(GetSimulation(), thread);
+
+    // Run resumes the same thread without stops, to the end of the plan.
+    document->OnUsinerBrut();
+    ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }));
+    EXPECT_EQ(GetSimulation(), thread);
+    EXPECT_GT(gamme->GetIndiceCourant().GetNumero(), premier);
+
+    // Rewind removes the thread.
+    document->OnDebutUsinage();
+    EXPECT_EQ(GetSimulation(), nullptr);
+}
+
+TEST_F(GammeDocFenetres, SavedViewsGoWithThePlanThroughItsDisplayFile)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(vue->AjouteVueSauvegardee());
+    const CString chemin = m_dossier.Win(Demo("Gammes/copie.ovn"));
+    ASSERT_TRUE(document->OnSaveDocument(chemin));
+    EXPECT_TRUE(Existe("Gammes/copie.scn"));
+    document->OnCloseDocument();
+    EXPECT_EQ(GetGammeDocActif(), nullptr);
+
+    document = dynamic_cast<CGammeDoc*>(application.gamme->OpenDocumentFile(chemin));
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetGamme()->GetListeVues().GetNombre(), 3u);
+}
+
+TEST_F(GammeDocFenetres, TheSceneDrawsThePlanAndItsPictureIsWritten)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    CScene& scene = vue->GetScene();
+    ASSERT_NE(scene.GetContexte(), nullptr);
+    scene.SetStyleAffichage(2);
+    SynchroniseVues();
+    scene.Redessine();
+    scene.ActiveContexte();
+    const int largeur = scene.GetLargeur(), hauteur = scene.GetHauteur();
+    ASSERT_GT(largeur, 10);
+    std::vector<BYTE> pixels(size_t(PasLigneImage(largeur)) * size_t(hauteur));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, largeur, hauteur, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // Something other than the background: the machine, the stock and the vice.
+    const BYTE* fond = pixels.data();
+    int autres = 0;
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x) {
+            const BYTE* p = pixels.data() + size_t(y) * size_t(PasLigneImage(largeur)) + size_t(3 * x);
+            autres += (p[0] != fond[0] || p[1] != fond[1] || p[2] != fond[2]);
+        }
+    EXPECT_GT(autres, largeur * hauteur / 50);
+    const std::string dossier = ORVANIX_BINARY_DIR "/captures";
+    std::filesystem::create_directories(dossier);
+    EXPECT_EQ(EcritImageContexte((dossier + "/scene-fraiseuse3.jpg").c_str(), largeur, hauteur), 1);
+}
+
+TEST_F(GammeDocFenetres, TheViewManagerAppliesAddsDeletesAndCancelPutsTheListBack)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    NCGLListeVues& vues = document->GetGamme()->GetListeVues();
+    ASSERT_TRUE(vue->AjouteVueSauvegardee());
+    vues.Element(0)->m_sNom = "dessus";
+    vues.Element(0)->m_fZoom = 321.0f;
+    vues.Element(0)->m_bAjustee = true;
+    const int menus = cadre->menus;
+
+    auto* dialogue = new CGestionnaireVuesDlg(vues);
+    ASSERT_TRUE(dialogue->Create(CGestionnaireVuesDlg::IDD));
+    EXPECT_EQ(application.GetDlgGestionnaireVues(), dialogue);
+    EXPECT_EQ(dialogue->GetListe().GetItemCount(), 1);
+    EXPECT_EQ(dialogue->GetListe().GetItemText(0, 1), CString("dessus"));
+
+    // A new view is the active scene's, and selected.
+    vue->GetScene().GetVue().m_sNom = "courante";
+    EXPECT_TRUE(dialogue->Nouvelle());
+    EXPECT_EQ(vues.GetNombre(), 2u);
+    EXPECT_EQ(dialogue->GetLigneSelectionnee(), 1);
+    EXPECT_GT(cadre->menus, menus);
+    // Selecting a row applies its view to the scene.
+    dialogue->SelectionneLigne(0);
+    EXPECT_EQ(vue->GetScene().GetVue().m_sNom, CString("dessus"));
+    EXPECT_FLOAT_EQ(vue->GetScene().GetVue().m_fZoom, 321.0f);
+    dialogue->Renomme(1, "face");
+    EXPECT_EQ(dialogue->GetListe().GetItemText(1, 1), CString("face"));
+    dialogue->SelectionneLigne(0);
+    EXPECT_TRUE(dialogue->Supprime());
+    EXPECT_EQ(vues.GetNombre(), 1u);
+    EXPECT_EQ(vues.Element(0)->m_sNom, CString("face"));
+
+    // Past sixteen, new is refused with its box.
+    while (vues.GetNombre() < 16) vues.Ajoute(*vues.Element(0));
+    EXPECT_FALSE(dialogue->Nouvelle());
+    ASSERT_FALSE(boites.GetBoites().empty());
+    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(1, 11, 25, 6));
+
+    // Cancel: the list as it was at opening, the manager gone.
+    dialogue->OnCancel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(vues.GetNombre(), 1u);
+    EXPECT_EQ(vues.Element(0)->m_sNom, CString("dessus"));
+    EXPECT_EQ(application.GetDlgGestionnaireVues(), nullptr);
+}
+
 TEST_F(GammeDocFenetres, TheBatchRunsOnTheOpenDocumentAndGivesItsPlanBack)
 {
     CGammeDoc* document = Ouvre("fraiseuse3.ovn");
@@ -202,6 +367,80 @@ TEST_F(GammeDocFenetres, TheBatchRunsOnTheOpenDocumentAndGivesItsPlanBack)
     EXPECT_EQ(UtilisateurCourant, ListeUsersGlobal->ChercheUtilisateur("demo"));
     EXPECT_EQ(document->GetArbreGamme()->GetTree().GetCount(), 8u);
     EXPECT_EQ(GetNbSceneViews(), 1);
+}
+
+TEST_F(GammeDocFenetres, ViewsDockInFramesOfTheirKindWithTheKindsToolbar)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CFrameWnd* ancre = application.scene->CreateDockingFrame(document, nullptr, TRUE, 0);
+    ASSERT_NE(ancre, nullptr);
+    application.scene->InitialUpdateFrame(ancre, document);
+    auto* scene = dynamic_cast<NCDockableFrameScene*>(ancre);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(GetNbSceneViews(), 1);
+    EXPECT_GE(scene->GetBarre().CommandToIndex(ID_VUE_TRAJECTOIRE), 0);
+    EXPECT_LT(scene->GetBarre().CommandToIndex(ID_NOUVELLE_SCENE), 0);
+
+    // The plan window docked: the plan toolbar, and its command opens a scene window.
+    CFrameWnd* plan = application.gamme->CreateDockingFrame(document, nullptr, TRUE, 0);
+    ASSERT_NE(plan, nullptr);
+    application.gamme->InitialUpdateFrame(plan, document);
+    auto* vue = dynamic_cast<NCDockableFrameView*>(plan);
+    ASSERT_NE(vue, nullptr);
+    EXPECT_GE(vue->GetBarre().CommandToIndex(ID_NOUVELLE_SCENE), 0);
+    vue->SendMessage(WM_COMMAND, ID_NOUVELLE_SCENE, 0);
+    EXPECT_EQ(GetNbSceneViews(), 2);
+}
+
+TEST_F(GammeDocFenetres, TheSceneFollowsTheMachineThePartOrTheWorkshop)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    const struct {
+        UINT commande;
+        int reference;
+        bool plusieursMachines;
+    } cas[] = {{ID_VUE_REPERE_PIECE, NCGLVue::REFERENCE_TABLE, false},
+               {ID_VUE_REPERE_MACHINE, NCGLVue::REFERENCE_MACHINE, false},
+               // The workshop view is offered to plans of several machines only.
+               {ID_VUE_STANDARD, NCGLVue::REFERENCE_MACHINE, false},
+               {ID_VUE_STANDARD, NCGLVue::REFERENCE_ATELIER, true},
+               {ID_VUE_REPERE_PIECE, NCGLVue::REFERENCE_TABLE, true}};
+    for (const auto& c : cas) {
+        document->SetMultiMachine(c.plusieursMachines);
+        vue->SendMessage(WM_COMMAND, c.commande, 0);
+        EXPECT_EQ(vue->GetScene().GetVue().m_nReference, c.reference) << c.commande;
+    }
+    // In an image mode the references stay.
+    vue->GetScene().SetModeAffichage(16);
+    vue->SendMessage(WM_COMMAND, ID_VUE_REPERE_MACHINE, 0);
+    EXPECT_EQ(vue->GetScene().GetVue().m_nReference, NCGLVue::REFERENCE_TABLE);
+    vue->GetScene().SetModeAffichage(0);
+}
+
+TEST_F(GammeDocFenetres, AClickOnTheSceneSelectsThePickedElementInThePlanTree)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    SynchroniseVues();
+    vue->GetScene().Redessine();
+    const int x = vue->GetScene().GetLargeur() / 2, y = vue->GetScene().GetHauteur() / 2;
+    vue->ActionPoint(x, y);
+    ASSERT_GT(vue->GetNumeroSelection(), 0);
+    NCGammeElement* element = vue->GetElementSelection();
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(document->GetArbreGamme()->GetElementSelection(), element);
+    // The scene's object menu then offers the element commands.
+    const std::vector<UINT> menu = vue->ElementsMenuContextuel(x, y);
+    EXPECT_NE(std::find(menu.begin(), menu.end(), UINT(ID_ELEMENT_VISIBLE)), menu.end());
+    // Nothing in a corner.
+    vue->ActionPoint(1, 1);
+    EXPECT_EQ(vue->GetElementSelection(), nullptr);
 }
 
 } // namespace

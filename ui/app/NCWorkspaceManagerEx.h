@@ -1,0 +1,59 @@
+#pragma once
+// A window layout of a process plan: the child frames of the plan's document (their
+// template, document, placement and which one is active) captured into a persistent tree,
+// written to and read from the plan's workspace file, and opened again (the plan with its
+// frames where they were). The application keeps two a plan: preparation (".wsp") and
+// simulation (the same name followed by "2").
+#include <memory>
+
+#include "platform/mfc/CString.h"
+#include "platform/ui/SECPersistentTreeNode.h"
+
+class CDocTemplate;
+class CDocument;
+class CFrameWnd;
+
+class NCWorkspaceManagerEx {
+public:
+    static constexpr const char* RACINE = "WorkState_v1_2";
+
+    NCWorkspaceManagerEx() = default;
+    NCWorkspaceManagerEx(const NCWorkspaceManagerEx&) = delete;
+    NCWorkspaceManagerEx& operator=(const NCWorkspaceManagerEx&) = delete;
+    virtual ~NCWorkspaceManagerEx() = default;
+
+    // Forgets the tree and reads it from the file; false when the file is empty, missing or
+    // not a layout.
+    bool Lire();
+    // Records the frames on screen into a new tree.
+    int Capture();
+    // Writes the tree (captured first when there is none); false when no file or a write failed.
+    bool Sauve();
+    bool EcritFichier();
+    // Reads a layout file and opens what it names: the plan of its frames and each frame at
+    // its place; false when the file is not a layout or its plan did not open.
+    bool OuvreEspace(const char* chemin);
+
+    // The frames a tree lists, and those of one template kind.
+    static SECPersistentTreeNode* GetNoeudCadres(SECPersistentTreeNode* racine);
+    static int CompteCadres(SECPersistentTreeNode* cadres, int genre);
+    static SECPersistentTreeNode* GetNoeudCadre(SECPersistentTreeNode* cadres, int genre, int n);
+
+    CString m_fichier;
+    CString m_dernierFichier;
+    SECPersistentTreeNode* GetRacine() const { return m_pRacine.get(); }
+
+protected:
+    // Makes the frame of a child frame node (its plan opened when no document is given);
+    // false when its template is not in the program.
+    virtual bool CreeCadreEnfant(SECPersistentTreeNode* noeud, CDocument* document);
+
+private:
+    void NoteRecent();
+
+    std::unique_ptr<SECPersistentTreeNode> m_pRacine;
+};
+
+// Whether a plan's stored layout still serves: the file exists, is not older than the
+// program file, and its first plan frame names the plan the layout's name stands for.
+bool EspaceTravailValide(const char* programme, const char* espace);

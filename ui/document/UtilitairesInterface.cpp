@@ -1,0 +1,124 @@
+#include "ui/document/UtilitairesInterface.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/CWinApp.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/CGammeDoc.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/plan/CGammeView.h"
+
+namespace {
+
+template <class Controle, class Lecture>
+int LargeurMax(Controle& controle, Lecture lit)
+{
+    if (!controle.GetSafeHwnd()) return 0;
+    CClientDC dc(&controle);
+    int largeur = 0;
+    for (int i = 0; i < controle.GetCount(); ++i) {
+        CString texte;
+        lit(i, texte);
+        largeur = std::max(largeur, int(dc.GetTextExtent(texte).cx));
+    }
+    return largeur;
+}
+
+} // namespace
+
+int LargeurMaxListBox(CListBox& liste)
+{
+    return LargeurMax(liste, [&](int i, CString& t) { liste.GetText(i, t); });
+}
+
+int LargeurMaxComboBox(CComboBox& combo)
+{
+    return LargeurMax(combo, [&](int i, CString& t) { combo.GetLBText(i, t); });
+}
+
+void AjusteLargeurListBox(CListBox& liste)
+{
+    const int largeur = LargeurMaxListBox(liste);
+    if (largeur > liste.GetHorizontalExtent()) liste.SetHorizontalExtent(largeur);
+}
+
+void AjusteLargeurComboBox(CComboBox& combo)
+{
+    const int largeur = LargeurMaxComboBox(combo);
+    if (largeur > combo.GetDroppedWidth()) combo.SetDroppedWidth(UINT(largeur));
+}
+
+CStringList* ListeFichiersFiltres(const CString& dossier, const CString& motifs, int masque, bool recursif)
+{
+    auto* resultat = new CStringList(10);
+    NCFileSystem systeme(true);
+    int debut = 0;
+    for (;;) {
+        const int fin = motifs.Find(';', debut);
+        CString motif = fin < 0 ? motifs.Mid(debut) : motifs.Mid(debut, fin - debut);
+        if (motif.IsEmpty()) motif = "*.*";
+        systeme.ListeFichiers(dossier + motif, masque, recursif, resultat);
+        if (fin < 0) break;
+        debut = fin + 1;
+    }
+    return resultat;
+}
+
+int TraiteMessagesEnAttente()
+{
+    AfxPompeMessages();
+    return 0;
+}
+
+void DemandeInterruption()
+{
+    if (NCApplicationDocument* application = GetApplicationDocument()) application->SetInterruption(true);
+}
+
+void AnnuleInterruption()
+{
+    if (NCApplicationDocument* application = GetApplicationDocument()) application->SetInterruption(false);
+}
+
+bool IsInterruptionDemandee()
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (!application) return false;
+    if (application->IsInterruption()) return true;
+    AfxPompeMessages();
+    return application->IsInterruption();
+}
+
+void CurseurAttente() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+
+void RestaureCurseur()
+{
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void ActiveLoupe()
+{
+    if (NCApplicationDocument* application = GetApplicationDocument()) application->SetLoupe(true);
+}
+
+void DesactiveLoupe()
+{
+    if (NCApplicationDocument* application = GetApplicationDocument()) application->SetLoupe(false);
+}
+
+bool IsLoupeActive()
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    return application && application->IsLoupe();
+}
+
+void AjustePanneauxGamme()
+{
+    CGammeDoc* document = GetGammeDocActif();
+    if (CGammeView* vue = document ? document->GetVueGamme() : nullptr) vue->InitialiseLignes(330, true);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Small interface functions that dialogs, views and long computations share: list and combo
+// widths fitted to their texts, filtered file lists, the message pump, the interruption of a
+// long computation, the wait cursor, the magnifier switch and the plan window's rows after a
+// login. They run on the interface thread; the switches live in the application object.
+#include "platform/mfc/CString.h"
+#include "platform/mfc/CStringList.h"
+
+class CComboBox;
+class CListBox;
+
+// The widest item text of the control in its own font, in pixels; 0 when empty.
+int LargeurMaxListBox(CListBox& liste);
+int LargeurMaxComboBox(CComboBox& combo);
+// The horizontal extent of the list, or the dropped width of the combo box, widened to its
+// widest text; never narrowed.
+void AjusteLargeurListBox(CListBox& liste);
+void AjusteLargeurComboBox(CComboBox& combo);
+// The entries of the folder matching each of the ";"-separated patterns in turn (an empty
+// text stands for "*.*"); the caller owns the list.
+CStringList* ListeFichiersFiltres(const CString& dossier, const CString& motifs, int masque, bool recursif);
+// Every waiting window message handled; 0.
+int TraiteMessagesEnAttente();
+// The interruption of a long computation: asked by a stop button, cleared before a run.
+void DemandeInterruption();
+void AnnuleInterruption();
+// True once asked; the waiting messages are handled first, so a stop button can ask.
+bool IsInterruptionDemandee();
+void CurseurAttente();
+void RestaureCurseur();
+// The magnifier switch of the scene views.
+void ActiveLoupe();
+void DesactiveLoupe();
+bool IsLoupeActive();
+// After a login: the first plan window of the active document gets its tree row 330 high and
+// its form 60.
+void AjustePanneauxGamme();

@@ -1,0 +1,424 @@
+#include "ui/programs/NCConsultView.h"
+
+#include <algorithm>
+
+#include "core/preferences/NCPreferenceLib.h"
+#include "machine/records/ListeRecords.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/current/NCParamTrajectoire.h"
+#include "platform/ui/CDocument.h"
+#include "services/users/CUser.h"
+
+IMPLEMENT_DYNCREATE(NCConsultView, CView)
+
+BEGIN_MESSAGE_MAP(NCConsultView, CView)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_VSCROLL()
+ON_WM_HSCROLL()
+ON_WM_MOUSEWHEEL()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_COMMAND(32965, OnPremiereLigne)
+ON_COMMAND(32966, OnDerniereLigne)
+ON_COMMAND(33035, OnBlocPrecedent)
+ON_COMMAND(33034, OnBlocSuivant)
+ON_COMMAND(33111, OnSupprimeMarques)
+ON_COMMAND(33169, OnOuvreTout)
+ON_COMMAND(33170, OnFermeTout)
+END_MESSAGE_MAP()
+
+namespace {
+
+const int MARGE = 16;
+const int DECALAGE_MAX = 100;
+const COLORREF BANDE = RGB(200, 255, 255);
+const COLORREF FOND_LIBRE = RGB(192, 220, 192);
+
+NCGammeSelection* GammeCourante() { return dynamic_cast<NCGammeSelection*>(GetGammeCourante()); }
+
+} // namespace
+
+NCConsultView::NCConsultView()
+{
+    m_preferee = NCPolicePreferee::Lit();
+    m_preferee.Cree(m_police);
+}
+
+NCConsultView::~NCConsultView() = default;
+
+int NCConsultView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CView::OnCreate(lpCreateStruct) == -1) return -1;
+    Recharge();
+    return 0;
+}
+
+void NCConsultView::SetCanal(int machine, int canal)
+{
+    m_nMachine = machine;
+    m_nCanal = canal;
+    m_bCanalChoisi = true;
+}
+
+void NCConsultView::ChoisitCanal()
+{
+    m_bCanalChoisi = true;
+    NCGamme* gamme = GetGammeCourante();
+    CDocument* doc = GetDocument();
+    int machine = 0, canal = 0;
+    const int machines = gamme ? gamme->GetNbMachines() : 0;
+    for (bool pris = true; pris;) {
+        pris = false;
+        for (POSITION pos = doc ? doc->GetFirstViewPosition() : nullptr; pos;) {
+            auto* vue = dynamic_cast<NCConsultView*>(doc->GetNextView(pos));
+            if (!vue || vue == this || !vue->m_bCanalChoisi || vue->m_nMachine != machine || vue->m_nCanal != canal)
+                continue;
+            pris = true;
+            if (++canal >= (gamme ? gamme->GetNbCanaux(machine) : 0)) {
+                canal = 0;
+                ++machine;
+            }
+            break;
+        }
+        // Every channel is shown: this view shows none.
+        if (machine >= machines && machines > 0 && pris) break;
+    }
+    m_nMachine = machine;
+    m_nCanal = canal;
+}
+
+void NCConsultView::Recharge()
+{
+    NCGamme* gamme = GetGammeCourante();
+    if (!gamme) return;
+    if (!m_bCanalChoisi) ChoisitCanal();
+    const bool attache = !PreferencesCourantes || PreferencesCourantes->m_bTrajFilaire;
+    if (m_nMachine < gamme->GetNbMachines())
+        m_editeur.Charge(gamme, m_nMachine, m_nCanal, attache);
+    else
+        m_editeur.Vide();
+
+    // The toolpath range marks of the plan, for this channel.
+    if (NCGammeSelection* selection = GammeCourante(); selection && selection->GetParamTrajectoire()) {
+        NCConsult::ListeRecords* liste = selection->GetListeRecordsCourante();
+        for (int fin = 0; fin < 2 && liste; ++fin) {
+            NCConsult::Indice i =
+                fin ? selection->GetParamTrajectoire()->GetFin() : selection->GetParamTrajectoire()->GetDebut();
+            i.SetListe(liste);
+            if (!i.GetRecord()) continue;
+            const int lien = m_editeur.GetLienAppel(liste->GetProgramme(i, m_nMachine, m_nCanal));
+            const int ligne = liste->GetLigne(i, m_nMachine, m_nCanal);
+            fin ? m_editeur.SetMarqueFin(lien, ligne) : m_editeur.SetMarqueDebut(lien, ligne);
+        }
+    }
+
+    // The programs that were open stay open: opening a row moves only the rows after it.
+    for (size_t i = 0; i < m_ouvertures.size(); ++i)
+        m_ouvertures[i] ? m_editeur.OuvreLienLigne(int(i)) : m_editeur.FermeLienLigne(int(i), false);
+
+    int programme = 0, ligne = 0;
+    if (PositionGamme(programme, ligne)) SetProgrammeCourant(programme, ligne);
+    Remplit();
+    MetAJourAscenseurs();
+    if (m_hWnd) Invalidate();
+}
+
+bool NCConsultView::PositionGamme(int& programme, int& ligne) const
+{
+    NCGammeSelection* gamme = GammeCourante();
+    if (!gamme) return false;
+    NCConsult::Indice i = gamme->GetIndiceCourant();
+    NCConsult::ListeRecords* liste = i.GetListe() ? i.GetListe() : gamme->GetListeRecordsCourante();
+    if (!liste) return false;
+    i.SetListe(liste);
+    programme = liste->GetProgramme(i, m_nMachine, m_nCanal);
+    ligne = liste->GetLigne(i, m_nMachine, m_nCanal);
+    return true;
+}
+
+void NCConsultView::MemoriseOuvertures()
+{
+    NCGamme* gamme = GetGammeCourante();
+    const int n = gamme ? int(gamme->GetListe().GetNombre()) : 0;
+    m_ouvertures.assign(size_t(std::max(n, int(m_ouvertures.size()))), false);
+    for (int type = 1; gamme && type <= 2; ++type)
+        for (int i = 0; i < n; ++i) {
+            int position = 0;
+            if (gamme->GetElementNumero(i, type, position) && position >= 0 && size_t(position) < m_ouvertures.size())
+                m_ouvertures[size_t(position)] = m_editeur.IsLienOuvert(position);
+        }
+}
+
+void NCConsultView::AfficheLigne(int canal, int programme, int ligne)
+{
+    if (canal == m_nCanal) SetProgrammeCourant(programme, ligne);
+}
+
+void NCConsultView::Redessine()
+{
+    if (m_hWnd) Invalidate();
+}
+
+void NCConsultView::PrepareElements(int nombre)
+{
+    if (nombre > int(m_ouvertures.size())) m_ouvertures.resize(size_t(nombre), false);
+    MemoriseOuvertures();
+}
+
+void NCConsultView::SetProgrammeCourant(int programme, int ligne)
+{
+    SetLigneCourante(m_editeur.GetLienAppel(programme), ligne);
+}
+
+void NCConsultView::SetLigneCourante(int lien, int ligne)
+{
+    if (!m_editeur.SetPosition(lien, ligne)) return;
+    if (!m_editeur.IsLigneCouranteVisible()) m_editeur.CentreLigneCourante();
+    Remplit();
+    MetAJourAscenseurs();
+    if (m_hWnd) {
+        Invalidate();
+        UpdateWindow();
+    }
+}
+
+void NCConsultView::SetPositionLigne(int lien, int ligne)
+{
+    int rang = 0;
+    if (m_editeur.GetLigneAffichage(lien, ligne, rang) && m_editeur.OuvreLienLigne(rang)) m_editeur.CalculeAffichage();
+    m_editeur.SetPosition(lien, ligne);
+    m_editeur.CentreLigneCourante();
+    Remplit();
+    MetAJourAscenseurs();
+    if (m_hWnd) {
+        Invalidate();
+        UpdateWindow();
+    }
+}
+
+void NCConsultView::AfficheFichier(const char* chemin)
+{
+    m_editeur.Vide();
+    m_editeur.SetFichierPrincipal(m_editeur.AjouteFichier(chemin));
+    m_editeur.CalculeAffichage();
+    m_bBasculeArbre = false;
+    Remplit();
+    MetAJourAscenseurs();
+    if (m_hWnd) {
+        Invalidate();
+        UpdateWindow();
+    }
+}
+
+int NCConsultView::OuvreTout()
+{
+    int changes = 0;
+    for (int rang = 0; rang < int(m_editeur.GetNbLignes()); ++rang)
+        if (m_editeur.IsLigneAppel(rang) && !m_editeur.IsLienOuvert(rang) && m_editeur.OuvreLigne(rang, true))
+            ++changes;
+    Remplit();
+    MetAJourAscenseurs();
+    if (m_hWnd) Invalidate();
+    return changes;
+}
+
+int NCConsultView::FermeTout()
+{
+    int changes = 0;
+    for (int rang = int(m_editeur.GetNbLignes()) - 1; rang >= 0; --rang)
+        if (m_editeur.IsLigneAppel(rang) && m_editeur.IsLienOuvert(rang) && m_editeur.FermeLigne(rang, true)) ++changes;
+    Remplit();
+    MetAJourAscenseurs();
+    if (m_hWnd) Invalidate();
+    return changes;
+}
+
+void NCConsultView::MesureLigne()
+{
+    if (!m_hWnd) return;
+    CClientDC dc(this);
+    dc.SelectObject(&m_police);
+    m_nHauteurLigne = std::max(1, int(dc.GetTextExtent("abcjkl").cy));
+}
+
+void NCConsultView::OnInitialUpdate()
+{
+    CView::OnInitialUpdate();
+    MesureLigne();
+    m_lignes.Vide();
+}
+
+void NCConsultView::Remplit()
+{
+    m_lignes.Vide();
+    m_editeur.RemplitAffichage(m_lignes);
+}
+
+void NCConsultView::MetAJourAscenseurs()
+{
+    if (!m_hWnd) return;
+    const int lignes = int(m_editeur.GetNbLignes()), visibles = m_editeur.GetNbLignesVisibles();
+    SetScrollRange(SB_VERT, 0, lignes >= visibles ? lignes - visibles + 2 : 0, FALSE);
+    SetScrollPos(SB_VERT, m_editeur.GetPremiereLigne());
+    SetScrollRange(SB_HORZ, 0, DECALAGE_MAX, FALSE);
+    SetScrollPos(SB_HORZ, m_nDecalage);
+}
+
+void NCConsultView::OnSize(UINT nType, int cx, int cy)
+{
+    CView::OnSize(nType, cx, cy);
+    MesureLigne();
+    ShowScrollBar(SB_BOTH, TRUE);
+    m_editeur.SetNbLignesVisibles(cy / m_nHauteurLigne + 1);
+    Remplit();
+    MetAJourAscenseurs();
+}
+
+void NCConsultView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+{
+    const int avant = m_editeur.GetPremiereLigne();
+    switch (nSBCode) {
+    case SB_LINEUP: m_editeur.LignePrecedente(); break;
+    case SB_LINEDOWN: m_editeur.LigneSuivante(); break;
+    case SB_PAGEUP: m_editeur.PagePrecedente(); break;
+    case SB_PAGEDOWN: m_editeur.PageSuivante(); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: m_editeur.SetPremiereLigne(int(nPos)); break;
+    default: break;
+    }
+    MetAJourAscenseurs();
+    if (m_editeur.GetPremiereLigne() != avant) Remplit();
+    Invalidate();
+}
+
+void NCConsultView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+{
+    switch (nSBCode) {
+    case SB_LINELEFT: m_nDecalage = std::max(0, m_nDecalage - 1); break;
+    case SB_LINERIGHT: m_nDecalage = std::min(DECALAGE_MAX, m_nDecalage + 1); break;
+    case SB_PAGELEFT: m_nDecalage = std::max(0, m_nDecalage - 5); break;
+    case SB_PAGERIGHT: m_nDecalage = m_nDecalage + 5 >= 96 ? 95 : m_nDecalage + 5; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: m_nDecalage = std::clamp(int(nPos), 0, DECALAGE_MAX); break;
+    default: break;
+    }
+    MetAJourAscenseurs();
+    Invalidate();
+}
+
+BOOL NCConsultView::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    OnVScroll(zDelta < 0 ? SB_LINEDOWN : SB_LINEUP, 0, nullptr);
+    return TRUE;
+}
+
+void NCConsultView::OnDraw(CDC* pDC)
+{
+    CRect client;
+    GetClientRect(&client);
+    const NCPolicePreferee preferee = NCPolicePreferee::Lit();
+    if (preferee != m_preferee) {
+        m_preferee = preferee;
+        m_preferee.Cree(m_police);
+        MesureLigne();
+    }
+    pDC->SelectObject(&m_police);
+    NCStyleLignes style;
+    style.fond = FOND_LIBRE;
+    style.decalage = m_nDecalage;
+    DessineLignes(pDC, client, m_lignes, m_nHauteurLigne, style);
+    // The toolpath range band in the margin.
+    const int debut = m_editeur.GetLigneMarqueDebut(), fin = m_editeur.GetLigneMarqueFin();
+    if (fin > debut) pDC->FillSolidRect(0, debut * m_nHauteurLigne, MARGE, (fin - debut) * m_nHauteurLigne, BANDE);
+}
+
+void NCConsultView::OnLButtonUp(UINT, CPoint point)
+{
+    const int n = point.y / m_nHauteurLigne;
+    if (n < 0 || UINT(n) >= m_lignes.GetNombre() || (point.x > 0 && point.x < MARGE)) return;
+    const int niveau = m_lignes.Element(UINT(n))->niveau;
+    if (point.x > MARGE + 16 * niveau && point.x < 32 + 16 * niveau && m_editeur.BasculeLigne(n)) {
+        Remplit();
+        MetAJourAscenseurs();
+        Invalidate();
+    }
+}
+
+void NCConsultView::AllerA(int lien, int ligne)
+{
+    NCGammeSelection* gamme = GammeCourante();
+    const NCTextProgLien* l = m_editeur.GetLien(lien);
+    if (gamme && l) gamme->ChercheIndiceArret(l->numero, ligne, m_nMachine, m_nCanal);
+}
+
+void NCConsultView::OnLButtonDblClk(UINT, CPoint point)
+{
+    const int n = point.y / m_nHauteurLigne;
+    if (n < 0 || UINT(n) >= m_lignes.GetNombre() || !(point.x > 0 && point.x < MARGE)) return;
+    int lien = 0, ligne = 0;
+    m_editeur.GetLienLigne(n, lien, ligne);
+    AllerA(lien, ligne);
+    // No stop mark on the first line of the main listing.
+    if (lien != 0 || ligne != 0) m_editeur.GetMarqueur().Bascule(lien, ligne);
+    Remplit();
+    Invalidate();
+    UpdateWindow();
+}
+
+std::vector<NCPositionProgramme> NCConsultView::GetPointsArret() const
+{
+    std::vector<NCPositionProgramme> points;
+    auto& editeur = const_cast<NCEditeurIso&>(m_editeur);
+    for (const NCProgPosition& p : editeur.GetMarqueur().positions)
+        if (const NCTextProgLien* l = m_editeur.GetLien(p.lien)) points.push_back({l->numero, p.ligne});
+    return points;
+}
+
+bool NCConsultView::ChercheCode(const CString& code, bool motEntier, int programme, int ligne,
+                                NCPositionProgramme& trouve) const
+{
+    auto& editeur = const_cast<NCEditeurIso&>(m_editeur);
+    int ligneTrouvee = 0, lienTrouve = 0;
+    if (!editeur.ChercheTexteSuivant(ligne, m_editeur.GetLienAppel(programme), code, motEntier, ligneTrouvee,
+                                     lienTrouve))
+        return false;
+    const NCTextProgLien* l = m_editeur.GetLien(lienTrouve);
+    if (!l) return false;
+    trouve = {l->numero, ligneTrouvee};
+    return true;
+}
+
+void NCConsultView::OnPremiereLigne() { AllerA(m_editeur.GetCourante().lien, 0); }
+
+void NCConsultView::OnDerniereLigne()
+{
+    const NCTextProgLien* l = m_editeur.GetLien(m_editeur.GetCourante().lien);
+    if (l && l->fichier) AllerA(m_editeur.GetCourante().lien, int(l->fichier->GetNbLignes()) - 1);
+}
+
+void NCConsultView::OnBlocPrecedent()
+{
+    int n = 0;
+    if (NCGammeSelection* gamme = GammeCourante(); gamme && m_editeur.GetLigneCouranteVisible(n))
+        gamme->PasPrecedent(m_nMachine, m_nCanal, m_editeur.IsLienOuvert(m_editeur.GetPremiereLigne() + n));
+}
+
+void NCConsultView::OnBlocSuivant()
+{
+    int n = 0;
+    if (NCGammeSelection* gamme = GammeCourante(); gamme && m_editeur.GetLigneCouranteVisible(n))
+        gamme->PasSuivant(m_nMachine, m_nCanal, m_editeur.IsLienOuvert(m_editeur.GetPremiereLigne() + n + 1));
+}
+
+void NCConsultView::OnSupprimeMarques()
+{
+    m_editeur.GetMarqueur().Vide();
+    Remplit();
+    Invalidate();
+    UpdateWindow();
+}
+
+void NCConsultView::OnOuvreTout() { OuvreTout(); }
+
+void NCConsultView::OnFermeTout() { FermeTout(); }

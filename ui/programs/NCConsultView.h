@@ -1,0 +1,104 @@
+#pragma once
+// The program view of one channel of one machine: the channel's main listing with the
+// programs it calls open or closed under their calls, the block being simulated highlighted
+// and kept in sight, stop marks in the margin, a click on a mark opening or closing its
+// program and a double click in the margin moving the simulation there.
+#include <vector>
+
+#include "platform/mfc/CGdiObjets.h"
+#include "engines/simulation/NCVueProgramme.h"
+#include "platform/ui/CView.h"
+#include "ui/document/NCVueProgrammeDocument.h"
+#include "ui/programs/DessinLignes.h"
+#include "ui/programs/NCEditeurIso.h"
+
+class NCConsultView : public CView, public NCVueProgrammeDocument, public NCVueProgramme {
+    DECLARE_DYNCREATE(NCConsultView)
+public:
+    NCConsultView();
+    ~NCConsultView() override;
+
+    // The simulation's position in this channel: a program-call number and its line.
+    void SetProgrammeCourant(int programme, int ligne);
+    // The current position by link and line; the view scrolls only when the current row
+    // leaves the rows between the first shown and two before the last, and then centres it.
+    void SetLigneCourante(int lien, int ligne);
+    // Goes to a position, opening the program called there, always centring.
+    void SetPositionLigne(int lien, int ligne);
+    // Loads the channel's tree from the current plan, keeps the programs that were open and
+    // goes to the plan's position.
+    void Recharge();
+    // Records which program elements are open in the tree, for the next reload.
+    void MemoriseOuvertures();
+    int OuvreTout();
+    int FermeTout();
+    // Shows one text file as the whole tree.
+    void AfficheFichier(const char* chemin);
+
+    int GetCanal() const override { return m_nCanal; }
+    int GetMachine() const override { return m_nMachine; }
+    // The stop marks as program-call numbers and lines, and the search of a code after a
+    // position, for the run's stop points.
+    std::vector<NCPositionProgramme> GetPointsArret() const override;
+    bool ChercheCode(const CString& code, bool motEntier, int programme, int ligne,
+                     NCPositionProgramme& trouve) const override;
+    void SetCanal(int machine, int canal);
+    NCEditeurIso& GetEditeur() { return m_editeur; }
+    NCListeProgString& GetLignes() { return m_lignes; }
+    int GetHauteurLigne() const { return m_nHauteurLigne; }
+    int GetDecalage() const { return m_nDecalage; }
+
+    // What the document asks of its program views.
+    int GetMachineVue() const override { return m_nMachine; }
+    int GetCanalVue() const override { return m_nCanal; }
+    void AfficheLigne(int canal, int programme, int ligne) override;
+    void Redessine() override;
+    void PrepareElements(int nombre) override;
+    void RafraichitPosition() override { Recharge(); }
+    void Positionne(int lien, int ligne) override { SetPositionLigne(lien, ligne); }
+    void EclateProgrammes() override { OuvreTout(); }
+    void FermeProgrammes() override { FermeTout(); }
+
+    void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnPremiereLigne();
+    void OnDerniereLigne();
+    void OnBlocPrecedent();
+    void OnBlocSuivant();
+    void OnSupprimeMarques();
+    void OnOuvreTout();
+    void OnFermeTout();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The first machine and channel that no other program view of the document shows.
+    void ChoisitCanal();
+    void MesureLigne();
+    void Remplit();
+    void MetAJourAscenseurs();
+    // The program-call number and line of the plan's position for this channel.
+    bool PositionGamme(int& programme, int& ligne) const;
+    // The plan's go-to: the simulation stands at a row's position.
+    void AllerA(int lien, int ligne);
+
+    int m_nHauteurLigne = 16;
+    int m_nDecalage = 0;
+    CFont m_police;
+    NCPolicePreferee m_preferee;
+    NCEditeurIso m_editeur;
+    NCListeProgString m_lignes;
+    int m_nCanal = 0;
+    int m_nMachine = 0;
+    bool m_bCanalChoisi = false;
+    std::vector<bool> m_ouvertures;
+    bool m_bBasculeArbre = false;
+};

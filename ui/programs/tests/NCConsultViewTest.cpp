@@ -1,0 +1,158 @@
+// The program view of a channel on a sample plan's run: it follows the position it is given,
+// scrolling only when the current row leaves the shown rows; a double click in the margin
+// moves the plan there and sets a stop mark (never on the first line of the main listing);
+// a second view takes the next free channel.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "controller/execution/tests/InstallationEssai.h"
+#include "platform/ui/CDocument.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/CMultiDocTemplate.h"
+#include "platform/ui/tests/OutilsFenetres.h"
+#include "ui/programs/NCConsultView.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
+
+class CDocumentVue : public CDocument {
+    DECLARE_DYNCREATE(CDocumentVue)
+};
+IMPLEMENT_DYNCREATE(CDocumentVue, CDocument)
+
+class CCadreVue : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CCadreVue)
+};
+IMPLEMENT_DYNCREATE(CCadreVue, CMDIChildWnd)
+
+namespace {
+
+class VueProgramme : public InstallationEssai {
+protected:
+    void SetUp() override
+    {
+        InstallationEssai::SetUp();
+        m_application.SetRessources(&RessourcesOrvanix8());
+        m_cadre = new CMDIFrameWnd;
+        ASSERT_TRUE(m_cadre->LoadFrame(131));
+        m_application.m_pMainWnd = m_cadre;
+        m_cadre->ShowWindow(SW_SHOW);
+        m_modele = std::make_unique<CMultiDocTemplate>(131, RUNTIME_CLASS(CDocumentVue), RUNTIME_CLASS(CCadreVue),
+                                                       RUNTIME_CLASS(NCConsultView));
+    }
+    void TearDown() override
+    {
+        if (m_document) m_document->OnCloseDocument();
+        m_modele.reset();
+        if (m_cadre) m_cadre->DestroyWindow();
+        m_application.m_pMainWnd = nullptr;
+        m_application.SetRessources(nullptr);
+        InstallationEssai::TearDown();
+    }
+    NCConsultView* Ouvre()
+    {
+        m_document = m_modele->OpenDocumentFile(nullptr, TRUE);
+        if (!m_document) return nullptr;
+        POSITION pos = m_document->GetFirstViewPosition();
+        auto* vue = dynamic_cast<NCConsultView*>(m_document->GetNextView(pos));
+        if (vue) vue->GetParentFrame()->MoveWindow(0, 0, 500, 300);
+        return vue;
+    }
+    // The shown row flagged current, or -1.
+    static int RangCourant(NCConsultView& v)
+    {
+        for (UINT i = 0; i < v.GetLignes().GetNombre(); ++i)
+            if ((v.GetLignes().Element(i)->courante & 0xFF) == 1) return int(i);
+        return -1;
+    }
+
+    CWinApp m_application{"Orvanix8"};
+    CMDIFrameWnd* m_cadre = nullptr;
+    std::unique_ptr<CMultiDocTemplate> m_modele;
+    CDocument* m_document = nullptr;
+};
+
+TEST_F(VueProgramme, FollowsThePositionItIsGivenAndScrollsOnlyWhenItLeavesTheShownRows)
+{
+    NCGammeSelection& g = Recalcule("fraiseuse3.ovn");
+    NCConsultView* vue = Ouvre();
+    ASSERT_NE(vue, nullptr);
+    NCConsult::ListeRecords* liste = g.GetListeRecordsCourante();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_GT(vue->GetEditeur().GetNbLignesVisibles(), 4);
+    ASSERT_FALSE(vue->GetEditeur().IsVide());
+    // The called programs are shown open under their calls.
+    EXPECT_GT(vue->OuvreTout(), 0);
+
+    // Each record's position of the channel is shown as the current row, with its line.
+    int defilements = 0, premiere = vue->GetEditeur().GetPremiereLigne();
+    for (UINT n = 0; n < liste->GetNombre(); n += 7) {
+        NCConsult::Indice i(liste, n, 0);
+        const int programme = liste->GetProgramme(i, 0, 0), ligne = liste->GetLigne(i, 0, 0);
+        vue->SetProgrammeCourant(programme, ligne);
+        const int rang = RangCourant(*vue);
+        ASSERT_GE(rang, 0) << n;
+        const NCProgString& r = *vue->GetLignes().Element(UINT(rang));
+        EXPECT_EQ(r.lien, vue->GetEditeur().GetLienAppel(programme)) << n;
+        EXPECT_EQ(r.ligne, ligne) << n;
+        EXPECT_LT(rang, vue->GetEditeur().GetNbLignesVisibles() - 1) << n;
+        if (vue->GetEditeur().GetPremiereLigne() != premiere) ++defilements;
+        premiere = vue->GetEditeur().GetPremiereLigne();
+    }
+    // A long run scrolls, but not at every step.
+    EXPECT_GT(defilements, 0);
+    EXPECT_LT(defilements, int(liste->GetNombre() / 7));
+}
+
+TEST_F(VueProgramme, ADoubleClickInTheMarginMovesThePlanThereAndTogglesAStopMark)
+{
+    NCGammeSelection& g = Recalcule("fraiseuse3.ovn");
+    NCConsultView* vue = Ouvre();
+    ASSERT_NE(vue, nullptr);
+    const int h = vue->GetHauteurLigne();
+    // The first row is line 0 of the main listing: the plan moves, no mark is set.
+    vue->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, h / 2));
+    EXPECT_EQ(vue->GetLignes().Element(0)->marque, 0);
+    // Row 3: the plan's position is on that line and the row carries a mark.
+    vue->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 3 * h + h / 2));
+    const NCProgString ligne = *vue->GetLignes().Element(3);
+    EXPECT_EQ(ligne.marque, 1);
+    NCConsult::Indice i = g.GetIndiceCourant();
+    i.SetListe(g.GetListeRecordsCourante());
+    EXPECT_EQ(g.GetListeRecordsCourante()->GetLigne(i, 0, 0), ligne.ligne);
+    vue->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 3 * h + h / 2));
+    EXPECT_EQ(vue->GetLignes().Element(3)->marque, 0);
+}
+
+TEST_F(VueProgramme, ASecondViewTakesTheNextFreeChannelOrNone)
+{
+    struct Cas {
+        const char* plan;
+        int canaux;
+    } cas[] = {{"fraiseuse3_chargeur.ovn", 2}, {"fraiseuse3.ovn", 1}};
+    for (const Cas& c : cas) {
+        NCGammeSelection& g = Recalcule(c.plan);
+        ASSERT_EQ(g.GetNbCanaux(0), c.canaux) << c.plan;
+        NCConsultView* premiere = Ouvre();
+        ASSERT_NE(premiere, nullptr);
+        EXPECT_EQ(premiere->GetCanal(), 0);
+        CFrameWnd* cadre = m_modele->CreateNewFrame(m_document, nullptr);
+        ASSERT_NE(cadre, nullptr);
+        m_modele->InitialUpdateFrame(cadre, m_document, TRUE);
+        auto* seconde = dynamic_cast<NCConsultView*>(cadre->GetActiveView());
+        ASSERT_NE(seconde, nullptr);
+        if (c.canaux == 2) {
+            EXPECT_EQ(seconde->GetMachine(), 0) << c.plan;
+            EXPECT_EQ(seconde->GetCanal(), 1) << c.plan;
+            EXPECT_FALSE(seconde->GetEditeur().IsVide()) << c.plan;
+        } else {
+            // Every channel is shown already: the view shows nothing, not channel 0 again.
+            EXPECT_TRUE(seconde->GetEditeur().IsVide()) << c.plan;
+        }
+        m_document->OnCloseDocument();
+        m_document = nullptr;
+    }
+}
+
+} // namespace

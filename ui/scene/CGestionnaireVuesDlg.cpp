@@ -1,0 +1,187 @@
+#include "ui/scene/CGestionnaireVuesDlg.h"
+
+#include "platform/ui/NCBoitesMessage.h"
+#include "scene/gl/NCGLVue.h"
+#include "services/messages/CMessage.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/document/NCCadreDocument.h"
+#include "ui/scene/CSceneView.h"
+
+BEGIN_MESSAGE_MAP(CGestionnaireVuesDlg, CDialog)
+ON_BN_CLICKED(IDC_HAUT, Monte)
+ON_BN_CLICKED(IDC_BAS, Descend)
+ON_BN_CLICKED(IDC_NOUVELLE, OnNouvelle)
+ON_BN_CLICKED(IDC_SUPPRIMER, OnSupprime)
+ON_BN_CLICKED(IDC_ISO, OnIso)
+ON_BN_CLICKED(IDC_XY, OnXY)
+ON_BN_CLICKED(IDC_YZ, OnYZ)
+ON_BN_CLICKED(IDC_XZ, OnXZ)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_LISTE, OnSelection)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace {
+
+void MetAJourMenus()
+{
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->MetAJourMenus();
+}
+
+} // namespace
+
+CGestionnaireVuesDlg::CGestionnaireVuesDlg(NCGLListeVues& vues, CWnd* parent)
+    : CDialog(IDD, parent), m_vues(vues), m_pCopie(new NCGLListeVues(4))
+{
+    m_pCopie->CopieDepuis(vues);
+    if (NCApplicationDocument* application = GetApplicationDocument()) application->SetDlgGestionnaireVues(this);
+}
+
+CGestionnaireVuesDlg::~CGestionnaireVuesDlg()
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (application && application->GetDlgGestionnaireVues() == this) application->SetDlgGestionnaireVues(nullptr);
+    delete m_pCopie;
+}
+
+BOOL CGestionnaireVuesDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_liste.SubclassDlgItem(IDC_LISTE, this);
+    SetWindowText(GetMessage(1, 11, 25, 0));
+    if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(GetMessage(6, 1, 1, 0));
+    if (CWnd* annule = GetDlgItem(IDCANCEL)) annule->SetWindowText(GetMessage(6, 1, 2, 0));
+    m_liste.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    CRect r;
+    m_liste.GetClientRect(&r);
+    m_liste.InsertColumn(0, GetMessage(1, 11, 25, 3), LVCFMT_LEFT, r.Width() * 33 / 100);
+    m_liste.InsertColumn(1, GetMessage(1, 11, 25, 4), LVCFMT_LEFT, r.Width() * 65 / 100);
+    Remplit();
+    return TRUE;
+}
+
+void CGestionnaireVuesDlg::Remplit()
+{
+    if (!m_liste.GetSafeHwnd()) return;
+    m_liste.DeleteAllItems();
+    for (UINT i = 0; i < m_vues.GetNombre(); ++i) {
+        CString numero;
+        numero.Format("%u", i);
+        m_liste.InsertItem(int(i), numero);
+        m_liste.SetItemText(int(i), 1, m_vues.Element(i)->m_sNom);
+    }
+}
+
+int CGestionnaireVuesDlg::GetLigneSelectionnee() const
+{
+    return m_liste.GetSafeHwnd() ? m_liste.GetNextItem(-1, LVNI_SELECTED) : -1;
+}
+
+void CGestionnaireVuesDlg::SelectionneLigne(int ligne)
+{
+    if (m_liste.GetSafeHwnd()) m_liste.SetItemState(ligne, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    Applique(ligne);
+}
+
+void CGestionnaireVuesDlg::OnSelection(NMHDR*, LRESULT* pResult)
+{
+    Applique(GetLigneSelectionnee());
+    if (pResult) *pResult = 0;
+}
+
+void CGestionnaireVuesDlg::Applique(int ligne)
+{
+    CSceneView* vue = GetSceneViewActive();
+    if (!m_bApplique || !vue || ligne < 0 || UINT(ligne) >= m_vues.GetNombre() || ligne == m_nDerniere) return;
+    vue->GetScene().GetVue().Copie(*m_vues.Element(UINT(ligne)));
+    vue->GetScene().AjusteEtRedessine();
+    m_nDerniere = ligne;
+}
+
+void CGestionnaireVuesDlg::Monte()
+{
+    const int ligne = GetLigneSelectionnee();
+    if (ligne > 0) SelectionneLigne(ligne - 1);
+}
+
+void CGestionnaireVuesDlg::Descend()
+{
+    const int ligne = GetLigneSelectionnee();
+    if (ligne >= 0 && ligne + 1 < int(m_vues.GetNombre())) SelectionneLigne(ligne + 1);
+}
+
+bool CGestionnaireVuesDlg::Nouvelle()
+{
+    CSceneView* vue = GetSceneViewActive();
+    if (!vue) return false;
+    if (m_vues.IsPleine()) {
+        AfxMessageBox(GetMessage(1, 11, 25, 6), MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    m_bApplique = false;
+    m_vues.Ajoute(vue->GetScene().GetVue());
+    Remplit();
+    m_bApplique = true;
+    SelectionneLigne(int(m_vues.GetNombre()) - 1);
+    MetAJourMenus();
+    return true;
+}
+
+bool CGestionnaireVuesDlg::Supprime()
+{
+    const int ligne = GetLigneSelectionnee();
+    if (ligne < 0 || !m_vues.Supprime(UINT(ligne))) return false;
+    m_nDerniere = -1;
+    Remplit();
+    MetAJourMenus();
+    return true;
+}
+
+void CGestionnaireVuesDlg::Renomme(int ligne, const CString& nom)
+{
+    if (ligne < 0 || UINT(ligne) >= m_vues.GetNombre()) return;
+    m_vues.Element(UINT(ligne))->m_sNom = nom;
+    Remplit();
+}
+
+void CGestionnaireVuesDlg::VueStandard(int type)
+{
+    CSceneView* vue = GetSceneViewActive();
+    if (!vue) return;
+    CScene& scene = vue->GetScene();
+    switch (type) {
+    case 0: scene.VueIsometrique(); break;
+    case 1: scene.VueXY(); break;
+    case 2: scene.VueYZ(); break;
+    default: scene.VueXZ(); break;
+    }
+    scene.AjusteEtRedessine();
+    m_nDerniere = -1;
+}
+
+void CGestionnaireVuesDlg::OnOK()
+{
+    Termine();
+    RafraichitScenes();
+}
+
+void CGestionnaireVuesDlg::OnCancel()
+{
+    m_vues.CopieDepuis(*m_pCopie);
+    Termine();
+    RafraichitScenes();
+}
+
+void CGestionnaireVuesDlg::Termine()
+{
+    if (GetSafeHwnd())
+        DestroyWindow();
+    else
+        EndDialog(IDOK);
+}
+
+void CGestionnaireVuesDlg::OnDestroy()
+{
+    CDialog::OnDestroy();
+    MetAJourMenus();
+}
