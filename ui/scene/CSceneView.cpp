@@ -5,12 +5,15 @@
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/RequetesEtat.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElement.h"
+#include "plan/elements/NCGammeMachine.h"
 #include "platform/gl/FormatPixels.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "scene/gl/NCGLVue.h"
 #include "services/messages/CMessage.h"
 #include "platform/ui/CFrameWnd.h"
 #include "ui/document/AccesseursApplication.h"
@@ -39,6 +42,12 @@ ON_UPDATE_COMMAND_UI(ID_VUE_XY, OnUpdateVue)
 ON_UPDATE_COMMAND_UI(ID_VUE_XZ, OnUpdateVue)
 ON_UPDATE_COMMAND_UI(ID_VUE_YZ, OnUpdateVue)
 ON_UPDATE_COMMAND_UI(ID_VUE_AJUSTEE, OnUpdateVue)
+ON_COMMAND(ID_VUE_STANDARD, OnVueStandard)
+ON_UPDATE_COMMAND_UI(ID_VUE_STANDARD, OnUpdateVueStandard)
+ON_COMMAND(ID_VUE_REPERE_MACHINE, OnReferenceMachine)
+ON_COMMAND(ID_VUE_REPERE_PIECE, OnReferencePiece)
+ON_UPDATE_COMMAND_UI(ID_VUE_REPERE_MACHINE, OnUpdateReference)
+ON_UPDATE_COMMAND_UI(ID_VUE_REPERE_PIECE, OnUpdateReference)
 ON_COMMAND(ID_VUE_TRAJECTOIRE, OnTrajectoire)
 ON_UPDATE_COMMAND_UI(ID_VUE_TRAJECTOIRE, OnUpdateTrajectoire)
 ON_COMMAND_RANGE(ID_ELEMENT_FILAIRE, ID_ELEMENT_IMAGE, OnTypeAffichage)
@@ -142,18 +151,16 @@ void CSceneView::PrepareAffichage() { m_scene.PrepareAffichage(); }
 
 int CSceneView::Selectionne(int x, int y)
 {
+    // Every attribute of the state draws under its pick number, from 1.
+    int compteur = 1;
+    NumerotePourSelection(m_scene.GetEtat(), compteur);
     m_nSelection = int(m_scene.Selectionne(x, y, CGL::SELECTION_OBJET));
     return m_nSelection;
 }
 
 NCAttribut* CSceneView::GetAttributSelection() const
 {
-    NCEtat* etat = m_scene.GetEtat();
-    if (!etat || m_nSelection <= 0) return nullptr;
-    NCTab<NCAttribut*>& attributs = etat->GetAttributs();
-    for (UINT i = 0; i < attributs.GetNombre(); ++i)
-        if (NCAttribut* a = *attributs.Element(i); a && a->GetNumero() == m_nSelection) return a;
-    return nullptr;
+    return m_nSelection > 0 ? ChercheAttributNumero(m_scene.GetEtat(), m_nSelection) : nullptr;
 }
 
 NCGammeElement* CSceneView::GetElementSelection() const
@@ -166,7 +173,15 @@ NCGammeElement* CSceneView::GetElementSelection() const
         auto* tete = static_cast<NCAttributHead*>(attribut);
         return tete->GetPresenceOutil() ? gamme->GetPremierElement(NCGammeElement::TYPE_OUTIL_LIB) : nullptr;
     }
-    return static_cast<NCGammeElement*>(attribut->GetObjetAssocie());
+    if (auto* element = static_cast<NCGammeElement*>(attribut->GetObjetAssocie())) return element;
+    // A machine entity stands for its machine element.
+    if (attribut->GetType() == NCAttribut::ENTITE) return gamme->GetMachine(attribut->GetNumeroMachine());
+    // The element of the plan whose state object the attribute is.
+    for (NCIterateurGamme it(*gamme, false); !it.EstFini(); it.Suivant()) {
+        NCAttribut* objet = nullptr;
+        if (ChercherAttributElement(gamme, it.GetElement(), objet) && objet == attribut) return it.GetElement();
+    }
+    return nullptr;
 }
 
 int CSceneView::GetTypeSelection() const
@@ -252,6 +267,57 @@ void CSceneView::OnUpdateVue(CCmdUI* pCmdUI)
     const bool refuse = IsRefuseModeImage();
     pCmdUI->Enable(!refuse);
     pCmdUI->SetCheck(refuse ? 2 : 0);
+}
+
+void CSceneView::OnVueStandard()
+{
+    NCGLVue& vue = m_scene.GetVue();
+    const NCRepere3D base = vue.m_repereBase;
+    vue = NCGLVue();
+    vue.m_repereBase = base;
+    vue.m_nReference = NCGLVue::REFERENCE_ATELIER;
+    m_bReferenceMachine = m_bReferencePiece = false;
+    RafraichitScenes();
+    CocheBouton(ID_VUE_STANDARD, true);
+    CocheBouton(ID_VUE_REPERE_MACHINE, false);
+    CocheBouton(ID_VUE_REPERE_PIECE, false);
+}
+
+void CSceneView::OnUpdateVueStandard(CCmdUI* pCmdUI)
+{
+    CGammeDoc* document = GetGammeDoc();
+    pCmdUI->Enable(document && document->IsMultiMachine());
+    pCmdUI->SetCheck(m_scene.GetVue().m_nReference == NCGLVue::REFERENCE_ATELIER ? 1 : 0);
+}
+
+void CSceneView::OnReference(UINT nID)
+{
+    const bool machine = nID == ID_VUE_REPERE_MACHINE;
+    if ((machine ? m_bReferenceMachine : m_bReferencePiece) || IsRefuseModeImage()) return;
+    m_bReferenceMachine = machine;
+    m_bReferencePiece = !machine;
+    m_scene.ChangeReference(machine ? NCGLVue::REFERENCE_MACHINE : NCGLVue::REFERENCE_TABLE);
+    if (!m_scene.GetVue().m_bAjustee) m_scene.VueIsometrique();
+    m_scene.AjusteEtRedessine();
+    CocheBouton(ID_VUE_STANDARD, false);
+    CocheBouton(ID_VUE_REPERE_MACHINE, machine);
+    CocheBouton(ID_VUE_REPERE_PIECE, !machine);
+}
+
+void CSceneView::OnUpdateReference(CCmdUI* pCmdUI)
+{
+    const int reference = m_scene.GetVue().m_nReference;
+    const bool actif = m_scene.GetTypeModeCourant() == CGL::CLASSE_AUTRE;
+    pCmdUI->Enable(actif);
+    if (!actif) {
+        pCmdUI->SetCheck(2);
+        return;
+    }
+    // From the workshop view neither reference is active, so either can be chosen.
+    m_bReferenceMachine = reference == NCGLVue::REFERENCE_MACHINE;
+    m_bReferencePiece = reference == NCGLVue::REFERENCE_TABLE;
+    const int voulue = pCmdUI->m_nID == ID_VUE_REPERE_MACHINE ? NCGLVue::REFERENCE_MACHINE : NCGLVue::REFERENCE_TABLE;
+    pCmdUI->SetCheck(reference == voulue ? 1 : 0);
 }
 
 void CSceneView::OnTrajectoire()
