@@ -5,15 +5,18 @@
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/RequetesEtat.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElement.h"
+#include "plan/elements/NCGammeMachine.h"
 #include "platform/gl/FormatPixels.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "scene/gl/NCGLVue.h"
 #include "services/messages/CMessage.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CMenu.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/IdentifiantsDocument.h"
@@ -27,6 +30,7 @@ BEGIN_MESSAGE_MAP(CSceneView, CView)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
+ON_WM_RBUTTONUP()
 ON_WM_TIMER()
 ON_WM_ERASEBKGND()
 ON_COMMAND_RANGE(ID_STYLE_FILAIRE, ID_STYLE_OMBRE, OnStyle)
@@ -149,18 +153,16 @@ void CSceneView::PrepareAffichage() { m_scene.PrepareAffichage(); }
 
 int CSceneView::Selectionne(int x, int y)
 {
+    // Every attribute of the state draws under its pick number, from 1.
+    int compteur = 1;
+    NumerotePourSelection(m_scene.GetEtat(), compteur);
     m_nSelection = int(m_scene.Selectionne(x, y, CGL::SELECTION_OBJET));
     return m_nSelection;
 }
 
 NCAttribut* CSceneView::GetAttributSelection() const
 {
-    NCEtat* etat = m_scene.GetEtat();
-    if (!etat || m_nSelection <= 0) return nullptr;
-    NCTab<NCAttribut*>& attributs = etat->GetAttributs();
-    for (UINT i = 0; i < attributs.GetNombre(); ++i)
-        if (NCAttribut* a = *attributs.Element(i); a && a->GetNumero() == m_nSelection) return a;
-    return nullptr;
+    return m_nSelection > 0 ? ChercheAttributNumero(m_scene.GetEtat(), m_nSelection) : nullptr;
 }
 
 NCGammeElement* CSceneView::GetElementSelection() const
@@ -173,7 +175,15 @@ NCGammeElement* CSceneView::GetElementSelection() const
         auto* tete = static_cast<NCAttributHead*>(attribut);
         return tete->GetPresenceOutil() ? gamme->GetPremierElement(NCGammeElement::TYPE_OUTIL_LIB) : nullptr;
     }
-    return static_cast<NCGammeElement*>(attribut->GetObjetAssocie());
+    if (auto* element = static_cast<NCGammeElement*>(attribut->GetObjetAssocie())) return element;
+    // A machine entity stands for its machine element.
+    if (attribut->GetType() == NCAttribut::ENTITE) return gamme->GetMachine(attribut->GetNumeroMachine());
+    // The element of the plan whose state object the attribute is.
+    for (NCIterateurGamme it(*gamme, false); !it.EstFini(); it.Suivant()) {
+        NCAttribut* objet = nullptr;
+        if (ChercherAttributElement(gamme, it.GetElement(), objet) && objet == attribut) return it.GetElement();
+    }
+    return nullptr;
 }
 
 int CSceneView::GetTypeSelection() const
@@ -193,21 +203,34 @@ void CSceneView::ActionPoint(int x, int y)
     arbre->GetTree().SelectItem(item);
 }
 
-std::vector<UINT> CSceneView::ElementsMenuContextuel(int x, int y)
+UINT CSceneView::MenuAuPoint(int x, int y)
 {
     Selectionne(x, y);
-    if (GetElementSelection())
-        return {ID_ELEMENT_FILAIRE,
-                ID_ELEMENT_FACETTE,
-                ID_ELEMENT_IMAGE,
-                0,
-                ID_ELEMENT_VISIBLE,
-                ID_ELEMENT_RAZ_COULEUR,
-                0,
-                ID_ELEMENT_PROPRIETES};
-    return {ID_STYLE_FILAIRE,   ID_STYLE_ARETES,         ID_STYLE_OMBRE, 0, ID_VUE_XY, ID_VUE_XZ, ID_VUE_YZ, 0,
-            ID_VUE_TRAJECTOIRE, ID_VUE_AJOUTE_SAUVEGARDE};
+    return GetElementSelection() ? IDR_MENU_OBJET : IDR_MENU_SCENE;
 }
+
+std::vector<UINT> CSceneView::ElementsMenuContextuel(int x, int y)
+{
+    std::vector<UINT> elements;
+    CMenu menu;
+    if (!menu.LoadMenu(MenuAuPoint(x, y))) return elements;
+    if (CMenu* popup = menu.GetSubMenu(0))
+        for (UINT i = 0; i < popup->GetMenuItemCount(); ++i) elements.push_back(popup->GetMenuItemID(int(i)));
+    return elements;
+}
+
+void CSceneView::MenuContextuel(int x, int y)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(MenuAuPoint(x, y))) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return;
+    CPoint ecran(x, y);
+    ClientToScreen(&ecran);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, ecran.x, ecran.y, this);
+}
+
+void CSceneView::OnRButtonUp(UINT, CPoint point) { MenuContextuel(point.x, point.y); }
 
 // ---- commands ----
 
