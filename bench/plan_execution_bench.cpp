@@ -1,10 +1,10 @@
 // A plan recalculated end to end on the sample three-axis mill of the default installation:
-// one ISO milling program of one million blocks (lines, arcs by centre and by radius, feed
-// and spindle words, rapids) through plan execution into the plan's store: main program,
+// ISO milling programs of ten thousand, a hundred thousand and a million blocks (lines, arcs
+// by centre and by radius, feed and spindle words, rapids) through plan execution into the plan's store: main program,
 // channel controller, block moves, the four record processors, statistics. Beside it,
 // LinuxCNC's standalone RS-274 interpreter (rs274) on the same program, when installed.
 // Memory: the resident size the run adds (the stores stay with the plan) and the recorded
-// size, each per block.
+// size, each per block; the three sizes show how both grow.
 #include <benchmark/benchmark.h>
 
 #include "bench/InstallationBench.h"
@@ -25,34 +25,41 @@ namespace {
 
 namespace fs = bench::fs;
 
-constexpr int kBlocs = 1000000;
-
-// The installation copied into a fresh folder, the demo user logged in, the program and its
-// plan written; the plan's path, empty when the installation cannot start.
-const std::string& Installation()
+// The installation copied into a fresh folder and the demo user logged in; the demo folder,
+// empty when the installation cannot start.
+const fs::path& Demo()
 {
-    static const std::string plan = []() -> std::string {
-        const fs::path demo = bench::Installation("plan_bench");
-        if (demo.empty()) return {};
+    static const fs::path demo = bench::Installation("plan_bench");
+    return demo;
+}
+
+// The program of a number of blocks and its plan written in the demo folder; the plan's path,
+// empty when the installation cannot start.
+std::string Plan(int nombreBlocs)
+{
+    const fs::path& demo = Demo();
+    if (demo.empty()) return {};
+    const std::string nom = "blocs" + std::to_string(nombreBlocs);
+    if (!fs::exists(demo / ("Gammes/" + nom + ".ovn"))) {
         {
-            std::ofstream f(demo / "ISO/million.iso", std::ios::binary);
+            std::ofstream f(demo / ("ISO/" + nom + ".iso"), std::ios::binary);
             const char* tete[] = {"(UN MILLION DE BLOCS)", "G21 G90 G17 G94", "T1 M6", "S3000 M3",
                                   "G0 X0 Y0 Z5",           "G1 Z-1 F300"};
             const char* boucle[] = {"G1 X10 Y0 F500", "G3 X20 Y10 I0 J10", "G1 X20 Y20 F800 S3200", "G2 X10 Y30 R10",
                                     "G0 X0 Y0 S3000"};
             int n = 0;
             for (const char* l : tete) f << l << '\n', ++n;
-            for (int i = 0; n < kBlocs - 1; ++i, ++n) f << boucle[i % 5] << '\n';
+            for (int i = 0; n < nombreBlocs - 1; ++i, ++n) f << boucle[i % 5] << '\n';
             f << "M30\n";
         }
-        std::ofstream(demo / "Gammes/million.ovn", std::ios::binary)
+        std::ofstream(demo / ("Gammes/" + nom + ".ovn"), std::ios::binary)
             << "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n[General]\n\nbatch = 0\n\n"
                "[element gamme machine]\n\nnom = fraiseuse3.mch\nm_use = 1\nNumero Table = 0\nNumero Machine = 0\n\n"
                "[element gamme librairie outils]\n\nnom = fraisage.lib\nm_use = 1\n\n"
-               "[element gamme programme iso]\n\nnom = million.iso\nm_use = 1\n";
-        return (demo / "Gammes/million.ovn").string();
-    }();
-    return plan;
+               "[element gamme programme iso]\n\nnom = "
+            << nom << ".iso\nm_use = 1\n";
+    }
+    return (demo / ("Gammes/" + nom + ".ovn")).string();
 }
 
 long RssKo()
@@ -66,7 +73,8 @@ long RssKo()
 
 void RecalculPlan(benchmark::State& state)
 {
-    const std::string& plan = Installation();
+    const int nombreBlocs = int(state.range(0));
+    const std::string plan = Plan(nombreBlocs);
     if (plan.empty()) {
         state.SkipWithError("the installation does not start");
         return;
@@ -97,9 +105,9 @@ void RecalculPlan(benchmark::State& state)
             return;
         }
         records = liste->GetNombre();
-        octetsResidents = double(apres - avant) * 1024.0 / kBlocs;
-        octetsRecords = double(machine->GetStatistique(0)->m_nTailleRecords) / kBlocs;
-        blocs += kBlocs;
+        octetsResidents = double(apres - avant) * 1024.0 / nombreBlocs;
+        octetsRecords = double(machine->GetStatistique(0)->m_nTailleRecords) / nombreBlocs;
+        blocs += nombreBlocs;
         SetGammeCourante(nullptr);
         gamme.reset();
         state.ResumeTiming();
@@ -109,29 +117,30 @@ void RecalculPlan(benchmark::State& state)
     state.counters["resident bytes/block"] = octetsResidents;
     state.counters["record bytes/block"] = octetsRecords;
 }
-BENCHMARK(RecalculPlan)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RecalculPlan)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(10000)->Arg(100000)->Arg(1000000);
 
 // rs274 -g on the same program, its canonical commands to /dev/null.
 void Rs274(benchmark::State& state)
 {
-    const std::string& plan = Installation();
+    const int nombreBlocs = int(state.range(0));
+    const std::string plan = Plan(nombreBlocs);
     if (!rs274::Installe() || plan.empty()) {
         state.SkipWithError("rs274 (linuxcnc-uspace) is not installed");
         return;
     }
-    const std::string programme = (fs::path(plan).parent_path().parent_path() / "ISO/million.ngc").string();
-    fs::copy_file(fs::path(plan).parent_path().parent_path() / "ISO/million.iso", programme,
-                  fs::copy_options::overwrite_existing);
+    const fs::path iso = fs::path(plan).parent_path().parent_path() / "ISO" / fs::path(plan).stem();
+    const std::string programme = iso.string() + ".ngc";
+    fs::copy_file(iso.string() + ".iso", programme, fs::copy_options::overwrite_existing);
     long blocs = 0;
     for (auto _ : state) {
         if (!rs274::Lance(programme)) {
             state.SkipWithError("rs274 did not run");
             return;
         }
-        blocs += kBlocs;
+        blocs += nombreBlocs;
     }
     state.counters["blocks/s"] = benchmark::Counter(double(blocs), benchmark::Counter::kIsRate);
 }
-BENCHMARK(Rs274)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Rs274)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()->Arg(10000)->Arg(100000)->Arg(1000000);
 
 } // namespace

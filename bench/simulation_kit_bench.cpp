@@ -3,7 +3,8 @@
 // replayed through the display steps with the solid kit engine and with the Z-buffer engine.
 // Each reports its moves a second, the memory of its stock and the removed volume against the
 // exact volume at 0.1 mm. The argument is the display step in blocks (0: no display): the
-// kit's display meshes the changed parts of the stock again.
+// kit's display meshes the changed parts of the stock again. Rates are over real time: the
+// Z-buffer engine cuts on every core, the kit on one.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,8 +26,8 @@
 namespace {
 
 constexpr double kCellule = 0.1;
-// The block stands 20 mm from the machine's zero in X and Y, where the tool starts, so the
-// first rapid leaves it untouched.
+// The block stands 20 mm from the machine's zero in X and Y, where the tool starts low: the
+// tool rises there first, so its rapids leave the block untouched.
 constexpr double kDecalage = 20.0;
 
 // The installation with the block, the 10 mm ball as tool 2, the pocket's program and plan.
@@ -43,7 +44,7 @@ NCGammeSelection* Gamme()
             char ligne[96];
             std::snprintf(ligne, sizeof ligne, "G0 X%.3f Y%.3f Z%.3f\n", c[0].x + kDecalage, c[0].y + kDecalage,
                           c[0].z);
-            f << "(POCHE BILLE 10)\nG21 G90 G17 G94\nT2 M6\nS8000 M3\n" << ligne;
+            f << "(POCHE BILLE 10)\nG21 G90 G17 G94\nT2 M6\nS8000 M3\nG0 Z60\n" << ligne;
             for (size_t i = 1; i < c.size(); ++i) {
                 std::snprintf(ligne, sizeof ligne, "G1 X%.3f Y%.3f Z%.3f%s\n", c[i].x + kDecalage, c[i].y + kDecalage,
                               c[i].z, i == 1 ? " F3000" : "");
@@ -130,7 +131,7 @@ void BM_SimulationKit(benchmark::State& state)
     }
     poche::Compteurs(state, Mouvements(), retire, Exact(), memoire);
 }
-BENCHMARK(BM_SimulationKit)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SimulationKit)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_SimulationZBuffer(benchmark::State& state)
 {
@@ -157,6 +158,6 @@ void BM_SimulationZBuffer(benchmark::State& state)
     }
     poche::Compteurs(state, Mouvements(), retire, Exact(), memoire);
 }
-BENCHMARK(BM_SimulationZBuffer)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SimulationZBuffer)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

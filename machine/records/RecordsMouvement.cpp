@@ -118,7 +118,7 @@ RecordMouvementGroupe::~RecordMouvementGroupe() { Libere(); }
 
 void RecordMouvementGroupe::Libere()
 {
-    std::free(m_pBloc);
+    if (!(m_tables & INTERNE)) std::free(m_pBloc);
     m_pBloc = nullptr;
     m_tables = 0;
 }
@@ -136,10 +136,16 @@ UINT RecordMouvementGroupe::Taille(unsigned char tables) const
 void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables)
 {
     Libere();
+    tables = static_cast<unsigned char>(tables & ~INTERNE);
     m_nRegistres = m;
     m_nPoints = n;
     const UINT taille = Taille(tables);
-    m_pBloc = std::calloc(taille ? taille : 1, 1);
+    if (taille <= sizeof m_interne) {
+        std::memset(m_interne, 0, sizeof m_interne);
+        m_tables = static_cast<unsigned char>(tables | INTERNE);
+        return;
+    }
+    m_pBloc = std::calloc(taille, 1);
     if (!m_pBloc) throw std::bad_alloc();
     m_tables = tables;
 }
@@ -149,12 +155,18 @@ void RecordMouvementGroupe::CopieTables(const RecordMouvementGroupe& autre)
     Libere();
     m_nPoints = autre.m_nPoints;
     m_nRegistres = autre.m_nRegistres;
-    if (!autre.m_pBloc) return;
+    const void* bloc = autre.Bloc();
+    if (!bloc) return;
     const UINT taille = autre.Taille(autre.m_tables);
-    m_pBloc = std::malloc(taille ? taille : 1);
+    if (taille <= sizeof m_interne) {
+        std::memcpy(m_interne, bloc, taille);
+        m_tables = static_cast<unsigned char>(autre.m_tables | INTERNE);
+        return;
+    }
+    m_pBloc = std::malloc(taille);
     if (!m_pBloc) throw std::bad_alloc();
-    if (taille) std::memcpy(m_pBloc, autre.m_pBloc, taille);
-    m_tables = autre.m_tables;
+    std::memcpy(m_pBloc, bloc, taille);
+    m_tables = static_cast<unsigned char>(autre.m_tables & ~INTERNE);
 }
 
 UINT RecordMouvementGroupe::Alloue(UINT m, UINT n)
@@ -175,38 +187,39 @@ void RecordMouvementGroupe::AjouteTableCorrigee()
     RecordMouvementGroupe ancien(*this);
     AlloueTables(m_nRegistres, m_nPoints, static_cast<unsigned char>(ancien.m_tables | CORRIGE));
     const UINT valeurs = m_nPoints * m_nRegistres;
-    if (ancien.m_pBloc) {
+    if (ancien.Bloc()) {
         std::memcpy(GetRegistres(), ancien.GetRegistres(), m_nRegistres * sizeof(int));
         if (ancien.GetValeurs()) std::memcpy(GetValeurs(), ancien.GetValeurs(), valeurs * sizeof(float));
         std::memcpy(GetTempsPoints(), ancien.GetTempsPoints(), m_nPoints * sizeof(float));
     }
 }
 
-int* RecordMouvementGroupe::GetRegistres() const { return m_pBloc ? static_cast<int*>(m_pBloc) : nullptr; }
+int* RecordMouvementGroupe::GetRegistres() const { return static_cast<int*>(Bloc()); }
 
 float* RecordMouvementGroupe::GetValeurs() const
 {
     if (!(m_tables & NOMINAL)) return nullptr;
-    return reinterpret_cast<float*>(static_cast<int*>(m_pBloc) + m_nRegistres);
+    return reinterpret_cast<float*>(static_cast<int*>(Bloc()) + m_nRegistres);
 }
 
 float* RecordMouvementGroupe::GetValeursCorrigees() const
 {
     if (!(m_tables & CORRIGE)) return nullptr;
-    float* v = reinterpret_cast<float*>(static_cast<int*>(m_pBloc) + m_nRegistres);
+    float* v = reinterpret_cast<float*>(static_cast<int*>(Bloc()) + m_nRegistres);
     return m_tables & NOMINAL ? v + m_nPoints * m_nRegistres : v;
 }
 
 float* RecordMouvementGroupe::GetTempsPoints() const
 {
-    if (!m_pBloc) return nullptr;
-    float* v = reinterpret_cast<float*>(static_cast<int*>(m_pBloc) + m_nRegistres);
+    void* bloc = Bloc();
+    if (!bloc) return nullptr;
+    float* v = reinterpret_cast<float*>(static_cast<int*>(bloc) + m_nRegistres);
     if (m_tables & NOMINAL) v += m_nPoints * m_nRegistres;
     if (m_tables & CORRIGE) v += m_nPoints * m_nRegistres;
     return v;
 }
 
-UINT RecordMouvementGroupe::GetTailleTables() const { return Taille(m_tables); }
+UINT RecordMouvementGroupe::GetTailleTables() const { return m_tables & INTERNE ? 0 : Taille(m_tables); }
 
 float RecordMouvementGroupe::GetTemps(UINT pas) const
 {

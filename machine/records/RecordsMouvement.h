@@ -50,7 +50,8 @@ public:
 
 // Kinds 10 and 11, and the data of passing and circular motions: m registers and n points,
 // with nominal ("to") values, corrected ("to corr") values and point times. The tables live
-// in one block of the C heap that the record owns.
+// in one block that the record owns: inside the record when they are as small as one point of
+// three registers (the plain moves of a program), else on the C heap.
 class RecordMouvementGroupe : public RecordCanal {
 public:
     RecordMouvementGroupe() = default;
@@ -99,8 +100,11 @@ protected:
     void EcritPoint(UINT pas, NCEtatMachine* etatMachine) const;
 
 private:
-    enum { NOMINAL = 1, CORRIGE = 2 };
+    enum { NOMINAL = 1, CORRIGE = 2, INTERNE = 4 };
+    static constexpr UINT kMotsInternes = 7; // three register numbers, three values, one time
     UINT Taille(unsigned char tables) const;
+    // The tables' block, null when there is none.
+    void* Bloc() const { return m_tables & INTERNE ? const_cast<int*>(m_interne) : m_pBloc; }
     void Libere();
     void AlloueTables(UINT m, UINT n, unsigned char tables);
     void CopieTables(const RecordMouvementGroupe& autre);
@@ -108,7 +112,10 @@ private:
     UINT m_nPoints = 0;
     UINT m_nRegistres = 0;
     unsigned char m_tables = 0; // NOMINAL and CORRIGE bits; register numbers and times come with either
-    void* m_pBloc = nullptr;
+    union {
+        void* m_pBloc = nullptr; // heap block, unless INTERNE
+        int m_interne[kMotsInternes];
+    };
 };
 
 // Kind 12: a motion through consecutive program lines, one a point.

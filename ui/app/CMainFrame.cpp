@@ -4,6 +4,7 @@
 
 #include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/CDocument.h"
+#include "platform/ui/CView.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinIdentifiants.h"
 #include "services/application/CrochetsApplication.h"
@@ -11,12 +12,18 @@
 #include "services/users/CUser.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/COvnDdeSrv.h"
+#include "engines/simulation/NCVueProgramme.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/CGammeDoc.h"
+#include "plan/process/NCGamme.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, SECMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, SECMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
+ON_MESSAGE(CMainFrame::WM_SERT_SIMULATION, OnSertSimulation)
+ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 namespace {
@@ -77,7 +84,43 @@ struct CMainFrame::Barre {
 
 CMainFrame* GetMainFrame() { return CadreProgramme; }
 
-CMainFrame::CMainFrame() : m_barres(new Barre[NB_BARRES]) { CadreProgramme = this; }
+void CMainFrame::PosteMessage(UINT message, WPARAM w, LPARAM l)
+{
+    m_simulation.PosteMessage(message, w, l);
+    if (HWND h = m_hWnd) ::PostMessage(h, WM_SERT_SIMULATION, 0, 0);
+}
+
+// Read by the simulation thread: kept as the window is shown or hidden.
+bool CMainFrame::IsVisible() const { return m_bVisible; }
+
+void CMainFrame::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    SECMDIFrameWnd::OnShowWindow(bShow, nStatus);
+    m_bVisible = bShow != FALSE;
+}
+
+LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
+{
+    m_bVisible = IsWindowVisible() != FALSE;
+    m_simulation.SetGamme(GetGammeCourante());
+    m_simulation.Sert(0);
+    m_simulation.Efface();
+    return 0;
+}
+
+void CMainFrame::ListeVuesProgramme(std::vector<NCVueProgramme*>& vues)
+{
+    vues.clear();
+    CDocument* gamme = GetGammeDocActif();
+    for (POSITION pos = gamme ? gamme->GetFirstViewPosition() : nullptr; pos;)
+        if (auto* v = dynamic_cast<NCVueProgramme*>(gamme->GetNextView(pos))) vues.push_back(v);
+}
+
+CMainFrame::CMainFrame() : m_barres(new Barre[NB_BARRES])
+{
+    CadreProgramme = this;
+    m_simulation.SetVisible(true);
+}
 
 CMainFrame::~CMainFrame()
 {

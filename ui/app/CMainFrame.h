@@ -1,16 +1,22 @@
 #pragma once
 // The simulator's main MDI window: the status bar, the toolbars of the button sets, the DDE
-// server, and the close that refuses during a simulation and saves the user's preferences.
+// server, the plan's two window layouts, and the close that refuses during a simulation and
+// saves the user's preferences and the plan's layouts. The simulation and film threads post
+// their messages to it; it serves them on the interface thread and answers their senders.
+#include <atomic>
 #include <memory>
+#include <vector>
 
 #include "platform/ui/CStatusBar.h"
 #include "platform/ui/CToolBar.h"
+#include "engines/simulation/NCCadreSansFenetre.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "ui/app/NCWorkspaceManagerEx.h"
+#include "ui/document/NCCadreDocument.h"
 
 class COvnDdeSrv;
 
-class CMainFrame : public SECMDIFrameWnd {
+class CMainFrame : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     // The button sets, by toolbar id.
@@ -25,6 +31,8 @@ public:
         BARRE_DETAIL = 59403,
         BARRE_VITESSE = 59404,
     };
+    // The message that serves what the simulation threads posted.
+    static constexpr UINT WM_SERT_SIMULATION = WM_APP + 1;
 
     CMainFrame();
     ~CMainFrame() override;
@@ -41,12 +49,19 @@ public:
     // Shows the main, loading, windows and simulation toolbars again (a plan was created or
     // opened).
     void ReinitialiseAncrages();
+    // The simulation threads' side: queued here, served by the frame's window.
+    void PosteMessage(UINT message, WPARAM w, LPARAM l) override;
+    bool IsVisible() const override;
+    void ListeVuesProgramme(std::vector<NCVueProgramme*>& vues) override;
+
     // Closes the frame as its base does: no question, no preferences saved (a batch run).
     void FermeSansQuestion() { SECMDIFrameWnd::OnClose(); }
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
+    LRESULT OnSertSimulation(WPARAM, LPARAM);
+    void OnShowWindow(BOOL bShow, UINT nStatus);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -54,6 +69,8 @@ private:
     std::unique_ptr<Barre[]> m_barres;
     CStatusBar m_barreEtat;
     std::unique_ptr<COvnDdeSrv> m_pServeurDDE;
+    NCCadreSansFenetre m_simulation;
+    std::atomic<bool> m_bVisible{false};
     NCWorkspaceManagerEx m_espace;
     NCWorkspaceManagerEx m_espaceSimulation;
     bool m_bGrandesIcones = false;

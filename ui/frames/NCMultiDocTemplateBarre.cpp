@@ -1,12 +1,16 @@
 #include "ui/frames/NCMultiDocTemplateBarre.h"
 
+#include "platform/ui/SECFrameBar.h"
 #include "ui/document/NCApplicationDocument.h"
 
 IMPLEMENT_DYNAMIC(NCMultiDocTemplateBarre, SECMultiDocTemplate)
 
 NCMultiDocTemplateBarre::NCMultiDocTemplateBarre(int idBarre, UINT nIDResource, const CRuntimeClass* pDocClass,
-                                                 const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)
-    : SECMultiDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass), m_nIdBarre(idBarre)
+                                                 const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass,
+                                                 const CRuntimeClass* pDockableFrameClass)
+    : SECMultiDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass, nIDResource, pDockableFrameClass,
+                          RUNTIME_CLASS(SECFrameBar), -1),
+      m_nIdBarre(idBarre)
 {
 }
 

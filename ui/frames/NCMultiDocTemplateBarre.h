@@ -7,8 +7,10 @@
 class NCMultiDocTemplateBarre : public SECMultiDocTemplate {
     DECLARE_DYNAMIC(NCMultiDocTemplateBarre)
 public:
+    // The dockable frames come from the same resource, in a frame bar of the docking toolkit.
     NCMultiDocTemplateBarre(int idBarre, UINT nIDResource, const CRuntimeClass* pDocClass,
-                            const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass);
+                            const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass,
+                            const CRuntimeClass* pDockableFrameClass);
 
     int GetIdBarre() const { return m_nIdBarre; }
     void PrepareCadre(CFrameWnd* pFrame) override;

@@ -366,6 +366,29 @@ void NCConsultView::OnLButtonDblClk(UINT, CPoint point)
     UpdateWindow();
 }
 
+std::vector<NCPositionProgramme> NCConsultView::GetPointsArret() const
+{
+    std::vector<NCPositionProgramme> points;
+    auto& editeur = const_cast<NCEditeurIso&>(m_editeur);
+    for (const NCProgPosition& p : editeur.GetMarqueur().positions)
+        if (const NCTextProgLien* l = m_editeur.GetLien(p.lien)) points.push_back({l->numero, p.ligne});
+    return points;
+}
+
+bool NCConsultView::ChercheCode(const CString& code, bool motEntier, int programme, int ligne,
+                                NCPositionProgramme& trouve) const
+{
+    auto& editeur = const_cast<NCEditeurIso&>(m_editeur);
+    int ligneTrouvee = 0, lienTrouve = 0;
+    if (!editeur.ChercheTexteSuivant(ligne, m_editeur.GetLienAppel(programme), code, motEntier, ligneTrouvee,
+                                     lienTrouve))
+        return false;
+    const NCTextProgLien* l = m_editeur.GetLien(lienTrouve);
+    if (!l) return false;
+    trouve = {l->numero, ligneTrouvee};
+    return true;
+}
+
 void NCConsultView::OnPremiereLigne() { AllerA(m_editeur.GetCourante().lien, 0); }
 
 void NCConsultView::OnDerniereLigne()

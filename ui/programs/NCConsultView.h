@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "platform/mfc/CGdiObjets.h"
+#include "engines/simulation/NCVueProgramme.h"
 #include "platform/ui/CView.h"
 #include "ui/document/NCVueProgrammeDocument.h"
 #include "ui/programs/DessinLignes.h"
 #include "ui/programs/NCEditeurIso.h"
 
-class NCConsultView : public CView, public NCVueProgrammeDocument {
+class NCConsultView : public CView, public NCVueProgrammeDocument, public NCVueProgramme {
     DECLARE_DYNCREATE(NCConsultView)
 public:
     NCConsultView();
@@ -34,8 +35,13 @@ public:
     // Shows one text file as the whole tree.
     void AfficheFichier(const char* chemin);
 
-    int GetCanal() const { return m_nCanal; }
-    int GetMachine() const { return m_nMachine; }
+    int GetCanal() const override { return m_nCanal; }
+    int GetMachine() const override { return m_nMachine; }
+    // The stop marks as program-call numbers and lines, and the search of a code after a
+    // position, for the run's stop points.
+    std::vector<NCPositionProgramme> GetPointsArret() const override;
+    bool ChercheCode(const CString& code, bool motEntier, int programme, int ligne,
+                     NCPositionProgramme& trouve) const override;
     void SetCanal(int machine, int canal);
     NCEditeurIso& GetEditeur() { return m_editeur; }
     NCListeProgString& GetLignes() { return m_lignes; }

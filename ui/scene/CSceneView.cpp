@@ -11,6 +11,7 @@
 #include "platform/gl/FormatPixels.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "scene/gl/NCGLVue.h"
 #include "services/messages/CMessage.h"
 #include "platform/ui/CFrameWnd.h"
 #include "ui/document/AccesseursApplication.h"
@@ -39,6 +40,12 @@ ON_UPDATE_COMMAND_UI(ID_VUE_XY, OnUpdateVue)
 ON_UPDATE_COMMAND_UI(ID_VUE_XZ, OnUpdateVue)
 ON_UPDATE_COMMAND_UI(ID_VUE_YZ, OnUpdateVue)
 ON_UPDATE_COMMAND_UI(ID_VUE_AJUSTEE, OnUpdateVue)
+ON_COMMAND(ID_VUE_STANDARD, OnVueStandard)
+ON_UPDATE_COMMAND_UI(ID_VUE_STANDARD, OnUpdateVueStandard)
+ON_COMMAND(ID_VUE_REPERE_MACHINE, OnReferenceMachine)
+ON_COMMAND(ID_VUE_REPERE_PIECE, OnReferencePiece)
+ON_UPDATE_COMMAND_UI(ID_VUE_REPERE_MACHINE, OnUpdateReference)
+ON_UPDATE_COMMAND_UI(ID_VUE_REPERE_PIECE, OnUpdateReference)
 ON_COMMAND(ID_VUE_TRAJECTOIRE, OnTrajectoire)
 ON_UPDATE_COMMAND_UI(ID_VUE_TRAJECTOIRE, OnUpdateTrajectoire)
 ON_COMMAND_RANGE(ID_ELEMENT_FILAIRE, ID_ELEMENT_IMAGE, OnTypeAffichage)
@@ -252,6 +259,57 @@ void CSceneView::OnUpdateVue(CCmdUI* pCmdUI)
     const bool refuse = IsRefuseModeImage();
     pCmdUI->Enable(!refuse);
     pCmdUI->SetCheck(refuse ? 2 : 0);
+}
+
+void CSceneView::OnVueStandard()
+{
+    NCGLVue& vue = m_scene.GetVue();
+    const NCRepere3D base = vue.m_repereBase;
+    vue = NCGLVue();
+    vue.m_repereBase = base;
+    vue.m_nReference = NCGLVue::REFERENCE_ATELIER;
+    m_bReferenceMachine = m_bReferencePiece = false;
+    RafraichitScenes();
+    CocheBouton(ID_VUE_STANDARD, true);
+    CocheBouton(ID_VUE_REPERE_MACHINE, false);
+    CocheBouton(ID_VUE_REPERE_PIECE, false);
+}
+
+void CSceneView::OnUpdateVueStandard(CCmdUI* pCmdUI)
+{
+    CGammeDoc* document = GetGammeDoc();
+    pCmdUI->Enable(document && document->IsMultiMachine());
+    pCmdUI->SetCheck(m_scene.GetVue().m_nReference == NCGLVue::REFERENCE_ATELIER ? 1 : 0);
+}
+
+void CSceneView::OnReference(UINT nID)
+{
+    const bool machine = nID == ID_VUE_REPERE_MACHINE;
+    if ((machine ? m_bReferenceMachine : m_bReferencePiece) || IsRefuseModeImage()) return;
+    m_bReferenceMachine = machine;
+    m_bReferencePiece = !machine;
+    m_scene.ChangeReference(machine ? NCGLVue::REFERENCE_MACHINE : NCGLVue::REFERENCE_TABLE);
+    if (!m_scene.GetVue().m_bAjustee) m_scene.VueIsometrique();
+    m_scene.AjusteEtRedessine();
+    CocheBouton(ID_VUE_STANDARD, false);
+    CocheBouton(ID_VUE_REPERE_MACHINE, machine);
+    CocheBouton(ID_VUE_REPERE_PIECE, !machine);
+}
+
+void CSceneView::OnUpdateReference(CCmdUI* pCmdUI)
+{
+    const int reference = m_scene.GetVue().m_nReference;
+    const bool actif = m_scene.GetTypeModeCourant() == CGL::CLASSE_AUTRE;
+    pCmdUI->Enable(actif);
+    if (!actif) {
+        pCmdUI->SetCheck(2);
+        return;
+    }
+    // From the workshop view neither reference is active, so either can be chosen.
+    m_bReferenceMachine = reference == NCGLVue::REFERENCE_MACHINE;
+    m_bReferencePiece = reference == NCGLVue::REFERENCE_TABLE;
+    const int voulue = pCmdUI->m_nID == ID_VUE_REPERE_MACHINE ? NCGLVue::REFERENCE_MACHINE : NCGLVue::REFERENCE_TABLE;
+    pCmdUI->SetCheck(reference == voulue ? 1 : 0);
 }
 
 void CSceneView::OnTrajectoire()

@@ -7,6 +7,7 @@
 
 #include "platform/ui/CView.h"
 #include "ui/document/CCommandesElement.h"
+#include "ui/document/IdentifiantsDocument.h"
 #include "ui/scene/CScene.h"
 
 class CCmdUI;
@@ -69,6 +70,13 @@ protected:
     void OnVueAjustee();
     void OnVueBoutOutil();
     void OnUpdateVue(CCmdUI* pCmdUI);
+    // The display references: the workshop (a default view), the machine frame, the part frame.
+    void OnVueStandard();
+    void OnUpdateVueStandard(CCmdUI* pCmdUI);
+    void OnReference(UINT nID);
+    void OnReferenceMachine() { OnReference(ID_VUE_REPERE_MACHINE); }
+    void OnReferencePiece() { OnReference(ID_VUE_REPERE_PIECE); }
+    void OnUpdateReference(CCmdUI* pCmdUI);
     void OnTrajectoire();
     void OnUpdateTrajectoire(CCmdUI* pCmdUI);
     void OnTypeAffichage(UINT nID);

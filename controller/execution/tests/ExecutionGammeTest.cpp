@@ -399,15 +399,15 @@ TEST_F(ExecutionGamme, TheSampleMillRunsWhatCamSystemsWrite)
         std::array<float, 3> fin;
         size_t changements;
     };
-    for (const Cas& c :
-         {Cas{"six decimals", "G0 X2.000000 Y-4.000000 Z1.500000\nM30\n", {2, -4, 1.5f}, 0},
-          Cas{"M06 before T", "M06 T1\nG0 X1 Y2 Z3\nM30\n", {1, 2, 3}, 1},
-          Cas{"no feed mode", "G1 X10 Y5 Z-1 F200\nM30\n", {10, 5, -1}, 0},
-          Cas{"inches", "G20\nG0 X1 Y0.5 Z0.1\nG91 G1 X-0.5 F10\nM30\n", {12.7f, 12.7f, 2.54f}, 0},
-          Cas{"program frame and pauses",
-              "%\nO1234 (NAME)\nG61 M7\nG0 X1 Y1 Z1\nG4 P500\nM0\nM1\nM19\nG64 G1 X3 F100\nG4 X9\nM30\n%\n",
-              {3, 1, 1},
-              0}}) {
+    for (const Cas& c : {Cas{"six decimals", "G0 X2.000000 Y-4.000000 Z1.500000\nM30\n", {2, -4, 1.5f}, 0},
+                         Cas{"M06 before T", "M06 T1\nG0 X1 Y2 Z3\nM30\n", {1, 2, 3}, 1},
+                         Cas{"no feed mode", "G1 X10 Y5 Z-1 F200\nM30\n", {10, 5, -1}, 0},
+                         Cas{"inches", "G20\nG0 X1 Y0.5 Z0.1\nG91 G1 X-0.5 F10\nM30\n", {12.7f, 12.7f, 2.54f}, 0},
+                         Cas{"program frame and pauses",
+                             "%\nO1234 (NAME)\nG61 M7\nG0 X1 Y1 Z1\nG4 P500\nM0\nM1\nM19\nG4 P.5 G1 X2 F100\nG64 G1 "
+                             "X3\nG4 X9\nM30\n%\n",
+                             {3, 1, 1},
+                             0}}) {
         SCOPED_TRACE(c.nom);
         Ecrit("ISO/came.iso", c.programme);
         Ecrit("Gammes/came.ovn",
@@ -511,7 +511,9 @@ TEST_F(ExecutionGamme, TheSampleMillEndsEveryMoveWhereRs274Does)
     // gave for them (*.points, recorded by scripts/compare-rs274 --record): work offsets
     // written by G10 L2/L20, G53, G28/G30; canned cycles G73 G74 G81-G86 G88 G89 with
     // G90/G91, G98/G99, L repeats and holes at the current position; numbered variables
-    // and bracketed expressions; block delete off, comments, words in any order.
+    // and bracketed expressions; tool length offsets G43 H, G43 alone and G49 (our end points
+    // are the spindle's: rs274's plus its tool length offset); block delete off, comments,
+    // words in any order.
     namespace fs = std::filesystem;
     const fs::path dossier = fs::path(ORVANIX_SOURCE_DIR) / "controller/execution/tests/rs274";
     size_t programmes = 0;
@@ -635,4 +637,25 @@ TEST_F(ExecutionGamme, TheSampleMillRunsMacroPrograms)
     ASSERT_EQ(fins.size(), attendues.size());
     for (size_t i = 0; i < fins.size(); ++i)
         for (UINT k = 0; k < 3; ++k) EXPECT_NEAR(fins[i].Get(k), attendues[i][k], 1e-4) << "move " << i + 1;
+}
+
+TEST_F(ExecutionGamme, TheSampleLatheSharesTheMacroProgramsAndUnits)
+{
+    // The lathe's dialect includes what the sample dialects share: a WHILE loop over
+    // numbered variables, a "/" block run with its switch off, G4 X that does not move,
+    // an unknown G code reported with its block skipped, and inches under G20.
+    Ecrit("ISO/tour.iso", "G21 G90 G18 G95\nT1\n#1 = 10\nWHILE [#1 GT 8] DO1\nG1 X#1 Z[#1 - 20] F0.2\n"
+                          "#1 = [#1 - 1]\nEND1\n/G0 X50\nG4 X2\nG5 Z7\nG20 G0 Z1\nM30\n");
+    Ecrit("Gammes/tour.ovn", Plan(Element("machine", "tour2.mch") + Element("librairie outils", "tournage.lib") +
+                                  Element("programme iso", "tour.iso")));
+    NCGammeSelection& gamme = Recalcule("tour.ovn");
+    const std::string erreurs = Erreurs("Travail/nctape_errors_0_0.log");
+    EXPECT_NE(erreurs.find("G5 is not handled"), std::string::npos) << erreurs;
+    const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+    ASSERT_EQ(fins.size(), 4u);
+    const std::array<std::array<float, 2>, 4> attendues = {{{10, -10}, {9, -11}, {50, -11}, {50, 25.4f}}};
+    for (size_t i = 0; i < fins.size(); ++i) {
+        EXPECT_NEAR(fins[i].Get(0u), attendues[i][0], 1e-4) << "move " << i + 1;
+        EXPECT_NEAR(fins[i].Get(1u), attendues[i][1], 1e-4) << "move " << i + 1; // the lathe's Z
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "engines/kit/dexel/NCSolideDexel.h"
@@ -152,17 +153,21 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
     };
     std::vector<Quad> quads;
 
+    const size_t pas[3] = {1, size_t(W[0]), size_t(W[0]) * size_t(W[1])};
     for (int d = 0; d < 3; ++d) {
         int e0[3] = {lo[0], lo[1], lo[2]}, e1[3] = {hi[0], hi[1], hi[2]};
         e1[d] = hi[d] - 1;
+        const size_t largeur = size_t(e1[0] - e0[0] + 1);
         for (int k = e0[2]; k <= e1[2]; ++k)
-            for (int j = e0[1]; j <= e1[1]; ++j)
+            for (int j = e0[1]; j <= e1[1]; ++j) {
+                // A row of edges whose two ends agree everywhere crosses no surface.
+                const uint8_t* ligne = dedans.data() + P(e0[0], j, k);
+                const uint8_t* voisine = ligne + pas[d];
+                if (std::memcmp(ligne, voisine, largeur) == 0) continue;
                 for (int i = e0[0]; i <= e1[0]; ++i) {
-                    const int q[3] = {i, j, k};
-                    int r[3] = {i, j, k};
-                    ++r[d];
-                    const uint8_t s0 = dedans[P(i, j, k)], s1 = dedans[P(r[0], r[1], r[2])];
+                    const uint8_t s0 = ligne[i - e0[0]], s1 = voisine[i - e0[0]];
                     if (s0 == s1) continue;
+                    const int q[3] = {i, j, k};
                     // The crossing along the edge, from the ray of the edge's own direction.
                     const Entree* entree;
                     float t;
@@ -209,6 +214,7 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
                     quad.entree = entree;
                     quads.push_back(quad);
                 }
+            }
     }
     if (quads.empty()) return false;
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engines/simulation/NCFichierGrilleZb.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/zbuffer/solid/ZBSolid.h"
 #include "machine/records/ListeRecords.h"
@@ -68,6 +69,15 @@ TEST_F(ServicesZb, APickGivesTheRecordThatCutTheNormalAndTheThicknessUnder)
     EXPECT_NEAR(sousDessus, 20.0f, cellule);
     EXPECT_NEAR(sousDessus - sousFond, 2.0f, cellule);
     EXPECT_FALSE(zb.MesureEpaisseur(Dessus(200, 200), true, depart, loin));
+
+    // The grid hit stored with its trailer; nothing where nothing is hit.
+    const std::string dehors = (std::filesystem::path(m_dossier.Racine()) / "dehors.zbg").string();
+    const std::string stock = (std::filesystem::path(m_dossier.Racine()) / "stock.zbg").string();
+    EXPECT_FALSE(zb.ExporteGrille(Dessus(200, 200), dehors.c_str()));
+    EXPECT_FALSE(std::filesystem::exists(dehors));
+    ASSERT_TRUE(zb.ExporteGrille(Dessus(20, 10), stock.c_str()));
+    NCFinGrilleZb fin;
+    EXPECT_EQ(LitFinGrilleFichier(zb.GetNoyau(), stock.c_str(), fin), 0);
 }
 
 TEST_F(ServicesZb, AThroughSlotLeavesTwoPiecesAndThePickedOneIsNoMachinedVolume)

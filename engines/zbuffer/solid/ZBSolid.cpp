@@ -1,6 +1,7 @@
 #include "engines/zbuffer/solid/ZBSolid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "machine/state/EtatGammeCourante.h"
@@ -113,6 +114,85 @@ void ZBTuileSolide::CalculeLigne(int ligne)
         while (m_entrees[size_t(i)].suivant >= 0) i = m_entrees[size_t(i)].suivant;
         l.min = std::min(l.min, m_entrees[size_t(i)].profondeur);
     }
+}
+
+int ZBTuileSolide::Soustrait(const ZBTuileSolide& b, float tolerance)
+{
+    int alertes = 0;
+    if (m_nUtilises == 0 || b.m_nUtilises == 0 || !HasStockage() || !b.HasStockage()) return 0;
+    if (b.m_profondeurMax < m_profondeurMin || b.m_profondeurMin > m_profondeurMax) return 0;
+    bool change = false;
+    for (int r = 0; r < h && r < b.h; ++r) {
+        const Ligne& la = m_lignes[size_t(r)];
+        const Ligne& lb = b.m_lignes[size_t(r)];
+        if (!la.entrees || !lb.entrees || !(lb.min < la.max) || !(lb.max > la.min)) continue;
+        bool ligneChangee = false;
+        for (int c = 0; c < w && c < b.w; ++c) {
+            int16_t& tete = m_tetes[size_t(r * w + c)];
+            int a = tete, e = b.m_tetes[size_t(r * b.w + c)];
+            if (a < 0 || e < 0) continue;
+            int precedent = -1, nA = 0, nB = 0;
+            // Links an entry of this tile after the last one kept.
+            auto lie = [&](int i) {
+                if (precedent < 0)
+                    tete = int16_t(i);
+                else
+                    m_entrees[size_t(precedent)].suivant = int16_t(i);
+                precedent = i;
+            };
+            while (a >= 0 && e >= 0) {
+                const float za = m_entrees[size_t(a)].profondeur;
+                const TYPE_RECZONE_2& eb = b.m_entrees[size_t(e)];
+                if (std::fabs(eb.profondeur - za) < tolerance) {
+                    // Coincident surfaces: both enter or both leave, and the face goes.
+                    const int suivant = m_entrees[size_t(a)].suivant;
+                    if (nA % 2 == nB % 2) {
+                        LibereEntree(a);
+                        ligneChangee = true;
+                    } else {
+                        lie(a);
+                    }
+                    a = suivant;
+                    e = eb.suivant;
+                    ++nA;
+                    ++nB;
+                } else if (eb.profondeur > za) {
+                    if (nA % 2 == 1) {
+                        // The other's surface inside this material becomes one of its faces.
+                        if (eb.drapeaux != 0) ++alertes;
+                        const int n = AlloueEntree();
+                        if (n >= 0) {
+                            m_entrees[size_t(n)] = eb;
+                            lie(n);
+                        }
+                    }
+                    e = eb.suivant;
+                    ++nB;
+                } else {
+                    const int suivant = m_entrees[size_t(a)].suivant;
+                    if (nB % 2 == 0) {
+                        lie(a);
+                    } else {
+                        LibereEntree(a);
+                        ligneChangee = true;
+                    }
+                    a = suivant;
+                    ++nA;
+                }
+            }
+            const int reste = nB % 2 == 1 ? -1 : a;
+            if (precedent < 0)
+                tete = int16_t(reste);
+            else
+                m_entrees[size_t(precedent)].suivant = int16_t(reste);
+        }
+        if (ligneChangee) {
+            CalculeLigne(r);
+            change = true;
+        }
+    }
+    if (change && CalculeBornes()) Libere();
+    return alertes;
 }
 
 bool ZBTuileSolide::CalculeBornes()

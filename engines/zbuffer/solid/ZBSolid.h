@@ -107,6 +107,11 @@ public:
     // or its last with sens -1; true when storage could not be had.
     bool Copie(ZBTuileSolide& destination, int sens) const;
     bool HasStockage() const { return !m_tetes.empty(); }
+    // The material of another tile over the same pixels removed from this one, list by list:
+    // surfaces within the tolerance meet, the other's surfaces inside this material become
+    // its new faces; a tile left empty releases its storage. The number of entries copied in
+    // that carry flags (made by a part of the tool that must not cut), for the caller's alert.
+    int Soustrait(const ZBTuileSolide& autre, float tolerance);
 
     uint8_t m_modifie = 0;
     int16_t x0 = 0, y0 = 0, w = 0, h = 0, x1 = 0, y1 = 0;

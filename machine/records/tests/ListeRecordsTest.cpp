@@ -33,14 +33,19 @@ TEST(ListeRecords, NewStoreAndAppending)
     l.SetTempsCourant(3);
     l.AjouteRecord(COMMENT);
     auto* g = Ajoute<RecordMouvementGroupe>(l, GROUPE);
-    g->Alloue(1, 3);
-    g->GetTempsPoints()[2] = 7.5f;
+    g->Alloue(1, 4);
+    g->GetTempsPoints()[3] = 7.5f;
     EXPECT_EQ(l.GetFin(), Indice(&l, 3, 0));
     EXPECT_EQ(l.GetRecord(3), nullptr);
     EXPECT_EQ(l.GetRecord(1)->GetTempsRecord(), 3.0f);
     EXPECT_EQ(l.GetTempsFin(), 7.5f);
     EXPECT_TRUE(ListeRecords::IsMouvement(l.GetRecord(2)));
-    EXPECT_EQ(l.GetTailleRecord(g), l.GetListeType(GROUPE)->TailleRecord() + 4 + 4 * 3 + 4 * 3);
+    EXPECT_EQ(l.GetTailleRecord(g), l.GetListeType(GROUPE)->TailleRecord() + 4 + 4 * 4 + 4 * 4);
+    // One point of three registers lives inside the record.
+    RecordMouvementGroupe petit;
+    petit.SetType(GROUPE);
+    petit.Alloue(3, 1);
+    EXPECT_EQ(l.GetTailleRecord(&petit), l.GetListeType(GROUPE)->TailleRecord());
     EXPECT_EQ(l.GetTailleRecord(l.GetRecord(0)), l.GetListeType(COMMENT)->TailleRecord());
 
     // A record made apart and put after entry 0.

@@ -140,6 +140,47 @@ TEST_F(Mouvements, GroupPointsAreSubStepsWithTheirTimes)
     EXPECT_EQ(M().GetPosition().Get(4), 1000.0f);
 }
 
+// A one-point group of three registers keeps its tables inside the record; copies, assignments
+// and the corrected table added later (which no longer fits) keep every value.
+TEST_F(Mouvements, SmallAndLargeGroupTablesSurviveCopiesAndTheCorrectedTable)
+{
+    struct Cas {
+        std::initializer_list<int> registres;
+        UINT points;
+    };
+    for (const Cas& c : {Cas{{0, 1, 2}, 1}, Cas{{0, 1}, 1}, Cas{{0, 1, 2}, 2}, Cas{{0, 1, 2, 3}, 1}}) {
+        const UINT n = UINT(c.registres.size());
+        RecordMouvementGroupe* g = Groupe(GROUPE, c.registres, c.points);
+        auto verifie = [&](const RecordMouvementGroupe& r, bool corrige) {
+            ASSERT_EQ(r.GetNombreRegistres(), n);
+            ASSERT_EQ(r.GetNombrePas(), c.points);
+            UINT i = 0;
+            for (int reg : c.registres) EXPECT_EQ(r.GetRegistres()[i++], reg);
+            for (UINT p = 0; p < c.points; ++p) {
+                EXPECT_EQ(r.GetTempsPoints()[p], 10.0f + float(p));
+                for (UINT k = 0; k < n; ++k) {
+                    EXPECT_EQ(r.Valeur(p, k), float(100 * p + k));
+                    if (corrige) EXPECT_EQ(r.ValeurCorrigee(p, k), 0.0f);
+                }
+            }
+            EXPECT_EQ(r.GetValeursCorrigees() != nullptr, corrige);
+        };
+        verifie(*g, false);
+        RecordMouvementGroupe copie(*g);
+        verifie(copie, false);
+        copie.AjouteTableCorrigee();
+        verifie(copie, true);
+        copie.ValeurCorrigee(0, 0) = 7.0f;
+        RecordMouvementGroupe affecte;
+        affecte = copie;
+        EXPECT_EQ(affecte.ValeurCorrigee(0, 0), 7.0f);
+        affecte.ValeurCorrigee(0, 0) = 0.0f;
+        verifie(affecte, true);
+        affecte = *g;
+        verifie(affecte, false);
+    }
+}
+
 TEST_F(Mouvements, PassingMotionAdvancesTheLineByTheSubStep)
 {
     RecordMouvementGroupe* passant = Groupe(PASSANT, {0}, 5);

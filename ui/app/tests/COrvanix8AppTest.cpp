@@ -207,8 +207,11 @@ TEST_F(Application, TheLoginRefusesAWrongPasswordAndCancellingItEndsTheStart)
               std::string(CatalogueMessages.GetMessage(3, 3, 1, 0).c_str()));
     EXPECT_EQ(m_app->GetMainFrame(), nullptr);
 
-    RepondConnexion("secret");
-    EXPECT_TRUE(Demarre("-u demo")) << Boites();
+    std::string vu;
+    RepondConnexion(
+        "secret", IDOK, [&](CUserDlgLogin& d) { vu = "dialog " + std::string(d.m_utilisateur.c_str()); },
+        [&](CUserDlgLogin&) { vu += " still open"; });
+    EXPECT_TRUE(Demarre("-u demo")) << Boites() << vu;
     EXPECT_NE(UtilisateurCourant, nullptr);
 }
 

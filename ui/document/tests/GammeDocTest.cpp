@@ -20,17 +20,21 @@
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "scene/gl/EcritImage.h"
 #include "scene/gl/NCGLVue.h"
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
+#include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/frames/CChildFrameScene.h"
 #include "ui/frames/CChildFrameView.h"
+#include "ui/frames/NCDockableFrameScene.h"
+#include "ui/frames/NCDockableFrameView.h"
 #include "ui/frames/NCMultiDocTemplateScene.h"
 #include "ui/frames/NCMultiDocTemplateView.h"
 #include "ui/plan/CGammeView.h"
@@ -43,7 +47,7 @@ namespace {
 
 // A main frame that keeps the simulation thread's messages; while it is visible the thread
 // waits for replies it never gets, so the run stays running until it is stopped.
-class CCadreEssai : public CMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
+class CCadreEssai : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
 public:
     void PosteMessage(UINT message, WPARAM w, LPARAM l) override
     {
@@ -361,6 +365,58 @@ TEST_F(GammeDocFenetres, TheBatchRunsOnTheOpenDocumentAndGivesItsPlanBack)
     EXPECT_EQ(UtilisateurCourant, ListeUsersGlobal->ChercheUtilisateur("demo"));
     EXPECT_EQ(document->GetArbreGamme()->GetTree().GetCount(), 8u);
     EXPECT_EQ(GetNbSceneViews(), 1);
+}
+
+TEST_F(GammeDocFenetres, ViewsDockInFramesOfTheirKindWithTheKindsToolbar)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CFrameWnd* ancre = application.scene->CreateDockingFrame(document, nullptr, TRUE, 0);
+    ASSERT_NE(ancre, nullptr);
+    application.scene->InitialUpdateFrame(ancre, document);
+    auto* scene = dynamic_cast<NCDockableFrameScene*>(ancre);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(GetNbSceneViews(), 1);
+    EXPECT_GE(scene->GetBarre().CommandToIndex(ID_VUE_TRAJECTOIRE), 0);
+    EXPECT_LT(scene->GetBarre().CommandToIndex(ID_NOUVELLE_SCENE), 0);
+
+    // The plan window docked: the plan toolbar, and its command opens a scene window.
+    CFrameWnd* plan = application.gamme->CreateDockingFrame(document, nullptr, TRUE, 0);
+    ASSERT_NE(plan, nullptr);
+    application.gamme->InitialUpdateFrame(plan, document);
+    auto* vue = dynamic_cast<NCDockableFrameView*>(plan);
+    ASSERT_NE(vue, nullptr);
+    EXPECT_GE(vue->GetBarre().CommandToIndex(ID_NOUVELLE_SCENE), 0);
+    vue->SendMessage(WM_COMMAND, ID_NOUVELLE_SCENE, 0);
+    EXPECT_EQ(GetNbSceneViews(), 2);
+}
+
+TEST_F(GammeDocFenetres, TheSceneFollowsTheMachineThePartOrTheWorkshop)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    const struct {
+        UINT commande;
+        int reference;
+        bool plusieursMachines;
+    } cas[] = {{ID_VUE_REPERE_PIECE, NCGLVue::REFERENCE_TABLE, false},
+               {ID_VUE_REPERE_MACHINE, NCGLVue::REFERENCE_MACHINE, false},
+               // The workshop view is offered to plans of several machines only.
+               {ID_VUE_STANDARD, NCGLVue::REFERENCE_MACHINE, false},
+               {ID_VUE_STANDARD, NCGLVue::REFERENCE_ATELIER, true},
+               {ID_VUE_REPERE_PIECE, NCGLVue::REFERENCE_TABLE, true}};
+    for (const auto& c : cas) {
+        document->SetMultiMachine(c.plusieursMachines);
+        vue->SendMessage(WM_COMMAND, c.commande, 0);
+        EXPECT_EQ(vue->GetScene().GetVue().m_nReference, c.reference) << c.commande;
+    }
+    // In an image mode the references stay.
+    vue->GetScene().SetModeAffichage(16);
+    vue->SendMessage(WM_COMMAND, ID_VUE_REPERE_MACHINE, 0);
+    EXPECT_EQ(vue->GetScene().GetVue().m_nReference, NCGLVue::REFERENCE_TABLE);
+    vue->GetScene().SetModeAffichage(0);
 }
 
 } // namespace

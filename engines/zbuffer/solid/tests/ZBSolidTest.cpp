@@ -102,3 +102,66 @@ TEST(ZBSolid, ACopiedTileRendersTheFirstOrTheLastEntryOfEachPixel)
         EXPECT_EQ(copie.m_nUtilises, 2);
     }
 }
+
+namespace {
+
+// A tile of 18 x 18 pixels whose pixel (2, 3) holds those depths, nearest first, with flags.
+struct TuileEssai {
+    ZBTuileSolide t;
+    TuileEssai(std::initializer_list<float> profondeurs, uint8_t drapeaux = 0)
+    {
+        t.Initialise(0, 0, 18, 18);
+        int precedent = -1;
+        for (float z : profondeurs) {
+            const int i = t.AlloueEntree();
+            t.m_entrees[size_t(i)].profondeur = z;
+            t.m_entrees[size_t(i)].drapeaux = drapeaux;
+            t.m_entrees[size_t(i)].suivant = -1;
+            if (precedent < 0)
+                t.m_tetes[size_t(3 * 18 + 2)] = int16_t(i);
+            else
+                t.m_entrees[size_t(precedent)].suivant = int16_t(i);
+            precedent = i;
+        }
+        for (int y = 0; y < 18; ++y) t.CalculeLigne(y);
+        t.CalculeBornes();
+    }
+    std::vector<float> Pixel() const
+    {
+        std::vector<float> r;
+        if (!t.HasStockage()) return r;
+        for (int i = t.m_tetes[size_t(3 * 18 + 2)]; i >= 0; i = t.m_entrees[size_t(i)].suivant)
+            r.push_back(t.m_entrees[size_t(i)].profondeur);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST(ZBTuileSolide, SubtractingATileLeavesTheDifferenceOfItsIntervals)
+{
+    struct Cas {
+        std::initializer_list<float> a, b;
+        std::vector<float> resultat;
+        bool libere;
+    } cas[] = {
+        {{10, 4}, {8, 2}, {10, 8}, false},                 // the other's entry becomes the leaving face
+        {{10, 4}, {12, 6}, {6, 4}, false},                 // and the entering one
+        {{10, 4}, {10, 4}, {}, true},                      // the same interval: the tile empties
+        {{10, 4}, {12, 10.0005f}, {10, 4}, false},         // the other leaves where this enters
+        {{10, 4}, {3, 1}, {10, 4}, false},                 // wholly below
+        {{20, 14, 10, 4}, {16, 8}, {20, 16, 8, 4}, false}, // across two intervals
+        {{10, 4}, {9, 5}, {10, 9, 5, 4}, false},           // a hole inside
+    };
+    for (const Cas& c : cas) {
+        TuileEssai a(c.a), b(c.b);
+        EXPECT_EQ(a.t.Soustrait(b.t, 0.001f), 0);
+        EXPECT_EQ(a.Pixel(), c.resultat) << *c.a.begin() << " - " << *c.b.begin();
+        EXPECT_EQ(!a.t.HasStockage(), c.libere);
+    }
+    // Flagged entries of the other that become faces count once each; outside, not at all.
+    TuileEssai a({10, 4}), outil({8, 6}, 255), dehors({3, 1}, 255);
+    EXPECT_EQ(a.t.Soustrait(outil.t, 0.001f), 2);
+    EXPECT_EQ(a.Pixel(), (std::vector<float>{10, 8, 6, 4}));
+    EXPECT_EQ(a.t.Soustrait(dehors.t, 0.001f), 0);
+}

@@ -1,0 +1,37 @@
+#include "ui/frames/CChildFrameImage.h"
+
+#include "services/messages/CMessage.h"
+#include "services/registry/Avertissements.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/IdentifiantsDocument.h"
+
+IMPLEMENT_DYNCREATE(CChildFrameImage, NCCadreEnfantBarre)
+BEGIN_MESSAGE_MAP(CChildFrameImage, NCCadreEnfantBarre)
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+CChildFrameImage::CChildFrameImage() : NCCadreEnfantBarre(ID_BARRE_IMAGE) {}
+
+CChildFrameImage::~CChildFrameImage() = default;
+
+BOOL CChildFrameImage::PreCreateWindow(CREATESTRUCT& cs)
+{
+    // The image frames keep their own caption.
+    cs.style &= ~DWORD(FWS_ADDTOTITLE);
+    return NCCadreEnfantBarre::PreCreateWindow(cs);
+}
+
+void CChildFrameImage::ApresBarre() { SetWindowText(GetMessage(8, 9, 0, 0)); }
+
+void CChildFrameImage::OnClose()
+{
+    if (IsSimulationEnCours()) {
+        AfficheAvertissement(8, 0);
+        return;
+    }
+    if (IsFilmEnCours()) {
+        AfficheAvertissement(11, 0);
+        return;
+    }
+    NCCadreEnfantBarre::OnClose();
+}

@@ -1,0 +1,14 @@
+#include "ui/frames/NCDockableFrameImage6.h"
+
+#include "services/messages/CMessage.h"
+#include "ui/document/IdentifiantsDocument.h"
+
+IMPLEMENT_DYNCREATE(NCDockableFrameImage6, NCCadreAncrableBarre)
+BEGIN_MESSAGE_MAP(NCDockableFrameImage6, NCCadreAncrableBarre)
+END_MESSAGE_MAP()
+
+NCDockableFrameImage6::NCDockableFrameImage6() : NCCadreAncrableBarre(ID_BARRE_IMAGE) {}
+
+NCDockableFrameImage6::~NCDockableFrameImage6() = default;
+
+void NCDockableFrameImage6::ApresBarre() { SetWindowText(GetMessage(8, 9, 0, 0)); }

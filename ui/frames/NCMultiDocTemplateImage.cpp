@@ -1,0 +1,3 @@
+#include "ui/frames/NCMultiDocTemplateImage.h"
+
+IMPLEMENT_DYNAMIC(NCMultiDocTemplateImage, NCMultiDocTemplateBarre)

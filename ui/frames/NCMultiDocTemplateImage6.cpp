@@ -1,0 +1,3 @@
+#include "ui/frames/NCMultiDocTemplateImage6.h"
+
+IMPLEMENT_DYNAMIC(NCMultiDocTemplateImage6, NCMultiDocTemplateBarre)

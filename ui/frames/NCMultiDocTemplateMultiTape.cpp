@@ -1,0 +1,3 @@
+#include "ui/frames/NCMultiDocTemplateMultiTape.h"
+
+IMPLEMENT_DYNAMIC(NCMultiDocTemplateMultiTape, NCMultiDocTemplateBarre)
