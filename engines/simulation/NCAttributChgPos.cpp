@@ -27,6 +27,15 @@ int NombreChgPos(NCListeChgPos& liste, int type, int numero)
     return e ? int(e->changements.size()) : 0;
 }
 
+bool IsDeplacement(const NCAttributChgPos& entree, int n)
+{
+    if (n < 2 || size_t(n) > entree.changements.size()) return true;
+    const NCConsult::RecordChgPos* avant = entree.changements[size_t(n) - 2].record;
+    const NCConsult::RecordChgPos* record = entree.changements[size_t(n) - 1].record;
+    if (!avant || !record) return true;
+    return !record->m_position.GetRepere().IsEgal(avant->m_position.GetRepere(), 1e-4f);
+}
+
 NCRepere3D RepereInitial(const NCAttributChgPos& entree)
 {
     if (entree.changements.empty() || !entree.changements.front().record) return NCRepere3D();

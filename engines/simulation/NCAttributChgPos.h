@@ -27,6 +27,9 @@ NCAttributChgPos* ChercheChgPos(NCListeChgPos& liste, int type, int numero);
 // The entry of the record's object (made when missing), with the record appended.
 NCAttributChgPos* AjouteChgPos(NCListeChgPos& liste, const NCConsult::RecordChgPos* record, unsigned int index);
 int NombreChgPos(NCListeChgPos& liste, int type, int numero);
+// Whether the entry's n-th change (from 1) puts the object elsewhere than the change before it;
+// the first change and a number out of the list count as moves.
+bool IsDeplacement(const NCAttributChgPos& entree, int n);
 // The placement of the entry's first change; the identity without one.
 NCRepere3D RepereInitial(const NCAttributChgPos& entree);
 NCRepere3D RepereInitialObjet(NCListeChgPos& liste, int type, int numero);

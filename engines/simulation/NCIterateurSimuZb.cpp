@@ -674,12 +674,15 @@ void NCIterateurSimuZb::AvanceChgPos(const NCConsult::Record* record)
     NCAttributChgPos* entree = ChercheChgPos(m_chgPos, r->m_nTypeElement, r->m_nElement);
     if (entree) ++entree->nombre;
     const int nombre = entree ? entree->nombre : 0;
+    // Every channel of a machine places the plan's objects: a change that leaves the object
+    // where the one before put it is no move.
+    const bool deplace = !entree || IsDeplacement(*entree, nombre);
     if (r->m_nTypeElement == NCAttribut::BRUT) {
         // A stock moved while several are machined: the grids no longer stand where it is.
-        if (m_etatAffichage.GetBruts().GetNombre() > 1 && m_bTousObjets && (!entree || nombre > 1))
+        if (m_etatAffichage.GetBruts().GetNombre() > 1 && m_bTousObjets && (!entree || nombre > 1) && deplace)
             AlerteObjet(NCAlerteParam::DETECTION_BRUT_DEPLACE, r->m_nElement);
     } else if (r->m_nTypeElement == NCAttribut::BRIDE) {
-        if (!entree || nombre >= 2) AlerteObjet(NCAlerteParam::DETECTION_BRIDE_DEPLACEE, r->m_nElement);
+        if ((!entree || nombre >= 2) && deplace) AlerteObjet(NCAlerteParam::DETECTION_BRIDE_DEPLACEE, r->m_nElement);
     }
 }
 

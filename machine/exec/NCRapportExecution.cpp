@@ -4,6 +4,7 @@
 #include "machine/records/NCStatistiqueCanal.h"
 #include "machine/running/NCMachineMove.h"
 #include "services/messages/MessagesInterpreteur.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ void NCRapportExecution::SetFonctions(const NCFonctionsExecution& fonctions) { s
 CString NCRapportExecution::Texte(int numero)
 {
     CString texte;
-    return TexteMessageTable(kTextes, 2, numero, texte) ? texte : GetMessageInterpreteur(2, numero);
+    return TexteMessageTable(kTextes, MsgMachine::GROUPE, numero, texte)
+               ? texte
+               : GetMessageInterpreteur(MsgMachine::GROUPE, numero);
 }
 
 CUlvo* NCRapportExecution::Controleur() const { return m_pMachine ? m_pMachine->GetUlvoCanal(m_nCanal) : nullptr; }

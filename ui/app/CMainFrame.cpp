@@ -15,6 +15,8 @@
 #include "engines/simulation/NCVueProgramme.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
+#include "engines/simulation/MessagesSimulation.h"
+#include "plan/current/NCGammeSelection.h"
 #include "plan/process/NCGamme.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, SECMDIFrameWnd)
@@ -102,9 +104,15 @@ void CMainFrame::OnShowWindow(BOOL bShow, UINT nStatus)
 LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
 {
     m_bVisible = IsWindowVisible() != FALSE;
-    m_simulation.SetGamme(GetGammeCourante());
+    auto* gamme = dynamic_cast<NCGammeSelection*>(GetGammeCourante());
+    m_simulation.SetGamme(gamme);
     m_simulation.Sert(0);
+    bool fin = false;
+    for (const NCCadreSansFenetre::Message& m : m_simulation.GetMessages()) fin = fin || m.numero == MSG_SIMU_FIN;
     m_simulation.Efface();
+    // The run's end: the interface's half of the handshake puts the plan at the stop
+    // position, which brings every view there.
+    if (fin) LibereThreadSimulation();
     return 0;
 }
 

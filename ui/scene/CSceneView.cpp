@@ -5,9 +5,11 @@
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/RequetesEtat.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElement.h"
+#include "plan/elements/NCGammeMachine.h"
 #include "platform/gl/FormatPixels.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/NCBoitesMessage.h"
@@ -149,18 +151,16 @@ void CSceneView::PrepareAffichage() { m_scene.PrepareAffichage(); }
 
 int CSceneView::Selectionne(int x, int y)
 {
+    // Every attribute of the state draws under its pick number, from 1.
+    int compteur = 1;
+    NumerotePourSelection(m_scene.GetEtat(), compteur);
     m_nSelection = int(m_scene.Selectionne(x, y, CGL::SELECTION_OBJET));
     return m_nSelection;
 }
 
 NCAttribut* CSceneView::GetAttributSelection() const
 {
-    NCEtat* etat = m_scene.GetEtat();
-    if (!etat || m_nSelection <= 0) return nullptr;
-    NCTab<NCAttribut*>& attributs = etat->GetAttributs();
-    for (UINT i = 0; i < attributs.GetNombre(); ++i)
-        if (NCAttribut* a = *attributs.Element(i); a && a->GetNumero() == m_nSelection) return a;
-    return nullptr;
+    return m_nSelection > 0 ? ChercheAttributNumero(m_scene.GetEtat(), m_nSelection) : nullptr;
 }
 
 NCGammeElement* CSceneView::GetElementSelection() const
@@ -173,7 +173,15 @@ NCGammeElement* CSceneView::GetElementSelection() const
         auto* tete = static_cast<NCAttributHead*>(attribut);
         return tete->GetPresenceOutil() ? gamme->GetPremierElement(NCGammeElement::TYPE_OUTIL_LIB) : nullptr;
     }
-    return static_cast<NCGammeElement*>(attribut->GetObjetAssocie());
+    if (auto* element = static_cast<NCGammeElement*>(attribut->GetObjetAssocie())) return element;
+    // A machine entity stands for its machine element.
+    if (attribut->GetType() == NCAttribut::ENTITE) return gamme->GetMachine(attribut->GetNumeroMachine());
+    // The element of the plan whose state object the attribute is.
+    for (NCIterateurGamme it(*gamme, false); !it.EstFini(); it.Suivant()) {
+        NCAttribut* objet = nullptr;
+        if (ChercherAttributElement(gamme, it.GetElement(), objet) && objet == attribut) return it.GetElement();
+    }
+    return nullptr;
 }
 
 int CSceneView::GetTypeSelection() const

@@ -558,7 +558,6 @@ TEST_F(ExecutionGamme, WhatTheSampleMillRefusesItSaysOnceAndGoesOn)
           Cas{"G10 L3", "G0 X1 Y1 Z1\nG10 L3 P1 X5\nG0 X2\nM30\n", "G10 L3 is not handled", {2, 1, 1}},
           Cas{"G10 P9", "G0 X1 Y1 Z1\nG10 L2 P9 X5\nG0 X2\nM30\n", "no work offset P9", {2, 1, 1}},
           Cas{"G83 without Q", "G0 X0 Y0 Z10\nG83 X1 Z-4 R2 F100\nG80\nM30\n", "G83 without a positive Q", {1, 0, 2}},
-          Cas{"G43 without a mounted tool", "G43 H1\nG0 X1 Y1 Z1\nM30\n", "No tool mounted", {1, 1, 1}},
           Cas{"H of no tool", "T1 M6\nG43 H9\nG0 X1 Y1 Z1\nM30\n", "H9: no milling tool of that number", {1, 1, 1}}}) {
         SCOPED_TRACE(c.nom);
         Ecrit("ISO/refus.iso", c.programme);

@@ -229,12 +229,12 @@ TEST(FonctionsGenerales, PositionBuiltinsGoThroughTheWorkFrame)
         }
         EXPECT_EQ(canal.NombreRecords(NCConsult::GROUPE), 1) << c.cadre;
         // One register a machine register of the three-axis mill.
-        for (UINT i = 0; i < canal.records.GetNombre(); ++i)
-            if (canal.records.GetRecord(i)->GetType() == NCConsult::GROUPE)
-                EXPECT_EQ(
-                    static_cast<NCConsult::RecordMouvementGroupe*>(canal.records.GetRecord(i))->GetNombreRegistres(),
-                    3u)
-                    << c.cadre;
+        for (UINT i = 0; i < canal.records.GetNombre(); ++i) {
+            auto* g = dynamic_cast<NCConsult::RecordMouvementGroupe*>(canal.records.GetRecord(i));
+            if (g && g->GetType() == NCConsult::GROUPE) {
+                EXPECT_EQ(g->GetNombreRegistres(), 3u) << c.cadre;
+            }
+        }
     }
     // Either built-in with an argument is refused.
     CanalEssai canal(kDeclarations);

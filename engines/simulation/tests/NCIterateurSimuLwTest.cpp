@@ -93,7 +93,9 @@ TEST_F(SimulationLw, ASlotRemovesItsExactVolumeInEveryKitKind)
         EXPECT_NEAR(Total(*m), exact, 0.01 * exact) << type;
         EXPECT_NEAR(GetMWFuncsLib().GetVolumeEnleve(0), exact, 0.01 * exact) << type;
         // The one-stock kinds take the first stock when the settings name one that is not there.
-        if (type != NCGammeSimulation::SIMULATION_KIT) EXPECT_EQ(m_gamme->GetAffichageParam()->GetBrutReference(), 0u);
+        if (type != NCGammeSimulation::SIMULATION_KIT) {
+            EXPECT_EQ(m_gamme->GetAffichageParam()->GetBrutReference(), 0u);
+        }
         ASSERT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
     }
 }

@@ -1,7 +1,7 @@
 // The Z-buffer engine on the sample plans: material removed per machine, channel, tool and
-// program, the exact volume of a slot, alerts for cutting in rapid or with the spindle
-// stopped, the five-axis head-table mill, and the collision of the tool with the vice
-// reported once per place by the dynamic engine.
+// program, the exact volume of a slot and of the loader plan's groove, alerts for cutting in
+// rapid or with the spindle stopped, the five-axis head-table mill, and the collision of the
+// tool with the vice reported once per place by the dynamic engine.
 #include "engines/simulation/tests/SimulationEssai.h"
 
 #include <cmath>
@@ -127,6 +127,20 @@ TEST_F(SimulationZb, TheFiveAxisHeadTableMillCutsWithItsTiltedTool)
     ASSERT_NE(zb.GetVolumes()->GetEnleves(), nullptr);
     EXPECT_GT(zb.GetVolumeEnleve(), 10.0);
     EXPECT_NEAR(zb.GetVolumeInitial() - zb.VolumeGrille(0, 0), zb.GetVolumeEnleve(), 1e-6 * 48000.0);
+}
+
+TEST_F(SimulationZb, TheSampleLoaderPlanCutsItsGrooveOnce)
+{
+    // Channel 0 runs a 10 mm cutter 1 mm deep around the 40 x 30 rectangle from (0, 0) once
+    // the loader (channel 1) is in; the band beyond the block's edge at y 30 is not cut. Both
+    // channels place the block and the vice at the same place: no object moved.
+    NCIterateurSimuZb& zb = Simule("fraiseuse3_chargeur.ovn");
+    const double bande = (50.0 * 40.0 - (4.0 - M_PI) * 25.0) - 30.0 * 20.0;
+    const double horsBrut = 50.0 * 5.0 - 2.0 * (25.0 - M_PI * 25.0 / 4.0);
+    const double exact = bande - horsBrut;
+    EXPECT_NEAR(zb.GetVolumeEnleve(), exact, 0.005 * exact);
+    EXPECT_EQ(zb.GetAlertes().GetNombre(), 0u);
+    EXPECT_TRUE(m_cadre.GetJournal().empty());
 }
 
 TEST_F(SimulationZb, ACollisionOfTheToolWithTheViceIsReportedOncePerPlace)

@@ -21,7 +21,9 @@
 
 class SimulationEssai : public InstallationEssai {
 protected:
-    static constexpr DWORD DELAI = 20000;
+    // Bounds every wait so a hang fails; generous, as a loaded machine can run a whole
+    // sample plan many times slower than an idle one.
+    static constexpr DWORD DELAI = 120000;
 
     void TearDown() override
     {

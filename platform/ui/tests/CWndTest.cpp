@@ -305,8 +305,10 @@ TEST(CWndTest, SendFromAnotherThreadEndsWhenTheWindowGoes)
     ASSERT_TRUE(fenetre->CreateEx(0, nullptr, "s", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr));
     std::atomic<bool> fini{false};
     LRESULT resultat = -1;
+    // The handle is taken before the thread starts: the window may be gone by the time it runs.
+    const HWND poignee = fenetre->m_hWnd;
     std::thread envoyeur([&] {
-        resultat = ::SendMessage(fenetre->m_hWnd, WM_USER + 1, 5, 0);
+        resultat = ::SendMessage(poignee, WM_USER + 1, 5, 0);
         fini = true;
     });
     // The window goes before it ever serves the message.

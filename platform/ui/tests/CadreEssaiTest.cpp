@@ -332,9 +332,7 @@ TEST_F(CadreEssaiTest, ScreenshotOfTheTestFrame)
     cadre->MoveWindow(0, 0, 640, 480);
     Attend(100);
     QWidget* fenetre = cadre->GetWidget();
-    QPixmap image;
-    if (QScreen* ecran = fenetre->screen()) image = ecran->grabWindow(fenetre->winId());
-    if (image.isNull() || image.width() < 100) image = fenetre->grab();
+    const QPixmap image = CaptureFenetre(fenetre);
     ASSERT_FALSE(image.isNull());
     const QString dossier = QStringLiteral(ORVANIX_BINARY_DIR "/captures");
     QDir().mkpath(dossier);

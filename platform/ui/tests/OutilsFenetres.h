@@ -2,6 +2,8 @@
 // What the window tests share: running the event loop for a while or until a condition
 // holds (the loop blocks between events, so the idle processing runs as in a program).
 #include <QElapsedTimer>
+#include <QPixmap>
+#include <QScreen>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -24,4 +26,14 @@ inline bool AttendQue(const std::function<bool()>& condition, int millisecondes 
         Attend(5);
     }
     return true;
+}
+
+// A picture of a window as the screen shows it, or as the widget paints itself when the
+// platform cannot grab the screen.
+inline QPixmap CaptureFenetre(QWidget* fenetre)
+{
+    QPixmap image;
+    if (QScreen* ecran = fenetre->screen()) image = ecran->grabWindow(fenetre->winId());
+    if (image.isNull() || image.width() < 100) image = fenetre->grab();
+    return image;
 }

@@ -113,6 +113,7 @@ TEST_F(CMessageTest, KeysOutsideTheTableGiveTheDefaultText)
     EXPECT_EQ(m.GetMessage(1, 2, -3, 4), "Unknown message");
 }
 
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // Loads the list's "English" catalogue of 200 keys [a,65535,65535,0] with at most 1 GB of
 // address space, and checks its lookups.
 bool ChargeSousLimite(const std::string& liste)
@@ -125,6 +126,7 @@ bool ChargeSousLimite(const std::string& liste)
         juste = juste && grandes.GetMessage(a, 65535, 65535, 0) == ("message " + std::to_string(a)).c_str();
     return juste && grandes.GetMessage(3, 65535, 65534, 0) == "Unknown message";
 }
+#endif
 
 // Catalogues of a few messages with the largest keys load in little memory: the child
 // runs under an address-space limit that a table dense up to the highest key would exceed

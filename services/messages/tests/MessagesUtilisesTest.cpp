@@ -164,7 +164,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"plan/process/JournalGamme.cpp", "GetMessage(3, 30, c, 0)", {}},
         {"plan/execution/CommentairesGamme.cpp", "GetMotCleSysteme(n)", {}},
         {"engines/collision/NCCollisionEtats.cpp", "GetMessage(13, 1, c, d)", {}},
-        {"machine/exec/NCRapportExecution.cpp", "GetMessageInterpreteur(2, numero)", {}},
+        {"machine/exec/NCRapportExecution.cpp", "GetMessageInterpreteur(MsgMachine::GROUPE, numero)", {}},
         {"machine/exec/NCExecTime.cpp", "NCRapportExecution::Texte(numero)", {}},
         {"machine/exec/NCExecTime.cpp", "Signale(NCRapportExecution::Texte(numero))", {}},
         {"controller/ulvo/CUlvoErreurs.cpp", "GetMessageInterpreteur(groupe, numero)", {}},

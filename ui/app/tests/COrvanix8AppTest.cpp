@@ -30,6 +30,7 @@
 #include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/NCWorkspaceManagerEx.h"
+#include "ui/app/tests/InstallationApplication.h"
 #include "ui/users/CUserDlgLogin.h"
 
 namespace fs = std::filesystem;
@@ -83,44 +84,18 @@ public:
     CGammeTexte* Gamme() const { return dynamic_cast<CGammeTexte*>(GetPremiereGamme()); }
 };
 
-// Answers the next login dialog once it is shown: the password typed, then the button, then
-// what comes after (the dialog may still be open).
-void RepondConnexion(const char* motDePasse, UINT bouton = IDOK, std::function<void(CUserDlgLogin&)> avant = {},
-                     std::function<void(CUserDlgLogin&)> apres = {})
-{
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [=] {
-        auto* dialogue = dynamic_cast<CUserDlgLogin*>(AfxGetMainWnd());
-        if (!dialogue || !dialogue->IsWindowVisible()) return;
-        minuterie->stop();
-        minuterie->deleteLater();
-        if (avant) avant(*dialogue);
-        dialogue->GetDlgItem(CUserDlgLogin::IDC_PASSWORD)->SetWindowText(motDePasse);
-        dialogue->SendMessage(WM_COMMAND, bouton, 0);
-        if (apres) apres(*dialogue);
-    });
-    minuterie->start(5);
-}
-
-class Application : public testing::Test {
+class Application : public InstallationApplication {
 protected:
     void SetUp() override
     {
-        fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", m_dossier.Hote("data"), fs::copy_options::recursive);
-        m_home = std::make_unique<ReglageEnvironnement>("ORVANIX_HOME", CheminWindows(m_dossier.Racine().c_str()));
-        m_bin = std::make_unique<ReglageEnvironnement>("ORVANIX_BIN", CheminWindows(m_dossier.Hote("bin").c_str()));
-        m_hklm =
-            std::make_unique<ReglageEnvironnement>("ORVANIX_HKLM", m_dossier.Hote("data/registry/HKLM.reg").c_str());
-        m_hkcu = std::make_unique<ReglageEnvironnement>("ORVANIX_HKCU", m_dossier.Hote("HKCU.reg").c_str());
-        NCRegistre::OublieValeursForcees();
+        InstallationApplication::SetUp();
         Ecrit("data/users/demo/Gammes/essai.ovn", "plan one");
     }
     void TearDown() override
     {
         if (m_app && m_app->GetMainFrame()) m_app->GetMainFrame()->DestroyWindow();
         m_app.reset();
-        Attend(10);
-        NCRegistre::OublieValeursForcees();
+        InstallationApplication::TearDown();
     }
     void Ecrit(const std::string& nom, const std::string& texte)
     {
@@ -156,9 +131,6 @@ protected:
         return m_app->InitInstance();
     }
 
-    DossierTemporaire m_dossier;
-    std::unique_ptr<ReglageEnvironnement> m_home, m_bin, m_hklm, m_hkcu;
-    NCScriptBoites m_boites;
     std::unique_ptr<CApplicationEssai> m_app;
 };
 

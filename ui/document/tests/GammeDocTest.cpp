@@ -6,6 +6,7 @@
 #include <GL/glew.h>
 
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
+#include "machine/state/NCAttribut.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
@@ -417,6 +419,28 @@ TEST_F(GammeDocFenetres, TheSceneFollowsTheMachineThePartOrTheWorkshop)
     vue->SendMessage(WM_COMMAND, ID_VUE_REPERE_MACHINE, 0);
     EXPECT_EQ(vue->GetScene().GetVue().m_nReference, NCGLVue::REFERENCE_TABLE);
     vue->GetScene().SetModeAffichage(0);
+}
+
+TEST_F(GammeDocFenetres, AClickOnTheSceneSelectsThePickedElementInThePlanTree)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    SynchroniseVues();
+    vue->GetScene().Redessine();
+    const int x = vue->GetScene().GetLargeur() / 2, y = vue->GetScene().GetHauteur() / 2;
+    vue->ActionPoint(x, y);
+    ASSERT_GT(vue->GetNumeroSelection(), 0);
+    NCGammeElement* element = vue->GetElementSelection();
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(document->GetArbreGamme()->GetElementSelection(), element);
+    // The scene's object menu then offers the element commands.
+    const std::vector<UINT> menu = vue->ElementsMenuContextuel(x, y);
+    EXPECT_NE(std::find(menu.begin(), menu.end(), UINT(ID_ELEMENT_VISIBLE)), menu.end());
+    // Nothing in a corner.
+    vue->ActionPoint(1, 1);
+    EXPECT_EQ(vue->GetElementSelection(), nullptr);
 }
 
 } // namespace

@@ -102,7 +102,9 @@ TEST(CTreeGamme, ImagesOfTheShownKindsAndBack)
     const int cas[][2] = {{1, 7}, {2, 0}, {7, 4}, {10, 15}, {43, 26}, {11, -1}, {29, -1}};
     for (const auto& c : cas) {
         EXPECT_EQ(CTreeGamme::GetImageType(c[0]), c[1]) << c[0];
-        if (c[1] >= 0) EXPECT_EQ(CTreeGamme::GetTypeImage(c[1]), c[0]);
+        if (c[1] >= 0) {
+            EXPECT_EQ(CTreeGamme::GetTypeImage(c[1]), c[0]);
+        }
     }
     EXPECT_EQ(CTreeGamme::GetTypeImage(99), 0);
 }

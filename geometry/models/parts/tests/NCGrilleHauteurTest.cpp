@@ -180,7 +180,9 @@ TEST(NCGrilleHauteur, ARadiusOfManyCellsDilatesCoarserCellsThatStillHoldEveryBal
             ASSERT_TRUE(NCGrilleHauteur::EstDefini(d.GetHaut(i, centre))) << x;
             EXPECT_GE(d.GetHaut(i, centre), 1.0f + std::sqrt(R * R - dx * dx) - 1e-3f) << x;
         }
-        if (dx > R + 2.0f * s) EXPECT_FALSE(NCGrilleHauteur::EstDefini(d.GetHaut(i, centre))) << x;
+        if (dx > R + 2.0f * s) {
+            EXPECT_FALSE(NCGrilleHauteur::EstDefini(d.GetHaut(i, centre))) << x;
+        }
     }
     // The offset cube: 1 + 6 R + 3 pi R^2 + 4/3 pi R^3, a little more from the coarse cells.
     const float offset = 1.0f + 6.0f * R + 3.0f * float(M_PI) * R * R + 4.0f / 3.0f * float(M_PI) * R * R * R;
