@@ -10,6 +10,7 @@
 #include "platform/ui/CFileDialog.h"
 #include "plan/process/NCGamme.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/vfw/WinVfw.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
@@ -115,6 +116,7 @@ void COrvanix8App::EnregistreModeles()
 
 BOOL COrvanix8App::InitInstance()
 {
+    AVIFileInit();                       // closed by ExitInstance, which follows a refused start too
     if (!ListeUsersGlobal) return FALSE; // the catalogues did not load
     AnalyseLigneCommande(m_lpCmdLine, m_parametres);
     SetRessources(&RessourcesOrvanix8());
@@ -158,13 +160,19 @@ BOOL COrvanix8App::InitInstance()
     m_pMainFrame->ShowWindow(m_nCmdShow);
     m_pMainFrame->UpdateWindow();
     if (batch) {
+        // The user's batch runs on the new plan, then the program ends without a question.
+        if (auto* document = dynamic_cast<CGammeDoc*>(GetPremiereGamme())) document->LanceBatch();
         if (CDocument* gamme = GetPremiereGamme()) gamme->SetModifiedFlag(FALSE);
         m_pMainFrame->FermeSansQuestion();
     }
     return TRUE;
 }
 
-int COrvanix8App::ExitInstance() { return CWinApp::ExitInstance(); }
+int COrvanix8App::ExitInstance()
+{
+    AVIFileExit();
+    return CWinApp::ExitInstance();
+}
 
 bool COrvanix8App::ChoisitUtilisateurBatch()
 {
