@@ -16,6 +16,7 @@
 #include "scene/gl/NCGLVue.h"
 #include "services/messages/CMessage.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CMenu.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/IdentifiantsDocument.h"
@@ -29,6 +30,7 @@ BEGIN_MESSAGE_MAP(CSceneView, CView)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
+ON_WM_RBUTTONUP()
 ON_WM_TIMER()
 ON_WM_ERASEBKGND()
 ON_COMMAND_RANGE(ID_STYLE_FILAIRE, ID_STYLE_OMBRE, OnStyle)
@@ -201,21 +203,34 @@ void CSceneView::ActionPoint(int x, int y)
     arbre->GetTree().SelectItem(item);
 }
 
-std::vector<UINT> CSceneView::ElementsMenuContextuel(int x, int y)
+UINT CSceneView::MenuAuPoint(int x, int y)
 {
     Selectionne(x, y);
-    if (GetElementSelection())
-        return {ID_ELEMENT_FILAIRE,
-                ID_ELEMENT_FACETTE,
-                ID_ELEMENT_IMAGE,
-                0,
-                ID_ELEMENT_VISIBLE,
-                ID_ELEMENT_RAZ_COULEUR,
-                0,
-                ID_ELEMENT_PROPRIETES};
-    return {ID_STYLE_FILAIRE,   ID_STYLE_ARETES,         ID_STYLE_OMBRE, 0, ID_VUE_XY, ID_VUE_XZ, ID_VUE_YZ, 0,
-            ID_VUE_TRAJECTOIRE, ID_VUE_AJOUTE_SAUVEGARDE};
+    return GetElementSelection() ? IDR_MENU_OBJET : IDR_MENU_SCENE;
 }
+
+std::vector<UINT> CSceneView::ElementsMenuContextuel(int x, int y)
+{
+    std::vector<UINT> elements;
+    CMenu menu;
+    if (!menu.LoadMenu(MenuAuPoint(x, y))) return elements;
+    if (CMenu* popup = menu.GetSubMenu(0))
+        for (UINT i = 0; i < popup->GetMenuItemCount(); ++i) elements.push_back(popup->GetMenuItemID(int(i)));
+    return elements;
+}
+
+void CSceneView::MenuContextuel(int x, int y)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(MenuAuPoint(x, y))) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return;
+    CPoint ecran(x, y);
+    ClientToScreen(&ecran);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, ecran.x, ecran.y, this);
+}
+
+void CSceneView::OnRButtonUp(UINT, CPoint point) { MenuContextuel(point.x, point.y); }
 
 // ---- commands ----
 

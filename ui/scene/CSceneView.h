@@ -43,8 +43,9 @@ public:
     // The point action (a click): on a stock cut during a run, the plan goes to the record
     // that cut the point; else the plan tree selects the picked element.
     void ActionPoint(int x, int y);
-    // The items of the context menu at a window point (ids, 0 for a separator): the object
-    // menu over a picked element, else the scene menu.
+    // The context menu at a window point: the object menu over a picked element, else the
+    // scene menu; its items (ids, 0 for a separator) without showing it.
+    void MenuContextuel(int x, int y);
     std::vector<UINT> ElementsMenuContextuel(int x, int y);
     // A saved view added to the plan's views; false (with the box [1,11,25,6]) when the plan
     // already holds sixteen.
@@ -61,6 +62,7 @@ protected:
     void OnTimer(UINT_PTR nIDEvent);
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnSize(UINT nType, int cx, int cy);
+    void OnRButtonUp(UINT nFlags, CPoint point);
 
     void OnStyle(UINT nID);
     void OnUpdateStyle(CCmdUI* pCmdUI);
@@ -99,6 +101,8 @@ private:
     bool IsRefuseModeImage() const;
     // The kind of the attribute of the last pick; -1 when nothing was picked.
     int GetTypeSelection() const;
+    // The menu resource the context menu at that point takes.
+    UINT MenuAuPoint(int x, int y);
     // The object-state number the element commands pass: the pick number on a machine.
     int NumeroObjetCommande() const;
 

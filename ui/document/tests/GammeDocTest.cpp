@@ -438,9 +438,18 @@ TEST_F(GammeDocFenetres, AClickOnTheSceneSelectsThePickedElementInThePlanTree)
     // The scene's object menu then offers the element commands.
     const std::vector<UINT> menu = vue->ElementsMenuContextuel(x, y);
     EXPECT_NE(std::find(menu.begin(), menu.end(), UINT(ID_ELEMENT_VISIBLE)), menu.end());
-    // Nothing in a corner.
+    // Nothing in a corner, where the scene menu is offered.
     vue->ActionPoint(1, 1);
     EXPECT_EQ(vue->GetElementSelection(), nullptr);
+    const std::vector<UINT> scene = vue->ElementsMenuContextuel(1, 1);
+    EXPECT_NE(std::find(scene.begin(), scene.end(), UINT(ID_VUE_TRAJECTOIRE)), scene.end());
+    EXPECT_EQ(std::find(scene.begin(), scene.end(), UINT(ID_ELEMENT_VISIBLE)), scene.end());
+    // A command chosen in the scene menu reaches the view.
+    EXPECT_FALSE(vue->IsTrajectoireVisible());
+    boites.AjouteChoixMenu(ID_VUE_TRAJECTOIRE);
+    vue->MenuContextuel(1, 1);
+    Attend(20);
+    EXPECT_TRUE(vue->IsTrajectoireVisible());
 }
 
 } // namespace
