@@ -178,13 +178,19 @@ TEST_F(Application, TheLoginRefusesAWrongPasswordAndCancellingItEndsTheStart)
     EXPECT_EQ(std::string(m_boites.GetBoites()[0].texte.c_str()),
               std::string(CatalogueMessages.GetMessage(3, 3, 1, 0).c_str()));
     EXPECT_EQ(m_app->GetMainFrame(), nullptr);
+}
 
-    std::string vu;
-    RepondConnexion(
-        "secret", IDOK, [&](CUserDlgLogin& d) { vu = "dialog " + std::string(d.m_utilisateur.c_str()); },
-        [&](CUserDlgLogin&) { vu += " still open"; });
-    EXPECT_TRUE(Demarre("-u demo")) << Boites() << vu;
-    EXPECT_NE(UtilisateurCourant, nullptr);
+TEST_F(Application, AWrongPasswordFollowedByTheRightOneLogsIn)
+{
+    DonneMotDePasse("secret");
+    RepondConnexion("faux", IDOK, {}, [](CUserDlgLogin& d) {
+        d.GetDlgItem(CUserDlgLogin::IDC_PASSWORD)->SetWindowText("secret");
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(Demarre("-u demo")) << Boites();
+    ASSERT_NE(UtilisateurCourant, nullptr);
+    EXPECT_EQ(std::string(UtilisateurCourant->GetNom().c_str()), "demo");
+    EXPECT_EQ(m_boites.GetBoites().size(), 1u);
 }
 
 TEST_F(Application, ABatchStartTakesTheDefaultUserOnlyWhenHeHasNoPassword)
