@@ -1,17 +1,21 @@
 // The record store of a three-axis channel: ten million records appended (plain linear
 // motions as the controller records them: MOUVEMENT records alone, register records and
-// MOUVEMENT records in pairs, single-point group records), and the state rebuilt at 10,000
-// random cursors of a ten-million-record run from its saved states.
+// MOUVEMENT records in pairs, single-point group records; and the mix of a milling program),
+// and the state rebuilt at 10,000 random cursors of a ten-million-record run from its saved
+// states, with the mean and the 99th percentile of one rebuild.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "machine/model/tests/MachineEssai.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/RecordsEvenement.h"
+#include "machine/records/RecordsModaux.h"
 #include "machine/records/RecordsMouvement.h"
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"
@@ -88,18 +92,52 @@ void BM_AjouteRegistresEtMouvements(benchmark::State& state)
     });
 }
 
+// One plain move as the sample controllers record it: a group of one point of X, Y, Z.
+void AjouteGroupeUnPoint(ListeRecords& l, float x)
+{
+    auto* g = static_cast<RecordMouvementGroupe*>(l.AjouteRecord(GROUPE));
+    g->m_nG = 1;
+    g->Alloue(3, 1);
+    for (int k = 0; k < 3; ++k) {
+        g->GetRegistres()[k] = k;
+        g->Valeur(0, UINT(k)) = x;
+    }
+}
+
 void BM_AjouteGroupesUnPoint(benchmark::State& state)
 {
     Ajoute(state, [](ListeRecords& l) {
         for (UINT i = 0; i < kRecords; ++i) {
             l.SetTempsCourant(float(i) * 1e-3f);
-            auto* g = static_cast<RecordMouvementGroupe*>(l.AjouteRecord(GROUPE));
-            g->m_nG = 1;
-            g->Alloue(3, 1);
-            for (int k = 0; k < 3; ++k) {
-                g->GetRegistres()[k] = k;
-                g->Valeur(0, UINT(k)) = float(i % 1000);
-            }
+            AjouteGroupeUnPoint(l, float(i % 1000));
+        }
+    });
+}
+
+// What a finishing program records, ten records at a time: four plain moves, a register and
+// motion pair, two feeds written again, a spindle speed and a short arc of four points.
+void BM_AjouteMelangeFraisage(benchmark::State& state)
+{
+    Ajoute(state, [](ListeRecords& l) {
+        for (UINT i = 0; i < kRecords; i += 10) {
+            l.SetTempsCourant(float(i) * 1e-3f);
+            const float x = float(i % 1000);
+            AjouteGroupeUnPoint(l, x);
+            static_cast<RecordFeedrat*>(l.AjouteRecord(FEEDRAT))->SetAvance(0, 500);
+            AjouteGroupeUnPoint(l, x + 1);
+            AjouteMouvementLineaire(l, x + 2);
+            AjouteGroupeUnPoint(l, x + 3);
+            static_cast<RecordFeedrat*>(l.AjouteRecord(FEEDRAT))->SetAvance(0, 800);
+            l.AjouteRecord(SPINDL);
+            auto* c = static_cast<RecordMouvementGroupe*>(l.AjouteRecord(CIRCULAIRE));
+            c->m_nG = 2;
+            c->Alloue(3, 4);
+            for (UINT p = 0; p < 4; ++p)
+                for (UINT k = 0; k < 3; ++k) {
+                    c->GetRegistres()[k] = int(k);
+                    c->Valeur(p, k) = x + float(p);
+                }
+            AjouteGroupeUnPoint(l, x + 4);
         }
     });
 }
@@ -126,13 +164,21 @@ void BM_CalculeEtatAleatoire(benchmark::State& state)
     std::vector<Indice> curseurs;
     for (int k = 0; k < kCurseurs; ++k) curseurs.emplace_back(liste, UINT(alea() % liste->GetNombre()), 0);
     double secondes = 0;
+    std::vector<double> durees;
     for (auto _ : state) {
-        const auto debut = std::chrono::steady_clock::now();
-        for (const Indice& c : curseurs) liste->CalculeEtat(c, etat);
-        secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        durees.clear();
+        for (const Indice& c : curseurs) {
+            const auto debut = std::chrono::steady_clock::now();
+            liste->CalculeEtat(c, etat);
+            durees.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+        }
         benchmark::DoNotOptimize(etat.GetTemps());
     }
+    for (double d : durees) secondes += d;
+    std::sort(durees.begin(), durees.end());
     state.counters["us/rebuild"] = secondes / kCurseurs * 1e6;
+    state.counters["us/rebuild p99"] = durees[durees.size() * 99 / 100] * 1e6;
+    state.counters["us/rebuild max"] = durees.back() * 1e6;
     state.counters["saved states"] = double(liste->GetEtatsOptim()->GetNombre());
     state.counters["s saved-state build"] = optim;
 }
@@ -142,4 +188,5 @@ void BM_CalculeEtatAleatoire(benchmark::State& state)
 BENCHMARK(BM_AjouteMouvements)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AjouteRegistresEtMouvements)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AjouteGroupesUnPoint)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AjouteMelangeFraisage)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculeEtatAleatoire)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -61,6 +61,15 @@ public:
     // stays. Loops side by side, or a cut the line cannot make, stay as they are.
     void ResoutTrous(const NCRepere3D& repere);
 
+    // Every loop cut into pieces along the frame's X and Y axes (both ways): a loop is cut
+    // along the ray from its first vertex that can send one across its inside, and its pieces
+    // again, so that no piece has a vertex left to cut from; loops of three points stay.
+    void Decoupe(const NCRepere3D& repere);
+    // The section made fillable: points simplified, then for each group of loops of one
+    // plane the self-crossing loops split, the holes removed and the loops cut into pieces in
+    // the plane's frame; the fade opacities dropped. An empty contour stays as it is.
+    void Normalise();
+
     // Fade opacities: one float a point, or none.
     float* GetOpacites() const { return m_pOpacites; }
     unsigned int GetNombreOpacites() const { return m_nOpacites; }

@@ -1,9 +1,11 @@
 // Section polygons: useless points, plane groups, self-crossing loops and inside tests.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "core/geometry/NCAngle.h"
+#include "core/geometry/NCMatrice33.h"
 #include "core/geometry/TestsGeometriques.h"
 #include "geometry/mesh/NCListeFilPoint.h"
 
@@ -443,4 +445,191 @@ void NCListeFilPoint::ResoutTrous(const NCRepere3D& repere)
     for (const Poly& p : SansTrous(boucles, repere.GetAxeX(), repere.GetAxeY(), repere.GetAxeZ(), 0))
         AjouteBoucle(resultat, p);
     Remplace(*this, resultat);
+}
+
+// ---- Cutting into pieces along the plane's axes ----
+
+namespace {
+
+bool Distincts(const NCVecteur3D& a, const NCVecteur3D& b) { return a.Distance(b) > TOL; }
+
+// The edge from p[i] to the next distinct point walking by pas (+1 or -1) runs exactly along d.
+bool AreteSelon(const Poly& p, size_t i, int pas, const NCVecteur3D& d)
+{
+    const size_t n = p.size();
+    for (size_t k = 1; k < n; ++k) {
+        const NCVecteur3D& q = p[(i + n + size_t(pas) * k) % n];
+        if (!Distincts(q, p[i])) continue;
+        NCVecteur3D u = q - p[i];
+        u.Normalise();
+        return std::fabs(u.ProduitScalaire(d) - d.Norme()) <= TOL;
+    }
+    return false;
+}
+
+// The vertex qualifies when the first point off its level along d, walking forward then
+// backward, lies ahead of it; the walking direction is returned in pas (0: a peak).
+int Voisin(const Poly& p, size_t v, const NCVecteur3D& d)
+{
+    const size_t n = p.size();
+    for (int pas : {1, -1}) {
+        for (size_t k = 1; k < n; ++k) {
+            const NCVecteur3D ecart = p[(v + n + size_t(pas) * k) % n] - p[v];
+            const float avance = ecart.ProduitScalaire(d);
+            if (std::fabs(avance) <= TOL) continue;
+            if (avance > 0.0f) return pas;
+            break;
+        }
+    }
+    return 0;
+}
+
+// From p[v] walking by pas along edges that run exactly along d, the vertex e is reached.
+bool SuitDirection(const Poly& p, size_t v, int pas, const NCVecteur3D& d, size_t e)
+{
+    const size_t n = p.size();
+    size_t i = v;
+    for (size_t k = 0; k < n && AreteSelon(p, i, pas, d); ++k) {
+        i = (i + n + size_t(pas)) % n;
+        if (i == e) return true;
+    }
+    return false;
+}
+
+// Cuts the loop along the ray from its first vertex that can send one across its inside in
+// direction d; the two pieces each cut again. False when no vertex can.
+bool DecoupeBoucle(const Poly& p, const NCVecteur3D& d, const NCVecteur3D& normale, std::vector<Poly>& morceaux,
+                   int profondeur)
+{
+    const size_t n = p.size();
+    if (n <= 3 || profondeur > 64) return false;
+    const NCVecteur3D g = normale.ProduitVectoriel(d);
+    for (size_t v = 0; v < n; ++v) {
+        const int pas = Voisin(p, v, d);
+        if (pas == 0 || AreteSelon(p, v, pas, d)) continue;
+        // The nearest crossing ahead of the vertex, the edges walked from it.
+        float plusPres = 1e9f;
+        size_t arete = n;
+        NCVecteur3D x;
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = pas > 0 ? (v + k) % n : (v + n - 1 - k) % n;
+            const NCVecteur3D &a = p[i], &b = p[(i + 1) % n];
+            if (!Distincts(a, b)) continue;
+            const float ga = (a - p[v]).ProduitScalaire(g), gb = (b - p[v]).ProduitScalaire(g);
+            if ((ga > TOL && gb > TOL) || (ga < -TOL && gb < -TOL) || std::fabs(ga - gb) <= 1e-9f) continue;
+            const float t = std::clamp(ga / (ga - gb), 0.0f, 1.0f);
+            const NCVecteur3D c = a + (b - a) * t;
+            const float avance = (c - p[v]).ProduitScalaire(d);
+            if (avance <= TOL || avance >= plusPres) continue;
+            plusPres = avance;
+            arete = i;
+            x = c;
+        }
+        if (arete == n) continue;
+        const size_t e1 = arete, e2 = (arete + 1) % n;
+        if ((!Distincts(x, p[e1]) && SuitDirection(p, v, pas, d, e1)) ||
+            (!Distincts(x, p[e2]) && SuitDirection(p, v, pas, d, e2)))
+            continue;
+        if (!Dedans(p, (p[v] + x) * 0.5f, normale, false)) continue;
+        Poly premier{p[v]}, second{p[v], x};
+        for (size_t k = (v + 1) % n; k != e2; k = (k + 1) % n) AjouteSiDistinct(premier, p[k]);
+        AjouteSiDistinct(premier, x);
+        if (Distincts(x, p[e2])) AjouteSiDistinct(second, p[e2]);
+        for (size_t k = (e2 + 1) % n; k != v; k = (k + 1) % n) AjouteSiDistinct(second, p[k]);
+        for (Poly* morceau : {&premier, &second}) {
+            if (morceau->size() > 1 && !Distincts(morceau->back(), morceau->front())) morceau->pop_back();
+            if (morceau->size() < 3) continue;
+            std::vector<Poly> sous;
+            if (DecoupeBoucle(*morceau, d, normale, sous, profondeur + 1))
+                morceaux.insert(morceaux.end(), sous.begin(), sous.end());
+            else
+                morceaux.push_back(*morceau);
+        }
+        return true;
+    }
+    return false;
+}
+
+// True when some loop was cut.
+bool DecoupeSelon(std::vector<Poly>& boucles, const NCVecteur3D& d, const NCVecteur3D& normale)
+{
+    std::vector<Poly> resultat;
+    bool coupe = false;
+    for (const Poly& p : boucles) {
+        std::vector<Poly> morceaux;
+        if (DecoupeBoucle(p, d, normale, morceaux, 0)) {
+            resultat.insert(resultat.end(), morceaux.begin(), morceaux.end());
+            coupe = true;
+        } else {
+            resultat.push_back(p);
+        }
+    }
+    boucles = std::move(resultat);
+    return coupe;
+}
+
+std::vector<Poly> PolysDe(NCListeFilPoint& contour)
+{
+    std::vector<Poly> boucles;
+    for (const auto& [premier, dernier] : Boucles(contour))
+        boucles.push_back(Ouvert(Points(contour, premier, dernier)));
+    return boucles;
+}
+
+void Ecrit(NCListeFilPoint& contour, const std::vector<Poly>& boucles)
+{
+    NCListeFilPoint resultat;
+    for (const Poly& p : boucles) AjouteBoucle(resultat, p);
+    Remplace(contour, resultat);
+}
+
+} // namespace
+
+void NCListeFilPoint::Decoupe(const NCRepere3D& repere)
+{
+    std::vector<Poly> boucles = PolysDe(*this);
+    if (boucles.empty()) return;
+    NCVecteur3D min, max, a, b;
+    Boite(boucles.front(), min, max);
+    for (const Poly& p : boucles) {
+        Boite(p, a, b);
+        min = NCVecteur3D(std::min(min.x, a.x), std::min(min.y, a.y), std::min(min.z, a.z));
+        max = NCVecteur3D(std::max(max.x, b.x), std::max(max.y, b.y), std::max(max.z, b.z));
+    }
+    const NCVecteur3D x = repere.GetAxeX(), y = repere.GetAxeY(), z = repere.GetAxeZ(), diagonale = max - min;
+    const bool haut = std::fabs(diagonale.ProduitScalaire(y)) >= std::fabs(diagonale.ProduitScalaire(x));
+    const std::array<NCVecteur3D, 4> directions =
+        haut ? std::array<NCVecteur3D, 4>{x, y, -x, -y} : std::array<NCVecteur3D, 4>{y, x, -y, -x};
+    // The four directions in turn; again while a piece made by a later direction can still be
+    // cut by an earlier one, so that every piece ends convex.
+    for (int tour = 0; tour < 8; ++tour) {
+        bool coupe = false;
+        for (const NCVecteur3D& d : directions) coupe = DecoupeSelon(boucles, d, z) || coupe;
+        if (!coupe) break;
+    }
+    Ecrit(*this, boucles);
+}
+
+void NCListeFilPoint::Normalise()
+{
+    if (GetNombre() == 0) return;
+    Simplifie();
+    NCListeTabFixe<unsigned int> debuts(100);
+    GroupesPlans(debuts);
+    NCListeFilPoint resultat;
+    for (UINT g = 0; g + 1 < debuts.GetNombre(); ++g) {
+        NCListeFilPoint groupe;
+        for (UINT i = *debuts.Element(g); i < *debuts.Element(g + 1); ++i) *groupe.AjouteElement() = *Element(i);
+        if (!groupe.EstSimple()) groupe.SepareCroisements();
+        NCVecteur3D normale(0, 0, 1);
+        const std::vector<std::pair<UINT, UINT>> boucles = Boucles(groupe);
+        if (!boucles.empty()) groupe.CalculeNormale(boucles.front().first, boucles.front().second + 1, normale);
+        NCRepere3D repere;
+        repere.SetRotation(NCMatrice33(normale));
+        groupe.ResoutTrous(repere);
+        groupe.Decoupe(repere);
+        resultat.Ajoute(groupe);
+    }
+    Remplace(*this, resultat);
+    LibereOpacites();
 }

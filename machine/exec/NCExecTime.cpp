@@ -18,7 +18,7 @@ namespace {
 
 using NCConsult::Record;
 
-float Programmee(const CValeur& v) { return v.IsNumerique() ? float(v.GetReel()) : 0.0f; }
+float Programmee(const CValeurCompacte& v) { return v.IsNumerique() ? float(v.GetReel()) : 0.0f; }
 
 } // namespace
 

@@ -9,7 +9,7 @@ NCAvance& NCAvance::operator=(const NCAvance& autre)
     if (&autre == this) return *this;
     m_fAvanceMm = autre.m_fAvanceMm;
     m_nUnite = autre.m_nUnite;
-    m_avanceProgrammee.SetValeur(autre.m_avanceProgrammee);
+    m_avanceProgrammee = autre.m_avanceProgrammee;
     m_nMode = autre.m_nMode;
     m_fAvanceMode = autre.m_fAvanceMode;
     return *this;
@@ -18,7 +18,7 @@ NCAvance& NCAvance::operator=(const NCAvance& autre)
 bool NCAvance::operator==(const NCAvance& autre) const
 {
     return m_fAvanceMm == autre.m_fAvanceMm && m_nUnite == autre.m_nUnite &&
-           IsMemeValeur(m_avanceProgrammee, autre.m_avanceProgrammee) && m_nMode == autre.m_nMode &&
+           m_avanceProgrammee == autre.m_avanceProgrammee && m_nMode == autre.m_nMode &&
            m_fAvanceMode == autre.m_fAvanceMode;
 }
 
@@ -55,11 +55,4 @@ void NCAvance::SetAvance(int u, float v)
         m_fAvanceMode = 0.0f;
         break;
     }
-}
-
-bool IsMemeValeur(const CValeur& a, const CValeur& b)
-{
-    if (a.GetType() != b.GetType()) return false;
-    if (!a.IsDefinie()) return true;
-    return a == b;
 }

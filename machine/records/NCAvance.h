@@ -2,7 +2,7 @@
 // Feed of a channel: the feed in mm per minute, the programmed unit code and value, and the
 // feed in its own mode (9 undefined, 13 mm per minute, 14 inverse time, 15 mm per
 // revolution).
-#include "machine/values/CValeur.h"
+#include "machine/values/CValeurCompacte.h"
 
 class NCAvance {
 public:
@@ -18,10 +18,7 @@ public:
 
     float m_fAvanceMm = 0.0f;
     int m_nUnite = 9;
-    CValeur m_avanceProgrammee;
+    CValeurCompacte m_avanceProgrammee;
     int m_nMode = 9;
     float m_fAvanceMode = 0.0f;
 };
-
-// Same type and same value (undefined values are equal); never a language error.
-bool IsMemeValeur(const CValeur& a, const CValeur& b);

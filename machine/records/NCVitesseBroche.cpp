@@ -8,7 +8,8 @@ NCVitesseBroche::NCVitesseBroche(const NCVitesseBroche& autre) : NCVitesseBroche
 
 namespace {
 
-void CopieValeur(CValeur& cible, const CValeur& source) { cible.SetValeur(source); }
+void CopieValeur(CValeurCompacte& cible, const CValeur& source) { cible.SetValeur(source); }
+void CopieValeur(CValeurCompacte& cible, const CValeurCompacte& source) { cible = source; }
 
 } // namespace
 
@@ -27,9 +28,9 @@ NCVitesseBroche& NCVitesseBroche::operator=(const NCVitesseBroche& autre)
 
 bool NCVitesseBroche::IsDifferent(const NCVitesseBroche& autre) const
 {
-    return m_fValeur != autre.m_fValeur || !IsMemeValeur(m_vitesse, autre.m_vitesse) || m_nSens != autre.m_nSens ||
-           m_nDeuxValeurs != autre.m_nDeuxValeurs || !IsMemeValeur(m_valeur2, autre.m_valeur2) ||
-           m_nRegistre != autre.m_nRegistre || !IsMemeValeur(m_valeur3, autre.m_valeur3);
+    return m_fValeur != autre.m_fValeur || m_vitesse != autre.m_vitesse || m_nSens != autre.m_nSens ||
+           m_nDeuxValeurs != autre.m_nDeuxValeurs || m_valeur2 != autre.m_valeur2 || m_nRegistre != autre.m_nRegistre ||
+           m_valeur3 != autre.m_valeur3;
 }
 
 void NCVitesseBroche::SetBroche(int sens, const CValeur& vitesse)

@@ -3,6 +3,7 @@
 // 7 clockwise, 8 counter-clockwise), and for a spindle followed as an axis (constant cutting
 // speed) the flag, the radius offset, the register of the radial axis and the maximum speed.
 #include "machine/values/CValeur.h"
+#include "machine/values/CValeurCompacte.h"
 
 class NCVitesseBroche {
 public:
@@ -22,10 +23,10 @@ public:
     bool IsSynchronisee() const { return m_nDeuxValeurs == 1; }
 
     float m_fValeur = 0.0f;
-    CValeur m_vitesse;
+    CValeurCompacte m_vitesse;
     int m_nSens = 0;
     int m_nDeuxValeurs = 0;
-    CValeur m_valeur2;
+    CValeurCompacte m_valeur2;
     int m_nRegistre = -1;
-    CValeur m_valeur3;
+    CValeurCompacte m_valeur3;
 };

@@ -34,7 +34,7 @@ TEST(CUlvoRecords, ChannelRecordsTakeTheControllersProgramAndLineMinusOne)
     NCEtatCanal canal;
     canal.m_nMouvement = 1;
     canal.m_broche.m_nDeuxValeurs = 1;
-    canal.m_broche.m_vitesse = CValeur();
+    canal.m_broche.m_vitesse.Libere();
     NCMachinePosition a, b;
     a.SetNbRegistres(3);
     b.SetNbRegistres(3);

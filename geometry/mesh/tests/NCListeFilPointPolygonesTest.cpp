@@ -204,4 +204,90 @@ TEST(NCListeFilPointPolygones, HolesAndIslandsBecomeHoleFreePieces)
     EXPECT_EQ(seules.GetNombre(), 8u);
 }
 
+// Every turn of the loop goes the same way: a convex loop.
+bool Convexe(const std::vector<NCVecteur3D>& p)
+{
+    const size_t n = p.size() - 1; // the closing point left out
+    int signe = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const NCVecteur3D a = p[(i + 1) % n] - p[i], b = p[(i + 2) % n] - p[(i + 1) % n];
+        const float z = a.x * b.y - a.y * b.x;
+        if (std::fabs(z) < 1e-4f) continue;
+        const int s = z > 0 ? 1 : -1;
+        if (signe && s != signe) return false;
+        signe = s;
+    }
+    return true;
+}
+
+NCListeFilPoint Contour(const std::vector<std::vector<NCVecteur3D>>& boucles)
+{
+    NCListeFilPoint c;
+    for (const auto& b : boucles) {
+        int type = 3;
+        for (const NCVecteur3D& p : b) {
+            c.AjouteElement()->Set(p, type);
+            type = 4;
+        }
+        c.AjouteElement()->Set(b.front(), 5);
+    }
+    return c;
+}
+
+TEST(NCListeFilPointPolygones, CuttingIntoPiecesAlongTheAxesLeavesConvexPieces)
+{
+    const NCRepere3D plan;
+    const struct {
+        const char* nom;
+        std::vector<std::vector<NCVecteur3D>> boucles;
+        size_t pieces; // 0: more than one, as many as the cut gives
+        float aire;
+    } cas[] = {
+        {"an aligned square stays whole", {{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}}, 1, 100},
+        {"a triangle is never cut", {{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}}, 1, 50},
+        {"an L shape", {{{0, 0, 0}, {20, 0, 0}, {20, 8, 0}, {8, 8, 0}, {8, 20, 0}, {0, 20, 0}}}, 0, 20 * 8 + 8 * 12},
+        {"a U shape",
+         {{{0, 0, 0}, {30, 0, 0}, {30, 20, 0}, {20, 20, 0}, {20, 10, 0}, {10, 10, 0}, {10, 20, 0}, {0, 20, 0}}},
+         0,
+         600 - 100},
+    };
+    for (const auto& k : cas) {
+        NCListeFilPoint c = Contour(k.boucles);
+        c.Decoupe(plan);
+        const auto pieces = Liste(c);
+        if (k.pieces)
+            EXPECT_EQ(pieces.size(), k.pieces) << k.nom;
+        else
+            EXPECT_GT(pieces.size(), 1u) << k.nom;
+        float aire = 0.0f;
+        for (const auto& p : pieces) {
+            aire += Aire(p);
+            EXPECT_TRUE(Convexe(p)) << k.nom;
+        }
+        EXPECT_NEAR(aire, k.aire, 1e-2f) << k.nom;
+    }
+}
+
+TEST(NCListeFilPointPolygones, NormalisedSectionsAreConvexHoleFreeAndKeepTheirArea)
+{
+    // A square with a hole, a bow tie crossing itself, and a repeated point, in one plane.
+    NCListeFilPoint c = Contour({{{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}},
+                                 {{3, 3, 0}, {6, 3, 0}, {6, 6, 0}, {3, 6, 0}},
+                                 {{20, 0, 0}, {24, 4, 0}, {24, 0, 0}, {20, 4, 0}}});
+    c.AlloueOpacites(4);
+    c.Normalise();
+    EXPECT_EQ(c.GetOpacites(), nullptr);
+    const auto pieces = Liste(c);
+    float aire = 0.0f;
+    for (const auto& p : pieces) {
+        aire += Aire(p);
+        EXPECT_TRUE(Convexe(p));
+    }
+    EXPECT_NEAR(aire, 100.0f - 9.0f + 8.0f, 1e-2f);
+    EXPECT_TRUE(c.EstSimple());
+    NCListeFilPoint vide;
+    vide.Normalise();
+    EXPECT_EQ(vide.GetNombre(), 0u);
+}
+
 } // namespace

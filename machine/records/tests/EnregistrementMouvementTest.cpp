@@ -173,7 +173,7 @@ TEST_F(Enregistrement, SynchronisedSpindleCutsTheMoveAtItsEventValue)
 
     // Without a programmed speed the move is reported and not recorded.
     m.liste->Vide();
-    c.m_broche.m_vitesse = CValeur();
+    c.m_broche.m_vitesse.Libere();
     m.liste->AjouteMouvement(a, b, c);
     EXPECT_EQ(m.liste->GetNombre(), 0u);
     EXPECT_EQ(m.machine.GetStatistique(0)->m_nErreurs, 1);
