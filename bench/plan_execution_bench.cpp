@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "machine/records/ListeRecords.h"
 #include "machine/records/NCStatistiqueCanal.h"
@@ -26,11 +27,19 @@ namespace {
 namespace fs = bench::fs;
 
 // The installation copied into a fresh folder and the demo user logged in; the demo folder,
-// empty when the installation cannot start.
+// empty when the installation cannot start. The folder goes when the program ends.
 const fs::path& Demo()
 {
-    static const fs::path demo = bench::Installation("plan_bench");
-    return demo;
+    struct Dossier {
+        ~Dossier()
+        {
+            std::error_code erreur;
+            if (!demo.empty()) fs::remove_all(demo.parent_path().parent_path().parent_path(), erreur);
+        }
+        fs::path demo;
+    };
+    static const Dossier dossier{bench::Installation("plan_bench")};
+    return dossier.demo;
 }
 
 // The program of a number of blocks and its plan written in the demo folder; the plan's path,

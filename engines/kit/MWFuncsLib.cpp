@@ -120,6 +120,11 @@ MWFuncsLib::MWFuncsLib() : m_sTitre("Resultat simulation ARBEL v01") {}
 
 MWFuncsLib::~MWFuncsLib()
 {
+    // The tool bodies, display and render modules release their kit objects through this
+    // library: they go while it is still whole, not in the base's destructor.
+    m_pOutils.reset();
+    m_pDisplay.reset();
+    m_pRendu.reset();
     if (Instance == this) Instance = nullptr;
 }
 

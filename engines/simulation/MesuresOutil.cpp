@@ -15,9 +15,10 @@
 namespace {
 
 // Where the tool that cut stood: its tip at both ends of the move, its axis, the point of the
-// move nearest the pick, and the contact on its profile when one was found.
+// move nearest the pick, and the contact on its profile when one was found. The tool is kept,
+// not the head: the head belongs to a state of the search that is gone once it returns.
 struct Coupe {
-    NCAttributHead* tete = nullptr;
+    const NCOutil* outil = nullptr;
     NCVecteur3D debut, fin, axe, pointe;
     bool circulaire = false;
     bool contact = false;
@@ -86,6 +87,7 @@ int Cherche(const NCEtat& etat, const NCPointMesure& point, NCConsult::ListeReco
     const NCRepere3D objet0 = RepereObjet(etat, avant, point.m_pObjet),
                      objet1 = RepereObjet(etat, apres, point.m_pObjet);
     float meilleure = 100000000.0f;
+    NCAttributHead* tete = nullptr;
     NCTab<NCAttributHead*>& tetes = apres.GetTetes();
     for (UINT i = 0; i < tetes.GetNombre() && i < avant.GetTetes().GetNombre(); ++i) {
         NCRepere3D r0, r1;
@@ -100,16 +102,17 @@ int Cherche(const NCEtat& etat, const NCPointMesure& point, NCConsult::ListeReco
         const float distance = (P - q).Norme();
         if (distance >= meilleure) continue;
         meilleure = distance;
-        c.tete = tetes.GetElements()[i];
+        tete = tetes.GetElements()[i];
         c.debut = r0.GetOrigine();
         c.fin = r1.GetOrigine();
         c.axe = r1.GetAxeZ();
         c.pointe = q;
     }
-    if (!c.tete) return MESURE_OUTIL_AUCUNE;
+    if (!tete) return MESURE_OUTIL_AUCUNE;
     c.circulaire = record->GetType() == NCConsult::CIRCULAIRE;
     // The contact on the profile at the height of the pick, and the opposite point.
-    const NCOutil* outil = c.tete->GetOutil()->GetOutil();
+    const NCOutil* outil = tete->GetOutil() ? tete->GetOutil()->GetOutil() : nullptr;
+    c.outil = outil;
     const float hauteur = (P - c.pointe).ProduitScalaire(c.axe);
     float rayon = 0.0f;
     if (!RayonProfil(outil, hauteur, rayon)) return MESURE_OUTIL_TROUVEE;
@@ -169,8 +172,7 @@ int ChercheOutil(const NCEtat& etat, const NCPointMesure& point, NCConsult::List
     VersGlobal(point, c);
     mesure = NCResultatMesure();
     mesure.circulaire = c.circulaire;
-    const NCOutil* outil = c.tete->GetOutil()->GetOutil();
-    mesure.outil = NCOutilIndice(outil ? int(outil->GetNum()) : 0);
+    mesure.outil = NCOutilIndice(c.outil ? int(c.outil->GetNum()) : 0);
     mesure.axeOutil = c.axe;
     return MESURE_OUTIL_TROUVEE;
 }

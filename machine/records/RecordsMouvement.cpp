@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "core/files/TexteValeurs.h"
@@ -184,14 +185,26 @@ UINT RecordMouvementGroupe::AlloueCorrige(UINT m, UINT n)
 void RecordMouvementGroupe::AjouteTableCorrigee()
 {
     if (m_tables & CORRIGE) return;
-    RecordMouvementGroupe ancien(*this);
-    AlloueTables(m_nRegistres, m_nPoints, static_cast<unsigned char>(ancien.m_tables | CORRIGE));
-    const UINT valeurs = m_nPoints * m_nRegistres;
-    if (ancien.Bloc()) {
-        std::memcpy(GetRegistres(), ancien.GetRegistres(), m_nRegistres * sizeof(int));
-        if (ancien.GetValeurs()) std::memcpy(GetValeurs(), ancien.GetValeurs(), valeurs * sizeof(float));
-        std::memcpy(GetTempsPoints(), ancien.GetTempsPoints(), m_nPoints * sizeof(float));
+    // The block is [registers][nominal values][times]; the corrected values go before the
+    // times. The old block is kept aside, not the whole record.
+    const unsigned char tables = static_cast<unsigned char>(m_tables & ~INTERNE);
+    int interne[kMotsInternes];
+    std::unique_ptr<void, decltype(&std::free)> tas(nullptr, &std::free);
+    const int* ancien = nullptr;
+    if (m_tables & INTERNE) {
+        std::memcpy(interne, m_interne, sizeof interne);
+        ancien = interne;
+    } else if (m_pBloc) {
+        tas.reset(m_pBloc);
+        ancien = static_cast<const int*>(m_pBloc);
     }
+    m_pBloc = nullptr;
+    m_tables = 0;
+    AlloueTables(m_nRegistres, m_nPoints, static_cast<unsigned char>(tables | CORRIGE));
+    if (!ancien) return;
+    const UINT tete = m_nRegistres + (tables & NOMINAL ? m_nPoints * m_nRegistres : 0);
+    std::memcpy(GetRegistres(), ancien, tete * sizeof(int));
+    std::memcpy(GetTempsPoints(), ancien + tete, m_nPoints * sizeof(float));
 }
 
 int* RecordMouvementGroupe::GetRegistres() const { return static_cast<int*>(Bloc()); }

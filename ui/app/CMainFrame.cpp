@@ -116,6 +116,20 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
     return 0;
 }
 
+void CMainFrame::AppliqueEspaceSimulation()
+{
+    if (IsThreadSimulation()) return;
+    m_espace.Capture();
+    if (m_espaceSimulation.Lire()) m_espaceSimulation.Applique(m_espace);
+}
+
+void CMainFrame::RestaureEspaceNormal()
+{
+    if (!m_espaceSimulation.GetRacine()) return;
+    m_espaceSimulation.Capture();
+    m_espace.Applique(m_espaceSimulation);
+}
+
 void CMainFrame::ListeVuesProgramme(std::vector<NCVueProgramme*>& vues)
 {
     vues.clear();

@@ -49,6 +49,11 @@ public:
     // Shows the main, loading, windows and simulation toolbars again (a plan was created or
     // opened).
     void ReinitialiseAncrages();
+    // A simulation starts: the layout on screen is kept and the plan's simulation layout
+    // applied; it ends: the simulation layout is kept and the other applied again.
+    void AppliqueEspaceSimulation() override;
+    void RestaureEspaceNormal() override;
+
     // The simulation threads' side: queued here, served by the frame's window.
     void PosteMessage(UINT message, WPARAM w, LPARAM l) override;
     bool IsVisible() const override;

@@ -1,5 +1,6 @@
 #include "ui/app/NCWorkspaceManagerEx.h"
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -112,6 +113,8 @@ int NCWorkspaceManagerEx::Capture()
     CMDIChildWnd* actif = CadreActif();
     int numero = 0;
     for (const CadreDocument& c : CadresOuverts()) {
+        // A hidden frame is not part of the layout on screen.
+        if (!c.cadre->IsWindowVisible()) continue;
         CString nom;
         nom.Format("ChildFrame%d", ++numero);
         SECPersistentTreeNode* n = liste->CreateChild(nom);
@@ -164,6 +167,52 @@ bool NCWorkspaceManagerEx::OuvreEspace(const char* chemin)
     for (int i = 0; cadres && i < cadres->GetChildCount(); ++i)
         ouvert = CreeCadreEnfant(cadres->GetChild(i), nullptr) || ouvert;
     return ouvert;
+}
+
+namespace {
+
+void Place(CFrameWnd* cadre, SECPersistentTreeNode* noeud)
+{
+    WINDOWPLACEMENT wp{};
+    if (noeud && noeud->GetPropertyBytes("WindowPlacement", &wp, sizeof wp)) cadre->SetWindowPlacement(&wp);
+}
+
+} // namespace
+
+void NCWorkspaceManagerEx::Applique(NCWorkspaceManagerEx& autre)
+{
+    if (!m_pRacine || !autre.m_pRacine) return;
+    SECPersistentTreeNode* autres = GetNoeudCadres(autre.m_pRacine.get());
+    SECPersistentTreeNode* celles = GetNoeudCadres(m_pRacine.get());
+    for (int genre : {0, 2, 1}) AjusteFenetresType(autres, celles, genre);
+}
+
+void NCWorkspaceManagerEx::AjusteFenetresType(SECPersistentTreeNode* autres, SECPersistentTreeNode* celles, int genre)
+{
+    // The frames on screen in their order, then the hidden ones, which serve first when this
+    // layout has more frames.
+    std::vector<CFrameWnd*> vues, cachees;
+    CDocument* document = nullptr;
+    for (const CadreDocument& c : CadresOuverts()) {
+        if (!document) document = c.document;
+        if (c.genre == genre) (c.cadre->IsWindowVisible() ? vues : cachees).push_back(c.cadre);
+    }
+    vues.insert(vues.end(), cachees.begin(), cachees.end());
+    const int i = CompteCadres(autres, genre), j = CompteCadres(celles, genre);
+    for (int n = 0; n < std::min(i, j) && n < int(vues.size()); ++n)
+        Place(vues[size_t(n)], GetNoeudCadre(celles, genre, n));
+    for (int n = j; n < i && n < int(vues.size()); ++n) vues[size_t(n)]->ShowWindow(SW_HIDE);
+    const std::vector<CDocTemplate*> modeles = Modeles();
+    for (int n = i; n < j; ++n) {
+        CFrameWnd* cadre = n < int(vues.size()) ? vues[size_t(n)] : nullptr;
+        if (cadre) {
+            cadre->ShowWindow(SW_SHOWNORMAL);
+        } else if (document && size_t(genre) < modeles.size()) {
+            cadre = modeles[size_t(genre)]->CreateNewFrame(document, nullptr);
+            if (cadre) modeles[size_t(genre)]->InitialUpdateFrame(cadre, document, TRUE);
+        }
+        if (cadre) Place(cadre, GetNoeudCadre(celles, genre, n));
+    }
 }
 
 bool NCWorkspaceManagerEx::CreeCadreEnfant(SECPersistentTreeNode* noeud, CDocument* document)

@@ -33,6 +33,10 @@ public:
     // Reads a layout file and opens what it names: the plan of its frames and each frame at
     // its place; false when the file is not a layout or its plan did not open.
     bool OuvreEspace(const char* chemin);
+    // Puts the frames on screen, which the other layout holds, where this layout has them:
+    // plan, program then scene frames, the ones this layout has fewer of hidden, the ones it
+    // has more of shown again or made. Nothing unless both hold a tree.
+    void Applique(NCWorkspaceManagerEx& autre);
 
     // The frames a tree lists, and those of one template kind.
     static SECPersistentTreeNode* GetNoeudCadres(SECPersistentTreeNode* racine);
@@ -50,6 +54,8 @@ protected:
 
 private:
     void NoteRecent();
+    // The frames of one template kind, from the other layout's count to this one's.
+    void AjusteFenetresType(SECPersistentTreeNode* autres, SECPersistentTreeNode* celles, int genre);
 
     std::unique_ptr<SECPersistentTreeNode> m_pRacine;
 };

@@ -85,14 +85,15 @@ TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
     EXPECT_NE(r.sortie.find("simulating: "), std::string::npos) << r.sortie;
     EXPECT_EQ(r.sortie.find("Unknown message"), std::string::npos) << r.sortie;
     for (const char* plan : kSamples) EXPECT_TRUE(installation.Existe(std::string("Batch/") + plan + ".out")) << plan;
-    // The mills' stocks are filmed; the other samples have no stock, so neither picture nor film.
-    for (const char* plan : {"fraiseuse3", "fraiseuse3_chargeur"}) {
+    // The mills' stocks are filmed; the lathe has no stock the Z-buffer cuts, so neither picture
+    // nor film.
+    for (const char* plan : {"fraiseuse3", "fraiseuse3_chargeur", "fraiseuse5"}) {
         EXPECT_GT(ImagesFilm(installation.Demo(std::string("Batch/") + plan + ".avi")), 1) << plan;
         EXPECT_TRUE(IsJpegEntier(installation.Lit(std::string("Batch/") + plan + ".jpg"))) << plan;
     }
     EXPECT_FALSE(installation.Existe("Batch/tour2.avi"));
     EXPECT_FALSE(installation.Existe("Batch/tour2.jpg"));
-    EXPECT_EQ(Occurrences(r.sortie, "no picture or film: the plan has no stock"), 2) << r.sortie;
+    EXPECT_EQ(Occurrences(r.sortie, "no picture or film: the plan has no stock"), 1) << r.sortie;
     // The mill removes material: its summary says how much, and its picture shows the stock.
     std::smatch m;
     ASSERT_TRUE(

@@ -112,24 +112,22 @@ TEST_F(AlertesZb, ARetractInRapidIsNoAlert)
     EXPECT_TRUE(m_cadre.GetJournal().empty());
 }
 
-TEST_F(SimulationZb, TheFiveAxisHeadTableMillCutsWithItsTiltedTool)
+TEST_F(AlertesZb, TheFiveAxisHeadTableMillCutsWithItsTiltedTool)
 {
-    // The sample five-axis plan given the block 2 mm above the table: the RTCP moves of its
-    // program run with the tool tilted across the stock's top.
-    std::string plan = Lit("Gammes/fraiseuse5.ovn");
-    const std::string brut = "[element gamme brut]\n\nnom = bloc60x40.rgh\nm_use = 1\nmep trans = 0.000000 0.000000 "
-                             "2.000000\nmep rotX = 0.000000\nmep rotY = 0.000000\nmep rotZ = 0.000000\nNumero Table = "
-                             "0\nNumero Machine = 0\n\n\n\n\n";
-    plan.insert(plan.find("[element gamme programme iso]"), brut);
-    Ecrit("Gammes/essai5.ovn", plan);
-    NCIterateurSimuZb& zb = Simule("essai5.ovn");
+    // The sample five-axis plan: its RTCP moves run the tool tip 2 mm under the block's top,
+    // tilted, from (52, 10) towards (32.5, 30), leaving the block at its edge y 20; a 10 mm
+    // groove of about 180 mm2, the tilted flank cutting some more. The approach and the
+    // retract stay clear of the block: no alert.
+    NCIterateurSimuZb& zb = Simule("fraiseuse5.ovn");
     ASSERT_NE(zb.GetVolumes(), nullptr);
     ASSERT_NE(zb.GetVolumes()->GetEnleves(), nullptr);
-    EXPECT_GT(zb.GetVolumeEnleve(), 10.0);
+    EXPECT_GT(zb.GetVolumeEnleve(), 300.0);
+    EXPECT_LT(zb.GetVolumeEnleve(), 600.0);
     EXPECT_NEAR(zb.GetVolumeInitial() - zb.VolumeGrille(0, 0), zb.GetVolumeEnleve(), 1e-6 * 48000.0);
+    EXPECT_EQ(zb.GetAlertes().GetNombre(), 0u);
 }
 
-TEST_F(SimulationZb, TheSampleLoaderPlanCutsItsGrooveOnce)
+TEST_F(AlertesZb, TheSampleLoaderPlanCutsItsGrooveOnce)
 {
     // Channel 0 runs a 10 mm cutter 1 mm deep around the 40 x 30 rectangle from (0, 0) once
     // the loader (channel 1) is in; the band beyond the block's edge at y 30 is not cut. Both
@@ -228,14 +226,7 @@ protected:
 
 TEST_F(LotsZb, MovesCutTogetherLeaveTheGridsAndVolumesOfMovesCutOneByOne)
 {
-    // The five-axis plan with the block 2 mm above the table, as above.
-    std::string cinq = Lit("Gammes/fraiseuse5.ovn");
-    cinq.insert(cinq.find("[element gamme programme iso]"),
-                "[element gamme brut]\n\nnom = bloc60x40.rgh\nm_use = 1\nmep trans = 0.000000 0.000000 2.000000\n"
-                "mep rotX = 0.000000\nmep rotY = 0.000000\nmep rotZ = 0.000000\nNumero Table = 0\n"
-                "Numero Machine = 0\n\n");
-    Ecrit("Gammes/essai5.ovn", cinq);
-    for (const char* plan : {"fraiseuse3.ovn", "essai5.ovn"}) {
+    for (const char* plan : {"fraiseuse3.ovn", "fraiseuse5.ovn"}) {
         NCGammeSelection& g = PrepareGamme(plan, NCGammeSimulation::SIMULATION_ZBUFFER);
         g.GetAffichageParam()->SetCalculVolume(true);
         const Empreinte un = Execute(g, 0);

@@ -178,13 +178,19 @@ TEST_F(Application, TheLoginRefusesAWrongPasswordAndCancellingItEndsTheStart)
     EXPECT_EQ(std::string(m_boites.GetBoites()[0].texte.c_str()),
               std::string(CatalogueMessages.GetMessage(3, 3, 1, 0).c_str()));
     EXPECT_EQ(m_app->GetMainFrame(), nullptr);
+}
 
-    std::string vu;
-    RepondConnexion(
-        "secret", IDOK, [&](CUserDlgLogin& d) { vu = "dialog " + std::string(d.m_utilisateur.c_str()); },
-        [&](CUserDlgLogin&) { vu += " still open"; });
-    EXPECT_TRUE(Demarre("-u demo")) << Boites() << vu;
-    EXPECT_NE(UtilisateurCourant, nullptr);
+TEST_F(Application, AWrongPasswordFollowedByTheRightOneLogsIn)
+{
+    DonneMotDePasse("secret");
+    RepondConnexion("faux", IDOK, {}, [](CUserDlgLogin& d) {
+        d.GetDlgItem(CUserDlgLogin::IDC_PASSWORD)->SetWindowText("secret");
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(Demarre("-u demo")) << Boites();
+    ASSERT_NE(UtilisateurCourant, nullptr);
+    EXPECT_EQ(std::string(UtilisateurCourant->GetNom().c_str()), "demo");
+    EXPECT_EQ(m_boites.GetBoites().size(), 1u);
 }
 
 TEST_F(Application, ABatchStartTakesTheDefaultUserOnlyWhenHeHasNoPassword)
@@ -353,6 +359,48 @@ TEST_F(Application, APlansWindowLayoutRoundTripsAndAStaleOneIsDeleted)
     EXPECT_FALSE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/essai.wsp")));
     EXPECT_FALSE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/essai.wsp2")));
     ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+}
+
+TEST_F(Application, TheSimulationLayoutReplacesThePreparationOneAndGoesBack)
+{
+    RepondConnexion("");
+    ASSERT_TRUE(Demarre("-u demo -j essai.ovn"));
+    CDocument* gamme = m_app->Gamme();
+    ASSERT_NE(gamme, nullptr);
+    CMainFrame* cadre = m_app->GetMainFrame();
+    POSITION pos = gamme->GetFirstViewPosition();
+    CFrameWnd* premier = gamme->GetNextView(pos)->GetParentFrame();
+    premier->MoveWindow(10, 20, 300, 200);
+    const std::vector<CRect> preparation = Cadres(gamme);
+
+    // The simulation layout of the plan: two frames elsewhere.
+    CFrameWnd* second = m_app->GetModeleGamme()->CreateNewFrame(gamme, nullptr);
+    ASSERT_NE(second, nullptr);
+    m_app->GetModeleGamme()->InitialUpdateFrame(second, gamme, TRUE);
+    premier->MoveWindow(0, 0, 200, 150);
+    second->MoveWindow(200, 0, 200, 150);
+    const std::vector<CRect> simulation = Cadres(gamme);
+    NCWorkspaceManagerEx& espace = cadre->GetGestionnaireSimulation();
+    espace.m_fichier = Win("data/users/demo/Gammes/essai.wsp2");
+    espace.Capture();
+    ASSERT_TRUE(espace.Sauve());
+    second->DestroyWindow();
+    premier->MoveWindow(10, 20, 300, 200);
+
+    cadre->AppliqueEspaceSimulation();
+    EXPECT_EQ(Cadres(gamme), simulation);
+    cadre->RestaureEspaceNormal();
+    std::vector<CRect> visibles;
+    for (POSITION p = gamme->GetFirstViewPosition(); p;)
+        if (CFrameWnd* f = gamme->GetNextView(p)->GetParentFrame(); f->IsWindowVisible()) {
+            WINDOWPLACEMENT wp{};
+            f->GetWindowPlacement(&wp);
+            visibles.push_back(CRect(wp.rcNormalPosition));
+        }
+    EXPECT_EQ(visibles, preparation);
+    // Once more: the hidden frame serves again.
+    cadre->AppliqueEspaceSimulation();
+    EXPECT_EQ(Cadres(gamme), simulation);
 }
 
 TEST(EspaceTravail, ALayoutServesOnlyThePlanItsNameStandsFor)
