@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engines/simulation/NCCadreSimulation.h"
+#include "machine/records/Indice.h"
 #include "platform/mfc/CString.h"
 
 class NCGamme;
@@ -23,6 +24,9 @@ public:
         UINT numero;
         WPARAM w;
         LPARAM l;
+        // A position message keeps its own copy of the run position, taken when it is posted:
+        // a stopped sender does not wait for it, and its position goes with its thread.
+        NCConsult::Indice position{};
     };
 
     // The frame serves the runs of this plan (its simulation thread is the plan's).
