@@ -141,9 +141,11 @@ BOOL COrvanix8App::InitInstance()
     if (!connecte) {
         // A batch run that could not log in ends with an error for its caller.
         if (batch) m_nCodeSortie = 1;
+        // Not the main window any more before it goes: destroying the main window posts a
+        // quit, which would end the next start's login dialog.
+        m_pMainWnd = nullptr;
         m_pMainFrame->DestroyWindow();
         m_pMainFrame = nullptr;
-        m_pMainWnd = nullptr;
         return FALSE;
     }
     m_pMainWnd = m_pMainFrame;

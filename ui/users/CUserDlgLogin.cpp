@@ -25,6 +25,7 @@ ON_BN_CLICKED(CUserDlgLogin::IDC_OUVRIR, OnOuvrir)
 ON_BN_CLICKED(CUserDlgLogin::IDC_NOUVEAU, OnNouveau)
 ON_BN_CLICKED(CUserDlgLogin::IDC_SUPPRIMER, OnSupprimer)
 ON_BN_CLICKED(CUserDlgLogin::IDC_ESPACE, OnEspace)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -162,6 +163,13 @@ bool CUserDlgLogin::VerifieMotDePasse(bool cacher)
     Avertit(Message(3, 3, 1));
     if (cacher) Reprend();
     return false;
+}
+
+void CUserDlgLogin::OnDestroy()
+{
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this) app->m_pMainWnd = GetApplication() ? GetApplication()->GetMainFrame() : nullptr;
+    CDialog::OnDestroy();
 }
 
 void CUserDlgLogin::Reprend()

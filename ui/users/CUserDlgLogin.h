@@ -50,6 +50,9 @@ protected:
     void OnNouveau();
     void OnSupprimer();
     void OnEspace();
+    // A dialog that goes while it is the main window would post a quit that ends the next
+    // loop; it gives the main window back to the frame first.
+    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
