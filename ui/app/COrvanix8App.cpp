@@ -88,7 +88,7 @@ COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
 
 COrvanix8App::~COrvanix8App()
 {
-    if (PreferencesCourantes == &m_preferences) PreferencesCourantes = nullptr;
+    if (PreferencesCourantes == &m_preferences) PreferencesCourantes = m_pPreferencesAvant;
     CrochetBoiteMessage = m_pCrochetBoites;
     UtilisateurCourant = nullptr;
     RegistreProgramme.FermeCle();
@@ -133,6 +133,7 @@ BOOL COrvanix8App::InitInstance()
     }
     m_pMainFrame->SetTitle("ORVANIX " + GetVersionCourte());
     m_pMainFrame->OnUpdateFrameTitle(TRUE);
+    if (PreferencesCourantes != &m_preferences) m_pPreferencesAvant = PreferencesCourantes;
     PreferencesCourantes = &m_preferences;
 
     const bool batch = m_parametres.IsBatch();

@@ -97,6 +97,8 @@ private:
     CMainFrame* m_pMainFrame = nullptr;
     int (*m_pCrochetBoites)(const char*, const char*, UINT) = nullptr;
     NCPreferenceLibOVN m_preferences;
+    // The preferences current before the application's own, current again when it goes.
+    NCPreferenceLib* m_pPreferencesAvant = nullptr;
     NCListeParamApp m_parametres;
     int m_nCommandeDDE = DDE_AUCUNE;
     CString m_texteDDE;

@@ -21,6 +21,7 @@ namespace {
 struct Serveur {
     DWORD inst = 0;
     HSZ service = nullptr;
+    HSZ topic = nullptr; // the topic a wild connect lists
     std::vector<std::string> executes;
     std::vector<std::string> connexions;
     std::string reponse = "rien";
@@ -44,7 +45,7 @@ HDDEDATA RappelServeur(UINT type, UINT, HCONV, HSZ hsz1, HSZ hsz2, HDDEDATA donn
         s.connexions.push_back(Texte(s.inst, hsz1));
         return reinterpret_cast<HDDEDATA>(uintptr_t(Texte(s.inst, hsz1) == "GAMME" || Texte(s.inst, hsz1) == "gamme"));
     case XTYP_WILDCONNECT: {
-        HSZPAIR paires[2] = {{s.service, DdeCreateStringHandle(s.inst, "GAMME", CP_WINANSI)}, {nullptr, nullptr}};
+        HSZPAIR paires[2] = {{s.service, s.topic}, {nullptr, nullptr}};
         return DdeCreateDataHandle(s.inst, reinterpret_cast<BYTE*>(paires), sizeof paires, 0, nullptr, 0, 0);
     }
     case XTYP_EXECUTE: {
@@ -87,6 +88,7 @@ protected:
         g_serveur = &m_serveur;
         ASSERT_EQ(DdeInitialize(&m_serveur.inst, RappelServeur, 0, 0), DMLERR_NO_ERROR);
         m_serveur.service = DdeCreateStringHandle(m_serveur.inst, "ORVTEST", CP_WINANSI);
+        m_serveur.topic = DdeCreateStringHandle(m_serveur.inst, "GAMME", CP_WINANSI);
         ASSERT_NE(DdeNameService(m_serveur.inst, m_serveur.service, nullptr, DNS_REGISTER), nullptr);
         ASSERT_EQ(DdeInitialize(&m_client, RappelClient, 0, 0), DMLERR_NO_ERROR);
     }
@@ -94,6 +96,7 @@ protected:
     {
         DdeUninitialize(m_client);
         DdeFreeStringHandle(m_serveur.inst, m_serveur.service);
+        DdeFreeStringHandle(m_serveur.inst, m_serveur.topic);
         DdeUninitialize(m_serveur.inst);
         g_serveur = nullptr;
     }

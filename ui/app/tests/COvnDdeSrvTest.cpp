@@ -45,7 +45,11 @@ protected:
         ASSERT_EQ(DdeInitialize(&m_client, RappelClient, 0, 0), DMLERR_NO_ERROR);
         g_avis.clear();
     }
-    void TearDown() override { DdeUninitialize(m_client); }
+    void TearDown() override
+    {
+        for (HSZ h : m_chaines) DdeFreeStringHandle(m_client, h);
+        DdeUninitialize(m_client);
+    }
 
     HSZ Chaine(const char* t)
     {
