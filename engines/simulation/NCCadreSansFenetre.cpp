@@ -109,6 +109,12 @@ void NCCadreSansFenetre::Efface()
     m_sRapportVolume.Empty();
 }
 
+void NCCadreSansFenetre::OublieServis()
+{
+    std::lock_guard<std::mutex> garde(m_verrou);
+    m_servis.clear();
+}
+
 std::vector<NCCadreSansFenetre::Message> NCCadreSansFenetre::GetMessages() const
 {
     std::lock_guard<std::mutex> garde(m_verrou);

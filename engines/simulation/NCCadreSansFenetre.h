@@ -49,8 +49,11 @@ public:
     // number served.
     int Sert(DWORD delai = 0);
 
-    // Forgets what was served and kept.
+    // Forgets what was served and kept, and the messages still queued (between runs).
     void Efface();
+    // Forgets the messages served only: those still queued stay, as their senders wait for
+    // their replies (a frame that keeps serving a run).
+    void OublieServis();
     // What was served, in order.
     std::vector<Message> GetMessages() const;
     std::vector<UINT> GetNumeros() const;
