@@ -14,7 +14,8 @@
 
 void NCCadreSansFenetre::PosteMessage(UINT message, WPARAM w, LPARAM l)
 {
-    const Message m{message, w, l};
+    Message m{message, w, l};
+    if (message == MSG_SIMU_POSITION && w) m.position = *reinterpret_cast<const NCConsult::Indice*>(w);
     if (!m_bVisible) {
         Traite(m);
         Repond(m);
@@ -71,8 +72,7 @@ void NCCadreSansFenetre::Traite(const Message& m)
         }
     }
     if (m.numero == MSG_SIMU_POSITION && m.w) {
-        if (auto* gamme = dynamic_cast<NCGammeSelection*>(m_pGamme))
-            gamme->SetIndiceArret(*reinterpret_cast<const NCConsult::Indice*>(m.w));
+        if (auto* gamme = dynamic_cast<NCGammeSelection*>(m_pGamme)) gamme->SetIndiceArret(m.position);
     }
     std::lock_guard<std::mutex> garde(m_verrou);
     m_servis.push_back(m);
@@ -107,6 +107,12 @@ void NCCadreSansFenetre::Efface()
     m_bProgresActif = false;
     m_nLibelle = 0;
     m_sRapportVolume.Empty();
+}
+
+void NCCadreSansFenetre::OublieServis()
+{
+    std::lock_guard<std::mutex> garde(m_verrou);
+    m_servis.clear();
 }
 
 std::vector<NCCadreSansFenetre::Message> NCCadreSansFenetre::GetMessages() const
