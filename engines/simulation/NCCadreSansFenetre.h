@@ -27,6 +27,8 @@ public:
         // A position message keeps its own copy of the run position, taken when it is posted:
         // a stopped sender does not wait for it, and its position goes with its thread.
         NCConsult::Indice position{};
+        // The volume report's text, copied when posted for the same reason.
+        CString texte{};
     };
 
     // The frame serves the runs of this plan (its simulation thread is the plan's).
@@ -49,8 +51,11 @@ public:
     // number served.
     int Sert(DWORD delai = 0);
 
-    // Forgets what was served and kept.
+    // Forgets what was served and kept, and the messages still queued (between runs).
     void Efface();
+    // Forgets the messages served only: those still queued stay, as their senders wait for
+    // their replies (a frame that keeps serving a run).
+    void OublieServis();
     // What was served, in order.
     std::vector<Message> GetMessages() const;
     std::vector<UINT> GetNumeros() const;

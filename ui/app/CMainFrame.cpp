@@ -107,9 +107,10 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
     auto* gamme = dynamic_cast<NCGammeSelection*>(GetGammeCourante());
     m_simulation.SetGamme(gamme);
     m_simulation.Sert(0);
-    bool fin = false;
-    for (const NCCadreSansFenetre::Message& m : m_simulation.GetMessages()) fin = fin || m.numero == MSG_SIMU_FIN;
-    m_simulation.Efface();
+    const bool fin = m_simulation.Compte(MSG_SIMU_FIN) > 0;
+    // Only what was served is forgotten: a message the thread posted meanwhile waits for
+    // its own serving, and its sender for the reply.
+    m_simulation.OublieServis();
     // The run's end: the interface's half of the handshake puts the plan at the stop
     // position, which brings every view there.
     if (fin) LibereThreadSimulation();

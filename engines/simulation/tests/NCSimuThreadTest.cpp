@@ -263,3 +263,27 @@ TEST_F(SimuThread, AZBufferRunStartsAgainWhenAWindowIsOpenedWhilePaused)
     EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE), 1);
     EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
 }
+
+namespace {
+
+// A visible frame that keeps serving a run forgets what it served, never what the thread
+// posted after it: that message's sender waits for its reply.
+TEST(CadreVisible, ForgettingWhatWasServedKeepsTheMessagesStillQueued)
+{
+    NCCadreSansFenetre cadre;
+    cadre.SetVisible(true);
+    cadre.PosteMessage(MSG_SIMU_ETAT, 0, 1);
+    EXPECT_EQ(cadre.Sert(0), 1);
+    cadre.PosteMessage(MSG_SIMU_VUES_PROGRAMME, 0, 0);
+    cadre.OublieServis();
+    EXPECT_TRUE(cadre.GetNumeros().empty());
+    EXPECT_EQ(cadre.Sert(0), 1);
+    EXPECT_EQ(cadre.GetNumeros(), std::vector<UINT>{MSG_SIMU_VUES_PROGRAMME});
+
+    // Between runs everything goes, the queue too.
+    cadre.PosteMessage(MSG_SIMU_JOURNAL, 0, 0);
+    cadre.Efface();
+    EXPECT_EQ(cadre.Sert(0), 0);
+}
+
+} // namespace

@@ -17,6 +17,7 @@
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "engines/simulation/NCIterateurSimu.h"
+#include "engines/simulation/NCSimuThread.h"
 #include "machine/records/ListeRecords.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/NCBoitesMessage.h"
@@ -91,16 +92,21 @@ TEST_F(Simulateur, ASamplePlanSimulatedWithItsProgramViewFollowingAndAPictureOfT
     ASSERT_FALSE(vue->GetEditeur().IsVide());
     vue->OuvreTout();
 
-    // The run starts through the main frame, which serves its messages; once stopped, the plan
-    // goes to its last record and every view follows it.
+    // The run starts through the main frame, which serves its messages, and reaches its end:
+    // the engine has passed its last record and the thread waits for the stop. Once stopped,
+    // the plan goes to its last record and every view follows it.
     NCGammeSelection* gamme = document->GetGamme();
     auto* simulation = new NCGammeSimulation;
     simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
     gamme->SetGammeSimulation(simulation);
     CSceneView* scene = GetSceneViewActive();
     ASSERT_NE(LanceThreadSimulation(gamme, scene ? &scene->GetScene() : nullptr, cadre, false), nullptr);
-    EXPECT_TRUE(AttendQue([] { return IsSimulationEnCours(); }));
-    Attend(200);
+    ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 30000))
+        << "the run stopped before its end: " << (GetSimulation() ? GetSimulation()->IsEnCours() : false);
+    NCSimuThread* thread = GetSimulation();
+    ASSERT_TRUE(thread->IsFini());
+    ASSERT_NE(thread->GetIterateur(), nullptr);
+    EXPECT_TRUE(thread->GetIterateur()->IsFini());
     ArreteSimulation();
     ASSERT_EQ(GetSimulation(), nullptr);
     NCConsult::ListeRecords* liste = gamme->GetListeRecordsCourante();
