@@ -16,6 +16,7 @@ void NCCadreSansFenetre::PosteMessage(UINT message, WPARAM w, LPARAM l)
 {
     Message m{message, w, l};
     if (message == MSG_SIMU_POSITION && w) m.position = *reinterpret_cast<const NCConsult::Indice*>(w);
+    if (message == MSG_SIMU_VOLUME_LIMITE && w) m.texte = *reinterpret_cast<const CString*>(w);
     if (!m_bVisible) {
         Traite(m);
         Repond(m);
@@ -91,7 +92,7 @@ void NCCadreSansFenetre::Traite(const Message& m)
         if (m.w == 0 || m.w == 1) m_nLibelle = int(m.w);
         break;
     case MSG_SIMU_VOLUME_LIMITE:
-        if (m.w) m_sRapportVolume = *reinterpret_cast<const CString*>(m.w);
+        if (m.w) m_sRapportVolume = m.texte;
         break;
     default: break;
     }

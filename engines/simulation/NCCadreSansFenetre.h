@@ -27,6 +27,8 @@ public:
         // A position message keeps its own copy of the run position, taken when it is posted:
         // a stopped sender does not wait for it, and its position goes with its thread.
         NCConsult::Indice position{};
+        // The volume report's text, copied when posted for the same reason.
+        CString texte{};
     };
 
     // The frame serves the runs of this plan (its simulation thread is the plan's).
