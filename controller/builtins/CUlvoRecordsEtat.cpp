@@ -319,9 +319,14 @@ void CUlvo::EnregistreEtat(int type, int argument)
             const bool actif = LitEntier(*this, VS_RTCP, rtcp) && rtcp == 1;
             LitEntier(*this, VS_RTCPM, numero);
             if ((e.m_bRtcp != 0) == actif && e.m_nModeRtcp == numero - 1) return;
+            const bool etaitActif = e.m_bRtcp != 0;
             c->m_bRtcp = actif ? 1 : 0;
             c->m_nModeRtcp = numero - 1;
             AjouteRecordEtat(RTCP);
+            // Leaving RTCP, the machine stays where it is: the programmed position becomes its
+            // position without the tool-point conversion, so the next move starts from there
+            // and an axis it does not program keeps its machine position.
+            if (etaitActif && !c->m_bRtcp) ResynchronisePositions(true);
             return;
         }
         case COMMENT: {

@@ -471,7 +471,7 @@ void CUlvo::MetAJourPositionsMachine()
     }
 }
 
-void CUlvo::ResynchronisePositions()
+void CUlvo::ResynchronisePositions(bool blocEnCours)
 {
     const int n = m_nbRegistresCanal;
     NCEtatCanal* canal = GetEtatCanal();
@@ -512,11 +512,14 @@ void CUlvo::ResynchronisePositions()
     for (int i = 0; i < n; ++i) {
         m_modal.nouvellesValeurs[size_t(i)] = valeurs[size_t(i)];
         if (CValeur* c = curpos ? curpos->GetElement(i) : nullptr) c->SetValeur(valeurs[size_t(i)]);
+        if (blocEnCours && IsAxeEcrit(i + 1)) continue;
         if (CValeur* a = axe ? axe->GetElement(i) : nullptr) a->SetValeur(valeurs[size_t(i)]);
     }
     m_modal.suiviAxes = suivi;
-    std::fill(m_modal.axesEcrits.begin(), m_modal.axesEcrits.end(), 0);
-    m_modal.axesBloc.assign(size_t(std::max(n, 0)), 0);
+    if (!blocEnCours) {
+        std::fill(m_modal.axesEcrits.begin(), m_modal.axesEcrits.end(), 0);
+        m_modal.axesBloc.assign(size_t(std::max(n, 0)), 0);
+    }
     m_modal.positionEnregistree = m_positions[0];
 }
 

@@ -879,8 +879,9 @@ public:
     // MACPOS from the current machine position.
     void MetAJourPositionsMachine();
     // The programmed values, CURPOS and AXE from the current machine position (the block
-    // computation run backwards); the next move starts there.
-    void ResynchronisePositions();
+    // computation run backwards); the next move starts there. With blocEnCours the axes the
+    // current block already wrote keep their words and the block still moves them.
+    void ResynchronisePositions(bool blocEnCours = false);
     void InitAxesPrincipaux();
     // The machine's controller environment applied at the start of a run: origins, stored
     // variables, correctors, optional skips, start position, table, head, tool and RTCP, each

@@ -256,7 +256,7 @@ TEST_F(ExecutionGamme, EverySamplePlanRunsWithoutAnError)
     };
     const Cas cas[] = {
         {"fraiseuse3.ovn", 59, 70, 50},
-        {"fraiseuse5.ovn", 7, 20, 200},
+        {"fraiseuse5.ovn", 7, -45, 200},
         {"tour2.ovn", 15, 60, 50},
         {"fraiseuse3_chargeur.ovn", 11, 0, 50},
     };
@@ -285,6 +285,38 @@ TEST_F(ExecutionGamme, SampleFiveAxisMillMovesUnderRtcp)
     ASSERT_EQ(rtcp.size(), 2u);
     EXPECT_EQ(rtcp[0]->m_bRtcp, 1);
     EXPECT_EQ(rtcp[1]->m_bRtcp, 0);
+}
+
+TEST_F(ExecutionGamme, LeavingRtcpTheFiveAxisMillStaysWhereItIs)
+{
+    // Under RTCP with the table turned half a turn about its centre (X-12.5 Y0), the tool
+    // point X20 Y30 is the machine's X-45 Y-30. After M129 the programmed position is the
+    // machine's own: what a block does not program stays, whether M129 comes before the
+    // block or in it, and G91 counts from there.
+    const std::string debut = "T1 M6\nG0 X0 Y0 Z150 B0 C0\nM128\nG1 X20 Y30 Z100 C180 F300\n";
+    struct Cas {
+        const char* nom;
+        const char* suite;
+        std::array<float, 3> fin;
+    };
+    for (const Cas& c :
+         {Cas{"M129 then Z", "M129\nG0 Z200\n", {-45, -30, 200}},
+          Cas{"M129 in the block", "G0 Z200 M129\n", {-45, -30, 200}}, Cas{"M129 then X", "M129\nG0 X5\n", {5, -30, 0}},
+          Cas{"incremental", "M129\nG91 G0 X10 Z20\n", {-35, -30, 20}}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/rtcp.iso", debut + c.suite + "M30\n");
+        Ecrit("Gammes/rtcp.ovn",
+              Plan(Element("machine", "fraiseuse5.mch") + Element("librairie outils", "fraisage.lib") +
+                   Element("programme iso", "rtcp.iso")));
+        NCGammeSelection& gamme = Recalcule("rtcp.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+        ASSERT_GE(fins.size(), 2u);
+        const NCMachinePosition& rtcp = fins[fins.size() - 2];
+        EXPECT_NEAR(rtcp.Get(0), -45.0f, 1e-3);
+        EXPECT_NEAR(rtcp.Get(1), -30.0f, 1e-3);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(fins.back().Get(UINT(k)), c.fin[k], 1e-3) << "axis " << k;
+    }
 }
 
 TEST_F(ExecutionGamme, SampleLoaderAndMillMeetAtTheirSynchronisations)
