@@ -53,7 +53,7 @@ std::string PlanFraiseuse(const std::vector<std::string>& programmes)
 // The sample dialect with two more M codes: M77 loops without moving, M78 moves for ever.
 void AjouteBoucles(const InstallationRecalcul& i)
 {
-    i.Remplace(kDefinition, "2:RETURN()\n", "2:RETURN()\n77:BOUCLE()\n78:TOURNE()\n");
+    i.Remplace(kDefinition, "2:RETOUR()\n", "2:RETOUR()\n77:BOUCLE()\n78:TOURNE()\n");
     i.Ecrit(kDefinition, i.Lit(kDefinition) + "MACRO=BOUCLE\nICI: ZCOUR=ZCOUR+1\nGOTO ICI\nENDMACRO\n"
                                               "MACRO=TOURNE\nWHILE 1 DO\nAXE[1]=10\nMOVE()\nAXE[1]=0\nMOVE()\n"
                                               "ENDW\nENDMACRO\n");

@@ -664,10 +664,42 @@ TEST_F(ExecutionGamme, TheSampleMillRunsMacroPrograms)
     EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
     const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
     const std::vector<std::array<float, 3>> attendues = {{0, 0, 0}, {1, 2, 0}, {2, 4, 0},  {2, 5, 0},
-                                                         {2, 5, 8}, {2, 3, 8}, {12, 3, 8}, {12, 3, 10}};
+                                                         {2, 5, 8}, {2, 3, 8}, {12, 3, 8}, {12, 3, 0}};
     ASSERT_EQ(fins.size(), attendues.size());
     for (size_t i = 0; i < fins.size(); ++i)
         for (UINT k = 0; k < 3; ++k) EXPECT_NEAR(fins[i].Get(k), attendues[i][k], 1e-4) << "move " << i + 1;
+}
+
+TEST_F(ExecutionGamme, EachG65LevelOfTheSampleMillHasItsOwnLocals)
+{
+    // A G65 callee sees its arguments and 0 in its other #1-#33, the caller gets its own back
+    // on return, commons (#100) stay shared, M98 shares the caller's locals, and a recursive
+    // macro program finds its own #1 again after each inner call.
+    struct Cas {
+        const char* nom;
+        const char* programme;
+        std::vector<std::array<float, 3>> attendues;
+    };
+    Ecrit("ISO/O9002.iso", "G1 X#1 Y#2 Z#100 F100\n#100 = 4\n#2 = 8\nM99\n");
+    Ecrit("ISO/O9003.iso", "IF [#1 LE 0] GOTO 9\nG1 X#1 Y[#1 * 2] F100\nG65 P9003 A[#1 - 1]\nM98 P9004\n"
+                           "G1 Z#1\nN9 M99\n");
+    Ecrit("ISO/O9004.iso", "#1 = [#1 + 10]\nM99\n");
+    for (const Cas& c :
+         {Cas{"argument and return", "#1 = 5\n#2 = 3\nG65 P9002 A7\nG0 X#1 Y#2 Z#100\nM30\n", {{7, 0, 0}, {5, 3, 4}}},
+          Cas{"M98 shares", "#1 = 5\nM98 P9004\nG0 X#1\nM30\n", {{15, 0, 0}}},
+          Cas{"recursion",
+              "#1 = 9\nG65 P9003 A3\nG0 Y#1\nM30\n",
+              {{3, 6, 0}, {2, 4, 0}, {1, 2, 0}, {1, 2, 11}, {1, 2, 12}, {1, 2, 13}, {1, 9, 13}}}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/locales.iso", c.programme);
+        Ecrit("Gammes/locales.ovn", PlanFraiseuse("locales.iso"));
+        NCGammeSelection& gamme = Recalcule("locales.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+        ASSERT_EQ(fins.size(), c.attendues.size());
+        for (size_t i = 0; i < fins.size(); ++i)
+            for (UINT k = 0; k < 3; ++k) EXPECT_NEAR(fins[i].Get(k), c.attendues[i][k], 1e-4) << "move " << i + 1;
+    }
 }
 
 TEST_F(ExecutionGamme, TheSampleLatheSharesTheMacroProgramsAndUnits)
