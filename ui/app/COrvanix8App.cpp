@@ -10,6 +10,7 @@
 #include "platform/ui/CFileDialog.h"
 #include "plan/process/NCGamme.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/NCContexteGLVue.h"
 #include "platform/vfw/WinVfw.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "services/application/CrochetsApplication.h"
@@ -118,6 +119,8 @@ BOOL COrvanix8App::InitInstance()
 {
     AVIFileInit();                       // closed by ExitInstance, which follows a refused start too
     if (!ListeUsersGlobal) return FALSE; // the catalogues did not load
+    // The scene windows draw in their own window's context (none without a display).
+    InstalleFabriqueContexteGL(&NCContexteGLVue::Fabrique);
     AnalyseLigneCommande(m_lpCmdLine, m_parametres);
     SetRessources(&RessourcesOrvanix8());
     SetRegistryKey(GetCleRegistre());
@@ -174,6 +177,7 @@ BOOL COrvanix8App::InitInstance()
 int COrvanix8App::ExitInstance()
 {
     AVIFileExit();
+    InstalleFabriqueContexteGL(nullptr);
     return CWinApp::ExitInstance();
 }
 

@@ -2,15 +2,21 @@
 // plan, scene and program windows, its simulation runs to the end through the main frame,
 // and the program view stands on the last simulated block. The main window is then written
 // as a picture (build folder "captures", and ORVANIX_IMAGES when set).
+#include <GL/glew.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QImage>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "engines/demarrage/InstallationMoteur.h"
 #include "engines/simulation/PiloteSimulation.h"
@@ -21,6 +27,8 @@
 #include "machine/records/ListeRecords.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/NCContexteGLVue.h"
+#include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/WinIdentifiants.h"
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "platform/win32/WinFile.h"
@@ -54,32 +62,117 @@ protected:
         InstallationApplication::TearDown();
     }
 
-    std::unique_ptr<COrvanix8App> m_app;
-};
-
-TEST_F(Simulateur, ASamplePlanSimulatedWithItsProgramViewFollowingAndAPictureOfTheMainWindow)
-{
-    RepondConnexion("");
-    m_app = std::make_unique<COrvanix8App>();
-    m_app->m_lpCmdLine = "-u demo -j fraiseuse3.ovn";
-    ASSERT_TRUE(m_app->InitInstance());
-    CMainFrame* cadre = m_app->GetMainFrame();
-    ASSERT_NE(cadre, nullptr);
-    cadre->MoveWindow(0, 0, 1024, 720);
-    auto* document = dynamic_cast<CGammeDoc*>(m_app->GetPremiereGamme());
-    ASSERT_NE(document, nullptr);
-    ASSERT_FALSE(document->IsEchecChargement());
-
-    // A scene window and a program window of the plan.
-    cadre->SendMessage(WM_COMMAND, 33052, 0);
-    if (!GetSceneViewActive()) {
+    // The demo user logs in and the sample plan opens, the main frame at that size.
+    void OuvrePlan(int largeur, int hauteur)
+    {
+        RepondConnexion("");
+        m_app = std::make_unique<COrvanix8App>();
+        m_app->m_lpCmdLine = "-u demo -j fraiseuse3.ovn";
+        ASSERT_TRUE(m_app->InitInstance());
+        m_cadre = m_app->GetMainFrame();
+        ASSERT_NE(m_cadre, nullptr);
+        m_cadre->MoveWindow(0, 0, largeur, hauteur);
+        m_document = dynamic_cast<CGammeDoc*>(m_app->GetPremiereGamme());
+        ASSERT_NE(m_document, nullptr);
+        ASSERT_FALSE(m_document->IsEchecChargement());
+    }
+    // A scene window of the plan, through the frame's command or else its template.
+    void OuvreScene()
+    {
+        m_cadre->SendMessage(WM_COMMAND, 33052, 0);
+        if (GetSceneViewActive()) return;
         POSITION pos = m_app->GetFirstDocTemplatePosition();
         m_app->GetNextDocTemplate(pos);
         CDocTemplate* scene = m_app->GetNextDocTemplate(pos);
-        CFrameWnd* enfant = scene->CreateNewFrame(document, nullptr);
+        CFrameWnd* enfant = scene->CreateNewFrame(m_document, nullptr);
         ASSERT_NE(enfant, nullptr);
-        scene->InitialUpdateFrame(enfant, document, TRUE);
+        scene->InitialUpdateFrame(enfant, m_document, TRUE);
     }
+
+    std::unique_ptr<COrvanix8App> m_app;
+    CMainFrame* m_cadre = nullptr;
+    CGammeDoc* m_document = nullptr;
+};
+
+// The pixels of a picture (RGBA rows top-down) that stand out from their neighbours: the
+// background is a smooth gradient, so what stands out is what was drawn on it (edges).
+size_t PixelsHorsFond(const std::vector<BYTE>& rgba, int largeur, int hauteur)
+{
+    const auto canal = [&](int x, int y, int c) {
+        return int(rgba[(size_t(y) * size_t(largeur) + size_t(x)) * 4 + c]);
+    };
+    size_t hors = 0;
+    for (int y = 1; y + 1 < hauteur; ++y)
+        for (int x = 1; x + 1 < largeur; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int p = 2 * canal(x, y, c);
+                if (std::abs(p - canal(x - 1, y, c) - canal(x + 1, y, c)) > 30 ||
+                    std::abs(p - canal(x, y - 1, c) - canal(x, y + 1, c)) > 30) {
+                    ++hors;
+                    break;
+                }
+            }
+    return hors;
+}
+
+// The picture of the scene's context as its last drawing left it.
+size_t PixelsHorsFondContexte(CScene& scene, bool fenetre)
+{
+    NCContexteGL* contexte = scene.GetContexte();
+    if (!contexte || !contexte->RendCourant()) return 0;
+    const int l = contexte->GetLargeur(), h = contexte->GetHauteur();
+    if (l <= 0 || h <= 0) return 0;
+    std::vector<BYTE> rgba(size_t(l) * size_t(h) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (fenetre) glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, l, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return PixelsHorsFond(rgba, l, h);
+}
+
+// A scene window of a sample plan draws the plan: in its own window's context where there is
+// a display, in an off-screen buffer of the scene where there is none.
+TEST_F(Simulateur, ASceneWindowDrawsThePlanInItsWindowsOwnContextWhenThereIsADisplay)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(800, 600));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    CSceneView* vue = GetSceneViewActive();
+    ASSERT_NE(vue, nullptr);
+    vue->GetParentFrame()->ShowWindow(SW_SHOWMAXIMIZED);
+    Attend(200);
+
+    auto* contexte = dynamic_cast<NCContexteGLVue*>(vue->GetScene().GetContexte());
+    const bool affichage = !NCSystemeFenetres::Instance().IsSansAffichage();
+    if (affichage) {
+        ASSERT_NE(contexte, nullptr) << "the scene fell back to an off-screen buffer";
+        EXPECT_FALSE(contexte->GetContexteFenetre().IsHorsEcran());
+        EXPECT_EQ(contexte->GetContexteFenetre().GetFenetre(), vue);
+        ASSERT_TRUE(AttendQue([&] { return contexte->GetContexteFenetre().GetSurface()->isExposed(); }, 5000));
+    } else {
+        EXPECT_EQ(contexte, nullptr);
+        ASSERT_NE(vue->GetScene().GetContexte(), nullptr);
+    }
+    vue->GetScene().PrepareAffichage();
+    vue->GetScene().Redessine();
+    EXPECT_GT(PixelsHorsFondContexte(vue->GetScene(), affichage), 3000u);
+    if (!affichage) return;
+    // What the display shows of the surface: the plan, not a blank window.
+    Attend(100);
+    QWindow* surface = contexte->GetContexteFenetre().GetSurface();
+    const QImage ecran =
+        surface->screen()->grabWindow(surface->winId()).toImage().convertToFormat(QImage::Format_RGBA8888);
+    ASSERT_GT(ecran.width(), 100);
+    std::vector<BYTE> rgba(ecran.constBits(), ecran.constBits() + size_t(ecran.width()) * size_t(ecran.height()) * 4);
+    EXPECT_GT(PixelsHorsFond(rgba, ecran.width(), ecran.height()), 3000u);
+}
+
+TEST_F(Simulateur, ASamplePlanSimulatedWithItsProgramViewFollowingAndAPictureOfTheMainWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    CMainFrame* cadre = m_cadre;
+    CGammeDoc* document = m_document;
+
+    // A scene window and a program window of the plan.
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
     POSITION pos = m_app->GetFirstDocTemplatePosition();
     m_app->GetNextDocTemplate(pos);
     m_app->GetNextDocTemplate(pos);
