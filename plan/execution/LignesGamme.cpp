@@ -102,10 +102,28 @@ void ExecOutilLib(NCCanalExecution& canal, NCGamme& gamme, NCGammeElement& e, in
     }
 }
 
-void ExecChgPosition(NCCanalExecution& canal, NCGamme& gamme, NCGammeChgPosition& e)
+// Whether the element at the position lies inside a channel block of the plan.
+bool DansBlocCanal(NCGamme& gamme, int position)
+{
+    int profondeur = 0, i = 0;
+    for (NCNoeudListeD<NCGammeElement*>* n = gamme.GetListe().GetPremier(); n && i < position; n = n->Suivant(), ++i) {
+        if (!n->valeur) continue;
+        if (n->valeur->GetType() == NCGammeElement::TYPE_DEB_CANAL) ++profondeur;
+        if (n->valeur->GetType() == NCGammeElement::TYPE_FIN_CANAL && profondeur > 0) --profondeur;
+    }
+    return profondeur > 0;
+}
+
+void ExecChgPosition(NCCanalExecution& canal, NCGamme& gamme, NCGammeChgPosition& e, int ligne)
 {
     NCGammeElement* reference = e.GetElementReference();
     if (!e.IsUtilise() || !reference) return;
+    // Every channel runs every plan line, and the frame is composed onto the shared plan
+    // state: outside a channel block the change is carried out by channel 0 of its machine
+    // alone, or the object would be moved once per channel.
+    if (!DansBlocCanal(gamme, ligne) &&
+        (canal.GetNumeroCanal() != 0 || canal.GetNumeroMachine() != std::max(e.GetNumeroMachine(), 0)))
+        return;
     const int type = TypeObjetRecord(reference->GetType());
     const int n = RangAvant(gamme, reference->GetType(), e.GetPosition());
     NCConsult::RecordChgPos* r = AjouteChgPos(canal, type, -1);
@@ -164,7 +182,9 @@ void NCGamme_ExecLigne(NCCanalExecution& canal, const char*, int ligne)
             ExecMacroInitJob(canal);
         }
         break;
-    case NCGammeElement::TYPE_CHG_POSITION: ExecChgPosition(canal, *gamme, *static_cast<NCGammeChgPosition*>(e)); break;
+    case NCGammeElement::TYPE_CHG_POSITION:
+        ExecChgPosition(canal, *gamme, *static_cast<NCGammeChgPosition*>(e), ligne);
+        break;
     case NCGammeElement::TYPE_MONTAGE: ExecMontage(canal, *gamme, *static_cast<NCGammeReference*>(e), true); break;
     case NCGammeElement::TYPE_DEMONTAGE: ExecMontage(canal, *gamme, *static_cast<NCGammeReference*>(e), false); break;
     case NCGammeElement::TYPE_SAUVEGARDE: {

@@ -346,6 +346,47 @@ TEST_F(ExecutionGamme, SampleLoaderAndMillMeetAtTheirSynchronisations)
     EXPECT_FLOAT_EQ(zu.back()[1], -150.0f);
 }
 
+TEST_F(ExecutionGamme, APlanLevelPositionChangeMovesTheStockOnceOnEveryMachine)
+{
+    // The stock (line 1), the programs, then a position change of the stock by X10 outside
+    // any channel block. Each channel runs every plan line, the loader's reaching it while
+    // the mill still moves, yet the stock is moved once, in the plan state and in the plan's
+    // store replayed, whether the machine has one channel or two.
+    Ecrit("ISO/a.iso", "N10 G0 X10\nN20 M30\n");
+    Ecrit("ISO/b.iso", "N10 G0 U-10\nN20 M30\n");
+    const std::string chgPosition = "[element gamme chg position]\n\nnom = \nm_use = 1\nnum ref = 1\n"
+                                    "mep trans = 10.000000 0.000000 0.000000\nmep rotX = 0.000000\n"
+                                    "mep rotY = 0.000000\nmep rotZ = 0.000000\n\n\n";
+    const auto bloc = [](const char* programme) {
+        return Element("debut canal", "") + Element("programme iso", programme) + Element("fin   canal", "");
+    };
+    struct Cas {
+        const char* machine;
+        std::string programmes;
+    };
+    for (const Cas& c : {Cas{"fraiseuse3.mch", Element("programme iso", "a.iso")},
+                         Cas{"fraiseuse3_chargeur.mch", bloc("a.iso") + bloc("b.iso")}}) {
+        SCOPED_TRACE(c.machine);
+        Ecrit("Gammes/chgpos.ovn",
+              Plan(Element("machine", c.machine) + Element("brut", "bloc60x40.rgh") + c.programmes + chgPosition));
+        NCGammeSelection& gamme = Recalcule("chgpos.ovn");
+        NCMachineMove* machine = gamme.GetMachine(0)->GetMachineMove();
+        for (int canal = 0; canal < machine->GetNbCanaux(); ++canal)
+            EXPECT_EQ(Erreurs("Travail/nctape_errors_0_" + std::to_string(canal) + ".log"), "") << canal;
+        NCAttributMep* stock = machine->GetEtatCanal(0)->GetAttribut(2, 0u);
+        ASSERT_NE(stock, nullptr);
+        EXPECT_NEAR(stock->GetRepere().GetOrigine().x, 10.0f, 1e-4);
+        NCEtat rejoue;
+        MetAJourEtatGammeCourante(rejoue);
+        ListeRecords* liste = gamme.GetListeRecordsCourante();
+        for (UINT i = 0; liste && i < liste->GetNombre(); ++i)
+            for (UINT p = 0; p < liste->GetRecord(i)->GetNombrePas(); ++p) liste->GetRecord(i)->Applique(p, &rejoue);
+        NCAttributMep* rejoueStock = rejoue.GetAttribut(2, 0u);
+        ASSERT_NE(rejoueStock, nullptr);
+        EXPECT_NEAR(rejoueStock->GetRepere().GetOrigine().x, 10.0f, 1e-4);
+    }
+}
+
 TEST_F(ExecutionGamme, AnOlderPlansInitialisationBecomesTheMachinesEnvironment)
 {
     Ecrit("Gammes/ancienne.ovn",
