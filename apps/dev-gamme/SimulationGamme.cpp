@@ -16,7 +16,6 @@
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "scene/settings/NCAffichageParam.h"
-#include "scene/settings/NCAlerteParam.h"
 #include "scene/settings/NCArretParam.h"
 
 namespace {
@@ -50,14 +49,7 @@ int SimuleGamme(NCGammeSelection& gamme, const ReglagesSimulation& reglages, FIL
         return GAMME_NON_CALCULEE;
     }
     if (reglages.type >= 0) {
-        // An element of that engine with the cut checks on and no stop.
-        auto* simulation = new NCGammeSimulation;
-        simulation->SetTypeSimulation(unsigned(reglages.type));
-        NCAlerteParam* alertes = simulation->GetAlerteParam();
-        alertes->SetRapide(true);
-        alertes->SetBroche(true);
-        alertes->SetNonCoupant(true);
-        gamme.SetGammeSimulation(simulation);
+        gamme.SetGammeSimulation(NouvelleSimulationControlee(unsigned(reglages.type)));
     }
     NCGammeSimulation* simulation = gamme.GetGammeSimulation();
     simulation->GetAffichageParam()->SetCalculVolume(true);

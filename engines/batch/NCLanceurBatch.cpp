@@ -32,7 +32,6 @@
 #include "scene/films/NCCompressor.h"
 #include "scene/films/NCEnregistrementFilm.h"
 #include "scene/settings/NCAffichageParam.h"
-#include "scene/settings/NCAlerteParam.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
@@ -381,13 +380,8 @@ bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, con
     const bool kit =
         typePlan >= NCGammeSimulation::SIMULATION_KIT && typePlan <= NCGammeSimulation::SIMULATION_COUPE_RAPIDE;
     if (!kit) {
-        // The batch's engine, with the cut checks on and no stop.
-        simulation = new NCGammeSimulation;
-        simulation->SetTypeSimulation(unsigned(m_reglages.typeSimulation));
-        NCAlerteParam* alertes = simulation->GetAlerteParam();
-        alertes->SetRapide(true);
-        alertes->SetBroche(true);
-        alertes->SetNonCoupant(true);
+        // The batch's engine.
+        simulation = NouvelleSimulationControlee(unsigned(m_reglages.typeSimulation));
         gamme.SetGammeSimulation(simulation);
     }
     simulation->GetAffichageParam()->SetCalculVolume(true);

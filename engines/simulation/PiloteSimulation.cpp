@@ -8,6 +8,7 @@
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "platform/win32/WinEvent.h"
+#include "scene/settings/NCAlerteParam.h"
 #include "scene/settings/NCImageParam.h"
 
 NCSimuThread* GetThreadSimulation(NCGammeSelection* gamme)
@@ -121,4 +122,15 @@ bool SimuleGammeBatch(NCGammeSelection* gamme, NCCadreSimulation* cadre, CGL* sc
     const bool termine = AttendFinSimulation(gamme, cadre, delai);
     const bool arrete = ArreteSimulation(gamme, delai);
     return termine && arrete;
+}
+
+NCGammeSimulation* NouvelleSimulationControlee(unsigned type)
+{
+    auto* simulation = new NCGammeSimulation;
+    simulation->SetTypeSimulation(type);
+    NCAlerteParam* alertes = simulation->GetAlerteParam();
+    alertes->SetRapide(true);
+    alertes->SetBroche(true);
+    alertes->SetNonCoupant(true);
+    return simulation;
 }

@@ -8,6 +8,7 @@
 class CGL;
 class NCCadreSimulation;
 class NCGammeSelection;
+class NCGammeSimulation;
 class NCSimuThread;
 
 // The default time-out of the interface's waits, in milliseconds.
@@ -38,6 +39,10 @@ bool SimuleGammeBatch(NCGammeSelection* gamme, NCCadreSimulation* cadre, CGL* sc
 // wait for its end while the frame is served; the run then waits for the stop, so that what
 // its engine holds can be read first.
 NCSimuThread* LanceSimulationBatch(NCGammeSelection* gamme, NCCadreSimulation* cadre, CGL* scene);
+// A new simulation element of that engine kind with the cut checks on (cutting in rapid,
+// with the spindle stopped, with a non-cutting part) and no stop: what a run without
+// windows simulates when the plan asks for nothing else. The plan takes it over.
+NCGammeSimulation* NouvelleSimulationControlee(unsigned type);
 bool AttendFinSimulation(NCGammeSelection* gamme, NCCadreSimulation* cadre, DWORD delai);
 // The plan's simulation thread, or null.
 NCSimuThread* GetThreadSimulation(NCGammeSelection* gamme);
