@@ -157,12 +157,19 @@ int NCListeTabFixe<NCEvenement>::GetToucheBrute(int i)
     return Evenement(i).keyValue;
 }
 
-namespace {
-
-// The bindings of the pick group passed over while pick mode is off.
-bool Saute(bool choix, int i, int dernier) { return !choix && i >= 4 && i <= dernier; }
-
-} // namespace
+template <class Test>
+bool NCListeTabFixe<NCEvenement>::Cherche(int dernier, Test test, int& trouve)
+{
+    for (int i = 0; i < NOMBRE_EVENEMENTS; ++i) {
+        const NCEvenement& e = Evenement(i);
+        if (!e.activate || (!pick_mode_active && i >= 4 && i <= dernier)) continue;
+        if (test(e)) {
+            trouve = i;
+            return true;
+        }
+    }
+    return false;
+}
 
 bool NCListeTabFixe<NCEvenement>::ChercheSouris(int premier, int second, int& trouve)
 {
@@ -170,44 +177,32 @@ bool NCListeTabFixe<NCEvenement>::ChercheSouris(int premier, int second, int& tr
         premier = second;
         second = 0;
     }
-    for (int i = 0; i < NOMBRE_EVENEMENTS; ++i) {
-        const NCEvenement& e = Evenement(i);
-        if (!e.activate || Saute(pick_mode_active, i, 4)) continue;
-        if (!e.keyIsUsed && e.firstControl == premier && e.secondControl == second) {
-            trouve = i;
-            return true;
-        }
-    }
-    return false;
+    return Cherche(
+        4, [&](const NCEvenement& e) { return !e.keyIsUsed && e.firstControl == premier && e.secondControl == second; },
+        trouve);
 }
 
 bool NCListeTabFixe<NCEvenement>::ChercheClavier(int cle, int modificateur, bool avecSouris, int& trouve)
 {
-    for (int i = 0; i < NOMBRE_EVENEMENTS; ++i) {
-        const NCEvenement& e = Evenement(i);
-        if (!e.activate || Saute(pick_mode_active, i, 4)) continue;
-        if (e.keyIsUsed && e.firstControl == 0 && e.secondControl == 0 && e.keyValue == cle &&
-            e.secondKeyValue == modificateur && (e.MouseMouseIsUsed > 0) == avecSouris) {
-            trouve = i;
-            return true;
-        }
-    }
-    return false;
+    return Cherche(
+        4,
+        [&](const NCEvenement& e) {
+            return e.keyIsUsed && e.firstControl == 0 && e.secondControl == 0 && e.keyValue == cle &&
+                   e.secondKeyValue == modificateur && (e.MouseMouseIsUsed > 0) == avecSouris;
+        },
+        trouve);
 }
 
 bool NCListeTabFixe<NCEvenement>::ChercheMolette(int bouton, int& trouve)
 {
     const int premier = bouton >= 1 && bouton <= 3 ? bouton : 6;
     const int second = bouton >= 1 && bouton <= 3 ? 6 : 0;
-    for (int i = 0; i < NOMBRE_EVENEMENTS; ++i) {
-        const NCEvenement& e = Evenement(i);
-        if (!e.activate || Saute(pick_mode_active, i, 7)) continue;
-        if (e.firstControl == premier && e.secondControl == second && e.MouseMouseIsUsed > 0) {
-            trouve = i;
-            return true;
-        }
-    }
-    return false;
+    return Cherche(
+        7,
+        [&](const NCEvenement& e) {
+            return e.firstControl == premier && e.secondControl == second && e.MouseMouseIsUsed > 0;
+        },
+        trouve);
 }
 
 bool NCListeTabFixe<NCEvenement>::ChercheToucheSouris(int premier, int second, int& trouve)
@@ -216,15 +211,12 @@ bool NCListeTabFixe<NCEvenement>::ChercheToucheSouris(int premier, int second, i
         premier = second;
         second = 0;
     }
-    for (int i = 0; i < NOMBRE_EVENEMENTS; ++i) {
-        const NCEvenement& e = Evenement(i);
-        if (!e.activate || Saute(pick_mode_active, i, 7)) continue;
-        if (e.keyIsUsed && e.keyCondition && e.firstControl == premier && e.secondControl == second) {
-            trouve = i;
-            return true;
-        }
-    }
-    return false;
+    return Cherche(
+        7,
+        [&](const NCEvenement& e) {
+            return e.keyIsUsed && e.keyCondition && e.firstControl == premier && e.secondControl == second;
+        },
+        trouve);
 }
 
 void NCListeTabFixe<NCEvenement>::MarqueTouche(int cle, int modificateur)

@@ -87,6 +87,10 @@ public:
 private:
     // A binding by number, growing the list to it.
     NCEvenement& Evenement(int i) { return *m_cases.Element(UINT(i < 0 ? 0 : i)); }
+    // The first active binding that meets the test; the bindings of the pick group (4 to
+    // dernier) are passed over while pick mode is off.
+    template <class Test>
+    bool Cherche(int dernier, Test test, int& trouve);
 
     // The chunked storage: the generic chunked list of a record that is a binding.
     struct Case : NCEvenement {};
