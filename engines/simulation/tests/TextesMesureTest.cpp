@@ -123,7 +123,7 @@ TEST_F(TextesMesure, AnglesBetweenNormalsAreInDegrees)
 TEST_F(TextesMesure, ToolDiametersShowHalfAsTheRadius)
 {
     NCResultatMesure r;
-    r.outil = NCOutilIndice(7);
+    r.outil.m_nNumero = 7;
     r.pointOutil = NCVecteur3D(1, 2, 0);
     r.axeOutil = NCVecteur3D(0, 0, 1);
     r.diametre = 12.5f;
@@ -153,7 +153,7 @@ TEST_F(TextesMesure, AToolAgainstAPlaneGivesTheDistancesOfItsPoints)
 {
     NCAttributMesure plan = Mesure(18, NCVecteur3D(0, 0, -5), NCVecteur3D(0, 0, 1), "R");
     NCResultatMesure r;
-    r.outil = NCOutilIndice(3);
+    r.outil.m_nNumero = 3;
     r.pointOutil = NCVecteur3D(0, 0, 20);
     r.pointOutil2 = NCVecteur3D(0, 0, -2);
     r.axeOutil = NCVecteur3D(0, 0, 1);
