@@ -172,7 +172,7 @@ int ChercheOutil(const NCEtat& etat, const NCPointMesure& point, NCConsult::List
     VersGlobal(point, c);
     mesure = NCResultatMesure();
     mesure.circulaire = c.circulaire;
-    mesure.outil = NCOutilIndice(c.outil ? int(c.outil->GetNum()) : 0);
+    mesure.outil = {c.outil ? int(c.outil->GetNum()) : 0, 1, 0};
     mesure.axeOutil = c.axe;
     return MESURE_OUTIL_TROUVEE;
 }

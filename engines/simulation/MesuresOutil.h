@@ -3,7 +3,7 @@
 // stock, where it stood and its effective diameter there, found from the record whose cut
 // made the point; and the diameter of a body of revolution without a simulation.
 #include "engines/simulation/NCPointMesure.h"
-#include "engines/simulation/NCResultatMesure.h"
+#include "machine/state/NCResultatMesure.h"
 
 class NCEtat;
 namespace NCConsult {
