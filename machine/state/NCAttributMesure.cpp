@@ -62,6 +62,10 @@ NCAttributMesure& NCAttributMesure::operator=(const NCAttributMesure& autre)
         m_pSymbole.reset();
     }
     m_etiquette = autre.m_etiquette;
+    if (autre.m_pResultat)
+        m_pResultat = std::make_unique<NCResultatMesure>(*autre.m_pResultat);
+    else
+        m_pResultat.reset();
     NCAttribut::operator=(autre);
     return *this;
 }

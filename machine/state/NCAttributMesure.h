@@ -8,6 +8,7 @@
 #include "geometry/profiles/NCProfilEvolue3D.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCEtiquetteMesure.h"
+#include "machine/state/NCResultatMesure.h"
 
 class CGL;
 class NCObjetCol;
@@ -21,8 +22,8 @@ public:
     // As the assignment, and a copy of the geometry.
     NCAttributMesure(const NCAttributMesure& autre);
     ~NCAttributMesure() override;
-    // The kind, a plain copy of the other's symbol geometry, the label, then the base copy;
-    // not the geometry.
+    // The kind, a plain copy of the other's symbol geometry, the label, the tool result, then
+    // the base copy; not the geometry.
     NCAttributMesure& operator=(const NCAttributMesure& autre);
 
     // The kind and its symbol (arrows keep their size on the screen); the label is cleared.
@@ -30,8 +31,12 @@ public:
     int GetTypeMesure() const { return m_nTypeMesure; }
     NCEtiquetteMesure* SetEtiquette(const NCEtiquetteMesure& etiquette);
     NCEtiquetteMesure& GetEtiquette() { return m_etiquette; }
+    const NCEtiquetteMesure& GetEtiquette() const { return m_etiquette; }
     void SetGeometrie(const NCGeometrieMesure& geometrie);
     const NCGeometrieMesure* GetGeometrie() const { return m_pGeometrie.get(); }
+    // The tool measure's result (kinds 13, 14, 17 and 19), a copy owned by the measure.
+    void SetResultat(const NCResultatMesure& resultat) { m_pResultat = std::make_unique<NCResultatMesure>(resultat); }
+    const NCResultatMesure* GetResultat() const { return m_pResultat.get(); }
     NCObjetCol* GetSymbole() const { return m_pSymbole.get(); }
     const NCVecteur3DEvolue& GetArc() const { return m_arc; }
 
@@ -49,6 +54,7 @@ private:
     NCVecteur3DEvolue m_arc;
     NCEtiquetteMesure m_etiquette;
     std::unique_ptr<NCGeometrieMesure> m_pGeometrie;
+    std::unique_ptr<NCResultatMesure> m_pResultat;
 };
 
 // The arrow kind of a measure kind (0 for the kinds without arrow).

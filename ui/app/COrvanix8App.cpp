@@ -30,6 +30,12 @@
 #include "ui/frames/CChildFrameView.h"
 #include "ui/frames/NCMultiDocTemplateScene.h"
 #include "ui/frames/NCMultiDocTemplateTape.h"
+#include "ui/frames/NCMultiDocTemplateMultiTape.h"
+#include "ui/frames/NCMultiDocTemplateImage.h"
+#include "ui/frames/CChildFrameMultiTape.h"
+#include "ui/frames/CChildFrameImage.h"
+#include "ui/programs/NCMultiConsultView.h"
+#include "ui/films/CImageView.h"
 #include "ui/frames/NCMultiDocTemplateView.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/programs/NCConsultView.h"
@@ -106,13 +112,21 @@ void COrvanix8App::EnregistreModeles()
                                               RUNTIME_CLASS(CSceneView));
     auto* tape = new NCMultiDocTemplateTape(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameTape),
                                             RUNTIME_CLASS(NCConsultView));
-    for (SECMultiDocTemplate* modele : std::initializer_list<SECMultiDocTemplate*>{vue, scene, tape}) {
+    auto* multiTape = new NCMultiDocTemplateMultiTape(
+        131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameMultiTape), RUNTIME_CLASS(NCMultiConsultView));
+    auto* image = new NCMultiDocTemplateImage(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameImage),
+                                              RUNTIME_CLASS(CImageView));
+    // Registered in this order: stored layouts name their windows' template by its rank.
+    for (SECMultiDocTemplate* modele :
+         std::initializer_list<SECMultiDocTemplate*>{vue, scene, tape, multiTape, image}) {
         AddDocTemplate(modele);
         modele->SetDockingOptions(0, SEC_DOCK_NODOCK);
     }
     m_pModeleVue = vue;
     m_pModeleScene = scene;
     m_pModeleTape = tape;
+    m_pModeleMultiTape = multiTape;
+    m_pModeleImage = image;
 }
 
 BOOL COrvanix8App::InitInstance()

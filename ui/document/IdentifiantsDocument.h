@@ -85,4 +85,5 @@ enum : unsigned int {
 enum : unsigned int {
     ID_NOUVELLE_SCENE = 33052,
     ID_NOUVEAU_PROGRAMME = 33053,
+    ID_NOUVEAU_MULTI_PROGRAMME = 33054,
 };

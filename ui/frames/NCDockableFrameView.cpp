@@ -5,6 +5,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/SECMultiDocTemplate.h"
+#include "plan/process/NCGamme.h"
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/plan/CGammeViewTree.h"
@@ -13,11 +14,12 @@ IMPLEMENT_DYNCREATE(NCDockableFrameView, NCCadreAncrableBarre)
 BEGIN_MESSAGE_MAP(NCDockableFrameView, NCCadreAncrableBarre)
 ON_COMMAND(ID_NOUVELLE_SCENE, OnNouvelleScene)
 ON_COMMAND(ID_NOUVEAU_PROGRAMME, OnNouveauProgramme)
+ON_COMMAND(ID_NOUVEAU_MULTI_PROGRAMME, OnNouveauMultiProgramme)
 END_MESSAGE_MAP()
 
 namespace {
 
-// The n-th template of the application (0 plan, 1 scene, 2 program).
+// The n-th template of the application (0 plan, 1 scene, 2 program, 3 several channels).
 SECMultiDocTemplate* Modele(int n)
 {
     CWinApp* application = AfxGetApp();
@@ -56,12 +58,21 @@ void NCDockableFrameView::OnNouvelleScene()
     cadre->ShowWindow(SW_SHOWMAXIMIZED);
 }
 
-void NCDockableFrameView::OnNouveauProgramme()
+void NCDockableFrameView::OnNouveauProgramme() { OuvreProgramme(2); }
+
+void NCDockableFrameView::OnNouveauMultiProgramme()
+{
+    // The window of every channel only for a machine of several channels.
+    NCGamme* gamme = GetGammeCourante();
+    OuvreProgramme(gamme && gamme->GetNbMachines() > 0 && gamme->GetNbCanaux(0) > 1 ? 3 : 2);
+}
+
+void NCDockableFrameView::OuvreProgramme(int rang)
 {
     auto* principal = dynamic_cast<SECMDIFrameWnd*>(AfxGetMainWnd());
     CMDIChildWnd* actif = principal ? principal->MDIGetActive() : nullptr;
     CDocument* document = actif ? actif->GetActiveDocument() : nullptr;
-    SECMultiDocTemplate* modele = Modele(2);
+    SECMultiDocTemplate* modele = Modele(rang);
     if (!document || !modele) return;
     principal->GetAncragesVues() = {AFX_IDW_DOCKBAR_RIGHT};
     if (NCApplicationDocument* application = GetApplicationDocument())

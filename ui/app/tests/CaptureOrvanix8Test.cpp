@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engines/demarrage/InstallationMoteur.h"
@@ -26,6 +27,8 @@
 #include "engines/simulation/NCSimuThread.h"
 #include "machine/records/ListeRecords.h"
 #include "platform/ui/CDocTemplate.h"
+#include "platform/ui/SECMultiDocTemplate.h"
+#include "ui/document/IdentifiantsDocument.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCContexteGLVue.h"
 #include "platform/ui/NCSystemeFenetres.h"
@@ -40,6 +43,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/programs/NCConsultView.h"
+#include "ui/programs/NCMultiConsultView.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/app/tests/InstallationApplication.h"
 
@@ -63,11 +67,12 @@ protected:
     }
 
     // The demo user logs in and the sample plan opens, the main frame at that size.
-    void OuvrePlan(int largeur, int hauteur)
+    void OuvrePlan(int largeur, int hauteur, const char* plan = "fraiseuse3.ovn")
     {
         RepondConnexion("");
         m_app = std::make_unique<COrvanix8App>();
-        m_app->m_lpCmdLine = "-u demo -j fraiseuse3.ovn";
+        m_ligne = CString("-u demo -j ") + plan;
+        m_app->m_lpCmdLine = m_ligne.c_str();
         ASSERT_TRUE(m_app->InitInstance());
         m_cadre = m_app->GetMainFrame();
         ASSERT_NE(m_cadre, nullptr);
@@ -88,7 +93,51 @@ protected:
         ASSERT_NE(enfant, nullptr);
         scene->InitialUpdateFrame(enfant, m_document, TRUE);
     }
+    // A new window of the plan from the template of that rank.
+    CView* OuvreFenetre(int rang)
+    {
+        POSITION pos = m_app->GetFirstDocTemplatePosition();
+        CDocTemplate* modele = nullptr;
+        for (int i = 0; i <= rang && pos; ++i) modele = m_app->GetNextDocTemplate(pos);
+        CFrameWnd* enfant = modele ? modele->CreateNewFrame(m_document, nullptr) : nullptr;
+        if (!enfant) return nullptr;
+        modele->InitialUpdateFrame(enfant, m_document, TRUE);
+        return enfant->GetActiveView();
+    }
+    // The window a command of a docked plan window opens on the plan.
+    CView* OuvreParCommande(UINT commande)
+    {
+        auto* modele = dynamic_cast<SECMultiDocTemplate*>(m_app->GetModeleGamme());
+        CFrameWnd* plan = modele ? modele->CreateDockingFrame(m_document, nullptr, TRUE, 0) : nullptr;
+        if (!plan) return nullptr;
+        modele->InitialUpdateFrame(plan, m_document);
+        std::set<CView*> avant;
+        for (POSITION pos = m_document->GetFirstViewPosition(); pos;) avant.insert(m_document->GetNextView(pos));
+        plan->SendMessage(WM_COMMAND, commande, 0);
+        for (POSITION pos = m_document->GetFirstViewPosition(); pos;)
+            if (CView* vue = m_document->GetNextView(pos); !avant.count(vue)) return vue;
+        return nullptr;
+    }
+    // Runs the plan's simulation through the main frame to its end, then stops it.
+    void SimuleJusquAuBout()
+    {
+        NCGammeSelection* gamme = m_document->GetGamme();
+        auto* simulation = new NCGammeSimulation;
+        simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
+        gamme->SetGammeSimulation(simulation);
+        CSceneView* scene = GetSceneViewActive();
+        ASSERT_NE(LanceThreadSimulation(gamme, scene ? &scene->GetScene() : nullptr, m_cadre, false), nullptr);
+        ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 30000))
+            << "the run stopped before its end: " << (GetSimulation() ? GetSimulation()->IsEnCours() : false);
+        NCSimuThread* thread = GetSimulation();
+        ASSERT_TRUE(thread->IsFini());
+        ASSERT_NE(thread->GetIterateur(), nullptr);
+        EXPECT_TRUE(thread->GetIterateur()->IsFini());
+        ArreteSimulation();
+        ASSERT_EQ(GetSimulation(), nullptr);
+    }
 
+    CString m_ligne;
     std::unique_ptr<COrvanix8App> m_app;
     CMainFrame* m_cadre = nullptr;
     CGammeDoc* m_document = nullptr;
@@ -173,14 +222,7 @@ TEST_F(Simulateur, ASamplePlanSimulatedWithItsProgramViewFollowingAndAPictureOfT
 
     // A scene window and a program window of the plan.
     ASSERT_NO_FATAL_FAILURE(OuvreScene());
-    POSITION pos = m_app->GetFirstDocTemplatePosition();
-    m_app->GetNextDocTemplate(pos);
-    m_app->GetNextDocTemplate(pos);
-    CDocTemplate* programmes = m_app->GetNextDocTemplate(pos);
-    CFrameWnd* enfant = programmes->CreateNewFrame(document, nullptr);
-    ASSERT_NE(enfant, nullptr);
-    programmes->InitialUpdateFrame(enfant, document, TRUE);
-    auto* vue = dynamic_cast<NCConsultView*>(enfant->GetActiveView());
+    auto* vue = dynamic_cast<NCConsultView*>(OuvreFenetre(2));
     ASSERT_NE(vue, nullptr);
     ASSERT_FALSE(vue->GetEditeur().IsVide());
     vue->OuvreTout();
@@ -188,20 +230,8 @@ TEST_F(Simulateur, ASamplePlanSimulatedWithItsProgramViewFollowingAndAPictureOfT
     // The run starts through the main frame, which serves its messages, and reaches its end:
     // the engine has passed its last record and the thread waits for the stop. Once stopped,
     // the plan goes to its last record and every view follows it.
+    ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
     NCGammeSelection* gamme = document->GetGamme();
-    auto* simulation = new NCGammeSimulation;
-    simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
-    gamme->SetGammeSimulation(simulation);
-    CSceneView* scene = GetSceneViewActive();
-    ASSERT_NE(LanceThreadSimulation(gamme, scene ? &scene->GetScene() : nullptr, cadre, false), nullptr);
-    ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 30000))
-        << "the run stopped before its end: " << (GetSimulation() ? GetSimulation()->IsEnCours() : false);
-    NCSimuThread* thread = GetSimulation();
-    ASSERT_TRUE(thread->IsFini());
-    ASSERT_NE(thread->GetIterateur(), nullptr);
-    EXPECT_TRUE(thread->GetIterateur()->IsFini());
-    ArreteSimulation();
-    ASSERT_EQ(GetSimulation(), nullptr);
     NCConsult::ListeRecords* liste = gamme->GetListeRecordsCourante();
     ASSERT_NE(liste, nullptr);
     ASSERT_GT(liste->GetNombre(), 10u);
@@ -221,8 +251,46 @@ TEST_F(Simulateur, ASamplePlanSimulatedWithItsProgramViewFollowingAndAPictureOfT
     const QString dossier = QStringLiteral(ORVANIX_BINARY_DIR "/captures");
     QDir().mkpath(dossier);
     EXPECT_TRUE(image.save(dossier + "/" + nom));
-    if (const char* garde = std::getenv("ORVANIX_IMAGES"); garde && *garde)
+    if (const char* garde = std::getenv("ORVANIX_IMAGES"); garde && *garde) {
         EXPECT_TRUE(image.save(QString(garde) + "/" + nom));
+    }
+    // On a machine of one channel the same command opens a one-channel window.
+    EXPECT_NE(dynamic_cast<NCConsultView*>(OuvreParCommande(ID_NOUVEAU_MULTI_PROGRAMME)), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The two-channel sample plan in the window of every channel: after a run through the main
+// frame, each column stands on its channel's block wherever the plan is moved.
+TEST_F(Simulateur, TheChannelsWindowOfATwoChannelPlanFollowsBothChannels)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720, "fraiseuse3_chargeur.ovn"));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    // The plan window's command opens the window of every channel for this machine.
+    auto* vue = dynamic_cast<NCMultiConsultView*>(OuvreParCommande(ID_NOUVEAU_MULTI_PROGRAMME));
+    ASSERT_NE(vue, nullptr);
+    ASSERT_EQ(vue->GetNbColonnes(), 2);
+    ASSERT_FALSE(vue->GetColonne(0).IsVide());
+    ASSERT_FALSE(vue->GetColonne(1).IsVide());
+    ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
+
+    NCGammeSelection* gamme = m_document->GetGamme();
+    NCConsult::ListeRecords* liste = gamme->GetListeRecordsCourante();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_GT(liste->GetNombre(), 10u);
+    for (UINT n : {liste->GetNombre() / 3, liste->GetNombre() / 2, liste->GetNombre() - 1}) {
+        gamme->SetRecordArret(n);
+        const NCConsult::Indice position = gamme->GetIndiceCourant();
+        for (int c = 0; c < 2; ++c) {
+            NCMultiInfo& colonne = vue->GetColonne(c);
+            EXPECT_EQ(colonne.GetCourante().lien, colonne.GetLienAppel(position.GetProgramme(0, c))) << n;
+            EXPECT_EQ(colonne.GetCourante().ligne, position.GetLigne(0, c)) << n;
+        }
+    }
+    // The rows carry the times at which the channels reach them.
+    EXPECT_FALSE(vue->GetColonne(0).temps.empty());
 }
 
 } // namespace

@@ -2,75 +2,15 @@
 // scrolling only when the current row leaves the shown rows; a double click in the margin
 // moves the plan there and sets a stop mark (never on the first line of the main listing);
 // a second view takes the next free channel.
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "controller/execution/tests/InstallationEssai.h"
-#include "platform/ui/CDocument.h"
-#include "platform/ui/CMDIChildWnd.h"
-#include "platform/ui/CMDIFrameWnd.h"
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/CMultiDocTemplate.h"
-#include "platform/ui/tests/OutilsFenetres.h"
 #include "ui/programs/NCConsultView.h"
-#include "ui/ressources/RessourcesOrvanix8.h"
-
-class CDocumentVue : public CDocument {
-    DECLARE_DYNCREATE(CDocumentVue)
-};
-IMPLEMENT_DYNCREATE(CDocumentVue, CDocument)
-
-class CCadreVue : public CMDIChildWnd {
-    DECLARE_DYNCREATE(CCadreVue)
-};
-IMPLEMENT_DYNCREATE(CCadreVue, CMDIChildWnd)
+#include "ui/programs/tests/FenetreVueProgramme.h"
 
 namespace {
 
-class VueProgramme : public InstallationEssai {
+class VueProgramme : public FenetreVueProgramme<NCConsultView, RUNTIME_CLASS(NCConsultView)> {
 protected:
-    void SetUp() override
-    {
-        InstallationEssai::SetUp();
-        m_application.SetRessources(&RessourcesOrvanix8());
-        m_cadre = new CMDIFrameWnd;
-        ASSERT_TRUE(m_cadre->LoadFrame(131));
-        m_application.m_pMainWnd = m_cadre;
-        m_cadre->ShowWindow(SW_SHOW);
-        m_modele = std::make_unique<CMultiDocTemplate>(131, RUNTIME_CLASS(CDocumentVue), RUNTIME_CLASS(CCadreVue),
-                                                       RUNTIME_CLASS(NCConsultView));
-    }
-    void TearDown() override
-    {
-        if (m_document) m_document->OnCloseDocument();
-        m_modele.reset();
-        if (m_cadre) m_cadre->DestroyWindow();
-        m_application.m_pMainWnd = nullptr;
-        m_application.SetRessources(nullptr);
-        InstallationEssai::TearDown();
-    }
-    NCConsultView* Ouvre()
-    {
-        m_document = m_modele->OpenDocumentFile(nullptr, TRUE);
-        if (!m_document) return nullptr;
-        POSITION pos = m_document->GetFirstViewPosition();
-        auto* vue = dynamic_cast<NCConsultView*>(m_document->GetNextView(pos));
-        if (vue) vue->GetParentFrame()->MoveWindow(0, 0, 500, 300);
-        return vue;
-    }
-    // The shown row flagged current, or -1.
-    static int RangCourant(NCConsultView& v)
-    {
-        for (UINT i = 0; i < v.GetLignes().GetNombre(); ++i)
-            if ((v.GetLignes().Element(i)->courante & 0xFF) == 1) return int(i);
-        return -1;
-    }
-
-    CWinApp m_application{"Orvanix8"};
-    CMDIFrameWnd* m_cadre = nullptr;
-    std::unique_ptr<CMultiDocTemplate> m_modele;
-    CDocument* m_document = nullptr;
+    NCConsultView* Ouvre() { return OuvreVue(500, 300); }
+    static int RangCourant(NCConsultView& v) { return FenetreVueProgramme::RangCourant(v.GetLignes()); }
 };
 
 TEST_F(VueProgramme, FollowsThePositionItIsGivenAndScrollsOnlyWhenItLeavesTheShownRows)
