@@ -1,12 +1,10 @@
 #include "machine/model/NCMachineEntiteIhm.h"
 
-#include <GL/glew.h>
-
 #include "core/files/NCFile.h"
-#include "scene/gl/NCGL.h"
-#include "scene/sets/DessineDansRepere.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
+#include "scene/gl/NCGL.h"
+#include "scene/sets/DessineDansRepere.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/FonctionsChemin.h"
 #include "services/paths/OperationsFichier.h"
