@@ -319,6 +319,33 @@ TEST_F(ExecutionGamme, LeavingRtcpTheFiveAxisMillStaysWhereItIs)
     }
 }
 
+TEST_F(ExecutionGamme, EnteringRtcpTheFiveAxisMillStaysWhereItIs)
+{
+    // With the table turned half a turn about its centre (X-12.5 Y0), M128 makes the
+    // programmed position the tool point of the machine's X0 Y0 (the table's X-25): a block
+    // that does not program X and Y leaves them, and G91 counts from there (+10 on the table
+    // is -10 on the machine).
+    struct Cas {
+        const char* nom;
+        const char* suite;
+        std::array<float, 2> fin;
+    };
+    for (const Cas& c :
+         {Cas{"M128 then Z", "M128\nG0 Z100\n", {0, 0}}, Cas{"M128 in the block", "G0 Z100 M128\n", {0, 0}},
+          Cas{"incremental", "M128\nG91 G0 X10\n", {-10, 0}}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/rtcp.iso", std::string("T1 M6\nG0 X0 Y0 Z150 B0 C180\n") + c.suite + "M30\n");
+        Ecrit("Gammes/rtcp.ovn",
+              Plan(Element("machine", "fraiseuse5.mch") + Element("librairie outils", "fraisage.lib") +
+                   Element("programme iso", "rtcp.iso")));
+        NCGammeSelection& gamme = Recalcule("rtcp.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+        ASSERT_EQ(fins.size(), 2u);
+        for (UINT k = 0; k < 2; ++k) EXPECT_NEAR(fins.back().Get(k), c.fin[k], 1e-3) << "axis " << k;
+    }
+}
+
 TEST_F(ExecutionGamme, SampleLoaderAndMillMeetAtTheirSynchronisations)
 {
     NCGammeSelection& gamme = Recalcule("fraiseuse3_chargeur.ovn");
@@ -738,6 +765,49 @@ TEST_F(ExecutionGamme, EachG65LevelOfTheSampleMillHasItsOwnLocals)
         Ecrit("ISO/locales.iso", c.programme);
         Ecrit("Gammes/locales.ovn", PlanFraiseuse("locales.iso"));
         NCGammeSelection& gamme = Recalcule("locales.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+        ASSERT_EQ(fins.size(), c.attendues.size());
+        for (size_t i = 0; i < fins.size(); ++i)
+            for (UINT k = 0; k < 3; ++k) EXPECT_NEAR(fins[i].Get(k), c.attendues[i][k], 1e-4) << "move " << i + 1;
+    }
+}
+
+TEST_F(ExecutionGamme, TheSampleMillRunsModalCallsBoringCyclesAndSignedVariables)
+{
+    // G66 calls O9010 after each move of its program level until G67 (the G66 block does not
+    // move, the called program's own moves call nothing); G76 shifts off the wall by Q in +X
+    // at the bottom and rapids out; G87 bores back from R below the part up to Z and returns
+    // to the initial height; a sign before a variable or a bracket negates its value.
+    struct Cas {
+        const char* nom;
+        const char* programme;
+        std::vector<std::array<float, 3>> attendues;
+    };
+    Ecrit("ISO/O9010.iso", "G1 Z-#26 F100\nG0 Z#18\nM99\n");
+    for (const Cas& c :
+         {Cas{"G66",
+              "G0 X0 Y0 Z10\nG66 P9010 Z3 R5\nG0 X10\nG0 X20 Y5\nG67\nG0 X30\nM30\n",
+              {{0, 0, 10}, {10, 0, 10}, {10, 0, -3}, {10, 0, 5}, {20, 5, 5}, {20, 5, -3}, {20, 5, 5}, {30, 5, 5}}},
+          Cas{"G76",
+              "T1 M6\nM3 S1000\nG0 X0 Y0 Z20\nG98 G76 X10 Y5 Z-8 R2 Q1.5 P200 F100\nG80\nM30\n",
+              {{0, 0, 20}, {10, 5, 20}, {10, 5, 2}, {10, 5, -8}, {11.5f, 5, -8}, {11.5f, 5, 20}, {10, 5, 20}}},
+          Cas{"G87",
+              "T1 M6\nM3 S1000\nG0 X0 Y0 Z20\nG87 X30 Y5 Z-2 R-12 Q2 F100\nG80\nM30\n",
+              {{0, 0, 20},
+               {30, 5, 20},
+               {32, 5, 20},
+               {32, 5, -12},
+               {30, 5, -12},
+               {30, 5, -2},
+               {32, 5, -2},
+               {32, 5, 20},
+               {30, 5, 20}}},
+          Cas{"signed variables", "#1 = 3\nG0 X-#1 Y-[#1 + 1] Z[-#1]\nM30\n", {{-3, -4, -3}}}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/modal.iso", c.programme);
+        Ecrit("Gammes/modal.ovn", PlanFraiseuse("modal.iso"));
+        NCGammeSelection& gamme = Recalcule("modal.ovn");
         EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
         const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
         ASSERT_EQ(fins.size(), c.attendues.size());
