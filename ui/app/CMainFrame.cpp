@@ -12,6 +12,9 @@
 #include "services/users/CUser.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/COvnDdeSrv.h"
+#include "ui/app/CDockingInformation.h"
+#include "platform/ui/CCmdUI.h"
+#include "services/paths/CheminsUtilisateur.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
@@ -25,6 +28,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, SECMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
 ON_MESSAGE(CMainFrame::WM_SERT_SIMULATION, OnSertSimulation)
+ON_COMMAND_RANGE(33237, 33241, OnImprimeOnglet)
+ON_UPDATE_COMMAND_UI_RANGE(33237, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
@@ -108,6 +113,8 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
     m_simulation.SetGamme(gamme);
     m_simulation.Sert(0);
     const bool fin = m_simulation.Compte(MSG_SIMU_FIN) > 0;
+    // The thread wrote its alerts file: the alerts tab shows it again.
+    if (m_simulation.Compte(MSG_SIMU_JOURNAL) > 0) AfficheAlertes(GetCheminAlerte());
     // Only what was served is forgotten: a message the thread posted meanwhile waits for
     // its own serving, and its sender for the reply.
     m_simulation.OublieServis();
@@ -148,6 +155,7 @@ CMainFrame::CMainFrame() : m_barres(new Barre[NB_BARRES])
 CMainFrame::~CMainFrame()
 {
     m_pServeurDDE.reset();
+    m_pPanneauActif = nullptr;
     if (CadreProgramme == this) CadreProgramme = nullptr;
 }
 
@@ -171,6 +179,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         ShowControlBar(&b.barre, d.visible, TRUE);
     }
     AppliqueGrandesIcones();
+
+    m_pInformation = std::make_unique<CDockingInformation>();
+    if (!m_pInformation->Create(this, CatalogueMessages.GetMessage(4, 2, 0, 0), WS_CHILD | WS_VISIBLE | CBRS_LEFT,
+                                CBRS_EX_STDCONTEXTMENU, 59649))
+        return -1;
+    m_pInformation->EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBarEx(m_pInformation.get(), AFX_IDW_DOCKBAR_BOTTOM, 1, 1, 0.75f, 150);
 
     m_pServeurDDE = std::make_unique<COvnDdeSrv>();
     if (!m_pServeurDDE->Create(COvnDdeSrv::SERVICE)) {
@@ -200,11 +215,54 @@ void CMainFrame::AppliqueGrandesIcones()
     RecalcLayout();
 }
 
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (SECMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return m_pPanneauActif && m_pPanneauActif->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMainFrame::BasculeInformations(bool immediat)
+{
+    if (m_pInformation && m_pInformation->m_hWnd)
+        ShowControlBar(m_pInformation.get(), !m_pInformation->IsWindowVisible(), immediat ? FALSE : TRUE);
+}
+
+void CMainFrame::AfficheAlertes(const CString& chemin)
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->AfficheAlertes(chemin);
+}
+
+void CMainFrame::AfficheErreurs()
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->AfficheErreurs(GetGammeCourante());
+}
+
+void CMainFrame::EffaceInformation()
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->Efface();
+}
+
+void CMainFrame::OnImprimeOnglet(UINT nID)
+{
+    if (!m_pInformation || !m_pInformation->m_hWnd || !GetGammeCourante()) return;
+    switch (nID) {
+    case 33237: m_pInformation->ImprimeAlertes(true); break;
+    case 33238: m_pInformation->ImprimeErreurs(true); break;
+    case 33239: m_pInformation->ImprimeMesures(true); break;
+    case 33241: m_pInformation->ImprimeTout(); break;
+    default: break;
+    }
+}
+
+void CMainFrame::OnUpdateImprimeOnglet(CCmdUI* pCmdUI) { pCmdUI->Enable(GetGammeCourante() != nullptr); }
+
 void CMainFrame::ReinitialiseAncrages()
 {
     GetAncragesVues().assign(1, AFX_IDW_DOCKBAR_LEFT);
     for (UINT id : {BARRE_PRINCIPALE, BARRE_CHARGEMENT, BARRE_FENETRES, BARRE_SIMULATION})
         if (CToolBar* b = GetBarreOutils(id); b && !b->IsWindowVisible()) ShowControlBar(b, TRUE, TRUE);
+    if (m_pInformation && m_pInformation->m_hWnd && !m_pInformation->IsWindowVisible())
+        ShowControlBar(m_pInformation.get(), TRUE, TRUE);
     RecalcLayout();
 }
 
