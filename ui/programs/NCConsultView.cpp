@@ -7,7 +7,17 @@
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/NCParamTrajectoire.h"
 #include "platform/ui/CDocument.h"
+#include "platform/mfc/CStringList.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/WinIdentifiants.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/printing/ImpressionListes.h"
 #include "services/users/CUser.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/programs/NCFenetreTexte.h"
 
 IMPLEMENT_DYNCREATE(NCConsultView, CView)
 
@@ -26,6 +36,16 @@ ON_COMMAND(33034, OnBlocSuivant)
 ON_COMMAND(33111, OnSupprimeMarques)
 ON_COMMAND(33169, OnOuvreTout)
 ON_COMMAND(33170, OnFermeTout)
+ON_COMMAND(33172, OnOuvreProgrammeMenu)
+ON_COMMAND(33173, OnFermeProgrammeMenu)
+ON_COMMAND(33036, OnDebutTrajectoire)
+ON_COMMAND(33037, OnFinTrajectoire)
+ON_UPDATE_COMMAND_UI(33036, OnUpdateDebutTrajectoire)
+ON_UPDATE_COMMAND_UI(33037, OnUpdateFinTrajectoire)
+ON_COMMAND(ID_FILE_PRINT, OnImprime)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, OnImprimeDirect)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnImprime)
+ON_WM_RBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {
@@ -99,19 +119,7 @@ void NCConsultView::Recharge()
     else
         m_editeur.Vide();
 
-    // The toolpath range marks of the plan, for this channel.
-    if (NCGammeSelection* selection = GammeCourante(); selection && selection->GetParamTrajectoire()) {
-        NCConsult::ListeRecords* liste = selection->GetListeRecordsCourante();
-        for (int fin = 0; fin < 2 && liste; ++fin) {
-            NCConsult::Indice i =
-                fin ? selection->GetParamTrajectoire()->GetFin() : selection->GetParamTrajectoire()->GetDebut();
-            i.SetListe(liste);
-            if (!i.GetRecord()) continue;
-            const int lien = m_editeur.GetLienAppel(liste->GetProgramme(i, m_nMachine, m_nCanal));
-            const int ligne = liste->GetLigne(i, m_nMachine, m_nCanal);
-            fin ? m_editeur.SetMarqueFin(lien, ligne) : m_editeur.SetMarqueDebut(lien, ligne);
-        }
-    }
+    MarquesTrajectoire();
 
     // The programs that were open stay open: opening a row moves only the rows after it.
     for (size_t i = 0; i < m_ouvertures.size(); ++i)
@@ -122,6 +130,25 @@ void NCConsultView::Recharge()
     Remplit();
     MetAJourAscenseurs();
     if (m_hWnd) Invalidate();
+}
+
+void NCConsultView::MarquesTrajectoire()
+{
+    // The toolpath range of the plan, for this channel: a mark is in use while its end of
+    // the range is set.
+    NCGammeSelection* selection = GammeCourante();
+    NCParamTrajectoire* t = selection ? selection->GetParamTrajectoire() : nullptr;
+    NCConsult::ListeRecords* liste = selection ? selection->GetListeRecordsCourante() : nullptr;
+    for (int fin = 0; fin < 2; ++fin) {
+        NCTextPosition& marque = fin ? m_editeur.GetMarqueFin() : m_editeur.GetMarqueDebut();
+        marque.actif = t && liste && (fin ? t->m_bFinActif : t->m_bDebutActif);
+        if (!marque.actif) continue;
+        NCConsult::Indice i = fin ? t->GetFin() : t->GetDebut();
+        i.SetListe(liste);
+        const int lien = m_editeur.GetLienAppel(liste->GetProgramme(i, m_nMachine, m_nCanal));
+        const int ligne = liste->GetLigne(i, m_nMachine, m_nCanal);
+        fin ? m_editeur.SetMarqueFin(lien, ligne) : m_editeur.SetMarqueDebut(lien, ligne);
+    }
 }
 
 bool NCConsultView::PositionGamme(int& programme, int& ligne) const
@@ -335,14 +362,36 @@ void NCConsultView::OnDraw(CDC* pDC)
 
 void NCConsultView::OnLButtonUp(UINT, CPoint point)
 {
+    if (IsOccupe()) return;
     const int n = point.y / m_nHauteurLigne;
     if (n < 0 || UINT(n) >= m_lignes.GetNombre() || (point.x > 0 && point.x < MARGE)) return;
     const int niveau = m_lignes.Element(UINT(n))->niveau;
-    if (point.x > MARGE + 16 * niveau && point.x < 32 + 16 * niveau && m_editeur.BasculeLigne(n)) {
-        Remplit();
-        MetAJourAscenseurs();
-        Invalidate();
+    if (point.x > MARGE + 16 * niveau && point.x < 32 + 16 * niveau) {
+        int courante = -1;
+        const bool etaitCourante = m_editeur.GetLigneCouranteVisible(courante) && courante == n;
+        if (m_editeur.BasculeLigne(n)) {
+            Remplit();
+            // The current row the click closed out of sight comes back to the middle.
+            if (etaitCourante && !m_editeur.IsLigneCouranteVisible()) {
+                m_editeur.CentreLigneCourante();
+                Remplit();
+            }
+            MetAJourAscenseurs();
+            Invalidate();
+            UpdateWindow();
+        }
+        return;
     }
+    // Elsewhere on a row: the simulation goes there, unless it runs.
+    if (IsSimulationEnCours()) return;
+    const NCTextPosition p = m_editeur.GetPositionLigne(n);
+    if (m_editeur.GetLien(p.lien)) AllerA(p.lien, p.ligne);
+}
+
+bool NCConsultView::IsOccupe() const
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    return application && application->IsProgressionAffichee();
 }
 
 void NCConsultView::AllerA(int lien, int ligne)
@@ -422,3 +471,127 @@ void NCConsultView::OnSupprimeMarques()
 void NCConsultView::OnOuvreTout() { OuvreTout(); }
 
 void NCConsultView::OnFermeTout() { FermeTout(); }
+
+BOOL NCConsultView::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN) return CView::PreTranslateMessage(pMsg);
+    if (IsOccupe()) return FALSE;
+    int n = 0;
+    switch (pMsg->wParam) {
+    case VK_PRIOR: SendMessage(WM_COMMAND, 32965, 0); break;
+    case VK_NEXT: SendMessage(WM_COMMAND, 32966, 0); break;
+    case VK_UP: SendMessage(WM_COMMAND, 33035, 0); break;
+    case VK_DOWN: SendMessage(WM_COMMAND, 33034, 0); break;
+    case VK_LEFT:
+    case VK_RIGHT:
+        // Closes or opens the program called at the current row.
+        if (m_editeur.GetLigneCouranteVisible(n)) {
+            const int rang = m_editeur.GetPremiereLigne() + n;
+            if (pMsg->wParam == VK_LEFT ? m_editeur.FermeLienLigne(rang, false) : m_editeur.OuvreLienLigne(rang))
+                m_editeur.CalculeAffichage();
+            Remplit();
+            MetAJourAscenseurs();
+            Invalidate();
+            UpdateWindow();
+        }
+        break;
+    default: break;
+    }
+    return CView::PreTranslateMessage(pMsg);
+}
+
+void NCConsultView::OnRButtonUp(UINT, CPoint point) { MenuContextuel(point); }
+
+void NCConsultView::MenuContextuel(CPoint point)
+{
+    m_pointMenu = point;
+    const int n = point.y / m_nHauteurLigne;
+    const NCProgString* r = n >= 0 && UINT(n) < m_lignes.GetNombre() ? m_lignes.Element(UINT(n)) : nullptr;
+    const bool appel = r && !r->texte.IsEmpty() && r->appel != 0;
+    CMenu menu;
+    if (!menu.CreatePopupMenu()) return;
+    const auto entree = [&](UINT id, int c) {
+        menu.AppendMenu(MF_STRING, id, CatalogueMessages.GetMessage(1, 15, c, 0));
+    };
+    if (appel && r->niveau == 0) {
+        entree(33172, 4);
+        entree(33173, 5);
+    } else if (appel) {
+        entree(33172, 6);
+        entree(33173, 7);
+    } else {
+        entree(33169, 1);
+        entree(33170, 2);
+    }
+    menu.AppendMenu(MF_SEPARATOR);
+    entree(32830, 3);
+    ClientToScreen(&point);
+    CWnd* proprietaire = GetParentFrame() ? static_cast<CWnd*>(GetParentFrame()) : this;
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, proprietaire);
+}
+
+void NCConsultView::BasculeSousArbre(bool ouvre)
+{
+    if (IsOccupe()) return;
+    const int n = m_pointMenu.y / m_nHauteurLigne;
+    const bool ligne = n >= 0 && UINT(n) < m_lignes.GetNombre() && !m_lignes.Element(UINT(n))->texte.IsEmpty();
+    if (m_pointMenu.x < 17 || !ligne) {
+        ouvre ? OuvreTout() : FermeTout();
+        return;
+    }
+    ouvre ? m_editeur.OuvreLigne(n, true) : m_editeur.FermeLigne(n, true);
+    Remplit();
+    MetAJourAscenseurs();
+    Invalidate();
+    UpdateWindow();
+}
+
+void NCConsultView::OnOuvreProgrammeMenu() { BasculeSousArbre(true); }
+
+void NCConsultView::OnFermeProgrammeMenu() { BasculeSousArbre(false); }
+
+void NCConsultView::BasculeTrajectoire(bool fin)
+{
+    NCGammeSelection* gamme = GammeCourante();
+    if (IsOccupe() || !gamme || !gamme->GetParamTrajectoire() || GetSimulation()) return;
+    const NCTextPosition& c = m_editeur.GetCourante();
+    fin ? gamme->BasculeFinTrajectoire(c.numero, c.ligne, m_nMachine, m_nCanal)
+        : gamme->BasculeDebutTrajectoire(c.numero, c.ligne, m_nMachine, m_nCanal);
+    MarquesTrajectoire();
+    Invalidate();
+    UpdateWindow();
+    RafraichitScenes();
+}
+
+void NCConsultView::OnDebutTrajectoire() { BasculeTrajectoire(false); }
+
+void NCConsultView::OnFinTrajectoire() { BasculeTrajectoire(true); }
+
+void NCConsultView::OnUpdateDebutTrajectoire(CCmdUI* pCmdUI)
+{
+    NCGammeSelection* gamme = GammeCourante();
+    pCmdUI->SetCheck(gamme && gamme->GetParamTrajectoire() && gamme->GetParamTrajectoire()->m_bDebutActif);
+}
+
+void NCConsultView::OnUpdateFinTrajectoire(CCmdUI* pCmdUI)
+{
+    NCGammeSelection* gamme = GammeCourante();
+    pCmdUI->SetCheck(gamme && gamme->GetParamTrajectoire() && gamme->GetParamTrajectoire()->m_bFinActif);
+}
+
+bool NCConsultView::Imprime(bool dialogue)
+{
+    CStringList liste;
+    if (!NCFenetreTexte::AjouteLignesArbre(m_editeur, liste)) return false;
+    return ImprimeListe(liste, NCFenetreTexte::TitreImpression(), true, dialogue, true);
+}
+
+void NCConsultView::OnImprime()
+{
+    if (!IsOccupe()) Imprime(true);
+}
+
+void NCConsultView::OnImprimeDirect()
+{
+    if (!IsOccupe()) Imprime(false);
+}

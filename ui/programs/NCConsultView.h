@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/mfc/CGdiObjets.h"
+#include "platform/ui/CRect.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "platform/ui/CView.h"
 #include "ui/document/NCVueProgrammeDocument.h"
@@ -61,6 +62,11 @@ public:
 
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The context menu of the row under the point (client coordinates).
+    virtual void MenuContextuel(CPoint point);
+    // Prints every row of the tree under the plan's title; false when nothing was printed.
+    bool Imprime(bool dialogue);
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -77,6 +83,15 @@ protected:
     void OnSupprimeMarques();
     void OnOuvreTout();
     void OnFermeTout();
+    void OnOuvreProgrammeMenu();
+    void OnFermeProgrammeMenu();
+    void OnDebutTrajectoire();
+    void OnFinTrajectoire();
+    void OnUpdateDebutTrajectoire(CCmdUI* pCmdUI);
+    void OnUpdateFinTrajectoire(CCmdUI* pCmdUI);
+    void OnImprime();
+    void OnImprimeDirect();
+    void OnRButtonUp(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -89,6 +104,13 @@ private:
     bool PositionGamme(int& programme, int& ligne) const;
     // The plan's go-to: the simulation stands at a row's position.
     void AllerA(int lien, int ligne);
+    // The application's progress window is shown: commands, keys and clicks wait.
+    bool IsOccupe() const;
+    // The range marks from the plan's toolpath range.
+    void MarquesTrajectoire();
+    void BasculeTrajectoire(bool fin);
+    // Opens or closes the program at the context menu's row with everything below it.
+    void BasculeSousArbre(bool ouvre);
 
     int m_nHauteurLigne = 16;
     int m_nDecalage = 0;
@@ -101,4 +123,5 @@ private:
     bool m_bCanalChoisi = false;
     std::vector<bool> m_ouvertures;
     bool m_bBasculeArbre = false;
+    CPoint m_pointMenu;
 };

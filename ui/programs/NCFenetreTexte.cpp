@@ -1,6 +1,7 @@
 #include "ui/programs/NCFenetreTexte.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/CMenu.h"
@@ -122,6 +123,17 @@ void NCFenetreTexte::OnLButtonUp(UINT, CPoint point)
     if (m_texte.GetLigneCouranteVisible(courante) && UINT(courante) < m_lignes.GetNombre())
         gamme->AllerALigneJournal(m_lignes.Element(UINT(courante))->texte);
     Invalidate();
+}
+
+bool NCFenetreTexte::AjouteLignesArbre(NCTextProg& arbre, CStringList& liste)
+{
+    NCListeProgString lignes(50);
+    if (!arbre.LitLignesAffichage(0, int(arbre.GetNbLignes()), lignes)) return false;
+    for (UINT i = 0; i < lignes.GetNombre(); ++i) {
+        const NCProgString& r = *lignes.Element(i);
+        liste.AddTail(CString(std::string(size_t(std::max(0, r.niveau)) * 4, ' ').c_str()) + r.texte);
+    }
+    return true;
 }
 
 void NCFenetreTexte::OffreImpression(CWnd* fenetre, CPoint point)

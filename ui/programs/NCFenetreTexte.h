@@ -4,6 +4,7 @@
 // ("{...}") of log lines left out of the drawing, scroll bars, a click on a line that moves
 // the simulation to the place the line names, and a right-click menu that prints.
 #include "platform/mfc/CGdiObjets.h"
+#include "platform/mfc/CStringList.h"
 #include "platform/ui/CWnd.h"
 #include "ui/programs/DessinLignes.h"
 #include "ui/programs/NCTextFileSelection.h"
@@ -27,6 +28,9 @@ public:
     // The title of printouts of program text: "ORVANIX8 : " and the current plan's file name
     // without its folder.
     static CString TitreImpression();
+    // Every row of a program tree as it is laid out, indented by its nesting level, for a
+    // printout; false when the tree is empty.
+    static bool AjouteLignesArbre(NCTextProg& arbre, CStringList& liste);
     // The right-click menu of the text windows: one entry, print, at a point of the window.
     static void OffreImpression(CWnd* fenetre, CPoint point);
 

@@ -2,6 +2,9 @@
 // scrolling only when the current row leaves the shown rows; a double click in the margin
 // moves the plan there and sets a stop mark (never on the first line of the main listing);
 // a second view takes the next free channel.
+#include <utility>
+
+#include "plan/current/NCParamTrajectoire.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/programs/tests/FenetreVueProgramme.h"
 
@@ -93,6 +96,57 @@ TEST_F(VueProgramme, ASecondViewTakesTheNextFreeChannelOrNone)
         m_document->OnCloseDocument();
         m_document = nullptr;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A click on a row moves the plan to that row's line; the Left and Right keys close and open
+// the program called at the current row; the range commands set and clear the plan's
+// toolpath range at the current position and the view's range marks with it; printing
+// writes the tree's rows.
+TEST_F(VueProgramme, ClicksKeysAndRangeCommandsActOnThePlanAndTheTree)
+{
+    NCGammeSelection& g = Recalcule("fraiseuse3.ovn");
+    NCConsultView* vue = Ouvre();
+    ASSERT_NE(vue, nullptr);
+    const int h = vue->GetHauteurLigne();
+    vue->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(120, 2 * h + h / 2));
+    const NCProgString ligne = *vue->GetLignes().Element(2);
+    NCConsult::Indice i = g.GetIndiceCourant();
+    i.SetListe(g.GetListeRecordsCourante());
+    EXPECT_EQ(g.GetListeRecordsCourante()->GetLigne(i, 0, 0), ligne.ligne);
+
+    // The row that calls the main program, made current.
+    int appel = -1;
+    for (UINT r = 0; r < vue->GetLignes().GetNombre() && appel < 0; ++r)
+        if (vue->GetLignes().Element(r)->appel != 0) appel = int(r);
+    ASSERT_GE(appel, 0);
+    const NCProgString rangAppel = *vue->GetLignes().Element(UINT(appel));
+    vue->SetLigneCourante(rangAppel.lien, rangAppel.ligne);
+    const int premiere = vue->GetEditeur().GetPremiereLigne();
+    MSG touche{};
+    touche.hwnd = vue->m_hWnd;
+    touche.message = WM_KEYDOWN;
+    for (const auto& [code, ouvert] : {std::pair{VK_LEFT, false}, std::pair{VK_RIGHT, true}}) {
+        touche.wParam = WPARAM(code);
+        vue->PreTranslateMessage(&touche);
+        EXPECT_EQ(vue->GetEditeur().IsLienOuvert(premiere + appel), ouvert) << code;
+    }
+
+    NCParamTrajectoire* t = g.GetParamTrajectoire();
+    ASSERT_NE(t, nullptr);
+    ASSERT_FALSE(t->m_bDebutActif);
+    vue->SendMessage(WM_COMMAND, 33036, 0);
+    EXPECT_TRUE(t->m_bDebutActif);
+    EXPECT_TRUE(vue->GetEditeur().GetMarqueDebut().actif);
+    EXPECT_EQ(vue->GetEditeur().GetMarqueDebut().ligne, rangAppel.ligne);
+    vue->SendMessage(WM_COMMAND, 33036, 0);
+    EXPECT_FALSE(t->m_bDebutActif);
+    EXPECT_FALSE(vue->GetEditeur().GetMarqueDebut().actif);
+
+    EXPECT_TRUE(vue->Imprime(false));
 }
 
 } // namespace
