@@ -42,7 +42,7 @@ CString Texte(const CValeur& v)
 
 void CUlvo::ResetOptionsChargement()
 {
-    m_def.noCase = m_def.impliciteEgal = m_def.tab0 = m_def.bexp0 = m_def.passantActif = false;
+    m_def.noCase = m_def.impliciteEgal = m_def.tab0 = m_def.bexp0 = m_def.passantActif = m_def.atanDivise = false;
     m_def.commentaires = true;
     m_def.modeAngle = 1;
     m_outil.correcteursGlobaux = true;
@@ -317,6 +317,8 @@ bool CUlvo::OptionOptions(const char* texte)
             m_def.commentaires = false;
         else if (m == "BEXP0")
             m_def.bexp0 = true;
+        else if (m == "ATANDIV")
+            m_def.atanDivise = true;
         else if (m == "NOCASE") {
             m_def.noCase = true;
             m_def.seq.mot.SetMajuscules(true);

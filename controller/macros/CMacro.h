@@ -248,6 +248,8 @@ public:
     // A call of a built-in or a macro at the start of the text: the built-in's entry, or
     // the macro descriptor filled in *appel; null when there is no call. Without reste
     // the call must use the whole text.
+    // ATAN[y]/[x] read as ATAN2 when the definition asks for it (ATANDIV); else f unchanged.
+    const FonctionInterne* AtanDeuxTermes(const FonctionInterne* f, char*& reste, CValeur& arguments);
     const FonctionInterne* ReconnaitFonction(char* texte, char** reste, CValeur& arguments, FonctionInterne& appel);
     const FonctionInterne* ReconnaitAppelMacro(char* texte, char** reste, CValeur& arguments, int niveau,
                                                FonctionInterne& appel);

@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr int kCodeAtan = 20; // the one-argument arc tangent of the built-in table
+
 bool Identifiant(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -112,8 +114,11 @@ bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool format
     const char* debut = copie ? copie : grand.c_str();
     const char* fin = nullptr;
     const long entier = LitEntierTexte(debut, &fin); // saturated beyond the long range
-    if (fin == debut) return false;
-    if (*fin == '.' || *fin == 'e' || *fin == 'E' || entier < INT_MIN || entier > INT_MAX) {
+    // A number without a leading digit (".25", "-.5") is a real, as NC programs write it.
+    const char* chiffres = debut + (*debut == '+' || *debut == '-');
+    const bool sansChiffre = fin == debut && chiffres[0] == '.' && IsChiffre(chiffres[1]);
+    if (fin == debut && !sansChiffre) return false;
+    if (sansChiffre || *fin == '.' || *fin == 'e' || *fin == 'E' || entier < INT_MIN || entier > INT_MAX) {
         const char* finReel = nullptr;
         const double x = LitReelTexte(debut, &finReel);
         if (finReel == debut) return false;
@@ -342,7 +347,7 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
         p = fermeture + 1;
         return true;
     }
-    if (IsChiffre(c) || ((c == '+' || c == '-') && (IsChiffre(p[1]) || p[1] == '.'))) {
+    if (IsChiffre(c) || (c == '.' && IsChiffre(p[1])) || ((c == '+' || c == '-') && (IsChiffre(p[1]) || p[1] == '.'))) {
         char* r = p;
         if (LitNombre(p, &r, operande, formatNombre)) {
             p = r;
@@ -386,6 +391,7 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
                                   f->code == FonctionInterne::CODE_MACRO ? f->macro->GetTexteNom() : f->nom);
                 throw CArret{ARRET_ERREUR};
             }
+            f = AtanDeuxTermes(f, r, arguments);
             if (evalue || (f->code == FonctionInterne::CODE_MACRO && f->macro->IsDecode()))
                 ExecuteFonction(f, &arguments, &operande, &r);
             p = r;
@@ -633,6 +639,22 @@ bool CMacro::LitArgumentsFonction(char* p, char** reste, char ouvrante, CValeur&
     }
     *reste = fin;
     return true;
+}
+
+const FonctionInterne* CMacro::AtanDeuxTermes(const FonctionInterne* f, char*& r, CValeur& arguments)
+{
+    // With ATANDIV, ATAN[y]/[x] is the arc tangent of y/x in the quadrant of (x, y), as ISO
+    // macro programs write it; any other ATAN stays the one-argument function.
+    if (!m_ulvo || !m_ulvo->IsAtanDivise() || f->code != kCodeAtan || !arguments.IsChaine()) return f;
+    if (r[-1] != m_fermante || r[0] != '/' || r[1] != m_ouvrante) return f;
+    char* fermeture = ChercheFermeture(r + 1);
+    if (*fermeture != m_fermante || fermeture == r + 1) return f;
+    const FonctionInterne* atan2 = m_ulvo->GetFonctionsInternes().Cherche("ATAN2");
+    if (!atan2) return f;
+    const std::string deux = std::string(arguments.GetChaine()) + "," + std::string(r + 2, fermeture);
+    arguments.SetValeur(deux.c_str());
+    r = fermeture + 1;
+    return atan2;
 }
 
 const FonctionInterne* CMacro::ReconnaitFonction(char* texte, char** reste, CValeur& arguments, FonctionInterne& appel)

@@ -272,6 +272,7 @@ public:
     bool IsImpliciteEgal() const { return m_def.impliciteEgal; }
     bool IsTab0() const { return m_def.tab0; }
     bool IsBexp0() const { return m_def.bexp0; }
+    bool IsAtanDivise() const { return m_def.atanDivise; }
     bool IsPassant() const { return m_def.passantActif; }
     bool IsCommentaires() const { return m_def.commentaires; }
     bool IsCorrecteursGlobaux() const { return m_outil.correcteursGlobaux; }
@@ -1185,6 +1186,7 @@ private:
         Passant passants[PASSANT_MAX];                        // the pass-through letters
         bool commentaires = true;                             // comments are recorded (NOCOMMENT clears it)
         bool bexp0 = false;                                   // BEXP0
+        bool atanDivise = false;                              // ATANDIV: ATAN[y]/[x] is ATAN2
         bool passantActif = false;                            // pass-through blocks are on
         bool debugDemande = false;                            // DEBUG= asked for the debugger
         std::vector<CString> infosSupplementaires;            // MachineAddInfo= lines

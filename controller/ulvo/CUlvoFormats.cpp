@@ -74,9 +74,12 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
     // A value given as a bracketed expression.
     const bool paires = m_def.exprOuvrantes[0].IsDefinie();
     if (!(f->m_opts & CFormat::OPT_SANS_EXPRESSION)) {
+        // A sign may come before the expression: X-[#1 + 2].
+        const bool moins = *p == '-';
+        const char* ouverture = p + (*p == '-' || *p == '+');
         for (int i = 0; i < 3 && m_def.exprOuvrantes[i].IsDefinie(); ++i) {
             const char* apres = nullptr;
-            if (!CommencePar(p, m_def.exprOuvrantes[i], &apres)) continue;
+            if (!CommencePar(ouverture, m_def.exprOuvrantes[i], &apres)) continue;
             if (m_def.bexp0 && IsBlanc(*apres)) {
                 v.SetValeur(0);
                 *fin = apres + 1;
@@ -94,6 +97,7 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
                     throw CArret{ARRET_ERREUR};
                 }
             }
+            if (moins && v.IsNumerique()) v.Negation();
             *fin = reste;
             return true;
         }
@@ -154,6 +158,8 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
             const char* reste = nullptr;
             if (m_langage->TrouveVariable(m_langage->GetMacroCourante(), p, &reste, element) && element) {
                 v.SetValeur(*element);
+                // X-#1: the sign read before the variable applies to its value.
+                if (signe < 0 && v.IsNumerique()) v.Negation();
                 *fin = reste;
                 return true;
             }

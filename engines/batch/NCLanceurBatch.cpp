@@ -22,6 +22,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/records/NCStatistiqueCanal.h"
 #include "plan/current/NCGammeSelection.h"
+#include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/elements/NCGammeSimulation.h"
@@ -32,6 +33,7 @@
 #include "scene/films/NCCompressor.h"
 #include "scene/films/NCEnregistrementFilm.h"
 #include "scene/settings/NCAffichageParam.h"
+#include "scene/turning/NCBrutEvolueHistorique.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
@@ -39,6 +41,24 @@
 #include "services/users/ListeUsers.h"
 
 namespace {
+
+// The turning stocks of the plan replayed over its records: the shapes of those a turning tool
+// cut, and the volume their profiles lost.
+void TourneBruts(NCGamme& gamme, UINT& etats, double& volume)
+{
+    for (int k = 0;; ++k) {
+        auto* element = dynamic_cast<NCGammeBrut*>(gamme.GetElement(k, NCGammeElement::TYPE_BRUT));
+        if (!element) break;
+        element->CreeEtatTournage();
+        NCBrutEvolueHistorique* historique = element->GetEtatTournage();
+        historique->Recalcule();
+        const UINT n = historique->GetNombreEtats();
+        if (!historique->IsActif() || n == 0) continue;
+        etats += n;
+        volume += NCBrutEvolueHistorique::VolumeRevolution(*historique->GetEtat(0)) -
+                  NCBrutEvolueHistorique::VolumeRevolution(*historique->GetEtat(n - 1));
+    }
+}
 
 // The plans folder of a user: relative plan names of a batch plan resolve there.
 constexpr int REPERTOIRE_GAMMES = 6;
@@ -355,6 +375,7 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
             resultat.erreur = "the plan's machines or controllers did not start";
         } else {
             const int erreurs = ErreursCanaux(*gamme);
+            TourneBruts(*gamme, resultat.etatsTournage, resultat.volumeTournage);
             const bool simule = Simule(*gamme, resultat, base);
             if (erreurs > 0) {
                 CString texte;
@@ -479,6 +500,9 @@ void NCLanceurBatch::Imprime(const ResultatPlan& r)
         std::fprintf(f,
                      "  %s engine, %u records: cycle time %.3f s, removed volume %.3f mm3, %u alerts, %u collisions\n",
                      r.moteur.c_str(), r.records, r.tempsCycle, r.volumeEnleve, r.alertes, r.collisions);
+    if (r.etatsTournage > 0)
+        std::fprintf(f, "  turning stock: %u shapes, removed volume %.3f mm3 by its profile\n", r.etatsTournage,
+                     r.volumeTournage);
     if (!r.sortie.IsEmpty()) std::fprintf(f, "  result: %s\n", Hote(r.sortie).c_str());
     if (!r.image.IsEmpty()) std::fprintf(f, "  picture of the stock: %s\n", Hote(r.image).c_str());
     if (!r.film.IsEmpty()) std::fprintf(f, "  film of the run: %s\n", Hote(r.film).c_str());

@@ -63,6 +63,9 @@ public:
         double volumeEnleve = 0.0;
         UINT alertes = 0;
         UINT collisions = 0;
+        // The turning stocks' shapes and the volume their profiles lost (none: no turning).
+        UINT etatsTournage = 0;
+        double volumeTournage = 0.0;
         CString sortie, image, film; // the files written (empty: none)
     };
 

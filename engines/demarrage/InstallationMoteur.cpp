@@ -2,6 +2,7 @@
 
 #include "controller/execution/NCCanalUlvo.h"
 #include "engines/kit/MoteurSolideKit.h"
+#include "engines/simulation/NCBrutEvolueIterateur.h"
 #include "tools/kinds/LecteurProfilAncien.h"
 #include "tools/library/OutilsEtats.h"
 
@@ -11,4 +12,5 @@ void InstalleMoteur()
     InstalleLecteurProfilAncien();
     InstalleControleurs();
     InstalleMoteurSolideKit();
+    InstalleBrutEvolueIterateur();
 }

@@ -177,6 +177,23 @@ int ChercheOutil(const NCEtat& etat, const NCPointMesure& point, NCConsult::List
     return MESURE_OUTIL_TROUVEE;
 }
 
+// The result's tool points and axis, found in global coordinates, taken into the picked
+// object's own: a measure keeps them so and follows its object.
+int VersObjet(const NCPointMesure& point, NCResultatMesure& mesure)
+{
+    if (!point.m_pObjet) return MESURE_OUTIL_TROUVEE;
+    NCRepere3D inverse;
+    try {
+        inverse = point.m_pObjet->GetRepereGlobal().Inverse();
+    } catch (int) {
+        return MESURE_OUTIL_TROUVEE; // a singular frame: the points stay as found
+    }
+    mesure.pointOutil = inverse.TransformePoint(mesure.pointOutil);
+    mesure.pointOutil2 = inverse.TransformePoint(mesure.pointOutil2);
+    mesure.axeOutil = inverse.TourneVecteur(mesure.axeOutil);
+    return MESURE_OUTIL_TROUVEE;
+}
+
 } // namespace
 
 int MesureDiametreOutil(const NCEtat& etat, const NCPointMesure& point, NCConsult::ListeRecords* liste,
@@ -189,13 +206,13 @@ int MesureDiametreOutil(const NCEtat& etat, const NCPointMesure& point, NCConsul
         // Only where the tool stood is known: the text shows its tip and axis.
         mesure.pointOutil = c.pointe;
         CadreOutil(point, c.pointe, c.axe, resultat);
-        return MESURE_OUTIL_TROUVEE;
+        return VersObjet(point, mesure);
     }
     mesure.outilMasque = true;
     mesure.pointOutil = c.O;
     mesure.diametre = (c.K - c.J).Norme();
     Contacts(point, c, resultat);
-    return MESURE_OUTIL_TROUVEE;
+    return VersObjet(point, mesure);
 }
 
 bool MesureDiametreObjet(const NCPointMesure& point, NCPointMesure& resultat, NCResultatMesure& mesure)
@@ -212,6 +229,7 @@ bool MesureDiametreObjet(const NCPointMesure& point, NCPointMesure& resultat, NC
     mesure.pointOutil = C;
     mesure.outilMasque = true;
     mesure.diametre = 2.0f * r;
+    VersObjet(point, mesure);
     Vide(point, resultat);
     const bool dehors = u.ProduitScalaire(n) > 0.0f;
     resultat.SetPremierPoint(point.m_pObjet, P, dehors ? u : NCVecteur3D(0, 0, 0) - u, true);
@@ -228,5 +246,19 @@ int MesurePositionOutil(const NCEtat& etat, const NCPointMesure& point, NCConsul
     mesure.pointOutil = c.contact ? c.K : c.pointe;
     if (c.contact) mesure.diametre = (c.K - c.J).Norme();
     CadreOutil(point, mesure.pointOutil, c.axe, resultat);
-    return MESURE_OUTIL_TROUVEE;
+    return VersObjet(point, mesure);
+}
+
+int MesureOutilPlan(const NCEtat& etat, const NCPointMesure& point, NCConsult::ListeRecords* liste,
+                    NCPointMesure& resultat, NCResultatMesure& mesure)
+{
+    Coupe c;
+    const int code = ChercheOutil(etat, point, liste, c, mesure);
+    if (code != MESURE_OUTIL_TROUVEE) return code;
+    if (!c.contact) return MESURE_OUTIL_NON_CLASSEE;
+    mesure.pointOutil = c.K;
+    mesure.pointOutil2 = c.pointe;
+    mesure.diametre = (c.K - c.J).Norme();
+    Contacts(point, c, resultat);
+    return VersObjet(point, mesure);
 }

@@ -18,6 +18,8 @@ enum {
     MESURE_OUTIL_AUCUNE = 6,
 };
 
+// The tool points and axis of a result are given in the picked object's own coordinates.
+//
 // Mode 7: the tool whose cut made the picked point (its record number), the contact on its
 // profile at the point's height and the opposite point across its axis (the result point's
 // first and second frames, Z axes outwards), the effective diameter between them. The states
@@ -33,3 +35,8 @@ bool MesureDiametreObjet(const NCPointMesure& point, NCPointMesure& resultat, NC
 // profile); the result point's first frame is the tool frame there. 0 or MESURE_OUTIL_AUCUNE.
 int MesurePositionOutil(const NCEtat& etat, const NCPointMesure& point, NCConsult::ListeRecords* liste,
                         NCPointMesure& resultat, NCResultatMesure& mesure);
+// Mode 9: the cut as mode 7 finds it, with two points of the tool: the contact (first) and
+// the tool's tip on the move (second), whose distances to a reference plane are shown.
+// MESURE_OUTIL_NON_CLASSEE when the contact cannot be found on the tool's profile.
+int MesureOutilPlan(const NCEtat& etat, const NCPointMesure& point, NCConsult::ListeRecords* liste,
+                    NCPointMesure& resultat, NCResultatMesure& mesure);

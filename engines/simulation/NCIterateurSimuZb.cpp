@@ -7,6 +7,7 @@
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/RoutinesMoteur.h"
 #include "engines/zbuffer/sweep/ZBBalayage.h"
+#include "engines/zbuffer/sweep/ZBBalayageTour.h"
 #include "engines/zbuffer/tiles/ZBFacettes.h"
 #include "engines/zbuffer/tooltable/ZBOutilsLibrairies.h"
 #include "engines/zbuffer/tooltable/ZBTableOutils.h"
@@ -44,6 +45,8 @@ constexpr float MARGE_VUE = 1.2f;
 
 // Moves of a batch cut together for each thread beyond the first.
 constexpr int MOUVEMENTS_PAR_FIL = 256;
+// Chordal tolerance of the turning cut's revolution (mm).
+constexpr float TOLERANCE_TOUR = 0.01f;
 
 // The kernel's alert modes of a move.
 enum { ALERTE_AUCUNE = 0, ALERTE_BROCHE = 1, ALERTE_RAPIDE = 2, ALERTE_NON_COUPANT = 3, ALERTE_BRIDE = 4 };
@@ -105,6 +108,7 @@ NCIterateurSimuZb::NCIterateurSimuZb(NCGammeSelection* gamme, CGL* vue)
 NCIterateurSimuZb::~NCIterateurSimuZb()
 {
     for (auto& [assemblage, outil] : m_outils) ZBLibereOutilBalaye(&outil->balayage);
+    ZBLibereGrille(&m_grilleTour);
     m_sessions.clear();
     ZBLieStockageNoyau(*m_pNoyau);
     ZBFinNoyau(*m_pNoyau);
@@ -197,6 +201,7 @@ bool NCIterateurSimuZb::Initialise()
     m_outils.clear();
     Volumes().ChargeLimites(m_pGamme);
     m_dVolumeEnleve = 0.0;
+    m_bMouvementOutil = false;
     if (m_nFenetres >= 20) {
         GetErreur().SetErreur(GetMessage(3, 12, 15, 0));
         return false;
@@ -390,6 +395,9 @@ NCIterateurSimuZb::Outil* NCIterateurSimuZb::DefinitOutil(const NCOutilLibElemen
         outil->balayage.ligne = outil->ligne < 0 ? 0 : outil->ligne;
         outil->valide = ZBPrepareOutilBalaye(*m_pNoyau, outil->balayage.ligne, tolerance, &outil->balayage, 1) == 1;
     }
+    // A turning tool cuts by its section, revolved.
+    outil->outil = o;
+    if (outil->famille == 30) outil->valide = o && o->GetProfilOutil();
     Outil* resultat = outil->valide ? outil.get() : nullptr;
     m_outils[assemblage] = std::move(outil);
     return resultat;
@@ -421,7 +429,7 @@ void NCIterateurSimuZb::PrepareAlertes(const NCVecteur3D& debut, const NCVecteur
 void NCIterateurSimuZb::AppliqueMouvements(NCSimuZBSession& session, Outil& outil, const ZBMouvementLot* mouvements,
                                            int nombre, bool compte, bool lot)
 {
-    if (outil.famille == 30 || nombre <= 0) return; // turning tools remove nothing here
+    if (nombre <= 0) return;
     ZBEtatNoyau& k = *m_pNoyau;
     for (size_t c = 0; c < m_correspondances.size(); ++c) {
         if (!m_correspondances[c].moteur->IsActif()) continue;
@@ -437,8 +445,14 @@ void NCIterateurSimuZb::AppliqueMouvements(NCSimuZBSession& session, Outil& outi
             const int mode = m_brides[c] ? (m_bControleBride ? ALERTE_BRIDE : ALERTE_AUCUNE) : m_nModeAlerte;
             k.ZBAlerteGrille = mode;
             k.ZBAlerteMouvement = mode;
-            if (!ZBBalaieOutil(&outil.balayage, g, mouvements->fin, mouvements->debut)) continue;
-            ZBCoupeGrille(k, g, mouvements->identifiant, &outil.balayage, &plage);
+            if (outil.famille == 30) {
+                for (const std::vector<float>& section : outil.sectionsTour)
+                    ZBCoupeTour(k, g, &m_grilleTour, mouvements->identifiant, section, ZBRepereTourBrut(m_repereBrut),
+                                TOLERANCE_TOUR, &plage);
+            } else {
+                if (!ZBBalaieOutil(&outil.balayage, g, mouvements->fin, mouvements->debut)) continue;
+                ZBCoupeGrille(k, g, mouvements->identifiant, &outil.balayage, &plage);
+            }
         }
         ZBPlageModifiee& cumul = session.GetPlage(int(c));
         cumul.x0 = std::min(cumul.x0, plage.x0);
@@ -577,6 +591,14 @@ void NCIterateurSimuZb::AvanceMouvement()
         if (!IsOutilActif(trajectoire, h)) continue;
         Outil* outil = DefinitOutil(h->GetOutil());
         if (!outil) continue;
+        const bool premier = !m_bMouvementOutil;
+        m_bMouvementOutil = true;
+        if (outil->famille == 30) {
+            // As in the turning stock's replay, the first move of the run (from where the
+            // machine starts) only places a turning tool.
+            if (premier) continue;
+            PrepareTournage(*outil, mvt, rapide);
+        }
         // The tool's tip and axis at both ends, in the space of the grids (the first stock's
         // initial placement).
         const NCVecteur3D p0 = m_repereBrut.TransformePoint(mvt.GetRepereDebut().GetOrigine());

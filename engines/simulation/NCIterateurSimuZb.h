@@ -17,6 +17,7 @@
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 
 class CGL;
+class NCOutil;
 class NCObjetCol;
 class NCOutilLibElement;
 class ZBSolid;
@@ -141,6 +142,10 @@ private:
         NCOutilIndice reference{0, 0, 0};
         int numero = 0;
         bool valide = false;
+        // A turning tool: its tool, and the region of the current move on each side of the
+        // axis (x, r pairs), which the turning cut revolves.
+        NCOutil* outil = nullptr;
+        std::vector<float> sectionsTour[2];
     };
 
     void ChargeOutilsNoyau();
@@ -149,6 +154,8 @@ private:
     // The swept record of an assembly, built on first use; null for none.
     Outil* DefinitOutil(const NCOutilLibElement* assemblage);
     int IndexOutilGlobal(const NCOutilLibElement* assemblage) const;
+    // The region a turning tool sweeps over the move, kept in the tool's record.
+    void PrepareTournage(Outil& outil, const NCMvtTool& mouvement, bool rapide);
     void PrepareAlertes(const NCVecteur3D& debut, const NCVecteur3D& fin, const NCVecteur3D& axeDebut,
                         const NCVecteur3D& axeFin);
     // Cuts the moves from every mounted grid of the session: one move under the grids' alert
@@ -218,6 +225,9 @@ private:
         std::vector<ZBMouvementLot> mouvements;
     };
     LotMouvements m_lot;
+    // The working grid of the turning cut, and whether a tool moved yet in the run.
+    ZBGrilleTuiles m_grilleTour;
+    bool m_bMouvementOutil = false;
     int m_nFilsCoupe;
     long long m_nMouvementsEnLot = 0;
 };

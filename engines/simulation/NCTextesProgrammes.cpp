@@ -26,19 +26,6 @@ bool LitLigne(FILE* f, std::string& ligne)
 
 } // namespace
 
-CString NomProgrammeAppele(const NCConsult::RecordProgCall& appel)
-{
-    const CValeur* d = appel.m_pDesignation;
-    if (!d) return appel.m_nomProgramme;
-    if (d->GetType() == CValeur::CHAINE) return CString(d->GetChaine());
-    if (d->GetType() == CValeur::ENTIER) {
-        CString nom;
-        nom.Format("%d", int(d->GetEntier()));
-        return nom;
-    }
-    return appel.m_nomProgramme;
-}
-
 void NCTextesProgrammes::Oublie()
 {
     m_bAppelsListes = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "machine/records/Indice.h"
+#include "machine/records/RecordsModaux.h"
 #include "platform/mfc/CString.h"
 
 class NCGamme;
@@ -16,9 +17,6 @@ namespace NCConsult {
 class RecordProgCall;
 }
 
-// The name of the program a call record calls: its designation (a text, or a number as
-// text), else its stored name.
-CString NomProgrammeAppele(const NCConsult::RecordProgCall& appel);
 // The file of a called program: a program of the plan by its element's name, else the name
 // in the program folder, with the usual extension when the bare name is not there.
 CString CheminProgrammeAppele(const NCGamme* gamme, const CString& nom);

@@ -72,7 +72,10 @@ bool Indice::IsUtile() const
     case MOUVEMENT:
     case MOUVEMENT_NEUTRE: return static_cast<const RecordMouvement*>(r)->m_bUtile != 0;
     case MOUVEMENT_GLOBAL: return static_cast<const RecordMouvementGlobal*>(r)->m_bUtile != 0;
-    default: return true; // group motions carry no per-point flags
+    default:
+        if (r->IsMouvement() && r->GetType() != RESET_POSITION)
+            return static_cast<const RecordMouvementGroupe*>(r)->IsUtile(m_nPas);
+        return true;
     }
 }
 

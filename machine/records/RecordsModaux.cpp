@@ -311,4 +311,17 @@ RecordProgCall* ChercheProgCall(ListeRecords* liste, int appel)
     return nullptr;
 }
 
+CString NomProgrammeAppele(const RecordProgCall& appel)
+{
+    const CValeur* d = appel.m_pDesignation;
+    if (!d) return appel.m_nomProgramme;
+    if (d->GetType() == CValeur::CHAINE) return CString(d->GetChaine());
+    if (d->GetType() == CValeur::ENTIER) {
+        CString nom;
+        nom.Format("%d", int(d->GetEntier()));
+        return nom;
+    }
+    return appel.m_nomProgramme;
+}
+
 } // namespace NCConsult

@@ -105,6 +105,10 @@ public:
     CString m_nomProgramme;
 };
 
+// The name of the program a call record calls: its designation (a text, or a number as
+// text), else its stored name.
+CString NomProgrammeAppele(const RecordProgCall& appel);
+
 // Kind 29.
 class RecordProgRet : public RecordCanal {
 public:

@@ -115,7 +115,18 @@ RecordMouvementGroupe& RecordMouvementGroupe::operator=(const RecordMouvementGro
     return *this;
 }
 
-RecordMouvementGroupe::~RecordMouvementGroupe() { Libere(); }
+RecordMouvementGroupe::~RecordMouvementGroupe()
+{
+    Libere();
+    delete[] m_pUtiles;
+}
+
+void RecordMouvementGroupe::AlloueUtiles()
+{
+    delete[] m_pUtiles;
+    m_pUtiles = m_nPoints ? new unsigned char[m_nPoints] : nullptr;
+    for (UINT p = 0; p < m_nPoints; ++p) m_pUtiles[p] = 1;
+}
 
 void RecordMouvementGroupe::Libere()
 {
@@ -154,6 +165,12 @@ void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables)
 void RecordMouvementGroupe::CopieTables(const RecordMouvementGroupe& autre)
 {
     Libere();
+    delete[] m_pUtiles;
+    m_pUtiles = nullptr;
+    if (autre.m_pUtiles && autre.m_nPoints) {
+        m_pUtiles = new unsigned char[autre.m_nPoints];
+        for (UINT p = 0; p < autre.m_nPoints; ++p) m_pUtiles[p] = autre.m_pUtiles[p];
+    }
     m_nPoints = autre.m_nPoints;
     m_nRegistres = autre.m_nRegistres;
     const void* bloc = autre.Bloc();

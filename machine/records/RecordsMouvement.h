@@ -91,6 +91,15 @@ public:
     // Heap memory of the tables, for statistics.
     UINT GetTailleTables() const;
 
+    // The toolpath filter's useful-point flags, one a point; every point is useful until
+    // the filter gives the record its flags.
+    void AlloueUtiles();
+    bool IsUtile(UINT p) const { return !m_pUtiles || p >= m_nPoints || m_pUtiles[p] != 0; }
+    void SetUtile(UINT p, bool utile)
+    {
+        if (m_pUtiles && p < m_nPoints) m_pUtiles[p] = utile ? 1 : 0;
+    }
+
     int m_nG = -1;
 
 protected:
@@ -111,6 +120,7 @@ private:
 
     UINT m_nPoints = 0;
     UINT m_nRegistres = 0;
+    unsigned char* m_pUtiles = nullptr;
     unsigned char m_tables = 0; // NOMINAL and CORRIGE bits; register numbers and times come with either
     union {
         void* m_pBloc = nullptr; // heap block, unless INTERNE

@@ -5,6 +5,7 @@
 #include "core/colours/NCCouleur.h"
 #include "core/geometry/NCMatrice33.h"
 #include "geometry/mesh/NCListeFilPoint.h"
+#include "plan/current/AtomFilaire.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/cutplanes/NCObjetFleche.h"
 #include "scene/gl/NCGL.h"
@@ -57,6 +58,26 @@ void NCObjetColTrajectoire::AjoutePoint(const NCVecteur3D& p, int type) { GetCon
 
 void NCObjetColTrajectoire::AjouteMarqueRecord(int numero) { GetContour()->AjouteElement()->SetEntier(numero); }
 
+void NCObjetColTrajectoire::AjouteAtome(AtomFilaire* atome) { GetContour()->AjouteElement()->SetObjet(atome); }
+
+void NCObjetColTrajectoire::DessineAtomes(NCGL& scene)
+{
+    NCListeFilPoint* contour = GetContour();
+    if (!contour || !IsContexteGLCourant()) return;
+    bool premier = true;
+    int groupe = 0;
+    for (UINT i = 0; i < contour->GetNombre(); ++i) {
+        auto* atome = dynamic_cast<AtomFilaire*>(contour->Element(i)->GetObjet());
+        if (!atome) continue;
+        if (premier || atome->GetGroupe() != groupe) {
+            groupe = atome->GetGroupe();
+            atome->PrepareDessin(scene);
+            premier = false;
+        }
+        atome->Dessine(scene);
+    }
+}
+
 void NCObjetColTrajectoire::CalculeFleches(float distance)
 {
     const float pas = distance >= 1.0f ? distance : 1.0f;
@@ -101,6 +122,7 @@ void NCObjetColTrajectoire::Dessiner(NCGL* scene)
 {
     if (!scene) return;
     NCObjetCol::Dessiner(scene);
+    DessineAtomes(*scene);
     if (m_fleches.GetNombre() == 0) return;
     m_pFleche->SetTypeAff(NCVueProprieteObjet::TOUTES_VUES, 2);
     for (UINT i = 0; i < m_fleches.GetNombre(); ++i)

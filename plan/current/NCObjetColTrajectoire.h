@@ -6,6 +6,7 @@
 #include "core/geometry/NCRepere3D.h"
 #include "scene/objects/NCObjetCol.h"
 
+class AtomFilaire;
 class NCObjetFleche;
 
 class NCObjetColTrajectoire : public NCObjetCol {
@@ -25,6 +26,8 @@ public:
     void AjouteCouleur(int indice);
     void AjoutePoint(const NCVecteur3D& p, int type);
     void AjouteMarqueRecord(int numero);
+    // A tag atom, owned by its contour entry from then on.
+    void AjouteAtome(AtomFilaire* atome);
 
     // The arrow frames: one every `distance` units of path length (1 below 1) along each
     // polyline, the remainder carried across its segments and restarted at each start.
@@ -32,10 +35,13 @@ public:
     NCListeTabFixe<NCRepere3D>& GetReperesFleches() { return m_fleches; }
     NCObjetFleche* GetFleche() const { return m_pFleche; }
 
-    // The contour drawing of the base, then the arrow symbol at every arrow frame.
+    // The contour drawing of the base, its atoms (one set-up a run of one group), then the
+    // arrow symbol at every arrow frame.
     void Dessiner(NCGL* scene) override;
 
 private:
+    void DessineAtomes(NCGL& scene);
+
     NCObjetFleche* m_pFleche;
     NCListeTabFixe<NCRepere3D> m_fleches;
 };

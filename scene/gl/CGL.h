@@ -226,6 +226,9 @@ public:
     virtual bool AvantChangementVue() { return true; }
     virtual bool ApresChangementVue() { return false; }
     virtual void FinManipulations(int, int) {}
+    // The scene's pick action at a window point, and its secondary one.
+    virtual void ActionSelection(int, int) {}
+    virtual void ActionSelectionSecondaire(int, int) {}
     virtual int Viewport(int, int) { return 1; }
     virtual bool IsCentreRotation() const { return true; }
     virtual void FinSelection() {}

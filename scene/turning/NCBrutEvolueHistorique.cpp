@@ -128,7 +128,9 @@ void NCBrutEvolueHistorique::Initialise(const NCRepere3D& repereAxe, float t)
     S.CalculeAire();
 }
 
-bool NCBrutEvolueHistorique::BalayeProfil(NCBalayage& b, NCProfil2D& region)
+bool NCBrutEvolueHistorique::BalayeProfil(NCBalayage& b, NCProfil2D& region) { return BalaieSection(b, region); }
+
+bool BalaieSection(NCBalayage& b, NCProfil2D& region)
 {
     const NCProfil2D* P = b.section;
     if (!P || P->GetNombre() < 3) return false;
@@ -275,6 +277,24 @@ void NCBrutEvolueHistorique::GardeUnMorceau(NCListeBrutEvolueRecord& etat)
     const NCBrutEvolue copie(*garde);
     sections.Vide();
     *sections.AjouteElement() = copie;
+}
+
+double NCBrutEvolueHistorique::VolumeRevolution(const NCListeBrutEvolueRecord& etat)
+{
+    double volume = 0.0;
+    for (const NCNoeudListeS<NCBrutEvolue>* s = etat.m_sections.GetPremier(); s; s = s->Suivant()) {
+        const NCBrutEvolue& S = s->valeur;
+        const UINT n = NombreSansFermeture(S);
+        // The first moment of a polygon about the x axis: the sum over its edges of
+        // (x0 y1 - x1 y0)(y0 + y1) / 6.
+        double moment = 0.0;
+        for (UINT i = 0; i < n; ++i) {
+            const NCProfil2DElement &a = S.At(i), &b = S.At(i + 1 == n ? 0 : i + 1);
+            moment += (double(a.x) * b.y - double(b.x) * a.y) * (double(a.y) + b.y) / 6.0;
+        }
+        volume += 2.0 * M_PI * std::fabs(moment);
+    }
+    return volume;
 }
 
 NCListeBrutEvolueRecord* NCBrutEvolueHistorique::GetRecord(int record)

@@ -91,6 +91,10 @@ public:
     bool TestePoints(const NCVecteur2D& decalage, const NCListeTabFixe<NCVecteur3D>& points,
                      const NCObjetGraphique& outil, const NCRepere3D& repere);
 
+    // The volume of a state's body of revolution about the axis: 2 pi times the first moment
+    // of its sections about the axis.
+    static double VolumeRevolution(const NCListeBrutEvolueRecord& etat);
+
     UINT GetNombreEtats() const { return m_etats.GetNombre(); }
     NCListeBrutEvolueRecord* GetEtat(UINT i) { return i < m_etats.GetNombre() ? m_etats.Element(i) : nullptr; }
     NCObjetCol& GetObjetAffiche() { return m_objet; }
@@ -121,6 +125,11 @@ private:
 // The sections of A minus B appended to the list; 1 when A was cut or removed, 0 when it was
 // kept whole. An inconsistent walk throws the integer 1.
 int DifferenceProfils(NCProfil2D& a, NCProfil2D& b, NCListeS<NCBrutEvolue>& resultat, float tolerance);
+
+// The region a closed section sweeps along a straight move from its start to its end (the
+// section relative to the tool point, in the same coordinates); false for a move shorter than
+// the tolerance or a section of fewer than three vertices.
+bool BalaieSection(NCBalayage& balayage, NCProfil2D& region);
 
 // The simulation driver's replay of the plan into a history (installed at start-up).
 using NCRecalculBrutEvolue = void (*)(NCBrutEvolueHistorique& historique);

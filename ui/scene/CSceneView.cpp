@@ -25,14 +25,11 @@
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/CGestionnaireVuesDlg.h"
 
-IMPLEMENT_DYNCREATE(CSceneView, CView)
-BEGIN_MESSAGE_MAP(CSceneView, CView)
+IMPLEMENT_DYNCREATE(CSceneView, CGLView)
+BEGIN_MESSAGE_MAP(CSceneView, CGLView)
 ON_WM_CREATE()
 ON_WM_DESTROY()
-ON_WM_SIZE()
-ON_WM_RBUTTONUP()
 ON_WM_TIMER()
-ON_WM_ERASEBKGND()
 ON_COMMAND_RANGE(ID_STYLE_FILAIRE, ID_STYLE_OMBRE, OnStyle)
 ON_UPDATE_COMMAND_UI_RANGE(ID_STYLE_FILAIRE, ID_STYLE_OMBRE, OnUpdateStyle)
 ON_COMMAND(ID_VUE_XY, OnVueXY)
@@ -81,24 +78,15 @@ CSceneView::~CSceneView() = default;
 
 CGammeDoc* CSceneView::GetGammeDoc() const { return dynamic_cast<CGammeDoc*>(GetDocument()); }
 
-BOOL CSceneView::PreCreateWindow(CREATESTRUCT& cs)
-{
-    cs.style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    return CView::PreCreateWindow(cs);
-}
+BOOL CSceneView::PreCreateWindow(CREATESTRUCT& cs) { return CGLView::PreCreateWindow(cs); }
 
 int CSceneView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CView::OnCreate(lpCreateStruct) == -1) return -1;
+    if (CGLView::OnCreate(lpCreateStruct) == -1) return -1;
     // The lowest free scene number: this view's slot in the objects' per-view properties.
     NCApplicationDocument* application = GetApplicationDocument();
     m_scene.SetNumeroVue(application ? application->PrendNumeroScene() : 0);
     m_scene.SetVueFenetre(this);
-    CRect r;
-    GetClientRect(&r);
-    // A window context when the window layer provides one; else an off-screen buffer.
-    if (!m_scene.CreeContexte(GetSafeHwnd(), PFD_TYPE_RGBA, PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER))
-        m_scene.CreeContexteHorsEcran(std::max(1, int(r.Width())), std::max(1, int(r.Height())));
     return 0;
 }
 
@@ -108,22 +96,17 @@ void CSceneView::OnDestroy()
     if (NCApplicationDocument* application = GetApplicationDocument())
         application->LibereNumeroScene(m_scene.GetNumeroVue());
     m_scene.ArreteAnimation();
-    m_scene.DetruitContexte();
-    CView::OnDestroy();
+    CGLView::OnDestroy();
 }
-
-void CSceneView::OnSize(UINT nType, int cx, int cy)
-{
-    CView::OnSize(nType, cx, cy);
-    if (cx > 0 && cy > 0) m_scene.Redimensionne(cx, cy);
-}
-
-BOOL CSceneView::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CSceneView::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent == CScene::TIMER_ANIMATION && !m_scene.IsAnimationActive()) KillTimer(nIDEvent);
-    if (nIDEvent == CScene::TIMER_ANIMATION) m_scene.Redessine();
+    if (nIDEvent != CScene::TIMER_ANIMATION) {
+        CGLView::OnTimer(nIDEvent);
+        return;
+    }
+    if (!m_scene.IsAnimationActive()) KillTimer(nIDEvent);
+    m_scene.Redessine();
 }
 
 void CSceneView::OnInitialUpdate()
@@ -134,7 +117,7 @@ void CSceneView::OnInitialUpdate()
     GetClientRect(&r);
     if (r.Width() > 0 && r.Height() > 0) m_scene.Redimensionne(r.Width(), r.Height());
     m_scene.VueIsometrique();
-    CView::OnInitialUpdate();
+    CGLView::OnInitialUpdate();
 }
 
 void CSceneView::OnUpdate(CView*, LPARAM, CObject*) { m_scene.Redessine(); }
@@ -229,8 +212,6 @@ void CSceneView::MenuContextuel(int x, int y)
     ClientToScreen(&ecran);
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, ecran.x, ecran.y, this);
 }
-
-void CSceneView::OnRButtonUp(UINT, CPoint point) { MenuContextuel(point.x, point.y); }
 
 // ---- commands ----
 

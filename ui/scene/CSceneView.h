@@ -5,9 +5,9 @@
 // saved views and the commands on the object under the cursor, with their context menus.
 #include <vector>
 
-#include "platform/ui/CView.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/IdentifiantsDocument.h"
+#include "ui/gl/CGLView.h"
 #include "ui/scene/CScene.h"
 
 class CCmdUI;
@@ -15,16 +15,16 @@ class CGammeDoc;
 class NCAttribut;
 class NCGammeElement;
 
-class CSceneView : public CView {
+class CSceneView : public CGLView {
     DECLARE_DYNCREATE(CSceneView)
 public:
     CSceneView();
     ~CSceneView() override;
 
-    CScene& GetScene() { return m_scene; }
+    CScene& GetScene() override { return m_scene; }
     CGammeDoc* GetGammeDoc() const;
     // The scene number (the view's slot in the objects' per-view properties).
-    int GetObjetScene() const { return m_scene.GetNumeroVue(); }
+    int GetObjetScene() const override { return m_scene.GetNumeroVue(); }
     // The zoomed local view forgotten (its zoom slot and kit view index back to -1).
     void OublieZoom();
     // The scene prepares its display from the plan.
@@ -42,10 +42,10 @@ public:
     void SetNumeroSelection(int numero) { m_nSelection = numero; }
     // The point action (a click): on a stock cut during a run, the plan goes to the record
     // that cut the point; else the plan tree selects the picked element.
-    void ActionPoint(int x, int y);
+    void ActionPoint(int x, int y) override;
     // The context menu at a window point: the object menu over a picked element, else the
     // scene menu; its items (ids, 0 for a separator) without showing it.
-    void MenuContextuel(int x, int y);
+    void MenuContextuel(int x, int y) override;
     std::vector<UINT> ElementsMenuContextuel(int x, int y);
     // A saved view added to the plan's views; false (with the box [1,11,25,6]) when the plan
     // already holds sixteen.
@@ -60,9 +60,6 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void OnTimer(UINT_PTR nIDEvent);
-    BOOL OnEraseBkgnd(CDC* pDC);
-    void OnSize(UINT nType, int cx, int cy);
-    void OnRButtonUp(UINT nFlags, CPoint point);
 
     void OnStyle(UINT nID);
     void OnUpdateStyle(CCmdUI* pCmdUI);

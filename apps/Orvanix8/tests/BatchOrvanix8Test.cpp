@@ -85,15 +85,22 @@ TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
     EXPECT_NE(r.sortie.find("simulating: "), std::string::npos) << r.sortie;
     EXPECT_EQ(r.sortie.find("Unknown message"), std::string::npos) << r.sortie;
     for (const char* plan : kSamples) EXPECT_TRUE(installation.Existe(std::string("Batch/") + plan + ".out")) << plan;
-    // The mills' stocks are filmed; the lathe has no stock the Z-buffer cuts, so neither picture
-    // nor film.
-    for (const char* plan : {"fraiseuse3", "fraiseuse3_chargeur", "fraiseuse5"}) {
+    // Every sample's stock is filmed and pictured, the lathe's too.
+    for (const char* plan : kSamples) {
         EXPECT_GT(ImagesFilm(installation.Demo(std::string("Batch/") + plan + ".avi")), 1) << plan;
         EXPECT_TRUE(IsJpegEntier(installation.Lit(std::string("Batch/") + plan + ".jpg"))) << plan;
     }
-    EXPECT_FALSE(installation.Existe("Batch/tour2.avi"));
-    EXPECT_FALSE(installation.Existe("Batch/tour2.jpg"));
-    EXPECT_EQ(Occurrences(r.sortie, "no picture or film: the plan has no stock"), 1) << r.sortie;
+    EXPECT_EQ(Occurrences(r.sortie, "no picture or film: the plan has no stock"), 0) << r.sortie;
+    // The lathe's bar is turned: the Z-buffer and the turning stock's profile remove the same
+    // volume.
+    std::smatch tour;
+    ASSERT_TRUE(std::regex_search(r.sortie, tour,
+                                  std::regex("tour2\\.ovn\n(?:  simulating: .*\n)*  Z-buffer engine, [0-9]+ records: "
+                                             "cycle time [0-9.]+ s, removed volume ([0-9.]+) mm3.*\n"
+                                             "  turning stock: [0-9]+ shapes, removed volume ([0-9.]+) mm3")))
+        << r.sortie;
+    EXPECT_GT(std::stod(tour[1]), 10000.0);
+    EXPECT_NEAR(std::stod(tour[1]), std::stod(tour[2]), 0.005 * std::stod(tour[2]));
     // The mill removes material: its summary says how much, and its picture shows the stock.
     std::smatch m;
     ASSERT_TRUE(

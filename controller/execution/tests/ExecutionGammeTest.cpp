@@ -472,15 +472,17 @@ TEST_F(ExecutionGamme, TheSampleMillRunsWhatCamSystemsWrite)
         std::array<float, 3> fin;
         size_t changements;
     };
-    for (const Cas& c : {Cas{"six decimals", "G0 X2.000000 Y-4.000000 Z1.500000\nM30\n", {2, -4, 1.5f}, 0},
-                         Cas{"M06 before T", "M06 T1\nG0 X1 Y2 Z3\nM30\n", {1, 2, 3}, 1},
-                         Cas{"no feed mode", "G1 X10 Y5 Z-1 F200\nM30\n", {10, 5, -1}, 0},
-                         Cas{"inches", "G20\nG0 X1 Y0.5 Z0.1\nG91 G1 X-0.5 F10\nM30\n", {12.7f, 12.7f, 2.54f}, 0},
-                         Cas{"program frame and pauses",
-                             "%\nO1234 (NAME)\nG61 M7\nG0 X1 Y1 Z1\nG4 P500\nM0\nM1\nM19\nG4 P.5 G1 X2 F100\nG64 G1 "
-                             "X3\nG4 X9\nM30\n%\n",
-                             {3, 1, 1},
-                             0}}) {
+    for (const Cas& c :
+         {Cas{"six decimals", "G0 X2.000000 Y-4.000000 Z1.500000\nM30\n", {2, -4, 1.5f}, 0},
+          Cas{"M06 before T", "M06 T1\nG0 X1 Y2 Z3\nM30\n", {1, 2, 3}, 1},
+          Cas{"no feed mode", "G1 X10 Y5 Z-1 F200\nM30\n", {10, 5, -1}, 0},
+          Cas{"inches", "G20\nG0 X1 Y0.5 Z0.1\nG91 G1 X-0.5 F10\nM30\n", {12.7f, 12.7f, 2.54f}, 0},
+          Cas{"extended work offset", "G10 L2 P11 X10 Y.5\nG54.1 P5\nG0 X1 Y2 Z3\nM30\n", {11, 2.5f, 3}, 0},
+          Cas{"program frame and pauses",
+              "%\nO1234 (NAME)\nG61 M7\nG0 X1 Y1 Z1\nG4 P500\nM0\nM1\nM19\nG4 P.5 G1 X2 F100\nG64 G1 "
+              "X3\nG4 X9\nM30\n%\n",
+              {3, 1, 1},
+              0}}) {
         SCOPED_TRACE(c.nom);
         Ecrit("ISO/came.iso", c.programme);
         Ecrit("Gammes/came.ovn",
@@ -582,9 +584,9 @@ TEST_F(ExecutionGamme, TheSampleMillEndsEveryMoveWhereRs274Does)
 {
     // Programs of our own (controller/execution/tests/rs274/*.ngc) and the end points rs274
     // gave for them (*.points, recorded by scripts/compare-rs274 --record): work offsets
-    // written by G10 L2/L20, G53, G28/G30; canned cycles G73 G74 G81-G86 G88 G89 with
+    // written by G10 L2/L20, G59.1-G59.3, G92 and G92.1-G92.3, G53, G28/G30 and G28.1/G30.1; canned cycles G73 G74 G81-G86 G88 G89 with
     // G90/G91, G98/G99, L repeats and holes at the current position; numbered variables
-    // and bracketed expressions; tool length offsets G43 H, G43 alone and G49 (our end points
+    // and bracketed expressions (ATAN[y]/[x], numbers without a leading digit); tool length offsets G43 H, G43 alone and G49 (our end points
     // are the spindle's: rs274's plus its tool length offset); block delete off, comments,
     // words in any order.
     namespace fs = std::filesystem;
@@ -629,7 +631,8 @@ TEST_F(ExecutionGamme, WhatTheSampleMillRefusesItSaysOnceAndGoesOn)
     for (const Cas& c :
          {Cas{"unknown G code", "G0 X1 Y1 Z1\nG5 X9\nG0 X2\nM30\n", "G5 is not handled", {2, 1, 1}},
           Cas{"G10 L3", "G0 X1 Y1 Z1\nG10 L3 P1 X5\nG0 X2\nM30\n", "G10 L3 is not handled", {2, 1, 1}},
-          Cas{"G10 P9", "G0 X1 Y1 Z1\nG10 L2 P9 X5\nG0 X2\nM30\n", "no work offset P9", {2, 1, 1}},
+          Cas{"G10 P55", "G0 X1 Y1 Z1\nG10 L2 P55 X5\nG0 X2\nM30\n", "no work offset P55", {2, 1, 1}},
+          Cas{"G54.1 without P", "G0 X1 Y1 Z1\nG54.1\nG0 X2\nM30\n", "G54.1 needs P1 to P48", {2, 1, 1}},
           Cas{"G83 without Q", "G0 X0 Y0 Z10\nG83 X1 Z-4 R2 F100\nG80\nM30\n", "G83 without a positive Q", {1, 0, 2}},
           Cas{"H of no tool", "T1 M6\nG43 H9\nG0 X1 Y1 Z1\nM30\n", "H9: no milling tool of that number", {1, 1, 1}}}) {
         SCOPED_TRACE(c.nom);
@@ -735,6 +738,49 @@ TEST_F(ExecutionGamme, EachG65LevelOfTheSampleMillHasItsOwnLocals)
         Ecrit("ISO/locales.iso", c.programme);
         Ecrit("Gammes/locales.ovn", PlanFraiseuse("locales.iso"));
         NCGammeSelection& gamme = Recalcule("locales.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+        ASSERT_EQ(fins.size(), c.attendues.size());
+        for (size_t i = 0; i < fins.size(); ++i)
+            for (UINT k = 0; k < 3; ++k) EXPECT_NEAR(fins[i].Get(k), c.attendues[i][k], 1e-4) << "move " << i + 1;
+    }
+}
+
+TEST_F(ExecutionGamme, TheSampleMillRunsModalCallsBoringCyclesAndSignedVariables)
+{
+    // G66 calls O9010 after each move of its program level until G67 (the G66 block does not
+    // move, the called program's own moves call nothing); G76 shifts off the wall by Q in +X
+    // at the bottom and rapids out; G87 bores back from R below the part up to Z and returns
+    // to the initial height; a sign before a variable or a bracket negates its value.
+    struct Cas {
+        const char* nom;
+        const char* programme;
+        std::vector<std::array<float, 3>> attendues;
+    };
+    Ecrit("ISO/O9010.iso", "G1 Z-#26 F100\nG0 Z#18\nM99\n");
+    for (const Cas& c :
+         {Cas{"G66",
+              "G0 X0 Y0 Z10\nG66 P9010 Z3 R5\nG0 X10\nG0 X20 Y5\nG67\nG0 X30\nM30\n",
+              {{0, 0, 10}, {10, 0, 10}, {10, 0, -3}, {10, 0, 5}, {20, 5, 5}, {20, 5, -3}, {20, 5, 5}, {30, 5, 5}}},
+          Cas{"G76",
+              "T1 M6\nM3 S1000\nG0 X0 Y0 Z20\nG98 G76 X10 Y5 Z-8 R2 Q1.5 P200 F100\nG80\nM30\n",
+              {{0, 0, 20}, {10, 5, 20}, {10, 5, 2}, {10, 5, -8}, {11.5f, 5, -8}, {11.5f, 5, 20}, {10, 5, 20}}},
+          Cas{"G87",
+              "T1 M6\nM3 S1000\nG0 X0 Y0 Z20\nG87 X30 Y5 Z-2 R-12 Q2 F100\nG80\nM30\n",
+              {{0, 0, 20},
+               {30, 5, 20},
+               {32, 5, 20},
+               {32, 5, -12},
+               {30, 5, -12},
+               {30, 5, -2},
+               {32, 5, -2},
+               {32, 5, 20},
+               {30, 5, 20}}},
+          Cas{"signed variables", "#1 = 3\nG0 X-#1 Y-[#1 + 1] Z[-#1]\nM30\n", {{-3, -4, -3}}}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/modal.iso", c.programme);
+        Ecrit("Gammes/modal.ovn", PlanFraiseuse("modal.iso"));
+        NCGammeSelection& gamme = Recalcule("modal.ovn");
         EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
         const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
         ASSERT_EQ(fins.size(), c.attendues.size());

@@ -163,6 +163,7 @@ TEST(CMacro, StatementsLeaveTheirVariables)
         {"S=\"AB\"+\"CD\"\nA=NOT 0\nB=NOT 3", {"S", "A", "B"}, "S=ABCD A=1 B=0"},
         {"A=-(2+3)*2\nB=10-2-3", {"A", "B"}, "A=-10 B=5"},
         {"X='Q'", {"X"}, "X=Q"},
+        {"X=.25\nY=-.5\nU=2*.5+ .5", {"X", "Y", "U"}, "X=0.250000 Y=-0.500000 U=1.50000"},
         {"A=NBAXE()", {"A"}, "A=9"},
         // conditions
         {"IF U>=0 THEN\nA=1\nENDIF\nIF U>0 THEN\nB=1\nENDIF", {"A", "B"}, "A=1 B=0"},

@@ -43,12 +43,20 @@ TEST_F(MesuresOutil, APickOnASlotGivesTheCutterAndItsDiameter)
     const NCVecteur3D K = resultat.m_premierGlobal.GetOrigine(), J = resultat.m_secondGlobal.GetOrigine();
     EXPECT_NEAR((K - J).Norme(), 10.0f, 1e-3f);
     EXPECT_NEAR(K.z, point.z, 1e-3f);
-    EXPECT_NEAR(((K + J) * 0.5f - mesure.pointOutil).Norme(), 0.0f, 1e-3f);
-    EXPECT_GT(resultat.m_premierGlobal.GetAxeZ().ProduitScalaire(K - mesure.pointOutil), 0.0f);
+    // The tool's point is kept in the stock's own coordinates.
+    const NCVecteur3D O = objet->GetRepereGlobal().TransformePoint(mesure.pointOutil);
+    EXPECT_NEAR(((K + J) * 0.5f - O).Norme(), 0.0f, 1e-3f);
+    EXPECT_GT(resultat.m_premierGlobal.GetAxeZ().ProduitScalaire(K - O), 0.0f);
     EXPECT_EQ(resultat.m_pObjet, objet);
 
     ASSERT_EQ(MesurePositionOutil(zb.GetEtatAffichage(), pris, zb.GetListe(), resultat, mesure), MESURE_OUTIL_TROUVEE);
     EXPECT_NEAR(resultat.m_premierGlobal.GetAxeZ().z, 1.0f, 1e-4f) << "the tool frame";
+
+    // Against a plane: the contact and the tip of the flat cutter, both on the slot's floor.
+    ASSERT_EQ(MesureOutilPlan(zb.GetEtatAffichage(), pris, zb.GetListe(), resultat, mesure), MESURE_OUTIL_TROUVEE);
+    EXPECT_NEAR(mesure.diametre, 10.0f, 1e-3f);
+    EXPECT_NEAR(objet->GetRepereGlobal().TransformePoint(mesure.pointOutil).z, point.z, 1e-2f);
+    EXPECT_NEAR(objet->GetRepereGlobal().TransformePoint(mesure.pointOutil2).z, point.z, 1e-2f);
 
     // No cut, and a record that is no move.
     NCPointMesure sansCoupe = pris;
@@ -81,7 +89,7 @@ TEST(MesureDiametreObjet, ABodyOfRevolutionGivesItsDiameterAtAnyHeight)
         ASSERT_TRUE(MesureDiametreObjet(p, resultat, mesure));
         EXPECT_NEAR(mesure.diametre, 10.0f, 1e-4f) << c.point.z;
         EXPECT_TRUE(mesure.outilMasque);
-        EXPECT_NEAR(mesure.pointOutil.z, c.point.z, 1e-4f);
+        EXPECT_NEAR(mesure.pointOutil.z, c.point.z - 3.0f, 1e-4f) << "in the cylinder's own coordinates";
         // The first frame at the pick, its Z along the pick's normal; the second opposite.
         EXPECT_NEAR((resultat.m_premierGlobal.GetOrigine() - c.point).Norme(), 0.0f, 1e-4f);
         EXPECT_GT(resultat.m_premierGlobal.GetAxeZ().ProduitScalaire(c.normale), 0.99f);

@@ -7,22 +7,16 @@
 
 #include "core/geometry/NCAngle.h"
 #include "engines/simulation/NCOngletMesures.h"
+#include "engines/simulation/tests/CatalogueAnglais.h"
 #include "engines/simulation/TextesMesure.h"
 #include "machine/state/NCAttributMesure.h"
 #include "core/files/TexteValeurs.h"
-#include "platform/win32/WinFile.h"
-#include "services/application/ObjetsProgramme.h"
 
 namespace {
 
 class TextesMesure : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        const std::string liste = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/messages8.txt";
-        ASSERT_TRUE(CatalogueMessages.InitLangues(CheminWindows(liste.c_str())));
-        ASSERT_TRUE(CatalogueMessages.ChoisitLangue("English"));
-    }
+    static void SetUpTestSuite() { ChargeCatalogueAnglais(); }
 
     // A measure of a kind at a global frame, on an object at the global frame's origin.
     static NCAttributMesure Mesure(int type, const NCVecteur3D& origine, const NCVecteur3D& z, const char* nom = "")

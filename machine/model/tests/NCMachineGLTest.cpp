@@ -14,6 +14,7 @@
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "platform/win32/WinFile.h"
 #include "scene/gl/EcritImage.h"
+#include "scene/gl/tests/EmpreinteImage.h"
 #include "services/users/tests/UtilisateurEssai.h"
 
 namespace {
@@ -28,31 +29,9 @@ std::vector<BYTE> Pixels(NCContexteGLHorsEcran& contexte)
     return rgba;
 }
 
-// The pixels that differ from a reference picture (the background), with their centre.
-struct Empreinte {
-    int nombre = 0;
-    double x = 0, y = 0;
-};
-
 Empreinte Differences(const std::vector<BYTE>& rgba, const std::vector<BYTE>& fond)
 {
-    Empreinte e;
-    if (rgba.size() != fond.size()) return e;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < L; ++x) {
-            const size_t i = 4 * (size_t(y) * L + size_t(x));
-            int ecart = 0;
-            for (int c = 0; c < 3; ++c) ecart += std::abs(int(rgba[i + c]) - int(fond[i + c]));
-            if (ecart < 24) continue;
-            ++e.nombre;
-            e.x += x;
-            e.y += y;
-        }
-    if (e.nombre) {
-        e.x /= e.nombre;
-        e.y /= e.nombre;
-    }
-    return e;
+    return ::Differences(rgba, fond, L, H);
 }
 
 class NCMachineGLTest : public testing::Test {

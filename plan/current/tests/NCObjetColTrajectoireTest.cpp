@@ -12,6 +12,7 @@
 #include "core/preferences/NCPreferenceLib.h"
 #include "geometry/mesh/NCListeFilPoint.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
+#include "plan/current/tests/SceneTrajectoireEssai.h"
 #include "scene/gl/NCGL.h"
 
 namespace {
@@ -54,46 +55,20 @@ TEST(NCObjetColTrajectoireTest, ArrowsFallEveryStepAlongEachPolyline)
     }
 }
 
-// A scene that shows one toolpath from above.
-class SceneTrajectoire : public NCGL {
-public:
-    explicit SceneTrajectoire(NCObjetColTrajectoire& t) : m_t(t) {}
-    bool IsCentreRotation() const override { return false; }
-    bool IsRepereCoinAffiche() const override { return false; }
-    void DessineScene() override
-    {
-        glDisable(GL_LIGHTING);
-        glLineWidth(3.0f);
-        m_t.Dessiner(this);
-    }
-    bool GetBoite(NCVecteur3D& a, NCVecteur3D& b, int) override
-    {
-        a = NCVecteur3D(-2, -2, -1);
-        b = NCVecteur3D(22, 22, 1);
-        return true;
-    }
-
-private:
-    NCObjetColTrajectoire& m_t;
-};
-
 TEST(NCObjetColTrajectoireTest, RapidAndFeedStretchesAreDrawnInTheirColours)
 {
     NCContexteGLHorsEcran contexte;
     constexpr int L = 120, H = 120;
     if (!contexte.Cree(L, H)) GTEST_SKIP() << contexte.GetErreur();
     ASSERT_NE(PreferencesCourantes, nullptr);
-    NCPaletteCouleur& palette = *PreferencesCourantes->GetPalette();
-    const NCCouleurBase rapide = palette.GetCouleur(9), travail = palette.GetCouleur(10);
-    palette.SetCouleurRGB(9, 0x0000FF);  // rapid red
-    palette.SetCouleurRGB(10, 0x00FF00); // feed green
+    const PaletteRougeVert palette;
 
     NCObjetColTrajectoire t;
     t.AjouteCouleur(NCObjetColTrajectoire::COULEUR_RAPIDE);
     Polyligne(t, {{0, 0, 0}, {20, 0, 0}});
     t.AjouteCouleur(NCObjetColTrajectoire::COULEUR_TRAVAIL);
     Polyligne(t, {{20, 0, 0}, {20, 20, 0}});
-    SceneTrajectoire scene(t);
+    SceneTrajectoire scene(t, 2);
     scene.SetTaille(L, H);
     scene.VueDeDessus();
     scene.Redessine();
@@ -115,8 +90,6 @@ TEST(NCObjetColTrajectoireTest, RapidAndFeedStretchesAreDrawnInTheirColours)
     EXPECT_GT(v[1], 200);
     EXPECT_NE(fond, r);
     EXPECT_NE(fond, v);
-    palette.SetCouleur(9, rapide);
-    palette.SetCouleur(10, travail);
 }
 
 } // namespace

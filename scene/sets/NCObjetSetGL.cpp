@@ -1,0 +1,15 @@
+#include "scene/sets/NCObjetSetGL.h"
+
+#include "scene/sets/NCObjetSet.h"
+
+void NCObjetSetGL::SetObjetSet(NCObjetSet* ensemble)
+{
+    m_pEnsemble = ensemble;
+    SetObjet(ensemble);
+}
+
+bool NCObjetSetGL::GetBoite(NCVecteur3D& minimum, NCVecteur3D& maximum, int)
+{
+    if (!m_pEnsemble) return false;
+    return m_pEnsemble->GetExtremites(minimum, maximum, true);
+}

@@ -1,0 +1,135 @@
+// The preview windows of the dialogs drawn as a dialog shows them: each is created in a host
+// window, given its content, and what it drew is read back from its context.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/preferences/NCPreferenceLib.h"
+#include "machine/running/NCMachineMove.h"
+#include "platform/gl/NCContexteGLHorsEcran.h"
+#include "platform/ui/CWnd.h"
+#include "platform/win32/WinFile.h"
+#include "platform/win32/tests/DossierTemporaire.h"
+#include "scene/gl/tests/EmpreinteImage.h"
+#include "scene/objects/NCObjetCol.h"
+#include "scene/sets/NCObjetElement.h"
+#include "scene/sets/NCObjetSet.h"
+#include "services/users/tests/UtilisateurEssai.h"
+#include "ui/gl/NCMachineGLWnd.h"
+#include "ui/gl/NCObjetGraphiqueGLWnd.h"
+#include "ui/gl/NCObjetSetGLWnd.h"
+
+namespace {
+
+std::vector<BYTE> Pixels(CGL& scene)
+{
+    std::vector<BYTE> rgba;
+    glFinish();
+    if (auto* contexte = dynamic_cast<NCContexteGLHorsEcran*>(scene.GetContexte())) contexte->LitPixels(rgba);
+    return rgba;
+}
+
+class ApercusGLTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(hote.CreateEx(0, nullptr, "dialogue", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 200, 160, nullptr,
+                                  nullptr));
+        utilisateur.GetUtilisateur().SetRepertoire(
+            7, 0,
+            CheminWindows((std::filesystem::path(ORVANIX_SOURCE_DIR) / "data/users/demo/Machines/").c_str()).c_str());
+    }
+    static constexpr int L = 160, H = 120;
+    CWnd hote;
+    DossierTemporaire dossier;
+    UtilisateurEssai utilisateur{dossier, {}};
+};
+
+TEST_F(ApercusGLTest, EachPreviewDrawsItsContentFittedInItsWindow)
+{
+    NCObjetCol boite;
+    boite.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(40, 20, 10));
+    NCObjetSet ensemble;
+    ensemble.AjouteElement()->SetType(NCObjetElement::TYPE_BOITE);
+    NCMachineMove machine;
+    machine.SetCinematique("fraiseuse5");
+    ASSERT_TRUE(machine.ChargeMachine());
+
+    struct Cas {
+        const char* nom;
+        std::function<std::unique_ptr<CGLWnd>()> fenetre;
+        // Gives the window its content (true) or none (false).
+        std::function<void(CGLWnd&, bool)> contenu;
+    };
+    const Cas cas[] = {
+        {"object preview", [] { return std::make_unique<NCObjetGraphiqueGLWnd>(); },
+         [&](CGLWnd& f, bool avec) {
+             static_cast<NCObjetGraphiqueGLWnd&>(f).SetObjet(avec ? &boite : nullptr);
+             static_cast<NCObjetGraphiqueGLWnd&>(f).AfficheType2();
+         }},
+        {"object-set preview", [] { return std::make_unique<NCObjetSetGLWnd>(); },
+         [&](CGLWnd& f, bool avec) {
+             static_cast<NCObjetSetGLWnd&>(f).SetObjetSet(avec ? &ensemble : nullptr);
+             static_cast<NCObjetSetGLWnd&>(f).AfficheOmbre();
+         }},
+        {"machine preview", [] { return std::make_unique<NCMachineGLWnd>(); },
+         [&](CGLWnd& f, bool avec) {
+             static_cast<NCMachineGLWnd&>(f).SetMachine(avec ? &machine : nullptr);
+             static_cast<NCMachineGLWnd&>(f).RedessineOmbre();
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::unique_ptr<CGLWnd> fenetre = c.fenetre();
+        ASSERT_TRUE(fenetre->Create(nullptr, "Vue OpenGl", WS_CHILD | WS_VISIBLE, CRect(0, 0, L, H), &hote, 10));
+        NCGL& scene = fenetre->GetScene();
+        ASSERT_NE(scene.GetContexte(), nullptr);
+        ASSERT_EQ(scene.GetContexte()->GetLargeur(), L);
+        c.contenu(*fenetre, false);
+        const std::vector<BYTE> fond = Pixels(scene);
+        NCVecteur3D a, b;
+        EXPECT_FALSE(scene.GetBoite(a, b, 0)) << "no content, no box";
+
+        c.contenu(*fenetre, true);
+        EXPECT_TRUE(scene.GetBoite(a, b, 0));
+        EXPECT_TRUE(scene.GetVue().m_bAjustee) << "the view is fitted to the content";
+        const Empreinte e = Differences(Pixels(scene), fond, L, H);
+        EXPECT_GT(e.nombre, L * H / 50) << "the content covers part of the window";
+        EXPECT_LT(e.nombre, L * H * 9 / 10) << "and leaves background around it";
+        EXPECT_NEAR(e.x, L / 2.0, L / 5.0) << "centred";
+        EXPECT_NEAR(e.y, H / 2.0, H / 5.0) << "centred";
+    }
+}
+
+TEST_F(ApercusGLTest, TheObjectPreviewSetsDisplayTypesOfViewZeroOnly)
+{
+    NCObjetCol boite;
+    boite.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10));
+    boite.SetTypeAff(1, 1);
+    NCObjetGraphiqueGLWnd fenetre;
+    ASSERT_TRUE(fenetre.Create(nullptr, "Vue OpenGl", WS_CHILD | WS_VISIBLE, CRect(0, 0, L, H), &hote, 10));
+    const bool image = PreferencesCourantes->m_bFenetreOpenGLImage;
+    for (bool preference : {false, true}) {
+        PreferencesCourantes->m_bFenetreOpenGLImage = preference;
+        fenetre.SetObjet(&boite);
+        EXPECT_EQ(boite.GetTypeAff(0), preference ? 2 : 0);
+    }
+    PreferencesCourantes->m_bFenetreOpenGLImage = image;
+    fenetre.AfficheType1();
+    EXPECT_EQ(boite.GetTypeAff(0), 1);
+    EXPECT_EQ(boite.GetTypeAff(1), 1) << "another view keeps its own type";
+    fenetre.AfficheType0();
+    EXPECT_EQ(boite.GetTypeAff(0), 0);
+    EXPECT_EQ(boite.GetTypeAff(1), 1);
+    // A pick in the preview selects nothing and opens no menu: a right press is taken by the
+    // bindings and goes nowhere else.
+    fenetre.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(L / 2, H / 2));
+    fenetre.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(L / 2, H / 2));
+    EXPECT_EQ(fenetre.GetScene().GetEtatManipulation(), NCGL::ETAT_REPOS);
+}
+
+} // namespace
