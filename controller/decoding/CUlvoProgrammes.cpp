@@ -325,6 +325,22 @@ bool CUlvo::PreAnalyseBloc()
 // ---------------------------------------------------------------------------------------
 // Action lists
 
+std::shared_ptr<ListeActions> CUlvo::ListeDe(const char* texte)
+{
+    ListesActions& listes = m_pile.listesActions;
+    const auto trouvee = listes.find(std::string_view(texte));
+    // A list already gone through by an outer level gets a copy of its own, so that neither
+    // level puts back the text the other is reading.
+    if (trouvee != listes.end() && trouvee->second->m_lecteurs == 0) return trouvee->second;
+    auto liste = std::make_shared<ListeActions>(texte, ++m_pile.serieActions);
+    if (trouvee != listes.end()) return liste;
+    // Texts made while running (lists joined for the end of a block) could fill the table:
+    // it starts again past a size no dialect's own codes reach.
+    if (listes.size() >= LISTES_ACTIONS_MAX) listes.clear();
+    listes.emplace(liste->GetTexte(), liste);
+    return liste;
+}
+
 bool CUlvo::EmpileActions(const char* texte)
 {
     if (!texte) return false;
@@ -337,15 +353,11 @@ bool CUlvo::EmpileActions(const char* texte)
         trace.Format("/ EXEC{%s}", texte);
         m_debug->Trace(4, trace.c_str());
     }
-    // The readers are kept from one list to the next.
-    if (size_t(m_pile.profondeurActions) == m_pile.actions.size())
-        m_pile.actions.push_back(std::make_unique<CFstrtok>());
-    CFstrtok* lecteur = m_pile.actions[size_t(m_pile.profondeurActions)].get();
-    lecteur->m_brut = true;
-    if (!lecteur->SetChaine(texte)) {
-        SignaleErreurUlvo(this, TexteMessageMacro(MsgInterpreteur::ACTIONS_ILLISIBLES).c_str(), texte);
-        return false;
-    }
+    if (size_t(m_pile.profondeurActions) == m_pile.actions.size()) m_pile.actions.emplace_back();
+    NiveauActions& niveau = m_pile.actions[size_t(m_pile.profondeurActions)];
+    niveau.liste = ListeDe(texte);
+    niveau.suivante = 0;
+    ++niveau.liste->m_lecteurs;
     ++m_pile.profondeurActions;
     return true;
 }
@@ -355,6 +367,16 @@ void CUlvo::DepileActions()
     if (m_pile.profondeurActions <= 0) return;
     if (m_debug) m_debug->Trace(4, "\\ EXEC{...}");
     --m_pile.profondeurActions;
+    NiveauActions& niveau = m_pile.actions[size_t(m_pile.profondeurActions)];
+    --niveau.liste->m_lecteurs;
+    niveau.liste.reset();
+}
+
+uint64_t CUlvo::SerieAction(const char* texte) const
+{
+    if (m_pile.profondeurActions <= 0) return 0;
+    const ListeActions* liste = m_pile.actions[size_t(m_pile.profondeurActions - 1)].liste.get();
+    return liste && liste->Contient(texte) ? liste->GetSerie() : 0;
 }
 
 const char* CUlvo::ActionSousCode(const char* texte)
@@ -378,20 +400,25 @@ const char* CUlvo::ActionSousCode(const char* texte)
 bool CUlvo::ActionSuivante()
 {
     if (m_pile.profondeurActions <= 0) return false;
-    CFstrtok* lecteur = m_pile.actions[size_t(m_pile.profondeurActions - 1)].get();
-    char* action = lecteur->Suivant(",");
-    if (!action) {
+    NiveauActions* niveau = &m_pile.actions[size_t(m_pile.profondeurActions - 1)];
+    if (niveau->suivante >= niveau->liste->GetNombre()) {
         DepileActions();
         return false;
     }
+    char* action = niveau->liste->Action(niveau->suivante++);
     try {
         if (const char* sousCode = ActionSousCode(action)) {
-            lecteur->SetChaine(sousCode);
-            action = lecteur->Suivant(",");
-            if (!action) {
+            // The sub-code's actions take the place of the list.
+            std::shared_ptr<ListeActions> liste = ListeDe(sousCode);
+            --niveau->liste->m_lecteurs;
+            niveau->liste = std::move(liste);
+            ++niveau->liste->m_lecteurs;
+            niveau->suivante = 0;
+            if (niveau->liste->GetNombre() == 0) {
                 DepileActions();
                 return false;
             }
+            action = niveau->liste->Action(niveau->suivante++);
         }
         if (m_debug) m_debug->Trace(4, action);
         ExecuteAction(action);

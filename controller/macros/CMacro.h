@@ -402,24 +402,34 @@ private:
     void Ecrit(CMacroVar* variable, CValeur* element, const int* positions, const CValeur& valeur, const char* texte);
     void SignaleErreurLigne(int code);
 
-    // Compiled statements and conditions: lines met again and again (loops) keep the
-    // variables, constants and operator codes their text was read into, as long as the
-    // variable table they were resolved in and the controller's macros are unchanged.
+    // Compiled statements and conditions: lines met again and again (loops) and the actions
+    // of the code table keep the variables, constants and operator codes their text was
+    // read into, as long as the variable table they were resolved in and the controller's
+    // macros are unchanged.
+    // A variable of a compiled text: a scalar, or an element of a one-dimensional array
+    // written with a number; built-in variables are read and written through the controller.
+    struct VariableCompilee {
+        CMacroVar* variable = nullptr;
+        int indice = 0;        // the element
+        int positions[5] = {}; // as a reference gives them: count, then the position
+        CValeur* Element() const;
+    };
     struct ExpressionCompilee {
         int n = 0;
         bool negatif = false;
-        CMacroVar* variables[OPERANDES_MAX] = {}; // null: the constant of that place
+        VariableCompilee variables[OPERANDES_MAX]; // no variable: the constant of that place
         CValeur constantes[OPERANDES_MAX];
         int codes[OPERANDES_MAX] = {}, priorites[OPERANDES_MAX] = {};
     };
     struct Compilee {
         const CBloc* ligne = nullptr;
+        uint64_t action = 0; // the action list of the text, 0 for a text of a line
         const char* texte = nullptr;
         uint64_t version = 0;
         const void* table = nullptr;
         uint64_t versionMacros = 0;
         int genre = 0; // 0 not compiled, 1 assignment, 2 comparison
-        CMacroVar* cible = nullptr;
+        VariableCompilee cible;
         int comparaison = 0;
         double tolerance = 0.0;
         ExpressionCompilee gauche, droite;
@@ -440,7 +450,9 @@ private:
     void ExecuteCompilee(const Compilee& c);
     std::unique_ptr<MotCompile[]> m_motsCompiles;
     bool CompileExpression(char* texte, ExpressionCompilee& e, char** reste);
-    CMacroVar* VariableSimple(char* texte, char** reste, bool ecriture);
+    bool VariableSimple(char* texte, char** reste, bool ecriture, VariableCompilee& v);
+    // The elements of a compiled text are all there (a table resized since has fewer).
+    static bool ElementsPresents(const Compilee& c);
     void EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CValeur& resultat);
     std::unique_ptr<Compilee[]> m_compilees;
     const CBloc* m_ligneTexte = nullptr; // the line of the texts read, when not the current one

@@ -1,10 +1,13 @@
 // Statements and conditions kept in a compiled form. A macro's lines are read again at
-// every pass of a loop; an assignment of plain arithmetic to a scalar variable and a
-// comparison of two such expressions are read once with the same recognition as the
-// text reader, and their variables, constants and operator codes are kept for the line.
-// Anything else (calls, brackets, strings, subscripts, triggers, built-in variables, NOT,
-// NULL) is left to the text reader, and so is every line once the variable table it was
-// resolved in, or the controller's macro table, has changed.
+// every pass of a loop, and the actions of the code table at every word; an assignment of
+// plain arithmetic to a variable and a comparison of two such expressions are read once with
+// the same recognition as the text reader, and their variables, constants and operator codes
+// are kept for the line or the action. Variables are scalars or elements of one-dimensional
+// arrays subscripted by a written number, built-in ones included (read and written through
+// the controller as the text reader does). Anything else (calls, brackets, strings, computed
+// subscripts, triggers, type rows, NOT, NULL) is left to the text reader, and so is every
+// text once the variable table it was resolved in, or the controller's macro table, has
+// changed.
 #include <cstring>
 
 #include "controller/ulvo/CBloc.h"
@@ -13,22 +16,54 @@
 #include "controller/values/CMacroVar.h"
 #include "controller/values/TexteMacro.h"
 
-// A scalar variable of this macro's table that the text reader resolves at texte without
-// running anything: no read or write trigger, no built-in binding, no type row.
-CMacroVar* CMacro::VariableSimple(char* texte, char** reste, bool ecriture)
+// A variable of this macro's table that the text reader resolves at texte without running
+// anything but a built-in's read: no read or write trigger, no type row, a scalar or an
+// element of a one-dimensional array whose subscript is a written number in its bounds.
+bool CMacro::VariableSimple(char* texte, char** reste, bool ecriture, VariableCompilee& compilee)
 {
-    if (std::strncmp(texte, "PTR(", 4) == 0) return nullptr;
+    if (std::strncmp(texte, "PTR(", 4) == 0) return false;
     CMacroVar* v = nullptr;
     CValeur* element = nullptr;
     int positions[5] = {};
     char* r = texte;
-    if (ChercheDansTable(texte, &r, &v, &element, positions, true) < 0 || !v) return nullptr;
-    if (v->IsAutoDeclaree() || IsChiffre(*r) || *r == '[' || *r == '(') return nullptr;
-    if (v->GetNombreDimensions() != 0 || element != v->GetElement(0) || positions[0] != 0) return nullptr;
-    if (v->GetIdBuiltin() > 0 || v->GetTriggerLecture() || v->GetLigneType() >= 0) return nullptr;
-    if (ecriture && v->GetTriggerEcriture()) return nullptr;
+    if (ChercheDansTable(texte, &r, &v, &element, positions, true) < 0 || !v) return false;
+    if (v->IsAutoDeclaree() || IsChiffre(*r) || *r == '[' || *r == '(') return false;
+    if (v->GetTriggerLecture() || v->GetLigneType() >= 0) return false;
+    if (ecriture && v->GetTriggerEcriture()) return false;
+    int indice = 0;
+    if (v->GetNombreDimensions() == 0) {
+        if (element != v->GetElement(0) || positions[0] != 0) return false;
+    } else {
+        if (v->GetNombreDimensions() != 1 || positions[0] != 1) return false;
+        // The subscript read as a plain number: digits only between its brackets.
+        const char* ouvrante = texte;
+        while (ouvrante < r && *ouvrante != '[' && *ouvrante != '(') ++ouvrante;
+        const char fermante = *ouvrante == '[' ? ']' : ')';
+        const char* q = ouvrante + 1;
+        while (q < r && IsChiffre(*q)) ++q;
+        if (ouvrante >= r || q == ouvrante + 1 || q >= r || *q != fermante) return false;
+        if (positions[1] < 1 || positions[1] > v->GetDimension(0)) return false;
+        indice = v->IndexLineaire(positions + 1);
+        if (!v->GetElement(indice)) return false;
+    }
+    compilee.variable = v;
+    compilee.indice = indice;
+    std::memcpy(compilee.positions, positions, sizeof positions);
     *reste = r;
-    return v;
+    return true;
+}
+
+CValeur* CMacro::VariableCompilee::Element() const { return variable->GetElement(indice); }
+
+bool CMacro::ElementsPresents(const Compilee& c)
+{
+    if (c.genre == 1 && !c.cible.Element()) return false;
+    const auto presents = [](const ExpressionCompilee& e) {
+        for (int i = 0; i < e.n; ++i)
+            if (e.variables[i].variable && !e.variables[i].Element()) return false;
+        return true;
+    };
+    return presents(c.gauche) && (c.genre != 2 || presents(c.droite));
 }
 
 // [sign] operand (operator operand)*, operands being numbers or simple variables.
@@ -64,15 +99,13 @@ bool CMacro::CompileExpression(char* texte, ExpressionCompilee& e, char** reste)
             CValeur& constante = e.constantes[e.n];
             constante.Libere();
             if (!LitNombre(p, &r, constante, false)) return false;
-            e.variables[e.n] = nullptr;
+            e.variables[e.n] = VariableCompilee{};
         } else {
             CValeur arguments;
             FonctionInterne appel;
             if (ReconnaitFonction(p, &r, arguments, appel)) return false;
             r = p;
-            CMacroVar* v = VariableSimple(p, &r, false);
-            if (!v) return false;
-            e.variables[e.n] = v;
+            if (!VariableSimple(p, &r, false, e.variables[e.n])) return false;
         }
         ++e.n;
         p = apres = r;
@@ -84,19 +117,25 @@ bool CMacro::CompileExpression(char* texte, ExpressionCompilee& e, char** reste)
 
 CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
 {
-    const CBloc* ligne = m_ligneTexte ? m_ligneTexte : m_ligneCourante;
-    if (m_local || m_debug || !m_ulvo || !ligne) return nullptr;
+    if (m_local || m_debug || !m_ulvo) return nullptr;
+    // An action of the code table keeps its address while its list lives; the list's number
+    // tells it from a text of another list at the same address.
+    const uint64_t action = m_ulvo->SerieAction(texte);
+    const CBloc* ligne = action ? nullptr : (m_ligneTexte ? m_ligneTexte : m_ligneCourante);
+    if (!action && !ligne) return nullptr;
     CMacro* d = GetDefinition();
     if (!d->m_compilees) d->m_compilees.reset(new Compilee[COMPILEES]);
-    const size_t h =
-        ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ (reinterpret_cast<uintptr_t>(ligne) >> 4)) % COMPILEES;
+    const uintptr_t cle = action ? uintptr_t(action) * 0x9E3779B97F4A7C15ull : reinterpret_cast<uintptr_t>(ligne) >> 4;
+    const size_t h = ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ cle) % COMPILEES;
     Compilee& c = d->m_compilees[h];
-    if (c.ligne == ligne && c.texte == texte && c.table == m_vars && c.version == m_vars->version &&
-        c.versionMacros == m_ulvo->GetVersionMacros() && (c.genre == 0 || texte[c.fin] == c.finTexte))
+    if (c.ligne == ligne && c.action == action && c.texte == texte && c.table == m_vars &&
+        c.version == m_vars->version && c.versionMacros == m_ulvo->GetVersionMacros() &&
+        (c.genre == 0 || (texte[c.fin] == c.finTexte && ElementsPresents(c))))
         return c.genre == genre ? &c : nullptr;
     // Only texts of the line itself are kept: their address identifies them.
-    if (texte < ligne->m_texte || texte > ligne->m_texte + std::strlen(ligne->m_texte)) return nullptr;
+    if (!action && (texte < ligne->m_texte || texte > ligne->m_texte + std::strlen(ligne->m_texte))) return nullptr;
     c.ligne = ligne;
+    c.action = action;
     c.texte = texte;
     c.table = m_vars;
     c.version = m_vars->version;
@@ -112,13 +151,12 @@ CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
         if (ReconnaitInstruction(p, nullptr) || ReconnaitFonction(p, &r, arguments, appel)) return nullptr;
         const bool avant = m_ulvo->IsRechercheAffectation();
         m_ulvo->SetRechercheAffectation(true);
-        CMacroVar* cible = VariableSimple(p, &r, true);
+        const bool cible = VariableSimple(p, &r, true, c.cible);
         m_ulvo->SetRechercheAffectation(avant);
         if (!cible) return nullptr;
         char* q = SauteBlancs(r);
         const int n = IsSymboleEgal(q);
         if (!n || !CompileExpression(q + n, c.gauche, &reste) || *reste) return nullptr;
-        c.cible = cible;
     } else {
         // expression comparison expression, followed by no logical operator.
         char* p = SauteBlancs(texte);
@@ -143,7 +181,17 @@ void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CVa
         o.Libere();
         o.SetMajuscules(false);
         o.SetTypeDeclare(VALEUR::TYPE_QUELCONQUE);
-        o.SetValeur(e.variables[i] ? *e.variables[i]->GetElement(0) : e.constantes[i]);
+        const VariableCompilee& v = e.variables[i];
+        if (v.variable) {
+            CValeur* element = v.Element();
+            // A built-in is read as the text reader reads it: not while an assignment's
+            // target is looked for.
+            if (v.variable->GetIdBuiltin() > 0 && !m_ulvo->IsRechercheAffectation())
+                m_ulvo->LitVariableInterne(v.variable->GetIdBuiltin(), v.positions, element);
+            o.SetValeur(*element);
+        } else {
+            o.SetValeur(e.constantes[i]);
+        }
         if (i == 0 && e.negatif) o.Negation();
     }
     resultat.Libere();
@@ -170,7 +218,11 @@ void CMacro::ExecuteCompilee(const Compilee& c)
     NiveauOperandes niveau(*this);
     CValeur& valeur = niveau.valeurs[OPERANDES_MAX];
     EvalueCompilee(c.gauche, niveau.valeurs, valeur);
-    c.cible->GetElement(0)->SetValeur(valeur);
+    CValeur* element = c.cible.Element();
+    if (const int id = c.cible.variable->GetIdBuiltin(); id > 0)
+        m_ulvo->EcritVariableInterne(id, c.cible.positions, element, valeur, c.texte);
+    else
+        element->SetValeur(valeur);
 }
 
 int CMacro::MotCleLigne(char* texte, const char** reste)

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "controller/ulvo/CFenetreDebug.h"
 #include "controller/ulvo/CFormat.h"
 #include "controller/values/CMacroVar.h"
+#include "controller/values/ListeActions.h"
 #include "controller/values/CValeur.h"
 #include "controller/values/PileOperandes.h"
 #include "machine/values/CArret.h"
@@ -381,7 +384,7 @@ public:
 
     // ----- Programs: the loaded programs, the reading position, resume frames, program
     // loading's preparation steps and the action lists of codes (CUlvoProgrammes.cpp)
-    enum { REPRISES_MAX = 20, ACTIONS_MAX = 231 };
+    enum { REPRISES_MAX = 20, ACTIONS_MAX = 231, LISTES_ACTIONS_MAX = 4096 };
     // Ids of system variables (their row in the table, from 1).
     enum { ID_PRG = 2, ID_LASTV = 4, ID_TRYCODE = 44, ID_PRGNAME = 46, ID_PRGDIR = 68 };
     CProgram* GetPremierProgramme() const { return m_pile.programmes; }
@@ -425,6 +428,9 @@ public:
     // The action stack: a list of comma-separated actions run one by one by the root macro.
     bool EmpileActions(const char* texte);
     bool ActionSuivante();
+    // The number of the action list whose action is at that address (an action of the
+    // innermost list being run); 0 for any other text.
+    uint64_t SerieAction(const char* texte) const;
     void DepileActions();
     void ExecuteAction(char* texte);
     // The action text of "SCODE=<table>" for the value of LASTV; null when none.
@@ -1022,6 +1028,16 @@ private:
     CJournalUlvo m_journal = nullptr;
     void* m_donneesJournal = nullptr;
 
+    // Action lists: each text split once and kept by its text; a level of the stack reads
+    // one list.
+    struct NiveauActions {
+        std::shared_ptr<ListeActions> liste;
+        size_t suivante = 0; // the next action to run
+    };
+    using ListesActions = std::unordered_map<std::string_view, std::shared_ptr<ListeActions>>;
+    // The list of a text for a new level of the stack.
+    std::shared_ptr<ListeActions> ListeDe(const char* texte);
+
     // Programs.
     struct Reprise {
         CProgram* programme = nullptr;
@@ -1281,7 +1297,9 @@ private:
         int typeRecherche = 0;                          // kind of the pending search
         CBloc* blocFin = nullptr;                       // block that ends the call
         std::vector<std::unique_ptr<Reprise>> reprises; // the resume frames
-        std::vector<std::unique_ptr<CFstrtok>> actions; // action readers of the codes
+        std::vector<NiveauActions> actions;             // action lists being run, innermost last
+        ListesActions listesActions;                    // the action lists met, split once
+        uint64_t serieActions = 0;                      // the last list number given
         Appel appels[APPELS_MAX];                       // the call stack of programs and macros
         int nbAppels = 0;                               // its depth
         int profondeurActions = 0;                      // action readers in use

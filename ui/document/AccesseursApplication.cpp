@@ -8,6 +8,7 @@
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMachine.h"
 #include "machine/state/NCEtatObjet.h"
+#include "plan/current/NCConstructeurTrajectoire.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/NCParamTrajectoire.h"
 #include "plan/current/ObjetsSceneGamme.h"
@@ -325,6 +326,11 @@ void InstalleFonctionsVues()
     NCFonctionsVuesGamme fonctions = GetFonctionsVuesGamme();
     fonctions.synchroniseVues = SynchroniseVues;
     fonctions.rafraichitScenes = RafraichitScenes;
+    // The scenes show the toolpath objects the builder makes in the plan's simulation state.
+    fonctions.reconstruitTrajectoire = [](NCGamme* gamme) {
+        if (gamme && gamme->GetEtat(0)) ConstruitTrajectoires(*gamme->GetEtat(0));
+        RafraichitScenes();
+    };
     SetFonctionsVuesGamme(fonctions);
 }
 

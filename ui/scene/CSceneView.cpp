@@ -322,6 +322,11 @@ void CSceneView::OnTrajectoire()
     if (!gamme) return;
     m_bTrajectoire = !m_bTrajectoire;
     NCAttribut* trajectoire = ChercheObjetTrajectoire(gamme);
+    // The first showing builds the toolpath from the plan's records.
+    if (!trajectoire && m_bTrajectoire) {
+        ReconstruitTrajectoire(gamme);
+        trajectoire = ChercheObjetTrajectoire(gamme);
+    }
     if (trajectoire && IsProgrammeAffiche(gamme, m_scene.GetNumeroVue(), nullptr) != m_bTrajectoire)
         BasculeVisible(gamme, m_scene.GetNumeroVue(), nullptr, trajectoire->GetNumero());
     if (IsSimulationEnCours())

@@ -144,6 +144,46 @@ TEST(ActionsCode, ActionsOnTheBlockAndTheDecoding)
     }
 }
 
+// The actions of a code are read once and kept: running them again, from one block to the
+// next or from inside themselves, must do what reading them anew does.
+TEST(ActionsCode, ActionsRunAgainKeepTheirMeaning)
+{
+    const std::string definition = std::string(kDefinitionActions) +
+                                   "DECLARE INT V[3]\n"
+                                   "CODE,XK=XK,1,K=K+LASTV,V[2]=V[2]+LASTV*2,AXE[1]=V[2]\n"
+                                   "CODE,XV=XV,1,V[7]=LASTV\n"
+                                   "CODE,XN=XN,0,T=T+'<',MN(),T=T+'>'\n"
+                                   "MACRO=MN\n"
+                                   "IF K<2 THEN\n"
+                                   "K=K+1\n"
+                                   "DECODE(\"XN\")\n"
+                                   "ENDIF\n"
+                                   "ENDMACRO\n";
+    struct Cas {
+        const char* programme;
+        const char* variable;
+        const char* valeur;
+        int erreurs; // log lines
+    };
+    const Cas cas[] = {
+        // a built-in read and written, an array element, block after block
+        {"XK1\nXK2\nXK3", "K", "6", 0},
+        {"XK1\nXK2\nXK3", "V[2]", "12", 0},
+        {"XK1\nXK2\nXK3", "AXE[1]", "12", 0},
+        // the list run from inside itself, three levels deep
+        {"XN", "T", "<<<>>>", 0},
+        // a subscript out of bounds is reported at each block that writes it
+        {"XV1\nXV2", "K", "0", 2},
+    };
+    for (const Cas& c : cas) {
+        CanalEssai canal(definition);
+        ASSERT_TRUE(canal.charge) << canal.Journal();
+        canal.Lance("main.iso", std::string(c.programme) + "\n");
+        EXPECT_EQ(canal.Valeur(c.variable), c.valeur) << c.programme << "\n" << canal.Journal();
+        EXPECT_EQ(canal.lignes.size() > 0, c.erreurs > 0) << c.programme << "\n" << canal.Journal();
+    }
+}
+
 TEST(ActionsCode, ArgumentsAreChecked)
 {
     struct Cas {

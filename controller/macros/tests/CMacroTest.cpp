@@ -222,11 +222,18 @@ TEST(CMacro, RepeatedLinesKeepTheirMeaning)
         {"REPEAT\nI=I+1\nUNTIL I*2<9", {"I"}, "I=5"},
         // a value error on a later pass is still reported
         {"N=2\nFOR I=1 TO 3 DO\nA=10/N\nN=N-1\nENDF", {"A"}, "A=10"},
+        // array elements written with a number, read and written on every pass
+        {"FOR I=1 TO 3 DO\nV[2]=V[2]+I\nV[1]=V[2]*2\nIF V[1]>=6 THEN\nA=A+1\nENDIF\nENDF",
+         {"V[1]", "V[2]", "A"},
+         "V[1]=12 V[2]=6 A=2"},
+        // a subscript out of the array's bounds is reported on the pass that meets it
+        {"FOR I=1 TO 3 DO\nA=I\nIF I==2 THEN\nV[9]=I\nENDIF\nENDF", {"A"}, "A=2"},
     };
     for (const Cas& c : cas) {
         Controleur u(c.corps);
         ASSERT_TRUE(u.charge) << c.corps;
-        const bool erreur = std::string(c.corps).find("10/N") != std::string::npos;
+        const std::string corps = c.corps;
+        const bool erreur = corps.find("10/N") != std::string::npos || corps.find("V[9]") != std::string::npos;
         EXPECT_EQ(u.Lance(), !erreur) << c.corps << "\n" << (u.lignes.empty() ? "" : u.lignes[0]);
         EXPECT_EQ(u.Valeurs(c.noms), c.apres) << c.corps;
     }

@@ -29,6 +29,7 @@
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "engines/zbuffer/sweep/ZBImageOutil.h"
+#include "engines/zbuffer/tiles/ZBCoupes.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "engines/zbuffer/tooltable/ZBTableOutils.h"
 #include "platform/gdi/WinGdi.h"
@@ -108,6 +109,7 @@ struct ZBEtatNoyau {
     float ZBEchelleOmbre = 0.0f;
     int ZBCouleurFond = 0;
     int ZBCouleurCoupante = 0;
+    int ZBCouleurAlerte = 0; // the faces cut under alert by the holder's pass
     int ZBTableRampesOutils[256] = {};
     ZBSegmentEcran ZBSegments[ZB_NB_SEGMENTS] = {};
     int ZBNbSegments = 0;
@@ -131,6 +133,11 @@ struct ZBEtatNoyau {
     float* ZBProfondeurEcran = nullptr;
     int ZBLargeurEcran = 0;
     int ZBHauteurEcran = 0;
+    // The engine's section list and the two section sets prepared from it for a screen.
+    ZBSection ZBSections[ZB_NB_SECTIONS];
+    ZBCoupes ZBJeuxCoupes[2];
+    // Whether the tool is drawn over the screens.
+    int ZBMontreOutil = 1;
 
     // Files.
     std::string ZBNomFilm = ".pic";

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
+#include "engines/zbuffer/kernel/ZBMessages.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
+#include "engines/zbuffer/kernel/ZBPixels.h"
+#include "engines/zbuffer/tiles/ZBAffichageTuiles.h"
+#include "engines/zbuffer/tiles/ZBCoupes.h"
 
 namespace {
 
@@ -69,4 +74,124 @@ int ZBRectangleEcran(const ZBEtatNoyau& k, int rx, int ry, int x0, int y0, int x
     r[2] = std::min(r[2], xmax);
     r[3] = std::min(r[3], ymax);
     return 1;
+}
+
+void ZBAttenteDebut(ZBEtatNoyau& k)
+{
+    ZBCurseur(k, 3);
+    ZBEcranPompe(20);
+}
+
+void ZBAttenteFin(ZBEtatNoyau&) {}
+
+namespace {
+
+// The band flag of a screen while its tiles are computed, restored after.
+struct Bandes {
+    Bandes(ZBEtatNoyau& noyau, const ZBGrilleTuiles& g) : k(noyau), avant(noyau.ZBBandes[0])
+    {
+        k.ZBBandes[0] = g.actif == 2 ? 1.0f : 0.0f;
+    }
+    ~Bandes() { k.ZBBandes[0] = avant; }
+    ZBEtatNoyau& k;
+    float avant;
+};
+
+int Reference(const ZBGrilleTuiles& g, int i) { return g.reglages.celluleReference[i]; }
+
+} // namespace
+
+void ZBCalculeEcrans(ZBEtatNoyau& k)
+{
+    ZBAttenteDebut(k);
+    for (int s = 0; s < ZB_NB_ECRANS; ++s) {
+        ZBGrilleTuiles& g = k.ZBGrilles[s];
+        if (!g.actif) continue;
+        Bandes bandes(k, g);
+        ZBCalculeAffichage(k, &g, 0);
+    }
+    ZBAttenteFin(k);
+}
+
+bool ZBDessineEcrans(ZBEtatNoyau& k)
+{
+    ZBAttenteDebut(k);
+    const int W = k.ZBLargeurEcran, H = k.ZBHauteurEcran;
+    if (W <= 0 || H <= 0) return false;
+    if (!k.ZBProfondeurEcran) k.ZBProfondeurEcran = new (std::nothrow) float[size_t(W) * size_t(H)];
+    if (!k.ZBImageEcran) k.ZBImageEcran = ZBCreeImage(k, W, H);
+    if (!k.ZBProfondeurEcran || !k.ZBImageEcran) return false;
+    ZBRemplitProfondeurs(k.ZBProfondeurEcran, W, H, 0, 0, W - 1, H - 1, ZB_VIDE_MAX);
+    ZBRemplitRectangle(k.ZBImageEcran, 0, 0, W - 1, H - 1, ZBIndexCouleur(k, k.ZBCouleurFond));
+    if (k.ZBProfondeurCouleur == 1) return true;
+    for (int s = 0; s < ZB_NB_ECRANS; ++s)
+        if (k.ZBGrilles[s].actif) ZBDessineGrille(k, &k.ZBGrilles[s]);
+    ZBAttenteFin(k);
+    return true;
+}
+
+void ZBDessineGrille(ZBEtatNoyau& k, ZBGrilleTuiles* g)
+{
+    if (!g || !g->tuiles) return;
+    for (int n = 0; n < g->tuilesX * g->tuilesY; ++n) {
+        ZBTuile* t = &g->tuiles[n];
+        if (t->nombre > 0) ZBDessineTuile(k, Reference(*g, 0), Reference(*g, 1), t, false);
+        t->modifie = 0;
+    }
+}
+
+void ZBMajZoneModifiee(ZBEtatNoyau& k, const ZBPlageModifiee* plages, int* rectangle)
+{
+    ZBRectangleVide(k, rectangle);
+    if (!k.ZBImageEcran || !k.ZBProfondeurEcran) return;
+    const ZBTransformeEcran transforme = ZBCalculeTransformeEcran(k);
+    const float tolerance = k.ZBToleranceOutil * std::fabs(transforme.echelleX);
+    int autres = 0;
+    for (int s = 1; s < ZB_NB_ECRANS; ++s) autres += k.ZBGrilles[s].actif ? 1 : 0;
+    for (int s = 0; s < ZB_NB_ECRANS; ++s) {
+        ZBGrilleTuiles& g = k.ZBGrilles[s];
+        const ZBPlageModifiee& p = plages[s];
+        if (!g.actif || !g.tuiles) continue;
+        Bandes bandes(k, g);
+        ZBPlansEcran(k, g.numero);
+        for (int ty = std::max(p.y0, 0); ty < std::min(p.y1, g.tuilesY); ++ty)
+            for (int tx = std::max(p.x0, 0); tx < std::min(p.x1, g.tuilesX); ++tx) {
+                ZBTuile* t = &g.tuiles[ty * g.tuilesX + tx];
+                if (!t->modifie) continue;
+                ZBAfficheTuile(k, t, tolerance);
+                t->modifie = 0;
+                int r[4];
+                if (!ZBRectangleEcran(k, Reference(g, 0), Reference(g, 1), t->x0, t->y0, t->x0 + t->w, t->y0 + t->h, r))
+                    continue;
+                rectangle[0] = std::min(rectangle[0], r[0]);
+                rectangle[1] = std::min(rectangle[1], r[1]);
+                rectangle[2] = std::max(rectangle[2], r[2]);
+                rectangle[3] = std::max(rectangle[3], r[3]);
+                if (!autres) ZBDessineTuile(k, Reference(g, 0), Reference(g, 1), t, true);
+            }
+    }
+    if (!autres || rectangle[0] > rectangle[2] || rectangle[1] > rectangle[3]) return;
+    // Several screens: every pixel of the rectangle takes the nearest of them.
+    const int W = k.ZBLargeurEcran, H = k.ZBHauteurEcran;
+    const int taille = std::max(k.ZBParametresVues[0].taillePixel, 1);
+    const int x1 = std::min(rectangle[2], W - 1), y1 = std::min(rectangle[3], H - 1);
+    const int fond = ZBIndexCouleur(k, k.ZBCouleurFond);
+    for (int sy = rectangle[1]; sy <= y1; sy += taille)
+        for (int sx = rectangle[0]; sx <= x1; sx += taille) {
+            float meilleure = ZB_VIDE_MAX;
+            int couleur = fond;
+            for (int s = 0; s < ZB_NB_ECRANS; ++s) {
+                ZBGrilleTuiles& g = k.ZBGrilles[s];
+                if (!g.actif || !g.tuiles) continue;
+                int x, y, c;
+                float d;
+                ZBDepuisEcran(k, Reference(g, 0), Reference(g, 1), sx, sy, &x, &y);
+                if (ZBValeurCellule(&g, x, y, &d, &c) && d > meilleure) {
+                    meilleure = d;
+                    couleur = c;
+                }
+            }
+            ZBRemplitProfondeurs(k.ZBProfondeurEcran, W, H, sx, sy, sx + taille - 1, sy + taille - 1, meilleure);
+            ZBRemplitRectangle(k.ZBImageEcran, sx, sy, sx + taille - 1, sy + taille - 1, couleur);
+        }
 }

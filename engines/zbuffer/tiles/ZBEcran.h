@@ -23,3 +23,24 @@ void ZBDepuisEcran(const ZBEtatNoyau& k, int rx, int ry, int sx, int sy, int* x,
 // size + 1 and rows 0 to height - pixel size + 1 (xmin, ymin, xmax, ymax); 0, the rectangle
 // left unclipped, when it lies wholly outside, else 1.
 int ZBRectangleEcran(const ZBEtatNoyau& k, int rx, int ry, int x0, int y0, int x1, int y1, int* rectangle);
+
+struct ZBGrilleTuiles;
+struct ZBPlageModifiee;
+
+// Around long redraws: the wait cursor and pending window messages; the end does nothing.
+void ZBAttenteDebut(ZBEtatNoyau& k);
+void ZBAttenteFin(ZBEtatNoyau& k);
+// The display of every active screen (grids 0 to 7 whose active flag is set) recomputed
+// whole; a screen whose flag is 2 shows bands.
+void ZBCalculeEcrans(ZBEtatNoyau& k);
+// The screen depth and picture made when missing (the screen's size), cleared to the
+// background, then every active screen drawn whole; false when the picture cannot be made.
+bool ZBDessineEcrans(ZBEtatNoyau& k);
+// Every tile of the grid drawn at its reference cell; the tiles' changed flags cleared.
+void ZBDessineGrille(ZBEtatNoyau& k, ZBGrilleTuiles* grille);
+// The changed tiles of the active screens (inside the eight changed ranges) recomputed and
+// brought into the screen picture: drawn at once when the first screen alone is active, else
+// the pixels of their rectangle composited over every active screen, the nearest winning.
+// The flags of the tiles taken are cleared; the rectangle redrawn is given (xmin, ymin, xmax,
+// ymax, empty when nothing changed).
+void ZBMajZoneModifiee(ZBEtatNoyau& k, const ZBPlageModifiee* plages, int* rectangle);

@@ -16,7 +16,11 @@
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
+#include "geometry/mesh/NCListeFilPoint.h"
 #include "machine/state/NCAttribut.h"
+#include "machine/state/NCAttributObjet.h"
+#include "plan/current/NCObjetColTrajectoire.h"
+#include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
@@ -450,6 +454,30 @@ TEST_F(GammeDocFenetres, AClickOnTheSceneSelectsThePickedElementInThePlanTree)
     vue->MenuContextuel(1, 1);
     Attend(20);
     EXPECT_TRUE(vue->IsTrajectoireVisible());
+}
+
+TEST_F(GammeDocFenetres, TheSceneToolpathCommandShowsTheBuiltToolpath)
+{
+    InstalleFonctionsVues();
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    SynchroniseVues();
+    NCGamme* gamme = vue->GetScene().GetGamme();
+    ASSERT_NE(gamme, nullptr);
+    EXPECT_EQ(ChercheObjetTrajectoire(gamme), nullptr);
+    boites.AjouteChoixMenu(ID_VUE_TRAJECTOIRE);
+    vue->MenuContextuel(1, 1);
+    Attend(20);
+    EXPECT_TRUE(vue->IsTrajectoireVisible());
+    NCAttribut* trajectoire = ChercheObjetTrajectoire(gamme);
+    ASSERT_NE(trajectoire, nullptr);
+    auto* objet = dynamic_cast<NCObjetColTrajectoire*>(static_cast<NCAttributObjet*>(trajectoire)->GetObjetGraphique());
+    ASSERT_NE(objet, nullptr);
+    EXPECT_GT(objet->GetContour()->GetNombre(), 10u);
+    EXPECT_TRUE(IsProgrammeAffiche(gamme, vue->GetScene().GetNumeroVue(), nullptr));
+    SetFonctionsVuesGamme(NCFonctionsVuesGamme());
 }
 
 } // namespace

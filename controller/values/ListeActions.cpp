@@ -1,0 +1,26 @@
+#include "controller/values/ListeActions.h"
+
+#include <cstring>
+
+#include "controller/values/CFstrtok.h"
+
+ListeActions::ListeActions(const char* texte, uint64_t serie) : m_source(texte ? texte : ""), m_serie(serie)
+{
+    CFstrtok lecteur;
+    lecteur.m_brut = true;
+    lecteur.SetChaine(m_source.c_str());
+    while (const char* action = lecteur.Suivant(",")) {
+        m_debuts.push_back(m_propre.size());
+        m_propre.append(action);
+        m_propre.push_back('\0');
+    }
+    m_travail = m_propre;
+}
+
+char* ListeActions::Action(size_t i)
+{
+    char* t = m_travail.data() + m_debuts[i];
+    const char* p = m_propre.data() + m_debuts[i];
+    std::memcpy(t, p, std::strlen(p) + 1);
+    return t;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A comma-separated action list split once into its actions, as the token reader splits it
+// (never inside quotes or brackets, quotes kept, blanks around each action removed). Each
+// action is handed out in a working copy put back to its original text first, so that the
+// text of an action keeps one address for as long as the list lives: readers that keep
+// what they learnt of a text by its address (compiled statements) find it again.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ListeActions {
+public:
+    // The list of texte; serie names this list among those of one controller.
+    ListeActions(const char* texte, uint64_t serie);
+    ListeActions(const ListeActions&) = delete;
+    ListeActions& operator=(const ListeActions&) = delete;
+
+    // The whole text the list was made from.
+    std::string_view GetTexte() const { return m_source; }
+    size_t GetNombre() const { return m_debuts.size(); }
+    // Action i, its original text restored.
+    char* Action(size_t i);
+    // The list holds the text at that address among its actions.
+    bool Contient(const char* texte) const
+    {
+        return !m_travail.empty() && texte >= m_travail.data() && texte < m_travail.data() + m_travail.size();
+    }
+    uint64_t GetSerie() const { return m_serie; }
+
+    // Readers of the action stack going through the list now.
+    int m_lecteurs = 0;
+
+private:
+    std::string m_source;
+    std::string m_propre;  // the actions, each ended by a zero
+    std::string m_travail; // the copy handed out
+    std::vector<size_t> m_debuts;
+    uint64_t m_serie;
+};
