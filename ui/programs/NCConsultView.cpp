@@ -510,21 +510,19 @@ void NCConsultView::MenuContextuel(CPoint point)
     const bool appel = r && !r->texte.IsEmpty() && r->appel != 0;
     CMenu menu;
     if (!menu.CreatePopupMenu()) return;
-    const auto entree = [&](UINT id, int c) {
-        menu.AppendMenu(MF_STRING, id, CatalogueMessages.GetMessage(1, 15, c, 0));
-    };
+    const auto entree = [&](UINT id, const CString& texte) { menu.AppendMenu(MF_STRING, id, texte); };
     if (appel && r->niveau == 0) {
-        entree(33172, 4);
-        entree(33173, 5);
+        entree(33172, CatalogueMessages.GetMessage(1, 15, 4, 0));
+        entree(33173, CatalogueMessages.GetMessage(1, 15, 5, 0));
     } else if (appel) {
-        entree(33172, 6);
-        entree(33173, 7);
+        entree(33172, CatalogueMessages.GetMessage(1, 15, 6, 0));
+        entree(33173, CatalogueMessages.GetMessage(1, 15, 7, 0));
     } else {
-        entree(33169, 1);
-        entree(33170, 2);
+        entree(33169, CatalogueMessages.GetMessage(1, 15, 1, 0));
+        entree(33170, CatalogueMessages.GetMessage(1, 15, 2, 0));
     }
     menu.AppendMenu(MF_SEPARATOR);
-    entree(32830, 3);
+    entree(32830, CatalogueMessages.GetMessage(1, 15, 3, 0));
     ClientToScreen(&point);
     CWnd* proprietaire = GetParentFrame() ? static_cast<CWnd*>(GetParentFrame()) : this;
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, proprietaire);
