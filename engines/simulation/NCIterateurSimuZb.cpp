@@ -41,6 +41,8 @@ namespace {
 
 // The side of the view of a run without one, and the room left around the stock in it.
 constexpr int COTE_VUE_SANS_FENETRE = 1000;
+// The axis a lathe is seen along in a run without a window.
+constexpr int VUE_TOUR = 1;
 constexpr float MARGE_VUE = 1.2f;
 
 // Moves of a batch cut together for each thread beyond the first.
@@ -167,6 +169,12 @@ CGL* NCIterateurSimuZb::VueSansFenetre()
             break;
         }
         m_pVuePropre->SetEtendueVue(etendue);
+        // A lathe's work is seen from the side, its axis across the picture.
+        if (IsPlanTournage()) {
+            NCRepere3D cote;
+            cote.SetVueAxe(VUE_TOUR);
+            m_pVuePropre->SetRepereVue(cote);
+        }
     }
     return m_pVuePropre.get();
 }

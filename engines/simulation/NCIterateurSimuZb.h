@@ -154,6 +154,8 @@ private:
     // The swept record of an assembly, built on first use; null for none.
     Outil* DefinitOutil(const NCOutilLibElement* assemblage);
     int IndexOutilGlobal(const NCOutilLibElement* assemblage) const;
+    // A turning tool is mounted somewhere in the run's records.
+    bool IsPlanTournage() const;
     // The region a turning tool sweeps over the move, kept in the tool's record.
     void PrepareTournage(Outil& outil, const NCMvtTool& mouvement, bool rapide);
     void PrepareAlertes(const NCVecteur3D& debut, const NCVecteur3D& fin, const NCVecteur3D& axeDebut,

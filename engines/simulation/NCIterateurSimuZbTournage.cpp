@@ -4,7 +4,22 @@
 #include "engines/zbuffer/sweep/ZBBalayageTour.h"
 #include "geometry/profiles/NCProfil2D.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/RecordsEtat.h"
+#include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
+
+bool NCIterateurSimuZb::IsPlanTournage() const
+{
+    for (UINT i = 0; m_pListe && i < m_pListe->GetNombre(); ++i) {
+        const NCConsult::Record* r = m_pListe->GetRecord(i);
+        if (r->GetType() != NCConsult::CHG_TOOL) continue;
+        const NCOutilLibElement* element = static_cast<const NCConsult::RecordChgTool*>(r)->m_pOutil;
+        const NCOutil* outil = element ? element->GetOutil() : nullptr;
+        if (outil && outil->GetFamille() == NCOutil::FAMILLE_Tournage) return true;
+    }
+    return false;
+}
 
 void NCIterateurSimuZb::PrepareTournage(Outil& outil, const NCMvtTool& mvt, bool rapide)
 {
