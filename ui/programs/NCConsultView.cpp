@@ -1,5 +1,6 @@
 #include "ui/programs/NCConsultView.h"
 
+#include <QApplication>
 #include <algorithm>
 
 #include "core/preferences/NCPreferenceLib.h"
@@ -14,10 +15,16 @@
 #include "platform/ui/WinIdentifiants.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/printing/ImpressionListes.h"
+#include "plan/elements/NCGammeProgrammeIso.h"
 #include "services/users/CUser.h"
+#include "ui/document/CGammeDoc.h"
+#include "ui/frames/NCCadreAncrableProgramme.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/programs/NCFenetreTexte.h"
+
+// The find and replace dialogs' notification, registered once for the program.
+static const UINT MESSAGE_RECHERCHE = RegisterWindowMessage(FINDMSGSTRING);
 
 IMPLEMENT_DYNCREATE(NCConsultView, CView)
 
@@ -46,6 +53,11 @@ ON_COMMAND(ID_FILE_PRINT, OnImprime)
 ON_COMMAND(ID_FILE_PRINT_DIRECT, OnImprimeDirect)
 ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnImprime)
 ON_WM_RBUTTONUP()
+ON_COMMAND(33138, OnBasculeCadre)
+ON_UPDATE_COMMAND_UI(33138, OnUpdateBasculeCadre)
+ON_COMMAND(57636, OnRecherche)
+ON_COMMAND(57641, OnRemplacement)
+ON_REGISTERED_MESSAGE(MESSAGE_RECHERCHE, OnMessageRecherche)
 END_MESSAGE_MAP()
 
 namespace {
@@ -65,7 +77,10 @@ NCConsultView::NCConsultView()
     m_preferee.Cree(m_police);
 }
 
-NCConsultView::~NCConsultView() = default;
+NCConsultView::~NCConsultView()
+{
+    if (m_pRecherche && m_pRecherche->m_hWnd) m_pRecherche->DestroyWindow();
+}
 
 int NCConsultView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -352,9 +367,10 @@ void NCConsultView::OnDraw(CDC* pDC)
     }
     pDC->SelectObject(&m_police);
     NCStyleLignes style;
-    style.fond = FOND_LIBRE;
+    style.fond = IsFenetreFixe() ? RGB(255, 255, 255) : FOND_LIBRE;
     style.decalage = m_nDecalage;
     DessineLignes(pDC, client, m_lignes, m_nHauteurLigne, style);
+    DessineCorrespondance(pDC, style);
     // The toolpath range band in the margin.
     const int debut = m_editeur.GetLigneMarqueDebut(), fin = m_editeur.GetLigneMarqueFin();
     if (fin > debut) pDC->FillSolidRect(0, debut * m_nHauteurLigne, MARGE, (fin - debut) * m_nHauteurLigne, BANDE);
@@ -363,6 +379,7 @@ void NCConsultView::OnDraw(CDC* pDC)
 void NCConsultView::OnLButtonUp(UINT, CPoint point)
 {
     if (IsOccupe()) return;
+    m_bReprise = true;
     const int n = point.y / m_nHauteurLigne;
     if (n < 0 || UINT(n) >= m_lignes.GetNombre() || (point.x > 0 && point.x < MARGE)) return;
     const int niveau = m_lignes.Element(UINT(n))->niveau;
@@ -462,6 +479,7 @@ void NCConsultView::OnBlocSuivant()
 
 void NCConsultView::OnSupprimeMarques()
 {
+    m_bReprise = true;
     m_editeur.GetMarqueur().Vide();
     Remplit();
     Invalidate();
@@ -593,3 +611,193 @@ void NCConsultView::OnImprimeDirect()
 {
     if (!IsOccupe()) Imprime(false);
 }
+
+void NCConsultView::DessineCorrespondance(CDC* pDC, const NCStyleLignes& style)
+{
+    const Correspondance& c = m_correspondance;
+    if (m_bReprise || c.fin < c.debut || c.debut < 0) return;
+    for (UINT i = 0; i < m_lignes.GetNombre(); ++i) {
+        const NCProgString& r = *m_lignes.Element(i);
+        if (r.lien != c.lien || r.ligne != c.ligne || r.vide == 1) continue;
+        const int x = style.xTexte + (r.niveau >= style.decalage ? 16 * (r.niveau - style.decalage) : 0);
+        const int coupe = std::max(0, style.decalage - r.niveau);
+        if (c.debut < coupe) return;
+        const CString avant = r.texte.Mid(coupe, c.debut - coupe);
+        const CString texte = r.texte.Mid(c.debut, c.fin - c.debut + 1);
+        const int gauche = x + int(pDC->GetTextExtent(avant).cx);
+        const int largeur = int(pDC->GetTextExtent(texte).cx);
+        const int haut = int(i) * m_nHauteurLigne;
+        pDC->FillSolidRect(gauche, haut, largeur, m_nHauteurLigne, RGB(255, 0, 0));
+        pDC->SetTextColor(RGB(255, 255, 255));
+        pDC->TextOut(gauche, haut, texte);
+        pDC->SetTextColor(RGB(0, 0, 0));
+        return;
+    }
+}
+
+void NCConsultView::OuvreRecherche(int genre)
+{
+    if (IsOccupe()) return;
+    if (m_pRecherche && m_nGenreRecherche == genre) {
+        m_pRecherche->ShowWindow(SW_SHOW);
+        m_pRecherche->SetActiveWindow();
+        return;
+    }
+    if (m_pRecherche) FermeRecherche();
+    // The current match, else the last text, is offered.
+    CString texte = m_sTexteRecherche;
+    if (!m_bReprise && m_correspondance.fin >= m_correspondance.debut && m_correspondance.debut >= 0)
+        texte = m_editeur.LitLigne(m_correspondance.lien, m_correspondance.ligne)
+                    .Mid(m_correspondance.debut, m_correspondance.fin - m_correspondance.debut + 1);
+    auto* dialogue = new CFindReplaceDialog;
+    const DWORD drapeaux = FR_DOWN | (m_bCasse ? FR_MATCHCASE : 0) | (m_bMotEntier ? FR_WHOLEWORD : 0);
+    if (!dialogue->Create(genre == 1, texte, m_sTexteRemplace, drapeaux, this)) {
+        delete dialogue;
+        m_pRecherche = nullptr;
+        return;
+    }
+    m_pRecherche = dialogue;
+    m_nGenreRecherche = genre;
+    m_pRecherche->ShowWindow(SW_SHOW);
+    m_pRecherche->SetActiveWindow();
+}
+
+void NCConsultView::FermeRecherche()
+{
+    if (m_pRecherche && m_pRecherche->m_hWnd) m_pRecherche->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    m_pRecherche = nullptr;
+    m_bRemplacements = false;
+}
+
+bool NCConsultView::Recherche(const CString& texte, bool casse, bool motEntier, bool bas)
+{
+    if (m_lignes.GetNombre() == 0 || texte.IsEmpty()) return false;
+    Correspondance& c = m_correspondance;
+    if (m_bReprise) {
+        c.ligne = m_editeur.GetCourante().ligne;
+        c.lien = m_editeur.GetCourante().lien;
+        c.debut = c.fin = -1;
+    }
+    const bool trouve = m_editeur.Recherche(texte, casse, motEntier, bas, c.debut, c.fin, c.ligne, c.lien);
+    m_bReprise = !trouve;
+    return trouve;
+}
+
+bool NCConsultView::TrouveSuivant(const CString& texte, bool bas, bool casse, bool motEntier)
+{
+    m_sTexteRecherche = texte;
+    m_bBas = bas;
+    m_bCasse = casse;
+    m_bMotEntier = motEntier;
+    const bool trouve = Recherche(texte, casse, motEntier, bas);
+    if (trouve)
+        MontreRecherche(false);
+    else
+        QApplication::beep();
+    Invalidate();
+    return trouve;
+}
+
+void NCConsultView::MontreRecherche(bool force)
+{
+    Remplit();
+    int rang = 0;
+    if (!m_editeur.GetLigneAffichage(m_correspondance.lien, m_correspondance.ligne, rang)) return;
+    const int premiere = m_editeur.GetPremiereLigne();
+    if (force || rang < premiere || rang > premiere + m_editeur.GetNbLignesVisibles() - 2) {
+        m_editeur.SetPremiereLigne(rang);
+        Remplit();
+    }
+    MetAJourAscenseurs();
+    if (m_hWnd) Invalidate();
+}
+
+bool NCConsultView::Remplace(const CString& remplacement)
+{
+    Correspondance& c = m_correspondance;
+    if (m_bReprise || c.ligne < 0 || c.fin < c.debut) return false;
+    const CString ligne = m_editeur.LitLigne(c.lien, c.ligne);
+    if (c.debut < 0 || c.fin >= ligne.GetLength()) return false;
+    const CString nouvelle = ligne.Left(c.debut) + remplacement + ligne.Mid(c.fin + 1);
+    // The program of the match: the plan element on the main-listing line it lies under.
+    int rang = 0;
+    m_editeur.GetLigneAffichage(c.lien, c.ligne, rang);
+    NCGamme* gamme = GetGammeCourante();
+    NCGammeElement* e = gamme ? gamme->GetElementPosition(m_editeur.GetLigneAppelPrincipal(rang)) : nullptr;
+    auto* programme = dynamic_cast<NCGammeProgrammeIso*>(e);
+    if (!programme) return false;
+    if (programme->GetVersion() == 0) programme->AjouteVersion();
+    if (!m_editeur.Remplace(c.lien, c.ligne, nouvelle, programme->CheminVersionCourante())) return false;
+    c.fin = c.debut + remplacement.GetLength() - 1;
+    m_bModifie = true;
+    Remplit();
+    return true;
+}
+
+LRESULT NCConsultView::OnMessageRecherche(WPARAM, LPARAM lParam)
+{
+    CFindReplaceDialog* dialogue = CFindReplaceDialog::GetNotifier(lParam);
+    if (!dialogue) return 0;
+    if (dialogue->IsTerminating()) {
+        const bool recharge = m_nGenreRecherche == 0 && m_bRemplacements;
+        m_pRecherche = nullptr;
+        m_bRemplacements = false;
+        // Replaced text changes the run: the plan is computed again.
+        if (recharge)
+            if (auto* document = dynamic_cast<CGammeDoc*>(GetDocument())) document->ChargeGamme(true, 0, false);
+        return 0;
+    }
+    m_sTexteRecherche = dialogue->GetFindString();
+    m_sTexteRemplace = dialogue->GetReplaceString();
+    m_bCasse = dialogue->MatchCase();
+    m_bMotEntier = dialogue->MatchWholeWord();
+    m_bBas = dialogue->SearchDown();
+    if (dialogue->FindNext()) {
+        TrouveSuivant(m_sTexteRecherche, m_bBas, m_bCasse, m_bMotEntier);
+        return 0;
+    }
+    if (dialogue->ReplaceCurrent()) {
+        const Correspondance& c = m_correspondance;
+        const CString actuel = !m_bReprise && c.debut >= 0 && c.fin >= c.debut
+                                   ? m_editeur.LitLigne(c.lien, c.ligne).Mid(c.debut, c.fin - c.debut + 1)
+                                   : CString();
+        const bool egal = m_bCasse ? actuel == m_sTexteRecherche : actuel.CompareNoCase(m_sTexteRecherche) == 0;
+        if (!actuel.IsEmpty() && egal && Remplace(m_sTexteRemplace)) m_bRemplacements = true;
+        TrouveSuivant(m_sTexteRecherche, true, m_bCasse, m_bMotEntier);
+        return 0;
+    }
+    if (dialogue->ReplaceAll()) {
+        Correspondance& c = m_correspondance;
+        c.debut = c.fin = -1;
+        c.ligne = 0;
+        if (m_bReprise) c.lien = m_editeur.GetCourante().lien;
+        m_bReprise = false;
+        int n = 0;
+        while (Recherche(m_sTexteRecherche, m_bCasse, m_bMotEntier, true)) {
+            MontreRecherche(true);
+            if (!Remplace(m_sTexteRemplace)) break;
+            ++n;
+        }
+        Invalidate();
+        if (n == 0)
+            QApplication::beep();
+        else
+            m_bRemplacements = true;
+    }
+    return 0;
+}
+
+bool NCConsultView::IsFenetreFixe() const
+{
+    auto* cadre = dynamic_cast<NCCadreAncrableProgramme*>(const_cast<NCConsultView*>(this)->GetParentFrame());
+    return cadre && cadre->IsBoutonsEtendus();
+}
+
+void NCConsultView::OnBasculeCadre()
+{
+    if (IsOccupe()) return;
+    if (auto* cadre = dynamic_cast<NCCadreAncrableProgramme*>(GetParentFrame())) cadre->BasculeBoutonsEtendus();
+    Invalidate();
+}
+
+void NCConsultView::OnUpdateBasculeCadre(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsFenetreFixe()); }

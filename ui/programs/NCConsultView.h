@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/mfc/CGdiObjets.h"
+#include "platform/ui/CFindReplaceDialog.h"
 #include "platform/ui/CRect.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "platform/ui/CView.h"
@@ -68,6 +69,29 @@ public:
     // Prints every row of the tree under the plan's title; false when nothing was printed.
     bool Imprime(bool dialogue);
 
+    // Find and replace in the channel's program tree, through the modeless dialog of that
+    // kind (1 find, 0 replace).
+    void OuvreRecherche(int genre);
+    void FermeRecherche();
+    virtual bool TrouveSuivant(const CString& texte, bool bas, bool casse, bool motEntier);
+    bool Recherche(const CString& texte, bool casse, bool motEntier, bool bas);
+    // Replaces the current match in the program's working copy.
+    bool Remplace(const CString& remplacement);
+    void MontreRecherche(bool force);
+    // The current match: columns, line and link (all -1 when none).
+    struct Correspondance {
+        int fin = -1;
+        int debut = -1;
+        int ligne = -1;
+        int lien = -1;
+    };
+    const Correspondance& GetCorrespondance() const { return m_correspondance; }
+    CFindReplaceDialog* GetDialogueRecherche() const { return m_pRecherche; }
+    bool IsRemplacements() const { return m_bRemplacements; }
+    bool IsModifie() const { return m_bModifie; }
+    // The view's docked frame shows its extended buttons: the text area is white.
+    bool IsFenetreFixe() const;
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSize(UINT nType, int cx, int cy);
@@ -92,6 +116,11 @@ protected:
     void OnImprime();
     void OnImprimeDirect();
     void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnBasculeCadre();
+    void OnUpdateBasculeCadre(CCmdUI* pCmdUI);
+    void OnRecherche() { OuvreRecherche(1); }
+    void OnRemplacement() { OuvreRecherche(0); }
+    LRESULT OnMessageRecherche(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -111,6 +140,8 @@ private:
     void BasculeTrajectoire(bool fin);
     // Opens or closes the program at the context menu's row with everything below it.
     void BasculeSousArbre(bool ouvre);
+    // The current match drawn white on red over its row.
+    void DessineCorrespondance(CDC* pDC, const NCStyleLignes& style);
 
     int m_nHauteurLigne = 16;
     int m_nDecalage = 0;
@@ -124,4 +155,19 @@ private:
     std::vector<bool> m_ouvertures;
     bool m_bBasculeArbre = false;
     CPoint m_pointMenu;
+    // The find state: the open dialog, its kind, whether replacements were made, the texts
+    // and options last used.
+    CFindReplaceDialog* m_pRecherche = nullptr;
+    int m_nGenreRecherche = 1;
+    bool m_bRemplacements = false;
+    CString m_sTexteRecherche;
+    CString m_sTexteRemplace;
+    bool m_bCasse = false;
+    bool m_bBas = true;
+    bool m_bMotEntier = false;
+    // The next search starts from the current line.
+    bool m_bReprise = true;
+    Correspondance m_correspondance;
+    // A program's text was changed through the view (a working copy holds it).
+    bool m_bModifie = false;
 };

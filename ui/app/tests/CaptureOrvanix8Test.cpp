@@ -44,6 +44,7 @@
 #include "ui/document/CGammeDoc.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/programs/NCMultiConsultView.h"
+#include "ui/frames/NCCadreAncrableProgramme.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/app/tests/InstallationApplication.h"
 
@@ -291,6 +292,19 @@ TEST_F(Simulateur, TheChannelsWindowOfATwoChannelPlanFollowsBothChannels)
     }
     // The rows carry the times at which the channels reach them.
     EXPECT_FALSE(vue->GetColonne(0).temps.empty());
+
+    // A docked program window hides its extended buttons until its view's 33138 shows them.
+    auto* programme = dynamic_cast<NCConsultView*>(OuvreParCommande(ID_NOUVEAU_PROGRAMME));
+    ASSERT_NE(programme, nullptr);
+    auto* ancre = dynamic_cast<NCCadreAncrableProgramme*>(programme->GetParentFrame());
+    ASSERT_NE(ancre, nullptr);
+    const int recherche = ancre->GetBarre().CommandToIndex(57636);
+    ASSERT_GE(recherche, 0);
+    EXPECT_TRUE(ancre->GetBarre().GetButtonStyle(recherche) & TBBS_HIDDEN);
+    EXPECT_FALSE(programme->IsFenetreFixe());
+    programme->SendMessage(WM_COMMAND, 33138, 0);
+    EXPECT_FALSE(ancre->GetBarre().GetButtonStyle(recherche) & TBBS_HIDDEN);
+    EXPECT_TRUE(programme->IsFenetreFixe());
 }
 
 } // namespace
