@@ -13,6 +13,10 @@
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/COvnDdeSrv.h"
 #include "ui/app/CDockingInformation.h"
+#include "plan/elements/NCGammeSimulation.h"
+#include "scene/settings/NCImageParam.h"
+#include "platform/ui/CDocTemplate.h"
+#include "ui/films/CImageView.h"
 #include "platform/ui/CCmdUI.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "engines/simulation/NCVueProgramme.h"
@@ -29,6 +33,7 @@ ON_WM_CREATE()
 ON_WM_CLOSE()
 ON_MESSAGE(CMainFrame::WM_SERT_SIMULATION, OnSertSimulation)
 ON_COMMAND_RANGE(33237, 33241, OnImprimeOnglet)
+ON_COMMAND(33108, OnFilm)
 ON_UPDATE_COMMAND_UI_RANGE(33237, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
@@ -255,6 +260,42 @@ void CMainFrame::OnImprimeOnglet(UINT nID)
 }
 
 void CMainFrame::OnUpdateImprimeOnglet(CCmdUI* pCmdUI) { pCmdUI->Enable(GetGammeCourante() != nullptr); }
+
+CImageView* CMainFrame::GetVueImage() const
+{
+    COrvanix8App* app = GetApplication();
+    CDocument* gamme = app ? app->GetPremiereGamme() : nullptr;
+    for (POSITION pos = gamme ? gamme->GetFirstViewPosition() : nullptr; pos;)
+        if (auto* vue = dynamic_cast<CImageView*>(gamme->GetNextView(pos))) return vue;
+    return nullptr;
+}
+
+bool CMainFrame::IsVueFilm() const { return GetVueImage() != nullptr; }
+
+void CMainFrame::OnFilm()
+{
+    // One film window at a time, on the first plan, for the film its simulation element
+    // names in the user's films folder.
+    COrvanix8App* app = GetApplication();
+    CDocument* document = app ? app->GetPremiereGamme() : nullptr;
+    NCGamme* gamme = GetGammeCourante();
+    NCGammeSimulation* simulation = gamme ? gamme->GetGammeSimulation() : nullptr;
+    CDocTemplate* modele = app ? app->GetModeleImage() : nullptr;
+    if (IsVueFilm() || !document || !simulation || !simulation->GetImageParam() || !modele || !UtilisateurCourant)
+        return;
+    // The Z-buffer engine's picture films have no window of their own here.
+    if (int(simulation->GetTypeSimulation()) == 4) return;
+    app->SetBarreCourante(512);
+    CFrameWnd* cadre = modele->CreateNewFrame(document, nullptr);
+    if (!cadre) return;
+    modele->InitialUpdateFrame(cadre, document, TRUE);
+    if (auto* vue = dynamic_cast<CImageView*>(cadre->GetActiveView())) {
+        const CString film = UtilisateurCourant->GetRepertoire(12) + simulation->GetImageParam()->GetNomFichier();
+        vue->SetNomFilm(film);
+        vue->OuvreFilm(film);
+    }
+    cadre->ShowWindow(SW_SHOWNORMAL);
+}
 
 void CMainFrame::ReinitialiseAncrages()
 {

@@ -15,6 +15,7 @@
 #include "ui/document/NCCadreDocument.h"
 
 class CDockingInformation;
+class CImageView;
 class CDockingMsgWnd;
 class COvnDdeSrv;
 
@@ -58,6 +59,10 @@ public:
     void AfficheAlertes(const CString& chemin) override;
     void AfficheErreurs() override;
     void EffaceInformation() override;
+    // A film window of the first plan is open.
+    bool IsVueFilm() const override;
+    // The film view of the first plan, or null.
+    CImageView* GetVueImage() const;
 
     // The toolbars take the normal or the large bitmaps as the preferences say.
     void AppliqueGrandesIcones();
@@ -83,6 +88,7 @@ protected:
     LRESULT OnSertSimulation(WPARAM, LPARAM);
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnImprimeOnglet(UINT nID);
+    void OnFilm();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 

@@ -44,6 +44,10 @@
 #include "ui/document/CGammeDoc.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/programs/NCMultiConsultView.h"
+#include "ui/films/CImageView.h"
+#include "scene/settings/NCImageParam.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/CUser.h"
 #include "ui/frames/NCCadreAncrableProgramme.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/app/tests/InstallationApplication.h"
@@ -305,6 +309,36 @@ TEST_F(Simulateur, TheChannelsWindowOfATwoChannelPlanFollowsBothChannels)
     programme->SendMessage(WM_COMMAND, 33138, 0);
     EXPECT_FALSE(ancre->GetBarre().GetButtonStyle(recherche) & TBBS_HIDDEN);
     EXPECT_TRUE(programme->IsFenetreFixe());
+}
+
+} // namespace
+
+namespace {
+
+// The film command opens one film window on the plan, with the film the plan's simulation
+// element names in the user's films folder; a second command opens no second window.
+TEST_F(Simulateur, TheFilmCommandOpensThePlansFilmInAFilmWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(800, 600));
+    NCGammeSimulation* simulation = m_document->GetGamme()->GetGammeSimulation();
+    ASSERT_NE(simulation, nullptr);
+    simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
+    simulation->GetImageParam()->SetNomFichier("essai.avi");
+    const CString films = UtilisateurCourant->GetRepertoire(12);
+    fs::create_directories(CheminHote(films).c_str());
+    fs::copy_file(fs::path(ORVANIX_SOURCE_DIR) / "fuzz/corpus/FilmAvi/deux-images-mjpg.avi",
+                  fs::path(CheminHote(films + "essai.avi").c_str()), fs::copy_options::overwrite_existing);
+    EXPECT_FALSE(m_cadre->IsVueFilm());
+    m_cadre->SendMessage(WM_COMMAND, 33108, 0);
+    CImageView* vue = m_cadre->GetVueImage();
+    ASSERT_NE(vue, nullptr);
+    EXPECT_TRUE(vue->IsOuvert());
+    EXPECT_TRUE(vue->IsAvi());
+    m_cadre->SendMessage(WM_COMMAND, 33108, 0);
+    int fenetres = 0;
+    for (POSITION pos = m_document->GetFirstViewPosition(); pos;)
+        fenetres += dynamic_cast<CImageView*>(m_document->GetNextView(pos)) != nullptr;
+    EXPECT_EQ(fenetres, 1);
 }
 
 } // namespace
