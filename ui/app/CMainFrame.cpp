@@ -13,6 +13,7 @@
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/COvnDdeSrv.h"
 #include "ui/app/CDockingInformation.h"
+#include "ui/app/NCBarreVitesse.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "scene/settings/NCImageParam.h"
 #include "platform/ui/CDocTemplate.h"
@@ -185,6 +186,19 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     AppliqueGrandesIcones();
 
+    // The speed toolbar holds controls, not buttons.
+    if (!m_barreVitesse.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
+                                 BARRE_VITESSE))
+        return -1;
+    m_barreVitesse.SetWindowText(CatalogueMessages.GetMessage(8, 16, 0, 0));
+    m_barreVitesse.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
+    DockControlBarEx(&m_barreVitesse, AFX_IDW_DOCKBAR_TOP, 4, 1);
+    ShowControlBar(&m_barreVitesse, TRUE, TRUE);
+    m_pVitesse = std::make_unique<NCBarreVitesse>();
+    if (!m_pVitesse->Cree(m_barreVitesse)) return -1;
+    m_pVitesse->Prepare();
+    MetAJourBarreVitesse();
+
     m_pInformation = std::make_unique<CDockingInformation>();
     if (!m_pInformation->Create(this, CatalogueMessages.GetMessage(4, 2, 0, 0), WS_CHILD | WS_VISIBLE | CBRS_LEFT,
                                 CBRS_EX_STDCONTEXTMENU, 59649))
@@ -204,6 +218,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 CToolBar* CMainFrame::GetBarreOutils(UINT id)
 {
     if (id == BARRE_PROGRAMME) return nullptr;
+    if (id == BARRE_VITESSE) return &m_barreVitesse;
     for (size_t i = 0; i < NB_BARRES; ++i)
         if (m_barres[i].definition && m_barres[i].definition->id == id) return &m_barres[i].barre;
     return nullptr;
@@ -295,6 +310,19 @@ void CMainFrame::OnFilm()
         vue->OuvreFilm(film);
     }
     cadre->ShowWindow(SW_SHOWNORMAL);
+}
+
+void CMainFrame::MetAJourBarreVitesse()
+{
+    if (!m_pVitesse) return;
+    m_pGammeVitesse = GetGammeCourante();
+    m_pSceneVitesse = GetSceneViewActive();
+    m_pVitesse->MetAJour();
+}
+
+void CMainFrame::SuitBarreVitesse()
+{
+    if (m_pGammeVitesse != GetGammeCourante() || m_pSceneVitesse != GetSceneViewActive()) MetAJourBarreVitesse();
 }
 
 void CMainFrame::ReinitialiseAncrages()

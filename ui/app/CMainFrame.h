@@ -15,6 +15,7 @@
 #include "ui/document/NCCadreDocument.h"
 
 class CDockingInformation;
+class NCBarreVitesse;
 class CImageView;
 class CDockingMsgWnd;
 class COvnDdeSrv;
@@ -48,6 +49,11 @@ public:
     NCWorkspaceManagerEx& GetGestionnaireEspace() { return m_espace; }
     NCWorkspaceManagerEx& GetGestionnaireSimulation() { return m_espaceSimulation; }
     CDockingInformation* GetDockingInformation() const { return m_pInformation.get(); }
+    NCBarreVitesse* GetBarreVitesse() const { return m_pVitesse.get(); }
+    // The speed toolbar from the current plan and the active scene view.
+    void MetAJourBarreVitesse();
+    // Idle time: the speed toolbar again when the plan or the active scene view changed.
+    void SuitBarreVitesse();
     // The docking pane activated last: it is offered the commands nobody handled.
     CDockingMsgWnd* GetPanneauActif() const { return m_pPanneauActif; }
     void SetPanneauActif(CDockingMsgWnd* panneau) { m_pPanneauActif = panneau; }
@@ -98,6 +104,10 @@ private:
     CStatusBar m_barreEtat;
     std::unique_ptr<COvnDdeSrv> m_pServeurDDE;
     std::unique_ptr<CDockingInformation> m_pInformation;
+    CToolBar m_barreVitesse;
+    std::unique_ptr<NCBarreVitesse> m_pVitesse;
+    const void* m_pGammeVitesse = nullptr;
+    const void* m_pSceneVitesse = nullptr;
     CDockingMsgWnd* m_pPanneauActif = nullptr;
     NCCadreSansFenetre m_simulation;
     std::atomic<bool> m_bVisible{false};
