@@ -323,10 +323,10 @@ void CUlvo::EnregistreEtat(int type, int argument)
             c->m_bRtcp = actif ? 1 : 0;
             c->m_nModeRtcp = numero - 1;
             AjouteRecordEtat(RTCP);
-            // Leaving RTCP, the machine stays where it is: the programmed position becomes its
-            // position without the tool-point conversion, so the next move starts from there
-            // and an axis it does not program keeps its machine position.
-            if (etaitActif && !c->m_bRtcp) ResynchronisePositions(true);
+            // Entering or leaving RTCP, the machine stays where it is: the programmed position
+            // becomes its position with (M128) or without (M129) the tool-point conversion, so
+            // the next move starts from there and an axis it does not program stays.
+            if (etaitActif != (c->m_bRtcp != 0)) ResynchronisePositions(true);
             return;
         }
         case COMMENT: {

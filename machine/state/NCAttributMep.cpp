@@ -1,7 +1,15 @@
 #include "machine/state/NCAttributMep.h"
 
+#include <GL/glew.h>
+
+#include "core/system/NCObjetCritical.h"
+#include "platform/gl/NCContexteGLHorsEcran.h"
+#include "scene/cutplanes/NCPlansCoupe.h"
+#include "scene/gl/NCGL.h"
 #include "scene/objects/NCObjet.h"
 #include "scene/objects/NCObjetCol.h"
+#include "scene/sets/DessineDansRepere.h"
+#include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
 
 NCAttributMep::NCAttributMep(int type) : NCAttribut(type) {}
@@ -70,6 +78,35 @@ void NCAttributBrut::SetObjet(NCObjet* objet)
 }
 
 NCObjetGraphique* NCAttributBrut::GetObjetPlace() const { return m_pObjet; }
+
+void NCAttributBrut::Dessiner(NCGL* scene)
+{
+    if (!scene || !m_bActif || !m_pAffichage || !IsAffiche(scene->GetNumeroVue())) return;
+    NCBrut* brut = dynamic_cast<NCBrut*>(m_pObjet);
+    // Only the planes that cut the stock away: the section appearances are the kit's.
+    NCListeS<NCPlansCoupe*> plans;
+    if (brut && scene->IsCoupeAutorisee())
+        for (NCNoeudListeS<NCPlansCoupe*>* n = brut->GetPlansCoupe().GetPremier(); n; n = n->Suivant())
+            if (n->valeur && n->valeur->GetAspect() == 0) *plans.AjouteElement() = n->valeur;
+    if (brut) scene->SetSecteurAffichage(brut->GetAngleDebutCoupe(), brut->GetAngleOuvertureCoupe());
+    if (!plans.GetPremier()) {
+        NCAttribut::Dessiner(scene);
+        return;
+    }
+    scene->SetListePlansCoupe(&plans);
+    scene->SetIndexRepereCoupe(m_nBrut);
+    scene->SetNumeroPlansCoupe(m_nNumero);
+    NCObjetCritical* verrou = dynamic_cast<NCObjetCritical*>(m_pAffichage);
+    if (verrou) verrou->Verrouille();
+    DessineDansRepere(scene, m_repereGlobal, [&] {
+        if (IsContexteGLCourant()) glLoadName(GLuint(m_nNumero));
+        m_pAffichage->DessineCoupe(scene);
+    });
+    if (verrou) verrou->Deverrouille();
+    // The planes cut this stock only.
+    scene->GetListePlansCoupe().Vide();
+    plans.Vide();
+}
 
 void NCAttributBrut::SetObjetGraphique(NCObjetGraphique* objet)
 {

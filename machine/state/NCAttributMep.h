@@ -66,6 +66,11 @@ public:
     void VideObjetKit();
     // The box of the stock object itself, active or not, shown or not.
     bool GetBoiteObjet(NCVecteur3D& min, NCVecteur3D& max, bool global);
+    // The display object at the global frame; when the scene allows cut display and the stock
+    // carries cut planes of the cut appearance, through its cut drawing (clipped and capped),
+    // with the planes, this stock's index and number published to the scene and the display
+    // object locked against the simulation thread.
+    void Dessiner(NCGL* scene) override;
 
 protected:
     NCObjetGraphique* GetObjetDessin() override { return m_pAffichage; }

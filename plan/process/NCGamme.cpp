@@ -14,7 +14,7 @@
 #include "plan/elements/NCGammeChgPosition.h"
 #include "plan/elements/NCGammeDemontage.h"
 #include "plan/elements/NCGammeElementMep.h"
-#include "plan/elements/NCGammeElementConserve.h"
+#include "plan/elements/NCGammeLight.h"
 #include "plan/elements/NCGammePlansCoupe.h"
 #include "plan/elements/NCGammeGamme.h"
 #include "plan/elements/NCGammeInitialisation.h"
@@ -123,7 +123,7 @@ NCGammeElement* NCGamme::CreerElement(int type)
     case NCGammeElement::TYPE_SEMAPHORE: e = new NCGammeSemaphore(); break;
     case NCGammeElement::TYPE_ACTIVATION_MACHINE: e = new NCGammeActivationMachine(); break;
     case NCGammeElement::TYPE_SIMULATION: e = new NCGammeSimulation(); break;
-    case NCGammeElement::TYPE_LIGHT: e = new NCGammeElementConserve(type); break;
+    case NCGammeElement::TYPE_LIGHT: e = new NCGammeLight(); break;
     case NCGammeElement::TYPE_PLANS_COUPE: e = new NCGammePlansCoupe(); break;
     default: return nullptr;
     }
@@ -690,6 +690,11 @@ void NCGamme::MetAJourEtat(NCEtat& etat)
 void NCGamme::MetAJourEtatGamme()
 {
     if (m_etats[0]) MetAJourEtat(*m_etats[0]);
+}
+
+NCGammeLight* NCGamme::GetLumiere() const
+{
+    return dynamic_cast<NCGammeLight*>(GetElement(0, NCGammeElement::TYPE_LIGHT));
 }
 
 NCEtatObjet* NCGamme::GetEtatObjet() { return m_etats[0] ? m_etats[0]->CreeEtatObjet() : nullptr; }

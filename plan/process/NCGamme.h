@@ -7,6 +7,7 @@
 #include "core/containers/NCTab.h"
 #include "core/files/NCFileListe.h"
 #include "plan/elements/NCGammeElement.h"
+#include "core/containers/NCListeS.h"
 #include "plan/process/NCGammeTolerance.h"
 #include "scene/gl/NCGLVue.h"
 #include "scene/objects/NCObjetGraphique.h"
@@ -17,7 +18,9 @@ class NCAlerteParam;
 class NCArretParam;
 class NCComparParam;
 class NCEtatObjet;
+class NCGammeLight;
 class NCGammeMachine;
+class NCLight;
 class NCGammeOutilLib;
 class NCGammeSimulation;
 class NCImageParam;
@@ -264,6 +267,10 @@ public:
     // ---- display settings (the plan's ".scn" file) ----
     // The saved views (at most 16); emptied with the plan.
     NCGLListeVues& GetListeVues() { return m_vues; }
+    // The lights the plan's scenes use: those of its last light element joined or loaded.
+    NCListeS<NCLight*>& GetListeLumieres() { return m_lumieres; }
+    // The plan's first light element; null without one.
+    NCGammeLight* GetLumiere() const;
     // Appends a copy of the view; false, nothing added, when the plan already holds 16.
     bool AjouteVue(const NCGLVue& vue) { return m_vues.Ajoute(vue); }
     // The cut-plane display switch: whether stocks are drawn cut by their cut planes.
@@ -309,6 +316,7 @@ private:
     NCConsult::ListeRecords* m_pListeRecords = nullptr;
     NCConsult::ListeRecords* m_pListeRecordsCourante = nullptr;
     NCGammeTolerance m_tolerance;
+    NCListeS<NCLight*> m_lumieres;
     NCGLListeVues m_vues;
     bool m_bPlansCoupeOpenGL = true;
     NCVecteur3D m_axesCommentaires[3];

@@ -151,6 +151,10 @@ public:
     int GetIndexRepereCoupe() const { return m_nIndexRepereCoupe; }
     void SetNumeroPlansCoupe(int n) { m_nNumeroPlansCoupe = n; }
     int GetNumeroPlansCoupe() const { return m_nNumeroPlansCoupe; }
+    // Whether a stock with cut planes is drawn cut and capped: set by the owner of the scene
+    // before it draws a state (a simulation thread exists and the plan shows its cut planes).
+    void SetCoupeAutorisee(bool autorisee) { m_bCoupeAutorisee = autorisee; }
+    bool IsCoupeAutorisee() const { return m_bCoupeAutorisee; }
 
     // The windows: the one of the document view that shows this scene and the one in which the
     // kit draws it.
@@ -309,4 +313,5 @@ protected:
     NCListeS<NCPlansCoupe*> m_plansCoupe;
     int m_nIndexRepereCoupe = 0;
     int m_nNumeroPlansCoupe = 0;
+    bool m_bCoupeAutorisee = false;
 };

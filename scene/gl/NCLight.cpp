@@ -37,6 +37,7 @@ NCLight& NCLight::operator=(const NCLight& autre)
     std::memcpy(m_attenuationUtilisee, autre.m_attenuationUtilisee, sizeof m_attenuationUtilisee);
     std::memcpy(m_intensite, autre.m_intensite, sizeof m_intensite);
     m_bOmbre = autre.m_bOmbre;
+    m_bActive = autre.m_bActive;
     m_bPositionnelle = autre.m_bPositionnelle;
     m_nNumero = autre.m_nNumero;
     m_directionOmbre = autre.m_directionOmbre;

@@ -29,6 +29,11 @@ public:
     // from the origin (linear) and its square (quadratic), when that distance is positive.
     void SetAttenuation(float constante, float lineaire, float quadratique);
     void SetOmbre(bool ombre) { m_bOmbre = ombre; }
+    // Whether the light is switched on; scenes that follow a list of lights skip the others.
+    void SetActive(bool active) { m_bActive = active; }
+    bool IsActive() const { return m_bActive; }
+    // A light renumbered when one below it goes away; the count of living lights stays.
+    void SetNumero(int numero) { m_nNumero = numero; }
 
     const float* GetAmbiante() const { return m_ambiante; }
     const float* GetDiffuse() const { return m_diffuse; }
@@ -36,6 +41,10 @@ public:
     const float* GetPosition() const { return m_position; }
     const float* GetDirectionSpot() const { return m_directionSpot; }
     const float* GetAttenuationUtilisee() const { return m_attenuationUtilisee; }
+    // The attenuation as given, before the distance rule.
+    const float* GetAttenuation() const { return m_attenuation; }
+    float GetAngleSpot() const { return m_fAngleSpot; }
+    float GetExposantSpot() const { return m_fExposantSpot; }
     const float* GetIntensite() const { return m_intensite; }
     bool IsPositionnelle() const { return m_bPositionnelle; }
     bool IsOmbre() const { return m_bOmbre; }
@@ -70,6 +79,7 @@ private:
     float m_attenuationUtilisee[3] = {1, 0, 0};
     float m_intensite[3] = {1, 1, 1};
     bool m_bOmbre = false;
+    bool m_bActive = false;
     bool m_bPositionnelle = false;
     int m_nNumero = 0;
     NCVecteur3D m_directionOmbre;

@@ -279,5 +279,7 @@ void CScene::DessineScene()
             SuitBrut();
         }
     }
+    // Stocks are drawn cut by their planes only while a simulation thread shows them.
+    SetCoupeAutorisee(m_pGamme && m_pGamme->IsPlansCoupeOpenGL() && IsThreadSimulation());
     if (NCEtat* etat = GetEtat()) etat->Dessiner(this);
 }

@@ -319,6 +319,33 @@ TEST_F(ExecutionGamme, LeavingRtcpTheFiveAxisMillStaysWhereItIs)
     }
 }
 
+TEST_F(ExecutionGamme, EnteringRtcpTheFiveAxisMillStaysWhereItIs)
+{
+    // With the table turned half a turn about its centre (X-12.5 Y0), M128 makes the
+    // programmed position the tool point of the machine's X0 Y0 (the table's X-25): a block
+    // that does not program X and Y leaves them, and G91 counts from there (+10 on the table
+    // is -10 on the machine).
+    struct Cas {
+        const char* nom;
+        const char* suite;
+        std::array<float, 2> fin;
+    };
+    for (const Cas& c :
+         {Cas{"M128 then Z", "M128\nG0 Z100\n", {0, 0}}, Cas{"M128 in the block", "G0 Z100 M128\n", {0, 0}},
+          Cas{"incremental", "M128\nG91 G0 X10\n", {-10, 0}}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/rtcp.iso", std::string("T1 M6\nG0 X0 Y0 Z150 B0 C180\n") + c.suite + "M30\n");
+        Ecrit("Gammes/rtcp.ovn",
+              Plan(Element("machine", "fraiseuse5.mch") + Element("librairie outils", "fraisage.lib") +
+                   Element("programme iso", "rtcp.iso")));
+        NCGammeSelection& gamme = Recalcule("rtcp.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+        ASSERT_EQ(fins.size(), 2u);
+        for (UINT k = 0; k < 2; ++k) EXPECT_NEAR(fins.back().Get(k), c.fin[k], 1e-3) << "axis " << k;
+    }
+}
+
 TEST_F(ExecutionGamme, SampleLoaderAndMillMeetAtTheirSynchronisations)
 {
     NCGammeSelection& gamme = Recalcule("fraiseuse3_chargeur.ovn");

@@ -120,8 +120,11 @@ TEST_F(NCGammeFichier, KeysMissingFromAChapterKeepTheirDefaults)
 
 TEST_F(NCGammeFichier, SimulationLightAndCutPlaneChaptersLoadAndComeBack)
 {
-    const std::string lumiere = "[element gamme param light]\nnom = atelier\nm_use = 1\nLumiere 0 = 1,0.5,0.5\n"
-                                "Ambiante = 0.200000\n";
+    const std::string valeur = "141.000000,111.000000,0.700000,1,16777215,0.500000,0,180.000000,0.000000,"
+                               "1.000000,0.000000,0.000000,-0.587521,0.358368,0.725528,1"; // directional: (v, 0)
+    const std::string lumiere = "[element gamme param light]\nnom = atelier\nm_use = 1\nambiant = 0.200000\n"
+                                "lumieres_v8_1 taille = 1\nlumieres_v8_1 0 = " +
+                                valeur + "\n";
     const std::string plan = "0.000000 0.000000 12.500000, 0.000000 0.000000 1.000000, 4 1 0 255 2 0 1 0";
     const std::string coupe = "[element gamme plans coupe]\nnom = coupes\nliste plans taille = 1\n"
                               "liste plans 0 = " +
@@ -143,9 +146,9 @@ TEST_F(NCGammeFichier, SimulationLightAndCutPlaneChaptersLoadAndComeBack)
 
     ASSERT_EQ(gamme.SauveSous(m_dossier.Win("travail/r1.ovn")), 0);
     const std::string premier = m_dossier.Lit("travail/r1.ovn");
-    for (const std::string& ligne : {std::string("Lumiere 0 = 1,0.5,0.5\n"), std::string("Ambiante = 0.200000\n"),
-                                     "liste plans 0 = " + plan + "\n", std::string("Type de simulation = 4\n"),
-                                     std::string("image nom_fichier = film.avi\n")})
+    for (const std::string& ligne :
+         {"lumieres_v8_1 0 = " + valeur + "\n", std::string("ambiant = 0.200000\n"), "liste plans 0 = " + plan + "\n",
+          std::string("Type de simulation = 4\n"), std::string("image nom_fichier = film.avi\n")})
         EXPECT_NE(premier.find(ligne), std::string::npos) << ligne;
     EXPECT_EQ(premier.find("[element gamme simulation]\n\nnom"), std::string::npos) << "no base keys";
     NCGamme relue;

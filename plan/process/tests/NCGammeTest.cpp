@@ -26,7 +26,7 @@
 #include "plan/elements/NCGammeProgrammeApt.h"
 #include "plan/elements/NCGammeSauvegarde.h"
 #include "plan/elements/NCGammeSol.h"
-#include "plan/elements/NCGammeElementConserve.h"
+#include "plan/elements/NCGammeLight.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/TypesElementGamme.h"
 
@@ -78,7 +78,7 @@ TEST(NCGammeTypes, EachCodeMakesItsClassWithItsChapterName)
         {14, Est<NCGammeMontage>, "element gamme montage", 2, false, false},
         {15, Est<NCGammeDemontage>, "element gamme demontage", 2, false, false},
         {16, Est<NCGammeSauvegarde>, "element gamme sauvegarde", 2, false, false},
-        {28, Est<NCGammeElementConserve>, "element gamme param light", 1, false, false},
+        {28, Est<NCGammeLight>, "element gamme param light", 1, false, false},
         {30, Est<NCGammeSimulation>, "element gamme simulation", 3, false, false},
         {31, Est<NCGammePlansCoupe>, "element gamme plans coupe", 1, false, false},
         {32, Est<NCGammeGamme>, "element gamme gamme de gamme", 1, true, false},

@@ -21,6 +21,7 @@
 #include "machine/state/NCAttributObjet.h"
 #include "plan/current/NCObjetColTrajectoire.h"
 #include "plan/current/ObjetsSceneGamme.h"
+#include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
@@ -28,7 +29,9 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/tests/OutilsFenetres.h"
+#include "scene/cutplanes/NCPlansCoupe.h"
 #include "scene/gl/EcritImage.h"
+#include "scene/sets/NCBrut.h"
 #include "scene/gl/NCGLVue.h"
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
@@ -91,6 +94,29 @@ public:
         return TRUE;
     }
 };
+
+// The pixels of the scene's picture, drawn again, for which the test on their RGB bytes holds;
+// the first pixel of the picture is visited last.
+template <class F>
+int ComptePixels(CScene& scene, const F& test)
+{
+    scene.Redessine();
+    scene.ActiveContexte();
+    const int largeur = scene.GetLargeur(), hauteur = scene.GetHauteur();
+    std::vector<BYTE> pixels(size_t(PasLigneImage(largeur)) * size_t(hauteur));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, largeur, hauteur, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    int compte = 0;
+    for (int y = hauteur - 1; y >= 0; --y)
+        for (int x = largeur - 1; x >= 0; --x)
+            compte += test(pixels.data() + size_t(y) * size_t(PasLigneImage(largeur)) + size_t(3 * x)) ? 1 : 0;
+    return compte;
+}
+
+int PixelsRouges(CScene& scene)
+{
+    return ComptePixels(scene, [](const BYTE* p) { return p[0] > 120 && p[1] < 40 && p[2] < 40; });
+}
 
 class GammeDocFenetres : public InstallationEssai {
 protected:
@@ -277,21 +303,17 @@ TEST_F(GammeDocFenetres, TheSceneDrawsThePlanAndItsPictureIsWritten)
     ASSERT_NE(scene.GetContexte(), nullptr);
     scene.SetStyleAffichage(2);
     SynchroniseVues();
-    scene.Redessine();
-    scene.ActiveContexte();
     const int largeur = scene.GetLargeur(), hauteur = scene.GetHauteur();
     ASSERT_GT(largeur, 10);
-    std::vector<BYTE> pixels(size_t(PasLigneImage(largeur)) * size_t(hauteur));
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, largeur, hauteur, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    // Something other than the background: the machine, the stock and the vice.
-    const BYTE* fond = pixels.data();
-    int autres = 0;
-    for (int y = 0; y < hauteur; ++y)
-        for (int x = 0; x < largeur; ++x) {
-            const BYTE* p = pixels.data() + size_t(y) * size_t(PasLigneImage(largeur)) + size_t(3 * x);
-            autres += (p[0] != fond[0] || p[1] != fond[1] || p[2] != fond[2]);
-        }
+    // Something other than the background (the first pixel): the machine, the stock and the
+    // vice.
+    BYTE fond[3] = {0, 0, 0};
+    ComptePixels(scene, [&](const BYTE* p) {
+        std::copy(p, p + 3, fond);
+        return false;
+    });
+    const int autres =
+        ComptePixels(scene, [&](const BYTE* p) { return p[0] != fond[0] || p[1] != fond[1] || p[2] != fond[2]; });
     EXPECT_GT(autres, largeur * hauteur / 50);
     const std::string dossier = ORVANIX_BINARY_DIR "/captures";
     std::filesystem::create_directories(dossier);
@@ -478,6 +500,53 @@ TEST_F(GammeDocFenetres, TheSceneToolpathCommandShowsTheBuiltToolpath)
     EXPECT_GT(objet->GetContour()->GetNombre(), 10u);
     EXPECT_TRUE(IsProgrammeAffiche(gamme, vue->GetScene().GetNumeroVue(), nullptr));
     SetFonctionsVuesGamme(NCFonctionsVuesGamme());
+}
+
+TEST_F(GammeDocFenetres, AStockCutByAPlaneIsCappedInThePlanesColourWhileASimulationShowsIt)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    CScene& scene = vue->GetScene();
+    scene.SetStyleAffichage(2);
+    NCGammeSelection* gamme = document->GetGamme();
+    auto* element = static_cast<NCGammeBrut*>(gamme->GetPremierElement(NCGammeElement::TYPE_BRUT));
+    ASSERT_NE(element, nullptr);
+    NCBrut* brut = element->GetBrut();
+    ASSERT_NE(brut, nullptr);
+    NCVecteur3D min, max;
+    ASSERT_TRUE(brut->GetExtremites(min, max, false));
+
+    // A plane through the middle of the stock's height: its upper half removed, the cap seen
+    // from above.
+    NCPlansCoupe plan((min + max) * 0.5f, NCVecteur3D(0.0f, 0.0f, 1.0f));
+    plan.SetAspect(0);
+    plan.SetCouleur(NCCouleur(255, 0, 0));
+    *brut->GetPlansCoupe().AjouteElement() = &plan;
+    auto* simulation = new NCGammeSimulation;
+    simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
+    gamme->SetGammeSimulation(simulation);
+    cadre->sansFenetre.SetGamme(gamme);
+    // The vice and the machine's table hold the stock: they are not drawn.
+    CCommandesElement commandes;
+    for (int type : {NCGammeElement::TYPE_BRIDE, NCGammeElement::TYPE_MACHINE})
+        ASSERT_TRUE(commandes.SetTypeAffichage(gamme->GetPremierElement(type), vue->GetObjetScene(), 0, 3));
+    SynchroniseVues();
+    vue->SendMessage(WM_COMMAND, ID_VUE_REPERE_PIECE, 0);
+    const int sansThread = PixelsRouges(scene);
+
+    document->OnUsinerPasAPas();
+    ASSERT_TRUE(AttendQue([] { return IsSimulationEnPause(); }));
+    const int coupe = PixelsRouges(scene);
+    EXPECT_GT(coupe, sansThread + 200);
+    // The plan's switch of the cut display turns the caps off.
+    gamme->SetPlansCoupeOpenGL(false);
+    EXPECT_LT(PixelsRouges(scene), sansThread + 20);
+    gamme->SetPlansCoupeOpenGL(true);
+    EXPECT_GT(PixelsRouges(scene), sansThread + 200);
+    document->OnDebutUsinage();
+    brut->GetPlansCoupe().Vide();
 }
 
 } // namespace
