@@ -13,6 +13,7 @@
 #include "engines/simulation/NCAttributChgPos.h"
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCSimuZBSession.h"
+#include "engines/zbuffer/sweep/ZBBalayageTour.h"
 #include "engines/zbuffer/sweep/ZBCoupeLot.h"
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 
@@ -177,6 +178,10 @@ private:
         // axis (x, r pairs), which the turning cut revolves.
         NCOutil* outil = nullptr;
         std::vector<float> sectionsTour[2];
+        // The part does not turn under the move: the region's prism across the insert's
+        // thickness (in sectionsTour[0], both sides of the axis).
+        bool prisme = false;
+        ZBPlanPrisme planPrisme;
     };
 
     void ChargeOutilsNoyau();
@@ -188,7 +193,7 @@ private:
     // A turning tool is mounted somewhere in the run's records.
     bool IsPlanTournage() const;
     // The region a turning tool sweeps over the move, kept in the tool's record.
-    void PrepareTournage(Outil& outil, const NCMvtTool& mouvement, bool rapide);
+    void PrepareTournage(Outil& outil, const NCMvtTool& mouvement, bool rapide, bool pieceTournante);
     void PrepareAlertes(const NCVecteur3D& debut, const NCVecteur3D& fin, const NCVecteur3D& axeDebut,
                         const NCVecteur3D& axeFin);
     // Cuts the moves from every mounted grid of the session: one move under the grids' alert
