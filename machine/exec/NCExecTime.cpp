@@ -80,7 +80,9 @@ void NCExecTime::Signale(int numero)
 void NCExecTime::RetientAvant()
 {
     positionBefore = machineAfter->GetPosition();
-    coordinatesBefore = channelAfter->m_position;
+    // The programmed coordinates are read only with excluded registers; switching the
+    // exclusion on takes them afresh.
+    if (m_bExclusion) coordinatesBefore = channelAfter->m_position;
     spindleBefore = channelAfter->m_broche.m_fValeur;
 }
 
