@@ -6,6 +6,7 @@
 #include "core/geometry/NCBoite3D.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/gl/NCGL.h"
+#include "scene/sets/DessineDansRepere.h"
 
 namespace {
 
@@ -105,23 +106,13 @@ void NCRepere::Dessiner(NCGL* scene)
     const float p = scene->GetTaillePixel();
     m_fEchelleCourante = p;
     const float k = float(m_nTaille) * p;
-    scene->AjouteCopie(scene->GetRepereCourant());
-    const bool gl = IsContexteGLCourant();
-    if (gl) {
-        GLfloat g[16];
-        m_position.GetMatriceGL(g);
-        glPushMatrix();
-        glMultMatrixf(g);
-    }
-    scene->SetRepereCourant(scene->GetRepereCourant() * m_position);
-    scene->DesactiveEclairage();
-    if (gl) {
+    DessineDansRepere(scene, m_position, [&] {
+        scene->DesactiveEclairage();
+        if (!IsContexteGLCourant()) return;
         glLineWidth(2.0f);
         DessineAxes(*scene, k);
         glLineWidth(1.0f);
-    }
-    scene->DepileRepere();
-    if (gl) glPopMatrix();
+    });
 }
 
 bool NCRepere::GetExtremites(NCVecteur3D& min, NCVecteur3D& max, bool place)
