@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "controller/macros/FonctionInterne.h"
@@ -444,8 +445,11 @@ private:
         int code = 0;
         int fin = 0;
     };
-    enum { COMPILEES = 64 };
+    enum { COMPILEES = 64, COMPILEES_ACTIONS = 512 };
     Compilee* Compilation(char* texte, int genre);
+    // The compiled form of texte kept in c, compiled again when c holds another text or is
+    // out of date; null when the text does not compile.
+    Compilee* Compile(Compilee& c, char* texte, int genre, const CBloc* ligne, uint64_t action);
     int MotCleLigne(char* texte, const char** reste);
     void ExecuteCompilee(const Compilee& c);
     std::unique_ptr<MotCompile[]> m_motsCompiles;
@@ -455,6 +459,7 @@ private:
     static bool ElementsPresents(const Compilee& c);
     void EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CValeur& resultat);
     std::unique_ptr<Compilee[]> m_compilees;
+    std::unordered_map<const char*, std::unique_ptr<Compilee>> m_compileesActions;
     const CBloc* m_ligneTexte = nullptr; // the line of the texts read, when not the current one
 
     // Variables.

@@ -118,22 +118,34 @@ bool CMacro::CompileExpression(char* texte, ExpressionCompilee& e, char** reste)
 CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
 {
     if (m_local || m_debug || !m_ulvo) return nullptr;
-    // An action of the code table keeps its address while its list lives; the list's number
-    // tells it from a text of another list at the same address.
-    const uint64_t action = m_ulvo->SerieAction(texte);
-    const CBloc* ligne = action ? nullptr : (m_ligneTexte ? m_ligneTexte : m_ligneCourante);
-    if (!action && !ligne) return nullptr;
     CMacro* d = GetDefinition();
+    // An action of the code table keeps its address while its list lives; the list's number
+    // tells it from a text of another list at the same address. Actions are few and met at
+    // every word: each has its own entry, up to a bound.
+    if (const uint64_t action = m_ulvo->SerieAction(texte)) {
+        auto trouvee = d->m_compileesActions.find(texte);
+        if (trouvee == d->m_compileesActions.end()) {
+            if (d->m_compileesActions.size() >= COMPILEES_ACTIONS) return nullptr;
+            trouvee = d->m_compileesActions.emplace(texte, std::make_unique<Compilee>()).first;
+        }
+        return Compile(*trouvee->second, texte, genre, nullptr, action);
+    }
+    const CBloc* ligne = m_ligneTexte ? m_ligneTexte : m_ligneCourante;
+    if (!ligne) return nullptr;
     if (!d->m_compilees) d->m_compilees.reset(new Compilee[COMPILEES]);
-    const uintptr_t cle = action ? uintptr_t(action) * 0x9E3779B97F4A7C15ull : reinterpret_cast<uintptr_t>(ligne) >> 4;
-    const size_t h = ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ cle) % COMPILEES;
-    Compilee& c = d->m_compilees[h];
+    const size_t h =
+        ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ (reinterpret_cast<uintptr_t>(ligne) >> 4)) % COMPILEES;
+    return Compile(d->m_compilees[h], texte, genre, ligne, 0);
+}
+
+CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBloc* ligne, uint64_t action)
+{
     if (c.ligne == ligne && c.action == action && c.texte == texte && c.table == m_vars &&
         c.version == m_vars->version && c.versionMacros == m_ulvo->GetVersionMacros() &&
         (c.genre == 0 || (texte[c.fin] == c.finTexte && ElementsPresents(c))))
         return c.genre == genre ? &c : nullptr;
     // Only texts of the line itself are kept: their address identifies them.
-    if (!action && (texte < ligne->m_texte || texte > ligne->m_texte + std::strlen(ligne->m_texte))) return nullptr;
+    if (ligne && (texte < ligne->m_texte || texte > ligne->m_texte + std::strlen(ligne->m_texte))) return nullptr;
     c.ligne = ligne;
     c.action = action;
     c.texte = texte;

@@ -13,10 +13,17 @@
 
 namespace {
 
+// Text buffers are allocated by steps of 16 bytes: a text whose buffer size (its length and
+// the ending zero, rounded up) is no larger than that of the text held is written into the
+// held text's buffer, which was allocated at least that large.
+constexpr size_t kPasTexte = 16;
+size_t TailleTampon(size_t longueur) { return (longueur + kPasTexte) & ~(kPasTexte - 1); }
+char* NouveauTexte(size_t longueur) { return new char[TailleTampon(longueur)]; }
+
 char* CopieTexte(const char* texte)
 {
     const size_t n = std::strlen(texte);
-    char* copie = new char[n + 1];
+    char* copie = NouveauTexte(n);
     std::memcpy(copie, texte, n + 1);
     return copie;
 }
@@ -329,10 +336,11 @@ void CValeur::SetValeur(const char* texte)
     }
     if (!texte) {
         Libere();
-    } else if (m_type == CHAINE && std::strlen(texte) <= std::strlen(m_texte)) {
-        // The text held is as long or longer: its buffer takes the new one (which may be a
-        // part of it).
-        std::memmove(m_texte, texte, std::strlen(texte) + 1);
+    } else if (const size_t n = std::strlen(texte);
+               m_type == CHAINE && TailleTampon(n) <= TailleTampon(std::strlen(m_texte))) {
+        // The buffer of the text held has room: it takes the new one (which may be a part
+        // of it).
+        std::memmove(m_texte, texte, n + 1);
         if (m_majuscules) MetEnMajuscules(m_texte);
     } else {
         StockeTexte(texte, CHAINE); // copied before the text held is freed
@@ -383,7 +391,7 @@ void CValeur::Concatene(const char* texte)
         StockeTexte(texte, CHAINE);
     } else if (IsTexte()) {
         const size_t a = std::strlen(m_texte), b = std::strlen(texte);
-        char* bloc = new char[a + b + 1];
+        char* bloc = NouveauTexte(a + b);
         std::memcpy(bloc, m_texte, a);
         std::memcpy(bloc + a, texte, b + 1);
         if (m_majuscules) MetEnMajuscules(bloc + a);
@@ -500,7 +508,7 @@ CValeur& CValeur::operator+=(const CValeur& b)
         if (!b.IsTexte()) Erreur(ERREUR_TYPE);
         const char* ajout = b.m_texte;
         const size_t la = std::strlen(m_texte), lb = std::strlen(ajout);
-        char* bloc = new char[la + lb + 1];
+        char* bloc = NouveauTexte(la + lb);
         std::memcpy(bloc, m_texte, la);
         std::memcpy(bloc + la, ajout, lb + 1);
         if (m_majuscules) MetEnMajuscules(bloc);

@@ -6,14 +6,11 @@
 #include "engines/simulation/NCEtatPas.h"
 #include "engines/simulation/NCSimuThreadException.h"
 #include "engines/simulation/RoutinesMoteur.h"
-#include "engines/zbuffer/sweep/SectionOutilTour.h"
 #include "engines/zbuffer/sweep/ZBBalayageTour.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/RecordsEtat.h"
 #include "machine/records/RecordsEvenement.h"
-#include "machine/model/NCMachineEntite.h"
-#include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCEtatCanal.h"
 #include "machine/state/NCEtatMachine.h"
@@ -30,18 +27,6 @@
 namespace {
 
 constexpr float TOLERANCE_TOUR = 0.0001f;
-
-// The part turns: the first motor up the stock's carrier chain runs, or, on a machine without a
-// motor entity there, the channel's spindle turns.
-bool PieceTourne(const NCAttribut* brut, const NCTypeMvtTool& type, const NCEtatCanal* canal)
-{
-    for (const NCAttribut* a = brut; a; a = a->GetSupport()) {
-        if (a->GetType() != NCAttribut::ENTITE) continue;
-        const auto* entite = static_cast<const NCAttributEntite*>(a);
-        if (entite->GetEntite() && entite->GetEntite()->IsMoteur()) return type.m_nEtatMoteurPiece != 0;
-    }
-    return canal && canal->m_broche.m_nSens != 0;
-}
 
 std::string TexteCanal(int machine, int canal)
 {
@@ -65,13 +50,8 @@ void NCBrutEvolueCanal::MetAJourBalayage(bool controle)
             cote > -0.01f)
             return;
     }
-    section.Vide();
     pointsBalayage.Vide();
-    NCProfilEvolue coupe;
-    std::unique_ptr<NCProfil<NCVecteur2D>> ligne;
-    const float tolerance = outil->GetTolerance() > 0.0f ? outil->GetTolerance() : 0.1f;
-    CalculeSectionOutil(*profilOutil, courant, tolerance, coupe, *outil, &ligne, &pointsBalayage);
-    SectionOutilFermee(*profilOutil, *outil, courant, section);
+    SectionOutilFermee(*profilOutil, *outil, courant, section, &pointsBalayage);
     repereProfil = courant;
 }
 
@@ -227,7 +207,7 @@ void NCBrutEvolueIterateur::AvanceMouvement()
             m_typeMvt.Calcule(DYNAMIQUE, outil->GetFamille(), int(i), m_pAttributBrut, m_etatAffichage, mvt, false,
                               nullptr);
             NCProfil2D region;
-            if (PieceTourne(m_pAttributBrut, m_typeMvt, etatCanal) &&
+            if (IsPieceTournante(m_pAttributBrut, m_typeMvt, etatCanal) &&
                 BalaieSectionTour(canal.section, a, b, rapide, TOLERANCE_TOUR, region) &&
                 m_pBrut->EnleveOutil(NCRepere3D(), int(m_courant.GetNumero()), region, NCVecteur3D(), TOLERANCE_TOUR) ==
                     1 &&

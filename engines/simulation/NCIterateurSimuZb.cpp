@@ -206,6 +206,7 @@ bool NCIterateurSimuZb::Initialise()
     m_lot = LotMouvements();
     m_nMouvementsEnLot = 0;
     for (auto& [assemblage, outil] : m_outils) ZBLibereOutilBalaye(&outil->balayage);
+    m_dernier = DerniereCoupe();
     m_outils.clear();
     Volumes().ChargeLimites(m_pGamme);
     m_dVolumeEnleve = 0.0;
@@ -438,6 +439,8 @@ void NCIterateurSimuZb::AppliqueMouvements(NCSimuZBSession& session, Outil& outi
                                            int nombre, bool compte, bool lot)
 {
     if (nombre <= 0) return;
+    m_dernier.outil = &outil;
+    std::copy(mouvements[nombre - 1].fin, mouvements[nombre - 1].fin + 6, m_dernier.position);
     ZBEtatNoyau& k = *m_pNoyau;
     for (size_t c = 0; c < m_correspondances.size(); ++c) {
         if (!m_correspondances[c].moteur->IsActif()) continue;
@@ -454,9 +457,13 @@ void NCIterateurSimuZb::AppliqueMouvements(NCSimuZBSession& session, Outil& outi
             k.ZBAlerteGrille = mode;
             k.ZBAlerteMouvement = mode;
             if (outil.famille == 30) {
-                for (const std::vector<float>& section : outil.sectionsTour)
-                    ZBCoupeTour(k, g, &m_grilleTour, mouvements->identifiant, section, ZBRepereTourBrut(m_repereBrut),
-                                TOLERANCE_TOUR, &plage);
+                if (outil.prisme)
+                    ZBCoupePrisme(k, g, &m_grilleTour, mouvements->identifiant, outil.sectionsTour[0], outil.planPrisme,
+                                  &plage);
+                else
+                    for (const std::vector<float>& section : outil.sectionsTour)
+                        ZBCoupeTour(k, g, &m_grilleTour, mouvements->identifiant, section,
+                                    ZBRepereTourBrut(m_repereBrut), TOLERANCE_TOUR, &plage);
             } else {
                 if (!ZBBalaieOutil(&outil.balayage, g, mouvements->fin, mouvements->debut)) continue;
                 ZBCoupeGrille(k, g, mouvements->identifiant, &outil.balayage, &plage);
@@ -605,7 +612,7 @@ void NCIterateurSimuZb::AvanceMouvement()
             // As in the turning stock's replay, the first move of the run (from where the
             // machine starts) only places a turning tool.
             if (premier) continue;
-            PrepareTournage(*outil, mvt, rapide);
+            PrepareTournage(*outil, mvt, rapide, IsPieceTournante(objet, m_typeMvt, etatCanal));
         }
         // The tool's tip and axis at both ends, in the space of the grids (the first stock's
         // initial placement).

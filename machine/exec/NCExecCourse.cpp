@@ -4,6 +4,7 @@
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/records/ListeRecords.h"
+#include "machine/records/RecordsMouvement.h"
 #include "machine/running/NCMachineMove.h"
 #include "services/messages/NumerosInterpreteur.h"
 
@@ -35,6 +36,16 @@ void NCExecCourse::Initialise(int canal, NCMachineMove* move)
     }
 }
 
+NCConsult::RecordMouvementGroupe* NCExecCourse::GroupeEntier(NCConsult::Record* r)
+{
+    const int k = r->GetType();
+    if (k != NCConsult::GROUPE && k != NCConsult::CIRCULAIRE) return nullptr;
+    auto* g = static_cast<NCConsult::RecordMouvementGroupe*>(r);
+    if (g->GetNombrePas() == 0 || state.GetEtatMachine(UINT(g->GetMachine())) != machineState) return nullptr;
+    if (machineState->GetCopieAxes().m_bActif) return nullptr;
+    return g;
+}
+
 void NCExecCourse::Execute()
 {
     if (!store || !machineState) return;
@@ -43,35 +54,60 @@ void NCExecCourse::Execute()
     UINT registrePire = 0;
     float valeur = 0.0f, bas = 0.0f, haut = 0.0f;
     int programme = 0, ligne = 0, fichier = -1, ligneFichier = 0;
+    // The registers' values at one point: value(register).
+    auto verifie = [&](auto&& valeurRegistre) {
+        for (registre = 0; registre < lowLimits.GetNombre(); ++registre) {
+            const float* min = lowLimits.GetElements()[registre];
+            const float* max = highLimits.GetElements()[registre];
+            if (!min || !max) continue;
+            const float v = valeurRegistre(registre);
+            float exces = 0.0f;
+            if (v < *min)
+                exces = *min - v;
+            else if (v > *max)
+                exces = v - *max;
+            if (!(exces > pire)) continue;
+            pire = exces;
+            trouve = true;
+            registrePire = registre;
+            valeur = v;
+            bas = *min;
+            haut = *max;
+            if (channelState) {
+                programme = channelState->m_nProgramme;
+                ligne = channelState->m_nLigne;
+                fichier = channelState->m_nFichier;
+                ligneFichier = channelState->m_nLigneFichier;
+            }
+        }
+    };
     while (cursor < store->GetFin()) {
         currentRecord = cursor.GetRecord();
+        if (NCConsult::RecordMouvementGroupe* g = GroupeEntier(currentRecord)) {
+            // The points left of a group at once: each point writes the record's registers
+            // and leaves the others, and the channel's line stays the record's, so the state
+            // after the last point serves for all of them.
+            const UINT n = g->GetNombrePas();
+            const UINT premier = cursor.GetPas();
+            g->Applique(n - 1, &state);
+            const NCMachinePosition& position = machineState->GetPosition();
+            const UINT m = g->GetNombreRegistres();
+            const int* registres = g->GetRegistres();
+            const float* valeurs = g->GetValeursCorrigees() ? g->GetValeursCorrigees() : g->GetValeurs();
+            columns.assign(lowLimits.GetNombre(), -1);
+            for (UINT i = 0; valeurs && i < m; ++i)
+                if (registres[i] >= 0 && UINT(registres[i]) < columns.size()) columns[size_t(registres[i])] = int(i);
+            for (UINT p = premier; p < n; ++p) {
+                const float* point = valeurs ? valeurs + size_t(p) * m : nullptr;
+                verifie([&](UINT r) { return columns[r] >= 0 ? point[columns[r]] : position.Get(r); });
+            }
+            cursor.RecordSuivant();
+            continue;
+        }
         currentRecord->Applique(cursor.GetPas(), &state);
         if (cursor.IsMouvement()) {
             const NCMachinePosition& position = machineState->GetPosition();
-            for (registre = 0; registre < lowLimits.GetNombre(); ++registre) {
-                const float* min = lowLimits.GetElements()[registre];
-                const float* max = highLimits.GetElements()[registre];
-                if (!min || !max) continue;
-                const float v = position.Get(registre);
-                float exces = 0.0f;
-                if (v < *min)
-                    exces = *min - v;
-                else if (v > *max)
-                    exces = v - *max;
-                if (!(exces > pire)) continue;
-                pire = exces;
-                trouve = true;
-                registrePire = registre;
-                valeur = v;
-                bas = *min;
-                haut = *max;
-                if (channelState) {
-                    programme = channelState->m_nProgramme;
-                    ligne = channelState->m_nLigne;
-                    fichier = channelState->m_nFichier;
-                    ligneFichier = channelState->m_nLigneFichier;
-                }
-            }
+            verifie([&](UINT r) { return position.Get(r); });
         }
         cursor.Suivant();
     }

@@ -2,6 +2,8 @@
 // The third executor of a channel: replays the executed records not seen yet and compares the
 // driven position of every axis register with the travel limits of the machine axis that
 // carries it. The largest excess of a call is reported once, at its program line.
+#include <vector>
+
 #include "core/containers/NCTab.h"
 #include "machine/exec/NCRapportExecution.h"
 #include "machine/records/Indice.h"
@@ -12,6 +14,7 @@ class NCMachineMove;
 namespace NCConsult {
 class ListeRecords;
 class Record;
+class RecordMouvementGroupe;
 } // namespace NCConsult
 
 class NCExecCourse {
@@ -27,6 +30,10 @@ public:
     const NCConsult::Indice& GetCurseur() const { return cursor; }
 
 private:
+    // The record as a group whose points are all checked from its table after one replay of
+    // its last point; null when its points must be replayed one by one.
+    NCConsult::RecordMouvementGroupe* GroupeEntier(NCConsult::Record* r);
+
     NCMachineMove* machineMove = nullptr;
     int channel = 0;
     CUlvo* controller = nullptr;
@@ -40,5 +47,6 @@ private:
     NCTab<float*> highLimits{0, 0};
     UINT registre = 0;
     NCConsult::Record* currentRecord = nullptr;
+    std::vector<int> columns; // per register, its column in the group being checked, or -1
     NCRapportExecution m_rapport;
 };

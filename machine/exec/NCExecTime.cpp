@@ -80,7 +80,9 @@ void NCExecTime::Signale(int numero)
 void NCExecTime::RetientAvant()
 {
     positionBefore = machineAfter->GetPosition();
-    coordinatesBefore = channelAfter->m_position;
+    // The programmed coordinates are read only with excluded registers; switching the
+    // exclusion on takes them afresh.
+    if (m_bExclusion) coordinatesBefore = channelAfter->m_position;
     spindleBefore = channelAfter->m_broche.m_fValeur;
 }
 
@@ -90,12 +92,17 @@ void NCExecTime::Execute()
     RetientAvant();
     while (cursor < store->GetFin()) {
         currentRecord = cursor.GetRecord();
+        const int type = currentRecord->GetType();
         const bool muet = m_rapport.SetMuet(true);
-        currentRecord->Applique(cursor.GetPas(), &stateAfter);
+        // The points of a group follow one another: after the first, only the machine's part.
+        if (cursor.GetPas() > 0 && (type == NCConsult::GROUPE || type == NCConsult::CIRCULAIRE))
+            static_cast<NCConsult::RecordMouvementGroupe*>(currentRecord)
+                ->AppliquePointSuivant(cursor.GetPas(), &stateAfter);
+        else
+            currentRecord->Applique(cursor.GetPas(), &stateAfter);
         m_rapport.SetMuet(muet);
 
         duration = 0.0f;
-        const int type = currentRecord->GetType();
         if (type == NCConsult::CHG_TOOL) duration = dynamics->m_fChgTool;
         if (type == NCConsult::TEMPO) duration = static_cast<NCConsult::RecordTempo*>(currentRecord)->m_fTempo;
         const bool temps = !cursor.IsMouvement() || DureeMouvement();

@@ -50,7 +50,8 @@ void NCExecTimeEntreCanaux::Execute()
     while (cursor < *timedEnd) {
         currentRecord = cursor.GetRecord();
         // Nothing here reads the machine positions of the state: motions need no replay.
-        if (!cursor.IsMouvement()) currentRecord->Applique(cursor.GetPas(), &state);
+        const bool mouvement = cursor.IsMouvement();
+        if (!mouvement) currentRecord->Applique(cursor.GetPas(), &state);
         if (currentRecord->GetType() == NCConsult::SEMAPHORE) {
             const auto* s = static_cast<const NCConsult::RecordSemaphore*>(currentRecord);
             if (s->m_nOperation == 0) {
@@ -70,6 +71,13 @@ void NCExecTimeEntreCanaux::Execute()
                 if (float* t = g->GetTempsPoints())
                     for (UINT k = 0; k < g->GetNombrePas(); ++k) t[k] += offset;
             }
+        }
+        if (mouvement) {
+            // The later sub-steps of a motion have nothing to do here.
+            NCConsult::Indice suivant = cursor;
+            suivant.RecordSuivant();
+            cursor = *timedEnd < suivant ? *timedEnd : suivant;
+            continue;
         }
         cursor.Suivant();
     }

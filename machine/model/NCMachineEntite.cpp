@@ -146,6 +146,12 @@ void NCMachineEntite::Transforme(const NCRepere3D& repere)
     m_collision.Transforme(repere);
 }
 
+void NCMachineEntite::Dessiner(NCGL* scene)
+{
+    NCObjetSetMep::Dessiner(scene);
+    if (m_pIhm) m_pIhm->Dessiner(scene);
+}
+
 void NCMachineEntite::PlaceElements()
 {
     if (!IsAxe()) return;

@@ -62,6 +62,8 @@ public:
     void Transforme(const NCRepere3D& repere) override;
     // A plain element: every element of both sets takes the frame of its placement.
     void PlaceElements() override;
+    // The display set, then the symbols of the display state that are switched on.
+    void Dessiner(NCGL* scene) override;
     // Copies the display and collision objects of the other entity.
     virtual void CopieObjets(NCMachineEntite& autre);
     // Numbers the elements, then (plain element) both sets prepare their elements.

@@ -3,6 +3,8 @@
 #include "core/files/NCFile.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
+#include "scene/gl/NCGL.h"
+#include "scene/sets/DessineDansRepere.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/FonctionsChemin.h"
 #include "services/paths/OperationsFichier.h"
@@ -27,7 +29,103 @@ NCMiseEnPosition Placement(const NCRepere3D& repere)
     return mep;
 }
 
+// A frame whose Z axis is the direction, at the point.
+NCRepere3D RepereAxe(const NCVecteur3D& direction, const NCVecteur3D& origine)
+{
+    NCRepere3D repere;
+    repere.SetAxeZ(direction);
+    repere.SetOrigine(origine);
+    return repere;
+}
+
 } // namespace
+
+NCDessinLiaison::NCDessinLiaison(NCMachineEntiteIhm* ihm, NCLiaison* liaison) : m_pIhm(ihm), m_pLiaison(liaison) {}
+
+void NCDessinLiaison::Construit(const NCMachineEntite& entite, bool boite, const NCVecteur3D& min,
+                                const NCVecteur3D& max)
+{
+    if (!m_pLiaison) return;
+    const NCLiaison& l = *m_pLiaison;
+    const NCVecteur3D c = boite ? (min + max) * 0.5f : NCVecteur3D();
+    const NCVecteur3D h = boite ? (max - min) * 0.5f : NCVecteur3D();
+    NCVecteur3D d = l.GetDirection();
+    d.Normalise();
+    const bool porteur = entite.IsTable() || entite.IsTete();
+    const NCRepere3D repereLiaison = porteur ? NCRepere3D() : l.GetRepereFixe();
+    switch (l.GetType()) {
+    case NCLiaison::TRANSLATION: m_ancre = boite ? c + d * h.ProduitScalaire(d) : NCVecteur3D(); break;
+    case NCLiaison::ROTATION: {
+        const NCVecteur3D p = l.GetCentre() + d * (c - l.GetCentre()).ProduitScalaire(d);
+        m_ancre = p + d * h.ProduitScalaire(d);
+        break;
+    }
+    case NCLiaison::FIXE: m_ancre = repereLiaison.GetOrigine(); break;
+    default: break;
+    }
+    const auto type = [](NCObjetFleche& f, int t) {
+        if (f.GetType() != t) f.SetType(t);
+    };
+    switch (l.GetType()) {
+    case NCLiaison::TRANSLATION:
+    case NCLiaison::ROTATION:
+        type(m_fleches[2], l.GetType() == NCLiaison::TRANSLATION ? 18 : 17);
+        m_fleches[2].SetPosition(RepereAxe(d, m_ancre));
+        break;
+    case NCLiaison::FIXE:
+        type(m_fleches[0], 14);
+        type(m_fleches[1], 15);
+        type(m_fleches[2], 16);
+        m_fleches[2].SetPosition(repereLiaison);
+        m_fleches[0].SetPosition(RepereAxe(repereLiaison.GetAxeX(), repereLiaison.GetOrigine()));
+        m_fleches[1].SetPosition(RepereAxe(repereLiaison.GetAxeY(), repereLiaison.GetOrigine()));
+        break;
+    case NCLiaison::ROTULE:
+        for (int i = 0; i < 3; ++i) {
+            type(m_fleches[i], 19);
+            NCVecteur3D axe;
+            axe.SetAxe(i, 1.0f);
+            m_fleches[i].SetPosition(RepereAxe(axe, l.GetCentre()));
+        }
+        break;
+    default: return;
+    }
+    if (l.GetType() != NCLiaison::TRANSLATION) m_fleches[2].SetTypeAff(NCVueProprieteObjet::TOUTES_VUES, 2);
+}
+
+void NCDessinLiaison::Dessiner(NCGL* scene, NCMachineEntite& entite)
+{
+    if (!scene || !m_pLiaison) return;
+    NCBoite3D boite;
+    const bool avecBoite = entite.GetBoiteDans(boite, entite.GetPosition());
+    const int direction = m_pIhm ? m_pIhm->GetDirectionVsAngle() : 0;
+    if (IsARefaire(avecBoite, boite.m_Min, boite.m_Max, direction)) {
+        Memorise(boite.m_Min, boite.m_Max, direction);
+        if (m_pIhm) m_pIhm->SetDirectionVsAngleDessine(direction);
+        Construit(entite, avecBoite, boite.m_Min, boite.m_Max);
+    }
+    const unsigned type = m_pLiaison->GetType();
+    if (type == NCLiaison::TRANSLATION || type == NCLiaison::ROTATION) {
+        m_fleches[2].NCObjetGraphique::Dessiner(scene);
+        return;
+    }
+    if (type == NCLiaison::FIXE || type == NCLiaison::ROTULE)
+        for (NCObjetFleche& f : m_fleches) f.NCObjetGraphique::Dessiner(scene);
+}
+
+bool NCDessinLiaison::GetBoite(NCBoite3D& boite)
+{
+    NCBoite3D total;
+    for (NCObjetFleche& f : m_fleches) {
+        NCBoite3D b;
+        f.GetBoite(b, true);
+        if (!b.IsValide()) return false;
+        total.Ajoute(b.GetMin());
+        total.Ajoute(b.GetMax());
+    }
+    boite = total;
+    return true;
+}
 
 void NCDessinLiaison::SetLiaison(NCLiaison* liaison)
 {
@@ -137,6 +235,36 @@ void NCMachineEntiteIhm::Place(const NCMiseEnPosition& placement, bool deplaceLi
         m_pEntite->SetMiseEnPosition(placement);
         m_pEntite->GetEnsembleCollision().SetMiseEnPosition(placement);
     }
+}
+
+void NCMachineEntiteIhm::Surligne(bool surligne)
+{
+    m_bSurligne = surligne ? 1 : 0;
+    if (!m_pEntite) return;
+    if (surligne) {
+        m_pEntite->SetTypeAff(NCVueProprieteObjet::TOUTES_VUES, 2);
+        m_pEntite->SetSurlignage(NCVueProprieteObjet::TOUTES_VUES, 1, true);
+        return;
+    }
+    NCListeTabFixe<TYPE_prop>* proprietes = m_pEntite->GetProprietes();
+    const int vues = proprietes ? int(proprietes->GetNombre()) : 0;
+    for (int vue = 0; vue < vues; ++vue) m_pEntite->SetTypeAff(vue, m_pEntite->GetOldTypeAff(vue));
+    m_pEntite->EnleveSurlignage(NCVueProprieteObjet::TOUTES_VUES, true);
+}
+
+void NCMachineEntiteIhm::Dessiner(NCGL* scene)
+{
+    if (!scene || !m_pEntite) return;
+    // A table or head shown in every view has its frame for a symbol, which the preview
+    // windows do not draw; the others show their link.
+    if (m_render_liaison &&
+        (!(m_pEntite->IsTable() || m_pEntite->IsTete()) || !m_pEntite->IsAffiche(NCVueProprieteObjet::TOUTES_VUES)))
+        m_dessin.Dessiner(scene, *m_pEntite);
+    if (m_bAffichePoint) m_symbolePoint.Dessiner(scene);
+    if (!m_render_nom) return;
+    // The name at the link symbol's anchor arrow.
+    DessineDansRepere(scene, m_dessin.GetFleche(2).GetPosition(),
+                      [&] { scene->DessineTexte(m_pEntite->GetNom().c_str()); });
 }
 
 void NCMachineEntiteIhm::SetRenduLiaison(bool rendu)

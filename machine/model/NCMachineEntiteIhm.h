@@ -2,20 +2,24 @@
 // The display state of a machine entity as the machine file keeps it: the switches that show
 // its link symbol, its name and its point (chapter "ihm"), and the two placements that tie the
 // link and the axis definition to the entity ("mep_liaison", "mep_definition_axe"). Moving the
-// entity's placement moves its link geometry with it. The drawing of the symbols belongs to the
-// machine views; the symbol here keeps the link copy and the boxes that decide a rebuild.
+// entity's placement moves its link geometry with it. The link symbol places its arrows from
+// the entity's box and its link, and is built again only when one of them changed.
+#include "core/geometry/NCBoite3D.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "machine/model/NCLiaison.h"
 #include "platform/mfc/CString.h"
+#include "scene/cutplanes/NCObjetFleche.h"
 #include "scene/objects/NCMiseEnPosition.h"
+#include "scene/objects/NCObjetPoint.h"
 
 class NCFile;
+class NCGL;
 class NCMachineEntite;
 class NCMachineEntiteIhm;
 
 class NCDessinLiaison {
 public:
-    NCDessinLiaison(NCMachineEntiteIhm* ihm, NCLiaison* liaison) : m_pIhm(ihm), m_pLiaison(liaison) {}
+    NCDessinLiaison(NCMachineEntiteIhm* ihm, NCLiaison* liaison);
 
     // The link shown; the copy of the last build is forgotten.
     void SetLiaison(NCLiaison* liaison);
@@ -31,6 +35,18 @@ public:
     const NCLiaison& GetCopie() const { return m_copie; }
     NCLiaison* GetLiaison() const { return m_pLiaison; }
 
+    // The anchor and the arrows for the link, from the entity's box (when it has one): an
+    // arrow along a translation, a turning arrow about a rotation, a trihedron for a fixed
+    // frame, three pins at a ball joint's centre.
+    void Construit(const NCMachineEntite& entite, bool boite, const NCVecteur3D& min, const NCVecteur3D& max);
+    // The symbol built again when the link, the entity's box or the direction switch changed,
+    // then its arrows drawn.
+    void Dessiner(NCGL* scene, NCMachineEntite& entite);
+    // The placed box of the three arrows; false when one has none.
+    bool GetBoite(NCBoite3D& boite);
+    const NCVecteur3D& GetAncre() const { return m_ancre; }
+    NCObjetFleche& GetFleche(int i) { return m_fleches[i]; }
+
 private:
     NCMachineEntiteIhm* m_pIhm;
     NCLiaison* m_pLiaison;
@@ -38,6 +54,8 @@ private:
     bool m_bBoite = false;
     NCVecteur3D m_dernierMin;
     NCVecteur3D m_dernierMax;
+    NCVecteur3D m_ancre;
+    NCObjetFleche m_fleches[3]{NCObjetFleche(14), NCObjetFleche(15), NCObjetFleche(16)};
 };
 
 class NCMachineEntiteIhm {
@@ -62,8 +80,19 @@ public:
     // Rebuilds the symbol at the next drawing and switches the name off (and, for a plain
     // entity, the link symbol, the point and the highlight).
     void Reinitialise();
-    void SetPositionPoint(const NCVecteur3D& p) { m_point = p; }
+    void SetPositionPoint(const NCVecteur3D& p)
+    {
+        m_point = p;
+        m_symbolePoint.SetPoint(p);
+    }
     const NCVecteur3D& GetPositionPoint() const { return m_point; }
+    // On: the entity shaded and highlighted in every view; off: each view's display type back
+    // to the one it had.
+    void Surligne(bool surligne);
+    // The box of the link symbol's arrows; false when one has none.
+    bool GetBoiteLiaison(NCBoite3D& boite) { return m_dessin.GetBoite(boite); }
+    // The symbols that are switched on: the link symbol, the point, the entity's name.
+    void Dessiner(NCGL* scene);
 
     // Folder of the entity's machine file (up to its last backslash) and its last name.
     CString GetRepertoireMachine() const;
@@ -88,6 +117,7 @@ public:
     NCMiseEnPosition& GetMepDefinitionAxe() { return m_mepDefinitionAxe; }
     NCDessinLiaison& GetDessinLiaison() { return m_dessin; }
     int GetDirectionVsAngleDessine() const { return m_DirectionVsAngleDessine; }
+    void SetDirectionVsAngleDessine(int v) { m_DirectionVsAngleDessine = v; }
 
 private:
     void Place(const NCMiseEnPosition& placement, bool deplaceLiaison, bool compose);
@@ -106,4 +136,5 @@ private:
     unsigned char m_bAfficheRepere = 0;
     CString m_libelle;
     unsigned char m_bSurligne = 0;
+    NCObjetPoint m_symbolePoint{NCVecteur3D(), 0, 15};
 };

@@ -8,6 +8,7 @@
 
 #include "core/files/TexteValeurs.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/NCFiltreRecords.h"
 
 namespace NCConsult {
 
@@ -335,6 +336,22 @@ void RecordMouvementGroupe::Applique(UINT pas, NCEtat* etat)
 {
     if (!etat) return;
     Record::Applique(pas, etat);
+    const float* t = GetTempsPoints();
+    if (t && pas < m_nPoints) etat->SetTempsEtat(t[pas]);
+}
+
+void RecordMouvementGroupe::AppliquePointSuivant(UINT pas, NCEtat* etat)
+{
+    if (!etat) return;
+    const NCFiltreRecords* filtre = etat->GetFiltreRecords();
+    if (!RecordsMachine[m_nType] || (filtre && filtre->IsRecalculPosition())) {
+        Applique(pas, etat);
+        return;
+    }
+    NCEtatMachine* m = etat->GetEtatMachine(UINT(GetMachine()));
+    if (m) m->m_fTemps = m_fTemps;
+    AppliqueMachine(pas, m);
+    etat->SetTempsEtat(m_fTemps);
     const float* t = GetTempsPoints();
     if (t && pas < m_nPoints) etat->SetTempsEtat(t[pas]);
 }

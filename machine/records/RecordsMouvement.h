@@ -60,6 +60,10 @@ public:
     ~RecordMouvementGroupe() override;
 
     void Applique(UINT pas, NCEtat* etat) override;
+    // Applique of point pas to a state that point pas - 1 of this record was applied to last:
+    // the channel's part, the same for every point, is not written again (unless the state
+    // recalculates the channel's position from the machine's).
+    void AppliquePointSuivant(UINT pas, NCEtat* etat);
     void AppliqueMachine(UINT pas, NCEtatMachine* etatMachine) override;
     void AppliqueCanal(NCEtatCanal* etatCanal) override;
     int Ecrit(CString& texte) override;

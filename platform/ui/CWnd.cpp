@@ -147,6 +147,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     if ((DWORD(cs.style) & WS_CHILD) && !parent) return FALSE;
     m_dwStyle = DWORD(cs.style);
     m_dwExStyle = cs.dwExStyle;
+    m_strClasse = cs.lpszClass ? cs.lpszClass : "";
     m_nID = (m_dwStyle & WS_CHILD) ? UINT(uintptr_t(cs.hMenu)) : 0;
     m_hWndParent = (m_dwStyle & WS_CHILD) && parent ? parent->m_hWnd : nullptr;
     m_hWndOwner = !(m_dwStyle & WS_CHILD) && parent ? parent->m_hWnd : nullptr;
@@ -1435,6 +1436,18 @@ BOOL ReleaseCapture()
 }
 
 UINT RegisterWindowMessage(LPCSTR nom) { return Systeme().EnregistreMessage(nom); }
+
+HWND FindWindow(LPCSTR classe, LPCSTR titre)
+{
+    CWnd* w = Systeme().TrouveFenetre([&](CWnd& f) {
+        if (classe && f.GetNomClasse() != classe) return false;
+        if (!titre) return true;
+        CString texte;
+        f.GetWindowText(texte);
+        return texte == titre;
+    });
+    return w ? w->m_hWnd : nullptr;
+}
 
 void PostQuitMessage(int nExitCode)
 {

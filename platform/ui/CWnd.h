@@ -225,6 +225,8 @@ public:
                            bool* defautFait, bool* resultatDefaut);
     // Called by the bridge when Qt deletes the widget behind the window's back.
     void WidgetDetruitParQt();
+    // The class name given at creation (empty for none).
+    const CString& GetNomClasse() const { return m_strClasse; }
     // Set on windows the layer created for a template: the layer deletes them with their window.
     void SetObjetCouche(bool couche) { m_bObjetCouche = couche; }
     bool IsObjetCouche() const { return m_bObjetCouche; }
@@ -334,6 +336,7 @@ protected:
     CFont* m_pFont = nullptr;
     QWidget* m_pWidget = nullptr;
     CString m_strTexte;
+    CString m_strClasse;
 
 private:
     friend class NCFiltrePont;
@@ -374,6 +377,8 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 // Thread-safe: queues the message for the window's thread; FALSE for a stale handle.
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL IsWindow(HWND hWnd);
+// The first window of that class name (and title, when one is given); null for none.
+HWND FindWindow(LPCSTR classe, LPCSTR titre);
 BOOL IsWindowVisible(HWND hWnd);
 BOOL DestroyWindow(HWND hWnd);
 HWND GetParent(HWND hWnd);

@@ -51,6 +51,14 @@ CWnd* NCSystemeFenetres::TrouveFenetre(HWND h) const
     return i == m_fenetres.end() ? nullptr : i->second;
 }
 
+CWnd* NCSystemeFenetres::TrouveFenetre(const std::function<bool(CWnd&)>& test) const
+{
+    std::lock_guard<std::recursive_mutex> garde(m_verrouFenetres);
+    for (const auto& [h, fenetre] : m_fenetres)
+        if (fenetre && test(*fenetre)) return fenetre;
+    return nullptr;
+}
+
 size_t NCSystemeFenetres::GetNombreFenetres() const
 {
     std::lock_guard<std::recursive_mutex> garde(m_verrouFenetres);

@@ -5,6 +5,7 @@
 // that answers message boxes, and an exception caught at a dispatch boundary. One object a
 // process; every member is guarded for the threads that post messages.
 #include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -31,6 +32,8 @@ public:
     // Gives the handle to another object (a window subclassed by a member control).
     void ChangeObjet(HWND h, CWnd* fenetre);
     CWnd* TrouveFenetre(HWND h) const;
+    // The first window, in the order of their handles, that meets the test; null for none.
+    CWnd* TrouveFenetre(const std::function<bool(CWnd&)>& test) const;
     // The guard of the handle table: a window is not destroyed while it is held.
     std::recursive_mutex& VerrouFenetres() const { return m_verrouFenetres; }
     size_t GetNombreFenetres() const;

@@ -1,8 +1,11 @@
 #include "scene/cutplanes/NCObjetFleche.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "core/geometry/NCMatrice33.h"
+#include "geometry/mesh/NCCollisionConstruct.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 
 namespace {
@@ -73,6 +76,102 @@ void Tourne(NCObjetCol& objet, NCProfilEvolue& profil, const NCVecteur3D& axe)
     if (points) objet.ConstruireRevolution(NCVecteur3D(0, 0, 0), axe, *points, true, Tolerance);
 }
 
+// Flat bars of width 2 in the plane h = 65, each given by its four corners around the centre.
+void ConstruitLettre(NCObjetCol& objet, int type)
+{
+    struct Barre {
+        float p[4][2];
+    };
+    static const std::vector<Barre> lettres[3] = {
+        {{{{-11, 9}, {-9, 11}, {11, -9}, {9, -11}}}, {{{-9, -11}, {-11, -9}, {9, 11}, {11, 9}}}},
+        {{{{-1, 0}, {-1, 10}, {1, 10}, {1, 0}}},
+         {{{-9, -11}, {-11, -9}, {-1, 1}, {1, -1}}},
+         {{{11, -9}, {9, -11}, {-1, -1}, {1, 1}}}},
+        {{{{-10, 9}, {-10, 11}, {10, 11}, {10, 9}}},
+         {{{-9, -11}, {-11, -9}, {9, 11}, {11, 9}}},
+         {{{-10, -11}, {-10, -9}, {10, -9}, {10, -11}}}},
+    };
+    NCCollisionConstruct* c = objet.AjouterCollisionConstruct();
+    for (const Barre& b : lettres[type - 14]) {
+        NCVecteur3D p[4];
+        for (int k = 0; k < 4; ++k) p[k] = NCVecteur3D(b.p[k][0], b.p[k][1], 65);
+        c->AjouteFacette(4, p, NCVecteur3D(0, 0, 1));
+    }
+    objet.FinirConstruction();
+}
+
+// The triangle a, b, c with its flat normal.
+void Triangle(NCCollisionConstruct& c, const NCVecteur3D& a, const NCVecteur3D& b, const NCVecteur3D& d,
+              const NCVecteur3D& normale)
+{
+    const NCVecteur3D p[3] = {a, b, d};
+    c.AjouteFacette(3, p, normale);
+}
+
+NCVecteur3D Normale(const NCVecteur3D& a, const NCVecteur3D& b, const NCVecteur3D& c)
+{
+    NCVecteur3D n = (b - a).ProduitVectoriel(c - a);
+    n.Normalise();
+    return n;
+}
+
+// Three quarters of a tube of radius 5 about Z at radius 30, closed at its start, with an
+// arrowhead at its end (0, -30, 0) pointing along +X.
+void ConstruitAnneau(NCObjetCol& objet)
+{
+    constexpr float Degre = 3.14159265358979f / 180.0f;
+    constexpr int Sections = 27, Pas = 20;
+    const auto chemin = [&](int i) {
+        return NCVecteur3D(30 * std::cos(float(i) * 10 * Degre), 30 * std::sin(float(i) * 10 * Degre), 0);
+    };
+    std::vector<std::vector<NCVecteur3D>> cercles(Sections + 1);
+    for (int i = 0; i <= Sections; ++i) {
+        const NCVecteur3D p = chemin(i);
+        NCVecteur3D z = chemin(i + 1) - p;
+        z.Normalise();
+        NCMatrice33 r;
+        r.SetDirection(z);
+        NCRepere3D repere;
+        repere.SetRotation(r);
+        const NCVecteur3D x = repere.TourneVecteur(NCVecteur3D(1, 0, 0)),
+                          y = repere.TourneVecteur(NCVecteur3D(0, 1, 0));
+        for (int k = 0; k < Pas; ++k) {
+            const float phi = float(k) * 18 * Degre;
+            cercles[size_t(i)].push_back(p + x * (5 * std::cos(phi)) + y * (5 * std::sin(phi)));
+        }
+    }
+    NCCollisionConstruct& c = *objet.AjouterCollisionConstruct();
+    for (int i = 0; i < Sections; ++i)
+        for (int k = 0; k < Pas; ++k) {
+            const NCVecteur3D& a = cercles[size_t(i)][size_t(k)];
+            const NCVecteur3D& b = cercles[size_t(i + 1)][size_t(k)];
+            const NCVecteur3D& d = cercles[size_t(i + 1)][size_t((k + 1) % Pas)];
+            const NCVecteur3D& e = cercles[size_t(i)][size_t((k + 1) % Pas)];
+            const NCVecteur3D n = Normale(a, b, d);
+            Triangle(c, a, b, d, n);
+            Triangle(c, a, d, e, n);
+        }
+    const NCVecteur3D debut = chemin(0);
+    for (int k = 0; k < Pas; ++k) {
+        const NCVecteur3D& a = cercles[0][size_t((k + 1) % Pas)];
+        const NCVecteur3D& b = cercles[0][size_t(k)];
+        Triangle(c, debut, a, b, Normale(debut, a, b));
+    }
+    // The arrowhead in the plane x = 0: a flat ring from radius 5 to 10, then a cone.
+    const NCVecteur3D fin(0, -30, 0), pointe(30, -30, 0);
+    const auto point = [&](float r, int k) {
+        const float phi = float(k % Pas) * 18 * Degre;
+        return fin + NCVecteur3D(0, r * std::cos(phi), r * std::sin(phi));
+    };
+    for (int k = 0; k < Pas; ++k) {
+        const NCVecteur3D a = point(5, k), b = point(10, k), d = point(10, k + 1), e = point(5, k + 1);
+        Triangle(c, a, b, d, NCVecteur3D(-1, 0, 0));
+        Triangle(c, a, d, e, NCVecteur3D(-1, 0, 0));
+        Triangle(c, b, pointe, d, Normale(b, pointe, d));
+    }
+    objet.FinirConstruction();
+}
+
 } // namespace
 
 NCObjetFleche::NCObjetFleche(int type) : m_nType(type) { Construit(); }
@@ -108,6 +207,24 @@ void NCObjetFleche::Construit()
             Ajouter(partie);
         }
         CalculerBoite();
+    } else if (m_nType >= 14 && m_nType <= 17) {
+        // A letter or the rotation ring over a pin merged into the arrow.
+        if (m_nType == 17)
+            ConstruitAnneau(*this);
+        else
+            ConstruitLettre(*this, m_nType);
+        NCProfilEvolue profil;
+        if (m_nType == 17) {
+            ProfilRevolution(18, profil);
+        } else {
+            for (const Point& p : {Point{0, -7.5f}, Point{7.5f, -7.5f}, Point{7.5f, 0}, Point{6, 0}, Point{6, 30},
+                                   Point{10, 30}, Point{0, 60}})
+                profil.AjoutePoint(p.r, p.h, 1);
+        }
+        NCObjetCol pied;
+        Tourne(pied, profil, NCVecteur3D(0, 0, 1));
+        Ajouter(pied);
+        SetCouleur(m_nType == 17 ? NCCouleur(150, 150, 150) : NCCouleur(100, 100, 100));
     } else {
         NCProfilEvolue profil;
         if (!ProfilRevolution(m_nType, profil)) return;

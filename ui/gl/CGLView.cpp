@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/NCSouris3D.h"
 #include "scene/gl/NCGL.h"
 
 IMPLEMENT_DYNAMIC(CGLView, CView)
@@ -233,8 +234,39 @@ void CGLView::AppliqueGroupe(int groupe, int x, int y)
     }
 }
 
+bool CGLView::TraiteSouris3D(const MSG& message)
+{
+    NCSouris3D* souris = GetSouris3D();
+    if (!souris || !souris->IsConnecte()) return false;
+    float s = 1.0f;
+    GetSensibilite3D(s);
+    NCGL& scene = GetScene();
+    if (message.message == souris->GetMessageMouvement()) {
+        int v[6];
+        NCSouris3D::DecodeMouvement(message.wParam, message.lParam, v);
+        scene.DebutPeripherique3D();
+        if (!v[0] && !v[1] && !v[2] && !v[3] && !v[4] && !v[5]) {
+            scene.Redessine();
+            return true;
+        }
+        scene.DeplacePeripherique3D(float(v[3]) * s / 1024.0f, float(v[4]) * s / 1024.0f, float(v[5]) * s / 1024.0f,
+                                    -float(v[0]) * s / 64.0f, -float(v[1]) * s / 64.0f, float(v[2]) * s / 64.0f);
+        return true;
+    }
+    if (message.message == souris->GetMessageAppui()) {
+        const int bouton = int(message.wParam);
+        if (bouton == 2 || bouton == 3 || bouton == 9) {
+            s = bouton == 2 ? s * 0.8f : bouton == 3 ? s * 1.25f : 1.0f;
+            souris->EnvoieSensibilite(s);
+            SetSensibilite3D(s);
+        }
+    }
+    return false;
+}
+
 BOOL CGLView::PreTranslateMessage(MSG* pMsg)
 {
+    if (TraiteSouris3D(*pMsg)) return TRUE;
     const UINT m = pMsg->message;
     const bool enfoncee = m == WM_KEYDOWN || m == WM_SYSKEYDOWN;
     const bool relachee = m == WM_KEYUP || m == WM_SYSKEYUP;

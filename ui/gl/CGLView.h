@@ -10,6 +10,7 @@
 #include "ui/gl/NCSourisGL.h"
 
 class NCGL;
+class NCSouris3D;
 
 class CGLView : public CView, public NCGestionEvenement, protected NCSourisGL {
     DECLARE_DYNAMIC(CGLView)
@@ -30,6 +31,11 @@ public:
     virtual NCGL& GetScene() = 0;
     // The names picked under the cursor (group 56).
     virtual bool SelectionMultiple(int, const unsigned int*) { return true; }
+    // The view's connection to the 3-D mouse driver, or none (the scene view opens one).
+    virtual NCSouris3D* GetSouris3D() { return nullptr; }
+    // The 3-D mouse sensitivity, 1 at first.
+    virtual void GetSensibilite3D(float& valeur) { valeur = m_fSensibilite3D; }
+    virtual void SetSensibilite3D(float valeur) { m_fSensibilite3D = valeur; }
 
     // The zoom-box mode: the next left drag draws a box that the scene zooms to.
     void SetModeLoupe() { m_bModeLoupe = true; }
@@ -91,6 +97,9 @@ private:
     // The lowered display mode taken back, and the scene told of a view change.
     void AppliqueDrapeaux();
     bool IsEtatBouton() const;
+    // A message of the 3-D mouse driver: a motion moves the view, buttons 2, 3 and 9 change
+    // the sensitivity; true when the message was used.
+    bool TraiteSouris3D(const MSG& message);
 
     bool m_bModeBaisse = false;
     bool m_bModeLoupe = false;
@@ -98,5 +107,6 @@ private:
     // A zoom box or rectangle being dragged, from its first corner.
     bool m_bBande = false;
     POINT m_debutBande{0, 0};
+    float m_fSensibilite3D = 1.0f;
     NCGLImage m_image;
 };

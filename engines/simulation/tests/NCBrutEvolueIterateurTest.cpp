@@ -1,11 +1,14 @@
-// The turning stock's replay on the lathe sample: the bar turned to the shoulders the two
-// inserts' nose centres leave, a rapid move that cuts written to the alert file, and a replay
-// that meets a channel it has no entry for stopping with a line there.
+// The lathe sample: the turning stock's replay turns the bar to the shoulders the two inserts'
+// nose centres leave and writes a rapid move that cuts to the alert file; a replay that meets
+// a channel it has no entry for stops with a line there; the Z-buffer removes what the
+// profile loses, and only the insert's prism from a part that does not turn.
 #include "engines/simulation/tests/SimulationEssai.h"
 
 #include "engines/simulation/NCBrutEvolueIterateur.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
 #include "plan/elements/NCGammeBrut.h"
 #include "scene/turning/NCBrutEvolueHistorique.h"
+#include "services/messages/CMessage.h"
 
 namespace {
 
@@ -68,6 +71,46 @@ TEST_F(BrutTournage, AReplayWithoutAChannelEntryStopsWithALineInTheAlertFile)
     const std::string alertes = Lit("Travail/alerte.out");
     EXPECT_NE(alertes.find(GetMessage(3, 16, 14, 0).c_str()), std::string::npos) << alertes;
     EXPECT_NE(alertes.find("machine 0, channel 0"), std::string::npos) << alertes;
+}
+
+class TourZb : public BrutTournage {
+protected:
+    void Configure(NCGammeSelection& g) override { g.GetAlerteParam()->SetBroche(true); }
+    // The removed volume of the lathe plan by the Z-buffer, and by the turning stock's profile.
+    std::pair<double, double> Volumes()
+    {
+        auto* zb = SimuleAvec<NCIterateurSimuZb>("tour2.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+        EXPECT_NE(zb, nullptr);
+        NCBrutEvolueHistorique& h = Historique(*m_gamme);
+        NCBrutEvolueIterateur iterateur(m_gamme.get(), &h);
+        iterateur.DebutRecords(m_gamme->GetListeRecordsCourante());
+        EXPECT_TRUE(iterateur.Initialise());
+        iterateur.RejoueTout();
+        const UINT n = h.GetNombreEtats();
+        const double profil = NCBrutEvolueHistorique::VolumeRevolution(*h.GetEtat(0)) -
+                              NCBrutEvolueHistorique::VolumeRevolution(*h.GetEtat(n - 1));
+        return {zb ? zb->GetVolumeEnleve() : 0.0, profil};
+    }
+};
+
+TEST_F(TourZb, TheZBufferRemovesWhatTheTurnedProfileLoses)
+{
+    const auto [zb, profil] = Volumes();
+    EXPECT_GT(profil, 40000.0);
+    EXPECT_NEAR(zb, profil, 0.002 * profil);
+}
+
+TEST_F(TourZb, WithTheSpindleStoppedATurningToolCutsOnlyItsInsertsPrism)
+{
+    std::string programme = Lit("ISO/arbre.iso");
+    programme.replace(programme.find("N30 S1200 M4"), 12, "N30 S1200 M5");
+    Ecrit("ISO/arbre.iso", programme);
+    const auto [zb, profil] = Volumes();
+    EXPECT_EQ(profil, 0.0) << "the part does not turn";
+    // The inserts, 3 mm thick, scratch the bar along their paths: far less than the turning.
+    EXPECT_GT(zb, 100.0);
+    EXPECT_LT(zb, 5000.0);
+    EXPECT_TRUE(Journal(GetMessage(3, 16, 1, 0)));
 }
 
 } // namespace

@@ -31,13 +31,13 @@ ZBRepereTour ZBRepereTourBrut(const NCRepere3D& repere)
 }
 
 bool SectionOutilFermee(const NCProfilEvolue& profil, const NCOutil& outil, const NCRepere3D& repere,
-                        NCProfil2D& section)
+                        NCProfil2D& section, NCListeTabFixe<NCVecteur3D>* contour)
 {
     section.Vide();
     const float tolerance = outil.GetTolerance() > 0.0f ? outil.GetTolerance() : 0.1f;
     NCProfilEvolue coupe;
     std::unique_ptr<NCProfil<NCVecteur2D>> ligne;
-    CalculeSectionOutil(profil, repere, tolerance, coupe, outil, &ligne, nullptr);
+    CalculeSectionOutil(profil, repere, tolerance, coupe, outil, &ligne, contour);
     if (!ligne || ligne->GetNombre() < 3) return false;
     for (UINT i = 0; i < ligne->GetNombre(); ++i) {
         const NCVecteur2D& p = *ligne->Element(i);
@@ -120,6 +120,76 @@ int PrepareGrilleOutil(ZBEtatNoyau& k, const ZBGrilleTuiles* g, ZBGrilleTuiles* 
     return ZBAlloueTuiles(k, o, &g->reglages, g->nx, g->ny, &g->vue, g->numero, g->genre);
 }
 
+// The tool grid's material removed from the grid, the tool grid emptied for the next cut.
+void RetireGrilleOutil(ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBGrilleTuiles* o, ZBPlageModifiee* plage)
+{
+    ZBResumeGrille(o);
+    const float t = 0.001f * g->vue.echelle;
+    ZBCompteRendu compteRendu;
+    for (int ty = 0; ty < g->tuilesY; ++ty)
+        for (int tx = 0; tx < g->tuilesX; ++tx) {
+            ZBTuile& outil = o->tuiles[ty * o->tuilesX + tx];
+            if (outil.nombre == 0) continue;
+            ZBTuile& brut = g->tuiles[ty * g->tuilesX + tx];
+            ZBSoustraitTuile(&brut, &outil, t, compteRendu);
+            ZBVideTuile(&outil);
+            if (!brut.modifie || !plage) continue;
+            plage->x0 = std::min(plage->x0, tx);
+            plage->y0 = std::min(plage->y0, ty);
+            plage->x1 = std::max(plage->x1, tx + 1);
+            plage->y1 = std::max(plage->y1, ty + 1);
+        }
+    ZBRapporte(k, compteRendu);
+}
+
+// The faces of a cut: the motion, with the alert marks under an alert code other than 0 and 3.
+ZBEntree ModeleFace(const ZBEtatNoyau& k, uint32_t mouvement)
+{
+    ZBEntree modele{};
+    modele.identifiant = mouvement & 0x00FFFFFFu;
+    if (k.ZBAlerteGrille != 0 && k.ZBAlerteGrille != 3) modele.identifiant |= ZB_MARQUES_ALERTE;
+    modele.couleur = uint8_t(200);
+    return modele;
+}
+
+// The triangles of a simple polygon of x, r pairs by cutting its ears, as index triples; a
+// polygon that has no ear left (it crosses itself) gives the rest as a fan.
+std::vector<size_t> Triangles(const std::vector<float>& p)
+{
+    const size_t n = p.size() / 2;
+    auto X = [&](size_t i) { return double(p[2 * i]); };
+    auto Y = [&](size_t i) { return double(p[2 * i + 1]); };
+    double aire = 0.0;
+    for (size_t i = 0; i < n; ++i) aire += X(i) * Y((i + 1) % n) - X((i + 1) % n) * Y(i);
+    const double sens = aire >= 0.0 ? 1.0 : -1.0;
+    auto croix = [&](size_t a, size_t b, size_t c) {
+        return sens * ((X(b) - X(a)) * (Y(c) - Y(a)) - (Y(b) - Y(a)) * (X(c) - X(a)));
+    };
+    std::vector<size_t> restants(n), triangles;
+    for (size_t i = 0; i < n; ++i) restants[i] = i;
+    while (restants.size() > 3) {
+        const size_t m = restants.size();
+        bool coupe = false;
+        for (size_t i = 0; i < m && !coupe; ++i) {
+            const size_t a = restants[(i + m - 1) % m], b = restants[i], c = restants[(i + 1) % m];
+            if (croix(a, b, c) <= 0.0) continue; // a reflex or flat corner
+            bool vide = true;
+            for (size_t j : restants) {
+                if (j == a || j == b || j == c) continue;
+                if (croix(a, b, j) >= 0.0 && croix(b, c, j) >= 0.0 && croix(c, a, j) >= 0.0) vide = false;
+            }
+            if (!vide) continue;
+            triangles.insert(triangles.end(), {a, b, c});
+            restants.erase(restants.begin() + std::ptrdiff_t(i));
+            coupe = true;
+        }
+        if (!coupe) break;
+    }
+    for (size_t i = 1; i + 1 < restants.size(); ++i)
+        triangles.insert(triangles.end(), {restants[0], restants[i], restants[i + 1]});
+    return triangles;
+}
+
 } // namespace
 
 void ZBCoupeTour(ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBGrilleTuiles* o, uint32_t mouvement,
@@ -132,10 +202,7 @@ void ZBCoupeTour(ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBGrilleTuiles* o, uint32_t 
     if (rayonMax <= 0.0f) return;
     const int H = ZBNombrePasArc(float(2.0 * M_PI), rayonMax, tolerance, 12);
 
-    ZBEntree modele{};
-    modele.identifiant = mouvement & 0x00FFFFFFu;
-    if (k.ZBAlerteGrille != 0 && k.ZBAlerteGrille != 3) modele.identifiant |= ZB_MARQUES_ALERTE;
-    modele.couleur = uint8_t(200);
+    const ZBEntree modele = ModeleFace(k, mouvement);
 
     // Every vertex of the section at every step about the axis, in grid coordinates.
     std::vector<float> grille(3 * n * size_t(H));
@@ -170,22 +237,36 @@ void ZBCoupeTour(ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBGrilleTuiles* o, uint32_t 
             }
         }
     }
-    ZBResumeGrille(o);
+    RetireGrilleOutil(k, g, o, plage);
+}
 
-    const float t = 0.001f * g->vue.echelle;
-    ZBCompteRendu compteRendu;
-    for (int ty = 0; ty < g->tuilesY; ++ty)
-        for (int tx = 0; tx < g->tuilesX; ++tx) {
-            ZBTuile& outil = o->tuiles[ty * o->tuilesX + tx];
-            if (outil.nombre == 0) continue;
-            ZBTuile& brut = g->tuiles[ty * g->tuilesX + tx];
-            ZBSoustraitTuile(&brut, &outil, t, compteRendu);
-            ZBVideTuile(&outil);
-            if (!brut.modifie || !plage) continue;
-            plage->x0 = std::min(plage->x0, tx);
-            plage->y0 = std::min(plage->y0, ty);
-            plage->x1 = std::max(plage->x1, tx + 1);
-            plage->y1 = std::max(plage->y1, ty + 1);
+void ZBCoupePrisme(ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBGrilleTuiles* o, uint32_t mouvement,
+                   const std::vector<float>& region, const ZBPlanPrisme& plan, ZBPlageModifiee* plage)
+{
+    const size_t n = region.size() / 2;
+    if (n < 3 || !g->tuiles || PrepareGrilleOutil(k, g, o) != 0) return;
+    const ZBEntree modele = ModeleFace(k, mouvement);
+    // The region's vertices on both faces of the prism, in grid coordinates.
+    std::vector<float> grille(3 * 2 * n);
+    for (int face = 0; face < 2; ++face)
+        for (size_t i = 0; i < n; ++i) {
+            float p[3];
+            for (int j = 0; j < 3; ++j)
+                p[j] = plan.origine[j] + region[2 * i] * plan.ex[j] + region[2 * i + 1] * plan.er[j] +
+                       float(face) * plan.profondeur[j];
+            ZBProjettePoint(o, nullptr, nullptr, p, &grille[3 * (size_t(face) * n + i)]);
         }
-    ZBRapporte(k, compteRendu);
+    auto sommet = [&](int face, size_t i) { return &grille[3 * (size_t(face) * n + i % n)]; };
+    const std::vector<size_t> triangles = Triangles(region);
+    for (int face = 0; face < 2; ++face)
+        for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            const float* s[3] = {sommet(face, triangles[t]), sommet(face, triangles[t + 1]),
+                                 sommet(face, triangles[t + 2])};
+            ZBRemplitFacette(k, o, modele, 3, s, 1);
+        }
+    for (size_t i = 0; i < n; ++i) {
+        const float* q[4] = {sommet(0, i), sommet(0, i + 1), sommet(1, i + 1), sommet(1, i)};
+        ZBRemplitFacette(k, o, modele, 4, q, 1);
+    }
+    RetireGrilleOutil(k, g, o, plage);
 }

@@ -48,6 +48,34 @@ TEST(Courses, LimitsAreReadFromTheAxisLinks)
     EXPECT_EQ(p.Erreurs(), 1);
 }
 
+// Every point of an arc is checked, and the excess is reported at the arc's line.
+TEST(Courses, ArcsAreCheckedAtEveryPoint)
+{
+    struct Cas {
+        float xMax;
+        int rapports;
+    };
+    const Cas cas[] = {
+        {9.5f, 1},  // the half circle reaches X 10 at its middle only
+        {10.5f, 0}, // the whole circle inside
+    };
+    for (const Cas& k : cas) {
+        essai::ProgrammeEssai p;
+        p.Demarre();
+        p.machine.GetMachine()->GetEntiteRegistre(0)->GetLiaison().SetCourses(0, -k.xMax, k.xMax);
+        p.Passe([&] { p.Droite(0, -10, 0, true); });
+        p.Passe([&] { p.Avance(13, 1000); });
+        p.Passe([&] { p.Arc(0, 0, 0, 10, true, 3.1415927f); });
+        const int ligneArc = p.Ligne();
+        p.Passe([&] { p.Droite(0, 0, 0); });
+        p.Execute(true);
+        EXPECT_EQ(p.Erreurs(), k.rapports) << k.xMax;
+        for (UINT n = 0; n < p.Executee().GetNombre(); ++n)
+            if (const Record* r = p.Executee().GetRecord(n); r->GetType() == TAG_ERREUR)
+                EXPECT_EQ(static_cast<const RecordCanal*>(r)->GetLigne(), ligneArc) << k.xMax;
+    }
+}
+
 class Canaux : public ::testing::Test {
 protected:
     void SetUp() override

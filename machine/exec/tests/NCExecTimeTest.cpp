@@ -218,3 +218,49 @@ TEST(TempsExclusion, ExcludedRegistersDoNotCountInTheFeedDistance)
 }
 
 } // namespace
+
+namespace {
+
+// The later points of a group applied after the one before leave the state as a full replay
+// of each point does, with and without the channel's position recalculated.
+TEST(PointsGroupe, PointAfterPointLeavesTheStateOfAFullReplay)
+{
+    for (const bool recalcul : {false, true}) {
+        essai::ProgrammeEssai p;
+        p.Demarre();
+        p.Passe([&] { p.Droite(0, -10, 0, true); });
+        p.Passe([&] { p.Avance(13, 1000); });
+        p.Passe([&] { p.Arc(0, 0, 0, 10, true, 3.1415927f); });
+        p.Execute(true);
+        ListeRecords& l = p.Executee();
+        NCEtat complet, suivant;
+        PrepareEtatExecution(complet, &p.machine, recalcul);
+        PrepareEtatExecution(suivant, &p.machine, recalcul);
+        for (UINT n = 0; n < l.GetNombre(); ++n) {
+            Record* r = l.GetRecord(n);
+            const bool groupe = r->GetType() == CIRCULAIRE;
+            for (UINT pas = 0; pas < r->GetNombrePas(); ++pas) {
+                r->Applique(pas, &complet);
+                if (groupe && pas > 0)
+                    static_cast<RecordMouvementGroupe*>(r)->AppliquePointSuivant(pas, &suivant);
+                else
+                    r->Applique(pas, &suivant);
+                const NCEtatMachine* a = complet.GetEtatMachine(UINT(0));
+                const NCEtatMachine* b = suivant.GetEtatMachine(UINT(0));
+                ASSERT_TRUE(a && b);
+                for (UINT k = 0; k < 3; ++k) {
+                    EXPECT_EQ(a->GetPosition().Get(k), b->GetPosition().Get(k)) << n << " " << pas;
+                    EXPECT_EQ(a->GetPositionProgrammee().Get(k), b->GetPositionProgrammee().Get(k)) << n << " " << pas;
+                    EXPECT_EQ(complet.GetEtatCanal(0, 0)->m_position.Get(k),
+                              suivant.GetEtatCanal(0, 0)->m_position.Get(k))
+                        << n << " " << pas << " " << recalcul;
+                }
+                EXPECT_EQ(a->m_fTemps, b->m_fTemps) << n << " " << pas;
+                EXPECT_EQ(complet.GetTemps(), suivant.GetTemps()) << n << " " << pas;
+                EXPECT_EQ(complet.GetEtatCanal(0, 0)->m_nLigne, suivant.GetEtatCanal(0, 0)->m_nLigne);
+            }
+        }
+    }
+}
+
+} // namespace

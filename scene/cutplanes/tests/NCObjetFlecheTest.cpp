@@ -60,3 +60,34 @@ TEST(NCObjetFleche, TheTriadAndChangesOfKind)
 }
 
 } // namespace
+
+namespace {
+
+TEST(NCObjetFleche, LettersAndTheRotationRingStandOnAPin)
+{
+    struct Cas {
+        int type;
+        NCVecteur3D min, max;
+        unsigned char gris;
+    } cas[] = {
+        {14, {-11, -11, -7.5f}, {11, 11, 65}, 100}, // X over the pin's foot
+        {15, {-11, -11, -7.5f}, {11, 10, 65}, 100}, // Y: its stem reaches 10
+        {16, {-11, -11, -7.5f}, {11, 11, 65}, 100}, // Z
+        {17, {-35, -40, -10}, {35, 35, 60}, 150},   // ring of radius 30 and tube 5, head of 10
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.type);
+        NCObjetFleche f(c.type);
+        NCVecteur3D min, max;
+        ASSERT_TRUE(Boite(f, min, max));
+        EXPECT_NEAR(min.z, c.min.z, 0.2f);
+        EXPECT_NEAR(max.z, c.max.z, 0.2f);
+        EXPECT_NEAR(min.x, c.min.x, 0.2f);
+        EXPECT_NEAR(max.y, c.max.y, 0.2f);
+        EXPECT_NEAR(min.y, c.min.y, 0.2f);
+        EXPECT_NEAR(f.GetCouleur(0).GetCouleurBase().GetRouge() * 255, c.gris, 1);
+        EXPECT_TRUE(f.IsConserveEchelle());
+    }
+}
+
+} // namespace

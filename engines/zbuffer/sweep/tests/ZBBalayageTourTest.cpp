@@ -191,4 +191,26 @@ TEST(BalayageTour, ARevolvedSectionRemovesItsSolidOfRevolution)
         }
 }
 
+TEST(BalayageTour, APartThatDoesNotTurnLosesThePrismOfTheRegion)
+{
+    // An L-shaped region (area 5 x 4 - 3 x 3 = 11) in a tilted plane, 3 mm deep across it.
+    RunNoyau n;
+    ZBGrilleTuiles* g = GrilleBoite(n.k, -30, -30, -60, 30, 30, 0, 4.0f);
+    ZBGrilleTuiles outil{};
+    const double avant = ZBVolumeGrille(g);
+    ZBPlanPrisme plan;
+    const float c = std::cos(0.3f), s = std::sin(0.3f);
+    const float origine[3] = {-2, 1, -20}, ex[3] = {c, 0, s}, er[3] = {0, 1, 0}, profondeur[3] = {-3 * s, 0, 3 * c};
+    std::copy(origine, origine + 3, plan.origine);
+    std::copy(ex, ex + 3, plan.ex);
+    std::copy(er, er + 3, plan.er);
+    std::copy(profondeur, profondeur + 3, plan.profondeur);
+    ZBPlageModifiee plage;
+    ZBPlageVide(g, &plage);
+    ZBCoupePrisme(n.k, g, &outil, 5, {0, 0, 5, 0, 5, 1, 2, 1, 2, 4, 0, 4}, plan, &plage);
+    EXPECT_NEAR(avant - ZBVolumeGrille(g), 11.0 * 3.0, 0.01 * 33.0);
+    EXPECT_LT(plage.x0, plage.x1);
+    ZBLibereGrille(&outil);
+}
+
 } // namespace
