@@ -206,6 +206,7 @@ bool NCIterateurSimuZb::Initialise()
     m_lot = LotMouvements();
     m_nMouvementsEnLot = 0;
     for (auto& [assemblage, outil] : m_outils) ZBLibereOutilBalaye(&outil->balayage);
+    m_dernier = DerniereCoupe();
     m_outils.clear();
     Volumes().ChargeLimites(m_pGamme);
     m_dVolumeEnleve = 0.0;
@@ -438,6 +439,8 @@ void NCIterateurSimuZb::AppliqueMouvements(NCSimuZBSession& session, Outil& outi
                                            int nombre, bool compte, bool lot)
 {
     if (nombre <= 0) return;
+    m_dernier.outil = &outil;
+    std::copy(mouvements[nombre - 1].fin, mouvements[nombre - 1].fin + 6, m_dernier.position);
     ZBEtatNoyau& k = *m_pNoyau;
     for (size_t c = 0; c < m_correspondances.size(); ++c) {
         if (!m_correspondances[c].moteur->IsActif()) continue;

@@ -31,6 +31,16 @@ struct NCPriseZb {
     ZBEntree entree{};
 };
 
+// A section the scene's cut planes give the screens: point and normal in the grids' model
+// space; kind 0 cuts the material away on the normal's side, kinds 1 and 2 colour the faces
+// they meet, other kinds are not drawn.
+struct NCSectionZb {
+    NCVecteur3D point, normale;
+    int type = 0;
+};
+
+struct ZBImage;
+
 class NCIterateurSimuZb : public NCIterateurSimu {
 public:
     // Correspondences a run gives grids to; the eighth object has none.
@@ -135,6 +145,27 @@ public:
     // cut's shade; the solid is then rendered again. False when there is no such stock.
     bool ExporteVersSolide(int stock, ZBSolid& solide);
 
+    // The screens of the current session. The palette: the kernel's named colours, thirteen
+    // ramps dark to light (stock, fixture, ten tool colours, sections) and the special
+    // colours (objects, tool display colours, background, marks); the kernel's ramps, its
+    // tool-ramp table and its background, alert and cutting colours follow it.
+    void ConstruitPalette();
+    // The sections of the screens (at most ten), applied at the next redraw; true.
+    bool MarqueSections(const std::vector<NCSectionZb>& sections);
+    // The current session's screens drawn whole at that size (a pixel every resolution
+    // cells), centred on the first stock's grid, with the tool of the last move over them;
+    // false without a stock or when the picture cannot be made.
+    bool RedessineImage(int largeur, int hauteur);
+    // The picture shown: the screens with the tool over them, or the screens alone.
+    const ZBImage* GetImage() const;
+    // That picture in red, green and blue, rows from the top; false without one.
+    bool ImageRGB(std::vector<uint8_t>& rgb, int& largeur, int& hauteur) const;
+    // The record that cut the surface picked becomes the plan's stop position, and the plan's
+    // views follow; false when nothing cut there.
+    bool ChoisitRecord(const NCVecteur3D& point);
+    // The packed colour of the object of an engine attribute (a stock or a fixture).
+    static uint32_t CouleurAttribut(NCAttribut* attribut, uint32_t defaut);
+
 private:
     struct Outil {
         ZBOutilBalaye balayage;
@@ -186,6 +217,15 @@ private:
     void MesureTuiles(size_t correspondance);
     double VolumeTuile(const ZBTuile& tuile) const;
     CGL* VueSansFenetre();
+
+    // The tool of the last move cut and where it ended (the grids' model space), for the tool
+    // over the screens.
+    struct DerniereCoupe {
+        Outil* outil = nullptr;
+        float position[6] = {};
+    };
+    DerniereCoupe m_dernier;
+    bool m_bPalette = false;
 
     NCObjetCritical m_verrou;
     std::unique_ptr<ZBEtatNoyau> m_pNoyau;

@@ -77,6 +77,16 @@ uint32_t CouleurObjet(NCObjet* objet)
 
 } // namespace
 
+uint32_t NCIterateurSimuZb::CouleurAttribut(NCAttribut* a, uint32_t defaut)
+{
+    NCObjet* objet = nullptr;
+    if (auto* bride = dynamic_cast<NCAttributBride*>(a))
+        objet = bride->GetObjet();
+    else if (auto* brut = dynamic_cast<NCAttributBrut*>(a))
+        objet = brut->GetObjet();
+    return objet ? CouleurObjet(objet) : defaut;
+}
+
 int NCIterateurSimuZb::SensProfondeur() const
 {
     const ZBParametreVue* p = m_pNoyau->ZBParametresVues;

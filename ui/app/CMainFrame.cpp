@@ -12,6 +12,14 @@
 #include "services/users/CUser.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/COvnDdeSrv.h"
+#include "ui/app/CDockingInformation.h"
+#include "ui/app/NCBarreVitesse.h"
+#include "plan/elements/NCGammeSimulation.h"
+#include "scene/settings/NCImageParam.h"
+#include "platform/ui/CDocTemplate.h"
+#include "ui/films/CImageView.h"
+#include "platform/ui/CCmdUI.h"
+#include "services/paths/CheminsUtilisateur.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
@@ -25,6 +33,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, SECMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
 ON_MESSAGE(CMainFrame::WM_SERT_SIMULATION, OnSertSimulation)
+ON_COMMAND_RANGE(33237, 33241, OnImprimeOnglet)
+ON_COMMAND(33108, OnFilm)
+ON_UPDATE_COMMAND_UI_RANGE(33237, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
@@ -108,6 +119,8 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
     m_simulation.SetGamme(gamme);
     m_simulation.Sert(0);
     const bool fin = m_simulation.Compte(MSG_SIMU_FIN) > 0;
+    // The thread wrote its alerts file: the alerts tab shows it again.
+    if (m_simulation.Compte(MSG_SIMU_JOURNAL) > 0) AfficheAlertes(GetCheminAlerte());
     // Only what was served is forgotten: a message the thread posted meanwhile waits for
     // its own serving, and its sender for the reply.
     m_simulation.OublieServis();
@@ -148,6 +161,7 @@ CMainFrame::CMainFrame() : m_barres(new Barre[NB_BARRES])
 CMainFrame::~CMainFrame()
 {
     m_pServeurDDE.reset();
+    m_pPanneauActif = nullptr;
     if (CadreProgramme == this) CadreProgramme = nullptr;
 }
 
@@ -172,6 +186,26 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     AppliqueGrandesIcones();
 
+    // The speed toolbar holds controls, not buttons.
+    if (!m_barreVitesse.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
+                                 BARRE_VITESSE))
+        return -1;
+    m_barreVitesse.SetWindowText(CatalogueMessages.GetMessage(8, 16, 0, 0));
+    m_barreVitesse.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
+    DockControlBarEx(&m_barreVitesse, AFX_IDW_DOCKBAR_TOP, 4, 1);
+    ShowControlBar(&m_barreVitesse, TRUE, TRUE);
+    m_pVitesse = std::make_unique<NCBarreVitesse>();
+    if (!m_pVitesse->Cree(m_barreVitesse)) return -1;
+    m_pVitesse->Prepare();
+    MetAJourBarreVitesse();
+
+    m_pInformation = std::make_unique<CDockingInformation>();
+    if (!m_pInformation->Create(this, CatalogueMessages.GetMessage(4, 2, 0, 0), WS_CHILD | WS_VISIBLE | CBRS_LEFT,
+                                CBRS_EX_STDCONTEXTMENU, 59649))
+        return -1;
+    m_pInformation->EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBarEx(m_pInformation.get(), AFX_IDW_DOCKBAR_BOTTOM, 1, 1, 0.75f, 150);
+
     m_pServeurDDE = std::make_unique<COvnDdeSrv>();
     if (!m_pServeurDDE->Create(COvnDdeSrv::SERVICE)) {
         CString texte;
@@ -184,6 +218,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 CToolBar* CMainFrame::GetBarreOutils(UINT id)
 {
     if (id == BARRE_PROGRAMME) return nullptr;
+    if (id == BARRE_VITESSE) return &m_barreVitesse;
     for (size_t i = 0; i < NB_BARRES; ++i)
         if (m_barres[i].definition && m_barres[i].definition->id == id) return &m_barres[i].barre;
     return nullptr;
@@ -200,11 +235,103 @@ void CMainFrame::AppliqueGrandesIcones()
     RecalcLayout();
 }
 
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (SECMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return m_pPanneauActif && m_pPanneauActif->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMainFrame::BasculeInformations(bool immediat)
+{
+    if (m_pInformation && m_pInformation->m_hWnd)
+        ShowControlBar(m_pInformation.get(), !m_pInformation->IsWindowVisible(), immediat ? FALSE : TRUE);
+}
+
+void CMainFrame::AfficheAlertes(const CString& chemin)
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->AfficheAlertes(chemin);
+}
+
+void CMainFrame::AfficheErreurs()
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->AfficheErreurs(GetGammeCourante());
+}
+
+void CMainFrame::EffaceInformation()
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->Efface();
+}
+
+void CMainFrame::OnImprimeOnglet(UINT nID)
+{
+    if (!m_pInformation || !m_pInformation->m_hWnd || !GetGammeCourante()) return;
+    switch (nID) {
+    case 33237: m_pInformation->ImprimeAlertes(true); break;
+    case 33238: m_pInformation->ImprimeErreurs(true); break;
+    case 33239: m_pInformation->ImprimeMesures(true); break;
+    case 33241: m_pInformation->ImprimeTout(); break;
+    default: break;
+    }
+}
+
+void CMainFrame::OnUpdateImprimeOnglet(CCmdUI* pCmdUI) { pCmdUI->Enable(GetGammeCourante() != nullptr); }
+
+CImageView* CMainFrame::GetVueImage() const
+{
+    COrvanix8App* app = GetApplication();
+    CDocument* gamme = app ? app->GetPremiereGamme() : nullptr;
+    for (POSITION pos = gamme ? gamme->GetFirstViewPosition() : nullptr; pos;)
+        if (auto* vue = dynamic_cast<CImageView*>(gamme->GetNextView(pos))) return vue;
+    return nullptr;
+}
+
+bool CMainFrame::IsVueFilm() const { return GetVueImage() != nullptr; }
+
+void CMainFrame::OnFilm()
+{
+    // One film window at a time, on the first plan, for the film its simulation element
+    // names in the user's films folder.
+    COrvanix8App* app = GetApplication();
+    CDocument* document = app ? app->GetPremiereGamme() : nullptr;
+    NCGamme* gamme = GetGammeCourante();
+    NCGammeSimulation* simulation = gamme ? gamme->GetGammeSimulation() : nullptr;
+    CDocTemplate* modele = app ? app->GetModeleImage() : nullptr;
+    if (IsVueFilm() || !document || !simulation || !simulation->GetImageParam() || !modele || !UtilisateurCourant)
+        return;
+    // The Z-buffer engine's picture films have no window of their own here.
+    if (int(simulation->GetTypeSimulation()) == 4) return;
+    app->SetBarreCourante(512);
+    CFrameWnd* cadre = modele->CreateNewFrame(document, nullptr);
+    if (!cadre) return;
+    modele->InitialUpdateFrame(cadre, document, TRUE);
+    if (auto* vue = dynamic_cast<CImageView*>(cadre->GetActiveView())) {
+        const CString film = UtilisateurCourant->GetRepertoire(12) + simulation->GetImageParam()->GetNomFichier();
+        vue->SetNomFilm(film);
+        vue->OuvreFilm(film);
+    }
+    cadre->ShowWindow(SW_SHOWNORMAL);
+}
+
+void CMainFrame::MetAJourBarreVitesse()
+{
+    if (!m_pVitesse) return;
+    m_pGammeVitesse = GetGammeCourante();
+    m_pSceneVitesse = GetSceneViewActive();
+    m_pVitesse->MetAJour();
+}
+
+void CMainFrame::SuitBarreVitesse()
+{
+    if (m_pGammeVitesse != GetGammeCourante() || m_pSceneVitesse != GetSceneViewActive()) MetAJourBarreVitesse();
+}
+
 void CMainFrame::ReinitialiseAncrages()
 {
     GetAncragesVues().assign(1, AFX_IDW_DOCKBAR_LEFT);
     for (UINT id : {BARRE_PRINCIPALE, BARRE_CHARGEMENT, BARRE_FENETRES, BARRE_SIMULATION})
         if (CToolBar* b = GetBarreOutils(id); b && !b->IsWindowVisible()) ShowControlBar(b, TRUE, TRUE);
+    if (m_pInformation && m_pInformation->m_hWnd && !m_pInformation->IsWindowVisible())
+        ShowControlBar(m_pInformation.get(), TRUE, TRUE);
     RecalcLayout();
 }
 

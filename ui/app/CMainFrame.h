@@ -14,6 +14,10 @@
 #include "ui/app/NCWorkspaceManagerEx.h"
 #include "ui/document/NCCadreDocument.h"
 
+class CDockingInformation;
+class NCBarreVitesse;
+class CImageView;
+class CDockingMsgWnd;
 class COvnDdeSrv;
 
 class CMainFrame : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
@@ -44,6 +48,28 @@ public:
     // The plan's two window layouts: preparation (".wsp") and simulation (".wsp2").
     NCWorkspaceManagerEx& GetGestionnaireEspace() { return m_espace; }
     NCWorkspaceManagerEx& GetGestionnaireSimulation() { return m_espaceSimulation; }
+    CDockingInformation* GetDockingInformation() const { return m_pInformation.get(); }
+    NCBarreVitesse* GetBarreVitesse() const { return m_pVitesse.get(); }
+    // The speed toolbar from the current plan and the active scene view.
+    void MetAJourBarreVitesse();
+    // Idle time: the speed toolbar again when the plan or the active scene view changed.
+    void SuitBarreVitesse();
+    // The docking pane activated last: it is offered the commands nobody handled.
+    CDockingMsgWnd* GetPanneauActif() const { return m_pPanneauActif; }
+    void SetPanneauActif(CDockingMsgWnd* panneau) { m_pPanneauActif = panneau; }
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // Shows the information pane when hidden, hides it when shown.
+    void BasculeInformations(bool immediat);
+
+    // The information pane as the document sees it.
+    void AfficheAlertes(const CString& chemin) override;
+    void AfficheErreurs() override;
+    void EffaceInformation() override;
+    // A film window of the first plan is open.
+    bool IsVueFilm() const override;
+    // The film view of the first plan, or null.
+    CImageView* GetVueImage() const;
+
     // The toolbars take the normal or the large bitmaps as the preferences say.
     void AppliqueGrandesIcones();
     // Shows the main, loading, windows and simulation toolbars again (a plan was created or
@@ -67,6 +93,9 @@ protected:
     void OnClose();
     LRESULT OnSertSimulation(WPARAM, LPARAM);
     void OnShowWindow(BOOL bShow, UINT nStatus);
+    void OnImprimeOnglet(UINT nID);
+    void OnFilm();
+    void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -74,6 +103,12 @@ private:
     std::unique_ptr<Barre[]> m_barres;
     CStatusBar m_barreEtat;
     std::unique_ptr<COvnDdeSrv> m_pServeurDDE;
+    std::unique_ptr<CDockingInformation> m_pInformation;
+    CToolBar m_barreVitesse;
+    std::unique_ptr<NCBarreVitesse> m_pVitesse;
+    const void* m_pGammeVitesse = nullptr;
+    const void* m_pSceneVitesse = nullptr;
+    CDockingMsgWnd* m_pPanneauActif = nullptr;
     NCCadreSansFenetre m_simulation;
     std::atomic<bool> m_bVisible{false};
     NCWorkspaceManagerEx m_espace;

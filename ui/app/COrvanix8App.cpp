@@ -406,6 +406,7 @@ BOOL COrvanix8App::OnDDECommand(LPTSTR lpszCommand)
 
 BOOL COrvanix8App::OnIdle(LONG lCount)
 {
+    if (m_pMainFrame) m_pMainFrame->SuitBarreVitesse();
     // The interface is not updated while the simulation runs.
     if (!IsSimulationEnCours() && lCount <= 0) CWinApp::OnIdle(lCount);
     if (m_nCommandeDDE != DDE_AUCUNE) ExecuteCommandeDDE();

@@ -52,6 +52,10 @@ public:
 
     // The main template (plan view) and its first document, the first plan document.
     CDocTemplate* GetModeleGamme() const { return m_pModeleVue; }
+    CDocTemplate* GetModeleScene() const { return m_pModeleScene; }
+    CDocTemplate* GetModeleProgramme() const { return m_pModeleTape; }
+    CDocTemplate* GetModeleMultiProgramme() const { return m_pModeleMultiTape; }
+    CDocTemplate* GetModeleImage() const { return m_pModeleImage; }
     CDocument* GetPremiereGamme() const;
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     NCPreferenceLibOVN& GetPreferences() { return m_preferences; }

@@ -166,12 +166,8 @@ BOOL CGammeDoc::OnOpenDocument(LPCTSTR lpszPathName)
 void CGammeDoc::AfficheResultatBatch(const CString& chemin)
 {
     const CString sortie = GetCheminSortieBatch(chemin);
-    FILE* f = OuvreFichier(sortie, "rt");
-    if (!f) return;
-    CString texte;
-    for (int c; (c = std::fgetc(f)) != EOF;) texte += char(c);
-    std::fclose(f);
-    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheAlertes(texte);
+    if (!FichierLisible(sortie)) return;
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheAlertes(sortie);
 }
 
 BOOL CGammeDoc::OnSaveDocument(LPCTSTR lpszPathName)

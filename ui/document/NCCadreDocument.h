@@ -29,10 +29,10 @@ public:
     // A film view (image or OpenGL image view) is registered.
     virtual bool IsVueFilm() const { return false; }
     // The information pane: the information and status tabs from their RTF files, the
-    // alerts tab, the errors tab, every tab emptied, the pane's visibility brought up to date.
+    // alerts tab (a text file), the errors tab, every tab emptied, the pane's visibility brought up to date.
     virtual void ChargeInformation(const CString& chemin) { (void)chemin; }
     virtual void ChargeStatut(const CString& chemin) { (void)chemin; }
-    virtual void AfficheAlertes(const CString& texte) { (void)texte; }
+    virtual void AfficheAlertes(const CString& chemin) { (void)chemin; }
     virtual void AfficheErreurs() {}
     virtual void EffaceInformation() {}
     virtual void MetAJourInformation() {}

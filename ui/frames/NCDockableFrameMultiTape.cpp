@@ -2,10 +2,10 @@
 
 #include "ui/document/IdentifiantsDocument.h"
 
-IMPLEMENT_DYNCREATE(NCDockableFrameMultiTape, NCCadreAncrableBarre)
-BEGIN_MESSAGE_MAP(NCDockableFrameMultiTape, NCCadreAncrableBarre)
+IMPLEMENT_DYNCREATE(NCDockableFrameMultiTape, NCCadreAncrableProgramme)
+BEGIN_MESSAGE_MAP(NCDockableFrameMultiTape, NCCadreAncrableProgramme)
 END_MESSAGE_MAP()
 
-NCDockableFrameMultiTape::NCDockableFrameMultiTape() : NCCadreAncrableBarre(ID_BARRE_PROGRAMME) {}
+NCDockableFrameMultiTape::NCDockableFrameMultiTape() : NCCadreAncrableProgramme(ID_BARRE_PROGRAMME) {}
 
 NCDockableFrameMultiTape::~NCDockableFrameMultiTape() = default;

@@ -1,8 +1,8 @@
 #pragma once
 // The dockable frame of a several-channel program view.
-#include "ui/frames/NCCadreAncrableBarre.h"
+#include "ui/frames/NCCadreAncrableProgramme.h"
 
-class NCDockableFrameMultiTape : public NCCadreAncrableBarre {
+class NCDockableFrameMultiTape : public NCCadreAncrableProgramme {
     DECLARE_DYNCREATE(NCDockableFrameMultiTape)
 public:
     NCDockableFrameMultiTape();

@@ -2,10 +2,10 @@
 
 #include "ui/document/IdentifiantsDocument.h"
 
-IMPLEMENT_DYNCREATE(NCDockableFrameTape, NCCadreAncrableBarre)
-BEGIN_MESSAGE_MAP(NCDockableFrameTape, NCCadreAncrableBarre)
+IMPLEMENT_DYNCREATE(NCDockableFrameTape, NCCadreAncrableProgramme)
+BEGIN_MESSAGE_MAP(NCDockableFrameTape, NCCadreAncrableProgramme)
 END_MESSAGE_MAP()
 
-NCDockableFrameTape::NCDockableFrameTape() : NCCadreAncrableBarre(ID_BARRE_PROGRAMME) {}
+NCDockableFrameTape::NCDockableFrameTape() : NCCadreAncrableProgramme(ID_BARRE_PROGRAMME) {}
 
 NCDockableFrameTape::~NCDockableFrameTape() = default;

@@ -1,8 +1,8 @@
 #pragma once
 // The dockable frame of a program text view.
-#include "ui/frames/NCCadreAncrableBarre.h"
+#include "ui/frames/NCCadreAncrableProgramme.h"
 
-class NCDockableFrameTape : public NCCadreAncrableBarre {
+class NCDockableFrameTape : public NCCadreAncrableProgramme {
     DECLARE_DYNCREATE(NCDockableFrameTape)
 public:
     NCDockableFrameTape();

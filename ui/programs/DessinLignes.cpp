@@ -1,6 +1,7 @@
 #include "ui/programs/DessinLignes.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QPolygon>
 
 #include "platform/mfc/CGdiObjets.h"
@@ -107,4 +108,18 @@ void DessineLignes(CDC* dc, const CRect& client, NCListeProgString& lignes, int 
             DessineMarque(dc, r.appel == 1 ? MARQUE_OUVERT : MARQUE_FERME, style.decalage ? 17 : 17 + 16 * r.niveau,
                           haut);
     }
+}
+
+int DecalageApresDefilement(int decalage, UINT code, UINT position)
+{
+    switch (code) {
+    case SB_LINELEFT: --decalage; break;
+    case SB_LINERIGHT: ++decalage; break;
+    case SB_PAGELEFT: decalage -= 5; break;
+    case SB_PAGERIGHT: decalage += 5; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: decalage = int(position); break;
+    default: break;
+    }
+    return std::clamp(decalage, 0, 255);
 }

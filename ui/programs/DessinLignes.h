@@ -44,3 +44,7 @@ void DessineLignes(CDC* dc, const CRect& client, NCListeProgString& lignes, int 
                    const NCStyleLignes& style);
 // The displayed text of a row, stripped and cut by the column offset as the style says.
 CString TexteAffiche(const NCProgString& ligne, const NCStyleLignes& style);
+
+// The column offset of a text window after a horizontal scroll code: a line is one column,
+// a page five, the thumb its position; kept within 0 to 255.
+int DecalageApresDefilement(int decalage, UINT code, UINT position);

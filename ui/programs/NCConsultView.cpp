@@ -1,5 +1,6 @@
 #include "ui/programs/NCConsultView.h"
 
+#include <QApplication>
 #include <algorithm>
 
 #include "core/preferences/NCPreferenceLib.h"
@@ -7,7 +8,26 @@
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/NCParamTrajectoire.h"
 #include "platform/ui/CDocument.h"
+#include "platform/mfc/CStringList.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/WinIdentifiants.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/printing/ImpressionListes.h"
+#include "plan/elements/NCGammeProgrammeIso.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "services/registry/Avertissements.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/users/CUser.h"
+#include "ui/document/CGammeDoc.h"
+#include "ui/frames/NCCadreAncrableProgramme.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/programs/NCFenetreTexte.h"
+
+// The find and replace dialogs' notification, registered once for the program.
+static const UINT MESSAGE_RECHERCHE = RegisterWindowMessage(FINDMSGSTRING);
 
 IMPLEMENT_DYNCREATE(NCConsultView, CView)
 
@@ -26,6 +46,25 @@ ON_COMMAND(33034, OnBlocSuivant)
 ON_COMMAND(33111, OnSupprimeMarques)
 ON_COMMAND(33169, OnOuvreTout)
 ON_COMMAND(33170, OnFermeTout)
+ON_COMMAND(33172, OnOuvreProgrammeMenu)
+ON_COMMAND(33173, OnFermeProgrammeMenu)
+ON_COMMAND(33036, OnDebutTrajectoire)
+ON_COMMAND(33037, OnFinTrajectoire)
+ON_UPDATE_COMMAND_UI(33036, OnUpdateDebutTrajectoire)
+ON_UPDATE_COMMAND_UI(33037, OnUpdateFinTrajectoire)
+ON_COMMAND(ID_FILE_PRINT, OnImprime)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, OnImprimeDirect)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnImprime)
+ON_WM_RBUTTONUP()
+ON_COMMAND(33123, OnEnregistre)
+ON_COMMAND(33125, OnEnregistreTout)
+ON_COMMAND(33151, OnAnnuleCopie)
+ON_WM_CLOSE()
+ON_COMMAND(33138, OnBasculeCadre)
+ON_UPDATE_COMMAND_UI(33138, OnUpdateBasculeCadre)
+ON_COMMAND(57636, OnRecherche)
+ON_COMMAND(57641, OnRemplacement)
+ON_REGISTERED_MESSAGE(MESSAGE_RECHERCHE, OnMessageRecherche)
 END_MESSAGE_MAP()
 
 namespace {
@@ -45,7 +84,10 @@ NCConsultView::NCConsultView()
     m_preferee.Cree(m_police);
 }
 
-NCConsultView::~NCConsultView() = default;
+NCConsultView::~NCConsultView()
+{
+    if (m_pRecherche && m_pRecherche->m_hWnd) m_pRecherche->DestroyWindow();
+}
 
 int NCConsultView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -99,19 +141,7 @@ void NCConsultView::Recharge()
     else
         m_editeur.Vide();
 
-    // The toolpath range marks of the plan, for this channel.
-    if (NCGammeSelection* selection = GammeCourante(); selection && selection->GetParamTrajectoire()) {
-        NCConsult::ListeRecords* liste = selection->GetListeRecordsCourante();
-        for (int fin = 0; fin < 2 && liste; ++fin) {
-            NCConsult::Indice i =
-                fin ? selection->GetParamTrajectoire()->GetFin() : selection->GetParamTrajectoire()->GetDebut();
-            i.SetListe(liste);
-            if (!i.GetRecord()) continue;
-            const int lien = m_editeur.GetLienAppel(liste->GetProgramme(i, m_nMachine, m_nCanal));
-            const int ligne = liste->GetLigne(i, m_nMachine, m_nCanal);
-            fin ? m_editeur.SetMarqueFin(lien, ligne) : m_editeur.SetMarqueDebut(lien, ligne);
-        }
-    }
+    MarquesTrajectoire();
 
     // The programs that were open stay open: opening a row moves only the rows after it.
     for (size_t i = 0; i < m_ouvertures.size(); ++i)
@@ -122,6 +152,25 @@ void NCConsultView::Recharge()
     Remplit();
     MetAJourAscenseurs();
     if (m_hWnd) Invalidate();
+}
+
+void NCConsultView::MarquesTrajectoire()
+{
+    // The toolpath range of the plan, for this channel: a mark is in use while its end of
+    // the range is set.
+    NCGammeSelection* selection = GammeCourante();
+    NCParamTrajectoire* t = selection ? selection->GetParamTrajectoire() : nullptr;
+    NCConsult::ListeRecords* liste = selection ? selection->GetListeRecordsCourante() : nullptr;
+    for (int fin = 0; fin < 2; ++fin) {
+        NCTextPosition& marque = fin ? m_editeur.GetMarqueFin() : m_editeur.GetMarqueDebut();
+        marque.actif = t && liste && (fin ? t->m_bFinActif : t->m_bDebutActif);
+        if (!marque.actif) continue;
+        NCConsult::Indice i = fin ? t->GetFin() : t->GetDebut();
+        i.SetListe(liste);
+        const int lien = m_editeur.GetLienAppel(liste->GetProgramme(i, m_nMachine, m_nCanal));
+        const int ligne = liste->GetLigne(i, m_nMachine, m_nCanal);
+        fin ? m_editeur.SetMarqueFin(lien, ligne) : m_editeur.SetMarqueDebut(lien, ligne);
+    }
 }
 
 bool NCConsultView::PositionGamme(int& programme, int& ligne) const
@@ -325,9 +374,10 @@ void NCConsultView::OnDraw(CDC* pDC)
     }
     pDC->SelectObject(&m_police);
     NCStyleLignes style;
-    style.fond = FOND_LIBRE;
+    style.fond = IsFenetreFixe() ? RGB(255, 255, 255) : FOND_LIBRE;
     style.decalage = m_nDecalage;
     DessineLignes(pDC, client, m_lignes, m_nHauteurLigne, style);
+    DessineCorrespondance(pDC, style);
     // The toolpath range band in the margin.
     const int debut = m_editeur.GetLigneMarqueDebut(), fin = m_editeur.GetLigneMarqueFin();
     if (fin > debut) pDC->FillSolidRect(0, debut * m_nHauteurLigne, MARGE, (fin - debut) * m_nHauteurLigne, BANDE);
@@ -335,14 +385,37 @@ void NCConsultView::OnDraw(CDC* pDC)
 
 void NCConsultView::OnLButtonUp(UINT, CPoint point)
 {
+    if (IsOccupe()) return;
+    m_bReprise = true;
     const int n = point.y / m_nHauteurLigne;
     if (n < 0 || UINT(n) >= m_lignes.GetNombre() || (point.x > 0 && point.x < MARGE)) return;
     const int niveau = m_lignes.Element(UINT(n))->niveau;
-    if (point.x > MARGE + 16 * niveau && point.x < 32 + 16 * niveau && m_editeur.BasculeLigne(n)) {
-        Remplit();
-        MetAJourAscenseurs();
-        Invalidate();
+    if (point.x > MARGE + 16 * niveau && point.x < 32 + 16 * niveau) {
+        int courante = -1;
+        const bool etaitCourante = m_editeur.GetLigneCouranteVisible(courante) && courante == n;
+        if (m_editeur.BasculeLigne(n)) {
+            Remplit();
+            // The current row the click closed out of sight comes back to the middle.
+            if (etaitCourante && !m_editeur.IsLigneCouranteVisible()) {
+                m_editeur.CentreLigneCourante();
+                Remplit();
+            }
+            MetAJourAscenseurs();
+            Invalidate();
+            UpdateWindow();
+        }
+        return;
     }
+    // Elsewhere on a row: the simulation goes there, unless it runs.
+    if (IsSimulationEnCours()) return;
+    const NCTextPosition p = m_editeur.GetPositionLigne(n);
+    if (m_editeur.GetLien(p.lien)) AllerA(p.lien, p.ligne);
+}
+
+bool NCConsultView::IsOccupe() const
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    return application && application->IsProgressionAffichee();
 }
 
 void NCConsultView::AllerA(int lien, int ligne)
@@ -413,6 +486,7 @@ void NCConsultView::OnBlocSuivant()
 
 void NCConsultView::OnSupprimeMarques()
 {
+    m_bReprise = true;
     m_editeur.GetMarqueur().Vide();
     Remplit();
     Invalidate();
@@ -422,3 +496,395 @@ void NCConsultView::OnSupprimeMarques()
 void NCConsultView::OnOuvreTout() { OuvreTout(); }
 
 void NCConsultView::OnFermeTout() { FermeTout(); }
+
+BOOL NCConsultView::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN) return CView::PreTranslateMessage(pMsg);
+    if (IsOccupe()) return FALSE;
+    int n = 0;
+    switch (pMsg->wParam) {
+    case VK_PRIOR: SendMessage(WM_COMMAND, 32965, 0); break;
+    case VK_NEXT: SendMessage(WM_COMMAND, 32966, 0); break;
+    case VK_UP: SendMessage(WM_COMMAND, 33035, 0); break;
+    case VK_DOWN: SendMessage(WM_COMMAND, 33034, 0); break;
+    case VK_LEFT:
+    case VK_RIGHT:
+        // Closes or opens the program called at the current row.
+        if (m_editeur.GetLigneCouranteVisible(n)) {
+            const int rang = m_editeur.GetPremiereLigne() + n;
+            if (pMsg->wParam == VK_LEFT ? m_editeur.FermeLienLigne(rang, false) : m_editeur.OuvreLienLigne(rang))
+                m_editeur.CalculeAffichage();
+            Remplit();
+            MetAJourAscenseurs();
+            Invalidate();
+            UpdateWindow();
+        }
+        break;
+    default: break;
+    }
+    return CView::PreTranslateMessage(pMsg);
+}
+
+void NCConsultView::OnRButtonUp(UINT, CPoint point) { MenuContextuel(point); }
+
+void NCConsultView::MenuContextuel(CPoint point)
+{
+    m_pointMenu = point;
+    const int n = point.y / m_nHauteurLigne;
+    const NCProgString* r = n >= 0 && UINT(n) < m_lignes.GetNombre() ? m_lignes.Element(UINT(n)) : nullptr;
+    const bool appel = r && !r->texte.IsEmpty() && r->appel != 0;
+    CMenu menu;
+    if (!menu.CreatePopupMenu()) return;
+    const auto entree = [&](UINT id, const CString& texte) { menu.AppendMenu(MF_STRING, id, texte); };
+    if (appel && r->niveau == 0) {
+        entree(33172, CatalogueMessages.GetMessage(1, 15, 4, 0));
+        entree(33173, CatalogueMessages.GetMessage(1, 15, 5, 0));
+    } else if (appel) {
+        entree(33172, CatalogueMessages.GetMessage(1, 15, 6, 0));
+        entree(33173, CatalogueMessages.GetMessage(1, 15, 7, 0));
+    } else {
+        entree(33169, CatalogueMessages.GetMessage(1, 15, 1, 0));
+        entree(33170, CatalogueMessages.GetMessage(1, 15, 2, 0));
+    }
+    menu.AppendMenu(MF_SEPARATOR);
+    entree(32830, CatalogueMessages.GetMessage(1, 15, 3, 0));
+    ClientToScreen(&point);
+    CWnd* proprietaire = GetParentFrame() ? static_cast<CWnd*>(GetParentFrame()) : this;
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, proprietaire);
+}
+
+void NCConsultView::BasculeSousArbre(bool ouvre)
+{
+    if (IsOccupe()) return;
+    const int n = m_pointMenu.y / m_nHauteurLigne;
+    const bool ligne = n >= 0 && UINT(n) < m_lignes.GetNombre() && !m_lignes.Element(UINT(n))->texte.IsEmpty();
+    if (m_pointMenu.x < 17 || !ligne) {
+        ouvre ? OuvreTout() : FermeTout();
+        return;
+    }
+    ouvre ? m_editeur.OuvreLigne(n, true) : m_editeur.FermeLigne(n, true);
+    Remplit();
+    MetAJourAscenseurs();
+    Invalidate();
+    UpdateWindow();
+}
+
+void NCConsultView::OnOuvreProgrammeMenu() { BasculeSousArbre(true); }
+
+void NCConsultView::OnFermeProgrammeMenu() { BasculeSousArbre(false); }
+
+void NCConsultView::BasculeTrajectoire(bool fin)
+{
+    NCGammeSelection* gamme = GammeCourante();
+    if (IsOccupe() || !gamme || !gamme->GetParamTrajectoire() || GetSimulation()) return;
+    const NCTextPosition& c = m_editeur.GetCourante();
+    fin ? gamme->BasculeFinTrajectoire(c.numero, c.ligne, m_nMachine, m_nCanal)
+        : gamme->BasculeDebutTrajectoire(c.numero, c.ligne, m_nMachine, m_nCanal);
+    MarquesTrajectoire();
+    Invalidate();
+    UpdateWindow();
+    RafraichitScenes();
+}
+
+void NCConsultView::OnDebutTrajectoire() { BasculeTrajectoire(false); }
+
+void NCConsultView::OnFinTrajectoire() { BasculeTrajectoire(true); }
+
+void NCConsultView::OnUpdateDebutTrajectoire(CCmdUI* pCmdUI)
+{
+    NCGammeSelection* gamme = GammeCourante();
+    pCmdUI->SetCheck(gamme && gamme->GetParamTrajectoire() && gamme->GetParamTrajectoire()->m_bDebutActif);
+}
+
+void NCConsultView::OnUpdateFinTrajectoire(CCmdUI* pCmdUI)
+{
+    NCGammeSelection* gamme = GammeCourante();
+    pCmdUI->SetCheck(gamme && gamme->GetParamTrajectoire() && gamme->GetParamTrajectoire()->m_bFinActif);
+}
+
+bool NCConsultView::Imprime(bool dialogue)
+{
+    CStringList liste;
+    if (!NCFenetreTexte::AjouteLignesArbre(m_editeur, liste)) return false;
+    return ImprimeListe(liste, NCFenetreTexte::TitreImpression(), true, dialogue, true);
+}
+
+void NCConsultView::OnImprime()
+{
+    if (!IsOccupe()) Imprime(true);
+}
+
+void NCConsultView::OnImprimeDirect()
+{
+    if (!IsOccupe()) Imprime(false);
+}
+
+void NCConsultView::DessineCorrespondance(CDC* pDC, const NCStyleLignes& style)
+{
+    const Correspondance& c = m_correspondance;
+    if (m_bReprise || c.fin < c.debut || c.debut < 0) return;
+    for (UINT i = 0; i < m_lignes.GetNombre(); ++i) {
+        const NCProgString& r = *m_lignes.Element(i);
+        if (r.lien != c.lien || r.ligne != c.ligne || r.vide == 1) continue;
+        const int x = style.xTexte + (r.niveau >= style.decalage ? 16 * (r.niveau - style.decalage) : 0);
+        const int coupe = std::max(0, style.decalage - r.niveau);
+        if (c.debut < coupe) return;
+        const CString avant = r.texte.Mid(coupe, c.debut - coupe);
+        const CString texte = r.texte.Mid(c.debut, c.fin - c.debut + 1);
+        const int gauche = x + int(pDC->GetTextExtent(avant).cx);
+        const int largeur = int(pDC->GetTextExtent(texte).cx);
+        const int haut = int(i) * m_nHauteurLigne;
+        pDC->FillSolidRect(gauche, haut, largeur, m_nHauteurLigne, RGB(255, 0, 0));
+        pDC->SetTextColor(RGB(255, 255, 255));
+        pDC->TextOut(gauche, haut, texte);
+        pDC->SetTextColor(RGB(0, 0, 0));
+        return;
+    }
+}
+
+void NCConsultView::OuvreRecherche(int genre)
+{
+    if (IsOccupe()) return;
+    if (m_pRecherche && m_nGenreRecherche == genre) {
+        m_pRecherche->ShowWindow(SW_SHOW);
+        m_pRecherche->SetActiveWindow();
+        return;
+    }
+    if (m_pRecherche) FermeRecherche();
+    // The current match, else the last text, is offered.
+    CString texte = m_sTexteRecherche;
+    if (!m_bReprise && m_correspondance.fin >= m_correspondance.debut && m_correspondance.debut >= 0)
+        texte = m_editeur.LitLigne(m_correspondance.lien, m_correspondance.ligne)
+                    .Mid(m_correspondance.debut, m_correspondance.fin - m_correspondance.debut + 1);
+    auto* dialogue = new CFindReplaceDialog;
+    const DWORD drapeaux = FR_DOWN | (m_bCasse ? FR_MATCHCASE : 0) | (m_bMotEntier ? FR_WHOLEWORD : 0);
+    if (!dialogue->Create(genre == 1, texte, m_sTexteRemplace, drapeaux, this)) {
+        delete dialogue;
+        m_pRecherche = nullptr;
+        return;
+    }
+    m_pRecherche = dialogue;
+    m_nGenreRecherche = genre;
+    m_pRecherche->ShowWindow(SW_SHOW);
+    m_pRecherche->SetActiveWindow();
+}
+
+void NCConsultView::FermeRecherche()
+{
+    if (m_pRecherche && m_pRecherche->m_hWnd) m_pRecherche->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    m_pRecherche = nullptr;
+    m_bRemplacements = false;
+}
+
+bool NCConsultView::Recherche(const CString& texte, bool casse, bool motEntier, bool bas)
+{
+    if (m_lignes.GetNombre() == 0 || texte.IsEmpty()) return false;
+    Correspondance& c = m_correspondance;
+    if (m_bReprise) {
+        c.ligne = m_editeur.GetCourante().ligne;
+        c.lien = m_editeur.GetCourante().lien;
+        c.debut = c.fin = -1;
+    }
+    const bool trouve = m_editeur.Recherche(texte, casse, motEntier, bas, c.debut, c.fin, c.ligne, c.lien);
+    m_bReprise = !trouve;
+    return trouve;
+}
+
+bool NCConsultView::TrouveSuivant(const CString& texte, bool bas, bool casse, bool motEntier)
+{
+    m_sTexteRecherche = texte;
+    m_bBas = bas;
+    m_bCasse = casse;
+    m_bMotEntier = motEntier;
+    const bool trouve = Recherche(texte, casse, motEntier, bas);
+    if (trouve)
+        MontreRecherche(false);
+    else
+        QApplication::beep();
+    Invalidate();
+    return trouve;
+}
+
+void NCConsultView::MontreRecherche(bool force)
+{
+    Remplit();
+    int rang = 0;
+    if (!m_editeur.GetLigneAffichage(m_correspondance.lien, m_correspondance.ligne, rang)) return;
+    const int premiere = m_editeur.GetPremiereLigne();
+    if (force || rang < premiere || rang > premiere + m_editeur.GetNbLignesVisibles() - 2) {
+        m_editeur.SetPremiereLigne(rang);
+        Remplit();
+    }
+    MetAJourAscenseurs();
+    if (m_hWnd) Invalidate();
+}
+
+bool NCConsultView::Remplace(const CString& remplacement)
+{
+    Correspondance& c = m_correspondance;
+    if (m_bReprise || c.ligne < 0 || c.fin < c.debut) return false;
+    const CString ligne = m_editeur.LitLigne(c.lien, c.ligne);
+    if (c.debut < 0 || c.fin >= ligne.GetLength()) return false;
+    const CString nouvelle = ligne.Left(c.debut) + remplacement + ligne.Mid(c.fin + 1);
+    // The program of the match: the plan element on the main-listing line it lies under.
+    int rang = 0;
+    m_editeur.GetLigneAffichage(c.lien, c.ligne, rang);
+    NCGamme* gamme = GetGammeCourante();
+    NCGammeElement* e = gamme ? gamme->GetElementPosition(m_editeur.GetLigneAppelPrincipal(rang)) : nullptr;
+    auto* programme = dynamic_cast<NCGammeProgrammeIso*>(e);
+    if (!programme) return false;
+    if (programme->GetVersion() == 0) programme->AjouteVersion();
+    if (!m_editeur.Remplace(c.lien, c.ligne, nouvelle, programme->CheminVersionCourante())) return false;
+    c.fin = c.debut + remplacement.GetLength() - 1;
+    m_bModifie = true;
+    Remplit();
+    return true;
+}
+
+LRESULT NCConsultView::OnMessageRecherche(WPARAM, LPARAM lParam)
+{
+    CFindReplaceDialog* dialogue = CFindReplaceDialog::GetNotifier(lParam);
+    if (!dialogue) return 0;
+    if (dialogue->IsTerminating()) {
+        const bool recharge = m_nGenreRecherche == 0 && m_bRemplacements;
+        m_pRecherche = nullptr;
+        m_bRemplacements = false;
+        // Replaced text changes the run: the plan is computed again.
+        if (recharge)
+            if (auto* document = dynamic_cast<CGammeDoc*>(GetDocument())) document->ChargeGamme(true, 0, false);
+        return 0;
+    }
+    m_sTexteRecherche = dialogue->GetFindString();
+    m_sTexteRemplace = dialogue->GetReplaceString();
+    m_bCasse = dialogue->MatchCase();
+    m_bMotEntier = dialogue->MatchWholeWord();
+    m_bBas = dialogue->SearchDown();
+    if (dialogue->FindNext()) {
+        TrouveSuivant(m_sTexteRecherche, m_bBas, m_bCasse, m_bMotEntier);
+        return 0;
+    }
+    if (dialogue->ReplaceCurrent()) {
+        const Correspondance& c = m_correspondance;
+        const CString actuel = !m_bReprise && c.debut >= 0 && c.fin >= c.debut
+                                   ? m_editeur.LitLigne(c.lien, c.ligne).Mid(c.debut, c.fin - c.debut + 1)
+                                   : CString();
+        const bool egal = m_bCasse ? actuel == m_sTexteRecherche : actuel.CompareNoCase(m_sTexteRecherche) == 0;
+        if (!actuel.IsEmpty() && egal && Remplace(m_sTexteRemplace)) m_bRemplacements = true;
+        TrouveSuivant(m_sTexteRecherche, true, m_bCasse, m_bMotEntier);
+        return 0;
+    }
+    if (dialogue->ReplaceAll()) {
+        Correspondance& c = m_correspondance;
+        c.debut = c.fin = -1;
+        c.ligne = 0;
+        if (m_bReprise) c.lien = m_editeur.GetCourante().lien;
+        m_bReprise = false;
+        int n = 0;
+        while (Recherche(m_sTexteRecherche, m_bCasse, m_bMotEntier, true)) {
+            MontreRecherche(true);
+            if (!Remplace(m_sTexteRemplace)) break;
+            ++n;
+        }
+        Invalidate();
+        if (n == 0)
+            QApplication::beep();
+        else
+            m_bRemplacements = true;
+    }
+    return 0;
+}
+
+bool NCConsultView::IsFenetreFixe() const
+{
+    auto* cadre = dynamic_cast<NCCadreAncrableProgramme*>(const_cast<NCConsultView*>(this)->GetParentFrame());
+    return cadre && cadre->IsBoutonsEtendus();
+}
+
+void NCConsultView::OnBasculeCadre()
+{
+    if (IsOccupe()) return;
+    if (auto* cadre = dynamic_cast<NCCadreAncrableProgramme*>(GetParentFrame())) cadre->BasculeBoutonsEtendus();
+    Invalidate();
+}
+
+void NCConsultView::OnUpdateBasculeCadre(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsFenetreFixe()); }
+
+NCGammeProgrammeIso* NCConsultView::ProgrammeLigne(int rang, int& ligne) const
+{
+    NCGamme* gamme = GetGammeCourante();
+    if (!gamme) return nullptr;
+    NCGammeElement* e = gamme->GetElementPosition(m_editeur.GetLigneAppelPrincipal(rang));
+    if (!e ||
+        (e->GetType() != NCGammeElement::TYPE_PROGRAMME_ISO && e->GetType() != NCGammeElement::TYPE_PROGRAMME_APT))
+        return nullptr;
+    ligne = m_editeur.GetLigneFichier(rang);
+    return dynamic_cast<NCGammeProgrammeIso*>(e);
+}
+
+namespace {
+
+// The working copy over the program's own file; the program is then at version 0.
+void RamenerCopie(NCGammeProgrammeIso& programme)
+{
+    if (programme.GetVersion() == 0) return;
+    NCFileSystem fs;
+    if (fs.CopieFichier(programme.CheminVersionCourante(), programme.CheminVersion(0), false)) programme.RazVersions();
+}
+
+} // namespace
+
+void NCConsultView::EnregistreTout()
+{
+    NCGamme* gamme = GetGammeCourante();
+    for (int type : {int(NCGammeElement::TYPE_PROGRAMME_ISO), int(NCGammeElement::TYPE_PROGRAMME_APT)})
+        for (int i = 0; gamme && gamme->GetElement(i, type); ++i)
+            if (auto* programme = dynamic_cast<NCGammeProgrammeIso*>(gamme->GetElement(i, type)))
+                RamenerCopie(*programme);
+}
+
+void NCConsultView::OnEnregistre()
+{
+    if (IsOccupe() || !m_bModifie) return;
+    int rang = 0, ligne = 0;
+    const NCTextPosition& c = m_editeur.GetCourante();
+    m_editeur.GetLigneAffichage(c.lien, c.ligne, rang);
+    NCGammeProgrammeIso* programme = ProgrammeLigne(rang, ligne);
+    if (!programme) {
+        AfficheAvertissement(1, 8);
+        return;
+    }
+    RamenerCopie(*programme);
+}
+
+void NCConsultView::OnEnregistreTout()
+{
+    if (IsOccupe()) return;
+    EnregistreTout();
+    m_bModifie = false;
+}
+
+void NCConsultView::OnAnnuleCopie()
+{
+    if (IsOccupe()) return;
+    int rang = 0, ligne = 0;
+    const NCTextPosition& c = m_editeur.GetCourante();
+    m_editeur.GetLigneAffichage(c.lien, c.ligne, rang);
+    NCGammeProgrammeIso* programme = ProgrammeLigne(rang, ligne);
+    if (!programme || programme->GetVersion() == 0) {
+        m_bModifie = false;
+        return;
+    }
+    // The previous version is current again: the plan is computed on it.
+    programme->RetireVersion();
+    programme->SetCharge(false);
+    m_bModifie = true;
+    if (auto* document = dynamic_cast<CGammeDoc*>(GetDocument())) document->ChargeGamme(true, 0, false);
+}
+
+void NCConsultView::OnClose()
+{
+    if (m_bModifie &&
+        BoiteMessageApplication(CatalogueMessages.GetMessage(6, 4, 1, 0), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        EnregistreTout();
+    CView::OnClose();
+}

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "platform/mfc/CGdiObjets.h"
+#include "platform/ui/CFindReplaceDialog.h"
+#include "platform/ui/CRect.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "platform/ui/CView.h"
 #include "ui/document/NCVueProgrammeDocument.h"
 #include "ui/programs/DessinLignes.h"
 #include "ui/programs/NCEditeurIso.h"
+
+class NCGammeProgrammeIso;
 
 class NCConsultView : public CView, public NCVueProgrammeDocument, public NCVueProgramme {
     DECLARE_DYNCREATE(NCConsultView)
@@ -61,6 +65,39 @@ public:
 
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The context menu of the row under the point (client coordinates).
+    virtual void MenuContextuel(CPoint point);
+    // Prints every row of the tree under the plan's title; false when nothing was printed.
+    bool Imprime(bool dialogue);
+
+    // Find and replace in the channel's program tree, through the modeless dialog of that
+    // kind (1 find, 0 replace).
+    void OuvreRecherche(int genre);
+    void FermeRecherche();
+    virtual bool TrouveSuivant(const CString& texte, bool bas, bool casse, bool motEntier);
+    bool Recherche(const CString& texte, bool casse, bool motEntier, bool bas);
+    // Replaces the current match in the program's working copy.
+    bool Remplace(const CString& remplacement);
+    void MontreRecherche(bool force);
+    // The current match: columns, line and link (all -1 when none).
+    struct Correspondance {
+        int fin = -1;
+        int debut = -1;
+        int ligne = -1;
+        int lien = -1;
+    };
+    const Correspondance& GetCorrespondance() const { return m_correspondance; }
+    CFindReplaceDialog* GetDialogueRecherche() const { return m_pRecherche; }
+    bool IsRemplacements() const { return m_bRemplacements; }
+    bool IsModifie() const { return m_bModifie; }
+    // The ISO or APT program element under a display row, and the row's line in its file;
+    // null when the row lies under no such element.
+    NCGammeProgrammeIso* ProgrammeLigne(int rang, int& ligne) const;
+    // Every working copy of the plan's programs copied back over its program's own file.
+    void EnregistreTout();
+    // The view's docked frame shows its extended buttons: the text area is white.
+    bool IsFenetreFixe() const;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -77,6 +114,24 @@ protected:
     void OnSupprimeMarques();
     void OnOuvreTout();
     void OnFermeTout();
+    void OnOuvreProgrammeMenu();
+    void OnFermeProgrammeMenu();
+    void OnDebutTrajectoire();
+    void OnFinTrajectoire();
+    void OnUpdateDebutTrajectoire(CCmdUI* pCmdUI);
+    void OnUpdateFinTrajectoire(CCmdUI* pCmdUI);
+    void OnImprime();
+    void OnImprimeDirect();
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnEnregistre();
+    void OnEnregistreTout();
+    void OnAnnuleCopie();
+    void OnClose();
+    void OnBasculeCadre();
+    void OnUpdateBasculeCadre(CCmdUI* pCmdUI);
+    void OnRecherche() { OuvreRecherche(1); }
+    void OnRemplacement() { OuvreRecherche(0); }
+    LRESULT OnMessageRecherche(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -89,6 +144,15 @@ private:
     bool PositionGamme(int& programme, int& ligne) const;
     // The plan's go-to: the simulation stands at a row's position.
     void AllerA(int lien, int ligne);
+    // The application's progress window is shown: commands, keys and clicks wait.
+    bool IsOccupe() const;
+    // The range marks from the plan's toolpath range.
+    void MarquesTrajectoire();
+    void BasculeTrajectoire(bool fin);
+    // Opens or closes the program at the context menu's row with everything below it.
+    void BasculeSousArbre(bool ouvre);
+    // The current match drawn white on red over its row.
+    void DessineCorrespondance(CDC* pDC, const NCStyleLignes& style);
 
     int m_nHauteurLigne = 16;
     int m_nDecalage = 0;
@@ -101,4 +165,20 @@ private:
     bool m_bCanalChoisi = false;
     std::vector<bool> m_ouvertures;
     bool m_bBasculeArbre = false;
+    CPoint m_pointMenu;
+    // The find state: the open dialog, its kind, whether replacements were made, the texts
+    // and options last used.
+    CFindReplaceDialog* m_pRecherche = nullptr;
+    int m_nGenreRecherche = 1;
+    bool m_bRemplacements = false;
+    CString m_sTexteRecherche;
+    CString m_sTexteRemplace;
+    bool m_bCasse = false;
+    bool m_bBas = true;
+    bool m_bMotEntier = false;
+    // The next search starts from the current line.
+    bool m_bReprise = true;
+    Correspondance m_correspondance;
+    // A program's text was changed through the view (a working copy holds it).
+    bool m_bModifie = false;
 };

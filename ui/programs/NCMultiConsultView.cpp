@@ -15,7 +15,11 @@
 #include "machine/running/NCMachineMove.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeMachine.h"
+#include "platform/mfc/CStringList.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/WinIdentifiants.h"
+#include "services/printing/ImpressionListes.h"
+#include "ui/programs/NCFenetreTexte.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 
@@ -44,6 +48,9 @@ ON_COMMAND(33036, OnSansEffet)
 ON_COMMAND(33037, OnSansEffet)
 ON_UPDATE_COMMAND_UI(33036, OnUpdateDesactive)
 ON_UPDATE_COMMAND_UI(33037, OnUpdateDesactive)
+ON_COMMAND(ID_FILE_PRINT, OnImprime)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, OnImprimeDirect)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnImprime)
 END_MESSAGE_MAP()
 
 namespace {
@@ -515,3 +522,28 @@ void NCMultiConsultView::OnLButtonUp(UINT, CPoint point)
 }
 
 void NCMultiConsultView::OnUpdateDesactive(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+bool NCMultiConsultView::Imprime(bool dialogue)
+{
+    // Each channel's rows under its heading, one channel after the other.
+    NCGammeMachine* gm = PremiereMachine(GetGammeCourante());
+    NCMachine* machine = gm ? gm->GetMachine() : nullptr;
+    CStringList liste;
+    for (int c = 0; c < GetNbColonnes(); ++c) {
+        CString entete;
+        entete.Format("_Canal (%d) : %s", c + 1, machine ? machine->GetNomCanal(c).c_str() : "");
+        liste.AddTail(entete);
+        NCFenetreTexte::AjouteLignesArbre(*m_canaux[size_t(c)], liste);
+    }
+    return !liste.IsEmpty() && ImprimeListe(liste, NCFenetreTexte::TitreImpression(), true, dialogue, true);
+}
+
+void NCMultiConsultView::OnImprime()
+{
+    if (!IsProgressionAffichee()) Imprime(true);
+}
+
+void NCMultiConsultView::OnImprimeDirect()
+{
+    if (!IsProgressionAffichee()) Imprime(false);
+}

@@ -78,6 +78,9 @@ public:
     void Redessine() override { Rafraichit(); }
     void RafraichitPosition() override { Initialise(); }
 
+    // Each channel's rows under its heading; false when nothing was printed.
+    bool Imprime(bool dialogue);
+
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
@@ -92,6 +95,8 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnSansEffet() {}
     void OnUpdateDesactive(CCmdUI* pCmdUI);
+    void OnImprime();
+    void OnImprimeDirect();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,7 +1,8 @@
 // The Z-buffer engine's services after a run: picks give the record that cut a surface, its
 // normal and the thickness under it; a through slot leaves two pieces and the picked one is
 // removed without counting as machined; the machined stock of the sample plan is pictured
-// shaded, with a section plane and in the bands of its deviation from a part.
+// shaded, with a section plane and in the bands of its deviation from a part, and on the
+// engine's own screens, cut by a section, with the last tool over them.
 #include "engines/simulation/tests/SimulationEssai.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "engines/simulation/NCFichierGrilleZb.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/solid/ZBSolid.h"
 #include "machine/records/ListeRecords.h"
 #include "scene/gl/CGL.h"
@@ -215,4 +217,63 @@ TEST_F(ImagesZb, TheMachinedSampleStockIsPicturedShadedCutAndInItsDeviationBands
     const uint8_t* o = &ecarts.couleurs[3 * size_t(px + py * ecarts.largeur)];
     const NCCouleurBase c = bandes.GetCouleurEcart(-0.5f).GetCouleurBase();
     EXPECT_EQ(o[2], uint8_t(float(c.GetPacked() & 0xFF) / 255.0f * 200.0f)) << "the pocket floor in its band";
+}
+
+TEST_F(ImagesZb, TheEngineScreensShowTheStockCutByASectionWithTheToolOverIt)
+{
+    NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn", &Vue());
+    ASSERT_TRUE(zb.RedessineImage(640, 640));
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    ASSERT_TRUE(zb.ImageRGB(rgb, w, h));
+    ASSERT_EQ(w, 640);
+    const ZBEtatNoyau& k = zb.GetNoyau();
+    const int fond = ZBIndexCouleur(k, k.ZBCouleurFond);
+    auto compte = [&](const ZBImage* image, const std::function<bool(int)>& test) {
+        int n = 0;
+        for (int y = 0; y < image->hauteur; ++y)
+            for (int x = 0; x < image->largeur; ++x) n += test(image->pixels[y * image->octetsLigne + x]) ? 1 : 0;
+        return n;
+    };
+    const int matiere = compte(k.ZBImageEcran, [&](int c) { return c != fond; });
+    EXPECT_GT(matiere, 640 * 640 / 20) << "the stock fills a good part of the screen";
+    // The last tool stands over the stock, drawn in a checkerboard in its own ramp.
+    ASSERT_NE(k.ZBImageAffichee, nullptr);
+    int outil = 0;
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 640; ++x)
+            outil += k.ZBImageAffichee->pixels[y * k.ZBImageAffichee->octetsLigne + x] !=
+                             k.ZBImageEcran->pixels[y * k.ZBImageEcran->octetsLigne + x]
+                         ? 1
+                         : 0;
+    EXPECT_GT(outil, 20);
+    // Shades of the stock's ramp: lit and darker faces.
+    EXPECT_GT(compte(k.ZBImageEcran, [&](int c) { return c != fond && c > k.ZBRampesMatiere[0].derniere - 3; }), 100);
+    EXPECT_GT(compte(k.ZBImageEcran, [&](int c) { return c != fond && c < k.ZBRampesMatiere[0].derniere - 3; }), 100);
+
+    // Cut by the plane x = 20: the half beyond it goes, the section shows in its own ramp.
+    ASSERT_TRUE(zb.MarqueSections({NCSectionZb{NCVecteur3D(20, 10, -10), NCVecteur3D(1, 0, 0), 0}}));
+    ASSERT_TRUE(zb.RedessineImage(640, 640));
+    const int section = k.ZBRampesMatiere[1].derniere;
+    const int G = int(k.ZBEchelleOmbre * 255.0f + 1.5f);
+    EXPECT_GT(compte(k.ZBImageEcran, [&](int c) { return c <= section && c > section - G; }), 1000) << "the section";
+    EXPECT_LT(compte(k.ZBImageEcran, [&](int c) { return c != fond; }), matiere * 9 / 10);
+    ASSERT_TRUE(zb.ImageRGB(rgb, w, h));
+    NCImageProfondeur image;
+    image.Dimensionne(w, h);
+    image.couleurs = rgb;
+    Ecrit(image, "zbuffer-ecran.png");
+
+    // A pick on a cut surface moves the plan to the record that cut it.
+    NCVecteur3D poche;
+    int tag = 0;
+    for (float x = -5; x <= 45 && tag <= 0; x += 5)
+        for (float y = -5; y <= 35 && tag <= 0; y += 5) {
+            poche = NCVecteur3D(x, y, -4);
+            tag = zb.ChoisitTag(poche);
+        }
+    ASSERT_GT(tag, 0);
+    ASSERT_TRUE(zb.ChoisitRecord(poche));
+    EXPECT_EQ(int(zb.GetGamme()->GetIndiceCourant().GetNumero()), tag);
+    EXPECT_FALSE(zb.ChoisitRecord(NCVecteur3D(500, 500, 100)));
 }

@@ -27,6 +27,7 @@
 #include "services/registry/NCRegistre.h"
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
+#include "ui/app/CDockingInformation.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/NCWorkspaceManagerEx.h"
@@ -441,6 +442,49 @@ TEST_F(Application, TheLoginListsTheUsersPlansThatOpenAsPlansInByteOrder)
     std::vector<std::string> noms;
     for (POSITION pos = liste->GetHeadPosition(); pos;) noms.push_back(liste->GetNext(pos).c_str());
     EXPECT_EQ(noms, (std::vector<std::string>{"B.ovn", "a.ovn", "sub\\c.ovn"}));
+}
+
+} // namespace
+
+namespace {
+
+// The information pane of the main frame: the alerts tab shows a text file and empties on an
+// empty path, a measure brings its tab to the front, clearing empties every tab, and the pane
+// shown last is the one the frame offers unhandled commands, until it is hidden.
+TEST_F(Application, TheInformationPaneShowsAlertsAndMeasuresAndIsTheActivePaneWhileShown)
+{
+    RepondConnexion("");
+    ASSERT_TRUE(Demarre("-u demo -j essai.ovn"));
+    CMainFrame* cadre = m_app->GetMainFrame();
+    ASSERT_NE(cadre, nullptr);
+    CDockingInformation* information = cadre->GetDockingInformation();
+    ASSERT_NE(information, nullptr);
+    ASSERT_NE(information->m_hWnd, nullptr);
+    EXPECT_EQ(information->GetOnglets().GetTabCount(), 3);
+
+    Ecrit("alertes.out", "first alert\n[3,0] second alert\n");
+    cadre->AfficheAlertes(Win("alertes.out"));
+    EXPECT_EQ(information->GetAlertes().GetLignes().GetNombre(), 2u);
+    cadre->AfficheAlertes("");
+    EXPECT_EQ(information->GetAlertes().GetLignes().GetNombre(), 0u);
+
+    information->AfficheMesure("distance 12.5");
+    int onglet = -1;
+    ASSERT_TRUE(information->GetOnglets().GetActiveTab(onglet));
+    EXPECT_EQ(information->GetOnglets().GetTabWnd(onglet), &information->GetMesures());
+    EXPECT_EQ(information->GetMesures().GetLignes().size(), 1u);
+    cadre->AfficheAlertes(Win("alertes.out"));
+    cadre->EffaceInformation();
+    EXPECT_TRUE(information->GetMesures().GetLignes().empty());
+    EXPECT_EQ(information->GetAlertes().GetLignes().GetNombre(), 0u);
+
+    cadre->ShowControlBar(information, FALSE, FALSE);
+    EXPECT_EQ(GetPanneauActif(), nullptr);
+    cadre->ShowControlBar(information, TRUE, FALSE);
+    EXPECT_EQ(GetPanneauActif(), information);
+    cadre->BasculeInformations(true);
+    EXPECT_FALSE(information->IsWindowVisible());
+    EXPECT_EQ(GetPanneauActif(), nullptr);
 }
 
 } // namespace

@@ -44,6 +44,16 @@
 #include "ui/document/CGammeDoc.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/programs/NCMultiConsultView.h"
+#include "ui/films/CImageView.h"
+#include "ui/app/NCBarreVitesse.h"
+#include "scene/settings/NCAffichageParam.h"
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include "scene/settings/NCImageParam.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/CUser.h"
+#include "ui/frames/NCCadreAncrableProgramme.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/app/tests/InstallationApplication.h"
 
@@ -291,6 +301,109 @@ TEST_F(Simulateur, TheChannelsWindowOfATwoChannelPlanFollowsBothChannels)
     }
     // The rows carry the times at which the channels reach them.
     EXPECT_FALSE(vue->GetColonne(0).temps.empty());
+
+    // A docked program window hides its extended buttons until its view's 33138 shows them.
+    auto* programme = dynamic_cast<NCConsultView*>(OuvreParCommande(ID_NOUVEAU_PROGRAMME));
+    ASSERT_NE(programme, nullptr);
+    auto* ancre = dynamic_cast<NCCadreAncrableProgramme*>(programme->GetParentFrame());
+    ASSERT_NE(ancre, nullptr);
+    const int recherche = ancre->GetBarre().CommandToIndex(57636);
+    ASSERT_GE(recherche, 0);
+    EXPECT_TRUE(ancre->GetBarre().GetButtonStyle(recherche) & TBBS_HIDDEN);
+    EXPECT_FALSE(programme->IsFenetreFixe());
+    programme->SendMessage(WM_COMMAND, 33138, 0);
+    EXPECT_FALSE(ancre->GetBarre().GetButtonStyle(recherche) & TBBS_HIDDEN);
+    EXPECT_TRUE(programme->IsFenetreFixe());
+}
+
+} // namespace
+
+namespace {
+
+// The film command opens one film window on the plan, with the film the plan's simulation
+// element names in the user's films folder; a second command opens no second window.
+TEST_F(Simulateur, TheFilmCommandOpensThePlansFilmInAFilmWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(800, 600));
+    NCGammeSimulation* simulation = m_document->GetGamme()->GetGammeSimulation();
+    ASSERT_NE(simulation, nullptr);
+    simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
+    simulation->GetImageParam()->SetNomFichier("essai.avi");
+    const CString films = UtilisateurCourant->GetRepertoire(12);
+    fs::create_directories(CheminHote(films).c_str());
+    fs::copy_file(fs::path(ORVANIX_SOURCE_DIR) / "fuzz/corpus/FilmAvi/deux-images-mjpg.avi",
+                  fs::path(CheminHote(films + "essai.avi").c_str()), fs::copy_options::overwrite_existing);
+    EXPECT_FALSE(m_cadre->IsVueFilm());
+    m_cadre->SendMessage(WM_COMMAND, 33108, 0);
+    CImageView* vue = m_cadre->GetVueImage();
+    ASSERT_NE(vue, nullptr);
+    EXPECT_TRUE(vue->IsOuvert());
+    EXPECT_TRUE(vue->IsAvi());
+    m_cadre->SendMessage(WM_COMMAND, 33108, 0);
+    int fenetres = 0;
+    for (POSITION pos = m_document->GetFirstViewPosition(); pos;)
+        fenetres += dynamic_cast<CImageView*>(m_document->GetNextView(pos)) != nullptr;
+    EXPECT_EQ(fenetres, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The speed toolbar: disabled at 0 without a scene view, then enabled from the plan's
+// display settings; an engine without the time mode moves a stored time mode to blocks; the
+// spin and the edit keep the block count at 1 or more, a text that is no number restoring
+// the stored one; a stored delay beyond the range is written back at its end.
+TEST_F(Simulateur, TheSpeedToolbarFollowsThePlansDisplaySettings)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    NCBarreVitesse* barre = m_cadre->GetBarreVitesse();
+    ASSERT_NE(barre, nullptr);
+    ASSERT_NE(m_cadre->GetBarreOutils(CMainFrame::BARRE_VITESSE), nullptr);
+    NCGammeSimulation* simulation = m_document->GetGamme()->GetGammeSimulation();
+    ASSERT_NE(simulation, nullptr);
+    NCAffichageParam* p = simulation->GetAffichageParam();
+    // Without a scene window the bar is disabled.
+    for (CSceneView* scene = GetSceneViewActive(); scene; scene = GetSceneViewActive())
+        scene->GetParentFrame()->DestroyWindow();
+    m_cadre->MetAJourBarreVitesse();
+    EXPECT_TRUE(barre->IsDesactivee());
+    EXPECT_FALSE(barre->GetRadio(1)->isEnabled());
+    EXPECT_FALSE(barre->GetCurseur()->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    ASSERT_NE(GetSceneViewActive(), nullptr);
+    simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
+    p->SetType(NCAffichageParam::MODE_TEMPS);
+    p->SetTps(7.0f);
+    m_cadre->MetAJourBarreVitesse();
+    EXPECT_FALSE(barre->IsDesactivee());
+    EXPECT_FLOAT_EQ(p->GetTps(), 3.0f);
+    EXPECT_EQ(barre->GetCurseur()->value(), 300);
+    EXPECT_EQ(barre->GetCurseur()->minimum(), NCBarreVitesse::DELAI_MIN);
+
+    // The Z-buffer engine has no time mode.
+    simulation->SetTypeSimulation(NCIterateurSimu::ZBUFFER);
+    m_cadre->MetAJourBarreVitesse();
+    EXPECT_EQ(p->GetType(), unsigned(NCAffichageParam::MODE_BLOCS));
+    EXPECT_FALSE(barre->GetRadio(0)->isEnabled());
+    EXPECT_TRUE(barre->GetRadio(1)->isChecked());
+
+    const struct {
+        const char* texte;
+        int delta; // 0: the edit loses the focus
+        const char* affiche;
+        unsigned bloc;
+    } cas[] = {{"1", 1, "1", 1},   {"", -1, "1", 1}, {"4", -1, "5", 5},
+               {"abc", 0, "5", 5}, {"0", 0, "0", 1}, {"12", 0, "12", 12}};
+    for (const auto& c : cas) {
+        barre->GetEdition()->setText(c.texte);
+        c.delta ? barre->Incremente(c.delta) : barre->FinEdition();
+        EXPECT_EQ(barre->GetEdition()->text().toStdString(), c.affiche) << c.texte << " " << c.delta;
+        EXPECT_EQ(p->GetBloc(), c.bloc) << c.texte << " " << c.delta;
+    }
+    barre->DeplaceCurseur(50);
+    EXPECT_EQ(p->GetType(), unsigned(NCAffichageParam::MODE_TEMPS));
+    EXPECT_FLOAT_EQ(p->GetTps(), 0.5f);
 }
 
 } // namespace

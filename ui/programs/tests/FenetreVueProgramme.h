@@ -1,7 +1,7 @@
 #pragma once
-// What the program view tests share: a sample plan's installation, an MDI main frame with the
-// simulator's resources, and a template that opens a view of the given class on a plain
-// document in a plain child frame.
+// What the program view and text window tests share: a sample plan's installation, an MDI
+// main frame with the simulator's resources, and a template that opens a view of the given
+// class on a plain document in a plain child frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,9 +23,8 @@ class CCadreVue : public CMDIChildWnd {
     DECLARE_DYNCREATE(CCadreVue)
 };
 
-// V is the view class; its runtime class is given as the template's second argument.
-template <class V, const CRuntimeClass* Classe>
-class FenetreVueProgramme : public InstallationEssai {
+// A sample plan's installation and an MDI main frame with the simulator's resources.
+class FenetreEssai : public InstallationEssai {
 protected:
     void SetUp() override
     {
@@ -35,6 +34,26 @@ protected:
         ASSERT_TRUE(m_cadre->LoadFrame(131));
         m_application.m_pMainWnd = m_cadre;
         m_cadre->ShowWindow(SW_SHOW);
+    }
+    void TearDown() override
+    {
+        if (m_cadre) m_cadre->DestroyWindow();
+        m_application.m_pMainWnd = nullptr;
+        m_application.SetRessources(nullptr);
+        InstallationEssai::TearDown();
+    }
+
+    CWinApp m_application{"Orvanix8"};
+    CMDIFrameWnd* m_cadre = nullptr;
+};
+
+// V is the view class; its runtime class is given as the template's second argument.
+template <class V, const CRuntimeClass* Classe>
+class FenetreVueProgramme : public FenetreEssai {
+protected:
+    void SetUp() override
+    {
+        FenetreEssai::SetUp();
         m_modele =
             std::make_unique<CMultiDocTemplate>(131, RUNTIME_CLASS(CDocumentVue), RUNTIME_CLASS(CCadreVue), Classe);
     }
@@ -42,10 +61,7 @@ protected:
     {
         if (m_document) m_document->OnCloseDocument();
         m_modele.reset();
-        if (m_cadre) m_cadre->DestroyWindow();
-        m_application.m_pMainWnd = nullptr;
-        m_application.SetRessources(nullptr);
-        InstallationEssai::TearDown();
+        FenetreEssai::TearDown();
     }
     // A view of the current plan in a frame of that size; null when it did not open.
     V* OuvreVue(int largeur, int hauteur)
@@ -65,8 +81,6 @@ protected:
         return -1;
     }
 
-    CWinApp m_application{"Orvanix8"};
-    CMDIFrameWnd* m_cadre = nullptr;
     std::unique_ptr<CMultiDocTemplate> m_modele;
     CDocument* m_document = nullptr;
 };

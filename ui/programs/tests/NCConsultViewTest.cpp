@@ -2,6 +2,14 @@
 // scrolling only when the current row leaves the shown rows; a double click in the margin
 // moves the plan there and sets a stop mark (never on the first line of the main listing);
 // a second view takes the next free channel.
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "plan/current/NCParamTrajectoire.h"
+#include "plan/elements/NCGammeProgrammeIso.h"
+#include "platform/ui/CFindReplaceDialog.h"
+#include "platform/win32/OuvreFichier.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/programs/tests/FenetreVueProgramme.h"
 
@@ -93,6 +101,126 @@ TEST_F(VueProgramme, ASecondViewTakesTheNextFreeChannelOrNone)
         m_document->OnCloseDocument();
         m_document = nullptr;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A click on a row moves the plan to that row's line; the Left and Right keys close and open
+// the program called at the current row; the range commands set and clear the plan's
+// toolpath range at the current position and the view's range marks with it; printing
+// writes the tree's rows.
+TEST_F(VueProgramme, ClicksKeysAndRangeCommandsActOnThePlanAndTheTree)
+{
+    NCGammeSelection& g = Recalcule("fraiseuse3.ovn");
+    NCConsultView* vue = Ouvre();
+    ASSERT_NE(vue, nullptr);
+    const int h = vue->GetHauteurLigne();
+    vue->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(120, 2 * h + h / 2));
+    const NCProgString ligne = *vue->GetLignes().Element(2);
+    NCConsult::Indice i = g.GetIndiceCourant();
+    i.SetListe(g.GetListeRecordsCourante());
+    EXPECT_EQ(g.GetListeRecordsCourante()->GetLigne(i, 0, 0), ligne.ligne);
+
+    // The row that calls the main program, made current.
+    int appel = -1;
+    for (UINT r = 0; r < vue->GetLignes().GetNombre() && appel < 0; ++r)
+        if (vue->GetLignes().Element(r)->appel != 0) appel = int(r);
+    ASSERT_GE(appel, 0);
+    const NCProgString rangAppel = *vue->GetLignes().Element(UINT(appel));
+    vue->SetLigneCourante(rangAppel.lien, rangAppel.ligne);
+    const int premiere = vue->GetEditeur().GetPremiereLigne();
+    MSG touche{};
+    touche.hwnd = vue->m_hWnd;
+    touche.message = WM_KEYDOWN;
+    for (const auto& [code, ouvert] : {std::pair{VK_LEFT, false}, std::pair{VK_RIGHT, true}}) {
+        touche.wParam = WPARAM(code);
+        vue->PreTranslateMessage(&touche);
+        EXPECT_EQ(vue->GetEditeur().IsLienOuvert(premiere + appel), ouvert) << code;
+    }
+
+    NCParamTrajectoire* t = g.GetParamTrajectoire();
+    ASSERT_NE(t, nullptr);
+    ASSERT_FALSE(t->m_bDebutActif);
+    vue->SendMessage(WM_COMMAND, 33036, 0);
+    EXPECT_TRUE(t->m_bDebutActif);
+    EXPECT_TRUE(vue->GetEditeur().GetMarqueDebut().actif);
+    EXPECT_EQ(vue->GetEditeur().GetMarqueDebut().ligne, rangAppel.ligne);
+    vue->SendMessage(WM_COMMAND, 33036, 0);
+    EXPECT_FALSE(t->m_bDebutActif);
+    EXPECT_FALSE(vue->GetEditeur().GetMarqueDebut().actif);
+
+    EXPECT_TRUE(vue->Imprime(false));
+}
+
+} // namespace
+
+namespace {
+
+// Find and replace through the modeless dialog: a find moves the match to the next
+// occurrence after the current line; a replace, with match case off, changes a match written
+// in another case into the program's working copy (version 1 of the element); a replace-all
+// of a text that is nowhere changes nothing; closing the dialog forgets it.
+TEST_F(VueProgramme, FindAndReplaceWriteTheChangedLineIntoTheProgramsWorkingCopy)
+{
+    NCGammeSelection& g = Recalcule("fraiseuse3.ovn");
+    NCConsultView* vue = Ouvre();
+    ASSERT_NE(vue, nullptr);
+    vue->OuvreTout();
+    vue->SendMessage(WM_COMMAND, 57641, 0);
+    CFindReplaceDialog* dialogue = vue->GetDialogueRecherche();
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_TRUE(dialogue->IsRemplacement());
+
+    dialogue->SetDlgItemText(CFindReplaceDialog::ID_TEXTE, "g1");
+    dialogue->SetDlgItemText(CFindReplaceDialog::ID_REMPLACEMENT, "G01");
+    dialogue->Notifie(FR_FINDNEXT);
+    const NCConsultView::Correspondance c = vue->GetCorrespondance();
+    ASSERT_GE(c.debut, 0);
+    EXPECT_EQ(vue->GetEditeur().LitLigne(c.lien, c.ligne).Mid(c.debut, 2), "G1");
+
+    dialogue->Notifie(FR_REPLACE);
+    EXPECT_TRUE(vue->IsRemplacements());
+    EXPECT_TRUE(vue->IsModifie());
+    auto* programme = static_cast<NCGammeProgrammeIso*>(g.GetElement(0, NCGammeElement::TYPE_PROGRAMME_ISO));
+    ASSERT_NE(programme, nullptr);
+    EXPECT_EQ(programme->GetVersion(), 1);
+    EXPECT_EQ(vue->GetEditeur().LitLigne(c.lien, c.ligne).Mid(c.debut, 3), "G01");
+    const auto copie = [&] {
+        std::string texte;
+        if (FILE* f = OuvreFichier(programme->CheminVersionCourante(), "rt")) {
+            for (int ch; (ch = std::fgetc(f)) != EOF;) texte += char(ch);
+            std::fclose(f);
+        }
+        return texte;
+    };
+    const std::string avant = copie();
+    EXPECT_NE(avant.find("G01"), std::string::npos);
+
+    // Nothing to replace: the working copy stays as it was.
+    dialogue->SetDlgItemText(CFindReplaceDialog::ID_TEXTE, "NOWHERE IN THE PROGRAM");
+    dialogue->Notifie(FR_REPLACEALL);
+    EXPECT_EQ(copie(), avant);
+
+    dialogue->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(vue->GetDialogueRecherche(), nullptr);
+    EXPECT_FALSE(vue->IsRemplacements());
+
+    // Save all copies the working copy over the program's own file, at version 0.
+    vue->SendMessage(WM_COMMAND, 33125, 0);
+    EXPECT_EQ(programme->GetVersion(), 0);
+    EXPECT_FALSE(vue->IsModifie());
+    std::string propre;
+    if (FILE* p = OuvreFichier(programme->CheminVersion(0), "rt")) {
+        for (int ch; (ch = std::fgetc(p)) != EOF;) propre += char(ch);
+        std::fclose(p);
+    }
+    EXPECT_EQ(propre, avant);
+    // Undo without a working copy only clears the changed flag.
+    vue->SendMessage(WM_COMMAND, 33151, 0);
+    EXPECT_EQ(programme->GetVersion(), 0);
+    EXPECT_FALSE(vue->IsModifie());
 }
 
 } // namespace

@@ -144,6 +144,8 @@ TEST_F(VueMultiCanal, APlanOfOneChannelHasOneColumn)
     ASSERT_EQ(vue->GetNbColonnes(), 1);
     EXPECT_FALSE(vue->GetColonne(0).IsVide());
     EXPECT_TRUE(vue->GetSynchros().empty());
+    // Printing writes the column's rows.
+    EXPECT_TRUE(vue->Imprime(false));
 }
 
 } // namespace

@@ -1,0 +1,210 @@
+// The Z-buffer engine's pictures: the palette of its screens, the section marks of a stock,
+// the redraw of the current session's screens with the tool over them, and the pick of the
+// record that cut a point.
+#include <algorithm>
+#include <cmath>
+
+#include "core/colours/NCPaletteCouleur.h"
+#include "core/preferences/NCPreferenceLib.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/zbuffer/kernel/ZBImage.h"
+#include "engines/zbuffer/kernel/ZBPalette.h"
+#include "engines/zbuffer/sweep/ZBImageOutil.h"
+#include "engines/zbuffer/tiles/ZBAffichageTuiles.h"
+#include "engines/zbuffer/tiles/ZBCoupes.h"
+#include "engines/zbuffer/tiles/ZBEcran.h"
+#include "plan/current/NCGammeSelection.h"
+
+namespace {
+
+struct Verrou {
+    explicit Verrou(NCIterateurSimuZb& m) : moteur(m) { moteur.Verrouille(); }
+    ~Verrou() { moteur.Deverrouille(); }
+    NCIterateurSimuZb& moteur;
+};
+
+// A colour of the user's palette, or the default when no preferences are loaded.
+uint32_t Preference(int n, uint32_t defaut)
+{
+    NCPaletteCouleur* palette = PreferencesCourantes ? PreferencesCourantes->GetPalette() : nullptr;
+    return palette ? palette->GetCouleur(n).GetPacked() : defaut;
+}
+
+// The ten tool colours when no preferences are loaded.
+constexpr uint32_t OUTILS[10] = {0x0000C8FFu, 0x00FF9020u, 0x0030D030u, 0x00C040C0u, 0x0000E0E0u,
+                                 0x004080FFu, 0x00FFFF40u, 0x008060FFu, 0x0060FFB0u, 0x00B0B0FFu};
+
+} // namespace
+
+void NCIterateurSimuZb::ConstruitPalette()
+{
+    ZBEtatNoyau& k = *m_pNoyau;
+    const int F = int(std::min<size_t>(k.ZBCouleursNommees.size(), 24));
+    const int N = k.ZBNbCouleursOmbrees;
+    const int G = std::max((N - F) / 13, 2);
+    uint32_t rampes[13];
+    uint32_t brut = 0x00C0C0C0u, bride = 0x00808080u;
+    for (size_t c = 0; c < m_correspondances.size(); ++c)
+        (m_brides[c] ? bride : brut) = CouleurAttribut(m_correspondances[c].moteur, m_brides[c] ? bride : brut);
+    rampes[0] = brut;
+    rampes[1] = bride;
+    for (int t = 0; t < 10; ++t) rampes[2 + t] = Preference(15 + t, OUTILS[t]);
+    rampes[12] = Preference(48, 0x000000FFu);
+    ZBPaletteRaz(k);
+    for (int i = 0; i < F; ++i) {
+        int rgb[3] = {0, 0, 0};
+        ZBCouleurNom(k, k.ZBCouleursNommees[size_t(i)].nom.c_str(), rgb);
+        ZBCouleurAjoute(k, rgb[0], rgb[1], rgb[2]);
+        k.ZBCouleursNommees[size_t(i)].premiere = i;
+    }
+    for (int r = 0; r < 13; ++r) {
+        ZBRampeCouleur rampe;
+        rampe.rouge = int(rampes[r] & 0xFF);
+        rampe.vert = int((rampes[r] >> 8) & 0xFF);
+        rampe.bleu = int((rampes[r] >> 16) & 0xFF);
+        uint8_t couleurs[256][3];
+        ZBRampe(k, rampe, G, couleurs);
+        for (int i = 0; i < G; ++i) ZBCouleurAjoute(k, couleurs[i][0], couleurs[i][1], couleurs[i][2]);
+    }
+    // The colours after the ramps: objects, tool display colours, background, marks.
+    for (int i = F + 13 * G; i < N; ++i) ZBCouleurAjoute(k, 0, 0, 0);
+    const uint32_t speciales[12] = {Preference(9, 0x00A0A0A0u),
+                                    Preference(10, 0x00606060u),
+                                    Preference(5, 0x0000A0FFu),
+                                    Preference(4, 0x00C0C0C0u),
+                                    Preference(2, 0x00FF8000u),
+                                    Preference(3, 0x0080FF80u),
+                                    Preference(34, 0x00302820u),
+                                    0x000000FFu,
+                                    0x000000FFu,
+                                    0x000000FFu,
+                                    0x0000FF00u,
+                                    0x0000FFFFu};
+    for (int i = 0; i < 12 && N + i < 256; ++i)
+        ZBCouleurAjoute(k, int(speciales[i] & 0xFF), int((speciales[i] >> 8) & 0xFF), int((speciales[i] >> 16) & 0xFF));
+    k.ZBEchelleOmbre = float(G - 1) / 255.0f;
+    k.ZBRampesMatiere[0].derniere = F + G - 1;
+    k.ZBRampesMatiere[1].derniere = F + 13 * G - 1;
+    for (int i = 0; i < 256; ++i) k.ZBTableRampesOutils[i] = F + (i % 10 + 3) * G - 1;
+    k.ZBTableRampesOutils[BASE_BRUT] = F + G - 1;
+    k.ZBTableRampesOutils[BASE_BRIDE] = F + 2 * G - 1;
+    k.ZBCouleurFond = std::min(N + 6, 255);
+    k.ZBCouleurAlerte = std::min(N + 7, 255);
+    k.ZBCouleurCoupante = std::min(N + 2, 255);
+    // The kernel's own table holds every entry, whatever host shows it.
+    const int n = std::min(k.ZBNbCouleursAttente, 256);
+    for (int i = 0; i < n; ++i) {
+        const uint32_t c = k.ZBCouleursPackees[i];
+        k.ZBPaletteAffichage[i] = PALETTEENTRY{BYTE(c), BYTE(c >> 8), BYTE(c >> 16), 0};
+    }
+    k.ZBPremiereEntreeLibre = 0;
+    ZBPaletteRealise(k);
+    k.ZBNbCouleursAttente = 0;
+    for (int i = 0; i < 256; ++i) {
+        const PALETTEENTRY& e = k.ZBPaletteAffichage[i];
+        k.ZBTableCouleurs[i] = RGBQUAD{e.peBlue, e.peGreen, e.peRed, 0};
+    }
+}
+
+bool NCIterateurSimuZb::MarqueSections(const std::vector<NCSectionZb>& sections)
+{
+    Verrou verrou(*this);
+    ZBEtatNoyau& k = *m_pNoyau;
+    for (ZBSection& s : k.ZBSections) s = ZBSection();
+    for (size_t i = 0; i < sections.size() && i < size_t(ZB_NB_SECTIONS); ++i) {
+        const NCSectionZb& s = sections[i];
+        ZBSection& z = k.ZBSections[i];
+        z.genre = s.type == 0 ? 1 : (s.type == 1 || s.type == 2) ? 2 : 0;
+        z.actif = z.genre != 0;
+        z.point[0] = s.point.x;
+        z.point[1] = s.point.y;
+        z.point[2] = s.point.z;
+        z.normale[0] = s.normale.x;
+        z.normale[1] = s.normale.y;
+        z.normale[2] = s.normale.z;
+    }
+    return true;
+}
+
+bool NCIterateurSimuZb::RedessineImage(int largeur, int hauteur)
+{
+    Verrou verrou(*this);
+    CoupeLot();
+    if (m_sessions.empty() || largeur <= 0 || hauteur <= 0) return false;
+    ZBEtatNoyau& k = *m_pNoyau;
+    NCSimuZBSession& session = *m_sessions[size_t(m_nSession)];
+    ZBLieStockage(k, session.GetStockage());
+    if (k.ZBLargeurEcran != largeur || k.ZBHauteurEcran != hauteur) {
+        ZBLibereImage(&k.ZBImageEcran);
+        ZBLibereImage(&k.ZBImageAffichee);
+        delete[] k.ZBProfondeurEcran;
+        k.ZBProfondeurEcran = nullptr;
+        k.ZBLargeurEcran = largeur;
+        k.ZBHauteurEcran = hauteur;
+    }
+    if (!m_bPalette) {
+        ConstruitPalette();
+        m_bPalette = true;
+    }
+    k.ZBParametresVues[0] = ZBParametreVue{0, 0, 0, m_nResolution, 1, 1};
+    MetAJourVisibilite(session);
+    // Every grid meets the screen's centre at the same model point: the middle of the first
+    // stock's grid.
+    int premier = -1;
+    for (int c = 0; c < NCSimuZBSession::NB_GRILLES && premier < 0; ++c)
+        if (session.GetGrille(c)->tuiles && !IsGrilleBride(c)) premier = c;
+    if (premier < 0) return false;
+    const ZBGrilleTuiles* g0 = session.GetGrille(premier);
+    const float milieu[3] = {float(g0->nx) / 2.0f, float(g0->ny) / 2.0f, 0.0f};
+    float centre[3];
+    ZBVersModele(&g0->vue, milieu, centre);
+    for (int c = 0; c < NCSimuZBSession::NB_GRILLES; ++c) {
+        ZBGrilleTuiles* g = session.GetGrille(c);
+        g->actif = g->tuiles ? session.GetVisibilite(c) : 0;
+        g->numero = c;
+        float q[3];
+        ZBVersGrille(&g->vue, centre, q);
+        g->reglages.celluleReference[0] = int(std::floor(q[0] + 0.5f));
+        g->reglages.celluleReference[1] = int(std::floor(q[1] + 0.5f));
+    }
+    ZBPreparePlans(k, session.GetGrille(premier));
+    ZBCalculeEcrans(k);
+    if (!ZBDessineEcrans(k)) return false;
+    ZBLibereImage(&k.ZBImageAffichee);
+    if (m_dernier.outil && premier == 0 && k.ZBMontreOutil)
+        ZBImageOutilAffiche(k, &m_dernier.outil->balayage, m_dernier.position, nullptr);
+    return true;
+}
+
+const ZBImage* NCIterateurSimuZb::GetImage() const
+{
+    return m_pNoyau->ZBImageAffichee ? m_pNoyau->ZBImageAffichee : m_pNoyau->ZBImageEcran;
+}
+
+bool NCIterateurSimuZb::ImageRGB(std::vector<uint8_t>& rgb, int& largeur, int& hauteur) const
+{
+    const ZBImage* image = GetImage();
+    if (!image || !image->pixels) return false;
+    largeur = image->largeur;
+    hauteur = image->hauteur;
+    rgb.resize(size_t(largeur) * size_t(hauteur) * 3);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x) {
+            const RGBQUAD& c =
+                m_pNoyau->ZBTableCouleurs[image->pixels[size_t(y) * size_t(image->octetsLigne) + size_t(x)]];
+            uint8_t* o = &rgb[3 * (size_t(y) * size_t(largeur) + size_t(x))];
+            o[0] = c.rgbRed;
+            o[1] = c.rgbGreen;
+            o[2] = c.rgbBlue;
+        }
+    return true;
+}
+
+bool NCIterateurSimuZb::ChoisitRecord(const NCVecteur3D& point)
+{
+    const int tag = ChoisitTag(point);
+    if (tag <= 0 || !GetGamme()) return false;
+    // Outside the display lock: the plan's views follow and may ask the engine again.
+    GetGamme()->SetRecordArret(UINT(tag));
+    return true;
+}

@@ -1,0 +1,89 @@
+#include "ui/app/CDockingInformation.h"
+
+#include "services/application/ObjetsProgramme.h"
+#include "ui/programs/DessinLignes.h"
+
+IMPLEMENT_DYNAMIC(CDockingInformation, CDockingMsgWnd)
+
+BEGIN_MESSAGE_MAP(CDockingInformation, CDockingMsgWnd)
+ON_WM_CREATE()
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CDockingInformation::CDockingInformation() = default;
+
+CDockingInformation::~CDockingInformation() = default;
+
+int CDockingInformation::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CDockingMsgWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    if (!m_onglets.Create(this, WS_CHILD | WS_VISIBLE, ID_ONGLETS)) return -1;
+    const CRect r(0, 0, 10, 10);
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
+    if (!m_alertes.Create(nullptr, "", style, r, &m_onglets, ID_ALERTES) ||
+        !m_erreurs.Create(nullptr, "", style, r, &m_onglets, ID_ERREURS) ||
+        !m_mesures.Create(nullptr, "", style, r, &m_onglets, ID_MESURES))
+        return -1;
+    m_onglets.AddTab(&m_alertes, CatalogueMessages.GetMessage(4, 2, 2, 0));
+    m_onglets.AddTab(&m_erreurs, CatalogueMessages.GetMessage(4, 2, 3, 0));
+    m_onglets.AddTab(&m_mesures, CatalogueMessages.GetMessage(4, 2, 5, 0));
+    m_onglets.ActivateTab(0);
+    AppliquePolice();
+    return 0;
+}
+
+void CDockingInformation::OnSize(UINT nType, int cx, int cy)
+{
+    CDockingMsgWnd::OnSize(nType, cx, cy);
+    CRect dedans;
+    GetInsideRect(dedans);
+    if (m_onglets.m_hWnd) m_onglets.MoveWindow(&dedans);
+}
+
+void CDockingInformation::Efface()
+{
+    m_alertes.AfficheFichier("");
+    m_erreurs.Vide();
+    m_mesures.Efface();
+}
+
+void CDockingInformation::AfficheAlertes(const char* chemin)
+{
+    m_alertes.AfficheFichier(chemin);
+    if (m_alertes.m_hWnd) m_alertes.UpdateWindow();
+}
+
+void CDockingInformation::AfficheErreurs(NCGamme* gamme) { m_erreurs.ChargeErreurs(gamme); }
+
+void CDockingInformation::ActiveMesures()
+{
+    if (!m_mesures.m_hWnd) return;
+    m_onglets.ActivateTab(&m_mesures);
+    m_mesures.Invalidate();
+}
+
+void CDockingInformation::AfficheMesure(const char* texte)
+{
+    if (!m_mesures.m_hWnd) return;
+    ActiveMesures();
+    m_mesures.AjouteTexte(texte);
+}
+
+void CDockingInformation::EffaceMesures()
+{
+    if (m_mesures.m_hWnd) m_mesures.Efface();
+}
+
+void CDockingInformation::AppliquePolice()
+{
+    NCPolicePreferee::Lit().Cree(m_police);
+    m_onglets.SetFontActiveTab(&m_police);
+    m_onglets.SetFontInactiveTab(&m_police);
+}
+
+void CDockingInformation::ImprimeTout()
+{
+    ImprimeAlertes(false);
+    ImprimeErreurs(false);
+    ImprimeMesures(false);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The information pane of the main frame: tabs for the alerts of the simulation or of a batch
+// result, the program errors of the plan and the measure results, in the preference font.
+#include <memory>
+
+#include "platform/mfc/CGdiObjets.h"
+#include "platform/ui/SECTabWnd.h"
+#include "ui/app/CDockingMsgWnd.h"
+#include "ui/programs/CEditeurWnd.h"
+#include "ui/programs/CErreurWnd.h"
+#include "ui/programs/NCTextEditWnd.h"
+
+class NCGamme;
+
+class CDockingInformation : public CDockingMsgWnd {
+    DECLARE_DYNAMIC(CDockingInformation)
+public:
+    enum { ID_ALERTES = 3094, ID_ERREURS = 3095, ID_MESURES = 3099, ID_ONGLETS = 59648 };
+
+    CDockingInformation();
+    ~CDockingInformation() override;
+
+    // Every tab emptied.
+    void Efface();
+    // The text file in the alerts tab; the empty path empties it.
+    void AfficheAlertes(const char* chemin);
+    void AfficheErreurs(NCGamme* gamme);
+    void ActiveMesures();
+    void AfficheMesure(const char* texte);
+    void EffaceMesures();
+    void AppliquePolice();
+
+    bool ImprimeAlertes(bool dialogue) { return m_alertes.Imprime(dialogue); }
+    bool ImprimeErreurs(bool dialogue) { return m_erreurs.Imprime(dialogue); }
+    bool ImprimeMesures(bool dialogue) { return m_mesures.Imprime(dialogue); }
+    void ImprimeTout();
+
+    SECTabWnd& GetOnglets() { return m_onglets; }
+    CEditeurWnd& GetAlertes() { return m_alertes; }
+    CErreurWnd& GetErreurs() { return m_erreurs; }
+    NCTextEditWnd& GetMesures() { return m_mesures; }
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    SECTabWnd m_onglets;
+    CEditeurWnd m_alertes;
+    CErreurWnd m_erreurs;
+    NCTextEditWnd m_mesures;
+    CFont m_police;
+};

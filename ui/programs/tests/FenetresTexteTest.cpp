@@ -1,0 +1,100 @@
+// The text windows of the information pane: the error window shows the error log of a
+// single channel directly, and those of several channels under one heading each; a click on
+// a log line moves the simulation to the record the line names; the measures window keeps
+// its last line in sight.
+#include <filesystem>
+#include <fstream>
+
+#include "platform/win32/WinFile.h"
+#include "services/paths/CheminsUtilisateur.h"
+#include "ui/programs/CEditeurWnd.h"
+#include "ui/programs/CErreurWnd.h"
+#include "ui/programs/NCTextEditWnd.h"
+#include "ui/programs/tests/FenetreVueProgramme.h"
+
+namespace {
+
+class FenetresTexte : public FenetreEssai {
+protected:
+    // A child window of the main frame, of that size.
+    template <class F>
+    void Cree(F& fenetre, int largeur = 400, int hauteur = 200)
+    {
+        ASSERT_TRUE(fenetre.Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL,
+                                   CRect(0, 0, largeur, hauteur), m_cadre, 4000));
+        fenetre.MoveWindow(0, 0, largeur, hauteur);
+    }
+    static std::string Texte(NCListeProgString& lignes)
+    {
+        std::string t;
+        for (UINT i = 0; i < lignes.GetNombre(); ++i)
+            t += std::to_string(lignes.Element(i)->niveau) + ":" + lignes.Element(i)->texte.c_str() + "\n";
+        return t;
+    }
+    static void EcritFichier(const CString& chemin, const std::string& texte) { std::ofstream(Hote(chemin)) << texte; }
+    static std::string Hote(const CString& chemin) { return CheminHote(chemin).c_str(); }
+};
+
+TEST_F(FenetresTexte, TheErrorWindowShowsEachChannelsLogUnderItsHeading)
+{
+    struct Cas {
+        const char* plan;
+        std::string attendu;
+    } cas[] = {
+        // Two channels: the headings file, each log open under its heading.
+        {"fraiseuse3_chargeur.ovn", "0:Machine 0, channel 0\n1:error of 0 0\n0:Machine 0, channel 1\n1:error of 0 1\n"},
+        // One channel: its log alone.
+        {"fraiseuse3.ovn", "0:error of 0 0\n"},
+    };
+    for (const Cas& c : cas) {
+        Recalcule(c.plan);
+        EcritFichier(GetCheminErreursBande(0, 0), "error of 0 0\n");
+        EcritFichier(GetCheminErreursBande(0, 1), "error of 0 1\n");
+        std::filesystem::remove(Hote(GetCheminTravail("nctape_errors_main.log")));
+        CErreurWnd erreurs;
+        ASSERT_NO_FATAL_FAILURE(Cree(erreurs));
+        erreurs.ChargeErreurs(GetGammeCourante());
+        EXPECT_EQ(Texte(erreurs.GetLignes()), c.attendu) << c.plan;
+        EXPECT_EQ(std::filesystem::exists(Hote(GetCheminTravail("nctape_errors_main.log"))),
+                  std::string(c.plan) == "fraiseuse3_chargeur.ovn")
+            << c.plan;
+        erreurs.Vide();
+        EXPECT_EQ(erreurs.GetLignes().GetNombre(), 0u);
+    }
+}
+
+TEST_F(FenetresTexte, AClickOnALogLineMovesTheSimulationToTheRecordItNames)
+{
+    NCGammeSelection& g = Recalcule("fraiseuse3.ovn");
+    ASSERT_GT(g.GetListeRecordsCourante()->GetNombre(), 121u);
+    const CString chemin = GetCheminTravail("alertes-essai.out");
+    EcritFichier(chemin, "Collisions\n[120,3] tool against fixture\n");
+    CEditeurWnd alertes;
+    ASSERT_NO_FATAL_FAILURE(Cree(alertes));
+    alertes.AfficheFichier(chemin);
+    ASSERT_EQ(alertes.GetLignes().GetNombre(), 2u);
+    const int h = alertes.GetHauteurLigne();
+    alertes.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(40, h + h / 2));
+    EXPECT_EQ(g.GetIndiceCourant().GetNumero(), 120u);
+    EXPECT_EQ(g.GetIndiceCourant().GetPas(), 3u);
+    // The empty path empties the window.
+    alertes.AfficheFichier("");
+    EXPECT_EQ(alertes.GetLignes().GetNombre(), 0u);
+}
+
+TEST_F(FenetresTexte, TheMeasuresWindowKeepsItsLastLineTwoRowsAboveTheBottom)
+{
+    NCTextEditWnd mesures;
+    ASSERT_NO_FATAL_FAILURE(Cree(mesures));
+    mesures.CalculeNbLignes();
+    const UINT visibles = mesures.GetVisibles();
+    ASSERT_GT(visibles, 3u);
+    for (UINT i = 0; i < visibles + 5; ++i) mesures.AjouteTexte(("distance " + std::to_string(i)).c_str());
+    EXPECT_EQ(mesures.GetPremiere() + visibles, UINT(mesures.GetLignes().size()) + 2);
+    mesures.SetTexte("one");
+    EXPECT_EQ(mesures.GetLignes().size(), 1u);
+    mesures.Efface();
+    EXPECT_TRUE(mesures.GetLignes().empty());
+}
+
+} // namespace
