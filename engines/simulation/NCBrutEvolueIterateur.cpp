@@ -6,7 +6,6 @@
 #include "engines/simulation/NCEtatPas.h"
 #include "engines/simulation/NCSimuThreadException.h"
 #include "engines/simulation/RoutinesMoteur.h"
-#include "engines/zbuffer/sweep/SectionOutilTour.h"
 #include "engines/zbuffer/sweep/ZBBalayageTour.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "machine/records/ListeRecords.h"
@@ -51,13 +50,8 @@ void NCBrutEvolueCanal::MetAJourBalayage(bool controle)
             cote > -0.01f)
             return;
     }
-    section.Vide();
     pointsBalayage.Vide();
-    NCProfilEvolue coupe;
-    std::unique_ptr<NCProfil<NCVecteur2D>> ligne;
-    const float tolerance = outil->GetTolerance() > 0.0f ? outil->GetTolerance() : 0.1f;
-    CalculeSectionOutil(*profilOutil, courant, tolerance, coupe, *outil, &ligne, &pointsBalayage);
-    SectionOutilFermee(*profilOutil, *outil, courant, section);
+    SectionOutilFermee(*profilOutil, *outil, courant, section, &pointsBalayage);
     repereProfil = courant;
 }
 

@@ -4,6 +4,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -129,6 +130,29 @@ TEST_F(TrajectoireGamme, RapidAndFeedMovesAreSeparatePolylinesInTheirColours)
 
     // A rebuild reuses the object.
     EXPECT_EQ(ChercheObjetType(g.GetEtat(0)->GetEtatObjet(), 1, NCAttributObjet::TRAJECTOIRE), nullptr);
+}
+
+TEST_F(TrajectoireGamme, WithTheCurrentPositionThePathStopsThere)
+{
+    NCGammeSelection& g = PlanUnProgramme(Programme);
+    // The third motion record: the feed move to X40.
+    NCConsult::ListeRecords& liste = *g.GetListeRecordsCourante();
+    std::vector<UINT> mouvements;
+    for (UINT i = 0; i < liste.GetNombre(); ++i)
+        if (NCConsult::ListeRecords::IsMouvement(liste.GetRecord(i))) mouvements.push_back(i);
+    ASSERT_GE(mouvements.size(), 4u);
+    g.SetRecordArret(mouvements[2]);
+    g.GetParamTrajectoire()->m_bPositionCourante = true;
+    NCObjetColTrajectoire* t = Construit(g);
+    ASSERT_NE(t, nullptr);
+    int derniere = -1;
+    NCListeFilPoint& c = *t->GetContour();
+    for (UINT i = 0; i < c.GetNombre(); ++i)
+        if (c.Element(i)->GetType() == 8) derniere = std::max(derniere, int(c.Element(i)->GetValeur()));
+    EXPECT_EQ(derniere, int(mouvements[2])) << "the position's record is drawn, the next is not";
+    const NCVecteur3D travail = Etendue(Segments(*t), NCObjetColTrajectoire::COULEUR_TRAVAIL);
+    EXPECT_NEAR(travail.x, 40, 0.01);
+    EXPECT_NEAR(travail.y, 0, 0.01);
 }
 
 TEST_F(TrajectoireGamme, BoxHoldsTheFeedPointsOfTheMachine)

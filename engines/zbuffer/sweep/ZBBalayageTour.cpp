@@ -31,13 +31,13 @@ ZBRepereTour ZBRepereTourBrut(const NCRepere3D& repere)
 }
 
 bool SectionOutilFermee(const NCProfilEvolue& profil, const NCOutil& outil, const NCRepere3D& repere,
-                        NCProfil2D& section)
+                        NCProfil2D& section, NCListeTabFixe<NCVecteur3D>* contour)
 {
     section.Vide();
     const float tolerance = outil.GetTolerance() > 0.0f ? outil.GetTolerance() : 0.1f;
     NCProfilEvolue coupe;
     std::unique_ptr<NCProfil<NCVecteur2D>> ligne;
-    CalculeSectionOutil(profil, repere, tolerance, coupe, outil, &ligne, nullptr);
+    CalculeSectionOutil(profil, repere, tolerance, coupe, outil, &ligne, contour);
     if (!ligne || ligne->GetNombre() < 3) return false;
     for (UINT i = 0; i < ligne->GetNombre(); ++i) {
         const NCVecteur2D& p = *ligne->Element(i);

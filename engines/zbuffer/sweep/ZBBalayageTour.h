@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/containers/NCListeTabFixe.h"
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur2D.h"
 
@@ -27,9 +28,10 @@ struct ZBRepereTour {
 ZBRepereTour ZBRepereTourBrut(const NCRepere3D& repere);
 
 // The tool's section in the stock's half-plane (axial offset, radial offset from the tool's
-// origin), counter-clockwise and closed on its first vertex; false when the section is empty.
+// origin), counter-clockwise and closed on its first vertex, and, when asked, the insert's 3-D
+// outline (CalculeSectionOutil); false when the section is empty.
 bool SectionOutilFermee(const NCProfilEvolue& profil, const NCOutil& outil, const NCRepere3D& repere,
-                        NCProfil2D& section);
+                        NCProfil2D& section, NCListeTabFixe<NCVecteur3D>* contour = nullptr);
 // Two positions of the tool's origin in the turning plane (axial position, radius about the
 // stock's Z); the start's radius is negated when the two lie on opposite sides of the axis.
 void PositionsTour(const NCVecteur3D& debut, const NCVecteur3D& fin, NCVecteur2D& a, NCVecteur2D& b);
