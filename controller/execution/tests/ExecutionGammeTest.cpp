@@ -611,7 +611,8 @@ TEST_F(ExecutionGamme, TheSampleMillEndsEveryMoveWhereRs274Does)
 {
     // Programs of our own (controller/execution/tests/rs274/*.ngc) and the end points rs274
     // gave for them (*.points, recorded by scripts/compare-rs274 --record): work offsets
-    // written by G10 L2/L20, G59.1-G59.3, G92 and G92.1-G92.3, G53, G28/G30 and G28.1/G30.1; canned cycles G73 G74 G81-G86 G88 G89 with
+    // written by G10 L2/L20, G59.1-G59.3, G92 and G92.1-G92.3 (incremental moves right after them, on axes
+    // not programmed since), G53, G28/G30 and G28.1/G30.1; canned cycles G73 G74 G81-G86 G88 G89 with
     // G90/G91, G98/G99, L repeats and holes at the current position; numbered variables
     // and bracketed expressions (ATAN[y]/[x], numbers without a leading digit); tool length offsets G43 H, G43 alone and G49 (our end points
     // are the spindle's: rs274's plus its tool length offset); block delete off, comments,
