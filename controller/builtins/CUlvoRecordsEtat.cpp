@@ -290,6 +290,11 @@ void CUlvo::EnregistreEtat(int type, int argument)
                 origine.m_position.SetNbRegistres(n);
                 for (UINT j = 0; j < decalage.GetNombre(); ++j) origine.m_position.Set(j, decalage.Get(j));
             }
+            if (o < 1) {
+                NCMachinePosition zero;
+                zero.SetNbRegistres(n);
+                AdopteOrigines(zero);
+            }
             for (UINT j = 0; j < n; ++j) {
                 if (o < 1) {
                     origine.m_position.Set(j, 0.0f);
@@ -300,6 +305,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
                     origine.m_registres.Set(j, ecart > 0.001f || ecart < -0.001f);
                 }
             }
+            if (o > 0) AdopteOrigines(origine.m_position2);
             if (auto* r = Nouveau<RecordOrigin>(*this, ORIGIN)) r->m_origine = origine;
             if (machine && machine->GetCopieAxes().m_bActif) EnregistreEtat(COPY_AXE);
             return;

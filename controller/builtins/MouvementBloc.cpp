@@ -161,6 +161,45 @@ bool CUlvo::AppliqueOriginesBloc(std::vector<double>& valeurs)
     return due;
 }
 
+void CUlvo::AdopteOrigines(const NCMachinePosition& nouvelles)
+{
+    NCEtatCanal* canal = GetEtatCanal();
+    CMacroVar* curpos = VarSysteme(VS_CURPOS);
+    if (!canal || !curpos) return;
+    NCOrigine& o = canal->m_origine;
+    const int n = m_nbRegistresCanal;
+    // The register shifts that change, by axis, in the frame of the programmed values after
+    // scales and MTRX: position = MTRX(scales(CURPOS)) + shift stays.
+    std::vector<double> ecarts(size_t(std::max(n, 0)), 0.0);
+    bool change = false;
+    for (int a = 1; a <= n; ++a) {
+        const int r = m_machine ? m_machine->GetRegistreAxeControleur(m_canal, a) : a - 1;
+        if (r < 0 || UINT(r) >= nouvelles.GetNombre() || UINT(r) >= o.m_position.GetNombre()) continue;
+        ecarts[size_t(a - 1)] = double(o.m_position.Get(UINT(r))) - double(nouvelles.Get(UINT(r)));
+        change = change || ecarts[size_t(a - 1)] != 0.0;
+    }
+    for (UINT r = 0; r < nouvelles.GetNombre() && r < o.m_position.GetNombre(); ++r)
+        o.m_position.Set(r, nouvelles.Get(r));
+    if (!change || n <= 0) return;
+    double p[3];
+    for (int k = 0; k < 3; ++k) {
+        const int a = m_modal.axesPrincipaux[k];
+        p[k] = a >= 0 && a < n ? ecarts[size_t(a)] : 0.0;
+    }
+    Transforme(p, m_modal.mtrxInverse, nullptr);
+    for (int k = 0; k < 3; ++k)
+        if (m_modal.axesPrincipaux[k] >= 0 && m_modal.axesPrincipaux[k] < n)
+            ecarts[size_t(m_modal.axesPrincipaux[k])] = p[k];
+    std::vector<double> valeurs(size_t(n), 0.0), echelles(size_t(n), 0.0);
+    for (int i = 0; i < n; ++i) valeurs[size_t(i)] = Reel(curpos->GetElement(i));
+    AppliqueEchelles(valeurs.data(), echelles.data(), n);
+    for (int i = 0; i < n; ++i) echelles[size_t(i)] += ecarts[size_t(i)];
+    RetireEchelles(echelles.data(), valeurs.data(), n);
+    for (int i = 0; i < n; ++i)
+        if (ecarts[size_t(i)] != 0.0)
+            if (CValeur* c = curpos->GetElement(i)) c->SetValeur(valeurs[size_t(i)]);
+}
+
 void CUlvo::CorrectionLongueurBloc()
 {
     NCEtatCanal* canal = GetEtatCanal();

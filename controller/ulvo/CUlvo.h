@@ -1122,6 +1122,10 @@ private:
     bool MouvementPlusCourt();
     void AppliqueMtrxBloc();
     bool AppliqueOriginesBloc(std::vector<double>& valeurs);
+    // A new origin applies to every axis at once: each register's shift becomes the given
+    // one and CURPOS moves the other way, so nothing moves and the next incremental words
+    // count from where the tool is in the new origin.
+    void AdopteOrigines(const NCMachinePosition& nouvelles);
     void CorrectionLongueurBloc();
     void PositionMachineBloc();
     static ServicesApplication s_application;

@@ -13,14 +13,22 @@
 
 namespace {
 
-// Text buffers are allocated by steps of 16 bytes: a text whose buffer size (its length and
+char* CopieTexte(const char* texte)
+{
+    const size_t n = std::strlen(texte);
+    char* copie = new char[n + 1];
+    std::memcpy(copie, texte, n + 1);
+    return copie;
+}
+
+// Text values are allocated by steps of 16 bytes: a text whose buffer size (its length and
 // the ending zero, rounded up) is no larger than that of the text held is written into the
-// held text's buffer, which was allocated at least that large.
+// held text's buffer, which was allocated at least that large. Names keep their exact size.
 constexpr size_t kPasTexte = 16;
 size_t TailleTampon(size_t longueur) { return (longueur + kPasTexte) & ~(kPasTexte - 1); }
 char* NouveauTexte(size_t longueur) { return new char[TailleTampon(longueur)]; }
 
-char* CopieTexte(const char* texte)
+char* CopieTexteValeur(const char* texte)
 {
     const size_t n = std::strlen(texte);
     char* copie = NouveauTexte(n);
@@ -260,7 +268,7 @@ bool CValeur::GetBooleen() const
 
 void CValeur::StockeTexte(const char* texte, int type)
 {
-    char* copie = type == CARACTERE ? CopieCaractere(texte[0]) : CopieTexte(texte);
+    char* copie = type == CARACTERE ? CopieCaractere(texte[0]) : CopieTexteValeur(texte);
     Libere();
     if (m_majuscules) MetEnMajuscules(copie);
     m_texte = copie;

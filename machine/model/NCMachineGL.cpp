@@ -41,15 +41,9 @@ void NCMachineGL::PlaceObjets()
 
 int NCMachineGL::InitialiseScene()
 {
-    if (IsContexteGLCourant()) {
-        glEnable(GL_DEPTH_TEST);
-        glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-        glEnable(GL_COLOR_MATERIAL);
-        glEnable(GL_LIGHTING);
-        const DWORD fond = CouleurFond();
-        glClearColor(float(fond & 0xFF) / 255.0f, float((fond >> 8) & 0xFF) / 255.0f,
-                     float((fond >> 16) & 0xFF) / 255.0f, 0.0f);
-    }
+    const DWORD fond = CouleurFond();
+    InitEtatApercu(float(fond & 0xFF) / 255.0f, float((fond >> 8) & 0xFF) / 255.0f,
+                   float((fond >> 16) & 0xFF) / 255.0f);
     if (m_pMachine) {
         if (PreferencesCourantes && PreferencesCourantes->m_bAffichageSimple) AfficheType2();
         VueIsometrique();

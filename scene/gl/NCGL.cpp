@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include "core/colours/NCCouleurBase.h"
+#include "core/preferences/NCPreferenceLib.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 
 NCGL::NCGL()
@@ -110,3 +111,15 @@ void NCGL::DepileRepere()
     m_repereCourant = dernier->valeur;
     m_pileReperes.SupprimeFin();
 }
+
+void NCGL::InitEtatApercu(float rouge, float vert, float bleu)
+{
+    if (!IsContexteGLCourant()) return;
+    glEnable(GL_DEPTH_TEST);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_LIGHTING);
+    glClearColor(rouge, vert, bleu, 0.0f);
+}
+
+int NCGL::TypeAffApercu() { return PreferencesCourantes && PreferencesCourantes->IsFenetreOpenGLImage() ? 2 : 0; }

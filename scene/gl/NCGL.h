@@ -199,6 +199,12 @@ public:
     const float* GetMatriceModele() const override { return m_matriceModele; }
     const float* GetMatriceProjection() const override { return m_matriceProjection; }
 
+    // The fixed state of the preview scenes when a context is current: depth test, colour
+    // material of the front faces (ambient and diffuse) and lighting on, that background.
+    void InitEtatApercu(float rouge, float vert, float bleu);
+    // The preference "fenetre opengl image" as a display type: 2 (shaded) when set, else 0.
+    static int TypeAffApercu();
+
     // Small drawings.
     void DessineCentreManipulation();
     void DessineEtiquettePoint(const char* texte, float rayon);

@@ -1,9 +1,5 @@
 #include "scene/gl/NCObjetGraphiqueGL.h"
 
-#include <GL/glew.h>
-
-#include "core/preferences/NCPreferenceLib.h"
-#include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/objects/NCObjet.h"
 
 NCObjetGraphiqueGL::NCObjetGraphiqueGL() = default;
@@ -23,17 +19,10 @@ void NCObjetGraphiqueGL::AfficheType(int type)
 
 void NCObjetGraphiqueGL::InitEtatGL()
 {
-    if (IsContexteGLCourant()) {
-        glEnable(GL_DEPTH_TEST);
-        glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-        glEnable(GL_COLOR_MATERIAL);
-        glEnable(GL_LIGHTING);
-        glClearColor(0, 0, 0, 0);
-    }
+    InitEtatApercu(0, 0, 0);
     if (!m_pObjet) return;
     VueDeFace();
-    const bool image = PreferencesCourantes && PreferencesCourantes->IsFenetreOpenGLImage();
-    AfficheType(image ? 2 : 0);
+    AfficheType(TypeAffApercu());
 }
 
 void NCObjetGraphiqueGL::DessineScene()

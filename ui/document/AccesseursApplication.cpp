@@ -1,6 +1,7 @@
 #include "ui/document/AccesseursApplication.h"
 
 #include "engines/simulation/NCSimuThread.h"
+#include "engines/simulation/NCOngletMesures.h"
 #include "engines/simulation/PiloteSimulation.h"
 #include "machine/records/Indice.h"
 #include "machine/state/NCAttributHead.h"
@@ -19,7 +20,9 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/win32/WinEvent.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "ui/controls/CProgressDlg.h"
 #include "ui/document/CGammeDoc.h"
+#include "ui/document/UtilitairesInterface.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/document/NCVueProgrammeDocument.h"
@@ -442,6 +445,79 @@ void AfficheErreursGamme()
 void AfficheFichierAlertes(const CString& chemin)
 {
     if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheAlertes(chemin);
+}
+
+namespace {
+
+// The measures tab seen through the main frame; it keeps nothing itself.
+class NCOngletMesuresCadre : public NCOngletMesures {
+public:
+    void AjouteTexte(const CString& texte) override { AfficheTexteMesure(texte); }
+    void Efface() override
+    {
+        if (NCCadreDocument* cadre = GetCadreDocument()) cadre->EffaceMesures();
+    }
+};
+
+} // namespace
+
+NCOngletMesures& GetOngletMesures()
+{
+    static NCOngletMesuresCadre onglet;
+    return onglet;
+}
+
+void AfficheTexteMesure(const CString& texte)
+{
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheMesure(texte);
+}
+
+bool RedessineSceneActive()
+{
+    CSceneView* vue = GetSceneViewActive();
+    if (!vue) return false;
+    CScene& scene = vue->GetScene();
+    const int mode = scene.GetModeAffichage();
+    if (!((mode >= 2 && mode <= 4) || (mode >= 18 && mode <= 21))) return false;
+    CurseurAttente();
+    scene.SetFenetre(vue->GetSafeHwnd());
+    if (mode == 2) {
+        scene.DessineMode2();
+    } else if (mode == 3 || mode == 4) {
+        scene.ActiveContexte();
+        if (mode == 3)
+            scene.PasseMode3();
+        else
+            scene.DessineMode4();
+    }
+    RestaureCurseur();
+    return true;
+}
+
+void SignaleProgressionProgramme(int type, int n)
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    CProgressDlg* progression =
+        application && application->IsProgressionAffichee() ? application->GetProgression() : nullptr;
+    if (!progression) return;
+    switch (type) {
+    case 0: progression->ProgressionSection1(n); break;
+    case 1: progression->ProgressionSection2(n); break;
+    case 2: progression->ProgressionSection3(n); break;
+    case 3: {
+        int avant = 0;
+        if (NCGamme* gamme = GetGammeCourante())
+            for (NCIterateurGamme it(*gamme, false); !it.EstFini(); it.Suivant())
+                if ((it.GetType() == NCGammeElement::TYPE_PROGRAMME_ISO ||
+                     it.GetType() == NCGammeElement::TYPE_PROGRAMME_APT) &&
+                    it.GetNumero() < n)
+                    ++avant;
+        progression->ProgressionSection2(avant);
+        break;
+    }
+    default: return;
+    }
+    AfxPompeMessages();
 }
 
 void EffaceInformation()

@@ -18,6 +18,7 @@ class CView;
 class CWnd;
 class NCEtat;
 class NCGammeSelection;
+class NCOngletMesures;
 class NCSimuThread;
 class NCVueProgrammeDocument;
 
@@ -59,6 +60,13 @@ void RafraichitArbresGamme(bool tous);
 void RafraichitTout();
 void RafraichitArbreUtilisateur(bool remplit);
 void RafraichitArbreFonctions(bool remplit);
+// The active scene view drawn again by its computed-image mode (2 comparison, 3 and 4 the
+// kit's images; 18 to 21 keep their image): true, false in another mode or without a view.
+bool RedessineSceneActive();
+// The progress window's marker during a reload: kind 0, 1, 2 line n of section 1, 2, 3; kind
+// 3 the line of section 2 of the n-th element of the plan (the programs before it counted).
+// Then the waiting messages are let through. Nothing while the window is not shown.
+void SignaleProgressionProgramme(int type, int n);
 
 // ---- the plan's position and the views ----
 void SynchroniseVues();
@@ -88,6 +96,9 @@ void ReinitialiseMesures();
 void RetireObjetMesure();
 
 // ---- information pane ----
+// The measures tab of the main frame's information pane, as the measures write to it.
+NCOngletMesures& GetOngletMesures();
+void AfficheTexteMesure(const CString& texte);
 CString GetFichierInfo();
 CString GetFichierStatut();
 void EcritFichierInfo();

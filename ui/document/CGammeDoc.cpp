@@ -287,6 +287,8 @@ void CGammeDoc::ChargeGamme(bool complet, int mode, bool machinesPremieres)
                 const int indice = IsProgramme(type) ? -1 : rang++;
                 if (e->IsCharge()) continue;
                 if (progression && indice >= 0) progression->ProgressionSection1(indice);
+                // A program's decoding moves the marker to its line of the program section.
+                if (indice < 0) SignaleProgressionProgramme(3, it.GetNumero());
                 AfxPompeMessages();
                 e->Charge();
                 if (!e->IsCharge() && e->IsUtilise() && type != E::TYPE_PIECE && type != E::TYPE_BRIDE &&
@@ -324,6 +326,8 @@ void CGammeDoc::ChargeGamme(bool complet, int mode, bool machinesPremieres)
     SynchroniseVues();
     RafraichitArbresGamme(true);
     EcritFichierInfo();
+    // The computation wrote the channels' error logs.
+    AfficheErreursGamme();
     MetAJourMultiMachine();
     MetAJourBarreAffichageSimulation();
     AjusteVuesScenes();

@@ -65,6 +65,21 @@ enum : unsigned int {
     ID_VUE_GESTIONNAIRE = 33211,
     ID_VUE_SAUVEGARDE_PREMIERE = 33212,
     ID_VUE_SAUVEGARDE_DERNIERE = 33227,
+    // The measure toolbar: tools 1 to 9, the option of tool 2, the measures cleared.
+    ID_MESURE_POINT = 33075,
+    ID_MESURE_EPAISSEUR = 33071,
+    ID_MESURE_DISTANCE = 33078,
+    ID_MESURE_PLAN = 33076,
+    ID_MESURE_CERCLE = 33116,
+    ID_MESURE_ANGLE = 33114,
+    ID_MESURE_DIAMETRE = 33112,
+    ID_MESURE_POSITION_OUTIL = 33113,
+    ID_MESURE_OUTIL_PLAN = 33122,
+    ID_MESURE_OPTION = 33074,
+    ID_MESURE_EFFACE = 33077,
+    // The stock edits of the object menu.
+    ID_ELEMENT_SUPPRIME_CHUTE = 33139,
+    ID_ELEMENT_GARDER_BRUT = 33140,
 };
 
 // Simulation commands of the document.

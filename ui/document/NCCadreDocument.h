@@ -35,6 +35,10 @@ public:
     virtual void AfficheAlertes(const CString& chemin) { (void)chemin; }
     virtual void AfficheErreurs() {}
     virtual void EffaceInformation() {}
+    // The measures tab of the information pane: a text appended (the tab shown first), and
+    // every text cleared.
+    virtual void AfficheMesure(const CString& texte) { (void)texte; }
+    virtual void EffaceMesures() {}
     virtual void MetAJourInformation() {}
     // The tick of a button of the frame's toolbars.
     virtual void EtatBoutonBarre(UINT id, bool coche)

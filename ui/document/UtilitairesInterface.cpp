@@ -1,6 +1,7 @@
 #include "ui/document/UtilitairesInterface.h"
 
 #include <QApplication>
+#include <memory>
 #include <QCursor>
 
 #include "platform/ui/CComboBox.h"
@@ -8,6 +9,8 @@
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CWinApp.h"
 #include "services/filesystem/NCFileSystem.h"
+#include "services/messages/CMessage.h"
+#include "services/users/CUser.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCApplicationDocument.h"
@@ -67,6 +70,18 @@ CStringList* ListeFichiersFiltres(const CString& dossier, const CString& motifs,
         debut = fin + 1;
     }
     return resultat;
+}
+
+int ListeTextures(const CUser& utilisateur, CStringList& liste)
+{
+    liste.RemoveAll();
+    liste.AddTail(GetMessage(2, 54, 6, 2));
+    NCFileSystem systeme(true);
+    std::unique_ptr<CStringList> fichiers(systeme.ListeFichiers(utilisateur.GetRepertoire(18) + "*.*", 128, true));
+    int nombre = 0;
+    for (POSITION p = fichiers->GetHeadPosition(); p; ++nombre)
+        liste.AddTail(NCFileSystem::GetNomFichier(fichiers->GetNext(p)));
+    return nombre + 1;
 }
 
 int TraiteMessagesEnAttente()

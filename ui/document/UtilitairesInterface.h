@@ -8,6 +8,7 @@
 
 class CComboBox;
 class CListBox;
+class CUser;
 
 // The widest item text of the control in its own font, in pixels; 0 when empty.
 int LargeurMaxListBox(CListBox& liste);
@@ -19,6 +20,9 @@ void AjusteLargeurComboBox(CComboBox& combo);
 // The entries of the folder matching each of the ";"-separated patterns in turn (an empty
 // text stands for "*.*"); the caller owns the list.
 CStringList* ListeFichiersFiltres(const CString& dossier, const CString& motifs, int masque, bool recursif);
+// The texture list of the colour pages: the catalogue text [2,54,6,2], then the name of
+// every file of the user's texture folder and its sub-folders; the number of files plus one.
+int ListeTextures(const CUser& utilisateur, CStringList& liste);
 // Every waiting window message handled; 0.
 int TraiteMessagesEnAttente();
 // The interruption of a long computation: asked by a stop button, cleared before a run.

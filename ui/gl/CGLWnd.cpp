@@ -142,7 +142,7 @@ void CGLWnd::AppliqueGroupe(int groupe, int x, int y)
         Reinitialise();
         return;
     case 60:
-        if (scene.Selectionne(x, y, CGL::SELECTION_OBJET) != 0) SurMenuContextuel(x, y);
+        if (m_bMenuPartout || scene.Selectionne(x, y, CGL::SELECTION_OBJET) != 0) SurMenuContextuel(x, y);
         Reinitialise();
         return;
     default: NCSourisGL::AppliqueGroupe(groupe, x, y); return;

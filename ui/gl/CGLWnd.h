@@ -30,6 +30,8 @@ public:
     virtual void SurMenuContextuel(int, int) {}
     // The view number handed to the scene when the window is created.
     virtual int GetObjetScene() const = 0;
+    // The context menu opens wherever the user asks for it, not only over a picked object.
+    void SetMenuPartout(bool partout) { m_bMenuPartout = partout; }
 
     using NCSourisGL::IsAccord;
     using NCSourisGL::IsBas;
@@ -69,4 +71,6 @@ protected:
 private:
     void Bouton(int bouton, UINT message, UINT drapeaux, CPoint point);
     void FinBouton(int bouton, UINT message, UINT drapeaux, CPoint point);
+
+    bool m_bMenuPartout = false;
 };

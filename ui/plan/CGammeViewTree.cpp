@@ -18,6 +18,16 @@ ON_WM_SIZE()
 ON_WM_KEYDOWN()
 ON_COMMAND_RANGE(ID_ELEMENT_FILAIRE, ID_ELEMENT_IMAGE, OnTypeAffichage)
 ON_COMMAND(ID_ELEMENT_VISIBLE, OnVisible)
+ON_COMMAND_EX(ID_ELEMENT_TRANSPARENT, OnTypeSpecial)
+ON_COMMAND_EX(ID_ELEMENT_OUTILS, OnTypeSpecial)
+ON_COMMAND_EX(ID_ELEMENT_PLANS_COUPE, OnTypeSpecial)
+ON_COMMAND_EX(ID_ELEMENT_ECORCHE, OnTypeSpecial)
+ON_UPDATE_COMMAND_UI(ID_ELEMENT_TRANSPARENT, OnUpdateTypeSpecial)
+ON_UPDATE_COMMAND_UI(ID_ELEMENT_OUTILS, OnUpdateTypeSpecial)
+ON_UPDATE_COMMAND_UI(ID_ELEMENT_PLANS_COUPE, OnUpdateTypeSpecial)
+ON_UPDATE_COMMAND_UI(ID_ELEMENT_ECORCHE, OnUpdateTypeSpecial)
+ON_COMMAND(ID_TRAJECTOIRE_CORRIGEE, OnTrajectoireCorrigee)
+ON_UPDATE_COMMAND_UI(ID_TRAJECTOIRE_CORRIGEE, OnUpdateTrajectoireCorrigee)
 ON_UPDATE_COMMAND_UI(ID_ELEMENT_VISIBLE, OnUpdateVisible)
 ON_COMMAND(ID_ELEMENT_UTILISER, OnUtiliser)
 ON_UPDATE_COMMAND_UI(ID_ELEMENT_UTILISER, OnUpdateUtiliser)
@@ -115,6 +125,59 @@ void CGammeViewTree::OnTypeAffichage(UINT nID)
     if (!element) return;
     const int type = nID == ID_ELEMENT_FILAIRE ? 0 : (nID == ID_ELEMENT_FACETTE ? 1 : 2);
     m_commandes.SetTypeAffichage(element, CCommandesElement::TOUTES_VUES, 0, type);
+}
+
+namespace {
+
+// The display type of a command, and the element kind it is offered for (-1: every kind).
+struct TypeSpecial {
+    UINT commande;
+    int type;
+    int element;
+};
+const TypeSpecial TypesSpeciaux[] = {{ID_ELEMENT_TRANSPARENT, 5, -1},
+                                     {ID_ELEMENT_OUTILS, 8, NCGammeElement::TYPE_OUTIL_LIB},
+                                     {ID_ELEMENT_PLANS_COUPE, 6, NCGammeElement::TYPE_BRUT},
+                                     {ID_ELEMENT_ECORCHE, 9, NCGammeElement::TYPE_BRUT}};
+
+const TypeSpecial* ChercheTypeSpecial(UINT commande, const NCGammeElement* element)
+{
+    if (!element) return nullptr;
+    for (const TypeSpecial& t : TypesSpeciaux)
+        if (t.commande == commande) return t.element < 0 || t.element == element->GetType() ? &t : nullptr;
+    return nullptr;
+}
+
+} // namespace
+
+BOOL CGammeViewTree::OnTypeSpecial(UINT nID)
+{
+    NCGammeElement* element = GetElementSelection();
+    if (const TypeSpecial* t = ChercheTypeSpecial(nID, element))
+        m_commandes.SetTypeAffichage(element, CCommandesElement::TOUTES_VUES, 0, t->type);
+    return TRUE;
+}
+
+void CGammeViewTree::OnUpdateTypeSpecial(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(ChercheTypeSpecial(pCmdUI->m_nID, GetElementSelection()) != nullptr);
+}
+
+void CGammeViewTree::OnTrajectoireCorrigee()
+{
+    CGammeDoc* document = GetGammeDoc();
+    NCGammeSelection* gamme = document ? document->GetGamme() : nullptr;
+    if (!gamme) return;
+    gamme->SetTrajectoireCorrigee(!gamme->IsTrajectoireCorrigee());
+    SynchroniseVues();
+}
+
+void CGammeViewTree::OnUpdateTrajectoireCorrigee(CCmdUI* pCmdUI)
+{
+    CGammeDoc* document = GetGammeDoc();
+    NCGammeSelection* gamme = document ? document->GetGamme() : nullptr;
+    pCmdUI->Enable(gamme != nullptr);
+    pCmdUI->SetCheck(gamme && gamme->IsTrajectoireCorrigee() ? 1 : 0);
 }
 
 void CGammeViewTree::OnVisible()

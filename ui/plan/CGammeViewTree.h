@@ -39,6 +39,13 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSize(UINT nType, int cx, int cy);
     void OnTypeAffichage(UINT nID);
+    // The display types a kind of element offers besides wire, facets and image: transparent
+    // (every kind), the tool-library's own (8), the stock's cut planes (6) and cut-away (9).
+    BOOL OnTypeSpecial(UINT nID);
+    void OnUpdateTypeSpecial(CCmdUI* pCmdUI);
+    // The plan's corrected-toolpath switch.
+    void OnTrajectoireCorrigee();
+    void OnUpdateTrajectoireCorrigee(CCmdUI* pCmdUI);
     void OnVisible();
     void OnUpdateVisible(CCmdUI* pCmdUI);
     void OnUtiliser();

@@ -16,6 +16,9 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/printing/ImpressionListes.h"
 #include "plan/elements/NCGammeProgrammeIso.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "services/registry/Avertissements.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/users/CUser.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/frames/NCCadreAncrableProgramme.h"
@@ -53,6 +56,10 @@ ON_COMMAND(ID_FILE_PRINT, OnImprime)
 ON_COMMAND(ID_FILE_PRINT_DIRECT, OnImprimeDirect)
 ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnImprime)
 ON_WM_RBUTTONUP()
+ON_COMMAND(33123, OnEnregistre)
+ON_COMMAND(33125, OnEnregistreTout)
+ON_COMMAND(33151, OnAnnuleCopie)
+ON_WM_CLOSE()
 ON_COMMAND(33138, OnBasculeCadre)
 ON_UPDATE_COMMAND_UI(33138, OnUpdateBasculeCadre)
 ON_COMMAND(57636, OnRecherche)
@@ -801,3 +808,83 @@ void NCConsultView::OnBasculeCadre()
 }
 
 void NCConsultView::OnUpdateBasculeCadre(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsFenetreFixe()); }
+
+NCGammeProgrammeIso* NCConsultView::ProgrammeLigne(int rang, int& ligne) const
+{
+    NCGamme* gamme = GetGammeCourante();
+    if (!gamme) return nullptr;
+    NCGammeElement* e = gamme->GetElementPosition(m_editeur.GetLigneAppelPrincipal(rang));
+    if (!e ||
+        (e->GetType() != NCGammeElement::TYPE_PROGRAMME_ISO && e->GetType() != NCGammeElement::TYPE_PROGRAMME_APT))
+        return nullptr;
+    ligne = m_editeur.GetLigneFichier(rang);
+    return dynamic_cast<NCGammeProgrammeIso*>(e);
+}
+
+namespace {
+
+// The working copy over the program's own file; the program is then at version 0.
+void RamenerCopie(NCGammeProgrammeIso& programme)
+{
+    if (programme.GetVersion() == 0) return;
+    NCFileSystem fs;
+    if (fs.CopieFichier(programme.CheminVersionCourante(), programme.CheminVersion(0), false)) programme.RazVersions();
+}
+
+} // namespace
+
+void NCConsultView::EnregistreTout()
+{
+    NCGamme* gamme = GetGammeCourante();
+    for (int type : {int(NCGammeElement::TYPE_PROGRAMME_ISO), int(NCGammeElement::TYPE_PROGRAMME_APT)})
+        for (int i = 0; gamme && gamme->GetElement(i, type); ++i)
+            if (auto* programme = dynamic_cast<NCGammeProgrammeIso*>(gamme->GetElement(i, type)))
+                RamenerCopie(*programme);
+}
+
+void NCConsultView::OnEnregistre()
+{
+    if (IsOccupe() || !m_bModifie) return;
+    int rang = 0, ligne = 0;
+    const NCTextPosition& c = m_editeur.GetCourante();
+    m_editeur.GetLigneAffichage(c.lien, c.ligne, rang);
+    NCGammeProgrammeIso* programme = ProgrammeLigne(rang, ligne);
+    if (!programme) {
+        AfficheAvertissement(1, 8);
+        return;
+    }
+    RamenerCopie(*programme);
+}
+
+void NCConsultView::OnEnregistreTout()
+{
+    if (IsOccupe()) return;
+    EnregistreTout();
+    m_bModifie = false;
+}
+
+void NCConsultView::OnAnnuleCopie()
+{
+    if (IsOccupe()) return;
+    int rang = 0, ligne = 0;
+    const NCTextPosition& c = m_editeur.GetCourante();
+    m_editeur.GetLigneAffichage(c.lien, c.ligne, rang);
+    NCGammeProgrammeIso* programme = ProgrammeLigne(rang, ligne);
+    if (!programme || programme->GetVersion() == 0) {
+        m_bModifie = false;
+        return;
+    }
+    // The previous version is current again: the plan is computed on it.
+    programme->RetireVersion();
+    programme->SetCharge(false);
+    m_bModifie = true;
+    if (auto* document = dynamic_cast<CGammeDoc*>(GetDocument())) document->ChargeGamme(true, 0, false);
+}
+
+void NCConsultView::OnClose()
+{
+    if (m_bModifie &&
+        BoiteMessageApplication(CatalogueMessages.GetMessage(6, 4, 1, 0), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        EnregistreTout();
+    CView::OnClose();
+}

@@ -14,6 +14,8 @@
 #include "ui/programs/DessinLignes.h"
 #include "ui/programs/NCEditeurIso.h"
 
+class NCGammeProgrammeIso;
+
 class NCConsultView : public CView, public NCVueProgrammeDocument, public NCVueProgramme {
     DECLARE_DYNCREATE(NCConsultView)
 public:
@@ -89,6 +91,11 @@ public:
     CFindReplaceDialog* GetDialogueRecherche() const { return m_pRecherche; }
     bool IsRemplacements() const { return m_bRemplacements; }
     bool IsModifie() const { return m_bModifie; }
+    // The ISO or APT program element under a display row, and the row's line in its file;
+    // null when the row lies under no such element.
+    NCGammeProgrammeIso* ProgrammeLigne(int rang, int& ligne) const;
+    // Every working copy of the plan's programs copied back over its program's own file.
+    void EnregistreTout();
     // The view's docked frame shows its extended buttons: the text area is white.
     bool IsFenetreFixe() const;
 
@@ -116,6 +123,10 @@ protected:
     void OnImprime();
     void OnImprimeDirect();
     void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnEnregistre();
+    void OnEnregistreTout();
+    void OnAnnuleCopie();
+    void OnClose();
     void OnBasculeCadre();
     void OnUpdateBasculeCadre(CCmdUI* pCmdUI);
     void OnRecherche() { OuvreRecherche(1); }

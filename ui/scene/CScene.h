@@ -12,8 +12,12 @@
 #include "scene/gl/NCGL.h"
 
 class CWnd;
+class NCAttribut;
 class NCEtat;
 class NCGamme;
+class NCIterateurSimuZb;
+class NCOngletMesures;
+class NCPointMesure;
 
 class CScene : public NCGL {
 public:
@@ -75,6 +79,42 @@ public:
     void Invalide() { m_bKitPerime = true; }
     void Valide() { m_bKitPerime = false; }
 
+    // ---- picking, measures and stock editing ----
+    // The point of the state's objects under the window point, into the point record: the
+    // attribute hit, the hit's frame (origin the point, Z axis the normal) in global
+    // coordinates and relative to the attribute, the record that cut it, and for the rules 1
+    // and 2 the second point across the material or along the normal. A stock of a Z-buffer
+    // run is picked by the engine; other objects by the OpenGL pick, their collision geometry
+    // giving the exact point and normal. False when nothing was hit.
+    bool AnalyseSelection(int x, int y, NCPointMesure& point);
+    // The click of the measure tool at a window point: nothing without a plan; the tool 11
+    // point goes to the cut-plane dialog; the tools 1 to 9 measure (refused while the
+    // simulation runs).
+    void ActionSelection(int x, int y);
+    void Mesure(int x, int y);
+    // The tab the measure texts go to (not owned); none writes nothing.
+    void SetOngletMesures(NCOngletMesures* onglet) { m_pOnglet = onglet; }
+    // The progress of the current tool: picks made of the ones it needs.
+    int GetEtatMesure();
+    // The tool back to 0; display modes 11 and 13 back to 0.
+    void FinSelection();
+    // The rotation centre: a marker (placed object of kind 11) put on the picked point;
+    // shown or hidden; its position seen from this scene (the origin without a plan).
+    bool SelectionnePoint(int x, int y) override;
+    void SetCentreRotationActif(bool actif) override;
+    NCVecteur3D GetCentreRotation() const override;
+    bool IsCentreRotation() const override;
+    // The picked stock fragment removed, or kept alone, after an OK of the confirmation.
+    void SupprimeChute(int x, int y);
+    void GarderCommeBrut(int x, int y);
+    // The picked stock of a Z-buffer run written as a stock file; false without a hit or
+    // when it could not be written.
+    bool SauveBrutSelection(int x, int y, const char* chemin);
+    // The 3-D box of the stock region under a window rectangle (a zoomed local view).
+    bool GetBoiteZoneBrut(int gauche, int haut, int droite, int bas, NCVecteur3D& min, NCVecteur3D& max);
+    // A picked point under the rectangle: its centre, then pairs of points across it.
+    bool ChercheCentreZone(int gauche, int haut, int droite, int bas, NCPointMesure& point);
+
     // The recentring animation (timer 25 of the scene view, 20 ms, at most 200 counts).
     bool IsAnimationActive() const { return m_animation.actif; }
     int GetCompteAnimation() const { return m_animation.compte; }
@@ -83,6 +123,13 @@ public:
     void ArreteAnimation();
 
 private:
+    // The Z-buffer engine of the running simulation, or none.
+    NCIterateurSimuZb* GetMoteurZb() const;
+    // The attribute of the OpenGL pick at the window point and its 3-D point in the scene.
+    NCAttribut* ChoisitAttribut(int x, int y, NCVecteur3D& point);
+    // The stock edit of slots 38 and 39 (garder: keep only the picked piece).
+    void ModifieBrutSelection(int x, int y, bool garder);
+
     // Starts the animation when the followed stock left the window; true when it started.
     bool SuitBrut();
     // The frame of the tool tip of the view's machine and channel; false without one.
@@ -109,6 +156,7 @@ private:
     NCVecteur3D m_coinMax;
     Animation m_animation;
     int m_nOutilMesure = 0;
+    NCOngletMesures* m_pOnglet = nullptr;
     bool m_bImageKit = false;
     bool m_bPause = false;
 };

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engines/simulation/NCOngletMesures.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMesure.h"
+#include "machine/state/NCEtatObjet.h"
 #include "machine/state/RequetesEtat.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/ObjetsSceneGamme.h"
@@ -22,6 +25,7 @@
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
+#include "ui/document/UtilitairesInterface.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/CGestionnaireVuesDlg.h"
 
@@ -59,9 +63,32 @@ ON_COMMAND(ID_VUE_GESTIONNAIRE, OnGestionnaireVues)
 ON_COMMAND_RANGE(ID_VUE_SAUVEGARDE_PREMIERE, ID_VUE_SAUVEGARDE_DERNIERE, OnVueSauvegardee)
 ON_COMMAND(ID_VUE_OMBRES, OnOmbres)
 ON_UPDATE_COMMAND_UI(ID_VUE_OMBRES, OnUpdateOmbres)
+ON_COMMAND(ID_MESURE_OPTION, OnOptionMesure)
+ON_UPDATE_COMMAND_UI(ID_MESURE_OPTION, OnUpdateOptionMesure)
+ON_COMMAND(ID_MESURE_EFFACE, OnEffaceMesures)
+ON_COMMAND(ID_ELEMENT_SUPPRIME_CHUTE, OnSupprimeChute)
+ON_COMMAND(ID_ELEMENT_GARDER_BRUT, OnGarderBrut)
+ON_COMMAND(ID_VUE_LOUPE, OnLoupe)
+ON_UPDATE_COMMAND_UI(ID_VUE_LOUPE, OnUpdateLoupe)
+// Last: the other commands of the range are looked up first.
+ON_COMMAND_EX_RANGE(ID_MESURE_EPAISSEUR, ID_MESURE_OUTIL_PLAN, OnOutilMesure)
+ON_UPDATE_COMMAND_UI_RANGE(ID_MESURE_EPAISSEUR, ID_MESURE_OUTIL_PLAN, OnUpdateOutilMesure)
 END_MESSAGE_MAP()
 
 namespace {
+
+// The commands of the measure tools 1 to 9, in the order of the tools.
+const UINT OutilsMesure[9] = {ID_MESURE_POINT,    ID_MESURE_EPAISSEUR,      ID_MESURE_DISTANCE,
+                              ID_MESURE_PLAN,     ID_MESURE_CERCLE,         ID_MESURE_ANGLE,
+                              ID_MESURE_DIAMETRE, ID_MESURE_POSITION_OUTIL, ID_MESURE_OUTIL_PLAN};
+
+// The tool of a command, 0 for another command.
+int OutilCommande(UINT id)
+{
+    for (int i = 0; i < 9; ++i)
+        if (OutilsMesure[i] == id) return i + 1;
+    return 0;
+}
 
 // Image modes other than 19 refuse the view commands.
 bool IsModeImageRefuse(const CScene& scene)
@@ -87,6 +114,7 @@ int CSceneView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     NCApplicationDocument* application = GetApplicationDocument();
     m_scene.SetNumeroVue(application ? application->PrendNumeroScene() : 0);
     m_scene.SetVueFenetre(this);
+    m_scene.SetOngletMesures(&GetOngletMesures());
     return 0;
 }
 
@@ -177,6 +205,11 @@ int CSceneView::GetTypeSelection() const
 
 void CSceneView::ActionPoint(int x, int y)
 {
+    // A measure tool takes the click.
+    if (m_scene.GetOutilMesure() > 0) {
+        m_scene.ActionSelection(x, y);
+        return;
+    }
     Selectionne(x, y);
     // The plan tree shows the picked element.
     CGammeDoc* document = GetGammeDoc();
@@ -204,6 +237,7 @@ std::vector<UINT> CSceneView::ElementsMenuContextuel(int x, int y)
 
 void CSceneView::MenuContextuel(int x, int y)
 {
+    m_pointContexte = CPoint(x, y);
     CMenu menu;
     if (!menu.LoadMenu(MenuAuPoint(x, y))) return;
     CMenu* popup = menu.GetSubMenu(0);
@@ -426,4 +460,94 @@ void CSceneView::OnVueSauvegardee(UINT nID)
 void CSceneView::CocheBouton(UINT id, bool coche)
 {
     if (NCCadreDocument* cadre = GetCadreDocument()) cadre->EtatBoutonBarre(id, coche);
+}
+
+// ---- measures and stock edits ----
+
+BOOL CSceneView::OnOutilMesure(UINT nID)
+{
+    const int outil = OutilCommande(nID);
+    if (outil == 0) return FALSE;
+    if (!IsSimulationEnCours()) m_scene.SetOutilMesure(outil);
+    return TRUE;
+}
+
+void CSceneView::OnUpdateOutilMesure(CCmdUI* pCmdUI)
+{
+    const int outil = OutilCommande(pCmdUI->m_nID);
+    if (outil == 0) {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    pCmdUI->Enable(!IsSimulationEnCours());
+    pCmdUI->SetCheck(m_scene.GetOutilMesure() == outil ? 1 : 0);
+}
+
+void CSceneView::OnOptionMesure()
+{
+    NCEtat* etat = m_scene.GetEtat();
+    if (!etat || IsSimulationEnCours()) return;
+    NCEtatMesure* mesures = etat->GetEtatMesure();
+    mesures->SetVariante(!mesures->IsVariante());
+}
+
+void CSceneView::OnUpdateOptionMesure(CCmdUI* pCmdUI)
+{
+    NCEtat* etat = m_scene.GetEtat();
+    pCmdUI->Enable(etat && !IsSimulationEnCours());
+    pCmdUI->SetCheck(etat && etat->GetEtatMesure()->IsVariante() ? 1 : 0);
+}
+
+void CSceneView::OnEffaceMesures()
+{
+    if (IsSimulationEnCours()) return;
+    bool affichees = false;
+    EffaceMesures(m_scene.GetEtat(), affichees);
+    GetOngletMesures().Efface();
+    m_scene.FinSelection();
+    if (affichees) {
+        m_scene.Invalide();
+        RafraichitScenes();
+    }
+}
+
+void CSceneView::OnSupprimeChute() { m_scene.SupprimeChute(m_pointContexte.x, m_pointContexte.y); }
+
+void CSceneView::OnGarderBrut() { m_scene.GarderCommeBrut(m_pointContexte.x, m_pointContexte.y); }
+
+// ---- magnifier ----
+
+void CSceneView::OnLoupe()
+{
+    if (IsRefuseModeImage()) return;
+    const bool active = !IsLoupeActive();
+    if (active)
+        ActiveLoupe();
+    else
+        DesactiveLoupe();
+    std::vector<CSceneView*> vues;
+    GetListeSceneViews(vues);
+    for (CSceneView* vue : vues) {
+        if (active)
+            vue->SetModeLoupe();
+        else
+            vue->AnnuleModeLoupe();
+    }
+    CocheBouton(ID_VUE_LOUPE, active);
+}
+
+void CSceneView::OnUpdateLoupe(CCmdUI* pCmdUI)
+{
+    const bool refuse = IsRefuseModeImage();
+    pCmdUI->Enable(!refuse);
+    pCmdUI->SetCheck(refuse ? 2 : (IsLoupeActive() ? 1 : 0));
+}
+
+void CSceneView::FinLoupe()
+{
+    DesactiveLoupe();
+    std::vector<CSceneView*> vues;
+    GetListeSceneViews(vues);
+    for (CSceneView* vue : vues) vue->AnnuleModeLoupe();
+    CocheBouton(ID_VUE_LOUPE, IsLoupeActive());
 }

@@ -46,6 +46,8 @@ public:
     // The context menu at a window point: the object menu over a picked element, else the
     // scene menu; its items (ids, 0 for a separator) without showing it.
     void MenuContextuel(int x, int y) override;
+    // The magnifier ends: the switch off and its button released.
+    void FinLoupe() override;
     std::vector<UINT> ElementsMenuContextuel(int x, int y);
     // A saved view added to the plan's views; false (with the box [1,11,25,6]) when the plan
     // already holds sixteen.
@@ -92,6 +94,19 @@ protected:
     void CocheBouton(UINT id, bool coche);
     void OnOmbres();
     void OnUpdateOmbres(CCmdUI* pCmdUI);
+    // The measure toolbar: a tool chosen (FALSE for another command of the range), the
+    // option of tool 2 toggled, the measures cleared; refused while the simulation runs.
+    BOOL OnOutilMesure(UINT nID);
+    void OnUpdateOutilMesure(CCmdUI* pCmdUI);
+    void OnOptionMesure();
+    void OnUpdateOptionMesure(CCmdUI* pCmdUI);
+    void OnEffaceMesures();
+    // Scrap removal and keep as stock, at the point of the context menu.
+    void OnSupprimeChute();
+    void OnGarderBrut();
+    // The magnifier switch: the zoom-box mode of every scene view.
+    void OnLoupe();
+    void OnUpdateLoupe(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -110,4 +125,5 @@ private:
     bool m_bTrajectoire = false;
     bool m_bBoutOutil = false;
     int m_nSelection = 0;
+    CPoint m_pointContexte;
 };

@@ -143,9 +143,12 @@ TEST_F(VariablesSysteme, OriginsFromTheOriginTable)
     EXPECT_EQ(Valeur("ORG[5]"), "40.0000");
     EXPECT_EQ(Nombre(NCConsult::ORIGIN, avant), 1);
     EXPECT_EQ(m_canal->m_origine.m_nom, "G55");
-    // The origin position takes ORG; the shift follows at the axis's next programmed move.
+    // The origin position takes ORG, and so does the shift of every axis at once: CURPOS
+    // moves the other way and the machine stays where it is.
     EXPECT_FLOAT_EQ(m_canal->m_origine.m_position2.Get(4), 40.0f);
-    EXPECT_FLOAT_EQ(m_canal->m_origine.m_position.Get(4), 0.0f);
+    EXPECT_FLOAT_EQ(m_canal->m_origine.m_position.Get(4), 40.0f);
+    EXPECT_EQ(Valeur("CURPOS[1]"), "-32.0000");
+    EXPECT_EQ(Valeur("CURPOS[5]"), "-40.0000");
     EXPECT_TRUE(m_ulvo->IsMarqueNiveau(0, CUlvo::MARQUE_ORIGINES));
     // An undefined ORGSADD element is the value error.
     ASSERT_EQ(Execute("ORGSADD[4]=NULL"), 0);

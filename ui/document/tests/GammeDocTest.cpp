@@ -18,6 +18,7 @@
 #include "engines/simulation/PiloteSimulation.h"
 #include "geometry/mesh/NCListeFilPoint.h"
 #include "machine/state/NCAttribut.h"
+#include "machine/state/NCEtatMesure.h"
 #include "machine/state/NCAttributObjet.h"
 #include "plan/current/NCObjetColTrajectoire.h"
 #include "plan/current/ObjetsSceneGamme.h"
@@ -34,11 +35,13 @@
 #include "scene/sets/NCBrut.h"
 #include "scene/gl/NCGLVue.h"
 #include "services/messages/CMessage.h"
+#include "services/users/CUser.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
+#include "ui/controls/CProgressDlg.h"
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/frames/CChildFrameScene.h"
 #include "ui/frames/CChildFrameView.h"
@@ -71,6 +74,12 @@ public:
     NCCadreSansFenetre sansFenetre;
     int menus = 0;
     void MetAJourMenus() override { ++menus; }
+    // The views the Z-buffer engine makes its sessions for.
+    std::vector<CGL*> vuesGL;
+    void ListeVuesGL(std::vector<CGL*>& vues) override { vues = vuesGL; }
+    CString mesures;
+    void AfficheMesure(const CString& texte) override { mesures += texte; }
+    void EffaceMesures() override { mesures.Empty(); }
 };
 
 class CApplicationEssai : public CWinApp, public NCApplicationDocument {
@@ -140,6 +149,14 @@ protected:
         const CString chemin = m_dossier.Win(Demo("Gammes/" + plan));
         return dynamic_cast<CGammeDoc*>(application.gamme->OpenDocumentFile(chemin));
     }
+    // The sample plan with one scene window on it.
+    void OuvreAvecScene(CGammeDoc*& document, CSceneView*& vue)
+    {
+        document = Ouvre("fraiseuse3.ovn");
+        ASSERT_NE(document, nullptr);
+        vue = NouvelleScene(document);
+        ASSERT_NE(vue, nullptr);
+    }
     CSceneView* NouvelleScene(CGammeDoc* document)
     {
         CFrameWnd* enfant = application.scene->CreateNewFrame(document, nullptr);
@@ -194,10 +211,9 @@ TEST_F(GammeDocFenetres, ASamplePlanShowsItsTreeAndAScene)
 
 TEST_F(GammeDocFenetres, ASeventeenthSavedViewIsRefusedWithItsMessage)
 {
-    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
-    ASSERT_NE(document, nullptr);
-    CSceneView* vue = NouvelleScene(document);
-    ASSERT_NE(vue, nullptr);
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
     for (int i = 0; i < 16; ++i) ASSERT_TRUE(vue->AjouteVueSauvegardee()) << i;
     EXPECT_EQ(cadre->menus, 16);
     EXPECT_TRUE(boites.GetBoites().empty());
@@ -210,10 +226,9 @@ TEST_F(GammeDocFenetres, ASeventeenthSavedViewIsRefusedWithItsMessage)
 
 TEST_F(GammeDocFenetres, ASceneFrameStaysOpenWhileTheSimulationRunsAndClosesOnceItStopped)
 {
-    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
-    ASSERT_NE(document, nullptr);
-    CSceneView* vue = NouvelleScene(document);
-    ASSERT_NE(vue, nullptr);
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
     NCGammeSelection* gamme = document->GetGamme();
     auto* simulation = new NCGammeSimulation;
     simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
@@ -238,10 +253,9 @@ TEST_F(GammeDocFenetres, ASceneFrameStaysOpenWhileTheSimulationRunsAndClosesOnce
 
 TEST_F(GammeDocFenetres, StepRunAndRewindDriveOneThreadAndTheSceneFollowsThePlan)
 {
-    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
-    ASSERT_NE(document, nullptr);
-    CSceneView* vue = NouvelleScene(document);
-    ASSERT_NE(vue, nullptr);
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
     ASSERT_EQ(GetSceneViewActive(), vue);
     NCGammeSelection* gamme = document->GetGamme();
     auto* simulation = new NCGammeSimulation;
@@ -277,10 +291,9 @@ TEST_F(GammeDocFenetres, StepRunAndRewindDriveOneThreadAndTheSceneFollowsThePlan
 
 TEST_F(GammeDocFenetres, SavedViewsGoWithThePlanThroughItsDisplayFile)
 {
-    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
-    ASSERT_NE(document, nullptr);
-    CSceneView* vue = NouvelleScene(document);
-    ASSERT_NE(vue, nullptr);
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(vue->AjouteVueSauvegardee());
     const CString chemin = m_dossier.Win(Demo("Gammes/copie.ovn"));
     ASSERT_TRUE(document->OnSaveDocument(chemin));
@@ -295,10 +308,9 @@ TEST_F(GammeDocFenetres, SavedViewsGoWithThePlanThroughItsDisplayFile)
 
 TEST_F(GammeDocFenetres, TheSceneDrawsThePlanAndItsPictureIsWritten)
 {
-    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
-    ASSERT_NE(document, nullptr);
-    CSceneView* vue = NouvelleScene(document);
-    ASSERT_NE(vue, nullptr);
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
     CScene& scene = vue->GetScene();
     ASSERT_NE(scene.GetContexte(), nullptr);
     scene.SetStyleAffichage(2);
@@ -322,10 +334,9 @@ TEST_F(GammeDocFenetres, TheSceneDrawsThePlanAndItsPictureIsWritten)
 
 TEST_F(GammeDocFenetres, TheViewManagerAppliesAddsDeletesAndCancelPutsTheListBack)
 {
-    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
-    ASSERT_NE(document, nullptr);
-    CSceneView* vue = NouvelleScene(document);
-    ASSERT_NE(vue, nullptr);
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
     NCGLListeVues& vues = document->GetGamme()->GetListeVues();
     ASSERT_TRUE(vue->AjouteVueSauvegardee());
     vues.Element(0)->m_sNom = "dessus";
@@ -421,10 +432,9 @@ TEST_F(GammeDocFenetres, ViewsDockInFramesOfTheirKindWithTheKindsToolbar)
 
 TEST_F(GammeDocFenetres, TheSceneFollowsTheMachineThePartOrTheWorkshop)
 {
-    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
-    ASSERT_NE(document, nullptr);
-    CSceneView* vue = NouvelleScene(document);
-    ASSERT_NE(vue, nullptr);
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
     const struct {
         UINT commande;
         int reference;
@@ -449,10 +459,9 @@ TEST_F(GammeDocFenetres, TheSceneFollowsTheMachineThePartOrTheWorkshop)
 
 TEST_F(GammeDocFenetres, AClickOnTheSceneSelectsThePickedElementInThePlanTree)
 {
-    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
-    ASSERT_NE(document, nullptr);
-    CSceneView* vue = NouvelleScene(document);
-    ASSERT_NE(vue, nullptr);
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
     SynchroniseVues();
     vue->GetScene().Redessine();
     const int x = vue->GetScene().GetLargeur() / 2, y = vue->GetScene().GetHauteur() / 2;
@@ -481,10 +490,9 @@ TEST_F(GammeDocFenetres, AClickOnTheSceneSelectsThePickedElementInThePlanTree)
 TEST_F(GammeDocFenetres, TheSceneToolpathCommandShowsTheBuiltToolpath)
 {
     InstalleFonctionsVues();
-    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
-    ASSERT_NE(document, nullptr);
-    CSceneView* vue = NouvelleScene(document);
-    ASSERT_NE(vue, nullptr);
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
     SynchroniseVues();
     NCGamme* gamme = vue->GetScene().GetGamme();
     ASSERT_NE(gamme, nullptr);
@@ -504,10 +512,9 @@ TEST_F(GammeDocFenetres, TheSceneToolpathCommandShowsTheBuiltToolpath)
 
 TEST_F(GammeDocFenetres, AStockCutByAPlaneIsCappedInThePlanesColourWhileASimulationShowsIt)
 {
-    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
-    ASSERT_NE(document, nullptr);
-    CSceneView* vue = NouvelleScene(document);
-    ASSERT_NE(vue, nullptr);
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
     CScene& scene = vue->GetScene();
     scene.SetStyleAffichage(2);
     NCGammeSelection* gamme = document->GetGamme();
@@ -547,6 +554,161 @@ TEST_F(GammeDocFenetres, AStockCutByAPlaneIsCappedInThePlanesColourWhileASimulat
     EXPECT_GT(PixelsRouges(scene), sansThread + 200);
     document->OnDebutUsinage();
     brut->GetPlansCoupe().Vide();
+}
+
+TEST_F(GammeDocFenetres, MeasuresOnTheStockAfterAZBufferRunReachTheMeasuresTab)
+{
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
+    CScene& scene = vue->GetScene();
+    NCGammeSelection* gamme = document->GetGamme();
+    auto* simulation = new NCGammeSimulation;
+    simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_ZBUFFER);
+    gamme->SetGammeSimulation(simulation);
+    cadre->sansFenetre.SetGamme(gamme);
+    cadre->vuesGL.push_back(&scene);
+    document->OnUsinerBrut();
+    ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }));
+    // The vice's jaws stand in front of the block.
+    CCommandesElement commandes;
+    commandes.SetTypeAffichage(gamme->GetPremierElement(NCGammeElement::TYPE_BRIDE), vue->GetObjetScene(), 0, 3);
+    SynchroniseVues();
+    scene.Redessine();
+
+    // The sample block (60 x 40 x 20 mm) under the cursor.
+    NCAttribut* brut = scene.GetEtat()->GetBruts().Element(0);
+    const NCVecteur3D surBloc = scene.GetEtat()->GetRepereVue(&scene).TransformePoint(
+        brut->GetRepereGlobal().TransformePoint(NCVecteur3D(5, 20, 0)));
+    const NCVecteur3D fenetre = scene.SceneVersFenetre(surBloc);
+    const CPoint dessus(int(fenetre.x), int(fenetre.y));
+    NCEtatMesure* mesures = scene.GetEtat()->GetEtatMesure();
+
+    // A click without a measure tool measures nothing.
+    vue->ActionPoint(dessus.x, dessus.y);
+    EXPECT_EQ(mesures->CompteMesures(3, true), 0);
+    vue->SendMessage(WM_COMMAND, ID_MESURE_POINT, 0);
+    ASSERT_EQ(scene.GetOutilMesure(), 1);
+    vue->ActionPoint(dessus.x, dessus.y);
+    ASSERT_EQ(mesures->CompteMesures(3, true), 1);
+    EXPECT_NE(cadre->mesures.Find("z = "), -1) << cadre->mesures.c_str();
+
+    // Tool 2 across the material, by the engine's thickness: within the block.
+    vue->SendMessage(WM_COMMAND, ID_MESURE_EPAISSEUR, 0);
+    vue->ActionPoint(dessus.x, dessus.y);
+    ASSERT_EQ(mesures->CompteMesures(1, true), 2);
+    const NCVecteur3D a = mesures->ChercheMesure(0, 1, true)->GetRepereGlobal().GetOrigine();
+    const NCVecteur3D b = mesures->ChercheMesure(1, 1, true)->GetRepereGlobal().GetOrigine();
+    EXPECT_GT((a - b).Norme(), 0.5f);
+    EXPECT_LT((a - b).Norme(), 60.5f);
+
+    // A second point makes a distance with the first.
+    vue->SendMessage(WM_COMMAND, ID_MESURE_DISTANCE, 0);
+    vue->ActionPoint(dessus.x, dessus.y);
+    EXPECT_EQ(mesures->CompteMesures(6, true), 1);
+    vue->ActionPoint(dessus.x, dessus.y);
+    EXPECT_EQ(mesures->CompteMesures(7, true), 1);
+    EXPECT_EQ(scene.GetEtatMesure(), 1);
+
+    // Cleared: the measures, the tab and the tool.
+    vue->SendMessage(WM_COMMAND, ID_MESURE_EFFACE, 0);
+    EXPECT_EQ(mesures->CompteMesures(3, true), 0);
+    EXPECT_TRUE(cadre->mesures.IsEmpty());
+    EXPECT_EQ(scene.GetOutilMesure(), 0);
+    document->OnDebutUsinage();
+    cadre->vuesGL.clear();
+}
+
+TEST_F(GammeDocFenetres, TheActiveSceneIsDrawnAgainOnlyInAComputedImageMode)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(RedessineSceneActive());
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_EQ(GetSceneViewActive(), vue);
+    const struct {
+        int mode;
+        bool redessinee;
+    } cas[] = {{0, false}, {15, false}, {19, true}, {21, true}, {22, false}};
+    for (const auto& c : cas) {
+        vue->GetScene().SetModeAffichage(c.mode);
+        EXPECT_EQ(RedessineSceneActive(), c.redessinee) << c.mode;
+    }
+    vue->GetScene().SetModeAffichage(0);
+}
+
+TEST_F(GammeDocFenetres, TheReloadProgressMarkerFollowsTheProgramsDecoded)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    CProgressDlg* progression = application.AfficheProgression();
+    ASSERT_NE(progression, nullptr);
+    // The reload's layout: machine, library, stock and vice, then the four programs (plan
+    // positions 4 to 7), then the three closing lines.
+    progression->AjouteTitre1("objets");
+    for (int i = 0; i < 4; ++i) progression->AjouteElement("objet");
+    progression->AjouteTitre2("programmes");
+    for (int i = 0; i < 4; ++i) progression->AjouteElement("programme");
+    progression->AjouteTitre3("fin");
+    for (int i = 0; i < 3; ++i) progression->AjouteElement("fin");
+    const struct {
+        int type, n, ligne;
+    } cas[] = {
+        {0, 2, 3},  // the third object
+        {1, 1, 7},  // the second program
+        {2, 0, 11}, // the first closing line
+        {3, 6, 8},  // position 6: two programs come before it
+        {3, 4, 6},  // the first program
+        {9, 0, 6},  // an unknown kind moves nothing
+    };
+    for (const auto& c : cas) {
+        SignaleProgressionProgramme(c.type, c.n);
+        EXPECT_EQ(progression->GetLigneCourante(), c.ligne) << c.type << "/" << c.n;
+    }
+    application.MasqueProgression();
+    SignaleProgressionProgramme(0, 0);
+    EXPECT_EQ(progression->GetLigneCourante(), 6);
+}
+
+TEST_F(GammeDocFenetres, TheTextureListHoldsTheCatalogueEntryAndTheUsersTextures)
+{
+    Ecrit("Texture/bois.jpg", "x");
+    Ecrit("Texture/metaux/acier.png", "x");
+    CStringList liste(10);
+    liste.AddTail("ancien");
+    EXPECT_EQ(ListeTextures(*UtilisateurCourant, liste), 3);
+    ASSERT_EQ(liste.GetCount(), 3);
+    POSITION p = liste.GetHeadPosition();
+    EXPECT_EQ(liste.GetNext(p), GetMessage(2, 54, 6, 2));
+    EXPECT_EQ(liste.GetNext(p), CString("bois.jpg"));
+    EXPECT_EQ(liste.GetNext(p), CString("acier.png"));
+}
+
+TEST_F(GammeDocFenetres, TheTreeOffersEachKindItsOwnDisplayTypesAndTheCorrectedToolpath)
+{
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
+    CGammeViewTree* arbre = document->GetArbreGamme();
+    NCGammeSelection* gamme = document->GetGamme();
+    auto* stock = static_cast<NCGammeBrut*>(gamme->GetPremierElement(NCGammeElement::TYPE_BRUT));
+    ASSERT_NE(stock, nullptr);
+    arbre->GetTree().SelectItem(arbre->GetTree().ChercheItem(stock));
+    ASSERT_EQ(arbre->GetElementSelection(), stock);
+    const int scene = vue->GetObjetScene();
+    const struct {
+        UINT commande;
+        int type; // the stock's display type after it, -1 when refused
+    } cas[] = {
+        {ID_ELEMENT_PLANS_COUPE, 6}, {ID_ELEMENT_OUTILS, -1}, {ID_ELEMENT_ECORCHE, 9}, {ID_ELEMENT_TRANSPARENT, 5}};
+    for (const auto& c : cas) {
+        const int avant = stock->GetBrut()->GetTypeAff(scene);
+        arbre->SendMessage(WM_COMMAND, c.commande, 0);
+        EXPECT_EQ(stock->GetBrut()->GetTypeAff(scene), c.type < 0 ? avant : c.type) << c.commande;
+    }
+    const bool corrigee = gamme->IsTrajectoireCorrigee();
+    arbre->SendMessage(WM_COMMAND, ID_TRAJECTOIRE_CORRIGEE, 0);
+    EXPECT_NE(gamme->IsTrajectoireCorrigee(), corrigee);
 }
 
 } // namespace

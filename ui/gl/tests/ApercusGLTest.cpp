@@ -19,9 +19,13 @@
 #include "scene/sets/NCObjetElement.h"
 #include "scene/sets/NCObjetSet.h"
 #include "services/users/tests/UtilisateurEssai.h"
+#include "scene/cutplanes/NCObjetPlansCoupe.h"
+#include "tools/library/NCOutilLib.h"
+#include "tools/model/NCOutil.h"
 #include "ui/gl/NCMachineGLWnd.h"
 #include "ui/gl/NCObjetGraphiqueGLWnd.h"
 #include "ui/gl/NCObjetSetGLWnd.h"
+#include "ui/gl/NCOutlibGLWnd.h"
 
 namespace {
 
@@ -31,6 +35,13 @@ std::vector<BYTE> Pixels(CGL& scene)
     glFinish();
     if (auto* contexte = dynamic_cast<NCContexteGLHorsEcran*>(scene.GetContexte())) contexte->LitPixels(rgba);
     return rgba;
+}
+
+// The milling tools of the sample user.
+bool ChargeOutils(NCOutilLib& outils)
+{
+    const auto chemin = std::filesystem::path(ORVANIX_SOURCE_DIR) / "data/users/demo/Outils/fraisage.lib";
+    return outils.Charge(CheminWindows(chemin.c_str()).c_str()) == 0;
 }
 
 class ApercusGLTest : public ::testing::Test {
@@ -58,6 +69,9 @@ TEST_F(ApercusGLTest, EachPreviewDrawsItsContentFittedInItsWindow)
     NCMachineMove machine;
     machine.SetCinematique("fraiseuse5");
     ASSERT_TRUE(machine.ChargeMachine());
+    NCOutilLib outils;
+    ASSERT_TRUE(ChargeOutils(outils));
+    ASSERT_GT(outils.GetNombre(), 0);
 
     struct Cas {
         const char* nom;
@@ -75,6 +89,13 @@ TEST_F(ApercusGLTest, EachPreviewDrawsItsContentFittedInItsWindow)
          [&](CGLWnd& f, bool avec) {
              static_cast<NCObjetSetGLWnd&>(f).SetObjetSet(avec ? &ensemble : nullptr);
              static_cast<NCObjetSetGLWnd&>(f).AfficheOmbre();
+         }},
+        {"tool-library view", [] { return std::make_unique<NCOutlibGLWnd>(); },
+         [&](CGLWnd& f, bool avec) {
+             auto& vue = static_cast<NCOutlibGLWnd&>(f);
+             vue.SetLib(avec ? &outils : nullptr);
+             vue.GetScene().RafraichitElement();
+             vue.OnVueXZ();
          }},
         {"machine preview", [] { return std::make_unique<NCMachineGLWnd>(); },
          [&](CGLWnd& f, bool avec) {
@@ -130,6 +151,47 @@ TEST_F(ApercusGLTest, TheObjectPreviewSetsDisplayTypesOfViewZeroOnly)
     fenetre.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(L / 2, H / 2));
     fenetre.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(L / 2, H / 2));
     EXPECT_EQ(fenetre.GetScene().GetEtatManipulation(), NCGL::ETAT_REPOS);
+}
+
+TEST_F(ApercusGLTest, TheToolLibraryViewBuildsTheCorrectionMarkersOfItsSelection)
+{
+    NCOutilLib outils;
+    ASSERT_TRUE(ChargeOutils(outils));
+    NCOutlibGL scene;
+    // Without a library the selection is 0 and nothing is built.
+    scene.AfficheElement(3, 1, 0);
+    EXPECT_EQ(scene.GetSelection().m_nNumero, 0);
+    EXPECT_EQ(scene.GetRectangleXY(), nullptr);
+    scene.SetLib(&outils);
+    // A number past the count selects the first assembly.
+    scene.AfficheElement(outils.GetNombre(), 1, 0);
+    EXPECT_EQ(scene.GetSelection().m_nNumero, 0);
+    NCOutilLibElement* a = outils.GetElement(NCOutilIndice(0));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->GetOutil(), nullptr);
+    ASSERT_EQ(a->GetOutil()->GetFamille(), NCOutil::FAMILLE_Fraisage);
+    if (a->GetAccessoire()) GTEST_SKIP() << "the sample's first assembly has an accessory";
+    // A milling tool without accessory: one rectangle across the tool axis at the length
+    // correction, three times the tool's display box wide; a ring at the correction radius.
+    ASSERT_NE(scene.GetRectangleXY(), nullptr);
+    EXPECT_EQ(scene.GetRectangleYZ(), nullptr);
+    EXPECT_EQ(scene.GetRectangleXZ(), nullptr);
+    NCVecteur3D rmin, rmax, tmin, tmax;
+    ASSERT_TRUE(scene.GetRectangleXY()->GetExtremites(rmin, rmax, true));
+    ASSERT_TRUE(a->GetObjetGraphiqueOutil(false)->GetExtremites(tmin, tmax, false));
+    EXPECT_NEAR(rmax.x - rmin.x, 3 * (tmax.x - tmin.x), 1e-2f);
+    EXPECT_NEAR(rmin.z, -a->GetCorrectionLongueurZ(), 1e-2f);
+    EXPECT_NEAR(rmax.z, -a->GetCorrectionLongueurZ(), 1e-2f);
+    ASSERT_NE(scene.GetAnneau(), nullptr);
+    EXPECT_EQ(scene.GetAnneau()->GetTypeAff(0), 5);
+    NCVecteur3D amin, amax;
+    ASSERT_TRUE(scene.GetAnneau()->GetExtremites(amin, amax, true));
+    EXPECT_NEAR(amax.x, a->GetCorrectionRayon(), 0.05f * a->GetCorrectionRayon() + 1e-3f);
+    // The markers are shown on request, and SetLib hides them again.
+    scene.SetAffichageCorrecteurs(true);
+    scene.SetLib(&outils);
+    EXPECT_FALSE(scene.IsAffichageCorrecteurs());
+    EXPECT_EQ(scene.GetRectangleXY(), nullptr);
 }
 
 } // namespace

@@ -206,6 +206,21 @@ TEST_F(VueProgramme, FindAndReplaceWriteTheChangedLineIntoTheProgramsWorkingCopy
     dialogue->SendMessage(WM_COMMAND, IDCANCEL, 0);
     EXPECT_EQ(vue->GetDialogueRecherche(), nullptr);
     EXPECT_FALSE(vue->IsRemplacements());
+
+    // Save all copies the working copy over the program's own file, at version 0.
+    vue->SendMessage(WM_COMMAND, 33125, 0);
+    EXPECT_EQ(programme->GetVersion(), 0);
+    EXPECT_FALSE(vue->IsModifie());
+    std::string propre;
+    if (FILE* p = OuvreFichier(programme->CheminVersion(0), "rt")) {
+        for (int ch; (ch = std::fgetc(p)) != EOF;) propre += char(ch);
+        std::fclose(p);
+    }
+    EXPECT_EQ(propre, avant);
+    // Undo without a working copy only clears the changed flag.
+    vue->SendMessage(WM_COMMAND, 33151, 0);
+    EXPECT_EQ(programme->GetVersion(), 0);
+    EXPECT_FALSE(vue->IsModifie());
 }
 
 } // namespace

@@ -1,0 +1,376 @@
+// The scene's actions on what the user picks: the pick analysis, the measure tool, the
+// rotation-centre marker, the stock edits (scrap removal, keep as stock, stock file) and the
+// stock region under a rectangle.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "core/geometry/NCBoite3D.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/simulation/NCPointMesure.h"
+#include "engines/simulation/NCSimuThread.h"
+#include "engines/simulation/OutilMesure.h"
+#include "machine/state/NCAttribut.h"
+#include "machine/state/NCAttributMep.h"
+#include "machine/state/NCAttributObjet.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMesure.h"
+#include "machine/state/NCEtatObjet.h"
+#include "machine/state/RequetesEtat.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "plan/process/NCGamme.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "scene/objects/NCObjetCol.h"
+#include "services/messages/CMessage.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/scene/CScene.h"
+
+namespace {
+
+// The frame of a state's view: scene = repere × global.
+NCRepere3D VersGlobal(NCEtat& etat, NCGL* scene) { return etat.GetRepereVue(scene).InverseOrthonorme(); }
+
+// The view ray through a window point in the state's global coordinates.
+bool RayonGlobal(NCGL& scene, NCEtat& etat, int x, int y, NCVecteur3D& origine, NCVecteur3D& direction)
+{
+    scene.RayonFenetre(x, y, origine, direction);
+    const NCRepere3D versGlobal = VersGlobal(etat, &scene);
+    origine = versGlobal.TransformePoint(origine);
+    direction = versGlobal.TourneVecteur(direction);
+    return direction.Normalise() == 0;
+}
+
+// The collision geometry a ray pick can use for an attribute: a stock's collision object, or
+// the drawn object itself when it is one.
+NCObjetCol* GeometrieAttribut(NCAttribut* attribut)
+{
+    if (!attribut) return nullptr;
+    if (attribut->GetType() == NCAttribut::BRUT)
+        if (NCObjetCol* col = static_cast<NCAttributBrut*>(attribut)->GetObjetCollision())
+            if (col->GetListeCollisionFixe() && col->GetListeCollisionFixe()->GetNombre() > 0) return col;
+    std::unique_ptr<NCListeD<NCObjetGraphique*>> objets(attribut->GetListeObjets());
+    if (!objets || !objets->GetPremier()) return nullptr;
+    return dynamic_cast<NCObjetCol*>(objets->GetPremier()->valeur);
+}
+
+// The nearest hit of the ray (global coordinates) on the attribute's geometry, in global
+// coordinates, its normal turned towards the ray's origin.
+bool IntersecteAttribut(NCAttribut* attribut, NCObjetCol* geometrie, const NCVecteur3D& origine,
+                        const NCVecteur3D& direction, NCVecteur3D& point, NCVecteur3D& normale)
+{
+    const NCRepere3D global = attribut->GetRepereGlobal();
+    const NCRepere3D local = global.InverseOrthonorme();
+    NCVecteur3D p, n;
+    unsigned int identifiant = 0;
+    int nombre = 0;
+    if (!geometrie->Intersecte(local.TransformePoint(origine), local.TourneVecteur(direction), &p, &n, &identifiant, 0,
+                               &nombre) ||
+        nombre <= 0)
+        return false;
+    point = global.TransformePoint(p);
+    normale = global.TourneVecteur(n);
+    if (normale.ProduitScalaire(direction) > 0) normale = -normale;
+    return normale.Normalise() == 0;
+}
+
+} // namespace
+
+NCIterateurSimuZb* CScene::GetMoteurZb() const
+{
+    NCSimuThread* thread = GetSimulation();
+    return thread ? dynamic_cast<NCIterateurSimuZb*>(thread->GetIterateur()) : nullptr;
+}
+
+NCAttribut* CScene::ChoisitAttribut(int x, int y, NCVecteur3D& point)
+{
+    NCEtat* etat = GetEtat();
+    if (!etat) return nullptr;
+    int compteur = 1;
+    NumerotePourSelection(etat, compteur);
+    const unsigned int nom = Selectionne(x, y, SELECTION_OBJET, &point);
+    if (!nom) return nullptr;
+    // The pick square gives the nearest depth around the cursor; the pixel itself gives the
+    // surface under it.
+    NCVecteur3D exact;
+    if (Selectionne(x, y, SELECTION_SECOND, &exact, 1) == nom) point = exact;
+    return ChercheAttributNumero(etat, int(nom));
+}
+
+bool CScene::AnalyseSelection(int x, int y, NCPointMesure& point)
+{
+    NCEtat* etat = GetEtat();
+    if (!etat) return false;
+    point.m_bTrouve = false;
+    // The matrices the ray and the pick's depth are read through, as the view stands now.
+    ActiveContexte();
+    AppliqueVue(true);
+    NCVecteur3D origine, direction;
+    if (!RayonGlobal(*this, *etat, x, y, origine, direction)) return false;
+
+    NCVecteur3D vu;
+    NCAttribut* attribut = ChoisitAttribut(x, y, vu);
+    const NCVecteur3D touche = VersGlobal(*etat, this).TransformePoint(vu);
+    // A Z-buffer run's stock: the engine reads its grids at the cell of the view ray, from
+    // the point the OpenGL pick reached on it (or the ray's origin when nothing was drawn).
+    NCIterateurSimuZb* zb = GetMoteurZb();
+    if (zb && (!attribut || attribut->GetType() == NCAttribut::BRUT)) {
+        const NCRepere3D grilles = zb->RepereGlobalGrilles();
+        const NCVecteur3D rayon = grilles.InverseOrthonorme().TransformePoint(attribut ? touche : origine);
+        NCAttribut* objet = nullptr;
+        NCVecteur3D p, n;
+        int tag = 0;
+        if (zb->ChoisitPointNormale(rayon, objet, p, n, tag) && objet) {
+            point.SetPremierPoint(objet, grilles.TransformePoint(p), grilles.TourneVecteur(n), false);
+            point.m_nRecord = tag;
+            if (point.m_nRegle == NCPointMesure::SECOND_CONTRE_NORMALE ||
+                point.m_nRegle == NCPointMesure::SECOND_NORMALE) {
+                NCVecteur3D depart, loin;
+                const bool interieur = point.m_nRegle == NCPointMesure::SECOND_CONTRE_NORMALE;
+                if (zb->MesureEpaisseur(rayon, interieur, depart, loin))
+                    point.SetSecondPoint(grilles.TransformePoint(loin), -grilles.TourneVecteur(n), true);
+            } else {
+                point.m_bTrouve = true;
+            }
+            return point.m_bTrouve;
+        }
+    }
+    if (!attribut) return false;
+    NCVecteur3D p = touche, n = -direction;
+    NCObjetCol* geometrie = GeometrieAttribut(attribut);
+    // The collision geometry gives the exact surface point and its normal; else the depth of
+    // the OpenGL pick stands, facing the viewer.
+    if (geometrie) IntersecteAttribut(attribut, geometrie, origine, direction, p, n);
+    point.SetPremierPoint(attribut, p, n, false);
+    if (point.m_nRegle == NCPointMesure::SECOND_CONTRE_NORMALE || point.m_nRegle == NCPointMesure::SECOND_NORMALE) {
+        if (!geometrie) return false;
+        // From just past the surface, across the material or away from it.
+        const NCVecteur3D sens = point.m_nRegle == NCPointMesure::SECOND_CONTRE_NORMALE ? -n : n;
+        NCVecteur3D q, m;
+        if (IntersecteAttribut(attribut, geometrie, p + sens * 1e-3f, sens, q, m)) point.SetSecondPoint(q, m, true);
+    } else {
+        point.m_bTrouve = true;
+    }
+    return point.m_bTrouve;
+}
+
+void CScene::ActionSelection(int x, int y)
+{
+    if (!m_pGamme) return;
+    // The live kit displays measure against the compared part, which the kit alone knows,
+    // and the cut-plane dialog takes tool 11's points: neither is in this program.
+    if (IsModeDynamique() || m_nOutilMesure == 11) return;
+    Mesure(x, y);
+}
+
+void CScene::Mesure(int x, int y)
+{
+    NCEtat* etat = GetEtat();
+    if (!etat || IsSimulationEnCours() || m_nOutilMesure < 1 || m_nOutilMesure > 9) return;
+    NCEtatMesure* mesures = etat->GetEtatMesure();
+    // Without the measure dialog: no snap, the object under the cursor, no name.
+    NCPointMesure point(0, 6, 0, false, nullptr);
+    if (m_nOutilMesure == MESURE_EPAISSEUR)
+        point.m_nRegle = mesures->IsVariante() ? NCPointMesure::SECOND_NORMALE : NCPointMesure::SECOND_CONTRE_NORMALE;
+    if (!AnalyseSelection(x, y, point)) return;
+    AfficheMesures(etat, m_pGamme->GetMachine(0) ? m_pGamme->GetMachine(0)->GetMachine() : nullptr);
+
+    NCContexteMesure contexte;
+    contexte.etat = etat;
+    contexte.onglet = m_pOnglet;
+    contexte.vue = this;
+    NCSimuThread* thread = GetSimulation();
+    if (NCIterateurSimu* moteur = thread ? thread->GetIterateur() : nullptr) contexte.liste = moteur->GetListe();
+    // Tools 8 and 9 need the run's records.
+    if ((m_nOutilMesure == MESURE_POSITION_OUTIL || m_nOutilMesure == MESURE_OUTIL_PLAN) && !contexte.liste) return;
+    TraiteMesure(m_nOutilMesure, contexte, point);
+    RafraichitScenes();
+}
+
+int CScene::GetEtatMesure()
+{
+    NCEtat* etat = GetEtat();
+    if (!etat || !ChercheObjetType(etat->GetEtatObjet(), 0, NCAttributObjet::MESURES)) return 0;
+    NCEtatMesure* m = etat->GetEtatMesure();
+    const auto present = [m](int type) { return m->CompteMesures(type, true) > 0; };
+    switch (m_nOutilMesure) {
+    case MESURE_DISTANCE: return present(6) ? 1 : 0;
+    case MESURE_PLAN: return present(4) ? 1 : 0;
+    case MESURE_CERCLE: {
+        const int n = m->CompteMesures(15, true);
+        return n == 3 ? 0 : n;
+    }
+    case MESURE_ANGLE: return present(9) ? 2 + (present(11) ? 1 : 0) : (present(8) ? 1 : 0);
+    case MESURE_POSITION_OUTIL: return present(13) ? 1 : 0;
+    case MESURE_OUTIL_PLAN: return present(18) ? 1 : 0;
+    default: return 0;
+    }
+}
+
+void CScene::FinSelection()
+{
+    m_nOutilMesure = 0;
+    if (m_nModeAffichage == 11 || m_nModeAffichage == 13) SetMode(0);
+}
+
+// ---- rotation centre ----
+
+bool CScene::SelectionnePoint(int x, int y)
+{
+    NCEtat* etat = GetEtat();
+    NCPointMesure point(0, 6, 0, false, nullptr);
+    if (!etat || !AnalyseSelection(x, y, point)) return false;
+    NCEtatObjet* table = etat->GetEtatObjet();
+    NCAttributObjet* marqueur = ChercheObjetType(table, 0, NCAttributObjet::POINT_REFERENCE);
+    if (!marqueur)
+        marqueur = table->AjouteObjet(NCAttributObjet::POINT_REFERENCE, nullptr, nullptr, nullptr, -1, nullptr);
+    if (!marqueur) return false;
+    marqueur->Place(point.m_pObjet, nullptr, point.m_premierRelatif, point.m_premierGlobal, nullptr, true);
+    return true;
+}
+
+void CScene::SetCentreRotationActif(bool actif)
+{
+    NCGL::SetCentreRotationActif(actif);
+    if (NCEtat* etat = GetEtat()) ActiveObjetsType(etat->GetEtatObjet(), NCAttributObjet::POINT_REFERENCE, actif);
+}
+
+NCVecteur3D CScene::GetCentreRotation() const
+{
+    NCEtat* etat = GetEtat();
+    NCAttributObjet* marqueur =
+        etat ? ChercheObjetType(etat->GetEtatObjet(), 0, NCAttributObjet::POINT_REFERENCE) : nullptr;
+    if (!marqueur) return NCGL::GetCentreRotation();
+    return etat->GetRepereVue(const_cast<CScene*>(this)).TransformePoint(marqueur->GetRepereGlobal().GetOrigine());
+}
+
+bool CScene::IsCentreRotation() const
+{
+    NCEtat* etat = GetEtat();
+    return etat && ChercheObjetType(etat->GetEtatObjet(), 0, NCAttributObjet::POINT_REFERENCE) != nullptr;
+}
+
+// ---- stock edits ----
+
+void CScene::ModifieBrutSelection(int x, int y, bool garder)
+{
+    if (!m_pGamme || !GetSimulation()) return;
+    NCPointMesure point(0, 6, 0, false, nullptr);
+    if (!AnalyseSelection(x, y, point)) return;
+    if (AfxMessageBox(GetMessage(6, 9, 0, garder ? 0 : 1), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
+    // Only the Z-buffer engine edits its stock here; it refreshes its own images.
+    NCIterateurSimuZb* zb = GetMoteurZb();
+    NCVecteur3D origine, direction;
+    if (!zb || !point.m_pObjet || point.m_pObjet->GetType() != NCAttribut::BRUT ||
+        !RayonGlobal(*this, *GetEtat(), x, y, origine, direction))
+        return;
+    zb->SupprimeChute(zb->RepereGlobalGrilles().InverseOrthonorme().TransformePoint(origine), garder);
+    RafraichitScenes();
+}
+
+void CScene::SupprimeChute(int x, int y) { ModifieBrutSelection(x, y, false); }
+
+void CScene::GarderCommeBrut(int x, int y) { ModifieBrutSelection(x, y, true); }
+
+bool CScene::SauveBrutSelection(int x, int y, const char* chemin)
+{
+    NCIterateurSimuZb* zb = GetMoteurZb();
+    NCEtat* etat = GetEtat();
+    NCVecteur3D origine, direction;
+    if (!zb || !etat || !chemin || !RayonGlobal(*this, *etat, x, y, origine, direction)) return false;
+    return zb->ExporteGrille(zb->RepereGlobalGrilles().InverseOrthonorme().TransformePoint(origine), chemin);
+}
+
+// ---- stock region under a rectangle ----
+
+bool CScene::ChercheCentreZone(int gauche, int haut, int droite, int bas, NCPointMesure& point)
+{
+    const int cx = (gauche + droite) / 2, cy = (haut + bas) / 2;
+    const int x1 = gauche + (droite - gauche) / 4, x3 = gauche + 3 * (droite - gauche) / 4;
+    const int y1 = haut + (bas - haut) / 4, y3 = haut + 3 * (bas - haut) / 4;
+    if (AnalyseSelection(cx, cy, point)) return true;
+    const int paires[6][4] = {{gauche, bas, droite, haut},
+                              {droite, haut, droite, bas},
+                              {droite, cy, gauche, cy},
+                              {cx, bas, cx, haut},
+                              {x1, y1, x3, y3},
+                              {x1, y3, x3, y1}};
+    std::vector<NCVecteur3D> points;
+    NCPointMesure courant = point;
+    bool trouve = false;
+    for (const auto& p : paires) {
+        NCPointMesure essai = point;
+        if (AnalyseSelection(p[0], p[1], essai)) {
+            courant = essai;
+            trouve = true;
+            const NCVecteur3D premier = essai.m_premierGlobal.GetOrigine();
+            points.push_back(premier);
+            NCPointMesure second = point;
+            if (AnalyseSelection(p[2], p[3], second)) {
+                courant.m_premierGlobal.SetOrigine((premier + second.m_premierGlobal.GetOrigine()) * 0.5f);
+                courant.m_premierRelatif = courant.Relatif(courant.m_premierGlobal);
+                point = courant;
+                return true;
+            }
+        } else {
+            NCPointMesure second = point;
+            if (AnalyseSelection(p[2], p[3], second)) {
+                points.push_back(second.m_premierGlobal.GetOrigine());
+                if (!trouve) courant = second;
+                trouve = true;
+            }
+        }
+    }
+    if (points.empty()) return false;
+    NCVecteur3D moyenne;
+    for (const NCVecteur3D& p : points) moyenne = moyenne + p;
+    courant.m_premierGlobal.SetOrigine(moyenne * (1.0f / float(points.size())));
+    courant.m_premierRelatif = courant.Relatif(courant.m_premierGlobal);
+    point = courant;
+    return true;
+}
+
+bool CScene::GetBoiteZoneBrut(int gauche, int haut, int droite, int bas, NCVecteur3D& min, NCVecteur3D& max)
+{
+    NCEtat* etat = GetEtat();
+    if (!etat || IsModeImage()) return false;
+    NCPointMesure point(0, 6, 0, false, nullptr);
+    if (!ChercheCentreZone(gauche, haut, droite, bas, point)) return false;
+    NCAttribut* brut = point.m_pObjet;
+    if (!brut || brut->GetType() != NCAttribut::BRUT) return false;
+    NCVecteur3D bmin, bmax;
+    if (!brut->GetBoiteVue(GetNumeroVue(), bmin, bmax, true)) return false;
+    // The stock's window rectangle, through the scene's view of the state.
+    NCBoite3D monde;
+    monde.m_Min = bmin;
+    monde.m_Max = bmax;
+    NCRepere3D versFenetre;
+    try {
+        versFenetre = GetRepereFenetre().Inverse() * etat->GetRepereVue(this);
+    } catch (int) {
+        return false; // a window frame without inverse: no rectangle to compare with
+    }
+    const NCBoite3D fenetre = monde.Transforme(versFenetre);
+    const int fg = int(fenetre.m_Min.x), fh = int(fenetre.m_Min.y), fd = int(fenetre.m_Max.x),
+              fb = int(fenetre.m_Max.y);
+    if (gauche == fg && haut == fh && droite == fd && bas == fb) {
+        min = bmin;
+        max = bmax;
+        return true;
+    }
+    const int ig = std::max(gauche, fg), ih = std::max(haut, fh), id = std::min(droite, fd), ib = std::min(bas, fb);
+    if (id <= ig || ib <= ih) return false;
+    const float largeur = float(id - ig), hauteur = float(ib - ih);
+    float sx = 1.0f, sy = 1.0f;
+    if (largeur > 1e-4f) {
+        sx = float(fd - fg) / largeur;
+        sy = hauteur > 1e-4f ? float(fb - fh) / hauteur : 1.0f;
+    }
+    const NCVecteur3D d = bmax - bmin;
+    const float L = std::max(std::fabs(d.x), std::max(std::fabs(d.y), std::fabs(d.z)));
+    const float hx = L * 0.5f / sx, hy = L * 0.5f / sy;
+    const NCVecteur3D p = point.m_premierGlobal.GetOrigine();
+    min = NCVecteur3D(p.x - hx, p.y - hy, std::min(bmin.z, p.z));
+    max = NCVecteur3D(p.x + hx, p.y + hy, std::max(bmax.z, p.z));
+    return true;
+}
