@@ -945,6 +945,8 @@ TEST_F(ExecutionGamme, TheSampleLatheNamesWhatItsCyclesCannotRun)
                          Cas{"no N<ns>", "G0 X15 Z2\nG71 U2 R0.5\nG71 P10 Q20 F0.2\nG0 X20\nM30\n", "no block N10"},
                          Cas{"no N<nf>", "G0 X15 Z2\nG71 U2 R0.5\nG71 P10 Q20 F0.2\nN10 G0 X8\nG1 Z-9\nM30\n",
                              "no block N20 after N10"},
+                         Cas{"G42 without a turning tool", "T9\nG0 X20 Z5\nG42 G1 X10 Z0 F0.1\nG40 G0 X30\nM30\n",
+                             "T9: no turning tool of that number"},
                          Cas{"U outside a cycle", "G0 X15 Z2 U3\nM30\n", "U outside a G70/G71/G72 block"}}) {
         SCOPED_TRACE(c.nom);
         Ecrit("ISO/refus.iso", std::string("G21 G90 G18 G95\nT1\nS1000 M4\n") + c.programme);
@@ -952,5 +954,34 @@ TEST_F(ExecutionGamme, TheSampleLatheNamesWhatItsCyclesCannotRun)
         Recalcule("refus.ovn");
         const std::string erreurs = Erreurs("Travail/nctape_errors_0_0.log");
         EXPECT_NE(erreurs.find(c.message), std::string::npos) << erreurs;
+    }
+}
+
+TEST_F(ExecutionGamme, TheSampleLatheCompensatesTheNoseRadiusOfItsTool)
+{
+    // The nose radius is the insert's corner radius "rb" (3 for the sample inserts; their
+    // "rayon" 20 is the length of a side). Viewed from +Y in the ZX plane, G42 keeps the
+    // nose on the right of the path: turning X10 towards the chuck it runs at X13, and the
+    // inside corner with the face at Z-20 is met at Z-17; G41 boring X10 keeps it at X7.
+    struct Cas {
+        const char* nom;
+        const char* programme;
+        std::vector<std::array<float, 2>> attendues; // X and Z of the first three moves
+    };
+    for (const Cas& c : {Cas{"G42 outside",
+                             "T1\nG0 X20 Z5\nG42 G1 X10 Z0 F0.1\nG1 Z-20\nG1 X20\nG40 G0 X30 Z10\nM30\n",
+                             {{20, 5}, {13, 0}, {13, -17}}},
+                         Cas{"G41 in a bore",
+                             "T2\nG0 X5 Z5\nG41 G1 X10 Z0 F0.1\nG1 Z-20\nG1 X4\nG40 G0 X3 Z10\nM30\n",
+                             {{5, 5}, {7, 0}, {7, -17}}}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/nez.iso", std::string("G21 G90 G18 G95\nS1000 M4\n") + c.programme);
+        Ecrit("Gammes/nez.ovn", PlanTour("nez.iso"));
+        NCGammeSelection& gamme = Recalcule("nez.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+        ASSERT_GE(fins.size(), 3u);
+        fins.resize(3);
+        VerifieFins(fins, c.attendues, 1e-3);
     }
 }
