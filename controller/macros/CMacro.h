@@ -411,8 +411,9 @@ private:
     // written with a number; built-in variables are read and written through the controller.
     struct VariableCompilee {
         CMacroVar* variable = nullptr;
-        int indice = 0;        // the element
-        int positions[5] = {}; // as a reference gives them: count, then the position
+        CMacroVar* indiceVariable = nullptr; // the scalar whose value is the subscript, if any
+        int indice = 0;                      // the element
+        int positions[5] = {};               // as a reference gives them: count, then the position
         CValeur* Element() const;
     };
     struct ExpressionCompilee {
@@ -455,8 +456,9 @@ private:
     std::unique_ptr<MotCompile[]> m_motsCompiles;
     bool CompileExpression(char* texte, ExpressionCompilee& e, char** reste);
     bool VariableSimple(char* texte, char** reste, bool ecriture, VariableCompilee& v);
-    // The elements of a compiled text are all there (a table resized since has fewer).
-    static bool ElementsPresents(const Compilee& c);
+    // The elements of a compiled text for this run, subscripts taken from their variables;
+    // false when one is missing (a table resized since has fewer) or out of its bounds.
+    static bool ResoutElements(Compilee& c);
     void EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CValeur& resultat);
     std::unique_ptr<Compilee[]> m_compilees;
     std::unordered_map<const char*, std::unique_ptr<Compilee>> m_compileesActions;

@@ -18,7 +18,8 @@
 
 // A variable of this macro's table that the text reader resolves at texte without running
 // anything but a built-in's read: no read or write trigger, no type row, a scalar or an
-// element of a one-dimensional array whose subscript is a written number in its bounds.
+// element of a one-dimensional array whose subscript is a written number in its bounds, or
+// a scalar variable of the table that is no built-in (its value is taken at each run).
 bool CMacro::VariableSimple(char* texte, char** reste, bool ecriture, VariableCompilee& compilee)
 {
     if (std::strncmp(texte, "PTR(", 4) == 0) return false;
@@ -31,22 +32,38 @@ bool CMacro::VariableSimple(char* texte, char** reste, bool ecriture, VariableCo
     if (v->GetTriggerLecture() || v->GetLigneType() >= 0) return false;
     if (ecriture && v->GetTriggerEcriture()) return false;
     int indice = 0;
+    CMacroVar* indiceVariable = nullptr;
     if (v->GetNombreDimensions() == 0) {
         if (element != v->GetElement(0) || positions[0] != 0) return false;
     } else {
         if (v->GetNombreDimensions() != 1 || positions[0] != 1) return false;
-        // The subscript read as a plain number: digits only between its brackets.
         const char* ouvrante = texte;
         while (ouvrante < r && *ouvrante != '[' && *ouvrante != '(') ++ouvrante;
+        if (ouvrante >= r) return false;
         const char fermante = *ouvrante == '[' ? ']' : ')';
         const char* q = ouvrante + 1;
         while (q < r && IsChiffre(*q)) ++q;
-        if (ouvrante >= r || q == ouvrante + 1 || q >= r || *q != fermante) return false;
-        if (positions[1] < 1 || positions[1] > v->GetDimension(0)) return false;
-        indice = v->IndexLineaire(positions + 1);
-        if (!v->GetElement(indice)) return false;
+        if (q > ouvrante + 1 && q < r && *q == fermante) {
+            // The subscript read as a plain number: digits only between its brackets.
+            if (positions[1] < 1 || positions[1] > v->GetDimension(0)) return false;
+            indice = v->IndexLineaire(positions + 1);
+            if (!v->GetElement(indice)) return false;
+        } else {
+            // The subscript is one scalar variable, and nothing else up to the bracket that
+            // ends the reference.
+            VariableCompilee s;
+            char* fin = nullptr;
+            char* debut = const_cast<char*>(ouvrante + 1);
+            if (!m_ulvo || !m_ulvo->GetLangage() || !IsLettre(*debut) || !VariableSimple(debut, &fin, false, s))
+                return false;
+            if (s.variable->GetNombreDimensions() != 0 || s.variable->GetIdBuiltin() > 0 || s.indiceVariable)
+                return false;
+            if (fin + 1 != r || *fin != fermante) return false;
+            indiceVariable = s.variable;
+        }
     }
     compilee.variable = v;
+    compilee.indiceVariable = indiceVariable;
     compilee.indice = indice;
     std::memcpy(compilee.positions, positions, sizeof positions);
     *reste = r;
@@ -55,12 +72,25 @@ bool CMacro::VariableSimple(char* texte, char** reste, bool ecriture, VariableCo
 
 CValeur* CMacro::VariableCompilee::Element() const { return variable->GetElement(indice); }
 
-bool CMacro::ElementsPresents(const Compilee& c)
+bool CMacro::ResoutElements(Compilee& c)
 {
-    if (c.genre == 1 && !c.cible.Element()) return false;
-    const auto presents = [](const ExpressionCompilee& e) {
+    // A subscript variable's value gives the element, as the text reader reads it; out of
+    // the bounds or not a number, the text reader runs and reports it.
+    const auto resout = [](VariableCompilee& v) {
+        if (v.indiceVariable) {
+            const CValeur* e = v.indiceVariable->GetElement(0);
+            if (!e || !e->IsDefinie() || !e->IsNumerique()) return false;
+            const int p = e->GetEntier() + 1 - v.variable->GetPremierIndice();
+            if (p < 1 || p > v.variable->GetDimension(0)) return false;
+            v.positions[1] = p;
+            v.indice = v.variable->IndexLineaire(v.positions + 1);
+        }
+        return v.Element() != nullptr;
+    };
+    if (c.genre == 1 && !resout(c.cible)) return false;
+    const auto presents = [&](ExpressionCompilee& e) {
         for (int i = 0; i < e.n; ++i)
-            if (e.variables[i].variable && !e.variables[i].Element()) return false;
+            if (e.variables[i].variable && !resout(e.variables[i])) return false;
         return true;
     };
     return presents(c.gauche) && (c.genre != 2 || presents(c.droite));
@@ -142,8 +172,10 @@ CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBl
 {
     if (c.ligne == ligne && c.action == action && c.texte == texte && c.table == m_vars &&
         c.version == m_vars->version && c.versionMacros == m_ulvo->GetVersionMacros() &&
-        (c.genre == 0 || (texte[c.fin] == c.finTexte && ElementsPresents(c))))
-        return c.genre == genre ? &c : nullptr;
+        (c.genre == 0 || texte[c.fin] == c.finTexte)) {
+        if (c.genre != genre) return nullptr;
+        return ResoutElements(c) ? &c : nullptr;
+    }
     // Only texts of the line itself are kept: their address identifies them.
     if (ligne && (texte < ligne->m_texte || texte > ligne->m_texte + std::strlen(ligne->m_texte))) return nullptr;
     c.ligne = ligne;
@@ -183,7 +215,7 @@ CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBl
     c.fin = int(reste - texte);
     c.finTexte = *reste;
     c.genre = genre;
-    return &c;
+    return ResoutElements(c) ? &c : nullptr;
 }
 
 void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CValeur& resultat)

@@ -750,6 +750,7 @@ void NCIterateurSimuZb::MetAJourAffichage()
     // What the moves changed stays in each session's ranges until its picture takes it.
     for (std::unique_ptr<NCSimuZBSession>& s : m_sessions)
         if (MetAJourVisibilite(*s)) RedessineTout();
+    MetAJourZones();
 }
 
 void NCIterateurSimuZb::RestaureAffichage()

@@ -156,6 +156,10 @@ public:
     // cells), centred on the first stock's grid, with the tool of the last move over them;
     // false without a stock or when the picture cannot be made.
     bool RedessineImage(int largeur, int hauteur);
+    // The screens drawn last (RedessineImage) brought up to date: the tiles the moves changed
+    // since, then the tool where the last move left it; the session's changed ranges are
+    // taken. Nothing before a first redraw.
+    void MetAJourZones();
     // The picture shown: the screens with the tool over them, or the screens alone.
     const ZBImage* GetImage() const;
     // That picture in red, green and blue, rows from the top; false without one.
@@ -226,6 +230,7 @@ private:
     };
     DerniereCoupe m_dernier;
     bool m_bPalette = false;
+    int m_nSessionEcran = -1; // the session whose screens the kernel holds
 
     NCObjetCritical m_verrou;
     std::unique_ptr<ZBEtatNoyau> m_pNoyau;

@@ -9,6 +9,7 @@
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
+#include "engines/zbuffer/kernel/ZBPixels.h"
 #include "engines/zbuffer/sweep/ZBImageOutil.h"
 #include "engines/zbuffer/tiles/ZBAffichageTuiles.h"
 #include "engines/zbuffer/tiles/ZBCoupes.h"
@@ -169,11 +170,45 @@ bool NCIterateurSimuZb::RedessineImage(int largeur, int hauteur)
     }
     ZBPreparePlans(k, session.GetGrille(premier));
     ZBCalculeEcrans(k);
+    m_nSessionEcran = -1;
     if (!ZBDessineEcrans(k)) return false;
+    m_nSessionEcran = m_nSession;
+    for (int c = 0; c < NCSimuZBSession::NB_GRILLES; ++c) ZBPlageVide(session.GetGrille(c), &session.GetPlage(c));
     ZBLibereImage(&k.ZBImageAffichee);
     if (m_dernier.outil && premier == 0 && k.ZBMontreOutil)
         ZBImageOutilAffiche(k, &m_dernier.outil->balayage, m_dernier.position, nullptr);
     return true;
+}
+
+void NCIterateurSimuZb::MetAJourZones()
+{
+    Verrou verrou(*this);
+    ZBEtatNoyau& k = *m_pNoyau;
+    if (m_nSessionEcran < 0 || size_t(m_nSessionEcran) >= m_sessions.size() || !k.ZBImageEcran) return;
+    CoupeLot();
+    NCSimuZBSession& session = *m_sessions[size_t(m_nSessionEcran)];
+    // The kernel aimed at the screens' session for the time of the update.
+    ZBGrilleTuiles* grilles = k.ZBGrilles;
+    ZBImageOutil* images = k.ZBImagesOutil;
+    ZBRepereVue* vues = k.ZBVues;
+    ZBParametreVue* parametres = k.ZBParametresVues;
+    ZBLieStockage(k, session.GetStockage());
+    ZBPlageModifiee plages[ZB_NB_ECRANS];
+    for (int c = 0; c < ZB_NB_ECRANS; ++c) {
+        plages[c] = session.GetPlage(c);
+        ZBPlageVide(session.GetGrille(c), &session.GetPlage(c));
+    }
+    int rectangle[4];
+    ZBMajZoneModifiee(k, plages, rectangle);
+    const bool change = rectangle[0] <= rectangle[2] && rectangle[1] <= rectangle[3];
+    if (m_dernier.outil && k.ZBMontreOutil)
+        ZBImageOutilAffiche(k, &m_dernier.outil->balayage, m_dernier.position, change ? rectangle : nullptr);
+    else if (k.ZBImageAffichee && change)
+        ZBCopieRectangle(k.ZBImageEcran, k.ZBImageAffichee, rectangle[0], rectangle[1], rectangle[2], rectangle[3]);
+    k.ZBGrilles = grilles;
+    k.ZBImagesOutil = images;
+    k.ZBVues = vues;
+    k.ZBParametresVues = parametres;
 }
 
 const ZBImage* NCIterateurSimuZb::GetImage() const

@@ -58,6 +58,15 @@ void DemandePauseSimulation(NCGammeSelection* gamme)
     if (NCSimuThread* thread = GetThreadSimulation(gamme)) SetEvent(thread->GetEvenement(NCSimuThread::DEMANDE_PAUSE));
 }
 
+void LibereAttentesSimulation(NCGammeSelection* gamme)
+{
+    NCSimuThread* thread = GetThreadSimulation(gamme);
+    if (!thread) return;
+    for (int i = 0; i < NB_REPONSES_SIMULATION; ++i) SetEvent(thread->GetReponse(i));
+    for (int e : {NCSimuThread::DEMANDE_PAUSE, NCSimuThread::ABANDON, NCSimuThread::REDEMARRAGE, NCSimuThread::REPRISE})
+        SetEvent(thread->GetEvenement(e));
+}
+
 bool FinEchangeSimulation(NCGammeSelection* gamme, DWORD delai)
 {
     NCSimuThread* thread = GetThreadSimulation(gamme);

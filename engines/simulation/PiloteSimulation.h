@@ -24,6 +24,10 @@ NCSimuThread* LanceThreadSimulation(NCGammeSelection* gamme, CGL* scene, NCCadre
 NCSimuThread* LanceUsinage(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre, bool arrets);
 // The stop-machining command: the running loop pauses at its next step.
 void DemandePauseSimulation(NCGammeSelection* gamme);
+// The detail-window command: every reply and every request given at once, so a Z-buffer
+// run paused starts again from its beginning. The resume comes last: the paused loop wakes
+// to the abort and the restart already set, never to a resume alone.
+void LibereAttentesSimulation(NCGammeSelection* gamme);
 // The stop: abort, then resume and every reply, the abort acknowledged, then the end
 // handshake; the thread object is deleted once its thread has ended. False when a wait ran
 // out (the plan keeps the thread).

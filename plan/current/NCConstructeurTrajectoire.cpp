@@ -289,7 +289,14 @@ void NCConstructeurTrajectoire::Trace(int mode)
 {
     CString phase;
     m_bVisible = true;
-    if (mode == 0) m_vecteur = NCVecteur3D();
+    // Every pass starts at the start point: the corrected pass before it left its own.
+    if (mode == 0)
+        m_vecteur = NCVecteur3D();
+    else
+        m_vecteur = m_pOutil ? m_pOutil->GetVecteurOutil() : NCVecteur3D();
+    CalculePoint();
+    m_precedent = m_point;
+    m_reperePrecedent = m_repere;
     for (m_courant = m_debut; m_courant < m_fin && !m_courant.IsFin(); m_courant.Suivant()) {
         if (!Considere(mode, phase)) continue;
         Record* r = m_courant.GetRecord();

@@ -126,7 +126,11 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
     m_simulation.OublieServis();
     // The run's end: the interface's half of the handshake puts the plan at the stop
     // position, which brings every view there.
-    if (fin) LibereThreadSimulation();
+    if (fin) {
+        LibereThreadSimulation();
+        // The run's controller errors are in the channels' logs.
+        AfficheErreurs();
+    }
     return 0;
 }
 

@@ -366,14 +366,7 @@ void ReprendSimulation()
     if (NCSimuThread* thread = GetSimulation()) SetEvent(thread->GetEvenement(NCSimuThread::REPRISE));
 }
 
-void LibereAttentesSimulation()
-{
-    NCSimuThread* thread = GetSimulation();
-    if (!thread) return;
-    for (int i = 0; i < NB_REPONSES_SIMULATION; ++i) SetEvent(thread->GetReponse(i));
-    for (int e : {NCSimuThread::DEMANDE_PAUSE, NCSimuThread::ABANDON, NCSimuThread::REDEMARRAGE, NCSimuThread::REPRISE})
-        SetEvent(thread->GetEvenement(e));
-}
+void LibereAttentesSimulation() { LibereAttentesSimulation(GetGammeSelection()); }
 
 void ArreteSimulation()
 {

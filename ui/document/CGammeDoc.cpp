@@ -326,6 +326,8 @@ void CGammeDoc::ChargeGamme(bool complet, int mode, bool machinesPremieres)
     SynchroniseVues();
     RafraichitArbresGamme(true);
     EcritFichierInfo();
+    // The computation wrote the channels' error logs.
+    AfficheErreursGamme();
     MetAJourMultiMachine();
     MetAJourBarreAffichageSimulation();
     AjusteVuesScenes();

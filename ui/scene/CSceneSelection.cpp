@@ -89,7 +89,12 @@ NCAttribut* CScene::ChoisitAttribut(int x, int y, NCVecteur3D& point)
     int compteur = 1;
     NumerotePourSelection(etat, compteur);
     const unsigned int nom = Selectionne(x, y, SELECTION_OBJET, &point);
-    return nom ? ChercheAttributNumero(etat, int(nom)) : nullptr;
+    if (!nom) return nullptr;
+    // The pick square gives the nearest depth around the cursor; the pixel itself gives the
+    // surface under it.
+    NCVecteur3D exact;
+    if (Selectionne(x, y, SELECTION_SECOND, &exact, 1) == nom) point = exact;
+    return ChercheAttributNumero(etat, int(nom));
 }
 
 bool CScene::AnalyseSelection(int x, int y, NCPointMesure& point)

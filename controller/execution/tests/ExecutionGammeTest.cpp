@@ -5,6 +5,7 @@
 #include "controller/execution/tests/InstallationEssai.h"
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -62,6 +63,23 @@ std::string PlanFraiseuse(const std::string& programme, const std::string& initi
 {
     return Plan(Element("machine", "fraiseuse3.mch") + initialisation + Element("librairie outils", "fraisage.lib") +
                 Element("programme iso", programme));
+}
+
+// A plan of the sample lathe with its tool library, running ISO/<programme>.
+std::string PlanTour(const std::string& programme)
+{
+    return Plan(Element("machine", "tour2.mch") + Element("librairie outils", "tournage.lib") +
+                Element("programme iso", programme));
+}
+
+// The run's end points against the expected ones, N axes each.
+template <size_t N>
+void VerifieFins(const std::vector<NCMachinePosition>& fins, const std::vector<std::array<float, N>>& attendues,
+                 double tolerance)
+{
+    ASSERT_EQ(fins.size(), attendues.size());
+    for (size_t i = 0; i < fins.size(); ++i)
+        for (UINT k = 0; k < N; ++k) EXPECT_NEAR(fins[i].Get(k), attendues[i][k], tolerance) << "move " << i + 1;
 }
 
 // The lines of a fixture file of the tests' rs274 folder.
@@ -255,10 +273,8 @@ TEST_F(ExecutionGamme, EverySamplePlanRunsWithoutAnError)
         float x, z;     // machine 0's X and Z at the end
     };
     const Cas cas[] = {
-        {"fraiseuse3.ovn", 59, 70, 50},
-        {"fraiseuse5.ovn", 7, -45, 200},
-        {"tour2.ovn", 15, 60, 50},
-        {"fraiseuse3_chargeur.ovn", 11, 0, 50},
+        {"fraiseuse3.ovn", 59, 70, 50},   {"fraiseuse5.ovn", 7, -45, 200},        {"tour2.ovn", 15, 60, 50},
+        {"tour2_cycles.ovn", 51, 60, 50}, {"fraiseuse3_chargeur.ovn", 11, 0, 50},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.plan);
@@ -271,7 +287,7 @@ TEST_F(ExecutionGamme, EverySamplePlanRunsWithoutAnError)
         const NCMachinePosition& fin = positions.back();
         EXPECT_NEAR(fin.Get(0), c.x, 1e-3);
         // The lathe's Z is its second register.
-        EXPECT_NEAR(fin.Get(std::string(c.plan) == "tour2.ovn" ? 1 : 2), c.z, 1e-3);
+        EXPECT_NEAR(fin.Get(std::string(c.plan).rfind("tour2", 0) == 0 ? 1 : 2), c.z, 1e-3);
     }
 }
 
@@ -767,10 +783,7 @@ TEST_F(ExecutionGamme, EachG65LevelOfTheSampleMillHasItsOwnLocals)
         Ecrit("Gammes/locales.ovn", PlanFraiseuse("locales.iso"));
         NCGammeSelection& gamme = Recalcule("locales.ovn");
         EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
-        const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
-        ASSERT_EQ(fins.size(), c.attendues.size());
-        for (size_t i = 0; i < fins.size(); ++i)
-            for (UINT k = 0; k < 3; ++k) EXPECT_NEAR(fins[i].Get(k), c.attendues[i][k], 1e-4) << "move " << i + 1;
+        VerifieFins(Positions(gamme.GetListeRecordsCourante()), c.attendues, 1e-4);
     }
 }
 
@@ -810,10 +823,7 @@ TEST_F(ExecutionGamme, TheSampleMillRunsModalCallsBoringCyclesAndSignedVariables
         Ecrit("Gammes/modal.ovn", PlanFraiseuse("modal.iso"));
         NCGammeSelection& gamme = Recalcule("modal.ovn");
         EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
-        const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
-        ASSERT_EQ(fins.size(), c.attendues.size());
-        for (size_t i = 0; i < fins.size(); ++i)
-            for (UINT k = 0; k < 3; ++k) EXPECT_NEAR(fins[i].Get(k), c.attendues[i][k], 1e-4) << "move " << i + 1;
+        VerifieFins(Positions(gamme.GetListeRecordsCourante()), c.attendues, 1e-4);
     }
 }
 
@@ -824,8 +834,7 @@ TEST_F(ExecutionGamme, TheSampleLatheSharesTheMacroProgramsAndUnits)
     // an unknown G code reported with its block skipped, and inches under G20.
     Ecrit("ISO/tour.iso", "G21 G90 G18 G95\nT1\n#1 = 10\nWHILE [#1 GT 8] DO1\nG1 X#1 Z[#1 - 20] F0.2\n"
                           "#1 = [#1 - 1]\nEND1\n/G0 X50\nG4 X2\nG5 Z7\nG20 G0 Z1\nM30\n");
-    Ecrit("Gammes/tour.ovn", Plan(Element("machine", "tour2.mch") + Element("librairie outils", "tournage.lib") +
-                                  Element("programme iso", "tour.iso")));
+    Ecrit("Gammes/tour.ovn", PlanTour("tour.iso"));
     NCGammeSelection& gamme = Recalcule("tour.ovn");
     const std::string erreurs = Erreurs("Travail/nctape_errors_0_0.log");
     EXPECT_NE(erreurs.find("G5 is not handled"), std::string::npos) << erreurs;
@@ -835,5 +844,144 @@ TEST_F(ExecutionGamme, TheSampleLatheSharesTheMacroProgramsAndUnits)
     for (size_t i = 0; i < fins.size(); ++i) {
         EXPECT_NEAR(fins[i].Get(0u), attendues[i][0], 1e-4) << "move " << i + 1;
         EXPECT_NEAR(fins[i].Get(1u), attendues[i][1], 1e-4) << "move " << i + 1; // the lathe's Z
+    }
+}
+
+TEST_F(ExecutionGamme, TheSampleLatheRoughsAndFinishesAlongAProfile)
+{
+    // G71 (levels of X by U, cut along Z) and G72 (levels of Z by W, cut along X) from the
+    // start point A, each pass cut up to the profile shifted by the allowances, backed off
+    // by R at 45 degrees and back to A's line, then one pass along the shifted profile and
+    // back to A; G70 runs the profile itself. The program goes on after N<nf> (G71/G72) or
+    // after the G70 block. End points computed by hand: in the G71 case the last segment
+    // of the shifted profile is X12.2 Z-19.9 to X15.2 Z-19.9, the slope from X8.2 Z-9.9 to
+    // X12.2 Z-19.9 gives Z = -9.9 - 2.5 (X - 8.2); the arcs of the G70 case are centred on
+    // X10 Z-8 (G2 R4) and X10 Z-20 (G3 I0 K-4), so X9 meets the first at Z = -8 - sqrt(15).
+    struct Cas {
+        const char* nom;
+        const char* programme;
+        std::vector<std::array<float, 2>> attendues; // X and Z
+    };
+    const float r15 = std::sqrt(15.0f), r7 = std::sqrt(7.0f);
+    for (const Cas& c :
+         {Cas{"G71 with allowances",
+              "G0 X15 Z2\nG71 U2 R0.5\nG71 P10 Q20 U0.2 W0.1 F0.25\nN10 G0 X8\nG1 Z-10 F0.1\nX12 Z-20\nN20 X15\n"
+              "G0 X20 Z10\nM30\n",
+              {{15, 2},         {13, 2},         {13, -19.9f},    {13.5f, -19.4f}, {13.5f, 2},
+               {11, 2},         {11, -16.9f},    {11.5f, -16.4f}, {11.5f, 2},      {9, 2},
+               {9, -11.9f},     {9.5f, -11.4f},  {9.5f, 2},       {8.2f, 2.1f},    {8.2f, -9.9f},
+               {12.2f, -19.9f}, {15.2f, -19.9f}, {15.2f, 2},      {15, 2},         {20, 10}}},
+          Cas{"G72 facing",
+              "G0 X16 Z1\nG72 W2 R0.5\nG72 P30 Q40 F0.2\nN30 G0 Z-5\nG1 X10\nX4 Z-2\nN40 Z1\nG0 X30 Z30\nM30\n",
+              {{16, 1},
+               {16, -1},
+               {4, -1},
+               {4.5f, -0.5f},
+               {16, -0.5f},
+               {16, -3},
+               {6, -3},
+               {6.5f, -2.5f},
+               {16, -2.5f},
+               {16, -5},
+               {10, -5},
+               {4, -2},
+               {4, 1},
+               {16, 1},
+               {30, 30}}},
+          Cas{"G70 over arcs",
+              "G0 X15 Z2\nG71 U2 R0.5\nG71 P10 Q20 F0.25\nN10 G0 X6\nG1 Z-8 F0.1\nG2 X10 Z-12 R4\nG1 Z-16\n"
+              "G3 X14 Z-20 I0 K-4\nN20 G1 X15\nG0 X20 Z10\nG0 X15 Z2\nG70 P10 Q20\nG0 X30 Z30\nM30\n",
+              {{15, 2},
+               {13, 2},
+               {13, -20 + r7},
+               {13.5f, -19.5f + r7},
+               {13.5f, 2},
+               {11, 2},
+               {11, -16 - (4 - r15)},
+               {11.5f, -15.5f - (4 - r15)},
+               {11.5f, 2},
+               {9, 2},
+               {9, -8 - r15},
+               {9.5f, -7.5f - r15},
+               {9.5f, 2},
+               {7, 2},
+               {7, -8 - r7},
+               {7.5f, -7.5f - r7},
+               {7.5f, 2},
+               {6, 2},
+               {6, -8},
+               {10, -12},
+               {10, -16},
+               {14, -20},
+               {15, -20},
+               {15, 2},
+               {20, 10},
+               {15, 2},
+               {6, 2},
+               {6, -8},
+               {10, -12},
+               {10, -16},
+               {14, -20},
+               {15, -20},
+               {15, 2},
+               {30, 30}}}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/cycles.iso", std::string("G21 G90 G18 G95\nT1\nS1000 M4\n") + c.programme);
+        Ecrit("Gammes/cycles.ovn", PlanTour("cycles.iso"));
+        NCGammeSelection& gamme = Recalcule("cycles.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        VerifieFins(Positions(gamme.GetListeRecordsCourante()), c.attendues, 1e-3);
+    }
+}
+
+TEST_F(ExecutionGamme, TheSampleLatheNamesWhatItsCyclesCannotRun)
+{
+    struct Cas {
+        const char* nom;
+        const char* programme;
+        const char* message;
+    };
+    for (const Cas& c : {Cas{"no P", "G0 X15 Z2\nG70 Q20\nG0 X20\nM30\n", "G70 needs P and Q"},
+                         Cas{"no N<ns>", "G0 X15 Z2\nG71 U2 R0.5\nG71 P10 Q20 F0.2\nG0 X20\nM30\n", "no block N10"},
+                         Cas{"no N<nf>", "G0 X15 Z2\nG71 U2 R0.5\nG71 P10 Q20 F0.2\nN10 G0 X8\nG1 Z-9\nM30\n",
+                             "no block N20 after N10"},
+                         Cas{"G42 without a turning tool", "T9\nG0 X20 Z5\nG42 G1 X10 Z0 F0.1\nG40 G0 X30\nM30\n",
+                             "T9: no turning tool of that number"},
+                         Cas{"U outside a cycle", "G0 X15 Z2 U3\nM30\n", "U outside a G70/G71/G72 block"}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/refus.iso", std::string("G21 G90 G18 G95\nT1\nS1000 M4\n") + c.programme);
+        Ecrit("Gammes/refus.ovn", PlanTour("refus.iso"));
+        Recalcule("refus.ovn");
+        const std::string erreurs = Erreurs("Travail/nctape_errors_0_0.log");
+        EXPECT_NE(erreurs.find(c.message), std::string::npos) << erreurs;
+    }
+}
+
+TEST_F(ExecutionGamme, TheSampleLatheCompensatesTheNoseRadiusOfItsTool)
+{
+    // The nose radius is the insert's corner radius "rb" (3 for the sample inserts; their
+    // "rayon" 20 is the length of a side). Viewed from +Y in the ZX plane, G42 keeps the
+    // nose on the right of the path: turning X10 towards the chuck it runs at X13, and the
+    // inside corner with the face at Z-20 is met at Z-17; G41 boring X10 keeps it at X7.
+    struct Cas {
+        const char* nom;
+        const char* programme;
+        std::vector<std::array<float, 2>> attendues; // X and Z of the first three moves
+    };
+    for (const Cas& c : {Cas{"G42 outside",
+                             "T1\nG0 X20 Z5\nG42 G1 X10 Z0 F0.1\nG1 Z-20\nG1 X20\nG40 G0 X30 Z10\nM30\n",
+                             {{20, 5}, {13, 0}, {13, -17}}},
+                         Cas{"G41 in a bore",
+                             "T2\nG0 X5 Z5\nG41 G1 X10 Z0 F0.1\nG1 Z-20\nG1 X4\nG40 G0 X3 Z10\nM30\n",
+                             {{5, 5}, {7, 0}, {7, -17}}}}) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("ISO/nez.iso", std::string("G21 G90 G18 G95\nS1000 M4\n") + c.programme);
+        Ecrit("Gammes/nez.ovn", PlanTour("nez.iso"));
+        NCGammeSelection& gamme = Recalcule("nez.ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
+        ASSERT_GE(fins.size(), 3u);
+        fins.resize(3);
+        VerifieFins(fins, c.attendues, 1e-3);
     }
 }

@@ -132,6 +132,31 @@ TEST_F(TrajectoireGamme, RapidAndFeedMovesAreSeparatePolylinesInTheirColours)
     EXPECT_EQ(ChercheObjetType(g.GetEtat(0)->GetEtatObjet(), 1, NCAttributObjet::TRAJECTOIRE), nullptr);
 }
 
+TEST_F(TrajectoireGamme, TheCompensatedPathIsItsOwnColourWhenAsked)
+{
+    NCGammeSelection& g = PlanUnProgramme("N10 G21 G90 G17 G94\nN20 T2 M6\nN30 G0 X-10 Y-10 Z10\nN40 G1 Z0 F500\n"
+                                          "N50 G41 X0 Y0\nN60 G1 X40\nN70 G1 Y30\nN80 G40 X50 Y40\nN90 G0 Z10\n"
+                                          "N100 M30\n");
+    g.GetParamTrajectoire()->m_bCorrige = true;
+    NCObjetColTrajectoire* t = Construit(g);
+    ASSERT_NE(t, nullptr);
+    EXPECT_GT(Etendue(Segments(*t), NCObjetColTrajectoire::COULEUR_CORRIGE).Norme(), 30.0f);
+    g.GetParamTrajectoire()->m_bCorrige = false;
+    EXPECT_EQ(Etendue(Segments(*Construit(g)), NCObjetColTrajectoire::COULEUR_CORRIGE).Norme(), 0.0f);
+}
+
+TEST_F(TrajectoireGamme, AHeadWithoutToolIsDrawnInItsColourOnlyWhenAsked)
+{
+    NCGammeSelection& g =
+        PlanUnProgramme("N10 G21 G90 G17 G94\nN20 G0 X0 Y0 Z10\nN30 G1 Z0 F500\nN40 G1 X40\nN50 M30\n");
+    g.GetParamTrajectoire()->m_bSansOutil = true;
+    std::vector<Segment> s = Segments(*Construit(g));
+    EXPECT_NEAR(Etendue(s, NCObjetColTrajectoire::COULEUR_SANS_OUTIL).x, 40, 0.01);
+    EXPECT_EQ(Etendue(s, NCObjetColTrajectoire::COULEUR_TRAVAIL).Norme(), 0.0f);
+    g.GetParamTrajectoire()->m_bSansOutil = false;
+    EXPECT_TRUE(Segments(*Construit(g)).empty());
+}
+
 TEST_F(TrajectoireGamme, WithTheCurrentPositionThePathStopsThere)
 {
     NCGammeSelection& g = PlanUnProgramme(Programme);

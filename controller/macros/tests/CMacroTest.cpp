@@ -228,12 +228,18 @@ TEST(CMacro, RepeatedLinesKeepTheirMeaning)
          "V[1]=12 V[2]=6 A=2"},
         // a subscript out of the array's bounds is reported on the pass that meets it
         {"FOR I=1 TO 3 DO\nA=I\nIF I==2 THEN\nV[9]=I\nENDIF\nENDF", {"A"}, "A=2"},
+        // subscripts taken from a variable at each pass, up to the one out of the bounds
+        {"FOR I=1 TO 2 DO\nV[I]=V[I]+I*10\nK=K+V[I]\nIF V[I]>15 THEN\nC=I\nENDIF\nENDF",
+         {"V[1]", "V[2]", "K", "C"},
+         "V[1]=10 V[2]=20 K=30 C=2"},
+        {"FOR I=1 TO 9 DO\nA=I\nV[I]=I\nENDF", {"A"}, "A=4"},
     };
     for (const Cas& c : cas) {
         Controleur u(c.corps);
         ASSERT_TRUE(u.charge) << c.corps;
         const std::string corps = c.corps;
-        const bool erreur = corps.find("10/N") != std::string::npos || corps.find("V[9]") != std::string::npos;
+        const bool erreur = corps.find("10/N") != std::string::npos || corps.find("V[9]") != std::string::npos ||
+                            corps.find("TO 9") != std::string::npos;
         EXPECT_EQ(u.Lance(), !erreur) << c.corps << "\n" << (u.lignes.empty() ? "" : u.lignes[0]);
         EXPECT_EQ(u.Valeurs(c.noms), c.apres) << c.corps;
     }

@@ -276,4 +276,10 @@ TEST_F(ImagesZb, TheEngineScreensShowTheStockCutByASectionWithTheToolOverIt)
     ASSERT_TRUE(zb.ChoisitRecord(poche));
     EXPECT_EQ(int(zb.GetGamme()->GetIndiceCourant().GetNumero()), tag);
     EXPECT_FALSE(zb.ChoisitRecord(NCVecteur3D(500, 500, 100)));
+
+    // The stock taken away as an offcut: the next display update takes it off the screens.
+    const int avant = compte(k.ZBImageEcran, [&](int c) { return c != fond; });
+    ASSERT_TRUE(zb.SupprimeChute(poche, false));
+    zb.MetAJourZones();
+    EXPECT_LT(compte(k.ZBImageEcran, [&](int c) { return c != fond; }), avant / 10);
 }

@@ -91,10 +91,15 @@ TEST_F(SimuThread, PausesResumesAndStopsWithAVisibleFrame)
     EXPECT_GE(rapports, 1) << "the pause writes the run report";
 
     // The start command resumes the paused run; a second pause, then the stop while paused.
+    // The resumed run is running only for a moment on a fast machine and may be at its end
+    // by the time a poll looks, so it is held on its first message to the frame again while
+    // the second pause is asked.
+    ArreteServeur();
     LanceUsinage(m_gamme.get(), nullptr, &m_cadre, false);
-    ASSERT_TRUE(AttendQue([t] { return t->IsEnCours(); }));
     DemandePauseSimulation(m_gamme.get());
+    ServeurVisible();
     ASSERT_TRUE(AttendQue([this] { return m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) == 2; }));
+    EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_DEBUT), 2) << "the resumed run tells its progress again";
     EXPECT_FALSE(t->IsFini());
     EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
     EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_FIN), 0) << "an aborted run does not end its progress";
@@ -253,9 +258,8 @@ TEST_F(SimuThread, AZBufferRunStartsAgainWhenAWindowIsOpenedWhilePaused)
     DemandePauseSimulation(m_gamme.get());
     ASSERT_TRUE(AttendQue([this] { return m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) == 1; }));
     const int debuts = m_cadre.Compte(MSG_SIMU_PROGRES_DEBUT);
-    // The detail-window command: every event, the restart among them.
-    for (int e = 0; e < NCSimuThread::NB_EVENEMENTS; ++e)
-        if (e != NCSimuThread::FIN_ACQUITTEE && e != NCSimuThread::FIN_LIBEREE) SetEvent(t->GetEvenement(e));
+    // The detail-window command: every request at once, the restart among them.
+    LibereAttentesSimulation(m_gamme.get());
     ASSERT_TRUE(AttendQue([&] { return m_cadre.Compte(MSG_SIMU_PROGRES_DEBUT) > debuts; })) << "the run starts again";
     EXPECT_EQ(m_gamme->GetThreadSimulation(), t);
     // The pause request left from before the restart was dropped: the run goes to its end.

@@ -109,7 +109,8 @@ struct ZBEtatNoyau {
     float ZBEchelleOmbre = 0.0f;
     int ZBCouleurFond = 0;
     int ZBCouleurCoupante = 0;
-    int ZBCouleurAlerte = 0; // the faces cut under alert by the holder's pass
+    int ZBCouleurNonCoupante = 0; // the tools' parts that do not cut, in display objects
+    int ZBCouleurAlerte = 0;      // the faces cut under alert by the holder's pass
     int ZBTableRampesOutils[256] = {};
     ZBSegmentEcran ZBSegments[ZB_NB_SEGMENTS] = {};
     int ZBNbSegments = 0;

@@ -38,6 +38,7 @@
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "platform/win32/tests/ReglageEnvironnement.h"
 #include "services/registry/NCRegistre.h"
+#include "ui/app/CDockingInformation.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/document/AccesseursApplication.h"
@@ -242,6 +243,9 @@ TEST_F(Simulateur, ASamplePlanSimulatedWithItsProgramViewFollowingAndAPictureOfT
     // the plan goes to its last record and every view follows it.
     ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
     NCGammeSelection* gamme = document->GetGamme();
+    // The errors tab shows the channel's controller log after the run.
+    ASSERT_NE(cadre->GetDockingInformation(), nullptr);
+    EXPECT_GT(cadre->GetDockingInformation()->GetErreurs().GetTexte().GetNbLignes(), 0u);
     NCConsult::ListeRecords* liste = gamme->GetListeRecordsCourante();
     ASSERT_NE(liste, nullptr);
     ASSERT_GT(liste->GetNombre(), 10u);

@@ -74,6 +74,9 @@ public:
     NCCadreSansFenetre sansFenetre;
     int menus = 0;
     void MetAJourMenus() override { ++menus; }
+    // The views the Z-buffer engine makes its sessions for.
+    std::vector<CGL*> vuesGL;
+    void ListeVuesGL(std::vector<CGL*>& vues) override { vues = vuesGL; }
     CString mesures;
     void AfficheMesure(const CString& texte) override { mesures += texte; }
     void EffaceMesures() override { mesures.Empty(); }
@@ -553,17 +556,6 @@ TEST_F(GammeDocFenetres, AStockCutByAPlaneIsCappedInThePlanesColourWhileASimulat
     brut->GetPlansCoupe().Vide();
 }
 
-// A window point of the scene where the pick finds the stock; (-1, -1) when none.
-CPoint PointSurBrut(CSceneView& vue)
-{
-    CScene& scene = vue.GetScene();
-    for (int y = scene.GetHauteur() / 4; y < scene.GetHauteur() * 3 / 4; y += 6)
-        for (int x = scene.GetLargeur() / 4; x < scene.GetLargeur() * 3 / 4; x += 6)
-            if (vue.Selectionne(x, y) > 0 && vue.GetAttributSelection()->GetType() == NCAttribut::BRUT)
-                return CPoint(x, y);
-    return CPoint(-1, -1);
-}
-
 TEST_F(GammeDocFenetres, MeasuresOnTheStockAfterAZBufferRunReachTheMeasuresTab)
 {
     CGammeDoc* document = nullptr;
@@ -575,6 +567,7 @@ TEST_F(GammeDocFenetres, MeasuresOnTheStockAfterAZBufferRunReachTheMeasuresTab)
     simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_ZBUFFER);
     gamme->SetGammeSimulation(simulation);
     cadre->sansFenetre.SetGamme(gamme);
+    cadre->vuesGL.push_back(&scene);
     document->OnUsinerBrut();
     ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }));
     // The vice's jaws stand in front of the block.
@@ -583,9 +576,12 @@ TEST_F(GammeDocFenetres, MeasuresOnTheStockAfterAZBufferRunReachTheMeasuresTab)
     SynchroniseVues();
     scene.Redessine();
 
-    // The sample block, 20 mm high, under the cursor.
-    const CPoint dessus = PointSurBrut(*vue);
-    ASSERT_GE(dessus.x, 0);
+    // The sample block (60 x 40 x 20 mm) under the cursor.
+    NCAttribut* brut = scene.GetEtat()->GetBruts().Element(0);
+    const NCVecteur3D surBloc = scene.GetEtat()->GetRepereVue(&scene).TransformePoint(
+        brut->GetRepereGlobal().TransformePoint(NCVecteur3D(5, 20, 0)));
+    const NCVecteur3D fenetre = scene.SceneVersFenetre(surBloc);
+    const CPoint dessus(int(fenetre.x), int(fenetre.y));
     NCEtatMesure* mesures = scene.GetEtat()->GetEtatMesure();
 
     // A click without a measure tool measures nothing.
@@ -596,6 +592,15 @@ TEST_F(GammeDocFenetres, MeasuresOnTheStockAfterAZBufferRunReachTheMeasuresTab)
     vue->ActionPoint(dessus.x, dessus.y);
     ASSERT_EQ(mesures->CompteMesures(3, true), 1);
     EXPECT_NE(cadre->mesures.Find("z = "), -1) << cadre->mesures.c_str();
+
+    // Tool 2 across the material, by the engine's thickness: within the block.
+    vue->SendMessage(WM_COMMAND, ID_MESURE_EPAISSEUR, 0);
+    vue->ActionPoint(dessus.x, dessus.y);
+    ASSERT_EQ(mesures->CompteMesures(1, true), 2);
+    const NCVecteur3D a = mesures->ChercheMesure(0, 1, true)->GetRepereGlobal().GetOrigine();
+    const NCVecteur3D b = mesures->ChercheMesure(1, 1, true)->GetRepereGlobal().GetOrigine();
+    EXPECT_GT((a - b).Norme(), 0.5f);
+    EXPECT_LT((a - b).Norme(), 60.5f);
 
     // A second point makes a distance with the first.
     vue->SendMessage(WM_COMMAND, ID_MESURE_DISTANCE, 0);
@@ -611,6 +616,7 @@ TEST_F(GammeDocFenetres, MeasuresOnTheStockAfterAZBufferRunReachTheMeasuresTab)
     EXPECT_TRUE(cadre->mesures.IsEmpty());
     EXPECT_EQ(scene.GetOutilMesure(), 0);
     document->OnDebutUsinage();
+    cadre->vuesGL.clear();
 }
 
 TEST_F(GammeDocFenetres, TheActiveSceneIsDrawnAgainOnlyInAComputedImageMode)
