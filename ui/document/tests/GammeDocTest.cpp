@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controller/execution/tests/InstallationEssai.h"
+#include "engines/simulation/MessagesSimulation.h"
 #include "engines/simulation/NCCadreSansFenetre.h"
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCSimuThread.h"
@@ -264,10 +265,13 @@ TEST_F(GammeDocFenetres, StepRunAndRewindDriveOneThreadAndTheSceneFollowsThePlan
     cadre->sansFenetre.SetGamme(gamme);
 
     // Step by step: the run stops after its first step, and the scene shows the plan there.
+    // A pause is told by its progress notice, sent once the position is; the paused flag
+    // alone comes before it.
+    const auto pauses = [this] { return cadre->sansFenetre.Compte(MSG_SIMU_PROGRES_PAUSE); };
     document->OnUsinerPasAPas();
     NCSimuThread* thread = GetSimulation();
     ASSERT_NE(thread, nullptr);
-    ASSERT_TRUE(AttendQue([] { return IsSimulationEnPause(); }));
+    ASSERT_TRUE(AttendQue([&] { return IsSimulationEnPause() && pauses() == 1; }));
     const UINT premier = gamme->GetIndiceCourant().GetNumero();
     const int redessins = vue->GetScene().GetNombreRedessins();
     SynchroniseVues();
@@ -275,7 +279,8 @@ TEST_F(GammeDocFenetres, StepRunAndRewindDriveOneThreadAndTheSceneFollowsThePlan
 
     // A step of the program views goes on with the same thread.
     EXPECT_TRUE(document->LanceEtape());
-    ASSERT_TRUE(AttendQue([&] { return IsSimulationEnPause() && gamme->GetIndiceCourant().GetNumero() != premier; }));
+    ASSERT_TRUE(AttendQue([&] { return IsSimulationEnPause() && pauses() == 2; }));
+    EXPECT_NE(gamme->GetIndiceCourant().GetNumero(), premier);
     EXPECT_EQ(GetSimulation(), thread);
 
     // Run resumes the same thread without stops, to the end of the plan.
