@@ -160,6 +160,15 @@ public:
     // since, then the tool where the last move left it; the session's changed ranges are
     // taken. Nothing before a first redraw.
     void MetAJourZones();
+    // The picture film of the main session's screens (drawn by RedessineImage first): the
+    // film named after the name without its extension with ".pic", its colours and a first
+    // whole picture; a frame of a kind (256: the rectangle the last display update changed,
+    // nothing when it changed none) numbered by the record shown; the end frame, numbered by
+    // the record shown or the run's end when earlier, and the film closed. False, or 1, when
+    // the film cannot be written.
+    bool DebutFilm(const char* nom);
+    int ImageFilm(int genre);
+    bool FinFilm();
     // The picture shown: the screens with the tool over them, or the screens alone.
     const ZBImage* GetImage() const;
     // That picture in red, green and blue, rows from the top; false without one.
@@ -230,7 +239,8 @@ private:
     };
     DerniereCoupe m_dernier;
     bool m_bPalette = false;
-    int m_nSessionEcran = -1; // the session whose screens the kernel holds
+    int m_nSessionEcran = -1;                 // the session whose screens the kernel holds
+    int m_rectangleImage[4] = {0, 0, -1, -1}; // what the last display update changed
 
     NCObjetCritical m_verrou;
     std::unique_ptr<ZBEtatNoyau> m_pNoyau;

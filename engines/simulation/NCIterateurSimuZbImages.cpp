@@ -3,11 +3,13 @@
 // record that cut a point.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/colours/NCPaletteCouleur.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
+#include "engines/zbuffer/kernel/ZBFilm.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "engines/zbuffer/kernel/ZBPixels.h"
 #include "engines/zbuffer/sweep/ZBImageOutil.h"
@@ -99,12 +101,14 @@ void NCIterateurSimuZb::ConstruitPalette()
         k.ZBPaletteAffichage[i] = PALETTEENTRY{BYTE(c), BYTE(c >> 8), BYTE(c >> 16), 0};
     }
     k.ZBPremiereEntreeLibre = 0;
+    for (int i = 0; i < 256; ++i) k.ZBIndexPalette[i] = i;
     ZBPaletteRealise(k);
     k.ZBNbCouleursAttente = 0;
     for (int i = 0; i < 256; ++i) {
         const PALETTEENTRY& e = k.ZBPaletteAffichage[i];
         k.ZBTableCouleurs[i] = RGBQUAD{e.peBlue, e.peGreen, e.peRed, 0};
     }
+    ZBFilmIndexInverse(k);
 }
 
 bool NCIterateurSimuZb::MarqueSections(const std::vector<NCSectionZb>& sections)
@@ -201,6 +205,7 @@ void NCIterateurSimuZb::MetAJourZones()
     int rectangle[4];
     ZBMajZoneModifiee(k, plages, rectangle);
     const bool change = rectangle[0] <= rectangle[2] && rectangle[1] <= rectangle[3];
+    std::copy(rectangle, rectangle + 4, m_rectangleImage);
     if (m_dernier.outil && k.ZBMontreOutil)
         ZBImageOutilAffiche(k, &m_dernier.outil->balayage, m_dernier.position, change ? rectangle : nullptr);
     else if (k.ZBImageAffichee && change)
@@ -209,6 +214,44 @@ void NCIterateurSimuZb::MetAJourZones()
     k.ZBImagesOutil = images;
     k.ZBVues = vues;
     k.ZBParametresVues = parametres;
+}
+
+bool NCIterateurSimuZb::DebutFilm(const char* nom)
+{
+    Verrou verrou(*this);
+    ZBEtatNoyau& k = *m_pNoyau;
+    if (!nom || !GetImage()) return false;
+    std::string film(nom);
+    const size_t point = film.find_last_of('.'), dossier = film.find_last_of("\\/");
+    if (point != std::string::npos && (dossier == std::string::npos || point > dossier)) film.resize(point);
+    k.ZBNomFilm = film + ".pic";
+    if (ZBFilmCree(k) != 0) return false;
+    const ZBImage* image = GetImage();
+    return ZBEcritImageCompressee(k, ZB_FILM_PREMIERE, int(m_courant.GetNumero()), 0, 0, image->largeur, image->hauteur,
+                                  image) == 0;
+}
+
+int NCIterateurSimuZb::ImageFilm(int genre)
+{
+    Verrou verrou(*this);
+    ZBEtatNoyau& k = *m_pNoyau;
+    const ZBImage* image = GetImage();
+    if (!k.ZBFichierImage || !image) return 1;
+    const int numero = int(m_courant.GetNumero());
+    if (genre != ZB_FILM_PARTIELLE)
+        return ZBEcritImageCompressee(k, genre, numero, 0, 0, image->largeur, image->hauteur, image);
+    const int* r = m_rectangleImage;
+    if (r[0] > r[2] || r[1] > r[3]) return 0;
+    const ZBImage* source = k.ZBImageEcran && !k.ZBImageAffichee ? k.ZBImageEcran : image;
+    return ZBEcritImageCompressee(k, genre, numero, r[0], r[1], r[2] - r[0] + 1, r[3] - r[1] + 1, source);
+}
+
+bool NCIterateurSimuZb::FinFilm()
+{
+    Verrou verrou(*this);
+    ZBEtatNoyau& k = *m_pNoyau;
+    if (!k.ZBFichierImage) return false;
+    return ZBFilmFerme(k, int(std::min(m_courant.GetNumero(), m_fin.GetNumero()))) == 0;
 }
 
 const ZBImage* NCIterateurSimuZb::GetImage() const

@@ -11,7 +11,10 @@
 
 #include "engines/simulation/NCFichierGrilleZb.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/zbuffer/kernel/ZBFilm.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
+#include "engines/zbuffer/kernel/ZBPalette.h"
+#include "platform/win32/WinFile.h"
 #include "engines/zbuffer/solid/ZBSolid.h"
 #include "machine/records/ListeRecords.h"
 #include "scene/gl/CGL.h"
@@ -282,4 +285,36 @@ TEST_F(ImagesZb, TheEngineScreensShowTheStockCutByASectionWithTheToolOverIt)
     ASSERT_TRUE(zb.SupprimeChute(poche, false));
     zb.MetAJourZones();
     EXPECT_LT(compte(k.ZBImageEcran, [&](int c) { return c != fond; }), avant / 10);
+}
+
+TEST_F(ImagesZb, TheScreensAreFilmedAndTheFilmGivesThemBack)
+{
+    NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn", &Vue());
+    const std::string avi = (std::filesystem::path(m_dossier.Racine()) / "essai.avi").string();
+    EXPECT_FALSE(zb.DebutFilm(CheminWindows(avi.c_str()).c_str())) << "no screens drawn yet";
+    ASSERT_TRUE(zb.RedessineImage(320, 240));
+    ASSERT_TRUE(zb.DebutFilm(CheminWindows(avi.c_str()).c_str()));
+    EXPECT_EQ(zb.ImageFilm(ZB_FILM_ENTIERE), 0);
+    zb.MetAJourZones(); // nothing changed: the partial frame writes nothing
+    EXPECT_EQ(zb.ImageFilm(ZB_FILM_PARTIELLE), 0);
+    ASSERT_TRUE(zb.FinFilm());
+    EXPECT_FALSE(zb.FinFilm()) << "closed";
+    const std::filesystem::path pic = std::filesystem::path(m_dossier.Racine()) / "essai.pic";
+    ASSERT_TRUE(std::filesystem::exists(pic));
+
+    // Read back, the end frame is the screen picture.
+    ZBEtatNoyau& k = zb.GetNoyau();
+    ASSERT_EQ(ZBFilmLitEntete(k), 0);
+    ZBImage* relue = ZBCreeImage(k, 320, 240);
+    ASSERT_NE(relue, nullptr);
+    EXPECT_GE(ZBFilmVa(k, 1 << 30, relue, 0), -1);
+    int egaux = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x)
+            egaux +=
+                relue->pixels[y * relue->octetsLigne + x] == k.ZBImageEcran->pixels[y * k.ZBImageEcran->octetsLigne + x]
+                    ? 1
+                    : 0;
+    ZBLibereImage(&relue);
+    EXPECT_EQ(egaux, 320 * 240);
 }

@@ -16,6 +16,7 @@
 #include "engines/simulation/MessagesSimulation.h"
 #include "engines/simulation/NCCadreSansFenetre.h"
 #include "engines/simulation/NCIterateurSimu.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
 #include "geometry/mesh/NCListeFilPoint.h"
@@ -154,6 +155,31 @@ protected:
     {
         const CString chemin = m_dossier.Win(Demo("Gammes/" + plan));
         return dynamic_cast<CGammeDoc*>(application.gamme->OpenDocumentFile(chemin));
+    }
+    // The sample plan run to its end by the Z-buffer engine, its sessions following the scene
+    // window; the vice (whose jaws stand in front of the block) not drawn; the window point
+    // over the block's top near its corner (5, 20).
+    void SimuleZBuffer(CGammeDoc*& document, CSceneView*& vue, CPoint& dessus)
+    {
+        ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
+        CScene& scene = vue->GetScene();
+        NCGammeSelection* gamme = document->GetGamme();
+        auto* simulation = new NCGammeSimulation;
+        simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_ZBUFFER);
+        gamme->SetGammeSimulation(simulation);
+        cadre->sansFenetre.SetGamme(gamme);
+        cadre->vuesGL.push_back(&scene);
+        document->OnUsinerBrut();
+        ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }));
+        CCommandesElement commandes;
+        commandes.SetTypeAffichage(gamme->GetPremierElement(NCGammeElement::TYPE_BRIDE), vue->GetObjetScene(), 0, 3);
+        SynchroniseVues();
+        scene.Redessine();
+        NCAttribut* brut = scene.GetEtat()->GetBruts().Element(0);
+        const NCVecteur3D surBloc = scene.GetEtat()->GetRepereVue(&scene).TransformePoint(
+            brut->GetRepereGlobal().TransformePoint(NCVecteur3D(5, 20, 0)));
+        const NCVecteur3D fenetre = scene.SceneVersFenetre(surBloc);
+        dessus = CPoint(int(fenetre.x), int(fenetre.y));
     }
     // The sample plan with one scene window on it.
     void OuvreAvecScene(CGammeDoc*& document, CSceneView*& vue)
@@ -591,28 +617,9 @@ TEST_F(GammeDocFenetres, MeasuresOnTheStockAfterAZBufferRunReachTheMeasuresTab)
 {
     CGammeDoc* document = nullptr;
     CSceneView* vue = nullptr;
-    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
+    CPoint dessus;
+    ASSERT_NO_FATAL_FAILURE(SimuleZBuffer(document, vue, dessus));
     CScene& scene = vue->GetScene();
-    NCGammeSelection* gamme = document->GetGamme();
-    auto* simulation = new NCGammeSimulation;
-    simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_ZBUFFER);
-    gamme->SetGammeSimulation(simulation);
-    cadre->sansFenetre.SetGamme(gamme);
-    cadre->vuesGL.push_back(&scene);
-    document->OnUsinerBrut();
-    ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }));
-    // The vice's jaws stand in front of the block.
-    CCommandesElement commandes;
-    commandes.SetTypeAffichage(gamme->GetPremierElement(NCGammeElement::TYPE_BRIDE), vue->GetObjetScene(), 0, 3);
-    SynchroniseVues();
-    scene.Redessine();
-
-    // The sample block (60 x 40 x 20 mm) under the cursor.
-    NCAttribut* brut = scene.GetEtat()->GetBruts().Element(0);
-    const NCVecteur3D surBloc = scene.GetEtat()->GetRepereVue(&scene).TransformePoint(
-        brut->GetRepereGlobal().TransformePoint(NCVecteur3D(5, 20, 0)));
-    const NCVecteur3D fenetre = scene.SceneVersFenetre(surBloc);
-    const CPoint dessus(int(fenetre.x), int(fenetre.y));
     NCEtatMesure* mesures = scene.GetEtat()->GetEtatMesure();
 
     // A click without a measure tool measures nothing.
@@ -740,6 +747,45 @@ TEST_F(GammeDocFenetres, TheTreeOffersEachKindItsOwnDisplayTypesAndTheCorrectedT
     const bool corrigee = gamme->IsTrajectoireCorrigee();
     arbre->SendMessage(WM_COMMAND, ID_TRAJECTOIRE_CORRIGEE, 0);
     EXPECT_NE(gamme->IsTrajectoireCorrigee(), corrigee);
+}
+
+TEST_F(GammeDocFenetres, TheStockUnderTheCursorMarksTheRotationCentreAndIsRemovedAfterItsConfirmation)
+{
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    CPoint dessus;
+    ASSERT_NO_FATAL_FAILURE(SimuleZBuffer(document, vue, dessus));
+    CScene& scene = vue->GetScene();
+    auto* zb = dynamic_cast<NCIterateurSimuZb*>(GetSimulation()->GetIterateur());
+    ASSERT_NE(zb, nullptr);
+
+    EXPECT_FALSE(scene.IsCentreRotation());
+    EXPECT_FALSE(scene.SelectionnePoint(1, 1));
+    ASSERT_TRUE(scene.SelectionnePoint(dessus.x, dessus.y));
+    EXPECT_TRUE(scene.IsCentreRotation());
+
+    // Nothing under a corner of the window; the stock's region around the cursor.
+    NCVecteur3D min, max;
+    EXPECT_FALSE(scene.GetBoiteZoneBrut(0, 0, 8, 8, min, max));
+    ASSERT_TRUE(scene.GetBoiteZoneBrut(dessus.x - 10, dessus.y - 10, dessus.x + 10, dessus.y + 10, min, max));
+    // The region's box spans the block's whole height and a part of its width.
+    EXPECT_NEAR(max.z - min.z, 20.0f, 0.5f);
+    EXPECT_GT(max.x - min.x, 1.0f);
+    EXPECT_LE(max.x - min.x, 60.5f);
+
+    // Cancel keeps the stock; OK removes the piece under the cursor, the whole block here.
+    const double volume = zb->VolumeGrille(zb->GetSessionPrincipale(), 0);
+    ASSERT_GT(volume, 0.0);
+    boites.AjouteReponse(IDCANCEL);
+    scene.SupprimeChute(dessus.x, dessus.y);
+    ASSERT_FALSE(boites.GetBoites().empty());
+    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(6, 9, 0, 1));
+    EXPECT_DOUBLE_EQ(zb->VolumeGrille(zb->GetSessionPrincipale(), 0), volume);
+    boites.AjouteReponse(IDOK);
+    scene.SupprimeChute(dessus.x, dessus.y);
+    EXPECT_LT(zb->VolumeGrille(zb->GetSessionPrincipale(), 0), volume * 0.01);
+    document->OnDebutUsinage();
+    cadre->vuesGL.clear();
 }
 
 } // namespace
