@@ -8,6 +8,7 @@
 #include "core/geometry/NCRepere3D.h"
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/kit/UtilitairesKit.h"
+#include "machine/state/NCAttribut.h"
 #include "machine/state/NCPointMesure.h"
 #include "platform/kit/LiKit.h"
 #include "scene/gl/NCGL.h"
@@ -276,7 +277,7 @@ void RegroupeDirections(NCListeVecteur3D& directions, float tolerance, NCListeVe
     }
 }
 
-bool MesurePoint(int moteur, const NCGL& vue, int x, int y, NCObjet& objet, NCPointMesure& mesure)
+bool MesurePoint(int moteur, const NCGL& vue, int x, int y, NCObjet& objet, NCAttribut* attribut, NCPointMesure& mesure)
 {
     LiKit& kit = GetMWFuncsLib().Kit();
     NCVecteur3D o, v;
@@ -299,12 +300,12 @@ bool MesurePoint(int moteur, const NCGL& vue, int x, int y, NCObjet& objet, NCPo
         Message(GetMessage(14, 1, 1, 7));
         return false;
     }
-    mesure.SetDistance(float(t));
+    mesure.m_fDistance = float(t);
     double entier[2] = {0, 0};
-    mesure.SetElement(kit.LiRayHitData(moteur, CodeDonneeTouche(moteur, 1), entier, 2) == LI_OK ? int(entier[0]) : 0);
+    mesure.m_nElement = kit.LiRayHitData(moteur, CodeDonneeTouche(moteur, 1), entier, 2) == LI_OK ? int(entier[0]) : 0;
     const NCRepere3D& place = objet.GetPosition();
     if (moteur == 0 && N.ProduitScalaire(v) > 0) N = N * -1.0f;
-    mesure.Initialise(&objet, place.TransformePoint(P), place.TourneVecteur(N), 0);
+    mesure.SetPremierPoint(attribut, place.TransformePoint(P), place.TourneVecteur(N), false);
 
     // The second hit of a ray along N from the start, taken ecart further on (to leave the
     // surface it starts on); its normal points from the second point to the first, or back.
@@ -314,22 +315,21 @@ bool MesurePoint(int moteur, const NCGL& vue, int x, int y, NCObjet& objet, NCPo
         const NCVecteur3D S = PointSurRayon(depart, N, t2 + ecart);
         NCVecteur3D n2 = versPremier ? P - S : S - P;
         n2.Normalise();
-        mesure.SetSecondPoint(place.TransformePoint(S), place.TourneVecteur(n2), 0);
-        mesure.SetTrouve(true);
+        mesure.SetSecondPoint(place.TransformePoint(S), place.TourneVecteur(n2), true);
     };
-    switch (mesure.GetSuivi()) {
-    case NCPointMesure::SUIVI_NORMALE: second(P, 0.05f, true); break;
-    case NCPointMesure::SUIVI_TRAVERSE: second(P - N * 10000.0f, 0.0f, false); break;
-    case NCPointMesure::SUIVI_COMPAGNON: {
+    switch (mesure.m_nRegle) {
+    case NCPointMesure::SECOND_NORMALE: second(P, 0.05f, true); break;
+    case NCPointMesure::SECOND_CONTRE_NORMALE: second(P - N * 10000.0f, 0.0f, false); break;
+    case NCPointMesure::SECOND_PROJECTION: {
+        // The target's own nearest point to the first hit.
         NCVecteur3D s, n2;
-        if (mesure.GetCompagnon() && mesure.GetCompagnon()->SecondPoint(&objet, s, n2)) {
-            mesure.SetSecondPoint(s, n2, 0);
-            mesure.SetTrouve(true);
-        }
+        float d = 0;
+        if (mesure.m_pCible && mesure.m_pCible->PointProche(mesure.m_premierGlobal.GetOrigine(), s, n2, d))
+            mesure.SetSecondPoint(s, n2, true);
         break;
     }
-    case NCPointMesure::SUIVI_ELEMENT: mesure.SetTrouve(mesure.GetElement() != 0); break;
-    default: mesure.SetTrouve(true); break;
+    case NCPointMesure::SECOND_ELEMENT: mesure.m_bTrouve = mesure.m_nElement != 0; break;
+    default: mesure.m_bTrouve = true; break;
     }
-    return mesure.IsTrouve();
+    return mesure.m_bTrouve;
 }

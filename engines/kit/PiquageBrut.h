@@ -6,6 +6,7 @@
 #include "core/geometry/NCListeVecteur3D.h"
 #include "core/geometry/NCVecteur3D.h"
 
+class NCAttribut;
 class NCGL;
 class NCObjet;
 class NCPointMesure;
@@ -34,7 +35,8 @@ bool NormaleParVoisins(int moteur, const NCGL& vue, int x, int y, const NCObjet&
 // directions are removed from the input and the others made unit in place.
 void RegroupeDirections(NCListeVecteur3D& directions, float tolerance, NCListeVecteur3D& groupes,
                         NCListeTabFixe<float>& poids);
-// The measure record completed from the pixel: its first hit and, by its follow-up, the
-// second; the record's validity. A missed stock or a failed query is shown in the message
+// The measure record completed from the pixel for the attribute that shows the object: its
+// first hit and, by its second-point rule, the second; the record's validity. A missed stock or a failed query is shown in the message
 // area and answers false.
-bool MesurePoint(int moteur, const NCGL& vue, int x, int y, NCObjet& objet, NCPointMesure& mesure);
+bool MesurePoint(int moteur, const NCGL& vue, int x, int y, NCObjet& objet, NCAttribut* attribut,
+                 NCPointMesure& mesure);

@@ -2,7 +2,7 @@
 // Tool measures of the scene's measure tool: which tool made a picked point of the machined
 // stock, where it stood and its effective diameter there, found from the record whose cut
 // made the point; and the diameter of a body of revolution without a simulation.
-#include "engines/simulation/NCPointMesure.h"
+#include "machine/state/NCPointMesure.h"
 #include "machine/state/NCResultatMesure.h"
 
 class NCEtat;

@@ -3,7 +3,7 @@
 #include "core/geometry/NCAngle.h"
 #include "engines/simulation/MesuresOutil.h"
 #include "engines/simulation/NCOngletMesures.h"
-#include "engines/simulation/NCPointMesure.h"
+#include "machine/state/NCPointMesure.h"
 #include "engines/simulation/TextesMesure.h"
 #include "geometry/profiles/NCProfilEvolue3D.h"
 #include "machine/state/NCEtat.h"

@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <memory>
+
 #include "core/files/NCFile.h"
 #include "core/geometry/NCBoite3D.h"
 #include "core/preferences/NCPreferenceLib.h"
@@ -9,6 +11,7 @@
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/sets/DessineDansRepere.h"
 #include "scene/gl/NCGL.h"
+#include "scene/objects/NCObjet.h"
 
 NCAttribut::NCAttribut(int type) : m_nType(type) {}
 
@@ -151,4 +154,106 @@ int NCAttribut::Echange(NCFile& fichier)
 {
     fichier.EchangeListe("affichage", *GetProprietes());
     return 4;
+}
+
+namespace {
+
+// Walks the objects that show the attribute in its own coordinates: `requete` answers for one
+// object with a hit and its distance; the nearest one below the best is kept by `retient`.
+template <class Requete>
+bool MeilleurObjet(NCListeD<NCObjetGraphique*>* liste, float& distance, Requete requete)
+{
+    std::unique_ptr<NCListeD<NCObjetGraphique*>> objets(liste);
+    distance = 1e8f;
+    bool trouve = false;
+    if (!objets) return false;
+    for (auto* n = objets->GetPremier(); n; n = n->Suivant()) {
+        NCObjet* objet = dynamic_cast<NCObjet*>(n->valeur);
+        if (objet && requete(*objet, distance)) trouve = true;
+    }
+    return trouve;
+}
+
+} // namespace
+
+bool NCAttribut::PointProche(const NCVecteur3D& p, NCVecteur3D& point, NCVecteur3D& normale, float& distance)
+{
+    const NCRepere3D inverse = m_repereGlobal.Inverse();
+    const NCVecteur3D local = inverse.TransformePoint(p);
+    NCVecteur3D meilleur, normaleMeilleure;
+    const bool trouve = MeilleurObjet(GetListeObjets(), distance, [&](NCObjet& objet, float& best) {
+        NCVecteur3D q, n;
+        if (!objet.PointLePlusProche(local, q, n, best)) return false;
+        const float d = (q - local).Norme();
+        if (d >= best) return false;
+        best = d;
+        meilleur = q;
+        normaleMeilleure = n;
+        return true;
+    });
+    if (!trouve) return false;
+    point = m_repereGlobal.TransformePoint(meilleur);
+    normale = m_repereGlobal.TourneVecteur(normaleMeilleure);
+    return true;
+}
+
+bool NCAttribut::Pique(const NCVecteur3D& origine, const NCVecteur3D& direction, NCVecteur3D& point,
+                       NCVecteur3D& normale, int& element, int& valeur, float& distance, bool avantSeulement)
+{
+    element = 0;
+    valeur = 0;
+    const NCRepere3D inverse = m_repereGlobal.Inverse();
+    const NCVecteur3D o = inverse.TransformePoint(origine);
+    const NCVecteur3D d = inverse.TourneVecteur(direction);
+    NCVecteur3D meilleur, normaleMeilleure;
+    const bool trouve = MeilleurObjet(GetListeObjets(), distance, [&](NCObjet& objet, float& best) {
+        NCVecteur3D q, n;
+        unsigned int identifiant = 0;
+        int nombre = 0;
+        if (!objet.Intersecte(o, d, &q, &n, &identifiant, avantSeulement ? 1 : 0, &nombre)) return false;
+        const float t = (q - o).Norme();
+        if (t >= best) return false;
+        best = t;
+        meilleur = q;
+        normaleMeilleure = n;
+        element = int(identifiant);
+        return true;
+    });
+    if (!trouve) return false;
+    point = m_repereGlobal.TransformePoint(meilleur);
+    normale = m_repereGlobal.TourneVecteur(normaleMeilleure);
+    return true;
+}
+
+bool NCAttribut::PiqueArete(NCGL* scene, const NCVecteur3D& origine, const NCVecteur3D& direction, NCVecteur3D& point,
+                            NCVecteur3D& normale, int& element, int& valeur, float& distance, bool variante,
+                            NCVecteur3D* fin1, NCVecteur3D* fin2)
+{
+    element = 0;
+    valeur = variante ? 1 : 0;
+    const int vue = scene ? scene->GetNumeroVue() : 0;
+    const NCRepere3D inverse = m_repereGlobal.Inverse();
+    const NCVecteur3D o = inverse.TransformePoint(origine);
+    const NCVecteur3D d = inverse.TourneVecteur(direction);
+    NCVecteur3D meilleur, normaleMeilleure, a, b;
+    const bool trouve = MeilleurObjet(GetListeObjets(), distance, [&](NCObjet& objet, float& best) {
+        NCVecteur3D q, n, e1, e2;
+        NCObjet* touche = nullptr;
+        float ecart = 1e8f;
+        if (!objet.Projette(vue, o, d, q, n, &touche, &e1, &e2, &ecart)) return false;
+        const float t = (q - o).Norme();
+        if (t >= best) return false;
+        best = t;
+        meilleur = q;
+        normaleMeilleure = n;
+        a = e1;
+        b = e2;
+        return true;
+    });
+    if (!trouve) return false;
+    point = m_repereGlobal.TransformePoint(meilleur);
+    normale = m_repereGlobal.TourneVecteur(normaleMeilleure);
+    if (fin1) *fin1 = m_repereGlobal.TransformePoint(a);
+    if (fin2) *fin2 = m_repereGlobal.TransformePoint(b);
+    return true;
 }

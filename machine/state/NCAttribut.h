@@ -39,6 +39,19 @@ public:
     // Box of the shown object (own coordinates, or carried by the global frame with
     // global); false for an inactive attribute, one hidden in the view or without object.
     virtual bool GetBoiteVue(int vue, NCVecteur3D& min, NCVecteur3D& max, bool global);
+    // Queries along a ray or from a point (global coordinates) on the objects that show the
+    // attribute, brought into its own coordinates by the inverse of the global frame; the
+    // nearest answer wins. The distance starts at 1e8 and ends as the best one; false and the
+    // outputs (but the distance) untouched when nothing answers.
+    bool PointProche(const NCVecteur3D& p, NCVecteur3D& point, NCVecteur3D& normale, float& distance);
+    // Surface pick: the first hit, the hit element (the piece's identifier) and value.
+    bool Pique(const NCVecteur3D& origine, const NCVecteur3D& direction, NCVecteur3D& point, NCVecteur3D& normale,
+               int& element, int& valeur, float& distance, bool avantSeulement);
+    // Edge pick through the objects' measuring probe in the scene's view; the hit edge's two
+    // ends when asked.
+    bool PiqueArete(NCGL* scene, const NCVecteur3D& origine, const NCVecteur3D& direction, NCVecteur3D& point,
+                    NCVecteur3D& normale, int& element, int& valeur, float& distance, bool variante,
+                    NCVecteur3D* fin1 = nullptr, NCVecteur3D* fin2 = nullptr);
     // The per-view display properties as the list "affichage"; 4.
     int Echange(NCFile& fichier) override;
 

@@ -19,6 +19,8 @@ struct NCFonctionsOutilEtat {
     bool (*boite)(NCOutilLibElement* outil, NCVecteur3D& min, NCVecteur3D& max) = nullptr;
     // The tool family of its cutting tool (1 milling, 2 turning ...); 0 without one.
     int (*famille)(NCOutilLibElement* outil) = nullptr;
+    // The tool vector of the assembly (from the head frame to the tool point).
+    NCVecteur3D (*vecteur)(NCOutilLibElement* outil) = nullptr;
 };
 
 class NCAttributHead : public NCAttribut {

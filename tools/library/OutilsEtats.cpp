@@ -22,6 +22,8 @@ bool Boite(NCOutilLibElement* outil, NCVecteur3D& min, NCVecteur3D& max) { retur
 
 int Famille(NCOutilLibElement* outil) { return outil->GetOutil() ? outil->GetOutil()->GetFamille() : 0; }
 
+NCVecteur3D Vecteur(NCOutilLibElement* outil) { return outil->GetVecteurOutil(); }
+
 NCVecteur3D CentreBecAssemblage(const NCOutilLibElement* assemblage)
 {
     const NCOutil* outil = assemblage ? assemblage->GetOutil() : nullptr;
@@ -37,6 +39,7 @@ void InstalleOutilsEtats()
     f.objets = Objets;
     f.boite = Boite;
     f.famille = Famille;
+    f.vecteur = Vecteur;
     NCAttributHead::SetFonctionsOutil(f);
     NCExecCorrection::SetCentreBec(CentreBecAssemblage);
 }

@@ -8,7 +8,7 @@
 
 #include "core/geometry/NCBoite3D.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
-#include "engines/simulation/NCPointMesure.h"
+#include "machine/state/NCPointMesure.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/OutilMesure.h"
 #include "machine/state/NCAttribut.h"

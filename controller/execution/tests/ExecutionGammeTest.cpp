@@ -849,12 +849,12 @@ TEST_F(ExecutionGamme, TheSampleLatheSharesTheMacroProgramsAndUnits)
     }
 }
 
-TEST_F(ExecutionGamme, TheSampleLatheRoughsAndFinishesAlongAProfile)
+TEST_F(ExecutionGamme, TheSampleLatheRunsItsTurningCycles)
 {
     // G71 (levels of X by U, cut along Z) and G72 (levels of Z by W, cut along X) from the
     // start point A, each pass cut up to the profile shifted by the allowances, backed off
     // by R at 45 degrees and back to A's line, then one pass along the shifted profile and
-    // back to A; G70 runs the profile itself. The program goes on after N<nf> (G71/G72) or
+    // back to A; G70 runs the profile itself; G76 threads in passes of growing depth. The program goes on after N<nf> (G71/G72) or
     // after the G70 block. End points computed by hand: in the G71 case the last segment
     // of the shifted profile is X12.2 Z-19.9 to X15.2 Z-19.9, the slope from X8.2 Z-9.9 to
     // X12.2 Z-19.9 gives Z = -9.9 - 2.5 (X - 8.2); the arcs of the G70 case are centred on
@@ -865,6 +865,16 @@ TEST_F(ExecutionGamme, TheSampleLatheRoughsAndFinishesAlongAProfile)
         std::vector<std::array<float, 2>> attendues; // X and Z
     };
     const float r15 = std::sqrt(15.0f), r7 = std::sqrt(7.0f);
+    // G76 of a thread 1 deep from X10 to the root X9: passes at 0.4 sqrt(n) (0.4, 0.5657,
+    // 0.6928, 0.8), 0.9 (0.8944 would be less than Q0.1 deeper), 0.95 (the height less
+    // R0.05), then one finishing pass at 1; each starts at Z3 less its depth times tan 30.
+    std::vector<std::array<float, 2>> filet = {{12, 3}};
+    const float t30 = std::tan(float(M_PI) / 6);
+    for (float p : {0.4f, 0.4f * std::sqrt(2.0f), 0.4f * std::sqrt(3.0f), 0.8f, 0.9f, 0.95f, 1.0f})
+        for (const std::array<float, 2>& m :
+             std::vector<std::array<float, 2>>{{10 - p, 3 - p * t30}, {10 - p, -20}, {12, -20}, {12, 3}})
+            filet.push_back(m);
+    filet.push_back({30, 30});
     for (const Cas& c :
          {Cas{"G71 with allowances",
               "G0 X15 Z2\nG71 U2 R0.5\nG71 P10 Q20 U0.2 W0.1 F0.25\nN10 G0 X8\nG1 Z-10 F0.1\nX12 Z-20\nN20 X15\n"
@@ -926,7 +936,9 @@ TEST_F(ExecutionGamme, TheSampleLatheRoughsAndFinishesAlongAProfile)
                {14, -20},
                {15, -20},
                {15, 2},
-               {30, 30}}}}) {
+               {30, 30}}},
+          Cas{"G76 threading", "G0 X12 Z3\nG76 P010060 Q100 R0.05\nG76 X9 Z-20 P1000 Q400 F1.5\nG0 X30 Z30\nM30\n",
+              filet}}) {
         SCOPED_TRACE(c.nom);
         Ecrit("ISO/cycles.iso", std::string("G21 G90 G18 G95\nT1\nS1000 M4\n") + c.programme);
         Ecrit("Gammes/cycles.ovn", PlanTour("cycles.iso"));
@@ -949,6 +961,7 @@ TEST_F(ExecutionGamme, TheSampleLatheNamesWhatItsCyclesCannotRun)
                              "no block N20 after N10"},
                          Cas{"G42 without a turning tool", "T9\nG0 X20 Z5\nG42 G1 X10 Z0 F0.1\nG40 G0 X30\nM30\n",
                              "T9: no turning tool of that number"},
+                         Cas{"G76 without Z", "G0 X12 Z3\nG76 X9 P1000 Q400 F1.5\nM30\n", "G76 needs X and Z"},
                          Cas{"U outside a cycle", "G0 X15 Z2 U3\nM30\n", "U outside a G70/G71/G72 block"}}) {
         SCOPED_TRACE(c.nom);
         Ecrit("ISO/refus.iso", std::string("G21 G90 G18 G95\nT1\nS1000 M4\n") + c.programme);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engines/kit/MWFuncsLib.h"
+#include "machine/state/NCAttributMep.h"
 #include "machine/state/NCPointMesure.h"
 #include "platform/kit/LiKit.h"
 #include "scene/gl/NCGL.h"
@@ -130,26 +131,25 @@ TEST_F(PiquageBrut, APickOnTheGrooveGivesItsPointAndNormal)
 // normal finds nothing above; a click beside the stock is reported and leaves the record.
 TEST_F(PiquageBrut, MeasuresFindTheSecondPointByTheirFollowUp)
 {
-    NCPointMesure travers;
-    travers.SetSuivi(NCPointMesure::SUIVI_TRAVERSE);
-    ASSERT_TRUE(MesurePoint(0, m_vue, 100, 20, m_objet, travers));
-    EXPECT_EQ(travers.GetObjet(), &m_objet);
-    ExpectProche(travers.GetPremier().GetOrigine(), NCVecteur3D(50, 90, 10), 0.05f);
-    ExpectProche(travers.GetPremier().GetAxeZ(), NCVecteur3D(0, 0, 1), 1e-3f);
-    EXPECT_NEAR(travers.GetDistance(), 89, 0.05f);
-    ExpectProche(travers.GetSecond().GetOrigine(), NCVecteur3D(50, 90, 0), 0.05f);
-    ExpectProche(travers.GetSecond().GetAxeZ(), NCVecteur3D(0, 0, -1), 1e-3f);
+    NCAttributBrut brut;
+    NCPointMesure travers(NCPointMesure::SECOND_CONTRE_NORMALE);
+    ASSERT_TRUE(MesurePoint(0, m_vue, 100, 20, m_objet, &brut, travers));
+    EXPECT_EQ(travers.m_pObjet, &brut);
+    ExpectProche(travers.m_premierGlobal.GetOrigine(), NCVecteur3D(50, 90, 10), 0.05f);
+    ExpectProche(travers.m_premierGlobal.GetAxeZ(), NCVecteur3D(0, 0, 1), 1e-3f);
+    EXPECT_NEAR(travers.m_fDistance, 89, 0.05f);
+    ExpectProche(travers.m_secondGlobal.GetOrigine(), NCVecteur3D(50, 90, 0), 0.05f);
+    ExpectProche(travers.m_secondGlobal.GetAxeZ(), NCVecteur3D(0, 0, -1), 1e-3f);
 
-    NCPointMesure normale;
-    normale.SetSuivi(NCPointMesure::SUIVI_NORMALE);
-    EXPECT_FALSE(MesurePoint(0, m_vue, 100, 20, m_objet, normale));
+    NCPointMesure normale(NCPointMesure::SECOND_NORMALE);
+    EXPECT_FALSE(MesurePoint(0, m_vue, 100, 20, m_objet, &brut, normale));
     EXPECT_TRUE(Messages.empty());
 
     NCObjetCol autre;
     autre.SetPosition(NCRepere3D(NCVecteur3D(500, 0, 0)));
     NCPointMesure manque;
-    EXPECT_FALSE(MesurePoint(0, m_vue, 100, 20, autre, manque));
-    EXPECT_EQ(manque.GetObjet(), nullptr);
+    EXPECT_FALSE(MesurePoint(0, m_vue, 100, 20, autre, &brut, manque));
+    EXPECT_EQ(manque.m_pObjet, nullptr);
     EXPECT_EQ(Messages, std::string(GetMessage(14, 1, 1, 10).c_str()) + "\n");
 }
 

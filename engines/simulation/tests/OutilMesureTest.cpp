@@ -7,7 +7,7 @@
 #include "engines/simulation/MesuresOutil.h"
 #include "engines/simulation/NCOngletMesures.h"
 #include "engines/simulation/tests/CatalogueAnglais.h"
-#include "engines/simulation/NCPointMesure.h"
+#include "machine/state/NCPointMesure.h"
 #include "engines/simulation/OutilMesure.h"
 #include "geometry/profiles/NCProfilEvolue3D.h"
 #include "machine/state/NCAttribut.h"

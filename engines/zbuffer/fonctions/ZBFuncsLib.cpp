@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engines/simulation/NCPointMesure.h"
+#include "machine/state/NCPointMesure.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/NCFichierGrilleZb.h"
 #include "engines/simulation/PiloteSimulation.h"

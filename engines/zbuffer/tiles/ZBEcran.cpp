@@ -195,3 +195,33 @@ void ZBMajZoneModifiee(ZBEtatNoyau& k, const ZBPlageModifiee* plages, int* recta
             ZBRemplitRectangle(k.ZBImageEcran, sx, sy, sx + taille - 1, sy + taille - 1, couleur);
         }
 }
+
+void ZBSegmentProfondeur(ZBEtatNoyau& k, const float* a, const float* b, int couleur)
+{
+    if (!k.ZBImageEcran || !k.ZBProfondeurEcran || couleur < 0 || couleur >= int(k.ZBCouleursNommees.size())) return;
+    const int entree = ZBIndexCouleur(k, k.ZBCouleursNommees[size_t(couleur)].premiere);
+    const int W = k.ZBLargeurEcran, H = k.ZBHauteurEcran;
+    auto pose = [&](int x, int y, float z) {
+        if (x < 0 || y < 0 || x >= W || y >= H) return;
+        float& d = k.ZBProfondeurEcran[size_t(y) * size_t(W) + size_t(x)];
+        if (!(z > d)) return;
+        ZBPosePixel(k.ZBImageEcran, x, y, entree);
+        d = z;
+    };
+    const float dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
+    if (std::fabs(dx) > std::fabs(dy)) {
+        const int x0 = int(a[0]), x1 = int(b[0]);
+        const int pas = x0 < x1 ? 1 : -1;
+        for (int x = x0; x != x1; x += pas) {
+            const float t = float(x) - a[0];
+            pose(x, int(t * dy / dx + a[1]), t * dz / dx + a[2]);
+        }
+    } else if (std::fabs(dy) > 0.001f) {
+        const int y0 = int(a[1]), y1 = int(b[1]);
+        const int pas = y0 < y1 ? 1 : -1;
+        for (int y = y0; y != y1; y += pas) {
+            const float t = float(y) - a[1];
+            pose(int(t * dx / dy + a[0]), y, t * dz / dy + a[2]);
+        }
+    }
+}

@@ -44,3 +44,7 @@ void ZBDessineGrille(ZBEtatNoyau& k, ZBGrilleTuiles* grille);
 // The flags of the tiles taken are cleared; the rectangle redrawn is given (xmin, ymin, xmax,
 // ymax, empty when nothing changed).
 void ZBMajZoneModifiee(ZBEtatNoyau& k, const ZBPlageModifiee* plages, int* rectangle);
+// A screen segment from a to b (screen x, screen y, depth each) drawn into the screen picture
+// in a named colour where it is strictly nearer than the screen depth, which it takes; the
+// end pixel on the major axis is not drawn, nor a segment shorter than a pixel there.
+void ZBSegmentProfondeur(ZBEtatNoyau& k, const float* a, const float* b, int couleur);

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engines/simulation/NCIterateurSimuDynamic.h"
-#include "engines/simulation/NCPointMesure.h"
+#include "machine/state/NCPointMesure.h"
 #include "engines/simulation/tests/SimulationEssai.h"
 #include "machine/state/NCAttribut.h"
 #include "scene/objects/NCObjetCol.h"

@@ -217,3 +217,30 @@ TEST_F(AffichageTuiles, TheNearerOfTwoScreensWinsAndOnlyChangedTilesInARangeCoun
     }
     EXPECT_EQ(bas->tuiles[0].modifie, 0) << "the tiles taken are no longer marked";
 }
+
+TEST_F(AffichageTuiles, ASegmentIsDrawnWhereItIsStrictlyNearerThanTheScreen)
+{
+    k.ZBCouleursNommees = {ZBCouleurNommee{"red", 4}, ZBCouleurNommee{"green", 9}};
+    ASSERT_TRUE(ZBDessineEcrans(k));
+    const float a[3] = {10.7f, 5.2f, 1.0f}, b[3] = {14.2f, 5.9f, 1.0f};
+    ZBSegmentProfondeur(k, a, b, 0);
+    for (int x = 10; x <= 13; ++x) {
+        EXPECT_EQ(Pixel(x, 5), ZBIndexCouleur(k, 4)) << x;
+        EXPECT_EQ(k.ZBProfondeurEcran[5 * k.ZBLargeurEcran + x], 1.0f);
+    }
+    EXPECT_EQ(Pixel(14, 5), Fond()) << "the end column";
+    // Again at the same depth: nothing; nearer: drawn again.
+    ZBSegmentProfondeur(k, a, b, 1);
+    EXPECT_EQ(Pixel(11, 5), ZBIndexCouleur(k, 4));
+    const float a2[3] = {10.7f, 5.2f, 2.0f}, b2[3] = {14.2f, 5.9f, 2.0f};
+    ZBSegmentProfondeur(k, a2, b2, 1);
+    EXPECT_EQ(Pixel(11, 5), ZBIndexCouleur(k, 9));
+    // Too short on both axes, or partly off the screen.
+    const float c[3] = {20.2f, 20.0f, 5.0f}, d[3] = {20.9f, 20.0005f, 5.0f};
+    ZBSegmentProfondeur(k, c, d, 0);
+    EXPECT_EQ(Pixel(20, 20), Fond());
+    const float e[3] = {-5.0f, 30.0f, 5.0f}, f[3] = {5.0f, 30.0f, 5.0f};
+    ZBSegmentProfondeur(k, e, f, 0);
+    EXPECT_EQ(Pixel(0, 30), ZBIndexCouleur(k, 4));
+    EXPECT_EQ(Pixel(4, 30), ZBIndexCouleur(k, 4));
+}
