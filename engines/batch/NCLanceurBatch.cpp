@@ -11,6 +11,7 @@
 #include "core/preferences/NCPreferenceLib.h"
 #include "engines/batch/ImageStockZb.h"
 #include "engines/simulation/MessagesSimulation.h"
+#include "engines/simulation/NCBrutEvolueIterateur.h"
 #include "engines/simulation/NCCadreSansFenetre.h"
 #include "engines/simulation/NCIterateurSimuDynamic.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
@@ -41,24 +42,6 @@
 #include "services/users/ListeUsers.h"
 
 namespace {
-
-// The turning stocks of the plan replayed over its records: the shapes of those a turning tool
-// cut, and the volume their profiles lost.
-void TourneBruts(NCGamme& gamme, UINT& etats, double& volume)
-{
-    for (int k = 0;; ++k) {
-        auto* element = dynamic_cast<NCGammeBrut*>(gamme.GetElement(k, NCGammeElement::TYPE_BRUT));
-        if (!element) break;
-        element->CreeEtatTournage();
-        NCBrutEvolueHistorique* historique = element->GetEtatTournage();
-        historique->Recalcule();
-        const UINT n = historique->GetNombreEtats();
-        if (!historique->IsActif() || n == 0) continue;
-        etats += n;
-        volume += NCBrutEvolueHistorique::VolumeRevolution(*historique->GetEtat(0)) -
-                  NCBrutEvolueHistorique::VolumeRevolution(*historique->GetEtat(n - 1));
-    }
-}
 
 // The plans folder of a user: relative plan names of a batch plan resolve there.
 constexpr int REPERTOIRE_GAMMES = 6;

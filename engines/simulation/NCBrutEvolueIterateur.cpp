@@ -278,4 +278,20 @@ void RecalculeBrutEvolue(NCBrutEvolueHistorique& historique)
 
 } // namespace
 
+void TourneBruts(NCGamme& gamme, UINT& etats, double& volume)
+{
+    for (int k = 0;; ++k) {
+        auto* element = dynamic_cast<NCGammeBrut*>(gamme.GetElement(k, NCGammeElement::TYPE_BRUT));
+        if (!element) break;
+        element->CreeEtatTournage();
+        NCBrutEvolueHistorique* historique = element->GetEtatTournage();
+        historique->Recalcule();
+        const UINT n = historique->GetNombreEtats();
+        if (!historique->IsActif() || n == 0) continue;
+        etats += n;
+        volume += NCBrutEvolueHistorique::VolumeRevolution(*historique->GetEtat(0)) -
+                  NCBrutEvolueHistorique::VolumeRevolution(*historique->GetEtat(n - 1));
+    }
+}
+
 void InstalleBrutEvolueIterateur() { SetRecalculBrutEvolue(RecalculeBrutEvolue); }

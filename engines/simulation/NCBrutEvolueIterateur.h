@@ -15,6 +15,7 @@
 #include "geometry/profiles/NCProfil2D.h"
 
 class NCAttribut;
+class NCGamme;
 class NCBrutEvolueHistorique;
 class NCEtatPas;
 class NCOutil;
@@ -93,5 +94,8 @@ private:
     NCBrutEvolueCanal* m_pCanal = nullptr;
 };
 
+// The turning stocks of the plan replayed over its records: the shapes of those a turning
+// tool cut. Adds the states kept and the volume their profiles lost.
+void TourneBruts(NCGamme& gamme, UINT& etats, double& volume);
 // Installs the replay as the turning stocks' recalculation (start-up).
 void InstalleBrutEvolueIterateur();

@@ -220,7 +220,9 @@ private:
     CString m_sTexteEtat;
     NCMessageErreur m_erreur;
     NCEvaluateurArret m_evaluateur;
-    std::atomic<bool> m_bEnCours{false};
+    // Running from its creation: a run that has not reached its loop yet is not paused, so
+    // a resume sent then cannot skip its first stop.
+    std::atomic<bool> m_bEnCours{true};
     std::atomic<bool> m_bArretDemande{false};
     std::atomic<bool> m_bQuitte{false};
     std::atomic<bool> m_bEnFin{false};

@@ -10,6 +10,7 @@ void NCObjetSetGL::SetObjetSet(NCObjetSet* ensemble)
 
 bool NCObjetSetGL::GetBoite(NCVecteur3D& minimum, NCVecteur3D& maximum, int)
 {
-    if (!m_pEnsemble) return false;
-    return m_pEnsemble->GetExtremites(minimum, maximum, true);
+    if (!m_pEnsemble || !m_pEnsemble->GetExtremites(minimum, maximum, true)) return false;
+    EtendBoiteRepere(minimum, maximum);
+    return true;
 }

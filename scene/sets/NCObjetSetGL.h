@@ -10,7 +10,7 @@ public:
     // Shows the set (not owned; null for none) and sets the scene up again.
     void SetObjetSet(NCObjetSet* ensemble);
     NCObjetSet* GetObjetSet() const { return m_pEnsemble; }
-    // The set's placed extent.
+    // The set's placed extent enlarged by the frame's.
     bool GetBoite(NCVecteur3D& minimum, NCVecteur3D& maximum, int option) override;
     NCVecteur3D GetPointReference() const override { return NCVecteur3D(); }
 

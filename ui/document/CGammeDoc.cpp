@@ -6,6 +6,7 @@
 
 #include "core/preferences/NCPreferenceLib.h"
 #include "engines/kit/MWFuncsLib.h"
+#include "engines/simulation/NCBrutEvolueIterateur.h"
 #include "engines/simulation/NCCadreSimulation.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
@@ -163,6 +164,18 @@ BOOL CGammeDoc::OnOpenDocument(LPCTSTR lpszPathName)
     return TRUE;
 }
 
+void CGammeDoc::RejoueTournage()
+{
+    // The turning stocks' shapes, as the batch computes them; the alerts the replay wrote go
+    // to the alerts pane.
+    UINT etats = 0;
+    double volume = 0.0;
+    TourneBruts(*m_pGamme, etats, volume);
+    const CString alertes = GetCheminAlerte();
+    if (!FichierLisible(alertes)) return;
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheAlertes(alertes);
+}
+
 void CGammeDoc::AfficheResultatBatch(const CString& chemin)
 {
     const CString sortie = GetCheminSortieBatch(chemin);
@@ -309,8 +322,10 @@ void CGammeDoc::ChargeGamme(bool complet, int mode, bool machinesPremieres)
             if (complet) {
                 if (m_bEchecChargement)
                     m_pGamme->InitialisePosition();
-                else
+                else {
                     m_pGamme->Recalcule(mode);
+                    RejoueTournage();
+                }
             }
             for (int i = 0; i < NCGamme::NOMBRE_ETATS; ++i)
                 if (NCEtat* etat = m_pGamme->GetEtat(i)) m_pGamme->MetAJourEtat(*etat);

@@ -87,6 +87,8 @@ protected:
 private:
     // The batch result beside the plan in the user's batch folder: its text to the alerts.
     void AfficheResultatBatch(const CString& chemin);
+    // After a full reload: the turning stocks replayed over the new records.
+    void RejoueTournage();
 
     NCGammeSelection* m_pGamme;
     bool m_bChargement = false;

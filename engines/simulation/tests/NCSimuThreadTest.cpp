@@ -238,6 +238,23 @@ TEST_F(ArretsThread, TheStopCodeAndABreakpointOfTheProgramView)
     EXPECT_EQ(arrets[1], GetMessage(7, 2, 0, 6));
 }
 
+TEST_F(ArretsThread, AStartCommandBeforeTheRunBeganSkipsNoStop)
+{
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    g.GetArretParam()->SetChangementOutil(true);
+    // The plan's thread held before its start: nothing is paused, so nothing is resumed.
+    auto* t = new NCSimuThread(nullptr, &g, &m_cadre);
+    g.SetThreadSimulation(t);
+    t->SetArrets(true);
+    ASSERT_TRUE(t->CreateThread(CREATE_SUSPENDED));
+    EXPECT_EQ(LanceUsinage(&g, nullptr, &m_cadre, true), t);
+    t->ResumeThread();
+    ASSERT_TRUE(AttendQue([this] { return m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) >= 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE), 1) << "the first stop holds";
+    EXPECT_FALSE(t->IsEnCours());
+}
+
 TEST_F(ArretsThread, NoProgramViewLeavesTheCodeStopUnarmedAndTellsItOnce)
 {
     NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);

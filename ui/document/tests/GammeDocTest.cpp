@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "controller/execution/tests/InstallationEssai.h"
+#include "engines/demarrage/InstallationMoteur.h"
+#include "engines/simulation/MessagesSimulation.h"
 #include "engines/simulation/NCCadreSansFenetre.h"
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
@@ -36,6 +38,7 @@
 #include "scene/sets/NCBrut.h"
 #include "scene/gl/NCGLVue.h"
 #include "services/messages/CMessage.h"
+#include "services/paths/CheminsUtilisateur.h"
 #include "services/users/CUser.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
@@ -75,6 +78,8 @@ public:
     NCCadreSansFenetre sansFenetre;
     int menus = 0;
     void MetAJourMenus() override { ++menus; }
+    std::vector<CString> alertes; // the files shown in the alerts pane
+    void AfficheAlertes(const CString& chemin) override { alertes.push_back(chemin); }
     // The views the Z-buffer engine makes its sessions for.
     std::vector<CGL*> vuesGL;
     void ListeVuesGL(std::vector<CGL*>& vues) override { vues = vuesGL; }
@@ -133,6 +138,7 @@ protected:
     void SetUp() override
     {
         InstallationEssai::SetUp();
+        InstalleMoteur(); // as the program starts
         ASSERT_TRUE(application.InitInstance());
         cadre = static_cast<CCadreEssai*>(application.m_pMainWnd);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre->GetWidget()));
@@ -290,10 +296,13 @@ TEST_F(GammeDocFenetres, StepRunAndRewindDriveOneThreadAndTheSceneFollowsThePlan
     cadre->sansFenetre.SetGamme(gamme);
 
     // Step by step: the run stops after its first step, and the scene shows the plan there.
+    // A pause is told by its progress notice, sent once the position is; the paused flag
+    // alone comes before it.
+    const auto pauses = [this] { return cadre->sansFenetre.Compte(MSG_SIMU_PROGRES_PAUSE); };
     document->OnUsinerPasAPas();
     NCSimuThread* thread = GetSimulation();
     ASSERT_NE(thread, nullptr);
-    ASSERT_TRUE(AttendQue([] { return IsSimulationEnPause(); }));
+    ASSERT_TRUE(AttendQue([&] { return IsSimulationEnPause() && pauses() == 1; }));
     const UINT premier = gamme->GetIndiceCourant().GetNumero();
     const int redessins = vue->GetScene().GetNombreRedessins();
     SynchroniseVues();
@@ -301,7 +310,8 @@ TEST_F(GammeDocFenetres, StepRunAndRewindDriveOneThreadAndTheSceneFollowsThePlan
 
     // A step of the program views goes on with the same thread.
     EXPECT_TRUE(document->LanceEtape());
-    ASSERT_TRUE(AttendQue([&] { return IsSimulationEnPause() && gamme->GetIndiceCourant().GetNumero() != premier; }));
+    ASSERT_TRUE(AttendQue([&] { return IsSimulationEnPause() && pauses() == 2; }));
+    EXPECT_NE(gamme->GetIndiceCourant().GetNumero(), premier);
     EXPECT_EQ(GetSimulation(), thread);
 
     // Run resumes the same thread without stops, to the end of the plan.
@@ -430,6 +440,27 @@ TEST_F(GammeDocFenetres, TheBatchRunsOnTheOpenDocumentAndGivesItsPlanBack)
     EXPECT_EQ(UtilisateurCourant, ListeUsersGlobal->ChercheUtilisateur("demo"));
     EXPECT_EQ(document->GetArbreGamme()->GetTree().GetCount(), 8u);
     EXPECT_EQ(GetNbSceneViews(), 1);
+}
+
+TEST_F(GammeDocFenetres, TheLoadTurnsTheLatheStockAndItsAlertsReachThePane)
+{
+    CGammeDoc* document = Ouvre("tour2.ovn");
+    ASSERT_NE(document, nullptr);
+    auto* brut = dynamic_cast<NCGammeBrut*>(document->GetGamme()->GetElement(0, NCGammeElement::TYPE_BRUT));
+    ASSERT_NE(brut, nullptr);
+    EXPECT_TRUE(brut->IsBrutEvolueActif());
+    EXPECT_TRUE(brut->IsTournageMultiple()) << "the stock keeps a shape for each cut";
+    // The second tool's rapid approach cuts the face the first one left.
+    EXPECT_EQ(cadre->alertes, std::vector<CString>{GetCheminAlerte()});
+    const std::string texte = Lit("Travail/alerte.out");
+    EXPECT_NE(texte.find(GetMessage(3, 16, 8, 0).c_str()), std::string::npos) << texte;
+
+    // A mill plan has no stock that turns.
+    CGammeDoc* fraisage = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(fraisage, nullptr);
+    auto* bloc = dynamic_cast<NCGammeBrut*>(fraisage->GetGamme()->GetElement(0, NCGammeElement::TYPE_BRUT));
+    ASSERT_NE(bloc, nullptr);
+    EXPECT_FALSE(bloc->IsBrutEvolueActif());
 }
 
 TEST_F(GammeDocFenetres, ViewsDockInFramesOfTheirKindWithTheKindsToolbar)

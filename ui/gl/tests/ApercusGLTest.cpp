@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -28,6 +29,21 @@
 #include "ui/gl/NCOutlibGLWnd.h"
 
 namespace {
+
+// Pixels of each pure axis colour (one channel lit, the others dark), outside the corner axes
+// indicator at the bottom left.
+std::array<int, 3> PixelsAxes(const std::vector<BYTE>& rgba, int largeur, int hauteur)
+{
+    std::array<int, 3> n = {0, 0, 0};
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x) {
+            if (x < 40 && y > hauteur - 40) continue;
+            const BYTE* p = &rgba[size_t(4 * (y * largeur + x))];
+            for (int k = 0; k < 3; ++k)
+                if (p[k] > 180 && p[(k + 1) % 3] < 60 && p[(k + 2) % 3] < 60) ++n[size_t(k)];
+        }
+    return n;
+}
 
 std::vector<BYTE> Pixels(CGL& scene)
 {
@@ -78,18 +94,22 @@ TEST_F(ApercusGLTest, EachPreviewDrawsItsContentFittedInItsWindow)
         std::function<std::unique_ptr<CGLWnd>()> fenetre;
         // Gives the window its content (true) or none (false).
         std::function<void(CGLWnd&, bool)> contenu;
+        // The red, green and blue axis frame shows at the origin beside the content.
+        bool repere = false;
     };
     const Cas cas[] = {
         {"object preview", [] { return std::make_unique<NCObjetGraphiqueGLWnd>(); },
          [&](CGLWnd& f, bool avec) {
              static_cast<NCObjetGraphiqueGLWnd&>(f).SetObjet(avec ? &boite : nullptr);
              static_cast<NCObjetGraphiqueGLWnd&>(f).AfficheType2();
-         }},
+         },
+         true},
         {"object-set preview", [] { return std::make_unique<NCObjetSetGLWnd>(); },
          [&](CGLWnd& f, bool avec) {
              static_cast<NCObjetSetGLWnd&>(f).SetObjetSet(avec ? &ensemble : nullptr);
              static_cast<NCObjetSetGLWnd&>(f).AfficheOmbre();
-         }},
+         },
+         true},
         {"tool-library view", [] { return std::make_unique<NCOutlibGLWnd>(); },
          [&](CGLWnd& f, bool avec) {
              auto& vue = static_cast<NCOutlibGLWnd&>(f);
@@ -118,7 +138,15 @@ TEST_F(ApercusGLTest, EachPreviewDrawsItsContentFittedInItsWindow)
         c.contenu(*fenetre, true);
         EXPECT_TRUE(scene.GetBoite(a, b, 0));
         EXPECT_TRUE(scene.GetVue().m_bAjustee) << "the view is fitted to the content";
-        const Empreinte e = Differences(Pixels(scene), fond, L, H);
+        const std::vector<BYTE> image = Pixels(scene);
+        const Empreinte e = Differences(image, fond, L, H);
+        const std::array<int, 3> axes = PixelsAxes(image, L, H);
+        // Seen from the front: the red X and blue Z axes of the frame at the object's corner.
+        for (size_t k : {size_t(0), size_t(2)})
+            if (c.repere)
+                EXPECT_GT(axes[k], 5) << "axis " << k;
+            else
+                EXPECT_EQ(axes[k], 0) << "axis " << k;
         EXPECT_GT(e.nombre, L * H / 50) << "the content covers part of the window";
         EXPECT_LT(e.nombre, L * H * 9 / 10) << "and leaves background around it";
         EXPECT_NEAR(e.x, L / 2.0, L / 5.0) << "centred";
