@@ -77,6 +77,20 @@ CProgram* CUlvo::ChargeProgramme(const char* chemin, CValeur& nom)
     return programme;
 }
 
+void CUlvo::OublieProgramme(const CProgram* programme)
+{
+    if (!programme) return;
+    if (m_pile.programmeCourant == programme) SetPosition(nullptr, nullptr, nullptr);
+    if (m_pile.programmeLigne == programme) m_pile.programmeLigne = nullptr;
+    if (m_programmeSource == programme) m_programmeSource = nullptr;
+    const auto oublie = [programme](Position& p) {
+        if (p.programme == programme) p = Position{};
+    };
+    oublie(m_pile.saut);
+    oublie(m_pile.retourSaut);
+    for (Position& marque : m_pile.marques) oublie(marque);
+}
+
 void CUlvo::LibereProgrammes()
 {
     while (m_pile.programmes) delete m_pile.programmes;

@@ -84,7 +84,7 @@ CProgram::~CProgram()
     if (m_ulvo && m_ulvo->GetPremierProgramme() == this) m_ulvo->SetPremierProgramme(m_suivant);
     if (m_precedent) m_precedent->m_suivant = m_suivant;
     if (m_suivant) m_suivant->m_precedent = m_precedent;
-    if (m_ulvo && m_ulvo->GetProgrammeCourant() == this) m_ulvo->SetPosition(nullptr, nullptr, nullptr);
+    if (m_ulvo) m_ulvo->OublieProgramme(this);
 }
 
 void CProgram::LibereBlocs()

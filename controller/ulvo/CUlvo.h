@@ -393,6 +393,9 @@ public:
     // receives its name (undefined, and null returned, when it cannot be loaded).
     CProgram* ChargeProgramme(const char* chemin, CValeur& nom);
     void LibereProgrammes();
+    // Called by a program that goes: the run's places in it (the current position, the
+    // program of plan lines, jumps and marks) are cleared so that nothing points into it.
+    void OublieProgramme(const CProgram* programme);
     // The folders searched for program files; internal programs are written in the first.
     const CValeur& GetDossierProgrammes(int i) const { return m_pile.dossiersProgrammes[i]; }
     void SetDossierProgrammes(int i, const char* dossier) { m_pile.dossiersProgrammes[i].SetValeur(dossier); }

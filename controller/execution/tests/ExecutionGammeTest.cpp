@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "controller/programs/CProgram.h"
+#include "controller/ulvo/CUlvo.h"
 #include "machine/state/ListeSemaphore.h"
 #include "plan/process/JournalGamme.h"
 #include "machine/state/EtatGammeCourante.h"
@@ -997,4 +999,39 @@ TEST_F(ExecutionGamme, TheSampleLatheCompensatesTheNoseRadiusOfItsTool)
         fins.resize(3);
         VerifieFins(fins, c.attendues, 1e-3);
     }
+}
+
+// Recalculating a plan runs it again on the machine's controller, which frees the programs of
+// the previous run first: nothing of the controller may still point into them (the program of
+// the plan's NCTAPE/ lines was freed a second time by the next such line), however memory was
+// used between two runs. Every run after the first gives the same records.
+TEST_F(ExecutionGamme, RecalculatingThePlanAgainLeavesNothingPointingIntoFreedPrograms)
+{
+    NCGammeSelection& gamme = Recalcule("fraiseuse3.ovn");
+    CUlvo* ulvo = gamme.GetMachine(0)->GetMachineMove()->GetUlvo(0);
+    ASSERT_NE(ulvo, nullptr);
+    const auto charge = [ulvo](const CProgram* programme) {
+        for (const CProgram* p = ulvo->GetPremierProgramme(); p; p = p->m_suivant)
+            if (p == programme) return true;
+        return false;
+    };
+    UINT nombre = 0;
+    for (int fois = 0; fois < 3; ++fois) {
+        {
+            NCEtat etat;
+        }
+        gamme.Recalcule(0);
+        ListeRecords* liste = gamme.GetListeRecordsCourante();
+        ASSERT_NE(liste, nullptr) << "run " << fois;
+        if (fois == 0) nombre = liste->GetNombre();
+        EXPECT_EQ(liste->GetNombre(), nombre) << "run " << fois;
+        EXPECT_EQ(Records(liste, PROG_CALL).size(), 6u) << "run " << fois;
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "") << "run " << fois;
+        // The last program a plan line opened stays loaded until the next run.
+        ASSERT_NE(ulvo->GetProgrammePrincipalCourant(), nullptr) << "run " << fois;
+        EXPECT_TRUE(charge(ulvo->GetProgrammePrincipalCourant())) << "run " << fois;
+    }
+    ulvo->LibereProgrammes();
+    EXPECT_EQ(ulvo->GetPremierProgramme(), nullptr);
+    EXPECT_EQ(ulvo->GetProgrammePrincipalCourant(), nullptr);
 }
