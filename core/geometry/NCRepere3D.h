@@ -31,7 +31,14 @@ public:
     // Rotation rows from the matrix, origin o.
     NCRepere3D(const NCVecteur3D& o, const NCMatrice33& rotation);
 
-    NCRepere3D& operator=(const NCRepere3D& r) = default;
+    // Copies the sixteen values (g++ 12 wrongly flags the defaulted copy of the matrix as an
+    // overflow of its first row).
+    NCRepere3D& operator=(const NCRepere3D& r)
+    {
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) m[i][j] = r.m[i][j];
+        return *this;
+    }
 
     // Element i (1..3) of vector j (1..3 axes X, Y, Z; 4 origin): m[j - 1][i - 1]; throws ERREUR_REPERE_INDICE otherwise.
     virtual float& operator()(int i, int j);

@@ -261,6 +261,17 @@ void CMainFrame::AfficheErreurs()
     if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->AfficheErreurs(GetGammeCourante());
 }
 
+// A measure's text in the measures tab, which comes to the front.
+void CMainFrame::AfficheMesure(const CString& texte)
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->AfficheMesure(texte);
+}
+
+void CMainFrame::EffaceMesures()
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->EffaceMesures();
+}
+
 void CMainFrame::EffaceInformation()
 {
     if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->Efface();

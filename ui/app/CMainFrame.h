@@ -64,6 +64,8 @@ public:
     // The information pane as the document sees it.
     void AfficheAlertes(const CString& chemin) override;
     void AfficheErreurs() override;
+    void AfficheMesure(const CString& texte) override;
+    void EffaceMesures() override;
     void EffaceInformation() override;
     // A film window of the first plan is open.
     bool IsVueFilm() const override;

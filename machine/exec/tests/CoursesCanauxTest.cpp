@@ -71,8 +71,9 @@ TEST(Courses, ArcsAreCheckedAtEveryPoint)
         p.Execute(true);
         EXPECT_EQ(p.Erreurs(), k.rapports) << k.xMax;
         for (UINT n = 0; n < p.Executee().GetNombre(); ++n)
-            if (const Record* r = p.Executee().GetRecord(n); r->GetType() == TAG_ERREUR)
+            if (const Record* r = p.Executee().GetRecord(n); r->GetType() == TAG_ERREUR) {
                 EXPECT_EQ(static_cast<const RecordCanal*>(r)->GetLigne(), ligneArc) << k.xMax;
+            }
     }
 }
 

@@ -160,7 +160,9 @@ TEST_F(Mouvements, SmallAndLargeGroupTablesSurviveCopiesAndTheCorrectedTable)
                 EXPECT_EQ(r.GetTempsPoints()[p], 10.0f + float(p));
                 for (UINT k = 0; k < n; ++k) {
                     EXPECT_EQ(r.Valeur(p, k), float(100 * p + k));
-                    if (corrige) EXPECT_EQ(r.ValeurCorrigee(p, k), 0.0f);
+                    if (corrige) {
+                        EXPECT_EQ(r.ValeurCorrigee(p, k), 0.0f);
+                    }
                 }
             }
             EXPECT_EQ(r.GetValeursCorrigees() != nullptr, corrige);

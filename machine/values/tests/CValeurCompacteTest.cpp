@@ -26,16 +26,24 @@ TEST(CValeurCompacte, KeepsTheTypeAndContentsOfALanguageValue)
         CValeur retour;
         c.Copie(retour);
         EXPECT_EQ(retour.GetType(), origine.GetType());
-        if (origine.IsDefinie()) EXPECT_TRUE(retour == origine);
-        if (origine.IsNumerique()) EXPECT_EQ(c.GetReel(), origine.GetReel());
-        if (origine.IsChaine()) EXPECT_STREQ(retour.GetChaine(), origine.GetChaine());
+        if (origine.IsDefinie()) {
+            EXPECT_TRUE(retour == origine);
+        }
+        if (origine.IsNumerique()) {
+            EXPECT_EQ(c.GetReel(), origine.GetReel());
+        }
+        if (origine.IsChaine()) {
+            EXPECT_STREQ(retour.GetChaine(), origine.GetChaine());
+        }
 
         CValeurCompacte copie(c);
         c.Libere();
         EXPECT_FALSE(c.IsDefinie());
         EXPECT_TRUE(copie.GetType() == origine.GetType());
         copie.Copie(retour);
-        if (origine.IsDefinie()) EXPECT_TRUE(retour == origine);
+        if (origine.IsDefinie()) {
+            EXPECT_TRUE(retour == origine);
+        }
     }
 }
 

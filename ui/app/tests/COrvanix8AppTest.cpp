@@ -468,11 +468,16 @@ TEST_F(Application, TheInformationPaneShowsAlertsAndMeasuresAndIsTheActivePaneWh
     cadre->AfficheAlertes("");
     EXPECT_EQ(information->GetAlertes().GetLignes().GetNombre(), 0u);
 
-    information->AfficheMesure("distance 12.5");
+    // Measures reach the tab through the frame, as the scene's measures send them.
+    NCCadreDocument& parDocument = *cadre;
+    parDocument.AfficheMesure("distance 12.5");
     int onglet = -1;
     ASSERT_TRUE(information->GetOnglets().GetActiveTab(onglet));
     EXPECT_EQ(information->GetOnglets().GetTabWnd(onglet), &information->GetMesures());
     EXPECT_EQ(information->GetMesures().GetLignes().size(), 1u);
+    parDocument.EffaceMesures();
+    EXPECT_TRUE(information->GetMesures().GetLignes().empty());
+    parDocument.AfficheMesure("distance 12.5");
     cadre->AfficheAlertes(Win("alertes.out"));
     cadre->EffaceInformation();
     EXPECT_TRUE(information->GetMesures().GetLignes().empty());
