@@ -9,6 +9,7 @@
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/cutplanes/NCObjetPlansCoupe.h"
 #include "scene/objects/NCObjetCol.h"
+#include "scene/cutplanes/NCRepere.h"
 #include "tools/kinds/NCOutilAccessoire.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/model/NCOutil.h"
@@ -51,6 +52,13 @@ void NCOutlibGL::SupprimeMarqueurs()
 
 int NCOutlibGL::InitialiseScene()
 {
+    if (!m_pRepereAccessoire) m_pRepereAccessoire = std::make_unique<NCRepere>(80);
+    for (std::unique_ptr<NCRepere>* marque : {&m_pRepereNez, &m_pRepereOutil}) {
+        if (*marque) continue;
+        *marque = std::make_unique<NCRepere>(10);
+        (*marque)->SetStyle(3);
+        (*marque)->SetCouleur(NCCouleur(0, 200, 0));
+    }
     InitEtatApercu(0, 0, 0);
     if (m_pLib) {
         VueDeFace();
@@ -159,7 +167,25 @@ void NCOutlibGL::DessineScene()
         }
         SetRepereCourant(GetRepereCourant() * inverse);
     }
-    if (a && GetModeAffichage() != 14) m_pLib->DessineElement(this, m_selection);
+    if (a && GetModeAffichage() != 14) {
+        NCOutil* outil = a->GetOutil();
+        if (outil && outil->GetFamille() == NCOutil::FAMILLE_Tournage) {
+            const NCVecteur3D nez = static_cast<NCOutilTournage*>(outil)->GetVecteurNez();
+            m_pRepereNez->SetPosition(NCRepere3D(-a->GetVecteurOutil() + nez));
+            m_pRepereNez->Dessiner(this);
+            NCRepere3D rotation = accessoire ? accessoire->GetPosition().Inverse() : NCRepere3D();
+            rotation.SetOrigine(NCVecteur3D(0, 0, 0));
+            m_pRepereOutil->SetPosition(rotation);
+            m_pRepereOutil->Dessiner(this);
+        }
+        if (accessoire) {
+            m_pRepereAccessoire->SetPosition(NCRepere3D());
+            m_pRepereAccessoire->Dessiner(this);
+            m_pRepereAccessoire->SetPosition(accessoire->GetPosition());
+            m_pRepereAccessoire->Dessiner(this);
+        }
+        m_pLib->DessineElement(this, m_selection);
+    }
     if (m_bCorrecteurs) PourMarqueurs([&](NCObjetCol& m) { m.Dessiner(this); });
     if (accessoire) {
         DepileRepere();

@@ -13,6 +13,7 @@
 class NCObjetCol;
 class NCObjetPlansCoupe;
 class NCOutilLib;
+class NCRepere;
 
 class NCOutlibGL : public NCGL {
 public:
@@ -44,6 +45,11 @@ public:
     NCObjetPlansCoupe* GetRectangleYZ() const { return m_pRectangleYZ.get(); }
     NCObjetPlansCoupe* GetRectangleXZ() const { return m_pRectangleXZ.get(); }
     NCObjetCol* GetAnneau() const { return m_pAnneau.get(); }
+    // The axis frames: at the accessory (80 pixels), and the two turning marks (10 pixels) at
+    // the nose and at the tool's reference frame.
+    NCRepere* GetRepereAccessoire() const { return m_pRepereAccessoire.get(); }
+    NCRepere* GetRepereNez() const { return m_pRepereNez.get(); }
+    NCRepere* GetRepereOutil() const { return m_pRepereOutil.get(); }
 
 private:
     // The shown assembly, or none.
@@ -58,6 +64,9 @@ private:
     std::unique_ptr<NCObjetPlansCoupe> m_pRectangleXZ;
     std::unique_ptr<NCObjetPlansCoupe> m_pRectangleXY;
     std::unique_ptr<NCObjetCol> m_pAnneau;
+    std::unique_ptr<NCRepere> m_pRepereAccessoire;
+    std::unique_ptr<NCRepere> m_pRepereNez;
+    std::unique_ptr<NCRepere> m_pRepereOutil;
     NCOutilIndice m_selection{0, 0, 0};
     bool m_bCorrecteurs = false;
     NCOutilLibElement m_copie;

@@ -23,6 +23,8 @@
 #include "scene/cutplanes/NCObjetPlansCoupe.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/model/NCOutil.h"
+#include "tools/model/NCOutilTournage.h"
+#include "scene/cutplanes/NCRepere.h"
 #include "ui/gl/NCMachineGLWnd.h"
 #include "ui/gl/NCObjetGraphiqueGLWnd.h"
 #include "ui/gl/NCObjetSetGLWnd.h"
@@ -220,6 +222,43 @@ TEST_F(ApercusGLTest, TheToolLibraryViewBuildsTheCorrectionMarkersOfItsSelection
     scene.SetLib(&outils);
     EXPECT_FALSE(scene.IsAffichageCorrecteurs());
     EXPECT_EQ(scene.GetRectangleXY(), nullptr);
+}
+
+// The turning marks of the tool-library view: small green turning frames at the nose of a
+// turning tool and at the tool's reference, placed each time the view draws.
+TEST_F(ApercusGLTest, TheToolLibraryViewMarksATurningToolsNose)
+{
+    NCOutilLib outils;
+    const auto chemin = std::filesystem::path(ORVANIX_SOURCE_DIR) / "data/users/demo/Outils/tournage.lib";
+    ASSERT_EQ(outils.Charge(CheminWindows(chemin.c_str()).c_str()), 0);
+    NCOutlibGL scene;
+    scene.SetLib(&outils);
+    ASSERT_NE(scene.GetRepereNez(), nullptr);
+    EXPECT_EQ(scene.GetRepereAccessoire()->GetTaille(), 80);
+    EXPECT_EQ(scene.GetRepereAccessoire()->GetStyle(), 0);
+    for (NCRepere* marque : {scene.GetRepereNez(), scene.GetRepereOutil()}) {
+        EXPECT_EQ(marque->GetTaille(), 10);
+        EXPECT_EQ(marque->GetStyle(), 3);
+        EXPECT_TRUE(marque->GetCouleur(0) == NCCouleur(0, 200, 0));
+    }
+    int tournage = -1;
+    for (int i = 0; i < outils.GetNombre() && tournage < 0; ++i) {
+        NCOutilLibElement* e = outils.GetElement(NCOutilIndice(i));
+        if (e && e->GetOutil() && e->GetOutil()->GetFamille() == NCOutil::FAMILLE_Tournage && !e->GetAccessoire())
+            tournage = i;
+    }
+    if (tournage < 0) GTEST_SKIP() << "no turning assembly without accessory in the sample";
+    scene.AfficheElement(tournage, 1, 0);
+    scene.DessineScene();
+    NCOutilLibElement* a = outils.GetElement(NCOutilIndice(tournage));
+    const NCVecteur3D nez = static_cast<NCOutilTournage*>(a->GetOutil())->GetVecteurNez();
+    const NCVecteur3D attendu = -a->GetVecteurOutil() + nez;
+    const NCVecteur3D place = scene.GetRepereNez()->GetPosition().GetOrigine();
+    EXPECT_NEAR(place.x, attendu.x, 1e-4f);
+    EXPECT_NEAR(place.y, attendu.y, 1e-4f);
+    EXPECT_NEAR(place.z, attendu.z, 1e-4f);
+    // Without accessory the tool's reference mark stays at the identity.
+    EXPECT_NEAR(scene.GetRepereOutil()->GetPosition().GetOrigine().Norme(), 0.0f, 1e-6f);
 }
 
 } // namespace
