@@ -484,23 +484,25 @@ TEST_F(ExecutionGamme, AWorkOffsetShiftsTheMovesOfTheSampleMill)
 {
     // Origin 1, set and selected by the program (G54) or by the plan's initialisation (and
     // selected again by the program), shifts each axis from its next programmed move on:
-    // X0 Y0 Z0 ends at the origin, then X5 alone keeps the others where they are.
+    // X0 Y0 Z0 ends at the origin, then X5 alone keeps the others where they are, a tool
+    // change between the two included (it must not take the shift off a second time).
     struct Cas {
         const char* nom;
         std::string initialisation;
         const char* reglages;
         std::array<float, 3> origine;
+        const char* entre = "";
     };
     const std::string initialisation = "[element gamme initialisation]\n\nnom = origines\nm_use = 1\nnorg = 6\n"
                                        "nreg = 3\nuse org = 1\n\n\nmachorg = 1\norgs0 = INIORGS=10.0\n"
                                        "orgs1 = INIORGS=20.0\norgs2 = INIORGS=30.0\n\n\n";
     for (const Cas& c : {Cas{"program", "", "ORGS[1,1]=10\nORGS[1,3]=30\nG54 ", {10, 0, 30}},
                          Cas{"plan", initialisation, "", {10, 20, 30}},
-                         Cas{"plan, selected again by the program", initialisation, "G54 ", {10, 20, 30}}}) {
+                         Cas{"plan, selected again by the program", initialisation, "G54 ", {10, 20, 30}},
+                         Cas{"plan, a tool change between", initialisation, "G54 ", {10, 20, 30}, "T3 M6\n"}}) {
         SCOPED_TRACE(c.nom);
-        Ecrit("ISO/origine.iso", std::string(c.reglages) + "G0 X0 Y0 Z0\nG0 X5\nM30\n");
-        Ecrit("Gammes/origine.ovn",
-              Plan(Element("machine", "fraiseuse3.mch") + c.initialisation + Element("programme iso", "origine.iso")));
+        Ecrit("ISO/origine.iso", std::string(c.reglages) + "G0 X0 Y0 Z0\n" + c.entre + "G0 X5\nM30\n");
+        Ecrit("Gammes/origine.ovn", PlanFraiseuse("origine.iso", c.initialisation));
         NCGammeSelection& gamme = Recalcule("origine.ovn");
         EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
         ListeRecords* liste = gamme.GetListeRecordsCourante();
