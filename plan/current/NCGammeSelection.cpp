@@ -10,6 +10,7 @@
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatObjet.h"
 #include "machine/state/RequetesEtat.h"
+#include "plan/current/NCConstructeurTrajectoire.h"
 #include "plan/current/NCParamPas.h"
 #include "plan/current/NCParamTrajectoire.h"
 #include "plan/current/ObjetsSceneGamme.h"
@@ -176,6 +177,13 @@ void NCGammeSelection::Recalcule(int mode)
         InitialisePosition();
     }
     InitialisePhasesAffichees();
+    // The toolpaths already built follow the new run: their tag atoms pointed at the tags
+    // freed above. The builder replays the current plan, so only this plan's are rebuilt then.
+    if (GetGammeCourante() == this)
+        for (int i = 0; i < NOMBRE_ETATS; ++i)
+            if (NCEtat* etat = GetEtat(i);
+                etat && ChercheObjetType(etat->GetEtatObjet(), 0, NCAttributObjet::TRAJECTOIRE))
+                ConstruitTrajectoires(*etat);
     if (s_vues.rafraichitPanneauxGamme) s_vues.rafraichitPanneauxGamme(this);
 }
 

@@ -306,3 +306,25 @@ TEST_F(TrajectoireGamme, FilterRunsAgainOnlyWhenToleranceChanges)
 }
 
 } // namespace
+
+// Recalculating the plan rebuilds the toolpath already built from the new run (its tag atoms
+// would otherwise keep the tags the run freed), and builds none where there was none.
+TEST_F(TrajectoireGamme, RecalculatingThePlanRebuildsTheToolpathBuilt)
+{
+    NCGammeSelection& g = PlanUnProgramme(Programme);
+    const auto trajectoire = [&g]() -> NCObjetColTrajectoire* {
+        NCAttributObjet* a = ChercheObjetType(g.GetEtat(0)->GetEtatObjet(), 0, NCAttributObjet::TRAJECTOIRE);
+        return a ? dynamic_cast<NCObjetColTrajectoire*>(a->GetObjetGraphique()) : nullptr;
+    };
+    g.Recalcule(0);
+    EXPECT_EQ(trajectoire(), nullptr);
+
+    ASSERT_NE(Construit(g), nullptr);
+    std::string autre = Programme;
+    autre.replace(autre.find("G1 X40"), 6, "G1 X70");
+    Ecrit("ISO/essai.iso", autre);
+    g.Recalcule(0);
+    NCObjetColTrajectoire* t = trajectoire();
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(Etendue(Segments(*t), NCObjetColTrajectoire::COULEUR_TRAVAIL).x, 70, 0.01);
+}
