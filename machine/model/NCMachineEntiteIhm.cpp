@@ -106,6 +106,8 @@ void NCDessinLiaison::Dessiner(NCGL* scene, NCMachineEntite& entite)
     }
     const unsigned type = m_pLiaison->GetType();
     if (type == NCLiaison::TRANSLATION || type == NCLiaison::ROTATION) {
+        m_repere.SetPosition(m_fleches[2].GetPosition());
+        m_repere.Dessiner(scene);
         m_fleches[2].NCObjetGraphique::Dessiner(scene);
         return;
     }
@@ -176,6 +178,8 @@ NCMachineEntiteIhm& NCMachineEntiteIhm::operator=(const NCMachineEntiteIhm& autr
     m_mepLiaison = autre.m_mepLiaison;
     m_mepDefinitionAxe = autre.m_mepDefinitionAxe;
     m_point = autre.m_point;
+    m_symboleRepere.SetTaille(autre.m_symboleRepere.GetTaille());
+    m_symboleRepere.SetStyle(autre.m_symboleRepere.GetStyle());
     m_DirectionVsAngleDessine = 2;
     m_dessin.Invalide();
     return *this;
@@ -257,14 +261,35 @@ void NCMachineEntiteIhm::Dessiner(NCGL* scene)
     if (!scene || !m_pEntite) return;
     // A table or head shown in every view has its frame for a symbol, which the preview
     // windows do not draw; the others show their link.
-    if (m_render_liaison &&
-        (!(m_pEntite->IsTable() || m_pEntite->IsTete()) || !m_pEntite->IsAffiche(NCVueProprieteObjet::TOUTES_VUES)))
-        m_dessin.Dessiner(scene, *m_pEntite);
+    if (m_render_liaison) {
+        if ((m_pEntite->IsTable() || m_pEntite->IsTete()) && m_pEntite->IsAffiche(NCVueProprieteObjet::TOUTES_VUES))
+            DessineRepereElement(scene, false);
+        else
+            m_dessin.Dessiner(scene, *m_pEntite);
+    }
     if (m_bAffichePoint) m_symbolePoint.Dessiner(scene);
-    if (!m_render_nom) return;
-    // The name at the link symbol's anchor arrow.
-    DessineDansRepere(scene, m_dessin.GetFleche(2).GetPosition(),
-                      [&] { scene->DessineTexte(m_pEntite->GetNom().c_str()); });
+    if (m_render_nom) {
+        // The name at the link symbol's anchor arrow.
+        DessineDansRepere(scene, m_dessin.GetFleche(2).GetPosition(),
+                          [&] { scene->DessineTexte(m_pEntite->GetNom().c_str()); });
+    }
+    if (m_bAfficheRepere) DessineRepereElement(scene, true);
+}
+
+void NCMachineEntiteIhm::DessineRepereElement(NCGL* scene, bool libelle)
+{
+    m_symboleRepere.SetPosition(m_pEntite->GetPosition());
+    m_symboleRepere.Dessiner(scene);
+    if (libelle) DessineDansRepere(scene, m_pEntite->GetPosition(), [&] { scene->DessineTexte(m_libelle.c_str()); });
+}
+
+bool NCMachineEntiteIhm::GetBoiteRepere(NCBoite3D& boite)
+{
+    NCBoite3D b;
+    m_symboleRepere.GetBoite(b, true);
+    if (!b.IsValide()) return false;
+    boite = b;
+    return true;
 }
 
 void NCMachineEntiteIhm::SetRenduLiaison(bool rendu)

@@ -9,6 +9,7 @@
 #include "machine/model/NCLiaison.h"
 #include "platform/mfc/CString.h"
 #include "scene/cutplanes/NCObjetFleche.h"
+#include "scene/cutplanes/NCRepere.h"
 #include "scene/objects/NCMiseEnPosition.h"
 #include "scene/objects/NCObjetPoint.h"
 
@@ -56,6 +57,8 @@ private:
     NCVecteur3D m_dernierMax;
     NCVecteur3D m_ancre;
     NCObjetFleche m_fleches[3]{NCObjetFleche(14), NCObjetFleche(15), NCObjetFleche(16)};
+    // The frame a translation or rotation symbol stands in, at the anchor arrow.
+    NCRepere m_repere{80};
 };
 
 class NCMachineEntiteIhm {
@@ -91,6 +94,8 @@ public:
     void Surligne(bool surligne);
     // The box of the link symbol's arrows; false when one has none.
     bool GetBoiteLiaison(NCBoite3D& boite) { return m_dessin.GetBoite(boite); }
+    // The box of the axis frame symbol where it was last placed.
+    bool GetBoiteRepere(NCBoite3D& boite);
     // The symbols that are switched on: the link symbol, the point, the entity's name.
     void Dessiner(NCGL* scene);
 
@@ -121,6 +126,8 @@ public:
 
 private:
     void Place(const NCMiseEnPosition& placement, bool deplaceLiaison, bool compose);
+    // The axis frame symbol at the element's placement, with the label when asked.
+    void DessineRepereElement(NCGL* scene, bool libelle);
 
     NCMachineEntite* m_pEntite;
     NCLiaison* m_pLiaison;
@@ -137,4 +144,5 @@ private:
     CString m_libelle;
     unsigned char m_bSurligne = 0;
     NCObjetPoint m_symbolePoint{NCVecteur3D(), 0, 15};
+    NCRepere m_symboleRepere{80};
 };

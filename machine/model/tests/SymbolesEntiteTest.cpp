@@ -117,6 +117,32 @@ TEST_F(SymbolesEntiteTest, TheLinkSymbolStandsAndPointsByItsKind)
     EXPECT_TRUE(Symbole().GetFleche(1).GetPosition().GetAxeZ().EgalAvecTolerance(NCVecteur3D(0, 0, 1), 1e-4f));
 }
 
+TEST_F(SymbolesEntiteTest, TheAxisFrameStandsAtTheEntityPlacementForATableOrHeadOrWhenAsked)
+{
+    NCRepere3D place;
+    place.SetAxesGlobaux(1, 2);
+    place.SetOrigine(NCVecteur3D(30, -4, 12));
+    entite.SetPosition(place);
+    NCBoite3D b;
+    const auto centre = [&] { return (b.GetMin() + b.GetMax()) * 0.5f; };
+    // A table shown in every view has its frame for a link symbol, not the arrows.
+    entite.SetType(NCMachineEntite::ELEMENT_Table);
+    entite.Dessiner(&scene);
+    ASSERT_TRUE(entite.GetIhm()->GetBoiteRepere(b));
+    EXPECT_TRUE(centre().EgalAvecTolerance(place.GetOrigine(), 1e-3f));
+    // An axis shows it (with its label) only when the frame is asked for.
+    entite.SetType(NCMachineEntite::ELEMENT_Axe);
+    entite.SetPosition(NCRepere3D());
+    entite.GetIhm()->SetRenduLiaison(false);
+    entite.Dessiner(&scene);
+    ASSERT_TRUE(entite.GetIhm()->GetBoiteRepere(b));
+    EXPECT_TRUE(centre().EgalAvecTolerance(place.GetOrigine(), 1e-3f));
+    entite.GetIhm()->SetAfficheRepere(true);
+    entite.Dessiner(&scene);
+    ASSERT_TRUE(entite.GetIhm()->GetBoiteRepere(b));
+    EXPECT_TRUE(centre().EgalAvecTolerance(NCVecteur3D(), 1e-3f));
+}
+
 TEST_F(SymbolesEntiteTest, TheSymbolIsBuiltAtTheFirstDrawingAndAgainOnlyForARealChange)
 {
     entite.GetLiaison().SetType(NCLiaison::TRANSLATION);
