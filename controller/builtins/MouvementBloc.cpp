@@ -522,8 +522,11 @@ void CUlvo::ResynchronisePositions(bool blocEnCours)
     else
         programme = m_positions[0];
     if (canal) programme -= canal->m_origine.m_position2;
+    // The programmed values keep the origin shift, as a move leaves them (CURPOS takes it off).
     for (UINT r = 0; r < programme.GetNombre() && r < m_modal.valeursProgrammees.size(); ++r)
-        m_modal.valeursProgrammees[r] = programme.Get(r);
+        m_modal.valeursProgrammees[r] =
+            programme.Get(r) +
+            (canal && r < canal->m_origine.m_position.GetNombre() ? canal->m_origine.m_position.Get(r) : 0.0f);
 
     std::vector<double> valeurs(size_t(std::max(n, 0)), 0.0);
     if (m_machine)

@@ -138,15 +138,19 @@ void CUlvo::EcritPositionEtAxes(int slot)
 
 int CUlvo::CalculeCurpos()
 {
-    // The machine's frame to the work plane for the three principal axis registers.
-    double p[3];
+    // The programmed register values carry the origin shift the moves applied: taken off,
+    // then the machine's frame to the work plane for the three principal axis registers.
     const int n = int(m_modal.valeursProgrammees.size());
+    std::vector<double> registres(m_modal.valeursProgrammees);
+    if (const NCEtatCanal* canal = GetEtatCanal())
+        for (UINT r = 0; r < UINT(n) && r < canal->m_origine.m_position.GetNombre(); ++r)
+            registres[r] -= canal->m_origine.m_position.Get(r);
+    double p[3];
     for (int k = 0; k < 3; ++k) {
         const int r = m_modal.axesPrincipaux[k];
-        p[k] = (r >= 0 && r < n ? m_modal.valeursProgrammees[size_t(r)] : 0.0) - m_modal.mtrxOrigine[k];
+        p[k] = (r >= 0 && r < n ? registres[size_t(r)] : 0.0) - m_modal.mtrxOrigine[k];
     }
     Transforme(p, m_modal.mtrxInverse, nullptr);
-    std::vector<double> registres(m_modal.valeursProgrammees);
     for (int k = 0; k < 3; ++k)
         if (m_modal.axesPrincipaux[k] >= 0 && m_modal.axesPrincipaux[k] < n)
             registres[size_t(m_modal.axesPrincipaux[k])] = p[k];
@@ -292,9 +296,8 @@ void CUlvo::UpdateCurPos()
         m_machine->RetireOutil(m_positions[0], programme, *canal);
     else
         programme = m_positions[0];
-    for (int r = 0; r < n; ++r)
-        m_modal.valeursProgrammees[size_t(r)] =
-            programme.Get(UINT(r)) - (canal ? canal->m_origine.m_position.Get(UINT(r)) : 0.0f);
+    // The programmed values keep the origins; CURPOS takes them off.
+    for (int r = 0; r < n; ++r) m_modal.valeursProgrammees[size_t(r)] = programme.Get(UINT(r));
     CalculeCurpos();
 }
 

@@ -359,6 +359,10 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
         } else {
             const int erreurs = ErreursCanaux(*gamme);
             TourneBruts(*gamme, resultat.etatsTournage, resultat.volumeTournage);
+            // The simulation thread empties the alert file when it starts: the replay's lines
+            // are kept aside for the ".out" and leave the file to the run.
+            resultat.alertesTournage = LitTout(GetCheminAlerte());
+            Supprime(GetCheminAlerte());
             const bool simule = Simule(*gamme, resultat, base);
             if (erreurs > 0) {
                 CString texte;
@@ -456,11 +460,12 @@ bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, con
 
 void NCLanceurBatch::ClasseResultat(ResultatPlan& resultat)
 {
-    // The ".out" holds the alerts of the run, after the error that stopped it if any; the old
-    // ".err" of the plan goes.
+    // The ".out" holds the alerts of the turning stocks' replay and of the run, after the error
+    // that stopped it if any; the old ".err" of the plan goes.
     const CString sortie = GetCheminSortieBatch(resultat.chemin);
     std::string texte;
     if (!resultat.erreur.IsEmpty()) texte = "Error: " + resultat.erreur.str() + "\n";
+    texte += resultat.alertesTournage;
     texte += LitTout(GetCheminAlerte());
     CString erreur;
     if (EcritFichier(sortie, texte.data(), texte.size(), erreur)) {

@@ -66,6 +66,8 @@ public:
         // The turning stocks' shapes and the volume their profiles lost (none: no turning).
         UINT etatsTournage = 0;
         double volumeTournage = 0.0;
+        // The alerts the turning stocks' replay wrote, filed before the run's in the ".out".
+        std::string alertesTournage;
         CString sortie, image, film; // the files written (empty: none)
     };
 

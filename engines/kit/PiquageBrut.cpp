@@ -9,10 +9,12 @@
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/kit/UtilitairesKit.h"
 #include "machine/state/NCAttribut.h"
+#include "machine/state/NCAttributMep.h"
 #include "machine/state/NCPointMesure.h"
 #include "platform/kit/LiKit.h"
 #include "scene/gl/NCGL.h"
 #include "scene/objects/NCObjet.h"
+#include "scene/objects/NCObjetCol.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
 
@@ -332,4 +334,13 @@ bool MesurePoint(int moteur, const NCGL& vue, int x, int y, NCObjet& objet, NCAt
     default: mesure.m_bTrouve = true; break;
     }
     return mesure.m_bTrouve;
+}
+
+bool PiqueBrutKit(int x, int y, NCGL* scene, NCAttribut* brut, NCPointMesure& mesure)
+{
+    if (!scene || !brut || brut->GetType() != NCAttribut::BRUT) return false;
+    NCObjetCol* corps = static_cast<NCAttributBrut*>(brut)->GetObjetCollision();
+    if (!corps) return false;
+    const int moteur = scene->GetTypeModeCourant() == CGL::CLASSE_KIT2 ? 1 : 0;
+    return MesurePoint(moteur, *scene, x, y, *corps, brut, mesure);
 }

@@ -40,3 +40,6 @@ void RegroupeDirections(NCListeVecteur3D& directions, float tolerance, NCListeVe
 // area and answers false.
 bool MesurePoint(int moteur, const NCGL& vue, int x, int y, NCObjet& objet, NCAttribut* attribut,
                  NCPointMesure& mesure);
+// The pick of a stock shown by the kit: its collision object is the kit's body, engine 0 in
+// the first kit display class, engine 1 in the second; false for another stock or no body.
+bool PiqueBrutKit(int x, int y, NCGL* scene, NCAttribut* brut, NCPointMesure& mesure);

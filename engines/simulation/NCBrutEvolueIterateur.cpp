@@ -1,6 +1,7 @@
 #include "engines/simulation/NCBrutEvolueIterateur.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engines/simulation/NCEtatPas.h"
@@ -16,6 +17,7 @@
 #include "machine/state/NCEtatMachine.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeBrut.h"
+#include "platform/win32/OuvreFichier.h"
 #include "scene/objects/NCObjetGraphique.h"
 #include "scene/turning/NCBrutEvolueHistorique.h"
 #include "services/messages/CMessage.h"
@@ -81,7 +83,8 @@ bool NCBrutEvolueIterateur::Initialise()
     if (m_pListe) m_courant.CalculeEtat(m_etatAffichage);
     m_etatAffichage.PlaceObjets();
     m_etatPas.CopieEtat(m_etatAffichage);
-    m_journal.Ouvre(GetCheminAlerte()); // emptied
+    // Appended to: the plan's stocks share the file, emptied once before the first of them.
+    m_journal.OuvreAjout(GetCheminAlerte());
     m_journal.Ferme();
 
     // The stock whose history this is, among the plan's stocks.
@@ -280,6 +283,9 @@ void RecalculeBrutEvolue(NCBrutEvolueHistorique& historique)
 
 void TourneBruts(NCGamme& gamme, UINT& etats, double& volume)
 {
+    // The alert file holds every stock's lines: emptied here once, appended to by each replay.
+    // A file that cannot be opened keeps each stock's replay from starting.
+    if (FILE* alertes = OuvreFichier(GetCheminAlerte(), "w")) std::fclose(alertes);
     for (int k = 0;; ++k) {
         auto* element = dynamic_cast<NCGammeBrut*>(gamme.GetElement(k, NCGammeElement::TYPE_BRUT));
         if (!element) break;

@@ -11,12 +11,14 @@
 #include "machine/state/NCPointMesure.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/OutilMesure.h"
+#include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributMep.h"
 #include "machine/state/NCAttributObjet.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMesure.h"
 #include "machine/state/NCEtatObjet.h"
+#include "machine/state/PiquageEtat.h"
 #include "machine/state/RequetesEtat.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/process/NCGamme.h"
@@ -39,39 +41,6 @@ bool RayonGlobal(NCGL& scene, NCEtat& etat, int x, int y, NCVecteur3D& origine, 
     origine = versGlobal.TransformePoint(origine);
     direction = versGlobal.TourneVecteur(direction);
     return direction.Normalise() == 0;
-}
-
-// The collision geometry a ray pick can use for an attribute: a stock's collision object, or
-// the drawn object itself when it is one.
-NCObjetCol* GeometrieAttribut(NCAttribut* attribut)
-{
-    if (!attribut) return nullptr;
-    if (attribut->GetType() == NCAttribut::BRUT)
-        if (NCObjetCol* col = static_cast<NCAttributBrut*>(attribut)->GetObjetCollision())
-            if (col->GetListeCollisionFixe() && col->GetListeCollisionFixe()->GetNombre() > 0) return col;
-    std::unique_ptr<NCListeD<NCObjetGraphique*>> objets(attribut->GetListeObjets());
-    if (!objets || !objets->GetPremier()) return nullptr;
-    return dynamic_cast<NCObjetCol*>(objets->GetPremier()->valeur);
-}
-
-// The nearest hit of the ray (global coordinates) on the attribute's geometry, in global
-// coordinates, its normal turned towards the ray's origin.
-bool IntersecteAttribut(NCAttribut* attribut, NCObjetCol* geometrie, const NCVecteur3D& origine,
-                        const NCVecteur3D& direction, NCVecteur3D& point, NCVecteur3D& normale)
-{
-    const NCRepere3D global = attribut->GetRepereGlobal();
-    const NCRepere3D local = global.InverseOrthonorme();
-    NCVecteur3D p, n;
-    unsigned int identifiant = 0;
-    int nombre = 0;
-    if (!geometrie->Intersecte(local.TransformePoint(origine), local.TourneVecteur(direction), &p, &n, &identifiant, 0,
-                               &nombre) ||
-        nombre <= 0)
-        return false;
-    point = global.TransformePoint(p);
-    normale = global.TourneVecteur(n);
-    if (normale.ProduitScalaire(direction) > 0) normale = -normale;
-    return normale.Normalise() == 0;
 }
 
 } // namespace
@@ -135,23 +104,10 @@ bool CScene::AnalyseSelection(int x, int y, NCPointMesure& point)
             return point.m_bTrouve;
         }
     }
-    if (!attribut) return false;
-    NCVecteur3D p = touche, n = -direction;
-    NCObjetCol* geometrie = GeometrieAttribut(attribut);
-    // The collision geometry gives the exact surface point and its normal; else the depth of
-    // the OpenGL pick stands, facing the viewer.
-    if (geometrie) IntersecteAttribut(attribut, geometrie, origine, direction, p, n);
-    point.SetPremierPoint(attribut, p, n, false);
-    if (point.m_nRegle == NCPointMesure::SECOND_CONTRE_NORMALE || point.m_nRegle == NCPointMesure::SECOND_NORMALE) {
-        if (!geometrie) return false;
-        // From just past the surface, across the material or away from it.
-        const NCVecteur3D sens = point.m_nRegle == NCPointMesure::SECOND_CONTRE_NORMALE ? -n : n;
-        NCVecteur3D q, m;
-        if (IntersecteAttribut(attribut, geometrie, p + sens * 1e-3f, sens, q, m)) point.SetSecondPoint(q, m, true);
-    } else {
-        point.m_bTrouve = true;
-    }
-    return point.m_bTrouve;
+    // Every other pick is the state's: attributes on their own geometry, the kit's and the
+    // Z-buffer view's stocks through their engines.
+    ZBFuncsLib moteurs;
+    return PiqueEtat(x, y, this, nullptr, etat, &point, &moteurs);
 }
 
 void CScene::ActionSelection(int x, int y)

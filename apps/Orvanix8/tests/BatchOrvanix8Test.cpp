@@ -112,6 +112,12 @@ TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
     EXPECT_GT(std::stod(m[2]), 1000.0);
     EXPECT_TRUE(IsJpegEntier(installation.Lit("Batch/fraiseuse3.jpg")));
     EXPECT_EQ(installation.Lit("Batch/abime.out").rfind("Error: the plan file cannot be loaded", 0), 0u);
+    // The lathe's result holds the turning stock's replay alert, then the run's, which names
+    // its block.
+    const std::string tour2 = installation.Lit("Batch/tour2.out");
+    EXPECT_TRUE(std::regex_search(tour2, std::regex("(^|\n)\\[[0-9,]+\\] Rapid move in the material\n"
+                                                    "(.*\n)*\\[[0-9,]+\\] N[0-9]+ Rapid move in the material\n")))
+        << tour2;
 
     // The batch is consumed, and the report lists each simulated plan between the run's start
     // and end.

@@ -94,6 +94,18 @@ std::vector<std::string> LignesFixture(const std::filesystem::path& fichier)
     return lignes;
 }
 
+// The radius each left compensation of a run ends up with, in turn (G41 is recorded before
+// its corrector).
+std::vector<float> RayonsGauches(ListeRecords* liste)
+{
+    std::vector<float> rayons;
+    for (RecordCutcom* r : Records<RecordCutcom>(liste, CUTCOM))
+        if (r->m_compRayon.m_nType == 10 && r->m_compRayon.m_fValeur != 0.0f &&
+            (rayons.empty() || rayons.back() != r->m_compRayon.m_fValeur))
+            rayons.push_back(r->m_compRayon.m_fValeur);
+    return rayons;
+}
+
 std::vector<std::string>& Journal()
 {
     static std::vector<std::string> lignes;
@@ -472,23 +484,25 @@ TEST_F(ExecutionGamme, AWorkOffsetShiftsTheMovesOfTheSampleMill)
 {
     // Origin 1, set and selected by the program (G54) or by the plan's initialisation (and
     // selected again by the program), shifts each axis from its next programmed move on:
-    // X0 Y0 Z0 ends at the origin, then X5 alone keeps the others where they are.
+    // X0 Y0 Z0 ends at the origin, then X5 alone keeps the others where they are, a tool
+    // change between the two included (it must not take the shift off a second time).
     struct Cas {
         const char* nom;
         std::string initialisation;
         const char* reglages;
         std::array<float, 3> origine;
+        const char* entre = "";
     };
     const std::string initialisation = "[element gamme initialisation]\n\nnom = origines\nm_use = 1\nnorg = 6\n"
                                        "nreg = 3\nuse org = 1\n\n\nmachorg = 1\norgs0 = INIORGS=10.0\n"
                                        "orgs1 = INIORGS=20.0\norgs2 = INIORGS=30.0\n\n\n";
     for (const Cas& c : {Cas{"program", "", "ORGS[1,1]=10\nORGS[1,3]=30\nG54 ", {10, 0, 30}},
                          Cas{"plan", initialisation, "", {10, 20, 30}},
-                         Cas{"plan, selected again by the program", initialisation, "G54 ", {10, 20, 30}}}) {
+                         Cas{"plan, selected again by the program", initialisation, "G54 ", {10, 20, 30}},
+                         Cas{"plan, a tool change between", initialisation, "G54 ", {10, 20, 30}, "T3 M6\n"}}) {
         SCOPED_TRACE(c.nom);
-        Ecrit("ISO/origine.iso", std::string(c.reglages) + "G0 X0 Y0 Z0\nG0 X5\nM30\n");
-        Ecrit("Gammes/origine.ovn",
-              Plan(Element("machine", "fraiseuse3.mch") + c.initialisation + Element("programme iso", "origine.iso")));
+        Ecrit("ISO/origine.iso", std::string(c.reglages) + "G0 X0 Y0 Z0\n" + c.entre + "G0 X5\nM30\n");
+        Ecrit("Gammes/origine.ovn", PlanFraiseuse("origine.iso", c.initialisation));
         NCGammeSelection& gamme = Recalcule("origine.ovn");
         EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
         ListeRecords* liste = gamme.GetListeRecordsCourante();
@@ -632,7 +646,7 @@ TEST_F(ExecutionGamme, TheSampleMillEndsEveryMoveWhereRs274Does)
     // written by G10 L2/L20, G59.1-G59.3, G92 and G92.1-G92.3 (incremental moves right after them, on axes
     // not programmed since), G53, G28/G30 and G28.1/G30.1; canned cycles G73 G74 G81-G86 G88 G89 with
     // G90/G91, G98/G99, L repeats and holes at the current position; numbered variables
-    // and bracketed expressions (ATAN[y]/[x], numbers without a leading digit); tool length offsets G43 H, G43 alone and G49 (our end points
+    // and bracketed expressions (ATAN[y]/[x], numbers without a leading digit); tool length offsets G43 H (lengths written by G10 L1 too), G43 alone and G49 (our end points
     // are the spindle's: rs274's plus its tool length offset); block delete off, comments,
     // words in any order.
     namespace fs = std::filesystem;
@@ -680,6 +694,10 @@ TEST_F(ExecutionGamme, WhatTheSampleMillRefusesItSaysOnceAndGoesOn)
           Cas{"G10 P55", "G0 X1 Y1 Z1\nG10 L2 P55 X5\nG0 X2\nM30\n", "no work offset P55", {2, 1, 1}},
           Cas{"G54.1 without P", "G0 X1 Y1 Z1\nG54.1\nG0 X2\nM30\n", "G54.1 needs P1 to P48", {2, 1, 1}},
           Cas{"G83 without Q", "G0 X0 Y0 Z10\nG83 X1 Z-4 R2 F100\nG80\nM30\n", "G83 without a positive Q", {1, 0, 2}},
+          Cas{"G10 L1 of no tool",
+              "G0 X1 Y1 Z1\nG10 L1 P9 Z5\nG43 H9 G0 X2\nM30\n",
+              "G10 L1: no milling tool P9",
+              {2, 1, 1}},
           Cas{"H of no tool", "T1 M6\nG43 H9\nG0 X1 Y1 Z1\nM30\n", "H9: no milling tool of that number", {1, 1, 1}}}) {
         SCOPED_TRACE(c.nom);
         Ecrit("ISO/refus.iso", c.programme);
@@ -714,13 +732,25 @@ TEST_F(ExecutionGamme, TheSampleMillTakesItsCorrectorsFromTheToolLibrary)
     const std::vector<std::pair<int, float>> longueursAttendues = {{2, 50.0f}, {1, 60.0f}, {0, 0.0f}};
     EXPECT_TRUE(std::search(longueurs.begin(), longueurs.end(), longueursAttendues.begin(), longueursAttendues.end()) !=
                 longueurs.end());
-    // The radius each left compensation ends up with (G41 is recorded before its corrector).
-    std::vector<float> rayons;
-    for (RecordCutcom* r : Records<RecordCutcom>(liste, CUTCOM))
-        if (r->m_compRayon.m_nType == 10 && r->m_compRayon.m_fValeur != 0.0f &&
-            (rayons.empty() || rayons.back() != r->m_compRayon.m_fValeur))
-            rayons.push_back(r->m_compRayon.m_fValeur);
-    EXPECT_EQ(rayons, (std::vector<float>{3.0f, 5.0f}));
+    EXPECT_EQ(RayonsGauches(liste), (std::vector<float>{3.0f, 5.0f}));
+}
+
+TEST_F(ExecutionGamme, G44SubtractsTheLengthAndG10L1WritesTheRadiusG41Takes)
+{
+    // Tool 1 (length 60) mounted: G44 H1 puts the spindle 60 below the programmed height,
+    // G44 H2 takes the length G10 L1 wrote (30), G44 alone the mounted tool's; G53 stays in
+    // machine coordinates and G49 cancels. G41 D2 takes the radius G10 L1 wrote (2).
+    Ecrit("ISO/g44.iso", "T1 M6\nG44 H1 G0 X0 Y0 Z100\nG10 L1 P2 Z30 R2\nG44 H2 G0 Z80\nG44 G0 Z70\n"
+                         "G53 G0 Z90\nG49 G0 Z20\nG41 D2\nG1 X10 F100\nG40 G1 X20\nM30\n");
+    Ecrit("Gammes/g44.ovn", PlanFraiseuse("g44.iso"));
+    NCGammeSelection& gamme = Recalcule("g44.ovn");
+    EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+    ListeRecords* liste = gamme.GetListeRecordsCourante();
+    const std::vector<NCMachinePosition> fins = Positions(liste);
+    const std::vector<double> hauteurs = {40, 50, 10, 90, 20};
+    ASSERT_GE(fins.size(), hauteurs.size());
+    for (size_t i = 0; i < hauteurs.size(); ++i) EXPECT_NEAR(fins[i].Get(2u), hauteurs[i], 1e-4) << "move " << i + 1;
+    EXPECT_EQ(RayonsGauches(liste), (std::vector<float>{2.0f}));
 }
 
 TEST_F(ExecutionGamme, BlockDeleteSkipsTheSlashedBlocksWhenItsSwitchIsOn)

@@ -58,6 +58,33 @@ TEST_F(BrutTournage, TheLathePlanTurnsTheBarToTheShouldersOfItsNoseCentres)
         << Lit("Travail/alerte.out");
 }
 
+TEST_F(BrutTournage, EveryTurningStockOfAPlanKeepsItsAlertsInTheAlertFile)
+{
+    // The lathe's plan with its bar twice: each bar's replay cuts it in rapid once.
+    std::string plan = Lit("Gammes/tour2.ovn");
+    const size_t debut = plan.find("[element gamme brut]");
+    const size_t fin = plan.find("[element gamme librairie outils]");
+    ASSERT_NE(debut, std::string::npos);
+    ASSERT_NE(fin, std::string::npos);
+    plan.insert(fin, plan.substr(debut, fin - debut));
+    Ecrit("Gammes/tour2x2.ovn", plan);
+    Ecrit("Travail/alerte.out", "an older run's line\n");
+    NCGammeSelection& g = Recalcule("tour2x2.ovn");
+    ASSERT_EQ(g.GetNbElements(NCGammeElement::TYPE_BRUT), 2);
+
+    InstalleBrutEvolueIterateur();
+    UINT etats = 0;
+    double volume = 0.0;
+    TourneBruts(g, etats, volume);
+    const std::string alertes = Lit("Travail/alerte.out");
+    const std::string rapide = "] " + std::string(GetMessage(3, 16, 8, 0).c_str());
+    size_t lignes = 0;
+    for (size_t i = alertes.find(rapide); i != std::string::npos; i = alertes.find(rapide, i + 1)) ++lignes;
+    EXPECT_EQ(lignes, 2u) << alertes;
+    EXPECT_EQ(alertes.find("an older run"), std::string::npos) << alertes;
+    EXPECT_GT(volume, 0.0);
+}
+
 TEST_F(BrutTournage, AReplayWithoutAChannelEntryStopsWithALineInTheAlertFile)
 {
     NCGammeSelection& g = Recalcule("tour2.ovn");

@@ -2,7 +2,8 @@
 // normal and the thickness under it; a through slot leaves two pieces and the picked one is
 // removed without counting as machined; the machined stock of the sample plan is pictured
 // shaded, with a section plane and in the bands of its deviation from a part, and on the
-// engine's own screens, cut by a section, with the last tool over them.
+// engine's own screens, cut by a section, with the last tool over them; and compared with the part
+// on a comparison screen, by distances and by zones.
 #include "engines/simulation/tests/SimulationEssai.h"
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "platform/win32/WinFile.h"
+#include "engines/zbuffer/solid/ZBGestionEcrans.h"
 #include "engines/zbuffer/solid/ZBSolid.h"
 #include "machine/records/ListeRecords.h"
 #include "scene/gl/CGL.h"
@@ -139,6 +141,23 @@ protected:
             std::filesystem::copy_file(chemin, std::filesystem::path(garde) / nom,
                                        std::filesystem::copy_options::overwrite_existing);
     }
+    // The part of the sample plan: the block with the pocket 0.5 mm shallower than it was
+    // machined (4 mm deep over x -5 to 45, y -5 to 35), made of boxes that only touch.
+    static void PiecePoche(NCObjetCol& piece)
+    {
+        const float fond = -3.5f;
+        piece.ConstruireBoite({-10, -10, -20}, {50, 30, fond});
+        piece.AjouterBoite({-10, -10, fond}, {-5, 30, 0});
+        piece.AjouterBoite({45, -10, fond}, {50, 30, 0});
+        piece.AjouterBoite({-5, -10, fond}, {45, -5, 0});
+    }
+    // The grid pixel of the middle of the pocket's floor.
+    static void PixelPoche(NCIterateurSimuZb& zb, int& px, int& py)
+    {
+        const NCVecteur3D milieu = zb.RepereVersGrille(0).TransformePoint(NCVecteur3D(20, 0, -4));
+        px = int(std::floor(milieu.x + 0.5f));
+        py = int(std::floor(milieu.y + 0.5f));
+    }
     static int Pixels(const NCImageProfondeur& image, const std::function<bool(const uint8_t*)>& test)
     {
         int n = 0;
@@ -187,30 +206,20 @@ TEST_F(ImagesZb, TheMachinedSampleStockIsPicturedShadedCutAndInItsDeviationBands
     EXPECT_LT(Pixels(section, [](const uint8_t* o) { return o[0] + o[1] + o[2] > 0; }), matiere * 9 / 10)
         << "the half beyond the plane is gone";
 
-    // The part: the block with the pocket 0.5 mm shallower than it was machined (4 mm deep
-    // over x -5 to 45, y -5 to 35), made of boxes that only touch.
-    const NCRepere3D F = zb.RepereVersGrille(0);
-    const float fond = -3.5f;
-    std::vector<std::unique_ptr<NCObjetCol>> boites;
-    auto boite = [&boites](NCVecteur3D a, NCVecteur3D b) {
-        boites.push_back(std::make_unique<NCObjetCol>());
-        boites.back()->ConstruireBoite(a, b);
-    };
-    boite({-10, -10, -20}, {50, 30, fond});
-    boite({-10, -10, fond}, {-5, 30, 0});
-    boite({45, -10, fond}, {50, 30, 0});
-    boite({-5, -10, fond}, {45, -5, 0});
+    // The part, its pocket 0.5 mm shallower than machined.
+    NCObjetCol pieceObjet;
+    PiecePoche(pieceObjet);
     ZBSolid piece;
     Dimensionne(zb, piece);
-    for (auto& b : boites) piece.AjouteObjet(b.get(), NCRepere3D(), 0);
+    piece.AjouteObjet(&pieceObjet, NCRepere3D(), 0);
     NCImageProfondeur ecarts;
     ecarts.Dimensionne(stock.GetLargeur(), stock.GetHauteur());
     for (float& p : ecarts.profondeurs) p = 100000.0f;
     stock.CalculeEcarts(piece, ecarts);
     // The pocket's groove lies 0.5 mm under the part's floor: within a cell and the cut's own
     // tolerance.
-    const NCVecteur3D milieu = F.TransformePoint(NCVecteur3D(20, 0, -4));
-    const int px = int(std::floor(milieu.x + 0.5f)), py = int(std::floor(milieu.y + 0.5f));
+    int px = 0, py = 0;
+    PixelPoche(zb, px, py);
     const float cellule = 1.0f / zb.GetSession(0).GetGrille(0)->vue.echelle;
     EXPECT_NEAR(stock.GetEcarts()[size_t(px + py * stock.GetLargeur())], -0.5f, cellule + 0.02f);
     NCComparParam bandes;
@@ -285,6 +294,54 @@ TEST_F(ImagesZb, TheEngineScreensShowTheStockCutByASectionWithTheToolOverIt)
     ASSERT_TRUE(zb.SupprimeChute(poche, false));
     zb.MetAJourZones();
     EXPECT_LT(compte(k.ZBImageEcran, [&](int c) { return c != fond; }), avant / 10);
+}
+
+TEST_F(ImagesZb, TheComparisonScreenShowsTheOvercutInItsBandAndAsAGouge)
+{
+    NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn", &Vue());
+    const ZBGrilleTuiles* g = zb.GetSession(0).GetGrille(0);
+    ZBGestionEcrans gestion;
+    NCImageProfondeur image;
+    image.Dimensionne(g->nx, g->ny);
+    NCEcranZB* ecran = gestion.NouvelEcran(&image);
+    ecran->Set(zb.RepereVersGrille(0), &image, 1);
+    ZBSolid* stock = ecran->NouveauSolide();
+    stock->Dimensionne(nullptr, 0, *ecran, g->nx, g->ny, ZBSolid::TYPE_BRUT_COUPE, 0);
+    ASSERT_TRUE(zb.ExporteVersSolide(0, *stock));
+    PiecePoche(gestion.GetPiece());
+    int px = 0, py = 0;
+    PixelPoche(zb, px, py);
+    const uint8_t* o = &image.couleurs[3 * size_t(px + py * image.largeur)];
+    const float cellule = 1.0f / g->vue.echelle;
+
+    // By distances: the pocket's floor in the band of -0.5.
+    NCComparParam parametres;
+    parametres.SetDegrade(false);
+    parametres.SetMode(1);
+    ecran->CalculeComparaison(gestion.GetPiece(), NCRepere3D(), true, false, parametres);
+    ecran->Finalise();
+    ecran->MetAJourAffichage(parametres);
+    EXPECT_NEAR(stock->GetEcarts()[size_t(px + py * image.largeur)], -0.5f, cellule + 0.02f);
+    const NCCouleurBase c = parametres.GetCouleurEcart(-0.5f).GetCouleurBase();
+    EXPECT_EQ(o[2], uint8_t(float(c.GetPacked() & 0xFF) / 255.0f * 200.0f)) << "the pocket floor in its band";
+    EXPECT_GT(Pixels(image, [](const uint8_t* p) { return p[0] + p[1] + p[2] > 0; }),
+              image.largeur * image.hauteur / 4);
+    Ecrit(image, "zbuffer-comparaison.png");
+
+    // By zones: the 0.5 mm left above the floor by the part is gouge; no excess over it.
+    parametres.SetMode(0);
+    ecran->CalculeComparaison(gestion.GetPiece(), NCRepere3D(), true, false, parametres);
+    ecran->Finalise();
+    ecran->MetAJourAffichage(parametres);
+    ASSERT_NE(ecran->GetSolideMoins(), nullptr);
+    ASSERT_EQ(ecran->GetSolideMoins()->GetEntrees(px, py).size(), 2u);
+    NCVecteur3D haut, bas;
+    ASSERT_TRUE(ecran->GetSolideMoins()->GetPoint(px, py, haut, 0));
+    ASSERT_TRUE(ecran->GetSolideMoins()->GetPoint(px, py, bas, 1));
+    EXPECT_NEAR(haut.z - bas.z, 0.5f, cellule + 0.02f) << "taken along the oblique view ray";
+    EXPECT_EQ(ecran->GetSolidePlus()->GetEntree(px, py), nullptr);
+    const NCCouleurBase gouge = parametres.GetCouleur(9).GetCouleurBase();
+    EXPECT_EQ(o[2], uint8_t(float(gouge.GetPacked() & 0xFF) / 255.0f * 200.0f));
 }
 
 TEST_F(ImagesZb, TheScreensAreFilmedAndTheFilmGivesThemBack)

@@ -6,8 +6,11 @@
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/NCFichierGrilleZb.h"
 #include "engines/simulation/PiloteSimulation.h"
+#include "engines/kit/PiquageBrut.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/RequetesEtat.h"
+#include "scene/gl/NCGL.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGamme.h"
@@ -122,4 +125,39 @@ bool ZBFuncsLib::AppliquePlansCoupe(const std::vector<NCSectionZb>& sections)
     zb->MarqueSections(sections);
     Rafraichit(TOUTES_VUES);
     return true;
+}
+
+bool ZBFuncsLib::PiqueKit(int x, int y, NCGL* scene, NCAttribut* brut, NCPointMesure& requete)
+{
+    return PiqueBrutKit(x, y, scene, brut, requete);
+}
+
+void ZBFuncsLib::LocaliseZb(int x, int y, NCGL* scene)
+{
+    m_bLocalise = false;
+    NCIterateurSimuZb* zb = GetIterateur();
+    if (!zb || !scene) return;
+    NCEtat& etat = zb->GetEtatAffichage();
+    const NCRepere3D versGlobal = etat.GetRepereVue(scene).InverseOrthonorme();
+    NCVecteur3D point, direction;
+    scene->RayonFenetre(x, y, point, direction);
+    int compteur = 1;
+    NumerotePourSelection(&etat, compteur);
+    NCVecteur3D vu;
+    if (scene->Selectionne(x, y, CGL::SELECTION_OBJET, &vu)) point = vu;
+    m_point = zb->RepereGlobalGrilles().InverseOrthonorme().TransformePoint(versGlobal.TransformePoint(point));
+    m_bLocalise = true;
+}
+
+bool ZBFuncsLib::PiqueZb(int x, int y, NCGL* scene, NCAttribut*, NCPointMesure& requete)
+{
+    if (!m_bLocalise) LocaliseZb(x, y, scene);
+    NCIterateurSimuZb* zb = GetIterateur();
+    return m_bLocalise && zb && MesurePoint(m_point, zb->RepereGlobalGrilles(), requete);
+}
+
+bool ZBFuncsLib::SecondZb(NCGL*, bool contreNormale, NCPointMesure& requete)
+{
+    NCIterateurSimuZb* zb = GetIterateur();
+    return m_bLocalise && zb && MesureEpaisseur(m_point, contreNormale, zb->RepereGlobalGrilles(), requete);
 }

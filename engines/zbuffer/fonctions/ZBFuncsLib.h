@@ -5,17 +5,20 @@
 // under the engine's display lock and, where the pictures changed, asks the frame to refresh
 // the Z-buffer pictures after the lock is released. Without such an engine each operation
 // does nothing and answers its "no engine" value. Points are model points of the grids' space
-// on the view ray: the scene view turns its pixels into them.
+// on the view ray: the scene view turns its pixels into them. As the state picking's engine,
+// an instance picks the kit's stocks through the kit and the Z-buffer view's stocks through
+// the engine, from the point it located under the mouse.
 #include <vector>
 
 #include "engines/simulation/NCIterateurSimuZb.h"
+#include "machine/state/NCPiquageMoteur.h"
 
 class NCAttribut;
 class NCObjetCol;
 class NCPointMesure;
 class ZBSolid;
 
-class ZBFuncsLib {
+class ZBFuncsLib : public NCPiquageMoteur {
 public:
     // Every view, wherever a view number is passed.
     enum { TOUTES_VUES = 999999 };
@@ -24,7 +27,14 @@ public:
     typedef void (*CrochetRafraichit)(int vue);
     static void SetCrochetRafraichit(CrochetRafraichit crochet);
 
-    virtual ~ZBFuncsLib() = default;
+    ~ZBFuncsLib() override = default;
+
+    bool PiqueKit(int x, int y, NCGL* scene, NCAttribut* brut, NCPointMesure& requete) override;
+    // The model point of the grids under the pixel: the OpenGL pick's depth in the engine's
+    // display state, or the view ray's origin when nothing was drawn there.
+    void LocaliseZb(int x, int y, NCGL* scene) override;
+    bool PiqueZb(int x, int y, NCGL* scene, NCAttribut* brut, NCPointMesure& requete) override;
+    bool SecondZb(NCGL* scene, bool contreNormale, NCPointMesure& requete) override;
 
     // The Z-buffer engine of the current plan's simulation thread, or null.
     static NCIterateurSimuZb* GetIterateur();
@@ -62,4 +72,7 @@ public:
 
 private:
     static void Rafraichit(int vue);
+
+    NCVecteur3D m_point;
+    bool m_bLocalise = false;
 };

@@ -657,6 +657,42 @@ TEST_F(GammeDocFenetres, MeasuresOnTheStockAfterAZBufferRunReachTheMeasuresTab)
     cadre->vuesGL.clear();
 }
 
+TEST_F(GammeDocFenetres, MeasuresOnTheStockWithoutARunArePickedOnItsSurface)
+{
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
+    CScene& scene = vue->GetScene();
+    CCommandesElement commandes;
+    commandes.SetTypeAffichage(document->GetGamme()->GetPremierElement(NCGammeElement::TYPE_BRIDE),
+                               vue->GetObjetScene(), 0, 3);
+    SynchroniseVues();
+    scene.Redessine();
+    // The middle of the block's top face (the block spans -10..50, -10..30, -20..0 in its frame).
+    NCAttribut* brut = scene.GetEtat()->GetBruts().Element(0);
+    const NCRepere3D place = brut->GetRepereGlobal();
+    const NCVecteur3D fenetre = scene.SceneVersFenetre(
+        scene.GetEtat()->GetRepereVue(&scene).TransformePoint(place.TransformePoint(NCVecteur3D(20, 10, 0))));
+    NCEtatMesure* mesures = scene.GetEtat()->GetEtatMesure();
+
+    // The point lies on the block's surface itself, not at the depth the pick read.
+    vue->SendMessage(WM_COMMAND, ID_MESURE_POINT, 0);
+    vue->ActionPoint(int(fenetre.x), int(fenetre.y));
+    ASSERT_EQ(mesures->CompteMesures(3, true), 1);
+    const NCVecteur3D a =
+        place.Inverse().TransformePoint(mesures->ChercheMesure(0, 3, true)->GetRepereGlobal().GetOrigine());
+    EXPECT_NEAR(a.z, 0.0f, 1e-3f);
+
+    // The thickness goes through the block to its bottom face.
+    vue->SendMessage(WM_COMMAND, ID_MESURE_EPAISSEUR, 0);
+    vue->ActionPoint(int(fenetre.x), int(fenetre.y));
+    ASSERT_EQ(mesures->CompteMesures(1, true), 2);
+    const NCVecteur3D p = mesures->ChercheMesure(0, 1, true)->GetRepereGlobal().GetOrigine();
+    const NCVecteur3D q = mesures->ChercheMesure(1, 1, true)->GetRepereGlobal().GetOrigine();
+    EXPECT_NEAR((p - q).Norme(), 20.0f, 1e-2f);
+    cadre->vuesGL.clear();
+}
+
 TEST_F(GammeDocFenetres, TheActiveSceneIsDrawnAgainOnlyInAComputedImageMode)
 {
     CGammeDoc* document = Ouvre("fraiseuse3.ovn");

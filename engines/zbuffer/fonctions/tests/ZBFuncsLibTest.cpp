@@ -1,11 +1,14 @@
 // The engine's function table: nothing without a Z-buffer run (none, or another engine kind);
 // with one, picks and measures in the measure's frame, the record that cut a point, a stock
-// file written and read back as boxes, and cut planes applied with the views refreshed.
+// file written and read back as boxes, cut planes applied with the views refreshed, and the
+// comparison driver comparing the running stock with a part.
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 
 #include <filesystem>
 
 #include "engines/simulation/NCIterateurSimuDynamic.h"
+#include "engines/zbuffer/fonctions/NCGestionComparaison.h"
+#include "scene/settings/NCComparParam.h"
 #include "machine/state/NCPointMesure.h"
 #include "engines/simulation/tests/SimulationEssai.h"
 #include "machine/state/NCAttribut.h"
@@ -98,4 +101,44 @@ TEST_F(FuncsLib, PicksAndMeasuresReachTheRunningEngine)
     EXPECT_FALSE(ZBFuncsLib::AppliquePlansCoupe({}));
     EXPECT_TRUE(ZBFuncsLib::AppliquePlansCoupe({NCSectionZb{NCVecteur3D(20, 0, 0), NCVecteur3D(1, 0, 0), 0}}));
     EXPECT_EQ(Rafraichis(), 1);
+}
+
+TEST_F(FuncsLib, TheComparisonDriverComparesTheEnginesStockOnTheViewsScreen)
+{
+    NCGestionComparaison comparaison;
+    NCImageProfondeur image;
+    NCObjetCol piece;
+    piece.ConstruireBoite(NCVecteur3D(-10, -10, -20), NCVecteur3D(50, 30, 0)); // the block uncut
+    NCComparParam parametres;
+    parametres.SetMode(1);
+    EXPECT_FALSE(comparaison.Compare(1, image, NCRepere3D(), 64, 64, piece, parametres)) << "no engine";
+
+    Rainure();
+    NCIterateurSimuZb* zb = SimuleAvec<NCIterateurSimuZb>("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    const ZBGrilleTuiles* g = zb->GetSession(0).GetGrille(0);
+    const NCRepere3D repere = zb->RepereVersGrille(0);
+    ASSERT_TRUE(comparaison.Compare(1, image, repere, g->nx, g->ny, piece, parametres));
+    NCEcranZB* ecran = comparaison.GetGestionEcrans().GetEcran(&image);
+    ASSERT_NE(ecran, nullptr);
+    EXPECT_EQ(image.largeur, g->nx);
+    const NCVecteur3D fond = repere.TransformePoint(NCVecteur3D(20, 10, -2));
+    const int px = int(fond.x + 0.5f), py = int(fond.y + 0.5f);
+    const float cellule = 1.0f / g->vue.echelle;
+    EXPECT_NEAR(ecran->GetSolideReference()->GetEcarts()[size_t(px + py * g->nx)], -2.0f, cellule + 0.02f)
+        << "the slot is 2 mm into the part";
+
+    // Again in zone mode from the dialog: the same screen, the slot's 2 mm as gouge.
+    comparaison.GetGestionEcrans().CompareZones(
+        parametres, [&] { comparaison.Compare(1, image, repere, g->nx, g->ny, piece, parametres); });
+    EXPECT_EQ(parametres.GetMode(), 1);
+    EXPECT_EQ(comparaison.GetGestionEcrans().GetEcrans().size(), 1u);
+    ASSERT_NE(ecran->GetSolideMoins(), nullptr);
+    NCVecteur3D haut, bas;
+    ASSERT_TRUE(ecran->GetSolideMoins()->GetPoint(px, py, haut, 0));
+    ASSERT_TRUE(ecran->GetSolideMoins()->GetPoint(px, py, bas, 1));
+    EXPECT_NEAR(haut.z - bas.z, 2.0f, cellule + 0.02f);
+
+    comparaison.FinComparaison();
+    EXPECT_EQ(comparaison.GetGestionEcrans().GetEcran(&image), nullptr);
+    EXPECT_TRUE(comparaison.GetGestionEcrans().GetPiece().EstVide());
 }
