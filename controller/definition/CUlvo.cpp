@@ -97,6 +97,12 @@ CUlvo::CUlvo(NCMachineMove* machine, int canal) : m_machine(machine), m_canal(ca
     m_six[0] = 1, m_six[1] = 2, m_six[2] = 3, m_six[3] = 1, m_six[4] = 2, m_six[5] = 3;
 }
 
+void CUlvo::DebutExecutionGamme()
+{
+    m_etatEnregistre = std::make_unique<NCEtatCanal>();
+    m_outil.sensBroche.Libere();
+}
+
 CUlvo::~CUlvo()
 {
     m_drapeaux.enregistrement = false;

@@ -41,7 +41,12 @@ void InstalleControleurs()
     InstalleCanauxGamme();
 }
 
-void NCCanalUlvo::SetListeRecords(NCConsult::ListeRecords* liste) { m_ulvo->SetListeRecords(liste); }
+// A plan run gives each channel a fresh store.
+void NCCanalUlvo::SetListeRecords(NCConsult::ListeRecords* liste)
+{
+    m_ulvo->SetListeRecords(liste);
+    m_ulvo->DebutExecutionGamme();
+}
 
 void NCCanalUlvo::SetNumeroMachine(int machine) { m_ulvo->SetNumeroMachine(machine); }
 

@@ -226,6 +226,10 @@ public:
     void SetNumeroMachine(int n) { m_numeroMachine = n; }
     NCConsult::ListeRecords* GetListeRecords() const { return m_records; }
     void SetListeRecords(NCConsult::ListeRecords* records) { m_records = records; }
+    // The start of a plan run: the states recorded only when they change (planes, spindle,
+    // origin...) and the spindle direction start again empty, as in the channel's first run,
+    // so that every run writes the same records.
+    void DebutExecutionGamme();
     CLangageUlvo* GetLangage() const { return m_langage.get(); }
     CMacro* GetMacroAppelMachine() const { return m_macroAppelMachine; }
 

@@ -1031,6 +1031,34 @@ TEST_F(ExecutionGamme, TheSampleLatheCompensatesTheNoseRadiusOfItsTool)
     }
 }
 
+// A recalculation starts from the plan's initial state, as the first run does: the modal
+// records (planes, spindle) that the first run writes at the start of a program are written
+// again, so every run gives the same records and the same cycle time.
+TEST_F(ExecutionGamme, RecalculatingThePlanGivesTheRecordsOfTheFirstRun)
+{
+    NCGammeSelection& gamme = Recalcule("fraiseuse3.ovn");
+    const auto genres = [](ListeRecords* liste) {
+        std::vector<int> g;
+        for (UINT i = 0; liste && i < liste->GetNombre(); ++i) g.push_back(liste->GetRecord(i)->GetType());
+        return g;
+    };
+    ListeRecords* premiere = gamme.GetListeRecordsCourante();
+    ASSERT_NE(premiere, nullptr);
+    const std::vector<int> attendus = genres(premiere);
+    const float temps = premiere->GetTempsFin();
+    ASSERT_FALSE(Records(premiere, TRIEDRE_CIR2).empty());
+    ASSERT_FALSE(Records(premiere, SPINDL).empty());
+    ASSERT_GT(temps, 0.0f);
+    for (int fois = 1; fois <= 2; ++fois) {
+        gamme.Recalcule(0);
+        ListeRecords* liste = gamme.GetListeRecordsCourante();
+        ASSERT_NE(liste, nullptr) << "run " << fois;
+        EXPECT_EQ(genres(liste), attendus) << "run " << fois;
+        EXPECT_FLOAT_EQ(liste->GetTempsFin(), temps) << "run " << fois;
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "") << "run " << fois;
+    }
+}
+
 // Recalculating a plan runs it again on the machine's controller, which frees the programs of
 // the previous run first: nothing of the controller may still point into them (the program of
 // the plan's NCTAPE/ lines was freed a second time by the next such line), however memory was
