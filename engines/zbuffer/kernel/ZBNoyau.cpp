@@ -86,7 +86,9 @@ int ZBInitialiseNoyau(ZBEtatNoyau& k)
     for (int i = 0; i < ZB_NB_OUTILS_COURANTS; ++i) k.ZBOutilsCourants[i] = k.ZBOutilsPortes[i] = -1;
     for (int i = 0; i < 10; ++i) k.ZBCorrespondanceBecs[i] = i;
     k.ZBEnUsinage = 0;
+    ZBInitChaineMachine(k.ZBChaine);
     k.ZBEcranCourant = 0;
+    k.ZBModeDessin = 0;
     k.ZBAlerteMouvement = k.ZBAlerteGrille = k.ZBDerniereAlerte = 0;
     k.ZBPorteOutilSimule = 0;
     k.ZBDernierMessage = 0;

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/zbuffer/kernel/ZBChaineMachine.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "engines/zbuffer/sweep/ZBImageOutil.h"
@@ -134,6 +135,7 @@ struct ZBEtatNoyau {
     float* ZBProfondeurEcran = nullptr;
     int ZBLargeurEcran = 0;
     int ZBHauteurEcran = 0;
+    int ZBModeDessin = 0; // 2: model segments drawn through the screen depth
     // The engine's section list and the two section sets prepared from it for a screen.
     ZBSection ZBSections[ZB_NB_SECTIONS];
     ZBCoupes ZBJeuxCoupes[2];
@@ -159,6 +161,8 @@ struct ZBEtatNoyau {
     int ZBOutilsPortes[ZB_NB_OUTILS_COURANTS] = {};
     int ZBCorrespondanceBecs[10] = {};
     int ZBEnUsinage = 0;
+    // The machine's axis chains.
+    ZBChaineMachine ZBChaine;
 
     // Cutting.
     int ZBAlerteMouvement = 0; // alert kind of the current motion (5: the holder's pass)
