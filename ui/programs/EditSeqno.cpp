@@ -26,11 +26,16 @@ BOOL EditSeqno::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(CatalogueMessages.GetMessage(2, 136, 0, 0));
-    const struct {
-        int id, c, d;
-    } textes[] = {{ID_SUPPRIMER, 1, 0}, {ID_MODIFIER, 2, 0}, {2837, 2, 1}, {2838, 2, 2},    {2840, 2, 3},
-                  {2842, 2, 4},         {ID_G0, 2, 5},       {IDOK, 3, 0}, {IDCANCEL, 4, 0}};
-    for (const auto& t : textes) SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, 136, t.c, t.d));
+    CMessage& m = CatalogueMessages;
+    SetDlgItemText(ID_SUPPRIMER, m.GetMessage(2, 136, 1, 0));
+    SetDlgItemText(ID_MODIFIER, m.GetMessage(2, 136, 2, 0));
+    SetDlgItemText(2837, m.GetMessage(2, 136, 2, 1));
+    SetDlgItemText(2838, m.GetMessage(2, 136, 2, 2));
+    SetDlgItemText(2840, m.GetMessage(2, 136, 2, 3));
+    SetDlgItemText(2842, m.GetMessage(2, 136, 2, 4));
+    SetDlgItemText(ID_G0, m.GetMessage(2, 136, 2, 5));
+    SetDlgItemText(IDOK, m.GetMessage(2, 136, 3, 0));
+    SetDlgItemText(IDCANCEL, m.GetMessage(2, 136, 4, 0));
     debut = increment = 1;
     frequence = seulementG0 = modifier = 0;
     maximum = 0x7FFF;
