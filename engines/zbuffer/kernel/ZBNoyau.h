@@ -210,6 +210,13 @@ void ZBDossierSimulation(std::string& out);
 void ZBDossierSimulationAbsolu(std::string& out);
 void ZBCheminComplet(std::string& out, const char* nom);
 void ZBCheminRelatif(std::string& out, const char* chemin);
+// The path rules shared by the kernel's folders (texts ending in "\"): a folder as an
+// absolute path ending in "\"; a name under a folder unless it begins with ".", "/" or "\" or
+// has a drive letter; a path made relative to a folder (or its absolute form), case ignored.
+// The folder is asked for only when needed.
+void ZBDossierAbsolu(const std::string& dossier, std::string& out);
+void ZBCheminCompletDans(std::string& out, const char* nom, void (*dossier)(std::string&));
+void ZBCheminRelatifA(std::string& out, const char* chemin, void (*dossier)(std::string&));
 // Starts a program from an argument vector; unless interval is INFINITE, polls every interval
 // milliseconds until it ends and gives its exit code. 1 when it started, else 0.
 int ZBLanceProcessus(const char* programme, const std::vector<std::string>& arguments, DWORD* code, DWORD intervalle);
