@@ -87,6 +87,7 @@ int ZBInitialiseNoyau(ZBEtatNoyau& k)
     for (int i = 0; i < 10; ++i) k.ZBCorrespondanceBecs[i] = i;
     k.ZBEnUsinage = 0;
     ZBInitChaineMachine(k.ZBChaine);
+    ZBInitBrut(&k.ZBBrutNoyau);
     k.ZBEcranCourant = 0;
     k.ZBModeDessin = 0;
     k.ZBAlerteMouvement = k.ZBAlerteGrille = k.ZBDerniereAlerte = 0;

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/zbuffer/kernel/ZBBrut.h"
 #include "engines/zbuffer/kernel/ZBChaineMachine.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
@@ -163,6 +164,9 @@ struct ZBEtatNoyau {
     int ZBEnUsinage = 0;
     // The machine's axis chains.
     ZBChaineMachine ZBChaine;
+    // The outline-and-solid record, and the colour of display objects built from outlines.
+    ZBBrut ZBBrutNoyau;
+    int ZBCouleurObjets = 0;
 
     // Cutting.
     int ZBAlerteMouvement = 0; // alert kind of the current motion (5: the holder's pass)
