@@ -47,6 +47,8 @@ void ZBLieStockage(ZBEtatNoyau& k, ZBStockageVue& s)
     k.ZBImagesOutil = s.imagesOutil;
     k.ZBVues = s.vues;
     k.ZBParametresVues = s.parametresVues;
+    k.ZBModesAffichage = s.modesAffichage;
+    k.ZBCartesReference = s.cartesReference;
 }
 
 void ZBLieStockageNoyau(ZBEtatNoyau& k)
@@ -87,6 +89,7 @@ int ZBInitialiseNoyau(ZBEtatNoyau& k)
     ZBRemiseAZeroDecodeur(k);
     k.ZBEnUsinage = 0;
     ZBInitChaineMachine(k.ZBChaine);
+    ZBInitBrut(&k.ZBBrutNoyau);
     k.ZBEcranCourant = 0;
     k.ZBModeDessin = 0;
     k.ZBAlerteMouvement = k.ZBAlerteGrille = k.ZBDerniereAlerte = 0;
