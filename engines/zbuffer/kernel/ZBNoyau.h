@@ -29,6 +29,7 @@
 #include "engines/zbuffer/kernel/ZBBrut.h"
 #include "engines/zbuffer/kernel/ZBChaineMachine.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
+#include "engines/zbuffer/kernel/ZBModeles.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "engines/zbuffer/sweep/ZBImageOutil.h"
 #include "engines/zbuffer/tiles/ZBCoupes.h"
@@ -167,6 +168,8 @@ struct ZBEtatNoyau {
     // The outline-and-solid record, and the colour of display objects built from outlines.
     ZBBrut ZBBrutNoyau;
     int ZBCouleurObjets = 0;
+    // The model slots, their placements and surface sets, and the CAD reader hooks.
+    ZBModelesNoyau ZBModeles;
 
     // Cutting.
     int ZBAlerteMouvement = 0; // alert kind of the current motion (5: the holder's pass)
