@@ -66,7 +66,7 @@ int ZBLitFichierCAO(ZBEtatNoyau& k, const char* nom, ZBObjetAffichage* objet, in
     if (code == ZB_CAO_AUCUN) return 1;
     Signale(215, nom);
     ZBEcranPompe(10);
-    const ZBLecteursCAO& l = k.ZBModeles.lecteurs;
+    const ZBLecteursCAO& l = k.ZBEmplacements.lecteurs;
     if (l.verifieNom && l.verifieNom(l.contexte, code, nom) != 0) return 1;
     if (l.litCAO && l.litCAO(l.contexte, code, nom, objet, couleur1, couleur2, tolerance) != 0) return 1;
     ZBRegroupeFaces(objet, 0);
@@ -77,8 +77,9 @@ int ZBLitFichierCAO(ZBEtatNoyau& k, const char* nom, ZBObjetAffichage* objet, in
 int ZBChargeModele(ZBEtatNoyau& k, int slot, int type, const char* nom, int valeur, float angle)
 {
     if (slot < 0 || slot >= ZB_NB_MODELES) return 1;
-    ZBModelesNoyau& m = k.ZBModeles;
-    ZBModele& modele = m.modeles[slot];
+    ZBTablesModeles& m = k.ZBEmplacements;
+    if (k.ZBModeles.size() < size_t(ZB_NB_MODELES)) k.ZBModeles.resize(ZB_NB_MODELES);
+    ZBModele& modele = k.ZBModeles[size_t(slot)];
     ZBVideModele(&modele);
     ZBVideJeuSurfaces(&m.jeux[slot]);
     modele.type = type;
@@ -154,7 +155,7 @@ void ZBInitPlacement(ZBPlacementModele* p) { *p = ZBPlacementModele(); }
 ZBGroupeFaces* ZBInfoJeuSurfaces(ZBEtatNoyau& k, int jeu, int* nombre, float** min, float** max)
 {
     if (jeu < 0 || jeu >= ZB_NB_MODELES) return nullptr;
-    ZBJeuSurfaces& j = k.ZBModeles.jeux[jeu];
+    ZBJeuSurfaces& j = k.ZBEmplacements.jeux[jeu];
     *nombre = j.nbGroupes;
     *min = j.min;
     *max = j.max;
@@ -169,10 +170,12 @@ void ZBDossierModeles(std::string& out)
     out += "\\";
 }
 
-void ZBInitModeles(ZBModelesNoyau& m)
+void ZBInitModeles(ZBEtatNoyau& k)
 {
+    for (ZBModele& modele : k.ZBModeles) ZBVideModele(&modele);
+    k.ZBModeles.assign(ZB_NB_MODELES, ZBModele());
+    ZBTablesModeles& m = k.ZBEmplacements;
     for (int i = 0; i < ZB_NB_MODELES; ++i) {
-        ZBVideModele(&m.modeles[i]);
         m.valeurs[i] = 0;
         ZBInitPlacement(&m.placements[i]);
         ZBInitJeuSurfaces(&m.jeux[i]);

@@ -1,13 +1,15 @@
 #pragma once
 // CAD files as the kernel knows them: the table that maps a file name to a kernel CAD code,
-// the reading of a CAD file into a display object, and the nine model slots with their
-// placements and surface sets. The file readers are hooks of the kernel: without one
-// installed a recognised file gives an empty model or display and the operation succeeds.
+// the reading of a CAD file into a display object, and the kernel's model rows: the first nine
+// are the slots that models load into, with their placements and surface sets. The file
+// readers are hooks of the kernel: without one installed a recognised file gives an empty
+// model or display and the operation succeeds.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engines/zbuffer/kernel/ZBObjetAffichage.h"
+#include "engines/zbuffer/tiles/ZBFacettes.h"
 
 struct ZBEtatNoyau;
 
@@ -42,6 +44,9 @@ struct ZBEntiteModele {
     std::vector<ZBEntiteModele> enfants;
 };
 
+// One model row: what a file gave (entities and faces) and the faceted surface placed in the
+// grids' model space that depth maps render (a vertex, as a row, times the rotation, plus the
+// origin).
 struct ZBModele {
     std::vector<ZBEntiteModele> entites;
     int nbEntites = 0;
@@ -52,6 +57,9 @@ struct ZBModele {
     std::vector<uint8_t> bloc;
     std::string nom; // as the caller passed it
     int type = 0;    // the kernel CAD code of the file
+    float rotation[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    float origine[3] = {0, 0, 0};
+    ZBFacettes facettes;
 };
 
 // A frame: a rotation (rows) and an offset.
@@ -90,9 +98,8 @@ struct ZBLecteursCAO {
     int (*verifieModele)(void* contexte, const ZBModele* modele) = nullptr;
 };
 
-// The kernel's model tables: the slots, their values and placements, their surface sets.
-struct ZBModelesNoyau {
-    ZBModele modeles[ZB_NB_MODELES];
+// The tables beside the model slots: their values and placements, their surface sets.
+struct ZBTablesModeles {
     int valeurs[ZB_NB_MODELES] = {};
     ZBPlacementModele placements[ZB_NB_MODELES];
     ZBJeuSurfaces jeux[ZB_NB_MODELES];
@@ -120,5 +127,6 @@ void ZBInitPlacement(ZBPlacementModele* placement);
 ZBGroupeFaces* ZBInfoJeuSurfaces(ZBEtatNoyau& k, int jeu, int* nombre, float** min, float** max);
 // The model folder: "." (the settings never name another), followed by "\".
 void ZBDossierModeles(std::string& out);
-// Every slot, placement and surface set back to its start values (the start of a kernel run).
-void ZBInitModeles(ZBModelesNoyau& modeles);
+// The nine slots empty, every placement and surface set back to its start values (the start
+// of a kernel run).
+void ZBInitModeles(ZBEtatNoyau& k);

@@ -99,7 +99,7 @@ TEST_F(Modeles, ARecognisedCadFileReadsThroughTheHooks)
     EXPECT_EQ(ZBLitFichierCAO(k, "piece.xyz", &o, 3, 4, 0.1f), 1);
 
     Lecteur l;
-    k.ZBModeles.lecteurs = Lecteurs(&l);
+    k.ZBEmplacements.lecteurs = Lecteurs(&l);
     EXPECT_EQ(ZBLitFichierCAO(k, "piece.stl", &o, 3, 4, 0.1f), 0);
     ASSERT_EQ(o.groupes.size(), 1u);
     EXPECT_NEAR(o.max[0], 4.0f, 1e-5f);
@@ -114,11 +114,13 @@ TEST_F(Modeles, ARecognisedCadFileReadsThroughTheHooks)
 
 TEST_F(Modeles, AModelLoadsIntoItsSlotWithItsPlacement)
 {
-    ZBModelesNoyau& m = k.ZBModeles;
+    ZBTablesModeles& m = k.ZBEmplacements;
+    std::vector<ZBModele>& slots = k.ZBModeles;
+    ASSERT_EQ(slots.size(), size_t(ZB_NB_MODELES));
     m.placements[2].reperes[4].t[0] = 9.0f;
     EXPECT_EQ(ZBChargeModele(k, 2, 4, "pieces\\bride.stl", 17, 90.0f), 0);
-    EXPECT_EQ(m.modeles[2].nom, "pieces\\bride.stl");
-    EXPECT_EQ(m.modeles[2].type, 4);
+    EXPECT_EQ(slots[2].nom, "pieces\\bride.stl");
+    EXPECT_EQ(slots[2].type, 4);
     EXPECT_EQ(m.valeurs[2], 17);
     EXPECT_EQ(m.placements[2].angle, 90.0f);
     // Frames 1 and 3 turn by the angle about Z, frames 2 and 4 back; the fifth keeps its own.
@@ -133,12 +135,12 @@ TEST_F(Modeles, AModelLoadsIntoItsSlotWithItsPlacement)
     m.lecteurs = Lecteurs(&l);
     EXPECT_EQ(ZBChargeModele(k, 2, 4, "bride.stl", 0, 0.0f), 0);
     EXPECT_EQ(l.chemin, ".\\bride.stl") << "a relative name is in the model folder";
-    EXPECT_EQ(m.modeles[2].nbEntites, 1);
+    EXPECT_EQ(slots[2].nbEntites, 1);
     EXPECT_EQ(ZBChargeModele(k, 2, 4, "T:\\modeles\\bride.stl", 0, 0.0f), 0);
     EXPECT_EQ(l.chemin, "T:\\modeles\\bride.stl");
     l.echecModele = 1;
     EXPECT_EQ(ZBChargeModele(k, 2, 4, "bride.stl", 0, 0.0f), 1);
-    EXPECT_TRUE(m.modeles[2].entites.empty()) << "a failed read leaves no entities";
+    EXPECT_TRUE(slots[2].entites.empty()) << "a failed read leaves no entities";
     l.echecModele = 0;
     l.echecVerification = 1;
     EXPECT_EQ(ZBChargeModele(k, 2, 4, "bride.stl", 0, 0.0f), 1);
@@ -147,8 +149,8 @@ TEST_F(Modeles, AModelLoadsIntoItsSlotWithItsPlacement)
 
     // A new run empties the slots and their placements; each surface set has its one group.
     ZBInitialiseNoyau(k);
-    EXPECT_TRUE(m.modeles[2].nom.empty());
-    EXPECT_TRUE(m.modeles[2].entites.empty());
+    EXPECT_TRUE(slots[2].nom.empty());
+    EXPECT_TRUE(slots[2].entites.empty());
     EXPECT_EQ(m.placements[2].reperes[4].t[0], 0.0f);
     int n = 0;
     float *min = nullptr, *max = nullptr;
