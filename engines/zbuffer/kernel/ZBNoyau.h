@@ -34,6 +34,7 @@
 #include "engines/zbuffer/sweep/ZBImageOutil.h"
 #include "engines/zbuffer/tiles/ZBCoupes.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "engines/zbuffer/tooltable/ZBDecodeurAncien.h"
 #include "engines/zbuffer/tooltable/ZBTableOutils.h"
 #include "platform/gdi/WinGdi.h"
 #include "platform/win32/WinTypes.h"
@@ -120,6 +121,7 @@ struct ZBEtatNoyau {
     int ZBCouleurFond = 0;
     int ZBCouleurCoupante = 0;
     int ZBCouleurNonCoupante = 0; // the tools' parts that do not cut, in display objects
+    int ZBCouleurAttachement = 0; // the holders' display objects
     int ZBCouleurAlerte = 0;      // the faces cut under alert by the holder's pass
     int ZBTableRampesOutils[256] = {};
     // The deviation bands: eleven decreasing limits (model units) and the display entry of
@@ -178,6 +180,8 @@ struct ZBEtatNoyau {
     int ZBOutilsCourants[ZB_NB_OUTILS_COURANTS] = {};
     int ZBOutilsPortes[ZB_NB_OUTILS_COURANTS] = {};
     int ZBCorrespondanceBecs[10] = {};
+    // The older decoder's variable space, where the correctors are looked up.
+    ZBDecodeurAncien ZBDecodeur;
     int ZBEnUsinage = 0;
     // The machine's axis chains.
     ZBChaineMachine ZBChaine;
