@@ -90,6 +90,7 @@ int ZBInitialiseNoyau(ZBEtatNoyau& k)
     k.ZBEnUsinage = 0;
     ZBInitChaineMachine(k.ZBChaine);
     ZBInitBrut(&k.ZBBrutNoyau);
+    ZBInitModeles(k);
     k.ZBEcranCourant = 0;
     k.ZBModeDessin = 0;
     k.ZBAlerteMouvement = k.ZBAlerteGrille = k.ZBDerniereAlerte = 0;

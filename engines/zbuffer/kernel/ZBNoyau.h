@@ -29,6 +29,7 @@
 #include "engines/zbuffer/kernel/ZBBrut.h"
 #include "engines/zbuffer/kernel/ZBChaineMachine.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
+#include "engines/zbuffer/kernel/ZBModeles.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "engines/zbuffer/sweep/ZBImageOutil.h"
 #include "engines/zbuffer/tiles/ZBCoupes.h"
@@ -154,7 +155,8 @@ struct ZBEtatNoyau {
     int ZBModeDessin = 0; // 2: model segments drawn through the screen depth
     // The engine's section list and the two section sets prepared from it for a screen.
     ZBSection ZBSections[ZB_NB_SECTIONS];
-    // The models a section that is a surface names by its row.
+    // The model rows: the slots models load into (the first nine), and the surfaces that
+    // sections name by their row.
     std::vector<ZBModele> ZBModeles;
     ZBCoupes ZBJeuxCoupes[2];
     // Whether the tool is drawn over the screens.
@@ -186,6 +188,8 @@ struct ZBEtatNoyau {
     // The outline-and-solid record, and the colour of display objects built from outlines.
     ZBBrut ZBBrutNoyau;
     int ZBCouleurObjets = 0;
+    // The model slots' placements and surface sets, and the CAD reader hooks.
+    ZBTablesModeles ZBEmplacements;
 
     // Cutting.
     int ZBAlerteMouvement = 0; // alert kind of the current motion (5: the holder's pass)
