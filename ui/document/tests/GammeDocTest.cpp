@@ -5,7 +5,9 @@
 
 #include <GL/glew.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -30,6 +32,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/NCPontQt.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/tests/OutilsFenetres.h"
@@ -58,6 +61,8 @@
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/CGestionnaireVuesDlg.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/simulation/CSimulationDlg.h"
+#include "ui/simulation/CSimulationDlgTypes.h"
 
 namespace {
 
@@ -78,6 +83,8 @@ public:
     NCCadreSansFenetre sansFenetre;
     int menus = 0;
     void MetAJourMenus() override { ++menus; }
+    int curseurs = 0; // the speed controls refreshed after new simulation parameters
+    void MetAJourCurseurSimulation(bool) override { ++curseurs; }
     std::vector<CString> alertes; // the files shown in the alerts pane
     void AfficheAlertes(const CString& chemin) override { alertes.push_back(chemin); }
     // The views the Z-buffer engine makes its sessions for.
@@ -825,3 +832,33 @@ TEST_F(GammeDocFenetres, TheStockUnderTheCursorMarksTheRotationCentreAndIsRemove
 }
 
 } // namespace
+
+// The machining parameters of the plan, from the scene's command: OK gives the plan its new
+// engine and refreshes the speed controls, Cancel changes nothing.
+TEST_F(GammeDocFenetres, TheMachiningParametersCommandEditsThePlansSimulationElement)
+{
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
+    NCGammeSelection* gamme = document->GetGamme();
+    auto* simulation = new NCGammeSimulation;
+    simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_KIT);
+    gamme->SetGammeSimulation(simulation);
+    for (const int bouton : {IDCANCEL, IDOK}) {
+        QTimer::singleShot(0, [bouton] {
+            CSimulationDlg* feuille = nullptr;
+            ASSERT_TRUE(AttendQue([&feuille] {
+                QWidget* modale = QApplication::activeModalWidget();
+                feuille = modale ? dynamic_cast<CSimulationDlg*>(NCPont::FenetreExacte(modale)) : nullptr;
+                return feuille && feuille->IsWindowVisible();
+            }));
+            feuille->GetPageTypes().GetDlgItem(CSimulationDlgTypes::IDC_ZBUFFER)->SendMessage(BM_CLICK);
+            feuille->GetDlgItem(bouton)->SendMessage(BM_CLICK);
+        });
+        vue->SendMessage(WM_COMMAND, ID_SIMULATION_PARAMETRES, 0);
+        const bool ok = bouton == IDOK;
+        EXPECT_EQ(gamme->GetGammeSimulation()->GetTypeSimulation(),
+                  unsigned(ok ? NCGammeSimulation::SIMULATION_ZBUFFER : NCGammeSimulation::SIMULATION_KIT));
+        EXPECT_EQ(cadre->curseurs, ok ? 1 : 0);
+    }
+}
