@@ -100,6 +100,10 @@ public:
     NCGammeSelection* GetGamme() const { return m_pGamme; }
     NCCadreSimulation* GetCadre() const { return m_pCadre; }
     CGL* GetScene() const { return m_pScene; }
+    // Held around each step of a run and by the scenes' kit displays, so the kit's bodies are
+    // never drawn while a step cuts them. A step may wait for the interface while holding
+    // it: the interface only ever tries it for a bounded time.
+    std::timed_mutex& GetVerrouAffichage() { return m_verrouAffichage; }
 
     // The interface's stop: every wait of the thread ends; the events still say why.
     void DemandeArret() { m_bArretDemande = true; }
@@ -204,6 +208,7 @@ private:
     HANDLE m_evenements[NB_EVENEMENTS];
     HANDLE m_reponses[NB_REPONSES_SIMULATION];
     std::mutex m_verrouVues;
+    std::timed_mutex m_verrouAffichage;
     std::vector<CGL*> m_vuesScene;
     NCAffichageParam* m_pAffichage = nullptr;
     NCTextesProgrammes m_textes;

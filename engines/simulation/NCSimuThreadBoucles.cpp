@@ -162,7 +162,10 @@ void NCSimuThread::Boucle(const Variante& v, int slot)
             Progression(1, int(position.GetNumero()), 0);
             m_pEtatPas->SetPas(0);
         }
-        m.Pas(*m_pEtatPas);
+        {
+            std::lock_guard<std::timed_mutex> affichage(m_verrouAffichage);
+            m.Pas(*m_pEtatPas);
+        }
     }
     Termine(&v, &m, normal);
 }

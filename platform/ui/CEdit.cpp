@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -219,6 +220,49 @@ int CEdit::GetLineCount() const
 {
     if (QPlainTextEdit* z = Zone(GetWidget())) return z->document()->blockCount();
     return 1;
+}
+
+int CEdit::LineIndex(int nLine) const
+{
+    QPlainTextEdit* z = Zone(GetWidget());
+    if (!z) return nLine <= 0 ? 0 : -1;
+    if (nLine < 0) return z->textCursor().block().position();
+    const QTextBlock b = z->document()->findBlockByNumber(nLine);
+    return b.isValid() ? b.position() : -1;
+}
+
+int CEdit::LineFromChar(int nIndex) const
+{
+    QPlainTextEdit* z = Zone(GetWidget());
+    if (!z) return 0;
+    if (nIndex < 0) return z->textCursor().blockNumber();
+    const QTextBlock b = z->document()->findBlock(nIndex);
+    return b.isValid() ? b.blockNumber() : std::max(0, z->document()->blockCount() - 1);
+}
+
+int CEdit::LineLength(int nLine) const
+{
+    QPlainTextEdit* z = Zone(GetWidget());
+    if (!z) return int(GetWindowTextLength());
+    const QTextBlock b = nLine < 0 ? z->textCursor().block() : z->document()->findBlockByNumber(nLine);
+    return b.isValid() ? int(b.text().size()) : 0;
+}
+
+int CEdit::GetFirstVisibleLine() const
+{
+    // Without wrapping, the vertical bar of a plain text box counts lines.
+    QPlainTextEdit* z = Zone(GetWidget());
+    return z ? z->verticalScrollBar()->value() : 0;
+}
+
+void CEdit::LineScroll(int nLines, int nChars)
+{
+    QPlainTextEdit* z = Zone(GetWidget());
+    if (!z) return;
+    z->verticalScrollBar()->setValue(z->verticalScrollBar()->value() + nLines);
+    if (nChars != 0)
+        z->horizontalScrollBar()->setValue(z->horizontalScrollBar()->value() +
+                                           nChars * z->fontMetrics().averageCharWidth());
 }
 
 BOOL CEdit::GetModify() const { return m_bModifie; }

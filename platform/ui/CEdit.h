@@ -19,6 +19,14 @@ public:
     void LimitText(int nChars = 0) { SetLimitText(UINT(nChars)); }
     BOOL SetReadOnly(BOOL bReadOnly = TRUE);
     int GetLineCount() const;
+    // Line positions of a multi-line box, counted as the box's own characters (a line break
+    // is one): the first character of line n (-1 past the last line; n -1: the caret's
+    // line), the line holding character n (-1: the caret), the length of that line.
+    int LineIndex(int nLine = -1) const;
+    int LineFromChar(int nIndex = -1) const;
+    int LineLength(int nLine = -1) const;
+    int GetFirstVisibleLine() const;
+    void LineScroll(int nLines, int nChars = 0);
     BOOL GetModify() const;
     void SetModify(BOOL bModified = TRUE);
     BOOL Undo();

@@ -18,6 +18,7 @@
 #include "scene/settings/NCImageParam.h"
 #include "platform/ui/CDocTemplate.h"
 #include "ui/films/CImageView.h"
+#include "ui/scene/CSceneView.h"
 #include "platform/ui/CCmdUI.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "engines/simulation/NCVueProgramme.h"
@@ -119,6 +120,7 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
     m_simulation.SetGamme(gamme);
     m_simulation.Sert(0);
     const bool fin = m_simulation.Compte(MSG_SIMU_FIN) > 0;
+    for (const NCCadreSansFenetre::Message& m : m_simulation.GetMessages()) SertVues(m);
     // The thread wrote its alerts file: the alerts tab shows it again.
     if (m_simulation.Compte(MSG_SIMU_JOURNAL) > 0) AfficheAlertes(GetCheminAlerte());
     // Only what was served is forgotten: a message the thread posted meanwhile waits for
@@ -132,6 +134,19 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
         AfficheErreurs();
     }
     return 0;
+}
+
+void CMainFrame::SertVues(const NCCadreSansFenetre::Message& m)
+{
+    if (m.numero == MSG_SIMU_MODE_SCENE && (m.l == 5 || m.l == 9)) {
+        std::vector<CSceneView*> vues;
+        GetListeSceneViews(vues);
+        for (CSceneView* vue : vues)
+            if (m.w == 0 || static_cast<CGL*>(&vue->GetScene()) == reinterpret_cast<CGL*>(m.w)) {
+                vue->GetScene().SetMode(int(m.l));
+                vue->GetScene().Redessine();
+            }
+    }
 }
 
 void CMainFrame::AppliqueEspaceSimulation()

@@ -96,6 +96,9 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
     LRESULT OnSertSimulation(WPARAM, LPARAM);
+    // What the frame itself does for a served message of the threads: the kit display modes
+    // of the multi-cut and rapid-cut runs (1034 with 5 or 9).
+    void SertVues(const NCCadreSansFenetre::Message& m);
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnImprimeOnglet(UINT nID);
     void OnFilm();

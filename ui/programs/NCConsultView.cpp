@@ -24,7 +24,11 @@
 #include "ui/frames/NCCadreAncrableProgramme.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/win32/OuvreFichier.h"
+#include "ui/programs/EditSeqno.h"
 #include "ui/programs/NCFenetreTexte.h"
+#include "ui/programs/NumerotationBlocs.h"
 
 // The find and replace dialogs' notification, registered once for the program.
 static const UINT MESSAGE_RECHERCHE = RegisterWindowMessage(FINDMSGSTRING);
@@ -58,6 +62,14 @@ ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnImprime)
 ON_WM_RBUTTONUP()
 ON_COMMAND(33123, OnEnregistre)
 ON_COMMAND(33125, OnEnregistreTout)
+ON_COMMAND(33124, OnEnregistreSous)
+ON_COMMAND(33057, OnModeEdition)
+ON_UPDATE_COMMAND_UI(33057, OnUpdateModeEdition)
+ON_COMMAND(33183, OnNumerotation)
+ON_COMMAND(57634, OnCopie)
+ON_COMMAND(57635, OnCoupe)
+ON_COMMAND(57637, OnColle)
+ON_COMMAND(57643, OnAnnule)
 ON_COMMAND(33151, OnAnnuleCopie)
 ON_WM_CLOSE()
 ON_COMMAND(33138, OnBasculeCadre)
@@ -307,6 +319,12 @@ void NCConsultView::Remplit()
 void NCConsultView::MetAJourAscenseurs()
 {
     if (!m_hWnd) return;
+    if (m_pEdition) {
+        // The bar follows the box: the row of its first visible line.
+        SetScrollRange(SB_VERT, 0, int(m_editeur.GetNbLignesTotal()), FALSE);
+        SetScrollPos(SB_VERT, m_pEdition->GetPremiereVisible() - m_pEdition->GetDecalage());
+        return;
+    }
     const int lignes = int(m_editeur.GetNbLignes()), visibles = m_editeur.GetNbLignesVisibles();
     SetScrollRange(SB_VERT, 0, lignes >= visibles ? lignes - visibles + 2 : 0, FALSE);
     SetScrollPos(SB_VERT, m_editeur.GetPremiereLigne());
@@ -318,14 +336,27 @@ void NCConsultView::OnSize(UINT nType, int cx, int cy)
 {
     CView::OnSize(nType, cx, cy);
     MesureLigne();
-    ShowScrollBar(SB_BOTH, TRUE);
+    ShowScrollBar(SB_VERT, TRUE);
+    ShowScrollBar(SB_HORZ, !m_pEdition);
     m_editeur.SetNbLignesVisibles(cy / m_nHauteurLigne + 1);
     Remplit();
+    if (m_pEdition) RecreeEdition();
     MetAJourAscenseurs();
 }
 
 void NCConsultView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 {
+    if (m_pEdition) {
+        switch (nSBCode) {
+        case SB_LINEUP: DefileEdition(-1); break;
+        case SB_LINEDOWN: DefileEdition(1); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: DefileEdition(int(nPos) - GetScrollPos(SB_VERT)); break;
+        default: break;
+        }
+        MetAJourAscenseurs();
+        return;
+    }
     const int avant = m_editeur.GetPremiereLigne();
     switch (nSBCode) {
     case SB_LINEUP: m_editeur.LignePrecedente(); break;
@@ -364,6 +395,8 @@ BOOL NCConsultView::OnMouseWheel(UINT, short zDelta, CPoint)
 
 void NCConsultView::OnDraw(CDC* pDC)
 {
+    // The edit box covers the view while editing.
+    if (m_pEdition) return;
     CRect client;
     GetClientRect(&client);
     const NCPolicePreferee preferee = NCPolicePreferee::Lit();
@@ -387,6 +420,7 @@ void NCConsultView::OnLButtonUp(UINT, CPoint point)
 {
     if (IsOccupe()) return;
     m_bReprise = true;
+    if (m_pEdition) return;
     const int n = point.y / m_nHauteurLigne;
     if (n < 0 || UINT(n) >= m_lignes.GetNombre() || (point.x > 0 && point.x < MARGE)) return;
     const int niveau = m_lignes.Element(UINT(n))->niveau;
@@ -427,6 +461,7 @@ void NCConsultView::AllerA(int lien, int ligne)
 
 void NCConsultView::OnLButtonDblClk(UINT, CPoint point)
 {
+    if (IsOccupe() || m_pEdition) return;
     const int n = point.y / m_nHauteurLigne;
     if (n < 0 || UINT(n) >= m_lignes.GetNombre() || !(point.x > 0 && point.x < MARGE)) return;
     int lien = 0, ligne = 0;
@@ -501,6 +536,18 @@ BOOL NCConsultView::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message != WM_KEYDOWN) return CView::PreTranslateMessage(pMsg);
     if (IsOccupe()) return FALSE;
+    if (m_pEdition) {
+        m_bReprise = true;
+        const int page = std::max(1, m_pEdition->GetNbVisibles());
+        switch (pMsg->wParam) {
+        case VK_PRIOR: DeplaceCaret(-page); break;
+        case VK_NEXT: DeplaceCaret(page); break;
+        case VK_UP: DeplaceCaret(-1); break;
+        case VK_DOWN: DeplaceCaret(1); break;
+        default: break;
+        }
+        return CView::PreTranslateMessage(pMsg);
+    }
     int n = 0;
     switch (pMsg->wParam) {
     case VK_PRIOR: SendMessage(WM_COMMAND, 32965, 0); break;
@@ -842,23 +889,70 @@ void NCConsultView::EnregistreTout()
                 RamenerCopie(*programme);
 }
 
-void NCConsultView::OnEnregistre()
+NCGammeProgrammeIso* NCConsultView::ProgrammeCourant(int& ligne) const
 {
-    if (IsOccupe() || !m_bModifie) return;
-    int rang = 0, ligne = 0;
+    int rang = 0;
     const NCTextPosition& c = m_editeur.GetCourante();
     m_editeur.GetLigneAffichage(c.lien, c.ligne, rang);
-    NCGammeProgrammeIso* programme = ProgrammeLigne(rang, ligne);
-    if (!programme) {
-        AfficheAvertissement(1, 8);
-        return;
+    return ProgrammeLigne(rang, ligne);
+}
+
+void NCConsultView::RelanceSimulation()
+{
+    if (auto* document = dynamic_cast<CGammeDoc*>(GetDocument())) document->ChargeGamme(true, 0, false);
+    RafraichitTout();
+}
+
+NCGammeProgrammeIso* NCConsultView::ProgrammeAEnregistrer()
+{
+    NCGammeProgrammeIso* programme = nullptr;
+    if (m_pEdition) {
+        EnregistreEdition();
+        programme = m_pEdition->GetProgramme();
+    } else {
+        int ligne = 0;
+        programme = ProgrammeCourant(ligne);
     }
+    if (!programme) AfficheAvertissement(1, 8);
+    return programme;
+}
+
+void NCConsultView::OnEnregistre()
+{
+    if (IsOccupe()) return;
+    if (!m_bModifie && !(m_pEdition && m_pEdition->GetModify())) return;
+    const bool modifie = m_bModifie;
+    NCGammeProgrammeIso* programme = ProgrammeAEnregistrer();
+    if (!programme) return;
     RamenerCopie(*programme);
+    m_bModifie = modifie;
+}
+
+void NCConsultView::OnEnregistreSous()
+{
+    if (IsOccupe()) return;
+    NCGammeProgrammeIso* programme = ProgrammeAEnregistrer();
+    if (!programme) return;
+    CString chemin = m_sCheminSous;
+    m_sCheminSous.Empty();
+    if (chemin.IsEmpty()) {
+        CFileDialog dialogue(FALSE, "iso", "*.iso", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, ".iso;.txt|*.iso;*.txt||",
+                             this);
+        const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(11) : CString();
+        dialogue.m_ofn.lpstrInitialDir = dossier;
+        if (dialogue.DoModal() != IDOK) return;
+        chemin = dialogue.GetPathName();
+    }
+    const CString courant = programme->CheminVersionCourante();
+    // The current file onto itself would be emptied by the copy.
+    if (chemin.IsEmpty() || chemin.CompareNoCase(courant) == 0) return;
+    NCFileSystem().CopieFichier(courant, chemin, false);
 }
 
 void NCConsultView::OnEnregistreTout()
 {
     if (IsOccupe()) return;
+    if (m_pEdition) EnregistreEdition();
     EnregistreTout();
     m_bModifie = false;
 }
@@ -866,10 +960,14 @@ void NCConsultView::OnEnregistreTout()
 void NCConsultView::OnAnnuleCopie()
 {
     if (IsOccupe()) return;
-    int rang = 0, ligne = 0;
-    const NCTextPosition& c = m_editeur.GetCourante();
-    m_editeur.GetLigneAffichage(c.lien, c.ligne, rang);
-    NCGammeProgrammeIso* programme = ProgrammeLigne(rang, ligne);
+    NCGammeProgrammeIso* programme = nullptr;
+    int ligne = 0;
+    if (m_pEdition && (m_pEdition->GetModify() || m_bModifie)) {
+        programme = m_pEdition->GetProgramme();
+        ligne = m_pEdition->GetLigneCourante();
+    } else if (!m_pEdition) {
+        programme = ProgrammeCourant(ligne);
+    }
     if (!programme || programme->GetVersion() == 0) {
         m_bModifie = false;
         return;
@@ -877,12 +975,257 @@ void NCConsultView::OnAnnuleCopie()
     // The previous version is current again: the plan is computed on it.
     programme->RetireVersion();
     programme->SetCharge(false);
+    const bool edition = m_pEdition != nullptr;
+    m_pEdition.reset();
+    RelanceSimulation();
+    if (edition) EntreEdition();
     m_bModifie = true;
-    if (auto* document = dynamic_cast<CGammeDoc*>(GetDocument())) document->ChargeGamme(true, 0, false);
+}
+
+bool NCConsultView::EntreEdition()
+{
+    if (!IsFenetreFixe()) return false;
+    m_pEdition.reset();
+    m_bBarreMasquee = true;
+    if (m_hWnd) ShowScrollBar(SB_HORZ, FALSE);
+    NCGamme* gamme = GetGammeCourante();
+    NCGammeProgrammeIso* programme = nullptr;
+    int ligne = 0;
+    if (gamme) {
+        int rang = 0;
+        if (!m_editeur.GetLigneCouranteVisible(rang)) rang = 0;
+        programme = ProgrammeLigne(m_editeur.GetPremiereLigne() + rang, ligne);
+        if (!programme) {
+            ligne = 0;
+            NCGammeElement* e = gamme->GetElement(0, NCGammeElement::TYPE_PROGRAMME_ISO);
+            if (!e) e = gamme->GetElement(0, NCGammeElement::TYPE_PROGRAMME_APT);
+            programme = dynamic_cast<NCGammeProgrammeIso*>(e);
+        }
+        if (!programme) programme = NouveauProgramme(*gamme);
+    }
+    if (!programme) {
+        m_bBarreMasquee = false;
+        if (m_hWnd) ShowScrollBar(SB_HORZ, TRUE);
+        return false;
+    }
+    // Editing works on a new working copy of the program's current file.
+    const CString source = programme->CheminVersionCourante();
+    programme->AjouteVersion();
+    if (!NCFileSystem().CopieFichier(source, programme->CheminVersionCourante(), false)) {
+        programme->RetireVersion();
+        m_bBarreMasquee = false;
+        if (m_hWnd) ShowScrollBar(SB_HORZ, TRUE);
+        return false;
+    }
+    m_pEdition = std::make_unique<NCEdit>(ligne, programme, this);
+    CRect client;
+    GetClientRect(&client);
+    if (!m_pEdition->Cree(client, this)) {
+        m_pEdition.reset();
+        programme->RetireVersion();
+        return false;
+    }
+    int courante = 0;
+    if (!m_editeur.GetLigneCouranteVisible(courante)) courante = 0;
+    const int premiere = m_editeur.GetPremiereLigne();
+    m_pEdition->Positionne(premiere, premiere + courante, m_editeur.GetNbLignesVisibles() - 2);
+    m_pEdition->SetFocus();
+    MetAJourAscenseurs();
+    return true;
+}
+
+NCGammeProgrammeIso* NCConsultView::NouveauProgramme(NCGamme& gamme)
+{
+    // The first of new_0.iso to new_9.iso that names no readable file of the program folder.
+    if (!UtilisateurCourant) return nullptr;
+    const CString dossier = UtilisateurCourant->GetRepertoire(11);
+    for (int n = 0; n < 10; ++n) {
+        CString nom;
+        nom.Format("new_%d.iso", n);
+        const CString chemin = dossier + nom;
+        if (FichierLisible(chemin)) continue;
+        FILE* f = OuvreFichier(chemin, "w");
+        if (!f) return nullptr;
+        std::fprintf(f, "%%%s\n", LPCTSTR(nom));
+        std::fclose(f);
+        auto* programme = dynamic_cast<NCGammeProgrammeIso*>(gamme.NouveauProgrammeIso());
+        if (programme) programme->SetNom(nom);
+        return programme;
+    }
+    return nullptr;
+}
+
+void NCConsultView::QuitteEdition()
+{
+    if (!m_pEdition) return;
+    NCGammeProgrammeIso* programme = m_pEdition->GetProgramme();
+    const bool demande = m_pEdition->GetModify() || m_bModifie;
+    if (demande &&
+        BoiteMessageApplication(CatalogueMessages.GetMessage(6, 10, 0, 0), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        if (programme && programme->GetVersion() == 0) programme->AjouteVersion();
+        if (programme && m_pEdition->Enregistre(programme->CheminVersionCourante())) m_bModifie = true;
+        m_pEdition.reset();
+        if (m_bModifie) {
+            if (programme) programme->SetCharge(false);
+            RelanceSimulation();
+        }
+    } else {
+        m_pEdition.reset();
+        // The working copy made on entry is dropped.
+        if (programme) programme->RetireVersion();
+    }
+    m_bBarreMasquee = false;
+    if (m_hWnd) {
+        ShowScrollBar(SB_HORZ, TRUE);
+        MetAJourAscenseurs();
+        Invalidate();
+    }
+}
+
+bool NCConsultView::EnregistreEdition()
+{
+    if (!m_pEdition || !m_pEdition->GetProgramme()) return false;
+    NCGammeProgrammeIso* programme = m_pEdition->GetProgramme();
+    const bool leve = programme->GetVersion() == 0;
+    if (leve) programme->AjouteVersion();
+    if (m_pEdition->Enregistre(programme->CheminVersionCourante())) {
+        m_bModifie = true;
+        return true;
+    }
+    if (leve) programme->RetireVersion();
+    return false;
+}
+
+void NCConsultView::DefileEdition(int lignes)
+{
+    if (!m_pEdition || lignes == 0) return;
+    NCEdit& e = *m_pEdition;
+    const int cible = std::max(0, e.GetPremiereVisible() + lignes);
+    switch (e.EtatFenetre(cible)) {
+    case 2:
+        if (lignes < 0) {
+            e.DefileVers(e.GetPremiereChargee());
+            break;
+        }
+        e.DefileVers(cible);
+        break;
+    case 3:
+        if (lignes > 0) {
+            e.DefileVers(std::max(e.GetPremiereChargee(), e.GetDerniereChargee() - e.GetNbVisibles() + 5));
+            break;
+        }
+        e.DefileVers(cible);
+        break;
+    case 1:
+    case 4: {
+        // Past the window: the text is written back and the box reloaded on the program and
+        // line under the new first row.
+        EnregistreEdition();
+        const int rang = cible - e.GetDecalage();
+        int ligne = 0;
+        NCGammeProgrammeIso* programme = ProgrammeLigne(rang, ligne);
+        if (!programme) programme = e.GetProgramme(), ligne = cible;
+        e.Reinitialise(ligne, programme);
+        e.Positionne(rang, rang, e.GetNbVisibles());
+        break;
+    }
+    default: e.DefileVers(cible); break;
+    }
+    MetAJourAscenseurs();
+}
+
+void NCConsultView::DeplaceCaret(int lignes)
+{
+    NCEdit& e = *m_pEdition;
+    int debut = 0, fin = 0;
+    e.GetSelectionLigne(debut, fin);
+    const int ligne = std::max(0, e.GetLigneCourante() + lignes);
+    if (lignes < -1 || lignes > 1 || !e.IsLigneVisible(ligne)) DefileEdition(lignes);
+    e.SelectionneLigne(std::clamp(ligne, e.GetPremiereChargee(), e.GetDerniereChargee()), fin, fin, true);
+}
+
+void NCConsultView::RecreeEdition()
+{
+    const NCEdit::Etat etat = m_pEdition->LitEtat();
+    auto nouvelle = std::make_unique<NCEdit>(m_pEdition->GetLigneCentre(), m_pEdition->GetProgramme(), this);
+    m_pEdition.reset();
+    CRect client;
+    GetClientRect(&client);
+    if (!nouvelle->Cree(client, this)) return;
+    nouvelle->EcritEtat(etat);
+    m_pEdition = std::move(nouvelle);
+}
+
+void NCConsultView::OnModeEdition()
+{
+    if (IsOccupe()) return;
+    m_bReprise = true;
+    if (m_pEdition)
+        QuitteEdition();
+    else
+        EntreEdition();
+    FermeRecherche();
+}
+
+void NCConsultView::OnUpdateModeEdition(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_pEdition != nullptr); }
+
+void NCConsultView::OnCopie()
+{
+    if (m_pEdition) m_pEdition->Copy();
+}
+
+void NCConsultView::OnCoupe()
+{
+    if (m_pEdition) m_pEdition->Cut();
+}
+
+void NCConsultView::OnColle()
+{
+    if (m_pEdition) m_pEdition->Paste();
+}
+
+void NCConsultView::OnAnnule()
+{
+    if (m_pEdition) m_pEdition->Undo();
+}
+
+void NCConsultView::FermeAvantDocument()
+{
+    QuitteEdition();
+    FermeRecherche();
+}
+
+void NCConsultView::OnNumerotation()
+{
+    if (IsOccupe() || GetSimulation() || m_pEdition) return;
+    int ligne = 0;
+    if (!ProgrammeCourant(ligne)) return;
+    EditSeqno dialogue(this);
+    if (dialogue.DoModal() != IDOK) return;
+    NumeroteProgramme(dialogue.GetReglages());
+}
+
+bool NCConsultView::NumeroteProgramme(const NCNumerotation& reglages)
+{
+    int ligne = 0;
+    NCGammeProgrammeIso* programme = ProgrammeCourant(ligne);
+    if (!programme) return false;
+    // The renumbered text goes into a new working copy.
+    const CString source = programme->CheminVersionCourante();
+    programme->AjouteVersion();
+    if (!NumeroteBlocs(source, programme->CheminVersionCourante(), reglages)) {
+        programme->RetireVersion();
+        return false;
+    }
+    programme->SetCharge(false);
+    m_bModifie = true;
+    RelanceSimulation();
+    return true;
 }
 
 void NCConsultView::OnClose()
 {
+    QuitteEdition();
     if (m_bModifie &&
         BoiteMessageApplication(CatalogueMessages.GetMessage(6, 4, 1, 0), MB_YESNO | MB_ICONQUESTION) == IDYES)
         EnregistreTout();

@@ -3,6 +3,7 @@
 // programs it calls open or closed under their calls, the block being simulated highlighted
 // and kept in sight, stop marks in the margin, a click on a mark opening or closing its
 // program and a double click in the margin moving the simulation there.
+#include <memory>
 #include <vector>
 
 #include "platform/mfc/CGdiObjets.h"
@@ -12,9 +13,12 @@
 #include "platform/ui/CView.h"
 #include "ui/document/NCVueProgrammeDocument.h"
 #include "ui/programs/DessinLignes.h"
+#include "ui/programs/NCEdit.h"
 #include "ui/programs/NCEditeurIso.h"
 
+class NCGamme;
 class NCGammeProgrammeIso;
+struct NCNumerotation;
 
 class NCConsultView : public CView, public NCVueProgrammeDocument, public NCVueProgramme {
     DECLARE_DYNCREATE(NCConsultView)
@@ -99,6 +103,23 @@ public:
     // The view's docked frame shows its extended buttons: the text area is white.
     bool IsFenetreFixe() const;
 
+    // Editing in place: an edit box over the view holds the program of the current row, in a
+    // new working copy of it; leaving asks whether the changes are kept.
+    bool EntreEdition();
+    void QuitteEdition();
+    // The box's text written into the program's working copy (version 1 at least).
+    bool EnregistreEdition();
+    // Scrolls the box by a number of lines, moving its window (or to another program of the
+    // tree) when the lines pass it.
+    void DefileEdition(int lignes);
+    NCEdit* GetEdition() const { return m_pEdition.get(); }
+    // Blocks of the current row's program renumbered, or their numbers removed, into a new
+    // working copy, with the dialog's settings; false when nothing changed.
+    bool NumeroteProgramme(const NCNumerotation& reglages);
+    void FermeAvantDocument() override;
+    // The file chosen for save-as; the save dialog when empty.
+    void SetCheminEnregistreSous(const char* chemin) { m_sCheminSous = chemin; }
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSize(UINT nType, int cx, int cy);
@@ -125,6 +146,14 @@ protected:
     void OnRButtonUp(UINT nFlags, CPoint point);
     void OnEnregistre();
     void OnEnregistreTout();
+    void OnEnregistreSous();
+    void OnModeEdition();
+    void OnUpdateModeEdition(CCmdUI* pCmdUI);
+    void OnNumerotation();
+    void OnCopie();
+    void OnCoupe();
+    void OnColle();
+    void OnAnnule();
     void OnAnnuleCopie();
     void OnClose();
     void OnBasculeCadre();
@@ -151,6 +180,20 @@ private:
     void BasculeTrajectoire(bool fin);
     // Opens or closes the program at the context menu's row with everything below it.
     void BasculeSousArbre(bool ouvre);
+    // A program file new_0.iso to new_9.iso in the user's program folder, added to the plan;
+    // null when all ten exist.
+    NCGammeProgrammeIso* NouveauProgramme(NCGamme& gamme);
+    // The ISO or APT program of the current row and its line.
+    NCGammeProgrammeIso* ProgrammeCourant(int& ligne) const;
+    // The program a save writes: the edited one, its text written first, or the current
+    // row's; null after the warning when the row lies under no ISO or APT program.
+    NCGammeProgrammeIso* ProgrammeAEnregistrer();
+    // The plan is computed again on the changed programs and every view follows.
+    void RelanceSimulation();
+    // The box rebuilt over the whole client area, keeping its text and positions.
+    void RecreeEdition();
+    // Moves the caret by a number of lines in the box (the editing keys).
+    void DeplaceCaret(int lignes);
     // The current match drawn white on red over its row.
     void DessineCorrespondance(CDC* pDC, const NCStyleLignes& style);
 
@@ -181,4 +224,7 @@ private:
     Correspondance m_correspondance;
     // A program's text was changed through the view (a working copy holds it).
     bool m_bModifie = false;
+    std::unique_ptr<NCEdit> m_pEdition;
+    bool m_bBarreMasquee = false;
+    CString m_sCheminSous;
 };

@@ -76,8 +76,28 @@ public:
     int GetOutilMesure() const { return m_nOutilMesure; }
     void SetOutilMesure(int outil) { m_nOutilMesure = outil; }
     bool IsImageKitPerimee() const { return m_bKitPerime; }
-    void Invalide() { m_bKitPerime = true; }
-    void Valide() { m_bKitPerime = false; }
+    void Invalide() override { m_bKitPerime = true; }
+    void Valide() override { m_bKitPerime = false; }
+    bool IsImageKitDessinee() const { return m_bImageKit; }
+
+    // ---- kit display ----
+    // The kit draws the machined stock into the scene's context itself; the live modes draw
+    // again only when the view or projection changed or the image is out of date, and hold
+    // the simulation thread's display lock around the kit's calls.
+    int DessineVueMode1() override;
+    int DessineVueMode2() override;
+    int DessineVuePasse3() override;
+    int DessineVueMode4() override;
+    void DessineVueMode5() override;
+    void DessineVueManipulation() override;
+    void DessineVueMode6() override;
+    void DessineVueMode3() override;
+    void DessineVueMode9() override;
+    int DessineComparaison();
+    int DessineComparaisonSimple();
+    // The kit's camera: the scene's projection stays loaded, the kit gets the view's
+    // model-view composed with the frame the plan's state is drawn in.
+    void TransmetCameraKit();
 
     // ---- picking, measures and stock editing ----
     // The point of the state's objects under the window point, into the point record: the
@@ -130,6 +150,17 @@ private:
     // The stock edit of slots 38 and 39 (garder: keep only the picked piece).
     void ModifieBrutSelection(int x, int y, bool garder);
 
+    // The kit display's common steps: OpenGL made ready and cleared with the background
+    // (the colour buffer only when asked); the camera; whether the frames are those of the
+    // last kit image, which is then still good; the frames kept as the last kit image's.
+    void PrepareKit(bool effaceCouleur);
+    void CameraKit();
+    bool IsImageKitAJour() const;
+    void GardeReperesKit();
+    // Runs the kit's renderer under the simulation thread's display lock; false when the
+    // lock could not be had (a step holds it while waiting for the interface).
+    bool RendKit(int identifiant, bool modele);
+
     // Starts the animation when the followed stock left the window; true when it started.
     bool SuitBrut();
     // The frame of the tool tip of the view's machine and channel; false without one.
@@ -149,6 +180,8 @@ private:
     CWnd* m_pFenetre = nullptr;
     NCRepere3D m_repereKitVue;
     NCRepere3D m_repereKitProjection;
+    // The kit camera's model-view, column-major (TransmetCameraKit).
+    float m_cameraKit[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     bool m_bKitPerime = false;
     int m_nZoom = -1;
     int m_nIndiceVueKit = -1;

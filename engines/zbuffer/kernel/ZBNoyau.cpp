@@ -86,7 +86,10 @@ int ZBInitialiseNoyau(ZBEtatNoyau& k)
     for (int i = 0; i < ZB_NB_OUTILS_COURANTS; ++i) k.ZBOutilsCourants[i] = k.ZBOutilsPortes[i] = -1;
     for (int i = 0; i < 10; ++i) k.ZBCorrespondanceBecs[i] = i;
     k.ZBEnUsinage = 0;
+    ZBInitChaineMachine(k.ZBChaine);
+    ZBInitBrut(&k.ZBBrutNoyau);
     k.ZBEcranCourant = 0;
+    k.ZBModeDessin = 0;
     k.ZBAlerteMouvement = k.ZBAlerteGrille = k.ZBDerniereAlerte = 0;
     k.ZBPorteOutilSimule = 0;
     k.ZBDernierMessage = 0;
@@ -202,25 +205,19 @@ void ZBDossierSimulation(std::string& out)
     }
 }
 
-void ZBDossierSimulationAbsolu(std::string& out)
+void ZBDossierAbsolu(const std::string& dossier, std::string& out)
 {
-    std::string dossier;
-    ZBDossierSimulation(dossier);
     NCFileSystem fs(false);
     const CString absolu = fs.GetRepertoireAbsolu(dossier.c_str());
     out = static_cast<const char*>(absolu);
     if (!out.empty() && out.back() != '\\') out += '\\';
 }
 
-void ZBCheminComplet(std::string& out, const char* nom)
+void ZBDossierSimulationAbsolu(std::string& out)
 {
-    const std::string n(nom ? nom : "");
-    if (!n.empty() && (n[0] == '.' || n[0] == '/' || n[0] == '\\' || (n.size() > 1 && n[1] == ':'))) {
-        out = n;
-        return;
-    }
-    ZBDossierSimulation(out);
-    out += n;
+    std::string dossier;
+    ZBDossierSimulation(dossier);
+    ZBDossierAbsolu(dossier, out);
 }
 
 namespace {
@@ -239,16 +236,31 @@ bool Reste(const std::string& chemin, const std::string& dossier, std::string& o
 
 } // namespace
 
-void ZBCheminRelatif(std::string& out, const char* chemin)
+void ZBCheminCompletDans(std::string& out, const char* nom, void (*dossier)(std::string&))
+{
+    const std::string n(nom ? nom : "");
+    if (!n.empty() && (n[0] == '.' || n[0] == '/' || n[0] == '\\' || (n.size() > 1 && n[1] == ':'))) {
+        out = n;
+        return;
+    }
+    dossier(out);
+    out += n;
+}
+
+void ZBCheminRelatifA(std::string& out, const char* chemin, void (*dossier)(std::string&))
 {
     const std::string c(chemin ? chemin : "");
-    std::string dossier, absolu;
-    ZBDossierSimulation(dossier);
-    if (Reste(c, dossier, out)) return;
-    ZBDossierSimulationAbsolu(absolu);
+    std::string d, absolu;
+    dossier(d);
+    if (Reste(c, d, out)) return;
+    ZBDossierAbsolu(d, absolu);
     if (Reste(c, absolu, out)) return;
     out = c;
 }
+
+void ZBCheminComplet(std::string& out, const char* nom) { ZBCheminCompletDans(out, nom, ZBDossierSimulation); }
+
+void ZBCheminRelatif(std::string& out, const char* chemin) { ZBCheminRelatifA(out, chemin, ZBDossierSimulation); }
 
 int ZBLanceProcessus(const char* programme, const std::vector<std::string>& arguments, DWORD* code, DWORD intervalle)
 {

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "engines/zbuffer/kernel/ZBBrut.h"
+#include "engines/zbuffer/kernel/ZBChaineMachine.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "engines/zbuffer/sweep/ZBImageOutil.h"
@@ -134,6 +136,7 @@ struct ZBEtatNoyau {
     float* ZBProfondeurEcran = nullptr;
     int ZBLargeurEcran = 0;
     int ZBHauteurEcran = 0;
+    int ZBModeDessin = 0; // 2: model segments drawn through the screen depth
     // The engine's section list and the two section sets prepared from it for a screen.
     ZBSection ZBSections[ZB_NB_SECTIONS];
     ZBCoupes ZBJeuxCoupes[2];
@@ -159,6 +162,11 @@ struct ZBEtatNoyau {
     int ZBOutilsPortes[ZB_NB_OUTILS_COURANTS] = {};
     int ZBCorrespondanceBecs[10] = {};
     int ZBEnUsinage = 0;
+    // The machine's axis chains.
+    ZBChaineMachine ZBChaine;
+    // The outline-and-solid record, and the colour of display objects built from outlines.
+    ZBBrut ZBBrutNoyau;
+    int ZBCouleurObjets = 0;
 
     // Cutting.
     int ZBAlerteMouvement = 0; // alert kind of the current motion (5: the holder's pass)
@@ -202,6 +210,13 @@ void ZBDossierSimulation(std::string& out);
 void ZBDossierSimulationAbsolu(std::string& out);
 void ZBCheminComplet(std::string& out, const char* nom);
 void ZBCheminRelatif(std::string& out, const char* chemin);
+// The path rules shared by the kernel's folders (texts ending in "\"): a folder as an
+// absolute path ending in "\"; a name under a folder unless it begins with ".", "/" or "\" or
+// has a drive letter; a path made relative to a folder (or its absolute form), case ignored.
+// The folder is asked for only when needed.
+void ZBDossierAbsolu(const std::string& dossier, std::string& out);
+void ZBCheminCompletDans(std::string& out, const char* nom, void (*dossier)(std::string&));
+void ZBCheminRelatifA(std::string& out, const char* chemin, void (*dossier)(std::string&));
 // Starts a program from an argument vector; unless interval is INFINITE, polls every interval
 // milliseconds until it ends and gives its exit code. 1 when it started, else 0.
 int ZBLanceProcessus(const char* programme, const std::vector<std::string>& arguments, DWORD* code, DWORD intervalle);

@@ -26,7 +26,7 @@ bool ZonesComparees(int mode) { return mode == 0 || mode == 3; }
 
 } // namespace
 
-NCEcranZB::NCEcranZB() : m_pVueOutil(std::make_unique<ZBPorteOutil>()) {}
+NCEcranZB::NCEcranZB() : m_pVueOutil(std::make_unique<ZBVueOutil>()) {}
 
 NCEcranZB::~NCEcranZB() { LibereSolides(); }
 

@@ -77,7 +77,7 @@ private:
     std::unique_ptr<ZBSolid> m_pPlus, m_pMoins;
     ZBSolid* m_pReference = nullptr;
     std::unique_ptr<NCImageProfondeur> m_pImageSauvee;
-    std::unique_ptr<ZBPorteOutil> m_pVueOutil;
+    std::unique_ptr<ZBVueOutil> m_pVueOutil;
     int m_nVue = 0;
     int m_nSens = 1;
 

@@ -265,13 +265,13 @@ bool ZBTuileSolide::Copie(ZBTuileSolide& d, int sens) const
     return false;
 }
 
-ZBPorteOutil::ZBPorteOutil() : m_pSolide(new ZBSolid)
+ZBVueOutil::ZBVueOutil() : m_pSolide(new ZBSolid)
 {
     m_tuile.Initialise(0, 0, ZBSolid::TAILLE_TUILE, ZBSolid::TAILLE_TUILE);
     if (m_tuile.AlloueEntree() >= 0) m_tuile.Vide();
 }
 
-ZBPorteOutil::~ZBPorteOutil()
+ZBVueOutil::~ZBVueOutil()
 {
     delete m_pSolide;
     m_tuile.Libere();

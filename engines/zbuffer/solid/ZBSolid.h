@@ -130,12 +130,12 @@ public:
 // The tool-image holder of a screen: the current tool assembly and its frame, and a solid of
 // its own into which the screen draws the tool, holder and extension.
 class ZBSolid;
-class ZBPorteOutil {
+class ZBVueOutil {
 public:
-    ZBPorteOutil();
-    ~ZBPorteOutil();
-    ZBPorteOutil(const ZBPorteOutil&) = delete;
-    ZBPorteOutil& operator=(const ZBPorteOutil&) = delete;
+    ZBVueOutil();
+    ~ZBVueOutil();
+    ZBVueOutil(const ZBVueOutil&) = delete;
+    ZBVueOutil& operator=(const ZBVueOutil&) = delete;
 
     NCOutilLibElement* m_pOutil = nullptr;
     NCRepere3D m_repere;
@@ -250,7 +250,7 @@ public:
     NCCouleurBase m_couleur;
     ZBEclairageSolide m_eclairage = ZBEclairageSolide::Defaut();
     float m_fTolerancePick = 0.001f;
-    ZBPorteOutil* m_pPorteOutil = nullptr;
+    ZBVueOutil* m_pPorteOutil = nullptr;
     // The cut planes of the screen, for a stock solid of the cut kind; none by default.
     const ZBCoupesSolide* m_pPlansCoupe = nullptr;
     int m_nValeurPlans = 0;

@@ -56,103 +56,11 @@
 #include "services/users/CUser.h"
 #include "ui/frames/NCCadreAncrableProgramme.h"
 #include "ui/scene/CSceneView.h"
-#include "ui/app/tests/InstallationApplication.h"
+#include "ui/app/tests/Simulateur.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class Simulateur : public InstallationApplication {
-protected:
-    void SetUp() override
-    {
-        InstallationApplication::SetUp();
-        InstalleMoteur();
-    }
-    void TearDown() override
-    {
-        if (GetSimulation()) ArreteSimulation();
-        if (m_app && m_app->GetMainFrame()) m_app->GetMainFrame()->DestroyWindow();
-        m_app.reset();
-        InstallationApplication::TearDown();
-    }
-
-    // The demo user logs in and the sample plan opens, the main frame at that size.
-    void OuvrePlan(int largeur, int hauteur, const char* plan = "fraiseuse3.ovn")
-    {
-        RepondConnexion("");
-        m_app = std::make_unique<COrvanix8App>();
-        m_ligne = CString("-u demo -j ") + plan;
-        m_app->m_lpCmdLine = m_ligne.c_str();
-        ASSERT_TRUE(m_app->InitInstance());
-        m_cadre = m_app->GetMainFrame();
-        ASSERT_NE(m_cadre, nullptr);
-        m_cadre->MoveWindow(0, 0, largeur, hauteur);
-        m_document = dynamic_cast<CGammeDoc*>(m_app->GetPremiereGamme());
-        ASSERT_NE(m_document, nullptr);
-        ASSERT_FALSE(m_document->IsEchecChargement());
-    }
-    // A scene window of the plan, through the frame's command or else its template.
-    void OuvreScene()
-    {
-        m_cadre->SendMessage(WM_COMMAND, 33052, 0);
-        if (GetSceneViewActive()) return;
-        POSITION pos = m_app->GetFirstDocTemplatePosition();
-        m_app->GetNextDocTemplate(pos);
-        CDocTemplate* scene = m_app->GetNextDocTemplate(pos);
-        CFrameWnd* enfant = scene->CreateNewFrame(m_document, nullptr);
-        ASSERT_NE(enfant, nullptr);
-        scene->InitialUpdateFrame(enfant, m_document, TRUE);
-    }
-    // A new window of the plan from the template of that rank.
-    CView* OuvreFenetre(int rang)
-    {
-        POSITION pos = m_app->GetFirstDocTemplatePosition();
-        CDocTemplate* modele = nullptr;
-        for (int i = 0; i <= rang && pos; ++i) modele = m_app->GetNextDocTemplate(pos);
-        CFrameWnd* enfant = modele ? modele->CreateNewFrame(m_document, nullptr) : nullptr;
-        if (!enfant) return nullptr;
-        modele->InitialUpdateFrame(enfant, m_document, TRUE);
-        return enfant->GetActiveView();
-    }
-    // The window a command of a docked plan window opens on the plan.
-    CView* OuvreParCommande(UINT commande)
-    {
-        auto* modele = dynamic_cast<SECMultiDocTemplate*>(m_app->GetModeleGamme());
-        CFrameWnd* plan = modele ? modele->CreateDockingFrame(m_document, nullptr, TRUE, 0) : nullptr;
-        if (!plan) return nullptr;
-        modele->InitialUpdateFrame(plan, m_document);
-        std::set<CView*> avant;
-        for (POSITION pos = m_document->GetFirstViewPosition(); pos;) avant.insert(m_document->GetNextView(pos));
-        plan->SendMessage(WM_COMMAND, commande, 0);
-        for (POSITION pos = m_document->GetFirstViewPosition(); pos;)
-            if (CView* vue = m_document->GetNextView(pos); !avant.count(vue)) return vue;
-        return nullptr;
-    }
-    // Runs the plan's simulation through the main frame to its end, then stops it.
-    void SimuleJusquAuBout()
-    {
-        NCGammeSelection* gamme = m_document->GetGamme();
-        auto* simulation = new NCGammeSimulation;
-        simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
-        gamme->SetGammeSimulation(simulation);
-        CSceneView* scene = GetSceneViewActive();
-        ASSERT_NE(LanceThreadSimulation(gamme, scene ? &scene->GetScene() : nullptr, m_cadre, false), nullptr);
-        ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 30000))
-            << "the run stopped before its end: " << (GetSimulation() ? GetSimulation()->IsEnCours() : false);
-        NCSimuThread* thread = GetSimulation();
-        ASSERT_TRUE(thread->IsFini());
-        ASSERT_NE(thread->GetIterateur(), nullptr);
-        EXPECT_TRUE(thread->GetIterateur()->IsFini());
-        ArreteSimulation();
-        ASSERT_EQ(GetSimulation(), nullptr);
-    }
-
-    CString m_ligne;
-    std::unique_ptr<COrvanix8App> m_app;
-    CMainFrame* m_cadre = nullptr;
-    CGammeDoc* m_document = nullptr;
-};
 
 // The pixels of a picture (RGBA rows top-down) that stand out from their neighbours: the
 // background is a smooth gradient, so what stands out is what was drawn on it (edges).

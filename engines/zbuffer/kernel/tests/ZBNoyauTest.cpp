@@ -9,21 +9,11 @@
 #include "engines/zbuffer/kernel/CRasView.h"
 #include "engines/zbuffer/kernel/ZBGeometrie.h"
 #include "platform/win32/WinProcess.h"
-#include "platform/win32/tests/DossierTemporaire.h"
+#include "engines/zbuffer/tests/DossierCourant.h"
 
 namespace {
 
-// Runs the test in a fresh current folder, where the kernel makes its work folder "tmp".
-class DossierCourant {
-public:
-    DossierCourant() : m_ancien(std::filesystem::current_path()) { std::filesystem::current_path(m_dossier.Racine()); }
-    ~DossierCourant() { std::filesystem::current_path(m_ancien); }
-    const DossierTemporaire& Dossier() const { return m_dossier; }
-
-private:
-    DossierTemporaire m_dossier;
-    std::filesystem::path m_ancien;
-};
+using zbtest::DossierCourant;
 
 void VerifieEtatInitial(const ZBEtatNoyau& k)
 {
