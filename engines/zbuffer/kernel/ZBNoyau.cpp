@@ -47,6 +47,8 @@ void ZBLieStockage(ZBEtatNoyau& k, ZBStockageVue& s)
     k.ZBImagesOutil = s.imagesOutil;
     k.ZBVues = s.vues;
     k.ZBParametresVues = s.parametresVues;
+    k.ZBModesAffichage = s.modesAffichage;
+    k.ZBCartesReference = s.cartesReference;
 }
 
 void ZBLieStockageNoyau(ZBEtatNoyau& k)
