@@ -129,14 +129,17 @@ void BM_AjouteMelangeFraisage(benchmark::State& state)
             AjouteGroupeUnPoint(l, x + 3);
             static_cast<RecordFeedrat*>(l.AjouteRecord(FEEDRAT))->SetAvance(0, 800);
             l.AjouteRecord(SPINDL);
-            auto* c = static_cast<RecordMouvementGroupe*>(l.AjouteRecord(CIRCULAIRE));
+            // Arcs are kept by their circle, as the trajectory records them.
+            auto* c = static_cast<RecordMouvementCirculaire*>(l.AjouteRecord(CIRCULAIRE));
             c->m_nG = 2;
-            c->Alloue(3, 4);
-            for (UINT p = 0; p < 4; ++p)
-                for (UINT k = 0; k < 3; ++k) {
-                    c->GetRegistres()[k] = int(k);
-                    c->Valeur(p, k) = x + float(p);
-                }
+            c->m_centre = NCVecteur3D(x, 0, 0);
+            c->m_debut = NCVecteur3D(x + 1, 0, 0);
+            c->m_fin = NCVecteur3D(x, 1, 0);
+            c->m_axe = NCVecteur3D(0, 0, 1);
+            c->m_fRayon = 1;
+            c->m_fAngle = 1.5707964f;
+            const int registres[3] = {0, 1, 2};
+            c->AlloueCercle(registres, registres, 3, 4);
             AjouteGroupeUnPoint(l, x + 4);
         }
     });

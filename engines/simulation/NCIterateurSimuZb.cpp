@@ -9,6 +9,7 @@
 #include "engines/zbuffer/sweep/ZBBalayage.h"
 #include "engines/zbuffer/sweep/ZBBalayageTour.h"
 #include "engines/zbuffer/tiles/ZBFacettes.h"
+#include "engines/zbuffer/tiles/ZBModeles.h"
 #include "engines/zbuffer/tooltable/ZBOutilsLibrairies.h"
 #include "engines/zbuffer/tooltable/ZBTableOutils.h"
 #include "geometry/mesh/NCCollisionFixe.h"
@@ -53,8 +54,9 @@ constexpr float TOLERANCE_TOUR = 0.01f;
 // The kernel's alert modes of a move.
 enum { ALERTE_AUCUNE = 0, ALERTE_BROCHE = 1, ALERTE_RAPIDE = 2, ALERTE_NON_COUPANT = 3, ALERTE_BRIDE = 4 };
 
-// The facets of a collision object, carried by a frame, appended to a faceted stock.
-void AjouteFacettes(NCObjetCol* objet, const NCRepere3D& repere, ZBFacettes& facettes)
+} // namespace
+
+void FacettesObjet(NCObjetCol* objet, const NCRepere3D& repere, ZBFacettes& facettes)
 {
     if (!objet) return;
     NCListeTabFixe<NCCollisionFixe>* pieces = objet->GetListeCollisionFixe();
@@ -73,6 +75,8 @@ void AjouteFacettes(NCObjetCol* objet, const NCRepere3D& repere, ZBFacettes& fac
         }
     }
 }
+
+namespace {
 
 // The profile of revolution as swept-tool points: radius, height, the outward normal of the
 // segment that follows, and the cutting flag.
@@ -294,11 +298,11 @@ void NCIterateurSimuZb::ConstruitScene()
             for (UINT e = 0; e < set->GetNbElements(); ++e) {
                 NCObjetElement* element = set->GetElement(e);
                 if (!element) continue;
-                AjouteFacettes(element->GetObjetCollision(), repere * (set->GetPosition() * element->GetPosition()),
-                               facettes);
+                FacettesObjet(element->GetObjetCollision(), repere * (set->GetPosition() * element->GetPosition()),
+                              facettes);
             }
         } else if (auto* col = dynamic_cast<NCObjetCol*>(objet)) {
-            AjouteFacettes(col, repere, facettes);
+            FacettesObjet(col, repere, facettes);
         }
         reperes.push_back(repere);
         geometries.push_back(std::move(facettes));
@@ -732,6 +736,34 @@ bool NCIterateurSimuZb::MetAJourVisibilite(NCSimuZBSession& session)
         session.SetVisibilite(int(c), v);
     }
     return change;
+}
+
+bool NCIterateurSimuZb::SetAffichageEcarts(int mode, NCObjetCol* piece, const NCRepere3D& repere)
+{
+    if (mode < ZB_AFFICHAGE_OMBRE || mode > ZB_AFFICHAGE_ECART || (mode == ZB_AFFICHAGE_ECART && !piece)) return false;
+    Verrouille();
+    CoupeLot();
+    ZBModele modele;
+    if (piece) FacettesObjet(piece, repere, modele.facettes);
+    for (std::unique_ptr<NCSimuZBSession>& s : m_sessions) {
+        ZBStockageVue& stockage = s->GetStockage();
+        for (int c = 0; c < ZB_NB_ECRANS; ++c) {
+            const bool stock = size_t(c) < m_correspondances.size() && !IsGrilleBride(c);
+            stockage.modesAffichage[c] = stock ? mode : ZB_AFFICHAGE_OMBRE;
+            ZBCarteProfondeur& carte = stockage.cartesReference[c];
+            carte = ZBCarteProfondeur();
+            const ZBGrilleTuiles* g = s->GetGrille(c);
+            if (!stock || mode != ZB_AFFICHAGE_ECART || !g->tuiles) continue;
+            carte.Prepare(g->nx + 2, g->ny + 2, 1, 1);
+            ZBRendModele(modele, &g->vue, carte);
+        }
+    }
+    // The band colours of the plan's comparison as they stand now.
+    ConstruitPalette();
+    m_bPalette = true;
+    RedessineTout();
+    Deverrouille();
+    return true;
 }
 
 void NCIterateurSimuZb::RedessineTout()

@@ -37,7 +37,14 @@ struct NCPriseZb {
 struct NCSectionZb {
     NCVecteur3D point, normale;
     int type = 0;
+    // A cutting section along a surface in place of the plane: the facets of the object, in the
+    // grids' model space, cut away what lies in front of them as the view sees it.
+    NCObjetCol* surface = nullptr;
 };
+
+// The facets of a collision object, carried by a frame, appended to a faceted stock.
+struct ZBFacettes;
+void FacettesObjet(NCObjetCol* objet, const NCRepere3D& repere, ZBFacettes& facettes);
 
 struct ZBImage;
 
@@ -152,6 +159,13 @@ public:
     void ConstruitPalette();
     // The sections of the screens (at most ten), applied at the next redraw; true.
     bool MarqueSections(const std::vector<NCSectionZb>& sections);
+    // How the screens of every session colour the stocks from the next redraw on: shaded
+    // (ZB_AFFICHAGE_OMBRE), by thickness (ZB_AFFICHAGE_EPAISSEUR: material thinner than the
+    // tool tolerance left out) or by the deviation from the part (ZB_AFFICHAGE_ECART: the
+    // part's facets, in the grids' model space, carried by the frame), in the bands and
+    // colours of the plan's comparison. Fixtures stay shaded. False, nothing changed, for the
+    // deviation without a part or for another mode.
+    bool SetAffichageEcarts(int mode, NCObjetCol* piece = nullptr, const NCRepere3D& repere = NCRepere3D());
     // The current session's screens drawn whole at that size (a pixel every resolution
     // cells), centred on the first stock's grid, with the tool of the last move over them;
     // false without a stock or when the picture cannot be made.

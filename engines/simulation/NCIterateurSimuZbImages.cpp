@@ -17,6 +17,8 @@
 #include "engines/zbuffer/tiles/ZBCoupes.h"
 #include "engines/zbuffer/tiles/ZBEcran.h"
 #include "plan/current/NCGammeSelection.h"
+#include "plan/elements/NCGammeSimulation.h"
+#include "scene/settings/NCComparParam.h"
 
 namespace {
 
@@ -44,7 +46,8 @@ void NCIterateurSimuZb::ConstruitPalette()
     ZBEtatNoyau& k = *m_pNoyau;
     const int F = int(std::min<size_t>(k.ZBCouleursNommees.size(), 24));
     const int N = k.ZBNbCouleursOmbrees;
-    const int G = std::max((N - F) / 13, 2);
+    // Thirteen ramps, then the ten deviation bands.
+    const int G = std::max((N - F - NCComparParam::NOMBRE_COULEURS) / 13, 2);
     uint32_t rampes[13];
     uint32_t brut = 0x00C0C0C0u, bride = 0x00808080u;
     for (size_t c = 0; c < m_correspondances.size(); ++c)
@@ -69,8 +72,20 @@ void NCIterateurSimuZb::ConstruitPalette()
         ZBRampe(k, rampe, G, couleurs);
         for (int i = 0; i < G; ++i) ZBCouleurAjoute(k, couleurs[i][0], couleurs[i][1], couleurs[i][2]);
     }
-    // The colours after the ramps: objects, tool display colours, background, marks.
-    for (int i = F + 13 * G; i < N; ++i) ZBCouleurAjoute(k, 0, 0, 0);
+    // The bands in the colours of the plan's comparison, so that the screens and the
+    // comparison show a deviation alike.
+    NCComparParam defaut;
+    NCComparParam* comparaison = GetGamme() && GetGamme()->GetGammeSimulation() && GetGamme()->GetComparParam()
+                                     ? GetGamme()->GetComparParam()
+                                     : &defaut;
+    for (int b = 0; b < NCComparParam::NOMBRE_COULEURS; ++b) {
+        const uint32_t c = comparaison->GetCouleur(b).GetCouleurBase().GetPacked();
+        k.ZBEntreesBandes[b] = F + 13 * G + b;
+        ZBCouleurAjoute(k, int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    }
+    for (int b = 0; b < NCComparParam::NOMBRE_BORNES; ++b) k.ZBBornesEcarts[b] = comparaison->GetBorne(b);
+    // The colours after them: objects, tool display colours, background, marks.
+    for (int i = F + 13 * G + NCComparParam::NOMBRE_COULEURS; i < N; ++i) ZBCouleurAjoute(k, 0, 0, 0);
     const uint32_t speciales[12] = {Preference(9, 0x00A0A0A0u),
                                     Preference(10, 0x00606060u),
                                     Preference(5, 0x0000A0FFu),
@@ -116,11 +131,17 @@ bool NCIterateurSimuZb::MarqueSections(const std::vector<NCSectionZb>& sections)
     Verrou verrou(*this);
     ZBEtatNoyau& k = *m_pNoyau;
     for (ZBSection& s : k.ZBSections) s = ZBSection();
+    k.ZBModeles.clear();
     for (size_t i = 0; i < sections.size() && i < size_t(ZB_NB_SECTIONS); ++i) {
         const NCSectionZb& s = sections[i];
         ZBSection& z = k.ZBSections[i];
         z.genre = s.type == 0 ? 1 : (s.type == 1 || s.type == 2) ? 2 : 0;
         z.actif = z.genre != 0;
+        if (s.surface && z.genre == 1) {
+            z.surface = int(k.ZBModeles.size());
+            k.ZBModeles.emplace_back();
+            FacettesObjet(s.surface, NCRepere3D(), k.ZBModeles.back().facettes);
+        }
         z.point[0] = s.point.x;
         z.point[1] = s.point.y;
         z.point[2] = s.point.z;

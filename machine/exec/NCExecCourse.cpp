@@ -93,12 +93,14 @@ void NCExecCourse::Execute()
             const NCMachinePosition& position = machineState->GetPosition();
             const UINT m = g->GetNombreRegistres();
             const int* registres = g->GetRegistres();
-            const float* valeurs = g->GetValeursCorrigees() ? g->GetValeursCorrigees() : g->GetValeurs();
+            const float* corrigees = g->GetValeursCorrigees();
+            const bool valeurs = corrigees || g->HasNominal();
             columns.assign(lowLimits.GetNombre(), -1);
             for (UINT i = 0; valeurs && i < m; ++i)
                 if (registres[i] >= 0 && UINT(registres[i]) < columns.size()) columns[size_t(registres[i])] = int(i);
+            float tampon[3];
             for (UINT p = premier; p < n; ++p) {
-                const float* point = valeurs ? valeurs + size_t(p) * m : nullptr;
+                const float* point = corrigees ? corrigees + size_t(p) * m : g->LitPoint(p, tampon);
                 verifie([&](UINT r) { return columns[r] >= 0 ? point[columns[r]] : position.Get(r); });
             }
             cursor.RecordSuivant();

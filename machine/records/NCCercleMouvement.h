@@ -1,7 +1,10 @@
 #pragma once
 // The circle of a circular motion, as the channel state, the circular record and the
 // trajectory's circle context all carry it: one copy serves the three.
+#include <cmath>
+
 #include "core/geometry/NCVecteur3D.h"
+#include "platform/win32/WinTypes.h"
 
 struct NCCercleMouvement {
     int m_nCercleG = 2; // the interpolation code of the circle
@@ -14,4 +17,36 @@ struct NCCercleMouvement {
     float m_fAngle = 0.0f; // swept angle
 
     void SetCercle(const NCCercleMouvement& autre) { *this = autre; }
+};
+
+// A circle cut into equal steps of angle and of rise along the normal: the points the
+// trajectory records, and what a circular record recomputes them from, so that both are the
+// same to the bit.
+class NCDecoupeCercle {
+public:
+    NCDecoupeCercle(const NCCercleMouvement& c, UINT segments) : m_c(c), m_nSegments(segments)
+    {
+        const NCVecteur3D& n = c.m_axe;
+        m_e1 = c.m_debut - c.m_centre;
+        m_e1 -= n * m_e1.ProduitScalaire(n);
+        m_e1.Normalise();
+        m_e2 = n.ProduitVectoriel(m_e1);
+        m_fDelta = c.m_fAngle / float(segments);
+        m_fHauteur = n.ProduitScalaire(c.m_fin - c.m_debut) / float(segments);
+    }
+    // Point i; the last one (i == segments) is the circle's end itself.
+    NCVecteur3D Point(UINT i) const
+    {
+        if (i >= m_nSegments) return m_c.m_fin;
+        const float a = float(i) * m_fDelta;
+        return m_c.m_centre + m_e1 * (m_c.m_fRayon * std::cos(a)) + m_e2 * (m_c.m_fRayon * std::sin(a)) +
+               m_c.m_axe * (float(i) * m_fHauteur);
+    }
+
+private:
+    const NCCercleMouvement& m_c;
+    UINT m_nSegments;
+    NCVecteur3D m_e1, m_e2;
+    float m_fDelta = 0.0f;
+    float m_fHauteur = 0.0f;
 };

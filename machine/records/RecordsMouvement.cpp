@@ -176,6 +176,18 @@ void RecordMouvementGroupe::CopieTables(const RecordMouvementGroupe& autre)
     m_nRegistres = autre.m_nRegistres;
     const void* bloc = autre.Bloc();
     if (!bloc) return;
+    if ((autre.m_tables & CERCLE) && !dynamic_cast<const RecordMouvementCirculaire*>(this)) {
+        // A record without a circle of its own takes the points as a table.
+        const UINT m = m_nRegistres, n = m_nPoints;
+        const unsigned char tables = static_cast<unsigned char>(NOMINAL | (autre.m_tables & CORRIGE));
+        AlloueTables(m, n, tables);
+        std::memcpy(GetRegistres(), autre.GetRegistres(), m * sizeof(int));
+        float tampon[3];
+        for (UINT p = 0; p < n; ++p) std::memcpy(GetValeurs() + p * m, autre.LitPoint(p, tampon), m * sizeof(float));
+        if (const float* c = autre.GetValeursCorrigees()) std::memcpy(GetValeursCorrigees(), c, m * n * sizeof(float));
+        std::memcpy(GetTempsPoints(), autre.GetTempsPoints(), n * sizeof(float));
+        return;
+    }
     const UINT taille = autre.Taille(autre.m_tables);
     if (taille <= sizeof m_interne) {
         std::memcpy(m_interne, bloc, taille);
@@ -250,6 +262,21 @@ float* RecordMouvementGroupe::GetTempsPoints() const
     return v;
 }
 
+const float* RecordMouvementGroupe::LitPoint(UINT p, float* tampon) const
+{
+    if (m_tables & NOMINAL) return GetValeurs() + size_t(p) * m_nRegistres;
+    if (!(m_tables & CERCLE)) return nullptr;
+    static_cast<const RecordMouvementCirculaire*>(this)->PointCercle(p, tampon);
+    return tampon;
+}
+
+float RecordMouvementGroupe::LitValeur(UINT p, UINT i) const
+{
+    float tampon[3];
+    const float* v = LitPoint(p, tampon);
+    return v && i < m_nRegistres ? v[i] : 0.0f;
+}
+
 UINT RecordMouvementGroupe::GetTailleTables() const { return m_tables & INTERNE ? 0 : Taille(m_tables); }
 
 float RecordMouvementGroupe::GetTemps(UINT pas) const
@@ -261,13 +288,16 @@ float RecordMouvementGroupe::GetTemps(UINT pas) const
 void RecordMouvementGroupe::CopiePoint(NCMachinePosition& position, UINT p, bool corrige) const
 {
     if (p >= m_nPoints) return;
-    const float* v = corrige && GetValeursCorrigees() ? GetValeursCorrigees()
-                     : GetValeurs()                   ? GetValeurs()
-                                                      : GetValeursCorrigees();
+    const float* corrigees = GetValeursCorrigees();
+    float tampon[3];
+    const float* v = corrige && corrigees ? corrigees + p * m_nRegistres
+                     : HasNominal()       ? LitPoint(p, tampon)
+                     : corrigees          ? corrigees + p * m_nRegistres
+                                          : nullptr;
     if (!v) return;
     const int* r = GetRegistres();
     for (UINT i = 0; i < m_nRegistres; ++i)
-        if (r[i] >= 0) position.Ref(UINT(r[i])) = v[p * m_nRegistres + i];
+        if (r[i] >= 0) position.Ref(UINT(r[i])) = v[i];
 }
 
 void RecordMouvementGroupe::EcritPoint(UINT pas, NCEtatMachine* m) const
@@ -275,7 +305,6 @@ void RecordMouvementGroupe::EcritPoint(UINT pas, NCEtatMachine* m) const
     if (!m || m_nPoints == 0) return;
     if (pas >= m_nPoints) pas = m_nPoints - 1;
     const int* r = GetRegistres();
-    const float* nominal = GetValeurs();
     const float* corrige = GetValeursCorrigees();
     NCMachinePosition& pn = m->GetPositionProgrammee();
     NCMachinePosition& pna = m->GetPositionProgrammeeAttente();
@@ -293,7 +322,8 @@ void RecordMouvementGroupe::EcritPoint(UINT pas, NCEtatMachine* m) const
         tca = pca.GetElements();
     };
     tables();
-    const float* const vn = nominal ? nominal + pas * m_nRegistres : nullptr;
+    float tampon[3];
+    const float* const vn = LitPoint(pas, tampon);
     const float* const vc = corrige ? corrige + pas * m_nRegistres : nullptr;
     for (UINT i = 0; i < m_nRegistres; ++i) {
         if (r[i] < 0) continue;
@@ -377,10 +407,12 @@ int RecordMouvementGroupe::EcritGroupe(CString& texte)
     }
     int lignes = 1;
     const UINT dernier = m_nPoints ? m_nPoints - 1 : 0;
-    if (const float* v = GetValeurs()) {
+    float tampon[3];
+    if (HasNominal()) {
+        const float* v = m_nPoints ? LitPoint(dernier, tampon) : nullptr;
         texte += "\n   to ( ";
         for (UINT i = 0; m_nPoints && i < m_nRegistres; ++i)
-            texte.AppendFormat(m_nRegistres <= 30 ? "%5.2f;" : "%1.0f;", double(v[dernier * m_nRegistres + i]));
+            texte.AppendFormat(m_nRegistres <= 30 ? "%5.2f;" : "%1.0f;", double(v[i]));
         texte += " ) ";
         ++lignes;
         if (const float* t = GetTempsPoints(); t && m_nPoints) {
@@ -454,7 +486,27 @@ int RecordMouvementCirculaire::Ecrit(CString& texte)
 void RecordMouvementCirculaire::Copie(const Record& autre)
 {
     RecordMouvementGroupe::Copie(autre);
-    SetCercle(static_cast<const RecordMouvementCirculaire&>(autre));
+    const RecordMouvementCirculaire& c = static_cast<const RecordMouvementCirculaire&>(autre);
+    SetCercle(c);
+    std::memcpy(m_coordonnees, c.m_coordonnees, sizeof m_coordonnees);
+}
+
+void RecordMouvementCirculaire::AlloueCercle(const int* registres, const int* coordonnees, UINT m, UINT n)
+{
+    AlloueTables(m, n, CERCLE);
+    int* r = GetRegistres();
+    for (UINT i = 0; i < m; ++i) {
+        r[i] = registres[i];
+        m_coordonnees[i] = static_cast<signed char>(coordonnees[i]);
+    }
+}
+
+void RecordMouvementCirculaire::PointCercle(UINT p, float* valeurs) const
+{
+    const UINT n = GetNombrePas();
+    const NCVecteur3D q = NCDecoupeCercle(*this, n ? n - 1 : 0).Point(p);
+    const float c[3] = {q.x, q.y, q.z};
+    for (UINT i = 0; i < GetNombreRegistres() && i < 3; ++i) valeurs[i] = c[m_coordonnees[i]];
 }
 
 } // namespace NCConsult

@@ -51,7 +51,8 @@ public:
 // Kinds 10 and 11, and the data of passing and circular motions: m registers and n points,
 // with nominal ("to") values, corrected ("to corr") values and point times. The tables live
 // in one block that the record owns: inside the record when they are as small as one point of
-// three registers (the plain moves of a program), else on the C heap.
+// three registers (the plain moves of a program), else on the C heap. A circular record cut
+// from its circle alone keeps no nominal table: its points are recomputed from the circle.
 class RecordMouvementGroupe : public RecordCanal {
 public:
     RecordMouvementGroupe() = default;
@@ -83,13 +84,20 @@ public:
     // Point p into a position: corrected values when asked and present, else nominal ones
     // when present, else corrected ones.
     void CopiePoint(NCMachinePosition& position, UINT p, bool corrige) const;
+    // The nominal values of point p, one a register: a row of the table, or, for a circular
+    // record cut from its circle, tampon (three values) filled from it; null without nominal
+    // values.
+    const float* LitPoint(UINT p, float* tampon) const;
+    // Nominal value of register i at point p, whichever way the record holds it.
+    float LitValeur(UINT p, UINT i) const;
+    bool HasNominal() const { return (m_tables & (NOMINAL | CERCLE)) != 0; }
 
     UINT GetNombreRegistres() const { return m_nRegistres; }
     int* GetRegistres() const;
     float* GetValeurs() const;
     float* GetValeursCorrigees() const;
     float* GetTempsPoints() const;
-    // Value of register i at point p.
+    // Value of register i at point p, in a stored table.
     float& Valeur(UINT p, UINT i) const { return GetValeurs()[p * m_nRegistres + i]; }
     float& ValeurCorrigee(UINT p, UINT i) const { return GetValeursCorrigees()[p * m_nRegistres + i]; }
     // Heap memory of the tables, for statistics.
@@ -107,25 +115,27 @@ public:
     int m_nG = -1;
 
 protected:
+    enum { NOMINAL = 1, CORRIGE = 2, INTERNE = 4, CERCLE = 8 };
+    void AlloueTables(UINT m, UINT n, unsigned char tables);
     // Texts of the group part; the number of lines.
     int EcritGroupe(CString& texte);
     // Point write into a machine state.
     void EcritPoint(UINT pas, NCEtatMachine* etatMachine) const;
 
 private:
-    enum { NOMINAL = 1, CORRIGE = 2, INTERNE = 4 };
     static constexpr UINT kMotsInternes = 7; // three register numbers, three values, one time
     UINT Taille(unsigned char tables) const;
     // The tables' block, null when there is none.
     void* Bloc() const { return m_tables & INTERNE ? const_cast<int*>(m_interne) : m_pBloc; }
     void Libere();
-    void AlloueTables(UINT m, UINT n, unsigned char tables);
     void CopieTables(const RecordMouvementGroupe& autre);
 
     UINT m_nPoints = 0;
     UINT m_nRegistres = 0;
     unsigned char* m_pUtiles = nullptr;
-    unsigned char m_tables = 0; // NOMINAL and CORRIGE bits; register numbers and times come with either
+    // NOMINAL, CERCLE (nominal values from the circle) and CORRIGE bits; register numbers and
+    // times come with any of them.
+    unsigned char m_tables = 0;
     union {
         void* m_pBloc = nullptr; // heap block, unless INTERNE
         int m_interne[kMotsInternes];
@@ -145,6 +155,16 @@ public:
     void AppliqueCanal(NCEtatCanal* etatCanal) override;
     int Ecrit(CString& texte) override;
     void Copie(const Record& autre) override;
+
+    // Points of the circle (set first) cut into n - 1 equal steps, on m registers (three at
+    // most, each given the circle coordinate, 0 to 2, it takes): register numbers and point
+    // times are kept, the values are not.
+    void AlloueCercle(const int* registres, const int* coordonnees, UINT m, UINT n);
+    // The nominal values of point p from the circle, one a register.
+    void PointCercle(UINT p, float* valeurs) const;
+
+private:
+    signed char m_coordonnees[3] = {0, 1, 2}; // the circle coordinate of each register
 };
 
 } // namespace NCConsult

@@ -203,13 +203,9 @@ UINT NCTrajectoireMachine::NombreSegments(float angle, float rayon, float tolera
 
 NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::DecoupeCercle(const NCContexteCercle& c)
 {
-    const NCVecteur3D& n = c.m_axe;
-    NCVecteur3D e1 = c.m_debut - c.m_centre;
-    e1 -= n * e1.ProduitScalaire(n);
-    e1.Normalise();
-    const NCVecteur3D e2 = n.ProduitVectoriel(e1);
     const float tolerance = m_pListe->GetTolerances() ? m_pListe->GetTolerances()->m_fDecoupageG2G3 : 0.01f;
     const UINT s = NombreSegments(c.m_fAngle, c.m_fRayon, tolerance);
+    const NCDecoupeCercle decoupe(c, s);
 
     // Every point is the controller's current position with the three principal registers
     // on the circle; without a controller, the trajectory's current position.
@@ -219,25 +215,42 @@ NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::DecoupeCercle(const NCCo
 
     SetNbPoints(s + 1);
     for (UINT i = 0; i < m_mouvants.GetNombre(); ++i) m_mouvants.GetElements()[i] = false;
-    const float delta = c.m_fAngle / float(s);
-    const float h = n.ProduitScalaire(c.m_fin - c.m_debut) / float(s);
-    auto place = [&](NCMachinePosition& p, const NCVecteur3D& q) {
+    for (UINT i = 0; i <= s; ++i) {
+        NCMachinePosition& p = GetPoint(i);
         p = *courante;
+        const NCVecteur3D q = decoupe.Point(i);
         const float v[3] = {q.x, q.y, q.z};
         for (int k = 0; k < 3; ++k)
             if (c.m_registres[k] >= 0) p.Set(UINT(c.m_registres[k]), v[k]);
-    };
-    for (UINT i = 0; i < s; ++i) {
-        const float a = float(i) * delta;
-        const NCVecteur3D q =
-            c.m_centre + e1 * (c.m_fRayon * std::cos(a)) + e2 * (c.m_fRayon * std::sin(a)) + n * (float(i) * h);
-        place(GetPoint(i), q);
     }
-    place(GetPoint(s), c.m_fin);
     for (int k = 0; k < 3; ++k)
         if (c.m_registres[k] >= 0) m_mouvants.Set(UINT(c.m_registres[k]), true);
     if (c.m_compRayon.IsCutcomSansEffet() || (m_pCanal && m_pCanal->IsMacrosAxes())) AppliqueMacrosAxes();
+    if (m_nPoints2 == 0 && m_nPoints3 == 0)
+        if (NCConsult::RecordMouvementGroupe* r = EmetCercleSeul(c)) return r;
     return EmetCirculaire(c);
+}
+
+NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetCercleSeul(const NCContexteCercle& c)
+{
+    // The registers as the table would list them, each with the circle coordinate written
+    // last into it; any other register keeps the table.
+    int registres[3], coordonnees[3];
+    UINT m = 0;
+    for (UINT i = 0; i < m_mouvants.GetNombre(); ++i) {
+        if (!m_mouvants.Get(i)) continue;
+        if (m == 3) return nullptr;
+        int k = 2;
+        while (k >= 0 && c.m_registres[k] != int(i)) --k;
+        if (k < 0) return nullptr;
+        registres[m] = int(i);
+        coordonnees[m++] = k;
+    }
+    auto* r = static_cast<NCConsult::RecordMouvementCirculaire*>(CreeRecord(NCConsult::CIRCULAIRE));
+    r->m_nG = c.m_nValeur;
+    r->SetCercle(c);
+    r->AlloueCercle(registres, coordonnees, m, m_nPoints);
+    return r;
 }
 
 NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetResetPosition(const NCMachinePosition& de,

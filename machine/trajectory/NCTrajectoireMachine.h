@@ -97,8 +97,12 @@ public:
     // Kind 9 with the circle of the context, values from the lists that hold points.
     NCConsult::RecordMouvementGroupe* EmetCirculaire(const NCContexteCercle& c);
     // Discretises the circular move within the channel's chordal tolerance (2 to 1000
-    // segments), runs the axis macros when the move is not compensated, and emits it.
+    // segments), runs the axis macros when the move is not compensated, and emits it. Points
+    // that are the circle's alone (no macro, no second values) are recorded by their circle.
     NCConsult::RecordMouvementGroupe* DecoupeCercle(const NCContexteCercle& c);
+    // Kind 9 of list 1 cut from the circle alone, kept without its values; null when a
+    // moving register is not one of the circle's.
+    NCConsult::RecordMouvementGroupe* EmetCercleSeul(const NCContexteCercle& c);
     // Kind 11: the registers that differ moving, list 1 the single point a.
     NCConsult::RecordMouvementGroupe* EmetResetPosition(const NCMachinePosition& de, const NCMachinePosition& a);
     // The axis macros of the machine elements on the points (list 2 when it has points, else

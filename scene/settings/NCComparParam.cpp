@@ -48,12 +48,14 @@ NCCouleur NCComparParam::GetCouleur(int i)
     return c ? *c : NCCouleur();
 }
 
-NCCouleur NCComparParam::GetCouleurEcart(float ecart)
+int NCComparParam::BandeEcart(const float* bornes, float ecart)
 {
     for (int n = 9; n >= 1; --n)
-        if (ecart <= m_fBornes[n]) return GetCouleur(n);
-    return GetCouleur(0);
+        if (ecart <= bornes[n]) return n;
+    return 0;
 }
+
+NCCouleur NCComparParam::GetCouleurEcart(float ecart) { return GetCouleur(BandeEcart(m_fBornes, ecart)); }
 
 int NCComparParam::Echange(NCFile& fichier)
 {

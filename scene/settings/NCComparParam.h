@@ -45,6 +45,11 @@ public:
     NCCouleur GetCouleur(int i);
     // The band colour of a deviation.
     NCCouleur GetCouleurEcart(float ecart);
+    // The band (colour index 0 to 9) of a deviation against eleven decreasing limits: band n
+    // (1 to 9) holds the deviations at or under limit n and over limit n + 1 (band 9 all those
+    // at or under limit 9), band 0 those over limit 1.
+    static int BandeEcart(const float* bornes, float ecart);
+    const float* GetBornes() const { return m_fBornes; }
 
     int Echange(NCFile& fichier);
 

@@ -371,6 +371,12 @@ void CMainFrame::MetAJourBarreVitesse()
     m_pVitesse->MetAJour();
 }
 
+void CMainFrame::MetAJourCurseurSimulation(bool force)
+{
+    MetAJourBarreVitesse();
+    if (m_pVitesse) m_pVitesse->RafraichitValeurs(force);
+}
+
 void CMainFrame::SuitBarreVitesse()
 {
     if (m_pGammeVitesse != GetGammeCourante() || m_pSceneVitesse != GetSceneViewActive()) MetAJourBarreVitesse();

@@ -53,6 +53,8 @@ public:
     NCBarreVitesse* GetBarreVitesse() const { return m_pVitesse.get(); }
     // The speed toolbar from the current plan and the active scene view.
     void MetAJourBarreVitesse();
+    void MetAJourAffichageSimulation() override { MetAJourBarreVitesse(); }
+    void MetAJourCurseurSimulation(bool force) override;
     // Idle time: the speed toolbar again when the plan or the active scene view changed.
     void SuitBarreVitesse();
     // The docking pane activated last: it is offered the commands nobody handled.

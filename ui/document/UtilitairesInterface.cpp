@@ -8,6 +8,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/FileMessages.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
@@ -105,9 +106,13 @@ bool IsInterruptionDemandee()
     NCApplicationDocument* application = GetApplicationDocument();
     if (!application) return false;
     if (application->IsInterruption()) return true;
+    // No input waits: no stop button can have been pressed.
+    if (!GetInputState()) return application->IsInterruption();
     AfxPompeMessages();
     return application->IsInterruption();
 }
+
+bool IsClicSouris() { return (GetQueueStatus(QS_MOUSEBUTTON) >> 16) & QS_MOUSEBUTTON; }
 
 void CurseurAttente() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
 

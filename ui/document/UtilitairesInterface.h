@@ -30,6 +30,9 @@ void DemandeInterruption();
 void AnnuleInterruption();
 // True once asked; the waiting messages are handled first, so a stop button can ask.
 bool IsInterruptionDemandee();
+// True when a mouse-button press, release or double click waits in the interface thread's
+// queue; the click is left there.
+bool IsClicSouris();
 void CurseurAttente();
 void RestaureCurseur();
 // The magnifier switch of the scene views.

@@ -15,6 +15,7 @@
 #include "engines/zbuffer/kernel/ZBFilm.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
+#include "engines/zbuffer/tiles/ZBEcran.h"
 #include "platform/win32/WinFile.h"
 #include "engines/zbuffer/solid/ZBGestionEcrans.h"
 #include "engines/zbuffer/solid/ZBSolid.h"
@@ -146,10 +147,12 @@ protected:
     static void PiecePoche(NCObjetCol& piece)
     {
         const float fond = -3.5f;
-        piece.ConstruireBoite({-10, -10, -20}, {50, 30, fond});
+        piece.CreerListeConstruct();
+        piece.AjouterBoite({-10, -10, -20}, {50, 30, fond});
         piece.AjouterBoite({-10, -10, fond}, {-5, 30, 0});
         piece.AjouterBoite({45, -10, fond}, {50, 30, 0});
         piece.AjouterBoite({-5, -10, fond}, {45, -5, 0});
+        piece.FinirConstruction();
     }
     // The grid pixel of the middle of the pocket's floor.
     static void PixelPoche(NCIterateurSimuZb& zb, int& px, int& py)
@@ -374,4 +377,46 @@ TEST_F(ImagesZb, TheScreensAreFilmedAndTheFilmGivesThemBack)
                     : 0;
     ZBLibereImage(&relue);
     EXPECT_EQ(egaux, 320 * 240);
+}
+
+TEST_F(ImagesZb, TheEngineScreensColourTheOvercutInItsDeviationBand)
+{
+    NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn", &Vue());
+    NCObjetCol piece;
+    PiecePoche(piece);
+    EXPECT_FALSE(zb.SetAffichageEcarts(ZB_AFFICHAGE_ECART)) << "no part";
+    ASSERT_TRUE(zb.SetAffichageEcarts(ZB_AFFICHAGE_ECART, &piece));
+    ASSERT_TRUE(zb.RedessineImage(640, 640));
+    const ZBEtatNoyau& k = zb.GetNoyau();
+    const ZBGrilleTuiles* g = zb.GetSession(0).GetGrille(0);
+    // The screen pixel of a model point on the stock.
+    auto pixel = [&](float x, float y, float z) {
+        const float p[3] = {x, y, z};
+        float q[3];
+        ZBVersGrille(&g->vue, p, q);
+        int sx, sy;
+        ZBVersEcran(k, g->reglages.celluleReference[0], g->reglages.celluleReference[1], std::floor(q[0] + 0.5f),
+                    std::floor(q[1] + 0.5f), &sx, &sy);
+        return int(k.ZBImageEcran->pixels[sy * k.ZBImageEcran->octetsLigne + sx]);
+    };
+    NCComparParam bandes;
+    const int gouge = NCComparParam::BandeEcart(bandes.GetBornes(), -0.5f);
+    EXPECT_EQ(pixel(20, 0, -4), ZBIndexCouleur(k, k.ZBEntreesBandes[gouge])) << "the pocket floor, 0.5 mm too deep";
+    const int juste = pixel(-8, 25, 0);
+    EXPECT_TRUE(juste == ZBIndexCouleur(k, k.ZBEntreesBandes[NCComparParam::BandeEcart(bandes.GetBornes(), 0.01f)]) ||
+                juste == ZBIndexCouleur(k, k.ZBEntreesBandes[NCComparParam::BandeEcart(bandes.GetBornes(), -0.01f)]))
+        << "the uncut top on the part's ";
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    ASSERT_TRUE(zb.ImageRGB(rgb, w, h));
+    NCImageProfondeur image;
+    image.Dimensionne(w, h);
+    image.couleurs = rgb;
+    Ecrit(image, "zbuffer-ecran-ecarts.png");
+
+    // Back to shading: the floor in the stock's ramp again.
+    ASSERT_TRUE(zb.SetAffichageEcarts(ZB_AFFICHAGE_OMBRE));
+    ASSERT_TRUE(zb.RedessineImage(640, 640));
+    const int c = pixel(20, 0, -4);
+    EXPECT_LT(c, ZBIndexCouleur(k, k.ZBEntreesBandes[0])) << "a ramp of the palette";
 }

@@ -29,10 +29,12 @@
 #include "engines/zbuffer/kernel/ZBBrut.h"
 #include "engines/zbuffer/kernel/ZBChaineMachine.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
+#include "engines/zbuffer/kernel/ZBModeles.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "engines/zbuffer/sweep/ZBImageOutil.h"
 #include "engines/zbuffer/tiles/ZBCoupes.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "engines/zbuffer/tooltable/ZBDecodeurAncien.h"
 #include "engines/zbuffer/tooltable/ZBTableOutils.h"
 #include "platform/gdi/WinGdi.h"
 #include "platform/win32/WinTypes.h"
@@ -63,12 +65,19 @@ struct ZBEcranSimulation {
     float matrice[12];
 };
 
+// How a screen colours its grid: shaded, by thickness, by deviation from a reference.
+enum { ZB_AFFICHAGE_OMBRE = 0, ZB_AFFICHAGE_EPAISSEUR = 1, ZB_AFFICHAGE_ECART = 2 };
+
 // The per-view storage the kernel's per-view members point at.
 struct ZBStockageVue {
     ZBGrilleTuiles grilles[ZB_NB_GRILLES];
     ZBImageOutil imagesOutil[2];
     ZBRepereVue vues[ZB_NB_VUES] = {};
     ZBParametreVue parametresVues[ZB_NB_PARAMETRES_VUES] = {};
+    // Each screen's colouring, and the reference of its deviations (the part's depth map over
+    // the screen's grid, with a border of one cell).
+    int modesAffichage[ZB_NB_ECRANS] = {};
+    ZBCarteProfondeur cartesReference[ZB_NB_ECRANS];
 };
 
 // Releases the tiles of every grid and the arrays of the cutting records of a view's storage.
@@ -112,8 +121,13 @@ struct ZBEtatNoyau {
     int ZBCouleurFond = 0;
     int ZBCouleurCoupante = 0;
     int ZBCouleurNonCoupante = 0; // the tools' parts that do not cut, in display objects
+    int ZBCouleurAttachement = 0; // the holders' display objects
     int ZBCouleurAlerte = 0;      // the faces cut under alert by the holder's pass
     int ZBTableRampesOutils[256] = {};
+    // The deviation bands: eleven decreasing limits (model units) and the display entry of
+    // each of the ten bands (-1: the background).
+    float ZBBornesEcarts[11] = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f, -0.1f, -0.2f, -0.3f, -0.4f, -0.5f};
+    int ZBEntreesBandes[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     ZBSegmentEcran ZBSegments[ZB_NB_SEGMENTS] = {};
     int ZBNbSegments = 0;
     int ZBCouleurSegments = -1;
@@ -129,7 +143,9 @@ struct ZBEtatNoyau {
     ZBImageOutil* ZBImagesOutil = nullptr; // two records
     ZBRepereVue* ZBVues = nullptr;         // ZB_NB_VUES
     ZBParametreVue* ZBParametresVues = nullptr;
-    ZBRepereVue ZBVueCourante{}; // the current view frame
+    int* ZBModesAffichage = nullptr;                // ZB_NB_ECRANS
+    ZBCarteProfondeur* ZBCartesReference = nullptr; // ZB_NB_ECRANS
+    ZBRepereVue ZBVueCourante{};                    // the current view frame
     ZBEcranSimulation ZBEcrans[10] = {};
     ZBImage* ZBImageEcran = nullptr;
     ZBImage* ZBImageAffichee = nullptr;
@@ -139,6 +155,9 @@ struct ZBEtatNoyau {
     int ZBModeDessin = 0; // 2: model segments drawn through the screen depth
     // The engine's section list and the two section sets prepared from it for a screen.
     ZBSection ZBSections[ZB_NB_SECTIONS];
+    // The model rows: the slots models load into (the first nine), and the surfaces that
+    // sections name by their row.
+    std::vector<ZBModele> ZBModeles;
     ZBCoupes ZBJeuxCoupes[2];
     // Whether the tool is drawn over the screens.
     int ZBMontreOutil = 1;
@@ -161,12 +180,16 @@ struct ZBEtatNoyau {
     int ZBOutilsCourants[ZB_NB_OUTILS_COURANTS] = {};
     int ZBOutilsPortes[ZB_NB_OUTILS_COURANTS] = {};
     int ZBCorrespondanceBecs[10] = {};
+    // The older decoder's variable space, where the correctors are looked up.
+    ZBDecodeurAncien ZBDecodeur;
     int ZBEnUsinage = 0;
     // The machine's axis chains.
     ZBChaineMachine ZBChaine;
     // The outline-and-solid record, and the colour of display objects built from outlines.
     ZBBrut ZBBrutNoyau;
     int ZBCouleurObjets = 0;
+    // The model slots' placements and surface sets, and the CAD reader hooks.
+    ZBTablesModeles ZBEmplacements;
 
     // Cutting.
     int ZBAlerteMouvement = 0; // alert kind of the current motion (5: the holder's pass)

@@ -7,20 +7,12 @@
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/kernel/ZBPixels.h"
 #include "engines/zbuffer/tiles/ZBCoupes.h"
+#include "engines/zbuffer/tiles/ZBCouleursEcart.h"
 #include "engines/zbuffer/tiles/ZBEcran.h"
 
 namespace {
 
 int Fond(const ZBEtatNoyau& k) { return ZBIndexCouleur(k, k.ZBCouleurFond); }
-
-// The colour of an entry: its shade on its colour's ramp, or the alert or cutting colour of a
-// face cut under alert.
-int CouleurEntree(const ZBEtatNoyau& k, const ZBEntree& e)
-{
-    if (e.identifiant >= ZB_MARQUE_PORTE_OUTIL)
-        return ZBIndexCouleur(k, (e.identifiant & ZB_MARQUE_PORTE_OUTIL) ? k.ZBCouleurAlerte : k.ZBCouleurCoupante);
-    return ZBIndexCouleur(k, ZBIndexOmbre(k, k.ZBTableRampesOutils[e.couleur], e.ombre));
-}
 
 bool Bandes(const ZBEtatNoyau& k) { return k.ZBBandes[0] != 0.0f; }
 
@@ -37,6 +29,13 @@ int FaceEntre(const ZBEtatNoyau& k, float x, float y, int i, int j)
 }
 
 } // namespace
+
+int ZBCouleurEntree(const ZBEtatNoyau& k, const ZBEntree& e)
+{
+    if (e.identifiant >= ZB_MARQUE_PORTE_OUTIL)
+        return ZBIndexCouleur(k, (e.identifiant & ZB_MARQUE_PORTE_OUTIL) ? k.ZBCouleurAlerte : k.ZBCouleurCoupante);
+    return ZBIndexCouleur(k, ZBIndexOmbre(k, k.ZBTableRampesOutils[e.couleur], e.ombre));
+}
 
 int ZBSensEcran(const ZBEtatNoyau& k) { return k.ZBParametresVues && k.ZBParametresVues[0].sens < 0 ? -1 : 1; }
 
@@ -116,7 +115,7 @@ void ZBAfficheTuile(const ZBEtatNoyau& k, ZBTuile* t, float tolerance)
                 int e = tete;
                 if (sens < 0)
                     while (t->entrees[e].suivant >= 0) e = t->entrees[e].suivant;
-                couleur = uint8_t(CouleurEntree(k, t->entrees[e]));
+                couleur = uint8_t(ZBCouleurEntree(k, t->entrees[e]));
                 profondeur = t->entrees[e].profondeur * float(sens);
                 continue;
             }
@@ -124,7 +123,7 @@ void ZBAfficheTuile(const ZBEtatNoyau& k, ZBTuile* t, float tolerance)
             const ZBEntree* e = ZBEntreeVisible(k, x, y, tete, t->entrees, &plan);
             if (e) {
                 profondeur = e->profondeur * float(sens);
-                int choisie = CouleurEntree(k, *e);
+                int choisie = ZBCouleurEntree(k, *e);
                 if (e->identifiant < ZB_MARQUE_PORTE_OUTIL)
                     for (int n = second.nombre - 1; n >= 0; --n) {
                         if (!second.face[n]) continue;
@@ -143,12 +142,29 @@ void ZBAfficheTuile(const ZBEtatNoyau& k, ZBTuile* t, float tolerance)
         }
 }
 
-void ZBCalculeAffichage(ZBEtatNoyau& k, ZBGrilleTuiles* g, int mode)
+void ZBCalculeAffichage(ZBEtatNoyau& k, ZBGrilleTuiles* g, int mode, const ZBCarteProfondeur* reference)
 {
-    if (!g || !g->tuiles || mode != 0) return;
+    if (!g || !g->tuiles) return;
     ZBPlansEcran(k, g->numero);
     const float tolerance = k.ZBToleranceOutil * g->vue.echelle;
-    for (int n = g->tuilesX * g->tuilesY - 1; n >= 0; --n) ZBAfficheTuile(k, &g->tuiles[n], tolerance);
+    if (mode == ZB_AFFICHAGE_ECART && (!reference || reference->profondeurs.empty())) mode = ZB_AFFICHAGE_OMBRE;
+    for (int n = g->tuilesX * g->tuilesY - 1; n >= 0; --n) {
+        ZBTuile* t = &g->tuiles[n];
+        if (mode == ZB_AFFICHAGE_OMBRE)
+            ZBAfficheTuile(k, t, tolerance);
+        else
+            ZBCouleursEcart(k, t, g->vue.echelle, mode - 1, reference);
+    }
+}
+
+void ZBAfficheTuileEcran(const ZBEtatNoyau& k, int s, ZBTuile* t, float tolerance)
+{
+    const int mode = k.ZBModesAffichage && s >= 0 && s < ZB_NB_ECRANS ? k.ZBModesAffichage[s] : ZB_AFFICHAGE_OMBRE;
+    const ZBCarteProfondeur* reference = k.ZBCartesReference ? &k.ZBCartesReference[s] : nullptr;
+    if (mode == ZB_AFFICHAGE_EPAISSEUR || (mode == ZB_AFFICHAGE_ECART && reference && !reference->profondeurs.empty()))
+        ZBCouleursEcart(k, t, k.ZBGrilles[s].vue.echelle, mode - 1, reference);
+    else
+        ZBAfficheTuile(k, t, tolerance);
 }
 
 int ZBValeurCellule(ZBGrilleTuiles* g, int x, int y, float* profondeur, int* couleur)

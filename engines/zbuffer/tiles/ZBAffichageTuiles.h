@@ -4,6 +4,7 @@
 // with a per-pixel depth test; and the screen rectangle of what changed. An empty cell shows
 // the background with depth -100000. A negative view sign (a mirrored screen) shows the last
 // entry of each cell, seen from below, its depth negated so that nearer is still larger.
+struct ZBCarteProfondeur;
 struct ZBEtatNoyau;
 struct ZBEntree;
 struct ZBGrilleTuiles;
@@ -15,9 +16,14 @@ constexpr float ZB_AFFICHAGE_VIDE = -100000.0f;
 // The sign of the screens' view (entry 0 of the view parameters): 1 or -1.
 int ZBSensEcran(const ZBEtatNoyau& k);
 // The display of every tile of the grid, last tile first, under the sections prepared for
-// its screen. Mode 0 only: the other modes colour by thickness or deviation, which these
-// screens do not offer.
-void ZBCalculeAffichage(ZBEtatNoyau& k, ZBGrilleTuiles* grille, int mode);
+// its screen: shaded (mode 0), by thickness (1) or by deviation from the reference map (2; a
+// grid without a reference is shaded).
+void ZBCalculeAffichage(ZBEtatNoyau& k, ZBGrilleTuiles* grille, int mode, const ZBCarteProfondeur* reference = nullptr);
+// The display of one tile of screen s in that screen's colouring.
+void ZBAfficheTuileEcran(const ZBEtatNoyau& k, int ecran, ZBTuile* tuile, float tolerance);
+// The display entry of an entry: its shade on its colour's ramp, or the alert or cutting
+// colour of a face cut under alert.
+int ZBCouleurEntree(const ZBEtatNoyau& k, const ZBEntree& entree);
 // The display of one tile; tolerance (cells) joins a face to the second-set plane it lies on.
 void ZBAfficheTuile(const ZBEtatNoyau& k, ZBTuile* tuile, float tolerance);
 // The entry shown at cell (x, y) whose first entry is tete when sections are active (or

@@ -4,9 +4,14 @@
 // depth it shows and whose faces it colours. A point (x, y, z) lies on a plane when
 // a x + b y + c z = d; the side the normal points to is cut away. Set 0 holds the cutting
 // sections (kind 1), set 1 the second set (kind 2), whose planes only colour the faces they
-// meet.
+// meet. A cutting section that is a surface (one of the kernel's models) cuts along its depth
+// map over the grid's cells instead of a plane.
+#include <vector>
+
+#include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "engines/zbuffer/tiles/ZBModeles.h"
+
 struct ZBEtatNoyau;
-struct ZBGrilleTuiles;
 
 constexpr int ZB_NB_SECTIONS = 10;
 
@@ -14,7 +19,7 @@ constexpr int ZB_NB_SECTIONS = 10;
 struct ZBSection {
     int genre = 0; // 1 cutting, 2 second set
     int actif = 0;
-    int surface = -1; // -1 a plane
+    int surface = -1; // -1 a plane, else the row of the kernel's model
     float point[3] = {0, 0, 0};
     float normale[3] = {0, 0, 1};
 };
@@ -28,10 +33,15 @@ struct ZBCoupes {
     float pas[ZB_NB_SECTIONS] = {};
     float plan[ZB_NB_SECTIONS][3] = {}; // d/c, a/c, b/c
     int ecran = -1;                     // the screen the sets were prepared for
+    ZBRepereVue vue{};                  // and its grid's view frame
+    // The depth maps of the sections that are surfaces; empty for a plane.
+    ZBCarteProfondeur cartes[ZB_NB_SECTIONS];
+    bool Carte(int i) const { return !cartes[i].profondeurs.empty(); }
 };
 
-// Both sets built from the section list for a grid. A surface section has no depth map here
-// and acts as a plane of zero coefficients, which cuts nothing.
+// Both sets built from the section list for a grid. A surface section of the cutting set takes
+// the depth map of its model over the grid; one whose model is missing acts as a plane of zero
+// coefficients, which cuts nothing.
 void ZBPreparePlans(ZBEtatNoyau& k, const ZBGrilleTuiles* grille);
 // The prepared sections apply to that screen only.
 void ZBPlansEcran(ZBEtatNoyau& k, int ecran);

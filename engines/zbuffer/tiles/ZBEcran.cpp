@@ -108,7 +108,8 @@ void ZBCalculeEcrans(ZBEtatNoyau& k)
         ZBGrilleTuiles& g = k.ZBGrilles[s];
         if (!g.actif) continue;
         Bandes bandes(k, g);
-        ZBCalculeAffichage(k, &g, 0);
+        ZBCalculeAffichage(k, &g, k.ZBModesAffichage ? k.ZBModesAffichage[s] : 0,
+                           k.ZBCartesReference ? &k.ZBCartesReference[s] : nullptr);
     }
     ZBAttenteFin(k);
 }
@@ -158,7 +159,7 @@ void ZBMajZoneModifiee(ZBEtatNoyau& k, const ZBPlageModifiee* plages, int* recta
             for (int tx = std::max(p.x0, 0); tx < std::min(p.x1, g.tuilesX); ++tx) {
                 ZBTuile* t = &g.tuiles[ty * g.tuilesX + tx];
                 if (!t->modifie) continue;
-                ZBAfficheTuile(k, t, tolerance);
+                ZBAfficheTuileEcran(k, s, t, tolerance);
                 t->modifie = 0;
                 int r[4];
                 if (!ZBRectangleEcran(k, Reference(g, 0), Reference(g, 1), t->x0, t->y0, t->x0 + t->w, t->y0 + t->h, r))

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "machine/model/NCMachineEntite.h"
@@ -108,12 +109,12 @@ TEST_F(Trajectoire, FullCircleIsCutWithinTheChordalToleranceAndEndsOnItsEndPoint
     EXPECT_EQ(r->m_nG, 3);
     EXPECT_EQ(r->m_nTours, 1);
     EXPECT_FLOAT_EQ(r->m_fRayon, 10);
-    EXPECT_EQ(r->Valeur(140, 0), 10.0f);
-    EXPECT_EQ(r->Valeur(140, 1), 0.0f);
+    EXPECT_EQ(r->LitValeur(140, 0), 10.0f);
+    EXPECT_EQ(r->LitValeur(140, 1), 0.0f);
     const float quart = 6.2831855f / 140 * 35;
-    EXPECT_NEAR(r->Valeur(35, 0), 10 * std::cos(quart), 1e-4);
-    EXPECT_NEAR(r->Valeur(35, 1), 10 * std::sin(quart), 1e-4);
-    for (UINT p = 0; p < 141; ++p) EXPECT_FLOAT_EQ(r->Valeur(p, 2), 5.0f);
+    EXPECT_NEAR(r->LitValeur(35, 0), 10 * std::cos(quart), 1e-4);
+    EXPECT_NEAR(r->LitValeur(35, 1), 10 * std::sin(quart), 1e-4);
+    for (UINT p = 0; p < 141; ++p) EXPECT_FLOAT_EQ(r->LitValeur(p, 2), 5.0f);
 }
 
 TEST_F(Trajectoire, SegmentCountStaysBetweenTwoAndAThousand)
@@ -144,7 +145,97 @@ TEST_F(Trajectoire, HelixRisesLinearlyAlongTheNormal)
     t->SetPosition(m.Position({}));
     RecordMouvementGroupe* r = t->DecoupeCercle(c);
     ASSERT_EQ(r->GetNombrePas(), 10u);
-    for (UINT p = 0; p < 10; ++p) EXPECT_NEAR(r->Valeur(p, 2), 8.0f * float(p) / 9.0f, 1e-5) << p;
+    for (UINT p = 0; p < 10; ++p) EXPECT_NEAR(r->LitValeur(p, 2), 8.0f * float(p) / 9.0f, 1e-5) << p;
+}
+
+// Every way a record's points are read, into one text: replay of each point into a state
+// (all four positions), the points as a position, the dump.
+std::string Lecture(RecordMouvementGroupe* r, essai::MachineRecords& m)
+{
+    std::string texte = essai::Texte(r);
+    NCEtat etat;
+    m.Prepare(etat);
+    NCEtatMachine& e = *etat.GetEtatMachine(0u);
+    auto ecrit = [&](const NCMachinePosition& p) {
+        for (UINT i = 0; i < p.GetNombre(); ++i) texte += ' ' + std::to_string(p.Get(i));
+        texte += '\n';
+    };
+    for (UINT p = 0; p < r->GetNombrePas(); ++p) {
+        if (p == 0)
+            r->Applique(p, &etat);
+        else
+            r->AppliquePointSuivant(p, &etat);
+        for (const NCMachinePosition* q :
+             {&e.GetPosition(), &e.GetPositionAttente(), &e.GetPositionProgrammee(), &e.GetPositionProgrammeeAttente()})
+            ecrit(*q);
+        NCMachinePosition point = m.Position({});
+        r->CopiePoint(point, p, true);
+        ecrit(point);
+    }
+    return texte;
+}
+
+TEST_F(Trajectoire, ArcKeptByItsCircleReadsAsItsTableOfPoints)
+{
+    // Each arc cut by its circle, then recorded again from the same points as a table: both
+    // read alike to the bit, and a copy too, in a circular record or in a group record.
+    struct Cas {
+        float rayon, angle, hauteur;
+        NCVecteur3D axe;
+        int registres[3];
+    };
+    const Cas cas[] = {
+        {10, 1.5707964f, 0, NCVecteur3D(0, 0, 1), {0, 1, 2}},   {10, 6.2831855f, 0, NCVecteur3D(0, 0, -1), {0, 1, 2}},
+        {7.5f, 3.1415927f, 4, NCVecteur3D(0, 0, 1), {0, 1, 2}}, // helix
+        {3, 2.0f, 1, NCVecteur3D(0, 1, 0), {2, 0, 1}},          // principal axes on other registers
+        {3, 2.0f, 0, NCVecteur3D(0, 0, 1), {1, -1, 3}},         // an axis without register
+    };
+    for (const Cas& k : cas) {
+        NCContexteCercle c = Cercle(k.rayon, k.angle);
+        c.m_axe = k.axe;
+        if (k.axe.y != 0) c.m_fin = NCVecteur3D(k.rayon * std::cos(k.angle), 0, -k.rayon * std::sin(k.angle));
+        c.m_fin += k.axe * k.hauteur;
+        c.m_centre = NCVecteur3D(1, 2, 3);
+        c.m_debut += c.m_centre;
+        c.m_fin += c.m_centre;
+        for (int a = 0; a < 3; ++a) c.m_registres[a] = k.registres[a];
+        t->SetPosition(m.Position({0.5f, 0.25f, 0.125f, 30, 40}));
+        auto* cercle = static_cast<RecordMouvementCirculaire*>(t->DecoupeCercle(c));
+        auto* table = static_cast<RecordMouvementCirculaire*>(t->EmetCirculaire(c));
+        ASSERT_NE(cercle, table);
+        ASSERT_EQ(cercle->GetNombrePas(), table->GetNombrePas());
+        EXPECT_LT(cercle->GetTailleTables(), table->GetTailleTables() / 2);
+        for (UINT p = 0; p < table->GetNombrePas(); ++p)
+            for (UINT i = 0; i < table->GetNombreRegistres(); ++i)
+                EXPECT_EQ(table->Valeur(p, i), cercle->LitValeur(p, i)) << k.rayon << " point " << p;
+        const std::string attendu = Lecture(table, m);
+        EXPECT_EQ(Lecture(cercle, m), attendu) << k.rayon;
+
+        auto* copie = static_cast<RecordMouvementCirculaire*>(m.liste->AjouteRecord(CIRCULAIRE));
+        copie->Copie(*cercle);
+        EXPECT_EQ(copie->GetTailleTables(), cercle->GetTailleTables());
+        EXPECT_EQ(Lecture(copie, m), attendu);
+        RecordMouvementGroupe groupe(*cercle);
+        ASSERT_NE(groupe.GetValeurs(), nullptr);
+        EXPECT_EQ(groupe.Valeur(table->GetNombrePas() - 1, 0), table->Valeur(table->GetNombrePas() - 1, 0));
+    }
+}
+
+TEST_F(Trajectoire, ArcKeptByItsCircleTakesACorrectedTable)
+{
+    t->SetPosition(m.Position({}));
+    auto* r = static_cast<RecordMouvementCirculaire*>(t->DecoupeCercle(Cercle(10, 1.5707964f)));
+    const float fin = r->LitValeur(r->GetNombrePas() - 1, 0);
+    r->GetTempsPoints()[1] = 4.0f;
+    r->AjouteTableCorrigee();
+    r->ValeurCorrigee(1, 0) = 99.0f;
+    EXPECT_EQ(r->LitValeur(r->GetNombrePas() - 1, 0), fin);
+    EXPECT_EQ(r->GetTempsPoints()[1], 4.0f);
+    NCMachinePosition p = m.Position({});
+    r->CopiePoint(p, 1, true);
+    EXPECT_EQ(p.Get(0), 99.0f);
+    r->CopiePoint(p, 1, false);
+    EXPECT_EQ(p.Get(0), r->LitValeur(1, 0));
 }
 
 TEST_F(Trajectoire, CircularRecordTakesItsValuesFromTheListsThatHoldPoints)

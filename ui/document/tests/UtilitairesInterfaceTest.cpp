@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/CWnd.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "ui/document/UtilitairesInterface.h"
 
@@ -43,6 +45,33 @@ TEST(UtilitairesInterface, SwitchesStayOffWithoutASimulatorApplication)
     AnnuleInterruption();
     DesactiveLoupe();
     AjustePanneauxGamme();
+}
+
+} // namespace
+
+namespace {
+
+// A click posted to a window waits in the queue: it is seen, and still reaches the window.
+TEST(UtilitairesInterface, AClickWaitingInTheQueueIsSeenAndLeftThere)
+{
+    struct Fenetre : CWnd {
+        int clics = 0;
+        LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override
+        {
+            if (m == WM_LBUTTONDOWN) ++clics;
+            return CWnd::WindowProc(m, w, l);
+        }
+    } fenetre;
+    ASSERT_TRUE(fenetre.CreateEx(0, nullptr, "clic", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, nullptr, nullptr));
+    AfxPompeMessages();
+    EXPECT_FALSE(IsClicSouris());
+    fenetre.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    EXPECT_TRUE(IsClicSouris());
+    EXPECT_EQ(fenetre.clics, 0);
+    AfxPompeMessages();
+    EXPECT_EQ(fenetre.clics, 1);
+    EXPECT_FALSE(IsClicSouris());
+    fenetre.DestroyWindow();
 }
 
 } // namespace
