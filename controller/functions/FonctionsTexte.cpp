@@ -52,13 +52,6 @@ void DEFINED(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resu
     resultat->SetValeur(r.element->IsDefinie() ? 1 : 0);
 }
 
-void UNDEF(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
-{
-    Args a(argument);
-    Compte(m, a, "UNDEF", 1);
-    Reference(m, a.v[0], "UNDEF", 1).element->Libere();
-}
-
 void VARSET(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
 {
     Args a(argument);
@@ -451,16 +444,23 @@ void ERROR(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char*
 
 } // namespace
 
+void UNDEFVariable(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
+{
+    Args a(argument);
+    Compte(m, a, "UNDEF", 1);
+    Reference(m, a.v[0], "UNDEF", 1).element->Libere();
+}
+
 void InstalleFonctionsTexte()
 {
     const struct {
         int code;
         GestionnaireFonction g;
     } table[] = {
-        {1, DEFINED},  {2, UNDEF},     {3, PRINT},    {5, TOKEN},   {8, SUBSTR},     {13, SAISIE},
-        {14, ASCII},   {16, OPMESS},   {17, EXPR},    {18, INTVAL}, {19, CONDITION}, {21, CNST},
-        {28, LEN},     {29, UPPER},    {63, FORMATE}, {67, ERROR},  {79, ARGNAME},   {107, VARSET},
-        {115, FEXIST}, {125, STRSUBS}, {126, ISNUM},  {133, ISVAR}, {137, COPYVAR},  {225, FT},
+        {1, DEFINED},  {2, UNDEFVariable}, {3, PRINT},    {5, TOKEN},   {8, SUBSTR},     {13, SAISIE},
+        {14, ASCII},   {16, OPMESS},       {17, EXPR},    {18, INTVAL}, {19, CONDITION}, {21, CNST},
+        {28, LEN},     {29, UPPER},        {63, FORMATE}, {67, ERROR},  {79, ARGNAME},   {107, VARSET},
+        {115, FEXIST}, {125, STRSUBS},     {126, ISNUM},  {133, ISVAR}, {137, COPYVAR},  {225, FT},
     };
     for (const auto& e : table)
         if (!GetGestionnaireFonction(e.code)) InstalleFonctionInterne(e.code, e.g);

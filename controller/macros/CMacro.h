@@ -430,7 +430,10 @@ private:
         uint64_t version = 0;
         const void* table = nullptr;
         uint64_t versionMacros = 0;
-        int genre = 0; // 0 not compiled, 1 assignment, 2 comparison
+        int genre = 0;                         // 0 not compiled, 1 assignment or UNDEF of a variable, 2 comparison
+        bool efface = false;                   // UNDEF(cible): the element made undefined
+        const void* tableEvaluateur = nullptr; // the table UNDEF's variable was resolved in
+        uint64_t versionEvaluateur = 0;
         VariableCompilee cible;
         int comparaison = 0;
         double tolerance = 0.0;
@@ -453,7 +456,22 @@ private:
     Compilee* Compile(Compilee& c, char* texte, int genre, const CBloc* ligne, uint64_t action);
     int MotCleLigne(char* texte, const char** reste);
     void ExecuteCompilee(const Compilee& c);
+    bool CompileEfface(const FonctionInterne& f, const CValeur& arguments, Compilee& c);
+    bool EvaluateurInchange(const Compilee& c) const;
     std::unique_ptr<MotCompile[]> m_motsCompiles;
+    // Where the condition of a line skipped unevaluated ends, kept for the line while the
+    // tables it was read with are unchanged; skipping one that ran a call is not kept.
+    struct SautCompile {
+        const CBloc* ligne = nullptr;
+        const char* texte = nullptr;
+        const void* table = nullptr;
+        uint64_t version = 0, versionMacros = 0;
+        int fin = 0;
+        char finTexte = 0;
+    };
+    char* SauteConditionLigne(char* texte);
+    std::unique_ptr<SautCompile[]> m_sautsCompiles;
+    int m_appelsSautes = 0; // calls run while a condition is skipped (decoding macros)
     bool CompileExpression(char* texte, ExpressionCompilee& e, char** reste);
     bool VariableSimple(char* texte, char** reste, bool ecriture, VariableCompilee& v);
     // The elements of a compiled text for this run, subscripts taken from their variables;

@@ -9,7 +9,9 @@
 // text once the variable table it was resolved in, or the controller's macro table, has
 // changed.
 #include <cstring>
+#include <string>
 
+#include "controller/functions/FonctionsGenerales.h"
 #include "controller/ulvo/CBloc.h"
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CUlvo.h"
@@ -20,6 +22,16 @@
 // anything but a built-in's read: no read or write trigger, no type row, a scalar or an
 // element of a one-dimensional array whose subscript is a written number in its bounds, or
 // a scalar variable of the table that is no built-in (its value is taken at each run).
+namespace {
+
+// The entry of a text of a line in the tables kept by line.
+size_t Emplacement(const char* texte, const CBloc* ligne, size_t entrees)
+{
+    return ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ (reinterpret_cast<uintptr_t>(ligne) >> 4)) % entrees;
+}
+
+} // namespace
+
 bool CMacro::VariableSimple(char* texte, char** reste, bool ecriture, VariableCompilee& compilee)
 {
     if (std::strncmp(texte, "PTR(", 4) == 0) return false;
@@ -163,8 +175,7 @@ CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
     const CBloc* ligne = m_ligneTexte ? m_ligneTexte : m_ligneCourante;
     if (!ligne) return nullptr;
     if (!d->m_compilees) d->m_compilees.reset(new Compilee[COMPILEES]);
-    const size_t h =
-        ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ (reinterpret_cast<uintptr_t>(ligne) >> 4)) % COMPILEES;
+    const size_t h = Emplacement(texte, ligne, COMPILEES);
     return Compile(d->m_compilees[h], texte, genre, ligne, 0);
 }
 
@@ -172,7 +183,7 @@ CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBl
 {
     if (c.ligne == ligne && c.action == action && c.texte == texte && c.table == m_vars &&
         c.version == m_vars->version && c.versionMacros == m_ulvo->GetVersionMacros() &&
-        (c.genre == 0 || texte[c.fin] == c.finTexte)) {
+        (c.genre == 0 || texte[c.fin] == c.finTexte) && (!c.efface || EvaluateurInchange(c))) {
         if (c.genre != genre) return nullptr;
         return ResoutElements(c) ? &c : nullptr;
     }
@@ -185,6 +196,7 @@ CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBl
     c.version = m_vars->version;
     c.versionMacros = m_ulvo->GetVersionMacros();
     c.genre = 0;
+    c.efface = false;
     char* reste = nullptr;
     if (genre == 1) {
         // variable = expression, and nothing after it.
@@ -192,7 +204,18 @@ CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBl
         CValeur arguments;
         FonctionInterne appel;
         char* r = p;
-        if (ReconnaitInstruction(p, nullptr) || ReconnaitFonction(p, &r, arguments, appel)) return nullptr;
+        if (ReconnaitInstruction(p, nullptr)) return nullptr;
+        if (const FonctionInterne* f = ReconnaitFonction(p, &r, arguments, appel)) {
+            if (!CompileEfface(*f, arguments, c)) return nullptr;
+            reste = SauteBlancs(r);
+            if (*reste) return nullptr;
+            c.efface = true;
+            c.gauche.n = 0;
+            c.fin = int(reste - texte);
+            c.finTexte = *reste;
+            c.genre = genre;
+            return ResoutElements(c) ? &c : nullptr;
+        }
         const bool avant = m_ulvo->IsRechercheAffectation();
         m_ulvo->SetRechercheAffectation(true);
         const bool cible = VariableSimple(p, &r, true, c.cible);
@@ -257,8 +280,37 @@ void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CVa
     Reduit(operandes, e.n, operateurs, resultat);
 }
 
+// UNDEF of one plain variable, as its handler reads it: the argument text, blanks after
+// it aside, is the whole reference, resolved by this macro (the one that evaluates it while
+// no other runs).
+bool CMacro::CompileEfface(const FonctionInterne& f, const CValeur& arguments, Compilee& c)
+{
+    if (f.code != 2 || GetGestionnaireFonction(2) != UNDEFVariable || !arguments.IsChaine()) return false;
+    CMacro* evaluateur = m_ulvo->GetMacroCourante();
+    if (!evaluateur) evaluateur = this;
+    std::string texte = arguments.GetChaine();
+    while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t')) texte.pop_back();
+    if (texte.empty() || !IsLettre(texte[0]) || texte.find(',') != std::string::npos) return false;
+    char* r = nullptr;
+    if (!evaluateur->VariableSimple(texte.data(), &r, true, c.cible) || *r || c.cible.indiceVariable) return false;
+    c.tableEvaluateur = evaluateur->m_vars;
+    c.versionEvaluateur = evaluateur->m_vars->version;
+    return true;
+}
+
+bool CMacro::EvaluateurInchange(const Compilee& c) const
+{
+    const CMacro* evaluateur = m_ulvo->GetMacroCourante();
+    const TableVariables* t = evaluateur ? evaluateur->m_vars : m_vars;
+    return t == c.tableEvaluateur && t->version == c.versionEvaluateur;
+}
+
 void CMacro::ExecuteCompilee(const Compilee& c)
 {
+    if (c.efface) {
+        c.cible.Element()->Libere();
+        return;
+    }
     NiveauOperandes niveau(*this);
     CValeur& valeur = niveau.valeurs[OPERANDES_MAX];
     EvalueCompilee(c.gauche, niveau.valeurs, valeur);
@@ -275,8 +327,7 @@ int CMacro::MotCleLigne(char* texte, const char** reste)
     if (m_local || !ligne) return ReconnaitMotCle(texte, reste);
     CMacro* d = GetDefinition();
     if (!d->m_motsCompiles) d->m_motsCompiles.reset(new MotCompile[COMPILEES]);
-    const size_t h =
-        ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ (reinterpret_cast<uintptr_t>(ligne) >> 4)) % COMPILEES;
+    const size_t h = Emplacement(texte, ligne, COMPILEES);
     MotCompile& m = d->m_motsCompiles[h];
     if (m.ligne != ligne || m.texte != texte) {
         const char* r = texte;
@@ -287,4 +338,36 @@ int CMacro::MotCleLigne(char* texte, const char** reste)
     }
     if (m.code && reste) *reste = texte + m.fin;
     return m.code;
+}
+
+char* CMacro::SauteConditionLigne(char* texte)
+{
+    char* r = texte;
+    const CBloc* ligne = m_ligneTexte ? m_ligneTexte : m_ligneCourante;
+    if (m_local || m_debug || !m_ulvo || !ligne) {
+        SauteCondition(texte, &r);
+        return r;
+    }
+    CMacro* d = GetDefinition();
+    if (!d->m_sautsCompiles) d->m_sautsCompiles.reset(new SautCompile[COMPILEES]);
+    const size_t h = Emplacement(texte, ligne, COMPILEES);
+    SautCompile& s = d->m_sautsCompiles[h];
+    const uint64_t version = m_vars->version, versionMacros = m_ulvo->GetVersionMacros();
+    if (s.ligne == ligne && s.texte == texte && s.table == m_vars && s.version == version &&
+        s.versionMacros == versionMacros && texte[s.fin] == s.finTexte)
+        return texte + s.fin;
+    const int appels = m_appelsSautes;
+    SauteCondition(texte, &r);
+    // Kept only for a text of the line that nothing ran in or changed the tables of.
+    if (m_appelsSautes != appels || m_vars->version != version || m_ulvo->GetVersionMacros() != versionMacros ||
+        texte < ligne->m_texte || r > ligne->m_texte + std::strlen(ligne->m_texte))
+        return r;
+    s.ligne = ligne;
+    s.texte = texte;
+    s.table = m_vars;
+    s.version = version;
+    s.versionMacros = versionMacros;
+    s.fin = int(r - texte);
+    s.finTexte = *r;
+    return r;
 }

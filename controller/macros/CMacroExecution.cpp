@@ -586,7 +586,7 @@ void CMacro::ExecuteLigneIf(char* reste, bool execute)
     if (execute)
         vrai = EvalueCondition(reste, &r);
     else
-        SauteCondition(reste, &r);
+        r = SauteConditionLigne(reste);
     char* apres = r;
     bool unLigne = false;
     const MotCleMacro& alors = m_motsIf[1];

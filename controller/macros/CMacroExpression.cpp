@@ -392,8 +392,10 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
                 throw CArret{ARRET_ERREUR};
             }
             f = AtanDeuxTermes(f, r, arguments);
-            if (evalue || (f->code == FonctionInterne::CODE_MACRO && f->macro->IsDecode()))
+            if (evalue || (f->code == FonctionInterne::CODE_MACRO && f->macro->IsDecode())) {
+                if (!evalue) ++m_appelsSautes;
                 ExecuteFonction(f, &arguments, &operande, &r);
+            }
             p = r;
             return true;
         }
@@ -415,7 +417,10 @@ bool CMacro::LitOperande(char*& p, CValeur& operande, CValeur& arguments, bool f
     {
         char* r = p;
         if (const FonctionInterne* f = ReconnaitAppelMacro(p, &r, arguments, RECHERCHE_APRES_VARIABLES, appel)) {
-            if (evalue || f->macro->IsDecode()) ExecuteFonction(f, &arguments, &operande, &r);
+            if (evalue || f->macro->IsDecode()) {
+                if (!evalue) ++m_appelsSautes;
+                ExecuteFonction(f, &arguments, &operande, &r);
+            }
             p = r;
             return true;
         }

@@ -152,6 +152,7 @@ TEST(ActionsCode, ActionsRunAgainKeepTheirMeaning)
                                    "DECLARE INT V[3]\n"
                                    "CODE,XK=XK,1,K=K+LASTV,V[2]=V[2]+LASTV*2,AXE[1]=V[2]\n"
                                    "CODE,XV=XV,1,V[7]=LASTV\n"
+                                   "CODE,XU=XU,1,K=K+DEFINED(W),W=LASTV,UNDEF(W)\n"
                                    "CODE,XN=XN,0,T=T+'<',MN(),T=T+'>'\n"
                                    "MACRO=MN\n"
                                    "IF K<2 THEN\n"
@@ -172,6 +173,11 @@ TEST(ActionsCode, ActionsRunAgainKeepTheirMeaning)
         {"XK1\nXK2\nXK3", "AXE[1]", "12", 0},
         // the list run from inside itself, three levels deep
         {"XN", "T", "<<<>>>", 0},
+        // UNDEF at every block (W is defined at first), also once the program has declared a
+        // variable of its own
+        {"XU1\nXU2\nXU3", "K", "1", 0},
+        {"XU1\nXU2\nXU3", "W", "NULL", 0},
+        {"XU1\nDECLARE INT Q\nXU2\nXU3", "K", "1", 0},
         // a subscript out of bounds is reported at each block that writes it
         {"XV1\nXV2", "K", "0", 2},
     };

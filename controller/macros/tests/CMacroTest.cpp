@@ -233,6 +233,12 @@ TEST(CMacro, RepeatedLinesKeepTheirMeaning)
          {"V[1]", "V[2]", "K", "C"},
          "V[1]=10 V[2]=20 K=30 C=2"},
         {"FOR I=1 TO 9 DO\nA=I\nV[I]=I\nENDF", {"A"}, "A=4"},
+        // UNDEF of a variable, then written again, on every pass
+        {"FOR I=1 TO 3 DO\nK=K+DEFINED(X)\nX=I\nUNDEF(X)\nENDF\nA=DEFINED(X)", {"K", "A"}, "K=0 A=0"},
+        // conditions skipped inside a false block (a block IF and a one-line IF), then taken
+        {"FOR I=1 TO 4 DO\nIF I>2 THEN\nIF F(I)>5 THEN\nA=A+1\nENDIF\nIF F(I)>7 THEN B=B+1\nC=C+1\nENDIF\nENDF",
+         {"A", "B", "C"},
+         "A=2 B=1 C=2"},
     };
     for (const Cas& c : cas) {
         Controleur u(c.corps);
