@@ -1,3 +1,4 @@
+#include "ui/panels/NCDocumentStatut.h"
 #include "ui/document/AccesseursApplication.h"
 
 #include "engines/simulation/NCSimuThread.h"
@@ -301,6 +302,14 @@ void SynchroniseVues()
     GetListeVuesProgramme(programmes);
     PositionneProgrammes(*gamme, programmes);
     EcritFichierStatut(gamme->GetEtat(0));
+    AfficheFilmsAuRecordCourant();
+}
+
+void AfficheFilmsAuRecordCourant()
+{
+    NCGammeSelection* gamme = GetGammeSelection();
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (gamme && application) application->AfficheRecordFilms(gamme->GetIndiceCourant().GetNumero());
 }
 
 void SynchroniseVuesFilm()
@@ -427,9 +436,13 @@ void AfficheFichierInfo()
     if (NCCadreDocument* cadre = GetCadreDocument()) cadre->ChargeInformation(GetFichierInfo());
 }
 
-void EcritFichierStatut(NCEtat*)
+void EcritFichierStatut(NCEtat* etat)
 {
-    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->ChargeStatut(GetFichierStatut());
+    const CString chemin = GetFichierStatut();
+    NCDocumentStatut document(chemin);
+    document.Construit(etat);
+    document.Ecrit();
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->ChargeStatut(chemin);
 }
 
 void MetAJourStatutCourant()
