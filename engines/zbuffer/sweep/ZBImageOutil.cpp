@@ -162,11 +162,7 @@ void ZBImageOutilPolygone(const ZBEtatNoyau& k, ZBImageOutil* image, int ligne, 
 
 void ZBPixelOutil(ZBEtatNoyau& k, int x, int y, int couleur)
 {
-    const int t = Taille(k);
-    if (t == 1)
-        ZBPosePixel(k.ZBImageAffichee, x, y, couleur);
-    else
-        ZBRemplitRectangle(k.ZBImageAffichee, x, y, x + t - 1, y + t - 1, couleur);
+    ZBPoseCarre(k.ZBImageAffichee, x, y, Taille(k), couleur);
 }
 
 void ZBImageOutilAffiche(ZBEtatNoyau& k, ZBOutilBalaye* partie, const float* position, const int* rafraichit)
