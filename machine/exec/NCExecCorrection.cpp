@@ -128,6 +128,16 @@ bool NCExecCorrection::ModeCompensation(int& mode)
 
 NCConsult::Record* NCExecCorrection::CopieRecord(const Record* r)
 {
+    // Motions, feeds and spindle speeds copy every field: the executed store refers to the
+    // decoded record instead (its times are the executed ones from then on; the decoded
+    // store's readers take none).
+    const int k = r->GetType();
+    if (k == NCConsult::GROUPE || k == NCConsult::CIRCULAIRE || k == NCConsult::PASSANT ||
+        k == NCConsult::RESET_POSITION || k == NCConsult::FEEDRAT || k == NCConsult::SPINDL) {
+        copiedRecord = const_cast<Record*>(r);
+        outputStore->AjouteReference(copiedRecord);
+        return copiedRecord;
+    }
     copiedRecord = outputStore->AjouteRecord(r->GetType());
     copiedRecord->Copie(*r);
     return copiedRecord;

@@ -118,6 +118,12 @@ Record* ListeRecords::AjouteRecord(int k)
     return r;
 }
 
+void ListeRecords::AjouteReference(Record* r)
+{
+    m_sequence.Ajoute(r);
+    m_fin.Set(m_sequence.GetNombre(), 0);
+}
+
 void ListeRecords::InsereRecord(UINT p, Record* r)
 {
     m_sequence.InsereApres(p, r);

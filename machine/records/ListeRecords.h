@@ -117,6 +117,10 @@ public:
     Record* AjouteRecord(int k);
     // A record made by CreeRecord put after entry p of the sequence.
     void InsereRecord(UINT p, Record* r);
+    // Appends a record that another store owns and that lives as long as this one: the
+    // executed store of a channel refers to the decoded records it would copy field for
+    // field, the running machine emptying and releasing the two stores together.
+    void AjouteReference(Record* r);
 
     Record* GetRecord(UINT n) const { return n < m_sequence.GetNombre() ? m_sequence.Get(n) : nullptr; }
     UINT GetNombre() const { return m_sequence.GetNombre(); }

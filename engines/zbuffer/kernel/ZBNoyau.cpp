@@ -86,10 +86,11 @@ int ZBInitialiseNoyau(ZBEtatNoyau& k)
     k.ZBModeCorrection = 0;
     k.ZBCorrectionLongueur = 0;
     for (int i = 0; i < ZB_NB_OUTILS_COURANTS; ++i) k.ZBOutilsCourants[i] = k.ZBOutilsPortes[i] = -1;
-    for (int i = 0; i < 10; ++i) k.ZBCorrespondanceBecs[i] = i;
+    ZBRemiseAZeroDecodeur(k);
     k.ZBEnUsinage = 0;
     ZBInitChaineMachine(k.ZBChaine);
     ZBInitBrut(&k.ZBBrutNoyau);
+    ZBInitModeles(k);
     k.ZBEcranCourant = 0;
     k.ZBModeDessin = 0;
     k.ZBAlerteMouvement = k.ZBAlerteGrille = k.ZBDerniereAlerte = 0;

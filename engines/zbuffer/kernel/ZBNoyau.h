@@ -29,10 +29,12 @@
 #include "engines/zbuffer/kernel/ZBBrut.h"
 #include "engines/zbuffer/kernel/ZBChaineMachine.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
+#include "engines/zbuffer/kernel/ZBModeles.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "engines/zbuffer/sweep/ZBImageOutil.h"
 #include "engines/zbuffer/tiles/ZBCoupes.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "engines/zbuffer/tooltable/ZBDecodeurAncien.h"
 #include "engines/zbuffer/tooltable/ZBTableOutils.h"
 #include "platform/gdi/WinGdi.h"
 #include "platform/win32/WinTypes.h"
@@ -119,6 +121,7 @@ struct ZBEtatNoyau {
     int ZBCouleurFond = 0;
     int ZBCouleurCoupante = 0;
     int ZBCouleurNonCoupante = 0; // the tools' parts that do not cut, in display objects
+    int ZBCouleurAttachement = 0; // the holders' display objects
     int ZBCouleurAlerte = 0;      // the faces cut under alert by the holder's pass
     int ZBTableRampesOutils[256] = {};
     // The deviation bands: eleven decreasing limits (model units) and the display entry of
@@ -152,7 +155,8 @@ struct ZBEtatNoyau {
     int ZBModeDessin = 0; // 2: model segments drawn through the screen depth
     // The engine's section list and the two section sets prepared from it for a screen.
     ZBSection ZBSections[ZB_NB_SECTIONS];
-    // The models a section that is a surface names by its row.
+    // The model rows: the slots models load into (the first nine), and the surfaces that
+    // sections name by their row.
     std::vector<ZBModele> ZBModeles;
     ZBCoupes ZBJeuxCoupes[2];
     // Whether the tool is drawn over the screens.
@@ -176,12 +180,16 @@ struct ZBEtatNoyau {
     int ZBOutilsCourants[ZB_NB_OUTILS_COURANTS] = {};
     int ZBOutilsPortes[ZB_NB_OUTILS_COURANTS] = {};
     int ZBCorrespondanceBecs[10] = {};
+    // The older decoder's variable space, where the correctors are looked up.
+    ZBDecodeurAncien ZBDecodeur;
     int ZBEnUsinage = 0;
     // The machine's axis chains.
     ZBChaineMachine ZBChaine;
     // The outline-and-solid record, and the colour of display objects built from outlines.
     ZBBrut ZBBrutNoyau;
     int ZBCouleurObjets = 0;
+    // The model slots' placements and surface sets, and the CAD reader hooks.
+    ZBTablesModeles ZBEmplacements;
 
     // Cutting.
     int ZBAlerteMouvement = 0; // alert kind of the current motion (5: the holder's pass)

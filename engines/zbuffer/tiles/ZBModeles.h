@@ -5,16 +5,9 @@
 // the map of the part.
 #include <vector>
 
-#include "engines/zbuffer/tiles/ZBFacettes.h"
+#include "engines/zbuffer/kernel/ZBModeles.h"
 
 struct ZBRepereVue;
-
-struct ZBModele {
-    // The placement of the facets: a vertex (a row) times the rotation, plus the origin.
-    float rotation[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    float origine[3] = {0, 0, 0};
-    ZBFacettes facettes;
-};
 
 // A depth map of largeur x hauteur floats row by row; grid cell (x, y) sits at
 // (x + bord, y + bord). Nothing rendered is ZB_CARTE_VIDE times the sign.

@@ -1,9 +1,12 @@
 #include "engines/zbuffer/tooltable/ZBTableOutils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "engines/zbuffer/kernel/ZBGeometrie.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
+#include "engines/zbuffer/tooltable/ZBDecodeurAncien.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ int Definit(ZBEtatNoyau& k, int ligne, F&& valeurs)
 {
     ZBOutil* o = Ligne(k, ligne);
     if (!o) return 0;
+    ZBLibereAffichageOutil(k, ligne);
     Raz(*o);
     valeurs(*o);
     o->numero = 99;
@@ -180,16 +184,6 @@ float ZBRayonNominal(const ZBEtatNoyau& k, int ligne)
     return 0.0f;
 }
 
-float ZBValeurCorrecteur(const ZBEtatNoyau& k, int ligne, int numero)
-{
-    // The correctors live in the variable space of the older decoder, which nothing fills in
-    // this system: no corrector is found, and the value falls back on the nominal radius in
-    // compensation modes 1 and 3.
-    if (numero == 0) return 0.0f;
-    const int mode = k.ZBModeCorrection;
-    return (mode == 1 || mode == 3) ? ZBRayonNominal(k, ligne) : 0.0f;
-}
-
 float ZBRayonCorrige(const ZBEtatNoyau& k, int ligne)
 {
     const ZBOutil* o = Valide(k, ligne);
@@ -199,7 +193,7 @@ float ZBRayonCorrige(const ZBEtatNoyau& k, int ligne)
     if (famille != 0) return 0.0f;
     const int n = std::abs(o->correcteur);
     switch (k.ZBModeCorrection) {
-    case 2: return n == 0 ? o->rayon : o->rayon + ZBValeurCorrecteur(k, ligne, n);
+    case 2: return n == 0 ? o->rayon : o->rayon + ZBValeurCorrecteurOpposee(k, ligne, n);
     case 3: return n == 0 ? o->rayon : ZBValeurCorrecteur(k, ligne, n);
     default: return o->rayon;
     }
@@ -211,7 +205,7 @@ float ZBCorrectionRayon(const ZBEtatNoyau& k, int ligne)
     if (!o || ZBFamilleType(o->type) != 0) return 0.0f;
     const int n = std::abs(o->correcteur);
     switch (k.ZBModeCorrection) {
-    case 2: return n == 0 ? 0.0f : ZBValeurCorrecteur(k, ligne, n);
+    case 2: return n == 0 ? 0.0f : ZBValeurCorrecteurOpposee(k, ligne, n);
     case 3: return ZBRayonCorrige(k, ligne);
     default: return 0.0f;
     }
@@ -349,10 +343,31 @@ void ZBCalculePositionsOutils(ZBEtatNoyau& k)
     }
 }
 
+void ZBPlaceParPorteOutil(const ZBEtatNoyau& k, int porte, const float* point, float* out)
+{
+    const ZBChaineMachine& c = k.ZBChaine;
+    const float* mh = c.portes[std::clamp(porte, 0, ZB_NB_PORTES_OUTIL - 1)].rotation;
+    float inverse[9], q[3];
+    VecteurMat33(point, mh, q);
+    if (ZBInverse33EnPlace(c.portes[0].rotation, inverse) != 0) Mat33Identite(inverse);
+    VecteurMat33(q, inverse, out);
+}
+
+void ZBLibereAffichageOutil(ZBEtatNoyau& k, int ligne)
+{
+    ZBOutil* o = Ligne(k, ligne);
+    if (!o) return;
+    ZBVideObjetAffichage(&k.ZBOutils->affichagesOutils[ligne]);
+    ZBVideObjetAffichage(&k.ZBOutils->affichagesAttachements[ligne]);
+    if (o->genre == 2 && o->lien >= 0 && o->lien < ZB_NB_LIGNES_OUTILS)
+        ZBVideObjetAffichage(&k.ZBOutils->affichagesOutils[o->lien]);
+}
+
 void ZBLibereOutil(ZBEtatNoyau& k, int ligne)
 {
     ZBOutil* o = Ligne(k, ligne);
     if (!o) return;
+    ZBLibereAffichageOutil(k, ligne);
     o->nom.Empty();
     o->fichierAttachement.Empty();
     o->fichierOutil.Empty();

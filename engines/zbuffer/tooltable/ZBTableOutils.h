@@ -1,6 +1,7 @@
 #pragma once
 // The kernel tool table: 2000 rows that describe every tool of a simulation, defined by the
 // engine from the plan's tool libraries and read by the rasteriser and the tool displays.
+#include "engines/zbuffer/kernel/ZBObjetAffichage.h"
 #include "platform/mfc/CString.h"
 
 struct ZBEtatNoyau;
@@ -40,6 +41,9 @@ constexpr int ZB_NB_OUTILS_COURANTS = 42;
 
 struct ZBTableOutils {
     ZBOutil lignes[ZB_NB_LIGNES_OUTILS];
+    // Each row's tool display and holder display, built on first demand.
+    ZBObjetAffichage affichagesOutils[ZB_NB_LIGNES_OUTILS];
+    ZBObjetAffichage affichagesAttachements[ZB_NB_LIGNES_OUTILS];
 };
 
 // Definitions: 1, or 0 for a row outside 0 to 1999.
@@ -67,7 +71,12 @@ void ZBTournePointDegres(const float* point, float degres, float* out);
 void ZBDecalageBec(const ZBEtatNoyau& k, int ligne, int position, float* out, bool tourne);
 void ZBAppliqueDecalagesBec(ZBEtatNoyau& k);
 void ZBCalculePositionsOutils(ZBEtatNoyau& k);
-float ZBValeurCorrecteur(const ZBEtatNoyau& k, int ligne, int numero);
+// A point turned by the rotation of tool carrier h and brought back through the inverse of
+// carrier 0's (row vectors).
+void ZBPlaceParPorteOutil(const ZBEtatNoyau& k, int porte, const float* point, float* out);
+// The row's tool and holder displays released (unbuilt), with the tool display of the row a
+// part links to; the row's texts too; every row, the count set to 0.
+void ZBLibereAffichageOutil(ZBEtatNoyau& k, int ligne);
 void ZBLibereOutil(ZBEtatNoyau& k, int ligne);
 void ZBLibereTousOutils(ZBEtatNoyau& k);
 void ZBReinitialiseOutils(ZBEtatNoyau& k);

@@ -61,7 +61,14 @@ TEST_F(Correction, WithoutCompensationEveryRecordIsCopiedOnceInOrder)
         d.GetRecord(n)->Ecrit(a);
         e.GetRecord(n)->Ecrit(b);
         EXPECT_EQ(std::string(a.c_str()), std::string(b.c_str())) << n;
+        // Motions and feeds are the decoded records themselves; the other kinds are copies.
+        const int k = d.GetRecord(n)->GetType();
+        EXPECT_EQ(d.GetRecord(n) == e.GetRecord(n), k == GROUPE || k == CIRCULAIRE || k == FEEDRAT) << n;
     }
+    // The stores are emptied together, each releasing only the records it owns.
+    p.machine.ReinitialiseListesRecords();
+    EXPECT_EQ(e.GetNombre(), 0u);
+    EXPECT_EQ(d.GetNombre(), 0u);
 }
 
 TEST_F(Correction, PendingSwitchOnEntersTheCompensationBeforeTheStatesShowIt)

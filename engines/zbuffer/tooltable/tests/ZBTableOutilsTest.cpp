@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "engines/zbuffer/kernel/ZBGeometrie.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/tests/NoyauZB.h"
 #include "engines/zbuffer/tooltable/ZBOutilsLibrairies.h"
@@ -217,6 +219,27 @@ TEST(ZBOutilsLibrairies, ToolsBeyondTheTableAreRefusedWithALogLine)
     EXPECT_EQ(Ligne(noyau.k, 1999).numero, 5000);
     EXPECT_NE(journal.find("tool 5001 \"F5001\""), std::string::npos) << journal;
     EXPECT_EQ(journal.find("5000"), std::string::npos) << journal;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ZBTableOutils, CarrierPlacementTurnsByTheCarrierAndBackThroughTheFirst)
+{
+    RunNoyau noyau;
+    ZBChaineMachine& c = noyau.k.ZBChaine;
+    Mat33Rotation(3, 90.0f, c.portes[1].rotation);
+    const float p[3] = {1.0f, 2.0f, 3.0f};
+    float out[3], attendu[3];
+    ZBPlaceParPorteOutil(noyau.k, 1, p, out);
+    VecteurMat33(p, c.portes[1].rotation, attendu);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(out[i], attendu[i], 1e-5f);
+    EXPECT_NEAR(std::fabs(out[0]), 2.0f, 1e-5f); // a quarter turn about Z
+    // The same rotation on carrier 0 brings the point back.
+    Mat33Rotation(3, 90.0f, c.portes[0].rotation);
+    ZBPlaceParPorteOutil(noyau.k, 1, p, out);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(out[i], p[i], 1e-5f);
 }
 
 } // namespace
