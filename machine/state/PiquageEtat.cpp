@@ -127,6 +127,8 @@ bool PiqueUn(int x, int y, NCGL* scene, NCAttribut* attribut, NCVecteur3D& point
         r.m_nElement = element;
         r.m_nValeur = valeur;
         r.m_fDistance = d;
+        // A vertex snap takes the nearer end of the edge hit.
+        if (arete && r.m_nAccrochage == 1) p = (p - fin1).Norme() <= (p - fin2).Norme() ? fin1 : fin2;
         r.SetPremierPoint(attribut, p, n, false);
         if (arete) r.SetExtremites(fin1, fin2);
         if (r.m_nRegle == NCPointMesure::SECOND_ELEMENT) {

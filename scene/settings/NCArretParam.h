@@ -17,6 +17,12 @@ public:
     void SetChangementOutil(bool oui) { m_bChangementOutil = oui; }
     bool IsArretCode() const { return m_bArretCode; }
     void SetArretCode(bool oui) { m_bArretCode = oui; }
+    // The switch, and the code replaced only by a text that is not empty.
+    void SetArretCode(bool oui, const CString& code)
+    {
+        m_bArretCode = oui;
+        if (!code.IsEmpty()) m_sCode = code;
+    }
     CString GetCodeArret() const { return m_sCode; }
     void SetCodeArret(const CString& code) { m_sCode = code; }
     bool IsPasBloc() const { return m_bPasBloc; }

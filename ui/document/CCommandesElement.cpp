@@ -6,11 +6,13 @@
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeBride.h"
 #include "plan/elements/NCGammeElement.h"
+#include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGamme.h"
 #include "scene/sets/NCBride.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/simulation/CSimulationDlg.h"
 
 namespace {
 
@@ -125,6 +127,12 @@ bool CCommandesElement::ApresEdition(NCGammeElement* element)
 void CCommandesElement::EditeElement(NCGammeElement* element)
 {
     if (IsSimulationEnCours() || !element) return;
+    if (element->GetType() == NCGammeElement::TYPE_SIMULATION) {
+        NCGamme* gamme = GetGammeCourante();
+        CSimulationDlg feuille(static_cast<NCGammeSimulation*>(element), gamme ? &gamme->GetTolerance() : nullptr);
+        feuille.DoModal();
+        return;
+    }
     // The properties dialogs of the element kinds belong to the setup, tool and panel
     // windows; without them the element is left as it is and the views are refreshed.
     RafraichitApresEdition();

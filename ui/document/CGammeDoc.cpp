@@ -36,6 +36,7 @@
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/simulation/CSimulationDlg.h"
 
 IMPLEMENT_DYNCREATE(CGammeDoc, CDocument)
 
@@ -477,8 +478,10 @@ void CGammeDoc::OnArreterUsinage()
 
 void CGammeDoc::OnParametresUsinage()
 {
-    // The simulation parameters sheet belongs to the simulation panels; without it the
-    // element's parameters are left as they are.
+    if (!GetSceneViewActive() || !m_pGamme) return;
+    CSimulationDlg feuille(m_pGamme->GetGammeSimulation(), &m_pGamme->GetTolerance());
+    if (feuille.DoModal() != IDOK) return;
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->MetAJourCurseurSimulation(true);
 }
 
 void CGammeDoc::OnZoomFenetre()

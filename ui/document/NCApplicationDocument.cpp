@@ -2,9 +2,16 @@
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
+#include "scene/films/NCCompressor.h"
 #include "ui/controls/CProgressDlg.h"
 
 NCApplicationDocument::NCApplicationDocument() : m_vues(16) {}
+
+NCCompressor& NCApplicationDocument::GetCompresseurs()
+{
+    if (!m_pCompresseurs) m_pCompresseurs = std::make_unique<NCCompressor>();
+    return *m_pCompresseurs;
+}
 
 NCApplicationDocument::~NCApplicationDocument()
 {

@@ -6,11 +6,16 @@
 // manager; and the hooks the application fills (modeless dialogs, window layouts, the film
 // thread). The simulator's application object derives from it; without one, the document
 // skips what it would ask.
+#include <memory>
+
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
+#include "platform/win32/WinTypes.h"
 
 class CDialog;
 class CProgressDlg;
+class CMesureDlg;
+class NCCompressor;
 
 class NCApplicationDocument {
 public:
@@ -43,6 +48,11 @@ public:
     void SetDlgGestionnaireVues(CDialog* dialogue);
     CDialog* GetDlgGestionnaireVues() const { return m_pGestionnaireVues; }
 
+    // ---- the open measure dialog (modeless; it registers itself) ----
+    void SetDlgMesure(CMesureDlg* dialogue) { m_pMesure = dialogue; }
+    CMesureDlg* GetDlgMesure() const { return m_pMesure; }
+    // ---- the catalogue of video compressors of films, made on first use ----
+    NCCompressor& GetCompresseurs();
     // ---- switches of the interface utilities ----
     // The interruption of a long computation, asked by a stop button.
     void SetInterruption(bool demandee) { m_bInterruption = demandee; }
@@ -58,6 +68,9 @@ public:
     virtual void SauveEspaceTravail(const CString& chemin) { (void)chemin; }
     // The film playback thread exists and plays.
     virtual bool IsFilmEnCours() const { return false; }
+    // The film views of the main frame show the frame of a record (while an MDI child is
+    // active).
+    virtual void AfficheRecordFilms(UINT record) { (void)record; }
 
 private:
     NCListeTabFixe<bool> m_vues;
@@ -65,6 +78,8 @@ private:
     CProgressDlg* m_pProgression = nullptr;
     bool m_bProgressionAffichee = false;
     CDialog* m_pGestionnaireVues = nullptr;
+    CMesureDlg* m_pMesure = nullptr;
+    std::unique_ptr<NCCompressor> m_pCompresseurs;
     bool m_bInterruption = false;
     bool m_bLoupe = false;
 };

@@ -15,6 +15,9 @@ public:
     virtual void MetAJourMenus() {}
     // The simulation-display controls from the current plan.
     virtual void MetAJourAffichageSimulation() {}
+    // The speed controls from the current plan's simulation element (their numbers too when
+    // forced), after its parameters changed.
+    virtual void MetAJourCurseurSimulation(bool force) { (void)force; }
     // Keeps the current layout as the normal one and applies the simulation layout, and back.
     virtual void AppliqueEspaceSimulation() {}
     virtual void RestaureEspaceNormal() {}

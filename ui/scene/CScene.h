@@ -6,6 +6,7 @@
 // pause of the simulation around a view change of a live display.
 #include <cstdint>
 
+#include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur2D.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "platform/win32/WinTypes.h"
@@ -116,6 +117,11 @@ public:
     void SetOngletMesures(NCOngletMesures* onglet) { m_pOnglet = onglet; }
     // The progress of the current tool: picks made of the ones it needs.
     int GetEtatMesure();
+    // The measure dialog's snap, object kind, name, typed point and frame; false, with a free
+    // snap, the object under the cursor, no name and the world's frame, when it is not shown.
+    bool LitDialogueMesure(int& accrochage, int& selection, CString& nom, NCVecteur3D& point, NCRepere3D& repere);
+    // The measure dialog refreshes itself when it is shown.
+    void RafraichitMesure();
     // The tool back to 0; display modes 11 and 13 back to 0.
     void FinSelection();
     // The rotation centre: a marker (placed object of kind 11) put on the picked point;

@@ -26,7 +26,9 @@
 #include "scene/objects/NCObjetCol.h"
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CScene.h"
+#include "ui/simulation/CMesureDlg.h"
 
 namespace {
 
@@ -119,27 +121,72 @@ void CScene::ActionSelection(int x, int y)
     Mesure(x, y);
 }
 
+bool CScene::LitDialogueMesure(int& accrochage, int& selection, CString& nom, NCVecteur3D& point, NCRepere3D& repere)
+{
+    accrochage = 0;
+    selection = NCPointMesure::CHOIX_NOMME;
+    nom.Empty();
+    point = NCVecteur3D();
+    repere = NCRepere3D();
+    NCApplicationDocument* application = GetApplicationDocument();
+    CMesureDlg* dialogue = application ? application->GetDlgMesure() : nullptr;
+    if (!dialogue || !dialogue->IsAffiche()) return false;
+    accrochage = dialogue->GetAccrochage();
+    selection = dialogue->GetSelection();
+    nom = dialogue->GetNom();
+    point = dialogue->GetPoint();
+    repere = dialogue->GetRepere();
+    return true;
+}
+
+void CScene::RafraichitMesure()
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    CMesureDlg* dialogue = application ? application->GetDlgMesure() : nullptr;
+    if (dialogue && dialogue->IsAffiche()) dialogue->Rafraichit();
+}
+
 void CScene::Mesure(int x, int y)
 {
     NCEtat* etat = GetEtat();
     if (!etat || IsSimulationEnCours() || m_nOutilMesure < 1 || m_nOutilMesure > 9) return;
     NCEtatMesure* mesures = etat->GetEtatMesure();
-    // Without the measure dialog: no snap, the object under the cursor, no name.
-    NCPointMesure point(0, 6, 0, false, nullptr);
+    int accrochage = 0, selection = 0;
+    CString nom;
+    NCVecteur3D tape;
+    NCRepere3D repere;
+    const bool dialogue = LitDialogueMesure(accrochage, selection, nom, tape, repere);
+    if (dialogue && (m_nModeAffichage == 5 || m_nModeAffichage == 9)) selection = 0;
+    // The measures are expressed in the dialog's frame (the world's without it).
+    mesures->SetRepereCurseur(repere);
+    NCApplicationDocument* application = GetApplicationDocument();
+    const bool avant = !dialogue || application->GetDlgMesure()->IsAvantSeulement();
+    NCPointMesure point(0, selection, accrochage, avant, nullptr);
     if (m_nOutilMesure == MESURE_EPAISSEUR)
         point.m_nRegle = mesures->IsVariante() ? NCPointMesure::SECOND_NORMALE : NCPointMesure::SECOND_CONTRE_NORMALE;
-    if (!AnalyseSelection(x, y, point)) return;
+    if (accrochage == CMesureDlg::ACCROCHAGE_COORDONNEES) {
+        // The typed point is the measured entity, with the world's axes.
+        NCRepere3D place;
+        place.SetOrigine(tape);
+        point.m_premierGlobal = place;
+        point.m_premierRelatif = place;
+        point.m_bTrouve = true;
+    } else if (!AnalyseSelection(x, y, point)) {
+        return;
+    }
     AfficheMesures(etat, m_pGamme->GetMachine(0) ? m_pGamme->GetMachine(0)->GetMachine() : nullptr);
 
     NCContexteMesure contexte;
     contexte.etat = etat;
     contexte.onglet = m_pOnglet;
     contexte.vue = this;
+    contexte.nom = nom;
     NCSimuThread* thread = GetSimulation();
     if (NCIterateurSimu* moteur = thread ? thread->GetIterateur() : nullptr) contexte.liste = moteur->GetListe();
     // Tools 8 and 9 need the run's records.
     if ((m_nOutilMesure == MESURE_POSITION_OUTIL || m_nOutilMesure == MESURE_OUTIL_PLAN) && !contexte.liste) return;
     TraiteMesure(m_nOutilMesure, contexte, point);
+    RafraichitMesure();
     RafraichitScenes();
 }
 

@@ -1,5 +1,10 @@
 #include "ui/scene/CSceneView.h"
 
+#include "machine/state/NCPointMesure.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "platform/ui/CWinApp.h"
+#include "ui/simulation/CMesureDlg.h"
+
 #include <algorithm>
 
 #include "engines/simulation/NCOngletMesures.h"
@@ -101,7 +106,12 @@ bool IsModeImageRefuse(const CScene& scene)
 
 CSceneView::CSceneView() = default;
 
-CSceneView::~CSceneView() = default;
+CSceneView::~CSceneView()
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    CMesureDlg* mesure = application ? application->GetDlgMesure() : nullptr;
+    if (mesure && mesure->GetScene() == &m_scene) mesure->SetScene(nullptr);
+}
 
 CGammeDoc* CSceneView::GetGammeDoc() const { return dynamic_cast<CGammeDoc*>(GetDocument()); }
 
@@ -468,8 +478,29 @@ BOOL CSceneView::OnOutilMesure(UINT nID)
 {
     const int outil = OutilCommande(nID);
     if (outil == 0) return FALSE;
-    if (!IsSimulationEnCours()) m_scene.SetOutilMesure(outil);
+    if (IsSimulationEnCours()) return TRUE;
+    m_scene.SetOutilMesure(outil);
+    OuvreDialogueMesure(outil);
     return TRUE;
+}
+
+void CSceneView::OuvreDialogueMesure(int outil)
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (!application) return;
+    CMesureDlg* dialogue = application->GetDlgMesure();
+    if (!dialogue || !dialogue->GetSafeHwnd()) {
+        delete dialogue;
+        dialogue = new CMesureDlg(0, NCPointMesure::CHOIX_NOMME, 0, 1, AfxGetMainWnd());
+        if (!dialogue->Create(AfxGetMainWnd())) {
+            delete dialogue;
+            return;
+        }
+    }
+    dialogue->SetScene(&m_scene);
+    dialogue->SetOutil(outil);
+    dialogue->ShowWindow(SW_SHOW);
+    dialogue->Rafraichit();
 }
 
 void CSceneView::OnUpdateOutilMesure(CCmdUI* pCmdUI)
@@ -504,6 +535,9 @@ void CSceneView::OnEffaceMesures()
     bool affichees = false;
     EffaceMesures(m_scene.GetEtat(), affichees);
     GetOngletMesures().Efface();
+    if (NCApplicationDocument* application = GetApplicationDocument())
+        if (CMesureDlg* dialogue = application->GetDlgMesure(); dialogue && dialogue->GetSafeHwnd())
+            dialogue->DestroyWindow();
     m_scene.FinSelection();
     if (affichees) {
         m_scene.Invalide();

@@ -97,6 +97,8 @@ protected:
     // The measure toolbar: a tool chosen (FALSE for another command of the range), the
     // option of tool 2 toggled, the measures cleared; refused while the simulation runs.
     BOOL OnOutilMesure(UINT nID);
+    // The measure dialog shown for this view's scene with the tool (made when none is open).
+    void OuvreDialogueMesure(int outil);
     void OnUpdateOutilMesure(CCmdUI* pCmdUI);
     void OnOptionMesure();
     void OnUpdateOptionMesure(CCmdUI* pCmdUI);

@@ -5,7 +5,9 @@
 
 #include <GL/glew.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -30,6 +32,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/NCPontQt.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/tests/OutilsFenetres.h"
@@ -58,6 +61,9 @@
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/CGestionnaireVuesDlg.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/simulation/CMesureDlg.h"
+#include "ui/simulation/CSimulationDlg.h"
+#include "ui/simulation/CSimulationDlgTypes.h"
 
 namespace {
 
@@ -78,6 +84,8 @@ public:
     NCCadreSansFenetre sansFenetre;
     int menus = 0;
     void MetAJourMenus() override { ++menus; }
+    int curseurs = 0; // the speed controls refreshed after new simulation parameters
+    void MetAJourCurseurSimulation(bool) override { ++curseurs; }
     std::vector<CString> alertes; // the files shown in the alerts pane
     void AfficheAlertes(const CString& chemin) override { alertes.push_back(chemin); }
     // The views the Z-buffer engine makes its sessions for.
@@ -180,6 +188,22 @@ protected:
             brut->GetRepereGlobal().TransformePoint(NCVecteur3D(5, 20, 0)));
         const NCVecteur3D fenetre = scene.SceneVersFenetre(surBloc);
         dessus = CPoint(int(fenetre.x), int(fenetre.y));
+    }
+    // The sample plan's block shown without the vice (whose jaws stand in front of it); its
+    // frame (the block spans -10..50, -10..30, -20..0 in it).
+    NCRepere3D MontreBloc(CGammeDoc* document, CSceneView* vue)
+    {
+        CCommandesElement commandes;
+        commandes.SetTypeAffichage(document->GetGamme()->GetPremierElement(NCGammeElement::TYPE_BRIDE),
+                                   vue->GetObjetScene(), 0, 3);
+        SynchroniseVues();
+        vue->GetScene().Redessine();
+        return vue->GetScene().GetEtat()->GetBruts().Element(0)->GetRepereGlobal();
+    }
+    // The window point of a point of the block's frame.
+    static NCVecteur3D FenetreBloc(CScene& scene, const NCRepere3D& place, const NCVecteur3D& p)
+    {
+        return scene.SceneVersFenetre(scene.GetEtat()->GetRepereVue(&scene).TransformePoint(place.TransformePoint(p)));
     }
     // The sample plan with one scene window on it.
     void OuvreAvecScene(CGammeDoc*& document, CSceneView*& vue)
@@ -663,16 +687,9 @@ TEST_F(GammeDocFenetres, MeasuresOnTheStockWithoutARunArePickedOnItsSurface)
     CSceneView* vue = nullptr;
     ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
     CScene& scene = vue->GetScene();
-    CCommandesElement commandes;
-    commandes.SetTypeAffichage(document->GetGamme()->GetPremierElement(NCGammeElement::TYPE_BRIDE),
-                               vue->GetObjetScene(), 0, 3);
-    SynchroniseVues();
-    scene.Redessine();
-    // The middle of the block's top face (the block spans -10..50, -10..30, -20..0 in its frame).
-    NCAttribut* brut = scene.GetEtat()->GetBruts().Element(0);
-    const NCRepere3D place = brut->GetRepereGlobal();
-    const NCVecteur3D fenetre = scene.SceneVersFenetre(
-        scene.GetEtat()->GetRepereVue(&scene).TransformePoint(place.TransformePoint(NCVecteur3D(20, 10, 0))));
+    const NCRepere3D place = MontreBloc(document, vue);
+    // The middle of the block's top face.
+    const NCVecteur3D fenetre = FenetreBloc(scene, place, NCVecteur3D(20, 10, 0));
     NCEtatMesure* mesures = scene.GetEtat()->GetEtatMesure();
 
     // The point lies on the block's surface itself, not at the depth the pick read.
@@ -825,3 +842,90 @@ TEST_F(GammeDocFenetres, TheStockUnderTheCursorMarksTheRotationCentreAndIsRemove
 }
 
 } // namespace
+
+// The machining parameters of the plan, from the scene's command: OK gives the plan its new
+// engine and refreshes the speed controls, Cancel changes nothing.
+TEST_F(GammeDocFenetres, TheMachiningParametersCommandEditsThePlansSimulationElement)
+{
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
+    NCGammeSelection* gamme = document->GetGamme();
+    auto* simulation = new NCGammeSimulation;
+    simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_KIT);
+    gamme->SetGammeSimulation(simulation);
+    for (const int bouton : {IDCANCEL, IDOK}) {
+        QTimer::singleShot(0, [bouton] {
+            CSimulationDlg* feuille = nullptr;
+            ASSERT_TRUE(AttendQue([&feuille] {
+                QWidget* modale = QApplication::activeModalWidget();
+                feuille = modale ? dynamic_cast<CSimulationDlg*>(NCPont::FenetreExacte(modale)) : nullptr;
+                return feuille && feuille->IsWindowVisible();
+            }));
+            feuille->GetPageTypes().GetDlgItem(CSimulationDlgTypes::IDC_ZBUFFER)->SendMessage(BM_CLICK);
+            feuille->GetDlgItem(bouton)->SendMessage(BM_CLICK);
+        });
+        vue->SendMessage(WM_COMMAND, ID_SIMULATION_PARAMETRES, 0);
+        const bool ok = bouton == IDOK;
+        EXPECT_EQ(gamme->GetGammeSimulation()->GetTypeSimulation(),
+                  unsigned(ok ? NCGammeSimulation::SIMULATION_ZBUFFER : NCGammeSimulation::SIMULATION_KIT));
+        EXPECT_EQ(cadre->curseurs, ok ? 1 : 0);
+    }
+}
+
+// The measure dialog opened by a measure tool: a vertex snap puts the point on the block's
+// corner, the free snap on the surface under the cursor, a typed point needs no pick, and
+// the measures are written in the frame and under the name the dialog gives.
+TEST_F(GammeDocFenetres, TheMeasureDialogSnapsToAVertexTypesAPointAndGivesTheFrame)
+{
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
+    CScene& scene = vue->GetScene();
+    const NCRepere3D place = MontreBloc(document, vue);
+    // Near the corner (50, 30, 0) of the block's top face.
+    const NCVecteur3D fenetre = FenetreBloc(scene, place, NCVecteur3D(47, 27, 0));
+    NCEtatMesure* mesures = scene.GetEtat()->GetEtatMesure();
+    const auto dernier = [&] {
+        const int n = mesures->CompteMesures(3, true);
+        return n ? place.Inverse().TransformePoint(
+                       mesures->ChercheMesure(n - 1, 3, true)->GetRepereGlobal().GetOrigine())
+                 : NCVecteur3D(1e9f, 1e9f, 1e9f);
+    };
+
+    vue->SendMessage(WM_COMMAND, ID_MESURE_POINT, 0);
+    CMesureDlg* dialogue = application.GetDlgMesure();
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_TRUE(dialogue->IsAffiche());
+    EXPECT_EQ(dialogue->GetScene(), &scene);
+    EXPECT_EQ(dialogue->GetOutil(), 1);
+
+    dialogue->SetAccrochage(CMesureDlg::ACCROCHAGE_SOMMET);
+    vue->ActionPoint(int(fenetre.x), int(fenetre.y));
+    ASSERT_EQ(mesures->CompteMesures(3, true), 1);
+    EXPECT_NEAR((dernier() - NCVecteur3D(50, 30, 0)).Norme(), 0.0f, 1e-3f);
+
+    dialogue->SetAccrochage(CMesureDlg::ACCROCHAGE_LIBRE);
+    vue->ActionPoint(int(fenetre.x), int(fenetre.y));
+    ASSERT_EQ(mesures->CompteMesures(3, true), 2);
+    EXPECT_NEAR(dernier().z, 0.0f, 1e-3f);
+    EXPECT_GT((dernier() - NCVecteur3D(50, 30, 0)).Norme(), 2.0f);
+
+    // A typed point, in the stock's frame and named: no pick is needed, even off the model.
+    cadre->mesures.Empty();
+    dialogue->SetAccrochage(CMesureDlg::ACCROCHAGE_COORDONNEES);
+    dialogue->SetPoint(place.TransformePoint(NCVecteur3D(12, 3, -4)));
+    dialogue->SetNom("coin");
+    dialogue->SetIndiceRepere(1);
+    EXPECT_NEAR((dialogue->GetRepere().GetOrigine() - place.GetOrigine()).Norme(), 0.0f, 1e-5f);
+    vue->ActionPoint(1, 1);
+    ASSERT_EQ(mesures->CompteMesures(3, true), 3);
+    EXPECT_NEAR((dernier() - NCVecteur3D(12, 3, -4)).Norme(), 0.0f, 1e-3f);
+    // The text gives the stock's coordinates, which differ from the world's here.
+    ASSERT_GT(place.GetOrigine().Norme(), 1.0f);
+    EXPECT_NE(cadre->mesures.Find("Point coin = ( x = 12, y = 3, z = -4 )"), -1) << cadre->mesures.c_str();
+
+    // Clearing the measures closes the dialog.
+    vue->SendMessage(WM_COMMAND, ID_MESURE_EFFACE, 0);
+    EXPECT_EQ(application.GetDlgMesure(), nullptr);
+}

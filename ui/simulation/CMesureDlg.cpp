@@ -1,0 +1,217 @@
+#include "ui/simulation/CMesureDlg.h"
+
+#include <algorithm>
+
+#include "core/files/TexteValeurs.h"
+#include "machine/state/NCAttribut.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/RequetesEtat.h"
+#include "machine/state/NCPointMesure.h"
+#include "platform/ui/CComboBox.h"
+#include "services/messages/CMessage.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/scene/CScene.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+BEGIN_MESSAGE_MAP(CMesureDlg, CDialog)
+ON_CBN_SELCHANGE(IDC_ACCROCHAGE, OnChangeAccrochage)
+ON_CBN_SELCHANGE(IDC_OBJET, OnChangeObjet)
+ON_CBN_SELCHANGE(IDC_REPERE, OnChangeRepere)
+ON_EN_CHANGE(IDC_NOM, OnChangeTexte)
+ON_EN_CHANGE(IDC_X, OnChangeTexte)
+ON_EN_CHANGE(IDC_Y, OnChangeTexte)
+ON_EN_CHANGE(IDC_Z, OnChangeTexte)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int MAX_REPERES = 64;
+// The kinds whose frames the list offers, in its order.
+constexpr int TYPES_REPERE[] = {NCAttribut::BRUT, NCAttribut::PIECE, NCAttribut::BRIDE};
+
+void RemplitListe(CComboBox* liste, int a, int b, int nombre, int choix)
+{
+    if (!liste) return;
+    liste->ResetContent();
+    for (int c = 0; c < nombre; ++c) liste->AddString(GetMessage(a, b, c + 1, 0));
+    liste->SetCurSel(choix);
+}
+
+} // namespace
+
+CMesureDlg::CMesureDlg(int regle, int selection, int accrochage, int avant, CWnd* parent)
+    : CDialog(IDD, parent), m_nRegle(regle), m_nSelection(selection), m_nAccrochage(accrochage), m_bAvant(avant != 0)
+{
+    if (NCApplicationDocument* application = GetApplicationDocument()) {
+        if (CMesureDlg* ancien = application->GetDlgMesure(); ancien && ancien != this) {
+            if (ancien->GetSafeHwnd())
+                ancien->DestroyWindow();
+            else
+                delete ancien;
+        }
+        application->SetDlgMesure(this);
+    }
+}
+
+CMesureDlg::~CMesureDlg()
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (application && application->GetDlgMesure() == this) application->SetDlgMesure(nullptr);
+}
+
+BOOL CMesureDlg::Create(CWnd* parent) { return CDialog::Create(IDD, parent); }
+
+BOOL CMesureDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetWindowText(GetMessage(2, 171, 0, 0));
+    EcritTextes(*this, {{IDC_LIBELLE_ACCROCHAGE, 2, 171, 1, 0},
+                        {IDC_LIBELLE_OBJET, 2, 171, 2, 0},
+                        {IDC_LIBELLE_NOM, 2, 171, 3, 0},
+                        {IDC_LIBELLE_REPERE, 2, 171, 4, 0},
+                        {IDC_LIBELLE_POINT, 2, 171, 5, 0},
+                        {IDCANCEL, 6, 1, 2, 0}});
+    m_bRemplit = true;
+    RemplitListe(ListeControle(*this, IDC_ACCROCHAGE), 2, 172, 4, m_nAccrochage);
+    RemplitListe(ListeControle(*this, IDC_OBJET), 2, 173, 7, m_nSelection);
+    MontreValeurs();
+    m_bRemplit = false;
+    Rafraichit();
+    return TRUE;
+}
+
+void CMesureDlg::MontreValeurs()
+{
+    if (!GetSafeHwnd()) return;
+    const bool remplit = m_bRemplit;
+    m_bRemplit = true;
+    SetDlgItemText(IDC_NOM, m_sNom);
+    const float valeurs[3] = {m_point.x, m_point.y, m_point.z};
+    const int ids[3] = {IDC_X, IDC_Y, IDC_Z};
+    for (int i = 0; i < 3; ++i) {
+        CString texte;
+        FormateReel(texte, valeurs[i]);
+        SetDlgItemText(ids[i], texte);
+        ActiveControle(*this, ids[i], m_nAccrochage == ACCROCHAGE_COORDONNEES);
+    }
+    ActiveControle(*this, IDC_LIBELLE_POINT, m_nAccrochage == ACCROCHAGE_COORDONNEES);
+    if (CComboBox* l = ListeControle(*this, IDC_ACCROCHAGE)) l->SetCurSel(m_nAccrochage);
+    if (CComboBox* l = ListeControle(*this, IDC_OBJET)) l->SetCurSel(m_nSelection);
+    m_bRemplit = remplit;
+}
+
+void CMesureDlg::LitTextes()
+{
+    if (!GetSafeHwnd() || m_bRemplit) return;
+    m_sNom = TexteControle(*this, IDC_NOM);
+    m_point = NCVecteur3D(LitReel(TexteControle(*this, IDC_X).c_str()), LitReel(TexteControle(*this, IDC_Y).c_str()),
+                          LitReel(TexteControle(*this, IDC_Z).c_str()));
+}
+
+void CMesureDlg::OnChangeTexte() { LitTextes(); }
+
+void CMesureDlg::OnChangeAccrochage()
+{
+    CComboBox* l = ListeControle(*this, IDC_ACCROCHAGE);
+    if (!m_bRemplit && l && l->GetCurSel() >= 0) SetAccrochage(l->GetCurSel());
+}
+
+void CMesureDlg::OnChangeObjet()
+{
+    CComboBox* l = ListeControle(*this, IDC_OBJET);
+    if (!m_bRemplit && l && l->GetCurSel() >= 0) m_nSelection = l->GetCurSel();
+}
+
+void CMesureDlg::OnChangeRepere()
+{
+    CComboBox* l = ListeControle(*this, IDC_REPERE);
+    if (!m_bRemplit && l && l->GetCurSel() >= 0) m_nRepere = l->GetCurSel();
+}
+
+void CMesureDlg::SetAccrochage(int accrochage)
+{
+    m_nAccrochage = std::clamp(accrochage, int(ACCROCHAGE_LIBRE), int(ACCROCHAGE_COORDONNEES));
+    MontreValeurs();
+}
+
+void CMesureDlg::SetSelection(int selection)
+{
+    m_nSelection = std::clamp(selection, int(NCPointMesure::CHOIX_BRUT), int(NCPointMesure::CHOIX_NOMME));
+    MontreValeurs();
+}
+
+void CMesureDlg::SetNom(const CString& nom)
+{
+    m_sNom = nom;
+    MontreValeurs();
+}
+
+void CMesureDlg::SetPoint(const NCVecteur3D& point)
+{
+    m_point = point;
+    MontreValeurs();
+}
+
+void CMesureDlg::SetIndiceRepere(int n)
+{
+    NCAttribut* objets[MAX_REPERES];
+    m_nRepere = n >= 0 && n <= ObjetsRepere(objets, MAX_REPERES) ? n : 0;
+    if (CComboBox* l = ListeControle(*this, IDC_REPERE)) l->SetCurSel(m_nRepere);
+}
+
+void CMesureDlg::SetScene(CScene* scene) { m_pScene = scene; }
+
+bool CMesureDlg::IsAffiche() const { return GetSafeHwnd() && IsWindowVisible(); }
+
+int CMesureDlg::ObjetsRepere(NCAttribut** objets, int maximum) const
+{
+    NCEtat* etat = m_pScene ? m_pScene->GetEtat() : nullptr;
+    int n = 0;
+    for (int type : TYPES_REPERE)
+        for (int i = 0; etat && n < maximum; ++i) {
+            NCAttribut* a = ChercheAttributType(etat, i, type);
+            if (!a) break;
+            objets[n++] = a;
+        }
+    return n;
+}
+
+NCRepere3D CMesureDlg::GetRepere() const
+{
+    NCAttribut* objets[MAX_REPERES];
+    const int n = ObjetsRepere(objets, MAX_REPERES);
+    return m_nRepere >= 1 && m_nRepere <= n ? objets[m_nRepere - 1]->GetRepereGlobal() : NCRepere3D();
+}
+
+void CMesureDlg::Rafraichit()
+{
+    if (!GetSafeHwnd()) return;
+    if (CComboBox* liste = ListeControle(*this, IDC_REPERE)) {
+        m_bRemplit = true;
+        liste->ResetContent();
+        liste->AddString(GetMessage(2, 171, 6, 0));
+        NCAttribut* objets[MAX_REPERES];
+        const int n = ObjetsRepere(objets, MAX_REPERES);
+        int rangs[3] = {0, 0, 0};
+        for (int i = 0; i < n; ++i) {
+            const int k = objets[i]->GetType() == NCAttribut::BRUT    ? 0
+                          : objets[i]->GetType() == NCAttribut::PIECE ? 1
+                                                                      : 2;
+            CString texte;
+            texte.Format("%s %d", GetMessage(2, 171, 7 + k, 0).c_str(), ++rangs[k]);
+            liste->AddString(texte);
+        }
+        if (m_nRepere > n) m_nRepere = 0;
+        liste->SetCurSel(m_nRepere);
+        m_bRemplit = false;
+    }
+    CString etat;
+    etat.Format(GetMessage(2, 171, 10, 0).c_str(), m_nOutil, m_pScene ? m_pScene->GetEtatMesure() : 0);
+    SetDlgItemText(IDC_ETAT, etat);
+}
+
+void CMesureDlg::OnOK() { DestroyWindow(); }
+
+void CMesureDlg::OnCancel() { DestroyWindow(); }
+
+void CMesureDlg::PostNcDestroy() { delete this; }

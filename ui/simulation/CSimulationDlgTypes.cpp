@@ -1,0 +1,62 @@
+#include "ui/simulation/CSimulationDlgTypes.h"
+
+#include "plan/elements/NCGammeSimulation.h"
+#include "plan/process/NCGamme.h"
+#include "services/messages/CMessage.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+BEGIN_MESSAGE_MAP(CSimulationDlgTypes, CPropertyPage)
+ON_BN_CLICKED(IDC_DYNAMIQUE, OnDynamique)
+ON_BN_CLICKED(IDC_KIT, OnKit)
+ON_BN_CLICKED(IDC_MULTI_COUPE, OnMultiCoupe)
+ON_BN_CLICKED(IDC_COUPE_RAPIDE, OnCoupeRapide)
+ON_BN_CLICKED(IDC_ZBUFFER, OnZBuffer)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The five buttons in the order of their types.
+constexpr int BOUTONS[] = {CSimulationDlgTypes::IDC_DYNAMIQUE, CSimulationDlgTypes::IDC_KIT,
+                           CSimulationDlgTypes::IDC_MULTI_COUPE, CSimulationDlgTypes::IDC_COUPE_RAPIDE,
+                           CSimulationDlgTypes::IDC_ZBUFFER};
+
+} // namespace
+
+CSimulationDlgTypes::CSimulationDlgTypes(NCGammeSimulation* element) : CPropertyPage(IDD), m_pElement(element) {}
+
+int CSimulationDlgTypes::BoutonType(unsigned int type) { return type < 5 ? BOUTONS[type] : IDC_DYNAMIQUE; }
+
+int CSimulationDlgTypes::TypeBouton(int id)
+{
+    for (int type = 0; type < 5; ++type)
+        if (BOUTONS[type] == id) return type;
+    return -1;
+}
+
+BOOL CSimulationDlgTypes::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    EcritTextes(*this, {{IDC_DYNAMIQUE, 2, 51, 3, 1},
+                        {IDC_KIT, 2, 51, 3, 2},
+                        {IDC_COUPE_RAPIDE, 2, 51, 3, 3},
+                        {IDC_MULTI_COUPE, 2, 51, 3, 4},
+                        {IDC_ZBUFFER, 2, 51, 3, 5}});
+    BulleControle(*this, IDC_KIT, GetMessage(2, 51, 3, 6));
+    BulleControle(*this, IDC_COUPE_RAPIDE, GetMessage(2, 51, 3, 7));
+    BulleControle(*this, IDC_MULTI_COUPE, GetMessage(2, 51, 3, 8));
+    BulleControle(*this, IDC_ZBUFFER, GetMessage(2, 51, 3, 9));
+    const int coche = BoutonType(m_pElement ? m_pElement->GetTypeSimulation() : 0);
+    for (int id : BOUTONS) {
+        ActiveControle(*this, id, !IsThreadSimulation());
+        CocheControle(*this, id, id == coche);
+    }
+    return TRUE;
+}
+
+void CSimulationDlgTypes::Choisit(int id)
+{
+    const int type = TypeBouton(id);
+    if (type < 0 || IsThreadSimulation()) return;
+    for (int b : BOUTONS) CocheControle(*this, b, b == id);
+    if (m_pElement) m_pElement->SetTypeSimulation(unsigned(type));
+}
