@@ -65,6 +65,7 @@ int NCPlayImage::Run()
     m_bLecture = true;
     const DWORD delai = m_pImages ? m_pImages->GetDelai() : 0;
     if (m_pVue) {
+        m_pVue->SetLecteur(this);
         m_pVue->PrepareLecture();
         m_pVue->SetLecture(true);
         while (!m_bArretDemande && !Signale(m_hArret) && m_pVue->Suivante()) {
@@ -75,6 +76,7 @@ int NCPlayImage::Run()
             if (!Dort(delai)) break;
         }
         m_pVue->SetLecture(false);
+        m_pVue->SetLecteur(nullptr);
     }
     FinLecture();
     return 0;

@@ -25,6 +25,7 @@
 
 class CGL;
 class NCAffichageParam;
+class NCIterateurSimuZb;
 class NCAlerteParam;
 class NCArretParam;
 class NCCadreSimulation;
@@ -183,6 +184,9 @@ private:
     // The status text of a step, and the stop evaluator's answer when stop points are on.
     bool EvalueArret(NCIterateurSimu& moteur, const NCConsult::Indice& position);
     void RafraichitZb(NCIterateurSimu& moteur);
+    // The capture rules of the image settings at one step of a Z-buffer run: a picture of
+    // the run's film when they ask for one (du: the views are due).
+    void ImageFilmZb(NCIterateurSimuZb& zb, const NCConsult::Indice& position, bool du);
     // The pause block of the Z-buffer loop: 0 aborted, 1 restart, 2 resumed.
     int PauseZb(NCIterateurSimu& moteur, bool arret);
     // A pending error of the run goes to the journal; true when there was one.

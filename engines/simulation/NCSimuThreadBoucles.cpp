@@ -7,11 +7,15 @@
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/NCJournalSimu.h"
+#include "engines/zbuffer/kernel/ZBFilm.h"
+#include "machine/records/Record.h"
+#include "scene/gl/CGL.h"
 #include "platform/win32/WinEvent.h"
 #include "scene/collision/NCCollision.h"
 #include "scene/settings/NCAffichageParam.h"
 #include "scene/settings/NCAlerteParam.h"
 #include "scene/settings/NCArretParam.h"
+#include "scene/settings/NCImageParam.h"
 #include "services/messages/CMessage.h"
 
 void NCSimuThread::MetAJourVues(NCIterateurSimu* moteur, bool programmes)
@@ -313,6 +317,38 @@ int NCSimuThread::PauseZb(NCIterateurSimu& moteur, bool arret)
     return 2;
 }
 
+void NCSimuThread::ImageFilmZb(NCIterateurSimuZb& zb, const NCConsult::Indice& position, bool du)
+{
+    const NCConsult::Record* r = position.GetRecord();
+    const int type = r ? r->GetType() : NCConsult::UNDEF;
+    int genre = ZB_FILM_PARTIELLE;
+    bool image = false;
+    if (type == NCConsult::CHG_TOOL && m_pImages->IsChangementOutil()) {
+        m_pEtatPas->SetPasFait();
+        genre = ZB_FILM_CHANGEMENT_OUTIL;
+    }
+    // A set-up change repaints the whole picture.
+    if (type >= NCConsult::ELEMENT_MONTAGE && type <= NCConsult::ELEMENT_CHGPOS) {
+        genre = ZB_FILM_ENTIERE;
+        image = true;
+    }
+    if (m_pEtatPas->IsPasFait()) {
+        NCPositionImage p;
+        p.record = int(position.GetNumero());
+        p.changementOutil = type == NCConsult::CHG_TOOL;
+        if (const auto* c = dynamic_cast<const NCConsult::RecordCanal*>(r)) {
+            p.programme = c->GetProgramme();
+            p.ligne = c->GetLigne();
+        }
+        p.affichageDu = du;
+        image = m_pImages->IsImage(p) || image;
+    }
+    if (!image) return;
+    VerrouAffichage verrou(zb);
+    zb.MetAJourAffichage();
+    zb.ImageFilm(genre);
+}
+
 int NCSimuThread::BoucleZb()
 {
     NCIterateurSimu* moteur = m_moteurs[SLOT_ZBUFFER];
@@ -327,6 +363,20 @@ int NCSimuThread::BoucleZb()
         Progression(0, int(m.GetDebut().GetNumero()), int(m.GetFin().GetNumero()));
     m_pEtatPas->Init(m.GetEtatPas().GetTemps());
     VueProgrammes(m_vuesProgramme);
+    // The run's picture film, when the film is on: started on the engine's screen picture
+    // (drawn now at the scene's size when no view had it drawn yet), a picture at each
+    // capture, ended as the loop is left.
+    NCIterateurSimuZb* film = m_bFilm && m_pImages ? dynamic_cast<NCIterateurSimuZb*>(&m) : nullptr;
+    if (film) {
+        VerrouAffichage verrou(m);
+        const CString chemin = m_pImages->GetCheminFilm();
+        if (!film->DebutFilm(chemin)) {
+            const bool taille = m_pScene && m_pScene->GetLargeur() > 1 && m_pScene->GetHauteur() > 1;
+            if (!film->RedessineImage(taille ? m_pScene->GetLargeur() : 640, taille ? m_pScene->GetHauteur() : 480) ||
+                !film->DebutFilm(chemin))
+                film = nullptr;
+        }
+    }
     int resultat = -1; // -1 while no pause block decided
     while (!m.IsFini()) {
         const NCConsult::Indice position = m.GetCourant();
@@ -349,7 +399,9 @@ int NCSimuThread::BoucleZb()
             m.SetAlerte(false);
         }
         if (NoteErreur(&position)) break;
-        if (m_pEtatPas->IsAffichageDu()) {
+        const bool du = m_pEtatPas->IsAffichageDu();
+        if (film) ImageFilmZb(*film, position, du);
+        if (du) {
             RafraichitZb(m);
             m_pEtatPas->RAZ();
         }
@@ -364,6 +416,10 @@ int NCSimuThread::BoucleZb()
         zb->BilanVolumes();
     }
     MetAJourVues(&m, false);
+    if (film) {
+        VerrouAffichage verrou(m);
+        film->FinFilm();
+    }
     if (resultat >= 0) {
         // Left from a pause or by an abort.
         if (m_bBatch) SetEvent(m_evenements[TERMINE]);

@@ -2,9 +2,15 @@
 // A film view as the film playback thread drives it: the image views of the windows, which
 // play AVI and frame films, and the OpenGL views of Z-buffer pictures. Each runs its steps
 // under its own lock.
+class NCPlayImage;
+
 class NCVueFilm {
 public:
     virtual ~NCVueFilm() = default;
+
+    // The thread that plays the view, told by the thread itself before it plays and cleared
+    // when it has done (null).
+    virtual void SetLecteur(NCPlayImage* lecteur) { (void)lecteur; }
 
     // Before playback: a film view rewinds to its first frame, a picture view takes the
     // film's file when it has none.

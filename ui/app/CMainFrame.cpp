@@ -18,6 +18,10 @@
 #include "scene/settings/NCImageParam.h"
 #include "platform/ui/CDocTemplate.h"
 #include "ui/films/CImageView.h"
+#include "ui/films/CImageView6.h"
+#include "ui/frames/CChildFrameImage.h"
+#include "engines/simulation/NCPlayImage.h"
+#include "platform/win32/WinEvent.h"
 #include "ui/scene/CSceneView.h"
 #include "platform/ui/CCmdUI.h"
 #include "services/paths/CheminsUtilisateur.h"
@@ -138,6 +142,26 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
 
 void CMainFrame::SertVues(const NCCadreSansFenetre::Message& m)
 {
+    COrvanix8App* app = GetApplication();
+    NCPlayImage* film = app ? app->GetPlayImage() : nullptr;
+    if (m.numero == MSG_FILM_POSITION && film) {
+        if (auto* gamme = dynamic_cast<NCGammeSelection*>(GetGammeCourante())) gamme->SetRecordCourant(UINT(m.w));
+        SetEvent(film->GetEvenementPosition());
+        return;
+    }
+    if (m.numero == MSG_SIMU_FILM && m.w == FILM_VUE && film) {
+        if (auto* vue = dynamic_cast<CImageView6*>(reinterpret_cast<NCVueFilm*>(m.l)))
+            vue->Redessine();
+        else
+            RafraichitScenes();
+        SetEvent(film->GetEvenementImage());
+        return;
+    }
+    if (m.numero == MSG_FILM_FIN) {
+        // Only an image window in front ends the playback; else the thread waits for it.
+        if (film && dynamic_cast<CChildFrameImage*>(MDIGetActive())) app->ArretePlayImage();
+        return;
+    }
     if (m.numero == MSG_SIMU_MODE_SCENE && (m.l == 5 || m.l == 9)) {
         std::vector<CSceneView*> vues;
         GetListeSceneViews(vues);
@@ -306,36 +330,33 @@ void CMainFrame::OnImprimeOnglet(UINT nID)
 
 void CMainFrame::OnUpdateImprimeOnglet(CCmdUI* pCmdUI) { pCmdUI->Enable(GetGammeCourante() != nullptr); }
 
-CImageView* CMainFrame::GetVueImage() const
-{
-    COrvanix8App* app = GetApplication();
-    CDocument* gamme = app ? app->GetPremiereGamme() : nullptr;
-    for (POSITION pos = gamme ? gamme->GetFirstViewPosition() : nullptr; pos;)
-        if (auto* vue = dynamic_cast<CImageView*>(gamme->GetNextView(pos))) return vue;
-    return nullptr;
-}
-
-bool CMainFrame::IsVueFilm() const { return GetVueImage() != nullptr; }
+bool CMainFrame::IsVueFilm() const { return m_pVueImage || m_pVueImage6; }
 
 void CMainFrame::OnFilm()
 {
     // One film window at a time, on the first plan, for the film its simulation element
-    // names in the user's films folder.
+    // names in the user's films folder: the Z-buffer engine's picture film, or a film.
     COrvanix8App* app = GetApplication();
     CDocument* document = app ? app->GetPremiereGamme() : nullptr;
     NCGamme* gamme = GetGammeCourante();
     NCGammeSimulation* simulation = gamme ? gamme->GetGammeSimulation() : nullptr;
-    CDocTemplate* modele = app ? app->GetModeleImage() : nullptr;
-    if (IsVueFilm() || !document || !simulation || !simulation->GetImageParam() || !modele || !UtilisateurCourant)
-        return;
-    // The Z-buffer engine's picture films have no window of their own here.
-    if (int(simulation->GetTypeSimulation()) == 4) return;
+    if (IsVueFilm() || !document || !simulation || !simulation->GetImageParam() || !UtilisateurCourant) return;
+    const bool images = int(simulation->GetTypeSimulation()) == NCGammeSimulation::SIMULATION_ZBUFFER;
+    CDocTemplate* modele = images ? app->GetModeleImage6() : app->GetModeleImage();
+    if (!modele) return;
     app->SetBarreCourante(512);
     CFrameWnd* cadre = modele->CreateNewFrame(document, nullptr);
     if (!cadre) return;
     modele->InitialUpdateFrame(cadre, document, TRUE);
-    if (auto* vue = dynamic_cast<CImageView*>(cadre->GetActiveView())) {
-        const CString film = UtilisateurCourant->GetRepertoire(12) + simulation->GetImageParam()->GetNomFichier();
+    const CString film = UtilisateurCourant->GetRepertoire(12) + simulation->GetImageParam()->GetNomFichier();
+    if (auto* vue = dynamic_cast<CImageView6*>(cadre->GetActiveView())) {
+        m_pVueImage6 = vue;
+        vue->SetLieAuFichier(true);
+        if (!IsThreadSimulation()) vue->PaletteParDefaut();
+        vue->SetNomImages(film);
+        vue->OuvreImages();
+    } else if (auto* vue = dynamic_cast<CImageView*>(cadre->GetActiveView())) {
+        m_pVueImage = vue;
         vue->SetNomFilm(film);
         vue->OuvreFilm(film);
     }

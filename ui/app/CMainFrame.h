@@ -17,6 +17,7 @@
 class CDockingInformation;
 class NCBarreVitesse;
 class CImageView;
+class CImageView6;
 class CDockingMsgWnd;
 class COvnDdeSrv;
 
@@ -69,10 +70,16 @@ public:
     void AfficheMesure(const CString& texte) override;
     void EffaceMesures() override;
     void EffaceInformation() override;
-    // A film window of the first plan is open.
+    // A film window is open.
     bool IsVueFilm() const override;
-    // The film view of the first plan, or null.
-    CImageView* GetVueImage() const;
+    // The film views the film command opened (a film, a picture film), or null.
+    CImageView* GetVueImage() const { return m_pVueImage; }
+    CImageView6* GetVueImage6() const { return m_pVueImage6; }
+    void OublieVuesFilm()
+    {
+        m_pVueImage = nullptr;
+        m_pVueImage6 = nullptr;
+    }
 
     // The toolbars take the normal or the large bitmaps as the preferences say.
     void AppliqueGrandesIcones();
@@ -97,7 +104,8 @@ protected:
     void OnClose();
     LRESULT OnSertSimulation(WPARAM, LPARAM);
     // What the frame itself does for a served message of the threads: the kit display modes
-    // of the multi-cut and rapid-cut runs (1034 with 5 or 9).
+    // of the multi-cut and rapid-cut runs (1034 with 5 or 9); the film thread's plan
+    // position (1046), picture view redraw (1038 with 4) and end (1045).
     void SertVues(const NCCadreSansFenetre::Message& m);
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnImprimeOnglet(UINT nID);
@@ -117,6 +125,8 @@ private:
     const void* m_pSceneVitesse = nullptr;
     CDockingMsgWnd* m_pPanneauActif = nullptr;
     NCCadreSansFenetre m_simulation;
+    CImageView* m_pVueImage = nullptr;
+    CImageView6* m_pVueImage6 = nullptr;
     std::atomic<bool> m_bVisible{false};
     NCWorkspaceManagerEx m_espace;
     NCWorkspaceManagerEx m_espaceSimulation;

@@ -36,6 +36,9 @@
 #include "ui/frames/CChildFrameImage.h"
 #include "ui/programs/NCMultiConsultView.h"
 #include "ui/films/CImageView.h"
+#include "ui/films/CImageView6.h"
+#include "engines/simulation/NCPlayImage.h"
+#include "plan/elements/NCGammeSimulation.h"
 #include "ui/frames/NCMultiDocTemplateView.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/programs/NCConsultView.h"
@@ -116,9 +119,11 @@ void COrvanix8App::EnregistreModeles()
         131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameMultiTape), RUNTIME_CLASS(NCMultiConsultView));
     auto* image = new NCMultiDocTemplateImage(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameImage),
                                               RUNTIME_CLASS(CImageView));
+    auto* image6 = new NCMultiDocTemplateImage(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameImage),
+                                               RUNTIME_CLASS(CImageView6));
     // Registered in this order: stored layouts name their windows' template by its rank.
     for (SECMultiDocTemplate* modele :
-         std::initializer_list<SECMultiDocTemplate*>{vue, scene, tape, multiTape, image}) {
+         std::initializer_list<SECMultiDocTemplate*>{vue, scene, tape, multiTape, image, image6}) {
         AddDocTemplate(modele);
         modele->SetDockingOptions(0, SEC_DOCK_NODOCK);
     }
@@ -127,6 +132,7 @@ void COrvanix8App::EnregistreModeles()
     m_pModeleTape = tape;
     m_pModeleMultiTape = multiTape;
     m_pModeleImage = image;
+    m_pModeleImage6 = image6;
 }
 
 BOOL COrvanix8App::InitInstance()
@@ -190,6 +196,7 @@ BOOL COrvanix8App::InitInstance()
 
 int COrvanix8App::ExitInstance()
 {
+    if (m_pPlayImage) ArretePlayImage();
     AVIFileExit();
     InstalleFabriqueContexteGL(nullptr);
     return CWinApp::ExitInstance();
@@ -224,6 +231,46 @@ bool COrvanix8App::Connecte(const char* preselection)
 }
 
 bool COrvanix8App::IsSimulationEnCours() const { return ::IsSimulationEnCours(); }
+
+NCPlayImage* COrvanix8App::LancePlayImage(NCVueFilm* vue, NCImageParam* images)
+{
+    if (!images)
+        if (NCGammeSimulation* simulation = GetSimulationPreferences()) images = simulation->GetImageParam();
+    return ::LancePlayImage(m_pMainFrame, vue, images);
+}
+
+NCPlayImage* COrvanix8App::LancePlayImage(CImageView* vue, NCImageParam* images)
+{
+    return LancePlayImage(static_cast<NCVueFilm*>(vue), images);
+}
+
+NCPlayImage* COrvanix8App::LancePlayImage(CImageView6* vue, NCImageParam* images)
+{
+    return LancePlayImage(static_cast<NCVueFilm*>(vue), images);
+}
+
+void COrvanix8App::ArretePlayImage()
+{
+    NCPlayImage* thread = m_pPlayImage;
+    m_pPlayImage = nullptr;
+    if (!thread) return;
+    thread->Arrete();
+    delete thread;
+}
+
+bool COrvanix8App::IsFilmEnCours() const { return m_pPlayImage && m_pPlayImage->IsLecture(); }
+
+void COrvanix8App::OublieVuesImage()
+{
+    if (m_pMainFrame) m_pMainFrame->OublieVuesFilm();
+}
+
+void COrvanix8App::AfficheRecordFilms(UINT record)
+{
+    if (!m_pMainFrame || !m_pMainFrame->MDIGetActive()) return;
+    if (CImageView* vue = m_pMainFrame->GetVueImage()) vue->AllerAuRecord(record);
+    if (CImageView6* vue = m_pMainFrame->GetVueImage6()) vue->AllerAuRecord(record);
+}
 
 CDocument* COrvanix8App::GetPremiereGamme() const
 {

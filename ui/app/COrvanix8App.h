@@ -10,7 +10,12 @@
 
 class CDocTemplate;
 class CDocument;
+class CImageView;
+class CImageView6;
 class CMainFrame;
+class NCImageParam;
+class NCPlayImage;
+class NCVueFilm;
 
 class COrvanix8App : public CWinApp, public NCApplicationDocument {
     DECLARE_DYNAMIC(COrvanix8App)
@@ -67,6 +72,21 @@ public:
     // The simulation thread's loop runs.
     bool IsSimulationEnCours() const;
 
+    // ---- the film playback thread ----
+    NCPlayImage* GetPlayImage() const { return m_pPlayImage; }
+    void SetPlayImage(NCPlayImage* thread) { m_pPlayImage = thread; }
+    // Plays a film view with those settings (the preferences' simulation element's without);
+    // the thread, or null when it could not be made.
+    NCPlayImage* LancePlayImage(CImageView* vue, NCImageParam* images);
+    NCPlayImage* LancePlayImage(CImageView6* vue, NCImageParam* images);
+    // Stops the film thread, waits for it and forgets it.
+    void ArretePlayImage();
+    bool IsFilmEnCours() const override;
+    // The main frame forgets its film views (a film view goes).
+    void OublieVuesImage();
+    void AfficheRecordFilms(UINT record) override;
+    CDocTemplate* GetModeleImage6() const { return m_pModeleImage6; }
+
     // The plan's workspace files: the first is the plan's path with ".wsp" in place of
     // ".ovn" (any case), the second that path followed by "2". True when the plan's name ends
     // in ".ovn" and its first file exists.
@@ -93,6 +113,7 @@ protected:
 
 private:
     void ExecuteCommandeDDE();
+    NCPlayImage* LancePlayImage(NCVueFilm* vue, NCImageParam* images);
     // Closes the first plan without a question.
     void FermeGamme();
     // The start of a batch run: the default user when he has no password, else one login.
@@ -104,6 +125,7 @@ private:
     // The preferences current before the application's own, current again when it goes.
     NCPreferenceLib* m_pPreferencesAvant = nullptr;
     NCListeParamApp m_parametres;
+    NCPlayImage* m_pPlayImage = nullptr;
     int m_nCommandeDDE = DDE_AUCUNE;
     CString m_texteDDE;
 };

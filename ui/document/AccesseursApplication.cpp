@@ -302,6 +302,14 @@ void SynchroniseVues()
     GetListeVuesProgramme(programmes);
     PositionneProgrammes(*gamme, programmes);
     EcritFichierStatut(gamme->GetEtat(0));
+    AfficheFilmsAuRecordCourant();
+}
+
+void AfficheFilmsAuRecordCourant()
+{
+    NCGammeSelection* gamme = GetGammeSelection();
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (gamme && application) application->AfficheRecordFilms(gamme->GetIndiceCourant().GetNumero());
 }
 
 void SynchroniseVuesFilm()

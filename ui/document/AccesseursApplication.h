@@ -71,6 +71,8 @@ void SignaleProgressionProgramme(int type, int n);
 // ---- the plan's position and the views ----
 void SynchroniseVues();
 void SynchroniseVuesFilm();
+// The film views show the frame of the current plan's current record.
+void AfficheFilmsAuRecordCourant();
 void SynchroniseVuesProgramme();
 bool IsTrajectoireDependante();
 bool IsTrajectoireAChanger(NCEtat& courant, NCEtat& precedent);

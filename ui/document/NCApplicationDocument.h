@@ -10,6 +10,7 @@
 
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
+#include "platform/win32/WinTypes.h"
 
 class CDialog;
 class CProgressDlg;
@@ -67,6 +68,9 @@ public:
     virtual void SauveEspaceTravail(const CString& chemin) { (void)chemin; }
     // The film playback thread exists and plays.
     virtual bool IsFilmEnCours() const { return false; }
+    // The film views of the main frame show the frame of a record (while an MDI child is
+    // active).
+    virtual void AfficheRecordFilms(UINT record) { (void)record; }
 
 private:
     NCListeTabFixe<bool> m_vues;

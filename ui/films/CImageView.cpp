@@ -15,13 +15,10 @@
 #include "platform/win32/WinEvent.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/paths/FonctionsChemin.h"
+#include "ui/app/COrvanix8App.h"
+#include "ui/films/CommandesFilm.h"
 
 namespace {
-
-constexpr UINT ID_FILM_PREMIERE = 33100;
-constexpr UINT ID_FILM_PRECEDENTE = 33105;
-constexpr UINT ID_FILM_SUIVANTE = 33101;
-constexpr UINT ID_FILM_CHANGEMENT_OUTIL = 33110;
 
 uint32_t Record(uint32_t drapeaux) { return drapeaux & ~DRAPEAU_CHANGEMENT_OUTIL; }
 
@@ -34,6 +31,10 @@ ON_COMMAND(ID_FILM_PREMIERE, OnPremiere)
 ON_COMMAND(ID_FILM_PRECEDENTE, OnPrecedente)
 ON_COMMAND(ID_FILM_SUIVANTE, OnSuivante)
 ON_COMMAND(ID_FILM_CHANGEMENT_OUTIL, OnChangementOutil)
+ON_COMMAND(ID_FILM_LECTURE, OnLecture)
+ON_COMMAND(ID_FILM_ARRET, OnArret)
+ON_UPDATE_COMMAND_UI(ID_FILM_LECTURE, OnUpdateLecture)
+ON_UPDATE_COMMAND_UI(ID_FILM_ARRET, OnUpdateArret)
 ON_UPDATE_COMMAND_UI(ID_FILM_PREMIERE, OnUpdatePremiere)
 ON_UPDATE_COMMAND_UI(ID_FILM_PRECEDENTE, OnUpdatePremiere)
 ON_UPDATE_COMMAND_UI(ID_FILM_SUIVANTE, OnUpdateSuivante)
@@ -42,7 +43,11 @@ END_MESSAGE_MAP()
 
 CImageView::CImageView() = default;
 
-CImageView::~CImageView() { FermeFilm(); }
+CImageView::~CImageView()
+{
+    FermeFilm();
+    if (COrvanix8App* app = GetApplication()) app->OublieVuesImage();
+}
 
 NCImageParam* CImageView::ParametresImages()
 {
@@ -391,7 +396,7 @@ void CImageView::OnPremiere()
 {
     if (m_bLecture) return;
     m_nSaut = 0;
-    if (m_pLecteur) SetEvent(m_pLecteur->GetEvenementArret());
+    ArreteLectureFilm();
     Debut();
 }
 
@@ -403,6 +408,21 @@ void CImageView::OnPrecedente()
 void CImageView::OnSuivante() { Suivante(); }
 
 void CImageView::OnChangementOutil() { ChangementOutilSuivant(); }
+
+void CImageView::OnLecture() { LanceLectureFilm(this, m_bLecture, ParametresImages()); }
+
+void CImageView::OnArret()
+{
+    if (m_bLecture) ArreteLectureFilm();
+}
+
+void CImageView::OnUpdateLecture(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsOuvert() && !IsFin());
+    pCmdUI->SetCheck(m_bLecture);
+}
+
+void CImageView::OnUpdateArret(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bLecture); }
 
 void CImageView::OnUpdatePremiere(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_bLecture && m_nImage > 1); }
 

@@ -7,6 +7,7 @@
 // picture: going back or to a record rebuilds the picture from the last full frame before it.
 // Every header, rectangle and size read from a film is bounded by the file and a sane
 // maximum; a damaged film is closed.
+#include <atomic>
 #include <cstdio>
 #include <vector>
 
@@ -49,7 +50,7 @@ public:
     void PrepareLecture() override;
     void SetLecture(bool lecture) override { m_bLecture = lecture; }
     bool IsLecture() const override { return m_bLecture; }
-    void SetLecteur(NCPlayImage* lecteur) { m_pLecteur = lecteur; }
+    void SetLecteur(NCPlayImage* lecteur) override { m_pLecteur = lecteur; }
 
     void SetNomFilm(const CString& chemin) { m_sFilm = chemin; }
     bool IsOuvert() const { return m_pFichier || m_pVideo; }
@@ -68,8 +69,12 @@ protected:
     void OnPrecedente();
     void OnSuivante();
     void OnChangementOutil();
+    void OnLecture();
+    void OnArret();
     void OnUpdatePremiere(CCmdUI* pCmdUI);
     void OnUpdateSuivante(CCmdUI* pCmdUI);
+    void OnUpdateLecture(CCmdUI* pCmdUI);
+    void OnUpdateArret(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -109,7 +114,7 @@ private:
     PGETFRAME m_pDecodeur = nullptr;
     FILE* m_pFichier = nullptr;
     uint64_t m_nLongueur = 0;
-    bool m_bLecture = false;
+    std::atomic<bool> m_bLecture{false};
     NCPlayImage* m_pLecteur = nullptr;
     int m_nImage = 0;
     int m_nPas = 0, m_nLargeur = 0, m_nHauteur = 0;

@@ -401,6 +401,32 @@ int ZBFilmVa(ZBEtatNoyau& k, int numero, ZBImage* image, int drapeau)
     return resultat;
 }
 
+bool ZBFilmNumeros(ZBEtatNoyau& k, std::vector<int>& numeros)
+{
+    numeros.clear();
+    LectureFilm film;
+    std::vector<Enregistrement> e;
+    if (LitFilm(k, film, e) != 0) return false;
+    for (size_t i = 1; i < e.size(); ++i)
+        if (e[i].genre != ZB_FILM_COULEURS && (numeros.empty() || numeros.back() != e[i].numero))
+            numeros.push_back(e[i].numero);
+    return true;
+}
+
+bool ZBFilmTaille(ZBEtatNoyau& k, int& largeur, int& hauteur)
+{
+    LectureFilm film;
+    std::vector<Enregistrement> e;
+    if (LitFilm(k, film, e) != 0) return false;
+    for (size_t i = 1; i < e.size(); ++i) {
+        if (e[i].genre == ZB_FILM_COULEURS) continue;
+        largeur = film.I32(e[i].donnees + 8);
+        hauteur = film.I32(e[i].donnees + 12);
+        return largeur > 0 && hauteur > 0;
+    }
+    return false;
+}
+
 int ZBFilmSuivante(ZBEtatNoyau& k, int apres, ZBImage* image)
 {
     LectureFilm film;

@@ -6,6 +6,7 @@
 // reversed. The readers check every length and count against the file: a truncated or lying
 // film is refused (kernel message 183) and nothing is read past the file or a picture.
 #include <cstdint>
+#include <vector>
 
 struct ZBEtatNoyau;
 struct ZBImage;
@@ -14,6 +15,7 @@ struct ZBImage;
 enum {
     ZB_FILM_COULEURS = 0,
     ZB_FILM_PREMIERE = 1,
+    ZB_FILM_CHANGEMENT_OUTIL = 4,
     ZB_FILM_ENTIERE = 255,
     ZB_FILM_PARTIELLE = 256,
     ZB_FILM_DERNIERE = 512
@@ -41,5 +43,9 @@ int ZBFilmVa(ZBEtatNoyau& k, int numero, ZBImage* image, int drapeau);
 // The frames of the next number after `apres` applied onto the picture; their number, -1 at
 // the end or on failure.
 int ZBFilmSuivante(ZBEtatNoyau& k, int apres, ZBImage* image);
+// The numbers of the film's frames in file order, each once; false when it cannot be read.
+bool ZBFilmNumeros(ZBEtatNoyau& k, std::vector<int>& numeros);
+// The size of the film's pictures, its first frame's; false when it cannot be read.
+bool ZBFilmTaille(ZBEtatNoyau& k, int& largeur, int& hauteur);
 // Rebuilds the film index of every display entry from the palette index.
 void ZBFilmIndexInverse(ZBEtatNoyau& k);

@@ -1,0 +1,140 @@
+// The picture film of a Z-buffer run played back in the simulator: the sample plan's run
+// through the main frame writes its ".pic" film, the film command opens it in the OpenGL
+// film window, the film thread plays it to its end with the plan following each frame,
+// a second playback is stopped midway, and the window rewinds and finds the next tool change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "engines/simulation/NCPlayImage.h"
+#include "engines/zbuffer/kernel/ZBImage.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/Record.h"
+#include "scene/settings/NCImageParam.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/CUser.h"
+#include "ui/app/tests/Simulateur.h"
+#include "ui/films/CImageView6.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilmsZBuffer : public Simulateur {
+protected:
+    // The sample plan run to its end by the Z-buffer engine with the film on: a picture at
+    // each tool change and at each refresh of the views.
+    void FilmeZBuffer()
+    {
+        ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+        ASSERT_NO_FATAL_FAILURE(OuvreScene());
+        NCGammeSelection* gamme = m_document->GetGamme();
+        auto* simulation = new NCGammeSimulation;
+        simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_ZBUFFER);
+        NCImageParam& images = *simulation->GetImageParam();
+        images.SetNomFichier("essai.avi");
+        images.SetChangementOutil(true);
+        images.SetPasRafraichissement(true);
+        images.SetValeurPasRafraichissement(0);
+        images.SetDelai(5);
+        images.SetPasImage(false);
+        gamme->SetGammeSimulation(simulation);
+        fs::create_directories(CheminHote(UtilisateurCourant->GetRepertoire(12)).c_str());
+        CSceneView* scene = GetSceneViewActive();
+        ASSERT_NE(LanceThreadSimulation(gamme, scene ? &scene->GetScene() : nullptr, m_cadre, false), nullptr);
+        ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 60000));
+        ArreteSimulation();
+        ASSERT_TRUE(fs::exists(CheminHote(UtilisateurCourant->GetRepertoire(12) + "essai.pic").c_str()))
+            << "the run wrote its picture film beside the film name";
+    }
+    CImageView6* OuvreFilm()
+    {
+        m_cadre->SendMessage(WM_COMMAND, 33108, 0);
+        return m_cadre->GetVueImage6();
+    }
+    UINT Record() const { return m_document->GetGamme()->GetIndiceCourant().GetNumero(); }
+    int TypeRecord(int numero) const
+    {
+        NCConsult::ListeRecords* liste = m_document->GetGamme()->GetListeRecordsCourante();
+        const NCConsult::Record* r = liste ? liste->GetRecord(UINT(numero)) : nullptr;
+        return r ? r->GetType() : -1;
+    }
+    // Plays the film until the thread has ended, noting the plan's records seen meanwhile.
+    bool JoueJusquAuBout(CImageView6& vue, std::set<UINT>& vus)
+    {
+        vue.SendMessage(WM_COMMAND, 33106, 0);
+        if (!m_app->GetPlayImage()) return false;
+        return AttendQue(
+            [&] {
+                vus.insert(Record());
+                return m_app->GetPlayImage() == nullptr;
+            },
+            60000);
+    }
+};
+
+} // namespace
+
+TEST_F(FilmsZBuffer, TheRunsPictureFilmPlaysInTheFilmWindowAndThePlanFollowsItsFrames)
+{
+    ASSERT_NO_FATAL_FAILURE(FilmeZBuffer());
+    CImageView6* vue = OuvreFilm();
+    ASSERT_NE(vue, nullptr);
+    ASSERT_TRUE(vue->IsOuvert());
+    const std::vector<int> numeros = vue->GetNumeros();
+    ASSERT_GE(numeros.size(), 4u) << "the first picture, the refreshes, the tool changes and the last";
+    EXPECT_EQ(vue->GetPosition(), numeros.front());
+    EXPECT_EQ(Record(), UINT(numeros.front())) << "showing a frame moves the plan to its record";
+    OuvreFilm();
+    EXPECT_EQ(m_cadre->GetVueImage6(), vue) << "one film window at a time";
+
+    // Played to its end through the film thread: the plan went through the frames' records
+    // only, and stands on the last one.
+    std::set<UINT> vus;
+    ASSERT_TRUE(JoueJusquAuBout(*vue, vus));
+    EXPECT_FALSE(vue->IsLecture());
+    EXPECT_EQ(vue->GetPosition(), numeros.back());
+    EXPECT_EQ(Record(), UINT(numeros.back()));
+    EXPECT_GE(vus.size(), numeros.size() / 2);
+    for (UINT r : vus) EXPECT_TRUE(std::binary_search(numeros.begin(), numeros.end(), int(r))) << r;
+    // The picture is the stock's: the raster holds more than one colour.
+    const ZBImage* raster = vue->GetRaster();
+    ASSERT_NE(raster, nullptr);
+    std::set<BYTE> couleurs(raster->pixels, raster->pixels + size_t(raster->octetsLigne) * size_t(raster->hauteur));
+    EXPECT_GT(couleurs.size(), 3u);
+
+    // Rewound, played again slowly and stopped midway.
+    vue->SendMessage(WM_COMMAND, 33100, 0);
+    EXPECT_EQ(vue->GetPosition(), numeros.front());
+    EXPECT_EQ(Record(), UINT(numeros.front()));
+    m_document->GetGamme()->GetGammeSimulation()->GetImageParam()->SetDelai(200);
+    vue->SendMessage(WM_COMMAND, 33106, 0);
+    ASSERT_NE(m_app->GetPlayImage(), nullptr);
+    vue->SendMessage(WM_COMMAND, 33106, 0); // a second play while one plays does nothing
+    ASSERT_TRUE(AttendQue([&] { return vue->GetPosition() > numeros[1]; }, 20000));
+    EXPECT_TRUE(m_app->IsFilmEnCours());
+    vue->SendMessage(WM_COMMAND, 33103, 0);
+    ASSERT_TRUE(AttendQue([&] { return m_app->GetPlayImage() == nullptr; }, 20000));
+    EXPECT_LT(vue->GetPosition(), numeros.back()) << "stopped before the end";
+    EXPECT_EQ(Record(), UINT(vue->GetPosition()));
+
+    // Back to the start, then the next tool change: a frame taken at a tool change record.
+    vue->SendMessage(WM_COMMAND, 33100, 0);
+    EXPECT_EQ(vue->GetPosition(), numeros.front());
+    vue->SendMessage(WM_COMMAND, 33110, 0);
+    const int outil = vue->GetPosition();
+    EXPECT_GT(outil, numeros.front());
+    EXPECT_EQ(TypeRecord(outil), NCConsult::CHG_TOOL);
+    EXPECT_EQ(Record(), UINT(outil));
+    vue->SendMessage(WM_COMMAND, 33110, 0);
+    EXPECT_GT(vue->GetPosition(), outil) << "the next one";
+    EXPECT_EQ(TypeRecord(vue->GetPosition()), NCConsult::CHG_TOOL);
+
+    // The plan moved elsewhere: the film shows its last frame at or before that record.
+    const size_t k = numeros.size() / 2;
+    m_document->GetGamme()->SetRecordArret(UINT(numeros[k + 1] - 1));
+    EXPECT_EQ(vue->GetPosition(), numeros[k]);
+}
