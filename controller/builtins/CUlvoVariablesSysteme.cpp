@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <optional>
+
 #include "controller/builtins/ChangementOutil.h"
 #include "controller/builtins/ChercheEntites.h"
 #include "controller/builtins/FonctionsMachine.h"
@@ -234,14 +236,18 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     if (!element) return true;
     const bool enregistre = m_drapeaux.enregistrement;
     NCEtatCanal* c = GetEtatCanal();
-    CValeur v(valeur);
+    // The value written, copied unless it is a value of no variable that stays as it is
+    // (the writes below could otherwise change it through the element or its ring).
+    std::optional<CValeur> copie;
+    if (id == VS_FEEDMODE || &valeur == element || valeur.GetProprietaire() || valeur.GetEquiv()) copie.emplace(valeur);
+    const CValeur& v = copie ? *copie : valeur;
     // FEEDMODE's unit-relative modes take the unit of UNITS.
     if (id == VS_FEEDMODE && v.IsEntier()) {
         const int unites = EntierOu(ElementSysteme(VS_UNITS), -1);
         if (v.GetEntier() == CodeNC::UNITS_MN && (unites == CodeNC::MM || unites == CodeNC::INCH))
-            v.SetValeur(unites == CodeNC::MM ? CodeNC::MM_MN : CodeNC::INCH_MN);
+            copie->SetValeur(unites == CodeNC::MM ? CodeNC::MM_MN : CodeNC::INCH_MN);
         if (v.GetEntier() == CodeNC::UNITS_TOUR && (unites == CodeNC::MM || unites == CodeNC::INCH))
-            v.SetValeur(unites == CodeNC::MM ? CodeNC::MM_TOUR : CodeNC::INCH_TOUR);
+            copie->SetValeur(unites == CodeNC::MM ? CodeNC::MM_TOUR : CodeNC::INCH_TOUR);
     }
     if (const Controle* controle = ControleDe(id)) Verifie(this, *controle, v, nom);
     if (id == VS_TLAXIS) {

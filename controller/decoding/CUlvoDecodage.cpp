@@ -42,14 +42,7 @@ void EcritTexte(CValeur* v, const char* texte, size_t longueur)
         const char* t = v->GetChaine();
         if (std::strncmp(t, texte, longueur) == 0 && t[longueur] == 0) return;
     }
-    char court[64];
-    if (longueur < sizeof court) {
-        std::memcpy(court, texte, longueur);
-        court[longueur] = 0;
-        v->SetValeur(court);
-    } else {
-        v->SetValeur(std::string(texte, longueur).c_str());
-    }
+    v->SetTexte(texte, longueur);
 }
 void EcritTexte(CValeur* v, const char* texte) { EcritTexte(v, texte, std::strlen(texte)); }
 

@@ -405,10 +405,34 @@ const char* CUlvo::ActionSousCode(const char* texte)
     CMacroVar* lastv = m_def.variablesSysteme[ID_LASTV - 1].variable;
     const CValeur* v = lastv ? lastv->GetElement(0) : nullptr;
     if (!v || !v->IsNumerique()) return nullptr;
-    const int valeur = v->GetEntier();
-    for (const SousCode& s : m_def.sousCodes[table])
-        if (s.numero == valeur) return s.texte.c_str();
-    return nullptr;
+    const SousCode* s = TrouveSousCode(table, v->GetEntier());
+    return s ? s->texte.c_str() : nullptr;
+}
+
+std::vector<CUlvo::SousCode>& CUlvo::ChangeSousCodes(int table)
+{
+    m_def.sousCodesIndexes[table] = false;
+    return m_def.sousCodes[table];
+}
+
+const CUlvo::SousCode* CUlvo::TrouveSousCode(int table, int numero)
+{
+    const std::vector<SousCode>& t = m_def.sousCodes[table];
+    if (numero < 0 || numero >= INDEX_SOUS_CODES) {
+        for (const SousCode& s : t)
+            if (s.numero == numero) return &s;
+        return nullptr;
+    }
+    std::vector<int>& index = m_def.indexSousCodes[table];
+    if (!m_def.sousCodesIndexes[table]) {
+        // Numbers are unique in a table.
+        index.assign(INDEX_SOUS_CODES, 0);
+        for (size_t i = 0; i < t.size(); ++i)
+            if (t[i].numero >= 0 && t[i].numero < INDEX_SOUS_CODES) index[size_t(t[i].numero)] = int(i) + 1;
+        m_def.sousCodesIndexes[table] = true;
+    }
+    const int place = index[size_t(numero)];
+    return place ? &t[size_t(place - 1)] : nullptr;
 }
 
 bool CUlvo::ActionSuivante()

@@ -196,7 +196,7 @@ void CUlvo::RazDefinitions()
     m_def.codes.Vide();
     m_def.nbCodesFichier = 0;
     m_def.codesIndexes = -1;
-    for (std::vector<SousCode>& t : m_def.sousCodes) t.clear();
+    for (int t = 0; t < NB_TABLES_SOUS_CODES; ++t) ChangeSousCodes(t).clear();
 }
 
 void CUlvo::LibereDefinitions() { RazDefinitions(); }

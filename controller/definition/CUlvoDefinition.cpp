@@ -358,7 +358,7 @@ bool CUlvo::TraiteSousCode(Chargement& c, const char* texte)
     }
     if (plages.empty() || *p != ':') return false;
     const CString action(p + 1);
-    std::vector<SousCode>& table = m_def.sousCodes[c.sousCode];
+    std::vector<SousCode>& table = ChangeSousCodes(c.sousCode);
     bool plein = false;
     for (const auto& [a, b] : plages) {
         for (long n = a; n <= b; ++n) {

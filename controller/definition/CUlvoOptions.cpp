@@ -219,7 +219,7 @@ void CUlvo::Efface(CValeur* a, int n)
                               3);
             throw CArret{ARRET_ERREUR};
         }
-        std::vector<SousCode>& table = m_def.sousCodes[a[1].GetEntier()];
+        std::vector<SousCode>& table = ChangeSousCodes(a[1].GetEntier());
         for (int i = 2; i < n; ++i) {
             if (!a[i].IsNumerique()) continue;
             const int valeur = a[i].GetEntier();

@@ -478,6 +478,9 @@ private:
     // false when one is missing (a table resized since has fewer) or out of its bounds.
     static bool ResoutElements(Compilee& c);
     void EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CValeur& resultat);
+    // The value of an expression of one operand without a sign (a built-in read first), or
+    // null.
+    const CValeur* OperandeSeul(const ExpressionCompilee& e);
     std::unique_ptr<Compilee[]> m_compilees;
     std::unordered_map<const char*, std::unique_ptr<Compilee>> m_compileesActions;
     const CBloc* m_ligneTexte = nullptr; // the line of the texts read, when not the current one

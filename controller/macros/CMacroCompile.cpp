@@ -241,8 +241,26 @@ CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBl
     return ResoutElements(c) ? &c : nullptr;
 }
 
+const CValeur* CMacro::OperandeSeul(const ExpressionCompilee& e)
+{
+    if (e.n != 1 || e.negatif) return nullptr;
+    const VariableCompilee& v = e.variables[0];
+    if (!v.variable) return &e.constantes[0];
+    CValeur* element = v.Element();
+    if (v.variable->GetIdBuiltin() > 0 && !m_ulvo->IsRechercheAffectation())
+        m_ulvo->LitVariableInterne(v.variable->GetIdBuiltin(), v.positions, element);
+    return element;
+}
+
 void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CValeur& resultat)
 {
+    // One operand: its value as it stands (a copy of it would hold the same type, value and
+    // letter case).
+    if (const CValeur* seul = OperandeSeul(e)) {
+        resultat.Libere();
+        resultat.SetValeur(*seul);
+        return;
+    }
     for (int i = 0; i < e.n; ++i) {
         CValeur& o = operandes[i];
         o.Libere();

@@ -469,12 +469,21 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
 {
     if (evalue)
         if (const Compilee* c = Compilation(texte, 2)) {
+            if (reste) *reste = texte + c->fin;
+            // Two plain operands are compared as they stand, unless the right one's read
+            // could change a built-in read on the left.
+            const auto seul = [](const ExpressionCompilee& e) { return e.n == 1 && !e.negatif; };
+            const CMacroVar* g = c->gauche.variables[0].variable;
+            if (seul(c->gauche) && seul(c->droite) &&
+                (!g || g->GetIdBuiltin() <= 0 || !c->droite.variables[0].variable)) {
+                const CValeur* gauche = OperandeSeul(c->gauche);
+                return Compare(c->comparaison, c->tolerance, *gauche, *OperandeSeul(c->droite));
+            }
             NiveauOperandes niveau(*this);
             CValeur* v = niveau.valeurs;
             EvalueCompilee(c->gauche, v, v[OPERANDES_MAX]);
             CValeur gauche(v[OPERANDES_MAX]);
             EvalueCompilee(c->droite, v, v[OPERANDES_MAX]);
-            if (reste) *reste = texte + c->fin;
             return Compare(c->comparaison, c->tolerance, gauche, v[OPERANDES_MAX]);
         }
     bool resultat = false;

@@ -79,6 +79,7 @@ public:
         FORMAT_MAX = 999,
         NB_TABLES_SOUS_CODES = 11,
         SOUS_CODES_MAX = 1000,
+        INDEX_SOUS_CODES = 1000,
         MACROS_MAX = 200,
         AXES_MAX = 100,
         OPSKIP_MAX = 20,
@@ -442,6 +443,10 @@ public:
     void ExecuteAction(char* texte);
     // The action text of "SCODE=<table>" for the value of LASTV; null when none.
     const char* ActionSousCode(const char* texte);
+    // The entry of that number in a sub-code table; null when none. Tables change only
+    // through ChangeSousCodes.
+    const SousCode* TrouveSousCode(int table, int numero);
+    std::vector<SousCode>& ChangeSousCodes(int table);
 
     // ----- Block decoding (controller/decoding)
     enum {
@@ -1171,6 +1176,10 @@ private:
         NCTab<_CODE> codes{100, 100};        // the code table
         bool contextesExclusifs[32] = {};    // LIMITED_CONTEXT= bits
         std::vector<SousCode> sousCodes[NB_TABLES_SOUS_CODES]; // the sub-code tables
+        // Where each number from 0 to INDEX_SOUS_CODES - 1 lies in its table (its place + 1,
+        // 0 when absent), made again when the table has changed.
+        std::vector<int> indexSousCodes[NB_TABLES_SOUS_CODES];
+        bool sousCodesIndexes[NB_TABLES_SOUS_CODES] = {};
         int premiereMacro[256];          // first macro of each first character in the sorted table, -1 for none
         int nombreMacrosLettre[256];     // macros of each first character
         int nbMacros = 0;                // macros in the table

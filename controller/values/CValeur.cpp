@@ -338,20 +338,36 @@ void CValeur::SetValeur(double x)
 
 void CValeur::SetValeur(const char* texte)
 {
+    if (texte) {
+        SetTexte(texte, std::strlen(texte));
+        return;
+    }
+    Libere();
+    if (m_typeDeclare == TYPE_INT || m_typeDeclare == TYPE_REAL) Erreur(ERREUR_TYPE);
+    NotifieModification();
+}
+
+void CValeur::SetTexte(const char* texte, size_t n)
+{
     if (m_typeDeclare == TYPE_INT || m_typeDeclare == TYPE_REAL) {
         Libere();
         Erreur(ERREUR_TYPE);
     }
-    if (!texte) {
-        Libere();
-    } else if (const size_t n = std::strlen(texte);
-               m_type == CHAINE && TailleTampon(n) <= TailleTampon(std::strlen(m_texte))) {
+    if (m_type == CHAINE && TailleTampon(n) <= TailleTampon(std::strlen(m_texte))) {
         // The buffer of the text held has room: it takes the new one (which may be a part
         // of it).
-        std::memmove(m_texte, texte, n + 1);
+        std::memmove(m_texte, texte, n);
+        m_texte[n] = 0;
         if (m_majuscules) MetEnMajuscules(m_texte);
     } else {
-        StockeTexte(texte, CHAINE); // copied before the text held is freed
+        // Copied before the text held is freed.
+        char* copie = NouveauTexte(n);
+        std::memcpy(copie, texte, n);
+        copie[n] = 0;
+        Libere();
+        if (m_majuscules) MetEnMajuscules(copie);
+        m_texte = copie;
+        m_type = CHAINE;
     }
     NotifieModification();
 }

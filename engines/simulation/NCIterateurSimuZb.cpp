@@ -384,6 +384,7 @@ NCIterateurSimuZb::Outil* NCIterateurSimuZb::DefinitOutil(const NCOutilLibElemen
     auto trouve = m_outils.find(assemblage);
     if (trouve != m_outils.end()) return trouve->second->valide ? trouve->second.get() : nullptr;
     auto outil = std::make_unique<Outil>();
+    outil->assemblage = assemblage;
     ZBInitOutilBalaye(&outil->balayage);
     NCOutil* o = assemblage->GetOutil();
     outil->ligne = IndexOutilGlobal(assemblage);
@@ -727,11 +728,17 @@ void NCIterateurSimuZb::AvanceChgPos(const NCConsult::Record* record)
     }
 }
 
+bool NCIterateurSimuZb::IsGrilleMontree(const NCSimuZBSession& session, size_t c) const
+{
+    NCAttribut* a = m_correspondances[c].moteur;
+    return a->IsActif() && a->IsAffiche(session.GetVue() ? session.GetVue()->GetNumeroVue() : 0);
+}
+
 bool NCIterateurSimuZb::MetAJourVisibilite(NCSimuZBSession& session)
 {
     bool change = false;
     for (size_t c = 0; c < m_correspondances.size() && c < size_t(NCSimuZBSession::NB_GRILLES); ++c) {
-        const int v = m_correspondances[c].moteur->IsActif() ? 1 : 0;
+        const int v = IsGrilleMontree(session, c) ? 1 : 0;
         if (session.GetVisibilite(int(c)) != v) change = true;
         session.SetVisibilite(int(c), v);
     }

@@ -48,6 +48,13 @@ void FacettesObjet(NCObjetCol* objet, const NCRepere3D& repere, ZBFacettes& face
 
 struct ZBImage;
 
+// A measure marker of the screens, in global coordinates: mode 0 none, 1 a cross at the
+// point, 2 the oriented mark of the point and its direction.
+struct NCMarqueZb {
+    int mode = 0;
+    NCVecteur3D point, direction;
+};
+
 class NCIterateurSimuZb : public NCIterateurSimu {
 public:
     // Correspondences a run gives grids to; the eighth object has none.
@@ -69,6 +76,8 @@ public:
     // Every session's grids visible again and marked for a full refresh.
     void RedessineTout();
     bool MetAJourVisibilite(NCSimuZBSession& session);
+    // Grid c of a session is drawn and picked: its object active and shown in the session's view.
+    bool IsGrilleMontree(const NCSimuZBSession& session, size_t c) const;
 
     // Z-buffer windows the start command opened (20 or more refuse the run).
     void SetNombreFenetres(int n) { m_nFenetres = n; }
@@ -190,6 +199,36 @@ public:
     // The record that cut the surface picked becomes the plan's stop position, and the plan's
     // views follow; false when nothing cut there.
     bool ChoisitRecord(const NCVecteur3D& point);
+    // Marker i (0 or 1) takes the mode and, when given, its point and direction; the markers
+    // are drawn over the screens by the next redraw while no run goes, a line joining them
+    // when both are set.
+    void PoseMarque(int i, int mode, const NCVecteur3D* point = nullptr, const NCVecteur3D* direction = nullptr);
+    void EffaceMarques();
+    const NCMarqueZb& GetMarque(int i) const { return m_marques[i == 1 ? 1 : 0]; }
+
+    // The engine's current object: the correspondence last picked or switched, -1 for none.
+    int GetObjetCourant() const { return m_nObjetCourant; }
+    // The correspondence of an attribute, the plan's or the engine's; -1 for none.
+    int Correspondance(const NCAttribut* objet) const;
+    // The object (the plan's or the engine's attribute) becomes the current object and its
+    // shown flag in that view (in every session's view for TOUTES_VUES) is inverted; every
+    // session is redrawn. False, nothing changed, for an object without a grid.
+    bool BasculeAffichageObjet(NCAttribut* objet, int vue);
+    // The same for the current object.
+    bool BasculeAffichageCourant(int vue);
+    // Every entry of the object's grid in every session loses its alert marks and takes the
+    // stock's ramp; the screens are redrawn. False for an object without a grid.
+    bool RecoloreObjet(NCAttribut* objet);
+    // The session whose view has that number, -1 for none.
+    int SessionVue(int vue) const;
+    // The picture of the session of that view redrawn at the view's size, the session
+    // becoming the current one; false without such a session.
+    bool RafraichitVue(int vue);
+    // The engine's display state rebuilt from the plan's current one.
+    void SynchroniseEtat();
+    // The view of the session the engine works for, or null.
+    CGL* GetVueCourante() const;
+
     // The packed colour of the object of an engine attribute (a stock or a fixture).
     static uint32_t CouleurAttribut(NCAttribut* attribut, uint32_t defaut);
 
@@ -209,6 +248,8 @@ private:
         // thickness (in sectionsTour[0], both sides of the axis).
         bool prisme = false;
         ZBPlanPrisme planPrisme;
+        // The assembly, whose tool, holder and extension are outlined over the screens.
+        const NCOutilLibElement* assemblage = nullptr;
     };
 
     void ChargeOutilsNoyau();
@@ -252,6 +293,10 @@ private:
         float position[6] = {};
     };
     DerniereCoupe m_dernier;
+    NCMarqueZb m_marques[2];
+    int m_nObjetCourant = -1;
+    // Over the picture shown while no run goes: the outline of the last tool and the markers.
+    void DessineSurcouches();
     bool m_bPalette = false;
     int m_nSessionEcran = -1;                 // the session whose screens the kernel holds
     int m_rectangleImage[4] = {0, 0, -1, -1}; // what the last display update changed

@@ -7,6 +7,10 @@
 
 #include "core/colours/NCPaletteCouleur.h"
 #include "core/preferences/NCPreferenceLib.h"
+#include "engines/simulation/NCSimuThread.h"
+#include "scene/objects/NCObjetCol.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "engines/zbuffer/kernel/ZBGeometrie.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "engines/zbuffer/kernel/ZBFilm.h"
@@ -39,7 +43,161 @@ uint32_t Preference(int n, uint32_t defaut)
 constexpr uint32_t OUTILS[10] = {0x0000C8FFu, 0x00FF9020u, 0x0030D030u, 0x00C040C0u, 0x0000E0E0u,
                                  0x004080FFu, 0x00FFFF40u, 0x008060FFu, 0x0060FFB0u, 0x00B0B0FFu};
 
+// The screen picture seen from the grids' model space through a grid's view frame: a model
+// point to its pixel and its display depth.
+struct Projection {
+    const ZBEtatNoyau& k;
+    const ZBGrilleTuiles& g;
+    int sens;
+    void operator()(const NCVecteur3D& m, float* ecran) const
+    {
+        const float p[3] = {m.x, m.y, m.z};
+        float q[3];
+        ZBVersGrille(&g.vue, p, q);
+        const ZBTransformeEcran t = ZBCalculeTransformeEcran(k);
+        ecran[0] = (q[0] - float(g.reglages.celluleReference[0])) * t.echelleX + t.origineX;
+        ecran[1] = (q[1] - float(g.reglages.celluleReference[1])) * t.echelleY + t.origineY;
+        ecran[2] = q[2] * float(sens);
+    }
+    // Pixels per model unit.
+    float Echelle() const { return g.vue.echelle * std::fabs(ZBCalculeTransformeEcran(k).echelleX); }
+};
+
+// A line between two picture points (x, y, depth) into the picture shown, stepped along the
+// larger of |dx| and |dy|; with the depth test a pixel is written only where the line is
+// nearer than the screen's depth.
+void DessineLigne(ZBEtatNoyau& k, const float* p, const float* q, int couleur, bool profondeur)
+{
+    ZBImage* image = k.ZBImageAffichee;
+    if (!image) return;
+    const float dx = q[0] - p[0], dy = q[1] - p[1], dz = q[2] - p[2];
+    const int n = int(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
+    if (n <= 0 || n > 100000) return;
+    for (int i = 0; i <= n; ++i) {
+        const float t = float(i) / float(n);
+        const int x = int(std::floor(p[0] + t * dx)), y = int(std::floor(p[1] + t * dy));
+        if (x < 0 || y < 0 || x >= image->largeur || y >= image->hauteur) continue;
+        if (profondeur && k.ZBProfondeurEcran &&
+            !(p[2] + t * dz >= k.ZBProfondeurEcran[size_t(y) * size_t(k.ZBLargeurEcran) + size_t(x)] - 0.5f))
+            continue;
+        ZBPosePixel(image, x, y, couleur);
+    }
+}
+
+void DessineSegment(ZBEtatNoyau& k, const Projection& P, const NCVecteur3D& a, const NCVecteur3D& b, int couleur,
+                    bool profondeur)
+{
+    float p[3], q[3];
+    P(a, p);
+    P(b, q);
+    DessineLigne(k, p, q, couleur, profondeur);
+}
+
+// The edges of every facet of a collision object carried by a frame.
+void DessineAretes(ZBEtatNoyau& k, const Projection& P, NCObjetCol* objet, const NCRepere3D& repere, int couleur)
+{
+    if (!objet) return;
+    const NCRepere3D T = repere * objet->GetPosition();
+    NCListeTabFixe<NCCollisionFixe>* pieces = objet->GetListeCollisionFixe();
+    for (UINT n = 0; pieces && n < pieces->GetNombre(); ++n)
+        for (const NCFacettePiece& f : pieces->Element(n)->Facettes()) {
+            const int m = f.Nombre();
+            if (m < 2 || !f.SommetsValides()) continue;
+            for (int i = 0; i < m; ++i)
+                DessineSegment(k, P, T.TransformePoint(f.Point(i)), T.TransformePoint(f.Point((i + 1) % m)), couleur,
+                               true);
+        }
+}
+
+// A cross of 5 pixels each side of the point.
+void DessineCroix(ZBEtatNoyau& k, const Projection& P, const NCVecteur3D& point, int couleur)
+{
+    float c[3];
+    P(point, c);
+    if (!k.ZBImageAffichee || c[0] < 0 || c[1] < 0 || c[0] >= float(k.ZBLargeurEcran) ||
+        c[1] >= float(k.ZBHauteurEcran))
+        return;
+    const float h[2][3] = {{c[0] - 5, c[1], c[2]}, {c[0] + 5, c[1], c[2]}};
+    const float v[2][3] = {{c[0], c[1] - 5, c[2]}, {c[0], c[1] + 5, c[2]}};
+    DessineLigne(k, h[0], h[1], couleur, false);
+    DessineLigne(k, v[0], v[1], couleur, false);
+}
+
+// The oriented mark of a point and an axis: a square across the axis and an arrow along it in
+// each of two planes that hold the axis, sized in pixels whatever the zoom.
+void DessineMarqueOrientee(ZBEtatNoyau& k, const Projection& P, const NCVecteur3D& point, NCVecteur3D axe, int couleur)
+{
+    if (axe.Norme() < 0.001f) return;
+    axe.Normalise();
+    const NCRepere3D R(point, axe);
+    const float m = 5.0f / std::max(P.Echelle(), 1e-6f);
+    auto A = [&](float x, float y, float z) { return R.TransformePoint(NCVecteur3D(x * m, y * m, z * m)); };
+    const float coins[4][2] = {{-9, -9}, {9, -9}, {9, 9}, {-9, 9}};
+    for (int i = 0; i < 4; ++i)
+        DessineSegment(k, P, A(coins[i][0], coins[i][1], 0), A(coins[(i + 1) % 4][0], coins[(i + 1) % 4][1], 0),
+                       couleur, false);
+    for (int plan = 0; plan < 2; ++plan) {
+        auto B = [&](float u, float z) { return plan == 0 ? A(u, 0, z) : A(0, u, z); };
+        DessineSegment(k, P, B(0, 0), B(0, 7), couleur, false);
+        DessineSegment(k, P, B(-2, 7), B(2, 7), couleur, false);
+        DessineSegment(k, P, B(-2, 7), B(0, 10), couleur, false);
+        DessineSegment(k, P, B(2, 7), B(0, 10), couleur, false);
+    }
+}
+
 } // namespace
+
+void NCIterateurSimuZb::PoseMarque(int i, int mode, const NCVecteur3D* point, const NCVecteur3D* direction)
+{
+    NCMarqueZb& m = m_marques[i == 1 ? 1 : 0];
+    m.mode = mode;
+    if (point) m.point = *point;
+    if (direction) m.direction = *direction;
+}
+
+void NCIterateurSimuZb::EffaceMarques() { m_marques[0].mode = m_marques[1].mode = 0; }
+
+void NCIterateurSimuZb::DessineSurcouches()
+{
+    ZBEtatNoyau& k = *m_pNoyau;
+    if (!k.ZBImageEcran || m_sessions.empty()) return;
+    if (m_pThread && m_pThread->IsEnCours() && !m_pThread->IsEnFin() && !m_pThread->IsFini()) return;
+    const bool outil = m_dernier.outil && m_dernier.outil->assemblage;
+    const bool marques = m_marques[0].mode != 0 || m_marques[1].mode != 0;
+    if (!outil && !marques) return;
+    NCSimuZBSession& session = *m_sessions[size_t(m_nSession)];
+    const ZBGrilleTuiles* g = nullptr;
+    for (int c = 0; c < NCSimuZBSession::NB_GRILLES && !g; ++c)
+        if (session.GetGrille(c)->tuiles && !IsGrilleBride(c)) g = session.GetGrille(c);
+    if (!g) return;
+    if (!k.ZBImageAffichee) {
+        k.ZBImageAffichee = ZBCreeImage(k, k.ZBImageEcran->largeur, k.ZBImageEcran->hauteur);
+        if (!k.ZBImageAffichee) return;
+        ZBCopieRectangle(k.ZBImageEcran, k.ZBImageAffichee, 0, 0, k.ZBImageEcran->largeur - 1,
+                         k.ZBImageEcran->hauteur - 1);
+    }
+    const Projection P{k, *g, ZBSensEcran(k)};
+    const int N = k.ZBNbCouleursOmbrees;
+    auto entree = [&](int i) { return ZBIndexCouleur(k, std::min(N + i, 255)); };
+    if (outil) {
+        // The tool where the last move left it: its tip and axis in the grids' model space.
+        const float* q = m_dernier.position;
+        const NCRepere3D repere(NCVecteur3D(q[0], q[1], q[2]), NCVecteur3D(q[3], q[4], q[5]));
+        auto* a = const_cast<NCOutilLibElement*>(m_dernier.outil->assemblage);
+        DessineAretes(k, P, a->GetObjetGraphiqueOutil(true), repere, entree(2));
+        DessineAretes(k, P, a->GetObjetGraphiqueAttachement(true), repere, entree(4));
+        DessineAretes(k, P, a->GetObjetGraphiqueRallonge(true), repere, entree(5));
+    }
+    const NCRepere3D versGrilles = RepereGlobalGrilles().InverseOrthonorme();
+    for (const NCMarqueZb& m : m_marques) {
+        const NCVecteur3D point = versGrilles.TransformePoint(m.point);
+        if (m.mode == 1) DessineCroix(k, P, point, entree(10));
+        if (m.mode == 2) DessineMarqueOrientee(k, P, point, versGrilles.TourneVecteur(m.direction), entree(10));
+    }
+    if (m_marques[0].mode && m_marques[1].mode)
+        DessineSegment(k, P, versGrilles.TransformePoint(m_marques[0].point),
+                       versGrilles.TransformePoint(m_marques[1].point), entree(9), false);
+}
 
 void NCIterateurSimuZb::ConstruitPalette()
 {
@@ -202,6 +360,7 @@ bool NCIterateurSimuZb::RedessineImage(int largeur, int hauteur)
     ZBLibereImage(&k.ZBImageAffichee);
     if (m_dernier.outil && premier == 0 && k.ZBMontreOutil)
         ZBImageOutilAffiche(k, &m_dernier.outil->balayage, m_dernier.position, nullptr);
+    DessineSurcouches();
     return true;
 }
 

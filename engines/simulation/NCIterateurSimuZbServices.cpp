@@ -6,6 +6,10 @@
 
 #include "engines/simulation/NCFichierGrilleZb.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/simulation/RoutinesMoteur.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/elements/NCGammeSimulation.h"
+#include "scene/gl/CGL.h"
 #include "engines/zbuffer/solid/ZBSolid.h"
 #include "engines/zbuffer/tiles/ZBChutes.h"
 #include "machine/state/NCAttributMep.h"
@@ -102,7 +106,7 @@ bool NCIterateurSimuZb::Choisit(const NCVecteur3D& point, NCPriseZb& prise, bool
     const float sens = float(SensProfondeur());
     bool touche = false;
     for (size_t c = 0; c < m_correspondances.size(); ++c) {
-        if (!m_correspondances[c].moteur->IsActif() || (stocksSeuls && m_brides[c])) continue;
+        if (!IsGrilleMontree(session, c) || (stocksSeuls && m_brides[c])) continue;
         const ZBGrilleTuiles* g = session.GetGrille(int(c));
         if (!g || !g->tuiles) continue;
         int x, y;
@@ -130,7 +134,99 @@ int NCIterateurSimuZb::IndexGrille(const NCVecteur3D& point)
 NCAttribut* NCIterateurSimuZb::ChoisitObjet(const NCVecteur3D& point)
 {
     NCPriseZb prise;
-    return Choisit(point, prise) ? m_correspondances[size_t(prise.grille)].moteur : nullptr;
+    if (!Choisit(point, prise)) return nullptr;
+    m_nObjetCourant = prise.grille;
+    return m_correspondances[size_t(prise.grille)].moteur;
+}
+
+int NCIterateurSimuZb::Correspondance(const NCAttribut* objet) const
+{
+    if (!objet) return -1;
+    for (size_t c = 0; c < m_correspondances.size(); ++c)
+        if (m_correspondances[c].gamme == objet || m_correspondances[c].moteur == objet) return int(c);
+    return -1;
+}
+
+int NCIterateurSimuZb::SessionVue(int vue) const
+{
+    for (size_t s = 0; s < m_sessions.size(); ++s)
+        if (m_sessions[s]->GetVue() && m_sessions[s]->GetVue()->GetNumeroVue() == vue) return int(s);
+    return -1;
+}
+
+CGL* NCIterateurSimuZb::GetVueCourante() const
+{
+    return m_sessions.empty() ? nullptr : m_sessions[size_t(m_nSession)]->GetVue();
+}
+
+bool NCIterateurSimuZb::BasculeAffichageObjet(NCAttribut* objet, int vue)
+{
+    Verrou verrou(*this);
+    const int c = Correspondance(objet);
+    if (c < 0) return false;
+    m_nObjetCourant = c;
+    return BasculeAffichageCourant(vue);
+}
+
+bool NCIterateurSimuZb::BasculeAffichageCourant(int vue)
+{
+    Verrou verrou(*this);
+    if (m_nObjetCourant < 0 || size_t(m_nObjetCourant) >= m_correspondances.size()) return false;
+    // The shown flags are the engine attribute's, one a view number.
+    NCAttribut* moteur = m_correspondances[size_t(m_nObjetCourant)].moteur;
+    std::vector<int> vues;
+    for (const std::unique_ptr<NCSimuZBSession>& s : m_sessions) {
+        const int n = s->GetVue() ? s->GetVue()->GetNumeroVue() : 0;
+        if ((vue == NCVueProprieteObjet::TOUTES_VUES || n == vue) &&
+            std::find(vues.begin(), vues.end(), n) == vues.end())
+            vues.push_back(n);
+    }
+    for (int n : vues) moteur->SetAffiche(n, !moteur->IsAffiche(n));
+    RedessineTout();
+    return !vues.empty();
+}
+
+bool NCIterateurSimuZb::RecoloreObjet(NCAttribut* objet)
+{
+    Verrou verrou(*this);
+    const int c = Correspondance(objet);
+    if (c < 0) return false;
+    CoupeLot();
+    const int base = IsGrilleBride(c) ? BASE_BRIDE : BASE_BRUT;
+    for (std::unique_ptr<NCSimuZBSession>& s : m_sessions) {
+        ZBGrilleTuiles* g = s->GetGrille(c);
+        if (!g || !g->tuiles) continue;
+        for (int n = 0; n < g->tuilesX * g->tuilesY; ++n) {
+            ZBTuile& t = g->tuiles[n];
+            if (!t.entrees) continue;
+            for (int e = 0; e < t.capacite; ++e) {
+                ZBEntree& entree = t.entrees[e];
+                if (entree.identifiant == ZB_ENTREE_LIBEREE) continue;
+                entree.identifiant &= ~ZB_MARQUES_ALERTE;
+                entree.couleur = uint8_t(base);
+            }
+            t.modifie = 1;
+        }
+        s->GetPlage(c) = ZBPlageModifiee{0, 0, g->tuilesX, g->tuilesY};
+    }
+    return true;
+}
+
+bool NCIterateurSimuZb::RafraichitVue(int vue)
+{
+    const int s = SessionVue(vue);
+    if (s < 0) return false;
+    Verrou verrou(*this);
+    SelectionneSession(s);
+    CGL* v = m_sessions[size_t(s)]->GetVue();
+    return RedessineImage(v->GetLargeur(), v->GetHauteur());
+}
+
+void NCIterateurSimuZb::SynchroniseEtat()
+{
+    Verrou verrou(*this);
+    if (GetGamme() && GetGamme()->GetEtat(0))
+        CopieEtatMoteur(NCGammeSimulation::SIMULATION_ZBUFFER, *GetGamme()->GetEtat(0), m_etatAffichage);
 }
 
 const ZBGrilleTuiles* NCIterateurSimuZb::ChoisitNormale(const NCVecteur3D& point, NCPriseZb& prise, NCVecteur3D& n)

@@ -4,6 +4,7 @@
 // declared type that restricts what may be stored, and a current value whose type follows
 // what is stored. Errors are thrown as a CArret carrying ERREUR_TYPE, ERREUR_INDEFINIE
 // or ERREUR_DIVISION; callers catch them and report in their own words.
+#include <cstddef>
 #include <cstdint>
 
 #include "core/files/NCObjetFile.h"
@@ -109,6 +110,8 @@ public:
     void SetValeur(double x);
     void SetValeur(float x) { SetValeur(double(x)); }
     void SetValeur(const char* texte);
+    // The text of n characters at texte (no zero among them), as SetValeur(const char*).
+    void SetTexte(const char* texte, size_t n);
     void SetValeur(const CString& texte) { SetValeur(texte.c_str()); }
     void SetValeur(char c);
     void SetValeur(const CValeur& autre);

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "machine/state/NCPointMesure.h"
+#include "engines/simulation/NCCadreSimulation.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/NCFichierGrilleZb.h"
 #include "engines/simulation/PiloteSimulation.h"
@@ -11,6 +12,7 @@
 #include "machine/state/NCEtat.h"
 #include "machine/state/RequetesEtat.h"
 #include "scene/gl/NCGL.h"
+#include "scene/gl/NCGLImage.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGamme.h"
@@ -160,4 +162,206 @@ bool ZBFuncsLib::SecondZb(NCGL*, bool contreNormale, NCPointMesure& requete)
 {
     NCIterateurSimuZb* zb = GetIterateur();
     return m_bLocalise && zb && MesureEpaisseur(m_point, contreNormale, zb->RepereGlobalGrilles(), requete);
+}
+
+void ZBFuncsLib::RecalculeVue(int vue)
+{
+    if (NCIterateurSimuZb* zb = GetIterateur()) zb->RafraichitVue(vue);
+}
+
+void ZBFuncsLib::RedessineVue(int vue)
+{
+    if (NCIterateurSimuZb* zb = GetIterateur()) zb->RafraichitVue(vue);
+}
+
+void ZBFuncsLib::BasculeAffichage(NCAttribut* objet, int vue)
+{
+    NCIterateurSimuZb* zb = GetIterateur();
+    if (!zb) return;
+    zb->BasculeAffichageObjet(objet, vue);
+    Rafraichit(vue);
+}
+
+void ZBFuncsLib::BasculeAffichageCourant(int vue)
+{
+    NCIterateurSimuZb* zb = GetIterateur();
+    if (!zb) return;
+    zb->BasculeAffichageCourant(vue);
+    Rafraichit(vue);
+}
+
+bool ZBFuncsLib::RestaureCouleursObjet(NCAttribut* objet)
+{
+    NCIterateurSimuZb* zb = GetIterateur();
+    if (!zb || !zb->RecoloreObjet(objet)) return false;
+    Rafraichit(TOUTES_VUES);
+    return true;
+}
+
+void ZBFuncsLib::SynchroniseEtat(int)
+{
+    NCIterateurSimuZb* zb = GetIterateur();
+    if (!zb) return;
+    zb->SynchroniseEtat();
+    Rafraichit(TOUTES_VUES);
+}
+
+bool ZBFuncsLib::IsSceneCourante(const CGL* scene)
+{
+    NCIterateurSimuZb* zb = GetIterateur();
+    if (!zb) return false;
+    zb->Verrouille();
+    const NCSimuThread* t = zb->GetThread();
+    const bool enCours = t && t->IsEnCours() && !t->IsEnFin() && !t->IsFini();
+    const int n = zb->GetNombreSessions();
+    const bool derniere = n > 0 && zb->GetSession(n - 1).GetVue() == scene;
+    zb->Deverrouille();
+    return !enCours || derniere;
+}
+
+namespace {
+
+// The scene views of the document, as the simulation's frame lists them.
+std::vector<NCGL*> VuesScene()
+{
+    std::vector<NCGL*> scenes;
+    NCSimuThread* t = GetThreadSimulation(dynamic_cast<NCGammeSelection*>(GetGammeCourante()));
+    if (!t || !t->GetCadre()) return scenes;
+    std::vector<CGL*> vues;
+    t->GetCadre()->ListeVuesScene(vues);
+    for (CGL* v : vues)
+        if (auto* s = dynamic_cast<NCGL*>(v)) scenes.push_back(s);
+    return scenes;
+}
+
+} // namespace
+
+void ZBFuncsLib::InitialiseVues()
+{
+    for (NCGL* vue : VuesScene()) {
+        NCGLImage* image = vue->GetImage();
+        if (!vue->IsModeImage() || !image || image->GetSigneComparaison() == 1) continue;
+        image->SetSigneComparaison(1);
+        vue->AppliqueProjection();
+        RecalculeVue(vue->GetNumeroVue());
+        Rafraichit(vue->GetNumeroVue());
+    }
+    Rafraichit(TOUTES_VUES);
+}
+
+void ZBFuncsLib::RestaureVue(NCGL* vue)
+{
+    NCGLImage* image = vue ? vue->GetImage() : nullptr;
+    if (!vue || !vue->IsModeImage() || !image) return;
+    image->Prepare(vue->GetLargeur(), vue->GetHauteur(), 8, true);
+    image->SetSigneComparaison(1);
+    vue->AppliqueProjection();
+    RecalculeVue(vue->GetNumeroVue());
+    Rafraichit(vue->GetNumeroVue());
+}
+
+void ZBFuncsLib::RestaureVues()
+{
+    for (NCGL* vue : VuesScene()) RestaureVue(vue);
+    Rafraichit(TOUTES_VUES);
+}
+
+void ZBFuncsLib::AfficheMesure(NCEtat* etat, NCGL* scene, int type, const NCPointMesure* a, const NCPointMesure* b)
+{
+    NCIterateurSimuZb* zb = GetIterateur();
+    if (!zb) return;
+    if (!etat) {
+        m_nDernierType = 0;
+        m_bAttente3 = m_bAttente4 = m_bAttente9 = true;
+        zb->EffaceMarques();
+        Rafraichit(TOUTES_VUES);
+        return;
+    }
+    if (!scene) return;
+    const NCRepere3D vide;
+    const NCRepere3D& a1 = a ? a->m_premierGlobal : vide;
+    const NCRepere3D& a2 = a ? a->m_secondGlobal : vide;
+    const NCRepere3D& b1 = b ? b->m_premierGlobal : vide;
+    const NCRepere3D& b2 = b ? b->m_secondGlobal : vide;
+    zb->Verrouille();
+    if ((type == 3 || type == 4 || type == 6 || type == 8 || type == 9) && type != m_nDernierType) m_bRefait = true;
+    const bool neuve = type != m_nDernierType || m_bRefait;
+    auto point = [&](int i, const NCRepere3D& r) {
+        const NCVecteur3D p = r.GetOrigine();
+        zb->PoseMarque(i, 1, &p);
+    };
+    auto oriente = [&](int i, const NCVecteur3D& p, const NCVecteur3D& d) { zb->PoseMarque(i, 2, &p, &d); };
+    // The first click kept for the next ones; they show it with their own point.
+    auto premier = [&](bool& attente, NCVecteur3D& p, NCVecteur3D* d, bool refait, const NCRepere3D& second) {
+        if (neuve && attente) {
+            zb->EffaceMarques();
+            p = a1.GetOrigine();
+            if (d) *d = a1.GetAxeZ();
+            attente = false;
+            if (d)
+                oriente(0, p, *d);
+            else
+                point(0, a1);
+            m_bRefait = false;
+            return;
+        }
+        if (!attente) {
+            if (d)
+                oriente(0, p, *d);
+            else
+                zb->PoseMarque(0, 1, &p);
+        }
+        point(1, second);
+        m_bRefait = refait;
+    };
+    switch (type) {
+    case 1:
+        zb->EffaceMarques();
+        point(0, a1);
+        m_bRefait = true;
+        break;
+    case 2:
+        zb->EffaceMarques();
+        point(0, a1);
+        point(1, a2);
+        m_bRefait = true;
+        break;
+    case 3: premier(m_bAttente3, m_point3, nullptr, true, a1); break;
+    case 4: premier(m_bAttente4, m_point4, &m_direction4, false, a1); break;
+    case 6:
+        if (neuve) {
+            zb->EffaceMarques();
+            oriente(0, a1.GetOrigine(), a1.GetAxeZ());
+            m_bRefait = false;
+        } else {
+            oriente(1, a1.GetOrigine(), a1.GetAxeZ());
+            m_bRefait = true;
+        }
+        break;
+    case 7:
+        zb->EffaceMarques();
+        point(0, b1);
+        point(1, b2);
+        if (type != m_nDernierType) m_bRefait = true;
+        break;
+    case 8:
+        if (neuve) {
+            zb->EffaceMarques();
+            point(0, b1);
+            m_bRefait = false;
+        } else {
+            point(1, b1);
+            m_bRefait = true;
+        }
+        break;
+    case 9: premier(m_bAttente9, m_point9, &m_direction9, false, b1); break;
+    default:
+        m_nDernierType = 0;
+        zb->EffaceMarques();
+        zb->Deverrouille();
+        Rafraichit(TOUTES_VUES);
+        return;
+    }
+    m_nDernierType = type;
+    zb->Deverrouille();
 }

@@ -13,7 +13,10 @@
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "machine/state/NCPiquageMoteur.h"
 
+class CGL;
 class NCAttribut;
+class NCEtat;
+class NCGL;
 class NCObjetCol;
 class NCPointMesure;
 class ZBSolid;
@@ -70,9 +73,44 @@ public:
     // for an empty list.
     static bool AppliquePlansCoupe(const std::vector<NCSectionZb>& sections);
 
+    // The session of that view: its picture rebuilt (RecalculeVue), or redrawn for the
+    // frame's refresh (RedessineVue).
+    static void RecalculeVue(int vue);
+    static void RedessineVue(int vue);
+    // The object (stock, fixture or part) becomes the engine's current object and is hidden
+    // in that view if shown, shown if hidden (every view for TOUTES_VUES); then that view is
+    // refreshed. The second form works on the current object.
+    static void BasculeAffichage(NCAttribut* objet, int vue);
+    static void BasculeAffichageCourant(int vue);
+    // The object's cells in their plain colour again, every view refreshed; false when the
+    // engine has no grid of that object.
+    static bool RestaureCouleursObjet(NCAttribut* objet);
+    // The engine follows the plan's state after a jump in the records; every view refreshed.
+    static void SynchroniseEtat(int record);
+    // No run is going, or the scene is the last of the engine's views.
+    static bool IsSceneCourante(const CGL* scene);
+    // Around a comparison: every scene view in an image mode seen from +1 again with its
+    // picture rebuilt (InitialiseVues); one view's picture made again in 8 bits (RestaureVue),
+    // or all of them (RestaureVues).
+    static void InitialiseVues();
+    static void RestaureVue(NCGL* vue);
+    static void RestaureVues();
+
+    // The measure markers of a measure of that type from its picked points a and b (global
+    // frames; b the tool measure's points): a first click of types 3, 4 and 9 is kept and
+    // shown with the next ones, types 6 and 8 show their first point, then both. With no state
+    // the markers are cleared and the measure starts again; types 0, 5 and 10 or more clear
+    // them. The caller refreshes the views afterwards, except for a clear.
+    void AfficheMesure(NCEtat* etat, NCGL* scene, int type, const NCPointMesure* a, const NCPointMesure* b);
+
 private:
     static void Rafraichit(int vue);
 
     NCVecteur3D m_point;
     bool m_bLocalise = false;
+    // What the measure markers remember between clicks.
+    int m_nDernierType = 0;
+    bool m_bRefait = true;
+    bool m_bAttente3 = true, m_bAttente4 = true, m_bAttente9 = true;
+    NCVecteur3D m_point3, m_point4, m_direction4, m_point9, m_direction9;
 };

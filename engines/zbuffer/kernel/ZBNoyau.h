@@ -152,7 +152,8 @@ struct ZBEtatNoyau {
     float* ZBProfondeurEcran = nullptr;
     int ZBLargeurEcran = 0;
     int ZBHauteurEcran = 0;
-    int ZBModeDessin = 0; // 2: model segments drawn through the screen depth
+    int ZBModeDessin = 0;    // 2: model segments drawn through the screen depth
+    int ZBCouleurDessin = 0; // the named colour of marks drawn over the screen
     // The engine's section list and the two section sets prepared from it for a screen.
     ZBSection ZBSections[ZB_NB_SECTIONS];
     // The model rows: the slots models load into (the first nine), and the surfaces that

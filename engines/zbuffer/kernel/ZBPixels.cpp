@@ -27,6 +27,14 @@ void ZBPosePixel(ZBImage* image, int x, int y, int couleur)
     image->pixels[size_t(y) * size_t(image->octetsLigne) + size_t(x)] = uint8_t(couleur);
 }
 
+void ZBPoseCarre(ZBImage* image, int x, int y, int taille, int couleur)
+{
+    if (taille <= 1)
+        ZBPosePixel(image, x, y, couleur);
+    else
+        ZBRemplitRectangle(image, x, y, x + taille - 1, y + taille - 1, couleur);
+}
+
 void ZBRemplitRectangle(ZBImage* image, int x0, int y0, int x1, int y1, int couleur)
 {
     if (!image || !image->pixels || !Clippe(image->largeur, image->hauteur, x0, y0, x1, y1)) return;

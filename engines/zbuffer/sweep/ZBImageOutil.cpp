@@ -89,6 +89,7 @@ int ZBImageOutilCalcule(ZBEtatNoyau& k, ZBImageOutil* image, const ZBGrilleTuile
     auto* outil = const_cast<ZBOutilBalaye*>(partie);
     const float position[6] = {0, 0, 0, placement[9], placement[10], placement[11]};
     ZBPrimitivesOutil(outil, position, grille->vue.echelle);
+    ZBPrimitivesAttachement(k, outil, position, grille->vue.echelle);
     float xmin = 100000.0f, ymin = 100000.0f, xmax = -100000.0f, ymax = -100000.0f;
     for (int p = 0; p < outil->nbPrimitives; ++p)
         for (int s = 0; s < outil->primitives[p].n; ++s) {
@@ -161,11 +162,7 @@ void ZBImageOutilPolygone(const ZBEtatNoyau& k, ZBImageOutil* image, int ligne, 
 
 void ZBPixelOutil(ZBEtatNoyau& k, int x, int y, int couleur)
 {
-    const int t = Taille(k);
-    if (t == 1)
-        ZBPosePixel(k.ZBImageAffichee, x, y, couleur);
-    else
-        ZBRemplitRectangle(k.ZBImageAffichee, x, y, x + t - 1, y + t - 1, couleur);
+    ZBPoseCarre(k.ZBImageAffichee, x, y, Taille(k), couleur);
 }
 
 void ZBImageOutilAffiche(ZBEtatNoyau& k, ZBOutilBalaye* partie, const float* position, const int* rafraichit)

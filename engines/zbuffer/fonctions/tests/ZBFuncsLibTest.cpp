@@ -13,6 +13,10 @@
 #include "engines/simulation/tests/SimulationEssai.h"
 #include "machine/state/NCAttribut.h"
 #include "scene/objects/NCObjetCol.h"
+#include "engines/zbuffer/kernel/ZBNoyau.h"
+#include "engines/zbuffer/kernel/ZBPalette.h"
+#include "engines/zbuffer/tiles/ZBEcran.h"
+#include "scene/gl/NCGL.h"
 
 namespace {
 
@@ -41,6 +45,27 @@ protected:
                                        "N60 G1 X30 F600\nN70 G0 Z50\nN80 M30\n");
     }
     static NCVecteur3D Dessus(float x, float y) { return NCVecteur3D(x, y, 100.0f); }
+    // The pixels of a kernel picture that pass the test.
+    static int Compte(const ZBImage* image, const std::function<bool(int)>& test)
+    {
+        int n = 0;
+        for (int y = 0; image && y < image->hauteur; ++y)
+            for (int x = 0; x < image->largeur; ++x) n += test(image->pixels[y * image->octetsLigne + x]) ? 1 : 0;
+        return n;
+    }
+    // The head entry of the grid cell under a model point of the first stock.
+    static const ZBEntree* Entree(NCIterateurSimuZb& zb, const NCVecteur3D& m)
+    {
+        ZBGrilleTuiles* g = zb.GetSession(0).GetGrille(0);
+        const float p[3] = {m.x, m.y, m.z};
+        float q[3];
+        ZBVersGrille(&g->vue, p, q);
+        const int x = int(std::floor(q[0] + 0.5f)), y = int(std::floor(q[1] + 0.5f));
+        const ZBTuile* t = ZBTuileCellule(g, x, y);
+        if (!t || !t->tetes) return nullptr;
+        const int tete = t->tetes[(y - t->y0) * t->w + (x - t->x0)];
+        return tete < 0 ? nullptr : &t->entrees[tete];
+    }
 };
 
 } // namespace
@@ -141,4 +166,145 @@ TEST_F(FuncsLib, TheComparisonDriverComparesTheEnginesStockOnTheViewsScreen)
     comparaison.FinComparaison();
     EXPECT_EQ(comparaison.GetGestionEcrans().GetEcran(&image), nullptr);
     EXPECT_TRUE(comparaison.GetGestionEcrans().GetPiece().EstVide());
+}
+
+TEST_F(FuncsLib, AHiddenObjectLeavesThePictureAndComesBackWhenShown)
+{
+    Rainure();
+    NCIterateurSimuZb* zb = SimuleAvec<NCIterateurSimuZb>("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    ASSERT_NE(zb, nullptr);
+    const ZBEtatNoyau& k = zb->GetNoyau();
+    auto matiere = [&] {
+        EXPECT_TRUE(zb->RedessineImage(240, 240));
+        const int fond = ZBIndexCouleur(k, k.ZBCouleurFond);
+        return Compte(k.ZBImageEcran, [&](int c) { return c != fond; });
+    };
+    const int avant = matiere();
+    ASSERT_GT(avant, 1000);
+    NCAttribut* stock = zb->GetCorrespondances()[0].gamme;
+    ZBFuncsLib::BasculeAffichage(stock, ZBFuncsLib::TOUTES_VUES);
+    EXPECT_EQ(zb->GetObjetCourant(), 0);
+    EXPECT_EQ(matiere(), 0) << "the stock hidden";
+    EXPECT_EQ(zb->ChoisitObjet(Dessus(20, 10)), nullptr) << "nor picked";
+    ZBFuncsLib::BasculeAffichageCourant(ZBFuncsLib::TOUTES_VUES);
+    EXPECT_EQ(matiere(), avant) << "shown again";
+    EXPECT_EQ(Rafraichis(), 2);
+    ZBFuncsLib::BasculeAffichage(nullptr, ZBFuncsLib::TOUTES_VUES);
+    EXPECT_EQ(matiere(), avant) << "no such object";
+}
+
+TEST_F(FuncsLib, MeasureMarkersFollowTheClicksOfEachMeasureType)
+{
+    Rainure();
+    NCIterateurSimuZb* zb = SimuleAvec<NCIterateurSimuZb>("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    ASSERT_NE(zb, nullptr);
+    ZBFuncsLib table;
+    NCGL scene;
+    NCEtat& etat = zb->GetEtatAffichage();
+    auto clic = [](float x, float y, float z) {
+        NCPointMesure m;
+        m.m_premierGlobal = NCRepere3D(NCVecteur3D(x, y, z), NCVecteur3D(0, 0, 1));
+        m.m_secondGlobal = NCRepere3D(NCVecteur3D(x, y, z - 5), NCVecteur3D(0, 0, 1));
+        return m;
+    };
+    const NCPointMesure p1 = clic(1, 2, 3), p2 = clic(4, 5, 6), p3 = clic(7, 8, 9);
+    auto marque = [&](int i) { return zb->GetMarque(i); };
+    table.AfficheMesure(nullptr, nullptr, 0, nullptr, nullptr);
+    // Type 3: the first click alone, then the kept first point with each new one.
+    table.AfficheMesure(&etat, &scene, 3, &p1, nullptr);
+    EXPECT_EQ(marque(0).mode, 1);
+    EXPECT_EQ(marque(0).point.x, 1.0f);
+    EXPECT_EQ(marque(1).mode, 0);
+    for (const NCPointMesure* p : {&p2, &p3}) {
+        table.AfficheMesure(&etat, &scene, 3, p, nullptr);
+        EXPECT_EQ(marque(0).point.x, 1.0f) << "the first point kept";
+        EXPECT_EQ(marque(1).mode, 1);
+        EXPECT_EQ(marque(1).point.x, p->m_premierGlobal.GetOrigine().x);
+    }
+    // Type 6: the first point with its direction, then both, then the first alone again.
+    const int modes6[3][2] = {{2, 0}, {2, 2}, {2, 0}};
+    for (const auto& m : modes6) {
+        table.AfficheMesure(&etat, &scene, 6, &p2, nullptr);
+        EXPECT_EQ(marque(0).mode, m[0]);
+        EXPECT_EQ(marque(1).mode, m[1]);
+    }
+    // Type 2: both points of the one click.
+    table.AfficheMesure(&etat, &scene, 2, &p3, nullptr);
+    EXPECT_EQ(marque(1).point.z, 4.0f);
+    // Type 5 clears them and refreshes every view; so does the reset.
+    const int avant = Rafraichis();
+    table.AfficheMesure(&etat, &scene, 5, &p1, nullptr);
+    EXPECT_EQ(marque(0).mode + marque(1).mode, 0);
+    EXPECT_EQ(Rafraichis(), avant + 1);
+    // After a reset, type 3 starts from a first click again.
+    table.AfficheMesure(&etat, &scene, 3, &p1, nullptr);
+    table.AfficheMesure(nullptr, nullptr, 0, nullptr, nullptr);
+    table.AfficheMesure(&etat, &scene, 3, &p2, nullptr);
+    EXPECT_EQ(marque(0).point.x, 4.0f);
+    EXPECT_EQ(marque(1).mode, 0);
+}
+
+TEST_F(FuncsLib, AMarkerIsDrawnAtThePixelOfItsPointAndTheToolOutlinedAfterTheRun)
+{
+    Rainure();
+    NCIterateurSimuZb* zb = SimuleAvec<NCIterateurSimuZb>("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    ASSERT_NE(zb, nullptr);
+    const ZBEtatNoyau& k = zb->GetNoyau();
+    const int N = k.ZBNbCouleursOmbrees;
+    ASSERT_NE(zb->GetVueCourante(), nullptr);
+    const int w = zb->GetVueCourante()->GetLargeur(), h = zb->GetVueCourante()->GetHauteur();
+    ASSERT_TRUE(zb->RedessineImage(w, h));
+    EXPECT_GT(Compte(k.ZBImageAffichee, [&](int c) { return c == ZBIndexCouleur(k, N + 2); }), 20)
+        << "the tool's outline where the run left it";
+
+    // A cross on the uncut top at (0, 25).
+    const NCVecteur3D modele(0, 25, 0);
+    ZBFuncsLib table;
+    NCGL scene;
+    NCPointMesure a;
+    a.m_premierGlobal = NCRepere3D(zb->RepereGlobalGrilles().TransformePoint(modele));
+    table.AfficheMesure(&zb->GetEtatAffichage(), &scene, 1, &a, nullptr);
+    ASSERT_TRUE(zb->RedessineImage(w, h));
+    const ZBGrilleTuiles* g = zb->GetSession(0).GetGrille(0);
+    const float p[3] = {modele.x, modele.y, modele.z};
+    float q[3];
+    ZBVersGrille(&g->vue, p, q);
+    int sx, sy;
+    ZBVersEcran(k, g->reglages.celluleReference[0], g->reglages.celluleReference[1], std::floor(q[0] + 0.5f),
+                std::floor(q[1] + 0.5f), &sx, &sy);
+    const ZBImage* image = k.ZBImageAffichee;
+    ASSERT_NE(image, nullptr);
+
+    const int croix = ZBIndexCouleur(k, N + 10);
+    // The cross's pixels: 21, centred on the point's pixel.
+    int n = 0;
+    float cx = 0, cy = 0;
+    for (int y = 0; y < image->hauteur; ++y)
+        for (int x = 0; x < image->largeur; ++x)
+            if (image->pixels[y * image->octetsLigne + x] == croix) {
+                ++n;
+                cx += float(x);
+                cy += float(y);
+            }
+    ASSERT_EQ(n, 21);
+    EXPECT_NEAR(cx / float(n), float(sx), 1.0f);
+    EXPECT_NEAR(cy / float(n), float(sy), 1.0f);
+}
+
+TEST_F(FuncsLib, RestoringAnObjectsColoursTakesTheCutsColoursAndAlertsOff)
+{
+    Rainure();
+    NCIterateurSimuZb* zb = SimuleAvec<NCIterateurSimuZb>("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    ASSERT_NE(zb, nullptr);
+    const ZBEntree* fond = Entree(*zb, NCVecteur3D(20, 10, -2));
+    ASSERT_NE(fond, nullptr);
+    EXPECT_NE(fond->couleur, NCIterateurSimuZb::BASE_BRUT) << "the slot in its tool's colour";
+    const_cast<ZBEntree*>(fond)->identifiant |= ZB_MARQUE_ALERTE;
+    EXPECT_FALSE(ZBFuncsLib::RestaureCouleursObjet(nullptr));
+    EXPECT_EQ(Rafraichis(), 0);
+    ASSERT_TRUE(ZBFuncsLib::RestaureCouleursObjet(zb->GetCorrespondances()[0].gamme));
+    EXPECT_EQ(fond->couleur, NCIterateurSimuZb::BASE_BRUT);
+    EXPECT_EQ(fond->identifiant & ZB_MARQUES_ALERTE, 0u);
+    EXPECT_GT(int(fond->identifiant), 0) << "the record that cut it stays";
+    EXPECT_EQ(Rafraichis(), 1);
 }
