@@ -19,6 +19,34 @@ void PrepareEtat(NCEtat& etat)
 // The last sub-step of a motion, sub-step 0 of any other record.
 UINT PasFinal(const Record* r) { return r->IsMouvement() ? r->GetNombrePas() - 1 : 0; }
 
+// Channel records whose replay neither reads the channel's coordinates nor changes what they
+// are recalculated from but the machine's position: motions and feeds.
+bool IsMouvementOuAvance(int k)
+{
+    return k == MOUVEMENT || k == MOUVEMENT_NEUTRE || k == GROUPE || k == CIRCULAIRE || k == RESET_POSITION ||
+           k == PASSANT || k == FEEDRAT;
+}
+
+// Whether the channel coordinates recalculated after record q would be recalculated again,
+// from the same inputs, before anything reads them: the next record up to k, past register
+// records (which write pending positions only), is a motion or feed of the same channel.
+// Without tool-centre-point control (RTCP) the recalculation reports nothing, so leaving it out
+// changes no report either.
+bool IsRecalculRemplace(const ListeRecords& liste, UINT q, UINT k, NCEtat& etat)
+{
+    const Record* r = liste.GetRecord(q);
+    if (!IsMouvementOuAvance(r->GetType())) return false;
+    const NCEtatCanal* canal = etat.GetEtatCanal(r->GetMachine(), r->GetCanal());
+    if (!canal || canal->m_bRtcp) return false;
+    for (UINT j = q + 1; j <= k; ++j) {
+        const Record* s = liste.GetRecord(j);
+        if (s->GetType() == REGISTRE) continue;
+        return IsMouvementOuAvance(s->GetType()) && s->GetMachine() == r->GetMachine() &&
+               s->GetCanal() == r->GetCanal();
+    }
+    return false;
+}
+
 } // namespace
 
 EtatOptimElement& EtatOptimElement::operator=(const EtatOptimElement& autre)
@@ -92,9 +120,15 @@ void ListeRecords::CalculeEtat(const Indice& indice, NCEtat& etat)
             }
         }
     }
+    // A channel position recalculated again before it is read is recalculated only then.
+    NCFiltreRecords* filtre = etat.GetFiltreRecords();
+    const bool recalcul = filtre && filtre->IsRecalculPosition();
     for (UINT q = a; q <= k; ++q) {
         Record* r = GetRecord(q);
+        const bool differe = recalcul && q < k && IsRecalculRemplace(*this, q, k, etat);
+        if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, false);
         r->Applique(r->GetNombrePas() - 1, &etat);
+        if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, true);
     }
     Record* dernier = GetRecord(k);
     if (dernier->IsMouvement() && s < dernier->GetNombrePas()) dernier->Applique(s, &etat);

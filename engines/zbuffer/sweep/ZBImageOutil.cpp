@@ -89,6 +89,7 @@ int ZBImageOutilCalcule(ZBEtatNoyau& k, ZBImageOutil* image, const ZBGrilleTuile
     auto* outil = const_cast<ZBOutilBalaye*>(partie);
     const float position[6] = {0, 0, 0, placement[9], placement[10], placement[11]};
     ZBPrimitivesOutil(outil, position, grille->vue.echelle);
+    ZBPrimitivesAttachement(k, outil, position, grille->vue.echelle);
     float xmin = 100000.0f, ymin = 100000.0f, xmax = -100000.0f, ymax = -100000.0f;
     for (int p = 0; p < outil->nbPrimitives; ++p)
         for (int s = 0; s < outil->primitives[p].n; ++s) {

@@ -14,6 +14,7 @@
 #include "engines/zbuffer/sweep/ZBBalayageExact.h"
 #include "engines/zbuffer/sweep/ZBEclairage.h"
 #include "engines/zbuffer/sweep/ZBEquipeCoupe.h"
+#include "engines/zbuffer/sweep/ZBPrimitivesOutil.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "engines/zbuffer/tiles/ZBRemplissage.h"
 
@@ -239,6 +240,7 @@ int ZBPrepareOutilBalaye(ZBEtatNoyau& k, int ligne, float tolerance, ZBOutilBala
     const int n = o->nbPoints;
     int capacite = o->genre == 2 ? (n + 2) * N * 8 : (N * 8 + 4) * n;
     capacite = std::max(capacite, BornePrimitives(n, N));
+    capacite += ZBNombreFacesAttachement(k, ligne);
 
     std::free(o->primitives);
     std::free(o->reserveSommets);

@@ -1,10 +1,14 @@
 #include "engines/zbuffer/sweep/ZBPrimitivesOutil.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engines/zbuffer/kernel/ZBGeometrie.h"
 #include "engines/zbuffer/sweep/ZBBalayage.h"
+#include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
+#include "engines/zbuffer/tooltable/ZBAffichageOutil.h"
 
 namespace {
 
@@ -81,4 +85,54 @@ void ZBPrimitivesOutil(ZBOutilBalaye* o, const float* position, float s)
             if (p->n < 3) --o->nbPrimitives;
         }
     }
+}
+
+int ZBNombreFacesAttachement(ZBEtatNoyau& k, int ligne)
+{
+    if (!k.ZBPorteOutilSimule) return 0;
+    ZBObjetAffichage *outil = nullptr, *attachement = nullptr;
+    ZBAffichagesOutil(k, ligne, &outil, &attachement);
+    if (!attachement) return 0;
+    size_t n = 0;
+    for (const ZBGroupeFaces& g : attachement->groupes) n += g.faces.size();
+    return int(n);
+}
+
+void ZBPrimitivesAttachement(const ZBEtatNoyau& k, ZBOutilBalaye* o, const float* position, float s)
+{
+    if (!k.ZBPorteOutilSimule || !o->primitives || o->ligne < 0 || o->ligne >= k.ZBNbOutils) return;
+    const ZBObjetAffichage& a = k.ZBOutils->affichagesAttachements[o->ligne];
+    float w[3] = {position[3], position[4], position[5]};
+    Vect3Normalise(w);
+    float u[3], v[3];
+    ZBPerpendiculaire(w, u);
+    Vect3Vectoriel(w, u, v);
+    float decalage[3];
+    ZBDecalagePointe(k, o->ligne, decalage);
+    auto repere = [&](const float* p, float* out) {
+        for (int c = 0; c < 3; ++c) out[c] = p[0] * u[c] + p[1] * v[c] + p[2] * w[c];
+    };
+    for (const ZBGroupeFaces& g : a.groupes)
+        for (const ZBFace& f : g.faces) {
+            ZBPrimitive* p = Suivante(o);
+            if (!p) return;
+            p->coupant = 0;
+            float n[3];
+            repere(f.normale, n);
+            p->xmin = p->ymin = 1e30f;
+            p->xmax = p->ymax = -1e30f;
+            for (int i = 0; i < f.n; ++i) {
+                const std::array<float, 3>& q = g.sommets[size_t(f.sommets[i])];
+                const float local[3] = {q[0] + decalage[0], q[1] + decalage[1], q[2] + decalage[2]};
+                float x[3];
+                repere(local, x);
+                for (float& c : x) c *= s;
+                Pose(p, x, n);
+                p->xmin = std::min(p->xmin, x[0]);
+                p->xmax = std::max(p->xmax, x[0]);
+                p->ymin = std::min(p->ymin, x[1]);
+                p->ymax = std::max(p->ymax, x[1]);
+            }
+            if (p->n < 3) --o->nbPrimitives;
+        }
 }

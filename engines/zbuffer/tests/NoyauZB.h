@@ -49,6 +49,25 @@ inline ZBGrilleTuiles* GrilleBoite(ZBEtatNoyau& k, float x0, float y0, float z0,
     return g;
 }
 
+// A screen of 120 x 100 pixels over a block from (0, 0, -20) to (40, 40, 0) seen from above,
+// one cell a millimetre, its reference cell at the model origin; tool row 3 has a ramp (60)
+// apart from the others' (120).
+inline ZBGrilleTuiles* EcranBloc(ZBEtatNoyau& k)
+{
+    k.ZBLargeurEcran = 120;
+    k.ZBHauteurEcran = 100;
+    k.ZBCouleurFond = 1;
+    for (int i = 0; i < 256; ++i) k.ZBTableRampesOutils[i] = 120;
+    k.ZBTableRampesOutils[3] = 60;
+    k.ZBEchelleOmbre = 20.0f / 255.0f;
+    ZBGrilleTuiles* g = GrilleBoite(k, 0, 0, -20, 40, 40, 0, 1.0f);
+    float origine[3] = {0, 0, 0}, q[3];
+    ZBVersGrille(&g->vue, origine, q);
+    g->reglages.celluleReference[0] = int(q[0]);
+    g->reglages.celluleReference[1] = int(q[1]);
+    return g;
+}
+
 // A flat (rho 0), ball (rho = R) or torus cutter in row `ligne`, prepared for sweeping.
 struct Fraise {
     ZBOutilBalaye outil;

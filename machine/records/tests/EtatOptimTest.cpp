@@ -259,6 +259,31 @@ TEST(EtatOptim, RebuildFromASavedStateEqualsRebuildFromTheStart)
     ExpectMemeEtat(a, b, "fin");
 }
 
+TEST(EtatOptim, RebuildEqualsAReplayOfEveryRecordWithItsPositionRecalculation)
+{
+    // The rebuild recalculates a channel's coordinates only where they can be read; a replay
+    // record after record recalculates them after each channel record.
+    essai::MachineRecords m(true);
+    ListeRecords& l = *m.liste;
+    Remplit(l, 3000, 11);
+    std::mt19937 alea(5);
+    for (int essai = 0; essai < 25; ++essai) {
+        const UINT n = alea() % l.GetNombre();
+        const UINT pas = alea() % l.GetRecord(n)->GetNombrePas();
+        NCEtat a, b;
+        m.Prepare(a);
+        m.Prepare(b);
+        ASSERT_TRUE(b.GetFiltreRecords()->IsRecalculPosition());
+        l.CalculeEtat(Indice(&l, n, pas), a);
+        for (UINT q = 0; q <= n; ++q) l.GetRecord(q)->Applique(l.GetRecord(q)->GetNombrePas() - 1, &b);
+        if (l.GetRecord(n)->IsMouvement()) l.GetRecord(n)->Applique(pas, &b);
+        CString ou;
+        ou.Format("%u,%u", n, pas);
+        ExpectMemeEtat(a, b, ou);
+        EXPECT_TRUE(MemesPositions(a.GetEtatCanal(0, 0)->m_position, b.GetEtatCanal(0, 0)->m_position)) << ou;
+    }
+}
+
 TEST(EtatOptim, SavedStatesAreUsedOnlyStrictlyBeforeTheCursor)
 {
     essai::MachineRecords m(true);

@@ -58,21 +58,7 @@ TEST(ZBPrimitivesOutil, ACutterIsPolygonsAroundItsAxisClosedByDiscs)
 
 class Superposition : public testing::Test {
 protected:
-    Superposition()
-    {
-        k.ZBLargeurEcran = 120;
-        k.ZBHauteurEcran = 100;
-        k.ZBCouleurFond = 1;
-        for (int i = 0; i < 256; ++i) k.ZBTableRampesOutils[i] = 120;
-        k.ZBTableRampesOutils[3] = 60; // the tool row's ramp, apart from the stock's
-        k.ZBEchelleOmbre = 20.0f / 255.0f;
-        // A block from (0, 0, -20) to (40, 40, 0), one cell a millimetre.
-        ZBGrilleTuiles* g = zbtest::GrilleBoite(k, 0, 0, -20, 40, 40, 0, 1.0f);
-        float origine[3] = {0, 0, 0}, q[3];
-        ZBVersGrille(&g->vue, origine, q);
-        g->reglages.celluleReference[0] = int(q[0]);
-        g->reglages.celluleReference[1] = int(q[1]);
-    }
+    Superposition() { zbtest::EcranBloc(k); }
 
     void Ecran()
     {
