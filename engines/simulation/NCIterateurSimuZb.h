@@ -81,6 +81,8 @@ public:
 
     // Z-buffer windows the start command opened (20 or more refuse the run).
     void SetNombreFenetres(int n) { m_nFenetres = n; }
+    // The view its sessions are made for when no view list is given (a zoom window's).
+    void SetVue(CGL* vue) { m_pVue = vue; }
     // Threads that cut a run of moves together (ZBCoupeLot); 0 cuts each move in its own
     // step. The grids, volumes and alerts are the same either way: only consecutive moves of
     // one tool under which no grid can raise an alert wait (up to 2,048), and they are cut

@@ -101,6 +101,8 @@ public:
     NCGammeSelection* GetGamme() const { return m_pGamme; }
     NCCadreSimulation* GetCadre() const { return m_pCadre; }
     CGL* GetScene() const { return m_pScene; }
+    // The scene its display messages name from now on (a zoom window's); set while it waits.
+    void SetScene(CGL* scene) { m_pScene = scene; }
     // Held around each step of a run and by the scenes' kit displays, so the kit's bodies are
     // never drawn while a step cuts them. A step may wait for the interface while holding
     // it: the interface only ever tries it for a bounded time.

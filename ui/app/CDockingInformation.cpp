@@ -1,5 +1,8 @@
 #include "ui/app/CDockingInformation.h"
 
+#include "plan/current/NCGammeSelection.h"
+#include "platform/ui/WinStyles.h"
+#include "platform/win32/OuvreFichier.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/programs/DessinLignes.h"
 
@@ -20,10 +23,14 @@ int CDockingInformation::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_onglets.Create(this, WS_CHILD | WS_VISIBLE, ID_ONGLETS)) return -1;
     const CRect r(0, 0, 10, 10);
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
-    if (!m_alertes.Create(nullptr, "", style, r, &m_onglets, ID_ALERTES) ||
+    if (!m_statut.Create(style | ES_MULTILINE | ES_READONLY, r, &m_onglets, ID_STATUT) ||
+        !m_alertes.Create(nullptr, "", style, r, &m_onglets, ID_ALERTES) ||
         !m_erreurs.Create(nullptr, "", style, r, &m_onglets, ID_ERREURS) ||
         !m_mesures.Create(nullptr, "", style, r, &m_onglets, ID_MESURES))
         return -1;
+    m_statut.SetLargeurLigne(11905);
+    m_statut.SetTabulation(720, false);
+    m_onglets.AddTab(&m_statut, CatalogueMessages.GetMessage(4, 3, 0, 0));
     m_onglets.AddTab(&m_alertes, CatalogueMessages.GetMessage(4, 2, 2, 0));
     m_onglets.AddTab(&m_erreurs, CatalogueMessages.GetMessage(4, 2, 3, 0));
     m_onglets.AddTab(&m_mesures, CatalogueMessages.GetMessage(4, 2, 5, 0));
@@ -42,6 +49,7 @@ void CDockingInformation::OnSize(UINT nType, int cx, int cy)
 
 void CDockingInformation::Efface()
 {
+    if (m_statut.m_hWnd) m_statut.Vide();
     m_alertes.AfficheFichier("");
     m_erreurs.Vide();
     m_mesures.Efface();
@@ -54,6 +62,22 @@ void CDockingInformation::AfficheAlertes(const char* chemin)
 }
 
 void CDockingInformation::AfficheErreurs(NCGamme* gamme) { m_erreurs.ChargeErreurs(gamme); }
+
+void CDockingInformation::ChargeStatut(const char* chemin)
+{
+    if (!m_statut.m_hWnd) return;
+    m_statut.MemorisePremiereLigne();
+    m_statut.SetReadOnly(TRUE);
+    m_statut.Charge(chemin);
+    m_statut.AppliquePolice();
+    m_statut.RestaurePremiereLigne();
+}
+
+bool CDockingInformation::ImprimeStatut(bool dialogue)
+{
+    NCGamme* gamme = GetGammeCourante();
+    return m_statut.Imprime(gamme ? NomFichierDuChemin(gamme->GetNomFichier()) : CString(), true, dialogue);
+}
 
 void CDockingInformation::ActiveMesures()
 {
@@ -79,10 +103,12 @@ void CDockingInformation::AppliquePolice()
     NCPolicePreferee::Lit().Cree(m_police);
     m_onglets.SetFontActiveTab(&m_police);
     m_onglets.SetFontInactiveTab(&m_police);
+    if (m_statut.m_hWnd) m_statut.AppliquePolice();
 }
 
 void CDockingInformation::ImprimeTout()
 {
+    ImprimeStatut(false);
     ImprimeAlertes(false);
     ImprimeErreurs(false);
     ImprimeMesures(false);

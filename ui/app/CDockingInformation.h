@@ -1,11 +1,13 @@
 #pragma once
-// The information pane of the main frame: tabs for the alerts of the simulation or of a batch
-// result, the program errors of the plan and the measure results, in the preference font.
+// The information pane of the main frame: tabs for the status report of the simulation state,
+// the alerts of the simulation or of a batch result, the program errors of the plan and the
+// measure results, in the preference font.
 #include <memory>
 
 #include "platform/mfc/CGdiObjets.h"
 #include "platform/ui/SECTabWnd.h"
 #include "ui/app/CDockingMsgWnd.h"
+#include "ui/controls/NCRichEditView.h"
 #include "ui/programs/CEditeurWnd.h"
 #include "ui/programs/CErreurWnd.h"
 #include "ui/programs/NCTextEditWnd.h"
@@ -15,7 +17,7 @@ class NCGamme;
 class CDockingInformation : public CDockingMsgWnd {
     DECLARE_DYNAMIC(CDockingInformation)
 public:
-    enum { ID_ALERTES = 3094, ID_ERREURS = 3095, ID_MESURES = 3099, ID_ONGLETS = 59648 };
+    enum { ID_STATUT = 3097, ID_ALERTES = 3094, ID_ERREURS = 3095, ID_MESURES = 3099, ID_ONGLETS = 59648 };
 
     CDockingInformation();
     ~CDockingInformation() override;
@@ -25,17 +27,21 @@ public:
     // The text file in the alerts tab; the empty path empties it.
     void AfficheAlertes(const char* chemin);
     void AfficheErreurs(NCGamme* gamme);
+    // The status report file in the status tab, read-only, its first visible line kept.
+    void ChargeStatut(const char* chemin);
     void ActiveMesures();
     void AfficheMesure(const char* texte);
     void EffaceMesures();
     void AppliquePolice();
 
+    bool ImprimeStatut(bool dialogue);
     bool ImprimeAlertes(bool dialogue) { return m_alertes.Imprime(dialogue); }
     bool ImprimeErreurs(bool dialogue) { return m_erreurs.Imprime(dialogue); }
     bool ImprimeMesures(bool dialogue) { return m_mesures.Imprime(dialogue); }
     void ImprimeTout();
 
     SECTabWnd& GetOnglets() { return m_onglets; }
+    NCRichEditView& GetStatut() { return m_statut; }
     CEditeurWnd& GetAlertes() { return m_alertes; }
     CErreurWnd& GetErreurs() { return m_erreurs; }
     NCTextEditWnd& GetMesures() { return m_mesures; }
@@ -47,6 +53,7 @@ protected:
 
 private:
     SECTabWnd m_onglets;
+    NCRichEditView m_statut;
     CEditeurWnd m_alertes;
     CErreurWnd m_erreurs;
     NCTextEditWnd m_mesures;

@@ -38,9 +38,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, SECMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
 ON_MESSAGE(CMainFrame::WM_SERT_SIMULATION, OnSertSimulation)
-ON_COMMAND_RANGE(33237, 33241, OnImprimeOnglet)
+ON_COMMAND_RANGE(33235, 33241, OnImprimeOnglet)
 ON_COMMAND(33108, OnFilm)
-ON_UPDATE_COMMAND_UI_RANGE(33237, 33241, OnUpdateImprimeOnglet)
+ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
@@ -290,6 +290,11 @@ void CMainFrame::BasculeInformations(bool immediat)
         ShowControlBar(m_pInformation.get(), !m_pInformation->IsWindowVisible(), immediat ? FALSE : TRUE);
 }
 
+void CMainFrame::ChargeStatut(const CString& chemin)
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->ChargeStatut(chemin);
+}
+
 void CMainFrame::AfficheAlertes(const CString& chemin)
 {
     if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->AfficheAlertes(chemin);
@@ -320,6 +325,7 @@ void CMainFrame::OnImprimeOnglet(UINT nID)
 {
     if (!m_pInformation || !m_pInformation->m_hWnd || !GetGammeCourante()) return;
     switch (nID) {
+    case 33235: m_pInformation->ImprimeStatut(true); break;
     case 33237: m_pInformation->ImprimeAlertes(true); break;
     case 33238: m_pInformation->ImprimeErreurs(true); break;
     case 33239: m_pInformation->ImprimeMesures(true); break;

@@ -8,6 +8,7 @@
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/simulation/NCBrutEvolueIterateur.h"
 #include "engines/simulation/NCCadreSimulation.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
 #include "machine/state/NCEtat.h"
@@ -18,6 +19,7 @@
 #include "scene/settings/NCAffichageParam.h"
 #include "tools/library/NCOutilLib.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCBoitesMessage.h"
@@ -47,6 +49,7 @@ ON_COMMAND(ID_SIMULATION_PAS_A_PAS, OnUsinerPasAPas)
 ON_COMMAND(ID_SIMULATION_ARRETER, OnArreterUsinage)
 ON_COMMAND(ID_SIMULATION_PARAMETRES, OnParametresUsinage)
 ON_COMMAND(ID_SIMULATION_ZOOM_FENETRE, OnZoomFenetre)
+ON_UPDATE_COMMAND_UI(ID_SIMULATION_ZOOM_FENETRE, OnUpdateZoomFenetre)
 ON_COMMAND(ID_FERMER_GAMME, OnFermerGamme)
 ON_COMMAND(ID_ENREGISTRER_SOUS, OnEnregistrerSous)
 ON_COMMAND(ID_PROGRAMMES_ECLATER, OnEclaterProgrammes)
@@ -486,9 +489,90 @@ void CGammeDoc::OnParametresUsinage()
 
 void CGammeDoc::OnZoomFenetre()
 {
-    // The zoomed local view needs the rectangle mode of the OpenGL views and the local views
-    // of the kit and Z-buffer engines; without them the button is released at once.
-    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->EtatBoutonBarre(ID_SIMULATION_ZOOM_FENETRE, false);
+    bool actif = false;
+    PourScenes(*this, [&actif](CSceneView& v) { actif = actif || v.IsModeRectangle(); });
+    PourScenes(*this, [actif](CSceneView& v) {
+        if (actif)
+            v.AnnuleModeRectangle();
+        else
+            v.SetModeRectangle();
+    });
+}
+
+void CGammeDoc::OnUpdateZoomFenetre(CCmdUI* pCmdUI)
+{
+    NCGammeSimulation* simulation = m_pGamme ? m_pGamme->GetGammeSimulation() : nullptr;
+    const unsigned int type = simulation ? simulation->GetTypeSimulation() : 0;
+    pCmdUI->Enable(type == NCGammeSimulation::SIMULATION_COUPE_RAPIDE || type == NCGammeSimulation::SIMULATION_ZBUFFER);
+    CSceneView* vue = GetSceneViewActive();
+    pCmdUI->SetCheck(vue && vue->IsModeRectangle() ? 1 : 0);
+}
+
+CSceneView* CGammeDoc::OuvreFenetreScene(int x, int y, int cx, int cy)
+{
+    CWinApp* application = AfxGetApp();
+    POSITION p = application ? application->GetFirstDocTemplatePosition() : nullptr;
+    CDocTemplate* modele = nullptr;
+    // The scene template is the second one, after the plan's.
+    for (int i = 0; p && i < 2; ++i) modele = application->GetNextDocTemplate(p);
+    if (!modele) return nullptr;
+    if (NCApplicationDocument* app = GetApplicationDocument()) app->SetBarreCourante(130);
+    CFrameWnd* cadre = modele->CreateNewFrame(this, nullptr);
+    if (!cadre) return nullptr;
+    modele->InitialUpdateFrame(cadre, this);
+    cadre->ShowWindow(SW_SHOWNORMAL);
+    cadre->MoveWindow(x, y, cx, cy);
+    return dynamic_cast<CSceneView*>(cadre->GetActiveView());
+}
+
+void CGammeDoc::ZoomFenetre(CSceneView* vue, const RECT& rectangle)
+{
+    NCCadreDocument* cadre = GetCadreDocument();
+    const auto relache = [cadre] {
+        if (cadre) cadre->EtatBoutonBarre(ID_SIMULATION_ZOOM_FENETRE, false);
+    };
+    PourScenes(*this, [](CSceneView& v) { v.AnnuleModeRectangle(); });
+    NCSimuThread* thread = GetSimulation();
+    NCGammeSimulation* simulation = m_pGamme ? m_pGamme->GetGammeSimulation() : nullptr;
+    if (!vue || !thread || thread->IsEnCours() || !cadre || !simulation) {
+        relache();
+        return;
+    }
+    // The rapid-cut engine's zoom needs local views of the solid-machining kit, which it does
+    // not have here: the Z-buffer engine alone zooms.
+    if (simulation->GetTypeSimulation() != NCGammeSimulation::SIMULATION_ZBUFFER) {
+        AfxMessageBox(GetMessage(3, 11, 24, 0), MB_OK | MB_ICONEXCLAMATION);
+        relache();
+        return;
+    }
+    CSimulationDlg feuille(simulation, &m_pGamme->GetTolerance());
+    if (feuille.DoModal() != IDOK) {
+        relache();
+        return;
+    }
+    CWaitCursor attente;
+    CRect taille;
+    if (CFrameWnd* parent = vue->GetParentFrame()) parent->GetWindowRect(&taille);
+    CSceneView* zoom = OuvreFenetreScene(10, 10, taille.Width(), taille.Height());
+    if (!zoom) {
+        relache();
+        return;
+    }
+    m_pVueZoom = zoom;
+    CScene& scene = zoom->GetScene();
+    scene.GetVue().Copie(vue->GetScene().GetVue());
+    zoom->UpdateWindow();
+    scene.Loupe(rectangle.left, rectangle.top, rectangle.right, rectangle.bottom);
+    // The run starts again in the new window: its sessions follow the last window opened.
+    const int numero = thread->GetNombreFenetres() + 1;
+    thread->SetNombreFenetres(numero);
+    thread->SetScene(&scene);
+    if (auto* zb = dynamic_cast<NCIterateurSimuZb*>(thread->GetIterateur())) zb->SetVue(&scene);
+    scene.SetZoom(numero);
+    thread->AjouteVue(&scene);
+    LibereAttentesSimulation();
+    LanceSimulation(false);
+    relache();
 }
 
 void CGammeDoc::LanceSimulation(bool pasAPas)

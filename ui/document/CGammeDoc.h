@@ -70,6 +70,12 @@ public:
     void OnArreterUsinage();
     void OnParametresUsinage();
     void OnZoomFenetre();
+    // The zoom window: a rectangle drawn in a scene view while the Z-buffer run waits opens a
+    // second scene window zoomed on it, and the run starts again in that window.
+    void ZoomFenetre(CSceneView* vue, const RECT& rectangle);
+    // A scene window on the document, shown normally with its frame on that rectangle; its
+    // view, or null.
+    CSceneView* OuvreFenetreScene(int x, int y, int cx, int cy);
 
     // ---- commands ----
     void OnFermerGamme();
@@ -82,6 +88,7 @@ public:
 
 protected:
     void OnUpdateProgrammes(CCmdUI* pCmdUI);
+    void OnUpdateZoomFenetre(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -162,6 +162,11 @@ void CSceneView::OnUpdate(CView*, LPARAM, CObject*) { m_scene.Redessine(); }
 
 void CSceneView::OnDraw(CDC*) { m_scene.Redessine(); }
 
+void CSceneView::SelectionRectangle(const RECT& rectangle)
+{
+    if (CGammeDoc* document = GetGammeDoc()) document->ZoomFenetre(this, rectangle);
+}
+
 void CSceneView::OublieZoom()
 {
     m_scene.SetZoom(-1);

@@ -48,6 +48,8 @@ public:
     void MenuContextuel(int x, int y) override;
     // The magnifier ends: the switch off and its button released.
     void FinLoupe() override;
+    // The rectangle of the zoom window, drawn in rectangle mode, to the document.
+    void SelectionRectangle(const RECT& rectangle) override;
     std::vector<UINT> ElementsMenuContextuel(int x, int y);
     // A saved view added to the plan's views; false (with the box [1,11,25,6]) when the plan
     // already holds sixteen.

@@ -460,7 +460,13 @@ TEST_F(Application, TheInformationPaneShowsAlertsAndMeasuresAndIsTheActivePaneWh
     CDockingInformation* information = cadre->GetDockingInformation();
     ASSERT_NE(information, nullptr);
     ASSERT_NE(information->m_hWnd, nullptr);
-    EXPECT_EQ(information->GetOnglets().GetTabCount(), 3);
+    EXPECT_EQ(information->GetOnglets().GetTabCount(), 4);
+    // The status tab comes first; the alerts tab is brought to the front to show its rows.
+    int premier = -1;
+    ASSERT_TRUE(information->GetOnglets().GetActiveTab(premier));
+    EXPECT_EQ(information->GetOnglets().GetTabWnd(premier), &information->GetStatut());
+    information->GetOnglets().ActivateTab(&information->GetAlertes());
+    Attend(10);
 
     Ecrit("alertes.out", "first alert\n[3,0] second alert\n");
     cadre->AfficheAlertes(Win("alertes.out"));

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "controller/execution/tests/InstallationEssai.h"
@@ -40,6 +41,7 @@
 #include "scene/gl/EcritImage.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/gl/NCGLVue.h"
+#include "scene/settings/NCAffichageParam.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/users/CUser.h"
@@ -61,7 +63,10 @@
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/CGestionnaireVuesDlg.h"
 #include "ui/scene/CSceneView.h"
+#include "platform/ui/CComboBox.h"
 #include "ui/simulation/CMesureDlg.h"
+#include "ui/simulation/CSimulationDlgAffichage.h"
+#include "ui/simulation/ControlesSimulation.h"
 #include "ui/simulation/CSimulationDlg.h"
 #include "ui/simulation/CSimulationDlgTypes.h"
 
@@ -204,6 +209,21 @@ protected:
     static NCVecteur3D FenetreBloc(CScene& scene, const NCRepere3D& place, const NCVecteur3D& p)
     {
         return scene.SceneVersFenetre(scene.GetEtat()->GetRepereVue(&scene).TransformePoint(place.TransformePoint(p)));
+    }
+    // The machining-parameters sheet about to be shown is given the steps, then closed by
+    // the button.
+    static void RepondFeuille(int bouton, std::function<void(CSimulationDlg&)> etapes = {})
+    {
+        QTimer::singleShot(0, [bouton, etapes] {
+            CSimulationDlg* feuille = nullptr;
+            ASSERT_TRUE(AttendQue([&feuille] {
+                QWidget* modale = QApplication::activeModalWidget();
+                feuille = modale ? dynamic_cast<CSimulationDlg*>(NCPont::FenetreExacte(modale)) : nullptr;
+                return feuille && feuille->IsWindowVisible();
+            }));
+            if (etapes) etapes(*feuille);
+            feuille->GetDlgItem(bouton)->SendMessage(BM_CLICK);
+        });
     }
     // The sample plan with one scene window on it.
     void OuvreAvecScene(CGammeDoc*& document, CSceneView*& vue)
@@ -855,15 +875,8 @@ TEST_F(GammeDocFenetres, TheMachiningParametersCommandEditsThePlansSimulationEle
     simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_KIT);
     gamme->SetGammeSimulation(simulation);
     for (const int bouton : {IDCANCEL, IDOK}) {
-        QTimer::singleShot(0, [bouton] {
-            CSimulationDlg* feuille = nullptr;
-            ASSERT_TRUE(AttendQue([&feuille] {
-                QWidget* modale = QApplication::activeModalWidget();
-                feuille = modale ? dynamic_cast<CSimulationDlg*>(NCPont::FenetreExacte(modale)) : nullptr;
-                return feuille && feuille->IsWindowVisible();
-            }));
-            feuille->GetPageTypes().GetDlgItem(CSimulationDlgTypes::IDC_ZBUFFER)->SendMessage(BM_CLICK);
-            feuille->GetDlgItem(bouton)->SendMessage(BM_CLICK);
+        RepondFeuille(bouton, [](CSimulationDlg& feuille) {
+            feuille.GetPageTypes().GetDlgItem(CSimulationDlgTypes::IDC_ZBUFFER)->SendMessage(BM_CLICK);
         });
         vue->SendMessage(WM_COMMAND, ID_SIMULATION_PARAMETRES, 0);
         const bool ok = bouton == IDOK;
@@ -928,4 +941,95 @@ TEST_F(GammeDocFenetres, TheMeasureDialogSnapsToAVertexTypesAPointAndGivesTheFra
     // Clearing the measures closes the dialog.
     vue->SendMessage(WM_COMMAND, ID_MESURE_EFFACE, 0);
     EXPECT_EQ(application.GetDlgMesure(), nullptr);
+}
+
+// The zoom window of a Z-buffer run: the button puts the scene views in rectangle mode, and a
+// rectangle drawn once the run waits opens a second scene zoomed on it where the run starts
+// again, after the machining parameters were confirmed.
+TEST_F(GammeDocFenetres, AZoomRectangleInAZBufferRunOpensAZoomedSceneWhereTheRunStartsAgain)
+{
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    CPoint dessus;
+    ASSERT_NO_FATAL_FAILURE(SimuleZBuffer(document, vue, dessus));
+    cadre->vuesGL.clear();
+    document->OnZoomFenetre();
+    EXPECT_TRUE(vue->IsModeRectangle());
+    document->OnZoomFenetre();
+    EXPECT_FALSE(vue->IsModeRectangle());
+
+    const RECT rectangle{dessus.x - 20, dessus.y - 20, dessus.x + 20, dessus.y + 20};
+    NCGammeSimulation* simulation = document->GetGamme()->GetGammeSimulation();
+    // Another engine: its message, and nothing opens.
+    simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_MULTI_COUPE);
+    document->ZoomFenetre(vue, rectangle);
+    ASSERT_FALSE(boites.GetBoites().empty());
+    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(3, 11, 24, 0));
+    simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_ZBUFFER);
+    // Cancel keeps the one scene.
+    RepondFeuille(IDCANCEL);
+    document->ZoomFenetre(vue, rectangle);
+    EXPECT_EQ(GetNbSceneViews(), 1);
+
+    const float avant = static_cast<NCGL&>(vue->GetScene()).GetZoom();
+    RepondFeuille(IDOK);
+    document->ZoomFenetre(vue, rectangle);
+    ASSERT_EQ(GetNbSceneViews(), 2);
+    CSceneView* zoom = document->GetVueZoom();
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_NE(zoom, vue);
+    EXPECT_LT(static_cast<NCGL&>(zoom->GetScene()).GetZoom(), avant * 0.5f);
+    NCSimuThread* thread = GetSimulation();
+    ASSERT_NE(thread, nullptr);
+    EXPECT_EQ(thread->GetNombreFenetres(), 1);
+    EXPECT_EQ(thread->GetScene(), &zoom->GetScene());
+    EXPECT_EQ(zoom->GetScene().GetZoom(), 1);
+    // The run starts again with its session on the zoomed scene, and ends there.
+    auto* zb = dynamic_cast<NCIterateurSimuZb*>(thread->GetIterateur());
+    ASSERT_NE(zb, nullptr);
+    ASSERT_TRUE(AttendQue(
+        [&] {
+            return IsSimulationTerminee() && zb->GetNombreSessions() == 1 &&
+                   zb->GetSession(0).GetVue() == &zoom->GetScene();
+        },
+        30000));
+    // Rewinding forgets the zoom.
+    document->OnDebutUsinage();
+    EXPECT_EQ(zoom->GetScene().GetZoom(), -1);
+}
+
+// The machining parameters while a run waits: the sheet opens on the display page, the
+// engine cannot change, and the plan's one machine and channel are shown but not offered;
+// with a scene view active the Z-buffer engine offers no real time.
+TEST_F(GammeDocFenetres, DuringARunTheMachiningParametersOpenOnTheDisplayPage)
+{
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    CPoint dessus;
+    ASSERT_NO_FATAL_FAILURE(SimuleZBuffer(document, vue, dessus));
+    NCAffichageParam* affichage = document->GetGamme()->GetGammeSimulation()->GetAffichageParam();
+    affichage->SetType(NCAffichageParam::MODE_TEMPS);
+    RepondFeuille(IDOK, [](CSimulationDlg& feuille) {
+        EXPECT_EQ(feuille.GetActivePage(), &feuille.GetPageAffichage());
+        CPropertyPage& page = feuille.GetPageAffichage();
+        EXPECT_FALSE(IsActif(page, CSimulationDlgAffichage::IDC_TEMPS_REEL));
+        EXPECT_TRUE(IsCoche(page, CSimulationDlgAffichage::IDC_BLOCS));
+        CComboBox* machines = ListeControle(page, CSimulationDlgAffichage::IDC_MACHINE);
+        CComboBox* canaux = ListeControle(page, CSimulationDlgAffichage::IDC_CANAL);
+        ASSERT_TRUE(machines && canaux);
+        EXPECT_EQ(machines->GetCount(), 1);
+        EXPECT_EQ(machines->GetCurSel(), 0);
+        EXPECT_EQ(canaux->GetCount(), 1);
+        EXPECT_FALSE(IsActif(page, CSimulationDlgAffichage::IDC_MACHINE));
+        EXPECT_FALSE(IsActif(page, CSimulationDlgAffichage::IDC_CANAL));
+        feuille.SetActivePage(&feuille.GetPageTypes());
+        EXPECT_FALSE(IsActif(feuille.GetPageTypes(), CSimulationDlgTypes::IDC_KIT));
+    });
+    vue->SendMessage(WM_COMMAND, ID_SIMULATION_PARAMETRES, 0);
+    // Real time is not offered by the Z-buffer engine: the display type became blocks.
+    EXPECT_EQ(affichage->GetType(), unsigned(NCAffichageParam::MODE_BLOCS));
+    EXPECT_EQ(document->GetGamme()->GetGammeSimulation()->GetTypeSimulation(),
+              unsigned(NCGammeSimulation::SIMULATION_ZBUFFER));
+    document->OnDebutUsinage();
+    cadre->vuesGL.clear();
 }

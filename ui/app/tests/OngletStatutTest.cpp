@@ -1,0 +1,57 @@
+// The status tab of the information pane follows the simulation: after a run through the
+// main frame, moving the plan to a record rewrites the status report of that state, and the
+// tab shows the channel's program line and position.
+#include "machine/records/ListeRecords.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatCanal.h"
+#include "services/application/ObjetsProgramme.h"
+#include "ui/app/CDockingInformation.h"
+#include "ui/app/tests/Simulateur.h"
+
+namespace {
+
+class OngletStatut : public Simulateur {};
+
+// True when a line of the pane holds the text, runs of blanks counted as one (every item's
+// character words bring a blank of their own).
+bool Montre(NCRichEditView& vue, CString texte)
+{
+    const auto resserre = [](CString t) {
+        while (t.Replace("  ", " ") > 0) {}
+        return t;
+    };
+    texte = resserre(texte);
+    for (int i = 0; i < vue.GetLineCount(); ++i)
+        if (resserre(vue.GetLine(i)).Find(texte) >= 0) return true;
+    return false;
+}
+
+TEST_F(OngletStatut, TheStatusTabShowsTheStatusOfTheRunsCurrentState)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
+    CDockingInformation* information = m_cadre->GetDockingInformation();
+    ASSERT_NE(information, nullptr);
+    NCRichEditView& statut = information->GetStatut();
+    NCGammeSelection* gamme = m_document->GetGamme();
+    NCConsult::ListeRecords* liste = gamme->GetListeRecordsCourante();
+    ASSERT_NE(liste, nullptr);
+    for (UINT n : {liste->GetNombre() / 2, liste->GetNombre() - 1}) {
+        gamme->SetRecordArret(n);
+        NCEtatCanal* canal = gamme->GetEtat(0) ? gamme->GetEtat(0)->GetEtatCanal(0, 0) : nullptr;
+        ASSERT_NE(canal, nullptr);
+        CString ligne;
+        ligne.Format("%s : %d", LPCTSTR(CatalogueMessages.GetMessage(4, 3, 2, 2)), canal->m_nLigne);
+        EXPECT_TRUE(Montre(statut, ligne)) << n << " " << LPCTSTR(ligne);
+        EXPECT_GE(statut.ChercheLigne(CatalogueMessages.GetMessage(4, 3, 3, 0), 0), 0) << n;
+        CString x;
+        x.Format("X : %5.3f", double(canal->m_position.Get(0)));
+        EXPECT_TRUE(Montre(statut, x)) << n << " " << LPCTSTR(x);
+    }
+    // A closed plan leaves an empty report.
+    information->Efface();
+    EXPECT_EQ(statut.GetLineCount(), 1);
+}
+
+} // namespace
