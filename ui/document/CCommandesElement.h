@@ -4,6 +4,7 @@
 // the shadowed display, the machine's axis positions and the end of an edit of its
 // properties (which elements are then loaded again, and how the plan reloads).
 class CGammeViewTree;
+class CSceneDlgParam;
 class NCGammeElement;
 
 class CCommandesElement {
@@ -23,6 +24,9 @@ public:
     bool IsVisible(NCGammeElement* element, int vue, int objet);
     // A stock's machined colours reset; the scenes redrawn when something changed.
     bool RAZCouleur(NCGammeElement* element);
+    // The display-parameter dialog of the element (modeless), through the application; the
+    // view is the pick number of a machine element's object, else 0. Null when none opened.
+    CSceneDlgParam* ParametresAffichage(NCGammeElement* element, int vue);
     // The program-wide shadowed display flipped and given to every scene of the document.
     void BasculeOmbres(NCGammeElement* element, int vue);
     // The element's properties dialog, for the kinds whose dialog the program holds; then

@@ -4,6 +4,7 @@
 #include "platform/ui/CWinApp.h"
 #include "scene/films/NCCompressor.h"
 #include "ui/controls/CProgressDlg.h"
+#include "ui/scene/CSceneDlgParam.h"
 
 NCApplicationDocument::NCApplicationDocument() : m_vues(16) {}
 
@@ -15,6 +16,7 @@ NCCompressor& NCApplicationDocument::GetCompresseurs()
 
 NCApplicationDocument::~NCApplicationDocument()
 {
+    NCApplicationDocument::FermeDialoguesModeless();
     if (m_pProgression) {
         m_pProgression->DestroyWindow();
         delete m_pProgression;
@@ -68,3 +70,33 @@ void NCApplicationDocument::SetDlgGestionnaireVues(CDialog* dialogue)
 }
 
 NCApplicationDocument* GetApplicationDocument() { return dynamic_cast<NCApplicationDocument*>(AfxGetApp()); }
+
+CSceneDlgParam* NCApplicationDocument::CreeDlgAffichage(NCGammeElement* element, int page, CWnd* cadre)
+{
+    FermeDialoguesModeless();
+    CWnd* parent = cadre;
+    if (!parent)
+        if (CWinApp* application = AfxGetApp()) parent = application->m_pMainWnd;
+    auto* dialogue = new CSceneDlgParam(element, page, parent);
+    m_pDlgAffichage = dialogue;
+    if (!dialogue->Cree()) {
+        // A dialog that never got its window is not deleted by it.
+        m_pDlgAffichage = nullptr;
+        delete dialogue;
+        return nullptr;
+    }
+    dialogue->ShowWindow(SW_SHOW);
+    return dialogue;
+}
+
+void NCApplicationDocument::FermeDialoguesModeless()
+{
+    // The dialog deletes itself with its window.
+    if (CSceneDlgParam* dialogue = m_pDlgAffichage) {
+        m_pDlgAffichage = nullptr;
+        if (dialogue->GetSafeHwnd())
+            dialogue->DestroyWindow();
+        else
+            delete dialogue;
+    }
+}

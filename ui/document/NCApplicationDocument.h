@@ -13,6 +13,9 @@
 #include "platform/win32/WinTypes.h"
 
 class CDialog;
+class CSceneDlgParam;
+class CWnd;
+class NCGammeElement;
 class CProgressDlg;
 class CMesureDlg;
 class NCCompressor;
@@ -61,9 +64,19 @@ public:
     void SetLoupe(bool active) { m_bLoupe = active; }
     bool IsLoupe() const { return m_bLoupe; }
 
+    // ---- the display-parameter dialog of a plan element (modeless, one at a time) ----
+    // The other modeless dialogs closed, then the dialog created for the element on that
+    // page (-1: the first), under the frame given or the main window, and shown; null when
+    // it cannot be created.
+    CSceneDlgParam* CreeDlgAffichage(NCGammeElement* element, int page, CWnd* cadre);
+    CSceneDlgParam* GetDlgAffichage() const { return m_pDlgAffichage; }
+    // The dialog is going away by itself.
+    void OublieDlgAffichage() { m_pDlgAffichage = nullptr; }
+
     // ---- what the application does for the document ----
-    // Closes (deletes) every modeless dialog it keeps.
-    virtual void FermeDialoguesModeless() {}
+    // Closes (deletes) every modeless dialog it keeps; an application that keeps more calls
+    // this one too.
+    virtual void FermeDialoguesModeless();
     // Saves the window layouts of the plan to its workspace files.
     virtual void SauveEspaceTravail(const CString& chemin) { (void)chemin; }
     // The film playback thread exists and plays.
@@ -79,6 +92,7 @@ private:
     bool m_bProgressionAffichee = false;
     CDialog* m_pGestionnaireVues = nullptr;
     CMesureDlg* m_pMesure = nullptr;
+    CSceneDlgParam* m_pDlgAffichage = nullptr;
     std::unique_ptr<NCCompressor> m_pCompresseurs;
     bool m_bInterruption = false;
     bool m_bLoupe = false;

@@ -52,6 +52,7 @@ protected:
     void OnUpdateUtiliser(CCmdUI* pCmdUI);
     void OnProprietes();
     void OnRAZCouleur();
+    void OnParametresAffichage();
     void OnOmbres();
     void OnSupprimer();
     void OnProgrammes(UINT nID);
