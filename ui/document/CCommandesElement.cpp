@@ -12,6 +12,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCApplicationDocument.h"
+#include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/CSimulationDlg.h"
@@ -145,4 +146,19 @@ CSceneDlgParam* CCommandesElement::ParametresAffichage(NCGammeElement* element, 
     (void)vue; // the dialog edits the element's own colours, the same in every view
     NCApplicationDocument* application = GetApplicationDocument();
     return element && application ? application->CreeDlgAffichage(element, -1, nullptr) : nullptr;
+}
+
+CPositionAxeInitDlg* CCommandesElement::PositionAxes(NCGammeElement* element, const NCMachineEntite* axe)
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    NCGammeSelection* gamme = GetGammeSelection();
+    if (!element || !application || !gamme || IsSimulationEnCours() || element->GetType() != E::TYPE_MACHINE)
+        return nullptr;
+    CPositionAxeInitDlg* dialogue = application->GetDlgPositionAxes();
+    if (!dialogue || !dialogue->IsWindowVisible())
+        dialogue = application->CreeDlgPositionAxes(gamme, gamme->GetNumeroElement(element));
+    if (!dialogue) return nullptr;
+    dialogue->ShowWindow(SW_SHOWNORMAL);
+    if (axe) dialogue->SelectionneEntite(axe);
+    return dialogue;
 }

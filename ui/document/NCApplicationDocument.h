@@ -13,7 +13,9 @@
 #include "platform/win32/WinTypes.h"
 
 class CDialog;
+class CPositionAxeInitDlg;
 class CSceneDlgParam;
+class NCGamme;
 class CWnd;
 class NCGammeElement;
 class CProgressDlg;
@@ -73,6 +75,13 @@ public:
     // The dialog is going away by itself.
     void OublieDlgAffichage() { m_pDlgAffichage = nullptr; }
 
+    // ---- the axis-position dialog of a machine element (modeless, kept hidden) ----
+    // The other modeless dialogs closed, then the dialog created (restricted) for the machine
+    // element of that number in the plan, on the plan's state, under the main window; null
+    // when the number is no machine element of the plan.
+    CPositionAxeInitDlg* CreeDlgPositionAxes(NCGamme* gamme, int numero);
+    CPositionAxeInitDlg* GetDlgPositionAxes() const { return m_pDlgPositionAxes; }
+
     // ---- what the application does for the document ----
     // Closes (deletes) every modeless dialog it keeps; an application that keeps more calls
     // this one too.
@@ -93,6 +102,7 @@ private:
     CDialog* m_pGestionnaireVues = nullptr;
     CMesureDlg* m_pMesure = nullptr;
     CSceneDlgParam* m_pDlgAffichage = nullptr;
+    CPositionAxeInitDlg* m_pDlgPositionAxes = nullptr;
     std::unique_ptr<NCCompressor> m_pCompresseurs;
     bool m_bInterruption = false;
     bool m_bLoupe = false;

@@ -34,6 +34,7 @@ ON_UPDATE_COMMAND_UI(ID_ELEMENT_UTILISER, OnUpdateUtiliser)
 ON_COMMAND(ID_ELEMENT_PROPRIETES, OnProprietes)
 ON_COMMAND(ID_ELEMENT_RAZ_COULEUR, OnRAZCouleur)
 ON_COMMAND(ID_ELEMENT_PARAMETRES, OnParametresAffichage)
+ON_COMMAND(ID_ELEMENT_POSITION_AXES, OnPositionAxes)
 ON_COMMAND(ID_ELEMENT_OMBRES, OnOmbres)
 ON_COMMAND(ID_ELEMENT_SUPPRIMER, OnSupprimer)
 ON_COMMAND_RANGE(ID_PROGRAMMES_MONTRER, ID_PROGRAMMES_CACHER, OnProgrammes)
@@ -240,6 +241,11 @@ void CGammeViewTree::OnRAZCouleur()
 void CGammeViewTree::OnParametresAffichage()
 {
     if (NCGammeElement* element = GetElementSelection()) m_commandes.ParametresAffichage(element, 0);
+}
+
+void CGammeViewTree::OnPositionAxes()
+{
+    if (NCGammeElement* element = GetElementSelection()) m_commandes.PositionAxes(element, nullptr);
 }
 
 void CGammeViewTree::OnOmbres()

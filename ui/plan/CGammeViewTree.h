@@ -53,6 +53,7 @@ protected:
     void OnProprietes();
     void OnRAZCouleur();
     void OnParametresAffichage();
+    void OnPositionAxes();
     void OnOmbres();
     void OnSupprimer();
     void OnProgrammes(UINT nID);

@@ -4,7 +4,11 @@
 // scene's pixels of a colour.
 #include <GL/glew.h>
 
+#include <QTest>
 #include <vector>
+
+#include "controller/execution/tests/InstallationEssai.h"
+#include "engines/demarrage/InstallationMoteur.h"
 
 #include "scene/gl/EcritImage.h"
 #include "platform/ui/CWinApp.h"
@@ -59,3 +63,39 @@ int ComptePixels(CScene& scene, const F& test)
             compte += test(pixels.data() + size_t(y) * size_t(PasLigneImage(largeur)) + size_t(3 * x)) ? 1 : 0;
     return compte;
 }
+
+// The sample plan open in its plan window and one scene window, in image style, under the
+// application with a main frame of the test's kind; the modeless dialogs and the frame closed
+// at the end.
+template <class Cadre>
+class PlanSceneEssai : public InstallationEssai {
+protected:
+    void SetUp() override
+    {
+        InstallationEssai::SetUp();
+        InstalleMoteur();
+        ASSERT_TRUE(application.InitInstance());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(application.m_pMainWnd->GetWidget()));
+        document =
+            dynamic_cast<CGammeDoc*>(application.gamme->OpenDocumentFile(m_dossier.Win(Demo("Gammes/fraiseuse3.ovn"))));
+        ASSERT_NE(document, nullptr);
+        CFrameWnd* enfant = application.scene->CreateNewFrame(document, nullptr);
+        ASSERT_NE(enfant, nullptr);
+        application.scene->InitialUpdateFrame(enfant, document);
+        vue = dynamic_cast<CSceneView*>(enfant->GetActiveView());
+        ASSERT_NE(vue, nullptr);
+        vue->GetScene().SetStyleAffichage(2);
+    }
+    void TearDown() override
+    {
+        application.FermeDialoguesModeless();
+        if (CWnd* principal = application.m_pMainWnd) principal->SendMessage(WM_CLOSE);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        application.SetRessources(nullptr);
+        InstallationEssai::TearDown();
+    }
+
+    CApplicationSceneEssai<Cadre> application;
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+};

@@ -43,25 +43,12 @@ namespace {
 
 class CCadreAffichage : public SECMDIFrameWnd, public NCCadreDocument {};
 
-using CApplicationAffichage = CApplicationSceneEssai<CCadreAffichage>;
-
-class DialogueAffichage : public InstallationEssai {
+class DialogueAffichage : public PlanSceneEssai<CCadreAffichage> {
 protected:
     void SetUp() override
     {
-        InstallationEssai::SetUp();
-        InstalleMoteur();
-        ASSERT_TRUE(application.InitInstance());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(application.m_pMainWnd->GetWidget()));
-        document =
-            dynamic_cast<CGammeDoc*>(application.gamme->OpenDocumentFile(m_dossier.Win(Demo("Gammes/fraiseuse3.ovn"))));
-        ASSERT_NE(document, nullptr);
-        CFrameWnd* enfant = application.scene->CreateNewFrame(document, nullptr);
-        ASSERT_NE(enfant, nullptr);
-        application.scene->InitialUpdateFrame(enfant, document);
-        vue = dynamic_cast<CSceneView*>(enfant->GetActiveView());
-        ASSERT_NE(vue, nullptr);
-        vue->GetScene().SetStyleAffichage(2);
+        PlanSceneEssai::SetUp();
+        if (HasFatalFailure()) return;
         // The vice and the machine, which hold the block, not drawn; the view on the part.
         CCommandesElement commandes;
         for (int type : {NCGammeElement::TYPE_BRIDE, NCGammeElement::TYPE_MACHINE})
@@ -69,24 +56,12 @@ protected:
         SynchroniseVues();
         vue->SendMessage(WM_COMMAND, ID_VUE_REPERE_PIECE, 0);
     }
-    void TearDown() override
-    {
-        application.FermeDialoguesModeless();
-        if (CWnd* principal = application.m_pMainWnd) principal->SendMessage(WM_CLOSE);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        application.SetRessources(nullptr);
-        InstallationEssai::TearDown();
-    }
     NCGammeElement* Element(int type) { return document->GetGamme()->GetPremierElement(type); }
     // The pixels of the scene's picture of a saturated green.
     int PixelsVerts()
     {
         return ComptePixels(vue->GetScene(), [](const BYTE* p) { return p[1] > 100 && p[0] < 50 && p[2] < 50; });
     }
-
-    CApplicationAffichage application;
-    CGammeDoc* document = nullptr;
-    CSceneView* vue = nullptr;
 };
 
 constexpr DWORD VERT = 0x00FF00;
