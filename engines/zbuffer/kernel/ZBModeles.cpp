@@ -119,9 +119,7 @@ void ZBLibereEntite(int, ZBEntiteModele* e)
     // Whatever the code, a record owns its arrays and nested entities: they go first.
     for (ZBEntiteModele& enfant : e->enfants) ZBLibereEntite(enfant.code, &enfant);
     std::vector<ZBEntiteModele>().swap(e->enfants);
-    std::vector<float>().swap(e->sommets);
-    std::vector<int>().swap(e->polygones);
-    e->nbPolygones = 0;
+    std::vector<float>().swap(e->valeurs);
 }
 
 void ZBInitModele(ZBModele* m) { *m = ZBModele(); }

@@ -33,14 +33,11 @@ enum ZBCodeCAO {
     ZB_CAO_SUITE = 101, // profile or stock files of the suite (".rev", ".rgh")
 };
 
-// One entity of a model, by its model-entity code. A faceted surface holds its vertices
-// (x, y, z each) and polygons (a vertex count followed by the vertex indices); arrays, grids
-// and nested entities are released with the record.
+// One entity of a model, by its model-entity code: its values (arrays and grids of items)
+// and nested entities, released with the record.
 struct ZBEntiteModele {
     int code = 0;
-    std::vector<float> sommets;
-    std::vector<int> polygones;
-    int nbPolygones = 0;
+    std::vector<float> valeurs;
     std::vector<ZBEntiteModele> enfants;
 };
 

@@ -100,6 +100,25 @@ void NCEcranZB::Selection(void (ZBSolid::*operation)())
         if (s->GetType() == ZBSolid::TYPE_BRUT_COUPE) (s.get()->*operation)();
 }
 
+bool NCEcranZB::Clique(int x, int y)
+{
+    m_pSolideChoisi = nullptr;
+    m_nIndexChoisi = 255;
+    float meilleure = 0.0f;
+    for (auto& s : m_solides) {
+        const std::vector<TYPE_RECZONE_2> entrees = s->GetEntrees(x, y);
+        if (entrees.empty()) continue;
+        // The entry the pixel shows: the first, or the last seen from below.
+        const size_t i = m_nSens < 0 ? entrees.size() - 1 : 0;
+        const float d = entrees[i].profondeur * float(m_nSens);
+        if (m_pSolideChoisi && !(d > meilleure)) continue;
+        meilleure = d;
+        m_pSolideChoisi = s.get();
+        m_nIndexChoisi = uint8_t(std::min<size_t>(i, 254));
+    }
+    return m_pSolideChoisi != nullptr;
+}
+
 void NCEcranZB::Deselectionne() { Selection(&ZBSolid::Demasque); }
 
 void NCEcranZB::InverseSelection() { Selection(&ZBSolid::InverseMasque); }
@@ -195,6 +214,7 @@ void NCEcranZB::CalculeComparaison(NCObjetCol& piece, const NCRepere3D& F, bool 
     }
     if (ZonesComparees(mode)) {
         CalculeZones(solidePiece.get(), parametres);
+        if (mode == 3 && m_pMoins) m_pMoins->AnalyseZones(&piece);
     } else if (mode == 1) {
         CalculeDistances(piece, *solidePiece, 1, parametres, arret);
         ColoreDistances(parametres);

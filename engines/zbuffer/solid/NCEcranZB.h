@@ -37,6 +37,10 @@ public:
     // The picture drawn again: cleared over the dirty rectangle (or whole), then the solids,
     // or after a comparison its excess and gouge solids (modes 0 and 3) or its saved picture.
     void MetAJourAffichage(NCComparParam& parametres);
+    // The click at a pixel: every solid of the list hit there is a hit at the depth of the
+    // entry it shows; the nearest becomes the picked solid, with the index of that entry in the
+    // pixel's list. With no hit the picked solid is none and the index 255; false.
+    bool Clique(int x, int y);
     // Selection bits of the picked kind-5 solid, or of every kind-5 solid, cleared or flipped.
     void Deselectionne();
     void InverseSelection();

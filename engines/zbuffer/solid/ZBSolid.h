@@ -228,6 +228,24 @@ public:
     // Every pixel's deviation marked as without stock (100000).
     void PrepareEcarts();
 
+    // A connected piece of the solid's material, as the zone analysis finds it.
+    struct Zone {
+        int etiquette = 0; // the label its entries carry (modulo 256)
+        int pixels = 0;
+        double volume = 0.0;    // cubic model units
+        float epaisseur = 0.0f; // its thickest span along the view ray, model units
+        float ecart = 0.0f;     // the largest distance from its far surface to the part
+        NCVecteur3D point;      // the far surface's point of that distance (model space)
+        NCVecteur3D min, max;   // its box in model space
+    };
+    // Zone analysis (comparison mode 3, on the gouge solid): the spans thicker than 0.001 are
+    // joined into zones where they overlap in depth between pixels side by side; every entry
+    // takes its zone's label (modulo 256) and every zone its size, volume, thickness and, with
+    // a part, the depth it goes into the part: the largest distance from its far surface
+    // (the stock's) to the part's surface. Largest volume first.
+    void AnalyseZones(NCObjet* piece);
+    const std::vector<Zone>& GetZones() const { return m_zones; }
+
     // Solid kind of a stock drawn with the cut planes.
     static constexpr int TYPE_BRUT_COUPE = 5;
 
@@ -265,6 +283,7 @@ private:
     NCVecteur3D m_boiteMin;
     NCVecteur3D m_boiteMax;
     std::vector<float> m_ecarts;
+    std::vector<Zone> m_zones;
     NCMachineMove* m_pMachine = nullptr;
     int m_nType = 0;
     int m_nIndexMachine = 0;

@@ -308,3 +308,48 @@ TEST_F(FuncsLib, RestoringAnObjectsColoursTakesTheCutsColoursAndAlertsOff)
     EXPECT_GT(int(fond->identifiant), 0) << "the record that cut it stays";
     EXPECT_EQ(Rafraichis(), 1);
 }
+
+TEST_F(FuncsLib, ZoneModeFindsEachOvercutWithItsVolumeAndDepth)
+{
+    // Two slots of a 10 mm cutter into the uncut block: 2 mm deep from (5, 5) to (15, 5),
+    // 1 mm deep from (30, 20) to (40, 20).
+    PlanUnProgramme("deux.iso", "N10 G21 G90 G17\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X5 Y5 Z5\nN50 G1 Z-2 F200\n"
+                                "N60 G1 X15 F600\nN70 G0 Z5\nN80 X30 Y20\nN90 G1 Z-1 F200\nN100 X40 F600\n"
+                                "N110 G0 Z50\nN120 M30\n");
+    NCIterateurSimuZb* zb = SimuleAvec<NCIterateurSimuZb>("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    ASSERT_NE(zb, nullptr);
+    NCGestionComparaison comparaison;
+    NCImageProfondeur image;
+    NCObjetCol piece;
+    piece.ConstruireBoite(NCVecteur3D(-10, -10, -20), NCVecteur3D(50, 30, 0));
+    NCComparParam parametres;
+    const ZBGrilleTuiles* g = zb->GetSession(0).GetGrille(0);
+    const NCRepere3D repere = zb->RepereVersGrille(0);
+    comparaison.GetGestionEcrans().CompareZones(
+        parametres, [&] { comparaison.Compare(1, image, repere, g->nx, g->ny, piece, parametres); });
+    NCEcranZB* ecran = comparaison.GetGestionEcrans().GetEcran(&image);
+    ASSERT_NE(ecran, nullptr);
+    ASSERT_NE(ecran->GetSolideMoins(), nullptr);
+    std::vector<ZBSolid::Zone> zones;
+    for (const ZBSolid::Zone& z : ecran->GetSolideMoins()->GetZones())
+        if (z.volume > 1.0) zones.push_back(z);
+    ASSERT_EQ(zones.size(), 2u);
+    const float cellule = 1.0f / g->vue.echelle;
+    const double fente = 10.0 * 10.0 + M_PI * 25.0; // a slot's area
+    const struct {
+        float profondeur, x;
+    } attendu[] = {{2.0f, 10.0f}, {1.0f, 35.0f}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(zones[i].volume, fente * attendu[i].profondeur, 0.05 * fente * attendu[i].profondeur);
+        EXPECT_NEAR(zones[i].ecart, attendu[i].profondeur, cellule + 0.02f) << "its depth into the part";
+        EXPECT_NEAR(zones[i].epaisseur, attendu[i].profondeur, cellule + 0.02f);
+        EXPECT_NEAR((zones[i].min.x + zones[i].max.x) / 2, attendu[i].x, cellule + 0.1f);
+    }
+    // Every entry of the gouge carries its zone's label.
+    NCVecteur3D point;
+    const NCVecteur3D p = repere.TransformePoint(NCVecteur3D(35, 20, -1));
+    const std::vector<TYPE_RECZONE_2> entrees = ecran->GetSolideMoins()->GetEntrees(int(p.x + 0.5f), int(p.y + 0.5f));
+    ASSERT_EQ(entrees.size(), 2u);
+    EXPECT_EQ(entrees[0].zone, zones[1].etiquette);
+}

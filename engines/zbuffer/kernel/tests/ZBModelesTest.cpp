@@ -1,13 +1,16 @@
 // CAD file codes from names and from the files next to them, CAD files read into display
-// objects through the reader hooks, and models loaded into the kernel's slots.
+// objects through the reader hooks, and models loaded into the kernel's slots and rendered
+// into depth maps.
 #include "engines/zbuffer/kernel/ZBModeles.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engines/zbuffer/kernel/ZBGeometrie.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/tests/NoyauZB.h"
+#include "engines/zbuffer/tiles/ZBModeles.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
@@ -70,11 +73,15 @@ ZBLecteursCAO Lecteurs(Lecteur* l)
         ZBAjouteFace(ZBGroupeCouleur(o, couleur), 3, a, b, e, nullptr);
         return l->echecLecture;
     };
+    // A model file gives one entity and a square facet 10 across at height 4, tilted up to 6
+    // along x.
     r.litModele = [](void* c, ZBModele* m, int, const char* chemin) {
         auto* l = static_cast<Lecteur*>(c);
         l->chemin = chemin;
         m->entites.emplace_back();
         m->nbEntites = 1;
+        m->facettes.sommets = {0, 0, 4, 10, 0, 6, 10, 10, 6, 0, 10, 4};
+        m->facettes.facettes = {{0, 1, 2, 3}};
         return l->echecModele;
     };
     r.verifieModele = [](void* c, const ZBModele*) { return static_cast<Lecteur*>(c)->echecVerification; };
@@ -138,6 +145,22 @@ TEST_F(Modeles, AModelLoadsIntoItsSlotWithItsPlacement)
     EXPECT_EQ(slots[2].nbEntites, 1);
     EXPECT_EQ(ZBChargeModele(k, 2, 4, "T:\\modeles\\bride.stl", 0, 0.0f), 0);
     EXPECT_EQ(l.chemin, "T:\\modeles\\bride.stl");
+    // The loaded row renders its depth map: read at known cells of a grid of one cell a unit.
+    ZBRepereVue vue{};
+    vue.echelle = 1.0f;
+    Mat33Identite(vue.R);
+    Mat33Identite(vue.Rinv);
+    vue.oy = -20.0f; // rows from y = 20 down
+    ZBCarteProfondeur carte;
+    carte.Prepare(20, 20, 0, 1);
+    ZBRendModele(slots[2], &vue, carte);
+    auto profondeur = [&](int x, int y) { return carte.profondeurs[size_t(y * 20 + x)]; };
+    EXPECT_NEAR(profondeur(0, 15), 4.0f, 1e-4f);
+    EXPECT_NEAR(profondeur(5, 12), 5.0f, 1e-4f);
+    EXPECT_NEAR(profondeur(10, 10), 6.0f, 1e-4f);
+    EXPECT_TRUE(carte.Vide(profondeur(15, 15))) << "beyond the facet";
+    EXPECT_TRUE(carte.Vide(profondeur(5, 5)));
+
     l.echecModele = 1;
     EXPECT_EQ(ZBChargeModele(k, 2, 4, "bride.stl", 0, 0.0f), 1);
     EXPECT_TRUE(slots[2].entites.empty()) << "a failed read leaves no entities";

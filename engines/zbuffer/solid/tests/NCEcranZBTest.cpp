@@ -101,6 +101,42 @@ TEST_F(Comparaison, SelectionActsOnThePickedStockOrEveryStock)
     EXPECT_EQ(cache(stock), 0);
 }
 
+TEST_F(Comparaison, AClickPicksTheNearestSolidAndSelectionThenActsOnItAlone)
+{
+    Prepare(9.65f);
+    // A second stock, a taller block over the left half.
+    ZBSolid* haut = ecran->NouveauSolide();
+    haut->Dimensionne(nullptr, 0, ecran->GetSolides()[0]->GetRepere(), 40, 40, ZBSolid::TYPE_BRUT_COUPE, 0);
+    NCObjetCol tour;
+    tour.ConstruireBoite(NCVecteur3D(1, 1, 0), NCVecteur3D(9, 19, 15));
+    haut->AjouteObjet(&tour, NCRepere3D(), 0);
+    ZBSolid* bas = ecran->GetSolides()[0].get();
+    auto caches = [](const ZBSolid& s) {
+        int n = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                for (const TYPE_RECZONE_2& e : s.GetEntrees(x, y)) n += e.drapeaux & 1;
+        return n;
+    };
+    const struct {
+        int x;
+        ZBSolid* choisi;
+    } cas[] = {{10, haut}, {30, bas}, {39, nullptr}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(ecran->Clique(c.x, 20), c.choisi != nullptr);
+        EXPECT_EQ(ecran->m_pSolideChoisi, c.choisi);
+        EXPECT_EQ(ecran->m_nIndexChoisi, c.choisi ? 0 : 255);
+    }
+    ASSERT_TRUE(ecran->Clique(10, 20));
+    ecran->InverseSelection();
+    EXPECT_GT(caches(*haut), 0);
+    EXPECT_EQ(caches(*bas), 0) << "the other stock untouched";
+    ecran->Clique(39, 20);
+    ecran->Deselectionne();
+    EXPECT_EQ(caches(*haut), 0) << "no pick: every stock";
+}
+
 TEST_F(Comparaison, ZonesGiveTheGougeInItsColourAndNoExcess)
 {
     Prepare(9.65f);
