@@ -228,6 +228,9 @@ public:
     bool RafraichitVue(int vue);
     // The engine's display state rebuilt from the plan's current one.
     void SynchroniseEtat();
+    // The assembly of the last move cut and its frame where the move ended (tip and axis in
+    // the grids' model space); false before any cut.
+    bool GetDernierOutil(NCOutilLibElement*& assemblage, NCRepere3D& repere) const;
     // The view of the session the engine works for, or null.
     CGL* GetVueCourante() const;
 

@@ -407,3 +407,12 @@ bool NCIterateurSimuZb::ExporteVersSolide(int stock, ZBSolid& solide)
     solide.Recolore(true, SensProfondeur());
     return true;
 }
+
+bool NCIterateurSimuZb::GetDernierOutil(NCOutilLibElement*& assemblage, NCRepere3D& repere) const
+{
+    if (!m_dernier.outil || !m_dernier.outil->assemblage) return false;
+    assemblage = const_cast<NCOutilLibElement*>(m_dernier.outil->assemblage);
+    const float* q = m_dernier.position;
+    repere = NCRepere3D(NCVecteur3D(q[0], q[1], q[2]), NCVecteur3D(q[3], q[4], q[5]));
+    return true;
+}
