@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <fcntl.h>
 #include <memory>
 #include <string>
@@ -342,16 +343,33 @@ bool CUlvo::PreAnalyseBloc()
 std::shared_ptr<ListeActions> CUlvo::ListeDe(const char* texte)
 {
     ListesActions& listes = m_pile.listesActions;
-    const auto trouvee = listes.find(std::string_view(texte));
+    // The same text at the same address is mostly a code's own actions again: its entry is
+    // taken back without hashing the text.
+    PileProgrammes::ListeRetenue& retenue =
+        m_pile.listesRetenues[(reinterpret_cast<uintptr_t>(texte) >> 3) % std::size(m_pile.listesRetenues)];
+    const std::shared_ptr<ListeActions>* entree = nullptr;
+    if (retenue.texte == texte && retenue.liste && std::strcmp((*retenue.liste)->GetTexte().data(), texte) == 0) {
+        entree = retenue.liste;
+    } else {
+        const auto trouvee = listes.find(std::string_view(texte));
+        if (trouvee != listes.end()) {
+            entree = &trouvee->second;
+            retenue = {texte, entree};
+        }
+    }
     // A list already gone through by an outer level gets a copy of its own, so that neither
     // level puts back the text the other is reading.
-    if (trouvee != listes.end() && trouvee->second->m_lecteurs == 0) return trouvee->second;
+    if (entree && (*entree)->m_lecteurs == 0) return *entree;
     auto liste = std::make_shared<ListeActions>(texte, ++m_pile.serieActions);
-    if (trouvee != listes.end()) return liste;
+    if (entree) return liste;
     // Texts made while running (lists joined for the end of a block) could fill the table:
     // it starts again past a size no dialect's own codes reach.
-    if (listes.size() >= LISTES_ACTIONS_MAX) listes.clear();
-    listes.emplace(liste->GetTexte(), liste);
+    if (listes.size() >= LISTES_ACTIONS_MAX) {
+        listes.clear();
+        for (PileProgrammes::ListeRetenue& r : m_pile.listesRetenues) r = {};
+    }
+    const auto ajoutee = listes.emplace(liste->GetTexte(), liste).first;
+    retenue = {texte, &ajoutee->second};
     return liste;
 }
 

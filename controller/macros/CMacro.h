@@ -481,6 +481,8 @@ private:
     // The value of an expression of one operand without a sign (a built-in read first), or
     // null.
     const CValeur* OperandeSeul(const ExpressionCompilee& e);
+    // Operand i of a compiled expression as it stands (a built-in read first).
+    const CValeur& OperandeCompile(const ExpressionCompilee& e, int i);
     std::unique_ptr<Compilee[]> m_compilees;
     std::unordered_map<const char*, std::unique_ptr<Compilee>> m_compileesActions;
     const CBloc* m_ligneTexte = nullptr; // the line of the texts read, when not the current one

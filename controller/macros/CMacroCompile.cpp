@@ -241,15 +241,21 @@ CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBl
     return ResoutElements(c) ? &c : nullptr;
 }
 
-const CValeur* CMacro::OperandeSeul(const ExpressionCompilee& e)
+const CValeur& CMacro::OperandeCompile(const ExpressionCompilee& e, int i)
 {
-    if (e.n != 1 || e.negatif) return nullptr;
-    const VariableCompilee& v = e.variables[0];
-    if (!v.variable) return &e.constantes[0];
+    const VariableCompilee& v = e.variables[i];
+    if (!v.variable) return e.constantes[i];
     CValeur* element = v.Element();
+    // A built-in is read as the text reader reads it: not while an assignment's target is
+    // looked for.
     if (v.variable->GetIdBuiltin() > 0 && !m_ulvo->IsRechercheAffectation())
         m_ulvo->LitVariableInterne(v.variable->GetIdBuiltin(), v.positions, element);
-    return element;
+    return *element;
+}
+
+const CValeur* CMacro::OperandeSeul(const ExpressionCompilee& e)
+{
+    return e.n == 1 && !e.negatif ? &OperandeCompile(e, 0) : nullptr;
 }
 
 void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CValeur& resultat)
@@ -261,31 +267,23 @@ void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CVa
         resultat.SetValeur(*seul);
         return;
     }
-    for (int i = 0; i < e.n; ++i) {
-        CValeur& o = operandes[i];
+    // A copy of operand i to be worked on.
+    const auto copie = [&](int i, CValeur& o) {
         o.Libere();
         o.SetMajuscules(false);
         o.SetTypeDeclare(VALEUR::TYPE_QUELCONQUE);
-        const VariableCompilee& v = e.variables[i];
-        if (v.variable) {
-            CValeur* element = v.Element();
-            // A built-in is read as the text reader reads it: not while an assignment's
-            // target is looked for.
-            if (v.variable->GetIdBuiltin() > 0 && !m_ulvo->IsRechercheAffectation())
-                m_ulvo->LitVariableInterne(v.variable->GetIdBuiltin(), v.positions, element);
-            o.SetValeur(*element);
-        } else {
-            o.SetValeur(e.constantes[i]);
-        }
+        o.SetValeur(OperandeCompile(e, i));
         if (i == 0 && e.negatif) o.Negation();
-    }
-    resultat.Libere();
-    if (e.n == 1 || (e.n == 2 && e.priorites[0] > 3)) {
-        resultat.SetValeur(operandes[0]);
+    };
+    if (e.n == 2 && e.priorites[0] <= 3) {
+        // The left operand worked on in the result, the right one read in place.
+        copie(0, resultat);
+        AppliqueOperateur(e.codes[0], nullptr, resultat, OperandeCompile(e, 1));
         return;
     }
-    if (e.n == 2) {
-        AppliqueOperateur(e.codes[0], nullptr, operandes[0], operandes[1]);
+    for (int i = 0; i < e.n; ++i) copie(i, operandes[i]);
+    resultat.Libere();
+    if (e.n == 1 || e.n == 2) {
         resultat.SetValeur(operandes[0]);
         return;
     }

@@ -1319,25 +1319,32 @@ private:
         std::vector<std::unique_ptr<Reprise>> reprises; // the resume frames
         std::vector<NiveauActions> actions;             // action lists being run, innermost last
         ListesActions listesActions;                    // the action lists met, split once
-        uint64_t serieActions = 0;                      // the last list number given
-        Appel appels[APPELS_MAX];                       // the call stack of programs and macros
-        int nbAppels = 0;                               // its depth
-        int profondeurActions = 0;                      // action readers in use
-        int statutArret = 0;                            // the stop code of the last step
-        int compteurAppels = 0;                         // calls made
-        int compteurInternes = 0;                       // internal programs made
-        Position saut;                                  // the pending jump
-        Position retourSaut;                            // where a jump returns
-        bool sautRetour = false;                        // the jump returns
-        Position marques[MARQUES_MAX];                  // SETMARK marks
-        unsigned masqueSauts = 0;                       // marks set
-        CProgram* programmeLigne = nullptr;             // the main program of plan lines
-        RappelLigne rappelLigne = nullptr;              // the plan line callback
-        RepertoireLigne repertoireLigne = nullptr;      // the plan line folder callback
-        void* donneesLigne = nullptr;                   // their data
-        RappelCommentaire rappelCommentaire = nullptr;  // the plan comment callback
-        void* donneesCommentaire = nullptr;             // its data
-        NCGestionNouveauPrg nouveauxProgrammes;         // the new-program list
+        // The lists last found for a text, by its address: the table's entry (valid until
+        // the table is emptied) and the text it was found for.
+        struct ListeRetenue {
+            const char* texte = nullptr;
+            const std::shared_ptr<ListeActions>* liste = nullptr;
+        };
+        ListeRetenue listesRetenues[64];
+        uint64_t serieActions = 0;                     // the last list number given
+        Appel appels[APPELS_MAX];                      // the call stack of programs and macros
+        int nbAppels = 0;                              // its depth
+        int profondeurActions = 0;                     // action readers in use
+        int statutArret = 0;                           // the stop code of the last step
+        int compteurAppels = 0;                        // calls made
+        int compteurInternes = 0;                      // internal programs made
+        Position saut;                                 // the pending jump
+        Position retourSaut;                           // where a jump returns
+        bool sautRetour = false;                       // the jump returns
+        Position marques[MARQUES_MAX];                 // SETMARK marks
+        unsigned masqueSauts = 0;                      // marks set
+        CProgram* programmeLigne = nullptr;            // the main program of plan lines
+        RappelLigne rappelLigne = nullptr;             // the plan line callback
+        RepertoireLigne repertoireLigne = nullptr;     // the plan line folder callback
+        void* donneesLigne = nullptr;                  // their data
+        RappelCommentaire rappelCommentaire = nullptr; // the plan comment callback
+        void* donneesCommentaire = nullptr;            // its data
+        NCGestionNouveauPrg nouveauxProgrammes;        // the new-program list
     };
     PileProgrammes m_pile;
 

@@ -36,13 +36,17 @@ bool IsRecalculRemplace(const ListeRecords& liste, UINT q, UINT k, NCEtat& etat)
 {
     const Record* r = liste.GetRecord(q);
     if (!IsMouvementOuAvance(r->GetType())) return false;
-    const NCEtatCanal* canal = etat.GetEtatCanal(r->GetMachine(), r->GetCanal());
-    if (!canal || canal->m_bRtcp) return false;
+    const RecordCanal& a = *static_cast<const RecordCanal*>(r);
     for (UINT j = q + 1; j <= k; ++j) {
         const Record* s = liste.GetRecord(j);
         if (s->GetType() == REGISTRE) continue;
-        return IsMouvementOuAvance(s->GetType()) && s->GetMachine() == r->GetMachine() &&
-               s->GetCanal() == r->GetCanal();
+        if (!IsMouvementOuAvance(s->GetType())) return false;
+        const RecordCanal& b = *static_cast<const RecordCanal*>(s);
+        if (b.RecordCanal::GetMachine() != a.RecordCanal::GetMachine() ||
+            b.RecordCanal::GetCanal() != a.RecordCanal::GetCanal())
+            return false;
+        const NCEtatCanal* canal = etat.GetEtatCanal(a.RecordCanal::GetMachine(), a.RecordCanal::GetCanal());
+        return canal && !canal->m_bRtcp;
     }
     return false;
 }

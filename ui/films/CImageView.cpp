@@ -16,6 +16,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/paths/FonctionsChemin.h"
 #include "ui/app/COrvanix8App.h"
+#include "ui/films/CLectureFilmDlg.h"
 #include "ui/films/CommandesFilm.h"
 
 namespace {
@@ -33,6 +34,7 @@ ON_COMMAND(ID_FILM_SUIVANTE, OnSuivante)
 ON_COMMAND(ID_FILM_CHANGEMENT_OUTIL, OnChangementOutil)
 ON_COMMAND(ID_FILM_LECTURE, OnLecture)
 ON_COMMAND(ID_FILM_ARRET, OnArret)
+ON_COMMAND(ID_FILM_REGLAGES, OnReglages)
 ON_UPDATE_COMMAND_UI(ID_FILM_LECTURE, OnUpdateLecture)
 ON_UPDATE_COMMAND_UI(ID_FILM_ARRET, OnUpdateArret)
 ON_UPDATE_COMMAND_UI(ID_FILM_PREMIERE, OnUpdatePremiere)
@@ -427,3 +429,9 @@ void CImageView::OnUpdateArret(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bLecture); }
 void CImageView::OnUpdatePremiere(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_bLecture && m_nImage > 1); }
 
 void CImageView::OnUpdateSuivante(CCmdUI* pCmdUI) { pCmdUI->Enable(IsOuvert() && !IsFin()); }
+
+void CImageView::OnReglages()
+{
+    CLectureFilmDlg dialogue(ParametresImages(), this);
+    dialogue.DoModal();
+}

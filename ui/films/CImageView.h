@@ -71,6 +71,8 @@ protected:
     void OnChangementOutil();
     void OnLecture();
     void OnArret();
+    // The playback settings (33099); they apply to the next steps.
+    void OnReglages();
     void OnUpdatePremiere(CCmdUI* pCmdUI);
     void OnUpdateSuivante(CCmdUI* pCmdUI);
     void OnUpdateLecture(CCmdUI* pCmdUI);

@@ -15,6 +15,7 @@
 #include "platform/win32/WinEvent.h"
 #include "scene/settings/NCImageParam.h"
 #include "ui/app/COrvanix8App.h"
+#include "ui/films/CLectureFilmDlg.h"
 #include "ui/films/CommandesFilm.h"
 #include "ui/document/AccesseursApplication.h"
 
@@ -35,6 +36,8 @@ ON_COMMAND(ID_FILM_SUIVANTE, OnSuivante)
 ON_COMMAND(ID_FILM_CHANGEMENT_OUTIL, OnChangementOutil)
 ON_COMMAND(ID_FILM_LECTURE, OnLecture)
 ON_COMMAND(ID_FILM_ARRET, OnArret)
+ON_COMMAND(ID_FILM_REGLAGES, OnReglages)
+ON_UPDATE_COMMAND_UI(ID_FILM_REGLAGES, OnUpdateHorsLecture)
 ON_UPDATE_COMMAND_UI(ID_FILM_PREMIERE, OnUpdateHorsLecture)
 ON_UPDATE_COMMAND_UI(ID_FILM_PRECEDENTE, OnUpdateHorsLecture)
 ON_UPDATE_COMMAND_UI(ID_FILM_SUIVANTE, OnUpdateHorsLecture)
@@ -316,3 +319,9 @@ void CImageView6::OnUpdateArret(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bLecture); }
 void CImageView6::OnUpdateHorsLecture(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_bLecture); }
 
 void CImageView6::OnUpdateLecture(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
+void CImageView6::OnReglages()
+{
+    CLectureFilmDlg dialogue(GetImages(), this);
+    dialogue.DoModal();
+}

@@ -82,6 +82,8 @@ protected:
     void OnChangementOutil();
     void OnLecture();
     void OnArret();
+    // The playback settings (33099); they apply to the next steps.
+    void OnReglages();
     void OnUpdateArret(CCmdUI* pCmdUI);
     void OnUpdateHorsLecture(CCmdUI* pCmdUI);
     void OnUpdateLecture(CCmdUI* pCmdUI);

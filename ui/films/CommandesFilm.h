@@ -4,6 +4,7 @@
 #include "platform/win32/WinTypes.h"
 
 enum : UINT {
+    ID_FILM_REGLAGES = 33099,
     ID_FILM_PREMIERE = 33100,
     ID_FILM_SUIVANTE = 33101,
     ID_FILM_ARRET = 33103,

@@ -95,7 +95,7 @@ void ZBMeridiensOutil(ZBEtatNoyau& k, ZBObjetAffichage* o, int ligne, float tole
 {
     if (!Valide(k, ligne)) return;
     const std::vector<ZBPointProfil> p = Profil(k, ligne, tolerance);
-    if (p.empty()) return;
+    if (p.size() < 2) return; // a profile of fewer than two points draws nothing
     const int c = ZBNombrePasArc(float(2.0 * PI), RayonMax(p), tolerance, 12);
     for (int i = 0; i < 12; ++i) ZBTraceMeridien(k, o, int(p.size()), p.data(), float(i * PI / 6.0));
     for (size_t j = 1; j < p.size(); ++j)
@@ -107,7 +107,7 @@ void ZBFacesOutil(ZBEtatNoyau& k, ZBObjetAffichage* o, int ligne, float toleranc
 {
     if (!Valide(k, ligne)) return;
     const std::vector<ZBPointProfil> p = Profil(k, ligne, tolerance);
-    if (p.empty()) return;
+    if (p.size() < 2) return; // a profile of fewer than two points draws nothing
     const int c = ZBNombrePasArc(float(2.0 * PI), RayonMax(p), tolerance, 12);
     const double e = 2.0 * PI / c;
     for (int f = 1; f <= c; ++f) ZBFacesRevolution(k, o, int(p.size()), p.data(), float(f * e), float((f - 1) * e));

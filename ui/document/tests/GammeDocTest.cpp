@@ -41,6 +41,7 @@
 #include "scene/gl/EcritImage.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/gl/NCGLVue.h"
+#include "scene/settings/NCAffichageParam.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/users/CUser.h"
@@ -62,7 +63,10 @@
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/CGestionnaireVuesDlg.h"
 #include "ui/scene/CSceneView.h"
+#include "platform/ui/CComboBox.h"
 #include "ui/simulation/CMesureDlg.h"
+#include "ui/simulation/CSimulationDlgAffichage.h"
+#include "ui/simulation/ControlesSimulation.h"
 #include "ui/simulation/CSimulationDlg.h"
 #include "ui/simulation/CSimulationDlgTypes.h"
 
@@ -992,4 +996,40 @@ TEST_F(GammeDocFenetres, AZoomRectangleInAZBufferRunOpensAZoomedSceneWhereTheRun
     // Rewinding forgets the zoom.
     document->OnDebutUsinage();
     EXPECT_EQ(zoom->GetScene().GetZoom(), -1);
+}
+
+// The machining parameters while a run waits: the sheet opens on the display page, the
+// engine cannot change, and the plan's one machine and channel are shown but not offered;
+// with a scene view active the Z-buffer engine offers no real time.
+TEST_F(GammeDocFenetres, DuringARunTheMachiningParametersOpenOnTheDisplayPage)
+{
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    CPoint dessus;
+    ASSERT_NO_FATAL_FAILURE(SimuleZBuffer(document, vue, dessus));
+    NCAffichageParam* affichage = document->GetGamme()->GetGammeSimulation()->GetAffichageParam();
+    affichage->SetType(NCAffichageParam::MODE_TEMPS);
+    RepondFeuille(IDOK, [](CSimulationDlg& feuille) {
+        EXPECT_EQ(feuille.GetActivePage(), &feuille.GetPageAffichage());
+        CPropertyPage& page = feuille.GetPageAffichage();
+        EXPECT_FALSE(IsActif(page, CSimulationDlgAffichage::IDC_TEMPS_REEL));
+        EXPECT_TRUE(IsCoche(page, CSimulationDlgAffichage::IDC_BLOCS));
+        CComboBox* machines = ListeControle(page, CSimulationDlgAffichage::IDC_MACHINE);
+        CComboBox* canaux = ListeControle(page, CSimulationDlgAffichage::IDC_CANAL);
+        ASSERT_TRUE(machines && canaux);
+        EXPECT_EQ(machines->GetCount(), 1);
+        EXPECT_EQ(machines->GetCurSel(), 0);
+        EXPECT_EQ(canaux->GetCount(), 1);
+        EXPECT_FALSE(IsActif(page, CSimulationDlgAffichage::IDC_MACHINE));
+        EXPECT_FALSE(IsActif(page, CSimulationDlgAffichage::IDC_CANAL));
+        feuille.SetActivePage(&feuille.GetPageTypes());
+        EXPECT_FALSE(IsActif(feuille.GetPageTypes(), CSimulationDlgTypes::IDC_KIT));
+    });
+    vue->SendMessage(WM_COMMAND, ID_SIMULATION_PARAMETRES, 0);
+    // Real time is not offered by the Z-buffer engine: the display type became blocks.
+    EXPECT_EQ(affichage->GetType(), unsigned(NCAffichageParam::MODE_BLOCS));
+    EXPECT_EQ(document->GetGamme()->GetGammeSimulation()->GetTypeSimulation(),
+              unsigned(NCGammeSimulation::SIMULATION_ZBUFFER));
+    document->OnDebutUsinage();
+    cadre->vuesGL.clear();
 }

@@ -17,7 +17,9 @@
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/gl/NCContexteGL.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/NCContexteGLVue.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "scene/gl/NCGLVue.h"
@@ -78,6 +80,8 @@ protected:
     {
         InstallationEssai::SetUp();
         InstalleMoteur();
+        // Under a display the scene draws in its window's own context, as in the program.
+        InstalleFabriqueContexteGL(&NCContexteGLVue::Fabrique);
         ASSERT_TRUE(application.InitInstance());
         cadre = static_cast<CCadreKit*>(application.m_pMainWnd);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre->GetWidget()));
@@ -88,6 +92,7 @@ protected:
         if (CWnd* principal = application.m_pMainWnd) principal->SendMessage(WM_CLOSE);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         application.SetRessources(nullptr);
+        InstalleFabriqueContexteGL(nullptr);
         InstallationEssai::TearDown();
     }
     // The sample plan with one scene window on it.
