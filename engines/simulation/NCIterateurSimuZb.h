@@ -76,7 +76,8 @@ public:
     // Every session's grids visible again and marked for a full refresh.
     void RedessineTout();
     bool MetAJourVisibilite(NCSimuZBSession& session);
-    // Grid c of a session is drawn and picked: its object active and shown in the session's view.
+    // Grid c of a session is drawn and picked: its object active and not hidden in the
+    // session's view.
     bool IsGrilleMontree(const NCSimuZBSession& session, size_t c) const;
 
     // Z-buffer windows the start command opened (20 or more refuse the run).

@@ -172,18 +172,18 @@ bool NCIterateurSimuZb::BasculeAffichageCourant(int vue)
 {
     Verrou verrou(*this);
     if (m_nObjetCourant < 0 || size_t(m_nObjetCourant) >= m_correspondances.size()) return false;
-    // The shown flags are the engine attribute's, one a view number.
-    NCAttribut* moteur = m_correspondances[size_t(m_nObjetCourant)].moteur;
-    std::vector<int> vues;
+    // The shown flags are the sessions' own, under the engine's lock: the objects' display
+    // properties are shared with the interface's objects, which the simulation thread does
+    // not touch.
+    bool trouve = false;
     for (const std::unique_ptr<NCSimuZBSession>& s : m_sessions) {
         const int n = s->GetVue() ? s->GetVue()->GetNumeroVue() : 0;
-        if ((vue == NCVueProprieteObjet::TOUTES_VUES || n == vue) &&
-            std::find(vues.begin(), vues.end(), n) == vues.end())
-            vues.push_back(n);
+        if (vue != NCVueProprieteObjet::TOUTES_VUES && n != vue) continue;
+        s->SetCache(m_nObjetCourant, !s->IsCache(m_nObjetCourant));
+        trouve = true;
     }
-    for (int n : vues) moteur->SetAffiche(n, !moteur->IsAffiche(n));
     RedessineTout();
-    return !vues.empty();
+    return trouve;
 }
 
 bool NCIterateurSimuZb::RecoloreObjet(NCAttribut* objet)
