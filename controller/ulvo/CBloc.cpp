@@ -47,6 +47,15 @@ void CBloc::Copie(const char* texte, int longueur)
     m_texte = m_courant = m_tampon + 1;
 }
 
+void CBloc::Emprunte(int ligne, char* texte, CBloc* precedent)
+{
+    delete[] m_tampon;
+    m_tampon = nullptr;
+    m_ligne = ligne;
+    m_texte = m_courant = texte;
+    Lie(precedent);
+}
+
 void CBloc::SetTexte(const char* texte) { Copie(texte ? texte : "", texte ? int(std::strlen(texte)) : 0); }
 
 void CBloc::SetValeur(const CValeur& v)

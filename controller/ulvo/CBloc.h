@@ -15,6 +15,9 @@ public:
     // Unlinks the block from its neighbours and frees its text, label and value.
     virtual ~CBloc();
 
+    // Takes a text it does not own (the program's, which outlives the block; a NUL precedes
+    // it) and its line number; links as the constructor does.
+    void Emprunte(int ligne, char* texte, CBloc* precedent);
     // Replaces the whole text (line ends included); the cursor goes to its start.
     void SetTexte(const char* texte);
     // The block's value (the sequence number of a program block) takes a copy of v.
@@ -25,7 +28,7 @@ public:
     // Trailing blanks ignored, the text ends with v's text; *ou is where it starts.
     bool TermineePar(const CValeur& v, char** ou);
 
-    char* m_tampon = nullptr;       // owned: a NUL, then the text
+    char* m_tampon = nullptr;       // owned: a NUL, then the text; null for a borrowed text
     char* m_texte = nullptr;        // the text
     char* m_courant = nullptr;      // where decoding (or a macro statement) starts
     CBloc* m_suivant = nullptr;     // not owned
