@@ -28,8 +28,7 @@ public:
     // Trailing blanks ignored, the text ends with v's text; *ou is where it starts.
     bool TermineePar(const CValeur& v, char** ou);
 
-    char* m_tampon = nullptr;       // owned: a NUL, then the text; null for a borrowed text
-    char* m_texte = nullptr;        // the text
+    char* m_texte = nullptr;        // the text, one byte into its buffer
     char* m_courant = nullptr;      // where decoding (or a macro statement) starts
     CBloc* m_suivant = nullptr;     // not owned
     CBloc* m_precedent = nullptr;   // not owned
@@ -40,7 +39,11 @@ public:
     unsigned char m_pointArret = 0; // toggled by the debugger
     unsigned m_sauts = 0;           // block-skip bits of the block's prefix
 
+private:
+    bool m_texteAlloue = false; // the buffer (a NUL, then the text) is the block's own
+
 protected:
+    void LibereTexte();
     void Copie(const char* texte, int longueur);
     void Lie(CBloc* precedent);
 };
