@@ -438,11 +438,14 @@ void AfficheFichierInfo()
 
 void EcritFichierStatut(NCEtat* etat)
 {
+    // The report is written only for a frame that shows it (not in batch runs or tests).
+    NCCadreDocument* cadre = GetCadreDocument();
+    if (!cadre || !cadre->IsStatutAffiche()) return;
     const CString chemin = GetFichierStatut();
     NCDocumentStatut document(chemin);
     document.Construit(etat);
     document.Ecrit();
-    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->ChargeStatut(chemin);
+    cadre->ChargeStatut(chemin);
 }
 
 void MetAJourStatutCourant()

@@ -13,6 +13,11 @@
 #include "platform/win32/WinTypes.h"
 
 class CDialog;
+class CPositionAxeInitDlg;
+class CSceneDlgParam;
+class NCGamme;
+class CWnd;
+class NCGammeElement;
 class CProgressDlg;
 class CMesureDlg;
 class NCCompressor;
@@ -61,9 +66,26 @@ public:
     void SetLoupe(bool active) { m_bLoupe = active; }
     bool IsLoupe() const { return m_bLoupe; }
 
+    // ---- the display-parameter dialog of a plan element (modeless, one at a time) ----
+    // The other modeless dialogs closed, then the dialog created for the element on that
+    // page (-1: the first), under the frame given or the main window, and shown; null when
+    // it cannot be created.
+    CSceneDlgParam* CreeDlgAffichage(NCGammeElement* element, int page, CWnd* cadre);
+    CSceneDlgParam* GetDlgAffichage() const { return m_pDlgAffichage; }
+    // The dialog is going away by itself.
+    void OublieDlgAffichage() { m_pDlgAffichage = nullptr; }
+
+    // ---- the axis-position dialog of a machine element (modeless, kept hidden) ----
+    // The other modeless dialogs closed, then the dialog created (restricted) for the machine
+    // element of that number in the plan, on the plan's state, under the main window; null
+    // when the number is no machine element of the plan.
+    CPositionAxeInitDlg* CreeDlgPositionAxes(NCGamme* gamme, int numero);
+    CPositionAxeInitDlg* GetDlgPositionAxes() const { return m_pDlgPositionAxes; }
+
     // ---- what the application does for the document ----
-    // Closes (deletes) every modeless dialog it keeps.
-    virtual void FermeDialoguesModeless() {}
+    // Closes (deletes) every modeless dialog it keeps; an application that keeps more calls
+    // this one too.
+    virtual void FermeDialoguesModeless();
     // Saves the window layouts of the plan to its workspace files.
     virtual void SauveEspaceTravail(const CString& chemin) { (void)chemin; }
     // The film playback thread exists and plays.
@@ -79,6 +101,8 @@ private:
     bool m_bProgressionAffichee = false;
     CDialog* m_pGestionnaireVues = nullptr;
     CMesureDlg* m_pMesure = nullptr;
+    CSceneDlgParam* m_pDlgAffichage = nullptr;
+    CPositionAxeInitDlg* m_pDlgPositionAxes = nullptr;
     std::unique_ptr<NCCompressor> m_pCompresseurs;
     bool m_bInterruption = false;
     bool m_bLoupe = false;
