@@ -4,6 +4,7 @@
 #include "platform/ui/CWinApp.h"
 #include "scene/films/NCCompressor.h"
 #include "ui/controls/CProgressDlg.h"
+#include "ui/simulation/CComparaisonDialog.h"
 
 NCApplicationDocument::NCApplicationDocument() : m_vues(16) {}
 
@@ -13,8 +14,15 @@ NCCompressor& NCApplicationDocument::GetCompresseurs()
     return *m_pCompresseurs;
 }
 
+CComparaisonDialog* NCApplicationDocument::RemplaceDlgComparaison(CWnd* parent, CScene* scene)
+{
+    m_pComparaison = std::make_unique<CComparaisonDialog>(parent, scene);
+    return m_pComparaison.get();
+}
+
 NCApplicationDocument::~NCApplicationDocument()
 {
+    m_pComparaison.reset();
     if (m_pProgression) {
         m_pProgression->DestroyWindow();
         delete m_pProgression;

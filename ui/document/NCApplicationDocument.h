@@ -15,6 +15,9 @@
 class CDialog;
 class CProgressDlg;
 class CMesureDlg;
+class CComparaisonDialog;
+class CScene;
+class CWnd;
 class NCCompressor;
 
 class NCApplicationDocument {
@@ -51,6 +54,9 @@ public:
     // ---- the open measure dialog (modeless; it registers itself) ----
     void SetDlgMesure(CMesureDlg* dialogue) { m_pMesure = dialogue; }
     CMesureDlg* GetDlgMesure() const { return m_pMesure; }
+    // ---- the one comparison dialog: a new one replaces (deletes) the old one ----
+    CComparaisonDialog* RemplaceDlgComparaison(CWnd* parent, CScene* scene);
+    CComparaisonDialog* GetDlgComparaison() const { return m_pComparaison.get(); }
     // ---- the catalogue of video compressors of films, made on first use ----
     NCCompressor& GetCompresseurs();
     // ---- switches of the interface utilities ----
@@ -80,6 +86,7 @@ private:
     CDialog* m_pGestionnaireVues = nullptr;
     CMesureDlg* m_pMesure = nullptr;
     std::unique_ptr<NCCompressor> m_pCompresseurs;
+    std::unique_ptr<CComparaisonDialog> m_pComparaison;
     bool m_bInterruption = false;
     bool m_bLoupe = false;
 };
