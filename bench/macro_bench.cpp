@@ -52,6 +52,9 @@ void BoucleMacro(benchmark::State& state)
         return;
     }
     CMacro* boucle = u.TrouveMacroNom("BOUCLE");
+    // The loop runs 3n statements without motion: lift the statement limit for it alone.
+    const CUlvo::LimitesSansMouvement avant = CUlvo::GetLimitesSansMouvement();
+    CUlvo::SetLimitesSansMouvement({0, avant.secondes});
     long instructions = 0;
     for (auto _ : state) {
         try {
@@ -62,6 +65,7 @@ void BoucleMacro(benchmark::State& state)
         }
         instructions += 3 * n + 3;
     }
+    CUlvo::SetLimitesSansMouvement(avant);
     // The loop computed what it should: the sum of I%7 for I from 1 to n.
     long attendu = 0;
     for (long i = 1; i <= n; ++i) attendu += i % 7;

@@ -63,7 +63,9 @@ void LibereAttentesSimulation(NCGammeSelection* gamme)
     NCSimuThread* thread = GetThreadSimulation(gamme);
     if (!thread) return;
     for (int i = 0; i < NB_REPONSES_SIMULATION; ++i) SetEvent(thread->GetReponse(i));
-    for (int e : {NCSimuThread::DEMANDE_PAUSE, NCSimuThread::ABANDON, NCSimuThread::REDEMARRAGE, NCSimuThread::REPRISE})
+    // The restart is set before the abort: a finished run wakes on the abort and looks at the
+    // restart at once, so the other order could end the run instead of starting it again.
+    for (int e : {NCSimuThread::REDEMARRAGE, NCSimuThread::DEMANDE_PAUSE, NCSimuThread::ABANDON, NCSimuThread::REPRISE})
         SetEvent(thread->GetEvenement(e));
 }
 

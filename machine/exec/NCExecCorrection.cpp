@@ -1,6 +1,7 @@
 #include "machine/exec/NCExecCorrection.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "core/geometry/NCAngle.h"
@@ -18,6 +19,9 @@
 #include "services/messages/NumerosInterpreteur.h"
 
 namespace {
+
+// The same bits: the cached frames are reused only for the very inputs they came from.
+bool MemeRepere(const NCRepere3D& a, const NCRepere3D& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
 
 using NCConsult::Indice;
 using NCConsult::Record;
@@ -214,8 +218,13 @@ NCRepere3D NCExecCorrection::Permutation(const NCEtatCanal& canal) const
 
 NCRepere3D NCExecCorrection::PermutationInverse(const NCEtatCanal& canal)
 {
+    const NCRepere3D p = Permutation(canal);
+    if (permutationKnown && MemeRepere(p, permutationKey)) return permutationInverse;
     try {
-        return Permutation(canal).Inverse();
+        permutationInverse = p.Inverse();
+        permutationKey = p;
+        permutationKnown = true;
+        return permutationInverse;
     } catch (int) {
         // Compensation axes that do not span the space: reported, and the points are read
         // without the permutation.
@@ -237,13 +246,20 @@ void NCExecCorrection::CalculeReperes(NCExecPoint& x, NCEtatMachine& machineEtat
     }
     f.SetOrigine(NCVecteur3D(0, 0, 0));
     const NCRepere3D p = Permutation(canal);
-    try {
-        x.frame = p.Inverse() * f * p;
-        x.frameInverse = x.frame.Inverse();
-    } catch (int) {
-        x.frame = NCRepere3D();
-        x.frameInverse = NCRepere3D();
+    if (!framesKnown || !MemeRepere(f, framesTool) || !MemeRepere(p, framesPermutation)) {
+        try {
+            framesDirect = p.Inverse() * f * p;
+            framesInverse = framesDirect.Inverse();
+        } catch (int) {
+            framesDirect = NCRepere3D();
+            framesInverse = NCRepere3D();
+        }
+        framesTool = f;
+        framesPermutation = p;
+        framesKnown = true;
     }
+    x.frame = framesDirect;
+    x.frameInverse = framesInverse;
 }
 
 void NCExecCorrection::SetCentreBec(CentreBec fonction) { s_centreBec = fonction; }
@@ -843,7 +859,8 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
             AjouteSurRegistres(programme, channelA->m_triedreLCor, noseOffset);
         }
         auto point = [&](UINT k) { return LitRegistres(t.GetPoint(k), channelA->m_triedreRCor); };
-        std::vector<NCVecteur3D> compenses(n);
+        std::vector<NCVecteur3D>& compenses = arcOffsets;
+        compenses.assign(n, NCVecteur3D());
         UINT dernier = n ? n - 1 : 0;
         bool arrete = false;
         for (UINT k = n; k-- > 0;) {

@@ -5,6 +5,8 @@
 // vector or in five axes. Each call resumes at its cursor and handles what the controller
 // appended since; every decoded record reaches the executed store once, either copied or as
 // the compensated motions that replace it.
+#include <vector>
+
 #include "core/geometry/NCVecteur3D.h"
 #include "machine/exec/NCExecPoint.h"
 #include "machine/exec/NCRapportExecution.h"
@@ -142,6 +144,13 @@ private:
     NCMachinePosition arcEnd;
     NCTabExecPoint points;
     NCMachinePosition scratchPosition;
+    std::vector<NCVecteur3D> arcOffsets; // compensated points of an arc (keeps its storage)
+    // The frames last computed, by their inputs: the points of a contour share their tool
+    // frame and permutation, and the inversions are computed once for them.
+    bool framesKnown = false;
+    NCRepere3D framesTool, framesPermutation, framesDirect, framesInverse;
+    bool permutationKnown = false;
+    NCRepere3D permutationKey, permutationInverse;
     NCVecteur3D noseOffset;
     NCConsult::Record* currentRecord = nullptr;
     NCConsult::Record* copiedRecord = nullptr;

@@ -1,6 +1,9 @@
 #include "machine/records/ListeRecords.h"
 #include "machine/state/EtatGammeCourante.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace NCConsult {
 
 namespace {
@@ -36,15 +39,42 @@ bool IsRecalculRemplace(const ListeRecords& liste, UINT q, UINT k, NCEtat& etat)
 {
     const Record* r = liste.GetRecord(q);
     if (!IsMouvementOuAvance(r->GetType())) return false;
-    const NCEtatCanal* canal = etat.GetEtatCanal(r->GetMachine(), r->GetCanal());
-    if (!canal || canal->m_bRtcp) return false;
+    const RecordCanal& a = *static_cast<const RecordCanal*>(r);
     for (UINT j = q + 1; j <= k; ++j) {
         const Record* s = liste.GetRecord(j);
         if (s->GetType() == REGISTRE) continue;
-        return IsMouvementOuAvance(s->GetType()) && s->GetMachine() == r->GetMachine() &&
-               s->GetCanal() == r->GetCanal();
+        if (!IsMouvementOuAvance(s->GetType())) return false;
+        const RecordCanal& b = *static_cast<const RecordCanal*>(s);
+        if (b.RecordCanal::GetMachine() != a.RecordCanal::GetMachine() ||
+            b.RecordCanal::GetCanal() != a.RecordCanal::GetCanal())
+            return false;
+        const NCEtatCanal* canal = etat.GetEtatCanal(a.RecordCanal::GetMachine(), a.RecordCanal::GetCanal());
+        return canal && !canal->m_bRtcp;
     }
     return false;
+}
+
+// A saved state copied into etat. Saved states hold recalculated channel coordinates; a
+// state that does not recalculate them keeps its own, as a replay from the start would.
+void CopieEtatOptim(const NCEtat& sauve, NCEtat& etat)
+{
+    const NCFiltreRecords* filtre = etat.GetFiltreRecords();
+    if (filtre && filtre->IsRecalculPosition()) {
+        etat.CopieEtat(sauve);
+        return;
+    }
+    std::vector<NCMachinePosition> positions;
+    for (UINT i = 0; i < etat.GetNombreMachines(); ++i) {
+        NCTab<NCEtatCanal>& canaux = etat.GetEtatMachine(i)->GetCanaux();
+        for (UINT j = 0; j < canaux.GetNombre(); ++j) positions.push_back(canaux.GetElements()[j].m_position);
+    }
+    etat.CopieEtat(sauve);
+    size_t p = 0;
+    for (UINT i = 0; i < etat.GetNombreMachines(); ++i) {
+        NCTab<NCEtatCanal>& canaux = etat.GetEtatMachine(i)->GetCanaux();
+        for (UINT j = 0; j < canaux.GetNombre() && p < positions.size(); ++j)
+            canaux.GetElements()[j].m_position = positions[p++];
+    }
 }
 
 } // namespace
@@ -59,8 +89,12 @@ EtatOptimElement& EtatOptimElement::operator=(const EtatOptimElement& autre)
 
 void EtatOptim::Calcule(ListeRecords& liste)
 {
+    // The working state recalculates channel coordinates as a rebuild does, so that a
+    // rebuild from a saved state equals the rebuild from the start.
     NCEtat travail;
     PrepareEtat(travail);
+    NCFiltreRecords* filtre = travail.GetFiltreRecords();
+    filtre->Set(NCFiltreRecords::RECALCUL_POSITION, true);
     const UINT n = liste.GetNombre() / PERIODE;
     if (n > Capacite()) {
         Vide();
@@ -75,7 +109,12 @@ void EtatOptim::Calcule(ListeRecords& liste)
     const UINT fin = liste.GetNombre();
     for (UINT q = 0; q < fin; ++q) {
         Record* r = liste.GetRecord(q);
+        // A recalculation done again before the next saved point is left to that one.
+        const UINT point = std::min((q / PERIODE + 1) * PERIODE, fin - 1);
+        const bool differe = q % PERIODE != 0 && q < point && IsRecalculRemplace(liste, q, point, travail);
+        if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, false);
         r->Applique(PasFinal(r), &travail);
+        if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, true);
         if (q == 0 || q % PERIODE != 0) continue;
         // The state after record q, every PERIODE records: prepared above, then given the
         // working state's values.
@@ -116,7 +155,7 @@ void ListeRecords::CalculeEtat(const Indice& indice, NCEtat& etat)
             if (element > 0) {
                 const EtatOptimElement& candidat = m_pEtatsOptim->GetElements()[element - 1];
                 a = candidat.m_indice.GetNumero();
-                if (a > 0) etat.CopieEtat(candidat.m_etat);
+                if (a > 0) CopieEtatOptim(candidat.m_etat, etat);
             }
         }
     }

@@ -131,8 +131,8 @@ void RecordMouvementGroupe::AlloueUtiles()
 
 void RecordMouvementGroupe::Libere()
 {
-    if (!(m_tables & INTERNE)) std::free(m_pBloc);
-    m_pBloc = nullptr;
+    if (!(m_tables & INTERNE)) std::free(Tas());
+    SetTas(nullptr);
     m_tables = 0;
 }
 
@@ -158,8 +158,9 @@ void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables)
         m_tables = static_cast<unsigned char>(tables | INTERNE);
         return;
     }
-    m_pBloc = std::calloc(taille, 1);
-    if (!m_pBloc) throw std::bad_alloc();
+    void* bloc = std::calloc(taille, 1);
+    if (!bloc) throw std::bad_alloc();
+    SetTas(bloc);
     m_tables = tables;
 }
 
@@ -194,9 +195,10 @@ void RecordMouvementGroupe::CopieTables(const RecordMouvementGroupe& autre)
         m_tables = static_cast<unsigned char>(autre.m_tables | INTERNE);
         return;
     }
-    m_pBloc = std::malloc(taille);
-    if (!m_pBloc) throw std::bad_alloc();
-    std::memcpy(m_pBloc, bloc, taille);
+    void* copie = std::malloc(taille);
+    if (!copie) throw std::bad_alloc();
+    std::memcpy(copie, bloc, taille);
+    SetTas(copie);
     m_tables = static_cast<unsigned char>(autre.m_tables & ~INTERNE);
 }
 
@@ -224,11 +226,11 @@ void RecordMouvementGroupe::AjouteTableCorrigee()
     if (m_tables & INTERNE) {
         std::memcpy(interne, m_interne, sizeof interne);
         ancien = interne;
-    } else if (m_pBloc) {
-        tas.reset(m_pBloc);
-        ancien = static_cast<const int*>(m_pBloc);
+    } else if (void* bloc = Tas()) {
+        tas.reset(bloc);
+        ancien = static_cast<const int*>(bloc);
     }
-    m_pBloc = nullptr;
+    SetTas(nullptr);
     m_tables = 0;
     AlloueTables(m_nRegistres, m_nPoints, static_cast<unsigned char>(tables | CORRIGE));
     if (!ancien) return;

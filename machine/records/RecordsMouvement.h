@@ -3,6 +3,8 @@
 // (target) positions of a machine state and a MOUVEMENT record makes them current; the
 // multi-point records carry their own table of register values, one row a point, each point
 // being one sub-step.
+#include <cstring>
+
 #include "core/geometry/NCVecteur3D.h"
 #include "machine/records/NCCercleMouvement.h"
 #include "machine/records/Record.h"
@@ -126,7 +128,16 @@ private:
     static constexpr UINT kMotsInternes = 7; // three register numbers, three values, one time
     UINT Taille(unsigned char tables) const;
     // The tables' block, null when there is none.
-    void* Bloc() const { return m_tables & INTERNE ? const_cast<int*>(m_interne) : m_pBloc; }
+    void* Bloc() const { return m_tables & INTERNE ? const_cast<int*>(m_interne) : Tas(); }
+    // The heap block's address, kept in the first words of the inside tables: words keep the
+    // record 8 bytes smaller than a pointer-aligned union would.
+    void* Tas() const
+    {
+        void* p;
+        std::memcpy(&p, m_interne, sizeof p);
+        return p;
+    }
+    void SetTas(void* p) { std::memcpy(m_interne, &p, sizeof p); }
     void Libere();
     void CopieTables(const RecordMouvementGroupe& autre);
 
@@ -136,10 +147,7 @@ private:
     // NOMINAL, CERCLE (nominal values from the circle) and CORRIGE bits; register numbers and
     // times come with any of them.
     unsigned char m_tables = 0;
-    union {
-        void* m_pBloc = nullptr; // heap block, unless INTERNE
-        int m_interne[kMotsInternes];
-    };
+    int m_interne[kMotsInternes] = {}; // the tables when inside, else the heap block's address
 };
 
 // Kind 12: a motion through consecutive program lines, one a point.

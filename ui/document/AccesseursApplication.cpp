@@ -438,11 +438,14 @@ void AfficheFichierInfo()
 
 void EcritFichierStatut(NCEtat* etat)
 {
+    // Only a frame shows the report: without one (batch, tests) nothing is written.
+    NCCadreDocument* cadre = GetCadreDocument();
+    if (!cadre) return;
     const CString chemin = GetFichierStatut();
     NCDocumentStatut document(chemin);
     document.Construit(etat);
     document.Ecrit();
-    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->ChargeStatut(chemin);
+    cadre->ChargeStatut(chemin);
 }
 
 void MetAJourStatutCourant()

@@ -11,6 +11,9 @@
 #include "scene/sets/NCBride.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/machine/CPositionAxeInitDlg.h"
+#include "ui/scene/CSceneDlgParam.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/CSimulationDlg.h"
 
@@ -136,4 +139,26 @@ void CCommandesElement::EditeElement(NCGammeElement* element)
     // The properties dialogs of the element kinds belong to the setup, tool and panel
     // windows; without them the element is left as it is and the views are refreshed.
     RafraichitApresEdition();
+}
+
+CSceneDlgParam* CCommandesElement::ParametresAffichage(NCGammeElement* element, int vue)
+{
+    (void)vue; // the dialog edits the element's own colours, the same in every view
+    NCApplicationDocument* application = GetApplicationDocument();
+    return element && application ? application->CreeDlgAffichage(element, -1, nullptr) : nullptr;
+}
+
+CPositionAxeInitDlg* CCommandesElement::PositionAxes(NCGammeElement* element, const NCMachineEntite* axe)
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    NCGammeSelection* gamme = GetGammeSelection();
+    if (!element || !application || !gamme || IsSimulationEnCours() || element->GetType() != E::TYPE_MACHINE)
+        return nullptr;
+    CPositionAxeInitDlg* dialogue = application->GetDlgPositionAxes();
+    if (!dialogue || !dialogue->IsWindowVisible())
+        dialogue = application->CreeDlgPositionAxes(gamme, gamme->GetNumeroElement(element));
+    if (!dialogue) return nullptr;
+    dialogue->ShowWindow(SW_SHOWNORMAL);
+    if (axe) dialogue->SelectionneEntite(axe);
+    return dialogue;
 }

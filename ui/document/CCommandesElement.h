@@ -4,6 +4,9 @@
 // the shadowed display, the machine's axis positions and the end of an edit of its
 // properties (which elements are then loaded again, and how the plan reloads).
 class CGammeViewTree;
+class CPositionAxeInitDlg;
+class CSceneDlgParam;
+class NCMachineEntite;
 class NCGammeElement;
 
 class CCommandesElement {
@@ -23,6 +26,13 @@ public:
     bool IsVisible(NCGammeElement* element, int vue, int objet);
     // A stock's machined colours reset; the scenes redrawn when something changed.
     bool RAZCouleur(NCGammeElement* element);
+    // The display-parameter dialog of the element (modeless), through the application; the
+    // view is the pick number of a machine element's object, else 0. Null when none opened.
+    CSceneDlgParam* ParametresAffichage(NCGammeElement* element, int vue);
+    // The axis positions of a machine element: the application's dialog, created when it is
+    // missing or hidden, shown, and on the axis's row when one is given. Nothing while the
+    // simulation runs or for another kind of element.
+    CPositionAxeInitDlg* PositionAxes(NCGammeElement* element, const NCMachineEntite* axe);
     // The program-wide shadowed display flipped and given to every scene of the document.
     void BasculeOmbres(NCGammeElement* element, int vue);
     // The element's properties dialog, for the kinds whose dialog the program holds; then

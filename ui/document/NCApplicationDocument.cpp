@@ -4,7 +4,11 @@
 #include "platform/ui/CWinApp.h"
 #include "scene/films/NCCompressor.h"
 #include "ui/controls/CProgressDlg.h"
+#include "ui/machine/CPositionAxeInitDlg.h"
+#include "ui/scene/CSceneDlgParam.h"
 #include "ui/simulation/CComparaisonDialog.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "plan/process/NCGamme.h"
 
 NCApplicationDocument::NCApplicationDocument() : m_vues(16) {}
 
@@ -16,13 +20,14 @@ NCCompressor& NCApplicationDocument::GetCompresseurs()
 
 CComparaisonDialog* NCApplicationDocument::RemplaceDlgComparaison(CWnd* parent, CScene* scene)
 {
+    FermeDialoguesModeless();
     m_pComparaison = std::make_unique<CComparaisonDialog>(parent, scene);
     return m_pComparaison.get();
 }
 
 NCApplicationDocument::~NCApplicationDocument()
 {
-    m_pComparaison.reset();
+    NCApplicationDocument::FermeDialoguesModeless();
     if (m_pProgression) {
         m_pProgression->DestroyWindow();
         delete m_pProgression;
@@ -76,3 +81,56 @@ void NCApplicationDocument::SetDlgGestionnaireVues(CDialog* dialogue)
 }
 
 NCApplicationDocument* GetApplicationDocument() { return dynamic_cast<NCApplicationDocument*>(AfxGetApp()); }
+
+CSceneDlgParam* NCApplicationDocument::CreeDlgAffichage(NCGammeElement* element, int page, CWnd* cadre)
+{
+    FermeDialoguesModeless();
+    CWnd* parent = cadre;
+    if (!parent)
+        if (CWinApp* application = AfxGetApp()) parent = application->m_pMainWnd;
+    auto* dialogue = new CSceneDlgParam(element, page, parent);
+    m_pDlgAffichage = dialogue;
+    if (!dialogue->Cree()) {
+        // A dialog that never got its window is not deleted by it.
+        m_pDlgAffichage = nullptr;
+        delete dialogue;
+        return nullptr;
+    }
+    dialogue->ShowWindow(SW_SHOW);
+    return dialogue;
+}
+
+CPositionAxeInitDlg* NCApplicationDocument::CreeDlgPositionAxes(NCGamme* gamme, int numero)
+{
+    FermeDialoguesModeless();
+    NCListeD<NCGammeElement*>* liste = gamme ? &gamme->GetListe() : nullptr;
+    if (!liste || numero < 0 || UINT(numero) >= liste->GetNombre()) return nullptr;
+    auto* machine = dynamic_cast<NCGammeMachine*>(*liste->Element(UINT(numero)));
+    if (!machine || !machine->GetMachineMove() || !gamme->GetEtat(0)) return nullptr;
+    CWinApp* application = AfxGetApp();
+    auto* dialogue = new CPositionAxeInitDlg(gamme->GetEtat(0), machine->GetMachineMove(),
+                                             application ? application->m_pMainWnd : nullptr);
+    if (!dialogue->CreeFenetre(1)) {
+        delete dialogue;
+        return nullptr;
+    }
+    m_pDlgPositionAxes = dialogue;
+    return dialogue;
+}
+
+void NCApplicationDocument::FermeDialoguesModeless()
+{
+    m_pComparaison.reset();
+    if (CPositionAxeInitDlg* dialogue = m_pDlgPositionAxes) {
+        m_pDlgPositionAxes = nullptr;
+        dialogue->DestroyWindow();
+    }
+    // The dialog deletes itself with its window.
+    if (CSceneDlgParam* dialogue = m_pDlgAffichage) {
+        m_pDlgAffichage = nullptr;
+        if (dialogue->GetSafeHwnd())
+            dialogue->DestroyWindow();
+        else
+            delete dialogue;
+    }
+}

@@ -13,11 +13,15 @@
 #include "platform/win32/WinTypes.h"
 
 class CDialog;
+class CPositionAxeInitDlg;
+class CSceneDlgParam;
+class NCGamme;
+class CWnd;
+class NCGammeElement;
 class CProgressDlg;
 class CMesureDlg;
 class CComparaisonDialog;
 class CScene;
-class CWnd;
 class NCCompressor;
 
 class NCApplicationDocument {
@@ -54,7 +58,7 @@ public:
     // ---- the open measure dialog (modeless; it registers itself) ----
     void SetDlgMesure(CMesureDlg* dialogue) { m_pMesure = dialogue; }
     CMesureDlg* GetDlgMesure() const { return m_pMesure; }
-    // ---- the one comparison dialog: a new one replaces (deletes) the old one ----
+    // ---- the one comparison dialog: every modeless dialog closed, then a new one ----
     CComparaisonDialog* RemplaceDlgComparaison(CWnd* parent, CScene* scene);
     CComparaisonDialog* GetDlgComparaison() const { return m_pComparaison.get(); }
     // ---- the catalogue of video compressors of films, made on first use ----
@@ -67,9 +71,26 @@ public:
     void SetLoupe(bool active) { m_bLoupe = active; }
     bool IsLoupe() const { return m_bLoupe; }
 
+    // ---- the display-parameter dialog of a plan element (modeless, one at a time) ----
+    // The other modeless dialogs closed, then the dialog created for the element on that
+    // page (-1: the first), under the frame given or the main window, and shown; null when
+    // it cannot be created.
+    CSceneDlgParam* CreeDlgAffichage(NCGammeElement* element, int page, CWnd* cadre);
+    CSceneDlgParam* GetDlgAffichage() const { return m_pDlgAffichage; }
+    // The dialog is going away by itself.
+    void OublieDlgAffichage() { m_pDlgAffichage = nullptr; }
+
+    // ---- the axis-position dialog of a machine element (modeless, kept hidden) ----
+    // The other modeless dialogs closed, then the dialog created (restricted) for the machine
+    // element of that number in the plan, on the plan's state, under the main window; null
+    // when the number is no machine element of the plan.
+    CPositionAxeInitDlg* CreeDlgPositionAxes(NCGamme* gamme, int numero);
+    CPositionAxeInitDlg* GetDlgPositionAxes() const { return m_pDlgPositionAxes; }
+
     // ---- what the application does for the document ----
-    // Closes (deletes) every modeless dialog it keeps.
-    virtual void FermeDialoguesModeless() {}
+    // Closes (deletes) every modeless dialog it keeps; an application that keeps more calls
+    // this one too.
+    virtual void FermeDialoguesModeless();
     // Saves the window layouts of the plan to its workspace files.
     virtual void SauveEspaceTravail(const CString& chemin) { (void)chemin; }
     // The film playback thread exists and plays.
@@ -85,6 +106,8 @@ private:
     bool m_bProgressionAffichee = false;
     CDialog* m_pGestionnaireVues = nullptr;
     CMesureDlg* m_pMesure = nullptr;
+    CSceneDlgParam* m_pDlgAffichage = nullptr;
+    CPositionAxeInitDlg* m_pDlgPositionAxes = nullptr;
     std::unique_ptr<NCCompressor> m_pCompresseurs;
     std::unique_ptr<CComparaisonDialog> m_pComparaison;
     bool m_bInterruption = false;

@@ -1,17 +1,20 @@
 #include "ui/panels/NCDocumentStatut.h"
 
+#include <optional>
+
 #include "machine/state/NCEtat.h"
 #include "plan/process/NCGamme.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/document/UtilitairesInterface.h"
+#include "platform/ui/CWinApp.h"
 #include "ui/reports/NCDonneesRapport.h"
 
 void NCDocumentStatut::Construit(NCEtat* etat)
 {
     if (!etat) return;
-    const bool attente = !IsFilmEnCours();
-    if (attente) CurseurAttente();
+    // The wait cursor for the build, unless a film plays; it goes with the build's end.
+    std::optional<CWaitCursor> attente;
+    if (!IsFilmEnCours()) attente.emplace();
     SetStyle(POLICE_ARIAL, 10, COULEUR_AUTO, GAUCHE, 4000, false, false);
     EcritEntete();
     NCGamme* gamme = GetGammeCourante();
@@ -34,7 +37,6 @@ void NCDocumentStatut::Construit(NCEtat* etat)
         }
     }
     EcritFin();
-    if (attente) RestaureCurseur();
 }
 
 void NCDocumentStatut::Paragraphe(const CString& texte, int couleur, bool gras, bool italique)

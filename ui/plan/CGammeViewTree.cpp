@@ -33,6 +33,8 @@ ON_COMMAND(ID_ELEMENT_UTILISER, OnUtiliser)
 ON_UPDATE_COMMAND_UI(ID_ELEMENT_UTILISER, OnUpdateUtiliser)
 ON_COMMAND(ID_ELEMENT_PROPRIETES, OnProprietes)
 ON_COMMAND(ID_ELEMENT_RAZ_COULEUR, OnRAZCouleur)
+ON_COMMAND(ID_ELEMENT_PARAMETRES, OnParametresAffichage)
+ON_COMMAND(ID_ELEMENT_POSITION_AXES, OnPositionAxes)
 ON_COMMAND(ID_ELEMENT_OMBRES, OnOmbres)
 ON_COMMAND(ID_ELEMENT_SUPPRIMER, OnSupprimer)
 ON_COMMAND_RANGE(ID_PROGRAMMES_MONTRER, ID_PROGRAMMES_CACHER, OnProgrammes)
@@ -234,6 +236,16 @@ void CGammeViewTree::OnProprietes()
 void CGammeViewTree::OnRAZCouleur()
 {
     if (NCGammeElement* element = GetElementSelection()) m_commandes.RAZCouleur(element);
+}
+
+void CGammeViewTree::OnParametresAffichage()
+{
+    if (NCGammeElement* element = GetElementSelection()) m_commandes.ParametresAffichage(element, 0);
+}
+
+void CGammeViewTree::OnPositionAxes()
+{
+    if (NCGammeElement* element = GetElementSelection()) m_commandes.PositionAxes(element, nullptr);
 }
 
 void CGammeViewTree::OnOmbres()

@@ -52,6 +52,8 @@ protected:
     void OnUpdateUtiliser(CCmdUI* pCmdUI);
     void OnProprietes();
     void OnRAZCouleur();
+    void OnParametresAffichage();
+    void OnPositionAxes();
     void OnOmbres();
     void OnSupprimer();
     void OnProgrammes(UINT nID);

@@ -699,10 +699,8 @@ void NCConsultView::OuvreRecherche(int genre)
     }
     if (m_pRecherche) FermeRecherche();
     // The current match, else the last text, is offered.
-    CString texte = m_sTexteRecherche;
-    if (!m_bReprise && m_correspondance.fin >= m_correspondance.debut && m_correspondance.debut >= 0)
-        texte = m_editeur.LitLigne(m_correspondance.lien, m_correspondance.ligne)
-                    .Mid(m_correspondance.debut, m_correspondance.fin - m_correspondance.debut + 1);
+    CString texte = TexteCorrespondance();
+    if (texte.IsEmpty()) texte = m_sTexteRecherche;
     auto* dialogue = new CFindReplaceDialog;
     const DWORD drapeaux = FR_DOWN | (m_bCasse ? FR_MATCHCASE : 0) | (m_bMotEntier ? FR_WHOLEWORD : 0);
     if (!dialogue->Create(genre == 1, texte, m_sTexteRemplace, drapeaux, this)) {
@@ -725,6 +723,7 @@ void NCConsultView::FermeRecherche()
 
 bool NCConsultView::Recherche(const CString& texte, bool casse, bool motEntier, bool bas)
 {
+    if (m_pEdition) return RechercheEdition(texte, casse, motEntier, bas);
     if (m_lignes.GetNombre() == 0 || texte.IsEmpty()) return false;
     Correspondance& c = m_correspondance;
     if (m_bReprise) {
@@ -735,6 +734,44 @@ bool NCConsultView::Recherche(const CString& texte, bool casse, bool motEntier, 
     const bool trouve = m_editeur.Recherche(texte, casse, motEntier, bas, c.debut, c.fin, c.ligne, c.lien);
     m_bReprise = !trouve;
     return trouve;
+}
+
+bool NCConsultView::RechercheEdition(const CString& texte, bool casse, bool motEntier, bool bas)
+{
+    NCEdit& e = *m_pEdition;
+    NCGammeProgrammeIso* programme = e.GetProgramme();
+    if (!programme || texte.IsEmpty()) return false;
+    Correspondance& c = m_correspondance;
+    if (m_bReprise) {
+        int debut = 0, fin = 0;
+        e.GetSelectionLigne(debut, fin);
+        c.ligne = e.GetLigneCourante();
+        c.lien = programme->GetNumero();
+        c.debut = debut;
+        c.fin = fin - 1;
+    }
+    // The box's text first, so that the search reads what the box shows.
+    EnregistreEdition();
+    NCTextFile fichier;
+    const bool trouve = fichier.Charge(programme->CheminVersionCourante()) &&
+                        fichier.Recherche(texte, casse, motEntier, bas, c.debut, c.fin, c.ligne, -1);
+    m_bReprise = !trouve;
+    if (!trouve) return false;
+    if (!e.IsLigneVisible(c.ligne) || c.ligne < e.GetPremiereChargee() || c.ligne > e.GetDerniereChargee())
+        DefileEdition(c.ligne - e.GetPremiereVisible());
+    m_pEdition->SelectionneLigne(c.ligne, c.debut, c.fin + 1, false);
+    m_pEdition->SetFocus();
+    return true;
+}
+
+CString NCConsultView::TexteCorrespondance()
+{
+    const Correspondance& c = m_correspondance;
+    if (m_bReprise || c.debut < 0 || c.fin < c.debut) return CString();
+    if (!m_pEdition) return m_editeur.LitLigne(c.lien, c.ligne).Mid(c.debut, c.fin - c.debut + 1);
+    CString texte;
+    m_pEdition->LitTexte(c.ligne, c.debut, c.fin, texte);
+    return texte;
 }
 
 bool NCConsultView::TrouveSuivant(const CString& texte, bool bas, bool casse, bool motEntier)
@@ -754,6 +791,8 @@ bool NCConsultView::TrouveSuivant(const CString& texte, bool bas, bool casse, bo
 
 void NCConsultView::MontreRecherche(bool force)
 {
+    // The box shows its own match (the search selected it).
+    if (m_pEdition) return;
     Remplit();
     int rang = 0;
     if (!m_editeur.GetLigneAffichage(m_correspondance.lien, m_correspondance.ligne, rang)) return;
@@ -770,6 +809,12 @@ bool NCConsultView::Remplace(const CString& remplacement)
 {
     Correspondance& c = m_correspondance;
     if (m_bReprise || c.ligne < 0 || c.fin < c.debut) return false;
+    if (m_pEdition) {
+        m_pEdition->ReplaceSel(remplacement);
+        m_pEdition->SetModify(TRUE);
+        c.fin = c.debut + remplacement.GetLength() - 1;
+        return true;
+    }
     const CString ligne = m_editeur.LitLigne(c.lien, c.ligne);
     if (c.debut < 0 || c.fin >= ligne.GetLength()) return false;
     const CString nouvelle = ligne.Left(c.debut) + remplacement + ligne.Mid(c.fin + 1);
@@ -811,12 +856,10 @@ LRESULT NCConsultView::OnMessageRecherche(WPARAM, LPARAM lParam)
         return 0;
     }
     if (dialogue->ReplaceCurrent()) {
-        const Correspondance& c = m_correspondance;
-        const CString actuel = !m_bReprise && c.debut >= 0 && c.fin >= c.debut
-                                   ? m_editeur.LitLigne(c.lien, c.ligne).Mid(c.debut, c.fin - c.debut + 1)
-                                   : CString();
+        const CString actuel = TexteCorrespondance();
         const bool egal = m_bCasse ? actuel == m_sTexteRecherche : actuel.CompareNoCase(m_sTexteRecherche) == 0;
-        if (!actuel.IsEmpty() && egal && Remplace(m_sTexteRemplace)) m_bRemplacements = true;
+        // Replacements in the box reach the plan when editing ends.
+        if (!actuel.IsEmpty() && egal && Remplace(m_sTexteRemplace) && !m_pEdition) m_bRemplacements = true;
         TrouveSuivant(m_sTexteRecherche, true, m_bCasse, m_bMotEntier);
         return 0;
     }
@@ -835,7 +878,7 @@ LRESULT NCConsultView::OnMessageRecherche(WPARAM, LPARAM lParam)
         Invalidate();
         if (n == 0)
             QApplication::beep();
-        else
+        else if (!m_pEdition)
             m_bRemplacements = true;
     }
     return 0;
@@ -851,6 +894,7 @@ void NCConsultView::OnBasculeCadre()
 {
     if (IsOccupe()) return;
     if (auto* cadre = dynamic_cast<NCCadreAncrableProgramme*>(GetParentFrame())) cadre->BasculeBoutonsEtendus();
+    if (m_pEdition && !IsFenetreFixe()) QuitteEdition();
     Invalidate();
 }
 

@@ -183,6 +183,11 @@ private:
     // A program file new_0.iso to new_9.iso in the user's program folder, added to the plan;
     // null when all ten exist.
     NCGammeProgrammeIso* NouveauProgramme(NCGamme& gamme);
+    // The search while editing: in the program's working copy, the box's text written
+    // first; the match is selected in the box.
+    bool RechercheEdition(const CString& texte, bool casse, bool motEntier, bool bas);
+    // The text of the current match, in the tree or in the edited program; empty for none.
+    CString TexteCorrespondance();
     // The ISO or APT program of the current row and its line.
     NCGammeProgrammeIso* ProgrammeCourant(int& ligne) const;
     // The program a save writes: the edited one, its text written first, or the current

@@ -57,10 +57,10 @@ CSimulationDlg::~CSimulationDlg() = default;
 
 BOOL CSimulationDlg::OnInitDialog()
 {
-    // While a run goes on, the display settings are what can still change.
-    SetActivePage(IsThreadSimulation() ? 1 : 0);
     const BOOL r = NCPropertySheet::OnInitDialog();
     SetWindowText(GetMessage(2, 51, 0, 0));
+    // While a run goes on, the display settings are what can still change.
+    SetActivePage(IsThreadSimulation() ? 1 : 0);
     return r;
 }
 

@@ -195,6 +195,7 @@ void ExpectMemeEtat(NCEtat& a, NCEtat& b, const char* ou)
     EXPECT_EQ(ma.GetTetes().Element(0)->IsActif(), mb.GetTetes().Element(0)->IsActif());
     const NCEtatCanal& ca = *a.GetEtatCanal(0, 0);
     const NCEtatCanal& cb = *b.GetEtatCanal(0, 0);
+    EXPECT_TRUE(MemesPositions(ca.m_position, cb.m_position));
     EXPECT_EQ(ca.m_nProgramme, cb.m_nProgramme);
     EXPECT_EQ(ca.m_nLigne, cb.m_nLigne);
     EXPECT_EQ(ca.m_nMainLigne, cb.m_nMainLigne);
@@ -235,28 +236,37 @@ TEST(EtatOptim, RebuildFromASavedStateEqualsRebuildFromTheStart)
     avec.CalculeEtatsOptim();
     ASSERT_EQ(avec.GetEtatsOptim()->GetNombre(), 5u);
     EXPECT_EQ(avec.GetEtatsOptim()->GetElements()[1].m_indice, Indice(&avec, 2000, 0));
-    std::mt19937 alea(3);
-    for (int essai = 0; essai < 60; ++essai) {
-        UINT n = alea() % avec.GetNombre();
-        if (essai < 6) n = 1000 * UINT(essai) + (essai % 2); // on and just after saved points
-        const UINT pas = alea() % avec.GetRecord(n)->GetNombrePas();
+    // Channel coordinates recalculated after each channel record, or left as prepared.
+    for (const bool recalcul : {true, false}) {
+        SCOPED_TRACE(recalcul ? "recalculated" : "not recalculated");
+        const auto prepare = [&](NCEtat& e) {
+            m.Prepare(e);
+            e.GetFiltreRecords()->Set(NCFiltreRecords::RECALCUL_POSITION, recalcul);
+        };
+        std::mt19937 alea(3);
+        for (int essai = 0; essai < 60; ++essai) {
+            UINT n = alea() % avec.GetNombre();
+            if (essai < 6) n = 1000 * UINT(essai) + (essai % 2); // on and just after saved points
+            if (essai == 6) n = 5001;
+            const UINT pas = alea() % avec.GetRecord(n)->GetNombrePas();
+            NCEtat a, b;
+            prepare(a);
+            prepare(b);
+            avec.CalculeEtat(Indice(&avec, n, pas), a);
+            sans.CalculeEtat(Indice(&sans, n, pas), b);
+            CString ou;
+            ou.Format("%u,%u", n, pas);
+            ExpectMemeEtat(a, b, ou);
+        }
+        // The end cursor stands for the last record at its last sub-step.
         NCEtat a, b;
-        m.Prepare(a);
-        m.Prepare(b);
-        avec.CalculeEtat(Indice(&avec, n, pas), a);
-        sans.CalculeEtat(Indice(&sans, n, pas), b);
-        CString ou;
-        ou.Format("%u,%u", n, pas);
-        ExpectMemeEtat(a, b, ou);
+        prepare(a);
+        prepare(b);
+        avec.CalculeEtat(avec.GetFin(), a);
+        const UINT dernier = avec.GetNombre() - 1;
+        sans.CalculeEtat(Indice(&sans, dernier, sans.GetRecord(dernier)->GetNombrePas() - 1), b);
+        ExpectMemeEtat(a, b, "fin");
     }
-    // The end cursor stands for the last record at its last sub-step.
-    NCEtat a, b;
-    m.Prepare(a);
-    m.Prepare(b);
-    avec.CalculeEtat(avec.GetFin(), a);
-    const UINT dernier = avec.GetNombre() - 1;
-    sans.CalculeEtat(Indice(&sans, dernier, sans.GetRecord(dernier)->GetNombrePas() - 1), b);
-    ExpectMemeEtat(a, b, "fin");
 }
 
 TEST(EtatOptim, RebuildEqualsAReplayOfEveryRecordWithItsPositionRecalculation)

@@ -13,6 +13,7 @@
 #include "services/users/CUser.h"
 #include "ui/app/tests/Simulateur.h"
 #include "ui/document/IdentifiantsDocument.h"
+#include "platform/ui/CFindReplaceDialog.h"
 #include "ui/programs/EditSeqno.h"
 #include "ui/programs/NCConsultView.h"
 
@@ -175,6 +176,45 @@ TEST_F(EditionProgramme, TheBlockNumberingDialogRenumbersTheProgramIntoAWorkingC
         ++blocs;
     }
     EXPECT_GT(blocs, 2);
+}
+
+// Find and replace while editing work in the box: the match is selected there, a
+// replacement changes the box's text and reaches the working copy when editing ends.
+TEST_F(EditionProgramme, FindAndReplaceWhileEditingWorkInTheBox)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvreProgramme());
+    const size_t g1 = m_original.find("G1");
+    ASSERT_NE(g1, std::string::npos);
+    m_vue->SendMessage(WM_COMMAND, 33057, 0);
+    NCEdit* boite = m_vue->GetEdition();
+    ASSERT_NE(boite, nullptr);
+    boite->SetSel(0, 0);
+    m_vue->SendMessage(WM_COMMAND, 57641, 0);
+    CFindReplaceDialog* dialogue = m_vue->GetDialogueRecherche();
+    ASSERT_NE(dialogue, nullptr);
+    dialogue->SetDlgItemText(CFindReplaceDialog::ID_TEXTE, "G1");
+    dialogue->SetDlgItemText(CFindReplaceDialog::ID_REMPLACEMENT, "G01");
+    dialogue->Notifie(FR_FINDNEXT);
+    int debut = 0, fin = 0;
+    boite->GetSel(debut, fin);
+    CString texte;
+    boite->GetWindowText(texte);
+    texte.Replace("\r\n", "\n");
+    EXPECT_EQ(texte.Mid(debut, fin - debut), "G1");
+    EXPECT_EQ(size_t(debut), g1);
+
+    // The replacement is in the box, and in the working copy once the next search wrote it.
+    dialogue->Notifie(FR_REPLACE);
+    std::string attendu = m_original;
+    attendu.replace(g1, 2, "G01");
+    EXPECT_EQ(LitFichier(m_programme->CheminVersionCourante()), attendu);
+    EXPECT_FALSE(m_vue->IsRemplacements());
+    dialogue->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    m_boites.AjouteReponse(IDYES);
+    m_vue->SendMessage(WM_COMMAND, 33057, 0);
+    EXPECT_EQ(m_vue->GetEdition(), nullptr);
+    EXPECT_EQ(LitFichier(m_programme->CheminVersionCourante()), attendu);
+    EXPECT_EQ(LitFichier(m_programme->CheminVersion(0)), m_original);
 }
 
 } // namespace

@@ -41,6 +41,7 @@
 #include "scene/gl/EcritImage.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/gl/NCGLVue.h"
+#include "scene/settings/NCAffichageParam.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/users/CUser.h"
@@ -62,7 +63,11 @@
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/CGestionnaireVuesDlg.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/scene/tests/ApplicationSceneEssai.h"
+#include "platform/ui/CComboBox.h"
 #include "ui/simulation/CMesureDlg.h"
+#include "ui/simulation/CSimulationDlgAffichage.h"
+#include "ui/simulation/ControlesSimulation.h"
 #include "ui/simulation/CSimulationDlg.h"
 #include "ui/simulation/CSimulationDlgTypes.h"
 
@@ -97,45 +102,7 @@ public:
     void EffaceMesures() override { mesures.Empty(); }
 };
 
-class CApplicationEssai : public CWinApp, public NCApplicationDocument {
-public:
-    CApplicationEssai() : CWinApp("Orvanix8") {}
-    NCMultiDocTemplateView* gamme = nullptr;
-    NCMultiDocTemplateScene* scene = nullptr;
-    BOOL InitInstance() override
-    {
-        SetRessources(&RessourcesOrvanix8());
-        gamme = new NCMultiDocTemplateView(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameView),
-                                           RUNTIME_CLASS(CGammeView));
-        AddDocTemplate(gamme);
-        scene = new NCMultiDocTemplateScene(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameScene),
-                                            RUNTIME_CLASS(CSceneView));
-        AddDocTemplate(scene);
-        auto* cadre = new CCadreEssai;
-        if (!cadre->LoadFrame(131)) return FALSE;
-        m_pMainWnd = cadre;
-        cadre->ShowWindow(SW_SHOW);
-        return TRUE;
-    }
-};
-
-// The pixels of the scene's picture, drawn again, for which the test on their RGB bytes holds;
-// the first pixel of the picture is visited last.
-template <class F>
-int ComptePixels(CScene& scene, const F& test)
-{
-    scene.Redessine();
-    scene.ActiveContexte();
-    const int largeur = scene.GetLargeur(), hauteur = scene.GetHauteur();
-    std::vector<BYTE> pixels(size_t(PasLigneImage(largeur)) * size_t(hauteur));
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, largeur, hauteur, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    int compte = 0;
-    for (int y = hauteur - 1; y >= 0; --y)
-        for (int x = largeur - 1; x >= 0; --x)
-            compte += test(pixels.data() + size_t(y) * size_t(PasLigneImage(largeur)) + size_t(3 * x)) ? 1 : 0;
-    return compte;
-}
+using CApplicationEssai = CApplicationSceneEssai<CCadreEssai>;
 
 int PixelsRouges(CScene& scene)
 {
@@ -992,4 +959,40 @@ TEST_F(GammeDocFenetres, AZoomRectangleInAZBufferRunOpensAZoomedSceneWhereTheRun
     // Rewinding forgets the zoom.
     document->OnDebutUsinage();
     EXPECT_EQ(zoom->GetScene().GetZoom(), -1);
+}
+
+// The machining parameters while a run waits: the sheet opens on the display page, the
+// engine cannot change, and the plan's one machine and channel are shown but not offered;
+// with a scene view active the Z-buffer engine offers no real time.
+TEST_F(GammeDocFenetres, DuringARunTheMachiningParametersOpenOnTheDisplayPage)
+{
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    CPoint dessus;
+    ASSERT_NO_FATAL_FAILURE(SimuleZBuffer(document, vue, dessus));
+    NCAffichageParam* affichage = document->GetGamme()->GetGammeSimulation()->GetAffichageParam();
+    affichage->SetType(NCAffichageParam::MODE_TEMPS);
+    RepondFeuille(IDOK, [](CSimulationDlg& feuille) {
+        EXPECT_EQ(feuille.GetActivePage(), &feuille.GetPageAffichage());
+        CPropertyPage& page = feuille.GetPageAffichage();
+        EXPECT_FALSE(IsActif(page, CSimulationDlgAffichage::IDC_TEMPS_REEL));
+        EXPECT_TRUE(IsCoche(page, CSimulationDlgAffichage::IDC_BLOCS));
+        CComboBox* machines = ListeControle(page, CSimulationDlgAffichage::IDC_MACHINE);
+        CComboBox* canaux = ListeControle(page, CSimulationDlgAffichage::IDC_CANAL);
+        ASSERT_TRUE(machines && canaux);
+        EXPECT_EQ(machines->GetCount(), 1);
+        EXPECT_EQ(machines->GetCurSel(), 0);
+        EXPECT_EQ(canaux->GetCount(), 1);
+        EXPECT_FALSE(IsActif(page, CSimulationDlgAffichage::IDC_MACHINE));
+        EXPECT_FALSE(IsActif(page, CSimulationDlgAffichage::IDC_CANAL));
+        feuille.SetActivePage(&feuille.GetPageTypes());
+        EXPECT_FALSE(IsActif(feuille.GetPageTypes(), CSimulationDlgTypes::IDC_KIT));
+    });
+    vue->SendMessage(WM_COMMAND, ID_SIMULATION_PARAMETRES, 0);
+    // Real time is not offered by the Z-buffer engine: the display type became blocks.
+    EXPECT_EQ(affichage->GetType(), unsigned(NCAffichageParam::MODE_BLOCS));
+    EXPECT_EQ(document->GetGamme()->GetGammeSimulation()->GetTypeSimulation(),
+              unsigned(NCGammeSimulation::SIMULATION_ZBUFFER));
+    document->OnDebutUsinage();
+    cadre->vuesGL.clear();
 }

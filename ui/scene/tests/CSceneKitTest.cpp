@@ -32,8 +32,8 @@
 #include "ui/frames/NCMultiDocTemplateScene.h"
 #include "ui/frames/NCMultiDocTemplateView.h"
 #include "ui/plan/CGammeView.h"
-#include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/scene/tests/ApplicationSceneEssai.h"
 
 namespace {
 
@@ -45,27 +45,7 @@ public:
     NCCadreSansFenetre sansFenetre;
 };
 
-class CApplicationKit : public CWinApp, public NCApplicationDocument {
-public:
-    CApplicationKit() : CWinApp("Orvanix8") {}
-    NCMultiDocTemplateView* gamme = nullptr;
-    NCMultiDocTemplateScene* scene = nullptr;
-    BOOL InitInstance() override
-    {
-        SetRessources(&RessourcesOrvanix8());
-        gamme = new NCMultiDocTemplateView(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameView),
-                                           RUNTIME_CLASS(CGammeView));
-        AddDocTemplate(gamme);
-        scene = new NCMultiDocTemplateScene(131, RUNTIME_CLASS(CGammeDoc), RUNTIME_CLASS(CChildFrameScene),
-                                            RUNTIME_CLASS(CSceneView));
-        AddDocTemplate(scene);
-        auto* cadre = new CCadreKit;
-        if (!cadre->LoadFrame(131)) return FALSE;
-        m_pMainWnd = cadre;
-        cadre->ShowWindow(SW_SHOW);
-        return TRUE;
-    }
-};
+using CApplicationKit = CApplicationSceneEssai<CCadreKit>;
 
 // A point of the stock as the window shows it: pixel column and row from the top, and the
 // depth the window's depth buffer holds there (0 near, 1 far).

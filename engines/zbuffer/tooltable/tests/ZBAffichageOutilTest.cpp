@@ -133,6 +133,30 @@ TEST_F(Affichages, AnInsertWithoutItsFileIsItsOutlinePrismAboutItsReferencePoint
     EXPECT_EQ(Faces(*o, COUPANTE), 24u + 24u);
 }
 
+TEST_F(Affichages, AnInsertsPartsAreDrawnWhereTheirSettingPutsThem)
+{
+    ZBDefinitPlaquette(k, 0, 20, 0.8f, 0, 0);
+    ZBDefinitPlaquette(k, 1, 10, 0, 30, 0); // a sharp square of 10, set 30 along x
+    k.ZBOutils->lignes[1].genre = 2;
+    ZBLieOutils(k);
+    const ZBObjetAffichage* o = Outil(0);
+    ASSERT_NE(o, nullptr);
+    // The part's square about (35, 5) once the insert's reference point is the origin.
+    EXPECT_NEAR(o->max[0], 40.0f, 1e-3f);
+    EXPECT_NEAR(o->min[0], -0.8f, 1e-3f);
+    EXPECT_NEAR(o->min[2], -20.0f, 1e-4f);
+    int marques = 0;
+    for (const ZBCommandeTrace& c : o->commandes)
+        if (c.code == 0) {
+            ++marques;
+            EXPECT_TRUE((std::fabs(c.x) < 1e-3f && std::fabs(c.y) < 1e-3f) ||
+                        (std::fabs(c.x - 30.0f) < 1e-3f && std::fabs(c.y) < 1e-3f))
+                << c.x << " " << c.y;
+        }
+    EXPECT_EQ(marques, 2);
+    EXPECT_EQ(Faces(*o, COUPANTE), 48u + 8u); // the part's 4 sides and 4 fan triangles
+}
+
 TEST_F(Affichages, DisplaysAreBuiltOnceUntilTheirRowIsDefinedAgain)
 {
     ZBDefinitFraise(k, 0, 50, 5, 0);

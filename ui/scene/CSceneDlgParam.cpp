@@ -1,0 +1,132 @@
+#include "ui/scene/CSceneDlgParam.h"
+
+#include "plan/current/NCGammeSelection.h"
+#include "plan/elements/NCGammeElement.h"
+#include "services/messages/CMessage.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/scene/CSceneDlgCouleur.h"
+
+BEGIN_MESSAGE_MAP(CSceneDlgParam, CDialog)
+ON_NOTIFY(TCN_SELCHANGE, CSceneDlgParam::IDC_TAB, OnChangeOnglet)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The tab label keys of the element's pages: [2,54,c,d] for each page.
+struct Libelle {
+    int c, d;
+};
+
+std::vector<Libelle> LibellesPages(const NCGammeElement* element)
+{
+    switch (element ? element->GetType() : 0) {
+    case NCGammeElement::TYPE_PIECE: return {{13, 1}};
+    case NCGammeElement::TYPE_BRIDE: return {{11, 1}};
+    case NCGammeElement::TYPE_BRUT: return {{12, 1}};
+    case NCGammeElement::TYPE_OUTIL_LIB: return {{9, 1}, {9, 2}, {9, 3}, {9, 4}};
+    case NCGammeElement::TYPE_SOL: return {{14, 1}, {14, 2}};
+    default: return {};
+    }
+}
+
+// A part, fixture or stock has one page, not numbered (-1); the others number theirs.
+bool PagesNumerotees(const NCGammeElement* element)
+{
+    return element &&
+           (element->GetType() == NCGammeElement::TYPE_OUTIL_LIB || element->GetType() == NCGammeElement::TYPE_SOL);
+}
+
+} // namespace
+
+std::vector<NCCouleur> CSceneDlgParam::CouleursElement(NCGammeElement* element)
+{
+    std::vector<NCCouleur> couleurs;
+    for (size_t i = 0; i < LibellesPages(element).size(); ++i) couleurs.push_back(CouleurElement(element, int(i)));
+    return couleurs;
+}
+
+CSceneDlgParam::CSceneDlgParam(NCGammeElement* element, int page, CWnd* parent)
+    : CDialog(IDD, parent), m_pElement(element), m_nPageInitiale(page), m_pParent(parent)
+{
+}
+
+CSceneDlgParam::~CSceneDlgParam()
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (application && application->GetDlgAffichage() == this) application->OublieDlgAffichage();
+    for (CSceneDlgCouleur* page : m_pages) delete page;
+}
+
+BOOL CSceneDlgParam::Cree() { return Create(IDD, m_pParent); }
+
+BOOL CSceneDlgParam::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetWindowText(GetMessage(2, 53, 0, 0));
+    if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(GetMessage(6, 1, 1, 0));
+    if (CWnd* annule = GetDlgItem(IDCANCEL)) annule->SetWindowText(GetMessage(6, 1, 2, 0));
+
+    CRect zone(0, 0, 300, 300);
+    if (CWnd* place = GetDlgItem(IDC_ONGLETS)) {
+        place->GetWindowRect(&zone);
+        ScreenToClient(&zone);
+    }
+    m_onglets.Create(WS_CHILD | WS_VISIBLE, zone, this, IDC_TAB);
+    CRect interieur(0, 0, zone.Width(), zone.Height());
+    m_onglets.AdjustRect(FALSE, &interieur);
+
+    // The colours to put back on Cancel, and a page starting from each.
+    m_sauvees = CouleursElement(m_pElement);
+    const std::vector<Libelle> libelles = LibellesPages(m_pElement);
+    for (size_t i = 0; i < libelles.size(); ++i) {
+        const int index = PagesNumerotees(m_pElement) ? int(i) : -1;
+        auto* page = new CSceneDlgCouleur(m_pElement, m_sauvees[i], index, &m_onglets);
+        m_pages.push_back(page);
+        page->Create(CSceneDlgCouleur::IDD, &m_onglets);
+        page->MoveWindow(&interieur);
+        m_onglets.InsertItem(int(i), GetMessage(2, 54, libelles[i].c, libelles[i].d));
+    }
+    ChoisitPage(m_nPageInitiale >= 0 && m_nPageInitiale < GetNombrePages() ? m_nPageInitiale : 0);
+    return TRUE;
+}
+
+void CSceneDlgParam::ChoisitPage(int i)
+{
+    if (i < 0 || i >= GetNombrePages()) return;
+    m_onglets.SetCurSel(i);
+    for (int p = 0; p < GetNombrePages(); ++p) m_pages[size_t(p)]->ShowWindow(p == i ? SW_SHOW : SW_HIDE);
+}
+
+void CSceneDlgParam::OnChangeOnglet(NMHDR*, LRESULT* pResult)
+{
+    ChoisitPage(m_onglets.GetCurSel());
+    *pResult = 0;
+}
+
+void CSceneDlgParam::OnOK()
+{
+    if (m_pElement && !m_sauvees.empty()) m_pElement->SauveFichier();
+    RafraichitTout();
+    Termine();
+}
+
+void CSceneDlgParam::OnCancel()
+{
+    NCGammeSelection* gamme = GetGammeSelection();
+    for (size_t i = 0; i < m_sauvees.size(); ++i) {
+        const int index = PagesNumerotees(m_pElement) ? int(i) : -1;
+        AppliqueCouleurElement(gamme, m_pElement, index, m_sauvees[i]);
+    }
+    RafraichitTout();
+    Termine();
+}
+
+void CSceneDlgParam::Termine()
+{
+    if (NCApplicationDocument* application = GetApplicationDocument();
+        application && application->GetDlgAffichage() == this)
+        application->FermeDialoguesModeless();
+    else if (GetSafeHwnd())
+        DestroyWindow();
+}
