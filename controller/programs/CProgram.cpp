@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "controller/programs/CTexteProgramme.h"
 #include "controller/ulvo/CBloc.h"
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/ulvo/CUlvo.h"
-#include "core/files/LignesTexte.h"
 #include "platform/win32/OuvreFichier.h"
 #include "controller/values/TexteMacro.h"
 #include "services/messages/NumerosInterpreteur.h"
@@ -93,10 +93,11 @@ void CProgram::LibereBlocs()
     while (b) {
         CBloc* suivant = b->m_suivant;
         b->m_precedent = b->m_suivant = nullptr;
-        delete b;
+        if (!m_lignes || !m_lignes->Contient(b)) delete b;
         b = suivant;
     }
     m_premier = m_debut = nullptr;
+    m_lignes.reset();
 }
 
 void CProgram::Vide()
@@ -174,17 +175,14 @@ bool CProgram::Charge(const char* chemin)
     m_dossier.SetValeur(sep ? CString(chemin, int(sep - chemin)).c_str() : "");
     m_fichier.SetValeur(sep ? sep + 1 : chemin);
 
-    // Every line is one block, read whole.
+    // Every line is one block; the text is read once and the blocks made together.
     {
-        std::string ligne;
-        int numero = 0;
-        CBloc* dernier = nullptr;
-        while (LitLigneFichier(f, ligne)) {
-            CBloc* b = new CBloc(++numero, ligne.c_str(), dernier);
-            if (!m_premier) m_premier = b;
-            dernier = b;
-        }
+        auto lignes = std::make_shared<CTexteProgramme>();
+        const bool lu = lignes->Lit(f);
         std::fclose(f);
+        if (!lu) return false;
+        m_premier = lignes->GetPremier();
+        if (m_premier) m_lignes = std::move(lignes);
     }
 
     if (m_premier && std::strncmp(m_premier->m_texte, "PPRINT/", 7) == 0) {
@@ -225,6 +223,7 @@ bool CProgram::Charge(const char* chemin)
                 if (IsTexteDefini(sprog.mot) && sprog.mot.Correspond(p, &apres, false)) {
                     nouveau = new CProgram(u, courant, HORS_LISTE);
                     nouveau->m_premier = b;
+                    nouveau->m_lignes = m_lignes;
                     nouveau->m_chemin = "INTERNAL";
                     nouveau->m_fichier.SetValeur(m_fichier);
                     nouveau->m_dossier.SetValeur(m_dossier);

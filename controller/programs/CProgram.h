@@ -11,6 +11,7 @@
 #include "controller/values/CValeur.h"
 
 class CBloc;
+class CTexteProgramme;
 class CUlvo;
 
 class CProgram {
@@ -67,6 +68,9 @@ public:
 
 private:
     CString m_chemin;
+    // The file's text and its blocks, shared with the programs split out of it; blocks made
+    // apart (a decoded text) are deleted one by one.
+    std::shared_ptr<CTexteProgramme> m_lignes;
     std::vector<unsigned char> m_positions;
     int m_libres = 0;
     int m_fin = 0; // where the next record starts (the end mark of the last one)

@@ -32,19 +32,36 @@ CBloc::~CBloc()
 {
     if (m_precedent && m_precedent->m_suivant == this) m_precedent->m_suivant = m_suivant;
     if (m_suivant && m_suivant->m_precedent == this) m_suivant->m_precedent = m_precedent;
-    delete[] m_tampon;
+    LibereTexte();
     delete m_etiquette;
     delete m_valeur;
 }
 
+void CBloc::LibereTexte()
+{
+    if (m_texteAlloue) delete[](m_texte - 1);
+    m_texteAlloue = false;
+    m_texte = m_courant = nullptr;
+}
+
 void CBloc::Copie(const char* texte, int longueur)
 {
-    delete[] m_tampon;
-    m_tampon = new char[size_t(longueur) + 2];
-    m_tampon[0] = 0;
-    if (longueur > 0) std::memcpy(m_tampon + 1, texte, size_t(longueur));
-    m_tampon[longueur + 1] = 0;
-    m_texte = m_courant = m_tampon + 1;
+    // The new text may come from the old one: copied before the old buffer goes.
+    char* tampon = new char[size_t(longueur) + 2];
+    tampon[0] = 0;
+    if (longueur > 0) std::memcpy(tampon + 1, texte, size_t(longueur));
+    tampon[longueur + 1] = 0;
+    LibereTexte();
+    m_texteAlloue = true;
+    m_texte = m_courant = tampon + 1;
+}
+
+void CBloc::Emprunte(int ligne, char* texte, CBloc* precedent)
+{
+    LibereTexte();
+    m_ligne = ligne;
+    m_texte = m_courant = texte;
+    Lie(precedent);
 }
 
 void CBloc::SetTexte(const char* texte) { Copie(texte ? texte : "", texte ? int(std::strlen(texte)) : 0); }

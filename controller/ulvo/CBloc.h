@@ -15,6 +15,9 @@ public:
     // Unlinks the block from its neighbours and frees its text, label and value.
     virtual ~CBloc();
 
+    // Takes a text it does not own (the program's, which outlives the block; a NUL precedes
+    // it) and its line number; links as the constructor does.
+    void Emprunte(int ligne, char* texte, CBloc* precedent);
     // Replaces the whole text (line ends included); the cursor goes to its start.
     void SetTexte(const char* texte);
     // The block's value (the sequence number of a program block) takes a copy of v.
@@ -25,8 +28,7 @@ public:
     // Trailing blanks ignored, the text ends with v's text; *ou is where it starts.
     bool TermineePar(const CValeur& v, char** ou);
 
-    char* m_tampon = nullptr;       // owned: a NUL, then the text
-    char* m_texte = nullptr;        // the text
+    char* m_texte = nullptr;        // the text, one byte into its buffer
     char* m_courant = nullptr;      // where decoding (or a macro statement) starts
     CBloc* m_suivant = nullptr;     // not owned
     CBloc* m_precedent = nullptr;   // not owned
@@ -37,7 +39,11 @@ public:
     unsigned char m_pointArret = 0; // toggled by the debugger
     unsigned m_sauts = 0;           // block-skip bits of the block's prefix
 
+private:
+    bool m_texteAlloue = false; // the buffer (a NUL, then the text) is the block's own
+
 protected:
+    void LibereTexte();
     void Copie(const char* texte, int longueur);
     void Lie(CBloc* precedent);
 };

@@ -730,8 +730,7 @@ void NCIterateurSimuZb::AvanceChgPos(const NCConsult::Record* record)
 
 bool NCIterateurSimuZb::IsGrilleMontree(const NCSimuZBSession& session, size_t c) const
 {
-    NCAttribut* a = m_correspondances[c].moteur;
-    return a->IsActif() && a->IsAffiche(session.GetVue() ? session.GetVue()->GetNumeroVue() : 0);
+    return m_correspondances[c].moteur->IsActif() && !session.IsCache(int(c));
 }
 
 bool NCIterateurSimuZb::MetAJourVisibilite(NCSimuZBSession& session)

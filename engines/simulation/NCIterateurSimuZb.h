@@ -76,7 +76,8 @@ public:
     // Every session's grids visible again and marked for a full refresh.
     void RedessineTout();
     bool MetAJourVisibilite(NCSimuZBSession& session);
-    // Grid c of a session is drawn and picked: its object active and shown in the session's view.
+    // Grid c of a session is drawn and picked: its object active and not hidden in the
+    // session's view.
     bool IsGrilleMontree(const NCSimuZBSession& session, size_t c) const;
 
     // Z-buffer windows the start command opened (20 or more refuse the run).
@@ -228,6 +229,9 @@ public:
     bool RafraichitVue(int vue);
     // The engine's display state rebuilt from the plan's current one.
     void SynchroniseEtat();
+    // The assembly of the last move cut and its frame where the move ended (tip and axis in
+    // the grids' model space); false before any cut.
+    bool GetDernierOutil(NCOutilLibElement*& assemblage, NCRepere3D& repere) const;
     // The view of the session the engine works for, or null.
     CGL* GetVueCourante() const;
 

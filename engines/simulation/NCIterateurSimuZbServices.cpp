@@ -172,18 +172,18 @@ bool NCIterateurSimuZb::BasculeAffichageCourant(int vue)
 {
     Verrou verrou(*this);
     if (m_nObjetCourant < 0 || size_t(m_nObjetCourant) >= m_correspondances.size()) return false;
-    // The shown flags are the engine attribute's, one a view number.
-    NCAttribut* moteur = m_correspondances[size_t(m_nObjetCourant)].moteur;
-    std::vector<int> vues;
+    // The shown flags are the sessions' own, under the engine's lock: the objects' display
+    // properties are shared with the interface's objects, which the simulation thread does
+    // not touch.
+    bool trouve = false;
     for (const std::unique_ptr<NCSimuZBSession>& s : m_sessions) {
         const int n = s->GetVue() ? s->GetVue()->GetNumeroVue() : 0;
-        if ((vue == NCVueProprieteObjet::TOUTES_VUES || n == vue) &&
-            std::find(vues.begin(), vues.end(), n) == vues.end())
-            vues.push_back(n);
+        if (vue != NCVueProprieteObjet::TOUTES_VUES && n != vue) continue;
+        s->SetCache(m_nObjetCourant, !s->IsCache(m_nObjetCourant));
+        trouve = true;
     }
-    for (int n : vues) moteur->SetAffiche(n, !moteur->IsAffiche(n));
     RedessineTout();
-    return !vues.empty();
+    return trouve;
 }
 
 bool NCIterateurSimuZb::RecoloreObjet(NCAttribut* objet)
@@ -405,5 +405,14 @@ bool NCIterateurSimuZb::ExporteVersSolide(int stock, ZBSolid& solide)
             }
     }
     solide.Recolore(true, SensProfondeur());
+    return true;
+}
+
+bool NCIterateurSimuZb::GetDernierOutil(NCOutilLibElement*& assemblage, NCRepere3D& repere) const
+{
+    if (!m_dernier.outil || !m_dernier.outil->assemblage) return false;
+    assemblage = const_cast<NCOutilLibElement*>(m_dernier.outil->assemblage);
+    const float* q = m_dernier.position;
+    repere = NCRepere3D(NCVecteur3D(q[0], q[1], q[2]), NCVecteur3D(q[3], q[4], q[5]));
     return true;
 }

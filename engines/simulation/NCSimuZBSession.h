@@ -45,10 +45,17 @@ public:
     // Grid i drawn in this view: 0 hidden, 1 drawn, 2 drawn in the view's fifth mode.
     int GetVisibilite(int i) const { return m_visibilites[i]; }
     void SetVisibilite(int i, int v) { m_visibilites[i] = v; }
+    // Grid i hidden in this view by the user (the show and hide command).
+    bool IsCache(int i) const { return i >= 0 && i < NB_GRILLES && m_caches[i]; }
+    void SetCache(int i, bool cache)
+    {
+        if (i >= 0 && i < NB_GRILLES) m_caches[i] = cache;
+    }
 
 private:
     std::unique_ptr<ZBStockageVue> m_pStockage;
     CGL* m_pVue = nullptr;
     ZBPlageModifiee m_plages[NB_GRILLES] = {};
     int m_visibilites[NB_GRILLES] = {};
+    bool m_caches[NB_GRILLES] = {};
 };

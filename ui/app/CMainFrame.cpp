@@ -290,6 +290,8 @@ void CMainFrame::BasculeInformations(bool immediat)
         ShowControlBar(m_pInformation.get(), !m_pInformation->IsWindowVisible(), immediat ? FALSE : TRUE);
 }
 
+bool CMainFrame::IsStatutAffiche() const { return m_pInformation && m_pInformation->m_hWnd; }
+
 void CMainFrame::ChargeStatut(const CString& chemin)
 {
     if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->ChargeStatut(chemin);

@@ -67,6 +67,7 @@ public:
     // The information pane as the document sees it.
     void AfficheAlertes(const CString& chemin) override;
     void ChargeStatut(const CString& chemin) override;
+    bool IsStatutAffiche() const override;
     void AfficheErreurs() override;
     void AfficheMesure(const CString& texte) override;
     void EffaceMesures() override;

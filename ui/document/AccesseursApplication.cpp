@@ -438,9 +438,9 @@ void AfficheFichierInfo()
 
 void EcritFichierStatut(NCEtat* etat)
 {
-    // Only a frame shows the report: without one (batch, tests) nothing is written.
+    // The report is written only for a frame that shows it (not in batch runs or tests).
     NCCadreDocument* cadre = GetCadreDocument();
-    if (!cadre) return;
+    if (!cadre || !cadre->IsStatutAffiche()) return;
     const CString chemin = GetFichierStatut();
     NCDocumentStatut document(chemin);
     document.Construit(etat);

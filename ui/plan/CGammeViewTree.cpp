@@ -3,6 +3,7 @@
 #include "core/preferences/NCPreferenceLib.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/ObjetsSceneGamme.h"
+#include "plan/process/NCGamme.h"
 #include "plan/elements/NCGammeElement.h"
 #include "platform/ui/CCmdUI.h"
 #include "ui/document/AccesseursApplication.h"
@@ -15,6 +16,8 @@ IMPLEMENT_DYNCREATE(CGammeViewTree, CView)
 BEGIN_MESSAGE_MAP(CGammeViewTree, CView)
 ON_WM_CREATE()
 ON_WM_SIZE()
+ON_WM_TIMER()
+ON_WM_DESTROY()
 ON_WM_KEYDOWN()
 ON_COMMAND_RANGE(ID_ELEMENT_FILAIRE, ID_ELEMENT_IMAGE, OnTypeAffichage)
 ON_COMMAND(ID_ELEMENT_VISIBLE, OnVisible)
@@ -63,7 +66,10 @@ int CGammeViewTree::OnCreate(LPCREATESTRUCT lpCreateStruct)
         WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
     CRect r;
     GetClientRect(&r);
-    return m_arbre.Create(style, r, this, 1002) ? 0 : -1;
+    if (!m_arbre.Create(style, r, this, ID_ARBRE)) return -1;
+    m_toolTip.SetFenetre(this);
+    m_nSurvole = -1;
+    return 0;
 }
 
 void CGammeViewTree::OnSize(UINT nType, int cx, int cy)
@@ -94,6 +100,114 @@ void CGammeViewTree::Rafraichit(int canal)
     if (cadre && cadre->GetCanalChoisi() != canal) cadre->SetCanalChoisi(canal);
     CGammeDoc* document = GetGammeDoc();
     if (m_arbre.GetSafeHwnd()) m_arbre.RemplitGamme(document ? document->GetGamme() : nullptr);
+    RemplitBulles();
+}
+
+CString CGammeViewTree::TexteBulle(NCGamme* gamme, NCGammeElement* element)
+{
+    const int type = element->GetType();
+    if (type == NCGammeElement::TYPE_PROGRAMME_ISO || type == NCGammeElement::TYPE_MACHINE) return element->GetNom();
+    if (type >= NCGammeElement::TYPE_DEB_MACHINE && type <= NCGammeElement::TYPE_DEB_MACHINE + 3) {
+        // Machine brackets (38, 39) carry the machine's number, channel brackets its channel's.
+        const bool machine = type <= NCGammeElement::TYPE_FIN_MACHINE;
+        CString texte;
+        texte.Format("%s%d", static_cast<const char*>(LibelleTypeElement(type)),
+                     machine ? element->GetNumeroMachine() : element->GetNumeroCanal());
+        (void)gamme;
+        return texte;
+    }
+    return LibelleTypeElement(type);
+}
+
+void CGammeViewTree::RemplitBulles()
+{
+    m_toolTip.VideInfos();
+    CGammeDoc* document = GetGammeDoc();
+    NCGammeSelection* gamme = document ? document->GetGamme() : nullptr;
+    if (!gamme) return;
+    NCListeD<NCGammeElement*>& liste = gamme->GetListe();
+    for (UINT i = 0; i < liste.GetNombre(); ++i) {
+        // One line a line of the text, without its final line feed.
+        std::vector<CString> lignes;
+        CString reste = TexteBulle(gamme, *liste.Element(i));
+        for (int fin = reste.Find('\n'); fin >= 0; fin = reste.Find('\n')) {
+            lignes.push_back(reste.Left(fin));
+            reste = reste.Mid(fin + 1);
+        }
+        lignes.push_back(reste);
+        m_toolTip.AjouteInfo(ID_ARBRE, lignes, RGB(255, 255, 220), RGB(0, 0, 0));
+    }
+}
+
+int CGammeViewTree::ElementSous(CPoint point, CRect* rect) const
+{
+    if (!m_arbre.GetSafeHwnd()) return -1;
+    CPoint p = point;
+    ClientToScreen(&p);
+    m_arbre.ScreenToClient(&p);
+    HTREEITEM item = m_arbre.HitTest(p);
+    if (!item) return -1;
+    if (rect && m_arbre.GetItemRect(item, rect, TRUE)) {
+        m_arbre.ClientToScreen(rect);
+        ScreenToClient(rect);
+    }
+    return m_arbre.GetPositionItem(item);
+}
+
+BOOL CGammeViewTree::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_MOUSEMOVE) {
+        CPoint point(pMsg->pt);
+        ScreenToClient(&point);
+        SurvoleArbre(point);
+    }
+    return CView::PreTranslateMessage(pMsg);
+}
+
+void CGammeViewTree::SurvoleArbre(CPoint point)
+{
+    if (point == m_dernier) return;
+    m_dernier = point;
+    const int element = ElementSous(point, nullptr);
+    if (element < 0) {
+        m_toolTip.MasqueInfo(m_toolTip.GetControleCourant());
+        m_nSurvole = -1;
+        return;
+    }
+    if (element == m_nSurvole) return;
+    m_toolTip.MasqueInfo(m_toolTip.GetControleCourant());
+    m_nSurvole = element;
+    m_nTimer = SetTimer(1, 1000);
+    m_nTicks = 0;
+}
+
+void CGammeViewTree::TickBulle()
+{
+    CRect vue;
+    GetClientRect(&vue);
+    const bool dedans = vue.PtInRect(m_dernier);
+    CRect rect;
+    const int element = dedans ? ElementSous(m_dernier, &rect) : -1;
+    if (dedans && ++m_nTicks <= 5) {
+        if (element >= 0) m_toolTip.AfficheInfoIndex(element, m_dernier, &rect);
+        return;
+    }
+    m_toolTip.MasqueInfo(m_toolTip.GetControleCourant());
+    if (m_nTimer) KillTimer(m_nTimer);
+    m_nTimer = 0;
+}
+
+void CGammeViewTree::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == 1) TickBulle();
+}
+
+void CGammeViewTree::OnDestroy()
+{
+    if (m_nTimer) KillTimer(m_nTimer);
+    m_nTimer = 0;
+    m_toolTip.VideInfos();
+    CView::OnDestroy();
 }
 
 void CGammeViewTree::ChoisitCanal(int canal)

@@ -5,16 +5,20 @@
 #include <memory>
 
 #include "platform/ui/CView.h"
+#include "ui/controls/CMFECToolTip.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/trees/CTreeGamme.h"
 
 class CCmdUI;
 class CGammeDoc;
+class NCGamme;
 class NCGammeElement;
 
 class CGammeViewTree : public CView {
     DECLARE_DYNCREATE(CGammeViewTree)
 public:
+    enum { ID_ARBRE = 1002 };
+
     CGammeViewTree();
     ~CGammeViewTree() override;
 
@@ -34,10 +38,27 @@ public:
     NCGammeElement* GetElementSelection() const;
 
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // ---- hover tooltips: one record an element of the plan, in plan order ----
+    CMFECToolTip& GetToolTip() { return m_toolTip; }
+    // The text of an element's record: the name of an ISO program or a machine, the kind's
+    // text and its number for machine and channel brackets, the kind's text otherwise.
+    static CString TexteBulle(NCGamme* gamme, NCGammeElement* element);
+    // The cursor moved to that point (view coordinates): over another element the box is
+    // hidden and the hover timer started again; over no item the box is hidden.
+    void SurvoleArbre(CPoint point);
+    // A tick of the hover timer: for five ticks the box of the element under the cursor is
+    // shown on its item; at the sixth, or when the cursor left, it is hidden and the timer
+    // stopped.
+    void TickBulle();
+    int GetElementSurvole() const { return m_nSurvole; }
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSize(UINT nType, int cx, int cy);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnDestroy();
     void OnTypeAffichage(UINT nID);
     // The display types a kind of element offers besides wire, facets and image: transparent
     // (every kind), the tool-library's own (8), the stock's cut planes (6) and cut-away (9).
@@ -63,7 +84,18 @@ private:
     // The channel chooser shown when the plan's first machine runs two channels or more.
     void PrepareCanaux();
 
+    // The records rebuilt from the plan.
+    void RemplitBulles();
+    // The element position of the tree item under a point of the view; -1 when none, and its
+    // rectangle (view coordinates).
+    int ElementSous(CPoint point, CRect* rect) const;
+
+    CMFECToolTip m_toolTip;
     CTreeGamme m_arbre;
     CCommandesElement m_commandes;
+    UINT_PTR m_nTimer = 0;
+    int m_nTicks = 0;
+    int m_nSurvole = -1;
+    CPoint m_dernier{-1, -1};
     int m_nCanal = 0;
 };

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "controller/programs/CTexteProgramme.h"
 #include "controller/ulvo/CBloc.h"
 #include "controller/expressions/DecoupeArguments.h"
 #include "controller/macros/FonctionInterne.h"
@@ -224,6 +225,72 @@ TEST_F(Programmes, ALoadingErrorIsReported)
     EXPECT_EQ(lignes.back(), "A block cannot be decoded while the program is loaded piece.iso:2 / ");
     EXPECT_FALSE(u->IsChargement());
     EXPECT_EQ(u->GetNombreReprises(), 0);
+}
+
+TEST_F(Programmes, AnInternalProgramOutlivesItsFilesProgram)
+{
+    Controleur();
+    const std::string chemin = d.Fichier("piece.iso", "O1\nX1\nO2\nX2 \\\nY3\n");
+    CValeur nom;
+    CProgram* p = u->ChargeProgramme(chemin.c_str(), nom);
+    ASSERT_NE(p, nullptr) << (lignes.empty() ? "" : lignes[0]);
+    CProgram* interne = p->m_suivant;
+    ASSERT_NE(interne, nullptr);
+    // Its blocks (one with a text of its own after the join) stay while it does.
+    delete p;
+    EXPECT_EQ(Textes(interne), (std::vector<std::string>{"O2", "X2  Y3", ""}));
+    EXPECT_EQ(u->GetPremierProgramme(), interne);
+    delete interne;
+    EXPECT_EQ(u->GetPremierProgramme(), nullptr);
+}
+
+// Cut as the file's lines were read one by one: at line feeds, a last line without one when
+// not empty, each text ending at its first CR or NUL.
+TEST(CTexteProgramme, LinesAreCutAsReadLineByLine)
+{
+    struct Cas {
+        std::string texte;
+        std::vector<std::string> lignes;
+    };
+    const Cas cas[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"\n\n", {"", ""}},
+        {"A", {"A"}},
+        {"A\nB", {"A", "B"}},
+        {"A\nB\n", {"A", "B"}},
+        {"A\r\nB\r\r\n", {"A", "B"}},
+        {"A\rX\nB", {"A", "B"}},
+        {std::string("A\0X\nB\n", 6), {"A", "B"}},
+        {std::string("\0", 1), {""}},
+        {std::string(70000, 'Z') + "\nW", {std::string(70000, 'Z'), "W"}},
+    };
+    for (const Cas& c : cas) {
+        std::string contenu = c.texte;
+        FILE* f = contenu.empty() ? std::tmpfile() : ::fmemopen(contenu.data(), contenu.size(), "r");
+        ASSERT_NE(f, nullptr);
+        CTexteProgramme t;
+        ASSERT_TRUE(t.Lit(f));
+        std::fclose(f);
+        std::vector<std::string> lus;
+        int numero = 0;
+        const CBloc* precedent = nullptr;
+        for (CBloc* b = t.GetPremier(); b; b = b->m_suivant) {
+            lus.push_back(b->m_texte);
+            EXPECT_EQ(b->m_ligne, ++numero);
+            EXPECT_EQ(b->m_precedent, precedent);
+            EXPECT_EQ(b->m_courant, b->m_texte);
+            EXPECT_EQ(b->m_texte[-1], 0); // a backward scan stops at the text's start
+            EXPECT_TRUE(t.Contient(b));
+            precedent = b;
+        }
+        EXPECT_EQ(lus, c.lignes) << c.texte.substr(0, 20);
+        EXPECT_EQ(t.GetNombreBlocs(), c.lignes.size());
+    }
+    CTexteProgramme vide;
+    CBloc apart(1, "X", nullptr);
+    EXPECT_FALSE(vide.Contient(&apart));
+    EXPECT_FALSE(vide.Lit(nullptr));
 }
 
 TEST(CProgram, PositionRecordsGoBackAsWritten)

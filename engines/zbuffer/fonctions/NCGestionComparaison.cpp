@@ -1,5 +1,6 @@
 #include "engines/zbuffer/fonctions/NCGestionComparaison.h"
 
+#include "engines/simulation/NCSimuThread.h"
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "scene/objects/NCObjetCol.h"
 #include "scene/settings/NCComparParam.h"
@@ -25,5 +26,20 @@ bool NCGestionComparaison::Compare(int vue, NCImageProfondeur& image, const NCRe
     ecran->Finalise();
     ecran->MetAJourAffichage(parametres);
     m_ecrans.m_bOccupe = false;
+    return true;
+}
+
+bool NCGestionComparaison::AfficheOutil(NCComparParam& parametres)
+{
+    NCIterateurSimuZb* zb = ZBFuncsLib::GetIterateur();
+    const NCSimuThread* t = zb ? zb->GetThread() : nullptr;
+    if (!t || !t->IsEnCours() || t->IsEnFin() || t->IsFini()) return false;
+    NCOutilLibElement* outil = nullptr;
+    NCRepere3D repere;
+    zb->Verrouille();
+    const bool trouve = zb->GetDernierOutil(outil, repere);
+    zb->Deverrouille();
+    if (!trouve) return false;
+    m_ecrans.MetAJourOutil(outil, repere, parametres);
     return true;
 }

@@ -20,6 +20,9 @@ public:
     bool Compare(int vue, NCImageProfondeur& image, const NCRepere3D& repere, int largeur, int hauteur,
                  NCObjetCol& piece, NCComparParam& parametres, bool reutilise = false, int stock = 0,
                  const std::function<bool()>& arret = {});
+    // While the Z-buffer engine runs, its tool where the last move left it over every
+    // comparison screen; false, nothing drawn, without a run or a tool.
+    bool AfficheOutil(NCComparParam& parametres);
     // The screens and the copied part emptied.
     void FinComparaison() { m_ecrans.Vide(); }
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "scene/objects/NCObjetCol.h"
+#include "tools/library/NCOutilLibElement.h"
 #include "scene/settings/NCComparParam.h"
 
 namespace {
@@ -61,9 +62,34 @@ void NCEcranZB::Finalise()
     for (auto& s : m_solides) s->Recolore(true, m_nSens, RectangleVide() ? nullptr : m_rectangle);
 }
 
-void NCEcranZB::MetAJourAffichage(NCComparParam& parametres)
+void NCEcranZB::SetOutil(NCOutilLibElement* outil, const NCRepere3D& repere)
+{
+    m_pVueOutil->m_pOutil = outil;
+    m_pVueOutil->m_repere = repere;
+}
+
+void NCEcranZB::MetAJourAffichage(NCComparParam& parametres, bool enCours)
 {
     if (!m_pImage) return;
+    NCOutilLibElement* outil = m_pVueOutil->m_pOutil;
+    const bool montre = enCours && outil && outil->IsAffiche(m_nVue);
+    // The tiles under the tool's last rectangle are drawn again, so that it leaves no trace,
+    // also once the run is over.
+    const int T = ZBSolid::TAILLE_TUILE;
+    if (m_rectangleOutil[0] <= m_rectangleOutil[2]) {
+        if (RectangleVide()) {
+            m_rectangle[0] = m_rectangle[1] = 100000;
+            m_rectangle[2] = m_rectangle[3] = -100000;
+        }
+        m_rectangle[0] = std::min(m_rectangle[0], m_rectangleOutil[0] / T);
+        m_rectangle[1] = std::min(m_rectangle[1], m_rectangleOutil[1] / T);
+        m_rectangle[2] = std::max(m_rectangle[2], m_rectangleOutil[2] / T + 1);
+        m_rectangle[3] = std::max(m_rectangle[3], m_rectangleOutil[3] / T + 1);
+    }
+    if (!montre) {
+        m_rectangleOutil[0] = m_rectangleOutil[1] = 100000;
+        m_rectangleOutil[2] = m_rectangleOutil[3] = -100000;
+    }
     const bool partiel = !RectangleVide();
     if (partiel) {
         const int T = ZBSolid::TAILLE_TUILE;
@@ -76,6 +102,7 @@ void NCEcranZB::MetAJourAffichage(NCComparParam& parametres)
     const int* R = partiel ? m_rectangle : nullptr;
     if (!m_pPlus && !m_pMoins && !m_pImageSauvee) {
         for (auto& s : m_solides) s->Compose(*m_pImage, R);
+        if (montre) DessineOutil();
         return;
     }
     if (!ZonesComparees(parametres.GetMode())) {
@@ -88,6 +115,45 @@ void NCEcranZB::MetAJourAffichage(NCComparParam& parametres)
     }
     if (parametres.IsAffichagePlus() && m_pPlus) m_pPlus->Compose(*m_pImage);
     if (parametres.IsAffichageMoins() && m_pMoins) m_pMoins->Compose(*m_pImage);
+}
+
+void NCEcranZB::DessineOutil()
+{
+    ZBVueOutil& vue = *m_pVueOutil;
+    ZBSolid& solide = *vue.m_pSolide;
+    if (m_solides.empty()) return;
+    solide.LibereTuiles();
+    solide.CopieGrille(*m_solides.front());
+    NCObjetCol* objets[3] = {vue.m_pOutil->GetObjetGraphiqueOutil(true), vue.m_pOutil->GetObjetGraphiqueRallonge(true),
+                             vue.m_pOutil->GetObjetGraphiqueAttachement(true)};
+    bool present = false;
+    for (NCObjetCol* o : objets)
+        if (o) {
+            solide.AjouteObjet(o, vue.m_repere, 0);
+            present = true;
+        }
+    if (!present) return;
+    solide.Recolore(true, m_nSens);
+    NCImageProfondeur& image = vue.m_imageOutil;
+    if (image.largeur != m_pImage->largeur || image.hauteur != m_pImage->hauteur)
+        image.Dimensionne(m_pImage->largeur, m_pImage->hauteur);
+    std::fill(image.profondeurs.begin(), image.profondeurs.end(), FOND);
+    solide.Compose(image);
+    // The tool's pixels, where they are nearer than the stock's.
+    int r[4] = {100000, 100000, -100000, -100000};
+    for (int y = 0; y < image.hauteur; ++y)
+        for (int x = 0; x < image.largeur; ++x) {
+            const size_t q = size_t(x) + size_t(y) * size_t(image.largeur);
+            if (image.profondeurs[q] <= FOND) continue;
+            r[0] = std::min(r[0], x);
+            r[1] = std::min(r[1], y);
+            r[2] = std::max(r[2], x);
+            r[3] = std::max(r[3], y);
+            if (!(image.profondeurs[q] > m_pImage->profondeurs[q])) continue;
+            m_pImage->profondeurs[q] = image.profondeurs[q];
+            for (int c = 0; c < 3; ++c) m_pImage->couleurs[3 * q + size_t(c)] = image.couleurs[3 * q + size_t(c)];
+        }
+    std::copy(r, r + 4, m_rectangleOutil);
 }
 
 void NCEcranZB::Selection(void (ZBSolid::*operation)())

@@ -11,6 +11,7 @@
 
 class NCComparParam;
 class NCObjetCol;
+class NCOutilLibElement;
 
 class NCEcranZB : public NCRepere3D {
 public:
@@ -36,7 +37,14 @@ public:
     void Finalise();
     // The picture drawn again: cleared over the dirty rectangle (or whole), then the solids,
     // or after a comparison its excess and gouge solids (modes 0 and 3) or its saved picture.
-    void MetAJourAffichage(NCComparParam& parametres);
+    // While a run goes (enCours) the screen's tool, when it is shown in the screen's view, is
+    // drawn over the solids where it is nearer, and the rectangle it left is drawn again.
+    void MetAJourAffichage(NCComparParam& parametres, bool enCours = false);
+    // The tool assembly the screen shows during a run and its frame (scene coordinates).
+    void SetOutil(NCOutilLibElement* outil, const NCRepere3D& repere);
+    // The tool's pixel rectangle at the last redraw (x0, y0, x1, y1 inclusive); empty is
+    // (100000, 100000, -100000, -100000).
+    const int* GetRectangleOutil() const { return m_rectangleOutil; }
     // The click at a pixel: every solid of the list hit there is a hit at the depth of the
     // entry it shows; the nearest becomes the picked solid, with the index of that entry in the
     // pixel's list. With no hit the picked solid is none and the index 255; false.
@@ -84,6 +92,10 @@ private:
     std::unique_ptr<ZBVueOutil> m_pVueOutil;
     int m_nVue = 0;
     int m_nSens = 1;
+    int m_rectangleOutil[4] = {100000, 100000, -100000, -100000};
+
+    // The tool drawn into its own solid and picture and laid over the screen's picture.
+    void DessineOutil();
 
     // Excess and gouge solids made from the part's solid, or with none the kept ones coloured again.
     void CalculeZones(ZBSolid* piece, NCComparParam& parametres);

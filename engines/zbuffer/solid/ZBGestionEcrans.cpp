@@ -39,3 +39,12 @@ void ZBGestionEcrans::CompareZones(NCComparParam& parametres, const std::functio
     m_bOccupe = false;
     parametres.SetMode(mode);
 }
+
+void ZBGestionEcrans::MetAJourOutil(NCOutilLibElement* outil, const NCRepere3D& repere, NCComparParam& parametres)
+{
+    for (auto& e : m_ecrans) {
+        if (!e->m_bActif) continue;
+        e->SetOutil(outil, repere);
+        e->MetAJourAffichage(parametres, true);
+    }
+}

@@ -9,6 +9,7 @@
 
 class NCComparParam;
 class NCObjetCol;
+class NCOutilLibElement;
 
 class ZBGestionEcrans {
 public:
@@ -26,6 +27,10 @@ public:
     // The comparison run again in zone mode (3) through the driver, the parameters' mode kept;
     // nothing while a comparison runs.
     void CompareZones(NCComparParam& parametres, const std::function<void()>& compare);
+
+    // During a run: every active screen shows that tool at that frame (scene coordinates)
+    // over its solids.
+    void MetAJourOutil(NCOutilLibElement* outil, const NCRepere3D& repere, NCComparParam& parametres);
 
     NCObjetCol& GetPiece() { return *m_pPiece; }
     const std::vector<std::unique_ptr<NCEcranZB>>& GetEcrans() const { return m_ecrans; }

@@ -142,6 +142,9 @@ public:
     std::vector<uint8_t> m_image; // the screen image of the tool, empty at first
     ZBTuileSolide m_tuile;
     ZBSolid* m_pSolide;
+    // The picture the tool is drawn into before it is laid over the screen's, made like the
+    // screen's on first use.
+    NCImageProfondeur m_imageOutil;
 };
 
 class ZBSolid {

@@ -353,3 +353,54 @@ TEST_F(FuncsLib, ZoneModeFindsEachOvercutWithItsVolumeAndDepth)
     ASSERT_EQ(entrees.size(), 2u);
     EXPECT_EQ(entrees[0].zone, zones[1].etiquette);
 }
+
+TEST_F(FuncsLib, TheToolIsDrawnOverAComparisonScreenAndLeavesNoTraceWhenItMoves)
+{
+    Rainure();
+    NCIterateurSimuZb* zb = SimuleAvec<NCIterateurSimuZb>("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    ASSERT_NE(zb, nullptr);
+    NCOutilLibElement* outil = nullptr;
+    NCRepere3D fin;
+    ASSERT_TRUE(zb->GetDernierOutil(outil, fin));
+    NCComparParam parametres;
+    NCGestionComparaison comparaison;
+    EXPECT_FALSE(comparaison.AfficheOutil(parametres)) << "no run going";
+
+    // A screen of the machined stock alone, seen from above.
+    const ZBGrilleTuiles* g = zb->GetSession(0).GetGrille(0);
+    const NCRepere3D repere = zb->RepereVersGrille(0);
+    ZBGestionEcrans& gestion = comparaison.GetGestionEcrans();
+    NCImageProfondeur image;
+    image.Dimensionne(g->nx, g->ny);
+    NCEcranZB* ecran = gestion.NouvelEcran(&image);
+    ecran->Set(repere, &image, 1);
+    ZBSolid* stock = ecran->NouveauSolide();
+    stock->Dimensionne(nullptr, 0, repere, g->nx, g->ny, ZBSolid::TYPE_BRUT_COUPE, 0);
+    ASSERT_TRUE(zb->ExporteVersSolide(0, *stock));
+    ecran->Finalise();
+    ecran->MetAJourAffichage(parametres);
+    const std::vector<uint8_t> seul = image.couleurs;
+    // The pixels that differ from the stock alone within 8 mm of a point.
+    auto outilPres = [&](float x, float y) {
+        const NCVecteur3D p = repere.TransformePoint(NCVecteur3D(x, y, 0));
+        const float r = 8.0f * g->vue.echelle;
+        int n = 0;
+        for (int j = std::max(0, int(p.y - r)); j < std::min(image.hauteur, int(p.y + r)); ++j)
+            for (int i = std::max(0, int(p.x - r)); i < std::min(image.largeur, int(p.x + r)); ++i) {
+                const size_t q = 3 * (size_t(i) + size_t(j) * size_t(image.largeur));
+                n += image.couleurs[q] != seul[q] || image.couleurs[q + 1] != seul[q + 1] ? 1 : 0;
+            }
+        return n;
+    };
+    const NCVecteur3D haut(0, 0, 1);
+    gestion.MetAJourOutil(outil, NCRepere3D(NCVecteur3D(0, 20, 5), haut), parametres);
+    const float cellules = g->vue.echelle * g->vue.echelle;
+    EXPECT_GT(outilPres(0, 20), int(50.0f * cellules)) << "the 10 mm cutter over the stock";
+    EXPECT_EQ(outilPres(40, 0), 0);
+    gestion.MetAJourOutil(outil, NCRepere3D(NCVecteur3D(40, 0, 5), haut), parametres);
+    EXPECT_EQ(outilPres(0, 20), 0) << "its old place redrawn";
+    EXPECT_GT(outilPres(40, 0), int(50.0f * cellules));
+    // Without a run the screen shows the stock alone.
+    ecran->MetAJourAffichage(parametres);
+    EXPECT_EQ(image.couleurs, seul);
+}
