@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/files/UtilitairesTexte.h"
+#include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
 #include "machine/state/NCAttributMep.h"
@@ -106,7 +107,10 @@ BOOL CComparaisonDialog::OnInitDialog()
 
     CComboBox* bruts = ListeControle(*this, IDC_BRUTS);
     CComboBox* pieces = ListeControle(*this, IDC_PIECES);
-    if (NCEtat* etat = gamme->GetEtat(0); etat && bruts && pieces) {
+    // The state the comparison works in: the running engine's, else the plan's.
+    NCSimuThread* thread = GetThreadSimulation(dynamic_cast<NCGammeSelection*>(gamme));
+    NCIterateurSimu* moteur = thread ? thread->GetIterateur() : nullptr;
+    if (NCEtat* etat = moteur ? &moteur->GetEtatAffichage() : gamme->GetEtat(0); etat && bruts && pieces) {
         // A stock is named by its file, else by its rank.
         for (int i = 0; auto* a = dynamic_cast<NCAttributBrut*>(etat->GetAttribut(NCAttribut::BRUT, UINT(i))); ++i) {
             auto* element = dynamic_cast<NCObjetElement*>(a->GetObjet());
@@ -124,7 +128,6 @@ BOOL CComparaisonDialog::OnInitDialog()
     }
     ActiveControles(*this, {IDC_BRUTS, IDC_PIECES}, true);
     // A multi-cut or rapid-cut run compares its own stock and part.
-    NCSimuThread* thread = GetThreadSimulation(dynamic_cast<NCGammeSelection*>(gamme));
     if (thread && (thread->GetTypeMoteur() == NCGammeSimulation::SIMULATION_MULTI_COUPE ||
                    thread->GetTypeMoteur() == NCGammeSimulation::SIMULATION_COUPE_RAPIDE)) {
         if (bruts) bruts->SetCurSel(thread->GetComparaison().GetBrut());
@@ -164,13 +167,13 @@ void CComparaisonDialog::Calcule(bool alertes)
 
 void CComparaisonDialog::OnAppliquer()
 {
-    if (IsSimulationEnCours() || m_bOccupe || !SuitScene()) return;
+    if (IsSimulationEnCours() || IsOccupe() || !SuitScene()) return;
     Calcule(false);
 }
 
 void CComparaisonDialog::OnAlertes()
 {
-    if (IsSimulationEnCours() || m_bOccupe || !SuitScene()) return;
+    if (IsSimulationEnCours() || IsOccupe() || !SuitScene()) return;
     Calcule(true);
 }
 
@@ -196,9 +199,15 @@ void CComparaisonDialog::OnSelectionPiece()
     if (CComboBox* liste = ListeControle(*this, IDC_PIECES)) m_nPiece = liste->GetCurSel() < 0 ? 0 : liste->GetCurSel();
 }
 
+bool CComparaisonDialog::IsOccupe() const
+{
+    const NCSimuComparaison* comparaison = ComparaisonGamme(GetGammeCourante());
+    return m_bOccupe || (comparaison && comparaison->IsOccupe());
+}
+
 void CComparaisonDialog::OnCancel()
 {
-    if (m_bOccupe) {
+    if (IsOccupe()) {
         m_bInterruption = true;
         return;
     }

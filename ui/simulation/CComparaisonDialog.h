@@ -62,7 +62,8 @@ public:
     // Pending input handled (Stop may be pressed meanwhile); true once stop was asked.
     bool Interruption() override;
 
-    bool IsOccupe() const { return m_bOccupe; }
+    // A comparison runs (from this dialog or on the plan's engine).
+    bool IsOccupe() const;
     void RazInterruption() { m_bInterruption = false; }
     CComparaisonDlg* GetFeuille() const { return m_pFeuille.get(); }
     CScene* GetScene() const { return m_pScene; }
