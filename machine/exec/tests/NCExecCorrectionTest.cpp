@@ -450,6 +450,35 @@ TEST_F(CorrectionCinqAxes, TiltedHeadOffsetsTheToolPointAcrossItsAxis)
     EXPECT_GT(std::fabs(d.z), 0.5f); // not the plane offset: the head is tilted
 }
 
+// The frames of a contour are not carried into the next one: after the head is turned back,
+// the offset lies in the plane again.
+TEST_F(CorrectionCinqAxes, ContourAfterATiltedOneTakesItsOwnToolFrame)
+{
+    Tete(30);
+    Bloc([&] { p.Droite(0, -10, NAN, true); });
+    Bloc([&] { p.Avance(13, 1000); });
+    Bloc([&] { p.Cutcom(10, 2, 30); });
+    Bloc([&] { p.Droite(0, 0); });
+    Bloc([&] { p.Droite(0, 20); });
+    Bloc([&] { p.Droite(0, 40); });
+    Bloc([&] { p.Cutcom(9, 0, 30); });
+    Tete(0);
+    Bloc([&] { p.Droite(50, -10, NAN, true); });
+    Bloc([&] { p.Cutcom(10, 2, 30); });
+    Bloc([&] { p.Droite(50, 0); });
+    Bloc([&] { p.Droite(50, 20); });
+    Bloc([&] { p.Droite(50, 40); });
+    p.Execute(true);
+    const NCMachinePosition programme = p.Vers({{0, 50}, {1, 20}});
+    const std::vector<NCMachinePosition> t = p.Trajet();
+    const NCMachinePosition* milieu = nullptr;
+    for (const NCMachinePosition& q : t)
+        if (q.Get(0) > 45 && std::fabs(q.Get(1) - 20) < 1e-3f) milieu = &q;
+    ASSERT_NE(milieu, nullptr);
+    EXPECT_NEAR(std::fabs(milieu->Get(0) - 50), 2, 1e-3);
+    EXPECT_NEAR(milieu->Get(2), programme.Get(2), 1e-3);
+}
+
 TEST_F(CorrectionCinqAxes, FailedToolPositionSearchLeavesTheMoveUncompensated)
 {
     p.CinqAxesSansSolution();
