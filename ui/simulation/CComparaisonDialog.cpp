@@ -14,6 +14,9 @@
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/CControlBar.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CWinApp.h"
 #include "scene/objects/NCObjet.h"
 #include "scene/sets/NCObjetElement.h"
 #include "scene/settings/NCComparParam.h"
@@ -36,6 +39,9 @@ ON_CBN_SELCHANGE(IDC_PIECES, OnSelectionPiece)
 END_MESSAGE_MAP()
 
 namespace {
+
+// The main frame's bar hidden while the dialog is open.
+constexpr UINT BARRE_CACHEE = 59403;
 
 // The comparison of the plan's running simulation, or none.
 NCSimuComparaison* ComparaisonGamme(NCGamme* gamme)
@@ -217,6 +223,9 @@ void CComparaisonDialog::OnCancel()
     if (m_pScene) CScene::QuitteModeComparaison(m_pScene);
     if (NCSimuComparaison* comparaison = ComparaisonGamme(GetGammeCourante())) comparaison->Efface();
     RafraichitScenes();
+    // The main frame's bar that the comparison command hid comes back.
+    if (auto* cadre = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
+        if (CControlBar* barre = cadre->GetControlBar(BARRE_CACHEE)) cadre->ShowControlBar(barre, TRUE, FALSE);
     ShowWindow(SW_HIDE);
 }
 
