@@ -8,6 +8,7 @@
 #include "engines/simulation/NCIterateurSimuLw.h"
 #include "engines/simulation/NCIterateurSimuMultiCut.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/simulation/NCSimuComparaison.h"
 #include "engines/simulation/NCJournalSimu.h"
 #include "engines/simulation/NCSimuThreadException.h"
 #include "machine/records/ListeRecords.h"
@@ -36,7 +37,8 @@ constexpr int REPERTOIRE_RESULTATS = 17;
 } // namespace
 
 NCSimuThread::NCSimuThread(CGL* scene, NCGammeSelection* gamme, NCCadreSimulation* cadre)
-    : m_pCadre(cadre), m_pGamme(gamme), m_textes(gamme), m_pScene(scene)
+    : m_pComparaison(std::make_unique<NCSimuComparaison>()), m_pCadre(cadre), m_pGamme(gamme), m_textes(gamme),
+      m_pScene(scene)
 {
     m_pAffichage = gamme ? gamme->GetAffichageParam() : nullptr;
     m_pEtatPas = new NCEtatPas(m_pAffichage);

@@ -13,6 +13,7 @@
 // interface's stop flag (DemandeArret), so no wait lasts once a stop is asked; the
 // destructor releases a thread still waiting and waits for it.
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -35,6 +36,7 @@ class NCImageParam;
 class NCIterateurSimu;
 class NCJournalSimu;
 class NCReserveParam;
+class NCSimuComparaison;
 
 class NCSimuThread : public CWinThread {
 public:
@@ -75,6 +77,8 @@ public:
     // dynamic, spare, clash-checking solid, clash-checking rapid cut.
     NCIterateurSimu* GetIterateur() const;
     NCIterateurSimu* GetMoteur(int slot) const { return m_moteurs[slot]; }
+    // The plan's stock and part comparison, made with the run.
+    NCSimuComparaison& GetComparaison() { return *m_pComparaison; }
     // Throws NCSimuThreadException when the journal cannot be created.
     void Prepare();
     void FinSimulation();
@@ -162,6 +166,7 @@ protected:
     virtual NCIterateurSimu* CreeMoteur(int type, bool clsb);
 
 private:
+    std::unique_ptr<NCSimuComparaison> m_pComparaison;
     // What the kit and dynamic loops do differently.
     struct Variante {
         int alertes;      // 0 none, 1 latch then journal, 2 journal only (the engine latched)

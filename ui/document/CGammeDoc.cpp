@@ -38,6 +38,7 @@
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/simulation/CComparaisonDialog.h"
 #include "ui/simulation/CSimulationDlg.h"
 
 IMPLEMENT_DYNCREATE(CGammeDoc, CDocument)
@@ -49,6 +50,7 @@ ON_COMMAND(ID_SIMULATION_PAS_A_PAS, OnUsinerPasAPas)
 ON_COMMAND(ID_SIMULATION_ARRETER, OnArreterUsinage)
 ON_COMMAND(ID_SIMULATION_PARAMETRES, OnParametresUsinage)
 ON_COMMAND(ID_SIMULATION_ZOOM_FENETRE, OnZoomFenetre)
+ON_COMMAND(ID_SIMULATION_COMPARAISON, OnComparaison)
 ON_UPDATE_COMMAND_UI(ID_SIMULATION_ZOOM_FENETRE, OnUpdateZoomFenetre)
 ON_COMMAND(ID_FERMER_GAMME, OnFermerGamme)
 ON_COMMAND(ID_ENREGISTRER_SOUS, OnEnregistrerSous)
@@ -61,6 +63,9 @@ END_MESSAGE_MAP()
 namespace {
 
 using E = NCGammeElement;
+
+// The main frame's bar hidden while the comparison dialog is open.
+constexpr UINT BARRE_CACHEE_COMPARAISON = 59403;
 
 // The program views of the document, in its order.
 template <class F>
@@ -497,6 +502,42 @@ void CGammeDoc::OnZoomFenetre()
         else
             v.SetModeRectangle();
     });
+}
+
+void CGammeDoc::OnComparaison()
+{
+    CSceneView* vue = GetSceneViewActive();
+    if (IsSimulationEnCours() || !vue || !m_pGamme) return;
+    CWnd* principale = AfxGetMainWnd();
+    auto* cadre = dynamic_cast<CFrameWnd*>(principale);
+    if (cadre)
+        if (CControlBar* barre = cadre->GetControlBar(BARRE_CACHEE_COMPARAISON))
+            cadre->ShowControlBar(barre, FALSE, FALSE);
+    // The scene leaves the result of a previous comparison.
+    CScene& scene = vue->GetScene();
+    const int mode = scene.GetModeAffichage();
+    if (mode == 2) scene.SetModeAffichage(0);
+    if (mode == 3) scene.SetModeAffichage(5);
+    if (mode == 4) scene.SetModeAffichage(9);
+    if (!m_pGamme->GetPremierElement(E::TYPE_PIECE)) {
+        AfficheAvertissement(7, 2);
+        return;
+    }
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (!application) return;
+    if (CComparaisonDialog* ouvert = application->GetDlgComparaison();
+        ouvert && ouvert->m_hWnd && ouvert->IsWindowVisible())
+        return;
+    CComparaisonDialog* dialogue = application->RemplaceDlgComparaison(principale, &scene);
+    if (!dialogue->Cree()) return;
+    dialogue->CenterWindow();
+    if (principale) {
+        CRect fenetre, cadreRect;
+        dialogue->GetWindowRect(&fenetre);
+        principale->GetWindowRect(&cadreRect);
+        dialogue->SetWindowPos(nullptr, cadreRect.left, fenetre.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    dialogue->ShowWindow(SW_SHOW);
 }
 
 void CGammeDoc::OnUpdateZoomFenetre(CCmdUI* pCmdUI)

@@ -70,6 +70,8 @@ public:
     void OnArreterUsinage();
     void OnParametresUsinage();
     void OnZoomFenetre();
+    // Opens the comparison dialog on the active scene view.
+    void OnComparaison();
     // The zoom window: a rectangle drawn in a scene view while the Z-buffer run waits opens a
     // second scene window zoomed on it, and the run starts again in that window.
     void ZoomFenetre(CSceneView* vue, const RECT& rectangle);

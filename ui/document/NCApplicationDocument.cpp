@@ -6,6 +6,7 @@
 #include "ui/controls/CProgressDlg.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
+#include "ui/simulation/CComparaisonDialog.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/process/NCGamme.h"
 
@@ -15,6 +16,13 @@ NCCompressor& NCApplicationDocument::GetCompresseurs()
 {
     if (!m_pCompresseurs) m_pCompresseurs = std::make_unique<NCCompressor>();
     return *m_pCompresseurs;
+}
+
+CComparaisonDialog* NCApplicationDocument::RemplaceDlgComparaison(CWnd* parent, CScene* scene)
+{
+    FermeDialoguesModeless();
+    m_pComparaison = std::make_unique<CComparaisonDialog>(parent, scene);
+    return m_pComparaison.get();
 }
 
 NCApplicationDocument::~NCApplicationDocument()
@@ -112,6 +120,7 @@ CPositionAxeInitDlg* NCApplicationDocument::CreeDlgPositionAxes(NCGamme* gamme, 
 
 void NCApplicationDocument::FermeDialoguesModeless()
 {
+    m_pComparaison.reset();
     if (CPositionAxeInitDlg* dialogue = m_pDlgPositionAxes) {
         m_pDlgPositionAxes = nullptr;
         dialogue->DestroyWindow();

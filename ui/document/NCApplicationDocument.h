@@ -20,6 +20,8 @@ class CWnd;
 class NCGammeElement;
 class CProgressDlg;
 class CMesureDlg;
+class CComparaisonDialog;
+class CScene;
 class NCCompressor;
 
 class NCApplicationDocument {
@@ -56,6 +58,9 @@ public:
     // ---- the open measure dialog (modeless; it registers itself) ----
     void SetDlgMesure(CMesureDlg* dialogue) { m_pMesure = dialogue; }
     CMesureDlg* GetDlgMesure() const { return m_pMesure; }
+    // ---- the one comparison dialog: every modeless dialog closed, then a new one ----
+    CComparaisonDialog* RemplaceDlgComparaison(CWnd* parent, CScene* scene);
+    CComparaisonDialog* GetDlgComparaison() const { return m_pComparaison.get(); }
     // ---- the catalogue of video compressors of films, made on first use ----
     NCCompressor& GetCompresseurs();
     // ---- switches of the interface utilities ----
@@ -104,6 +109,7 @@ private:
     CSceneDlgParam* m_pDlgAffichage = nullptr;
     CPositionAxeInitDlg* m_pDlgPositionAxes = nullptr;
     std::unique_ptr<NCCompressor> m_pCompresseurs;
+    std::unique_ptr<CComparaisonDialog> m_pComparaison;
     bool m_bInterruption = false;
     bool m_bLoupe = false;
 };

@@ -18,6 +18,38 @@ CScene::CScene()
     m_repereKitVue.SetOrigine(NCVecteur3D(1.1111f, 2.2222f, 3.3333f));
 }
 
+int CScene::PasseModeComparaison(CScene* scene)
+{
+    if (!scene) return 0;
+    const int ancien = scene->GetModeAffichage();
+    int mode = 19;
+    if (ancien == 3 || ancien == 5)
+        mode = 3;
+    else if (ancien == 4 || ancien == 9)
+        mode = 4;
+    else if (ancien == 15 || ancien == 16 || ancien == 18)
+        mode = 18;
+    else if (ancien == 20)
+        mode = 20;
+    scene->SetModeAffichage(mode);
+    return ancien;
+}
+
+int CScene::QuitteModeComparaison(CScene* scene)
+{
+    if (!scene) return 0;
+    const int ancien = scene->GetModeAffichage();
+    int mode = 0;
+    if (ancien == 3 || ancien == 5 || ancien == 20)
+        mode = 5;
+    else if (ancien == 4 || ancien == 9 || ancien == 21)
+        mode = 9;
+    else if (ancien == 15 || ancien == 18)
+        mode = 15;
+    scene->SetModeAffichage(mode);
+    return ancien;
+}
+
 CScene::~CScene()
 {
     // The animation's event belongs to the simulation thread once it waits on it; a scene

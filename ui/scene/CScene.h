@@ -96,6 +96,9 @@ public:
     void DessineVueMode9() override;
     int DessineComparaison();
     int DessineComparaisonSimple();
+    // The scene's display mode switched into or out of its comparison form; the old mode.
+    static int PasseModeComparaison(CScene* scene);
+    static int QuitteModeComparaison(CScene* scene);
     // The kit's camera: the scene's projection stays loaded, the kit gets the view's
     // model-view composed with the frame the plan's state is drawn in.
     void TransmetCameraKit();

@@ -1,0 +1,105 @@
+#include "engines/simulation/NCSimuComparaison.h"
+
+#include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/zbuffer/fonctions/ZBFuncsLib.h"
+#include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "machine/state/NCAttributMep.h"
+#include "machine/state/NCEtat.h"
+#include "scene/objects/NCObjetCol.h"
+#include "scene/sets/NCObjetElement.h"
+#include "scene/settings/NCComparParam.h"
+
+namespace {
+
+// Raises a flag for the lifetime of a run.
+struct Occupe {
+    explicit Occupe(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~Occupe() { m_flag = false; }
+    bool& m_flag;
+};
+
+} // namespace
+
+bool NCSimuComparaison::SetBrutPiece(int brut, int piece)
+{
+    m_nBrutPrecedent = m_nBrut;
+    m_nPiecePrecedente = m_nPiece;
+    m_nBrut = brut;
+    m_nPiece = piece;
+    return m_nBrut != m_nBrutPrecedent || m_nPiece != m_nPiecePrecedente;
+}
+
+bool NCSimuComparaison::TesteInterruption(NCSuiviComparaison* suivi)
+{
+    Occupe occupe(m_bOccupe);
+    return suivi && suivi->Interruption();
+}
+
+bool NCSimuComparaison::Calcule(NCGamme&, NCComparParam& parametres, NCSuiviComparaison* suivi)
+{
+    Occupe occupe(m_bOccupe);
+    m_bInterrompu = false;
+    auto arrete = [this, suivi] {
+        if (!m_bInterrompu && suivi && suivi->Interruption()) m_bInterrompu = true;
+        return m_bInterrompu;
+    };
+    if (arrete()) return false;
+    NCIterateurSimuZb* zb = ZBFuncsLib::GetIterateur();
+    if (!zb) return false;
+    const ZBGrilleTuiles* grille = zb->GetSession(0).GetGrille(0);
+    if (!grille || grille->nx <= 0 || grille->ny <= 0) return false;
+    if (suivi) suivi->NombrePhases(PHASES);
+
+    // The stock and the part as the display state holds them.
+    if (suivi) suivi->DebutPhase(1, TEXTE_BRUT);
+    NCEtat* etat = &zb->GetEtatAffichage();
+    const bool brutPresent = etat->GetAttribut(NCAttribut::BRUT, UINT(m_nBrut)) != nullptr;
+    if (suivi) suivi->FinPhase();
+    if (!brutPresent || arrete()) return false;
+
+    if (suivi) suivi->DebutPhase(1, TEXTE_PIECE);
+    auto* attribut = dynamic_cast<NCAttributPiece*>(etat->GetAttribut(NCAttribut::PIECE, UINT(m_nPiece)));
+    NCObjetCol* modele = attribut && attribut->GetObjet() ? attribut->GetObjet()->GetObjetCol() : nullptr;
+    if (!modele) {
+        if (suivi) suivi->FinPhase();
+        return false;
+    }
+    // The part placed where its attribute puts it, in the stock's frame.
+    NCObjetCol piece(*modele);
+    piece.Transformer(attribut->GetRepereGlobal());
+    if (suivi) suivi->FinPhase();
+    if (arrete()) return false;
+
+    // The comparison reports one step each time it asks whether to stop.
+    if (suivi) suivi->DebutPhase(grille->nx, TEXTE_COMPARAISON);
+    int fait = 0;
+    auto arretProgression = [&] {
+        if (suivi) suivi->Progression(++fait);
+        return arrete();
+    };
+    const bool reutilise = m_nBrut == m_nBrutPrecedent && m_nPiece == m_nPiecePrecedente;
+    const bool compare = m_gestion.Compare(1, m_image, zb->RepereVersGrille(0), grille->nx, grille->ny, piece,
+                                           parametres, reutilise, m_nBrut, arretProgression);
+    if (suivi) suivi->FinPhase();
+    if (m_bInterrompu) {
+        // What an interrupted run left is not reused by the next one.
+        m_nBrutPrecedent = m_nPiecePrecedente = -1;
+        return false;
+    }
+    if (!compare) return false;
+
+    if (suivi) suivi->DebutPhase(1, TEXTE_DESSIN);
+    ZBFuncsLib::RedessineVue(ZBFuncsLib::TOUTES_VUES);
+    if (suivi) {
+        suivi->Progression(1);
+        suivi->FinPhase();
+    }
+    return true;
+}
+
+void NCSimuComparaison::Efface()
+{
+    m_gestion.FinComparaison();
+    m_image = NCImageProfondeur();
+    ZBFuncsLib::RedessineVue(ZBFuncsLib::TOUTES_VUES);
+}

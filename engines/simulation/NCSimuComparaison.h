@@ -1,0 +1,56 @@
+#pragma once
+// The plan's comparison of one machined stock with one part, on the engine of the running
+// simulation: the chosen pair, the run in phases reported to a follower that may also stop
+// it, and the comparison screen it leaves (picture and deviations) until it is cleared.
+// Only the Z-buffer engine compares; with any other engine a run does nothing.
+#include "engines/zbuffer/fonctions/NCGestionComparaison.h"
+
+class NCComparParam;
+class NCEtat;
+class NCGamme;
+
+// What a comparison run tells its window, and how it learns it must stop.
+class NCSuiviComparaison {
+public:
+    virtual ~NCSuiviComparaison() = default;
+    virtual void NombrePhases(int phases) = 0;
+    // A phase of that many steps starts; its text is the catalogue's [2,103,texte,0].
+    virtual void DebutPhase(int total, int texte) = 0;
+    virtual void Progression(int fait) = 0;
+    virtual void FinPhase() = 0;
+    // True when the user asked the run to stop (pending input handled first).
+    virtual bool Interruption() = 0;
+};
+
+class NCSimuComparaison {
+public:
+    // Phases of a comparison run and their catalogue texts.
+    enum { PHASES = 4, TEXTE_BRUT = 11, TEXTE_PIECE = 12, TEXTE_COMPARAISON = 13, TEXTE_DESSIN = 16 };
+
+    // Stores the pair, keeping the previous one; true when either changed.
+    bool SetBrutPiece(int brut, int piece);
+    int GetBrut() const { return m_nBrut; }
+    int GetPiece() const { return m_nPiece; }
+
+    // Compares, in the plan's state, the stock of the stored index with the part of the
+    // stored index, in the parameters' mode. Busy while it runs; false when nothing was
+    // compared (no Z-buffer run, no such stock or part, or stopped before the end).
+    bool Calcule(NCGamme& gamme, NCComparParam& parametres, NCSuiviComparaison* suivi);
+    // Asks the follower whether to stop, busy meanwhile.
+    bool TesteInterruption(NCSuiviComparaison* suivi);
+    // The comparison screen and picture emptied.
+    void Efface();
+
+    bool IsOccupe() const { return m_bOccupe; }
+    bool IsInterrompu() const { return m_bInterrompu; }
+    NCGestionComparaison& GetGestion() { return m_gestion; }
+    const NCImageProfondeur& GetImage() const { return m_image; }
+
+private:
+    NCGestionComparaison m_gestion;
+    NCImageProfondeur m_image;
+    int m_nBrut = 0, m_nPiece = 0;
+    int m_nBrutPrecedent = -1, m_nPiecePrecedente = -1;
+    bool m_bOccupe = false;
+    bool m_bInterrompu = false;
+};
