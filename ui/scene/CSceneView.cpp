@@ -9,6 +9,7 @@
 
 #include "engines/simulation/NCOngletMesures.h"
 #include "machine/state/NCAttribut.h"
+#include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMesure.h"
@@ -62,6 +63,9 @@ ON_COMMAND_RANGE(ID_ELEMENT_FILAIRE, ID_ELEMENT_IMAGE, OnTypeAffichage)
 ON_COMMAND(ID_ELEMENT_VISIBLE, OnVisible)
 ON_UPDATE_COMMAND_UI(ID_ELEMENT_VISIBLE, OnUpdateVisible)
 ON_COMMAND(ID_ELEMENT_PROPRIETES, OnProprietes)
+ON_COMMAND(ID_ELEMENT_PARAMETRES, OnParametresAffichage)
+ON_COMMAND(ID_ELEMENT_POSITION_AXES, OnPositionAxes)
+ON_UPDATE_COMMAND_UI(ID_ELEMENT_POSITION_AXES, OnUpdatePositionAxes)
 ON_COMMAND(ID_ELEMENT_RAZ_COULEUR, OnRAZCouleur)
 ON_COMMAND(ID_VUE_AJOUTE_SAUVEGARDE, OnAjouteVue)
 ON_COMMAND(ID_VUE_GESTIONNAIRE, OnGestionnaireVues)
@@ -422,6 +426,32 @@ void CSceneView::OnUpdateVisible(CCmdUI* pCmdUI)
 void CSceneView::OnProprietes()
 {
     if (NCGammeElement* element = GetElementSelection()) m_commandes.EditeElement(element);
+}
+
+void CSceneView::OnParametresAffichage()
+{
+    // A machine element's dialog is given the pick number of the entity clicked.
+    NCGammeElement* element = GetElementSelection();
+    if (!element) return;
+    m_commandes.ParametresAffichage(element, element->GetType() == NCGammeElement::TYPE_MACHINE ? m_nSelection : 0);
+}
+
+void CSceneView::OnPositionAxes()
+{
+    NCGammeElement* element = GetElementSelection();
+    if (!element || element->GetType() != NCGammeElement::TYPE_MACHINE) return;
+    // The picked machine entity's axis is selected in the dialog.
+    NCAttribut* attribut = GetAttributSelection();
+    const NCMachineEntite* axe = attribut && attribut->GetType() == NCAttribut::ENTITE
+                                     ? static_cast<NCAttributEntite*>(attribut)->GetEntite()
+                                     : nullptr;
+    m_commandes.PositionAxes(element, axe);
+}
+
+void CSceneView::OnUpdatePositionAxes(CCmdUI* pCmdUI)
+{
+    NCGammeElement* element = GetElementSelection();
+    pCmdUI->Enable(element && element->GetType() == NCGammeElement::TYPE_MACHINE);
 }
 
 void CSceneView::OnRAZCouleur()

@@ -87,6 +87,9 @@ protected:
     void OnVisible();
     void OnUpdateVisible(CCmdUI* pCmdUI);
     void OnProprietes();
+    void OnParametresAffichage();
+    void OnPositionAxes();
+    void OnUpdatePositionAxes(CCmdUI* pCmdUI);
     void OnRAZCouleur();
     void OnAjouteVue();
     // The view manager, modeless, on the plan's saved views.

@@ -24,6 +24,7 @@
 #include "engines/simulation/PiloteSimulation.h"
 #include "geometry/mesh/NCListeFilPoint.h"
 #include "machine/state/NCAttribut.h"
+#include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCEtatMesure.h"
 #include "machine/state/NCAttributObjet.h"
 #include "plan/current/NCObjetColTrajectoire.h"
@@ -62,6 +63,8 @@
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/CGestionnaireVuesDlg.h"
+#include "ui/machine/CPositionAxeInitDlg.h"
+#include "ui/scene/CSceneDlgParam.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "platform/ui/CComboBox.h"
@@ -537,6 +540,24 @@ TEST_F(GammeDocFenetres, AClickOnTheSceneSelectsThePickedElementInThePlanTree)
     // The scene's object menu then offers the element commands.
     const std::vector<UINT> menu = vue->ElementsMenuContextuel(x, y);
     EXPECT_NE(std::find(menu.begin(), menu.end(), UINT(ID_ELEMENT_VISIBLE)), menu.end());
+    EXPECT_NE(std::find(menu.begin(), menu.end(), UINT(ID_ELEMENT_PARAMETRES)), menu.end());
+    EXPECT_NE(std::find(menu.begin(), menu.end(), UINT(ID_ELEMENT_POSITION_AXES)), menu.end());
+    // The machine is under the centre: its axis positions open on the entity clicked, and its
+    // display parameters on the element.
+    ASSERT_EQ(element->GetType(), NCGammeElement::TYPE_MACHINE);
+    vue->SendMessage(WM_COMMAND, ID_ELEMENT_POSITION_AXES, 0);
+    CPositionAxeInitDlg* axes = application.GetDlgPositionAxes();
+    ASSERT_NE(axes, nullptr);
+    NCAttribut* picked = vue->GetAttributSelection();
+    ASSERT_NE(picked, nullptr);
+    ASSERT_EQ(picked->GetType(), NCAttribut::ENTITE);
+    ASSERT_GE(axes->GetLigneSelectionnee(), 0);
+    EXPECT_EQ(axes->GetEntite(axes->GetLigneSelectionnee()), static_cast<NCAttributEntite*>(picked)->GetEntite());
+    application.FermeDialoguesModeless();
+    vue->SendMessage(WM_COMMAND, ID_ELEMENT_PARAMETRES, 0);
+    ASSERT_NE(application.GetDlgAffichage(), nullptr);
+    EXPECT_EQ(application.GetDlgAffichage()->GetElement(), element);
+    application.FermeDialoguesModeless();
     // Nothing in a corner, where the scene menu is offered.
     vue->ActionPoint(1, 1);
     EXPECT_EQ(vue->GetElementSelection(), nullptr);
