@@ -67,8 +67,10 @@ int ZBLitFichierCAO(ZBEtatNoyau& k, const char* nom, ZBObjetAffichage* objet, in
     Signale(215, nom);
     ZBEcranPompe(10);
     const ZBLecteursCAO& l = k.ZBEmplacements.lecteurs;
+    // Without a reader the file is not read: an empty display would pass for the file's.
+    if (!l.litCAO) return 1;
     if (l.verifieNom && l.verifieNom(l.contexte, code, nom) != 0) return 1;
-    if (l.litCAO && l.litCAO(l.contexte, code, nom, objet, couleur1, couleur2, tolerance) != 0) return 1;
+    if (l.litCAO(l.contexte, code, nom, objet, couleur1, couleur2, tolerance) != 0) return 1;
     ZBRegroupeFaces(objet, 0);
     ZBBoiteObjet(objet);
     return 0;
@@ -104,7 +106,7 @@ int ZBChargeModele(ZBEtatNoyau& k, int slot, int type, const char* nom, int vale
 
     Signale(298, nom);
     ZBEcranPompe(20);
-    if (m.lecteurs.litModele && m.lecteurs.litModele(m.lecteurs.contexte, &modele, type, chemin.c_str()) != 0) {
+    if (!m.lecteurs.litModele || m.lecteurs.litModele(m.lecteurs.contexte, &modele, type, chemin.c_str()) != 0) {
         modele.entites.clear();
         modele.nbEntites = 0;
         return 1;

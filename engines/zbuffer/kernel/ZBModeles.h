@@ -107,10 +107,12 @@ struct ZBTablesModeles {
 // The kernel CAD code of a file name: its suffix (names longer than 5 characters), else the
 // first of the name-plus-suffix files that exists, which becomes the name; 0 for none.
 int ZBTypeFichierCAO(std::string& nom);
-// A CAD file read into a display object: 0 read, 1 not recognised or a reader failed.
+// A CAD file read into a display object: 0 read, 1 not recognised, no reader installed or a
+// reader failed.
 int ZBLitFichierCAO(ZBEtatNoyau& k, const char* nom, ZBObjetAffichage* objet, int couleur1, int couleur2,
                     float tolerance);
-// A model loaded into a slot: 0 done, 1 when the slot does not exist or a reader hook fails.
+// A model loaded into a slot: 0 done, 1 when the slot does not exist, no reader is installed or
+// a reader hook fails (the slot then keeps its name and placement, without entities).
 int ZBChargeModele(ZBEtatNoyau& k, int slot, int type, const char* nom, int valeur, float angle);
 
 void ZBInitModele(ZBModele* modele);

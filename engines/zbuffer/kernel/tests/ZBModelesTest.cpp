@@ -98,7 +98,7 @@ TEST_F(Modeles, ARecognisedCadFileReadsThroughTheHooks)
 {
     ZBObjetAffichage o;
     ZBAjouteCommande(&o, 1, 0, 50, 50, 50);
-    EXPECT_EQ(ZBLitFichierCAO(k, "piece.stl", &o, 3, 4, 0.1f), 0);
+    EXPECT_EQ(ZBLitFichierCAO(k, "piece.stl", &o, 3, 4, 0.1f), 1) << "no reader installed";
     EXPECT_TRUE(o.commandes.empty()) << "the display starts afresh";
     EXPECT_TRUE(o.groupes.empty());
     EXPECT_EQ(o.min[0], 100000.0f);
@@ -125,7 +125,7 @@ TEST_F(Modeles, AModelLoadsIntoItsSlotWithItsPlacement)
     std::vector<ZBModele>& slots = k.ZBModeles;
     ASSERT_EQ(slots.size(), size_t(ZB_NB_MODELES));
     m.placements[2].reperes[4].t[0] = 9.0f;
-    EXPECT_EQ(ZBChargeModele(k, 2, 4, "pieces\\bride.stl", 17, 90.0f), 0);
+    EXPECT_EQ(ZBChargeModele(k, 2, 4, "pieces\\bride.stl", 17, 90.0f), 1) << "no reader installed";
     EXPECT_EQ(slots[2].nom, "pieces\\bride.stl");
     EXPECT_EQ(slots[2].type, 4);
     EXPECT_EQ(m.valeurs[2], 17);
