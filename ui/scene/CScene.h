@@ -5,6 +5,7 @@
 // simulation (the view slides back onto it while the simulation thread waits), and the
 // pause of the simulation around a view change of a live display.
 #include <cstdint>
+#include <vector>
 
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur2D.h"
@@ -19,6 +20,7 @@ class NCGamme;
 class NCIterateurSimuZb;
 class NCOngletMesures;
 class NCPointMesure;
+class NCSimuComparaison;
 
 class CScene : public NCGL {
 public:
@@ -68,6 +70,10 @@ public:
     void AppliqueVue(bool reset = true) override;
     // The OpenGL model: the plan's state (the follow of the stock decided first).
     void DessineScene() override;
+    // The plan's light element lights the scene when the plan has one (its ambient level
+    // and its active lights); else the viewer's own light.
+    void InitLumieres() override;
+    void ActiveLumiere(int i) override;
     // The number the simulation thread knows a zoomed local view by, -1 when none.
     int GetZoom() const { return m_nZoom; }
     void SetZoom(int zoom) { m_nZoom = zoom; }
@@ -99,6 +105,13 @@ public:
     // The scene's display mode switched into or out of its comparison form; the old mode.
     static int PasseModeComparaison(CScene* scene);
     static int QuitteModeComparaison(CScene* scene);
+    // The comparison display of an OpenGL view (mode 19) with a result of the plan's
+    // comparison draws the full render with the result in the world where the stock is;
+    // otherwise the modes draw as the base does.
+    int Redessine() override;
+    // The plan's comparison when it holds a result, or none.
+    const NCSimuComparaison* GetComparaison() const;
+    bool IsResultatComparaisonAffiche() const;
     // The kit's camera: the scene's projection stays loaded, the kit gets the view's
     // model-view composed with the frame the plan's state is drawn in.
     void TransmetCameraKit();
@@ -116,6 +129,8 @@ public:
     // simulation runs).
     void ActionSelection(int x, int y);
     void Mesure(int x, int y);
+    // A click of the cut-plane panel's pick mode: the point under it to the panel.
+    void PiquePlansCoupe(int x, int y);
     // The tab the measure texts go to (not owned); none writes nothing.
     void SetOngletMesures(NCOngletMesures* onglet) { m_pOnglet = onglet; }
     // The progress of the current tool: picks made of the ones it needs.
@@ -170,6 +185,11 @@ private:
     // lock could not be had (a step holds it while waiting for the interface).
     bool RendKit(int identifiant, bool modele);
 
+    // The comparison's picture turned into world quads (taken again when its version
+    // changes), and drawn.
+    void ConstruitResultatComparaison(const NCSimuComparaison& comparaison);
+    void DessineResultatComparaison();
+
     // Starts the animation when the followed stock left the window; true when it started.
     bool SuitBrut();
     // The frame of the tool tip of the view's machine and channel; false without one.
@@ -201,4 +221,11 @@ private:
     NCOngletMesures* m_pOnglet = nullptr;
     bool m_bImageKit = false;
     bool m_bPause = false;
+    struct ResultatComparaison {
+        unsigned version = 0;
+        std::vector<float> sommets;
+        std::vector<uint8_t> couleurs;
+    };
+    ResultatComparaison m_resultat;
+    bool m_bDessinComparaison = false;
 };
