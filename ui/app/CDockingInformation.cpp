@@ -26,6 +26,8 @@ int CDockingInformation::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_statut.Create(style | ES_MULTILINE | ES_READONLY, r, &m_onglets, ID_STATUT) ||
         !m_information.Create(WS_CHILD | WS_VISIBLE | WS_HSCROLL | ES_MULTILINE | ES_READONLY, r, &m_onglets,
                               ID_INFORMATION) ||
+        !m_selection.Create(nullptr, "", WS_CHILD | WS_VISIBLE, r, &m_onglets, ID_SELECTION) ||
+        !m_variables.Create(nullptr, "", WS_CHILD | WS_VISIBLE, r, &m_onglets, ID_VARIABLES) ||
         !m_alertes.Create(nullptr, "", style, r, &m_onglets, ID_ALERTES) ||
         !m_erreurs.Create(nullptr, "", style, r, &m_onglets, ID_ERREURS) ||
         !m_mesures.Create(nullptr, "", style, r, &m_onglets, ID_MESURES))
@@ -36,6 +38,8 @@ int CDockingInformation::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_information.SetTabulation(1200, false);
     m_onglets.AddTab(&m_statut, CatalogueMessages.GetMessage(4, 3, 0, 0));
     m_onglets.AddTab(&m_information, CatalogueMessages.GetMessage(4, 4, 0, 0));
+    m_onglets.AddTab(&m_variables, CatalogueMessages.GetMessage(4, 2, 4, 0));
+    m_onglets.AddTab(&m_selection, CatalogueMessages.GetMessage(4, 2, 9, 0));
     m_onglets.AddTab(&m_alertes, CatalogueMessages.GetMessage(4, 2, 2, 0));
     m_onglets.AddTab(&m_erreurs, CatalogueMessages.GetMessage(4, 2, 3, 0));
     m_onglets.AddTab(&m_mesures, CatalogueMessages.GetMessage(4, 2, 5, 0));
@@ -59,6 +63,11 @@ void CDockingInformation::Efface()
     m_alertes.AfficheFichier("");
     m_erreurs.Vide();
     m_mesures.Efface();
+    // The registered lists belong to a simulation state that may be going away.
+    if (m_variables.m_hWnd) m_variables.Vide();
+    m_variables.OublieListes();
+    if (m_selection.m_hWnd) m_selection.Vide(true);
+    m_selection.OublieListes();
 }
 
 void CDockingInformation::AfficheAlertes(const char* chemin)

@@ -12,7 +12,10 @@
 #include "ui/programs/CErreurWnd.h"
 #include "ui/programs/NCTextEditWnd.h"
 #include "ui/trees/COngletJournal.h"
+#include "ui/trees/COngletSelectionVariables.h"
+#include "ui/trees/COngletVariables.h"
 
+class NCEtat;
 class NCGamme;
 
 class CDockingInformation : public CDockingMsgWnd {
@@ -21,6 +24,8 @@ public:
     enum {
         ID_STATUT = 3097,
         ID_INFORMATION = 3101,
+        ID_VARIABLES = 3098,
+        ID_SELECTION = 3100,
         ID_ALERTES = 3094,
         ID_ERREURS = 3095,
         ID_MESURES = 3099,
@@ -35,6 +40,8 @@ public:
     // The text file in the alerts tab; the empty path empties it.
     void AfficheAlertes(const char* chemin);
     void AfficheErreurs(NCGamme* gamme);
+    // The variables and selection tabs at the state's position.
+    void AfficheVariables(NCEtat* etat) { m_variables.Synchronise(etat); }
     // The status report file in the status tab, read-only, its first visible line kept.
     void ChargeStatut(const char* chemin);
     // The info report file in the information tab, read-only.
@@ -58,6 +65,8 @@ public:
     CEditeurWnd& GetAlertes() { return m_alertes; }
     CErreurWnd& GetErreurs() { return m_erreurs; }
     NCTextEditWnd& GetMesures() { return m_mesures; }
+    COngletVariables& GetVariables() { return m_variables; }
+    COngletSelectionVariables& GetSelectionVariables() { return m_selection; }
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -68,6 +77,8 @@ private:
     SECTabWnd m_onglets;
     NCRichEditView m_statut;
     COngletJournal m_information;
+    COngletSelectionVariables m_selection;
+    COngletVariables m_variables{&m_selection};
     CEditeurWnd m_alertes;
     CErreurWnd m_erreurs;
     NCTextEditWnd m_mesures;
