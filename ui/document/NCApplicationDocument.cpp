@@ -5,6 +5,7 @@
 #include "scene/films/NCCompressor.h"
 #include "ui/controls/CProgressDlg.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
+#include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
 #include "ui/simulation/CComparaisonDialog.h"
 #include "plan/elements/NCGammeMachine.h"
@@ -82,22 +83,37 @@ void NCApplicationDocument::SetDlgGestionnaireVues(CDialog* dialogue)
 
 NCApplicationDocument* GetApplicationDocument() { return dynamic_cast<NCApplicationDocument*>(AfxGetApp()); }
 
-CSceneDlgParam* NCApplicationDocument::CreeDlgAffichage(NCGammeElement* element, int page, CWnd* cadre)
+namespace {
+
+// A modeless dialog of the application: kept in its slot while its window is made, then
+// shown; a dialog that never got its window is not deleted by it, so it goes here.
+template <class D>
+D* CreeModeless(D* dialogue, D*& emplacement)
 {
-    FermeDialoguesModeless();
-    CWnd* parent = cadre;
-    if (!parent)
-        if (CWinApp* application = AfxGetApp()) parent = application->m_pMainWnd;
-    auto* dialogue = new CSceneDlgParam(element, page, parent);
-    m_pDlgAffichage = dialogue;
+    emplacement = dialogue;
     if (!dialogue->Cree()) {
-        // A dialog that never got its window is not deleted by it.
-        m_pDlgAffichage = nullptr;
+        emplacement = nullptr;
         delete dialogue;
         return nullptr;
     }
     dialogue->ShowWindow(SW_SHOW);
     return dialogue;
+}
+
+// The window given, else the main window.
+CWnd* ParentDialogue(CWnd* parent)
+{
+    if (parent) return parent;
+    CWinApp* application = AfxGetApp();
+    return application ? application->m_pMainWnd : nullptr;
+}
+
+} // namespace
+
+CSceneDlgParam* NCApplicationDocument::CreeDlgAffichage(NCGammeElement* element, int page, CWnd* cadre)
+{
+    FermeDialoguesModeless();
+    return CreeModeless(new CSceneDlgParam(element, page, ParentDialogue(cadre)), m_pDlgAffichage);
 }
 
 CPositionAxeInitDlg* NCApplicationDocument::CreeDlgPositionAxes(NCGamme* gamme, int numero)
@@ -118,9 +134,23 @@ CPositionAxeInitDlg* NCApplicationDocument::CreeDlgPositionAxes(NCGamme* gamme, 
     return dialogue;
 }
 
+CPositionDlg* NCApplicationDocument::CreeDlgPosition(NCGamme* gamme, int position, CWnd* parent)
+{
+    FermeDialoguesModeless();
+    return CreeModeless(new CPositionDlg(gamme, position, ParentDialogue(parent)), m_pDlgPosition);
+}
+
 void NCApplicationDocument::FermeDialoguesModeless()
 {
     m_pComparaison.reset();
+    // The dialog deletes itself with its window.
+    if (CPositionDlg* dialogue = m_pDlgPosition) {
+        m_pDlgPosition = nullptr;
+        if (dialogue->GetSafeHwnd())
+            dialogue->DestroyWindow();
+        else
+            delete dialogue;
+    }
     if (CPositionAxeInitDlg* dialogue = m_pDlgPositionAxes) {
         m_pDlgPositionAxes = nullptr;
         dialogue->DestroyWindow();

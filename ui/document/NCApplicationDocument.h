@@ -14,6 +14,7 @@
 
 class CDialog;
 class CPositionAxeInitDlg;
+class CPositionDlg;
 class CSceneDlgParam;
 class NCGamme;
 class CWnd;
@@ -87,6 +88,15 @@ public:
     CPositionAxeInitDlg* CreeDlgPositionAxes(NCGamme* gamme, int numero);
     CPositionAxeInitDlg* GetDlgPositionAxes() const { return m_pDlgPositionAxes; }
 
+    // ---- the positioning dialog of the placeable elements (modeless, kept hidden after OK) ----
+    // The other modeless dialogs closed, then the dialog created on the plan and the element
+    // at that plan position (-1: the first placeable element), under the window given or the
+    // main window, and shown; null when it cannot be created.
+    CPositionDlg* CreeDlgPosition(NCGamme* gamme, int position, CWnd* parent);
+    CPositionDlg* GetDlgPosition() const { return m_pDlgPosition; }
+    // The dialog is going away by itself.
+    void OublieDlgPosition() { m_pDlgPosition = nullptr; }
+
     // ---- what the application does for the document ----
     // Closes (deletes) every modeless dialog it keeps; an application that keeps more calls
     // this one too.
@@ -108,6 +118,7 @@ private:
     CMesureDlg* m_pMesure = nullptr;
     CSceneDlgParam* m_pDlgAffichage = nullptr;
     CPositionAxeInitDlg* m_pDlgPositionAxes = nullptr;
+    CPositionDlg* m_pDlgPosition = nullptr;
     std::unique_ptr<NCCompressor> m_pCompresseurs;
     std::unique_ptr<CComparaisonDialog> m_pComparaison;
     bool m_bInterruption = false;
