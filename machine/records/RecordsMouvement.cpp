@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 #include "core/files/TexteValeurs.h"
 #include "machine/state/NCEtat.h"
@@ -150,7 +151,8 @@ void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables)
 {
     Libere();
     tables = static_cast<unsigned char>(tables & ~INTERNE);
-    m_nRegistres = m;
+    if (m > 0xFFFF) throw std::length_error("group record of more registers than a machine has");
+    m_nRegistres = static_cast<unsigned short>(m);
     m_nPoints = n;
     const UINT taille = Taille(tables);
     if (taille <= sizeof m_interne) {

@@ -141,13 +141,14 @@ private:
     void Libere();
     void CopieTables(const RecordMouvementGroupe& autre);
 
+    // Word-sized members first, the pointer last: a group record takes 80 bytes.
     UINT m_nPoints = 0;
-    UINT m_nRegistres = 0;
-    unsigned char* m_pUtiles = nullptr;
+    unsigned short m_nRegistres = 0; // a machine has far fewer registers
     // NOMINAL, CERCLE (nominal values from the circle) and CORRIGE bits; register numbers and
     // times come with any of them.
     unsigned char m_tables = 0;
     int m_interne[kMotsInternes] = {}; // the tables when inside, else the heap block's address
+    unsigned char* m_pUtiles = nullptr;
 };
 
 // Kind 12: a motion through consecutive program lines, one a point.

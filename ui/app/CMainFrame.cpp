@@ -27,6 +27,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/document/CCommandesElement.h"
 #include "ui/document/CGammeDoc.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "plan/current/NCGammeSelection.h"
@@ -40,6 +41,8 @@ ON_WM_CLOSE()
 ON_MESSAGE(CMainFrame::WM_SERT_SIMULATION, OnSertSimulation)
 ON_COMMAND_RANGE(33235, 33241, OnImprimeOnglet)
 ON_COMMAND(33108, OnFilm)
+ON_COMMAND(33159, OnLumieres)
+ON_COMMAND(33157, OnMiseEnPosition)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
@@ -323,6 +326,11 @@ void CMainFrame::EffaceInformation()
     if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->Efface();
 }
 
+void CMainFrame::AfficheVariables(NCEtat* etat)
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->AfficheVariables(etat);
+}
+
 void CMainFrame::OnImprimeOnglet(UINT nID)
 {
     if (!m_pInformation || !m_pInformation->m_hWnd || !GetGammeCourante()) return;
@@ -339,6 +347,20 @@ void CMainFrame::OnImprimeOnglet(UINT nID)
 void CMainFrame::OnUpdateImprimeOnglet(CCmdUI* pCmdUI) { pCmdUI->Enable(GetGammeCourante() != nullptr); }
 
 bool CMainFrame::IsVueFilm() const { return m_pVueImage || m_pVueImage6; }
+
+void CMainFrame::OnLumieres()
+{
+    NCGamme* gamme = GetGammeCourante();
+    CCommandesElement commandes;
+    if (gamme) commandes.OuvreLumieres(gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT));
+}
+
+void CMainFrame::OnMiseEnPosition()
+{
+    // The first placeable element of the current plan.
+    CCommandesElement commandes;
+    commandes.MiseEnPosition(nullptr, this);
+}
 
 void CMainFrame::OnFilm()
 {

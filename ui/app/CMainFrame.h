@@ -72,6 +72,7 @@ public:
     void AfficheMesure(const CString& texte) override;
     void EffaceMesures() override;
     void EffaceInformation() override;
+    void AfficheVariables(NCEtat* etat) override;
     // A film window is open.
     bool IsVueFilm() const override;
     // The film views the film command opened (a film, a picture film), or null.
@@ -112,6 +113,9 @@ protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnImprimeOnglet(UINT nID);
     void OnFilm();
+    // The lights panel on the current plan's light element.
+    void OnLumieres();
+    void OnMiseEnPosition();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 

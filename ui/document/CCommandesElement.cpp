@@ -8,6 +8,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGamme.h"
+#include "platform/ui/CWinApp.h"
 #include "scene/sets/NCBride.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
@@ -17,6 +18,7 @@
 #include "ui/scene/CSceneDlgParam.h"
 #include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/simulation/CLumieresDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
 
 namespace {
@@ -138,16 +140,35 @@ void CCommandesElement::EditeElement(NCGammeElement* element)
         feuille.DoModal();
         return;
     }
+    if (element->GetType() == NCGammeElement::TYPE_LIGHT) {
+        OuvreLumieres(element);
+        return;
+    }
     // The properties dialogs of the element kinds belong to the setup, tool and panel
     // windows; without them the element is left as it is and the views are refreshed.
     RafraichitApresEdition();
+}
+
+CLumieresDlg* CCommandesElement::OuvreLumieres(NCGammeElement* element)
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    NCGamme* gamme = GetGammeCourante();
+    if (!application || !gamme || !element || element->GetType() != NCGammeElement::TYPE_LIGHT) return nullptr;
+    application->FermePanneaux();
+    // The dialog registers itself and deletes itself with its window.
+    auto* dialogue = new CLumieresDlg(gamme, gamme->GetNumeroElement(element), AfxGetMainWnd());
+    if (!dialogue->Cree()) {
+        delete dialogue;
+        return nullptr;
+    }
+    return dialogue;
 }
 
 CSceneDlgParam* CCommandesElement::ParametresAffichage(NCGammeElement* element, int vue)
 {
     (void)vue; // the dialog edits the element's own colours, the same in every view
     NCApplicationDocument* application = GetApplicationDocument();
-    return element && application ? application->CreeDlgAffichage(element, -1, nullptr) : nullptr;
+    return element && application ? application->OuvreParametresScene(element, -1, nullptr) : nullptr;
 }
 
 CPositionDlg* CCommandesElement::MiseEnPosition(NCGammeElement* element, CWnd* parent)
@@ -155,7 +176,7 @@ CPositionDlg* CCommandesElement::MiseEnPosition(NCGammeElement* element, CWnd* p
     NCApplicationDocument* application = GetApplicationDocument();
     NCGammeSelection* gamme = GetGammeSelection();
     if (!application || !gamme || IsThreadSimulation()) return nullptr;
-    return application->CreeDlgPosition(gamme, element ? gamme->GetNumeroElement(element) : -1, parent);
+    return application->OuvrePositionnement(gamme, element ? gamme->GetNumeroElement(element) : -1, parent);
 }
 
 CSceneView* CCommandesElement::VueNormaleSection(NCGammeElement* element)
@@ -185,7 +206,7 @@ CPositionAxeInitDlg* CCommandesElement::PositionAxes(NCGammeElement* element, co
         return nullptr;
     CPositionAxeInitDlg* dialogue = application->GetDlgPositionAxes();
     if (!dialogue || !dialogue->IsWindowVisible())
-        dialogue = application->CreeDlgPositionAxes(gamme, gamme->GetNumeroElement(element));
+        dialogue = application->OuvrePositionAxes(gamme, gamme->GetNumeroElement(element));
     if (!dialogue) return nullptr;
     dialogue->ShowWindow(SW_SHOWNORMAL);
     if (axe) dialogue->SelectionneEntite(axe);

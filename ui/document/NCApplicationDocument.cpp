@@ -3,13 +3,50 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "scene/films/NCCompressor.h"
+#include "machine/state/NCPointMesure.h"
 #include "ui/controls/CProgressDlg.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
+#include "ui/simulation/CLumieresDlg.h"
+#include "ui/simulation/CMesureDlg.h"
+#include "ui/simulation/CPlansCoupeDlg.h"
 #include "ui/simulation/CComparaisonDialog.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/process/NCGamme.h"
+
+namespace {
+
+// A panel that deletes itself with its window; one that never got a window is deleted here.
+template <class D>
+void DetruitPanneau(D*& panneau)
+{
+    D* dialogue = panneau;
+    panneau = nullptr;
+    if (!dialogue) return;
+    if (dialogue->GetSafeHwnd())
+        dialogue->DestroyWindow();
+    else
+        delete dialogue;
+}
+
+// A dialog registered in place of the one held: the one held is closed with OK first (one
+// without a window is deleted).
+template <class D>
+void RemplacePanneau(D*& tenu, D* nouveau)
+{
+    if (nouveau && tenu && tenu != nouveau) {
+        D* ancien = tenu;
+        tenu = nullptr;
+        if (ancien->GetSafeHwnd())
+            ancien->SendMessage(WM_COMMAND, IDOK, 0);
+        else
+            delete ancien;
+    }
+    tenu = nouveau;
+}
+
+} // namespace
 
 NCApplicationDocument::NCApplicationDocument() : m_vues(16) {}
 
@@ -19,16 +56,17 @@ NCCompressor& NCApplicationDocument::GetCompresseurs()
     return *m_pCompresseurs;
 }
 
-CComparaisonDialog* NCApplicationDocument::RemplaceDlgComparaison(CWnd* parent, CScene* scene)
+CComparaisonDialog* NCApplicationDocument::OuvreComparaison(CWnd* parent, CScene* scene)
 {
-    FermeDialoguesModeless();
+    FermePanneaux();
     m_pComparaison = std::make_unique<CComparaisonDialog>(parent, scene);
     return m_pComparaison.get();
 }
 
 NCApplicationDocument::~NCApplicationDocument()
 {
-    NCApplicationDocument::FermeDialoguesModeless();
+    FermePanneaux();
+    SupprimeGestionnaireVues();
     if (m_pProgression) {
         m_pProgression->DestroyWindow();
         delete m_pProgression;
@@ -71,28 +109,24 @@ void NCApplicationDocument::MasqueProgression()
     m_bProgressionAffichee = false;
 }
 
-void NCApplicationDocument::SetDlgGestionnaireVues(CDialog* dialogue)
+void NCApplicationDocument::EnregistreGestionnaireVues(CDialog* dialogue)
 {
-    if (dialogue && m_pGestionnaireVues && m_pGestionnaireVues != dialogue) {
-        CDialog* ancien = m_pGestionnaireVues;
-        m_pGestionnaireVues = nullptr;
-        ancien->SendMessage(WM_COMMAND, IDOK, 0);
-    }
-    m_pGestionnaireVues = dialogue;
+    RemplacePanneau(m_pGestionnaireVues, dialogue);
 }
 
 NCApplicationDocument* GetApplicationDocument() { return dynamic_cast<NCApplicationDocument*>(AfxGetApp()); }
 
-namespace {
-
-// A modeless dialog of the application: kept in its slot while its window is made, then
-// shown; a dialog that never got its window is not deleted by it, so it goes here.
-template <class D>
-D* CreeModeless(D* dialogue, D*& emplacement)
+CSceneDlgParam* NCApplicationDocument::OuvreParametresScene(NCGammeElement* element, int page, CWnd* cadre)
 {
-    emplacement = dialogue;
+    FermePanneaux();
+    CWnd* parent = cadre;
+    if (!parent)
+        if (CWinApp* application = AfxGetApp()) parent = application->m_pMainWnd;
+    auto* dialogue = new CSceneDlgParam(element, page, parent);
+    m_pDlgAffichage = dialogue;
     if (!dialogue->Cree()) {
-        emplacement = nullptr;
+        // A dialog that never got its window is not deleted by it.
+        m_pDlgAffichage = nullptr;
         delete dialogue;
         return nullptr;
     }
@@ -100,25 +134,9 @@ D* CreeModeless(D* dialogue, D*& emplacement)
     return dialogue;
 }
 
-// The window given, else the main window.
-CWnd* ParentDialogue(CWnd* parent)
+CPositionAxeInitDlg* NCApplicationDocument::OuvrePositionAxes(NCGamme* gamme, int numero)
 {
-    if (parent) return parent;
-    CWinApp* application = AfxGetApp();
-    return application ? application->m_pMainWnd : nullptr;
-}
-
-} // namespace
-
-CSceneDlgParam* NCApplicationDocument::CreeDlgAffichage(NCGammeElement* element, int page, CWnd* cadre)
-{
-    FermeDialoguesModeless();
-    return CreeModeless(new CSceneDlgParam(element, page, ParentDialogue(cadre)), m_pDlgAffichage);
-}
-
-CPositionAxeInitDlg* NCApplicationDocument::CreeDlgPositionAxes(NCGamme* gamme, int numero)
-{
-    FermeDialoguesModeless();
+    FermePanneaux();
     NCListeD<NCGammeElement*>* liste = gamme ? &gamme->GetListe() : nullptr;
     if (!liste || numero < 0 || UINT(numero) >= liste->GetNombre()) return nullptr;
     auto* machine = dynamic_cast<NCGammeMachine*>(*liste->Element(UINT(numero)));
@@ -134,33 +152,56 @@ CPositionAxeInitDlg* NCApplicationDocument::CreeDlgPositionAxes(NCGamme* gamme, 
     return dialogue;
 }
 
-CPositionDlg* NCApplicationDocument::CreeDlgPosition(NCGamme* gamme, int position, CWnd* parent)
-{
-    FermeDialoguesModeless();
-    return CreeModeless(new CPositionDlg(gamme, position, ParentDialogue(parent)), m_pDlgPosition);
-}
-
-void NCApplicationDocument::FermeDialoguesModeless()
+void NCApplicationDocument::FermePanneaux()
 {
     m_pComparaison.reset();
-    // The dialog deletes itself with its window.
-    if (CPositionDlg* dialogue = m_pDlgPosition) {
-        m_pDlgPosition = nullptr;
-        if (dialogue->GetSafeHwnd())
-            dialogue->DestroyWindow();
-        else
-            delete dialogue;
+    DetruitPanneau(m_pPlansCoupe);
+    DetruitPanneau(m_pDlgPositionAxes);
+    DetruitPanneau(m_pPositionnement);
+    DetruitPanneau(m_pDlgAffichage);
+    DetruitPanneau(m_pMesure);
+    DetruitPanneau(m_pLumieres);
+}
+
+CPositionDlg* NCApplicationDocument::OuvrePositionnement(NCGamme* gamme, int position, CWnd* parent)
+{
+    FermePanneaux();
+    if (!parent)
+        if (CWinApp* application = AfxGetApp()) parent = application->m_pMainWnd;
+    auto* dialogue = new CPositionDlg(gamme, position, parent);
+    m_pPositionnement = dialogue;
+    if (!dialogue->Cree()) {
+        // A dialog that never got its window is not deleted by it.
+        m_pPositionnement = nullptr;
+        delete dialogue;
+        return nullptr;
     }
-    if (CPositionAxeInitDlg* dialogue = m_pDlgPositionAxes) {
-        m_pDlgPositionAxes = nullptr;
-        dialogue->DestroyWindow();
+    dialogue->ShowWindow(SW_SHOW);
+    return dialogue;
+}
+
+void NCApplicationDocument::EnregistreLumieres(CLumieresDlg* dialogue) { RemplacePanneau(m_pLumieres, dialogue); }
+
+CPlansCoupeDlg* NCApplicationDocument::OuvrePlansCoupe(NCGamme* gamme, int element)
+{
+    FermePanneaux();
+    CWinApp* application = AfxGetApp();
+    m_pPlansCoupe = new CPlansCoupeDlg(gamme, element, application ? application->m_pMainWnd : nullptr);
+    return m_pPlansCoupe;
+}
+
+void NCApplicationDocument::SupprimeGestionnaireVues() { DetruitPanneau(m_pGestionnaireVues); }
+
+CMesureDlg* NCApplicationDocument::OuvreMesure()
+{
+    FermePanneaux();
+    CWinApp* application = AfxGetApp();
+    CWnd* principale = application ? application->m_pMainWnd : nullptr;
+    // The dialog registers itself.
+    auto* dialogue = new CMesureDlg(0, NCPointMesure::CHOIX_NOMME, 0, 1, principale);
+    if (!dialogue->Create(principale)) {
+        delete dialogue;
+        return nullptr;
     }
-    // The dialog deletes itself with its window.
-    if (CSceneDlgParam* dialogue = m_pDlgAffichage) {
-        m_pDlgAffichage = nullptr;
-        if (dialogue->GetSafeHwnd())
-            dialogue->DestroyWindow();
-        else
-            delete dialogue;
-    }
+    return dialogue;
 }

@@ -73,6 +73,7 @@ ON_COMMAND(ID_ELEMENT_POSITION_AXES, OnPositionAxes)
 ON_UPDATE_COMMAND_UI(ID_ELEMENT_POSITION_AXES, OnUpdatePositionAxes)
 ON_COMMAND(ID_ELEMENT_MISE_EN_POSITION, OnMiseEnPosition)
 ON_COMMAND(ID_VUE_NORMALE_SECTION, OnVueNormaleSection)
+ON_UPDATE_COMMAND_UI(ID_VUE_NORMALE_SECTION, OnUpdateVueNormaleSection)
 ON_UPDATE_COMMAND_UI(ID_ELEMENT_MISE_EN_POSITION, OnUpdateMiseEnPosition)
 ON_COMMAND(ID_ELEMENT_RAZ_COULEUR, OnRAZCouleur)
 ON_COMMAND(ID_VUE_AJOUTE_SAUVEGARDE, OnAjouteVue)
@@ -539,6 +540,13 @@ bool CSceneView::VueNormaleSection()
     return true;
 }
 
+void CSceneView::OnUpdateVueNormaleSection(CCmdUI* pCmdUI)
+{
+    auto* brut = dynamic_cast<NCAttributBrut*>(GetAttributSelection());
+    NCRepere3D repere;
+    pCmdUI->Enable(brut && ContourSectionBrut(*brut, repere));
+}
+
 void CSceneView::OnMiseEnPosition()
 {
     NCGammeElement* element = GetElementSelection();
@@ -616,19 +624,17 @@ BOOL CSceneView::OnOutilMesure(UINT nID)
     return TRUE;
 }
 
+void CSceneView::SetModeClicDroit(int mode) { m_scene.SetOutilMesure(mode); }
+
+void CSceneView::FinModeClicDroit() { m_scene.FinSelection(); }
+
 void CSceneView::OuvreDialogueMesure(int outil)
 {
     NCApplicationDocument* application = GetApplicationDocument();
     if (!application) return;
     CMesureDlg* dialogue = application->GetDlgMesure();
-    if (!dialogue || !dialogue->GetSafeHwnd()) {
-        delete dialogue;
-        dialogue = new CMesureDlg(0, NCPointMesure::CHOIX_NOMME, 0, 1, AfxGetMainWnd());
-        if (!dialogue->Create(AfxGetMainWnd())) {
-            delete dialogue;
-            return;
-        }
-    }
+    if (!dialogue || !dialogue->GetSafeHwnd()) dialogue = application->OuvreMesure();
+    if (!dialogue) return;
     dialogue->SetScene(&m_scene);
     dialogue->SetOutil(outil);
     dialogue->ShowWindow(SW_SHOW);

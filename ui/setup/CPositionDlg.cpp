@@ -691,8 +691,8 @@ void CPositionDlg::OnCancel()
     ReinitialiseArbre();
     ShowWindow(SW_HIDE);
     if (NCApplicationDocument* application = GetApplicationDocument();
-        application && application->GetDlgPosition() == this)
-        application->FermeDialoguesModeless();
+        application && application->GetPanneauPositionnement() == this)
+        application->FermePanneaux();
     else
         DestroyWindow();
 }
@@ -720,7 +720,7 @@ BOOL CPositionDlg::PreTranslateMessage(MSG* pMsg)
 void CPositionDlg::PostNcDestroy()
 {
     if (NCApplicationDocument* application = GetApplicationDocument();
-        application && application->GetDlgPosition() == this)
-        application->OublieDlgPosition();
+        application && application->GetPanneauPositionnement() == this)
+        application->SetPanneauPositionnement(nullptr);
     delete this;
 }

@@ -17,7 +17,9 @@
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/WinControles.h"
 #include "ui/document/CCommandesElement.h"
+#include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCCadreDocument.h"
+#include "ui/scene/CSceneView.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/setup/CPositionDlg.h"
 
@@ -76,7 +78,7 @@ TEST_F(Positionnement, TypedValuesAndSpinStepsMoveTheFixtureLiveAndCancelPutsItB
     CCommandesElement commandes;
     CPositionDlg* dialogue = commandes.MiseEnPosition(bride, vue);
     ASSERT_NE(dialogue, nullptr);
-    EXPECT_EQ(application.GetDlgPosition(), dialogue);
+    EXPECT_EQ(application.GetPanneauPositionnement(), dialogue);
     EXPECT_TRUE(dialogue->IsWindowVisible());
     ASSERT_EQ(dialogue->GetSelection().GetNombre(), 1u);
     EXPECT_EQ(dialogue->GetSelection().GetPremier()->valeur, bride);
@@ -115,7 +117,7 @@ TEST_F(Positionnement, TypedValuesAndSpinStepsMoveTheFixtureLiveAndCancelPutsItB
     EXPECT_FLOAT_EQ(dialogue->GetEdit(CPositionDlg::IDC_TY).GetValeur(), -5.0f);
 
     dialogue->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
-    EXPECT_EQ(application.GetDlgPosition(), nullptr);
+    EXPECT_EQ(application.GetPanneauPositionnement(), nullptr);
     EXPECT_TRUE(bride->GetMiseEnPosition() == NCMiseEnPosition());
     EXPECT_TRUE(*Record(bride) == NCMiseEnPosition());
     EXPECT_NEAR((Origine(bride) - avant).Norme(), 0.0f, 0.001f);
@@ -215,22 +217,35 @@ TEST_F(Positionnement, AMachineMovesItsBaseAndIsNeverClamped)
     EXPECT_TRUE(machine && static_cast<NCGammeElementMep*>(machine)->GetMiseEnPosition() == NCMiseEnPosition());
 }
 
+TEST_F(Positionnement, TheSceneObjectMenuOpensTheDialogOnThePickedElement)
+{
+    ASSERT_TRUE(vue->SelectionneAttribut(Attribut(bride)));
+    vue->SendMessage(WM_COMMAND, ID_ELEMENT_MISE_EN_POSITION, 0);
+    auto* dialogue = dynamic_cast<CPositionDlg*>(application.GetPanneauPositionnement());
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_EQ(dialogue->GetSelection().GetNombre(), 1u);
+    EXPECT_EQ(dialogue->GetSelection().GetPremier()->valeur, bride);
+    // Another panel replaces it.
+    application.FermePanneaux();
+    EXPECT_EQ(application.GetPanneauPositionnement(), nullptr);
+}
+
 TEST_F(Positionnement, TheSelectionFollowsTheListAndSameNamesAreToldApartByOrder)
 {
     // Opened from the main frame: the first placeable element of the plan.
-    CPositionDlg* dialogue = application.CreeDlgPosition(gamme, -1, nullptr);
+    CPositionDlg* dialogue = application.OuvrePositionnement(gamme, -1, nullptr);
     ASSERT_NE(dialogue, nullptr);
     ASSERT_EQ(dialogue->GetSelection().GetNombre(), 1u);
     EXPECT_EQ(dialogue->GetSelection().GetPremier()->valeur, gamme->GetPremierElement(NCGammeElement::TYPE_MACHINE));
     // A position past the plan: nothing selected.
-    dialogue = application.CreeDlgPosition(gamme, int(gamme->GetNombre()) + 3, nullptr);
+    dialogue = application.OuvrePositionnement(gamme, int(gamme->GetNombre()) + 3, nullptr);
     ASSERT_NE(dialogue, nullptr);
     EXPECT_EQ(dialogue->GetPremiereSelection(), -1);
-    application.FermeDialoguesModeless();
+    application.FermePanneaux();
 
     // Two elements of one name: the second item is the second element.
     bride->SetNom(brut->GetNom());
-    dialogue = application.CreeDlgPosition(gamme, gamme->GetNumeroElement(brut), nullptr);
+    dialogue = application.OuvrePositionnement(gamme, gamme->GetNumeroElement(brut), nullptr);
     ASSERT_NE(dialogue, nullptr);
     auto* liste = static_cast<CListBox*>(dialogue->GetDlgItem(CPositionDlg::IDC_ELEMENTS));
     for (int i = 0; i < liste->GetCount(); ++i)
