@@ -68,7 +68,12 @@ void NCGammeLight::DonneLumieresScene()
     if (!m_pGamme) return;
     NCListeS<NCLight*>& scene = m_pGamme->GetListeLumieres();
     scene.Vide();
-    for (UINT i = 0; i < m_lumieres.GetNombre(); ++i) *scene.AjouteElement() = m_lumieres.Element(i)->GetLumiere();
+    for (UINT i = 0; i < m_lumieres.GetNombre(); ++i) {
+        NCLightParam* l = m_lumieres.Element(i);
+        l->GetLumiere()->SetNumero(int(i));
+        l->GetSymbole()->SetNumero(int(i));
+        *scene.AjouteElement() = l->GetLumiere();
+    }
 }
 
 void NCGammeLight::SetGamme(NCGamme* gamme)

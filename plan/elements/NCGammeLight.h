@@ -31,6 +31,9 @@ public:
     NCLightParam* AjouteLumiere() { return m_lumieres.Ajoute(); }
     // Removes light i, the lights numbered above it moving down; the number of lights.
     int SupprimeLumiere(int i);
+    // This element's lights become the scene lights of its plan, numbered 0, 1, ... as the
+    // OpenGL lights they drive.
+    void Active() { DonneLumieresScene(); }
     // Box of the symbols of the current plan's first light element, symmetric about the
     // origin; false without such element.
     static bool BoiteLumieres(NCVecteur3D& mini, NCVecteur3D& maxi);

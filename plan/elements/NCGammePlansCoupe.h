@@ -45,11 +45,11 @@ public:
 
     NCListeTabFixe<NCPlansCoupe>& GetPlans() { return m_plans; }
     NCListeTabFixe<NCPlansCoupe>& GetPlansSauves() { return m_plansSauves; }
+    // Empties every stock's cut planes; with the working list, gives them their planes.
+    void DonneAuxBruts(bool avecPlans);
 
 private:
     static void CopieListe(NCListeTabFixe<NCPlansCoupe>& cible, NCListeTabFixe<NCPlansCoupe>& source);
-    // Empties every stock's cut planes; with the working list, gives them their planes.
-    void DonneAuxBruts(bool avecPlans);
 
     NCListeTabFixe<NCPlansCoupe> m_plans{10};
     NCListeTabFixe<NCPlansCoupe> m_plansSauves{100};

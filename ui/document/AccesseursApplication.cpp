@@ -15,11 +15,14 @@
 #include "plan/current/NCParamTrajectoire.h"
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeMachine.h"
+#include "plan/elements/NCGammePlansCoupe.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/win32/WinEvent.h"
+#include "scene/gl/NCGL.h"
+#include "scene/settings/AppelsCoupe.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "ui/controls/CProgressDlg.h"
 #include "ui/document/CGammeDoc.h"
@@ -344,6 +347,18 @@ void InstalleFonctionsVues()
         RafraichitScenes();
     };
     SetFonctionsVuesGamme(fonctions);
+    // The plan's cut planes section the simulation's scene by its engine's sectioning (the
+    // stocks' own cut display needs none), then the scenes are drawn again.
+    NCFonctionsPlansCoupe coupe;
+    coupe.simulationEnCours = [] { return IsSimulationEnCours(); };
+    coupe.appliqueScene = [](NCListeTabFixe<NCPlansCoupe>& plans) {
+        NCSimuThread* thread = GetSimulation();
+        auto* scene = thread ? dynamic_cast<NCGL*>(thread->GetScene()) : nullptr;
+        if (scene)
+            for (UINT i = 0; i < plans.GetNombre(); ++i) SectionneCourante(scene, plans.Element(i));
+        RafraichitScenes();
+    };
+    SetFonctionsPlansCoupe(coupe);
 }
 
 // ---- the simulation thread ----

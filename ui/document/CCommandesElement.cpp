@@ -145,7 +145,7 @@ CSceneDlgParam* CCommandesElement::ParametresAffichage(NCGammeElement* element, 
 {
     (void)vue; // the dialog edits the element's own colours, the same in every view
     NCApplicationDocument* application = GetApplicationDocument();
-    return element && application ? application->CreeDlgAffichage(element, -1, nullptr) : nullptr;
+    return element && application ? application->OuvreParametresScene(element, -1, nullptr) : nullptr;
 }
 
 CPositionAxeInitDlg* CCommandesElement::PositionAxes(NCGammeElement* element, const NCMachineEntite* axe)
@@ -156,7 +156,7 @@ CPositionAxeInitDlg* CCommandesElement::PositionAxes(NCGammeElement* element, co
         return nullptr;
     CPositionAxeInitDlg* dialogue = application->GetDlgPositionAxes();
     if (!dialogue || !dialogue->IsWindowVisible())
-        dialogue = application->CreeDlgPositionAxes(gamme, gamme->GetNumeroElement(element));
+        dialogue = application->OuvrePositionAxes(gamme, gamme->GetNumeroElement(element));
     if (!dialogue) return nullptr;
     dialogue->ShowWindow(SW_SHOWNORMAL);
     if (axe) dialogue->SelectionneEntite(axe);

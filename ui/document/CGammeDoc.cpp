@@ -39,6 +39,7 @@
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/CComparaisonDialog.h"
+#include "ui/simulation/CPlansCoupeDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
 
 IMPLEMENT_DYNCREATE(CGammeDoc, CDocument)
@@ -51,6 +52,7 @@ ON_COMMAND(ID_SIMULATION_ARRETER, OnArreterUsinage)
 ON_COMMAND(ID_SIMULATION_PARAMETRES, OnParametresUsinage)
 ON_COMMAND(ID_SIMULATION_ZOOM_FENETRE, OnZoomFenetre)
 ON_COMMAND(ID_SIMULATION_COMPARAISON, OnComparaison)
+ON_COMMAND(ID_SIMULATION_PLANS_COUPE, OnPlansCoupe)
 ON_UPDATE_COMMAND_UI(ID_SIMULATION_ZOOM_FENETRE, OnUpdateZoomFenetre)
 ON_COMMAND(ID_FERMER_GAMME, OnFermerGamme)
 ON_COMMAND(ID_ENREGISTRER_SOUS, OnEnregistrerSous)
@@ -220,11 +222,14 @@ void CGammeDoc::OnCloseDocument()
     FermeVuesProgramme();
     if (GetSimulation()) ArreteSimulation();
     NCApplicationDocument* application = GetApplicationDocument();
-    if (application) application->FermeDialoguesModeless();
+    if (application) {
+        application->FermePanneaux();
+        application->SupprimeGestionnaireVues();
+    }
     m_pGamme->Vide();
     EffaceInformation();
     if (application) {
-        application->FermeDialoguesModeless();
+        application->FermePanneaux();
         application->VideTableVues();
     }
     if (NCCadreDocument* cadre = GetCadreDocument()) cadre->MetAJourInformation();
@@ -528,7 +533,7 @@ void CGammeDoc::OnComparaison()
     if (CComparaisonDialog* ouvert = application->GetDlgComparaison();
         ouvert && ouvert->m_hWnd && ouvert->IsWindowVisible())
         return;
-    CComparaisonDialog* dialogue = application->RemplaceDlgComparaison(principale, &scene);
+    CComparaisonDialog* dialogue = application->OuvreComparaison(principale, &scene);
     if (!dialogue->Cree()) return;
     dialogue->CenterWindow();
     if (principale) {
@@ -538,6 +543,39 @@ void CGammeDoc::OnComparaison()
         dialogue->SetWindowPos(nullptr, cadreRect.left, fenetre.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
     dialogue->ShowWindow(SW_SHOW);
+}
+
+void CGammeDoc::OnPlansCoupe()
+{
+    if (!GetSimulation()) {
+        AfficheAvertissement(6, 0);
+        return;
+    }
+    CSceneView* vue = GetSceneViewActive();
+    if (IsSimulationEnCours() || !vue || !m_pGamme) return;
+    CScene& scene = vue->GetScene();
+    if (scene.GetModeAffichage() == 11 || scene.GetModeAffichage() == 13) scene.FinSelection();
+    // The scene's own cut display (the stocks capped by their planes) serves every engine
+    // that draws the stocks in OpenGL, the dynamic run's too.
+    const int mode = scene.GetModeAffichage();
+    NCGammeSimulation* simulation = m_pGamme->GetGammeSimulation();
+    const int moteur = simulation ? int(simulation->GetTypeSimulation()) : -1;
+    const bool modeAccepte = mode == 0 || mode == 5 || mode == 9 || mode == 15 || mode == 16;
+    if (!modeAccepte || moteur < 0 || moteur > 4) {
+        AfficheAvertissement(10, 0);
+        return;
+    }
+    NCGammeElement* element = m_pGamme->GetPremierElement(E::TYPE_PLANS_COUPE);
+    if (!element) {
+        element = m_pGamme->CreerElement(E::TYPE_PLANS_COUPE);
+        if (!element) return;
+        m_pGamme->AjouteElement(element);
+        element->SetCharge(true);
+    }
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (!application) return;
+    CPlansCoupeDlg* dialogue = application->OuvrePlansCoupe(m_pGamme, m_pGamme->GetNumeroElement(element));
+    if (!dialogue->Cree()) application->FermePanneaux();
 }
 
 void CGammeDoc::OnUpdateZoomFenetre(CCmdUI* pCmdUI)

@@ -72,6 +72,9 @@ public:
     void OnZoomFenetre();
     // Opens the comparison dialog on the active scene view.
     void OnComparaison();
+    // Opens the cut-plane panel on the simulation's scene (the plan's cut-plane element made
+    // when it has none).
+    void OnPlansCoupe();
     // The zoom window: a rectangle drawn in a scene view while the Z-buffer run waits opens a
     // second scene window zoomed on it, and the run starts again in that window.
     void ZoomFenetre(CSceneView* vue, const RECT& rectangle);

@@ -3,9 +3,12 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "scene/films/NCCompressor.h"
+#include "machine/state/NCPointMesure.h"
 #include "ui/controls/CProgressDlg.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
+#include "ui/simulation/CMesureDlg.h"
+#include "ui/simulation/CPlansCoupeDlg.h"
 #include "ui/simulation/CComparaisonDialog.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/process/NCGamme.h"
@@ -18,16 +21,17 @@ NCCompressor& NCApplicationDocument::GetCompresseurs()
     return *m_pCompresseurs;
 }
 
-CComparaisonDialog* NCApplicationDocument::RemplaceDlgComparaison(CWnd* parent, CScene* scene)
+CComparaisonDialog* NCApplicationDocument::OuvreComparaison(CWnd* parent, CScene* scene)
 {
-    FermeDialoguesModeless();
+    FermePanneaux();
     m_pComparaison = std::make_unique<CComparaisonDialog>(parent, scene);
     return m_pComparaison.get();
 }
 
 NCApplicationDocument::~NCApplicationDocument()
 {
-    NCApplicationDocument::FermeDialoguesModeless();
+    FermePanneaux();
+    SupprimeGestionnaireVues();
     if (m_pProgression) {
         m_pProgression->DestroyWindow();
         delete m_pProgression;
@@ -70,7 +74,7 @@ void NCApplicationDocument::MasqueProgression()
     m_bProgressionAffichee = false;
 }
 
-void NCApplicationDocument::SetDlgGestionnaireVues(CDialog* dialogue)
+void NCApplicationDocument::EnregistreGestionnaireVues(CDialog* dialogue)
 {
     if (dialogue && m_pGestionnaireVues && m_pGestionnaireVues != dialogue) {
         CDialog* ancien = m_pGestionnaireVues;
@@ -82,9 +86,9 @@ void NCApplicationDocument::SetDlgGestionnaireVues(CDialog* dialogue)
 
 NCApplicationDocument* GetApplicationDocument() { return dynamic_cast<NCApplicationDocument*>(AfxGetApp()); }
 
-CSceneDlgParam* NCApplicationDocument::CreeDlgAffichage(NCGammeElement* element, int page, CWnd* cadre)
+CSceneDlgParam* NCApplicationDocument::OuvreParametresScene(NCGammeElement* element, int page, CWnd* cadre)
 {
-    FermeDialoguesModeless();
+    FermePanneaux();
     CWnd* parent = cadre;
     if (!parent)
         if (CWinApp* application = AfxGetApp()) parent = application->m_pMainWnd;
@@ -100,9 +104,9 @@ CSceneDlgParam* NCApplicationDocument::CreeDlgAffichage(NCGammeElement* element,
     return dialogue;
 }
 
-CPositionAxeInitDlg* NCApplicationDocument::CreeDlgPositionAxes(NCGamme* gamme, int numero)
+CPositionAxeInitDlg* NCApplicationDocument::OuvrePositionAxes(NCGamme* gamme, int numero)
 {
-    FermeDialoguesModeless();
+    FermePanneaux();
     NCListeD<NCGammeElement*>* liste = gamme ? &gamme->GetListe() : nullptr;
     if (!liste || numero < 0 || UINT(numero) >= liste->GetNombre()) return nullptr;
     auto* machine = dynamic_cast<NCGammeMachine*>(*liste->Element(UINT(numero)));
@@ -118,19 +122,53 @@ CPositionAxeInitDlg* NCApplicationDocument::CreeDlgPositionAxes(NCGamme* gamme, 
     return dialogue;
 }
 
-void NCApplicationDocument::FermeDialoguesModeless()
+namespace {
+
+// A panel that deletes itself with its window; one that never got a window is deleted here.
+template <class D>
+void DetruitPanneau(D*& panneau)
+{
+    D* dialogue = panneau;
+    panneau = nullptr;
+    if (!dialogue) return;
+    if (dialogue->GetSafeHwnd())
+        dialogue->DestroyWindow();
+    else
+        delete dialogue;
+}
+
+} // namespace
+
+void NCApplicationDocument::FermePanneaux()
 {
     m_pComparaison.reset();
-    if (CPositionAxeInitDlg* dialogue = m_pDlgPositionAxes) {
-        m_pDlgPositionAxes = nullptr;
-        dialogue->DestroyWindow();
+    DetruitPanneau(m_pPlansCoupe);
+    DetruitPanneau(m_pDlgPositionAxes);
+    DetruitPanneau(m_pPositionnement);
+    DetruitPanneau(m_pDlgAffichage);
+    DetruitPanneau(m_pMesure);
+}
+
+CPlansCoupeDlg* NCApplicationDocument::OuvrePlansCoupe(NCGamme* gamme, int element)
+{
+    FermePanneaux();
+    CWinApp* application = AfxGetApp();
+    m_pPlansCoupe = new CPlansCoupeDlg(gamme, element, application ? application->m_pMainWnd : nullptr);
+    return m_pPlansCoupe;
+}
+
+void NCApplicationDocument::SupprimeGestionnaireVues() { DetruitPanneau(m_pGestionnaireVues); }
+
+CMesureDlg* NCApplicationDocument::OuvreMesure()
+{
+    FermePanneaux();
+    CWinApp* application = AfxGetApp();
+    CWnd* principale = application ? application->m_pMainWnd : nullptr;
+    // The dialog registers itself.
+    auto* dialogue = new CMesureDlg(0, NCPointMesure::CHOIX_NOMME, 0, 1, principale);
+    if (!dialogue->Create(principale)) {
+        delete dialogue;
+        return nullptr;
     }
-    // The dialog deletes itself with its window.
-    if (CSceneDlgParam* dialogue = m_pDlgAffichage) {
-        m_pDlgAffichage = nullptr;
-        if (dialogue->GetSafeHwnd())
-            dialogue->DestroyWindow();
-        else
-            delete dialogue;
-    }
+    return dialogue;
 }

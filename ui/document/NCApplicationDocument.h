@@ -3,8 +3,8 @@
 // ask of it: the table of scene numbers in use (a scene view's number is its slot in every
 // object's per-view display properties, so the table is also the table of view slots), the
 // toolbar id of the frames being built, the progress window of reloads, the open view
-// manager; and the hooks the application fills (modeless dialogs, window layouts, the film
-// thread). The simulator's application object derives from it; without one, the document
+// manager, the modeless analysis panels (one at a time); and the hooks the application fills
+// (window layouts, the film thread). The simulator's application object derives from it; without one, the document
 // skips what it would ask.
 #include <memory>
 
@@ -13,6 +13,7 @@
 #include "platform/win32/WinTypes.h"
 
 class CDialog;
+class CPlansCoupeDlg;
 class CPositionAxeInitDlg;
 class CSceneDlgParam;
 class NCGamme;
@@ -51,16 +52,48 @@ public:
     bool IsProgressionAffichee() const { return m_bProgressionAffichee; }
     CProgressDlg* GetProgression() const { return m_pProgression; }
 
-    // ---- the open view manager: a new one closes the old one (OK) first ----
-    void SetDlgGestionnaireVues(CDialog* dialogue);
+    // ---- the view manager: a new one sends OK to the one held first ----
+    // The dialogs register themselves when created and register null when destroyed.
+    void EnregistreGestionnaireVues(CDialog* dialogue);
     CDialog* GetDlgGestionnaireVues() const { return m_pGestionnaireVues; }
+    // The plan closes: the held view manager goes.
+    void SupprimeGestionnaireVues();
 
-    // ---- the open measure dialog (modeless; it registers itself) ----
+    // ---- the modeless analysis panels: one at a time ----
+    // Every panel goes, in this order: the comparison, the cut planes, the axis positions,
+    // the positioning, the scene parameters, the measure. The view manager stays.
+    void FermePanneaux();
+    // Each opener closes every panel first. The comparison of a scene under the window given
+    // or the main window.
+    CComparaisonDialog* OuvreComparaison(CWnd* parent, CScene* scene);
+    CComparaisonDialog* GetDlgComparaison() const { return m_pComparaison.get(); }
+    // The display parameters of a plan element on that page (-1: the first), under the frame
+    // given or the main window, created and shown; null when it cannot be created.
+    CSceneDlgParam* OuvreParametresScene(NCGammeElement* element, int page, CWnd* cadre);
+    CSceneDlgParam* GetDlgAffichage() const { return m_pDlgAffichage; }
+    // The dialog is going away by itself.
+    void OublieDlgAffichage() { m_pDlgAffichage = nullptr; }
+    // The axis positions (restricted, kept hidden) of the machine element of that number in
+    // the plan, on the plan's state, under the main window; null when the number is no machine
+    // element of the plan.
+    CPositionAxeInitDlg* OuvrePositionAxes(NCGamme* gamme, int numero);
+    CPositionAxeInitDlg* GetDlgPositionAxes() const { return m_pDlgPositionAxes; }
+    // The measure panel under the main window, its window created; null when it could not be.
+    CMesureDlg* OuvreMesure();
+    // The measure dialog registers itself (a second one replaces the first).
     void SetDlgMesure(CMesureDlg* dialogue) { m_pMesure = dialogue; }
     CMesureDlg* GetDlgMesure() const { return m_pMesure; }
-    // ---- the one comparison dialog: every modeless dialog closed, then a new one ----
-    CComparaisonDialog* RemplaceDlgComparaison(CWnd* parent, CScene* scene);
-    CComparaisonDialog* GetDlgComparaison() const { return m_pComparaison.get(); }
+    // The cut-plane panel of the plan's element of that index, under the main window (its
+    // window not yet created).
+    CPlansCoupeDlg* OuvrePlansCoupe(NCGamme* gamme, int element);
+    CPlansCoupeDlg* GetPlansCoupe() const { return m_pPlansCoupe; }
+    // The panel is going away by itself.
+    void OubliePlansCoupe() { m_pPlansCoupe = nullptr; }
+    // The positioning panel, registered by its opener after FermePanneaux; it deletes itself
+    // with its window and registers null when it goes.
+    void SetPanneauPositionnement(CDialog* dialogue) { m_pPositionnement = dialogue; }
+    CDialog* GetPanneauPositionnement() const { return m_pPositionnement; }
+
     // ---- the catalogue of video compressors of films, made on first use ----
     NCCompressor& GetCompresseurs();
     // ---- switches of the interface utilities ----
@@ -71,26 +104,7 @@ public:
     void SetLoupe(bool active) { m_bLoupe = active; }
     bool IsLoupe() const { return m_bLoupe; }
 
-    // ---- the display-parameter dialog of a plan element (modeless, one at a time) ----
-    // The other modeless dialogs closed, then the dialog created for the element on that
-    // page (-1: the first), under the frame given or the main window, and shown; null when
-    // it cannot be created.
-    CSceneDlgParam* CreeDlgAffichage(NCGammeElement* element, int page, CWnd* cadre);
-    CSceneDlgParam* GetDlgAffichage() const { return m_pDlgAffichage; }
-    // The dialog is going away by itself.
-    void OublieDlgAffichage() { m_pDlgAffichage = nullptr; }
-
-    // ---- the axis-position dialog of a machine element (modeless, kept hidden) ----
-    // The other modeless dialogs closed, then the dialog created (restricted) for the machine
-    // element of that number in the plan, on the plan's state, under the main window; null
-    // when the number is no machine element of the plan.
-    CPositionAxeInitDlg* CreeDlgPositionAxes(NCGamme* gamme, int numero);
-    CPositionAxeInitDlg* GetDlgPositionAxes() const { return m_pDlgPositionAxes; }
-
     // ---- what the application does for the document ----
-    // Closes (deletes) every modeless dialog it keeps; an application that keeps more calls
-    // this one too.
-    virtual void FermeDialoguesModeless();
     // Saves the window layouts of the plan to its workspace files.
     virtual void SauveEspaceTravail(const CString& chemin) { (void)chemin; }
     // The film playback thread exists and plays.
@@ -108,6 +122,8 @@ private:
     CMesureDlg* m_pMesure = nullptr;
     CSceneDlgParam* m_pDlgAffichage = nullptr;
     CPositionAxeInitDlg* m_pDlgPositionAxes = nullptr;
+    CDialog* m_pPositionnement = nullptr;
+    CPlansCoupeDlg* m_pPlansCoupe = nullptr;
     std::unique_ptr<NCCompressor> m_pCompresseurs;
     std::unique_ptr<CComparaisonDialog> m_pComparaison;
     bool m_bInterruption = false;

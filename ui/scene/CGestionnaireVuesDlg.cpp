@@ -34,13 +34,13 @@ CGestionnaireVuesDlg::CGestionnaireVuesDlg(NCGLListeVues& vues, CWnd* parent)
     : CDialog(IDD, parent), m_vues(vues), m_pCopie(new NCGLListeVues(4))
 {
     m_pCopie->CopieDepuis(vues);
-    if (NCApplicationDocument* application = GetApplicationDocument()) application->SetDlgGestionnaireVues(this);
+    if (NCApplicationDocument* application = GetApplicationDocument()) application->EnregistreGestionnaireVues(this);
 }
 
 CGestionnaireVuesDlg::~CGestionnaireVuesDlg()
 {
     NCApplicationDocument* application = GetApplicationDocument();
-    if (application && application->GetDlgGestionnaireVues() == this) application->SetDlgGestionnaireVues(nullptr);
+    if (application && application->GetDlgGestionnaireVues() == this) application->EnregistreGestionnaireVues(nullptr);
     delete m_pCopie;
 }
 

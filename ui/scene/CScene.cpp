@@ -1,13 +1,18 @@
 #include "ui/scene/CScene.h"
 
+#include <GL/glew.h>
+
 #include <cmath>
 
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCEtat.h"
+#include "plan/elements/NCGammeLight.h"
 #include "plan/elements/NCGammeMachine.h"
+#include "scene/gl/NCLight.h"
 #include "plan/process/NCGamme.h"
+#include "platform/gl/NCContexteGLHorsEcran.h"
 #include "platform/ui/CWnd.h"
 #include "platform/win32/WinEvent.h"
 #include "ui/document/AccesseursApplication.h"
@@ -296,6 +301,53 @@ void CScene::AppliqueVue(bool reset)
         observateur.SetOrigine(observateur.GetOrigine() + m_animation.pasScene);
     }
     NCGL::AppliqueVue(reset);
+}
+
+namespace {
+
+NCGammeLight* ElementLumieres(NCGamme* gamme)
+{
+    return gamme ? dynamic_cast<NCGammeLight*>(gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT)) : nullptr;
+}
+
+} // namespace
+
+void CScene::InitLumieres()
+{
+    NCGammeLight* element = ElementLumieres(m_pGamme);
+    if (!element) {
+        SetLumieres(nullptr);
+        NCGL::InitLumieres();
+        return;
+    }
+    SetLumieres(&m_pGamme->GetListeLumieres());
+    SetNiveauAmbiant(element->GetAmbiant());
+    if (!IsContexteGLCourant()) return;
+    const float a = element->GetAmbiant();
+    const GLfloat ambiant[4] = {a, a, a, 1.0f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambiant);
+    GLint maximum = 8;
+    glGetIntegerv(GL_MAX_LIGHTS, &maximum);
+    for (GLint i = 0; i < maximum; ++i) glDisable(GLenum(GL_LIGHT0 + i));
+    int i = 0;
+    for (NCNoeudListeS<NCLight*>* n = m_pGamme->GetListeLumieres().GetPremier(); n; n = n->Suivant(), ++i) {
+        NCLight* lumiere = n->valeur;
+        if (!lumiere || !lumiere->IsActive() || lumiere->GetNumero() < 0 || lumiere->GetNumero() >= maximum) continue;
+        ActiveLumiere(i);
+        glEnable(GLenum(GL_LIGHT0 + lumiere->GetNumero()));
+    }
+    glEnable(GL_LIGHTING);
+}
+
+void CScene::ActiveLumiere(int i)
+{
+    NCGamme* gamme = m_pGamme;
+    if (!ElementLumieres(gamme) || i < 0 || UINT(i) >= gamme->GetListeLumieres().GetNombre()) return;
+    NCLight* lumiere = *gamme->GetListeLumieres().Element(UINT(i));
+    if (!lumiere) return;
+    lumiere->EmpileRepere(*this);
+    lumiere->Applique(*this);
+    lumiere->DepileRepere(*this);
 }
 
 void CScene::DessineScene()

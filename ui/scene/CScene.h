@@ -68,6 +68,10 @@ public:
     void AppliqueVue(bool reset = true) override;
     // The OpenGL model: the plan's state (the follow of the stock decided first).
     void DessineScene() override;
+    // The plan's light element lights the scene when the plan has one (its ambient level
+    // and its active lights); else the viewer's own light.
+    void InitLumieres() override;
+    void ActiveLumiere(int i) override;
     // The number the simulation thread knows a zoomed local view by, -1 when none.
     int GetZoom() const { return m_nZoom; }
     void SetZoom(int zoom) { m_nZoom = zoom; }
@@ -116,6 +120,8 @@ public:
     // simulation runs).
     void ActionSelection(int x, int y);
     void Mesure(int x, int y);
+    // A click of the cut-plane panel's pick mode: the point under it to the panel.
+    void PiquePlansCoupe(int x, int y);
     // The tab the measure texts go to (not owned); none writes nothing.
     void SetOngletMesures(NCOngletMesures* onglet) { m_pOnglet = onglet; }
     // The progress of the current tool: picks made of the ones it needs.

@@ -126,7 +126,7 @@ void CSceneDlgParam::Termine()
 {
     if (NCApplicationDocument* application = GetApplicationDocument();
         application && application->GetDlgAffichage() == this)
-        application->FermeDialoguesModeless();
+        application->FermePanneaux();
     else if (GetSafeHwnd())
         DestroyWindow();
 }

@@ -29,6 +29,7 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CScene.h"
 #include "ui/simulation/CMesureDlg.h"
+#include "ui/simulation/CPlansCoupeDlg.h"
 
 namespace {
 
@@ -115,10 +116,22 @@ bool CScene::AnalyseSelection(int x, int y, NCPointMesure& point)
 void CScene::ActionSelection(int x, int y)
 {
     if (!m_pGamme) return;
-    // The live kit displays measure against the compared part, which the kit alone knows,
-    // and the cut-plane dialog takes tool 11's points: neither is in this program.
-    if (IsModeDynamique() || m_nOutilMesure == 11) return;
+    // The live kit displays measure against the compared part, which the kit alone knows.
+    if (IsModeDynamique()) return;
+    if (m_nOutilMesure == CPlansCoupeDlg::MODE_CLIC) {
+        PiquePlansCoupe(x, y);
+        return;
+    }
     Mesure(x, y);
+}
+
+void CScene::PiquePlansCoupe(int x, int y)
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    CPlansCoupeDlg* dialogue = application ? application->GetPlansCoupe() : nullptr;
+    if (!dialogue || !dialogue->GetSafeHwnd() || !GetEtat() || IsSimulationEnCours()) return;
+    NCPointMesure point(dialogue->GetEtatAlesage(), NCPointMesure::CHOIX_NOMME, 0, true, nullptr);
+    if (AnalyseSelection(x, y, point)) dialogue->PointClique(point);
 }
 
 bool CScene::LitDialogueMesure(int& accrochage, int& selection, CString& nom, NCVecteur3D& point, NCRepere3D& repere)

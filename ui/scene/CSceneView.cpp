@@ -519,19 +519,17 @@ BOOL CSceneView::OnOutilMesure(UINT nID)
     return TRUE;
 }
 
+void CSceneView::SetModeClicDroit(int mode) { m_scene.SetOutilMesure(mode); }
+
+void CSceneView::FinModeClicDroit() { m_scene.FinSelection(); }
+
 void CSceneView::OuvreDialogueMesure(int outil)
 {
     NCApplicationDocument* application = GetApplicationDocument();
     if (!application) return;
     CMesureDlg* dialogue = application->GetDlgMesure();
-    if (!dialogue || !dialogue->GetSafeHwnd()) {
-        delete dialogue;
-        dialogue = new CMesureDlg(0, NCPointMesure::CHOIX_NOMME, 0, 1, AfxGetMainWnd());
-        if (!dialogue->Create(AfxGetMainWnd())) {
-            delete dialogue;
-            return;
-        }
-    }
+    if (!dialogue || !dialogue->GetSafeHwnd()) dialogue = application->OuvreMesure();
+    if (!dialogue) return;
     dialogue->SetScene(&m_scene);
     dialogue->SetOutil(outil);
     dialogue->ShowWindow(SW_SHOW);

@@ -46,6 +46,10 @@ public:
     // The context menu at a window point: the object menu over a picked element, else the
     // scene menu; its items (ids, 0 for a separator) without showing it.
     void MenuContextuel(int x, int y) override;
+    // The right-click mode of the scene: its clicks pick for a tool (11: the cut planes'
+    // points) until the mode ends.
+    void SetModeClicDroit(int mode);
+    void FinModeClicDroit();
     // The magnifier ends: the switch off and its button released.
     void FinLoupe() override;
     // The rectangle of the zoom window, drawn in rectangle mode, to the document.

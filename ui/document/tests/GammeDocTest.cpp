@@ -553,11 +553,11 @@ TEST_F(GammeDocFenetres, AClickOnTheSceneSelectsThePickedElementInThePlanTree)
     ASSERT_EQ(picked->GetType(), NCAttribut::ENTITE);
     ASSERT_GE(axes->GetLigneSelectionnee(), 0);
     EXPECT_EQ(axes->GetEntite(axes->GetLigneSelectionnee()), static_cast<NCAttributEntite*>(picked)->GetEntite());
-    application.FermeDialoguesModeless();
+    application.FermePanneaux();
     vue->SendMessage(WM_COMMAND, ID_ELEMENT_PARAMETRES, 0);
     ASSERT_NE(application.GetDlgAffichage(), nullptr);
     EXPECT_EQ(application.GetDlgAffichage()->GetElement(), element);
-    application.FermeDialoguesModeless();
+    application.FermePanneaux();
     // Nothing in a corner, where the scene menu is offered.
     vue->ActionPoint(1, 1);
     EXPECT_EQ(vue->GetElementSelection(), nullptr);

@@ -82,7 +82,7 @@ TEST_F(PositionAxes, OnlyAMachineElementOpensTheDialog)
     EXPECT_EQ(commandes.PositionAxes(document->GetGamme()->GetPremierElement(NCGammeElement::TYPE_BRUT), nullptr),
               nullptr);
     EXPECT_EQ(commandes.PositionAxes(nullptr, nullptr), nullptr);
-    EXPECT_EQ(application.CreeDlgPositionAxes(document->GetGamme(), int(document->GetGamme()->GetListe().GetNombre())),
+    EXPECT_EQ(application.OuvrePositionAxes(document->GetGamme(), int(document->GetGamme()->GetListe().GetNombre())),
               nullptr);
     EXPECT_EQ(application.GetDlgPositionAxes(), nullptr);
 }

@@ -88,7 +88,7 @@ protected:
     }
     void TearDown() override
     {
-        application.FermeDialoguesModeless();
+        application.FermePanneaux();
         if (CWnd* principal = application.m_pMainWnd) principal->SendMessage(WM_CLOSE);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         application.SetRessources(nullptr);

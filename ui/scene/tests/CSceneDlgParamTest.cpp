@@ -85,7 +85,7 @@ TEST_F(DialogueAffichage, EachKindGetsItsColourPagesAndTheTreeCommandOpensOneDia
         EXPECT_EQ(dialogue->GetElement(), element);
     }
     // The library's pages start from its four colours; the shown page follows the tab.
-    CSceneDlgParam* outils = application.CreeDlgAffichage(Element(NCGammeElement::TYPE_OUTIL_LIB), 2, nullptr);
+    CSceneDlgParam* outils = application.OuvreParametresScene(Element(NCGammeElement::TYPE_OUTIL_LIB), 2, nullptr);
     ASSERT_NE(outils, nullptr);
     EXPECT_EQ(outils->GetPageActive(), 2);
     EXPECT_TRUE(outils->GetPage(2)->IsWindowVisible());
@@ -125,7 +125,7 @@ TEST_F(DialogueAffichage, OKKeepsTheColourAndSavesTheStockFile)
     NCGammeElement* brut = Element(NCGammeElement::TYPE_BRUT);
     const std::string fichier = "Bruts/bloc60x40.rgh";
     const std::string avant = Lit(fichier);
-    CSceneDlgParam* dialogue = application.CreeDlgAffichage(brut, -1, nullptr);
+    CSceneDlgParam* dialogue = application.OuvreParametresScene(brut, -1, nullptr);
     ASSERT_NE(dialogue, nullptr);
     dialogue->GetPage(0)->ChangeCouleurPuit(VERT);
     EXPECT_EQ(Lit(fichier), avant); // nothing written before OK
@@ -159,7 +159,7 @@ TEST_F(DialogueAffichage, TheDefaultMaterialTakesThePaletteEntryOfTheKindAndPage
         EXPECT_EQ(PaletteDefautElement(cas.element, cas.index), cas.palette)
             << cas.element->GetType() << " " << cas.index;
     // Checked on a page, the stock turns to palette entry 6 and the page shows it.
-    CSceneDlgParam* dialogue = application.CreeDlgAffichage(Element(NCGammeElement::TYPE_BRUT), -1, nullptr);
+    CSceneDlgParam* dialogue = application.OuvreParametresScene(Element(NCGammeElement::TYPE_BRUT), -1, nullptr);
     ASSERT_NE(dialogue, nullptr);
     CSceneDlgCouleur* page = dialogue->GetPage(0);
     page->ChangeCouleurPuit(VERT);
