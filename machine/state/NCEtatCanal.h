@@ -25,6 +25,9 @@ namespace NCConsult {
 class Semaphore;
 }
 
+// The macro variables of a channel's state, as records create and delete them.
+typedef NCListeTabFixe<CMacroVar*> NCListeMacroVar;
+
 // The circle of the last circular motion is the state's NCCercleMouvement part.
 class NCEtatCanal : public NCCercleMouvement {
 public:
@@ -56,7 +59,7 @@ public:
     void AjouteMacroVar(const CMacroVar& variable);
     // Releases the elements of the first variable of that name, which frees its slot.
     void SupprimeMacroVar(const char* nom);
-    NCListeTabFixe<CMacroVar*>& GetMacroVars() { return *m_pMacroVars; }
+    NCListeMacroVar& GetMacroVars() { return *m_pMacroVars; }
 
     // Spindle speed at constant cutting speed from the radius the spindle's register holds.
     float CalculeVitesseBroche() const;

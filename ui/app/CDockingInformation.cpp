@@ -24,6 +24,8 @@ int CDockingInformation::OnCreate(LPCREATESTRUCT lpCreateStruct)
     const CRect r(0, 0, 10, 10);
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
     if (!m_statut.Create(style | ES_MULTILINE | ES_READONLY, r, &m_onglets, ID_STATUT) ||
+        !m_selection.Create(nullptr, "", WS_CHILD | WS_VISIBLE, r, &m_onglets, ID_SELECTION) ||
+        !m_variables.Create(nullptr, "", WS_CHILD | WS_VISIBLE, r, &m_onglets, ID_VARIABLES) ||
         !m_alertes.Create(nullptr, "", style, r, &m_onglets, ID_ALERTES) ||
         !m_erreurs.Create(nullptr, "", style, r, &m_onglets, ID_ERREURS) ||
         !m_mesures.Create(nullptr, "", style, r, &m_onglets, ID_MESURES))
@@ -31,6 +33,8 @@ int CDockingInformation::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_statut.SetLargeurLigne(11905);
     m_statut.SetTabulation(720, false);
     m_onglets.AddTab(&m_statut, CatalogueMessages.GetMessage(4, 3, 0, 0));
+    m_onglets.AddTab(&m_variables, CatalogueMessages.GetMessage(4, 2, 4, 0));
+    m_onglets.AddTab(&m_selection, CatalogueMessages.GetMessage(4, 2, 9, 0));
     m_onglets.AddTab(&m_alertes, CatalogueMessages.GetMessage(4, 2, 2, 0));
     m_onglets.AddTab(&m_erreurs, CatalogueMessages.GetMessage(4, 2, 3, 0));
     m_onglets.AddTab(&m_mesures, CatalogueMessages.GetMessage(4, 2, 5, 0));
@@ -53,6 +57,11 @@ void CDockingInformation::Efface()
     m_alertes.AfficheFichier("");
     m_erreurs.Vide();
     m_mesures.Efface();
+    // The registered lists belong to a simulation state that may be going away.
+    if (m_variables.m_hWnd) m_variables.Vide();
+    m_variables.OublieListes();
+    if (m_selection.m_hWnd) m_selection.Vide(true);
+    m_selection.OublieListes();
 }
 
 void CDockingInformation::AfficheAlertes(const char* chemin)

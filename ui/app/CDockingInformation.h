@@ -11,13 +11,24 @@
 #include "ui/programs/CEditeurWnd.h"
 #include "ui/programs/CErreurWnd.h"
 #include "ui/programs/NCTextEditWnd.h"
+#include "ui/trees/COngletSelectionVariables.h"
+#include "ui/trees/COngletVariables.h"
 
+class NCEtat;
 class NCGamme;
 
 class CDockingInformation : public CDockingMsgWnd {
     DECLARE_DYNAMIC(CDockingInformation)
 public:
-    enum { ID_STATUT = 3097, ID_ALERTES = 3094, ID_ERREURS = 3095, ID_MESURES = 3099, ID_ONGLETS = 59648 };
+    enum {
+        ID_STATUT = 3097,
+        ID_VARIABLES = 3098,
+        ID_SELECTION = 3100,
+        ID_ALERTES = 3094,
+        ID_ERREURS = 3095,
+        ID_MESURES = 3099,
+        ID_ONGLETS = 59648
+    };
 
     CDockingInformation();
     ~CDockingInformation() override;
@@ -27,6 +38,8 @@ public:
     // The text file in the alerts tab; the empty path empties it.
     void AfficheAlertes(const char* chemin);
     void AfficheErreurs(NCGamme* gamme);
+    // The variables and selection tabs at the state's position.
+    void AfficheVariables(NCEtat* etat) { m_variables.Synchronise(etat); }
     // The status report file in the status tab, read-only, its first visible line kept.
     void ChargeStatut(const char* chemin);
     void ActiveMesures();
@@ -45,6 +58,8 @@ public:
     CEditeurWnd& GetAlertes() { return m_alertes; }
     CErreurWnd& GetErreurs() { return m_erreurs; }
     NCTextEditWnd& GetMesures() { return m_mesures; }
+    COngletVariables& GetVariables() { return m_variables; }
+    COngletSelectionVariables& GetSelectionVariables() { return m_selection; }
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -54,6 +69,8 @@ protected:
 private:
     SECTabWnd m_onglets;
     NCRichEditView m_statut;
+    COngletSelectionVariables m_selection;
+    COngletVariables m_variables{&m_selection};
     CEditeurWnd m_alertes;
     CErreurWnd m_erreurs;
     NCTextEditWnd m_mesures;

@@ -358,6 +358,11 @@ void CMainFrame::EffaceInformation()
     if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->Efface();
 }
 
+void CMainFrame::AfficheVariables(NCEtat* etat)
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->AfficheVariables(etat);
+}
+
 void CMainFrame::OnImprimeOnglet(UINT nID)
 {
     if (!m_pInformation || !m_pInformation->m_hWnd || !GetGammeCourante()) return;

@@ -80,6 +80,7 @@ public:
     void AfficheMesure(const CString& texte) override;
     void EffaceMesures() override;
     void EffaceInformation() override;
+    void AfficheVariables(NCEtat* etat) override;
     // A film window is open.
     bool IsVueFilm() const override;
     // The film views the film command opened (a film, a picture film), or null.

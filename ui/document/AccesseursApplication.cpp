@@ -304,6 +304,7 @@ void SynchroniseVues()
     std::vector<NCVueProgrammeDocument*> programmes;
     GetListeVuesProgramme(programmes);
     PositionneProgrammes(*gamme, programmes);
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheVariables(gamme->GetEtat(0));
     EcritFichierStatut(gamme->GetEtat(0));
     AfficheFilmsAuRecordCourant();
 }

@@ -7,6 +7,8 @@
 #include "platform/mfc/CString.h"
 #include "platform/win32/WinTypes.h"
 
+class NCEtat;
+
 class NCCadreDocument {
 public:
     virtual ~NCCadreDocument();
@@ -40,6 +42,8 @@ public:
     virtual void AfficheAlertes(const CString& chemin) { (void)chemin; }
     virtual void AfficheErreurs() {}
     virtual void EffaceInformation() {}
+    // The variables tabs of the information pane at the state's position.
+    virtual void AfficheVariables(NCEtat* etat) { (void)etat; }
     // The measures tab of the information pane: a text appended (the tab shown first), and
     // every text cleared.
     virtual void AfficheMesure(const CString& texte) { (void)texte; }
