@@ -33,6 +33,7 @@ ON_NOTIFY_REFLECT(TVN_ITEMEXPANDING, OnDeploiement)
 ON_NOTIFY_REFLECT(TVN_BEGINLABELEDIT, OnDebutEditionUsers)
 ON_NOTIFY_REFLECT(TVN_ENDLABELEDIT, OnFinEditionUsers)
 ON_COMMAND(NCTreeCtrl::ID_COLLER, OnCollerUsers)
+ON_COMMAND(NCTreeCtrl::ID_COLLER_RACCOURCI, OnCollerRaccourci)
 ON_COMMAND(NCTreeCtrl::ID_NOUVEAU, OnNouveauUsers)
 ON_COMMAND(CTreeUsers::ID_NOUVEAU_DOSSIER, OnNouveauDossier)
 ON_COMMAND(NCTreeCtrl::ID_RENOMMER, OnRenommerUsers)
@@ -962,6 +963,24 @@ void CTreeUsers::OnCollerUsers()
     HTREEITEM cible = GetSelectedItem();
     HTREEITEM source = m_mode_copie ? m_item_copie : m_item_coupe;
     if (PeutColler(source, cible)) Colle(cible);
+}
+
+bool CTreeUsers::CollerRaccourci(HTREEITEM cible)
+{
+    if (!m_mode_copie || !PeutColler(m_item_copie, cible)) return false;
+    const int type = GetTypeItem(cible);
+    const CString libelle = GetItemText(m_item_copie);
+    CString dossier = GetCheminComplet(cible);
+    if ((type != BRANCHE && type != DOSSIER) || !IsNomFeuilleSur(libelle) || dossier.IsEmpty()) return false;
+    NCFileSystem::NormaliseRepertoire(dossier);
+    const CString lien = dossier + libelle + ".lnk";
+    if (!IsDansDossiers(GetUtilisateur(cible), lien)) return false;
+    NCFileSystem fs;
+    const bool ecrit = !fs.Existe(lien) && EcritRaccourci(lien, SansSeparateurFinal(GetCheminComplet(m_item_copie)));
+    m_mode_copie = false;
+    m_item_copie = m_item_colle = nullptr;
+    Rafraichit(nullptr, false);
+    return ecrit;
 }
 
 bool CTreeUsers::PeutColler(HTREEITEM source, HTREEITEM cible) const

@@ -96,6 +96,9 @@ public:
     bool PeutColler(HTREEITEM source, HTREEITEM cible) const;
     void Colle(HTREEITEM cible);
     bool CopieFichiers(HTREEITEM source, HTREEITEM cible, bool deplacement);
+    // A shortcut to the pending copy in the target folder ("label.lnk"); the copy is then
+    // forgotten. False when refused or not written (an existing file is never replaced).
+    bool CollerRaccourci(HTREEITEM cible);
     bool PeutGlisser(HTREEITEM item) override;
     bool PeutDeposer(HTREEITEM source, HTREEITEM cible) override;
     void FinGlisser(UINT nFlags, int x, int y) override;
@@ -123,6 +126,7 @@ protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnCollerUsers();
+    void OnCollerRaccourci() { CollerRaccourci(GetSelectedItem()); }
     void OnNouveauUsers() { Nouveau(); }
     void OnNouveauDossier() { NouveauDossier(); }
     void OnRenommerUsers() { Renomme(); }

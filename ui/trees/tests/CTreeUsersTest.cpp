@@ -18,7 +18,9 @@
 #include "services/users/ListeUsers.h"
 #include "platform/ui/CWinApp.h"
 #include "ui/app/tests/InstallationApplication.h"
+#include "platform/win32/WinShellLink.h"
 #include "ui/trees/CTreeUsers.h"
+#include "ui/trees/tests/Recepteur.h"
 
 namespace fs = std::filesystem;
 
@@ -240,6 +242,26 @@ TEST_F(ArbreUtilisateurs, CopyPasteTakesAFreeNameAndCutPasteMovesIntoAFolder)
     EXPECT_FALSE(m_arbre.m_mode_deplacement);
 }
 
+TEST_F(ArbreUtilisateurs, PasteShortcutWritesALinkToTheCopiedPlanAndEndsTheCopy)
+{
+    fs::create_directories(Demo("Gammes/sub"));
+    HTREEITEM plans = Branche(6);
+    HTREEITEM tour = Enfant(plans, "tour2.ovn");
+    m_arbre.SelectItem(tour);
+    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COPIER, 0);
+    // Not onto the copied file itself.
+    EXPECT_FALSE(m_arbre.CollerRaccourci(tour));
+    ASSERT_TRUE(m_arbre.CollerRaccourci(Enfant(plans, "sub")));
+    EXPECT_FALSE(m_arbre.m_mode_copie);
+    EXPECT_EQ(m_arbre.m_item_copie, nullptr);
+    const CString lien = m_demo->GetRepertoire(6) + "sub\\tour2.ovn.lnk";
+    EXPECT_EQ(S(LitCibleRaccourci(lien)), S(m_demo->GetRepertoire(6) + "tour2.ovn"));
+    // The shortcut lists with the plans, by its own name.
+    HTREEITEM sub = Enfant(Branche(6), "sub");
+    m_arbre.Deploie(sub);
+    EXPECT_NE(Enfant(sub, "tour2.ovn.lnk"), nullptr);
+}
+
 TEST_F(ArbreUtilisateurs, AFolderIsNeverMovedIntoItselfAndAFailedMoveKeepsTheSource)
 {
     fs::create_directories(Demo("ISO/a/b"));
@@ -390,6 +412,48 @@ TEST_F(ArbreUtilisateurs, APartialRefreshReopensFoldersWithWhatTheDiskHoldsNow)
     EXPECT_NE(Enfant(sub, "late.iso"), nullptr);
     ASSERT_NE(m_arbre.GetSelectedItem(), nullptr);
     EXPECT_EQ(S(m_arbre.GetItemText(m_arbre.GetSelectedItem())), "trous.iso");
+}
+
+TEST_F(ArbreUtilisateurs, DraggingHandsEverySelectedProgramToAnotherTreeAndMovesInsideTheTree)
+{
+    Recepteur plan;
+    ASSERT_TRUE(plan.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &m_parent, 1002));
+    HTREEITEM iso = Branche(11);
+    std::vector<HTREEITEM> choisis = {Enfant(iso, "poche.iso"), Enfant(iso, "trous.iso"), Enfant(iso, "contour.iso")};
+    m_arbre.SetSelectionMultiple(choisis);
+    ASSERT_TRUE(m_arbre.CommenceGlisser(choisis[0]));
+    m_arbre.DeposeSur(&plan, nullptr, false);
+    ASSERT_EQ(plan.depots.size(), 3u);
+    const char* attendus[] = {"poche.iso", "trous.iso", "contour.iso"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(plan.depots[i].texte, attendus[i]);
+        EXPECT_EQ(plan.depots[i].type, 7);
+        EXPECT_EQ(plan.depots[i].rafraichir, i == 2);
+        EXPECT_EQ(plan.depots[i].reinitialiser, i == 2);
+    }
+    // A program and a fixture together cannot be dragged; a plan is not handed to a plan.
+    HTREEITEM bride = Enfant(Branche(4), "etau_100.clp");
+    ASSERT_NE(bride, nullptr);
+    m_arbre.SetSelectionMultiple({Enfant(Branche(11), "poche.iso"), bride});
+    EXPECT_FALSE(m_arbre.PeutGlisser(bride));
+    m_arbre.SetSelectionMultiple({});
+    plan.depots.clear();
+    HTREEITEM tour = Enfant(Branche(6), "tour2.ovn");
+    m_arbre.SelectItem(tour);
+    ASSERT_TRUE(m_arbre.CommenceGlisser(tour));
+    m_arbre.DeposeSur(&plan, nullptr, false);
+    EXPECT_TRUE(plan.depots.empty());
+
+    // Inside the tree, a program dropped on a folder of its branch moves there.
+    fs::create_directories(Demo("ISO/sub"));
+    iso = Branche(11);
+    HTREEITEM trous = Enfant(iso, "trous.iso");
+    m_arbre.SelectItem(trous);
+    ASSERT_TRUE(m_arbre.CommenceGlisser(trous));
+    m_arbre.DeposeSur(&m_arbre, Enfant(iso, "sub"), false);
+    EXPECT_FALSE(fs::exists(Demo("ISO/trous.iso")));
+    EXPECT_TRUE(fs::exists(Demo("ISO/sub/trous.iso")));
+    plan.DestroyWindow();
 }
 
 } // namespace
