@@ -39,6 +39,9 @@ bool NCSimuComparaison::Calcule(NCGamme&, NCComparParam& parametres, NCSuiviComp
 {
     Occupe occupe(m_bOccupe);
     m_bInterrompu = false;
+    // Whatever picture the run leaves is new to the views; only a completed run is a result.
+    ++m_nVersion;
+    m_bResultat = false;
     auto arrete = [this, suivi] {
         if (!m_bInterrompu && suivi && suivi->Interruption()) m_bInterrompu = true;
         return m_bInterrompu;
@@ -53,9 +56,9 @@ bool NCSimuComparaison::Calcule(NCGamme&, NCComparParam& parametres, NCSuiviComp
     // The stock and the part as the display state holds them.
     if (suivi) suivi->DebutPhase(1, TEXTE_BRUT);
     NCEtat* etat = &zb->GetEtatAffichage();
-    const bool brutPresent = etat->GetAttribut(NCAttribut::BRUT, UINT(m_nBrut)) != nullptr;
+    const NCAttribut* brut = etat->GetAttribut(NCAttribut::BRUT, UINT(m_nBrut));
     if (suivi) suivi->FinPhase();
-    if (!brutPresent || arrete()) return false;
+    if (!brut || arrete()) return false;
 
     if (suivi) suivi->DebutPhase(1, TEXTE_PIECE);
     auto* attribut = dynamic_cast<NCAttributPiece*>(etat->GetAttribut(NCAttribut::PIECE, UINT(m_nPiece)));
@@ -64,9 +67,11 @@ bool NCSimuComparaison::Calcule(NCGamme&, NCComparParam& parametres, NCSuiviComp
         if (suivi) suivi->FinPhase();
         return false;
     }
-    // The part placed where its attribute puts it, in the stock's frame.
+    // The part placed where its attribute puts it in the world, then taken into the grids'
+    // model space, where the stock's cells are.
+    const NCRepere3D versGrilles = zb->RepereGlobalGrilles();
     NCObjetCol piece(*modele);
-    piece.Transformer(attribut->GetRepereGlobal());
+    piece.Transformer(versGrilles.Inverse() * attribut->GetRepereGlobal());
     if (suivi) suivi->FinPhase();
     if (arrete()) return false;
 
@@ -78,8 +83,10 @@ bool NCSimuComparaison::Calcule(NCGamme&, NCComparParam& parametres, NCSuiviComp
         return arrete();
     };
     const bool reutilise = m_nBrut == m_nBrutPrecedent && m_nPiece == m_nPiecePrecedente;
-    const bool compare = m_gestion.Compare(1, m_image, zb->RepereVersGrille(0), grille->nx, grille->ny, piece,
-                                           parametres, reutilise, m_nBrut, arretProgression);
+    m_repereImage = zb->RepereVersGrille(0);
+    m_repereBrut = brut->GetRepereGlobal().Inverse() * versGrilles;
+    const bool compare = m_gestion.Compare(1, m_image, m_repereImage, grille->nx, grille->ny, piece, parametres,
+                                           reutilise, m_nBrut, arretProgression);
     if (suivi) suivi->FinPhase();
     if (m_bInterrompu) {
         // What an interrupted run left is not reused by the next one.
@@ -89,6 +96,7 @@ bool NCSimuComparaison::Calcule(NCGamme&, NCComparParam& parametres, NCSuiviComp
     if (!compare) return false;
 
     if (suivi) suivi->DebutPhase(1, TEXTE_DESSIN);
+    m_bResultat = true;
     ZBFuncsLib::RedessineVue(ZBFuncsLib::TOUTES_VUES);
     if (suivi) {
         suivi->Progression(1);
@@ -101,5 +109,7 @@ void NCSimuComparaison::Efface()
 {
     m_gestion.FinComparaison();
     m_image = NCImageProfondeur();
+    m_bResultat = false;
+    ++m_nVersion;
     ZBFuncsLib::RedessineVue(ZBFuncsLib::TOUTES_VUES);
 }

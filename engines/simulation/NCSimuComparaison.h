@@ -41,6 +41,15 @@ public:
     // The comparison screen and picture emptied.
     void Efface();
 
+    // A completed comparison's picture is held (not cleared nor stopped since).
+    bool IsResultat() const { return m_bResultat; }
+    // Changes each time the picture does, so that the views know when to take it again.
+    unsigned GetVersion() const { return m_nVersion; }
+    // The picture's frame (the grids' model space to picture pixels and depth) and the
+    // placement of the grids' model space in the compared stock's own frame, as of the last
+    // comparison: the stock moves with the machine, the result with it.
+    const NCRepere3D& GetRepereImage() const { return m_repereImage; }
+    const NCRepere3D& GetRepereBrut() const { return m_repereBrut; }
     bool IsOccupe() const { return m_bOccupe; }
     bool IsInterrompu() const { return m_bInterrompu; }
     NCGestionComparaison& GetGestion() { return m_gestion; }
@@ -49,6 +58,10 @@ public:
 private:
     NCGestionComparaison m_gestion;
     NCImageProfondeur m_image;
+    NCRepere3D m_repereImage;
+    NCRepere3D m_repereBrut;
+    unsigned m_nVersion = 0;
+    bool m_bResultat = false;
     int m_nBrut = 0, m_nPiece = 0;
     int m_nBrutPrecedent = -1, m_nPiecePrecedente = -1;
     bool m_bOccupe = false;

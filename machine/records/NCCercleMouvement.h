@@ -6,13 +6,33 @@
 #include "core/geometry/NCVecteur3D.h"
 #include "platform/win32/WinTypes.h"
 
+// A point or direction of the circle as its three coordinates alone: every circular record
+// and channel state carries four, and NCVecteur3D's change hook would add a table pointer and
+// padding to each (12 bytes in place of 24).
+struct NCPointCercle {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    NCPointCercle() = default;
+    NCPointCercle(const NCVecteur3D& v) : x(v.x), y(v.y), z(v.z) {}
+    operator NCVecteur3D() const { return NCVecteur3D(x, y, z); }
+    NCPointCercle& operator+=(const NCVecteur3D& v)
+    {
+        x += v.x;
+        y += v.y;
+        z += v.z;
+        return *this;
+    }
+};
+
 struct NCCercleMouvement {
     int m_nCercleG = 2; // the interpolation code of the circle
-    NCVecteur3D m_centre;
+    NCPointCercle m_centre;
     float m_fRayon = 0.0f;
-    NCVecteur3D m_debut;
-    NCVecteur3D m_fin;
-    NCVecteur3D m_axe;     // unit normal of the circle's plane
+    NCPointCercle m_debut;
+    NCPointCercle m_fin;
+    NCPointCercle m_axe;   // unit normal of the circle's plane
     int m_nTours = 0;      // whole turns added to the arc
     float m_fAngle = 0.0f; // swept angle
 
@@ -24,21 +44,24 @@ struct NCCercleMouvement {
 // same to the bit.
 class NCDecoupeCercle {
 public:
-    NCDecoupeCercle(const NCCercleMouvement& c, UINT segments) : m_c(c), m_nSegments(segments)
+    NCDecoupeCercle(const NCCercleMouvement& c, UINT segments)
+        : m_centre(c.m_centre), m_fin(c.m_fin), m_axe(c.m_axe), m_fRayon(c.m_fRayon), m_nSegments(segments)
     {
-        const NCVecteur3D& n = c.m_axe;
-        m_e1 = c.m_debut - c.m_centre;
+        const NCVecteur3D& n = m_axe;
+        const NCVecteur3D debut = c.m_debut;
+        m_e1 = debut - m_centre;
         m_e1 -= n * m_e1.ProduitScalaire(n);
         m_e1.Normalise();
         m_e2 = n.ProduitVectoriel(m_e1);
         m_fDelta = c.m_fAngle / float(segments);
-        m_fHauteur = n.ProduitScalaire(c.m_fin - c.m_debut) / float(segments);
+        m_fHauteur = n.ProduitScalaire(m_fin - debut) / float(segments);
     }
     // The same from the steps Pas gave for that circle and that number of segments.
-    NCDecoupeCercle(const NCCercleMouvement& c, UINT segments, const float pas[5]) : m_c(c), m_nSegments(segments)
+    NCDecoupeCercle(const NCCercleMouvement& c, UINT segments, const float pas[5])
+        : m_centre(c.m_centre), m_fin(c.m_fin), m_axe(c.m_axe), m_fRayon(c.m_fRayon), m_nSegments(segments)
     {
         m_e1 = NCVecteur3D(pas[0], pas[1], pas[2]);
-        m_e2 = c.m_axe.ProduitVectoriel(m_e1);
+        m_e2 = m_axe.ProduitVectoriel(m_e1);
         m_fDelta = pas[3];
         m_fHauteur = pas[4];
     }
@@ -54,14 +77,15 @@ public:
     // Point i; the last one (i == segments) is the circle's end itself.
     NCVecteur3D Point(UINT i) const
     {
-        if (i >= m_nSegments) return m_c.m_fin;
+        if (i >= m_nSegments) return m_fin;
         const float a = float(i) * m_fDelta;
-        return m_c.m_centre + m_e1 * (m_c.m_fRayon * std::cos(a)) + m_e2 * (m_c.m_fRayon * std::sin(a)) +
-               m_c.m_axe * (float(i) * m_fHauteur);
+        return m_centre + m_e1 * (m_fRayon * std::cos(a)) + m_e2 * (m_fRayon * std::sin(a)) +
+               m_axe * (float(i) * m_fHauteur);
     }
 
 private:
-    const NCCercleMouvement& m_c;
+    NCVecteur3D m_centre, m_fin, m_axe;
+    float m_fRayon;
     UINT m_nSegments;
     NCVecteur3D m_e1, m_e2;
     float m_fDelta = 0.0f;

@@ -174,7 +174,7 @@ public:
     virtual float GetTemps(UINT pas) const;
 
     int GetType() const { return m_nType; }
-    void SetType(int type) { m_nType = type; }
+    void SetType(int type) { m_nType = static_cast<unsigned char>(type); }
     float GetTempsRecord() const { return m_fTemps; }
     void SetTemps(float temps) { m_fTemps = temps; }
 
@@ -187,8 +187,10 @@ protected:
         return texte;
     }
 
-    int m_nType = 0;
+    // The time first and the kind in a byte: the machine and channel numbers of the derived
+    // headers fill the rest of the word, which keeps a channel record's header at 32 bytes.
     float m_fTemps = 0.0f;
+    unsigned char m_nType = 0;
 };
 
 class RecordMachine : public Record {

@@ -28,6 +28,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/document/CCommandesElement.h"
 #include "ui/document/CGammeDoc.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "plan/current/NCGammeSelection.h"
@@ -42,6 +43,7 @@ ON_MESSAGE(CMainFrame::WM_SERT_SIMULATION, OnSertSimulation)
 ON_COMMAND_RANGE(33235, 33241, OnImprimeOnglet)
 ON_COMMAND(33108, OnFilm)
 ON_COMMAND(32908, BasculeWorkspace)
+ON_COMMAND(33159, OnLumieres)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
@@ -327,6 +329,13 @@ void CMainFrame::RafraichitArbreFonctions(bool remplit)
 
 bool CMainFrame::IsStatutAffiche() const { return m_pInformation && m_pInformation->m_hWnd; }
 
+bool CMainFrame::IsInformationAffichee() const { return m_pInformation && m_pInformation->m_hWnd; }
+
+void CMainFrame::ChargeInformation(const CString& chemin)
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->ChargeInformation(chemin);
+}
+
 void CMainFrame::ChargeStatut(const CString& chemin)
 {
     if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->ChargeStatut(chemin);
@@ -368,6 +377,7 @@ void CMainFrame::OnImprimeOnglet(UINT nID)
     if (!m_pInformation || !m_pInformation->m_hWnd || !GetGammeCourante()) return;
     switch (nID) {
     case 33235: m_pInformation->ImprimeStatut(true); break;
+    case 33236: m_pInformation->ImprimeInformation(true); break;
     case 33237: m_pInformation->ImprimeAlertes(true); break;
     case 33238: m_pInformation->ImprimeErreurs(true); break;
     case 33239: m_pInformation->ImprimeMesures(true); break;
@@ -379,6 +389,13 @@ void CMainFrame::OnImprimeOnglet(UINT nID)
 void CMainFrame::OnUpdateImprimeOnglet(CCmdUI* pCmdUI) { pCmdUI->Enable(GetGammeCourante() != nullptr); }
 
 bool CMainFrame::IsVueFilm() const { return m_pVueImage || m_pVueImage6; }
+
+void CMainFrame::OnLumieres()
+{
+    NCGamme* gamme = GetGammeCourante();
+    CCommandesElement commandes;
+    if (gamme) commandes.OuvreLumieres(gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT));
+}
 
 void CMainFrame::OnFilm()
 {

@@ -75,6 +75,8 @@ public:
     // The information pane as the document sees it.
     void AfficheAlertes(const CString& chemin) override;
     void ChargeStatut(const CString& chemin) override;
+    bool IsInformationAffichee() const override;
+    void ChargeInformation(const CString& chemin) override;
     bool IsStatutAffiche() const override;
     void AfficheErreurs() override;
     void AfficheMesure(const CString& texte) override;
@@ -121,6 +123,8 @@ protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnImprimeOnglet(UINT nID);
     void OnFilm();
+    // The lights panel on the current plan's light element.
+    void OnLumieres();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 

@@ -8,6 +8,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGamme.h"
+#include "platform/ui/CWinApp.h"
 #include "scene/sets/NCBride.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
@@ -15,6 +16,7 @@
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/simulation/CLumieresDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
 
 namespace {
@@ -136,9 +138,28 @@ void CCommandesElement::EditeElement(NCGammeElement* element)
         feuille.DoModal();
         return;
     }
+    if (element->GetType() == NCGammeElement::TYPE_LIGHT) {
+        OuvreLumieres(element);
+        return;
+    }
     // The properties dialogs of the element kinds belong to the setup, tool and panel
     // windows; without them the element is left as it is and the views are refreshed.
     RafraichitApresEdition();
+}
+
+CLumieresDlg* CCommandesElement::OuvreLumieres(NCGammeElement* element)
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    NCGamme* gamme = GetGammeCourante();
+    if (!application || !gamme || !element || element->GetType() != NCGammeElement::TYPE_LIGHT) return nullptr;
+    application->FermePanneaux();
+    // The dialog registers itself and deletes itself with its window.
+    auto* dialogue = new CLumieresDlg(gamme, gamme->GetNumeroElement(element), AfxGetMainWnd());
+    if (!dialogue->Cree()) {
+        delete dialogue;
+        return nullptr;
+    }
+    return dialogue;
 }
 
 CSceneDlgParam* CCommandesElement::ParametresAffichage(NCGammeElement* element, int vue)

@@ -4,6 +4,7 @@
 // the shadowed display, the machine's axis positions and the end of an edit of its
 // properties (which elements are then loaded again, and how the plan reloads).
 class CGammeViewTree;
+class CLumieresDlg;
 class CPositionAxeInitDlg;
 class CSceneDlgParam;
 class NCMachineEntite;
@@ -29,6 +30,9 @@ public:
     // The display-parameter dialog of the element (modeless), through the application; the
     // view is the pick number of a machine element's object, else 0. Null when none opened.
     CSceneDlgParam* ParametresAffichage(NCGammeElement* element, int vue);
+    // The lights panel on a light element of the current plan (the other panels closed); null
+    // for another element or when it could not be made.
+    CLumieresDlg* OuvreLumieres(NCGammeElement* element);
     // The axis positions of a machine element: the application's dialog, created when it is
     // missing or hidden, shown, and on the axis's row when one is given. Nothing while the
     // simulation runs or for another kind of element.

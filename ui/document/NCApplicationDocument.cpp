@@ -7,11 +7,45 @@
 #include "ui/controls/CProgressDlg.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
+#include "ui/simulation/CLumieresDlg.h"
 #include "ui/simulation/CMesureDlg.h"
 #include "ui/simulation/CPlansCoupeDlg.h"
 #include "ui/simulation/CComparaisonDialog.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/process/NCGamme.h"
+
+namespace {
+
+// A panel that deletes itself with its window; one that never got a window is deleted here.
+template <class D>
+void DetruitPanneau(D*& panneau)
+{
+    D* dialogue = panneau;
+    panneau = nullptr;
+    if (!dialogue) return;
+    if (dialogue->GetSafeHwnd())
+        dialogue->DestroyWindow();
+    else
+        delete dialogue;
+}
+
+// A dialog registered in place of the one held: the one held is closed with OK first (one
+// without a window is deleted).
+template <class D>
+void RemplacePanneau(D*& tenu, D* nouveau)
+{
+    if (nouveau && tenu && tenu != nouveau) {
+        D* ancien = tenu;
+        tenu = nullptr;
+        if (ancien->GetSafeHwnd())
+            ancien->SendMessage(WM_COMMAND, IDOK, 0);
+        else
+            delete ancien;
+    }
+    tenu = nouveau;
+}
+
+} // namespace
 
 NCApplicationDocument::NCApplicationDocument() : m_vues(16) {}
 
@@ -76,12 +110,7 @@ void NCApplicationDocument::MasqueProgression()
 
 void NCApplicationDocument::EnregistreGestionnaireVues(CDialog* dialogue)
 {
-    if (dialogue && m_pGestionnaireVues && m_pGestionnaireVues != dialogue) {
-        CDialog* ancien = m_pGestionnaireVues;
-        m_pGestionnaireVues = nullptr;
-        ancien->SendMessage(WM_COMMAND, IDOK, 0);
-    }
-    m_pGestionnaireVues = dialogue;
+    RemplacePanneau(m_pGestionnaireVues, dialogue);
 }
 
 NCApplicationDocument* GetApplicationDocument() { return dynamic_cast<NCApplicationDocument*>(AfxGetApp()); }
@@ -122,23 +151,6 @@ CPositionAxeInitDlg* NCApplicationDocument::OuvrePositionAxes(NCGamme* gamme, in
     return dialogue;
 }
 
-namespace {
-
-// A panel that deletes itself with its window; one that never got a window is deleted here.
-template <class D>
-void DetruitPanneau(D*& panneau)
-{
-    D* dialogue = panneau;
-    panneau = nullptr;
-    if (!dialogue) return;
-    if (dialogue->GetSafeHwnd())
-        dialogue->DestroyWindow();
-    else
-        delete dialogue;
-}
-
-} // namespace
-
 void NCApplicationDocument::FermePanneaux()
 {
     m_pComparaison.reset();
@@ -147,7 +159,10 @@ void NCApplicationDocument::FermePanneaux()
     DetruitPanneau(m_pPositionnement);
     DetruitPanneau(m_pDlgAffichage);
     DetruitPanneau(m_pMesure);
+    DetruitPanneau(m_pLumieres);
 }
+
+void NCApplicationDocument::EnregistreLumieres(CLumieresDlg* dialogue) { RemplacePanneau(m_pLumieres, dialogue); }
 
 CPlansCoupeDlg* NCApplicationDocument::OuvrePlansCoupe(NCGamme* gamme, int element)
 {

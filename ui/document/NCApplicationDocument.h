@@ -13,6 +13,7 @@
 #include "platform/win32/WinTypes.h"
 
 class CDialog;
+class CLumieresDlg;
 class CPlansCoupeDlg;
 class CPositionAxeInitDlg;
 class CSceneDlgParam;
@@ -61,7 +62,8 @@ public:
 
     // ---- the modeless analysis panels: one at a time ----
     // Every panel goes, in this order: the comparison, the cut planes, the axis positions,
-    // the positioning, the scene parameters, the measure. The view manager stays.
+    // the positioning, the scene parameters, the measure, the lights. The view manager
+    // stays.
     void FermePanneaux();
     // Each opener closes every panel first. The comparison of a scene under the window given
     // or the main window.
@@ -89,6 +91,10 @@ public:
     CPlansCoupeDlg* GetPlansCoupe() const { return m_pPlansCoupe; }
     // The panel is going away by itself.
     void OubliePlansCoupe() { m_pPlansCoupe = nullptr; }
+    // The lights panel registers itself (null when it goes); one held already is closed
+    // with OK first.
+    void EnregistreLumieres(CLumieresDlg* dialogue);
+    CLumieresDlg* GetLumieres() const { return m_pLumieres; }
     // The positioning panel, registered by its opener after FermePanneaux; it deletes itself
     // with its window and registers null when it goes.
     void SetPanneauPositionnement(CDialog* dialogue) { m_pPositionnement = dialogue; }
@@ -124,6 +130,7 @@ private:
     CPositionAxeInitDlg* m_pDlgPositionAxes = nullptr;
     CDialog* m_pPositionnement = nullptr;
     CPlansCoupeDlg* m_pPlansCoupe = nullptr;
+    CLumieresDlg* m_pLumieres = nullptr;
     std::unique_ptr<NCCompressor> m_pCompresseurs;
     std::unique_ptr<CComparaisonDialog> m_pComparaison;
     bool m_bInterruption = false;

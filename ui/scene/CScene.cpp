@@ -366,4 +366,6 @@ void CScene::DessineScene()
     // Stocks are drawn cut by their planes only while a simulation thread shows them.
     SetCoupeAutorisee(m_pGamme && m_pGamme->IsPlansCoupeOpenGL() && IsThreadSimulation());
     if (NCEtat* etat = GetEtat()) etat->Dessiner(this);
+    // The comparison's result goes in with the opaque objects of the first pass.
+    if (m_bDessinComparaison && mode == 0 && GetPasseTransparence() <= 1) DessineResultatComparaison();
 }

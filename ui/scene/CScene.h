@@ -5,6 +5,7 @@
 // simulation (the view slides back onto it while the simulation thread waits), and the
 // pause of the simulation around a view change of a live display.
 #include <cstdint>
+#include <vector>
 
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur2D.h"
@@ -19,6 +20,7 @@ class NCGamme;
 class NCIterateurSimuZb;
 class NCOngletMesures;
 class NCPointMesure;
+class NCSimuComparaison;
 
 class CScene : public NCGL {
 public:
@@ -103,6 +105,13 @@ public:
     // The scene's display mode switched into or out of its comparison form; the old mode.
     static int PasseModeComparaison(CScene* scene);
     static int QuitteModeComparaison(CScene* scene);
+    // The comparison display of an OpenGL view (mode 19) with a result of the plan's
+    // comparison draws the full render with the result in the world where the stock is;
+    // otherwise the modes draw as the base does.
+    int Redessine() override;
+    // The plan's comparison when it holds a result, or none.
+    const NCSimuComparaison* GetComparaison() const;
+    bool IsResultatComparaisonAffiche() const;
     // The kit's camera: the scene's projection stays loaded, the kit gets the view's
     // model-view composed with the frame the plan's state is drawn in.
     void TransmetCameraKit();
@@ -176,6 +185,11 @@ private:
     // lock could not be had (a step holds it while waiting for the interface).
     bool RendKit(int identifiant, bool modele);
 
+    // The comparison's picture turned into world quads (taken again when its version
+    // changes), and drawn.
+    void ConstruitResultatComparaison(const NCSimuComparaison& comparaison);
+    void DessineResultatComparaison();
+
     // Starts the animation when the followed stock left the window; true when it started.
     bool SuitBrut();
     // The frame of the tool tip of the view's machine and channel; false without one.
@@ -207,4 +221,11 @@ private:
     NCOngletMesures* m_pOnglet = nullptr;
     bool m_bImageKit = false;
     bool m_bPause = false;
+    struct ResultatComparaison {
+        unsigned version = 0;
+        std::vector<float> sommets;
+        std::vector<uint8_t> couleurs;
+    };
+    ResultatComparaison m_resultat;
+    bool m_bDessinComparaison = false;
 };

@@ -38,10 +38,10 @@ struct Suivi : NCSuiviComparaison {
 class SimuComparaison : public SimulationEssai {
 protected:
     // The sample block with the pocket 0.5 mm shallower than machined, as a part of the state.
-    void AjoutePiece(NCEtat& etat)
+    void AjoutePiece(NCIterateurSimuZb& zb)
     {
         PiecePoche(*m_element.GetObjetCol());
-        ASSERT_NE(etat.AjoutePiece(&m_element, nullptr, -1, nullptr), nullptr);
+        ASSERT_NE(PosePiece(zb, m_element), nullptr);
     }
     NCObjetElement m_element;
 };
@@ -64,7 +64,7 @@ TEST_F(SimuComparaison, ThePocketMachinedBelowThePartShowsItsDeviationAndAStopEn
     comparaison.SetBrutPiece(0, 0);
     Suivi sansPiece;
     EXPECT_FALSE(comparaison.Calcule(*m_gamme, parametres, &sansPiece)) << "the plan has no part";
-    AjoutePiece(zb->GetEtatAffichage());
+    AjoutePiece(*zb);
 
     // Stopped during the distance map: nothing reported as done, not busy afterwards.
     Suivi arrete(3);

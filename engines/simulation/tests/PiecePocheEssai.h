@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engines/simulation/NCIterateurSimuZb.h"
+#include "machine/state/NCAttribut.h"
+#include "machine/state/NCEtat.h"
 #include "scene/objects/NCObjetCol.h"
+#include "scene/sets/NCObjetElement.h"
 
 // The block with the pocket 0.5 mm shallower than it was machined (4 mm deep over x -5 to
 // 45, y -5 to 35), made of boxes that only touch.
@@ -24,4 +27,14 @@ inline void PixelPoche(NCIterateurSimuZb& zb, int& px, int& py)
     const NCVecteur3D milieu = zb.RepereVersGrille(0).TransformePoint(NCVecteur3D(20, 0, -4));
     px = int(std::floor(milieu.x + 0.5f));
     py = int(std::floor(milieu.y + 0.5f));
+}
+
+// The part element added to the engine's state where the stock stands, as a part set up with
+// its stock is: its coordinates are the stock's own.
+inline NCAttribut* PosePiece(NCIterateurSimuZb& zb, NCObjetElement& element)
+{
+    NCEtat& etat = zb.GetEtatAffichage();
+    NCAttribut* piece = etat.AjoutePiece(&element, nullptr, -1, nullptr);
+    if (piece && etat.GetBruts().GetNombre() > 0) piece->SetRepereGlobal(etat.GetBruts().Element(0)->GetRepereGlobal());
+    return piece;
 }

@@ -162,7 +162,7 @@ public:
         cercle.m_debut = NCVecteur3D(p.Get(0), p.Get(1), p.Get(2));
         cercle.m_fin = NCVecteur3D(ex, ey, p.Get(2));
         cercle.m_axe = NCVecteur3D(0, 0, antihoraire ? 1.0f : -1.0f);
-        cercle.m_fRayon = (cercle.m_debut - cercle.m_centre).Norme();
+        cercle.m_fRayon = (NCVecteur3D(cercle.m_debut) - cercle.m_centre).Norme();
         cercle.m_fAngle = angle;
         cercle.m_nValeur = antihoraire ? 3 : 2;
         cercle.m_nCercleG = cercle.m_nValeur;

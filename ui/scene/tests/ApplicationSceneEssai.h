@@ -10,8 +10,18 @@
 #include "controller/execution/tests/InstallationEssai.h"
 #include "engines/demarrage/InstallationMoteur.h"
 
-#include "scene/gl/EcritImage.h"
+#include "engines/simulation/NCCadreSansFenetre.h"
+#include "engines/simulation/NCSimuThread.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/elements/NCGammeSimulation.h"
+#include "platform/gl/NCContexteGL.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/NCContexteGLVue.h"
+#include "platform/ui/SECMDIFrameWnd.h"
+#include "platform/ui/tests/OutilsFenetres.h"
+#include "scene/gl/EcritImage.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/NCCadreDocument.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/frames/CChildFrameScene.h"
@@ -67,6 +77,19 @@ int ComptePixels(CScene& scene, const F& test)
 // The sample plan open in its plan window and one scene window, in image style, under the
 // application with a main frame of the test's kind; the modeless dialogs and the frame closed
 // at the end.
+// The plan opened in its plan window and one scene window.
+template <class Application>
+void OuvrePlanScene(Application& application, const CString& chemin, CGammeDoc*& document, CSceneView*& vue)
+{
+    document = dynamic_cast<CGammeDoc*>(application.gamme->OpenDocumentFile(chemin));
+    ASSERT_NE(document, nullptr);
+    CFrameWnd* enfant = application.scene->CreateNewFrame(document, nullptr);
+    ASSERT_NE(enfant, nullptr);
+    application.scene->InitialUpdateFrame(enfant, document);
+    vue = dynamic_cast<CSceneView*>(enfant->GetActiveView());
+    ASSERT_NE(vue, nullptr);
+}
+
 template <class Cadre>
 class PlanSceneEssai : public InstallationEssai {
 protected:
@@ -76,14 +99,8 @@ protected:
         InstalleMoteur();
         ASSERT_TRUE(application.InitInstance());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(application.m_pMainWnd->GetWidget()));
-        document =
-            dynamic_cast<CGammeDoc*>(application.gamme->OpenDocumentFile(m_dossier.Win(Demo("Gammes/fraiseuse3.ovn"))));
-        ASSERT_NE(document, nullptr);
-        CFrameWnd* enfant = application.scene->CreateNewFrame(document, nullptr);
-        ASSERT_NE(enfant, nullptr);
-        application.scene->InitialUpdateFrame(enfant, document);
-        vue = dynamic_cast<CSceneView*>(enfant->GetActiveView());
-        ASSERT_NE(vue, nullptr);
+        ASSERT_NO_FATAL_FAILURE(
+            OuvrePlanScene(application, m_dossier.Win(Demo("Gammes/fraiseuse3.ovn")), document, vue));
         vue->GetScene().SetStyleAffichage(2);
     }
     void TearDown() override
@@ -96,6 +113,60 @@ protected:
     }
 
     CApplicationSceneEssai<Cadre> application;
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+};
+
+// A hidden main frame: the run serves its messages on its own thread and never waits.
+class CCadreSimulationEssai : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
+public:
+    void PosteMessage(UINT message, WPARAM w, LPARAM l) override { sansFenetre.PosteMessage(message, w, l); }
+    bool IsVisible() const override { return false; }
+    NCCadreSansFenetre sansFenetre;
+};
+
+// The sample plan in one scene window drawn in the window's own context, as in the program,
+// under a hidden main frame, and run to its end by an engine.
+class SimulationSceneEssai : public InstallationEssai {
+protected:
+    void SetUp() override
+    {
+        InstallationEssai::SetUp();
+        InstalleMoteur();
+        InstalleFabriqueContexteGL(&NCContexteGLVue::Fabrique);
+        ASSERT_TRUE(application.InitInstance());
+        cadre = static_cast<CCadreSimulationEssai*>(application.m_pMainWnd);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre->GetWidget()));
+    }
+    void TearDown() override
+    {
+        if (GetSimulation()) ArreteSimulation();
+        if (CWnd* principal = application.m_pMainWnd) principal->SendMessage(WM_CLOSE);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        application.SetRessources(nullptr);
+        InstalleFabriqueContexteGL(nullptr);
+        InstallationEssai::TearDown();
+    }
+    void OuvreAvecScene()
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            OuvrePlanScene(application, m_dossier.Win(Demo("Gammes/fraiseuse3.ovn")), document, vue));
+    }
+    // The plan cut to its end by the engine of that kind.
+    void Simule(unsigned type)
+    {
+        ASSERT_NO_FATAL_FAILURE(OuvreAvecScene());
+        NCGammeSelection* gamme = document->GetGamme();
+        auto* simulation = new NCGammeSimulation;
+        simulation->SetTypeSimulation(type);
+        gamme->SetGammeSimulation(simulation);
+        cadre->sansFenetre.SetGamme(gamme);
+        document->OnUsinerBrut();
+        ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 60000));
+    }
+
+    CApplicationSceneEssai<CCadreSimulationEssai> application;
+    CCadreSimulationEssai* cadre = nullptr;
     CGammeDoc* document = nullptr;
     CSceneView* vue = nullptr;
 };

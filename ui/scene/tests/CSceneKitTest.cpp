@@ -37,16 +37,6 @@
 
 namespace {
 
-// A hidden main frame: the run serves its messages on its own thread and never waits.
-class CCadreKit : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
-public:
-    void PosteMessage(UINT message, WPARAM w, LPARAM l) override { sansFenetre.PosteMessage(message, w, l); }
-    bool IsVisible() const override { return false; }
-    NCCadreSansFenetre sansFenetre;
-};
-
-using CApplicationKit = CApplicationSceneEssai<CCadreKit>;
-
 // A point of the stock as the window shows it: pixel column and row from the top, and the
 // depth the window's depth buffer holds there (0 near, 1 far).
 struct PointFenetre {
@@ -54,50 +44,12 @@ struct PointFenetre {
     float profondeur;
 };
 
-class SceneKit : public InstallationEssai {
+class SceneKit : public SimulationSceneEssai {
 protected:
-    void SetUp() override
-    {
-        InstallationEssai::SetUp();
-        InstalleMoteur();
-        // Under a display the scene draws in its window's own context, as in the program.
-        InstalleFabriqueContexteGL(&NCContexteGLVue::Fabrique);
-        ASSERT_TRUE(application.InitInstance());
-        cadre = static_cast<CCadreKit*>(application.m_pMainWnd);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre->GetWidget()));
-    }
-    void TearDown() override
-    {
-        if (GetSimulation()) ArreteSimulation();
-        if (CWnd* principal = application.m_pMainWnd) principal->SendMessage(WM_CLOSE);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        application.SetRessources(nullptr);
-        InstalleFabriqueContexteGL(nullptr);
-        InstallationEssai::TearDown();
-    }
-    // The sample plan with one scene window on it.
-    void OuvreAvecScene()
-    {
-        document =
-            dynamic_cast<CGammeDoc*>(application.gamme->OpenDocumentFile(m_dossier.Win(Demo("Gammes/fraiseuse3.ovn"))));
-        ASSERT_NE(document, nullptr);
-        CFrameWnd* enfant = application.scene->CreateNewFrame(document, nullptr);
-        ASSERT_NE(enfant, nullptr);
-        application.scene->InitialUpdateFrame(enfant, document);
-        vue = dynamic_cast<CSceneView*>(enfant->GetActiveView());
-        ASSERT_NE(vue, nullptr);
-    }
     // The sample plan with a scene window, cut to its end by the kit engine.
     void SimuleKit()
     {
-        ASSERT_NO_FATAL_FAILURE(OuvreAvecScene());
-        NCGammeSelection* gamme = document->GetGamme();
-        auto* simulation = new NCGammeSimulation;
-        simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_KIT);
-        gamme->SetGammeSimulation(simulation);
-        cadre->sansFenetre.SetGamme(gamme);
-        document->OnUsinerBrut();
-        ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 60000));
+        ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_KIT));
         // An isometric view on the 60 x 40 x 20 block.
         CScene& scene = vue->GetScene();
         scene.VueIsometrique();
@@ -147,10 +99,6 @@ protected:
     }
 
     NCScriptBoites boites;
-    CApplicationKit application;
-    CCadreKit* cadre = nullptr;
-    CGammeDoc* document = nullptr;
-    CSceneView* vue = nullptr;
     NCVecteur3D centre; // the block's centre in the scene
 };
 

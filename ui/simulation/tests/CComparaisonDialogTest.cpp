@@ -47,7 +47,7 @@ protected:
         if (!zb) return nullptr;
         PiecePoche(*m_element.GetObjetCol());
         m_element.SetNomFichier("C:\\pieces\\poche.prt");
-        zb->GetEtatAffichage().AjoutePiece(&m_element, nullptr, -1, nullptr);
+        PosePiece(*zb, m_element);
         return zb;
     }
     static int Position(D& d, int id) { return static_cast<CProgressCtrl*>(d.GetDlgItem(id))->GetPos(); }
