@@ -14,6 +14,7 @@
 #include "platform/win32/WinShellLink.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
+#include "scene/sets/NCObjetElement.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
@@ -1087,18 +1088,29 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
         }
         return true;
     }
+    // The CAD models a fixture, a stock or a part is built from go to the target owner's
+    // models folder (an absolute name by its leaf).
+    std::vector<CString> modeles;
     if (branche == B_PIECES) {
         NCPiece piece;
-        if (piece.Charge(chemin) != 0) return true;
-        const CString m = piece.GetNomFichier();
-        if (m.IsEmpty()) return true;
+        if (piece.Charge(chemin) == 0) modeles.push_back(piece.GetNomFichier());
+    } else if (branche == B_BRIDES || branche == B_BRUTS) {
+        NCBride bride;
+        NCBrut brut;
+        NCObjetSet& set = branche == B_BRIDES ? static_cast<NCObjetSet&>(bride) : static_cast<NCObjetSet&>(brut);
+        if (set.Charge(chemin) == 0)
+            for (UINT i = 0; i < set.GetNbElements(); ++i)
+                if (NCObjetElement* e = set.GetElement(i); e && e->GetType() == 3)
+                    modeles.push_back(e->GetNomFichier());
+    }
+    for (const CString& m : modeles) {
+        if (m.IsEmpty()) continue;
         const CString de = us->GetCheminComplet(8, m);
         const CString vers = NCFileSystem::Concatene(
             uc->GetRepertoire(8), NCFileSystem::IsCheminAbsolu(m) ? NCFileSystem::GetNomFichier(m) : m);
-        if (de.CompareNoCase(vers) != 0) {
-            fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(vers, true));
-            if (!fs.CopieFichier(de, vers, false)) Avertit(Message(3, 11, 5) + de);
-        }
+        if (de.CompareNoCase(vers) == 0 || !IsDans(vers, uc->GetRepertoire(8))) continue;
+        fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(vers, true));
+        if (!fs.CopieFichier(de, vers, false)) Avertit(Message(3, 11, 5) + de);
     }
     return true;
 }

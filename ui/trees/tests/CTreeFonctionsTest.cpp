@@ -5,7 +5,10 @@
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
+#include "services/application/ObjetsProgramme.h"
+#include "ui/app/tests/InstallationApplication.h"
 #include "platform/ui/WinTouches.h"
 #include "ui/trees/CTreeFonctions.h"
 #include "ui/trees/CTreeGamme.h"
@@ -13,10 +16,13 @@
 
 namespace {
 
-class Palette : public testing::Test {
+// The palette's texts are the catalogue's names of the element types.
+class Palette : public InstallationApplication {
 protected:
     void SetUp() override
     {
+        InstallationApplication::SetUp();
+        ASSERT_TRUE(InitialiseCatalogues());
         ASSERT_TRUE(parent.CreateEx(0, nullptr, "espace", WS_POPUP, CRect(0, 0, 400, 300), nullptr, 0));
         ASSERT_TRUE(palette.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 300), &parent, 102));
         ASSERT_TRUE(plan.Create(WS_CHILD | WS_VISIBLE, CRect(200, 0, 200, 300), &parent, 1002));
@@ -28,6 +34,7 @@ protected:
         plan.DestroyWindow();
         autre.DestroyWindow();
         parent.DestroyWindow();
+        InstallationApplication::TearDown();
     }
     HTREEITEM Item(int type)
     {
