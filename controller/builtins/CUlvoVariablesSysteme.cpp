@@ -2,6 +2,7 @@
 // checked writes and their effects (state changes and records), the trihedron setters and
 // the automatic motors they use.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include <optional>
@@ -58,11 +59,19 @@ constexpr Controle kControles[] = {
     {CUlvo::VS_TCOR_MODE, "TCOR_MODE", true, {CodeNC::SPACE, CodeNC::PLAN_INTERPO, CodeNC::CINQ_AXES}, 3},
 };
 
+// The check of each id, found at every write without a search.
+constexpr int kIdsControles = CUlvo::VS_TABLE + 1;
+constexpr std::array<signed char, kIdsControles> kControleParId = [] {
+    std::array<signed char, kIdsControles> t{};
+    t.fill(-1);
+    for (size_t i = 0; i < std::size(kControles); ++i) t[size_t(kControles[i].id)] = static_cast<signed char>(i);
+    return t;
+}();
+
 const Controle* ControleDe(int id)
 {
-    for (const Controle& c : kControles)
-        if (c.id == id) return &c;
-    return nullptr;
+    const int i = id >= 0 && id < kIdsControles ? kControleParId[size_t(id)] : -1;
+    return i >= 0 ? &kControles[i] : nullptr;
 }
 
 // The check of a write: a real is the value error, a value outside the list the fatal

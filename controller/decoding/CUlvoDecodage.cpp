@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "controller/ulvo/CBloc.h"
@@ -34,25 +35,11 @@ int EntierDe(const CValeur* v) { return v && v->IsNumerique() ? v->GetEntier() :
 // and no EQUIV ring to tell, is left as it is: the same text is not copied word after word.
 void EcritTexte(CValeur* v, const char* texte, size_t longueur)
 {
-    if (!v) return;
-    CValeurHook hook = nullptr;
-    void* donnees = nullptr;
-    v->GetHook(1, hook, donnees);
-    if (!hook && !v->GetEquiv() && v->IsChaine()) {
-        const char* t = v->GetChaine();
-        if (std::strncmp(t, texte, longueur) == 0 && t[longueur] == 0) return;
-    }
-    v->SetTexte(texte, longueur);
+    if (v) v->SetTexteSiAutre(texte, longueur);
 }
-void EcritTexte(CValeur* v, const char* texte) { EcritTexte(v, texte, std::strlen(texte)); }
+void EcritTexte(CValeur* v, const CString& texte) { EcritTexte(v, texte.c_str(), size_t(texte.GetLength())); }
 
 } // namespace
-
-CValeur* CUlvo::ElementSysteme(int id, int i) const
-{
-    CMacroVar* v = VarSysteme(id);
-    return v ? v->GetElement(i) : nullptr;
-}
 
 bool CUlvo::IsTrace() const { return m_debug != nullptr; }
 
@@ -378,7 +365,7 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
                 _CODE& e = *m_def.codes.Element(UINT(retenus[k].indice));
                 if (e.masque != 0 && !(e.masque & ctxt)) continue;
                 if (e.masque == 0 && ((passe == 1 && ctxt != 0) || exclusif)) continue;
-                EcritTexte(trycode, e.nom.c_str());
+                EcritTexte(trycode, e.nom);
                 const char* finValeur = retenus[k].fin;
                 if (FormatSansValeur(e.format)) {
                     valeur.Libere();
@@ -402,8 +389,8 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
     while (Blanc(*m_pile.pointeur)) ++m_pile.pointeur;
     char* debut = m_pile.pointeur;
     CValeur* lastv = ElementSysteme(VS_LASTV);
-    CValeur brouillon;
-    CValeur& valeur = lastv ? *lastv : brouillon;
+    std::optional<CValeur> brouillon;
+    CValeur& valeur = lastv ? *lastv : brouillon.emplace();
     const char* fin = nullptr;
     _CODE* c = nullptr;
     if (!TrouveCode(m_pile.pointeur, &fin, &c, valeur)) return nullptr;
@@ -411,14 +398,14 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
     *code = c;
     if (!valeur.IsDefinie() && !FormatSansValeur(c->format)) return "NOOP()";
     CValeur* lastc = ElementSysteme(VS_LASTC);
-    EcritTexte(lastc, c->nom.c_str());
+    EcritTexte(lastc, c->nom);
     CValeur* nvalValeur = ElementSysteme(VS_NVAL);
     const int nval = EntierDe(nvalValeur);
     if (nval >= CODES_BLOC_MAX) {
         SignaleErreurUlvo(this, "More than %d codes in one block", int(CODES_BLOC_MAX));
         throw CArret{ARRET_ERREUR};
     }
-    EcritTexte(ElementSysteme(VS_CODES, nval), c->nom.c_str());
+    EcritTexte(ElementSysteme(VS_CODES, nval), c->nom);
     if (CValeur* e = ElementSysteme(VS_VALS, nval)) {
         e->Libere();
         e->SetValeur(valeur);

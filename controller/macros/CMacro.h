@@ -470,7 +470,30 @@ private:
         char finTexte = 0;
     };
     char* SauteConditionLigne(char* texte);
+    // Whether the unevaluated condition of that line is known to be passed over without
+    // running anything (its end kept above); its end in fin.
+    bool SautConnu(const CBloc* ligne, char* texte, char** fin) const;
     std::unique_ptr<SautCompile[]> m_sautsCompiles;
+    // Where an IF branch that is not taken ends: the next line of the same IF (ELSEIF, ELSE
+    // or ENDIF) and the lines passed over to it, which reading one by one would only have
+    // counted (statements, comments, IFs whose conditions skip without running anything);
+    // kept for the line while the tables it was found with are unchanged. No end (null):
+    // the lines are read one by one.
+    struct BrancheCompilee {
+        const CBloc* ligne = nullptr;
+        const void* table = nullptr;
+        uint64_t version = 0, versionMacros = 0;
+        CBloc* fin = nullptr;
+        int lignes = 0;     // lines between
+        int profondeur = 0; // the most IF blocks open at once between
+        int essais = 0;     // searches that met an IF whose condition skip was not known yet
+    };
+    std::unique_ptr<BrancheCompilee[]> m_branchesCompilees;
+    int MotCleDeLigne(const CBloc* ligne, char* texte, const char** reste);
+    CBloc* FinBranche(CBloc* ligne, int& lignes, int& profondeur, bool& inconnu);
+    // After the IF, ELSEIF or ELSE line `ligne` left its IF's branch not taken: goes on at
+    // the end of the branch when that is known.
+    void SauteBranche(CBloc* ligne);
     int m_appelsSautes = 0; // calls run while a condition is skipped (decoding macros)
     bool CompileExpression(char* texte, ExpressionCompilee& e, char** reste);
     bool VariableSimple(char* texte, char** reste, bool ecriture, VariableCompilee& v);

@@ -8,6 +8,7 @@
 // subscripts, triggers, type rows, NOT, NULL) is left to the text reader, and so is every
 // text once the variable table it was resolved in, or the controller's macro table, has
 // changed.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -337,9 +338,10 @@ void CMacro::ExecuteCompilee(const Compilee& c)
         element->SetValeur(valeur);
 }
 
-int CMacro::MotCleLigne(char* texte, const char** reste)
+int CMacro::MotCleLigne(char* texte, const char** reste) { return MotCleDeLigne(m_ligneCourante, texte, reste); }
+
+int CMacro::MotCleDeLigne(const CBloc* ligne, char* texte, const char** reste)
 {
-    const CBloc* ligne = m_ligneCourante;
     if (m_local || !ligne) return ReconnaitMotCle(texte, reste);
     CMacro* d = GetDefinition();
     if (!d->m_motsCompiles) d->m_motsCompiles.reset(new MotCompile[COMPILEES]);
@@ -354,6 +356,76 @@ int CMacro::MotCleLigne(char* texte, const char** reste)
     }
     if (m.code && reste) *reste = texte + m.fin;
     return m.code;
+}
+
+bool CMacro::SautConnu(const CBloc* ligne, char* texte, char** fin) const
+{
+    const CMacro* d = const_cast<CMacro*>(this)->GetDefinition();
+    if (!d->m_sautsCompiles) return false;
+    const SautCompile& s = d->m_sautsCompiles[Emplacement(texte, ligne, COMPILEES)];
+    if (s.ligne != ligne || s.texte != texte || s.table != m_vars || s.version != m_vars->version ||
+        s.versionMacros != m_ulvo->GetVersionMacros() || texte[s.fin] != s.finTexte)
+        return false;
+    *fin = texte + s.fin;
+    return true;
+}
+
+CBloc* CMacro::FinBranche(CBloc* ligne, int& lignes, int& profondeur, bool& inconnu)
+{
+    // The lines as ExecuteLigne reads them in a region that is not active: a statement is
+    // not run, an IF's condition is passed over and a block IF opens an inactive block,
+    // ELSEIF, ELSE and ENDIF of those blocks are checked and close them. Anything else, or
+    // a line that reading would report, is left to the line-by-line reading.
+    const MotCleMacro& alors = m_motsIf[1];
+    const bool finIf = IsTexteDefini(m_motsIf[4].mot);
+    bool elseVu[NIVEAUX_MAX + 1] = {};
+    int ouverts = 0;
+    lignes = profondeur = 0;
+    inconnu = false;
+    for (CBloc* l = ligne->m_suivant; l; l = l->m_suivant) {
+        char* p = SauteBlancs(l->m_courant);
+        if (!*p || *p == m_commentaire) {
+            ++lignes;
+            continue;
+        }
+        const char* r = nullptr;
+        const int code = MotCleDeLigne(l, p, &r);
+        switch (code) {
+        case 0: break;
+        case MC_IF: {
+            char* apres = nullptr;
+            if (!SautConnu(l, const_cast<char*>(r), &apres)) {
+                // Known once it has been read one by one.
+                inconnu = true;
+                return nullptr;
+            }
+            if (IsTexteDefini(alors.mot)) {
+                const char* t = nullptr;
+                if (!MotSuit(alors, apres, &t)) return nullptr;
+                apres = const_cast<char*>(t);
+            }
+            if (!*SauteBlancs(apres) && finIf) {
+                if (ouverts >= NIVEAUX_MAX) return nullptr;
+                elseVu[++ouverts] = false;
+                profondeur = std::max(profondeur, ouverts);
+            }
+            break;
+        }
+        case MC_ELSEIF:
+        case MC_ELSE:
+            if (ouverts == 0) return l;
+            if (elseVu[ouverts]) return nullptr;
+            if (code == MC_ELSE) elseVu[ouverts] = true;
+            break;
+        case MC_ENDIF:
+            if (ouverts == 0) return l;
+            --ouverts;
+            break;
+        default: return nullptr;
+        }
+        ++lignes;
+    }
+    return nullptr;
 }
 
 char* CMacro::SauteConditionLigne(char* texte)

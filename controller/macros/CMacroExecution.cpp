@@ -344,7 +344,11 @@ void CMacro::ExecuteLigne()
         case MC_ENDF: execute = actif || m_etat.interruption; break;
         default: execute = actif && !m_etat.interruption; break;
         }
+        const int ouverts = m_etat.nbBlocs;
         ExecuteMotCle(code, code ? const_cast<char*>(r) : p, execute, actif);
+        if ((code == MC_ELSEIF || code == MC_ELSE || (code == MC_IF && m_etat.nbBlocs == ouverts + 1)) && !m_local &&
+            !m_debug && m_ulvo && !m_deplace && m_ligneCourante == ligne)
+            SauteBranche(ligne);
     } catch (const CArret& arret) {
         const int code = arret.code;
         if (code == ARRET_ERREUR || CValeur::IsErreurValeur(code)) {
@@ -355,6 +359,37 @@ void CMacro::ExecuteLigne()
         }
         throw;
     }
+}
+
+void CMacro::SauteBranche(CBloc* ligne)
+{
+    if (BlocInterieur() != MC_IF || m_etat.ifActif[NiveauInterieur()]) return;
+    CMacro* d = GetDefinition();
+    if (!d->m_branchesCompilees) d->m_branchesCompilees.reset(new BrancheCompilee[COMPILEES]);
+    BrancheCompilee& b = d->m_branchesCompilees[((reinterpret_cast<uintptr_t>(ligne) >> 4) ^
+                                                 (reinterpret_cast<uintptr_t>(ligne) >> 10)) %
+                                                COMPILEES];
+    const uint64_t versionMacros = m_ulvo->GetVersionMacros();
+    const bool valable =
+        b.ligne == ligne && b.table == m_vars && b.version == m_vars->version && b.versionMacros == versionMacros;
+    // A search that met an IF not read yet is made again, a few times.
+    if (!valable || (!b.fin && b.essais > 0 && b.essais < 4)) {
+        if (!valable) b.essais = 0;
+        b.ligne = ligne;
+        b.table = m_vars;
+        b.version = m_vars->version;
+        b.versionMacros = versionMacros;
+        bool inconnu = false;
+        b.fin = FinBranche(ligne, b.lignes, b.profondeur, inconnu);
+        b.essais = inconnu ? b.essais + 1 : 0;
+    }
+    // The blocks the lines between would open must fit, and the count of statements must
+    // not reach a look at the limits among them.
+    if (!b.fin || m_etat.nbBlocs + b.profondeur > BLOCS_MAX || m_etat.profIf + b.profondeur > NIVEAUX_MAX ||
+        !m_ulvo->CompteInstructions(b.lignes))
+        return;
+    m_ligneCourante = b.fin;
+    m_deplace = true;
 }
 
 bool CMacro::RegionActive(bool saufInterieur) const

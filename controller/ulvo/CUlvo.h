@@ -595,6 +595,14 @@ public:
     {
         if ((++m_instructionsSansMouvement & 1023) == 0) VerifieMouvement(contexte, ligne);
     }
+    // n statements passed over at once, as n calls of CompteInstruction would count them;
+    // false, and nothing counted, when one of those calls would look at the limits.
+    bool CompteInstructions(int n)
+    {
+        if ((m_instructionsSansMouvement & 1023) + n >= 1024) return false;
+        m_instructionsSansMouvement += n;
+        return true;
+    }
     // What the machine built-ins do for block decoding: the block's motion (true when it
     // moved), the MACPOS update, the pending move of a pass-through block (true when the
     // positions must be copied) and the position variables after it. Without them no
@@ -662,7 +670,11 @@ public:
         return id >= 1 && id <= int(m_def.variablesSysteme.size()) ? m_def.variablesSysteme[size_t(id - 1)].variable
                                                                    : nullptr;
     }
-    CValeur* ElementSysteme(int id, int i = 0) const;
+    CValeur* ElementSysteme(int id, int i = 0) const
+    {
+        CMacroVar* v = VarSysteme(id);
+        return v ? v->GetElement(i) : nullptr;
+    }
     // ----- Machine built-ins: system variables, channel state records, tool corrections,
     // correctors, scalings (controller/builtins)
     // Ids of the system variables: their row in the table, from 1.

@@ -372,6 +372,22 @@ void CValeur::SetTexte(const char* texte, size_t n)
     NotifieModification();
 }
 
+void CValeur::SetTexteSiAutre(const char* texte, size_t n)
+{
+    if (m_type == CHAINE && !m_hookEcriture && !m_equiv) {
+        const size_t l = std::strlen(m_texte);
+        if (l == n && std::memcmp(m_texte, texte, n) == 0) return;
+        // Nothing to notify: the buffer held takes the text when it has room.
+        if (!m_majuscules && m_typeDeclare != TYPE_INT && m_typeDeclare != TYPE_REAL &&
+            TailleTampon(n) <= TailleTampon(l)) {
+            std::memmove(m_texte, texte, n);
+            m_texte[n] = 0;
+            return;
+        }
+    }
+    SetTexte(texte, n);
+}
+
 void CValeur::SetValeur(char c)
 {
     Libere();

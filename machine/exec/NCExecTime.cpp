@@ -112,8 +112,8 @@ void NCExecTime::Execute()
             if (type == NCConsult::GROUPE || type == NCConsult::CIRCULAIRE || type == NCConsult::RESET_POSITION ||
                 type == NCConsult::PASSANT) {
                 lastGroup = static_cast<NCConsult::RecordMouvementGroupe*>(currentRecord);
-                if (float* t = lastGroup->GetTempsPoints(); t && cursor.GetPas() < lastGroup->GetNombrePas()) {
-                    t[cursor.GetPas()] = total;
+                if (lastGroup->HasTempsPoints() && cursor.GetPas() < lastGroup->GetNombrePas()) {
+                    lastGroup->SetTempsPoint(cursor.GetPas(), total);
                 } else if (IsNouveauBloc()) {
                     CString texte;
                     texte.Format(NCRapportExecution::Texte(MsgMachine::GROUPE_SANS_TEMPS), int(cursor.GetNumero()));

@@ -67,9 +67,7 @@ void NCExecTimeEntreCanaux::Execute()
             const int type = currentRecord->GetType();
             if (offset != 0.0f && (type == NCConsult::GROUPE || type == NCConsult::CIRCULAIRE ||
                                    type == NCConsult::RESET_POSITION || type == NCConsult::PASSANT)) {
-                auto* g = static_cast<NCConsult::RecordMouvementGroupe*>(currentRecord);
-                if (float* t = g->GetTempsPoints())
-                    for (UINT k = 0; k < g->GetNombrePas(); ++k) t[k] += offset;
+                static_cast<NCConsult::RecordMouvementGroupe*>(currentRecord)->DecaleTempsPoints(offset);
             }
         }
         if (mouvement) {

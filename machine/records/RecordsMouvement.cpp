@@ -1,6 +1,8 @@
 #include "machine/records/RecordsMouvement.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -76,6 +78,56 @@ void RecordMouvement::Copie(const Record& autre)
 
 namespace {
 
+// The compact point times: the bit pattern of the last time written, the first time, the
+// number of times written, then for each later point the rise of the bit pattern from the
+// previous one. Bit patterns of non-negative floats rise with their values, so a time that
+// follows a slightly earlier one takes 16 bits, exactly.
+constexpr UINT kTeteCompacts = 10;
+constexpr UINT kPointsCompactsMin = 5;   // fewer points take less room as floats
+constexpr UINT kPointsCompactsMax = 256; // a time is read by summing the rises before it
+
+std::uint32_t Lit32(const unsigned char* z)
+{
+    std::uint32_t v;
+    std::memcpy(&v, z, 4);
+    return v;
+}
+
+unsigned short Lit16(const unsigned char* z)
+{
+    unsigned short v;
+    std::memcpy(&v, z, 2);
+    return v;
+}
+
+float TempsCompact(const unsigned char* z, UINT p)
+{
+    if (p >= Lit16(z + 8)) return 0.0f;
+    std::uint32_t bits = Lit32(z + 4);
+    for (UINT k = 1; k <= p; ++k) bits += Lit16(z + kTeteCompacts + 2 * (k - 1));
+    return std::bit_cast<float>(bits);
+}
+
+// Appends the time of point p when it is the next one and rises by a 16-bit step.
+bool AjouteTempsCompact(unsigned char* z, UINT p, float t)
+{
+    const unsigned short ecrits = Lit16(z + 8);
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(t);
+    if (p != ecrits) return false;
+    if (p > 0) {
+        const std::uint32_t dernier = Lit32(z);
+        if ((bits | dernier) & 0x80000000u || bits < dernier || bits - dernier > 0xFFFFu) return false;
+        const auto pas = static_cast<unsigned short>(bits - dernier);
+        std::memcpy(z + kTeteCompacts + 2 * (p - 1), &pas, 2);
+    } else {
+        std::memcpy(z + 4, &bits, 4);
+    }
+    std::memcpy(z, &bits, 4);
+    const auto n = static_cast<unsigned short>(ecrits + 1);
+    std::memcpy(z + 8, &n, 2);
+    return true;
+}
+
 void ValideSansCopie(NCEtatMachine& m)
 {
     m.GetPositionProgrammee() = m.GetPositionProgrammeeAttente();
@@ -140,17 +192,34 @@ void RecordMouvementGroupe::Libere()
 UINT RecordMouvementGroupe::Taille(unsigned char tables) const
 {
     if (!tables) return 0;
+    return TailleTete(tables) + TailleTemps(tables);
+}
+
+UINT RecordMouvementGroupe::TailleTete(unsigned char tables) const
+{
     const UINT valeurs = m_nPoints * m_nRegistres;
-    UINT n = m_nRegistres + m_nPoints;
+    UINT n = m_nRegistres;
     if (tables & NOMINAL) n += valeurs;
     if (tables & CORRIGE) n += valeurs;
     return n * 4;
 }
 
-void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables)
+UINT RecordMouvementGroupe::TailleTemps(unsigned char tables) const
+{
+    if (!(tables & TEMPS_COMPACTS)) return m_nPoints * 4;
+    return (kTeteCompacts + 2 * (m_nPoints - 1) + 3) / 4 * 4;
+}
+
+unsigned char* RecordMouvementGroupe::ZoneTemps() const
+{
+    void* bloc = Bloc();
+    return bloc ? static_cast<unsigned char*>(bloc) + TailleTete(m_tables) : nullptr;
+}
+
+void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables, bool compacts)
 {
     Libere();
-    tables = static_cast<unsigned char>(tables & ~INTERNE);
+    tables = static_cast<unsigned char>(tables & ~(INTERNE | TEMPS_COMPACTS));
     if (m > 0xFFFF) throw std::length_error("group record of more registers than a machine has");
     m_nRegistres = static_cast<unsigned short>(m);
     m_nPoints = n;
@@ -160,10 +229,82 @@ void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables)
         m_tables = static_cast<unsigned char>(tables | INTERNE);
         return;
     }
-    void* bloc = std::calloc(taille, 1);
+    if (compacts && n >= kPointsCompactsMin && n <= kPointsCompactsMax)
+        tables = static_cast<unsigned char>(tables | TEMPS_COMPACTS);
+    void* bloc = std::calloc(Taille(tables), 1);
     if (!bloc) throw std::bad_alloc();
     SetTas(bloc);
     m_tables = tables;
+}
+
+float RecordMouvementGroupe::GetTempsPoint(UINT p) const
+{
+    const unsigned char* z = ZoneTemps();
+    if (!z || p >= m_nPoints) return 0.0f;
+    if (m_tables & TEMPS_COMPACTS) return TempsCompact(z, p);
+    return reinterpret_cast<const float*>(z)[p];
+}
+
+void RecordMouvementGroupe::SetTempsPoint(UINT p, float t)
+{
+    unsigned char* z = ZoneTemps();
+    if (!z || p >= m_nPoints) return;
+    if (m_tables & TEMPS_COMPACTS) {
+        if (AjouteTempsCompact(z, p, t)) return;
+        DecompacteTemps();
+        z = ZoneTemps();
+    }
+    reinterpret_cast<float*>(z)[p] = t;
+}
+
+void RecordMouvementGroupe::DecaleTempsPoints(float d)
+{
+    unsigned char* z = ZoneTemps();
+    if (!z) return;
+    if (!(m_tables & TEMPS_COMPACTS)) {
+        float* t = reinterpret_cast<float*>(z);
+        for (UINT k = 0; k < m_nPoints; ++k) t[k] += d;
+        return;
+    }
+    // Every point, written or not, as the float table would have it; written again in order.
+    float t[kPointsCompactsMax];
+    for (UINT k = 0; k < m_nPoints; ++k) t[k] = TempsCompact(z, k) + d;
+    std::memset(z + 8, 0, 2);
+    for (UINT k = 0; k < m_nPoints; ++k) SetTempsPoint(k, t[k]);
+}
+
+void RecordMouvementGroupe::DecompacteTemps()
+{
+    const unsigned char* z = ZoneTemps();
+    const UINT n = m_nPoints;
+    float t[kPointsCompactsMax];
+    const UINT ecrits = Lit16(z + 8);
+    std::uint32_t bits = Lit32(z + 4);
+    for (UINT k = 0; k < n; ++k) {
+        if (k > 0 && k < ecrits) bits += Lit16(z + kTeteCompacts + 2 * (k - 1));
+        t[k] = k < ecrits ? std::bit_cast<float>(bits) : 0.0f;
+    }
+    const unsigned char tables = static_cast<unsigned char>(m_tables & ~TEMPS_COMPACTS);
+    const UINT tete = TailleTete(m_tables);
+    void* bloc = std::malloc(Taille(tables));
+    if (!bloc) throw std::bad_alloc();
+    std::memcpy(bloc, Bloc(), tete);
+    std::memcpy(static_cast<unsigned char*>(bloc) + tete, t, n * sizeof(float));
+    std::free(Tas());
+    SetTas(bloc);
+    m_tables = tables;
+}
+
+void RecordMouvementGroupe::CopieTemps(const RecordMouvementGroupe& autre)
+{
+    unsigned char* z = ZoneTemps();
+    const unsigned char* source = autre.ZoneTemps();
+    if (!z || !source) return;
+    if ((m_tables & TEMPS_COMPACTS) == (autre.m_tables & TEMPS_COMPACTS)) {
+        std::memcpy(z, source, TailleTemps(m_tables));
+        return;
+    }
+    for (UINT p = 0; p < m_nPoints; ++p) SetTempsPoint(p, autre.GetTempsPoint(p));
 }
 
 void RecordMouvementGroupe::CopieTables(const RecordMouvementGroupe& autre)
@@ -188,7 +329,7 @@ void RecordMouvementGroupe::CopieTables(const RecordMouvementGroupe& autre)
         float tampon[3];
         for (UINT p = 0; p < n; ++p) std::memcpy(GetValeurs() + p * m, autre.LitPoint(p, tampon), m * sizeof(float));
         if (const float* c = autre.GetValeursCorrigees()) std::memcpy(GetValeursCorrigees(), c, m * n * sizeof(float));
-        std::memcpy(GetTempsPoints(), autre.GetTempsPoints(), n * sizeof(float));
+        CopieTemps(autre);
         return;
     }
     const UINT taille = autre.Taille(autre.m_tables);
@@ -234,11 +375,13 @@ void RecordMouvementGroupe::AjouteTableCorrigee()
     }
     SetTas(nullptr);
     m_tables = 0;
-    AlloueTables(m_nRegistres, m_nPoints, static_cast<unsigned char>(tables | CORRIGE));
+    // The times keep their form, so that they move as they are.
+    AlloueTables(m_nRegistres, m_nPoints, static_cast<unsigned char>(tables | CORRIGE),
+                 !ancien || (tables & TEMPS_COMPACTS));
     if (!ancien) return;
-    const UINT tete = m_nRegistres + (tables & NOMINAL ? m_nPoints * m_nRegistres : 0);
-    std::memcpy(GetRegistres(), ancien, tete * sizeof(int));
-    std::memcpy(GetTempsPoints(), ancien + tete, m_nPoints * sizeof(float));
+    const UINT tete = TailleTete(tables);
+    std::memcpy(GetRegistres(), ancien, tete);
+    std::memcpy(ZoneTemps(), reinterpret_cast<const unsigned char*>(ancien) + tete, TailleTemps(tables));
 }
 
 int* RecordMouvementGroupe::GetRegistres() const { return static_cast<int*>(Bloc()); }
@@ -254,16 +397,6 @@ float* RecordMouvementGroupe::GetValeursCorrigees() const
     if (!(m_tables & CORRIGE)) return nullptr;
     float* v = reinterpret_cast<float*>(static_cast<int*>(Bloc()) + m_nRegistres);
     return m_tables & NOMINAL ? v + m_nPoints * m_nRegistres : v;
-}
-
-float* RecordMouvementGroupe::GetTempsPoints() const
-{
-    void* bloc = Bloc();
-    if (!bloc) return nullptr;
-    float* v = reinterpret_cast<float*>(static_cast<int*>(bloc) + m_nRegistres);
-    if (m_tables & NOMINAL) v += m_nPoints * m_nRegistres;
-    if (m_tables & CORRIGE) v += m_nPoints * m_nRegistres;
-    return v;
 }
 
 const float* RecordMouvementGroupe::LitPoint(UINT p, float* tampon) const
@@ -285,8 +418,7 @@ UINT RecordMouvementGroupe::GetTailleTables() const { return m_tables & INTERNE 
 
 float RecordMouvementGroupe::GetTemps(UINT pas) const
 {
-    const float* t = GetTempsPoints();
-    return t && pas < m_nPoints ? t[pas] : m_fTemps;
+    return HasTempsPoints() && pas < m_nPoints ? GetTempsPoint(pas) : m_fTemps;
 }
 
 void RecordMouvementGroupe::CopiePoint(NCMachinePosition& position, UINT p, bool corrige) const
@@ -370,8 +502,7 @@ void RecordMouvementGroupe::Applique(UINT pas, NCEtat* etat)
 {
     if (!etat) return;
     Record::Applique(pas, etat);
-    const float* t = GetTempsPoints();
-    if (t && pas < m_nPoints) etat->SetTempsEtat(t[pas]);
+    if (HasTempsPoints() && pas < m_nPoints) etat->SetTempsEtat(GetTempsPoint(pas));
 }
 
 void RecordMouvementGroupe::AppliquePointSuivant(UINT pas, NCEtat* etat)
@@ -386,8 +517,7 @@ void RecordMouvementGroupe::AppliquePointSuivant(UINT pas, NCEtat* etat)
     if (m) m->m_fTemps = m_fTemps;
     AppliqueMachine(pas, m);
     etat->SetTempsEtat(m_fTemps);
-    const float* t = GetTempsPoints();
-    if (t && pas < m_nPoints) etat->SetTempsEtat(t[pas]);
+    if (HasTempsPoints() && pas < m_nPoints) etat->SetTempsEtat(GetTempsPoint(pas));
 }
 
 int RecordMouvementGroupe::EcritGroupe(CString& texte)
@@ -419,8 +549,8 @@ int RecordMouvementGroupe::EcritGroupe(CString& texte)
             texte.AppendFormat(m_nRegistres <= 30 ? "%5.2f;" : "%1.0f;", double(v[i]));
         texte += " ) ";
         ++lignes;
-        if (const float* t = GetTempsPoints(); t && m_nPoints) {
-            texte.AppendFormat("\n   time %5.1fs to %5.1fs", double(t[0]), double(t[dernier]));
+        if (HasTempsPoints() && m_nPoints) {
+            texte.AppendFormat("\n   time %5.1fs to %5.1fs", double(GetTempsPoint(0)), double(GetTempsPoint(dernier)));
             ++lignes;
         }
     }
@@ -457,8 +587,7 @@ void RecordMouvementPassant::Applique(UINT pas, NCEtat* etat)
         AppliqueCanal(c);
         if (c) c->m_nLigne += int(pas);
     }
-    const float* t = GetTempsPoints();
-    if (t && pas < GetNombrePas()) etat->SetTempsEtat(t[pas]);
+    if (HasTempsPoints() && pas < GetNombrePas()) etat->SetTempsEtat(GetTempsPoint(pas));
 }
 
 void RecordMouvementCirculaire::AppliqueCanal(NCEtatCanal* c)

@@ -98,7 +98,15 @@ public:
     int* GetRegistres() const;
     float* GetValeurs() const;
     float* GetValeursCorrigees() const;
-    float* GetTempsPoints() const;
+    // Point times: whether the record has them, the time of point p (0 until written) and its
+    // writing. Times on the heap are kept as the first time and, for each later point, the
+    // rise of the float's bit pattern in 16 bits while they rise by such steps in the order of
+    // the points (an arc's points take 2 bytes each in place of 4), else as floats.
+    bool HasTempsPoints() const { return Bloc() != nullptr; }
+    float GetTempsPoint(UINT p) const;
+    void SetTempsPoint(UINT p, float t);
+    // Every point time shifted by d.
+    void DecaleTempsPoints(float d);
     // Value of register i at point p, in a stored table.
     float& Valeur(UINT p, UINT i) const { return GetValeurs()[p * m_nRegistres + i]; }
     float& ValeurCorrigee(UINT p, UINT i) const { return GetValeursCorrigees()[p * m_nRegistres + i]; }
@@ -117,8 +125,9 @@ public:
     int m_nG = -1;
 
 protected:
-    enum { NOMINAL = 1, CORRIGE = 2, INTERNE = 4, CERCLE = 8 };
-    void AlloueTables(UINT m, UINT n, unsigned char tables);
+    enum { NOMINAL = 1, CORRIGE = 2, INTERNE = 4, CERCLE = 8, TEMPS_COMPACTS = 16 };
+    // The tables' block; times in the compact form only where compacts allows it.
+    void AlloueTables(UINT m, UINT n, unsigned char tables, bool compacts = true);
     // Texts of the group part; the number of lines.
     int EcritGroupe(CString& texte);
     // Point write into a machine state.
@@ -127,6 +136,13 @@ protected:
 private:
     static constexpr UINT kMotsInternes = 7; // three register numbers, three values, one time
     UINT Taille(unsigned char tables) const;
+    // Bytes of the register numbers and values, and of the point times.
+    UINT TailleTete(unsigned char tables) const;
+    UINT TailleTemps(unsigned char tables) const;
+    unsigned char* ZoneTemps() const;
+    // The times as floats in place of the compact form.
+    void DecompacteTemps();
+    void CopieTemps(const RecordMouvementGroupe& autre);
     // The tables' block, null when there is none.
     void* Bloc() const { return m_tables & INTERNE ? const_cast<int*>(m_interne) : Tas(); }
     // The heap block's address, kept in the first words of the inside tables: words keep the

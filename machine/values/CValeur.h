@@ -112,6 +112,9 @@ public:
     void SetValeur(const char* texte);
     // The text of n characters at texte (no zero among them), as SetValeur(const char*).
     void SetTexte(const char* texte, size_t n);
+    // As SetTexte, except that a text value with no write hook and no EQUIV ring that
+    // already holds that text is left as it is (nothing could tell the write).
+    void SetTexteSiAutre(const char* texte, size_t n);
     void SetValeur(const CString& texte) { SetValeur(texte.c_str()); }
     void SetValeur(char c);
     void SetValeur(const CValeur& autre);

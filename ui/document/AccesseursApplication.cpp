@@ -325,6 +325,7 @@ void SynchroniseVuesFilm()
     std::vector<NCVueProgrammeDocument*> programmes;
     GetListeVuesProgramme(programmes);
     PositionneProgrammes(*gamme, programmes);
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheVariables(gamme->GetEtat(0));
     EcritFichierStatut(gamme->GetEtat(0));
 }
 

@@ -96,7 +96,6 @@ void CListVariable::Selectionne(int ligne)
 
 void CListVariable::Clic(int ligne, int colonne, CPoint point)
 {
-    m_bEditionArmee = false;
     const bool dejaCourante = ligne == m_nLigneCourante && colonne == m_nColonneCourante;
     m_nLigneCourante = ligne;
     m_nColonneCourante = colonne;
@@ -145,11 +144,9 @@ void CListVariable::EditeCellule(int ligne, int colonne)
         const UINT question = colonne == 0 ? MSG_EDITE_NOM : MSG_EDITE_VALEUR;
         if (!proprietaire || !proprietaire->SendMessage(question, 0, LPARAM(GetItemData(ligne)))) return;
     }
-    m_bEditionArmee = true;
+    // Only this call opens an editor: the list's own label editing never starts.
+    if (ligne < 0) return;
     const CString texte = existe ? GetItemText(ligne, colonne) : CString();
-    // The begin of the label edit: only an armed edit opens an editor.
-    if (!m_bEditionArmee || ligne < 0) return;
-    m_bEditionArmee = false;
     m_pEditeurFini.reset();
     m_pEditeur = new CInPlaceEdit(ligne, colonne, texte);
     if (!m_pEditeur->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOVSCROLL, CRect(0, 0, 1, 1), this, ID_EDITEUR)) {

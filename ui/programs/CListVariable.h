@@ -87,5 +87,4 @@ private:
     bool m_bCroissant = true;
     int m_nColonneTri = 0;
     int m_nMode = MODE_DEBOGUEUR;
-    bool m_bEditionArmee = false;
 };

@@ -930,6 +930,18 @@ void CPlansCoupeDlg::AppliquePlans()
     MasqueApercu();
 }
 
+void CPlansCoupeDlg::RestaurePlans()
+{
+    if (!m_pElement) return;
+    m_pElement->Restaure();
+    AppliquePlans();
+    // The stocks pointed into the list replaced: they take the new one even when the
+    // sectioning was refused (a run going on).
+    Verrouille();
+    m_pElement->DonneAuxBruts(true);
+    Deverrouille();
+}
+
 void CPlansCoupeDlg::RegleTypeAffichageApplique()
 {
     CScene* scene = GetSceneSimulation();
@@ -979,11 +991,11 @@ void CPlansCoupeDlg::OnRestaurer()
     }
     RetireCoupeDynamique();
     EffacePiques();
-    if (m_pElement) m_pElement->Restaure();
+    RestaurePlans();
     RemplitListe();
     if (m_pElement) m_pElement->Selectionne(-1);
     MetAJourApercu();
-    AppliquePlans();
+    MasqueApercu();
     RegleTypeAffichageApplique();
     RafraichitScenes();
 }
@@ -1027,14 +1039,10 @@ void CPlansCoupeDlg::OnOK()
 void CPlansCoupeDlg::OnCancel()
 {
     if (m_pGamme) m_pGamme->SetPlansCoupeOpenGL(m_bOpenGLSauve);
-    if (IsThread()) {
-        ModeClic(false);
-        RetireCoupeDynamique();
-        if (m_pElement) {
-            m_pElement->Restaure();
-            AppliquePlans();
-        }
-    }
+    ModeClic(false);
+    RetireCoupeDynamique();
+    // Without a thread too: the plan saves its working planes, which Cancel must not keep.
+    RestaurePlans();
     RafraichissementFinal();
     Ferme();
 }

@@ -166,6 +166,8 @@ private:
     void MasqueApercu();
     // The working planes applied to the stocks (under the lock), the preview hidden.
     void AppliquePlans();
+    // The working planes of the last OK back, and given to the stocks.
+    void RestaurePlans();
     void RegleTypeAffichageApplique();
     void RafraichissementFinal();
     // OK, Cancel, closing: whether a simulation thread is there to act on.

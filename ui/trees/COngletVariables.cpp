@@ -36,22 +36,39 @@ void COngletVariables::Synchronise(NCEtat* etat)
     Vide();
     OublieListes();
     if (selection) selection->OublieListes();
+    m_listes.clear();
+    m_variablesCopiees.clear();
+    struct Place {
+        int machine, canal;
+        NCListeMacroVar* liste;
+    };
+    std::vector<Place> places;
+    for (UINT m = 0; etat && m < etat->GetNombreMachines(); ++m) {
+        NCEtatMachine* machine = etat->GetEtatMachine(m);
+        for (UINT c = 0; machine && c < machine->GetCanaux().GetNombre(); ++c)
+            if (NCEtatCanal* canal = machine->GetEtatCanal(c))
+                places.push_back({int(m), int(c), CopieListe(canal->GetMacroVars())});
+    }
     // Every list is known before the first row is made, so that all rows name their location
     // when there are several.
-    for (int passe = 0; passe < 2; ++passe)
-        for (UINT m = 0; etat && m < etat->GetNombreMachines(); ++m) {
-            NCEtatMachine* machine = etat->GetEtatMachine(m);
-            for (UINT c = 0; machine && c < machine->GetCanaux().GetNombre(); ++c) {
-                NCEtatCanal* canal = machine->GetEtatCanal(c);
-                if (!canal) continue;
-                if (passe == 0) {
-                    StockeListe(int(m), int(c), &canal->GetMacroVars());
-                    continue;
-                }
-                EnregistreListe(int(m), int(c), &canal->GetMacroVars());
-                if (selection) selection->EnregistreListe(int(m), int(c), &canal->GetMacroVars());
-            }
-        }
+    for (const Place& p : places) StockeListe(p.machine, p.canal, p.liste);
+    for (const Place& p : places) {
+        EnregistreListe(p.machine, p.canal, p.liste);
+        if (selection) selection->EnregistreListe(p.machine, p.canal, p.liste);
+    }
     Trie();
     if (selection) selection->Reconstruit();
+}
+
+NCListeMacroVar* COngletVariables::CopieListe(NCListeMacroVar& liste)
+{
+    m_listes.push_back(std::make_unique<NCListeMacroVar>());
+    NCListeMacroVar* copie = m_listes.back().get();
+    for (UINT i = 0; i < liste.GetNombre(); ++i) {
+        const CMacroVar* v = *liste.Element(i);
+        if (!v || v->GetNombreElements() == 0) continue;
+        m_variablesCopiees.push_back(std::make_unique<CMacroVar>(*v));
+        *copie->AjouteElement() = m_variablesCopiees.back().get();
+    }
+    return copie;
 }

@@ -2,6 +2,10 @@
 // The variables tab of the information pane: the watch window over every variable of every
 // channel at the plan's position, under a band whose button hands the selected rows to the
 // selection tab.
+#include <memory>
+#include <vector>
+
+#include "controller/values/CMacroVar.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CStatic.h"
 #include "ui/programs/CVarWin.h"
@@ -17,8 +21,9 @@ public:
     explicit COngletVariables(CVarSelectWin* selection) : CVarWin(selection) {}
 
     // Both tabs brought to the state's position: this one lists every variable of every
-    // channel, the selection tab takes fresh copies of its chosen variables. Only the
-    // state's current lists stay registered.
+    // channel, the selection tab takes fresh copies of its chosen variables. What both
+    // register is this tab's own copy of the state's lists, so no row or registration points
+    // into a state that the run or the next position changes or frees.
     void Synchronise(NCEtat* etat);
 
     CButton& GetBoutonAjoute() { return m_bouton; }
@@ -33,6 +38,11 @@ protected:
     int m_largeur_bouton = 90;
 
 private:
+    // The copy of the channels' lists at the last synchronisation.
+    NCListeMacroVar* CopieListe(NCListeMacroVar& liste);
+
     CStatic m_bande;
     CButton m_bouton;
+    std::vector<std::unique_ptr<NCListeMacroVar>> m_listes;
+    std::vector<std::unique_ptr<CMacroVar>> m_variablesCopiees;
 };

@@ -355,6 +355,52 @@ TEST(CMacro, AMacroThatLoopsWithoutMovingIsStoppedNamingItsLine)
     EXPECT_EQ(u.Valeur("A"), "1000");
 }
 
+// A branch not taken is passed over to its ELSEIF, ELSE or ENDIF once its lines are known;
+// the passes after the first take that way and must end where reading line by line ends.
+TEST(CMacro, BranchesNotTakenEndWhereTheirIfGoesOn)
+{
+    struct Cas {
+        const char* corps;
+        std::vector<std::string> noms;
+        const char* apres;
+    };
+    const Cas cas[] = {
+        // nested block IFs with their own ELSE, a one-line IF, comments and blank lines
+        {"FOR I=1 TO 4 DO\nIF I==1 THEN\nIF I>0 THEN\nA=A+1\nELSE\n\nA=A+100\nENDIF\nELSEIF (I==2) THEN\nB=B+1\n"
+         "ELSE\nC=C+1\nIF C>1 THEN K=K+1\nENDIF\nENDF",
+         {"A", "B", "C", "K"},
+         "A=1 B=1 C=2 K=1"},
+        // an IF inside a branch not taken, itself passed over whole, then taken
+        {"FOR I=1 TO 5 DO\nIF I>2 THEN\nIF I>3 THEN\nIF I>4 THEN\nA=A+1\nELSE\nB=B+1\nENDIF\nENDIF\nELSE\nC=C+1\n"
+         "ENDIF\nENDF",
+         {"A", "B", "C"},
+         "A=1 B=1 C=2"},
+        // a condition that calls a macro, passed over without running it
+        {"FOR I=1 TO 3 DO\nIF I>1 THEN\nIF F(I)>2 THEN\nA=A+1\nENDIF\nELSE\nB=B+1\nENDIF\nENDF", {"A", "B"}, "A=2 B=1"},
+        // a loop inside the branch: read line by line
+        {"FOR I=1 TO 3 DO\nIF I==2 THEN\nFOR J=1 TO 2 DO\nA=A+1\nENDF\nENDIF\nENDF", {"A"}, "A=2"},
+    };
+    for (const Cas& c : cas) {
+        Controleur u(c.corps);
+        ASSERT_TRUE(u.charge) << c.corps;
+        EXPECT_TRUE(u.Lance()) << c.corps << "\n" << (u.lignes.empty() ? "" : u.lignes[0]);
+        EXPECT_EQ(u.Valeurs(c.noms), c.apres) << c.corps;
+    }
+    // A misplaced ELSE in a branch not taken is reported on the first pass.
+    Controleur u("FOR I=1 TO 3 DO\nIF I>5 THEN\nIF I>0 THEN\nELSE\nELSE\nENDIF\nENDIF\nA=I\nENDF");
+    EXPECT_FALSE(u.Lance());
+    EXPECT_EQ(u.Valeur("A"), "0");
+    // The statements passed over are counted: the limit stops the loop at the line that
+    // reading one by one stops at (line 1 once, then 7 a pass: the 5120th is the
+    // second of a pass, the first one passed over).
+    Limites limites(5000, 0);
+    Controleur boucle("WHILE 1 DO\nIF A<0 THEN\nB=1\nB=2\nB=3\nENDIF\nA=A+1\nENDW");
+    EXPECT_FALSE(boucle.Lance());
+    ASSERT_FALSE(boucle.lignes.empty());
+    EXPECT_EQ(boucle.lignes[0].rfind("T line 3", 0), 0u) << boucle.lignes[0];
+    EXPECT_EQ(boucle.Valeur("A"), "731");
+}
+
 TEST(CMacro, KeywordsAndOperatorsAreRecognisedByTheirRules)
 {
     CUlvo ulvo(nullptr, 0);

@@ -46,7 +46,7 @@ void Remplit(ListeRecords& l, UINT nombre, unsigned graine)
             g->GetRegistres()[0] = entier(5);
             g->GetRegistres()[1] = entier(5);
             for (UINT p = 0; p < points; ++p) {
-                g->GetTempsPoints()[p] = temps + 0.001f * float(p);
+                g->SetTempsPoint(p, temps + 0.001f * float(p));
                 for (UINT k = 0; k < 2; ++k) {
                     g->Valeur(p, k) = reel();
                     if (g->GetValeursCorrigees()) g->ValeurCorrigee(p, k) = reel();
@@ -334,7 +334,7 @@ TEST(EtatOptim, GroupSubStepIsAppliedAfterTheWholeRecord)
     g->Alloue(1, 5);
     for (UINT p = 0; p < 5; ++p) {
         g->Valeur(p, 0) = float(p);
-        g->GetTempsPoints()[p] = float(p);
+        g->SetTempsPoint(p, float(p));
     }
     NCEtat e;
     m.Prepare(e);

@@ -20,7 +20,7 @@ void Remplit(ListeRecords& l, std::initializer_list<UINT> pas)
         }
         auto* g = static_cast<RecordMouvementGroupe*>(l.AjouteRecord(GROUPE));
         g->Alloue(1, n);
-        for (UINT p = 0; p < n; ++p) g->GetTempsPoints()[p] = t + 0.1f * float(p);
+        for (UINT p = 0; p < n; ++p) g->SetTempsPoint(p, t + 0.1f * float(p));
     }
 }
 

@@ -34,7 +34,7 @@ TEST(ListeRecords, NewStoreAndAppending)
     l.AjouteRecord(COMMENT);
     auto* g = Ajoute<RecordMouvementGroupe>(l, GROUPE);
     g->Alloue(1, 4);
-    g->GetTempsPoints()[3] = 7.5f;
+    g->SetTempsPoint(3, 7.5f);
     EXPECT_EQ(l.GetFin(), Indice(&l, 3, 0));
     EXPECT_EQ(l.GetRecord(3), nullptr);
     EXPECT_EQ(l.GetRecord(1)->GetTempsRecord(), 3.0f);

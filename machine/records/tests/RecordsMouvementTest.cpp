@@ -39,7 +39,7 @@ protected:
         UINT i = 0;
         for (int r : registres) g->GetRegistres()[i++] = r;
         for (UINT p = 0; p < points; ++p) {
-            g->GetTempsPoints()[p] = 10.0f + float(p);
+            g->SetTempsPoint(p, 10.0f + float(p));
             for (UINT k = 0; k < n; ++k) {
                 if (nominal) g->Valeur(p, k) = float(100 * p + k);
                 if (corrige) g->ValeurCorrigee(p, k) = float(1000 + 100 * p + k);
@@ -157,7 +157,7 @@ TEST_F(Mouvements, SmallAndLargeGroupTablesSurviveCopiesAndTheCorrectedTable)
             UINT i = 0;
             for (int reg : c.registres) EXPECT_EQ(r.GetRegistres()[i++], reg);
             for (UINT p = 0; p < c.points; ++p) {
-                EXPECT_EQ(r.GetTempsPoints()[p], 10.0f + float(p));
+                EXPECT_EQ(r.GetTempsPoint(p), 10.0f + float(p));
                 for (UINT k = 0; k < n; ++k) {
                     EXPECT_EQ(r.Valeur(p, k), float(100 * p + k));
                     if (corrige) {
@@ -290,6 +290,82 @@ TEST_F(Mouvements, GlobalMotionCommitsEveryMachineWithoutCopies)
     EXPECT_EQ(M().GetPosition().Get(0), 4.0f);
     EXPECT_EQ(M().GetPositionProgrammee().Get(0), 3.0f);
     EXPECT_EQ(etat.GetTemps(), 8.0f);
+}
+
+// Point times read back exactly as they were written, in whichever form the record keeps
+// them: rising by small steps (the compact form), by a jump, falling, negative, written out of
+// order or again, shifted, copied into a plain group and given the corrected table.
+TEST(TempsPoints, ReadBackAsWrittenThroughShiftsCopiesAndTheCorrectedTable)
+{
+    constexpr UINT n = 36;
+    using Ecritures = std::vector<std::pair<UINT, float>>;
+    auto montee = [](float debut, float pas, UINT de, UINT a) {
+        Ecritures e;
+        float t = debut;
+        for (UINT p = de; p < a; ++p, t += pas) e.emplace_back(p, t);
+        return e;
+    };
+    auto joint = [](Ecritures a, const Ecritures& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Cas {
+        const char* nom;
+        Ecritures ecritures;
+        bool compacts; // the times stay in the compact form
+    };
+    const Cas cas[] = {
+        {"rising", montee(812.25f, 0.0137f, 0, n), true},
+        {"first points only", montee(3.0f, 0.01f, 0, 10), true},
+        {"jump", joint(montee(0.5f, 0.01f, 0, 20), montee(5000.0f, 0.01f, 20, n)), false},
+        {"falling", joint(montee(10.0f, 0.01f, 0, 9), montee(9.0f, 0.01f, 9, n)), false},
+        {"negative", montee(-0.1f, 0.01f, 0, n), false},
+        {"out of order", {{3, 7.5f}, {7, 8.0f}}, false},
+        {"written again", joint(montee(1.0f, 0.01f, 0, n), montee(2.0f, 0.02f, 0, n)), false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        float attendu[n] = {};
+        RecordMouvementCirculaire arc;
+        arc.m_centre = NCVecteur3D(0, 0, 0);
+        arc.m_debut = NCVecteur3D(1, 0, 0);
+        arc.m_fin = NCVecteur3D(0, 1, 0);
+        arc.m_axe = NCVecteur3D(0, 0, 1);
+        arc.m_fRayon = 1;
+        arc.m_fAngle = 1.5707964f;
+        const int registres[3] = {0, 1, 2};
+        arc.AlloueCercle(registres, registres, 3, n);
+        RecordMouvementGroupe groupe;
+        groupe.Alloue(3, n);
+        for (auto [p, t] : c.ecritures) {
+            attendu[p] = t;
+            arc.SetTempsPoint(p, t);
+            groupe.SetTempsPoint(p, t);
+        }
+        auto verifie = [&](const RecordMouvementGroupe& r, const char* etape) {
+            SCOPED_TRACE(etape);
+            for (UINT p = 0; p < n; ++p) EXPECT_EQ(r.GetTempsPoint(p), attendu[p]) << "point " << p;
+        };
+        verifie(arc, "written");
+        verifie(groupe, "written");
+        // Register numbers and two bytes a later point, against four bytes a point as floats.
+        EXPECT_EQ(arc.GetTailleTables() < 3 * 4 + n * 4, c.compacts);
+
+        RecordMouvementGroupe copie;
+        copie.Copie(arc);
+        verifie(copie, "arc copied into a plain group");
+        for (float& t : attendu) t += 1.5f;
+        arc.DecaleTempsPoints(1.5f);
+        groupe.DecaleTempsPoints(1.5f);
+        verifie(arc, "shifted");
+        verifie(groupe, "shifted");
+        arc.AjouteTableCorrigee();
+        groupe.AjouteTableCorrigee();
+        verifie(arc, "corrected table added");
+        verifie(groupe, "corrected table added");
+        RecordMouvementGroupe copieCorrigee(groupe);
+        verifie(copieCorrigee, "copied with the corrected table");
+    }
 }
 
 } // namespace

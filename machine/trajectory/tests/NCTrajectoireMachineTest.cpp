@@ -226,11 +226,11 @@ TEST_F(Trajectoire, ArcKeptByItsCircleTakesACorrectedTable)
     t->SetPosition(m.Position({}));
     auto* r = static_cast<RecordMouvementCirculaire*>(t->DecoupeCercle(Cercle(10, 1.5707964f)));
     const float fin = r->LitValeur(r->GetNombrePas() - 1, 0);
-    r->GetTempsPoints()[1] = 4.0f;
+    r->SetTempsPoint(1, 4.0f);
     r->AjouteTableCorrigee();
     r->ValeurCorrigee(1, 0) = 99.0f;
     EXPECT_EQ(r->LitValeur(r->GetNombrePas() - 1, 0), fin);
-    EXPECT_EQ(r->GetTempsPoints()[1], 4.0f);
+    EXPECT_EQ(r->GetTempsPoint(1), 4.0f);
     NCMachinePosition p = m.Position({});
     r->CopiePoint(p, 1, true);
     EXPECT_EQ(p.Get(0), 99.0f);

@@ -45,10 +45,12 @@ protected:
         });
         return somme;
     }
+    // As the plan tree's command on the element does.
     D* Ouvre()
     {
         CCommandesElement commandes;
-        return commandes.OuvreLumieres(element);
+        commandes.EditeElement(element);
+        return application.GetLumieres();
     }
     static void Glisse(D& d, int id, int position)
     {

@@ -212,6 +212,20 @@ TEST_F(PlansCoupeDlgTest, CancelBringsBackThePlanesOfTheLastOKAndNumbersStayAfte
     EXPECT_EQ(element->GetPlans().Element(1)->GetNumero(), 3);
     // The stock is cut by the restored planes.
     EXPECT_EQ(brut->GetPlansCoupe().GetNombre(), 2u);
+
+    // Once the run has gone OK has nothing to validate against and the panel stays; Cancel
+    // still drops the planes not validated.
+    dialogue = Ouvre();
+    ASSERT_NE(dialogue, nullptr);
+    Clique(*dialogue, D::IDC_NOUVEAU);
+    ArreteSimulation();
+    Clique(*dialogue, IDOK);
+    ASSERT_EQ(application.GetPlansCoupe(), dialogue);
+    EXPECT_TRUE(dialogue->IsWindowVisible());
+    EXPECT_EQ(element->GetPlansSauves().GetNombre(), 2u);
+    Clique(*dialogue, IDCANCEL);
+    EXPECT_EQ(application.GetPlansCoupe(), nullptr);
+    EXPECT_EQ(element->GetPlans().GetNombre(), 2u);
 }
 
 TEST_F(PlansCoupeDlgTest, OpeningOnePanelClosesTheOther)
