@@ -294,6 +294,13 @@ void CMainFrame::BasculeInformations(bool immediat)
 
 bool CMainFrame::IsStatutAffiche() const { return m_pInformation && m_pInformation->m_hWnd; }
 
+bool CMainFrame::IsInformationAffichee() const { return m_pInformation && m_pInformation->m_hWnd; }
+
+void CMainFrame::ChargeInformation(const CString& chemin)
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->ChargeInformation(chemin);
+}
+
 void CMainFrame::ChargeStatut(const CString& chemin)
 {
     if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->ChargeStatut(chemin);
@@ -335,6 +342,7 @@ void CMainFrame::OnImprimeOnglet(UINT nID)
     if (!m_pInformation || !m_pInformation->m_hWnd || !GetGammeCourante()) return;
     switch (nID) {
     case 33235: m_pInformation->ImprimeStatut(true); break;
+    case 33236: m_pInformation->ImprimeInformation(true); break;
     case 33237: m_pInformation->ImprimeAlertes(true); break;
     case 33238: m_pInformation->ImprimeErreurs(true); break;
     case 33239: m_pInformation->ImprimeMesures(true); break;

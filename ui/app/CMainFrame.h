@@ -67,6 +67,8 @@ public:
     // The information pane as the document sees it.
     void AfficheAlertes(const CString& chemin) override;
     void ChargeStatut(const CString& chemin) override;
+    bool IsInformationAffichee() const override;
+    void ChargeInformation(const CString& chemin) override;
     bool IsStatutAffiche() const override;
     void AfficheErreurs() override;
     void AfficheMesure(const CString& texte) override;
