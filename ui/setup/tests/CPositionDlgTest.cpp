@@ -8,14 +8,20 @@
 
 #include "machine/records/ListeRecords.h"
 #include "machine/records/RecordsEvenement.h"
+#include "machine/records/Triedre.h"
+#include "machine/running/NCMachineEnviron.h"
+#include "machine/running/NCMachineMove.h"
+#include "machine/running/NCOriginesInitiales.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCEtat.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElementMep.h"
+#include "plan/elements/NCGammeMachine.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/WinControles.h"
+#include "services/paths/CheminsUtilisateur.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCCadreDocument.h"
@@ -215,6 +221,55 @@ TEST_F(Positionnement, AMachineMovesItsBaseAndIsNeverClamped)
     dialogue->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     EXPECT_NEAR((entite->GetRepereGlobal().GetOrigine() - avant).Norme(), 0.0f, 0.001f);
     EXPECT_TRUE(machine && static_cast<NCGammeElementMep*>(machine)->GetMiseEnPosition() == NCMiseEnPosition());
+}
+
+TEST_F(Positionnement, OkShiftsTheChosenOriginsByTheTranslation)
+{
+    // The machine gets a controller environment with its origin table.
+    auto* machine = static_cast<NCGammeMachine*>(gamme->GetPremierElement(NCGammeElement::TYPE_MACHINE));
+    NCMachineMove* installation = machine->GetMachineMove();
+    ASSERT_NE(installation, nullptr);
+    {
+        NCMachineEnviron environnement(installation);
+        environnement.SetUseOrigines(true);
+        ASSERT_EQ(environnement.SauveSous(GetCheminUtilisateur(13, "origines.var")), 0);
+    }
+    installation->SetFichierVariable("origines.var");
+    NCMachineEnviron* environnement = installation->GetEnvironnement();
+    ASSERT_NE(environnement, nullptr);
+    NCOriginesInitiales& origines = environnement->GetOrigines();
+    const int lignes = origines.GetNbOrigines(), colonnes = origines.GetNbRegistres();
+    ASSERT_GE(lignes, 4);
+    for (int i = 0; i < lignes * colonnes; ++i) origines.SetValeur(i, 1.0);
+
+    CPositionDlg* dialogue = application.OuvrePositionnement(gamme, gamme->GetNumeroElement(bride), nullptr);
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_EQ(dialogue->GetEnvironnement(), environnement);
+    auto* liste = static_cast<CListBox*>(dialogue->GetDlgItem(CPositionDlg::IDC_ORIGINES));
+    // Every row but the last is offered.
+    ASSERT_EQ(liste->GetCount(), lignes - 1);
+    liste->SetSel(0, TRUE);
+    liste->SetSel(2, TRUE);
+    Tape(*dialogue, CPositionDlg::IDC_TX, "25");
+    Tape(*dialogue, CPositionDlg::IDC_TX, "10");
+    Tape(*dialogue, CPositionDlg::IDC_TZ, "-5");
+    dialogue->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+
+    // Rows 1 and 3 of the list are origins 1 and 3: their X and Z columns moved, Y did not.
+    const NCConsult::Triedre axes = installation->GetAxesPrincipaux(0);
+    int colonnesX = 0;
+    for (int c = 0; c < colonnes; ++c) colonnesX += installation->GetRegistreAxeControleur(0, c + 1) == axes.GetAxe(0);
+    EXPECT_GT(colonnesX, 0);
+    for (int ligne = 0; ligne < lignes; ++ligne)
+        for (int c = 0; c < colonnes; ++c) {
+            const int registre = installation->GetRegistreAxeControleur(0, c + 1);
+            float attendu = 1.0f;
+            if (ligne == 0 || ligne == 2) {
+                if (registre >= 0 && registre == axes.GetAxe(0)) attendu += 10.0f;
+                if (registre >= 0 && registre == axes.GetAxe(2)) attendu -= 5.0f;
+            }
+            EXPECT_FLOAT_EQ(origines.GetValeur(ligne * colonnes + c)->GetFloat(), attendu) << ligne << " " << c;
+        }
 }
 
 TEST_F(Positionnement, TheSceneObjectMenuOpensTheDialogOnThePickedElement)
