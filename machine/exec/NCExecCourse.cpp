@@ -1,6 +1,7 @@
 #include "machine/exec/NCExecCourse.h"
 
 #include "machine/exec/EtatExecution.h"
+#include "machine/exec/NCExecTime.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/records/ListeRecords.h"
@@ -18,6 +19,8 @@ void NCExecCourse::Initialise(int canal, NCMachineMove* move)
     store = move->GetListeRecordsExecutee(canal);
     cursor = NCConsult::Indice(store, 0, 0);
     PrepareEtatExecution(state, move, false);
+    NCExecTime* temps = move->GetExecTime(canal);
+    m_pPoints = temps ? &temps->GetPointsCercle() : nullptr;
     machineState = state.GetEtatMachine(UINT(move->GetNumeroMachine()));
     channelState = state.GetEtatCanal(move->GetNumeroMachine(), canal);
     const UINT n = UINT(move->GetNbRegistres());
@@ -100,7 +103,7 @@ void NCExecCourse::Execute()
                 if (registres[i] >= 0 && UINT(registres[i]) < columns.size()) columns[size_t(registres[i])] = int(i);
             float tampon[3];
             for (UINT p = premier; p < n; ++p) {
-                const float* point = corrigees ? corrigees + size_t(p) * m : g->LitPoint(p, tampon);
+                const float* point = corrigees ? corrigees + size_t(p) * m : g->LitPoint(p, tampon, m_pPoints);
                 verifie([&](UINT r) { return columns[r] >= 0 ? point[columns[r]] : position.Get(r); });
             }
             cursor.RecordSuivant();
