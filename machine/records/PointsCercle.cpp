@@ -6,31 +6,37 @@
 
 namespace NCConsult {
 
-bool PointsCercle::Egales(const Cle& a, const Cle& b)
+bool PointsCercle::Egale(const Entree& e, const RecordMouvementCirculaire& c)
 {
-    // Bit for bit: the points follow from the bits.
-    return a.points == b.points && a.registres == b.registres &&
-           std::memcmp(&a.cercle, &b.cercle, sizeof a.cercle) == 0 && std::memcmp(a.pas, b.pas, sizeof a.pas) == 0 &&
-           std::memcmp(a.coordonnees, b.coordonnees, sizeof a.coordonnees) == 0;
+    // Bit for bit, in place: the points follow from the bits, and a copied key would cost
+    // more than the point it saves.
+    const NCCercleMouvement& cercle = c;
+    return e.valide && e.cle.points == c.GetNombrePas() && e.cle.registres == c.GetNombreRegistres() &&
+           std::memcmp(&e.cle.cercle, &cercle, sizeof cercle) == 0 &&
+           std::memcmp(e.cle.pas, c.m_pas, sizeof e.cle.pas) == 0 &&
+           std::memcmp(e.cle.coordonnees, c.m_coordonnees, sizeof e.cle.coordonnees) == 0;
 }
 
-const float* PointsCercle::Point(const RecordMouvementCirculaire& c, UINT p)
+const float* PointsCercle::Points(const RecordMouvementCirculaire& c)
 {
-    Cle cle;
-    cle.cercle = c;
-    std::memcpy(cle.pas, c.m_pas, sizeof cle.pas);
-    std::memcpy(cle.coordonnees, c.m_coordonnees, sizeof cle.coordonnees);
-    cle.points = c.GetNombrePas();
-    cle.registres = c.GetNombreRegistres();
-    for (Entree& e : m_entrees)
-        if (e.valide && Egales(e.cle, cle)) return e.valeurs.data() + size_t(p) * 3;
-    m_nDerniere = (m_nDerniere + 1) % 2;
-    Entree& e = m_entrees[m_nDerniere];
-    e.cle = cle;
+    if (Egale(m_entrees[m_nDerniere], c)) return m_entrees[m_nDerniere].valeurs.data();
+    const UINT autre = (m_nDerniere + 1) % 2;
+    if (Egale(m_entrees[autre], c)) {
+        m_nDerniere = autre;
+        return m_entrees[autre].valeurs.data();
+    }
+    // The older entry takes the new record.
+    m_nDerniere = autre;
+    Entree& e = m_entrees[autre];
+    e.cle.cercle = c;
+    std::memcpy(e.cle.pas, c.m_pas, sizeof e.cle.pas);
+    std::memcpy(e.cle.coordonnees, c.m_coordonnees, sizeof e.cle.coordonnees);
+    e.cle.points = c.GetNombrePas();
+    e.cle.registres = c.GetNombreRegistres();
     e.valide = true;
-    e.valeurs.resize(size_t(cle.points) * 3);
-    for (UINT k = 0; k < cle.points; ++k) c.PointCercle(k, e.valeurs.data() + size_t(k) * 3);
-    return e.valeurs.data() + size_t(p) * 3;
+    e.valeurs.resize(size_t(e.cle.points) * 3);
+    for (UINT k = 0; k < e.cle.points; ++k) c.PointCercle(k, e.valeurs.data() + size_t(k) * 3);
+    return e.valeurs.data();
 }
 
 } // namespace NCConsult

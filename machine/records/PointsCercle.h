@@ -16,7 +16,9 @@ class RecordMouvementCirculaire;
 class PointsCercle {
 public:
     // The nominal values of point p (below the record's number of points) of c, one a register.
-    const float* Point(const RecordMouvementCirculaire& c, UINT p);
+    const float* Point(const RecordMouvementCirculaire& c, UINT p) { return Points(c) + size_t(p) * 3; }
+    // Every point of c, three values a point.
+    const float* Points(const RecordMouvementCirculaire& c);
 
 private:
     struct Cle {
@@ -31,7 +33,7 @@ private:
         bool valide = false;
         std::vector<float> valeurs; // three a point
     };
-    static bool Egales(const Cle& a, const Cle& b);
+    static bool Egale(const Entree& e, const RecordMouvementCirculaire& c);
 
     Entree m_entrees[2];
     UINT m_nDerniere = 0;

@@ -414,6 +414,12 @@ const float* RecordMouvementGroupe::LitPoint(UINT p, float* tampon, PointsCercle
     return points->Point(*static_cast<const RecordMouvementCirculaire*>(this), p);
 }
 
+const float* RecordMouvementGroupe::LitPoints(PointsCercle& points) const
+{
+    if ((m_tables & NOMINAL) || !(m_tables & CERCLE)) return nullptr;
+    return points.Points(*static_cast<const RecordMouvementCirculaire*>(this));
+}
+
 float RecordMouvementGroupe::LitValeur(UINT p, UINT i) const
 {
     float tampon[3];

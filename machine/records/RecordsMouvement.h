@@ -94,6 +94,9 @@ public:
     const float* LitPoint(UINT p, float* tampon) const;
     // The same, a circular record's point taken from points when given.
     const float* LitPoint(UINT p, float* tampon, PointsCercle* points) const;
+    // Every nominal point of a circular record cut from its circle, three values a point,
+    // from points; null for any other record.
+    const float* LitPoints(PointsCercle& points) const;
     // Nominal value of register i at point p, whichever way the record holds it.
     float LitValeur(UINT p, UINT i) const;
     bool HasNominal() const { return (m_tables & (NOMINAL | CERCLE)) != 0; }
