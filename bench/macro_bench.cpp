@@ -1,6 +1,6 @@
 // The macro language and program files: a macro loop of ten million iterations (an
-// arithmetic assignment, a variable write and the loop condition each), and loading a
-// program file of one million lines.
+// arithmetic assignment, a variable write and the loop condition each), a loop over IF
+// branches not taken, and loading a program file of one million lines.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
@@ -78,6 +78,59 @@ void BoucleMacro(benchmark::State& state)
     fs::remove(chemin);
 }
 BENCHMARK(BoucleMacro)->Arg(10000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Per iteration: I=I+1, an IF not taken over a branch of four lines (a one-line IF, a block
+// IF with its statement and ENDIF), its ENDIF and ENDW with the WHILE condition: eight lines
+// counted, as the end-of-block macros of the sample dialects meet them at every block.
+void BranchesNonPrises(benchmark::State& state)
+{
+    const long n = long(state.range(0));
+    const fs::path chemin = Fichier("branches.lvo");
+    std::ofstream(chemin) << "DECLARE INT I,J\n"
+                             "MACRO=BRANCHES\n"
+                             "I=0\n"
+                             "WHILE I<"
+                          << n
+                          << " DO\n"
+                             "I=I+1\n"
+                             "IF I<0 THEN\n"
+                             "IF I>5 THEN J=1\n"
+                             "IF I>6 THEN\n"
+                             "J=2\n"
+                             "ENDIF\n"
+                             "ENDIF\n"
+                             "ENDW\n"
+                             "ENDMACRO\n";
+    CUlvo u(nullptr, 0);
+    std::string erreur;
+    u.SetJournal(PremiereErreur, &erreur);
+    if (!u.LitDefinition(chemin.string().c_str(), "bench")) {
+        state.SkipWithError(("the definition did not load: " + erreur).c_str());
+        return;
+    }
+    CMacro* branches = u.TrouveMacroNom("BRANCHES");
+    const CUlvo::LimitesSansMouvement avant = CUlvo::GetLimitesSansMouvement();
+    CUlvo::SetLimitesSansMouvement({0, avant.secondes});
+    long lignes = 0;
+    for (auto _ : state) {
+        try {
+            branches->Appelle();
+        } catch (const CArret&) {
+            state.SkipWithError(("the loop stopped: " + erreur).c_str());
+            break;
+        }
+        lignes += 8 * n + 2;
+    }
+    CUlvo::SetLimitesSansMouvement(avant);
+    std::string texte = "J";
+    char* reste = nullptr;
+    CValeur* j = nullptr;
+    u.GetContexteLocal()->TrouveVariable(texte.data(), &reste, &j);
+    if (!j || !j->IsEntier() || j->GetEntier() != 0) state.SkipWithError("a branch not taken ran");
+    state.counters["lines/s"] = benchmark::Counter(double(lignes), benchmark::Counter::kIsRate);
+    fs::remove(chemin);
+}
+BENCHMARK(BranchesNonPrises)->Arg(2000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A milling program with sequence numbers, skipped blocks and comments, read by a
 // definition that prepares every block (skip prefix, sequence number, end mark).

@@ -71,6 +71,20 @@ void FormateReel(CString& texte, float valeur)
     texte = CString(tampon + debut, n - debut);
 }
 
+CString TexteEntier(int valeur)
+{
+    CString t;
+    FormateEntier(t, valeur);
+    return t;
+}
+
+CString TexteReel(float valeur)
+{
+    CString t;
+    FormateReel(t, valeur);
+    return t;
+}
+
 void FormateReelLargeur(CString& texte, float valeur, int largeur)
 {
     FormateReel(texte, valeur);

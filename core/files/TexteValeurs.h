@@ -16,6 +16,9 @@ void LitAngle(const char* texte, float& radians);
 void FormateEntier(CString& texte, int valeur);
 // Four decimals at most, trailing zeros and a trailing '.' removed; 0 gives "0".
 void FormateReel(CString& texte, float valeur);
+// The same texts returned.
+CString TexteEntier(int valeur);
+CString TexteReel(float valeur);
 // FormateReel, then blanks up to the width (at most 20).
 void FormateReelLargeur(CString& texte, float valeur, int largeur);
 // The value rounded half away from zero to the given number of decimals, then FormateReel.

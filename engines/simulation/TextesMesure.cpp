@@ -10,19 +10,9 @@
 
 namespace {
 
-CString Reel(float v)
-{
-    CString t;
-    FormateReel(t, v);
-    return t;
-}
+CString Reel(float v) { return TexteReel(v); }
 
-CString Entier(int v)
-{
-    CString t;
-    FormateEntier(t, v);
-    return t;
-}
+CString Entier(int v) { return TexteEntier(v); }
 
 // " N" for a name, nothing without one.
 CString Nom(const CString& nom) { return nom.IsEmpty() ? CString() : CString(" ") + nom; }

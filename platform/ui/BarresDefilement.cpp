@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/ui/CScrollBar.h"
 #include "platform/ui/CWnd.h"
 
 struct CWnd::BarresDefilement {
@@ -13,24 +14,6 @@ struct CWnd::BarresDefilement {
     // The position each bar keeps: what the window last set.
     int positions[2] = {0, 0};
 };
-
-namespace {
-
-UINT CodeDefilement(int action)
-{
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: return SB_LINEUP;
-    case QAbstractSlider::SliderSingleStepAdd: return SB_LINEDOWN;
-    case QAbstractSlider::SliderPageStepSub: return SB_PAGEUP;
-    case QAbstractSlider::SliderPageStepAdd: return SB_PAGEDOWN;
-    case QAbstractSlider::SliderToMinimum: return SB_TOP;
-    case QAbstractSlider::SliderToMaximum: return SB_BOTTOM;
-    case QAbstractSlider::SliderMove: return SB_THUMBTRACK;
-    default: return SB_ENDSCROLL;
-    }
-}
-
-} // namespace
 
 // The bars themselves are children of the widget, which deletes them.
 void CWnd::SupprimeBarres::operator()(BarresDefilement* b) const { delete b; }

@@ -24,6 +24,8 @@ int CDockingInformation::OnCreate(LPCREATESTRUCT lpCreateStruct)
     const CRect r(0, 0, 10, 10);
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
     if (!m_statut.Create(style | ES_MULTILINE | ES_READONLY, r, &m_onglets, ID_STATUT) ||
+        !m_information.Create(WS_CHILD | WS_VISIBLE | WS_HSCROLL | ES_MULTILINE | ES_READONLY, r, &m_onglets,
+                              ID_INFORMATION) ||
         !m_selection.Create(nullptr, "", WS_CHILD | WS_VISIBLE, r, &m_onglets, ID_SELECTION) ||
         !m_variables.Create(nullptr, "", WS_CHILD | WS_VISIBLE, r, &m_onglets, ID_VARIABLES) ||
         !m_alertes.Create(nullptr, "", style, r, &m_onglets, ID_ALERTES) ||
@@ -32,7 +34,10 @@ int CDockingInformation::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_statut.SetLargeurLigne(11905);
     m_statut.SetTabulation(720, false);
+    m_information.SetLargeurLigne(20000);
+    m_information.SetTabulation(1200, false);
     m_onglets.AddTab(&m_statut, CatalogueMessages.GetMessage(4, 3, 0, 0));
+    m_onglets.AddTab(&m_information, CatalogueMessages.GetMessage(4, 4, 0, 0));
     m_onglets.AddTab(&m_variables, CatalogueMessages.GetMessage(4, 2, 4, 0));
     m_onglets.AddTab(&m_selection, CatalogueMessages.GetMessage(4, 2, 9, 0));
     m_onglets.AddTab(&m_alertes, CatalogueMessages.GetMessage(4, 2, 2, 0));
@@ -54,6 +59,7 @@ void CDockingInformation::OnSize(UINT nType, int cx, int cy)
 void CDockingInformation::Efface()
 {
     if (m_statut.m_hWnd) m_statut.Vide();
+    if (m_information.m_hWnd) m_information.Vide();
     m_alertes.AfficheFichier("");
     m_erreurs.Vide();
     m_mesures.Efface();
@@ -82,10 +88,29 @@ void CDockingInformation::ChargeStatut(const char* chemin)
     m_statut.RestaurePremiereLigne();
 }
 
-bool CDockingInformation::ImprimeStatut(bool dialogue)
+void CDockingInformation::ChargeInformation(const char* chemin)
+{
+    if (!m_information.m_hWnd) return;
+    m_information.SetReadOnly(TRUE);
+    m_information.Charge(chemin);
+    m_information.AppliquePolice();
+}
+
+namespace {
+
+CString TitreImpression()
 {
     NCGamme* gamme = GetGammeCourante();
-    return m_statut.Imprime(gamme ? NomFichierDuChemin(gamme->GetNomFichier()) : CString(), true, dialogue);
+    return gamme ? NomFichierDuChemin(gamme->GetNomFichier()) : CString();
+}
+
+} // namespace
+
+bool CDockingInformation::ImprimeStatut(bool dialogue) { return m_statut.Imprime(TitreImpression(), true, dialogue); }
+
+bool CDockingInformation::ImprimeInformation(bool dialogue)
+{
+    return m_information.Imprime(TitreImpression(), true, dialogue);
 }
 
 void CDockingInformation::ActiveMesures()
@@ -113,11 +138,13 @@ void CDockingInformation::AppliquePolice()
     m_onglets.SetFontActiveTab(&m_police);
     m_onglets.SetFontInactiveTab(&m_police);
     if (m_statut.m_hWnd) m_statut.AppliquePolice();
+    if (m_information.m_hWnd) m_information.AppliquePolice();
 }
 
 void CDockingInformation::ImprimeTout()
 {
     ImprimeStatut(false);
+    ImprimeInformation(false);
     ImprimeAlertes(false);
     ImprimeErreurs(false);
     ImprimeMesures(false);

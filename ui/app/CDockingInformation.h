@@ -1,6 +1,6 @@
 #pragma once
 // The information pane of the main frame: tabs for the status report of the simulation state,
-// the alerts of the simulation or of a batch result, the program errors of the plan and the
+// the info report of the plan and its last run, the alerts of the simulation or of a batch result, the program errors of the plan and the
 // measure results, in the preference font.
 #include <memory>
 
@@ -11,6 +11,7 @@
 #include "ui/programs/CEditeurWnd.h"
 #include "ui/programs/CErreurWnd.h"
 #include "ui/programs/NCTextEditWnd.h"
+#include "ui/trees/COngletJournal.h"
 #include "ui/trees/COngletSelectionVariables.h"
 #include "ui/trees/COngletVariables.h"
 
@@ -22,6 +23,7 @@ class CDockingInformation : public CDockingMsgWnd {
 public:
     enum {
         ID_STATUT = 3097,
+        ID_INFORMATION = 3101,
         ID_VARIABLES = 3098,
         ID_SELECTION = 3100,
         ID_ALERTES = 3094,
@@ -42,19 +44,24 @@ public:
     void AfficheVariables(NCEtat* etat) { m_variables.Synchronise(etat); }
     // The status report file in the status tab, read-only, its first visible line kept.
     void ChargeStatut(const char* chemin);
+    // The info report file in the information tab, read-only.
+    void ChargeInformation(const char* chemin);
     void ActiveMesures();
     void AfficheMesure(const char* texte);
     void EffaceMesures();
     void AppliquePolice();
 
     bool ImprimeStatut(bool dialogue);
+    bool ImprimeInformation(bool dialogue);
     bool ImprimeAlertes(bool dialogue) { return m_alertes.Imprime(dialogue); }
     bool ImprimeErreurs(bool dialogue) { return m_erreurs.Imprime(dialogue); }
     bool ImprimeMesures(bool dialogue) { return m_mesures.Imprime(dialogue); }
+    // Status, information, alerts, errors and measures, in that order.
     void ImprimeTout();
 
     SECTabWnd& GetOnglets() { return m_onglets; }
     NCRichEditView& GetStatut() { return m_statut; }
+    COngletJournal& GetInformation() { return m_information; }
     CEditeurWnd& GetAlertes() { return m_alertes; }
     CErreurWnd& GetErreurs() { return m_erreurs; }
     NCTextEditWnd& GetMesures() { return m_mesures; }
@@ -69,6 +76,7 @@ protected:
 private:
     SECTabWnd m_onglets;
     NCRichEditView m_statut;
+    COngletJournal m_information;
     COngletSelectionVariables m_selection;
     COngletVariables m_variables{&m_selection};
     CEditeurWnd m_alertes;

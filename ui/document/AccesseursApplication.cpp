@@ -1,4 +1,6 @@
+#include "ui/panels/NCDocumentInfo.h"
 #include "ui/panels/NCDocumentStatut.h"
+#include "ui/programs/NCResumeSimulation.h"
 #include "ui/document/AccesseursApplication.h"
 
 #include "engines/simulation/NCSimuThread.h"
@@ -306,6 +308,8 @@ void SynchroniseVues()
     PositionneProgrammes(*gamme, programmes);
     if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheVariables(gamme->GetEtat(0));
     EcritFichierStatut(gamme->GetEtat(0));
+    // The info report follows too, except while a run goes (it would show no results).
+    if (!IsSimulationEnCours()) EcritFichierInfo();
     AfficheFilmsAuRecordCourant();
 }
 
@@ -325,7 +329,6 @@ void SynchroniseVuesFilm()
     std::vector<NCVueProgrammeDocument*> programmes;
     GetListeVuesProgramme(programmes);
     PositionneProgrammes(*gamme, programmes);
-    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheVariables(gamme->GetEtat(0));
     EcritFichierStatut(gamme->GetEtat(0));
 }
 
@@ -403,12 +406,30 @@ void ArreteSimulation()
         v.OublieZoom();
         v.GetScene().SetModeAffichage(0);
     });
+    GardeResumeSimulation(thread);
     ArreteSimulation(gamme);
 }
 
 void LibereThreadSimulation()
 {
-    if (GetSimulation()) FinEchangeSimulation(GetGammeSelection());
+    NCSimuThread* thread = GetSimulation();
+    if (!thread) return;
+    GardeResumeSimulation(thread);
+    FinEchangeSimulation(GetGammeSelection());
+}
+
+void GardeResumeSimulation(NCSimuThread* thread)
+{
+    // The run's summary outlives its thread, for the info report; a running thread gives none.
+    CGammeDoc* document = GetGammeDocActif();
+    auto resume = std::make_unique<NCResumeSimulation>();
+    if (document && resume->Remplit(thread)) document->SetResumeSimulation(std::move(resume));
+}
+
+NCResumeSimulation* GetResumeSimulationGarde()
+{
+    CGammeDoc* document = GetGammeDocActif();
+    return document ? document->GetResumeSimulation() : nullptr;
 }
 
 bool IsVueFilmEnregistree()
@@ -446,7 +467,17 @@ CString GetFichierInfo() { return GetCheminUtilisateur(14, "ncnslt.rtf"); }
 
 CString GetFichierStatut() { return GetCheminUtilisateur(14, "ncstatus.rtf"); }
 
-void EcritFichierInfo() { AfficheFichierInfo(); }
+void EcritFichierInfo()
+{
+    // Written only for a frame that shows it (not in batch runs or tests).
+    NCCadreDocument* cadre = GetCadreDocument();
+    if (!cadre || !cadre->IsInformationAffichee()) return;
+    const CString chemin = GetFichierInfo();
+    NCDocumentInfo document(chemin);
+    document.Construit();
+    document.Ecrit();
+    cadre->ChargeInformation(chemin);
+}
 
 void AfficheFichierInfo()
 {

@@ -20,6 +20,7 @@ class NCEtat;
 class NCGammeSelection;
 class NCOngletMesures;
 class NCSimuThread;
+class NCResumeSimulation;
 class NCVueProgrammeDocument;
 
 // ---- current plan and document ----
@@ -103,8 +104,14 @@ NCOngletMesures& GetOngletMesures();
 void AfficheTexteMesure(const CString& texte);
 CString GetFichierInfo();
 CString GetFichierStatut();
+// The info report of the current plan written and shown in the information tab (only for
+// a frame with an information pane).
 void EcritFichierInfo();
 void AfficheFichierInfo();
+// The run's summary kept by the plan's document before the thread goes (nothing while it runs).
+void GardeResumeSimulation(NCSimuThread* thread);
+// The summary of the plan's last run that its document kept, null when none.
+NCResumeSimulation* GetResumeSimulationGarde();
 void EcritFichierStatut(NCEtat* etat);
 void MetAJourStatutCourant();
 void AfficheErreursGamme();

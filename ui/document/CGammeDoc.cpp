@@ -30,6 +30,7 @@
 #include "services/paths/FonctionsChemin.h"
 #include "services/registry/Avertissements.h"
 #include "ui/controls/CProgressDlg.h"
+#include "ui/programs/NCResumeSimulation.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
@@ -135,6 +136,8 @@ bool IsEspaceSimulation(NCGammeSelection* gamme)
 } // namespace
 
 CGammeDoc::CGammeDoc() : m_pGamme(new NCGammeSelection) { SetGammeCourante(m_pGamme); }
+
+void CGammeDoc::SetResumeSimulation(std::unique_ptr<NCResumeSimulation> resume) { m_pResume = std::move(resume); }
 
 CGammeDoc::~CGammeDoc()
 {
@@ -264,6 +267,8 @@ void CGammeDoc::ChargeGamme(bool complet, int mode, bool machinesPremieres)
     CProgressDlg* progression = nullptr;
     bool annule = false;
     m_bEchecChargement = false;
+    // New records: the last run's summary speaks of the old ones.
+    if (!enCours) m_pResume.reset();
     if (!enCours) {
         for (int i = 0; NCGammeElement* e = m_pGamme->GetElement(i, E::TYPE_BRUT); ++i)
             brutsCharges.push_back(e->IsCharge());

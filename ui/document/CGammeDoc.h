@@ -3,6 +3,8 @@
 // framework's new, open, save and close into operations on that plan, reloads the plan's
 // elements with a progress window, drives the simulation thread (rewind, run, step, pause),
 // and reaches and informs its views (plan windows, scenes, program texts).
+#include <memory>
+
 #include "platform/ui/CDocument.h"
 
 class CCmdUI;
@@ -10,6 +12,7 @@ class CGammeView;
 class CGammeViewTree;
 class CSceneView;
 class NCGammeSelection;
+class NCResumeSimulation;
 
 class CGammeDoc : public CDocument {
     DECLARE_DYNCREATE(CGammeDoc)
@@ -18,6 +21,10 @@ public:
     ~CGammeDoc() override;
 
     NCGammeSelection* GetGamme() const { return m_pGamme; }
+    // The summary of the last run, taken before its thread is freed; null before a run and
+    // after a reload.
+    NCResumeSimulation* GetResumeSimulation() const { return m_pResume.get(); }
+    void SetResumeSimulation(std::unique_ptr<NCResumeSimulation> resume);
 
     // ---- the framework's document ----
     void Serialize() {}
@@ -108,4 +115,5 @@ private:
     CSceneView* m_pVueZoom = nullptr;
     bool m_bBatch = false;
     bool m_bEchecChargement = false;
+    std::unique_ptr<NCResumeSimulation> m_pResume;
 };

@@ -37,8 +37,10 @@ public:
     // alerts tab (a text file), the errors tab, every tab emptied, the pane's visibility brought up to date.
     virtual void ChargeInformation(const CString& chemin) { (void)chemin; }
     virtual void ChargeStatut(const CString& chemin) { (void)chemin; }
-    // The frame has a status tab to show the status report in.
+    // The frame has a status tab to show the status report in, an information tab for the
+    // info report.
     virtual bool IsStatutAffiche() const { return false; }
+    virtual bool IsInformationAffichee() const { return false; }
     virtual void AfficheAlertes(const CString& chemin) { (void)chemin; }
     virtual void AfficheErreurs() {}
     virtual void EffaceInformation() {}

@@ -25,6 +25,9 @@ int NCPreferenceLibOVN::Echange(NCFile& fichier)
     fichier.SautLignes(2);
     fichier.EchangeSection("tolerance");
     m_pTolerance->Echange(fichier);
+    fichier.SautLignes(2);
+    fichier.EchangeSection("info programme");
+    m_infoProgramme.Echange(fichier);
     return 4;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The user's preferences as the simulator keeps them: the core preferences, plus the default
-// simulation element, the default tolerance chapter and a tool library (never stored). The
+// simulation element, the default tolerance chapter, the program-information fields shown
+// by the information pane and a tool library (never stored). The
 // application owns one object, loaded from the user's preference file at every login and
 // written back when the user logs in, changes or quits.
 #include "core/preferences/NCPreferenceLib.h"
+#include "ui/programs/NCInfoProgramme.h"
 
 class NCGammeSimulation;
 class NCGammeTolerance;
@@ -16,7 +18,7 @@ public:
     NCPreferenceLibOVN& operator=(const NCPreferenceLibOVN&) = delete;
     ~NCPreferenceLibOVN() override;
 
-    // The core chapters, then "simulation" and "tolerance". 4.
+    // The core chapters, then "simulation", "tolerance" and "info programme". 4.
     int Echange(NCFile& fichier) override;
     // Writes the whole object under the name; the save status.
     int SauveSous(const CString& nom) override;
@@ -24,6 +26,7 @@ public:
     NCGammeSimulation* GetSimulation() const { return m_pSimulation; }
     NCGammeTolerance* GetTolerance() const { return m_pTolerance; }
     NCOutilLib* GetOutilLib() const { return m_pOutilLib; }
+    NCInfoProgramme& GetInfoProgramme() { return m_infoProgramme; }
 
     // The programs a channel calls are attached under their calls in the program trees.
     bool IsProgrammesAttaches() const { return m_bTrajFilaire; }
@@ -34,4 +37,5 @@ private:
     NCGammeSimulation* m_pSimulation;
     NCGammeTolerance* m_pTolerance;
     NCOutilLib* m_pOutilLib;
+    NCInfoProgramme m_infoProgramme;
 };

@@ -42,13 +42,18 @@ int CListVariable::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_pImages->Create(BITMAP_IMAGES, LARGEUR_IMAGE, LARGEUR_IMAGE, RGB(255, 255, 255)))
         SetImageList(m_pImages.get(), LVSIL_SMALL);
     if (auto* vue = qobject_cast<QTreeWidget*>(GetWidget())) {
-        // Only the divider after the name column moves; the value column takes up the change.
-        vue->header()->setMinimumSectionSize(0);
+        // Only the divider after the name column moves, and the value column takes up the
+        // change; a double click on a divider does not fit a column to its texts.
+        QHeaderView* entete = vue->header();
+        entete->setMinimumSectionSize(0);
+        QObject::disconnect(entete, &QHeaderView::sectionHandleDoubleClicked, nullptr, nullptr);
+        QObject::connect(entete, &QHeaderView::sectionCountChanged, entete, [entete](int, int nombre) {
+            if (nombre >= 2) entete->setSectionResizeMode(1, QHeaderView::Fixed);
+        });
         const HWND h = m_hWnd;
-        QObject::connect(vue->header(), &QHeaderView::sectionResized, vue, [h, vue](int colonne, int avant, int apres) {
+        QObject::connect(entete, &QHeaderView::sectionResized, vue, [h](int colonne, int avant, int apres) {
             if (colonne != 0 || !(QApplication::mouseButtons() & Qt::LeftButton)) return;
             if (auto* l = dynamic_cast<CListVariable*>(CWnd::FromHandle(h))) l->DiviseurDeplace(avant, apres);
-            vue->header()->setSectionResizeMode(1, QHeaderView::Fixed);
         });
     }
     return 0;

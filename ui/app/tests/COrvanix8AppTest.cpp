@@ -460,7 +460,7 @@ TEST_F(Application, TheInformationPaneShowsAlertsAndMeasuresAndIsTheActivePaneWh
     CDockingInformation* information = cadre->GetDockingInformation();
     ASSERT_NE(information, nullptr);
     ASSERT_NE(information->m_hWnd, nullptr);
-    EXPECT_EQ(information->GetOnglets().GetTabCount(), 6);
+    EXPECT_EQ(information->GetOnglets().GetTabCount(), 7);
     // The status tab comes first; the alerts tab is brought to the front to show its rows.
     int premier = -1;
     ASSERT_TRUE(information->GetOnglets().GetActiveTab(premier));

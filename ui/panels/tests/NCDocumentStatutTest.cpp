@@ -5,6 +5,7 @@
 #include "controller/execution/tests/InstallationEssai.h"
 #include "machine/state/EtatGammeCourante.h"
 #include "ui/panels/NCDocumentStatut.h"
+#include "ui/preferences/NCPreferenceLibOVN.h"
 
 namespace {
 
@@ -80,6 +81,33 @@ TEST_F(DocumentStatutGamme, AStateGivesOneBlockForEachChannelWithHeadingsOnlyFor
         EXPECT_NE(texte.Find("X : "), -1) << c.plan;
         EXPECT_EQ(d.GetLigne(d.GetNbLignes() - 1), "}");
     }
+}
+
+TEST_F(DocumentStatutGamme, AStatusItemSwitchedOffLeavesItsLineOut)
+{
+    NCPreferenceLibOVN preferences;
+    NCPreferenceLib* avant = PreferencesCourantes;
+    PreferencesCourantes = &preferences;
+    Recalcule("fraiseuse3.ovn");
+    NCEtat etat;
+    MetAJourEtatGammeCourante(etat);
+    const CString ligne = CatalogueMessages.GetMessage(4, 3, 2, 2);
+    const CString position = CatalogueMessages.GetMessage(4, 3, 3, 0);
+    NCDocumentStatut tout;
+    tout.Construit(&etat);
+    EXPECT_NE(Texte(tout).Find(ligne), -1);
+    EXPECT_NE(Texte(tout).Find("X : "), -1);
+    // The program position's lines and the position off: the position group goes whole.
+    preferences.GetInfoProgramme().SetAffiche(NCInfoProgramme::CHAMP_NUMERO_PROGRAMME, false);
+    preferences.GetInfoProgramme().SetAffiche(NCInfoProgramme::CHAMP_POSITION, false);
+    NCDocumentStatut choisi;
+    choisi.Construit(&etat);
+    const CString texte = Texte(choisi);
+    PreferencesCourantes = avant;
+    EXPECT_EQ(texte.Find(ligne + " : "), -1) << LPCTSTR(texte);
+    EXPECT_EQ(texte.Find("X : "), -1);
+    EXPECT_EQ(texte.Find(position), -1);
+    EXPECT_NE(texte.Find(CatalogueMessages.GetMessage(4, 3, 4, 1)), -1);
 }
 
 } // namespace

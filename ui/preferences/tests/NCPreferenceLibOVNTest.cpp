@@ -30,4 +30,30 @@ TEST(NCPreferenceLibOVN, SavesAndLoadsItsChaptersAndTheCoreOnes)
     EXPECT_NE(dossier.Lit("demo.prf").find("[simulation]"), std::string::npos);
 }
 
+TEST(NCPreferenceLibOVN, KeepsTheProgramInformationSwitches)
+{
+    DossierTemporaire dossier;
+    const CString chemin = dossier.Win("demo.prf");
+    {
+        NCPreferenceLibOVN p;
+        p.GetInfoProgramme().SetAffiche(3, false);
+        ASSERT_EQ(p.SauveSous(chemin), 0);
+    }
+    const std::string texte = dossier.Lit("demo.prf");
+    EXPECT_NE(texte.find("info programme taille = 57"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("info programme 3 = 0"), std::string::npos);
+    EXPECT_NE(texte.find("info programme 56 = 1"), std::string::npos);
+    EXPECT_NE(texte.find("info programme taille = 9"), std::string::npos);
+    NCPreferenceLibOVN lu;
+    ASSERT_EQ(lu.Charge(chemin), 0);
+    EXPECT_FALSE(lu.GetInfoProgramme().IsAffiche(3));
+    EXPECT_TRUE(lu.GetInfoProgramme().IsAffiche(4));
+
+    // A preference file of before the fields: every field stays shown.
+    dossier.Ecrit("ancien.prf", texte.substr(0, texte.find("[info programme]")));
+    NCPreferenceLibOVN ancien;
+    ASSERT_EQ(ancien.Charge(dossier.Win("ancien.prf")), 0);
+    EXPECT_TRUE(ancien.GetInfoProgramme().IsAffiche(3));
+}
+
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// Element types of the lists that feed the info document: the travel of one axis register,
+// the volume one tool removed in one program, one collision of a tool in one program.
+#include "platform/mfc/CString.h"
+
+struct ValeurAxe {
+    CString nom;
+    int reserve = 0;
+    float plusPetite = 0.0f;
+    float plusGrande = 0.0f;
+};
+
+struct VolumeInfo {
+    int outil = -1;
+    float volume = 0.0f; // cubic millimetres
+};
+
+struct ClsbInfo {
+    int outil = -1;
+    CString element;
+    float debut = 0.0f;
+    float fin = 0.0f;
+};
