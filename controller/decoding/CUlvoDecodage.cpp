@@ -416,7 +416,7 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
         TraceDebug(2, "CODE \"%s\" trouv\xe9  avec valeur [%s]", c->nom.c_str(), valeur.FormateLitteral().c_str());
     if (c->action.IsEmpty()) return nullptr;
     const char* action = c->action.c_str();
-    if (std::strncmp(action, "SCODE=", 6) != 0) return action;
+    if (action[0] != 'S' || std::strncmp(action, "SCODE=", 6) != 0) return action;
     if (const char* sousCode = ActionSousCode(action)) return sousCode;
     if (m_drapeaux.enregistreProgramme) {
         const std::string mot(debut, size_t(m_pile.pointeur - debut));

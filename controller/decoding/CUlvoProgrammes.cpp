@@ -413,7 +413,8 @@ uint64_t CUlvo::SerieAction(const char* texte) const
 
 const char* CUlvo::ActionSousCode(const char* texte)
 {
-    if (!texte || std::strncmp(texte, "SCODE=", 6) != 0) return nullptr;
+    // Most actions are no sub-code table: their first letter tells it.
+    if (!texte || texte[0] != 'S' || std::strncmp(texte, "SCODE=", 6) != 0) return nullptr;
     const char* n = texte + 6;
     int table = 0;
     if (!LitEntierC(n, table) || table < 0 || table > 10 || *n < '0' || *n > '9') {

@@ -129,12 +129,6 @@ void CUlvo::CreeFormats()
     m_def.formats.Element(0)->m_defini = true;
 }
 
-CFormat* CUlvo::GetFormat(int n)
-{
-    if (n < 0 || n >= int(m_def.formats.GetNombre())) return nullptr;
-    return m_def.formats.Element(UINT(n));
-}
-
 void CUlvo::CreeVariablesSysteme()
 {
     const int r = NombreRegistresCanal();

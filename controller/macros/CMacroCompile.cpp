@@ -15,6 +15,7 @@
 #include "controller/functions/FonctionsGenerales.h"
 #include "controller/ulvo/CBloc.h"
 #include "controller/macros/CMacro.h"
+#include "controller/macros/PlacesLignes.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "controller/values/TexteMacro.h"
@@ -23,15 +24,6 @@
 // anything but a built-in's read: no read or write trigger, no type row, a scalar or an
 // element of a one-dimensional array whose subscript is a written number in its bounds, or
 // a scalar variable of the table that is no built-in (its value is taken at each run).
-namespace {
-
-// The entry of a text of a line in the tables kept by line.
-size_t Emplacement(const char* texte, const CBloc* ligne, size_t entrees)
-{
-    return ((reinterpret_cast<uintptr_t>(texte) >> 1) ^ (reinterpret_cast<uintptr_t>(ligne) >> 4)) % entrees;
-}
-
-} // namespace
 
 bool CMacro::VariableSimple(char* texte, char** reste, bool ecriture, VariableCompilee& compilee)
 {
@@ -176,8 +168,7 @@ CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
     const CBloc* ligne = m_ligneTexte ? m_ligneTexte : m_ligneCourante;
     if (!ligne) return nullptr;
     if (!d->m_compilees) d->m_compilees.reset(new Compilee[COMPILEES]);
-    const size_t h = Emplacement(texte, ligne, COMPILEES);
-    return Compile(d->m_compilees[h], texte, genre, ligne, 0);
+    return Compile(EntreeLigne(d->m_compilees.get(), COMPILEES, texte, ligne), texte, genre, ligne, 0);
 }
 
 CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBloc* ligne, uint64_t action)
@@ -345,8 +336,7 @@ int CMacro::MotCleDeLigne(const CBloc* ligne, char* texte, const char** reste)
     if (m_local || !ligne) return ReconnaitMotCle(texte, reste);
     CMacro* d = GetDefinition();
     if (!d->m_motsCompiles) d->m_motsCompiles.reset(new MotCompile[COMPILEES]);
-    const size_t h = Emplacement(texte, ligne, COMPILEES);
-    MotCompile& m = d->m_motsCompiles[h];
+    MotCompile& m = EntreeLigne(d->m_motsCompiles.get(), COMPILEES, texte, ligne);
     if (m.ligne != ligne || m.texte != texte) {
         const char* r = texte;
         m.code = ReconnaitMotCle(texte, &r);
@@ -362,11 +352,11 @@ bool CMacro::SautConnu(const CBloc* ligne, char* texte, char** fin) const
 {
     const CMacro* d = const_cast<CMacro*>(this)->GetDefinition();
     if (!d->m_sautsCompiles) return false;
-    const SautCompile& s = d->m_sautsCompiles[Emplacement(texte, ligne, COMPILEES)];
-    if (s.ligne != ligne || s.texte != texte || s.table != m_vars || s.version != m_vars->version ||
-        s.versionMacros != m_ulvo->GetVersionMacros() || texte[s.fin] != s.finTexte)
+    const SautCompile* s = TrouveEntreeLigne(d->m_sautsCompiles.get(), COMPILEES, texte, ligne);
+    if (!s || s->table != m_vars || s->version != m_vars->version || s->versionMacros != m_ulvo->GetVersionMacros() ||
+        texte[s->fin] != s->finTexte)
         return false;
-    *fin = texte + s.fin;
+    *fin = texte + s->fin;
     return true;
 }
 
@@ -438,8 +428,7 @@ char* CMacro::SauteConditionLigne(char* texte)
     }
     CMacro* d = GetDefinition();
     if (!d->m_sautsCompiles) d->m_sautsCompiles.reset(new SautCompile[COMPILEES]);
-    const size_t h = Emplacement(texte, ligne, COMPILEES);
-    SautCompile& s = d->m_sautsCompiles[h];
+    SautCompile& s = EntreeLigne(d->m_sautsCompiles.get(), COMPILEES, texte, ligne);
     const uint64_t version = m_vars->version, versionMacros = m_ulvo->GetVersionMacros();
     if (s.ligne == ligne && s.texte == texte && s.table == m_vars && s.version == version &&
         s.versionMacros == versionMacros && texte[s.fin] == s.finTexte)

@@ -8,6 +8,7 @@
 
 #include "controller/ulvo/CBloc.h"
 #include "controller/macros/CMacro.h"
+#include "controller/macros/PlacesLignes.h"
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
@@ -366,9 +367,12 @@ void CMacro::SauteBranche(CBloc* ligne)
     if (BlocInterieur() != MC_IF || m_etat.ifActif[NiveauInterieur()]) return;
     CMacro* d = GetDefinition();
     if (!d->m_branchesCompilees) d->m_branchesCompilees.reset(new BrancheCompilee[COMPILEES]);
-    BrancheCompilee& b = d->m_branchesCompilees[((reinterpret_cast<uintptr_t>(ligne) >> 4) ^
-                                                 (reinterpret_cast<uintptr_t>(ligne) >> 10)) %
-                                                COMPILEES];
+    // The line's entry, in one of its two places (an empty one, else the second, when the
+    // line has none).
+    BrancheCompilee* entrees = d->m_branchesCompilees.get();
+    const size_t h = PlaceLigne(nullptr, ligne, COMPILEES), h2 = (h + 1) % COMPILEES;
+    const bool seconde = entrees[h].ligne != ligne && (entrees[h2].ligne == ligne || entrees[h].ligne);
+    BrancheCompilee& b = entrees[seconde ? h2 : h];
     const uint64_t versionMacros = m_ulvo->GetVersionMacros();
     const bool valable =
         b.ligne == ligne && b.table == m_vars && b.version == m_vars->version && b.versionMacros == versionMacros;

@@ -267,7 +267,10 @@ public:
     _CODE& GetCode(int i) { return *m_def.codes.Element(UINT(i)); }
     int ChercheCode(const char* nom, unsigned masque);
     const std::vector<SousCode>& GetSousCodes(int table) const { return m_def.sousCodes[table]; }
-    CFormat* GetFormat(int n);
+    CFormat* GetFormat(int n)
+    {
+        return n >= 0 && n < int(m_def.formats.GetNombre()) ? m_def.formats.Element(UINT(n)) : nullptr;
+    }
     int GetNombreMacros() const { return m_def.nbMacros; }
     CMacro* GetMacro(int i) const { return (i >= 0 && i < m_def.nbMacros) ? m_def.macros[i] : nullptr; }
     // The macro of exactly that name (case folded with NOCASE).

@@ -1,7 +1,10 @@
 #include "engines/simulation/NCSimuComparaison.h"
 
+#include <cmath>
+
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
+#include "engines/zbuffer/solid/NCEcranZB.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "machine/state/NCAttributMep.h"
 #include "machine/state/NCEtat.h"
@@ -84,6 +87,7 @@ bool NCSimuComparaison::Calcule(NCGamme&, NCComparParam& parametres, NCSuiviComp
     };
     const bool reutilise = m_nBrut == m_nBrutPrecedent && m_nPiece == m_nPiecePrecedente;
     m_repereImage = zb->RepereVersGrille(0);
+    m_nMode = parametres.GetMode();
     m_repereBrut = brut->GetRepereGlobal().Inverse() * versGrilles;
     const bool compare = m_gestion.Compare(1, m_image, m_repereImage, grille->nx, grille->ny, piece, parametres,
                                            reutilise, m_nBrut, arretProgression);
@@ -112,4 +116,41 @@ void NCSimuComparaison::Efface()
     m_bResultat = false;
     ++m_nVersion;
     ZBFuncsLib::RedessineVue(ZBFuncsLib::TOUTES_VUES);
+}
+
+bool NCSimuComparaison::GetEcart(int x, int y, float& ecart)
+{
+    if (!m_bResultat || x < 0 || y < 0 || x >= m_image.largeur || y >= m_image.hauteur) return false;
+    NCEcranZB* ecran = m_gestion.GetGestionEcrans().GetEcran(&m_image);
+    if (!ecran) return false;
+    // By zones: the distance to the part of the stock's surface where the excess or the gouge
+    // solid holds material along the view ray (the excess's near end, the gouge's far end).
+    NCObjetCol& piece = m_gestion.GetGestionEcrans().GetPiece();
+    auto distance = [&](const ZBSolid* solide, int n, float& d) {
+        NCVecteur3D surface, proche, normale;
+        if (!solide || !solide->GetPoint(x, y, surface, 0)) return false;
+        if (n > 0 && !solide->GetPoint(x, y, surface, n)) return false;
+        d = piece.PointLePlusProche(surface, proche, normale, 1000.0f) ? surface.Distance(proche) : 0.0f;
+        return true;
+    };
+    float d = 0.0f;
+    if (m_nMode == 0 || m_nMode == 3) {
+        if (distance(ecran->GetSolidePlus(), 0, d)) {
+            ecart = d;
+            return true;
+        }
+        if (distance(ecran->GetSolideMoins(), 1, d)) {
+            ecart = -d;
+            return true;
+        }
+        return false;
+    }
+    // By distances: the signed distance of the stock's surface to the part.
+    ZBSolid* reference = ecran->GetSolideReference();
+    if (!reference) return false;
+    const std::vector<float>& ecarts = reference->GetEcarts();
+    const size_t i = size_t(x) + size_t(reference->GetLargeur()) * size_t(y);
+    if (x >= reference->GetLargeur() || i >= ecarts.size() || !(std::fabs(ecarts[i]) < 99999.0f)) return false;
+    ecart = ecarts[i] * float(reference->GetSens());
+    return true;
 }

@@ -41,6 +41,11 @@ public:
     // The comparison screen and picture emptied.
     void Efface();
 
+    // The deviation the last completed comparison found at a pixel of its picture: by zones
+    // the thickness of the excess (positive) or of the gouge (negative) along the view ray,
+    // by distances the signed distance of the stock's surface to the part. False where it
+    // found none.
+    bool GetEcart(int x, int y, float& ecart);
     // A completed comparison's picture is held (not cleared nor stopped since).
     bool IsResultat() const { return m_bResultat; }
     // Changes each time the picture does, so that the views know when to take it again.
@@ -61,6 +66,7 @@ private:
     NCRepere3D m_repereImage;
     NCRepere3D m_repereBrut;
     unsigned m_nVersion = 0;
+    int m_nMode = 0;
     bool m_bResultat = false;
     int m_nBrut = 0, m_nPiece = 0;
     int m_nBrutPrecedent = -1, m_nPiecePrecedente = -1;

@@ -1,6 +1,7 @@
 #include "platform/win32/WinShellLink.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -156,4 +157,68 @@ CString LitCibleRaccourci(const char* chemin)
     size_t separateur = texte.find_last_of("\\/");
     std::string dossier = separateur == std::string::npos ? std::string() : texte.substr(0, separateur);
     return CibleRaccourci(octets, dossier.c_str());
+}
+
+namespace {
+
+void Ajoute16(std::string& s, uint32_t v)
+{
+    s += char(v & 0xFF);
+    s += char((v >> 8) & 0xFF);
+}
+
+void Ajoute32(std::string& s, uint32_t v)
+{
+    Ajoute16(s, v & 0xFFFF);
+    Ajoute16(s, v >> 16);
+}
+
+} // namespace
+
+std::string OctetsRaccourci(const char* cible)
+{
+    const std::string chemin = cible ? cible : "";
+    if (chemin.empty() || chemin.size() > 260) return std::string();
+    std::string s;
+    Ajoute32(s, kTailleEnTete);
+    s.append(reinterpret_cast<const char*>(kClsidLien), sizeof kClsidLien);
+    Ajoute32(s, kAvecLinkInfo);
+    s.append(kTailleEnTete - s.size(), '\0');
+    // The link information: its header, a volume record without label, the local base path
+    // and an empty common suffix.
+    constexpr uint32_t tailleEnTete = 0x1C, tailleVolume = 0x11;
+    const uint32_t decChemin = tailleEnTete + tailleVolume;
+    const uint32_t decSuffixe = decChemin + uint32_t(chemin.size()) + 1;
+    const uint32_t taille = decSuffixe + 1;
+    Ajoute32(s, taille);
+    Ajoute32(s, tailleEnTete);
+    Ajoute32(s, kVolumeEtCheminLocal);
+    Ajoute32(s, tailleEnTete);
+    Ajoute32(s, decChemin);
+    Ajoute32(s, 0);
+    Ajoute32(s, decSuffixe);
+    Ajoute32(s, tailleVolume);
+    Ajoute32(s, 3); // a fixed drive
+    Ajoute32(s, 0);
+    Ajoute32(s, 0x10);
+    s += '\0';
+    s += chemin;
+    s += '\0';
+    s += '\0';
+    // No string data; the terminal block.
+    Ajoute32(s, 0);
+    return s;
+}
+
+bool EcritRaccourci(const char* chemin, const char* cible)
+{
+    const std::string octets = OctetsRaccourci(cible);
+    if (octets.empty() || !chemin || !*chemin) return false;
+    FILE* f = WinFopen(chemin, "wb");
+    if (!f) return false;
+    const bool ecrit = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
+    const bool ferme = std::fclose(f) == 0;
+    if (ecrit && ferme) return true;
+    std::remove(CheminHote(chemin).c_str());
+    return false;
 }

@@ -13,6 +13,7 @@
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/COvnDdeSrv.h"
 #include "ui/app/CDockingInformation.h"
+#include "ui/app/CDockingWorkspace.h"
 #include "ui/app/NCBarreVitesse.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "scene/settings/NCImageParam.h"
@@ -41,7 +42,9 @@ ON_WM_CLOSE()
 ON_MESSAGE(CMainFrame::WM_SERT_SIMULATION, OnSertSimulation)
 ON_COMMAND_RANGE(33235, 33241, OnImprimeOnglet)
 ON_COMMAND(33108, OnFilm)
+ON_COMMAND(32908, BasculeWorkspace)
 ON_COMMAND(33159, OnLumieres)
+ON_COMMAND(33157, OnMiseEnPosition)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
@@ -244,6 +247,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_pVitesse->Prepare();
     MetAJourBarreVitesse();
 
+    m_pWorkspace = std::make_unique<CDockingWorkspace>();
+    if (!m_pWorkspace->Create(this, CatalogueMessages.GetMessage(4, 1, 0, 0), WS_CHILD | WS_VISIBLE | CBRS_LEFT,
+                              CBRS_EX_STDCONTEXTMENU, 59648))
+        return -1;
+    m_pWorkspace->EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBarEx(m_pWorkspace.get(), AFX_IDW_DOCKBAR_LEFT, 0, 0, 0.25f, 250);
+
     m_pInformation = std::make_unique<CDockingInformation>();
     if (!m_pInformation->Create(this, CatalogueMessages.GetMessage(4, 2, 0, 0), WS_CHILD | WS_VISIBLE | CBRS_LEFT,
                                 CBRS_EX_STDCONTEXTMENU, 59649))
@@ -290,6 +300,32 @@ void CMainFrame::BasculeInformations(bool immediat)
 {
     if (m_pInformation && m_pInformation->m_hWnd)
         ShowControlBar(m_pInformation.get(), !m_pInformation->IsWindowVisible(), immediat ? FALSE : TRUE);
+}
+
+void CMainFrame::BasculeWorkspace()
+{
+    if (m_pWorkspace && m_pWorkspace->m_hWnd)
+        ShowControlBar(m_pWorkspace.get(), !m_pWorkspace->IsWindowVisible(), TRUE);
+}
+
+void CMainFrame::RafraichitArbreUtilisateur(bool remplit)
+{
+    if (!m_pWorkspace || !m_pWorkspace->m_hWnd) return;
+    CTreeUsers& arbre = m_pWorkspace->GetArbreUtilisateur();
+    if (!remplit) {
+        arbre.Rafraichit(nullptr, false);
+        return;
+    }
+    arbre.Rafraichit(nullptr, true);
+    if (PreferencesCourantes && PreferencesCourantes->m_bAllUsers)
+        arbre.AfficheTousUtilisateurs();
+    else
+        arbre.AfficheUtilisateurCourant();
+}
+
+void CMainFrame::RafraichitArbreFonctions(bool remplit)
+{
+    if (m_pWorkspace && m_pWorkspace->m_hWnd) m_pWorkspace->GetArbreFonctions().Rafraichit(nullptr, remplit);
 }
 
 bool CMainFrame::IsStatutAffiche() const { return m_pInformation && m_pInformation->m_hWnd; }
@@ -360,6 +396,13 @@ void CMainFrame::OnLumieres()
     NCGamme* gamme = GetGammeCourante();
     CCommandesElement commandes;
     if (gamme) commandes.OuvreLumieres(gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT));
+}
+
+void CMainFrame::OnMiseEnPosition()
+{
+    // The first placeable element of the current plan.
+    CCommandesElement commandes;
+    commandes.MiseEnPosition(nullptr, this);
 }
 
 void CMainFrame::OnFilm()

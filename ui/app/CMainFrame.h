@@ -15,6 +15,7 @@
 #include "ui/document/NCCadreDocument.h"
 
 class CDockingInformation;
+class CDockingWorkspace;
 class NCBarreVitesse;
 class CImageView;
 class CImageView6;
@@ -50,6 +51,13 @@ public:
     NCWorkspaceManagerEx& GetGestionnaireEspace() { return m_espace; }
     NCWorkspaceManagerEx& GetGestionnaireSimulation() { return m_espaceSimulation; }
     CDockingInformation* GetDockingInformation() const { return m_pInformation.get(); }
+    CDockingWorkspace* GetDockingWorkspace() const { return m_pWorkspace.get(); }
+    // The user tree: filled again (then the users the preference shows), or refreshed; the
+    // function palette rebuilt, or refreshed.
+    void RafraichitArbreUtilisateur(bool remplit) override;
+    void RafraichitArbreFonctions(bool remplit) override;
+    // Shows the workspace pane when hidden, hides it when shown.
+    void BasculeWorkspace();
     NCBarreVitesse* GetBarreVitesse() const { return m_pVitesse.get(); }
     // The speed toolbar from the current plan and the active scene view.
     void MetAJourBarreVitesse();
@@ -117,6 +125,7 @@ protected:
     void OnFilm();
     // The lights panel on the current plan's light element.
     void OnLumieres();
+    void OnMiseEnPosition();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
@@ -126,6 +135,7 @@ private:
     CStatusBar m_barreEtat;
     std::unique_ptr<COvnDdeSrv> m_pServeurDDE;
     std::unique_ptr<CDockingInformation> m_pInformation;
+    std::unique_ptr<CDockingWorkspace> m_pWorkspace;
     CToolBar m_barreVitesse;
     std::unique_ptr<NCBarreVitesse> m_pVitesse;
     const void* m_pGammeVitesse = nullptr;

@@ -329,7 +329,6 @@ void SynchroniseVuesFilm()
     std::vector<NCVueProgrammeDocument*> programmes;
     GetListeVuesProgramme(programmes);
     PositionneProgrammes(*gamme, programmes);
-    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheVariables(gamme->GetEtat(0));
     EcritFichierStatut(gamme->GetEtat(0));
 }
 
@@ -407,6 +406,7 @@ void ArreteSimulation()
         v.OublieZoom();
         v.GetScene().SetModeAffichage(0);
     });
+    GardeResumeSimulation(thread);
     ArreteSimulation(gamme);
 }
 
@@ -414,12 +414,16 @@ void LibereThreadSimulation()
 {
     NCSimuThread* thread = GetSimulation();
     if (!thread) return;
-    // The run's summary outlives its thread, for the info report.
-    if (CGammeDoc* document = GetGammeDocActif()) {
-        auto resume = std::make_unique<NCResumeSimulation>();
-        if (resume->Remplit(thread)) document->SetResumeSimulation(std::move(resume));
-    }
+    GardeResumeSimulation(thread);
     FinEchangeSimulation(GetGammeSelection());
+}
+
+void GardeResumeSimulation(NCSimuThread* thread)
+{
+    // The run's summary outlives its thread, for the info report; a running thread gives none.
+    CGammeDoc* document = GetGammeDocActif();
+    auto resume = std::make_unique<NCResumeSimulation>();
+    if (document && resume->Remplit(thread)) document->SetResumeSimulation(std::move(resume));
 }
 
 NCResumeSimulation* GetResumeSimulationGarde()

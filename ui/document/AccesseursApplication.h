@@ -108,6 +108,8 @@ CString GetFichierStatut();
 // a frame with an information pane).
 void EcritFichierInfo();
 void AfficheFichierInfo();
+// The run's summary kept by the plan's document before the thread goes (nothing while it runs).
+void GardeResumeSimulation(NCSimuThread* thread);
 // The summary of the plan's last run that its document kept, null when none.
 NCResumeSimulation* GetResumeSimulationGarde();
 void EcritFichierStatut(NCEtat* etat);

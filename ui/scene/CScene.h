@@ -110,7 +110,14 @@ public:
     // otherwise the modes draw as the base does.
     int Redessine() override;
     // The plan's comparison when it holds a result, or none.
-    const NCSimuComparaison* GetComparaison() const;
+    NCSimuComparaison* GetComparaison() const;
+    // The right-click mode in which a click measures the comparison at the point (the
+    // comparison dialog's radio), apart from the measure tools and the cut-plane pick.
+    static constexpr int MODE_CLIC_COMPARAISON = 12;
+    bool IsMesureComparaisonActive() const { return m_nOutilMesure == MODE_CLIC_COMPARAISON; }
+    // The deviation the comparison found under the window point written to the measures
+    // tab (material left, gouge or on the part); false where the drawn result is not.
+    bool MesureComparaison(int x, int y);
     bool IsResultatComparaisonAffiche() const;
     // The kit's camera: the scene's projection stays loaded, the kit gets the view's
     // model-view composed with the frame the plan's state is drawn in.

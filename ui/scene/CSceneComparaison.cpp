@@ -5,12 +5,14 @@
 // world over the plan's objects, so that the result stands where the stock is, in every view
 // direction and at every zoom.
 #include <GL/glew.h>
+#include <GL/glu.h>
 
 #include <cmath>
 
 #include "engines/simulation/NCSimuComparaison.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
+#include "engines/simulation/TextesMesure.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCEtat.h"
 #include "plan/current/NCGammeSelection.h"
@@ -36,11 +38,11 @@ bool IsPixelDessine(const NCImageProfondeur& image, size_t i)
 
 } // namespace
 
-const NCSimuComparaison* CScene::GetComparaison() const
+NCSimuComparaison* CScene::GetComparaison() const
 {
     NCSimuThread* thread = m_pGamme ? GetThreadSimulation(dynamic_cast<NCGammeSelection*>(m_pGamme)) : nullptr;
     if (!thread) return nullptr;
-    const NCSimuComparaison& comparaison = thread->GetComparaison();
+    NCSimuComparaison& comparaison = thread->GetComparaison();
     return comparaison.IsResultat() ? &comparaison : nullptr;
 }
 
@@ -158,4 +160,44 @@ void CScene::DessineResultatComparaison()
         glPopClientAttrib();
         glPopAttrib();
     });
+}
+
+bool CScene::MesureComparaison(int x, int y)
+{
+    NCSimuComparaison* comparaison = GetComparaison();
+    NCEtat* etat = GetEtat();
+    if (!comparaison || !etat || m_nLargeur <= 0 || m_nHauteur <= 0) return false;
+    const NCAttribut* brut = etat->GetAttribut(NCAttribut::BRUT, UINT(comparaison->GetBrut()));
+    if (!brut || x < 0 || y < 0 || x >= m_nLargeur || y >= m_nHauteur) return false;
+    // The point of the drawn result under the cursor, from the window's depth.
+    Redessine();
+    ActiveContexte();
+    if (!IsContexteGLCourant()) return false;
+    float z = 1.0f;
+    glReadPixels(x, m_nHauteur - 1 - y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &z);
+    if (z >= 1.0f) return false;
+    double modele[16], projection[16];
+    const float* m = GetMatriceModeleGL();
+    const float* p = GetMatriceProjectionGL();
+    for (int i = 0; i < 16; ++i) {
+        modele[i] = m[i];
+        projection[i] = p[i];
+    }
+    const GLint vue[4] = {0, 0, m_nLargeur, m_nHauteur};
+    double sx = 0, sy = 0, sz = 0;
+    if (!gluUnProject(x + 0.5, m_nHauteur - 1 - y + 0.5, z, modele, projection, vue, &sx, &sy, &sz)) return false;
+    const NCVecteur3D local = (etat->GetRepereVue(this) * brut->GetRepereGlobal())
+                                  .Inverse()
+                                  .TransformePoint(NCVecteur3D(float(sx), float(sy), float(sz)));
+    const NCVecteur3D q =
+        comparaison->GetRepereImage().TransformePoint(comparaison->GetRepereBrut().Inverse().TransformePoint(local));
+    float ecart = 0.0f;
+    if (!comparaison->GetEcart(int(std::floor(q.x + 0.5f)), int(std::floor(q.y + 0.5f)), ecart)) return false;
+    if (m_pOnglet) {
+        NCAffichageMesure demande;
+        demande.type = NCAffichageMesure::VALEUR;
+        demande.valeur = ecart;
+        AfficheResultatMesure(*m_pOnglet, demande, nullptr, nullptr);
+    }
+    return true;
 }

@@ -116,6 +116,10 @@ bool CScene::AnalyseSelection(int x, int y, NCPointMesure& point)
 void CScene::ActionSelection(int x, int y)
 {
     if (!m_pGamme) return;
+    if (m_nOutilMesure == MODE_CLIC_COMPARAISON) {
+        MesureComparaison(x, y);
+        return;
+    }
     // The live kit displays measure against the compared part, which the kit alone knows.
     if (IsModeDynamique()) return;
     if (m_nOutilMesure == CPlansCoupeDlg::MODE_CLIC) {

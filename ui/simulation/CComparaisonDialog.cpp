@@ -106,8 +106,15 @@ BOOL CComparaisonDialog::OnInitDialog()
         ActiveControles(
             *this, {IDC_ALERTES, IDC_ARRETER, IDC_BARRE_PHASES, IDC_BARRE_PHASE, IDC_LIBELLE_PHASES, IDC_LIBELLE_PHASE},
             false);
-    CocheControle(*this, IDC_CLIC_EXPORTE, true);
-    CocheControle(*this, IDC_CLIC_MESURE, false);
+    // The right click keeps measuring the comparison when the active view already does.
+    CSceneView* active = GetSceneViewActive();
+    const bool mesure = active && active->GetScene().IsMesureComparaisonActive();
+    CocheControle(*this, IDC_CLIC_EXPORTE, !mesure);
+    CocheControle(*this, IDC_CLIC_MESURE, mesure);
+    if (active && mesure)
+        active->SetModeClicDroit(CScene::MODE_CLIC_COMPARAISON);
+    else if (active)
+        active->FinModeClicDroit();
     RazInterruption();
     m_bOccupe = false;
 
@@ -187,12 +194,14 @@ void CComparaisonDialog::OnClicExporte()
 {
     CocheControle(*this, IDC_CLIC_EXPORTE, true);
     CocheControle(*this, IDC_CLIC_MESURE, false);
+    if (CSceneView* vue = GetSceneViewActive()) vue->FinModeClicDroit();
 }
 
 void CComparaisonDialog::OnClicMesure()
 {
     CocheControle(*this, IDC_CLIC_MESURE, true);
     CocheControle(*this, IDC_CLIC_EXPORTE, false);
+    if (CSceneView* vue = GetSceneViewActive()) vue->SetModeClicDroit(CScene::MODE_CLIC_COMPARAISON);
 }
 
 void CComparaisonDialog::OnSelectionBrut()
@@ -219,7 +228,11 @@ void CComparaisonDialog::OnCancel()
     }
     std::vector<CSceneView*> vues;
     GetListeSceneViews(vues);
-    for (CSceneView* vue : vues) CScene::QuitteModeComparaison(&vue->GetScene());
+    for (CSceneView* vue : vues) {
+        CScene::QuitteModeComparaison(&vue->GetScene());
+        // Nothing is left to measure: the right click goes back to its other use.
+        if (vue->GetScene().IsMesureComparaisonActive()) vue->FinModeClicDroit();
+    }
     if (m_pScene) CScene::QuitteModeComparaison(m_pScene);
     if (NCSimuComparaison* comparaison = ComparaisonGamme(GetGammeCourante())) comparaison->Efface();
     RafraichitScenes();

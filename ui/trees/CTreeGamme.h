@@ -3,13 +3,13 @@
 // machine, channel and synchronisation groups of a multi-machine plan nested as branches;
 // each item carries its element and a state icon (in use and loaded, in use and not loaded,
 // not in use). The tree is rebuilt whole from the plan after every change.
-#include "platform/ui/CTreeCtrl.h"
+#include "ui/trees/NCTreeCtrl.h"
 
 class CGammeViewTree;
 class NCGamme;
 class NCGammeElement;
 
-class CTreeGamme : public CTreeCtrl {
+class CTreeGamme : public NCTreeCtrl {
 public:
     CTreeGamme();
     ~CTreeGamme() override;
@@ -27,12 +27,24 @@ public:
     NCGammeElement* GetElementSelectionne() const;
     // The first item, depth first, that shows the element; null when none.
     HTREEITEM ChercheItem(const NCGammeElement* element) const;
+    // A machine element stands at or before the item in tree order (anywhere in the tree for
+    // no item): what an initialisation or a machine activation dropped there needs.
+    bool MachineEnVigueur(HTREEITEM item) const;
     // The image of a shown type, -1 for a type the tree does not show; and back (0 for none).
     static int GetImageType(int type);
     static int GetTypeImage(int image);
     static bool IsAffiche(int type) { return GetImageType(type) >= 0; }
     // The label of an element in the tree.
     static CString GetLibelle(NCGamme& gamme, NCGammeElement& element);
+    using NCTreeCtrl::GetLibelle;
+
+    // The plan view fills the tree, shows its menu and deletes elements.
+    void Remplit() override { RemplitGamme(m_gamme); }
+    void AfficheMenu(UINT, int, int) override {}
+    bool PeutGlisser(HTREEITEM) override { return false; }
+
+protected:
+    bool IsSuppressionParTouche() const override { return false; }
 
 private:
     HTREEITEM ChercheDans(HTREEITEM item, const NCGammeElement* element) const;

@@ -14,6 +14,7 @@
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 #include "ui/app/COrvanix8App.h"
+#include "ui/app/CDockingWorkspace.h"
 #include "ui/app/CMainFrame.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgLogin, CDialog)
@@ -198,6 +199,20 @@ void CUserDlgLogin::Connecte(Connexion action)
             return;
         }
         if (app) app->OuvreGamme(gamme, m_espace.GetCheck() == BST_CHECKED);
+    }
+    CMainFrame* cadre = app ? app->GetMainFrame() : nullptr;
+    CDockingWorkspace* espace = cadre ? cadre->GetDockingWorkspace() : nullptr;
+    if (espace && espace->m_hWnd) {
+        // The trees of the workspace pane show the user who logged in.
+        if (action == Connexion::Ouvrir) {
+            espace->GetArbreUtilisateur().Remplit();
+        } else {
+            cadre->RafraichitArbreUtilisateur(true);
+            cadre->RafraichitArbreFonctions(true);
+        }
+        CTreeUsers& arbre = espace->GetArbreUtilisateur();
+        if (HTREEITEM racine = UtilisateurCourant ? arbre.ChercheRacine(UtilisateurCourant->GetNom()) : nullptr)
+            arbre.Deploie(racine);
     }
     if (!EcritDernierUtilisateur(m_utilisateur)) Avertit(Message(3, 8, 2));
     if (PreferencesCourantes && UtilisateurCourant)

@@ -6,6 +6,7 @@
 // on a comparison screen, by distances and by zones.
 #include "engines/simulation/tests/SimulationEssai.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -143,6 +144,21 @@ protected:
             std::filesystem::copy_file(chemin, std::filesystem::path(garde) / nom,
                                        std::filesystem::copy_options::overwrite_existing);
     }
+    // The engine's screen as a picture: its RGB pixels in the picture's blue, green, red order.
+    static NCImageProfondeur ImageEcran(const NCIterateurSimuZb& zb)
+    {
+        std::vector<uint8_t> rgb;
+        int w = 0, h = 0;
+        NCImageProfondeur image;
+        if (!zb.ImageRGB(rgb, w, h)) return image;
+        image.Dimensionne(w, h);
+        for (size_t p = 0; p + 2 < rgb.size(); p += 3) {
+            image.couleurs[p] = rgb[p + 2];
+            image.couleurs[p + 1] = rgb[p + 1];
+            image.couleurs[p + 2] = rgb[p];
+        }
+        return image;
+    }
     static int Pixels(const NCImageProfondeur& image, const std::function<bool(const uint8_t*)>& test)
     {
         int n = 0;
@@ -255,11 +271,7 @@ TEST_F(ImagesZb, TheEngineScreensShowTheStockCutByASectionWithTheToolOverIt)
     const int G = int(k.ZBEchelleOmbre * 255.0f + 1.5f);
     EXPECT_GT(compte(k.ZBImageEcran, [&](int c) { return c <= section && c > section - G; }), 1000) << "the section";
     EXPECT_LT(compte(k.ZBImageEcran, [&](int c) { return c != fond; }), matiere * 9 / 10);
-    ASSERT_TRUE(zb.ImageRGB(rgb, w, h));
-    NCImageProfondeur image;
-    image.Dimensionne(w, h);
-    image.couleurs = rgb;
-    Ecrit(image, "zbuffer-ecran.png");
+    Ecrit(ImageEcran(zb), "zbuffer-ecran.png");
 
     // A pick on a cut surface moves the plan to the record that cut it.
     NCVecteur3D poche;
@@ -371,14 +383,17 @@ TEST_F(ImagesZb, TheEngineScreensColourTheOvercutInItsDeviationBand)
     ASSERT_TRUE(zb.RedessineImage(640, 640));
     const ZBEtatNoyau& k = zb.GetNoyau();
     const ZBGrilleTuiles* g = zb.GetSession(0).GetGrille(0);
-    // The screen pixel of a model point on the stock.
-    auto pixel = [&](float x, float y, float z) {
+    // The screen pixel of a model point on the stock, and its palette entry.
+    auto ecran = [&](float x, float y, float z, int& sx, int& sy) {
         const float p[3] = {x, y, z};
         float q[3];
         ZBVersGrille(&g->vue, p, q);
-        int sx, sy;
         ZBVersEcran(k, g->reglages.celluleReference[0], g->reglages.celluleReference[1], std::floor(q[0] + 0.5f),
                     std::floor(q[1] + 0.5f), &sx, &sy);
+    };
+    auto pixel = [&](float x, float y, float z) {
+        int sx = 0, sy = 0;
+        ecran(x, y, z, sx, sy);
         return int(k.ZBImageEcran->pixels[sy * k.ZBImageEcran->octetsLigne + sx]);
     };
     NCComparParam bandes;
@@ -388,12 +403,15 @@ TEST_F(ImagesZb, TheEngineScreensColourTheOvercutInItsDeviationBand)
     EXPECT_TRUE(juste == ZBIndexCouleur(k, k.ZBEntreesBandes[NCComparParam::BandeEcart(bandes.GetBornes(), 0.01f)]) ||
                 juste == ZBIndexCouleur(k, k.ZBEntreesBandes[NCComparParam::BandeEcart(bandes.GetBornes(), -0.01f)]))
         << "the uncut top on the part's ";
-    std::vector<uint8_t> rgb;
-    int w = 0, h = 0;
-    ASSERT_TRUE(zb.ImageRGB(rgb, w, h));
-    NCImageProfondeur image;
-    image.Dimensionne(w, h);
-    image.couleurs = rgb;
+    // The picture shows the floor in its band's colour, as the comparison's picture does.
+    const NCImageProfondeur image = ImageEcran(zb);
+    ASSERT_EQ(image.largeur, 640);
+    int sx = 0, sy = 0;
+    ecran(20, 0, -4, sx, sy);
+    const uint32_t bande = bandes.GetCouleur(gouge).GetCouleurBase().GetPacked();
+    const uint8_t* o = &image.couleurs[3 * size_t(sy * image.largeur + sx)];
+    EXPECT_EQ((std::array<int, 3>{o[2], o[1], o[0]}),
+              (std::array<int, 3>{int(bande & 0xFF), int((bande >> 8) & 0xFF), int((bande >> 16) & 0xFF)}));
     Ecrit(image, "zbuffer-ecran-ecarts.png");
 
     // Back to shading: the floor in the stock's ramp again.

@@ -105,3 +105,14 @@ TEST(WinShellLink, ReadsShortcutFileThroughTheSeam)
     EXPECT_EQ(LitCibleRaccourci("T:\\absent.lnk").str(), "");
     EXPECT_EQ(LitCibleRaccourci("").str(), "");
 }
+
+TEST(WinShellLink, AWrittenShortcutReadsBackItsTarget)
+{
+    DossierTemporaire d;
+    const CString lien = d.Win("plan.ovn.lnk");
+    ASSERT_TRUE(EcritRaccourci(lien, "D:\\data\\p\xE9.ovn"));
+    EXPECT_EQ(std::string(LitCibleRaccourci(lien).c_str()), "D:\\data\\p\xE9.ovn");
+    EXPECT_FALSE(EcritRaccourci(d.Win("vide.lnk"), ""));
+    EXPECT_FALSE(EcritRaccourci(d.Win("long.lnk"), std::string(300, 'a').c_str()));
+    EXPECT_FALSE(EcritRaccourci(d.Win("absent/x.lnk"), "D:\\data"));
+}

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/simulation/NCOngletMesures.h"
 #include "engines/simulation/NCSimuComparaison.h"
 #include "engines/simulation/PiloteSimulation.h"
 #include "engines/simulation/tests/PiecePocheEssai.h"
@@ -19,6 +20,7 @@
 #include "machine/state/NCEtat.h"
 #include "scene/sets/NCObjetElement.h"
 #include "scene/settings/NCComparParam.h"
+#include "services/messages/CMessage.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 
 namespace {
@@ -67,63 +69,122 @@ protected:
         return true;
     }
 
+    // The sample run in the Z-buffer with its part where the stock stands, seen from above
+    // on the 60 x 40 block: the block's top left inside the groove stands 3.5 mm above the
+    // part's floor (excess), the groove's floor lies 0.5 mm below it (gouge).
+    void Prepare()
+    {
+        ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_ZBUFFER));
+        CScene& scene = vue->GetScene();
+        gamme = document->GetGamme();
+        NCSimuThread* thread = GetThreadSimulation(gamme);
+        ASSERT_NE(thread, nullptr);
+        zb = dynamic_cast<NCIterateurSimuZb*>(thread->GetIterateur());
+        ASSERT_NE(zb, nullptr);
+        PiecePoche(*element.GetObjetCol());
+        ASSERT_NE(PosePiece(*zb, element), nullptr);
+        scene.VueXY();
+        const NCRepere3D place = scene.GetEtat()->GetBruts().Element(0)->GetRepereGlobal();
+        scene.AjusteVueSur(
+            scene.GetEtat()->GetRepereVue(&scene).TransformePoint(place.TransformePoint(NCVecteur3D(20, 10, -10))),
+            40.0f);
+        scene.Redessine();
+        excess = Fenetre(scene, place, NCVecteur3D(20, 15, 0));
+        gouge = Fenetre(scene, place, NCVecteur3D(20, -2, -4));
+        parametres = gamme->GetComparParam();
+        parametres->SetDegrade(false);
+        comparaison = &thread->GetComparaison();
+        comparaison->SetBrutPiece(0, 0);
+    }
+    // The stock compared with the part in that mode.
+    bool Compare(int mode)
+    {
+        parametres->SetMode(mode);
+        return comparaison->Calcule(*gamme, *parametres, nullptr);
+    }
+
     NCObjetElement element;
+    NCGammeSelection* gamme = nullptr;
+    NCIterateurSimuZb* zb = nullptr;
+    NCComparParam* parametres = nullptr;
+    NCSimuComparaison* comparaison = nullptr;
+    CPoint excess, gouge;
 };
 
 } // namespace
 
 TEST_F(SceneComparaison, TheResultStandsInTheSceneInItsBandColoursUntilItIsCleared)
 {
-    ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_ZBUFFER));
+    ASSERT_NO_FATAL_FAILURE(Prepare());
     CScene& scene = vue->GetScene();
-    NCGammeSelection* gamme = document->GetGamme();
-    NCSimuThread* thread = GetThreadSimulation(gamme);
-    ASSERT_NE(thread, nullptr);
-    auto* zb = dynamic_cast<NCIterateurSimuZb*>(thread->GetIterateur());
-    ASSERT_NE(zb, nullptr);
-    PiecePoche(*element.GetObjetCol());
-    ASSERT_NE(PosePiece(*zb, element), nullptr);
-    // Seen from above, on the 60 x 40 block.
-    scene.VueXY();
-    const NCRepere3D place = scene.GetEtat()->GetBruts().Element(0)->GetRepereGlobal();
-    scene.AjusteVueSur(
-        scene.GetEtat()->GetRepereVue(&scene).TransformePoint(place.TransformePoint(NCVecteur3D(20, 10, -10))), 40.0f);
-    scene.Redessine();
-    // The block's top inside the groove stands 3.5 mm above the part's floor (excess); the
-    // groove's floor lies 0.5 mm below it (gouge).
-    const CPoint excess = Fenetre(scene, place, NCVecteur3D(20, 15, 0));
-    const CPoint gouge = Fenetre(scene, place, NCVecteur3D(20, -2, -4));
     const RGB fond = Pixel(scene, excess), fondGouge = Pixel(scene, gouge);
 
-    NCComparParam& parametres = *gamme->GetComparParam();
-    parametres.SetMode(0);
-    parametres.SetDegrade(false);
-    NCSimuComparaison& comparaison = thread->GetComparaison();
-    comparaison.SetBrutPiece(0, 0);
     // Switched into the comparison display before anything is compared: the plan alone.
     EXPECT_EQ(CScene::PasseModeComparaison(&scene), 0);
     EXPECT_FALSE(scene.IsResultatComparaisonAffiche());
     EXPECT_EQ(Pixel(scene, excess), fond);
-    ASSERT_TRUE(comparaison.Calcule(*gamme, parametres, nullptr));
+    ASSERT_TRUE(Compare(0));
     EXPECT_TRUE(scene.IsResultatComparaisonAffiche());
-    EXPECT_TRUE(Proche(Pixel(scene, excess), Bande(parametres, 0))) << "the excess in colour 0";
-    EXPECT_TRUE(Proche(Pixel(scene, gouge), Bande(parametres, 9))) << "the gouge in colour 9";
+    EXPECT_TRUE(Proche(Pixel(scene, excess), Bande(*parametres, 0))) << "the excess in colour 0";
+    EXPECT_TRUE(Proche(Pixel(scene, gouge), Bande(*parametres, 9))) << "the gouge in colour 9";
     EXPECT_EQ(scene.GetModeAffichage(), 19) << "the comparison display stays";
 
     // By distances the scene takes the new picture: the floor in the colour of its cell's
     // band, the block's uncut top in the stock's own colour.
-    parametres.SetMode(1);
-    ASSERT_TRUE(comparaison.Calcule(*gamme, parametres, nullptr));
-    const RGB fondBande = CouleurImage(comparaison, NCVecteur3D(20, -2, -4));
+    ASSERT_TRUE(Compare(1));
+    const RGB fondBande = CouleurImage(*comparaison, NCVecteur3D(20, -2, -4));
     EXPECT_TRUE(Proche(Pixel(scene, gouge), fondBande));
-    const RGB dessus = CouleurImage(comparaison, NCVecteur3D(20, 15, 0));
+    const RGB dessus = CouleurImage(*comparaison, NCVecteur3D(20, 15, 0));
     EXPECT_EQ(dessus[0], dessus[1]) << "grey";
     EXPECT_TRUE(Proche(Pixel(scene, excess), dessus));
 
     // Cleared, the scene draws the plan alone, in the comparison display and out of it.
-    comparaison.Efface();
+    comparaison->Efface();
     EXPECT_FALSE(scene.IsResultatComparaisonAffiche());
     EXPECT_EQ(Pixel(scene, excess), fond);
     EXPECT_EQ(CScene::QuitteModeComparaison(&scene), 19);
     EXPECT_EQ(Pixel(scene, gouge), fondGouge);
+}
+
+// In the dialog's right-click mode a click measures the comparison where the result is drawn:
+// by zones the distance to the part of the excess's surface and of the gouge's floor, by
+// distances the stock's distance to the part; nothing off the result.
+TEST_F(SceneComparaison, AClickInTheComparisonsRightClickModeMeasuresTheDeviationThere)
+{
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    CScene& scene = vue->GetScene();
+    NCOngletMesuresTexte onglet;
+    scene.SetOngletMesures(&onglet);
+    vue->SetModeClicDroit(CScene::MODE_CLIC_COMPARAISON);
+    ASSERT_TRUE(scene.IsMesureComparaisonActive());
+    CScene::PasseModeComparaison(&scene);
+    scene.ActionSelection(gouge.x, gouge.y);
+    EXPECT_TRUE(onglet.GetTexte().IsEmpty()) << "nothing compared yet";
+
+    ASSERT_TRUE(Compare(0));
+    struct Cas {
+        CPoint point;
+        int texte;
+        float valeur;
+    };
+    for (const Cas& c : {Cas{excess, 14, 3.5f}, Cas{gouge, 15, 0.5f}}) {
+        onglet.Efface();
+        scene.ActionSelection(c.point.x, c.point.y);
+        const CString texte = onglet.GetTexte();
+        const CString cle = GetMessage(14, 1, 1, c.texte) + " = ";
+        ASSERT_EQ(texte.Find(cle), 0) << static_cast<const char*>(texte);
+        EXPECT_NEAR(std::atof(static_cast<const char*>(texte) + cle.GetLength()), c.valeur, 0.05f)
+            << static_cast<const char*>(texte);
+    }
+    onglet.Efface();
+    scene.ActionSelection(2, 2);
+    EXPECT_TRUE(onglet.GetTexte().IsEmpty()) << "the background";
+
+    ASSERT_TRUE(Compare(1));
+    onglet.Efface();
+    scene.ActionSelection(gouge.x, gouge.y);
+    EXPECT_EQ(onglet.GetTexte().Find(GetMessage(14, 1, 1, 15)), 0) << "the floor lies in the part";
+    vue->FinModeClicDroit();
+    EXPECT_FALSE(scene.IsMesureComparaisonActive());
+    scene.SetOngletMesures(nullptr);
 }

@@ -1,0 +1,496 @@
+// The user file tree on a copy of the default installation: what the demo user's branches
+// list, the paths items stand for, the file commands on disk (rename, delete, new, copy,
+// cut and paste, with the names and places they refuse), the batch edits, the menu rules
+// and the refresh.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/preferences/NCPreferenceLib.h"
+#include "plan/elements/NCGammeElement.h"
+#include "plan/process/NCGamme.h"
+#include "platform/ui/CWnd.h"
+#include "services/application/CrochetsApplication.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/CUser.h"
+#include "services/users/ListeUsers.h"
+#include "platform/ui/CWinApp.h"
+#include "ui/app/tests/InstallationApplication.h"
+#include "platform/win32/WinShellLink.h"
+#include "scene/sets/NCBride.h"
+#include "scene/sets/NCObjetElement.h"
+#include "ui/trees/CTreeUsers.h"
+#include "ui/trees/tests/Recepteur.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string S(const CString& t) { return t.c_str(); }
+
+class ArbreUtilisateurs : public InstallationApplication {
+protected:
+    void SetUp() override
+    {
+        InstallationApplication::SetUp();
+        ASSERT_TRUE(InitialiseCatalogues());
+        ChargeUtilisateurs();
+        ASSERT_NE(ListeUsersGlobal, nullptr);
+        m_demo = ListeUsersGlobal->ChercheUtilisateur("demo");
+        ASSERT_NE(m_demo, nullptr);
+        UtilisateurCourant = m_demo;
+        m_crochetAvant = CrochetBoiteMessage;
+        CrochetBoiteMessage = [](const char* texte, const char* titre, UINT type) {
+            return NCBoitesMessage::Affiche(nullptr, texte, titre, type);
+        };
+        m_preferencesAvant = PreferencesCourantes;
+        PreferencesCourantes = &m_preferences;
+        ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "espace", WS_POPUP, CRect(0, 0, 300, 600), nullptr, 0));
+        ASSERT_TRUE(m_arbre.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 600), &m_parent, 101));
+    }
+    void TearDown() override
+    {
+        m_arbre.DestroyWindow();
+        m_parent.DestroyWindow();
+        UtilisateurCourant = nullptr;
+        PreferencesCourantes = m_preferencesAvant;
+        CrochetBoiteMessage = m_crochetAvant;
+        InstallationApplication::TearDown();
+    }
+
+    HTREEITEM Enfant(HTREEITEM parent, const char* libelle)
+    {
+        for (HTREEITEM h = m_arbre.GetChildItem(parent); h; h = m_arbre.GetNextSiblingItem(h))
+            if (m_arbre.GetItemText(h) == libelle) return h;
+        return nullptr;
+    }
+    std::vector<std::string> Enfants(HTREEITEM parent)
+    {
+        std::vector<std::string> textes;
+        for (HTREEITEM h = m_arbre.GetChildItem(parent); h; h = m_arbre.GetNextSiblingItem(h))
+            textes.push_back(S(m_arbre.GetItemText(h)));
+        return textes;
+    }
+    // The demo user's branch of that folder slot, listed.
+    HTREEITEM Branche(int n)
+    {
+        HTREEITEM racine = m_arbre.ChercheRacine("demo");
+        if (!racine) return nullptr;
+        if (!Enfant(racine, CatalogueMessages.GetMessage(9, 1, n, 0))) m_arbre.Deploie(racine);
+        HTREEITEM b = Enfant(racine, CatalogueMessages.GetMessage(9, 1, n, 0));
+        if (b) m_arbre.Deploie(b);
+        return b;
+    }
+    std::string Demo(const std::string& nom) const { return m_dossier.Hote("data/users/demo/" + nom); }
+
+    CUser* m_demo = nullptr;
+    NCPreferenceLib m_preferences;
+    NCPreferenceLib* m_preferencesAvant = nullptr;
+    NCCrochetBoiteMessage m_crochetAvant = nullptr;
+    CWnd m_parent;
+    CTreeUsers m_arbre;
+};
+
+TEST_F(ArbreUtilisateurs, TheDemoUserListsItsBranchesMachinesPlansAndPrograms)
+{
+    HTREEITEM racine = m_arbre.ChercheRacine("demo");
+    ASSERT_NE(racine, nullptr);
+    int image = -1, choisie = -1;
+    m_arbre.GetItemImage(racine, image, choisie);
+    EXPECT_EQ(image, 18);
+    EXPECT_EQ(m_arbre.GetTypeItem(racine), CTreeUsers::PUBLIC);
+
+    m_arbre.Deploie(racine);
+    std::vector<std::string> branches;
+    for (int n : CTreeUsers::kBranches) branches.push_back(S(CatalogueMessages.GetMessage(9, 1, n, 0)));
+    EXPECT_EQ(Enfants(racine), branches);
+
+    EXPECT_EQ(Enfants(Branche(6)), (std::vector<std::string>{"fraiseuse3.ovn", "fraiseuse3_chargeur.ovn",
+                                                             "fraiseuse5.ovn", "tour2.ovn", "tour2_cycles.ovn"}));
+    // The machines' kinematics folders (holding control.kin) are not listed.
+    EXPECT_EQ(Enfants(Branche(7)),
+              (std::vector<std::string>{"fraiseuse3.mch", "fraiseuse3_chargeur.mch", "fraiseuse5.mch", "tour2.mch"}));
+    const std::vector<std::string> iso = Enfants(Branche(11));
+    EXPECT_EQ(iso.size(), 10u);
+    EXPECT_EQ(iso.front(), "O1000.iso");
+    EXPECT_EQ(Enfants(Branche(9)), (std::vector<std::string>{"fraisage.lib", "tournage.lib"}));
+    // The batch branch lists the plans of the user's batch plan.
+    const std::vector<std::string> batch = Enfants(Branche(17));
+    ASSERT_FALSE(batch.empty());
+    EXPECT_EQ(batch.front(), "fraiseuse3.ovn");
+}
+
+TEST_F(ArbreUtilisateurs, FilesFailingTheirTypeCheckAndFoldersFollowTheirOrder)
+{
+    m_dossier.Ecrit("data/users/demo/Gammes/B.ovn", "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n");
+    m_dossier.Ecrit("data/users/demo/Gammes/c.ovn", "no plan here\n");
+    fs::create_directories(Demo("Gammes/x"));
+    fs::create_directories(Demo("Gammes/y"));
+    const std::vector<std::string> plans = Enfants(Branche(6));
+    ASSERT_GE(plans.size(), 3u);
+    EXPECT_EQ(plans.front(), "B.ovn");
+    EXPECT_EQ(std::count(plans.begin(), plans.end(), "c.ovn"), 0);
+    EXPECT_EQ(plans[plans.size() - 2], "y");
+    EXPECT_EQ(plans.back(), "x");
+
+    EXPECT_TRUE(CTreeUsers::IsPageAffichable("T:\\r\\NCLaunch.htm"));
+    EXPECT_FALSE(CTreeUsers::IsPageAffichable("T:\\r\\index.htm"));
+    EXPECT_FALSE(CTreeUsers::IsPageAffichable("T:\\r\\report.xml"));
+    EXPECT_TRUE(CTreeUsers::IsPageAffichable("T:\\r\\film.avi"));
+}
+
+TEST_F(ArbreUtilisateurs, ItemsStandForTheirPathsKindsAndBranches)
+{
+    fs::create_directories(Demo("ISO/sub"));
+    m_dossier.Ecrit("data/users/demo/ISO/sub/p.iso", "%p.iso\n");
+    HTREEITEM iso = Branche(11);
+    ASSERT_NE(iso, nullptr);
+    EXPECT_EQ(m_arbre.GetTypeItem(iso), CTreeUsers::BRANCHE);
+    EXPECT_EQ(m_arbre.GetNumeroBranche(iso), 11);
+    EXPECT_EQ(S(m_arbre.GetCheminComplet(iso)), S(m_demo->GetRepertoire(11)));
+    HTREEITEM sub = Enfant(iso, "sub");
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(m_arbre.GetTypeItem(sub), CTreeUsers::DOSSIER);
+    EXPECT_EQ(S(m_arbre.GetCheminComplet(sub)), S(m_demo->GetRepertoire(11) + "sub\\"));
+    m_arbre.Deploie(sub);
+    HTREEITEM p = Enfant(sub, "p.iso");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(m_arbre.GetTypeItem(p), CTreeUsers::FICHIER);
+    EXPECT_EQ(S(m_arbre.GetTexteGlisse(p)), "sub\\p.iso");
+    EXPECT_EQ(S(m_arbre.GetCheminComplet(p)), S(m_demo->GetRepertoire(11) + "sub\\p.iso"));
+    EXPECT_EQ(m_arbre.ChercheItem(m_arbre.GetCheminComplet(p)), p);
+    EXPECT_EQ(m_arbre.GetTypeGlisse(p), 7);
+    EXPECT_EQ(m_arbre.GetUtilisateur(p), m_demo);
+}
+
+TEST_F(ArbreUtilisateurs, ARenameChangesTheFileAndRefusesNamesThatLeaveTheFolder)
+{
+    HTREEITEM iso = Branche(11);
+    HTREEITEM percage = Enfant(iso, "percage.iso");
+    ASSERT_NE(percage, nullptr);
+    const char* refuses[] = {"..\\x", "../x", "sub\\x.iso", "C:\\x.iso", "..", "poche.iso", "a:b"};
+    for (const char* nom : refuses) {
+        m_boites.AjouteReponse(IDOK);
+        EXPECT_FALSE(m_arbre.RenommeItem(percage, nom)) << nom;
+        EXPECT_TRUE(fs::exists(Demo("ISO/percage.iso"))) << nom;
+        EXPECT_EQ(S(m_arbre.GetItemText(percage)), "percage.iso") << nom;
+    }
+    EXPECT_FALSE(fs::exists(Demo("x")));
+    EXPECT_TRUE(fs::exists(Demo("ISO/poche.iso")));
+
+    EXPECT_TRUE(m_arbre.RenommeItem(percage, "percage2.iso"));
+    EXPECT_FALSE(fs::exists(Demo("ISO/percage.iso")));
+    EXPECT_TRUE(fs::exists(Demo("ISO/percage2.iso")));
+    EXPECT_EQ(S(m_arbre.GetItemText(percage)), "percage2.iso");
+}
+
+TEST_F(ArbreUtilisateurs, DeleteAsksFirstAndTakesThePlansLayoutWithIt)
+{
+    m_dossier.Ecrit("data/users/demo/Gammes/tour2.wsp", "layout");
+    HTREEITEM plans = Branche(6);
+    HTREEITEM tour = Enfant(plans, "tour2.ovn");
+    ASSERT_NE(tour, nullptr);
+    m_boites.AjouteReponse(IDNO);
+    EXPECT_FALSE(m_arbre.Supprime(tour));
+    EXPECT_TRUE(fs::exists(Demo("Gammes/tour2.ovn")));
+    ASSERT_EQ(Enfant(plans, "tour2.ovn"), tour);
+
+    m_boites.AjouteReponse(IDYES);
+    EXPECT_TRUE(m_arbre.Supprime(tour));
+    EXPECT_FALSE(fs::exists(Demo("Gammes/tour2.ovn")));
+    EXPECT_FALSE(fs::exists(Demo("Gammes/tour2.wsp")));
+    EXPECT_EQ(Enfant(plans, "tour2.ovn"), nullptr);
+    // A branch is never deleted.
+    EXPECT_FALSE(m_arbre.Supprime(plans));
+    EXPECT_TRUE(fs::exists(Demo("Gammes/fraiseuse3.ovn")));
+}
+
+TEST_F(ArbreUtilisateurs, CopyPasteTakesAFreeNameAndCutPasteMovesIntoAFolder)
+{
+    fs::create_directories(Demo("ISO/sub"));
+    HTREEITEM iso = Branche(11);
+    HTREEITEM poche = Enfant(iso, "poche.iso");
+    ASSERT_NE(poche, nullptr);
+    const std::string texte = m_dossier.Lit("data/users/demo/ISO/poche.iso");
+
+    m_arbre.SelectItem(poche);
+    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COPIER, 0);
+    EXPECT_FALSE(m_arbre.PeutColler(poche, poche));
+    ASSERT_TRUE(m_arbre.PeutColler(poche, iso));
+    m_arbre.Colle(iso);
+    size_t copies = 0;
+    for (const auto& e : fs::directory_iterator(Demo("ISO")))
+        if (e.path().filename().string().find("poche.iso") != std::string::npos) ++copies;
+    EXPECT_EQ(copies, 2u);
+    EXPECT_EQ(m_dossier.Lit("data/users/demo/ISO/poche.iso"), texte);
+    // The copy stays pending after a paste, found again by its path.
+    EXPECT_TRUE(m_arbre.m_mode_copie);
+    ASSERT_NE(m_arbre.m_item_copie, nullptr);
+    EXPECT_EQ(S(m_arbre.GetItemText(m_arbre.m_item_copie)), "poche.iso");
+
+    iso = Branche(11);
+    HTREEITEM contour = Enfant(iso, "contour.iso");
+    HTREEITEM sub = Enfant(iso, "sub");
+    ASSERT_NE(contour, nullptr);
+    ASSERT_NE(sub, nullptr);
+    m_arbre.SelectItem(contour);
+    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COUPER, 0);
+    ASSERT_TRUE(m_arbre.PeutColler(contour, sub));
+    m_arbre.Colle(sub);
+    EXPECT_FALSE(fs::exists(Demo("ISO/contour.iso")));
+    EXPECT_TRUE(fs::exists(Demo("ISO/sub/contour.iso")));
+    EXPECT_FALSE(m_arbre.m_mode_deplacement);
+}
+
+TEST_F(ArbreUtilisateurs, PasteShortcutWritesALinkToTheCopiedPlanAndEndsTheCopy)
+{
+    fs::create_directories(Demo("Gammes/sub"));
+    HTREEITEM plans = Branche(6);
+    HTREEITEM tour = Enfant(plans, "tour2.ovn");
+    m_arbre.SelectItem(tour);
+    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COPIER, 0);
+    // Not onto the copied file itself.
+    EXPECT_FALSE(m_arbre.CollerRaccourci(tour));
+    ASSERT_TRUE(m_arbre.CollerRaccourci(Enfant(plans, "sub")));
+    EXPECT_FALSE(m_arbre.m_mode_copie);
+    EXPECT_EQ(m_arbre.m_item_copie, nullptr);
+    const CString lien = m_demo->GetRepertoire(6) + "sub\\tour2.ovn.lnk";
+    EXPECT_EQ(S(LitCibleRaccourci(lien)), S(m_demo->GetRepertoire(6) + "tour2.ovn"));
+    // The shortcut lists with the plans, by its own name.
+    HTREEITEM sub = Enfant(Branche(6), "sub");
+    m_arbre.Deploie(sub);
+    EXPECT_NE(Enfant(sub, "tour2.ovn.lnk"), nullptr);
+}
+
+TEST_F(ArbreUtilisateurs, AFolderIsNeverMovedIntoItselfAndAFailedMoveKeepsTheSource)
+{
+    fs::create_directories(Demo("ISO/a/b"));
+    m_dossier.Ecrit("data/users/demo/ISO/a/keep.iso", "%keep\n");
+    HTREEITEM iso = Branche(11);
+    HTREEITEM a = Enfant(iso, "a");
+    ASSERT_NE(a, nullptr);
+    m_arbre.Deploie(a);
+    HTREEITEM b = Enfant(a, "b");
+    ASSERT_NE(b, nullptr);
+    m_arbre.SelectItem(a);
+    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COUPER, 0);
+    EXPECT_FALSE(m_arbre.PeutColler(a, b));
+    // The disk side refuses it as well.
+    EXPECT_FALSE(m_arbre.CopieFichiers(a, b, true));
+    EXPECT_TRUE(fs::exists(Demo("ISO/a/keep.iso")));
+    EXPECT_FALSE(fs::exists(Demo("ISO/a/b/a")));
+}
+
+TEST_F(ArbreUtilisateurs, NewProgramsAndNewFoldersTakeTheFirstFreeName)
+{
+    m_dossier.Ecrit("data/users/demo/ISO/new_0.iso", "%new_0.iso\n");
+    m_dossier.Ecrit("data/users/demo/ISO/new_1.iso", "%new_1.iso\n");
+    HTREEITEM iso = Branche(11);
+    m_arbre.SelectItem(iso);
+    m_arbre.Nouveau();
+    EXPECT_EQ(m_dossier.Lit("data/users/demo/ISO/new_2.iso"), "%new_2.iso\n");
+    EXPECT_NE(Enfant(Branche(11), "new_2.iso"), nullptr);
+
+    m_arbre.SelectItem(Branche(6));
+    m_arbre.NouveauDossier();
+    m_arbre.SelectItem(Branche(6));
+    m_arbre.NouveauDossier();
+    const std::string nom = S(CatalogueMessages.GetMessage(6, 4, 3, 0));
+    EXPECT_TRUE(fs::is_directory(Demo("Gammes/" + nom)));
+    EXPECT_TRUE(fs::is_directory(Demo("Gammes/" + nom + " (2)")));
+}
+
+TEST_F(ArbreUtilisateurs, PlansGoIntoTheBatchOnceAndEntriesMoveNextToTheirTarget)
+{
+    const CString batch = m_demo->GetCheminBatch();
+    // A batch of six entries, written with full paths.
+    NCGamme gamme;
+    std::vector<std::string> noms = {"p1.ovn", "p2.ovn", "p3.ovn", "p4.ovn", "p5.ovn", "p6.ovn"};
+    for (const std::string& n : noms) {
+        fs::copy_file(Demo("Gammes/tour2.ovn"), Demo("Gammes/" + n));
+        NCGammeElement* e = gamme.CreerElement(NCGammeElement::TYPE_GAMME);
+        e->SetNom(m_demo->GetRepertoire(6) + n.c_str());
+        gamme.AjouteElement(e);
+    }
+    ASSERT_EQ(gamme.SauveSous(batch), 0);
+
+    struct Cas {
+        int entree, cible;
+        std::vector<std::string> ordre;
+    } cas[] = {
+        {4, 2, {"p1.ovn", "p4.ovn", "p2.ovn", "p3.ovn", "p5.ovn", "p6.ovn"}},
+        {2, 5, {"p1.ovn", "p3.ovn", "p4.ovn", "p5.ovn", "p2.ovn", "p6.ovn"}},
+        {2, 6, {"p1.ovn", "p3.ovn", "p4.ovn", "p5.ovn", "p6.ovn", "p2.ovn"}},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_EQ(gamme.SauveSous(batch), 0);
+        HTREEITEM b = Branche(17);
+        ASSERT_EQ(Enfants(b), noms);
+        HTREEITEM source = Enfant(b, noms[size_t(c.entree - 1)].c_str());
+        HTREEITEM cible = Enfant(b, noms[size_t(c.cible - 1)].c_str());
+        m_arbre.SelectItem(source);
+        EXPECT_TRUE(m_arbre.DeplaceDansBatch(batch, cible));
+        m_arbre.Replie(b);
+        EXPECT_EQ(Enfants(Branche(17)), c.ordre) << c.entree << " onto " << c.cible;
+    }
+
+    // Into batch: three plans, one already in it: two appended, the message once.
+    ASSERT_EQ(gamme.SauveSous(batch), 0);
+    HTREEITEM plans = Branche(6);
+    m_arbre.SetSelectionMultiple(
+        {Enfant(plans, "fraiseuse3.ovn"), Enfant(plans, "p3.ovn"), Enfant(plans, "tour2.ovn")});
+    m_boites.AjouteReponse(IDOK);
+    EXPECT_TRUE(m_arbre.AjouteAuBatch(batch));
+    EXPECT_EQ(m_boites.GetBoites().size(), 1u);
+    std::vector<std::string> attendu = noms;
+    attendu.push_back("fraiseuse3.ovn");
+    attendu.push_back("tour2.ovn");
+    EXPECT_EQ(Enfants(Branche(17)), attendu);
+
+    // Out of batch.
+    HTREEITEM b = Branche(17);
+    m_arbre.SetSelectionMultiple({});
+    m_arbre.SelectItem(Enfant(b, "p1.ovn"));
+    EXPECT_TRUE(m_arbre.RetireDuBatch());
+    m_arbre.Replie(b);
+    EXPECT_EQ(Enfants(Branche(17)).front(), "p2.ovn");
+}
+
+TEST_F(ArbreUtilisateurs, TheMenuFollowsKindBranchRightsAndOwnership)
+{
+    using V = std::vector<UINT>;
+    const UINT sep = 0;
+    HTREEITEM racine = m_arbre.ChercheRacine("demo");
+    HTREEITEM plans = Branche(6);
+    HTREEITEM iso = Branche(11);
+    HTREEITEM plan = Enfant(plans, "tour2.ovn");
+    HTREEITEM programme = Enfant(iso, "poche.iso");
+    EXPECT_EQ(m_arbre.GetEntreesMenu(racine), (V{NCTreeCtrl::ID_NOUVEAU, sep, NCTreeCtrl::ID_PROPRIETES}));
+    EXPECT_EQ(m_arbre.GetEntreesMenu(plans), (V{NCTreeCtrl::ID_COPIER, NCTreeCtrl::ID_COLLER,
+                                                NCTreeCtrl::ID_COLLER_RACCOURCI, sep, CTreeUsers::ID_NOUVEAU_DOSSIER}));
+    EXPECT_EQ(m_arbre.GetEntreesMenu(iso),
+              (V{CTreeUsers::ID_AJOUTE_PROGRAMMES, NCTreeCtrl::ID_COPIER, NCTreeCtrl::ID_COLLER,
+                 NCTreeCtrl::ID_COLLER_RACCOURCI, sep, NCTreeCtrl::ID_NOUVEAU, sep, CTreeUsers::ID_NOUVEAU_DOSSIER}));
+    EXPECT_EQ(m_arbre.GetEntreesMenu(plan),
+              (V{NCTreeCtrl::ID_COUPER, NCTreeCtrl::ID_COPIER, sep, NCTreeCtrl::ID_SUPPRIMER, NCTreeCtrl::ID_RENOMMER,
+                 sep, NCTreeCtrl::ID_PROPRIETES, sep, CTreeUsers::ID_DANS_BATCH}));
+    EXPECT_EQ(m_arbre.GetEntreesMenu(Branche(17)), (V{CTreeUsers::ID_OUVRE_BATCH, CTreeUsers::ID_LANCE_BATCH}));
+
+    // Another user's items, seen by a user without full rights: copy only (and properties
+    // of a setup file).
+    m_demo->SetAdministrateur(false);
+    CUser* bob = ListeUsersGlobal->AjouteUtilisateur();
+    bob->SetNom("bob");
+    UtilisateurCourant = bob;
+    programme = Enfant(Branche(11), "poche.iso");
+    EXPECT_EQ(m_arbre.GetEntreesMenu(programme), (V{NCTreeCtrl::ID_COPIER}));
+    EXPECT_EQ(m_arbre.GetEntreesMenu(Enfant(Branche(6), "tour2.ovn")),
+              (V{NCTreeCtrl::ID_COPIER, sep, NCTreeCtrl::ID_PROPRIETES}));
+    EXPECT_EQ(m_arbre.GetEntreesMenu(Branche(17)), V{});
+    // Nor may they delete there: the Delete key asks nothing and leaves the file.
+    m_arbre.SelectItem(programme);
+    EXPECT_FALSE(m_arbre.Supprime(programme, true));
+    EXPECT_TRUE(m_boites.GetBoites().empty());
+    EXPECT_TRUE(fs::exists(Demo("ISO/poche.iso")));
+}
+
+TEST_F(ArbreUtilisateurs, APartialRefreshReopensFoldersWithWhatTheDiskHoldsNow)
+{
+    fs::create_directories(Demo("ISO/sub"));
+    HTREEITEM iso = Branche(11);
+    HTREEITEM sub = Enfant(iso, "sub");
+    m_arbre.Deploie(sub);
+    m_arbre.SelectItem(Enfant(iso, "trous.iso"));
+    m_dossier.Ecrit("data/users/demo/ISO/sub/late.iso", "%late\n");
+    fs::remove(Demo("ISO/arbre.iso"));
+    m_arbre.Rafraichit(nullptr, false);
+    iso = Enfant(m_arbre.ChercheRacine("demo"), CatalogueMessages.GetMessage(9, 1, 11, 0));
+    ASSERT_NE(iso, nullptr);
+    EXPECT_EQ(Enfant(iso, "arbre.iso"), nullptr);
+    sub = Enfant(iso, "sub");
+    ASSERT_NE(sub, nullptr);
+    EXPECT_NE(Enfant(sub, "late.iso"), nullptr);
+    ASSERT_NE(m_arbre.GetSelectedItem(), nullptr);
+    EXPECT_EQ(S(m_arbre.GetItemText(m_arbre.GetSelectedItem())), "trous.iso");
+}
+
+TEST_F(ArbreUtilisateurs, DraggingHandsEverySelectedProgramToAnotherTreeAndMovesInsideTheTree)
+{
+    Recepteur plan;
+    ASSERT_TRUE(plan.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &m_parent, 1002));
+    HTREEITEM iso = Branche(11);
+    std::vector<HTREEITEM> choisis = {Enfant(iso, "poche.iso"), Enfant(iso, "trous.iso"), Enfant(iso, "contour.iso")};
+    m_arbre.SetSelectionMultiple(choisis);
+    ASSERT_TRUE(m_arbre.CommenceGlisser(choisis[0]));
+    m_arbre.DeposeSur(&plan, nullptr, false);
+    ASSERT_EQ(plan.depots.size(), 3u);
+    const char* attendus[] = {"poche.iso", "trous.iso", "contour.iso"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(plan.depots[i].texte, attendus[i]);
+        EXPECT_EQ(plan.depots[i].type, 7);
+        EXPECT_EQ(plan.depots[i].rafraichir, i == 2);
+        EXPECT_EQ(plan.depots[i].reinitialiser, i == 2);
+    }
+    // A program and a fixture together cannot be dragged; a plan is not handed to a plan.
+    HTREEITEM bride = Enfant(Branche(4), "etau_100.clp");
+    ASSERT_NE(bride, nullptr);
+    m_arbre.SetSelectionMultiple({Enfant(Branche(11), "poche.iso"), bride});
+    EXPECT_FALSE(m_arbre.PeutGlisser(bride));
+    m_arbre.SetSelectionMultiple({});
+    plan.depots.clear();
+    HTREEITEM tour = Enfant(Branche(6), "tour2.ovn");
+    m_arbre.SelectItem(tour);
+    ASSERT_TRUE(m_arbre.CommenceGlisser(tour));
+    m_arbre.DeposeSur(&plan, nullptr, false);
+    EXPECT_TRUE(plan.depots.empty());
+
+    // Inside the tree, a program dropped on a folder of its branch moves there.
+    fs::create_directories(Demo("ISO/sub"));
+    iso = Branche(11);
+    HTREEITEM trous = Enfant(iso, "trous.iso");
+    m_arbre.SelectItem(trous);
+    ASSERT_TRUE(m_arbre.CommenceGlisser(trous));
+    m_arbre.DeposeSur(&m_arbre, Enfant(iso, "sub"), false);
+    EXPECT_FALSE(fs::exists(Demo("ISO/trous.iso")));
+    EXPECT_TRUE(fs::exists(Demo("ISO/sub/trous.iso")));
+    plan.DestroyWindow();
+}
+
+TEST_F(ArbreUtilisateurs, AFixtureCopiedToAnotherUserTakesItsModelsAlong)
+{
+    CUser* bob = ListeUsersGlobal->AjouteUtilisateur();
+    bob->SetNom("bob");
+    bob->SetRepertoire(0, 0, m_dossier.Win("bob/"));
+    bob->SetRepertoire(4, 3, m_dossier.Win("bob/Brides/"));
+    bob->SetRepertoire(8, 3, m_dossier.Win("bob/Modeles/"));
+    fs::create_directories(m_dossier.Hote("bob/Brides"));
+    m_dossier.Ecrit("data/users/demo/Modeles/piece.stl", "solid piece\nendsolid piece\n");
+    {
+        NCBride bride;
+        NCObjetElement* e = bride.AjouteElement();
+        ASSERT_NE(e, nullptr);
+        e->SetType(3);
+        e->SetNomFichier("piece.stl");
+        ASSERT_EQ(bride.SauveSous(m_demo->GetRepertoire(4) + "m.clp"), 0);
+    }
+    m_preferences.m_bAllUsers = true;
+    m_arbre.Remplit();
+    HTREEITEM fixation = Enfant(Branche(4), "m.clp");
+    ASSERT_NE(fixation, nullptr);
+    HTREEITEM racineBob = m_arbre.ChercheRacine("bob");
+    ASSERT_NE(racineBob, nullptr);
+    m_arbre.Deploie(racineBob);
+    HTREEITEM bridesBob = Enfant(racineBob, CatalogueMessages.GetMessage(9, 1, 4, 0));
+    ASSERT_NE(bridesBob, nullptr);
+    m_arbre.SelectItem(fixation);
+    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COPIER, 0);
+    ASSERT_TRUE(m_arbre.PeutColler(fixation, bridesBob));
+    m_arbre.Colle(bridesBob);
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Brides/m.clp")));
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Modeles/piece.stl")));
+    EXPECT_TRUE(fs::exists(Demo("Brides/m.clp")));
+}
+
+} // namespace
