@@ -13,6 +13,9 @@
 class CCmdUI;
 class CGammeDoc;
 class NCAttribut;
+class NCAttributBrut;
+class NCListeFilPoint;
+class NCRepere3D;
 class NCGammeElement;
 
 class CSceneView : public CGLView {
@@ -40,6 +43,16 @@ public:
     NCGammeElement* GetElementSelection() const;
     int GetNumeroSelection() const { return m_nSelection; }
     void SetNumeroSelection(int numero) { m_nSelection = numero; }
+    // The attribute picked by the program: numbered for picking, it becomes the scene's only
+    // picked name and the view's selection; false when the state does not hold it.
+    bool SelectionneAttribut(NCAttribut* attribut);
+    // The view turned normal to the section of the picked stock, the section's centre in the
+    // middle of the window; false (nothing changed) unless the pick is a stock whose object
+    // has section contours with a plane.
+    bool VueNormaleSection();
+    // The section contours of a stock (a contour list with at least one edge) and the frame
+    // of their object within the stock; null when it has none.
+    static NCListeFilPoint* ContourSectionBrut(NCAttributBrut& brut, NCRepere3D& repere);
     // The point action (a click): on a stock cut during a run, the plan goes to the record
     // that cut the point; else the plan tree selects the picked element.
     void ActionPoint(int x, int y) override;
@@ -94,6 +107,10 @@ protected:
     void OnParametresAffichage();
     void OnPositionAxes();
     void OnUpdatePositionAxes(CCmdUI* pCmdUI);
+    void OnMiseEnPosition();
+    void OnVueNormaleSection() { VueNormaleSection(); }
+    void OnUpdateVueNormaleSection(CCmdUI* pCmdUI);
+    void OnUpdateMiseEnPosition(CCmdUI* pCmdUI);
     void OnRAZCouleur();
     void OnAjouteVue();
     // The view manager, modeless, on the plan's saved views.
