@@ -3,9 +3,11 @@
 // by centre and by radius, feed and spindle words, rapids) through plan execution into the plan's store: main program,
 // channel controller, block moves, the four record processors, statistics. Beside it,
 // LinuxCNC's standalone RS-274 interpreter (rs274) on the same program, when installed.
-// Memory: the resident size the run adds (the stores stay with the plan) and the recorded
-// size, each per block; the three sizes show how both grow.
+// Memory: the resident size the run adds (the stores stay with the plan), the recorded size
+// and the saved states' size (one saved state's heap times their number), each per block; the
+// three sizes show how they grow.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "bench/InstallationBench.h"
 #include "bench/Rs274.h"
@@ -71,6 +73,18 @@ std::string Plan(int nombreBlocs)
     return (demo / ("Gammes/" + nom + ".ovn")).string();
 }
 
+size_t TasUtilise() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
+
+// Heap bytes of the saved states of a store: one copied, times their number.
+double OctetsEtatsOptim(const NCConsult::ListeRecords& liste)
+{
+    const NCConsult::EtatOptim* etats = liste.GetEtatsOptim();
+    if (!etats || etats->GetNombre() == 0) return 0;
+    const size_t avant = TasUtilise();
+    auto copie = std::make_unique<NCConsult::EtatOptimElement>(etats->GetElements()[etats->GetNombre() - 1]);
+    return double(TasUtilise() - avant) * etats->GetNombre();
+}
+
 long RssKo()
 {
     std::ifstream f("/proc/self/status");
@@ -89,7 +103,7 @@ void RecalculPlan(benchmark::State& state)
         return;
     }
     long blocs = 0;
-    double octetsResidents = 0, octetsRecords = 0;
+    double octetsResidents = 0, octetsRecords = 0, octetsEtats = 0;
     UINT records = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -116,6 +130,7 @@ void RecalculPlan(benchmark::State& state)
         records = liste->GetNombre();
         octetsResidents = double(apres - avant) * 1024.0 / nombreBlocs;
         octetsRecords = double(machine->GetStatistique(0)->m_nTailleRecords) / nombreBlocs;
+        octetsEtats = OctetsEtatsOptim(*liste) / nombreBlocs;
         blocs += nombreBlocs;
         SetGammeCourante(nullptr);
         gamme.reset();
@@ -125,6 +140,7 @@ void RecalculPlan(benchmark::State& state)
     state.counters["records"] = double(records);
     state.counters["resident bytes/block"] = octetsResidents;
     state.counters["record bytes/block"] = octetsRecords;
+    state.counters["saved-state bytes/block"] = octetsEtats;
 }
 BENCHMARK(RecalculPlan)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(10000)->Arg(100000)->Arg(1000000);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "controller/builtins/ChercheEntites.h"
+#include "controller/macros/CMacro.h"
 #include "controller/ulvo/MessagesMachine.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/kinematics/NCRtcpConfig.h"
@@ -524,4 +525,65 @@ void CUlvo::EnregistreMacroVar(int mode, const CMacroVar* variable)
         r->SetMacroVar(variable);
     else
         r->SetNom(variable->GetTexteNomComplet());
+}
+
+void CUlvo::EnregistreValeurVariable(const CValeur* element)
+{
+    if (!m_drapeaux.enregistrement || !element) return;
+    if (auto* r = Nouveau<RecordVariable>(*this, VARIABLE)) r->SetVariable(element);
+}
+
+void CUlvo::EnregistreElement(void* ulvo, CValeur* element)
+{
+    auto* u = static_cast<CUlvo*>(ulvo);
+    if (!u || !element || !u->m_drapeaux.enregistreProgramme) return;
+    const char* nom = element->GetNom();
+    if (!nom || !*nom) return;
+    u->EnregistreValeurVariable(element);
+}
+
+void CUlvo::IgnoreDestruction(void*, CValeur*) {}
+
+CUlvo* CUlvo::UlvoTrace(const CValeur* element)
+{
+    if (!element) return nullptr;
+    CValeurHook hook = nullptr;
+    void* donnees = nullptr;
+    element->GetHook(1, hook, donnees);
+    return hook == &CUlvo::EnregistreElement ? static_cast<CUlvo*>(donnees) : nullptr;
+}
+
+void CUlvo::FinVariableTracee(CMacroVar* variable)
+{
+    if (CUlvo* u = variable ? UlvoTrace(variable->GetElement(0)) : nullptr) u->EnregistreMacroVar(2, variable);
+}
+
+void CUlvo::TraceVariable(CMacroVar* variable)
+{
+    if (!variable) return;
+    variable->SetTrace(&CUlvo::FinVariableTracee);
+    for (int i = 0; i < variable->GetNombreElements(); ++i) {
+        CValeur* e = variable->GetElement(i);
+        e->SetHook(1, &CUlvo::EnregistreElement, this);
+        e->SetHook(2, &CUlvo::IgnoreDestruction, this);
+    }
+    EnregistreMacroVar(1, variable);
+}
+
+void CUlvo::EnregistreValeursInitiales()
+{
+    if (!m_drapeaux.enregistrement) return;
+    CMacro* local = GetContexteLocal();
+    CMacro* instance = local ? local->GetInstanceCourante() : nullptr;
+    if (!instance) return;
+    for (int i = 0; i < instance->GetNombreVariables(); ++i) {
+        CMacroVar* v = instance->GetVariable(i);
+        if (!v || !v->IsTrace()) continue;
+        EnregistreMacroVar(1, v);
+        for (int k = 0; k < v->GetNombreElements(); ++k) {
+            const CValeur* e = v->GetElement(k);
+            const char* nom = e ? e->GetNom() : nullptr;
+            if (UlvoTrace(e) == this && nom && *nom) EnregistreValeurVariable(e);
+        }
+    }
 }

@@ -203,6 +203,7 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
     bool ok = false;
     try {
         if (CMacro* local = GetContexteLocal()) local->DemarreSurAppel(programme, local->IsDebug());
+        EnregistreValeursInitiales();
         ok = InitialiseExecution();
     } catch (const CArret&) {
         ok = false;

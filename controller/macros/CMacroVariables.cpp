@@ -356,7 +356,12 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
     v->SetPortee(portee);
     v->SetLigneType(ligneType);
     v->SetTriggers(trigR, trigW);
-    if (m_local && !norec) v->SetTrace(true);
+    if (m_local && !norec) {
+        if (m_ulvo)
+            m_ulvo->TraceVariable(v);
+        else
+            v->SetTrace(true);
+    }
     if (parametres) v->SetIndiceParametre(m_nbParametres++);
     v->SetMajuscules(m_ulvo && m_ulvo->IsNoCase());
     m_vars->variables.push_back(v);

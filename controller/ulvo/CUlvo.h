@@ -817,6 +817,25 @@ public:
     // The creation (mode 1: a copy) or deletion (mode 2: the name) of a macro variable,
     // while the controller records.
     void EnregistreMacroVar(int mode, const CMacroVar* variable);
+    // A VARIABLE record holding a copy of the element (name and value), while the
+    // controller records.
+    void EnregistreValeurVariable(const CValeur* element);
+    // The write hook of the elements of traced variables (data: the controller): records the
+    // written element while the current program records and the element has a name. The
+    // destroy hook does nothing: the variable's own destructor records its deletion.
+    static void EnregistreElement(void* ulvo, CValeur* element);
+    static void IgnoreDestruction(void* ulvo, CValeur* element);
+    // Records the deletion of a traced variable (by its full name) on the controller of its
+    // recording hook.
+    static void FinVariableTracee(CMacroVar* variable);
+    // Traces a variable declared in the local context: installs both hooks on every element
+    // and records its creation.
+    void TraceVariable(CMacroVar* variable);
+    // The controller whose recording hook an element carries; null when it has none.
+    static CUlvo* UlvoTrace(const CValeur* element);
+    // At program start: registers every traced variable of the local instance and records
+    // the current value of each of its traced elements.
+    void EnregistreValeursInitiales();
     // The channel state as last recorded.
     NCEtatCanal& GetEtatEnregistre() { return *m_etatEnregistre; }
     // The name of origin o (from 1) as ORGNAMES holds it; empty when none.

@@ -102,6 +102,7 @@ CMacroVar::CMacroVar(int premierIndice, const char* nom, int typeDeclare, int nb
 
 CMacroVar::~CMacroVar()
 {
+    if (m_trace && m_finTrace) m_finTrace(this);
     if (s_finVariable) s_finVariable(this);
     LibereElements();
 }
@@ -113,6 +114,7 @@ void CMacroVar::Copie(const CMacroVar& modele)
     m_triggerEcriture = nullptr;
     m_idBuiltin = -1;
     m_trace = false;
+    m_finTrace = nullptr;
     CopieDescription(modele);
     m_nbElements = 0;
     m_elements = nullptr;

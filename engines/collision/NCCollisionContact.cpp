@@ -46,7 +46,9 @@ bool NCCollision::TestDeplacement(NCListeD<NCAttribut*>& mobiles, const NCRepere
         // The state's placement with its set-up replaced by the moved one.
         const NCRepere3D d = a->GetRepereGlobal() * a->GetRepere().InverseOrthonorme() * fn;
         for (NCNoeudListeD<NCAttribut*>* m = fixes.GetPremier(); m; m = m->Suivant())
-            if (TestAttributs(a, d, m->valeur, repereFixes)) return true;
+            if (TestAttributs(a, d, m->valeur,
+                              m_bReperesPropres && m->valeur ? m->valeur->GetRepereGlobal() : repereFixes))
+                return true;
     }
     return false;
 }

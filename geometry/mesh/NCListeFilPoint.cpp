@@ -1,6 +1,9 @@
 #include "geometry/mesh/NCListeFilPoint.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "core/geometry/NCMatrice33.h"
 
 NCListeFilPoint::NCListeFilPoint() : NCListeTabFixe<NCFilPoint>(50) {}
 
@@ -35,6 +38,78 @@ void NCListeFilPoint::DebutsBoucles(NCListeTabFixe<unsigned int>& debuts)
         if (Element(i)->GetType() == 3) *debuts.AjouteElement() = i;
     // The end of the list closes the last loop.
     if (debuts.GetNombre() > avant) *debuts.AjouteElement() = n;
+}
+
+bool NCListeFilPoint::RepereBoucle(unsigned int premier, unsigned int dernier, NCRepere3D& repere)
+{
+    constexpr float TOL = 0.001f;
+    const UINT n = std::min<UINT>(dernier + 1, GetNombre());
+    UINT i = premier;
+    while (i < n && !Element(i)->EstPointPropre()) ++i;
+    if (i >= n) return false;
+    const NCVecteur3D p0 = Element(i)->GetPoint();
+    NCVecteur3D p1;
+    bool trouve = false;
+    for (++i; i < n && !trouve; ++i)
+        if (Element(i)->EstPointPropre() && (Element(i)->GetPoint() - p0).Norme() > TOL) {
+            p1 = Element(i)->GetPoint();
+            trouve = true;
+        }
+    if (!trouve) return false;
+    NCVecteur3D x = p1 - p0;
+    x.Normalise();
+    for (; i < n; ++i) {
+        if (!Element(i)->EstPointPropre()) continue;
+        const NCVecteur3D p2 = Element(i)->GetPoint();
+        if ((p2 - p1).Norme() <= TOL || (p2 - p0).Norme() <= TOL || (p2 - p1).IsColineaire(TOL, x)) continue;
+        NCVecteur3D y = p2 - p0;
+        y.Normalise();
+        NCVecteur3D z = x.ProduitVectoriel(p2 - p0);
+        z.Normalise();
+        auto arrondi = [](NCVecteur3D v) {
+            for (float* c : {&v.x, &v.y, &v.z})
+                if (std::fabs(*c) < TOL) *c = 0.0f;
+            return v;
+        };
+        repere = NCRepere3D(NCVecteur3D(), arrondi(x), arrondi(y), arrondi(z));
+        return true;
+    }
+    return false;
+}
+
+bool NCListeFilPoint::Repere(NCRepere3D& repere)
+{
+    NCListeTabFixe<unsigned int> debuts;
+    DebutsBoucles(debuts);
+    for (UINT k = 0; k + 1 < debuts.GetNombre(); ++k) {
+        NCRepere3D boucle;
+        if (!RepereBoucle(*debuts.Element(k), *debuts.Element(k + 1) - 1, boucle)) continue;
+        NCMatrice33 rotation;
+        rotation.SetDirection(boucle.GetAxeZ());
+        repere = NCRepere3D(NCVecteur3D(), rotation);
+        return true;
+    }
+    return false;
+}
+
+NCVecteur3D NCListeFilPoint::Centre()
+{
+    NCVecteur3D somme;
+    int n = 0;
+    for (UINT i = 0; i < GetNombre(); ++i) {
+        const int type = Element(i)->GetType();
+        if (type < 3 || type > 5) continue;
+        somme = somme + Element(i)->GetPoint();
+        ++n;
+    }
+    return n ? somme * (1.0f / float(n)) : somme;
+}
+
+bool NCListeFilPoint::ContientSegment()
+{
+    for (UINT i = 0; i < GetNombre(); ++i)
+        if (Element(i)->GetType() == 4) return true;
+    return false;
 }
 
 bool NCListeFilPoint::BaliseAvant(unsigned int indice, int& balise)

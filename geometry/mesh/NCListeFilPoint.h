@@ -19,6 +19,16 @@ public:
     void DebutsBoucles(NCListeTabFixe<unsigned int>& debuts);
     // The indices of the colour changes (kind-1 points), in order.
     void MarquesCouleur(NCListeTabFixe<unsigned int>& marques);
+    // The plane frame of the loop first..last (origin 0): X along its first edge, Z normal to
+    // its first turn; false without three points that span a plane (tolerance 0.001).
+    bool RepereBoucle(unsigned int premier, unsigned int dernier, NCRepere3D& repere);
+    // The frame of the first loop that has one, turned onto that loop's normal (origin 0);
+    // false when no loop gives a frame.
+    bool Repere(NCRepere3D& repere);
+    // Mean of the polyline points (kinds 3, 4 and 5).
+    NCVecteur3D Centre();
+    // Some element continues a polyline (kind 4).
+    bool ContientSegment();
     // Unit normal of the loop between two indices (Newell's sum); false when it cannot be
     // computed.
     bool CalculeNormale(unsigned int debut, unsigned int fin, NCVecteur3D& normale);

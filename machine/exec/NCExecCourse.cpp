@@ -1,6 +1,7 @@
 #include "machine/exec/NCExecCourse.h"
 
 #include "machine/exec/EtatExecution.h"
+#include "machine/exec/NCExecTime.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/records/ListeRecords.h"
@@ -18,6 +19,8 @@ void NCExecCourse::Initialise(int canal, NCMachineMove* move)
     store = move->GetListeRecordsExecutee(canal);
     cursor = NCConsult::Indice(store, 0, 0);
     PrepareEtatExecution(state, move, false);
+    NCExecTime* temps = move->GetExecTime(canal);
+    m_pPoints = temps ? &temps->GetPointsCercle() : nullptr;
     machineState = state.GetEtatMachine(UINT(move->GetNumeroMachine()));
     channelState = state.GetEtatCanal(move->GetNumeroMachine(), canal);
     const UINT n = UINT(move->GetNbRegistres());
@@ -99,8 +102,12 @@ void NCExecCourse::Execute()
             for (UINT i = 0; valeurs && i < m; ++i)
                 if (registres[i] >= 0 && UINT(registres[i]) < columns.size()) columns[size_t(registres[i])] = int(i);
             float tampon[3];
+            // An arc's points from the time executor, which computed them just before.
+            const float* arc = !corrigees && m_pPoints ? g->LitPoints(*m_pPoints) : nullptr;
             for (UINT p = premier; p < n; ++p) {
-                const float* point = corrigees ? corrigees + size_t(p) * m : g->LitPoint(p, tampon);
+                const float* point = corrigees ? corrigees + size_t(p) * m
+                                     : arc     ? arc + size_t(p) * 3
+                                               : g->LitPoint(p, tampon);
                 verifie([&](UINT r) { return columns[r] >= 0 ? point[columns[r]] : position.Get(r); });
             }
             cursor.RecordSuivant();

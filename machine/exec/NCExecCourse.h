@@ -49,4 +49,5 @@ private:
     NCConsult::Record* currentRecord = nullptr;
     std::vector<int> columns; // per register, its column in the group being checked, or -1
     NCRapportExecution m_rapport;
+    NCConsult::PointsCercle* m_pPoints = nullptr; // the time executor's, computed before this one reads them
 };

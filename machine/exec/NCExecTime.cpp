@@ -37,6 +37,7 @@ void NCExecTime::Initialise(int canal, NCMachineMove* move)
     // Only the feed with excluded registers reads the channel's programmed coordinates: the
     // replay converts machine positions back to program coordinates only for it.
     PrepareEtatExecution(stateAfter, move, m_bExclusion);
+    stateAfter.SetPointsCercle(&m_points);
     machineAfter = stateAfter.GetEtatMachine(UINT(move->GetNumeroMachine()));
     channelAfter = stateAfter.GetEtatCanal(move->GetNumeroMachine(), canal);
     const UINT n = UINT(move->GetNbRegistres());

@@ -7,6 +7,7 @@
 #include "core/geometry/NCVecteur3D.h"
 #include "machine/exec/NCRapportExecution.h"
 #include "machine/records/Indice.h"
+#include "machine/records/PointsCercle.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCMachineFlag.h"
 #include "machine/state/NCMachinePosition.h"
@@ -40,6 +41,8 @@ public:
     // The next record to time; the channel synchronisation reads up to it.
     const NCConsult::Indice& GetCurseur() const { return cursor; }
     float GetTotal() const { return total; }
+    // The arc points this executor computes, which the travel-limit executor reads after it.
+    NCConsult::PointsCercle& GetPointsCercle() { return m_points; }
 
 private:
     // The positions, coordinates and spindle speed of the state before the current record.
@@ -84,4 +87,5 @@ private:
     NCMachineFlag m_exclus;
     NCMachinePosition m_travail;
     NCRapportExecution m_rapport;
+    NCConsult::PointsCercle m_points;
 };

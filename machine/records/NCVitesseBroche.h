@@ -22,11 +22,12 @@ public:
     // A spindle followed as an axis, whose register carries the radius.
     bool IsSynchronisee() const { return m_nDeuxValeurs == 1; }
 
+    // The numbers first, then the values: no padding before each value (72 to 64 bytes).
     float m_fValeur = 0.0f;
-    CValeurCompacte m_vitesse;
     int m_nSens = 0;
     int m_nDeuxValeurs = 0;
-    CValeurCompacte m_valeur2;
     int m_nRegistre = -1;
+    CValeurCompacte m_vitesse;
+    CValeurCompacte m_valeur2;
     CValeurCompacte m_valeur3;
 };

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/files/TexteValeurs.h"
+#include "machine/records/PointsCercle.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCFiltreRecords.h"
 
@@ -407,6 +408,18 @@ const float* RecordMouvementGroupe::LitPoint(UINT p, float* tampon) const
     return tampon;
 }
 
+const float* RecordMouvementGroupe::LitPoint(UINT p, float* tampon, PointsCercle* points) const
+{
+    if (!points || (m_tables & NOMINAL) || !(m_tables & CERCLE) || p >= m_nPoints) return LitPoint(p, tampon);
+    return points->Point(*static_cast<const RecordMouvementCirculaire*>(this), p);
+}
+
+const float* RecordMouvementGroupe::LitPoints(PointsCercle& points) const
+{
+    if ((m_tables & NOMINAL) || !(m_tables & CERCLE)) return nullptr;
+    return points.Points(*static_cast<const RecordMouvementCirculaire*>(this));
+}
+
 float RecordMouvementGroupe::LitValeur(UINT p, UINT i) const
 {
     float tampon[3];
@@ -459,7 +472,8 @@ void RecordMouvementGroupe::EcritPoint(UINT pas, NCEtatMachine* m) const
     };
     tables();
     float tampon[3];
-    const float* const vn = LitPoint(pas, tampon);
+    NCEtat* etat = m->GetEtat();
+    const float* const vn = LitPoint(pas, tampon, etat ? etat->GetPointsCercle() : nullptr);
     const float* const vc = corrige ? corrige + pas * m_nRegistres : nullptr;
     for (UINT i = 0; i < m_nRegistres; ++i) {
         if (r[i] < 0) continue;

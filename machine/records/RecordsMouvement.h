@@ -13,6 +13,8 @@ class NCMachinePosition;
 
 namespace NCConsult {
 
+class PointsCercle;
+
 // Kind 5: three consecutive registers from the first one.
 class RecordRegistre : public RecordMachine {
 public:
@@ -90,6 +92,11 @@ public:
     // record cut from its circle, tampon (three values) filled from it; null without nominal
     // values.
     const float* LitPoint(UINT p, float* tampon) const;
+    // The same, a circular record's point taken from points when given.
+    const float* LitPoint(UINT p, float* tampon, PointsCercle* points) const;
+    // Every nominal point of a circular record cut from its circle, three values a point,
+    // from points; null for any other record.
+    const float* LitPoints(PointsCercle& points) const;
     // Nominal value of register i at point p, whichever way the record holds it.
     float LitValeur(UINT p, UINT i) const;
     bool HasNominal() const { return (m_tables & (NOMINAL | CERCLE)) != 0; }
@@ -189,6 +196,7 @@ public:
     void PointCercle(UINT p, float* valeurs) const;
 
 private:
+    friend class PointsCercle;
     signed char m_coordonnees[3] = {0, 1, 2}; // the circle coordinate of each register
     float m_pas[5] = {0, 0, 0, 0, 0};         // the cut's steps (NCDecoupeCercle::Pas)
 };

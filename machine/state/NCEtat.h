@@ -46,6 +46,9 @@ public:
 };
 
 class NCGL;
+namespace NCConsult {
+class PointsCercle;
+}
 
 class NCEtat {
 public:
@@ -92,6 +95,10 @@ public:
     // A new filter (every kind enabled) linked into every channel state.
     NCFiltreRecords* CreeFiltreRecords();
     NCFiltreRecords* GetFiltreRecords() const { return m_pFiltre; }
+    // The arc points an executor's state shares with the next executor (not owned, not
+    // copied); null for other states.
+    NCConsult::PointsCercle* GetPointsCercle() const { return m_pPointsCercle; }
+    void SetPointsCercle(NCConsult::PointsCercle* points) { m_pPointsCercle = points; }
 
     // The list in use: the shared one when set, else the state's own.
     NCConsult::ListeSemaphore& GetSemaphores()
@@ -163,6 +170,7 @@ private:
     NCTab<NCAttributHead*> m_tetes;
     NCTab<NCAttributEntite*> m_tables;
     NCFiltreRecords* m_pFiltre = nullptr;
+    NCConsult::PointsCercle* m_pPointsCercle = nullptr;
     NCObjetCritical m_verrou;
     NCEtatObjet* m_pEtatObjet = nullptr;
     NCEtatMesure* m_pEtatMesure = nullptr;

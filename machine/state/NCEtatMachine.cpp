@@ -1,5 +1,7 @@
 #include "machine/state/NCEtatMachine.h"
 
+#include <cstdint>
+
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/model/ReperesMachine.h"
@@ -32,10 +34,16 @@ NCAttributEntite* NCEtatEntite::ChercheAttributId(int id)
 
 int NCEtatEntite::Indice(const NCAttribut* attribut) const
 {
+    // The attributes lie in one array: the place follows from the address (every state copy
+    // looks up each attribute's carrier).
     const NCAttributEntite* debut = GetElements();
-    for (UINT i = 0; i < GetNombre(); ++i)
-        if (static_cast<const NCAttribut*>(debut + i) == attribut) return int(i);
-    return -1;
+    if (!debut || !attribut) return -1;
+    const auto base = reinterpret_cast<std::uintptr_t>(static_cast<const NCAttribut*>(debut));
+    const auto adresse = reinterpret_cast<std::uintptr_t>(attribut);
+    if (adresse < base) return -1;
+    const std::uintptr_t i = (adresse - base) / sizeof(NCAttributEntite);
+    if (i >= GetNombre() || static_cast<const NCAttribut*>(debut + i) != attribut) return -1;
+    return int(i);
 }
 
 void NCEtatHead::CopieEtat(const NCEtatHead& autre)

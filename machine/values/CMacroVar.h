@@ -16,6 +16,7 @@ class CUlvo;
 
 class CMacroVar {
 public:
+    typedef void (*FinVariableTracee)(CMacroVar* variable);
     enum { PORTEE_SIMPLE = 0, PORTEE_CGLOBAL = 1, PORTEE_GLOBAL = 2 };
 
     // What a reference recognition is given and gives back.
@@ -87,6 +88,12 @@ public:
     bool IsNomsPersistants() const { return m_nomsPersistants; }
     bool IsTrace() const { return m_trace; }
     void SetTrace(bool on) { m_trace = on; }
+    // Traces the variable; fin is called by its destructor to record its deletion.
+    void SetTrace(FinVariableTracee fin)
+    {
+        m_trace = true;
+        m_finTrace = fin;
+    }
     int GetPremierIndice() const { return m_premierIndice; }
     bool IsAutoDeclaree() const { return m_autoDeclaree; }
     void SetAutoDeclaree(bool on) { m_autoDeclaree = on; }
@@ -134,6 +141,7 @@ private:
     int m_portee = PORTEE_SIMPLE;
     bool m_nomsPersistants = false;
     bool m_trace = false;
+    FinVariableTracee m_finTrace = nullptr;
     int m_premierIndice = 0;
     bool m_autoDeclaree = false;
     CValeur m_prefixe;

@@ -70,7 +70,9 @@ public:
     bool TestFacettes(NCFacetteCollision& f1, NCFacetteCollision& f2);
     bool TestFacetteBalayee(NCFacetteCollision& t, NCFacetteCollision& g, NCFacetteCollision& m);
 
-    // Placement contact search of the positioning dialog.
+    // Placement contact search of the positioning dialog. The obstacles stand on the frame
+    // given, or each on its own global frame when asked (the entities of a machine's chain).
+    void SetReperesPropres(bool propres) { m_bReperesPropres = propres; }
     bool ChercheContact(NCListeD<NCAttribut*>& mobiles, NCListeD<NCAttribut*>& fixes, const NCRepere3D& repereFixes,
                         NCPasDeplacement& pas, NCMiseEnPosition& mep);
     bool TestDeplacement(NCListeD<NCAttribut*>& mobiles, const NCRepere3D& pas, NCMiseEnPosition& mep,
@@ -117,6 +119,7 @@ private:
     int m_nType1 = 0;
     int m_nType2 = 0;
     int m_nNonTestables = 0;
+    bool m_bReperesPropres = false;
 
     // Work space of the tests.
     // A triangle of the second piece near the first: at the end and the start of the step,

@@ -203,6 +203,13 @@ public:
     unsigned int GetNomSelectionne() const { return m_nNomSelectionne; }
     unsigned int GetNomSelectionne2() const { return m_nNomSelectionne2; }
     int GetNombreNoms() const { return m_nNombreNoms; }
+    // The program picks: that name alone becomes the picked name (0: nothing picked).
+    void SetNomSelectionne(unsigned int nom)
+    {
+        m_nNomSelectionne = nom;
+        m_nNombreNoms = nom ? 1 : 0;
+        m_nomsTouches[0] = nom;
+    }
     const unsigned int* GetNomsTouches() const { return m_nomsTouches; }
     int GetXSelection() const { return m_xSelection; }
     int GetYSelection() const { return m_ySelection; }

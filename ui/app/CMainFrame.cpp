@@ -44,6 +44,7 @@ ON_COMMAND_RANGE(33235, 33241, OnImprimeOnglet)
 ON_COMMAND(33108, OnFilm)
 ON_COMMAND(32908, BasculeWorkspace)
 ON_COMMAND(33159, OnLumieres)
+ON_COMMAND(33157, OnMiseEnPosition)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
@@ -395,6 +396,13 @@ void CMainFrame::OnLumieres()
     NCGamme* gamme = GetGammeCourante();
     CCommandesElement commandes;
     if (gamme) commandes.OuvreLumieres(gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT));
+}
+
+void CMainFrame::OnMiseEnPosition()
+{
+    // The first placeable element of the current plan.
+    CCommandesElement commandes;
+    commandes.MiseEnPosition(nullptr, this);
 }
 
 void CMainFrame::OnFilm()

@@ -125,6 +125,7 @@ protected:
     void OnFilm();
     // The lights panel on the current plan's light element.
     void OnLumieres();
+    void OnMiseEnPosition();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 

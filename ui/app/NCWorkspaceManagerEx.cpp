@@ -11,6 +11,13 @@
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/SECDockableFrame.h"
+#include "platform/ui/SECFrameBar.h"
+#include "platform/ui/SECMultiDocTemplate.h"
+#include "platform/ui/WinStyles.h"
+#include "ui/plan/CGammeView.h"
+#include "ui/programs/NCConsultView.h"
+#include "ui/scene/CSceneView.h"
 #include "platform/win32/WinFile.h"
 #include "services/filesystem/NCFileSystem.h"
 
@@ -20,6 +27,7 @@ struct CadreDocument {
     CFrameWnd* cadre;
     CDocument* document;
     int genre;
+    CView* vue;
 };
 
 std::vector<CDocTemplate*> Modeles()
@@ -31,26 +39,63 @@ std::vector<CDocTemplate*> Modeles()
     return modeles;
 }
 
-// The child frames on screen, by template in registration order, then document and view.
-// A frame shows one view; its kind is the template of the view's frame, the first that made
-// frames of its class.
+// The kind of a view: the rank of the first template that makes views of its class.
+int GenreVue(const std::vector<CDocTemplate*>& modeles, CView* vue)
+{
+    for (size_t m = 0; m < modeles.size(); ++m)
+        if (modeles[m]->m_pViewClass && vue->GetRuntimeClass() == modeles[m]->m_pViewClass) return int(m);
+    for (size_t m = 0; m < modeles.size(); ++m)
+        if (modeles[m]->m_pViewClass && vue->IsKindOf(modeles[m]->m_pViewClass)) return int(m);
+    return -1;
+}
+
+// The child frames of the open documents, document by document in the templates' order,
+// then view by view. A frame shows one view; its kind is that view's kind.
 std::vector<CadreDocument> CadresOuverts()
 {
     std::vector<CadreDocument> cadres;
     const std::vector<CDocTemplate*> modeles = Modeles();
-    for (size_t m = 0; m < modeles.size(); ++m)
-        for (POSITION pd = modeles[m]->GetFirstDocPosition(); pd;) {
-            CDocument* doc = modeles[m]->GetNextDoc(pd);
-            for (POSITION pv = doc->GetFirstViewPosition(); pv;) {
-                CView* vue = doc->GetNextView(pv);
-                CFrameWnd* cadre = vue ? vue->GetParentFrame() : nullptr;
-                if (!cadre) continue;
-                bool vu = false;
-                for (const CadreDocument& c : cadres) vu = vu || c.cadre == cadre;
-                if (!vu) cadres.push_back({cadre, doc, int(m)});
-            }
+    std::vector<CDocument*> documents;
+    for (CDocTemplate* modele : modeles)
+        for (POSITION pd = modele->GetFirstDocPosition(); pd;) {
+            CDocument* doc = modele->GetNextDoc(pd);
+            if (std::find(documents.begin(), documents.end(), doc) == documents.end()) documents.push_back(doc);
+        }
+    for (CDocument* doc : documents)
+        for (POSITION pv = doc->GetFirstViewPosition(); pv;) {
+            CView* vue = doc->GetNextView(pv);
+            CFrameWnd* cadre = vue ? vue->GetParentFrame() : nullptr;
+            const int genre = cadre ? GenreVue(modeles, vue) : -1;
+            if (genre < 0) continue;
+            bool vu = false;
+            for (const CadreDocument& c : cadres) vu = vu || c.cadre == cadre;
+            if (!vu) cadres.push_back({cadre, doc, genre, vue});
         }
     return cadres;
+}
+
+// The views of a kind of the open plan, in the document's order, hidden frames included.
+template <class Vue>
+std::vector<Vue*> VuesGenre(int genre)
+{
+    std::vector<Vue*> vues;
+    for (const CadreDocument& c : CadresOuverts())
+        if (c.genre == genre)
+            if (auto* v = dynamic_cast<Vue*>(c.vue)) vues.push_back(v);
+    return vues;
+}
+
+// The pane of a docked frame; null for an MDI child frame.
+SECFrameBar* BarreCadre(CFrameWnd* cadre)
+{
+    auto* ancrable = dynamic_cast<SECDockableFrame*>(cadre);
+    return ancrable ? ancrable->GetBarreAncrage() : nullptr;
+}
+
+CFrameWnd* FenetrePrincipale()
+{
+    CWinApp* app = AfxGetApp();
+    return app ? dynamic_cast<CFrameWnd*>(app->m_pMainWnd) : nullptr;
 }
 
 CMDIChildWnd* CadreActif()
@@ -123,14 +168,180 @@ int NCWorkspaceManagerEx::Capture()
         n->SetPropertyInt("DocTemplateIndex", c.genre);
         n->SetProperty("DocumentString", chaine);
         n->SetProperty("DocPathName", c.document->GetPathName());
+        // A floating docked frame is known by its pane's rectangle, not by a placement.
+        SECFrameBar* barre = BarreCadre(c.cadre);
+        const bool flottant = barre && barre->IsFloating();
         WINDOWPLACEMENT wp{};
         wp.length = sizeof wp;
-        if (c.cadre->GetWindowPlacement(&wp)) n->SetPropertyBytes("WindowPlacement", &wp, sizeof wp);
+        if (!flottant && c.cadre->GetWindowPlacement(&wp)) n->SetPropertyBytes("WindowPlacement", &wp, sizeof wp);
         n->SetPropertyInt("IsActiveChildFrame", c.cadre == actif ? 1 : 0);
-        n->SetPropertyInt("DockedViewFloating", 0);
+        n->SetPropertyInt("DockedViewFloating", flottant ? 1 : 0);
+        if (flottant) {
+            CRect r;
+            barre->GetWindowRect(&r);
+            RECT rect = r;
+            n->SetPropertyBytes("DockedViewFloatingWP", &rect, sizeof rect);
+        }
     }
+    SauveProprietesVues(m_pRacine.get());
     NoteRecent();
     return 1;
+}
+
+bool NCWorkspaceManagerEx::SupprimeCadre(SECPersistentTreeNode* cadres, int genre, int n)
+{
+    SECPersistentTreeNode* noeud = GetNoeudCadre(cadres, genre, n);
+    return noeud && cadres->RemoveChild(noeud);
+}
+
+bool NCWorkspaceManagerEx::EstCadreFlottant(SECPersistentTreeNode* noeud)
+{
+    int flottant = 0;
+    return noeud && noeud->GetPropertyInt("DockedViewFloating", flottant) && flottant != 0;
+}
+
+void NCWorkspaceManagerEx::SauveProprietesVues(SECPersistentTreeNode* racine)
+{
+    SECPersistentTreeNode* cadres = GetNoeudCadres(racine);
+    SECPersistentTreeNode* scenes = racine->CreateChild("SceneViewProperties");
+    const std::vector<CSceneView*> vues = VuesGenre<CSceneView>(GENRE_SCENE);
+    int visibles = 0;
+    for (CSceneView* v : vues) visibles += v->GetParentFrame()->IsWindowVisible() ? 1 : 0;
+    scenes->SetPropertyInt("Nb", visibles);
+    while (CompteCadres(cadres, GENRE_SCENE) > visibles && SupprimeCadre(cadres, GENRE_SCENE, visibles)) {}
+    for (size_t j = 0; j < vues.size(); ++j) {
+        CFrameWnd* cadre = vues[j]->GetParentFrame();
+        if (!cadre->IsWindowVisible()) continue;
+        const NCGLVue& camera = vues[j]->GetScene().GetVue();
+        CString texte, nom;
+        texte.Format("%d", camera.m_nReference);
+        // The frame component by component: the first ones of its four rows, then the
+        // second ones, then the third.
+        for (int i = 1; i <= 3; ++i)
+            for (int r = 1; r <= 4; ++r) texte.AppendFormat(",%f", double(camera.m_repereObservateur.GetValeur(i, r)));
+        const DWORD style = cadre->GetStyle();
+        texte.AppendFormat(",%f,%d,%d,%d", double(camera.m_fZoom), 1, int(style & WS_MINIMIZE),
+                           int(style & WS_MAXIMIZE));
+        nom.Format("SceneViewProperties-%d", int(j));
+        scenes->SetProperty(nom, texte);
+        texte.Format("%d,%d,%d,%d,%d,%d,%d", camera.m_nIndiceMachine, camera.m_nIndiceTable, camera.m_nIndiceBrut,
+                     camera.m_nReferenceTete, camera.m_nIndiceCanal, camera.m_nIndiceTete, camera.m_bAjustee ? 1 : 0);
+        nom.Format("NCGLViewProperties-%d", int(j));
+        scenes->SetProperty(nom, texte);
+    }
+
+    SECPersistentTreeNode* plans = racine->CreateChild("GammeViewProperties");
+    const std::vector<CGammeView*> gammes = VuesGenre<CGammeView>(GENRE_PLAN);
+    plans->SetPropertyInt("Nb", std::min(CompteCadres(cadres, GENRE_PLAN), int(gammes.size())));
+    for (size_t j = 0; j < gammes.size(); ++j) {
+        CString nom, texte;
+        nom.Format("GammeViewProperties-%d", int(j));
+        texte.Format("%d", gammes[j]->GetHauteurArbre());
+        plans->SetProperty(nom, texte);
+    }
+}
+
+void NCWorkspaceManagerEx::RestaureProprietesVues(SECPersistentTreeNode* racine)
+{
+    SECPersistentTreeNode* scenes = racine ? racine->FindChild("SceneViewProperties") : nullptr;
+    int nombre = 0;
+    if (scenes && scenes->GetPropertyInt("Nb", nombre)) {
+        const std::vector<CSceneView*> vues = VuesGenre<CSceneView>(GENRE_SCENE);
+        for (int i = 0; i < nombre && i < int(vues.size()); ++i) {
+            CString nom, texte, texteGL;
+            nom.Format("SceneViewProperties-%d", i);
+            if (!scenes->GetProperty(nom, texte)) continue;
+            nom.Format("NCGLViewProperties-%d", i);
+            NCGLVue camera = vues[size_t(i)]->GetScene().GetVue();
+            float v[13] = {};
+            int mode = 0, montre = 0, minimise = 0, maximise = 0;
+            if (std::sscanf(texte, "%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%d", &mode, &v[0], &v[1], &v[2],
+                            &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &montre, &minimise,
+                            &maximise) != 17)
+                continue;
+            camera.m_nReference = mode;
+            for (int c = 1; c <= 3; ++c)
+                for (int r = 1; r <= 4; ++r) camera.m_repereObservateur(c, r) = v[(c - 1) * 4 + r - 1];
+            camera.m_fZoom = v[12];
+            int ajustee = 0;
+            if (scenes->GetProperty(nom, texteGL) &&
+                std::sscanf(texteGL, "%d,%d,%d,%d,%d,%d,%d", &camera.m_nIndiceMachine, &camera.m_nIndiceTable,
+                            &camera.m_nIndiceBrut, &camera.m_nReferenceTete, &camera.m_nIndiceCanal,
+                            &camera.m_nIndiceTete, &ajustee) == 7)
+                camera.m_bAjustee = ajustee != 0;
+            CSceneView* vue = vues[size_t(i)];
+            vue->GetScene().GetVue() = camera;
+            CFrameWnd* cadre = vue->GetParentFrame();
+            cadre->ShowWindow(minimise ? SW_SHOWMINIMIZED : maximise ? SW_SHOWMAXIMIZED : montre);
+            if (montre) {
+                vue->GetScene().AppliqueVue(true);
+                vue->GetScene().Redessine();
+            }
+        }
+    }
+    SECPersistentTreeNode* plans = racine ? racine->FindChild("GammeViewProperties") : nullptr;
+    if (!plans) return;
+    const std::vector<CGammeView*> gammes = VuesGenre<CGammeView>(GENRE_PLAN);
+    for (size_t i = 0; i < gammes.size(); ++i) {
+        CString nom, texte;
+        nom.Format("GammeViewProperties-%d", int(i));
+        int hauteur = 0;
+        if (plans->GetProperty(nom, texte) && std::sscanf(texte, "%d", &hauteur) == 1)
+            gammes[i]->SetHauteurArbre(hauteur);
+    }
+}
+
+bool NCWorkspaceManagerEx::RestaureCadreFlottant(CFrameWnd* cadre, SECPersistentTreeNode* noeud)
+{
+    if (!cadre || !EstCadreFlottant(noeud)) return false;
+    SECFrameBar* barre = BarreCadre(cadre);
+    CFrameWnd* principal = FenetrePrincipale();
+    RECT r{};
+    if (barre && principal && noeud->GetPropertyBytes("DockedViewFloatingWP", &r, sizeof r)) {
+        principal->FloatControlBar(barre, CPoint(r.left, r.top), CBRS_SIZE_DYNAMIC);
+        barre->MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        // A floating pane's outer rectangle may take its border beyond the one asked: the
+        // difference comes off, so that the pane covers the saved rectangle again.
+        CRect maintenant;
+        barre->GetWindowRect(&maintenant);
+        if (maintenant != CRect(r))
+            barre->MoveWindow(2 * r.left - maintenant.left, 2 * r.top - maintenant.top,
+                              2 * (r.right - r.left) - maintenant.Width(),
+                              2 * (r.bottom - r.top) - maintenant.Height());
+    }
+    return true;
+}
+
+void NCWorkspaceManagerEx::RestaureVuesFlottantes()
+{
+    if (!Lire()) return;
+    SECPersistentTreeNode* cadres = GetNoeudCadres(m_pRacine.get());
+    std::vector<SECPersistentTreeNode*> flottants;
+    for (int n = 0; n < CompteCadres(cadres, GENRE_PROGRAMME); ++n)
+        if (EstCadreFlottant(GetNoeudCadre(cadres, GENRE_PROGRAMME, n)))
+            flottants.push_back(GetNoeudCadre(cadres, GENRE_PROGRAMME, n));
+    if (flottants.empty()) return;
+    const std::vector<CadreDocument> ouverts = CadresOuverts();
+    std::vector<CFrameWnd*> programmes;
+    CDocument* document = ouverts.empty() ? nullptr : ouverts.front().document;
+    for (const CadreDocument& c : ouverts)
+        if (c.genre == GENRE_PROGRAMME) programmes.push_back(c.cadre);
+    for (int n = 0; n < CompteCadres(cadres, GENRE_PROGRAMME) && n < int(programmes.size()); ++n)
+        if (EstCadreFlottant(GetNoeudCadre(cadres, GENRE_PROGRAMME, n))) {
+            SECFrameBar* barre = BarreCadre(programmes[size_t(n)]);
+            barre ? barre->DestroyWindow() : programmes[size_t(n)]->DestroyWindow();
+        }
+    const std::vector<CDocTemplate*> modeles = Modeles();
+    auto* modele = size_t(GENRE_PROGRAMME) < modeles.size()
+                       ? dynamic_cast<SECMultiDocTemplate*>(modeles[GENRE_PROGRAMME])
+                       : nullptr;
+    if (!modele || !document) return;
+    for (SECPersistentTreeNode* noeud : flottants) {
+        CFrameWnd* cadre = modele->CreateDockingFrame(document, nullptr, FALSE);
+        if (!cadre) continue;
+        modele->InitialUpdateFrame(cadre, document, TRUE);
+        RestaureCadreFlottant(cadre, noeud);
+    }
 }
 
 bool NCWorkspaceManagerEx::Sauve()
@@ -166,25 +377,26 @@ bool NCWorkspaceManagerEx::OuvreEspace(const char* chemin)
     bool ouvert = false;
     for (int i = 0; cadres && i < cadres->GetChildCount(); ++i)
         ouvert = CreeCadreEnfant(cadres->GetChild(i), nullptr) || ouvert;
+    if (ouvert) RestaureProprietesVues(m_pRacine.get());
     return ouvert;
 }
 
-namespace {
-
-void Place(CFrameWnd* cadre, SECPersistentTreeNode* noeud)
+void NCWorkspaceManagerEx::Place(CFrameWnd* cadre, SECPersistentTreeNode* noeud)
 {
     WINDOWPLACEMENT wp{};
-    if (noeud && noeud->GetPropertyBytes("WindowPlacement", &wp, sizeof wp)) cadre->SetWindowPlacement(&wp);
+    if (noeud && noeud->GetPropertyBytes("WindowPlacement", &wp, sizeof wp))
+        cadre->SetWindowPlacement(&wp);
+    else
+        RestaureCadreFlottant(cadre, noeud);
 }
-
-} // namespace
 
 void NCWorkspaceManagerEx::Applique(NCWorkspaceManagerEx& autre)
 {
     if (!m_pRacine || !autre.m_pRacine) return;
     SECPersistentTreeNode* autres = GetNoeudCadres(autre.m_pRacine.get());
     SECPersistentTreeNode* celles = GetNoeudCadres(m_pRacine.get());
-    for (int genre : {0, 2, 1}) AjusteFenetresType(autres, celles, genre);
+    for (int genre : {GENRE_PLAN, GENRE_PROGRAMME, GENRE_SCENE}) AjusteFenetresType(autres, celles, genre);
+    RestaureProprietesVues(m_pRacine.get());
 }
 
 void NCWorkspaceManagerEx::AjusteFenetresType(SECPersistentTreeNode* autres, SECPersistentTreeNode* celles, int genre)
@@ -201,7 +413,12 @@ void NCWorkspaceManagerEx::AjusteFenetresType(SECPersistentTreeNode* autres, SEC
     const int i = CompteCadres(autres, genre), j = CompteCadres(celles, genre);
     for (int n = 0; n < std::min(i, j) && n < int(vues.size()); ++n)
         Place(vues[size_t(n)], GetNoeudCadre(celles, genre, n));
-    for (int n = j; n < i && n < int(vues.size()); ++n) vues[size_t(n)]->ShowWindow(SW_HIDE);
+    // Docked frames this layout has fewer of go; MDI frames are hidden to serve again.
+    for (int n = j; n < i && n < int(vues.size()); ++n)
+        if (SECFrameBar* barre = BarreCadre(vues[size_t(n)]))
+            barre->DestroyWindow();
+        else
+            vues[size_t(n)]->ShowWindow(SW_HIDE);
     const std::vector<CDocTemplate*> modeles = Modeles();
     for (int n = i; n < j; ++n) {
         CFrameWnd* cadre = n < int(vues.size()) ? vues[size_t(n)] : nullptr;
@@ -243,12 +460,14 @@ bool NCWorkspaceManagerEx::CreeCadreEnfant(SECPersistentTreeNode* noeud, CDocume
         CView* vue = pv ? document->GetNextView(pv) : nullptr;
         cadre = vue ? vue->GetParentFrame() : nullptr;
     } else {
-        cadre = modele->CreateNewFrame(document, nullptr);
+        // A frame saved floating comes back as a floating pane.
+        auto* ancrable = dynamic_cast<SECMultiDocTemplate*>(modele);
+        cadre = ancrable && EstCadreFlottant(noeud) ? ancrable->CreateDockingFrame(document, nullptr, FALSE)
+                                                    : modele->CreateNewFrame(document, nullptr);
         if (cadre) modele->InitialUpdateFrame(cadre, document, TRUE);
     }
     if (!cadre) return false;
-    WINDOWPLACEMENT wp{};
-    if (noeud->GetPropertyBytes("WindowPlacement", &wp, sizeof wp)) cadre->SetWindowPlacement(&wp);
+    Place(cadre, noeud);
     int actif = 0;
     if (noeud->GetPropertyInt("IsActiveChildFrame", actif) && actif) cadre->ActivateFrame();
     return true;

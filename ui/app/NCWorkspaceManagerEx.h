@@ -16,6 +16,8 @@ class CFrameWnd;
 class NCWorkspaceManagerEx {
 public:
     static constexpr const char* RACINE = "WorkState_v1_2";
+    // Kinds of frames: the rank of the template of their view.
+    enum { GENRE_PLAN = 0, GENRE_SCENE = 1, GENRE_PROGRAMME = 2 };
 
     NCWorkspaceManagerEx() = default;
     NCWorkspaceManagerEx(const NCWorkspaceManagerEx&) = delete;
@@ -37,11 +39,17 @@ public:
     // plan, program then scene frames, the ones this layout has fewer of hidden, the ones it
     // has more of shown again or made. Nothing unless both hold a tree.
     void Applique(NCWorkspaceManagerEx& autre);
+    // Reads the file again and makes the program frames it holds as floating panes anew,
+    // floating where they were.
+    void RestaureVuesFlottantes();
 
     // The frames a tree lists, and those of one template kind.
     static SECPersistentTreeNode* GetNoeudCadres(SECPersistentTreeNode* racine);
     static int CompteCadres(SECPersistentTreeNode* cadres, int genre);
     static SECPersistentTreeNode* GetNoeudCadre(SECPersistentTreeNode* cadres, int genre, int n);
+    // Removes the n-th frame node of a kind; false when there is none.
+    static bool SupprimeCadre(SECPersistentTreeNode* cadres, int genre, int n);
+    static bool EstCadreFlottant(SECPersistentTreeNode* noeud);
 
     CString m_fichier;
     CString m_dernierFichier;
@@ -52,8 +60,18 @@ protected:
     // false when its template is not in the program.
     virtual bool CreeCadreEnfant(SECPersistentTreeNode* noeud, CDocument* document);
 
+    // The properties of the views beside the frames: each visible scene view's camera and
+    // show state, each plan view's tree height.
+    virtual void SauveProprietesVues(SECPersistentTreeNode* racine);
+    virtual void RestaureProprietesVues(SECPersistentTreeNode* racine);
+    // Floats the pane of a docked frame saved floating where it was; false when the node
+    // was not floating.
+    bool RestaureCadreFlottant(CFrameWnd* cadre, SECPersistentTreeNode* noeud);
+
 private:
     void NoteRecent();
+    // A frame where the node has it: its placement, or its floating pane.
+    void Place(CFrameWnd* cadre, SECPersistentTreeNode* noeud);
     // The frames of one template kind, from the other layout's count to this one's.
     void AjusteFenetresType(SECPersistentTreeNode* autres, SECPersistentTreeNode* celles, int genre);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/files/TexteValeurs.h"
+#include "platform/ui/WinMessages.h"
 
 void CNumEdit::SetRange(float minimum, float maximum)
 {
@@ -21,8 +22,17 @@ void CNumEdit::SetValeur(float valeur, int source)
 {
     CString texte;
     FormateReel(texte, std::clamp(valeur, m_fMin, m_fMax));
-    SetWindowText(texte);
+    // Known before the change notice that the new text sends.
     m_nSource = source;
+    m_bEcriture = true;
+    SetWindowText(texte);
+    m_bEcriture = false;
+}
+
+BOOL CNumEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && !m_bEcriture) m_nSource = SOURCE_SAISIE;
+    return CEdit::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 bool CNumEdit::IsDansBornes() const

@@ -24,9 +24,14 @@ public:
     // One step up (+1) or down (-1), clamped.
     void Pas(int sens);
 
+protected:
+    // A change of the text that SetValeur did not write was typed.
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
 private:
     float m_fMin = -1e30f;
     float m_fMax = 1e30f;
     float m_fPas = 1.0f;
     int m_nSource = SOURCE_PROGRAMME;
+    bool m_bEcriture = false;
 };

@@ -12,9 +12,11 @@
 #include "scene/sets/NCBride.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
+#include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
+#include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/CLumieresDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
@@ -167,6 +169,33 @@ CSceneDlgParam* CCommandesElement::ParametresAffichage(NCGammeElement* element, 
     (void)vue; // the dialog edits the element's own colours, the same in every view
     NCApplicationDocument* application = GetApplicationDocument();
     return element && application ? application->OuvreParametresScene(element, -1, nullptr) : nullptr;
+}
+
+CPositionDlg* CCommandesElement::MiseEnPosition(NCGammeElement* element, CWnd* parent)
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    NCGammeSelection* gamme = GetGammeSelection();
+    if (!application || !gamme || IsThreadSimulation()) return nullptr;
+    return application->OuvrePositionnement(gamme, element ? gamme->GetNumeroElement(element) : -1, parent);
+}
+
+CSceneView* CCommandesElement::VueNormaleSection(NCGammeElement* element)
+{
+    NCGammeSelection* gamme = GetGammeSelection();
+    if (!element || !gamme) return nullptr;
+    CSceneView* vue = GetSceneViewActive();
+    if (!vue) {
+        std::vector<CSceneView*> vues;
+        GetListeSceneViews(vues);
+        if (vues.size() < 2) return nullptr;
+        vue = vues[1];
+        vue->SetFocus();
+    }
+    NCAttribut* attribut = nullptr;
+    if (!ChercherAttribut(gamme, element, attribut) || !vue->SelectionneAttribut(attribut)) return nullptr;
+    vue->PrepareAffichage();
+    vue->SendMessage(WM_COMMAND, ID_VUE_NORMALE_SECTION, 0);
+    return vue;
 }
 
 CPositionAxeInitDlg* CCommandesElement::PositionAxes(NCGammeElement* element, const NCMachineEntite* axe)

@@ -6,7 +6,10 @@
 class CGammeViewTree;
 class CLumieresDlg;
 class CPositionAxeInitDlg;
+class CPositionDlg;
+class CWnd;
 class CSceneDlgParam;
+class CSceneView;
 class NCMachineEntite;
 class NCGammeElement;
 
@@ -37,6 +40,14 @@ public:
     // missing or hidden, shown, and on the axis's row when one is given. Nothing while the
     // simulation runs or for another kind of element.
     CPositionAxeInitDlg* PositionAxes(NCGammeElement* element, const NCMachineEntite* axe);
+    // The positioning dialog on the current plan, with the element selected (the first
+    // placeable element without one), under the window given. Nothing while a simulation
+    // thread exists: the run's records hold the placements.
+    CPositionDlg* MiseEnPosition(NCGammeElement* element, CWnd* parent);
+    // A stock's section seen face on: the active scene view (or, without one, the second
+    // scene view of the document, which takes the focus) picks the element's state object and
+    // turns normal to its section. The view used; null when none could be.
+    CSceneView* VueNormaleSection(NCGammeElement* element);
     // The program-wide shadowed display flipped and given to every scene of the document.
     void BasculeOmbres(NCGammeElement* element, int vue);
     // The element's properties dialog, for the kinds whose dialog the program holds; then

@@ -6,6 +6,7 @@
 #include "machine/state/NCPointMesure.h"
 #include "ui/controls/CProgressDlg.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
+#include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
 #include "ui/simulation/CLumieresDlg.h"
 #include "ui/simulation/CMesureDlg.h"
@@ -160,6 +161,23 @@ void NCApplicationDocument::FermePanneaux()
     DetruitPanneau(m_pDlgAffichage);
     DetruitPanneau(m_pMesure);
     DetruitPanneau(m_pLumieres);
+}
+
+CPositionDlg* NCApplicationDocument::OuvrePositionnement(NCGamme* gamme, int position, CWnd* parent)
+{
+    FermePanneaux();
+    if (!parent)
+        if (CWinApp* application = AfxGetApp()) parent = application->m_pMainWnd;
+    auto* dialogue = new CPositionDlg(gamme, position, parent);
+    m_pPositionnement = dialogue;
+    if (!dialogue->Cree()) {
+        // A dialog that never got its window is not deleted by it.
+        m_pPositionnement = nullptr;
+        delete dialogue;
+        return nullptr;
+    }
+    dialogue->ShowWindow(SW_SHOW);
+    return dialogue;
 }
 
 void NCApplicationDocument::EnregistreLumieres(CLumieresDlg* dialogue) { RemplacePanneau(m_pLumieres, dialogue); }

@@ -16,6 +16,7 @@ class CDialog;
 class CLumieresDlg;
 class CPlansCoupeDlg;
 class CPositionAxeInitDlg;
+class CPositionDlg;
 class CSceneDlgParam;
 class NCGamme;
 class CWnd;
@@ -99,6 +100,10 @@ public:
     // with its window and registers null when it goes.
     void SetPanneauPositionnement(CDialog* dialogue) { m_pPositionnement = dialogue; }
     CDialog* GetPanneauPositionnement() const { return m_pPositionnement; }
+    // The positioning dialog on the plan, the element at that plan position selected (-1:
+    // the first placeable element), under the window given or the main window: created,
+    // registered and shown; null when it cannot be created.
+    CPositionDlg* OuvrePositionnement(NCGamme* gamme, int position, CWnd* parent);
 
     // ---- the catalogue of video compressors of films, made on first use ----
     NCCompressor& GetCompresseurs();

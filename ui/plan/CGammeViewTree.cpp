@@ -38,6 +38,8 @@ ON_COMMAND(ID_ELEMENT_PROPRIETES, OnProprietes)
 ON_COMMAND(ID_ELEMENT_RAZ_COULEUR, OnRAZCouleur)
 ON_COMMAND(ID_ELEMENT_PARAMETRES, OnParametresAffichage)
 ON_COMMAND(ID_ELEMENT_POSITION_AXES, OnPositionAxes)
+ON_COMMAND(ID_ELEMENT_MISE_EN_POSITION, OnMiseEnPosition)
+ON_COMMAND(ID_ELEMENT_VUE_SECTION, OnVueSection)
 ON_COMMAND(ID_ELEMENT_OMBRES, OnOmbres)
 ON_COMMAND(ID_ELEMENT_SUPPRIMER, OnSupprimer)
 ON_COMMAND_RANGE(ID_PROGRAMMES_MONTRER, ID_PROGRAMMES_CACHER, OnProgrammes)
@@ -360,6 +362,16 @@ void CGammeViewTree::OnParametresAffichage()
 void CGammeViewTree::OnPositionAxes()
 {
     if (NCGammeElement* element = GetElementSelection()) m_commandes.PositionAxes(element, nullptr);
+}
+
+void CGammeViewTree::OnMiseEnPosition()
+{
+    if (NCGammeElement* element = GetElementSelection()) m_commandes.MiseEnPosition(element, this);
+}
+
+void CGammeViewTree::OnVueSection()
+{
+    if (NCGammeElement* element = GetElementSelection()) m_commandes.VueNormaleSection(element);
 }
 
 void CGammeViewTree::OnOmbres()

@@ -75,6 +75,8 @@ protected:
     void OnRAZCouleur();
     void OnParametresAffichage();
     void OnPositionAxes();
+    void OnMiseEnPosition();
+    void OnVueSection();
     void OnOmbres();
     void OnSupprimer();
     void OnProgrammes(UINT nID);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
 
 #include "core/preferences/NCPreferenceLib.h"
 #include "machine/records/ListeRecords.h"
@@ -276,8 +277,7 @@ int NCConsultView::OuvreTout()
 {
     int changes = 0;
     for (int rang = 0; rang < int(m_editeur.GetNbLignes()); ++rang)
-        if (m_editeur.IsLigneAppel(rang) && !m_editeur.IsLienOuvert(rang) && m_editeur.OuvreLigne(rang, true))
-            ++changes;
+        if (m_editeur.GetAppel(rang) && !m_editeur.IsLienOuvert(rang) && OuvreProgramme(rang)) ++changes;
     Remplit();
     MetAJourAscenseurs();
     if (m_hWnd) Invalidate();
@@ -288,7 +288,7 @@ int NCConsultView::FermeTout()
 {
     int changes = 0;
     for (int rang = int(m_editeur.GetNbLignes()) - 1; rang >= 0; --rang)
-        if (m_editeur.IsLigneAppel(rang) && m_editeur.IsLienOuvert(rang) && m_editeur.FermeLigne(rang, true)) ++changes;
+        if (m_editeur.IsLienOuvert(rang) && FermeProgramme(rang)) ++changes;
     Remplit();
     MetAJourAscenseurs();
     if (m_hWnd) Invalidate();
@@ -418,7 +418,8 @@ void NCConsultView::OnDraw(CDC* pDC)
 
 void NCConsultView::OnLButtonUp(UINT, CPoint point)
 {
-    if (IsOccupe()) return;
+    const bool finDoubleClic = std::exchange(m_bFinDoubleClic, false);
+    if (IsOccupe() || finDoubleClic) return;
     m_bReprise = true;
     if (m_pEdition) return;
     const int n = point.y / m_nHauteurLigne;
@@ -462,16 +463,54 @@ void NCConsultView::AllerA(int lien, int ligne)
 void NCConsultView::OnLButtonDblClk(UINT, CPoint point)
 {
     if (IsOccupe() || m_pEdition) return;
+    m_bReprise = true;
     const int n = point.y / m_nHauteurLigne;
-    if (n < 0 || UINT(n) >= m_lignes.GetNombre() || !(point.x > 0 && point.x < MARGE)) return;
-    int lien = 0, ligne = 0;
-    m_editeur.GetLienLigne(n, lien, ligne);
-    AllerA(lien, ligne);
-    // No stop mark on the first line of the main listing.
-    if (lien != 0 || ligne != 0) m_editeur.GetMarqueur().Bascule(lien, ligne);
-    Remplit();
-    Invalidate();
-    UpdateWindow();
+    if (n < 0 || UINT(n) >= m_lignes.GetNombre()) return;
+    if (point.x > 0 && point.x < MARGE) {
+        int lien = 0, ligne = 0;
+        m_editeur.GetLienLigne(n, lien, ligne);
+        // The mark is toggled even while the run goes; only the move waits for it to stop.
+        if (!IsSimulationEnCours()) AllerA(lien, ligne);
+        // No stop mark on the first line of the main listing.
+        if (lien != 0 || ligne != 0) m_editeur.GetMarqueur().Bascule(lien, ligne);
+        Remplit();
+        Invalidate();
+        UpdateWindow();
+        return;
+    }
+    const int niveau = m_lignes.Element(UINT(n))->niveau;
+    if (!(point.x > MARGE + 16 * niveau && point.x < 32 + 16 * niveau)) return;
+    // The button release that ends the double click would toggle the program once more.
+    m_bFinDoubleClic = true;
+    // The click before the double click toggled the program: once it is closed, the double
+    // click opens it with everything below, or closes everything below, in turn.
+    const int rang = m_editeur.GetPremiereLigne() + n;
+    if (!m_editeur.GetAppel(rang) || m_editeur.IsLienOuvert(rang)) return;
+    m_bBasculeArbre = !m_bBasculeArbre;
+    if (m_bBasculeArbre ? OuvreProgramme(rang) : FermeProgramme(rang)) {
+        Remplit();
+        MetAJourAscenseurs();
+        Invalidate();
+        UpdateWindow();
+    }
+}
+
+bool NCConsultView::OuvreProgramme(int rang)
+{
+    NCTextProgLien* l = m_editeur.GetAppel(rang);
+    if (!l) return false;
+    l->Ouvre(true);
+    m_editeur.CalculeAffichage();
+    return true;
+}
+
+bool NCConsultView::FermeProgramme(int rang)
+{
+    NCTextProgLien* l = m_editeur.GetAppel(rang);
+    if (!l) return false;
+    l->Ferme(true);
+    m_editeur.CalculeAffichage();
+    return true;
 }
 
 std::vector<NCPositionProgramme> NCConsultView::GetPointsArret() const
@@ -505,18 +544,78 @@ void NCConsultView::OnDerniereLigne()
     if (l && l->fichier) AllerA(m_editeur.GetCourante().lien, int(l->fichier->GetNbLignes()) - 1);
 }
 
+namespace {
+
+// The plan's position at the cursor a step reached, and every view follows it.
+void PlaceArret(NCGammeSelection& gamme, const NCConsult::Indice& position)
+{
+    gamme.SetIndiceArret(position);
+    SynchroniseVues();
+}
+
+} // namespace
+
+bool NCConsultView::PositionCourante(NCConsult::Indice& position) const
+{
+    NCGammeSelection* gamme = GammeCourante();
+    if (!gamme) return false;
+    position = gamme->GetIndiceCourant();
+    if (!position.GetListe()) position.SetListe(gamme->GetListeRecordsCourante());
+    return position.GetListe() != nullptr;
+}
+
 void NCConsultView::OnBlocPrecedent()
 {
+    NCGammeSelection* gamme = GammeCourante();
+    if (IsOccupe() || !gamme) return;
+    if (m_pEdition) {
+        DefileEdition(-1);
+        MetAJourAscenseurs();
+        return;
+    }
+    const bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
+    NCConsult::Indice i;
+    if ((shift || ctrl) && PositionCourante(i)) {
+        // Back one sub-step, then on back past the neutral moves and register records (with
+        // Ctrl, also past every record that is no motion); the first record stops it.
+        const auto arret = [&] { return i.IsPositionArret() && (!ctrl || i.IsMouvement()); };
+        do i.Precedent();
+        while (!arret() && (i.GetNumero() > 0 || i.GetPas() > 0));
+        PlaceArret(*gamme, i);
+        return;
+    }
     int n = 0;
-    if (NCGammeSelection* gamme = GammeCourante(); gamme && m_editeur.GetLigneCouranteVisible(n))
-        gamme->PasPrecedent(m_nMachine, m_nCanal, m_editeur.IsLienOuvert(m_editeur.GetPremiereLigne() + n));
+    if (!m_editeur.GetLigneCouranteVisible(n)) return;
+    gamme->PasPrecedent(m_nMachine, m_nCanal, m_editeur.IsLienOuvert(m_editeur.GetPremiereLigne() + n));
+    SynchroniseVues();
 }
 
 void NCConsultView::OnBlocSuivant()
 {
+    NCGammeSelection* gamme = GammeCourante();
+    if (IsOccupe() || !gamme || IsSimulationEnCours()) return;
+    if (m_pEdition) {
+        DefileEdition(1);
+        MetAJourAscenseurs();
+        return;
+    }
+    const bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
+    NCConsult::Indice i;
+    if ((shift || ctrl) && PositionCourante(i)) {
+        if (shift) {
+            // One significant step: a sub-step, then past neutral moves and register records.
+            i.SuivantArret();
+        } else {
+            do i.Suivant();
+            while (!i.IsFin() && !i.IsMouvement());
+        }
+        PlaceArret(*gamme, i);
+        return;
+    }
     int n = 0;
-    if (NCGammeSelection* gamme = GammeCourante(); gamme && m_editeur.GetLigneCouranteVisible(n))
-        gamme->PasSuivant(m_nMachine, m_nCanal, m_editeur.IsLienOuvert(m_editeur.GetPremiereLigne() + n + 1));
+    if (!m_editeur.GetLigneCouranteVisible(n)) return;
+    gamme->PasSuivant(m_nMachine, m_nCanal, m_editeur.IsLienOuvert(m_editeur.GetPremiereLigne() + n + 1));
+    SynchroniseVues();
 }
 
 void NCConsultView::OnSupprimeMarques()
@@ -609,7 +708,8 @@ void NCConsultView::BasculeSousArbre(bool ouvre)
         ouvre ? OuvreTout() : FermeTout();
         return;
     }
-    ouvre ? m_editeur.OuvreLigne(n, true) : m_editeur.FermeLigne(n, true);
+    const int rang = m_editeur.GetPremiereLigne() + n;
+    ouvre ? OuvreProgramme(rang) : FermeProgramme(rang);
     Remplit();
     MetAJourAscenseurs();
     Invalidate();

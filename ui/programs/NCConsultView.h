@@ -16,6 +16,9 @@
 #include "ui/programs/NCEdit.h"
 #include "ui/programs/NCEditeurIso.h"
 
+namespace NCConsult {
+class Indice;
+}
 class NCGamme;
 class NCGammeProgrammeIso;
 struct NCNumerotation;
@@ -40,6 +43,10 @@ public:
     void MemoriseOuvertures();
     int OuvreTout();
     int FermeTout();
+    // Opens, or closes, the program called at a display row with every program below it;
+    // false when the row calls none.
+    bool OuvreProgramme(int rang);
+    bool FermeProgramme(int rang);
     // Shows one text file as the whole tree.
     void AfficheFichier(const char* chemin);
 
@@ -171,6 +178,8 @@ private:
     void MetAJourAscenseurs();
     // The program-call number and line of the plan's position for this channel.
     bool PositionGamme(int& programme, int& ligne) const;
+    // The plan's position as a cursor on its current store; false without either.
+    bool PositionCourante(NCConsult::Indice& position) const;
     // The plan's go-to: the simulation stands at a row's position.
     void AllerA(int lien, int ligne);
     // The application's progress window is shown: commands, keys and clicks wait.
@@ -213,6 +222,8 @@ private:
     bool m_bCanalChoisi = false;
     std::vector<bool> m_ouvertures;
     bool m_bBasculeArbre = false;
+    // A double click on an open/close mark took the gesture: its last release is ignored.
+    bool m_bFinDoubleClic = false;
     CPoint m_pointMenu;
     // The find state: the open dialog, its kind, whether replacements were made, the texts
     // and options last used.

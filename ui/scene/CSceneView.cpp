@@ -13,6 +13,10 @@
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCAttributMep.h"
 #include "machine/state/NCAttributObjet.h"
+#include "geometry/mesh/NCListeFilPoint.h"
+#include "scene/objects/NCObjetCol.h"
+#include "scene/sets/NCObjetElement.h"
+#include "scene/sets/NCObjetSet.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMesure.h"
 #include "machine/state/NCEtatObjet.h"
@@ -70,6 +74,10 @@ ON_COMMAND(ID_ELEMENT_PROPRIETES, OnProprietes)
 ON_COMMAND(ID_ELEMENT_PARAMETRES, OnParametresAffichage)
 ON_COMMAND(ID_ELEMENT_POSITION_AXES, OnPositionAxes)
 ON_UPDATE_COMMAND_UI(ID_ELEMENT_POSITION_AXES, OnUpdatePositionAxes)
+ON_COMMAND(ID_ELEMENT_MISE_EN_POSITION, OnMiseEnPosition)
+ON_COMMAND(ID_VUE_NORMALE_SECTION, OnVueNormaleSection)
+ON_UPDATE_COMMAND_UI(ID_VUE_NORMALE_SECTION, OnUpdateVueNormaleSection)
+ON_UPDATE_COMMAND_UI(ID_ELEMENT_MISE_EN_POSITION, OnUpdateMiseEnPosition)
 ON_COMMAND(ID_ELEMENT_RAZ_COULEUR, OnRAZCouleur)
 ON_COMMAND(ID_VUE_AJOUTE_SAUVEGARDE, OnAjouteVue)
 ON_COMMAND(ID_VUE_GESTIONNAIRE, OnGestionnaireVues)
@@ -503,6 +511,102 @@ void CSceneView::OnUpdatePositionAxes(CCmdUI* pCmdUI)
 {
     NCGammeElement* element = GetElementSelection();
     pCmdUI->Enable(element && element->GetType() == NCGammeElement::TYPE_MACHINE);
+}
+
+NCListeFilPoint* CSceneView::ContourSectionBrut(NCAttributBrut& brut, NCRepere3D& repere)
+{
+    auto aSection = [](NCObjetCol* objet) {
+        return objet && objet->GetContour() && objet->GetContour()->ContientSegment() ? objet->GetContour() : nullptr;
+    };
+    // The display object the kit sections, else the stock's own object.
+    for (NCObjetGraphique* o : {brut.GetAffichage(), static_cast<NCObjetGraphique*>(brut.GetObjet())})
+        if (auto* objet = dynamic_cast<NCObjetCol*>(o); aSection(objet)) {
+            repere = objet->GetPosition();
+            return objet->GetContour();
+        }
+    // A stock made of elements: the first element shown with a section.
+    auto* ensemble = dynamic_cast<NCObjetSet*>(brut.GetObjet());
+    for (UINT i = 0; ensemble && i < ensemble->GetNbElements(); ++i) {
+        NCObjetElement* element = ensemble->GetElement(i);
+        NCObjetCol* objet = element ? element->GetObjetCol() : nullptr;
+        if (!aSection(objet)) continue;
+        repere = ensemble->GetPosition() * element->GetPosition() * objet->GetPosition();
+        return objet->GetContour();
+    }
+    return nullptr;
+}
+
+bool CSceneView::SelectionneAttribut(NCAttribut* attribut)
+{
+    int compteur = 1;
+    NumerotePourSelection(m_scene.GetEtat(), compteur);
+    if (!attribut || ChercheAttributNumero(m_scene.GetEtat(), attribut->GetNumero()) != attribut) return false;
+    m_scene.SetNomSelectionne(unsigned(attribut->GetNumero()));
+    m_nSelection = attribut->GetNumero();
+    return true;
+}
+
+bool CSceneView::VueNormaleSection()
+{
+    auto* brut = dynamic_cast<NCAttributBrut*>(GetAttributSelection());
+    NCRepere3D repereObjet;
+    NCListeFilPoint* contour = brut ? ContourSectionBrut(*brut, repereObjet) : nullptr;
+    if (!contour) return false;
+    NCRepere3D plan;
+    if (!contour || !contour->ContientSegment() || !contour->Repere(plan)) return false;
+    const NCVecteur3D centre = contour->Centre();
+    // The X axis follows the longest edge between consecutive points of the section.
+    NCVecteur3D d;
+    float longueur = -1.0f;
+    const NCVecteur3D* precedent = nullptr;
+    for (UINT i = 0; i < contour->GetNombre(); ++i) {
+        const NCVecteur3D* p = contour->Element(i)->GetPointPropre();
+        if (!p) continue;
+        if (precedent && (*p - *precedent).Norme() > longueur) {
+            longueur = (*p - *precedent).Norme();
+            d = *p - *precedent;
+        }
+        precedent = p;
+    }
+    const NCVecteur3D z = plan.GetAxeZ();
+    NCVecteur3D x = d;
+    if (d.IsColineaire(1e-4f, z)) {
+        const NCVecteur3D ux(1, 0, 0), uy(0, 1, 0);
+        x = d.IsColineaire(1e-4f, ux) ? d.ProduitVectoriel(uy) : d.ProduitVectoriel(ux);
+    }
+    if (x.Normalise() != 0) return false;
+    const NCVecteur3D y = z.ProduitVectoriel(x);
+    const NCRepere3D section(centre, x, y, z);
+    // In the world: the section's frame in the object, the object in the stock's placement.
+    const NCRepere3D monde = brut->GetRepereGlobal() * repereObjet * section;
+    NCRepere3D rotation = monde;
+    rotation.SetOrigine(NCVecteur3D());
+    NCRepere3D observateur = rotation.InverseOrthonorme();
+    // The section point brought onto the eye's axis: its eye coordinates become (0, 0, z).
+    const NCVecteur3D oeil = observateur.TransformePoint(monde.GetOrigine());
+    observateur.SetOrigine(observateur.GetOrigine() - NCVecteur3D(oeil.x, oeil.y, 0.0f));
+    m_scene.SetRepereObservateur(observateur);
+    m_scene.Redessine();
+    return true;
+}
+
+void CSceneView::OnUpdateVueNormaleSection(CCmdUI* pCmdUI)
+{
+    auto* brut = dynamic_cast<NCAttributBrut*>(GetAttributSelection());
+    NCRepere3D repere;
+    pCmdUI->Enable(brut && ContourSectionBrut(*brut, repere));
+}
+
+void CSceneView::OnMiseEnPosition()
+{
+    NCGammeElement* element = GetElementSelection();
+    if (element && IsElementPositionnable(element->GetType())) m_commandes.MiseEnPosition(element, this);
+}
+
+void CSceneView::OnUpdateMiseEnPosition(CCmdUI* pCmdUI)
+{
+    NCGammeElement* element = GetElementSelection();
+    pCmdUI->Enable(element && IsElementPositionnable(element->GetType()) && !IsThreadSimulation());
 }
 
 void CSceneView::OnRAZCouleur()

@@ -13,6 +13,9 @@
 class CCmdUI;
 class CGammeDoc;
 class NCAttribut;
+class NCAttributBrut;
+class NCListeFilPoint;
+class NCRepere3D;
 class NCGammeElement;
 
 class CSceneView : public CGLView {
@@ -44,6 +47,16 @@ public:
     bool IsSelectionnable(int numero) override;
     int GetNumeroSelection() const { return m_nSelection; }
     void SetNumeroSelection(int numero) { m_nSelection = numero; }
+    // The attribute picked by the program: numbered for picking, it becomes the scene's only
+    // picked name and the view's selection; false when the state does not hold it.
+    bool SelectionneAttribut(NCAttribut* attribut);
+    // The view turned normal to the section of the picked stock, the section's centre in the
+    // middle of the window; false (nothing changed) unless the pick is a stock whose object
+    // has section contours with a plane.
+    bool VueNormaleSection();
+    // The section contours of a stock (a contour list with at least one edge) and the frame
+    // of their object within the stock; null when it has none.
+    static NCListeFilPoint* ContourSectionBrut(NCAttributBrut& brut, NCRepere3D& repere);
     // The point action (a click): on the toolpath, or on a stock point cut by a run that is
     // not going on, the plan goes to the record of that point; on a machine entity, a
     // fixture, a part, a head or a stock not yet cut, the plan tree selects its element, and
@@ -100,6 +113,10 @@ protected:
     void OnParametresAffichage();
     void OnPositionAxes();
     void OnUpdatePositionAxes(CCmdUI* pCmdUI);
+    void OnMiseEnPosition();
+    void OnVueNormaleSection() { VueNormaleSection(); }
+    void OnUpdateVueNormaleSection(CCmdUI* pCmdUI);
+    void OnUpdateMiseEnPosition(CCmdUI* pCmdUI);
     void OnRAZCouleur();
     void OnAjouteVue();
     // The view manager, modeless, on the plan's saved views.

@@ -110,9 +110,9 @@ protected:
     // G55) and declarations, and the given lines; the reading's own reports are dropped.
     bool Definition(const std::string& lignes)
     {
-        m_dossier.Ecrit("control.lvo",
-                        "NAXE=5,X,1,Y,2,Z,3,B,4,C,5\nNORG=2,G54,G55\nDECLARE INT A,B,N\nDECLARE REAL X,Y\nDECLARE S\n" +
-                            lignes);
+        m_dossier.Ecrit("control.lvo", "NAXE=5,X,1,Y,2,Z,3,B,4,C,5\nNORG=2,G54,G55\nDECLARE NOREC INT A,B,N\nDECLARE "
+                                       "NOREC REAL X,Y\nDECLARE NOREC S\n" +
+                                           lignes);
         const bool lue = m_ulvo->LitDefinition(m_dossier.Hote("control.lvo").c_str(), m_dossier.Hote().c_str());
         m_lignes.clear();
         return lue;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(NCListeFilPointTest, LoopStartsColourMarksAndLoopNormal)
@@ -27,6 +29,31 @@ TEST(NCListeFilPointTest, LoopStartsColourMarksAndLoopNormal)
     ASSERT_TRUE(liste.CalculeNormale(6, 10, n));
     EXPECT_NEAR(n.z, -1.0f, 1e-6f);
     EXPECT_FALSE(liste.CalculeNormale(0, 1, n));
+}
+
+TEST(NCListeFilPointTest, ContourFrameSkipsLoopsWithoutAPlaneAndCentreCountsPolylinePoints)
+{
+    NCListeFilPoint liste;
+    NCRepere3D repere;
+    EXPECT_FALSE(liste.Repere(repere));
+    // A first loop of points in line has no plane; the second lies in x + z = 2.
+    const NCVecteur3D ligne[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    for (int i = 0; i < 3; ++i) liste.AjouteElement()->Set(ligne[i], i == 0 ? 3 : 4);
+    EXPECT_FALSE(liste.Repere(repere));
+    const NCVecteur3D plan[4] = {{2, 0, 0}, {2, 4, 0}, {0, 4, 2}, {2, 0, 0}};
+    for (int i = 0; i < 4; ++i) liste.AjouteElement()->Set(plan[i], i == 0 ? 3 : i == 3 ? 5 : 4);
+    liste.AjouteElement()->Set(NCVecteur3D(100, 100, 100), 6); // a marker, not in the centre
+    ASSERT_TRUE(liste.Repere(repere));
+    const NCVecteur3D z = repere.GetAxeZ();
+    EXPECT_NEAR(std::fabs(z.x), 0.7071068f, 1e-5f);
+    EXPECT_NEAR(z.y, 0.0f, 1e-6f);
+    EXPECT_NEAR(z.x, z.z, 1e-6f);
+    EXPECT_NEAR(repere.GetOrigine().Norme(), 0.0f, 1e-6f);
+    const NCVecteur3D c = liste.Centre();
+    EXPECT_NEAR(c.x, 9.0f / 7.0f, 1e-5f);
+    EXPECT_NEAR(c.y, 8.0f / 7.0f, 1e-5f);
+    EXPECT_NEAR(c.z, 2.0f / 7.0f, 1e-5f);
+    EXPECT_TRUE(liste.ContientSegment());
 }
 
 TEST(NCListeFilPointTest, CopyAppendAndOpacities)

@@ -340,7 +340,11 @@ TEST_F(Application, APlansWindowLayoutRoundTripsAndAStaleOneIsDeleted)
     const CString chemin = gamme->GetPathName();
     m_app->SauveEspaceTravail(chemin);
     const std::string wsp = Lit("data/users/demo/Gammes/essai.wsp");
-    EXPECT_EQ(wsp.rfind("[WorkState_v1_2]\nptn_Child1=Frames\n[WorkState_v1_2.Frames]\n", 0), 0u) << wsp;
+    EXPECT_EQ(wsp.rfind("[WorkState_v1_2]\nptn_Child1=Frames\nptn_Child2=SceneViewProperties\n"
+                        "ptn_Child3=GammeViewProperties\n[WorkState_v1_2.Frames]\n",
+                        0),
+              0u)
+        << wsp;
     EXPECT_NE(wsp.find("DocPathName=" + std::string(chemin.c_str())), std::string::npos);
     EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/essai.wsp2")));
 

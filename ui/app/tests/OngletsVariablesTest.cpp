@@ -13,6 +13,26 @@ namespace {
 
 class OngletsVariablesPanneau : public Simulateur {};
 
+// The rows of R1 and the blank row: the run's own traced variables are listed beside it.
+std::string RangeesR1(NCFenetreVariables& f)
+{
+    std::string t;
+    CListVariable& l = f.GetListe();
+    for (int i = 0; i < l.GetItemCount(); ++i) {
+        const std::string nom = l.GetItemText(i, 0).c_str();
+        if (nom == "R1" || nom == "   ") t += nom + "=" + l.GetItemText(i, 1).c_str() + "|";
+    }
+    return t;
+}
+
+int RangR1(NCFenetreVariables& f)
+{
+    CListVariable& l = f.GetListe();
+    for (int i = 0; i < l.GetItemCount(); ++i)
+        if (std::string(l.GetItemText(i, 0).c_str()) == "R1") return i;
+    return -1;
+}
+
 TEST_F(OngletsVariablesPanneau, AChosenVariableFollowsTheRunsPosition)
 {
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
@@ -29,7 +49,8 @@ TEST_F(OngletsVariablesPanneau, AChosenVariableFollowsTheRunsPosition)
 
     // The records of a traced variable R1 of channel 1: created with 1 after the record
     // "creation", set to 5 after the record "affectation".
-    const UINT creation = liste->GetNombre() / 4, affectation = liste->GetNombre() / 2;
+    // Close together in the run's records, which now hold its own variables' records too.
+    const UINT creation = liste->GetNombre() / 2, affectation = creation + 10;
     CValeur un;
     un.SetValeur(1.0);
     CMacroVar r1(nullptr, 1, CValeur(), CValeur(), false, "R1", CValeur::TYPE_REAL, 0, nullptr, &un);
@@ -51,26 +72,27 @@ TEST_F(OngletsVariablesPanneau, AChosenVariableFollowsTheRunsPosition)
 
     // Before the block that creates it, nothing is listed.
     gamme->SetRecordArret(creation - 1);
-    EXPECT_EQ(Rangees(variables), "   =   |");
+    EXPECT_EQ(RangeesR1(variables), "   =   |");
     gamme->SetRecordArret((creation + affectation) / 2);
-    EXPECT_EQ(Rangees(variables), "R1=1.00000|   =   |");
-    variables.GetListe().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EXPECT_EQ(RangeesR1(variables), "R1=1.00000|   =   |");
+    ASSERT_GE(RangR1(variables), 0);
+    variables.GetListe().SetItemState(RangR1(variables), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     variables.SendMessage(WM_COMMAND, MAKEWPARAM(COngletVariables::ID_AJOUTE, BN_CLICKED), 0);
-    EXPECT_EQ(Rangees(selection), "R1=1.00000|   =   |");
+    EXPECT_EQ(RangeesR1(selection), "R1=1.00000|   =   |");
     gamme->SetRecordArret(affectation + 3);
-    EXPECT_EQ(Rangees(variables), "R1=5.00000|   =   |");
-    EXPECT_EQ(Rangees(selection), "R1=5.00000|   =   |");
+    EXPECT_EQ(RangeesR1(variables), "R1=5.00000|   =   |");
+    EXPECT_EQ(RangeesR1(selection), "R1=5.00000|   =   |");
     // Back before its creation the chosen variable stays, with no value.
     gamme->SetRecordArret(creation - 1);
-    EXPECT_EQ(Rangees(variables), "   =   |");
-    EXPECT_EQ(Rangees(selection), "R1=NULL|   =   |");
+    EXPECT_EQ(RangeesR1(variables), "   =   |");
+    EXPECT_EQ(RangeesR1(selection), "R1=NULL|   =   |");
     gamme->SetRecordArret(affectation + 3);
-    EXPECT_EQ(Rangees(selection), "R1=5.00000|   =   |");
+    EXPECT_EQ(RangeesR1(selection), "R1=5.00000|   =   |");
 
     // Clearing the pane empties the variables and resets the selection.
     information->Efface();
-    EXPECT_EQ(Rangees(variables), "   =   |");
-    EXPECT_EQ(Rangees(selection), "   =   |");
+    EXPECT_EQ(RangeesR1(variables), "   =   |");
+    EXPECT_EQ(RangeesR1(selection), "   =   |");
     EXPECT_EQ(selection.GetChoix().GetNombre(), 0u);
 }
 

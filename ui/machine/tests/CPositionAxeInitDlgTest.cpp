@@ -30,16 +30,7 @@ protected:
         NCAttributEntite* attribut = dialogue.GetEtatMachine()->GetEntites().ChercheAttribut(dialogue.GetEntite(ligne));
         return attribut ? attribut->GetRepereGlobal().GetOrigine() : NCVecteur3D();
     }
-    // A checksum of the scene's picture.
-    long Image()
-    {
-        long somme = 0, rang = 0;
-        ComptePixels(vue->GetScene(), [&](const BYTE* p) {
-            somme += (p[0] + 3 * p[1] + 7 * p[2]) * (++rang % 97);
-            return false;
-        });
-        return somme;
-    }
+    long Image() { return SommeImage(vue->GetScene()); }
 };
 
 TEST_F(PositionAxes, AnAxisValueMovesTheMachineInTheSceneAndCancelPutsItBack)

@@ -35,7 +35,11 @@ TEST_F(VueProgramme, FollowsThePositionItIsGivenAndScrollsOnlyWhenItLeavesTheSho
 
     // Each record's position of the channel is shown as the current row, with its line.
     int defilements = 0, premiere = vue->GetEditeur().GetPremiereLigne();
-    for (UINT n = 0; n < liste->GetNombre(); n += 7) {
+    // Every 7th record, variable records aside: those of a program's start come before its
+    // call record and carry the position the channel had before.
+    for (UINT n = 0, k = 0; n < liste->GetNombre(); ++n) {
+        const int genre = liste->GetRecord(n)->GetType();
+        if (genre == NCConsult::VARIABLE || genre == NCConsult::MACROVAR || k++ % 7 != 0) continue;
         NCConsult::Indice i(liste, n, 0);
         const int programme = liste->GetProgramme(i, 0, 0), ligne = liste->GetLigne(i, 0, 0);
         vue->SetProgrammeCourant(programme, ligne);

@@ -74,6 +74,17 @@ int ComptePixels(CScene& scene, const F& test)
     return compte;
 }
 
+// A checksum of the scene's picture, drawn again: it changes when anything drawn moves.
+inline long SommeImage(CScene& scene)
+{
+    long somme = 0, rang = 0;
+    ComptePixels(scene, [&](const BYTE* p) {
+        somme += (p[0] + 3 * p[1] + 7 * p[2]) * (++rang % 97);
+        return false;
+    });
+    return somme;
+}
+
 // The sample plan open in its plan window and one scene window, in image style, under the
 // application with a main frame of the test's kind; the modeless dialogs and the frame closed
 // at the end.

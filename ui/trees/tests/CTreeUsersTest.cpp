@@ -19,6 +19,8 @@
 #include "platform/ui/CWinApp.h"
 #include "ui/app/tests/InstallationApplication.h"
 #include "platform/win32/WinShellLink.h"
+#include "scene/sets/NCBride.h"
+#include "scene/sets/NCObjetElement.h"
 #include "ui/trees/CTreeUsers.h"
 #include "ui/trees/tests/Recepteur.h"
 
@@ -454,6 +456,41 @@ TEST_F(ArbreUtilisateurs, DraggingHandsEverySelectedProgramToAnotherTreeAndMoves
     EXPECT_FALSE(fs::exists(Demo("ISO/trous.iso")));
     EXPECT_TRUE(fs::exists(Demo("ISO/sub/trous.iso")));
     plan.DestroyWindow();
+}
+
+TEST_F(ArbreUtilisateurs, AFixtureCopiedToAnotherUserTakesItsModelsAlong)
+{
+    CUser* bob = ListeUsersGlobal->AjouteUtilisateur();
+    bob->SetNom("bob");
+    bob->SetRepertoire(0, 0, m_dossier.Win("bob/"));
+    bob->SetRepertoire(4, 3, m_dossier.Win("bob/Brides/"));
+    bob->SetRepertoire(8, 3, m_dossier.Win("bob/Modeles/"));
+    fs::create_directories(m_dossier.Hote("bob/Brides"));
+    m_dossier.Ecrit("data/users/demo/Modeles/piece.stl", "solid piece\nendsolid piece\n");
+    {
+        NCBride bride;
+        NCObjetElement* e = bride.AjouteElement();
+        ASSERT_NE(e, nullptr);
+        e->SetType(3);
+        e->SetNomFichier("piece.stl");
+        ASSERT_EQ(bride.SauveSous(m_demo->GetRepertoire(4) + "m.clp"), 0);
+    }
+    m_preferences.m_bAllUsers = true;
+    m_arbre.Remplit();
+    HTREEITEM fixation = Enfant(Branche(4), "m.clp");
+    ASSERT_NE(fixation, nullptr);
+    HTREEITEM racineBob = m_arbre.ChercheRacine("bob");
+    ASSERT_NE(racineBob, nullptr);
+    m_arbre.Deploie(racineBob);
+    HTREEITEM bridesBob = Enfant(racineBob, CatalogueMessages.GetMessage(9, 1, 4, 0));
+    ASSERT_NE(bridesBob, nullptr);
+    m_arbre.SelectItem(fixation);
+    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COPIER, 0);
+    ASSERT_TRUE(m_arbre.PeutColler(fixation, bridesBob));
+    m_arbre.Colle(bridesBob);
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Brides/m.clp")));
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Modeles/piece.stl")));
+    EXPECT_TRUE(fs::exists(Demo("Brides/m.clp")));
 }
 
 } // namespace

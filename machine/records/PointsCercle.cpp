@@ -1,0 +1,42 @@
+#include "machine/records/PointsCercle.h"
+
+#include <cstring>
+
+#include "machine/records/RecordsMouvement.h"
+
+namespace NCConsult {
+
+bool PointsCercle::Egale(const Entree& e, const RecordMouvementCirculaire& c)
+{
+    // Bit for bit, in place: the points follow from the bits, and a copied key would cost
+    // more than the point it saves.
+    const NCCercleMouvement& cercle = c;
+    return e.valide && e.cle.points == c.GetNombrePas() && e.cle.registres == c.GetNombreRegistres() &&
+           std::memcmp(&e.cle.cercle, &cercle, sizeof cercle) == 0 &&
+           std::memcmp(e.cle.pas, c.m_pas, sizeof e.cle.pas) == 0 &&
+           std::memcmp(e.cle.coordonnees, c.m_coordonnees, sizeof e.cle.coordonnees) == 0;
+}
+
+const float* PointsCercle::Points(const RecordMouvementCirculaire& c)
+{
+    if (Egale(m_entrees[m_nDerniere], c)) return m_entrees[m_nDerniere].valeurs.data();
+    const UINT autre = (m_nDerniere + 1) % 2;
+    if (Egale(m_entrees[autre], c)) {
+        m_nDerniere = autre;
+        return m_entrees[autre].valeurs.data();
+    }
+    // The older entry takes the new record.
+    m_nDerniere = autre;
+    Entree& e = m_entrees[autre];
+    e.cle.cercle = c;
+    std::memcpy(e.cle.pas, c.m_pas, sizeof e.cle.pas);
+    std::memcpy(e.cle.coordonnees, c.m_coordonnees, sizeof e.cle.coordonnees);
+    e.cle.points = c.GetNombrePas();
+    e.cle.registres = c.GetNombreRegistres();
+    e.valide = true;
+    e.valeurs.resize(size_t(e.cle.points) * 3);
+    for (UINT k = 0; k < e.cle.points; ++k) c.PointCercle(k, e.valeurs.data() + size_t(k) * 3);
+    return e.valeurs.data();
+}
+
+} // namespace NCConsult
