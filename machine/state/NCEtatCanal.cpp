@@ -16,26 +16,39 @@ NCEtatCanal::NCEtatCanal(const NCEtatCanal& autre) : NCEtatCanal() { *this = aut
 
 NCEtatCanal::~NCEtatCanal()
 {
-    VideMacroVars();
     delete m_pMacroVars;
     delete m_pCorrLongueur;
 }
 
 void NCEtatCanal::VideMacroVars()
 {
-    for (UINT i = 0; i < m_pMacroVars->GetNombre(); ++i) delete *m_pMacroVars->Element(i);
+    m_variables.clear();
     m_pMacroVars->Vide();
+}
+
+CMacroVar* NCEtatCanal::VariableModifiable(size_t i)
+{
+    std::shared_ptr<CMacroVar>& v = m_variables[i];
+    if (v && v.use_count() > 1) v = std::make_shared<CMacroVar>(*v);
+    return v.get();
+}
+
+NCListeMacroVar& NCEtatCanal::GetMacroVars()
+{
+    m_pMacroVars->Vide();
+    for (size_t i = 0; i < m_variables.size(); ++i) *m_pMacroVars->AjouteElement() = VariableModifiable(i);
+    return *m_pMacroVars;
 }
 
 void NCEtatCanal::AffecteVariable(const CValeur& valeur)
 {
     const char* nom = valeur.GetNom();
-    for (UINT i = 0; i < m_pMacroVars->GetNombre(); ++i) {
-        CMacroVar* v = *m_pMacroVars->Element(i);
+    for (size_t i = 0; i < m_variables.size(); ++i) {
+        const CMacroVar* v = m_variables[i].get();
         for (int k = 0; v && k < v->GetNombreElements(); ++k) {
-            CValeur* e = v->GetElement(k);
+            const CValeur* e = v->GetElement(k);
             if (e && std::strcmp(e->GetNom(), nom) == 0) {
-                e->SetValeur(valeur);
+                VariableModifiable(i)->GetElement(k)->SetValeur(valeur);
                 return;
             }
         }
@@ -44,26 +57,24 @@ void NCEtatCanal::AffecteVariable(const CValeur& valeur)
 
 void NCEtatCanal::AjouteMacroVar(const CMacroVar& variable)
 {
-    for (UINT i = 0; i < m_pMacroVars->GetNombre(); ++i) {
-        CMacroVar*& v = *m_pMacroVars->Element(i);
+    for (std::shared_ptr<CMacroVar>& v : m_variables) {
         if (v && v->GetNombreElements() > 0) continue;
-        delete v;
-        v = new CMacroVar(variable);
+        v = std::make_shared<CMacroVar>(variable);
         return;
     }
-    *m_pMacroVars->AjouteElement() = new CMacroVar(variable);
+    m_variables.push_back(std::make_shared<CMacroVar>(variable));
 }
 
 void NCEtatCanal::SupprimeMacroVar(const char* nom)
 {
-    for (UINT i = 0; i < m_pMacroVars->GetNombre(); ++i) {
-        CMacroVar* v = *m_pMacroVars->Element(i);
+    for (size_t i = 0; i < m_variables.size(); ++i) {
+        const CMacroVar* v = m_variables[i].get();
         if (!v || v->GetNombreElements() == 0) continue;
         const CValeur& n = v->GetNomComplet();
         const char* texte = n.IsTexte() ? n.GetChaine() : "";
         const bool egal = n.IsMajuscules() ? strcasecmp(texte, nom) == 0 : std::strcmp(texte, nom) == 0;
         if (!egal) continue;
-        v->LibereElements();
+        VariableModifiable(i)->LibereElements();
         return;
     }
 }
@@ -125,11 +136,8 @@ void NCEtatCanal::CopieMembres(const NCEtatCanal& autre, bool origine, bool vari
     m_phase = autre.m_phase;
     m_registresPilotes = autre.m_registresPilotes;
     if (variables) {
-        VideMacroVars();
-        for (UINT i = 0; i < autre.m_pMacroVars->GetNombre(); ++i) {
-            CMacroVar* v = *autre.m_pMacroVars->Element(i);
-            *m_pMacroVars->AjouteElement() = v ? new CMacroVar(*v) : nullptr;
-        }
+        m_variables = autre.m_variables;
+        m_pMacroVars->Vide();
     }
     if (m_pFiltre && m_pFiltre->IsReperesOutil()) m_repereOutil = autre.m_repereOutil;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The current values of one channel in a simulation state, each set by the records of one
 // kind when they are replayed (programs and lines by every channel record).
+#include <memory>
+#include <vector>
+
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "core/containers/NCListeTabFixe.h"
@@ -59,7 +62,8 @@ public:
     void AjouteMacroVar(const CMacroVar& variable);
     // Releases the elements of the first variable of that name, which frees its slot.
     void SupprimeMacroVar(const char* nom);
-    NCListeMacroVar& GetMacroVars() { return *m_pMacroVars; }
+    // The variables as a list of their own: none of them is shared with another state after.
+    NCListeMacroVar& GetMacroVars();
 
     // Spindle speed at constant cutting speed from the radius the spindle's register holds.
     float CalculeVitesseBroche() const;
@@ -110,7 +114,7 @@ public:
     NCOrigine m_origine;
     NCCompRayon m_compRayon;
     NCCorrLongueur* m_pCorrLongueur;
-    NCListeTabFixe<CMacroVar*>* m_pMacroVars; // owned, with the variables
+    NCListeTabFixe<CMacroVar*>* m_pMacroVars; // view of m_variables given by GetMacroVars
     int m_nNumSequence = 0;
     CString m_commentaire;
     CString m_phase;
@@ -123,4 +127,10 @@ public:
 private:
     void CopieMembres(const NCEtatCanal& autre, bool origine, bool variables);
     void VideMacroVars();
+    // The variable of that slot, copied first when another state shares it.
+    CMacroVar* VariableModifiable(size_t i);
+
+    // A state copy shares the variables; a write copies the one it changes first, so saved
+    // and look-ahead states do not copy every variable.
+    std::vector<std::shared_ptr<CMacroVar>> m_variables;
 };

@@ -303,7 +303,7 @@ void NCDocumentInfo::LignePosition(const NCResumeSimulation& resume, int i, int 
     curseur.SetListe(liste);
     NCTextesProgrammes textes(m_pGamme);
     CString bloc = liste ? LibelleBloc(textes.GetTexteBloc(curseur)) : CString();
-    if (bloc.IsEmpty() || bloc == "N-1") bloc = "-";
+    if (bloc.IsEmpty() || bloc == "N-1") bloc = CString("-");
     // The program at the cursor: the plan's program that its call names, counted among the
     // plan's programs; the call number itself when no program of the plan is named.
     const int appel = liste ? curseur.GetProgramme(i, j) : 0;

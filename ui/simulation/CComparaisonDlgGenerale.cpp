@@ -146,7 +146,8 @@ void CComparaisonDlgGenerale::MiseEnPage()
         m_bandes[i][0] = GAUCHE;
         m_bandes[i][2] = DROITE;
         if (proportionnel) {
-            m_bandes[i][1] = i == 0 ? HAUT : HAUT + int((haut - p.GetBorne(i)) / (haut - bas) * HAUTEUR + 0.5f);
+            m_bandes[i][1] =
+                i == 0 ? HAUT : HAUT + int((haut - p.GetBorne(i)) / (haut - bas) * static_cast<float>(HAUTEUR) + 0.5f);
         } else {
             m_bandes[i][1] = HAUT + 36 * i;
         }

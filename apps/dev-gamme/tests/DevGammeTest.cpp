@@ -172,11 +172,12 @@ TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
          {"Cannot open the file", "iso_fraisage.lvo"}},
         {"refused line of the controller definition",
          [](const InstallationRecalcul& i) {
-             i.Remplace(kDefinition, "DECLARE INT MODECYCLE", "DECLARE INT MODE2=0 X Y\nDECLARE INT MODECYCLE");
+             i.Remplace(kDefinition, "DECLARE NOREC INT MODECYCLE",
+                        "DECLARE INT MODE2=0 X Y\nDECLARE NOREC INT MODECYCLE");
          },
          kPlan,
          1,
-         {"DECLARE INT MODE2=0 X Y iso_fraisage.lvo:" + ligne(definition, "DECLARE INT MODECYCLE") + " / ",
+         {"DECLARE INT MODE2=0 X Y iso_fraisage.lvo:" + ligne(definition, "DECLARE NOREC INT MODECYCLE") + " / ",
           "The machine is not ready to run"}},
         {"controller definition cut short",
          [](const InstallationRecalcul& i) { i.Ecrit(kDefinition, JusquA(i.Lit(kDefinition), "STARTSUBCODE:1")); },
@@ -190,7 +191,8 @@ TEST(DevGamme, ABrokenInputFailsTheRunAndNamesItsFile)
          {"syntax error: " + apresSousCodes + " iso_fraisage.lvo:" + std::to_string(ligneFin) + " / "}},
         {"include missing",
          [](const InstallationRecalcul& i) {
-             i.Remplace(kDefinition, "DECLARE INT MODECYCLE", "#include \"absent.inc\"\nDECLARE INT MODECYCLE");
+             i.Remplace(kDefinition, "DECLARE NOREC INT MODECYCLE",
+                        "#include \"absent.inc\"\nDECLARE NOREC INT MODECYCLE");
          },
          kPlan,
          1,

@@ -91,7 +91,7 @@ public:
     int GetDeviceCaps(int i) override { return g_imprimante->GetDeviceCaps(i); }
     bool GetTextExtent(const char* t, int& l, int& h) override { return g_imprimante->GetTextExtent(t, l, h); }
     void SetTextAlign(int a) override { g_imprimante->SetTextAlign(a); }
-    bool TextOut(int x, int y, const char* t) override
+    bool TextOut(int, int, const char* t) override
     {
         if (!g_documents.empty()) g_documents.back().push_back(t);
         return true;

@@ -57,10 +57,10 @@ TEST_F(OngletsVariablesExecution, AVariableTheProgramAssignsShowsItsValueAtEachB
     ASSERT_LT(n60, liste->GetNombre());
     ASSERT_LT(n40, n60);
 
-    // The dialect's own variables are listed from the start, #100 only from N30.
+    // The dialect's own variables are declared NOREC and never listed; #100 only from N30.
     gamme->SetRecordArret(RecordDeLigne(*liste, 1));
     const std::string debut = "|" + Rangees(variables);
-    EXPECT_NE(debut.find("|ZCOUR="), std::string::npos) << debut.substr(0, 400);
+    EXPECT_EQ(debut.find("|ZCOUR="), std::string::npos) << debut.substr(0, 400);
     EXPECT_EQ(debut.find("|#100="), std::string::npos);
     gamme->SetRecordArret(n40);
     EXPECT_NE(("|" + Rangees(variables)).find("|#100=7.50000|"), std::string::npos)

@@ -137,6 +137,20 @@ TEST_F(ProprietesVues, AFloatingProgramPaneComesBackFloatingWhereItWas)
     EXPECT_NE(texte.find("DockedViewFloating=1\n"), std::string::npos) << texte;
     EXPECT_NE(texte.find("DockedViewFloating=0\n"), std::string::npos) << "the plan frame is not floating";
 
+    // Made again from the layout, the pane replaces the one that moved away.
+    barre->MoveWindow(300, 260, 200, 150);
+    m_cadre->GetGestionnaireEspace().RestaureVuesFlottantes();
+    Attend(20);
+    std::vector<NCConsultView*> refaites = Vues<NCConsultView>(m_document);
+    ASSERT_EQ(refaites.size(), 1u);
+    auto* refait = dynamic_cast<SECDockableFrame*>(refaites[0]->GetParentFrame());
+    ASSERT_NE(refait, nullptr);
+    ASSERT_NE(refait->GetBarreAncrage(), nullptr);
+    EXPECT_TRUE(refait->GetBarreAncrage()->IsFloating());
+    CRect refaite;
+    refait->GetBarreAncrage()->GetWindowRect(&refaite);
+    EXPECT_EQ(refaite, avant);
+
     m_document->SetModifiedFlag(FALSE);
     m_document->OnCloseDocument();
     m_document = dynamic_cast<CGammeDoc*>(m_app->OuvreGamme(chemin, true));
