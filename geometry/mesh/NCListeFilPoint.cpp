@@ -112,6 +112,19 @@ bool NCListeFilPoint::ContientSegment()
     return false;
 }
 
+bool NCListeFilPoint::BaliseAvant(unsigned int indice, int& balise)
+{
+    const UINT n = GetNombre();
+    if (n == 0) return false;
+    for (UINT i = indice < n ? indice + 1 : n; i-- > 0;) {
+        const NCFilPoint* e = Element(i);
+        if (e->GetType() != 8) continue;
+        balise = int(e->GetValeur());
+        return true;
+    }
+    return false;
+}
+
 void NCListeFilPoint::MarquesCouleur(NCListeTabFixe<unsigned int>& marques)
 {
     const UINT n = GetNombre();

@@ -32,6 +32,9 @@ public:
     // Unit normal of the loop between two indices (Newell's sum); false when it cannot be
     // computed.
     bool CalculeNormale(unsigned int debut, unsigned int fin, NCVecteur3D& normale);
+    // The integer of the nearest stored integer (kind 8) at or before the index (an index past
+    // the end counts from the last element); false when there is none.
+    bool BaliseAvant(unsigned int indice, int& balise);
 
     // ---- Section polygons: a loop runs from its first element (kind 3) to its last (kind 5,
     // the first point again), given by their indices; lengths are compared with TOLERANCE ----

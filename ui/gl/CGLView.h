@@ -29,6 +29,8 @@ public:
     // The context menu at the cursor (group 60).
     virtual void MenuContextuel(int, int) {}
     virtual NCGL& GetScene() = 0;
+    // Whether the object of a pick number may be selected in the view.
+    virtual bool IsSelectionnable(int) { return true; }
     // The names picked under the cursor (group 56).
     virtual bool SelectionMultiple(int, const unsigned int*) { return true; }
     // The view's connection to the 3-D mouse driver, or none (the scene view opens one).

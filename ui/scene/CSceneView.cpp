@@ -12,6 +12,7 @@
 #include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCAttributMep.h"
+#include "machine/state/NCAttributObjet.h"
 #include "geometry/mesh/NCListeFilPoint.h"
 #include "scene/objects/NCObjetCol.h"
 #include "scene/sets/NCObjetElement.h"
@@ -24,7 +25,9 @@
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeMachine.h"
+#include "geometry/mesh/NCListeFilPoint.h"
 #include "platform/gl/FormatPixels.h"
+#include "scene/objects/NCObjetCol.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "scene/gl/NCGLVue.h"
@@ -204,9 +207,10 @@ NCAttribut* CSceneView::GetAttributSelection() const
     return m_nSelection > 0 ? ChercheAttributNumero(m_scene.GetEtat(), m_nSelection) : nullptr;
 }
 
-NCGammeElement* CSceneView::GetElementSelection() const
+NCGammeElement* CSceneView::GetElementSelection() const { return GetElementAttribut(GetAttributSelection()); }
+
+NCGammeElement* CSceneView::GetElementAttribut(NCAttribut* attribut) const
 {
-    NCAttribut* attribut = GetAttributSelection();
     NCGamme* gamme = m_scene.GetGamme();
     if (!attribut || !gamme) return nullptr;
     if (attribut->GetType() == NCAttribut::HEAD) {
@@ -225,6 +229,12 @@ NCGammeElement* CSceneView::GetElementSelection() const
     return nullptr;
 }
 
+bool CSceneView::IsSelectionnable(int numero)
+{
+    NCAttribut* attribut = numero > 0 ? ChercheAttributNumero(m_scene.GetEtat(), numero) : nullptr;
+    return !attribut || attribut->GetType() != NCAttribut::BRUT;
+}
+
 int CSceneView::GetTypeSelection() const
 {
     NCAttribut* attribut = GetAttributSelection();
@@ -238,13 +248,53 @@ void CSceneView::ActionPoint(int x, int y)
         m_scene.ActionSelection(x, y);
         return;
     }
-    Selectionne(x, y);
-    // The plan tree shows the picked element.
+    auto* gamme = dynamic_cast<NCGammeSelection*>(m_scene.GetGamme());
+    if (!gamme) return;
+    NCPointMesure point(NCPointMesure::SECOND_AUCUN, NCPointMesure::CHOIX_NOMME);
+    m_scene.AnalyseSelection(x, y, point);
+    NCAttribut* attribut = point.m_bTrouve ? point.m_pObjet : nullptr;
+    // An object named by the pick whose own surface the ray missed is still the one clicked.
+    if (!attribut && m_scene.GetNomSelectionne() != 0)
+        attribut = ChercheAttributNumero(m_scene.GetEtat(), int(m_scene.GetNomSelectionne()));
+    m_nSelection = attribut ? attribut->GetNumero() : 0;
+
+    NCAttribut* candidat = nullptr;
+    const bool fil = GetSimulation() != nullptr, enCours = IsSimulationEnCours();
+    switch (attribut ? attribut->GetType() : -1) {
+    case NCAttribut::ENTITE:
+    case NCAttribut::BRIDE:
+    case NCAttribut::PIECE:
+    case NCAttribut::HEAD: candidat = attribut; break;
+    case NCAttribut::BRUT:
+        // A point cut by the run carries the record of the motion that cut it.
+        if (fil && !enCours && point.m_nRecord > 0)
+            gamme->SetRecordArret(UINT(point.m_nRecord));
+        else if (!fil && point.m_nRecord <= 0)
+            candidat = attribut;
+        break;
+    case NCAttributObjet::TRAJECTOIRE: {
+        // The toolpath probe left the index of the contour point nearest the ray; the record
+        // mark at or before it names the motion drawn there.
+        auto* place = dynamic_cast<NCAttributMep*>(attribut);
+        auto* trajectoire = place ? dynamic_cast<NCObjetCol*>(place->GetObjetGraphique()) : nullptr;
+        NCListeFilPoint* contour = trajectoire ? trajectoire->GetContour() : nullptr;
+        int record = 0;
+        if (point.m_bTrouve && contour && trajectoire->GetDernierPointContour() >= 0 && !enCours &&
+            contour->BaliseAvant(UINT(trajectoire->GetDernierPointContour()), record) && record >= 0)
+            gamme->SetRecordArret(UINT(record));
+        break;
+    }
+    default: break;
+    }
+
+    // The plan tree shows the candidate's element; clicking the selected element again
+    // deselects it.
     CGammeDoc* document = GetGammeDoc();
     CGammeViewTree* arbre = document ? document->GetArbreGamme() : nullptr;
     if (!arbre) return;
-    HTREEITEM item = arbre->GetTree().ChercheItem(GetElementSelection());
-    arbre->GetTree().SelectItem(item);
+    NCGammeElement* element = GetElementAttribut(candidat);
+    if (element && element == arbre->GetElementSelection()) element = nullptr;
+    arbre->GetTree().SelectItem(element ? arbre->GetTree().ChercheItem(element) : nullptr);
 }
 
 UINT CSceneView::MenuAuPoint(int x, int y)

@@ -41,6 +41,10 @@ public:
     // library it carries).
     NCAttribut* GetAttributSelection() const;
     NCGammeElement* GetElementSelection() const;
+    // The plan element an attribute of the state stands for; none without a plan.
+    NCGammeElement* GetElementAttribut(NCAttribut* attribut) const;
+    // Whether the pick number may be selected: not a stock.
+    bool IsSelectionnable(int numero) override;
     int GetNumeroSelection() const { return m_nSelection; }
     void SetNumeroSelection(int numero) { m_nSelection = numero; }
     // The attribute picked by the program: numbered for picking, it becomes the scene's only
@@ -53,8 +57,10 @@ public:
     // The section contours of a stock (a contour list with at least one edge) and the frame
     // of their object within the stock; null when it has none.
     static NCListeFilPoint* ContourSectionBrut(NCAttributBrut& brut, NCRepere3D& repere);
-    // The point action (a click): on a stock cut during a run, the plan goes to the record
-    // that cut the point; else the plan tree selects the picked element.
+    // The point action (a click): on the toolpath, or on a stock point cut by a run that is
+    // not going on, the plan goes to the record of that point; on a machine entity, a
+    // fixture, a part, a head or a stock not yet cut, the plan tree selects its element, and
+    // a second click on the selected element deselects it.
     void ActionPoint(int x, int y) override;
     // The context menu at a window point: the object menu over a picked element, else the
     // scene menu; its items (ids, 0 for a separator) without showing it.

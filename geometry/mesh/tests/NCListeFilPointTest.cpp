@@ -72,4 +72,32 @@ TEST(NCListeFilPointTest, CopyAppendAndOpacities)
     EXPECT_EQ(a.GetNombre(), 0u);
 }
 
+TEST(NCListeFilPointTest, TheTagBeforeAnIndexIsTheNearestStoredIntegerAtOrBeforeIt)
+{
+    // 0 colour, 1 point, 2 tag 7, 3 point, 4 point, 5 tag 9, 6 point
+    NCListeFilPoint liste;
+    liste.AjouteElement()->SetReference(1);
+    liste.AjouteElement()->Set(NCVecteur3D(0, 0, 0), 3);
+    liste.AjouteElement()->SetEntier(7);
+    liste.AjouteElement()->Set(NCVecteur3D(1, 0, 0), 4);
+    liste.AjouteElement()->Set(NCVecteur3D(2, 0, 0), 4);
+    liste.AjouteElement()->SetEntier(9);
+    liste.AjouteElement()->Set(NCVecteur3D(3, 0, 0), 5);
+    const struct {
+        unsigned indice;
+        bool trouve;
+        int balise;
+    } cas[] = {{0, false, -1}, {1, false, -1}, {2, true, 7}, {4, true, 7}, {5, true, 9}, {6, true, 9}, {40, true, 9}};
+    for (const auto& c : cas) {
+        int balise = -1;
+        EXPECT_EQ(liste.BaliseAvant(c.indice, balise), c.trouve) << c.indice;
+        EXPECT_EQ(balise, c.balise) << c.indice;
+    }
+    NCListeFilPoint vide;
+    int balise = -1;
+    EXPECT_FALSE(vide.BaliseAvant(0, balise));
+    // Asking never grows the list.
+    EXPECT_EQ(liste.GetNombre(), 7u);
+}
+
 } // namespace
