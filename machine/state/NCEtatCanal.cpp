@@ -138,6 +138,8 @@ void NCEtatCanal::CopieMembres(const NCEtatCanal& autre, bool origine, bool vari
     if (variables) {
         m_variables = autre.m_variables;
         m_pMacroVars->Vide();
+        // The variables are shared now: a view handed out by the source would write into both.
+        autre.m_pMacroVars->Vide();
     }
     if (m_pFiltre && m_pFiltre->IsReperesOutil()) m_repereOutil = autre.m_repereOutil;
 }

@@ -28,6 +28,8 @@ bool NCObjetCol::ProjetteContour(NCVecteur3D origine, NCVecteur3D direction, uns
                                  NCVecteur3D& point, NCVecteur3D& vecteur, NCVecteur3D& normalePlan, int& contacts,
                                  float& distance, unsigned char accroche, NCVecteur3D* e1, NCVecteur3D* e2)
 {
+    // A probe that finds no contour point must not leave the previous probe's index.
+    m_nDernierPointContour = -1;
     if (!m_pContour) return false;
     NCRepere3D inverse;
     if (!InversePosition(inverse)) return false;

@@ -519,10 +519,6 @@ void CGammeDoc::OnComparaison()
     CSceneView* vue = GetSceneViewActive();
     if (IsSimulationEnCours() || !vue || !m_pGamme) return;
     CWnd* principale = AfxGetMainWnd();
-    auto* cadre = dynamic_cast<CFrameWnd*>(principale);
-    if (cadre)
-        if (CControlBar* barre = cadre->GetControlBar(BARRE_CACHEE_COMPARAISON))
-            cadre->ShowControlBar(barre, FALSE, FALSE);
     // The scene leaves the result of a previous comparison.
     CScene& scene = vue->GetScene();
     const int mode = scene.GetModeAffichage();
@@ -547,6 +543,10 @@ void CGammeDoc::OnComparaison()
         principale->GetWindowRect(&cadreRect);
         dialogue->SetWindowPos(nullptr, cadreRect.left, fenetre.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
+    // Hidden only once the dialog shows: its Cancel is what shows the bar again.
+    if (auto* cadre = dynamic_cast<CFrameWnd*>(principale))
+        if (CControlBar* barre = cadre->GetControlBar(BARRE_CACHEE_COMPARAISON))
+            cadre->ShowControlBar(barre, FALSE, FALSE);
     dialogue->ShowWindow(SW_SHOW);
 }
 

@@ -84,7 +84,7 @@ BOOL CComparaisonDialog::OnInitDialog()
 
     SetWindowText(GetMessage(2, 103, 0, 0).c_str());
     EcritTextes(*this, {{IDC_APPLIQUER, 2, 48, 6, 0},
-                        {IDCANCEL, 8, 1, 8, 0},
+                        {IDCANCEL, 6, 1, 2, 0},
                         {IDC_LIBELLE_PHASES, 2, 103, 1, 0},
                         {IDC_ALERTES, 2, 103, 4, 0},
                         {IDC_ARRETER, 2, 103, 5, 0},

@@ -1,7 +1,6 @@
 #include "ui/simulation/CComparaisonDlgGenerale.h"
 
-#include <QColor>
-#include <QColorDialog>
+#include "platform/ui/NCChoixCouleur.h"
 #include <cstdio>
 
 #include "core/colours/NCCouleur.h"
@@ -48,15 +47,6 @@ void EcritReel(CWnd& edit, float valeur)
 }
 
 COLORREF Rgb(unsigned int packed) { return COLORREF(packed & 0xFFFFFFu); }
-
-bool ChoixQt(COLORREF& couleur)
-{
-    const QColor initiale(int(couleur & 0xFF), int((couleur >> 8) & 0xFF), int((couleur >> 16) & 0xFF));
-    const QColor choisie = QColorDialog::getColor(initiale);
-    if (!choisie.isValid()) return false;
-    couleur = COLORREF(choisie.red() | (choisie.green() << 8) | (choisie.blue() << 16));
-    return true;
-}
 
 } // namespace
 
@@ -358,7 +348,9 @@ void CComparaisonDlgGenerale::OnLButtonDblClk(UINT, CPoint point)
     for (int i = 0; i < BANDES; ++i) {
         if (point.y <= m_bandes[i][1] + 1 || point.y >= m_bandes[i][3] - 1) continue;
         COLORREF couleur = m_couleurs[i];
-        const bool choisie = m_choixCouleur ? m_choixCouleur(couleur) : ChoixQt(couleur);
+        DWORD choix = couleur;
+        const bool choisie = m_choixCouleur ? m_choixCouleur(couleur) : ChoisitCouleur(this, choix);
+        if (!m_choixCouleur) couleur = COLORREF(choix);
         if (!choisie) return;
         DefinitCouleurBande(i, couleur);
         Reaffiche();

@@ -1084,7 +1084,9 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
             CString de = us->GetCheminComplet(d.slot, d.nom), vers = uc->GetCheminComplet(d.slot, d.nom);
             NCFileSystem::NormaliseRepertoire(de);
             NCFileSystem::NormaliseRepertoire(vers);
-            if (de.CompareNoCase(vers) != 0 && !fs.CopieRepertoire(de, vers)) Avertit(Message(3, 11, 6) + de);
+            // The names come from the machine file: never copy outside the target's folder.
+            if (de.CompareNoCase(vers) == 0 || !IsDans(vers, uc->GetRepertoire(d.slot))) continue;
+            if (!fs.CopieRepertoire(de, vers)) Avertit(Message(3, 11, 6) + de);
         }
         return true;
     }
@@ -1328,8 +1330,12 @@ bool CTreeUsers::RetireDuBatch()
                 break;
             }
     }
-    gamme.SauveSous(batch);
-    return retire;
+    if (!retire) return false;
+    if (gamme.SauveSous(batch) != 0) {
+        Avertit(Message(3, 11, 19));
+        return false;
+    }
+    return true;
 }
 
 bool CTreeUsers::DeplaceDansBatch(const CString& batch, HTREEITEM cible)
@@ -1374,17 +1380,21 @@ bool CTreeUsers::DeplaceDansBatch(const CString& batch, HTREEITEM cible)
     if (dernier && dessus) {
         for (const CString& c : choisis) {
             NCGammeElement* e = apres.CreerElement(NCGammeElement::TYPE_GAMME);
+            if (!e) continue;
             e->SetNom(c);
             apres.AjouteElement(e);
-            apres.SauveSous(batch);
             insere = true;
         }
-        return insere;
+    } else {
+        for (auto it = choisis.rbegin(); it != choisis.rend(); ++it) {
+            apres.InsereElement(*it, NCGammeElement::TYPE_GAMME, dessus ? j + 1 : j);
+            insere = true;
+        }
     }
-    for (auto it = choisis.rbegin(); it != choisis.rend(); ++it) {
-        apres.InsereElement(*it, NCGammeElement::TYPE_GAMME, dessus ? j + 1 : j);
-        apres.SauveSous(batch);
-        insere = true;
+    // One write once every entry is back: a failed write is said, not taken for a move.
+    if (insere && apres.SauveSous(batch) != 0) {
+        Avertit(Message(3, 11, 19));
+        return false;
     }
     return insere;
 }
