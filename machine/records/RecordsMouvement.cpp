@@ -103,7 +103,10 @@ unsigned short Lit16(const unsigned char* z)
 
 float TempsCompact(const unsigned char* z, UINT p)
 {
-    if (p >= Lit16(z + 8)) return 0.0f;
+    const UINT ecrits = Lit16(z + 8);
+    if (p >= ecrits) return 0.0f;
+    // The last time written is kept whole: the usual read, the record's end, needs no sum.
+    if (p + 1 == ecrits) return std::bit_cast<float>(Lit32(z));
     std::uint32_t bits = Lit32(z + 4);
     for (UINT k = 1; k <= p; ++k) bits += Lit16(z + kTeteCompacts + 2 * (k - 1));
     return std::bit_cast<float>(bits);

@@ -1024,7 +1024,8 @@ void CTreeUsers::Colle(HTREEITEM cible)
 
 bool CTreeUsers::CopieFichiers(HTREEITEM source, HTREEITEM cible, bool deplacement)
 {
-    if (GetNumeroBranche(cible) == B_BATCH) return true;
+    // Entries reach the batch by a drop (DeposeSur), never by a file copy.
+    if (GetNumeroBranche(cible) == B_BATCH) return false;
     const int type = GetTypeItem(source);
     if (type != DOSSIER && type != FICHIER) return false;
     CUser* us = GetUtilisateur(source);
