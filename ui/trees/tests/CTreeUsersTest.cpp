@@ -2,6 +2,7 @@
 // list, the paths items stand for, the file commands on disk (rename, delete, new, copy,
 // cut and paste, with the names and places they refuse), the batch edits, the menu rules
 // and the refresh.
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -491,6 +492,40 @@ TEST_F(ArbreUtilisateurs, AFixtureCopiedToAnotherUserTakesItsModelsAlong)
     EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Brides/m.clp")));
     EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Modeles/piece.stl")));
     EXPECT_TRUE(fs::exists(Demo("Brides/m.clp")));
+}
+
+TEST_F(ArbreUtilisateurs, AMachineCopiedToAnotherUserNeverWritesOutsideItsFolders)
+{
+    CUser* bob = ListeUsersGlobal->AjouteUtilisateur();
+    bob->SetNom("bob");
+    bob->SetRepertoire(0, 0, m_dossier.Win("bob/"));
+    bob->SetRepertoire(7, 3, m_dossier.Win("bob/Machines/"));
+    bob->SetRepertoire(2, 3, m_dossier.Win("bob/Controleurs/"));
+    fs::create_directories(m_dossier.Hote("bob/Machines"));
+    fs::create_directories(m_dossier.Hote("bob/Controleurs"));
+    // The machine file names its kinematics folder above the machines folder.
+    std::ifstream modele(Demo("Machines/fraiseuse3.mch"), std::ios::binary);
+    std::string texte((std::istreambuf_iterator<char>(modele)), std::istreambuf_iterator<char>());
+    const std::string avant = "Cinematique = fraiseuse3";
+    ASSERT_NE(texte.find(avant), std::string::npos);
+    texte.replace(texte.find(avant), avant.size(), "Cinematique = ..\\..\\fuite");
+    m_dossier.Ecrit("data/users/demo/Machines/fuite.mch", texte);
+    m_dossier.Ecrit("data/users/fuite/control.kin", "x");
+    m_preferences.m_bAllUsers = true;
+    m_arbre.Remplit();
+    HTREEITEM machine = Enfant(Branche(7), "fuite.mch");
+    ASSERT_NE(machine, nullptr);
+    HTREEITEM racineBob = m_arbre.ChercheRacine("bob");
+    ASSERT_NE(racineBob, nullptr);
+    m_arbre.Deploie(racineBob);
+    HTREEITEM machinesBob = Enfant(racineBob, CatalogueMessages.GetMessage(9, 1, 7, 0));
+    ASSERT_NE(machinesBob, nullptr);
+    m_arbre.SelectItem(machine);
+    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COPIER, 0);
+    ASSERT_TRUE(m_arbre.PeutColler(machine, machinesBob));
+    m_arbre.Colle(machinesBob);
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Machines/fuite.mch")));
+    EXPECT_FALSE(fs::exists(m_dossier.Hote("fuite")));
 }
 
 } // namespace
