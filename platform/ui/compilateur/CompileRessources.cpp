@@ -3,6 +3,10 @@
 // defines the function that gives the program its resource module.
 //
 //   orvanix_compile_ressources <description> <source.cpp> <function> <depfile>
+//
+// A line "INCLUDE <file>" is replaced by that file's text (a path relative to the folder of the
+// file that names it), so that each subsystem keeps its dialogs in a description of its own.
+// Bitmap files stay relative to the folder of the main description.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -29,6 +33,43 @@ std::string Dossier(const std::string& chemin)
 {
     const size_t i = chemin.find_last_of('/');
     return i == std::string::npos ? std::string() : chemin.substr(0, i + 1);
+}
+
+// Expands the INCLUDE lines of a description, recording every file read; false with a message
+// on an unreadable file or an include chain deeper than a few levels (a loop).
+bool Developpe(const std::string& chemin, int profondeur, std::string& texte, std::vector<std::string>& lus,
+               std::string& erreur)
+{
+    if (profondeur > 8) {
+        erreur = chemin + ": INCLUDE nested too deep";
+        return false;
+    }
+    std::string contenu;
+    if (!LitFichier(chemin, contenu)) {
+        erreur = chemin + ": cannot be read";
+        return false;
+    }
+    lus.push_back(chemin);
+    std::istringstream lignes(contenu);
+    std::string ligne;
+    while (std::getline(lignes, ligne)) {
+        const size_t debut = ligne.find_first_not_of(" \t");
+        if (debut != std::string::npos && ligne.compare(debut, 8, "INCLUDE ") == 0) {
+            std::string nom = ligne.substr(debut + 8);
+            while (!nom.empty() && (nom.back() == '\r' || nom.back() == ' ' || nom.back() == '\t')) nom.pop_back();
+            nom.erase(0, nom.find_first_not_of(" \t"));
+            if (nom.size() >= 2 && nom.front() == '"' && nom.back() == '"') nom = nom.substr(1, nom.size() - 2);
+            if (nom.empty()) {
+                erreur = chemin + ": INCLUDE needs a file";
+                return false;
+            }
+            if (!Developpe(Dossier(chemin) + nom, profondeur + 1, texte, lus, erreur)) return false;
+            continue;
+        }
+        texte += ligne;
+        texte += '\n';
+    }
+    return true;
 }
 
 void Ajoute32(std::vector<BYTE>& v, uint32_t x)
@@ -106,9 +147,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string entree = argv[1], sortie = argv[2], fonction = argv[3], dependances = argv[4];
-    std::string utf8;
-    if (!LitFichier(entree, utf8)) {
-        std::fprintf(stderr, "%s: cannot be read\n", entree.c_str());
+    std::string utf8, erreurInclusion;
+    std::vector<std::string> descriptions;
+    if (!Developpe(entree, 0, utf8, descriptions, erreurInclusion)) {
+        std::fprintf(stderr, "%s\n", erreurInclusion.c_str());
         return 1;
     }
     const std::string texte = Utf8VersCp1252(utf8);
@@ -169,7 +211,7 @@ int main(int argc, char** argv)
     }
     std::ofstream d(dependances, std::ios::binary);
     d << sortie << ":";
-    d << ' ' << entree;
+    for (const std::string& c : descriptions) d << ' ' << c;
     for (const std::string& c : fichiers) d << ' ' << c;
     d << '\n';
     return 0;

@@ -112,6 +112,10 @@ TEST(NCModuleRessourcesTest, CompiledInDescriptionHoldsTheTestApplication)
     EXPECT_EQ(module.GetBarreOutils(128)->boutons.size(), 8u);
     ASSERT_NE(module.GetDialogue(200), nullptr);
     EXPECT_EQ(module.GetDialogue(200)->controles.size(), 11u);
+    // A dialog of an included description, using a name that the including one defines.
+    ASSERT_NE(module.GetDialogue(230), nullptr);
+    ASSERT_EQ(module.GetDialogue(230)->controles.size(), 1u);
+    EXPECT_EQ(module.GetDialogue(230)->controles[0].id, 1002);
     // The placeholder strip of the toolbar: one 16 x 15 cell a button.
     const NCRessourceBitmap* bitmap = module.GetBitmap(128);
     ASSERT_NE(bitmap, nullptr);
