@@ -137,6 +137,14 @@ public:
     // or a normal.
     bool ChoisitPointNormale(const NCVecteur3D& point, NCAttribut*& objet, NCVecteur3D& surface, NCVecteur3D& normale,
                              int& tag);
+    // The same along a view ray of the grids' model space, from any direction: every active
+    // grid is walked cell by cell along the ray's track, and the first point where the ray
+    // enters the material of a cell wins. Entering through a cell's face, the surface is that
+    // face and the tag its entry's; entering through the side of a cell (a wall), the normal
+    // points back to the cell the ray came from and the tag is that of the surface the ray
+    // passed over there. The surface point is the ray's own.
+    bool ChoisitRayon(const NCVecteur3D& origine, const NCVecteur3D& direction, NCAttribut*& objet,
+                      NCVecteur3D& surface, NCVecteur3D& normale, int& tag);
     // The thickness of material under the surface hit, along its normal turned inwards (or
     // outwards): the far point reached, both in model space. Along the view axis it is the
     // next face of the same cell; otherwise a walk cell by cell along the normal keeps the

@@ -256,6 +256,185 @@ bool NCIterateurSimuZb::ChoisitPointNormale(const NCVecteur3D& point, NCAttribut
     return true;
 }
 
+namespace {
+
+// The first entry of the ray into the material of one grid, in grid coordinates.
+struct EntreeRayon {
+    float t = 0;                    // the ray's parameter
+    int x = 0, y = 0;               // the cell entered
+    int depuisX = 0, depuisY = 0;   // the cell the ray came from, the same through a face
+    const ZBEntree* face = nullptr; // the face entered, or for a wall the surface passed over
+};
+
+// The material of cell (x, y) met by the ray o + t d for t in [t0, t1]: the smallest such t
+// and the face the ray entered through (null when it was already inside at t0).
+bool EntreeCellule(const ZBGrilleTuiles* g, int x, int y, const NCVecteur3D& o, const NCVecteur3D& d, float t0,
+                   float t1, float& t, const ZBEntree*& face)
+{
+    int tete;
+    const int tuile = ZBCelluleTete(g, y, x, &tete);
+    if (tuile < 0 || tete < 0) return false;
+    const ZBTuile& tu = g->tuiles[tuile];
+    const float za = o.z + d.z * t0, zb = o.z + d.z * t1;
+    bool trouve = false;
+    for (int i = tete; i >= 0;) {
+        const ZBEntree& a = tu.entrees[i];
+        if (a.suivant < 0) break;
+        const ZBEntree& b = tu.entrees[a.suivant];
+        const ZBEntree& haut = a.profondeur >= b.profondeur ? a : b;
+        const ZBEntree& bas = a.profondeur >= b.profondeur ? b : a;
+        i = b.suivant;
+        if (std::max(za, zb) < bas.profondeur || std::min(za, zb) > haut.profondeur) continue;
+        float ti = t0;
+        const ZBEntree* f = nullptr;
+        if (za > haut.profondeur) {
+            ti = t0 + (za - haut.profondeur) / -d.z;
+            f = &haut;
+        } else if (za < bas.profondeur) {
+            ti = t0 + (bas.profondeur - za) / d.z;
+            f = &bas;
+        }
+        if (trouve && ti >= t) continue;
+        t = ti;
+        face = f;
+        trouve = true;
+    }
+    return trouve;
+}
+
+// The entry of the cell nearest below (or above, against the ray's depth) a depth: the
+// surface a ray passed over before it met a wall.
+const ZBEntree* SurfaceSous(const ZBGrilleTuiles* g, int x, int y, float z, bool descend)
+{
+    int tete;
+    const int tuile = ZBCelluleTete(g, y, x, &tete);
+    if (tuile < 0 || tete < 0) return nullptr;
+    const ZBEntree* meilleur = nullptr;
+    for (int i = tete; i >= 0; i = g->tuiles[tuile].entrees[i].suivant) {
+        const ZBEntree& e = g->tuiles[tuile].entrees[i];
+        const bool cote = descend ? e.profondeur <= z : e.profondeur >= z;
+        if (cote && (!meilleur || std::fabs(e.profondeur - z) < std::fabs(meilleur->profondeur - z))) meilleur = &e;
+    }
+    return meilleur;
+}
+
+// The ray's first entry into the grid's material; false when it meets none.
+bool EntreeGrille(const ZBGrilleTuiles* g, const NCVecteur3D& origine, const NCVecteur3D& direction, EntreeRayon& r)
+{
+    const float po[3] = {origine.x, origine.y, origine.z};
+    const float pd[3] = {direction.x, direction.y, direction.z};
+    float q[3], v[3];
+    ZBVersGrille(&g->vue, po, q);
+    ZBDirectionVersGrille(&g->vue, pd, v);
+    // Scaled with the cells, so that the ray's parameter stays in model units.
+    const float s = g->vue.echelle;
+    const NCVecteur3D o(q[0], q[1], q[2]), d(v[0] * s, v[1] * s, v[2] * s);
+    const float piste = std::sqrt(d.x * d.x + d.y * d.y);
+    if (piste < 1e-6f * std::max(1.0f, std::fabs(d.z))) {
+        // Along the grid's own axis: the one cell under the ray.
+        const int x = int(std::floor(o.x + 0.5f)), y = int(std::floor(o.y + 0.5f));
+        float t = 0;
+        const ZBEntree* face = nullptr;
+        if (!EntreeCellule(g, x, y, o, d, -1e9f, 1e9f, t, face)) return false;
+        r = EntreeRayon{t, x, y, x, y, face};
+        return true;
+    }
+    // The part of the ray over the grid's cells.
+    float t0 = -1e30f, t1 = 1e30f;
+    const float bornes[2][2] = {{-0.5f, float(g->nx) - 0.5f}, {-0.5f, float(g->ny) - 0.5f}};
+    const float oo[2] = {o.x, o.y}, dd[2] = {d.x, d.y};
+    for (int a = 0; a < 2; ++a) {
+        if (std::fabs(dd[a]) < 1e-12f) {
+            if (oo[a] < bornes[a][0] || oo[a] > bornes[a][1]) return false;
+            continue;
+        }
+        float ta = (bornes[a][0] - oo[a]) / dd[a], tb = (bornes[a][1] - oo[a]) / dd[a];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+    }
+    if (t0 >= t1) return false;
+    // Cell by cell along the track (cell (x, y) is the square of side 1 about its point): the
+    // part of the ray over each cell is tested against the cell's material.
+    int x = int(std::floor(o.x + d.x * t0 + 0.5f)), y = int(std::floor(o.y + d.y * t0 + 0.5f));
+    // A start on a cell's edge belongs to the cell the ray goes into.
+    if (std::fabs(o.x + d.x * t0 - (float(x) - 0.5f)) < 1e-4f && d.x < 0) --x;
+    if (std::fabs(o.x + d.x * t0 - (float(x) + 0.5f)) < 1e-4f && d.x > 0) ++x;
+    if (std::fabs(o.y + d.y * t0 - (float(y) - 0.5f)) < 1e-4f && d.y < 0) --y;
+    if (std::fabs(o.y + d.y * t0 - (float(y) + 0.5f)) < 1e-4f && d.y > 0) ++y;
+    const int sx = d.x > 0 ? 1 : -1, sy = d.y > 0 ? 1 : -1;
+    auto prochain = [](float depart, float vitesse, int cellule, int sens) {
+        if (std::fabs(vitesse) < 1e-12f) return 1e30f;
+        return (float(cellule) + 0.5f * float(sens) - depart) / vitesse;
+    };
+    float tx = prochain(o.x, d.x, x, sx), ty = prochain(o.y, d.y, y, sy);
+    int px = INT32_MIN, py = INT32_MIN;
+    for (float t = t0; t < t1 && x >= 0 && y >= 0 && x < g->nx && y < g->ny;) {
+        const float fin = std::min(std::min(tx, ty), t1);
+        float ti = 0;
+        const ZBEntree* face = nullptr;
+        if (EntreeCellule(g, x, y, o, d, t, fin, ti, face)) {
+            const bool mur = !face && px != INT32_MIN;
+            if (mur) face = SurfaceSous(g, px, py, o.z + d.z * ti, d.z < 0);
+            if (!face) face = Tete(g, x, y);
+            r = EntreeRayon{ti, x, y, mur ? px : x, mur ? py : y, face};
+            return true;
+        }
+        px = x;
+        py = y;
+        t = fin;
+        if (tx <= ty) {
+            x += sx;
+            tx = prochain(o.x, d.x, x, sx);
+        } else {
+            y += sy;
+            ty = prochain(o.y, d.y, y, sy);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool NCIterateurSimuZb::ChoisitRayon(const NCVecteur3D& origine, const NCVecteur3D& direction, NCAttribut*& objet,
+                                     NCVecteur3D& surface, NCVecteur3D& normale, int& tag)
+{
+    Verrou verrou(*this);
+    CoupeLot();
+    if (m_sessions.empty()) return false;
+    NCSimuZBSession& session = *m_sessions[size_t(m_nSession)];
+    bool touche = false;
+    float meilleur = 0;
+    for (size_t c = 0; c < m_correspondances.size(); ++c) {
+        if (!IsGrilleMontree(session, c)) continue;
+        const ZBGrilleTuiles* g = session.GetGrille(int(c));
+        EntreeRayon r;
+        if (!g || !g->tuiles || !EntreeGrille(g, origine, direction, r)) continue;
+        // The grids share the model space: the ray's parameter compares across them.
+        const NCVecteur3D p = origine + direction * r.t;
+        NCVecteur3D n;
+        if (r.depuisX != r.x || r.depuisY != r.y) {
+            n = NCVecteur3D(float(r.depuisX - r.x), float(r.depuisY - r.y), 0.0f);
+        } else if (NormaleGrille(g, r.x, r.y, n)) {
+            n = n * float(SensProfondeur());
+        } else {
+            n = NCVecteur3D(0, 0, float(SensProfondeur()));
+        }
+        if (touche && !(r.t < meilleur)) continue;
+        const float dg[3] = {n.x, n.y, n.z};
+        float m[3];
+        ZBDirectionVersModele(&g->vue, dg, m);
+        normale = NCVecteur3D(m[0], m[1], m[2]);
+        normale.Normalise();
+        surface = p;
+        objet = m_correspondances[c].moteur;
+        tag = r.face ? int(r.face->identifiant & 0x00FFFFFFu) : 0;
+        meilleur = r.t;
+        touche = true;
+    }
+    return touche;
+}
+
 bool NCIterateurSimuZb::MesureEpaisseur(const NCVecteur3D& point, bool interieur, NCVecteur3D& depart,
                                         NCVecteur3D& loin)
 {

@@ -1,5 +1,8 @@
 #include "machine/state/PiquageEtat.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "machine/model/NCMachineEntite.h"
 #include "machine/records/Indice.h"
 #include "machine/state/NCAttributHead.h"
@@ -17,9 +20,35 @@
 namespace {
 
 constexpr float DISTANCE_DEPART = 100000000.0f;
+// Half the length of the contour probe's ray segment, and the side of the pick square (pixels)
+// that gives the depth it is centred on.
+constexpr float DEMI_SONDE = 50.0f;
+constexpr int CARRE_SONDE = 3;
 // Display mode of the Z-buffer view's film frame, and the stock display type of collision geometry.
 constexpr int MODE_FILM = 19;
 constexpr int TYPE_COLLISION = 6;
+
+// Where a ray (unit direction) enters a box: its parameter, 0 when it starts inside; false
+// when it misses the box.
+bool EntreeBoite(const NCVecteur3D& o, const NCVecteur3D& d, const NCVecteur3D& min, const NCVecteur3D& max,
+                 float& entree)
+{
+    float t0 = 0.0f, t1 = 1e30f;
+    const float oo[3] = {o.x, o.y, o.z}, dd[3] = {d.x, d.y, d.z}, a[3] = {min.x, min.y, min.z},
+                b[3] = {max.x, max.y, max.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(dd[i]) < 1e-12f) {
+            if (oo[i] < a[i] || oo[i] > b[i]) return false;
+            continue;
+        }
+        float ta = (a[i] - oo[i]) / dd[i], tb = (b[i] - oo[i]) / dd[i];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+    }
+    entree = t0;
+    return t0 <= t1;
+}
 
 bool IsObjetPlace(int type) { return (type >= 7 && type <= 12) || type == 15 || type == 16; }
 
@@ -223,6 +252,21 @@ bool PiqueEtat(int x, int y, NCGL* scene, NCEtat*, NCEtat* etat, NCPointMesure* 
                           : r.m_nAccrochage == 1 || r.m_nAccrochage == 2 ? PiqueAttributArete
                                                                          : nullptr;
     NCAttribut* nomme = nom ? ChercheAttributNumero(etat, int(nom)) : nullptr;
+    // The edge probes measure along a ray segment of 100 units: it starts near the object
+    // named, not at the view's near plane, which may lie much farther: just before the depth
+    // the OpenGL pick sees right under the cursor, else where the ray enters the object's box.
+    const bool arete = pique == PiqueAttributArete || (nomme && nomme->GetType() == NCAttributObjet::TRAJECTOIRE);
+    if (arete && nomme) {
+        NCVecteur3D dessous, min, max;
+        float entree = 0;
+        if (scene->Selectionne(x, y, CGL::SELECTION_SECOND, &dessous, CARRE_SONDE) == nom) {
+            const NCVecteur3D proche = versGlobal.TransformePoint(dessous) - direction * DEMI_SONDE;
+            if ((proche - point).ProduitScalaire(direction) > 0) point = proche;
+        } else if (nomme->GetBoiteVue(scene->GetNumeroVue(), min, max, true) &&
+                   EntreeBoite(point, direction, min, max, entree) && entree > 1.0f) {
+            point = point + direction * (entree - 1.0f);
+        }
+    }
     if (pique && r.m_nSelection == NCPointMesure::CHOIX_NOMME) {
         NCAttribut* candidat = nomme;
         if (!candidat && (classe == CGL::CLASSE_KIT || classe == CGL::CLASSE_KIT2))

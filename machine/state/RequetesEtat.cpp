@@ -5,6 +5,7 @@
 #include "core/preferences/FiltresAttributs.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatObjet.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ void NumerotePourSelection(NCEtat* etat, int& compteur)
     if (!etat) return;
     NCTab<NCAttribut*>& t = etat->GetAttributs();
     for (UINT i = 0; i < t.GetNombre(); ++i) t.GetElements()[i]->AttribueNumero(compteur);
+    // The placed objects (toolpaths, measures, markers...) are picked too.
+    if (NCEtatObjet* objets = etat->GetEtatObjet())
+        for (UINT i = 0; i < objets->GetNombre(); ++i) objets->Element(i)->AttribueNumero(compteur);
 }
 
 NCAttribut* ChercheAttributNumero(NCEtat* etat, int numero)
@@ -67,6 +71,11 @@ NCAttribut* ChercheAttributNumero(NCEtat* etat, int numero)
         NCAttribut* a = t.GetElements()[i];
         if (a->IsActif() && a->GetNumero() == numero) return a;
     }
+    if (NCEtatObjet* objets = etat->GetEtatObjet())
+        for (UINT i = 0; i < objets->GetNombre(); ++i) {
+            NCAttribut* a = objets->Element(i);
+            if (a->IsActif() && a->GetNumero() == numero) return a;
+        }
     return nullptr;
 }
 

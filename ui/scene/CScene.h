@@ -161,6 +161,9 @@ public:
     // The picked stock of a Z-buffer run written as a stock file; false without a hit or
     // when it could not be written.
     bool SauveBrutSelection(int x, int y, const char* chemin);
+    // The point of a Z-buffer run's stocks under the window point, in the grids' space (the
+    // view ray cast through the grids); false without a run or a hit.
+    bool PointGrillesZb(int x, int y, NCVecteur3D& point);
     // The 3-D box of the stock region under a window rectangle (a zoomed local view).
     bool GetBoiteZoneBrut(int gauche, int haut, int droite, int bas, NCVecteur3D& min, NCVecteur3D& max);
     // A picked point under the rectangle: its centre, then pairs of points across it.

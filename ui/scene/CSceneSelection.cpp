@@ -46,7 +46,30 @@ bool RayonGlobal(NCGL& scene, NCEtat& etat, int x, int y, NCVecteur3D& origine, 
     return direction.Normalise() == 0;
 }
 
+// How far behind a Z-buffer stock's surface an object drawn by the view may lie and still be
+// the one picked (model units): a toolpath lies on the floor it cut.
+constexpr float DEVANT_BRUT = 0.5f;
+// The wireframe display type.
+constexpr int TYPE_FILAIRE = 0;
+
 } // namespace
+
+bool CScene::PointGrillesZb(int x, int y, NCVecteur3D& point)
+{
+    NCIterateurSimuZb* zb = GetMoteurZb();
+    NCEtat* etat = GetEtat();
+    NCVecteur3D origine, direction;
+    if (!zb || !etat) return false;
+    ActiveContexte();
+    AppliqueVue(true);
+    if (!RayonGlobal(*this, *etat, x, y, origine, direction)) return false;
+    const NCRepere3D versGrilles = zb->RepereGlobalGrilles().InverseOrthonorme();
+    NCAttribut* objet = nullptr;
+    NCVecteur3D n;
+    int tag = 0;
+    return zb->ChoisitRayon(versGrilles.TransformePoint(origine), versGrilles.TourneVecteur(direction), objet, point, n,
+                            tag);
+}
 
 NCIterateurSimuZb* CScene::GetMoteurZb() const
 {
@@ -83,16 +106,26 @@ bool CScene::AnalyseSelection(int x, int y, NCPointMesure& point)
     NCVecteur3D vu;
     NCAttribut* attribut = ChoisitAttribut(x, y, vu);
     const NCVecteur3D touche = VersGlobal(*etat, this).TransformePoint(vu);
-    // A Z-buffer run's stock: the engine reads its grids at the cell of the view ray, from
-    // the point the OpenGL pick reached on it (or the ray's origin when nothing was drawn).
+    // A Z-buffer run's stocks: the view ray is cast through the engine's grids, whatever
+    // the direction the view looks from. Another object the view drew under the cursor wins
+    // when it stands in front of the stock (a toolpath lies on the floor it cut), or when the
+    // stock is drawn as a wireframe, which hides nothing.
     NCIterateurSimuZb* zb = GetMoteurZb();
-    if (zb && (!attribut || attribut->GetType() == NCAttribut::BRUT)) {
+    if (zb) {
         const NCRepere3D grilles = zb->RepereGlobalGrilles();
-        const NCVecteur3D rayon = grilles.InverseOrthonorme().TransformePoint(attribut ? touche : origine);
+        const NCRepere3D versGrilles = grilles.InverseOrthonorme();
         NCAttribut* objet = nullptr;
         NCVecteur3D p, n;
         int tag = 0;
-        if (zb->ChoisitPointNormale(rayon, objet, p, n, tag) && objet) {
+        const bool brut = zb->ChoisitRayon(versGrilles.TransformePoint(origine), versGrilles.TourneVecteur(direction),
+                                           objet, p, n, tag) &&
+                          objet;
+        if (brut && attribut && attribut->GetType() != NCAttribut::BRUT &&
+            (objet->GetTypeAff(GetNumeroVue()) == TYPE_FILAIRE ||
+             (touche - origine).Norme() <= (grilles.TransformePoint(p) - origine).Norme() + DEVANT_BRUT))
+            objet = nullptr;
+        if (brut && objet) {
+            const NCVecteur3D rayon = p;
             point.SetPremierPoint(objet, grilles.TransformePoint(p), grilles.TourneVecteur(n), false);
             point.m_nRecord = tag;
             if (point.m_nRegle == NCPointMesure::SECOND_CONTRE_NORMALE ||
@@ -280,11 +313,10 @@ void CScene::ModifieBrutSelection(int x, int y, bool garder)
     if (AfxMessageBox(GetMessage(6, 9, 0, garder ? 0 : 1), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
     // Only the Z-buffer engine edits its stock here; it refreshes its own images.
     NCIterateurSimuZb* zb = GetMoteurZb();
-    NCVecteur3D origine, direction;
-    if (!zb || !point.m_pObjet || point.m_pObjet->GetType() != NCAttribut::BRUT ||
-        !RayonGlobal(*this, *GetEtat(), x, y, origine, direction))
+    NCVecteur3D grilles;
+    if (!zb || !point.m_pObjet || point.m_pObjet->GetType() != NCAttribut::BRUT || !PointGrillesZb(x, y, grilles))
         return;
-    zb->SupprimeChute(zb->RepereGlobalGrilles().InverseOrthonorme().TransformePoint(origine), garder);
+    zb->SupprimeChute(grilles, garder);
     RafraichitScenes();
 }
 
@@ -295,10 +327,9 @@ void CScene::GarderCommeBrut(int x, int y) { ModifieBrutSelection(x, y, true); }
 bool CScene::SauveBrutSelection(int x, int y, const char* chemin)
 {
     NCIterateurSimuZb* zb = GetMoteurZb();
-    NCEtat* etat = GetEtat();
-    NCVecteur3D origine, direction;
-    if (!zb || !etat || !chemin || !RayonGlobal(*this, *etat, x, y, origine, direction)) return false;
-    return zb->ExporteGrille(zb->RepereGlobalGrilles().InverseOrthonorme().TransformePoint(origine), chemin);
+    NCVecteur3D grilles;
+    if (!zb || !chemin || !PointGrillesZb(x, y, grilles)) return false;
+    return zb->ExporteGrille(grilles, chemin);
 }
 
 // ---- stock region under a rectangle ----

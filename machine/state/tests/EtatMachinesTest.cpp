@@ -15,6 +15,7 @@
 #include "machine/running/tests/GammeEssai.h"
 #include "machine/state/NCAttributObjet.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatObjet.h"
 #include "machine/state/RequetesEtat.h"
 #include "scene/objects/NCObjet.h"
 #include "scene/objects/NCObjetCol.h"
@@ -242,11 +243,17 @@ TEST_F(EtatMachines, PickNumbersKindsRanksAndScopes)
     etat.DimensionneBruts(3);
     for (NCObjet& b : bruts) etat.AjouteBrut(&b, nullptr, 0, &machine);
     etat.MiseAJourListes();
-    const int n = int(etat.GetAttributs().GetNombre());
+    // A placed object (here the rotation-centre marker; toolpaths are placed objects too) is
+    // numbered after the attributes, and found by its number.
+    NCAttributObjet* marqueur =
+        etat.CreeEtatObjet()->AjouteObjet(NCAttributObjet::POINT_REFERENCE, nullptr, nullptr, nullptr, -1, nullptr);
+    ASSERT_NE(marqueur, nullptr);
+    const int n = int(etat.GetAttributs().GetNombre() + etat.GetEtatObjet()->GetNombre());
     int compteur = 100;
     NumerotePourSelection(&etat, compteur);
     NumerotePourSelection(&etat, compteur);
     EXPECT_EQ(compteur, 100 + 2 * n);
+    EXPECT_EQ(ChercheAttributNumero(&etat, compteur - 1), marqueur);
     NCAttribut* premier = etat.GetAttributs().GetElements()[0];
     EXPECT_EQ(ChercheAttributNumero(&etat, 100 + n), premier);
     EXPECT_EQ(ChercheAttributNumero(&etat, 100), nullptr);

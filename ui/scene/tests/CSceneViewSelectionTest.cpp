@@ -1,8 +1,21 @@
 // A click in the scene window of the sample plan: on an element, the plan tree selects it, and
-// a second click on it deselects it; a stock is never selectable.
+// a second click on it deselects it; a stock is never selectable. After a Z-buffer run, a
+// click on the toolpath moves the plan to the record of the segment clicked, and a click on
+// the cut stock, seen from a direction other than the grids', to the record that cut there.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
+#include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/simulation/NCSimuZBSession.h"
+#include "engines/zbuffer/tiles/ZBChutes.h"
+#include "geometry/mesh/NCListeFilPoint.h"
 #include "machine/state/NCAttribut.h"
+#include "machine/state/NCAttributObjet.h"
+#include "machine/state/NCPointMesure.h"
+#include "plan/current/ObjetsSceneGamme.h"
+#include "scene/objects/NCObjetCol.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/RequetesEtat.h"
 #include "ui/document/CCommandesElement.h"
@@ -35,6 +48,26 @@ protected:
         vue->GetScene().Redessine();
     }
     NCGammeElement* SelectionArbre() { return document->GetArbreGamme()->GetElementSelection(); }
+    UINT RecordCourant() { return document->GetGamme()->GetIndiceCourant().GetNumero(); }
+    // The window point of a point of the stock's frame.
+    CPoint FenetreBrut(const NCVecteur3D& p)
+    {
+        CScene& scene = vue->GetScene();
+        const NCRepere3D bloc = scene.GetEtat()->GetBruts().Element(0)->GetRepereGlobal();
+        const NCVecteur3D f =
+            scene.SceneVersFenetre(scene.GetEtat()->GetRepereVue(&scene).TransformePoint(bloc.TransformePoint(p)));
+        return CPoint(int(std::lround(f.x)), int(std::lround(f.y)));
+    }
+    // The view closed in on the block of the stock.
+    void VueSurBloc(float taille)
+    {
+        CScene& scene = vue->GetScene();
+        const NCRepere3D bloc = scene.GetEtat()->GetBruts().Element(0)->GetRepereGlobal();
+        scene.AjusteVueSur(
+            scene.GetEtat()->GetRepereVue(&scene).TransformePoint(bloc.TransformePoint(NCVecteur3D(20, 10, -5))),
+            taille);
+        scene.Redessine();
+    }
     // The first window point, on a coarse grid, where the pick names an attribute of that kind.
     bool ChercheType(int type, CPoint& point)
     {
@@ -87,6 +120,115 @@ TEST_F(SceneSelection, OnlyAStockCannotBeSelected)
     ASSERT_NE(autre, nullptr);
     EXPECT_TRUE(vue->IsSelectionnable(autre->GetNumero()));
     EXPECT_TRUE(vue->IsSelectionnable(0)) << "nothing picked";
+}
+
+TEST_F(SceneSelection, AClickOnTheToolpathMovesThePlanToTheRecordOfTheSegmentClicked)
+{
+    ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_ZBUFFER));
+    ASSERT_NO_FATAL_FAILURE(CacheEtau());
+    vue->SendMessage(WM_COMMAND, ID_VUE_TRAJECTOIRE, 0);
+    ASSERT_TRUE(vue->IsTrajectoireVisible());
+    ASSERT_NO_FATAL_FAILURE(VueSurBloc(80.0f));
+    CScene& scene = vue->GetScene();
+    auto* trajectoire = static_cast<NCAttributObjet*>(ChercheObjetTrajectoire(scene.GetGamme()));
+    ASSERT_NE(trajectoire, nullptr);
+    auto* objet = dynamic_cast<NCObjetCol*>(trajectoire->GetObjetGraphique());
+    ASSERT_NE(objet, nullptr);
+    NCListeFilPoint* contour = objet->GetContour();
+    ASSERT_NE(contour, nullptr);
+
+    // The middle of every long segment that the pick finds on the toolpath (the tool hides
+    // some of them) moves the plan to the record mark before that segment; a segment another
+    // one of another record passes near along the view is left out.
+    const NCRepere3D place = trajectoire->GetRepereGlobal() * objet->GetPosition();
+    NCVecteur3D origine, vers;
+    scene.RayonFenetre(0, 0, origine, vers);
+    vers = scene.GetEtat()->GetRepereVue(&scene).InverseOrthonorme().TourneVecteur(vers);
+    vers.Normalise();
+    auto seul = [&](UINT i, const NCVecteur3D& milieu, int balise) {
+        const NCVecteur3D* a = nullptr;
+        for (UINT j = 0; j < contour->GetNombre(); ++j) {
+            const NCVecteur3D* b = contour->Element(j)->GetPointPropre();
+            int autre = -1;
+            if (b && a && j != i && contour->BaliseAvant(j, autre) && autre != balise)
+                for (int k = 0; k <= 20; ++k) {
+                    const NCVecteur3D q = place.TransformePoint(*a + (*b - *a) * (float(k) / 20.0f)) - milieu;
+                    if ((q - vers * q.ProduitScalaire(vers)).Norme() < 2.5f) return false;
+                }
+            if (b) a = b;
+        }
+        return true;
+    };
+    std::set<int> records;
+    const NCVecteur3D* precedent = nullptr;
+    for (UINT i = 0; i < contour->GetNombre(); ++i) {
+        const NCVecteur3D* p = contour->Element(i)->GetPointPropre();
+        const int type = contour->Element(i)->GetType();
+        if (p && precedent && (type == 4 || type == 5) && (*p - *precedent).Norme() > 5.0f) {
+            const NCVecteur3D milieu = place.TransformePoint((*p + *precedent) * 0.5f);
+            const NCVecteur3D f = scene.SceneVersFenetre(scene.GetEtat()->GetRepereVue(&scene).TransformePoint(milieu));
+            vue->Selectionne(int(f.x), int(f.y));
+            int attendu = -1;
+            if (vue->GetAttributSelection() == trajectoire && contour->BaliseAvant(i, attendu) &&
+                seul(i, milieu, attendu)) {
+                vue->ActionPoint(int(f.x), int(f.y));
+                EXPECT_EQ(RecordCourant(), UINT(attendu)) << "segment ending at contour point " << i;
+                records.insert(attendu);
+            }
+        }
+        if (p) precedent = p;
+    }
+    EXPECT_GE(records.size(), 5u) << "the toolpath is found under the cursor";
+}
+
+TEST_F(SceneSelection, AClickOnTheCutStockSeenAslantMovesThePlanToTheRecordThatCutIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_ZBUFFER));
+    ASSERT_NO_FATAL_FAILURE(CacheEtau());
+    CScene& scene = vue->GetScene();
+    auto* zb = dynamic_cast<NCIterateurSimuZb*>(GetSimulation()->GetIterateur());
+    ASSERT_NE(zb, nullptr);
+    // Seen from above, then turned 35 degrees about the screen's vertical: along the pocket's
+    // band at y = 0, away from the grids' own axis.
+    scene.VueXY();
+    NCRepere3D tourne;
+    tourne.SetRotationAxe(1, NCAngle(35.0f * NCDegresVersRadians));
+    NCGLVue& vueSauvee = scene.GetVue();
+    vueSauvee.m_repereObservateur = tourne * vueSauvee.m_repereObservateur;
+    ASSERT_NO_FATAL_FAILURE(VueSurBloc(60.0f));
+
+    // The pocket's floor, 4 mm deep, in the band of the second pass; the record is the one
+    // the grid's entry at that depth carries.
+    const NCVecteur3D fond(20, 0, -4);
+    const NCRepere3D bloc = scene.GetEtat()->GetBruts().Element(0)->GetRepereGlobal();
+    const NCVecteur3D grilles =
+        zb->RepereGlobalGrilles().InverseOrthonorme().TransformePoint(bloc.TransformePoint(fond));
+    int attendu = 0;
+    float cellule = 0;
+    for (int c = 0; c < zb->NombreStocks() && attendu == 0; ++c) {
+        const int correspondance = zb->CorrespondanceStock(c);
+        const ZBGrilleTuiles* g = zb->GetSession(zb->GetSessionPrincipale()).GetGrille(correspondance);
+        cellule = 1.0f / g->vue.echelle;
+        const NCVecteur3D q = zb->RepereVersGrille(correspondance).TransformePoint(grilles);
+        int tete = -1;
+        const int tuile = ZBCelluleTete(g, int(std::lround(q.y)), int(std::lround(q.x)), &tete);
+        for (int e = tuile < 0 ? -1 : tete; e >= 0; e = g->tuiles[tuile].entrees[e].suivant)
+            if (std::fabs(g->tuiles[tuile].entrees[e].profondeur - q.z) < 0.5f)
+                attendu = int(g->tuiles[tuile].entrees[e].identifiant & 0x00FFFFFFu);
+    }
+    ASSERT_GT(attendu, 0) << "the floor was cut";
+
+    const CPoint clic = FenetreBrut(fond);
+    NCPointMesure point(NCPointMesure::SECOND_AUCUN, NCPointMesure::CHOIX_NOMME);
+    ASSERT_TRUE(scene.AnalyseSelection(clic.x, clic.y, point));
+    ASSERT_NE(point.m_pObjet, nullptr);
+    EXPECT_EQ(point.m_pObjet->GetType(), NCAttribut::BRUT);
+    const NCVecteur3D touche = bloc.InverseOrthonorme().TransformePoint(point.m_premierGlobal.GetOrigine());
+    // On the floor, to the grid's cell size: the grids are laid along another direction.
+    EXPECT_LT((touche - fond).Norme(), 1.5f * cellule) << touche.x << " " << touche.y << " " << touche.z;
+    EXPECT_EQ(point.m_nRecord, attendu);
+    vue->ActionPoint(clic.x, clic.y);
+    EXPECT_EQ(RecordCourant(), UINT(attendu));
 }
 
 } // namespace
