@@ -12,6 +12,8 @@ public:
     virtual void AjouteTexte(const CString& texte) = 0;
     // Empties the tab.
     virtual void Efface() = 0;
+    // What the tab shows, each line ended by its line end.
+    virtual CString GetTexte() const = 0;
 };
 
 // A measure tab without a window: the texts appended since the last Efface, end to end.
@@ -19,7 +21,7 @@ class NCOngletMesuresTexte : public NCOngletMesures {
 public:
     void AjouteTexte(const CString& texte) override { m_texte += texte; }
     void Efface() override { m_texte.Empty(); }
-    const CString& GetTexte() const { return m_texte; }
+    CString GetTexte() const override { return m_texte; }
 
 private:
     CString m_texte;

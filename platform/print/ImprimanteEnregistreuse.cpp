@@ -32,6 +32,22 @@ bool ImprimanteEnregistreuse::TextOut(int x, int y, const char* texte)
     return true;
 }
 
+bool ImprimanteEnregistreuse::DessineImage(int x, int y, int largeur, int hauteur, const unsigned char* rgb,
+                                           int largeurImage, int hauteurImage, int pas)
+{
+    m_appels.push_back("Image " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(largeur) + " " +
+                       std::to_string(hauteur) + " " + std::to_string(largeurImage) + " " +
+                       std::to_string(hauteurImage));
+    if (!rgb || largeurImage <= 0 || hauteurImage <= 0 || pas < 3 * largeurImage) return false;
+    m_image.clear();
+    for (int ligne = 0; ligne < hauteurImage; ++ligne)
+        m_image.insert(m_image.end(), rgb + size_t(ligne) * size_t(pas),
+                       rgb + size_t(ligne) * size_t(pas) + 3 * size_t(largeurImage));
+    m_largeurImage = largeurImage;
+    m_hauteurImage = hauteurImage;
+    return true;
+}
+
 bool ImprimanteEnregistreuse::SelectFont(const char* nom, int hauteur)
 {
     m_appels.push_back("Font " + std::string(nom ? nom : "") + " " + std::to_string(hauteur));

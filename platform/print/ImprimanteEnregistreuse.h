@@ -25,6 +25,13 @@ public:
     bool TextOut(int x, int y, const char* texte) override;
     bool SelectFont(const char* nom, int hauteur) override;
     void SelectDefaultFont() override;
+    // Recorded as "Image x y width height imageWidth imageHeight"; the picture is kept.
+    bool DessineImage(int x, int y, int largeur, int hauteur, const unsigned char* rgb, int largeurImage,
+                      int hauteurImage, int pas) override;
+    // The last picture drawn, rows of RGB bytes without padding, top row first.
+    const std::vector<unsigned char>& GetImage() const { return m_image; }
+    int GetLargeurImage() const { return m_largeurImage; }
+    int GetHauteurImage() const { return m_hauteurImage; }
     bool StartDoc(const char* nomDocument) override;
     bool StartPage() override;
     bool EndPage() override;
@@ -38,4 +45,6 @@ private:
     std::set<std::string> m_echecs;
     std::vector<std::string> m_appels;
     std::vector<std::string> m_textes;
+    std::vector<unsigned char> m_image;
+    int m_largeurImage = 0, m_hauteurImage = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/print/ImprimantePdf.h"
 
+#include <cstdint>
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <cerrno>
@@ -74,6 +76,38 @@ bool ImprimantePdf::TextOut(int x, int y, const char* texte)
     }
     cairo_move_to(m_cr, x + dx, y + fe.ascent);
     cairo_show_text(m_cr, utf8.c_str());
+    m_pageEcrite = true;
+    return cairo_status(m_cr) == CAIRO_STATUS_SUCCESS;
+}
+
+bool ImprimantePdf::DessineImage(int x, int y, int largeur, int hauteur, const unsigned char* rgb, int largeurImage,
+                                 int hauteurImage, int pas)
+{
+    if (!m_cr || !rgb || largeurImage <= 0 || hauteurImage <= 0 || largeur <= 0 || hauteur <= 0 ||
+        pas < 3 * largeurImage)
+        return false;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, largeurImage, hauteurImage);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return false;
+    }
+    cairo_surface_flush(image);
+    unsigned char* donnees = cairo_image_surface_get_data(image);
+    const int pasImage = cairo_image_surface_get_stride(image);
+    for (int ligne = 0; ligne < hauteurImage; ++ligne) {
+        const unsigned char* source = rgb + size_t(ligne) * size_t(pas);
+        auto* cible = reinterpret_cast<uint32_t*>(donnees + size_t(ligne) * size_t(pasImage));
+        for (int i = 0; i < largeurImage; ++i)
+            cible[i] = (uint32_t(source[3 * i]) << 16) | (uint32_t(source[3 * i + 1]) << 8) | source[3 * i + 2];
+    }
+    cairo_surface_mark_dirty(image);
+    cairo_save(m_cr);
+    cairo_translate(m_cr, x, y);
+    cairo_scale(m_cr, double(largeur) / largeurImage, double(hauteur) / hauteurImage);
+    cairo_set_source_surface(m_cr, image, 0, 0);
+    cairo_paint(m_cr);
+    cairo_restore(m_cr);
+    cairo_surface_destroy(image);
     m_pageEcrite = true;
     return cairo_status(m_cr) == CAIRO_STATUS_SUCCESS;
 }

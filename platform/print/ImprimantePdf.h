@@ -27,6 +27,8 @@ public:
     bool TextOut(int x, int y, const char* texte) override;
     bool SelectFont(const char* nom, int hauteur) override;
     void SelectDefaultFont() override;
+    bool DessineImage(int x, int y, int largeur, int hauteur, const unsigned char* rgb, int largeurImage,
+                      int hauteurImage, int pas) override;
     bool StartDoc(const char* nomDocument) override;
     bool StartPage() override;
     bool EndPage() override;

@@ -26,6 +26,10 @@ public:
     // A font of the given height (device units) and face name; false when none results.
     virtual bool SelectFont(const char* nom, int hauteur) = 0;
     virtual void SelectDefaultFont() = 0;
+    // A picture of rows of RGB bytes, the first row at the top, each row `pas` bytes long,
+    // stretched onto the rectangle (x, y, largeur, hauteur); false when it cannot be drawn
+    // (a printer of texts only).
+    virtual bool DessineImage(int, int, int, int, const unsigned char*, int, int, int) { return false; }
     virtual bool StartDoc(const char* nomDocument) = 0;
     virtual bool StartPage() = 0;
     virtual bool EndPage() = 0;

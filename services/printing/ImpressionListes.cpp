@@ -1,5 +1,7 @@
 #include "services/printing/ImpressionListes.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <memory>
 
@@ -151,6 +153,35 @@ bool ImprimeListe(CStringList& liste, const char* titre, bool numeros, bool dial
     dc.SelectDefaultFont();
     dc.EndPage();
     return dc.EndDoc();
+}
+
+bool ImprimeImage(const unsigned char* rgb, int largeur, int hauteur, int pas, const char* titre, bool dialogue)
+{
+    if (!rgb || largeur <= 0 || hauteur <= 0 || pas < 3 * largeur) return false;
+    if (dialogue && CrochetDialogueImpression && !CrochetDialogueImpression()) return false;
+    std::unique_ptr<NCImprimante> imprimante(CrochetImprimante ? CrochetImprimante() : ImprimanteParDefaut());
+    if (!imprimante) return false;
+    NCImprimante& dc = *imprimante;
+    if (!dc.StartDoc(titre && *titre ? titre : "_print test")) return false;
+    const int page = dc.GetDeviceCaps(HORZRES), pageHaut = dc.GetDeviceCaps(VERTRES);
+    dc.StartPage();
+    int haut = 150;
+    if (titre && *titre) {
+        dc.SetTextAlign(TA_CENTER);
+        dc.TextOut(page / 2, haut, titre);
+        dc.SetTextAlign(TA_LEFT);
+        haut += 3 * Hauteur(dc, titre);
+    }
+    // The picture fitted into the page's margins, its proportions kept.
+    const double l = page - 150.0, h = pageHaut - haut - 150.0;
+    const double echelle = std::min(l / largeur, h / hauteur);
+    bool ok = echelle > 0;
+    if (ok) {
+        const int lp = std::max(1, int(largeur * echelle)), hp = std::max(1, int(hauteur * echelle));
+        ok = dc.DessineImage((page - lp) / 2, haut, lp, hp, rgb, largeur, hauteur, pas);
+    }
+    dc.EndPage();
+    return dc.EndDoc() && ok;
 }
 
 bool ImprimeFichierTexte(const char* chemin, const char* titre, bool numeros, bool dialogue, bool policeRegistre)

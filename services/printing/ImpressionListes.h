@@ -24,6 +24,12 @@ bool ImprimeListe(CStringList& liste, const char* titre, bool numeros, bool dial
 bool ImprimeFichierTexte(const char* chemin, const char* titre, bool numeros, bool dialogue, bool policeRegistre);
 bool ImprimeListeChaines(NCListeS<CString>* liste, const char* titre, bool numeros, bool dialogue, bool policeRegistre);
 
+// Prints a picture (rows of RGB bytes, top row first, each `pas` bytes long) on one page,
+// as large as the page allows keeping its proportions, under the title. True when the
+// document was sent to the printer; false when the dialog was cancelled, no printer is
+// available or the printer cannot draw pictures.
+bool ImprimeImage(const unsigned char* rgb, int largeur, int hauteur, int pas, const char* titre, bool dialogue);
+
 // Wraps every line wider than the width; the number of lines added.
 int CoupeLignes(CStringList& liste, int largeur, NCImprimante& imprimante);
 // Cuts a line wider than the width before its last blank that makes it fit; rest receives

@@ -363,6 +363,14 @@ void CMainFrame::EffaceMesures()
     if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->EffaceMesures();
 }
 
+CString CMainFrame::GetTexteMesures() const
+{
+    CString texte;
+    if (m_pInformation && m_pInformation->m_hWnd)
+        for (const CString& ligne : m_pInformation->GetMesures().GetLignes()) texte += ligne + "\r\n";
+    return texte;
+}
+
 void CMainFrame::EffaceInformation()
 {
     if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->Efface();

@@ -81,6 +81,7 @@ public:
     void AfficheErreurs() override;
     void AfficheMesure(const CString& texte) override;
     void EffaceMesures() override;
+    CString GetTexteMesures() const override;
     void EffaceInformation() override;
     void AfficheVariables(NCEtat* etat) override;
     // A film window is open.

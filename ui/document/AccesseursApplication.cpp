@@ -521,6 +521,11 @@ public:
     {
         if (NCCadreDocument* cadre = GetCadreDocument()) cadre->EffaceMesures();
     }
+    CString GetTexte() const override
+    {
+        NCCadreDocument* cadre = GetCadreDocument();
+        return cadre ? cadre->GetTexteMesures() : CString();
+    }
 };
 
 } // namespace

@@ -50,6 +50,8 @@ public:
     // every text cleared.
     virtual void AfficheMesure(const CString& texte) { (void)texte; }
     virtual void EffaceMesures() {}
+    // The measures tab's lines, each ended by a carriage return and line feed.
+    virtual CString GetTexteMesures() const { return CString(); }
     virtual void MetAJourInformation() {}
     // The tick of a button of the frame's toolbars.
     virtual void EtatBoutonBarre(UINT id, bool coche)

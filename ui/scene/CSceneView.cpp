@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <GL/glew.h>
+
 #include "engines/simulation/NCOngletMesures.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributEntite.h"
@@ -26,6 +28,9 @@
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "platform/gl/FormatPixels.h"
+#include "platform/ui/WinTouches.h"
+#include "scene/gl/EcritImage.h"
+#include "services/printing/ImpressionListes.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "scene/gl/NCGLVue.h"
@@ -39,6 +44,12 @@
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/CGestionnaireVuesDlg.h"
+#include "ui/scene/ReferenceAffichageDlg.h"
+#include "ui/reports/CSceneDlgExportObj.h"
+#include "ui/controls/NCSimpleEditorDlg.h"
+#include "platform/win32/OuvreFichier.h"
+#include "services/paths/CheminsUtilisateur.h"
+#include "services/paths/OperationsFichier.h"
 
 IMPLEMENT_DYNCREATE(CSceneView, CGLView)
 BEGIN_MESSAGE_MAP(CSceneView, CGLView)
@@ -88,6 +99,13 @@ ON_COMMAND(ID_ELEMENT_SUPPRIME_CHUTE, OnSupprimeChute)
 ON_COMMAND(ID_ELEMENT_GARDER_BRUT, OnGarderBrut)
 ON_COMMAND(ID_VUE_LOUPE, OnLoupe)
 ON_UPDATE_COMMAND_UI(ID_VUE_LOUPE, OnUpdateLoupe)
+ON_COMMAND(ID_FILE_PRINT, OnImprime)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, OnImprimeDirect)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnImprime)
+ON_COMMAND(ID_VUE_REFERENCE, OnReferenceAffichage)
+ON_COMMAND(ID_VUE_EXPORT_OBJET, OnExporteObjet)
+ON_UPDATE_COMMAND_UI(ID_VUE_EXPORT_OBJET, OnUpdateExporteObjet)
+ON_COMMAND(ID_MESURE_EDITEUR, OnEditeurMesures)
 // Last: the other commands of the range are looked up first.
 ON_COMMAND_EX_RANGE(ID_MESURE_EPAISSEUR, ID_MESURE_OUTIL_PLAN, OnOutilMesure)
 ON_UPDATE_COMMAND_UI_RANGE(ID_MESURE_EPAISSEUR, ID_MESURE_OUTIL_PLAN, OnUpdateOutilMesure)
@@ -172,6 +190,66 @@ void CSceneView::OnInitialUpdate()
 }
 
 void CSceneView::OnUpdate(CView*, LPARAM, CObject*) { m_scene.Redessine(); }
+
+// ---- printing, keys and focus ----
+
+bool CSceneView::Imprime(bool dialogue)
+{
+    if (!GetSafeHwnd()) return false;
+    m_scene.Redessine();
+    m_scene.ActiveContexte();
+    const int largeur = m_scene.GetLargeur(), hauteur = m_scene.GetHauteur();
+    if (largeur <= 0 || hauteur <= 0) return false;
+    // The frame buffer's rows come bottom first: the page takes them top first.
+    const int pas = PasLigneImage(largeur);
+    std::vector<BYTE> lu(size_t(pas) * size_t(hauteur)), image(lu.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, largeur, hauteur, GL_RGB, GL_UNSIGNED_BYTE, lu.data());
+    for (int ligne = 0; ligne < hauteur; ++ligne)
+        std::copy_n(lu.data() + size_t(hauteur - 1 - ligne) * size_t(pas), size_t(pas),
+                    image.data() + size_t(ligne) * size_t(pas));
+    CDocument* document = GetDocument();
+    const CString titre = document ? document->GetTitle() : CString();
+    return ImprimeImage(image.data(), largeur, hauteur, pas, titre, dialogue);
+}
+
+void CSceneView::ToucheVueOutil()
+{
+    if (m_nF6 == 0) {
+        // The first press: the view from the tool tip, given twice so the fit settles.
+        m_bBoutOutil = false;
+        OnVueBoutOutil();
+        OnVueBoutOutil();
+    } else if (!IsRefuseModeImage()) {
+        m_scene.SuitBoutOutil();
+    }
+    if (m_bBoutOutil) ++m_nF6;
+}
+
+BOOL CSceneView::PreTranslateMessage(MSG* pMsg)
+{
+    switch (pMsg->message) {
+    case WM_KEYDOWN:
+        if (pMsg->wParam == VK_F6) {
+            ToucheVueOutil();
+            return TRUE;
+        }
+        m_nF6 = 0;
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: m_nF6 = 0; break;
+    default: break;
+    }
+    return CGLView::PreTranslateMessage(pMsg);
+}
+
+LRESULT CSceneView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A focus change ends the F6 series of the view that takes it and of the one that left it.
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS) m_nF6 = 0;
+    return CGLView::WindowProc(message, wParam, lParam);
+}
 
 void CSceneView::OnDraw(CDC*) { m_scene.Redessine(); }
 
@@ -733,6 +811,56 @@ void CSceneView::OnEffaceMesures()
 void CSceneView::OnSupprimeChute() { m_scene.SupprimeChute(m_pointContexte.x, m_pointContexte.y); }
 
 void CSceneView::OnGarderBrut() { m_scene.GarderCommeBrut(m_pointContexte.x, m_pointContexte.y); }
+
+// ---- display reference, exports, measure editor ----
+
+void CSceneView::OnReferenceAffichage()
+{
+    ReferenceAffichageDlg dialogue(m_scene.GetVue(), this);
+    if (dialogue.DoModal() != IDOK) return;
+    m_scene.GetVue().Copie(dialogue.GetVue());
+    RafraichitScenes();
+}
+
+void CSceneView::OnExporteObjet()
+{
+    if (IsSimulationEnCours()) return;
+    NCPointMesure point(0, NCPointMesure::CHOIX_NOMME, 0, false, nullptr);
+    if (!m_scene.AnalyseSelection(m_pointContexte.x, m_pointContexte.y, point)) return;
+    NCAttribut* attribut = point.m_pObjet;
+    m_nSelection = attribut ? attribut->GetNumero() : m_nSelection;
+    // The Z-buffer stock under the point is found again in the grids' space.
+    NCVecteur3D grilles;
+    m_scene.PointGrillesZb(m_pointContexte.x, m_pointContexte.y, grilles);
+    auto* place = dynamic_cast<NCAttributMep*>(attribut);
+    CSceneDlgExportObj dialogue(grilles, m_nSelection, place ? place->GetObjetGraphique() : nullptr,
+                                m_scene.GetTypeModeCourant(), attribut, this);
+    dialogue.DoModal();
+}
+
+void CSceneView::OnUpdateExporteObjet(CCmdUI* pCmdUI) { pCmdUI->Enable(!IsSimulationEnCours()); }
+
+void CSceneView::OnEditeurMesures()
+{
+    if (IsSimulationEnCours()) return;
+    // The measures go through a file of the work folder; what the user changed there
+    // replaces the tab's lines.
+    const CString chemin = GetCheminTravail("mesures.txt");
+    NCOngletMesures& onglet = GetOngletMesures();
+    if (FILE* f = OuvreFichier(chemin, "wb")) {
+        const CString texte = onglet.GetTexte();
+        std::fwrite(texte.c_str(), 1, size_t(texte.GetLength()), f);
+        std::fclose(f);
+    } else {
+        return;
+    }
+    NCSimpleEditorDlg editeur(chemin, this);
+    if (editeur.DoModal() != IDOK) return;
+    CStringList lignes;
+    if (!LitFichierTexte(chemin, &lignes)) return;
+    onglet.Efface();
+    for (POSITION p = lignes.GetHeadPosition(); p;) onglet.AjouteTexte(lignes.GetNext(p));
+}
 
 // ---- magnifier ----
 

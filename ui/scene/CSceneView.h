@@ -18,6 +18,13 @@ class NCListeFilPoint;
 class NCRepere3D;
 class NCGammeElement;
 
+// The scene view's commands that no menu of the plan names.
+enum : unsigned int {
+    ID_VUE_EXPORT_OBJET = 33061,
+    ID_VUE_EXPORT_ZBUFFER = 33233,
+    ID_MESURE_EDITEUR = 33148,
+};
+
 class CSceneView : public CGLView {
     DECLARE_DYNCREATE(CSceneView)
 public:
@@ -77,6 +84,16 @@ public:
     // A saved view added to the plan's views; false (with the box [1,11,25,6]) when the plan
     // already holds sixteen.
     bool AjouteVueSauvegardee();
+
+    // The scene's picture printed on one page, under the plan's title; false when the print
+    // dialog was cancelled or nothing could be printed.
+    bool Imprime(bool dialogue);
+    // F6: the first press shows the view from the tool tip, the next ones (with no other key,
+    // button or focus change between) follow the tool tip.
+    void ToucheVueOutil();
+    int GetCompteF6() const { return m_nF6; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
@@ -141,6 +158,16 @@ protected:
     // The magnifier switch: the zoom-box mode of every scene view.
     void OnLoupe();
     void OnUpdateLoupe(CCmdUI* pCmdUI);
+    void OnImprime() { Imprime(true); }
+    void OnImprimeDirect() { Imprime(false); }
+    // The display reference dialog on the current saved view.
+    void OnReferenceAffichage();
+    // The object at the last pick point exported to a file (dialog 501); refused while the
+    // simulation runs.
+    void OnExporteObjet();
+    void OnUpdateExporteObjet(CCmdUI* pCmdUI);
+    // The measure editor on the measures tab; refused while the simulation runs.
+    void OnEditeurMesures();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -160,4 +187,5 @@ private:
     bool m_bBoutOutil = false;
     int m_nSelection = 0;
     CPoint m_pointContexte;
+    int m_nF6 = 0;
 };

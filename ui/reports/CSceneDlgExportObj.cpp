@@ -1,0 +1,195 @@
+#include "ui/reports/CSceneDlgExportObj.h"
+
+#include "engines/kit/CorpsKit.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engines/simulation/NCSimuThread.h"
+#include "engines/kit/MWFuncsLib.h"
+#include "engines/kit/NCObjetLw.h"
+#include "engines/zbuffer/fonctions/ZBFuncsLib.h"
+#include "geometry/models/parts/NCModel.h"
+#include "machine/state/NCAttribut.h"
+#include "machine/state/NCAttributMep.h"
+#include "plan/process/NCGamme.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "scene/gl/CGL.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "services/messages/CMessage.h"
+#include "services/paths/CheminsUtilisateur.h"
+#include "platform/ui/CWinApp.h"
+#include "ui/document/AccesseursApplication.h"
+
+namespace {
+
+// The export folder of the current user.
+constexpr int DOSSIER_EXPORT = 12;
+
+void Avertit(int a, int b, int c, int d) { AfxMessageBox(GetMessage(a, b, c, d), MB_OK | MB_ICONWARNING); }
+
+// The facets of an attribute's objects written by a model of the models folder.
+bool EcritFacettes(NCAttribut& attribut, const CString& chemin, bool vrml, bool texte)
+{
+    std::unique_ptr<NCListeD<NCObjetGraphique*>> liste(attribut.GetListeObjets());
+    if (!liste || liste->GetNombre() == 0) return false;
+    NCModel modele(8);
+    modele.SetNomFichier(chemin);
+    return vrml ? modele.ExporteVrml(*liste) : modele.ExporteStl(*liste, texte);
+}
+
+} // namespace
+
+CSceneDlgExportObj::CSceneDlgExportObj(const NCVecteur3D& pointZBuffer, int selection, NCObjetGraphique* objet,
+                                       int classe, NCAttribut* attribut, CWnd* parent)
+    : CDialog(IDD, parent), m_pointZBuffer(pointZBuffer), m_nSelection(selection), m_pObjet(objet), m_nClasse(classe),
+      m_pAttribut(attribut)
+{
+}
+
+void CSceneDlgExportObj::AjouteFormat(int entree, int code)
+{
+    m_format.AddString(GetMessage(2, 96, 3, entree));
+    m_formats.push_back(code);
+}
+
+BOOL CSceneDlgExportObj::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_format.SubclassDlgItem(IDC_FORMAT, this);
+    m_resolution.SubclassDlgItem(IDC_RESOLUTION, this);
+    SetWindowText(GetMessage(2, 96, 0, 0));
+    SetDlgItemText(IDC_LIBELLE_NOM, GetMessage(2, 96, 1, 0));
+    SetDlgItemText(IDC_LIBELLE_FORMAT, GetMessage(2, 96, 2, 0));
+    SetDlgItemText(IDC_LIBELLE_RESOLUTION, GetMessage(2, 96, 4, 0));
+    SetDlgItemText(IDC_POSITION, GetMessage(2, 96, 5, 1));
+    SetDlgItemText(IDOK, GetMessage(6, 1, 1, 0));
+    SetDlgItemText(IDCANCEL, GetMessage(6, 1, 2, 0));
+    for (int i = 1; i <= 3; ++i) m_resolution.AddString(GetMessage(2, 96, 4, i));
+    m_resolution.SetCurSel(0);
+    m_resolution.EnableWindow(FALSE);
+    CheckDlgButton(IDC_POSITION, BST_CHECKED);
+    if (CWnd* position = GetDlgItem(IDC_POSITION)) position->ShowWindow(SW_HIDE);
+
+    // A stock stands for its plan element; without one the kit body is not offered.
+    const bool brut = m_pAttribut && m_pAttribut->GetType() == NCAttribut::BRUT;
+    const bool associe = brut && m_pAttribut->GetObjetAssocie();
+    int dernier = 2;
+    switch (m_nClasse) {
+    case CGL::CLASSE_KIT:
+    case CGL::CLASSE_KIT2:
+        m_resolution.EnableWindow(TRUE);
+        dernier = 1;
+        break;
+    case CGL::CLASSE_KIT_COMPARE: dernier = 3; break;
+    case CGL::CLASSE_IMAGE:
+        m_format.AddString(GetMessage(2, 96, 3, 4));
+        m_formats.push_back(ZBUFFER);
+        m_format.SetCurSel(0);
+        if (CWnd* position = GetDlgItem(IDC_POSITION)) position->EnableWindow(FALSE);
+        return TRUE;
+    default: {
+        NCSimuThread* thread = IsThreadSimulation() ? GetSimulation() : nullptr;
+        dernier = thread && thread->GetTypeMoteur() == 1 ? 3 : 2;
+        break;
+    }
+    }
+    if (!associe) dernier = std::min(dernier, 2);
+    for (int i = 0; i <= dernier; ++i) AjouteFormat(i, i + 1);
+    m_format.SetCurSel(m_format.GetCount() > 3 ? 3 : 0);
+    return TRUE;
+}
+
+CString CSceneDlgExportObj::Extension() const
+{
+    if (m_nClasse == CGL::CLASSE_IMAGE) return "mat";
+    const int i = m_format.GetCurSel();
+    if (i < 0 || size_t(i) >= m_formats.size()) return CString();
+    switch (m_formats[size_t(i)]) {
+    case STL_BINAIRE:
+    case STL_TEXTE: return "stl";
+    case VRML: return "wrl";
+    case CORPS_KIT: return IsThreadSimulation() ? "arbel" : "rgh";
+    default: return CString();
+    }
+}
+
+void CSceneDlgExportObj::OnOK()
+{
+    const CString extension = Extension();
+    if (extension.IsEmpty()) return;
+    if ((extension == "mat" || extension == "arbel") && !m_pAttribut) {
+        Avertit(3, 11, 17, 0);
+        return;
+    }
+    CString nom;
+    GetDlgItemText(IDC_NOM, nom);
+    nom.Trim();
+    if (nom.IsEmpty()) return;
+    // The name stays a plain file name of the export folder.
+    if (nom.FindOneOf("\\/:*?\"<>|") >= 0 || nom == "." || nom == "..") {
+        SetDlgItemText(IDC_NOM, "");
+        Avertit(3, 11, 12, 0);
+        return;
+    }
+    const int point = nom.ReverseFind('.');
+    if (point >= 0) {
+        if (nom.Mid(point + 1).CompareNoCase(extension) != 0) {
+            SetDlgItemText(IDC_NOM, "");
+            Avertit(3, 11, 12, 0);
+            return;
+        }
+    } else {
+        nom += "." + extension;
+    }
+    const CString chemin = GetRepertoireUtilisateur(DOSSIER_EXPORT) + nom;
+    NCFileSystem fs(true);
+    if (fs.Existe(chemin)) {
+        const CString question =
+            GetMessage(3, 11, 7, 0) + " " + chemin + " " + GetMessage(3, 11, 7, 1) + " " + GetMessage(3, 11, 7, 3);
+        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            SetDlgItemText(IDC_NOM, "");
+            return;
+        }
+    }
+    const int i = m_format.GetCurSel();
+    const int code = i >= 0 && size_t(i) < m_formats.size() ? m_formats[size_t(i)] : 0;
+    CWaitCursor attente;
+    if (!Ecrit(chemin, extension, code)) return;
+    CDialog::OnOK();
+}
+
+bool CSceneDlgExportObj::Ecrit(const CString& chemin, const CString& extension, int code)
+{
+    const bool texte = code == STL_TEXTE;
+    if (m_nClasse == CGL::CLASSE_KIT || m_nClasse == CGL::CLASSE_KIT2) {
+        MWFuncsLib& kit = GetMWFuncsLib();
+        kit.ExporteStlBrut(kit.GetNbBruts() - 1, chemin, texte);
+        m_sEcrit = chemin;
+        return true;
+    }
+    if (m_nClasse == CGL::CLASSE_IMAGE) {
+        ZBFuncsLib::ExporteObjet(m_pointZBuffer, chemin);
+        m_sEcrit = chemin;
+        return true;
+    }
+    if (!m_pAttribut) return true;
+    // A machined stock of the kit is written from its kit body.
+    auto* brut = m_pAttribut->GetType() == NCAttribut::BRUT ? static_cast<NCAttributBrut*>(m_pAttribut) : nullptr;
+    auto* lw = brut ? dynamic_cast<NCObjetLw*>(brut->GetObjetGraphique()) : nullptr;
+    bool ecrit = false;
+    if (extension == "arbel") {
+        ecrit = lw && lw->GetCorps() && SauveCorpsArbel(lw->GetCorps(), chemin);
+    } else if (extension == "stl" || extension == "wrl") {
+        if (lw && lw->GetCorps() && extension == "stl" && IsThreadSimulation())
+            ecrit = ExporteStl(lw->GetCorps(), chemin, texte);
+        else
+            ecrit = EcritFacettes(*m_pAttribut, chemin, extension == "wrl", texte);
+    }
+    if (!ecrit) {
+        Avertit(3, 11, 17, 2);
+        return false;
+    }
+    m_sEcrit = chemin;
+    return true;
+}
