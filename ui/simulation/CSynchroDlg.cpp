@@ -15,9 +15,10 @@ CSynchroDlg::CSynchroDlg(int canal, int mode, CWnd* pParent) : CDialog(IDD, pPar
 BOOL CSynchroDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const int jeu = m_nMode == 1 ? 1 : 2;
-    SetWindowText(GetMessage(2, 135, jeu, 0));
-    EcritTextes(*this, {{IDC_LIBELLE, 2, 135, jeu, 1}, {IDOK, 2, 135, 3, 0}, {IDCANCEL, 2, 135, 4, 0}});
+    const bool machines = m_nMode == 1;
+    SetWindowText(machines ? GetMessage(2, 135, 1, 0) : GetMessage(2, 135, 2, 0));
+    SetDlgItemText(IDC_LIBELLE, machines ? GetMessage(2, 135, 1, 1) : GetMessage(2, 135, 2, 1));
+    EcritTextes(*this, {{IDOK, 2, 135, 3, 0}, {IDCANCEL, 2, 135, 4, 0}});
     if (auto* fleches = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_FLECHES))) fleches->SetRange32(100, 0);
     m_nNombre = 2;
     SetDlgItemText(IDC_NUMERO, "2");
