@@ -633,7 +633,7 @@ CString CMainFrame::WinHelp(DWORD_PTR, UINT nCmd)
     NCFileSystem::NormaliseChemin(normal);
     // There is no help viewer of our own: the desktop opens the file with the one it knows.
     if (!fs.Existe(normal) || !QDesktopServices::openUrl(QUrl::fromLocalFile(QtDeTexte(CheminHote(normal)))))
-        BoiteMessageApplication(CatalogueMessages.GetMessage(3, 17, 1, 0) + " " + normal, MB_OK | MB_ICONWARNING);
+        BoiteMessageApplication(CatalogueMessages.GetMessage(3, 46, 1, 0) + " " + normal, MB_OK | MB_ICONWARNING);
     return normal;
 }
 
