@@ -137,7 +137,7 @@ public:
     void ActionSelection(int x, int y);
     void Mesure(int x, int y);
     // A click of the cut-plane panel's pick mode: the point under it to the panel.
-    void PiquePlansCoupe(int x, int y);
+    void SelectionPlanCoupe(int x, int y);
     // The tab the measure texts go to (not owned); none writes nothing.
     void SetOngletMesures(NCOngletMesures* onglet) { m_pOnglet = onglet; }
     // The progress of the current tool: picks made of the ones it needs.
@@ -164,6 +164,12 @@ public:
     // The point of a Z-buffer run's stocks under the window point, in the grids' space (the
     // view ray cast through the grids); false without a run or a hit.
     bool PointGrillesZb(int x, int y, NCVecteur3D& point);
+    // The same with the engine's object hit.
+    bool ObjetGrillesZb(int x, int y, NCAttribut*& objet, NCVecteur3D& point);
+    // The object of the running Z-buffer engine's picture under the window point, as the
+    // attribute of the scene's state; the scene's picked name becomes its pick number there
+    // (0 when nothing is found).
+    NCAttribut* ChercheObjetZBuffer(int x, int y);
     // The 3-D box of the stock region under a window rectangle (a zoomed local view).
     bool GetBoiteZoneBrut(int gauche, int haut, int droite, int bas, NCVecteur3D& min, NCVecteur3D& max);
     // A picked point under the rectangle: its centre, then pairs of points across it.

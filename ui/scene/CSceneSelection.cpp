@@ -56,6 +56,12 @@ constexpr int TYPE_FILAIRE = 0;
 
 bool CScene::PointGrillesZb(int x, int y, NCVecteur3D& point)
 {
+    NCAttribut* objet = nullptr;
+    return ObjetGrillesZb(x, y, objet, point);
+}
+
+bool CScene::ObjetGrillesZb(int x, int y, NCAttribut*& objet, NCVecteur3D& point)
+{
     NCIterateurSimuZb* zb = GetMoteurZb();
     NCEtat* etat = GetEtat();
     NCVecteur3D origine, direction;
@@ -64,11 +70,29 @@ bool CScene::PointGrillesZb(int x, int y, NCVecteur3D& point)
     AppliqueVue(true);
     if (!RayonGlobal(*this, *etat, x, y, origine, direction)) return false;
     const NCRepere3D versGrilles = zb->RepereGlobalGrilles().InverseOrthonorme();
-    NCAttribut* objet = nullptr;
     NCVecteur3D n;
     int tag = 0;
     return zb->ChoisitRayon(versGrilles.TransformePoint(origine), versGrilles.TourneVecteur(direction), objet, point, n,
                             tag);
+}
+
+NCAttribut* CScene::ChercheObjetZBuffer(int x, int y)
+{
+    SetNomSelectionne(0);
+    NCIterateurSimuZb* zb = GetMoteurZb();
+    NCEtat* etat = GetEtat();
+    NCAttribut* touche = nullptr;
+    NCVecteur3D point;
+    if (!zb || !etat || !ObjetGrillesZb(x, y, touche, point) || !touche) return nullptr;
+    // The engine's object stands for an attribute of the plan's state.
+    NCAttribut* objet = nullptr;
+    for (const NCAttributCorrespondance& c : zb->GetCorrespondances())
+        if (c.moteur == touche || c.gamme == touche) objet = c.gamme;
+    int compteur = 1;
+    NumerotePourSelection(etat, compteur);
+    if (!objet || ChercheAttributNumero(etat, objet->GetNumero()) != objet) return nullptr;
+    SetNomSelectionne(unsigned(objet->GetNumero()));
+    return objet;
 }
 
 NCIterateurSimuZb* CScene::GetMoteurZb() const
@@ -156,13 +180,13 @@ void CScene::ActionSelection(int x, int y)
     // The live kit displays measure against the compared part, which the kit alone knows.
     if (IsModeDynamique()) return;
     if (m_nOutilMesure == CPlansCoupeDlg::MODE_CLIC) {
-        PiquePlansCoupe(x, y);
+        SelectionPlanCoupe(x, y);
         return;
     }
     Mesure(x, y);
 }
 
-void CScene::PiquePlansCoupe(int x, int y)
+void CScene::SelectionPlanCoupe(int x, int y)
 {
     NCApplicationDocument* application = GetApplicationDocument();
     CPlansCoupeDlg* dialogue = application ? application->GetPlansCoupe() : nullptr;

@@ -49,6 +49,7 @@
 #include "ui/controls/NCSimpleEditorDlg.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "services/paths/OperationsFichier.h"
 
 IMPLEMENT_DYNCREATE(CSceneView, CGLView)
@@ -106,6 +107,8 @@ ON_COMMAND(ID_VUE_REFERENCE, OnReferenceAffichage)
 ON_COMMAND(ID_VUE_EXPORT_OBJET, OnExporteObjet)
 ON_UPDATE_COMMAND_UI(ID_VUE_EXPORT_OBJET, OnUpdateExporteObjet)
 ON_COMMAND(ID_MESURE_EDITEUR, OnEditeurMesures)
+ON_COMMAND(ID_VUE_SIGNE_COMPARAISON, OnSigneComparaison)
+ON_COMMAND(ID_ELEMENT_TRANSPARENT, OnTransparent)
 // Last: the other commands of the range are looked up first.
 ON_COMMAND_EX_RANGE(ID_MESURE_EPAISSEUR, ID_MESURE_OUTIL_PLAN, OnOutilMesure)
 ON_UPDATE_COMMAND_UI_RANGE(ID_MESURE_EPAISSEUR, ID_MESURE_OUTIL_PLAN, OnUpdateOutilMesure)
@@ -125,6 +128,9 @@ int OutilCommande(UINT id)
         if (OutilsMesure[i] == id) return i + 1;
     return 0;
 }
+
+// The transparent display type of an element.
+constexpr int TYPE_TRANSPARENT = 5;
 
 // Image modes other than 19 refuse the view commands.
 bool IsModeImageRefuse(const CScene& scene)
@@ -378,13 +384,46 @@ UINT CSceneView::MenuAuPoint(int x, int y)
     return GetElementSelection() ? IDR_MENU_OBJET : IDR_MENU_SCENE;
 }
 
+bool CSceneView::ConstruitMenu(int x, int y, CMenu& menu, CMenu*& popup)
+{
+    const int mode = m_scene.GetModeAffichage();
+    if (m_scene.GetTypeModeCourant() != CGL::CLASSE_IMAGE || mode == 18 || mode == 19) {
+        if (!menu.LoadMenu(MenuAuPoint(x, y))) return false;
+        popup = menu.GetSubMenu(0);
+        return popup != nullptr;
+    }
+    // The pictures of a Z-buffer run: the object under the point is the engine's.
+    if (!ZBFuncsLib::IsSceneZBuffer(&m_scene) || !menu.CreatePopupMenu()) return false;
+    NCAttribut* objet = m_scene.ChercheObjetZBuffer(x, y);
+    m_nSelection = int(m_scene.GetNomSelectionne());
+    const int signe = GetImageLogicielle().GetSigneComparaison();
+    menu.AppendMenu(MF_STRING, ID_VUE_SIGNE_COMPARAISON, GetMessage(1, 11, 20, signe == 1 ? 0 : 1));
+    if (objet && mode != 20 && mode != 21) {
+        if (objet->GetType() == NCAttribut::BRUT) {
+            menu.AppendMenu(MF_SEPARATOR);
+            menu.AppendMenu(MF_STRING, ID_ELEMENT_SUPPRIME_CHUTE, GetMessage(1, 11, 14, 0));
+            menu.AppendMenu(MF_STRING, ID_ELEMENT_GARDER_BRUT, GetMessage(1, 11, 15, 0));
+            menu.AppendMenu(MF_STRING, ID_ELEMENT_RAZ_COULEUR, GetMessage(1, 11, 23, 0));
+            menu.AppendMenu(MF_SEPARATOR);
+            menu.AppendMenu(MF_STRING, ID_VUE_EXPORT_OBJET, GetMessage(1, 11, 9, 0));
+        }
+        menu.AppendMenu(MF_SEPARATOR);
+        menu.AppendMenu(MF_STRING, ID_ELEMENT_IMAGE, GetMessage(1, 11, 4, 0));
+        menu.AppendMenu(MF_STRING, ID_ELEMENT_TRANSPARENT, GetMessage(1, 11, 11, 0));
+        menu.AppendMenu(MF_SEPARATOR);
+        menu.AppendMenu(MF_STRING, ID_ELEMENT_VISIBLE, GetMessage(1, 11, 6, 0));
+    }
+    popup = &menu;
+    return true;
+}
+
 std::vector<UINT> CSceneView::ElementsMenuContextuel(int x, int y)
 {
     std::vector<UINT> elements;
     CMenu menu;
-    if (!menu.LoadMenu(MenuAuPoint(x, y))) return elements;
-    if (CMenu* popup = menu.GetSubMenu(0))
-        for (UINT i = 0; i < popup->GetMenuItemCount(); ++i) elements.push_back(popup->GetMenuItemID(int(i)));
+    CMenu* popup = nullptr;
+    if (!ConstruitMenu(x, y, menu, popup)) return elements;
+    for (UINT i = 0; i < popup->GetMenuItemCount(); ++i) elements.push_back(popup->GetMenuItemID(int(i)));
     return elements;
 }
 
@@ -392,9 +431,8 @@ void CSceneView::MenuContextuel(int x, int y)
 {
     m_pointContexte = CPoint(x, y);
     CMenu menu;
-    if (!menu.LoadMenu(MenuAuPoint(x, y))) return;
-    CMenu* popup = menu.GetSubMenu(0);
-    if (!popup) return;
+    CMenu* popup = nullptr;
+    if (!ConstruitMenu(x, y, menu, popup)) return;
     CPoint ecran(x, y);
     ClientToScreen(&ecran);
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, ecran.x, ecran.y, this);
@@ -542,6 +580,19 @@ void CSceneView::OnTypeAffichage(UINT nID)
     if (!element) return;
     const int type = nID == ID_ELEMENT_FILAIRE ? 0 : (nID == ID_ELEMENT_FACETTE ? 1 : 2);
     m_commandes.SetTypeAffichage(element, m_scene.GetNumeroVue(), NumeroObjetCommande(), type);
+}
+
+void CSceneView::OnTransparent()
+{
+    NCGammeElement* element = GetElementSelection();
+    if (element) m_commandes.SetTypeAffichage(element, m_scene.GetNumeroVue(), NumeroObjetCommande(), TYPE_TRANSPARENT);
+}
+
+void CSceneView::OnSigneComparaison()
+{
+    NCGLImage& image = GetImageLogicielle();
+    image.SetSigneComparaison(image.GetSigneComparaison() == 1 ? -1 : 1);
+    if (m_scene.IsModeImage()) ZBFuncsLib::RecalculeVue(m_scene.GetNumeroVue());
 }
 
 void CSceneView::OnVisible()
@@ -859,7 +910,11 @@ void CSceneView::OnEditeurMesures()
     CStringList lignes;
     if (!LitFichierTexte(chemin, &lignes)) return;
     onglet.Efface();
-    for (POSITION p = lignes.GetHeadPosition(); p;) onglet.AjouteTexte(lignes.GetNext(p));
+    for (POSITION p = lignes.GetHeadPosition(); p;) {
+        CString ligne = lignes.GetNext(p);
+        ligne.TrimRight();
+        onglet.AjouteTexte(ligne);
+    }
 }
 
 // ---- magnifier ----

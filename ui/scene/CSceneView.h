@@ -23,6 +23,7 @@ enum : unsigned int {
     ID_VUE_EXPORT_OBJET = 33061,
     ID_VUE_EXPORT_ZBUFFER = 33233,
     ID_MESURE_EDITEUR = 33148,
+    ID_VUE_SIGNE_COMPARAISON = 33147,
 };
 
 class CSceneView : public CGLView {
@@ -168,6 +169,10 @@ protected:
     void OnUpdateExporteObjet(CCmdUI* pCmdUI);
     // The measure editor on the measures tab; refused while the simulation runs.
     void OnEditeurMesures();
+    // The comparison's sign of the scene's picture turned round, and the Z-buffer picture
+    // computed again.
+    void OnSigneComparaison();
+    void OnTransparent();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -176,6 +181,9 @@ private:
     int GetTypeSelection() const;
     // The menu resource the context menu at that point takes.
     UINT MenuAuPoint(int x, int y);
+    // The context menu at that point, built or loaded into the menu; false when there is none
+    // (an image of a Z-buffer run that is not this scene's).
+    bool ConstruitMenu(int x, int y, CMenu& menu, CMenu*& popup);
     // The object-state number the element commands pass: the pick number on a machine.
     int NumeroObjetCommande() const;
 

@@ -51,6 +51,19 @@ bool ZBFuncsLib::IsTousObjets()
     return etat && etat->GetTables().GetNombre() == 1;
 }
 
+bool ZBFuncsLib::IsSceneZBuffer(const NCGL* scene)
+{
+    NCIterateurSimuZb* zb = GetIterateur();
+    if (!zb || !scene) return false;
+    bool vues = false;
+    for (int s = 0; s < zb->GetNombreSessions(); ++s) {
+        const CGL* vue = zb->GetSession(s).GetVue();
+        if (vue == scene) return true;
+        vues = vues || vue;
+    }
+    return !vues;
+}
+
 NCAttribut* ZBFuncsLib::SelectionneObjet(const NCVecteur3D& point)
 {
     NCIterateurSimuZb* zb = GetIterateur();

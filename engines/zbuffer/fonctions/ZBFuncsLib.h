@@ -47,6 +47,9 @@ public:
     // entity attribute in the plan's state (every stock and fixture is then simulated).
     static bool IsTousObjets();
 
+    // True when a Z-buffer engine runs and the scene shows its pictures: one of its sessions
+    // draws into the scene, or none has a scene yet.
+    static bool IsSceneZBuffer(const NCGL* scene);
     // The object under the point, null when nothing is hit.
     static NCAttribut* SelectionneObjet(const NCVecteur3D& point);
     // The picture of a view redrawn at that size.

@@ -133,7 +133,12 @@ class CCadreSimulationEssai : public SECMDIFrameWnd, public NCCadreDocument, pub
 public:
     void PosteMessage(UINT message, WPARAM w, LPARAM l) override { sansFenetre.PosteMessage(message, w, l); }
     bool IsVisible() const override { return false; }
+    // The measures tab: one line a text.
+    void AfficheMesure(const CString& texte) override { mesures += texte + "\r\n"; }
+    void EffaceMesures() override { mesures.Empty(); }
+    CString GetTexteMesures() const override { return mesures; }
     NCCadreSansFenetre sansFenetre;
+    CString mesures;
 };
 
 // The sample plan in one scene window drawn in the window's own context, as in the program,

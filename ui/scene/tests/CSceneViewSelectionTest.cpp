@@ -9,6 +9,7 @@
 
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/NCSimuZBSession.h"
+#include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "engines/zbuffer/tiles/ZBChutes.h"
 #include "geometry/mesh/NCListeFilPoint.h"
 #include "machine/state/NCAttribut.h"
@@ -20,6 +21,7 @@
 #include "machine/state/RequetesEtat.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/IdentifiantsDocument.h"
+#include "ui/scene/CSceneView.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 
@@ -229,6 +231,40 @@ TEST_F(SceneSelection, AClickOnTheCutStockSeenAslantMovesThePlanToTheRecordThatC
     EXPECT_EQ(point.m_nRecord, attendu);
     vue->ActionPoint(clic.x, clic.y);
     EXPECT_EQ(RecordCourant(), UINT(attendu));
+}
+
+TEST_F(SceneSelection, TheZBufferPictureOffersTheObjectMenuOfTheObjectUnderTheCursor)
+{
+    ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_ZBUFFER));
+    CScene& scene = vue->GetScene();
+    ASSERT_TRUE(ZBFuncsLib::IsSceneZBuffer(&scene));
+    ASSERT_NO_FATAL_FAILURE(CacheEtau());
+    scene.VueXY();
+    ASSERT_NO_FATAL_FAILURE(VueSurBloc(80.0f));
+    scene.SetModeAffichage(15);
+    const std::vector<UINT> vide = vue->ElementsMenuContextuel(1, 1);
+    EXPECT_EQ(vide, (std::vector<UINT>{ID_VUE_SIGNE_COMPARAISON})) << "nothing under the corner";
+    const CPoint clic = FenetreBrut(NCVecteur3D(20, 0, -4));
+    const std::vector<UINT> menu = vue->ElementsMenuContextuel(clic.x, clic.y);
+    const std::vector<UINT> attendu{ID_VUE_SIGNE_COMPARAISON,
+                                    0,
+                                    ID_ELEMENT_SUPPRIME_CHUTE,
+                                    ID_ELEMENT_GARDER_BRUT,
+                                    ID_ELEMENT_RAZ_COULEUR,
+                                    0,
+                                    ID_VUE_EXPORT_OBJET,
+                                    0,
+                                    ID_ELEMENT_IMAGE,
+                                    ID_ELEMENT_TRANSPARENT,
+                                    0,
+                                    ID_ELEMENT_VISIBLE};
+    EXPECT_EQ(menu, attendu);
+    ASSERT_NE(vue->GetAttributSelection(), nullptr);
+    EXPECT_EQ(vue->GetAttributSelection(), scene.GetEtat()->GetBruts().Element(0)) << "the plan's stock";
+    // The comparison's sign turns round.
+    vue->SendMessage(WM_COMMAND, ID_VUE_SIGNE_COMPARAISON, 0);
+    EXPECT_EQ(vue->GetImageLogicielle().GetSigneComparaison(), -1);
+    scene.SetModeAffichage(0);
 }
 
 } // namespace
