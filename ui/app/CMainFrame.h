@@ -21,6 +21,7 @@ class CImageView;
 class CImageView6;
 class CDockingMsgWnd;
 class COvnDdeSrv;
+class CUser;
 
 class CMainFrame : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
     DECLARE_DYNCREATE(CMainFrame)
@@ -55,6 +56,12 @@ public:
     // The user tree: filled again (then the users the preference shows), or refreshed; the
     // function palette rebuilt, or refreshed.
     void RafraichitArbreUtilisateur(bool remplit) override;
+    // The stock, fixture and part dialogs for a user on a file (relative to the user's folder of
+    // the kind, or absolute; empty: the first of the list). The stock and part dialogs are
+    // refused while a simulation runs or a kit cut engine holds the run.
+    INT_PTR OuvreBrut(CUser* utilisateur, const CString& chemin);
+    INT_PTR OuvreBride(CUser* utilisateur, const CString& chemin);
+    INT_PTR OuvrePiece(CUser* utilisateur, const CString& chemin);
     void RafraichitArbreFonctions(bool remplit) override;
     // Shows the workspace pane when hidden, hides it when shown.
     void BasculeWorkspace();
@@ -126,6 +133,9 @@ protected:
     // The lights panel on the current plan's light element.
     void OnLumieres();
     void OnMiseEnPosition();
+    void OnChargeBrut();
+    void OnChargeBride();
+    void OnChargePiece();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
