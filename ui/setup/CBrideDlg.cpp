@@ -5,6 +5,7 @@
 #include "ui/setup/CBrideDlgDefinition.h"
 #include "ui/setup/CBrideDlgNouveau.h"
 #include "ui/setup/CBrideDlgPositionXP.h"
+#include "ui/setup/CBrutDlgOffset.h"
 
 namespace {
 const NCModeleObjetDlg kModele{428,
@@ -46,12 +47,17 @@ void CBrideDlg::CreePages()
 {
     m_pPageDefinition = new CBrideDlgDefinition(this);
     m_pPagePosition = new CBrideDlgPositionXP(this);
-    m_pages = {m_pPageDefinition, m_pPagePosition};
+    m_pPageOffset = new CBrutDlgOffset(this, 4);
+    m_pages = {m_pPageDefinition, m_pPagePosition, m_pPageOffset};
 }
 
 CString CBrideDlg::LibelleOnglet(int i) const
 {
-    return i == 0 ? CatalogueMessages.GetMessage(2, 59, 0, 0) : CatalogueMessages.GetMessage(2, 62, 0, 0);
+    switch (i) {
+    case 0: return CatalogueMessages.GetMessage(2, 59, 0, 0);
+    case 1: return CatalogueMessages.GetMessage(2, 62, 0, 0);
+    default: return CatalogueMessages.GetMessage(2, 67, 0, 0);
+    }
 }
 
 NCFile* CBrideDlg::CreeObjetVide() const { return new NCBride; }
@@ -59,6 +65,12 @@ NCFile* CBrideDlg::CreeObjetVide() const { return new NCBride; }
 CNomObjetDlg* CBrideDlg::CreeDialogueNom() const { return new CBrideDlgNouveau(nullptr, CString(), nullptr); }
 
 bool CBrideDlg::IsDefinitionValide() { return !m_pPageDefinition || m_pPageDefinition->IsValide(); }
+
+void CBrideDlg::RafraichitPages()
+{
+    CObjetDlg::RafraichitPages();
+    if (m_pPageOffset) m_pPageOffset->MajRevolutionBride();
+}
 
 void CBrideDlg::ApresNouveau()
 {

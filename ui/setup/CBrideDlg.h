@@ -16,4 +16,5 @@ protected:
     NCFile* CreeObjetVide() const override;
     CNomObjetDlg* CreeDialogueNom() const override;
     void ApresNouveau() override;
+    void RafraichitPages() override;
 };

@@ -1,11 +1,15 @@
 #include "ui/setup/CBrutDlg.h"
 
+#include <cstring>
+
 #include "platform/ui/WinStyles.h"
 #include "scene/sets/NCBrut.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/setup/CBrutDlgDefinition.h"
 #include "ui/setup/CBrutDlgNouveau.h"
+#include "ui/setup/CBrutDlgOffset.h"
 #include "ui/setup/CBrutDlgPositionXP.h"
+#include "ui/setup/CBrutDlgValidation.h"
 
 namespace {
 const NCModeleObjetDlg kModele{314,
@@ -46,12 +50,19 @@ void CBrutDlg::CreePages()
 {
     m_pPageDefinition = new CBrutDlgDefinition(this);
     m_pPagePosition = new CBrutDlgPositionXP(this);
-    m_pages = {m_pPageDefinition, m_pPagePosition};
+    m_pPageOffset = new CBrutDlgOffset(this, 5);
+    m_pPageValidation = new CBrutDlgValidation(this);
+    m_pages = {m_pPageDefinition, m_pPagePosition, m_pPageOffset, m_pPageValidation};
 }
 
 CString CBrutDlg::LibelleOnglet(int i) const
 {
-    return i == 0 ? CatalogueMessages.GetMessage(2, 26, 0, 0) : CatalogueMessages.GetMessage(2, 27, 0, 0);
+    switch (i) {
+    case 0: return CatalogueMessages.GetMessage(2, 26, 0, 0);
+    case 1: return CatalogueMessages.GetMessage(2, 27, 0, 0);
+    case 2: return CatalogueMessages.GetMessage(2, 101, 0, 0);
+    default: return CatalogueMessages.GetMessage(2, 164, 0, 0);
+    }
 }
 
 NCFile* CBrutDlg::CreeObjetVide() const { return new NCBrut; }
@@ -64,6 +75,33 @@ void CBrutDlg::RafraichitPages()
 {
     CObjetDlg::RafraichitPages();
     MajEtatArbel();
+}
+
+void CBrutDlg::ElementSelectionne()
+{
+    if (m_pPageValidation && m_pElementCourant && m_pObjetSet)
+        m_pPageValidation->SetElement(m_pElementCourant, m_pObjetSet->GetTolerance());
+}
+
+void CBrutDlg::ApresLecture()
+{
+    // Stocks written before validation existed are validated element by element.
+    if (!m_pObjetSet || !m_pPageValidation || std::strcmp(m_pObjetSet->GetVersionFichier().c_str(), "1.1") >= 0) {
+        CObjetDlg::ApresLecture();
+        return;
+    }
+    for (int i = 0; i < GetNbElements(); ++i) {
+        m_pPageValidation->SetElement(m_pObjetSet->GetElement(UINT(i)), m_pObjetSet->GetTolerance());
+        m_pPageValidation->Valide(true);
+    }
+    m_pObjetSet->SetModifie(true);
+}
+
+void CBrutDlg::ApresReconstruction(NCObjetElement& e, float tolerance)
+{
+    if (!m_pPageValidation) return;
+    m_pPageValidation->SetElement(&e, tolerance);
+    m_pPageValidation->Valide(true);
 }
 
 int CBrutDlg::GetEtatArbel()

@@ -21,5 +21,8 @@ protected:
     NCFile* CreeObjetVide() const override;
     CNomObjetDlg* CreeDialogueNom() const override;
     void MajEtatArbel() override;
+    void ElementSelectionne() override;
+    void ApresLecture() override;
+    void ApresReconstruction(NCObjetElement& e, float tolerance) override;
     void EcritVariantes(NCObjetElement& e) override;
 };

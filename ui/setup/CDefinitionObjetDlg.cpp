@@ -56,7 +56,9 @@ void CDefinitionObjetDlg::Rafraichit()
 
 void CDefinitionObjetDlg::ElementModifie()
 {
-    if (m_pDialogue) m_pDialogue->RafraichitElementCourant();
+    if (!m_pDialogue) return;
+    m_pDialogue->RafraichitElementCourant();
+    m_pDialogue->ElementSelectionne();
 }
 
 bool CDefinitionObjetDlg::IsValide()

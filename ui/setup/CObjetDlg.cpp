@@ -27,7 +27,9 @@
 #include "geometry/models/parts/NCPiece.h"
 #include "ui/setup/CNomObjetDlg.h"
 #include "ui/gl/NCObjetSetGLWnd.h"
+#include "ui/setup/CBrutDlgOffset.h"
 #include "ui/setup/CBrutDlgPositionXP.h"
+#include "ui/setup/CBrutDlgValidation.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 
 IMPLEMENT_DYNAMIC(CObjetDlg, CExpandingDialog)
@@ -141,7 +143,8 @@ BOOL CObjetDlg::OnInitDialog()
 
     if (m_modele.liste) {
         m_liste.SubclassDlgItem(m_modele.liste, this);
-        m_liste.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        m_liste.InitStyle(0);
+        m_liste.SetEditionCellules(false);
         SetDlgItemText(m_modele.libelleListe, Message(2, t, 2));
         CRect r;
         m_liste.GetClientRect(&r);
@@ -324,10 +327,7 @@ void CObjetDlg::SelectionneElement(int i)
     m_pElementCourant = m_pObjetSet->GetElement(UINT(i));
     ElementSelectionne();
     RafraichitPages();
-    if (m_liste.m_hWnd) {
-        for (int k = 0; k < m_liste.GetItemCount(); ++k) m_liste.SetItemState(k, 0, LVIS_SELECTED | LVIS_FOCUSED);
-        m_liste.SetItemState(i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    }
+    if (m_liste.m_hWnd) m_liste.SelectionneLigne(i);
 }
 
 void CObjetDlg::RafraichitElementCourant()
@@ -358,6 +358,21 @@ void CObjetDlg::RafraichitPages()
 {
     if (m_pPageDefinition && m_pPageDefinition->m_hWnd) m_pPageDefinition->Rafraichit();
     if (m_bModeGamme && m_pPagePosition && m_pPagePosition->m_hWnd) m_pPagePosition->Rafraichit();
+    if (m_pPageOffset && m_pPageOffset->m_hWnd) m_pPageOffset->Rafraichit();
+    if (m_pPageValidation && m_pPageValidation->m_hWnd) m_pPageValidation->Rafraichit();
+}
+
+void CObjetDlg::OnChangeOnglet(int nOnglet)
+{
+    const int offset = 2;
+    if (m_nDernierOnglet == offset && nOnglet != offset && m_pPageOffset && m_pPageOffset->m_hWnd &&
+        m_pPageOffset->IsAAppliquer() && !m_pPageOffset->IsDlgButtonChecked(CBrutDlgOffset::IDC_AUCUN)) {
+        const bool applique =
+            AfxMessageBox(CatalogueMessages.GetMessage(2, 101, 0, 13), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        const int commande = applique ? CBrutDlgOffset::IDC_APPLIQUER : CBrutDlgOffset::IDC_AUCUN;
+        m_pPageOffset->SendMessage(WM_COMMAND, MAKEWPARAM(commande, BN_CLICKED), 0);
+    }
+    m_nDernierOnglet = nOnglet;
 }
 
 void CObjetDlg::AppliqueTolerances()
@@ -425,7 +440,12 @@ bool CObjetDlg::PeutEcrire() const
 {
     if (UtilisateurCourant && UtilisateurCourant->IsAdministrateur()) return true;
     if (!m_bModeGamme) return m_pUtilisateur && m_pUtilisateur == UtilisateurCourant;
-    return !IsAbsolu(m_sNomObjet);
+    if (IsAbsolu(m_sNomObjet) || !m_pUtilisateur) return false;
+    // The name comes from the plan file: a relative name that climbs out of the user's
+    // folder would write elsewhere.
+    NCFileSystem fs;
+    const CString dossier = fs.GetCheminAbsolu(m_pUtilisateur->GetRepertoire(m_modele.repertoire));
+    return fs.IsSousRepertoire(fs.GetCheminAbsolu(CheminObjet()), dossier);
 }
 
 bool CObjetDlg::ProposeSauvegarde()
@@ -661,6 +681,11 @@ BOOL CObjetDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* entete = reinterpret_cast<const NMHDR*>(lParam);
     const int id = int(entete->idFrom);
+    if (entete->code == TCN_SELCHANGE && m_pOnglets && entete->hwndFrom == m_pOnglets->m_hWnd) {
+        int onglet = 0;
+        if (m_pOnglets->GetActiveTab(onglet)) OnChangeOnglet(onglet);
+        return TRUE;
+    }
     if (entete->code == UDN_DELTAPOS && (id == IDC_SPIN_FACETTES || id == IDC_SPIN_REVOLUTION)) {
         const auto* pas = reinterpret_cast<const NMUPDOWN*>(lParam);
         Pas(id == IDC_SPIN_FACETTES ? m_editTolerance : m_editRevolution, pas->iDelta);
@@ -671,7 +696,7 @@ BOOL CObjetDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         if (entete->code == NM_SETFOCUS) m_bFocusListe = true;
         if (entete->code == NM_KILLFOCUS) m_bFocusListe = false;
         if ((entete->code == LVN_ITEMCHANGED || entete->code == NM_SETFOCUS) && m_bFocusListe) {
-            const int ligne = m_liste.GetNextItem(-1, LVNI_SELECTED);
+            const int ligne = m_liste.GetLigneCourante();
             if (ligne != m_nIndiceCourant && ligne >= 0 && ligne < GetNbElements()) SelectionneElement(ligne);
         }
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ui/CComboBox.h"
-#include "platform/ui/CListCtrl.h"
+#include "ui/controls/CGridListCtrl.h"
 #include "ui/controls/CExpandingDialog.h"
 #include "ui/controls/CNumEdit.h"
 
@@ -20,6 +20,8 @@ class NCObjetSet;
 class SECTabWnd;
 class CBrutDlgPositionXP;
 class CDefinitionObjetDlg;
+class CBrutDlgOffset;
+class CBrutDlgValidation;
 class CNomObjetDlg;
 class NCFile;
 
@@ -87,9 +89,18 @@ public:
     CGLWnd* GetApercu() const { return m_pApercu; }
     CBrutDlgPositionXP* GetPagePosition() const { return m_pPagePosition; }
     CDefinitionObjetDlg* GetPageDefinition() const { return m_pPageDefinition; }
+    CBrutDlgOffset* GetPageOffset() const { return m_pPageOffset; }
+    CBrutDlgValidation* GetPageValidation() const { return m_pPageValidation; }
+    // Readiness indicator; the validation page tells it when it refreshes.
+    virtual void MajEtatArbel() {}
+    // The current element changed or was edited (the stock and part hand it to their
+    // validation page).
+    virtual void ElementSelectionne() {}
+    // A tab was chosen: leaving the offset page with settings not applied asks to apply them.
+    void OnChangeOnglet(int nOnglet);
     CNumEdit& GetEditTolerance() { return m_editTolerance; }
     CNumEdit& GetEditRevolution() { return m_editRevolution; }
-    CListCtrl& GetListe() { return m_liste; }
+    CGridListCtrl& GetListe() { return m_liste; }
     SECTabWnd* GetOnglets() const { return m_pOnglets; }
 
     // Commands, also called by the tests.
@@ -131,14 +142,11 @@ protected:
     virtual bool IsFichierObjet(const CString& chemin) const;
     // The layout after a new or unloaded object: expanded with elements, else collapsed.
     virtual void ApresChargement(bool ajuste);
-    virtual void MajEtatArbel() {}
     virtual CGLWnd* CreeApercu();
     virtual int GetNbElements() const;
     virtual NCObjetElement* ElementNumero(int i);
     // After a successful load: the stock validates files of older versions.
     virtual void ApresLecture();
-    // The current element changed (the stock hands it to its validation page).
-    virtual void ElementSelectionne() {}
     // The refaceted and approximated variants' collision files (stock and part).
     virtual void EcritVariantes(NCObjetElement&) {}
     virtual CNomObjetDlg* CreeDialogueNom() const = 0;
@@ -171,12 +179,14 @@ protected:
     std::vector<CDialog*> m_pages; // owned, in tab order
     CDefinitionObjetDlg* m_pPageDefinition = nullptr;
     CBrutDlgPositionXP* m_pPagePosition = nullptr;
+    CBrutDlgOffset* m_pPageOffset = nullptr;
+    CBrutDlgValidation* m_pPageValidation = nullptr;
     SECTabWnd* m_pOnglets = nullptr;
     CGLWnd* m_pApercu = nullptr;
     CNumEdit m_editTolerance;
     CNumEdit m_editRevolution;
     CComboBox m_combo;
-    CListCtrl m_liste;
+    CGridListCtrl m_liste;
     int m_nDernierOnglet = 0;
     bool m_bFocusListe = false;
 };

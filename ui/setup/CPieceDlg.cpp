@@ -11,6 +11,10 @@
 #include "ui/setup/CPieceDlgDefinition.h"
 #include "ui/setup/CPieceDlgNouvelle.h"
 #include "ui/setup/CPieceDlgPositionXP.h"
+#include "ui/setup/CBrutDlgOffset.h"
+#include "ui/setup/CBrutDlgValidation.h"
+#include "platform/ui/WinStyles.h"
+#include <cstring>
 
 namespace {
 const NCModeleObjetDlg kModele{618,
@@ -61,12 +65,19 @@ void CPieceDlg::CreePages()
 {
     m_pPageDefinition = new CPieceDlgDefinition(this);
     m_pPagePosition = new CPieceDlgPositionXP(this);
-    m_pages = {m_pPageDefinition, m_pPagePosition};
+    m_pPageOffset = new CBrutDlgOffset(this, 3);
+    m_pPageValidation = new CBrutDlgValidation(this, false);
+    m_pages = {m_pPageDefinition, m_pPagePosition, m_pPageOffset, m_pPageValidation};
 }
 
 CString CPieceDlg::LibelleOnglet(int i) const
 {
-    return i == 0 ? CatalogueMessages.GetMessage(2, 65, 11, 0) : CatalogueMessages.GetMessage(2, 65, 12, 0);
+    switch (i) {
+    case 0: return CatalogueMessages.GetMessage(2, 65, 11, 0);
+    case 1: return CatalogueMessages.GetMessage(2, 65, 12, 0);
+    case 2: return CatalogueMessages.GetMessage(2, 67, 0, 0);
+    default: return CatalogueMessages.GetMessage(2, 164, 0, 0);
+    }
 }
 
 NCFile* CPieceDlg::CreeObjetVide() const { return new NCPiece; }
@@ -91,6 +102,12 @@ void CPieceDlg::ChargeObjet(const CString& nom)
             piece->VerifieValidation();
             piece->SetModifie(false);
             m_pPiece = piece;
+            ElementSelectionne();
+            // Parts written before validation existed are validated on loading.
+            if (m_pPageValidation && std::strcmp(piece->GetVersionFichier().c_str(), "0.2") < 0) {
+                m_pPageValidation->Valide(true);
+                piece->SetModifie(true);
+            }
             m_editTolerance.SetValeur(GetToleranceObjet());
             m_editRevolution.SetValeur(GetToleranceRevolutionObjet());
         } else {
@@ -165,6 +182,33 @@ void CPieceDlg::SetTolerancesObjet(float tolerance, float revolution)
 }
 
 int CPieceDlg::EcritObjet(const CString& chemin) { return m_pPiece ? m_pPiece->SauveSous(chemin) : 1; }
+
+void CPieceDlg::ElementSelectionne()
+{
+    if (m_pPageValidation && m_pPiece) m_pPageValidation->SetElement(m_pPiece, GetToleranceObjet());
+}
+
+void CPieceDlg::ApresReconstruction(NCObjetElement& e, float tolerance)
+{
+    if (!m_pPageValidation) return;
+    m_pPageValidation->SetElement(&e, tolerance);
+    m_pPageValidation->Valide(true);
+}
+
+void CPieceDlg::MajEtatArbel()
+{
+    int etat = 1;
+    if (m_pPiece && m_pPiece->IsValidationComplete())
+        etat = 3;
+    else if (m_pPiece &&
+             (m_pPiece->IsOrigineCorrect() || m_pPiece->IsRefacetiseCorrect() || m_pPiece->IsApproxCorrect()))
+        etat = 2;
+    const int images[3] = {IDC_ETAT_1, IDC_ETAT_2, IDC_ETAT_3};
+    for (int k = 0; k < 3; ++k)
+        if (CWnd* w = GetDlgItem(images[k])) w->ShowWindow(k == etat - 1 ? SW_SHOW : SW_HIDE);
+    SetDlgItemText(IDC_ETAT_LIBELLE,
+                   etat == 1 ? CatalogueMessages.GetMessage(2, 25, 13, 3) : CatalogueMessages.GetMessage(2, 25, 13, 2));
+}
 
 void CPieceDlg::EcritCollisions(const CString& chemin)
 {

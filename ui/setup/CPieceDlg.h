@@ -33,6 +33,9 @@ protected:
     void SetTolerancesObjet(float tolerance, float revolution) override;
     int EcritObjet(const CString& chemin) override;
     void EcritCollisions(const CString& chemin) override;
+    void MajEtatArbel() override;
+    void ElementSelectionne() override;
+    void ApresReconstruction(NCObjetElement& e, float tolerance) override;
 
     NCObjetElement* m_pPiece = nullptr;
 };

@@ -842,7 +842,7 @@ bool CTreeUsers::NouvelObjet(HTREEITEM item)
     if (branche != B_BRIDES && branche != B_BRUTS && branche != B_PIECES) return false;
     CUser* u = GetUtilisateur(item);
     CString dossier = GetCheminComplet(item);
-    if (!u || dossier.IsEmpty() || !IsDansDossiers(u, dossier)) return true;
+    if (!u || dossier.IsEmpty()) return true;
     NCFileSystem::NormaliseRepertoire(dossier);
     std::unique_ptr<CNomObjetDlg> nom;
     std::unique_ptr<NCFile> vide;
@@ -860,6 +860,7 @@ bool CTreeUsers::NouvelObjet(HTREEITEM item)
     }
     if (nom->DoModal() != IDOK || nom->GetNom().IsEmpty()) return true;
     const CString chemin = dossier + nom->GetNom();
+    if (!IsDansDossiers(u, chemin)) return true;
     if (vide->SauveSous(chemin) != 0) {
         AfxMessageBox(CatalogueMessages.GetMessage(3, 1, 9, 0), MB_OK | MB_ICONERROR);
         return true;

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "controller/execution/tests/InstallationEssai.h"
 #include "plan/elements/NCGammeElementMep.h"
@@ -23,7 +24,11 @@
 #include "ui/document/NCCadreDocument.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
+#include "ui/setup/CBrideDlg.h"
 #include "ui/setup/CBrideDlgNouveau.h"
+#include "ui/setup/CBrutDlgOffset.h"
+#include "ui/setup/CBrutDlgValidation.h"
+#include "platform/ui/CProgressCtrl.h"
 #include "ui/setup/CBrutDlg.h"
 #include "ui/setup/CBrutDlgPositionXP.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
@@ -140,20 +145,46 @@ TEST_F(DialoguesObjet, AnInvertedBoxKeepsTheStockDialogOpenWithItsMessage)
     EXPECT_EQ(boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(16, 1, 106, 0));
 }
 
-TEST_F(DialoguesObjet, AnotherUsersStockIsNotWrittenByASimpleUser)
+TEST_F(DialoguesObjet, ASimpleUserWritesOnlyHisOwnStocksOrRelativeNamesInsideHisFolder)
 {
+    // A stock outside the stock folder, which a plan could name "..\\bloc.rgh".
+    NCFileSystem fs;
+    ASSERT_TRUE(fs.CopieFichier(Stock("bloc60x40.rgh"), Stock("..\\bloc.rgh"), false));
     CUser autre;
     autre.SetNom("autre");
     autre.SetRepertoire(5, 0, UtilisateurCourant->GetRepertoire(5));
     UtilisateurCourant->SetAdministrateur(false);
-    NCScriptBoites boites;
-    CBrutDlg dialogue(&autre, "bloc60x40.rgh");
-    Execute(dialogue, [&] {
-        Clique(dialogue, 1269);
-        Clique(dialogue, IDCANCEL);
-    });
-    ASSERT_EQ(boites.GetBoites().size(), 1u);
-    EXPECT_EQ(boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 1, 8, 0));
+    struct Cas {
+        const char* nom;
+        bool gamme;
+        CUser* utilisateur; // library mode
+        bool ecrit;
+    };
+    const Cas cas[] = {
+        {"bloc60x40.rgh", false, UtilisateurCourant, true},
+        {"bloc60x40.rgh", false, &autre, false},
+        {"bloc60x40.rgh", true, nullptr, true},
+        {"..\\bloc.rgh", true, nullptr, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        NCScriptBoites boites;
+        std::unique_ptr<CBrutDlg> dialogue =
+            c.gamme ? std::make_unique<CBrutDlg>(c.nom, 0) : std::make_unique<CBrutDlg>(c.utilisateur, c.nom);
+        bool charge = false;
+        Execute(*dialogue, [&] {
+            charge = dialogue->GetObjetSet() && dialogue->GetObjetSet()->GetNbElements() > 0;
+            Clique(*dialogue, 1269);
+            Clique(*dialogue, IDCANCEL);
+        });
+        EXPECT_TRUE(charge);
+        if (c.ecrit) {
+            EXPECT_TRUE(boites.GetBoites().empty());
+            continue;
+        }
+        ASSERT_EQ(boites.GetBoites().size(), 1u);
+        EXPECT_EQ(boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 1, 8, 0));
+    }
 }
 
 TEST_F(DialoguesObjet, TheFixtureNameDialogAddsItsExtensionAndRefusesBadNames)
@@ -250,6 +281,106 @@ TEST_F(PlacementPiece, ThePartsPlacementPageMovesItsPlanElement)
         Clique(relu, IDCANCEL);
     });
     EXPECT_EQ(affiche, "28.6479");
+}
+
+TEST_F(DialoguesObjet, TolerancesTypedOutOfRangeComeBackToTheNearestBound)
+{
+    CBrutDlg dialogue(UtilisateurCourant, "bloc60x40.rgh");
+    struct Cas {
+        const char* tape;
+        int pas; // a spin delta, 0 for none
+        float attendu;
+    };
+    const Cas cas[] = {{"20", 0, 10.0f},    {"0", 0, 0.001f},  {"0.5", 0, 0.5f},
+                       {"9.95", -1, 9.95f}, {"0.5", -1, 0.6f}, {"0.5", 1, 0.4f}};
+    Execute(dialogue, [&] {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.tape);
+            dialogue.SetDlgItemText(CObjetDlg::IDC_TOL_FACETTES, c.tape);
+            if (c.pas) {
+                NMUPDOWN pas{};
+                pas.hdr.idFrom = CObjetDlg::IDC_SPIN_FACETTES;
+                pas.hdr.code = UDN_DELTAPOS;
+                pas.iDelta = c.pas;
+                dialogue.SendMessage(WM_NOTIFY, CObjetDlg::IDC_SPIN_FACETTES, LPARAM(&pas));
+            }
+            dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(CObjetDlg::IDC_TOL_FACETTES, EN_KILLFOCUS), 0);
+            EXPECT_NEAR(dialogue.GetEditTolerance().GetValeur(), c.attendu, 1e-5f);
+        }
+        Clique(dialogue, IDCANCEL);
+    });
+}
+
+TEST_F(DialoguesObjet, TheOffsetPageOffersTheModesOfTheObjectKind)
+{
+    struct Cas {
+        const char* nom;
+        std::function<std::unique_ptr<CObjetDlg>()> dialogue;
+        bool decalages; // offset and projected surface offered
+        bool bride;     // the turning-fixture box shown
+    };
+    const Cas cas[] = {
+        {"stock", [] { return std::make_unique<CBrutDlg>(UtilisateurCourant, "bloc60x40.rgh"); }, true, false},
+        {"fixture", [] { return std::make_unique<CBrideDlg>(UtilisateurCourant, "etau_100.clp"); }, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::unique_ptr<CObjetDlg> dialogue = c.dialogue();
+        Execute(*dialogue, [&] {
+            Clique(*dialogue, dialogue->GetDlgItem(1270) ? 1270 : 1605);
+            CBrutDlgOffset* page = dialogue->GetPageOffset();
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->GetDlgItem(CBrutDlgOffset::IDC_OFFSET)->IsWindowEnabled() != FALSE, c.decalages);
+            EXPECT_EQ(page->GetDlgItem(CBrutDlgOffset::IDC_PROJETEE)->IsWindowEnabled() != FALSE, c.decalages);
+            EXPECT_EQ(page->GetDlgItem(CBrutDlgOffset::IDC_BRIDE_REVO)->IsWindowVisible() != FALSE, c.bride);
+            EXPECT_TRUE(page->GetDlgItem(CBrutDlgOffset::IDC_REVOLUTION)->IsWindowEnabled());
+            Clique(*dialogue, IDCANCEL);
+        });
+    }
+}
+
+TEST_F(DialoguesObjet, AnOffsetIsStoredWhenItsFieldIsLeftAndTheBodyRebuiltOnlyByApply)
+{
+    CBrutDlg dialogue(UtilisateurCourant, "bloc60x40.rgh");
+    Execute(dialogue, [&] {
+        Clique(dialogue, 1270);
+        CBrutDlgOffset* page = dialogue.GetPageOffset();
+        NCObjetElement* e = dialogue.GetElementCourant();
+        ASSERT_NE(e, nullptr);
+        Clique(*page, CBrutDlgOffset::IDC_OFFSET);
+        EXPECT_EQ(e->GetOffset(), 1u);
+        EXPECT_TRUE(page->IsAAppliquer());
+        Tape(*page, CBrutDlgOffset::IDC_VALEUR, "2.5");
+        EXPECT_FLOAT_EQ(e->GetOffsetValeur(), 2.5f);
+        EXPECT_TRUE(page->IsAAppliquer()) << "no rebuild before Apply";
+        Clique(*page, CBrutDlgOffset::IDC_APPLIQUER);
+        EXPECT_FALSE(page->IsAAppliquer());
+        // Changing an axis of revolution only turns its radio on.
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(CBrutDlgOffset::IDC_AXE_ROTATION, CBN_SELCHANGE), 0);
+        EXPECT_TRUE(page->IsDlgButtonChecked(CBrutDlgOffset::IDC_REVOLUTION));
+        EXPECT_EQ(e->GetOffset(), 1u);
+        Clique(dialogue, IDCANCEL);
+    });
+}
+
+TEST_F(DialoguesObjet, TheValidationPageShowsTheRepairsProgress)
+{
+    CBrutDlg dialogue(UtilisateurCourant, "bloc60x40.rgh");
+    Execute(dialogue, [&] {
+        CBrutDlgValidation* page = dialogue.GetPageValidation();
+        ASSERT_NE(page, nullptr);
+        page->EnvoieMessage(NCPolyTool::NCMessageProgressionReparation, (11u << 16) | 3u, 40);
+        CString texte;
+        page->GetDlgItemText(CBrutDlgValidation::IDC_PROGRES_TEXTE, texte);
+        EXPECT_EQ(texte, CatalogueMessages.GetMessage(2, 164, 0, 18) + " 3 / 11 : 40%");
+        auto* barre = dynamic_cast<CProgressCtrl*>(page->GetDlgItem(CBrutDlgValidation::IDC_PROGRES));
+        ASSERT_NE(barre, nullptr);
+        EXPECT_EQ(barre->GetPos(), 40);
+        // Stop asks the repair to end at its next report.
+        Clique(*page, CBrutDlgValidation::IDC_STOP);
+        EXPECT_TRUE(page->TraiteMessageEnAttente());
+        Clique(dialogue, IDCANCEL);
+    });
 }
 
 } // namespace
