@@ -60,13 +60,6 @@ CString PaireVecteurs(const NCVecteur3D& a, const NCVecteur3D& b)
     return "( " + u + "; " + v + ")";
 }
 
-// Readiness of one element: 3 fully validated, 2 with one valid body, else 1.
-int EtatElement(const NCObjetElement* e)
-{
-    if (!e || e->IsValidationComplete()) return 3;
-    return e->IsOrigineCorrect() || e->IsRefacetiseCorrect() || e->IsApproxCorrect() ? 2 : 1;
-}
-
 } // namespace
 
 CObjetDlg::CObjetDlg(const NCModeleObjetDlg& modele, CUser* utilisateur, const CString& nom, CWnd* pParent)
