@@ -25,6 +25,7 @@
 #include "ui/frames/NCCadreAncrableProgramme.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
+#include "ui/panels/CTrajAffichageDlg.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/win32/OuvreFichier.h"
 #include "ui/programs/EditSeqno.h"
@@ -54,6 +55,7 @@ ON_COMMAND(33170, OnFermeTout)
 ON_COMMAND(33172, OnOuvreProgrammeMenu)
 ON_COMMAND(33173, OnFermeProgrammeMenu)
 ON_COMMAND(33036, OnDebutTrajectoire)
+ON_COMMAND(32830, OnTrajAffichage)
 ON_COMMAND(33037, OnFinTrajectoire)
 ON_UPDATE_COMMAND_UI(33036, OnUpdateDebutTrajectoire)
 ON_UPDATE_COMMAND_UI(33037, OnUpdateFinTrajectoire)
@@ -734,6 +736,8 @@ void NCConsultView::BasculeTrajectoire(bool fin)
 }
 
 void NCConsultView::OnDebutTrajectoire() { BasculeTrajectoire(false); }
+
+void NCConsultView::OnTrajAffichage() { OuvreTrajAffichage(); }
 
 void NCConsultView::OnFinTrajectoire() { BasculeTrajectoire(true); }
 

@@ -146,6 +146,7 @@ protected:
     void OnFermeProgrammeMenu();
     void OnDebutTrajectoire();
     void OnFinTrajectoire();
+    void OnTrajAffichage();
     void OnUpdateDebutTrajectoire(CCmdUI* pCmdUI);
     void OnUpdateFinTrajectoire(CCmdUI* pCmdUI);
     void OnImprime();

@@ -22,6 +22,7 @@
 #include "ui/programs/NCFenetreTexte.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
+#include "ui/panels/CTrajAffichageDlg.h"
 
 IMPLEMENT_DYNCREATE(NCMultiConsultView, CView)
 
@@ -46,6 +47,7 @@ ON_COMMAND(33172, OnSansEffet)
 ON_COMMAND(33173, OnSansEffet)
 ON_COMMAND(33036, OnSansEffet)
 ON_COMMAND(33037, OnSansEffet)
+ON_COMMAND(32830, OnTrajAffichage)
 ON_UPDATE_COMMAND_UI(33036, OnUpdateDesactive)
 ON_UPDATE_COMMAND_UI(33037, OnUpdateDesactive)
 ON_COMMAND(ID_FILE_PRINT, OnImprime)
@@ -522,6 +524,8 @@ void NCMultiConsultView::OnLButtonUp(UINT, CPoint point)
 }
 
 void NCMultiConsultView::OnUpdateDesactive(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+void NCMultiConsultView::OnTrajAffichage() { OuvreTrajAffichage(); }
 
 bool NCMultiConsultView::Imprime(bool dialogue)
 {

@@ -95,6 +95,7 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnSansEffet() {}
     void OnUpdateDesactive(CCmdUI* pCmdUI);
+    void OnTrajAffichage();
     void OnImprime();
     void OnImprimeDirect();
     DECLARE_MESSAGE_MAP()
