@@ -20,9 +20,11 @@ CTrajAffichageDlg::CTrajAffichageDlg(NCParamTrajectoire* param, CWnd* parent)
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
     m_psh.dwFlags &= ~PSH_HASHELP;
     CPropertyPage* pages[] = {m_pOutils.get(), m_pPhases.get(), m_pMode.get(), m_pSymboles.get()};
-    const int titres[4] = {7, 6, 8, 9};
+    m_titres[0] = GetMessage(2, 51, 7, 0);
+    m_titres[1] = GetMessage(2, 51, 6, 0);
+    m_titres[2] = GetMessage(2, 51, 8, 0);
+    m_titres[3] = GetMessage(2, 51, 9, 0);
     for (int i = 0; i < 4; ++i) {
-        m_titres[i] = GetMessage(2, 51, titres[i], 0);
         pages[i]->m_psp.dwFlags |= PSP_USETITLE;
         pages[i]->m_psp.pszTitle = m_titres[i].c_str();
         AddPage(pages[i]);

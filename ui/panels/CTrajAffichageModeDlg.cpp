@@ -27,7 +27,9 @@ BOOL CTrajAffichageModeDlg::OnInitDialog()
                         {IDC_LIBELLE_MODE, 2, 51, 8, 5},
                         {IDC_PAS_DYNAMIQUE, 2, 51, 8, 3},
                         {IDC_LIBELLE_PAS, 2, 51, 8, 4}});
-    for (int i = 0; i < 3; ++i) m_modes[i] = GetMessage(2, 51, 8, 6 + i);
+    m_modes[0] = GetMessage(2, 51, 8, 6);
+    m_modes[1] = GetMessage(2, 51, 8, 7);
+    m_modes[2] = GetMessage(2, 51, 8, 8);
     NCGammeSelection* gamme = GetGammeSelection();
     if (!gamme) return TRUE;
     const NCParamTrajectoire& param = *gamme->GetParamTrajectoire();
