@@ -96,6 +96,9 @@ protected:
     void OnSansEffet() {}
     void OnUpdateDesactive(CCmdUI* pCmdUI);
     void OnTrajAffichage();
+    void OnBlocPrecedent();
+    void OnDebugCorrection();
+    void OnUpdateDebugCorrection(CCmdUI* pCmdUI);
     void OnImprime();
     void OnImprimeDirect();
     DECLARE_MESSAGE_MAP()
