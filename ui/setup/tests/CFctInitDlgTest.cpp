@@ -29,6 +29,11 @@
 #include "ui/setup/CFctInitDlgNouvelle.h"
 #include "ui/setup/CFctInitDlgOPSKIP.h"
 #include "ui/setup/CFctInitDlgOrigine.h"
+#include "ui/setup/CFctInitDlgSelect.h"
+#include "ui/setup/CFctInitDlgVariables.h"
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/values/CValeur.h"
 #include "ui/simulation/ControlesSimulation.h"
 
 namespace {
@@ -297,4 +302,96 @@ TEST_F(FctInitDlgTest, TheNewVariableFileTakesABareNameOrVarAndRefusesOthersAndE
             EXPECT_EQ(boites.GetBoites().back().texte, c.message);
         }
     }
+}
+
+TEST_F(FctInitDlgTest, ALoadStaysAfterCancelAndSaveAsKeepsTheEnvironmentsOwnFile)
+{
+    const CString autre = m_dossier.Win(Demo("Initialisations/autre.var"));
+    {
+        NCMachineEnviron chargee(machine);
+        chargee.GetCorrectors().AjouteElement()->m_correcteur.SetValide();
+        ASSERT_EQ(chargee.SauveSous(autre), 0);
+    }
+    NCMachineEnviron environnement(machine);
+    ASSERT_EQ(environnement.SauveSous(chemin), 0);
+    boites.AjouteFichier(autre);
+    Execute(
+        environnement,
+        [](CFctInitDlg& f) {
+            f.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_CHARGE, BN_CLICKED), 0);
+            EXPECT_EQ(f.GetPageCorrecteurs().GetGrille().GetItemCount(), 1);
+        },
+        CFctInitDlg::ID_ANNULE);
+    EXPECT_EQ(environnement.GetCorrectors().GetNombre(), 1u);
+    EXPECT_EQ(environnement.GetNomFichier(), autre);
+
+    // Save as over an existing file asks first; the environment keeps the file it came from.
+    environnement.SetNomFichier(chemin);
+    const CString copie = m_dossier.Win(Demo("Initialisations/copie"));
+    boites.AjouteFichier(copie);
+    boites.AjouteFichier(autre);
+    boites.AjouteReponse(IDNO);
+    Execute(
+        environnement,
+        [](CFctInitDlg& f) {
+            f.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_SAUVE_SOUS, BN_CLICKED), 0);
+            f.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_SAUVE_SOUS, BN_CLICKED), 0);
+        },
+        CFctInitDlg::ID_ANNULE);
+    EXPECT_TRUE(Existe("Initialisations/copie.var"));
+    EXPECT_EQ(environnement.GetNomFichier(), chemin);
+    ASSERT_FALSE(boites.GetBoites().empty());
+    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(3, 11, 7, 0) + " " + autre + GetMessage(3, 11, 8, 1));
+}
+
+TEST_F(FctInitDlgTest, TheSelectionWritesTheTickedChoicesAndNoRtcpForAnUnknownConfiguration)
+{
+    NCMachineEnviron environnement(machine);
+    environnement.m_nRtcp = 4;
+    environnement.m_nTable = 12345; // no such table: the first one is shown
+    Execute(environnement, [](CFctInitDlg& f) {
+        f.SetActivePage(&f.GetPageSelect());
+        CFctInitDlgSelect& page = f.GetPageSelect();
+        EXPECT_FALSE(IsActif(page, CFctInitDlgSelect::IDC_LISTE_TABLE));
+        page.GetDlgItem(CFctInitDlgSelect::IDC_TABLE)->SendMessage(BM_CLICK);
+        EXPECT_TRUE(IsActif(page, CFctInitDlgSelect::IDC_LISTE_TABLE));
+        EXPECT_EQ(ListeControle(page, CFctInitDlgSelect::IDC_LISTE_RTCP)->GetCurSel(), 0);
+        EXPECT_EQ(ListeControle(page, CFctInitDlgSelect::IDC_LISTE_TABLE)->GetCurSel(), 0);
+    });
+    EXPECT_TRUE(environnement.m_bNewTable);
+    EXPECT_FALSE(environnement.m_bNewHead);
+    EXPECT_EQ(environnement.m_nRtcp, -1);
+    EXPECT_EQ(environnement.m_nTable, machine->GetMachine()->GetTable(0)->GetId());
+    EXPECT_EQ(environnement.m_nRapideMode, 1u); // the rapid-mode list offers nothing
+    if (machine->GetMachine()->GetPositionsSpeciales().GetNombre() == 0) {
+        EXPECT_EQ(environnement.m_nPosition, -1);
+    }
+}
+
+TEST_F(FctInitDlgTest, TheVariablesPageStoresTheNamedRowsAsNumbersOrTexts)
+{
+    NCMachineEnviron environnement(machine);
+    CValeur v;
+    v.SetNom("DEPART");
+    v.SetValeur(2.0);
+    environnement.SetVariable(v);
+    Execute(environnement, [](CFctInitDlg& f) {
+        f.SetActivePage(&f.GetPageVariables());
+        CGridListCtrl& liste = f.GetPageVariables().GetListe();
+        ASSERT_EQ(liste.GetItemCount(), 1);
+        EXPECT_EQ(liste.GetItemText(0, 0), "DEPART");
+        f.GetPageVariables().SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlgVariables::IDC_NOUVELLE, BN_CLICKED), 0);
+        ASSERT_NE(liste.GetEditeur(), nullptr);
+        liste.GetEditeur()->SetWindowText("NOM");
+        liste.GetEditeur()->SendMessage(WM_CHAR, VK_RETURN, 0);
+        ASSERT_TRUE(Tape(liste, 1, 1, "\"piece\""));
+        ASSERT_TRUE(Tape(liste, 0, 1, "7.5"));
+        f.GetPageVariables().SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlgVariables::IDC_NOUVELLE, BN_CLICKED), 0);
+        liste.GetEditeur()->SendMessage(WM_CHAR, VK_ESCAPE, 0); // a row without a name is dropped
+    });
+    ASSERT_EQ(environnement.GetNbVariables(), 2);
+    EXPECT_STREQ(environnement.GetVariable(0)->GetNom(), "DEPART");
+    EXPECT_DOUBLE_EQ(environnement.GetVariable(0)->GetReel(), 7.5);
+    EXPECT_STREQ(environnement.GetVariable(1)->GetNom(), "NOM");
+    EXPECT_TRUE(environnement.GetVariable(1)->IsTexte());
 }
