@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "controller/ulvo/CUlvo.h"
@@ -14,6 +16,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/running/NCOriginesInitiales.h"
 #include "plan/elements/NCGammeInitialisation.h"
+#include "plan/elements/NCGammeElementMep.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/NCBoitesMessage.h"
@@ -394,4 +397,47 @@ TEST_F(FctInitDlgTest, TheVariablesPageStoresTheNamedRowsAsNumbersOrTexts)
     EXPECT_DOUBLE_EQ(environnement.GetVariable(0)->GetReel(), 7.5);
     EXPECT_STREQ(environnement.GetVariable(1)->GetNom(), "NOM");
     EXPECT_TRUE(environnement.GetVariable(1)->IsTexte());
+}
+
+TEST_F(FctInitDlgTest, AnOriginRelativeToAnObjectStoresTheAxisValuesThatBringItUnderTheHead)
+{
+    NCGamme* gamme = document->GetGamme();
+    auto* init = static_cast<NCGammeInitialisation*>(gamme->CreerElement(E::TYPE_INITIALISATION));
+    gamme->AjouteElement(init);
+    init->Initialise();
+    const int x = machine->GetAxesPrincipaux(0).GetAxe(0);
+    ASSERT_GE(x, 0);
+    // The stock 10 mm along the table's X from its origin, which the spindle is over at the
+    // machine zero.
+    auto* brut = static_cast<NCGammeElementMep*>(gamme->GetElement(0, E::TYPE_BRUT));
+    brut->GetMiseEnPosition().SetTranslation(0, 10.0f);
+    CFctInitDlg feuille(machine, init->GetEnvironnement(), gamme, init);
+    NCVecteur3D vecteur;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(AttendQue([&feuille] { return feuille.m_hWnd && feuille.IsWindowVisible(); }));
+        feuille.SetActivePage(&feuille.GetPageOrigine());
+        CFctInitDlgOrigine& page = feuille.GetPageOrigine();
+        page.GetDlgItem(CFctInitDlgOrigine::IDC_UTILISE)->SendMessage(BM_CLICK);
+        EXPECT_FALSE(IsActif(page, CFctInitDlgOrigine::IDC_TABLE));
+        CComboBox* reference = ListeControle(page, CFctInitDlgOrigine::IDC_REFERENCE);
+        ASSERT_EQ(reference->GetCount(), page.GetIndiceObjet() + 1);
+        reference->SetCurSel(page.GetIndiceObjet());
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlgOrigine::IDC_REFERENCE, CBN_SELCHANGE),
+                         LPARAM(reference->m_hWnd));
+        EXPECT_TRUE(IsActif(page, CFctInitDlgOrigine::IDC_TABLE));
+        EXPECT_TRUE(IsActif(page, CFctInitDlgOrigine::IDC_ELEMENT));
+        vecteur = page.GetVecteurObjet();
+        const auto& registres = page.GetRegistresAffiches();
+        const int colonne = int(std::find(registres.begin(), registres.end(), x) - registres.begin()) + 1;
+        ASSERT_LE(colonne, int(registres.size()));
+        // 0 typed relative to the object stores the object's own axis value.
+        ASSERT_TRUE(Tape(page.GetGrille(), 0, colonne, "0"));
+        EXPECT_NEAR(page.GetValeur(1, x), vecteur.x, 1e-4);
+        feuille.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_VALIDE, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(feuille.DoModal(), IDOK);
+    EXPECT_NEAR(std::fabs(vecteur.x), 10.0f, 1e-3);
+    EXPECT_NEAR(vecteur.y, 0.0f, 1e-3);
+    NCOriginesInitiales& t = init->GetEnvironnement()->GetOrigines();
+    EXPECT_NEAR(t.GetValeur(x)->GetReel(), vecteur.x, 1e-4);
 }
