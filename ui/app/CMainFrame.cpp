@@ -30,6 +30,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/CGammeDoc.h"
+#include "ui/setup/CMachineDlg.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/process/NCGamme.h"
@@ -45,6 +46,7 @@ ON_COMMAND(33108, OnFilm)
 ON_COMMAND(32908, BasculeWorkspace)
 ON_COMMAND(33159, OnLumieres)
 ON_COMMAND(33157, OnMiseEnPosition)
+ON_COMMAND(32809, OnMachine)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
@@ -403,6 +405,12 @@ void CMainFrame::OnMiseEnPosition()
     // The first placeable element of the current plan.
     CCommandesElement commandes;
     commandes.MiseEnPosition(nullptr, this);
+}
+
+int CMainFrame::OuvreMachine(CUser* utilisateur, const CString& chemin)
+{
+    CMachineDlg dialogue(utilisateur, chemin, this);
+    return int(dialogue.DoModal());
 }
 
 void CMainFrame::OnFilm()

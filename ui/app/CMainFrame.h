@@ -22,6 +22,8 @@ class CImageView6;
 class CDockingMsgWnd;
 class COvnDdeSrv;
 
+class CUser;
+
 class CMainFrame : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
     DECLARE_DYNCREATE(CMainFrame)
 public:
@@ -109,6 +111,10 @@ public:
     bool IsVisible() const override;
     void ListeVuesProgramme(std::vector<NCVueProgramme*>& vues) override;
 
+    // The machine dialog, modal, for that user (null: the current one) on that installation
+    // (relative to the user's machines folder, or absolute; empty: none chosen). The result.
+    int OuvreMachine(CUser* utilisateur, const CString& chemin);
+
     // Closes the frame as its base does: no question, no preferences saved (a batch run).
     void FermeSansQuestion() { SECMDIFrameWnd::OnClose(); }
 
@@ -126,6 +132,7 @@ protected:
     // The lights panel on the current plan's light element.
     void OnLumieres();
     void OnMiseEnPosition();
+    void OnMachine() { OuvreMachine(nullptr, CString()); }
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 

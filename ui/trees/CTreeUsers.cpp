@@ -22,8 +22,10 @@
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 #include "tools/library/NCOutilLib.h"
+#include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/setup/CMachineDlgNouvelle.h"
 
 IMPLEMENT_DYNCREATE(CTreeUsers, NCTreeCtrl)
 
@@ -576,6 +578,10 @@ void CTreeUsers::OuvreItem(HTREEITEM item)
     }
     if (type != FICHIER) return;
     const int branche = GetNumeroBranche(item);
+    if (branche == B_MACHINES) {
+        OuvreMachine(item);
+        return;
+    }
     if (branche == B_GAMMES && IsUtilisateurCourant(item)) {
         NCFileSystem fs;
         const CString chemin = Resout(fs.GetCheminAbsolu(GetCheminComplet(item)));
@@ -596,13 +602,40 @@ void CTreeUsers::Proprietes(HTREEITEM item)
     const int branche = GetNumeroBranche(item);
     COrvanix8App* app = GetApplication();
     const bool espace = PreferencesCourantes && PreferencesCourantes->m_bWorkspace;
-    if (branche == B_GAMMES) {
+    if (branche == B_MACHINES) {
+        OuvreMachine(item);
+    } else if (branche == B_GAMMES) {
         NCFileSystem fs;
         if (app) app->OuvreGamme(Resout(fs.GetCheminAbsolu(GetCheminComplet(item))), espace);
         Rafraichit(nullptr, false);
     } else if (branche == B_BATCH) {
         if (app) app->OuvreGamme(GetCheminBatch(item), espace);
     }
+}
+
+void CTreeUsers::OuvreMachine(HTREEITEM item)
+{
+    CUser* u = GetUtilisateur(item);
+    auto* cadre = dynamic_cast<CMainFrame*>(GetFenetrePrincipale());
+    if (!u || !cadre) return;
+    cadre->OuvreMachine(u, u->GetCheminRelatif(7, GetCheminComplet(item)));
+}
+
+void CTreeUsers::NouvelleMachine(HTREEITEM dossier)
+{
+    CUser* u = GetUtilisateur(dossier);
+    if (!u) return;
+    CMachineDlgNouvelle nom(u, GetCheminComplet(dossier), this);
+    if (nom.DoModal() != IDOK || nom.GetNom().IsEmpty()) return;
+    const CString chemin = nom.GetDossier() + nom.GetNom();
+    NCMachineMove machine;
+    if (machine.SauveSous(chemin) != 0) {
+        Avertit(Message(3, 1, 9) + " " + chemin);
+        return;
+    }
+    Rafraichit(nullptr, false);
+    if (auto* cadre = dynamic_cast<CMainFrame*>(GetFenetrePrincipale()))
+        cadre->OuvreMachine(u, u->GetCheminRelatif(7, chemin));
 }
 
 void CTreeUsers::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -799,6 +832,10 @@ void CTreeUsers::Nouveau()
     const int type = GetTypeItem(p);
     if (type == UTILISATEUR) {
         if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, 32961, 0);
+        return;
+    }
+    if ((type == BRANCHE || type == DOSSIER) && GetNumeroBranche(p) == B_MACHINES) {
+        NouvelleMachine(p);
         return;
     }
     // New ISO program; the other kinds need their setup name dialogs.
@@ -1083,6 +1120,19 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
         } dossiers[] = {{2, machine.GetControleur()}, {7, machine.GetCinematique()}};
         for (const auto& d : dossiers) {
             CString de = us->GetCheminComplet(d.slot, d.nom), vers = uc->GetCheminComplet(d.slot, d.nom);
+            // A controller is named by its definition file: its folder is the one to copy, or
+            // the file alone when it lies at the top of the controllers folder.
+            if (!fs.IsRepertoire(de) && fs.Existe(de)) {
+                const CString fichierDe = de, fichierVers = vers;
+                de = NCFileSystem::GetRepertoireFichier(fichierDe, true);
+                vers = NCFileSystem::GetRepertoireFichier(fichierVers, true);
+                if (de.CompareNoCase(us->GetRepertoire(d.slot)) == 0) {
+                    if (fichierDe.CompareNoCase(fichierVers) != 0 && IsDans(fichierVers, uc->GetRepertoire(d.slot)) &&
+                        !fs.Existe(fichierVers) && !fs.CopieFichier(fichierDe, fichierVers, true))
+                        Avertit(Message(3, 11, 6) + fichierDe);
+                    continue;
+                }
+            }
             NCFileSystem::NormaliseRepertoire(de);
             NCFileSystem::NormaliseRepertoire(vers);
             // The names come from the machine file: never copy outside the target's folder.
@@ -1419,3 +1469,4 @@ void CTreeUsers::OnLanceBatch()
 {
     if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, 33129, 0);
 }
+

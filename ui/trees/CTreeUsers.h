@@ -77,6 +77,10 @@ public:
     // Opening: a double-click on an item, the Properties command.
     void OuvreItem(HTREEITEM item);
     void Proprietes(HTREEITEM item);
+    // The machine dialog on an installation item, for its owner.
+    void OuvreMachine(HTREEITEM item);
+    // A new installation in a machines branch or folder: named, written empty, opened.
+    void NouvelleMachine(HTREEITEM dossier);
     // The commands of the context menu for the item, in order (0 a separator), after the
     // rules of rights, ownership, kind and branch.
     std::vector<UINT> GetEntreesMenu(HTREEITEM item) const;
