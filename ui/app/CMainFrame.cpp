@@ -28,6 +28,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/controls/DoModalDepuisModele.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/setup/CMachineDlg.h"
@@ -410,7 +411,7 @@ void CMainFrame::OnMiseEnPosition()
 int CMainFrame::OuvreMachine(CUser* utilisateur, const CString& chemin)
 {
     CMachineDlg dialogue(utilisateur, chemin, this);
-    return int(dialogue.DoModal());
+    return int(DoModalDepuisModele(dialogue, CMachineDlg::IDD));
 }
 
 void CMainFrame::OnFilm()

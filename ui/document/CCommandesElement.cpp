@@ -17,12 +17,14 @@
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CWinApp.h"
 #include "scene/sets/NCBride.h"
+#include "ui/controls/DoModalDepuisModele.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
+#include "ui/setup/CMachineDlg.h"
 #include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/CActiveMachineDlg.h"
@@ -176,6 +178,10 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
         return IDCANCEL; // the sheet writes its settings itself; nothing reloads
     }
     case E::TYPE_GAMME: EditeSousGamme(element); return IDCANCEL;
+    case E::TYPE_MACHINE: {
+        CMachineDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
+        return int(DoModalDepuisModele(dialogue, CMachineDlg::IDD));
+    }
     case E::TYPE_CHG_POSITION: {
         CFctTransformationDlg dialogue(gamme, PositionDans(gamme, element), AfxGetMainWnd());
         return int(dialogue.DoModal());

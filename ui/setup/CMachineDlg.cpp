@@ -67,8 +67,7 @@ int Boite(const CString& texte, UINT type) { return BoiteMessageApplication(text
 
 CMachineDlg::CMachineDlg(CUser* utilisateur, const CString& nom, CWnd* parent)
     : CExpandingDialog(IDD, parent, IDC_CADRE, IDC_DETAILS, Cle(6, 1, 7, 0), Cle(6, 1, 8, 0), true),
-      m_pUtilisateur(utilisateur ? utilisateur : UtilisateurCourant), m_nom(nom), m_bModeGamme(false),
-      m_nPosition(-1)
+      m_pUtilisateur(utilisateur ? utilisateur : UtilisateurCourant), m_nom(nom), m_bModeGamme(false), m_nPosition(-1)
 {
     Initialise();
 }
@@ -95,8 +94,8 @@ CMachineDlg::~CMachineDlg()
     if (m_apercu.GetSafeHwnd()) m_apercu.DestroyWindow();
     // The pages go before the installation they show; no other object takes the
     // installation over, in either mode.
-    for (CDialog* page : std::initializer_list<CDialog*>{m_pAssociations, m_pTolerance, m_pGeneral,
-                                                        m_pCorrespondance, m_pMenu}) {
+    for (CDialog* page :
+         std::initializer_list<CDialog*>{m_pAssociations, m_pTolerance, m_pGeneral, m_pCorrespondance, m_pMenu}) {
         if (page->GetSafeHwnd()) page->DestroyWindow();
         delete page;
     }
@@ -326,7 +325,8 @@ void CMachineDlg::ChargeMachine(const CString* cinematique, const CString* contr
 void CMachineDlg::AfficheMachine()
 {
     m_pMachine = m_pMachineMove ? m_pMachineMove->GetMachine() : nullptr;
-    const bool erreurs = m_pMachineMove && m_pMachineMove->IsMachineChargee() && !m_pMachineMove->IsControleursDemarres();
+    const bool erreurs =
+        m_pMachineMove && m_pMachineMove->IsMachineChargee() && !m_pMachineMove->IsControleursDemarres();
     if (CWnd* bouton = GetDlgItem(IDC_ERREURS)) bouton->ShowWindow(erreurs ? SW_SHOW : SW_HIDE);
     if (m_pMachineMove)
         SelectionneCombos();
@@ -498,8 +498,8 @@ void CMachineDlg::OnTravex()
         CMachineDlgNouvelle nouvelle(CMachineDlgNouvelle::MODE_CINEMATIQUE, this);
         if (nouvelle.DoModal() != IDOK || nouvelle.GetNom().IsEmpty()) return;
         cinematique = nouvelle.GetNom();
-        CString dossier = m_pUtilisateur ? m_pUtilisateur->GetCheminComplet(7, cinematique)
-                                         : GetCheminUtilisateur(7, cinematique);
+        CString dossier =
+            m_pUtilisateur ? m_pUtilisateur->GetCheminComplet(7, cinematique) : GetCheminUtilisateur(7, cinematique);
         NCFileSystem::NormaliseRepertoire(dossier);
         NCFileSystem fs;
         fs.CreeArborescence(dossier);

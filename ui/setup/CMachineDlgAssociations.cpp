@@ -177,8 +177,7 @@ void CMachineDlgAssociations::OnParcourirVariable()
     const int separateur = std::max(v.ReverseFind('/'), v.ReverseFind('\\'));
     const CString dossier = separateur < 0 ? CString() : v.Left(separateur + 1);
     const CString fichier = v.Mid(separateur + 1);
-    const CString filtre =
-        GetMessage(2, 21, 7, 1) + " (*.var) | *.var|" + GetMessage(2, 21, 7, 2) + " (*.*) | *.*|";
+    const CString filtre = GetMessage(2, 21, 7, 1) + " (*.var) | *.var|" + GetMessage(2, 21, 7, 2) + " (*.*) | *.*|";
     const CString titre = GetMessage(2, 21, 7, 3);
     CFileDialog dialogue(TRUE, nullptr, fichier, OFN_HIDEREADONLY, filtre, AfxGetMainWnd());
     dialogue.m_ofn.lpstrInitialDir = dossier.c_str();

@@ -21,10 +21,10 @@ struct Champ {
 
 // In the order the page reads them back.
 constexpr Champ CHAMPS[CMachineDlgTolerance::NOMBRE_EDITS] = {
-    {2609, 2610, 0.00001f, 1.0f, 0.01f, false, false},  {2612, 2613, 0.1f, 30.0f, 0.1f, true, false},
-    {2615, 2616, 0.1f, 30.0f, 1.0f, true, false},       {2633, 2634, 0.00001f, 1.0f, 0.01f, false, false},
-    {2648, 2649, 0.1f, 10.0f, 1.0f, false, false},      {2636, 2637, 5.0f, 10000.0f, 100.0f, false, true},
-    {2639, 2640, 0.00001f, 1.0f, 0.01f, false, false},  {2642, 2643, 0.00001f, 1.0f, 0.01f, false, false},
+    {2609, 2610, 0.00001f, 1.0f, 0.01f, false, false}, {2612, 2613, 0.1f, 30.0f, 0.1f, true, false},
+    {2615, 2616, 0.1f, 30.0f, 1.0f, true, false},      {2633, 2634, 0.00001f, 1.0f, 0.01f, false, false},
+    {2648, 2649, 0.1f, 10.0f, 1.0f, false, false},     {2636, 2637, 5.0f, 10000.0f, 100.0f, false, true},
+    {2639, 2640, 0.00001f, 1.0f, 0.01f, false, false}, {2642, 2643, 0.00001f, 1.0f, 0.01f, false, false},
     {2645, 2646, 0.00001f, 1.0f, 0.01f, false, false},
 };
 

@@ -1469,4 +1469,3 @@ void CTreeUsers::OnLanceBatch()
 {
     if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, 33129, 0);
 }
-

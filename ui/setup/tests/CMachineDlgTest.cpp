@@ -138,21 +138,24 @@ TEST_F(MachineDlgTest, ATypedToleranceReachesTheInstallationOnlyAtOk)
     const CString chemin(Machines("fraiseuse3.mch").c_str());
     m_boites.AjouteReponse(IDYES); // save the changes at OK
     CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
-    const INT_PTR resultat = Execute(dialogue, [](CMachineDlg& d) {
-        ASSERT_TRUE(d.IsMachineComplete());
-        CMachineDlgTolerance& page = d.GetPageTolerance();
-        NCToleranceMachine& canal = *d.GetMachineMove()->GetCanal(0)->GetTolerances();
-        const float avant = canal.m_fDecoupageRotatifRapide;
-        Saisit(page, 2615, "15");
-        EXPECT_NEAR(page.GetCopie().m_fDecoupageRotatifRapide, 0.2617994f, 1e-6f);
-        EXPECT_FLOAT_EQ(canal.m_fDecoupageRotatifRapide, avant);
-        // Below its range: the stored value comes back, nothing is stored.
-        Saisit(page, 2612, "0.05");
-        EXPECT_EQ(Texte(page, 2612), CString("0.5"));
-        Saisit(page, 2636, "123.9");
-        EXPECT_EQ(page.GetCopie().m_nNombrePointsMax, 123);
-        d.SendMessage(WM_COMMAND, IDOK, 0);
-    }, false);
+    const INT_PTR resultat = Execute(
+        dialogue,
+        [](CMachineDlg& d) {
+            ASSERT_TRUE(d.IsMachineComplete());
+            CMachineDlgTolerance& page = d.GetPageTolerance();
+            NCToleranceMachine& canal = *d.GetMachineMove()->GetCanal(0)->GetTolerances();
+            const float avant = canal.m_fDecoupageRotatifRapide;
+            Saisit(page, 2615, "15");
+            EXPECT_NEAR(page.GetCopie().m_fDecoupageRotatifRapide, 0.2617994f, 1e-6f);
+            EXPECT_FLOAT_EQ(canal.m_fDecoupageRotatifRapide, avant);
+            // Below its range: the stored value comes back, nothing is stored.
+            Saisit(page, 2612, "0.05");
+            EXPECT_EQ(Texte(page, 2612), CString("0.5"));
+            Saisit(page, 2636, "123.9");
+            EXPECT_EQ(page.GetCopie().m_nNombrePointsMax, 123);
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        },
+        false);
     EXPECT_EQ(resultat, IDOK);
     NCMachineMove relue;
     ASSERT_EQ(relue.Ouvre(chemin), 0);
