@@ -13,6 +13,8 @@
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/users/CUser.h"
+#include "ui/setup/CFctInitDlg.h"
+#include "ui/setup/CFctInitDlgNouvelle.h"
 #include "ui/setup/CMachineDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
 
@@ -25,17 +27,6 @@ ON_EN_KILLFOCUS(CMachineDlgAssociations::IDC_VARIABLE, OnVariable)
 ON_BN_CLICKED(CMachineDlgAssociations::IDC_PARCOURIR_VARIABLE, OnParcourirVariable)
 ON_BN_CLICKED(CMachineDlgAssociations::IDC_DEF, OnDef)
 END_MESSAGE_MAP()
-
-namespace {
-
-// The text up to its first dot.
-CString SansExtension(const CString& nom)
-{
-    const int point = nom.Find('.');
-    return point < 0 ? nom : nom.Left(point);
-}
-
-} // namespace
 
 BOOL CMachineDlgAssociations::OnInitDialog()
 {
@@ -129,17 +120,10 @@ void CMachineDlgAssociations::OnParcourirMemoire()
 
 CString CMachineDlgAssociations::CreeFichierVariable(const CString& nom)
 {
-    CString n = SansExtension(nom);
-    if (n.IsEmpty()) return CString();
-    n += ".var";
-    const CString chemin = GetCheminUtilisateur(13, n);
-    if (!FichierLisible(chemin)) {
-        FILE* f = OuvreFichier(chemin, "wt");
-        if (!f) {
-            SetDlgItemText(IDC_VARIABLE, "");
-            return CString();
-        }
-        std::fclose(f);
+    const CString chemin = CFctInitDlgNouvelle::CreeFichier(nom);
+    if (chemin.IsEmpty()) {
+        SetDlgItemText(IDC_VARIABLE, "");
+        return CString();
     }
     const CString relatif = GetCheminRelatifUtilisateur(13, chemin);
     SetDlgItemText(IDC_VARIABLE, relatif);
@@ -199,4 +183,23 @@ void CMachineDlgAssociations::OnDef()
         BoiteMessageApplication(GetMessage(2, 21, 8, 1), MB_OK | MB_ICONWARNING);
         return;
     }
+    CString fichier = machine->GetFichierVariable();
+    if (fichier.IsEmpty()) {
+        CFctInitDlgNouvelle nouveau(CString(), this);
+        if (nouveau.DoModal() != IDOK || nouveau.GetNom().IsEmpty()) return;
+        fichier = CreeFichierVariable(nouveau.GetNom());
+        if (fichier.IsEmpty()) return;
+        machine->SetFichierVariable(fichier);
+    }
+    const CString chemin = GetCheminUtilisateur(13, fichier);
+    if (!FichierLisible(chemin)) {
+        machine->SetFichierVariable("");
+        return;
+    }
+    if (!machine->GetEnvironnement()) machine->SetFichierVariable(fichier);
+    NCMachineEnviron* environnement = machine->GetEnvironnement();
+    if (!environnement) return;
+    environnement->SetNomFichier(chemin);
+    CFctInitDlg feuille(machine, environnement, nullptr, nullptr, nullptr);
+    feuille.DoModal();
 }

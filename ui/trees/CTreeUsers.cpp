@@ -26,6 +26,7 @@
 #include "ui/app/COrvanix8App.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/setup/CMachineDlgNouvelle.h"
+#include "ui/setup/CMachineDlgSelection.h"
 
 IMPLEMENT_DYNCREATE(CTreeUsers, NCTreeCtrl)
 
@@ -42,6 +43,7 @@ ON_COMMAND(CTreeUsers::ID_NOUVEAU_DOSSIER, OnNouveauDossier)
 ON_COMMAND(NCTreeCtrl::ID_RENOMMER, OnRenommerUsers)
 ON_COMMAND(NCTreeCtrl::ID_SUPPRIMER, OnSupprimerUsers)
 ON_COMMAND(NCTreeCtrl::ID_PROPRIETES, OnProprietesUsers)
+ON_COMMAND(CTreeUsers::ID_EXPLORER, OnExplorer)
 ON_COMMAND(CTreeUsers::ID_AJOUTE_PROGRAMMES, OnAjouteProgrammes)
 ON_COMMAND(CTreeUsers::ID_DANS_BATCH, OnDansBatch)
 ON_COMMAND(CTreeUsers::ID_HORS_BATCH, OnHorsBatch)
@@ -636,6 +638,12 @@ void CTreeUsers::NouvelleMachine(HTREEITEM dossier)
     Rafraichit(nullptr, false);
     if (auto* cadre = dynamic_cast<CMainFrame*>(GetFenetrePrincipale()))
         cadre->OuvreMachine(u, u->GetCheminRelatif(7, chemin));
+}
+
+void CTreeUsers::OnExplorer()
+{
+    auto* visionneuse = new CMachineDlgSelection(this);
+    if (!visionneuse->CreeFenetre(true)) delete visionneuse;
 }
 
 void CTreeUsers::OnLButtonDblClk(UINT nFlags, CPoint point)

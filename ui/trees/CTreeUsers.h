@@ -136,6 +136,8 @@ protected:
     void OnRenommerUsers() { Renomme(); }
     void OnSupprimerUsers();
     void OnProprietesUsers();
+    // The installation viewer of the current user, modeless.
+    void OnExplorer();
     void OnAjouteProgrammes();
     void OnDansBatch();
     void OnHorsBatch();

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/preferences/NCPreferenceLib.h"
 #include "engines/demarrage/InstallationMoteur.h"
@@ -28,6 +30,7 @@
 #include "ui/setup/CMachineDlgGeneral.h"
 #include "ui/setup/CMachineDlgNouvelle.h"
 #include "ui/setup/CMachineDlgParamUlvo.h"
+#include "ui/setup/CMachineDlgSelection.h"
 #include "ui/setup/CMachineDlgTolerance.h"
 
 namespace {
@@ -235,6 +238,45 @@ TEST_F(MachineDlgTest, TheNameDialogRefusesTakenAndForeignNames)
     });
     EXPECT_EQ(dialogue.DoModal(), IDOK);
     EXPECT_EQ(dialogue.GetNom(), CString("neuve.mch"));
+}
+
+TEST_F(MachineDlgTest, AMissingMachineBuilderIsSaidAndTheInstallationReloads)
+{
+    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+    Execute(dialogue, [this](CMachineDlg& d) {
+        ASSERT_TRUE(d.IsMachineComplete());
+        // Its arguments: the kinematics file of the chosen kinematics and the user's name.
+        const std::vector<std::string> arguments = d.GetArgumentsTravex("fraiseuse3");
+        ASSERT_EQ(arguments.size(), 2u);
+        EXPECT_NE(arguments[0].find("fraiseuse3\\control.kin"), std::string::npos) << arguments[0];
+        EXPECT_EQ(arguments[1], "demo");
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CMachineDlg::IDC_TRAVEX, BN_CLICKED), 0);
+        ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+        EXPECT_EQ(m_boites.GetBoites()[0].texte.Find(GetMessage(3, 12, 1, 1)), 0);
+        EXPECT_NE(m_boites.GetBoites()[0].texte.Find("Travex"), -1);
+        // Reloaded as after a run, and marked changed.
+        ASSERT_NE(d.GetMachineMove(), nullptr);
+        EXPECT_TRUE(d.IsMachineComplete());
+        EXPECT_TRUE(d.GetMachineMove()->IsModifie());
+    });
+}
+
+TEST_F(MachineDlgTest, TheViewerListsTheInstallationsAndInsertsTheChosenOneIntoThePlan)
+{
+    m_dossier.Ecrit("data/users/demo/Machines/autre.mch", "[[Pas une machine]]\n");
+    CMachineDlgSelection visionneuse(nullptr);
+    ASSERT_TRUE(visionneuse.CreeFenetre());
+    std::vector<std::string> noms;
+    for (int i = 0; i < visionneuse.GetListe().GetItemCount(); ++i)
+        noms.push_back(visionneuse.GetListe().GetItemText(i, 0).c_str());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms,
+              (std::vector<std::string>{"fraiseuse3.mch", "fraiseuse3_chargeur.mch", "fraiseuse5.mch", "tour2.mch"}));
+    // Without a plan, OK is off and nothing is inserted.
+    EXPECT_FALSE(visionneuse.GetDlgItem(CMachineDlgSelection::IDC_OK)->IsWindowEnabled());
+    visionneuse.GetListe().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_FALSE(visionneuse.InsereDansGamme());
+    visionneuse.DestroyWindow();
 }
 
 } // namespace
