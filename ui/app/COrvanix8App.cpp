@@ -468,10 +468,7 @@ void COrvanix8App::ChargeEtatEspace()
 
 BOOL COrvanix8App::OnIdle(LONG lCount)
 {
-    if (m_pMainFrame) {
-        m_pMainFrame->SuitBarreVitesse();
-        m_pMainFrame->SuitComboCanaux();
-    }
+    if (m_pMainFrame) m_pMainFrame->SuitBarreVitesse();
     // The interface is not updated while the simulation runs.
     if (!IsSimulationEnCours() && lCount <= 0) CWinApp::OnIdle(lCount);
     if (m_nCommandeDDE != DDE_AUCUNE) ExecuteCommandeDDE();
