@@ -582,8 +582,7 @@ void CMachineDlg::SauveApercu(const CString& chemin)
 
 void CMachineDlg::OnOK()
 {
-    if (!m_pMachineMove && !m_pMachine && (IsPlaceholder(IDC_CONTROLEUR) || IsPlaceholder(IDC_CINEMATIQUE)) &&
-        !m_nom.IsEmpty()) {
+    if (!m_pMachineMove && !m_pMachine && (IsPlaceholder(IDC_CONTROLEUR) || IsPlaceholder(IDC_CINEMATIQUE))) {
         Boite(Cle(3, 9, 1, 0), MB_OK);
         return;
     }

@@ -28,6 +28,7 @@
 #include "ui/setup/CDialogLogerr.h"
 #include "ui/setup/CMachineDlg.h"
 #include "ui/setup/CMachineDlgGeneral.h"
+#include "ui/setup/CMachineDlgMULVO.h"
 #include "ui/setup/CMachineDlgNouvelle.h"
 #include "ui/setup/CMachineDlgParamUlvo.h"
 #include "ui/setup/CMachineDlgSelection.h"
@@ -277,6 +278,102 @@ TEST_F(MachineDlgTest, TheViewerListsTheInstallationsAndInsertsTheChosenOneIntoT
     visionneuse.GetListe().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     EXPECT_FALSE(visionneuse.InsereDansGamme());
     visionneuse.DestroyWindow();
+}
+
+TEST_F(MachineDlgTest, TheControllerMenuPageShowsFourteenEntriesAScreenAndKeepsChangesAcrossScreens)
+{
+    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+    Execute(dialogue, [](CMachineDlg& d) {
+        ASSERT_NE(d.GetMachineMove(), nullptr);
+        NCMachineListeMenuUlvo& menu = *d.GetMachineMove()->GetCanal(0)->GetMenu();
+        CMachineDlgParamUlvo& page = d.GetPageMenu();
+        const auto remplit = [&](int n) {
+            menu.Vide();
+            for (int i = 0; i < n; ++i) {
+                NCMachineMenuUlvo& e = *menu.AjouteElement();
+                e.m_nGenre = i == 1 ? NCMachineMenuUlvo::LISTE : NCMachineMenuUlvo::CASE_A_COCHER;
+                e.m_variable.Format("V%d", i);
+                e.m_valeur = i == 1 ? "b" : "0";
+                e.m_choix = "a/b/";
+            }
+            page.AfficheMachine();
+        };
+        // 13 entries: one screen; 14: a second, empty one; 15: a second with one row.
+        for (const auto& [n, ecrans] : {std::pair{13, 1}, std::pair{14, 2}, std::pair{15, 2}}) {
+            remplit(n);
+            EXPECT_EQ(page.GetNombreEcrans(), ecrans) << n;
+            EXPECT_EQ(page.GetBarre().IsWindowVisible() != FALSE, ecrans > 1) << n;
+        }
+        // A list offers every piece of its choices, the empty last one included.
+        auto* liste = dynamic_cast<CComboBox*>(page.GetDlgItem(CMachineDlgParamUlvo::IdControle(1, 1)));
+        ASSERT_NE(liste, nullptr);
+        EXPECT_EQ(liste->GetCount(), 3);
+        EXPECT_EQ(liste->GetCurSel(), 1);
+        // A box ticked on screen 0 stays ticked after a trip to screen 1.
+        page.CheckDlgButton(CMachineDlgParamUlvo::IdControle(0, 0), BST_CHECKED);
+        page.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), LPARAM(page.GetBarre().m_hWnd));
+        EXPECT_EQ(page.GetEcran(), 1);
+        EXPECT_TRUE(page.GetDlgItem(CMachineDlgParamUlvo::IdControle(0, 0))->IsWindowVisible());
+        EXPECT_FALSE(page.GetDlgItem(CMachineDlgParamUlvo::IdControle(1, 0))->IsWindowVisible());
+        page.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), LPARAM(page.GetBarre().m_hWnd));
+        EXPECT_EQ(page.GetEcran(), 0);
+        EXPECT_TRUE(page.IsDlgButtonChecked(CMachineDlgParamUlvo::IdControle(0, 0)));
+        // The channel takes the values only when the page writes back.
+        EXPECT_EQ(menu.Element(0)->m_valeur, CString("0"));
+        ASSERT_TRUE(page.EcritMachine());
+        EXPECT_EQ(menu.Element(0)->m_valeur, CString("1"));
+        EXPECT_EQ(menu.Element(1)->m_valeur, CString("b"));
+    });
+}
+
+TEST_F(MachineDlgTest, AnUnboundChannelIsBoundByNameAndItsTrihedronFromTheFirstControllerRegisters)
+{
+    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+    Execute(dialogue, [](CMachineDlg& d) {
+        NCMachineMove* machine = d.GetMachineMove();
+        ASSERT_NE(machine, nullptr);
+        NCMachineCanal& canal = *machine->GetCanal(0);
+        const std::vector<int> liees = [&] {
+            std::vector<int> r;
+            for (int i = 0; i < machine->GetNbRegistres(); ++i) r.push_back(canal.GetAxeRegistre(i));
+            return r;
+        }();
+        for (int r = 0; r < machine->GetNbRegistres(); ++r) canal.SetAxeRegistre(r, 0);
+        for (int k = 0; k < 3; ++k) canal.GetAxesPrincipaux().SetAxe(k, -1);
+        machine->SetModifie(false);
+        CMachineDlgMULVO& page = d.GetPageCorrespondance();
+        page.AfficheMachine();
+        // The sample's entities are named like its controller's axes: the bindings come back.
+        for (int r = 0; r < machine->GetNbRegistres(); ++r) EXPECT_EQ(canal.GetAxeRegistre(r), liees[size_t(r)]) << r;
+        ASSERT_EQ(page.GetTriedre().GetItemCount(), 3);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(canal.GetAxesPrincipaux().GetAxe(k), canal.GetRegistreAxeControleur(k + 1));
+        EXPECT_FALSE(machine->IsModifie());
+        // "<undef>" for a principal axis leaves it undefined, and the installation changed.
+        page.ChoisitTriedre(0, 0);
+        EXPECT_EQ(canal.GetAxesPrincipaux().GetAxe(0), -1);
+        EXPECT_EQ(page.GetTriedre().GetItemText(0, 1), CString("<undef>"));
+        EXPECT_TRUE(machine->IsModifie());
+        // A single-channel installation cannot change channel.
+        EXPECT_FALSE(page.GetDlgItem(CMachineDlgMULVO::IDC_CANAL)->IsWindowEnabled());
+    });
+}
+
+TEST_F(MachineDlgTest, TheGeneralPageShowsAnUnknownRapidModeAsDirect)
+{
+    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+    Execute(dialogue, [](CMachineDlg& d) {
+        ASSERT_NE(d.GetMachineMove(), nullptr);
+        NCMachineCanal& canal = *d.GetMachineMove()->GetCanal(0);
+        CMachineDlgGeneral& page = d.GetPageGeneral();
+        canal.SetModeAvanceRapide(7);
+        page.AfficheMachine();
+        EXPECT_TRUE(page.IsDlgButtonChecked(CMachineDlgGeneral::IDC_DIRECT));
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(CMachineDlgGeneral::IDC_PLONGEE, BN_CLICKED), 0);
+        EXPECT_EQ(canal.GetModeAvanceRapide(), 2);
+        EXPECT_TRUE(d.GetMachineMove()->IsModifie());
+        EXPECT_FALSE(page.GetDlgItem(CMachineDlgGeneral::IDC_MILLIMETRE)->IsWindowEnabled());
+    });
 }
 
 } // namespace
