@@ -40,15 +40,14 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/controls/DoModalDepuisModele.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/CGammeDoc.h"
-#include "ui/controls/DoModalDepuisModele.h"
 #include "ui/setup/CBrideDlg.h"
 #include "ui/setup/CBrutDlg.h"
 #include "ui/setup/CPieceDlg.h"
-#include "engines/simulation/NCSimuThread.h"
-#include "services/application/ObjetsProgramme.h"
 #include "ui/plan/CGammeViewTree.h"
+#include "ui/setup/CMachineDlg.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/process/NCGamme.h"
@@ -67,6 +66,7 @@ ON_COMMAND(33157, OnMiseEnPosition)
 ON_COMMAND(32811, OnChargeBrut)
 ON_COMMAND(32813, OnChargeBride)
 ON_COMMAND(33029, OnChargePiece)
+ON_COMMAND(32809, OnMachine)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 ON_CONTROL(CBN_SELCHANGE, CMainFrame::ID_COMBO_CANAUX, OnChoixCanal)
@@ -496,6 +496,12 @@ void CMainFrame::OnChargeBrut() { OuvreBrut(UtilisateurCourant, CString()); }
 void CMainFrame::OnChargeBride() { OuvreBride(UtilisateurCourant, CString()); }
 
 void CMainFrame::OnChargePiece() { OuvrePiece(UtilisateurCourant, CString()); }
+
+int CMainFrame::OuvreMachine(CUser* utilisateur, const CString& chemin)
+{
+    CMachineDlg dialogue(utilisateur, chemin, this);
+    return int(DoModalDepuisModele(dialogue, CMachineDlg::IDD));
+}
 
 void CMainFrame::OnFilm()
 {

@@ -145,6 +145,10 @@ public:
     bool IsVisible() const override;
     void ListeVuesProgramme(std::vector<NCVueProgramme*>& vues) override;
 
+    // The machine dialog, modal, for that user (null: the current one) on that installation
+    // (relative to the user's machines folder, or absolute; empty: none chosen). The result.
+    int OuvreMachine(CUser* utilisateur, const CString& chemin);
+
     // Closes the frame as its base does: no question, no preferences saved (a batch run).
     void FermeSansQuestion() { SECMDIFrameWnd::OnClose(); }
 
@@ -165,6 +169,7 @@ protected:
     void OnChargeBrut();
     void OnChargeBride();
     void OnChargePiece();
+    void OnMachine() { OuvreMachine(nullptr, CString()); }
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     void OnChoixCanal();
     void OnAide();

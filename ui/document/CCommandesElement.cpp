@@ -19,6 +19,7 @@
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CWinApp.h"
 #include "scene/sets/NCBride.h"
+#include "ui/controls/DoModalDepuisModele.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/IdentifiantsDocument.h"
@@ -30,6 +31,7 @@
 #include "ui/setup/CBrutDlg.h"
 #include "ui/setup/CPieceDlg.h"
 #include "ui/setup/CFctInitDlg.h"
+#include "ui/setup/CMachineDlg.h"
 #include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/CActiveMachineDlg.h"
@@ -195,6 +197,10 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
         return IDCANCEL; // the sheet writes its settings itself; nothing reloads
     }
     case E::TYPE_GAMME: EditeSousGamme(element); return IDCANCEL;
+    case E::TYPE_MACHINE: {
+        CMachineDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
+        return int(DoModalDepuisModele(dialogue, CMachineDlg::IDD));
+    }
     case E::TYPE_INITIALISATION: {
         auto* initialisation = static_cast<NCGammeInitialisation*>(element);
         NCMachineMove* machine = initialisation->GetMachineMove();

@@ -25,13 +25,15 @@
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 #include "tools/library/NCOutilLib.h"
+#include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/app/CMainFrame.h"
 #include "ui/setup/CBrideDlgNouveau.h"
 #include "ui/setup/CBrutDlgNouveau.h"
 #include "ui/setup/CNomObjetDlg.h"
 #include "ui/setup/CPieceDlgNouvelle.h"
+#include "ui/setup/CMachineDlgNouvelle.h"
+#include "ui/setup/CMachineDlgSelection.h"
 
 IMPLEMENT_DYNCREATE(CTreeUsers, NCTreeCtrl)
 
@@ -48,6 +50,7 @@ ON_COMMAND(CTreeUsers::ID_NOUVEAU_DOSSIER, OnNouveauDossier)
 ON_COMMAND(NCTreeCtrl::ID_RENOMMER, OnRenommerUsers)
 ON_COMMAND(NCTreeCtrl::ID_SUPPRIMER, OnSupprimerUsers)
 ON_COMMAND(NCTreeCtrl::ID_PROPRIETES, OnProprietesUsers)
+ON_COMMAND(CTreeUsers::ID_EXPLORER, OnExplorer)
 ON_COMMAND(CTreeUsers::ID_AJOUTE_PROGRAMMES, OnAjouteProgrammes)
 ON_COMMAND(CTreeUsers::ID_DANS_BATCH, OnDansBatch)
 ON_COMMAND(CTreeUsers::ID_HORS_BATCH, OnHorsBatch)
@@ -571,6 +574,10 @@ void CTreeUsers::OuvreItem(HTREEITEM item)
     }
     if (type != FICHIER || OuvreObjet(item)) return;
     const int branche = GetNumeroBranche(item);
+    if (branche == B_MACHINES) {
+        OuvreMachine(item);
+        return;
+    }
     if (branche == B_GAMMES && IsUtilisateurCourant(item)) {
         NCFileSystem fs;
         const CString chemin = Resout(fs.GetCheminAbsolu(GetCheminComplet(item)));
@@ -591,13 +598,46 @@ void CTreeUsers::Proprietes(HTREEITEM item)
     const int branche = GetNumeroBranche(item);
     COrvanix8App* app = GetApplication();
     const bool espace = PreferencesCourantes && PreferencesCourantes->m_bWorkspace;
-    if (branche == B_GAMMES) {
+    if (branche == B_MACHINES) {
+        OuvreMachine(item);
+    } else if (branche == B_GAMMES) {
         NCFileSystem fs;
         if (app) app->OuvreGamme(Resout(fs.GetCheminAbsolu(GetCheminComplet(item))), espace);
         Rafraichit(nullptr, false);
     } else if (branche == B_BATCH) {
         if (app) app->OuvreGamme(GetCheminBatch(item), espace);
     }
+}
+
+void CTreeUsers::OuvreMachine(HTREEITEM item)
+{
+    CUser* u = GetUtilisateur(item);
+    auto* cadre = dynamic_cast<CMainFrame*>(GetFenetrePrincipale());
+    if (!u || !cadre) return;
+    cadre->OuvreMachine(u, u->GetCheminRelatif(7, GetCheminComplet(item)));
+}
+
+void CTreeUsers::NouvelleMachine(HTREEITEM dossier)
+{
+    CUser* u = GetUtilisateur(dossier);
+    if (!u) return;
+    CMachineDlgNouvelle nom(u, GetCheminComplet(dossier), this);
+    if (nom.DoModal() != IDOK || nom.GetNom().IsEmpty()) return;
+    const CString chemin = nom.GetDossier() + nom.GetNom();
+    NCMachineMove machine;
+    if (machine.SauveSous(chemin) != 0) {
+        Avertit(Message(3, 1, 9) + " " + chemin);
+        return;
+    }
+    Rafraichit(nullptr, false);
+    if (auto* cadre = dynamic_cast<CMainFrame*>(GetFenetrePrincipale()))
+        cadre->OuvreMachine(u, u->GetCheminRelatif(7, chemin));
+}
+
+void CTreeUsers::OnExplorer()
+{
+    auto* visionneuse = new CMachineDlgSelection(this);
+    if (!visionneuse->CreeFenetre(true)) delete visionneuse;
 }
 
 void CTreeUsers::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -797,7 +837,11 @@ void CTreeUsers::Nouveau()
         return;
     }
     if ((type == BRANCHE || type == DOSSIER) && NouvelObjet(p)) return;
-    // New ISO program; the tool libraries and machines have name dialogs of their own.
+    if ((type == BRANCHE || type == DOSSIER) && GetNumeroBranche(p) == B_MACHINES) {
+        NouvelleMachine(p);
+        return;
+    }
+    // New ISO program; the tool libraries have a name dialog of their own.
     if (type != BRANCHE || GetNumeroBranche(p) != B_ISO || !IsUtilisateurCourant(p)) return;
     CString dossier = GetCheminComplet(p);
     NCFileSystem::NormaliseRepertoire(dossier);
@@ -1144,6 +1188,19 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
         } dossiers[] = {{2, machine.GetControleur()}, {7, machine.GetCinematique()}};
         for (const auto& d : dossiers) {
             CString de = us->GetCheminComplet(d.slot, d.nom), vers = uc->GetCheminComplet(d.slot, d.nom);
+            // A controller is named by its definition file: its folder is the one to copy, or
+            // the file alone when it lies at the top of the controllers folder.
+            if (!fs.IsRepertoire(de) && fs.Existe(de)) {
+                const CString fichierDe = de, fichierVers = vers;
+                de = NCFileSystem::GetRepertoireFichier(fichierDe, true);
+                vers = NCFileSystem::GetRepertoireFichier(fichierVers, true);
+                if (de.CompareNoCase(us->GetRepertoire(d.slot)) == 0) {
+                    if (fichierDe.CompareNoCase(fichierVers) != 0 && IsDans(fichierVers, uc->GetRepertoire(d.slot)) &&
+                        !fs.Existe(fichierVers) && !fs.CopieFichier(fichierDe, fichierVers, true))
+                        Avertit(Message(3, 11, 6) + fichierDe);
+                    continue;
+                }
+            }
             NCFileSystem::NormaliseRepertoire(de);
             NCFileSystem::NormaliseRepertoire(vers);
             // The names come from the machine file: never copy outside the target's folder.

@@ -82,6 +82,10 @@ public:
     // A new stock, fixture or part named in the folder of a branch or folder of those
     // branches: the empty object written, then its dialog; false for another branch.
     bool NouvelObjet(HTREEITEM item);
+    // The machine dialog on an installation item, for its owner.
+    void OuvreMachine(HTREEITEM item);
+    // A new installation in a machines branch or folder: named, written empty, opened.
+    void NouvelleMachine(HTREEITEM dossier);
     // The commands of the context menu for the item, in order (0 a separator), after the
     // rules of rights, ownership, kind and branch.
     std::vector<UINT> GetEntreesMenu(HTREEITEM item) const;
@@ -137,6 +141,8 @@ protected:
     void OnRenommerUsers() { Renomme(); }
     void OnSupprimerUsers();
     void OnProprietesUsers();
+    // The installation viewer of the current user, modeless.
+    void OnExplorer();
     void OnAjouteProgrammes();
     void OnDansBatch();
     void OnHorsBatch();
