@@ -59,7 +59,7 @@ void Remplit(NCGamme& gamme)
         gamme.AjouteElement(e);
         if (e->IsMep()) static_cast<NCGammeElementMep*>(e)->GetMiseEnPosition().SetTranslation(2, float(i) * 0.5f);
         if (auto* r = dynamic_cast<NCGammeReference*>(e)) r->SetReference(i - i % int(std::size(kBloc)) + 2);
-        if (auto* s = dynamic_cast<NCGammeSauvegarde*>(e)) s->SetNomSauvegarde("usine");
+        if (auto* s = dynamic_cast<NCGammeSauvegarde*>(e)) s->SetNomFichier("usine");
         if (auto* c = dynamic_cast<NCGammeChgPosition*>(e)) c->GetMiseEnPosition().SetRotationRadians(2, 1.5f);
     }
     gamme.NumeroteElements();

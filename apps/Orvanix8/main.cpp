@@ -130,5 +130,6 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "-b") == 0 || std::strcmp(argv[i], "/b") == 0) return LanceBatch(argc, argv);
     InstalleMoteur();
     COrvanix8App application;
+    application.SetEcranAccueil(true);
     return application.Lance(argc, argv);
 }

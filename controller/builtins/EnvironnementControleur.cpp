@@ -86,8 +86,9 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
         }
     }
 
+    // Merged by tool and corrector number into the controller's table.
     for (UINT i = 0; i < env->GetCorrectors().GetNombre(); ++i)
-        if (const NCCorrector* c = env->GetCorrectors().Element(i)) ChargeCorrecteur(*c);
+        if (const NCCorrector* c = env->GetCorrectors().Element(i)) GetCorrecteurs().AjouteOuFusionne(*c);
 
     unsigned masque = 0;
     for (int j = 0; j < m_def.nbOpSkip && j < env->GetNbOpskips(); ++j)

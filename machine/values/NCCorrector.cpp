@@ -60,3 +60,32 @@ void NCCorrector::EcritValeur(CString& texte)
                  v[4].GetValeur(), f(v[5]), v[5].GetValeur(), f(v[6]), v[6].GetValeur(), f(v[7]), v[7].GetValeur(),
                  f(m_entier), int(m_entier.GetValeur()));
 }
+
+namespace {
+
+bool Egaux(const NCUIntV& a, const NCUIntV& b)
+{
+    return a.IsValide() == b.IsValide() && (!a.IsValide() || a.GetValeur() == b.GetValeur());
+}
+
+} // namespace
+
+void NCListeCorrectors::AjouteOuFusionne(const NCCorrector& c)
+{
+    for (UINT i = 0; i < GetNombre(); ++i) {
+        NCCorrector* e = Element(i);
+        if (!Egaux(e->m_correcteur, c.m_correcteur) || !Egaux(e->m_outil, c.m_outil)) continue;
+        if (c.m_entier.IsValide()) e->m_entier = c.m_entier;
+        for (int v = 0; v < NCCorrector::NB_VALEURS; ++v)
+            if (c.m_valeurs[v].IsValide()) e->m_valeurs[v] = c.m_valeurs[v];
+        return;
+    }
+    *AjouteElement() = c;
+}
+
+void NCListeCorrectors::Retire(UINT i)
+{
+    if (i >= GetNombre()) return;
+    for (UINT k = i; k + 1 < GetNombre(); ++k) *Element(k) = *Element(k + 1);
+    SupprimeDernier();
+}

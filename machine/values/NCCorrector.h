@@ -34,4 +34,11 @@ public:
 class NCListeCorrectors : public NCListeTabFixe<NCCorrector> {
 public:
     NCListeCorrectors() : NCListeTabFixe<NCCorrector>(10) {}
+
+    // The first corrector with the same tool and corrector numbers (both unset, or both set
+    // and equal) takes every value and the integer value that c sets; without one, a copy
+    // of c is appended.
+    void AjouteOuFusionne(const NCCorrector& c);
+    // Removes corrector i; the following ones move up one place.
+    void Retire(UINT i);
 };

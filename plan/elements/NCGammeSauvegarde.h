@@ -28,8 +28,8 @@ public:
     int Echange(NCFile& fichier) override;
     NCGammeElement* Duplique() const override { return new NCGammeSauvegarde(*this); }
 
-    const CString& GetNomSauvegarde() const { return m_sNomSauvegarde; }
-    void SetNomSauvegarde(const CString& nom) { m_sNomSauvegarde = nom; }
+    const CString& GetNomFichier() const { return m_sNomSauvegarde; }
+    void SetNomFichier(const CString& nom) { m_sNomSauvegarde = nom; }
     int GetTypeSauvegarde() const { return m_nTypeSauvegarde; }
     void SetTypeSauvegarde(int type) { m_nTypeSauvegarde = type; }
 

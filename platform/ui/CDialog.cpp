@@ -1,9 +1,12 @@
 #include "platform/ui/CDialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include "platform/ui/BoucleModale.h"
 #include "platform/ui/CWinApp.h"
@@ -246,6 +249,17 @@ LRESULT CDialog::DefautSansEvenement(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case DM_GETDEFID: return LRESULT(GetDefID());
     case DM_SETDEFID: m_nIDDefaut = UINT(wParam); return TRUE;
+    case DM_REPOSITION: {
+        QWidget* w = GetWidget();
+        const QScreen* ecran = w ? w->screen() : nullptr;
+        if (!ecran || !w->isWindow()) return 0;
+        const QRect zone = ecran->availableGeometry();
+        const QRect cadre = w->frameGeometry();
+        const int x = std::max(zone.left(), std::min(cadre.left(), zone.right() + 1 - cadre.width()));
+        const int y = std::max(zone.top(), std::min(cadre.top(), zone.bottom() + 1 - cadre.height()));
+        if (x != cadre.left() || y != cadre.top()) w->move(x, y);
+        return 0;
+    }
     default: return CWnd::DefautSansEvenement(message, wParam, lParam);
     }
 }

@@ -13,6 +13,8 @@ class QEventLoop;
 #define DM_GETDEFID (WM_USER + 0)
 #define DM_SETDEFID (WM_USER + 1)
 #define DC_HASDEFID 0x534B
+// Moves the dialog back inside the screen's work area.
+#define DM_REPOSITION (WM_USER + 2)
 
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)

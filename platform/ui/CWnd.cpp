@@ -778,7 +778,11 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     QWidget* w = GetWidgetExterieur();
     if (!w) return FALSE;
     if (!(nFlags & SWP_NOMOVE)) w->move(x, y);
-    if (!(nFlags & SWP_NOSIZE)) w->resize(std::max(0, cx), std::max(0, cy));
+    if (!(nFlags & SWP_NOSIZE)) {
+        // The size is the window's, frame included, as GetWindowRect gives it.
+        const QSize cadre = w->isWindow() ? w->frameGeometry().size() - w->size() : QSize(0, 0);
+        w->resize(std::max(0, cx - cadre.width()), std::max(0, cy - cadre.height()));
+    }
     if (!(nFlags & SWP_NOZORDER)) {
         if (pWndInsertAfter == reinterpret_cast<const CWnd*>(HWND_BOTTOM))
             w->lower();

@@ -46,6 +46,20 @@ LRESULT SECTabWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 QTabWidget* SECTabWnd::GetOngletsQt() const { return qobject_cast<QTabWidget*>(GetWidget()); }
 
+BOOL SECTabWnd::EnableTab(int nIndex, BOOL bEnable)
+{
+    QTabWidget* onglets = GetOngletsQt();
+    if (!onglets || nIndex < 0 || nIndex >= onglets->count()) return FALSE;
+    onglets->setTabEnabled(nIndex, bEnable != FALSE);
+    return TRUE;
+}
+
+BOOL SECTabWnd::IsTabEnabled(int nIndex) const
+{
+    const QTabWidget* onglets = GetOngletsQt();
+    return onglets && nIndex >= 0 && nIndex < onglets->count() && onglets->isTabEnabled(nIndex);
+}
+
 QWidget* SECTabWnd::GetWidgetClient() const { return m_pAttente ? m_pAttente : GetWidget(); }
 
 void SECTabWnd::NoteActivation(int nIndex)

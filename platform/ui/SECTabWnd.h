@@ -26,6 +26,9 @@ public:
     CWnd* GetTabWnd(int nIndex) const;
     int GetTabCount() const;
     BOOL RenameTab(int nIndex, LPCTSTR lpszLabel);
+    // A disabled tab cannot be picked.
+    BOOL EnableTab(int nIndex, BOOL bEnable = TRUE);
+    BOOL IsTabEnabled(int nIndex) const;
     CString GetTabLabel(int nIndex) const;
     BOOL SetTabIcon(int nIndex, UINT nIDBitmap);
     void SetFontActiveTab(CFont* pFont);

@@ -1,6 +1,7 @@
 #include "scene/settings/NCComparParam.h"
 
 #include "core/files/NCFile.h"
+#include "services/application/ObjetsProgramme.h"
 
 NCComparParam::NCComparParam() : m_pCouleurs(new NCTab<NCCouleur>(NOMBRE_COULEURS, 100))
 {
@@ -76,4 +77,17 @@ int NCComparParam::Echange(NCFile& fichier)
     fichier.EchangeTabReels("Borne", NOMBRE_BORNES, m_fBornes);
     fichier.EchangeBooleen("Execution apres modification", m_bExecution);
     return 4;
+}
+
+CString GetNomTypeComparaison(int type)
+{
+    switch (type) {
+    case 1: return CatalogueMessages.GetMessage(8, 7, 14, 2);
+    case 2: return CatalogueMessages.GetMessage(8, 7, 14, 3);
+    case 3: return CatalogueMessages.GetMessage(8, 7, 14, 4);
+    case 4: return CatalogueMessages.GetMessage(8, 7, 14, 5);
+    case 5: return CatalogueMessages.GetMessage(8, 7, 14, 7);
+    case 6: return CatalogueMessages.GetMessage(8, 7, 14, 6);
+    default: return CatalogueMessages.GetMessage(8, 7, 14, 1);
+    }
 }

@@ -4,6 +4,7 @@
 // colour of each band.
 #include "core/colours/NCCouleur.h"
 #include "core/containers/NCTab.h"
+#include "platform/mfc/CString.h"
 
 class NCFile;
 
@@ -66,3 +67,7 @@ private:
     bool m_bExecution = false;
     NCTab<NCCouleur>* m_pCouleurs;
 };
+
+// The name of a comparison kind (0 to 6) in the interface's language; the first kind's for
+// any other.
+CString GetNomTypeComparaison(int type);

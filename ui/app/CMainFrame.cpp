@@ -1,9 +1,19 @@
 #include "ui/app/CMainFrame.h"
 
+#include <QDesktopServices>
+#include <QToolBar>
+#include <QUrl>
 #include <iterator>
 
 #include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/CDocument.h"
+#include "platform/ui/TexteQt.h"
+#include "platform/ui/WinTouches.h"
+#include "platform/win32/WinFile.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "services/registry/NCRegistre.h"
+#include "ui/programs/NCConsultView.h"
+#include "ui/document/NCVueProgrammeDocument.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinIdentifiants.h"
@@ -16,6 +26,7 @@
 #include "ui/app/CDockingWorkspace.h"
 #include "ui/app/NCBarreVitesse.h"
 #include "plan/elements/NCGammeSimulation.h"
+#include "scene/settings/NCComparParam.h"
 #include "scene/settings/NCImageParam.h"
 #include "platform/ui/CDocTemplate.h"
 #include "ui/films/CImageView.h"
@@ -47,6 +58,9 @@ ON_COMMAND(33159, OnLumieres)
 ON_COMMAND(33157, OnMiseEnPosition)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
+ON_CONTROL(CBN_SELCHANGE, CMainFrame::ID_COMBO_CANAUX, OnChoixCanal)
+ON_COMMAND(ID_HELP, OnAide)
+ON_COMMAND(CMainFrame::ID_RAFRAICHIT, OnRafraichit)
 END_MESSAGE_MAP()
 
 namespace {
@@ -95,6 +109,21 @@ const DefinitionBarre kBarres[] = {
 constexpr size_t NB_BARRES = std::size(kBarres);
 
 const UINT kIndicateurs[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+
+// The toolkit's notification that a control hosted in a toolbar was made.
+constexpr UINT NOTIFICATION_CONTROLE_CREE = 257;
+
+// A drop-down list in a toolbar, after its buttons.
+bool CreeComboBarre(CComboBox& combo, CToolBar* barre, UINT id, int largeur)
+{
+    QToolBar* qt = barre ? barre->GetBarreQt() : nullptr;
+    if (!qt ||
+        !combo.Create(CBS_DROPDOWNLIST | WS_VSCROLL | WS_CHILD | WS_VISIBLE, CRect(0, 0, largeur, 200), barre, id))
+        return false;
+    combo.SetOwner(barre->GetOwner());
+    qt->addWidget(combo.GetWidget());
+    return true;
+}
 
 CMainFrame* CadreProgramme = nullptr;
 
@@ -216,7 +245,14 @@ CMainFrame::~CMainFrame()
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (SECMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
-    if (!m_barreEtat.Create(this) || !m_barreEtat.SetIndicators(kIndicateurs, int(std::size(kIndicateurs)))) return -1;
+    // The picture centred on black behind the documents' windows.
+    m_fondMDI.SetImage(714);
+    m_fondMDI.SetCouleurFond(RGB(0, 0, 0));
+    m_fondMDI.SetMode(CMDIClientWnd::MODE_CENTRE);
+    if (!m_fondMDI.SubclassWindow(m_hWndMDIClient)) return -1;
+    if (!m_barreEtat.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+        !m_barreEtat.SetIndicators(kIndicateurs, int(std::size(kIndicateurs))))
+        return -1;
 
     EnableDocking(CBRS_ALIGN_ANY);
     for (size_t i = 0; i < NB_BARRES; ++i) {
@@ -233,6 +269,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         ShowControlBar(&b.barre, d.visible, TRUE);
     }
     AppliqueGrandesIcones();
+    if (!CreeComboBarre(m_comboCanaux, GetBarreOutils(BARRE_FENETRES), ID_COMBO_CANAUX, 110) ||
+        !CreeComboBarre(m_comboComparaison, GetBarreOutils(BARRE_MESURE), ID_COMBO_COMPARAISON, 110))
+        return -1;
+    InitialiseControleBarre(ID_COMBO_COMPARAISON, NOTIFICATION_CONTROLE_CREE);
+    InitialiseControleBarre(ID_COMBO_CANAUX, NOTIFICATION_CONTROLE_CREE);
 
     // The speed toolbar holds controls, not buttons.
     if (!m_barreVitesse.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
@@ -261,6 +302,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_pInformation->EnableDocking(CBRS_ALIGN_ANY);
     DockControlBarEx(m_pInformation.get(), AFX_IDW_DOCKBAR_BOTTOM, 1, 1, 0.75f, 150);
 
+    m_espace.SetCleRegistre(GetCleRegistre());
     m_pServeurDDE = std::make_unique<COvnDdeSrv>();
     if (!m_pServeurDDE->Create(COvnDdeSrv::SERVICE)) {
         CString texte;
@@ -478,4 +520,131 @@ void CMainFrame::OnClose()
     if (app)
         if (CDocument* gamme = app->GetPremiereGamme()) app->SauveEspaceTravail(gamme->GetPathName());
     SECMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::InitialiseControleBarre(UINT id, UINT notification)
+{
+    if (notification != NOTIFICATION_CONTROLE_CREE) return;
+    if (id == ID_COMBO_COMPARAISON && m_comboComparaison.m_hWnd) {
+        // The kinds 0 to 4 and 6 of comparison.
+        m_comboComparaison.ResetContent();
+        for (int type : {0, 1, 2, 3, 4, 6}) m_comboComparaison.AddString(GetNomTypeComparaison(type));
+        m_comboComparaison.SetCurSel(0);
+        m_comboComparaison.EnableWindow(FALSE);
+    } else if (id == ID_COMBO_CANAUX && m_comboCanaux.m_hWnd) {
+        m_comboCanaux.EnableWindow(FALSE);
+    }
+}
+
+void CMainFrame::ActiveComboComparaison(bool actif)
+{
+    if (m_comboComparaison.m_hWnd) m_comboComparaison.EnableWindow(actif ? TRUE : FALSE);
+}
+
+void CMainFrame::RemplitComboCanaux(bool actif, int nombre, int courant)
+{
+    if (!m_comboCanaux.m_hWnd) return;
+    m_comboCanaux.ResetContent();
+    const CString libelle = CatalogueMessages.GetMessage(8, 14, 0, 0);
+    for (int i = 0; i < nombre; ++i) {
+        CString texte;
+        texte.Format("%s%d", libelle.c_str(), i);
+        m_comboCanaux.AddString(texte);
+    }
+    if (courant >= 0 && courant < nombre) m_comboCanaux.SetCurSel(courant);
+    m_comboCanaux.EnableWindow(actif ? TRUE : FALSE);
+}
+
+int CMainFrame::GetComboCanal() const { return m_comboCanaux.m_hWnd ? m_comboCanaux.GetCurSel() : -1; }
+
+void CMainFrame::SetComboCanal(int index)
+{
+    if (m_comboCanaux.m_hWnd) m_comboCanaux.SetCurSel(index);
+}
+
+namespace {
+
+// The single-channel program view in front: of the active MDI child or docked frame.
+NCConsultView* VueProgrammeActive(CMainFrame& cadre)
+{
+    CFrameWnd* actif = cadre.GetActiveFrame();
+    return actif && actif != &cadre ? dynamic_cast<NCConsultView*>(actif->GetActiveView()) : nullptr;
+}
+
+} // namespace
+
+void CMainFrame::SuitComboCanaux()
+{
+    NCConsultView* vue = VueProgrammeActive(*this);
+    NCGamme* gamme = vue ? GetGammeCourante() : nullptr;
+    const int machine = vue ? vue->GetMachine() : -1;
+    const int canaux = gamme && machine >= 0 && machine < gamme->GetNbMachines() ? gamme->GetNbCanaux(machine) : 0;
+    const int canal = vue ? vue->GetCanal() : -1;
+    if (vue == m_pVueCanaux && machine == m_nMachineSuivie && canal == m_nCanalSuivi && canaux == m_nCanauxSuivis)
+        return;
+    m_pVueCanaux = vue;
+    m_nMachineSuivie = machine;
+    m_nCanalSuivi = canal;
+    m_nCanauxSuivis = canaux;
+    RemplitComboCanaux(canaux > 0, canaux, canal);
+}
+
+void CMainFrame::OnChoixCanal()
+{
+    NCConsultView* vue = VueProgrammeActive(*this);
+    const int canal = GetComboCanal();
+    if (!vue || canal < 0 || canal == vue->GetCanal()) return;
+    // The view's text follows the simulation on its new channel.
+    vue->SetCanal(vue->GetMachine(), canal);
+    vue->Recharge();
+    m_nCanalSuivi = canal;
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F5) SendMessage(WM_COMMAND, ID_RAFRAICHIT, 0);
+    return SECMDIFrameWnd::PreTranslateMessage(pMsg);
+}
+
+void CMainFrame::OnRafraichit()
+{
+    if (!GetActiveDocument() && !GetGammeCourante()) return;
+    RafraichitArbresGamme(false);
+    RafraichitScenes();
+    CDocument* gamme = GetGammeDocActif();
+    for (POSITION pos = gamme ? gamme->GetFirstViewPosition() : nullptr; pos;)
+        if (auto* vue = dynamic_cast<NCVueProgrammeDocument*>(gamme->GetNextView(pos))) vue->RafraichitPosition();
+    RafraichitArbreUtilisateur(false);
+}
+
+void CMainFrame::OnAide() { WinHelp(0, HELP_CONTEXTE); }
+
+CString CMainFrame::WinHelp(DWORD_PTR, UINT nCmd)
+{
+    if (nCmd != HELP_CONTEXTE) return CString();
+    // The catalogue names the language in its own tongue: "Français" is French too.
+    const CString langue = LitLangue();
+    const bool francais = langue.CompareNoCase("French") == 0 || langue.CompareNoCase("Fran\xe7"
+                                                                                      "ais") == 0;
+    const CString chemin = RegistreProgramme.LitValeur("REPMAIN", GetCleRegistre(), HKEY_LOCAL_MACHINE) +
+                           (francais ? "\\Help\\ORVANIX8_french.chm" : "\\Help\\ORVANIX8_english.chm");
+    NCFileSystem fs;
+    CString normal = chemin;
+    NCFileSystem::NormaliseChemin(normal);
+    // There is no help viewer of our own: the desktop opens the file with the one it knows.
+    if (!fs.Existe(normal) || !QDesktopServices::openUrl(QUrl::fromLocalFile(QtDeTexte(CheminHote(normal)))))
+        BoiteMessageApplication(CatalogueMessages.GetMessage(3, 46, 1, 0) + " " + normal, MB_OK | MB_ICONWARNING);
+    return normal;
+}
+
+bool CMainFrame::DupliqueEspaceTravailGamme()
+{
+    COrvanix8App* app = GetApplication();
+    CDocument* document = app && GetGammeCourante() ? app->GetPremiereGamme() : nullptr;
+    const CString plan = document ? document->GetPathName() : CString();
+    if (plan.GetLength() < 4) return false;
+    const CString espace = plan.Left(plan.GetLength() - 4) + ".wsp";
+    NCFileSystem fs;
+    m_espaceSimulation.m_fichier = espace + "2";
+    return fs.Existe(espace) && fs.CopieFichier(espace, espace + "2", false);
 }

@@ -7,11 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/CStatusBar.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CToolBar.h"
 #include "engines/simulation/NCCadreSansFenetre.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "ui/app/NCWorkspaceManagerEx.h"
+#include "ui/controls/CMDIClientWnd.h"
+#include "ui/controls/NCSECCustomStatusBar.h"
 #include "ui/document/NCCadreDocument.h"
 
 class CDockingInformation;
@@ -43,7 +45,12 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    CStatusBar* GetBarreEtat() { return &m_barreEtat; }
+    // The controls the toolbars hold: the channel chooser of the windows toolbar and the
+    // comparison kinds of the measure toolbar.
+    enum { ID_COMBO_CANAUX = 33179, ID_COMBO_COMPARAISON = 33150, ID_RAFRAICHIT = 43004 };
+
+    NCSECCustomStatusBar* GetBarreEtat() { return &m_barreEtat; }
+    CMDIClientWnd& GetFondMDI() { return m_fondMDI; }
     // The toolbar of a button set; null for any other id (the program and image sets too).
     CToolBar* GetBarreOutils(UINT id);
     COvnDdeSrv* GetServeurDDE() const { return m_pServeurDDE.get(); }
@@ -65,6 +72,25 @@ public:
     void MetAJourCurseurSimulation(bool force) override;
     // Idle time: the speed toolbar again when the plan or the active scene view changed.
     void SuitBarreVitesse();
+    // The channel chooser: "Channel n" for n from 0 to nombre - 1, the current one selected
+    // when in range, enabled as asked; the selected index or -1.
+    void RemplitComboCanaux(bool actif, int nombre, int courant);
+    int GetComboCanal() const;
+    void SetComboCanal(int index);
+    CComboBox& GetComboCanaux() { return m_comboCanaux; }
+    // Idle time: the chooser follows the active program view (its machine's channels).
+    void SuitComboCanaux();
+    void ActiveComboComparaison(bool actif);
+    CComboBox& GetComboComparaison() { return m_comboComparaison; }
+    // Help (the context command only): the help file of the user's language, opened by the
+    // desktop's viewer; the path tried, or empty for any other command.
+    CString WinHelp(DWORD_PTR dwData, UINT nCmd);
+    static constexpr UINT HELP_CONTEXTE = 0x0001;
+    // The layout of the second manager: the plan's preparation layout copied beside it (the
+    // batch run); false when no plan is current or the copy failed.
+    bool DupliqueEspaceTravailGamme();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     // The docking pane activated last: it is offered the commands nobody handled.
     CDockingMsgWnd* GetPanneauActif() const { return m_pPanneauActif; }
     void SetPanneauActif(CDockingMsgWnd* panneau) { m_pPanneauActif = panneau; }
@@ -127,12 +153,26 @@ protected:
     void OnLumieres();
     void OnMiseEnPosition();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
+    void OnChoixCanal();
+    void OnAide();
+    // 43004 (and F5): the plan trees, scenes, program views and user tree of the active
+    // document drawn again from the plan.
+    void OnRafraichit();
+    // The toolkit's first notification of a control hosted in a toolbar (257): the
+    // comparison kinds filled, the first selected, disabled; the channel chooser disabled.
+    void InitialiseControleBarre(UINT id, UINT notification);
     DECLARE_MESSAGE_MAP()
 
 private:
     struct Barre;
     std::unique_ptr<Barre[]> m_barres;
-    CStatusBar m_barreEtat;
+    NCSECCustomStatusBar m_barreEtat;
+    CMDIClientWnd m_fondMDI;
+    CComboBox m_comboCanaux;
+    CComboBox m_comboComparaison;
+    // What the channel chooser shows: the view, its machine and channel, the channels.
+    const void* m_pVueCanaux = nullptr;
+    int m_nCanalSuivi = -1, m_nMachineSuivie = -1, m_nCanauxSuivis = -1;
     std::unique_ptr<COvnDdeSrv> m_pServeurDDE;
     std::unique_ptr<CDockingInformation> m_pInformation;
     std::unique_ptr<CDockingWorkspace> m_pWorkspace;

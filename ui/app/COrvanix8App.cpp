@@ -13,6 +13,8 @@
 #include "platform/ui/NCContexteGLVue.h"
 #include "platform/vfw/WinVfw.h"
 #include "platform/ui/NCModuleRessources.h"
+#include "platform/ui/SECSplashWnd.h"
+#include "engines/kit/MWFuncsLib.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
@@ -143,6 +145,7 @@ BOOL COrvanix8App::InitInstance()
     InstalleFabriqueContexteGL(&NCContexteGLVue::Fabrique);
     AnalyseLigneCommande(m_lpCmdLine, m_parametres);
     SetRessources(&RessourcesOrvanix8());
+    if (m_bEcranAccueil && !m_parametres.IsBatch()) SECSplashWnd::Affiche(819, 3000, "Orvanix8");
     SetRegistryKey(GetCleRegistre());
     m_pszProfileName = "ORVANIX.INI";
     LoadStdProfileSettings(4);
@@ -160,6 +163,8 @@ BOOL COrvanix8App::InitInstance()
     PreferencesCourantes = &m_preferences;
 
     const bool batch = m_parametres.IsBatch();
+    // The solid kit starts once; a kit that does not start fails the kit runs only.
+    GetMWFuncsLib().Initialise();
     const bool connecte = batch ? ChoisitUtilisateurBatch() : Connecte(m_parametres.GetUtilisateur());
     if (!connecte) {
         // A batch run that could not log in ends with an error for its caller.
@@ -183,6 +188,7 @@ BOOL COrvanix8App::InitInstance()
             BoiteMessageApplication(CatalogueMessages.GetMessage(3, 30, 1, 0) + " " + m_parametres.GetFichier(),
                                     MB_OK | MB_ICONWARNING);
     }
+    ChargeEtatEspace();
     m_pMainFrame->ShowWindow(m_nCmdShow);
     m_pMainFrame->UpdateWindow();
     if (batch) {
@@ -377,6 +383,7 @@ CDocument* COrvanix8App::OuvreGamme(const char* chemin, bool espaceTravail)
     // The plan's own layout opens the plan with its windows where they were.
     CString espace;
     if (espaceTravail && m_pMainFrame && GetCheminEspaceTravail(fichier, espace)) {
+        ChargeEtatEspace();
         if (VerifieEspacesTravail(espace) && m_pMainFrame->GetGestionnaireEspace().OuvreEspace(espace)) {
             m_pMainFrame->GetGestionnaireSimulation().m_fichier = espace + "2";
             return GetPremiereGamme();
@@ -451,9 +458,20 @@ BOOL COrvanix8App::OnDDECommand(LPTSTR lpszCommand)
     return TRUE;
 }
 
+void COrvanix8App::ChargeEtatEspace()
+{
+    if (!m_pMainFrame || !UtilisateurCourant) return;
+    NCWorkspaceManagerEx& espace = m_pMainFrame->GetGestionnaireEspace();
+    espace.SetCleRegistre(GetCleRegistre() + UtilisateurCourant->GetNom().c_str());
+    espace.ChargeEtat();
+}
+
 BOOL COrvanix8App::OnIdle(LONG lCount)
 {
-    if (m_pMainFrame) m_pMainFrame->SuitBarreVitesse();
+    if (m_pMainFrame) {
+        m_pMainFrame->SuitBarreVitesse();
+        m_pMainFrame->SuitComboCanaux();
+    }
     // The interface is not updated while the simulation runs.
     if (!IsSimulationEnCours() && lCount <= 0) CWinApp::OnIdle(lCount);
     if (m_nCommandeDDE != DDE_AUCUNE) ExecuteCommandeDDE();

@@ -65,6 +65,8 @@ public:
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     NCPreferenceLibOVN& GetPreferences() { return m_preferences; }
     const NCListeParamApp& GetParametres() const { return m_parametres; }
+    // The splash picture at start-up (the program asks for it; never for a batch run).
+    void SetEcranAccueil(bool oui) { m_bEcranAccueil = oui; }
 
     int GetTypeCommandeDDE() const { return m_nCommandeDDE; }
     const CString& GetTexteCommandeDDE() const { return m_texteDDE; }
@@ -113,6 +115,8 @@ protected:
 
 private:
     void ExecuteCommandeDDE();
+    // The user's layout state (the recent layouts) from the registry into the frame's manager.
+    void ChargeEtatEspace();
     NCPlayImage* LancePlayImage(NCVueFilm* vue, NCImageParam* images);
     // Closes the first plan without a question.
     void FermeGamme();
@@ -125,6 +129,7 @@ private:
     // The preferences current before the application's own, current again when it goes.
     NCPreferenceLib* m_pPreferencesAvant = nullptr;
     NCListeParamApp m_parametres;
+    bool m_bEcranAccueil = false;
     NCPlayImage* m_pPlayImage = nullptr;
     int m_nCommandeDDE = DDE_AUCUNE;
     CString m_texteDDE;

@@ -19,7 +19,9 @@
 #include "ui/programs/NCConsultView.h"
 #include "ui/scene/CSceneView.h"
 #include "platform/win32/WinFile.h"
+#include "platform/registry/WinRegistry.h"
 #include "services/filesystem/NCFileSystem.h"
+#include "services/registry/NCRegistre.h"
 
 namespace {
 
@@ -365,7 +367,53 @@ bool NCWorkspaceManagerEx::EcritFichier()
 
 void NCWorkspaceManagerEx::NoteRecent()
 {
-    if (m_fichier != m_dernierFichier) m_dernierFichier = m_fichier;
+    if (m_fichier == m_dernierFichier) return;
+    m_dernierFichier = m_fichier;
+    std::erase_if(m_recents, [this](const CString& r) { return r.IsEmpty() || r.CompareNoCase(m_fichier) == 0; });
+    m_recents.insert(m_recents.begin(), m_fichier);
+    if (m_recents.size() > size_t(NB_RECENTS)) m_recents.resize(size_t(NB_RECENTS));
+    SauveEtat();
+}
+
+namespace {
+
+CString CleRecents(const CString& cle)
+{
+    CString c = cle;
+    if (!c.IsEmpty() && c[c.GetLength() - 1] != '\\') c += "\\";
+    return c + "__MRUFileList\\";
+}
+
+} // namespace
+
+bool NCWorkspaceManagerEx::ChargeEtat()
+{
+    m_recents.clear();
+    if (m_sCle.IsEmpty()) return false;
+    const CString cle = CleRecents(m_sCle);
+    for (int i = 0; i < NB_RECENTS; ++i) {
+        CString nom;
+        nom.Format("Workspace%d", i);
+        const CString valeur = RegistreProgramme.LitValeur(nom, cle, HKEY_CURRENT_USER);
+        if (!valeur.IsEmpty()) m_recents.push_back(valeur);
+    }
+    return true;
+}
+
+void NCWorkspaceManagerEx::SauveEtat() const
+{
+    if (m_sCle.IsEmpty()) return;
+    HKEY h = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, CleRecents(m_sCle), 0, nullptr, 0, KEY_WRITE, nullptr, &h, nullptr) !=
+        ERROR_SUCCESS)
+        return;
+    for (int i = 0; i < NB_RECENTS; ++i) {
+        CString nom;
+        nom.Format("Workspace%d", i);
+        const CString valeur = size_t(i) < m_recents.size() ? m_recents[size_t(i)] : CString();
+        RegSetValueEx(h, nom, 0, REG_SZ, reinterpret_cast<const BYTE*>(valeur.c_str()), DWORD(valeur.GetLength() + 1));
+    }
+    RegCloseKey(h);
 }
 
 bool NCWorkspaceManagerEx::OuvreEspace(const char* chemin)

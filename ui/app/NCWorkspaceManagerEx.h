@@ -5,6 +5,7 @@
 // frames where they were). The application keeps two a plan: preparation (".wsp") and
 // simulation (the same name followed by "2").
 #include <memory>
+#include <vector>
 
 #include "platform/mfc/CString.h"
 #include "platform/ui/SECPersistentTreeNode.h"
@@ -51,6 +52,16 @@ public:
     static bool SupprimeCadre(SECPersistentTreeNode* cadres, int genre, int n);
     static bool EstCadreFlottant(SECPersistentTreeNode* noeud);
 
+    // The user's layout state in HKEY_CURRENT_USER: under this key (the program's key, then
+    // the user's name), "__MRUFileList" holds the four layouts opened last, "Workspace0"
+    // the latest.
+    void SetCleRegistre(const CString& cle) { m_sCle = cle; }
+    const CString& GetCleRegistre() const { return m_sCle; }
+    // Reads the recent layouts of the key (missing values read as empty); false without key.
+    bool ChargeEtat();
+    const std::vector<CString>& GetEspacesRecents() const { return m_recents; }
+    static constexpr int NB_RECENTS = 4;
+
     CString m_fichier;
     CString m_dernierFichier;
     SECPersistentTreeNode* GetRacine() const { return m_pRacine.get(); }
@@ -69,13 +80,17 @@ protected:
     bool RestaureCadreFlottant(CFrameWnd* cadre, SECPersistentTreeNode* noeud);
 
 private:
+    // The file to the top of the recent layouts, written back under the key.
     void NoteRecent();
+    void SauveEtat() const;
     // A frame where the node has it: its placement, or its floating pane.
     void Place(CFrameWnd* cadre, SECPersistentTreeNode* noeud);
     // The frames of one template kind, from the other layout's count to this one's.
     void AjusteFenetresType(SECPersistentTreeNode* autres, SECPersistentTreeNode* celles, int genre);
 
     std::unique_ptr<SECPersistentTreeNode> m_pRacine;
+    CString m_sCle;
+    std::vector<CString> m_recents;
 };
 
 // Whether a plan's stored layout still serves: the file exists, is not older than the

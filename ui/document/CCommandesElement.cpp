@@ -1,9 +1,16 @@
 #include "ui/document/CCommandesElement.h"
 
+#include <memory>
+
 #include "core/preferences/NCPreferenceLib.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/messages/CMessage.h"
+#include "services/users/CUser.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/ObjetsSceneGamme.h"
+#include "plan/elements/NCGammeActivationMachine.h"
 #include "plan/elements/NCGammeBride.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeSimulation.h"
@@ -18,6 +25,11 @@
 #include "ui/scene/CSceneDlgParam.h"
 #include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/simulation/CActiveMachineDlg.h"
+#include "ui/simulation/CFctDemontageDlg.h"
+#include "ui/simulation/CFctMontageDlg.h"
+#include "ui/simulation/CFctSauvegardeDlg.h"
+#include "ui/simulation/CFctTransformationDlg.h"
 #include "ui/simulation/CLumieresDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
 
@@ -32,6 +44,16 @@ CString NomPartage(NCGammeElement* element)
     if (element->GetType() == E::TYPE_BRIDE)
         if (NCBride* bride = static_cast<NCGammeBride*>(element)->GetBride()) return bride->GetNom();
     return element->GetNom();
+}
+
+constexpr int REPERTOIRE_GAMMES = 6;
+
+// The element's position in the plan's main list; -1 when it is not there (no dialog edits it).
+int PositionDans(NCGamme* gamme, NCGammeElement* element)
+{
+    if (!gamme) return -1;
+    const int n = gamme->GetNumeroElement(element);
+    return gamme->GetElementPosition(n) == element ? n : -1;
 }
 
 void RafraichitApresEdition()
@@ -134,19 +156,90 @@ bool CCommandesElement::ApresEdition(NCGammeElement* element)
 void CCommandesElement::EditeElement(NCGammeElement* element)
 {
     if (IsSimulationEnCours() || !element) return;
-    if (element->GetType() == NCGammeElement::TYPE_SIMULATION) {
-        NCGamme* gamme = GetGammeCourante();
+    const int type = element->GetType();
+    // The kit's cut engines hold the parts and stocks of a run: their edit is refused.
+    if (type == E::TYPE_PIECE || type == E::TYPE_BRUT) {
+        NCSimuThread* thread = GetSimulation();
+        if (thread && (thread->GetTypeMoteur() == 2 || thread->GetTypeMoteur() == 3)) return;
+    }
+    if (EditeProprietes(element) != IDOK || !ApresEdition(element)) RafraichitApresEdition();
+}
+
+int CCommandesElement::EditeProprietes(NCGammeElement* element)
+{
+    NCGamme* gamme = GetGammeCourante();
+    switch (element->GetType()) {
+    case E::TYPE_LIGHT: OuvreLumieres(element); return IDCANCEL;
+    case E::TYPE_SIMULATION: {
         CSimulationDlg feuille(static_cast<NCGammeSimulation*>(element), gamme ? &gamme->GetTolerance() : nullptr);
         feuille.DoModal();
-        return;
+        return IDCANCEL; // the sheet writes its settings itself; nothing reloads
     }
-    if (element->GetType() == NCGammeElement::TYPE_LIGHT) {
-        OuvreLumieres(element);
-        return;
+    case E::TYPE_GAMME: EditeSousGamme(element); return IDCANCEL;
+    case E::TYPE_CHG_POSITION: {
+        CFctTransformationDlg dialogue(gamme, PositionDans(gamme, element), AfxGetMainWnd());
+        return int(dialogue.DoModal());
     }
-    // The properties dialogs of the element kinds belong to the setup, tool and panel
-    // windows; without them the element is left as it is and the views are refreshed.
-    RafraichitApresEdition();
+    case E::TYPE_MONTAGE: {
+        CFctMontageDlg dialogue(gamme, PositionDans(gamme, element), AfxGetMainWnd());
+        return int(dialogue.DoModal());
+    }
+    case E::TYPE_DEMONTAGE: {
+        CFctDemontageDlg dialogue(gamme, PositionDans(gamme, element), AfxGetMainWnd());
+        return int(dialogue.DoModal());
+    }
+    case E::TYPE_SAUVEGARDE: {
+        CFctSauvegardeDlg dialogue(gamme, PositionDans(gamme, element), AfxGetMainWnd());
+        return int(dialogue.DoModal());
+    }
+    case E::TYPE_ACTIVATION_MACHINE: {
+        auto* activation = static_cast<NCGammeActivationMachine*>(element);
+        CActiveMachineDlg dialogue(gamme, AfxGetMainWnd(), activation->GetIndiceMachine());
+        if (dialogue.DoModal() != IDOK) return IDCANCEL;
+        activation->SetIndiceMachine(dialogue.GetIndiceMachine());
+        return IDOK;
+    }
+    default: return IDCANCEL;
+    }
+}
+
+bool CCommandesElement::EditeSousGamme(NCGammeElement* element)
+{
+    const CString chemin = CheminSousGamme(element->GetNom());
+    auto sousGamme = std::make_unique<NCGammeSelection>();
+    if (chemin.IsEmpty() || sousGamme->Charge(chemin) != 0) {
+        AfxMessageBox(GetMessage(3, 11, 18, 0), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    // The sheet edits the sub-plan's own simulation element; a sub-plan without one edits a
+    // copy of the default settings, which it then keeps.
+    NCGammeSimulation* simulation = sousGamme->GetGammeSimulation();
+    std::unique_ptr<NCGammeElement> copie;
+    if (!sousGamme->ChercheElement(E::TYPE_SIMULATION, false)) {
+        copie.reset(simulation->Duplique());
+        simulation = static_cast<NCGammeSimulation*>(copie.get());
+    }
+    CSimulationDlg feuille(simulation, &sousGamme->GetTolerance());
+    if (feuille.DoModal() != IDOK) return false;
+    // The simulation elements of the second list are dropped; the edited one stands in the
+    // main list once.
+    NCListeD<NCGammeElement*>& seconde = sousGamme->GetSecondeListe();
+    for (UINT i = seconde.GetNombre(); i-- > 0;) {
+        NCGammeElement* e = *seconde.Element(i);
+        if (!e || e->GetType() != E::TYPE_SIMULATION || e == simulation) continue;
+        seconde.Supprime(i);
+        delete e;
+    }
+    if (copie) sousGamme->AjouteElement(copie.release(), false);
+    return sousGamme->SauveSous(chemin) == 0;
+}
+
+// The file a sub-plan element names: a relative name lies in the user's plans folder.
+CString CCommandesElement::CheminSousGamme(const CString& nom)
+{
+    if (nom.IsEmpty()) return CString();
+    if (!UtilisateurCourant) return nom;
+    return UtilisateurCourant->GetCheminComplet(REPERTOIRE_GAMMES, nom);
 }
 
 CLumieresDlg* CCommandesElement::OuvreLumieres(NCGammeElement* element)

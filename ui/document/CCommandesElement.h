@@ -3,6 +3,8 @@
 // control share: how the element is drawn in the views, its visibility, its stock colours,
 // the shadowed display, the machine's axis positions and the end of an edit of its
 // properties (which elements are then loaded again, and how the plan reloads).
+#include "platform/mfc/CString.h"
+
 class CGammeViewTree;
 class CLumieresDlg;
 class CPositionAxeInitDlg;
@@ -50,8 +52,11 @@ public:
     CSceneView* VueNormaleSection(NCGammeElement* element);
     // The program-wide shadowed display flipped and given to every scene of the document.
     void BasculeOmbres(NCGammeElement* element, int vue);
-    // The element's properties dialog, for the kinds whose dialog the program holds; then
-    // the scenes and the plan trees are refreshed. Nothing while the simulation runs.
+    // The element's properties dialog of its kind; after an OK the element (and the elements
+    // of its kind sharing its name) load again as its kind asks, then the scenes and the plan
+    // trees are refreshed. Nothing while the simulation runs; parts and stocks are refused
+    // while the kit's cut engines run. A sub-plan's simulation settings are saved into its
+    // file.
     void EditeElement(NCGammeElement* element);
     // What an OK of the properties dialog asks: the element and every element of its kind
     // sharing its name marked not loaded, and the reload of the plan for that kind (true
@@ -62,6 +67,16 @@ public:
     // kind whose edit reloads nothing.
     static bool RechargementApresEdition(int type, bool& complet);
 
+    // The file a sub-plan element names (a relative name in the user's plans folder).
+    static CString CheminSousGamme(const CString& nom);
+
 private:
+    // The properties dialog of the element's kind: IDOK when an OK asks for the reload of
+    // its kind, IDCANCEL otherwise (cancelled, no dialog, or a dialog that reloads nothing).
+    int EditeProprietes(NCGammeElement* element);
+    // A sub-plan's simulation settings, edited and saved back into its file; false when the
+    // file cannot be loaded ([3,11,18,0] shown), the sheet is cancelled or the save fails.
+    bool EditeSousGamme(NCGammeElement* element);
+
     CGammeViewTree* m_pArbre;
 };

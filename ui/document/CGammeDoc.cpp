@@ -39,6 +39,9 @@
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/frames/NCDockableFrameMultiTape.h"
+#include "ui/frames/NCDockableFrameTape.h"
+#include "platform/ui/SECFrameBar.h"
 #include "ui/simulation/CComparaisonDialog.h"
 #include "ui/simulation/CPlansCoupeDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
@@ -442,6 +445,32 @@ void CGammeDoc::RafraichitAutresArbres(CView* vue)
         if (&v == vue) return;
         if (CGammeViewTree* arbre = v.GetArbre()) arbre->Rafraichit(arbre->GetCanal());
     });
+}
+
+void CGammeDoc::RechargeAutresArbres(CView* vue)
+{
+    PourVuesGamme(*this, [&](CGammeView& v) {
+        if (&v == vue) return;
+        if (CGammeViewTree* arbre = v.GetArbre()) arbre->GetTree().RemplitGamme(m_pGamme);
+    });
+}
+
+void CGammeDoc::DetruitFenetresProgramme()
+{
+    std::vector<CFrameWnd*> cadres;
+    for (POSITION p = GetFirstViewPosition(); p;) {
+        CView* v = GetNextView(p);
+        CFrameWnd* cadre = v ? v->GetParentFrame() : nullptr;
+        if ((dynamic_cast<NCDockableFrameTape*>(cadre) || dynamic_cast<NCDockableFrameMultiTape*>(cadre)) &&
+            std::find(cadres.begin(), cadres.end(), cadre) == cadres.end())
+            cadres.push_back(cadre);
+    }
+    // A docked frame goes with the bar that holds it.
+    for (CFrameWnd* cadre : cadres)
+        if (SECFrameBar* barre = static_cast<SECDockableFrame*>(cadre)->GetBarreAncrage())
+            barre->DestroyWindow();
+        else
+            cadre->DestroyWindow();
 }
 
 void CGammeDoc::RepeintAutresVuesProgramme(CView* vue)

@@ -53,6 +53,10 @@ public:
     void FermeVuesProgramme();
     void PrepareVuesProgramme();
     void RafraichitVuesProgramme();
+    // Destroys the docked frame of every program and several-program view.
+    void DetruitFenetresProgramme();
+    // The plan tree of every other plan window filled again from the plan.
+    void RechargeAutresArbres(CView* vue);
     void TransmetAuxVuesProgramme(const CString& a, const CString& b);
     void PositionneVuesProgramme(int a, int b);
     void RedessineAutresScenes(CView* vue);

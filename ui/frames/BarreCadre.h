@@ -7,3 +7,15 @@ class CToolBar;
 
 // The toolbar created in the frame and loaded; false when either fails.
 bool CreeBarreCadre(CFrameWnd* cadre, CToolBar& barre, int idParDefaut);
+// The toolbar's images 22 x 24 with the large-icon preference, else 16 x 16; the frame laid
+// out again and the toolbar drawn again.
+void AppliqueTailleIconesBarre(CFrameWnd* cadre, CToolBar& barre);
+// The toolbar shown when "Toolbars Child" is set, else hidden; the frame laid out again.
+void AfficheBarreCadre(CFrameWnd* cadre, CToolBar& barre);
+
+// For the views of the active plan document: the toolbars of their frames take the icon size
+// of the preferences (program, plan and scene docked frames, image and scene child frames),
+// and are shown or hidden as the preferences say (scene, program and plan frames; the image
+// and several-program frames keep theirs until they are made again).
+void AppliqueTailleIconesFenetres();
+void AfficheBarresFenetres();

@@ -14,3 +14,7 @@ BOOL NCCadreAncrableBarre::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* p
     ApresBarre();
     return SECDockableFrame::OnCreateClient(lpcs, pContext);
 }
+
+void NCCadreAncrableBarre::AppliqueTailleIcones() { AppliqueTailleIconesBarre(this, m_barre); }
+
+void NCCadreAncrableBarre::AfficheBarre() { AfficheBarreCadre(this, m_barre); }

@@ -15,3 +15,7 @@ BOOL NCCadreEnfantBarre::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pCo
     ApresBarre();
     return SECMDIChildWnd::OnCreateClient(lpcs, pContext);
 }
+
+void NCCadreEnfantBarre::AppliqueTailleIcones() { AppliqueTailleIconesBarre(this, m_barre); }
+
+void NCCadreEnfantBarre::AfficheBarre() { AfficheBarreCadre(this, m_barre); }

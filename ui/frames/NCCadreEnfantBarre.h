@@ -10,6 +10,10 @@ public:
     ~NCCadreEnfantBarre() override;
 
     CToolBar& GetBarre() { return m_barre; }
+    // The toolbar's images at the size the large-icon preference asks, the frame laid out again.
+    void AppliqueTailleIcones();
+    // The toolbar shown or hidden as the "Toolbars Child" preference says.
+    void AfficheBarre();
     // The toolbar (a failure fails the frame), then the view.
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
 

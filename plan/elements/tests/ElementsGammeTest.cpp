@@ -527,7 +527,7 @@ TEST_F(ElementsGamme, BodySavesWriteWhatTheKindAndTheSimulationSay)
     gamme.AjouteElement(gamme.CreerElement(E::TYPE_PIECE));
     auto* sauvegarde = static_cast<NCGammeSauvegarde*>(gamme.CreerElement(E::TYPE_SAUVEGARDE));
     gamme.AjouteElement(sauvegarde);
-    sauvegarde->SetNomSauvegarde("carter");
+    sauvegarde->SetNomFichier("carter");
     NCObjetCol affiche;
     affiche.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 20, 30));
     const std::string resultats(m_dossier.Win("resultats/").c_str());
@@ -567,7 +567,7 @@ TEST_F(ElementsGamme, BodySavesWriteWhatTheKindAndTheSimulationSay)
 
     sauvegarde->SetReference(0);
     sauvegarde->SetTypeSauvegarde(4);
-    sauvegarde->SetNomSauvegarde("carter.ARBEL");
+    sauvegarde->SetNomFichier("carter.ARBEL");
     EXPECT_EQ(sauvegarde->GetCheminSauvegarde(1), m_dossier.Win("resultats/carter.ARBEL")) << "no second extension";
 
     // A write that fails, or one outside the user's folders, is reported and answers false.
@@ -576,14 +576,14 @@ TEST_F(ElementsGamme, BodySavesWriteWhatTheKindAndTheSimulationSay)
     EXPECT_TRUE(JournalContient("carter.ARBEL"));
     Journal().clear();
     EcrituresEssai::reussite = true;
-    sauvegarde->SetNomSauvegarde("..\\..\\dehors");
+    sauvegarde->SetNomFichier("..\\..\\dehors");
     EcrituresEssai::appels.clear();
     EXPECT_FALSE(sauvegarde->SauveCorps(1, true, &affiche));
     EXPECT_TRUE(EcrituresEssai::appels.empty());
     EXPECT_TRUE(JournalContient("dehors.arbel"));
 
     // Writes that the plan makes itself: VRML of the displayed object, the turning state.
-    sauvegarde->SetNomSauvegarde("carter");
+    sauvegarde->SetNomFichier("carter");
     sauvegarde->SetTypeSauvegarde(5);
     EXPECT_TRUE(sauvegarde->SauveCorps(1, true, &affiche));
     EXPECT_NE(m_dossier.Lit("resultats/carter.wrl").find("#VRML V2.0"), std::string::npos);

@@ -1,0 +1,184 @@
+// The main frame's own controls: the channel chooser follows the program view in front (the
+// channels of its machine) and switching it moves that view to the chosen channel; the
+// comparison kinds of the measure toolbar; help without a help file says so; the status bar
+// and the background the frame is made with; the recent layouts of the user come back
+// from the registry.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/WinControles.h"
+#include "services/registry/NCRegistre.h"
+#include "ui/app/tests/Simulateur.h"
+#include "ui/frames/BarreCadre.h"
+#include "ui/frames/NCCadreEnfantBarre.h"
+#include "ui/programs/NCConsultView.h"
+#include "ui/programs/NCMultiConsultView.h"
+#include "core/preferences/NCPreferenceLib.h"
+
+namespace {
+
+CString TexteCombo(CComboBox& combo, int i)
+{
+    CString t;
+    combo.GetLBText(i, t);
+    return t;
+}
+
+CString Programme(NCConsultView& vue)
+{
+    CString texte;
+    for (UINT i = 0; i < vue.GetLignes().GetNombre(); ++i) texte += vue.GetLignes().Element(i)->texte + "\n";
+    return texte;
+}
+
+TEST_F(Simulateur, TheChannelChooserListsTheChannelsOfTheProgramViewAndSwitchesIt)
+{
+    OuvrePlan(1000, 700, "fraiseuse3_chargeur.ovn");
+    CComboBox& combo = m_cadre->GetComboCanaux();
+    ASSERT_NE(combo.m_hWnd, nullptr);
+    EXPECT_FALSE(combo.IsWindowEnabled());
+
+    // The text of the second channel, as a view of its own shows it.
+    auto* autre = dynamic_cast<NCConsultView*>(OuvreFenetre(2));
+    ASSERT_NE(autre, nullptr);
+    autre->SetCanal(0, 1);
+    autre->Recharge();
+    const CString canal1 = Programme(*autre);
+    autre->GetParentFrame()->DestroyWindow();
+
+    auto* vue = dynamic_cast<NCConsultView*>(OuvreFenetre(2));
+    ASSERT_NE(vue, nullptr);
+    ASSERT_EQ(vue->GetCanal(), 0);
+    const CString canal0 = Programme(*vue);
+    ASSERT_NE(canal0, canal1);
+    m_cadre->MDIActivate(vue->GetParentFrame());
+    m_cadre->SuitComboCanaux();
+    ASSERT_EQ(combo.GetCount(), 2);
+    EXPECT_EQ(TexteCombo(combo, 0), CString("Channel 0"));
+    EXPECT_EQ(TexteCombo(combo, 1), CString("Channel 1"));
+    EXPECT_EQ(m_cadre->GetComboCanal(), 0);
+    EXPECT_TRUE(combo.IsWindowEnabled());
+
+    // The user's choice reaches the frame through the toolbar.
+    combo.SetCurSel(1);
+    combo.Notifie(CBN_SELCHANGE);
+    EXPECT_EQ(vue->GetCanal(), 1);
+    EXPECT_EQ(Programme(*vue), canal1);
+    m_cadre->SuitComboCanaux();
+    EXPECT_EQ(m_cadre->GetComboCanal(), 1);
+
+    // Another window in front: no channel to choose.
+    OuvreScene();
+    m_cadre->SuitComboCanaux();
+    EXPECT_EQ(combo.GetCount(), 0);
+    EXPECT_FALSE(combo.IsWindowEnabled());
+    m_cadre->MDIActivate(vue->GetParentFrame());
+    m_cadre->SuitComboCanaux();
+    EXPECT_EQ(m_cadre->GetComboCanal(), 1);
+}
+
+TEST_F(Simulateur, TheMainFrameIsMadeWithItsControlsStatusBarAndBackground)
+{
+    OuvrePlan(1000, 700);
+    CComboBox& comparaison = m_cadre->GetComboComparaison();
+    ASSERT_EQ(comparaison.GetCount(), 6);
+    const CString attendus[] = {"None", "Distance", "Angle", "Radius", "Thickness", "Height"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(TexteCombo(comparaison, i), attendus[i]) << i;
+    EXPECT_EQ(comparaison.GetCurSel(), 0);
+    EXPECT_FALSE(comparaison.IsWindowEnabled());
+    m_cadre->ActiveComboComparaison(true);
+    EXPECT_TRUE(comparaison.IsWindowEnabled());
+
+    // The frame's bar has no clock pane; its background is the picture on black.
+    NCSECCustomStatusBar* barre = m_cadre->GetBarreEtat();
+    EXPECT_EQ(barre->GetCount(), 4);
+    EXPECT_LT(barre->CommandToIndex(NCSECCustomStatusBar::ID_HORLOGE), 0);
+    EXPECT_TRUE(m_cadre->GetFondMDI().HasImage());
+    EXPECT_EQ(m_cadre->GetFondMDI().GetCouleurFond(), RGB(0, 0, 0));
+    EXPECT_EQ(m_cadre->GetFondMDI().m_hWnd, m_cadre->m_hWndMDIClient);
+}
+
+TEST_F(Simulateur, HelpOpensTheFileOfTheLanguageOrSaysItIsMissing)
+{
+    OuvrePlan(1000, 700);
+    struct Cas {
+        const char* langue;
+        const char* fichier;
+    } cas[] = {{"French", "ORVANIX8_french.chm"},
+               {"Fran\xe7"
+                "ais",
+                "ORVANIX8_french.chm"},
+               {"English", "ORVANIX8_english.chm"}};
+    for (const Cas& c : cas) {
+        NCRegistre::SetValeurForcee("LANGUAGE", c.langue);
+        NCRegistre::SetValeurForcee("REPMAIN", CheminWindows(m_dossier.Racine().c_str()));
+        const size_t avant = m_boites.GetBoites().size();
+        const CString chemin = m_cadre->WinHelp(0, CMainFrame::HELP_CONTEXTE);
+        EXPECT_EQ(chemin.Right(int(std::strlen(c.fichier))), CString(c.fichier)) << c.langue;
+        ASSERT_EQ(m_boites.GetBoites().size(), avant + 1) << c.langue;
+        EXPECT_NE(m_boites.GetBoites().back().texte.Find("The help file cannot be opened"), -1);
+        EXPECT_NE(m_boites.GetBoites().back().texte.Find(c.fichier), -1);
+        NCRegistre::OublieValeursForcees();
+    }
+    EXPECT_TRUE(m_cadre->WinHelp(0, 2).IsEmpty());
+}
+
+TEST_F(Simulateur, TheRecentLayoutsOfTheUserComeBackFromTheRegistry)
+{
+    OuvrePlan(1000, 700);
+    const CString chemin = m_document->GetPathName();
+    m_app->SauveEspaceTravail(chemin);
+    NCWorkspaceManagerEx& espace = m_cadre->GetGestionnaireEspace();
+    ASSERT_FALSE(espace.GetEspacesRecents().empty());
+    const CString wsp = espace.GetEspacesRecents().front();
+    EXPECT_EQ(wsp.Right(4), CString(".wsp"));
+    EXPECT_EQ(espace.GetCleRegistre(), GetCleRegistre() + "demo");
+
+    // A new start of the same user reads them again.
+    m_cadre->DestroyWindow();
+    m_app.reset();
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1000, 700));
+    ASSERT_FALSE(m_cadre->GetGestionnaireEspace().GetEspacesRecents().empty());
+    EXPECT_EQ(m_cadre->GetGestionnaireEspace().GetEspacesRecents().front(), wsp);
+}
+
+TEST_F(Simulateur, TheFramesToolbarsTakeTheIconSizeAndVisibilityOfThePreferences)
+{
+    OuvrePlan(1000, 700);
+    OuvreScene();
+    CSceneView* scene = GetSceneViewActive();
+    ASSERT_NE(scene, nullptr);
+    CView* plusieurs = OuvreFenetre(3);
+    ASSERT_NE(dynamic_cast<NCMultiConsultView*>(plusieurs), nullptr);
+    auto* cadreScene = dynamic_cast<NCCadreEnfantBarre*>(scene->GetParentFrame());
+    auto* cadrePlusieurs = dynamic_cast<NCCadreEnfantBarre*>(plusieurs->GetParentFrame());
+    ASSERT_NE(cadreScene, nullptr);
+    ASSERT_NE(cadrePlusieurs, nullptr);
+    const SIZE avant = cadrePlusieurs->GetBarre().GetTailleImage();
+    ASSERT_TRUE(cadrePlusieurs->GetBarre().IsWindowVisible());
+
+    struct Cas {
+        bool grandes;
+        LONG cx, cy;
+    } cas[] = {{true, 22, 24}, {false, 16, 16}};
+    for (const Cas& c : cas) {
+        PreferencesCourantes->SetGrandesIconesToolbars(c.grandes);
+        AppliqueTailleIconesFenetres();
+        EXPECT_EQ(cadreScene->GetBarre().GetTailleImage().cx, c.cx);
+        EXPECT_EQ(cadreScene->GetBarre().GetTailleImage().cy, c.cy);
+        // The several-program frame keeps its toolbar as it was made.
+        EXPECT_EQ(cadrePlusieurs->GetBarre().GetTailleImage().cx, avant.cx);
+    }
+
+    PreferencesCourantes->m_bToolbarsChild = false;
+    AfficheBarresFenetres();
+    EXPECT_FALSE(cadreScene->GetBarre().IsWindowVisible());
+    EXPECT_TRUE(cadrePlusieurs->GetBarre().IsWindowVisible());
+    PreferencesCourantes->m_bToolbarsChild = true;
+    AfficheBarresFenetres();
+    EXPECT_TRUE(cadreScene->GetBarre().IsWindowVisible());
+}
+
+} // namespace

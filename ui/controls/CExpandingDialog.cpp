@@ -1,0 +1,87 @@
+#include "ui/controls/CExpandingDialog.h"
+
+#include "platform/ui/CRect.h"
+#include "platform/ui/WinStyles.h"
+
+IMPLEMENT_DYNAMIC(CExpandingDialog, CDialog)
+
+CExpandingDialog::CExpandingDialog(UINT nIDTemplate, CWnd* pParentWnd, int nIdCadre, int nIdBouton,
+                                   const CString& sTexteReduit, const CString& sTexteDeploye, bool bPeutReduire)
+    : CDialog(nIDTemplate, pParentWnd), m_sTexteReduit(sTexteReduit), m_sTexteDeploye(sTexteDeploye),
+      m_nIdCadre(nIdCadre), m_nIdBouton(nIdBouton), m_bPeutReduire(bPeutReduire)
+{
+}
+
+CExpandingDialog::~CExpandingDialog() = default;
+
+bool CExpandingDialog::PeutBasculer(int) { return true; }
+
+void CExpandingDialog::EtatChange(int) {}
+
+void CExpandingDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CExpandingDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    AppliqueEtat(ETAT_REDUIT);
+    return TRUE;
+}
+
+BOOL CExpandingDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // The toggle comes first, so a subclass handler of the same button sees the new state.
+    if (int(LOWORD(wParam)) == m_nIdBouton && HIWORD(wParam) == 0) Bascule();
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CExpandingDialog::PreTranslateMessage(MSG* pMsg) { return CDialog::PreTranslateMessage(pMsg); }
+
+bool CExpandingDialog::Deploie(int nEtatVoulu)
+{
+    if (nEtatVoulu == m_nEtat) return true;
+    if (!PeutBasculer(m_nEtat)) return false;
+    AppliqueEtat(nEtatVoulu);
+    if (CWnd* bouton = GetDlgItem(m_nIdBouton))
+        if (CWnd* suivant = GetNextDlgTabItem(bouton, FALSE)) suivant->SetFocus();
+    EtatChange(m_nEtat);
+    return m_nEtat == nEtatVoulu;
+}
+
+bool CExpandingDialog::Bascule() { return Deploie(m_nEtat == ETAT_DEPLOYE ? ETAT_REDUIT : ETAT_DEPLOYE); }
+
+void CExpandingDialog::AppliqueEtat(int nEtatVoulu)
+{
+    if (nEtatVoulu == m_nEtat) return;
+    CWnd* bouton = GetDlgItem(m_nIdBouton);
+    CWnd* cadre = GetDlgItem(m_nIdCadre);
+    if (!bouton || !cadre) return;
+    const bool deploie = nEtatVoulu == ETAT_DEPLOYE;
+    CRect rCadre;
+    cadre->GetWindowRect(&rCadre);
+    for (CWnd* enfant : GetEnfants()) {
+        CRect rEnfant;
+        enfant->GetWindowRect(&rEnfant);
+        CRect commun;
+        if (!commun.IntersectRect(rEnfant, rCadre)) enfant->EnableWindow(deploie);
+    }
+    CRect rDialogue;
+    GetWindowRect(&rDialogue);
+    if (deploie) {
+        if (m_pTaillePleine)
+            SetWindowPos(nullptr, 0, 0, m_pTaillePleine->cx, m_pTaillePleine->cy, SWP_NOMOVE | SWP_NOZORDER);
+        SendMessage(DM_REPOSITION);
+        if (m_bPeutReduire)
+            bouton->SetWindowText(m_sTexteDeploye);
+        else
+            bouton->EnableWindow(FALSE);
+        m_nEtat = ETAT_DEPLOYE;
+        return;
+    }
+    if (!m_pTaillePleine) {
+        m_pTaillePleine = std::make_unique<SIZE>(SIZE{rDialogue.Width(), rDialogue.Height()});
+        cadre->ShowWindow(SW_HIDE);
+    }
+    SetWindowPos(nullptr, 0, 0, rDialogue.Width(), rCadre.bottom - rDialogue.top, SWP_NOMOVE | SWP_NOZORDER);
+    bouton->SetWindowText(m_sTexteReduit);
+    m_nEtat = ETAT_REDUIT;
+}

@@ -1,0 +1,53 @@
+#include "ui/simulation/CActiveMachineDlg.h"
+
+#include "plan/elements/NCGammeMachine.h"
+#include "plan/process/NCGamme.h"
+#include "platform/ui/CSpinButtonCtrl.h"
+#include "services/messages/CMessage.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+IMPLEMENT_DYNAMIC(CActiveMachineDlg, CDialog)
+
+BEGIN_MESSAGE_MAP(CActiveMachineDlg, CDialog)
+ON_NOTIFY(UDN_DELTAPOS, CActiveMachineDlg::IDC_FLECHES, OnDeltaFleches)
+END_MESSAGE_MAP()
+
+CActiveMachineDlg::CActiveMachineDlg(NCGamme* gamme, CWnd* pParent, int indice)
+    : CDialog(IDD, pParent), m_pGamme(gamme), m_nIndice(indice)
+{
+}
+
+BOOL CActiveMachineDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetWindowText(GetMessage(2, 162, 0, 0));
+    EcritTextes(
+        *this,
+        {{IDC_LIBELLE, 2, 162, 0, 1}, {IDOK, 2, 162, 0, 2}, {IDCANCEL, 2, 162, 0, 3}, {IDC_GROUPE, 2, 162, 0, 4}});
+    m_nMachines = m_pGamme ? m_pGamme->GetNbElements(NCGammeElement::TYPE_MACHINE) : 0;
+    // The framework's default range, which runs downwards: the up arrow gives a negative delta.
+    if (auto* fleches = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_FLECHES))) fleches->SetRange32(100, 0);
+    AfficheIndice();
+    ActiveControle(*this, IDC_FLECHES, m_nMachines > 1);
+    return TRUE;
+}
+
+void CActiveMachineDlg::AfficheIndice()
+{
+    CString texte;
+    texte.Format("%d", m_nIndice + 1);
+    SetDlgItemText(IDC_NUMERO, texte);
+    NCGammeElement* e =
+        m_pGamme && m_nIndice >= 0 ? m_pGamme->GetElement(m_nIndice, NCGammeElement::TYPE_MACHINE) : nullptr;
+    auto* machine = dynamic_cast<NCGammeMachine*>(e);
+    SetDlgItemText(IDC_DESIGNATION, machine ? machine->GetNom() : GetMessage(2, 162, 0, 5));
+}
+
+void CActiveMachineDlg::OnDeltaFleches(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const auto* pas = reinterpret_cast<NMUPDOWN*>(pNMHDR);
+    if (pas->iDelta < 0 && m_nIndice < m_nMachines) ++m_nIndice;
+    if (pas->iDelta > 0 && m_nIndice > 0) --m_nIndice;
+    AfficheIndice();
+    *pResult = 0;
+}

@@ -1,0 +1,17 @@
+#include "ui/simulation/CFctDemontageDlg.h"
+
+#include "services/messages/CMessage.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+IMPLEMENT_DYNAMIC(CFctDemontageDlg, CFctReferenceDlg)
+
+CFctDemontageDlg::CFctDemontageDlg(NCGamme* gamme, int position, CWnd* pParent)
+    : CFctReferenceDlg(IDD, IDC_LISTE, gamme, position, pParent)
+{
+}
+
+void CFctDemontageDlg::EcritTextesDialogue()
+{
+    SetWindowText(GetMessage(2, 69, 0, 0));
+    EcritTextes(*this, {{IDC_GROUPE, 2, 69, 1, 0}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
+}

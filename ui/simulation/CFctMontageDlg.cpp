@@ -1,0 +1,56 @@
+#include "ui/simulation/CFctMontageDlg.h"
+
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "plan/elements/NCGammeMontage.h"
+#include "plan/process/NCGamme.h"
+#include "platform/ui/CComboBox.h"
+#include "services/messages/CMessage.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+IMPLEMENT_DYNAMIC(CFctMontageDlg, CFctReferenceDlg)
+
+CFctMontageDlg::CFctMontageDlg(NCGamme* gamme, int position, CWnd* pParent)
+    : CFctReferenceDlg(IDD, IDC_LISTE, gamme, position, pParent)
+{
+}
+
+void CFctMontageDlg::EcritTextesDialogue()
+{
+    SetWindowText(GetMessage(2, 68, 0, 0));
+    EcritTextes(
+        *this,
+        {{IDC_GROUPE, 2, 68, 1, 0}, {IDC_LIBELLE_TABLE, 2, 68, 2, 0}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
+}
+
+BOOL CFctMontageDlg::OnInitDialog()
+{
+    CFctReferenceDlg::OnInitDialog();
+    CComboBox* tables = ListeControle(*this, IDC_TABLE);
+    if (!tables) return TRUE;
+    auto* element =
+        m_pGamme ? static_cast<NCGammeMachine*>(m_pGamme->GetElement(0, NCGammeElement::TYPE_MACHINE)) : nullptr;
+    NCMachine* machine = element ? element->GetMachine() : nullptr;
+    const int n = machine ? int(machine->GetNbTables()) : 0;
+    for (int i = 0; i < n; ++i) {
+        NCMachineEntite* table = machine->GetTable(i);
+        CString nom = table ? table->GetNom() : CString();
+        if (nom.IsEmpty()) nom.Format("%d", i + 1);
+        tables->AddString(nom);
+    }
+    if (!machine) tables->AddString("1");
+    tables->SetCurSel(0);
+    tables->EnableWindow(n > 1);
+    auto* montage = static_cast<NCGammeMontage*>(GetElement());
+    if (montage && montage->GetNumeroTable() - 1 >= 0 && montage->GetNumeroTable() - 1 < tables->GetCount())
+        tables->SetCurSel(montage->GetNumeroTable() - 1);
+    return TRUE;
+}
+
+void CFctMontageDlg::ApresReference()
+{
+    CComboBox* tables = ListeControle(*this, IDC_TABLE);
+    if (auto* montage = static_cast<NCGammeMontage*>(GetElement()))
+        montage->SetNumeroTable((tables ? tables->GetCurSel() : 0) + 1);
+}
