@@ -17,6 +17,7 @@
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CWinApp.h"
 #include "scene/sets/NCBride.h"
+#include "ui/controls/DoModalDepuisModele.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/IdentifiantsDocument.h"
@@ -32,6 +33,7 @@
 #include "ui/simulation/CFctTransformationDlg.h"
 #include "ui/simulation/CLumieresDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
+#include "ui/tools/COutilsDlg.h"
 
 namespace {
 
@@ -176,6 +178,10 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
         return IDCANCEL; // the sheet writes its settings itself; nothing reloads
     }
     case E::TYPE_GAMME: EditeSousGamme(element); return IDCANCEL;
+    case E::TYPE_OUTIL_LIB: {
+        COutilsDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
+        return int(DoModalDepuisModele(dialogue, COutilsDlg::IDD));
+    }
     case E::TYPE_CHG_POSITION: {
         CFctTransformationDlg dialogue(gamme, PositionDans(gamme, element), AfxGetMainWnd());
         return int(dialogue.DoModal());

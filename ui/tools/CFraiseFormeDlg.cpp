@@ -117,7 +117,9 @@ bool CFraiseFormeDlg::EcritLongueurTotale(NCOutil& outil, float valeur)
 
 CFraiseStandardDlg::CFraiseStandardDlg()
     : CFraiseFormeDlg(IDD, 1353, 2, 43, 1, 0,
-                      {{IDC_DIAMETRE, DIAMETRE}, {IDC_LONG_COUPE, LONGUEUR}, {IDC_LONG_TOTALE, LONGUEUR},
+                      {{IDC_DIAMETRE, DIAMETRE},
+                       {IDC_LONG_COUPE, LONGUEUR},
+                       {IDC_LONG_TOTALE, LONGUEUR},
                        {IDC_RAYON_BOUT, LONGUEUR}})
 {
 }
@@ -150,7 +152,9 @@ bool CFraiseStandardDlg::Ecrit(NCOutil& outil, int i, float valeur)
 
 CFraiseForetDlg::CFraiseForetDlg()
     : CFraiseFormeDlg(IDD, 1348, 2, 44, 1, 0,
-                      {{IDC_DIAMETRE, DIAMETRE}, {IDC_LONG_COUPE, LONGUEUR}, {IDC_ANGLE, ANGLE_COMPLET},
+                      {{IDC_DIAMETRE, DIAMETRE},
+                       {IDC_LONG_COUPE, LONGUEUR},
+                       {IDC_ANGLE, ANGLE_COMPLET},
                        {IDC_LONG_TOTALE, LONGUEUR}})
 {
 }

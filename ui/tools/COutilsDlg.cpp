@@ -14,7 +14,6 @@
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
-#include "ui/controls/CInPlaceEdit.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/gl/NCOutlibGLWnd.h"
 #include "ui/simulation/ControlesSimulation.h"
@@ -102,7 +101,6 @@ BOOL COutilsDlg::OnInitDialog()
     BulleControle(*this, IDC_PALPEUR, GetMessage(2, 13, 38, 0));
 
     m_liste.SubclassDlgItem(IDC_LISTE, this);
-    m_liste.SetExtendedStyle(m_liste.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     m_liste.InitStyle(0);
     m_pImages = std::make_unique<CImageList>();
     if (m_pImages->Create(855, 16, 1, RGB(255, 255, 255)))
@@ -210,7 +208,7 @@ void COutilsDlg::MetAJourPages()
     } else {
         return;
     }
-    if (IsDeploye()) AfficheJeuPages(famille);
+    if (GetEtat() == ETAT_DEPLOYE) AfficheJeuPages(famille);
 }
 
 // ---- host operations ----
@@ -460,62 +458,42 @@ BOOL COutilsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL COutilsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     auto* entete = reinterpret_cast<NMHDR*>(lParam);
-    if (!entete || int(entete->idFrom) != IDC_LISTE) return CExpandingDialog::OnNotify(wParam, lParam, pResult);
-    switch (entete->code) {
-    case LVN_ITEMCHANGED: OnChangementLigne(); return TRUE;
-    case NM_SETFOCUS:
-        m_liste.SetFocusActif(1);
-        OnChangementLigne();
+    if (entete && int(entete->idFrom) == IDC_LISTE && entete->code == LVN_COLUMNCLICK) {
+        OnTriColonne(reinterpret_cast<NMLISTVIEW*>(lParam)->iSubItem);
         return TRUE;
-    case NM_KILLFOCUS: m_liste.SetFocusActif(0); return TRUE;
-    case LVN_COLUMNCLICK: OnTriColonne(reinterpret_cast<NMLISTVIEW*>(lParam)->iSubItem); return TRUE;
-    case LVN_BEGINLABELEDIT: OnDebutEdition(entete, pResult); return TRUE;
-    case LVN_ENDLABELEDIT: OnFinEdition(entete, pResult); return TRUE;
-    default: return CExpandingDialog::OnNotify(wParam, lParam, pResult);
+    }
+    return CExpandingDialog::OnNotify(wParam, lParam, pResult);
+}
+
+LRESULT COutilsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case CGridListCtrl::MSG_LIGNE_COURANTE: OnChangementLigne(int(wParam)); return 0;
+    // The type and the holder and extension columns are not typed.
+    case CGridListCtrl::MSG_DEBUT_EDITION: return lParam == 2 || lParam == 4 || lParam == 5 ? 1 : 0;
+    case CGridListCtrl::MSG_CELLULE_EDITEE: OnCelluleEditee(int(wParam), int(lParam)); return 0;
+    default: return CExpandingDialog::WindowProc(message, wParam, lParam);
     }
 }
 
-void COutilsDlg::OnChangementLigne()
+void COutilsDlg::OnChangementLigne(int ligne)
 {
-    // The list tells its parent of focus changes only on some platforms: the keyboard focus
-    // on the list counts as its focus flag.
-    if (!m_liste.IsFocusActif() && GetFocus() != &m_liste) return;
-    const int ligne = m_liste.GetLigneCourante();
     if (ligne == m_nLigneSelection || ligne < 0 || !m_pLib || ligne >= m_pLib->GetNombre()) return;
     SelectionneElement(ligne);
 }
 
-void COutilsDlg::OnDebutEdition(NMHDR* pNMHDR, LRESULT* pResult)
+void COutilsDlg::OnCelluleEditee(int ligne, int colonne)
 {
-    auto* info = reinterpret_cast<NMLVDISPINFO*>(pNMHDR);
-    const int colonne = m_liste.GetColonneCourante();
-    if (colonne == 2 || colonne == 4 || colonne == 5) {
-        *pResult = 1;
-        return;
-    }
-    m_liste.SetEditionPremiereColonne(1);
-    m_liste.DebuteEdition(info, pResult);
-}
-
-void COutilsDlg::OnFinEdition(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    auto* info = reinterpret_cast<NMLVDISPINFO*>(pNMHDR);
-    const bool editeur = m_liste.GetEditeur() != nullptr;
-    const CString texte = info->item.pszText ? CString(info->item.pszText) : CString();
-    const bool avecTexte = info->item.pszText != nullptr;
-    const int colonne = info->item.iSubItem;
-    m_liste.TermineEdition(info, pResult);
-    if (editeur && avecTexte && GetOutilCourant()) {
-        if (colonne == 0) {
-            m_pOutilCourant->SetNum(unsigned(std::atoi(texte.c_str())));
-            m_pOutilCourant->SetModifie(true);
-        } else if (colonne == 1) {
-            m_pOutilCourant->SetPot(unsigned(std::atoi(texte.c_str())));
-            m_pOutilCourant->SetModifie(true);
-        } else if (colonne == 3) {
-            m_pOutilCourant->SetReference(texte);
-        }
+    if (ligne != GetLigneSelection() || !GetOutilCourant()) return;
+    const CString texte = m_liste.GetItemText(ligne, colonne);
+    if (colonne == 0) {
+        m_pOutilCourant->SetNum(unsigned(std::atoi(texte.c_str())));
+        m_pOutilCourant->SetModifie(true);
+    } else if (colonne == 1) {
+        m_pOutilCourant->SetPot(unsigned(std::atoi(texte.c_str())));
+        m_pOutilCourant->SetModifie(true);
+    } else if (colonne == 3) {
+        m_pOutilCourant->SetReference(texte);
     }
     MetAJourPages();
-    *pResult = 1;
 }

@@ -102,6 +102,7 @@ public:
     COutilsDlgParametres* GetPageParametres() const { return m_pParametres; }
     COutilsDlgCorrection* GetPageCorrection(int jeu) const { return m_pCorrections[jeu]; }
     bool IsModePlan() const { return m_nModeGamme != 0; }
+    bool IsDeploye() const { return GetEtat() == ETAT_DEPLOYE; }
 
     // ---- library files ----
     NCOutilLib* OuvreLibrairie(const CString& nom);
@@ -123,6 +124,7 @@ protected:
     void EtatChange(int etat) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void Construit();
@@ -146,9 +148,8 @@ private:
     void OnModele();
     void OnParametresLibrairie();
     void OnTriColonne(int colonne);
-    void OnDebutEdition(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnFinEdition(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnChangementLigne();
+    void OnChangementLigne(int ligne);
+    void OnCelluleEditee(int ligne, int colonne);
 
     NCOutlibGLWnd* m_pApercu = nullptr;
     SECTabWnd m_jeux[NB_JEUX];

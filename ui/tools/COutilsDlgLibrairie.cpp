@@ -319,8 +319,7 @@ void COutilsDlg::OnImporter()
             if (quatre == "conf") dossier = fin.Left(fin.GetLength() - 4) + "tool\\";
         }
         m_pLib->ImporteFichierOutils(chemin, dossier, NCFileSystem::NormaliseRepertoire(attachements));
-        if (extension != "lib")
-            nom = NCFileSystem::GetNomSansExtension(nom) + ".lib";
+        if (extension != "lib") nom = NCFileSystem::GetNomSansExtension(nom) + ".lib";
         if (m_pLib->SauveSous(dossierOutils + nom) != 0) Boite(3, 1, 9, 0, MB_OK);
         m_choix.ResetContent();
         if (CStringList* noms = ListeLibrairies()) {

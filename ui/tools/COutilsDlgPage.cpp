@@ -28,7 +28,6 @@ BOOL COutilsDlgPage::PreTranslateMessage(MSG* pMsg)
     case VK_ESCAPE:
         if (focus) focus->SendMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
         return TRUE;
-    default:
-        return CDialog::PreTranslateMessage(pMsg);
+    default: return CDialog::PreTranslateMessage(pMsg);
     }
 }

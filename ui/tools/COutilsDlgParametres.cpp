@@ -53,7 +53,8 @@ BOOL COutilsDlgParametres::OnInitDialog()
                         {2076, 2, 159, 2, 0},
                         {1856, 2, 14, 24, 0}});
     SetDlgItemText(IDC_PAS, "10");
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_BROCHE))) spin->SetBuddy(GetDlgItem(IDC_LONG_BROCHE));
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_BROCHE)))
+        spin->SetBuddy(GetDlgItem(IDC_LONG_BROCHE));
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_ATTACHEMENT)))
         spin->SetBuddy(GetDlgItem(IDC_LONG_ATTACHEMENT));
     if (CComboBox* phase = ListeControle(*this, IDC_PHASE)) {

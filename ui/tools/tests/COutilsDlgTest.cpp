@@ -298,12 +298,9 @@ TEST_F(OutilsDlgTest, TheNewLibraryDialogChecksTheNameAndWritesAnEmptyLibrary)
         bool accepte;
         int message[4];
     } cas[] = {
-        {"atelier", true, {0, 0, 0, 0}},
-        {"essai.", true, {0, 0, 0, 0}},
-        {"notes.txt", false, {3, 11, 12, 0}},
-        {"ATELIER2.LIB", false, {3, 11, 12, 0}},
-        {"fraisage.lib", false, {3, 5, 1, 0}},
-        {"..\\dehors", false, {3, 11, 28, 0}},
+        {"atelier", true, {0, 0, 0, 0}},       {"essai.", true, {0, 0, 0, 0}},
+        {"notes.txt", false, {3, 11, 12, 0}},  {"ATELIER2.LIB", false, {3, 11, 12, 0}},
+        {"fraisage.lib", false, {3, 5, 1, 0}}, {"..\\dehors", false, {3, 11, 28, 0}},
         {"", false, {3, 11, 28, 0}},
     };
     for (const auto& c : cas) {
