@@ -39,8 +39,10 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/controls/DoModalDepuisModele.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/CGammeDoc.h"
+#include "ui/tools/COutilsDlg.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/process/NCGamme.h"
@@ -56,6 +58,7 @@ ON_COMMAND(33108, OnFilm)
 ON_COMMAND(32908, BasculeWorkspace)
 ON_COMMAND(33159, OnLumieres)
 ON_COMMAND(33157, OnMiseEnPosition)
+ON_COMMAND(32810, OnLibrairieOutils)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 ON_CONTROL(CBN_SELCHANGE, CMainFrame::ID_COMBO_CANAUX, OnChoixCanal)
@@ -446,6 +449,14 @@ void CMainFrame::OnMiseEnPosition()
     CCommandesElement commandes;
     commandes.MiseEnPosition(nullptr, this);
 }
+
+INT_PTR CMainFrame::OuvreLibrairieOutils(CUser* utilisateur, const CString& chemin)
+{
+    COutilsDlg dialogue(utilisateur ? utilisateur : UtilisateurCourant, chemin, this);
+    return DoModalDepuisModele(dialogue, COutilsDlg::IDD);
+}
+
+void CMainFrame::OnLibrairieOutils() { OuvreLibrairieOutils(UtilisateurCourant, CString()); }
 
 void CMainFrame::OnFilm()
 {

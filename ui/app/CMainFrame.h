@@ -24,6 +24,8 @@ class CImageView6;
 class CDockingMsgWnd;
 class COvnDdeSrv;
 
+class CUser;
+
 class CMainFrame : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
     DECLARE_DYNCREATE(CMainFrame)
 public:
@@ -138,6 +140,10 @@ public:
     // Closes the frame as its base does: no question, no preferences saved (a batch run).
     void FermeSansQuestion() { SECMDIFrameWnd::OnClose(); }
 
+    // The tool-library dialog, modal, for that user on that library (a name relative to the
+    // user's tool-library folder, or absolute; empty for none). Its result.
+    INT_PTR OuvreLibrairieOutils(CUser* utilisateur, const CString& chemin);
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
@@ -152,6 +158,8 @@ protected:
     // The lights panel on the current plan's light element.
     void OnLumieres();
     void OnMiseEnPosition();
+    // 32810: the tool-library dialog for the current user, on no library.
+    void OnLibrairieOutils();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     void OnChoixCanal();
     void OnAide();

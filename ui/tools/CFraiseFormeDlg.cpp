@@ -1,10 +1,19 @@
 #include "ui/tools/CFraiseFormeDlg.h"
 
+#include <cmath>
+
 #include "core/files/TexteValeurs.h"
+#include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinMessages.h"
 #include "services/messages/CMessage.h"
+#include "tools/kinds/NCOutil3T.h"
+#include "tools/kinds/NCOutilApt5.h"
+#include "tools/kinds/NCOutilChanfrein.h"
+#include "tools/kinds/NCOutilConique.h"
 #include "tools/kinds/NCOutilForet.h"
+#include "tools/kinds/NCOutilPlaquette.h"
 #include "tools/kinds/NCOutilStandard.h"
+#include "tools/kinds/NCOutilTaraud.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/tools/COutilsDlgDefinition.h"
 
@@ -180,5 +189,263 @@ bool CFraiseForetDlg::Ecrit(NCOutil& outil, int i, float valeur)
     case 1: return f.SetLongueurCoupe(valeur);
     case 2: return f.SetAnglePointe(2.0f * valeur);
     default: return EcritLongueurTotale(f, valeur);
+    }
+}
+
+// ---- tap ----
+
+CFraiseTaraudDlg::CFraiseTaraudDlg()
+    : CFraiseFormeDlg(
+          IDD, 1449, 2, 42, 1, 0,
+          {{IDC_DIAMETRE, DIAMETRE}, {IDC_LONG_COUPE, LONGUEUR}, {IDC_LONG_TOTALE, LONGUEUR}, {IDC_PAS, LONGUEUR}})
+{
+}
+
+bool CFraiseTaraudDlg::IsOutil(const NCOutil& outil) const { return dynamic_cast<const NCOutilTaraud*>(&outil); }
+
+float CFraiseTaraudDlg::Lit(const NCOutil& outil, int i) const
+{
+    const auto& f = static_cast<const NCOutilTaraud&>(outil);
+    switch (i) {
+    case 0: return f.GetRayon();
+    case 1: return f.GetLongueurCoupe();
+    case 2: return f.GetLongueurTotale();
+    default: return f.GetPas();
+    }
+}
+
+bool CFraiseTaraudDlg::Ecrit(NCOutil& outil, int i, float valeur)
+{
+    auto& f = static_cast<NCOutilTaraud&>(outil);
+    switch (i) {
+    case 0: return f.SetDiametre(2.0f * valeur);
+    case 1: return f.SetLongueurCoupe(valeur);
+    case 2: return EcritLongueurTotale(f, valeur);
+    default: return f.SetPas(valeur);
+    }
+}
+
+// ---- chamfer cutter ----
+
+CFraiseChanfreinDlg::CFraiseChanfreinDlg()
+    : CFraiseFormeDlg(IDD, 1427, 2, 38, 1, 0,
+                      {{IDC_ANGLE, ANGLE},
+                       {IDC_DIAMETRE, DIAMETRE},
+                       {IDC_DIAMETRE_MIN, DIAMETRE},
+                       {IDC_LONG_COUPE, LONGUEUR},
+                       {IDC_LONG_TOTALE, LONGUEUR}})
+{
+}
+
+bool CFraiseChanfreinDlg::IsOutil(const NCOutil& outil) const { return dynamic_cast<const NCOutilChanfrein*>(&outil); }
+
+float CFraiseChanfreinDlg::Lit(const NCOutil& outil, int i) const
+{
+    const auto& f = static_cast<const NCOutilChanfrein&>(outil);
+    switch (i) {
+    case 0: return f.GetAngle();
+    case 1: return f.GetRayon();
+    case 2: return f.GetRayonMin();
+    case 3: return f.GetLongueurCoupe();
+    default: return f.GetLongueurTotale();
+    }
+}
+
+bool CFraiseChanfreinDlg::Ecrit(NCOutil& outil, int i, float valeur)
+{
+    auto& f = static_cast<NCOutilChanfrein&>(outil);
+    switch (i) {
+    case 0: return f.SetAngle(valeur);
+    case 1: return f.SetDiametre(2.0f * valeur);
+    case 2: return f.SetDiametreMin(2.0f * valeur);
+    case 3: return f.SetLongueurCoupe(valeur);
+    default: return EcritLongueurTotale(f, valeur);
+    }
+}
+
+// ---- APT cutter ----
+
+CFraiseApt5Dlg::CFraiseApt5Dlg()
+    : CFraiseFormeDlg(IDD, 2944, 2, 160, 1, 0,
+                      {{IDC_DEPOUILLE, ANGLE},
+                       {IDC_POINTE, ANGLE_COMPLET},
+                       {IDC_DIAMETRE, DIAMETRE},
+                       {IDC_DIAMETRE_QUEUE, DIAMETRE},
+                       {IDC_LONG_COUPE, LONGUEUR},
+                       {IDC_LONG_TOTALE, LONGUEUR},
+                       {IDC_RAYON_BOUT, LONGUEUR}})
+{
+}
+
+bool CFraiseApt5Dlg::IsOutil(const NCOutil& outil) const { return dynamic_cast<const NCOutilApt5*>(&outil); }
+
+float CFraiseApt5Dlg::Lit(const NCOutil& outil, int i) const
+{
+    const auto& f = static_cast<const NCOutilApt5&>(outil);
+    switch (i) {
+    case 0: return f.GetAngleDepouille();
+    case 1: return f.GetAnglePointe();
+    case 2: return f.GetRayon();
+    case 3: return f.GetRayonQueue();
+    case 4: return f.GetLongueurCoupe();
+    case 5: return f.GetLongueurTotale();
+    default: return f.GetRayonBout();
+    }
+}
+
+bool CFraiseApt5Dlg::Ecrit(NCOutil& outil, int i, float valeur)
+{
+    auto& f = static_cast<NCOutilApt5&>(outil);
+    switch (i) {
+    case 0: return f.SetAngleDepouille(valeur);
+    case 1: return f.SetAnglePointe(2.0f * valeur);
+    case 2: return f.SetDiametre(2.0f * valeur);
+    case 3: return f.SetDiametreQueue(2.0f * valeur);
+    case 4: return f.SetLongueurCoupe(valeur);
+    case 5: return EcritLongueurTotale(f, valeur);
+    default: return f.SetRayonBout(valeur);
+    }
+}
+
+int CFraiseApt5Dlg::VerifieAngle()
+{
+    if (!GetOutil()) return -1;
+    CString texte;
+    GetDlgItemText(IDC_DIAMETRE, texte);
+    const float d = LitReel(texte);
+    GetDlgItemText(IDC_LONG_COUPE, texte);
+    const float l = LitReel(texte);
+    GetDlgItemText(IDC_POINTE, texte);
+    float a = 0.0f;
+    LitAngle(texte, a);
+    return a < 2.0f * std::atan(d / (2.0f * l)) ? 1 : 0;
+}
+
+bool CFraiseApt5Dlg::Verifie(const NCOutil&)
+{
+    if (VerifieAngle() != 1) return true;
+    CString texte;
+    GetDlgItemText(IDC_DIAMETRE, texte);
+    const float d = LitReel(texte);
+    GetDlgItemText(IDC_LONG_COUPE, texte);
+    const float minimum = 2.0f * std::atan(d / (2.0f * LitReel(texte)));
+    MetAJour();
+    CString message = GetMessage(3, 11, 27, 1) + TexteReel(minimum * 57.295776f) + " " + GetMessage(3, 11, 27, 2) +
+                      TexteReel(minimum) + " " + GetMessage(3, 11, 27, 3);
+    AfxMessageBox(message, MB_OK);
+    return false;
+}
+
+// ---- three-sided cutter ----
+
+CFraise3TDlg::CFraise3TDlg()
+    : CFraiseFormeDlg(IDD, 1442, 2, 44, 1, 0,
+                      {{IDC_DIAMETRE, DIAMETRE},
+                       {IDC_DEPOUILLE, ANGLE},
+                       {IDC_LONG_TOTALE, LONGUEUR},
+                       {IDC_RAYON_SUP, LONGUEUR},
+                       {IDC_RAYON_INF, LONGUEUR}})
+{
+}
+
+bool CFraise3TDlg::IsOutil(const NCOutil& outil) const { return dynamic_cast<const NCOutil3T*>(&outil); }
+
+float CFraise3TDlg::Lit(const NCOutil& outil, int i) const
+{
+    const auto& f = static_cast<const NCOutil3T&>(outil);
+    switch (i) {
+    case 0: return f.GetRayon();
+    case 1: return f.GetAngleDepouille();
+    case 2: return f.GetLongueurTotale();
+    case 3: return f.GetRayonSup();
+    default: return f.GetRayonInf();
+    }
+}
+
+bool CFraise3TDlg::Ecrit(NCOutil& outil, int i, float valeur)
+{
+    auto& f = static_cast<NCOutil3T&>(outil);
+    switch (i) {
+    case 0: return f.SetDiametre(2.0f * valeur);
+    case 1: return f.SetAngleDepouille(valeur);
+    case 2: return EcritLongueurTotale(f, valeur);
+    case 3: return f.SetRayonSup(valeur);
+    default: return f.SetRayonInf(valeur);
+    }
+}
+
+// ---- conical cutter ----
+
+CFraiseConiqueDlg::CFraiseConiqueDlg()
+    : CFraiseFormeDlg(IDD, 1421, 2, 39, 1, 0,
+                      {{IDC_ANGLE, ANGLE_COMPLET},
+                       {IDC_DIAMETRE, DIAMETRE},
+                       {IDC_LONG_COUPE, LONGUEUR},
+                       {IDC_LONG_TOTALE, LONGUEUR},
+                       {IDC_RAYON_BOUT, LONGUEUR}})
+{
+}
+
+bool CFraiseConiqueDlg::IsOutil(const NCOutil& outil) const { return dynamic_cast<const NCOutilConique*>(&outil); }
+
+float CFraiseConiqueDlg::Lit(const NCOutil& outil, int i) const
+{
+    const auto& f = static_cast<const NCOutilConique&>(outil);
+    switch (i) {
+    case 0: return f.GetAngle();
+    case 1: return f.GetRayon();
+    case 2: return f.GetLongueurCoupe();
+    case 3: return f.GetLongueurTotale();
+    default: return f.GetRayonBout();
+    }
+}
+
+bool CFraiseConiqueDlg::Ecrit(NCOutil& outil, int i, float valeur)
+{
+    auto& f = static_cast<NCOutilConique&>(outil);
+    switch (i) {
+    case 0: return f.SetAngleCone(2.0f * valeur);
+    case 1: return f.SetDiametre(2.0f * valeur);
+    case 2: return f.SetLongueurCoupe(valeur);
+    case 3: return EcritLongueurTotale(f, valeur);
+    default: return f.SetRayonBout(valeur);
+    }
+}
+
+// ---- insert cutter ----
+
+CFraisePlaquetteDlg::CFraisePlaquetteDlg()
+    : CFraiseFormeDlg(IDD, 1455, 2, 40, 1, 0,
+                      {{IDC_DIAMETRE_CORPS, DIAMETRE},
+                       {IDC_DIAMETRE, DIAMETRE},
+                       {IDC_HAUTEUR, LONGUEUR},
+                       {IDC_LONG_TOTALE, LONGUEUR},
+                       {IDC_RAYON_BOUT, LONGUEUR}})
+{
+}
+
+bool CFraisePlaquetteDlg::IsOutil(const NCOutil& outil) const { return dynamic_cast<const NCOutilPlaquette*>(&outil); }
+
+float CFraisePlaquetteDlg::Lit(const NCOutil& outil, int i) const
+{
+    const auto& f = static_cast<const NCOutilPlaquette&>(outil);
+    switch (i) {
+    case 0: return f.GetRayonCorps();
+    case 1: return f.GetRayon();
+    case 2: return f.GetHauteur();
+    case 3: return f.GetLongueurTotale();
+    default: return f.GetRayonBout();
+    }
+}
+
+bool CFraisePlaquetteDlg::Ecrit(NCOutil& outil, int i, float valeur)
+{
+    auto& f = static_cast<NCOutilPlaquette&>(outil);
+    switch (i) {
+    case 0: f.SetDiametreCorps(2.0f * valeur); return true;
+    case 1: f.SetDiametre(2.0f * valeur); return true;
+    case 2: return f.SetHauteur(valeur);
+    case 3: return EcritLongueurTotale(f, valeur);
+    default: return f.SetRayonBout(valeur);
     }
 }

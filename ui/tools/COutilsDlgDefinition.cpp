@@ -25,8 +25,15 @@ const std::vector<COutilsDlgDefinition::Forme>& COutilsDlgDefinition::GetFormes(
 
 COutilsDlgDefinition::COutilsDlgDefinition()
 {
+    // In the order of creation: 3-D, APT, chamfer, conical, drill, insert, standard, tap.
+    m_formes.push_back(std::make_unique<CFraise3TDlg>());
+    m_formes.push_back(std::make_unique<CFraiseApt5Dlg>());
+    m_formes.push_back(std::make_unique<CFraiseChanfreinDlg>());
+    m_formes.push_back(std::make_unique<CFraiseConiqueDlg>());
     m_formes.push_back(std::make_unique<CFraiseForetDlg>());
+    m_formes.push_back(std::make_unique<CFraisePlaquetteDlg>());
     m_formes.push_back(std::make_unique<CFraiseStandardDlg>());
+    m_formes.push_back(std::make_unique<CFraiseTaraudDlg>());
 }
 
 COutilsDlgDefinition::~COutilsDlgDefinition() = default;

@@ -22,8 +22,10 @@
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 #include "tools/library/NCOutilLib.h"
+#include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/tools/COutilsDlgNouvelleLibrairie.h"
 
 IMPLEMENT_DYNCREATE(CTreeUsers, NCTreeCtrl)
 
@@ -576,6 +578,10 @@ void CTreeUsers::OuvreItem(HTREEITEM item)
     }
     if (type != FICHIER) return;
     const int branche = GetNumeroBranche(item);
+    if (branche == B_OUTILS) {
+        if (CUser* u = GetUtilisateur(item)) OuvreLibrairie(u, u->GetCheminRelatif(B_OUTILS, GetCheminComplet(item)));
+        return;
+    }
     if (branche == B_GAMMES && IsUtilisateurCourant(item)) {
         NCFileSystem fs;
         const CString chemin = Resout(fs.GetCheminAbsolu(GetCheminComplet(item)));
@@ -602,6 +608,8 @@ void CTreeUsers::Proprietes(HTREEITEM item)
         Rafraichit(nullptr, false);
     } else if (branche == B_BATCH) {
         if (app) app->OuvreGamme(GetCheminBatch(item), espace);
+    } else if (branche == B_OUTILS) {
+        if (CUser* u = GetUtilisateur(item)) OuvreLibrairie(u, u->GetCheminRelatif(B_OUTILS, GetCheminComplet(item)));
     }
 }
 
@@ -801,6 +809,10 @@ void CTreeUsers::Nouveau()
         if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, 32961, 0);
         return;
     }
+    if ((type == BRANCHE || type == DOSSIER) && GetNumeroBranche(p) == B_OUTILS) {
+        NouvelleLibrairie(p);
+        return;
+    }
     // New ISO program; the other kinds need their setup name dialogs.
     if (type != BRANCHE || GetNumeroBranche(p) != B_ISO || !IsUtilisateurCourant(p)) return;
     CString dossier = GetCheminComplet(p);
@@ -818,6 +830,24 @@ void CTreeUsers::Nouveau()
         Rafraichit(nullptr, false);
         return;
     }
+}
+
+void CTreeUsers::NouvelleLibrairie(HTREEITEM p)
+{
+    CUser* u = GetUtilisateur(p);
+    CString dossier = GetCheminComplet(p);
+    if (!u || dossier.IsEmpty()) return;
+    NCFileSystem::NormaliseRepertoire(dossier);
+    COutilsDlgNouvelleLibrairie nom(u, dossier, nullptr);
+    // The name dialog writes the library and refreshes this tree.
+    if (nom.DoModal() != IDOK || nom.GetNom().IsEmpty()) return;
+    OuvreLibrairie(u, u->GetCheminRelatif(B_OUTILS, dossier + nom.GetNom()));
+}
+
+void CTreeUsers::OuvreLibrairie(CUser* utilisateur, const CString& nom)
+{
+    COrvanix8App* app = GetApplication();
+    if (CMainFrame* cadre = app ? app->GetMainFrame() : nullptr) cadre->OuvreLibrairieOutils(utilisateur, nom);
 }
 
 void CTreeUsers::NouveauDossier()

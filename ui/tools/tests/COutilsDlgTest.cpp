@@ -392,3 +392,63 @@ TEST_F(OutilsDlgTest, LibraryParametersClampTheTolerancesAndOkWritesThem)
     EXPECT_EQ(lib.GetModeCorrectionRayon(), 3);
     EXPECT_TRUE(lib.IsModifie());
 }
+
+TEST_F(OutilsDlgTest, AShapeButtonChangesTheCutterAndItsSubDialogWritesItsDimensions)
+{
+    // Each shape's button makes a tool of its type, shows its sub-dialog, and a typed diameter
+    // (or insert body diameter) is stored as a radius.
+    const struct {
+        int bouton, type;
+        UINT dialogue;
+        int champ;
+        const char* saisi;
+        float rayon;
+    } cas[] = {
+        {1343, 2, CFraiseForetDlg::IDD, CFraiseForetDlg::IDC_DIAMETRE, "12", 6.0f},
+        {1347, 3, CFraiseTaraudDlg::IDD, CFraiseTaraudDlg::IDC_DIAMETRE, "12", 6.0f},
+        {1349, 6, CFraiseChanfreinDlg::IDD, CFraiseChanfreinDlg::IDC_DIAMETRE, "14", 7.0f},
+        {1362, 9, CFraiseConiqueDlg::IDD, CFraiseConiqueDlg::IDC_DIAMETRE, "30", 15.0f},
+        {1344, 8, CFraise3TDlg::IDD, CFraise3TDlg::IDC_DIAMETRE, "30", 15.0f},
+        {1341, 1, CFraiseStandardDlg::IDD, CFraiseStandardDlg::IDC_DIAMETRE, "8", 4.0f},
+    };
+    Outils([&](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        COutilsDlgDefinition& page = *d.GetPageDefinition();
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.type);
+            Clique(page, c.bouton);
+            ASSERT_EQ(d.GetOutilCourant()->GetType(), c.type);
+            EXPECT_EQ(d.GetOutilCourant()->GetReference(), CString("FR10"));
+            EXPECT_TRUE(IsCoche(page, c.bouton));
+            CFraiseFormeDlg* forme = page.GetFormeAffichee();
+            ASSERT_NE(forme, nullptr);
+            EXPECT_EQ(forme->GetIDD(), c.dialogue);
+            Saisit(*forme, c.champ, c.saisi);
+            EXPECT_FLOAT_EQ(static_cast<NCOutilFraisage*>(d.GetOutilCourant())->GetRayon(), c.rayon);
+            EXPECT_EQ(d.GetListe().GetItemText(0, 2),
+                      CatalogueMessages.GetMessageTexte(d.GetOutilCourant()->GetCleNomType()));
+        }
+    });
+}
+
+TEST_F(OutilsDlgTest, AnAptPointConeLongerThanTheCuttingLengthIsRefusedWithItsMessage)
+{
+    Outils([&](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        Clique(*d.GetPageDefinition(), 1359);
+        auto* apt = dynamic_cast<CFraiseApt5Dlg*>(d.GetPageDefinition()->GetFormeAffichee());
+        ASSERT_NE(apt, nullptr);
+        apt->SetDlgItemText(CFraiseApt5Dlg::IDC_DIAMETRE, "40");
+        apt->SetDlgItemText(CFraiseApt5Dlg::IDC_LONG_COUPE, "20");
+        const CString avant = TexteControle(*apt, CFraiseApt5Dlg::IDC_POINTE);
+        Saisit(*apt, CFraiseApt5Dlg::IDC_POINTE, "80");
+        ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+        EXPECT_EQ(m_boites.GetBoites()[0].texte.Find(GetMessage(3, 11, 27, 1)), 0);
+        EXPECT_GE(m_boites.GetBoites()[0].texte.Find("90 "), 0);
+        EXPECT_EQ(TexteControle(*apt, CFraiseApt5Dlg::IDC_POINTE), avant);
+        // Nothing was written: the boxes show the tool again.
+        EXPECT_EQ(TexteControle(*apt, CFraiseApt5Dlg::IDC_LONG_COUPE),
+                  TexteReel(static_cast<NCOutilFraisage*>(d.GetOutilCourant())->GetLongueurCoupe()));
+        EXPECT_NE(TexteControle(*apt, CFraiseApt5Dlg::IDC_LONG_COUPE), CString("20"));
+    });
+}
