@@ -45,30 +45,10 @@ public:
     UINT LocaliseIndex(UINT i)
     {
         const UINT k = i / m_tailleBloc;
-        const UINT o = i % m_tailleBloc;
-        while (k >= m_blocs.nombre) NouveauBloc(m_tailleBloc);
-        if (!m_blocCache || m_numeroBlocCache < 0 || UINT(m_numeroBlocCache) != k) {
-            // The chunk is reached from the nearest known one (first, last or cached), so
-            // walking a list chunk after chunk costs one link a chunk.
-            NCBlocListe<T>* b = m_blocs.premier;
-            UINT n = 0;
-            const UINT dernier = m_blocs.nombre - 1;
-            if (m_blocCache && m_numeroBlocCache >= 0) {
-                b = m_blocCache;
-                n = UINT(m_numeroBlocCache);
-            }
-            if (dernier - k < (k > n ? k - n : n - k) && dernier - k < k) {
-                b = m_blocs.dernier;
-                n = dernier;
-            } else if (k < (k > n ? k - n : n - k)) {
-                b = m_blocs.premier;
-                n = 0;
-            }
-            for (; n < k; ++n) b = b->suivant;
-            for (; n > k; --n) b = b->precedent;
-            m_blocCache = b;
-            m_numeroBlocCache = int(k);
-        }
+        const UINT o = i - k * m_tailleBloc;
+        // The cached chunk is the usual one (tables read in order); any other is looked up.
+        if (!m_blocCache || m_numeroBlocCache < 0 || UINT(m_numeroBlocCache) != k) [[unlikely]]
+            LocaliseBloc(k);
         if (i >= m_nombre) m_nombre = i + 1;
         if (o >= m_blocCache->utilises) m_blocCache->utilises = o + 1;
         return o;
@@ -106,6 +86,32 @@ public:
     const NCListeBlocs<T>& GetBlocs() const { return m_blocs; }
 
 private:
+    // Grows the chain to hold chunk k and caches that chunk.
+    void LocaliseBloc(UINT k)
+    {
+        while (k >= m_blocs.nombre) NouveauBloc(m_tailleBloc);
+        // The chunk is reached from the nearest known one (first, last or cached), so
+        // walking a list chunk after chunk costs one link a chunk.
+        NCBlocListe<T>* b = m_blocs.premier;
+        UINT n = 0;
+        const UINT dernier = m_blocs.nombre - 1;
+        if (m_blocCache && m_numeroBlocCache >= 0) {
+            b = m_blocCache;
+            n = UINT(m_numeroBlocCache);
+        }
+        if (dernier - k < (k > n ? k - n : n - k) && dernier - k < k) {
+            b = m_blocs.dernier;
+            n = dernier;
+        } else if (k < (k > n ? k - n : n - k)) {
+            b = m_blocs.premier;
+            n = 0;
+        }
+        for (; n < k; ++n) b = b->suivant;
+        for (; n > k; --n) b = b->precedent;
+        m_blocCache = b;
+        m_numeroBlocCache = int(k);
+    }
+
     NCListeBlocs<T> m_blocs;
     UINT m_tailleBloc;
     UINT m_nombre = 0;

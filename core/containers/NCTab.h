@@ -130,6 +130,10 @@ public:
         return *this;
     }
 
+    // Count n, unchecked: the storage must already hold n values (for copies that have
+    // just checked the capacity).
+    void ImposeNombre(UINT n) { m_nombre = n; }
+
     UINT GetPas() const { return m_pas; }
     void SetPas(UINT pas) { m_pas = pas; }
     UINT GetTaillePreset() const { return m_taillePreset; }

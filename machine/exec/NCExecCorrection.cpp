@@ -71,6 +71,8 @@ void NCExecCorrection::Initialise(int canal, NCMachineMove* move)
     outputStore = move->GetListeRecordsExecutee(canal);
     PrepareEtatExecution(stateA, move, false);
     PrepareEtatExecution(stateC, move, false);
+    stateA.SetPointsCercle(&arcPoints);
+    stateC.SetPointsCercle(&arcPoints);
     const int numero = move->GetNumeroMachine();
     machineA = stateA.GetEtatMachine(UINT(numero));
     channelA = stateA.GetEtatCanal(numero, canal);
@@ -792,9 +794,17 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         if (nouveau < 0.0f) nouveau = 0.0f;
         return q + d * ((nouveau - l) / l);
     };
+    // An arc cut from its circle gives all its points at once (computed once an arc).
+    const float* cercle = c->LitPoints(arcPoints);
+    auto copiePoint = [&](NCMachinePosition& position, UINT k) {
+        if (cercle)
+            c->CopieValeurs(position, cercle + size_t(k) * 3);
+        else
+            c->CopiePoint(position, k, false);
+    };
     auto pointRecord = [&](UINT k, const NCMachinePosition& base) {
         scratchPosition = base;
-        c->CopiePoint(scratchPosition, k, false);
+        copiePoint(scratchPosition, k);
         AjouteSurRegistres(scratchPosition, channelA->m_triedreLCor, noseOffset);
         return LitRegistres(scratchPosition, channelA->m_triedreRCor);
     };
@@ -805,7 +815,7 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         for (UINT k = 0; k < n; ++k) {
             NCMachinePosition& programme = t.GetPoint(k);
             programme = toProgrammed;
-            c->CopiePoint(programme, k, false);
+            copiePoint(programme, k);
             NCMachinePosition& compense = t.GetPoint2(k);
             compense = toCompensated;
             EcritSurRegistres(compense, channelA->m_triedreRCor, q);
@@ -855,7 +865,7 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         for (UINT k = 0; k < n; ++k) {
             NCMachinePosition& programme = t.GetPoint(k);
             programme = toProgrammed;
-            c->CopiePoint(programme, k, false);
+            copiePoint(programme, k);
             AjouteSurRegistres(programme, channelA->m_triedreLCor, noseOffset);
         }
         auto point = [&](UINT k) { return LitRegistres(t.GetPoint(k), channelA->m_triedreRCor); };

@@ -10,6 +10,7 @@
 #include "core/geometry/NCVecteur3D.h"
 #include "machine/exec/NCExecPoint.h"
 #include "machine/exec/NCRapportExecution.h"
+#include "machine/records/PointsCercle.h"
 #include "machine/records/Indice.h"
 #include "machine/running/NCMachineCanal.h"
 #include "machine/state/NCEtat.h"
@@ -145,6 +146,9 @@ private:
     NCTabExecPoint points;
     NCMachinePosition scratchPosition;
     std::vector<NCVecteur3D> arcOffsets; // compensated points of an arc (keeps its storage)
+    // The programmed points of the arcs compensated, computed once an arc: an arc is read
+    // point by point several times over.
+    NCConsult::PointsCercle arcPoints;
     // The frames last computed, by their inputs: the points of a contour share their tool
     // frame and permutation, and the inversions are computed once for them.
     bool framesKnown = false;

@@ -439,14 +439,23 @@ float RecordMouvementGroupe::GetTemps(UINT pas) const
 
 void RecordMouvementGroupe::CopiePoint(NCMachinePosition& position, UINT p, bool corrige) const
 {
+    CopiePoint(position, p, corrige, nullptr);
+}
+
+void RecordMouvementGroupe::CopiePoint(NCMachinePosition& position, UINT p, bool corrige, PointsCercle* points) const
+{
     if (p >= m_nPoints) return;
     const float* corrigees = GetValeursCorrigees();
     float tampon[3];
     const float* v = corrige && corrigees ? corrigees + p * m_nRegistres
-                     : HasNominal()       ? LitPoint(p, tampon)
+                     : HasNominal()       ? LitPoint(p, tampon, points)
                      : corrigees          ? corrigees + p * m_nRegistres
                                           : nullptr;
-    if (!v) return;
+    if (v) CopieValeurs(position, v);
+}
+
+void RecordMouvementGroupe::CopieValeurs(NCMachinePosition& position, const float* v) const
+{
     const int* r = GetRegistres();
     for (UINT i = 0; i < m_nRegistres; ++i)
         if (r[i] >= 0) position.Ref(UINT(r[i])) = v[i];

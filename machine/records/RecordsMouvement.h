@@ -88,6 +88,10 @@ public:
     // Point p into a position: corrected values when asked and present, else nominal ones
     // when present, else corrected ones.
     void CopiePoint(NCMachinePosition& position, UINT p, bool corrige) const;
+    // The same, a circular record's point taken from points when given.
+    void CopiePoint(NCMachinePosition& position, UINT p, bool corrige, PointsCercle* points) const;
+    // Values v, one a register of the record, into a position.
+    void CopieValeurs(NCMachinePosition& position, const float* v) const;
     // The nominal values of point p, one a register: a row of the table, or, for a circular
     // record cut from its circle, tampon (three values) filled from it; null without nominal
     // values.

@@ -28,6 +28,9 @@ public:
 
     // Empties the variables, ISO blocks, correctors and optional skips.
     void Vide();
+    void VideVariables() { m_variables.Vide(); }
+    void VideBlocs() { m_blocs.Vide(); }
+    void VideOpskips() { m_opskips.Vide(); }
 
     // Variable i; null past the list.
     CValeur* GetVariable(int i);

@@ -9,14 +9,15 @@
 template <class T>
 void CopieRegistres(NCTab<T>& cible, const NCTab<T>& source, UINT n)
 {
-    if (!cible.GetElements() || cible.Capacite() < source.Capacite()) {
+    // Called for every position copied: the table's own members, without virtual calls.
+    const UINT capacite = source.NCTab<T>::Capacite();
+    if (!cible.GetElements() || cible.NCTab<T>::Capacite() < capacite) [[unlikely]] {
         cible.Vide();
         cible.SetPas(source.GetPas() ? source.GetPas() : 100);
         UINT taille = source.GetTaillePreset();
-        if (taille < source.Capacite()) taille = source.Capacite();
+        if (taille < capacite) taille = capacite;
         if (taille) cible.Dimensionne(taille);
     }
     if (n) std::memcpy(cible.GetElements(), source.GetElements(), n * sizeof(T));
-    cible.RAZ();
-    if (n) cible.Acces(n - 1);
+    cible.ImposeNombre(cible.GetElements() ? n : 0);
 }

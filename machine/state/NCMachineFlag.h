@@ -5,7 +5,7 @@
 
 class NCMachinePosition;
 
-class NCMachineFlag : public NCTab<bool> {
+class NCMachineFlag final : public NCTab<bool> {
 public:
     NCMachineFlag() : NCTab<bool>(5, 5) {}
     NCMachineFlag(const NCMachineFlag& autre) : NCTab<bool>(5, 5) { *this = autre; }

@@ -13,7 +13,7 @@ namespace NCConsult {
 class Triedre;
 }
 
-class NCMachinePosition : public NCTab<float>, public NCObjetFile {
+class NCMachinePosition final : public NCTab<float>, public NCObjetFile {
 public:
     NCMachinePosition();
     NCMachinePosition(const NCMachinePosition& autre);

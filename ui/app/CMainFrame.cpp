@@ -43,6 +43,7 @@
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/tools/COutilsDlg.h"
+#include "ui/plan/CGammeViewTree.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/process/NCGamme.h"
@@ -476,6 +477,10 @@ void CMainFrame::OnFilm()
     modele->InitialUpdateFrame(cadre, document, TRUE);
     const CString film = UtilisateurCourant->GetRepertoire(12) + simulation->GetImageParam()->GetNomFichier();
     if (auto* vue = dynamic_cast<CImageView6*>(cadre->GetActiveView())) {
+        // Over the scene that shows the run's computed image, when one does.
+        CRect place;
+        int largeur = 0, hauteur = 0;
+        if (IsThreadSimulation() && GetCadreVueImage(place, largeur, hauteur)) cadre->MoveWindow(&place);
         m_pVueImage6 = vue;
         vue->SetLieAuFichier(true);
         if (!IsThreadSimulation()) vue->PaletteParDefaut();
@@ -511,6 +516,8 @@ void CMainFrame::SuitBarreVitesse()
 void CMainFrame::ReinitialiseAncrages()
 {
     GetAncragesVues().assign(1, AFX_IDW_DOCKBAR_LEFT);
+    // The new plan's tree shows its channels again.
+    RemplitComboCanaux(false, 0, -1);
     for (UINT id : {BARRE_PRINCIPALE, BARRE_CHARGEMENT, BARRE_FENETRES, BARRE_SIMULATION})
         if (CToolBar* b = GetBarreOutils(id); b && !b->IsWindowVisible()) ShowControlBar(b, TRUE, TRUE);
     if (m_pInformation && m_pInformation->m_hWnd && !m_pInformation->IsWindowVisible())
@@ -573,42 +580,28 @@ void CMainFrame::SetComboCanal(int index)
     if (m_comboCanaux.m_hWnd) m_comboCanaux.SetCurSel(index);
 }
 
-namespace {
-
-// The single-channel program view in front: of the active MDI child or docked frame.
-NCConsultView* VueProgrammeActive(CMainFrame& cadre)
+void CMainFrame::AfficheCanaux(int nombre, int courant)
 {
-    CFrameWnd* actif = cadre.GetActiveFrame();
-    return actif && actif != &cadre ? dynamic_cast<NCConsultView*>(actif->GetActiveView()) : nullptr;
-}
-
-} // namespace
-
-void CMainFrame::SuitComboCanaux()
-{
-    NCConsultView* vue = VueProgrammeActive(*this);
-    NCGamme* gamme = vue ? GetGammeCourante() : nullptr;
-    const int machine = vue ? vue->GetMachine() : -1;
-    const int canaux = gamme && machine >= 0 && machine < gamme->GetNbMachines() ? gamme->GetNbCanaux(machine) : 0;
-    const int canal = vue ? vue->GetCanal() : -1;
-    if (vue == m_pVueCanaux && machine == m_nMachineSuivie && canal == m_nCanalSuivi && canaux == m_nCanauxSuivis)
-        return;
-    m_pVueCanaux = vue;
-    m_nMachineSuivie = machine;
-    m_nCanalSuivi = canal;
-    m_nCanauxSuivis = canaux;
-    RemplitComboCanaux(canaux > 0, canaux, canal);
+    if (nombre < 2)
+        RemplitComboCanaux(false, 0, -1);
+    else
+        RemplitComboCanaux(true, nombre, courant);
 }
 
 void CMainFrame::OnChoixCanal()
 {
-    NCConsultView* vue = VueProgrammeActive(*this);
     const int canal = GetComboCanal();
-    if (!vue || canal < 0 || canal == vue->GetCanal()) return;
-    // The view's text follows the simulation on its new channel.
-    vue->SetCanal(vue->GetMachine(), canal);
-    vue->Recharge();
-    m_nCanalSuivi = canal;
+    if (canal < 0) return;
+    // The plan tree shows the channel (the plan's elements, the scenes and the program views
+    // follow it); the program view in front shows that channel's programs.
+    auto* document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
+    if (CGammeViewTree* arbre = document ? document->GetArbreGamme() : nullptr) arbre->ChoisitCanal(canal);
+    CFrameWnd* actif = GetActiveFrame();
+    auto* vue = actif && actif != this ? dynamic_cast<NCConsultView*>(actif->GetActiveView()) : nullptr;
+    if (vue && vue->GetCanal() != canal) {
+        vue->SetCanal(vue->GetMachine(), canal);
+        vue->Recharge();
+    }
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)

@@ -80,8 +80,11 @@ public:
     int GetComboCanal() const;
     void SetComboCanal(int index);
     CComboBox& GetComboCanaux() { return m_comboCanaux; }
-    // Idle time: the chooser follows the active program view (its machine's channels).
-    void SuitComboCanaux();
+    // The chooser as the plan tree drives it: the channels of the plan's first machine (none
+    // below two).
+    void AfficheCanaux(int nombre, int courant) override;
+    int GetCanalChoisi() const override { return GetComboCanal(); }
+    void SetCanalChoisi(int canal) override { SetComboCanal(canal); }
     void ActiveComboComparaison(bool actif);
     CComboBox& GetComboComparaison() { return m_comboComparaison; }
     // Help (the context command only): the help file of the user's language, opened by the
@@ -178,9 +181,6 @@ private:
     CMDIClientWnd m_fondMDI;
     CComboBox m_comboCanaux;
     CComboBox m_comboComparaison;
-    // What the channel chooser shows: the view, its machine and channel, the channels.
-    const void* m_pVueCanaux = nullptr;
-    int m_nCanalSuivi = -1, m_nMachineSuivie = -1, m_nCanauxSuivis = -1;
     std::unique_ptr<COvnDdeSrv> m_pServeurDDE;
     std::unique_ptr<CDockingInformation> m_pInformation;
     std::unique_ptr<CDockingWorkspace> m_pWorkspace;

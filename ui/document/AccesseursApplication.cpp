@@ -145,6 +145,61 @@ CSceneView* GetSceneViewObjet(const CGL* scene)
     return trouve;
 }
 
+bool GetCadreVueImage(CRect& cadre, int& largeur, int& hauteur)
+{
+    CSceneView* image = nullptr;
+    PourScenes([&](CSceneView& v) {
+        const int mode = v.GetScene().GetModeAffichage();
+        if (!image && (mode == 15 || mode == 16)) image = &v;
+    });
+    CFrameWnd* fenetre = image ? image->GetParentFrame() : nullptr;
+    if (!fenetre) return false;
+    CRect r;
+    fenetre->GetWindowRect(&r);
+    cadre = CRect(10, 10, 10 + r.Width(), 10 + r.Height());
+    CRect client;
+    image->GetClientRect(&client);
+    largeur = client.Width();
+    hauteur = client.Height();
+    return true;
+}
+
+bool FigeCadre(CFrameWnd* cadre)
+{
+    if (!cadre || !cadre->m_hWnd) return false;
+    const bool maximise = cadre->IsZoomed() != FALSE;
+    CRect client;
+    cadre->GetClientRect(&client);
+    cadre->ModifyStyle(WS_MINIMIZE | WS_MAXIMIZE | WS_MAXIMIZEBOX, 0);
+    if (maximise) {
+        cadre->ShowWindow(SW_SHOWNORMAL);
+        // The frame's borders around the client area it had.
+        CRect fenetre, interieur;
+        cadre->GetWindowRect(&fenetre);
+        cadre->GetClientRect(&interieur);
+        cadre->MoveWindow(0, 0, client.Width() + fenetre.Width() - interieur.Width(),
+                          client.Height() + fenetre.Height() - interieur.Height());
+    }
+    cadre->RedrawWindow();
+    cadre->SetFocus();
+    return maximise;
+}
+
+void LibereCadre(CFrameWnd* cadre)
+{
+    if (!cadre || !cadre->m_hWnd) return;
+    cadre->ModifyStyle(0, WS_THICKFRAME | WS_MAXIMIZEBOX);
+    cadre->RedrawWindow();
+    cadre->SetFocus();
+}
+
+void FigeCadresObjet(const CGL* scene)
+{
+    PourScenes([&](CSceneView& v) {
+        if (&v.GetScene() == scene) FigeCadre(v.GetParentFrame());
+    });
+}
+
 CSceneView* GetSceneViewActive()
 {
     CMDIFrameWnd* principal = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
@@ -404,6 +459,8 @@ void ArreteSimulation()
     if (!thread) return;
     PourScenes([](CSceneView& v) {
         v.OublieZoom();
+        // A computed image held its frame's size: the frame may be sized again.
+        if (v.GetScene().IsImage()) LibereCadre(v.GetParentFrame());
         v.GetScene().SetModeAffichage(0);
     });
     GardeResumeSimulation(thread);

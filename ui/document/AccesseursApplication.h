@@ -9,9 +9,11 @@
 
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
+#include "platform/ui/CRect.h"
 
 class CGammeDoc;
 class CGammeView;
+class CFrameWnd;
 class CGL;
 class CSceneView;
 class CView;
@@ -45,6 +47,16 @@ void GetListeVuesProgramme(std::vector<NCVueProgrammeDocument*>& vues);
 bool HasVueProgramme();
 // The scene view whose scene is that one; null when none.
 CSceneView* GetSceneViewObjet(const CGL* scene);
+// The first scene view showing a computed image (display modes 15 and 16): its frame's size
+// as a rectangle from (10, 10), and the scene window's width and height; false when none.
+bool GetCadreVueImage(CRect& cadre, int& largeur, int& hauteur);
+// A frame whose view shows a computed image keeps its size: no minimised, maximised or
+// maximise box (a maximised frame keeps its client size, at 0, 0); true when it was
+// maximised. LibereCadre gives the sizing back.
+bool FigeCadre(CFrameWnd* cadre);
+void LibereCadre(CFrameWnd* cadre);
+// The frames of the scene views that show that scene, frozen.
+void FigeCadresObjet(const CGL* scene);
 // The active view of the main frame's active child frame when it is a scene view.
 CSceneView* GetSceneViewActive();
 

@@ -12,6 +12,8 @@
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeActivationMachine.h"
 #include "plan/elements/NCGammeBride.h"
+#include "plan/elements/NCGammeInitialisation.h"
+#include "machine/running/NCMachineMove.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGamme.h"
@@ -24,6 +26,7 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
+#include "ui/setup/CFctInitDlg.h"
 #include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/CActiveMachineDlg.h"
@@ -181,6 +184,14 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
     case E::TYPE_OUTIL_LIB: {
         COutilsDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
         return int(DoModalDepuisModele(dialogue, COutilsDlg::IDD));
+    }
+    case E::TYPE_INITIALISATION: {
+        auto* initialisation = static_cast<NCGammeInitialisation*>(element);
+        NCMachineMove* machine = initialisation->GetMachineMove();
+        // Only for a ready machine: its definition and its controllers loaded.
+        if (!machine || !machine->GetMachine() || !machine->GetUlvoCanal(0)) return IDCANCEL;
+        CFctInitDlg feuille(machine, initialisation->GetEnvironnement(), gamme, element, AfxGetMainWnd());
+        return int(feuille.DoModal());
     }
     case E::TYPE_CHG_POSITION: {
         CFctTransformationDlg dialogue(gamme, PositionDans(gamme, element), AfxGetMainWnd());

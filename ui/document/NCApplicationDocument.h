@@ -126,6 +126,20 @@ public:
     // ---- what the application does for the document ----
     // Saves the window layouts of the plan to its workspace files.
     virtual void SauveEspaceTravail(const CString& chemin) { (void)chemin; }
+    // Whether the plan's layouts are restored with it: the preference asks for it and its
+    // workspace files are usable (the unusable ones are deleted).
+    virtual bool IsEspaceTravailActif(const CString& chemin)
+    {
+        (void)chemin;
+        return false;
+    }
+    // The plan's stored layouts applied over the windows on screen, its floating program
+    // panes made again; false when they cannot be read.
+    virtual bool RestaureEspacesTravail(const CString& chemin)
+    {
+        (void)chemin;
+        return false;
+    }
     // The film playback thread exists and plays.
     virtual bool IsFilmEnCours() const { return false; }
     // The film views of the main frame show the frame of a record (while an MDI child is

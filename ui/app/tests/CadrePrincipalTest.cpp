@@ -1,5 +1,5 @@
-// The main frame's own controls: the channel chooser follows the program view in front (the
-// channels of its machine) and switching it moves that view to the chosen channel; the
+// The main frame's own controls: the channel chooser shows the plan's channels and switching
+// it moves the plan tree and the program view in front to the chosen channel; the
 // comparison kinds of the measure toolbar; help without a help file says so; the status bar
 // and the background the frame is made with; the recent layouts of the user come back
 // from the registry.
@@ -33,12 +33,17 @@ CString Programme(NCConsultView& vue)
     return texte;
 }
 
-TEST_F(Simulateur, TheChannelChooserListsTheChannelsOfTheProgramViewAndSwitchesIt)
+TEST_F(Simulateur, TheChannelChooserListsThePlanChannelsAndSwitchesTheTreeAndTheProgramView)
 {
     OuvrePlan(1000, 700, "fraiseuse3_chargeur.ovn");
     CComboBox& combo = m_cadre->GetComboCanaux();
     ASSERT_NE(combo.m_hWnd, nullptr);
-    EXPECT_FALSE(combo.IsWindowEnabled());
+    // The plan tree shows the channels of the plan's first machine.
+    ASSERT_EQ(combo.GetCount(), 2);
+    EXPECT_EQ(TexteCombo(combo, 0), CString("Channel 0"));
+    EXPECT_EQ(TexteCombo(combo, 1), CString("Channel 1"));
+    EXPECT_EQ(m_cadre->GetComboCanal(), 0);
+    EXPECT_TRUE(combo.IsWindowEnabled());
 
     // The text of the second channel, as a view of its own shows it.
     auto* autre = dynamic_cast<NCConsultView*>(OuvreFenetre(2));
@@ -51,32 +56,23 @@ TEST_F(Simulateur, TheChannelChooserListsTheChannelsOfTheProgramViewAndSwitchesI
     auto* vue = dynamic_cast<NCConsultView*>(OuvreFenetre(2));
     ASSERT_NE(vue, nullptr);
     ASSERT_EQ(vue->GetCanal(), 0);
-    const CString canal0 = Programme(*vue);
-    ASSERT_NE(canal0, canal1);
+    ASSERT_NE(Programme(*vue), canal1);
     m_cadre->MDIActivate(vue->GetParentFrame());
-    m_cadre->SuitComboCanaux();
-    ASSERT_EQ(combo.GetCount(), 2);
-    EXPECT_EQ(TexteCombo(combo, 0), CString("Channel 0"));
-    EXPECT_EQ(TexteCombo(combo, 1), CString("Channel 1"));
-    EXPECT_EQ(m_cadre->GetComboCanal(), 0);
-    EXPECT_TRUE(combo.IsWindowEnabled());
 
     // The user's choice reaches the frame through the toolbar.
     combo.SetCurSel(1);
     combo.Notifie(CBN_SELCHANGE);
+    EXPECT_EQ(m_document->GetCanalCourant(), 1);
     EXPECT_EQ(vue->GetCanal(), 1);
     EXPECT_EQ(Programme(*vue), canal1);
-    m_cadre->SuitComboCanaux();
     EXPECT_EQ(m_cadre->GetComboCanal(), 1);
 
-    // Another window in front: no channel to choose.
-    OuvreScene();
-    m_cadre->SuitComboCanaux();
+    // A plan of one channel has none to choose.
+    m_document->SetModifiedFlag(FALSE);
+    ASSERT_NE(m_app->OuvreGamme(CheminWindows(m_dossier.Hote("data/users/demo/Gammes/fraiseuse3.ovn").c_str()), false),
+              nullptr);
     EXPECT_EQ(combo.GetCount(), 0);
     EXPECT_FALSE(combo.IsWindowEnabled());
-    m_cadre->MDIActivate(vue->GetParentFrame());
-    m_cadre->SuitComboCanaux();
-    EXPECT_EQ(m_cadre->GetComboCanal(), 1);
 }
 
 TEST_F(Simulateur, TheMainFrameIsMadeWithItsControlsStatusBarAndBackground)
@@ -179,6 +175,40 @@ TEST_F(Simulateur, TheFramesToolbarsTakeTheIconSizeAndVisibilityOfThePreferences
     PreferencesCourantes->m_bToolbarsChild = true;
     AfficheBarresFenetres();
     EXPECT_TRUE(cadreScene->GetBarre().IsWindowVisible());
+}
+
+TEST_F(Simulateur, AFrameShowingAComputedImageKeepsItsSizeUntilReleased)
+{
+    OuvrePlan(1000, 700);
+    OuvreScene();
+    CSceneView* scene = GetSceneViewActive();
+    ASSERT_NE(scene, nullptr);
+    CFrameWnd* cadre = scene->GetParentFrame();
+    CRect place;
+    int largeur = 0, hauteur = 0;
+    EXPECT_FALSE(GetCadreVueImage(place, largeur, hauteur));
+    scene->GetScene().SetModeAffichage(15);
+    ASSERT_TRUE(GetCadreVueImage(place, largeur, hauteur));
+    CRect fenetre, client;
+    cadre->GetWindowRect(&fenetre);
+    scene->GetClientRect(&client);
+    EXPECT_EQ(place, CRect(10, 10, 10 + fenetre.Width(), 10 + fenetre.Height()));
+    EXPECT_EQ(largeur, client.Width());
+    EXPECT_EQ(hauteur, client.Height());
+
+    cadre->ShowWindow(SW_SHOWMAXIMIZED);
+    Attend(10);
+    CRect avant;
+    cadre->GetClientRect(&avant);
+    FigeCadresObjet(&scene->GetScene());
+    EXPECT_FALSE(cadre->IsZoomed());
+    EXPECT_EQ(cadre->GetStyle() & (WS_MAXIMIZE | WS_MAXIMIZEBOX), 0u);
+    CRect apres;
+    cadre->GetClientRect(&apres);
+    EXPECT_EQ(apres.Size(), avant.Size());
+    // The end of the run gives the sizing back.
+    LibereCadre(cadre);
+    EXPECT_EQ(cadre->GetStyle() & (WS_THICKFRAME | WS_MAXIMIZEBOX), DWORD(WS_THICKFRAME | WS_MAXIMIZEBOX));
 }
 
 } // namespace

@@ -58,6 +58,20 @@ protected:
         std::fclose(f);
         return texte;
     }
+    // A program pane of the plan, floating (its bar).
+    void OuvreProgrammeFlottant(SECFrameBar*& barre)
+    {
+        POSITION pos = m_app->GetFirstDocTemplatePosition();
+        for (int i = 0; i < 2; ++i) m_app->GetNextDocTemplate(pos);
+        auto* modele = dynamic_cast<SECMultiDocTemplate*>(m_app->GetNextDocTemplate(pos));
+        ASSERT_NE(modele, nullptr);
+        CFrameWnd* cadre = modele->CreateDockingFrame(m_document, nullptr, FALSE);
+        ASSERT_NE(cadre, nullptr);
+        modele->InitialUpdateFrame(cadre, m_document, TRUE);
+        barre = static_cast<SECDockableFrame*>(cadre)->GetBarreAncrage();
+        ASSERT_NE(barre, nullptr);
+        ASSERT_TRUE(barre->IsFloating());
+    }
     void Dynamique()
     {
         auto* simulation = new NCGammeSimulation;
@@ -116,16 +130,8 @@ TEST_F(ProprietesVues, ASceneCameraAndThePlanTreeHeightComeBackWithTheSavedLayou
 TEST_F(ProprietesVues, AFloatingProgramPaneComesBackFloatingWhereItWas)
 {
     OuvrePlan(1000, 700);
-    POSITION pos = m_app->GetFirstDocTemplatePosition();
-    for (int i = 0; i < 2; ++i) m_app->GetNextDocTemplate(pos);
-    auto* modele = dynamic_cast<SECMultiDocTemplate*>(m_app->GetNextDocTemplate(pos));
-    ASSERT_NE(modele, nullptr);
-    CFrameWnd* cadre = modele->CreateDockingFrame(m_document, nullptr, FALSE);
-    ASSERT_NE(cadre, nullptr);
-    modele->InitialUpdateFrame(cadre, m_document, TRUE);
-    SECFrameBar* barre = static_cast<SECDockableFrame*>(cadre)->GetBarreAncrage();
-    ASSERT_NE(barre, nullptr);
-    ASSERT_TRUE(barre->IsFloating());
+    SECFrameBar* barre = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreProgrammeFlottant(barre));
     barre->MoveWindow(150, 120, 420, 300);
     Attend(20);
     CRect avant;
@@ -165,6 +171,38 @@ TEST_F(ProprietesVues, AFloatingProgramPaneComesBackFloatingWhereItWas)
     EXPECT_TRUE(revenue->IsFloating());
     CRect apres;
     revenue->GetWindowRect(&apres);
+    EXPECT_EQ(apres, avant);
+}
+
+TEST_F(ProprietesVues, TheBatchRunGivesTheFloatingProgramPaneBackFromThePlanLayout)
+{
+    OuvrePlan(1000, 700);
+    SECFrameBar* barre = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreProgrammeFlottant(barre));
+    barre->MoveWindow(150, 120, 420, 300);
+    Attend(20);
+    CRect avant;
+    barre->GetWindowRect(&avant);
+    ASSERT_TRUE(PreferencesCourantes->m_bWorkspace);
+    // The plan has a layout of its own, which the run keeps up to date.
+    m_app->SauveEspaceTravail(m_document->GetPathName());
+    barre->MoveWindow(160, 130, 420, 300);
+    Attend(20);
+    barre->GetWindowRect(&avant);
+    // No user has a batch: the run only takes the windows down and up again.
+    fs::remove(m_dossier.Hote("data/users/demo/Batch/demo-BATCH.ovn"));
+
+    m_document->LanceBatch();
+    Attend(20);
+    std::vector<NCConsultView*> programmes = Vues<NCConsultView>(m_document);
+    ASSERT_EQ(programmes.size(), 1u);
+    auto* ancrable = dynamic_cast<SECDockableFrame*>(programmes[0]->GetParentFrame());
+    ASSERT_NE(ancrable, nullptr);
+    ASSERT_NE(ancrable->GetBarreAncrage(), nullptr);
+    EXPECT_NE(ancrable->GetBarreAncrage(), barre);
+    EXPECT_TRUE(ancrable->GetBarreAncrage()->IsFloating());
+    CRect apres;
+    ancrable->GetBarreAncrage()->GetWindowRect(&apres);
     EXPECT_EQ(apres, avant);
 }
 

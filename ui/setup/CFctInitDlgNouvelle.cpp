@@ -1,0 +1,68 @@
+#include "ui/setup/CFctInitDlgNouvelle.h"
+
+#include "platform/ui/NCBoitesMessage.h"
+#include "platform/win32/OuvreFichier.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "services/messages/CMessage.h"
+#include "services/paths/FonctionsChemin.h"
+#include "services/users/CUser.h"
+#include "ui/setup/CFctInitDlg.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+IMPLEMENT_DYNAMIC(CFctInitDlgNouvelle, CDialog)
+
+CFctInitDlgNouvelle::CFctInitDlgNouvelle(const CString& repertoire, CWnd* pParent)
+    : CDialog(IDD, pParent), m_sRepertoire(repertoire)
+{
+    if (m_sRepertoire.IsEmpty() && UtilisateurCourant)
+        m_sRepertoire = UtilisateurCourant->GetRepertoire(CFctInitDlg::REPERTOIRE_VARIABLES);
+    NCFileSystem::NormaliseRepertoire(m_sRepertoire);
+}
+
+BOOL CFctInitDlgNouvelle::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetWindowText(GetMessage(2, 167, 0, 0));
+    EcritTextes(*this, {{IDC_LIBELLE, 2, 167, 1, 0}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
+    return TRUE;
+}
+
+void CFctInitDlgNouvelle::OnOK()
+{
+    m_sNom = TexteControle(*this, IDC_NOM);
+    if (m_sNom.IsEmpty()) {
+        CDialog::OnOK();
+        return;
+    }
+    const CString extension = NCFileSystem::GetExtension(m_sNom);
+    // Only a leaf name: the file is made in the folder and nowhere else.
+    if ((!extension.IsEmpty() && extension.CompareNoCase("var") != 0) || !IsNomFeuille(m_sNom)) {
+        SetDlgItemText(IDC_NOM, "");
+        m_sNom.Empty();
+        AfxMessageBox(GetMessage(3, 11, 12, 0), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (extension.IsEmpty()) m_sNom += ".var";
+    if (NCFileSystem(true).Existe(m_sRepertoire + m_sNom)) {
+        SetDlgItemText(IDC_NOM, "");
+        m_sNom.Empty();
+        AfxMessageBox(GetMessage(3, 13, 1, 0), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    CDialog::OnOK();
+}
+
+CString CFctInitDlgNouvelle::CreeFichier(const CString& nom)
+{
+    if (nom.IsEmpty() || !UtilisateurCourant) return CString();
+    const int point = nom.Find('.');
+    const CString base = point >= 0 ? nom.Left(point) : nom;
+    if (base.IsEmpty() || !IsNomFeuille(base)) return CString();
+    const CString chemin = UtilisateurCourant->GetRepertoire(CFctInitDlg::REPERTOIRE_VARIABLES) + base + ".var";
+    if (NCFileSystem(true).Existe(chemin)) return chemin;
+    FILE* f = OuvreFichier(chemin, "wb");
+    if (!f) return CString();
+    fclose(f);
+    return chemin;
+}
