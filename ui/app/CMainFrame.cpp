@@ -33,6 +33,7 @@
 #include "ui/films/CImageView6.h"
 #include "ui/frames/CChildFrameImage.h"
 #include "engines/simulation/NCPlayImage.h"
+#include "engines/simulation/NCSimuThread.h"
 #include "platform/win32/WinEvent.h"
 #include "ui/scene/CSceneView.h"
 #include "platform/ui/CCmdUI.h"
@@ -171,7 +172,10 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
     // The run's end: the interface's half of the handshake puts the plan at the stop
     // position, which brings every view there.
     if (fin) {
+        // A replay leaves the plan where it ended, and every view goes there.
+        const bool rejeu = GetSimulation() && GetSimulation()->IsSelection();
         LibereThreadSimulation();
+        if (rejeu) SynchroniseVues();
         // The run's controller errors are in the channels' logs.
         AfficheErreurs();
     }

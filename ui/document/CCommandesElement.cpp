@@ -4,11 +4,11 @@
 
 #include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/NCBoitesMessage.h"
-#include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
-#include "services/users/CUser.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "plan/current/NCGammeSelection.h"
+#include "plan/elements/CheminsGamme.h"
+#include "plan/process/JournalGamme.h"
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeActivationMachine.h"
 #include "plan/elements/NCGammeBride.h"
@@ -222,7 +222,8 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
 
 bool CCommandesElement::EditeSousGamme(NCGammeElement* element)
 {
-    const CString chemin = CheminSousGamme(element->GetNom());
+    // A relative name lies in the user's plans folder.
+    const CString chemin = CheminGamme(REPERTOIRE_GAMMES, element->GetNom());
     auto sousGamme = std::make_unique<NCGammeSelection>();
     if (chemin.IsEmpty() || sousGamme->Charge(chemin) != 0) {
         AfxMessageBox(GetMessage(3, 11, 18, 0), MB_OK | MB_ICONWARNING);
@@ -248,15 +249,9 @@ bool CCommandesElement::EditeSousGamme(NCGammeElement* element)
         delete e;
     }
     if (copie) sousGamme->AjouteElement(copie.release(), false);
-    return sousGamme->SauveSous(chemin) == 0;
-}
-
-// The file a sub-plan element names: a relative name lies in the user's plans folder.
-CString CCommandesElement::CheminSousGamme(const CString& nom)
-{
-    if (nom.IsEmpty()) return CString();
-    if (!UtilisateurCourant) return nom;
-    return UtilisateurCourant->GetCheminComplet(REPERTOIRE_GAMMES, nom);
+    // The plan is written back only inside the user's folders.
+    if (!IsEcritureAutorisee(chemin)) return SignaleEcritureRefusee(chemin);
+    return sousGamme->SauveSous(chemin) == 0 || SignaleEcritureEchouee(chemin);
 }
 
 CLumieresDlg* CCommandesElement::OuvreLumieres(NCGammeElement* element)
