@@ -72,6 +72,20 @@ protected:
         ASSERT_NE(barre, nullptr);
         ASSERT_TRUE(barre->IsFloating());
     }
+    // The plan's one program pane floats at that rectangle (its bar).
+    void VerifieProgrammeFlottant(const CRect& attendu, SECFrameBar*& barre)
+    {
+        std::vector<NCConsultView*> programmes = Vues<NCConsultView>(m_document);
+        ASSERT_EQ(programmes.size(), 1u);
+        auto* ancrable = dynamic_cast<SECDockableFrame*>(programmes[0]->GetParentFrame());
+        ASSERT_NE(ancrable, nullptr);
+        barre = ancrable->GetBarreAncrage();
+        ASSERT_NE(barre, nullptr);
+        EXPECT_TRUE(barre->IsFloating());
+        CRect r;
+        barre->GetWindowRect(&r);
+        EXPECT_EQ(r, attendu);
+    }
     void Dynamique()
     {
         auto* simulation = new NCGammeSimulation;
@@ -147,31 +161,16 @@ TEST_F(ProprietesVues, AFloatingProgramPaneComesBackFloatingWhereItWas)
     barre->MoveWindow(300, 260, 200, 150);
     m_cadre->GetGestionnaireEspace().RestaureVuesFlottantes();
     Attend(20);
-    std::vector<NCConsultView*> refaites = Vues<NCConsultView>(m_document);
-    ASSERT_EQ(refaites.size(), 1u);
-    auto* refait = dynamic_cast<SECDockableFrame*>(refaites[0]->GetParentFrame());
-    ASSERT_NE(refait, nullptr);
-    ASSERT_NE(refait->GetBarreAncrage(), nullptr);
-    EXPECT_TRUE(refait->GetBarreAncrage()->IsFloating());
-    CRect refaite;
-    refait->GetBarreAncrage()->GetWindowRect(&refaite);
-    EXPECT_EQ(refaite, avant);
+    SECFrameBar* refaite = nullptr;
+    ASSERT_NO_FATAL_FAILURE(VerifieProgrammeFlottant(avant, refaite));
 
     m_document->SetModifiedFlag(FALSE);
     m_document->OnCloseDocument();
     m_document = dynamic_cast<CGammeDoc*>(m_app->OuvreGamme(chemin, true));
     ASSERT_NE(m_document, nullptr);
     Attend(20);
-    std::vector<NCConsultView*> programmes = Vues<NCConsultView>(m_document);
-    ASSERT_EQ(programmes.size(), 1u);
-    auto* ancrable = dynamic_cast<SECDockableFrame*>(programmes[0]->GetParentFrame());
-    ASSERT_NE(ancrable, nullptr);
-    SECFrameBar* revenue = ancrable->GetBarreAncrage();
-    ASSERT_NE(revenue, nullptr);
-    EXPECT_TRUE(revenue->IsFloating());
-    CRect apres;
-    revenue->GetWindowRect(&apres);
-    EXPECT_EQ(apres, avant);
+    SECFrameBar* revenue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(VerifieProgrammeFlottant(avant, revenue));
 }
 
 TEST_F(ProprietesVues, TheBatchRunGivesTheFloatingProgramPaneBackFromThePlanLayout)
@@ -194,16 +193,10 @@ TEST_F(ProprietesVues, TheBatchRunGivesTheFloatingProgramPaneBackFromThePlanLayo
 
     m_document->LanceBatch();
     Attend(20);
-    std::vector<NCConsultView*> programmes = Vues<NCConsultView>(m_document);
-    ASSERT_EQ(programmes.size(), 1u);
-    auto* ancrable = dynamic_cast<SECDockableFrame*>(programmes[0]->GetParentFrame());
-    ASSERT_NE(ancrable, nullptr);
-    ASSERT_NE(ancrable->GetBarreAncrage(), nullptr);
-    EXPECT_NE(ancrable->GetBarreAncrage(), barre);
-    EXPECT_TRUE(ancrable->GetBarreAncrage()->IsFloating());
-    CRect apres;
-    ancrable->GetBarreAncrage()->GetWindowRect(&apres);
-    EXPECT_EQ(apres, avant);
+    // A pane made again, where the layout saved by the run has it.
+    SECFrameBar* revenue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(VerifieProgrammeFlottant(avant, revenue));
+    EXPECT_NE(revenue, barre);
 }
 
 TEST_F(ProprietesVues, TheStopCommandPausesARunningSimulationAtARecordAndTheRunGoesOnFromThere)
