@@ -44,6 +44,11 @@
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/tools/COutilsDlg.h"
+#include "ui/setup/CBrideDlg.h"
+#include "ui/setup/CBrutDlg.h"
+#include "ui/setup/CPieceDlg.h"
+#include "engines/simulation/NCSimuThread.h"
+#include "services/application/ObjetsProgramme.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "plan/current/NCGammeSelection.h"
@@ -61,6 +66,9 @@ ON_COMMAND(32908, BasculeWorkspace)
 ON_COMMAND(33159, OnLumieres)
 ON_COMMAND(33157, OnMiseEnPosition)
 ON_COMMAND(32810, OnLibrairieOutils)
+ON_COMMAND(32811, OnChargeBrut)
+ON_COMMAND(32813, OnChargeBride)
+ON_COMMAND(33029, OnChargePiece)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 ON_CONTROL(CBN_SELCHANGE, CMainFrame::ID_COMBO_CANAUX, OnChoixCanal)
@@ -462,6 +470,42 @@ INT_PTR CMainFrame::OuvreLibrairieOutils(CUser* utilisateur, const CString& chem
 }
 
 void CMainFrame::OnLibrairieOutils() { OuvreLibrairieOutils(UtilisateurCourant, CString()); }
+
+namespace {
+// The kit's cut engines hold the stocks and parts of a run.
+bool IsObjetsTenus()
+{
+    if (IsSimulationEnCours()) return true;
+    NCSimuThread* thread = GetSimulation();
+    return thread && (thread->GetTypeMoteur() == 2 || thread->GetTypeMoteur() == 3);
+}
+} // namespace
+
+INT_PTR CMainFrame::OuvreBrut(CUser* utilisateur, const CString& chemin)
+{
+    if (IsObjetsTenus()) return IDCANCEL;
+    CBrutDlg dialogue(utilisateur, chemin, this);
+    return DoModalDepuisModele(dialogue, 314);
+}
+
+INT_PTR CMainFrame::OuvreBride(CUser* utilisateur, const CString& chemin)
+{
+    CBrideDlg dialogue(utilisateur, chemin, this);
+    return DoModalDepuisModele(dialogue, 428);
+}
+
+INT_PTR CMainFrame::OuvrePiece(CUser* utilisateur, const CString& chemin)
+{
+    if (IsObjetsTenus()) return IDCANCEL;
+    CPieceDlg dialogue(utilisateur, chemin, this);
+    return DoModalDepuisModele(dialogue, 618);
+}
+
+void CMainFrame::OnChargeBrut() { OuvreBrut(UtilisateurCourant, CString()); }
+
+void CMainFrame::OnChargeBride() { OuvreBride(UtilisateurCourant, CString()); }
+
+void CMainFrame::OnChargePiece() { OuvrePiece(UtilisateurCourant, CString()); }
 
 void CMainFrame::OnFilm()
 {

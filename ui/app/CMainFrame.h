@@ -23,6 +23,7 @@ class CImageView;
 class CImageView6;
 class CDockingMsgWnd;
 class COvnDdeSrv;
+class CUser;
 
 class CUser;
 
@@ -64,6 +65,12 @@ public:
     // The user tree: filled again (then the users the preference shows), or refreshed; the
     // function palette rebuilt, or refreshed.
     void RafraichitArbreUtilisateur(bool remplit) override;
+    // The stock, fixture and part dialogs for a user on a file (relative to the user's folder of
+    // the kind, or absolute; empty: the first of the list). The stock and part dialogs are
+    // refused while a simulation runs or a kit cut engine holds the run.
+    INT_PTR OuvreBrut(CUser* utilisateur, const CString& chemin);
+    INT_PTR OuvreBride(CUser* utilisateur, const CString& chemin);
+    INT_PTR OuvrePiece(CUser* utilisateur, const CString& chemin);
     void RafraichitArbreFonctions(bool remplit) override;
     // Shows the workspace pane when hidden, hides it when shown.
     void BasculeWorkspace();
@@ -163,6 +170,9 @@ protected:
     void OnMiseEnPosition();
     // 32810: the tool-library dialog for the current user, on no library.
     void OnLibrairieOutils();
+    void OnChargeBrut();
+    void OnChargeBride();
+    void OnChargePiece();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     void OnChoixCanal();
     void OnAide();

@@ -26,6 +26,10 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
+#include "ui/controls/DoModalDepuisModele.h"
+#include "ui/setup/CBrideDlg.h"
+#include "ui/setup/CBrutDlg.h"
+#include "ui/setup/CPieceDlg.h"
 #include "ui/setup/CFctInitDlg.h"
 #include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneView.h"
@@ -174,6 +178,18 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
 {
     NCGamme* gamme = GetGammeCourante();
     switch (element->GetType()) {
+    case E::TYPE_PIECE: {
+        CPieceDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
+        return int(DoModalDepuisModele(dialogue, 618));
+    }
+    case E::TYPE_BRIDE: {
+        CBrideDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
+        return int(DoModalDepuisModele(dialogue, 428));
+    }
+    case E::TYPE_BRUT: {
+        CBrutDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
+        return int(DoModalDepuisModele(dialogue, 314));
+    }
     case E::TYPE_LIGHT: OuvreLumieres(element); return IDCANCEL;
     case E::TYPE_SIMULATION: {
         CSimulationDlg feuille(static_cast<NCGammeSimulation*>(element), gamme ? &gamme->GetTolerance() : nullptr);

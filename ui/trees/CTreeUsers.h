@@ -77,6 +77,11 @@ public:
     // Opening: a double-click on an item, the Properties command.
     void OuvreItem(HTREEITEM item);
     void Proprietes(HTREEITEM item);
+    // The stock, fixture or part dialog on a file of those branches; false for another branch.
+    bool OuvreObjet(HTREEITEM item);
+    // A new stock, fixture or part named in the folder of a branch or folder of those
+    // branches: the empty object written, then its dialog; false for another branch.
+    bool NouvelObjet(HTREEITEM item);
     // The commands of the context menu for the item, in order (0 a separator), after the
     // rules of rights, ownership, kind and branch.
     std::vector<UINT> GetEntreesMenu(HTREEITEM item) const;

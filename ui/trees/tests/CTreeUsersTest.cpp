@@ -23,6 +23,14 @@
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCObjetElement.h"
 #include "ui/trees/CTreeUsers.h"
+#include "ui/setup/CBrideDlgNouveau.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
+#include "platform/ui/NCSystemeFenetres.h"
+#include "platform/ui/NCPontQt.h"
+#include "platform/ui/tests/OutilsFenetres.h"
+#include "platform/win32/WinFile.h"
+#include <QApplication>
+#include <QTimer>
 #include "ui/trees/tests/Recepteur.h"
 
 namespace fs = std::filesystem;
@@ -526,6 +534,28 @@ TEST_F(ArbreUtilisateurs, AMachineCopiedToAnotherUserNeverWritesOutsideItsFolder
     m_arbre.Colle(machinesBob);
     EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Machines/fuite.mch")));
     EXPECT_FALSE(fs::exists(m_dossier.Hote("fuite")));
+}
+
+TEST_F(ArbreUtilisateurs, ANewFixtureIsNamedWrittenEmptyAndListed)
+{
+    NCSystemeFenetres::Instance().SetRessources(&RessourcesOrvanix8());
+    m_arbre.SelectItem(Branche(4));
+    QTimer::singleShot(0, [] {
+        CBrideDlgNouveau* nom = nullptr;
+        ASSERT_TRUE(AttendQue([&nom] {
+            QWidget* modale = QApplication::activeModalWidget();
+            nom = modale ? dynamic_cast<CBrideDlgNouveau*>(NCPont::FenetreExacte(modale)) : nullptr;
+            return nom && nom->IsWindowVisible();
+        }));
+        nom->SetDlgItemText(1608, "neuve");
+        nom->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    m_arbre.Nouveau();
+    NCSystemeFenetres::Instance().SetRessources(nullptr);
+    NCBride lue;
+    ASSERT_EQ(lue.Charge(CheminWindows(Demo("Brides/neuve.clp").c_str())), 0);
+    EXPECT_EQ(lue.GetNbElements(), 0u);
+    EXPECT_NE(Enfant(Branche(4), "neuve.clp"), nullptr);
 }
 
 } // namespace
