@@ -43,6 +43,7 @@
 #include "ui/controls/DoModalDepuisModele.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/CGammeDoc.h"
+#include "ui/tools/COutilsDlg.h"
 #include "ui/setup/CBrideDlg.h"
 #include "ui/setup/CBrutDlg.h"
 #include "ui/setup/CPieceDlg.h"
@@ -63,6 +64,7 @@ ON_COMMAND(33108, OnFilm)
 ON_COMMAND(32908, BasculeWorkspace)
 ON_COMMAND(33159, OnLumieres)
 ON_COMMAND(33157, OnMiseEnPosition)
+ON_COMMAND(32810, OnLibrairieOutils)
 ON_COMMAND(32811, OnChargeBrut)
 ON_COMMAND(32813, OnChargeBride)
 ON_COMMAND(33029, OnChargePiece)
@@ -460,6 +462,14 @@ void CMainFrame::OnMiseEnPosition()
     CCommandesElement commandes;
     commandes.MiseEnPosition(nullptr, this);
 }
+
+INT_PTR CMainFrame::OuvreLibrairieOutils(CUser* utilisateur, const CString& chemin)
+{
+    COutilsDlg dialogue(utilisateur ? utilisateur : UtilisateurCourant, chemin, this);
+    return DoModalDepuisModele(dialogue, COutilsDlg::IDD);
+}
+
+void CMainFrame::OnLibrairieOutils() { OuvreLibrairieOutils(UtilisateurCourant, CString()); }
 
 namespace {
 // The kit's cut engines hold the stocks and parts of a run.

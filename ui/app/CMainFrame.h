@@ -25,6 +25,8 @@ class CDockingMsgWnd;
 class COvnDdeSrv;
 class CUser;
 
+class CUser;
+
 class CMainFrame : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
     DECLARE_DYNCREATE(CMainFrame)
 public:
@@ -152,6 +154,10 @@ public:
     // Closes the frame as its base does: no question, no preferences saved (a batch run).
     void FermeSansQuestion() { SECMDIFrameWnd::OnClose(); }
 
+    // The tool-library dialog, modal, for that user on that library (a name relative to the
+    // user's tool-library folder, or absolute; empty for none). Its result.
+    INT_PTR OuvreLibrairieOutils(CUser* utilisateur, const CString& chemin);
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
@@ -166,6 +172,8 @@ protected:
     // The lights panel on the current plan's light element.
     void OnLumieres();
     void OnMiseEnPosition();
+    // 32810: the tool-library dialog for the current user, on no library.
+    void OnLibrairieOutils();
     void OnChargeBrut();
     void OnChargeBride();
     void OnChargePiece();

@@ -26,7 +26,6 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
-#include "ui/controls/DoModalDepuisModele.h"
 #include "ui/setup/CBrideDlg.h"
 #include "ui/setup/CBrutDlg.h"
 #include "ui/setup/CPieceDlg.h"
@@ -41,6 +40,7 @@
 #include "ui/simulation/CFctTransformationDlg.h"
 #include "ui/simulation/CLumieresDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
+#include "ui/tools/COutilsDlg.h"
 
 namespace {
 
@@ -200,6 +200,10 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
     case E::TYPE_MACHINE: {
         CMachineDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
         return int(DoModalDepuisModele(dialogue, CMachineDlg::IDD));
+    }
+    case E::TYPE_OUTIL_LIB: {
+        COutilsDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
+        return int(DoModalDepuisModele(dialogue, COutilsDlg::IDD));
     }
     case E::TYPE_INITIALISATION: {
         auto* initialisation = static_cast<NCGammeInitialisation*>(element);

@@ -28,6 +28,7 @@
 #include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/tools/COutilsDlgNouvelleLibrairie.h"
 #include "ui/setup/CBrideDlgNouveau.h"
 #include "ui/setup/CBrutDlgNouveau.h"
 #include "ui/setup/CNomObjetDlg.h"
@@ -578,6 +579,10 @@ void CTreeUsers::OuvreItem(HTREEITEM item)
         OuvreMachine(item);
         return;
     }
+    if (branche == B_OUTILS) {
+        if (CUser* u = GetUtilisateur(item)) OuvreLibrairie(u, u->GetCheminRelatif(B_OUTILS, GetCheminComplet(item)));
+        return;
+    }
     if (branche == B_GAMMES && IsUtilisateurCourant(item)) {
         NCFileSystem fs;
         const CString chemin = Resout(fs.GetCheminAbsolu(GetCheminComplet(item)));
@@ -606,6 +611,8 @@ void CTreeUsers::Proprietes(HTREEITEM item)
         Rafraichit(nullptr, false);
     } else if (branche == B_BATCH) {
         if (app) app->OuvreGamme(GetCheminBatch(item), espace);
+    } else if (branche == B_OUTILS) {
+        if (CUser* u = GetUtilisateur(item)) OuvreLibrairie(u, u->GetCheminRelatif(B_OUTILS, GetCheminComplet(item)));
     }
 }
 
@@ -836,12 +843,16 @@ void CTreeUsers::Nouveau()
         if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, 32961, 0);
         return;
     }
+    if ((type == BRANCHE || type == DOSSIER) && GetNumeroBranche(p) == B_OUTILS) {
+        NouvelleLibrairie(p);
+        return;
+    }
     if ((type == BRANCHE || type == DOSSIER) && NouvelObjet(p)) return;
     if ((type == BRANCHE || type == DOSSIER) && GetNumeroBranche(p) == B_MACHINES) {
         NouvelleMachine(p);
         return;
     }
-    // New ISO program; the tool libraries have a name dialog of their own.
+    // New ISO program.
     if (type != BRANCHE || GetNumeroBranche(p) != B_ISO || !IsUtilisateurCourant(p)) return;
     CString dossier = GetCheminComplet(p);
     NCFileSystem::NormaliseRepertoire(dossier);
@@ -858,6 +869,24 @@ void CTreeUsers::Nouveau()
         Rafraichit(nullptr, false);
         return;
     }
+}
+
+void CTreeUsers::NouvelleLibrairie(HTREEITEM p)
+{
+    CUser* u = GetUtilisateur(p);
+    CString dossier = GetCheminComplet(p);
+    if (!u || dossier.IsEmpty()) return;
+    NCFileSystem::NormaliseRepertoire(dossier);
+    COutilsDlgNouvelleLibrairie nom(u, dossier, nullptr);
+    // The name dialog writes the library and refreshes this tree.
+    if (nom.DoModal() != IDOK || nom.GetNom().IsEmpty()) return;
+    OuvreLibrairie(u, u->GetCheminRelatif(B_OUTILS, dossier + nom.GetNom()));
+}
+
+void CTreeUsers::OuvreLibrairie(CUser* utilisateur, const CString& nom)
+{
+    COrvanix8App* app = GetApplication();
+    if (CMainFrame* cadre = app ? app->GetMainFrame() : nullptr) cadre->OuvreLibrairieOutils(utilisateur, nom);
 }
 
 bool CTreeUsers::OuvreObjet(HTREEITEM item)

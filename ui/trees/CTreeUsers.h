@@ -94,6 +94,9 @@ public:
     // File commands on the selected item.
     void Nouveau();
     void NouveauDossier();
+    // A new tool library named in the folder of the item, then opened in the tool dialog.
+    void NouvelleLibrairie(HTREEITEM item);
+    void OuvreLibrairie(CUser* utilisateur, const CString& nom);
     void Renomme();
     // A rename of the item's file or folder to a new leaf name; false when refused or failed
     // (the item keeps its label).
