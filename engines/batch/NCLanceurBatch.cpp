@@ -202,9 +202,16 @@ int ErreursCanaux(NCGamme& gamme)
 
 void ChargePreferences(CUser& utilisateur)
 {
-    auto* preferences = new NCPreferenceLib;
     const CString chemin = utilisateur.GetCheminPreferences();
-    if (!chemin.IsEmpty() && Existe(chemin)) preferences->Charge(chemin);
+    const bool fichier = !chemin.IsEmpty() && Existe(chemin);
+    // The program's own preferences object (the simulator's is a member of its application)
+    // is loaded again, never replaced.
+    if (PreferencesCourantes) {
+        if (fichier) PreferencesCourantes->Charge(chemin);
+        return;
+    }
+    auto* preferences = new NCPreferenceLib;
+    if (fichier) preferences->Charge(chemin);
     NCPreferenceLib::SetCourantes(preferences);
 }
 

@@ -273,8 +273,10 @@ NCVecteur3D NCExecCorrection::NezOutil(const NCEtatCanal& canal) const
 
 NCExecPoint& NCExecCorrection::NouveauPoint()
 {
+    // Reset from a constant: no point built each time.
+    static const NCExecPoint vide;
     NCExecPoint& x = *points.Element(m_nPoints++);
-    x = NCExecPoint();
+    x = vide;
     return x;
 }
 
@@ -862,13 +864,17 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         const NCVecteur3D ciblesEntree = entreeCoupee ? entree : radial(entree);
         const NCVecteur3D ciblesSortie = sortieCoupee ? sortie : radial(sortie);
 
+        // The programmed points in compensation coordinates, read once.
+        std::vector<NCVecteur3D>& programmes = arcProgrammed;
+        programmes.resize(n);
         for (UINT k = 0; k < n; ++k) {
             NCMachinePosition& programme = t.GetPoint(k);
             programme = toProgrammed;
             copiePoint(programme, k);
             AjouteSurRegistres(programme, channelA->m_triedreLCor, noseOffset);
+            programmes[k] = LitRegistres(programme, channelA->m_triedreRCor);
         }
-        auto point = [&](UINT k) { return LitRegistres(t.GetPoint(k), channelA->m_triedreRCor); };
+        auto point = [&](UINT k) -> const NCVecteur3D& { return programmes[k]; };
         std::vector<NCVecteur3D>& compenses = arcOffsets;
         compenses.assign(n, NCVecteur3D());
         UINT dernier = n ? n - 1 : 0;

@@ -145,7 +145,8 @@ private:
     NCMachinePosition arcEnd;
     NCTabExecPoint points;
     NCMachinePosition scratchPosition;
-    std::vector<NCVecteur3D> arcOffsets; // compensated points of an arc (keeps its storage)
+    std::vector<NCVecteur3D> arcOffsets;    // compensated points of an arc (keeps its storage)
+    std::vector<NCVecteur3D> arcProgrammed; // its programmed points
     // The programmed points of the arcs compensated, computed once an arc: an arc is read
     // point by point several times over.
     NCConsult::PointsCercle arcPoints;

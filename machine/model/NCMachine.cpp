@@ -141,6 +141,14 @@ void NCMachine::MetAJourEntites() { m_pCinematique->MetAJourEntites(); }
 
 NCMachineEntite* NCMachine::NouvelleEntite() { return m_pCinematique->NouvelleEntite(); }
 
+void NCMachine::InitialiseCinematique(const CString& nom)
+{
+    Vide();
+    if (NCMachineEntite* racine = NouvelleEntite()) racine->SetNom(nom);
+    MiseAJour();
+    SetModifie(true);
+}
+
 bool NCMachine::InsereCinematique(NCMachine& autre, NCMachineEntite* attache)
 {
     if (autre.GetNbEntites() == 0) return false;

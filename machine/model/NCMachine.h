@@ -63,6 +63,8 @@ public:
 
     // Deletes every entity and empties the derived lists.
     void Vide();
+    // An empty definition whose one entity, its root, is named after the kinematics.
+    void InitialiseCinematique(const CString& nom);
     void MetAJourEntites();
     // Recomputes the derived data after a change of the entities.
     void MiseAJour();

@@ -361,6 +361,17 @@ UINT RecordMouvementGroupe::AlloueCorrige(UINT m, UINT n)
     return n;
 }
 
+UINT RecordMouvementGroupe::AlloueDeuxTables(UINT m, UINT n)
+{
+    // The times take the form Alloue gives them: compact only when its tables would not
+    // have fitted inside the record.
+    m_nRegistres = static_cast<unsigned short>(m > 0xFFFF ? 0 : m);
+    m_nPoints = n;
+    const bool compacts = m <= 0xFFFF && Taille(NOMINAL) > sizeof m_interne;
+    AlloueTables(m, n, static_cast<unsigned char>(NOMINAL | CORRIGE), compacts);
+    return n;
+}
+
 void RecordMouvementGroupe::AjouteTableCorrigee()
 {
     if (m_tables & CORRIGE) return;

@@ -85,6 +85,8 @@ public:
     UINT AlloueCorrige(UINT m, UINT n);
     // Adds the corrected values to a record sized by Alloue.
     void AjouteTableCorrigee();
+    // Alloue then AjouteTableCorrigee in one allocation: nominal and corrected values.
+    UINT AlloueDeuxTables(UINT m, UINT n);
     // Point p into a position: corrected values when asked and present, else nominal ones
     // when present, else corrected ones.
     void CopiePoint(NCMachinePosition& position, UINT p, bool corrige) const;

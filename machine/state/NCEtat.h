@@ -17,7 +17,7 @@ class NCMachine;
 class NCObjet;
 class NCObjetElement;
 
-class NCEtatEnsembleMachine : public NCTab<NCEtatMachine> {
+class NCEtatEnsembleMachine final : public NCTab<NCEtatMachine> {
 public:
     NCEtatEnsembleMachine() : NCTab<NCEtatMachine>(0, 0) {}
     // Element and head attributes over all machine states.
@@ -28,18 +28,18 @@ public:
     NCAttributEntite* ChercheAttribut(const NCMachineEntite* entite);
 };
 
-class NCEtatBrut : public NCTab<NCAttributBrut> {
+class NCEtatBrut final : public NCTab<NCAttributBrut> {
 public:
     NCEtatBrut() : NCTab<NCAttributBrut>(0, 0) {}
     int m_nBrutCourant = 0;
 };
 
-class NCEtatBride : public NCTab<NCAttributBride> {
+class NCEtatBride final : public NCTab<NCAttributBride> {
 public:
     NCEtatBride() : NCTab<NCAttributBride>(0, 0) {}
 };
 
-class NCEtatPiece : public NCTab<NCAttributPiece> {
+class NCEtatPiece final : public NCTab<NCAttributPiece> {
 public:
     NCEtatPiece() : NCTab<NCAttributPiece>(0, 0) {}
     virtual void CopieEtat(const NCEtatPiece& autre);

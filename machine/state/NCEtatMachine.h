@@ -17,7 +17,7 @@ class NCEtat;
 class NCMachineMove;
 
 // Element attributes of a machine state, in the machine's element order.
-class NCEtatEntite : public NCTab<NCAttributEntite> {
+class NCEtatEntite final : public NCTab<NCAttributEntite> {
 public:
     NCEtatEntite() : NCTab<NCAttributEntite>(0, 0) {}
     // Each attribute's CopieEtat from the other's at the same position (storage kept when
@@ -32,7 +32,7 @@ public:
 };
 
 // Spindle-head attributes of a machine state.
-class NCEtatHead : public NCTab<NCAttributHead> {
+class NCEtatHead final : public NCTab<NCAttributHead> {
 public:
     NCEtatHead() : NCTab<NCAttributHead>(0, 0) {}
     virtual void CopieEtat(const NCEtatHead& autre);

@@ -109,8 +109,10 @@ void NCTrajectoireMachine::Remplit(NCConsult::RecordMouvementGroupe* r, const NC
     UINT m = 0;
     for (UINT i = 0; i < flags.GetNombre(); ++i) m += flags.Get(i) ? 1 : 0;
     if (premieres.nombre == 0) n = 0;
-    r->Alloue(m, n);
-    if (secondes.nombre) r->AjouteTableCorrigee();
+    if (secondes.nombre)
+        r->AlloueDeuxTables(m, n);
+    else
+        r->Alloue(m, n);
     int* registres = r->GetRegistres();
     UINT k = 0;
     for (UINT i = 0; i < flags.GetNombre(); ++i)
@@ -215,7 +217,16 @@ NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::DecoupeCercle(const NCCo
 
     SetNbPoints(s + 1);
     for (UINT i = 0; i < m_mouvants.GetNombre(); ++i) m_mouvants.GetElements()[i] = false;
-    for (UINT i = 0; i <= s; ++i) {
+    for (int k = 0; k < 3; ++k)
+        if (c.m_registres[k] >= 0) m_mouvants.Set(UINT(c.m_registres[k]), true);
+    const bool macros = c.m_compRayon.IsCutcomSansEffet() || (m_pCanal && m_pCanal->IsMacrosAxes());
+    // A record kept by its circle alone reads none of the points: only the last one is read
+    // then (the current position takes it), unless an axis macro runs on the points.
+    UINT b = 0, m = 0;
+    int registres[3], coordonnees[3];
+    const bool dernierSeul = m_nPoints2 == 0 && (macros ? !MacroSurPoints(GetControleur(), b) : m_nPoints3 == 0) &&
+                             RegistresCercle(c, registres, coordonnees, m);
+    for (UINT i = dernierSeul ? s : 0; i <= s; ++i) {
         NCMachinePosition& p = GetPoint(i);
         p = *courante;
         const NCVecteur3D q = decoupe.Point(i);
@@ -223,29 +234,33 @@ NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::DecoupeCercle(const NCCo
         for (int k = 0; k < 3; ++k)
             if (c.m_registres[k] >= 0) p.Set(UINT(c.m_registres[k]), v[k]);
     }
-    for (int k = 0; k < 3; ++k)
-        if (c.m_registres[k] >= 0) m_mouvants.Set(UINT(c.m_registres[k]), true);
-    if (c.m_compRayon.IsCutcomSansEffet() || (m_pCanal && m_pCanal->IsMacrosAxes())) AppliqueMacrosAxes();
+    if (macros) AppliqueMacrosAxes();
     if (m_nPoints2 == 0 && m_nPoints3 == 0)
         if (NCConsult::RecordMouvementGroupe* r = EmetCercleSeul(c)) return r;
     return EmetCirculaire(c);
 }
 
-NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetCercleSeul(const NCContexteCercle& c)
+bool NCTrajectoireMachine::RegistresCercle(const NCContexteCercle& c, int* registres, int* coordonnees, UINT& m) const
 {
-    // The registers as the table would list them, each with the circle coordinate written
-    // last into it; any other register keeps the table.
-    int registres[3], coordonnees[3];
-    UINT m = 0;
+    m = 0;
     for (UINT i = 0; i < m_mouvants.GetNombre(); ++i) {
         if (!m_mouvants.Get(i)) continue;
-        if (m == 3) return nullptr;
+        if (m == 3) return false;
         int k = 2;
         while (k >= 0 && c.m_registres[k] != int(i)) --k;
-        if (k < 0) return nullptr;
+        if (k < 0) return false;
         registres[m] = int(i);
         coordonnees[m++] = k;
     }
+    return true;
+}
+
+NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetCercleSeul(const NCContexteCercle& c)
+{
+    // Any register other than the circle's keeps the table.
+    int registres[3], coordonnees[3];
+    UINT m = 0;
+    if (!RegistresCercle(c, registres, coordonnees, m)) return nullptr;
     auto* r = static_cast<NCConsult::RecordMouvementCirculaire*>(CreeRecord(NCConsult::CIRCULAIRE));
     r->m_nG = c.m_nValeur;
     r->SetCercle(c);
@@ -284,6 +299,12 @@ bool NCTrajectoireMachine::ChercheMacro(CUlvo* ulvo, UINT& b)
     return false;
 }
 
+bool NCTrajectoireMachine::MacroSurPoints(CUlvo* ulvo, UINT& b)
+{
+    const bool interpreteur = ulvo && s_macros.interpreteur && s_macros.execute && s_macros.interpreteur(ulvo);
+    return interpreteur && ChercheMacro(ulvo, b);
+}
+
 void NCTrajectoireMachine::AppliqueMacrosAxes()
 {
     CUlvo* ulvo = GetControleur();
@@ -300,8 +321,7 @@ void NCTrajectoireMachine::AppliqueMacrosAxes()
     const UINT n = secondes ? m_nPoints2 : m_nPoints;
     auto point = [&](UINT j) -> NCMachinePosition& { return secondes ? GetPoint2(j) : GetPoint(j); };
     UINT b = 0;
-    const bool interpreteur = ulvo && s_macros.interpreteur && s_macros.execute && s_macros.interpreteur(ulvo);
-    if (interpreteur && ChercheMacro(ulvo, b)) {
+    if (MacroSurPoints(ulvo, b)) {
         for (UINT j = 0; j < n; ++j) {
             m_positionTravail = point(j);
             for (UINT i = 0; i < m_mouvants.GetNombre(); ++i)

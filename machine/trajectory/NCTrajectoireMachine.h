@@ -98,7 +98,8 @@ public:
     NCConsult::RecordMouvementGroupe* EmetCirculaire(const NCContexteCercle& c);
     // Discretises the circular move within the channel's chordal tolerance (2 to 1000
     // segments), runs the axis macros when the move is not compensated, and emits it. Points
-    // that are the circle's alone (no macro, no second values) are recorded by their circle.
+    // that are the circle's alone (no macro, no second values) are recorded by their circle;
+    // list 1 then holds only its last point (at its place), the others are not computed.
     NCConsult::RecordMouvementGroupe* DecoupeCercle(const NCContexteCercle& c);
     // Kind 9 of list 1 cut from the circle alone, kept without its values; null when a
     // moving register is not one of the circle's.
@@ -118,6 +119,12 @@ private:
     // Register g, the first that carries an axis macro and moves (or is marked by the
     // controller when its option asks); its macro number is b. False when none.
     bool ChercheMacro(CUlvo* ulvo, UINT& b);
+    // An axis macro runs on the points (a macro runner and a macro found, number b).
+    bool MacroSurPoints(CUlvo* ulvo, UINT& b);
+    // The registers of a record cut from circle c alone, as the table would list them, each
+    // with the circle coordinate written last into it (m of them); false when a moving
+    // register is not one of the circle's.
+    bool RegistresCercle(const NCContexteCercle& c, int* registres, int* coordonnees, UINT& m) const;
     void Dimensionne(NCListeTabFixe<NCMachinePosition*>& liste, UINT& nombre, UINT n);
     // A list of positions read up to its count, its last point standing for the places past
     // its end; none when its count is 0.

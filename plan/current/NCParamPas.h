@@ -17,6 +17,9 @@ public:
     int m_nPasLigne = 1;
     int m_nPasMouvement = 1;
     bool m_bDynamique = false;
+    // The program views' radius-compensation debug mode: a step or a click ahead replays the
+    // records from the saved position (m_debut) to the target (m_fin). Not saved.
+    bool m_bDebugCorrection = false;
     // The range of a dynamic step run; not saved.
     NCConsult::Indice m_debut;
     NCConsult::Indice m_fin;

@@ -23,6 +23,12 @@ public:
     void GetParametres(float& diametre, float& largeur, float& rayonInf, float& rayonSup, float& angleDepouille) const;
     float GetRayonSup() const { return m_fRayonSup; }
     float GetAngleDepouille() const { return m_fAngleDepouille; }
+    float GetRayonInf() const { return m_fRayonInf; }
+    // Guarded stores that rebuild the profile.
+    bool SetDiametre(float diametre) { return ModifieReel(m_fRayon, diametre / 2.0f); }
+    bool SetRayonInf(float rayon) { return ModifieReel(m_fRayonInf, rayon); }
+    bool SetRayonSup(float rayon) { return ModifieReel(m_fRayonSup, rayon); }
+    bool SetAngleDepouille(float radians) { return ModifieReel(m_fAngleDepouille, radians); }
 
 private:
     float m_fRayon = 20.0f;

@@ -26,6 +26,11 @@ public:
     float GetRayonQueue() const { return m_fRayonQueue; }
     float GetAnglePointe() const { return m_fAnglePointe; }
     float GetAngleDepouille() const { return m_fAngleDepouille; }
+    // Guarded stores that rebuild the profile; the point angle is the full angle.
+    bool SetRayonBout(float rayon) { return ModifieReel(m_fRayonBout, rayon); }
+    bool SetDiametreQueue(float diametre) { return ModifieReel(m_fRayonQueue, diametre / 2.0f); }
+    bool SetAnglePointe(float radians) { return ModifieReel(m_fAnglePointe, radians / 2.0f); }
+    bool SetAngleDepouille(float radians) { return ModifieReel(m_fAngleDepouille, radians); }
 
 private:
     void ConstruitCoin();

@@ -20,6 +20,9 @@ public:
     // The stored angle (radians) and minimum radius.
     float GetAngle() const { return m_fAngle; }
     float GetRayonMin() const { return m_fRayonMin; }
+    // Guarded stores that rebuild the profile.
+    bool SetAngle(float radians) { return ModifieReel(m_fAngle, radians); }
+    bool SetDiametreMin(float diametre) { return ModifieReel(m_fRayonMin, diametre / 2.0f); }
 
 private:
     float m_fRayonMin = 4.0f;

@@ -21,6 +21,9 @@ public:
                        float& longueurTotale) const;
     // The stored angle (radians).
     float GetAngle() const { return m_fAngle; }
+    // Guarded stores that rebuild the profile; the cone angle is the full angle.
+    bool SetRayonBout(float rayon) { return ModifieReel(m_fRayonBout, rayon); }
+    bool SetAngleCone(float radians) { return ModifieReel(m_fAngle, radians / 2.0f); }
 
 private:
     float m_fRayonBout = 0.0f;

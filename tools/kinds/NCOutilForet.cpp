@@ -93,18 +93,3 @@ void NCOutilForet::GetParametres(float& diametre, float& anglePointe, float& lon
     longueurCoupe = m_fLongueurCoupe;
     longueurTotale = m_fLongueurTotale;
 }
-
-bool NCOutilForet::Reconstruit(bool change)
-{
-    if (change) ConstruitProfil();
-    return change;
-}
-
-bool NCOutilForet::SetDiametre(float diametre) { return Reconstruit(SetReel(m_fRayon, diametre / 2.0f)); }
-
-bool NCOutilForet::SetAnglePointe(float anglePointe) { return Reconstruit(SetReel(m_fAngle, anglePointe / 2.0f)); }
-
-bool NCOutilForet::SetLongueurCoupe(float longueurCoupe)
-{
-    return Reconstruit(SetReel(m_fLongueurCoupe, longueurCoupe));
-}

@@ -16,16 +16,12 @@ public:
     // Catalogue form: diameter and full point angle (radians).
     void SetParametres(float diametre, float anglePointe, float longueurCoupe, float longueurTotale);
     void GetParametres(float& diametre, float& anglePointe, float& longueurCoupe, float& longueurTotale) const;
-    bool SetDiametre(float diametre);
-    bool SetAnglePointe(float anglePointe);
-    bool SetLongueurCoupe(float longueurCoupe);
+    bool SetAnglePointe(float anglePointe) { return ModifieReel(m_fAngle, anglePointe / 2.0f); }
     float GetDiametre() const { return 2.0f * m_fRayon; }
     float GetAnglePointe() const { return 2.0f * m_fAngle; }
     // Height of the point of the cone above the tip.
     float GetHauteurPointe() const;
 
 private:
-    bool Reconstruit(bool change);
-
     float m_fAngle = 0.0f;
 };

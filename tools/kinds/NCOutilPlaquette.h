@@ -33,6 +33,10 @@ public:
 
     float GetRayonCentres() const { return m_fRayonCentres; }
     float GetRayonCorps() const { return m_fRayonCorps; }
+    float GetHauteur() const { return m_fHauteur; }
+    // Guarded stores that rebuild the profile.
+    bool SetHauteur(float hauteur) { return ModifieReel(m_fHauteur, hauteur); }
+    bool SetRayonBout(float rayon) { return ModifieReel(m_fRayonBout, rayon); }
 
 private:
     float m_fRayonBout = 4.0f;

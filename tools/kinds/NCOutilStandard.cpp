@@ -82,21 +82,6 @@ void NCOutilStandard::SetParametres(float diametre, float rayonBout, float longu
     ConstruitProfil();
 }
 
-bool NCOutilStandard::Reconstruit(bool change)
-{
-    if (change) ConstruitProfil();
-    return change;
-}
-
-bool NCOutilStandard::SetDiametre(float diametre) { return Reconstruit(SetReel(m_fRayon, diametre / 2.0f)); }
-
-bool NCOutilStandard::SetRayonBout(float rayonBout) { return Reconstruit(SetReel(m_fRayonBout, rayonBout)); }
-
-bool NCOutilStandard::SetLongueurCoupe(float longueurCoupe)
-{
-    return Reconstruit(SetReel(m_fLongueurCoupe, longueurCoupe));
-}
-
 bool NCOutilStandard::GetQueueNonCoupante(float distance, NCProfilEvolue& cible)
 {
     const float r = m_fRayon, lc = m_fLongueurCoupe, lt = m_fLongueurTotale;

@@ -19,16 +19,12 @@ public:
     void GetParametres(float& diametre, float& rayonBout, float& longueurCoupe, float& longueurTotale) const;
     // Assigns all four without checks and rebuilds the profile.
     void SetParametres(float diametre, float rayonBout, float longueurCoupe, float longueurTotale);
-    bool SetDiametre(float diametre);
-    bool SetRayonBout(float rayonBout);
-    bool SetLongueurCoupe(float longueurCoupe);
+    bool SetRayonBout(float rayonBout) { return ModifieReel(m_fRayonBout, rayonBout); }
 
     // The shank (0, lc), (r - e, lc), (r - e, lt) when the cutter is longer than its cutting
     // length; |e| beyond the radius becomes a tenth of the radius.
     bool GetQueueNonCoupante(float distance, NCProfilEvolue& cible) override;
 
 private:
-    bool Reconstruit(bool change);
-
     float m_fRayonBout = 0.0f;
 };

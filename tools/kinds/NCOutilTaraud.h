@@ -15,6 +15,8 @@ public:
 
     void SetParametres(float diametre, float pas, float longueurCoupe, float longueurTotale);
     void GetParametres(float& diametre, float& pas, float& longueurCoupe, float& longueurTotale) const;
+    float GetPas() const { return m_fPas; }
+    bool SetPas(float pas) { return ModifieReel(m_fPas, pas); }
 
 private:
     float m_fPas = 5.0f;

@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/preferences/NCTolDefautLib.h"
@@ -271,6 +272,18 @@ void NCOutilLib::SupprimeElement(NCOutilIndice indice)
     delete element;
     m_elements.erase(m_elements.begin() + indice.m_nNumero);
     for (int i = indice.m_nNumero; i < GetNombre(); ++i) m_elements[i]->SetLib(this, i);
+}
+
+bool NCOutilLib::Reordonne(const std::vector<NCOutilLibElement*>& ordre)
+{
+    if (ordre.size() != m_elements.size()) return false;
+    std::vector<NCOutilLibElement*> a = ordre, b = m_elements;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    if (a != b || std::adjacent_find(a.begin(), a.end()) != a.end()) return false;
+    m_elements = ordre;
+    for (int i = 0; i < GetNombre(); ++i) m_elements[i]->SetLib(this, i);
+    return true;
 }
 
 void NCOutilLib::Vide()

@@ -47,6 +47,10 @@ public:
     void SupprimeElement(NCOutilIndice indice);
     void Vide();
     void DetruitElements();
+    // Puts the assemblies in the given order (the same assemblies, each once) and numbers them
+    // again; false, the order unchanged, for anything else. The library is not marked
+    // modified.
+    bool Reordonne(const std::vector<NCOutilLibElement*>& ordre);
     bool IsVide() const { return m_elements.empty(); }
     int GetNombre() const { return int(m_elements.size()); }
     NCOutilLibElement* GetElement(NCOutilIndice indice) const;

@@ -133,6 +133,14 @@ public:
     void SetModeCorrectionLongueur(int mode) { m_nCorrLongueur = mode; }
     void SetCorrectionRayonManuel(float r) { m_fCorrRayonManuel = r; }
     void SetCorrectionLongueurManuel(const NCVecteur3D& v);
+    // The manual values as stored, whatever the modes.
+    float GetCorrectionRayonManuel() const { return m_fCorrRayonManuel; }
+    NCVecteur3D GetCorrectionLongueurManuel() const
+    {
+        return NCVecteur3D(m_fCorrLongueurManuel[0], m_fCorrLongueurManuel[1], m_fCorrLongueurManuel[2]);
+    }
+    float GetCorrectionToreManuel() const { return m_fCorrToreManuel; }
+    void SetCorrectionToreManuel(float r) { m_fCorrToreManuel = r; }
     NCCouleur& GetCouleurUsinage() { return m_couleurUsinage; }
 
     // The element's own flag or any of its tool, holder and extension marked modified.

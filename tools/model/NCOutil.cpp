@@ -113,6 +113,13 @@ bool NCOutil::SetReel(float& membre, float valeur)
     return true;
 }
 
+bool NCOutil::ModifieReel(float& membre, float valeur)
+{
+    if (!SetReel(membre, valeur)) return false;
+    ConstruitProfil();
+    return true;
+}
+
 bool NCOutil::SetEntier(int& membre, int valeur)
 {
     if (!AssigneValide(*this, membre, valeur)) return false;

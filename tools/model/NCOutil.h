@@ -65,6 +65,8 @@ public:
     bool SetEntier(int& membre, int valeur);
     bool SetBooleen(char& membre, char valeur);
     bool SetChaine(CString& membre, const CString& valeur);
+    // SetReel, then the profile rebuilt when the value was stored.
+    bool ModifieReel(float& membre, float valeur);
 
     void SetReference(const CString& reference);
     const CString& GetReference() const { return m_sReference; }

@@ -43,6 +43,9 @@ public:
     void GetDimensions(float& longueurTotale, float& longueurCoupe, float& rayon) const override;
     float GetRayon() const override { return m_fRayon; }
     float GetLongueurCoupe() const override { return m_fLongueurCoupe; }
+    // Guarded stores that rebuild the profile; false when refused or unchanged.
+    bool SetDiametre(float diametre) { return ModifieReel(m_fRayon, diametre / 2.0f); }
+    bool SetLongueurCoupe(float longueurCoupe) { return ModifieReel(m_fLongueurCoupe, longueurCoupe); }
 
 protected:
     NCOutilFraisageCoupe(float rayon, float longueurCoupe) : m_fRayon(rayon), m_fLongueurCoupe(longueurCoupe) {}

@@ -33,15 +33,22 @@
 #include "ui/films/CImageView6.h"
 #include "ui/frames/CChildFrameImage.h"
 #include "engines/simulation/NCPlayImage.h"
+#include "engines/simulation/NCSimuThread.h"
 #include "platform/win32/WinEvent.h"
 #include "ui/scene/CSceneView.h"
 #include "platform/ui/CCmdUI.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/controls/DoModalDepuisModele.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/CGammeDoc.h"
+#include "ui/tools/COutilsDlg.h"
+#include "ui/setup/CBrideDlg.h"
+#include "ui/setup/CBrutDlg.h"
+#include "ui/setup/CPieceDlg.h"
 #include "ui/plan/CGammeViewTree.h"
+#include "ui/setup/CMachineDlg.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/process/NCGamme.h"
@@ -57,6 +64,11 @@ ON_COMMAND(33108, OnFilm)
 ON_COMMAND(32908, BasculeWorkspace)
 ON_COMMAND(33159, OnLumieres)
 ON_COMMAND(33157, OnMiseEnPosition)
+ON_COMMAND(32810, OnLibrairieOutils)
+ON_COMMAND(32811, OnChargeBrut)
+ON_COMMAND(32813, OnChargeBride)
+ON_COMMAND(33029, OnChargePiece)
+ON_COMMAND(32809, OnMachine)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 ON_CONTROL(CBN_SELCHANGE, CMainFrame::ID_COMBO_CANAUX, OnChoixCanal)
@@ -168,7 +180,10 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
     // The run's end: the interface's half of the handshake puts the plan at the stop
     // position, which brings every view there.
     if (fin) {
+        // A replay leaves the plan where it ended, and every view goes there.
+        const bool rejeu = GetSimulation() && GetSimulation()->IsSelection();
         LibereThreadSimulation();
+        if (rejeu) SynchroniseVues();
         // The run's controller errors are in the channels' logs.
         AfficheErreurs();
     }
@@ -454,6 +469,56 @@ void CMainFrame::OnMiseEnPosition()
     // The first placeable element of the current plan.
     CCommandesElement commandes;
     commandes.MiseEnPosition(nullptr, this);
+}
+
+INT_PTR CMainFrame::OuvreLibrairieOutils(CUser* utilisateur, const CString& chemin)
+{
+    COutilsDlg dialogue(utilisateur ? utilisateur : UtilisateurCourant, chemin, this);
+    return DoModalDepuisModele(dialogue, COutilsDlg::IDD);
+}
+
+void CMainFrame::OnLibrairieOutils() { OuvreLibrairieOutils(UtilisateurCourant, CString()); }
+
+namespace {
+// The kit's cut engines hold the stocks and parts of a run.
+bool IsObjetsTenus()
+{
+    if (IsSimulationEnCours()) return true;
+    NCSimuThread* thread = GetSimulation();
+    return thread && (thread->GetTypeMoteur() == 2 || thread->GetTypeMoteur() == 3);
+}
+} // namespace
+
+INT_PTR CMainFrame::OuvreBrut(CUser* utilisateur, const CString& chemin)
+{
+    if (IsObjetsTenus()) return IDCANCEL;
+    CBrutDlg dialogue(utilisateur, chemin, this);
+    return DoModalDepuisModele(dialogue, 314);
+}
+
+INT_PTR CMainFrame::OuvreBride(CUser* utilisateur, const CString& chemin)
+{
+    CBrideDlg dialogue(utilisateur, chemin, this);
+    return DoModalDepuisModele(dialogue, 428);
+}
+
+INT_PTR CMainFrame::OuvrePiece(CUser* utilisateur, const CString& chemin)
+{
+    if (IsObjetsTenus()) return IDCANCEL;
+    CPieceDlg dialogue(utilisateur, chemin, this);
+    return DoModalDepuisModele(dialogue, 618);
+}
+
+void CMainFrame::OnChargeBrut() { OuvreBrut(UtilisateurCourant, CString()); }
+
+void CMainFrame::OnChargeBride() { OuvreBride(UtilisateurCourant, CString()); }
+
+void CMainFrame::OnChargePiece() { OuvrePiece(UtilisateurCourant, CString()); }
+
+int CMainFrame::OuvreMachine(CUser* utilisateur, const CString& chemin)
+{
+    CMachineDlg dialogue(utilisateur, chemin, this);
+    return int(DoModalDepuisModele(dialogue, CMachineDlg::IDD));
 }
 
 void CMainFrame::OnFilm()

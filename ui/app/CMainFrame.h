@@ -23,6 +23,9 @@ class CImageView;
 class CImageView6;
 class CDockingMsgWnd;
 class COvnDdeSrv;
+class CUser;
+
+class CUser;
 
 class CMainFrame : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
     DECLARE_DYNCREATE(CMainFrame)
@@ -62,6 +65,12 @@ public:
     // The user tree: filled again (then the users the preference shows), or refreshed; the
     // function palette rebuilt, or refreshed.
     void RafraichitArbreUtilisateur(bool remplit) override;
+    // The stock, fixture and part dialogs for a user on a file (relative to the user's folder of
+    // the kind, or absolute; empty: the first of the list). The stock and part dialogs are
+    // refused while a simulation runs or a kit cut engine holds the run.
+    INT_PTR OuvreBrut(CUser* utilisateur, const CString& chemin);
+    INT_PTR OuvreBride(CUser* utilisateur, const CString& chemin);
+    INT_PTR OuvrePiece(CUser* utilisateur, const CString& chemin);
     void RafraichitArbreFonctions(bool remplit) override;
     // Shows the workspace pane when hidden, hides it when shown.
     void BasculeWorkspace();
@@ -139,8 +148,16 @@ public:
     bool IsVisible() const override;
     void ListeVuesProgramme(std::vector<NCVueProgramme*>& vues) override;
 
+    // The machine dialog, modal, for that user (null: the current one) on that installation
+    // (relative to the user's machines folder, or absolute; empty: none chosen). The result.
+    int OuvreMachine(CUser* utilisateur, const CString& chemin);
+
     // Closes the frame as its base does: no question, no preferences saved (a batch run).
     void FermeSansQuestion() { SECMDIFrameWnd::OnClose(); }
+
+    // The tool-library dialog, modal, for that user on that library (a name relative to the
+    // user's tool-library folder, or absolute; empty for none). Its result.
+    INT_PTR OuvreLibrairieOutils(CUser* utilisateur, const CString& chemin);
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -156,6 +173,12 @@ protected:
     // The lights panel on the current plan's light element.
     void OnLumieres();
     void OnMiseEnPosition();
+    // 32810: the tool-library dialog for the current user, on no library.
+    void OnLibrairieOutils();
+    void OnChargeBrut();
+    void OnChargeBride();
+    void OnChargePiece();
+    void OnMachine() { OuvreMachine(nullptr, CString()); }
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     void OnChoixCanal();
     void OnAide();

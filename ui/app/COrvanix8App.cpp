@@ -362,6 +362,27 @@ void COrvanix8App::SauveEspaceTravail(const CString& chemin)
     simulation.Sauve();
 }
 
+bool COrvanix8App::IsEspaceTravailActif(const CString& chemin)
+{
+    CString espace;
+    return m_preferences.m_bWorkspace && GetCheminEspaceTravail(chemin, espace) && VerifieEspacesTravail(espace);
+}
+
+bool COrvanix8App::RestaureEspacesTravail(const CString& chemin)
+{
+    CString espace;
+    if (!m_pMainFrame || !GetCheminEspaceTravail(chemin, espace) || !VerifieEspacesTravail(espace)) return false;
+    NCWorkspaceManagerEx ecran;
+    ecran.Capture();
+    NCWorkspaceManagerEx& preparation = m_pMainFrame->GetGestionnaireEspace();
+    preparation.m_fichier = espace;
+    m_pMainFrame->GetGestionnaireSimulation().m_fichier = espace + "2";
+    if (!preparation.Lire()) return false;
+    preparation.Applique(ecran);
+    preparation.RestaureVuesFlottantes();
+    return true;
+}
+
 CDocument* COrvanix8App::OuvreGamme(const char* chemin, bool espaceTravail)
 {
     if (IsSimulationEnCours() || !m_pModeleVue) return nullptr;

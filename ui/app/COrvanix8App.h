@@ -98,6 +98,8 @@ public:
     bool VerifieEspacesTravail(const char* espace);
     // Saves the plan's two layouts (the closing frame, the document's save).
     void SauveEspaceTravail(const CString& chemin) override;
+    bool IsEspaceTravailActif(const CString& chemin) override;
+    bool RestaureEspacesTravail(const CString& chemin) override;
 
 protected:
     void OnAppAbout();

@@ -4,11 +4,11 @@
 
 #include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/NCBoitesMessage.h"
-#include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
-#include "services/users/CUser.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "plan/current/NCGammeSelection.h"
+#include "plan/elements/CheminsGamme.h"
+#include "plan/process/JournalGamme.h"
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeActivationMachine.h"
 #include "plan/elements/NCGammeBride.h"
@@ -19,13 +19,18 @@
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CWinApp.h"
 #include "scene/sets/NCBride.h"
+#include "ui/controls/DoModalDepuisModele.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
+#include "ui/setup/CBrideDlg.h"
+#include "ui/setup/CBrutDlg.h"
+#include "ui/setup/CPieceDlg.h"
 #include "ui/setup/CFctInitDlg.h"
+#include "ui/setup/CMachineDlg.h"
 #include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/CActiveMachineDlg.h"
@@ -35,6 +40,7 @@
 #include "ui/simulation/CFctTransformationDlg.h"
 #include "ui/simulation/CLumieresDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
+#include "ui/tools/COutilsDlg.h"
 
 namespace {
 
@@ -172,6 +178,18 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
 {
     NCGamme* gamme = GetGammeCourante();
     switch (element->GetType()) {
+    case E::TYPE_PIECE: {
+        CPieceDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
+        return int(DoModalDepuisModele(dialogue, 618));
+    }
+    case E::TYPE_BRIDE: {
+        CBrideDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
+        return int(DoModalDepuisModele(dialogue, 428));
+    }
+    case E::TYPE_BRUT: {
+        CBrutDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
+        return int(DoModalDepuisModele(dialogue, 314));
+    }
     case E::TYPE_LIGHT: OuvreLumieres(element); return IDCANCEL;
     case E::TYPE_SIMULATION: {
         CSimulationDlg feuille(static_cast<NCGammeSimulation*>(element), gamme ? &gamme->GetTolerance() : nullptr);
@@ -179,6 +197,14 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
         return IDCANCEL; // the sheet writes its settings itself; nothing reloads
     }
     case E::TYPE_GAMME: EditeSousGamme(element); return IDCANCEL;
+    case E::TYPE_MACHINE: {
+        CMachineDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
+        return int(DoModalDepuisModele(dialogue, CMachineDlg::IDD));
+    }
+    case E::TYPE_OUTIL_LIB: {
+        COutilsDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
+        return int(DoModalDepuisModele(dialogue, COutilsDlg::IDD));
+    }
     case E::TYPE_INITIALISATION: {
         auto* initialisation = static_cast<NCGammeInitialisation*>(element);
         NCMachineMove* machine = initialisation->GetMachineMove();
@@ -216,7 +242,8 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
 
 bool CCommandesElement::EditeSousGamme(NCGammeElement* element)
 {
-    const CString chemin = CheminSousGamme(element->GetNom());
+    // A relative name lies in the user's plans folder.
+    const CString chemin = CheminGamme(REPERTOIRE_GAMMES, element->GetNom());
     auto sousGamme = std::make_unique<NCGammeSelection>();
     if (chemin.IsEmpty() || sousGamme->Charge(chemin) != 0) {
         AfxMessageBox(GetMessage(3, 11, 18, 0), MB_OK | MB_ICONWARNING);
@@ -242,15 +269,9 @@ bool CCommandesElement::EditeSousGamme(NCGammeElement* element)
         delete e;
     }
     if (copie) sousGamme->AjouteElement(copie.release(), false);
-    return sousGamme->SauveSous(chemin) == 0;
-}
-
-// The file a sub-plan element names: a relative name lies in the user's plans folder.
-CString CCommandesElement::CheminSousGamme(const CString& nom)
-{
-    if (nom.IsEmpty()) return CString();
-    if (!UtilisateurCourant) return nom;
-    return UtilisateurCourant->GetCheminComplet(REPERTOIRE_GAMMES, nom);
+    // The plan is written back only inside the user's folders.
+    if (!IsEcritureAutorisee(chemin)) return SignaleEcritureRefusee(chemin);
+    return sousGamme->SauveSous(chemin) == 0 || SignaleEcritureEchouee(chemin);
 }
 
 CLumieresDlg* CCommandesElement::OuvreLumieres(NCGammeElement* element)

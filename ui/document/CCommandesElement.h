@@ -3,8 +3,6 @@
 // control share: how the element is drawn in the views, its visibility, its stock colours,
 // the shadowed display, the machine's axis positions and the end of an edit of its
 // properties (which elements are then loaded again, and how the plan reloads).
-#include "platform/mfc/CString.h"
-
 class CGammeViewTree;
 class CLumieresDlg;
 class CPositionAxeInitDlg;
@@ -67,15 +65,13 @@ public:
     // kind whose edit reloads nothing.
     static bool RechargementApresEdition(int type, bool& complet);
 
-    // The file a sub-plan element names (a relative name in the user's plans folder).
-    static CString CheminSousGamme(const CString& nom);
-
 private:
     // The properties dialog of the element's kind: IDOK when an OK asks for the reload of
     // its kind, IDCANCEL otherwise (cancelled, no dialog, or a dialog that reloads nothing).
     int EditeProprietes(NCGammeElement* element);
     // A sub-plan's simulation settings, edited and saved back into its file; false when the
-    // file cannot be loaded ([3,11,18,0] shown), the sheet is cancelled or the save fails.
+    // file cannot be loaded ([3,11,18,0] shown), the sheet is cancelled, or the file lies
+    // outside the user's folders or cannot be written (both reported).
     bool EditeSousGamme(NCGammeElement* element);
 
     CGammeViewTree* m_pArbre;

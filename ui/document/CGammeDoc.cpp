@@ -11,6 +11,7 @@
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
+#include "plan/current/NCParamPas.h"
 #include "machine/state/NCEtat.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/ObjetsSceneGamme.h"
@@ -730,6 +731,25 @@ bool CGammeDoc::LanceEtape()
     if (NCSimuThread* thread = LanceThreadSimulation(m_pGamme, vue ? &vue->GetScene() : nullptr, cadre, true))
         thread->SetSuiviProgrammes(true);
     return true;
+}
+
+void CGammeDoc::ContinueSimulation()
+{
+    if (!m_pGamme->GetListeRecordsCourante()) return;
+    if (GetSimulation()) {
+        LanceUsinage(m_pGamme, nullptr, nullptr, false);
+        return;
+    }
+    CSceneView* vue = GetSceneViewActive();
+    if (!vue) {
+        std::vector<CSceneView*> vues;
+        GetListeSceneViews(vues);
+        if (!vues.empty()) vue = vues.front();
+    }
+    auto* cadre = dynamic_cast<NCCadreSimulation*>(AfxGetMainWnd());
+    const bool rejeu = m_pGamme->GetParamPas() && m_pGamme->GetParamPas()->m_bDebugCorrection;
+    if (NCSimuThread* thread = LanceThreadSimulation(m_pGamme, vue ? &vue->GetScene() : nullptr, cadre, false, rejeu))
+        thread->SetSuiviProgrammes(true);
 }
 
 void CGammeDoc::DemandePause()

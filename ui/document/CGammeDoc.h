@@ -75,6 +75,9 @@ public:
     // The program views' step: a paused thread resumes, none is made step-driven.
     bool LanceEtape();
     void DemandePause();
+    // Starts the simulation thread, or resumes the paused one; in the program views'
+    // radius-compensation debug mode a new thread replays the step settings' range.
+    void ContinueSimulation();
     void OnDebutUsinage();
     void OnUsinerBrut();
     void OnUsinerPasAPas();

@@ -3,6 +3,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "scene/films/NCCompressor.h"
+#include "tools/library/NCOutilLib.h"
 #include "machine/state/NCPointMesure.h"
 #include "ui/controls/CProgressDlg.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
@@ -49,6 +50,12 @@ void RemplacePanneau(D*& tenu, D* nouveau)
 } // namespace
 
 NCApplicationDocument::NCApplicationDocument() : m_vues(16) {}
+
+NCOutilLib& NCApplicationDocument::GetLibrairieOutilsReference()
+{
+    if (!m_pLibrairieReference) m_pLibrairieReference = std::make_unique<NCOutilLib>();
+    return *m_pLibrairieReference;
+}
 
 NCCompressor& NCApplicationDocument::GetCompresseurs()
 {

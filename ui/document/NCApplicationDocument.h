@@ -26,6 +26,7 @@ class CMesureDlg;
 class CComparaisonDialog;
 class CScene;
 class NCCompressor;
+class NCOutilLib;
 
 class NCApplicationDocument {
 public:
@@ -105,6 +106,13 @@ public:
     // registered and shown; null when it cannot be created.
     CPositionDlg* OuvrePositionnement(NCGamme* gamme, int position, CWnd* parent);
 
+    // ---- the tool-library dialog ----
+    // The reference tool library (the user's templates), made on first use; the dialog
+    // loads or prepares it and leaves it here when it closes.
+    NCOutilLib& GetLibrairieOutilsReference();
+    void SetDialogueOutilsOuvert(bool ouvert) { m_bDialogueOutils = ouvert; }
+    bool IsDialogueOutilsOuvert() const { return m_bDialogueOutils; }
+
     // ---- the catalogue of video compressors of films, made on first use ----
     NCCompressor& GetCompresseurs();
     // ---- switches of the interface utilities ----
@@ -118,6 +126,20 @@ public:
     // ---- what the application does for the document ----
     // Saves the window layouts of the plan to its workspace files.
     virtual void SauveEspaceTravail(const CString& chemin) { (void)chemin; }
+    // Whether the plan's layouts are restored with it: the preference asks for it and its
+    // workspace files are usable (the unusable ones are deleted).
+    virtual bool IsEspaceTravailActif(const CString& chemin)
+    {
+        (void)chemin;
+        return false;
+    }
+    // The plan's stored layouts applied over the windows on screen, its floating program
+    // panes made again; false when they cannot be read.
+    virtual bool RestaureEspacesTravail(const CString& chemin)
+    {
+        (void)chemin;
+        return false;
+    }
     // The film playback thread exists and plays.
     virtual bool IsFilmEnCours() const { return false; }
     // The film views of the main frame show the frame of a record (while an MDI child is
@@ -137,6 +159,8 @@ private:
     CPlansCoupeDlg* m_pPlansCoupe = nullptr;
     CLumieresDlg* m_pLumieres = nullptr;
     std::unique_ptr<NCCompressor> m_pCompresseurs;
+    std::unique_ptr<NCOutilLib> m_pLibrairieReference;
+    bool m_bDialogueOutils = false;
     std::unique_ptr<CComparaisonDialog> m_pComparaison;
     bool m_bInterruption = false;
     bool m_bLoupe = false;

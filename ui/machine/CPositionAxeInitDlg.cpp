@@ -1,21 +1,34 @@
 #include "ui/machine/CPositionAxeInitDlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/files/TexteValeurs.h"
+#include "machine/model/ChaineMachine.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMachine.h"
+#include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/CInPlaceEdit.h"
+#include "ui/simulation/ControlesSimulation.h"
 #include "ui/document/AccesseursApplication.h"
 
 BEGIN_MESSAGE_MAP(CPositionAxeInitDlg, CDialog)
 ON_WM_HSCROLL()
 ON_NOTIFY(LVN_ITEMCHANGED, CPositionAxeInitDlg::IDC_GRILLE, OnChangeLigne)
 ON_EN_KILLFOCUS(CPositionAxeInitDlg::IDC_SAISIE, OnSaisie)
+// The cell editor reports with its own id.
+ON_NOTIFY(LVN_ENDLABELEDIT, CPositionAxeInitDlg::IDC_SAISIE, OnFinEdition)
+ON_CBN_SELCHANGE(CPositionAxeInitDlg::IDC_CHOIX_POSITION, OnChoixPosition)
+ON_BN_CLICKED(CPositionAxeInitDlg::IDC_DEFINIR, OnDefinir)
+ON_BN_CLICKED(CPositionAxeInitDlg::IDC_ANIMER, OnAnimer)
+ON_BN_CLICKED(CPositionAxeInitDlg::IDC_ARRETER, OnArreter)
+ON_BN_CLICKED(CPositionAxeInitDlg::IDC_COLLISIONS, OnCollisions)
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
@@ -35,7 +48,14 @@ CPositionAxeInitDlg::CPositionAxeInitDlg(NCEtat* etat, NCMachineMove* machine, C
       m_pEtatMachine(etat && machine ? etat->GetEtatMachine(machine) : nullptr)
 {
     if (m_pEtatMachine) m_sauvee = m_pEtatMachine->GetPosition();
+    if (m_pMachine) {
+        m_zeroSauve = m_pMachine->GetZeroMachine();
+        NCListeS<NCMachinePosition>& speciales = m_pMachine->GetPositionsSpeciales();
+        for (UINT i = 0; i < speciales.GetNombre(); ++i) m_speciales.push_back(*speciales.Element(i));
+    }
 }
+
+CPositionAxeInitDlg::~CPositionAxeInitDlg() = default;
 
 BOOL CPositionAxeInitDlg::CreeFenetre(int mode)
 {
@@ -65,7 +85,22 @@ BOOL CPositionAxeInitDlg::OnInitDialog()
     for (int c = 0; c < 6; ++c)
         m_grille.InsertColumn(c, GetMessage(2, 109, 2, colonnes[c].d), LVCFMT_LEFT, int(w * colonnes[c].part));
     m_curseur.SetRange(0, CURSEUR_MAX);
+    const auto texte = [this](int id, const CString& t) {
+        if (CWnd* c = GetDlgItem(id)) c->SetWindowText(t);
+    };
+    texte(5025, GetMessage(2, 109, 6, 0));
+    texte(5013, GetMessage(2, 109, 7, 0));
+    texte(IDC_ANIMER, GetMessage(2, 109, 7, 1));
+    texte(IDC_ARRETER, GetMessage(2, 109, 7, 2));
+    texte(IDC_COLLISIONS, GetMessage(2, 109, 8, 0));
+    texte(IDC_LIBELLE_SPECIALE, GetMessage(2, 109, 3, 2));
+    texte(IDC_DEFINIR, GetMessage(2, 109, 3, 1));
+    RemplitPositions();
+    if (m_bRestreint)
+        for (int id : {IDC_GROUPE_SPECIALE, IDC_LIBELLE_SPECIALE, IDC_DEFINIR, IDC_POSITION_DEFINIE})
+            if (CWnd* c = GetDlgItem(id)) c->ShowWindow(SW_HIDE);
     RemplitListe();
+    SauveCourses();
     return TRUE;
 }
 
@@ -206,30 +241,299 @@ void CPositionAxeInitDlg::OnSaisie()
     if (m_nLigne >= 0 && !texte.IsEmpty()) SetValeurAxe(m_nLigne, float(std::atof(texte)));
 }
 
+namespace {
+
+bool MemesValeurs(const NCMachinePosition& a, const NCMachinePosition& b)
+{
+    if (a.GetNombre() != b.GetNombre()) return false;
+    for (UINT i = 0; i < a.GetNombre(); ++i)
+        if (a.Get(i) != b.Get(i)) return false;
+    return true;
+}
+
+} // namespace
+
 bool CPositionAxeInitDlg::IsModifie() const
 {
     if (!m_pEtatMachine) return false;
-    const NCMachinePosition& courante = m_pEtatMachine->GetPosition();
-    if (courante.GetNombre() != m_sauvee.GetNombre()) return true;
-    for (UINT i = 0; i < courante.GetNombre(); ++i)
-        if (courante.Get(i) != m_sauvee.Get(i)) return true;
+    if (!MemesValeurs(m_pEtatMachine->GetPosition(), m_sauvee)) return true;
+    if (!m_pMachine) return false;
+    if (!MemesValeurs(m_pMachine->GetZeroMachine(), m_zeroSauve)) return true;
+    NCListeS<NCMachinePosition>& speciales = m_pMachine->GetPositionsSpeciales();
+    if (speciales.GetNombre() != m_speciales.size()) return true;
+    for (UINT i = 0; i < speciales.GetNombre(); ++i)
+        if (!MemesValeurs(*speciales.Element(i), m_speciales[i])) return true;
     return false;
 }
 
 void CPositionAxeInitDlg::OnOK()
 {
+    ArreteAnimation();
     OnSaisie();
+    if (m_pEtat) m_pEtat->EffaceCollisions();
     ShowWindow(SW_HIDE);
     RafraichitScenes();
 }
 
 void CPositionAxeInitDlg::OnCancel()
 {
+    ArreteAnimation();
+    FermeEditeur();
+    if (m_pEtat) m_pEtat->EffaceCollisions();
     if (IsModifie()) {
+        if (m_pMachine) {
+            m_pMachine->GetZeroMachine() = m_zeroSauve;
+            m_pMachine->AppliqueZeroMachine();
+            NCListeS<NCMachinePosition>& speciales = m_pMachine->GetPositionsSpeciales();
+            speciales.Vide();
+            for (const NCMachinePosition& p : m_speciales) *speciales.AjouteElement() = p;
+        }
         m_pEtatMachine->GetPosition() = m_sauvee;
         Deplace();
-        MetAJourLignes();
     }
+    RestaureCourses();
+    RemplitPositions();
+    MetAJourLignes();
     ShowWindow(SW_HIDE);
     RafraichitScenes();
+}
+
+void CPositionAxeInitDlg::SauveCourses()
+{
+    m_coursesMin.clear();
+    m_coursesMax.clear();
+    for (int ligne = 0; ligne < GetNombreLignes(); ++ligne)
+        if (NCMachineEntite* e = GetEntite(ligne))
+            for (int j = 0; j < e->GetLiaison().GetNbDegresLiberte(); ++j) {
+                m_coursesMin.push_back(e->GetLiaison().GetCourseMin(j));
+                m_coursesMax.push_back(e->GetLiaison().GetCourseMax(j));
+            }
+}
+
+void CPositionAxeInitDlg::RestaureCourses()
+{
+    size_t k = 0;
+    for (int ligne = 0; ligne < GetNombreLignes(); ++ligne)
+        if (NCMachineEntite* e = GetEntite(ligne))
+            for (int j = 0; j < e->GetLiaison().GetNbDegresLiberte() && k < m_coursesMin.size(); ++j, ++k) {
+                e->GetLiaison().SetCourseMin(j, m_coursesMin[k]);
+                e->GetLiaison().SetCourseMax(j, m_coursesMax[k]);
+            }
+}
+
+void CPositionAxeInitDlg::RemplitPositions()
+{
+    CComboBox* choix = static_cast<CComboBox*>(GetDlgItem(IDC_CHOIX_POSITION));
+    CComboBox* definie = static_cast<CComboBox*>(GetDlgItem(IDC_POSITION_DEFINIE));
+    for (CComboBox* c : {choix, definie})
+        if (c) c->ResetContent();
+    if (!m_pMachine) return;
+    if (choix) choix->AddString(GetMessage(2, 109, 6, 1));
+    if (definie) definie->AddString(GetMessage(2, 109, 6, 3));
+    NCListeS<NCMachinePosition>& speciales = m_pMachine->GetPositionsSpeciales();
+    for (UINT i = 0; i < speciales.GetNombre(); ++i) {
+        CString texte;
+        texte.Format("%s %d : %s", GetMessage(2, 109, 6, 2).c_str(), int(i + 1),
+                     speciales.Element(i)->GetNom().c_str());
+        for (CComboBox* c : {choix, definie})
+            if (c) c->AddString(texte);
+    }
+    if (definie) definie->SetCurSel(0);
+}
+
+CInPlaceEdit* CPositionAxeInitDlg::EditeCellule(int ligne, int colonne)
+{
+    if (m_pEditeur || !GetEntite(ligne) || colonne < 1 || colonne > 4) return nullptr;
+    if (m_bRestreint && colonne != 1) return nullptr;
+    auto editeur = std::make_unique<CInPlaceEdit>(ligne, colonne, m_grille.GetItemText(ligne, colonne));
+    CRect cellule;
+    m_grille.GetSubItemRect(ligne, colonne, LVIR_BOUNDS, cellule);
+    if (!editeur->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL, cellule, &m_grille,
+                         IDC_SAISIE))
+        return nullptr;
+    editeur->AjusteTaille();
+    m_pEditeur = std::move(editeur);
+    return m_pEditeur.get();
+}
+
+void CPositionAxeInitDlg::FermeEditeur()
+{
+    if (!m_pEditeur) return;
+    m_pEditeurFini = std::move(m_pEditeur);
+    if (m_pEditeurFini->GetSafeHwnd()) m_pEditeurFini->DestroyWindow();
+}
+
+void CPositionAxeInitDlg::OnFinEdition(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const auto* fin = reinterpret_cast<NMLVDISPINFO*>(pNMHDR);
+    *pResult = 1;
+    if (!m_pEditeur) return;
+    // The editor goes first: what follows rewrites the rows under it.
+    FermeEditeur();
+    if (fin->item.pszText) ModifieCellule(fin->item.iItem, fin->item.iSubItem, fin->item.pszText);
+}
+
+void CPositionAxeInitDlg::ModifieCellule(int ligne, int colonne, const CString& texte)
+{
+    NCMachineEntite* entite = GetEntite(ligne);
+    if (!entite || texte.IsEmpty() || (m_bRestreint && colonne != 1)) return;
+    const float v = float(std::atof(texte));
+    const int r = GetRegistre(ligne);
+    const int degre = r - entite->GetRegistre();
+    switch (colonne) {
+    case 1: SetValeurAxe(ligne, v); break;
+    case 2:
+    case 3: {
+        const float valeur = LitReel(m_grille.GetItemText(ligne, 1));
+        colonne == 2 ? entite->GetLiaison().SetCourseMin(degre, v) : entite->GetLiaison().SetCourseMax(degre, v);
+        MetAJourLigne(ligne, entite, degre);
+        // The value measured against the new limits; the register moves only when it differs.
+        SetValeurAxe(ligne, valeur);
+        break;
+    }
+    case 4:
+        if (!m_pMachine || !m_pEtat) return;
+        m_pMachine->GetZeroMachine().Ref(UINT(r)) = v;
+        m_pMachine->AppliqueZeroMachine();
+        Deplace();
+        MetAJourLignes();
+        break;
+    default: break;
+    }
+}
+
+void CPositionAxeInitDlg::OnChoixPosition()
+{
+    const CComboBox* choix = static_cast<CComboBox*>(GetDlgItem(IDC_CHOIX_POSITION));
+    ChoisitPosition(choix ? choix->GetCurSel() : CB_ERR);
+}
+
+void CPositionAxeInitDlg::ChoisitPosition(int item)
+{
+    ArreteAnimation();
+    if (!m_pEtatMachine || !m_pMachine || !m_pEtat) return;
+    NCMachinePosition& courante = m_pEtatMachine->GetPosition();
+    NCListeS<NCMachinePosition>& speciales = m_pMachine->GetPositionsSpeciales();
+    if (item == 0) {
+        for (UINT i = 0; i < courante.GetNombre(); ++i) courante.Set(i, 0.0f);
+        m_fValeur = 0;
+    } else if (item > 0 && UINT(item) <= speciales.GetNombre()) {
+        courante = *speciales.Element(UINT(item - 1));
+    }
+    Deplace();
+    MetAJourLignes();
+}
+
+void CPositionAxeInitDlg::OnDefinir()
+{
+    const CComboBox* definie = static_cast<CComboBox*>(GetDlgItem(IDC_POSITION_DEFINIE));
+    DefinitPosition(definie ? definie->GetCurSel() : CB_ERR);
+}
+
+void CPositionAxeInitDlg::DefinitPosition(int item)
+{
+    if (!m_pMachine || !m_pEtatMachine || item < 0) return;
+    NCListeS<NCMachinePosition>& speciales = m_pMachine->GetPositionsSpeciales();
+    NCMachinePosition* cible = nullptr;
+    int choisi = item;
+    if (item == 0) {
+        cible = speciales.AjouteElement();
+        cible->SetNbRegistres(UINT(m_pMachine->GetNbRegistres()));
+        choisi = int(speciales.GetNombre());
+    } else if (UINT(item) <= speciales.GetNombre()) {
+        cible = speciales.Element(UINT(item - 1));
+    }
+    if (!cible) return;
+    const CString nom = cible->GetNom();
+    *cible = m_pEtatMachine->GetPosition();
+    cible->SetNom(nom);
+    RemplitPositions();
+    if (auto* choix = static_cast<CComboBox*>(GetDlgItem(IDC_CHOIX_POSITION))) choix->SetCurSel(choisi);
+}
+
+void CPositionAxeInitDlg::OnCollisions()
+{
+    if (!IsCoche(*this, IDC_COLLISIONS) && m_pEtat) m_pEtat->EffaceCollisions();
+}
+
+namespace {
+
+// A speed factor of the animation in [0.25, 1], from the dialog's own generator.
+float FacteurVitesse(unsigned& graine)
+{
+    graine = graine * 1103515245u + 12345u;
+    return float((graine >> 16) & 0x7FFF) / 32767.0f * 0.75f + 0.25f;
+}
+
+} // namespace
+
+void CPositionAxeInitDlg::OnAnimer() { DemarreAnimation(); }
+
+void CPositionAxeInitDlg::OnArreter() { ArreteAnimation(); }
+
+void CPositionAxeInitDlg::DemarreAnimation()
+{
+    if (!m_pMachine || !m_pEtat || !m_pEtatMachine) return;
+    m_bAnimation = true;
+    m_animMin.clear();
+    m_animMax.clear();
+    m_animVitesse.clear();
+    m_animSens.clear();
+    float etendue = 0.0f;
+    NCEtatEntite& entites = m_pEtatMachine->GetEntites();
+    for (UINT i = 0; i < entites.GetNombre(); ++i) {
+        NCMachineEntite* e = entites.Element(i)->GetEntite();
+        if (!e || e->GetRegistre() < 0) continue;
+        const bool ancree = IsEntiteAncree(*m_pMachine, e);
+        for (int j = 0; j < e->GetLiaison().GetNbDegresLiberte(); ++j) {
+            const size_t r = size_t(e->GetRegistre() + j);
+            if (r >= m_animMin.size()) {
+                m_animMin.resize(r + 1, 0.0f);
+                m_animMax.resize(r + 1, 0.0f);
+                m_animVitesse.resize(r + 1, 0.0f);
+                m_animSens.resize(r + 1, 0);
+            }
+            m_animMin[r] = e->GetLiaison().GetCourseMin(j);
+            m_animMax[r] = e->GetLiaison().GetCourseMax(j);
+            m_animSens[r] = ancree ? 0 : 1;
+            m_animVitesse[r] = FacteurVitesse(m_nGraine);
+            etendue = std::max(etendue, std::fabs(m_animMax[r] - m_animMin[r]));
+        }
+    }
+    m_fPasAnimation = etendue * 0.01f;
+    if (GetSafeHwnd()) SetTimer(TIMER_ANIMATION, PERIODE_ANIMATION);
+}
+
+void CPositionAxeInitDlg::ArreteAnimation()
+{
+    if (!m_bAnimation) return;
+    if (GetSafeHwnd()) KillTimer(TIMER_ANIMATION);
+    m_bAnimation = false;
+}
+
+void CPositionAxeInitDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == TIMER_ANIMATION && m_bAnimation) AnimeUnPas();
+}
+
+void CPositionAxeInitDlg::AnimeUnPas()
+{
+    if (!m_pMachine || !m_pEtat || !m_pEtatMachine) return;
+    NCMachinePosition& p = m_pEtatMachine->GetPosition();
+    for (UINT i = 0; i < p.GetNombre() && i < m_animSens.size(); ++i) {
+        float v = p.Get(i) + m_animVitesse[i] * m_fPasAnimation * float(m_animSens[i]);
+        if (v > m_animMax[i]) {
+            v = m_animMax[i];
+            m_animSens[i] = -m_animSens[i];
+            m_animVitesse[i] = FacteurVitesse(m_nGraine);
+        }
+        if (!(v >= m_animMin[i])) {
+            v = m_animMin[i];
+            m_animSens[i] = -m_animSens[i];
+            m_animVitesse[i] = FacteurVitesse(m_nGraine);
+        }
+        p.Set(i, v);
+    }
+    Deplace();
+    MetAJourLignes();
 }

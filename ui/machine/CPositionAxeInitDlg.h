@@ -2,13 +2,20 @@
 // The axis positions of one running machine, live in the simulation state: one row a degree of
 // freedom of a machine element with a register (name, value, travel limits, zero value,
 // register). A value typed for the selected row, or the slider, moves the machine at once: the
-// state's objects are placed again and the scenes redrawn. OK keeps the position; Cancel (and
-// Escape) puts back the position the dialog started from. In the simulator only the values
-// can be changed.
+// state's objects are placed again and the scenes redrawn. A position of the machine can be
+// chosen, and an animation sweeps every free axis between its limits. In full mode the cells
+// also edit the travel limits and the machine's zero, and the current position can be stored
+// as a special position. OK keeps everything; Cancel (and Escape) puts back what the dialog
+// started from. The simulator opens it restricted: only the values can be changed.
+#include <memory>
+#include <vector>
+
 #include "machine/state/NCMachinePosition.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CSliderCtrl.h"
+
+class CInPlaceEdit;
 
 class NCEtat;
 class NCEtatMachine;
@@ -25,12 +32,22 @@ public:
         IDC_MINIMUM = 5003,
         IDC_MAXIMUM = 5004,
         IDC_VALEUR = 5007,
-        IDC_SAISIE = 5009
+        IDC_SAISIE = 5009,
+        IDC_ANIMER = 5011,
+        IDC_ARRETER = 5012,
+        IDC_COLLISIONS = 5021,
+        IDC_DEFINIR = 5022,
+        IDC_LIBELLE_SPECIALE = 5023,
+        IDC_CHOIX_POSITION = 5024,
+        IDC_POSITION_DEFINIE = 5026,
+        IDC_GROUPE_SPECIALE = 5027
     };
+    enum { TIMER_ANIMATION = 1, PERIODE_ANIMATION = 100 };
     // The slider's last position: 270 degrees of the course.
     static constexpr int CURSEUR_MAX = 270;
 
     CPositionAxeInitDlg(NCEtat* etat, NCMachineMove* machine, CWnd* parent = nullptr);
+    ~CPositionAxeInitDlg() override;
 
     // Modeless, from the template; restricted (values only) for a non-zero mode.
     BOOL CreeFenetre(int mode);
@@ -52,12 +69,36 @@ public:
     CListCtrl& GetGrille() { return m_grille; }
     // The position is no longer the one the dialog started from.
     bool IsModifie() const;
+    bool IsRestreint() const { return m_bRestreint; }
+
+    // The cell editor over a row's cell: the value (column 1) in any mode, the travel limits
+    // (2, 3) and the zero (4) in full mode; null when refused.
+    CInPlaceEdit* EditeCellule(int ligne, int colonne);
+    // The end of a cell's edit: the value, a travel limit (the value then measured against the
+    // new limits) or the machine's zero at that register. An empty text changes nothing.
+    void ModifieCellule(int ligne, int colonne, const CString& texte);
+    // Item 0 puts every register at 0; item k the k-th special position.
+    void ChoisitPosition(int item);
+    // The current position stored: item 0 as a new special position, item k over the k-th.
+    void DefinitPosition(int item);
+    void DemarreAnimation();
+    void ArreteAnimation();
+    bool IsAnimation() const { return m_bAnimation; }
+    // One tick of the animation.
+    void AnimeUnPas();
     NCEtatMachine* GetEtatMachine() const { return m_pEtatMachine; }
 
 protected:
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnChangeLigne(NMHDR* pNMHDR, LRESULT* pResult);
     void OnSaisie();
+    void OnFinEdition(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnChoixPosition();
+    void OnDefinir();
+    void OnAnimer();
+    void OnArreter();
+    void OnCollisions();
+    void OnTimer(UINT_PTR nIDEvent);
     void PostNcDestroy() override { delete this; }
     DECLARE_MESSAGE_MAP()
 
@@ -68,12 +109,27 @@ private:
     void ChoisitLigne(int ligne);
     void AfficheValeur();
     void Deplace();
+    void RemplitPositions();
+    // Saves, or puts back, the travel limits of every row's link.
+    void SauveCourses();
+    void RestaureCourses();
+    void FermeEditeur();
 
     NCEtat* m_pEtat;
     NCMachineMove* m_pMachineMove;
     NCMachine* m_pMachine;
     NCEtatMachine* m_pEtatMachine;
     NCMachinePosition m_sauvee;
+    NCMachinePosition m_zeroSauve;
+    std::vector<NCMachinePosition> m_speciales;
+    std::vector<float> m_coursesMin, m_coursesMax;
+    std::unique_ptr<CInPlaceEdit> m_pEditeur;
+    std::unique_ptr<CInPlaceEdit> m_pEditeurFini;
+    bool m_bAnimation = false;
+    float m_fPasAnimation = 0;
+    std::vector<float> m_animMin, m_animMax, m_animVitesse;
+    std::vector<int> m_animSens;
+    unsigned m_nGraine = 1;
     bool m_bRestreint = true;
     bool m_bMiseAJour = false;
     int m_nLigne = -1;

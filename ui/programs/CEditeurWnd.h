@@ -9,6 +9,12 @@ public:
     // Shows the file; the empty path clears the window.
     void AfficheFichier(const char* chemin);
     const CString& GetFichier() const { return m_sFichier; }
+    // The display filters that hide text between square brackets and between braces.
+    void SetFiltres(bool crochets, bool accolades)
+    {
+        m_bCrochets = crochets;
+        m_bAccolades = accolades;
+    }
     bool Imprime(bool dialogue) override;
     // The current line; false when it did not change.
     bool SetLigneCourante(int lien, int ligne);

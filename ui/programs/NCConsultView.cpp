@@ -25,6 +25,8 @@
 #include "ui/frames/NCCadreAncrableProgramme.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
+#include "ui/panels/CTrajAffichageDlg.h"
+#include "ui/programs/DebugCorrection.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/win32/OuvreFichier.h"
 #include "ui/programs/EditSeqno.h"
@@ -54,6 +56,9 @@ ON_COMMAND(33170, OnFermeTout)
 ON_COMMAND(33172, OnOuvreProgrammeMenu)
 ON_COMMAND(33173, OnFermeProgrammeMenu)
 ON_COMMAND(33036, OnDebutTrajectoire)
+ON_COMMAND(32830, OnTrajAffichage)
+ON_COMMAND(33203, OnDebugCorrection)
+ON_UPDATE_COMMAND_UI(33203, OnUpdateDebugCorrection)
 ON_COMMAND(33037, OnFinTrajectoire)
 ON_UPDATE_COMMAND_UI(33036, OnUpdateDebutTrajectoire)
 ON_UPDATE_COMMAND_UI(33037, OnUpdateFinTrajectoire)
@@ -444,7 +449,7 @@ void NCConsultView::OnLButtonUp(UINT, CPoint point)
     // Elsewhere on a row: the simulation goes there, unless it runs.
     if (IsSimulationEnCours()) return;
     const NCTextPosition p = m_editeur.GetPositionLigne(n);
-    if (m_editeur.GetLien(p.lien)) AllerA(p.lien, p.ligne);
+    if (m_editeur.GetLien(p.lien)) AllerA(p.lien, p.ligne, true);
 }
 
 bool NCConsultView::IsOccupe() const
@@ -453,11 +458,17 @@ bool NCConsultView::IsOccupe() const
     return application && application->IsProgressionAffichee();
 }
 
-void NCConsultView::AllerA(int lien, int ligne)
+void NCConsultView::AllerA(int lien, int ligne, bool rejeu)
 {
     NCGammeSelection* gamme = GammeCourante();
     const NCTextProgLien* l = m_editeur.GetLien(lien);
-    if (gamme && l) gamme->ChercheIndiceArret(l->numero, ligne, m_nMachine, m_nCanal);
+    if (!gamme || !l) return;
+    NCConsult::Indice cible;
+    if (rejeu && PositionCourante(cible)) {
+        cible.Recherche(l->numero, ligne, m_nMachine, m_nCanal);
+        if (RejoueJusqua(*gamme, cible)) return;
+    }
+    gamme->ChercheIndiceArret(l->numero, ligne, m_nMachine, m_nCanal);
 }
 
 void NCConsultView::OnLButtonDblClk(UINT, CPoint point)
@@ -541,7 +552,8 @@ void NCConsultView::OnPremiereLigne() { AllerA(m_editeur.GetCourante().lien, 0);
 void NCConsultView::OnDerniereLigne()
 {
     const NCTextProgLien* l = m_editeur.GetLien(m_editeur.GetCourante().lien);
-    if (l && l->fichier) AllerA(m_editeur.GetCourante().lien, int(l->fichier->GetNbLignes()) - 1);
+    if (IsSimulationEnCours()) return;
+    if (l && l->fichier) AllerA(m_editeur.GetCourante().lien, int(l->fichier->GetNbLignes()) - 1, true);
 }
 
 namespace {
@@ -568,6 +580,10 @@ void NCConsultView::OnBlocPrecedent()
 {
     NCGammeSelection* gamme = GammeCourante();
     if (IsOccupe() || !gamme) return;
+    if (IsDebugCorrection() && IsSimulationEnCours()) {
+        DemandePauseSimulation();
+        return;
+    }
     if (m_pEdition) {
         DefileEdition(-1);
         MetAJourAscenseurs();
@@ -614,7 +630,16 @@ void NCConsultView::OnBlocSuivant()
     }
     int n = 0;
     if (!m_editeur.GetLigneCouranteVisible(n)) return;
-    gamme->PasSuivant(m_nMachine, m_nCanal, m_editeur.IsLienOuvert(m_editeur.GetPremiereLigne() + n + 1));
+    const bool ouvert = m_editeur.IsLienOuvert(m_editeur.GetPremiereLigne() + n + 1);
+    if (IsDebugCorrection() && !GetSimulation() && PositionCourante(i)) {
+        // The target is the position a step reaches; the plan stays until the replay moves it.
+        gamme->PasSuivant(m_nMachine, m_nCanal, ouvert);
+        const NCConsult::Indice cible = gamme->GetIndiceCourant();
+        gamme->SetIndiceArret(i);
+        if (!RejoueJusqua(*gamme, cible)) PlaceArret(*gamme, cible);
+        return;
+    }
+    gamme->PasSuivant(m_nMachine, m_nCanal, ouvert);
     SynchroniseVues();
 }
 
@@ -734,6 +759,12 @@ void NCConsultView::BasculeTrajectoire(bool fin)
 }
 
 void NCConsultView::OnDebutTrajectoire() { BasculeTrajectoire(false); }
+
+void NCConsultView::OnTrajAffichage() { OuvreTrajAffichage(); }
+
+void NCConsultView::OnDebugCorrection() { BasculeDebugCorrection(); }
+
+void NCConsultView::OnUpdateDebugCorrection(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsDebugCorrection() ? 1 : 0); }
 
 void NCConsultView::OnFinTrajectoire() { BasculeTrajectoire(true); }
 

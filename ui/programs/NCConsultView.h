@@ -146,6 +146,9 @@ protected:
     void OnFermeProgrammeMenu();
     void OnDebutTrajectoire();
     void OnFinTrajectoire();
+    void OnTrajAffichage();
+    void OnDebugCorrection();
+    void OnUpdateDebugCorrection(CCmdUI* pCmdUI);
     void OnUpdateDebutTrajectoire(CCmdUI* pCmdUI);
     void OnUpdateFinTrajectoire(CCmdUI* pCmdUI);
     void OnImprime();
@@ -181,7 +184,9 @@ private:
     // The plan's position as a cursor on its current store; false without either.
     bool PositionCourante(NCConsult::Indice& position) const;
     // The plan's go-to: the simulation stands at a row's position.
-    void AllerA(int lien, int ligne);
+    // The plan goes to the line; with rejeu, in the radius-compensation debug mode, a later
+    // line is reached by a replay of the records.
+    void AllerA(int lien, int ligne, bool rejeu = false);
     // The application's progress window is shown: commands, keys and clicks wait.
     bool IsOccupe() const;
     // The range marks from the plan's toolpath range.

@@ -22,6 +22,8 @@
 #include "ui/programs/NCFenetreTexte.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
+#include "ui/panels/CTrajAffichageDlg.h"
+#include "ui/programs/DebugCorrection.h"
 
 IMPLEMENT_DYNCREATE(NCMultiConsultView, CView)
 
@@ -46,6 +48,10 @@ ON_COMMAND(33172, OnSansEffet)
 ON_COMMAND(33173, OnSansEffet)
 ON_COMMAND(33036, OnSansEffet)
 ON_COMMAND(33037, OnSansEffet)
+ON_COMMAND(32830, OnTrajAffichage)
+ON_COMMAND(33035, OnBlocPrecedent)
+ON_COMMAND(33203, OnDebugCorrection)
+ON_UPDATE_COMMAND_UI(33203, OnUpdateDebugCorrection)
 ON_UPDATE_COMMAND_UI(33036, OnUpdateDesactive)
 ON_UPDATE_COMMAND_UI(33037, OnUpdateDesactive)
 ON_COMMAND(ID_FILE_PRINT, OnImprime)
@@ -522,6 +528,19 @@ void NCMultiConsultView::OnLButtonUp(UINT, CPoint point)
 }
 
 void NCMultiConsultView::OnUpdateDesactive(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+void NCMultiConsultView::OnTrajAffichage() { OuvreTrajAffichage(); }
+
+void NCMultiConsultView::OnBlocPrecedent()
+{
+    if (IsProgressionAffichee() || !IsDebugCorrection() || !IsSimulationEnCours()) return;
+    DemandePauseSimulation();
+    RafraichitScenes();
+}
+
+void NCMultiConsultView::OnDebugCorrection() { BasculeDebugCorrection(); }
+
+void NCMultiConsultView::OnUpdateDebugCorrection(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsDebugCorrection() ? 1 : 0); }
 
 bool NCMultiConsultView::Imprime(bool dialogue)
 {

@@ -95,6 +95,10 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnSansEffet() {}
     void OnUpdateDesactive(CCmdUI* pCmdUI);
+    void OnTrajAffichage();
+    void OnBlocPrecedent();
+    void OnDebugCorrection();
+    void OnUpdateDebugCorrection(CCmdUI* pCmdUI);
     void OnImprime();
     void OnImprimeDirect();
     DECLARE_MESSAGE_MAP()

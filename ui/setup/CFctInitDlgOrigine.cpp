@@ -7,12 +7,16 @@
 #include "controller/ulvo/CUlvo.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
+#include "machine/model/NCMachineException.h"
 #include "machine/running/NCMachineEnviron.h"
 #include "machine/running/NCMachineMove.h"
+#include "machine/state/NCMachinePosition.h"
+#include "plan/elements/NCGammeElementMep.h"
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
 #include "ui/setup/CFctInitDlg.h"
+#include "ui/simulation/CFctReferenceDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgOrigine, CPropertyPage)
@@ -22,6 +26,9 @@ ON_MESSAGE(CListOrgs::MSG_VALEUR, OnValeur)
 ON_MESSAGE(CListOrgs::MSG_LARGEUR, OnLargeur)
 ON_BN_CLICKED(CFctInitDlgOrigine::IDC_UTILISE, OnUtilise)
 ON_CBN_SELCHANGE(CFctInitDlgOrigine::IDC_REFERENCE, OnReference)
+ON_CBN_SELCHANGE(CFctInitDlgOrigine::IDC_TABLE, OnSelectionObjet)
+ON_CBN_SELCHANGE(CFctInitDlgOrigine::IDC_TETE, OnSelectionObjet)
+ON_CBN_SELCHANGE(CFctInitDlgOrigine::IDC_ELEMENT, OnSelectionObjet)
 END_MESSAGE_MAP()
 
 CFctInitDlgOrigine::CFctInitDlgOrigine(CFctInitDlg* feuille) : NCPreTranslatePropertyPage(IDD), m_pFeuille(feuille)
@@ -132,10 +139,11 @@ void CFctInitDlgOrigine::LitEnvironnement()
     if (CComboBox* reference = ListeControle(*this, IDC_REFERENCE)) {
         reference->ResetContent();
         for (int o : m_nommees) reference->AddString(NomOrigine(o));
+        if (m_pFeuille->GetGamme()) reference->AddString(GetMessage(2, 79, 5, 0));
         reference->SetCurSel(0);
     }
     // The machine's tables and heads and the plan's objects, for a reference taken on an
-    // object; that reference is not offered, so they stay disabled.
+    // object.
     NCMachine* definition = m_pFeuille->GetMachine() ? m_pFeuille->GetMachine()->GetMachine() : nullptr;
     CComboBox* tables = ListeControle(*this, IDC_TABLE);
     CComboBox* tetes = ListeControle(*this, IDC_TETE);
@@ -181,6 +189,12 @@ void CFctInitDlgOrigine::LitEnvironnement()
 
 double CFctInitDlgOrigine::Reference(int registre) const
 {
+    if (m_nReference == GetIndiceObjet() && m_pFeuille->GetGamme()) {
+        if (registre == m_triedre.GetAxe(0)) return m_vecteur.x;
+        if (registre == m_triedre.GetAxe(1)) return m_vecteur.y;
+        if (registre == m_triedre.GetAxe(2)) return m_vecteur.z;
+        return 0.0;
+    }
     if (m_nReference <= 0 || m_nReference >= int(m_nommees.size())) return 0.0;
     return GetValeur(m_nommees[size_t(m_nReference)], registre);
 }
@@ -188,6 +202,7 @@ double CFctInitDlgOrigine::Reference(int registre) const
 void CFctInitDlgOrigine::RemplitValeurs()
 {
     m_grille.DeleteAllItems();
+    if (m_nReference == GetIndiceObjet()) CalculeReferenceObjet(m_triedre, m_vecteur);
     for (size_t i = 0; i < m_lignes.size(); ++i) {
         const int o = m_lignes[i];
         const int ligne = m_grille.InsertItem(int(i), NomOrigine(o));
@@ -224,6 +239,7 @@ LRESULT CFctInitDlgOrigine::OnValeur(WPARAM, LPARAM lParam)
     for (const char* p = reste; p && *p; ++p)
         if (!std::isspace(static_cast<unsigned char>(*p))) return 0;
     const int r = m_registres[size_t(colonne - 1)];
+    if (m_nReference == GetIndiceObjet()) CalculeReferenceObjet(m_triedre, m_vecteur);
     Valeur(m_lignes[size_t(ligne)], r) = nombre + Reference(r);
     m_bModifie = true;
     return 1;
@@ -235,6 +251,9 @@ void CFctInitDlgOrigine::OnUtilise()
 {
     const bool actif = IsCoche(*this, IDC_UTILISE);
     ActiveControles(*this, {IDC_LIBELLE_REFERENCE, IDC_REFERENCE, IDC_GRILLE, IDC_LIBELLE_ACTIVE, IDC_ACTIVE}, actif);
+    const bool objet = actif && m_nReference == GetIndiceObjet();
+    ActiveControles(*this, {IDC_LIBELLE_TABLE, IDC_TABLE, IDC_LIBELLE_TETE, IDC_TETE, IDC_LIBELLE_ELEMENT, IDC_ELEMENT},
+                    objet);
     if (NCMachineEnviron* environnement = m_pFeuille->GetEnvironnement()) environnement->SetUseOrigines(actif);
     m_bModifie = true;
 }
@@ -243,7 +262,39 @@ void CFctInitDlgOrigine::OnReference()
 {
     CComboBox* reference = ListeControle(*this, IDC_REFERENCE);
     m_nReference = reference ? std::max(0, reference->GetCurSel()) : 0;
+    const bool objet = m_nReference == GetIndiceObjet();
+    ActiveControles(*this, {IDC_LIBELLE_TABLE, IDC_TABLE, IDC_LIBELLE_TETE, IDC_TETE, IDC_LIBELLE_ELEMENT, IDC_ELEMENT},
+                    objet);
     RemplitValeurs();
+}
+
+void CFctInitDlgOrigine::OnSelectionObjet() { RemplitValeurs(); }
+
+void CFctInitDlgOrigine::CalculeReferenceObjet(NCConsult::Triedre& triedre, NCVecteur3D& vecteur)
+{
+    NCMachineMove* machine = m_pFeuille->GetMachine();
+    NCMachine* definition = machine ? machine->GetMachine() : nullptr;
+    if (!definition) return;
+    triedre = machine->GetAxesPrincipaux(m_pFeuille->GetCanal());
+    CComboBox* tetes = ListeControle(*this, IDC_TETE);
+    CComboBox* tables = ListeControle(*this, IDC_TABLE);
+    CComboBox* elements = ListeControle(*this, IDC_ELEMENT);
+    const int tete = tetes ? tetes->GetCurSel() : -1, table = tables ? tables->GetCurSel() : -1;
+    if (tete < 0 || table < 0) return;
+    NCVecteur3D point(0, 0, 0);
+    NCGamme* gamme = m_pFeuille->GetGamme();
+    if (auto* element = gamme && elements ? dynamic_cast<NCGammeElementMep*>(
+                                                CFctReferenceDlg::GetCandidat(*gamme, elements->GetCurSel()))
+                                          : nullptr)
+        point = element->GetMiseEnPosition().GetRepere().GetOrigine();
+    NCMachinePosition zero;
+    for (int r = 0; r < m_nRegistres; ++r) zero.Set(UINT(r), 0.0f);
+    try {
+        vecteur = definition->RecherchePosOutil2Machine(zero, NCVecteur3D(0, 0, 0), tete, table, triedre.GetAxe(0),
+                                                        triedre.GetAxe(1), triedre.GetAxe(2), point);
+    } catch (const NCMachineException&) {
+        // Out of the machine's reach: the previous reference stays.
+    }
 }
 
 void CFctInitDlgOrigine::EcritEnvironnement(NCMachineEnviron& environnement) const

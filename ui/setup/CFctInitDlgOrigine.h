@@ -5,6 +5,9 @@
 // origins. Values are shown and typed relative to the chosen reference origin.
 #include <vector>
 
+#include "core/geometry/NCVecteur3D.h"
+#include "machine/records/Triedre.h"
+
 #include "ui/controls/NCPreTranslatePropertyPage.h"
 #include "ui/setup/CListOrgs.h"
 
@@ -37,6 +40,13 @@ public:
     void LitEnvironnement();
     void EcritEnvironnement(NCMachineEnviron& environnement) const;
     void RemplitValeurs();
+    // The axis values that bring the chosen object's origin (or the table's) under the chosen
+    // head, with every register at 0, and the registers of the channel's X, Y and Z axes; the
+    // vector keeps its value when nothing is chosen or the machine cannot reach it.
+    void CalculeReferenceObjet(NCConsult::Triedre& triedre, NCVecteur3D& vecteur);
+    const NCVecteur3D& GetVecteurObjet() const { return m_vecteur; }
+    // The index of the object entry of the reference list (the named origins come first).
+    int GetIndiceObjet() const { return int(m_nommees.size()); }
 
     // The working table: value of register r (0-based) for origin o (1-based).
     double GetValeur(int origine, int registre) const;
@@ -53,6 +63,7 @@ protected:
     LRESULT OnLargeur(WPARAM wParam, LPARAM lParam);
     void OnUtilise();
     void OnReference();
+    void OnSelectionObjet();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -74,4 +85,6 @@ private:
     int m_nReference = 0;
     bool m_bModifie = false;
     bool m_bNomsParNumero = false;
+    NCConsult::Triedre m_triedre{-1, -1, -1};
+    NCVecteur3D m_vecteur{0, 0, 0};
 };

@@ -30,6 +30,7 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/plan/CGammeViewTree.h"
+#include "ui/setup/CombosMachineTable.h"
 #include "ui/simulation/ControlesSimulation.h"
 
 namespace {
@@ -258,51 +259,12 @@ void CPositionDlg::RemplitListes()
 
 void CPositionDlg::RemplitMachines(int machine)
 {
-    CComboBox* combo = ListeControle(*this, IDC_MACHINE);
-    if (!combo) return;
-    combo->ResetContent();
-    NCGamme* gamme = GetGammeCourante();
-    const int n = gamme ? gamme->GetNbElements(NCGammeElement::TYPE_MACHINE) : 0;
-    if (!gamme) {
-        combo->AddString("1");
-        combo->SetCurSel(0);
-        ActiveControle(*this, IDC_MACHINE, false);
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        CString texte;
-        texte.Format("%d %s", i + 1, gamme->GetElement(i, NCGammeElement::TYPE_MACHINE)->GetNom().c_str());
-        combo->AddString(texte.c_str());
-    }
-    combo->SetCurSel(machine >= 0 && machine < n ? machine : 0);
-    ActiveControle(*this, IDC_MACHINE, n > 1);
+    if (CComboBox* combo = ListeControle(*this, IDC_MACHINE)) RemplitComboMachines(*combo, machine);
 }
 
 void CPositionDlg::RemplitTables(int table, int machine)
 {
-    CComboBox* combo = ListeControle(*this, IDC_TABLE);
-    if (!combo) return;
-    combo->ResetContent();
-    NCGamme* gamme = GetGammeCourante();
-    auto* element = gamme && machine >= 0 && machine < gamme->GetNbElements(NCGammeElement::TYPE_MACHINE)
-                        ? static_cast<NCGammeMachine*>(gamme->GetElement(machine, NCGammeElement::TYPE_MACHINE))
-                        : nullptr;
-    NCMachine* definition = element ? element->GetMachine() : nullptr;
-    if (!definition) {
-        combo->AddString("1");
-        combo->SetCurSel(0);
-        ActiveControle(*this, IDC_TABLE, false);
-        return;
-    }
-    const int n = int(definition->GetNbTables());
-    for (int i = 0; i < n; ++i) {
-        NCMachineEntite* entite = definition->GetTable(i);
-        CString texte = entite ? entite->GetNom() : CString();
-        if (texte.IsEmpty()) texte.Format("%d", i + 1);
-        combo->AddString(texte.c_str());
-    }
-    combo->SetCurSel(table >= 0 && table < n ? table : 0);
-    ActiveControle(*this, IDC_TABLE, n > 1);
+    if (CComboBox* combo = ListeControle(*this, IDC_TABLE)) RemplitComboTables(*combo, table, machine);
 }
 
 NCGammeElementMep* CPositionDlg::ElementItem(int i)

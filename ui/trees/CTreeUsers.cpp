@@ -1,7 +1,9 @@
 #include "ui/trees/CTreeUsers.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "core/colours/NCCouleur.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "geometry/models/parts/NCPiece.h"
 #include "machine/running/NCMachineMove.h"
@@ -9,6 +11,7 @@
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinTouches.h"
 #include "platform/win32/OuvreFichier.h"
 #include "platform/win32/WinShellLink.h"
@@ -22,8 +25,16 @@
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 #include "tools/library/NCOutilLib.h"
+#include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/tools/COutilsDlgNouvelleLibrairie.h"
+#include "ui/setup/CBrideDlgNouveau.h"
+#include "ui/setup/CBrutDlgNouveau.h"
+#include "ui/setup/CNomObjetDlg.h"
+#include "ui/setup/CPieceDlgNouvelle.h"
+#include "ui/setup/CMachineDlgNouvelle.h"
+#include "ui/setup/CMachineDlgSelection.h"
 
 IMPLEMENT_DYNCREATE(CTreeUsers, NCTreeCtrl)
 
@@ -40,6 +51,7 @@ ON_COMMAND(CTreeUsers::ID_NOUVEAU_DOSSIER, OnNouveauDossier)
 ON_COMMAND(NCTreeCtrl::ID_RENOMMER, OnRenommerUsers)
 ON_COMMAND(NCTreeCtrl::ID_SUPPRIMER, OnSupprimerUsers)
 ON_COMMAND(NCTreeCtrl::ID_PROPRIETES, OnProprietesUsers)
+ON_COMMAND(CTreeUsers::ID_EXPLORER, OnExplorer)
 ON_COMMAND(CTreeUsers::ID_AJOUTE_PROGRAMMES, OnAjouteProgrammes)
 ON_COMMAND(CTreeUsers::ID_DANS_BATCH, OnDansBatch)
 ON_COMMAND(CTreeUsers::ID_HORS_BATCH, OnHorsBatch)
@@ -69,19 +81,6 @@ bool Contient(std::initializer_list<int> liste, int n)
 }
 
 bool IsAbsolu(const CString& texte) { return (texte.GetLength() > 1 && texte[1] == ':') || texte.Left(2) == "\\\\"; }
-
-// A name typed or given for a file or folder: one leaf, no folder part, no way out.
-bool IsNomFeuilleSur(const CString& nom)
-{
-    if (nom.IsEmpty() || nom == "." || nom == "..") return false;
-    for (int i = 0; i < nom.GetLength(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(nom[i]);
-        if (c < 32 || c == '\\' || c == '/' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-            c == '|')
-            return false;
-    }
-    return nom.Right(1) != " " && nom.Right(1) != ".";
-}
 
 CString SansSeparateurFinal(CString chemin)
 {
@@ -574,8 +573,16 @@ void CTreeUsers::OuvreItem(HTREEITEM item)
             Deploie(item);
         return;
     }
-    if (type != FICHIER) return;
+    if (type != FICHIER || OuvreObjet(item)) return;
     const int branche = GetNumeroBranche(item);
+    if (branche == B_MACHINES) {
+        OuvreMachine(item);
+        return;
+    }
+    if (branche == B_OUTILS) {
+        if (CUser* u = GetUtilisateur(item)) OuvreLibrairie(u, u->GetCheminRelatif(B_OUTILS, GetCheminComplet(item)));
+        return;
+    }
     if (branche == B_GAMMES && IsUtilisateurCourant(item)) {
         NCFileSystem fs;
         const CString chemin = Resout(fs.GetCheminAbsolu(GetCheminComplet(item)));
@@ -592,17 +599,52 @@ void CTreeUsers::Proprietes(HTREEITEM item)
         if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, 32990, 0);
         return;
     }
-    if (type != FICHIER) return;
+    if (type != FICHIER || OuvreObjet(item)) return;
     const int branche = GetNumeroBranche(item);
     COrvanix8App* app = GetApplication();
     const bool espace = PreferencesCourantes && PreferencesCourantes->m_bWorkspace;
-    if (branche == B_GAMMES) {
+    if (branche == B_MACHINES) {
+        OuvreMachine(item);
+    } else if (branche == B_GAMMES) {
         NCFileSystem fs;
         if (app) app->OuvreGamme(Resout(fs.GetCheminAbsolu(GetCheminComplet(item))), espace);
         Rafraichit(nullptr, false);
     } else if (branche == B_BATCH) {
         if (app) app->OuvreGamme(GetCheminBatch(item), espace);
+    } else if (branche == B_OUTILS) {
+        if (CUser* u = GetUtilisateur(item)) OuvreLibrairie(u, u->GetCheminRelatif(B_OUTILS, GetCheminComplet(item)));
     }
+}
+
+void CTreeUsers::OuvreMachine(HTREEITEM item)
+{
+    CUser* u = GetUtilisateur(item);
+    auto* cadre = dynamic_cast<CMainFrame*>(GetFenetrePrincipale());
+    if (!u || !cadre) return;
+    cadre->OuvreMachine(u, u->GetCheminRelatif(7, GetCheminComplet(item)));
+}
+
+void CTreeUsers::NouvelleMachine(HTREEITEM dossier)
+{
+    CUser* u = GetUtilisateur(dossier);
+    if (!u) return;
+    CMachineDlgNouvelle nom(u, GetCheminComplet(dossier), this);
+    if (nom.DoModal() != IDOK || nom.GetNom().IsEmpty()) return;
+    const CString chemin = nom.GetDossier() + nom.GetNom();
+    NCMachineMove machine;
+    if (machine.SauveSous(chemin) != 0) {
+        Avertit(Message(3, 1, 9) + " " + chemin);
+        return;
+    }
+    Rafraichit(nullptr, false);
+    if (auto* cadre = dynamic_cast<CMainFrame*>(GetFenetrePrincipale()))
+        cadre->OuvreMachine(u, u->GetCheminRelatif(7, chemin));
+}
+
+void CTreeUsers::OnExplorer()
+{
+    auto* visionneuse = new CMachineDlgSelection(this);
+    if (!visionneuse->CreeFenetre(true)) delete visionneuse;
 }
 
 void CTreeUsers::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -801,7 +843,16 @@ void CTreeUsers::Nouveau()
         if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, 32961, 0);
         return;
     }
-    // New ISO program; the other kinds need their setup name dialogs.
+    if ((type == BRANCHE || type == DOSSIER) && GetNumeroBranche(p) == B_OUTILS) {
+        NouvelleLibrairie(p);
+        return;
+    }
+    if ((type == BRANCHE || type == DOSSIER) && NouvelObjet(p)) return;
+    if ((type == BRANCHE || type == DOSSIER) && GetNumeroBranche(p) == B_MACHINES) {
+        NouvelleMachine(p);
+        return;
+    }
+    // New ISO program.
     if (type != BRANCHE || GetNumeroBranche(p) != B_ISO || !IsUtilisateurCourant(p)) return;
     CString dossier = GetCheminComplet(p);
     NCFileSystem::NormaliseRepertoire(dossier);
@@ -818,6 +869,88 @@ void CTreeUsers::Nouveau()
         Rafraichit(nullptr, false);
         return;
     }
+}
+
+void CTreeUsers::NouvelleLibrairie(HTREEITEM p)
+{
+    CUser* u = GetUtilisateur(p);
+    CString dossier = GetCheminComplet(p);
+    if (!u || dossier.IsEmpty()) return;
+    NCFileSystem::NormaliseRepertoire(dossier);
+    COutilsDlgNouvelleLibrairie nom(u, dossier, nullptr);
+    // The name dialog writes the library and refreshes this tree.
+    if (nom.DoModal() != IDOK || nom.GetNom().IsEmpty()) return;
+    OuvreLibrairie(u, u->GetCheminRelatif(B_OUTILS, dossier + nom.GetNom()));
+}
+
+void CTreeUsers::OuvreLibrairie(CUser* utilisateur, const CString& nom)
+{
+    COrvanix8App* app = GetApplication();
+    if (CMainFrame* cadre = app ? app->GetMainFrame() : nullptr) cadre->OuvreLibrairieOutils(utilisateur, nom);
+}
+
+bool CTreeUsers::OuvreObjet(HTREEITEM item)
+{
+    const int branche = GetNumeroBranche(item);
+    if (branche != B_BRIDES && branche != B_BRUTS && branche != B_PIECES) return false;
+    CUser* u = GetUtilisateur(item);
+    COrvanix8App* app = GetApplication();
+    CMainFrame* cadre = app ? app->GetMainFrame() : nullptr;
+    if (!u || !cadre) return true;
+    NCFileSystem fs;
+    const CString chemin = u->GetCheminRelatif(branche, Resout(fs.GetCheminAbsolu(GetCheminComplet(item))));
+    if (branche == B_BRIDES)
+        cadre->OuvreBride(u, chemin);
+    else if (branche == B_BRUTS)
+        cadre->OuvreBrut(u, chemin);
+    else
+        cadre->OuvrePiece(u, chemin);
+    Rafraichit(nullptr, false);
+    return true;
+}
+
+bool CTreeUsers::NouvelObjet(HTREEITEM item)
+{
+    const int branche = GetNumeroBranche(item);
+    if (branche != B_BRIDES && branche != B_BRUTS && branche != B_PIECES) return false;
+    CUser* u = GetUtilisateur(item);
+    CString dossier = GetCheminComplet(item);
+    if (!u || dossier.IsEmpty()) return true;
+    NCFileSystem::NormaliseRepertoire(dossier);
+    std::unique_ptr<CNomObjetDlg> nom;
+    std::unique_ptr<NCFile> vide;
+    if (branche == B_BRIDES) {
+        nom = std::make_unique<CBrideDlgNouveau>(u, dossier, this);
+        vide = std::make_unique<NCBride>();
+    } else if (branche == B_BRUTS) {
+        nom = std::make_unique<CBrutDlgNouveau>(u, dossier, this);
+        vide = std::make_unique<NCBrut>();
+    } else {
+        nom = std::make_unique<CPieceDlgNouvelle>(u, dossier, this);
+        auto piece = std::make_unique<NCObjetElement>();
+        piece->SetCouleur(NCCouleur(8, 0));
+        vide = std::move(piece);
+    }
+    if (nom->DoModal() != IDOK || nom->GetNom().IsEmpty()) return true;
+    const CString chemin = dossier + nom->GetNom();
+    if (!IsDansDossiers(u, chemin)) return true;
+    if (vide->SauveSous(chemin) != 0) {
+        AfxMessageBox(CatalogueMessages.GetMessage(3, 1, 9, 0), MB_OK | MB_ICONERROR);
+        return true;
+    }
+    Rafraichit(nullptr, false);
+    COrvanix8App* app = GetApplication();
+    CMainFrame* cadre = app ? app->GetMainFrame() : nullptr;
+    if (!cadre) return true;
+    const CString relatif = u->GetCheminRelatif(branche, chemin);
+    if (branche == B_BRIDES)
+        cadre->OuvreBride(u, relatif);
+    else if (branche == B_BRUTS)
+        cadre->OuvreBrut(u, relatif);
+    else
+        cadre->OuvrePiece(u, relatif);
+    Rafraichit(nullptr, false);
+    return true;
 }
 
 void CTreeUsers::NouveauDossier()
@@ -880,7 +1013,7 @@ bool CTreeUsers::RenommeItem(HTREEITEM item, const CString& nouveau)
     CUser* u = GetUtilisateur(item);
     if ((type != DOSSIER && type != FICHIER) || !parent || !u) return false;
     // A typed name is one leaf: no folder part, no way out of the user's folders.
-    if (!IsNomFeuilleSur(nouveau)) {
+    if (!CNomObjetDlg::IsNomFeuilleSur(nouveau)) {
         Avertit(Message(3, 11, 21) + nouveau);
         return false;
     }
@@ -972,7 +1105,8 @@ bool CTreeUsers::CollerRaccourci(HTREEITEM cible)
     const int type = GetTypeItem(cible);
     const CString libelle = GetItemText(m_item_copie);
     CString dossier = GetCheminComplet(cible);
-    if ((type != BRANCHE && type != DOSSIER) || !IsNomFeuilleSur(libelle) || dossier.IsEmpty()) return false;
+    if ((type != BRANCHE && type != DOSSIER) || !CNomObjetDlg::IsNomFeuilleSur(libelle) || dossier.IsEmpty())
+        return false;
     NCFileSystem::NormaliseRepertoire(dossier);
     const CString lien = dossier + libelle + ".lnk";
     if (!IsDansDossiers(GetUtilisateur(cible), lien)) return false;
@@ -1036,7 +1170,7 @@ bool CTreeUsers::CopieFichiers(HTREEITEM source, HTREEITEM cible, bool deplaceme
     NCFileSystem::NormaliseRepertoire(dossier);
     const CString libelle = GetItemText(source);
     // Both sides inside the owners' folders; a folder never into itself.
-    if (!IsNomFeuilleSur(libelle) || !IsDansDossiers(us, depart) ||
+    if (!CNomObjetDlg::IsNomFeuilleSur(libelle) || !IsDansDossiers(us, depart) ||
         !(IsDansDossiers(uc, dossier + libelle) || (uc && IsDans(dossier + libelle, uc->GetRepertoire(0)))))
         return false;
     if (type == DOSSIER && IsDans(dossier, depart + "\\")) return false;
@@ -1083,6 +1217,19 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
         } dossiers[] = {{2, machine.GetControleur()}, {7, machine.GetCinematique()}};
         for (const auto& d : dossiers) {
             CString de = us->GetCheminComplet(d.slot, d.nom), vers = uc->GetCheminComplet(d.slot, d.nom);
+            // A controller is named by its definition file: its folder is the one to copy, or
+            // the file alone when it lies at the top of the controllers folder.
+            if (!fs.IsRepertoire(de) && fs.Existe(de)) {
+                const CString fichierDe = de, fichierVers = vers;
+                de = NCFileSystem::GetRepertoireFichier(fichierDe, true);
+                vers = NCFileSystem::GetRepertoireFichier(fichierVers, true);
+                if (de.CompareNoCase(us->GetRepertoire(d.slot)) == 0) {
+                    if (fichierDe.CompareNoCase(fichierVers) != 0 && IsDans(fichierVers, uc->GetRepertoire(d.slot)) &&
+                        !fs.Existe(fichierVers) && !fs.CopieFichier(fichierDe, fichierVers, true))
+                        Avertit(Message(3, 11, 6) + fichierDe);
+                    continue;
+                }
+            }
             NCFileSystem::NormaliseRepertoire(de);
             NCFileSystem::NormaliseRepertoire(vers);
             // The names come from the machine file: never copy outside the target's folder.

@@ -77,6 +77,15 @@ public:
     // Opening: a double-click on an item, the Properties command.
     void OuvreItem(HTREEITEM item);
     void Proprietes(HTREEITEM item);
+    // The stock, fixture or part dialog on a file of those branches; false for another branch.
+    bool OuvreObjet(HTREEITEM item);
+    // A new stock, fixture or part named in the folder of a branch or folder of those
+    // branches: the empty object written, then its dialog; false for another branch.
+    bool NouvelObjet(HTREEITEM item);
+    // The machine dialog on an installation item, for its owner.
+    void OuvreMachine(HTREEITEM item);
+    // A new installation in a machines branch or folder: named, written empty, opened.
+    void NouvelleMachine(HTREEITEM dossier);
     // The commands of the context menu for the item, in order (0 a separator), after the
     // rules of rights, ownership, kind and branch.
     std::vector<UINT> GetEntreesMenu(HTREEITEM item) const;
@@ -85,6 +94,9 @@ public:
     // File commands on the selected item.
     void Nouveau();
     void NouveauDossier();
+    // A new tool library named in the folder of the item, then opened in the tool dialog.
+    void NouvelleLibrairie(HTREEITEM item);
+    void OuvreLibrairie(CUser* utilisateur, const CString& nom);
     void Renomme();
     // A rename of the item's file or folder to a new leaf name; false when refused or failed
     // (the item keeps its label).
@@ -132,6 +144,8 @@ protected:
     void OnRenommerUsers() { Renomme(); }
     void OnSupprimerUsers();
     void OnProprietesUsers();
+    // The installation viewer of the current user, modeless.
+    void OnExplorer();
     void OnAjouteProgrammes();
     void OnDansBatch();
     void OnHorsBatch();

@@ -199,8 +199,21 @@ TEST_F(Trajectoire, ArcKeptByItsCircleReadsAsItsTableOfPoints)
         c.m_debut += c.m_centre;
         c.m_fin += c.m_centre;
         for (int a = 0; a < 3; ++a) c.m_registres[a] = k.registres[a];
-        t->SetPosition(m.Position({0.5f, 0.25f, 0.125f, 30, 40}));
+        const NCMachinePosition depart = m.Position({0.5f, 0.25f, 0.125f, 30, 40});
+        t->SetPosition(depart);
         auto* cercle = static_cast<RecordMouvementCirculaire*>(t->DecoupeCercle(c));
+        // The same points as a table: list 1 written from the cut of the circle.
+        const UINT n = cercle->GetNombrePas();
+        const NCDecoupeCercle decoupe(c, n - 1);
+        t->SetNbPoints(n);
+        for (UINT p = 0; p < n; ++p) {
+            NCMachinePosition& q = t->GetPoint(p);
+            q = depart;
+            const NCVecteur3D v = decoupe.Point(p);
+            const float xyz[3] = {v.x, v.y, v.z};
+            for (int a = 0; a < 3; ++a)
+                if (c.m_registres[a] >= 0) q.Set(UINT(c.m_registres[a]), xyz[a]);
+        }
         auto* table = static_cast<RecordMouvementCirculaire*>(t->EmetCirculaire(c));
         ASSERT_NE(cercle, table);
         ASSERT_EQ(cercle->GetNombrePas(), table->GetNombrePas());
@@ -304,6 +317,28 @@ TEST_F(Trajectoire, CombinedGroupRepeatsTheLastProgrammedPointPastItsEnd)
     t->Vide();
     EXPECT_EQ(t->EmetGroupeCombine(), nullptr);
     EXPECT_EQ(t->EmetGroupeMacros(), nullptr);
+}
+
+TEST_F(Trajectoire, ArcUnderAnAxisMacroRunsItOnEveryPointOfTheCut)
+{
+    // The macro takes each cut point, not only the last one the circle alone would need.
+    m.machine.GetMachine()->GetEntiteRegistre(0)->SetCallMu(7);
+    AttacheControleur(m.Position({10, 0, 0, 30, 40}));
+    const NCContexteCercle c = Cercle(10, 1.5707964f);
+    RecordMouvementGroupe* r = t->DecoupeCercle(c);
+    ASSERT_NE(r, nullptr);
+    const UINT n = r->GetNombrePas();
+    ASSERT_GT(n, 2u);
+    EXPECT_EQ(controleur.appels, int(n));
+    const NCDecoupeCercle decoupe(c, n - 1);
+    for (UINT p = 0; p < n; ++p) {
+        NCMachinePosition q = m.Position({});
+        r->CopiePoint(q, p, true);
+        const NCVecteur3D v = decoupe.Point(p);
+        EXPECT_EQ(q.Get(0), v.x) << p;
+        EXPECT_EQ(q.Get(1), v.y) << p;
+        EXPECT_FLOAT_EQ(q.Get(3), 32.0f) << p;
+    }
 }
 
 TEST_F(Trajectoire, AxisMacroRunsOnEveryPointAndItsPositionsAreUnwound)

@@ -420,3 +420,27 @@ TEST(NCOutilLib, ChangingKinds)
     EXPECT_EQ(e->GetRallonge(), nullptr);
     EXPECT_FLOAT_EQ(lib.GetToleranceMax(), GetToleranceDefaut(0));
 }
+
+TEST(NCOutilLib, ReorderingTakesOnlyAPermutationAndRenumbers)
+{
+    NCOutilLib lib;
+    NCOutilLibElement* a = lib.AjouteOutil(CreeOutil(1, 0));
+    NCOutilLibElement* b = lib.AjouteOutil(CreeOutil(2, 0));
+    NCOutilLibElement* c = lib.AjouteOutil(CreeOutil(3, 0));
+    lib.SetModifie(false);
+    for (NCOutilLibElement* e : {a, b, c}) {
+        e->SetModifie(false);
+        e->GetOutil()->SetModifie(false);
+    }
+    EXPECT_FALSE(lib.Reordonne({a, b}));
+    EXPECT_FALSE(lib.Reordonne({a, a, b}));
+    NCOutilLibElement etranger;
+    EXPECT_FALSE(lib.Reordonne({a, b, &etranger}));
+    EXPECT_EQ(lib.GetElement(0), a);
+    ASSERT_TRUE(lib.Reordonne({c, a, b}));
+    EXPECT_EQ(lib.GetElement(0), c);
+    EXPECT_EQ(lib.GetElement(2), b);
+    EXPECT_EQ(c->GetNumero(), 0);
+    EXPECT_EQ(b->GetNumero(), 2);
+    EXPECT_FALSE(lib.IsModifie());
+}

@@ -9,6 +9,7 @@
 
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/WinControles.h"
+#include "services/filesystem/NCFileSystem.h"
 #include "services/registry/NCRegistre.h"
 #include "ui/app/tests/Simulateur.h"
 #include "ui/frames/BarreCadre.h"
@@ -131,6 +132,18 @@ TEST_F(Simulateur, TheRecentLayoutsOfTheUserComeBackFromTheRegistry)
     const CString wsp = espace.GetEspacesRecents().front();
     EXPECT_EQ(wsp.Right(4), CString(".wsp"));
     EXPECT_EQ(espace.GetCleRegistre(), GetCleRegistre() + "demo");
+    // The batch's simulation layout: a copy of the preparation layout, over an older one.
+    FILE* ancien = WinFopen(wsp + "2", "w");
+    ASSERT_NE(ancien, nullptr);
+    std::fputs("old", ancien);
+    std::fclose(ancien);
+    ASSERT_TRUE(m_cadre->DupliqueEspaceTravailGamme());
+    EXPECT_EQ(m_cadre->GetGestionnaireSimulation().m_fichier, wsp + "2");
+    NCFileSystem fs;
+    uint64_t copie = 0, original = 0;
+    ASSERT_TRUE(fs.GetTaille(wsp + "2", copie) && fs.GetTaille(wsp, original));
+    EXPECT_EQ(copie, original);
+    EXPECT_GT(copie, 3u);
 
     // A new start of the same user reads them again.
     m_cadre->DestroyWindow();

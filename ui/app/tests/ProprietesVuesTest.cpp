@@ -58,6 +58,34 @@ protected:
         std::fclose(f);
         return texte;
     }
+    // A program pane of the plan, floating (its bar).
+    void OuvreProgrammeFlottant(SECFrameBar*& barre)
+    {
+        POSITION pos = m_app->GetFirstDocTemplatePosition();
+        for (int i = 0; i < 2; ++i) m_app->GetNextDocTemplate(pos);
+        auto* modele = dynamic_cast<SECMultiDocTemplate*>(m_app->GetNextDocTemplate(pos));
+        ASSERT_NE(modele, nullptr);
+        CFrameWnd* cadre = modele->CreateDockingFrame(m_document, nullptr, FALSE);
+        ASSERT_NE(cadre, nullptr);
+        modele->InitialUpdateFrame(cadre, m_document, TRUE);
+        barre = static_cast<SECDockableFrame*>(cadre)->GetBarreAncrage();
+        ASSERT_NE(barre, nullptr);
+        ASSERT_TRUE(barre->IsFloating());
+    }
+    // The plan's one program pane floats at that rectangle (its bar).
+    void VerifieProgrammeFlottant(const CRect& attendu, SECFrameBar*& barre)
+    {
+        std::vector<NCConsultView*> programmes = Vues<NCConsultView>(m_document);
+        ASSERT_EQ(programmes.size(), 1u);
+        auto* ancrable = dynamic_cast<SECDockableFrame*>(programmes[0]->GetParentFrame());
+        ASSERT_NE(ancrable, nullptr);
+        barre = ancrable->GetBarreAncrage();
+        ASSERT_NE(barre, nullptr);
+        EXPECT_TRUE(barre->IsFloating());
+        CRect r;
+        barre->GetWindowRect(&r);
+        EXPECT_EQ(r, attendu);
+    }
     void Dynamique()
     {
         auto* simulation = new NCGammeSimulation;
@@ -116,16 +144,8 @@ TEST_F(ProprietesVues, ASceneCameraAndThePlanTreeHeightComeBackWithTheSavedLayou
 TEST_F(ProprietesVues, AFloatingProgramPaneComesBackFloatingWhereItWas)
 {
     OuvrePlan(1000, 700);
-    POSITION pos = m_app->GetFirstDocTemplatePosition();
-    for (int i = 0; i < 2; ++i) m_app->GetNextDocTemplate(pos);
-    auto* modele = dynamic_cast<SECMultiDocTemplate*>(m_app->GetNextDocTemplate(pos));
-    ASSERT_NE(modele, nullptr);
-    CFrameWnd* cadre = modele->CreateDockingFrame(m_document, nullptr, FALSE);
-    ASSERT_NE(cadre, nullptr);
-    modele->InitialUpdateFrame(cadre, m_document, TRUE);
-    SECFrameBar* barre = static_cast<SECDockableFrame*>(cadre)->GetBarreAncrage();
-    ASSERT_NE(barre, nullptr);
-    ASSERT_TRUE(barre->IsFloating());
+    SECFrameBar* barre = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreProgrammeFlottant(barre));
     barre->MoveWindow(150, 120, 420, 300);
     Attend(20);
     CRect avant;
@@ -141,31 +161,42 @@ TEST_F(ProprietesVues, AFloatingProgramPaneComesBackFloatingWhereItWas)
     barre->MoveWindow(300, 260, 200, 150);
     m_cadre->GetGestionnaireEspace().RestaureVuesFlottantes();
     Attend(20);
-    std::vector<NCConsultView*> refaites = Vues<NCConsultView>(m_document);
-    ASSERT_EQ(refaites.size(), 1u);
-    auto* refait = dynamic_cast<SECDockableFrame*>(refaites[0]->GetParentFrame());
-    ASSERT_NE(refait, nullptr);
-    ASSERT_NE(refait->GetBarreAncrage(), nullptr);
-    EXPECT_TRUE(refait->GetBarreAncrage()->IsFloating());
-    CRect refaite;
-    refait->GetBarreAncrage()->GetWindowRect(&refaite);
-    EXPECT_EQ(refaite, avant);
+    SECFrameBar* refaite = nullptr;
+    ASSERT_NO_FATAL_FAILURE(VerifieProgrammeFlottant(avant, refaite));
 
     m_document->SetModifiedFlag(FALSE);
     m_document->OnCloseDocument();
     m_document = dynamic_cast<CGammeDoc*>(m_app->OuvreGamme(chemin, true));
     ASSERT_NE(m_document, nullptr);
     Attend(20);
-    std::vector<NCConsultView*> programmes = Vues<NCConsultView>(m_document);
-    ASSERT_EQ(programmes.size(), 1u);
-    auto* ancrable = dynamic_cast<SECDockableFrame*>(programmes[0]->GetParentFrame());
-    ASSERT_NE(ancrable, nullptr);
-    SECFrameBar* revenue = ancrable->GetBarreAncrage();
-    ASSERT_NE(revenue, nullptr);
-    EXPECT_TRUE(revenue->IsFloating());
-    CRect apres;
-    revenue->GetWindowRect(&apres);
-    EXPECT_EQ(apres, avant);
+    SECFrameBar* revenue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(VerifieProgrammeFlottant(avant, revenue));
+}
+
+TEST_F(ProprietesVues, TheBatchRunGivesTheFloatingProgramPaneBackFromThePlanLayout)
+{
+    OuvrePlan(1000, 700);
+    SECFrameBar* barre = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreProgrammeFlottant(barre));
+    barre->MoveWindow(150, 120, 420, 300);
+    Attend(20);
+    CRect avant;
+    barre->GetWindowRect(&avant);
+    ASSERT_TRUE(PreferencesCourantes->m_bWorkspace);
+    // The plan has a layout of its own, which the run keeps up to date.
+    m_app->SauveEspaceTravail(m_document->GetPathName());
+    barre->MoveWindow(160, 130, 420, 300);
+    Attend(20);
+    barre->GetWindowRect(&avant);
+    // No user has a batch: the run only takes the windows down and up again.
+    fs::remove(m_dossier.Hote("data/users/demo/Batch/demo-BATCH.ovn"));
+
+    m_document->LanceBatch();
+    Attend(20);
+    // A pane made again, where the layout saved by the run has it.
+    SECFrameBar* revenue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(VerifieProgrammeFlottant(avant, revenue));
+    EXPECT_NE(revenue, barre);
 }
 
 TEST_F(ProprietesVues, TheStopCommandPausesARunningSimulationAtARecordAndTheRunGoesOnFromThere)

@@ -1,13 +1,18 @@
 // The axis positions of the sample plan's machine, under the window layer's test display: an
 // axis value set in the dialog moves the machine in the plan's state and in the scene's
-// picture, Cancel puts the start position back, and the command refuses other elements.
+// picture, Cancel puts the start position back, and the command refuses other elements; the
+// full mode edits the travel limits, the zero and the special positions, and animates.
 #include <gtest/gtest.h>
 
 #include <QTest>
 
 #include "controller/execution/tests/InstallationEssai.h"
 #include "engines/demarrage/InstallationMoteur.h"
+#include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
+#include "machine/running/NCMachineMove.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "ui/controls/CInPlaceEdit.h"
 #include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMachine.h"
@@ -76,6 +81,99 @@ TEST_F(PositionAxes, OnlyAMachineElementOpensTheDialog)
     EXPECT_EQ(application.OuvrePositionAxes(document->GetGamme(), int(document->GetGamme()->GetListe().GetNombre())),
               nullptr);
     EXPECT_EQ(application.GetDlgPositionAxes(), nullptr);
+}
+
+// Full mode, as the machine builder opens it: the cells edit the value, the travel limits and
+// the machine's zero; a special position is stored and chosen again; the animation moves the
+// free axes within their limits; Cancel puts every one of them back.
+TEST_F(PositionAxes, TheFullModeEditsLimitsZeroAndSpecialPositionsAndCancelPutsThemBack)
+{
+    auto* element =
+        dynamic_cast<NCGammeMachine*>(document->GetGamme()->GetPremierElement(NCGammeElement::TYPE_MACHINE));
+    ASSERT_NE(element, nullptr);
+    NCMachine* machine = element->GetMachineMove()->GetMachine();
+    auto* dialogue = new CPositionAxeInitDlg(document->GetGamme()->GetEtat(0), element->GetMachineMove(), nullptr);
+    ASSERT_TRUE(dialogue->CreeFenetre(0));
+    EXPECT_FALSE(dialogue->IsRestreint());
+    // The special-position controls are kept.
+    dialogue->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(dialogue->GetDlgItem(CPositionAxeInitDlg::IDC_DEFINIR)->IsWindowVisible());
+    int ligne = -1;
+    for (int i = 0; i < dialogue->GetNombreLignes() && ligne < 0; ++i)
+        if (dialogue->GetEntite(i)->GetLiaison().GetType() == NCLiaison::TRANSLATION) ligne = i;
+    ASSERT_GE(ligne, 0);
+    NCMachineEntite* axe = dialogue->GetEntite(ligne);
+    const int r = dialogue->GetRegistre(ligne), degre = r - axe->GetRegistre();
+    const float depart = dialogue->GetEtatMachine()->GetPosition().Get(UINT(r));
+    const float min = axe->GetLiaison().GetCourseMin(degre), max = axe->GetLiaison().GetCourseMax(degre);
+    const float zero = machine->GetZeroMachine().Get(UINT(r));
+    const UINT speciales = machine->GetPositionsSpeciales().GetNombre();
+    const NCVecteur3D avant = Origine(*dialogue, ligne);
+    const long imageAvant = Image();
+
+    // The value typed in its cell moves the axis.
+    CInPlaceEdit* editeur = dialogue->EditeCellule(ligne, 1);
+    ASSERT_NE(editeur, nullptr);
+    CString texte;
+    texte.Format("%g", depart + 15);
+    editeur->SetWindowText(texte);
+    editeur->SendMessage(WM_KILLFOCUS, 0, 0);
+    EXPECT_FLOAT_EQ(dialogue->GetEtatMachine()->GetPosition().Get(UINT(r)), depart + 15);
+    EXPECT_NEAR((Origine(*dialogue, ligne) - avant).Norme(), 15.0f, 0.01f);
+    EXPECT_NE(Image(), imageAvant);
+
+    // The limits and the zero of the register.
+    dialogue->ModifieCellule(ligne, 3, "1234");
+    EXPECT_FLOAT_EQ(axe->GetLiaison().GetCourseMax(degre), 1234.0f);
+    EXPECT_EQ(dialogue->GetGrille().GetItemText(ligne, 3), "1234");
+    dialogue->ModifieCellule(ligne, 4, "7");
+    EXPECT_FLOAT_EQ(machine->GetZeroMachine().Get(UINT(r)), 7.0f);
+    dialogue->ModifieCellule(ligne, 2, "");
+    EXPECT_FLOAT_EQ(axe->GetLiaison().GetCourseMin(degre), min);
+
+    // The position stored as a new special position, every axis put at 0, then chosen again.
+    dialogue->DefinitPosition(0);
+    ASSERT_EQ(machine->GetPositionsSpeciales().GetNombre(), speciales + 1);
+    dialogue->ChoisitPosition(0);
+    EXPECT_FLOAT_EQ(dialogue->GetEtatMachine()->GetPosition().Get(UINT(r)), 0.0f);
+    dialogue->ChoisitPosition(int(speciales + 1));
+    EXPECT_FLOAT_EQ(dialogue->GetEtatMachine()->GetPosition().Get(UINT(r)), depart + 15);
+
+    // A few animation ticks move the free axes and keep them within their limits.
+    dialogue->DemarreAnimation();
+    EXPECT_TRUE(dialogue->IsAnimation());
+    for (int i = 0; i < 5; ++i) dialogue->AnimeUnPas();
+    dialogue->ArreteAnimation();
+    const float anime = dialogue->GetEtatMachine()->GetPosition().Get(UINT(r));
+    EXPECT_NE(anime, depart + 15);
+    EXPECT_GE(anime, min);
+    EXPECT_LE(anime, 1234.0f);
+
+    dialogue->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    EXPECT_FALSE(dialogue->IsModifie());
+    EXPECT_FLOAT_EQ(dialogue->GetEtatMachine()->GetPosition().Get(UINT(r)), depart);
+    EXPECT_FLOAT_EQ(axe->GetLiaison().GetCourseMax(degre), max);
+    EXPECT_FLOAT_EQ(machine->GetZeroMachine().Get(UINT(r)), zero);
+    EXPECT_EQ(machine->GetPositionsSpeciales().GetNombre(), speciales);
+    EXPECT_EQ(Image(), imageAvant);
+    dialogue->DestroyWindow();
+}
+
+// Restricted, as the simulator opens it: only the value's cell can be edited.
+TEST_F(PositionAxes, TheRestrictedModeEditsTheValueOnly)
+{
+    NCGammeElement* machine = document->GetGamme()->GetPremierElement(NCGammeElement::TYPE_MACHINE);
+    CCommandesElement commandes;
+    CPositionAxeInitDlg* dialogue = commandes.PositionAxes(machine, nullptr);
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_TRUE(dialogue->IsRestreint());
+    EXPECT_FALSE(dialogue->GetDlgItem(CPositionAxeInitDlg::IDC_DEFINIR)->IsWindowVisible());
+    for (int colonne : {0, 2, 3, 4, 5}) EXPECT_EQ(dialogue->EditeCellule(0, colonne), nullptr) << colonne;
+    const NCMachineEntite* axe = dialogue->GetEntite(0);
+    const float max = axe->GetLiaison().GetCourseMax(0);
+    dialogue->ModifieCellule(0, 3, "999");
+    EXPECT_FLOAT_EQ(axe->GetLiaison().GetCourseMax(0), max);
+    EXPECT_NE(dialogue->EditeCellule(0, 1), nullptr);
 }
 
 } // namespace

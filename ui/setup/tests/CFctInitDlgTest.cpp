@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "controller/ulvo/CUlvo.h"
@@ -14,6 +16,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/running/NCOriginesInitiales.h"
 #include "plan/elements/NCGammeInitialisation.h"
+#include "plan/elements/NCGammeElementMep.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/NCBoitesMessage.h"
@@ -29,6 +32,11 @@
 #include "ui/setup/CFctInitDlgNouvelle.h"
 #include "ui/setup/CFctInitDlgOPSKIP.h"
 #include "ui/setup/CFctInitDlgOrigine.h"
+#include "ui/setup/CFctInitDlgSelect.h"
+#include "ui/setup/CFctInitDlgVariables.h"
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/values/CValeur.h"
 #include "ui/simulation/ControlesSimulation.h"
 
 namespace {
@@ -297,4 +305,139 @@ TEST_F(FctInitDlgTest, TheNewVariableFileTakesABareNameOrVarAndRefusesOthersAndE
             EXPECT_EQ(boites.GetBoites().back().texte, c.message);
         }
     }
+}
+
+TEST_F(FctInitDlgTest, ALoadStaysAfterCancelAndSaveAsKeepsTheEnvironmentsOwnFile)
+{
+    const CString autre = m_dossier.Win(Demo("Initialisations/autre.var"));
+    {
+        NCMachineEnviron chargee(machine);
+        chargee.GetCorrectors().AjouteElement()->m_correcteur.SetValide();
+        ASSERT_EQ(chargee.SauveSous(autre), 0);
+    }
+    NCMachineEnviron environnement(machine);
+    ASSERT_EQ(environnement.SauveSous(chemin), 0);
+    boites.AjouteFichier(autre);
+    Execute(
+        environnement,
+        [](CFctInitDlg& f) {
+            f.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_CHARGE, BN_CLICKED), 0);
+            EXPECT_EQ(f.GetPageCorrecteurs().GetGrille().GetItemCount(), 1);
+        },
+        CFctInitDlg::ID_ANNULE);
+    EXPECT_EQ(environnement.GetCorrectors().GetNombre(), 1u);
+    EXPECT_EQ(environnement.GetNomFichier(), autre);
+
+    // Save as over an existing file asks first; the environment keeps the file it came from.
+    environnement.SetNomFichier(chemin);
+    const CString copie = m_dossier.Win(Demo("Initialisations/copie"));
+    boites.AjouteFichier(copie);
+    boites.AjouteFichier(autre);
+    boites.AjouteReponse(IDNO);
+    Execute(
+        environnement,
+        [](CFctInitDlg& f) {
+            f.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_SAUVE_SOUS, BN_CLICKED), 0);
+            f.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_SAUVE_SOUS, BN_CLICKED), 0);
+        },
+        CFctInitDlg::ID_ANNULE);
+    EXPECT_TRUE(Existe("Initialisations/copie.var"));
+    EXPECT_EQ(environnement.GetNomFichier(), chemin);
+    ASSERT_FALSE(boites.GetBoites().empty());
+    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(3, 11, 7, 0) + " " + autre + GetMessage(3, 11, 8, 1));
+}
+
+TEST_F(FctInitDlgTest, TheSelectionWritesTheTickedChoicesAndNoRtcpForAnUnknownConfiguration)
+{
+    NCMachineEnviron environnement(machine);
+    environnement.m_nRtcp = 4;
+    environnement.m_nTable = 12345; // no such table: the first one is shown
+    Execute(environnement, [](CFctInitDlg& f) {
+        f.SetActivePage(&f.GetPageSelect());
+        CFctInitDlgSelect& page = f.GetPageSelect();
+        EXPECT_FALSE(IsActif(page, CFctInitDlgSelect::IDC_LISTE_TABLE));
+        page.GetDlgItem(CFctInitDlgSelect::IDC_TABLE)->SendMessage(BM_CLICK);
+        EXPECT_TRUE(IsActif(page, CFctInitDlgSelect::IDC_LISTE_TABLE));
+        EXPECT_EQ(ListeControle(page, CFctInitDlgSelect::IDC_LISTE_RTCP)->GetCurSel(), 0);
+        EXPECT_EQ(ListeControle(page, CFctInitDlgSelect::IDC_LISTE_TABLE)->GetCurSel(), 0);
+    });
+    EXPECT_TRUE(environnement.m_bNewTable);
+    EXPECT_FALSE(environnement.m_bNewHead);
+    EXPECT_EQ(environnement.m_nRtcp, -1);
+    EXPECT_EQ(environnement.m_nTable, machine->GetMachine()->GetTable(0)->GetId());
+    EXPECT_EQ(environnement.m_nRapideMode, 1u); // the rapid-mode list offers nothing
+    if (machine->GetMachine()->GetPositionsSpeciales().GetNombre() == 0) {
+        EXPECT_EQ(environnement.m_nPosition, -1);
+    }
+}
+
+TEST_F(FctInitDlgTest, TheVariablesPageStoresTheNamedRowsAsNumbersOrTexts)
+{
+    NCMachineEnviron environnement(machine);
+    CValeur v;
+    v.SetNom("DEPART");
+    v.SetValeur(2.0);
+    environnement.SetVariable(v);
+    Execute(environnement, [](CFctInitDlg& f) {
+        f.SetActivePage(&f.GetPageVariables());
+        CGridListCtrl& liste = f.GetPageVariables().GetListe();
+        ASSERT_EQ(liste.GetItemCount(), 1);
+        EXPECT_EQ(liste.GetItemText(0, 0), "DEPART");
+        f.GetPageVariables().SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlgVariables::IDC_NOUVELLE, BN_CLICKED), 0);
+        ASSERT_NE(liste.GetEditeur(), nullptr);
+        liste.GetEditeur()->SetWindowText("NOM");
+        liste.GetEditeur()->SendMessage(WM_CHAR, VK_RETURN, 0);
+        ASSERT_TRUE(Tape(liste, 1, 1, "\"piece\""));
+        ASSERT_TRUE(Tape(liste, 0, 1, "7.5"));
+        f.GetPageVariables().SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlgVariables::IDC_NOUVELLE, BN_CLICKED), 0);
+        liste.GetEditeur()->SendMessage(WM_CHAR, VK_ESCAPE, 0); // a row without a name is dropped
+    });
+    ASSERT_EQ(environnement.GetNbVariables(), 2);
+    EXPECT_STREQ(environnement.GetVariable(0)->GetNom(), "DEPART");
+    EXPECT_DOUBLE_EQ(environnement.GetVariable(0)->GetReel(), 7.5);
+    EXPECT_STREQ(environnement.GetVariable(1)->GetNom(), "NOM");
+    EXPECT_TRUE(environnement.GetVariable(1)->IsTexte());
+}
+
+TEST_F(FctInitDlgTest, AnOriginRelativeToAnObjectStoresTheAxisValuesThatBringItUnderTheHead)
+{
+    NCGamme* gamme = document->GetGamme();
+    auto* init = static_cast<NCGammeInitialisation*>(gamme->CreerElement(E::TYPE_INITIALISATION));
+    gamme->AjouteElement(init);
+    init->Initialise();
+    const int x = machine->GetAxesPrincipaux(0).GetAxe(0);
+    ASSERT_GE(x, 0);
+    // The stock 10 mm along the table's X from its origin, which the spindle is over at the
+    // machine zero.
+    auto* brut = static_cast<NCGammeElementMep*>(gamme->GetElement(0, E::TYPE_BRUT));
+    brut->GetMiseEnPosition().SetTranslation(0, 10.0f);
+    CFctInitDlg feuille(machine, init->GetEnvironnement(), gamme, init);
+    NCVecteur3D vecteur;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(AttendQue([&feuille] { return feuille.m_hWnd && feuille.IsWindowVisible(); }));
+        feuille.SetActivePage(&feuille.GetPageOrigine());
+        CFctInitDlgOrigine& page = feuille.GetPageOrigine();
+        page.GetDlgItem(CFctInitDlgOrigine::IDC_UTILISE)->SendMessage(BM_CLICK);
+        EXPECT_FALSE(IsActif(page, CFctInitDlgOrigine::IDC_TABLE));
+        CComboBox* reference = ListeControle(page, CFctInitDlgOrigine::IDC_REFERENCE);
+        ASSERT_EQ(reference->GetCount(), page.GetIndiceObjet() + 1);
+        reference->SetCurSel(page.GetIndiceObjet());
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlgOrigine::IDC_REFERENCE, CBN_SELCHANGE),
+                         LPARAM(reference->m_hWnd));
+        EXPECT_TRUE(IsActif(page, CFctInitDlgOrigine::IDC_TABLE));
+        EXPECT_TRUE(IsActif(page, CFctInitDlgOrigine::IDC_ELEMENT));
+        vecteur = page.GetVecteurObjet();
+        const auto& registres = page.GetRegistresAffiches();
+        const int colonne = int(std::find(registres.begin(), registres.end(), x) - registres.begin()) + 1;
+        ASSERT_LE(colonne, int(registres.size()));
+        // 0 typed relative to the object stores the object's own axis value.
+        ASSERT_TRUE(Tape(page.GetGrille(), 0, colonne, "0"));
+        EXPECT_NEAR(page.GetValeur(1, x), vecteur.x, 1e-4);
+        feuille.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_VALIDE, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(feuille.DoModal(), IDOK);
+    EXPECT_NEAR(std::fabs(vecteur.x), 10.0f, 1e-3);
+    EXPECT_NEAR(vecteur.y, 0.0f, 1e-3);
+    NCOriginesInitiales& t = init->GetEnvironnement()->GetOrigines();
+    EXPECT_NEAR(t.GetValeur(x)->GetReel(), vecteur.x, 1e-4);
 }

@@ -303,4 +303,16 @@ TEST_F(ElementsFonctionDlgTest, ASubPlanKeepsItsEditedSettingsInItsFileAndAMissi
     ASSERT_EQ(relue.Charge(m_dossier.Win(Demo("Gammes/sous.ovn"))), 0);
     EXPECT_EQ(relue.GetNbElements(E::TYPE_SIMULATION), 1);
     EXPECT_EQ(relue.GetNbElements(E::TYPE_PROGRAMME_ISO), 1);
+
+    // A sub-plan outside the user's folders is read, but never written back.
+    {
+        NCGamme fichier;
+        fichier.AjouteElement(fichier.CreerElement(E::TYPE_PROGRAMME_ISO));
+        ASSERT_EQ(fichier.SauveSous(m_dossier.Win("dehors.ovn")), 0);
+    }
+    const std::string avant = m_dossier.Lit("dehors.ovn");
+    sousGamme->SetNom(m_dossier.Win("dehors.ovn"));
+    Repond<CSimulationDlg>({}, IDOK);
+    commandes.EditeElement(sousGamme);
+    EXPECT_EQ(m_dossier.Lit("dehors.ovn"), avant);
 }

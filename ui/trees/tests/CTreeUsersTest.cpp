@@ -23,6 +23,14 @@
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCObjetElement.h"
 #include "ui/trees/CTreeUsers.h"
+#include "ui/setup/CBrideDlgNouveau.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
+#include "platform/ui/NCSystemeFenetres.h"
+#include "platform/ui/NCPontQt.h"
+#include "platform/ui/tests/OutilsFenetres.h"
+#include "platform/win32/WinFile.h"
+#include <QApplication>
+#include <QTimer>
 #include "ui/trees/tests/Recepteur.h"
 
 namespace fs = std::filesystem;
@@ -494,15 +502,52 @@ TEST_F(ArbreUtilisateurs, AFixtureCopiedToAnotherUserTakesItsModelsAlong)
     EXPECT_TRUE(fs::exists(Demo("Brides/m.clp")));
 }
 
-TEST_F(ArbreUtilisateurs, AMachineCopiedToAnotherUserNeverWritesOutsideItsFolders)
+// A second user "bob" with his own machines and controllers folders.
+class CopieMachine : public ArbreUtilisateurs {
+protected:
+    void SetUp() override
+    {
+        ArbreUtilisateurs::SetUp();
+        CUser* bob = ListeUsersGlobal->AjouteUtilisateur();
+        bob->SetNom("bob");
+        bob->SetRepertoire(0, 0, m_dossier.Win("bob/"));
+        bob->SetRepertoire(7, 3, m_dossier.Win("bob/Machines/"));
+        bob->SetRepertoire(2, 3, m_dossier.Win("bob/Controleurs/"));
+        fs::create_directories(m_dossier.Hote("bob/Machines"));
+        fs::create_directories(m_dossier.Hote("bob/Controleurs"));
+    }
+    // The demo user's machine of that name pasted into bob's machines branch.
+    void CopieVersBob(const char* nom)
+    {
+        m_preferences.m_bAllUsers = true;
+        m_arbre.Remplit();
+        HTREEITEM machine = Enfant(Branche(7), nom);
+        ASSERT_NE(machine, nullptr);
+        HTREEITEM racineBob = m_arbre.ChercheRacine("bob");
+        ASSERT_NE(racineBob, nullptr);
+        m_arbre.Deploie(racineBob);
+        HTREEITEM machinesBob = Enfant(racineBob, CatalogueMessages.GetMessage(9, 1, 7, 0));
+        ASSERT_NE(machinesBob, nullptr);
+        m_arbre.SelectItem(machine);
+        m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COPIER, 0);
+        ASSERT_TRUE(m_arbre.PeutColler(machine, machinesBob));
+        m_arbre.Colle(machinesBob);
+    }
+};
+
+TEST_F(CopieMachine, AMachineCopiedToAnotherUserTakesItsControllerAndKinematicsFolders)
 {
-    CUser* bob = ListeUsersGlobal->AjouteUtilisateur();
-    bob->SetNom("bob");
-    bob->SetRepertoire(0, 0, m_dossier.Win("bob/"));
-    bob->SetRepertoire(7, 3, m_dossier.Win("bob/Machines/"));
-    bob->SetRepertoire(2, 3, m_dossier.Win("bob/Controleurs/"));
-    fs::create_directories(m_dossier.Hote("bob/Machines"));
-    fs::create_directories(m_dossier.Hote("bob/Controleurs"));
+    // The installation names its controller by the definition file "fraisage_iso\control.lvo".
+    ASSERT_NO_FATAL_FAILURE(CopieVersBob("fraiseuse3.mch"));
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Machines/fraiseuse3.mch")));
+    EXPECT_TRUE(fs::is_regular_file(m_dossier.Hote("bob/Machines/fraiseuse3/control.kin")));
+    EXPECT_TRUE(fs::is_regular_file(m_dossier.Hote("bob/Controleurs/fraisage_iso/control.lvo")));
+    // Only that controller's folder: the other controllers stay the demo user's.
+    EXPECT_FALSE(fs::exists(m_dossier.Hote("bob/Controleurs/tournage_iso")));
+}
+
+TEST_F(CopieMachine, AMachineCopiedToAnotherUserNeverWritesOutsideItsFolders)
+{
     // The machine file names its kinematics folder above the machines folder.
     std::ifstream modele(Demo("Machines/fraiseuse3.mch"), std::ios::binary);
     std::string texte((std::istreambuf_iterator<char>(modele)), std::istreambuf_iterator<char>());
@@ -511,21 +556,31 @@ TEST_F(ArbreUtilisateurs, AMachineCopiedToAnotherUserNeverWritesOutsideItsFolder
     texte.replace(texte.find(avant), avant.size(), "Cinematique = ..\\..\\fuite");
     m_dossier.Ecrit("data/users/demo/Machines/fuite.mch", texte);
     m_dossier.Ecrit("data/users/fuite/control.kin", "x");
-    m_preferences.m_bAllUsers = true;
-    m_arbre.Remplit();
-    HTREEITEM machine = Enfant(Branche(7), "fuite.mch");
-    ASSERT_NE(machine, nullptr);
-    HTREEITEM racineBob = m_arbre.ChercheRacine("bob");
-    ASSERT_NE(racineBob, nullptr);
-    m_arbre.Deploie(racineBob);
-    HTREEITEM machinesBob = Enfant(racineBob, CatalogueMessages.GetMessage(9, 1, 7, 0));
-    ASSERT_NE(machinesBob, nullptr);
-    m_arbre.SelectItem(machine);
-    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COPIER, 0);
-    ASSERT_TRUE(m_arbre.PeutColler(machine, machinesBob));
-    m_arbre.Colle(machinesBob);
+    ASSERT_NO_FATAL_FAILURE(CopieVersBob("fuite.mch"));
     EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Machines/fuite.mch")));
     EXPECT_FALSE(fs::exists(m_dossier.Hote("fuite")));
+}
+
+TEST_F(ArbreUtilisateurs, ANewFixtureIsNamedWrittenEmptyAndListed)
+{
+    NCSystemeFenetres::Instance().SetRessources(&RessourcesOrvanix8());
+    m_arbre.SelectItem(Branche(4));
+    QTimer::singleShot(0, [] {
+        CBrideDlgNouveau* nom = nullptr;
+        ASSERT_TRUE(AttendQue([&nom] {
+            QWidget* modale = QApplication::activeModalWidget();
+            nom = modale ? dynamic_cast<CBrideDlgNouveau*>(NCPont::FenetreExacte(modale)) : nullptr;
+            return nom && nom->IsWindowVisible();
+        }));
+        nom->SetDlgItemText(1608, "neuve");
+        nom->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    m_arbre.Nouveau();
+    NCSystemeFenetres::Instance().SetRessources(nullptr);
+    NCBride lue;
+    ASSERT_EQ(lue.Charge(CheminWindows(Demo("Brides/neuve.clp").c_str())), 0);
+    EXPECT_EQ(lue.GetNbElements(), 0u);
+    EXPECT_NE(Enfant(Branche(4), "neuve.clp"), nullptr);
 }
 
 } // namespace

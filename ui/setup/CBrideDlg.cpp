@@ -1,0 +1,81 @@
+#include "ui/setup/CBrideDlg.h"
+
+#include "scene/sets/NCBride.h"
+#include "services/application/ObjetsProgramme.h"
+#include "ui/setup/CBrideDlgDefinition.h"
+#include "ui/setup/CBrideDlgNouveau.h"
+#include "ui/setup/CBrideDlgPositionXP.h"
+#include "ui/setup/CBrutDlgOffset.h"
+
+namespace {
+const NCModeleObjetDlg kModele{428,
+                               58,
+                               {58, 8},
+                               4,
+                               "*.clp",
+                               4,
+                               3,
+                               1593,
+                               1592,
+                               1594,
+                               1601,
+                               1596,
+                               1597,
+                               1598,
+                               1599,
+                               1600,
+                               1604,
+                               1605,
+                               {1602, 3, 4, 1603},
+                               {1607, 1392, 1393, 1606},
+                               1595,
+                               3097,
+                               3098};
+} // namespace
+
+CBrideDlg::CBrideDlg(CUser* utilisateur, const CString& nom, CWnd* pParent)
+    : CObjetDlg(kModele, utilisateur, nom, pParent)
+{
+}
+
+CBrideDlg::CBrideDlg(const CString& nom, int elementGamme, CWnd* pParent)
+    : CObjetDlg(kModele, nom, elementGamme, pParent)
+{
+}
+
+void CBrideDlg::CreePages()
+{
+    m_pPageDefinition = new CBrideDlgDefinition(this);
+    m_pPagePosition = new CBrideDlgPositionXP(this);
+    m_pPageOffset = new CBrutDlgOffset(this, 4);
+    m_pages = {m_pPageDefinition, m_pPagePosition, m_pPageOffset};
+}
+
+CString CBrideDlg::LibelleOnglet(int i) const
+{
+    switch (i) {
+    case 0: return CatalogueMessages.GetMessage(2, 59, 0, 0);
+    case 1: return CatalogueMessages.GetMessage(2, 62, 0, 0);
+    default: return CatalogueMessages.GetMessage(2, 67, 0, 0);
+    }
+}
+
+NCFile* CBrideDlg::CreeObjetVide() const { return new NCBride; }
+
+CNomObjetDlg* CBrideDlg::CreeDialogueNom() const { return new CBrideDlgNouveau(nullptr, CString(), nullptr); }
+
+bool CBrideDlg::IsDefinitionValide() { return !m_pPageDefinition || m_pPageDefinition->IsValide(); }
+
+void CBrideDlg::RafraichitPages()
+{
+    CObjetDlg::RafraichitPages();
+    if (m_pPageOffset) m_pPageOffset->MajRevolutionBride();
+}
+
+void CBrideDlg::ApresNouveau()
+{
+    Collapse();
+    if (CWnd* details = GetDlgItem(m_modele.details)) details->EnableWindow(FALSE);
+    RafraichitPages();
+    RafraichitVue(false);
+}

@@ -1,0 +1,150 @@
+#include "ui/setup/CMachineDlgTolerance.h"
+
+#include "machine/running/NCMachineMove.h"
+#include "platform/ui/WinMessages.h"
+#include "platform/ui/WinTouches.h"
+#include "ui/setup/CMachineDlg.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+namespace {
+
+constexpr float DEGRES = 57.295776f;
+constexpr float RADIANS = 0.017453292f;
+
+// One tolerance edit: its ids, its range and step as shown, whether it shows an angle or a
+// count.
+struct Champ {
+    int edit, spin;
+    float min, max, pas;
+    bool angle, entier;
+};
+
+// In the order the page reads them back.
+constexpr Champ CHAMPS[CMachineDlgTolerance::NOMBRE_EDITS] = {
+    {2609, 2610, 0.00001f, 1.0f, 0.01f, false, false}, {2612, 2613, 0.1f, 30.0f, 0.1f, true, false},
+    {2615, 2616, 0.1f, 30.0f, 1.0f, true, false},      {2633, 2634, 0.00001f, 1.0f, 0.01f, false, false},
+    {2648, 2649, 0.1f, 10.0f, 1.0f, false, false},     {2636, 2637, 5.0f, 10000.0f, 100.0f, false, true},
+    {2639, 2640, 0.00001f, 1.0f, 0.01f, false, false}, {2642, 2643, 0.00001f, 1.0f, 0.01f, false, false},
+    {2645, 2646, 0.00001f, 1.0f, 0.01f, false, false},
+};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CMachineDlgTolerance, CDialog)
+ON_EN_KILLFOCUS(2609, OnModification)
+ON_EN_KILLFOCUS(2612, OnModification)
+ON_EN_KILLFOCUS(2615, OnModification)
+ON_EN_KILLFOCUS(2633, OnModification)
+ON_EN_KILLFOCUS(2648, OnModification)
+ON_EN_KILLFOCUS(2636, OnModification)
+ON_EN_KILLFOCUS(2639, OnModification)
+ON_EN_KILLFOCUS(2642, OnModification)
+ON_EN_KILLFOCUS(2645, OnModification)
+ON_BN_CLICKED(CMachineDlgTolerance::IDC_FILTRE, OnModification)
+END_MESSAGE_MAP()
+
+float* CMachineDlgTolerance::Cellule(int i)
+{
+    switch (CHAMPS[i].edit) {
+    case 2609: return &m_copie.m_fDecoupageG2G3;
+    case 2612: return &m_copie.m_fDecoupageRotatif;
+    case 2615: return &m_copie.m_fDecoupageRotatifRapide;
+    case 2633: return &m_copie.m_fDecoupageNurbs;
+    case 2648: return &m_copie.m_fDecoupageLineaireTricept;
+    case 2639: return &m_copie.m_fErreurMaxiInterpo;
+    case 2642: return &m_copie.m_fMouvementMini;
+    case 2645: return &m_copie.m_fMouvementMiniCorrectionRayon;
+    default: return nullptr; // the point count is an integer
+    }
+}
+
+BOOL CMachineDlgTolerance::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    EcritTextes(*this, {{4124, 2, 156, 1, 1},
+                        {2608, 2, 156, 1, 2},
+                        {2611, 2, 156, 1, 3},
+                        {2614, 2, 156, 1, 4},
+                        {2632, 2, 156, 1, 5},
+                        {2647, 2, 156, 1, 6},
+                        {2635, 2, 156, 1, 7},
+                        {2638, 2, 156, 1, 8},
+                        {2641, 2, 156, 1, 9},
+                        {2644, 2, 156, 1, 10},
+                        {2650, 2, 156, 1, 11},
+                        {4157, 2, 156, 1, 12}});
+    for (int i = 0; i < NOMBRE_EDITS; ++i) {
+        m_edits[i].SubclassDlgItem(UINT(CHAMPS[i].edit), this);
+        m_spins[i].SubclassDlgItem(UINT(CHAMPS[i].spin), this);
+        m_spins[i].SetEdit(&m_edits[i]);
+    }
+    AfficheMachine();
+    return TRUE;
+}
+
+BOOL CMachineDlgTolerance::PreTranslateMessage(MSG* pMsg)
+{
+    // Return moves to the next field: typing a value never closes the dialog.
+    if (pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+        CWnd* focus = CWnd::GetFocus();
+        if (!focus || focus->GetDlgCtrlID() != 1) {
+            NextDlgCtrl();
+            return TRUE;
+        }
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CMachineDlgTolerance::AfficheMachine()
+{
+    NCMachineMove* machine = CMachineDlg::Depuis(this);
+    NCMachineCanal* canal = machine ? machine->GetCanal(0) : nullptr;
+    if (!canal || !GetSafeHwnd()) return;
+    m_copie = *canal->GetTolerances();
+    for (int i = 0; i < NOMBRE_EDITS; ++i) {
+        const Champ& c = CHAMPS[i];
+        m_spins[i].SetRangeValeurs(c.min, c.max);
+        m_spins[i].SetPasValeur(c.pas);
+        const float* cellule = Cellule(i);
+        const float valeur = c.entier ? float(m_copie.m_nNombrePointsMax) : *cellule;
+        m_edits[i].SetValeur(c.angle ? valeur * DEGRES : valeur);
+    }
+    CocheControle(*this, IDC_FILTRE, m_copie.m_bFiltreTrajectoire);
+}
+
+void CMachineDlgTolerance::OnModification()
+{
+    NCMachineMove* machine = CMachineDlg::Depuis(this);
+    if (!machine) return;
+    for (int i = 0; i < NOMBRE_EDITS; ++i) {
+        const Champ& c = CHAMPS[i];
+        CNumEdit& edit = m_edits[i];
+        if (!edit.GetSafeHwnd()) continue;
+        float* cellule = Cellule(i);
+        if (edit.IsDansBornes()) {
+            const float lu = edit.GetValeur();
+            if (c.entier)
+                m_copie.m_nNombrePointsMax = int(lu);
+            else
+                *cellule = c.angle ? lu * RADIANS : lu;
+        } else {
+            // Out of its range: the edit shows the stored value again.
+            const float stockee = c.entier ? float(m_copie.m_nNombrePointsMax) : *cellule;
+            edit.SetValeur(c.angle ? stockee * DEGRES : stockee);
+        }
+    }
+    m_copie.m_bFiltreTrajectoire = IsCoche(*this, IDC_FILTRE);
+    machine->SetModifie(true);
+}
+
+bool CMachineDlgTolerance::EcritMachine()
+{
+    NCMachineMove* machine = CMachineDlg::Depuis(this);
+    NCMachineCanal* canal = machine ? machine->GetCanal(0) : nullptr;
+    if (!canal) return false;
+    NCToleranceMachine& t = *canal->GetTolerances();
+    const float singularite = t.m_fSingularite;
+    t = m_copie;
+    t.m_fSingularite = singularite;
+    return true;
+}

@@ -1,0 +1,379 @@
+// The machine dialog on a copy of the default installation, logged in as the demo user: an
+// installation chosen, changed and saved; a tolerance typed on its page and written at OK; a
+// controller that does not load and its error list; the name dialog's refusals; the pages'
+// handling of an installation's settings.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/preferences/NCPreferenceLib.h"
+#include "engines/demarrage/InstallationMoteur.h"
+#include "machine/running/NCMachineCanal.h"
+#include "machine/running/NCMachineMove.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CWinApp.h"
+#include "services/application/CrochetsApplication.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/CUser.h"
+#include "services/users/ListeUsers.h"
+#include "platform/ui/NCSystemeFenetres.h"
+#include "ui/app/tests/InstallationApplication.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
+#include "ui/setup/CDialogLogerr.h"
+#include "ui/setup/CMachineDlg.h"
+#include "ui/setup/CMachineDlgGeneral.h"
+#include "ui/setup/CMachineDlgMULVO.h"
+#include "ui/setup/CMachineDlgNouvelle.h"
+#include "ui/setup/CMachineDlgParamUlvo.h"
+#include "ui/setup/CMachineDlgSelection.h"
+#include "ui/setup/CMachineDlgTolerance.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MachineDlgTest : public InstallationApplication {
+protected:
+    void SetUp() override
+    {
+        InstallationApplication::SetUp();
+        InstalleMoteur();
+        ASSERT_TRUE(InitialiseCatalogues());
+        ChargeUtilisateurs();
+        ASSERT_NE(ListeUsersGlobal, nullptr);
+        m_demo = ListeUsersGlobal->ChercheUtilisateur("demo");
+        ASSERT_NE(m_demo, nullptr);
+        UtilisateurCourant = m_demo;
+        m_preferencesAvant = PreferencesCourantes;
+        PreferencesCourantes = &m_preferences;
+        NCSystemeFenetres::Instance().SetRessources(&RessourcesOrvanix8());
+        m_crochetAvant = CrochetBoiteMessage;
+        CrochetBoiteMessage = [](const char* texte, const char* titre, UINT type) {
+            return NCBoitesMessage::Affiche(nullptr, texte, titre, type);
+        };
+    }
+    void TearDown() override
+    {
+        NCSystemeFenetres::Instance().SetRessources(nullptr);
+        CrochetBoiteMessage = m_crochetAvant;
+        UtilisateurCourant = nullptr;
+        PreferencesCourantes = m_preferencesAvant;
+        InstallationApplication::TearDown();
+    }
+    std::string Machines(const std::string& nom) const { return m_dossier.Hote("data/users/demo/Machines/" + nom); }
+    // Runs the dialog modally; the steps run once it shows, then it is cancelled unless the
+    // steps close it themselves.
+    static INT_PTR Execute(CMachineDlg& dialogue, const std::function<void(CMachineDlg&)>& etapes,
+                           bool fermeture = true)
+    {
+        QTimer::singleShot(0, [&dialogue, etapes, fermeture] {
+            ASSERT_TRUE(AttendQue([&dialogue] { return dialogue.m_hWnd && dialogue.IsWindowVisible(); }));
+            etapes(dialogue);
+            if (fermeture) dialogue.EndDialog(IDCANCEL);
+        });
+        return dialogue.DoModal();
+    }
+    static void Choisit(CMachineDlg& dialogue, int id, const char* texte)
+    {
+        auto* combo = dynamic_cast<CComboBox*>(dialogue.GetDlgItem(id));
+        ASSERT_NE(combo, nullptr);
+        const int i = combo->FindStringExact(-1, texte);
+        ASSERT_GE(i, 0) << texte;
+        combo->SetCurSel(i);
+        dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(combo->m_hWnd));
+    }
+    static void Saisit(CWnd& page, int id, const char* texte)
+    {
+        CWnd* c = page.GetDlgItem(id);
+        ASSERT_NE(c, nullptr) << id;
+        page.SetDlgItemText(id, texte);
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), LPARAM(c->m_hWnd));
+    }
+    static CString Texte(CWnd& fenetre, int id)
+    {
+        CString t;
+        fenetre.GetDlgItemText(id, t);
+        return t;
+    }
+
+    CUser* m_demo = nullptr;
+    NCPreferenceLib m_preferences;
+    NCPreferenceLib* m_preferencesAvant = nullptr;
+    NCCrochetBoiteMessage m_crochetAvant = nullptr;
+};
+
+TEST_F(MachineDlgTest, AChosenInstallationTakesTheChosenKinematicsAndControllerAndSavesThem)
+{
+    CMachineDlg dialogue(m_demo, CString(), nullptr);
+    Execute(dialogue, [](CMachineDlg& d) {
+        // No name: nothing is loaded.
+        EXPECT_EQ(d.GetMachineMove(), nullptr);
+        Choisit(d, CMachineDlg::IDC_NOM, "fraiseuse3.mch");
+        ASSERT_NE(d.GetMachineMove(), nullptr);
+        EXPECT_TRUE(d.IsMachineComplete());
+        EXPECT_EQ(Texte(d, CMachineDlg::IDC_CINEMATIQUE), CString("fraiseuse3"));
+        EXPECT_EQ(Texte(d, CMachineDlg::IDC_CONTROLEUR), CString("fraisage_iso\\control.lvo"));
+        EXPECT_FALSE(d.GetDlgItem(CMachineDlg::IDC_ERREURS)->IsWindowVisible());
+        // The kinematics and the controller of the five-axis mill.
+        Choisit(d, CMachineDlg::IDC_CINEMATIQUE, "fraiseuse5");
+        Choisit(d, CMachineDlg::IDC_CONTROLEUR, "fraisage5_iso\\control.lvo");
+        ASSERT_NE(d.GetMachineMove(), nullptr);
+        EXPECT_TRUE(d.IsMachineComplete());
+        EXPECT_TRUE(d.GetMachineMove()->IsModifie());
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CMachineDlg::IDC_SAUVE, BN_CLICKED), 0);
+        EXPECT_FALSE(d.GetMachineMove()->IsModifie());
+    });
+    NCMachineMove relue;
+    ASSERT_EQ(relue.Charge(CString(Machines("fraiseuse3.mch").c_str())), 0);
+    EXPECT_EQ(relue.GetCinematique(), CString("fraiseuse5"));
+    EXPECT_EQ(relue.GetControleur(), CString("fraisage5_iso\\control.lvo"));
+    // The preview picture lies beside the installation.
+    EXPECT_TRUE(fs::is_regular_file(Machines("fraiseuse3.jpg")));
+}
+
+TEST_F(MachineDlgTest, ATypedToleranceReachesTheInstallationOnlyAtOk)
+{
+    const CString chemin(Machines("fraiseuse3.mch").c_str());
+    m_boites.AjouteReponse(IDYES); // save the changes at OK
+    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+    const INT_PTR resultat = Execute(
+        dialogue,
+        [](CMachineDlg& d) {
+            ASSERT_TRUE(d.IsMachineComplete());
+            CMachineDlgTolerance& page = d.GetPageTolerance();
+            NCToleranceMachine& canal = *d.GetMachineMove()->GetCanal(0)->GetTolerances();
+            const float avant = canal.m_fDecoupageRotatifRapide;
+            Saisit(page, 2615, "15");
+            EXPECT_NEAR(page.GetCopie().m_fDecoupageRotatifRapide, 0.2617994f, 1e-6f);
+            EXPECT_FLOAT_EQ(canal.m_fDecoupageRotatifRapide, avant);
+            // Below its range: the stored value comes back, nothing is stored.
+            Saisit(page, 2612, "0.05");
+            EXPECT_EQ(Texte(page, 2612), CString("0.5"));
+            Saisit(page, 2636, "123.9");
+            EXPECT_EQ(page.GetCopie().m_nNombrePointsMax, 123);
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        },
+        false);
+    EXPECT_EQ(resultat, IDOK);
+    NCMachineMove relue;
+    ASSERT_EQ(relue.Ouvre(chemin), 0);
+    const NCToleranceMachine& t = *relue.GetCanal(0)->GetTolerances();
+    EXPECT_NEAR(t.m_fDecoupageRotatifRapide, 0.2617994f, 1e-5f);
+    EXPECT_NEAR(t.m_fDecoupageRotatif, 0.5f * 0.017453292f, 1e-6f);
+    EXPECT_EQ(t.m_nNombrePointsMax, 123);
+}
+
+TEST_F(MachineDlgTest, AControllerThatDoesNotLoadShowsTheErrorsButtonAndItsLog)
+{
+    m_dossier.Ecrit("data/users/demo/Controleurs/casse/control.lvo", "#include \"[absent]{1}.lvo\"\nNAXE=3,X,1\n");
+    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+    Execute(dialogue, [](CMachineDlg& d) {
+        Choisit(d, CMachineDlg::IDC_CONTROLEUR, "casse\\control.lvo");
+        ASSERT_NE(d.GetMachineMove(), nullptr);
+        EXPECT_FALSE(d.IsMachineComplete());
+        EXPECT_TRUE(d.GetDlgItem(CMachineDlg::IDC_ERREURS)->IsWindowVisible());
+        // The log the errors button shows: every line whole, brackets and braces included.
+        const CString journal = d.GetMachineMove()->GetNomFichierErreurs(0);
+        EXPECT_NE(journal.Find("nctape_errors_DLG_0.log"), -1);
+        CDialogLogerr erreurs(journal, &d);
+        QTimer::singleShot(0, [&erreurs] {
+            ASSERT_TRUE(AttendQue([&erreurs] { return erreurs.m_hWnd && erreurs.IsWindowVisible(); }));
+            NCListeProgString& lignes = erreurs.GetEditeur().GetLignes();
+            std::string tout;
+            for (UINT i = 0; i < lignes.GetNombre(); ++i) tout += std::string(lignes.Element(i)->texte.c_str()) + "\n";
+            EXPECT_NE(tout.find("[absent]{1}"), std::string::npos) << tout;
+            erreurs.EndDialog(IDOK);
+        });
+        erreurs.DoModal();
+    });
+}
+
+TEST_F(MachineDlgTest, TheNameDialogRefusesTakenAndForeignNames)
+{
+    struct Cas {
+        int mode;
+        const char* nom;
+        const char* accepte; // null: refused
+        int refus[4];
+    } cas[] = {
+        {CMachineDlgNouvelle::MODE_INSTALLATION, "neuve", "neuve.mch", {}},
+        {CMachineDlgNouvelle::MODE_INSTALLATION, "neuve.mch", "neuve.mch", {}},
+        {CMachineDlgNouvelle::MODE_INSTALLATION, "neuve.MCH", nullptr, {3, 11, 12, 0}},
+        {CMachineDlgNouvelle::MODE_INSTALLATION, "neuve.txt", nullptr, {3, 11, 12, 0}},
+        {CMachineDlgNouvelle::MODE_INSTALLATION, "fraiseuse3", nullptr, {3, 13, 1, 0}},
+        {CMachineDlgNouvelle::MODE_INSTALLATION, "..\\..\\dehors", nullptr, {3, 11, 12, 0}},
+        {CMachineDlgNouvelle::MODE_CINEMATIQUE, "fraiseuse3", nullptr, {3, 13, 1, 1}},
+        // A file of that name does not block a kinematics folder.
+        {CMachineDlgNouvelle::MODE_CINEMATIQUE, "fraiseuse3.mch", "fraiseuse3.mch", {}},
+        {CMachineDlgNouvelle::MODE_CINEMATIQUE, "neuve", "neuve", {}},
+    };
+    for (const Cas& c : cas) {
+        CMachineDlgNouvelle dialogue(c.mode);
+        CString nom = c.nom;
+        const CString refus = dialogue.VerifieNom(nom);
+        if (c.accepte) {
+            EXPECT_TRUE(refus.IsEmpty()) << c.nom;
+            EXPECT_EQ(nom, CString(c.accepte)) << c.nom;
+        } else {
+            EXPECT_EQ(refus, GetMessage(c.refus[0], c.refus[1], c.refus[2], c.refus[3])) << c.nom;
+        }
+    }
+    // In the window: the refusal's box, the field emptied and the dialog still open.
+    CMachineDlgNouvelle dialogue(m_demo, CString());
+    QTimer::singleShot(0, [&dialogue, this] {
+        ASSERT_TRUE(AttendQue([&dialogue] { return dialogue.m_hWnd && dialogue.IsWindowVisible(); }));
+        dialogue.SetDlgItemText(CMachineDlgNouvelle::IDC_NOM, "fraiseuse3");
+        dialogue.SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+        EXPECT_EQ(m_boites.GetBoites()[0].texte, GetMessage(3, 13, 1, 0));
+        EXPECT_TRUE(dialogue.IsWindowVisible());
+        EXPECT_EQ(Texte(dialogue, CMachineDlgNouvelle::IDC_NOM), CString());
+        dialogue.SetDlgItemText(CMachineDlgNouvelle::IDC_NOM, "neuve");
+        dialogue.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(dialogue.DoModal(), IDOK);
+    EXPECT_EQ(dialogue.GetNom(), CString("neuve.mch"));
+}
+
+TEST_F(MachineDlgTest, AMissingMachineBuilderIsSaidAndTheInstallationReloads)
+{
+    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+    Execute(dialogue, [this](CMachineDlg& d) {
+        ASSERT_TRUE(d.IsMachineComplete());
+        // Its arguments: the kinematics file of the chosen kinematics and the user's name.
+        const std::vector<std::string> arguments = d.GetArgumentsTravex("fraiseuse3");
+        ASSERT_EQ(arguments.size(), 2u);
+        EXPECT_NE(arguments[0].find("fraiseuse3\\control.kin"), std::string::npos) << arguments[0];
+        EXPECT_EQ(arguments[1], "demo");
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CMachineDlg::IDC_TRAVEX, BN_CLICKED), 0);
+        ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+        EXPECT_EQ(m_boites.GetBoites()[0].texte.Find(GetMessage(3, 12, 1, 1)), 0);
+        EXPECT_NE(m_boites.GetBoites()[0].texte.Find("Travex"), -1);
+        // Reloaded as after a run, and marked changed.
+        ASSERT_NE(d.GetMachineMove(), nullptr);
+        EXPECT_TRUE(d.IsMachineComplete());
+        EXPECT_TRUE(d.GetMachineMove()->IsModifie());
+    });
+}
+
+TEST_F(MachineDlgTest, TheViewerListsTheInstallationsAndInsertsTheChosenOneIntoThePlan)
+{
+    m_dossier.Ecrit("data/users/demo/Machines/autre.mch", "[[Pas une machine]]\n");
+    CMachineDlgSelection visionneuse(nullptr);
+    ASSERT_TRUE(visionneuse.CreeFenetre());
+    std::vector<std::string> noms;
+    for (int i = 0; i < visionneuse.GetListe().GetItemCount(); ++i)
+        noms.push_back(visionneuse.GetListe().GetItemText(i, 0).c_str());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms,
+              (std::vector<std::string>{"fraiseuse3.mch", "fraiseuse3_chargeur.mch", "fraiseuse5.mch", "tour2.mch"}));
+    // Without a plan, OK is off and nothing is inserted.
+    EXPECT_FALSE(visionneuse.GetDlgItem(CMachineDlgSelection::IDC_OK)->IsWindowEnabled());
+    visionneuse.GetListe().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_FALSE(visionneuse.InsereDansGamme());
+    visionneuse.DestroyWindow();
+}
+
+TEST_F(MachineDlgTest, TheControllerMenuPageShowsFourteenEntriesAScreenAndKeepsChangesAcrossScreens)
+{
+    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+    Execute(dialogue, [](CMachineDlg& d) {
+        ASSERT_NE(d.GetMachineMove(), nullptr);
+        NCMachineListeMenuUlvo& menu = *d.GetMachineMove()->GetCanal(0)->GetMenu();
+        CMachineDlgParamUlvo& page = d.GetPageMenu();
+        const auto remplit = [&](int n) {
+            menu.Vide();
+            for (int i = 0; i < n; ++i) {
+                NCMachineMenuUlvo& e = *menu.AjouteElement();
+                e.m_nGenre = i == 1 ? NCMachineMenuUlvo::LISTE : NCMachineMenuUlvo::CASE_A_COCHER;
+                e.m_variable.Format("V%d", i);
+                e.m_valeur = i == 1 ? "b" : "0";
+                e.m_choix = "a/b/";
+            }
+            page.AfficheMachine();
+        };
+        // 13 entries: one screen; 14: a second, empty one; 15: a second with one row.
+        for (const auto& [n, ecrans] : {std::pair{13, 1}, std::pair{14, 2}, std::pair{15, 2}}) {
+            remplit(n);
+            EXPECT_EQ(page.GetNombreEcrans(), ecrans) << n;
+            EXPECT_EQ(page.GetBarre().IsWindowVisible() != FALSE, ecrans > 1) << n;
+        }
+        // A list offers every piece of its choices, the empty last one included.
+        auto* liste = dynamic_cast<CComboBox*>(page.GetDlgItem(CMachineDlgParamUlvo::IdControle(1, 1)));
+        ASSERT_NE(liste, nullptr);
+        EXPECT_EQ(liste->GetCount(), 3);
+        EXPECT_EQ(liste->GetCurSel(), 1);
+        // A box ticked on screen 0 stays ticked after a trip to screen 1.
+        page.CheckDlgButton(CMachineDlgParamUlvo::IdControle(0, 0), BST_CHECKED);
+        page.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), LPARAM(page.GetBarre().m_hWnd));
+        EXPECT_EQ(page.GetEcran(), 1);
+        EXPECT_TRUE(page.GetDlgItem(CMachineDlgParamUlvo::IdControle(0, 0))->IsWindowVisible());
+        EXPECT_FALSE(page.GetDlgItem(CMachineDlgParamUlvo::IdControle(1, 0))->IsWindowVisible());
+        page.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), LPARAM(page.GetBarre().m_hWnd));
+        EXPECT_EQ(page.GetEcran(), 0);
+        EXPECT_TRUE(page.IsDlgButtonChecked(CMachineDlgParamUlvo::IdControle(0, 0)));
+        // The channel takes the values only when the page writes back.
+        EXPECT_EQ(menu.Element(0)->m_valeur, CString("0"));
+        ASSERT_TRUE(page.EcritMachine());
+        EXPECT_EQ(menu.Element(0)->m_valeur, CString("1"));
+        EXPECT_EQ(menu.Element(1)->m_valeur, CString("b"));
+    });
+}
+
+TEST_F(MachineDlgTest, AnUnboundChannelIsBoundByNameAndItsTrihedronFromTheFirstControllerRegisters)
+{
+    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+    Execute(dialogue, [](CMachineDlg& d) {
+        NCMachineMove* machine = d.GetMachineMove();
+        ASSERT_NE(machine, nullptr);
+        NCMachineCanal& canal = *machine->GetCanal(0);
+        const std::vector<int> liees = [&] {
+            std::vector<int> r;
+            for (int i = 0; i < machine->GetNbRegistres(); ++i) r.push_back(canal.GetAxeRegistre(i));
+            return r;
+        }();
+        for (int r = 0; r < machine->GetNbRegistres(); ++r) canal.SetAxeRegistre(r, 0);
+        for (int k = 0; k < 3; ++k) canal.GetAxesPrincipaux().SetAxe(k, -1);
+        machine->SetModifie(false);
+        CMachineDlgMULVO& page = d.GetPageCorrespondance();
+        page.AfficheMachine();
+        // The sample's entities are named like its controller's axes: the bindings come back.
+        for (int r = 0; r < machine->GetNbRegistres(); ++r) EXPECT_EQ(canal.GetAxeRegistre(r), liees[size_t(r)]) << r;
+        ASSERT_EQ(page.GetTriedre().GetItemCount(), 3);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(canal.GetAxesPrincipaux().GetAxe(k), canal.GetRegistreAxeControleur(k + 1));
+        EXPECT_FALSE(machine->IsModifie());
+        // "<undef>" for a principal axis leaves it undefined, and the installation changed.
+        page.ChoisitTriedre(0, 0);
+        EXPECT_EQ(canal.GetAxesPrincipaux().GetAxe(0), -1);
+        EXPECT_EQ(page.GetTriedre().GetItemText(0, 1), CString("<undef>"));
+        EXPECT_TRUE(machine->IsModifie());
+        // A single-channel installation cannot change channel.
+        EXPECT_FALSE(page.GetDlgItem(CMachineDlgMULVO::IDC_CANAL)->IsWindowEnabled());
+    });
+}
+
+TEST_F(MachineDlgTest, TheGeneralPageShowsAnUnknownRapidModeAsDirect)
+{
+    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+    Execute(dialogue, [](CMachineDlg& d) {
+        ASSERT_NE(d.GetMachineMove(), nullptr);
+        NCMachineCanal& canal = *d.GetMachineMove()->GetCanal(0);
+        CMachineDlgGeneral& page = d.GetPageGeneral();
+        canal.SetModeAvanceRapide(7);
+        page.AfficheMachine();
+        EXPECT_TRUE(page.IsDlgButtonChecked(CMachineDlgGeneral::IDC_DIRECT));
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(CMachineDlgGeneral::IDC_PLONGEE, BN_CLICKED), 0);
+        EXPECT_EQ(canal.GetModeAvanceRapide(), 2);
+        EXPECT_TRUE(d.GetMachineMove()->IsModifie());
+        EXPECT_FALSE(page.GetDlgItem(CMachineDlgGeneral::IDC_MILLIMETRE)->IsWindowEnabled());
+    });
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// The definition page of the milling page set: ten shape buttons choose the cutter's type
+// (and class), and the shape's sub-dialog shows its dimensions in the frame at the left.
+#include <memory>
+#include <vector>
+
+#include "ui/tools/COutilsDlgPage.h"
+
+class CFraiseFormeDlg;
+class NCOutil;
+
+class COutilsDlgDefinition : public COutilsDlgPage {
+public:
+    enum { IDD = 293, IDC_CADRE = 1296, IDC_GROUPE = 1126 };
+    struct Forme {
+        int bouton;
+        int a, b, c, d;
+        int type;
+        UINT dialogue;
+    };
+    // The shape buttons: their text keys, the type code they make and the sub-dialog shown.
+    static const std::vector<Forme>& GetFormes();
+
+    COutilsDlgDefinition();
+    ~COutilsDlgDefinition() override;
+
+    BOOL OnInitDialog() override;
+    void MetAJour();
+    void SetOutilCourant();
+    NCOutil* GetOutil();
+    void MetAJourHote(int ajuste);
+    void ChangeForme(int type);
+    void MetAJourForme(int type);
+    void AfficheForme(UINT dialogue);
+    bool IsLigneCourante();
+    // The sub-dialog shown, or null.
+    CFraiseFormeDlg* GetFormeAffichee() const;
+    CFraiseFormeDlg* GetForme(UINT dialogue) const;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    std::vector<std::unique_ptr<CFraiseFormeDlg>> m_formes;
+    NCOutil* m_pOutil = nullptr;
+};

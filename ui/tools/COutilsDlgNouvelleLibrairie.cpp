@@ -1,0 +1,87 @@
+#include "ui/tools/COutilsDlgNouvelleLibrairie.h"
+
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/WinIdentifiants.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "services/messages/CMessage.h"
+#include "services/users/CUser.h"
+#include "tools/library/NCOutilLib.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+COutilsDlgNouvelleLibrairie::COutilsDlgNouvelleLibrairie(CUser* utilisateur, const CString& dossier, CWnd* parent)
+    : CDialog(IDD, parent), m_dossier(dossier), m_pUtilisateur(utilisateur ? utilisateur : UtilisateurCourant)
+{
+    if (m_dossier.IsEmpty() && m_pUtilisateur) m_dossier = m_pUtilisateur->GetRepertoire(9);
+    NCFileSystem::NormaliseRepertoire(m_dossier);
+}
+
+BOOL COutilsDlgNouvelleLibrairie::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetWindowText(GetMessage(2, 45, 0, 0));
+    EcritTextes(*this, {{IDOK, 6, 1, 1, 0},
+                        {IDCANCEL, 6, 1, 2, 0},
+                        {IDC_LIBELLE_NOM, 2, 45, 1, 0},
+                        {IDC_GROUPE, 2, 45, 2, 0},
+                        {IDC_LIBELLE_RAYON, 2, 45, 3, 0},
+                        {IDC_LIBELLE_LONGUEUR, 2, 45, 4, 0}});
+    if (CComboBox* rayon = ListeControle(*this, IDC_RAYON)) {
+        rayon->ResetContent();
+        for (int c = 5; c <= 8; ++c) rayon->AddString(GetMessage(2, 45, c, 0));
+        rayon->SetCurSel(0);
+    }
+    if (CComboBox* longueur = ListeControle(*this, IDC_LONGUEUR)) {
+        longueur->ResetContent();
+        for (int c = 9; c <= 11; ++c) longueur->AddString(GetMessage(2, 45, c, 0));
+        longueur->SetCurSel(0);
+    }
+    return TRUE;
+}
+
+void COutilsDlgNouvelleLibrairie::RefuseNom(int a, int b, int c, int d)
+{
+    SetDlgItemText(IDC_NOM, "");
+    m_nom.Empty();
+    AfxMessageBox(GetMessage(a, b, c, d), MB_OK | MB_ICONWARNING);
+}
+
+void COutilsDlgNouvelleLibrairie::OnOK()
+{
+    GetDlgItemText(IDC_NOM, m_nom);
+    m_nom.TrimLeft();
+    m_nom.TrimRight();
+    // A library is one file of the folder: the name is a plain file name.
+    if (m_nom.IsEmpty() || m_nom.FindOneOf("\\/:*?\"<>|") >= 0 || m_nom == "." || m_nom == "..") {
+        RefuseNom(3, 11, 28, 0);
+        return;
+    }
+    const CString extension = NCFileSystem::GetExtension(m_nom);
+    if (!extension.IsEmpty() && extension != "lib") {
+        RefuseNom(3, 11, 12, 0);
+        return;
+    }
+    if (extension.IsEmpty()) m_nom += ".lib";
+    const CString chemin = m_dossier + m_nom;
+    NCFileSystem fs;
+    if (fs.Existe(chemin)) {
+        RefuseNom(3, 5, 1, 0);
+        return;
+    }
+    const CComboBox* rayon = ListeControle(*this, IDC_RAYON);
+    const int r = rayon ? rayon->GetCurSel() : -1;
+    m_nModeRayon = r == 0 || r == 2 || r == 3 ? r : 1;
+    const CComboBox* longueur = ListeControle(*this, IDC_LONGUEUR);
+    const int l = longueur ? longueur->GetCurSel() : -1;
+    m_nModeLongueur = l == 1 || l == 2 ? l : 0;
+
+    NCOutilLib lib;
+    lib.SetModeCorrectionRayon(m_nModeRayon);
+    lib.SetModeCorrectionLongueur(m_nModeLongueur);
+    lib.SetModifie(true);
+    lib.SauveSous(chemin);
+    RafraichitArbreUtilisateur(false);
+    EndDialog(IDOK);
+}

@@ -1,0 +1,33 @@
+#include "ui/tools/COutilsDlgPage.h"
+
+#include "platform/ui/WinMessages.h"
+#include "platform/ui/WinTouches.h"
+#include "ui/tools/COutilsDlg.h"
+
+COutilsDlg* COutilsDlgPage::GetHote() const
+{
+    for (CWnd* w = GetParent(); w; w = w->GetParent())
+        if (auto* hote = dynamic_cast<COutilsDlg*>(w)) return hote;
+    return nullptr;
+}
+
+BOOL COutilsDlgPage::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN) return CDialog::PreTranslateMessage(pMsg);
+    if (COutilsDlg* hote = GetHote())
+        if (hote->TraiteTouche(pMsg)) return TRUE;
+    CWnd* focus = GetFocus();
+    switch (pMsg->wParam) {
+    case VK_RETURN:
+        if (focus && focus->GetDlgCtrlID() == 1) return CDialog::PreTranslateMessage(pMsg);
+        // Leaving the field applies it, as a change of focus does.
+        NextDlgCtrl();
+        return TRUE;
+    case VK_CONTROL:
+    case VK_DELETE:
+    case VK_ESCAPE:
+        if (focus) focus->SendMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
+        return TRUE;
+    default: return CDialog::PreTranslateMessage(pMsg);
+    }
+}

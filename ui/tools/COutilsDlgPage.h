@@ -1,0 +1,22 @@
+#pragma once
+// The base of the tool-library dialog's pages and of their sub-dialogs: it finds the host
+// dialog through its parent windows on every event, and keeps keys from closing anything
+// (the preview's key bindings first, then Enter to the next control; Ctrl, Delete and
+// Escape to the focused control).
+#include "platform/ui/CDialog.h"
+
+class COutilsDlg;
+
+class COutilsDlgPage : public CDialog {
+public:
+    COutilsDlgPage() = default;
+
+    // The host, searched among the ancestors; null outside a tool-library dialog.
+    COutilsDlg* GetHote() const;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    // A page has no OK or Cancel of its own.
+    void OnOK() override {}
+    void OnCancel() override {}
+};

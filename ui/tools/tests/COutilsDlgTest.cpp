@@ -1,0 +1,454 @@
+// The tool-library dialog on the demo user's sample library, under the window layer's test
+// display: the list and the selection, a cutter's diameter typed on its shape sub-dialog (the
+// profile rebuilt, the library marked modified), Save and OK writing the ".lib" that reads
+// back, Cancel and a declined OK writing nothing, new and removed tools, templates, sorting,
+// the correction page, and the new-library and library-parameters dialogs.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <functional>
+
+#include "core/files/TexteValeurs.h"
+#include "core/preferences/NCPreferenceLib.h"
+#include "geometry/profiles/NCProfilEvolue.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/NCSystemeFenetres.h"
+#include "platform/ui/WinControles.h"
+#include "platform/ui/WinIdentifiants.h"
+#include "platform/ui/WinMessages.h"
+#include "services/application/CrochetsApplication.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "services/messages/CMessage.h"
+#include "services/users/CUser.h"
+#include "services/users/ListeUsers.h"
+#include "tools/kinds/NCOutilForet.h"
+#include "tools/kinds/NCOutilStandard.h"
+#include "tools/library/NCOutilLib.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "ui/app/tests/InstallationApplication.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
+#include "ui/simulation/ControlesSimulation.h"
+#include "ui/tools/CFraiseFormeDlg.h"
+#include "ui/tools/COutilLibDlgParametres.h"
+#include "ui/tools/COutilsDlg.h"
+#include "ui/tools/COutilsDlgCorrection.h"
+#include "ui/tools/COutilsDlgDefinition.h"
+#include "ui/tools/COutilsDlgNouvelleLibrairie.h"
+
+namespace {
+
+using D = COutilsDlg;
+
+class OutilsDlgTest : public InstallationApplication {
+protected:
+    void SetUp() override
+    {
+        InstallationApplication::SetUp();
+        ASSERT_TRUE(InitialiseCatalogues());
+        ChargeUtilisateurs();
+        ASSERT_NE(ListeUsersGlobal, nullptr);
+        demo = ListeUsersGlobal->ChercheUtilisateur("demo");
+        ASSERT_NE(demo, nullptr);
+        UtilisateurCourant = demo;
+        crochetAvant = CrochetBoiteMessage;
+        CrochetBoiteMessage = [](const char* texte, const char* titre, UINT type) {
+            return NCBoitesMessage::Affiche(nullptr, texte, titre, type);
+        };
+        NCSystemeFenetres::Instance().SetRessources(&RessourcesOrvanix8());
+        chemin = demo->GetCheminComplet(9, "fraisage.lib");
+    }
+    void TearDown() override
+    {
+        NCSystemeFenetres::Instance().SetRessources(nullptr);
+        CrochetBoiteMessage = crochetAvant;
+        UtilisateurCourant = nullptr;
+        InstallationApplication::TearDown();
+    }
+
+    // Runs a dialog; the steps run once it is shown, then the button (0: none) closes it.
+    template <class T>
+    static INT_PTR Execute(T& dialogue, const std::function<void(T&)>& etapes, int bouton = IDCANCEL)
+    {
+        QTimer::singleShot(0, [&dialogue, etapes, bouton] {
+            ASSERT_TRUE(AttendQue([&dialogue] { return dialogue.m_hWnd && dialogue.IsWindowVisible(); }));
+            etapes(dialogue);
+            if (bouton && dialogue.m_hWnd) dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(bouton, BN_CLICKED), 0);
+        });
+        return dialogue.DoModal();
+    }
+    INT_PTR Outils(const std::function<void(D&)>& etapes, int bouton = IDCANCEL, const char* nom = "fraisage.lib")
+    {
+        D dialogue(demo, nom, nullptr);
+        return Execute<D>(dialogue, etapes, bouton);
+    }
+    // Types into a control and leaves it.
+    static void Saisit(CWnd& page, int id, const char* texte)
+    {
+        page.SetDlgItemText(id, texte);
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), LPARAM(page.GetDlgItem(id)->m_hWnd));
+    }
+    static void Clique(CWnd& page, int id) { page.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    std::unique_ptr<NCOutilLib> Relit(const CString& fichier)
+    {
+        auto lib = std::make_unique<NCOutilLib>();
+        EXPECT_EQ(lib->Charge(fichier), 0);
+        return lib;
+    }
+    static float Rayon(NCOutilLib& lib, int i) { return static_cast<NCOutilStandard*>(lib.GetOutil(i))->GetRayon(); }
+    // The widest x of the cutter's own profile.
+    static float LargeurProfil(NCOutil* outil)
+    {
+        NCProfilEvolue* profil = outil->GetProfilOutil();
+        if (!profil) return 0.0f;
+        NCVecteur2D minimum, maximum;
+        profil->GetBoite(minimum, maximum);
+        return maximum.x;
+    }
+    CUser* demo = nullptr;
+    CString chemin;
+    decltype(CrochetBoiteMessage) crochetAvant;
+};
+
+} // namespace
+
+TEST_F(OutilsDlgTest, OpensTheSampleLibraryWithItsRowsAndTheFirstSelected)
+{
+    const INT_PTR r = Outils([](D& d) {
+        ASSERT_NE(d.GetLibrairie(), nullptr);
+        CGridListCtrl& liste = d.GetListe();
+        ASSERT_EQ(liste.GetItemCount(), 3);
+        EXPECT_EQ(liste.GetItemText(0, 0), CString("1"));
+        EXPECT_EQ(liste.GetItemText(2, 0), CString("3"));
+        EXPECT_EQ(liste.GetItemText(1, 3), CString("FB6"));
+        EXPECT_EQ(liste.GetItemText(0, 4), GetMessage(2, 16, 2, 0));
+        EXPECT_EQ(liste.GetItemText(0, 5), GetMessage(2, 15, 2, 0));
+        EXPECT_EQ(d.GetLigneSelection(), 0);
+        EXPECT_EQ(d.GetOutilCourant(), d.GetLibrairie()->GetOutil(0));
+        EXPECT_TRUE(IsActif(d, D::IDC_DETAILS));
+        EXPECT_FALSE(d.IsDeploye());
+        // The chooser: an empty first entry, then the user's libraries.
+        CString premier;
+        d.GetChoixLibrairie().GetLBText(0, premier);
+        EXPECT_TRUE(premier.IsEmpty());
+        EXPECT_GE(d.GetChoixLibrairie().FindStringExact(-1, "tournage.lib"), 1);
+        EXPECT_TRUE(d.SelectionneElement(2));
+        EXPECT_EQ(d.GetOutilCourant()->GetReference(), CString("FR20"));
+        EXPECT_FALSE(d.SelectionneElement(3));
+    });
+    EXPECT_EQ(r, IDCANCEL);
+}
+
+TEST_F(OutilsDlgTest, ATypedDiameterRebuildsTheCutterAndSaveWritesIt)
+{
+    Outils([&](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        ASSERT_TRUE(d.IsDeploye());
+        EXPECT_TRUE(d.GetJeu(D::JEU_FRAISAGE).IsWindowVisible());
+        CFraiseFormeDlg* forme = d.GetPageDefinition()->GetFormeAffichee();
+        ASSERT_NE(forme, nullptr);
+        EXPECT_EQ(forme->GetIDD(), UINT(CFraiseStandardDlg::IDD));
+        EXPECT_EQ(TexteControle(*forme, CFraiseStandardDlg::IDC_DIAMETRE), CString("10"));
+        EXPECT_FALSE(d.GetLibrairie()->IsModifie());
+
+        Saisit(*forme, CFraiseStandardDlg::IDC_DIAMETRE, "14");
+        EXPECT_FLOAT_EQ(Rayon(*d.GetLibrairie(), 0), 7.0f);
+        EXPECT_FLOAT_EQ(LargeurProfil(d.GetOutilCourant()), 7.0f);
+        EXPECT_TRUE(d.GetLibrairie()->IsModifie());
+        // A corner radius beyond the radius is refused; the field shows the kept one again.
+        Saisit(*forme, CFraiseStandardDlg::IDC_RAYON_BOUT, "9");
+        EXPECT_EQ(TexteControle(*forme, CFraiseStandardDlg::IDC_RAYON_BOUT), CString("0"));
+        // The cutting length above the total length is refused, the total length taken.
+        forme->SetDlgItemText(CFraiseStandardDlg::IDC_LONG_COUPE, "90");
+        Saisit(*forme, CFraiseStandardDlg::IDC_LONG_TOTALE, "95");
+        EXPECT_EQ(TexteControle(*forme, CFraiseStandardDlg::IDC_LONG_COUPE), CString("25"));
+        EXPECT_EQ(TexteControle(*forme, CFraiseStandardDlg::IDC_LONG_TOTALE), CString("95"));
+
+        Clique(d, D::IDC_SAUVER);
+        EXPECT_FALSE(d.GetLibrairie()->IsModifie());
+    });
+    std::unique_ptr<NCOutilLib> relue = Relit(chemin);
+    EXPECT_FLOAT_EQ(Rayon(*relue, 0), 7.0f);
+    EXPECT_FLOAT_EQ(static_cast<NCOutilStandard*>(relue->GetOutil(0))->GetLongueurTotale(), 95.0f);
+    EXPECT_FLOAT_EQ(Rayon(*relue, 1), 3.0f);
+}
+
+TEST_F(OutilsDlgTest, CancelAndADeclinedOkWriteNothingWhileYesOnOkSaves)
+{
+    const struct {
+        int bouton, reponse;
+        INT_PTR resultat;
+        float rayon;
+        bool question;
+    } cas[] = {
+        {IDCANCEL, 0, IDCANCEL, 5.0f, false},
+        {IDOK, IDNO, IDCANCEL, 5.0f, true},
+        {IDOK, IDYES, IDOK, 8.0f, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.bouton * 10 + c.reponse);
+        NCScriptBoites boites;
+        if (c.reponse) boites.AjouteReponse(c.reponse);
+        const INT_PTR r = Outils(
+            [](D& d) {
+                Clique(d, D::IDC_DETAILS);
+                CFraiseFormeDlg* forme = d.GetPageDefinition()->GetFormeAffichee();
+                ASSERT_NE(forme, nullptr);
+                Saisit(*forme, CFraiseStandardDlg::IDC_DIAMETRE, "16");
+            },
+            c.bouton);
+        EXPECT_EQ(r, c.resultat);
+        EXPECT_EQ(boites.GetBoites().size(), c.question ? 1u : 0u);
+        if (!boites.GetBoites().empty()) {
+            EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(6, 4, 1, 0));
+        }
+        EXPECT_FLOAT_EQ(Rayon(*Relit(chemin), 0), c.rayon);
+    }
+}
+
+TEST_F(OutilsDlgTest, NewToolsTakeTheCountAndRemovingTheLastCollapses)
+{
+    Outils([&](D& d) {
+        Clique(d, D::IDC_FRAISE);
+        CGridListCtrl& liste = d.GetListe();
+        ASSERT_EQ(liste.GetItemCount(), 4);
+        NCOutil* outil = d.GetLibrairie()->GetOutil(3);
+        EXPECT_EQ(outil->GetNum(), 4u);
+        EXPECT_EQ(outil->GetPot(), 4u);
+        EXPECT_EQ(outil->GetReference(), CString("FS4"));
+        EXPECT_EQ(liste.GetItemText(3, 3), CString("FS4"));
+        EXPECT_EQ(d.GetLigneSelection(), 3);
+        EXPECT_FLOAT_EQ(static_cast<NCOutilStandard*>(outil)->GetRayon(), 20.0f);
+        EXPECT_TRUE(d.GetLibrairie()->IsModifie());
+
+        // A template of the standard cutter: the next one copies it.
+        static_cast<NCOutilStandard*>(outil)->SetDiametre(12.0f);
+        Clique(d, D::IDC_MODELE);
+        ASSERT_EQ(D::ChercheType(d.GetLibrairieReference(), 1), 0);
+        Clique(d, D::IDC_FRAISE);
+        NCOutil* copie = d.GetLibrairie()->GetOutil(4);
+        EXPECT_FLOAT_EQ(static_cast<NCOutilStandard*>(copie)->GetRayon(), 6.0f);
+        EXPECT_EQ(copie->GetNum(), 5u);
+
+        Clique(d, D::IDC_DETAILS);
+        ASSERT_TRUE(d.IsDeploye());
+        while (d.GetLibrairie()->GetNombre() > 0) Clique(d, D::IDC_SUPPRIME);
+        EXPECT_EQ(liste.GetItemCount(), 0);
+        EXPECT_FALSE(d.IsDeploye());
+        EXPECT_FALSE(IsActif(d, D::IDC_DETAILS));
+        EXPECT_EQ(d.GetOutilCourant(), nullptr);
+    });
+    // The template went to the user's own library at once.
+    NCOutilLib reference;
+    ASSERT_EQ(reference.Charge(demo->GetRepertoire(0) + "demo.lib"), 0);
+    EXPECT_EQ(D::ChercheType(&reference, 1), 0);
+}
+
+TEST_F(OutilsDlgTest, SortingReordersTheLibraryAndKeepsTheCurrentTool)
+{
+    Outils([](D& d) {
+        ASSERT_TRUE(d.SelectionneElement(1));
+        NMLISTVIEW clic{};
+        clic.hdr.idFrom = D::IDC_LISTE;
+        clic.hdr.code = LVN_COLUMNCLICK;
+        clic.iSubItem = 3;
+        d.SendMessage(WM_NOTIFY, D::IDC_LISTE, LPARAM(&clic));
+        // References ascending, byte-wise: FB6, FR10, FR20.
+        EXPECT_EQ(d.GetLibrairie()->GetOutil(0)->GetReference(), CString("FB6"));
+        EXPECT_EQ(d.GetListe().GetItemText(2, 3), CString("FR20"));
+        EXPECT_EQ(d.GetOutilCourant()->GetReference(), CString("FB6"));
+        d.SendMessage(WM_NOTIFY, D::IDC_LISTE, LPARAM(&clic));
+        EXPECT_EQ(d.GetLibrairie()->GetOutil(0)->GetReference(), CString("FR20"));
+        EXPECT_EQ(d.GetOutilCourant()->GetReference(), CString("FB6"));
+        EXPECT_EQ(d.GetLigneSelection(), 2);
+        EXPECT_FALSE(d.GetLibrairie()->IsModifie());
+    });
+}
+
+TEST_F(OutilsDlgTest, TheCorrectionPageEnablesTheManualFieldsOfTheLastModes)
+{
+    Outils([](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        COutilsDlgCorrection& page = *d.GetPageCorrection(D::JEU_FRAISAGE);
+        EXPECT_FALSE(IsActif(page, COutilsDlgCorrection::IDC_X));
+        CComboBox* longueur = ListeControle(page, COutilsDlgCorrection::IDC_LONGUEUR);
+        ASSERT_NE(longueur, nullptr);
+        longueur->SetCurSel(3);
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(COutilsDlgCorrection::IDC_LONGUEUR, CBN_SELCHANGE), 0);
+        EXPECT_TRUE(IsActif(page, COutilsDlgCorrection::IDC_X));
+        EXPECT_EQ(d.GetElementCourant()->GetModeCorrectionLongueur(), 3);
+        Saisit(page, COutilsDlgCorrection::IDC_Z, "1.5");
+        Saisit(page, COutilsDlgCorrection::IDC_Y, "abc");
+        EXPECT_FLOAT_EQ(d.GetElementCourant()->GetCorrectionLongueurManuel().z, 1.5f);
+        EXPECT_FLOAT_EQ(d.GetElementCourant()->GetCorrectionLongueurManuel().y, 0.0f);
+        longueur->SetCurSel(0);
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(COutilsDlgCorrection::IDC_LONGUEUR, CBN_SELCHANGE), 0);
+        EXPECT_FALSE(IsActif(page, COutilsDlgCorrection::IDC_X));
+        EXPECT_FLOAT_EQ(d.GetElementCourant()->GetCorrectionLongueurManuel().z, 1.5f);
+        EXPECT_TRUE(d.GetElementCourant()->IsModifie());
+    });
+}
+
+TEST_F(OutilsDlgTest, TheNewLibraryDialogChecksTheNameAndWritesAnEmptyLibrary)
+{
+    const CString dossier = demo->GetRepertoire(9);
+    const struct {
+        const char* nom;
+        bool accepte;
+        int message[4];
+    } cas[] = {
+        {"atelier", true, {0, 0, 0, 0}},       {"essai.", true, {0, 0, 0, 0}},
+        {"notes.txt", false, {3, 11, 12, 0}},  {"ATELIER2.LIB", false, {3, 11, 12, 0}},
+        {"fraisage.lib", false, {3, 5, 1, 0}}, {"..\\dehors", false, {3, 11, 28, 0}},
+        {"", false, {3, 11, 28, 0}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        NCScriptBoites boites;
+        COutilsDlgNouvelleLibrairie dialogue(nullptr, CString(), nullptr);
+        const INT_PTR r = Execute<COutilsDlgNouvelleLibrairie>(
+            dialogue,
+            [&](COutilsDlgNouvelleLibrairie& n) {
+                n.SetDlgItemText(COutilsDlgNouvelleLibrairie::IDC_NOM, c.nom);
+                ListeControle(n, COutilsDlgNouvelleLibrairie::IDC_RAYON)->SetCurSel(2);
+                ListeControle(n, COutilsDlgNouvelleLibrairie::IDC_LONGUEUR)->SetCurSel(1);
+                Clique(n, IDOK);
+                if (!c.accepte) {
+                    EXPECT_TRUE(n.IsWindowVisible());
+                    EXPECT_TRUE(TexteControle(n, COutilsDlgNouvelleLibrairie::IDC_NOM).IsEmpty());
+                }
+            },
+            c.accepte ? 0 : IDCANCEL);
+        EXPECT_EQ(r, c.accepte ? IDOK : IDCANCEL);
+        if (!c.accepte) {
+            ASSERT_EQ(boites.GetBoites().size(), 1u);
+            EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(c.message[0], c.message[1], c.message[2], c.message[3]));
+            continue;
+        }
+        EXPECT_TRUE(boites.GetBoites().empty());
+        EXPECT_EQ(dialogue.GetNom(), CString(c.nom) + ".lib");
+        NCOutilLib lib;
+        ASSERT_EQ(lib.Charge(dossier + dialogue.GetNom()), 0);
+        EXPECT_TRUE(lib.IsVide());
+        EXPECT_EQ(lib.GetModeCorrectionRayon(), 2);
+        EXPECT_EQ(lib.GetModeCorrectionLongueur(), 1);
+    }
+}
+
+TEST_F(OutilsDlgTest, ANewLibraryNamedFromTheToolDialogOpensEmpty)
+{
+    QTimer* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie] {
+        auto* n = dynamic_cast<COutilsDlgNouvelleLibrairie*>(CWnd::GetActiveWindow());
+        if (!n || !n->IsWindowVisible()) return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        n->SetDlgItemText(COutilsDlgNouvelleLibrairie::IDC_NOM, "vide");
+        n->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    minuterie->start(5);
+    Outils([](D& d) {
+        Clique(d, D::IDC_NOUVELLE);
+        ASSERT_NE(d.GetLibrairie(), nullptr);
+        EXPECT_EQ(d.GetNomLibrairie(), CString("vide.lib"));
+        EXPECT_TRUE(d.GetLibrairie()->IsVide());
+        EXPECT_EQ(d.GetListe().GetItemCount(), 0);
+        EXPECT_FALSE(IsActif(d, D::IDC_DETAILS));
+        CString texte;
+        d.GetChoixLibrairie().GetLBText(d.GetChoixLibrairie().GetCurSel(), texte);
+        EXPECT_EQ(texte, CString("vide.lib"));
+    });
+}
+
+TEST_F(OutilsDlgTest, LibraryParametersClampTheTolerancesAndOkWritesThem)
+{
+    NCOutilLib lib;
+    COutilLibDlgParametres dialogue(&lib, nullptr);
+    const INT_PTR r = Execute<COutilLibDlgParametres>(
+        dialogue,
+        [](COutilLibDlgParametres& p) {
+            Saisit(p, COutilLibDlgParametres::IDC_TOL_CAO, "20");
+            EXPECT_EQ(TexteControle(p, COutilLibDlgParametres::IDC_TOL_CAO), CString("10"));
+            Saisit(p, COutilLibDlgParametres::IDC_TOL_ACCESSOIRE, "0");
+            EXPECT_EQ(TexteControle(p, COutilLibDlgParametres::IDC_TOL_ACCESSOIRE), CString("0.001"));
+            // A step that would leave the range leaves the field as it is.
+            NMUPDOWN pas{};
+            pas.hdr.idFrom = COutilLibDlgParametres::IDC_SPIN_CAO;
+            pas.hdr.code = UDN_DELTAPOS;
+            pas.iDelta = -1;
+            p.SendMessage(WM_NOTIFY, pas.hdr.idFrom, LPARAM(&pas));
+            EXPECT_EQ(TexteControle(p, COutilLibDlgParametres::IDC_TOL_CAO), CString("10"));
+            pas.iDelta = 1;
+            p.SendMessage(WM_NOTIFY, pas.hdr.idFrom, LPARAM(&pas));
+            EXPECT_EQ(TexteControle(p, COutilLibDlgParametres::IDC_TOL_CAO), CString("9.9"));
+            ListeControle(p, COutilLibDlgParametres::IDC_RAYON)->SetCurSel(3);
+            p.SendMessage(WM_COMMAND, MAKEWPARAM(COutilLibDlgParametres::IDC_RAYON, CBN_SELCHANGE), 0);
+        },
+        IDOK);
+    EXPECT_EQ(r, IDOK);
+    EXPECT_FLOAT_EQ(lib.GetToleranceOutilCAO(), 9.9f);
+    EXPECT_FLOAT_EQ(lib.GetToleranceAccessoire(), 0.001f);
+    EXPECT_EQ(lib.GetModeCorrectionRayon(), 3);
+    EXPECT_TRUE(lib.IsModifie());
+}
+
+TEST_F(OutilsDlgTest, AShapeButtonChangesTheCutterAndItsSubDialogWritesItsDimensions)
+{
+    // Each shape's button makes a tool of its type, shows its sub-dialog, and a typed diameter
+    // (or insert body diameter) is stored as a radius.
+    const struct {
+        int bouton, type;
+        UINT dialogue;
+        int champ;
+        const char* saisi;
+        float rayon;
+    } cas[] = {
+        {1343, 2, CFraiseForetDlg::IDD, CFraiseForetDlg::IDC_DIAMETRE, "12", 6.0f},
+        {1347, 3, CFraiseTaraudDlg::IDD, CFraiseTaraudDlg::IDC_DIAMETRE, "12", 6.0f},
+        {1349, 6, CFraiseChanfreinDlg::IDD, CFraiseChanfreinDlg::IDC_DIAMETRE, "14", 7.0f},
+        {1362, 9, CFraiseConiqueDlg::IDD, CFraiseConiqueDlg::IDC_DIAMETRE, "30", 15.0f},
+        {1344, 8, CFraise3TDlg::IDD, CFraise3TDlg::IDC_DIAMETRE, "30", 15.0f},
+        {1341, 1, CFraiseStandardDlg::IDD, CFraiseStandardDlg::IDC_DIAMETRE, "8", 4.0f},
+    };
+    Outils([&](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        COutilsDlgDefinition& page = *d.GetPageDefinition();
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.type);
+            Clique(page, c.bouton);
+            ASSERT_EQ(d.GetOutilCourant()->GetType(), c.type);
+            EXPECT_EQ(d.GetOutilCourant()->GetReference(), CString("FR10"));
+            EXPECT_TRUE(IsCoche(page, c.bouton));
+            CFraiseFormeDlg* forme = page.GetFormeAffichee();
+            ASSERT_NE(forme, nullptr);
+            EXPECT_EQ(forme->GetIDD(), c.dialogue);
+            Saisit(*forme, c.champ, c.saisi);
+            EXPECT_FLOAT_EQ(static_cast<NCOutilFraisage*>(d.GetOutilCourant())->GetRayon(), c.rayon);
+            EXPECT_EQ(d.GetListe().GetItemText(0, 2),
+                      CatalogueMessages.GetMessageTexte(d.GetOutilCourant()->GetCleNomType()));
+        }
+    });
+}
+
+TEST_F(OutilsDlgTest, AnAptPointConeLongerThanTheCuttingLengthIsRefusedWithItsMessage)
+{
+    Outils([&](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        Clique(*d.GetPageDefinition(), 1359);
+        auto* apt = dynamic_cast<CFraiseApt5Dlg*>(d.GetPageDefinition()->GetFormeAffichee());
+        ASSERT_NE(apt, nullptr);
+        apt->SetDlgItemText(CFraiseApt5Dlg::IDC_DIAMETRE, "40");
+        apt->SetDlgItemText(CFraiseApt5Dlg::IDC_LONG_COUPE, "20");
+        const CString avant = TexteControle(*apt, CFraiseApt5Dlg::IDC_POINTE);
+        Saisit(*apt, CFraiseApt5Dlg::IDC_POINTE, "80");
+        ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+        EXPECT_EQ(m_boites.GetBoites()[0].texte.Find(GetMessage(3, 11, 27, 1)), 0);
+        EXPECT_GE(m_boites.GetBoites()[0].texte.Find("90 "), 0);
+        EXPECT_EQ(TexteControle(*apt, CFraiseApt5Dlg::IDC_POINTE), avant);
+        // Nothing was written: the boxes show the tool again.
+        EXPECT_EQ(TexteControle(*apt, CFraiseApt5Dlg::IDC_LONG_COUPE),
+                  TexteReel(static_cast<NCOutilFraisage*>(d.GetOutilCourant())->GetLongueurCoupe()));
+        EXPECT_NE(TexteControle(*apt, CFraiseApt5Dlg::IDC_LONG_COUPE), CString("20"));
+    });
+}
