@@ -58,9 +58,12 @@ void NumerotePourSelection(NCEtat* etat, int& compteur)
     if (!etat) return;
     NCTab<NCAttribut*>& t = etat->GetAttributs();
     for (UINT i = 0; i < t.GetNombre(); ++i) t.GetElements()[i]->AttribueNumero(compteur);
-    // The placed objects (toolpaths, measures, markers...) are picked too.
+    // The toolpaths among the placed objects are picked too; measure marks and markers are
+    // not, or a second click on a measured point would pick the first one's mark.
     if (NCEtatObjet* objets = etat->GetEtatObjet())
-        for (UINT i = 0; i < objets->GetNombre(); ++i) objets->Element(i)->AttribueNumero(compteur);
+        for (UINT i = 0; i < objets->GetNombre(); ++i)
+            if (objets->Element(i)->GetType() == NCAttributObjet::TRAJECTOIRE)
+                objets->Element(i)->AttribueNumero(compteur);
 }
 
 NCAttribut* ChercheAttributNumero(NCEtat* etat, int numero)
@@ -74,7 +77,7 @@ NCAttribut* ChercheAttributNumero(NCEtat* etat, int numero)
     if (NCEtatObjet* objets = etat->GetEtatObjet())
         for (UINT i = 0; i < objets->GetNombre(); ++i) {
             NCAttribut* a = objets->Element(i);
-            if (a->IsActif() && a->GetNumero() == numero) return a;
+            if (a->GetType() == NCAttributObjet::TRAJECTOIRE && a->IsActif() && a->GetNumero() == numero) return a;
         }
     return nullptr;
 }

@@ -243,17 +243,22 @@ TEST_F(EtatMachines, PickNumbersKindsRanksAndScopes)
     etat.DimensionneBruts(3);
     for (NCObjet& b : bruts) etat.AjouteBrut(&b, nullptr, 0, &machine);
     etat.MiseAJourListes();
-    // A placed object (here the rotation-centre marker; toolpaths are placed objects too) is
-    // numbered after the attributes, and found by its number.
+    // A toolpath among the placed objects is numbered after the attributes, and found by its
+    // number; a marker (here the rotation centre) is not, so a click never picks a mark.
+    NCObjet chemin;
+    NCAttributObjet* trajet =
+        etat.CreeEtatObjet()->AjouteObjet(NCAttributObjet::TRAJECTOIRE, &chemin, nullptr, nullptr, -1, nullptr);
     NCAttributObjet* marqueur =
-        etat.CreeEtatObjet()->AjouteObjet(NCAttributObjet::POINT_REFERENCE, nullptr, nullptr, nullptr, -1, nullptr);
+        etat.GetEtatObjet()->AjouteObjet(NCAttributObjet::POINT_REFERENCE, nullptr, nullptr, nullptr, -1, nullptr);
+    ASSERT_NE(trajet, nullptr);
     ASSERT_NE(marqueur, nullptr);
-    const int n = int(etat.GetAttributs().GetNombre() + etat.GetEtatObjet()->GetNombre());
+    const int n = int(etat.GetAttributs().GetNombre() + 1);
     int compteur = 100;
     NumerotePourSelection(&etat, compteur);
     NumerotePourSelection(&etat, compteur);
     EXPECT_EQ(compteur, 100 + 2 * n);
-    EXPECT_EQ(ChercheAttributNumero(&etat, compteur - 1), marqueur);
+    EXPECT_EQ(ChercheAttributNumero(&etat, compteur - 1), trajet);
+    EXPECT_NE(ChercheAttributNumero(&etat, marqueur->GetNumero()), marqueur);
     NCAttribut* premier = etat.GetAttributs().GetElements()[0];
     EXPECT_EQ(ChercheAttributNumero(&etat, 100 + n), premier);
     EXPECT_EQ(ChercheAttributNumero(&etat, 100), nullptr);
