@@ -15,6 +15,7 @@
 #include "tools/kinds/NCOutilStandard.h"
 #include "tools/kinds/NCOutilTaraud.h"
 #include "tools/library/NCOutilLibElement.h"
+#include "ui/tools/COutilsDlg.h"
 #include "ui/tools/COutilsDlgDefinition.h"
 
 namespace {
@@ -32,7 +33,7 @@ CFraiseFormeDlg::CFraiseFormeDlg(UINT idd, int idLibelle, int a, int b, int c, i
 BOOL CFraiseFormeDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetDlgItemText(m_nIdLibelle, GetMessage(m_cle[0], m_cle[1], m_cle[2], m_cle[3]));
+    if (m_nIdLibelle) SetDlgItemText(m_nIdLibelle, GetMessage(m_cle[0], m_cle[1], m_cle[2], m_cle[3]));
     return TRUE;
 }
 
@@ -46,7 +47,8 @@ COutilsDlgDefinition* CFraiseFormeDlg::GetPageDefinition() const
 NCOutil* CFraiseFormeDlg::GetOutil() const
 {
     COutilsDlgDefinition* page = GetPageDefinition();
-    NCOutil* outil = page ? page->GetOutil() : nullptr;
+    COutilsDlg* hote = page ? nullptr : GetHote();
+    NCOutil* outil = page ? page->GetOutil() : (hote ? hote->GetOutilCourant() : nullptr);
     return outil && IsOutil(*outil) ? outil : nullptr;
 }
 
@@ -83,7 +85,11 @@ void CFraiseFormeDlg::MetAJour()
         GetDlgItemText(m_champs[i].id, actuel);
         if (actuel != texte) SetDlgItemText(m_champs[i].id, texte);
     }
-    if (COutilsDlgDefinition* page = GetPageDefinition()) page->MetAJourHote(0);
+    AfficheSuite(*outil);
+    if (COutilsDlgDefinition* page = GetPageDefinition())
+        page->MetAJourHote(0);
+    else if (COutilsDlg* hote = GetHote())
+        hote->MetAJourLigne(0);
 }
 
 void CFraiseFormeDlg::Applique()
@@ -99,6 +105,7 @@ void CFraiseFormeDlg::Applique()
             if (texte == Texte(Lit(*outil, int(i)), m_champs[i].genre)) continue;
             Ecrit(*outil, int(i), valeur);
         }
+        EcritSuite(*outil);
     }
     MetAJour();
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The base of the milling cutter shape sub-dialogs: edit boxes laid on a drawing of the
-// cutter, each bound to one dimension of the current milling tool. Leaving a box writes the
-// boxes in their order through the tool's guarded stores (a value that would make the tool
-// invalid is refused), then the boxes show again what the tool kept. The tool is always the
-// host's current one, found through the definition page.
+// The base of the cutter and insert shape sub-dialogs: edit boxes laid on a drawing of the
+// cutter, each bound to one dimension of the current tool. Leaving a box writes the boxes in
+// their order through the tool's guarded stores (a value that would make the tool invalid is
+// refused), then the boxes show again what the tool kept. The tool is always the host's
+// current one, found through the milling definition page or else straight from the host.
 #include <vector>
 
 #include "ui/tools/COutilsDlgPage.h"
@@ -21,6 +21,7 @@ public:
         int genre;
     };
 
+    // A label id of 0: the drawing has no caption.
     CFraiseFormeDlg(UINT idd, int idLibelle, int a, int b, int c, int d, std::vector<Champ> champs);
 
     BOOL OnInitDialog() override;
@@ -38,6 +39,9 @@ protected:
     virtual bool IsOutil(const NCOutil& outil) const = 0;
     // Called before the write: false refuses it (the boxes are shown again).
     virtual bool Verifie(const NCOutil&) { return true; }
+    // Values beyond the boxes (an angle list): written after the boxes, shown after them.
+    virtual void EcritSuite(NCOutil&) {}
+    virtual void AfficheSuite(const NCOutil&) {}
     // Stores the total length and places the assembly's parts again.
     static bool EcritLongueurTotale(NCOutil& outil, float valeur);
     COutilsDlgDefinition* GetPageDefinition() const;

@@ -17,7 +17,9 @@ class CStringList;
 class CUser;
 class COutilsDlgCorrection;
 class COutilsDlgDefinition;
+class COutilsDlgDefinitionTournage;
 class COutilsDlgParametres;
+class COutilsDlgTourParametres;
 class NCOutil;
 class NCOutilLib;
 class NCOutilLibElement;
@@ -77,7 +79,14 @@ public:
     int ChangeAccessoire(int type);
     int ChangeRallonge(int type);
     void SetElementCourant(NCOutilLibElement* element);
+    // Gives the selected assembly a cutting tool of that type: the reference library's
+    // template of the type when it has one (its holder, extension and accessory too; the
+    // tool keeps its numbers, phase and reference), else a new tool of the type; the
+    // assembly becomes current. Null without a selected assembly or for an unknown type.
+    NCOutil* ChangeTypeOutil(int type);
     void MetAJourLigne(int ajuste);
+    // The selected row's image and type name, from the tool's type.
+    void MetAJourTypeLigne(const NCOutil& outil);
     void MetAJourPages();
     void AfficheJeuPages(int famille);
     // 0 redraw (refit when the row changed), 1 the X-Z view, 2 refit.
@@ -100,6 +109,8 @@ public:
     int GetLigneApercu() const { return m_nLigneApercu; }
     COutilsDlgDefinition* GetPageDefinition() const { return m_pDefinition; }
     COutilsDlgParametres* GetPageParametres() const { return m_pParametres; }
+    COutilsDlgDefinitionTournage* GetPageDefinitionTournage() const { return m_pDefinitionTour; }
+    COutilsDlgTourParametres* GetPageParametresTournage() const { return m_pParametresTour; }
     COutilsDlgCorrection* GetPageCorrection(int jeu) const { return m_pCorrections[jeu]; }
     bool IsModePlan() const { return m_nModeGamme != 0; }
     bool IsDeploye() const { return GetEtat() == ETAT_DEPLOYE; }
@@ -173,5 +184,7 @@ private:
     int m_nNumeroElement = -1;
     COutilsDlgDefinition* m_pDefinition = nullptr;
     COutilsDlgParametres* m_pParametres = nullptr;
+    COutilsDlgDefinitionTournage* m_pDefinitionTour = nullptr;
+    COutilsDlgTourParametres* m_pParametresTour = nullptr;
     COutilsDlgCorrection* m_pCorrections[NB_JEUX] = {nullptr, nullptr, nullptr};
 };
