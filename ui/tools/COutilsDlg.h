@@ -15,6 +15,8 @@
 class CImageList;
 class CStringList;
 class CUser;
+class COutilsDlgAttachement;
+class COutilsDlgAttachementTournage;
 class COutilsDlgCorrection;
 class COutilsDlgDefinition;
 class COutilsDlgDefinitionTournage;
@@ -112,6 +114,9 @@ public:
     COutilsDlgDefinitionTournage* GetPageDefinitionTournage() const { return m_pDefinitionTour; }
     COutilsDlgTourParametres* GetPageParametresTournage() const { return m_pParametresTour; }
     COutilsDlgCorrection* GetPageCorrection(int jeu) const { return m_pCorrections[jeu]; }
+    // The holder page of the milling or other-tools set.
+    COutilsDlgAttachement* GetPageAttachement(int jeu) const;
+    COutilsDlgAttachementTournage* GetPageAttachementTournage() const { return m_pAttachementTournage.get(); }
     bool IsModePlan() const { return m_nModeGamme != 0; }
     bool IsDeploye() const { return GetEtat() == ETAT_DEPLOYE; }
 
@@ -187,4 +192,7 @@ private:
     COutilsDlgDefinitionTournage* m_pDefinitionTour = nullptr;
     COutilsDlgTourParametres* m_pParametresTour = nullptr;
     COutilsDlgCorrection* m_pCorrections[NB_JEUX] = {nullptr, nullptr, nullptr};
+    // Holder pages: milling and other tools, turning.
+    std::unique_ptr<COutilsDlgAttachement> m_pAttachements[2];
+    std::unique_ptr<COutilsDlgAttachementTournage> m_pAttachementTournage;
 };

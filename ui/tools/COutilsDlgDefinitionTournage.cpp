@@ -69,21 +69,21 @@ const std::vector<COutilsDlgDefinitionTournage::Forme>& COutilsDlgDefinitionTour
     return formes;
 }
 
-COutilsDlgDefinitionTournage::COutilsDlgDefinitionTournage()
+COutilsDlgDefinitionTournage::COutilsDlgDefinitionTournage() : COutilsDlgPageFormes(IDC_CADRE)
 {
     for (UINT idd :
          {UINT(CTourTriangleDlg::IDD_TRIANGLE), UINT(CTourTriangleDlg::IDD_CARRE), UINT(CTourTriangleDlg::IDD_HEXAGONE),
           UINT(CTourTriangleDlg::IDD_PENTAGONE), UINT(CTourTriangleDlg::IDD_OCTOGONE)})
-        m_formes.push_back(std::make_unique<CTourTriangleDlg>(idd));
-    m_formes.push_back(std::make_unique<CTourRondDlg>());
-    m_formes.push_back(std::make_unique<CTourLosangeDlg>());
-    m_formes.push_back(std::make_unique<CTourParalleloDlg>());
-    for (auto& forme : m_formes) {
-        CFraiseFormeDlg* f = forme.get();
-        std::function<void()> rafraichit = [f] { f->MetAJour(); };
-        if (auto* angle = dynamic_cast<CTourAngleDlg*>(f)) rafraichit = [angle] { angle->SelectionneAngle(); };
-        m_sousDialogues.push_back({f, f->GetIDD(), rafraichit});
-    }
+        AjouteForme(std::make_unique<CTourTriangleDlg>(idd));
+    AjouteForme(std::make_unique<CTourRondDlg>());
+    // The inserts with an angle also select it in their list when shown.
+    const auto ajouteAngle = [this](std::unique_ptr<CTourAngleDlg> forme) {
+        CTourAngleDlg* f = forme.get();
+        const UINT idd = f->GetIDD();
+        AjouteSousDialogue(idd, std::move(forme), [f] { f->SelectionneAngle(); });
+    };
+    ajouteAngle(std::make_unique<CTourLosangeDlg>());
+    ajouteAngle(std::make_unique<CTourParalleloDlg>());
 }
 
 COutilsDlgDefinitionTournage::~COutilsDlgDefinitionTournage() = default;
@@ -103,32 +103,9 @@ BOOL COutilsDlgDefinitionTournage::OnInitDialog()
     for (const Forme& f : GetFormes()) SetDlgItemText(f.bouton, GetMessage(f.a, f.b, f.c, 0));
     for (const Pas& p : PAS)
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(p.spin))) spin->SetBuddy(GetDlgItem(p.edit));
-    CRect cadre;
-    if (CWnd* c = GetDlgItem(IDC_CADRE)) {
-        c->GetWindowRect(&cadre);
-        ScreenToClient(&cadre);
-    }
-    for (const SousDialogue& s : m_sousDialogues) {
-        if (!s.dialogue->Create(s.idd, this)) continue;
-        s.dialogue->MoveWindow(&cadre);
-        s.dialogue->ShowWindow(SW_HIDE);
-    }
+    CreeSousDialogues();
     MetAJour();
     return TRUE;
-}
-
-CDialog* COutilsDlgDefinitionTournage::GetForme(UINT dialogue) const
-{
-    for (const SousDialogue& s : m_sousDialogues)
-        if (s.idd == dialogue) return s.dialogue;
-    return nullptr;
-}
-
-CDialog* COutilsDlgDefinitionTournage::GetFormeAffichee() const
-{
-    for (const SousDialogue& s : m_sousDialogues)
-        if (s.dialogue->m_hWnd && s.dialogue->IsWindowVisible()) return s.dialogue;
-    return nullptr;
 }
 
 void COutilsDlgDefinitionTournage::SetOutilCourant()
@@ -194,21 +171,8 @@ void COutilsDlgDefinitionTournage::MetAJourForme()
 
 void COutilsDlgDefinitionTournage::AfficheForme(UINT dialogue)
 {
-    for (const Forme& f : GetFormes()) CocheControle(*this, f.bouton, false);
-    for (const SousDialogue& s : m_sousDialogues)
-        if (s.dialogue->m_hWnd) s.dialogue->ShowWindow(SW_HIDE);
-    for (const Forme& f : GetFormes())
-        if (f.dialogue == dialogue) {
-            CocheControle(*this, f.bouton, true);
-            break;
-        }
-    for (const SousDialogue& s : m_sousDialogues) {
-        if (s.idd != dialogue || !s.dialogue->m_hWnd) continue;
-        s.rafraichit();
-        s.dialogue->ShowWindow(SW_SHOW);
-        s.dialogue->Invalidate(TRUE);
-        return;
-    }
+    for (const Forme& f : GetFormes()) CocheControle(*this, f.bouton, f.dialogue == dialogue);
+    MontreSousDialogue(dialogue);
 }
 
 void COutilsDlgDefinitionTournage::ChangeForme(int type)

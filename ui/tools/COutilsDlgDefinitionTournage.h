@@ -3,18 +3,13 @@
 // tool's type and class) and show its shape sub-dialog at the left; the page edits the
 // thickness (shown negated on the behind side), orientation, clearance angle, the two
 // holder-coupling angles and the side.
-#include <functional>
-#include <memory>
 #include <vector>
 
-#include "ui/tools/COutilsDlgPage.h"
+#include "ui/tools/COutilsDlgPageFormes.h"
 
-class CDialog;
-class CFraiseFormeDlg;
 class NCOutil;
-class NCOutilTournage;
 
-class COutilsDlgDefinitionTournage : public COutilsDlgPage {
+class COutilsDlgDefinitionTournage : public COutilsDlgPageFormes {
 public:
     enum {
         IDD = 20529,
@@ -49,23 +44,16 @@ public:
     void MetAJour();
     void SetOutilCourant();
     NCOutil* GetOutil();
+    NCOutil* GetObjetForme() override { return GetOutil(); }
     void ChangeForme(int type);
+    // Releases the shape buttons, presses that dialog's one and shows its sub-dialog.
     void AfficheForme(UINT dialogue);
-    // The sub-dialog shown, or null; a sub-dialog by its dialog id.
-    CDialog* GetFormeAffichee() const;
-    CDialog* GetForme(UINT dialogue) const;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
-    struct SousDialogue {
-        CDialog* dialogue;
-        UINT idd;
-        // Fills the sub-dialog from the tool before it is shown.
-        std::function<void()> rafraichit;
-    };
     // The host's row image and type name, and the turning page set shown.
     void MetAJourLigneType(const NCOutil& outil);
     void MetAJourForme();
@@ -74,7 +62,5 @@ private:
     void EcritValeur(int id, float affichee);
     void RecalculeProfilCAO();
 
-    std::vector<std::unique_ptr<CFraiseFormeDlg>> m_formes;
-    std::vector<SousDialogue> m_sousDialogues;
     NCOutil* m_pOutil = nullptr;
 };

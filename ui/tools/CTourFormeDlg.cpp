@@ -9,53 +9,36 @@
 #include "tools/kinds/NCOutilTourRond.h"
 #include "ui/simulation/ControlesSimulation.h"
 
-// ---- polygonal inserts ----
+// ---- polygonal and round inserts ----
 
 CTourTriangleDlg::CTourTriangleDlg(UINT idd)
-    : CFraiseFormeDlg(idd, 0, 0, 0, 0, 0, {{IDC_TAILLE, LONGUEUR}, {IDC_RAYON_BOUT, LONGUEUR}})
+    : CFormeDlg(
+          idd, Est<NCOutilTourNCotes>,
+          {De<NCOutilTourNCotes>(IDC_TAILLE, LONGUEUR, &NCOutilTourNCotes::GetCote, &NCOutilTourNCotes::SetCoteValide),
+           De<NCOutilTourNCotes>(IDC_RAYON_BOUT, LONGUEUR, &NCOutilTournage::GetRayonBout,
+                                 &NCOutilTournage::SetRayonBoutValide)})
 {
 }
 
-bool CTourTriangleDlg::IsOutil(const NCOutil& outil) const { return dynamic_cast<const NCOutilTourNCotes*>(&outil); }
-
-float CTourTriangleDlg::Lit(const NCOutil& outil, int i) const
+CTourRondDlg::CTourRondDlg()
+    : CFormeDlg(
+          IDD, Est<NCOutilTourRond>,
+          {De<NCOutilTourRond>(IDC_DIAMETRE, LONGUEUR, &NCOutilTourRond::GetDiametre, &NCOutilTourRond::SetDiametre)})
 {
-    const auto& t = static_cast<const NCOutilTourNCotes&>(outil);
-    return i == 0 ? t.GetCote() : t.GetRayonBout();
-}
-
-bool CTourTriangleDlg::Ecrit(NCOutil& outil, int i, float valeur)
-{
-    auto& t = static_cast<NCOutilTourNCotes&>(outil);
-    return i == 0 ? t.SetCoteValide(valeur) : t.SetRayonBoutValide(valeur);
-}
-
-// ---- round insert ----
-
-CTourRondDlg::CTourRondDlg() : CFraiseFormeDlg(IDD, 0, 0, 0, 0, 0, {{IDC_DIAMETRE, LONGUEUR}}) {}
-
-bool CTourRondDlg::IsOutil(const NCOutil& outil) const { return dynamic_cast<const NCOutilTourRond*>(&outil); }
-
-float CTourRondDlg::Lit(const NCOutil& outil, int) const
-{
-    return static_cast<const NCOutilTourRond&>(outil).GetDiametre();
-}
-
-bool CTourRondDlg::Ecrit(NCOutil& outil, int, float valeur)
-{
-    return static_cast<NCOutilTourRond&>(outil).SetDiametre(valeur);
 }
 
 // ---- inserts with an angle ----
 
-CTourAngleDlg::CTourAngleDlg(UINT idd, int idAngle, std::vector<const char*> angles, std::vector<Champ> champs)
-    : CFraiseFormeDlg(idd, 0, 0, 0, 0, 0, std::move(champs)), m_nIdAngle(idAngle), m_angles(std::move(angles))
+CTourAngleDlg::CTourAngleDlg(UINT idd, bool (*accepte)(const NCOutil&), std::vector<Champ> champs, int idAngle,
+                             std::vector<const char*> angles, Champ angle)
+    : CFormeDlg(idd, accepte, std::move(champs)), m_nIdAngle(idAngle), m_angles(std::move(angles)),
+      m_angle(std::move(angle))
 {
 }
 
 BOOL CTourAngleDlg::OnInitDialog()
 {
-    CFraiseFormeDlg::OnInitDialog();
+    CFormeDlg::OnInitDialog();
     if (CComboBox* liste = dynamic_cast<CComboBox*>(GetDlgItem(m_nIdAngle))) {
         liste->ResetContent();
         for (const char* angle : m_angles) liste->AddString(angle);
@@ -67,8 +50,7 @@ void CTourAngleDlg::MontreAngle(const NCOutil& outil)
 {
     auto* liste = dynamic_cast<CComboBox*>(GetDlgItem(m_nIdAngle));
     if (!liste) return;
-    CString texte;
-    FormateAngle(texte, LitAngleOutil(outil));
+    const CString texte = Texte(m_angle.lit(outil), ANGLE);
     const int i = liste->FindStringExact(-1, texte);
     if (i >= 0) {
         liste->SetCurSel(i);
@@ -84,11 +66,11 @@ void CTourAngleDlg::SelectionneAngle()
     MetAJour();
 }
 
-void CTourAngleDlg::AfficheSuite(const NCOutil& outil)
+void CTourAngleDlg::MetAJour()
 {
-    CString texte;
-    FormateAngle(texte, LitAngleOutil(outil));
-    if (TexteControle(*this, m_nIdAngle) != texte) MontreAngle(outil);
+    CFormeDlg::MetAJour();
+    NCOutil* outil = GetOutil();
+    if (outil && TexteControle(*this, m_nIdAngle) != Texte(m_angle.lit(*outil), ANGLE)) MontreAngle(*outil);
 }
 
 void CTourAngleDlg::EcritSuite(NCOutil& outil)
@@ -108,12 +90,8 @@ void CTourAngleDlg::EcritSuite(NCOutil& outil)
         }
     }
     // An angle that reads as the stored one is not written again (its text rounds it).
-    CString stocke;
-    FormateAngle(stocke, LitAngleOutil(outil));
-    if (texte == stocke) return;
-    float radians = 0.0f;
-    LitAngle(texte, radians);
-    EcritAngleOutil(outil, radians);
+    if (texte == Texte(m_angle.lit(outil), ANGLE)) return;
+    m_angle.ecrit(outil, Valeur(texte, ANGLE));
 }
 
 BOOL CTourAngleDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -123,76 +101,30 @@ BOOL CTourAngleDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         Applique();
         return TRUE;
     }
-    return CFraiseFormeDlg::OnCommand(wParam, lParam);
+    return CFormeDlg::OnCommand(wParam, lParam);
 }
 
-// ---- rhombic insert ----
+// ---- rhombic and parallelogram inserts ----
 
 CTourLosangeDlg::CTourLosangeDlg()
-    : CTourAngleDlg(IDD, IDC_ANGLE, {"35", "55", "75", "80", "86"}, {{IDC_COTE, LONGUEUR}, {IDC_RAYON_BOUT, LONGUEUR}})
+    : CTourAngleDlg(
+          IDD, Est<NCOutilTourLosange>,
+          {De<NCOutilTourLosange>(IDC_COTE, LONGUEUR, &NCOutilTourLosange::GetCote, &NCOutilTourLosange::SetCoteValide),
+           De<NCOutilTourLosange>(IDC_RAYON_BOUT, LONGUEUR, &NCOutilTournage::GetRayonBout,
+                                  &NCOutilTournage::SetRayonBoutValide)},
+          IDC_ANGLE, {"35", "55", "75", "80", "86"},
+          De<NCOutilTourLosange>(IDC_ANGLE, ANGLE, &NCOutilTourLosange::GetAngle, &NCOutilTourLosange::SetAngleValide))
 {
 }
-
-bool CTourLosangeDlg::IsOutil(const NCOutil& outil) const { return dynamic_cast<const NCOutilTourLosange*>(&outil); }
-
-float CTourLosangeDlg::Lit(const NCOutil& outil, int i) const
-{
-    const auto& t = static_cast<const NCOutilTourLosange&>(outil);
-    return i == 0 ? t.GetCote() : t.GetRayonBout();
-}
-
-bool CTourLosangeDlg::Ecrit(NCOutil& outil, int i, float valeur)
-{
-    auto& t = static_cast<NCOutilTourLosange&>(outil);
-    return i == 0 ? t.SetCoteValide(valeur) : t.SetRayonBoutValide(valeur);
-}
-
-float CTourLosangeDlg::LitAngleOutil(const NCOutil& outil) const
-{
-    return static_cast<const NCOutilTourLosange&>(outil).GetAngle();
-}
-
-bool CTourLosangeDlg::EcritAngleOutil(NCOutil& outil, float radians)
-{
-    return static_cast<NCOutilTourLosange&>(outil).SetAngleValide(radians);
-}
-
-// ---- parallelogram insert ----
 
 CTourParalleloDlg::CTourParalleloDlg()
-    : CTourAngleDlg(IDD, IDC_ANGLE, {"55", "82", "85", "90"},
-                    {{IDC_COTE1, LONGUEUR}, {IDC_COTE2, LONGUEUR}, {IDC_RAYON_BOUT, LONGUEUR}})
+    : CTourAngleDlg(
+          IDD, Est<NCOutilTourParall>,
+          {De<NCOutilTourParall>(IDC_COTE1, LONGUEUR, &NCOutilTourParall::GetCote1, &NCOutilTourParall::SetCote1Valide),
+           De<NCOutilTourParall>(IDC_COTE2, LONGUEUR, &NCOutilTourParall::GetCote2, &NCOutilTourParall::SetCote2Valide),
+           De<NCOutilTourParall>(IDC_RAYON_BOUT, LONGUEUR, &NCOutilTournage::GetRayonBout,
+                                 &NCOutilTournage::SetRayonBoutValide)},
+          IDC_ANGLE, {"55", "82", "85", "90"},
+          De<NCOutilTourParall>(IDC_ANGLE, ANGLE, &NCOutilTourParall::GetAngle, &NCOutilTourParall::SetAngleValide))
 {
-}
-
-bool CTourParalleloDlg::IsOutil(const NCOutil& outil) const { return dynamic_cast<const NCOutilTourParall*>(&outil); }
-
-float CTourParalleloDlg::Lit(const NCOutil& outil, int i) const
-{
-    const auto& t = static_cast<const NCOutilTourParall&>(outil);
-    switch (i) {
-    case 0: return t.GetCote1();
-    case 1: return t.GetCote2();
-    default: return t.GetRayonBout();
-    }
-}
-
-bool CTourParalleloDlg::Ecrit(NCOutil& outil, int i, float valeur)
-{
-    auto& t = static_cast<NCOutilTourParall&>(outil);
-    switch (i) {
-    case 0: return t.SetCote1Valide(valeur);
-    case 1: return t.SetCote2Valide(valeur);
-    default: return t.SetRayonBoutValide(valeur);
-    }
-}
-
-float CTourParalleloDlg::LitAngleOutil(const NCOutil& outil) const
-{
-    return static_cast<const NCOutilTourParall&>(outil).GetAngle();
-}
-
-bool CTourParalleloDlg::EcritAngleOutil(NCOutil& outil, float radians)
-{
-    return static_cast<NCOutilTourParall&>(outil).SetAngleValide(radians);
 }

@@ -5,11 +5,11 @@
 // and parallelogram inserts add an editable list of their usual angles.
 #include <vector>
 
-#include "ui/tools/CFraiseFormeDlg.h"
+#include "ui/tools/CFormeDlg.h"
 
 // The polygonal inserts: square, triangle, octagon, pentagon and hexagon share the class and
 // differ only by their dialog (drawing and places of the boxes); the sides follow the type.
-class CTourTriangleDlg : public CFraiseFormeDlg {
+class CTourTriangleDlg : public CFormeDlg {
 public:
     enum {
         IDD_CARRE = 20518,
@@ -21,49 +21,38 @@ public:
         IDC_RAYON_BOUT = 2233
     };
     explicit CTourTriangleDlg(UINT idd);
-
-protected:
-    float Lit(const NCOutil& outil, int i) const override;
-    bool Ecrit(NCOutil& outil, int i, float valeur) override;
-    bool IsOutil(const NCOutil& outil) const override;
 };
 
 // The round insert: its diameter; the nose radius follows as half of it.
-class CTourRondDlg : public CFraiseFormeDlg {
+class CTourRondDlg : public CFormeDlg {
 public:
     enum { IDD = 20520, IDC_DIAMETRE = 2232 };
     CTourRondDlg();
-
-protected:
-    float Lit(const NCOutil& outil, int i) const override;
-    bool Ecrit(NCOutil& outil, int i, float valeur) override;
-    bool IsOutil(const NCOutil& outil) const override;
 };
 
 // An insert with an angle at its nose, chosen from a list or typed (degrees); a typed angle
 // outside 0..180 falls back to the list's first entry.
-class CTourAngleDlg : public CFraiseFormeDlg {
+class CTourAngleDlg : public CFormeDlg {
 public:
-    CTourAngleDlg(UINT idd, int idAngle, std::vector<const char*> angles, std::vector<Champ> champs);
+    CTourAngleDlg(UINT idd, bool (*accepte)(const NCOutil&), std::vector<Champ> champs, int idAngle,
+                  std::vector<const char*> angles, Champ angle);
 
     BOOL OnInitDialog() override;
+    void MetAJour() override;
     // Selects the list entry that reads as the tool's angle, or else puts the angle in the
     // edit part with no entry selected; then the refresh.
     void SelectionneAngle();
-    int GetIdAngle() const { return m_nIdAngle; }
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void EcritSuite(NCOutil& outil) override;
-    void AfficheSuite(const NCOutil& outil) override;
-    virtual float LitAngleOutil(const NCOutil& outil) const = 0;
-    virtual bool EcritAngleOutil(NCOutil& outil, float radians) = 0;
 
 private:
     void MontreAngle(const NCOutil& outil);
 
     int m_nIdAngle;
     std::vector<const char*> m_angles;
+    Champ m_angle;
 };
 
 // The rhombic insert: edge, nose radius, angle.
@@ -71,13 +60,6 @@ class CTourLosangeDlg : public CTourAngleDlg {
 public:
     enum { IDD = 20524, IDC_COTE = 2232, IDC_RAYON_BOUT = 2233, IDC_ANGLE = 2938 };
     CTourLosangeDlg();
-
-protected:
-    float Lit(const NCOutil& outil, int i) const override;
-    bool Ecrit(NCOutil& outil, int i, float valeur) override;
-    bool IsOutil(const NCOutil& outil) const override;
-    float LitAngleOutil(const NCOutil& outil) const override;
-    bool EcritAngleOutil(NCOutil& outil, float radians) override;
 };
 
 // The parallelogram insert: first and second edges, nose radius, angle.
@@ -85,11 +67,4 @@ class CTourParalleloDlg : public CTourAngleDlg {
 public:
     enum { IDD = 20525, IDC_COTE1 = 2232, IDC_COTE2 = 2235, IDC_RAYON_BOUT = 2233, IDC_ANGLE = 2941 };
     CTourParalleloDlg();
-
-protected:
-    float Lit(const NCOutil& outil, int i) const override;
-    bool Ecrit(NCOutil& outil, int i, float valeur) override;
-    bool IsOutil(const NCOutil& outil) const override;
-    float LitAngleOutil(const NCOutil& outil) const override;
-    bool EcritAngleOutil(NCOutil& outil, float radians) override;
 };

@@ -36,7 +36,13 @@
 #include "ui/tools/COutilsDlgCorrection.h"
 #include "ui/tools/COutilsDlgDefinition.h"
 #include "ui/tools/COutilsDlgNouvelleLibrairie.h"
-#include "ui/tools/tests/OutilsDlgTest.h"
+#include "ui/tools/tests/OutilsDlgEssai.h"
+
+namespace {
+
+using D = COutilsDlg;
+
+} // namespace
 
 TEST_F(OutilsDlgTest, OpensTheSampleLibraryWithItsRowsAndTheFirstSelected)
 {

@@ -18,10 +18,11 @@
 #include "ui/tools/COutilsDlgDefinitionTournage.h"
 #include "ui/tools/COutilsDlgTourParametres.h"
 #include "ui/tools/CTourFormeDlg.h"
-#include "ui/tools/tests/OutilsDlgTest.h"
+#include "ui/tools/tests/OutilsDlgEssai.h"
 
 namespace {
 
+using D = COutilsDlg;
 using T = COutilsDlgDefinitionTournage;
 constexpr float DEG = 0.017453292f;
 
@@ -48,7 +49,7 @@ protected:
     template <class F>
     static F* Forme(T& page)
     {
-        return dynamic_cast<F*>(page.GetFormeAffichee());
+        return dynamic_cast<F*>(page.GetSousDialogue(page.GetFormeAffichee()));
     }
     static NCOutilTournage* Tour(D& d) { return dynamic_cast<NCOutilTournage*>(d.GetOutilCourant()); }
     static float Largeur(NCOutil* outil)

@@ -1,17 +1,17 @@
 #pragma once
-// The fixture of the tool-library dialog's window tests: a copy of the installation with the
-// demo user current, message boxes scripted, the simulator's resources, and helpers that run
-// the dialog, type into a field and leave it, click, and read a library back.
+// The tool-library dialog's tests share this: the demo user of a fresh installation, scripted
+// message boxes, the dialog run on one of the user's libraries with steps once it is shown,
+// and typing into and clicking on its pages.
 #include <gtest/gtest.h>
 
 #include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "core/files/TexteValeurs.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCSystemeFenetres.h"
-#include "platform/ui/WinIdentifiants.h"
 #include "platform/ui/WinMessages.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
@@ -25,9 +25,6 @@
 #include "ui/tools/COutilsDlg.h"
 
 class OutilsDlgTest : public InstallationApplication {
-public:
-    using D = COutilsDlg;
-
 protected:
     void SetUp() override
     {
@@ -64,10 +61,11 @@ protected:
         });
         return dialogue.DoModal();
     }
-    INT_PTR Outils(const std::function<void(D&)>& etapes, int bouton = IDCANCEL, const char* nom = "fraisage.lib")
+    INT_PTR Outils(const std::function<void(COutilsDlg&)>& etapes, int bouton = IDCANCEL,
+                   const char* nom = "fraisage.lib")
     {
-        D dialogue(demo, nom, nullptr);
-        return Execute<D>(dialogue, etapes, bouton);
+        COutilsDlg dialogue(demo, nom, nullptr);
+        return Execute<COutilsDlg>(dialogue, etapes, bouton);
     }
     // Types into a control and leaves it.
     static void Saisit(CWnd& page, int id, const char* texte)
