@@ -19,6 +19,8 @@
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/COutilsDlgAttachement.h"
 #include "ui/tools/COutilsDlgAttachementTournage.h"
+#include "ui/tools/COutilsDlgRallonge.h"
+#include "ui/tools/COutilsDlgRallongeTournage.h"
 #include "ui/tools/COutilsDlgCorrection.h"
 #include "ui/tools/COutilsDlgDefinition.h"
 #include "ui/tools/COutilsDlgParametres.h"
@@ -54,6 +56,8 @@ void COutilsDlg::Construit()
     for (COutilsDlgCorrection*& page : m_pCorrections) page = new COutilsDlgCorrection;
     for (auto& page : m_pAttachements) page = std::make_unique<COutilsDlgAttachement>();
     m_pAttachementTournage = std::make_unique<COutilsDlgAttachementTournage>();
+    for (auto& page : m_pRallonges) page = std::make_unique<COutilsDlgRallonge>();
+    m_pRallongeTournage = std::make_unique<COutilsDlgRallongeTournage>();
     if (NCApplicationDocument* app = GetApplicationDocument()) {
         m_pReference = &app->GetLibrairieOutilsReference();
     } else {
@@ -141,11 +145,14 @@ void COutilsDlg::CreePages()
     };
     const Page pages[] = {
         {m_pDefinition, COutilsDlgDefinition::IDD, JEU_FRAISAGE, 2, 14, 50},
+        {m_pRallonges[0].get(), COutilsDlgRallonge::IDD, JEU_FRAISAGE, 2, 15, 0},
         {m_pAttachements[0].get(), COutilsDlgAttachement::IDD, JEU_FRAISAGE, 2, 16, 0},
         {m_pParametres, COutilsDlgParametres::IDD, JEU_FRAISAGE, 2, 159, 0},
         {m_pCorrections[JEU_FRAISAGE], COutilsDlgCorrection::IDD, JEU_FRAISAGE, 2, 117, 1},
+        {m_pRallongeTournage.get(), COutilsDlgRallongeTournage::IDD, JEU_TOURNAGE, 2, 15, 1},
         {m_pAttachementTournage.get(), COutilsDlgAttachementTournage::IDD, JEU_TOURNAGE, 2, 16, 1},
         {m_pCorrections[JEU_TOURNAGE], COutilsDlgCorrection::IDD, JEU_TOURNAGE, 2, 117, 1},
+        {m_pRallonges[1].get(), COutilsDlgRallonge::IDD, JEU_AUTRES, 2, 15, 0},
         {m_pAttachements[1].get(), COutilsDlgAttachement::IDD, JEU_AUTRES, 2, 16, 0},
         {m_pCorrections[JEU_AUTRES], COutilsDlgCorrection::IDD, JEU_AUTRES, 2, 117, 1},
     };
@@ -207,12 +214,15 @@ void COutilsDlg::MetAJourPages()
     if (famille == NCOutil::FAMILLE_Fraisage) {
         if (m_pDefinition->m_hWnd) m_pDefinition->MetAJour();
         if (m_pParametres->m_hWnd) m_pParametres->MetAJour();
+        if (m_pRallonges[0]->m_hWnd) m_pRallonges[0]->MetAJour();
         if (m_pAttachements[0]->m_hWnd) m_pAttachements[0]->MetAJour();
         if (m_pCorrections[JEU_FRAISAGE]->m_hWnd) m_pCorrections[JEU_FRAISAGE]->MetAJour();
     } else if (famille == NCOutil::FAMILLE_Tournage) {
+        if (m_pRallongeTournage->m_hWnd) m_pRallongeTournage->MetAJour();
         if (m_pAttachementTournage->m_hWnd) m_pAttachementTournage->MetAJour();
         if (m_pCorrections[JEU_TOURNAGE]->m_hWnd) m_pCorrections[JEU_TOURNAGE]->MetAJour();
     } else if (famille >= 3 && famille <= 5) {
+        if (m_pRallonges[1]->m_hWnd) m_pRallonges[1]->MetAJour();
         if (m_pAttachements[1]->m_hWnd) m_pAttachements[1]->MetAJour();
         if (m_pCorrections[JEU_AUTRES]->m_hWnd) m_pCorrections[JEU_AUTRES]->MetAJour();
     } else {
@@ -226,6 +236,11 @@ void COutilsDlg::MetAJourPages()
 COutilsDlgAttachement* COutilsDlg::GetPageAttachement(int jeu) const
 {
     return jeu == JEU_FRAISAGE ? m_pAttachements[0].get() : jeu == JEU_AUTRES ? m_pAttachements[1].get() : nullptr;
+}
+
+COutilsDlgRallonge* COutilsDlg::GetPageRallonge(int jeu) const
+{
+    return jeu == JEU_FRAISAGE ? m_pRallonges[0].get() : jeu == JEU_AUTRES ? m_pRallonges[1].get() : nullptr;
 }
 
 int COutilsDlg::GetLigneSelection()

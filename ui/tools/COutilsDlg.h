@@ -18,6 +18,8 @@ class CUser;
 class COutilsDlgAttachement;
 class COutilsDlgAttachementTournage;
 class COutilsDlgCorrection;
+class COutilsDlgRallonge;
+class COutilsDlgRallongeTournage;
 class COutilsDlgDefinition;
 class COutilsDlgParametres;
 class NCOutil;
@@ -106,6 +108,9 @@ public:
     // The holder page of the milling or other-tools set.
     COutilsDlgAttachement* GetPageAttachement(int jeu) const;
     COutilsDlgAttachementTournage* GetPageAttachementTournage() const { return m_pAttachementTournage.get(); }
+    // The extension page of the milling or other-tools set.
+    COutilsDlgRallonge* GetPageRallonge(int jeu) const;
+    COutilsDlgRallongeTournage* GetPageRallongeTournage() const { return m_pRallongeTournage.get(); }
     bool IsModePlan() const { return m_nModeGamme != 0; }
     bool IsDeploye() const { return GetEtat() == ETAT_DEPLOYE; }
 
@@ -182,4 +187,7 @@ private:
     // Holder pages: milling and other tools, turning.
     std::unique_ptr<COutilsDlgAttachement> m_pAttachements[2];
     std::unique_ptr<COutilsDlgAttachementTournage> m_pAttachementTournage;
+    // Extension pages: milling and other tools, turning.
+    std::unique_ptr<COutilsDlgRallonge> m_pRallonges[2];
+    std::unique_ptr<COutilsDlgRallongeTournage> m_pRallongeTournage;
 };
