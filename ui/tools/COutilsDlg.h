@@ -15,9 +15,12 @@
 class CImageList;
 class CStringList;
 class CUser;
+class COutilsDlgAccessoire;
 class COutilsDlgAttachement;
 class COutilsDlgAttachementTournage;
+class COutilsDlgAutresParametres;
 class COutilsDlgCorrection;
+class COutilsDlgDefinitionAutres;
 class COutilsDlgRallonge;
 class COutilsDlgRallongeTournage;
 class COutilsDlgDefinition;
@@ -81,6 +84,14 @@ public:
     int ChangeAccessoire(int type);
     int ChangeRallonge(int type);
     void SetElementCourant(NCOutilLibElement* element);
+    // Replaces the selected assembly's cutting tool by one of the type: the reference
+    // library's template of that type (its holder, extension and accessory with it) or else a
+    // new tool; the assembly becomes the current one. Returns the new tool, null when none.
+    NCOutil* ChangeOutilCourant(int type);
+    // True when the selected row is the list's current row.
+    bool IsLigneCourante();
+    // The selected row's image and type name from the tool.
+    void EcritTypeLigne(const NCOutil& outil);
     void MetAJourLigne(int ajuste);
     void MetAJourPages();
     void AfficheJeuPages(int famille);
@@ -111,6 +122,9 @@ public:
     // The extension page of the milling or other-tools set.
     COutilsDlgRallonge* GetPageRallonge(int jeu) const;
     COutilsDlgRallongeTournage* GetPageRallongeTournage() const { return m_pRallongeTournage.get(); }
+    COutilsDlgAccessoire* GetPageAccessoire(int jeu) const { return m_pAccessoires[jeu].get(); }
+    COutilsDlgDefinitionAutres* GetPageDefinitionAutres() const { return m_pDefinitionAutres.get(); }
+    COutilsDlgAutresParametres* GetPageAutresParametres() const { return m_pAutresParametres.get(); }
     bool IsModePlan() const { return m_nModeGamme != 0; }
     bool IsDeploye() const { return GetEtat() == ETAT_DEPLOYE; }
 
@@ -190,4 +204,8 @@ private:
     // Extension pages: milling and other tools, turning.
     std::unique_ptr<COutilsDlgRallonge> m_pRallonges[2];
     std::unique_ptr<COutilsDlgRallongeTournage> m_pRallongeTournage;
+    std::unique_ptr<COutilsDlgAccessoire> m_pAccessoires[NB_JEUX];
+    // The definition and parameters pages of the other tools.
+    std::unique_ptr<COutilsDlgDefinitionAutres> m_pDefinitionAutres;
+    std::unique_ptr<COutilsDlgAutresParametres> m_pAutresParametres;
 };

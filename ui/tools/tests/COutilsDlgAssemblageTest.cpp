@@ -1,7 +1,7 @@
 // The pages of the parts around the cutter, in the tool-library dialog on the demo user's
 // sample libraries: a holder chosen and dimensioned, its values refused or kept, saved and
 // read back from the ".lib" file; the turning holder's predefined kinds and rotations; the
-// milling and turning extensions.
+// milling and turning extensions; the accessory; the probe and fixed-tool pages.
 #include <gtest/gtest.h>
 
 #include "tools/kinds/NCOutilCylindrique.h"
@@ -10,8 +10,11 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CAttachementDlg.h"
+#include "ui/tools/COutilsDlgAccessoire.h"
 #include "ui/tools/COutilsDlgAttachement.h"
 #include "ui/tools/COutilsDlgAttachementTournage.h"
+#include "ui/tools/COutilsDlgAutresParametres.h"
+#include "ui/tools/COutilsDlgDefinitionAutres.h"
 #include "ui/tools/COutilsDlgParametres.h"
 #include "ui/tools/COutilsDlgRallonge.h"
 #include "ui/tools/COutilsDlgRallongeTournage.h"
@@ -25,12 +28,23 @@ using A = COutilsDlgAttachement;
 using T = COutilsDlgAttachementTournage;
 using R = COutilsDlgRallonge;
 using RT = COutilsDlgRallongeTournage;
+using AC = COutilsDlgAccessoire;
+using DA = COutilsDlgDefinitionAutres;
+using PA = COutilsDlgAutresParametres;
 
 // Checks a radio and clicks it, as a user's click does.
 void Choisit(CWnd& page, int id)
 {
     CocheControle(page, id, true);
     page.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
+
+// Types into an edit as a user does (the edit marked modified) and leaves it.
+void Tape(CWnd& page, int id, const char* texte)
+{
+    page.SetDlgItemText(id, texte);
+    page.SendDlgItemMessage(id, EM_SETMODIFY, TRUE);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), LPARAM(page.GetDlgItem(id)->m_hWnd));
 }
 
 NCOutilCylindrique* Cylindre(NCOutil* partie) { return dynamic_cast<NCOutilCylindrique*>(partie); }
@@ -310,4 +324,86 @@ TEST_F(OutilsDlgTest, ATurningExtensionIsMadeByItsButtonsWithTheInsertInFront)
     EXPECT_TRUE(rallonge->IsRond());
     EXPECT_FALSE(rallonge->IsPositionDevant());
     EXPECT_NEAR(rallonge->GetRotZ(), 0.1308997f, 1e-5f);
+}
+
+TEST_F(OutilsDlgTest, AnAccessoryIsAddedSavedAndRemoved)
+{
+    Outils([&](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        AC& page = *d.GetPageAccessoire(D::JEU_FRAISAGE);
+        EXPECT_TRUE(IsCoche(page, AC::IDC_AUCUN));
+        EXPECT_FALSE(page.GetDlgItem(AC::IDC_GROUPE_MODELE)->IsWindowVisible());
+        Choisit(page, AC::IDC_CAO_3D);
+        ASSERT_NE(d.GetElementCourant()->GetAccessoire(), nullptr);
+        EXPECT_EQ(d.GetElementCourant()->GetAccessoire()->GetType(), 60);
+        EXPECT_TRUE(IsCoche(page, AC::IDC_CAO_3D));
+        EXPECT_FALSE(IsCoche(page, AC::IDC_AUCUN));
+        EXPECT_TRUE(page.GetDlgItem(AC::IDC_GROUPE_MODELE)->IsWindowVisible());
+        Clique(d, D::IDC_SAUVER);
+
+        Choisit(page, AC::IDC_AUCUN);
+        EXPECT_EQ(d.GetElementCourant()->GetAccessoire(), nullptr);
+        EXPECT_FALSE(page.GetDlgItem(AC::IDC_GROUPE_MODELE)->IsWindowVisible());
+    });
+    std::unique_ptr<NCOutilLib> relue = Relit(chemin);
+    ASSERT_NE(relue->GetAccessoire(0), nullptr);
+    EXPECT_EQ(relue->GetAccessoire(0)->GetType(), 60);
+    EXPECT_EQ(relue->GetAccessoire(1), nullptr);
+}
+
+TEST_F(OutilsDlgTest, AProbeTakesItsCallNumberGaugeAndTemplateOnTheOtherToolsPages)
+{
+    Outils([&](D& d) {
+        Clique(d, D::IDC_PALPEUR);
+        ASSERT_EQ(d.GetLigneSelection(), 3);
+        Clique(d, D::IDC_DETAILS);
+        ASSERT_TRUE(d.GetJeu(D::JEU_AUTRES).IsWindowVisible());
+        DA& definition = *d.GetPageDefinitionAutres();
+        EXPECT_TRUE(IsCoche(definition, DA::IDC_PALPEUR));
+        EXPECT_EQ(TexteControle(definition, DA::IDC_NUMERO), CString("4"));
+
+        // Tabbing through the field stores nothing; a typed number is stored.
+        d.GetOutilCourant()->SetNum(9);
+        definition.SendMessage(WM_COMMAND, MAKEWPARAM(DA::IDC_NUMERO, EN_KILLFOCUS), 0);
+        EXPECT_EQ(d.GetOutilCourant()->GetNum(), 9u);
+        d.GetOutilCourant()->SetNum(4);
+        Tape(definition, DA::IDC_NUMERO, "");
+        EXPECT_EQ(d.GetOutilCourant()->GetNum(), 4u);
+        Tape(definition, DA::IDC_NUMERO, "17");
+        EXPECT_EQ(d.GetOutilCourant()->GetNum(), 17u);
+        EXPECT_EQ(d.GetListe().GetItemText(3, 0), CString("17"));
+
+        // The gauge: X and Z as typed, Y always 0.
+        PA& jauges = *d.GetPageAutresParametres();
+        jauges.SetDlgItemText(PA::IDC_JAUGE_X, "12");
+        Saisit(jauges, PA::IDC_JAUGE_Z, "150");
+        const NCVecteur3D jauge = d.GetElementCourant()->GetLongueurSousBroche();
+        EXPECT_FLOAT_EQ(jauge.x, 12.0f);
+        EXPECT_FLOAT_EQ(jauge.y, 0.0f);
+        EXPECT_FLOAT_EQ(jauge.z, 150.0f);
+
+        // A probe with a holder becomes the probe template; a fixed tool keeps the holder,
+        // and the probe button brings the template's parts back with the call number kept.
+        Choisit(*d.GetPageAttachement(D::JEU_AUTRES), A::IDC_CYLINDRIQUE);
+        Clique(d, D::IDC_MODELE);
+        Choisit(*d.GetPageAttachement(D::JEU_AUTRES), A::IDC_AUCUN);
+        Clique(definition, DA::IDC_OUTIL_FIXE);
+        EXPECT_EQ(d.GetOutilCourant()->GetType(), 57);
+        EXPECT_TRUE(IsCoche(definition, DA::IDC_OUTIL_FIXE));
+        EXPECT_FALSE(IsCoche(definition, DA::IDC_PALPEUR));
+        EXPECT_EQ(d.GetElementCourant()->GetAttachement(), nullptr);
+        EXPECT_EQ(d.GetListe().GetItemText(3, 2),
+                  CatalogueMessages.GetMessageTexte(d.GetOutilCourant()->GetCleNomType()));
+        Clique(definition, DA::IDC_PALPEUR);
+        EXPECT_EQ(d.GetOutilCourant()->GetType(), 12);
+        ASSERT_NE(d.GetElementCourant()->GetAttachement(), nullptr);
+        EXPECT_EQ(d.GetElementCourant()->GetAttachement()->GetType(), 32);
+        EXPECT_EQ(d.GetOutilCourant()->GetNum(), 17u);
+        EXPECT_EQ(d.GetAttachementCourant(), d.GetElementCourant()->GetAttachement());
+        EXPECT_EQ(d.GetPageAttachement(D::JEU_AUTRES)->GetFormeAffichee(), UINT(A::FORME_CYLINDRIQUE));
+
+        // Recomputing the assembly of a tool of this set puts its gauge back to 0.
+        Choisit(*d.GetPageAccessoire(D::JEU_AUTRES), AC::IDC_CAO_3D);
+        EXPECT_EQ(TexteControle(jauges, PA::IDC_JAUGE_Z), CString("0"));
+    });
 }
