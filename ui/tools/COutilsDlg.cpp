@@ -312,34 +312,6 @@ int COutilsDlg::ChangeRallonge(int type)
     return 1;
 }
 
-NCOutil* COutilsDlg::ChangeOutilCourant(int type)
-{
-    NCOutilLibElement* element = GetElementCourant();
-    if (!element) return nullptr;
-    const int modele = ChercheType(m_pReference, type);
-    if (modele >= 0)
-        element->RemplaceOutils(*m_pReference->GetElement(modele));
-    else if (!m_pLib->ChangeOutil(GetLigneSelection(), type, true))
-        return nullptr;
-    element->SetModifie(true);
-    SetElementCourant(element);
-    return m_pOutilCourant;
-}
-
-bool COutilsDlg::IsLigneCourante() { return GetLigneSelection() == m_liste.GetLigneCourante(); }
-
-void COutilsDlg::EcritTypeLigne(const NCOutil& outil)
-{
-    const int ligne = GetLigneSelection();
-    if (ligne < 0) return;
-    LVITEM item{};
-    item.mask = LVIF_IMAGE;
-    item.iItem = ligne;
-    item.iImage = GetImageType(outil.GetType());
-    m_liste.SetItem(&item);
-    m_liste.SetItemText(ligne, 2, CatalogueMessages.GetMessageTexte(outil.GetCleNomType()));
-}
-
 void COutilsDlg::SetElementCourant(NCOutilLibElement* element)
 {
     m_pOutilCourant = element ? element->GetOutil() : nullptr;
@@ -347,6 +319,21 @@ void COutilsDlg::SetElementCourant(NCOutilLibElement* element)
     m_pRallongeCourante = element ? element->GetRallonge() : nullptr;
     m_pAccessoireCourant = element ? element->GetAccessoire() : nullptr;
     m_nLigneApercu = -1;
+}
+
+NCOutil* COutilsDlg::ChangeTypeOutil(int type)
+{
+    NCOutilLibElement* element = GetElementCourant();
+    if (!m_pLib || !element) return nullptr;
+    const int modele = ChercheType(m_pReference, type);
+    if (modele < 0) {
+        if (!m_pLib->ChangeOutil(GetLigneSelection(), type, true)) return nullptr;
+    } else {
+        element->RemplaceOutils(*m_pReference->GetElement(modele));
+    }
+    element->SetModifie(true);
+    SetElementCourant(element);
+    return element->GetOutil();
 }
 
 CString COutilsDlg::TextePartie(const NCOutil* partie, int base)
@@ -406,6 +393,18 @@ void COutilsDlg::MetAJourLigne(int ajuste)
         if (m_pDefinitionAutres->m_hWnd) m_pDefinitionAutres->SetOutilCourant();
         if (m_pAutresParametres->m_hWnd) m_pAutresParametres->MetAJourJauges();
     }
+}
+
+void COutilsDlg::MetAJourTypeLigne(const NCOutil& outil)
+{
+    const int ligne = GetLigneSelection();
+    if (ligne < 0) return;
+    LVITEM item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = ligne;
+    item.iImage = GetImageType(outil.GetType());
+    m_liste.SetItem(&item);
+    m_liste.SetItemText(ligne, 2, CatalogueMessages.GetMessageTexte(outil.GetCleNomType()));
 }
 
 bool COutilsDlg::SelectionneElement(int ligne)

@@ -84,15 +84,14 @@ public:
     int ChangeAccessoire(int type);
     int ChangeRallonge(int type);
     void SetElementCourant(NCOutilLibElement* element);
-    // Replaces the selected assembly's cutting tool by one of the type: the reference
-    // library's template of that type (its holder, extension and accessory with it) or else a
-    // new tool; the assembly becomes the current one. Returns the new tool, null when none.
-    NCOutil* ChangeOutilCourant(int type);
-    // True when the selected row is the list's current row.
-    bool IsLigneCourante();
-    // The selected row's image and type name from the tool.
-    void EcritTypeLigne(const NCOutil& outil);
+    // Gives the selected assembly a cutting tool of that type: the reference library's
+    // template of the type when it has one (its holder, extension and accessory too; the
+    // tool keeps its numbers, phase and reference), else a new tool of the type; the
+    // assembly becomes current. Null without a selected assembly or for an unknown type.
+    NCOutil* ChangeTypeOutil(int type);
     void MetAJourLigne(int ajuste);
+    // The selected row's image and type name, from the tool's type.
+    void MetAJourTypeLigne(const NCOutil& outil);
     void MetAJourPages();
     void AfficheJeuPages(int famille);
     // 0 redraw (refit when the row changed), 1 the X-Z view, 2 refit.

@@ -100,7 +100,7 @@ void COutilsDlgDefinition::MetAJourForme(int type)
     if (!GetOutil()) return;
     COutilsDlg* hote = GetHote();
     if (!hote) return;
-    hote->EcritTypeLigne(*m_pOutil);
+    hote->MetAJourTypeLigne(*m_pOutil);
     if (hote->GetJeu(COutilsDlg::JEU_TOURNAGE).m_hWnd && hote->GetJeu(COutilsDlg::JEU_TOURNAGE).IsWindowVisible())
         hote->AfficheJeuPages(NCOutil::FAMILLE_Fraisage);
     UINT dialogue = 0;
@@ -128,17 +128,11 @@ void COutilsDlgDefinition::AfficheForme(UINT dialogue)
     forme->Invalidate(TRUE);
 }
 
-bool COutilsDlgDefinition::IsLigneCourante()
-{
-    COutilsDlg* hote = GetHote();
-    return hote && hote->IsLigneCourante();
-}
-
 void COutilsDlgDefinition::ChangeForme(int type)
 {
     if (!GetOutil() || m_pOutil->GetType() == type) return;
     COutilsDlg* hote = GetHote();
-    NCOutil* nouveau = hote ? hote->ChangeOutilCourant(type) : nullptr;
+    NCOutil* nouveau = hote ? hote->ChangeTypeOutil(type) : nullptr;
     if (!nouveau) return;
     m_pOutil = nouveau;
     MetAJourForme(type);

@@ -36,7 +36,7 @@ void COutilsDlgDefinitionAutres::AfficheType(int type)
 {
     COutilsDlg* hote = GetHote();
     if (!hote || !m_pOutil) return;
-    hote->EcritTypeLigne(*m_pOutil);
+    hote->MetAJourTypeLigne(*m_pOutil);
     if (hote->GetJeu(COutilsDlg::JEU_TOURNAGE).m_hWnd && hote->GetJeu(COutilsDlg::JEU_TOURNAGE).IsWindowVisible()) {
         hote->AfficheJeuPages(NCOutil::FAMILLE_Palpeur);
         Invalidate(TRUE);
@@ -58,8 +58,8 @@ void COutilsDlgDefinitionAutres::MetAJour()
 void COutilsDlgDefinitionAutres::ChangeType(int type)
 {
     COutilsDlg* hote = GetHote();
-    if (!hote || !GetOutil() || !hote->IsLigneCourante() || m_pOutil->GetType() == type) return;
-    m_pOutil = hote->ChangeOutilCourant(type);
+    if (!hote || !GetOutil() || !IsLigneCourante() || m_pOutil->GetType() == type) return;
+    m_pOutil = hote->ChangeTypeOutil(type);
     if (!m_pOutil) return;
     AfficheType(type);
     hote->MetAJourVue(0);
