@@ -64,7 +64,7 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Called before the write: false refuses it (the boxes are shown again).
     virtual bool Verifie(const NCOutil&) { return true; }
-    // What a sub-dialog writes after its boxes (its radios).
+    // Values beyond the boxes (an angle list), written after them.
     virtual void EcritSuite(NCOutil&) {}
     // The page that holds the sub-dialog, among its ancestors.
     CPorteFormes* GetPorte() const;
