@@ -78,6 +78,7 @@ void CFormeDlg::Applique()
             if (texte == Texte(champ.lit(*objet), champ.genre)) continue;
             champ.ecrit(*objet, Valeur(texte, champ.genre));
         }
+        EcritSuite(*objet);
     }
     MetAJour();
 }

@@ -21,7 +21,9 @@
 #include "ui/tools/COutilsDlgAttachementTournage.h"
 #include "ui/tools/COutilsDlgCorrection.h"
 #include "ui/tools/COutilsDlgDefinition.h"
+#include "ui/tools/COutilsDlgDefinitionTournage.h"
 #include "ui/tools/COutilsDlgParametres.h"
+#include "ui/tools/COutilsDlgTourParametres.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ void COutilsDlg::Construit()
 {
     m_pDefinition = new COutilsDlgDefinition;
     m_pParametres = new COutilsDlgParametres;
+    m_pDefinitionTour = new COutilsDlgDefinitionTournage;
+    m_pParametresTour = new COutilsDlgTourParametres;
     for (COutilsDlgCorrection*& page : m_pCorrections) page = new COutilsDlgCorrection;
     for (auto& page : m_pAttachements) page = std::make_unique<COutilsDlgAttachement>();
     m_pAttachementTournage = std::make_unique<COutilsDlgAttachementTournage>();
@@ -67,6 +71,8 @@ COutilsDlg::~COutilsDlg()
     if (NCApplicationDocument* app = GetApplicationDocument()) app->SetDialogueOutilsOuvert(false);
     delete m_pDefinition;
     delete m_pParametres;
+    delete m_pDefinitionTour;
+    delete m_pParametresTour;
     for (COutilsDlgCorrection* page : m_pCorrections) delete page;
     delete m_pApercu;
     delete m_pLib;
@@ -144,7 +150,9 @@ void COutilsDlg::CreePages()
         {m_pAttachements[0].get(), COutilsDlgAttachement::IDD, JEU_FRAISAGE, 2, 16, 0},
         {m_pParametres, COutilsDlgParametres::IDD, JEU_FRAISAGE, 2, 159, 0},
         {m_pCorrections[JEU_FRAISAGE], COutilsDlgCorrection::IDD, JEU_FRAISAGE, 2, 117, 1},
+        {m_pDefinitionTour, COutilsDlgDefinitionTournage::IDD, JEU_TOURNAGE, 2, 14, 49},
         {m_pAttachementTournage.get(), COutilsDlgAttachementTournage::IDD, JEU_TOURNAGE, 2, 16, 1},
+        {m_pParametresTour, COutilsDlgTourParametres::IDD, JEU_TOURNAGE, 2, 159, 0},
         {m_pCorrections[JEU_TOURNAGE], COutilsDlgCorrection::IDD, JEU_TOURNAGE, 2, 117, 1},
         {m_pAttachements[1].get(), COutilsDlgAttachement::IDD, JEU_AUTRES, 2, 16, 0},
         {m_pCorrections[JEU_AUTRES], COutilsDlgCorrection::IDD, JEU_AUTRES, 2, 117, 1},
@@ -210,7 +218,9 @@ void COutilsDlg::MetAJourPages()
         if (m_pAttachements[0]->m_hWnd) m_pAttachements[0]->MetAJour();
         if (m_pCorrections[JEU_FRAISAGE]->m_hWnd) m_pCorrections[JEU_FRAISAGE]->MetAJour();
     } else if (famille == NCOutil::FAMILLE_Tournage) {
+        if (m_pDefinitionTour->m_hWnd) m_pDefinitionTour->MetAJour();
         if (m_pAttachementTournage->m_hWnd) m_pAttachementTournage->MetAJour();
+        if (m_pParametresTour->m_hWnd) m_pParametresTour->MetAJour();
         if (m_pCorrections[JEU_TOURNAGE]->m_hWnd) m_pCorrections[JEU_TOURNAGE]->MetAJour();
     } else if (famille >= 3 && famille <= 5) {
         if (m_pAttachements[1]->m_hWnd) m_pAttachements[1]->MetAJour();
@@ -289,6 +299,21 @@ void COutilsDlg::SetElementCourant(NCOutilLibElement* element)
     m_nLigneApercu = -1;
 }
 
+NCOutil* COutilsDlg::ChangeTypeOutil(int type)
+{
+    NCOutilLibElement* element = GetElementCourant();
+    if (!m_pLib || !element) return nullptr;
+    const int modele = ChercheType(m_pReference, type);
+    if (modele < 0) {
+        if (!m_pLib->ChangeOutil(GetLigneSelection(), type, true)) return nullptr;
+    } else {
+        element->RemplaceOutils(*m_pReference->GetElement(modele));
+    }
+    element->SetModifie(true);
+    SetElementCourant(element);
+    return element->GetOutil();
+}
+
 CString COutilsDlg::TextePartie(const NCOutil* partie, int base)
 {
     if (!partie || partie->GetType() == 0) return TexteCle(2, base, 2, 0);
@@ -341,7 +366,22 @@ void COutilsDlg::MetAJourLigne(int ajuste)
     if (m_pOutilCourant->GetFamille() == NCOutil::FAMILLE_Fraisage) {
         if (m_pDefinition->m_hWnd) m_pDefinition->SetOutilCourant();
         if (m_pParametres->m_hWnd) m_pParametres->MetAJourJauges();
+    } else if (m_pOutilCourant->GetFamille() == NCOutil::FAMILLE_Tournage) {
+        if (m_pDefinitionTour->m_hWnd) m_pDefinitionTour->SetOutilCourant();
+        if (m_pParametresTour->m_hWnd) m_pParametresTour->MetAJourJauges();
     }
+}
+
+void COutilsDlg::MetAJourTypeLigne(const NCOutil& outil)
+{
+    const int ligne = GetLigneSelection();
+    if (ligne < 0) return;
+    LVITEM item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = ligne;
+    item.iImage = GetImageType(outil.GetType());
+    m_liste.SetItem(&item);
+    m_liste.SetItemText(ligne, 2, CatalogueMessages.GetMessageTexte(outil.GetCleNomType()));
 }
 
 bool COutilsDlg::SelectionneElement(int ligne)

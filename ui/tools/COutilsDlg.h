@@ -19,7 +19,9 @@ class COutilsDlgAttachement;
 class COutilsDlgAttachementTournage;
 class COutilsDlgCorrection;
 class COutilsDlgDefinition;
+class COutilsDlgDefinitionTournage;
 class COutilsDlgParametres;
+class COutilsDlgTourParametres;
 class NCOutil;
 class NCOutilLib;
 class NCOutilLibElement;
@@ -79,7 +81,14 @@ public:
     int ChangeAccessoire(int type);
     int ChangeRallonge(int type);
     void SetElementCourant(NCOutilLibElement* element);
+    // Gives the selected assembly a cutting tool of that type: the reference library's
+    // template of the type when it has one (its holder, extension and accessory too; the
+    // tool keeps its numbers, phase and reference), else a new tool of the type; the
+    // assembly becomes current. Null without a selected assembly or for an unknown type.
+    NCOutil* ChangeTypeOutil(int type);
     void MetAJourLigne(int ajuste);
+    // The selected row's image and type name, from the tool's type.
+    void MetAJourTypeLigne(const NCOutil& outil);
     void MetAJourPages();
     void AfficheJeuPages(int famille);
     // 0 redraw (refit when the row changed), 1 the X-Z view, 2 refit.
@@ -102,6 +111,8 @@ public:
     int GetLigneApercu() const { return m_nLigneApercu; }
     COutilsDlgDefinition* GetPageDefinition() const { return m_pDefinition; }
     COutilsDlgParametres* GetPageParametres() const { return m_pParametres; }
+    COutilsDlgDefinitionTournage* GetPageDefinitionTournage() const { return m_pDefinitionTour; }
+    COutilsDlgTourParametres* GetPageParametresTournage() const { return m_pParametresTour; }
     COutilsDlgCorrection* GetPageCorrection(int jeu) const { return m_pCorrections[jeu]; }
     // The holder page of the milling or other-tools set.
     COutilsDlgAttachement* GetPageAttachement(int jeu) const;
@@ -178,6 +189,8 @@ private:
     int m_nNumeroElement = -1;
     COutilsDlgDefinition* m_pDefinition = nullptr;
     COutilsDlgParametres* m_pParametres = nullptr;
+    COutilsDlgDefinitionTournage* m_pDefinitionTour = nullptr;
+    COutilsDlgTourParametres* m_pParametresTour = nullptr;
     COutilsDlgCorrection* m_pCorrections[NB_JEUX] = {nullptr, nullptr, nullptr};
     // Holder pages: milling and other tools, turning.
     std::unique_ptr<COutilsDlgAttachement> m_pAttachements[2];
