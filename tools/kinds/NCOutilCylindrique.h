@@ -25,6 +25,15 @@ public:
     void GetParametres(float& rayon1, float& rayon2, float& long1, float& long2, bool& chanfrein) const;
     bool SetLong1(float long1);
     bool SetLong2(float long2);
+    float GetRayon1() const { return m_fRayon1; }
+    float GetRayon2() const { return m_fRayon2; }
+    float GetLong1() const { return m_fLong1; }
+    float GetLong2() const { return m_fLong2; }
+    bool IsChanfrein() const { return m_bChanfrein != 0; }
+    // Guarded stores with the profile rebuilt when the value was kept.
+    bool SetRayon1(float rayon) { return ModifieReel(m_fRayon1, rayon); }
+    bool SetRayon2(float rayon) { return ModifieReel(m_fRayon2, rayon); }
+    bool SetChanfrein(bool chanfrein) { return ModifieBooleen(m_bChanfrein, chanfrein ? 1 : 0); }
 
 private:
     bool Reconstruit(bool change);

@@ -14,7 +14,17 @@ public:
     NCVecteur3D GetDecalage() const override;
     NCVecteur3D GetPointFixation() const override;
 
+    // The length places the assembly again; the other values only change the body.
     bool SetLongueur(float longueur);
+    bool SetDistVide(float valeur) { return ModifieReel(m_fDistVide, valeur); }
+    bool SetDistPlein(float valeur) { return ModifieReel(m_fDistPlein, valeur); }
+    bool SetEpaisseur(float valeur) { return ModifieReel(m_fEpaisseur, valeur); }
+    bool SetEpaisseurVide(float valeur) { return ModifieReel(m_fEpaisseurVide, valeur); }
+    float GetLongueur() const { return m_fLongueur; }
+    float GetDistVide() const { return m_fDistVide; }
+    float GetDistPlein() const { return m_fDistPlein; }
+    float GetEpaisseur() const { return m_fEpaisseur; }
+    float GetEpaisseurVide() const { return m_fEpaisseurVide; }
     bool IsSens() const { return m_bSens; }
 
 private:

@@ -87,6 +87,18 @@ bool NCOutilTourRallongeStandard::Replace(bool change)
     return change;
 }
 
+bool NCOutilTourRallongeStandard::ChangeDrapeau(bool& membre, bool valeur)
+{
+    if (membre == valeur) return false;
+    membre = valeur;
+    m_bModifie = true;
+    return Replace(true);
+}
+
+bool NCOutilTourRallongeStandard::SetPositionDevant(bool devant) { return ChangeDrapeau(m_bDevant, devant); }
+
+bool NCOutilTourRallongeStandard::SetRond(bool rond) { return ChangeDrapeau(m_bRond, rond); }
+
 bool NCOutilTourRallongeStandard::SetLong1(float valeur) { return Replace(SetReel(m_fLong1, valeur)); }
 
 bool NCOutilTourRallongeStandard::SetLong2(float valeur) { return Replace(SetReel(m_fLong2, valeur)); }

@@ -26,12 +26,23 @@ public:
     bool SetBiseau(float valeur);
     bool SetDiam1(float valeur);
     bool SetDiam2(float valeur);
-    void SetPositionDevant(bool devant) { m_bDevant = devant; }
-    void SetRond(bool rond) { m_bRond = rond; }
+    // Both mark the extension modified and place the assembly again when the flag changed.
+    bool SetPositionDevant(bool devant);
+    bool SetRond(bool rond);
     bool IsSens() const { return m_bSens; }
+    bool IsPositionDevant() const { return m_bDevant; }
+    bool IsRond() const { return m_bRond; }
+    float GetDiam1() const { return m_fDiam1; }
+    float GetDiam2() const { return m_fDiam2; }
+    float GetLong1() const { return m_fLong1; }
+    float GetLong2() const { return m_fLong2; }
+    float GetBiseau() const { return m_fBiseau; }
+    float GetDpx() const { return m_fDpx; }
+    float GetDpy() const { return m_fDpy; }
 
 private:
     bool Replace(bool change);
+    bool ChangeDrapeau(bool& membre, bool valeur);
     // The facets of the circular section: a full rod up to long2, the insert half above it
     // up to the bevel.
     void AjouteSectionRonde(NCCollisionConstruct& construction) const;

@@ -120,6 +120,13 @@ bool NCOutil::ModifieReel(float& membre, float valeur)
     return true;
 }
 
+bool NCOutil::ModifieBooleen(char& membre, char valeur)
+{
+    if (!SetBooleen(membre, valeur)) return false;
+    ConstruitProfil();
+    return true;
+}
+
 bool NCOutil::SetEntier(int& membre, int valeur)
 {
     if (!AssigneValide(*this, membre, valeur)) return false;

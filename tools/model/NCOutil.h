@@ -67,6 +67,7 @@ public:
     bool SetChaine(CString& membre, const CString& valeur);
     // SetReel, then the profile rebuilt when the value was stored.
     bool ModifieReel(float& membre, float valeur);
+    bool ModifieBooleen(char& membre, char valeur);
 
     void SetReference(const CString& reference);
     const CString& GetReference() const { return m_sReference; }

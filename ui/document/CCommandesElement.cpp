@@ -65,6 +65,14 @@ int PositionDans(NCGamme* gamme, NCGammeElement* element)
     return gamme->GetElementPosition(n) == element ? n : -1;
 }
 
+// A function element's dialog on the plan and the element's position.
+template <class Dialogue>
+int DialogueFonction(NCGamme* gamme, int position)
+{
+    Dialogue dialogue(gamme, position, AfxGetMainWnd());
+    return int(dialogue.DoModal());
+}
+
 void RafraichitApresEdition()
 {
     RafraichitScenes();
@@ -213,22 +221,10 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
         CFctInitDlg feuille(machine, initialisation->GetEnvironnement(), gamme, element, AfxGetMainWnd());
         return int(feuille.DoModal());
     }
-    case E::TYPE_CHG_POSITION: {
-        CFctTransformationDlg dialogue(gamme, PositionDans(gamme, element), AfxGetMainWnd());
-        return int(dialogue.DoModal());
-    }
-    case E::TYPE_MONTAGE: {
-        CFctMontageDlg dialogue(gamme, PositionDans(gamme, element), AfxGetMainWnd());
-        return int(dialogue.DoModal());
-    }
-    case E::TYPE_DEMONTAGE: {
-        CFctDemontageDlg dialogue(gamme, PositionDans(gamme, element), AfxGetMainWnd());
-        return int(dialogue.DoModal());
-    }
-    case E::TYPE_SAUVEGARDE: {
-        CFctSauvegardeDlg dialogue(gamme, PositionDans(gamme, element), AfxGetMainWnd());
-        return int(dialogue.DoModal());
-    }
+    case E::TYPE_CHG_POSITION: return DialogueFonction<CFctTransformationDlg>(gamme, PositionDans(gamme, element));
+    case E::TYPE_MONTAGE: return DialogueFonction<CFctMontageDlg>(gamme, PositionDans(gamme, element));
+    case E::TYPE_DEMONTAGE: return DialogueFonction<CFctDemontageDlg>(gamme, PositionDans(gamme, element));
+    case E::TYPE_SAUVEGARDE: return DialogueFonction<CFctSauvegardeDlg>(gamme, PositionDans(gamme, element));
     case E::TYPE_ACTIVATION_MACHINE: {
         auto* activation = static_cast<NCGammeActivationMachine*>(element);
         CActiveMachineDlg dialogue(gamme, AfxGetMainWnd(), activation->GetIndiceMachine());
@@ -336,4 +332,38 @@ CPositionAxeInitDlg* CCommandesElement::PositionAxes(NCGammeElement* element, co
     dialogue->ShowWindow(SW_SHOWNORMAL);
     if (axe) dialogue->SelectionneEntite(axe);
     return dialogue;
+}
+
+int CCommandesElement::DialogueInsertion(NCGamme* gamme, NCGammeElement* element)
+{
+    if (!gamme || !element) return IDOK;
+    const int position = gamme->GetNumeroElement(element);
+    switch (element->GetType()) {
+    case E::TYPE_INITIALISATION: {
+        gamme->NumeroteElements();
+        auto* initialisation = static_cast<NCGammeInitialisation*>(element);
+        initialisation->Initialise();
+        NCMachineMove* machine = initialisation->GetMachineMove();
+        if (!machine || !machine->GetMachine() || !machine->GetUlvoCanal(0)) return IDOK;
+        CFctInitDlg feuille(machine, initialisation->GetEnvironnement(), gamme, element, AfxGetMainWnd());
+        return feuille.DoModal() == IDOK ? IDOK : IDCANCEL;
+    }
+    case E::TYPE_CHG_POSITION:
+        return DialogueFonction<CFctTransformationDlg>(gamme, position) == IDOK ? IDOK : IDCANCEL;
+    case E::TYPE_MONTAGE: return DialogueFonction<CFctMontageDlg>(gamme, position) == IDOK ? IDOK : IDCANCEL;
+    case E::TYPE_DEMONTAGE: return DialogueFonction<CFctDemontageDlg>(gamme, position) == IDOK ? IDOK : IDCANCEL;
+    case E::TYPE_SAUVEGARDE: return DialogueFonction<CFctSauvegardeDlg>(gamme, position) == IDOK ? IDOK : IDCANCEL;
+    case E::TYPE_SIMULATION: {
+        CSimulationDlg feuille(gamme->GetGammeSimulation(), &gamme->GetTolerance(), AfxGetMainWnd());
+        return feuille.DoModal() == IDOK ? IDOK : IDCANCEL;
+    }
+    case E::TYPE_ACTIVATION_MACHINE: {
+        auto* activation = static_cast<NCGammeActivationMachine*>(element);
+        CActiveMachineDlg dialogue(gamme, AfxGetMainWnd(), activation->GetIndiceMachine());
+        if (dialogue.DoModal() != IDOK) return IDCANCEL;
+        activation->SetIndiceMachine(dialogue.GetIndiceMachine());
+        return IDOK;
+    }
+    default: return IDOK;
+    }
 }

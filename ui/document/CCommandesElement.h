@@ -11,6 +11,7 @@ class CWnd;
 class CSceneDlgParam;
 class CSceneView;
 class NCMachineEntite;
+class NCGamme;
 class NCGammeElement;
 
 class CCommandesElement {
@@ -64,6 +65,11 @@ public:
     // The reload that follows an edit of an element of that kind: full or not; false for a
     // kind whose edit reloads nothing.
     static bool RechargementApresEdition(int type, bool& complet);
+    // The dialog that follows the insertion of a function element into the plan (position
+    // change, mounting, unmounting, saving, simulation settings, machine activation, and the
+    // controller initialisation of a ready machine): IDCANCEL when the user cancelled it,
+    // IDOK otherwise (also for a kind that has none).
+    static int DialogueInsertion(NCGamme* gamme, NCGammeElement* element);
 
 private:
     // The properties dialog of the element's kind: IDOK when an OK asks for the reload of

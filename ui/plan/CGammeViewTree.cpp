@@ -385,8 +385,14 @@ void CGammeViewTree::OnSupprimer()
 {
     CGammeDoc* document = GetGammeDoc();
     if (!document || document->IsChargementEnCours()) return;
-    const int position = m_arbre.GetPositionItem(m_arbre.GetSelectedItem());
-    if (position < 0 || !document->GetGamme()->SupprimeElementVerifie(position)) return;
+    m_arbre.SupprimeSelection();
+}
+
+void CGammeViewTree::ApresEditionArbre(bool reinitialiser, int option, bool recharger)
+{
+    CGammeDoc* document = GetGammeDoc();
+    if (!document) return;
+    document->ChargeGamme(reinitialiser, option, recharger);
     document->SetModifiedFlag(TRUE);
     Rafraichit(m_nCanal);
 }

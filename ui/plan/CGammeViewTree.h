@@ -34,6 +34,8 @@ public:
     // A valid channel other than the current one becomes current; scenes and program views
     // follow.
     void ChoisitCanal(int canal);
+    // After an edit through the tree: the plan reloaded, marked modified, the tree refilled.
+    void ApresEditionArbre(bool reinitialiser, int option, bool recharger);
     // The element of the tree's selected item; null when none.
     NCGammeElement* GetElementSelection() const;
 

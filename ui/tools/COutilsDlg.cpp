@@ -17,6 +17,8 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/gl/NCOutlibGLWnd.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/tools/COutilsDlgAttachement.h"
+#include "ui/tools/COutilsDlgAttachementTournage.h"
 #include "ui/tools/COutilsDlgCorrection.h"
 #include "ui/tools/COutilsDlgDefinition.h"
 #include "ui/tools/COutilsDlgParametres.h"
@@ -50,6 +52,8 @@ void COutilsDlg::Construit()
     m_pDefinition = new COutilsDlgDefinition;
     m_pParametres = new COutilsDlgParametres;
     for (COutilsDlgCorrection*& page : m_pCorrections) page = new COutilsDlgCorrection;
+    for (auto& page : m_pAttachements) page = std::make_unique<COutilsDlgAttachement>();
+    m_pAttachementTournage = std::make_unique<COutilsDlgAttachementTournage>();
     if (NCApplicationDocument* app = GetApplicationDocument()) {
         m_pReference = &app->GetLibrairieOutilsReference();
     } else {
@@ -137,9 +141,12 @@ void COutilsDlg::CreePages()
     };
     const Page pages[] = {
         {m_pDefinition, COutilsDlgDefinition::IDD, JEU_FRAISAGE, 2, 14, 50},
+        {m_pAttachements[0].get(), COutilsDlgAttachement::IDD, JEU_FRAISAGE, 2, 16, 0},
         {m_pParametres, COutilsDlgParametres::IDD, JEU_FRAISAGE, 2, 159, 0},
         {m_pCorrections[JEU_FRAISAGE], COutilsDlgCorrection::IDD, JEU_FRAISAGE, 2, 117, 1},
+        {m_pAttachementTournage.get(), COutilsDlgAttachementTournage::IDD, JEU_TOURNAGE, 2, 16, 1},
         {m_pCorrections[JEU_TOURNAGE], COutilsDlgCorrection::IDD, JEU_TOURNAGE, 2, 117, 1},
+        {m_pAttachements[1].get(), COutilsDlgAttachement::IDD, JEU_AUTRES, 2, 16, 0},
         {m_pCorrections[JEU_AUTRES], COutilsDlgCorrection::IDD, JEU_AUTRES, 2, 117, 1},
     };
     for (const Page& p : pages) {
@@ -200,10 +207,13 @@ void COutilsDlg::MetAJourPages()
     if (famille == NCOutil::FAMILLE_Fraisage) {
         if (m_pDefinition->m_hWnd) m_pDefinition->MetAJour();
         if (m_pParametres->m_hWnd) m_pParametres->MetAJour();
+        if (m_pAttachements[0]->m_hWnd) m_pAttachements[0]->MetAJour();
         if (m_pCorrections[JEU_FRAISAGE]->m_hWnd) m_pCorrections[JEU_FRAISAGE]->MetAJour();
     } else if (famille == NCOutil::FAMILLE_Tournage) {
+        if (m_pAttachementTournage->m_hWnd) m_pAttachementTournage->MetAJour();
         if (m_pCorrections[JEU_TOURNAGE]->m_hWnd) m_pCorrections[JEU_TOURNAGE]->MetAJour();
     } else if (famille >= 3 && famille <= 5) {
+        if (m_pAttachements[1]->m_hWnd) m_pAttachements[1]->MetAJour();
         if (m_pCorrections[JEU_AUTRES]->m_hWnd) m_pCorrections[JEU_AUTRES]->MetAJour();
     } else {
         return;
@@ -212,6 +222,11 @@ void COutilsDlg::MetAJourPages()
 }
 
 // ---- host operations ----
+
+COutilsDlgAttachement* COutilsDlg::GetPageAttachement(int jeu) const
+{
+    return jeu == JEU_FRAISAGE ? m_pAttachements[0].get() : jeu == JEU_AUTRES ? m_pAttachements[1].get() : nullptr;
+}
 
 int COutilsDlg::GetLigneSelection()
 {

@@ -15,6 +15,8 @@
 class CImageList;
 class CStringList;
 class CUser;
+class COutilsDlgAttachement;
+class COutilsDlgAttachementTournage;
 class COutilsDlgCorrection;
 class COutilsDlgDefinition;
 class COutilsDlgParametres;
@@ -101,6 +103,9 @@ public:
     COutilsDlgDefinition* GetPageDefinition() const { return m_pDefinition; }
     COutilsDlgParametres* GetPageParametres() const { return m_pParametres; }
     COutilsDlgCorrection* GetPageCorrection(int jeu) const { return m_pCorrections[jeu]; }
+    // The holder page of the milling or other-tools set.
+    COutilsDlgAttachement* GetPageAttachement(int jeu) const;
+    COutilsDlgAttachementTournage* GetPageAttachementTournage() const { return m_pAttachementTournage.get(); }
     bool IsModePlan() const { return m_nModeGamme != 0; }
     bool IsDeploye() const { return GetEtat() == ETAT_DEPLOYE; }
 
@@ -174,4 +179,7 @@ private:
     COutilsDlgDefinition* m_pDefinition = nullptr;
     COutilsDlgParametres* m_pParametres = nullptr;
     COutilsDlgCorrection* m_pCorrections[NB_JEUX] = {nullptr, nullptr, nullptr};
+    // Holder pages: milling and other tools, turning.
+    std::unique_ptr<COutilsDlgAttachement> m_pAttachements[2];
+    std::unique_ptr<COutilsDlgAttachementTournage> m_pAttachementTournage;
 };

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "ui/tools/COutilsDlgPage.h"
+#include "ui/tools/CFormeDlg.h"
 
 class CFraiseFormeDlg;
 class NCOutil;
 
-class COutilsDlgDefinition : public COutilsDlgPage {
+class COutilsDlgDefinition : public COutilsDlgPage, public CPorteFormes {
 public:
     enum { IDD = 293, IDC_CADRE = 1296, IDC_GROUPE = 1126 };
     struct Forme {
@@ -36,6 +36,8 @@ public:
     // The sub-dialog shown, or null.
     CFraiseFormeDlg* GetFormeAffichee() const;
     CFraiseFormeDlg* GetForme(UINT dialogue) const;
+    NCOutil* GetObjetForme() override { return GetOutil(); }
+    void ApresForme() override { MetAJourHote(0); }
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

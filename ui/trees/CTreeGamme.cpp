@@ -1,7 +1,6 @@
 #include "ui/trees/CTreeGamme.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElement.h"
@@ -41,6 +40,8 @@ CString LibelleFichier(const CString& nom)
 }
 
 } // namespace
+
+IMPLEMENT_DYNCREATE(CTreeGamme, NCTreeCtrl)
 
 CTreeGamme::CTreeGamme() = default;
 
@@ -149,23 +150,4 @@ HTREEITEM CTreeGamme::ChercheDans(HTREEITEM item, const NCGammeElement* element)
 HTREEITEM CTreeGamme::ChercheItem(const NCGammeElement* element) const
 {
     return element ? ChercheDans(GetRootItem(), element) : nullptr;
-}
-
-bool CTreeGamme::MachineEnVigueur(HTREEITEM item) const
-{
-    // Depth first, each item before its children, as the plan lists its elements.
-    std::vector<HTREEITEM> pile;
-    for (HTREEITEM r = GetRootItem(); r; r = GetNextSiblingItem(r)) pile.push_back(r);
-    std::reverse(pile.begin(), pile.end());
-    while (!pile.empty()) {
-        HTREEITEM h = pile.back();
-        pile.pop_back();
-        const auto* e = reinterpret_cast<const NCGammeElement*>(GetItemData(h));
-        if (e && e->GetType() == NCGammeElement::TYPE_MACHINE) return true;
-        if (h == item) return false;
-        std::vector<HTREEITEM> enfants;
-        for (HTREEITEM c = GetChildItem(h); c; c = GetNextSiblingItem(c)) enfants.push_back(c);
-        pile.insert(pile.end(), enfants.rbegin(), enfants.rend());
-    }
-    return false;
 }

@@ -10,6 +10,7 @@ class NCGamme;
 class NCGammeElement;
 
 class CTreeGamme : public NCTreeCtrl {
+    DECLARE_DYNCREATE(CTreeGamme)
 public:
     CTreeGamme();
     ~CTreeGamme() override;
@@ -27,9 +28,6 @@ public:
     NCGammeElement* GetElementSelectionne() const;
     // The first item, depth first, that shows the element; null when none.
     HTREEITEM ChercheItem(const NCGammeElement* element) const;
-    // A machine element stands at or before the item in tree order (anywhere in the tree for
-    // no item): what an initialisation or a machine activation dropped there needs.
-    bool MachineEnVigueur(HTREEITEM item) const;
     // The image of a shown type, -1 for a type the tree does not show; and back (0 for none).
     static int GetImageType(int type);
     static int GetTypeImage(int image);
@@ -38,16 +36,66 @@ public:
     static CString GetLibelle(NCGamme& gamme, NCGammeElement& element);
     using NCTreeCtrl::GetLibelle;
 
-    // The plan view fills the tree, shows its menu and deletes elements.
     void Remplit() override { RemplitGamme(m_gamme); }
-    void AfficheMenu(UINT, int, int) override {}
-    bool PeutGlisser(HTREEITEM) override { return false; }
+
+    // ---- editing (CTreeGammeEdition.cpp) ----
+    // One entry dropped from the palette or the user tree (kind: the plan-tree image of its
+    // element type): the element, or the synchronisation group, inserted at the target's
+    // place and its dialog shown; true when an element was inserted and kept.
+    bool DeposeTexte(CString texte, int kind, HTREEITEM cible, bool reinitialiser, bool rafraichir) override;
+    bool PeutGlisser(HTREEITEM item) override { return GetPositionItem(item) >= 0; }
+    bool PeutDeposer(HTREEITEM source, HTREEITEM cible) override;
+    void FinGlisser(UINT nFlags, int x, int y) override;
+    // A drag inside the tree ended on the target: the element (or its group) copied right
+    // after it, or moved just before it; true when the plan changed.
+    bool DeposeDansGamme(HTREEITEM source, HTREEITEM cible, bool copie);
+    // The menu of the selected element's kind, its commands sent to the plan pane.
+    void AfficheMenu(UINT nFlags, int x, int y) override;
+    // After a change: the plan reloaded by its document and marked modified (when the tree
+    // lies in the plan pane), then the tree rebuilt.
+    void RafraichitArbre(bool reinitialiser, int option, bool recharger);
+
+    // The insertion rules of a type dropped on the target; a refusal shows [9,2,3,4].
+    bool ValideInsertion(int type, HTREEITEM cible) const;
+    // The channels of the machine in force at the target: 0 without a machine, 1 for one
+    // not loaded.
+    int NbCanauxMachine(HTREEITEM cible) const;
+    // The position of the last begin marker before the target not closed by its end; -1.
+    int GroupeOuvert(HTREEITEM cible, int debut, int fin) const;
+    // A machine element is in force before the target (before the plan's end for none):
+    // the last one, forgotten at every machine begin or end marker.
+    bool MachineEnVigueur(HTREEITEM cible) const;
+    // The number of plan elements the item stands for: a whole group for a begin marker.
+    int TailleGroupe(HTREEITEM item) const;
+    // n machine (or channel) groups, numbered from 1, after the begin marker at position,
+    // then the synchronisation's end marker: the last element inserted.
+    NCGammeElement* CreeGroupesMachines(int n, int position);
+    NCGammeElement* CreeGroupesCanaux(int n, int position);
+    // Every machine element of the plan loaded and placed again, in order.
+    static void MetAJourMachines(NCGamme* gamme);
+    // The Delete key on the selected item: its element, or its whole group, removed from the
+    // plan after the plan's check; true when removed.
+    bool SupprimeSelection();
 
 protected:
     bool IsSuppressionParTouche() const override { return false; }
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    DECLARE_MESSAGE_MAP()
 
 private:
     HTREEITEM ChercheDans(HTREEITEM item, const NCGammeElement* element) const;
+    // The plan position a target stands for: its element's, or the plan's count for none.
+    int PositionCible(HTREEITEM cible) const;
+    // One element inserted at the place of a drop on the target (first in a machine or
+    // channel group, before the target, or at the end); its position, -1 when none.
+    int InsereA(const CString& nom, int type, HTREEITEM cible);
+    // The last machine element before the position (after the position debut when >= 0).
+    NCGammeElement* DerniereMachine(int debut, int fin, bool oublieAuxMarqueurs) const;
+    // The conditions of the menu's entries: several ISO programs (a), a computed state and no
+    // run (b), an active turning stock (c), a drawn stock object (d), a run of engine kind 1 (e).
+    bool ConditionMenu(char condition, NCGammeElement* element) const;
 
     NCGamme* m_gamme = nullptr;
     CGammeViewTree* m_editeur = nullptr;

@@ -36,80 +36,11 @@
 #include "ui/tools/COutilsDlgCorrection.h"
 #include "ui/tools/COutilsDlgDefinition.h"
 #include "ui/tools/COutilsDlgNouvelleLibrairie.h"
+#include "ui/tools/tests/OutilsDlgEssai.h"
 
 namespace {
 
 using D = COutilsDlg;
-
-class OutilsDlgTest : public InstallationApplication {
-protected:
-    void SetUp() override
-    {
-        InstallationApplication::SetUp();
-        ASSERT_TRUE(InitialiseCatalogues());
-        ChargeUtilisateurs();
-        ASSERT_NE(ListeUsersGlobal, nullptr);
-        demo = ListeUsersGlobal->ChercheUtilisateur("demo");
-        ASSERT_NE(demo, nullptr);
-        UtilisateurCourant = demo;
-        crochetAvant = CrochetBoiteMessage;
-        CrochetBoiteMessage = [](const char* texte, const char* titre, UINT type) {
-            return NCBoitesMessage::Affiche(nullptr, texte, titre, type);
-        };
-        NCSystemeFenetres::Instance().SetRessources(&RessourcesOrvanix8());
-        chemin = demo->GetCheminComplet(9, "fraisage.lib");
-    }
-    void TearDown() override
-    {
-        NCSystemeFenetres::Instance().SetRessources(nullptr);
-        CrochetBoiteMessage = crochetAvant;
-        UtilisateurCourant = nullptr;
-        InstallationApplication::TearDown();
-    }
-
-    // Runs a dialog; the steps run once it is shown, then the button (0: none) closes it.
-    template <class T>
-    static INT_PTR Execute(T& dialogue, const std::function<void(T&)>& etapes, int bouton = IDCANCEL)
-    {
-        QTimer::singleShot(0, [&dialogue, etapes, bouton] {
-            ASSERT_TRUE(AttendQue([&dialogue] { return dialogue.m_hWnd && dialogue.IsWindowVisible(); }));
-            etapes(dialogue);
-            if (bouton && dialogue.m_hWnd) dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(bouton, BN_CLICKED), 0);
-        });
-        return dialogue.DoModal();
-    }
-    INT_PTR Outils(const std::function<void(D&)>& etapes, int bouton = IDCANCEL, const char* nom = "fraisage.lib")
-    {
-        D dialogue(demo, nom, nullptr);
-        return Execute<D>(dialogue, etapes, bouton);
-    }
-    // Types into a control and leaves it.
-    static void Saisit(CWnd& page, int id, const char* texte)
-    {
-        page.SetDlgItemText(id, texte);
-        page.SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), LPARAM(page.GetDlgItem(id)->m_hWnd));
-    }
-    static void Clique(CWnd& page, int id) { page.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-    std::unique_ptr<NCOutilLib> Relit(const CString& fichier)
-    {
-        auto lib = std::make_unique<NCOutilLib>();
-        EXPECT_EQ(lib->Charge(fichier), 0);
-        return lib;
-    }
-    static float Rayon(NCOutilLib& lib, int i) { return static_cast<NCOutilStandard*>(lib.GetOutil(i))->GetRayon(); }
-    // The widest x of the cutter's own profile.
-    static float LargeurProfil(NCOutil* outil)
-    {
-        NCProfilEvolue* profil = outil->GetProfilOutil();
-        if (!profil) return 0.0f;
-        NCVecteur2D minimum, maximum;
-        profil->GetBoite(minimum, maximum);
-        return maximum.x;
-    }
-    CUser* demo = nullptr;
-    CString chemin;
-    decltype(CrochetBoiteMessage) crochetAvant;
-};
 
 } // namespace
 

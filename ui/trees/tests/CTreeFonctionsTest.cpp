@@ -98,7 +98,8 @@ TEST_F(Palette, InitialisationsAndActivationsNeedAMachineBeforeTheirPlace)
     ASSERT_NE(dernier, nullptr);
     EXPECT_FALSE(PeutDeposerSurPlan(12, premier));
     EXPECT_FALSE(PeutDeposerSurPlan(43, premier));
-    EXPECT_TRUE(PeutDeposerSurPlan(12, machine));
+    EXPECT_FALSE(PeutDeposerSurPlan(12, machine)); // it would go before the machine
+    EXPECT_TRUE(PeutDeposerSurPlan(12, dernier));
     EXPECT_TRUE(PeutDeposerSurPlan(43, dernier));
     // Kinds that need nothing are accepted anywhere.
     EXPECT_TRUE(PeutDeposerSurPlan(14, premier));

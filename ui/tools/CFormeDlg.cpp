@@ -1,0 +1,94 @@
+#include "ui/tools/CFormeDlg.h"
+
+#include "core/files/TexteValeurs.h"
+#include "platform/ui/WinMessages.h"
+#include "tools/model/NCOutil.h"
+
+namespace {
+
+constexpr float DEGRES = 57.295776f;
+constexpr float RADIANS = 0.017453292f;
+
+} // namespace
+
+CFormeDlg::CFormeDlg(UINT idd, bool (*accepte)(const NCOutil&), std::vector<Champ> champs)
+    : m_nIDD(idd), m_pAccepte(accepte), m_champs(std::move(champs))
+{
+}
+
+CPorteFormes* CFormeDlg::GetPorte() const
+{
+    for (CWnd* w = GetParent(); w; w = w->GetParent())
+        if (auto* porte = dynamic_cast<CPorteFormes*>(w)) return porte;
+    return nullptr;
+}
+
+NCOutil* CFormeDlg::GetOutil() const
+{
+    CPorteFormes* porte = GetPorte();
+    NCOutil* objet = porte ? porte->GetObjetForme() : nullptr;
+    return objet && m_pAccepte(*objet) ? objet : nullptr;
+}
+
+CString CFormeDlg::Texte(float stocke, int genre)
+{
+    CString texte;
+    switch (genre) {
+    case DIAMETRE: FormateReel(texte, 2.0f * stocke); break;
+    case ANGLE_COMPLET: FormateReel(texte, 2.0f * stocke * DEGRES); break;
+    case ANGLE: FormateReel(texte, stocke * DEGRES); break;
+    default: FormateReel(texte, stocke); break;
+    }
+    return texte;
+}
+
+float CFormeDlg::Valeur(const CString& texte, int genre)
+{
+    const float v = LitReel(texte);
+    switch (genre) {
+    case DIAMETRE: return v / 2.0f;
+    case ANGLE_COMPLET: return v * RADIANS / 2.0f;
+    case ANGLE: return v * RADIANS;
+    default: return v;
+    }
+}
+
+void CFormeDlg::MetAJour()
+{
+    NCOutil* objet = GetOutil();
+    if (!objet) return;
+    for (const Champ& champ : m_champs) {
+        const CString texte = Texte(champ.lit(*objet), champ.genre);
+        CString actuel;
+        GetDlgItemText(champ.id, actuel);
+        if (actuel != texte) SetDlgItemText(champ.id, texte);
+    }
+    if (CPorteFormes* porte = GetPorte()) porte->ApresForme();
+}
+
+void CFormeDlg::Applique()
+{
+    NCOutil* objet = GetOutil();
+    if (!objet) return;
+    if (Verifie(*objet)) {
+        for (const Champ& champ : m_champs) {
+            CString texte;
+            GetDlgItemText(champ.id, texte);
+            // An unchanged box is not written again: its text may round the stored value.
+            if (texte == Texte(champ.lit(*objet), champ.genre)) continue;
+            champ.ecrit(*objet, Valeur(texte, champ.genre));
+        }
+    }
+    MetAJour();
+}
+
+BOOL CFormeDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == EN_KILLFOCUS)
+        for (const Champ& champ : m_champs)
+            if (champ.id == int(LOWORD(wParam))) {
+                Applique();
+                return TRUE;
+            }
+    return COutilsDlgPage::OnCommand(wParam, lParam);
+}
