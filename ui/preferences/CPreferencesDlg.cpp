@@ -17,8 +17,16 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/frames/BarreCadre.h"
+#include "core/colours/NCPaletteCouleur.h"
+#include "core/preferences/NCTolDefautLib.h"
+#include "plan/process/NCGamme.h"
 #include "ui/preferences/CPreferencesDlgAffichage.h"
+#include "ui/preferences/CPreferencesDlgCouleurs.h"
 #include "ui/preferences/CPreferencesDlgGenerales.h"
+#include "ui/preferences/CPreferencesDlgOutils.h"
+#include "ui/preferences/CPreferencesDlgSimulations.h"
+#include "ui/preferences/CPreferencesDlgStatus.h"
+#include "ui/preferences/CPreferencesDlgTol.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
@@ -41,10 +49,15 @@ bool EcritValeurUtilisateur(const char* nom, const CString& valeur)
 
 } // namespace
 
-CPreferencesDlg::CPreferencesDlg(NCPreferenceLibOVN* preferences, CWnd* parent, UINT page)
-    : NCPropertySheet(IDS_CAPTION, parent, page), m_pPreferences(preferences),
+CPreferencesDlg::CPreferencesDlg(NCPreferenceLibOVN* preferences, NCGamme* gamme, CWnd* parent, UINT page)
+    : NCPropertySheet(IDS_CAPTION, parent, page), m_pPreferences(preferences), m_pGamme(gamme),
       m_pGenerales(std::make_unique<CPreferencesDlgGenerales>(preferences)),
-      m_pAffichage(std::make_unique<CPreferencesDlgAffichage>(preferences))
+      m_pAffichage(std::make_unique<CPreferencesDlgAffichage>(preferences)),
+      m_pCouleurs(std::make_unique<CPreferencesDlgCouleurs>(preferences)),
+      m_pSimulations(std::make_unique<CPreferencesDlgSimulations>(preferences, gamme)),
+      m_pOutils(std::make_unique<CPreferencesDlgOutils>(preferences)),
+      m_pStatus(std::make_unique<CPreferencesDlgStatus>(preferences ? &preferences->GetInfoProgramme() : nullptr)),
+      m_pTol(std::make_unique<CPreferencesDlgTol>(preferences))
 {
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
     m_psh.dwFlags &= ~PSH_HASHELP;
@@ -52,7 +65,11 @@ CPreferencesDlg::CPreferencesDlg(NCPreferenceLibOVN* preferences, CWnd* parent, 
         CPropertyPage* page;
         int cle[4];
     };
-    const std::vector<Page> pages = {{m_pGenerales.get(), {2, 2, 0, 0}}, {m_pAffichage.get(), {2, 57, 0, 0}}};
+    std::vector<Page> pages = {
+        {m_pGenerales.get(), {2, 2, 0, 0}}, {m_pAffichage.get(), {2, 57, 0, 0}}, {m_pCouleurs.get(), {2, 83, 0, 0}}};
+    if (gamme) pages.push_back({m_pSimulations.get(), {2, 100, 0, 0}});
+    pages.insert(pages.end(),
+                 {{m_pOutils.get(), {2, 74, 0, 0}}, {m_pStatus.get(), {15, 2, 0, 1}}, {m_pTol.get(), {2, 129, 0, 0}}});
     for (size_t i = 0; i < pages.size(); ++i) {
         const Page& p = pages[i];
         m_titres[i] = GetMessage(p.cle[0], p.cle[1], p.cle[2], p.cle[3]);
@@ -74,6 +91,7 @@ BOOL CPreferencesDlg::OnInitDialog()
 bool CPreferencesDlg::EchangeDonnees(bool sauve)
 {
     if (!UpdateData(sauve)) return false;
+    if (m_pCouleurs->GetSafeHwnd() && !m_pCouleurs->EchangeDonnees(sauve)) return false;
     CPropertyPage* active = GetActivePage();
     return !active || !active->GetSafeHwnd() || active->UpdateData(sauve);
 }
@@ -82,10 +100,19 @@ BOOL CPreferencesDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
     if (id == IDOK && HIWORD(wParam) == 0 && m_pPreferences) {
+        if (!Valide()) return TRUE;
         AppliqueLangue();
         AppliquePolice();
         AppliqueGenerales();
+        AppliqueCouleurs();
         AppliqueAffichage();
+        AppliqueTolerances();
+        if (m_pGamme && m_pSimulations->GetSafeHwnd()) m_pSimulations->Applique(*m_pPreferences, m_pGamme);
+        if (m_pOutils->GetSafeHwnd()) m_pOutils->Applique(*m_pPreferences);
+        if (m_pStatus->GetSafeHwnd()) {
+            m_pStatus->Applique(m_pPreferences->GetInfoProgramme());
+            MetAJourStatutCourant();
+        }
         // Textures are loaded again when next drawn.
         ListeTexturesPartagees.Vide();
         MetAJourVuesScenes();
@@ -96,6 +123,19 @@ BOOL CPreferencesDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         EcritFichierInfo();
     }
     return NCPropertySheet::OnCommand(wParam, lParam);
+}
+
+bool CPreferencesDlg::Valide()
+{
+    if (!m_pOutils->GetSafeHwnd()) return true;
+    const int couche = m_pOutils->GetCoucheInvalide();
+    if (!couche) return true;
+    SetActivePage(m_pOutils.get());
+    CString texte;
+    m_pOutils->GetDlgItemText(couche, texte);
+    AfxMessageBox(GetMessage(2, 74, 6, 0) + " " + texte, MB_ICONWARNING);
+    if (CWnd* boite = m_pOutils->GetDlgItem(couche)) boite->SetFocus();
+    return false;
 }
 
 void CPreferencesDlg::AppliqueLangue()
@@ -161,6 +201,29 @@ void CPreferencesDlg::AppliqueGenerales()
     p.SetParcoursTexteCorvin(page.GetInterrupteur(G::PARCOURS_CORVIN));
 }
 
+void CPreferencesDlg::AppliqueCouleurs()
+{
+    if (!m_pCouleurs->GetSafeHwnd()) return;
+    NCPaletteCouleur* palette = m_pPreferences->GetPalette();
+    CCouleursDlg* pages[] = {&m_pCouleurs->GetPageGenerales(), &m_pCouleurs->GetPageMachine(),
+                             &m_pCouleurs->GetPageOutil(), &m_pCouleurs->GetPageUsinage()};
+    for (CCouleursDlg* page : pages) {
+        if (!page->GetSafeHwnd()) continue;
+        for (const CCouleursDlg::Entree& e : page->GetEntrees())
+            palette->SetCouleur(e.index, page->GetCouleur(e.index));
+    }
+    if (m_pCouleurs->GetPageGenerales().GetSafeHwnd())
+        m_pPreferences->m_bCouleurFondDegrade = m_pCouleurs->GetPageGenerales().IsFondDegrade();
+}
+
+void CPreferencesDlg::AppliqueTolerances()
+{
+    if (!m_pTol->GetSafeHwnd()) return;
+    NCTolDefautLib* tolerances = m_pPreferences->GetTolDefaut();
+    for (const int n : {7, 8, 9, 10, 11, 12, 5, 6, 13, 14, 15, 16})
+        tolerances->SetTolerance(n, m_pTol->GetTolerance(n));
+}
+
 void CPreferencesDlg::AppliqueAffichage()
 {
     using A = CPreferencesDlgAffichage;
@@ -190,6 +253,6 @@ INT_PTR OuvrePreferences()
 {
     auto* preferences = dynamic_cast<NCPreferenceLibOVN*>(PreferencesCourantes);
     if (!preferences) return IDCANCEL;
-    CPreferencesDlg feuille(preferences, nullptr, 0);
+    CPreferencesDlg feuille(preferences, GetGammeCourante(), nullptr, 0);
     return feuille.DoModal();
 }
