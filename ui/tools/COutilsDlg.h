@@ -15,9 +15,14 @@
 class CImageList;
 class CStringList;
 class CUser;
+class COutilsDlgAccessoire;
 class COutilsDlgAttachement;
 class COutilsDlgAttachementTournage;
+class COutilsDlgAutresParametres;
 class COutilsDlgCorrection;
+class COutilsDlgDefinitionAutres;
+class COutilsDlgRallonge;
+class COutilsDlgRallongeTournage;
 class COutilsDlgDefinition;
 class COutilsDlgDefinitionTournage;
 class COutilsDlgParametres;
@@ -117,6 +122,12 @@ public:
     // The holder page of the milling or other-tools set.
     COutilsDlgAttachement* GetPageAttachement(int jeu) const;
     COutilsDlgAttachementTournage* GetPageAttachementTournage() const { return m_pAttachementTournage.get(); }
+    // The extension page of the milling or other-tools set.
+    COutilsDlgRallonge* GetPageRallonge(int jeu) const;
+    COutilsDlgRallongeTournage* GetPageRallongeTournage() const { return m_pRallongeTournage.get(); }
+    COutilsDlgAccessoire* GetPageAccessoire(int jeu) const { return m_pAccessoires[jeu].get(); }
+    COutilsDlgDefinitionAutres* GetPageDefinitionAutres() const { return m_pDefinitionAutres.get(); }
+    COutilsDlgAutresParametres* GetPageAutresParametres() const { return m_pAutresParametres.get(); }
     bool IsModePlan() const { return m_nModeGamme != 0; }
     bool IsDeploye() const { return GetEtat() == ETAT_DEPLOYE; }
 
@@ -195,4 +206,11 @@ private:
     // Holder pages: milling and other tools, turning.
     std::unique_ptr<COutilsDlgAttachement> m_pAttachements[2];
     std::unique_ptr<COutilsDlgAttachementTournage> m_pAttachementTournage;
+    // Extension pages: milling and other tools, turning.
+    std::unique_ptr<COutilsDlgRallonge> m_pRallonges[2];
+    std::unique_ptr<COutilsDlgRallongeTournage> m_pRallongeTournage;
+    std::unique_ptr<COutilsDlgAccessoire> m_pAccessoires[NB_JEUX];
+    // The definition and parameters pages of the other tools.
+    std::unique_ptr<COutilsDlgDefinitionAutres> m_pDefinitionAutres;
+    std::unique_ptr<COutilsDlgAutresParametres> m_pAutresParametres;
 };
