@@ -39,11 +39,6 @@ constexpr Pas PAS[] = {
 // The ten parameter labels and edits.
 constexpr int PARAMETRES[] = {2950, 2949, 2906, 2907, 2908, 2948, 2947, 2665, 2666, 2667};
 
-void EcritSiDifferent(CWnd& page, int id, const CString& texte)
-{
-    if (TexteControle(page, id) != texte) page.SetDlgItemText(id, texte);
-}
-
 CString TexteAngle(float radians)
 {
     CString texte;

@@ -26,14 +26,6 @@ float LitChamp(const CWnd& page, int id)
 
 } // namespace
 
-// Writes the text only when it differs, so that the caret of an unchanged field stays.
-void COutilsDlgParametres::EcritSiDifferent(CWnd& page, int id, const CString& texte)
-{
-    CString actuel;
-    page.GetDlgItemText(id, actuel);
-    if (actuel != texte) page.SetDlgItemText(id, texte);
-}
-
 BOOL COutilsDlgParametres::OnInitDialog()
 {
     CDialog::OnInitDialog();

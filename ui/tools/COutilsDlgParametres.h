@@ -55,7 +55,6 @@ protected:
     // Moves the holder offsets by d for the spindle (false) or the holder length (true).
     void DecaleJauge(float d, bool attachement);
     static COLORREF CouleurDefaut(const NCOutilLibElement& element);
-    static void EcritSiDifferent(CWnd& page, int id, const CString& texte);
 
     NCOutil* m_pOutil = nullptr;
     NCOutilLibElement* m_pElement = nullptr;
