@@ -85,6 +85,9 @@ void CElementBrutKalvexDlg::Rafraichit()
     NCObjetElement* e = Element();
     if (!e || !m_hWnd) return;
     m_tolerance.SetValeur(e->GetPieceSansCharger()->GetTolerance());
+    // The list shows the element's axis, so that what it shows is what the element turns about.
+    for (int i = 0; i < 3; ++i)
+        if (kAxes[i] == e->GetAxeProfil()) m_axe.SetCurSel(i);
     if (e->GetNomProfil().IsEmpty()) return;
     SetDlgItemText(IDC_NOM, e->GetNomProfil());
     m_pDefinition->ElementModifie();

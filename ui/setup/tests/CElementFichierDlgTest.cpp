@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "geometry/models/parts/NCPiece.h"
+#include "geometry/profiles/NCProfilEvolue.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/WinFile.h"
 #include "services/paths/CheminsUtilisateur.h"
@@ -26,6 +27,7 @@
 #include "ui/setup/CElementBrutSimuDlg.h"
 #include "ui/setup/CPieceDlg.h"
 #include "ui/setup/tests/PagesElementEssai.h"
+#include "ui/simulation/ControlesSimulation.h"
 
 namespace {
 
@@ -244,6 +246,61 @@ TEST_F(PagesModele, AMissingOrUnreadableModelWarnsAndKeepsTheElementOnItsModel)
     }
 }
 
+// A VRML model with one triangle on layer 0 and one, a group's, on layer 1.
+const char* const kDeuxCouches =
+    "#VRML V2.0 utf8\n"
+    "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 0.01 0 0, 0 0.01 0 ] }"
+    " coordIndex [ 0 1 2 ] } }\n"
+    "DEF G Group { children [ Shape { geometry IndexedFaceSet { coord Coordinate"
+    " { point [ 0 0 0.01, 0.02 0 0.01, 0 0.02 0.01 ] } coordIndex [ 0 1 2 ] } } ] }\n";
+
+TEST_F(PagesModele, ANewModelTakesNoLayerUntilApplyAndItsUnitAtTheNextRebuild)
+{
+    Ecrit(Modele("deux.wrl"), kDeuxCouches);
+    EcritPiece("cube.prt", NCObjetElement::TYPE_PIECE, "cube.stl");
+    CPieceDlg dialogue(UtilisateurCourant, "cube.prt");
+    Execute(dialogue, [&] {
+        Commande(dialogue, 2528, BN_CLICKED);
+        CElementBrutModeleDlg* page = PageModele(dialogue);
+        ASSERT_NE(page, nullptr);
+        NCObjetElement* e = dialogue.GetElementCourant();
+        Choisit(*page, "deux.wrl");
+        ASSERT_EQ(e->GetNomFichier(), "deux.wrl");
+        CListBox& couches = page->GetCouches();
+        ASSERT_EQ(couches.GetCount(), 2);
+        EXPECT_EQ(couches.GetSelCount(), 0) << "a new model selects no layer";
+        EXPECT_EQ(Faces(*e), 0);
+        EXPECT_EQ(page->GetReperes().GetCount(), 1);
+        EXPECT_EQ(page->GetReperes().GetCurSel(), 0) << "the first frame is the reference";
+
+        CString texte;
+        couches.GetText(1, texte);
+        ASSERT_EQ(texte, "1");
+        couches.SetSel(1, TRUE);
+        e->SetModifie(false);
+        Commande(*page, CElementBrutModeleDlg::IDC_APPLIQUER, BN_CLICKED);
+        EXPECT_TRUE(e->GetPieceSansCharger()->IsCoucheSelectionnee(1));
+        EXPECT_FALSE(e->GetPieceSansCharger()->IsCoucheSelectionnee(0));
+        EXPECT_EQ(Faces(*e), 1) << "the triangle of layer 1 only";
+        EXPECT_TRUE(e->IsModifie());
+        NCVecteur3D a, b;
+        ASSERT_TRUE(e->GetExtremites(a, b, false));
+        EXPECT_NEAR(b.x, 20.0f, 1e-3f);
+
+        // INCH->MM: stored at once, applied by the next rebuild.
+        ASSERT_NE(ListeControle(*page, CElementBrutModeleDlg::IDC_UNITE), nullptr);
+        ListeControle(*page, CElementBrutModeleDlg::IDC_UNITE)->SetCurSel(1);
+        Commande(*page, CElementBrutModeleDlg::IDC_UNITE, CBN_SELCHANGE);
+        EXPECT_EQ(e->GetPieceSansCharger()->GetEchelle(), 1);
+        ASSERT_TRUE(e->GetExtremites(a, b, false));
+        EXPECT_NEAR(b.x, 20.0f, 1e-3f);
+        Commande(*page, CElementBrutModeleDlg::IDC_APPLIQUER, BN_CLICKED);
+        ASSERT_TRUE(e->GetExtremites(a, b, false));
+        EXPECT_NEAR(b.x, 508.0f, 1e-2f);
+        Commande(dialogue, IDCANCEL, BN_CLICKED);
+    });
+}
+
 TEST_F(PagesModele, AModelOutsideTheModelsFolderOpensInOtherMode)
 {
     const CString dehors = UtilisateurCourant->GetCheminComplet(8, "..\\dehors.stl");
@@ -404,6 +461,57 @@ TEST_F(PagesBrut, TheProfileEditorGetsItsArgumentsAndANormalEndReloadsTheProfile
             page.GetDlgItemText(CElementBrutKalvexDlg::IDC_NOM, nom);
             EXPECT_EQ(nom, c.recharge ? "new.ncp" : "") << "only a normal end reloads";
             EXPECT_EQ(e.GetNomProfil(), "new.ncp");
+        });
+    }
+}
+
+TEST_F(PagesBrut, AProfileOfTheObjectsFolderIsTurnedAboutTheChosenAxis)
+{
+    struct Cas {
+        const char* nom;
+        std::function<std::unique_ptr<CObjetDlg>()> dialogue;
+        int details;
+        int dossier;
+        bool parcourt; // chosen by the browse dialog, else typed
+    };
+    const Cas cas[] = {
+        {"stock", [] { return std::make_unique<CBrutDlg>(UtilisateurCourant, "bloc60x40.rgh"); }, 1270, 5, false},
+        {"fixture", [] { return std::make_unique<CBrideDlg>(UtilisateurCourant, "etau_100.clp"); }, 1605, 4, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        NCProfilEvolue profil;
+        for (const auto& [x, y] : {std::pair{0, 0}, {20, 0}, {20, 40}, {0, 40}}) profil.AjoutePoint(x, y, 1);
+        const CString chemin = UtilisateurCourant->GetCheminComplet(c.dossier, "anneau.ncp");
+        ASSERT_EQ(profil.SauveSous(chemin), 0);
+        std::unique_ptr<CObjetDlg> dialogue = c.dialogue();
+        Execute(*dialogue, [&] {
+            Commande(*dialogue, c.details, BN_CLICKED);
+            Commande(*dialogue->GetPageDefinition(), 1493, BN_CLICKED);
+            auto* page = dynamic_cast<CElementBrutKalvexDlg*>(dialogue->GetPageDefinition()->GetPageVisible());
+            ASSERT_NE(page, nullptr);
+            NCObjetElement* e = dialogue->GetElementCourant();
+            if (c.parcourt) {
+                NCScriptBoites boites;
+                boites.AjouteFichier(chemin);
+                Commande(*page, CElementBrutKalvexDlg::IDC_PARCOURIR, BN_CLICKED);
+            } else {
+                page->SetDlgItemText(CElementBrutKalvexDlg::IDC_NOM, "anneau.ncp");
+                Commande(*page, CElementBrutKalvexDlg::IDC_NOM, EN_KILLFOCUS);
+            }
+            EXPECT_EQ(e->GetNomProfil(), "anneau.ncp") << "kept relative to the object's folder";
+            ASSERT_GT(Faces(*e), 0) << "the element reads the profile from that folder";
+            NCVecteur3D a, b;
+            ASSERT_TRUE(e->GetExtremites(a, b, false));
+            CComboBox* axe = ListeControle(*page, CElementBrutKalvexDlg::IDC_AXE);
+            EXPECT_EQ(axe->GetCurSel(), 2) << "the list shows the element's axis, Z";
+            EXPECT_NEAR(b.z, 40.0f, 1e-3f) << "turned about Z";
+            axe->SetCurSel(0);
+            Commande(*page, CElementBrutKalvexDlg::IDC_AXE, CBN_SELCHANGE);
+            EXPECT_EQ(e->GetAxeProfil(), 0u);
+            ASSERT_TRUE(e->GetExtremites(a, b, false));
+            EXPECT_NEAR(b.x, 40.0f, 1e-3f) << "then about X";
+            Commande(*dialogue, IDCANCEL, BN_CLICKED);
         });
     }
 }
