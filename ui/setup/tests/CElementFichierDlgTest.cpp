@@ -301,6 +301,46 @@ TEST_F(PagesModele, ANewModelTakesNoLayerUntilApplyAndItsUnitAtTheNextRebuild)
     });
 }
 
+TEST_F(PagesModele, AnotherReferenceFrameMovesTheGeometryWithoutReadingTheModelAgain)
+{
+    EcritPiece("cube.prt", NCObjetElement::TYPE_PIECE, "cube.stl");
+    CPieceDlg dialogue(UtilisateurCourant, "cube.prt");
+    Execute(dialogue, [&] {
+        Commande(dialogue, 2528, BN_CLICKED);
+        CElementBrutModeleDlg* page = PageModele(dialogue);
+        ASSERT_NE(page, nullptr);
+        NCObjetElement* e = dialogue.GetElementCourant();
+        // Planes as a CAD model brings them: an unnamed one between two named.
+        NCPiece* piece = e->GetPieceSansCharger();
+        for (const auto& [nom, x] : {std::pair{"A", 0.0f}, {"", 50.0f}, {"C", 100.0f}}) {
+            NCCplane* plan = piece->GetPlans().AjouteElement();
+            plan->m_Nom = nom;
+            plan->m_Repere = NCRepere3D(NCVecteur3D(x, 0, 0));
+        }
+        page->RemplitListes();
+        CListBox& reperes = page->GetReperes();
+        ASSERT_EQ(reperes.GetCount(), 3) << "the named planes and the manual frame";
+        EXPECT_EQ(reperes.GetCurSel(), 0);
+        struct Cas {
+            int ligne;
+            int indice; // the part's reference index
+            float xmin;
+        };
+        for (const Cas& c : {Cas{1, 2, 100.0f}, Cas{2, 3, 0.0f}, Cas{0, 0, 0.0f}}) {
+            SCOPED_TRACE(c.ligne);
+            reperes.SetCurSel(c.ligne);
+            Commande(*page, CElementBrutModeleDlg::IDC_REPERES, LBN_SELCHANGE);
+            EXPECT_EQ(piece->GetIndicePlanReference(), c.indice);
+            NCVecteur3D a, b;
+            ASSERT_TRUE(e->GetExtremites(a, b, false));
+            EXPECT_NEAR(a.x, c.xmin, 1e-3f);
+            EXPECT_NEAR(b.x - a.x, 10.0f, 1e-3f);
+            EXPECT_EQ(Faces(*e), 12);
+        }
+        Commande(dialogue, IDCANCEL, BN_CLICKED);
+    });
+}
+
 TEST_F(PagesModele, AModelOutsideTheModelsFolderOpensInOtherMode)
 {
     const CString dehors = UtilisateurCourant->GetCheminComplet(8, "..\\dehors.stl");
