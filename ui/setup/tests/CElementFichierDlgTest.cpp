@@ -556,6 +556,34 @@ TEST_F(PagesBrut, AProfileOfTheObjectsFolderIsTurnedAboutTheChosenAxis)
     }
 }
 
+TEST_F(PagesBrut, ANewProfileIsWrittenOnlyInsideTheObjectsFolder)
+{
+    CBrutDlg dialogue(UtilisateurCourant, "bloc60x40.rgh");
+    SurElement<CElementBrutKalvexDlg>(dialogue, 1493, [&](CElementBrutKalvexDlg& page, NCObjetElement& e) {
+        struct Cas {
+            const char* nom;
+            bool ecrit;
+        };
+        for (const Cas& c :
+             {Cas{"..\\dehors.ncp", false}, Cas{"lot\\..\\..\\dehors.ncp", false}, Cas{"neuf.ncp", true}}) {
+            SCOPED_TRACE(c.nom);
+            const CString avant = e.GetNomProfil();
+            NCScriptBoites boites;
+            page.SetDlgItemText(CElementBrutKalvexDlg::IDC_NOM, c.nom);
+            Commande(page, CElementBrutKalvexDlg::IDC_NOM, EN_KILLFOCUS);
+            EXPECT_EQ(Existe(Brut(c.nom)), c.ecrit);
+            if (c.ecrit) {
+                EXPECT_TRUE(boites.GetBoites().empty());
+                EXPECT_EQ(e.GetNomProfil(), c.nom);
+                continue;
+            }
+            ASSERT_EQ(boites.GetBoites().size(), 1u);
+            EXPECT_EQ(boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 1, 8, 0));
+            EXPECT_EQ(e.GetNomProfil(), avant) << "the element keeps its profile";
+        }
+    });
+}
+
 TEST_F(PagesBrut, TheProfileToleranceIsKeptWithinItsBounds)
 {
     CBrutDlg dialogue(UtilisateurCourant, "bloc60x40.rgh");
