@@ -15,6 +15,7 @@
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/WinFile.h"
+#include "services/filesystem/NCFileSystem.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
@@ -134,6 +135,12 @@ protected:
     }
     static CString Modele(const char* nom) { return UtilisateurCourant->GetCheminComplet(8, nom); }
     static CString Piece(const char* nom) { return UtilisateurCourant->GetCheminComplet(10, nom); }
+    // A file in the folder above a user folder.
+    static CString Dehors(int dossier, const char* nom)
+    {
+        const CString d = UtilisateurCourant->GetRepertoire(dossier);
+        return NCFileSystem::GetRepertoire(d.Left(d.GetLength() - 1)) + nom;
+    }
     // A part file of one element of that kind and model (none when empty).
     static void EcritPiece(const char* nom, unsigned type, const CString& modele)
     {
@@ -343,7 +350,7 @@ TEST_F(PagesModele, AnotherReferenceFrameMovesTheGeometryWithoutReadingTheModelA
 
 TEST_F(PagesModele, AModelOutsideTheModelsFolderOpensInOtherMode)
 {
-    const CString dehors = UtilisateurCourant->GetCheminComplet(8, "..\\dehors.stl");
+    const CString dehors = Dehors(8, "dehors.stl");
     Ecrit(dehors, kCube);
     EcritPiece("dehors.prt", NCObjetElement::TYPE_PIECE, dehors);
     CPieceDlg dialogue(UtilisateurCourant, "dehors.prt");
@@ -462,6 +469,29 @@ TEST_F(PagesBrut, ASavedSimulationIsTakenFromItsFolderOnce)
         page.Rafraichit();
         EXPECT_TRUE(page.IsModeLocal());
         EXPECT_EQ(page.GetListe().GetCurSel(), i);
+    });
+}
+
+TEST_F(PagesBrut, ASavedSimulationOutsideItsFolderIsKeptByItsFullPath)
+{
+    const CString dehors = Dehors(12, "dehors.stl");
+    Ecrit(dehors, kCube);
+    CBrutDlg dialogue(UtilisateurCourant, "bloc60x40.rgh");
+    SurElement<CElementBrutSimuDlg>(dialogue, 1491, [&](CElementBrutSimuDlg& page, NCObjetElement& e) {
+        EXPECT_EQ(page.GetListe().GetCount(), 0) << "an empty simulations folder lists nothing";
+        Commande(page, CElementBrutSimuDlg::IDC_AUTRE, BN_CLICKED);
+        EXPECT_FALSE(page.IsModeLocal());
+        EXPECT_TRUE(page.GetDlgItem(CElementBrutSimuDlg::IDC_CHEMIN)->IsWindowEnabled());
+        page.SetDlgItemText(CElementBrutSimuDlg::IDC_CHEMIN, dehors);
+        Commande(page, CElementBrutSimuDlg::IDC_CHEMIN, EN_KILLFOCUS);
+        EXPECT_EQ(e.GetNomFichier(), dehors);
+        EXPECT_EQ(Faces(e), 12);
+        page.SetDlgItemText(CElementBrutSimuDlg::IDC_CHEMIN, "");
+        page.Rafraichit();
+        EXPECT_FALSE(page.IsModeLocal());
+        CString chemin;
+        page.GetDlgItemText(CElementBrutSimuDlg::IDC_CHEMIN, chemin);
+        EXPECT_EQ(chemin, dehors);
     });
 }
 
