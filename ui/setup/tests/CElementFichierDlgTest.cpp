@@ -17,6 +17,7 @@
 #include "platform/win32/WinFile.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
 #include "services/users/CUser.h"
@@ -368,21 +369,27 @@ TEST_F(PagesModele, AModelOutsideTheModelsFolderOpensInOtherMode)
     });
 }
 
-TEST_F(PagesModele, TheStockAndFixtureModelKindsTakeTheModelOfTheList)
+TEST_F(PagesModele, StockAndFixtureElementsTakenFromAModelAreKeptByOK)
 {
     struct Cas {
         const char* nom;
         std::function<std::unique_ptr<CObjetDlg>()> dialogue;
+        std::function<std::unique_ptr<NCObjetSet>()> objet;
         int details;
+        CString fichier;
     };
     const Cas cas[] = {
-        {"stock", [] { return std::make_unique<CBrutDlg>(UtilisateurCourant, "bloc60x40.rgh"); }, 1270},
-        {"fixture", [] { return std::make_unique<CBrideDlg>(UtilisateurCourant, "etau_100.clp"); }, 1605},
+        {"stock", [] { return std::make_unique<CBrutDlg>(UtilisateurCourant, "bloc60x40.rgh"); },
+         [] { return std::make_unique<NCBrut>(); }, 1270, UtilisateurCourant->GetCheminComplet(5, "bloc60x40.rgh")},
+        {"fixture", [] { return std::make_unique<CBrideDlg>(UtilisateurCourant, "etau_100.clp"); },
+         [] { return std::make_unique<NCBride>(); }, 1605, UtilisateurCourant->GetCheminComplet(4, "etau_100.clp")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         std::unique_ptr<CObjetDlg> dialogue = c.dialogue();
-        Execute(*dialogue, [&] {
+        NCScriptBoites boites;
+        boites.AjouteReponse(IDYES);
+        const INT_PTR resultat = Execute(*dialogue, [&] {
             Commande(*dialogue, c.details, BN_CLICKED);
             Commande(*dialogue->GetPageDefinition(), 1490, BN_CLICKED);
             CElementBrutModeleDlg* page = PageModele(*dialogue);
@@ -395,8 +402,15 @@ TEST_F(PagesModele, TheStockAndFixtureModelKindsTakeTheModelOfTheList)
             EXPECT_EQ(dialogue->GetListe().GetItemText(0, 1), CatalogueMessages.GetMessage(11, 4, 0, 0));
             const CString etendue = dialogue->GetListe().GetItemText(0, 2);
             EXPECT_NE(etendue.Find("10"), -1) << "the row shows the model's extent: " << etendue.c_str();
-            Commande(*dialogue, IDCANCEL, BN_CLICKED);
+            Commande(*dialogue, IDOK, BN_CLICKED);
         });
+        EXPECT_EQ(resultat, IDOK);
+        std::unique_ptr<NCObjetSet> lu = c.objet();
+        ASSERT_EQ(lu->Charge(c.fichier), 0);
+        ASSERT_GE(lu->GetNbElements(), 1u);
+        NCObjetElement* e = lu->GetElement(0);
+        EXPECT_EQ(e->GetType(), unsigned(NCObjetElement::TYPE_PIECE));
+        EXPECT_EQ(e->GetNomFichier(), "cube.stl");
     }
 }
 
