@@ -14,7 +14,8 @@ public:
     enum { REPRISE_MOT = 1, REPRISE_CONTINUE = 2, REPRISE_PAS = 4, REPRISE_QUITTE = 6 };
     virtual ~CFenetreDebug() = default;
     virtual void Trace(int classe, const char* texte) = 0;
-    // Set: a report that reaches the window also opens the source views of the call stack.
+    // Set: a report that reaches the window also opens the source views of the call stack
+    // and pauses there.
     virtual bool IsArretSurErreur() const = 0;
     virtual void OuvreVuesAppels() = 0;
     // The run mode (the resume code of the last resume command).
