@@ -91,6 +91,8 @@ bool CUlvo::Pas()
                     return true;
                 }
                 CProgram* programme = haut->GetProgramme();
+                // A new block (not one resumed after a call) may pause in the debugger.
+                if (m_debug && m_pile.codeReprise == 0) PauseBloc(haut, m_pile.blocCourant);
                 if (programme->m_principal) return ExecuteLignePrincipale(m_pile.blocCourant);
                 if (programme->m_demarrageEnAttente) {
                     programme->m_demarrageEnAttente = false;
@@ -112,6 +114,8 @@ bool CUlvo::Pas()
             m_pile.statutArret = CValeur::IsErreurValeur(code) ? int(ARRET_ERREUR) : code;
             if (code == ARRET_FIN || code == ARRET_ERREUR || code == ARRET_STOP || CValeur::IsErreurValeur(code)) {
                 DepileTout();
+                // A failed run hides the debugger.
+                if (code != ARRET_FIN) MontreDebogueur(false);
                 return false;
             }
             if (code == ARRET_APPEL || code == ARRET_RETOUR) continue;
