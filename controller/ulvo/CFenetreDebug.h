@@ -31,6 +31,8 @@ public:
     // A source tab for a macro context (activated, its current line marked); null when it
     // cannot be made.
     virtual CUlvoTextView* OuvreVueMacro(CMacro*) { return nullptr; }
+    // The same for a program context.
+    virtual CUlvoTextView* OuvreVueProgramme(CMacro*) { return nullptr; }
     virtual void FermeVue(CUlvoTextView*) {}
     // Activates the view's tab and moves the execution mark to the 0-based line.
     virtual void MontreLigne(CUlvoTextView*, int) {}

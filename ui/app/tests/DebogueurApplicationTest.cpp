@@ -1,5 +1,8 @@
 // The simulator opens a channel's controller debugger from the plan tree: Shift+F5 reloads
-// the plan with debugging on, F5 reloads it with debugging off.
+// the plan with debugging on (the run pauses at the program's first line), F5 reloads it
+// with debugging off.
+#include <QTimer>
+
 #include "controller/ulvo/CUlvo.h"
 #include "machine/running/NCMachineMove.h"
 #include "plan/process/NCGamme.h"
@@ -27,10 +30,24 @@ TEST_F(DebogueurApplication, ShiftF5InThePlanTreeOpensTheChannelsDebuggerAndF5Cl
     CGammeViewTree* arbre = m_document->GetArbreGamme();
     ASSERT_NE(arbre, nullptr);
     EXPECT_EQ(Debogueur(), nullptr);
+    // The run pauses at the program's first line: the test runs it on from there.
+    int pauses = 0;
+    QTimer minuteur;
+    minuteur.setInterval(0);
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        auto* f = dynamic_cast<CFrameDebug*>(Debogueur());
+        if (!f || !f->IsEnPause() || f->continuer) return;
+        ++pauses;
+        EXPECT_EQ(CString(f->GetTitle()).Left(4), CString("PRG:"));
+        f->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+    });
+    minuteur.start();
     NCSystemeFenetres& systeme = NCSystemeFenetres::Instance();
     systeme.NoteTouche(VK_SHIFT, true);
     arbre->SendMessage(WM_KEYDOWN, VK_F5, 0);
     systeme.NoteTouche(VK_SHIFT, false);
+    minuteur.stop();
+    EXPECT_EQ(pauses, 1);
     auto* cadre = dynamic_cast<CFrameDebug*>(Debogueur());
     ASSERT_NE(cadre, nullptr);
     // Shown at the start of the run, with the channel's macros listed.

@@ -51,7 +51,8 @@ protected:
         while (l && l->m_ligne != n) l = l->m_suivant;
         return l;
     }
-    // Runs the plan with debugging on; at each pause the action sees the frame.
+    // Runs the plan with debugging on; at each pause in a macro the action sees the frame
+    // (the pauses of the plan's programs, stepped from their first block, run on).
     void LanceEnPause(CFrameDebug* f, const std::function<void(CFrameDebug*)>& action)
     {
         QTimer minuteur;
@@ -60,7 +61,13 @@ protected:
         QObject::connect(&minuteur, &QTimer::timeout, [&] {
             if (occupe || !f->IsEnPause() || f->continuer) return;
             occupe = true;
-            action(f);
+            CUlvoTextView* vue = f->GetVueActive();
+            if (vue && vue->GetBuffer()->GetGenre() == CUlvoTextBuffer::PROGRAMME) {
+                ++m_pausesProgramme;
+                f->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+            } else {
+                action(f);
+            }
             occupe = false;
         });
         minuteur.start();
@@ -84,6 +91,7 @@ protected:
 
     NCGammeSelection* m_plan = nullptr;
     CUlvo* m_ulvo = nullptr;
+    int m_pausesProgramme = 0;
 };
 
 TEST_F(Debogueur, OpensOnTheChannelWithItsMacrosAndTextsAndIgnoresTheCloseBox)
@@ -162,6 +170,8 @@ TEST_F(Debogueur, ABreakpointStopsTheRunOnItsLineAndAStepMovesToTheNextOne)
             cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
         }
     });
+    // The plan's program paused at its first block, then ran to the breakpoint.
+    EXPECT_EQ(m_pausesProgramme, 1);
     ASSERT_EQ(pauses.size(), 2u);
     EXPECT_EQ(pauses[0].source, "EXITBLOC");
     EXPECT_EQ(pauses[0].titre, "MAC:EXITBLOC");
