@@ -47,7 +47,10 @@
 #include "ui/setup/CBrideDlg.h"
 #include "ui/setup/CBrutDlg.h"
 #include "ui/setup/CPieceDlg.h"
+#include "ui/batch/CBatchGammeDlg.h"
 #include "ui/plan/CGammeViewTree.h"
+#include "ui/preferences/CPreferencesDlg.h"
+#include "services/paths/CheminsUtilisateur.h"
 #include "ui/setup/CMachineDlg.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "plan/current/NCGammeSelection.h"
@@ -63,12 +66,14 @@ ON_COMMAND_RANGE(33235, 33241, OnImprimeOnglet)
 ON_COMMAND(33108, OnFilm)
 ON_COMMAND(32908, BasculeWorkspace)
 ON_COMMAND(33159, OnLumieres)
+ON_COMMAND(33129, OnBatchExecuter)
 ON_COMMAND(33157, OnMiseEnPosition)
 ON_COMMAND(32810, OnLibrairieOutils)
 ON_COMMAND(32811, OnChargeBrut)
 ON_COMMAND(32813, OnChargeBride)
 ON_COMMAND(33029, OnChargePiece)
 ON_COMMAND(32809, OnMachine)
+ON_COMMAND(32882, OnPreferences)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 ON_CONTROL(CBN_SELCHANGE, CMainFrame::ID_COMBO_CANAUX, OnChoixCanal)
@@ -336,6 +341,8 @@ CToolBar* CMainFrame::GetBarreOutils(UINT id)
         if (m_barres[i].definition && m_barres[i].definition->id == id) return &m_barres[i].barre;
     return nullptr;
 }
+
+void CMainFrame::OnPreferences() { OuvrePreferences(); }
 
 void CMainFrame::AppliqueGrandesIcones()
 {
@@ -713,4 +720,33 @@ bool CMainFrame::DupliqueEspaceTravailGamme()
     NCFileSystem fs;
     m_espaceSimulation.m_fichier = espace + "2";
     return fs.Existe(espace) && fs.CopieFichier(espace, espace + "2", false);
+}
+
+void CMainFrame::OnBatchExecuter()
+{
+    CBatchGammeDlg dialogue(this);
+    if (dialogue.DoModal() != IDOK) return;
+    NCPlanificateurTache planificateur;
+    const CString tache = "Orvanix2000.job";
+    switch (dialogue.GetChoix()) {
+    case CBatchGammeDlg::CHOIX_PLUS_TARD:
+        planificateur.Programme(tache, GetRepertoireLogiciels() + "Orvanix8.exe", "-b", dialogue.GetMoment(),
+                                dialogue.GetUtilisateur(), dialogue.GetMotDePasse(), dialogue.IsDistant(),
+                                dialogue.GetPoste(), dialogue.GetFrequence());
+        break;
+    case CBatchGammeDlg::CHOIX_MAINTENANT: {
+        if (IsThreadSimulation()) {
+            AfxMessageBox(CatalogueMessages.GetMessage(3, 11, 22, 1), MB_OK);
+            return;
+        }
+        auto* document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
+        if (!document)
+            if (COrvanix8App* app = GetApplication(); app && app->NouvelleGamme())
+                document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
+        if (document) document->LanceBatch();
+        break;
+    }
+    case CBatchGammeDlg::CHOIX_ANNULATION: planificateur.Annule(tache); break;
+    default: break;
+    }
 }

@@ -135,6 +135,7 @@ public:
 
     // The toolbars take the normal or the large bitmaps as the preferences say.
     void AppliqueGrandesIcones();
+    bool IsGrandesIcones() const { return m_bGrandesIcones; }
     // Shows the main, loading, windows and simulation toolbars again (a plan was created or
     // opened).
     void ReinitialiseAncrages();
@@ -172,6 +173,9 @@ protected:
     void OnFilm();
     // The lights panel on the current plan's light element.
     void OnLumieres();
+    // 33129: the batch dialog, then its choice: scheduled, run now on the active plan (a new
+    // one when none is open), or the scheduled run cancelled.
+    void OnBatchExecuter();
     void OnMiseEnPosition();
     // 32810: the tool-library dialog for the current user, on no library.
     void OnLibrairieOutils();
@@ -179,6 +183,8 @@ protected:
     void OnChargeBride();
     void OnChargePiece();
     void OnMachine() { OuvreMachine(nullptr, CString()); }
+    // 32882: the preferences sheet of the current user.
+    void OnPreferences();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     void OnChoixCanal();
     void OnAide();
