@@ -49,6 +49,7 @@
 #include "ui/setup/CPieceDlg.h"
 #include "ui/batch/CBatchGammeDlg.h"
 #include "ui/plan/CGammeViewTree.h"
+#include "ui/preferences/CPreferencesDlg.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "ui/setup/CMachineDlg.h"
 #include "engines/simulation/MessagesSimulation.h"
@@ -72,6 +73,7 @@ ON_COMMAND(32811, OnChargeBrut)
 ON_COMMAND(32813, OnChargeBride)
 ON_COMMAND(33029, OnChargePiece)
 ON_COMMAND(32809, OnMachine)
+ON_COMMAND(32882, OnPreferences)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 ON_CONTROL(CBN_SELCHANGE, CMainFrame::ID_COMBO_CANAUX, OnChoixCanal)
@@ -339,6 +341,8 @@ CToolBar* CMainFrame::GetBarreOutils(UINT id)
         if (m_barres[i].definition && m_barres[i].definition->id == id) return &m_barres[i].barre;
     return nullptr;
 }
+
+void CMainFrame::OnPreferences() { OuvrePreferences(); }
 
 void CMainFrame::AppliqueGrandesIcones()
 {

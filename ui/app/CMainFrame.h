@@ -135,6 +135,7 @@ public:
 
     // The toolbars take the normal or the large bitmaps as the preferences say.
     void AppliqueGrandesIcones();
+    bool IsGrandesIcones() const { return m_bGrandesIcones; }
     // Shows the main, loading, windows and simulation toolbars again (a plan was created or
     // opened).
     void ReinitialiseAncrages();
@@ -182,6 +183,8 @@ protected:
     void OnChargeBride();
     void OnChargePiece();
     void OnMachine() { OuvreMachine(nullptr, CString()); }
+    // 32882: the preferences sheet of the current user.
+    void OnPreferences();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     void OnChoixCanal();
     void OnAide();

@@ -13,8 +13,6 @@
 #include "ui/simulation/CSimulationDlgTolerances.h"
 #include "ui/simulation/CSimulationDlgTypes.h"
 
-namespace {
-
 void CopieTolerances(const NCGammeTolerance& source, NCGammeTolerance& cible)
 {
     cible.m_fEbauche = source.m_fEbauche;
@@ -23,8 +21,6 @@ void CopieTolerances(const NCGammeTolerance& source, NCGammeTolerance& cible)
     cible.m_fDellow = source.m_fDellow;
     cible.m_bFiltreTrajectoire = source.m_bFiltreTrajectoire;
 }
-
-} // namespace
 
 CSimulationDlg::CSimulationDlg(NCGammeSimulation* element, NCGammeTolerance* tolerances, CWnd* parent)
     : NCPropertySheet(IDS_CAPTION, parent, 0), m_pElement(element), m_pTolerancesEditees(tolerances),

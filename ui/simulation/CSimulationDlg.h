@@ -50,3 +50,6 @@ private:
     std::unique_ptr<CSimulationDlgTolerances> m_pTolerances;
     CString m_titres[6];
 };
+
+// The four tolerances and the path-filter switch of a tolerance chapter copied.
+void CopieTolerances(const NCGammeTolerance& source, NCGammeTolerance& cible);

@@ -25,8 +25,8 @@
 #include "ui/tools/COutilsDlgAutresParametres.h"
 #include "ui/tools/COutilsDlgCorrection.h"
 #include "ui/tools/COutilsDlgDefinition.h"
-#include "ui/tools/COutilsDlgDefinitionTournage.h"
 #include "ui/tools/COutilsDlgDefinitionAutres.h"
+#include "ui/tools/COutilsDlgDefinitionTournage.h"
 #include "ui/tools/COutilsDlgParametres.h"
 #include "ui/tools/COutilsDlgTourParametres.h"
 
