@@ -192,6 +192,10 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
             programme = p;
     }
     if (!programme) return false;
+    if (m_debug) {
+        m_debug->Montre(true);
+        m_debug->DebutExecution();
+    }
     CBloc* premier = programme->m_premier;
     SetPosition(programme, premier, premier ? premier->m_courant : nullptr);
     EcritVariablesProgramme();

@@ -112,6 +112,8 @@ bool CUlvo::Pas()
             m_pile.statutArret = CValeur::IsErreurValeur(code) ? int(ARRET_ERREUR) : code;
             if (code == ARRET_FIN || code == ARRET_ERREUR || code == ARRET_STOP || CValeur::IsErreurValeur(code)) {
                 DepileTout();
+                // A failed run hides the debugger.
+                if (code != ARRET_FIN) MontreDebogueur(false);
                 return false;
             }
             if (code == ARRET_APPEL || code == ARRET_RETOUR) continue;

@@ -105,6 +105,7 @@ void CUlvo::DebutExecutionGamme()
 
 CUlvo::~CUlvo()
 {
+    FermeDebogueur();
     m_drapeaux.enregistrement = false;
     m_pile.messagesEnAttente.clear();
     LibereDefinitions();

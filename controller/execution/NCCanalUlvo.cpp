@@ -76,9 +76,9 @@ void NCCanalUlvo::SetDebug(int mode)
     CMacro* local = m_ulvo->GetContexteLocal();
     if (!local) return;
     if (mode == 0)
-        local->SetDebug(false);
-    else if (mode == 1 || (mode == 2 && m_ulvo->IsDebugDemande()))
-        local->SetDebug(true);
+        m_ulvo->SetDebug(false);
+    else if (mode == 1 || (mode == 2 && (m_ulvo->IsDebugDemande() || local->IsDebug())))
+        m_ulvo->SetDebug(true);
 }
 
 void NCCanalUlvo::FinExecution()

@@ -269,6 +269,7 @@ void CMacro::CopieTables(const CMacro& d)
 
 CMacro::~CMacro()
 {
+    if (m_vueSource && m_ulvo) m_ulvo->FermeVueSource(this);
     // Instances still running end with their definition.
     if (!m_definition)
         for (int i = m_nbInstances - 1; i >= 0; --i) delete m_instances[i];

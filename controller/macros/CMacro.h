@@ -28,6 +28,7 @@ class CMacroLine;
 class CMacroVar;
 class CProgram;
 class CUlvo;
+class CUlvoTextView;
 class CLecteurDefinition;
 struct SegmentCouleur;
 
@@ -283,6 +284,12 @@ public:
         m_position = position;
     }
     char* GetPosition() const { return m_position; }
+    // The debugger's source tab of this context; null when it has none.
+    CUlvoTextView* GetVueSource() const { return m_vueSource; }
+    void SetVueSource(CUlvoTextView* vue) { m_vueSource = vue; }
+    // The resume code in force before this debugged context began stepping; 0 when none.
+    int GetRepriseSauvee() const { return m_repriseSauvee; }
+    void SetRepriseSauvee(int code) { m_repriseSauvee = code; }
 
     // ----- Built-in functions (the dispatcher)
     bool ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CValeur* resultat, char** curseur);
@@ -586,6 +593,8 @@ private:
     CBloc* m_ligneCourante = nullptr;
     char* m_position = nullptr;
     bool m_deplace = false; // the current line was set by a jump or a loop
+    CUlvoTextView* m_vueSource = nullptr;
+    int m_repriseSauvee = 0;
 
     CUlvo* m_ulvo = nullptr;
     PileOperandes m_pileOperandes; // used only without a controller

@@ -302,6 +302,7 @@ bool CMacro::ExecuteLignes()
             m_deplace = false;
             m_position = SauteBlancs(ligne->m_courant);
             if (m_ulvo) m_ulvo->CompteInstruction(this, ligne->m_ligne);
+            if (m_ulvo && m_ulvo->GetFenetreDebug()) m_ulvo->PauseInstruction(this, ligne);
             if (*m_position && *m_position != m_commentaire) ExecuteLigne();
             if (!m_deplace && m_ligneCourante == ligne) m_ligneCourante = ligne->m_suivant;
         }

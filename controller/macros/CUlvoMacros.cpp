@@ -114,6 +114,11 @@ void CUlvo::EmpileAppel(CMacro* contexte, bool finAuDepilement)
     m_pile.appels[m_pile.nbAppels].fin = finAuDepilement;
     ++m_pile.nbAppels;
     TraceAppel('/', contexte);
+    // A debugged macro steps from its first statement; the resume code comes back after it.
+    if (m_debug && contexte && !contexte->IsLocal() && contexte->IsDebug()) {
+        contexte->SetRepriseSauvee(m_debug->GetModeMarche());
+        m_debug->SetModeMarche(CFenetreDebug::REPRISE_PAS);
+    }
 }
 
 // "/ CALL PRG:{...}" or "/ CALL MAC:{...}" (with "\" when the entry goes) for the debugger.
@@ -134,6 +139,7 @@ void CUlvo::DepileAppel()
     const Appel haut = m_pile.appels[m_pile.nbAppels - 1];
     CMacro* c = haut.contexte;
     TraceAppel('\\', c);
+    FermeVueSource(c);
     --m_pile.nbAppels;
     m_pile.appels[m_pile.nbAppels] = Appel();
     if (haut.fin && c) {

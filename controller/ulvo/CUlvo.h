@@ -202,6 +202,17 @@ public:
     CFenetreDebug* GetFenetreDebug() const { return m_debug; }
     // The debugger window's run mode; 2 (run) without a window.
     int ModeDebugger() const { return m_debug ? m_debug->GetModeMarche() : 2; }
+    // Debugging of the local context on or off: on makes the window (through the installed
+    // factory) when there is none, with its watch list and macros; off destroys it.
+    void SetDebug(bool on);
+    void OuvreDebogueur();
+    void FermeDebogueur();
+    void MontreDebogueur(bool montre);
+    // Before a macro statement: pauses in the debugger when the line has a breakpoint, when
+    // the context is debugged and the window steps, or when a pause was asked for.
+    void PauseInstruction(CMacro* contexte, CBloc* ligne);
+    // A context leaves the call stack: its source tab closes.
+    void FermeVueSource(CMacro* contexte);
     // The sequence-number value of the current block (null without a block).
     void SetSequenceBloc(const CValeur* sequence) { m_sequenceBloc = sequence; }
 

@@ -318,7 +318,7 @@ void CGL::Echange()
 {
     if (!IsContexteGLCourant()) return;
     glFlush();
-    if (m_bDoubleTampon && m_pContexte) m_pContexte->Echange();
+    if (m_bDoubleTampon && m_bPresentation && m_pContexte) m_pContexte->Echange();
 }
 
 int CGL::Redessine()

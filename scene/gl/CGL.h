@@ -182,6 +182,10 @@ public:
     // 0 for a size that is not positive; else the viewport's result.
     int Redimensionne(int largeur, int hauteur);
     bool IsDoubleTampon() const { return m_bDoubleTampon; }
+    // Whether a finished drawing is shown (the buffers swapped, the off-screen picture painted):
+    // off while a picture is drawn only to be read back.
+    void SetPresentation(bool presentation) { m_bPresentation = presentation; }
+    bool IsPresentation() const { return m_bPresentation; }
 
     // Redraw (0 when re-entered, else 1), and its paths.
     virtual int Redessine();
@@ -295,6 +299,7 @@ protected:
     int m_nNumeroVue = 0;
     std::unique_ptr<NCContexteGL> m_pContexte;
     bool m_bDoubleTampon = false;
+    bool m_bPresentation = true;
     bool m_bExtensionsPretes = false;
 
     bool m_bCouleurForcee = false;

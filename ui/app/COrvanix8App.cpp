@@ -43,6 +43,7 @@
 #include "plan/elements/NCGammeSimulation.h"
 #include "ui/frames/NCMultiDocTemplateView.h"
 #include "ui/plan/CGammeView.h"
+#include "ui/programs/CFrameDebug.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
@@ -144,6 +145,8 @@ BOOL COrvanix8App::InitInstance()
     // The scene windows draw in their own window's context (none without a display).
     InstalleFabriqueContexteGL(&NCContexteGLVue::Fabrique);
     AnalyseLigneCommande(m_lpCmdLine, m_parametres);
+    // Switching a channel's debugging on opens its debugger window; a batch run never pauses.
+    if (!m_parametres.IsBatch()) SetFabriqueDebogueur(&CFrameDebug::Fabrique);
     SetRessources(&RessourcesOrvanix8());
     if (m_bEcranAccueil && !m_parametres.IsBatch()) SECSplashWnd::Affiche(819, 3000, "Orvanix8");
     SetRegistryKey(GetCleRegistre());
@@ -205,6 +208,7 @@ int COrvanix8App::ExitInstance()
     if (m_pPlayImage) ArretePlayImage();
     AVIFileExit();
     InstalleFabriqueContexteGL(nullptr);
+    SetFabriqueDebogueur(nullptr);
     return CWinApp::ExitInstance();
 }
 

@@ -14,6 +14,7 @@
 #include "scene/gl/NCGL.h"
 
 class CWnd;
+class MWFuncsLib;
 class NCAttribut;
 class NCEtat;
 class NCGamme;
@@ -197,9 +198,10 @@ private:
     void CameraKit();
     bool IsImageKitAJour() const;
     void GardeReperesKit();
-    // Runs the kit's renderer under the simulation thread's display lock; false when the
-    // lock could not be had (a step holds it while waiting for the interface).
-    bool RendKit(int identifiant, bool modele);
+    // Runs the kit's renderer under the simulation thread's display lock, after the kit
+    // layer's comparison colours when given; false when the lock could not be had (a step
+    // holds it while waiting for the interface).
+    bool RendKit(int identifiant, bool modele, void (MWFuncsLib::*couleurs)() = nullptr);
 
     // The comparison's picture turned into world quads (taken again when its version
     // changes), and drawn.

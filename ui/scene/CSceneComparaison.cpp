@@ -20,6 +20,7 @@
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/gl/NCGLImage.h"
 #include "scene/sets/DessineDansRepere.h"
+#include "ui/gl/NCDessinHorsFenetre.h"
 #include "ui/scene/CScene.h"
 
 namespace {
@@ -169,12 +170,15 @@ bool CScene::MesureComparaison(int x, int y)
     if (!comparaison || !etat || m_nLargeur <= 0 || m_nHauteur <= 0) return false;
     const NCAttribut* brut = etat->GetAttribut(NCAttribut::BRUT, UINT(comparaison->GetBrut()));
     if (!brut || x < 0 || y < 0 || x >= m_nLargeur || y >= m_nHauteur) return false;
-    // The point of the drawn result under the cursor, from the window's depth.
-    Redessine();
-    ActiveContexte();
-    if (!IsContexteGLCourant()) return false;
+    // The point of the drawn result under the cursor, from the depth of a drawing of the scene
+    // into a buffer of its own (the window's depth after a swap, or where another window
+    // covers it, is not defined).
     float z = 1.0f;
-    glReadPixels(x, m_nHauteur - 1 - y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &z);
+    {
+        NCDessinHorsFenetre dessin(*this);
+        if (!dessin.Dessine()) return false;
+        z = dessin.LitProfondeur(x, y);
+    }
     if (z >= 1.0f) return false;
     double modele[16], projection[16];
     const float* m = GetMatriceModeleGL();

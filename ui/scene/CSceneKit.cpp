@@ -135,7 +135,7 @@ void CScene::GardeReperesKit()
     m_bKitPerime = false;
 }
 
-bool CScene::RendKit(int identifiant, bool modele)
+bool CScene::RendKit(int identifiant, bool modele, void (MWFuncsLib::*couleurs)())
 {
     NCSimuThread* thread = ThreadDe(m_pGamme);
     std::unique_lock<std::timed_mutex> verrou;
@@ -145,6 +145,8 @@ bool CScene::RendKit(int identifiant, bool modele)
     }
     MWFuncsLib& kit = GetMWFuncsLib();
     if (kit.IsDemarre()) {
+        // The plan's comparison colours, as the thread's cuts leave the kit alone meanwhile.
+        if (couleurs) (kit.*couleurs)();
         // The camera is the kit's current view for this render only.
         LiKit& k = kit.Kit();
         const LtView avant = k.LiViewGet();
@@ -235,7 +237,7 @@ void CScene::DessineVueMode3()
         kit.Kit().LiControlSet(KIT_VUE_MULTI, LtDonnee::Entier(3));
         kit.Kit().LiControlSet(KIT_CONTROLE_COMPARAISON_MULTI, LtDonnee::Booleen(false));
     }
-    if (ThreadDe(m_pGamme) && !RendKit(KIT_VUE_MULTI, false)) {
+    if (ThreadDe(m_pGamme) && !RendKit(KIT_VUE_MULTI, false, &MWFuncsLib::AppliqueComparaisonMultiCut)) {
         m_bKitPerime = true;
         return;
     }
@@ -274,7 +276,7 @@ int CScene::DessineVuePasse3()
     if (IsImageKitAJour()) return 1;
     if (kit.IsDemarre()) kit.Kit().LiControlSet(KIT_CONTROLE_COMPARAISON_MULTI, LtDonnee::Booleen(false));
     TransmetCameraKit();
-    if (!RendKit(KIT_VUE_MULTI, false)) return 1;
+    if (!RendKit(KIT_VUE_MULTI, false, &MWFuncsLib::AppliqueComparaisonMultiCut)) return 1;
     GardeReperesKit();
     return 1;
 }
@@ -286,7 +288,7 @@ int CScene::DessineVueMode4()
     // Nothing new: the window is not swapped.
     if (IsImageKitAJour()) return 0;
     TransmetCameraKit();
-    if (!RendKit(KIT_VUE_RV, false)) return 0;
+    if (!RendKit(KIT_VUE_RV, false, &MWFuncsLib::AppliqueComparaisonRealVision)) return 0;
     GardeReperesKit();
     return 1;
 }

@@ -3,15 +3,17 @@
 #include "scene/sets/NCObjetElement.h"
 #include "ui/setup/CElementBrideCubeDlg.h"
 #include "ui/setup/CElementBrideCylindreDlg.h"
+#include "ui/setup/CElementBrideKalvexDlg.h"
+#include "ui/setup/CElementBrideModeleDlg.h"
 
 CBrideDlgDefinition::CBrideDlgDefinition(CObjetDlg* pDialogue) : CDefinitionObjetDlg(429, pDialogue, 1488)
 {
     m_boutons = {
         {1134, NCObjetElement::TYPE_BOITE, {2, 59, 2, 0}, new CElementBrideCubeDlg(this)},
         {1489, NCObjetElement::TYPE_CYLINDRE, {2, 59, 3, 0}, new CElementBrideCylindreDlg(this)},
-        {1490, NCObjetElement::TYPE_PIECE, {2, 59, 4, 0}, nullptr},
+        {1490, NCObjetElement::TYPE_PIECE, {2, 59, 4, 0}, new CElementBrideModeleDlg(this)},
         {1491, -1, {2, 59, 5, 0}, nullptr},
-        {1493, NCObjetElement::TYPE_PROFIL, {2, 59, 6, 0}, nullptr},
+        {1493, NCObjetElement::TYPE_PROFIL, {2, 59, 6, 0}, new CElementBrideKalvexDlg(this)},
     };
 }
 

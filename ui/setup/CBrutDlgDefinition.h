@@ -1,7 +1,5 @@
 #pragma once
-// The stock's definition page (315): box, cylinder, model, saved simulation and profile kinds.
-// The pages of the model, saved-simulation and profile kinds are not offered yet: their
-// buttons set the kind and show no page.
+// The stock's definition page (315): box, cylinder, model, saved-simulation and profile kinds.
 #include "ui/setup/CDefinitionObjetDlg.h"
 
 class CBrutDlgDefinition : public CDefinitionObjetDlg {

@@ -61,6 +61,11 @@ void CDefinitionObjetDlg::ElementModifie()
     m_pDialogue->ElementSelectionne();
 }
 
+void CDefinitionObjetDlg::ElementRecalcule()
+{
+    if (m_pDialogue) m_pDialogue->ElementRecalcule();
+}
+
 bool CDefinitionObjetDlg::IsValide()
 {
     for (const Bouton& b : m_boutons)

@@ -31,6 +31,9 @@ public:
     CObjetDlg* GetDialogue() const { return m_pDialogue; }
     // An element page wrote a change into the element.
     virtual void ElementModifie();
+    // An element page rebuilt the element's geometry from a file: the element is checked
+    // again (stock and part).
+    void ElementRecalcule();
     // The box and cylinder pages of the kind hold usable shapes.
     bool IsValide();
     virtual void ChangeType(int type);

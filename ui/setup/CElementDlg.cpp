@@ -3,6 +3,8 @@
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinTouches.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/CUser.h"
 #include "ui/gl/CGLWnd.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CObjetDlg.h"
@@ -27,6 +29,24 @@ float CElementDlg::LitChamp(int id) const
     CString texte;
     GetDlgItemText(id, texte);
     return LitReel(texte);
+}
+
+CUser* CElementDlg::Utilisateur() const
+{
+    CUser* u = m_pDefinition ? m_pDefinition->GetUtilisateur() : nullptr;
+    return u ? u : UtilisateurCourant;
+}
+
+CString CElementDlg::CheminComplet(int dossier, const CString& nom) const
+{
+    CUser* u = Utilisateur();
+    return u ? u->GetCheminComplet(dossier, nom) : nom;
+}
+
+CString CElementDlg::CheminRelatif(int dossier, const CString& chemin) const
+{
+    CUser* u = Utilisateur();
+    return u ? u->GetCheminRelatif(dossier, CheminComplet(dossier, chemin)) : chemin;
 }
 
 BOOL CElementDlg::PreTranslateMessage(MSG* pMsg)

@@ -6,6 +6,7 @@
 #include "platform/ui/CDialog.h"
 
 class CDefinitionObjetDlg;
+class CUser;
 class NCObjetElement;
 
 class CElementDlg : public CDialog {
@@ -25,6 +26,12 @@ protected:
     // Writes the text only when it differs, so the caret of an unchanged field stays put.
     void EcritChamp(int id, float valeur);
     float LitChamp(int id) const;
+    // The user whose folders the page browses: the object dialog's, else the current user.
+    CUser* Utilisateur() const;
+    // A name made a full path in that folder slot of the user, and a path made relative to it
+    // when it lies inside (a relative name is taken in the slot first).
+    CString CheminComplet(int dossier, const CString& nom) const;
+    CString CheminRelatif(int dossier, const CString& chemin) const;
 
     CDefinitionObjetDlg* m_pDefinition;
 };

@@ -368,6 +368,11 @@ void CObjetDlg::OnChangeOnglet(int nOnglet)
     m_nDernierOnglet = nOnglet;
 }
 
+void CObjetDlg::ElementRecalcule()
+{
+    if (NCObjetElement* e = GetElementCourant()) ApresReconstruction(*e, GetToleranceObjet());
+}
+
 void CObjetDlg::AppliqueTolerances()
 {
     if (HasObjet()) SetTolerancesObjet(GetToleranceFacettisation(), GetToleranceRevolution());

@@ -96,6 +96,9 @@ public:
     // The current element changed or was edited (the stock and part hand it to their
     // validation page).
     virtual void ElementSelectionne() {}
+    // The current element was rebuilt from a file: the stock and the part check it again
+    // with the object's facet tolerance.
+    void ElementRecalcule();
     // A tab was chosen: leaving the offset page with settings not applied asks to apply them.
     void OnChangeOnglet(int nOnglet);
     CNumEdit& GetEditTolerance() { return m_editTolerance; }

@@ -1043,18 +1043,8 @@ void NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m)
     std::vector<float> plans(4 * n);
     std::vector<LtMaterial> materiaux(n);
     NCDistanceDexel distance;
-    if (s->piece && !s->seuils.empty()) {
-        NCPrimitiveDexel* piece = s->piece;
-        std::vector<float> t = piece->triangles;
-        if (t.empty() && piece->dexel) {
-            NCMaillageBloc mp;
-            piece->Maillage(mp);
-            for (int i : mp.triangles) t.insert(t.end(), &mp.sommets[3 * size_t(i)], &mp.sommets[3 * size_t(i)] + 3);
-        }
-        distance.Prepare(t);
-    }
-    double portee = 0.0;
-    for (double v : s->seuils) portee = std::max(portee, std::fabs(v));
+    std::vector<int8_t> bandes;
+    BandesComparaison(s, m, distance, bandes);
     for (size_t f = 0; f < n; ++f) {
         const float* a = &m.sommets[3 * size_t(m.triangles[3 * f])];
         const float* b = &m.sommets[3 * size_t(m.triangles[3 * f + 1])];
@@ -1078,14 +1068,7 @@ void NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m)
                 std::fabs(Scalaire(w, pp.normale)) > 0.99)
                 mat = pp.materiau;
         }
-        if (!distance.IsVide()) {
-            double q[3];
-            s->Place(centre, q);
-            const double d = distance.Distance(q, portee + s->dexel->Reseau().cellule);
-            size_t k = 0;
-            while (k < s->seuils.size() && d >= s->seuils[k]) ++k;
-            if (k < s->bandes.size()) mat = s->bandes[k];
-        }
+        if (!bandes.empty() && bandes[f] >= 0) mat = s->bandes[size_t(bandes[f])];
         materiaux[f] = mat;
     }
     LtMaillage maillage;
@@ -1678,7 +1661,12 @@ LtStatus NCKitDexel::LiMuGetRemovedVolume(double& volume)
 }
 LtStatus NCKitDexel::LiMuDefineComparison(int nombre, const double* seuils, const LtMaterial* couleurs)
 {
-    if (!m_session) return LI_STATUS_ARGUMENT;
+    return ComparaisonSession(3, nombre, seuils, couleurs);
+}
+LtStatus NCKitDexel::ComparaisonSession(int mode, int nombre, const double* seuils, const LtMaterial* couleurs)
+{
+    // Each live session kind takes its own comparison only.
+    if (!m_session || m_session->mode != mode) return LI_STATUS_ARGUMENT;
     NCPrimitiveDexel* piece = nullptr;
     for (NCPrimitiveDexel* p : m_session->solides)
         if (p->genre != LI_SOLIDE_BRUT) piece = p;
@@ -1725,7 +1713,7 @@ LtStatus NCKitDexel::LiRvSolidGetCutInfo(LtPrimitive solide, LtInfoCoupe& info, 
 }
 LtStatus NCKitDexel::LiRvDefineComparison(int, int nombre, const double* seuils, const LtMaterial* couleurs)
 {
-    return LiMuDefineComparison(nombre, seuils, couleurs);
+    return ComparaisonSession(2, nombre, seuils, couleurs);
 }
 LtStatus NCKitDexel::LiRvStockSection(const LtPoint& point, const LtPoint& normale, LtMaterial materiau)
 {
@@ -2324,19 +2312,82 @@ LtStatus NCKitDexel::LiOGLSetView(LtView vue)
 }
 LtStatus NCKitDexel::LiOGLSetPrimitiveList(LtReference) { return LI_OK; }
 
+void NCKitDexel::BandesComparaison(NCPrimitiveDexel* s, const NCMaillageBloc& m, NCDistanceDexel& distance,
+                                   std::vector<int8_t>& bandes)
+{
+    bandes.clear();
+    if (!s->piece || s->seuils.empty() || !s->dexel) return;
+    if (distance.IsVide()) {
+        NCPrimitiveDexel* piece = s->piece;
+        std::vector<float> t = piece->triangles;
+        if (t.empty() && piece->dexel) {
+            NCMaillageBloc mp;
+            piece->Maillage(mp);
+            for (int i : mp.triangles) t.insert(t.end(), &mp.sommets[3 * size_t(i)], &mp.sommets[3 * size_t(i)] + 3);
+        }
+        distance.Prepare(t);
+        if (distance.IsVide()) return;
+    }
+    double portee = 0.0;
+    for (double v : s->seuils) portee = std::max(portee, std::fabs(v));
+    portee += s->dexel->Reseau().cellule;
+    const size_t n = m.NombreTriangles();
+    bandes.assign(n, -1);
+    for (size_t f = 0; f < n; ++f) {
+        const float* a = &m.sommets[3 * size_t(m.triangles[3 * f])];
+        const float* b = &m.sommets[3 * size_t(m.triangles[3 * f + 1])];
+        const float* c = &m.sommets[3 * size_t(m.triangles[3 * f + 2])];
+        const double centre[3] = {(a[0] + b[0] + c[0]) / 3.0, (a[1] + b[1] + c[1]) / 3.0, (a[2] + b[2] + c[2]) / 3.0};
+        double q[3];
+        s->Place(centre, q);
+        const double d = distance.Distance(q, portee);
+        size_t k = 0;
+        while (k < s->seuils.size() && d >= s->seuils[k]) ++k;
+        if (k < s->bandes.size() && k < 127) bandes[f] = int8_t(k);
+    }
+}
+
+const std::vector<int8_t>* NCKitDexel::BandesBloc(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m,
+                                                  NCDistanceDexel& distance)
+{
+    if (!s->piece || s->seuils.empty()) return nullptr;
+    NCPrimitiveDexel::BandesDessin& cache = s->bandesDessin;
+    // The bands of the drawing stand while the block, the part, the thresholds and the
+    // placement do; their materials are taken at each drawing.
+    if (cache.piece != s->piece || cache.seuils != s->seuils ||
+        !std::equal(std::begin(cache.transformation), std::end(cache.transformation), std::begin(s->transformation))) {
+        cache.blocs.clear();
+        cache.piece = s->piece;
+        cache.seuils = s->seuils;
+        std::copy(std::begin(s->transformation), std::end(s->transformation), std::begin(cache.transformation));
+    }
+    auto it = cache.blocs.find(bloc);
+    if (it == cache.blocs.end() || it->second.size() != m.NombreTriangles()) {
+        std::vector<int8_t> bandes;
+        BandesComparaison(s, m, distance, bandes);
+        it = cache.blocs.insert_or_assign(bloc, std::move(bandes)).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
+}
+
 void NCKitDexel::Dessine(NCPrimitiveDexel* s)
 {
     if (!s->visible || !s->dexel) return;
     s->MetAJourMaillages();
     const LtCouleur propre = CouleurMateriau(s->materiau, LtCouleur{0.7f, 0.7f, 0.75f});
+    // The kit's own picture of a compared stock shows its bands, as the polygon lists do.
+    NCDistanceDexel distance;
     glBegin(GL_TRIANGLES);
-    for (const auto& [b, m] : s->maillages)
+    for (const auto& [b, m] : s->maillages) {
+        const std::vector<int8_t>* bandes = BandesBloc(s, b, m, distance);
         for (size_t f = 0; f < m.NombreTriangles(); ++f) {
             LtCouleur c = m.materiaux[f] ? CouleurMateriau(MateriauIndex(m.materiaux[f]), propre) : propre;
             if (m.marques[f]) {
                 const auto choc = m_chocs.find(m.materiaux[f]);
                 if (choc != m_chocs.end()) c = CouleurMateriau(choc->second, c);
             }
+            if (bandes && (*bandes)[f] >= 0 && size_t((*bandes)[f]) < s->bandes.size())
+                c = CouleurMateriau(s->bandes[size_t((*bandes)[f])], c);
             const float* a = &m.sommets[3 * size_t(m.triangles[3 * f])];
             const float* b2 = &m.sommets[3 * size_t(m.triangles[3 * f + 1])];
             const float* c2 = &m.sommets[3 * size_t(m.triangles[3 * f + 2])];
@@ -2350,6 +2401,7 @@ void NCKitDexel::Dessine(NCPrimitiveDexel* s)
             glVertex3fv(b2);
             glVertex3fv(c2);
         }
+    }
     glEnd();
 }
 

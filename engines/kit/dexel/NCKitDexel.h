@@ -297,6 +297,16 @@ private:
     // Fills a polygon-list mesh from a block's mesh.
     void Envoie(NCPrimitiveDexel* solide, int bloc, const NCMaillageBloc& maillage);
     void Dessine(NCPrimitiveDexel* solide);
+    // The comparison bands given to every stock of the current session of that mode, against
+    // its last part.
+    LtStatus ComparaisonSession(int mode, int nombre, const double* seuils, const LtMaterial* couleurs);
+    // The comparison band of each face of a block of a compared stock (-1 where none applies;
+    // empty when the stock is not compared); the part's distance is prepared once.
+    void BandesComparaison(NCPrimitiveDexel* solide, const NCMaillageBloc& maillage, NCDistanceDexel& distance,
+                           std::vector<int8_t>& bandes);
+    // The same kept on the solid for its drawing; null when no band applies.
+    const std::vector<int8_t>* BandesBloc(NCPrimitiveDexel* solide, int bloc, const NCMaillageBloc& maillage,
+                                          NCDistanceDexel& distance);
     double PremierContact(NCPrimitiveDexel* solide, const double o[3], const double d[3], double tmax) const;
 
     // The kernel outlives the solids and bodies that run on it.

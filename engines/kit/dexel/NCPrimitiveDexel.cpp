@@ -13,6 +13,7 @@ void NCPrimitiveDexel::MetAJourMaillages()
                 const int b = dexel->IndexBloc(i, j, k);
                 if (!modifies[size_t(b)]) continue;
                 modifies[size_t(b)] = 0;
+                bandesDessin.blocs.erase(b);
                 NCMaillageBloc m;
                 const bool plein = NCMaillageDexel::MailleBloc(*dexel, i, j, k, m);
                 const auto ancien = maillages.find(b);

@@ -50,6 +50,15 @@ struct NCPrimitiveDexel {
     NCPrimitiveDexel* piece = nullptr;
     std::vector<double> seuils;
     std::vector<LtMaterial> bandes;
+    // The band of each block's faces in the kit's own drawing, for the part, thresholds and
+    // placement they were found with.
+    struct BandesDessin {
+        NCPrimitiveDexel* piece = nullptr;
+        std::vector<double> seuils;
+        double transformation[16] = {};
+        std::map<int, std::vector<int8_t>> blocs;
+    };
+    BandesDessin bandesDessin;
 
     // Moving bodies.
     std::unique_ptr<NCOutilDexel> outil;

@@ -34,21 +34,9 @@
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CElementBrutCubeDlg.h"
 #include "ui/setup/CPieceDlg.h"
+#include "ui/setup/tests/PagesElementEssai.h"
 
 namespace {
-
-// Runs the dialog modally, the steps running inside its loop once it is shown.
-INT_PTR Execute(CDialog& dialogue, const std::function<void()>& etapes)
-{
-    QTimer::singleShot(0, [&dialogue, etapes] {
-        if (!AttendQue([&] { return dialogue.m_hWnd && dialogue.IsWindowVisible(); })) {
-            ADD_FAILURE() << "the dialog never showed";
-            return;
-        }
-        etapes();
-    });
-    return dialogue.DoModal();
-}
 
 // Types into a field and leaves it, as the focus moving away does.
 void Tape(CWnd& page, int id, const char* texte)
@@ -65,18 +53,8 @@ void Clique(CWnd& dialogue, int id)
     dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(bouton ? bouton->m_hWnd : nullptr));
 }
 
-class DialoguesObjet : public InstallationEssai {
+class DialoguesObjet : public InstallationDialogues {
 protected:
-    void SetUp() override
-    {
-        InstallationEssai::SetUp();
-        NCSystemeFenetres::Instance().SetRessources(&RessourcesOrvanix8());
-    }
-    void TearDown() override
-    {
-        NCSystemeFenetres::Instance().SetRessources(nullptr);
-        InstallationEssai::TearDown();
-    }
     CString Stock(const char* nom) { return UtilisateurCourant->GetCheminComplet(5, nom); }
     float XmaxLu(const char* nom)
     {

@@ -1,0 +1,135 @@
+// The kit layer's comparison colours in the multi-cut and rapid-cut sessions: the plan's
+// comparison settings become bands that the kit's own picture of the stock shows by the
+// stock's distance to its part.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <array>
+#include <vector>
+
+#include "engines/kit/MWFuncsLib.h"
+#include "engines/kit/dexel/NCKitDexel.h"
+#include "geometry/profiles/NCMessageErreur.h"
+#include "plan/elements/NCGammeSimulation.h"
+#include "plan/process/NCGamme.h"
+#include "platform/gl/NCContexteGLHorsEcran.h"
+#include "scene/settings/NCComparParam.h"
+
+namespace {
+
+using RGB = std::array<int, 3>;
+
+// A 12 x 8 x 5 stock over a 12 x 8 x 3 part, with a slot cut 1 mm into the part along y = 4
+// from x = 5 to 7 by a cutter of radius 3, in a kit session of the given mode.
+struct AtelierComparaison {
+    NCKitDexel kit;
+    MWFuncsLib lib;
+    NCMessageErreur erreur;
+    NCGamme gamme;
+    NCGamme* ancienne = GetGammeCourante();
+
+    explicit AtelierComparaison(int mode)
+    {
+        lib.SetKit(&kit);
+        lib.SetErreurRun(&erreur);
+        GetMWFuncsLib().SetKit(&kit);
+        SetGammeCourante(&gamme);
+        gamme.SetGammeSimulation(new NCGammeSimulation);
+        // Cells of about 0.5 mm in both sessions: the rapid cut's resolution would make them
+        // far finer, the memory budget keeps them coarse.
+        kit.LiControlSet(LI_CONTROL_VI_CELLULE, LtDonnee::Reel(0.5));
+        kit.LiControlSet(LI_CONTROL_VI_MEMOIRE, LtDonnee::Reel(0.03));
+        LtPrimitive brut = kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 12, 0, 8, 0, 5}}, LI_SOLIDE_BRUT);
+        LtPrimitive piece = kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 12, 0, 8, 0, 3}}, LI_SOLIDE_COMPARAISON);
+        lib.SetBoite(0, 0, 0, 12, 8, 5, 0);
+        lib.AlloueBruts(1);
+        lib.SetBrut(0, brut);
+        lib.AllouePieces(1);
+        lib.SetPiece(0, piece);
+        lib.ConstruitListeSession();
+        session = lib.CreeSession(mode);
+        LtPrimitive outil = kit.LiPrimitiveCreateFlatEndTool(30, 3);
+        kit.LiMuToolSelect(outil);
+        kit.LiMuToolSetPosition(LtPoint{5, 4, 2});
+        kit.LiMuToolDoLinearCut(LtPoint{7, 4, 2}, LtPoint{0, 0, 1});
+    }
+    ~AtelierComparaison()
+    {
+        lib.Termine();
+        GetMWFuncsLib().SetKit(nullptr);
+        SetGammeCourante(ancienne);
+    }
+    // The plan's settings by tolerance: below -0.5 mm a gouge, within 0.5 mm on the part,
+    // above it an excess, each in a colour of its own.
+    NCComparParam& Parametres()
+    {
+        NCComparParam& p = *gamme.GetComparParam();
+        p.SetMode(0);
+        p.SetPas(0.5f);
+        *p.GetTableCouleurs()->Element(0) = NCCouleur(BYTE(255), BYTE(0), BYTE(0));
+        *p.GetTableCouleurs()->Element(9) = NCCouleur(BYTE(0), BYTE(0), BYTE(255));
+        return p;
+    }
+    // The kit's picture seen from above (x to the right, y up), 4 pixels a millimetre.
+    std::vector<BYTE> Image()
+    {
+        std::vector<BYTE> rgba;
+        if (!contexte.IsCree() && !contexte.Cree(48, 32)) return rgba;
+        contexte.RendCourant();
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, 12, 0, 8, -20, 20);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        kit.LiExecute(LI_EXECUTE_REN_MU_POLYGONS);
+        contexte.LitPixels(rgba);
+        return rgba;
+    }
+    // The pixel over a point of the stock's top view.
+    static RGB Pixel(const std::vector<BYTE>& rgba, double x, double y)
+    {
+        const size_t i = 4 * (size_t(32 - 1 - int(y * 4)) * 48 + size_t(x * 4));
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+
+    int session = -1;
+    NCContexteGLHorsEcran contexte;
+};
+
+} // namespace
+
+TEST(ComparaisonKit, TheLiveSessionsPaintTheStockByItsDistanceToThePart)
+{
+    struct Cas {
+        int mode;
+        void (MWFuncsLib::*applique)();
+        void (MWFuncsLib::*autre)();
+        const char* nom;
+    };
+    for (const Cas& c :
+         {Cas{3, &MWFuncsLib::AppliqueComparaisonMultiCut, &MWFuncsLib::AppliqueComparaisonRealVision, "multi-cut"},
+          Cas{2, &MWFuncsLib::AppliqueComparaisonRealVision, &MWFuncsLib::AppliqueComparaisonMultiCut, "rapid cut"}}) {
+        AtelierComparaison a(c.mode);
+        ASSERT_EQ(a.session, 0) << c.nom;
+        const std::vector<BYTE> avant = a.Image();
+        ASSERT_FALSE(avant.empty()) << "no off-screen OpenGL";
+        const RGB brut = AtelierComparaison::Pixel(avant, 1, 7.5);
+        EXPECT_NE(brut, (RGB{255, 255, 255})) << c.nom << ": the stock is drawn";
+        EXPECT_EQ(AtelierComparaison::Pixel(avant, 6, 4), brut) << c.nom << ": one colour before a comparison";
+
+        a.Parametres();
+        (a.lib.*c.autre)();
+        EXPECT_EQ(AtelierComparaison::Pixel(a.Image(), 1, 7.5), brut) << c.nom << ": the other session's colours";
+        (a.lib.*c.applique)();
+        ASSERT_EQ(a.lib.GetNbSeuils(), 3) << c.nom;
+        const std::vector<BYTE> apres = a.Image();
+        EXPECT_EQ(AtelierComparaison::Pixel(apres, 1, 7.5), (RGB{255, 0, 0}))
+            << c.nom << ": the top 2 mm over the part";
+        EXPECT_EQ(AtelierComparaison::Pixel(apres, 6, 4), (RGB{0, 0, 255})) << c.nom << ": the slot 1 mm in";
+    }
+}

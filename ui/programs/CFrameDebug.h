@@ -1,0 +1,210 @@
+#pragma once
+// The controller debugger of one channel: a top-level frame that follows the controller
+// while it decodes, with the sources of the running programs and macros (upper tabs), the
+// macro list, the watched variables, the trace and the kinematics text (lower tabs). The
+// controller pauses in it (Attend, a nested message loop on the interface thread) and the
+// toolbar commands resume it. Made when debugging is switched on for the channel, destroyed
+// when it is switched off; the close box does nothing by itself.
+#include <memory>
+#include <vector>
+
+#include "controller/ulvo/CFenetreDebug.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CSplitterWnd.h"
+#include "platform/ui/CStatusBar.h"
+#include "platform/ui/CToolBar.h"
+#include "platform/ui/CView.h"
+#include "platform/ui/SECTabWnd.h"
+
+class CBloc;
+class CFrameDebug;
+class CMacWin;
+class CVarWin;
+class CUlvoTextView;
+class CUlvo;
+
+// A splitter pane holding a tab window over its whole area.
+class CPanneauDebug : public CView {
+    DECLARE_DYNAMIC(CPanneauDebug)
+public:
+    enum { ID_ONGLETS = 0xE900 };
+    SECTabWnd& GetOnglets() { return m_onglets; }
+    CFrameDebug* m_pFrame = nullptr;
+
+protected:
+    void OnDraw(CDC*) override {}
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSize(UINT nType, int cx, int cy);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // A tab was selected.
+    virtual void OngletChoisi(int indice) = 0;
+    DECLARE_MESSAGE_MAP()
+
+    SECTabWnd m_onglets;
+};
+
+// The upper pane: one tab a source view.
+class CMacroView : public CPanneauDebug {
+    DECLARE_DYNCREATE(CMacroView)
+
+protected:
+    void OngletChoisi(int indice) override;
+};
+
+// The lower pane: MACROS, VARS, TRACE and KINE.
+class CUtilView : public CPanneauDebug {
+    DECLARE_DYNCREATE(CUtilView)
+
+protected:
+    void OngletChoisi(int indice) override;
+    void OnSupprimeVariable();
+    void OnUpdateSupprimeVariable(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+};
+
+class CFrameDebug : public CFrameWnd, public CFenetreDebug {
+    DECLARE_DYNCREATE(CFrameDebug)
+public:
+    enum { ID_RESSOURCE = 198 };
+    // Commands of the menu and toolbar.
+    enum {
+        ID_MOT = 32771,
+        ID_PAS = 32772,
+        ID_POINT_ARRET = 32773,
+        ID_EFFACE_ARRETS = 32774,
+        ID_CONTINUE = 32775,
+        ID_ARRET_ERREUR = 32923,
+        ID_AJOUTE_VARIABLE = 32924,
+        ID_TRACE_INFOS = 32925,
+        ID_PAUSE = 32926,
+        ID_ABANDON = 32927,
+        ID_QUITTE = 32928,
+        ID_SUPPRIME_VARIABLE = 32929,
+        ID_TRACE_APPELS = 32930,
+        ID_TRACE_ISO = 32931,
+        ID_TRACE_EXEC = 32932,
+        ID_ENTRE_APPELS = 32933,
+        ID_TOUT_VOIR = 32934,
+    };
+    // Tabs of the lower pane.
+    enum { ONGLET_MACROS = 0, ONGLET_VARS = 1, ONGLET_TRACE = 2, ONGLET_KINE = 3 };
+    enum { TRACE_APPELS = 1, TRACE_ISO = 2, TRACE_EXEC = 4, TRACE_INFOS = 8 };
+    enum { TAILLE_TRACE = 1000, TAILLE_VARIABLES = 1000, TAILLE_CLE = 300 };
+
+    explicit CFrameDebug(CUlvo* ulvo = nullptr);
+    ~CFrameDebug() override;
+
+    // Makes a frame for the controller and loads it (resource 198, a top-level window);
+    // null when the window cannot be made.
+    static CFrameDebug* Cree(CUlvo* ulvo);
+    // The controllers' factory of debugger windows (SetFabriqueDebogueur).
+    static CFenetreDebug* Fabrique(CUlvo* ulvo) { return Cree(ulvo); }
+
+    // What the controller calls.
+    void Trace(int classe, const char* texte) override { EcritTrace(classe, texte); }
+    bool IsArretSurErreur() const override { return arretSurErreur; }
+    void OuvreVuesAppels() override;
+    int GetModeMarche() const override { return codeReprise; }
+    void SetModeMarche(int code) override { codeReprise = code; }
+    bool PrendDemandePause() override;
+    void Montre(bool montre) override;
+    void DebutExecution() override;
+    CUlvoTextView* OuvreVueMacro(CMacro* contexte) override;
+    void FermeVue(CUlvoTextView* vue) override;
+    void MontreLigne(CUlvoTextView* vue, int ligne) override;
+    void RafraichitVariables() override;
+    void RafraichitMacros() override;
+    int Attend() override;
+    void ChargeVariables() override;
+    void SauveVariables() override;
+    void Detruit() override;
+
+    void EcritTrace(int classe, const char* texte);
+    CUlvoTextView* OuvreVueProgramme(CMacro* contexte);
+    CUlvoTextView* InsereVueProgramme(int position, CMacro* contexte, CBloc* bloc);
+    CUlvoTextView* InsereVueMacro(int position, CMacro* contexte);
+    void ActiveDerniereVue();
+    void ActiveVue(CUlvoTextView* vue);
+    void SelectionneSegment(CUlvoTextView* vue, int debut, int fin, int ligne);
+    // Adds a watched variable by name and shows the VARS tab; false for an empty name.
+    bool AjouteVariable(const char* nom);
+    void RetireVariable(const char* nom);
+    void VideTrace();
+    void SetTexteStatut(int volet, const char* texte);
+    void MetAJourTitre(CUlvoTextView* vue);
+
+    CUlvo* GetUlvo() const { return ulvo; }
+    CMacWin* GetMacros() const { return m_pMacros.get(); }
+    CVarWin* GetVariables() const { return m_pVariables.get(); }
+    CUlvoTextView* GetTrace() const { return m_pTrace; }
+    CUlvoTextView* GetKine() const { return m_pKine; }
+    CMacroView* GetPanneauHaut() const { return m_pHaut; }
+    CUtilView* GetPanneauBas() const { return m_pBas; }
+    // The source view of the active upper tab; null when none.
+    CUlvoTextView* GetVueActive() const;
+    std::vector<CUlvoTextView*> GetVuesSource() const;
+    const std::vector<CString>& GetNomsSurveilles() const { return m_noms; }
+    CStatusBar& GetBarreEtat() { return m_barreEtat; }
+    bool IsEnPause() const { return m_bEnPause; }
+    // The watch list as it is stored ("A,B,C"), cut to what the stored value holds.
+    CString GetNoms() const;
+    // Adds the names of a stored list.
+    void AjouteNoms(const char* liste);
+
+    // Fields the controller and the commands share.
+    CUlvo* ulvo = nullptr;
+    CMacro* sourceCourante = nullptr;
+    bool fermetureAutorisee = false;
+    bool entreDansAppels = true;
+    int profondeurTrace = 0;
+    int masqueTrace = 0;
+    bool continuer = false;
+    int codeReprise = REPRISE_PAS;
+    bool demandePause = false;
+    bool arretSurErreur = false;
+
+protected:
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnClose();
+    void OnMot();
+    void OnPas();
+    void OnContinue();
+    void OnQuitte();
+    void OnPause();
+    void OnUpdatePause(CCmdUI* pCmdUI);
+    void OnAbandon();
+    void OnPointArret();
+    void OnUpdateEffaceArrets(CCmdUI* pCmdUI);
+    void OnAjouteVariable();
+    void OnEntreAppels();
+    void OnUpdateEntreAppels(CCmdUI* pCmdUI);
+    void OnToutVoir();
+    void OnArretErreur();
+    void OnUpdateArretErreur(CCmdUI* pCmdUI);
+    void OnTrace(UINT nID);
+    void OnUpdateTrace(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CUlvoTextView* CreeVueSource(CMacro* contexte, bool programme, int position);
+    CUlvoTextView* CreeVueTexte(int genre, const char* nom);
+    template <class F>
+    bool CreeOnglet(std::unique_ptr<F>& fenetre, const char* nom, UINT id, const char* onglet);
+    CString CleRegistre() const;
+    void MetAJourEtatsCommandes();
+
+    CToolBar m_barreOutils;
+    CStatusBar m_barreEtat;
+    CSplitterWnd m_separateur;
+    CMacroView* m_pHaut = nullptr;
+    CUtilView* m_pBas = nullptr;
+    // The tab windows that are not views go with the frame object.
+    std::unique_ptr<CMacWin> m_pMacros;
+    std::unique_ptr<CVarWin> m_pVariables;
+    CUlvoTextView* m_pTrace = nullptr;
+    CUlvoTextView* m_pKine = nullptr;
+    std::vector<CString> m_noms; // watched names, in order
+    bool m_bEnPause = false;
+    bool* m_pDetruit = nullptr; // set by the destructor, for a creation that failed
+};

@@ -1,0 +1,180 @@
+// The controller debugger on a sample plan's controller: its macro list and texts, the
+// close box, a breakpoint set on a macro line that stops the plan's run there with the line
+// marked, a step to the next line, the abort command, and lines past the end refused.
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controller/macros/CMacro.h"
+#include "controller/ulvo/CBloc.h"
+#include "controller/ulvo/CUlvo.h"
+#include "machine/running/NCMachineMove.h"
+#include "machine/values/CodesUlvo.h"
+#include "plan/process/NCGamme.h"
+#include "ui/programs/CFrameDebug.h"
+#include "ui/programs/CMacWin.h"
+#include "ui/programs/CUlvoTextBuffer.h"
+#include "ui/programs/CUlvoTextView.h"
+#include "ui/programs/tests/FenetreVueProgramme.h"
+
+namespace {
+
+class Debogueur : public FenetreEssai {
+protected:
+    void SetUp() override
+    {
+        FenetreEssai::SetUp();
+        SetFabriqueDebogueur(&CFrameDebug::Fabrique);
+    }
+    void TearDown() override
+    {
+        if (m_ulvo) m_ulvo->SetDebug(false);
+        SetFabriqueDebogueur(nullptr);
+        FenetreEssai::TearDown();
+    }
+    // The sample mill's channel with its debugger open.
+    CFrameDebug* Ouvre()
+    {
+        m_plan = &Recalcule("fraiseuse3.ovn");
+        NCMachineMove* machine = GetMachineMoveGamme(0);
+        m_ulvo = machine ? machine->GetUlvo(0) : nullptr;
+        if (!m_ulvo) return nullptr;
+        m_ulvo->SetDebug(true);
+        return dynamic_cast<CFrameDebug*>(m_ulvo->GetFenetreDebug());
+    }
+    static CBloc* Ligne(CMacro* m, int n)
+    {
+        CBloc* l = m ? m->GetPremiereLigne() : nullptr;
+        while (l && l->m_ligne != n) l = l->m_suivant;
+        return l;
+    }
+    // Runs the plan with debugging on; at each pause the action sees the frame.
+    void LanceEnPause(CFrameDebug* f, const std::function<void(CFrameDebug*)>& action)
+    {
+        QTimer minuteur;
+        minuteur.setInterval(0);
+        bool occupe = false;
+        QObject::connect(&minuteur, &QTimer::timeout, [&] {
+            if (occupe || !f->IsEnPause() || f->continuer) return;
+            occupe = true;
+            action(f);
+            occupe = false;
+        });
+        minuteur.start();
+        m_plan->Recalcule(1);
+        minuteur.stop();
+    }
+
+    NCGammeSelection* m_plan = nullptr;
+    CUlvo* m_ulvo = nullptr;
+};
+
+TEST_F(Debogueur, OpensOnTheChannelWithItsMacrosAndTextsAndIgnoresTheCloseBox)
+{
+    CFrameDebug* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(IsWindow(f->m_hWnd));
+    SECTabWnd& bas = f->GetPanneauBas()->GetOnglets();
+    ASSERT_EQ(bas.GetTabCount(), 4);
+    EXPECT_EQ(std::string(bas.GetTabLabel(0).c_str()), "MACROS");
+    EXPECT_EQ(std::string(bas.GetTabLabel(3).c_str()), "KINE");
+    EXPECT_EQ(f->GetTrace()->GetBuffer()->NombreLignes(), 1);
+    // One row a macro of the controller, in its order, with its debug flag.
+    CListCtrlCheckboxB& liste = f->GetMacros()->GetListe();
+    ASSERT_GT(m_ulvo->GetNombreMacros(), 5);
+    ASSERT_EQ(liste.GetItemCount(), m_ulvo->GetNombreMacros());
+    CMacro* m = m_ulvo->GetMacro(2);
+    EXPECT_EQ(std::string(liste.GetItemText(2, 0).c_str()), m->GetTexteNom());
+    EXPECT_EQ(std::string(liste.GetItemText(2, 1).c_str()), "UnChecked");
+    // A click on the Debug cell switches the macro's debugging at once, a second one back.
+    CRect cellule;
+    ASSERT_TRUE(liste.GetSubItemRect(2, 1, LVIR_BOUNDS, cellule));
+    const LPARAM point = MAKELPARAM(cellule.CenterPoint().x, cellule.CenterPoint().y);
+    liste.SendMessage(WM_LBUTTONDOWN, 0, point);
+    EXPECT_TRUE(m->IsDebug());
+    EXPECT_EQ(std::string(liste.GetItemText(2, 1).c_str()), "Checked");
+    liste.SendMessage(WM_LBUTTONDOWN, 0, point);
+    EXPECT_FALSE(m->IsDebug());
+    // The close box does nothing; switching debugging off destroys the frame.
+    f->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_ulvo->GetFenetreDebug(), f);
+    const HWND h = f->m_hWnd;
+    m_ulvo->SetDebug(false);
+    EXPECT_EQ(m_ulvo->GetFenetreDebug(), nullptr);
+    EXPECT_FALSE(IsWindow(h));
+}
+
+TEST_F(Debogueur, ABreakpointStopsTheRunOnItsLineAndAStepMovesToTheNextOne)
+{
+    CFrameDebug* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
+    ASSERT_NE(sortie, nullptr);
+    // Without a source tab the breakpoint command does nothing.
+    f->SendMessage(WM_COMMAND, CFrameDebug::ID_POINT_ARRET);
+    // The breakpoint of line 1, set from its tab; twice toggled is as before.
+    CUlvoTextView* vue = f->OuvreVueMacro(sortie);
+    ASSERT_NE(vue, nullptr);
+    vue->SetCaret(0, 0);
+    for (int fois = 0; fois < 3; ++fois) f->SendMessage(WM_COMMAND, CFrameDebug::ID_POINT_ARRET);
+    EXPECT_EQ(Ligne(sortie, 1)->m_pointArret, 1);
+    EXPECT_EQ(vue->GetBuffer()->MarquesLigne(0) & CUlvoTextBuffer::MARQUE_ARRET, CUlvoTextBuffer::MARQUE_ARRET);
+    // A line past the end is refused: no mark moves.
+    const int n = vue->GetBuffer()->NombreLignes();
+    f->MontreLigne(vue, n);
+    EXPECT_EQ(vue->GetBuffer()->ChercheMarque(CUlvoTextBuffer::MARQUE_EXECUTION), -1);
+    EXPECT_EQ(vue->GetBuffer()->SetMarque(n, CUlvoTextBuffer::MARQUE_EXECUTION, true, true), -1);
+    f->FermeVue(vue);
+    EXPECT_TRUE(f->GetVuesSource().empty());
+
+    struct Pause {
+        std::string titre, source;
+        int ligne;
+    };
+    std::vector<Pause> pauses;
+    LanceEnPause(f, [&](CFrameDebug* cadre) {
+        CUlvoTextView* active = cadre->GetVueActive();
+        CString titre;
+        cadre->GetWindowText(titre);
+        pauses.push_back({titre.c_str(), active ? active->GetBuffer()->GetSource()->GetTexteNom() : "",
+                          active ? active->GetBuffer()->ChercheMarque(CUlvoTextBuffer::MARQUE_EXECUTION) : -2});
+        if (pauses.size() == 1) {
+            cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_PAS);
+        } else {
+            Ligne(sortie, 1)->m_pointArret = 0;
+            cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+        }
+    });
+    ASSERT_EQ(pauses.size(), 2u);
+    EXPECT_EQ(pauses[0].source, "EXITBLOC");
+    EXPECT_EQ(pauses[0].titre, "MAC:EXITBLOC");
+    EXPECT_EQ(pauses[0].ligne, 0);
+    // The step paused at the next statement of the same macro.
+    EXPECT_EQ(pauses[1].source, "EXITBLOC");
+    EXPECT_GT(pauses[1].ligne, 0);
+    // The run went on to its end; the macro's tab closed when its call ended.
+    EXPECT_TRUE(f->GetVuesSource().empty());
+    EXPECT_NE(m_ulvo->GetStatutArret(), int(ARRET_STOP));
+}
+
+TEST_F(Debogueur, TheAbortCommandEndsTheRunAsAFailureAndHidesTheFrame)
+{
+    CFrameDebug* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
+    ASSERT_NE(sortie, nullptr);
+    Ligne(sortie, 1)->m_pointArret = 1;
+    int pauses = 0;
+    LanceEnPause(f, [&](CFrameDebug* cadre) {
+        ++pauses;
+        cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_ABANDON);
+    });
+    Ligne(sortie, 1)->m_pointArret = 0;
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(m_ulvo->GetStatutArret(), int(ARRET_STOP));
+    EXPECT_FALSE(f->IsWindowVisible());
+    EXPECT_TRUE(f->GetVuesSource().empty());
+}
+
+} // namespace
