@@ -14,8 +14,6 @@ namespace {
 
 using namespace NCConsult;
 
-constexpr UINT kRecords = 1000000;
-
 // The test program of the executors with the executors' calls timed.
 class Programme : public essai::ProgrammeEssai {
 public:
@@ -68,7 +66,7 @@ void BM_ExecuteursProgrammeCompense(benchmark::State& state)
     for (auto _ : state) {
         Programme p;
         const auto debut = std::chrono::steady_clock::now();
-        for (int tour = 0; p.Decodee().GetNombre() < kRecords; ++tour) p.Contour(-1.0f - float(tour % 10));
+        for (int tour = 0; p.Decodee().GetNombre() < UINT(state.range(0)); ++tour) p.Contour(-1.0f - float(tour % 10));
         p.Execute(true);
         const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         const double decodes = double(p.Decodee().GetNombre());
@@ -80,6 +78,7 @@ void BM_ExecuteursProgrammeCompense(benchmark::State& state)
         state.counters["channel time s"] = p.machine.GetExecTime(0)->GetTotal();
     }
 }
-BENCHMARK(BM_ExecuteursProgrammeCompense)->Unit(benchmark::kSecond)->Iterations(1);
+// A short run for instruction counts under a profiler, and the million records.
+BENCHMARK(BM_ExecuteursProgrammeCompense)->Arg(50000)->Arg(1000000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -28,6 +28,7 @@ public:
         m_blocs.Vide();
         m_nombre = 0;
         m_numeroBlocCache = -1;
+        m_debutCache = 0;
         m_blocCache = nullptr;
     }
     T* AjouteElement() override { return Element(m_nombre); }
@@ -44,11 +45,13 @@ public:
     // count; returns i modulo the chunk size.
     UINT LocaliseIndex(UINT i)
     {
-        const UINT k = i / m_tailleBloc;
-        const UINT o = i - k * m_tailleBloc;
-        // The cached chunk is the usual one (tables read in order); any other is looked up.
-        if (!m_blocCache || m_numeroBlocCache < 0 || UINT(m_numeroBlocCache) != k) [[unlikely]]
-            LocaliseBloc(k);
+        // The cached chunk is the usual one (tables read in order): found from its first index,
+        // without a division; any other is looked up.
+        UINT o = i - m_debutCache;
+        if (!m_blocCache || o >= m_tailleBloc) [[unlikely]] {
+            LocaliseBloc(i / m_tailleBloc);
+            o = i - m_debutCache;
+        }
         if (i >= m_nombre) m_nombre = i + 1;
         if (o >= m_blocCache->utilises) m_blocCache->utilises = o + 1;
         return o;
@@ -110,6 +113,7 @@ private:
         for (; n > k; --n) b = b->precedent;
         m_blocCache = b;
         m_numeroBlocCache = int(k);
+        m_debutCache = k * m_tailleBloc;
     }
 
     NCListeBlocs<T> m_blocs;
@@ -117,4 +121,5 @@ private:
     UINT m_nombre = 0;
     mutable int m_numeroBlocCache = 0; // the cache moves when a const list is read (Copie)
     mutable NCBlocListe<T>* m_blocCache = nullptr;
+    mutable UINT m_debutCache = 0; // index of the cached chunk's first element
 };

@@ -798,17 +798,42 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
     };
     // An arc cut from its circle gives all its points at once (computed once an arc).
     const float* cercle = c->LitPoints(arcPoints);
+    const int* registres = c->GetRegistres();
+    const UINT nRegistres = c->GetNombreRegistres();
     auto copiePoint = [&](NCMachinePosition& position, UINT k) {
-        if (cercle)
-            c->CopieValeurs(position, cercle + size_t(k) * 3);
-        else
+        if (!cercle) {
             c->CopiePoint(position, k, false);
+            return;
+        }
+        const float* v = cercle + size_t(k) * 3;
+        for (UINT i = 0; i < nRegistres; ++i)
+            if (registres[i] >= 0) position.Ref(UINT(registres[i])) = v[i];
+    };
+    // The trihedra's registers, read once for the point loops: the nose offset added on the
+    // length-compensation registers, points read and written on the radius-compensation ones.
+    const NCConsult::Triedre& lcor = channelA->m_triedreLCor;
+    const NCConsult::Triedre& rcor = channelA->m_triedreRCor;
+    const int axesL[3] = {lcor.GetAxe(0), lcor.GetAxe(1), lcor.GetAxe(2)};
+    const int axesR[3] = {rcor.GetAxe(0), rcor.GetAxe(1), rcor.GetAxe(2)};
+    const float decalageNez[3] = {noseOffset.x, noseOffset.y, noseOffset.z};
+    auto ajouteNez = [&](NCMachinePosition& p) {
+        for (int k = 0; k < 3; ++k)
+            if (axesL[k] >= 0) p.Ref(UINT(axesL[k])) += decalageNez[k];
+    };
+    auto litR = [&](const NCMachinePosition& p) {
+        return NCVecteur3D(axesR[0] >= 0 ? p.Get(UINT(axesR[0])) : 0.0f, axesR[1] >= 0 ? p.Get(UINT(axesR[1])) : 0.0f,
+                           axesR[2] >= 0 ? p.Get(UINT(axesR[2])) : 0.0f);
+    };
+    auto ecritR = [&](NCMachinePosition& p, const NCVecteur3D& v) {
+        const float w[3] = {v.x, v.y, v.z};
+        for (int k = 0; k < 3; ++k)
+            if (axesR[k] >= 0) p.Set(UINT(axesR[k]), w[k]);
     };
     auto pointRecord = [&](UINT k, const NCMachinePosition& base) {
         scratchPosition = base;
         copiePoint(scratchPosition, k);
-        AjouteSurRegistres(scratchPosition, channelA->m_triedreLCor, noseOffset);
-        return LitRegistres(scratchPosition, channelA->m_triedreRCor);
+        ajouteNez(scratchPosition);
+        return litR(scratchPosition);
     };
 
     UINT dernierEcrit = n ? n - 1 : 0;
@@ -820,9 +845,9 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
             copiePoint(programme, k);
             NCMachinePosition& compense = t.GetPoint2(k);
             compense = toCompensated;
-            EcritSurRegistres(compense, channelA->m_triedreRCor, q);
-            AjouteSurRegistres(programme, channelA->m_triedreLCor, noseOffset);
-            AjouteSurRegistres(compense, channelA->m_triedreLCor, noseOffset);
+            ecritR(compense, q);
+            ajouteNez(programme);
+            ajouteNez(compense);
         }
     } else {
         const NCVecteur3D centrePlan = cur.frameInverse.TourneVecteur(centre);
@@ -871,8 +896,8 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
             NCMachinePosition& programme = t.GetPoint(k);
             programme = toProgrammed;
             copiePoint(programme, k);
-            AjouteSurRegistres(programme, channelA->m_triedreLCor, noseOffset);
-            programmes[k] = LitRegistres(programme, channelA->m_triedreRCor);
+            ajouteNez(programme);
+            programmes[k] = litR(programme);
         }
         auto point = [&](UINT k) -> const NCVecteur3D& { return programmes[k]; };
         std::vector<NCVecteur3D>& compenses = arcOffsets;
@@ -904,7 +929,7 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         for (UINT k = 0; k < n; ++k) {
             NCMachinePosition& compense = t.GetPoint2(k);
             compense = toCompensated;
-            EcritSurRegistres(compense, channelA->m_triedreRCor, compenses[k]);
+            ecritR(compense, compenses[k]);
         }
         dernierEcrit = dernier;
     }

@@ -22,6 +22,46 @@ float Programmee(const CValeurCompacte& v) { return v.IsNumerique() ? float(v.Ge
 
 } // namespace
 
+// The controller stays mute while the records are replayed and speaks for the executor's own
+// reports only: one switch a walk instead of a pair a record.
+class NCExecTime::Muet {
+public:
+    explicit Muet(NCExecTime& e) : m_exec(e)
+    {
+        m_exec.m_bAvantMuet = m_exec.m_rapport.SetMuet(true);
+        m_exec.m_bMuet = true;
+    }
+    ~Muet()
+    {
+        m_exec.m_bMuet = false;
+        m_exec.m_rapport.SetMuet(m_exec.m_bAvantMuet);
+    }
+    Muet(const Muet&) = delete;
+    Muet& operator=(const Muet&) = delete;
+
+private:
+    NCExecTime& m_exec;
+};
+
+// Lets a report through while the walk is mute.
+class NCExecTime::Parle {
+public:
+    explicit Parle(NCExecTime& e) : m_exec(e), m_bMuet(e.m_bMuet)
+    {
+        if (m_bMuet) m_exec.m_rapport.SetMuet(m_exec.m_bAvantMuet);
+    }
+    ~Parle()
+    {
+        if (m_bMuet) m_exec.m_rapport.SetMuet(true);
+    }
+    Parle(const Parle&) = delete;
+    Parle& operator=(const Parle&) = delete;
+
+private:
+    NCExecTime& m_exec;
+    bool m_bMuet;
+};
+
 void NCExecTime::Initialise(int canal, NCMachineMove* move)
 {
     machineMove = move;
@@ -71,6 +111,7 @@ bool NCExecTime::IsNouveauBloc()
 
 void NCExecTime::Signale(int numero)
 {
+    const Parle parle(*this);
     if (channelAfter)
         m_rapport.SignaleSource(channelAfter->m_nFichier, channelAfter->m_nLigneFichier,
                                 NCRapportExecution::Texte(numero));
@@ -91,33 +132,42 @@ void NCExecTime::Execute()
 {
     if (!store || !machineAfter || !channelAfter) return;
     RetientAvant();
+    ChargeAxes();
+    const Muet muet(*this);
+    // The record under the cursor while the cursor walks its later points.
+    Record* enCours = nullptr;
+    bool mouvement = false;
     while (cursor < store->GetFin()) {
-        currentRecord = cursor.GetRecord();
+        const UINT pas = cursor.GetPas();
+        if (!enCours || pas == 0) {
+            enCours = cursor.GetRecord();
+            mouvement = cursor.IsMouvement();
+        }
+        currentRecord = enCours;
         const int type = currentRecord->GetType();
-        const bool muet = m_rapport.SetMuet(true);
         // The points of a group follow one another: after the first, only the machine's part.
-        if (cursor.GetPas() > 0 && (type == NCConsult::GROUPE || type == NCConsult::CIRCULAIRE))
-            static_cast<NCConsult::RecordMouvementGroupe*>(currentRecord)
-                ->AppliquePointSuivant(cursor.GetPas(), &stateAfter);
+        if (pas > 0 && (type == NCConsult::GROUPE || type == NCConsult::CIRCULAIRE))
+            static_cast<NCConsult::RecordMouvementGroupe*>(currentRecord)->AppliquePointSuivant(pas, &stateAfter);
         else
-            currentRecord->Applique(cursor.GetPas(), &stateAfter);
-        m_rapport.SetMuet(muet);
+            currentRecord->Applique(pas, &stateAfter);
 
         duration = 0.0f;
         if (type == NCConsult::CHG_TOOL) duration = dynamics->m_fChgTool;
         if (type == NCConsult::TEMPO) duration = static_cast<NCConsult::RecordTempo*>(currentRecord)->m_fTempo;
-        const bool temps = !cursor.IsMouvement() || DureeMouvement();
+        const UINT avant = store->GetNombre();
+        const bool temps = !mouvement || DureeMouvement();
         if (temps) {
             total += duration;
             currentRecord->SetTemps(total);
             if (type == NCConsult::GROUPE || type == NCConsult::CIRCULAIRE || type == NCConsult::RESET_POSITION ||
                 type == NCConsult::PASSANT) {
                 lastGroup = static_cast<NCConsult::RecordMouvementGroupe*>(currentRecord);
-                if (lastGroup->HasTempsPoints() && cursor.GetPas() < lastGroup->GetNombrePas()) {
-                    lastGroup->SetTempsPoint(cursor.GetPas(), total);
+                if (lastGroup->HasTempsPoints() && pas < lastGroup->GetNombrePas()) {
+                    lastGroup->SetTempsPoint(pas, total);
                 } else if (IsNouveauBloc()) {
                     CString texte;
                     texte.Format(NCRapportExecution::Texte(MsgMachine::GROUPE_SANS_TEMPS), int(cursor.GetNumero()));
+                    const Parle parle(*this);
                     m_rapport.SignaleRelecture(cursor, texte);
                 }
             }
@@ -130,10 +180,27 @@ void NCExecTime::Execute()
                 }
             }
         }
-        cursor.Suivant();
+        if (pas + 1 < currentRecord->GetNombrePas() && store->GetNombre() == avant) {
+            cursor.Set(cursor.GetNumero(), pas + 1);
+        } else {
+            cursor.Suivant();
+            enCours = nullptr;
+        }
         // A register change counts in the next motion: the state before stays.
         if (type != NCConsult::REGISTRE) RetientAvant();
     }
+}
+
+void NCExecTime::ChargeAxes()
+{
+    const UINT n = machineAfter->GetPosition().GetNombre();
+    m_axes.resize(n);
+    for (UINT r = 0; r < n; ++r) m_axes[r] = machine->GetTempsAxe(int(r));
+}
+
+const NCMachineEntiteTime* NCExecTime::Axe(UINT r) const
+{
+    return r < m_axes.size() ? m_axes[r] : machine->GetTempsAxe(int(r));
 }
 
 float NCExecTime::DureeRapide(const NCMachinePosition& apres)
@@ -141,7 +208,7 @@ float NCExecTime::DureeRapide(const NCMachinePosition& apres)
     float plusLongue = 0.0f;
     const UINT n = apres.GetNombre();
     for (UINT r = 0; r < n; ++r) {
-        const NCMachineEntiteTime* axe = machine->GetTempsAxe(int(r));
+        const NCMachineEntiteTime* axe = Axe(r);
         if (!axe) continue;
         const float d = std::fabs(Delta(apres, r));
         if (!(d >= 0.01f)) continue;
@@ -167,13 +234,14 @@ void NCExecTime::VerifieVitesses(const NCMachinePosition& apres)
 {
     if (!(duration > 0.0f)) return;
     for (UINT r = 0; r < apres.GetNombre(); ++r) {
-        const NCMachineEntiteTime* axe = machine->GetTempsAxe(int(r));
+        const NCMachineEntiteTime* axe = Axe(r);
         if (!axe || !(axe->m_fVitesseSeconde < std::fabs(Delta(apres, r)) / duration)) continue;
         if (IsNouveauBloc()) {
             const NCMachineEntite* e = machine->GetEntiteRegistre(int(r));
             const CString nom = e ? e->GetNom() : CString();
             CString texte;
             texte.Format(NCRapportExecution::Texte(MsgMachine::AXE_TROP_RAPIDE), nom.c_str(), int(r));
+            const Parle parle(*this);
             m_rapport.SignaleSource(channelAfter->m_nFichier, channelAfter->m_nLigneFichier, texte);
         }
         return;
@@ -249,7 +317,7 @@ bool NCExecTime::DureeMouvement()
         } else if (l <= 0.01f) {
             if (m_bExclusion) {
                 for (UINT r = 0; r < n; ++r)
-                    if (const NCMachineEntiteTime* axe = machine->GetTempsAxe(int(r)))
+                    if (const NCMachineEntiteTime* axe = Axe(r))
                         duration = std::max(duration, std::fabs(Delta(apres, r)) / axe->m_fVitesseSeconde);
             }
         } else {
@@ -266,7 +334,7 @@ bool NCExecTime::DureeMouvement()
         }
         float somme = 0.0f;
         for (UINT r = 0; r < n; ++r)
-            if (machine->GetTempsAxe(int(r))) somme += Delta(apres, r) * Delta(apres, r);
+            if (Axe(r)) somme += Delta(apres, r) * Delta(apres, r);
         VerifieVitesses(apres);
         const Record* r = currentRecord;
         // No duration, no equivalent feed: nothing is inserted.

@@ -4,6 +4,8 @@
 // the end of the record. Motions are timed from the interpolation code, the feed unit and
 // value, the spindle and the axis dynamics; inverse-time moves get a feed record with their
 // equivalent feed. Each message is issued at most once per program block.
+#include <vector>
+
 #include "core/geometry/NCVecteur3D.h"
 #include "machine/exec/NCRapportExecution.h"
 #include "machine/records/Indice.h"
@@ -15,6 +17,7 @@
 class CUlvo;
 class NCMachine;
 class NCMachineMove;
+class NCMachineEntiteTime;
 class NCMachineTime;
 namespace NCConsult {
 class ListeRecords;
@@ -45,6 +48,9 @@ public:
     NCConsult::PointsCercle& GetPointsCercle() { return m_points; }
 
 private:
+    class Muet;
+    class Parle;
+
     // The positions, coordinates and spindle speed of the state before the current record.
     void RetientAvant();
     // Duration of the motion under the cursor; false when the record is skipped untimed.
@@ -56,6 +62,9 @@ private:
     void VerifieVitesses(const NCMachinePosition& apres);
     void Signale(int numero);
     void InsereAvance(float longueur);
+    // The axis dynamics of every register, read once a walk.
+    void ChargeAxes();
+    const NCMachineEntiteTime* Axe(UINT r) const;
 
     NCMachineMove* machineMove = nullptr;
     NCMachine* machine = nullptr;
@@ -88,4 +97,7 @@ private:
     NCMachinePosition m_travail;
     NCRapportExecution m_rapport;
     NCConsult::PointsCercle m_points;
+    std::vector<const NCMachineEntiteTime*> m_axes;
+    bool m_bMuet = false;      // the walk has muted the controller
+    bool m_bAvantMuet = false; // the controller's setting before it
 };

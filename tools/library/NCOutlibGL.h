@@ -31,6 +31,9 @@ public:
     // When the shown assembly differs from the copy: its display objects rebuilt in the
     // library's colours, then the copy taken again.
     void RafraichitElement();
+    // The copy of the assembly last shown; a page that changes a part the copy cannot tell
+    // apart (an accessory's model read again) makes it differ, so that the preview rebuilds.
+    NCOutilLibElement& GetCopie() { return m_copie; }
 
     // Depth test, colour material and lighting, a black background; with a library, the
     // front view and the display type the preference "fenetre opengl image" asks; the

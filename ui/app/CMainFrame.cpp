@@ -47,6 +47,7 @@
 #include "ui/setup/CBrideDlg.h"
 #include "ui/setup/CBrutDlg.h"
 #include "ui/setup/CPieceDlg.h"
+#include "ui/batch/CBatchGammeDlg.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/preferences/CPreferencesDlg.h"
 #include "ui/setup/CMachineDlg.h"
@@ -64,6 +65,7 @@ ON_COMMAND_RANGE(33235, 33241, OnImprimeOnglet)
 ON_COMMAND(33108, OnFilm)
 ON_COMMAND(32908, BasculeWorkspace)
 ON_COMMAND(33159, OnLumieres)
+ON_COMMAND(33129, OnBatchExecuter)
 ON_COMMAND(33157, OnMiseEnPosition)
 ON_COMMAND(32810, OnLibrairieOutils)
 ON_COMMAND(32811, OnChargeBrut)
@@ -717,4 +719,33 @@ bool CMainFrame::DupliqueEspaceTravailGamme()
     NCFileSystem fs;
     m_espaceSimulation.m_fichier = espace + "2";
     return fs.Existe(espace) && fs.CopieFichier(espace, espace + "2", false);
+}
+
+void CMainFrame::OnBatchExecuter()
+{
+    CBatchGammeDlg dialogue(this);
+    if (dialogue.DoModal() != IDOK) return;
+    NCPlanificateurTache planificateur;
+    const CString tache = "Orvanix2000.job";
+    switch (dialogue.GetChoix()) {
+    case CBatchGammeDlg::CHOIX_PLUS_TARD:
+        planificateur.Programme(tache, GetRepertoireLogiciels() + "Orvanix8.exe", "-b", dialogue.GetMoment(),
+                                dialogue.GetUtilisateur(), dialogue.GetMotDePasse(), dialogue.IsDistant(),
+                                dialogue.GetPoste(), dialogue.GetFrequence());
+        break;
+    case CBatchGammeDlg::CHOIX_MAINTENANT: {
+        if (IsThreadSimulation()) {
+            AfxMessageBox(CatalogueMessages.GetMessage(3, 11, 22, 1), MB_OK);
+            return;
+        }
+        auto* document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
+        if (!document)
+            if (COrvanix8App* app = GetApplication(); app && app->NouvelleGamme())
+                document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
+        if (document) document->LanceBatch();
+        break;
+    }
+    case CBatchGammeDlg::CHOIX_ANNULATION: planificateur.Annule(tache); break;
+    default: break;
+    }
 }

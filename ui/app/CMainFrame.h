@@ -173,6 +173,9 @@ protected:
     void OnFilm();
     // The lights panel on the current plan's light element.
     void OnLumieres();
+    // 33129: the batch dialog, then its choice: scheduled, run now on the active plan (a new
+    // one when none is open), or the scheduled run cancelled.
+    void OnBatchExecuter();
     void OnMiseEnPosition();
     // 32810: the tool-library dialog for the current user, on no library.
     void OnLibrairieOutils();

@@ -155,6 +155,7 @@ CPositionAxeInitDlg* NCApplicationDocument::OuvrePositionAxes(NCGamme* gamme, in
         delete dialogue;
         return nullptr;
     }
+    dialogue->SetParametresCollision(gamme->GetReserveParam());
     m_pDlgPositionAxes = dialogue;
     return dialogue;
 }

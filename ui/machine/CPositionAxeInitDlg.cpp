@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/files/TexteValeurs.h"
+#include "scene/collision/NCCollision.h"
 #include "machine/model/ChaineMachine.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
@@ -21,14 +22,13 @@ BEGIN_MESSAGE_MAP(CPositionAxeInitDlg, CDialog)
 ON_WM_HSCROLL()
 ON_NOTIFY(LVN_ITEMCHANGED, CPositionAxeInitDlg::IDC_GRILLE, OnChangeLigne)
 ON_EN_KILLFOCUS(CPositionAxeInitDlg::IDC_SAISIE, OnSaisie)
-// The cell editor reports with its own id.
-ON_NOTIFY(LVN_ENDLABELEDIT, CPositionAxeInitDlg::IDC_SAISIE, OnFinEdition)
 ON_CBN_SELCHANGE(CPositionAxeInitDlg::IDC_CHOIX_POSITION, OnChoixPosition)
 ON_BN_CLICKED(CPositionAxeInitDlg::IDC_DEFINIR, OnDefinir)
 ON_BN_CLICKED(CPositionAxeInitDlg::IDC_ANIMER, OnAnimer)
 ON_BN_CLICKED(CPositionAxeInitDlg::IDC_ARRETER, OnArreter)
 ON_BN_CLICKED(CPositionAxeInitDlg::IDC_COLLISIONS, OnCollisions)
 ON_WM_TIMER()
+ON_MESSAGE(CGridListCtrl::MSG_DEBUT_EDITION, OnDebutEdition)
 END_MESSAGE_MAP()
 
 namespace {
@@ -74,7 +74,7 @@ BOOL CPositionAxeInitDlg::OnInitDialog()
     if (CWnd* libelle = GetDlgItem(5005)) libelle->SetWindowText(GetMessage(2, 109, 4, 0));
     if (CWnd* libelle = GetDlgItem(5006)) libelle->SetWindowText(GetMessage(2, 109, 5, 0));
     for (int controle : {IDC_MINIMUM, IDC_MAXIMUM, IDC_VALEUR}) SetDlgItemText(controle, "0");
-    m_grille.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    m_grille.InitStyle(0);
     CRect r;
     m_grille.GetWindowRect(&r);
     const float w = float(r.Width());
@@ -219,12 +219,24 @@ void CPositionAxeInitDlg::SetValeurAxe(int ligne, float valeur)
     float& courant = m_pEtatMachine->GetPosition().Ref(UINT(r));
     if (std::fabs(courant - valeur) < 0.00001f) return;
     courant = valeur;
-    Deplace();
+    Deplace(true);
 }
 
-void CPositionAxeInitDlg::Deplace()
+bool CPositionAxeInitDlg::TesteCollisions()
+{
+    m_sCollision.Empty();
+    if (!m_pEtat || !m_pParametresCollision || !GetSafeHwnd() || !IsCoche(*this, IDC_COLLISIONS)) return false;
+    m_pEtat->EffaceCollisions();
+    NCCollision marqueur;
+    if (!marqueur.TestEtats(*m_pEtat, *m_pEtat, m_pParametresCollision, false)) return false;
+    m_sCollision = marqueur.GetLibelle();
+    return true;
+}
+
+void CPositionAxeInitDlg::Deplace(bool tester)
 {
     m_pEtat->PlaceObjets();
+    if (tester) TesteCollisions();
     RafraichitScenes();
 }
 
@@ -346,14 +358,31 @@ CInPlaceEdit* CPositionAxeInitDlg::EditeCellule(int ligne, int colonne)
     if (m_pEditeur || !GetEntite(ligne) || colonne < 1 || colonne > 4) return nullptr;
     if (m_bRestreint && colonne != 1) return nullptr;
     auto editeur = std::make_unique<CInPlaceEdit>(ligne, colonne, m_grille.GetItemText(ligne, colonne));
-    CRect cellule;
-    m_grille.GetSubItemRect(ligne, colonne, LVIR_BOUNDS, cellule);
-    if (!editeur->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL, cellule, &m_grille,
-                         IDC_SAISIE))
+    if (!editeur->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL, CRect(0, 0, 1, 1),
+                         &m_grille, IDC_SAISIE))
         return nullptr;
+    m_grille.PlaceEditeurCellule(editeur.get(), ligne, colonne);
     editeur->AjusteTaille();
     m_pEditeur = std::move(editeur);
     return m_pEditeur.get();
+}
+
+BOOL CPositionAxeInitDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* entete = reinterpret_cast<NMHDR*>(lParam);
+    // The cell editor reports with its own id.
+    if (entete->code == LVN_ENDLABELEDIT && entete->idFrom == IDC_SAISIE) {
+        LRESULT local = 0;
+        OnFinEdition(entete, pResult ? pResult : &local);
+        return TRUE;
+    }
+    return CDialog::OnNotify(wParam, lParam, pResult);
+}
+
+LRESULT CPositionAxeInitDlg::OnDebutEdition(WPARAM wParam, LPARAM lParam)
+{
+    EditeCellule(int(wParam), int(lParam));
+    return 1;
 }
 
 void CPositionAxeInitDlg::FermeEditeur()
@@ -420,7 +449,7 @@ void CPositionAxeInitDlg::ChoisitPosition(int item)
     } else if (item > 0 && UINT(item) <= speciales.GetNombre()) {
         courante = *speciales.Element(UINT(item - 1));
     }
-    Deplace();
+    Deplace(true);
     MetAJourLignes();
 }
 
@@ -534,6 +563,6 @@ void CPositionAxeInitDlg::AnimeUnPas()
         }
         p.Set(i, v);
     }
-    Deplace();
+    Deplace(true);
     MetAJourLignes();
 }

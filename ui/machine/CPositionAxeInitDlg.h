@@ -5,15 +5,16 @@
 // state's objects are placed again and the scenes redrawn. A position of the machine can be
 // chosen, and an animation sweeps every free axis between its limits. In full mode the cells
 // also edit the travel limits and the machine's zero, and the current position can be stored
-// as a special position. OK keeps everything; Cancel (and Escape) puts back what the dialog
+// as a special position. With the collision box ticked, each move tests the state for
+// collisions. OK keeps everything; Cancel (and Escape) puts back what the dialog
 // started from. The simulator opens it restricted: only the values can be changed.
 #include <memory>
 #include <vector>
 
 #include "machine/state/NCMachinePosition.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CSliderCtrl.h"
+#include "ui/controls/CGridListCtrl.h"
 
 class CInPlaceEdit;
 
@@ -22,6 +23,7 @@ class NCEtatMachine;
 class NCMachine;
 class NCMachineEntite;
 class NCMachineMove;
+class NCReserveParam;
 
 class CPositionAxeInitDlg : public CDialog {
 public:
@@ -87,6 +89,14 @@ public:
     // One tick of the animation.
     void AnimeUnPas();
     NCEtatMachine* GetEtatMachine() const { return m_pEtatMachine; }
+    // The collision pairs and clearances of the test that follows each move while the
+    // collision box is ticked (the plan's simulation settings); none disables the test.
+    void SetParametresCollision(NCReserveParam* parametres) { m_pParametresCollision = parametres; }
+    // The state tested against itself when the box is ticked and parameters are set: true
+    // when a collision was found (both objects then carry their partner, which the views
+    // colour); its text in GetTexteCollision.
+    bool TesteCollisions();
+    const CString& GetTexteCollision() const { return m_sCollision; }
 
 protected:
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
@@ -99,6 +109,12 @@ protected:
     void OnArreter();
     void OnCollisions();
     void OnTimer(UINT_PTR nIDEvent);
+    // The end of the dialog's cell editor comes through the grid, which leaves it to the
+    // dialog: taken before the grid's own handling.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The grid asks before a cell's edit: the dialog's own editor is opened on the cells it
+    // allows, and the grid's refused.
+    LRESULT OnDebutEdition(WPARAM wParam, LPARAM lParam);
     void PostNcDestroy() override { delete this; }
     DECLARE_MESSAGE_MAP()
 
@@ -108,7 +124,8 @@ private:
     void MetAJourLignes();
     void ChoisitLigne(int ligne);
     void AfficheValeur();
-    void Deplace();
+    // The state's objects placed again (then tested when asked) and the scenes redrawn.
+    void Deplace(bool tester = false);
     void RemplitPositions();
     // Saves, or puts back, the travel limits of every row's link.
     void SauveCourses();
@@ -134,6 +151,8 @@ private:
     bool m_bMiseAJour = false;
     int m_nLigne = -1;
     float m_fMin = 0, m_fMax = 0, m_fValeur = 0;
-    CListCtrl m_grille;
+    NCReserveParam* m_pParametresCollision = nullptr;
+    CString m_sCollision;
+    CGridListCtrl m_grille;
     CSliderCtrl m_curseur;
 };

@@ -51,6 +51,11 @@ CString TexteControle(const CWnd& page, int id)
     return texte;
 }
 
+void EcritSiDifferent(CWnd& page, int id, const CString& texte)
+{
+    if (TexteControle(page, id) != texte) page.SetDlgItemText(id, texte);
+}
+
 int LitEntierControle(const CWnd& page, int id) { return LitEntier(TexteControle(page, id).c_str()); }
 
 void EcritEntierControle(CWnd& page, int id, int valeur)

@@ -27,5 +27,7 @@ CComboBox* ListeControle(CWnd& page, int id);
 int LitEntierControle(const CWnd& page, int id);
 void EcritEntierControle(CWnd& page, int id, int valeur);
 CString TexteControle(const CWnd& page, int id);
+// Writes the text only when it differs, so that the caret of an unchanged field stays.
+void EcritSiDifferent(CWnd& page, int id, const CString& texte);
 // The tooltip shown while the pointer rests on the control.
 void BulleControle(CWnd& page, int id, const CString& texte);

@@ -3,6 +3,7 @@
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/WinMessages.h"
 #include "tools/model/NCOutil.h"
+#include "ui/simulation/ControlesSimulation.h"
 
 namespace {
 
@@ -57,12 +58,7 @@ void CFormeDlg::MetAJour()
 {
     NCOutil* objet = GetOutil();
     if (!objet) return;
-    for (const Champ& champ : m_champs) {
-        const CString texte = Texte(champ.lit(*objet), champ.genre);
-        CString actuel;
-        GetDlgItemText(champ.id, actuel);
-        if (actuel != texte) SetDlgItemText(champ.id, texte);
-    }
+    for (const Champ& champ : m_champs) EcritSiDifferent(*this, champ.id, Texte(champ.lit(*objet), champ.genre));
     if (CPorteFormes* porte = GetPorte()) porte->ApresForme();
 }
 
@@ -78,6 +74,7 @@ void CFormeDlg::Applique()
             if (texte == Texte(champ.lit(*objet), champ.genre)) continue;
             champ.ecrit(*objet, Valeur(texte, champ.genre));
         }
+        EcritSuite(*objet);
     }
     MetAJour();
 }

@@ -64,6 +64,8 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Called before the write: false refuses it (the boxes are shown again).
     virtual bool Verifie(const NCOutil&) { return true; }
+    // Values beyond the boxes (an angle list), written after them.
+    virtual void EcritSuite(NCOutil&) {}
     // The page that holds the sub-dialog, among its ancestors.
     CPorteFormes* GetPorte() const;
     static CString Texte(float stocke, int genre);

@@ -17,10 +17,15 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/gl/NCOutlibGLWnd.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/tools/COutilsDlgAccessoire.h"
 #include "ui/tools/COutilsDlgAttachement.h"
 #include "ui/tools/COutilsDlgAttachementTournage.h"
+#include "ui/tools/COutilsDlgRallonge.h"
+#include "ui/tools/COutilsDlgRallongeTournage.h"
+#include "ui/tools/COutilsDlgAutresParametres.h"
 #include "ui/tools/COutilsDlgCorrection.h"
 #include "ui/tools/COutilsDlgDefinition.h"
+#include "ui/tools/COutilsDlgDefinitionAutres.h"
 #include "ui/tools/COutilsDlgParametres.h"
 
 namespace {
@@ -54,6 +59,11 @@ void COutilsDlg::Construit()
     for (COutilsDlgCorrection*& page : m_pCorrections) page = new COutilsDlgCorrection;
     for (auto& page : m_pAttachements) page = std::make_unique<COutilsDlgAttachement>();
     m_pAttachementTournage = std::make_unique<COutilsDlgAttachementTournage>();
+    for (auto& page : m_pRallonges) page = std::make_unique<COutilsDlgRallonge>();
+    m_pRallongeTournage = std::make_unique<COutilsDlgRallongeTournage>();
+    for (auto& page : m_pAccessoires) page = std::make_unique<COutilsDlgAccessoire>();
+    m_pDefinitionAutres = std::make_unique<COutilsDlgDefinitionAutres>();
+    m_pAutresParametres = std::make_unique<COutilsDlgAutresParametres>();
     if (NCApplicationDocument* app = GetApplicationDocument()) {
         m_pReference = &app->GetLibrairieOutilsReference();
     } else {
@@ -141,12 +151,20 @@ void COutilsDlg::CreePages()
     };
     const Page pages[] = {
         {m_pDefinition, COutilsDlgDefinition::IDD, JEU_FRAISAGE, 2, 14, 50},
+        {m_pRallonges[0].get(), COutilsDlgRallonge::IDD, JEU_FRAISAGE, 2, 15, 0},
         {m_pAttachements[0].get(), COutilsDlgAttachement::IDD, JEU_FRAISAGE, 2, 16, 0},
+        {m_pAccessoires[JEU_FRAISAGE].get(), COutilsDlgAccessoire::IDD, JEU_FRAISAGE, 2, 14, 58},
         {m_pParametres, COutilsDlgParametres::IDD, JEU_FRAISAGE, 2, 159, 0},
         {m_pCorrections[JEU_FRAISAGE], COutilsDlgCorrection::IDD, JEU_FRAISAGE, 2, 117, 1},
+        {m_pRallongeTournage.get(), COutilsDlgRallongeTournage::IDD, JEU_TOURNAGE, 2, 15, 1},
         {m_pAttachementTournage.get(), COutilsDlgAttachementTournage::IDD, JEU_TOURNAGE, 2, 16, 1},
+        {m_pAccessoires[JEU_TOURNAGE].get(), COutilsDlgAccessoire::IDD, JEU_TOURNAGE, 2, 14, 58},
         {m_pCorrections[JEU_TOURNAGE], COutilsDlgCorrection::IDD, JEU_TOURNAGE, 2, 117, 1},
+        {m_pDefinitionAutres.get(), COutilsDlgDefinitionAutres::IDD, JEU_AUTRES, 2, 14, 57},
+        {m_pRallonges[1].get(), COutilsDlgRallonge::IDD, JEU_AUTRES, 2, 15, 0},
         {m_pAttachements[1].get(), COutilsDlgAttachement::IDD, JEU_AUTRES, 2, 16, 0},
+        {m_pAccessoires[JEU_AUTRES].get(), COutilsDlgAccessoire::IDD, JEU_AUTRES, 2, 14, 58},
+        {m_pAutresParametres.get(), COutilsDlgAutresParametres::IDD, JEU_AUTRES, 2, 159, 0},
         {m_pCorrections[JEU_AUTRES], COutilsDlgCorrection::IDD, JEU_AUTRES, 2, 117, 1},
     };
     for (const Page& p : pages) {
@@ -204,20 +222,29 @@ void COutilsDlg::MetAJourPages()
 {
     if (!m_pOutilCourant) return;
     const int famille = m_pOutilCourant->GetFamille();
+    int jeu = JEU_FRAISAGE;
     if (famille == NCOutil::FAMILLE_Fraisage) {
         if (m_pDefinition->m_hWnd) m_pDefinition->MetAJour();
         if (m_pParametres->m_hWnd) m_pParametres->MetAJour();
+        if (m_pRallonges[0]->m_hWnd) m_pRallonges[0]->MetAJour();
         if (m_pAttachements[0]->m_hWnd) m_pAttachements[0]->MetAJour();
         if (m_pCorrections[JEU_FRAISAGE]->m_hWnd) m_pCorrections[JEU_FRAISAGE]->MetAJour();
     } else if (famille == NCOutil::FAMILLE_Tournage) {
+        jeu = JEU_TOURNAGE;
+        if (m_pRallongeTournage->m_hWnd) m_pRallongeTournage->MetAJour();
         if (m_pAttachementTournage->m_hWnd) m_pAttachementTournage->MetAJour();
         if (m_pCorrections[JEU_TOURNAGE]->m_hWnd) m_pCorrections[JEU_TOURNAGE]->MetAJour();
     } else if (famille >= 3 && famille <= 5) {
+        jeu = JEU_AUTRES;
+        if (m_pDefinitionAutres->m_hWnd) m_pDefinitionAutres->MetAJour();
+        if (m_pAutresParametres->m_hWnd) m_pAutresParametres->MetAJour();
+        if (m_pRallonges[1]->m_hWnd) m_pRallonges[1]->MetAJour();
         if (m_pAttachements[1]->m_hWnd) m_pAttachements[1]->MetAJour();
         if (m_pCorrections[JEU_AUTRES]->m_hWnd) m_pCorrections[JEU_AUTRES]->MetAJour();
     } else {
         return;
     }
+    if (m_pAccessoires[jeu]->m_hWnd) m_pAccessoires[jeu]->MetAJour();
     if (GetEtat() == ETAT_DEPLOYE) AfficheJeuPages(famille);
 }
 
@@ -226,6 +253,11 @@ void COutilsDlg::MetAJourPages()
 COutilsDlgAttachement* COutilsDlg::GetPageAttachement(int jeu) const
 {
     return jeu == JEU_FRAISAGE ? m_pAttachements[0].get() : jeu == JEU_AUTRES ? m_pAttachements[1].get() : nullptr;
+}
+
+COutilsDlgRallonge* COutilsDlg::GetPageRallonge(int jeu) const
+{
+    return jeu == JEU_FRAISAGE ? m_pRallonges[0].get() : jeu == JEU_AUTRES ? m_pRallonges[1].get() : nullptr;
 }
 
 int COutilsDlg::GetLigneSelection()
@@ -289,6 +321,21 @@ void COutilsDlg::SetElementCourant(NCOutilLibElement* element)
     m_nLigneApercu = -1;
 }
 
+NCOutil* COutilsDlg::ChangeTypeOutil(int type)
+{
+    NCOutilLibElement* element = GetElementCourant();
+    if (!m_pLib || !element) return nullptr;
+    const int modele = ChercheType(m_pReference, type);
+    if (modele < 0) {
+        if (!m_pLib->ChangeOutil(GetLigneSelection(), type, true)) return nullptr;
+    } else {
+        element->RemplaceOutils(*m_pReference->GetElement(modele));
+    }
+    element->SetModifie(true);
+    SetElementCourant(element);
+    return element->GetOutil();
+}
+
 CString COutilsDlg::TextePartie(const NCOutil* partie, int base)
 {
     if (!partie || partie->GetType() == 0) return TexteCle(2, base, 2, 0);
@@ -338,10 +385,26 @@ void COutilsDlg::MetAJourLigne(int ajuste)
         m_liste.SetItemText(ligne, 5, TextePartie(m_pRallongeCourante, 15));
     }
     MetAJourVue(ajuste ? 1 : 0);
-    if (m_pOutilCourant->GetFamille() == NCOutil::FAMILLE_Fraisage) {
+    const int famille = m_pOutilCourant->GetFamille();
+    if (famille == NCOutil::FAMILLE_Fraisage) {
         if (m_pDefinition->m_hWnd) m_pDefinition->SetOutilCourant();
         if (m_pParametres->m_hWnd) m_pParametres->MetAJourJauges();
+    } else if (famille >= 3 && famille <= 5) {
+        if (m_pDefinitionAutres->m_hWnd) m_pDefinitionAutres->SetOutilCourant();
+        if (m_pAutresParametres->m_hWnd) m_pAutresParametres->MetAJourJauges();
     }
+}
+
+void COutilsDlg::MetAJourTypeLigne(const NCOutil& outil)
+{
+    const int ligne = GetLigneSelection();
+    if (ligne < 0) return;
+    LVITEM item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = ligne;
+    item.iImage = GetImageType(outil.GetType());
+    m_liste.SetItem(&item);
+    m_liste.SetItemText(ligne, 2, CatalogueMessages.GetMessageTexte(outil.GetCleNomType()));
 }
 
 bool COutilsDlg::SelectionneElement(int ligne)

@@ -15,9 +15,14 @@
 class CImageList;
 class CStringList;
 class CUser;
+class COutilsDlgAccessoire;
 class COutilsDlgAttachement;
 class COutilsDlgAttachementTournage;
+class COutilsDlgAutresParametres;
 class COutilsDlgCorrection;
+class COutilsDlgDefinitionAutres;
+class COutilsDlgRallonge;
+class COutilsDlgRallongeTournage;
 class COutilsDlgDefinition;
 class COutilsDlgParametres;
 class NCOutil;
@@ -79,7 +84,14 @@ public:
     int ChangeAccessoire(int type);
     int ChangeRallonge(int type);
     void SetElementCourant(NCOutilLibElement* element);
+    // Gives the selected assembly a cutting tool of that type: the reference library's
+    // template of the type when it has one (its holder, extension and accessory too; the
+    // tool keeps its numbers, phase and reference), else a new tool of the type; the
+    // assembly becomes current. Null without a selected assembly or for an unknown type.
+    NCOutil* ChangeTypeOutil(int type);
     void MetAJourLigne(int ajuste);
+    // The selected row's image and type name, from the tool's type.
+    void MetAJourTypeLigne(const NCOutil& outil);
     void MetAJourPages();
     void AfficheJeuPages(int famille);
     // 0 redraw (refit when the row changed), 1 the X-Z view, 2 refit.
@@ -106,6 +118,12 @@ public:
     // The holder page of the milling or other-tools set.
     COutilsDlgAttachement* GetPageAttachement(int jeu) const;
     COutilsDlgAttachementTournage* GetPageAttachementTournage() const { return m_pAttachementTournage.get(); }
+    // The extension page of the milling or other-tools set.
+    COutilsDlgRallonge* GetPageRallonge(int jeu) const;
+    COutilsDlgRallongeTournage* GetPageRallongeTournage() const { return m_pRallongeTournage.get(); }
+    COutilsDlgAccessoire* GetPageAccessoire(int jeu) const { return m_pAccessoires[jeu].get(); }
+    COutilsDlgDefinitionAutres* GetPageDefinitionAutres() const { return m_pDefinitionAutres.get(); }
+    COutilsDlgAutresParametres* GetPageAutresParametres() const { return m_pAutresParametres.get(); }
     bool IsModePlan() const { return m_nModeGamme != 0; }
     bool IsDeploye() const { return GetEtat() == ETAT_DEPLOYE; }
 
@@ -182,4 +200,11 @@ private:
     // Holder pages: milling and other tools, turning.
     std::unique_ptr<COutilsDlgAttachement> m_pAttachements[2];
     std::unique_ptr<COutilsDlgAttachementTournage> m_pAttachementTournage;
+    // Extension pages: milling and other tools, turning.
+    std::unique_ptr<COutilsDlgRallonge> m_pRallonges[2];
+    std::unique_ptr<COutilsDlgRallongeTournage> m_pRallongeTournage;
+    std::unique_ptr<COutilsDlgAccessoire> m_pAccessoires[NB_JEUX];
+    // The definition and parameters pages of the other tools.
+    std::unique_ptr<COutilsDlgDefinitionAutres> m_pDefinitionAutres;
+    std::unique_ptr<COutilsDlgAutresParametres> m_pAutresParametres;
 };

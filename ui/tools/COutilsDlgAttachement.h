@@ -2,9 +2,9 @@
 // The holder page of the milling and other-tools page sets: the kind of the current holder
 // (none, cylindrical, conical, from a 2-D or a 3-D CAD file) and the sub-dialog of that kind
 // in the frame at the left.
-#include "ui/tools/COutilsDlgPageFormes.h"
+#include "ui/tools/COutilsDlgPageCylindre.h"
 
-class COutilsDlgAttachement : public COutilsDlgPageFormes {
+class COutilsDlgAttachement : public COutilsDlgPageCylindre {
 public:
     enum {
         IDD = 299,
@@ -19,20 +19,14 @@ public:
         IDC_CADRE_POSITION = 3126
     };
     // The sub-dialogs by dialog id.
-    enum { FORME_CYLINDRIQUE = 389, FORME_CONIQUE = 393, FORME_CAO_2D = 20515, FORME_CAO_3D = 20516 };
+    enum { FORME_CYLINDRIQUE = 389, FORME_CONIQUE = 393 };
 
     COutilsDlgAttachement();
 
-    BOOL OnInitDialog() override;
     void MetAJour();
     // Shows the sub-dialog of a holder type (11 and 53 the 2-D CAD one).
     void AfficheType(int type);
-    void AfficheForme(UINT dialogue);
-    // Replaces the holder by a new one of the type; for type 32 the flag is its chamfer.
-    void ChangeType(int type, int drapeau);
+    void ChangeType(int type, bool chanfrein) override;
     NCOutil* GetAttachement();
     NCOutil* GetObjetForme() override { return GetAttachement(); }
-
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 };

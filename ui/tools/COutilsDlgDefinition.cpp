@@ -100,16 +100,7 @@ void COutilsDlgDefinition::MetAJourForme(int type)
     if (!GetOutil()) return;
     COutilsDlg* hote = GetHote();
     if (!hote) return;
-    const int ligne = hote->GetLigneSelection();
-    if (ligne >= 0) {
-        CGridListCtrl& liste = hote->GetListe();
-        LVITEM item{};
-        item.mask = LVIF_IMAGE;
-        item.iItem = ligne;
-        item.iImage = COutilsDlg::GetImageType(type);
-        liste.SetItem(&item);
-        liste.SetItemText(ligne, 2, CatalogueMessages.GetMessageTexte(m_pOutil->GetCleNomType()));
-    }
+    hote->MetAJourTypeLigne(*m_pOutil);
     if (hote->GetJeu(COutilsDlg::JEU_TOURNAGE).m_hWnd && hote->GetJeu(COutilsDlg::JEU_TOURNAGE).IsWindowVisible())
         hote->AfficheJeuPages(NCOutil::FAMILLE_Fraisage);
     UINT dialogue = 0;
@@ -137,31 +128,13 @@ void COutilsDlgDefinition::AfficheForme(UINT dialogue)
     forme->Invalidate(TRUE);
 }
 
-bool COutilsDlgDefinition::IsLigneCourante()
-{
-    COutilsDlg* hote = GetHote();
-    return hote && hote->GetLigneSelection() == hote->GetListe().GetLigneCourante();
-}
-
 void COutilsDlgDefinition::ChangeForme(int type)
 {
     if (!GetOutil() || m_pOutil->GetType() == type) return;
     COutilsDlg* hote = GetHote();
-    NCOutilLib* lib = hote ? hote->GetLibrairie() : nullptr;
-    NCOutilLibElement* element = hote ? hote->GetElementCourant() : nullptr;
-    if (!lib || !element) return;
-    NCOutilLib* reference = hote->GetLibrairieReference();
-    const int modele = COutilsDlg::ChercheType(reference, type);
-    if (modele < 0) {
-        NCOutil* nouveau = lib->ChangeOutil(hote->GetLigneSelection(), type, true);
-        if (!nouveau) return;
-        m_pOutil = nouveau;
-    } else {
-        element->RemplaceOutils(*reference->GetElement(modele));
-        m_pOutil = element->GetOutil();
-    }
-    element->SetModifie(true);
-    hote->SetElementCourant(element);
+    NCOutil* nouveau = hote ? hote->ChangeTypeOutil(type) : nullptr;
+    if (!nouveau) return;
+    m_pOutil = nouveau;
     MetAJourForme(type);
     hote->MetAJourVue(0);
     hote->MetAJourPages();

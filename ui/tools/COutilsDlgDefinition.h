@@ -32,7 +32,6 @@ public:
     void ChangeForme(int type);
     void MetAJourForme(int type);
     void AfficheForme(UINT dialogue);
-    bool IsLigneCourante();
     // The sub-dialog shown, or null.
     CFraiseFormeDlg* GetFormeAffichee() const;
     CFraiseFormeDlg* GetForme(UINT dialogue) const;

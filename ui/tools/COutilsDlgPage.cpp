@@ -11,6 +11,12 @@ COutilsDlg* COutilsDlgPage::GetHote() const
     return nullptr;
 }
 
+bool COutilsDlgPage::IsLigneCourante() const
+{
+    COutilsDlg* hote = GetHote();
+    return hote && hote->GetLigneSelection() == hote->GetListe().GetLigneCourante();
+}
+
 BOOL COutilsDlgPage::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message != WM_KEYDOWN) return CDialog::PreTranslateMessage(pMsg);

@@ -13,6 +13,8 @@ public:
 
     // The host, searched among the ancestors; null outside a tool-library dialog.
     COutilsDlg* GetHote() const;
+    // The host's selected row is its list's current row (a shape button acts only then).
+    bool IsLigneCourante() const;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:

@@ -17,14 +17,6 @@
 
 namespace {
 
-// Writes the text only when it differs, so that the caret of an unchanged field stays.
-void EcritSiDifferent(CWnd& page, int id, const CString& texte)
-{
-    CString actuel;
-    page.GetDlgItemText(id, actuel);
-    if (actuel != texte) page.SetDlgItemText(id, texte);
-}
-
 float LitChamp(const CWnd& page, int id)
 {
     CString texte;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/colours/NCCouleur.h"
 #include "core/preferences/NCPreferenceLib.h"
@@ -22,6 +23,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
+#include "services/paths/OperationsFichier.h"
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 #include "tools/library/NCOutilLib.h"
@@ -100,6 +102,57 @@ bool IsDans(const CString& chemin, CString dossier)
     // No level of the rest may climb back out.
     const CString reste = c.Mid(dossier.GetLength());
     return ("\\" + reste + "\\").Find("\\..\\") < 0;
+}
+
+// The names a controller definition includes (its "#include" lines with a quoted name).
+std::vector<CString> InclusionsControleur(const CString& fichier)
+{
+    std::vector<CString> noms;
+    CStringList lignes;
+    if (!LitFichierTexte(fichier, &lignes)) return noms;
+    for (POSITION p = lignes.GetHeadPosition(); p;) {
+        CString ligne = lignes.GetNext(p);
+        ligne.TrimLeft();
+        if (ligne.Left(8).CompareNoCase("#include") != 0) continue;
+        CString reste = ligne.Mid(8);
+        reste.TrimLeft();
+        const int fin = reste.Left(1) == "\"" ? reste.Find('"', 1) : -1;
+        if (fin > 1) noms.push_back(reste.Mid(1, fin - 1));
+    }
+    return noms;
+}
+
+// The files a controller definition includes from outside its own folder (a parent folder,
+// as the sample dialects share a common file), and theirs in turn, copied to the same places
+// of the target's controllers folder where they are missing. Includes are named from the
+// definition's folder, as the controller reads them; only files inside the source's
+// controllers folder are taken and only places inside the target's are written. False when a
+// copy failed (its source in echec).
+bool CopieInclusions(const CString& fichier, const CString& dossierDefinition, const CString& racineDe,
+                     const CString& racineVers, std::vector<CString>& vus, CString& echec)
+{
+    NCFileSystem fs;
+    for (const CString& nom : InclusionsControleur(fichier)) {
+        if (NCFileSystem::IsCheminAbsolu(nom)) continue;
+        const CString de = fs.GetCheminAbsolu(NCFileSystem::Concatene(dossierDefinition, nom));
+        if (!IsDans(de, racineDe) ||
+            std::any_of(vus.begin(), vus.end(), [&](const CString& v) { return v.CompareNoCase(de) == 0; }))
+            continue;
+        vus.push_back(de);
+        CString dossierDe = racineDe;
+        NCFileSystem::NormaliseRepertoire(dossierDe);
+        const CString vers = NCFileSystem::Concatene(racineVers, de.Mid(dossierDe.GetLength()));
+        if (!IsDans(vers, racineVers)) continue;
+        if (!fs.Existe(vers)) {
+            fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(vers, true));
+            if (!fs.CopieFichier(de, vers, true)) {
+                echec = de;
+                return false;
+            }
+        }
+        if (!CopieInclusions(de, dossierDefinition, racineDe, racineVers, vus, echec)) return false;
+    }
+    return true;
 }
 
 // The file a tree file stands for: a shortcut replaced by its target.
@@ -1217,6 +1270,14 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
         } dossiers[] = {{2, machine.GetControleur()}, {7, machine.GetCinematique()}};
         for (const auto& d : dossiers) {
             CString de = us->GetCheminComplet(d.slot, d.nom), vers = uc->GetCheminComplet(d.slot, d.nom);
+            // What the controller's definition includes from its parent folders goes along.
+            if (d.slot == 2 && !fs.IsRepertoire(de) && fs.Existe(de)) {
+                std::vector<CString> vus;
+                CString echec;
+                if (!CopieInclusions(de, NCFileSystem::GetRepertoireFichier(de, true), us->GetRepertoire(2),
+                                     uc->GetRepertoire(2), vus, echec))
+                    Avertit(Message(3, 11, 6) + echec);
+            }
             // A controller is named by its definition file: its folder is the one to copy, or
             // the file alone when it lies at the top of the controllers folder.
             if (!fs.IsRepertoire(de) && fs.Existe(de)) {

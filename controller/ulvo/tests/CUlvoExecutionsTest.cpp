@@ -90,6 +90,11 @@ TEST_F(Executions, TimeMessagesAreIssuedOncePerBlockWithTheirTexts)
     EXPECT_TRUE(Contient(textes[1], "X (register 0)")) << textes[1];
     // Replaying under the time executor does not speak: only its own messages were counted.
     EXPECT_EQ(ulvo->GetNombreErreurs(), 2);
+    // The walk mutes the controller only while it runs.
+    EXPECT_FALSE(ulvo->IsMuet());
+    ulvo->SetMuet(true);
+    Bloc([&] { p.Droite(230, 0); });
+    EXPECT_TRUE(ulvo->IsMuet());
 }
 
 class ExecutionsCinqAxes : public Executions {

@@ -13,9 +13,11 @@
 #include "machine/running/NCMachineMove.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "ui/controls/CInPlaceEdit.h"
+#include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMachine.h"
+#include "scene/settings/NCReserveParam.h"
 #include "plan/current/NCGammeSelection.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "ui/document/CCommandesElement.h"
@@ -174,6 +176,83 @@ TEST_F(PositionAxes, TheRestrictedModeEditsTheValueOnly)
     dialogue->ModifieCellule(0, 3, "999");
     EXPECT_FLOAT_EQ(axe->GetLiaison().GetCourseMax(0), max);
     EXPECT_NE(dialogue->EditeCellule(0, 1), nullptr);
+}
+
+// A double click on a cell opens the dialog's editor on the cells its mode allows.
+TEST_F(PositionAxes, ADoubleClickOnACellEditsItAsTheModeAllows)
+{
+    NCGammeElement* machine = document->GetGamme()->GetPremierElement(NCGammeElement::TYPE_MACHINE);
+    CCommandesElement commandes;
+    CPositionAxeInitDlg* dialogue = commandes.PositionAxes(machine, nullptr);
+    ASSERT_NE(dialogue, nullptr);
+    CListCtrl& grille = dialogue->GetGrille();
+    auto doubleClic = [&](int colonne) {
+        CRect cellule;
+        ASSERT_TRUE(grille.GetSubItemRect(0, colonne, LVIR_BOUNDS, cellule));
+        grille.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cellule.CenterPoint().x, cellule.CenterPoint().y));
+    };
+    doubleClic(3); // a travel limit: refused while restricted
+    EXPECT_EQ(grille.GetDlgItem(CPositionAxeInitDlg::IDC_SAISIE), nullptr);
+    doubleClic(1);
+    auto* editeur = dynamic_cast<CInPlaceEdit*>(grille.GetDlgItem(CPositionAxeInitDlg::IDC_SAISIE));
+    ASSERT_NE(editeur, nullptr);
+    const int r = dialogue->GetRegistre(0);
+    const float depart = dialogue->GetEtatMachine()->GetPosition().Get(UINT(r));
+    CString texte;
+    texte.Format("%g", depart + 5);
+    editeur->SetWindowText(texte);
+    editeur->SendMessage(WM_KILLFOCUS, 0, 0);
+    EXPECT_FLOAT_EQ(dialogue->GetEtatMachine()->GetPosition().Get(UINT(r)), depart + 5);
+}
+
+// With the collision box ticked, a move that brings the machine into the fixture reports the
+// collision and marks both objects; unticked, the marks go.
+TEST_F(PositionAxes, AMoveIntoTheFixtureReportsTheCollisionWhileTheBoxIsTicked)
+{
+    NCGamme* gamme = document->GetGamme();
+    NCReserveParam* reserve = gamme->GetReserveParam();
+    ASSERT_NE(reserve, nullptr);
+    for (int i = 0; i < NCReserveParam::NOMBRE; ++i)
+        for (int j = 0; j < NCReserveParam::NOMBRE; ++j) reserve->SetPaire(i, j, 1);
+    CCommandesElement commandes;
+    CPositionAxeInitDlg* dialogue =
+        commandes.PositionAxes(gamme->GetPremierElement(NCGammeElement::TYPE_MACHINE), nullptr);
+    ASSERT_NE(dialogue, nullptr);
+    // Every translation axis to each end of its travel, until one collides.
+    auto cherche = [&]() {
+        for (int ligne = 0; ligne < dialogue->GetNombreLignes(); ++ligne) {
+            const NCLiaison& liaison = dialogue->GetEntite(ligne)->GetLiaison();
+            const int degre = dialogue->GetRegistre(ligne) - dialogue->GetEntite(ligne)->GetRegistre();
+            for (float v : {liaison.GetCourseMin(degre), liaison.GetCourseMax(degre)}) {
+                dialogue->SetValeurAxe(ligne, v);
+                if (!dialogue->GetTexteCollision().IsEmpty()) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(cherche()); // the box is not ticked
+    dialogue->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    dialogue = commandes.PositionAxes(gamme->GetPremierElement(NCGammeElement::TYPE_MACHINE), nullptr);
+    dialogue->CheckDlgButton(CPositionAxeInitDlg::IDC_COLLISIONS, BST_CHECKED);
+    NCMachine* definition = dialogue->GetEntite(0)->GetMachine();
+    for (int ligne = 0; ligne < dialogue->GetNombreLignes(); ++ligne)
+        definition->SetCollisionSpeciale(2, dialogue->GetEntite(ligne)->GetId(), true); // against fixtures
+    ASSERT_TRUE(cherche());
+    NCAttribut* bride = nullptr;
+    NCTab<NCAttribut*>& attributs = gamme->GetEtat(0)->GetAttributs();
+    for (UINT i = 0; i < attributs.GetNombre(); ++i)
+        if (NCAttribut* a = attributs.GetElements()[i]; a && a->GetType() == NCAttribut::BRIDE) bride = a;
+    ASSERT_NE(bride, nullptr);
+    ASSERT_NE(bride->GetCollision(), nullptr);
+    EXPECT_EQ(bride->GetCollision()->GetCollision(), bride);
+    EXPECT_EQ(bride->GetCollision()->GetType(), NCAttribut::ENTITE);
+
+    // Unticked, the marks go and moves test nothing.
+    dialogue->CheckDlgButton(CPositionAxeInitDlg::IDC_COLLISIONS, BST_UNCHECKED);
+    dialogue->SendMessage(WM_COMMAND, MAKEWPARAM(CPositionAxeInitDlg::IDC_COLLISIONS, BN_CLICKED),
+                          LPARAM(dialogue->GetDlgItem(CPositionAxeInitDlg::IDC_COLLISIONS)->m_hWnd));
+    EXPECT_EQ(bride->GetCollision(), nullptr);
+    EXPECT_FALSE(dialogue->TesteCollisions());
 }
 
 } // namespace

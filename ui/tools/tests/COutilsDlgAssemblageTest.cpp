@@ -1,15 +1,24 @@
 // The pages of the parts around the cutter, in the tool-library dialog on the demo user's
 // sample libraries: a holder chosen and dimensioned, its values refused or kept, saved and
-// read back from the ".lib" file; the turning holder's predefined kinds and rotations.
+// read back from the ".lib" file; the turning holder's predefined kinds and rotations; the
+// milling and turning extensions; the accessory; the probe and fixed-tool pages.
 #include <gtest/gtest.h>
 
 #include "tools/kinds/NCOutilCylindrique.h"
 #include "tools/kinds/NCOutilTourAttachementPrismatique.h"
+#include "tools/kinds/NCOutilTourRallongeStandard.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CAttachementDlg.h"
+#include "ui/tools/COutilsDlgAccessoire.h"
 #include "ui/tools/COutilsDlgAttachement.h"
 #include "ui/tools/COutilsDlgAttachementTournage.h"
+#include "ui/tools/COutilsDlgAutresParametres.h"
+#include "ui/tools/COutilsDlgDefinitionAutres.h"
+#include "ui/tools/COutilsDlgParametres.h"
+#include "ui/tools/COutilsDlgRallonge.h"
+#include "ui/tools/COutilsDlgRallongeTournage.h"
+#include "ui/tools/CRallongeDlg.h"
 #include "ui/tools/tests/OutilsDlgEssai.h"
 
 namespace {
@@ -17,12 +26,25 @@ namespace {
 using D = COutilsDlg;
 using A = COutilsDlgAttachement;
 using T = COutilsDlgAttachementTournage;
+using R = COutilsDlgRallonge;
+using RT = COutilsDlgRallongeTournage;
+using AC = COutilsDlgAccessoire;
+using DA = COutilsDlgDefinitionAutres;
+using PA = COutilsDlgAutresParametres;
 
 // Checks a radio and clicks it, as a user's click does.
 void Choisit(CWnd& page, int id)
 {
     CocheControle(page, id, true);
     page.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
+
+// Types into an edit as a user does (the edit marked modified) and leaves it.
+void Tape(CWnd& page, int id, const char* texte)
+{
+    page.SetDlgItemText(id, texte);
+    page.SendDlgItemMessage(id, EM_SETMODIFY, TRUE);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), LPARAM(page.GetDlgItem(id)->m_hWnd));
 }
 
 NCOutilCylindrique* Cylindre(NCOutil* partie) { return dynamic_cast<NCOutilCylindrique*>(partie); }
@@ -197,4 +219,191 @@ TEST_F(OutilsDlgTest, TheTurningHolderPageMakesPredefinedHoldersOnlyFromItsButto
     EXPECT_NEAR(prisme->GetRotX(), 0.0f, 1e-6f);
     EXPECT_NEAR(prisme->GetRotY(), 0.5235988f, 1e-5f);
     EXPECT_NEAR(prisme->GetRotZ(), 0.2181662f, 1e-5f);
+}
+
+TEST_F(OutilsDlgTest, AMillingExtensionIsDimensionedInDiametersAndReadBack)
+{
+    Outils([&](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        R& page = *d.GetPageRallonge(D::JEU_FRAISAGE);
+        EXPECT_TRUE(IsCoche(page, R::IDC_AUCUNE));
+        const float jaugeAvant = d.GetElementCourant()->GetLongueurSousBroche().z;
+
+        Choisit(page, R::IDC_CYLINDRIQUE);
+        NCOutilCylindrique* rallonge = Cylindre(d.GetElementCourant()->GetRallonge());
+        ASSERT_NE(rallonge, nullptr);
+        EXPECT_EQ(page.GetFormeAffichee(), UINT(R::FORME_CYLINDRIQUE));
+        EXPECT_EQ(d.GetListe().GetItemText(0, 5), GetMessage(2, 15, 3, 0));
+        CFormeDlg& forme = *page.GetForme(R::FORME_CYLINDRIQUE);
+        Saisit(forme, CRallongeDlgCylindrique::IDC_DIAMETRE1, "20");
+        Saisit(forme, CRallongeDlgCylindrique::IDC_LONG2, "35");
+        EXPECT_FLOAT_EQ(rallonge->GetRayon1(), 10.0f);
+        EXPECT_FLOAT_EQ(rallonge->GetLong2(), 35.0f);
+        // The assembly grew by the extension; the parameters page shows its new gauge.
+        const float jauge = d.GetElementCourant()->GetLongueurSousBroche().z;
+        EXPECT_GT(jauge, jaugeAvant);
+        EXPECT_EQ(TexteControle(*d.GetPageParametres(), COutilsDlgParametres::IDC_LONG_BROCHE), TexteReel(jauge));
+
+        // Switching to conical makes a new chamfered extension from the old one's dimensions.
+        Choisit(page, R::IDC_CONIQUE);
+        NCOutilCylindrique* conique = Cylindre(d.GetElementCourant()->GetRallonge());
+        ASSERT_NE(conique, nullptr);
+        EXPECT_TRUE(conique->IsChanfrein());
+        EXPECT_FLOAT_EQ(conique->GetRayon1(), 10.0f);
+        EXPECT_FLOAT_EQ(conique->GetLong2(), 35.0f);
+        EXPECT_EQ(page.GetFormeAffichee(), UINT(R::FORME_CONIQUE));
+        EXPECT_EQ(TexteControle(*page.GetForme(R::FORME_CONIQUE), CRallongeDlgConique::IDC_DIAMETRE1), CString("20"));
+        Clique(d, D::IDC_SAUVER);
+    });
+    std::unique_ptr<NCOutilLib> relue = Relit(chemin);
+    NCOutilCylindrique* rallonge = Cylindre(relue->GetRallonge(0));
+    ASSERT_NE(rallonge, nullptr);
+    EXPECT_TRUE(rallonge->IsChanfrein());
+    EXPECT_FLOAT_EQ(rallonge->GetRayon1(), 10.0f);
+    EXPECT_FLOAT_EQ(rallonge->GetLong2(), 35.0f);
+}
+
+TEST_F(OutilsDlgTest, ATurningExtensionIsMadeByItsButtonsWithTheInsertInFront)
+{
+    const CString fichier = demo->GetCheminComplet(9, "tournage.lib");
+    Outils(
+        [&](D& d) {
+            Clique(d, D::IDC_DETAILS);
+            RT& page = *d.GetPageRallongeTournage();
+            EXPECT_TRUE(IsCoche(page, RT::IDC_AUCUNE));
+            EXPECT_FALSE(IsActif(page, RT::IDC_GAUCHE));
+            EXPECT_FALSE(IsActif(page, RT::IDC_ROTATION_X));
+
+            Choisit(page, RT::IDC_PREDEFINIE);
+            EXPECT_EQ(d.GetElementCourant()->GetRallonge(), nullptr);
+            EXPECT_TRUE(IsActif(page, RT::IDC_GAUCHE));
+
+            Clique(page, RT::IDC_DROITE);
+            auto* rallonge = dynamic_cast<NCOutilTourRallongeStandard*>(d.GetElementCourant()->GetRallonge());
+            ASSERT_NE(rallonge, nullptr);
+            EXPECT_EQ(rallonge->GetType(), 37);
+            EXPECT_TRUE(rallonge->IsPositionDevant());
+            EXPECT_EQ(page.GetFormeAffichee(), UINT(RT::FORME_DROITE));
+            EXPECT_TRUE(IsCoche(page, RT::IDC_DROITE));
+            EXPECT_FALSE(IsCoche(page, RT::IDC_GAUCHE));
+            EXPECT_TRUE(IsActif(page, RT::IDC_ROTATION_X));
+
+            CFormeDlg& forme = *page.GetForme(RT::FORME_DROITE);
+            EXPECT_TRUE(IsCoche(forme, CRallongeDlgTour::IDC_DEVANT));
+            Saisit(forme, CRallongeDlgTour::IDC_LONG1, "140");
+            Saisit(forme, CRallongeDlgTour::IDC_DPX, "2.5");
+            Choisit(forme, CRallongeDlgTour::IDC_RONDE);
+            Choisit(forme, CRallongeDlgTour::IDC_DERRIERE);
+            CocheControle(forme, CRallongeDlgTour::IDC_DEVANT, false);
+            Clique(forme, CRallongeDlgTour::IDC_DERRIERE);
+            EXPECT_FLOAT_EQ(rallonge->GetLong1(), 140.0f);
+            EXPECT_FLOAT_EQ(rallonge->GetDpx(), 2.5f);
+            EXPECT_TRUE(rallonge->IsRond());
+            EXPECT_FALSE(rallonge->IsPositionDevant());
+            Saisit(page, RT::IDC_ROTATION_Z, "7.5");
+            EXPECT_NEAR(rallonge->GetRotZ(), 0.1308997f, 1e-5f);
+            Clique(d, D::IDC_SAUVER);
+
+            // An older library's predefined extension shows on the left-hand drawing.
+            auto* ancienne = new NCOutilTourRallongeStandard(false);
+            ancienne->SetType(40);
+            d.GetElementCourant()->SetRallonge(ancienne);
+            d.SelectionneElement(1);
+            d.SelectionneElement(0);
+            EXPECT_EQ(page.GetFormeAffichee(), UINT(RT::FORME_GAUCHE));
+            EXPECT_TRUE(IsCoche(page, RT::IDC_PREDEFINIE));
+            EXPECT_TRUE(IsActif(page, RT::IDC_ROTATION_Y));
+        },
+        IDCANCEL, "tournage.lib");
+    std::unique_ptr<NCOutilLib> relue = Relit(fichier);
+    auto* rallonge = dynamic_cast<NCOutilTourRallongeStandard*>(relue->GetRallonge(0));
+    ASSERT_NE(rallonge, nullptr);
+    EXPECT_EQ(rallonge->GetType(), 37);
+    EXPECT_FLOAT_EQ(rallonge->GetLong1(), 140.0f);
+    EXPECT_FLOAT_EQ(rallonge->GetDpx(), 2.5f);
+    EXPECT_TRUE(rallonge->IsRond());
+    EXPECT_FALSE(rallonge->IsPositionDevant());
+    EXPECT_NEAR(rallonge->GetRotZ(), 0.1308997f, 1e-5f);
+}
+
+TEST_F(OutilsDlgTest, AnAccessoryIsAddedSavedAndRemoved)
+{
+    Outils([&](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        AC& page = *d.GetPageAccessoire(D::JEU_FRAISAGE);
+        EXPECT_TRUE(IsCoche(page, AC::IDC_AUCUN));
+        EXPECT_FALSE(page.GetDlgItem(AC::IDC_GROUPE_MODELE)->IsWindowVisible());
+        Choisit(page, AC::IDC_CAO_3D);
+        ASSERT_NE(d.GetElementCourant()->GetAccessoire(), nullptr);
+        EXPECT_EQ(d.GetElementCourant()->GetAccessoire()->GetType(), 60);
+        EXPECT_TRUE(IsCoche(page, AC::IDC_CAO_3D));
+        EXPECT_FALSE(IsCoche(page, AC::IDC_AUCUN));
+        EXPECT_TRUE(page.GetDlgItem(AC::IDC_GROUPE_MODELE)->IsWindowVisible());
+        Clique(d, D::IDC_SAUVER);
+
+        Choisit(page, AC::IDC_AUCUN);
+        EXPECT_EQ(d.GetElementCourant()->GetAccessoire(), nullptr);
+        EXPECT_FALSE(page.GetDlgItem(AC::IDC_GROUPE_MODELE)->IsWindowVisible());
+    });
+    std::unique_ptr<NCOutilLib> relue = Relit(chemin);
+    ASSERT_NE(relue->GetAccessoire(0), nullptr);
+    EXPECT_EQ(relue->GetAccessoire(0)->GetType(), 60);
+    EXPECT_EQ(relue->GetAccessoire(1), nullptr);
+}
+
+TEST_F(OutilsDlgTest, AProbeTakesItsCallNumberGaugeAndTemplateOnTheOtherToolsPages)
+{
+    Outils([&](D& d) {
+        Clique(d, D::IDC_PALPEUR);
+        ASSERT_EQ(d.GetLigneSelection(), 3);
+        Clique(d, D::IDC_DETAILS);
+        ASSERT_TRUE(d.GetJeu(D::JEU_AUTRES).IsWindowVisible());
+        DA& definition = *d.GetPageDefinitionAutres();
+        EXPECT_TRUE(IsCoche(definition, DA::IDC_PALPEUR));
+        EXPECT_EQ(TexteControle(definition, DA::IDC_NUMERO), CString("4"));
+
+        // Tabbing through the field stores nothing; a typed number is stored.
+        d.GetOutilCourant()->SetNum(9);
+        definition.SendMessage(WM_COMMAND, MAKEWPARAM(DA::IDC_NUMERO, EN_KILLFOCUS), 0);
+        EXPECT_EQ(d.GetOutilCourant()->GetNum(), 9u);
+        d.GetOutilCourant()->SetNum(4);
+        Tape(definition, DA::IDC_NUMERO, "");
+        EXPECT_EQ(d.GetOutilCourant()->GetNum(), 4u);
+        Tape(definition, DA::IDC_NUMERO, "17");
+        EXPECT_EQ(d.GetOutilCourant()->GetNum(), 17u);
+        EXPECT_EQ(d.GetListe().GetItemText(3, 0), CString("17"));
+
+        // The gauge: X and Z as typed, Y always 0.
+        PA& jauges = *d.GetPageAutresParametres();
+        jauges.SetDlgItemText(PA::IDC_JAUGE_X, "12");
+        Saisit(jauges, PA::IDC_JAUGE_Z, "150");
+        const NCVecteur3D jauge = d.GetElementCourant()->GetLongueurSousBroche();
+        EXPECT_FLOAT_EQ(jauge.x, 12.0f);
+        EXPECT_FLOAT_EQ(jauge.y, 0.0f);
+        EXPECT_FLOAT_EQ(jauge.z, 150.0f);
+
+        // A probe with a holder becomes the probe template; a fixed tool keeps the holder,
+        // and the probe button brings the template's parts back with the call number kept.
+        Choisit(*d.GetPageAttachement(D::JEU_AUTRES), A::IDC_CYLINDRIQUE);
+        Clique(d, D::IDC_MODELE);
+        Choisit(*d.GetPageAttachement(D::JEU_AUTRES), A::IDC_AUCUN);
+        Clique(definition, DA::IDC_OUTIL_FIXE);
+        EXPECT_EQ(d.GetOutilCourant()->GetType(), 57);
+        EXPECT_TRUE(IsCoche(definition, DA::IDC_OUTIL_FIXE));
+        EXPECT_FALSE(IsCoche(definition, DA::IDC_PALPEUR));
+        EXPECT_EQ(d.GetElementCourant()->GetAttachement(), nullptr);
+        EXPECT_EQ(d.GetListe().GetItemText(3, 2),
+                  CatalogueMessages.GetMessageTexte(d.GetOutilCourant()->GetCleNomType()));
+        Clique(definition, DA::IDC_PALPEUR);
+        EXPECT_EQ(d.GetOutilCourant()->GetType(), 12);
+        ASSERT_NE(d.GetElementCourant()->GetAttachement(), nullptr);
+        EXPECT_EQ(d.GetElementCourant()->GetAttachement()->GetType(), 32);
+        EXPECT_EQ(d.GetOutilCourant()->GetNum(), 17u);
+        EXPECT_EQ(d.GetAttachementCourant(), d.GetElementCourant()->GetAttachement());
+        EXPECT_EQ(d.GetPageAttachement(D::JEU_AUTRES)->GetFormeAffichee(), UINT(A::FORME_CYLINDRIQUE));
+
+        // Recomputing the assembly of a tool of this set puts its gauge back to 0.
+        Choisit(*d.GetPageAccessoire(D::JEU_AUTRES), AC::IDC_CAO_3D);
+        EXPECT_EQ(TexteControle(jauges, PA::IDC_JAUGE_Z), CString("0"));
+    });
 }

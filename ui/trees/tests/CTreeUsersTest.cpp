@@ -542,6 +542,9 @@ TEST_F(CopieMachine, AMachineCopiedToAnotherUserTakesItsControllerAndKinematicsF
     EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Machines/fraiseuse3.mch")));
     EXPECT_TRUE(fs::is_regular_file(m_dossier.Hote("bob/Machines/fraiseuse3/control.kin")));
     EXPECT_TRUE(fs::is_regular_file(m_dossier.Hote("bob/Controleurs/fraisage_iso/control.lvo")));
+    // What it includes from the folder above, and what that includes, go along.
+    for (const char* commun : {"iso_fraisage.lvo", "iso_commun.lvo"})
+        EXPECT_TRUE(fs::is_regular_file(m_dossier.Hote(std::string("bob/Controleurs/") + commun))) << commun;
     // Only that controller's folder: the other controllers stay the demo user's.
     EXPECT_FALSE(fs::exists(m_dossier.Hote("bob/Controleurs/tournage_iso")));
 }
@@ -554,11 +557,22 @@ TEST_F(CopieMachine, AMachineCopiedToAnotherUserNeverWritesOutsideItsFolders)
     const std::string avant = "Cinematique = fraiseuse3";
     ASSERT_NE(texte.find(avant), std::string::npos);
     texte.replace(texte.find(avant), avant.size(), "Cinematique = ..\\..\\fuite");
+    // Its controller includes a file of the controllers folder and one above the user's.
+    const std::string controleur = "Controleur = fraisage_iso\\control.lvo";
+    ASSERT_NE(texte.find(controleur), std::string::npos);
+    texte.replace(texte.find(controleur), controleur.size(), "Controleur = fuite_ctl\\control.lvo");
     m_dossier.Ecrit("data/users/demo/Machines/fuite.mch", texte);
     m_dossier.Ecrit("data/users/fuite/control.kin", "x");
+    m_dossier.Ecrit("data/users/demo/Controleurs/fuite_ctl/control.lvo",
+                    "#include \"..\\commun_fuite.lvo\"\n#include \"..\\..\\..\\secret.lvo\"\n");
+    m_dossier.Ecrit("data/users/demo/Controleurs/commun_fuite.lvo", "# shared\n");
+    m_dossier.Ecrit("data/users/secret.lvo", "# not the user's\n");
     ASSERT_NO_FATAL_FAILURE(CopieVersBob("fuite.mch"));
     EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Machines/fuite.mch")));
     EXPECT_FALSE(fs::exists(m_dossier.Hote("fuite")));
+    EXPECT_TRUE(fs::is_regular_file(m_dossier.Hote("bob/Controleurs/commun_fuite.lvo")));
+    EXPECT_FALSE(fs::exists(m_dossier.Hote("secret.lvo")));
+    EXPECT_FALSE(fs::exists(m_dossier.Hote("bob/secret.lvo")));
 }
 
 TEST_F(ArbreUtilisateurs, ANewFixtureIsNamedWrittenEmptyAndListed)

@@ -1,0 +1,168 @@
+#include "ui/batch/CBatchGammeDlg.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "platform/win32/WinPlanificateur.h"
+#include "services/messages/CMessage.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+IMPLEMENT_DYNAMIC(CBatchGammeDlg, CDialog)
+
+BEGIN_MESSAGE_MAP(CBatchGammeDlg, CDialog)
+ON_BN_CLICKED(CBatchGammeDlg::IDC_MAINTENANT, OnMaintenant)
+ON_BN_CLICKED(CBatchGammeDlg::IDC_PLUS_TARD, OnPlusTard)
+ON_BN_CLICKED(CBatchGammeDlg::IDC_ANNULER_PROGRAMMATION, OnAnnulerProgrammation)
+ON_EN_CHANGE(CBatchGammeDlg::IDC_UTILISATEUR, OnChangeUtilisateur)
+ON_EN_CHANGE(CBatchGammeDlg::IDC_MOT_DE_PASSE, OnChangeMotDePasse)
+ON_CBN_SELCHANGE(CBatchGammeDlg::IDC_FREQUENCE, OnChangeFrequence)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The fields that the run-later choice enables.
+constexpr int kChamps[] = {CBatchGammeDlg::IDC_POSTE_DISTANT, CBatchGammeDlg::IDC_LIBELLE_POSTE,
+                           CBatchGammeDlg::IDC_HEURE,         CBatchGammeDlg::IDC_DATE,
+                           CBatchGammeDlg::IDC_UTILISATEUR,   CBatchGammeDlg::IDC_MOT_DE_PASSE,
+                           CBatchGammeDlg::IDC_FREQUENCE};
+
+bool LitEntiers(const CString& texte, const char* format, int& a, int& b, int& c, int attendus)
+{
+    char reste = 0;
+    return std::sscanf(texte.c_str(), format, &a, &b, &c, &reste) == attendus;
+}
+
+} // namespace
+
+CBatchGammeDlg::CBatchGammeDlg(CWnd* pParent) : CDialog(IDD, pParent), m_sUtilisateur(NomCompteCourant().c_str()) {}
+
+CBatchGammeDlg::~CBatchGammeDlg() = default;
+
+NCDateHeure CBatchGammeDlg::Maintenant() const
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    NCDateHeure m;
+    m.annee = local.tm_year + 1900;
+    m.mois = local.tm_mon + 1;
+    m.jour = local.tm_mday;
+    m.heure = local.tm_hour;
+    m.minute = local.tm_min;
+    m.seconde = local.tm_sec;
+    return m;
+}
+
+BOOL CBatchGammeDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    for (int id : {int(IDC_POSTE_DISTANT), int(IDC_LIBELLE_POSTE)})
+        if (CWnd* c = GetDlgItem(id)) c->ShowWindow(SW_HIDE);
+    SetWindowText(GetMessage(2, 113, 0, 0));
+    EcritTextes(*this, {{IDC_MAINTENANT, 2, 113, 0, 1},
+                        {IDC_PLUS_TARD, 2, 113, 0, 2},
+                        {IDC_ANNULER_PROGRAMMATION, 2, 113, 0, 3},
+                        {IDC_LIBELLE_HEURE, 2, 113, 1, 0},
+                        {IDC_LIBELLE_DATE, 2, 113, 1, 1},
+                        {IDC_LIBELLE_UTILISATEUR, 2, 113, 2, 0},
+                        {IDC_LIBELLE_MOT_DE_PASSE, 2, 113, 2, 1},
+                        {IDC_LIBELLE_FREQUENCE, 2, 113, 3, 0},
+                        {IDC_LIBELLE_POSTE, 2, 113, 4, 0},
+                        {IDOK, 6, 1, 1, 0},
+                        {IDCANCEL, 6, 1, 2, 0}});
+    Choisit(IDC_MAINTENANT);
+    SetDlgItemText(IDC_UTILISATEUR, m_sUtilisateur);
+    SetDlgItemText(IDC_MOT_DE_PASSE, m_sMotDePasse);
+    if (auto* frequence = static_cast<CComboBox*>(GetDlgItem(IDC_FREQUENCE))) {
+        frequence->ResetContent();
+        frequence->AddString(GetMessage(2, 113, 3, 1));
+        frequence->AddString(GetMessage(2, 113, 3, 2));
+        frequence->AddString(GetMessage(2, 113, 3, 3));
+        frequence->AddString(GetMessage(2, 113, 3, 4));
+        frequence->SetCurSel(0);
+    }
+    // The time and date fields start at the current minute, in their display formats.
+    const NCDateHeure m = Maintenant();
+    CString texte;
+    texte.Format("%02d:%02d", m.heure, m.minute);
+    SetDlgItemText(IDC_HEURE, texte);
+    texte.Format("%02d-%02d-%04d", m.jour, m.mois, m.annee);
+    SetDlgItemText(IDC_DATE, texte);
+    return TRUE;
+}
+
+void CBatchGammeDlg::Choisit(int bouton)
+{
+    for (int id : {int(IDC_MAINTENANT), int(IDC_PLUS_TARD), int(IDC_ANNULER_PROGRAMMATION)})
+        CocheControle(*this, id, id == bouton);
+    for (int id : kChamps) ActiveControle(*this, id, bouton == IDC_PLUS_TARD);
+}
+
+void CBatchGammeDlg::OnMaintenant() { Choisit(IDC_MAINTENANT); }
+void CBatchGammeDlg::OnPlusTard() { Choisit(IDC_PLUS_TARD); }
+void CBatchGammeDlg::OnAnnulerProgrammation() { Choisit(IDC_ANNULER_PROGRAMMATION); }
+void CBatchGammeDlg::OnChangeUtilisateur() { GetDlgItemText(IDC_UTILISATEUR, m_sUtilisateur); }
+void CBatchGammeDlg::OnChangeMotDePasse() { GetDlgItemText(IDC_MOT_DE_PASSE, m_sMotDePasse); }
+
+void CBatchGammeDlg::OnChangeFrequence()
+{
+    const auto* frequence = static_cast<CComboBox*>(GetDlgItem(IDC_FREQUENCE));
+    const int choix = frequence ? frequence->GetCurSel() : 0;
+    m_nFrequence = choix >= 1 && choix <= 3 ? choix : 0;
+}
+
+bool CBatchGammeDlg::LitHeure(const CString& texte, NCDateHeure& moment)
+{
+    int h = 0, m = 0, inutile = 0;
+    if (!LitEntiers(texte, "%d:%d%c", h, m, inutile, 2) || h < 0 || h > 23 || m < 0 || m > 59) return false;
+    moment.heure = h;
+    moment.minute = m;
+    moment.seconde = 0;
+    return true;
+}
+
+bool CBatchGammeDlg::LitDate(const CString& texte, NCDateHeure& moment)
+{
+    int j = 0, m = 0, a = 0;
+    if (!LitEntiers(texte, "%d-%d-%d%c", j, m, a, 3) || m < 1 || m > 12 || j < 1 || a < 1900) return false;
+    static const int jours[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissextile = (a % 4 == 0 && a % 100 != 0) || a % 400 == 0;
+    if (j > jours[m - 1] || (m == 2 && j == 29 && !bissextile)) return false;
+    moment.jour = j;
+    moment.mois = m;
+    moment.annee = a;
+    return true;
+}
+
+bool CBatchGammeDlg::IsPlusTard(const NCDateHeure& a, const NCDateHeure& b)
+{
+    const int cleA[] = {a.annee, a.mois, a.jour, a.heure, a.minute};
+    const int cleB[] = {b.annee, b.mois, b.jour, b.heure, b.minute};
+    for (int i = 0; i < 5; ++i)
+        if (cleA[i] != cleB[i]) return cleA[i] > cleB[i];
+    return false;
+}
+
+void CBatchGammeDlg::OnOK()
+{
+    if (IsCoche(*this, IDC_PLUS_TARD)) {
+        CString heure, date;
+        GetDlgItemText(IDC_HEURE, heure);
+        GetDlgItemText(IDC_DATE, date);
+        NCDateHeure moment;
+        if (!LitHeure(heure, moment) || !LitDate(date, moment) || !IsPlusTard(moment, Maintenant())) {
+            AfxMessageBox(GetMessage(3, 11, 21, 2), MB_OK);
+            return;
+        }
+        if (m_sMotDePasse.IsEmpty() && AfxMessageBox(GetMessage(3, 11, 21, 1), MB_OKCANCEL) == IDCANCEL) return;
+        m_moment = moment;
+        m_nChoix = CHOIX_PLUS_TARD;
+    } else if (IsCoche(*this, IDC_MAINTENANT)) {
+        m_nChoix = CHOIX_MAINTENANT;
+    } else if (IsCoche(*this, IDC_ANNULER_PROGRAMMATION)) {
+        m_nChoix = CHOIX_ANNULATION;
+    }
+    EndDialog(IDOK);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The run of the batches (594): now, later (a time, a date, a frequency and the account of the
+// run), or the cancel of the scheduled run. The caller reads the choice after an OK. The
+// account's password stays in memory only.
+#include "platform/ui/CDialog.h"
+#include "ui/batch/NCPlanificateurTache.h"
+
+class CBatchGammeDlg : public CDialog {
+    DECLARE_DYNAMIC(CBatchGammeDlg)
+public:
+    enum {
+        IDD = 594,
+        IDC_MAINTENANT = 2427,
+        IDC_PLUS_TARD = 2428,
+        IDC_HEURE = 2429,
+        IDC_DATE = 2430,
+        IDC_ANNULER_PROGRAMMATION = 2431,
+        IDC_LIBELLE_HEURE = 2432,
+        IDC_LIBELLE_DATE = 2433,
+        IDC_MOT_DE_PASSE = 2435,
+        IDC_UTILISATEUR = 2436,
+        IDC_LIBELLE_UTILISATEUR = 2437,
+        IDC_LIBELLE_MOT_DE_PASSE = 2438,
+        IDC_LIBELLE_POSTE = 2439,
+        IDC_FREQUENCE = 2440,
+        IDC_LIBELLE_FREQUENCE = 2441,
+        IDC_POSTE_DISTANT = 2960,
+    };
+    enum { CHOIX_AUCUN = 0, CHOIX_PLUS_TARD = 1, CHOIX_MAINTENANT = 2, CHOIX_ANNULATION = 3 };
+
+    explicit CBatchGammeDlg(CWnd* pParent = nullptr);
+    ~CBatchGammeDlg() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    int GetChoix() const { return m_nChoix; }
+    const NCDateHeure& GetMoment() const { return m_moment; }
+    int GetFrequence() const { return m_nFrequence; }
+    const CString& GetUtilisateur() const { return m_sUtilisateur; }
+    const CString& GetMotDePasse() const { return m_sMotDePasse; }
+    bool IsDistant() const { return m_bDistant; }
+    const CString& GetPoste() const { return m_sPoste; }
+
+    // A time "HH:mm" and a date "dd-MM-yyyy" read; false for a text that is not one.
+    static bool LitHeure(const CString& texte, NCDateHeure& moment);
+    static bool LitDate(const CString& texte, NCDateHeure& moment);
+    // The moment is later than now at the minute.
+    static bool IsPlusTard(const NCDateHeure& moment, const NCDateHeure& maintenant);
+
+protected:
+    // The local time now (a test gives its own).
+    virtual NCDateHeure Maintenant() const;
+    void OnMaintenant();
+    void OnPlusTard();
+    void OnAnnulerProgrammation();
+    void OnChangeUtilisateur();
+    void OnChangeMotDePasse();
+    void OnChangeFrequence();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // One radio button selected, the two others cleared, the fields enabled for run later.
+    void Choisit(int bouton);
+
+    int m_nFrequence = 0;
+    NCDateHeure m_moment;
+    int m_nChoix = CHOIX_AUCUN;
+    CString m_sUtilisateur;
+    CString m_sMotDePasse;
+    bool m_bDistant = false;
+    CString m_sPoste;
+};

@@ -1,0 +1,85 @@
+#include "ui/tools/COutilsDlgAccessoire.h"
+
+#include "geometry/models/parts/NCPiece.h"
+#include "platform/ui/WinMessages.h"
+#include "services/messages/CMessage.h"
+#include "tools/kinds/NCOutilAccessoire.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "ui/gl/NCOutlibGLWnd.h"
+#include "ui/simulation/ControlesSimulation.h"
+#include "ui/tools/COutilsDlg.h"
+
+BOOL COutilsDlgAccessoire::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetWindowText(GetMessage(2, 14, 58, 0));
+    EcritTextes(*this, {{IDC_GROUPE, 2, 16, 17, 0},
+                        {IDC_AUCUN, 2, 16, 2, 0},
+                        {IDC_CAO_3D, 2, 16, 7, 0},
+                        {IDC_GROUPE_MODELE, 2, 16, 18, 0}});
+    MetAJour();
+    return TRUE;
+}
+
+NCOutil* COutilsDlgAccessoire::GetAccessoire()
+{
+    COutilsDlg* hote = GetHote();
+    return hote ? hote->GetAccessoireCourant() : nullptr;
+}
+
+void COutilsDlgAccessoire::MetAJour()
+{
+    const bool present = GetAccessoire() != nullptr;
+    CocheControle(*this, IDC_AUCUN, !present);
+    CocheControle(*this, IDC_CAO_3D, present);
+    if (CWnd* modele = GetDlgItem(IDC_GROUPE_MODELE)) modele->ShowWindow(present ? SW_SHOW : SW_HIDE);
+    Invalidate(TRUE);
+}
+
+void COutilsDlgAccessoire::ChangeType(int type)
+{
+    COutilsDlg* hote = GetHote();
+    if (!hote) return;
+    hote->ChangeAccessoire(type);
+    MetAJour();
+    hote->MetAJourLigne(0);
+}
+
+void COutilsDlgAccessoire::OnObjetChange(WPARAM raison)
+{
+    COutilsDlg* hote = GetHote();
+    if (!hote) return;
+    NCOutlibGLWnd* apercu = hote->GetApercu();
+    NCOutilLibElement* copie = apercu ? &apercu->GetScene().GetCopie() : nullptr;
+    if (raison == 0 || raison == 2) {
+        // The preview reads the model again when its copy has forgotten the file.
+        if (auto* accessoire = copie ? dynamic_cast<NCOutilAccessoire*>(copie->GetAccessoire()) : nullptr)
+            accessoire->GetPiece().SetNomFichier("");
+    } else if (raison == 1) {
+        if (NCOutilLibElement* element = hote->GetElementCourant()) {
+            element->MiseAJourOutil();
+            if (copie) *copie = *element;
+        }
+    }
+    hote->MetAJourLigne(0);
+}
+
+BOOL COutilsDlgAccessoire::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    if (HIWORD(wParam) == BN_CLICKED && (id == IDC_AUCUN || id == IDC_CAO_3D)) {
+        // A radio acts only when the click left it checked.
+        if (IsCoche(*this, id)) ChangeType(id == IDC_AUCUN ? 0 : 60);
+        return TRUE;
+    }
+    return COutilsDlgPage::OnCommand(wParam, lParam);
+}
+
+LRESULT COutilsDlgAccessoire::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == MSG_OBJET_CHANGE) {
+        OnObjetChange(wParam);
+        return 0;
+    }
+    return COutilsDlgPage::WindowProc(message, wParam, lParam);
+}

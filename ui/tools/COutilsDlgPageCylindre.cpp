@@ -1,0 +1,85 @@
+#include "ui/tools/COutilsDlgPageCylindre.h"
+
+#include "platform/ui/WinMessages.h"
+#include "services/messages/CMessage.h"
+#include "tools/kinds/NCOutilCylindrique.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+COutilsDlgPageCylindre::COutilsDlgPageCylindre(const Controles& controles, int groupeTextes,
+                                               std::unique_ptr<CFormeDlg> cylindrique,
+                                               std::unique_ptr<CFormeDlg> conique)
+    : COutilsDlgPageFormes(controles.cadre), m_controles(controles), m_nGroupeTextes(groupeTextes),
+      m_nCylindrique(cylindrique->GetIDD()), m_nConique(conique->GetIDD())
+{
+    AjouteForme(std::move(conique));
+    AjouteForme(std::move(cylindrique));
+}
+
+BOOL COutilsDlgPageCylindre::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    const Controles& c = m_controles;
+    const int n = m_nGroupeTextes;
+    SetWindowText(GetMessage(2, n, 0, 0));
+    EcritTextes(*this, {{c.groupe, 2, n, 9, 0},
+                        {c.aucun, 2, n, 2, 0},
+                        {c.cylindrique, 2, n, 3, 0},
+                        {c.conique, 2, n, 4, 0},
+                        {c.cache, 2, n, 5, 0},
+                        {c.cao2d, 2, n, 6, 0},
+                        {c.cao3d, 2, n, 7, 0}});
+    CreeSousDialogues();
+    return TRUE;
+}
+
+UINT COutilsDlgPageCylindre::FormeCylindre(const NCOutil* partie) const
+{
+    const auto* cylindre = dynamic_cast<const NCOutilCylindrique*>(partie);
+    if (!cylindre || cylindre->GetType() != 32) return 0;
+    return cylindre->IsChanfrein() ? m_nConique : m_nCylindrique;
+}
+
+void COutilsDlgPageCylindre::Chanfreine(NCOutil* partie, bool chanfrein)
+{
+    if (auto* cylindre = dynamic_cast<NCOutilCylindrique*>(partie); cylindre && cylindre->GetType() == 32)
+        cylindre->SetChanfrein(chanfrein);
+}
+
+void COutilsDlgPageCylindre::AfficheForme(UINT dialogue)
+{
+    const Controles& c = m_controles;
+    CocheControles(*this, {c.aucun, c.cylindrique, c.conique, c.cache, c.cao2d, c.cao3d}, false);
+    const int radio = dialogue == m_nConique       ? c.conique
+                      : dialogue == m_nCylindrique ? c.cylindrique
+                      : dialogue == FORME_CAO_2D   ? c.cao2d
+                      : dialogue == FORME_CAO_3D   ? c.cao3d
+                      : dialogue == 0              ? c.aucun
+                                                   : 0;
+    if (radio) CocheControle(*this, radio, true);
+    MontreSousDialogue(dialogue);
+}
+
+BOOL COutilsDlgPageCylindre::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED) {
+        const Controles& c = m_controles;
+        const int id = LOWORD(wParam);
+        struct Choix {
+            int radio, type;
+            bool chanfrein;
+        };
+        const Choix choix[] = {{c.aucun, 0, false},
+                               {c.cylindrique, 32, false},
+                               {c.conique, 32, true},
+                               {c.cao2d, 53, true},
+                               {c.cao3d, 52, true}};
+        for (const Choix& x : choix)
+            if (x.radio == id) {
+                // A radio acts only when the click left it checked.
+                if (IsCoche(*this, id)) ChangeType(x.type, x.chanfrein);
+                return TRUE;
+            }
+        if (id == c.cache) return TRUE;
+    }
+    return COutilsDlgPageFormes::OnCommand(wParam, lParam);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The base of the holder and extension pages of the milling and other-tools sets: the part
+// is none, a cylinder (plain or conical, one class told apart by its chamfer flag) or a body
+// from a 2-D or 3-D CAD file, chosen by radios, with the sub-dialog of the kind at the left.
+#include "ui/tools/COutilsDlgPageFormes.h"
+
+class COutilsDlgPageCylindre : public COutilsDlgPageFormes {
+public:
+    struct Controles {
+        int groupe, aucun, cylindrique, conique, cache, cao2d, cao3d, cadre;
+    };
+    enum { FORME_CAO_2D = 20515, FORME_CAO_3D = 20516 };
+
+    // `groupeTextes` is the second number of the text keys ([2,n,c,0], c from 2 to 9).
+    COutilsDlgPageCylindre(const Controles& controles, int groupeTextes, std::unique_ptr<CFormeDlg> cylindrique,
+                           std::unique_ptr<CFormeDlg> conique);
+
+    BOOL OnInitDialog() override;
+    // Checks the radio of the sub-dialog (none for 0) and shows it.
+    void AfficheForme(UINT dialogue);
+    // Replaces the part by a new one of the type; for type 32 the flag is its chamfer.
+    virtual void ChangeType(int type, bool chanfrein) = 0;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The sub-dialog of a part of type 32: the conical one when it is chamfered; 0 when the
+    // part is not of type 32.
+    UINT FormeCylindre(const NCOutil* partie) const;
+    // The chamfer flag of a new part of type 32, through its guarded store.
+    static void Chanfreine(NCOutil* partie, bool chanfrein);
+
+private:
+    Controles m_controles;
+    int m_nGroupeTextes;
+    UINT m_nCylindrique, m_nConique;
+};

@@ -1,0 +1,57 @@
+#include "ui/tools/COutilsDlgRallonge.h"
+
+#include "tools/model/NCOutil.h"
+#include "ui/tools/COutilsDlg.h"
+#include "ui/tools/COutilsDlgParametres.h"
+#include "ui/tools/CRallongeDlg.h"
+
+COutilsDlgRallonge::COutilsDlgRallonge()
+    : COutilsDlgPageCylindre(
+          {IDC_GROUPE, IDC_AUCUNE, IDC_CYLINDRIQUE, IDC_CONIQUE, IDC_CACHE, IDC_CAO_2D, IDC_CAO_3D, IDC_CADRE}, 15,
+          std::make_unique<CRallongeDlgCylindrique>(), std::make_unique<CRallongeDlgConique>())
+{
+}
+
+NCOutil* COutilsDlgRallonge::GetRallonge()
+{
+    COutilsDlg* hote = GetHote();
+    return hote ? hote->GetRallongeCourante() : nullptr;
+}
+
+void COutilsDlgRallonge::ApresForme()
+{
+    COutilsDlg* hote = GetHote();
+    if (!hote) return;
+    hote->MetAJourLigne(0);
+    if (COutilsDlgParametres* parametres = hote->GetPageParametres(); parametres && parametres->m_hWnd)
+        parametres->MetAJour();
+}
+
+void COutilsDlgRallonge::MetAJour()
+{
+    const NCOutil* rallonge = GetRallonge();
+    switch (rallonge ? rallonge->GetType() : 0) {
+    case 32: AfficheForme(FormeCylindre(rallonge)); break;
+    case 52: AfficheForme(FORME_CAO_3D); break;
+    case 53: AfficheForme(FORME_CAO_2D); break;
+    default: AfficheForme(0); break;
+    }
+}
+
+void COutilsDlgRallonge::ChangeType(int type, bool chanfrein)
+{
+    COutilsDlg* hote = GetHote();
+    if (!hote || !hote->ChangeRallonge(type)) return;
+    if (type == 32) Chanfreine(hote->GetRallongeCourante(), chanfrein);
+    ApresForme();
+    MetAJour();
+}
+
+LRESULT COutilsDlgRallonge::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == MSG_OBJET_CHANGE) {
+        if (COutilsDlg* hote = GetHote()) hote->MetAJourLigne(0);
+        return 0;
+    }
+    return COutilsDlgPageCylindre::WindowProc(message, wParam, lParam);
+}
