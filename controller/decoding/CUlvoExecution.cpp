@@ -91,6 +91,8 @@ bool CUlvo::Pas()
                     return true;
                 }
                 CProgram* programme = haut->GetProgramme();
+                // A new block (not one resumed after a call) may pause in the debugger.
+                if (m_debug && m_pile.codeReprise == 0) PauseBloc(haut, m_pile.blocCourant);
                 if (programme->m_principal) return ExecuteLignePrincipale(m_pile.blocCourant);
                 if (programme->m_demarrageEnAttente) {
                     programme->m_demarrageEnAttente = false;

@@ -62,29 +62,53 @@ void CUlvo::FermeVueSource(CMacro* contexte)
     }
 }
 
+namespace {
+
+// Pauses the controller on the line of a context's source tab; true when the user left the
+// context (resume code 6), which is then no longer debugged.
+bool Pause(CUlvo& ulvo, CFenetreDebug& fenetre, CMacro* contexte, CBloc* ligne, bool programme)
+{
+    CUlvoTextView* vue = contexte->GetVueSource();
+    if (!vue) {
+        vue = programme ? fenetre.OuvreVueProgramme(contexte) : fenetre.OuvreVueMacro(contexte);
+        contexte->SetVueSource(vue);
+    }
+    if (vue) fenetre.MontreLigne(vue, ligne->m_ligne - 1);
+    fenetre.RafraichitVariables();
+    if (fenetre.Attend() != CFenetreDebug::REPRISE_QUITTE || ulvo.GetFenetreDebug() != &fenetre) return false;
+    contexte->SetRepriseSauvee(0);
+    ulvo.FermeVueSource(contexte);
+    contexte->SetDebug(false);
+    // A macro is no longer debugged at its next calls either.
+    if (!programme) contexte->GetDefinition()->SetDebug(false);
+    fenetre.RafraichitMacros();
+    fenetre.SetModeMarche(CFenetreDebug::REPRISE_CONTINUE);
+    return true;
+}
+
+// Whether the controller stops before that line: its breakpoint, a step of a followed
+// context (debugged, or with a source tab), or a pause the user asked for.
+bool Arrete(CFenetreDebug& fenetre, CMacro* contexte, CBloc* ligne)
+{
+    const int code = fenetre.GetModeMarche();
+    const bool suivi = contexte->IsDebug() || contexte->GetVueSource();
+    const bool pas = suivi && (code == CFenetreDebug::REPRISE_PAS || code == CFenetreDebug::REPRISE_MOT);
+    const bool demande = fenetre.PrendDemandePause();
+    return ligne->m_pointArret || pas || demande;
+}
+
+} // namespace
+
 void CUlvo::PauseInstruction(CMacro* contexte, CBloc* ligne)
 {
     CFenetreDebug* fenetre = m_debug;
     if (!fenetre || !contexte || !ligne || contexte->IsLocal() || contexte == GetRacine()) return;
-    const int code = fenetre->GetModeMarche();
-    // A context with a source tab is followed as a debugged one.
-    const bool suivi = contexte->IsDebug() || contexte->GetVueSource();
-    const bool pas = suivi && (code == CFenetreDebug::REPRISE_PAS || code == CFenetreDebug::REPRISE_MOT);
-    const bool demande = fenetre->PrendDemandePause();
-    if (!ligne->m_pointArret && !pas && !demande) return;
-    CUlvoTextView* vue = contexte->GetVueSource();
-    if (!vue) {
-        vue = fenetre->OuvreVueMacro(contexte);
-        contexte->SetVueSource(vue);
-    }
-    if (vue) fenetre->MontreLigne(vue, ligne->m_ligne - 1);
-    fenetre->RafraichitVariables();
-    if (fenetre->Attend() != CFenetreDebug::REPRISE_QUITTE || m_debug != fenetre) return;
-    // Leave: the macro is no longer debugged and the controller runs on.
-    contexte->SetRepriseSauvee(0);
-    FermeVueSource(contexte);
-    contexte->SetDebug(false);
-    contexte->GetDefinition()->SetDebug(false);
-    fenetre->RafraichitMacros();
-    fenetre->SetModeMarche(CFenetreDebug::REPRISE_CONTINUE);
+    if (Arrete(*fenetre, contexte, ligne)) Pause(*this, *fenetre, contexte, ligne, false);
+}
+
+void CUlvo::PauseBloc(CMacro* contexte, CBloc* bloc)
+{
+    CFenetreDebug* fenetre = m_debug;
+    if (!fenetre || !contexte || !bloc || !contexte->IsLocal() || !contexte->GetProgramme()) return;
+    if (Arrete(*fenetre, contexte, bloc)) Pause(*this, *fenetre, contexte, bloc, true);
 }

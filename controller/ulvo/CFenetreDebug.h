@@ -14,7 +14,8 @@ public:
     enum { REPRISE_MOT = 1, REPRISE_CONTINUE = 2, REPRISE_PAS = 4, REPRISE_QUITTE = 6 };
     virtual ~CFenetreDebug() = default;
     virtual void Trace(int classe, const char* texte) = 0;
-    // Set: a report that reaches the window also opens the source views of the call stack.
+    // Set: a report that reaches the window also opens the source views of the call stack
+    // and pauses there.
     virtual bool IsArretSurErreur() const = 0;
     virtual void OuvreVuesAppels() = 0;
     // The run mode (the resume code of the last resume command).
@@ -30,6 +31,8 @@ public:
     // A source tab for a macro context (activated, its current line marked); null when it
     // cannot be made.
     virtual CUlvoTextView* OuvreVueMacro(CMacro*) { return nullptr; }
+    // The same for a program context.
+    virtual CUlvoTextView* OuvreVueProgramme(CMacro*) { return nullptr; }
     virtual void FermeVue(CUlvoTextView*) {}
     // Activates the view's tab and moves the execution mark to the 0-based line.
     virtual void MontreLigne(CUlvoTextView*, int) {}

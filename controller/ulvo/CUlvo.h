@@ -211,6 +211,8 @@ public:
     // Before a macro statement: pauses in the debugger when the line has a breakpoint, when
     // the context is debugged and the window steps, or when a pause was asked for.
     void PauseInstruction(CMacro* contexte, CBloc* ligne);
+    // The same before a block of a program context, with the program's source tab.
+    void PauseBloc(CMacro* contexte, CBloc* bloc);
     // A context leaves the call stack: its source tab closes.
     void FermeVueSource(CMacro* contexte);
     // The sequence-number value of the current block (null without a block).

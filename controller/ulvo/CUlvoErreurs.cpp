@@ -179,7 +179,11 @@ void CUlvo::Signale(const CString& texte, bool compte)
     if (m_debug && m_drapeaux.premiereErreur) {
         m_debug->Trace(CFenetreDebug::TRACE_ERREUR, texte.c_str());
         m_drapeaux.premiereErreur = false;
-        if (m_debug->IsArretSurErreur()) m_debug->OuvreVuesAppels();
+        // Break on error: the whole call stack is shown and the controller pauses there.
+        if (m_debug->IsArretSurErreur()) {
+            m_debug->OuvreVuesAppels();
+            m_debug->Attend();
+        }
     }
     EcritJournalMachine(texte.c_str());
     if (m_journal) m_journal(m_donneesJournal, m_canal, texte.c_str());

@@ -84,6 +84,21 @@ int SECTabWnd::AddTab(CWnd* pWnd, LPCTSTR lpszLabel, UINT nIDBitmap)
     return index;
 }
 
+int SECTabWnd::InsertTab(CWnd* pWnd, int nIndex, LPCTSTR lpszLabel, UINT nIDBitmap)
+{
+    QTabWidget* onglets = GetOngletsQt();
+    if (nIndex < 0 || nIndex >= GetTabCount()) return AddTab(pWnd, lpszLabel, nIDBitmap);
+    if (!onglets || !pWnd || !pWnd->GetWidgetExterieur()) return -1;
+    m_bChangementProgramme = true;
+    const int index = onglets->insertTab(nIndex, pWnd->GetWidgetExterieur(), QtSansMnemonique(lpszLabel));
+    m_bChangementProgramme = false;
+    pWnd->GetWidgetExterieur()->show();
+    m_onglets.insert(m_onglets.begin() + index, pWnd->m_hWnd);
+    if (nIDBitmap) SetTabIcon(index, nIDBitmap);
+    AppliquePolices();
+    return index;
+}
+
 BOOL SECTabWnd::RemoveTab(int nIndex)
 {
     QTabWidget* onglets = GetOngletsQt();

@@ -18,6 +18,8 @@ public:
     virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE, UINT nID = AFX_IDW_PANE_FIRST);
     // Adds a tab holding the window; nIDBitmap names its image (0: none). The tab's index.
     int AddTab(CWnd* pWnd, LPCTSTR lpszLabel, UINT nIDBitmap = 0);
+    // Inserts a tab before the one at nIndex (appends from the tab count on); its index.
+    int InsertTab(CWnd* pWnd, int nIndex, LPCTSTR lpszLabel, UINT nIDBitmap = 0);
     BOOL RemoveTab(int nIndex);
     void ActivateTab(int nIndex);
     void ActivateTab(CWnd* pWnd);

@@ -297,9 +297,7 @@ CUlvoTextView* CFrameDebug::CreeVueSource(CMacro* contexte, bool programme, int 
         delete vue;
         return nullptr;
     }
-    // Tabs are appended: the tab window has no insertion.
-    (void)position;
-    haut.AddTab(vue, NomContexte(contexte).c_str());
+    haut.InsertTab(vue, position, NomContexte(contexte).c_str());
     auto* buffer = new CUlvoTextBuffer;
     vue->AttacheBuffer(buffer);
     if (programme)
@@ -432,12 +430,11 @@ void CFrameDebug::OuvreVuesAppels()
     if (!ulvo) return;
     for (int i = 0; i < ulvo->GetProfondeurAppels(); ++i) {
         CMacro* c = ulvo->GetAppel(i);
-        if (!c || c->GetVueSource() || c->IsFast()) continue;
+        if (!c || c->GetVueSource() || c == ulvo->GetRacine()) continue;
         c->SetVueSource(IsProgramme(c) ? InsereVueProgramme(i, c, c->GetLigneCourante()) : InsereVueMacro(i, c));
     }
     ActiveDerniereVue();
     RafraichitVariables();
-    Attend();
 }
 
 // ---- trace ----
@@ -711,7 +708,13 @@ void CFrameDebug::OnEntreAppels() { entreDansAppels = !entreDansAppels; }
 
 void CFrameDebug::OnUpdateEntreAppels(CCmdUI* pCmdUI) { pCmdUI->SetCheck(entreDansAppels); }
 
-void CFrameDebug::OnToutVoir() { OuvreVuesAppels(); }
+void CFrameDebug::OnToutVoir()
+{
+    // Only a controller that runs has a call stack to show and to pause in.
+    if (!ulvo || ulvo->GetProfondeurAppels() == 0) return;
+    OuvreVuesAppels();
+    Attend();
+}
 
 void CFrameDebug::OnArretErreur() { arretSurErreur = !arretSurErreur; }
 

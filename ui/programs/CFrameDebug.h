@@ -120,7 +120,7 @@ public:
     void Detruit() override;
 
     void EcritTrace(int classe, const char* texte);
-    CUlvoTextView* OuvreVueProgramme(CMacro* contexte);
+    CUlvoTextView* OuvreVueProgramme(CMacro* contexte) override;
     CUlvoTextView* InsereVueProgramme(int position, CMacro* contexte, CBloc* bloc);
     CUlvoTextView* InsereVueMacro(int position, CMacro* contexte);
     void ActiveDerniereVue();

@@ -32,6 +32,13 @@ void COutilsDlgPageFormes::MetAJourHote()
     if (COutilsDlg* hote = GetHote()) hote->MetAJourLigne(0);
 }
 
+LRESULT COutilsDlgPageFormes::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != MSG_OBJET_CHANGE) return COutilsDlgPage::WindowProc(message, wParam, lParam);
+    MetAJourHote();
+    return 0;
+}
+
 void COutilsDlgPageFormes::CreeSousDialogues()
 {
     CRect cadre;

@@ -18,11 +18,16 @@ public:
     CDialog* GetSousDialogue(UINT idd) const;
     // The shape sub-dialog of that id; null for another kind of sub-dialog.
     CFormeDlg* GetForme(UINT idd) const { return dynamic_cast<CFormeDlg*>(GetSousDialogue(idd)); }
+    // Sent by the CAD, placement and model sub-dialogs when they changed the part.
+    enum { MSG_OBJET_CHANGE = 1092 };
+
     // Asks the host to rewrite its row.
     void MetAJourHote();
     void ApresForme() override { MetAJourHote(); }
 
 protected:
+    // Message 1092: the host rewrites its row and preview.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Adds a sub-dialog of template idd, refreshed by `metAJour` before it is shown.
     void AjouteSousDialogue(UINT idd, std::unique_ptr<CDialog> dialogue, std::function<void()> metAJour);
     void AjouteForme(std::unique_ptr<CFormeDlg> forme);

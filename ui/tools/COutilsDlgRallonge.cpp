@@ -46,12 +46,3 @@ void COutilsDlgRallonge::ChangeType(int type, bool chanfrein)
     ApresForme();
     MetAJour();
 }
-
-LRESULT COutilsDlgRallonge::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == MSG_OBJET_CHANGE) {
-        if (COutilsDlg* hote = GetHote()) hote->MetAJourLigne(0);
-        return 0;
-    }
-    return COutilsDlgPageCylindre::WindowProc(message, wParam, lParam);
-}

@@ -19,9 +19,6 @@ public:
         IDC_CADRE_POSITION = 3125
     };
     enum { FORME_CYLINDRIQUE = 358, FORME_CONIQUE = 359 };
-    // Sent by the CAD and placement sub-dialogs when they changed the extension.
-    enum { MSG_OBJET_CHANGE = 1092 };
-
     COutilsDlgRallonge();
 
     void MetAJour();
@@ -30,7 +27,4 @@ public:
     NCOutil* GetObjetForme() override { return GetRallonge(); }
     // The host rewrites its row and the milling parameters page shows the new lengths.
     void ApresForme() override;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

@@ -39,6 +39,11 @@ public:
         noms.push_back(contexte->GetTexteNom());
         return reinterpret_cast<CUlvoTextView*>(&vue);
     }
+    CUlvoTextView* OuvreVueProgramme(CMacro*) override
+    {
+        ++programmes;
+        return reinterpret_cast<CUlvoTextView*>(&vue);
+    }
     void FermeVue(CUlvoTextView*) override { ++fermees; }
     void MontreLigne(CUlvoTextView*, int ligne) override { lignes.push_back(ligne); }
     void RafraichitMacros() override { ++rafraichissements; }
@@ -54,7 +59,7 @@ public:
     std::vector<int> reponses; // -1: the abort command
     std::vector<int> lignes;
     std::vector<std::string> noms;
-    int ouvertes = 0, fermees = 0, rafraichissements = 0;
+    int ouvertes = 0, fermees = 0, rafraichissements = 0, programmes = 0;
     bool montree = false;
     int vue = 0;
 };
@@ -108,6 +113,24 @@ TEST(Debogueur, PausesBeforeMacroStatementsAsTheResumeCodesSay)
             EXPECT_GT(fenetre.rafraichissements, 0);
         }
     }
+}
+
+// A debugged program pauses before its blocks while the window steps; its tab closes with it.
+TEST(Debogueur, ADebuggedProgramStepsBlockByBlockUntilTheRunCommand)
+{
+    CanalEssai canal(kDefinition);
+    FenetreEssai fenetre;
+    fenetre.code = CFenetreDebug::REPRISE_PAS;
+    fenetre.reponses = {4, 4, 2};
+    canal.ulvo->SetFenetreDebug(&fenetre);
+    canal.ulvo->GetContexteLocal()->SetDebug(true);
+    EXPECT_GT(canal.Lance("p.iso", "X1\nX2\nX3\nX4\n"), 0);
+    canal.ulvo->SetFenetreDebug(nullptr);
+    EXPECT_EQ(fenetre.programmes, 1);
+    EXPECT_EQ(fenetre.lignes, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(fenetre.ouvertes, 0);
+    EXPECT_EQ(fenetre.fermees, 1);
+    EXPECT_EQ(canal.Valeur("K"), "18");
 }
 
 TEST(Debogueur, TheAbortCommandStopsTheRunAndHidesTheWindow)

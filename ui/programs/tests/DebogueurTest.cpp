@@ -12,10 +12,12 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/values/CodesUlvo.h"
 #include "plan/process/NCGamme.h"
+#include "platform/registry/WinRegistry.h"
 #include "ui/programs/CFrameDebug.h"
 #include "ui/programs/CMacWin.h"
 #include "ui/programs/CUlvoTextBuffer.h"
 #include "ui/programs/CUlvoTextView.h"
+#include "ui/programs/CVarWin.h"
 #include "ui/programs/tests/FenetreVueProgramme.h"
 
 namespace {
@@ -49,7 +51,8 @@ protected:
         while (l && l->m_ligne != n) l = l->m_suivant;
         return l;
     }
-    // Runs the plan with debugging on; at each pause the action sees the frame.
+    // Runs the plan with debugging on; at each pause in a macro the action sees the frame
+    // (the pauses of the plan's programs, stepped from their first block, run on).
     void LanceEnPause(CFrameDebug* f, const std::function<void(CFrameDebug*)>& action)
     {
         QTimer minuteur;
@@ -58,7 +61,13 @@ protected:
         QObject::connect(&minuteur, &QTimer::timeout, [&] {
             if (occupe || !f->IsEnPause() || f->continuer) return;
             occupe = true;
-            action(f);
+            CUlvoTextView* vue = f->GetVueActive();
+            if (vue && vue->GetBuffer()->GetGenre() == CUlvoTextBuffer::PROGRAMME) {
+                ++m_pausesProgramme;
+                f->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+            } else {
+                action(f);
+            }
             occupe = false;
         });
         minuteur.start();
@@ -66,8 +75,23 @@ protected:
         minuteur.stop();
     }
 
+    // Whether the frame enables the command now.
+    static bool Actif(CFrameDebug* f, UINT id)
+    {
+        CTestCmdUI etat;
+        etat.m_nID = id;
+        etat.DoUpdate(f, FALSE);
+        return etat.m_bEnabled;
+    }
+    std::string TexteTrace(CFrameDebug* f, int ligne)
+    {
+        CUlvoTextBuffer* b = f->GetTrace()->GetBuffer();
+        return std::string(b->TexteLigne(ligne), size_t(b->LongueurLigne(ligne)));
+    }
+
     NCGammeSelection* m_plan = nullptr;
     CUlvo* m_ulvo = nullptr;
+    int m_pausesProgramme = 0;
 };
 
 TEST_F(Debogueur, OpensOnTheChannelWithItsMacrosAndTextsAndIgnoresTheCloseBox)
@@ -146,6 +170,8 @@ TEST_F(Debogueur, ABreakpointStopsTheRunOnItsLineAndAStepMovesToTheNextOne)
             cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
         }
     });
+    // The plan's program paused at its first block, then ran to the breakpoint.
+    EXPECT_EQ(m_pausesProgramme, 1);
     ASSERT_EQ(pauses.size(), 2u);
     EXPECT_EQ(pauses[0].source, "EXITBLOC");
     EXPECT_EQ(pauses[0].titre, "MAC:EXITBLOC");
@@ -175,6 +201,144 @@ TEST_F(Debogueur, TheAbortCommandEndsTheRunAsAFailureAndHidesTheFrame)
     EXPECT_EQ(m_ulvo->GetStatutArret(), int(ARRET_STOP));
     EXPECT_FALSE(f->IsWindowVisible());
     EXPECT_TRUE(f->GetVuesSource().empty());
+}
+
+TEST_F(Debogueur, ShowAllOpensATabForEveryLevelOfTheCallStackInItsOrder)
+{
+    CFrameDebug* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
+    ASSERT_NE(sortie, nullptr);
+    Ligne(sortie, 1)->m_pointArret = 1;
+    std::vector<std::string> titres, onglets;
+    int niveaux = 0;
+    LanceEnPause(f, [&](CFrameDebug* cadre) {
+        Ligne(sortie, 1)->m_pointArret = 0;
+        niveaux = 0;
+        for (int i = 0; i < m_ulvo->GetProfondeurAppels(); ++i)
+            if (m_ulvo->GetAppel(i) && m_ulvo->GetAppel(i) != m_ulvo->GetRacine()) ++niveaux;
+        // The nested pause of the command ends with the resume posted before it.
+        cadre->PostMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+        cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_TOUT_VOIR);
+        SECTabWnd& haut = cadre->GetPanneauHaut()->GetOnglets();
+        for (int i = 0; i < haut.GetTabCount(); ++i) {
+            onglets.push_back(haut.GetTabLabel(i).c_str());
+            cadre->MetAJourTitre(dynamic_cast<CUlvoTextView*>(haut.GetTabWnd(i)));
+            CString titre;
+            cadre->GetWindowText(titre);
+            titres.push_back(titre.c_str());
+        }
+    });
+    ASSERT_GT(niveaux, 1);
+    ASSERT_EQ(int(onglets.size()), niveaux);
+    // The programs' tabs come before the macro's, which was opened first.
+    EXPECT_EQ(onglets.back(), "EXITBLOC");
+    EXPECT_EQ(titres.back(), "MAC:EXITBLOC");
+    EXPECT_EQ(titres.front().rfind("PRG:", 0), 0u) << titres.front();
+    // Every tab closed with its level.
+    EXPECT_TRUE(f->GetVuesSource().empty());
+}
+
+TEST_F(Debogueur, TheTraceShowsErrorsAlwaysAndOtherClassesIndentedWhenChosen)
+{
+    CFrameDebug* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    SECTabWnd& bas = f->GetPanneauBas()->GetOnglets();
+    int onglet = -1;
+    // No class chosen: only the error, behind its marker, with the TRACE tab brought forward.
+    f->Trace(CFrameDebug::TRACE_APPELS, "/ CALL MAC:{M1}");
+    f->Trace(CFenetreDebug::TRACE_ERREUR, "Division by zero");
+    ASSERT_EQ(f->GetTrace()->GetBuffer()->NombreLignes(), 2);
+    EXPECT_EQ(TexteTrace(f, 1), "!0Division by zero");
+    ASSERT_TRUE(bas.GetActiveTab(onglet));
+    EXPECT_EQ(onglet, int(CFrameDebug::ONGLET_TRACE));
+    // Calls chosen: each call opens a level, its return closes it.
+    f->SendMessage(WM_COMMAND, CFrameDebug::ID_TRACE_APPELS);
+    f->Trace(CFrameDebug::TRACE_APPELS, "/ CALL MAC:{M1}");
+    f->Trace(CFrameDebug::TRACE_APPELS, "/ CALL MAC:{M2}");
+    f->Trace(CFrameDebug::TRACE_ISO, "ISO BLOC {G1}");
+    f->Trace(CFrameDebug::TRACE_APPELS, "/ CALL MAC:{M3}");
+    f->Trace(CFrameDebug::TRACE_APPELS, "\\ CALL MAC:{M3}");
+    EXPECT_EQ(TexteTrace(f, 3), "| / CALL MAC:{M2}");
+    EXPECT_EQ(TexteTrace(f, 4), "| | / CALL MAC:{M3}");
+    EXPECT_EQ(TexteTrace(f, 5), "| | \\ CALL MAC:{M3}");
+    EXPECT_EQ(f->GetTrace()->GetBuffer()->NombreLignes(), 6);
+    // A run's start empties the trace and the depth.
+    f->DebutExecution();
+    EXPECT_EQ(f->GetTrace()->GetBuffer()->NombreLignes(), 1);
+    EXPECT_EQ(f->profondeurTrace, 0);
+}
+
+TEST_F(Debogueur, ThePauseCommandIsEnabledOnlyWhileTheControllerRunsOnAfterRunOrLeave)
+{
+    CFrameDebug* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
+    ASSERT_NE(sortie, nullptr);
+    Ligne(sortie, 1)->m_pointArret = 1;
+    std::vector<bool> pendant, apres;
+    LanceEnPause(f, [&](CFrameDebug* cadre) {
+        pendant.push_back(Actif(cadre, CFrameDebug::ID_PAUSE));
+        if (pendant.size() == 1) {
+            cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_PAS);
+            apres.push_back(Actif(cadre, CFrameDebug::ID_PAUSE));
+            return;
+        }
+        Ligne(sortie, 1)->m_pointArret = 0;
+        cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+        apres.push_back(Actif(cadre, CFrameDebug::ID_PAUSE));
+    });
+    EXPECT_EQ(pendant, (std::vector<bool>{false, false}));
+    EXPECT_EQ(apres, (std::vector<bool>{false, true}));
+}
+
+TEST_F(Debogueur, TheWatchListFollowsTheSelectedNameAndIsKeptForTheController)
+{
+    CFrameDebug* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
+    ASSERT_NE(sortie, nullptr);
+    Ligne(sortie, 1)->m_pointArret = 1;
+    std::string valeur;
+    LanceEnPause(f, [&](CFrameDebug* cadre) {
+        // "IF CORRZ==1 THEN": the name selected in the source tab is watched.
+        CUlvoTextView* vue = cadre->GetVueActive();
+        vue->SetSelection(CPoint(3, 0), CPoint(8, 0));
+        cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_AJOUTE_VARIABLE);
+        CVarWin* vars = cadre->GetVariables();
+        if (vars->GetNombreLignes() > 1) valeur = vars->GetListe().GetItemText(0, 1).c_str();
+        Ligne(sortie, 1)->m_pointArret = 0;
+        cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+    });
+    EXPECT_EQ(f->GetNomsSurveilles(), std::vector<CString>{CString("CORRZ")});
+    EXPECT_FALSE(valeur.empty());
+    EXPECT_NE(valeur, "?");
+    // Switching off stores the list under the controller's definition; a new frame reads it.
+    m_ulvo->SetDebug(false);
+    m_ulvo->SetDebug(true);
+    f = dynamic_cast<CFrameDebug*>(m_ulvo->GetFenetreDebug());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetNomsSurveilles(), std::vector<CString>{CString("CORRZ")});
+    // A list too long for the stored value keeps the names that fit; a stored value too
+    // long to read is ignored.
+    for (int i = 0; i < 200; ++i) f->AjouteVariable(("VARIABLE" + std::to_string(i)).c_str());
+    EXPECT_LT(f->GetNoms().GetLength(), int(CFrameDebug::TAILLE_VARIABLES));
+    EXPECT_EQ(f->GetNoms().Left(6), CString("CORRZ,"));
+    f->AjouteVariable("");
+    EXPECT_EQ(f->GetNomsSurveilles().size(), 201u);
+    m_ulvo->SetDebug(false);
+    HKEY cle = nullptr;
+    const CString chemin = CString("SOFTWARE\\Halvorn\\Orvanix8\\ULVO\\") + m_ulvo->GetCheminDefinition().GetChaine();
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, chemin.Left(CFrameDebug::TAILLE_CLE).c_str(), 0, nullptr, 0, KEY_WRITE,
+                             nullptr, &cle, nullptr),
+              ERROR_SUCCESS);
+    const std::string long_(1200, 'A');
+    RegSetValueEx(cle, "VARS", 0, REG_SZ, reinterpret_cast<const BYTE*>(long_.c_str()), DWORD(long_.size() + 1));
+    RegCloseKey(cle);
+    m_ulvo->SetDebug(true);
+    f = dynamic_cast<CFrameDebug*>(m_ulvo->GetFenetreDebug());
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->GetNomsSurveilles().empty());
 }
 
 } // namespace
