@@ -15,6 +15,7 @@
 #include "platform/registry/WinRegistry.h"
 #include "platform/win32/WinFile.h"
 #include "core/colours/NCPaletteCouleur.h"
+#include "engines/simulation/tests/CatalogueAnglais.h"
 #include "core/preferences/NCTolDefautLib.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CTabCtrl.h"
@@ -205,6 +206,8 @@ protected:
     void SetUp() override
     {
         InstallationApplication::SetUp();
+        // The names the bindings page reads back must differ: the catalogue's texts.
+        ChargeCatalogueAnglais();
         NCSystemeFenetres::Instance().SetRessources(&RessourcesOrvanix8());
     }
     void TearDown() override
