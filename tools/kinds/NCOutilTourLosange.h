@@ -20,6 +20,9 @@ public:
     void InitAngle(float degres);
     float GetCote() const { return m_fCote; }
     bool SetCoteValide(float cote) { return ChangeValeur(m_fCote, cote); }
+    float GetAngle() const { return m_fAngle; }
+    // Validated; the angle in radians.
+    bool SetAngleValide(float radians) { return ChangeValeur(m_fAngle, radians); }
 
 private:
     float m_fCote = 20.0f;

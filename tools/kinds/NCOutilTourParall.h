@@ -20,6 +20,8 @@ public:
     void InitAngle(float degres);
     // Validated; the angle in degrees.
     bool SetAngle(float degres);
+    bool SetAngleValide(float radians) { return ChangeValeur(m_fAngle, radians); }
+    float GetAngle() const { return m_fAngle; }
     float GetCote1() const { return m_fCote1; }
     bool SetCote1Valide(float cote) { return ChangeValeur(m_fCote1, cote); }
     bool SetCote2Valide(float cote) { return ChangeValeur(m_fCote2, cote); }

@@ -41,6 +41,9 @@ public:
     bool SetRayonBoutValide(float rayon) { return ChangeValeur(m_fRayonBout, rayon); }
     bool SetEpaisseurValide(float epaisseur) { return ChangeValeur(m_fEpaisseur, epaisseur); }
     bool SetOrientationValide(float radians) { return ChangeValeur(m_fOrientation, radians); }
+    bool SetDepouilleValide(float radians) { return ChangeValeur(m_fDepouille, radians); }
+    bool SetCaptoXValide(float radians) { return ChangeValeur(m_fCaptoX, radians); }
+    bool SetCaptoZValide(float radians) { return ChangeValeur(m_fCaptoZ, radians); }
     void SetDepouille(float radians)
     {
         m_fDepouille = radians;

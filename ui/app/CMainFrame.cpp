@@ -50,6 +50,7 @@
 #include "ui/batch/CBatchGammeDlg.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/preferences/CPreferencesDlg.h"
+#include "services/paths/CheminsUtilisateur.h"
 #include "ui/setup/CMachineDlg.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "plan/current/NCGammeSelection.h"

@@ -136,6 +136,9 @@ public:
     // point goes to the cut-plane dialog; the tools 1 to 9 measure (refused while the
     // simulation runs).
     void ActionSelection(int x, int y);
+    // The live displays' click: the distance of the stock's point under the cursor to the
+    // compared part (the plan's comparison part), written to the measures tab.
+    void MesureKit(int x, int y);
     void Mesure(int x, int y);
     // A click of the cut-plane panel's pick mode: the point under it to the panel.
     void SelectionPlanCoupe(int x, int y);

@@ -9,8 +9,11 @@
 #include "core/geometry/NCBoite3D.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "machine/state/NCPointMesure.h"
+#include "engines/simulation/NCSimuComparaison.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/OutilMesure.h"
+#include "engines/simulation/PiloteSimulation.h"
+#include "engines/simulation/TextesMesure.h"
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributMep.h"
@@ -20,6 +23,7 @@
 #include "machine/state/NCEtatObjet.h"
 #include "machine/state/PiquageEtat.h"
 #include "machine/state/RequetesEtat.h"
+#include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/process/NCGamme.h"
 #include "platform/ui/NCBoitesMessage.h"
@@ -158,6 +162,12 @@ bool CScene::AnalyseSelection(int x, int y, NCPointMesure& point)
                 const bool interieur = point.m_nRegle == NCPointMesure::SECOND_CONTRE_NORMALE;
                 if (zb->MesureEpaisseur(rayon, interieur, depart, loin))
                     point.SetSecondPoint(grilles.TransformePoint(loin), -grilles.TourneVecteur(n), true);
+            } else if (point.m_nRegle == NCPointMesure::SECOND_PROJECTION) {
+                // The target's own nearest point to the hit.
+                NCVecteur3D q, m;
+                float d = 0;
+                if (point.m_pCible && point.m_pCible->PointProche(point.m_premierGlobal.GetOrigine(), q, m, d))
+                    point.SetSecondPoint(q, m, true);
             } else {
                 point.m_bTrouve = true;
             }
@@ -177,13 +187,45 @@ void CScene::ActionSelection(int x, int y)
         MesureComparaison(x, y);
         return;
     }
-    // The live kit displays measure against the compared part, which the kit alone knows.
-    if (IsModeDynamique()) return;
+    if (IsModeDynamique()) {
+        MesureKit(x, y);
+        return;
+    }
     if (m_nOutilMesure == CPlansCoupeDlg::MODE_CLIC) {
         SelectionPlanCoupe(x, y);
         return;
     }
     Mesure(x, y);
+}
+
+void CScene::MesureKit(int x, int y)
+{
+    NCEtat* etat = GetEtat();
+    NCSimuThread* thread = m_pGamme ? GetThreadSimulation(dynamic_cast<NCGammeSelection*>(m_pGamme)) : nullptr;
+    if (!etat || !thread) return;
+    // The stock's point under the cursor and the compared part's nearest point to it.
+    NCAttribut* piece = etat->GetAttribut(NCAttribut::PIECE, UINT(thread->GetComparaison().GetPiece()));
+    if (!piece) return;
+    NCPointMesure point(NCPointMesure::SECOND_PROJECTION, NCPointMesure::CHOIX_BRUT, 0, false, piece);
+    if (!AnalyseSelection(x, y, point)) return;
+    AfficheMesures(etat, m_pGamme->GetMachine(0) ? m_pGamme->GetMachine(0)->GetMachine() : nullptr);
+    NCEtatMesure* mesures = etat->GetEtatMesure();
+    NCAttributMesure* mesure = mesures ? mesures->AjouteMesure(3, point.m_pObjet, point.m_premierRelatif,
+                                                               point.m_premierGlobal, nullptr, nullptr)
+                                       : nullptr;
+    // The distance between the two points, positive where the stock stands outside the part
+    // (material left, along the part's outward normal), negative inside it (a gouge).
+    const NCVecteur3D ecart = point.m_premierGlobal.GetOrigine() - point.m_secondGlobal.GetOrigine();
+    float valeur = ecart.Norme();
+    if (ecart.ProduitScalaire(point.m_secondGlobal.GetAxeZ()) < 0.0f) valeur = -valeur;
+    if (m_pOnglet) {
+        NCAffichageMesure demande;
+        demande.type = NCAffichageMesure::VALEUR;
+        demande.valeur = valeur;
+        AfficheResultatMesure(*m_pOnglet, demande, mesure, nullptr);
+    }
+    RafraichitMesure();
+    RafraichitScenes();
 }
 
 void CScene::SelectionPlanCoupe(int x, int y)

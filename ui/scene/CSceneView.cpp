@@ -31,6 +31,7 @@
 #include "platform/ui/WinTouches.h"
 #include "scene/gl/EcritImage.h"
 #include "services/printing/ImpressionListes.h"
+#include "ui/batch/NCExportZBuffer.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "scene/gl/NCGLVue.h"
@@ -106,6 +107,8 @@ ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnImprime)
 ON_COMMAND(ID_VUE_REFERENCE, OnReferenceAffichage)
 ON_COMMAND(ID_VUE_EXPORT_OBJET, OnExporteObjet)
 ON_UPDATE_COMMAND_UI(ID_VUE_EXPORT_OBJET, OnUpdateExporteObjet)
+ON_COMMAND(ID_VUE_EXPORT_ZBUFFER, OnExporteZBuffer)
+ON_UPDATE_COMMAND_UI(ID_VUE_EXPORT_ZBUFFER, OnUpdateExporteObjet)
 ON_COMMAND(ID_MESURE_EDITEUR, OnEditeurMesures)
 ON_COMMAND(ID_VUE_SIGNE_COMPARAISON, OnSigneComparaison)
 ON_COMMAND(ID_ELEMENT_TRANSPARENT, OnTransparent)
@@ -406,6 +409,7 @@ bool CSceneView::ConstruitMenu(int x, int y, CMenu& menu, CMenu*& popup)
             menu.AppendMenu(MF_STRING, ID_ELEMENT_RAZ_COULEUR, GetMessage(1, 11, 23, 0));
             menu.AppendMenu(MF_SEPARATOR);
             menu.AppendMenu(MF_STRING, ID_VUE_EXPORT_OBJET, GetMessage(1, 11, 9, 0));
+            menu.AppendMenu(MF_STRING, ID_VUE_EXPORT_ZBUFFER, "_Export ZBUFFER dans Objet");
         }
         menu.AppendMenu(MF_SEPARATOR);
         menu.AppendMenu(MF_STRING, ID_ELEMENT_IMAGE, GetMessage(1, 11, 4, 0));
@@ -890,6 +894,13 @@ void CSceneView::OnExporteObjet()
 }
 
 void CSceneView::OnUpdateExporteObjet(CCmdUI* pCmdUI) { pCmdUI->Enable(!IsSimulationEnCours()); }
+
+void CSceneView::OnExporteZBuffer()
+{
+    if (IsSimulationEnCours() || !GetAttributSelection()) return;
+    ExporteZBuffer(&m_scene);
+    m_scene.Redessine();
+}
 
 void CSceneView::OnEditeurMesures()
 {

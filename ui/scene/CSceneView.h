@@ -167,6 +167,9 @@ protected:
     // simulation runs.
     void OnExporteObjet();
     void OnUpdateExporteObjet(CCmdUI* pCmdUI);
+    // The Z-buffer picture of the scene becomes the facets of the first stock, when the
+    // object the menu was opened on is one of the plan's.
+    void OnExporteZBuffer();
     // The measure editor on the measures tab; refused while the simulation runs.
     void OnEditeurMesures();
     // The comparison's sign of the scene's picture turned round, and the Z-buffer picture

@@ -15,6 +15,7 @@ CBrideDlgDefinition::CBrideDlgDefinition(CObjetDlg* pDialogue) : CDefinitionObje
         {1491, -1, {2, 59, 5, 0}, nullptr},
         {1493, NCObjetElement::TYPE_PROFIL, {2, 59, 6, 0}, new CElementBrideKalvexDlg(this)},
     };
+    m_bRafraichitOffset = true;
 }
 
 BOOL CBrideDlgDefinition::OnInitDialog()

@@ -15,6 +15,7 @@
 #include "services/users/CUser.h"
 #include "ui/gl/CGLWnd.h"
 #include "ui/setup/CObjetDlg.h"
+#include "ui/simulation/ControlesSimulation.h"
 
 CBrutDlgOffset::CBrutDlgOffset(CObjetDlg* pDialogue, int nType) : CDialog(20537), m_pDialogue(pDialogue), m_nType(nType)
 {
@@ -33,18 +34,18 @@ BOOL CBrutDlgOffset::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (CWnd* bride = GetDlgItem(IDC_BRIDE_REVO)) bride->ShowWindow(m_nType == 4 ? SW_SHOW : SW_HIDE);
-    SetDlgItemText(IDC_AUCUN, CatalogueMessages.GetMessage(2, 101, 0, 1));
-    SetDlgItemText(IDC_OFFSET, CatalogueMessages.GetMessage(2, 101, 0, 2));
-    SetDlgItemText(IDC_PROJETEE, CatalogueMessages.GetMessage(2, 101, 0, 3));
-    SetDlgItemText(2404, CatalogueMessages.GetMessage(2, 101, 0, 4));
-    SetDlgItemText(2405, CatalogueMessages.GetMessage(2, 101, 0, 5));
-    SetDlgItemText(2406, CatalogueMessages.GetMessage(2, 101, 0, 6));
-    SetDlgItemText(2409, CatalogueMessages.GetMessage(2, 101, 0, 7));
-    SetDlgItemText(2633, CatalogueMessages.GetMessage(2, 101, 0, 8));
-    SetDlgItemText(2634, CatalogueMessages.GetMessage(2, 101, 0, 9));
-    SetDlgItemText(IDC_REVOLUTION, CatalogueMessages.GetMessage(2, 101, 0, 10));
-    SetDlgItemText(IDC_APPLIQUER, CatalogueMessages.GetMessage(2, 101, 0, 11));
-    SetDlgItemText(IDC_BRIDE_REVO, CatalogueMessages.GetMessage(2, 101, 0, 12));
+    EcritTextes(*this, {{IDC_AUCUN, 2, 101, 0, 1},
+                        {IDC_OFFSET, 2, 101, 0, 2},
+                        {IDC_PROJETEE, 2, 101, 0, 3},
+                        {2404, 2, 101, 0, 4},
+                        {2405, 2, 101, 0, 5},
+                        {2406, 2, 101, 0, 6},
+                        {2409, 2, 101, 0, 7},
+                        {2633, 2, 101, 0, 8},
+                        {2634, 2, 101, 0, 9},
+                        {IDC_REVOLUTION, 2, 101, 0, 10},
+                        {IDC_APPLIQUER, 2, 101, 0, 11},
+                        {IDC_BRIDE_REVO, 2, 101, 0, 12}});
     m_direction.SubclassDlgItem(IDC_DIRECTION, this);
     m_axeModele.SubclassDlgItem(IDC_AXE_MODELE, this);
     m_axeRotation.SubclassDlgItem(IDC_AXE_ROTATION, this);

@@ -9,6 +9,7 @@
 #include "scene/sets/NCObjetElement.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/setup/CObjetDlg.h"
+#include "ui/simulation/ControlesSimulation.h"
 
 namespace {
 // Model formats whose facets a refacet makes anew: IGES, IDEAS, CADDS, CATIA, Bin, DXF, Parasolid.
@@ -35,11 +36,11 @@ CBrutDlgValidation::CBrutDlgValidation(CObjetDlg* pDialogue, bool brut) : CDialo
 BOOL CBrutDlgValidation::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetDlgItemText(IDC_FACETTER, CatalogueMessages.GetMessage(2, 164, 0, 1));
-    SetDlgItemText(IDC_APPROX, CatalogueMessages.GetMessage(2, 164, 0, 8));
-    SetDlgItemText(IDC_VALIDE_COMPLET, CatalogueMessages.GetMessage(2, 164, 0, 12));
-    SetDlgItemText(IDC_STOP, CatalogueMessages.GetMessage(2, 164, 0, 17));
-    SetDlgItemText(IDC_GROUPE, CatalogueMessages.GetMessage(2, 164, 0, 2));
+    EcritTextes(*this, {{IDC_FACETTER, 2, 164, 0, 1},
+                        {IDC_APPROX, 2, 164, 0, 8},
+                        {IDC_VALIDE_COMPLET, 2, 164, 0, 12},
+                        {IDC_STOP, 2, 164, 0, 17},
+                        {IDC_GROUPE, 2, 164, 0, 2}});
     SetDlgItemText(IDC_ETAT, "");
     m_progres.SubclassDlgItem(IDC_PROGRES, this);
     m_progres.SetRange32(0, 100);

@@ -6,6 +6,7 @@
 #include "scene/sets/NCObjetElement.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/gl/CGLWnd.h"
+#include "ui/setup/CBrutDlgOffset.h"
 #include "ui/setup/CElementDlg.h"
 #include "ui/setup/CObjetDlg.h"
 
@@ -101,6 +102,7 @@ void CDefinitionObjetDlg::AfficheType()
 {
     NCObjetElement* e = GetElementCourant();
     if (!e) return;
+    if (m_bRafraichitOffset && m_pDialogue->GetPageOffset()) m_pDialogue->GetPageOffset()->Rafraichit();
     if (CElementDlg* page = GetPage(int(e->GetType()))) AffichePage(page);
 }
 

@@ -52,4 +52,6 @@ protected:
     int m_nIdPlace;
     std::vector<Bouton> m_boutons;
     NCObjetElement* m_pElement = nullptr;
+    // The fixture and part pages bring the offset page up to date before they show a kind.
+    bool m_bRafraichitOffset = false;
 };

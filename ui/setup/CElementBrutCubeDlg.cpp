@@ -12,6 +12,7 @@
 #include "ui/setup/CBrutDlgPositionXP.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CObjetDlg.h"
+#include "ui/simulation/ControlesSimulation.h"
 
 namespace {
 constexpr int kChamps[6] = {CElementBrutCubeDlg::IDC_XMIN, CElementBrutCubeDlg::IDC_YMIN,
@@ -46,14 +47,14 @@ CElementBrutCubeDlg::CElementBrutCubeDlg(UINT nIDTemplate, CDefinitionObjetDlg* 
 BOOL CElementBrutCubeDlg::OnInitDialog()
 {
     CElementDlg::OnInitDialog();
-    SetDlgItemText(1476, CatalogueMessages.GetMessage(2, 46, 1, 0));
-    SetDlgItemText(1477, CatalogueMessages.GetMessage(2, 46, 2, 0));
-    SetDlgItemText(1478, CatalogueMessages.GetMessage(2, 46, 3, 0));
-    SetDlgItemText(1482, CatalogueMessages.GetMessage(2, 46, 4, 0));
-    SetDlgItemText(1483, CatalogueMessages.GetMessage(2, 46, 5, 0));
-    SetDlgItemText(1484, CatalogueMessages.GetMessage(2, 46, 6, 0));
-    SetDlgItemText(IDC_RECUP_TRAJ, CatalogueMessages.GetMessage(2, 46, 7, 0));
-    SetDlgItemText(IDC_RECUP_COORD, CatalogueMessages.GetMessage(2, 46, 8, 0));
+    EcritTextes(*this, {{1476, 2, 46, 1, 0},
+                        {1477, 2, 46, 2, 0},
+                        {1478, 2, 46, 3, 0},
+                        {1482, 2, 46, 4, 0},
+                        {1483, 2, 46, 5, 0},
+                        {1484, 2, 46, 6, 0},
+                        {IDC_RECUP_TRAJ, 2, 46, 7, 0},
+                        {IDC_RECUP_COORD, 2, 46, 8, 0}});
     return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CElementBrutCubeDlg.h"
 #include "ui/setup/CObjetDlg.h"
+#include "ui/simulation/ControlesSimulation.h"
 
 CElementBrutCylindreDlg::CElementBrutCylindreDlg(CDefinitionObjetDlg* pDefinition)
     : CElementBrutCylindreDlg(380, pDefinition)
@@ -22,13 +23,13 @@ CElementBrutCylindreDlg::CElementBrutCylindreDlg(UINT nIDTemplate, CDefinitionOb
 BOOL CElementBrutCylindreDlg::OnInitDialog()
 {
     CElementDlg::OnInitDialog();
-    SetDlgItemText(1491, CatalogueMessages.GetMessage(2, 47, 1, 0));
-    SetDlgItemText(1493, CatalogueMessages.GetMessage(2, 47, 2, 0));
-    SetDlgItemText(1497, CatalogueMessages.GetMessage(2, 47, 3, 0));
-    SetDlgItemText(1495, CatalogueMessages.GetMessage(2, 47, 4, 0));
-    SetDlgItemText(1499, CatalogueMessages.GetMessage(2, 47, 5, 0));
-    SetDlgItemText(IDC_RECUP_TRAJ, CatalogueMessages.GetMessage(2, 47, 9, 0));
-    SetDlgItemText(IDC_RECUP_COORD, CatalogueMessages.GetMessage(2, 47, 10, 0));
+    EcritTextes(*this, {{1491, 2, 47, 1, 0},
+                        {1493, 2, 47, 2, 0},
+                        {1497, 2, 47, 3, 0},
+                        {1495, 2, 47, 4, 0},
+                        {1499, 2, 47, 5, 0},
+                        {IDC_RECUP_TRAJ, 2, 47, 9, 0},
+                        {IDC_RECUP_COORD, 2, 47, 10, 0}});
     m_axe.SubclassDlgItem(IDC_AXE, this);
     m_axe.AddString(CatalogueMessages.GetMessage(2, 47, 6, 0));
     m_axe.AddString(CatalogueMessages.GetMessage(2, 47, 7, 0));

@@ -6,6 +6,7 @@
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinControles.h"
 #include "platform/win32/WinProcess.h"
 #include "scene/sets/NCObjetElement.h"
@@ -28,17 +29,34 @@ NCTolDefautLib* Tolerances() { return PreferencesCourantes ? PreferencesCourante
 float TolMin() { return Tolerances() ? Tolerances()->GetToleranceMin() : 0.001f; }
 float TolMax() { return Tolerances() ? Tolerances()->GetToleranceMax() : 10.0f; }
 
-// An empty profile at that path, unless a file is there already.
-void CreeProfilVide(const CString& chemin)
+// The path lies in the folder or one of its sub-folders, with no step back up.
+bool IsDansDossier(const CString& chemin, const CString& dossier)
 {
+    CString c = chemin;
+    c.Replace('/', '\\');
+    if (("\\" + c + "\\").Find("\\..\\") >= 0) return false;
     NCFileSystem fs;
-    if (fs.Existe(chemin)) return;
-    NCProfilEvolue profil;
-    profil.SetNomFichier(chemin);
-    profil.SauveSous(chemin);
+    return fs.IsSousRepertoire(c, dossier);
 }
 
 } // namespace
+
+bool CElementBrutKalvexDlg::CreeProfilVide(const CString& chemin) const
+{
+    NCFileSystem fs;
+    if (fs.Existe(chemin)) return true;
+    // A new file is written only inside the object's folder.
+    CUser* u = Utilisateur();
+    if (!u || !IsDansDossier(chemin, u->GetRepertoire(Dossier()))) {
+        AfxMessageBox(CatalogueMessages.GetMessage(3, 1, 8, 0), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    NCProfilEvolue profil;
+    profil.SetNomFichier(chemin);
+    if (profil.SauveSous(chemin) == 0) return true;
+    AfxMessageBox(CatalogueMessages.GetMessage(3, 1, 9, 0), MB_OK | MB_ICONERROR);
+    return false;
+}
 
 CElementBrutKalvexDlg::CElementBrutKalvexDlg(CDefinitionObjetDlg* pDefinition)
     : CElementBrutKalvexDlg(623, pDefinition, 120, true)
@@ -85,6 +103,9 @@ void CElementBrutKalvexDlg::Rafraichit()
     NCObjetElement* e = Element();
     if (!e || !m_hWnd) return;
     m_tolerance.SetValeur(e->GetPieceSansCharger()->GetTolerance());
+    // The list shows the element's axis, so that what it shows is what the element turns about.
+    for (int i = 0; i < 3; ++i)
+        if (kAxes[i] == e->GetAxeProfil()) m_axe.SetCurSel(i);
     if (e->GetNomProfil().IsEmpty()) return;
     SetDlgItemText(IDC_NOM, e->GetNomProfil());
     m_pDefinition->ElementModifie();
@@ -101,12 +122,12 @@ void CElementBrutKalvexDlg::ChargeProfil(bool reset)
 {
     NCObjetElement* e = Element();
     if (!e) return;
-    if (reset) e->SetNomProfil(CString());
     CString nom;
     GetDlgItemText(IDC_NOM, nom);
     if (nom.IsEmpty()) nom = kNouveau;
     const CString chemin = CheminComplet(Dossier(), nom);
-    CreeProfilVide(chemin);
+    if (!CreeProfilVide(chemin)) return;
+    if (reset) e->SetNomProfil(CString());
     e->SetNomProfil(CheminRelatif(Dossier(), chemin));
     e->ConstruireGeometrie(1, CString(), false);
     Rafraichit();
@@ -129,7 +150,7 @@ void CElementBrutKalvexDlg::OnLancer()
     } else {
         profil = CheminComplet(Dossier(), kNouveau);
         // A profile of that name from before is kept: the editor opens it.
-        CreeProfilVide(profil);
+        if (!CreeProfilVide(profil)) return;
         if (e) e->SetNomProfil(CheminRelatif(Dossier(), profil));
     }
     const CString programme = GetProgrammeEditeur();

@@ -52,6 +52,9 @@ protected:
 
     // The user folder slot of the element's object.
     int Dossier() const;
+    // An empty profile at that path unless a file is there; a new file only inside the
+    // object's folder, else the rights message and false.
+    bool CreeProfilVide(const CString& chemin) const;
     // The stock page acts on its fields only while it is shown; the fixture page always.
     bool IsActif() const;
     void Reconstruit(NCObjetElement& e);

@@ -63,6 +63,15 @@ void Liste(const CString& motif, CStringList& sortie)
 
 int Boite(const CString& texte, UINT type) { return BoiteMessageApplication(texte, type); }
 
+// The names of the list under a first entry that stands for none, which is selected.
+void RemplitCombo(CComboBox& combo, const CStringList& liste, const CString& aucun)
+{
+    combo.ResetContent();
+    for (POSITION p = liste.GetHeadPosition(); p;) combo.AddString(liste.GetNext(p));
+    combo.InsertString(0, aucun);
+    combo.SetCurSel(0);
+}
+
 } // namespace
 
 CMachineDlg::CMachineDlg(CUser* utilisateur, const CString& nom, CWnd* parent)
@@ -236,22 +245,16 @@ void CMachineDlg::ListeCinematiques(CUser* utilisateur, CStringList& liste)
 
 void CMachineDlg::RemplitControleurs()
 {
-    m_comboControleur.ResetContent();
     CStringList liste;
     ListeControleurs(m_pUtilisateur, liste);
-    for (POSITION p = liste.GetHeadPosition(); p;) m_comboControleur.AddString(liste.GetNext(p));
-    m_comboControleur.InsertString(0, Cle(2, 4, 9, 0));
-    m_comboControleur.SetCurSel(0);
+    RemplitCombo(m_comboControleur, liste, Cle(2, 4, 9, 0));
 }
 
 void CMachineDlg::RemplitCinematiques()
 {
-    m_comboCinematique.ResetContent();
     CStringList liste;
     ListeCinematiques(m_pUtilisateur, liste);
-    for (POSITION p = liste.GetHeadPosition(); p;) m_comboCinematique.AddString(liste.GetNext(p));
-    m_comboCinematique.InsertString(0, Cle(2, 4, 10, 0));
-    m_comboCinematique.SetCurSel(0);
+    RemplitCombo(m_comboCinematique, liste, Cle(2, 4, 10, 0));
 }
 
 void CMachineDlg::RemplitMachines()

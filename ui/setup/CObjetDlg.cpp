@@ -31,6 +31,7 @@
 #include "ui/setup/CBrutDlgPositionXP.h"
 #include "ui/setup/CBrutDlgValidation.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
+#include "ui/simulation/ControlesSimulation.h"
 
 IMPLEMENT_DYNAMIC(CObjetDlg, CExpandingDialog)
 
@@ -94,15 +95,15 @@ BOOL CObjetDlg::OnInitDialog()
     m_nDernierOnglet = 0;
     const int t = m_modele.cleTitre;
     SetWindowText(Message(2, t, 0));
-    SetDlgItemText(m_modele.libelleCombo, Message(2, t, 1));
-    SetDlgItemText(m_modele.nouveau, Message(2, m_modele.cleNouveau[0], m_modele.cleNouveau[1]));
-    SetDlgItemText(IDC_GROUPE_TOL, Message(2, 25, 17));
-    SetDlgItemText(m_modele.libelleTolerance, Message(2, 25, 14));
-    SetDlgItemText(m_modele.libelleRevolution, Message(2, 25, 15));
-    SetDlgItemText(IDC_TOL, Message(2, 25, 16));
-    SetDlgItemText(IDOK, Message(6, 1, 1));
-    SetDlgItemText(IDCANCEL, Message(6, 1, 2));
-    SetDlgItemText(m_modele.sauver, Message(6, 1, 6));
+    EcritTextes(*this, {{m_modele.libelleCombo, 2, t, 1, 0},
+                        {m_modele.nouveau, 2, m_modele.cleNouveau[0], m_modele.cleNouveau[1], 0},
+                        {IDC_GROUPE_TOL, 2, 25, 17, 0},
+                        {m_modele.libelleTolerance, 2, 25, 14, 0},
+                        {m_modele.libelleRevolution, 2, 25, 15, 0},
+                        {IDC_TOL, 2, 25, 16, 0},
+                        {IDOK, 6, 1, 1, 0},
+                        {IDCANCEL, 6, 1, 2, 0},
+                        {m_modele.sauver, 6, 1, 6, 0}});
     // The up and down buttons of the list have no use.
     for (int id : {m_modele.monte, m_modele.descend})
         if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);

@@ -10,6 +10,7 @@ CPieceDlgDefinition::CPieceDlgDefinition(CObjetDlg* pDialogue) : CDefinitionObje
         {2556, NCObjetElement::TYPE_PIECE, {2, 65, 11, 1}, new CElementPieceModeleDlg(this)},
         {2557, -1, {2, 65, 11, 2}, nullptr},
     };
+    m_bRafraichitOffset = true;
 }
 
 void CPieceDlgDefinition::ChangeType(int type)

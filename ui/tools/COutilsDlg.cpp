@@ -26,7 +26,9 @@
 #include "ui/tools/COutilsDlgCorrection.h"
 #include "ui/tools/COutilsDlgDefinition.h"
 #include "ui/tools/COutilsDlgDefinitionAutres.h"
+#include "ui/tools/COutilsDlgDefinitionTournage.h"
 #include "ui/tools/COutilsDlgParametres.h"
+#include "ui/tools/COutilsDlgTourParametres.h"
 
 namespace {
 
@@ -56,6 +58,8 @@ void COutilsDlg::Construit()
 {
     m_pDefinition = new COutilsDlgDefinition;
     m_pParametres = new COutilsDlgParametres;
+    m_pDefinitionTour = new COutilsDlgDefinitionTournage;
+    m_pParametresTour = new COutilsDlgTourParametres;
     for (COutilsDlgCorrection*& page : m_pCorrections) page = new COutilsDlgCorrection;
     for (auto& page : m_pAttachements) page = std::make_unique<COutilsDlgAttachement>();
     m_pAttachementTournage = std::make_unique<COutilsDlgAttachementTournage>();
@@ -77,6 +81,8 @@ COutilsDlg::~COutilsDlg()
     if (NCApplicationDocument* app = GetApplicationDocument()) app->SetDialogueOutilsOuvert(false);
     delete m_pDefinition;
     delete m_pParametres;
+    delete m_pDefinitionTour;
+    delete m_pParametresTour;
     for (COutilsDlgCorrection* page : m_pCorrections) delete page;
     delete m_pApercu;
     delete m_pLib;
@@ -156,9 +162,11 @@ void COutilsDlg::CreePages()
         {m_pAccessoires[JEU_FRAISAGE].get(), COutilsDlgAccessoire::IDD, JEU_FRAISAGE, 2, 14, 58},
         {m_pParametres, COutilsDlgParametres::IDD, JEU_FRAISAGE, 2, 159, 0},
         {m_pCorrections[JEU_FRAISAGE], COutilsDlgCorrection::IDD, JEU_FRAISAGE, 2, 117, 1},
+        {m_pDefinitionTour, COutilsDlgDefinitionTournage::IDD, JEU_TOURNAGE, 2, 14, 49},
         {m_pRallongeTournage.get(), COutilsDlgRallongeTournage::IDD, JEU_TOURNAGE, 2, 15, 1},
         {m_pAttachementTournage.get(), COutilsDlgAttachementTournage::IDD, JEU_TOURNAGE, 2, 16, 1},
         {m_pAccessoires[JEU_TOURNAGE].get(), COutilsDlgAccessoire::IDD, JEU_TOURNAGE, 2, 14, 58},
+        {m_pParametresTour, COutilsDlgTourParametres::IDD, JEU_TOURNAGE, 2, 159, 0},
         {m_pCorrections[JEU_TOURNAGE], COutilsDlgCorrection::IDD, JEU_TOURNAGE, 2, 117, 1},
         {m_pDefinitionAutres.get(), COutilsDlgDefinitionAutres::IDD, JEU_AUTRES, 2, 14, 57},
         {m_pRallonges[1].get(), COutilsDlgRallonge::IDD, JEU_AUTRES, 2, 15, 0},
@@ -231,8 +239,10 @@ void COutilsDlg::MetAJourPages()
         if (m_pCorrections[JEU_FRAISAGE]->m_hWnd) m_pCorrections[JEU_FRAISAGE]->MetAJour();
     } else if (famille == NCOutil::FAMILLE_Tournage) {
         jeu = JEU_TOURNAGE;
+        if (m_pDefinitionTour->m_hWnd) m_pDefinitionTour->MetAJour();
         if (m_pRallongeTournage->m_hWnd) m_pRallongeTournage->MetAJour();
         if (m_pAttachementTournage->m_hWnd) m_pAttachementTournage->MetAJour();
+        if (m_pParametresTour->m_hWnd) m_pParametresTour->MetAJour();
         if (m_pCorrections[JEU_TOURNAGE]->m_hWnd) m_pCorrections[JEU_TOURNAGE]->MetAJour();
     } else if (famille >= 3 && famille <= 5) {
         jeu = JEU_AUTRES;
@@ -389,6 +399,9 @@ void COutilsDlg::MetAJourLigne(int ajuste)
     if (famille == NCOutil::FAMILLE_Fraisage) {
         if (m_pDefinition->m_hWnd) m_pDefinition->SetOutilCourant();
         if (m_pParametres->m_hWnd) m_pParametres->MetAJourJauges();
+    } else if (famille == NCOutil::FAMILLE_Tournage) {
+        if (m_pDefinitionTour->m_hWnd) m_pDefinitionTour->SetOutilCourant();
+        if (m_pParametresTour->m_hWnd) m_pParametresTour->MetAJourJauges();
     } else if (famille >= 3 && famille <= 5) {
         if (m_pDefinitionAutres->m_hWnd) m_pDefinitionAutres->SetOutilCourant();
         if (m_pAutresParametres->m_hWnd) m_pAutresParametres->MetAJourJauges();

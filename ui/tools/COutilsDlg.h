@@ -24,7 +24,9 @@ class COutilsDlgDefinitionAutres;
 class COutilsDlgRallonge;
 class COutilsDlgRallongeTournage;
 class COutilsDlgDefinition;
+class COutilsDlgDefinitionTournage;
 class COutilsDlgParametres;
+class COutilsDlgTourParametres;
 class NCOutil;
 class NCOutilLib;
 class NCOutilLibElement;
@@ -114,6 +116,8 @@ public:
     int GetLigneApercu() const { return m_nLigneApercu; }
     COutilsDlgDefinition* GetPageDefinition() const { return m_pDefinition; }
     COutilsDlgParametres* GetPageParametres() const { return m_pParametres; }
+    COutilsDlgDefinitionTournage* GetPageDefinitionTournage() const { return m_pDefinitionTour; }
+    COutilsDlgTourParametres* GetPageParametresTournage() const { return m_pParametresTour; }
     COutilsDlgCorrection* GetPageCorrection(int jeu) const { return m_pCorrections[jeu]; }
     // The holder page of the milling or other-tools set.
     COutilsDlgAttachement* GetPageAttachement(int jeu) const;
@@ -196,6 +200,8 @@ private:
     int m_nNumeroElement = -1;
     COutilsDlgDefinition* m_pDefinition = nullptr;
     COutilsDlgParametres* m_pParametres = nullptr;
+    COutilsDlgDefinitionTournage* m_pDefinitionTour = nullptr;
+    COutilsDlgTourParametres* m_pParametresTour = nullptr;
     COutilsDlgCorrection* m_pCorrections[NB_JEUX] = {nullptr, nullptr, nullptr};
     // Holder pages: milling and other tools, turning.
     std::unique_ptr<COutilsDlgAttachement> m_pAttachements[2];

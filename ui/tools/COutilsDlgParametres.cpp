@@ -29,6 +29,24 @@ float LitChamp(const CWnd& page, int id)
 BOOL COutilsDlgParametres::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    EcritTextes(*this, {{2078, 2, 159, 12, 1},
+                        {2079, 2, 159, 12, 2},
+                        {2082, 2, 159, 12, 3},
+                        {IDC_BLOQUE, 2, 159, 12, 4},
+                        {1856, 2, 14, 24, 0}});
+    SetDlgItemText(IDC_PAS, "10");
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_BROCHE)))
+        spin->SetBuddy(GetDlgItem(IDC_LONG_BROCHE));
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_ATTACHEMENT)))
+        spin->SetBuddy(GetDlgItem(IDC_LONG_ATTACHEMENT));
+    InitialiseCommun();
+    CocheControle(*this, IDC_BLOQUE, false);
+    SetDlgItemText(IDC_LONG_BROCHE, "0");
+    return TRUE;
+}
+
+void COutilsDlgParametres::InitialiseCommun()
+{
     EcritTextes(*this, {{3127, 2, 159, 13, 0},
                         {3130, 2, 159, 13, 1},
                         {3131, 2, 159, 13, 2},
@@ -37,18 +55,8 @@ BOOL COutilsDlgParametres::OnInitDialog()
                         {1205, 2, 159, 8, 0},
                         {1213, 2, 159, 7, 0},
                         {2983, 2, 159, 12, 0},
-                        {2078, 2, 159, 12, 1},
-                        {2079, 2, 159, 12, 2},
-                        {2082, 2, 159, 12, 3},
-                        {IDC_BLOQUE, 2, 159, 12, 4},
                         {2982, 2, 159, 11, 0},
-                        {2076, 2, 159, 2, 0},
-                        {1856, 2, 14, 24, 0}});
-    SetDlgItemText(IDC_PAS, "10");
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_BROCHE)))
-        spin->SetBuddy(GetDlgItem(IDC_LONG_BROCHE));
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_ATTACHEMENT)))
-        spin->SetBuddy(GetDlgItem(IDC_LONG_ATTACHEMENT));
+                        {2076, 2, 159, 2, 0}});
     if (CComboBox* phase = ListeControle(*this, IDC_PHASE)) {
         phase->ResetContent();
         for (int c = 1; c <= 3; ++c) phase->AddString(GetMessage(2, 159, 1, c));
@@ -58,9 +66,6 @@ BOOL COutilsDlgParametres::OnInitDialog()
     m_couleur = element ? element->GetCouleurUsinage().GetCouleurBase().GetPacked()
                         : NCCouleur::CouleurPalette(15).GetCouleurBase().GetPacked();
     CocheControle(*this, IDC_COULEUR_DEFAUT, element && m_couleur == CouleurDefaut(*element));
-    CocheControle(*this, IDC_BLOQUE, false);
-    SetDlgItemText(IDC_LONG_BROCHE, "0");
-    return TRUE;
 }
 
 bool COutilsDlgParametres::Courants()

@@ -1,7 +1,8 @@
 #pragma once
 // The parameters page of the milling page set: call and pot numbers, reference, phase
 // (tolerance kind), machining colour, maximum feed, the gauge lengths of the assembly and
-// its break volume. Each change goes into the tool or the assembly at once.
+// its break volume. Each change goes into the tool or the assembly at once. The turning
+// parameters page shares its numbers, phase, colour and feed.
 #include "platform/win32/WinTypes.h"
 #include "ui/tools/COutilsDlgPage.h"
 
@@ -33,8 +34,8 @@ public:
     enum { WM_COULEUR_CHOISIE = 0x0400 + 101 };
 
     BOOL OnInitDialog() override;
-    void MetAJour();
-    void MetAJourJauges();
+    virtual void MetAJour();
+    virtual void MetAJourJauges();
     void MetAJourLongueurs();
     COLORREF GetCouleur() const { return m_couleur; }
 
@@ -43,7 +44,9 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-private:
+    // The shared labels, the phase list and the colour well, from the current assembly's
+    // machining colour.
+    void InitialiseCommun();
     // The host's current tool and assembly; false when either is missing.
     bool Courants();
     void SelectionnePhase(int type);

@@ -4,9 +4,17 @@
 // the cut stock, seen from a direction other than the grids', to the record that cut there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
+#include "engines/simulation/NCOngletMesures.h"
+#include "engines/simulation/NCSimuComparaison.h"
+#include "engines/simulation/NCSimuThread.h"
+#include "engines/simulation/tests/PiecePocheEssai.h"
+#include "scene/sets/NCObjetElement.h"
+#include "services/messages/CMessage.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/NCSimuZBSession.h"
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
@@ -16,11 +24,13 @@
 #include "machine/state/NCAttributObjet.h"
 #include "machine/state/NCPointMesure.h"
 #include "plan/current/ObjetsSceneGamme.h"
+#include "machine/state/NCAttributMep.h"
 #include "scene/objects/NCObjetCol.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/RequetesEtat.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/IdentifiantsDocument.h"
+#include "ui/batch/NCExportZBuffer.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
@@ -253,6 +263,7 @@ TEST_F(SceneSelection, TheZBufferPictureOffersTheObjectMenuOfTheObjectUnderTheCu
                                     ID_ELEMENT_RAZ_COULEUR,
                                     0,
                                     ID_VUE_EXPORT_OBJET,
+                                    ID_VUE_EXPORT_ZBUFFER,
                                     0,
                                     ID_ELEMENT_IMAGE,
                                     ID_ELEMENT_TRANSPARENT,
@@ -265,6 +276,108 @@ TEST_F(SceneSelection, TheZBufferPictureOffersTheObjectMenuOfTheObjectUnderTheCu
     vue->SendMessage(WM_COMMAND, ID_VUE_SIGNE_COMPARAISON, 0);
     EXPECT_EQ(vue->GetImageLogicielle().GetSigneComparaison(), -1);
     scene.SetModeAffichage(0);
+}
+
+// The Z-buffer picture exported from the stock's menu becomes the facets the first stock
+// shows: the block's extent, and the pocket's floor 4 mm down where the cutter went.
+TEST_F(SceneSelection, TheZBufferPictureExportedIntoTheStockShowsTheCutStocksShape)
+{
+    ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_ZBUFFER));
+    ASSERT_NO_FATAL_FAILURE(CacheEtau());
+    CScene& scene = vue->GetScene();
+    scene.VueXY();
+    ASSERT_NO_FATAL_FAILURE(VueSurBloc(80.0f));
+    scene.SetModeAffichage(15);
+    auto* brut = dynamic_cast<NCAttributBrut*>(scene.GetEtat()->GetBruts().Element(0));
+    ASSERT_NE(brut, nullptr);
+    NCObjetGraphique* avant = brut->GetObjetGraphique();
+    const CPoint clic = FenetreBrut(NCVecteur3D(20, 0, -4));
+    const std::vector<UINT> menu = vue->ElementsMenuContextuel(clic.x, clic.y);
+    ASSERT_NE(std::find(menu.begin(), menu.end(), UINT(ID_VUE_EXPORT_ZBUFFER)), menu.end());
+    vue->SendMessage(WM_COMMAND, ID_VUE_EXPORT_ZBUFFER, 0);
+    scene.SetModeAffichage(0);
+    scene.Redessine();
+
+    NCObjetCol* objet = brut->GetObjetCollision();
+    ASSERT_NE(objet, nullptr);
+    EXPECT_EQ(brut->GetObjetGraphique(), objet);
+    EXPECT_NE(brut->GetObjetGraphique(), avant);
+    ASSERT_GT(objet->GetListeCollisionFixe()->GetNombre(), 0u);
+    const NCCollisionFixe& piece = *objet->GetListeCollisionFixe()->Element(0);
+    ASSERT_GT(piece.m_nNbFaces, 100);
+    EXPECT_TRUE(piece.EstCoherente());
+    // The grid's cells are a fraction of a millimetre: the facets keep the block's extent.
+    NCVecteur3D min, max;
+    ASSERT_TRUE(brut->GetBoiteObjet(min, max, false));
+    const NCBoite3D boite = objet->GetBoite(false);
+    const auto proche = [](const NCVecteur3D& a, const NCVecteur3D& b) {
+        return std::fabs(a.x - b.x) < 1.0f && std::fabs(a.y - b.y) < 1.0f && std::fabs(a.z - b.z) < 1.0f;
+    };
+    EXPECT_TRUE(proche(boite.GetMin(), min)) << boite.GetMin().x << " " << boite.GetMin().y << " " << boite.GetMin().z;
+    EXPECT_TRUE(proche(boite.GetMax(), max)) << boite.GetMax().x << " " << boite.GetMax().y << " " << boite.GetMax().z;
+    int fond = 0, dessus = 0;
+    for (int p = 0; p < piece.m_nNbPoints; ++p) {
+        const NCVecteur3D& v = piece.m_pPoints[p];
+        if (std::fabs(v.x - 20) < 2 && std::fabs(v.y) < 2) {
+            if (std::fabs(v.z + 4) < 0.3f) ++fond;
+            if (std::fabs(v.z) < 0.3f) ++dessus;
+        }
+    }
+    EXPECT_GT(fond, 0) << "the pocket's floor";
+    EXPECT_EQ(dessus, 0) << "no material left over the pocket";
+}
+
+// Without a Z-buffer run the export changes nothing.
+TEST_F(SceneSelection, WithoutAZBufferRunTheExportChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_KIT));
+    CScene& scene = vue->GetScene();
+    auto* brut = dynamic_cast<NCAttributBrut*>(scene.GetEtat()->GetBruts().Element(0));
+    ASSERT_NE(brut, nullptr);
+    NCObjetGraphique* avant = brut->GetObjetGraphique();
+    NCObjetCol* collision = brut->GetObjetCollision();
+    ExporteZBuffer(&scene);
+    EXPECT_EQ(brut->GetObjetGraphique(), avant);
+    EXPECT_EQ(brut->GetObjetCollision(), collision);
+}
+
+// In a live display a click measures the stock's distance to the compared part: the
+// block's uncut top stands 3.5 mm over the part's pocket floor.
+TEST_F(SceneSelection, AClickInALiveDisplayMeasuresTheStocksDistanceToThePart)
+{
+    ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_ZBUFFER));
+    ASSERT_NO_FATAL_FAILURE(CacheEtau());
+    CScene& scene = vue->GetScene();
+    NCEtat& etat = *scene.GetEtat();
+    NCObjetElement element;
+    PiecePoche(*element.GetObjetCol());
+    NCAttribut* piece = etat.AjoutePiece(&element, nullptr, -1, nullptr);
+    ASSERT_NE(piece, nullptr);
+    piece->SetRepereGlobal(etat.GetBruts().Element(0)->GetRepereGlobal());
+    GetSimulation()->GetComparaison().SetBrutPiece(0, 0);
+    scene.VueXY();
+    ASSERT_NO_FATAL_FAILURE(VueSurBloc(80.0f));
+    NCOngletMesuresTexte onglet;
+    scene.SetOngletMesures(&onglet);
+    scene.SetModeAffichage(20);
+    ASSERT_TRUE(scene.IsModeDynamique());
+    const CPoint dessus = FenetreBrut(NCVecteur3D(20, 15, 0));
+    scene.ActionSelection(dessus.x, dessus.y);
+    const CString texte = onglet.GetTexte();
+    const CString cle = GetMessage(14, 1, 1, 14) + " = ";
+    ASSERT_EQ(texte.Find(cle), 0) << static_cast<const char*>(texte);
+    // The Z-buffer pick finds the top to the grid's cell.
+    auto* zb = dynamic_cast<NCIterateurSimuZb*>(GetSimulation()->GetIterateur());
+    ASSERT_NE(zb, nullptr);
+    const float cellule =
+        1.0f / zb->GetSession(zb->GetSessionPrincipale()).GetGrille(zb->CorrespondanceStock(0))->vue.echelle;
+    EXPECT_NEAR(std::atof(static_cast<const char*>(texte) + cle.GetLength()), 3.5f, 1.5f * cellule)
+        << static_cast<const char*>(texte);
+    onglet.Efface();
+    scene.ActionSelection(1, 1);
+    EXPECT_TRUE(onglet.GetTexte().IsEmpty()) << "the background";
+    scene.SetModeAffichage(0);
+    scene.SetOngletMesures(nullptr);
 }
 
 } // namespace

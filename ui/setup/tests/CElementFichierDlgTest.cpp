@@ -12,9 +12,12 @@
 #include <memory>
 
 #include "geometry/models/parts/NCPiece.h"
+#include "geometry/profiles/NCProfilEvolue.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/WinFile.h"
+#include "services/filesystem/NCFileSystem.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
 #include "services/users/CUser.h"
@@ -26,6 +29,7 @@
 #include "ui/setup/CElementBrutSimuDlg.h"
 #include "ui/setup/CPieceDlg.h"
 #include "ui/setup/tests/PagesElementEssai.h"
+#include "ui/simulation/ControlesSimulation.h"
 
 namespace {
 
@@ -132,6 +136,12 @@ protected:
     }
     static CString Modele(const char* nom) { return UtilisateurCourant->GetCheminComplet(8, nom); }
     static CString Piece(const char* nom) { return UtilisateurCourant->GetCheminComplet(10, nom); }
+    // A file in the folder above a user folder.
+    static CString Dehors(int dossier, const char* nom)
+    {
+        const CString d = UtilisateurCourant->GetRepertoire(dossier);
+        return NCFileSystem::GetRepertoire(d.Left(d.GetLength() - 1)) + nom;
+    }
     // A part file of one element of that kind and model (none when empty).
     static void EcritPiece(const char* nom, unsigned type, const CString& modele)
     {
@@ -244,9 +254,104 @@ TEST_F(PagesModele, AMissingOrUnreadableModelWarnsAndKeepsTheElementOnItsModel)
     }
 }
 
+// A VRML model with one triangle on layer 0 and one, a group's, on layer 1.
+const char* const kDeuxCouches =
+    "#VRML V2.0 utf8\n"
+    "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 0.01 0 0, 0 0.01 0 ] }"
+    " coordIndex [ 0 1 2 ] } }\n"
+    "DEF G Group { children [ Shape { geometry IndexedFaceSet { coord Coordinate"
+    " { point [ 0 0 0.01, 0.02 0 0.01, 0 0.02 0.01 ] } coordIndex [ 0 1 2 ] } } ] }\n";
+
+TEST_F(PagesModele, ANewModelTakesNoLayerUntilApplyAndItsUnitAtTheNextRebuild)
+{
+    Ecrit(Modele("deux.wrl"), kDeuxCouches);
+    EcritPiece("cube.prt", NCObjetElement::TYPE_PIECE, "cube.stl");
+    CPieceDlg dialogue(UtilisateurCourant, "cube.prt");
+    Execute(dialogue, [&] {
+        Commande(dialogue, 2528, BN_CLICKED);
+        CElementBrutModeleDlg* page = PageModele(dialogue);
+        ASSERT_NE(page, nullptr);
+        NCObjetElement* e = dialogue.GetElementCourant();
+        Choisit(*page, "deux.wrl");
+        ASSERT_EQ(e->GetNomFichier(), "deux.wrl");
+        CListBox& couches = page->GetCouches();
+        ASSERT_EQ(couches.GetCount(), 2);
+        EXPECT_EQ(couches.GetSelCount(), 0) << "a new model selects no layer";
+        EXPECT_EQ(Faces(*e), 0);
+        EXPECT_EQ(page->GetReperes().GetCount(), 1);
+        EXPECT_EQ(page->GetReperes().GetCurSel(), 0) << "the first frame is the reference";
+
+        CString texte;
+        couches.GetText(1, texte);
+        ASSERT_EQ(texte, "1");
+        couches.SetSel(1, TRUE);
+        e->SetModifie(false);
+        Commande(*page, CElementBrutModeleDlg::IDC_APPLIQUER, BN_CLICKED);
+        EXPECT_TRUE(e->GetPieceSansCharger()->IsCoucheSelectionnee(1));
+        EXPECT_FALSE(e->GetPieceSansCharger()->IsCoucheSelectionnee(0));
+        EXPECT_EQ(Faces(*e), 1) << "the triangle of layer 1 only";
+        EXPECT_TRUE(e->IsModifie());
+        NCVecteur3D a, b;
+        ASSERT_TRUE(e->GetExtremites(a, b, false));
+        EXPECT_NEAR(b.x, 20.0f, 1e-3f);
+
+        // INCH->MM: stored at once, applied by the next rebuild.
+        ASSERT_NE(ListeControle(*page, CElementBrutModeleDlg::IDC_UNITE), nullptr);
+        ListeControle(*page, CElementBrutModeleDlg::IDC_UNITE)->SetCurSel(1);
+        Commande(*page, CElementBrutModeleDlg::IDC_UNITE, CBN_SELCHANGE);
+        EXPECT_EQ(e->GetPieceSansCharger()->GetEchelle(), 1);
+        ASSERT_TRUE(e->GetExtremites(a, b, false));
+        EXPECT_NEAR(b.x, 20.0f, 1e-3f);
+        Commande(*page, CElementBrutModeleDlg::IDC_APPLIQUER, BN_CLICKED);
+        ASSERT_TRUE(e->GetExtremites(a, b, false));
+        EXPECT_NEAR(b.x, 508.0f, 1e-2f);
+        Commande(dialogue, IDCANCEL, BN_CLICKED);
+    });
+}
+
+TEST_F(PagesModele, AnotherReferenceFrameMovesTheGeometryWithoutReadingTheModelAgain)
+{
+    EcritPiece("cube.prt", NCObjetElement::TYPE_PIECE, "cube.stl");
+    CPieceDlg dialogue(UtilisateurCourant, "cube.prt");
+    Execute(dialogue, [&] {
+        Commande(dialogue, 2528, BN_CLICKED);
+        CElementBrutModeleDlg* page = PageModele(dialogue);
+        ASSERT_NE(page, nullptr);
+        NCObjetElement* e = dialogue.GetElementCourant();
+        // Planes as a CAD model brings them: an unnamed one between two named.
+        NCPiece* piece = e->GetPieceSansCharger();
+        for (const auto& [nom, x] : {std::pair{"A", 0.0f}, {"", 50.0f}, {"C", 100.0f}}) {
+            NCCplane* plan = piece->GetPlans().AjouteElement();
+            plan->m_Nom = nom;
+            plan->m_Repere = NCRepere3D(NCVecteur3D(x, 0, 0));
+        }
+        page->RemplitListes();
+        CListBox& reperes = page->GetReperes();
+        ASSERT_EQ(reperes.GetCount(), 3) << "the named planes and the manual frame";
+        EXPECT_EQ(reperes.GetCurSel(), 0);
+        struct Cas {
+            int ligne;
+            int indice; // the part's reference index
+            float xmin;
+        };
+        for (const Cas& c : {Cas{1, 2, 100.0f}, Cas{2, 3, 0.0f}, Cas{0, 0, 0.0f}}) {
+            SCOPED_TRACE(c.ligne);
+            reperes.SetCurSel(c.ligne);
+            Commande(*page, CElementBrutModeleDlg::IDC_REPERES, LBN_SELCHANGE);
+            EXPECT_EQ(piece->GetIndicePlanReference(), c.indice);
+            NCVecteur3D a, b;
+            ASSERT_TRUE(e->GetExtremites(a, b, false));
+            EXPECT_NEAR(a.x, c.xmin, 1e-3f);
+            EXPECT_NEAR(b.x - a.x, 10.0f, 1e-3f);
+            EXPECT_EQ(Faces(*e), 12);
+        }
+        Commande(dialogue, IDCANCEL, BN_CLICKED);
+    });
+}
+
 TEST_F(PagesModele, AModelOutsideTheModelsFolderOpensInOtherMode)
 {
-    const CString dehors = UtilisateurCourant->GetCheminComplet(8, "..\\dehors.stl");
+    const CString dehors = Dehors(8, "dehors.stl");
     Ecrit(dehors, kCube);
     EcritPiece("dehors.prt", NCObjetElement::TYPE_PIECE, dehors);
     CPieceDlg dialogue(UtilisateurCourant, "dehors.prt");
@@ -264,21 +369,27 @@ TEST_F(PagesModele, AModelOutsideTheModelsFolderOpensInOtherMode)
     });
 }
 
-TEST_F(PagesModele, TheStockAndFixtureModelKindsTakeTheModelOfTheList)
+TEST_F(PagesModele, StockAndFixtureElementsTakenFromAModelAreKeptByOK)
 {
     struct Cas {
         const char* nom;
         std::function<std::unique_ptr<CObjetDlg>()> dialogue;
+        std::function<std::unique_ptr<NCObjetSet>()> objet;
         int details;
+        CString fichier;
     };
     const Cas cas[] = {
-        {"stock", [] { return std::make_unique<CBrutDlg>(UtilisateurCourant, "bloc60x40.rgh"); }, 1270},
-        {"fixture", [] { return std::make_unique<CBrideDlg>(UtilisateurCourant, "etau_100.clp"); }, 1605},
+        {"stock", [] { return std::make_unique<CBrutDlg>(UtilisateurCourant, "bloc60x40.rgh"); },
+         [] { return std::make_unique<NCBrut>(); }, 1270, UtilisateurCourant->GetCheminComplet(5, "bloc60x40.rgh")},
+        {"fixture", [] { return std::make_unique<CBrideDlg>(UtilisateurCourant, "etau_100.clp"); },
+         [] { return std::make_unique<NCBride>(); }, 1605, UtilisateurCourant->GetCheminComplet(4, "etau_100.clp")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         std::unique_ptr<CObjetDlg> dialogue = c.dialogue();
-        Execute(*dialogue, [&] {
+        NCScriptBoites boites;
+        boites.AjouteReponse(IDYES);
+        const INT_PTR resultat = Execute(*dialogue, [&] {
             Commande(*dialogue, c.details, BN_CLICKED);
             Commande(*dialogue->GetPageDefinition(), 1490, BN_CLICKED);
             CElementBrutModeleDlg* page = PageModele(*dialogue);
@@ -291,8 +402,15 @@ TEST_F(PagesModele, TheStockAndFixtureModelKindsTakeTheModelOfTheList)
             EXPECT_EQ(dialogue->GetListe().GetItemText(0, 1), CatalogueMessages.GetMessage(11, 4, 0, 0));
             const CString etendue = dialogue->GetListe().GetItemText(0, 2);
             EXPECT_NE(etendue.Find("10"), -1) << "the row shows the model's extent: " << etendue.c_str();
-            Commande(*dialogue, IDCANCEL, BN_CLICKED);
+            Commande(*dialogue, IDOK, BN_CLICKED);
         });
+        EXPECT_EQ(resultat, IDOK);
+        std::unique_ptr<NCObjetSet> lu = c.objet();
+        ASSERT_EQ(lu->Charge(c.fichier), 0);
+        ASSERT_GE(lu->GetNbElements(), 1u);
+        NCObjetElement* e = lu->GetElement(0);
+        EXPECT_EQ(e->GetType(), unsigned(NCObjetElement::TYPE_PIECE));
+        EXPECT_EQ(e->GetNomFichier(), "cube.stl");
     }
 }
 
@@ -368,6 +486,29 @@ TEST_F(PagesBrut, ASavedSimulationIsTakenFromItsFolderOnce)
     });
 }
 
+TEST_F(PagesBrut, ASavedSimulationOutsideItsFolderIsKeptByItsFullPath)
+{
+    const CString dehors = Dehors(12, "dehors.stl");
+    Ecrit(dehors, kCube);
+    CBrutDlg dialogue(UtilisateurCourant, "bloc60x40.rgh");
+    SurElement<CElementBrutSimuDlg>(dialogue, 1491, [&](CElementBrutSimuDlg& page, NCObjetElement& e) {
+        EXPECT_EQ(page.GetListe().GetCount(), 0) << "an empty simulations folder lists nothing";
+        Commande(page, CElementBrutSimuDlg::IDC_AUTRE, BN_CLICKED);
+        EXPECT_FALSE(page.IsModeLocal());
+        EXPECT_TRUE(page.GetDlgItem(CElementBrutSimuDlg::IDC_CHEMIN)->IsWindowEnabled());
+        page.SetDlgItemText(CElementBrutSimuDlg::IDC_CHEMIN, dehors);
+        Commande(page, CElementBrutSimuDlg::IDC_CHEMIN, EN_KILLFOCUS);
+        EXPECT_EQ(e.GetNomFichier(), dehors);
+        EXPECT_EQ(Faces(e), 12);
+        page.SetDlgItemText(CElementBrutSimuDlg::IDC_CHEMIN, "");
+        page.Rafraichit();
+        EXPECT_FALSE(page.IsModeLocal());
+        CString chemin;
+        page.GetDlgItemText(CElementBrutSimuDlg::IDC_CHEMIN, chemin);
+        EXPECT_EQ(chemin, dehors);
+    });
+}
+
 TEST_F(PagesBrut, WithoutAProfileEditorTheLaunchWarnsWithItsCommandLine)
 {
     CBrutDlg dialogue(UtilisateurCourant, "bloc60x40.rgh");
@@ -406,6 +547,85 @@ TEST_F(PagesBrut, TheProfileEditorGetsItsArgumentsAndANormalEndReloadsTheProfile
             EXPECT_EQ(e.GetNomProfil(), "new.ncp");
         });
     }
+}
+
+TEST_F(PagesBrut, AProfileOfTheObjectsFolderIsTurnedAboutTheChosenAxis)
+{
+    struct Cas {
+        const char* nom;
+        std::function<std::unique_ptr<CObjetDlg>()> dialogue;
+        int details;
+        int dossier;
+        bool parcourt; // chosen by the browse dialog, else typed
+    };
+    const Cas cas[] = {
+        {"stock", [] { return std::make_unique<CBrutDlg>(UtilisateurCourant, "bloc60x40.rgh"); }, 1270, 5, false},
+        {"fixture", [] { return std::make_unique<CBrideDlg>(UtilisateurCourant, "etau_100.clp"); }, 1605, 4, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        NCProfilEvolue profil;
+        for (const auto& [x, y] : {std::pair{0, 0}, {20, 0}, {20, 40}, {0, 40}}) profil.AjoutePoint(x, y, 1);
+        const CString chemin = UtilisateurCourant->GetCheminComplet(c.dossier, "anneau.ncp");
+        ASSERT_EQ(profil.SauveSous(chemin), 0);
+        std::unique_ptr<CObjetDlg> dialogue = c.dialogue();
+        Execute(*dialogue, [&] {
+            Commande(*dialogue, c.details, BN_CLICKED);
+            Commande(*dialogue->GetPageDefinition(), 1493, BN_CLICKED);
+            auto* page = dynamic_cast<CElementBrutKalvexDlg*>(dialogue->GetPageDefinition()->GetPageVisible());
+            ASSERT_NE(page, nullptr);
+            NCObjetElement* e = dialogue->GetElementCourant();
+            if (c.parcourt) {
+                NCScriptBoites boites;
+                boites.AjouteFichier(chemin);
+                Commande(*page, CElementBrutKalvexDlg::IDC_PARCOURIR, BN_CLICKED);
+            } else {
+                page->SetDlgItemText(CElementBrutKalvexDlg::IDC_NOM, "anneau.ncp");
+                Commande(*page, CElementBrutKalvexDlg::IDC_NOM, EN_KILLFOCUS);
+            }
+            EXPECT_EQ(e->GetNomProfil(), "anneau.ncp") << "kept relative to the object's folder";
+            ASSERT_GT(Faces(*e), 0) << "the element reads the profile from that folder";
+            NCVecteur3D a, b;
+            ASSERT_TRUE(e->GetExtremites(a, b, false));
+            CComboBox* axe = ListeControle(*page, CElementBrutKalvexDlg::IDC_AXE);
+            EXPECT_EQ(axe->GetCurSel(), 2) << "the list shows the element's axis, Z";
+            EXPECT_NEAR(b.z, 40.0f, 1e-3f) << "turned about Z";
+            axe->SetCurSel(0);
+            Commande(*page, CElementBrutKalvexDlg::IDC_AXE, CBN_SELCHANGE);
+            EXPECT_EQ(e->GetAxeProfil(), 0u);
+            ASSERT_TRUE(e->GetExtremites(a, b, false));
+            EXPECT_NEAR(b.x, 40.0f, 1e-3f) << "then about X";
+            Commande(*dialogue, IDCANCEL, BN_CLICKED);
+        });
+    }
+}
+
+TEST_F(PagesBrut, ANewProfileIsWrittenOnlyInsideTheObjectsFolder)
+{
+    CBrutDlg dialogue(UtilisateurCourant, "bloc60x40.rgh");
+    SurElement<CElementBrutKalvexDlg>(dialogue, 1493, [&](CElementBrutKalvexDlg& page, NCObjetElement& e) {
+        struct Cas {
+            const char* nom;
+            bool ecrit;
+        };
+        for (const Cas& c :
+             {Cas{"..\\dehors.ncp", false}, Cas{"lot\\..\\..\\dehors.ncp", false}, Cas{"neuf.ncp", true}}) {
+            SCOPED_TRACE(c.nom);
+            const CString avant = e.GetNomProfil();
+            NCScriptBoites boites;
+            page.SetDlgItemText(CElementBrutKalvexDlg::IDC_NOM, c.nom);
+            Commande(page, CElementBrutKalvexDlg::IDC_NOM, EN_KILLFOCUS);
+            EXPECT_EQ(Existe(Brut(c.nom)), c.ecrit);
+            if (c.ecrit) {
+                EXPECT_TRUE(boites.GetBoites().empty());
+                EXPECT_EQ(e.GetNomProfil(), c.nom);
+                continue;
+            }
+            ASSERT_EQ(boites.GetBoites().size(), 1u);
+            EXPECT_EQ(boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 1, 8, 0));
+            EXPECT_EQ(e.GetNomProfil(), avant) << "the element keeps its profile";
+        }
+    });
 }
 
 TEST_F(PagesBrut, TheProfileToleranceIsKeptWithinItsBounds)

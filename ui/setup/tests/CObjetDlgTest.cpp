@@ -341,6 +341,39 @@ TEST_F(DialoguesObjet, AnOffsetIsStoredWhenItsFieldIsLeftAndTheBodyRebuiltOnlyBy
     });
 }
 
+TEST_F(DialoguesObjet, TheFixtureAndPartKindButtonsBringTheOffsetPageUpToDate)
+{
+    struct Cas {
+        const char* nom;
+        std::function<std::unique_ptr<CObjetDlg>()> dialogue;
+        int details, bouton;
+        bool suit; // the offset page follows the element when a kind is shown
+    };
+    NCObjetElement piece;
+    piece.SetType(NCObjetElement::TYPE_PIECE);
+    ASSERT_EQ(piece.SauveSous(UtilisateurCourant->GetCheminComplet(10, "cale.prt")), 0);
+    const Cas cas[] = {
+        {"fixture", [] { return std::make_unique<CBrideDlg>(UtilisateurCourant, "etau_100.clp"); }, 1605, 1489, true},
+        {"part", [] { return std::make_unique<CPieceDlg>(UtilisateurCourant, "cale.prt"); }, 2528, 2556, true},
+        {"stock", [] { return std::make_unique<CBrutDlg>(UtilisateurCourant, "bloc60x40.rgh"); }, 1270, 1489, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::unique_ptr<CObjetDlg> dialogue = c.dialogue();
+        Execute(*dialogue, [&] {
+            Clique(*dialogue, c.details);
+            CBrutDlgOffset* page = dialogue->GetPageOffset();
+            ASSERT_NE(page, nullptr);
+            ASSERT_FALSE(page->IsDlgButtonChecked(CBrutDlgOffset::IDC_REVOLUTION));
+            NCObjetElement* e = dialogue->GetElementCourant();
+            e->SetOffset(3, e->GetOffsetValeur(), e->GetOffsetZMini(), e->GetOffsetDirection());
+            Clique(*dialogue->GetPageDefinition(), c.bouton);
+            EXPECT_EQ(page->IsDlgButtonChecked(CBrutDlgOffset::IDC_REVOLUTION) != 0, c.suit);
+            Clique(*dialogue, IDCANCEL);
+        });
+    }
+}
+
 TEST_F(DialoguesObjet, TheValidationPageShowsTheRepairsProgress)
 {
     CBrutDlg dialogue(UtilisateurCourant, "bloc60x40.rgh");

@@ -51,35 +51,41 @@ NCOutilCylindrique* Cylindre(NCOutil* partie) { return dynamic_cast<NCOutilCylin
 
 } // namespace
 
-TEST_F(OutilsDlgTest, AHolderChosenAndDimensionedIsSavedAndReadBack)
+TEST_F(OutilsDlgTest, AHolderChosenAndDimensionedIsSavedByOkAndReadBack)
 {
-    Outils([&](D& d) {
-        Clique(d, D::IDC_DETAILS);
-        A& page = *d.GetPageAttachement(D::JEU_FRAISAGE);
-        EXPECT_TRUE(IsCoche(page, A::IDC_AUCUN));
-        EXPECT_EQ(page.GetFormeAffichee(), 0u);
+    NCScriptBoites boites;
+    boites.AjouteReponse(IDYES);
+    const INT_PTR r = Outils(
+        [&](D& d) {
+            Clique(d, D::IDC_DETAILS);
+            A& page = *d.GetPageAttachement(D::JEU_FRAISAGE);
+            EXPECT_TRUE(IsCoche(page, A::IDC_AUCUN));
+            EXPECT_EQ(page.GetFormeAffichee(), 0u);
 
-        Choisit(page, A::IDC_CYLINDRIQUE);
-        NCOutilCylindrique* cylindre = Cylindre(d.GetElementCourant()->GetAttachement());
-        ASSERT_NE(cylindre, nullptr);
-        EXPECT_FALSE(cylindre->IsChanfrein());
-        EXPECT_EQ(page.GetFormeAffichee(), UINT(A::FORME_CYLINDRIQUE));
-        EXPECT_TRUE(IsCoche(page, A::IDC_CYLINDRIQUE));
-        EXPECT_FALSE(IsCoche(page, A::IDC_AUCUN));
-        EXPECT_EQ(d.GetListe().GetItemText(0, 4), GetMessage(2, 16, 3, 0));
+            Choisit(page, A::IDC_CYLINDRIQUE);
+            NCOutilCylindrique* cylindre = Cylindre(d.GetElementCourant()->GetAttachement());
+            ASSERT_NE(cylindre, nullptr);
+            EXPECT_FALSE(cylindre->IsChanfrein());
+            EXPECT_EQ(page.GetFormeAffichee(), UINT(A::FORME_CYLINDRIQUE));
+            EXPECT_TRUE(IsCoche(page, A::IDC_CYLINDRIQUE));
+            EXPECT_FALSE(IsCoche(page, A::IDC_AUCUN));
+            EXPECT_EQ(d.GetListe().GetItemText(0, 4), GetMessage(2, 16, 3, 0));
 
-        CFormeDlg& forme = *page.GetForme(A::FORME_CYLINDRIQUE);
-        using F = CAttachementDlgCylindrique;
-        // The diameters show twice the stored radii.
-        EXPECT_EQ(TexteControle(forme, F::IDC_DIAMETRE1), CString("80"));
-        EXPECT_EQ(TexteControle(forme, F::IDC_DIAMETRE2), CString("40"));
-        Saisit(forme, F::IDC_DIAMETRE1, "60");
-        Saisit(forme, F::IDC_LONG1, "55");
-        EXPECT_FLOAT_EQ(cylindre->GetRayon1(), 30.0f);
-        EXPECT_FLOAT_EQ(cylindre->GetLongueurTotale(), 75.0f);
-        EXPECT_TRUE(d.GetLibrairie()->IsModifie());
-        Clique(d, D::IDC_SAUVER);
-    });
+            CFormeDlg& forme = *page.GetForme(A::FORME_CYLINDRIQUE);
+            using F = CAttachementDlgCylindrique;
+            // The diameters show twice the stored radii.
+            EXPECT_EQ(TexteControle(forme, F::IDC_DIAMETRE1), CString("80"));
+            EXPECT_EQ(TexteControle(forme, F::IDC_DIAMETRE2), CString("40"));
+            Saisit(forme, F::IDC_DIAMETRE1, "60");
+            Saisit(forme, F::IDC_LONG1, "55");
+            EXPECT_FLOAT_EQ(cylindre->GetRayon1(), 30.0f);
+            EXPECT_FLOAT_EQ(cylindre->GetLongueurTotale(), 75.0f);
+            EXPECT_TRUE(d.GetLibrairie()->IsModifie());
+        },
+        IDOK);
+    // OK asks whether to save the modified library; Yes writes it.
+    EXPECT_EQ(r, IDOK);
+    ASSERT_EQ(boites.GetBoites().size(), 1u);
     std::unique_ptr<NCOutilLib> relue = Relit(chemin);
     NCOutilCylindrique* cylindre = Cylindre(relue->GetAttachement(0));
     ASSERT_NE(cylindre, nullptr);

@@ -1,0 +1,69 @@
+#include "ui/tools/CRepereManuelDlg.h"
+
+#include "core/files/TexteValeurs.h"
+#include "geometry/models/parts/NCPiece.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/WinIdentifiants.h"
+#include "services/messages/CMessage.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+namespace {
+
+constexpr float DEGRES = 57.295776f;
+constexpr float RADIANS = 0.017453292f;
+constexpr int CHAMPS[6] = {CRepereManuelDlg::IDC_ORIGINE_X,  CRepereManuelDlg::IDC_ORIGINE_Y,
+                           CRepereManuelDlg::IDC_ORIGINE_Z,  CRepereManuelDlg::IDC_ROTATION_X,
+                           CRepereManuelDlg::IDC_ROTATION_Y, CRepereManuelDlg::IDC_ROTATION_Z};
+
+} // namespace
+
+CRepereManuelDlg::CRepereManuelDlg(NCPiece* piece, CWnd* parent) : CDialog(IDD, parent), m_pPiece(piece)
+{
+    if (!piece) return;
+    m_origine = piece->GetTranslation();
+    for (int i = 0; i < 3; ++i) m_rotations[i] = piece->GetRotation(i) * DEGRES;
+    m_nSymetrie = piece->GetSymetrie();
+}
+
+BOOL CRepereManuelDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // Beside the parent: the left edge at its right edge, the bottoms level.
+    if (CWnd* parent = GetParent()) {
+        CRect cadre, propre;
+        parent->GetWindowRect(&cadre);
+        GetWindowRect(&propre);
+        MoveWindow(cadre.right, cadre.bottom - propre.Height(), propre.Width(), propre.Height());
+    }
+    SetWindowText(GetMessage(2, 66, 0, 0));
+    EcritTextes(*this, {{1135, 2, 66, 1, 0},
+                        {1136, 2, 66, 2, 0},
+                        {1137, 2, 66, 3, 0},
+                        {1138, 2, 66, 4, 0},
+                        {1139, 2, 66, 5, 0},
+                        {1140, 2, 66, 6, 0},
+                        {1134, 2, 66, 7, 0},
+                        {IDOK, 6, 1, 1, 0},
+                        {IDCANCEL, 6, 1, 2, 0}});
+    if (CComboBox* symetrie = ListeControle(*this, IDC_SYMETRIE)) {
+        symetrie->ResetContent();
+        for (int c = 8; c <= 11; ++c) symetrie->AddString(GetMessage(2, 66, c, 0));
+        symetrie->SetCurSel(m_nSymetrie);
+    }
+    const float valeurs[6] = {m_origine.x, m_origine.y, m_origine.z, m_rotations[0], m_rotations[1], m_rotations[2]};
+    for (int i = 0; i < 6; ++i) SetDlgItemText(CHAMPS[i], TexteReel(valeurs[i]));
+    return TRUE;
+}
+
+void CRepereManuelDlg::OnOK()
+{
+    float v[6];
+    for (int i = 0; i < 6; ++i) v[i] = LitReel(TexteControle(*this, CHAMPS[i]));
+    CComboBox* symetrie = ListeControle(*this, IDC_SYMETRIE);
+    if (m_pPiece) {
+        m_pPiece->SetTranslation(NCVecteur3D(v[0], v[1], v[2]));
+        m_pPiece->SetRotation(v[3] * RADIANS, v[4] * RADIANS, v[5] * RADIANS);
+        if (symetrie && symetrie->GetCurSel() >= 0) m_pPiece->SetSymetrie(symetrie->GetCurSel());
+    }
+    CDialog::OnOK();
+}
