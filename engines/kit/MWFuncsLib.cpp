@@ -838,9 +838,16 @@ bool MWFuncsLib::DefinitCouleursComparaison(NCComparParam& p)
     } else {
         for (int i = 9; i >= 0; --i) couleurs.push_back(couleur(i));
     }
+    std::vector<float> rgb;
+    for (const NCCouleurBase& c : couleurs) rgb.insert(rgb.end(), {c.GetRouge(), c.GetVert(), c.GetBleu()});
+    if (rgb == m_rgbComparaison && m_couleursComparaison.size() == couleurs.size()) {
+        m_nCouleursComparaison = int(couleurs.size()) - 1;
+        return true;
+    }
     LibereCouleursComparaison();
     for (const NCCouleurBase& c : couleurs)
         m_couleursComparaison.push_back(CreeMateriau("metal", c.GetRouge(), c.GetVert(), c.GetBleu()));
+    m_rgbComparaison = std::move(rgb);
     m_nCouleursComparaison = int(couleurs.size()) - 1;
     return true;
 }
@@ -871,6 +878,7 @@ void MWFuncsLib::LibereCouleursComparaison()
 {
     for (LtMaterial m : m_couleursComparaison) DetruitMateriau(m);
     m_couleursComparaison.clear();
+    m_rgbComparaison.clear();
     m_nCouleursComparaison = 0;
 }
 

@@ -83,6 +83,9 @@ protected:
     bool m_bContactOutil = false, m_bContactPorteOutil = false;
     int m_nCouleursComparaison = 0;
     std::vector<LtMaterial> m_couleursComparaison;
+    // The colours the band materials were made of (r, g, b each): the live displays apply the
+    // comparison at every render, and the same colours keep their materials.
+    std::vector<float> m_rgbComparaison;
     int m_nSeuils = 0;
     double m_seuils[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
     LtShaderList m_lumieres = nullptr;

@@ -131,5 +131,13 @@ TEST(ComparaisonKit, TheLiveSessionsPaintTheStockByItsDistanceToThePart)
         EXPECT_EQ(AtelierComparaison::Pixel(apres, 1, 7.5), (RGB{255, 0, 0}))
             << c.nom << ": the top 2 mm over the part";
         EXPECT_EQ(AtelierComparaison::Pixel(apres, 6, 4), (RGB{0, 0, 255})) << c.nom << ": the slot 1 mm in";
+
+        // Applied at every render: the same colours keep their materials, a new colour shows.
+        const std::vector<LtMaterial> materiaux = a.lib.GetCouleursComparaison();
+        (a.lib.*c.applique)();
+        EXPECT_EQ(a.lib.GetCouleursComparaison(), materiaux) << c.nom;
+        *a.gamme.GetComparParam()->GetTableCouleurs()->Element(0) = NCCouleur(BYTE(0), BYTE(255), BYTE(0));
+        (a.lib.*c.applique)();
+        EXPECT_EQ(AtelierComparaison::Pixel(a.Image(), 1, 7.5), (RGB{0, 255, 0})) << c.nom;
     }
 }
