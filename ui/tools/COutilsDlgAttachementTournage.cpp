@@ -25,6 +25,7 @@ COutilsDlgAttachementTournage::COutilsDlgAttachementTournage() : COutilsDlgPageF
     AjouteForme(std::make_unique<CAttachementDlgPrismatique>(FORME_PRISME_GAUCHE));
     AjouteForme(std::make_unique<CAttachementDlgPrismatique>(FORME_PRISME_DROIT));
     AjouteForme(std::make_unique<CAttachementDlgCylindriqueTournage>());
+    AjouteCAO3D(4);
 }
 
 BOOL COutilsDlgAttachementTournage::OnInitDialog()

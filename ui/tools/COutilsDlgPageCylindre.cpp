@@ -5,7 +5,7 @@
 #include "tools/kinds/NCOutilCylindrique.h"
 #include "ui/simulation/ControlesSimulation.h"
 
-COutilsDlgPageCylindre::COutilsDlgPageCylindre(const Controles& controles, int groupeTextes,
+COutilsDlgPageCylindre::COutilsDlgPageCylindre(const Controles& controles, int groupeTextes, int modeCAO,
                                                std::unique_ptr<CFormeDlg> cylindrique,
                                                std::unique_ptr<CFormeDlg> conique)
     : COutilsDlgPageFormes(controles.cadre), m_controles(controles), m_nGroupeTextes(groupeTextes),
@@ -13,6 +13,8 @@ COutilsDlgPageCylindre::COutilsDlgPageCylindre(const Controles& controles, int g
 {
     AjouteForme(std::move(conique));
     AjouteForme(std::move(cylindrique));
+    AjouteCAO2D(modeCAO);
+    AjouteCAO3D(modeCAO);
 }
 
 BOOL COutilsDlgPageCylindre::OnInitDialog()

@@ -11,9 +11,10 @@ public:
     };
     enum { FORME_CAO_2D = 20515, FORME_CAO_3D = 20516 };
 
-    // `groupeTextes` is the second number of the text keys ([2,n,c,0], c from 2 to 9).
-    COutilsDlgPageCylindre(const Controles& controles, int groupeTextes, std::unique_ptr<CFormeDlg> cylindrique,
-                           std::unique_ptr<CFormeDlg> conique);
+    // `groupeTextes` is the second number of the text keys ([2,n,c,0], c from 2 to 9);
+    // `modeCAO` the mode of the page's 2-D and 3-D CAD sub-dialogs (1 extension, 2 holder).
+    COutilsDlgPageCylindre(const Controles& controles, int groupeTextes, int modeCAO,
+                           std::unique_ptr<CFormeDlg> cylindrique, std::unique_ptr<CFormeDlg> conique);
 
     BOOL OnInitDialog() override;
     // Checks the radio of the sub-dialog (none for 0) and shows it.

@@ -1,6 +1,8 @@
 #include "ui/tools/COutilsDlgPageFormes.h"
 
 #include "platform/ui/WinMessages.h"
+#include "ui/tools/CFraiseCAO2DDlg.h"
+#include "ui/tools/CFraiseCAO3DDlg.h"
 #include "ui/tools/COutilsDlg.h"
 
 COutilsDlgPageFormes::COutilsDlgPageFormes(int idCadre) : m_nIdCadre(idCadre) {}
@@ -18,6 +20,20 @@ void COutilsDlgPageFormes::AjouteForme(std::unique_ptr<CFormeDlg> forme)
     CFormeDlg* f = forme.get();
     const UINT idd = f->GetIDD();
     AjouteSousDialogue(idd, std::move(forme), [f] { f->MetAJour(); });
+}
+
+void COutilsDlgPageFormes::AjouteCAO2D(int mode)
+{
+    auto cao = std::make_unique<CFraiseCAO2DDlg>(mode);
+    CFraiseCAO2DDlg* c = cao.get();
+    AjouteSousDialogue(CFraiseCAO2DDlg::IDD, std::move(cao), [c] { c->MetAJour(); });
+}
+
+void COutilsDlgPageFormes::AjouteCAO3D(int mode)
+{
+    auto cao = std::make_unique<CFraiseCAO3DDlg>(mode);
+    CFraiseCAO3DDlg* c = cao.get();
+    AjouteSousDialogue(CFraiseCAO3DDlg::IDD, std::move(cao), [c] { c->MetAJour(); });
 }
 
 CDialog* COutilsDlgPageFormes::GetSousDialogue(UINT idd) const

@@ -31,6 +31,9 @@ protected:
     // Adds a sub-dialog of template idd, refreshed by `metAJour` before it is shown.
     void AjouteSousDialogue(UINT idd, std::unique_ptr<CDialog> dialogue, std::function<void()> metAJour);
     void AjouteForme(std::unique_ptr<CFormeDlg> forme);
+    // The 2-D (20515) and 3-D (20516) CAD sub-dialogs in that mode.
+    void AjouteCAO2D(int mode);
+    void AjouteCAO3D(int mode);
     // Creates the sub-dialogs' windows, hidden, over the frame (from OnInitDialog).
     void CreeSousDialogues();
     // Hides every sub-dialog, then refreshes and shows that one, or the empty frame when the

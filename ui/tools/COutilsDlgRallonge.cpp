@@ -7,7 +7,7 @@
 
 COutilsDlgRallonge::COutilsDlgRallonge()
     : COutilsDlgPageCylindre(
-          {IDC_GROUPE, IDC_AUCUNE, IDC_CYLINDRIQUE, IDC_CONIQUE, IDC_CACHE, IDC_CAO_2D, IDC_CAO_3D, IDC_CADRE}, 15,
+          {IDC_GROUPE, IDC_AUCUNE, IDC_CYLINDRIQUE, IDC_CONIQUE, IDC_CACHE, IDC_CAO_2D, IDC_CAO_3D, IDC_CADRE}, 15, 1,
           std::make_unique<CRallongeDlgCylindrique>(), std::make_unique<CRallongeDlgConique>())
 {
 }

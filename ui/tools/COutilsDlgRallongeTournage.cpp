@@ -23,6 +23,7 @@ COutilsDlgRallongeTournage::COutilsDlgRallongeTournage() : COutilsDlgPageFormes(
 {
     AjouteForme(std::make_unique<CRallongeDlgTour>(FORME_GAUCHE));
     AjouteForme(std::make_unique<CRallongeDlgTour>(FORME_DROITE));
+    AjouteCAO3D(3);
 }
 
 BOOL COutilsDlgRallongeTournage::OnInitDialog()

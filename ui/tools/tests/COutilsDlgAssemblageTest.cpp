@@ -9,7 +9,10 @@
 #include "tools/kinds/NCOutilTourRallongeStandard.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "tools/kinds/NCOutilCAO3D.h"
 #include "ui/tools/CAttachementDlg.h"
+#include "ui/tools/CFraiseCAO2DDlg.h"
+#include "ui/tools/CFraiseCAO3DDlg.h"
 #include "ui/tools/COutilsDlgAccessoire.h"
 #include "ui/tools/COutilsDlgAttachement.h"
 #include "ui/tools/COutilsDlgAttachementTournage.h"
@@ -94,6 +97,44 @@ TEST_F(OutilsDlgTest, AHolderChosenAndDimensionedIsSavedByOkAndReadBack)
     EXPECT_FLOAT_EQ(cylindre->GetLong1(), 55.0f);
     EXPECT_FLOAT_EQ(cylindre->GetLong2(), 20.0f);
     EXPECT_EQ(relue->GetAttachement(1), nullptr);
+}
+
+TEST_F(OutilsDlgTest, TheCadRadiosShowTheCadSubDialogsOfTheHolderAndExtensionPages)
+{
+    Outils([&](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        A& page = *d.GetPageAttachement(D::JEU_FRAISAGE);
+        Choisit(page, A::IDC_CAO_3D);
+        ASSERT_EQ(page.GetFormeAffichee(), UINT(A::FORME_CAO_3D));
+        auto* cao3d = dynamic_cast<CFraiseCAO3DDlg*>(page.GetSousDialogue(A::FORME_CAO_3D));
+        ASSERT_NE(cao3d, nullptr);
+        EXPECT_EQ(cao3d->GetMode(), 2);
+        EXPECT_TRUE(cao3d->IsWindowVisible());
+        EXPECT_FALSE(page.GetDlgItem(A::IDC_CADRE)->IsWindowVisible());
+        // A file name typed into the sub-dialog reaches the holder.
+        auto* porte = dynamic_cast<NCOutilCAO3D*>(d.GetElementCourant()->GetAttachement());
+        ASSERT_NE(porte, nullptr);
+        Tape(*cao3d, cao3d->GetIds().fichier, "porte.stl");
+        EXPECT_NE(porte->GetNomFichierCAO().Find("porte.stl"), -1);
+
+        struct Cas {
+            COutilsDlgPageCylindre* page;
+            int radio;
+            int mode;
+        };
+        for (const Cas& c : {Cas{&page, A::IDC_CAO_2D, 2}, Cas{d.GetPageRallonge(D::JEU_FRAISAGE), R::IDC_CAO_2D, 1},
+                             Cas{d.GetPageRallonge(D::JEU_FRAISAGE), R::IDC_CAO_3D, 1}}) {
+            Choisit(*c.page, c.radio);
+            const UINT forme = c.page->GetFormeAffichee();
+            ASSERT_TRUE(forme == R::FORME_CAO_2D || forme == R::FORME_CAO_3D) << c.radio;
+            CDialog* sous = c.page->GetSousDialogue(forme);
+            EXPECT_TRUE(sous->IsWindowVisible());
+            const int mode = forme == R::FORME_CAO_2D ? dynamic_cast<CFraiseCAO2DDlg*>(sous)->GetMode()
+                                                      : dynamic_cast<CFraiseCAO3DDlg*>(sous)->GetMode();
+            EXPECT_EQ(mode, c.mode) << c.radio;
+        }
+        EXPECT_EQ(d.GetPageRallonge(D::JEU_FRAISAGE)->GetFormeAffichee(), UINT(R::FORME_CAO_3D));
+    });
 }
 
 TEST_F(OutilsDlgTest, AHolderRefusesValuesThatWouldMakeItInvalid)
