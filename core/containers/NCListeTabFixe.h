@@ -45,16 +45,12 @@ public:
     // count; returns i modulo the chunk size.
     UINT LocaliseIndex(UINT i)
     {
-        // The cached chunk is the usual one (tables read in order): found from its first index,
-        // without a division; any other is looked up.
-        UINT o = i - m_debutCache;
-        if (!m_blocCache || o >= m_tailleBloc) [[unlikely]] {
-            LocaliseBloc(i / m_tailleBloc);
-            o = i - m_debutCache;
-        }
-        if (i >= m_nombre) m_nombre = i + 1;
-        if (o >= m_blocCache->utilises) m_blocCache->utilises = o + 1;
-        return o;
+        // The usual case, inline: an element already in use in the cached chunk (tables read
+        // in order), found from the chunk's first index without a division.
+        const UINT o = i - m_debutCache;
+        if (m_blocCache && o < m_blocCache->utilises && o < m_tailleBloc && i < m_nombre) [[likely]]
+            return o;
+        return LocaliseIndexLent(i);
     }
     // Drops the last element: it is reset to a default one (its storage stays in its chunk)
     // and the count goes down by one.
@@ -89,6 +85,17 @@ public:
     const NCListeBlocs<T>& GetBlocs() const { return m_blocs; }
 
 private:
+    [[gnu::noinline]] UINT LocaliseIndexLent(UINT i)
+    {
+        UINT o = i - m_debutCache;
+        if (!m_blocCache || o >= m_tailleBloc) {
+            LocaliseBloc(i / m_tailleBloc);
+            o = i - m_debutCache;
+        }
+        if (i >= m_nombre) m_nombre = i + 1;
+        if (o >= m_blocCache->utilises) m_blocCache->utilises = o + 1;
+        return o;
+    }
     // Grows the chain to hold chunk k and caches that chunk.
     void LocaliseBloc(UINT k)
     {

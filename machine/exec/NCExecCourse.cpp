@@ -57,32 +57,34 @@ void NCExecCourse::Execute()
     UINT registrePire = 0;
     float valeur = 0.0f, bas = 0.0f, haut = 0.0f;
     int programme = 0, ligne = 0, fichier = -1, ligneFichier = 0;
+    // One register's value at one point; the worst excess is kept, the first one met of
+    // equal ones.
+    auto verifieRegistre = [&](UINT r, float v) {
+        const float* min = lowLimits.GetElements()[r];
+        const float* max = highLimits.GetElements()[r];
+        if (!min || !max) return;
+        float exces = 0.0f;
+        if (v < *min)
+            exces = *min - v;
+        else if (v > *max)
+            exces = v - *max;
+        if (!(exces > pire)) return;
+        pire = exces;
+        trouve = true;
+        registrePire = r;
+        valeur = v;
+        bas = *min;
+        haut = *max;
+        if (channelState) {
+            programme = channelState->m_nProgramme;
+            ligne = channelState->m_nLigne;
+            fichier = channelState->m_nFichier;
+            ligneFichier = channelState->m_nLigneFichier;
+        }
+    };
     // The registers' values at one point: value(register).
     auto verifie = [&](auto&& valeurRegistre) {
-        for (registre = 0; registre < lowLimits.GetNombre(); ++registre) {
-            const float* min = lowLimits.GetElements()[registre];
-            const float* max = highLimits.GetElements()[registre];
-            if (!min || !max) continue;
-            const float v = valeurRegistre(registre);
-            float exces = 0.0f;
-            if (v < *min)
-                exces = *min - v;
-            else if (v > *max)
-                exces = v - *max;
-            if (!(exces > pire)) continue;
-            pire = exces;
-            trouve = true;
-            registrePire = registre;
-            valeur = v;
-            bas = *min;
-            haut = *max;
-            if (channelState) {
-                programme = channelState->m_nProgramme;
-                ligne = channelState->m_nLigne;
-                fichier = channelState->m_nFichier;
-                ligneFichier = channelState->m_nLigneFichier;
-            }
-        }
+        for (UINT r = 0; r < lowLimits.GetNombre(); ++r) verifieRegistre(r, valeurRegistre(r));
     };
     while (cursor < store->GetFin()) {
         currentRecord = cursor.GetRecord();
@@ -101,6 +103,12 @@ void NCExecCourse::Execute()
             columns.assign(lowLimits.GetNombre(), -1);
             for (UINT i = 0; valeurs && i < m; ++i)
                 if (registres[i] >= 0 && UINT(registres[i]) < columns.size()) columns[size_t(registres[i])] = int(i);
+            // The registers the group writes, in register order: after the first point only
+            // they change, the others' excess staying the first point's, which never beats
+            // the worst one found.
+            moving.clear();
+            for (UINT r = 0; r < columns.size() && r < lowLimits.GetNombre(); ++r)
+                if (columns[r] >= 0) moving.push_back(r);
             float tampon[3];
             // An arc's points from the time executor, which computed them just before.
             const float* arc = !corrigees && m_pPoints ? g->LitPoints(*m_pPoints) : nullptr;
@@ -108,7 +116,11 @@ void NCExecCourse::Execute()
                 const float* point = corrigees ? corrigees + size_t(p) * m
                                      : arc     ? arc + size_t(p) * 3
                                                : g->LitPoint(p, tampon);
-                verifie([&](UINT r) { return columns[r] >= 0 ? point[columns[r]] : position.Get(r); });
+                if (p == premier) {
+                    verifie([&](UINT r) { return columns[r] >= 0 ? point[columns[r]] : position.Get(r); });
+                    continue;
+                }
+                for (const UINT r : moving) verifieRegistre(r, point[columns[r]]);
             }
             cursor.RecordSuivant();
             continue;

@@ -45,9 +45,9 @@ private:
     // Per register, the lower and upper travel limits of its axis, or none.
     NCTab<float*> lowLimits{0, 0};
     NCTab<float*> highLimits{0, 0};
-    UINT registre = 0;
     NCConsult::Record* currentRecord = nullptr;
     std::vector<int> columns; // per register, its column in the group being checked, or -1
+    std::vector<UINT> moving; // the registers of that group, in register order
     NCRapportExecution m_rapport;
     NCConsult::PointsCercle* m_pPoints = nullptr; // the time executor's, computed before this one reads them
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/controls/CInPlaceEdit.h"
+#include "ui/controls/EditionCellule.h"
 
 IMPLEMENT_DYNAMIC(CGridListCtrl, CListCtrl)
 
@@ -42,19 +43,7 @@ int CGridListCtrl::GetLigneCourante() const
 void CGridListCtrl::PlaceEditeurCellule(CWnd* editeur, int ligne, int colonne)
 {
     if (!editeur || !EnsureVisible(ligne, TRUE)) return;
-    int avant = 0;
-    for (int i = 0; i < colonne; ++i) avant += GetColumnWidth(i);
-    CRect rangee, client;
-    GetItemRect(ligne, rangee, LVIR_BOUNDS);
-    GetClientRect(client);
-    CRect cellule(rangee.left + avant + 4, rangee.top, rangee.left + avant + GetColumnWidth(colonne) - 3,
-                  rangee.bottom);
-    cellule.right = std::min(cellule.right, client.right);
-    if (auto* vue = qobject_cast<QTreeWidget*>(GetWidget())) {
-        const QPoint origine = vue->viewport()->mapTo(vue, QPoint(0, 0));
-        cellule.OffsetRect(origine.x(), origine.y());
-    }
-    editeur->MoveWindow(cellule);
+    PlaceSurCellule(*this, editeur, ligne, colonne);
 }
 
 bool CGridListCtrl::PeutEditer(int ligne, int colonne)

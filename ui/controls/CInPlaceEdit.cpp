@@ -1,5 +1,7 @@
 #include "ui/controls/CInPlaceEdit.h"
 
+#include "ui/controls/EditionCellule.h"
+
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -55,21 +57,10 @@ void CInPlaceEdit::Termine()
 {
     if (m_bTermine) return;
     m_bTermine = true;
-    CWnd* liste = GetParent();
-    if (!liste) return;
     CString texte;
     GetWindowText(texte);
-    NMLVDISPINFO fin{};
-    fin.hdr.hwndFrom = liste->m_hWnd;
-    fin.hdr.idFrom = UINT_PTR(GetDlgCtrlID());
-    fin.hdr.code = LVN_ENDLABELEDIT;
-    fin.item.mask = LVIF_TEXT;
-    fin.item.iItem = m_nLigne;
-    fin.item.iSubItem = m_nColonne;
-    fin.item.pszText = m_bAnnule ? nullptr : const_cast<LPSTR>(texte.c_str());
-    fin.item.cchTextMax = m_bAnnule ? 0 : texte.GetLength();
-    if (CWnd* dialogue = liste->GetParent())
-        dialogue->SendMessage(WM_NOTIFY, WPARAM(liste->GetDlgCtrlID()), LPARAM(&fin));
+    EnvoieFinEdition(*this, UINT(GetDlgCtrlID()), m_nLigne, m_nColonne, m_bAnnule ? nullptr : texte.c_str(),
+                     m_bAnnule ? 0 : texte.GetLength());
 }
 
 void CInPlaceEdit::AjusteTaille()

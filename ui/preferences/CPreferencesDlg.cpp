@@ -21,6 +21,7 @@
 #include "core/preferences/NCTolDefautLib.h"
 #include "plan/process/NCGamme.h"
 #include "ui/preferences/CPreferencesDlgAffichage.h"
+#include "ui/preferences/CPreferencesDlgConfigCtrl.h"
 #include "ui/preferences/CPreferencesDlgCouleurs.h"
 #include "ui/preferences/CPreferencesDlgGenerales.h"
 #include "ui/preferences/CPreferencesDlgOutils.h"
@@ -57,7 +58,8 @@ CPreferencesDlg::CPreferencesDlg(NCPreferenceLibOVN* preferences, NCGamme* gamme
       m_pSimulations(std::make_unique<CPreferencesDlgSimulations>(preferences, gamme)),
       m_pOutils(std::make_unique<CPreferencesDlgOutils>(preferences)),
       m_pStatus(std::make_unique<CPreferencesDlgStatus>(preferences ? &preferences->GetInfoProgramme() : nullptr)),
-      m_pTol(std::make_unique<CPreferencesDlgTol>(preferences))
+      m_pTol(std::make_unique<CPreferencesDlgTol>(preferences)),
+      m_pConfigCtrl(std::make_unique<CPreferencesDlgConfigCtrl>(preferences))
 {
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
     m_psh.dwFlags &= ~PSH_HASHELP;
@@ -68,8 +70,10 @@ CPreferencesDlg::CPreferencesDlg(NCPreferenceLibOVN* preferences, NCGamme* gamme
     std::vector<Page> pages = {
         {m_pGenerales.get(), {2, 2, 0, 0}}, {m_pAffichage.get(), {2, 57, 0, 0}}, {m_pCouleurs.get(), {2, 83, 0, 0}}};
     if (gamme) pages.push_back({m_pSimulations.get(), {2, 100, 0, 0}});
-    pages.insert(pages.end(),
-                 {{m_pOutils.get(), {2, 74, 0, 0}}, {m_pStatus.get(), {15, 2, 0, 1}}, {m_pTol.get(), {2, 129, 0, 0}}});
+    pages.insert(pages.end(), {{m_pOutils.get(), {2, 74, 0, 0}},
+                               {m_pStatus.get(), {15, 2, 0, 1}},
+                               {m_pTol.get(), {2, 129, 0, 0}},
+                               {m_pConfigCtrl.get(), {2, 161, 0, 0}}});
     for (size_t i = 0; i < pages.size(); ++i) {
         const Page& p = pages[i];
         m_titres[i] = GetMessage(p.cle[0], p.cle[1], p.cle[2], p.cle[3]);
@@ -112,6 +116,14 @@ BOOL CPreferencesDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         if (m_pStatus->GetSafeHwnd()) {
             m_pStatus->Applique(m_pPreferences->GetInfoProgramme());
             MetAJourStatutCourant();
+        }
+        if (m_pConfigCtrl->GetSafeHwnd()) {
+            // A predefined profile is loaded afresh; a user's list is copied.
+            NCListeTabFixe<NCEvenement>& liste = m_pConfigCtrl->GetEvenements();
+            if (liste.profil != 0)
+                m_pPreferences->GetEvenements()->InitProfil(liste.profil);
+            else
+                m_pPreferences->GetEvenements()->CopieEvenements(liste);
         }
         // Textures are loaded again when next drawn.
         ListeTexturesPartagees.Vide();

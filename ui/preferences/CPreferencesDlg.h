@@ -9,6 +9,7 @@
 #include "ui/controls/NCPropertySheet.h"
 
 class CPreferencesDlgAffichage;
+class CPreferencesDlgConfigCtrl;
 class CPreferencesDlgCouleurs;
 class CPreferencesDlgGenerales;
 class CPreferencesDlgOutils;
@@ -39,6 +40,7 @@ public:
     CPreferencesDlgOutils& GetPageOutils() { return *m_pOutils; }
     CPreferencesDlgStatus& GetPageStatus() { return *m_pStatus; }
     CPreferencesDlgTol& GetPageTol() { return *m_pTol; }
+    CPreferencesDlgConfigCtrl& GetPageConfigCtrl() { return *m_pConfigCtrl; }
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<CPreferencesDlgOutils> m_pOutils;
     std::unique_ptr<CPreferencesDlgStatus> m_pStatus;
     std::unique_ptr<CPreferencesDlgTol> m_pTol;
+    std::unique_ptr<CPreferencesDlgConfigCtrl> m_pConfigCtrl;
     CString m_titres[8];
 };
 

@@ -15,12 +15,15 @@
 #include "platform/registry/WinRegistry.h"
 #include "platform/win32/WinFile.h"
 #include "core/colours/NCPaletteCouleur.h"
+#include "engines/simulation/tests/CatalogueAnglais.h"
 #include "core/preferences/NCTolDefautLib.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CTabCtrl.h"
 #include "scene/settings/NCAffichageParam.h"
 #include "scene/settings/NCComparParam.h"
 #include "ui/controls/CInPlaceEdit.h"
+#include "ui/controls/CInPlaceKeyCapt.h"
+#include "ui/controls/CInPlaceList.h"
 #include "ui/controls/NCColorButton.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCPontQt.h"
@@ -34,6 +37,7 @@
 #include "ui/preferences/CPreferencesDlg.h"
 #include "ui/preferences/CPreferencesDlgAffichage.h"
 #include "ui/preferences/CPreferencesDlgGenerales.h"
+#include "ui/preferences/CPreferencesDlgConfigCtrl.h"
 #include "ui/preferences/CPreferencesDlgCouleurs.h"
 #include "ui/preferences/CPreferencesDlgOutils.h"
 #include "ui/preferences/CPreferencesDlgSimulations.h"
@@ -202,6 +206,8 @@ protected:
     void SetUp() override
     {
         InstallationApplication::SetUp();
+        // The names the bindings page reads back must differ: the catalogue's texts.
+        ChargeCatalogueAnglais();
         NCSystemeFenetres::Instance().SetRessources(&RessourcesOrvanix8());
     }
     void TearDown() override
@@ -354,10 +360,10 @@ TEST_F(PreferencesFeuille, WithoutAPlanTheSheetHasNoSimulationsPage)
         [](CPreferencesDlg& feuille) {
             auto* barre = qobject_cast<QTabBar*>(feuille.GetTabControl()->GetWidget());
             ASSERT_NE(barre, nullptr);
-            const int cles[6][4] = {{2, 2, 0, 0},  {2, 57, 0, 0}, {2, 83, 0, 0},
-                                    {2, 74, 0, 0}, {15, 2, 0, 1}, {2, 129, 0, 0}};
-            ASSERT_EQ(barre->count(), 6);
-            for (int i = 0; i < 6; ++i)
+            const int cles[7][4] = {{2, 2, 0, 0},  {2, 57, 0, 0},  {2, 83, 0, 0}, {2, 74, 0, 0},
+                                    {15, 2, 0, 1}, {2, 129, 0, 0}, {2, 161, 0, 0}};
+            ASSERT_EQ(barre->count(), 7);
+            for (int i = 0; i < 7; ++i)
                 EXPECT_EQ(barre->tabText(i),
                           QString::fromLatin1(GetMessage(cles[i][0], cles[i][1], cles[i][2], cles[i][3]).c_str()));
         },
@@ -523,6 +529,114 @@ TEST_F(PreferencesFeuille, ColourPagesWriteOnlyThePagesShownAndCancelWritesNone)
     EXPECT_FLOAT_EQ(autre.GetSpeculaire(), 0.5f);
     EXPECT_FLOAT_EQ(autre.GetAlpha(), 0.3f);
     EXPECT_FLOAT_EQ(autre.GetBrillance(), 50.0f);
+}
+
+// The key editor of a row: the key captured as if released, the edit ended.
+void CaptureTouche(CPreferencesDlgConfigCtrl& page, int ligne, UINT touche, UINT modificateur)
+{
+    page.GetGrille().EditeCellule(ligne, 1);
+    CInPlaceKeyCapt* editeur = page.GetGrille().GetToucheOuverte();
+    ASSERT_NE(editeur, nullptr);
+    editeur->EnvoieTouche(touche, modificateur);
+}
+
+// The drop-down of a cell: its entries, then the entry of that text chosen with Enter.
+std::vector<CString> ChoixCellule(CPreferencesDlgConfigCtrl& page, int ligne, int colonne, const CString& choisi = {})
+{
+    std::vector<CString> entrees;
+    page.GetGrille().EditeCellule(ligne, colonne);
+    CInPlaceList* liste = page.GetGrille().GetListeOuverte();
+    EXPECT_NE(liste, nullptr);
+    if (!liste) return entrees;
+    for (int i = 0; i < liste->GetCount(); ++i) {
+        CString t;
+        liste->GetLBText(i, t);
+        entrees.push_back(t);
+    }
+    if (choisi.IsEmpty()) {
+        liste->Termine(true);
+        return entrees;
+    }
+    liste->SetCurSel(liste->FindStringExact(-1, choisi));
+    liste->FermeListe();
+    liste->Termine(false);
+    return entrees;
+}
+
+TEST_F(PreferencesFeuille, AKeyCapturedSetsTheBindingAndTakesTheGestureFromTheOneHoldingIt)
+{
+    using C = CPreferencesDlgConfigCtrl;
+    m_preferences.GetEvenements()->InitProfil(1);
+    Execute([](CPreferencesDlg& feuille) {
+        auto& page = static_cast<C&>(Montre(feuille, feuille.GetPageConfigCtrl()));
+        NCListCtrl& grille = page.GetGrille();
+        ASSERT_EQ(grille.GetItemCount(), 16);
+        // Row 6 shows binding 24: X with the left button.
+        EXPECT_EQ(grille.GetItemText(6, 1), NCListCtrl::GetNomTouche('X'));
+        EXPECT_EQ(grille.GetItemText(6, 2), C::NomControle(1));
+        EXPECT_EQ(TexteControle(page, C::IDC_PROFIL), C::NomProfil(1));
+        // Binding 16 (row 4) takes X too: binding 24 loses it, and its row shows it empty.
+        CaptureTouche(page, 4, 'X', 0);
+        EXPECT_EQ(grille.GetItemText(4, 1), CString("X"));
+        EXPECT_EQ(page.GetEvenements().GetKeyValue(16), 'X');
+        EXPECT_EQ(page.GetEvenements().GetKeyValue(24), 0);
+        EXPECT_EQ(grille.GetItemText(6, 1), CString(""));
+        EXPECT_EQ(grille.GetItemText(6, 2), C::NomControle(0));
+        EXPECT_EQ(grille.GetItemText(6, 3), C::NomControle(0));
+        EXPECT_EQ(page.GetEvenements().profil, 0);
+        EXPECT_EQ(TexteControle(page, C::IDC_PROFIL), C::NomProfil(0));
+        // A control chosen keeps the key the row shows.
+        ChoixCellule(page, 4, 3, C::NomControle(7));
+        EXPECT_EQ(page.GetEvenements().GetSecondControl(16), 7);
+        EXPECT_EQ(page.GetEvenements().GetKeyValue(16), 'X');
+    });
+    NCListeTabFixe<NCEvenement>& lu = *m_preferences.GetEvenements();
+    EXPECT_EQ(lu.profil, 0);
+    EXPECT_EQ(lu.GetKeyValue(16), 'X');
+    EXPECT_EQ(lu.GetSecondControl(16), 7);
+    EXPECT_EQ(lu.GetKeyValue(24), 0);
+}
+
+TEST_F(PreferencesFeuille, TheAlternativeAndControlListsFollowTheRowsAction)
+{
+    using C = CPreferencesDlgConfigCtrl;
+    Execute(
+        [](CPreferencesDlg& feuille) {
+            auto& page = static_cast<C&>(Montre(feuille, feuille.GetPageConfigCtrl()));
+            // Zoom (row 3) cannot take the double clicks nor the middle double click; the
+            // rotations about an axis (row 6) take every control; the others all but the wheel.
+            EXPECT_EQ(ChoixCellule(page, 3, 2).size(), 8u);
+            EXPECT_EQ(ChoixCellule(page, 6, 2).size(), 11u);
+            EXPECT_EQ(ChoixCellule(page, 0, 3).size(), 10u);
+            const std::vector<CString> alternatives = ChoixCellule(page, 5, 0, C::NomAction(21));
+            ASSERT_EQ(alternatives.size(), 4u);
+            EXPECT_EQ(page.GetActionLigne(5), 21);
+            EXPECT_EQ(page.GetGrille().GetItemText(5, 0), C::NomAction(21));
+            EXPECT_EQ(page.GetGrille().GetItemText(5, 1), CString(""));
+        },
+        IDCANCEL);
+}
+
+TEST_F(PreferencesFeuille, AProfileChosenReplacesEveryBindingAndOkLoadsItAfresh)
+{
+    using C = CPreferencesDlgConfigCtrl;
+    m_preferences.GetEvenements()->InitProfil(1);
+    m_preferences.GetEvenements()->SetEvenement(0, true, 'Q', 0, 0, 0, 1);
+    m_preferences.GetEvenements()->profil = 0;
+    Execute([](CPreferencesDlg& feuille) {
+        auto& page = static_cast<C&>(Montre(feuille, feuille.GetPageConfigCtrl()));
+        EXPECT_EQ(page.GetGrille().GetItemText(0, 1), CString("Q"));
+        CComboBox* profils = ListeControle(page, C::IDC_PROFIL);
+        profils->SetCurSel(profils->FindStringExact(-1, C::NomProfil(5)));
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(C::IDC_PROFIL, CBN_SELCHANGE), LPARAM(profils->m_hWnd));
+        EXPECT_EQ(page.GetEvenements().profil, 5);
+        // Profile 5 pans with the middle button, without key.
+        EXPECT_EQ(page.GetGrille().GetItemText(0, 1), CString(""));
+        EXPECT_EQ(page.GetGrille().GetItemText(0, 2), C::NomControle(3));
+    });
+    EXPECT_EQ(m_preferences.GetEvenements()->profil, 5);
+    EXPECT_EQ(m_preferences.GetEvenements()->GetFirstControl(0), 3);
+    EXPECT_EQ(m_preferences.GetEvenements()->GetKeyValue(0), 0);
 }
 
 TEST(LumieresRealistes, TenPresetsListedByValueAndAnUnknownValueKeptInTheFile)
