@@ -24,6 +24,8 @@ public:
     void AjouteGeometrie(NCObjetCol* objet);
 
     const NCMiseEnPosition& GetMiseEnPosition() const { return m_miseEnPosition; }
+    // The placement edited in place by the accessory page.
+    NCMiseEnPosition& GetMiseEnPosition() { return m_miseEnPosition; }
     void SetMiseEnPosition(const NCMiseEnPosition& mep) { m_miseEnPosition = mep; }
     bool IsMoteur() const { return m_bMoteur; }
     void SetMoteur(bool moteur) { m_bMoteur = moteur; }

@@ -31,6 +31,8 @@ public:
     bool IsFormeExterne() const override { return true; }
 
     const CString& GetNomFichier() const { return m_sNomFichier; }
+    // The CAD model decoded from the file (owned by the tool).
+    NCPiece* GetPiece() const { return m_pPiece; }
 
 protected:
     NCPiece* m_pPiece;

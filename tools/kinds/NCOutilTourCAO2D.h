@@ -24,6 +24,7 @@ public:
     bool SetNomFichier(const CString& nom);
     bool IsPlan() const { return m_bPlan; }
     const NCListeTabFixe<int>& GetCouches() const { return m_couches; }
+    const NCListeTabFixe<int>& GetCouchesSecondes() const { return m_couchesSecondes; }
 
     // A chapter ".ncp" profile (true), or an older one converted, raised to height 0 and
     // turned (false).

@@ -21,6 +21,8 @@ public:
     virtual NCVecteur3D GetPointFixation() const { return NCVecteur3D(0.0f, 0.0f, 0.0f); }
 
     const NCMiseEnPosition& GetMiseEnPosition() const { return m_miseEnPosition; }
+    // The placement edited in place by the tool pages.
+    NCMiseEnPosition& GetMiseEnPosition() { return m_miseEnPosition; }
     void SetMiseEnPosition(const NCMiseEnPosition& mep) { m_miseEnPosition = mep; }
 
     // The placement's rotations about X, Y and Z in radians; the setters go through the

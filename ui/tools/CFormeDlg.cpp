@@ -17,12 +17,7 @@ CFormeDlg::CFormeDlg(UINT idd, bool (*accepte)(const NCOutil&), std::vector<Cham
 {
 }
 
-CPorteFormes* CFormeDlg::GetPorte() const
-{
-    for (CWnd* w = GetParent(); w; w = w->GetParent())
-        if (auto* porte = dynamic_cast<CPorteFormes*>(w)) return porte;
-    return nullptr;
-}
+CPorteFormes* CFormeDlg::GetPorte() const { return GetPorteFormes(); }
 
 NCOutil* CFormeDlg::GetOutil() const
 {

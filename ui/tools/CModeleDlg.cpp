@@ -119,7 +119,7 @@ void CModeleDlg::OnParcourir()
     if (dossier.IsEmpty()) dossier = GetRepertoireUtilisateur(m_pPiece->GetDossier());
     const CString filtre = "(" + m_sFiltre + ")|" + m_sFiltre + "|(*)|*||";
     CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, filtre, this);
-    const CString titre = GetMessage(2, 41, 2, 1);
+    const CString titre = GetMessage(2, 41, 2, 0);
     dialogue.m_ofn.lpstrInitialDir = dossier;
     dialogue.m_ofn.lpstrTitle = titre;
     if (dialogue.DoModal() == IDOK && !dialogue.GetPathName().IsEmpty()) {

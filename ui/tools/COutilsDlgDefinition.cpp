@@ -9,6 +9,7 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/tools/CFraiseCAO2DDlg.h"
 #include "ui/tools/CFraiseFormeDlg.h"
 #include "ui/tools/COutilsDlg.h"
 
@@ -34,6 +35,7 @@ COutilsDlgDefinition::COutilsDlgDefinition()
     m_formes.push_back(std::make_unique<CFraisePlaquetteDlg>());
     m_formes.push_back(std::make_unique<CFraiseStandardDlg>());
     m_formes.push_back(std::make_unique<CFraiseTaraudDlg>());
+    m_pCAO2D = std::make_unique<CFraiseCAO2DDlg>(0);
 }
 
 COutilsDlgDefinition::~COutilsDlgDefinition() = default;
@@ -52,6 +54,10 @@ BOOL COutilsDlgDefinition::OnInitDialog()
         if (!forme->Create(forme->GetIDD(), this)) continue;
         forme->MoveWindow(&cadre);
         forme->ShowWindow(SW_SHOW);
+    }
+    if (m_pCAO2D->Create(CFraiseCAO2DDlg::IDD, this)) {
+        m_pCAO2D->MoveWindow(&cadre);
+        m_pCAO2D->ShowWindow(SW_HIDE);
     }
     MetAJour();
     return TRUE;
@@ -116,11 +122,18 @@ void COutilsDlgDefinition::AfficheForme(UINT dialogue)
     for (const Forme& f : GetFormes()) CocheControle(*this, f.bouton, false);
     for (const auto& forme : m_formes)
         if (forme->m_hWnd) forme->ShowWindow(SW_HIDE);
+    if (m_pCAO2D->m_hWnd) m_pCAO2D->ShowWindow(SW_HIDE);
     for (const Forme& f : GetFormes())
         if (f.dialogue == dialogue) {
             CocheControle(*this, f.bouton, true);
             break;
         }
+    if (dialogue == CFraiseCAO2DDlg::IDD && m_pCAO2D->m_hWnd) {
+        m_pCAO2D->MetAJour();
+        m_pCAO2D->ShowWindow(SW_SHOW);
+        m_pCAO2D->Invalidate(TRUE);
+        return;
+    }
     CFraiseFormeDlg* forme = GetForme(dialogue);
     if (!forme || !forme->m_hWnd) return;
     forme->MetAJour();

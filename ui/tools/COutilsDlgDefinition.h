@@ -6,6 +6,7 @@
 
 #include "ui/tools/CFormeDlg.h"
 
+class CFraiseCAO2DDlg;
 class CFraiseFormeDlg;
 class NCOutil;
 
@@ -43,5 +44,7 @@ protected:
 
 private:
     std::vector<std::unique_ptr<CFraiseFormeDlg>> m_formes;
+    // The 2-D CAD cutter, shown in the same frame.
+    std::unique_ptr<CFraiseCAO2DDlg> m_pCAO2D;
     NCOutil* m_pOutil = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "tools/model/NCOutilTournage.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/COutilsDlg.h"
+#include "ui/tools/CTourCAO2DDlg.h"
 #include "ui/tools/CTourFormeDlg.h"
 
 namespace {
@@ -59,7 +60,7 @@ const std::vector<COutilsDlgDefinitionTournage::Forme>& COutilsDlgDefinitionTour
         {1361, 2, 14, 45, 24, CTourTriangleDlg::IDD_OCTOGONE},
         {1342, 2, 14, 33, 50, CTourLosangeDlg::IDD},
         {1345, 2, 14, 40, 51, CTourParalleloDlg::IDD},
-        {1365, 2, 14, 51, 26, 634},
+        {1365, 2, 14, 51, 26, CTourCAO2DDlg::IDD},
     };
     return formes;
 }
@@ -79,6 +80,9 @@ COutilsDlgDefinitionTournage::COutilsDlgDefinitionTournage() : COutilsDlgPageFor
     };
     ajouteAngle(std::make_unique<CTourLosangeDlg>());
     ajouteAngle(std::make_unique<CTourParalleloDlg>());
+    auto cao = std::make_unique<CTourCAO2DDlg>();
+    CTourCAO2DDlg* c = cao.get();
+    AjouteSousDialogue(CTourCAO2DDlg::IDD, std::move(cao), [c] { c->MetAJour(); });
 }
 
 COutilsDlgDefinitionTournage::~COutilsDlgDefinitionTournage() = default;

@@ -2,12 +2,20 @@
 
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinTouches.h"
+#include "ui/tools/CFormeDlg.h"
 #include "ui/tools/COutilsDlg.h"
 
 COutilsDlg* COutilsDlgPage::GetHote() const
 {
     for (CWnd* w = GetParent(); w; w = w->GetParent())
         if (auto* hote = dynamic_cast<COutilsDlg*>(w)) return hote;
+    return nullptr;
+}
+
+CPorteFormes* COutilsDlgPage::GetPorteFormes() const
+{
+    for (CWnd* w = GetParent(); w; w = w->GetParent())
+        if (auto* porte = dynamic_cast<CPorteFormes*>(w)) return porte;
     return nullptr;
 }
 

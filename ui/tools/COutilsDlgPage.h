@@ -6,6 +6,7 @@
 #include "platform/ui/CDialog.h"
 
 class COutilsDlg;
+class CPorteFormes;
 
 class COutilsDlgPage : public CDialog {
 public:
@@ -13,6 +14,8 @@ public:
 
     // The host, searched among the ancestors; null outside a tool-library dialog.
     COutilsDlg* GetHote() const;
+    // The page among the ancestors that gives its sub-dialogs their object; null when none.
+    CPorteFormes* GetPorteFormes() const;
     // The host's selected row is its list's current row (a shape button acts only then).
     bool IsLigneCourante() const;
     BOOL PreTranslateMessage(MSG* pMsg) override;

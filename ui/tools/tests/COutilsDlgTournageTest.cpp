@@ -17,6 +17,8 @@
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/COutilsDlgDefinitionTournage.h"
 #include "ui/tools/COutilsDlgTourParametres.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "ui/tools/CTourCAO2DDlg.h"
 #include "ui/tools/CTourFormeDlg.h"
 #include "ui/tools/tests/OutilsDlgEssai.h"
 
@@ -320,5 +322,62 @@ TEST_F(OutilsTournageTest, TheParametersPageMapsTheEdgeGridAndWritesTheGaugeWith
         Saisit(*param, COutilsDlgTourParametres::IDC_NUMERO, "7");
         EXPECT_EQ(tour->GetNum(), 7u);
         EXPECT_EQ(d.GetListe().GetItemText(0, 0), CString("7"));
+    });
+}
+
+TEST_F(OutilsTournageTest, TheCadInsertSubDialogTellsItsFilesApartAndACancelledBrowseForgetsTheFile)
+{
+    const struct {
+        const char* nom;
+        int genre;
+    } cas[] = {{"p.ncp", CTourCAO2DDlg::FICHIER_PROFIL},
+               {"p.too", CTourCAO2DDlg::FICHIER_POINTS},
+               {"p.NCP", CTourCAO2DDlg::FICHIER_CAO},
+               {"p.dxf", CTourCAO2DDlg::FICHIER_CAO},
+               {"ncp", CTourCAO2DDlg::FICHIER_CAO}};
+    for (const auto& c : cas) EXPECT_EQ(CTourCAO2DDlg::GetGenreFichier(c.nom), c.genre) << c.nom;
+    Tournage([&](D& d, T& page) {
+        Clique(page, 1365);
+        auto* cao = Forme<CTourCAO2DDlg>(page);
+        ASSERT_NE(cao, nullptr);
+        EXPECT_TRUE(IsCoche(page, 1365));
+        auto* outil = dynamic_cast<NCOutilTourCAO2D*>(d.GetOutilCourant());
+        // A profile file has no layers: the list and the apply button are off, the type stays.
+        outil->SetNomFichier("profil.ncp");
+        cao->MetAJour();
+        EXPECT_EQ(TexteControle(*cao, CTourCAO2DDlg::IDC_FICHIER), CString("profil.ncp"));
+        EXPECT_FALSE(IsActif(*cao, CTourCAO2DDlg::IDC_COUCHES));
+        EXPECT_FALSE(IsActif(*cao, CTourCAO2DDlg::IDC_APPLIQUER));
+        EXPECT_EQ(outil->GetType(), 26);
+        // The file dialog cancelled: no file, and the file could not be loaded.
+        m_boites.AjouteFichier("");
+        const size_t avant = m_boites.GetBoites().size();
+        Clique(*cao, CTourCAO2DDlg::IDC_PARCOURIR);
+        EXPECT_TRUE(outil->GetNomFichier().IsEmpty());
+        ASSERT_GT(m_boites.GetBoites().size(), avant);
+        EXPECT_EQ(m_boites.GetBoites()[avant].texte, GetMessage(2, 123, 9, 0));
+    });
+}
+
+TEST_F(OutilsTournageTest, TheProfileEditorStartsOnANewProfileOrSaysItCannotStart)
+{
+    Tournage([&](D& d, T& page) {
+        Clique(page, 1365);
+        auto* cao = Forme<CTourCAO2DDlg>(page);
+        ASSERT_NE(cao, nullptr);
+        auto* outil = dynamic_cast<NCOutilTourCAO2D*>(d.GetOutilCourant());
+        const size_t avant = m_boites.GetBoites().size();
+        Clique(*cao, CTourCAO2DDlg::IDC_EDITEUR);
+        // A tool without a file gets an empty new profile in the tool-library folder.
+        EXPECT_EQ(outil->GetNomFichier(), CString("new.ncp"));
+        EXPECT_TRUE(NCFileSystem().Existe(demo->GetCheminComplet(9, "new.ncp")));
+        const std::vector<std::string> arguments = cao->GetArgumentsEditeur();
+        ASSERT_EQ(arguments.size(), 3u);
+        EXPECT_EQ(arguments[1], "demo");
+        EXPECT_EQ(arguments[2], "EXT");
+        // The editor is not installed beside the programs here: the warning names it.
+        ASSERT_EQ(m_boites.GetBoites().size(), avant + 1);
+        EXPECT_GE(m_boites.GetBoites().back().texte.Find("Kalvex8"), 0);
+        EXPECT_GE(m_boites.GetBoites().back().texte.Find(GetMessage(3, 12, 1, 1)), 0);
     });
 }

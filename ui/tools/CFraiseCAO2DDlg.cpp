@@ -1,0 +1,213 @@
+#include "ui/tools/CFraiseCAO2DDlg.h"
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+
+#include "core/files/TexteValeurs.h"
+#include "core/preferences/NCPreferenceLib.h"
+#include "geometry/models/parts/NCPiece.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/WinMessages.h"
+#include "services/messages/CMessage.h"
+#include "services/paths/CheminsUtilisateur.h"
+#include "tools/kinds/NCOutilCAO2D.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "ui/simulation/ControlesSimulation.h"
+#include "ui/tools/CFormeDlg.h"
+
+namespace {
+
+CListBox* Liste(CWnd& page, int id) { return dynamic_cast<CListBox*>(page.GetDlgItem(id)); }
+
+// The layers of the selected entries.
+std::set<int> Choisies(CListBox* liste)
+{
+    std::set<int> couches;
+    if (!liste) return couches;
+    for (int i = 0; i < liste->GetCount(); ++i) {
+        if (liste->GetSel(i) <= 0) continue;
+        CString texte;
+        liste->GetText(i, texte);
+        couches.insert(std::atoi(texte.c_str()));
+    }
+    return couches;
+}
+
+void Selectionne(CListBox* liste, NCListeTabFixe<int>& couches)
+{
+    if (!liste) return;
+    for (UINT i = 0; i < couches.GetNombre(); ++i) {
+        const int entree = liste->FindStringExact(-1, TexteEntier(*couches.Element(i)));
+        if (entree >= 0) liste->SetSel(entree, TRUE);
+    }
+}
+
+void Remplit(NCListeTabFixe<int>& cible, const std::set<int>& couches)
+{
+    cible.RAZ();
+    for (int c : couches) *cible.AjouteElement() = c;
+}
+
+} // namespace
+
+CFraiseCAO2DDlg::CFraiseCAO2DDlg(int mode) : m_nMode(mode) {}
+
+BOOL CFraiseCAO2DDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    EcritTextes(*this, {{2142, 2, 41, 1, 0}, {2147, 2, 41, 4, 0}, {2884, 2, 41, 8, 0}, {IDC_APPLIQUER, 2, 41, 6, 0}});
+    SetDlgItemText(2146, m_nMode == 0 ? GetMessage(2, 41, 3, 0) : GetMessage(2, 41, 5, 0));
+    SetDlgItemText(IDC_PARCOURIR, "...");
+    if (m_nMode != 0)
+        for (int id : {int(IDC_NON_COUPANTES), int(IDC_LIBELLE_NON_COUPANTES)})
+            if (CWnd* c = GetDlgItem(id)) c->ShowWindow(SW_HIDE);
+    if (CComboBox* axe = ListeControle(*this, IDC_AXE)) {
+        axe->ResetContent();
+        for (const char* a : {"X+", "X-", "Y+", "Y-", "Z+", "Z-"}) axe->AddString(a);
+        axe->SetCurSel(PreferencesCourantes ? PreferencesCourantes->m_nDirectionOutilCAO2D : 4);
+    }
+    // Shown from the object: its file is not written back from the still empty field.
+    MetAJour();
+    return TRUE;
+}
+
+NCOutilCAO2D* CFraiseCAO2DDlg::GetObjet() const
+{
+    CPorteFormes* porte = GetPorteFormes();
+    return porte ? dynamic_cast<NCOutilCAO2D*>(porte->GetObjetForme()) : nullptr;
+}
+
+void CFraiseCAO2DDlg::Notifie()
+{
+    if (CPorteFormes* porte = GetPorteFormes()) porte->ApresForme();
+}
+
+void CFraiseCAO2DDlg::RemplitListes()
+{
+    NCOutilCAO2D* objet = GetObjet();
+    if (!objet) return;
+    BeginWaitCursor();
+    NCPiece* piece = objet->GetPiece();
+    const CString chemin = GetCheminOutil(objet->GetNomFichier());
+    if (piece && !objet->GetNomFichier().IsEmpty() && piece->GetNomFichier() != chemin &&
+        piece->GetNombreEntites() == 0) {
+        piece->SetNomFichier(chemin);
+        piece->Decode();
+    }
+    CListBox* coupantes = Liste(*this, IDC_COUPANTES);
+    CListBox* nonCoupantes = m_nMode == 0 ? Liste(*this, IDC_NON_COUPANTES) : nullptr;
+    for (CListBox* l : {coupantes, Liste(*this, IDC_NON_COUPANTES)})
+        if (l) l->ResetContent();
+    if (piece) {
+        const std::unique_ptr<NCListeTabFixe<int>> utilisees(piece->GetCouchesUtilisees());
+        for (UINT i = 0; utilisees && i < utilisees->GetNombre(); ++i) {
+            const CString texte = TexteEntier(*utilisees->Element(i));
+            if (coupantes) coupantes->AddString(texte);
+            if (nonCoupantes) nonCoupantes->AddString(texte);
+        }
+    }
+    Selectionne(coupantes, objet->GetCouchesCoupantes());
+    if (nonCoupantes) Selectionne(nonCoupantes, objet->GetCouchesNonCoupantes());
+    if (CComboBox* axe = ListeControle(*this, IDC_AXE)) axe->SetCurSel(objet->GetAxeDefinition());
+    EndWaitCursor();
+}
+
+void CFraiseCAO2DDlg::MetAJour()
+{
+    NCOutilCAO2D* objet = GetObjet();
+    if (!objet) return;
+    if (TexteControle(*this, IDC_FICHIER) != objet->GetNomFichier())
+        SetDlgItemText(IDC_FICHIER, objet->GetNomFichier());
+    RemplitListes();
+    Notifie();
+}
+
+bool CFraiseCAO2DDlg::Applique(bool efface)
+{
+    NCOutilCAO2D* objet = GetObjet();
+    if (!objet) return false;
+    const std::set<int> coupantes = Choisies(Liste(*this, IDC_COUPANTES));
+    const std::set<int> nonCoupantes = m_nMode == 0 ? Choisies(Liste(*this, IDC_NON_COUPANTES)) : std::set<int>();
+    for (int c : coupantes)
+        if (nonCoupantes.count(c)) {
+            AfxMessageBox(GetMessage(2, 41, 7, 0), MB_OK);
+            return false;
+        }
+    BeginWaitCursor();
+    if (efface) objet->SetNomFichier("");
+    CComboBox* axe = ListeControle(*this, IDC_AXE);
+    if (axe && axe->GetCurSel() >= 0) objet->SetAxeDefinition(axe->GetCurSel());
+    Remplit(objet->GetCouchesCoupantes(), coupantes);
+    Remplit(objet->GetCouchesNonCoupantes(), nonCoupantes);
+    objet->SetNomFichier(GetCheminRelatifUtilisateur(Dossier(), TexteControle(*this, IDC_FICHIER)));
+    const bool construit = (coupantes.empty() && nonCoupantes.empty()) || objet->ConstruitProfil();
+    if (NCOutilLibElement* element = objet->GetElement()) element->MiseAJourOutil();
+    EndWaitCursor();
+    if (!construit) AfxMessageBox(GetMessage(2, 41, 7, 1), MB_OK);
+    Notifie();
+    return true;
+}
+
+void CFraiseCAO2DDlg::OnParcourir()
+{
+    NCOutilCAO2D* objet = GetObjet();
+    if (!objet) return;
+    CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, GetMessage(6, 2, 11, 0), this);
+    const CString dossier = GetRepertoireUtilisateur(Dossier());
+    const CString titre = GetMessage(2, 41, 2, 0);
+    dialogue.m_ofn.lpstrInitialDir = dossier;
+    dialogue.m_ofn.lpstrTitle = titre;
+    if (dialogue.DoModal() != IDOK || dialogue.GetPathName().IsEmpty()) return;
+    const CString relatif = GetCheminRelatifUtilisateur(Dossier(), dialogue.GetPathName());
+    BeginWaitCursor();
+    SetDlgItemText(IDC_FICHIER, relatif);
+    objet->GetCouchesCoupantes().RAZ();
+    objet->GetCouchesNonCoupantes().RAZ();
+    if (NCPiece* piece = objet->GetPiece()) piece->Vide();
+    // The layers the preferences name for cutting and non-cutting edges.
+    if (PreferencesCourantes) {
+        if (m_nMode == 0) {
+            *objet->GetCouchesCoupantes().AjouteElement() = int(PreferencesCourantes->m_nCoucheCoupant);
+            *objet->GetCouchesNonCoupantes().AjouteElement() = int(PreferencesCourantes->m_nCoucheNonCoupant);
+        } else {
+            *objet->GetCouchesCoupantes().AjouteElement() = int(PreferencesCourantes->m_nCoucheRallonge);
+        }
+    }
+    objet->SetNomFichier(relatif);
+    if (NCOutilLibElement* element = objet->GetElement()) element->MiseAJourOutil();
+    EndWaitCursor();
+    MetAJour();
+}
+
+BOOL CFraiseCAO2DDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    if (id == IDC_FICHIER && code == EN_KILLFOCUS) {
+        NCOutilCAO2D* objet = GetObjet();
+        if (objet && TexteControle(*this, IDC_FICHIER) != objet->GetNomFichier()) {
+            if (NCPiece* piece = objet->GetPiece()) piece->Vide();
+            Applique(false);
+        }
+        return TRUE;
+    }
+    if (id == IDC_AXE && code == CBN_SELCHANGE) {
+        CComboBox* axe = ListeControle(*this, IDC_AXE);
+        if (NCOutilCAO2D* objet = GetObjet(); objet && axe && axe->GetCurSel() >= 0)
+            objet->SetAxeDefinition(axe->GetCurSel());
+        return TRUE;
+    }
+    if (code == BN_CLICKED && id == IDC_APPLIQUER) {
+        Applique(false);
+        return TRUE;
+    }
+    if (code == BN_CLICKED && id == IDC_PARCOURIR) {
+        OnParcourir();
+        return TRUE;
+    }
+    return COutilsDlgPage::OnCommand(wParam, lParam);
+}

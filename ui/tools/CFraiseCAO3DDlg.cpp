@@ -1,0 +1,163 @@
+#include "ui/tools/CFraiseCAO3DDlg.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/files/TexteValeurs.h"
+#include "geometry/models/parts/NCPiece.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/WinMessages.h"
+#include "services/messages/CMessage.h"
+#include "services/paths/CheminsUtilisateur.h"
+#include "tools/kinds/NCOutilCAO3D.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "ui/simulation/ControlesSimulation.h"
+#include "ui/tools/CFormeDlg.h"
+
+namespace {
+
+constexpr int COUCHES = 256;
+
+} // namespace
+
+CFraiseCAO3DDlg::CFraiseCAO3DDlg(int mode) : CFraiseCAO3DDlg(IDD, mode, {2164, 2165, 2166, 2167, 2163, 2168}) {}
+
+CFraiseCAO3DDlg::CFraiseCAO3DDlg(UINT idd, int mode, const Ids& ids) : m_nIDD(idd), m_nMode(mode), m_ids(ids) {}
+
+CStaticCAO3DDlg::CStaticCAO3DDlg(UINT idd) : CFraiseCAO3DDlg(idd, 0, {2619, 2620, 2621, 2622, 2623, 2624}) {}
+
+void CFraiseCAO3DDlg::EcritTextesCAO()
+{
+    SetDlgItemText(m_ids.libelleFichier, GetMessage(2, 41, 1, 0));
+    SetDlgItemText(m_ids.libelleCouches, m_nMode == 0 ? GetMessage(2, 41, 3, 0) : GetMessage(2, 41, 5, 0));
+    SetDlgItemText(m_ids.appliquer, GetMessage(2, 41, 6, 0));
+}
+
+void CStaticCAO3DDlg::EcritTextesCAO()
+{
+    EcritTextes(*this, {{GetIds().libelleFichier, 2, 124, 0, 0},
+                        {GetIds().libelleCouches, 2, 124, 1, 0},
+                        {GetIds().appliquer, 2, 124, 2, 0}});
+}
+
+bool CFraiseCAO3DDlg::SignaleEchecProfil(const NCOutilCAO3D& objet) const
+{
+    return objet.GetFamille() == NCOutil::FAMILLE_Fraisage;
+}
+
+BOOL CFraiseCAO3DDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    EcritTextesCAO();
+    SetDlgItemText(m_ids.parcourir, "...");
+    // Shown from the object: its file is not written back from the still empty field.
+    MetAJour();
+    return TRUE;
+}
+
+NCOutilCAO3D* CFraiseCAO3DDlg::GetObjet() const
+{
+    CPorteFormes* porte = GetPorteFormes();
+    return porte ? dynamic_cast<NCOutilCAO3D*>(porte->GetObjetForme()) : nullptr;
+}
+
+void CFraiseCAO3DDlg::Notifie()
+{
+    if (CPorteFormes* porte = GetPorteFormes()) porte->ApresForme();
+}
+
+void CFraiseCAO3DDlg::RemplitCouches()
+{
+    auto* liste = dynamic_cast<CListBox*>(GetDlgItem(m_ids.couches));
+    if (!liste) return;
+    liste->ResetContent();
+    NCOutilCAO3D* objet = GetObjet();
+    if (!objet) return;
+    NCPiece& piece = objet->GetPiece();
+    const std::unique_ptr<NCListeTabFixe<int>> utilisees(piece.GetCouchesUtilisees());
+    if (!utilisees) return;
+    for (UINT i = 0; i < utilisees->GetNombre(); ++i) {
+        const int couche = *utilisees->Element(i);
+        const int entree = liste->AddString(TexteEntier(couche));
+        if (piece.IsCoucheSelectionnee(couche)) liste->SetSel(entree, TRUE);
+    }
+}
+
+void CFraiseCAO3DDlg::MetAJour()
+{
+    NCOutilCAO3D* objet = GetObjet();
+    if (!objet) return;
+    if (TexteControle(*this, m_ids.fichier) != objet->GetNomFichierCAO())
+        SetDlgItemText(m_ids.fichier, objet->GetNomFichierCAO());
+    RemplitCouches();
+    Notifie();
+}
+
+void CFraiseCAO3DDlg::Applique(bool efface)
+{
+    NCOutilCAO3D* objet = GetObjet();
+    if (!objet) return;
+    if (efface) objet->SetNomFichierCAO("");
+    objet->SetNomFichierCAO(GetCheminRelatifUtilisateur(Dossier(), TexteControle(*this, m_ids.fichier)));
+    NCPiece& piece = objet->GetPiece();
+    auto* liste = dynamic_cast<CListBox*>(GetDlgItem(m_ids.couches));
+    if (!liste || liste->GetCount() == 0) {
+        // A file without layers: all of it makes the body.
+        for (int c = 0; c < COUCHES; ++c) piece.SelectionneCouche(c);
+    } else {
+        piece.DeselectionneCouches();
+        for (int i = 0; i < liste->GetCount(); ++i) {
+            if (liste->GetSel(i) <= 0) continue;
+            CString texte;
+            liste->GetText(i, texte);
+            piece.SelectionneCouche(std::atoi(texte.c_str()));
+        }
+    }
+    if (SignaleEchecProfil(*objet) && !objet->ConstruitProfil()) AfxMessageBox(GetMessage(2, 41, 7, 1), MB_OK);
+    if (NCOutilLibElement* element = objet->GetElement()) {
+        element->ReappliqueCouleurs();
+        element->MiseAJourOutil();
+    }
+    Notifie();
+}
+
+void CFraiseCAO3DDlg::OnParcourir()
+{
+    NCOutilCAO3D* objet = GetObjet();
+    if (!objet) return;
+    CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, GetMessage(6, 2, 11, 0), this);
+    const CString dossier = GetRepertoireUtilisateur(Dossier());
+    const CString titre = GetMessage(2, 41, 2, 0);
+    dialogue.m_ofn.lpstrInitialDir = dossier;
+    dialogue.m_ofn.lpstrTitle = titre;
+    if (dialogue.DoModal() != IDOK || dialogue.GetPathName().IsEmpty()) return;
+    const CString relatif = GetCheminRelatifUtilisateur(Dossier(), dialogue.GetPathName());
+    SetDlgItemText(m_ids.fichier, relatif);
+    BeginWaitCursor();
+    objet->SetNomFichierCAO(relatif);
+    if (NCOutilLibElement* element = objet->GetElement()) element->MiseAJourOutil();
+    EndWaitCursor();
+    RemplitCouches();
+    Applique(false);
+}
+
+BOOL CFraiseCAO3DDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    if (id == m_ids.fichier && code == EN_KILLFOCUS) {
+        Applique(false);
+        return TRUE;
+    }
+    if (code == BN_CLICKED && id == m_ids.appliquer) {
+        Applique(false);
+        return TRUE;
+    }
+    if (code == BN_CLICKED && id == m_ids.parcourir) {
+        OnParcourir();
+        return TRUE;
+    }
+    return COutilsDlgPage::OnCommand(wParam, lParam);
+}
