@@ -73,6 +73,16 @@ int DialogueFonction(NCGamme* gamme, int position)
     return int(dialogue.DoModal());
 }
 
+// The machine-activation dialog; OK stores the chosen machine in the element.
+int DialogueActivation(NCGamme* gamme, NCGammeElement* element)
+{
+    auto* activation = static_cast<NCGammeActivationMachine*>(element);
+    CActiveMachineDlg dialogue(gamme, AfxGetMainWnd(), activation->GetIndiceMachine());
+    if (dialogue.DoModal() != IDOK) return IDCANCEL;
+    activation->SetIndiceMachine(dialogue.GetIndiceMachine());
+    return IDOK;
+}
+
 void RafraichitApresEdition()
 {
     RafraichitScenes();
@@ -225,13 +235,7 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
     case E::TYPE_MONTAGE: return DialogueFonction<CFctMontageDlg>(gamme, PositionDans(gamme, element));
     case E::TYPE_DEMONTAGE: return DialogueFonction<CFctDemontageDlg>(gamme, PositionDans(gamme, element));
     case E::TYPE_SAUVEGARDE: return DialogueFonction<CFctSauvegardeDlg>(gamme, PositionDans(gamme, element));
-    case E::TYPE_ACTIVATION_MACHINE: {
-        auto* activation = static_cast<NCGammeActivationMachine*>(element);
-        CActiveMachineDlg dialogue(gamme, AfxGetMainWnd(), activation->GetIndiceMachine());
-        if (dialogue.DoModal() != IDOK) return IDCANCEL;
-        activation->SetIndiceMachine(dialogue.GetIndiceMachine());
-        return IDOK;
-    }
+    case E::TYPE_ACTIVATION_MACHINE: return DialogueActivation(gamme, element);
     default: return IDCANCEL;
     }
 }
@@ -357,13 +361,7 @@ int CCommandesElement::DialogueInsertion(NCGamme* gamme, NCGammeElement* element
         CSimulationDlg feuille(gamme->GetGammeSimulation(), &gamme->GetTolerance(), AfxGetMainWnd());
         return feuille.DoModal() == IDOK ? IDOK : IDCANCEL;
     }
-    case E::TYPE_ACTIVATION_MACHINE: {
-        auto* activation = static_cast<NCGammeActivationMachine*>(element);
-        CActiveMachineDlg dialogue(gamme, AfxGetMainWnd(), activation->GetIndiceMachine());
-        if (dialogue.DoModal() != IDOK) return IDCANCEL;
-        activation->SetIndiceMachine(dialogue.GetIndiceMachine());
-        return IDOK;
-    }
+    case E::TYPE_ACTIVATION_MACHINE: return DialogueActivation(gamme, element);
     default: return IDOK;
     }
 }

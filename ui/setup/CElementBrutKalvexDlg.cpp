@@ -16,6 +16,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/registry/Avertissements.h"
 #include "services/users/CUser.h"
+#include "ui/controls/EditeurProfil.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
 
@@ -133,7 +134,7 @@ void CElementBrutKalvexDlg::ChargeProfil(bool reset)
     Rafraichit();
 }
 
-CString CElementBrutKalvexDlg::GetProgrammeEditeur() { return GetRepertoireLogiciels() + "Kalvex8.exe"; }
+CString CElementBrutKalvexDlg::GetProgrammeEditeur() { return ProgrammeEditeurProfil(); }
 
 std::vector<std::string> CElementBrutKalvexDlg::GetArgumentsEditeur(const CString& profil)
 {
@@ -153,20 +154,7 @@ void CElementBrutKalvexDlg::OnLancer()
         if (!CreeProfilVide(profil)) return;
         if (e) e->SetNomProfil(CheminRelatif(Dossier(), profil));
     }
-    const CString programme = GetProgrammeEditeur();
-    const std::vector<std::string> arguments = GetArgumentsEditeur(profil);
-    HPROCESSUS processus = LanceProcessus(programme, arguments);
-    if (!processus) {
-        CString ligne = "\"" + programme + "\"";
-        for (const std::string& a : arguments) ligne += CString(" \"") + a.c_str() + "\"";
-        AfficheAvertissementTexte(1, 1, ligne);
-        return;
-    }
-    // The interface waits for the editor, as the editor changes the file the page shows.
-    DWORD code = STILL_ACTIVE;
-    while (GetExitCodeProcess(processus, &code) && code == STILL_ACTIVE) Sleep(500);
-    FermeProcessus(processus);
-    if (code != 0) return;
+    if (!EditeProfil(GetArgumentsEditeur(profil))) return;
     SetDlgItemText(IDC_NOM, Element() ? Element()->GetNomProfil() : CString());
     ChargeProfil(true);
 }

@@ -18,6 +18,7 @@
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CObjetDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/tools/CRepereManuelDlg.h"
 
 namespace {
 
@@ -240,8 +241,13 @@ void CElementBrutModeleDlg::OnSelChangeRepere()
     NCPiece* piece = e->GetPieceSansCharger();
     const NCRepere3D ancien = piece->GetRepereReference();
     const bool ancienDroit = piece->GetSymetrie() == NCPiece::SANS_SYMETRIE;
-    // The manual frame is the last entry: its data is the plane count, which selects it.
+    // The manual frame is the last entry: its data is the plane count, which selects it, and
+    // its dialog edits it; a cancelled dialog leaves the frame as it was.
     piece->SetPlanReference(int(m_reperes.GetItemData(ligne)));
+    if (ligne == m_reperes.GetCount() - 1) {
+        CRepereManuelDlg manuel(piece, this);
+        manuel.DoModal();
+    }
     const NCRepere3D nouveau = piece->GetRepereReference();
     const bool nouveauDroit = piece->GetSymetrie() == NCPiece::SANS_SYMETRIE;
     try {

@@ -11,12 +11,14 @@
 #include "platform/ui/WinMessages.h"
 #include "platform/win32/WinProcess.h"
 #include "services/application/ObjetsProgramme.h"
+#include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/registry/Avertissements.h"
 #include "services/users/CUser.h"
 #include "tools/kinds/NCOutilTourCAO2D.h"
 #include "tools/library/NCOutilLibElement.h"
+#include "ui/controls/EditeurProfil.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/COutilsDlg.h"
 
@@ -151,16 +153,23 @@ void CTourCAO2DDlg::OnParcourir()
     MetAJour();
 }
 
-CString CTourCAO2DDlg::GetProgrammeEditeur() const { return GetRepertoireLogiciels() + "Kalvex8.exe"; }
+CString CTourCAO2DDlg::GetProgrammeEditeur() const { return ProgrammeEditeurProfil(); }
 
 std::vector<std::string> CTourCAO2DDlg::GetArgumentsEditeur()
 {
     NCOutilTourCAO2D* outil = GetOutil();
     if (!outil) return {};
     if (outil->GetNomFichier().IsEmpty()) {
-        // A new profile to draw: an empty one under the tool-library folder.
-        NCProfilEvolue vide;
-        vide.SauveSous(GetCheminOutil("new.ncp"));
+        // A new profile to draw: an empty one under the tool-library folder. A "new.ncp" from
+        // before is kept (the editor opens it), never overwritten.
+        const CString chemin = GetCheminOutil("new.ncp");
+        if (!NCFileSystem().Existe(chemin)) {
+            NCProfilEvolue vide;
+            if (vide.SauveSous(chemin) != 0) {
+                AfxMessageBox(GetMessage(3, 1, 9, 0), MB_OK | MB_ICONERROR);
+                return {};
+            }
+        }
         outil->SetNomFichier("new.ncp");
     }
     const CString profil = GetCheminOutil(outil->GetNomFichier());
@@ -171,20 +180,8 @@ std::vector<std::string> CTourCAO2DDlg::GetArgumentsEditeur()
 void CTourCAO2DDlg::OnEditeur()
 {
     if (!GetOutil()) return;
-    const CString programme = GetProgrammeEditeur();
     const std::vector<std::string> arguments = GetArgumentsEditeur();
-    HPROCESSUS processus = LanceProcessus(programme, arguments);
-    if (!processus) {
-        CString ligne = "\"" + programme + "\"";
-        for (const std::string& a : arguments) ligne += CString(" \"") + a.c_str() + "\"";
-        AfficheAvertissementTexte(1, 1, ligne);
-        return;
-    }
-    // The editor changes the profile the tool is built from: the dialog waits for it.
-    DWORD code = STILL_ACTIVE;
-    while (GetExitCodeProcess(processus, &code) && code == STILL_ACTIVE) Sleep(500);
-    FermeProcessus(processus);
-    if (code != 0) return;
+    if (arguments.empty() || !EditeProfil(arguments)) return;
     Applique(false);
     MetAJour();
 }

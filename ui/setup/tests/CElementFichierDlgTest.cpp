@@ -6,6 +6,8 @@
 // is started with its arguments and a normal end reloads the profile; no editor warns.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "geometry/models/parts/NCPiece.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/NCPontQt.h"
 #include "platform/win32/WinFile.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/paths/CheminsUtilisateur.h"
@@ -26,6 +29,7 @@
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CElementBrutKalvexDlg.h"
 #include "ui/setup/CElementBrutModeleDlg.h"
+#include "ui/tools/CRepereManuelDlg.h"
 #include "ui/setup/CElementBrutSimuDlg.h"
 #include "ui/setup/CPieceDlg.h"
 #include "ui/setup/tests/PagesElementEssai.h"
@@ -135,6 +139,20 @@ protected:
         std::ofstream(CheminHote(chemin.c_str()).c_str()) << texte;
     }
     static CString Modele(const char* nom) { return UtilisateurCourant->GetCheminComplet(8, nom); }
+    // Answers the manual frame's dialog when it opens: the origin's X typed and OK, or Cancel.
+    static void RepondRepereManuel(const char* origineX)
+    {
+        QTimer::singleShot(0, [origineX] {
+            CRepereManuelDlg* d = nullptr;
+            ASSERT_TRUE(AttendQue([&d] {
+                QWidget* modale = QApplication::activeModalWidget();
+                d = modale ? dynamic_cast<CRepereManuelDlg*>(NCPont::FenetreExacte(modale)) : nullptr;
+                return d && d->IsWindowVisible();
+            }));
+            if (origineX) d->SetDlgItemText(CRepereManuelDlg::IDC_ORIGINE_X, origineX);
+            Commande(*d, origineX ? IDOK : IDCANCEL, BN_CLICKED);
+        });
+    }
     static CString Piece(const char* nom) { return UtilisateurCourant->GetCheminComplet(10, nom); }
     // A file in the folder above a user folder.
     static CString Dehors(int dossier, const char* nom)
@@ -336,6 +354,8 @@ TEST_F(PagesModele, AnotherReferenceFrameMovesTheGeometryWithoutReadingTheModelA
         };
         for (const Cas& c : {Cas{1, 2, 100.0f}, Cas{2, 3, 0.0f}, Cas{0, 0, 0.0f}}) {
             SCOPED_TRACE(c.ligne);
+            // The manual frame's dialog opens on the last entry; closed unchanged here.
+            if (c.ligne == 2) RepondRepereManuel(nullptr);
             reperes.SetCurSel(c.ligne);
             Commande(*page, CElementBrutModeleDlg::IDC_REPERES, LBN_SELCHANGE);
             EXPECT_EQ(piece->GetIndicePlanReference(), c.indice);
@@ -344,6 +364,31 @@ TEST_F(PagesModele, AnotherReferenceFrameMovesTheGeometryWithoutReadingTheModelA
             EXPECT_NEAR(a.x, c.xmin, 1e-3f);
             EXPECT_NEAR(b.x - a.x, 10.0f, 1e-3f);
             EXPECT_EQ(Faces(*e), 12);
+        }
+        Commande(dialogue, IDCANCEL, BN_CLICKED);
+    });
+}
+
+TEST_F(PagesModele, TheManualFrameIsEditedInItsDialogAndCancelMovesNothing)
+{
+    EcritPiece("cube.prt", NCObjetElement::TYPE_PIECE, "cube.stl");
+    CPieceDlg dialogue(UtilisateurCourant, "cube.prt");
+    Execute(dialogue, [&] {
+        Commande(dialogue, 2528, BN_CLICKED);
+        CElementBrutModeleDlg* page = PageModele(dialogue);
+        ASSERT_NE(page, nullptr);
+        NCObjetElement* e = dialogue.GetElementCourant();
+        CListBox& reperes = page->GetReperes();
+        ASSERT_EQ(reperes.GetCount(), 1) << "only the manual frame";
+        for (const auto& [origine, xmin] : {std::pair<const char*, float>{"30", 30.0f}, {nullptr, 30.0f}}) {
+            SCOPED_TRACE(origine ? origine : "cancel");
+            RepondRepereManuel(origine);
+            reperes.SetCurSel(0);
+            Commande(*page, CElementBrutModeleDlg::IDC_REPERES, LBN_SELCHANGE);
+            NCVecteur3D a, b;
+            ASSERT_TRUE(e->GetExtremites(a, b, false));
+            EXPECT_NEAR(a.x, xmin, 1e-3f);
+            EXPECT_NEAR(b.x - a.x, 10.0f, 1e-3f);
         }
         Commande(dialogue, IDCANCEL, BN_CLICKED);
     });

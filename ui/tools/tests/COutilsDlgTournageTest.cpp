@@ -5,9 +5,13 @@
 // parameters page's gauge and cutting-edge grid.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/WinControles.h"
+#include "platform/win32/WinFile.h"
 #include "tools/factory/CreeOutil.h"
 #include "tools/kinds/NCOutilTourCAO2D.h"
 #include "tools/kinds/NCOutilTourLosange.h"
@@ -379,5 +383,25 @@ TEST_F(OutilsTournageTest, TheProfileEditorStartsOnANewProfileOrSaysItCannotStar
         ASSERT_EQ(m_boites.GetBoites().size(), avant + 1);
         EXPECT_GE(m_boites.GetBoites().back().texte.Find("Kalvex8"), 0);
         EXPECT_GE(m_boites.GetBoites().back().texte.Find(GetMessage(3, 12, 1, 1)), 0);
+    });
+}
+
+TEST_F(OutilsTournageTest, ANewProfileFromBeforeIsOpenedNotOverwritten)
+{
+    Tournage([&](D& d, T& page) {
+        Clique(page, 1365);
+        auto* cao = Forme<CTourCAO2DDlg>(page);
+        ASSERT_NE(cao, nullptr);
+        auto* outil = dynamic_cast<NCOutilTourCAO2D*>(d.GetOutilCourant());
+        ASSERT_NE(outil, nullptr);
+        // A profile the user drew before under the default name.
+        const std::string hote = CheminHote(demo->GetCheminComplet(9, "new.ncp").c_str()).c_str();
+        const std::string avant = "un profil dessine avant\n";
+        std::ofstream(hote) << avant;
+        Clique(*cao, CTourCAO2DDlg::IDC_EDITEUR);
+        EXPECT_EQ(outil->GetNomFichier(), CString("new.ncp"));
+        std::ifstream f(hote);
+        const std::string apres((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(apres, avant);
     });
 }
