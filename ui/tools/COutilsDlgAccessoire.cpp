@@ -7,7 +7,33 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/gl/NCOutlibGLWnd.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/tools/CMiseEnPositionDlg.h"
+#include "ui/tools/CModeleDlg.h"
 #include "ui/tools/COutilsDlg.h"
+
+namespace {
+
+// Creates a sub-dialog hidden at the rectangle of a control of its page.
+void CreeSur(CDialog& sous, UINT idd, CDialog& page, int idCadre)
+{
+    if (!sous.Create(idd, &page)) return;
+    if (CWnd* cadre = page.GetDlgItem(idCadre)) {
+        CRect r;
+        cadre->GetWindowRect(&r);
+        page.ScreenToClient(&r);
+        sous.MoveWindow(&r);
+    }
+    sous.ShowWindow(SW_HIDE);
+}
+
+} // namespace
+
+COutilsDlgAccessoire::COutilsDlgAccessoire()
+    : m_pPosition(std::make_unique<CMiseEnPositionDlg>()), m_pModele(std::make_unique<CModeleDlg>())
+{
+}
+
+COutilsDlgAccessoire::~COutilsDlgAccessoire() = default;
 
 BOOL COutilsDlgAccessoire::OnInitDialog()
 {
@@ -17,6 +43,8 @@ BOOL COutilsDlgAccessoire::OnInitDialog()
                         {IDC_AUCUN, 2, 16, 2, 0},
                         {IDC_CAO_3D, 2, 16, 7, 0},
                         {IDC_GROUPE_MODELE, 2, 16, 18, 0}});
+    CreeSur(*m_pPosition, CMiseEnPositionDlg::IDD, *this, IDC_CADRE_POSITION);
+    CreeSur(*m_pModele, CModeleDlg::IDD, *this, IDC_GROUPE_MODELE);
     MetAJour();
     return TRUE;
 }
@@ -29,10 +57,17 @@ NCOutil* COutilsDlgAccessoire::GetAccessoire()
 
 void COutilsDlgAccessoire::MetAJour()
 {
-    const bool present = GetAccessoire() != nullptr;
+    auto* accessoire = dynamic_cast<NCOutilAccessoire*>(GetAccessoire());
+    const bool present = accessoire != nullptr;
+    m_pPosition->SetMiseEnPosition(present ? &accessoire->GetMiseEnPosition() : nullptr);
+    m_pModele->SetPiece(present ? &accessoire->GetPiece() : nullptr);
+    if (present && m_pPosition->m_hWnd) m_pPosition->Charge(true);
+    if (present && m_pModele->m_hWnd) m_pModele->MetAJour();
     CocheControle(*this, IDC_AUCUN, !present);
     CocheControle(*this, IDC_CAO_3D, present);
     if (CWnd* modele = GetDlgItem(IDC_GROUPE_MODELE)) modele->ShowWindow(present ? SW_SHOW : SW_HIDE);
+    for (CDialog* sous : {static_cast<CDialog*>(m_pPosition.get()), static_cast<CDialog*>(m_pModele.get())})
+        if (sous->m_hWnd) sous->ShowWindow(present ? SW_SHOW : SW_HIDE);
     Invalidate(TRUE);
 }
 

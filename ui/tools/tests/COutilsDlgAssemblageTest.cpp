@@ -13,6 +13,9 @@
 #include "ui/tools/CAttachementDlg.h"
 #include "ui/tools/CFraiseCAO2DDlg.h"
 #include "ui/tools/CFraiseCAO3DDlg.h"
+#include "ui/tools/CMiseEnPositionDlg.h"
+#include "ui/tools/CModeleDlg.h"
+#include "tools/kinds/NCOutilAccessoire.h"
 #include "ui/tools/COutilsDlgAccessoire.h"
 #include "ui/tools/COutilsDlgAttachement.h"
 #include "ui/tools/COutilsDlgAttachementTournage.h"
@@ -396,6 +399,35 @@ TEST_F(OutilsDlgTest, AnAccessoryIsAddedSavedAndRemoved)
     ASSERT_NE(relue->GetAccessoire(0), nullptr);
     EXPECT_EQ(relue->GetAccessoire(0)->GetType(), 60);
     EXPECT_EQ(relue->GetAccessoire(1), nullptr);
+}
+
+TEST_F(OutilsDlgTest, TheAccessoryPlacementMovesTheAccessoryAndItsModelIsBound)
+{
+    Outils([&](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        AC& page = *d.GetPageAccessoire(D::JEU_FRAISAGE);
+        CMiseEnPositionDlg& placement = page.GetPlacement();
+        EXPECT_FALSE(placement.IsWindowVisible());
+        EXPECT_FALSE(page.GetModele().IsWindowVisible());
+
+        Choisit(page, AC::IDC_CAO_3D);
+        auto* accessoire = dynamic_cast<NCOutilAccessoire*>(d.GetElementCourant()->GetAccessoire());
+        ASSERT_NE(accessoire, nullptr);
+        EXPECT_TRUE(placement.IsWindowVisible());
+        EXPECT_TRUE(page.GetModele().IsWindowVisible());
+        EXPECT_EQ(placement.GetMiseEnPosition(), &accessoire->GetMiseEnPosition());
+        EXPECT_EQ(page.GetModele().GetPiece(), &accessoire->GetPiece());
+        Tape(placement, CMiseEnPositionDlg::IDC_X, "5");
+        Tape(placement, CMiseEnPositionDlg::IDC_Z, "-12.5");
+        EXPECT_FLOAT_EQ(accessoire->GetMiseEnPosition().GetTranslation(0), 5.0f);
+        EXPECT_FLOAT_EQ(accessoire->GetMiseEnPosition().GetTranslation(2), -12.5f);
+
+        Choisit(page, AC::IDC_AUCUN);
+        EXPECT_EQ(placement.GetMiseEnPosition(), nullptr);
+        EXPECT_EQ(page.GetModele().GetPiece(), nullptr);
+        EXPECT_FALSE(placement.IsWindowVisible());
+        EXPECT_FALSE(page.GetModele().IsWindowVisible());
+    });
 }
 
 TEST_F(OutilsDlgTest, AProbeTakesItsCallNumberGaugeAndTemplateOnTheOtherToolsPages)
