@@ -11,23 +11,6 @@
 #include "ui/tools/CModeleDlg.h"
 #include "ui/tools/COutilsDlg.h"
 
-namespace {
-
-// Creates a sub-dialog hidden at the rectangle of a control of its page.
-void CreeSur(CDialog& sous, UINT idd, CDialog& page, int idCadre)
-{
-    if (!sous.Create(idd, &page)) return;
-    if (CWnd* cadre = page.GetDlgItem(idCadre)) {
-        CRect r;
-        cadre->GetWindowRect(&r);
-        page.ScreenToClient(&r);
-        sous.MoveWindow(&r);
-    }
-    sous.ShowWindow(SW_HIDE);
-}
-
-} // namespace
-
 COutilsDlgAccessoire::COutilsDlgAccessoire()
     : m_pPosition(std::make_unique<CMiseEnPositionDlg>()), m_pModele(std::make_unique<CModeleDlg>())
 {
@@ -43,8 +26,8 @@ BOOL COutilsDlgAccessoire::OnInitDialog()
                         {IDC_AUCUN, 2, 16, 2, 0},
                         {IDC_CAO_3D, 2, 16, 7, 0},
                         {IDC_GROUPE_MODELE, 2, 16, 18, 0}});
-    CreeSur(*m_pPosition, CMiseEnPositionDlg::IDD, *this, IDC_CADRE_POSITION);
-    CreeSur(*m_pModele, CModeleDlg::IDD, *this, IDC_GROUPE_MODELE);
+    CreeSousDialogue(*m_pPosition, CMiseEnPositionDlg::IDD, IDC_CADRE_POSITION);
+    CreeSousDialogue(*m_pModele, CModeleDlg::IDD, IDC_GROUPE_MODELE);
     MetAJour();
     return TRUE;
 }

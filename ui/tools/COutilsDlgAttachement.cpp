@@ -5,9 +5,10 @@
 #include "ui/tools/COutilsDlg.h"
 
 COutilsDlgAttachement::COutilsDlgAttachement()
-    : COutilsDlgPageCylindre(
-          {IDC_GROUPE, IDC_AUCUN, IDC_CYLINDRIQUE, IDC_CONIQUE, IDC_CACHE, IDC_CAO_2D, IDC_CAO_3D, IDC_CADRE}, 16, 2,
-          std::make_unique<CAttachementDlgCylindrique>(), std::make_unique<CAttachementDlgConique>())
+    : COutilsDlgPageCylindre({IDC_GROUPE, IDC_AUCUN, IDC_CYLINDRIQUE, IDC_CONIQUE, IDC_CACHE, IDC_CAO_2D, IDC_CAO_3D,
+                              IDC_CADRE, IDC_CADRE_POSITION},
+                             16, 2, std::make_unique<CAttachementDlgCylindrique>(),
+                             std::make_unique<CAttachementDlgConique>())
 {
 }
 

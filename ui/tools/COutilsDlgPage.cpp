@@ -45,3 +45,15 @@ BOOL COutilsDlgPage::PreTranslateMessage(MSG* pMsg)
     default: return CDialog::PreTranslateMessage(pMsg);
     }
 }
+
+void COutilsDlgPage::CreeSousDialogue(CDialog& sous, UINT idd, int idCadre)
+{
+    if (!sous.Create(idd, this)) return;
+    if (CWnd* cadre = GetDlgItem(idCadre)) {
+        CRect r;
+        cadre->GetWindowRect(&r);
+        ScreenToClient(&r);
+        sous.MoveWindow(&r);
+    }
+    sous.ShowWindow(SW_HIDE);
+}

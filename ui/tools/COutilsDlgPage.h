@@ -21,6 +21,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    // Creates a sub-dialog of template idd, hidden, at the rectangle of the control idCadre.
+    void CreeSousDialogue(CDialog& sous, UINT idd, int idCadre);
     // A page has no OK or Cancel of its own.
     void OnOK() override {}
     void OnCancel() override {}

@@ -3,19 +3,25 @@
 #include "platform/ui/WinMessages.h"
 #include "services/messages/CMessage.h"
 #include "tools/kinds/NCOutilCylindrique.h"
+#include "tools/model/NCOutilStatic.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/tools/CMiseEnPositionDlg.h"
 
 COutilsDlgPageCylindre::COutilsDlgPageCylindre(const Controles& controles, int groupeTextes, int modeCAO,
                                                std::unique_ptr<CFormeDlg> cylindrique,
                                                std::unique_ptr<CFormeDlg> conique)
     : COutilsDlgPageFormes(controles.cadre), m_controles(controles), m_nGroupeTextes(groupeTextes),
-      m_nCylindrique(cylindrique->GetIDD()), m_nConique(conique->GetIDD())
+      m_nCylindrique(cylindrique->GetIDD()), m_nConique(conique->GetIDD()),
+      m_pPosition(std::make_unique<CMiseEnPositionDlg>())
 {
+    m_pPosition->SetAffichePosition(false);
     AjouteForme(std::move(conique));
     AjouteForme(std::move(cylindrique));
     AjouteCAO2D(modeCAO);
     AjouteCAO3D(modeCAO);
 }
+
+COutilsDlgPageCylindre::~COutilsDlgPageCylindre() = default;
 
 BOOL COutilsDlgPageCylindre::OnInitDialog()
 {
@@ -31,6 +37,7 @@ BOOL COutilsDlgPageCylindre::OnInitDialog()
                         {c.cao2d, 2, n, 6, 0},
                         {c.cao3d, 2, n, 7, 0}});
     CreeSousDialogues();
+    CreeSousDialogue(*m_pPosition, CMiseEnPositionDlg::IDD, c.cadrePosition);
     return TRUE;
 }
 
@@ -58,6 +65,14 @@ void COutilsDlgPageCylindre::AfficheForme(UINT dialogue)
                       : dialogue == 0              ? c.aucun
                                                    : 0;
     if (radio) CocheControle(*this, radio, true);
+    const bool cao3d = dialogue == FORME_CAO_3D;
+    NCOutil* partie = cao3d ? GetObjetForme() : nullptr;
+    auto* statique = partie && partie->GetType() == 52 ? dynamic_cast<NCOutilStatic*>(partie) : nullptr;
+    m_pPosition->SetMiseEnPosition(statique ? &statique->GetMiseEnPosition() : nullptr);
+    if (m_pPosition->m_hWnd) {
+        if (cao3d) m_pPosition->Charge(true);
+        m_pPosition->ShowWindow(cao3d ? SW_SHOW : SW_HIDE);
+    }
     MontreSousDialogue(dialogue);
 }
 

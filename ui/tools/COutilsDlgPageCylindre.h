@@ -4,10 +4,12 @@
 // from a 2-D or 3-D CAD file, chosen by radios, with the sub-dialog of the kind at the left.
 #include "ui/tools/COutilsDlgPageFormes.h"
 
+class CMiseEnPositionDlg;
+
 class COutilsDlgPageCylindre : public COutilsDlgPageFormes {
 public:
     struct Controles {
-        int groupe, aucun, cylindrique, conique, cache, cao2d, cao3d, cadre;
+        int groupe, aucun, cylindrique, conique, cache, cao2d, cao3d, cadre, cadrePosition;
     };
     enum { FORME_CAO_2D = 20515, FORME_CAO_3D = 20516 };
 
@@ -15,10 +17,13 @@ public:
     // `modeCAO` the mode of the page's 2-D and 3-D CAD sub-dialogs (1 extension, 2 holder).
     COutilsDlgPageCylindre(const Controles& controles, int groupeTextes, int modeCAO,
                            std::unique_ptr<CFormeDlg> cylindrique, std::unique_ptr<CFormeDlg> conique);
+    ~COutilsDlgPageCylindre() override;
 
     BOOL OnInitDialog() override;
-    // Checks the radio of the sub-dialog (none for 0) and shows it.
+    // Checks the radio of the sub-dialog (none for 0) and shows it; with the 3-D CAD one also
+    // the orientation of the part, bound to its placement.
     void AfficheForme(UINT dialogue);
+    CMiseEnPositionDlg& GetPlacement() const { return *m_pPosition; }
     // Replaces the part by a new one of the type; for type 32 the flag is its chamfer.
     virtual void ChangeType(int type, bool chanfrein) = 0;
 
@@ -34,4 +39,5 @@ private:
     Controles m_controles;
     int m_nGroupeTextes;
     UINT m_nCylindrique, m_nConique;
+    std::unique_ptr<CMiseEnPositionDlg> m_pPosition;
 };

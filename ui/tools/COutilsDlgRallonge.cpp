@@ -6,9 +6,10 @@
 #include "ui/tools/CRallongeDlg.h"
 
 COutilsDlgRallonge::COutilsDlgRallonge()
-    : COutilsDlgPageCylindre(
-          {IDC_GROUPE, IDC_AUCUNE, IDC_CYLINDRIQUE, IDC_CONIQUE, IDC_CACHE, IDC_CAO_2D, IDC_CAO_3D, IDC_CADRE}, 15, 1,
-          std::make_unique<CRallongeDlgCylindrique>(), std::make_unique<CRallongeDlgConique>())
+    : COutilsDlgPageCylindre({IDC_GROUPE, IDC_AUCUNE, IDC_CYLINDRIQUE, IDC_CONIQUE, IDC_CACHE, IDC_CAO_2D, IDC_CAO_3D,
+                              IDC_CADRE, IDC_CADRE_POSITION},
+                             15, 1, std::make_unique<CRallongeDlgCylindrique>(),
+                             std::make_unique<CRallongeDlgConique>())
 {
 }
 

@@ -119,6 +119,9 @@ TEST_F(OutilsDlgTest, TheCadRadiosShowTheCadSubDialogsOfTheHolderAndExtensionPag
         ASSERT_NE(porte, nullptr);
         Tape(*cao3d, cao3d->GetIds().fichier, "porte.stl");
         EXPECT_NE(porte->GetNomFichierCAO().Find("porte.stl"), -1);
+        // Its orientation shows beside it, bound to the holder's placement.
+        EXPECT_TRUE(page.GetPlacement().IsWindowVisible());
+        EXPECT_EQ(page.GetPlacement().GetMiseEnPosition(), &porte->GetMiseEnPosition());
 
         struct Cas {
             COutilsDlgPageCylindre* page;
@@ -135,7 +138,9 @@ TEST_F(OutilsDlgTest, TheCadRadiosShowTheCadSubDialogsOfTheHolderAndExtensionPag
             const int mode = forme == R::FORME_CAO_2D ? dynamic_cast<CFraiseCAO2DDlg*>(sous)->GetMode()
                                                       : dynamic_cast<CFraiseCAO3DDlg*>(sous)->GetMode();
             EXPECT_EQ(mode, c.mode) << c.radio;
+            EXPECT_EQ(c.page->GetPlacement().IsWindowVisible(), forme == R::FORME_CAO_3D) << c.radio;
         }
+        EXPECT_EQ(page.GetPlacement().GetMiseEnPosition(), nullptr);
         EXPECT_EQ(d.GetPageRallonge(D::JEU_FRAISAGE)->GetFormeAffichee(), UINT(R::FORME_CAO_3D));
     });
 }
