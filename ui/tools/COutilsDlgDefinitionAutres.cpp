@@ -4,9 +4,24 @@
 #include "platform/ui/WinControles.h"
 #include "platform/ui/WinMessages.h"
 #include "services/messages/CMessage.h"
-#include "tools/model/NCOutil.h"
+#include "tools/model/NCOutilStatic.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/tools/CFraiseCAO3DDlg.h"
+#include "ui/tools/CMiseEnPositionDlg.h"
 #include "ui/tools/COutilsDlg.h"
+
+COutilsDlgDefinitionAutres::COutilsDlgDefinitionAutres()
+    : m_pCAO(std::make_unique<CStaticCAO3DDlg>()), m_pPosition(std::make_unique<CMiseEnPositionDlg>())
+{
+    m_pPosition->SetAffichePosition(false);
+}
+
+COutilsDlgDefinitionAutres::~COutilsDlgDefinitionAutres() = default;
+
+void COutilsDlgDefinitionAutres::ApresForme()
+{
+    if (COutilsDlg* hote = GetHote()) hote->MetAJourLigne(0);
+}
 
 BOOL COutilsDlgDefinitionAutres::OnInitDialog()
 {
@@ -16,6 +31,8 @@ BOOL COutilsDlgDefinitionAutres::OnInitDialog()
                         {IDC_PALPEUR, 2, 14, 57, 1},
                         {IDC_CACHE, 2, 14, 57, 2},
                         {IDC_OUTIL_FIXE, 2, 14, 57, 3}});
+    CreeSousDialogue(*m_pCAO, CStaticCAO3DDlg::IDD, IDC_CADRE);
+    CreeSousDialogue(*m_pPosition, CMiseEnPositionDlg::IDD, IDC_CADRE_POSITION);
     MetAJour();
     return TRUE;
 }
@@ -44,12 +61,22 @@ void COutilsDlgDefinitionAutres::AfficheType(int type)
     if (type != 12 && type != 57) return;
     CocheControles(*this, {IDC_PALPEUR, IDC_OUTIL_FIXE}, false);
     CocheControle(*this, type == 12 ? IDC_PALPEUR : IDC_OUTIL_FIXE, true);
+    if (m_pCAO->m_hWnd) {
+        m_pCAO->MetAJour();
+        m_pCAO->ShowWindow(SW_SHOW);
+        m_pCAO->Invalidate(TRUE);
+    }
 }
 
 void COutilsDlgDefinitionAutres::MetAJour()
 {
     if (!GetOutil()) return;
     AfficheType(m_pOutil->GetType());
+    auto* palpeur = m_pOutil->GetType() == 12 ? dynamic_cast<NCOutilStatic*>(m_pOutil) : nullptr;
+    if (palpeur) {
+        m_pPosition->SetMiseEnPosition(&palpeur->GetMiseEnPosition());
+        if (m_pPosition->m_hWnd) m_pPosition->Charge(true);
+    }
     SetDlgItemText(IDC_NUMERO, TexteEntier(int(m_pOutil->GetNum())));
     SendDlgItemMessage(IDC_NUMERO, EM_SETMODIFY, FALSE);
     if (COutilsDlg* hote = GetHote()) hote->MetAJourLigne(0);

@@ -2,11 +2,15 @@
 // The definition page of the set for tools that are neither milling nor turning tools: a
 // probe or a fixed tool built from a 3-D CAD body, chosen by two picture buttons, with its
 // call number.
-#include "ui/tools/COutilsDlgPage.h"
+#include <memory>
 
+#include "ui/tools/CFormeDlg.h"
+
+class CMiseEnPositionDlg;
+class CStaticCAO3DDlg;
 class NCOutil;
 
-class COutilsDlgDefinitionAutres : public COutilsDlgPage {
+class COutilsDlgDefinitionAutres : public COutilsDlgPage, public CPorteFormes {
 public:
     enum {
         IDD = 894,
@@ -21,12 +25,20 @@ public:
     };
     enum { MSG_OBJET_CHANGE = 1092 };
 
+    COutilsDlgDefinitionAutres();
+    ~COutilsDlgDefinitionAutres() override;
+
     BOOL OnInitDialog() override;
     void MetAJour();
     // Re-reads the host's current tool.
     void SetOutilCourant();
     NCOutil* GetOutil();
     void ChangeType(int type);
+    // The CAD body sub-dialog (over 1296) and the placement of a probe (over 3124, hidden).
+    CStaticCAO3DDlg& GetCAO() const { return *m_pCAO; }
+    CMiseEnPositionDlg& GetPlacement() const { return *m_pPosition; }
+    NCOutil* GetObjetForme() override { return GetOutil(); }
+    void ApresForme() override;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -38,4 +50,6 @@ private:
     void OnNumero();
 
     NCOutil* m_pOutil = nullptr;
+    std::unique_ptr<CStaticCAO3DDlg> m_pCAO;
+    std::unique_ptr<CMiseEnPositionDlg> m_pPosition;
 };

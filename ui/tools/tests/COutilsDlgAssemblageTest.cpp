@@ -16,6 +16,7 @@
 #include "ui/tools/CMiseEnPositionDlg.h"
 #include "ui/tools/CModeleDlg.h"
 #include "tools/kinds/NCOutilAccessoire.h"
+#include "tools/model/NCOutilStatic.h"
 #include "ui/tools/COutilsDlgAccessoire.h"
 #include "ui/tools/COutilsDlgAttachement.h"
 #include "ui/tools/COutilsDlgAttachementTournage.h"
@@ -445,6 +446,12 @@ TEST_F(OutilsDlgTest, AProbeTakesItsCallNumberGaugeAndTemplateOnTheOtherToolsPag
         DA& definition = *d.GetPageDefinitionAutres();
         EXPECT_TRUE(IsCoche(definition, DA::IDC_PALPEUR));
         EXPECT_EQ(TexteControle(definition, DA::IDC_NUMERO), CString("4"));
+        // The probe's CAD body shows in the frame; the placement is bound to the probe's.
+        EXPECT_TRUE(definition.GetCAO().IsWindowVisible());
+        EXPECT_EQ(definition.GetCAO().GetObjet(), dynamic_cast<NCOutilCAO3D*>(d.GetOutilCourant()));
+        auto* palpeur = dynamic_cast<NCOutilStatic*>(d.GetOutilCourant());
+        ASSERT_NE(palpeur, nullptr);
+        EXPECT_EQ(definition.GetPlacement().GetMiseEnPosition(), &palpeur->GetMiseEnPosition());
 
         // Tabbing through the field stores nothing; a typed number is stored.
         d.GetOutilCourant()->SetNum(9);
