@@ -855,6 +855,23 @@ std::set<Cle> ClesCatalogue(const fs::path& chemin)
     return cles;
 }
 
+// The keys a catalogue file gives on more than one line. The catalogue keeps the last line of
+// a key, so a second one silently replaces the first text.
+std::vector<Cle> ClesEnDouble(const fs::path& chemin)
+{
+    std::map<Cle, int> vues;
+    std::istringstream lignes(Lit(chemin));
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        CMessage::TYPE_MsgIndexe m;
+        if (CMessage::LitLigneMessage(CString(ligne.c_str()), m)) ++vues[Cle{m.a, m.b, m.c, m.d}];
+    }
+    std::vector<Cle> doubles;
+    for (const auto& [cle, n] : vues)
+        if (n > 1) doubles.push_back(cle);
+    return doubles;
+}
+
 // The keys of the built-in text tables ("{groupe, numero, "text"}" rows of kTextes).
 void ClesInternes(const std::string& source, std::set<Cle>& cles)
 {
@@ -974,6 +991,16 @@ TEST_F(MessagesUtilises, EveryKeyTheCodeLooksUpIsInTheCatalogues)
                     << (a.source == Source::Interpreteur ? " and from the built-in texts" : "");
         }
     }
+}
+
+TEST_F(MessagesUtilises, EveryCatalogueGivesEachKeyOnce)
+{
+    const fs::path messages = fs::path(ORVANIX_SOURCE_DIR) / "data" / "messages";
+    std::vector<std::string> fichiers = {"systeme.txt"};
+    for (const auto& langue : m_langues) fichiers.push_back(langue.first);
+    for (const std::string& fichier : fichiers)
+        for (const Cle& c : ClesEnDouble(messages / fichier))
+            ADD_FAILURE() << TexteCle(c) << " is given twice in " << fichier;
 }
 
 TEST_F(MessagesUtilises, EveryLanguageHoldsTheSameKeys)
