@@ -11,22 +11,44 @@ namespace {
 constexpr float DEGRES = 57.295776f;
 constexpr float RADIANS = 0.017453292f;
 
-// One tolerance edit: its ids, its range and step as shown, whether it shows an angle or a
-// count.
+// One tolerance edit: its ids, the tolerance it shows (none for the point count, an
+// integer), its range and step as shown, whether it shows an angle.
 struct Champ {
     int edit, spin;
+    float NCToleranceMachine::*cellule;
     float min, max, pas;
-    bool angle, entier;
+    bool angle;
 };
+
+using T = NCToleranceMachine;
 
 // In the order the page reads them back.
 constexpr Champ CHAMPS[CMachineDlgTolerance::NOMBRE_EDITS] = {
-    {2609, 2610, 0.00001f, 1.0f, 0.01f, false, false}, {2612, 2613, 0.1f, 30.0f, 0.1f, true, false},
-    {2615, 2616, 0.1f, 30.0f, 1.0f, true, false},      {2633, 2634, 0.00001f, 1.0f, 0.01f, false, false},
-    {2648, 2649, 0.1f, 10.0f, 1.0f, false, false},     {2636, 2637, 5.0f, 10000.0f, 100.0f, false, true},
-    {2639, 2640, 0.00001f, 1.0f, 0.01f, false, false}, {2642, 2643, 0.00001f, 1.0f, 0.01f, false, false},
-    {2645, 2646, 0.00001f, 1.0f, 0.01f, false, false},
+    {2609, 2610, &T::m_fDecoupageG2G3, 0.00001f, 1.0f, 0.01f, false},
+    {2612, 2613, &T::m_fDecoupageRotatif, 0.1f, 30.0f, 0.1f, true},
+    {2615, 2616, &T::m_fDecoupageRotatifRapide, 0.1f, 30.0f, 1.0f, true},
+    {2633, 2634, &T::m_fDecoupageNurbs, 0.00001f, 1.0f, 0.01f, false},
+    {2648, 2649, &T::m_fDecoupageLineaireTricept, 0.1f, 10.0f, 1.0f, false},
+    {2636, 2637, nullptr, 5.0f, 10000.0f, 100.0f, false},
+    {2639, 2640, &T::m_fErreurMaxiInterpo, 0.00001f, 1.0f, 0.01f, false},
+    {2642, 2643, &T::m_fMouvementMini, 0.00001f, 1.0f, 0.01f, false},
+    {2645, 2646, &T::m_fMouvementMiniCorrectionRayon, 0.00001f, 1.0f, 0.01f, false},
 };
+
+// The value as the edit shows it.
+float Affichee(const Champ& c, const NCToleranceMachine& t)
+{
+    const float valeur = c.cellule ? t.*c.cellule : float(t.m_nNombrePointsMax);
+    return c.angle ? valeur * DEGRES : valeur;
+}
+
+void Stocke(const Champ& c, float lu, NCToleranceMachine& t)
+{
+    if (c.cellule)
+        t.*c.cellule = c.angle ? lu * RADIANS : lu;
+    else
+        t.m_nNombrePointsMax = int(lu);
+}
 
 } // namespace
 
@@ -42,21 +64,6 @@ ON_EN_KILLFOCUS(2642, OnModification)
 ON_EN_KILLFOCUS(2645, OnModification)
 ON_BN_CLICKED(CMachineDlgTolerance::IDC_FILTRE, OnModification)
 END_MESSAGE_MAP()
-
-float* CMachineDlgTolerance::Cellule(int i)
-{
-    switch (CHAMPS[i].edit) {
-    case 2609: return &m_copie.m_fDecoupageG2G3;
-    case 2612: return &m_copie.m_fDecoupageRotatif;
-    case 2615: return &m_copie.m_fDecoupageRotatifRapide;
-    case 2633: return &m_copie.m_fDecoupageNurbs;
-    case 2648: return &m_copie.m_fDecoupageLineaireTricept;
-    case 2639: return &m_copie.m_fErreurMaxiInterpo;
-    case 2642: return &m_copie.m_fMouvementMini;
-    case 2645: return &m_copie.m_fMouvementMiniCorrectionRayon;
-    default: return nullptr; // the point count is an integer
-    }
-}
 
 BOOL CMachineDlgTolerance::OnInitDialog()
 {
@@ -105,9 +112,7 @@ void CMachineDlgTolerance::AfficheMachine()
         const Champ& c = CHAMPS[i];
         m_spins[i].SetRangeValeurs(c.min, c.max);
         m_spins[i].SetPasValeur(c.pas);
-        const float* cellule = Cellule(i);
-        const float valeur = c.entier ? float(m_copie.m_nNombrePointsMax) : *cellule;
-        m_edits[i].SetValeur(c.angle ? valeur * DEGRES : valeur);
+        m_edits[i].SetValeur(Affichee(c, m_copie));
     }
     CocheControle(*this, IDC_FILTRE, m_copie.m_bFiltreTrajectoire);
 }
@@ -120,18 +125,10 @@ void CMachineDlgTolerance::OnModification()
         const Champ& c = CHAMPS[i];
         CNumEdit& edit = m_edits[i];
         if (!edit.GetSafeHwnd()) continue;
-        float* cellule = Cellule(i);
-        if (edit.IsDansBornes()) {
-            const float lu = edit.GetValeur();
-            if (c.entier)
-                m_copie.m_nNombrePointsMax = int(lu);
-            else
-                *cellule = c.angle ? lu * RADIANS : lu;
-        } else {
-            // Out of its range: the edit shows the stored value again.
-            const float stockee = c.entier ? float(m_copie.m_nNombrePointsMax) : *cellule;
-            edit.SetValeur(c.angle ? stockee * DEGRES : stockee);
-        }
+        if (edit.IsDansBornes())
+            Stocke(c, edit.GetValeur(), m_copie);
+        else
+            edit.SetValeur(Affichee(c, m_copie)); // out of its range: the stored value again
     }
     m_copie.m_bFiltreTrajectoire = IsCoche(*this, IDC_FILTRE);
     machine->SetModifie(true);

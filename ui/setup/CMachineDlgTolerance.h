@@ -26,7 +26,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    float* Cellule(int i);
     CNumEdit m_edits[NOMBRE_EDITS];
     CNumSpinCtrl m_spins[NOMBRE_EDITS];
     NCToleranceMachine m_copie;
