@@ -1,16 +1,10 @@
 #include "ui/tools/CFormeDlg.h"
 
 #include "core/files/TexteValeurs.h"
+#include "core/geometry/NCAngle.h"
 #include "platform/ui/WinMessages.h"
 #include "tools/model/NCOutil.h"
 #include "ui/simulation/ControlesSimulation.h"
-
-namespace {
-
-constexpr float DEGRES = 57.295776f;
-constexpr float RADIANS = 0.017453292f;
-
-} // namespace
 
 CFormeDlg::CFormeDlg(UINT idd, bool (*accepte)(const NCOutil&), std::vector<Champ> champs)
     : m_nIDD(idd), m_pAccepte(accepte), m_champs(std::move(champs))
@@ -31,8 +25,8 @@ CString CFormeDlg::Texte(float stocke, int genre)
     CString texte;
     switch (genre) {
     case DIAMETRE: FormateReel(texte, 2.0f * stocke); break;
-    case ANGLE_COMPLET: FormateReel(texte, 2.0f * stocke * DEGRES); break;
-    case ANGLE: FormateReel(texte, stocke * DEGRES); break;
+    case ANGLE_COMPLET: FormateReel(texte, 2.0f * stocke * NCRadiansVersDegres); break;
+    case ANGLE: FormateReel(texte, stocke * NCRadiansVersDegres); break;
     default: FormateReel(texte, stocke); break;
     }
     return texte;
@@ -43,8 +37,8 @@ float CFormeDlg::Valeur(const CString& texte, int genre)
     const float v = LitReel(texte);
     switch (genre) {
     case DIAMETRE: return v / 2.0f;
-    case ANGLE_COMPLET: return v * RADIANS / 2.0f;
-    case ANGLE: return v * RADIANS;
+    case ANGLE_COMPLET: return v * NCDegresVersRadians / 2.0f;
+    case ANGLE: return v * NCDegresVersRadians;
     default: return v;
     }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/files/TexteValeurs.h"
+#include "core/geometry/NCAngle.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "services/messages/CMessage.h"
 #include "tools/kinds/NCOutil3T.h"
@@ -146,8 +147,8 @@ bool CFraiseApt5Dlg::Verifie(const NCOutil&)
     GetDlgItemText(IDC_LONG_COUPE, texte);
     const float minimum = 2.0f * std::atan(d / (2.0f * LitReel(texte)));
     MetAJour();
-    CString message = GetMessage(3, 11, 27, 1) + TexteReel(minimum * 57.295776f) + " " + GetMessage(3, 11, 27, 2) +
-                      TexteReel(minimum) + " " + GetMessage(3, 11, 27, 3);
+    CString message = GetMessage(3, 11, 27, 1) + TexteReel(minimum * NCRadiansVersDegres) + " " +
+                      GetMessage(3, 11, 27, 2) + TexteReel(minimum) + " " + GetMessage(3, 11, 27, 3);
     AfxMessageBox(message, MB_OK);
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/geometry/NCAngle.h"
 #include "core/geometry/NCRepere3D.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/WinControles.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr float DEGRES = 57.295776f;
-constexpr float RADIANS = 0.017453292f;
 constexpr float PAS = 10.0f;
 
 // The position group and the angle labels.
@@ -95,9 +94,9 @@ void CMiseEnPositionDlg::Charge(bool etat)
         if (m_bModeAngles) {
             float r[3] = {0.0f, 0.0f, 0.0f};
             for (int i = 0; i < 3; ++i) m_pMiseEnPosition->GetRotation(r[i], i);
-            m_a = r[0] * DEGRES;
-            m_b = r[1] * DEGRES;
-            m_c = r[2] * DEGRES;
+            m_a = r[0] * NCRadiansVersDegres;
+            m_b = r[1] * NCRadiansVersDegres;
+            m_c = r[2] * NCRadiansVersDegres;
         } else {
             const NCVecteur3D z = m_pMiseEnPosition->GetRepere().GetAxeZ();
             const auto net = [](float v) { return std::fabs(v) < 0.01f ? 0.0f : v; };
@@ -114,9 +113,9 @@ bool CMiseEnPositionDlg::Ecrit()
 {
     if (!m_hWnd || !UpdateData(TRUE) || !m_pMiseEnPosition) return false;
     if (m_bModeAngles) {
-        m_pMiseEnPosition->SetRotationRadians(0, m_a * RADIANS);
-        m_pMiseEnPosition->SetRotationRadians(1, m_b * RADIANS);
-        m_pMiseEnPosition->SetRotationRadians(2, m_c * RADIANS);
+        m_pMiseEnPosition->SetRotationRadians(0, m_a * NCDegresVersRadians);
+        m_pMiseEnPosition->SetRotationRadians(1, m_b * NCDegresVersRadians);
+        m_pMiseEnPosition->SetRotationRadians(2, m_c * NCDegresVersRadians);
     } else {
         const NCVecteur3D direction(m_a, m_b, m_c);
         // A null direction gives no axis: the orientation stays as it was.

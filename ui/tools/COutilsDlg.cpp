@@ -386,14 +386,7 @@ void COutilsDlg::RemplitListe()
 void COutilsDlg::MetAJourLigne(int ajuste)
 {
     if (!m_pOutilCourant) return;
-    const int ligne = GetLigneSelection();
-    if (ligne >= 0) {
-        m_liste.SetItemText(ligne, 0, TexteEntier(int(m_pOutilCourant->GetNum())));
-        m_liste.SetItemText(ligne, 1, TexteEntier(int(m_pOutilCourant->GetPot())));
-        m_liste.SetItemText(ligne, 3, m_pOutilCourant->GetReference());
-        m_liste.SetItemText(ligne, 4, TextePartie(m_pAttachementCourant, 16));
-        m_liste.SetItemText(ligne, 5, TextePartie(m_pRallongeCourante, 15));
-    }
+    EcritLigne(GetLigneSelection(), m_pOutilCourant);
     MetAJourVue(ajuste ? 1 : 0);
     const int famille = m_pOutilCourant->GetFamille();
     if (famille == NCOutil::FAMILLE_Fraisage) {

@@ -1,6 +1,7 @@
 #include "ui/tools/COutilsDlgDefinitionTournage.h"
 
 #include "core/files/TexteValeurs.h"
+#include "core/geometry/NCAngle.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/NCBoitesMessage.h"
@@ -205,7 +206,7 @@ void COutilsDlgDefinitionTournage::EcritValeur(int id, float affichee)
 {
     auto* tour = dynamic_cast<NCOutilTournage*>(GetOutil());
     if (!tour) return;
-    const float radians = affichee * 0.017453292f;
+    const float radians = affichee * NCDegresVersRadians;
     switch (id) {
     case IDC_EPAISSEUR: tour->SetEpaisseurValide(tour->IsVueInverse() ? -affichee : affichee); break;
     case IDC_ORIENTATION:

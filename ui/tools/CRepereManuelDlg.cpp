@@ -1,6 +1,7 @@
 #include "ui/tools/CRepereManuelDlg.h"
 
 #include "core/files/TexteValeurs.h"
+#include "core/geometry/NCAngle.h"
 #include "geometry/models/parts/NCPiece.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/WinIdentifiants.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr float DEGRES = 57.295776f;
-constexpr float RADIANS = 0.017453292f;
 constexpr int CHAMPS[6] = {CRepereManuelDlg::IDC_ORIGINE_X,  CRepereManuelDlg::IDC_ORIGINE_Y,
                            CRepereManuelDlg::IDC_ORIGINE_Z,  CRepereManuelDlg::IDC_ROTATION_X,
                            CRepereManuelDlg::IDC_ROTATION_Y, CRepereManuelDlg::IDC_ROTATION_Z};
@@ -21,7 +20,7 @@ CRepereManuelDlg::CRepereManuelDlg(NCPiece* piece, CWnd* parent) : CDialog(IDD, 
 {
     if (!piece) return;
     m_origine = piece->GetTranslation();
-    for (int i = 0; i < 3; ++i) m_rotations[i] = piece->GetRotation(i) * DEGRES;
+    for (int i = 0; i < 3; ++i) m_rotations[i] = piece->GetRotation(i) * NCRadiansVersDegres;
     m_nSymetrie = piece->GetSymetrie();
 }
 
@@ -62,7 +61,7 @@ void CRepereManuelDlg::OnOK()
     CComboBox* symetrie = ListeControle(*this, IDC_SYMETRIE);
     if (m_pPiece) {
         m_pPiece->SetTranslation(NCVecteur3D(v[0], v[1], v[2]));
-        m_pPiece->SetRotation(v[3] * RADIANS, v[4] * RADIANS, v[5] * RADIANS);
+        m_pPiece->SetRotation(v[3] * NCDegresVersRadians, v[4] * NCDegresVersRadians, v[5] * NCDegresVersRadians);
         if (symetrie && symetrie->GetCurSel() >= 0) m_pPiece->SetSymetrie(symetrie->GetCurSel());
     }
     CDialog::OnOK();
