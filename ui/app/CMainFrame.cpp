@@ -50,7 +50,6 @@
 #include "ui/batch/CBatchGammeDlg.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/preferences/CPreferencesDlg.h"
-#include "services/paths/CheminsUtilisateur.h"
 #include "ui/setup/CMachineDlg.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "plan/current/NCGammeSelection.h"
@@ -500,20 +499,20 @@ INT_PTR CMainFrame::OuvreBrut(CUser* utilisateur, const CString& chemin)
 {
     if (IsObjetsTenus()) return IDCANCEL;
     CBrutDlg dialogue(utilisateur, chemin, this);
-    return DoModalDepuisModele(dialogue, 314);
+    return DoModalDepuisModele(dialogue, CBrutDlg::IDD);
 }
 
 INT_PTR CMainFrame::OuvreBride(CUser* utilisateur, const CString& chemin)
 {
     CBrideDlg dialogue(utilisateur, chemin, this);
-    return DoModalDepuisModele(dialogue, 428);
+    return DoModalDepuisModele(dialogue, CBrideDlg::IDD);
 }
 
 INT_PTR CMainFrame::OuvrePiece(CUser* utilisateur, const CString& chemin)
 {
     if (IsObjetsTenus()) return IDCANCEL;
     CPieceDlg dialogue(utilisateur, chemin, this);
-    return DoModalDepuisModele(dialogue, 618);
+    return DoModalDepuisModele(dialogue, CPieceDlg::IDD);
 }
 
 void CMainFrame::OnChargeBrut() { OuvreBrut(UtilisateurCourant, CString()); }

@@ -25,8 +25,6 @@ class CDockingMsgWnd;
 class COvnDdeSrv;
 class CUser;
 
-class CUser;
-
 class CMainFrame : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
     DECLARE_DYNCREATE(CMainFrame)
 public:

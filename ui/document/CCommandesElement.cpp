@@ -198,15 +198,15 @@ int CCommandesElement::EditeProprietes(NCGammeElement* element)
     switch (element->GetType()) {
     case E::TYPE_PIECE: {
         CPieceDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
-        return int(DoModalDepuisModele(dialogue, 618));
+        return int(DoModalDepuisModele(dialogue, CPieceDlg::IDD));
     }
     case E::TYPE_BRIDE: {
         CBrideDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
-        return int(DoModalDepuisModele(dialogue, 428));
+        return int(DoModalDepuisModele(dialogue, CBrideDlg::IDD));
     }
     case E::TYPE_BRUT: {
         CBrutDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
-        return int(DoModalDepuisModele(dialogue, 314));
+        return int(DoModalDepuisModele(dialogue, CBrutDlg::IDD));
     }
     case E::TYPE_LIGHT: OuvreLumieres(element); return IDCANCEL;
     case E::TYPE_SIMULATION: {

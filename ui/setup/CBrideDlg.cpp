@@ -8,7 +8,7 @@
 #include "ui/setup/CBrutDlgOffset.h"
 
 namespace {
-const NCModeleObjetDlg kModele{428,
+const NCModeleObjetDlg kModele{CBrideDlg::IDD,
                                58,
                                {58, 8},
                                4,

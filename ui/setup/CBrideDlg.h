@@ -5,6 +5,7 @@
 
 class CBrideDlg : public CObjetDlg {
 public:
+    enum { IDD = 428 };
     CBrideDlg(CUser* utilisateur, const CString& nom, CWnd* pParent = nullptr);
     CBrideDlg(const CString& nom, int elementGamme, CWnd* pParent = nullptr);
 

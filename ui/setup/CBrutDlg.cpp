@@ -12,7 +12,7 @@
 #include "ui/setup/CBrutDlgValidation.h"
 
 namespace {
-const NCModeleObjetDlg kModele{314,
+const NCModeleObjetDlg kModele{CBrutDlg::IDD,
                                25,
                                {25, 8},
                                5,

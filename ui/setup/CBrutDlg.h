@@ -4,6 +4,7 @@
 
 class CBrutDlg : public CObjetDlg {
 public:
+    enum { IDD = 314 };
     // Library mode.
     CBrutDlg(CUser* utilisateur, const CString& nom, CWnd* pParent = nullptr);
     // Plan mode.

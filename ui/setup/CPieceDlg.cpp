@@ -17,7 +17,7 @@
 #include <cstring>
 
 namespace {
-const NCModeleObjetDlg kModele{618,
+const NCModeleObjetDlg kModele{CPieceDlg::IDD,
                                65,
                                {65, 2},
                                10,

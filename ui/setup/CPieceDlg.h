@@ -5,6 +5,7 @@
 
 class CPieceDlg : public CObjetDlg {
 public:
+    enum { IDD = 618 };
     CPieceDlg(CUser* utilisateur, const CString& nom, CWnd* pParent = nullptr);
     CPieceDlg(const CString& nom, int elementGamme, CWnd* pParent = nullptr);
     ~CPieceDlg() override;

@@ -674,7 +674,7 @@ void CTreeUsers::OuvreMachine(HTREEITEM item)
     CUser* u = GetUtilisateur(item);
     auto* cadre = dynamic_cast<CMainFrame*>(GetFenetrePrincipale());
     if (!u || !cadre) return;
-    cadre->OuvreMachine(u, u->GetCheminRelatif(7, GetCheminComplet(item)));
+    cadre->OuvreMachine(u, u->GetCheminRelatif(B_MACHINES, GetCheminComplet(item)));
 }
 
 void CTreeUsers::NouvelleMachine(HTREEITEM dossier)
@@ -691,7 +691,7 @@ void CTreeUsers::NouvelleMachine(HTREEITEM dossier)
     }
     Rafraichit(nullptr, false);
     if (auto* cadre = dynamic_cast<CMainFrame*>(GetFenetrePrincipale()))
-        cadre->OuvreMachine(u, u->GetCheminRelatif(7, chemin));
+        cadre->OuvreMachine(u, u->GetCheminRelatif(B_MACHINES, chemin));
 }
 
 void CTreeUsers::OnExplorer()
