@@ -65,35 +65,27 @@ void CInPlaceList::OnKillFocus(CWnd* pNewWnd)
     Fin();
 }
 
-void CInPlaceList::Remplit(NMLVDISPINFO& fin, CString& texte, UINT id) const
+CString CInPlaceList::TexteChoisi() const
 {
-    CWnd* liste = GetParent();
+    CString texte;
     const int choisi = GetCurSel();
     if (choisi >= 0) GetLBText(choisi, texte);
-    fin.hdr.hwndFrom = liste ? liste->m_hWnd : nullptr;
-    fin.hdr.idFrom = id;
-    fin.hdr.code = LVN_ENDLABELEDIT;
-    fin.item.mask = LVIF_TEXT;
-    fin.item.iItem = m_nLigne;
-    fin.item.iSubItem = m_nColonne;
-    fin.item.pszText = m_bAnnule ? nullptr : const_cast<LPSTR>(texte.c_str());
-    fin.item.cchTextMax = texte.GetLength();
+    return texte;
 }
 
-void CInPlaceList::NotifieChoix()
+void CInPlaceList::NotifieChoix(const CString& texte)
 {
     CWnd* liste = GetParent();
     CWnd* dialogue = liste ? liste->GetParent() : nullptr;
     if (!dialogue) return;
-    NMLVDISPINFO fin{};
-    CString texte;
-    Remplit(fin, texte, UINT(liste->GetDlgCtrlID()));
+    NMLVDISPINFO fin = RecordFinEdition(liste, UINT(liste->GetDlgCtrlID()), m_nLigne, m_nColonne,
+                                        m_bAnnule ? nullptr : texte.c_str(), texte.GetLength());
     dialogue->SendMessage(WM_INPLACE_CHOIX, WPARAM(GetCurSel()), LPARAM(&fin));
 }
 
 void CInPlaceList::FermeListe()
 {
-    NotifieChoix();
+    NotifieChoix(TexteChoisi());
     if (CWnd* liste = GetParent()) liste->SetFocus();
 }
 
@@ -101,10 +93,8 @@ void CInPlaceList::Fin()
 {
     if (m_bTermine) return;
     m_bTermine = true;
-    CString texte;
-    const int choisi = GetCurSel();
-    if (choisi >= 0) GetLBText(choisi, texte);
-    NotifieChoix();
+    const CString texte = TexteChoisi();
+    NotifieChoix(texte);
     // Cancelled: a null text, the length of the text all the same.
     EnvoieFinEdition(*this, UINT(GetDlgCtrlID()), m_nLigne, m_nColonne, m_bAnnule ? nullptr : texte.c_str(),
                      texte.GetLength());

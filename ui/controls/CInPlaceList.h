@@ -34,8 +34,9 @@ protected:
 
 private:
     // WM_INPLACE_CHOIX with the selection and its record.
-    void NotifieChoix();
-    void Remplit(NMLVDISPINFO& fin, CString& texte, UINT id) const;
+    void NotifieChoix(const CString& texte);
+    // The selected choice's text; empty without a selection.
+    CString TexteChoisi() const;
     void Fin();
 
     int m_nLigne;

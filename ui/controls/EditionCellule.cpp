@@ -6,13 +6,10 @@
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/WinControles.h"
 
-void EnvoieFinEdition(CWnd& editeur, UINT idEntete, int ligne, int colonne, const char* texte, int longueur)
+NMLVDISPINFO RecordFinEdition(CWnd* liste, UINT idEntete, int ligne, int colonne, const char* texte, int longueur)
 {
-    CWnd* liste = editeur.GetParent();
-    CWnd* dialogue = liste ? liste->GetParent() : nullptr;
-    if (!dialogue) return;
     NMLVDISPINFO fin{};
-    fin.hdr.hwndFrom = liste->m_hWnd;
+    fin.hdr.hwndFrom = liste ? liste->m_hWnd : nullptr;
     fin.hdr.idFrom = idEntete;
     fin.hdr.code = LVN_ENDLABELEDIT;
     fin.item.mask = LVIF_TEXT;
@@ -20,6 +17,15 @@ void EnvoieFinEdition(CWnd& editeur, UINT idEntete, int ligne, int colonne, cons
     fin.item.iSubItem = colonne;
     fin.item.pszText = const_cast<LPSTR>(texte);
     fin.item.cchTextMax = longueur;
+    return fin;
+}
+
+void EnvoieFinEdition(CWnd& editeur, UINT idEntete, int ligne, int colonne, const char* texte, int longueur)
+{
+    CWnd* liste = editeur.GetParent();
+    CWnd* dialogue = liste ? liste->GetParent() : nullptr;
+    if (!dialogue) return;
+    NMLVDISPINFO fin = RecordFinEdition(liste, idEntete, ligne, colonne, texte, longueur);
     dialogue->SendMessage(WM_NOTIFY, WPARAM(liste->GetDlgCtrlID()), LPARAM(&fin));
 }
 
