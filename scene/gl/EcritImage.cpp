@@ -73,11 +73,9 @@ int EcritJpeg(const BYTE* pixels, const char* chemin, int largeur, int hauteur, 
     return ecrit && ferme ? 1 : 0;
 }
 
-int EcritImageContexte(const char* chemin, int largeur, int hauteur, int format)
+std::vector<BYTE> LitImageContexte(int largeur, int hauteur)
 {
-    if (format != 2 || !IsContexteGLCourant() || largeur <= 0 || hauteur <= 0) return 0;
-    const int pas = PasLigneImage(largeur);
-    std::vector<BYTE> pixels(size_t(pas) * size_t(hauteur), 0);
+    std::vector<BYTE> pixels(size_t(PasLigneImage(largeur)) * size_t(hauteur), 0);
     glPixelTransferi(GL_MAP_COLOR, GL_FALSE);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
@@ -85,6 +83,13 @@ int EcritImageContexte(const char* chemin, int largeur, int hauteur, int format)
     glPixelTransferf(GL_GREEN_SCALE, 1.0f);
     glPixelTransferf(GL_BLUE_SCALE, 1.0f);
     glReadPixels(0, 0, largeur, hauteur, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+int EcritImageContexte(const char* chemin, int largeur, int hauteur, int format)
+{
+    if (format != 2 || !IsContexteGLCourant() || largeur <= 0 || hauteur <= 0) return 0;
+    const std::vector<BYTE> pixels = LitImageContexte(largeur, hauteur);
     // OpenGL's rows come bottom-up: the picture is written upright.
-    return EcritJpeg(pixels.data(), chemin, largeur, hauteur, pas, true);
+    return EcritJpeg(pixels.data(), chemin, largeur, hauteur, PasLigneImage(largeur), true);
 }

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-#include <GL/glew.h>
-
 #include "engines/simulation/NCOngletMesures.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributEntite.h"
@@ -211,9 +209,8 @@ bool CSceneView::Imprime(bool dialogue)
     if (largeur <= 0 || hauteur <= 0) return false;
     // The frame buffer's rows come bottom first: the page takes them top first.
     const int pas = PasLigneImage(largeur);
-    std::vector<BYTE> lu(size_t(pas) * size_t(hauteur)), image(lu.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, largeur, hauteur, GL_RGB, GL_UNSIGNED_BYTE, lu.data());
+    const std::vector<BYTE> lu = LitImageContexte(largeur, hauteur);
+    std::vector<BYTE> image(lu.size());
     for (int ligne = 0; ligne < hauteur; ++ligne)
         std::copy_n(lu.data() + size_t(hauteur - 1 - ligne) * size_t(pas), size_t(pas),
                     image.data() + size_t(ligne) * size_t(pas));

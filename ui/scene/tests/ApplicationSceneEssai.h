@@ -64,9 +64,7 @@ int ComptePixels(CScene& scene, const F& test)
     scene.Redessine();
     scene.ActiveContexte();
     const int largeur = scene.GetLargeur(), hauteur = scene.GetHauteur();
-    std::vector<BYTE> pixels(size_t(PasLigneImage(largeur)) * size_t(hauteur));
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, largeur, hauteur, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    const std::vector<BYTE> pixels = LitImageContexte(largeur, hauteur);
     int compte = 0;
     for (int y = hauteur - 1; y >= 0; --y)
         for (int x = largeur - 1; x >= 0; --x)
