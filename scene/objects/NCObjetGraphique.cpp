@@ -65,9 +65,10 @@ void NCObjetGraphique::Dessiner(NCGL* scene)
             DessineMode24(scene);
         else if (mode == 25)
             DessineMode25(scene);
-        else if (etat == 0 || etat == 1)
+        // A pick draws a highlighted object as any other, so that it can be picked again.
+        else if ((etat == 0 || etat == 1) && !scene->EstModeSelection())
             DessineSurligne(scene, etat);
-        else if (etat == 2)
+        else if (etat >= 0 && etat <= 2)
             DessineParType(scene, type, mode);
     }
     scene->DepileRepere();

@@ -5,6 +5,7 @@
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
+#include "scene/objects/NCVueProprieteObjet.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ CString CTreeGamme::GetLibelle(NCGamme& gamme, NCGammeElement& e)
 
 void CTreeGamme::RemplitGamme(NCGamme* gamme)
 {
+    CreeImages();
+    m_objet_surligne = nullptr;
     m_gamme = gamme;
     DeleteAllItems();
     if (!gamme) return;
@@ -120,6 +123,10 @@ void CTreeGamme::RemplitGamme(NCGamme* gamme)
             ferme();
         }
     }
+    // No item survives the rebuild, nor the highlight of what it stood for.
+    SurligneObjet(gamme, nullptr, NCVueProprieteObjet::TOUTES_VUES);
+    SelectionneObjet(nullptr, false);
+    MetAJourTeintes();
 }
 
 int CTreeGamme::GetPositionItem(HTREEITEM item) const
