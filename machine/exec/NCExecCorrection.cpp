@@ -98,12 +98,15 @@ void NCExecCorrection::Execute(bool final)
     // A compensation closed by a record that switches it off leaves the rest of the store to
     // be handled from the start: plain copy, or the next compensation.
     for (;;) {
+        // The look-ahead of the last call resumes only in this very call's first plane pass.
+        const bool reprise = lookAheadKept;
+        lookAheadKept = false;
         int mode = CodeNC::PLAN_INTERPO;
         if (!ModeCompensation(mode)) {
             Transmet();
             return;
         }
-        const bool ferme = mode == CodeNC::PLAN_INTERPO ? CorrigePlan()
+        const bool ferme = mode == CodeNC::PLAN_INTERPO ? CorrigePlan(reprise)
                            : mode == CodeNC::CINQ_AXES  ? Corrige5Axes()
                                                         : CorrigeEspace();
         if (!ferme) return;
@@ -230,6 +233,7 @@ NCRepere3D NCExecCorrection::PermutationInverse(const NCEtatCanal& canal)
     } catch (int) {
         // Compensation axes that do not span the space: reported, and the points are read
         // without the permutation.
+        permutationReported = true;
         m_rapport.Signale(NCRapportExecution::Texte(MsgMachine::AXES_COMPENSATION));
         return NCRepere3D();
     }
@@ -346,12 +350,34 @@ bool NCExecCorrection::DebutAnticipation(bool espace, bool cinqAxes)
     return true;
 }
 
-bool NCExecCorrection::CorrigePlan()
+bool NCExecCorrection::ReprendAnticipation() const
 {
-    if (!DebutAnticipation(false, false)) return false;
+    // The decoded store only grows while it runs: the records read stand where they were.
+    const UINT n = lookAheadRecords;
+    return n && n <= inputStore->GetNombre() && inputStore->GetRecord(n - 1) == lookAheadLast &&
+           cursorC == Indice(inputStore, n, 0);
+}
+
+void NCExecCorrection::GardeAnticipation()
+{
+    // A call that emitted nothing leaves stateA, cursorA and the points as the next call
+    // would rebuild them: stateC and the points then go on from the end of the store. Not
+    // when the collection reported something, which a rebuild reports again.
+    if (finalCall || permutationReported || GetPoint(m_nPoints - 1).endPoint) return;
+    lookAheadKept = true;
+    lookAheadRecords = inputStore->GetNombre();
+    lookAheadLast = inputStore->Dernier();
+}
+
+bool NCExecCorrection::CorrigePlan(bool reprise)
+{
+    if (!reprise || !ReprendAnticipation()) {
+        permutationReported = false;
+        if (!DebutAnticipation(false, false)) return false;
+        noseOffset = NezOutil(*channelC);
+    }
 
     // Phase 2: the motions pending, up to the first one made without compensation.
-    noseOffset = NezOutil(*channelC);
     const Indice fin = inputStore->GetFin();
     while (cursorC < fin) {
         Record* r = cursorC.GetRecord();
@@ -392,15 +418,20 @@ bool NCExecCorrection::CorrigePlan()
 
     // Too few points wait for more records; the final call goes on with what there is.
     if (m_nPoints < 2 || (m_nPoints == 2 && !finalCall)) {
-        if (finalCall && m_nPoints < 2) Transmet();
+        if (finalCall && m_nPoints < 2)
+            Transmet();
+        else
+            GardeAnticipation();
         return false;
     }
     NCExecPoint& dernier = GetPoint(m_nPoints - 1);
     NCExecPoint& premier = GetPoint(0);
     if (finalCall) dernier.endPoint = true;
     if (!dernier.endPoint && dernier.program == premier.program &&
-        unsigned(dernier.line - premier.line) < unsigned(settings.m_nAnticipation))
+        unsigned(dernier.line - premier.line) < unsigned(settings.m_nAnticipation)) {
+        GardeAnticipation();
         return false;
+    }
 
     if (!CalculeDecalages(false)) return false;
     SupprimeBoucle();

@@ -70,7 +70,7 @@ private:
 
     // Each returns true when it closed the compensation on a point whose record switched it
     // off, the rest of the store then being handled from the start again.
-    bool CorrigePlan();
+    bool CorrigePlan(bool reprise);
     bool CorrigeEspace();
     bool Corrige5Axes();
 
@@ -78,6 +78,10 @@ private:
     // point when the compensation was already on; false when the compensation does not start.
     bool DebutAnticipation(bool espace, bool cinqAxes);
     NCExecPoint& NouveauPoint();
+    // The look-ahead kept by the last plane call is still that of the store's records.
+    bool ReprendAnticipation() const;
+    // Keeps the look-ahead for the next call when nothing was emitted.
+    void GardeAnticipation();
     // Phases 3 and 4 (directions, merging, start, corners, end) into the plane offsets or, for
     // five axes, the tool-point offsets; false when the start has no direction yet.
     bool CalculeDecalages(bool cinqAxes);
@@ -162,5 +166,11 @@ private:
     NCConsult::Indice cursorC;
 
     UINT m_nPoints = 0; // points of the table in use (the table keeps its storage)
+    // The look-ahead of a plane call that waits for more records: stateC, the points and
+    // cursorC stand at the end of the store as it then was (its count and last record).
+    bool lookAheadKept = false;
+    UINT lookAheadRecords = 0;
+    const NCConsult::Record* lookAheadLast = nullptr;
+    bool permutationReported = false; // the look-ahead's collection reported a permutation
     NCRapportExecution m_rapport;
 };
