@@ -18,6 +18,7 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CFormeDlg.h"
+#include "ui/tools/COutilsDlg.h"
 
 namespace {
 
@@ -179,6 +180,8 @@ void CFraiseCAO2DDlg::OnParcourir()
     }
     objet->SetNomFichier(relatif);
     if (NCOutilLibElement* element = objet->GetElement()) element->MiseAJourOutil();
+    // A cutter's drawing may also draw its extension and holder.
+    if (COutilsDlg* hote = m_nMode == 0 ? GetHote() : nullptr) hote->SetFichierCAO2D(dialogue.GetPathName());
     EndWaitCursor();
     MetAJour();
 }
