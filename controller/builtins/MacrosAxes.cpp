@@ -33,6 +33,32 @@ void CUlvo::ExecuteMacroAxe(int b, const NCMachinePosition& precedente, const NC
         enregistrees.push_back(*m_modal.positionsEtat.Element(i));
 }
 
+bool CUlvo::AppelleCallMu(int b, NCMachinePosition& position)
+{
+    CMacro* macro = TrouveMacroNom("CALL_MU");
+    if (!macro) return false;
+    m_modal.positionsEtat.Vide();
+    m_modal.precedenteMacro = m_modal.suivanteMacro;
+    m_modal.suivanteMacro = position;
+    m_drapeaux.dansMacroAxe = true;
+    CValeur argument;
+    argument.SetValeur(b);
+    CValeur resultat;
+    bool ok = true;
+    try {
+        AppelleMacroFonction(macro, &argument, resultat);
+    } catch (const CArret&) {
+        ok = false;
+    } catch (int) {
+        // A frame operation failed under a built-in that does not handle it.
+        ok = false;
+    }
+    m_drapeaux.dansMacroAxe = false;
+    if (const UINT n = m_modal.positionsEtat.GetNombre()) position = *m_modal.positionsEtat.Element(n - 1);
+    m_modal.precedenteMacro = m_modal.suivanteMacro = position;
+    return ok && resultat.IsNumerique() && resultat.GetFloat() != 0;
+}
+
 namespace {
 
 bool Interpreteur(CUlvo* u) { return u->GetMacroAppelMachine() != nullptr; }

@@ -582,6 +582,7 @@ void CUlvo::DecodeBloc()
                         continue;
                     }
                     char* debutMot = m_pile.pointeur;
+                    if (m_debug) PauseMot(debutMot);
                     niveau.debutMot = debutMot;
                     niveau.code = -1;
                     bool saut = false;

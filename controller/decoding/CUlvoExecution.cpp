@@ -278,7 +278,8 @@ bool CUlvo::AppelleProgramme(CProgram* programme, int type, const CValeur& de, c
     int appel = m_pile.numeroAppel;
     const bool fichier = programme->m_genreInterne == CProgram::FICHIER;
     if (fichier && std::strcmp(programme->GetChemin(), "INTERNAL") == 0) EcritProgrammeInterne(programme);
-    local->DemarreSurAppel(programme, fichier && local->IsDebug());
+    // A called program is debugged when the window steps into calls.
+    local->DemarreSurAppel(programme, fichier && local->IsDebug() && (!m_debug || m_debug->IsEntreDansAppels()));
     // Recorded once the call stands, so that every PROG_CALL has its PROG_RET.
     if (fichier) {
         EnregistreAppelProgramme(programme);

@@ -1,5 +1,7 @@
 // The controller's side of its debugger window: making and destroying the window, pausing
 // before macro statements, and the source tabs of the contexts on the call stack.
+#include <cstring>
+
 #include "controller/macros/CMacro.h"
 #include "controller/ulvo/CBloc.h"
 #include "controller/ulvo/CFenetreDebug.h"
@@ -64,6 +66,19 @@ void CUlvo::FermeVueSource(CMacro* contexte)
 
 namespace {
 
+// The user left the paused context (resume code 6): it is no longer debugged and the
+// controller runs on.
+void Quitte(CUlvo& ulvo, CFenetreDebug& fenetre, CMacro* contexte, bool programme)
+{
+    contexte->SetRepriseSauvee(0);
+    ulvo.FermeVueSource(contexte);
+    contexte->SetDebug(false);
+    // A macro is no longer debugged at its next calls either.
+    if (!programme) contexte->GetDefinition()->SetDebug(false);
+    fenetre.RafraichitMacros();
+    fenetre.SetModeMarche(CFenetreDebug::REPRISE_CONTINUE);
+}
+
 // Pauses the controller on the line of a context's source tab; true when the user left the
 // context (resume code 6), which is then no longer debugged.
 bool Pause(CUlvo& ulvo, CFenetreDebug& fenetre, CMacro* contexte, CBloc* ligne, bool programme)
@@ -76,13 +91,7 @@ bool Pause(CUlvo& ulvo, CFenetreDebug& fenetre, CMacro* contexte, CBloc* ligne, 
     if (vue) fenetre.MontreLigne(vue, ligne->m_ligne - 1);
     fenetre.RafraichitVariables();
     if (fenetre.Attend() != CFenetreDebug::REPRISE_QUITTE || ulvo.GetFenetreDebug() != &fenetre) return false;
-    contexte->SetRepriseSauvee(0);
-    ulvo.FermeVueSource(contexte);
-    contexte->SetDebug(false);
-    // A macro is no longer debugged at its next calls either.
-    if (!programme) contexte->GetDefinition()->SetDebug(false);
-    fenetre.RafraichitMacros();
-    fenetre.SetModeMarche(CFenetreDebug::REPRISE_CONTINUE);
+    Quitte(ulvo, fenetre, contexte, programme);
     return true;
 }
 
@@ -111,4 +120,25 @@ void CUlvo::PauseBloc(CMacro* contexte, CBloc* bloc)
     CFenetreDebug* fenetre = m_debug;
     if (!fenetre || !contexte || !bloc || !contexte->IsLocal() || !contexte->GetProgramme()) return;
     if (Arrete(*fenetre, contexte, bloc)) Pause(*this, *fenetre, contexte, bloc, true);
+}
+
+void CUlvo::PauseMot(const char* mot)
+{
+    CFenetreDebug* fenetre = m_debug;
+    if (!fenetre || !mot || fenetre->GetModeMarche() != CFenetreDebug::REPRISE_MOT || m_pile.nbAppels <= 0) return;
+    CMacro* contexte = m_pile.appels[m_pile.nbAppels - 1].contexte;
+    const CBloc* bloc = m_pile.blocCourant;
+    if (!contexte || !contexte->IsLocal() || !contexte->GetProgramme() || !bloc || !bloc->m_texte) return;
+    CUlvoTextView* vue = contexte->GetVueSource();
+    const char* texte = bloc->m_texte;
+    const size_t longueur = std::strcspn(texte, "\r\n");
+    if (!vue || mot < texte || mot >= texte + longueur) return;
+    // Before the first word the block's own pause has just shown the line.
+    const char* c = texte;
+    while (c < mot && (*c == ' ' || *c == '\t')) ++c;
+    if (c == mot) return;
+    fenetre->SelectionneSegment(vue, 0, int(mot - texte), bloc->m_ligne - 1);
+    fenetre->RafraichitVariables();
+    if (fenetre->Attend() == CFenetreDebug::REPRISE_QUITTE && GetFenetreDebug() == fenetre)
+        Quitte(*this, *fenetre, contexte, true);
 }

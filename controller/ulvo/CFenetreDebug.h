@@ -36,6 +36,11 @@ public:
     virtual void FermeVue(CUlvoTextView*) {}
     // Activates the view's tab and moves the execution mark to the 0-based line.
     virtual void MontreLigne(CUlvoTextView*, int) {}
+    // Activates the view's tab and selects the columns [debut, fin) of the 0-based line: the
+    // part of the block decoded so far.
+    virtual void SelectionneSegment(CUlvoTextView*, int /*debut*/, int /*fin*/, int /*ligne*/) {}
+    // Whether the programs the controller calls are debugged too (stepped into).
+    virtual bool IsEntreDansAppels() const { return true; }
     virtual void RafraichitVariables() {}
     virtual void RafraichitMacros() {}
     // Pauses until a resume command; the resume code. The abort command leaves by a stop

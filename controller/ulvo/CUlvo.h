@@ -213,6 +213,9 @@ public:
     void PauseInstruction(CMacro* contexte, CBloc* ligne);
     // The same before a block of a program context, with the program's source tab.
     void PauseBloc(CMacro* contexte, CBloc* bloc);
+    // Before a word of the block being decoded, when the window steps word by word and the
+    // program has a source tab: the part decoded so far is selected and the controller pauses.
+    void PauseMot(const char* mot);
     // A context leaves the call stack: its source tab closes.
     void FermeVueSource(CMacro* contexte);
     // The sequence-number value of the current block (null without a block).
@@ -975,6 +978,11 @@ public:
     // it recorded with AddStatePosition come back in order.
     void ExecuteMacroAxe(int b, const NCMachinePosition& precedente, const NCMachinePosition& suivante,
                          std::vector<NCMachinePosition>& enregistrees);
+    // Runs the definition's CALL_MU macro with b for a position given from outside a run (the
+    // axis positions dialog): the macro reads the position given before as the previous one,
+    // and the last position it records replaces the given one. False when the controller has
+    // no CALL_MU macro or the macro stopped.
+    bool AppelleCallMu(int b, NCMachinePosition& position);
     // The programmed position PRFOPEN saves and PRFCLOSE restores (by controller axis).
     std::vector<double>& GetPositionProfil() { return m_modal.positionProfil; }
     std::vector<double>& GetCurposProfil() { return m_modal.curposProfil; }

@@ -98,12 +98,15 @@ void NCExecCorrection::Execute(bool final)
     // A compensation closed by a record that switches it off leaves the rest of the store to
     // be handled from the start: plain copy, or the next compensation.
     for (;;) {
+        // The look-ahead of the last call resumes only in this very call's first plane pass.
+        const bool reprise = lookAheadKept;
+        lookAheadKept = false;
         int mode = CodeNC::PLAN_INTERPO;
         if (!ModeCompensation(mode)) {
             Transmet();
             return;
         }
-        const bool ferme = mode == CodeNC::PLAN_INTERPO ? CorrigePlan()
+        const bool ferme = mode == CodeNC::PLAN_INTERPO ? CorrigePlan(reprise)
                            : mode == CodeNC::CINQ_AXES  ? Corrige5Axes()
                                                         : CorrigeEspace();
         if (!ferme) return;
@@ -230,6 +233,7 @@ NCRepere3D NCExecCorrection::PermutationInverse(const NCEtatCanal& canal)
     } catch (int) {
         // Compensation axes that do not span the space: reported, and the points are read
         // without the permutation.
+        permutationReported = true;
         m_rapport.Signale(NCRapportExecution::Texte(MsgMachine::AXES_COMPENSATION));
         return NCRepere3D();
     }
@@ -294,6 +298,7 @@ bool NCExecCorrection::DebutAnticipation(bool espace, bool cinqAxes)
     // cursorA passes them: a call that stops early does not copy them again.
     while (cursorC < inputStore->GetFin() && channelC->m_compRayon.IsCutcomSansEffet()) {
         Record* r = cursorC.GetRecord();
+        if (r->GetNombrePas() > 1) lookAheadMultiStep = true;
         r->Applique(cursorC.GetPas(), &stateC);
         if (!channelC->m_compRayon.IsCutcomSansEffet()) {
             NCExecPoint& x = NouveauPoint();
@@ -318,18 +323,24 @@ bool NCExecCorrection::DebutAnticipation(bool espace, bool cinqAxes)
     if (channelC->m_compRayon.IsCutcomSansEffet()) return false;
 
     // The compensation was already on: the point where the last call stopped.
+    PointReprise(espace, cinqAxes, *channelC, *machineC);
+    return true;
+}
+
+void NCExecCorrection::PointReprise(bool espace, bool cinqAxes, const NCEtatCanal& canal, NCEtatMachine& etat)
+{
     NCExecPoint& x = NouveauPoint();
     x.compensation = channelA->m_compRayon;
     if (cinqAxes)
         x.point = PointOutil5Axes(machineA->GetPositionProgrammee(), *channelA);
     else if (espace)
-        x.point = PointOutil(machineC->GetPositionProgrammee(), *channelC, false);
+        x.point = PointOutil(etat.GetPositionProgrammee(), canal, false);
     else
-        x.point = PointOutil(machineA->GetPositionProgrammee(), *channelC);
-    x.location = cursorC;
+        x.point = PointOutil(machineA->GetPositionProgrammee(), canal);
+    x.location = cursorA;
     CalculeReperes(x, *machineA, *channelA);
-    x.program = channelC->m_nProgramme;
-    x.line = channelC->m_nLigne;
+    x.program = canal.m_nProgramme;
+    x.line = canal.m_nLigne;
     x.incomingDirection = lastIncomingDirection;
     x.incomingNormal = x.GetNormale().ProduitVectoriel(lastIncomingDirection);
     if (cinqAxes) {
@@ -337,24 +348,73 @@ bool NCExecCorrection::DebutAnticipation(bool espace, bool cinqAxes)
         x.outgoingOffsetTool = lastOutgoing;
     } else if (espace) {
         x.cornerOffset = lastOutgoing;
-        x.spaceVector = channelC->m_pqr;
+        x.spaceVector = canal.m_pqr;
     } else {
         x.cornerOffset = lastCorner;
         x.outgoingOffset = lastOutgoing;
     }
     x.offsetsDone = x.ready = true;
+}
+
+bool NCExecCorrection::ReprendAnticipation()
+{
+    // The decoded store only grows while it runs: the records read stand where they were.
+    const UINT n = lookAheadRecords;
+    if (!n || n > inputStore->GetNombre() || inputStore->GetRecord(n - 1) != lookAheadLast ||
+        !(cursorC == Indice(inputStore, n, 0)) || lookAheadPoints.empty())
+        return false;
+    const UINT emis = lookAheadEmitted;
+    if (emis) {
+        // The points went on from what stateA holds now, as a rebuild would start: the
+        // compensation on, and the points kept read with the same nose offset and trihedron.
+        if (channelA->m_compRayon.IsCutcomSansEffet() || emis >= lookAheadPoints.size()) return false;
+        const NCVecteur3D nez = NezOutil(*channelA);
+        const float a[3] = {nez.x, nez.y, nez.z}, b[3] = {noseOffset.x, noseOffset.y, noseOffset.z};
+        if (std::memcmp(a, b, sizeof a) != 0 || channelA->m_triedreLCor != lookAheadLCor) return false;
+    }
+    m_nPoints = 0;
+    if (emis) {
+        PointReprise(false, false, *channelA, *machineA);
+        lookAheadPoints.erase(lookAheadPoints.begin() + 1, lookAheadPoints.begin() + 1 + emis);
+        lookAheadPoints[0] = GetPoint(0);
+    } else {
+        *points.Element(m_nPoints++) = lookAheadPoints[0];
+    }
+    for (size_t k = 1; k < lookAheadPoints.size(); ++k) *points.Element(m_nPoints++) = lookAheadPoints[k];
     return true;
 }
 
-bool NCExecCorrection::CorrigePlan()
+void NCExecCorrection::GardeAnticipation()
 {
-    if (!DebutAnticipation(false, false)) return false;
+    // A call leaves stateC at the end of the store and the points as collected there; the
+    // next call goes on from them unless a rebuild could differ: at the last call, after a
+    // report of the collection (a rebuild reports it again), past a record of several steps
+    // that is no group (stateC holds its first step, stateA its last) or at an end point.
+    if (finalCall || permutationReported || lookAheadMultiStep || GetPoint(m_nPoints - 1).endPoint) return;
+    lookAheadKept = true;
+    lookAheadRecords = inputStore->GetNombre();
+    lookAheadLast = inputStore->Dernier();
+    lookAheadEmitted = firstNotEmitted > 0 ? firstNotEmitted - 1 : 0;
+}
+
+bool NCExecCorrection::CorrigePlan(bool reprise)
+{
+    firstNotEmitted = 1;
+    if (!reprise || !ReprendAnticipation()) {
+        permutationReported = false;
+        lookAheadMultiStep = false;
+        lookAheadPoints.clear();
+        if (!DebutAnticipation(false, false)) return false;
+        noseOffset = NezOutil(*channelC);
+        lookAheadLCor = channelA->m_triedreLCor;
+        lookAheadPoints.push_back(GetPoint(0));
+    }
 
     // Phase 2: the motions pending, up to the first one made without compensation.
-    noseOffset = NezOutil(*channelC);
     const Indice fin = inputStore->GetFin();
     while (cursorC < fin) {
         Record* r = cursorC.GetRecord();
+        if (!IsGroupe(r) && r->GetNombrePas() > 1) lookAheadMultiStep = true;
         r->Applique(IsGroupe(r) ? DernierPas(r) : cursorC.GetPas(), &stateC);
         if (NCConsult::ListeRecords::IsMouvement(r)) {
             NCExecPoint& x = NouveauPoint();
@@ -382,6 +442,7 @@ bool NCExecCorrection::CorrigePlan()
                 x.arcEndTangent = axe.ProduitVectoriel(Unitaire(Perpendiculaire(finArc - centre, axe)));
             }
             x.endPoint = channelC->m_compRayon.IsCutcomSansEffet();
+            lookAheadPoints.push_back(x);
             if (x.endPoint) {
                 cursorC.RecordSuivant();
                 break;
@@ -392,20 +453,30 @@ bool NCExecCorrection::CorrigePlan()
 
     // Too few points wait for more records; the final call goes on with what there is.
     if (m_nPoints < 2 || (m_nPoints == 2 && !finalCall)) {
-        if (finalCall && m_nPoints < 2) Transmet();
+        if (finalCall && m_nPoints < 2)
+            Transmet();
+        else
+            GardeAnticipation();
         return false;
     }
     NCExecPoint& dernier = GetPoint(m_nPoints - 1);
     NCExecPoint& premier = GetPoint(0);
     if (finalCall) dernier.endPoint = true;
     if (!dernier.endPoint && dernier.program == premier.program &&
-        unsigned(dernier.line - premier.line) < unsigned(settings.m_nAnticipation))
+        unsigned(dernier.line - premier.line) < unsigned(settings.m_nAnticipation)) {
+        GardeAnticipation();
         return false;
+    }
 
-    if (!CalculeDecalages(false)) return false;
+    if (!CalculeDecalages(false)) {
+        GardeAnticipation();
+        return false;
+    }
     SupprimeBoucle();
     VerifieInversions();
-    return EmetPoints();
+    if (EmetPoints()) return true;
+    GardeAnticipation();
+    return false;
 }
 
 bool NCExecCorrection::CalculeDecalages(bool cinqAxes)
@@ -670,6 +741,7 @@ bool NCExecCorrection::EmetPoints()
         cursorA = cur.location;
         cursorA.RecordSuivant();
     }
+    firstNotEmitted = i;
     return i == n && GetPoint(n - 1).endPoint;
 }
 

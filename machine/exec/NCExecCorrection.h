@@ -70,7 +70,7 @@ private:
 
     // Each returns true when it closed the compensation on a point whose record switched it
     // off, the rest of the store then being handled from the start again.
-    bool CorrigePlan();
+    bool CorrigePlan(bool reprise);
     bool CorrigeEspace();
     bool Corrige5Axes();
 
@@ -78,6 +78,14 @@ private:
     // point when the compensation was already on; false when the compensation does not start.
     bool DebutAnticipation(bool espace, bool cinqAxes);
     NCExecPoint& NouveauPoint();
+    // The point where the last call stopped, the compensation being on: canal and etat are
+    // those the look-ahead reads (stateC's as copied from stateA, or stateA's own).
+    void PointReprise(bool espace, bool cinqAxes, const NCEtatCanal& canal, NCEtatMachine& etat);
+    // The plane look-ahead of the last call taken up again: the points not emitted, after
+    // the point where it stopped; false when it must be rebuilt.
+    bool ReprendAnticipation();
+    // Keeps the look-ahead for the next call when it may go on from it.
+    void GardeAnticipation();
     // Phases 3 and 4 (directions, merging, start, corners, end) into the plane offsets or, for
     // five axes, the tool-point offsets; false when the start has no direction yet.
     bool CalculeDecalages(bool cinqAxes);
@@ -162,5 +170,17 @@ private:
     NCConsult::Indice cursorC;
 
     UINT m_nPoints = 0; // points of the table in use (the table keeps its storage)
+    // The plane look-ahead a call leaves for the next one: stateC and cursorC at the end of
+    // the store as it then was (its count and last record), the points as collected (before
+    // their offsets), of which the first ones up to lookAheadEmitted were emitted.
+    bool lookAheadKept = false;
+    UINT lookAheadRecords = 0;
+    const NCConsult::Record* lookAheadLast = nullptr;
+    std::vector<NCExecPoint> lookAheadPoints;
+    UINT lookAheadEmitted = 0;
+    UINT firstNotEmitted = 1;
+    NCConsult::Triedre lookAheadLCor; // the length trihedron the arcs were read with
+    bool lookAheadMultiStep = false;  // stateC took the first step of a record of several
+    bool permutationReported = false; // the look-ahead's collection reported a permutation
     NCRapportExecution m_rapport;
 };

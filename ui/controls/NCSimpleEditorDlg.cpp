@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/OuvreFichier.h"
+#include "services/messages/CMessage.h"
 
 NCSimpleEditorDlg::NCSimpleEditorDlg(const CString& chemin, CWnd* parent) : CDialog(IDD, parent), m_sChemin(chemin) {}
 
@@ -28,10 +30,21 @@ void NCSimpleEditorDlg::OnOK()
     if (m_edition.GetSafeHwnd() && m_edition.GetModify()) {
         CString texte;
         m_edition.GetWindowText(texte);
-        if (FILE* f = OuvreFichier(m_sChemin, "wb")) {
-            std::fwrite(texte.c_str(), 1, size_t(texte.GetLength()), f);
-            std::fclose(f);
+        if (!Ecrit(texte)) {
+            // The dialog stays open with the text, so that nothing typed is lost.
+            AfxMessageBox(GetMessage(3, 1, 9, 0), MB_OK | MB_ICONERROR);
+            return;
         }
+        m_edition.SetModify(FALSE);
     }
     CDialog::OnOK();
+}
+
+bool NCSimpleEditorDlg::Ecrit(const CString& texte) const
+{
+    FILE* f = OuvreFichier(m_sChemin, "wb");
+    if (!f) return false;
+    const size_t taille = size_t(texte.GetLength());
+    const bool ecrit = std::fwrite(texte.c_str(), 1, taille, f) == taille;
+    return std::fclose(f) == 0 && ecrit;
 }

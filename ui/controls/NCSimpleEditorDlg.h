@@ -18,10 +18,13 @@ public:
     // The caption is the path; a missing file gives an empty text. False, with an empty box,
     // when the file was read but could not be closed.
     BOOL OnInitDialog() override;
-    // The file written when the text was changed; a file that cannot be opened is left.
+    // The file written when the text was changed; when it cannot be written the user is told
+    // ([3,1,9,0]) and the dialog stays open with the text.
     void OnOK() override;
 
 private:
+    bool Ecrit(const CString& texte) const;
+
     CString m_sChemin;
     CEdit m_edition;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "controller/ulvo/CUlvo.h"
 #include "core/files/TexteValeurs.h"
 #include "scene/collision/NCCollision.h"
 #include "machine/model/ChaineMachine.h"
@@ -219,7 +220,21 @@ void CPositionAxeInitDlg::SetValeurAxe(int ligne, float valeur)
     float& courant = m_pEtatMachine->GetPosition().Ref(UINT(r));
     if (std::fabs(courant - valeur) < 0.00001f) return;
     courant = valeur;
+    if (entite->GetCallMu() != 0) AppelleCallMu(m_pEtatMachine->GetPosition(), int(entite->GetCallMu()));
     Deplace(true);
+}
+
+bool CPositionAxeInitDlg::AppelleCallMu(NCMachinePosition& position, int numero)
+{
+    if (!m_pMachineMove || !m_pMachine || m_pMachine->GetNomMGI().IsEmpty()) return false;
+    bool resultat = false;
+    // Channel after channel, up to the first controller without the macro.
+    for (int canal = 0; canal < m_pMachineMove->GetNbControleurs(); ++canal) {
+        CUlvo* ulvo = m_pMachineMove->GetUlvo(canal);
+        if (!ulvo || !ulvo->TrouveMacroNom("CALL_MU")) return false;
+        resultat = ulvo->AppelleCallMu(numero, position);
+    }
+    return resultat;
 }
 
 bool CPositionAxeInitDlg::TesteCollisions()
@@ -424,6 +439,9 @@ void CPositionAxeInitDlg::ModifieCellule(int ligne, int colonne, const CString& 
         if (!m_pMachine || !m_pEtat) return;
         m_pMachine->GetZeroMachine().Ref(UINT(r)) = v;
         m_pMachine->AppliqueZeroMachine();
+        if (NCMachineEntite* moteur = m_pMachine->GetEntiteRegistre(r);
+            moteur && moteur->GetCallMu() != 0 && m_pEtatMachine)
+            AppelleCallMu(m_pEtatMachine->GetPosition(), int(moteur->GetCallMu()));
         Deplace();
         MetAJourLignes();
         break;
@@ -549,6 +567,7 @@ void CPositionAxeInitDlg::AnimeUnPas()
 {
     if (!m_pMachine || !m_pEtat || !m_pEtatMachine) return;
     NCMachinePosition& p = m_pEtatMachine->GetPosition();
+    NCMachinePosition avant = p;
     for (UINT i = 0; i < p.GetNombre() && i < m_animSens.size(); ++i) {
         float v = p.Get(i) + m_animVitesse[i] * m_fPasAnimation * float(m_animSens[i]);
         if (v > m_animMax[i]) {
@@ -563,6 +582,11 @@ void CPositionAxeInitDlg::AnimeUnPas()
         }
         p.Set(i, v);
     }
+    // The elements that moved have their CALL_MU run, by increasing number.
+    NCListeTabFixe<bool> numeros(100);
+    if (ChercheCallMuModifies(*m_pMachine, numeros, avant, p, 0.001f))
+        for (UINT n = 1; n < numeros.GetNombre(); ++n)
+            if (*numeros.Element(n)) AppelleCallMu(p, int(n));
     Deplace(true);
     MetAJourLignes();
 }

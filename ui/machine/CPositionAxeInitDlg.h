@@ -97,6 +97,10 @@ public:
     // colour); its text in GetTexteCollision.
     bool TesteCollisions();
     const CString& GetTexteCollision() const { return m_sCollision; }
+    // When the machine names an inverse model, the channels' controllers run their CALL_MU
+    // macro with the number, in channel order up to the first that has none; the position
+    // they compute replaces the given one. The last channel's result.
+    bool AppelleCallMu(NCMachinePosition& position, int numero);
 
 protected:
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

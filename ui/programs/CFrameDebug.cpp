@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <cstring>
 #include <thread>
 
@@ -159,6 +160,7 @@ ON_COMMAND(CFrameDebug::ID_PAUSE, OnPause)
 ON_UPDATE_COMMAND_UI(CFrameDebug::ID_PAUSE, OnUpdatePause)
 ON_COMMAND(CFrameDebug::ID_ABANDON, OnAbandon)
 ON_COMMAND(CFrameDebug::ID_POINT_ARRET, OnPointArret)
+ON_COMMAND(CFrameDebug::ID_EFFACE_ARRETS, OnEffaceArrets)
 ON_UPDATE_COMMAND_UI(CFrameDebug::ID_EFFACE_ARRETS, OnUpdateEffaceArrets)
 ON_COMMAND(CFrameDebug::ID_AJOUTE_VARIABLE, OnAjouteVariable)
 ON_COMMAND(CFrameDebug::ID_ENTRE_APPELS, OnEntreAppels)
@@ -226,6 +228,8 @@ BOOL CFrameDebug::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
     if (!m_pHaut || !m_pBas) return FALSE;
     m_pHaut->m_pFrame = m_pBas->m_pFrame = this;
 
+    m_pMacros = std::make_unique<CMacWin>();
+    m_pVariables = std::make_unique<CVarWin>(this);
     if (!CreeOnglet(m_pMacros, "MACRO(s)", 1, "MACROS") || !CreeOnglet(m_pVariables, "VAR(s)", 2, "VARS")) return FALSE;
     m_pTrace = CreeVueTexte(CUlvoTextView::TEXTE_TRACE, "TRACE");
     m_pKine = CreeVueTexte(CUlvoTextView::TEXTE_KINE, "KINE");
@@ -238,7 +242,6 @@ template <class F>
 bool CFrameDebug::CreeOnglet(std::unique_ptr<F>& fenetre, const char* nom, UINT id, const char* onglet)
 {
     SECTabWnd& bas = m_pBas->GetOnglets();
-    fenetre = std::make_unique<F>();
     if (!fenetre->Create(nullptr, nom, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &bas, id)) {
         fenetre.reset();
         return false;
@@ -483,11 +486,13 @@ void CFrameDebug::Montre(bool montre)
     sourceCourante = nullptr;
     if (!m_hWnd) return;
     ShowWindow(montre ? SW_SHOW : SW_HIDE);
-    if (!montre && m_pVariables) m_pVariables->Vide();
+    if (!montre && m_pVariables) m_pVariables->Fige();
 }
 
 void CFrameDebug::DebutExecution()
 {
+    // The run may make the variables again.
+    if (m_pVariables) m_pVariables->Fige();
     profondeurTrace = 0;
     RafraichitMacros();
     VideTrace();
@@ -503,19 +508,115 @@ void CFrameDebug::RafraichitMacros()
 void CFrameDebug::RafraichitVariables()
 {
     if (!m_pVariables) return;
-    // The rows are made again from the names: a variable found now is alive while the
-    // controller is paused, and the rows are emptied when it runs on.
+    // The rows are made again from the names, in order: a variable found now is alive while
+    // the controller is paused, and the rows let go of it when it runs on.
     m_pVariables->Vide();
-    CMacro* courante = ulvo ? ulvo->GetMacroCourante() : nullptr;
-    CMacro* local = ulvo ? ulvo->GetContexteLocal() : nullptr;
     for (const CString& nom : m_noms) {
-        CValeur n;
-        n.SetValeur(nom.c_str());
         CMacroVar* v = nullptr;
-        if (!(courante && courante->ChercheParNom(n, &v) >= 0) && !(local && local->ChercheParNom(n, &v) >= 0))
-            v = nullptr;
-        if (v) m_pVariables->AjouteVariable(0, 0, v);
+        CValeur* valeur = nullptr;
+        ResoutNom(nom.c_str(), v, valeur);
+        m_pVariables->AjouteNom(nom.c_str(), v, valeur);
     }
+}
+
+bool CFrameDebug::ResoutNom(const char* texte, CMacroVar*& variable, CValeur*& valeur) const
+{
+    variable = nullptr;
+    valeur = nullptr;
+    const CString nom = Elague(texte);
+    if (!ulvo || nom.IsEmpty()) return false;
+    CMacro* contextes[] = {ulvo->GetMacroCourante(), ulvo->GetContexteLocal()};
+    // A name that does not resolve reports nothing.
+    const bool muet = ulvo->IsMuet();
+    ulvo->SetMuet(true);
+    bool trouve = false;
+    try {
+        for (CMacro* c : contextes) {
+            if (!c || trouve) continue;
+            CValeur n;
+            n.SetValeur(nom.c_str());
+            if (c->ChercheParNom(n, &variable) >= 0 && variable) {
+                trouve = true;
+                break;
+            }
+            variable = nullptr;
+            // An element: the whole text is its reference.
+            std::string copie(nom.c_str());
+            char* reste = nullptr;
+            CValeur* element = nullptr;
+            if (c->TrouveVariable(copie.data(), &reste, &element) >= 0 && element && reste) {
+                while (*reste == ' ' || *reste == '\t') ++reste;
+                if (!*reste) {
+                    valeur = element;
+                    trouve = true;
+                }
+            }
+        }
+    } catch (const CArret&) {
+        variable = nullptr;
+        valeur = nullptr;
+        trouve = false;
+    } catch (int) {
+        variable = nullptr;
+        valeur = nullptr;
+        trouve = false;
+    }
+    ulvo->SetMuet(muet);
+    return trouve;
+}
+
+bool CFrameDebug::SurveilleNom(int indice, const char* texte)
+{
+    const CString nom = Elague(texte);
+    // A list separator cannot be stored in the watch list: such a name is no name.
+    const bool valide = !nom.IsEmpty() && nom.Find(',') < 0 && nom.Find('\n') < 0;
+    if (indice >= 0 && size_t(indice) < m_noms.size()) {
+        if (valide)
+            m_noms[size_t(indice)] = nom;
+        else
+            m_noms.erase(m_noms.begin() + indice);
+    } else if (valide) {
+        m_noms.push_back(nom);
+    }
+    return valide;
+}
+
+bool CFrameDebug::EcritValeur(const CMacroVar* variable, CValeur* element, const char* texte)
+{
+    CMacro* contexte =
+        ulvo ? (ulvo->GetMacroCourante() ? ulvo->GetMacroCourante() : ulvo->GetContexteLocal()) : nullptr;
+    if (!contexte || !element || !texte) return false;
+    const bool muet = ulvo->IsMuet();
+    ulvo->SetMuet(true);
+    bool ecrit = false;
+    try {
+        std::string copie(texte);
+        char* reste = nullptr;
+        CValeur nouvelle;
+        if (contexte->EvalueExpression(copie.data(), &reste, nouvelle) && reste) {
+            while (*reste == ' ' || *reste == '\t') ++reste;
+            ecrit = *reste == 0;
+        }
+        ulvo->SetMuet(muet);
+        if (ecrit) {
+            auto* v = const_cast<CMacroVar*>(variable);
+            int indice = -1;
+            for (int i = 0; v && i < v->GetNombreElements() && indice < 0; ++i)
+                if (v->GetElement(i) == element) indice = i;
+            // A system variable with its effect on the channel, a variable with a write hook
+            // through its hook, any other value as it is.
+            if (v && v->GetIdBuiltin() > 0 && indice >= 0)
+                ulvo->EcritVariableSysteme(v->GetIdBuiltin(), indice, element, nouvelle, v->GetTexteNomComplet());
+            else if (!(v && v->DeclencheEcriture(*element, nouvelle)))
+                element->SetValeur(nouvelle);
+        }
+    } catch (const CArret&) {
+        ecrit = false;
+    } catch (int) {
+        ecrit = false;
+    }
+    ulvo->SetMuet(muet);
+    return ecrit;
 }
 
 bool CFrameDebug::AjouteVariable(const char* nom)
@@ -614,7 +715,7 @@ int CFrameDebug::Attend()
         ~Fin()
         {
             f.m_bEnPause = false;
-            if (f.m_pVariables) f.m_pVariables->Vide();
+            if (f.m_pVariables) f.m_pVariables->Fige();
         }
     } fin{*this};
     for (;;) {
@@ -693,7 +794,53 @@ void CFrameDebug::OnPointArret()
                  false);
 }
 
-void CFrameDebug::OnUpdateEffaceArrets(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+namespace {
+// Calls f with the first node of every statement and block list that can carry a breakpoint:
+// the controller's macros (their instances share the definition's statements), its loaded
+// programs and the sources of the open tabs (programs made from text are in no list).
+template <class F>
+void PourChaqueListe(CUlvo* ulvo, const std::vector<CUlvoTextView*>& vues, F f)
+{
+    if (ulvo) {
+        for (int i = 0; i < ulvo->GetNombreMacros(); ++i)
+            if (CMacro* m = ulvo->GetMacro(i)) f(static_cast<CBloc*>(m->GetPremiereLigne()));
+        for (CProgram* p = ulvo->GetPremierProgramme(); p; p = p->m_suivant) f(p->m_premier);
+    }
+    for (CUlvoTextView* v : vues) {
+        CMacro* source = v->GetBuffer() ? v->GetBuffer()->GetSource() : nullptr;
+        if (!source) continue;
+        if (v->GetBuffer()->GetGenre() == CUlvoTextBuffer::PROGRAMME)
+            f(source->GetProgramme() ? source->GetProgramme()->m_premier : nullptr);
+        else
+            f(static_cast<CBloc*>(source->GetPremiereLigne()));
+    }
+}
+} // namespace
+
+bool CFrameDebug::HasPointsArret() const
+{
+    bool trouve = false;
+    PourChaqueListe(ulvo, GetVuesSource(), [&trouve](CBloc* b) {
+        for (; b && !trouve; b = b->m_suivant) trouve = b->m_pointArret != 0;
+    });
+    return trouve;
+}
+
+void CFrameDebug::OnEffaceArrets()
+{
+    const std::vector<CUlvoTextView*> vues = GetVuesSource();
+    PourChaqueListe(ulvo, vues, [](CBloc* b) {
+        for (; b; b = b->m_suivant) b->m_pointArret = 0;
+    });
+    for (CUlvoTextView* v : vues) {
+        CUlvoTextBuffer* b = v->GetBuffer();
+        for (int i = 0; b && i < b->NombreLignes(); ++i)
+            if (b->MarquesLigne(i) & CUlvoTextBuffer::MARQUE_ARRET)
+                b->SetMarque(i, CUlvoTextBuffer::MARQUE_ARRET, false, false);
+    }
+}
+
+void CFrameDebug::OnUpdateEffaceArrets(CCmdUI* pCmdUI) { pCmdUI->Enable(HasPointsArret()); }
 
 void CFrameDebug::OnAjouteVariable()
 {

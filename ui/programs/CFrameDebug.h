@@ -19,6 +19,8 @@
 class CBloc;
 class CFrameDebug;
 class CMacWin;
+class CMacroVar;
+class CValeur;
 class CVarWin;
 class CUlvoTextView;
 class CUlvo;
@@ -112,6 +114,7 @@ public:
     CUlvoTextView* OuvreVueMacro(CMacro* contexte) override;
     void FermeVue(CUlvoTextView* vue) override;
     void MontreLigne(CUlvoTextView* vue, int ligne) override;
+    bool IsEntreDansAppels() const override { return entreDansAppels; }
     void RafraichitVariables() override;
     void RafraichitMacros() override;
     int Attend() override;
@@ -125,10 +128,20 @@ public:
     CUlvoTextView* InsereVueMacro(int position, CMacro* contexte);
     void ActiveDerniereVue();
     void ActiveVue(CUlvoTextView* vue);
-    void SelectionneSegment(CUlvoTextView* vue, int debut, int fin, int ligne);
+    void SelectionneSegment(CUlvoTextView* vue, int debut, int fin, int ligne) override;
     // Adds a watched variable by name and shows the VARS tab; false for an empty name.
     bool AjouteVariable(const char* nom);
     void RetireVariable(const char* nom);
+    // The variable, or else the element alone, that a watched text names in the controller's
+    // current context (then its root context); false, with neither, when it names none.
+    bool ResoutNom(const char* texte, CMacroVar*& variable, CValeur*& valeur) const;
+    // A name typed in the VARS tab: the watched name at that place (-1: a new one at the end);
+    // an empty name removes the one at that place. False for an empty name.
+    bool SurveilleNom(int indice, const char* texte);
+    // A value typed for a watched element, evaluated by the controller: a system variable is
+    // written with its effect, a variable with a write hook through it. False, with nothing
+    // changed, when the text does not evaluate.
+    bool EcritValeur(const CMacroVar* variable, CValeur* element, const char* texte);
     void VideTrace();
     void SetTexteStatut(int volet, const char* texte);
     void MetAJourTitre(CUlvoTextView* vue);
@@ -146,6 +159,8 @@ public:
     const std::vector<CString>& GetNomsSurveilles() const { return m_noms; }
     CStatusBar& GetBarreEtat() { return m_barreEtat; }
     bool IsEnPause() const { return m_bEnPause; }
+    // Whether a statement or block of the controller or of an open tab has its breakpoint set.
+    bool HasPointsArret() const;
     // The watch list as it is stored ("A,B,C"), cut to what the stored value holds.
     CString GetNoms() const;
     // Adds the names of a stored list.
@@ -175,6 +190,8 @@ protected:
     void OnUpdatePause(CCmdUI* pCmdUI);
     void OnAbandon();
     void OnPointArret();
+    // Clears every breakpoint: of the controller's macros and programs and of the open tabs.
+    void OnEffaceArrets();
     void OnUpdateEffaceArrets(CCmdUI* pCmdUI);
     void OnAjouteVariable();
     void OnEntreAppels();

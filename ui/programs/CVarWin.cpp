@@ -1,6 +1,9 @@
 #include "ui/programs/CVarWin.h"
 
+#include <algorithm>
+
 #include "controller/values/CMacroVar.h"
+#include "ui/programs/CFrameDebug.h"
 #include "ui/programs/CVarSelectWin.h"
 
 IMPLEMENT_DYNAMIC(CVarWin, NCFenetreVariables)
@@ -13,6 +16,11 @@ CVarWin::CVarWin() : NCFenetreVariables(CListVariable::MODE_SURVEILLANCE, ID_LIS
 
 CVarWin::CVarWin(CVarSelectWin* selection)
     : NCFenetreVariables(CListVariable::MODE_SURVEILLANCE, ID_LISTE), m_pSelection(selection)
+{
+}
+
+CVarWin::CVarWin(CFrameDebug* debogueur)
+    : NCFenetreVariables(CListVariable::MODE_DEBOGUEUR, ID_LISTE), m_pDebogueur(debogueur)
 {
 }
 
@@ -37,6 +45,32 @@ void CVarWin::AjouteVariable(int machine, int canal, const CMacroVar* v)
     if (!v) return;
     MetAJourMonoLocalisation();
     InsereLigneVariable(GetNomAffiche(machine, canal, v->GetTexteNomComplet()), machine, canal, v);
+}
+
+void CVarWin::AjouteNom(const char* nom, const CMacroVar* v, CValeur* valeur)
+{
+    auto* ligne = new LigneVariable;
+    ligne->variable = v;
+    ligne->valeur = valeur ? valeur : (v && !IsTableau(v) ? v->GetElement(0) : nullptr);
+    const int i = InsereLigne(std::max(0, m_liste.GetItemCount() - 1), nom ? nom : "", ligne,
+                              v && !ligne->valeur ? IMAGE_PLIEE : IMAGE_AUCUNE);
+    if (i >= 0) m_liste.SetItemText(i, 1, TexteValeur(*ligne));
+}
+
+void CVarWin::Fige()
+{
+    for (int i = m_liste.GetItemCount() - 1; i >= 0; --i) {
+        LigneVariable* ligne = GetLigne(i);
+        if (!ligne) continue;
+        if (ligne->niveau > 0) {
+            SupprimeLigne(i);
+            continue;
+        }
+        ligne->affiches = 0;
+        ligne->variable = nullptr;
+        ligne->valeur = nullptr;
+        SetImage(i, IMAGE_AUCUNE);
+    }
 }
 
 void CVarWin::SupprimeLigneSelectionnee()
@@ -72,8 +106,9 @@ LRESULT CVarWin::OnTransmet(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CVarWin::FinEdition(int ligne, int colonne, const char*)
+LRESULT CVarWin::FinEdition(int ligne, int colonne, const char* texte)
 {
+    if (m_pDebogueur) return FinEditionDebogueur(ligne, colonne, texte);
     LigneVariable* l = GetLigne(ligne);
     if (!l) return 0;
     if (colonne == 0) {
@@ -87,4 +122,36 @@ LRESULT CVarWin::FinEdition(int ligne, int colonne, const char*)
     // Without a controller nothing is written: the cell shows the variable's value again.
     AfficheLigne(ligne);
     return 0;
+}
+
+LRESULT CVarWin::FinEditionDebogueur(int ligne, int colonne, const char* texte)
+{
+    LigneVariable* l = GetLigne(ligne);
+    if (!l) return 0;
+    if (colonne != 0) {
+        const bool ecrit = m_pDebogueur->EcritValeur(l->variable, l->valeur, texte);
+        AfficheLigne(ligne);
+        return ecrit ? 1 : 0;
+    }
+    // The rows follow the watched names in order, the blank row last.
+    const bool vide = ligne == m_liste.GetItemCount() - 1;
+    if (!m_pDebogueur->SurveilleNom(vide ? -1 : ligne, texte)) {
+        // An empty name: the blank row stays as it was, another row goes with its name.
+        if (vide) {
+            m_liste.SetItemText(ligne, 0, TEXTE_VIDE);
+            return 0;
+        }
+        SupprimeLigne(ligne);
+        return 0;
+    }
+    CMacroVar* v = nullptr;
+    CValeur* valeur = nullptr;
+    m_pDebogueur->ResoutNom(texte, v, valeur);
+    l->affiches = 0;
+    l->variable = v;
+    l->valeur = valeur ? valeur : (v && !IsTableau(v) ? v->GetElement(0) : nullptr);
+    SetImage(ligne, v && !l->valeur ? IMAGE_PLIEE : IMAGE_AUCUNE);
+    m_liste.SetItemText(ligne, 1, TexteValeur(*l));
+    if (vide) AjouteLigneVide();
+    return 1;
 }

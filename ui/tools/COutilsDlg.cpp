@@ -483,6 +483,17 @@ int COutilsDlg::ChercheType(NCOutilLib* lib, int type)
     return -1;
 }
 
+void COutilsDlg::SetFichierCAO2D(const CString& chemin)
+{
+    COutilsDlgRallonge& rallonge = *m_pRallonges[0];
+    COutilsDlgAttachement& attachement = *m_pAttachements[0];
+    rallonge.SetFichierCAO2D(chemin);
+    attachement.SetFichierCAO2D(chemin);
+    if (rallonge.m_hWnd) rallonge.MetAJour();
+    if (attachement.m_hWnd) attachement.MetAJour();
+    if (m_pCorrections[JEU_FRAISAGE]->m_hWnd) m_pCorrections[JEU_FRAISAGE]->MetAJour();
+}
+
 bool COutilsDlg::TraiteTouche(const MSG* message) { return m_pApercu && m_pApercu->TraiteClavier(message); }
 
 void COutilsDlg::MetAJourVue(int mode)

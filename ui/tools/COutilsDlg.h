@@ -102,6 +102,9 @@ public:
     // The first assembly of the library whose cutting tool has the type; -1 when none.
     static int ChercheType(NCOutilLib* lib, int type);
     bool TraiteTouche(const MSG* message);
+    // A 2-D CAD drawing (full path) chosen for a milling cutter: the milling extension and
+    // holder pages take their parts from it, then they and the correction page are refreshed.
+    void SetFichierCAO2D(const CString& chemin);
 
     // ---- the list ----
     void RemplitListe();
@@ -137,7 +140,11 @@ public:
     NCOutilLib* ChargeLibrairie(const CString& nom);
     // The library names of the user's tool-library folder and its subfolders, relative to it.
     CStringList* ListeLibrairies();
+    // Writes the reference library when it is modified; refused with the write failure's
+    // message when its file did not read at the opening.
     void SauveReference();
+    // Fills the chooser, opens the library, and loads the reference library: a missing file
+    // is created empty, an unreadable one is said and never written.
     void InitialiseLibrairies();
     // Plan-element mode: the assemblies the plan uses from this library first, in order of
     // first use.
@@ -186,6 +193,8 @@ private:
     NCOutilLib* m_pReference = nullptr;
     // The reference library of a dialog run without the simulator's application.
     std::unique_ptr<NCOutilLib> m_pReferencePropre;
+    // The reference file exists but did not read: it is never written over.
+    bool m_bReferenceIllisible = false;
     NCOutil* m_pOutilCourant = nullptr;
     NCOutil* m_pAttachementCourant = nullptr;
     NCOutil* m_pAccessoireCourant = nullptr;

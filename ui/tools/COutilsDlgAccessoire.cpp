@@ -75,7 +75,7 @@ void COutilsDlgAccessoire::OnObjetChange(WPARAM raison)
             accessoire->GetPiece().SetNomFichier("");
     } else if (raison == 1) {
         if (NCOutilLibElement* element = hote->GetElementCourant()) {
-            element->MiseAJourOutil();
+            ApresPlacement(element->GetAccessoire());
             if (copie) *copie = *element;
         }
     }

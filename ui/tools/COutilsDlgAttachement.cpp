@@ -1,5 +1,8 @@
 #include "ui/tools/COutilsDlgAttachement.h"
 
+#include "core/preferences/NCPreferenceLib.h"
+#include "geometry/models/parts/NCPiece.h"
+#include "tools/kinds/NCOutilCAO2D.h"
 #include "tools/model/NCOutil.h"
 #include "ui/tools/CAttachementDlg.h"
 #include "ui/tools/COutilsDlg.h"
@@ -49,7 +52,31 @@ void COutilsDlgAttachement::ChangeType(int type, bool chanfrein)
 {
     COutilsDlg* hote = GetHote();
     if (!hote) return;
-    if (hote->ChangeAttachement(type) && type == 32) Chanfreine(hote->GetAttachementCourant(), chanfrein);
+    if (RemplacePartie(type) && type == 32) Chanfreine(hote->GetAttachementCourant(), chanfrein);
     hote->MetAJourLigne(0);
     AfficheType(type);
+}
+
+bool COutilsDlgAttachement::RemplacePartie(int type)
+{
+    COutilsDlg* hote = GetHote();
+    return hote && hote->ChangeAttachement(type);
+}
+
+bool COutilsDlgAttachement::PrendCouches(NCOutilCAO2D& partie) const
+{
+    const NCPiece* piece = partie.GetPiece();
+    if (!piece) return false;
+    // The preferences' layers of the cutter's edges and of the extension (their defaults).
+    unsigned int autres[3] = {0, 1, 2};
+    if (const NCPreferenceLib* p = PreferencesCourantes) {
+        autres[0] = p->m_nCoucheNonCoupant;
+        autres[1] = p->m_nCoucheCoupant;
+        autres[2] = p->m_nCoucheRallonge;
+    }
+    for (int c = 0; c < NCPiece::NOMBRE_COUCHES; ++c) {
+        if (unsigned(c) == autres[0] || unsigned(c) == autres[1] || unsigned(c) == autres[2]) continue;
+        if (piece->IsCoucheSelectionnee(c)) *partie.GetCouchesCoupantes().AjouteElement() = c;
+    }
+    return partie.GetCouchesCoupantes().GetNombre() > 0;
 }

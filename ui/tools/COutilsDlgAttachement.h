@@ -29,4 +29,9 @@ public:
     void ChangeType(int type, bool chanfrein) override;
     NCOutil* GetAttachement();
     NCOutil* GetObjetForme() override { return GetAttachement(); }
+
+protected:
+    bool RemplacePartie(int type) override;
+    // Every layer the drawing's model has on, but the cutter's and the extension's.
+    bool PrendCouches(NCOutilCAO2D& partie) const override;
 };

@@ -36,6 +36,7 @@ public:
     // The sub-dialog shown, or null.
     CFraiseFormeDlg* GetFormeAffichee() const;
     CFraiseFormeDlg* GetForme(UINT dialogue) const;
+    CFraiseCAO2DDlg& GetCAO2D() const { return *m_pCAO2D; }
     NCOutil* GetObjetForme() override { return GetOutil(); }
     void ApresForme() override { MetAJourHote(0); }
 

@@ -72,10 +72,12 @@ void COutilsDlgDefinitionAutres::MetAJour()
 {
     if (!GetOutil()) return;
     AfficheType(m_pOutil->GetType());
+    // A probe shows its orientation beside its body; a fixed tool has none to edit.
     auto* palpeur = m_pOutil->GetType() == 12 ? dynamic_cast<NCOutilStatic*>(m_pOutil) : nullptr;
-    if (palpeur) {
-        m_pPosition->SetMiseEnPosition(&palpeur->GetMiseEnPosition());
-        if (m_pPosition->m_hWnd) m_pPosition->Charge(true);
+    m_pPosition->SetMiseEnPosition(palpeur ? &palpeur->GetMiseEnPosition() : nullptr);
+    if (m_pPosition->m_hWnd) {
+        if (palpeur) m_pPosition->Charge(true);
+        m_pPosition->ShowWindow(palpeur ? SW_SHOW : SW_HIDE);
     }
     SetDlgItemText(IDC_NUMERO, TexteEntier(int(m_pOutil->GetNum())));
     SendDlgItemMessage(IDC_NUMERO, EM_SETMODIFY, FALSE);
@@ -130,6 +132,7 @@ LRESULT COutilsDlgDefinitionAutres::WindowProc(UINT message, WPARAM wParam, LPAR
 {
     if (message == MSG_OBJET_CHANGE) {
         SetOutilCourant();
+        if (wParam == 1) ApresPlacement(m_pOutil);
         if (COutilsDlg* hote = GetHote()) hote->MetAJourLigne(0);
         return 0;
     }

@@ -7,6 +7,7 @@
 #include "core/files/TexteValeurs.h"
 #include "platform/mfc/CStringList.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/win32/OuvreFichier.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/SECDirSelectDlg.h"
 #include "platform/ui/WinIdentifiants.h"
@@ -161,17 +162,25 @@ void COutilsDlg::InitialiseLibrairies()
     OuvreLibrairie(m_nomLibrairie);
     ApresChangementLibrairie();
 
-    // The reference library: the user's own file, or an empty one prepared under that name.
+    // The reference library: the user's own file, or an empty one written under that name when
+    // there is none. A file that does not read is said and left alone: the templates stay
+    // empty and nothing is written over it.
     if (m_pUtilisateur && m_pReference) {
         const CString chemin = m_pUtilisateur->GetRepertoire(0) + m_pUtilisateur->GetNom() + ".lib";
         m_pReference->Vide();
         m_pReference->SetModifie(false);
-        const int statut = m_pReference->Charge(chemin);
+        const bool present = AccesFichier(chemin, 0) == 0;
+        const int statut = present ? m_pReference->Charge(chemin) : NCFile::STATUT_NonOuvert;
         m_pReference->SetNomFichier(chemin);
         m_pReference->SetNom(NCFileSystem::GetNomFichier(chemin));
+        m_bReferenceIllisible = present && statut != NCFile::STATUT_Charge;
         if (statut != NCFile::STATUT_Charge) {
             m_pReference->Vide();
-            SauveReference();
+            m_pReference->SetModifie(!present);
+            if (m_bReferenceIllisible)
+                AfxMessageBox(GetMessage(3, 1, 10, 1) + "\n" + chemin, MB_OK | MB_ICONWARNING);
+            else
+                SauveReference();
         }
     }
     if (m_nModeGamme) TrieOutilsGamme();
@@ -180,7 +189,8 @@ void COutilsDlg::InitialiseLibrairies()
 void COutilsDlg::SauveReference()
 {
     if (!m_pReference || !m_pReference->IsModifie()) return;
-    if (m_pReference->Sauve() != 0) Boite(3, 1, 10, 0, MB_OK);
+    // The unreadable file the dialog opened on stays as it is.
+    if (m_bReferenceIllisible || m_pReference->Sauve() != 0) Boite(3, 1, 10, 0, MB_OK);
 }
 
 bool COutilsDlg::PeutSauver()

@@ -2,6 +2,8 @@
 
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinTouches.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "tools/model/NCOutil.h"
 #include "ui/tools/CFormeDlg.h"
 #include "ui/tools/COutilsDlg.h"
 
@@ -43,6 +45,18 @@ BOOL COutilsDlgPage::PreTranslateMessage(MSG* pMsg)
         if (focus) focus->SendMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
         return TRUE;
     default: return CDialog::PreTranslateMessage(pMsg);
+    }
+}
+
+void COutilsDlgPage::ApresPlacement(NCOutil* partie)
+{
+    if (!partie) return;
+    partie->SetModifie(true);
+    partie->ConstruitProfil();
+    if (NCOutilLibElement* element = partie->GetElement()) {
+        // The element's own flag: an accessory's is not asked when the library is saved.
+        element->SetModifie(true);
+        element->MiseAJourOutil();
     }
 }
 

@@ -7,6 +7,7 @@
 
 class COutilsDlg;
 class CPorteFormes;
+class NCOutil;
 
 class COutilsDlgPage : public CDialog {
 public:
@@ -19,6 +20,10 @@ public:
     // The host's selected row is its list's current row (a shape button acts only then).
     bool IsLigneCourante() const;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // After its placement sub-dialog moved a part (a holder, extension, probe or accessory):
+    // the part and its assembly are marked modified, so that the library is saved with it,
+    // the part's outline is rebuilt and the assembly recomputed.
+    static void ApresPlacement(NCOutil* partie);
 
 protected:
     // Creates a sub-dialog of template idd, hidden, at the rectangle of the control idCadre.

@@ -2,7 +2,10 @@
 
 #include "platform/ui/WinMessages.h"
 #include "services/messages/CMessage.h"
+#include "services/paths/CheminsUtilisateur.h"
+#include "tools/kinds/NCOutilCAO2D.h"
 #include "tools/kinds/NCOutilCylindrique.h"
+#include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutilStatic.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CMiseEnPositionDlg.h"
@@ -74,6 +77,32 @@ void COutilsDlgPageCylindre::AfficheForme(UINT dialogue)
         m_pPosition->ShowWindow(cao3d ? SW_SHOW : SW_HIDE);
     }
     MontreSousDialogue(dialogue);
+}
+
+void COutilsDlgPageCylindre::SetFichierCAO2D(const CString& chemin)
+{
+    // Holders and extensions name their drawings in the CAD folder of holders.
+    const CString nom = GetCheminRelatifUtilisateur(3, chemin);
+    if (const auto* dessin = dynamic_cast<const NCOutilCAO2D*>(GetObjetForme());
+        dessin && dessin->GetType() == 53 && dessin->GetNomFichier() != nom)
+        return;
+    if (!RemplacePartie(53)) return;
+    auto* partie = dynamic_cast<NCOutilCAO2D*>(GetObjetForme());
+    if (!partie) return;
+    partie->GetCouchesCoupantes().RAZ();
+    partie->GetCouchesNonCoupantes().RAZ();
+    if (PrendCouches(*partie) && partie->SetNomFichier(nom)) {
+        if (NCOutilLibElement* element = partie->GetElement()) element->MiseAJourOutil();
+        return;
+    }
+    // The drawing has nothing of this part.
+    RemplacePartie(0);
+}
+
+LRESULT COutilsDlgPageCylindre::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == MSG_OBJET_CHANGE && wParam == 1) ApresPlacement(GetObjetForme());
+    return COutilsDlgPageFormes::WindowProc(message, wParam, lParam);
 }
 
 BOOL COutilsDlgPageCylindre::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -5,6 +5,7 @@
 #include "ui/tools/COutilsDlgPageFormes.h"
 
 class CMiseEnPositionDlg;
+class NCOutilCAO2D;
 
 class COutilsDlgPageCylindre : public COutilsDlgPageFormes {
 public:
@@ -26,8 +27,21 @@ public:
     CMiseEnPositionDlg& GetPlacement() const { return *m_pPosition; }
     // Replaces the part by a new one of the type; for type 32 the flag is its chamfer.
     virtual void ChangeType(int type, bool chanfrein) = 0;
+    // A 2-D CAD drawing (full path) chosen for the cutter, which may draw this part on layers
+    // of its own: the part becomes a new 2-D CAD part of that drawing, unless it is a 2-D CAD
+    // part of another drawing, which it keeps. When the drawing gives it no outline, the part
+    // is removed.
+    void SetFichierCAO2D(const CString& chemin);
 
 protected:
+    // Message 1092 with the reason 1, a new placement: the part's body is turned again and the
+    // assembly recomputed.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The host replaces the part by a new one of the type (0 removes it); false without a
+    // selected assembly.
+    virtual bool RemplacePartie(int type) = 0;
+    // The layers a new 2-D CAD part takes from the cutter's drawing; false when it takes none.
+    virtual bool PrendCouches(NCOutilCAO2D& partie) const = 0;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The sub-dialog of a part of type 32: the conical one when it is chamfered; 0 when the
     // part is not of type 32.

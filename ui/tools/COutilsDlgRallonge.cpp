@@ -1,5 +1,8 @@
 #include "ui/tools/COutilsDlgRallonge.h"
 
+#include "core/preferences/NCPreferenceLib.h"
+#include "geometry/models/parts/NCPiece.h"
+#include "tools/kinds/NCOutilCAO2D.h"
 #include "tools/model/NCOutil.h"
 #include "ui/tools/COutilsDlg.h"
 #include "ui/tools/COutilsDlgParametres.h"
@@ -42,8 +45,23 @@ void COutilsDlgRallonge::MetAJour()
 void COutilsDlgRallonge::ChangeType(int type, bool chanfrein)
 {
     COutilsDlg* hote = GetHote();
-    if (!hote || !hote->ChangeRallonge(type)) return;
+    if (!hote || !RemplacePartie(type)) return;
     if (type == 32) Chanfreine(hote->GetRallongeCourante(), chanfrein);
     ApresForme();
     MetAJour();
+}
+
+bool COutilsDlgRallonge::RemplacePartie(int type)
+{
+    COutilsDlg* hote = GetHote();
+    return hote && hote->ChangeRallonge(type);
+}
+
+bool COutilsDlgRallonge::PrendCouches(NCOutilCAO2D& partie) const
+{
+    const NCPiece* piece = partie.GetPiece();
+    const int couche = PreferencesCourantes ? int(PreferencesCourantes->m_nCoucheRallonge) : 2;
+    if (piece && piece->IsCoucheSelectionnee(couche)) *partie.GetCouchesCoupantes().AjouteElement() = couche;
+    // The drawing is read even without it: a point or profile file has no layers.
+    return true;
 }

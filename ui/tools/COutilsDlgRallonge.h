@@ -27,4 +27,9 @@ public:
     NCOutil* GetObjetForme() override { return GetRallonge(); }
     // The host rewrites its row and the milling parameters page shows the new lengths.
     void ApresForme() override;
+
+protected:
+    bool RemplacePartie(int type) override;
+    // The extension layer of the preferences, when the drawing's model has it on.
+    bool PrendCouches(NCOutilCAO2D& partie) const override;
 };

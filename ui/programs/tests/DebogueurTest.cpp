@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controller/macros/CMacro.h"
+#include "controller/programs/CProgram.h"
 #include "controller/ulvo/CBloc.h"
 #include "controller/ulvo/CUlvo.h"
 #include "machine/running/NCMachineMove.h"
@@ -182,6 +183,37 @@ TEST_F(Debogueur, ABreakpointStopsTheRunOnItsLineAndAStepMovesToTheNextOne)
     // The run went on to its end; the macro's tab closed when its call ended.
     EXPECT_TRUE(f->GetVuesSource().empty());
     EXPECT_NE(m_ulvo->GetStatutArret(), int(ARRET_STOP));
+}
+
+TEST_F(Debogueur, ClearBreakpointsIsEnabledByAnyBreakpointAndClearsThemAll)
+{
+    CFrameDebug* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
+    CMacro* autre = m_ulvo->GetMacro(0) == sortie ? m_ulvo->GetMacro(1) : m_ulvo->GetMacro(0);
+    ASSERT_NE(sortie, nullptr);
+    ASSERT_NE(Ligne(autre, 1), nullptr);
+    EXPECT_FALSE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
+    // One breakpoint set from a tab, one on a macro that has no tab.
+    CUlvoTextView* vue = f->OuvreVueMacro(sortie);
+    ASSERT_NE(vue, nullptr);
+    vue->SetCaret(0, 0);
+    f->SendMessage(WM_COMMAND, CFrameDebug::ID_POINT_ARRET);
+    EXPECT_TRUE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
+    Ligne(autre, 1)->m_pointArret = 1;
+    f->SendMessage(WM_COMMAND, CFrameDebug::ID_EFFACE_ARRETS);
+    EXPECT_EQ(Ligne(sortie, 1)->m_pointArret, 0);
+    EXPECT_EQ(Ligne(autre, 1)->m_pointArret, 0);
+    EXPECT_EQ(vue->GetBuffer()->ChercheMarque(CUlvoTextBuffer::MARQUE_ARRET), -1);
+    EXPECT_FALSE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
+    // A block of a loaded program counts too.
+    CProgram* p = m_ulvo->GetPremierProgramme();
+    ASSERT_TRUE(p && p->m_premier);
+    p->m_premier->m_pointArret = 1;
+    EXPECT_TRUE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
+    f->SendMessage(WM_COMMAND, CFrameDebug::ID_EFFACE_ARRETS);
+    EXPECT_EQ(p->m_premier->m_pointArret, 0);
+    f->FermeVue(vue);
 }
 
 TEST_F(Debogueur, TheAbortCommandEndsTheRunAsAFailureAndHidesTheFrame)

@@ -39,13 +39,6 @@ using AC = COutilsDlgAccessoire;
 using DA = COutilsDlgDefinitionAutres;
 using PA = COutilsDlgAutresParametres;
 
-// Checks a radio and clicks it, as a user's click does.
-void Choisit(CWnd& page, int id)
-{
-    CocheControle(page, id, true);
-    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
-}
-
 // Types into an edit as a user does (the edit marked modified) and leaves it.
 void Tape(CWnd& page, int id, const char* texte)
 {

@@ -4,6 +4,8 @@
 // and typing into and clicking on its pages.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "tools/kinds/NCOutilStandard.h"
 #include "tools/library/NCOutilLib.h"
 #include "ui/app/tests/InstallationApplication.h"
+#include "ui/simulation/ControlesSimulation.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/tools/COutilsDlg.h"
 
@@ -50,16 +53,42 @@ protected:
         InstallationApplication::TearDown();
     }
 
-    // Runs a dialog; the steps run once it is shown, then the button (0: none) closes it.
+    // Runs a dialog; the steps run once it is shown, then the button (0: none) closes it. A
+    // dialog that does not show within the delay fails the test and is closed, with any box
+    // that kept it from showing, so that the run goes on.
     template <class T>
-    static INT_PTR Execute(T& dialogue, const std::function<void(T&)>& etapes, int bouton = IDCANCEL)
+    static INT_PTR Execute(T& dialogue, const std::function<void(T&)>& etapes, int bouton = IDCANCEL, int delai = 5000)
     {
-        QTimer::singleShot(0, [&dialogue, etapes, bouton] {
-            ASSERT_TRUE(AttendQue([&dialogue] { return dialogue.m_hWnd && dialogue.IsWindowVisible(); }));
+        // The timer may fire after DoModal came back (a dialog that never opened): it then
+        // touches nothing.
+        auto fini = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [&dialogue, etapes, bouton, delai, fini] {
+            if (*fini) return;
+            if (!AttendQue([&] { return *fini || (dialogue.m_hWnd && dialogue.IsWindowVisible()); }, delai)) {
+                ADD_FAILURE() << "the dialog did not show within " << delai << " ms";
+                FermeTout(dialogue);
+                return;
+            }
+            if (*fini) return;
             etapes(dialogue);
             if (bouton && dialogue.m_hWnd) dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(bouton, BN_CLICKED), 0);
         });
-        return dialogue.DoModal();
+        const INT_PTR resultat = dialogue.DoModal();
+        *fini = true;
+        return resultat;
+    }
+    // Rejects every modal window open above the dialog, then ends the dialog.
+    static void FermeTout(CDialog& dialogue)
+    {
+        QWidget* propre = dialogue.m_hWnd ? dialogue.GetWidget() : nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == propre || !w->isVisible() || !w->isModal()) continue;
+            if (auto* boite = qobject_cast<QDialog*>(w))
+                boite->reject();
+            else
+                w->close();
+        }
+        if (dialogue.m_hWnd) dialogue.EndDialog(IDCANCEL);
     }
     INT_PTR Outils(const std::function<void(COutilsDlg&)>& etapes, int bouton = IDCANCEL,
                    const char* nom = "fraisage.lib")
@@ -74,6 +103,12 @@ protected:
         page.SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), LPARAM(page.GetDlgItem(id)->m_hWnd));
     }
     static void Clique(CWnd& page, int id) { page.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    // Checks a radio and clicks it, as a user's click does.
+    static void Choisit(CWnd& page, int id)
+    {
+        CocheControle(page, id, true);
+        Clique(page, id);
+    }
     std::unique_ptr<NCOutilLib> Relit(const CString& fichier)
     {
         auto lib = std::make_unique<NCOutilLib>();
