@@ -6,6 +6,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
 #include "scene/objects/NCVueProprieteObjet.h"
+#include "ui/document/AccesseursApplication.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ CString CTreeGamme::GetLibelle(NCGamme& gamme, NCGammeElement& e)
 void CTreeGamme::RemplitGamme(NCGamme* gamme)
 {
     CreeImages();
+    const bool surligne = m_objet_surligne != nullptr;
     m_objet_surligne = nullptr;
     m_gamme = gamme;
     DeleteAllItems();
@@ -123,9 +125,10 @@ void CTreeGamme::RemplitGamme(NCGamme* gamme)
             ferme();
         }
     }
-    // No item survives the rebuild, nor the highlight of what it stood for.
+    // No item survives the rebuild, nor the highlight of what it stood for; the scenes are
+    // drawn again only when one was shown.
     SurligneObjet(gamme, nullptr, NCVueProprieteObjet::TOUTES_VUES);
-    SelectionneObjet(nullptr, false);
+    if (surligne) RafraichitScenes();
     MetAJourTeintes();
 }
 
