@@ -352,7 +352,9 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
         lastGroup = &g;
         g.SetTempsPoint(p, total);
         if (g.GetRegistres() != registres) tables();
-        m_avant = m_apres;
+        // Only the group's registers moved.
+        for (UINT i = 0; i < m; ++i)
+            if (registres[i] >= 0) m_avant[size_t(registres[i])] = m_apres[size_t(registres[i])];
     }
     // positionBefore as the replay of the points left it: the machine's position after the
     // one before the last.
