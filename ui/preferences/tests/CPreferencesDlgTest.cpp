@@ -14,6 +14,7 @@
 
 #include "platform/registry/WinRegistry.h"
 #include "platform/win32/WinFile.h"
+#include "core/colours/NCBitmap.h"
 #include "core/colours/NCPaletteCouleur.h"
 #include "engines/simulation/tests/CatalogueAnglais.h"
 #include "core/preferences/NCTolDefautLib.h"
@@ -566,7 +567,12 @@ TEST_F(PreferencesFeuille, AWellsMaterialPopupEditsTheMaterialAndTextureThatOkSt
     CUser utilisateur;
     utilisateur.SetNom("essai");
     utilisateur.SetRepertoire(18, 3, m_dossier.Win("textures/"));
-    m_dossier.Ecrit("textures/bois.bmp", "BM");
+    NCBitmap vert;
+    vert.Cree(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) vert.SetPixel(x, y, RGB(0, 200, 0));
+    m_dossier.CreeDossier("textures");
+    ASSERT_TRUE(vert.EcritFichierBmp(m_dossier.Win("textures/bois.bmp")));
     m_dossier.Ecrit("textures/sous/pierre.jpg", "JPG");
     CUser* avant = UtilisateurCourant;
     UtilisateurCourant = &utilisateur;
@@ -618,6 +624,10 @@ TEST_F(PreferencesFeuille, AWellsMaterialPopupEditsTheMaterialAndTextureThatOkSt
         EXPECT_EQ(texturee.GetFichierTexture(), CString("bois.bmp"));
         EXPECT_FLOAT_EQ(texturee.GetEchelleTexture(), 2.5f);
         EXPECT_FLOAT_EQ(texturee.GetDiffus(), 0.4f) << "the bars' values stay";
+        // The well shows the texture in its swatch.
+        const QImage puits = bouton->GetWidget()->grab().toImage();
+        const QColor milieu = puits.pixelColor(menu.left / 2, puits.height() / 2);
+        EXPECT_EQ(milieu, QColor(0, 200, 0)) << milieu.name().toStdString();
 
         // Deactivated, the popup goes; the next click opens a new one.
         popup->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
