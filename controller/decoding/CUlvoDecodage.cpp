@@ -193,10 +193,11 @@ void CUlvo::DebutBloc()
     if (CValeur* v = ElementSysteme(VS_NVAL)) v->SetValeur(0);
     CMacroVar* codes = VarSysteme(VS_CODES);
     CMacroVar* vals = VarSysteme(VS_VALS);
+    // The code names come back block after block: their buffers stay for the next ones.
     for (int i = 0; i < CODES_BLOC_MAX; ++i) {
         CValeur* c = codes ? codes->GetElement(i) : nullptr;
         if (!c || !c->IsDefinie()) break;
-        c->Libere();
+        c->LibereGardeTampon();
     }
     for (int i = 0; i < CODES_BLOC_MAX; ++i) {
         CValeur* v = vals ? vals->GetElement(i) : nullptr;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -1187,6 +1188,9 @@ private:
     void AdopteOrigines(const NCMachinePosition& nouvelles);
     void CorrectionLongueurBloc();
     void PositionMachineBloc();
+    // Working position i of the block move: n registers, all 0, as a new position of n
+    // registers is (its storage kept from one block to the next).
+    NCMachinePosition& PositionTravail(int i, UINT n);
     static ServicesApplication s_application;
     static ServicesMouvement s_mouvement;
     static LimitesSansMouvement s_limites;
@@ -1341,6 +1345,8 @@ private:
         std::vector<double> valeursProgrammees;                 // programmed values of the profile moves
         std::vector<double> valeursAxes;                        // axis values of the profile moves
         int axesPrincipaux[3] = {0, 1, 2};                      // the principal axes
+        std::vector<double> valeursMachine;                     // axis values of the machine position
+        std::optional<NCMachinePosition> positionsTravail[2];   // working positions of the block move
     };
     EtatModal m_modal;
 
