@@ -401,8 +401,10 @@ public:
         s_lectureInterne = lecture;
         s_ecritureInterne = ecriture;
     }
-    void LitVariableInterne(int id, const int* positions, CValeur* element);
-    void EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur, const char* texte);
+    // indice: the element's index when the caller knows it, else -1.
+    void LitVariableInterne(int id, const int* positions, CValeur* element, int indice = -1);
+    void EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur, const char* texte,
+                              int indice = -1);
 
     // ----- Programs: the loaded programs, the reading position, resume frames, program
     // loading's preparation steps and the action lists of codes (CUlvoProgrammes.cpp)
@@ -1128,7 +1130,9 @@ private:
 
     // Machine built-ins.
     // The element index (from 0) of an element of system variable id.
-    int IndiceElement(int id, const int* positions, const CValeur* element) const;
+    // The index of element in system variable id; connu, when not -1, is the index the
+    // caller expects (checked, searched for when it is not element's).
+    int IndiceElement(int id, const int* positions, const CValeur* element, int connu = -1) const;
     std::unique_ptr<NCEtatCanal> m_etatEnregistre;
     // Block decoding.
     struct NiveauBloc {
