@@ -574,6 +574,7 @@ TEST_F(PreferencesFeuille, AWellsMaterialPopupEditsTheMaterialAndTextureThatOkSt
     m_dossier.CreeDossier("textures");
     ASSERT_TRUE(vert.EcritFichierBmp(m_dossier.Win("textures/bois.bmp")));
     m_dossier.Ecrit("textures/sous/pierre.jpg", "JPG");
+    m_dossier.Ecrit("ailleurs/marbre.bmp", "BM marbre");
     CUser* avant = UtilisateurCourant;
     UtilisateurCourant = &utilisateur;
     NCPaletteCouleur& palette = *m_preferences.GetPalette();
@@ -628,6 +629,20 @@ TEST_F(PreferencesFeuille, AWellsMaterialPopupEditsTheMaterialAndTextureThatOkSt
         const QImage puits = bouton->GetWidget()->grab().toImage();
         const QColor milieu = puits.pixelColor(menu.left / 2, puits.height() / 2);
         EXPECT_EQ(milieu, QColor(0, 200, 0)) << milieu.name().toStdString();
+
+        // "..." copies a file from elsewhere into the texture folder and selects it there.
+        m_boites.AjouteFichier(m_dossier.Win("ailleurs/marbre.bmp"));
+        textures->SetCurSel(textures->GetCount() - 1);
+        popup->SendMessage(WM_COMMAND, MAKEWPARAM(NCColorPopup::IDC_TEXTURE, CBN_SELCHANGE), LPARAM(textures->m_hWnd));
+        EXPECT_EQ(m_dossier.Lit("textures/marbre.bmp"), "BM marbre");
+        ASSERT_EQ(textures->GetCount(), 5);
+        CString choisie;
+        textures->GetLBText(textures->GetCurSel(), choisie);
+        EXPECT_EQ(choisie, CString("marbre.bmp"));
+        EXPECT_EQ(generales.GetCouleur(8).GetFichierTexture(), CString("marbre.bmp"));
+        EXPECT_EQ(bouton->GetPopup(), popup) << "the file dialog leaves the popup open";
+        textures->SetCurSel(textures->FindStringExact(-1, "bois.bmp"));
+        popup->SendMessage(WM_COMMAND, MAKEWPARAM(NCColorPopup::IDC_TEXTURE, CBN_SELCHANGE), LPARAM(textures->m_hWnd));
 
         // Deactivated, the popup goes; the next click opens a new one.
         popup->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
