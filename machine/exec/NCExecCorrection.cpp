@@ -64,6 +64,7 @@ void NCExecCorrection::Initialise(int canal, NCMachineMove* move)
     machineMove = move;
     channel = canal;
     machine = move ? move->GetMachine() : nullptr;
+    lookAheadKept = false;
     m_rapport.Lie(move, canal);
     if (!move) return;
     liveChannelState = move->GetEtatCanalCourant(canal);
