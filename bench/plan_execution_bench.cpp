@@ -3,9 +3,10 @@
 // by centre and by radius, feed and spindle words, rapids) through plan execution into the plan's store: main program,
 // channel controller, block moves, the four record processors, statistics. Beside it,
 // LinuxCNC's standalone RS-274 interpreter (rs274) on the same program, when installed.
-// Memory: the resident size the run adds (the stores stay with the plan), the recorded size
-// and the saved states' size (one saved state's heap times their number), each per block; the
-// three sizes show how they grow.
+// Memory: the resident size the run adds (the stores stay with the plan), the heap it adds
+// (counted by the allocator, so that pages freed by earlier runs do not hide it), the recorded
+// size and the saved states' size (one saved state's heap times their number), each per block;
+// the sizes show how they grow.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -103,7 +104,7 @@ void RecalculPlan(benchmark::State& state)
         return;
     }
     long blocs = 0;
-    double octetsResidents = 0, octetsRecords = 0, octetsEtats = 0;
+    double octetsResidents = 0, octetsTas = 0, octetsRecords = 0, octetsEtats = 0;
     UINT records = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -115,12 +116,14 @@ void RecalculPlan(benchmark::State& state)
         }
         gamme->PrepareExecution();
         const long avant = RssKo();
+        const size_t tasAvant = TasUtilise();
         state.ResumeTiming();
 
         gamme->Recalcule(0);
 
         state.PauseTiming();
         const long apres = RssKo();
+        const size_t tasApres = TasUtilise();
         NCConsult::ListeRecords* liste = gamme->GetListeRecordsCourante();
         NCMachineMove* machine = gamme->GetMachine(0)->GetMachineMove();
         if (!liste || machine->GetStatistique(0)->m_nErreurs != 0) {
@@ -129,6 +132,7 @@ void RecalculPlan(benchmark::State& state)
         }
         records = liste->GetNombre();
         octetsResidents = double(apres - avant) * 1024.0 / nombreBlocs;
+        octetsTas = (double(tasApres) - double(tasAvant)) / nombreBlocs;
         octetsRecords = double(machine->GetStatistique(0)->m_nTailleRecords) / nombreBlocs;
         octetsEtats = OctetsEtatsOptim(*liste) / nombreBlocs;
         blocs += nombreBlocs;
@@ -139,6 +143,7 @@ void RecalculPlan(benchmark::State& state)
     state.counters["blocks/s"] = benchmark::Counter(double(blocs), benchmark::Counter::kIsRate);
     state.counters["records"] = double(records);
     state.counters["resident bytes/block"] = octetsResidents;
+    state.counters["heap bytes/block"] = octetsTas;
     state.counters["record bytes/block"] = octetsRecords;
     state.counters["saved-state bytes/block"] = octetsEtats;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "core/files/TexteValeurs.h"
 #include "machine/records/PointsCercle.h"
@@ -173,17 +174,55 @@ RecordMouvementGroupe& RecordMouvementGroupe::operator=(const RecordMouvementGro
     return *this;
 }
 
-RecordMouvementGroupe::~RecordMouvementGroupe()
-{
-    Libere();
-    delete[] m_pUtiles;
-}
+RecordMouvementGroupe::~RecordMouvementGroupe() { Libere(); }
 
 void RecordMouvementGroupe::AlloueUtiles()
 {
-    delete[] m_pUtiles;
-    m_pUtiles = m_nPoints ? new unsigned char[m_nPoints] : nullptr;
-    for (UINT p = 0; p < m_nPoints; ++p) m_pUtiles[p] = 1;
+    if (m_nPoints <= kUtilesInternes) {
+        m_utiles = static_cast<unsigned char>(0xFFu >> (kUtilesInternes - m_nPoints));
+        m_tables = static_cast<unsigned char>(m_tables | UTILES);
+        return;
+    }
+    // More points than bits: the flags follow the times in the heap block (a record of that
+    // many points has one).
+    if ((m_tables & INTERNE) || !Tas()) return;
+    if (!(m_tables & UTILES)) {
+        const UINT taille = Taille(m_tables);
+        void* bloc = std::realloc(Tas(), taille + m_nPoints);
+        if (!bloc) throw std::bad_alloc();
+        SetTas(bloc);
+        m_tables = static_cast<unsigned char>(m_tables | UTILES);
+    }
+    std::memset(ZoneUtiles(), 1, m_nPoints);
+}
+
+void RecordMouvementGroupe::SetUtile(UINT p, bool utile)
+{
+    if (!(m_tables & UTILES) || p >= m_nPoints) return;
+    if (m_nPoints <= kUtilesInternes) {
+        const auto bit = static_cast<unsigned char>(1u << p);
+        m_utiles = static_cast<unsigned char>(utile ? m_utiles | bit : m_utiles & ~bit);
+        return;
+    }
+    if (unsigned char* z = ZoneUtiles()) z[p] = utile ? 1 : 0;
+}
+
+unsigned char* RecordMouvementGroupe::ZoneUtiles() const
+{
+    if (!(m_tables & UTILES) || (m_tables & INTERNE) || m_nPoints <= kUtilesInternes) return nullptr;
+    void* bloc = Tas();
+    return bloc ? static_cast<unsigned char*>(bloc) + TailleTete(m_tables) + TailleTemps(m_tables) : nullptr;
+}
+
+void RecordMouvementGroupe::GardeUtiles(unsigned char* utiles) const
+{
+    for (UINT p = 0; p < m_nPoints; ++p) utiles[p] = IsUtile(p) ? 1 : 0;
+}
+
+void RecordMouvementGroupe::RendUtiles(const unsigned char* utiles)
+{
+    AlloueUtiles();
+    for (UINT p = 0; p < m_nPoints; ++p) SetUtile(p, utiles[p] != 0);
 }
 
 void RecordMouvementGroupe::Libere()
@@ -195,8 +234,9 @@ void RecordMouvementGroupe::Libere()
 
 UINT RecordMouvementGroupe::Taille(unsigned char tables) const
 {
-    if (!tables) return 0;
-    return TailleTete(tables) + TailleTemps(tables);
+    if (!(tables & (NOMINAL | CORRIGE | CERCLE))) return 0;
+    const UINT utiles = (tables & UTILES) && !(tables & INTERNE) && m_nPoints > kUtilesInternes ? m_nPoints : 0;
+    return TailleTete(tables) + TailleTemps(tables) + utiles;
 }
 
 UINT RecordMouvementGroupe::TailleTete(unsigned char tables) const
@@ -223,7 +263,7 @@ unsigned char* RecordMouvementGroupe::ZoneTemps() const
 void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables, bool compacts)
 {
     Libere();
-    tables = static_cast<unsigned char>(tables & ~(INTERNE | TEMPS_COMPACTS));
+    tables = static_cast<unsigned char>(tables & ~(INTERNE | TEMPS_COMPACTS | UTILES));
     if (m > 0xFFFF) throw std::length_error("group record of more registers than a machine has");
     m_nRegistres = static_cast<unsigned short>(m);
     m_nPoints = n;
@@ -294,6 +334,8 @@ void RecordMouvementGroupe::DecompacteTemps()
     if (!bloc) throw std::bad_alloc();
     std::memcpy(bloc, Bloc(), tete);
     std::memcpy(static_cast<unsigned char*>(bloc) + tete, t, n * sizeof(float));
+    if (const unsigned char* utiles = ZoneUtiles())
+        std::memcpy(static_cast<unsigned char*>(bloc) + tete + n * sizeof(float), utiles, n);
     std::free(Tas());
     SetTas(bloc);
     m_tables = tables;
@@ -314,12 +356,7 @@ void RecordMouvementGroupe::CopieTemps(const RecordMouvementGroupe& autre)
 void RecordMouvementGroupe::CopieTables(const RecordMouvementGroupe& autre)
 {
     Libere();
-    delete[] m_pUtiles;
-    m_pUtiles = nullptr;
-    if (autre.m_pUtiles && autre.m_nPoints) {
-        m_pUtiles = new unsigned char[autre.m_nPoints];
-        for (UINT p = 0; p < autre.m_nPoints; ++p) m_pUtiles[p] = autre.m_pUtiles[p];
-    }
+    m_utiles = autre.m_utiles;
     m_nPoints = autre.m_nPoints;
     m_nRegistres = autre.m_nRegistres;
     const void* bloc = autre.Bloc();
@@ -334,6 +371,11 @@ void RecordMouvementGroupe::CopieTables(const RecordMouvementGroupe& autre)
         for (UINT p = 0; p < n; ++p) std::memcpy(GetValeurs() + p * m, autre.LitPoint(p, tampon), m * sizeof(float));
         if (const float* c = autre.GetValeursCorrigees()) std::memcpy(GetValeursCorrigees(), c, m * n * sizeof(float));
         CopieTemps(autre);
+        if (autre.m_tables & UTILES) {
+            std::vector<unsigned char> utiles(n);
+            autre.GardeUtiles(utiles.data());
+            RendUtiles(utiles.data());
+        }
         return;
     }
     const UINT taille = autre.Taille(autre.m_tables);
@@ -377,7 +419,12 @@ void RecordMouvementGroupe::AjouteTableCorrigee()
     if (m_tables & CORRIGE) return;
     // The block is [registers][nominal values][times]; the corrected values go before the
     // times. The old block is kept aside, not the whole record.
-    const unsigned char tables = static_cast<unsigned char>(m_tables & ~INTERNE);
+    const unsigned char tables = static_cast<unsigned char>(m_tables & ~(INTERNE | UTILES));
+    std::vector<unsigned char> utiles;
+    if (m_tables & UTILES) {
+        utiles.resize(m_nPoints);
+        GardeUtiles(utiles.data());
+    }
     int interne[kMotsInternes];
     std::unique_ptr<void, decltype(&std::free)> tas(nullptr, &std::free);
     const int* ancien = nullptr;
@@ -393,10 +440,12 @@ void RecordMouvementGroupe::AjouteTableCorrigee()
     // The times keep their form, so that they move as they are.
     AlloueTables(m_nRegistres, m_nPoints, static_cast<unsigned char>(tables | CORRIGE),
                  !ancien || (tables & TEMPS_COMPACTS));
-    if (!ancien) return;
-    const UINT tete = TailleTete(tables);
-    std::memcpy(GetRegistres(), ancien, tete);
-    std::memcpy(ZoneTemps(), reinterpret_cast<const unsigned char*>(ancien) + tete, TailleTemps(tables));
+    if (ancien) {
+        const UINT tete = TailleTete(tables);
+        std::memcpy(GetRegistres(), ancien, tete);
+        std::memcpy(ZoneTemps(), reinterpret_cast<const unsigned char*>(ancien) + tete, TailleTemps(tables));
+    }
+    if (!utiles.empty()) RendUtiles(utiles.data());
 }
 
 int* RecordMouvementGroupe::GetRegistres() const { return static_cast<int*>(Bloc()); }

@@ -127,18 +127,22 @@ public:
     UINT GetTailleTables() const;
 
     // The toolpath filter's useful-point flags, one a point; every point is useful until
-    // the filter gives the record its flags.
+    // the filter gives the record its flags. Up to eight points keep them as bits inside the
+    // record, more as bytes after the times in the tables' block.
     void AlloueUtiles();
-    bool IsUtile(UINT p) const { return !m_pUtiles || p >= m_nPoints || m_pUtiles[p] != 0; }
-    void SetUtile(UINT p, bool utile)
+    bool IsUtile(UINT p) const
     {
-        if (m_pUtiles && p < m_nPoints) m_pUtiles[p] = utile ? 1 : 0;
+        if (!(m_tables & UTILES) || p >= m_nPoints) return true;
+        if (m_nPoints <= kUtilesInternes) return (m_utiles >> p) & 1u;
+        const unsigned char* z = ZoneUtiles();
+        return !z || z[p] != 0;
     }
+    void SetUtile(UINT p, bool utile);
 
     int m_nG = -1;
 
 protected:
-    enum { NOMINAL = 1, CORRIGE = 2, INTERNE = 4, CERCLE = 8, TEMPS_COMPACTS = 16 };
+    enum { NOMINAL = 1, CORRIGE = 2, INTERNE = 4, CERCLE = 8, TEMPS_COMPACTS = 16, UTILES = 32 };
     // The tables' block; times in the compact form only where compacts allows it.
     void AlloueTables(UINT m, UINT n, unsigned char tables, bool compacts = true);
     // Texts of the group part; the number of lines.
@@ -148,11 +152,17 @@ protected:
 
 private:
     static constexpr UINT kMotsInternes = 7; // three register numbers, three values, one time
+    static constexpr UINT kUtilesInternes = 8;
     UINT Taille(unsigned char tables) const;
     // Bytes of the register numbers and values, and of the point times.
     UINT TailleTete(unsigned char tables) const;
     UINT TailleTemps(unsigned char tables) const;
     unsigned char* ZoneTemps() const;
+    // The useful-point bytes of a record of more than eight points; null when none.
+    unsigned char* ZoneUtiles() const;
+    // The flags kept aside while the tables are made again, then given back.
+    void GardeUtiles(unsigned char* utiles) const;
+    void RendUtiles(const unsigned char* utiles);
     // The times as floats in place of the compact form.
     void DecompacteTemps();
     void CopieTemps(const RecordMouvementGroupe& autre);
@@ -170,14 +180,14 @@ private:
     void Libere();
     void CopieTables(const RecordMouvementGroupe& autre);
 
-    // Word-sized members first, the pointer last: a group record takes 80 bytes.
+    // Word-sized members first and no pointer: a group record takes 72 bytes.
     UINT m_nPoints = 0;
     unsigned short m_nRegistres = 0; // a machine has far fewer registers
     // NOMINAL, CERCLE (nominal values from the circle) and CORRIGE bits; register numbers and
-    // times come with any of them.
+    // times come with any of them. UTILES: the record has useful-point flags.
     unsigned char m_tables = 0;
+    unsigned char m_utiles = 0;        // the useful-point bits of up to eight points
     int m_interne[kMotsInternes] = {}; // the tables when inside, else the heap block's address
-    unsigned char* m_pUtiles = nullptr;
 };
 
 // Kind 12: a motion through consecutive program lines, one a point.

@@ -1,14 +1,10 @@
 #include "ui/tools/CFraiseCAO2DDlg.h"
 
-#include <cstdlib>
-#include <memory>
 #include <set>
 
-#include "core/files/TexteValeurs.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "geometry/models/parts/NCPiece.h"
 #include "platform/ui/CComboBox.h"
-#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinMessages.h"
@@ -24,27 +20,11 @@ namespace {
 
 CListBox* Liste(CWnd& page, int id) { return dynamic_cast<CListBox*>(page.GetDlgItem(id)); }
 
-// The layers of the selected entries.
-std::set<int> Choisies(CListBox* liste)
+bool Contient(NCListeTabFixe<int>& couches, int couche)
 {
-    std::set<int> couches;
-    if (!liste) return couches;
-    for (int i = 0; i < liste->GetCount(); ++i) {
-        if (liste->GetSel(i) <= 0) continue;
-        CString texte;
-        liste->GetText(i, texte);
-        couches.insert(std::atoi(texte.c_str()));
-    }
-    return couches;
-}
-
-void Selectionne(CListBox* liste, NCListeTabFixe<int>& couches)
-{
-    if (!liste) return;
-    for (UINT i = 0; i < couches.GetNombre(); ++i) {
-        const int entree = liste->FindStringExact(-1, TexteEntier(*couches.Element(i)));
-        if (entree >= 0) liste->SetSel(entree, TRUE);
-    }
+    for (UINT i = 0; i < couches.GetNombre(); ++i)
+        if (*couches.Element(i) == couche) return true;
+    return false;
 }
 
 void Remplit(NCListeTabFixe<int>& cible, const std::set<int>& couches)
@@ -55,15 +35,15 @@ void Remplit(NCListeTabFixe<int>& cible, const std::set<int>& couches)
 
 } // namespace
 
-CFraiseCAO2DDlg::CFraiseCAO2DDlg(int mode) : m_nMode(mode) {}
+CFraiseCAO2DDlg::CFraiseCAO2DDlg(int mode) : CCAOOutilDlg(mode) {}
 
 BOOL CFraiseCAO2DDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     EcritTextes(*this, {{2142, 2, 41, 1, 0}, {2147, 2, 41, 4, 0}, {2884, 2, 41, 8, 0}, {IDC_APPLIQUER, 2, 41, 6, 0}});
-    SetDlgItemText(2146, m_nMode == 0 ? GetMessage(2, 41, 3, 0) : GetMessage(2, 41, 5, 0));
+    SetDlgItemText(2146, GetMode() == 0 ? GetMessage(2, 41, 3, 0) : GetMessage(2, 41, 5, 0));
     SetDlgItemText(IDC_PARCOURIR, "...");
-    if (m_nMode != 0)
+    if (GetMode() != 0)
         for (int id : {int(IDC_NON_COUPANTES), int(IDC_LIBELLE_NON_COUPANTES)})
             if (CWnd* c = GetDlgItem(id)) c->ShowWindow(SW_HIDE);
     if (CComboBox* axe = ListeControle(*this, IDC_AXE)) {
@@ -76,16 +56,7 @@ BOOL CFraiseCAO2DDlg::OnInitDialog()
     return TRUE;
 }
 
-NCOutilCAO2D* CFraiseCAO2DDlg::GetObjet() const
-{
-    CPorteFormes* porte = GetPorteFormes();
-    return porte ? dynamic_cast<NCOutilCAO2D*>(porte->GetObjetForme()) : nullptr;
-}
-
-void CFraiseCAO2DDlg::Notifie()
-{
-    if (CPorteFormes* porte = GetPorteFormes()) porte->ApresForme();
-}
+NCOutilCAO2D* CFraiseCAO2DDlg::GetObjet() const { return Objet<NCOutilCAO2D>(); }
 
 void CFraiseCAO2DDlg::RemplitListes()
 {
@@ -99,20 +70,11 @@ void CFraiseCAO2DDlg::RemplitListes()
         piece->SetNomFichier(chemin);
         piece->Decode();
     }
-    CListBox* coupantes = Liste(*this, IDC_COUPANTES);
-    CListBox* nonCoupantes = m_nMode == 0 ? Liste(*this, IDC_NON_COUPANTES) : nullptr;
-    for (CListBox* l : {coupantes, Liste(*this, IDC_NON_COUPANTES)})
-        if (l) l->ResetContent();
-    if (piece) {
-        const std::unique_ptr<NCListeTabFixe<int>> utilisees(piece->GetCouchesUtilisees());
-        for (UINT i = 0; utilisees && i < utilisees->GetNombre(); ++i) {
-            const CString texte = TexteEntier(*utilisees->Element(i));
-            if (coupantes) coupantes->AddString(texte);
-            if (nonCoupantes) nonCoupantes->AddString(texte);
-        }
-    }
-    Selectionne(coupantes, objet->GetCouchesCoupantes());
-    if (nonCoupantes) Selectionne(nonCoupantes, objet->GetCouchesNonCoupantes());
+    RemplitCouches(Liste(*this, IDC_COUPANTES), piece,
+                   [objet](int c) { return Contient(objet->GetCouchesCoupantes(), c); });
+    // The non-cutting list has entries in mode 0 only (it is hidden otherwise).
+    RemplitCouches(Liste(*this, IDC_NON_COUPANTES), GetMode() == 0 ? piece : nullptr,
+                   [objet](int c) { return Contient(objet->GetCouchesNonCoupantes(), c); });
     if (CComboBox* axe = ListeControle(*this, IDC_AXE)) axe->SetCurSel(objet->GetAxeDefinition());
     EndWaitCursor();
 }
@@ -131,8 +93,9 @@ bool CFraiseCAO2DDlg::Applique(bool efface)
 {
     NCOutilCAO2D* objet = GetObjet();
     if (!objet) return false;
-    const std::set<int> coupantes = Choisies(Liste(*this, IDC_COUPANTES));
-    const std::set<int> nonCoupantes = m_nMode == 0 ? Choisies(Liste(*this, IDC_NON_COUPANTES)) : std::set<int>();
+    const std::set<int> coupantes = CouchesChoisies(Liste(*this, IDC_COUPANTES));
+    const std::set<int> nonCoupantes =
+        GetMode() == 0 ? CouchesChoisies(Liste(*this, IDC_NON_COUPANTES)) : std::set<int>();
     for (int c : coupantes)
         if (nonCoupantes.count(c)) {
             AfxMessageBox(GetMessage(2, 41, 7, 0), MB_OK);
@@ -157,13 +120,9 @@ void CFraiseCAO2DDlg::OnParcourir()
 {
     NCOutilCAO2D* objet = GetObjet();
     if (!objet) return;
-    CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, GetMessage(6, 2, 11, 0), this);
-    const CString dossier = GetRepertoireUtilisateur(Dossier());
-    const CString titre = GetMessage(2, 41, 2, 0);
-    dialogue.m_ofn.lpstrInitialDir = dossier;
-    dialogue.m_ofn.lpstrTitle = titre;
-    if (dialogue.DoModal() != IDOK || dialogue.GetPathName().IsEmpty()) return;
-    const CString relatif = GetCheminRelatifUtilisateur(Dossier(), dialogue.GetPathName());
+    CString chemin;
+    if (!ChoisitFichier(chemin)) return;
+    const CString relatif = GetCheminRelatifUtilisateur(Dossier(), chemin);
     BeginWaitCursor();
     SetDlgItemText(IDC_FICHIER, relatif);
     objet->GetCouchesCoupantes().RAZ();
@@ -171,7 +130,7 @@ void CFraiseCAO2DDlg::OnParcourir()
     if (NCPiece* piece = objet->GetPiece()) piece->Vide();
     // The layers the preferences name for cutting and non-cutting edges.
     if (PreferencesCourantes) {
-        if (m_nMode == 0) {
+        if (GetMode() == 0) {
             *objet->GetCouchesCoupantes().AjouteElement() = int(PreferencesCourantes->m_nCoucheCoupant);
             *objet->GetCouchesNonCoupantes().AjouteElement() = int(PreferencesCourantes->m_nCoucheNonCoupant);
         } else {
@@ -181,7 +140,7 @@ void CFraiseCAO2DDlg::OnParcourir()
     objet->SetNomFichier(relatif);
     if (NCOutilLibElement* element = objet->GetElement()) element->MiseAJourOutil();
     // A cutter's drawing may also draw its extension and holder.
-    if (COutilsDlg* hote = m_nMode == 0 ? GetHote() : nullptr) hote->SetFichierCAO2D(dialogue.GetPathName());
+    if (COutilsDlg* hote = GetMode() == 0 ? GetHote() : nullptr) hote->SetFichierCAO2D(chemin);
     EndWaitCursor();
     MetAJour();
 }

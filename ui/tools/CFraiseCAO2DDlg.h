@@ -2,11 +2,11 @@
 // A milling cutter, holder or extension drawn in a 2-D CAD file: the file, the layers whose
 // lines are its cutting edges and (for a cutter) its non-cutting edges, and the axis of the
 // drawing it turns about. The object is the owning page's; every change goes into it at once.
-#include "ui/tools/COutilsDlgPage.h"
+#include "ui/tools/CCAOOutilDlg.h"
 
 class NCOutilCAO2D;
 
-class CFraiseCAO2DDlg : public COutilsDlgPage {
+class CFraiseCAO2DDlg : public CCAOOutilDlg {
 public:
     enum {
         IDD = 20515,
@@ -24,7 +24,6 @@ public:
 
     BOOL OnInitDialog() override;
     UINT GetIDD() const { return IDD; }
-    int GetMode() const { return m_nMode; }
     NCOutilCAO2D* GetObjet() const;
     void MetAJour();
     // Writes the file, the axis and the chosen layers into the object and rebuilds it; false
@@ -35,10 +34,6 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    int Dossier() const { return m_nMode == 0 ? 9 : 3; }
     void RemplitListes();
     void OnParcourir();
-    void Notifie();
-
-    int m_nMode;
 };

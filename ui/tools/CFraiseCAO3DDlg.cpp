@@ -1,11 +1,6 @@
 #include "ui/tools/CFraiseCAO3DDlg.h"
 
-#include <cstdlib>
-#include <memory>
-
-#include "core/files/TexteValeurs.h"
 #include "geometry/models/parts/NCPiece.h"
-#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinMessages.h"
@@ -24,14 +19,14 @@ constexpr int COUCHES = 256;
 
 CFraiseCAO3DDlg::CFraiseCAO3DDlg(int mode) : CFraiseCAO3DDlg(IDD, mode, {2164, 2165, 2166, 2167, 2163, 2168}) {}
 
-CFraiseCAO3DDlg::CFraiseCAO3DDlg(UINT idd, int mode, const Ids& ids) : m_nIDD(idd), m_nMode(mode), m_ids(ids) {}
+CFraiseCAO3DDlg::CFraiseCAO3DDlg(UINT idd, int mode, const Ids& ids) : CCAOOutilDlg(mode), m_nIDD(idd), m_ids(ids) {}
 
 CStaticCAO3DDlg::CStaticCAO3DDlg(UINT idd) : CFraiseCAO3DDlg(idd, 0, {2619, 2620, 2621, 2622, 2623, 2624}) {}
 
 void CFraiseCAO3DDlg::EcritTextesCAO()
 {
     SetDlgItemText(m_ids.libelleFichier, GetMessage(2, 41, 1, 0));
-    SetDlgItemText(m_ids.libelleCouches, m_nMode == 0 ? GetMessage(2, 41, 3, 0) : GetMessage(2, 41, 5, 0));
+    SetDlgItemText(m_ids.libelleCouches, GetMode() == 0 ? GetMessage(2, 41, 3, 0) : GetMessage(2, 41, 5, 0));
     SetDlgItemText(m_ids.appliquer, GetMessage(2, 41, 6, 0));
 }
 
@@ -57,32 +52,14 @@ BOOL CFraiseCAO3DDlg::OnInitDialog()
     return TRUE;
 }
 
-NCOutilCAO3D* CFraiseCAO3DDlg::GetObjet() const
-{
-    CPorteFormes* porte = GetPorteFormes();
-    return porte ? dynamic_cast<NCOutilCAO3D*>(porte->GetObjetForme()) : nullptr;
-}
+NCOutilCAO3D* CFraiseCAO3DDlg::GetObjet() const { return Objet<NCOutilCAO3D>(); }
 
-void CFraiseCAO3DDlg::Notifie()
+void CFraiseCAO3DDlg::RemplitListe()
 {
-    if (CPorteFormes* porte = GetPorteFormes()) porte->ApresForme();
-}
-
-void CFraiseCAO3DDlg::RemplitCouches()
-{
-    auto* liste = dynamic_cast<CListBox*>(GetDlgItem(m_ids.couches));
-    if (!liste) return;
-    liste->ResetContent();
     NCOutilCAO3D* objet = GetObjet();
-    if (!objet) return;
-    NCPiece& piece = objet->GetPiece();
-    const std::unique_ptr<NCListeTabFixe<int>> utilisees(piece.GetCouchesUtilisees());
-    if (!utilisees) return;
-    for (UINT i = 0; i < utilisees->GetNombre(); ++i) {
-        const int couche = *utilisees->Element(i);
-        const int entree = liste->AddString(TexteEntier(couche));
-        if (piece.IsCoucheSelectionnee(couche)) liste->SetSel(entree, TRUE);
-    }
+    NCPiece* piece = objet ? &objet->GetPiece() : nullptr;
+    RemplitCouches(dynamic_cast<CListBox*>(GetDlgItem(m_ids.couches)), piece,
+                   [piece](int c) { return piece->IsCoucheSelectionnee(c); });
 }
 
 void CFraiseCAO3DDlg::MetAJour()
@@ -91,7 +68,7 @@ void CFraiseCAO3DDlg::MetAJour()
     if (!objet) return;
     if (TexteControle(*this, m_ids.fichier) != objet->GetNomFichierCAO())
         SetDlgItemText(m_ids.fichier, objet->GetNomFichierCAO());
-    RemplitCouches();
+    RemplitListe();
     Notifie();
 }
 
@@ -108,12 +85,7 @@ void CFraiseCAO3DDlg::Applique(bool efface)
         for (int c = 0; c < COUCHES; ++c) piece.SelectionneCouche(c);
     } else {
         piece.DeselectionneCouches();
-        for (int i = 0; i < liste->GetCount(); ++i) {
-            if (liste->GetSel(i) <= 0) continue;
-            CString texte;
-            liste->GetText(i, texte);
-            piece.SelectionneCouche(std::atoi(texte.c_str()));
-        }
+        for (int c : CouchesChoisies(liste)) piece.SelectionneCouche(c);
     }
     if (SignaleEchecProfil(*objet) && !objet->ConstruitProfil()) AfxMessageBox(GetMessage(2, 41, 7, 1), MB_OK);
     if (NCOutilLibElement* element = objet->GetElement()) {
@@ -127,19 +99,15 @@ void CFraiseCAO3DDlg::OnParcourir()
 {
     NCOutilCAO3D* objet = GetObjet();
     if (!objet) return;
-    CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, GetMessage(6, 2, 11, 0), this);
-    const CString dossier = GetRepertoireUtilisateur(Dossier());
-    const CString titre = GetMessage(2, 41, 2, 0);
-    dialogue.m_ofn.lpstrInitialDir = dossier;
-    dialogue.m_ofn.lpstrTitle = titre;
-    if (dialogue.DoModal() != IDOK || dialogue.GetPathName().IsEmpty()) return;
-    const CString relatif = GetCheminRelatifUtilisateur(Dossier(), dialogue.GetPathName());
+    CString chemin;
+    if (!ChoisitFichier(chemin)) return;
+    const CString relatif = GetCheminRelatifUtilisateur(Dossier(), chemin);
     SetDlgItemText(m_ids.fichier, relatif);
     BeginWaitCursor();
     objet->SetNomFichierCAO(relatif);
     if (NCOutilLibElement* element = objet->GetElement()) element->MiseAJourOutil();
     EndWaitCursor();
-    RemplitCouches();
+    RemplitListe();
     Applique(false);
 }
 

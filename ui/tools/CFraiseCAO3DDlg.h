@@ -3,11 +3,11 @@
 // the file that make the body. The object is always the owning page's (its current tool,
 // holder or extension, by the page); every change goes into it at once and the assembly is
 // recomputed.
-#include "ui/tools/COutilsDlgPage.h"
+#include "ui/tools/CCAOOutilDlg.h"
 
 class NCOutilCAO3D;
 
-class CFraiseCAO3DDlg : public COutilsDlgPage {
+class CFraiseCAO3DDlg : public CCAOOutilDlg {
 public:
     enum { IDD = 20516 };
     // Mode 0 a tool of the library's folder; 1 to 4 the milling extension and holder, the
@@ -16,7 +16,6 @@ public:
 
     BOOL OnInitDialog() override;
     UINT GetIDD() const { return m_nIDD; }
-    int GetMode() const { return m_nMode; }
     NCOutilCAO3D* GetObjet() const;
     void MetAJour();
     // Writes the file and the chosen layers into the object; with `efface` the object forgets
@@ -37,13 +36,10 @@ protected:
     virtual bool SignaleEchecProfil(const NCOutilCAO3D& objet) const;
 
 private:
-    int Dossier() const { return m_nMode == 0 ? 9 : 3; }
-    void RemplitCouches();
+    void RemplitListe();
     void OnParcourir();
-    void Notifie();
 
     UINT m_nIDD;
-    int m_nMode;
     Ids m_ids;
 };
 

@@ -295,6 +295,19 @@ TEST_F(Mouvements, GlobalMotionCommitsEveryMachineWithoutCopies)
 // Point times read back exactly as they were written, in whichever form the record keeps
 // them: rising by small steps (the compact form), by a jump, falling, negative, written out of
 // order or again, shifted, copied into a plain group and given the corrected table.
+// A quarter circle of unit radius about Z, cut into n points on registers 0 to 2.
+void QuartDeCercle(RecordMouvementCirculaire& arc, UINT n)
+{
+    arc.m_centre = NCVecteur3D(0, 0, 0);
+    arc.m_debut = NCVecteur3D(1, 0, 0);
+    arc.m_fin = NCVecteur3D(0, 1, 0);
+    arc.m_axe = NCVecteur3D(0, 0, 1);
+    arc.m_fRayon = 1;
+    arc.m_fAngle = 1.5707964f;
+    const int registres[3] = {0, 1, 2};
+    arc.AlloueCercle(registres, registres, 3, n);
+}
+
 TEST(TempsPoints, ReadBackAsWrittenThroughShiftsCopiesAndTheCorrectedTable)
 {
     constexpr UINT n = 36;
@@ -327,14 +340,7 @@ TEST(TempsPoints, ReadBackAsWrittenThroughShiftsCopiesAndTheCorrectedTable)
         SCOPED_TRACE(c.nom);
         float attendu[n] = {};
         RecordMouvementCirculaire arc;
-        arc.m_centre = NCVecteur3D(0, 0, 0);
-        arc.m_debut = NCVecteur3D(1, 0, 0);
-        arc.m_fin = NCVecteur3D(0, 1, 0);
-        arc.m_axe = NCVecteur3D(0, 0, 1);
-        arc.m_fRayon = 1;
-        arc.m_fAngle = 1.5707964f;
-        const int registres[3] = {0, 1, 2};
-        arc.AlloueCercle(registres, registres, 3, n);
+        QuartDeCercle(arc, n);
         RecordMouvementGroupe groupe;
         groupe.Alloue(3, n);
         for (auto [p, t] : c.ecritures) {
@@ -365,6 +371,50 @@ TEST(TempsPoints, ReadBackAsWrittenThroughShiftsCopiesAndTheCorrectedTable)
         verifie(groupe, "corrected table added");
         RecordMouvementGroupe copieCorrigee(groupe);
         verifie(copieCorrigee, "copied with the corrected table");
+    }
+}
+
+// The filter's useful-point flags stay with their points whatever the tables go through:
+// records of one point (flags inside), of nine points with compact times and of three
+// hundred points with float times (flags in the heap block).
+TEST(PointsUtiles, FlagsFollowTheirPointsThroughTimesCopiesAndTheCorrectedTable)
+{
+    for (UINT n : {1u, 8u, 9u, 40u, 300u}) {
+        SCOPED_TRACE(n);
+        RecordMouvementCirculaire arc;
+        QuartDeCercle(arc, n);
+        RecordMouvementGroupe groupe;
+        groupe.Alloue(3, n);
+        for (RecordMouvementGroupe* r : {static_cast<RecordMouvementGroupe*>(&arc), &groupe}) {
+            for (UINT p = 0; p < n; ++p) r->SetTempsPoint(p, 1.0f + 0.01f * float(p));
+            EXPECT_TRUE(r->IsUtile(0)) << "useful before the filter";
+            r->AlloueUtiles();
+            for (UINT p = 0; p < n; ++p) r->SetUtile(p, p % 3 != 1);
+        }
+        auto verifie = [&](const RecordMouvementGroupe& r, const char* etape) {
+            SCOPED_TRACE(etape);
+            for (UINT p = 0; p < n; ++p) EXPECT_EQ(r.IsUtile(p), p % 3 != 1) << "point " << p;
+            EXPECT_TRUE(r.IsUtile(n)) << "past the last point";
+        };
+        verifie(arc, "arc flagged");
+        verifie(groupe, "group flagged");
+        RecordMouvementGroupe table;
+        table.Copie(arc);
+        verifie(table, "arc copied into a plain group");
+        // A falling time leaves the compact form.
+        arc.SetTempsPoint(n - 1, 0.5f);
+        groupe.SetTempsPoint(n - 1, 0.5f);
+        verifie(arc, "times made floats");
+        EXPECT_EQ(arc.GetTempsPoint(n - 1), 0.5f);
+        arc.AjouteTableCorrigee();
+        groupe.AjouteTableCorrigee();
+        verifie(arc, "corrected table added");
+        verifie(groupe, "corrected table added");
+        RecordMouvementGroupe copie(groupe);
+        verifie(copie, "copied");
+        EXPECT_EQ(copie.GetTempsPoint(n - 1), 0.5f);
+        copie.Alloue(3, n);
+        EXPECT_TRUE(copie.IsUtile(1)) << "new tables have every point useful";
     }
 }
 
