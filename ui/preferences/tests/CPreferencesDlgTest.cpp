@@ -566,6 +566,8 @@ TEST_F(PreferencesFeuille, AWellsMaterialPopupEditsTheMaterialAndTextureThatOkSt
 {
     CUser utilisateur;
     utilisateur.SetNom("essai");
+    // OK writes the user's preference file into the user's folder: the temporary one.
+    utilisateur.SetRepertoire(0, 3, m_dossier.Win(""));
     utilisateur.SetRepertoire(18, 3, m_dossier.Win("textures/"));
     NCBitmap vert;
     vert.Cree(8, 4);
