@@ -616,9 +616,12 @@ bool CFrameDebug::ResoutNom(const char* texte, CMacroVar*& variable, CValeur*& v
 bool CFrameDebug::SurveilleNom(int indice, const char* texte)
 {
     const CString nom = Elague(texte);
-    // A list separator cannot be stored in the watch list: such a name is no name.
-    const bool valide = IsNomSurveillable(nom);
-    if (indice >= 0 && size_t(indice) < m_noms.size()) {
+    // A list separator cannot be stored in the watch list, and a name is watched once: the
+    // rows stay one a name, in the order of the names.
+    const auto deja = std::find(m_noms.begin(), m_noms.end(), nom);
+    const bool ici = indice >= 0 && size_t(indice) < m_noms.size();
+    const bool valide = IsNomSurveillable(nom) && (deja == m_noms.end() || (ici && deja == m_noms.begin() + indice));
+    if (ici) {
         if (valide)
             m_noms[size_t(indice)] = nom;
         else
@@ -671,7 +674,11 @@ bool CFrameDebug::AjouteVariable(const char* nom)
 {
     const CString n = Elague(nom);
     if (!IsNomSurveillable(n)) return false;
-    if (std::find(m_noms.begin(), m_noms.end(), n) == m_noms.end()) m_noms.push_back(n);
+    if (std::find(m_noms.begin(), m_noms.end(), n) == m_noms.end()) {
+        m_noms.push_back(n);
+        // Outside a pause the new row points at nothing until the next pause.
+        if (!m_bEnPause && m_pVariables) m_pVariables->AjouteNom(n.c_str(), nullptr, nullptr);
+    }
     if (m_bEnPause) RafraichitVariables();
     if (m_pBas) m_pBas->GetOnglets().ActivateTab(ONGLET_VARS);
     return true;

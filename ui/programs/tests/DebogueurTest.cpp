@@ -359,9 +359,19 @@ TEST_F(Debogueur, ANameTypedInTheVarsTabIsWatchedAndItsValueCanBeWritten)
         EXPECT_EQ(std::string(l.GetItemText(vars->GetNombreLignes() - 2, 0).c_str()), e.nom);
         EXPECT_EQ(std::string(l.GetItemText(vars->GetNombreLignes() - 2, 1).c_str()) != "?", e.resolu) << e.nom;
     }
+    // A name already watched is not watched twice; the name added from a source tab outside
+    // a pause has its row at once.
+    const int lignes = vars->GetNombreLignes();
+    ASSERT_TRUE(Tape(l, lignes - 1, 0, "AXE[1]"));
+    EXPECT_EQ(vars->GetNombreLignes(), lignes);
+    EXPECT_EQ(std::string(l.GetItemText(lignes - 1, 0).c_str()), NCFenetreVariables::TEXTE_VIDE);
+    f->AjouteVariable("NOUVELLE");
+    f->AjouteVariable("NOUVELLE");
+    ASSERT_EQ(vars->GetNombreLignes(), lignes + 1);
+    EXPECT_EQ(std::string(l.GetItemText(lignes - 1, 0).c_str()), "NOUVELLE");
     // The commas between an element's indices stay in its name when the list is read back.
     const CString stockee = f->GetNoms();
-    EXPECT_EQ(stockee, "CORRZ,AXE[1],AXE[ 2 ],AXE[1,1],AXE[0],AXE[X]");
+    EXPECT_EQ(stockee, "CORRZ,AXE[1],AXE[ 2 ],AXE[1,1],AXE[0],AXE[X],NOUVELLE");
     m_ulvo->SetDebug(false);
     m_ulvo->SetDebug(true);
     f = dynamic_cast<CFrameDebug*>(m_ulvo->GetFenetreDebug());
