@@ -48,6 +48,8 @@ constexpr float MARGE_VUE = 1.2f;
 
 // Moves of a batch cut together for each thread beyond the first.
 constexpr int MOUVEMENTS_PAR_FIL = 256;
+// Chordal tolerance at which a tool's profile is cut to tell its shape (mm).
+constexpr float ECART_FORME = 0.01f;
 // Chordal tolerance of the turning cut's revolution (mm).
 constexpr float TOLERANCE_TOUR = 0.01f;
 
@@ -430,9 +432,12 @@ NCIterateurSimuZb::Outil* NCIterateurSimuZb::DefinitOutil(NCOutilLibElement* ass
     std::vector<ZBPointProfil> propre(CAPACITE), points(CAPACITE + 1);
     int n = 0, genre = 0;
     // The tool's own profile; a flat, ball or torus cutter takes the standard sweep's layout.
+    // Its shape is told from arcs cut finely, whatever the tool's tolerance.
     if (const NCProfilEvolue* profil = o ? o->GetProfilOutil() : nullptr) {
-        const int m = DecoupeProfil(*profil, tolerance, propre.data(), CAPACITE);
-        n = ZBProfilBalayage(propre.data(), m, tolerance, points.data(), CAPACITE + 1, &genre);
+        int m = DecoupeProfil(*profil, ECART_FORME, propre.data(), CAPACITE);
+        n = ZBProfilBalayage(propre.data(), m, ECART_FORME, tolerance, points.data(), CAPACITE + 1, &genre);
+        // Any other shape is swept at the tool's tolerance.
+        if (genre == 0 && tolerance > ECART_FORME) n = DecoupeProfil(*profil, tolerance, points.data(), CAPACITE);
     }
     const auto* fraise = dynamic_cast<const NCOutilFraisage*>(o);
     if (n < 2 && fraise && fraise->GetRayon() > 0.0f) {
@@ -442,8 +447,7 @@ NCIterateurSimuZb::Outil* NCIterateurSimuZb::DefinitOutil(NCOutilLibElement* ass
         n = ZBProfilFraiseStandard(fraise->GetRayon(), fraise->GetRayonBout(), longueur, tolerance, points.data(),
                                    CAPACITE, &genre);
     }
-    for (int i = 0; i + 1 < n; ++i)
-        if (points[i].coupe == 0.0f) outil->coteNonCoupant = true;
+
     if (n >= 2 && ZBFixeProfil(&outil->balayage, points.data(), n)) {
         outil->balayage.genre = genre;
         outil->balayage.ligne = outil->ligne < 0 ? 0 : outil->ligne;
@@ -528,17 +532,6 @@ void NCIterateurSimuZb::AppliqueMouvements(NCSimuZBSession& session, Outil& outi
                     for (const std::vector<float>& section : outil.sectionsTour)
                         ZBCoupeTour(k, g, &m_grilleTour, mouvements->identifiant, section,
                                     ZBRepereTourBrut(m_repereBrut), TOLERANCE_TOUR, &plage);
-            } else if (mode == ALERTE_NON_COUPANT && outil.coteNonCoupant) {
-                // The standard kernels and the closed-form cut give a cutter's side one flag:
-                // the general sweep marks the faces of its non-cutting stretch.
-                ZBOutilBalaye& b = outil.balayage;
-                const int genre = b.genre, exact = b.exact;
-                b.genre = 0;
-                b.exact = 0;
-                const bool touche = BalaieEtCoupe(k, g, b, *mouvements, &plage);
-                b.genre = genre;
-                b.exact = exact;
-                if (!touche) continue;
             } else if (!BalaieEtCoupe(k, g, outil.balayage, *mouvements, &plage)) {
                 continue;
             }

@@ -1,9 +1,10 @@
 #pragma once
 // The Z-buffer engine (kind 4): stocks held as view-aligned depth grids of the Z-buffer
 // kernel, one session of grids per simulated view, material removed move by move along the
-// tool's swept volume. It owns its kernel; every step and every display operation runs under
-// its display lock. Alerts come from the kernel's marked cuts (rapid moves, a stopped
-// spindle, non-cutting parts, the fixture), the stock and fixture moves of the set-up
+// volume the tool's own profile sweeps. It owns its kernel; every step and every display
+// operation runs under its display lock. Alerts come from the kernel's marked cuts (rapid
+// moves, a stopped spindle, non-cutting parts, the fixture, the holder and extension swept
+// after the tool when the holder check is on), the stock and fixture moves of the set-up
 // records; the volume each move removes is counted per machine, channel, tool and program.
 #include <map>
 #include <memory>
@@ -264,9 +265,6 @@ private:
         ZBPlanPrisme planPrisme;
         // The assembly, whose tool, holder and extension are outlined over the screens.
         const NCOutilLibElement* assemblage = nullptr;
-        // Part of the tool's side does not cut: the non-cutting check sweeps its faces one by
-        // one, the closed-form cut knowing only its tip and its top.
-        bool coteNonCoupant = false;
         // The holder and extension, swept after the tool when the holder check is on.
         ZBOutilBalaye attachement;
         bool avecAttachement = false;

@@ -343,7 +343,7 @@ namespace {
 
 // The radius, corner radius, height and top of the cutting side (model units) of a profile
 // that is a flat, ball or torus cutter; false for any other shape.
-bool FormeStandard(const ZBPointProfil* P, int n, float& R, float& rc, float& H, float& coupe)
+bool FormeStandard(const ZBPointProfil* P, int n, float ecart, float& R, float& rc, float& H, float& coupe)
 {
     if (n < 2) return false;
     int m = n;
@@ -360,20 +360,26 @@ bool FormeStandard(const ZBPointProfil* P, int n, float& R, float& rc, float& H,
         if (std::fabs(P[m - 1].z - H) > eps) return false;
         --m;
     }
+    // The side starts where the radius is reached, closer than the last steps of an arc.
     int i = 1;
-    while (i < m && P[i].r < R - eps) ++i;
+    while (i < m && P[i].r < R - 1e-5f * std::max(1.0f, R)) ++i;
     if (i >= m) return false;
     rc = P[i].z;
     if (rc < -eps || rc > R + eps) return false;
     const float R0 = R - rc;
-    for (int k = 0; k < i; ++k) {
+    // Off the flat bottom, the points and the chords between them follow the corner arc
+    // within the chordal tolerance.
+    auto surArc = [&](float r, float z, float ecart) {
+        return rc > eps && r >= R0 - eps && std::fabs(std::hypot(r - R0, z - rc) - rc) <= ecart;
+    };
+    auto surFond = [&](const ZBPointProfil& p) { return p.z <= eps && p.r <= R0 + eps; };
+    for (int k = 0; k <= i; ++k) {
         const ZBPointProfil& p = P[k];
-        if (p.coupe == 0.0f) return false; // the tip cuts
-        if (p.z <= eps) {
-            if (p.r > R0 + eps) return false;
-        } else if (rc <= eps || p.r < R0 - eps || std::fabs(std::hypot(p.r - R0, p.z - rc) - rc) > eps) {
+        if (k < i && p.coupe == 0.0f) return false; // the tip cuts
+        if (!surFond(p) && !surArc(p.r, p.z, eps)) return false;
+        if (k > 0 && !(surFond(p) && surFond(P[k - 1])) &&
+            !surArc(0.5f * (p.r + P[k - 1].r), 0.5f * (p.z + P[k - 1].z), 2.0f * ecart + eps))
             return false;
-        }
     }
     // The side straight up, cutting up to a height and not above it.
     coupe = H;
@@ -393,11 +399,11 @@ bool FormeStandard(const ZBPointProfil* P, int n, float& R, float& rc, float& H,
 
 } // namespace
 
-int ZBProfilBalayage(const ZBPointProfil* profil, int nombre, float tolerance, ZBPointProfil* points, int capacite,
-                     int* genre)
+int ZBProfilBalayage(const ZBPointProfil* profil, int nombre, float ecart, float tolerance, ZBPointProfil* points,
+                     int capacite, int* genre)
 {
     float R = 0.0f, rc = 0.0f, H = 0.0f, coupe = 0.0f;
-    if (!FormeStandard(profil, nombre, R, rc, H, coupe)) {
+    if (!FormeStandard(profil, nombre, ecart, R, rc, H, coupe)) {
         if (genre) *genre = 0;
         if (nombre > capacite) return 0;
         std::copy(profil, profil + nombre, points);
