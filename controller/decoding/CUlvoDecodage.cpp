@@ -258,12 +258,12 @@ void CUlvo::DebutBloc()
         const CValeur* mode0 = mode->GetElement(0);
         for (int k = 0; k < n; ++k) {
             CValeur* m = mode->GetElement(k + 2);
-            CopieSiAutre(*m, *mode0);
+            m->SetValeur(*mode0);
             if (m->IsNumerique() && m->GetEntier() == 3)
                 if (CValeur* a = axe ? axe->GetElement(k) : nullptr) a->SetValeur(0.0);
         }
         m_modal.suiviAxes = true;
-        for (int j = 0; j < 3; ++j) CopieSiAutre(*mode->GetElement(n + 2 + j), *mode->GetElement(1));
+        for (int j = 0; j < 3; ++j) mode->GetElement(n + 2 + j)->SetValeur(*mode->GetElement(1));
     }
     const CValeur* interp = ElementSysteme(VS_INTERP);
     if (interp && interp->IsNumerique() && interp->GetEntier() == 23)
@@ -364,8 +364,10 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
     };
     Retenu retenus[CANDIDATS_MAX];
     int nombre = 0;
+    // Every index below is under the table's count: its entries are read in place.
+    _CODE* const codes = m_def.codes.GetElements();
     auto essaie = [&](int i) {
-        _CODE& e = *m_def.codes.Element(UINT(i));
+        _CODE& e = codes[i];
         if (e.rejet) {
             e.rejet = false;
             TraceDebug(2, "ISO{%s} *** REJET ***", e.nom.c_str());
@@ -390,12 +392,10 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
     for (int g = 0; g < nombre;) {
         // A group of retained entries of one name.
         int finGroupe = g + 1;
-        while (finGroupe < nombre && m_def.codes.Element(UINT(retenus[finGroupe].indice))->nom ==
-                                         m_def.codes.Element(UINT(retenus[g].indice))->nom)
-            ++finGroupe;
+        while (finGroupe < nombre && codes[retenus[finGroupe].indice].nom == codes[retenus[g].indice].nom) ++finGroupe;
         for (int passe = 1; passe <= 2; ++passe) {
             for (int k = g; k < finGroupe; ++k) {
-                _CODE& e = *m_def.codes.Element(UINT(retenus[k].indice));
+                _CODE& e = codes[retenus[k].indice];
                 if (e.masque != 0 && !(e.masque & ctxt)) continue;
                 if (e.masque == 0 && ((passe == 1 && ctxt != 0) || exclusif)) continue;
                 EcritTexte(trycode, e.nom);
