@@ -168,7 +168,10 @@ int CSceneView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CSceneView::OnDestroy()
 {
-    if (CGammeDoc* document = GetGammeDoc()) document->OublieVueZoom(this);
+    if (CGammeDoc* document = GetGammeDoc()) {
+        document->LibereVueKit(this);
+        document->OublieVueZoom(this);
+    }
     if (NCApplicationDocument* application = GetApplicationDocument())
         application->LibereNumeroScene(m_scene.GetNumeroVue());
     m_scene.ArreteAnimation();
