@@ -48,11 +48,20 @@ constexpr float MARGE_VUE = 1.2f;
 
 // Moves of a batch cut together for each thread beyond the first.
 constexpr int MOUVEMENTS_PAR_FIL = 256;
+// Chordal tolerance at which a tool's profile is cut to tell its shape (mm).
+constexpr float ECART_FORME = 0.01f;
 // Chordal tolerance of the turning cut's revolution (mm).
 constexpr float TOLERANCE_TOUR = 0.01f;
 
 // The kernel's alert modes of a move.
-enum { ALERTE_AUCUNE = 0, ALERTE_BROCHE = 1, ALERTE_RAPIDE = 2, ALERTE_NON_COUPANT = 3, ALERTE_BRIDE = 4 };
+enum {
+    ALERTE_AUCUNE = 0,
+    ALERTE_BROCHE = 1,
+    ALERTE_RAPIDE = 2,
+    ALERTE_NON_COUPANT = 3,
+    ALERTE_BRIDE = 4,
+    ALERTE_ATTACHEMENT = 5
+};
 
 } // namespace
 
@@ -79,19 +88,23 @@ void FacettesObjet(NCObjetCol* objet, const NCRepere3D& repere, ZBFacettes& face
 namespace {
 
 // The profile of revolution as swept-tool points: radius, height, the outward normal of the
-// segment that follows, and the cutting flag.
-int DecoupeProfil(const NCProfilEvolue& profil, float tolerance, ZBPointProfil* points, int capacite)
+// segment that follows, and the cutting flag of that segment (a profile's point carries the
+// flag of the element it ends).
+int DecoupeProfil(const NCProfilEvolue& profil, float tolerance, ZBPointProfil* points, int capacite,
+                  bool nonCoupant = false)
 {
     NCProfil<NCVecteur2DCoupant>* discret = profil.DiscretiseCoupant(tolerance);
     if (!discret) return 0;
     int n = 0;
     for (UINT i = 0; i < discret->GetNombre() && n < capacite; ++i) {
         const NCVecteur2DCoupant& p = ElementDe(*discret, i);
+        const float coupe = nonCoupant || p.coupant != 0 ? 0.0f : 1.0f;
         if (n > 0 && std::fabs(points[n - 1].r - p.x) < 1e-6f && std::fabs(points[n - 1].z - p.y) < 1e-6f) continue;
-        points[n++] = ZBPointProfil{p.x, p.y, 0.0f, -1.0f, p.coupant == 0 ? 1.0f : 0.0f};
+        points[n++] = ZBPointProfil{p.x, p.y, 0.0f, -1.0f, coupe};
     }
     delete discret;
     for (int i = 0; i + 1 < n; ++i) {
+        points[i].coupe = points[i + 1].coupe;
         const float dr = points[i + 1].r - points[i].r, dz = points[i + 1].z - points[i].z;
         const float l = std::sqrt(dr * dr + dz * dz);
         if (l > 1e-6f) {
@@ -100,6 +113,22 @@ int DecoupeProfil(const NCProfilEvolue& profil, float tolerance, ZBPointProfil* 
         }
     }
     return n;
+}
+
+// Sweeps a tool record, part by part when it has parts, from start to end through the grid,
+// and cuts what it sweeps; false when no part could touch the grid.
+bool BalaieEtCoupe(ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBOutilBalaye& balayage, const ZBMouvementLot& mouvement,
+                   ZBPlageModifiee* plage)
+{
+    bool touche = false;
+    const int parties = balayage.nbParties;
+    for (int p = 0; p < std::max(parties, 1); ++p) {
+        ZBOutilBalaye* b = parties > 0 ? &balayage.parties[p] : &balayage;
+        if (!ZBBalaieOutil(b, g, mouvement.fin, mouvement.debut)) continue;
+        ZBCoupeGrille(k, g, mouvement.identifiant, b, plage);
+        touche = true;
+    }
+    return touche;
 }
 
 } // namespace
@@ -113,7 +142,10 @@ NCIterateurSimuZb::NCIterateurSimuZb(NCGammeSelection* gamme, CGL* vue)
 
 NCIterateurSimuZb::~NCIterateurSimuZb()
 {
-    for (auto& [assemblage, outil] : m_outils) ZBLibereOutilBalaye(&outil->balayage);
+    for (auto& [assemblage, outil] : m_outils) {
+        ZBLibereOutilBalaye(&outil->balayage);
+        ZBLibereOutilBalaye(&outil->attachement);
+    }
     ZBLibereGrille(&m_grilleTour);
     m_sessions.clear();
     ZBLieStockageNoyau(*m_pNoyau);
@@ -209,7 +241,10 @@ bool NCIterateurSimuZb::Initialise()
     ChargeOutilsNoyau();
     m_lot = LotMouvements();
     m_nMouvementsEnLot = 0;
-    for (auto& [assemblage, outil] : m_outils) ZBLibereOutilBalaye(&outil->balayage);
+    for (auto& [assemblage, outil] : m_outils) {
+        ZBLibereOutilBalaye(&outil->balayage);
+        ZBLibereOutilBalaye(&outil->attachement);
+    }
     m_dernier = DerniereCoupe();
     m_outils.clear();
     Volumes().ChargeLimites(m_pGamme);
@@ -378,7 +413,7 @@ double NCIterateurSimuZb::VolumeGrille(int session, int grille)
     return g ? ZBVolumeGrille(g) : 0.0;
 }
 
-NCIterateurSimuZb::Outil* NCIterateurSimuZb::DefinitOutil(const NCOutilLibElement* assemblage)
+NCIterateurSimuZb::Outil* NCIterateurSimuZb::DefinitOutil(NCOutilLibElement* assemblage)
 {
     if (!assemblage) return nullptr;
     auto trouve = m_outils.find(assemblage);
@@ -386,6 +421,7 @@ NCIterateurSimuZb::Outil* NCIterateurSimuZb::DefinitOutil(const NCOutilLibElemen
     auto outil = std::make_unique<Outil>();
     outil->assemblage = assemblage;
     ZBInitOutilBalaye(&outil->balayage);
+    ZBInitOutilBalaye(&outil->attachement);
     NCOutil* o = assemblage->GetOutil();
     outil->ligne = IndexOutilGlobal(assemblage);
     outil->reference = ReferenceOutilGamme(m_pGamme, assemblage);
@@ -393,21 +429,46 @@ NCIterateurSimuZb::Outil* NCIterateurSimuZb::DefinitOutil(const NCOutilLibElemen
     outil->famille = outil->ligne >= 0 ? ZBFamilleOutil(*m_pNoyau, outil->ligne) : -1;
     const float tolerance = o && o->GetTolerance() > 0.0f ? o->GetTolerance() : 0.1f;
     static constexpr int CAPACITE = 1000;
-    std::vector<ZBPointProfil> points(CAPACITE);
+    std::vector<ZBPointProfil> propre(CAPACITE), points(CAPACITE + 1);
     int n = 0, genre = 0;
-    if (const auto* fraise = dynamic_cast<const NCOutilFraisage*>(o); fraise && fraise->GetRayon() > 0.0f) {
+    // The tool's own profile; a flat, ball or torus cutter takes the standard sweep's layout.
+    // Its shape is told from arcs cut finely, whatever the tool's tolerance.
+    if (const NCProfilEvolue* profil = o ? o->GetProfilOutil() : nullptr) {
+        int m = DecoupeProfil(*profil, ECART_FORME, propre.data(), CAPACITE);
+        n = ZBProfilBalayage(propre.data(), m, ECART_FORME, tolerance, points.data(), CAPACITE + 1, &genre);
+        // Any other shape is swept at the tool's tolerance.
+        if (genre == 0 && tolerance > ECART_FORME) n = DecoupeProfil(*profil, tolerance, points.data(), CAPACITE);
+    }
+    const auto* fraise = dynamic_cast<const NCOutilFraisage*>(o);
+    if (n < 2 && fraise && fraise->GetRayon() > 0.0f) {
+        // A cutter that builds no profile: the standard one of its radii.
         const float longueur =
             fraise->GetLongueurCoupe() > 0.0f ? fraise->GetLongueurCoupe() : 4.0f * fraise->GetRayon();
         n = ZBProfilFraiseStandard(fraise->GetRayon(), fraise->GetRayonBout(), longueur, tolerance, points.data(),
                                    CAPACITE, &genre);
-    } else if (o) {
-        if (const NCProfilEvolue* profil = o->GetProfilOutil())
-            n = DecoupeProfil(*profil, tolerance, points.data(), CAPACITE);
     }
+
     if (n >= 2 && ZBFixeProfil(&outil->balayage, points.data(), n)) {
         outil->balayage.genre = genre;
         outil->balayage.ligne = outil->ligne < 0 ? 0 : outil->ligne;
         outil->valide = ZBPrepareOutilBalaye(*m_pNoyau, outil->balayage.ligne, tolerance, &outil->balayage, 1) == 1;
+    }
+    // The holder and the extension over the tool, none of their faces cutting.
+    NCProfilEvolue porte;
+    if (outil->valide && assemblage->GetProfilPorteOutil(0, porte)) {
+        // From the axis at its foot, as a swept profile starts.
+        int m = DecoupeProfil(porte, tolerance, propre.data() + 1, CAPACITE - 1, true);
+        if (m > 0 && propre[1].r > 0.001f) {
+            propre[0] = ZBPointProfil{0.0f, propre[1].z, 0.0f, -1.0f, 0.0f};
+            ++m;
+        } else {
+            propre.erase(propre.begin());
+        }
+        if (m >= 2 && ZBFixeProfil(&outil->attachement, propre.data(), m)) {
+            outil->attachement.ligne = outil->balayage.ligne;
+            outil->avecAttachement =
+                ZBPrepareOutilBalaye(*m_pNoyau, outil->attachement.ligne, tolerance, &outil->attachement, 1) == 1;
+        }
     }
     // A turning tool cuts by its section, revolved.
     outil->outil = o;
@@ -423,6 +484,7 @@ void NCIterateurSimuZb::PrepareAlertes(const NCVecteur3D& debut, const NCVecteur
     m_nModeAlerte = ALERTE_AUCUNE;
     m_pNoyau->ZBDerniereAlerte = 0;
     m_bControleBride = false;
+    m_bControleAttachement = false;
     NCAlerteParam* a = m_pAlertes;
     if (!a) return;
     NCEtatCanal* canal = m_etatAffichage.GetEtatCanal(m_nMachine, m_nCanal);
@@ -430,6 +492,7 @@ void NCIterateurSimuZb::PrepareAlertes(const NCVecteur3D& debut, const NCVecteur
     if (a->IsCollisionsOutils() && a->IsBroche() && canal && canal->m_broche.m_nSens == 0)
         m_nModeAlerte = ALERTE_BROCHE;
     m_bControleBride = a->IsBrideZBuffer();
+    m_bControleAttachement = a->IsAttachement();
     if (canal && canal->m_nMouvement == 0 && a->IsCollisionsOutils() && a->IsRapide()) {
         // A rapid move that leaves along its own axis (a retract) is let through.
         const NCVecteur3D d = fin - debut;
@@ -469,26 +532,47 @@ void NCIterateurSimuZb::AppliqueMouvements(NCSimuZBSession& session, Outil& outi
                     for (const std::vector<float>& section : outil.sectionsTour)
                         ZBCoupeTour(k, g, &m_grilleTour, mouvements->identifiant, section,
                                     ZBRepereTourBrut(m_repereBrut), TOLERANCE_TOUR, &plage);
-            } else {
-                if (!ZBBalaieOutil(&outil.balayage, g, mouvements->fin, mouvements->debut)) continue;
-                ZBCoupeGrille(k, g, mouvements->identifiant, &outil.balayage, &plage);
+            } else if (!BalaieEtCoupe(k, g, outil.balayage, *mouvements, &plage)) {
+                continue;
             }
         }
-        ZBPlageModifiee& cumul = session.GetPlage(int(c));
-        cumul.x0 = std::min(cumul.x0, plage.x0);
-        cumul.y0 = std::min(cumul.y0, plage.y0);
-        cumul.x1 = std::max(cumul.x1, plage.x1);
-        cumul.y1 = std::max(cumul.y1, plage.y1);
-        if (!compte || m_brides[c] || c >= m_tuilesCoupees.size()) continue;
-        std::vector<uint8_t>& coupees = m_tuilesCoupees[c];
-        for (int y = plage.y0; y < plage.y1; ++y)
-            for (int x = plage.x0; x < plage.x1; ++x) {
-                const size_t t = size_t(y) * size_t(g->tuilesX) + size_t(x);
-                if (t >= coupees.size() || coupees[t]) continue;
-                coupees[t] = 1;
-                m_listeCoupees[c].push_back(int(t));
-            }
+        NotePlage(session, c, plage, compte);
     }
+}
+
+void NCIterateurSimuZb::AppliqueAttachement(NCSimuZBSession& session, Outil& outil, const ZBMouvementLot& mouvement,
+                                            bool compte)
+{
+    ZBEtatNoyau& k = *m_pNoyau;
+    k.ZBAlerteGrille = ALERTE_ATTACHEMENT;
+    k.ZBAlerteMouvement = ALERTE_ATTACHEMENT;
+    for (size_t c = 0; c < m_correspondances.size(); ++c) {
+        if (!m_correspondances[c].moteur->IsActif()) continue;
+        ZBGrilleTuiles* g = session.GetGrille(int(c));
+        if (!g->tuiles) continue;
+        ZBPlageModifiee plage;
+        ZBPlageVide(g, &plage);
+        if (BalaieEtCoupe(k, g, outil.attachement, mouvement, &plage)) NotePlage(session, c, plage, compte);
+    }
+}
+
+void NCIterateurSimuZb::NotePlage(NCSimuZBSession& session, size_t c, const ZBPlageModifiee& plage, bool compte)
+{
+    ZBGrilleTuiles* g = session.GetGrille(int(c));
+    ZBPlageModifiee& cumul = session.GetPlage(int(c));
+    cumul.x0 = std::min(cumul.x0, plage.x0);
+    cumul.y0 = std::min(cumul.y0, plage.y0);
+    cumul.x1 = std::max(cumul.x1, plage.x1);
+    cumul.y1 = std::max(cumul.y1, plage.y1);
+    if (!compte || m_brides[c] || c >= m_tuilesCoupees.size()) return;
+    std::vector<uint8_t>& coupees = m_tuilesCoupees[c];
+    for (int y = plage.y0; y < plage.y1; ++y)
+        for (int x = plage.x0; x < plage.x1; ++x) {
+            const size_t t = size_t(y) * size_t(g->tuilesX) + size_t(x);
+            if (t >= coupees.size() || coupees[t]) continue;
+            coupees[t] = 1;
+            m_listeCoupees[c].push_back(int(t));
+        }
 }
 
 void NCIterateurSimuZb::CoupeLot()
@@ -641,7 +725,9 @@ void NCIterateurSimuZb::AvanceMouvement()
         std::copy(debut, debut + 6, mouvement.debut);
         std::copy(fin, fin + 6, mouvement.fin);
         mouvement.identifiant = tag;
-        if (m_nFilsCoupe > 0 && outil->famille != 30 && !IsAlertePossible()) {
+        const bool attachement = m_bControleAttachement && outil->avecAttachement && outil->famille != 30;
+        if (m_nFilsCoupe > 0 && outil->famille != 30 && outil->balayage.nbParties == 0 && !attachement &&
+            !IsAlertePossible()) {
             // No grid can raise an alert under this move: it waits for the moves that follow.
             if (m_lot.outil != outil || m_lot.compte != compteVolume) CoupeLot();
             m_lot.outil = outil;
@@ -657,8 +743,18 @@ void NCIterateurSimuZb::AvanceMouvement()
                                false);
             SauveSession();
         }
-        const int contact = m_pNoyau->ZBDerniereAlerte;
-        if (contact && a) {
+        int contacts[2] = {m_pNoyau->ZBDerniereAlerte, 0};
+        if (attachement) {
+            // The holder pass, in every session so that every view shows what it removed.
+            m_pNoyau->ZBDerniereAlerte = 0;
+            for (size_t s = 0; s < m_sessions.size(); ++s) {
+                SelectionneSession(int(s));
+                AppliqueAttachement(*m_sessions[s], *outil, mouvement, int(s) == m_nSessionPrincipale && compteVolume);
+                SauveSession();
+            }
+            contacts[1] = m_pNoyau->ZBDerniereAlerte;
+        }
+        if ((contacts[0] || contacts[1]) && a) {
             typedef NCAlerteParam P;
             a->SetAlerte(true);
             static constexpr int detections[] = {0,
@@ -667,11 +763,14 @@ void NCIterateurSimuZb::AvanceMouvement()
                                                  P::DETECTION_NON_COUPANT,
                                                  P::DETECTION_BRIDE,
                                                  P::DETECTION_ATTACHEMENT};
-            if (contact >= 1 && contact <= 5) {
-                a->SetDetection(detections[contact], true);
-                a->MemoriseDetection(detections[contact]);
-            } else {
-                for (int d = 1; d <= P::NOMBRE_DETECTIONS; ++d) a->MemoriseDetection(d);
+            for (const int contact : contacts) {
+                if (!contact) continue;
+                if (contact >= 1 && contact <= 5) {
+                    a->SetDetection(detections[contact], true);
+                    a->MemoriseDetection(detections[contact]);
+                } else {
+                    for (int d = 1; d <= P::NOMBRE_DETECTIONS; ++d) a->MemoriseDetection(d);
+                }
             }
             if (IsAlerteEtape(*a, true)) {
                 a->MemoriseDetections();

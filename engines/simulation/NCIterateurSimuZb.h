@@ -1,9 +1,10 @@
 #pragma once
 // The Z-buffer engine (kind 4): stocks held as view-aligned depth grids of the Z-buffer
 // kernel, one session of grids per simulated view, material removed move by move along the
-// tool's swept volume. It owns its kernel; every step and every display operation runs under
-// its display lock. Alerts come from the kernel's marked cuts (rapid moves, a stopped
-// spindle, non-cutting parts, the fixture), the stock and fixture moves of the set-up
+// volume the tool's own profile sweeps. It owns its kernel; every step and every display
+// operation runs under its display lock. Alerts come from the kernel's marked cuts (rapid
+// moves, a stopped spindle, non-cutting parts, the fixture, the holder and extension swept
+// after the tool when the holder check is on), the stock and fixture moves of the set-up
 // records; the volume each move removes is counted per machine, channel, tool and program.
 #include <map>
 #include <memory>
@@ -264,13 +265,16 @@ private:
         ZBPlanPrisme planPrisme;
         // The assembly, whose tool, holder and extension are outlined over the screens.
         const NCOutilLibElement* assemblage = nullptr;
+        // The holder and extension, swept after the tool when the holder check is on.
+        ZBOutilBalaye attachement;
+        bool avecAttachement = false;
     };
 
     void ChargeOutilsNoyau();
     void CreeSessions(const std::vector<CGL*>& vues);
     void ConstruitScene();
     // The swept record of an assembly, built on first use; null for none.
-    Outil* DefinitOutil(const NCOutilLibElement* assemblage);
+    Outil* DefinitOutil(NCOutilLibElement* assemblage);
     int IndexOutilGlobal(const NCOutilLibElement* assemblage) const;
     // A turning tool is mounted somewhere in the run's records.
     bool IsPlanTournage() const;
@@ -283,6 +287,12 @@ private:
     // the volume count when compte is set.
     void AppliqueMouvements(NCSimuZBSession& session, Outil& outil, const ZBMouvementLot* mouvements, int nombre,
                             bool compte, bool lot);
+    // The holder pass of a move: the holder and extension swept through every mounted grid of
+    // the session under the holder's alert mode, their contact reported as a holder alert.
+    void AppliqueAttachement(NCSimuZBSession& session, Outil& outil, const ZBMouvementLot& mouvement, bool compte);
+    // A grid's range cut by a move joins the session's changed range, its tiles noted for the
+    // volume count when compte is set.
+    void NotePlage(NCSimuZBSession& session, size_t correspondance, const ZBPlageModifiee& plage, bool compte);
 
     // Whether a move of the step can raise an alert in some active grid.
     bool IsAlertePossible() const;
@@ -336,6 +346,7 @@ private:
     // The kernel's alert mode of the move and whether the spindle or rapid check raised it.
     int m_nModeAlerte = 0;
     bool m_bControleBride = false;
+    bool m_bControleAttachement = false; // the holder pass runs after each move
     std::map<const NCOutilLibElement*, std::unique_ptr<Outil>> m_outils;
     // The volume of each tile of each stock grid of the main session at the last count, and
     // the tiles cut since (flags and list), against which the removal is counted.

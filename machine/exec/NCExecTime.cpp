@@ -310,8 +310,14 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
                                  std::min(pc.GetNombre(), machineAfter->GetPositionAttente().GetNombre()));
     const UINT m = g.GetNombreRegistres();
     const int* registres = g.GetRegistres();
-    for (UINT i = 0; i < m; ++i)
-        if (registres[i] >= 0 && UINT(registres[i]) >= dedans) return false;
+    // The registers the group writes and their columns, in its order (a register named twice
+    // takes its last value).
+    m_colonnes.clear();
+    for (UINT i = 0; i < m; ++i) {
+        if (registres[i] < 0) continue;
+        if (UINT(registres[i]) >= dedans) return false;
+        m_colonnes.push_back({UINT(registres[i]), i});
+    }
     // The values each point drives, as the replay writes them: corrected, else nominal. The
     // record's tables move when its times grow out of their compact form.
     const float* valeurs = nullptr;
@@ -330,19 +336,20 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
     const UINT n = pc.GetNombre();
     m_avant.resize(n);
     m_apres.resize(n);
+    float* const avant = m_avant.data();
+    float* const apres = m_apres.data();
     for (UINT r = 0; r < n; ++r) {
-        m_avant[r] = positionBefore.Get(r);
-        m_apres[r] = pc.GetElements()[r];
+        avant[r] = positionBefore.Get(r);
+        apres[r] = pc.GetElements()[r];
     }
     const float f = channelAfter->m_avance.m_fAvanceMode;
     const UINT dernier = g.GetNombrePas() - 1;
+    auto delta = [&](UINT r) { return apres[r] - avant[r]; };
     for (UINT p = premier; p < dernier; ++p) {
         if (valeurs) {
             const float* v = valeurs + size_t(p) * pasValeurs;
-            for (UINT i = 0; i < m; ++i)
-                if (registres[i] >= 0) m_apres[size_t(registres[i])] = v[i];
+            for (const Colonne& c : m_colonnes) apres[c.registre] = v[c.colonne];
         }
-        auto delta = [&](UINT r) { return m_apres[r] - m_avant[r]; };
         float somme = 0.0f;
         for (UINT r = 0; r < n; ++r) somme += delta(r) * delta(r);
         duration = 0.0f;
@@ -352,12 +359,12 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
         lastGroup = &g;
         g.SetTempsPoint(p, total);
         if (g.GetRegistres() != registres) tables();
-        m_avant = m_apres;
+        // Only the group's registers moved.
+        for (const Colonne& c : m_colonnes) avant[c.registre] = apres[c.registre];
     }
     // positionBefore as the replay of the points left it: the machine's position after the
     // one before the last.
-    for (UINT i = 0; i < m; ++i)
-        if (registres[i] >= 0) positionBefore.Ref(UINT(registres[i])) = m_avant[size_t(registres[i])];
+    for (const Colonne& c : m_colonnes) positionBefore.Ref(c.registre) = avant[c.registre];
     return true;
 }
 

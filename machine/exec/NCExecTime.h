@@ -109,7 +109,14 @@ private:
     NCRapportExecution m_rapport;
     NCConsult::PointsCercle m_points;
     std::vector<const NCMachineEntiteTime*> m_axes;
-    std::vector<float> m_avant, m_apres; // the registers around a group's point (TempsPoints)
-    bool m_bMuet = false;                // the walk has muted the controller
-    bool m_bAvantMuet = false;           // the controller's setting before it
+    // TempsPoints: the registers around a group's point, and the group's registers with
+    // their columns.
+    std::vector<float> m_avant, m_apres;
+    struct Colonne {
+        UINT registre;
+        UINT colonne;
+    };
+    std::vector<Colonne> m_colonnes;
+    bool m_bMuet = false;      // the walk has muted the controller
+    bool m_bAvantMuet = false; // the controller's setting before it
 };

@@ -1,7 +1,11 @@
 #include "ui/controls/NCColorButton.h"
 
+#include <algorithm>
+
+#include "core/colours/NCTexture.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/NCChoixCouleur.h"
+#include "services/paths/CheminsUtilisateur.h"
 #include "ui/controls/NCColorPopup.h"
 
 IMPLEMENT_DYNAMIC(NCColorButton, CButton)
@@ -10,6 +14,33 @@ namespace {
 
 // Width of the menu area of an extended button.
 constexpr int LARGEUR_MENU = 15;
+
+// Tiles the image over the rectangle, each tile keeping the image's proportions along the
+// rectangle's longer side; the tiles at the right and bottom edges are cut.
+void DessineTexture(CDC& dc, NCTexture& image, const RECT& r)
+{
+    image.ConvertitEn24Bits();
+    const int l = image.GetLargeur(), h = image.GetHauteur();
+    const int largeur = r.right - r.left, hauteur = r.bottom - r.top;
+    if (l <= 0 || h <= 0 || largeur <= 0 || hauteur <= 0 || !image.GetPixels() || image.GetBits() != 24) return;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = l;
+    info.bmiHeader.biHeight = h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    const bool enLargeur = hauteur < largeur;
+    const int lt = std::max(1, enLargeur ? int(double(l) / h * hauteur) : largeur);
+    const int ht = std::max(1, enLargeur ? hauteur : int(double(h) / l * largeur));
+    for (int y = r.top; y < r.bottom; y += ht)
+        for (int x = r.left; x < r.right; x += lt) {
+            const int ld = std::min(lt, r.right - x), hd = std::min(ht, r.bottom - y);
+            const int ls = std::max(1, l * ld / lt), hs = std::max(1, h * hd / ht);
+            // Rows count from the bottom: the top of the image is at h - hs.
+            dc.StretchDIBits(x, y, ld, hd, 0, h - hs, ls, hs, image.GetPixels(), &info, DIB_RGB_COLORS, SRCCOPY);
+        }
+}
 
 } // namespace
 
@@ -21,6 +52,17 @@ NCColorButton::NCColorButton(bool popup, bool textures) : m_bPopup(popup), m_bTe
 NCColorButton::~NCColorButton()
 {
     if (m_pPopup) m_pPopup->Ferme();
+}
+
+NCTexture* NCColorButton::GetImageTexture()
+{
+    const CString nom = m_couleur.GetFichierTexture();
+    if (nom.CompareNoCase(m_sImage) != 0) {
+        m_sImage = nom;
+        m_pImage = std::make_unique<NCTexture>();
+        if (nom.IsEmpty() || !m_pImage->ChargeFichier(GetCheminTexture(nom))) m_pImage.reset();
+    }
+    return m_pImage.get();
 }
 
 BOOL NCColorButton::Attache(UINT id, CWnd* parent)
@@ -116,6 +158,8 @@ void NCColorButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     dc->FillSolidRect(&cadre, RGB(0, 0, 0));
     RECT dedans{cadre.left + 1, cadre.top + 1, cadre.right - 1, cadre.bottom - 1};
     dc->FillSolidRect(&dedans, GetCouleur());
+    if (m_couleur.GetFlagTexture() != 0)
+        if (NCTexture* image = GetImageTexture()) DessineTexture(*dc, *image, dedans);
 }
 
 BOOL NCColorButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -6,9 +6,13 @@
 // An extended button also has a menu area at its right, whose click opens the material
 // popup (NCColorPopup); every change made there reaches the parent by message 1127 (wParam
 // the button's id, lParam the address of the button's colour).
+#include <memory>
+
 #include "core/colours/NCCouleurBase.h"
 #include "platform/ui/CButton.h"
 #include "platform/win32/WinTypes.h"
+
+class NCTexture;
 
 class NCColorButton : public CButton {
     DECLARE_DYNAMIC(NCColorButton)
@@ -54,9 +58,13 @@ protected:
 
 private:
     void OuvrePopup();
+    // The image of the colour's texture, loaded once for its file; null when it cannot be read.
+    NCTexture* GetImageTexture();
 
     NCCouleurBase m_couleur;
     bool m_bPopup;
     bool m_bTextures;
     class NCColorPopup* m_pPopup = nullptr;
+    std::unique_ptr<NCTexture> m_pImage;
+    CString m_sImage;
 };

@@ -754,8 +754,15 @@ bool CGammeDoc::ZoomCoupeRapide(CSceneView* vue, const RECT& rectangle)
     scene.SetBoiteVueKit(min, max);
     auto* cadre = dynamic_cast<NCCadreSimulation*>(AfxGetMainWnd());
     const int type = int(m_pGamme->GetGammeSimulation()->GetTypeSimulation());
-    if (NCSimuThread* thread = LanceThreadSimulation(m_pGamme, &scene, cadre, false))
-        thread->SetSuiviProgrammes(HasVueProgramme() && SuitProgrammes(type));
+    NCSimuThread* thread = LanceThreadSimulation(m_pGamme, &scene, cadre, false);
+    if (!thread) {
+        // No run machines the view: it is an ordinary scene.
+        scene.SetIndiceVueKit(-1);
+        kit.SetNouvelleVue(false);
+        if (!kit.ASessionsVues()) kit.LibereVuesLocales();
+        return false;
+    }
+    thread->SetSuiviProgrammes(HasVueProgramme() && SuitProgrammes(type));
     return true;
 }
 

@@ -338,7 +338,7 @@ bool NCKitDexel::Controle(int32_t controle, double& valeur) const
     return true;
 }
 
-double NCKitDexel::Cellule(const double min[3], const double max[3]) const
+double NCKitDexel::Cellule(const double min[3], const double max[3], const LtBornes* region) const
 {
     double h = CELLULE_PAR_DEFAUT, v;
     if (Controle(LI_CONTROL_VI_CELLULE, v) && v > 0) h = v;
@@ -346,8 +346,7 @@ double NCKitDexel::Cellule(const double min[3], const double max[3]) const
                          std::max(0.0, max[2] - min[2])};
     if (m_session && m_session->mode == 2 && Controle(LI_CONTROL_RV_RESOLUTION, v) && v > 0) {
         double etendue = std::max({e[0], e[1], e[2]});
-        if (const LtBornes* r = RegionSession())
-            etendue = std::max({r->v[1] - r->v[0], r->v[3] - r->v[2], r->v[5] - r->v[4]});
+        if (const LtBornes* r = region) etendue = std::max({r->v[1] - r->v[0], r->v[3] - r->v[2], r->v[5] - r->v[4]});
         if (etendue > 0) h = etendue / v;
     }
     double budget = MEMOIRE_PAR_DEFAUT;
@@ -387,7 +386,7 @@ NCSolideDexel* NCKitDexel::Dexel(NCPrimitiveDexel* p)
     if (!BoiteTriangles(p->triangles, min, max)) return nullptr;
     const LtBornes* region = RegionSession();
     if (region) CoupeBoite(*region, min, max);
-    const double h = Cellule(min, max);
+    const double h = Cellule(min, max, region);
     auto s = std::make_unique<NCSolideDexel>(m_noyau.Noyau());
     if (!s->Dimensionne(NCReseauDexel::Sur(min, max, h))) return nullptr;
     s->RemplitTriangles(p->triangles.data(), p->triangles.size() / 9, IndexMateriau(p->materiau), 0);
@@ -411,7 +410,7 @@ void NCKitDexel::RegrilleRegion(NCPrimitiveDexel* p)
     for (int i : surface.triangles)
         triangles.insert(triangles.end(), &surface.sommets[3 * size_t(i)], &surface.sommets[3 * size_t(i)] + 3);
     auto s = std::make_unique<NCSolideDexel>(m_noyau.Noyau());
-    if (!s->Dimensionne(NCReseauDexel::Sur(min, max, Cellule(min, max)))) return;
+    if (!s->Dimensionne(NCReseauDexel::Sur(min, max, Cellule(min, max, region)))) return;
     s->RemplitTriangles(triangles.data(), triangles.size() / 9, IndexMateriau(p->materiau), 0);
     s->Borne(min, max);
     p->dexel = std::move(s);

@@ -25,9 +25,10 @@ public:
     ~NCKitDexel() override;
 
     // The cell edge a new grid gets: the control LI_CONTROL_VI_CELLULE (0.1 by default), or
-    // for RealVision the region's largest extent over its resolution, made larger where the
-    // grids of the box would not fit the memory budget (LI_CONTROL_VI_MEMOIRE megabytes).
-    double Cellule(const double min[3], const double max[3]) const;
+    // for RealVision the box's largest extent (the region's, for a box cut to the session's
+    // region) over its resolution, made larger where the grids of the box would not fit the
+    // memory budget (LI_CONTROL_VI_MEMOIRE megabytes).
+    double Cellule(const double min[3], const double max[3], const LtBornes* region = nullptr) const;
     // The kit's record of a handle (null for a handle it did not make).
     NCPrimitiveDexel* Primitive(LtPrimitive p) const;
     // The grids of a solid, made from its triangles when it has none yet; in a session with

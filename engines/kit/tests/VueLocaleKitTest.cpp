@@ -36,10 +36,15 @@ struct AtelierVueLocale {
         lib.Termine();
         GetMWFuncsLib().SetKit(nullptr);
     }
-    // A run: a new stock body in the tables, its session, the groove.
-    LtPrimitive Run()
+    // A run: a new stock body in the tables, its session, the groove. A stock of two blocks
+    // is their union, which has its grids before the session starts.
+    LtPrimitive Run(bool deuxBlocs = false)
     {
-        LtPrimitive brut = kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 20, 0, 20, 0, 10}}, LI_SOLIDE_BRUT);
+        LtPrimitive brut =
+            kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, deuxBlocs ? 10.5f : 20, 0, 20, 0, 10}}, LI_SOLIDE_BRUT);
+        if (deuxBlocs)
+            kit.LiPrimitiveSolidUnion(brut,
+                                      kit.LiPrimitiveCreateBoxSolid(LtBornes{{9.5, 20, 0, 20, 0, 10}}, LI_SOLIDE_BRUT));
         if (lib.IsVueLocale()) {
             NCVecteur3D min, max;
             lib.GetCoinsVueLocale(min, max);
@@ -94,46 +99,49 @@ double Sillon(double y)
 
 TEST(VueLocaleKit, ALocalViewMachinesItsBoxOnFinerGridsThatMatchTheMainBody)
 {
-    AtelierVueLocale a;
-    LtPrimitive principal = a.Run();
-    const double pasPrincipal = a.Pas();
-    a.OuvreVue(8, 12);
-    // The main session keeps its machined body while the view's run builds its own.
-    ASSERT_NE(a.kit.Primitive(principal), nullptr);
-    LtPrimitive local = a.Run();
-    EXPECT_EQ(a.lib.NbSessionsVues(), 1);
-    const double pasLocal = a.Pas();
-    EXPECT_LT(pasLocal, pasPrincipal / 2);
+    for (const bool deuxBlocs : {false, true}) {
+        SCOPED_TRACE(deuxBlocs ? "a stock with grids of its own" : "a stock of triangles");
+        AtelierVueLocale a;
+        LtPrimitive principal = a.Run(deuxBlocs);
+        const double pasPrincipal = a.Pas();
+        a.OuvreVue(8, 12);
+        // The main session keeps its machined body while the view's run builds its own.
+        ASSERT_NE(a.kit.Primitive(principal), nullptr);
+        LtPrimitive local = a.Run(deuxBlocs);
+        EXPECT_EQ(a.lib.NbSessionsVues(), 1);
+        const double pasLocal = a.Pas();
+        EXPECT_LT(pasLocal, pasPrincipal / 2);
 
-    double ecartPrincipal = 0, ecartLocal = 0;
-    for (double y = 7.4; y < 12.7; y += 0.37) {
-        a.lib.RafraichitVue(-1);
-        const double hp = a.Hauteur(10.1, y);
+        double ecartPrincipal = 0, ecartLocal = 0;
+        for (double y = 7.4; y < 12.7; y += 0.37) {
+            a.lib.RafraichitVue(-1);
+            const double hp = a.Hauteur(10.1, y);
+            a.lib.RafraichitVue(0);
+            const double hl = a.Hauteur(10.1, y);
+            ASSERT_GE(hp, 0) << y;
+            ASSERT_GE(hl, 0) << y;
+            // Both read the same groove within the main grid's tolerance.
+            EXPECT_NEAR(hl, hp, pasPrincipal) << y;
+            ecartPrincipal = std::max(ecartPrincipal, std::fabs(hp - Sillon(y)));
+            ecartLocal = std::max(ecartLocal, std::fabs(hl - Sillon(y)));
+        }
+        EXPECT_LE(ecartLocal, pasLocal);
+        EXPECT_LE(ecartPrincipal, pasPrincipal);
+        EXPECT_LT(ecartLocal, ecartPrincipal);
+
+        // Beside the box the local body holds nothing; the main body does.
         a.lib.RafraichitVue(0);
-        const double hl = a.Hauteur(10.1, y);
-        ASSERT_GE(hp, 0) << y;
-        ASSERT_GE(hl, 0) << y;
-        // Both read the same groove within the main grid's tolerance.
-        EXPECT_NEAR(hl, hp, pasPrincipal) << y;
-        ecartPrincipal = std::max(ecartPrincipal, std::fabs(hp - Sillon(y)));
-        ecartLocal = std::max(ecartLocal, std::fabs(hl - Sillon(y)));
+        EXPECT_LT(a.Hauteur(15, 15), 0);
+        a.lib.RafraichitVue(-1);
+        EXPECT_NEAR(a.Hauteur(15, 15), 10, pasPrincipal);
+
+        // The next run without a view ends both sessions and frees both bodies.
+        a.lib.LibereVuesLocales();
+        a.lib.DetruitSession();
+        EXPECT_EQ(a.kit.Primitive(principal), nullptr);
+        EXPECT_EQ(a.kit.Primitive(local), nullptr);
+        EXPECT_FALSE(a.lib.ASession());
     }
-    EXPECT_LE(ecartLocal, pasLocal);
-    EXPECT_LE(ecartPrincipal, pasPrincipal);
-    EXPECT_LT(ecartLocal, ecartPrincipal);
-
-    // Beside the box the local body holds nothing; the main body does.
-    a.lib.RafraichitVue(0);
-    EXPECT_LT(a.Hauteur(15, 15), 0);
-    a.lib.RafraichitVue(-1);
-    EXPECT_NEAR(a.Hauteur(15, 15), 10, pasPrincipal);
-
-    // The next run without a view ends both sessions and frees both bodies.
-    a.lib.LibereVuesLocales();
-    a.lib.DetruitSession();
-    EXPECT_EQ(a.kit.Primitive(principal), nullptr);
-    EXPECT_EQ(a.kit.Primitive(local), nullptr);
-    EXPECT_FALSE(a.lib.ASession());
 }
 
 TEST(VueLocaleKit, ReleasingAViewFreesWhatItKeptAndRenumbersTheViewsBehind)

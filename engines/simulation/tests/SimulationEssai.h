@@ -14,6 +14,7 @@
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
+#include "engines/simulation/tests/PlanRainure.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "scene/settings/NCAffichageParam.h"
 #include "scene/settings/NCAlerteParam.h"
@@ -126,19 +127,7 @@ protected:
         plan += "[element gamme programme iso]\n\nnom = " + nom + "\nm_use = 1\n\n";
         Ecrit("Gammes/essai.ovn", plan);
     }
-    // "essai.ovn": a 2 mm deep slot of the sample library's first cutter, held in a cylindrical
-    // holder 40 mm across, which the clash-checking engines find in the stock.
-    void PlanRainureAttachement()
-    {
-        PlanUnProgramme("rainure.iso", "N10 G21 G90 G17\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X10 Y10 Z5\n"
-                                       "N50 G1 Z-2 F200\nN60 G1 X30 F600\nN70 G0 Z50\nN80 M30\n");
-        std::string lib = Lit("Outils/fraisage.lib");
-        const size_t outil = lib.find("[element outil FRAISE_STANDARD]");
-        const size_t suivant = lib.find("[element general]", outil);
-        lib.insert(suivant, "[element attachement ATTACHEMENT_CYLINDRIQUE]\n\nrayon1 = 20.000000\nrayon2 = "
-                            "20.000000\nlong1 = 30.000000\nlong2 = 30.000000\n\n\n");
-        Ecrit("Outils/fraisage.lib", lib);
-    }
+    void PlanRainureAttachement() { EcritPlanRainure(m_dossier, Demo("")); }
     bool Journal(const CString& texte) const
     {
         for (const std::string& ligne : m_cadre.GetJournal())

@@ -30,3 +30,11 @@ int ZBDemiDisques(int mode, ZBPrimitive* premiere, int N, const float* p1, const
 // length. The closing points over the top are added by the preparation. Also its kind.
 int ZBProfilFraiseStandard(float rayon, float rayonCoin, float longueur, float tolerance, ZBPointProfil* points,
                            int capacite, int* genre);
+// A tool's own profile (tip at the origin, from the axis up to its top, each point's flag
+// that of the segment it starts, arcs cut at the chordal tolerance ecart) in the layout the
+// sweep reads best: a flat, ball or torus cutter of one radius up to its top, cutting from
+// its tip up to some height and not above, in the standard layout of its full height at the
+// given tolerance, the side above that height not cutting, with its kind 1 to 3; any other
+// profile as it is, kind 0. The number of points written, 0 when out cannot hold them.
+int ZBProfilBalayage(const ZBPointProfil* profil, int nombre, float ecart, float tolerance, ZBPointProfil* points,
+                     int capacite, int* genre);

@@ -338,3 +338,88 @@ int ZBProfilFraiseStandard(float rayon, float rayonCoin, float longueur, float t
     if (genre) *genre = rho <= 0.001f ? 1 : (rho >= R - 0.001f ? 2 : 3);
     return n;
 }
+
+namespace {
+
+// The radius, corner radius, height and top of the cutting side (model units) of a profile
+// that is a flat, ball or torus cutter; false for any other shape.
+bool FormeStandard(const ZBPointProfil* P, int n, float ecart, float& R, float& rc, float& H, float& coupe)
+{
+    if (n < 2) return false;
+    int m = n;
+    // The top back to the axis closes the shape; the standard layout closes it itself.
+    R = 0.0f;
+    H = 0.0f;
+    for (int k = 0; k < n; ++k) {
+        R = std::max(R, P[k].r);
+        H = std::max(H, P[k].z);
+    }
+    const float eps = 1e-3f * std::max(1.0f, R);
+    if (R <= 0.001f || std::fabs(P[0].r) > eps || std::fabs(P[0].z) > eps) return false;
+    if (P[m - 1].r <= eps) {
+        if (std::fabs(P[m - 1].z - H) > eps) return false;
+        --m;
+    }
+    // The side starts where the radius is reached, closer than the last steps of an arc.
+    int i = 1;
+    while (i < m && P[i].r < R - 1e-5f * std::max(1.0f, R)) ++i;
+    if (i >= m) return false;
+    rc = P[i].z;
+    if (rc < -eps || rc > R + eps) return false;
+    const float R0 = R - rc;
+    // Off the flat bottom, the points and the chords between them follow the corner arc
+    // within the chordal tolerance.
+    auto surArc = [&](float r, float z, float ecart) {
+        return rc > eps && r >= R0 - eps && std::fabs(std::hypot(r - R0, z - rc) - rc) <= ecart;
+    };
+    auto surFond = [&](const ZBPointProfil& p) { return p.z <= eps && p.r <= R0 + eps; };
+    for (int k = 0; k <= i; ++k) {
+        const ZBPointProfil& p = P[k];
+        if (k < i && p.coupe == 0.0f) return false; // the tip cuts
+        if (!surFond(p) && !surArc(p.r, p.z, eps)) return false;
+        if (k > 0 && !(surFond(p) && surFond(P[k - 1])) &&
+            !surArc(0.5f * (p.r + P[k - 1].r), 0.5f * (p.z + P[k - 1].z), 2.0f * ecart + eps))
+            return false;
+    }
+    // The side straight up, cutting up to a height and not above it.
+    coupe = H;
+    bool nonCoupant = false;
+    for (int k = i; k < m; ++k) {
+        if (std::fabs(P[k].r - R) > eps || (k > i && P[k].z < P[k - 1].z - eps)) return false;
+        if (k + 1 >= m) break;
+        if (P[k].coupe == 0.0f && !nonCoupant) {
+            nonCoupant = true;
+            coupe = P[k].z;
+        } else if (P[k].coupe != 0.0f && nonCoupant) {
+            return false;
+        }
+    }
+    return std::fabs(P[m - 1].z - H) <= eps;
+}
+
+} // namespace
+
+int ZBProfilBalayage(const ZBPointProfil* profil, int nombre, float ecart, float tolerance, ZBPointProfil* points,
+                     int capacite, int* genre)
+{
+    float R = 0.0f, rc = 0.0f, H = 0.0f, coupe = 0.0f;
+    if (!FormeStandard(profil, nombre, ecart, R, rc, H, coupe)) {
+        if (genre) *genre = 0;
+        if (nombre > capacite) return 0;
+        std::copy(profil, profil + nombre, points);
+        return nombre;
+    }
+    int n = ZBProfilFraiseStandard(R, rc, H, tolerance, points, capacite, genre);
+    if (n < 2 || coupe >= H - 1e-3f * std::max(1.0f, R)) return n;
+    // The side from (R, rc) to the top: its stretch above the cutting height does not cut.
+    ZBPointProfil& haut = points[n - 1];
+    haut.coupe = 0.0f;
+    if (coupe <= rc + 1e-3f * std::max(1.0f, R)) {
+        points[n - 2].coupe = 0.0f;
+        return n;
+    }
+    if (n >= capacite) return 0;
+    points[n] = haut;
+    points[n - 1] = ZBPointProfil{R, coupe, 1.0f, 0.0f, 0.0f};
+    return n + 1;
+}

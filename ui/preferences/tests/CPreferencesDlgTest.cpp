@@ -14,6 +14,7 @@
 
 #include "platform/registry/WinRegistry.h"
 #include "platform/win32/WinFile.h"
+#include "core/colours/NCBitmap.h"
 #include "core/colours/NCPaletteCouleur.h"
 #include "engines/simulation/tests/CatalogueAnglais.h"
 #include "core/preferences/NCTolDefautLib.h"
@@ -565,9 +566,17 @@ TEST_F(PreferencesFeuille, AWellsMaterialPopupEditsTheMaterialAndTextureThatOkSt
 {
     CUser utilisateur;
     utilisateur.SetNom("essai");
+    // OK writes the user's preference file into the user's folder: the temporary one.
+    utilisateur.SetRepertoire(0, 3, m_dossier.Win(""));
     utilisateur.SetRepertoire(18, 3, m_dossier.Win("textures/"));
-    m_dossier.Ecrit("textures/bois.bmp", "BM");
+    NCBitmap vert;
+    vert.Cree(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) vert.SetPixel(x, y, RGB(0, 200, 0));
+    m_dossier.CreeDossier("textures");
+    ASSERT_TRUE(vert.EcritFichierBmp(m_dossier.Win("textures/bois.bmp")));
     m_dossier.Ecrit("textures/sous/pierre.jpg", "JPG");
+    m_dossier.Ecrit("ailleurs/marbre.bmp", "BM marbre");
     CUser* avant = UtilisateurCourant;
     UtilisateurCourant = &utilisateur;
     NCPaletteCouleur& palette = *m_preferences.GetPalette();
@@ -618,6 +627,24 @@ TEST_F(PreferencesFeuille, AWellsMaterialPopupEditsTheMaterialAndTextureThatOkSt
         EXPECT_EQ(texturee.GetFichierTexture(), CString("bois.bmp"));
         EXPECT_FLOAT_EQ(texturee.GetEchelleTexture(), 2.5f);
         EXPECT_FLOAT_EQ(texturee.GetDiffus(), 0.4f) << "the bars' values stay";
+        // The well shows the texture in its swatch.
+        const QImage puits = bouton->GetWidget()->grab().toImage();
+        const QColor milieu = puits.pixelColor(menu.left / 2, puits.height() / 2);
+        EXPECT_EQ(milieu, QColor(0, 200, 0)) << milieu.name().toStdString();
+
+        // "..." copies a file from elsewhere into the texture folder and selects it there.
+        m_boites.AjouteFichier(m_dossier.Win("ailleurs/marbre.bmp"));
+        textures->SetCurSel(textures->GetCount() - 1);
+        popup->SendMessage(WM_COMMAND, MAKEWPARAM(NCColorPopup::IDC_TEXTURE, CBN_SELCHANGE), LPARAM(textures->m_hWnd));
+        EXPECT_EQ(m_dossier.Lit("textures/marbre.bmp"), "BM marbre");
+        ASSERT_EQ(textures->GetCount(), 5);
+        CString choisie;
+        textures->GetLBText(textures->GetCurSel(), choisie);
+        EXPECT_EQ(choisie, CString("marbre.bmp"));
+        EXPECT_EQ(generales.GetCouleur(8).GetFichierTexture(), CString("marbre.bmp"));
+        EXPECT_EQ(bouton->GetPopup(), popup) << "the file dialog leaves the popup open";
+        textures->SetCurSel(textures->FindStringExact(-1, "bois.bmp"));
+        popup->SendMessage(WM_COMMAND, MAKEWPARAM(NCColorPopup::IDC_TEXTURE, CBN_SELCHANGE), LPARAM(textures->m_hWnd));
 
         // Deactivated, the popup goes; the next click opens a new one.
         popup->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);

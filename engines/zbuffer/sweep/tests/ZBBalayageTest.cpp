@@ -526,6 +526,58 @@ TEST(Balayage, StandardProfilesHaveTheLayoutTheirSweepsRead)
     EXPECT_EQ(ZBProfilFraiseStandard(0.0f, 0.0f, 10.0f, 0.1f, p, 4, nullptr), 0);
 }
 
+TEST(Balayage, AToolsOwnProfileTakesTheStandardLayoutOnlyWhenItIsAStandardCutter)
+{
+    // Own profiles, arcs cut at 0.01: tip, bottom, corner, side, shank, top back to the axis;
+    // the flag of each point is that of the segment it starts.
+    auto balle = [](float R, float haut, float coupe) {
+        std::vector<ZBPointProfil> p{{0.0f, 0.0f, 0, -1, 1.0f}};
+        const int m = 40;
+        for (int k = 1; k <= m; ++k) {
+            const double t = (M_PI / 2.0) * k / m;
+            p.push_back({float(R * std::sin(t)), float(R - R * std::cos(t)), 0, 0, 1.0f});
+        }
+        p.push_back({R, coupe, 1, 0, 0.0f});
+        p.push_back({R, haut, 0, 1, 0.0f});
+        p.push_back({0.0f, haut, 0, 1, 0.0f});
+        return p;
+    };
+    const std::vector<ZBPointProfil> plate{
+        {0, 0, 0, -1, 1}, {5, 0, 1, 0, 1}, {5, 25, 1, 0, 0}, {5, 60, 0, 1, 0}, {0, 60, 0, 1, 0}};
+    const std::vector<ZBPointProfil> cone{
+        {0, 0, 1, -1, 1}, {5, 5, 1, 0, 1}, {5, 25, 1, 0, 0}, {5, 60, 0, 1, 0}, {0, 60, 0, 1, 0}};
+    std::vector<ZBPointProfil> tipNonCoupant = plate;
+    tipNonCoupant[0].coupe = 0.0f;
+    std::vector<ZBPointProfil> colRetreci = plate;
+    colRetreci[2].r = 4.0f; // the shank narrower than the cutter
+    const struct Cas {
+        const char* nom;
+        std::vector<ZBPointProfil> profil;
+        int genre;
+        float coupe; // the height up to which the standard layout's side cuts
+    } cas[] = {
+        {"flat", plate, 1, 25.0f},     {"ball", balle(3.0f, 50.0f, 15.0f), 2, 15.0f},
+        {"cone", cone, 0, 0.0f},       {"non-cutting tip", tipNonCoupant, 0, 0.0f},
+        {"neck", colRetreci, 0, 0.0f},
+    };
+    for (const Cas& c : cas) {
+        ZBPointProfil p[256];
+        int genre = -1;
+        const int n = ZBProfilBalayage(c.profil.data(), int(c.profil.size()), 0.01f, 0.1f, p, 256, &genre);
+        EXPECT_EQ(genre, c.genre) << c.nom;
+        if (genre == 0) {
+            ASSERT_EQ(n, int(c.profil.size())) << c.nom << ": kept as it is";
+            continue;
+        }
+        ASSERT_GE(n, 5) << c.nom;
+        const float hauteur = c.profil.back().z;
+        EXPECT_FLOAT_EQ(p[n - 1].z, hauteur) << c.nom << ": the full height";
+        EXPECT_FLOAT_EQ(p[n - 2].z, c.coupe) << c.nom;
+        EXPECT_EQ(p[n - 3].coupe, 1.0f) << c.nom << ": the side cuts up to its cutting length";
+        EXPECT_EQ(p[n - 2].coupe, 0.0f) << c.nom << ": and not above";
+    }
+}
+
 TEST(Balayage, PreparationClosesTheProfileAndSizesTheSweep)
 {
     RunNoyau noyau;
