@@ -4,9 +4,14 @@
 #include "platform/ui/CWinApp.h"
 #include "scene/films/NCCompressor.h"
 #include "tools/library/NCOutilLib.h"
+#include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCPointMesure.h"
 #include "ui/controls/CProgressDlg.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/document/CGammeDoc.h"
+#include "ui/plan/CGammeViewTree.h"
+#include "ui/trees/CTreeGamme.h"
 #include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
 #include "ui/simulation/CLumieresDlg.h"
@@ -156,6 +161,14 @@ CPositionAxeInitDlg* NCApplicationDocument::OuvrePositionAxes(NCGamme* gamme, in
         return nullptr;
     }
     dialogue->SetParametresCollision(gamme->GetReserveParam());
+    // A selected row selects its element in the active plan's tree, which highlights it in the
+    // scenes; the focus comes back to the dialog.
+    dialogue->m_crochetSelection = [](CPositionAxeInitDlg& positions, NCAttributEntite* attribut) {
+        CGammeDoc* document = GetGammeDocActif();
+        CGammeViewTree* arbre = document ? document->GetArbreGamme() : nullptr;
+        if (arbre) arbre->GetTree().SelectionneObjet(attribut, true);
+        positions.SetFocus();
+    };
     m_pDlgPositionAxes = dialogue;
     return dialogue;
 }

@@ -190,6 +190,9 @@ void CPositionAxeInitDlg::ChoisitLigne(int ligne)
     m_fMax = entite->GetLiaison().GetCourseMax(r - entite->GetRegistre());
     m_fValeur = m_pEtatMachine->GetPosition().Get(UINT(r));
     AfficheValeur();
+    if (m_crochetSelection && m_pEtat)
+        if (NCAttributEntite* attribut = m_pEtat->GetMachines().ChercheAttribut(m_pMachine, entite))
+            m_crochetSelection(*this, attribut);
 }
 
 void CPositionAxeInitDlg::AfficheValeur()

@@ -8,6 +8,7 @@
 // as a special position. With the collision box ticked, each move tests the state for
 // collisions. OK keeps everything; Cancel (and Escape) puts back what the dialog
 // started from. The simulator opens it restricted: only the values can be changed.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 class CInPlaceEdit;
 
+class NCAttributEntite;
 class NCEtat;
 class NCEtatMachine;
 class NCMachine;
@@ -101,6 +103,10 @@ public:
     // macro with the number, in channel order up to the first that has none; the position
     // they compute replaces the given one. The last channel's result.
     bool AppelleCallMu(NCMachinePosition& position, int numero);
+
+    // Called with the state object of the selected row's element each time a row is selected
+    // (the simulator selects it in the plan tree); none by default.
+    std::function<void(CPositionAxeInitDlg&, NCAttributEntite*)> m_crochetSelection;
 
 protected:
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

@@ -17,8 +17,10 @@
 #include "plan/current/ObjetsSceneGamme.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/document/CCommandesElement.h"
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCCadreDocument.h"
+#include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 
@@ -151,6 +153,30 @@ TEST_F(LienArbreScene, AMachineIsHighlightedByItsFixedTable)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetEntite()->GetNom(), CString("table"));
     EXPECT_EQ(ElementAttribut(plan, table), machine) << "the way back from the scene";
+}
+
+// A row chosen in the axis positions dialog selects its element's object in the tree, which
+// highlights it in the scene.
+TEST_F(LienArbreScene, ARowOfTheAxisPositionsDialogSelectsItsElementInTheTree)
+{
+    NCGammeElement* machine = gamme->GetPremierElement(E::TYPE_MACHINE);
+    ASSERT_NE(machine, nullptr);
+    CCommandesElement commandes;
+    CPositionAxeInitDlg* dialogue = commandes.PositionAxes(machine, nullptr);
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_GE(dialogue->GetNombreLignes(), 2);
+    const int derniere = dialogue->GetNombreLignes() - 1;
+    ASSERT_NE(dialogue->GetEntite(0), dialogue->GetEntite(derniere));
+    for (int ligne : {derniere, 0}) {
+        // As when the element is picked in a view: the row is selected.
+        ASSERT_EQ(dialogue->SelectionneEntite(dialogue->GetEntite(ligne)), ligne);
+        auto* objet = dynamic_cast<NCAttributEntite*>(Arbre().GetObjetSurligne());
+        ASSERT_NE(objet, nullptr) << ligne;
+        EXPECT_EQ(objet->GetEntite(), dialogue->GetEntite(ligne)) << ligne;
+        EXPECT_EQ(Surlignes(), std::vector<NCAttribut*>{objet}) << ligne;
+        EXPECT_EQ(Arbre().GetSelectedItem(), Arbre().ChercheItem(machine)) << ligne;
+    }
+    dialogue->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
 }
 
 struct CasTrajectoire {
