@@ -101,31 +101,33 @@ void AxesPlan(int plan, int axes[3])
 // ---------------------------------------------------------------------------------------
 // The hooks the macro language calls
 
-void CUlvo::LitVariableInterne(int id, const int* positions, CValeur* element)
+void CUlvo::LitVariableInterne(int id, const int* positions, CValeur* element, int indice)
 {
     if (s_lectureInterne) {
         s_lectureInterne(this, id, positions, element);
         return;
     }
-    LitVariableSysteme(id, IndiceElement(id, positions, element), element);
+    LitVariableSysteme(id, IndiceElement(id, positions, element, indice), element);
 }
 
 void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur,
-                                 const char* texte)
+                                 const char* texte, int indice)
 {
     if (s_ecritureInterne) {
         s_ecritureInterne(this, id, positions, element, valeur, texte);
         return;
     }
     CMacroVar* v = VarSysteme(id);
-    EcritVariableSysteme(id, IndiceElement(id, positions, element), element, valeur,
+    EcritVariableSysteme(id, IndiceElement(id, positions, element, indice), element, valeur,
                          v ? v->GetTexteNomComplet() : texte);
 }
 
-int CUlvo::IndiceElement(int id, const int* positions, const CValeur* element) const
+int CUlvo::IndiceElement(int id, const int* positions, const CValeur* element, int connu) const
 {
     const CMacroVar* v = VarSysteme(id);
     if (!v || !element) return 0;
+    // An element is at one index only: the one expected, when it holds element, is it.
+    if (connu >= 0 && connu < v->GetNombreElements() && v->GetElement(connu) == element) return connu;
     if (positions && positions[0] == v->GetNombreDimensions() && positions[0] > 0) {
         const int i = v->IndexLineaire(positions + 1);
         if (v->GetElement(i) == element) return i;

@@ -244,12 +244,21 @@ void CUlvo::CorrectionLongueurBloc()
     EnregistreEtat(NCConsult::CORR_LONGUEUR);
 }
 
+NCMachinePosition& CUlvo::PositionTravail(int i, UINT n)
+{
+    std::optional<NCMachinePosition>& p = m_modal.positionsTravail[i];
+    // A position that grew past the size it was made with holds more than a new one would:
+    // it is made again.
+    if (!p || p->Capacite() != std::max(n, 1u)) p.emplace();
+    p->SetNbRegistres(n);
+    return *p;
+}
+
 void CUlvo::PositionMachineBloc()
 {
     // The programmed register position from the block values, then the machine position.
     const UINT registres = UINT(std::max(NombreRegistresMachine(), int(m_modal.valeursProgrammees.size())));
-    NCMachinePosition programme;
-    programme.SetNbRegistres(registres);
+    NCMachinePosition& programme = PositionTravail(0, registres);
     for (UINT r = 0; r < registres && r < m_modal.valeursProgrammees.size(); ++r)
         programme.Set(r, float(m_modal.valeursProgrammees[r]));
     if (m_machine) m_machine->AppliqueValeursAxes(m_canal, m_modal.valeursBloc.data(), programme);
@@ -327,8 +336,7 @@ bool CUlvo::CalculeMouvementBloc(bool interpole)
 
     // The programmed register position from the block values.
     if (m_machine && !m_modal.valeursBloc.empty()) {
-        NCMachinePosition registres;
-        registres.SetNbRegistres(UINT(m_modal.valeursProgrammees.size()));
+        NCMachinePosition& registres = PositionTravail(0, UINT(m_modal.valeursProgrammees.size()));
         for (UINT r = 0; r < registres.GetNombre(); ++r) registres.Set(r, float(m_modal.valeursProgrammees[r]));
         m_machine->ConvertitAxesEnRegistres(m_canal, registres, m_modal.valeursBloc.data());
         for (UINT r = 0; r < registres.GetNombre(); ++r) m_modal.valeursProgrammees[r] = registres.Get(r);
@@ -440,8 +448,7 @@ bool CUlvo::MouvementCirculaire()
         Transforme(c, m_modal.mtrx, m_modal.mtrxOrigine);
         NCOrigine& o = canal->m_origine;
         bool due = false;
-        NCMachinePosition programme;
-        programme.SetNbRegistres(UINT(m_modal.valeursProgrammees.size()));
+        NCMachinePosition& programme = PositionTravail(1, UINT(m_modal.valeursProgrammees.size()));
         for (UINT r = 0; r < programme.GetNombre(); ++r) programme.Set(r, float(m_modal.valeursProgrammees[r]));
         for (int k = 0; k < 3; ++k) {
             const int r = canal->m_triedreCir2.GetAxe(k);
@@ -494,7 +501,8 @@ void CUlvo::MetAJourPositionsMachine()
 {
     const int n = m_nbRegistresCanal;
     if (n <= 0) return;
-    std::vector<double> valeurs(size_t(n), 0.0);
+    std::vector<double>& valeurs = m_modal.valeursMachine;
+    valeurs.assign(size_t(n), 0.0);
     if (m_machine)
         m_machine->ConvertitRegistresEnAxes(m_canal, m_positions[0], valeurs.data());
     else

@@ -31,6 +31,48 @@ enum Etape { E_MOTS = 3, E_EXITBLOC = 5, E_CYCLE = 6, E_SUPCYCLE = 7, E_ATEOB = 
 
 int EntierDe(const CValeur* v) { return v && v->IsNumerique() ? v->GetEntier() : 0; }
 
+// Like Libere then SetValeur(source), but a value that holds the same already, with no
+// write hook and no EQUIV ring to tell, is left as it is.
+void CopieSiAutre(CValeur& v, const CValeur& source)
+{
+    CValeurHook crochet = nullptr;
+    void* donnees = nullptr;
+    v.GetHook(1, crochet, donnees);
+    if (&v != &source && v.GetType() == source.GetType() && v.IsMajuscules() == source.IsMajuscules() &&
+        v.GetTypeDeclare() == VALEUR::TYPE_QUELCONQUE && !crochet && !v.GetEquiv()) {
+        switch (v.GetType()) {
+        case CValeur::INDEFINI: return;
+        case CValeur::ENTIER:
+            if (v.GetEntier() == source.GetEntier()) return;
+            break;
+        case CValeur::REEL: {
+            const double a = v.GetReel(), b = source.GetReel();
+            if (std::memcmp(&a, &b, sizeof a) == 0) return;
+            break;
+        }
+        default:
+            if (std::strcmp(v.GetChaine(), source.GetChaine()) == 0) return;
+            break;
+        }
+    }
+    v.Libere();
+    v.SetValeur(source);
+}
+
+// The code name n begins texte (its small letters taken as capitals under NOCASE); *fin past it.
+inline bool NomEnTete(const char* n, const char* texte, bool noCase, const char** fin)
+{
+    const char* t = texte;
+    for (; *n; ++n, ++t) {
+        if (!*t) return false;
+        if (*t == *n) continue;
+        if (noCase && *t >= 'a' && *t <= 'z' && Majuscule(*t) == *n) continue;
+        return false;
+    }
+    if (fin) *fin = t;
+    return true;
+}
+
 // Writes a text into a system variable. A value that already holds it, with no write hook
 // and no EQUIV ring to tell, is left as it is: the same text is not copied word after word.
 void EcritTexte(CValeur* v, const char* texte, size_t longueur)
@@ -193,10 +235,11 @@ void CUlvo::DebutBloc()
     if (CValeur* v = ElementSysteme(VS_NVAL)) v->SetValeur(0);
     CMacroVar* codes = VarSysteme(VS_CODES);
     CMacroVar* vals = VarSysteme(VS_VALS);
+    // The code names come back block after block: their buffers stay for the next ones.
     for (int i = 0; i < CODES_BLOC_MAX; ++i) {
         CValeur* c = codes ? codes->GetElement(i) : nullptr;
         if (!c || !c->IsDefinie()) break;
-        c->Libere();
+        c->LibereGardeTampon();
     }
     for (int i = 0; i < CODES_BLOC_MAX; ++i) {
         CValeur* v = vals ? vals->GetElement(i) : nullptr;
@@ -241,8 +284,7 @@ void CUlvo::CopiePositions()
         CValeur* d = curcir->GetElement(i);
         const CValeur* s = cir->GetElement(i);
         if (!d || !s) continue;
-        d->Libere();
-        d->SetValeur(*s);
+        CopieSiAutre(*d, *s);
     }
     EffaceProgrammesBloc();
     const CValeur* interp = ElementSysteme(VS_INTERP);
@@ -299,16 +341,7 @@ void CUlvo::IndexeCodes()
 
 bool CUlvo::CompareNomCode(int i, const char* texte, const char** fin)
 {
-    const char* n = m_def.codes.Element(UINT(i))->nom.c_str();
-    const char* t = texte;
-    for (; *n; ++n, ++t) {
-        if (!*t) return false;
-        if (*t == *n) continue;
-        if (m_def.noCase && *t >= 'a' && *t <= 'z' && Majuscule(*t) == *n) continue;
-        return false;
-    }
-    if (fin) *fin = t;
-    return true;
+    return NomEnTete(m_def.codes.Element(UINT(i))->nom.c_str(), texte, m_def.noCase, fin);
 }
 
 bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeur& valeur)
@@ -331,8 +364,10 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
     };
     Retenu retenus[CANDIDATS_MAX];
     int nombre = 0;
+    // Every index below is under the table's count: its entries are read in place.
+    _CODE* const codes = m_def.codes.GetElements();
     auto essaie = [&](int i) {
-        _CODE& e = *m_def.codes.Element(UINT(i));
+        _CODE& e = codes[i];
         if (e.rejet) {
             e.rejet = false;
             TraceDebug(2, "ISO{%s} *** REJET ***", e.nom.c_str());
@@ -340,7 +375,7 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
         }
         if (e.renumero) return;
         const char* f = nullptr;
-        if (!CompareNomCode(i, texte, &f)) return;
+        if (!NomEnTete(e.nom.c_str(), texte, m_def.noCase, &f)) return;
         if (nombre >= CANDIDATS_MAX) {
             SignaleErreurUlvo(this, "More than %d codes match the word %s", int(CANDIDATS_MAX), texte);
             throw CArret{ARRET_ERREUR};
@@ -357,12 +392,10 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
     for (int g = 0; g < nombre;) {
         // A group of retained entries of one name.
         int finGroupe = g + 1;
-        while (finGroupe < nombre && m_def.codes.Element(UINT(retenus[finGroupe].indice))->nom ==
-                                         m_def.codes.Element(UINT(retenus[g].indice))->nom)
-            ++finGroupe;
+        while (finGroupe < nombre && codes[retenus[finGroupe].indice].nom == codes[retenus[g].indice].nom) ++finGroupe;
         for (int passe = 1; passe <= 2; ++passe) {
             for (int k = g; k < finGroupe; ++k) {
-                _CODE& e = *m_def.codes.Element(UINT(retenus[k].indice));
+                _CODE& e = codes[retenus[k].indice];
                 if (e.masque != 0 && !(e.masque & ctxt)) continue;
                 if (e.masque == 0 && ((passe == 1 && ctxt != 0) || exclusif)) continue;
                 EcritTexte(trycode, e.nom);

@@ -108,6 +108,9 @@ bool NCCanalUlvo::ChargeProgrammePrincipal(const char* fichier)
 void NCCanalUlvo::LibereBlocs()
 {
     if (CProgram* p = m_ulvo->GetProgrammeCourant()) p->LibereBlocs();
+    // The main line's last program too: the next line of the main program would free it,
+    // and the run keeps no block of it (a later search loads it again).
+    if (CProgram* p = m_ulvo->GetProgrammePrincipalCourant()) p->LibereBlocs();
 }
 
 bool NCCanalUlvo::IsContexteExecution() const { return m_ulvo->GetContexteLocal() != nullptr; }

@@ -241,7 +241,7 @@ const CValeur& CMacro::OperandeCompile(const ExpressionCompilee& e, int i)
     // A built-in is read as the text reader reads it: not while an assignment's target is
     // looked for.
     if (v.variable->GetIdBuiltin() > 0 && !m_ulvo->IsRechercheAffectation())
-        m_ulvo->LitVariableInterne(v.variable->GetIdBuiltin(), v.positions, element);
+        m_ulvo->LitVariableInterne(v.variable->GetIdBuiltin(), v.positions, element, v.indice);
     return *element;
 }
 
@@ -324,7 +324,7 @@ void CMacro::ExecuteCompilee(const Compilee& c)
     EvalueCompilee(c.gauche, niveau.valeurs, valeur);
     CValeur* element = c.cible.Element();
     if (const int id = c.cible.variable->GetIdBuiltin(); id > 0)
-        m_ulvo->EcritVariableInterne(id, c.cible.positions, element, valeur, c.texte);
+        m_ulvo->EcritVariableInterne(id, c.cible.positions, element, valeur, c.texte, c.cible.indice);
     else
         element->SetValeur(valeur);
 }

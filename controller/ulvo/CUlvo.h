@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -403,8 +404,10 @@ public:
         s_lectureInterne = lecture;
         s_ecritureInterne = ecriture;
     }
-    void LitVariableInterne(int id, const int* positions, CValeur* element);
-    void EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur, const char* texte);
+    // indice: the element's index when the caller knows it, else -1.
+    void LitVariableInterne(int id, const int* positions, CValeur* element, int indice = -1);
+    void EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur, const char* texte,
+                              int indice = -1);
 
     // ----- Programs: the loaded programs, the reading position, resume frames, program
     // loading's preparation steps and the action lists of codes (CUlvoProgrammes.cpp)
@@ -1135,7 +1138,9 @@ private:
 
     // Machine built-ins.
     // The element index (from 0) of an element of system variable id.
-    int IndiceElement(int id, const int* positions, const CValeur* element) const;
+    // The index of element in system variable id; connu, when not -1, is the index the
+    // caller expects (checked, searched for when it is not element's).
+    int IndiceElement(int id, const int* positions, const CValeur* element, int connu = -1) const;
     std::unique_ptr<NCEtatCanal> m_etatEnregistre;
     // Block decoding.
     struct NiveauBloc {
@@ -1195,6 +1200,9 @@ private:
     void AdopteOrigines(const NCMachinePosition& nouvelles);
     void CorrectionLongueurBloc();
     void PositionMachineBloc();
+    // Working position i of the block move: n registers, all 0, as a new position of n
+    // registers is (its storage kept from one block to the next).
+    NCMachinePosition& PositionTravail(int i, UINT n);
     static ServicesApplication s_application;
     static ServicesMouvement s_mouvement;
     static LimitesSansMouvement s_limites;
@@ -1349,6 +1357,8 @@ private:
         std::vector<double> valeursProgrammees;                 // programmed values of the profile moves
         std::vector<double> valeursAxes;                        // axis values of the profile moves
         int axesPrincipaux[3] = {0, 1, 2};                      // the principal axes
+        std::vector<double> valeursMachine;                     // axis values of the machine position
+        std::optional<NCMachinePosition> positionsTravail[2];   // working positions of the block move
     };
     EtatModal m_modal;
 

@@ -17,6 +17,7 @@ bool CommencePar(const char* p, const CValeur& v, const char** apres)
 {
     if (!v.IsTexte()) return false;
     const char* t = v.GetChaine();
+    if (t[0] && *p != t[0]) return false;
     const size_t n = std::strlen(t);
     if (std::strncmp(p, t, n) != 0) return false;
     if (apres) *apres = p + n;

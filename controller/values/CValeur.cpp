@@ -171,9 +171,20 @@ void CValeur::Renomme(const char* nom)
 
 void CValeur::Libere()
 {
-    if (IsTexte()) delete[] m_texte;
+    if (IsTexte() || m_tamponGarde) delete[] m_texte;
+    m_tamponGarde = false;
     m_type = INDEFINI;
     m_reel = 0.0;
+}
+
+void CValeur::LibereGardeTampon()
+{
+    if (m_type != CHAINE) {
+        Libere();
+        return;
+    }
+    m_type = INDEFINI;
+    m_tamponGarde = true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -353,11 +364,13 @@ void CValeur::SetTexte(const char* texte, size_t n)
         Libere();
         Erreur(ERREUR_TYPE);
     }
-    if (m_type == CHAINE && TailleTampon(n) <= TailleTampon(std::strlen(m_texte))) {
-        // The buffer of the text held has room: it takes the new one (which may be a part
-        // of it).
+    if ((m_type == CHAINE || m_tamponGarde) && TailleTampon(n) <= TailleTampon(std::strlen(m_texte))) {
+        // The buffer of the text held (or kept) has room: it takes the new one (which may be
+        // a part of it).
         std::memmove(m_texte, texte, n);
         m_texte[n] = 0;
+        m_type = CHAINE;
+        m_tamponGarde = false;
         if (m_majuscules) MetEnMajuscules(m_texte);
     } else {
         // Copied before the text held is freed.
@@ -375,8 +388,11 @@ void CValeur::SetTexte(const char* texte, size_t n)
 void CValeur::SetTexteSiAutre(const char* texte, size_t n)
 {
     if (m_type == CHAINE && !m_hookEcriture && !m_equiv) {
-        const size_t l = std::strlen(m_texte);
-        if (l == n && std::memcmp(m_texte, texte, n) == 0) return;
+        // The texts compared in one pass: mostly a short code name met again.
+        size_t i = 0;
+        while (i < n && m_texte[i] && m_texte[i] == texte[i]) ++i;
+        if (i == n && !m_texte[n]) return;
+        const size_t l = i + std::strlen(m_texte + i);
         // Nothing to notify: the buffer held takes the text when it has room.
         if (!m_majuscules && m_typeDeclare != TYPE_INT && m_typeDeclare != TYPE_REAL &&
             TailleTampon(n) <= TailleTampon(l)) {

@@ -11,6 +11,7 @@ ListeActions::ListeActions(const char* texte, uint64_t serie) : m_source(texte ?
     lecteur.SetChaine(m_source.c_str());
     while (const char* action = lecteur.Suivant(",")) {
         m_debuts.push_back(m_propre.size());
+        m_longueurs.push_back(std::strlen(action) + 1);
         m_propre.append(action);
         m_propre.push_back('\0');
     }
@@ -21,6 +22,6 @@ char* ListeActions::Action(size_t i)
 {
     char* t = m_travail.data() + m_debuts[i];
     const char* p = m_propre.data() + m_debuts[i];
-    std::memcpy(t, p, std::strlen(p) + 1);
+    std::memcpy(t, p, m_longueurs[i]);
     return t;
 }

@@ -36,5 +36,6 @@ private:
     std::string m_propre;  // the actions, each ended by a zero
     std::string m_travail; // the copy handed out
     std::vector<size_t> m_debuts;
+    std::vector<size_t> m_longueurs; // of each action with its ending zero
     uint64_t m_serie;
 };

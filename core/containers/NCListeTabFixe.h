@@ -31,7 +31,17 @@ public:
         m_debutCache = 0;
         m_blocCache = nullptr;
     }
-    T* AjouteElement() override { return Element(m_nombre); }
+    T* AjouteElement() override
+    {
+        // The usual case, inline: the next element of the cached chunk (a list filled in order).
+        const UINT o = m_nombre - m_debutCache;
+        if (m_blocCache && o < m_tailleBloc && o == m_blocCache->utilises) [[likely]] {
+            ++m_nombre;
+            m_blocCache->utilises = o + 1;
+            return &m_blocCache->elements[o];
+        }
+        return Element(m_nombre);
+    }
     // Grows the list to hold i; raises the count to i + 1.
     T* Element(UINT i) override
     {

@@ -1,6 +1,7 @@
 #include "core/geometry/TestsGeometriques.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -217,4 +218,21 @@ bool IntersecteDroiteCercle2D(const NCVecteur2D& p, const NCVecteur2D& d, const 
         return true;
     }
     return false;
+}
+
+bool CoupeIntervalleBoite(const float* o, const float* d, const float* min, const float* max, int axes, float& t0,
+                          float& t1, float parallele)
+{
+    for (int a = 0; a < axes && a < 3; ++a) {
+        if (std::fabs(d[a]) < parallele) {
+            if (o[a] < min[a] || o[a] > max[a]) return false;
+            continue;
+        }
+        float ta = (min[a] - o[a]) / d[a], tb = (max[a] - o[a]) / d[a];
+        if (ta > tb) std::swap(ta, tb);
+        if (ta > t0) t0 = ta;
+        if (tb < t1) t1 = tb;
+        if (t0 > t1) return false;
+    }
+    return true;
 }

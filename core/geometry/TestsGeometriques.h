@@ -37,3 +37,9 @@ bool IntersecteDroitesXY(NCVecteur3D a, NCVecteur3D u, NCVecteur3D b, NCVecteur3
 // points (the tangent point twice when tangent), false when they miss.
 bool IntersecteDroiteCercle2D(const NCVecteur2D& p, const NCVecteur2D& d, const NCVecteur2D& c, float r,
                               NCVecteur2D out[2]);
+// Slab test of the line o + t.d against the box [min, max] over its first `axes` axes (at most
+// 3): [t0, t1] is narrowed to the parameters inside the box; false when the line misses it
+// (the interval becomes empty). Along an axis where |d| < parallele the line runs parallel and
+// meets the box only when o lies within the box's bounds there.
+bool CoupeIntervalleBoite(const float* o, const float* d, const float* min, const float* max, int axes, float& t0,
+                          float& t1, float parallele = 1e-12f);

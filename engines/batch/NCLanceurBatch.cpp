@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 
 #include "controller/ulvo/CUlvo.h"
+#include "core/files/TexteValeurs.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "engines/batch/ImageStockZb.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "engines/simulation/NCBrutEvolueIterateur.h"
 #include "engines/simulation/NCCadreSansFenetre.h"
+#include "engines/simulation/NCCollisionsOutils.h"
 #include "engines/simulation/NCIterateurSimuDynamic.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/NCLiiRemovedAndRuptureVolume.h"
@@ -177,6 +179,40 @@ private:
     UINT m_nRecordFilme = UINT(-1);
     int m_nDebut = 0, m_nFin = 0, m_nDixiemes = 0;
 };
+
+// The report's lines of the holder clashes of a clash-checking engine's run: a title line for
+// each channel with clashes, then one line a tool (tool number, its library's element, the
+// stick-out it had and the one it needed), indented deeper than the plan's lines.
+std::vector<CString> LignesCollisionsOutils(NCGamme& gamme, NCIterateurSimu* moteur)
+{
+    std::vector<CString> lignes;
+    NCCollisionsOutils collisions;
+    if (!collisions.Remplit(moteur)) return lignes;
+    const CString titre = CatalogueMessages.GetMessage(15, 4, 13, 0),
+                  machine = CatalogueMessages.GetMessage(15, 4, 0, 10),
+                  canal = CatalogueMessages.GetMessage(15, 4, 0, 11),
+                  outil = CatalogueMessages.GetMessage(15, 4, 13, 1),
+                  element = CatalogueMessages.GetMessage(15, 4, 13, 4),
+                  debut = CatalogueMessages.GetMessage(15, 4, 13, 2), fin = CatalogueMessages.GetMessage(15, 4, 13, 3);
+    for (int m = 0; NCGammeMachine* e = gamme.GetMachine(m); ++m) {
+        NCMachineMove* marche = e->GetMachineMove();
+        for (int c = 0; marche && c < marche->GetNbCanaux(); ++c) {
+            NCListeTabFixe<ClsbInfo> outils(100);
+            if (!collisions.CollisionsOutilsProgramme(&gamme, m, c, 0, outils)) continue;
+            CString ligne;
+            ligne.Format("    %s, %s%d, %s%d", titre.c_str(), machine.c_str(), m + 1, canal.c_str(), c + 1);
+            lignes.push_back(ligne);
+            for (UINT n = 0; n < outils.GetNombre(); ++n) {
+                const ClsbInfo& o = *outils.Element(n);
+                ligne.Format("    %s %d  %s %s  %s %s  %s %s", outil.c_str(), o.outil, element.c_str(),
+                             o.element.c_str(), debut.c_str(), TexteReel(o.debut).c_str(), fin.c_str(),
+                             TexteReel(o.fin).c_str());
+                lignes.push_back(ligne);
+            }
+        }
+    }
+    return lignes;
+}
 
 // The machines are ready when each one's definition loaded and its controllers started.
 bool IsPretes(NCGamme& gamme)
@@ -380,7 +416,9 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
         }
     }
     ClasseResultat(resultat);
-    AjouteRapport(LigneHeure(true, true, true));
+    CString collisions;
+    for (const CString& ligne : resultat.collisionsOutils) collisions += ligne + "\n";
+    AjouteRapport(collisions + LigneHeure(true, true, true));
 }
 
 bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, const CString& base)
@@ -433,6 +471,7 @@ bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, con
         if (NCLiRemovedVolume* volumes = moteur->GetVolumes() ? moteur->GetVolumes()->GetEnleves() : nullptr)
             for (UINT i = 0; i < volumes->GetNombre(); ++i) resultat.volumeEnleve += volumes->Element(i)->volume;
         resultat.alertes = moteur->GetAlertes().GetNombre();
+        resultat.collisionsOutils = LignesCollisionsOutils(gamme, moteur);
         if (auto* dynamique = dynamic_cast<NCIterateurSimuDynamic*>(moteur))
             resultat.collisions = dynamique->GetCollisions().GetNombre();
     }
@@ -498,6 +537,7 @@ void NCLanceurBatch::Imprime(const ResultatPlan& r)
     if (r.etatsTournage > 0)
         std::fprintf(f, "  turning stock: %u shapes, removed volume %.3f mm3 by its profile\n", r.etatsTournage,
                      r.volumeTournage);
+    for (const CString& ligne : r.collisionsOutils) std::fprintf(f, "%s\n", ligne.c_str());
     if (!r.sortie.IsEmpty()) std::fprintf(f, "  result: %s\n", Hote(r.sortie).c_str());
     if (!r.image.IsEmpty()) std::fprintf(f, "  picture of the stock: %s\n", Hote(r.image).c_str());
     if (!r.film.IsEmpty()) std::fprintf(f, "  film of the run: %s\n", Hote(r.film).c_str());

@@ -68,6 +68,8 @@ public:
         double volumeTournage = 0.0;
         // The alerts the turning stocks' replay wrote, filed before the run's in the ".out".
         std::string alertesTournage;
+        // The holder clashes of each tool, as the report gives them (empty: none).
+        std::vector<CString> collisionsOutils;
         CString sortie, image, film; // the files written (empty: none)
     };
 

@@ -565,12 +565,14 @@ int MWFuncsLib::CreeSession(int mode)
         if (m_bNouvelleVue) {
             m_bNouvelleVue = false;
             if (!AjouteSessionVue()) return 2;
+            m_sessionCorps = m_sessionsVues.back();
         } else {
             m_sessionRv = kit.LiMachiningSessionCreate(m_listeSession, 2);
             if (!m_sessionRv) {
                 Ligne(1429);
                 return 2;
             }
+            m_sessionCorps = m_sessionRv;
         }
     }
     if (m_nRegion == 1) return 0;
@@ -587,8 +589,13 @@ int MWFuncsLib::DetruitSession()
     LtStatus s = LI_OK;
     if (m_sessionRv && !m_bNouvelleVue) {
         s = kit.LiMachiningSessionDestroy(m_sessionRv);
+        LibereCorpsGardes(m_sessionRv);
+        if (m_sessionCorps == m_sessionRv) m_sessionCorps = nullptr;
         m_sessionRv = nullptr;
         DetruitSessionsVues();
+    } else if (m_sessionRv) {
+        // A new view's run builds bodies of its own: the live sessions keep drawing theirs.
+        GardeCorps();
     } else if (m_sessionVi) {
         kit.LiControlSet(LI_CONTROL_RV_VOLUMES, LtDonnee::Switch(0));
         kit.LiControlSet(LI_CONTROL_VI_VOLUMES, LtDonnee::Booleen(false));
@@ -610,7 +617,10 @@ int MWFuncsLib::DetruitSession()
 void MWFuncsLib::ActiveSession()
 {
     LiKit& kit = Kit();
-    if (m_sessionRv || (m_bNouvelleVue && !m_sessionsVues.empty()))
+    // A view's run machines the session made over its bodies, not the main one.
+    if (m_sessionCorps && m_sessionCorps != m_sessionRv && !m_bNouvelleVue)
+        kit.LiMachiningSessionSet(m_sessionCorps);
+    else if (m_sessionRv || (m_bNouvelleVue && !m_sessionsVues.empty()))
         kit.LiMachiningSessionSet(m_bNouvelleVue && !m_sessionsVues.empty() ? m_sessionsVues.back() : m_sessionRv);
     else if (m_sessionVi)
         kit.LiMachiningSessionSet(m_sessionVi);
@@ -641,15 +651,78 @@ bool MWFuncsLib::DetruitSessionVue(int i)
 {
     if (i >= int(m_sessionsVues.size())) return false;
     LiKit& kit = Kit();
+    const auto detruit = [&](LtSession s) {
+        if (!s) return;
+        kit.LiMachiningSessionDestroy(s);
+        LibereCorpsGardes(s);
+        if (m_sessionCorps == s) m_sessionCorps = nullptr;
+    };
     if (i >= 0) {
-        if (m_sessionsVues[size_t(i)]) kit.LiMachiningSessionDestroy(m_sessionsVues[size_t(i)]);
+        detruit(m_sessionsVues[size_t(i)]);
         m_sessionsVues.erase(m_sessionsVues.begin() + i);
         return true;
     }
-    for (LtSession s : m_sessionsVues)
-        if (s) kit.LiMachiningSessionDestroy(s);
+    for (LtSession s : m_sessionsVues) detruit(s);
     m_sessionsVues.clear();
     return true;
+}
+
+void MWFuncsLib::GardeCorps()
+{
+    if (!m_listeSession || !m_sessionCorps) return;
+    m_corpsGardes.emplace_back(m_sessionCorps, m_listeSession);
+    m_listeSession = nullptr;
+    m_sessionCorps = nullptr;
+}
+
+void MWFuncsLib::LibereCorpsGardes(LtSession session)
+{
+    for (auto i = m_corpsGardes.begin(); i != m_corpsGardes.end();) {
+        if (i->first != session) {
+            ++i;
+            continue;
+        }
+        Kit().LiPrimitiveReferenceDestroy(i->second, 1);
+        i = m_corpsGardes.erase(i);
+    }
+}
+
+void MWFuncsLib::SetVueLocale(const NCVecteur3D& min, const NCVecteur3D& max)
+{
+    m_bVueLocale = true;
+    m_coinsVueLocale[0] = min;
+    m_coinsVueLocale[1] = max;
+}
+
+void MWFuncsLib::GetCoinsVueLocale(NCVecteur3D& min, NCVecteur3D& max) const
+{
+    min = m_coinsVueLocale[0];
+    max = m_coinsVueLocale[1];
+}
+
+void MWFuncsLib::RafraichitVue(int n)
+{
+    if (n < 0)
+        ActiveSessionRapide();
+    else
+        ActiveSessionVue(n);
+}
+
+bool MWFuncsLib::LibereVueLocale(int i)
+{
+    if (i < 0 || !DetruitSessionVue(i)) return false;
+    if (m_sessionsVues.empty()) {
+        m_bVueLocale = false;
+        m_bNouvelleVue = false;
+    }
+    return true;
+}
+
+void MWFuncsLib::LibereVuesLocales()
+{
+    DetruitSessionsVues();
+    m_bVueLocale = false;
+    m_bNouvelleVue = false;
 }
 
 void MWFuncsLib::DetruitSessionsVues()

@@ -75,6 +75,13 @@ protected:
     std::vector<LtMaterial> m_materiauxSection;
     bool m_bNouvelleVue = false;
     std::vector<LtSession> m_sessionsVues;
+    // The box of the local views in the stock's frame (minimum, maximum), while one is open.
+    bool m_bVueLocale = false;
+    NCVecteur3D m_coinsVueLocale[2];
+    // The session made over the current body list, and the body lists that live sessions
+    // keep after a new view's run released the tables: each session draws its own bodies.
+    LtSession m_sessionCorps = nullptr;
+    std::vector<std::pair<LtSession, LtReference>> m_corpsGardes;
     int m_nDernierDiagnostic = 0;
     bool m_bAbandon = false;
     // A clash-checking cut is running: the holders look for contacts.
@@ -176,6 +183,21 @@ public:
     bool ASessionsVues() const { return !m_sessionsVues.empty(); }
     int NbSessionsVues() const { return int(m_sessionsVues.size()); }
     void SetNouvelleVue(bool oui) { m_bNouvelleVue = oui; }
+    bool IsNouvelleVue() const { return m_bNouvelleVue; }
+    // Local views: a zoom window opens a scene view whose run machines the stock inside a box
+    // only, at the box's own resolution, in a view session of its own. The box is in the
+    // stock's frame; while it is set, the rapid-cut runs machine it instead of the stock box.
+    void SetVueLocale(const NCVecteur3D& min, const NCVecteur3D& max);
+    bool IsVueLocale() const { return m_bVueLocale; }
+    void GetCoinsVueLocale(NCVecteur3D& min, NCVecteur3D& max) const;
+    // Makes the drawing of the main body (n < 0) or of view n current; nothing for a number
+    // beyond the views.
+    void RafraichitVue(int n);
+    // Releases view i (its session and the bodies it kept; the views behind it move down one
+    // number); the box is forgotten with the last view. False for a number beyond the views.
+    bool LibereVueLocale(int i);
+    // Releases every view and forgets the box.
+    void LibereVuesLocales();
     void CreeTours();
     void AjusteTour(int i, const NCRepere3D& broche, NCRepere3D& placement);
     int SetTypeSessionScene(int type)
@@ -246,6 +268,10 @@ private:
     int DefinitFond();
     int DefinitLumieres();
     void LibereTables();
+    // The body list of the current run stays with the session made over it.
+    void GardeCorps();
+    // Destroys the bodies a session kept.
+    void LibereCorpsGardes(LtSession session);
     LtPoint Point(const NCVecteur3D& v) const { return LtPoint{v.x, v.y, v.z}; }
 
     CString m_sTitre;

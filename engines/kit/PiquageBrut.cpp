@@ -10,6 +10,7 @@
 #include "engines/kit/UtilitairesKit.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributMep.h"
+#include "machine/state/NCEtat.h"
 #include "machine/state/NCPointMesure.h"
 #include "platform/kit/LiKit.h"
 #include "scene/gl/NCGL.h"
@@ -73,11 +74,12 @@ bool Direction(NCListeVecteur3D& differences, NCVecteur3D& direction)
 
 } // namespace
 
-void RayonPixel(const NCGL& vue, int x, int y, const NCObjet& objet, NCVecteur3D& origine, NCVecteur3D& direction)
+void RayonPixel(const NCGL& vue, int x, int y, const NCRepere3D& place, NCVecteur3D& origine, NCVecteur3D& direction,
+                const NCRepere3D& versGlobal)
 {
     NCVecteur3D o, d;
     vue.RayonFenetre(x, y, o, d);
-    const NCRepere3D inverse = objet.GetPosition().InverseOrthonorme();
+    const NCRepere3D inverse = place.InverseOrthonorme() * versGlobal;
     origine = inverse.TransformePoint(o);
     direction = inverse.TourneVecteur(d);
 }
@@ -101,10 +103,11 @@ int CodeDonneeTouche(int moteur, int requete)
     }
 }
 
-bool PiquePoint(int moteur, const NCGL& vue, int x, int y, const NCObjet& objet, NCVecteur3D& point)
+bool PiquePoint(int moteur, const NCGL& vue, int x, int y, const NCRepere3D& place, NCVecteur3D& point,
+                const NCRepere3D& versGlobal)
 {
     NCVecteur3D o, v;
-    RayonPixel(vue, x, y, objet, o, v);
+    RayonPixel(vue, x, y, place, o, v, versGlobal);
     double t = 0;
     bool lue = false;
     if (!Touche(moteur, o, Point(v), t, lue)) return false;
@@ -112,8 +115,8 @@ bool PiquePoint(int moteur, const NCGL& vue, int x, int y, const NCObjet& objet,
     return true;
 }
 
-bool NormaleParEchantillons(const NCGL& vue, int x, int y, const NCObjet& objet, const NCVecteur3D& point,
-                            NCVecteur3D& normale)
+bool NormaleParEchantillons(const NCGL& vue, int x, int y, const NCRepere3D& place, const NCVecteur3D& point,
+                            NCVecteur3D& normale, const NCRepere3D& versGlobal)
 {
     LiKit& kit = GetMWFuncsLib().Kit();
     double boite[6];
@@ -125,7 +128,7 @@ bool NormaleParEchantillons(const NCGL& vue, int x, int y, const NCObjet& objet,
     std::vector<float> hauteurs(static_cast<size_t>(n)), normales(3 * static_cast<size_t>(n));
     const double fenetre[4] = {point.x - dx, point.x + dx, point.y - dy, point.y + dy};
     if (kit.LiSampleWindow(fenetre, hauteurs.data(), normales.data()) != LI_OK)
-        return NormaleParVoisins(1, vue, x, y, objet, point, normale);
+        return NormaleParVoisins(1, vue, x, y, place, point, normale, versGlobal);
     const float g = point.z - 0.001f;
     bool trouve = false;
     for (int i = 0; i < 4 && i < n; ++i) {
@@ -140,7 +143,7 @@ bool NormaleParEchantillons(const NCGL& vue, int x, int y, const NCObjet& objet,
     }
     // On a horizontal face the samples cannot tell its side: the neighbours can.
     if (trouve && std::fabs(std::fabs(normale.z) - 1.0f) <= 0.001f)
-        return NormaleParVoisins(1, vue, x, y, objet, point, normale);
+        return NormaleParVoisins(1, vue, x, y, place, point, normale, versGlobal);
     return trouve;
 }
 
@@ -212,19 +215,19 @@ bool NormaleParSurface(const NCVecteur3D& point, NCVecteur3D& normale)
     return true;
 }
 
-bool NormaleParVoisins(int moteur, const NCGL& vue, int x, int y, const NCObjet& objet, const NCVecteur3D& C,
-                       NCVecteur3D& normale)
+bool NormaleParVoisins(int moteur, const NCGL& vue, int x, int y, const NCRepere3D& place, const NCVecteur3D& C,
+                       NCVecteur3D& normale, const NCRepere3D& versGlobal)
 {
     // A neighbour that is not hit stays at the origin.
     NCVecteur3D L, R, U, D, LU, LD, RD, RU;
-    PiquePoint(moteur, vue, x - 1, y, objet, L);
-    PiquePoint(moteur, vue, x + 1, y, objet, R);
-    PiquePoint(moteur, vue, x, y + 1, objet, U);
-    PiquePoint(moteur, vue, x, y - 1, objet, D);
-    PiquePoint(moteur, vue, x - 1, y + 1, objet, LU);
-    PiquePoint(moteur, vue, x - 1, y - 1, objet, LD);
-    PiquePoint(moteur, vue, x + 1, y - 1, objet, RD);
-    PiquePoint(moteur, vue, x + 1, y + 1, objet, RU);
+    PiquePoint(moteur, vue, x - 1, y, place, L, versGlobal);
+    PiquePoint(moteur, vue, x + 1, y, place, R, versGlobal);
+    PiquePoint(moteur, vue, x, y + 1, place, U, versGlobal);
+    PiquePoint(moteur, vue, x, y - 1, place, D, versGlobal);
+    PiquePoint(moteur, vue, x - 1, y + 1, place, LU, versGlobal);
+    PiquePoint(moteur, vue, x - 1, y - 1, place, LD, versGlobal);
+    PiquePoint(moteur, vue, x + 1, y - 1, place, RD, versGlobal);
+    PiquePoint(moteur, vue, x + 1, y + 1, place, RU, versGlobal);
     NCListeVecteur3D lignes(20);
     for (const NCVecteur3D& d : {R - C, RU - U, RD - D, U - LU, C - L, D - LD, RD - LD, R - L, RU - LU, RD - LD})
         *lignes.AjouteElement() = d;
@@ -279,11 +282,12 @@ void RegroupeDirections(NCListeVecteur3D& directions, float tolerance, NCListeVe
     }
 }
 
-bool MesurePoint(int moteur, const NCGL& vue, int x, int y, NCObjet& objet, NCAttribut* attribut, NCPointMesure& mesure)
+bool MesurePoint(int moteur, const NCGL& vue, int x, int y, const NCRepere3D& place, NCAttribut* attribut,
+                 NCPointMesure& mesure, const NCRepere3D& versGlobal)
 {
     LiKit& kit = GetMWFuncsLib().Kit();
     NCVecteur3D o, v;
-    RayonPixel(vue, x, y, objet, o, v);
+    RayonPixel(vue, x, y, place, o, v, versGlobal);
     double t = 0;
     bool lue = false;
     if (!Touche(moteur, o, Point(v), t, lue)) {
@@ -296,8 +300,8 @@ bool MesurePoint(int moteur, const NCGL& vue, int x, int y, NCObjet& objet, NCAt
     }
     const NCVecteur3D P = PointSurRayon(o, v, t);
     NCVecteur3D N;
-    const bool normale =
-        moteur == 1 ? NormaleParEchantillons(vue, x, y, objet, P, N) : moteur == 0 && NormaleParSurface(P, N);
+    const bool normale = moteur == 1 ? NormaleParEchantillons(vue, x, y, place, P, N, versGlobal)
+                                     : moteur == 0 && NormaleParSurface(P, N);
     if (!normale) {
         Message(GetMessage(14, 1, 1, 7));
         return false;
@@ -305,7 +309,6 @@ bool MesurePoint(int moteur, const NCGL& vue, int x, int y, NCObjet& objet, NCAt
     mesure.m_fDistance = float(t);
     double entier[2] = {0, 0};
     mesure.m_nElement = kit.LiRayHitData(moteur, CodeDonneeTouche(moteur, 1), entier, 2) == LI_OK ? int(entier[0]) : 0;
-    const NCRepere3D& place = objet.GetPosition();
     if (moteur == 0 && N.ProduitScalaire(v) > 0) N = N * -1.0f;
     mesure.SetPremierPoint(attribut, place.TransformePoint(P), place.TourneVecteur(N), false);
 
@@ -339,8 +342,12 @@ bool MesurePoint(int moteur, const NCGL& vue, int x, int y, NCObjet& objet, NCAt
 bool PiqueBrutKit(int x, int y, NCGL* scene, NCAttribut* brut, NCPointMesure& mesure)
 {
     if (!scene || !brut || brut->GetType() != NCAttribut::BRUT) return false;
+    // The solid engine's display body carries the kit body's placement; a one-stock session
+    // machines the body in the stock's own frame.
     NCObjetCol* corps = static_cast<NCAttributBrut*>(brut)->GetObjetCollision();
-    if (!corps) return false;
+    const NCRepere3D place = corps ? corps->GetPosition() : brut->GetRepereGlobal();
     const int moteur = scene->GetTypeModeCourant() == CGL::CLASSE_KIT2 ? 1 : 0;
-    return MesurePoint(moteur, *scene, x, y, *corps, brut, mesure);
+    NCEtat* etat = brut->GetEtat();
+    const NCRepere3D versGlobal = etat ? etat->GetRepereVue(scene).InverseOrthonorme() : NCRepere3D();
+    return MesurePoint(moteur, *scene, x, y, place, brut, mesure, versGlobal);
 }

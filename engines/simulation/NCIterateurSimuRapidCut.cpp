@@ -125,7 +125,14 @@ bool NCIterateurSimuRapidCut::Initialise()
         ChargePiece(m_nPiece);
         b.ConstruitListeSession();
         b.SetListeAttributsBrut(&m_attributsBruts);
-        if (boite) b.SetBoite(min.x, min.y, min.z, max.x, max.y, max.z, 0);
+        if (GetType() == COUPE_RAPIDE && b.IsVueLocale()) {
+            // A local view's run machines its box only, at the box's resolution.
+            NCVecteur3D c0, c1;
+            b.GetCoinsVueLocale(c0, c1);
+            b.SetBoiteInteret(c0, c1);
+        } else if (boite) {
+            b.SetBoite(min.x, min.y, min.z, max.x, max.y, max.z, 0);
+        }
         NCAlerteParam* a = m_pAlertes;
         kit.LiControlSet(LI_CONTROL_MARQUE_COLLISIONS,
                          LtDonnee::Booleen(a && a->IsCollisionsOutils() && a->IsMarqueAlerte()));
@@ -203,6 +210,18 @@ bool NCIterateurSimuRapidCut::ChargePiece(unsigned int p)
 }
 
 double NCIterateurSimuRapidCut::GetVolumeEnleve() const { return GetMWFuncsLib().GetVolumeEnleve(0); }
+
+void NCIterateurSimuRapidCut::DonneVueLocale(const NCVecteur3D& min, const NCVecteur3D& max)
+{
+    NCRepere3D repere;
+    if (m_attributsBruts.GetNombre() > 0)
+        if (NCAttributBrut* brut = *m_attributsBruts.Element(0)) repere = brut->GetRepereGlobal();
+    NCBoite3D monde;
+    monde.m_Min = min;
+    monde.m_Max = max;
+    const NCBoite3D locale = monde.Transforme(repere.InverseOrthonorme());
+    GetMWFuncsLib().SetVueLocale(locale.m_Min, locale.m_Max);
+}
 
 void NCIterateurSimuRapidCut::Avance()
 {

@@ -32,6 +32,9 @@ public:
     NCListeS<NCAttributPiece*>& GetAttributsPieces() { return m_attributsPieces; }
     // The volume the kit counts as removed since the start.
     double GetVolumeEnleve() const;
+    // A zoom box picked in the scene (world frame) becomes the kit's local view, in the
+    // frame the stock has at the current step: the next rapid-cut run machines that box.
+    void DonneVueLocale(const NCVecteur3D& min, const NCVecteur3D& max);
 
 protected:
     NCIterateurSimuRapidCut(int type, NCGammeSelection* gamme, CGL* scene, bool clsb);

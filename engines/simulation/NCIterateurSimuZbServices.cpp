@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometry/TestsGeometriques.h"
 #include "engines/simulation/NCFichierGrilleZb.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/RoutinesMoteur.h"
@@ -341,19 +342,9 @@ bool EntreeGrille(const ZBGrilleTuiles* g, const NCVecteur3D& origine, const NCV
     }
     // The part of the ray over the grid's cells.
     float t0 = -1e30f, t1 = 1e30f;
-    const float bornes[2][2] = {{-0.5f, float(g->nx) - 0.5f}, {-0.5f, float(g->ny) - 0.5f}};
+    const float bas[2] = {-0.5f, -0.5f}, haut[2] = {float(g->nx) - 0.5f, float(g->ny) - 0.5f};
     const float oo[2] = {o.x, o.y}, dd[2] = {d.x, d.y};
-    for (int a = 0; a < 2; ++a) {
-        if (std::fabs(dd[a]) < 1e-12f) {
-            if (oo[a] < bornes[a][0] || oo[a] > bornes[a][1]) return false;
-            continue;
-        }
-        float ta = (bornes[a][0] - oo[a]) / dd[a], tb = (bornes[a][1] - oo[a]) / dd[a];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-    }
-    if (t0 >= t1) return false;
+    if (!CoupeIntervalleBoite(oo, dd, bas, haut, 2, t0, t1) || t0 >= t1) return false;
     // Cell by cell along the track (cell (x, y) is the square of side 1 about its point): the
     // part of the ray over each cell is tested against the cell's material.
     int x = int(std::floor(o.x + d.x * t0 + 0.5f)), y = int(std::floor(o.y + d.y * t0 + 0.5f));

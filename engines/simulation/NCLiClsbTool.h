@@ -65,6 +65,7 @@ public:
     NCClsbTool* Cherche(const NCOutilIndice& outil, int& index);
     float GetMarge() const { return m_fMarge; }
     void SetMarge(float marge) { m_fMarge = marge; }
+    void Vide() { m_outils.Vide(); }
     UINT GetNombre() { return m_outils.GetNombre(); }
     NCClsbTool* Element(UINT i) { return m_outils.Element(i); }
 

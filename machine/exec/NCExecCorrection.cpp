@@ -64,6 +64,7 @@ void NCExecCorrection::Initialise(int canal, NCMachineMove* move)
     machineMove = move;
     channel = canal;
     machine = move ? move->GetMachine() : nullptr;
+    lookAheadKept = false;
     m_rapport.Lie(move, canal);
     if (!move) return;
     liveChannelState = move->GetEtatCanalCourant(canal);
@@ -972,8 +973,10 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
             programmes[k] = litR(programme);
         }
         auto point = [&](UINT k) -> const NCVecteur3D& { return programmes[k]; };
+        // Every point gets its compensated point below: from the end while it lies past the
+        // exit, from the start up to the last one before it.
         std::vector<NCVecteur3D>& compenses = arcOffsets;
-        compenses.assign(n, NCVecteur3D());
+        compenses.resize(n);
         UINT dernier = n ? n - 1 : 0;
         bool arrete = false;
         for (UINT k = n; k-- > 0;) {

@@ -112,15 +112,50 @@ void NCExecCourse::Execute()
             float tampon[3];
             // An arc's points from the time executor, which computed them just before.
             const float* arc = !corrigees && m_pPoints ? g->LitPoints(*m_pPoints) : nullptr;
-            for (UINT p = premier; p < n; ++p) {
-                const float* point = corrigees ? corrigees + size_t(p) * m
-                                     : arc     ? arc + size_t(p) * 3
-                                               : g->LitPoint(p, tampon);
-                if (p == premier) {
-                    verifie([&](UINT r) { return columns[r] >= 0 ? point[columns[r]] : position.Get(r); });
-                    continue;
+            const float* nominales = corrigees || arc ? nullptr : g->GetValeurs();
+            const float* table = corrigees ? corrigees : arc ? arc : nominales;
+            const UINT pasTable = arc ? 3 : m;
+            auto lit = [&](UINT p) { return table ? table + size_t(p) * pasTable : g->LitPoint(p, tampon); };
+            const float* point = lit(premier);
+            verifie([&](UINT r) { return columns[r] >= 0 ? point[columns[r]] : position.Get(r); });
+            if (table) {
+                // The points after it, register by register: each register's worst excess
+                // and the first point that reaches it; the worst of them, at the earliest
+                // point and then in register order, is the one a walk point by point finds.
+                UINT meilleur = UINT(moving.size());
+                float excesMeilleur = pire, valeurMeilleure = 0.0f;
+                UINT pointMeilleur = 0;
+                for (UINT j = 0; j < moving.size(); ++j) {
+                    const UINT r = moving[j];
+                    const float* min = lowLimits.GetElements()[r];
+                    const float* max = highLimits.GetElements()[r];
+                    if (!min || !max) continue;
+                    const float b = *min, h = *max;
+                    const float* colonne = table + columns[r];
+                    float excesRegistre = 0.0f, valeurRegistre = 0.0f;
+                    UINT pointRegistre = 0;
+                    for (UINT p = premier + 1; p < n; ++p) {
+                        const float v = colonne[size_t(p) * pasTable];
+                        const float e = v < b ? b - v : v > h ? v - h : 0.0f;
+                        if (!(e > excesRegistre)) continue;
+                        excesRegistre = e;
+                        pointRegistre = p;
+                        valeurRegistre = v;
+                    }
+                    if (excesRegistre > excesMeilleur ||
+                        (meilleur < moving.size() && excesRegistre == excesMeilleur && pointRegistre < pointMeilleur)) {
+                        meilleur = j;
+                        excesMeilleur = excesRegistre;
+                        pointMeilleur = pointRegistre;
+                        valeurMeilleure = valeurRegistre;
+                    }
                 }
-                for (const UINT r : moving) verifieRegistre(r, point[columns[r]]);
+                if (meilleur < moving.size()) verifieRegistre(moving[meilleur], valeurMeilleure);
+            } else {
+                for (UINT p = premier + 1; p < n; ++p) {
+                    point = lit(p);
+                    for (const UINT r : moving) verifieRegistre(r, point[columns[r]]);
+                }
             }
             cursor.RecordSuivant();
             continue;

@@ -146,10 +146,17 @@ void NCExecTime::Execute()
         currentRecord = enCours;
         const int type = currentRecord->GetType();
         // The points of a group follow one another: after the first, only the machine's part.
-        if (pas > 0 && (type == NCConsult::GROUPE || type == NCConsult::CIRCULAIRE))
-            static_cast<NCConsult::RecordMouvementGroupe*>(currentRecord)->AppliquePointSuivant(pas, &stateAfter);
-        else
+        if (pas > 0 && (type == NCConsult::GROUPE || type == NCConsult::CIRCULAIRE)) {
+            auto* g = static_cast<NCConsult::RecordMouvementGroupe*>(currentRecord);
+            if (mouvement && pas + 1 < g->GetNombrePas() && TempsPoints(*g, pas)) {
+                // Its last point is replayed into the state as any other.
+                cursor.Set(cursor.GetNumero(), g->GetNombrePas() - 1);
+                continue;
+            }
+            g->AppliquePointSuivant(pas, &stateAfter);
+        } else {
             currentRecord->Applique(pas, &stateAfter);
+        }
 
         duration = 0.0f;
         if (type == NCConsult::CHG_TOOL) duration = dynamics->m_fChgTool;
@@ -232,10 +239,16 @@ float NCExecTime::DureeRapide(const NCMachinePosition& apres)
 
 void NCExecTime::VerifieVitesses(const NCMachinePosition& apres)
 {
+    VerifieVitesses(apres.GetNombre(), [&](UINT r) { return Delta(apres, r); });
+}
+
+template <class D>
+void NCExecTime::VerifieVitesses(UINT n, D&& delta)
+{
     if (!(duration > 0.0f)) return;
-    for (UINT r = 0; r < apres.GetNombre(); ++r) {
+    for (UINT r = 0; r < n; ++r) {
         const NCMachineEntiteTime* axe = Axe(r);
-        if (!axe || !(axe->m_fVitesseSeconde < std::fabs(Delta(apres, r)) / duration)) continue;
+        if (!axe || !(axe->m_fVitesseSeconde < std::fabs(delta(r)) / duration)) continue;
         if (IsNouveauBloc()) {
             const NCMachineEntite* e = machine->GetEntiteRegistre(int(r));
             const CString nom = e ? e->GetNom() : CString();
@@ -259,6 +272,100 @@ void NCExecTime::InsereAvance(float longueur)
     f->SetProgrammeLigne(channelAfter->m_nProgramme, channelAfter->m_nLigne);
     f->SetTemps(total + duration);
     store->InsereRecord(cursor.GetNumero(), f);
+}
+
+template <class D>
+void NCExecTime::DureeAvanceMinute(float somme, float f, UINT n, D&& delta)
+{
+    const float l = std::sqrt(somme);
+    if (f <= 0.01f) {
+        if (IsNouveauBloc()) Signale(MsgMachine::AVANCE_ABSENTE);
+        duration = 0.1f;
+    } else if (l <= 0.01f) {
+        if (m_bExclusion) {
+            for (UINT r = 0; r < n; ++r)
+                if (const NCMachineEntiteTime* axe = Axe(r))
+                    duration = std::max(duration, std::fabs(delta(r)) / axe->m_fVitesseSeconde);
+        }
+    } else {
+        duration = l * 60.0f / f;
+        VerifieVitesses(n, delta);
+    }
+}
+
+bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
+{
+    // Only the plain feed per minute: no excluded registers, no coordinates recomputed, no
+    // coupled registers, the group on this machine state and writing inside its positions.
+    if (m_bExclusion || !g.HasTempsPoints() || channelAfter->m_nMouvement == 0 ||
+        channelAfter->m_avance.m_nMode != CodeNC::MM_MN)
+        return false;
+    const NCFiltreRecords* filtre = stateAfter.GetFiltreRecords();
+    if ((filtre && filtre->IsRecalculPosition()) || machineAfter->GetCopieAxes().m_bActif ||
+        stateAfter.GetEtatMachine(UINT(g.GetMachine())) != machineAfter)
+        return false;
+    NCMachinePosition& pc = machineAfter->GetPosition();
+    const UINT dedans = std::min(std::min(machineAfter->GetPositionProgrammee().GetNombre(),
+                                          machineAfter->GetPositionProgrammeeAttente().GetNombre()),
+                                 std::min(pc.GetNombre(), machineAfter->GetPositionAttente().GetNombre()));
+    const UINT m = g.GetNombreRegistres();
+    const int* registres = g.GetRegistres();
+    // The registers the group writes and their columns, in its order (a register named twice
+    // takes its last value).
+    m_colonnes.clear();
+    for (UINT i = 0; i < m; ++i) {
+        if (registres[i] < 0) continue;
+        if (UINT(registres[i]) >= dedans) return false;
+        m_colonnes.push_back({UINT(registres[i]), i});
+    }
+    // The values each point drives, as the replay writes them: corrected, else nominal. The
+    // record's tables move when its times grow out of their compact form.
+    const float* valeurs = nullptr;
+    UINT pasValeurs = m;
+    auto tables = [&] {
+        registres = g.GetRegistres();
+        pasValeurs = m;
+        valeurs = g.GetValeursCorrigees();
+        if (!valeurs) valeurs = g.GetValeurs();
+        if (!valeurs && (valeurs = g.LitPoints(m_points))) pasValeurs = 3;
+    };
+    tables();
+
+    // The positions before and after each point, register by register, as the replay would
+    // leave them in the state and in positionBefore.
+    const UINT n = pc.GetNombre();
+    m_avant.resize(n);
+    m_apres.resize(n);
+    float* const avant = m_avant.data();
+    float* const apres = m_apres.data();
+    for (UINT r = 0; r < n; ++r) {
+        avant[r] = positionBefore.Get(r);
+        apres[r] = pc.GetElements()[r];
+    }
+    const float f = channelAfter->m_avance.m_fAvanceMode;
+    const UINT dernier = g.GetNombrePas() - 1;
+    auto delta = [&](UINT r) { return apres[r] - avant[r]; };
+    for (UINT p = premier; p < dernier; ++p) {
+        if (valeurs) {
+            const float* v = valeurs + size_t(p) * pasValeurs;
+            for (const Colonne& c : m_colonnes) apres[c.registre] = v[c.colonne];
+        }
+        float somme = 0.0f;
+        for (UINT r = 0; r < n; ++r) somme += delta(r) * delta(r);
+        duration = 0.0f;
+        DureeAvanceMinute(somme, f, n, delta);
+        total += duration;
+        g.SetTemps(total);
+        lastGroup = &g;
+        g.SetTempsPoint(p, total);
+        if (g.GetRegistres() != registres) tables();
+        // Only the group's registers moved.
+        for (const Colonne& c : m_colonnes) avant[c.registre] = apres[c.registre];
+    }
+    // positionBefore as the replay of the points left it: the machine's position after the
+    // one before the last.
+    for (const Colonne& c : m_colonnes) positionBefore.Ref(c.registre) = avant[c.registre];
+    return true;
 }
 
 bool NCExecTime::DureeMouvement()
@@ -310,20 +417,7 @@ bool NCExecTime::DureeMouvement()
                 somme += d * d;
             }
         }
-        const float l = std::sqrt(somme);
-        if (f <= 0.01f) {
-            if (IsNouveauBloc()) Signale(MsgMachine::AVANCE_ABSENTE);
-            duration = 0.1f;
-        } else if (l <= 0.01f) {
-            if (m_bExclusion) {
-                for (UINT r = 0; r < n; ++r)
-                    if (const NCMachineEntiteTime* axe = Axe(r))
-                        duration = std::max(duration, std::fabs(Delta(apres, r)) / axe->m_fVitesseSeconde);
-            }
-        } else {
-            duration = l * 60.0f / f;
-            VerifieVitesses(apres);
-        }
+        DureeAvanceMinute(somme, f, n, [&](UINT r) { return Delta(apres, r); });
         return true;
     }
     case CodeNC::V_L: {

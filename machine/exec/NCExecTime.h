@@ -60,6 +60,17 @@ private:
     bool IsExclu(UINT r) const { return m_bExclusion && m_exclus.Get(r); }
     // The first register driven faster than its maximum speed over the duration, reported.
     void VerifieVitesses(const NCMachinePosition& apres);
+    // The same for n registers moving by delta(r).
+    template <class D>
+    void VerifieVitesses(UINT n, D&& delta);
+    // The duration of a feed per minute of length sqrt(somme) at feed f over n registers
+    // moving by delta(r), with its reports.
+    template <class D>
+    void DureeAvanceMinute(float somme, float f, UINT n, D&& delta);
+    // Times the points premier to the one before the last of a group straight from its
+    // values, as replaying them point by point would; false, and nothing done, when the
+    // group's motion is not a plain feed per minute.
+    bool TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier);
     void Signale(int numero);
     void InsereAvance(float longueur);
     // The axis dynamics of every register, read once a walk.
@@ -98,6 +109,14 @@ private:
     NCRapportExecution m_rapport;
     NCConsult::PointsCercle m_points;
     std::vector<const NCMachineEntiteTime*> m_axes;
+    // TempsPoints: the registers around a group's point, and the group's registers with
+    // their columns.
+    std::vector<float> m_avant, m_apres;
+    struct Colonne {
+        UINT registre;
+        UINT colonne;
+    };
+    std::vector<Colonne> m_colonnes;
     bool m_bMuet = false;      // the walk has muted the controller
     bool m_bAvantMuet = false; // the controller's setting before it
 };

@@ -24,6 +24,18 @@ NCMachineEntite* GetEntiteBati(NCMachine& machine)
     return bati;
 }
 
+NCMachineEntite* ChercheEntiteReference(NCMachine& machine)
+{
+    NCCinematique& chaine = machine.GetCinematique();
+    NCMachineEntite* reference = nullptr;
+    for (UINT i = 0; i < chaine.GetNombre(); ++i) {
+        NCMachineEntite* e = chaine.GetEntiteIndice(i);
+        if (e->GetLiaison().GetType() == NCLiaison::AUCUNE && e->GetAncrageId() < 0 && e->GetBaseId() < 0)
+            reference = e;
+    }
+    return reference;
+}
+
 NCMachineEntite* AjouteEntiteBase(NCMachine& machine, const CString& nom, int id)
 {
     NCMachineEntite* e = machine.NouvelleEntite();

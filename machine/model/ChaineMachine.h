@@ -16,6 +16,9 @@ class NCMachinePosition;
 NCMachineEntite* GetEntiteBase(NCMachine& machine);
 // The last entity carried by identifier 0, plain, without link; null when none.
 NCMachineEntite* GetEntiteBati(NCMachine& machine);
+// The machine's reference entity, which stands for the machine in a scene: the last entity
+// with a fixed link (kind 5) that is neither anchored nor carried by a base; null when none.
+NCMachineEntite* ChercheEntiteReference(NCMachine& machine);
 // Adds a base entity of that name (identifier 0, or 9999 for the twin) and recomputes.
 NCMachineEntite* AjouteEntiteBase(NCMachine& machine, const CString& nom, int id = 0);
 // Name of the folder that holds the machine file.

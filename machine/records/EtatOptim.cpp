@@ -30,28 +30,77 @@ bool IsMouvementOuAvance(int k)
            k == PASSANT || k == FEEDRAT;
 }
 
-// Whether the channel coordinates recalculated after record q would be recalculated again,
-// from the same inputs, before anything reads them: the next record up to k, past register
-// records (which write pending positions only), is a motion or feed of the same channel.
-// Without tool-centre-point control (RTCP) the recalculation reports nothing, so leaving it out
-// changes no report either.
-bool IsRecalculRemplace(const ListeRecords& liste, UINT q, UINT k, NCEtat& etat)
-{
-    const Record* r = liste.GetRecord(q);
-    if (!IsMouvementOuAvance(r->GetType())) return false;
-    const RecordCanal& a = *static_cast<const RecordCanal*>(r);
-    for (UINT j = q + 1; j <= k; ++j) {
-        const Record* s = liste.GetRecord(j);
-        if (s->GetType() == REGISTRE) continue;
-        if (!IsMouvementOuAvance(s->GetType())) return false;
-        const RecordCanal& b = *static_cast<const RecordCanal*>(s);
-        if (b.RecordCanal::GetMachine() != a.RecordCanal::GetMachine() ||
-            b.RecordCanal::GetCanal() != a.RecordCanal::GetCanal())
-            return false;
-        const NCEtatCanal* canal = etat.GetEtatCanal(a.RecordCanal::GetMachine(), a.RecordCanal::GetCanal());
-        return canal && !canal->m_bRtcp;
+// The first record after q that is not a register record, found once for the run of register
+// records before it.
+class ProchainRecord {
+public:
+    ProchainRecord(const ListeRecords& liste, UINT debut) : m_liste(liste), m_nSuivant(debut) {}
+    // That record when it is at most limite, else null.
+    const Record* Apres(UINT q, UINT limite)
+    {
+        if (m_nSuivant <= q) {
+            const UINT n = m_liste.GetNombre();
+            m_pSuivant = nullptr;
+            for (m_nSuivant = q + 1; m_nSuivant < n; ++m_nSuivant) {
+                const Record* r = m_liste.GetRecord(m_nSuivant);
+                if (r->GetType() == REGISTRE) continue;
+                m_pSuivant = r;
+                break;
+            }
+        }
+        return m_nSuivant <= limite ? m_pSuivant : nullptr;
     }
-    return false;
+
+private:
+    const ListeRecords& m_liste;
+    UINT m_nSuivant;
+    const Record* m_pSuivant = nullptr;
+};
+
+// Whether the channel coordinates recalculated after record r would be recalculated again,
+// from the same inputs, before anything reads them: s, the next record past register records
+// (which write pending positions only; null when past the replay's end), is a motion or feed
+// of the same channel. Without tool-centre-point control (RTCP) the recalculation reports
+// nothing, so leaving it out changes no report either.
+bool IsRecalculRemplace(const Record* r, const Record* s, NCEtat& etat)
+{
+    if (!s || !IsMouvementOuAvance(r->GetType()) || !IsMouvementOuAvance(s->GetType())) return false;
+    const RecordCanal& a = *static_cast<const RecordCanal*>(r);
+    const RecordCanal& b = *static_cast<const RecordCanal*>(s);
+    if (b.RecordCanal::GetMachine() != a.RecordCanal::GetMachine() ||
+        b.RecordCanal::GetCanal() != a.RecordCanal::GetCanal())
+        return false;
+    const NCEtatCanal* canal = etat.GetEtatCanal(a.RecordCanal::GetMachine(), a.RecordCanal::GetCanal());
+    return canal && !canal->m_bRtcp;
+}
+
+// Whether what motion r does to its machine (the pending positions made current) is written
+// over before anything reads it: s, the next record past register records, is a motion of the
+// same machine, which makes the whole pending positions current again; nothing recalculates
+// the channel's coordinates after r; no axis copy is on (it writes pending positions from the
+// current ones).
+bool IsValidationRemplacee(const Record* r, const Record* s, bool recalculApres, NCEtat& etat)
+{
+    if (!s || recalculApres || r->GetType() != MOUVEMENT || s->GetType() != MOUVEMENT) return false;
+    const RecordCanal& a = *static_cast<const RecordCanal*>(r);
+    if (static_cast<const RecordCanal*>(s)->RecordCanal::GetMachine() != a.RecordCanal::GetMachine()) return false;
+    NCEtatMachine* m = etat.GetEtatMachine(UINT(a.RecordCanal::GetMachine()));
+    return !m || !m->GetCopieAxes().m_bActif;
+}
+
+// Record r replayed into etat at sub-step pas, given s as above and whether the state
+// recalculates channel coordinates; the filter is as it was afterwards.
+void Rejoue(Record* r, const Record* s, UINT pas, bool recalcul, NCEtat& etat)
+{
+    NCFiltreRecords* filtre = etat.GetFiltreRecords();
+    const bool differe = recalcul && IsRecalculRemplace(r, s, etat);
+    const bool sansMachine = IsValidationRemplacee(r, s, recalcul && !differe, etat);
+    if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, false);
+    if (sansMachine)
+        r->AppliqueSansMachine(pas, &etat);
+    else
+        r->Applique(pas, &etat);
+    if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, true);
 }
 
 // A saved state copied into etat. Saved states hold recalculated channel coordinates; a
@@ -107,14 +156,13 @@ void EtatOptim::Calcule(ListeRecords& liste)
         element.m_indice = Indice(&liste, 0, 0);
     }
     const UINT fin = liste.GetNombre();
+    ProchainRecord prochain(liste, 0);
     for (UINT q = 0; q < fin; ++q) {
         Record* r = liste.GetRecord(q);
-        // A recalculation done again before the next saved point is left to that one.
+        // What is done again before the next saved point is left to that one: a saved point
+        // holds everything.
         const UINT point = std::min((q / PERIODE + 1) * PERIODE, fin - 1);
-        const bool differe = q % PERIODE != 0 && q < point && IsRecalculRemplace(liste, q, point, travail);
-        if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, false);
-        r->Applique(PasFinal(r), &travail);
-        if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, true);
+        Rejoue(r, q % PERIODE != 0 && q < point ? prochain.Apres(q, point) : nullptr, PasFinal(r), true, travail);
         if (q == 0 || q % PERIODE != 0) continue;
         // The state after record q, every PERIODE records: prepared above, then given the
         // working state's values.
@@ -159,15 +207,14 @@ void ListeRecords::CalculeEtat(const Indice& indice, NCEtat& etat)
             }
         }
     }
-    // A channel position recalculated again before it is read is recalculated only then.
-    NCFiltreRecords* filtre = etat.GetFiltreRecords();
+    // A channel position recalculated again, or a machine position made current again,
+    // before it is read is worked out only then.
+    const NCFiltreRecords* filtre = etat.GetFiltreRecords();
     const bool recalcul = filtre && filtre->IsRecalculPosition();
+    ProchainRecord prochain(*this, a);
     for (UINT q = a; q <= k; ++q) {
         Record* r = GetRecord(q);
-        const bool differe = recalcul && q < k && IsRecalculRemplace(*this, q, k, etat);
-        if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, false);
-        r->Applique(r->GetNombrePas() - 1, &etat);
-        if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, true);
+        Rejoue(r, q < k ? prochain.Apres(q, k) : nullptr, r->GetNombrePas() - 1, recalcul, etat);
     }
     Record* dernier = GetRecord(k);
     if (dernier->IsMouvement() && s < dernier->GetNombrePas()) dernier->Applique(s, &etat);

@@ -19,13 +19,15 @@ void RecalculePositionCanal(NCEtatCanal& canal)
 
 } // namespace
 
-void Record::Applique(UINT pas, NCEtat* etat)
+void Record::Applique(UINT pas, NCEtat* etat) { AppliqueParties(pas, etat, true); }
+
+void Record::AppliqueParties(UINT pas, NCEtat* etat, bool machine)
 {
     if (!etat) return;
     if (RecordsMachine[m_nType]) {
         NCEtatMachine* m = etat->GetEtatMachine(UINT(GetMachine()));
         if (m) m->m_fTemps = m_fTemps;
-        AppliqueMachine(pas, m);
+        if (machine) AppliqueMachine(pas, m);
     }
     if (RecordsCanal[m_nType]) {
         NCEtatCanal* c = etat->GetEtatCanal(GetMachine(), GetCanal());

@@ -158,6 +158,9 @@ public:
 
     // Puts into the state what holds once the record has taken effect up to sub-step pas.
     virtual void Applique(UINT pas, NCEtat* etat);
+    // Record::Applique less the machine's part (its time is still set): for a replay that
+    // knows the machine's part is written over before anything reads it.
+    void AppliqueSansMachine(UINT pas, NCEtat* etat) { AppliqueParties(pas, etat, false); }
     virtual void AppliqueMachine(UINT pas, NCEtatMachine* etatMachine);
     virtual void AppliqueCanal(NCEtatCanal* etatCanal);
     // Writes the record as text; the number of text lines written.
@@ -179,6 +182,7 @@ public:
     void SetTemps(float temps) { m_fTemps = temps; }
 
 protected:
+    void AppliqueParties(UINT pas, NCEtat* etat, bool machine);
     // The header text of this level (what Ecrit of the class writes first).
     CString Entete()
     {

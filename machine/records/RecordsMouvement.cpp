@@ -22,13 +22,14 @@ void RecordRegistre::AppliqueMachine(UINT, NCEtatMachine* m)
     if (!m) return;
     // Only the machine's registers are written: on a machine of one or two registers the
     // record's last values stand for registers it does not have.
-    NCMachinePosition& corrige = m->GetPositionAttente();
-    for (UINT k = 0; k < 3; ++k)
-        if (m_nRegistre + k < corrige.GetNombre()) corrige.Ref(m_nRegistre + k) = m_valeurs[k];
-    if (m_bCorrigeSeul) return;
-    NCMachinePosition& nominal = m->GetPositionProgrammeeAttente();
-    for (UINT k = 0; k < 3; ++k)
-        if (m_nRegistre + k < nominal.GetNombre()) nominal.Ref(m_nRegistre + k) = m_valeurs[k];
+    const auto ecrit = [this](NCMachinePosition& position) {
+        const UINT n = position.GetNombre();
+        float* e = position.GetElements();
+        for (UINT k = 0; k < 3; ++k)
+            if (m_nRegistre + k < n) e[m_nRegistre + k] = m_valeurs[k];
+    };
+    ecrit(m->GetPositionAttente());
+    if (!m_bCorrigeSeul) ecrit(m->GetPositionProgrammeeAttente());
 }
 
 int RecordRegistre::Ecrit(CString& texte)
@@ -227,19 +228,20 @@ void RecordMouvementGroupe::RendUtiles(const unsigned char* utiles)
 
 void RecordMouvementGroupe::Libere()
 {
-    if (!(m_tables & INTERNE)) std::free(Tas());
+    if (!(m_tables & INTERNE))
+        if (void* bloc = Tas()) std::free(bloc);
     SetTas(nullptr);
     m_tables = 0;
 }
 
-UINT RecordMouvementGroupe::Taille(unsigned char tables) const
+inline UINT RecordMouvementGroupe::Taille(unsigned char tables) const
 {
     if (!(tables & (NOMINAL | CORRIGE | CERCLE))) return 0;
     const UINT utiles = (tables & UTILES) && !(tables & INTERNE) && m_nPoints > kUtilesInternes ? m_nPoints : 0;
     return TailleTete(tables) + TailleTemps(tables) + utiles;
 }
 
-UINT RecordMouvementGroupe::TailleTete(unsigned char tables) const
+inline UINT RecordMouvementGroupe::TailleTete(unsigned char tables) const
 {
     const UINT valeurs = m_nPoints * m_nRegistres;
     UINT n = m_nRegistres;
@@ -248,7 +250,7 @@ UINT RecordMouvementGroupe::TailleTete(unsigned char tables) const
     return n * 4;
 }
 
-UINT RecordMouvementGroupe::TailleTemps(unsigned char tables) const
+inline UINT RecordMouvementGroupe::TailleTemps(unsigned char tables) const
 {
     if (!(tables & TEMPS_COMPACTS)) return m_nPoints * 4;
     return (kTeteCompacts + 2 * (m_nPoints - 1) + 3) / 4 * 4;
@@ -446,21 +448,6 @@ void RecordMouvementGroupe::AjouteTableCorrigee()
         std::memcpy(ZoneTemps(), reinterpret_cast<const unsigned char*>(ancien) + tete, TailleTemps(tables));
     }
     if (!utiles.empty()) RendUtiles(utiles.data());
-}
-
-int* RecordMouvementGroupe::GetRegistres() const { return static_cast<int*>(Bloc()); }
-
-float* RecordMouvementGroupe::GetValeurs() const
-{
-    if (!(m_tables & NOMINAL)) return nullptr;
-    return reinterpret_cast<float*>(static_cast<int*>(Bloc()) + m_nRegistres);
-}
-
-float* RecordMouvementGroupe::GetValeursCorrigees() const
-{
-    if (!(m_tables & CORRIGE)) return nullptr;
-    float* v = reinterpret_cast<float*>(static_cast<int*>(Bloc()) + m_nRegistres);
-    return m_tables & NOMINAL ? v + m_nPoints * m_nRegistres : v;
 }
 
 const float* RecordMouvementGroupe::LitPoint(UINT p, float* tampon) const

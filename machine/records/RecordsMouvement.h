@@ -108,9 +108,18 @@ public:
     bool HasNominal() const { return (m_tables & (NOMINAL | CERCLE)) != 0; }
 
     UINT GetNombreRegistres() const { return m_nRegistres; }
-    int* GetRegistres() const;
-    float* GetValeurs() const;
-    float* GetValeursCorrigees() const;
+    int* GetRegistres() const { return static_cast<int*>(Bloc()); }
+    float* GetValeurs() const
+    {
+        if (!(m_tables & NOMINAL)) return nullptr;
+        return reinterpret_cast<float*>(static_cast<int*>(Bloc()) + m_nRegistres);
+    }
+    float* GetValeursCorrigees() const
+    {
+        if (!(m_tables & CORRIGE)) return nullptr;
+        float* v = reinterpret_cast<float*>(static_cast<int*>(Bloc()) + m_nRegistres);
+        return m_tables & NOMINAL ? v + m_nPoints * m_nRegistres : v;
+    }
     // Point times: whether the record has them, the time of point p (0 until written) and its
     // writing. Times on the heap are kept as the first time and, for each later point, the
     // rise of the float's bit pattern in 16 bits while they rise by such steps in the order of

@@ -148,12 +148,6 @@ NCEtatMachine* NCEtat::GetEtatMachine(const NCMachine* machine)
     return nullptr;
 }
 
-NCEtatCanal* NCEtat::GetEtatCanal(int machine, int canal)
-{
-    NCEtatMachine* m = GetEtatMachine(UINT(machine & 0xFF));
-    return m ? m->GetEtatCanal(UINT(canal & 0xFF)) : nullptr;
-}
-
 NCEtatMachine* NCEtat::AjouteMachine(NCMachineMove* machine)
 {
     if (!machine) return nullptr;

@@ -65,11 +65,19 @@ public:
     void CopieEtatSansSemaphores(const NCEtat& autre);
 
     // Machine state i; null past the table.
-    NCEtatMachine* GetEtatMachine(UINT i) { return i < m_pMachines->GetNombre() ? m_pMachines->Element(i) : nullptr; }
+    NCEtatMachine* GetEtatMachine(UINT i)
+    {
+        return i < m_pMachines->GetNombre() ? m_pMachines->GetElements() + i : nullptr;
+    }
     NCEtatMachine* GetEtatMachine(const NCMachineMove* machine);
     NCEtatMachine* GetEtatMachine(const NCMachine* machine);
     // Channel state c of machine state m, both taken as bytes; null without that machine.
-    NCEtatCanal* GetEtatCanal(int machine, int canal);
+    // Every record a replay applies looks its channel up: inline.
+    NCEtatCanal* GetEtatCanal(int machine, int canal)
+    {
+        NCEtatMachine* m = GetEtatMachine(UINT(machine & 0xFF));
+        return m ? m->GetEtatCanal(UINT(canal & 0xFF)) : nullptr;
+    }
     UINT GetNombreMachines() const { return m_pMachines->GetNombre(); }
     NCEtatEnsembleMachine& GetMachines() { return *m_pMachines; }
 

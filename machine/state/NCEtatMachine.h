@@ -105,7 +105,10 @@ public:
     NCAttribut* GetMarqueOutil() const { return m_pMarqueOutil; }
     void SetMarqueOutil(NCAttribut* marque) { m_pMarqueOutil = marque; }
 
-    NCEtatCanal* GetEtatCanal(UINT canal) { return canal < m_canaux.GetNombre() ? m_canaux.Element(canal) : nullptr; }
+    NCEtatCanal* GetEtatCanal(UINT canal)
+    {
+        return canal < m_canaux.GetNombre() ? m_canaux.GetElements() + canal : nullptr;
+    }
     NCTab<NCEtatCanal>& GetCanaux() { return m_canaux; }
     NCEtatEntite& GetEntites() { return *m_pEntites; }
     NCEtatHead& GetTetes() { return *m_pTetes; }

@@ -12,7 +12,7 @@ NCMachineFlag& NCMachineFlag::operator=(const NCMachineFlag& autre)
     return *this;
 }
 
-void NCMachineFlag::Set(UINT i, bool v)
+void NCMachineFlag::Pose(UINT i, bool v)
 {
     if (!GetElements()) Dimensionne(GetTaillePreset() ? GetTaillePreset() : 1);
     if (i >= Capacite()) {

@@ -16,10 +16,20 @@ public:
     // Flag of register i, read without growing; false past the count.
     bool Get(UINT i) const { return i < GetNombre() && GetElements()[i]; }
     // Writes flag i, growing the table.
-    void Set(UINT i, bool v);
+    void Set(UINT i, bool v)
+    {
+        if (i < GetNombre())
+            GetElements()[i] = v;
+        else
+            Pose(i, v);
+    }
 
     // flag[i] = |a[i] - b[i]| > tol (or not comparable), for i below a's count; b grows to i.
     void MarqueDifferences(const NCMachinePosition& a, NCMachinePosition& b, float tol);
     // Sets flag[i] where |a[i] - b[i]| > tol, for i below the capacity; never clears a flag.
     void AjouteDifferences(NCMachinePosition& a, NCMachinePosition& b, float tol);
+
+private:
+    // Set past the count: the storage grows to i when needed, the count to i + 1.
+    void Pose(UINT i, bool v);
 };

@@ -34,7 +34,7 @@ NCMachinePosition::NCMachinePosition(const NCTab<float>& table) { CopieValeurs(t
 
 NCMachinePosition::~NCMachinePosition() = default;
 
-NCMachinePosition& NCMachinePosition::operator=(const NCMachinePosition& autre)
+NCMachinePosition& NCMachinePosition::Affecte(const NCMachinePosition& autre)
 {
     if (&autre != this) CopieRegistres<float>(*this, autre, autre.Capacite());
     return *this;

@@ -3,6 +3,8 @@
 // units of each axis (length for linear axes, degrees for rotary ones). Register r of a
 // machine is index r of every position of that machine. A position may carry a name (the
 // special positions of a machine file).
+#include <cstring>
+
 #include "core/containers/NCTab.h"
 #include "core/files/NCObjetFile.h"
 #include "platform/mfc/CString.h"
@@ -21,8 +23,18 @@ public:
     ~NCMachinePosition() override;
 
     // Reuses the storage when it is large enough; takes every allocated value of autre and
-    // autre's capacity as count. The name is not copied.
-    NCMachinePosition& operator=(const NCMachinePosition& autre);
+    // autre's capacity as count. The name is not copied. Positions are copied at every point
+    // of a run: the copy into storage large enough is inline.
+    NCMachinePosition& operator=(const NCMachinePosition& autre)
+    {
+        const UINT n = autre.NCTab<float>::Capacite();
+        float* cible = GetElements();
+        if (!cible || NCTab<float>::Capacite() < n || &autre == this) [[unlikely]]
+            return Affecte(autre);
+        if (n) std::memcpy(cible, autre.GetElements(), n * sizeof(float));
+        ImposeNombre(n);
+        return *this;
+    }
     // Like operator= but only autre's count values, and autre's count.
     void CopieValeurs(const NCTab<float>& autre);
 
@@ -71,6 +83,8 @@ public:
     int Echange(NCFile& fichier) override;
 
 private:
+    // operator= when the storage must grow (or for the position itself).
+    NCMachinePosition& Affecte(const NCMachinePosition& autre);
     // Makes room for index i without touching the count.
     void Reserve(UINT i);
 

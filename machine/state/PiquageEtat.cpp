@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometry/TestsGeometriques.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/records/Indice.h"
 #include "machine/state/NCAttributHead.h"
@@ -33,21 +34,12 @@ constexpr int TYPE_COLLISION = 6;
 bool EntreeBoite(const NCVecteur3D& o, const NCVecteur3D& d, const NCVecteur3D& min, const NCVecteur3D& max,
                  float& entree)
 {
-    float t0 = 0.0f, t1 = 1e30f;
     const float oo[3] = {o.x, o.y, o.z}, dd[3] = {d.x, d.y, d.z}, a[3] = {min.x, min.y, min.z},
                 b[3] = {max.x, max.y, max.z};
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(dd[i]) < 1e-12f) {
-            if (oo[i] < a[i] || oo[i] > b[i]) return false;
-            continue;
-        }
-        float ta = (a[i] - oo[i]) / dd[i], tb = (b[i] - oo[i]) / dd[i];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-    }
+    float t0 = 0.0f, t1 = 1e30f;
+    if (!CoupeIntervalleBoite(oo, dd, a, b, 3, t0, t1)) return false;
     entree = t0;
-    return t0 <= t1;
+    return true;
 }
 
 bool IsObjetPlace(int type) { return (type >= 7 && type <= 12) || type == 15 || type == 16; }

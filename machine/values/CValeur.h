@@ -120,6 +120,9 @@ public:
     void SetValeur(const CValeur& autre);
     // Makes the value undefined without notifying.
     void Libere();
+    // Undefined like Libere, but a text's buffer stays allocated for the next text written
+    // (a value cleared and written again at every block).
+    void LibereGardeTampon();
     void Concatene(const char* texte);
     void Concatene(char c);
     void ConvertitEnChaine();
@@ -190,6 +193,7 @@ private:
         char* m_texte; // types 1 and 2: owned, a character is a text of one character
     };
     bool m_majuscules = false;
+    bool m_tamponGarde = false; // undefined, m_texte still holds the buffer of its last text
     CMacroVar* m_proprietaire = nullptr;
     CValeurHook m_hookEcriture = nullptr;
     void* m_donneesEcriture = nullptr;

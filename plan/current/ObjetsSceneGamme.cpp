@@ -143,7 +143,68 @@ bool PourChaqueProgramme(NCGamme* gamme, F f)
     return true;
 }
 
+// The highlight of an object and of what it draws, their parts included.
+void PoseSurlignage(NCAttribut* objet, int vue, int etat)
+{
+    objet->SetSurlignage(vue, etat, true);
+    NCListeD<NCObjetGraphique*>* dessins = objet->GetListeObjets();
+    if (!dessins) return;
+    for (NCNoeudListeD<NCObjetGraphique*>* n = dessins->GetPremier(); n; n = n->Suivant())
+        if (n->valeur && n->valeur != objet) n->valeur->SetSurlignage(vue, etat, true);
+    delete dessins;
+}
+
 } // namespace
+
+NCGammeElement* ElementAttribut(NCGamme* gamme, NCAttribut* attribut)
+{
+    if (!attribut || !gamme) return nullptr;
+    if (attribut->GetType() == NCAttribut::HEAD) {
+        auto* tete = static_cast<NCAttributHead*>(attribut);
+        NCOutilLibElement* outil = tete->GetPresenceOutil() ? tete->GetOutil() : nullptr;
+        if (!outil) return nullptr;
+        const int numero = outil->GetChargement().m_nReserve;
+        for (int i = 0; NCGammeElement* e = gamme->GetElement(i, NCGammeElement::TYPE_OUTIL_LIB); ++i)
+            if (gamme->GetNumeroElement(e) == numero) return e;
+        return gamme->GetPremierElement(NCGammeElement::TYPE_OUTIL_LIB);
+    }
+    if (auto* element = static_cast<NCGammeElement*>(attribut->GetObjetAssocie())) return element;
+    if (attribut->GetType() == NCAttribut::ENTITE) return gamme->GetMachine(attribut->GetNumeroMachine());
+    // The element whose state object the attribute is.
+    for (NCIterateurGamme it(*gamme, false); !it.EstFini(); it.Suivant()) {
+        NCAttribut* objet = nullptr;
+        if (ChercherAttributElement(gamme, it.GetElement(), objet) && objet == attribut) return it.GetElement();
+    }
+    return nullptr;
+}
+
+NCAttribut* ChercheAttributEntite(NCGamme* gamme, NCGammeMachine* machine, NCMachineEntite* entite)
+{
+    NCEtat* etat = gamme ? gamme->GetEtat(0) : nullptr;
+    NCEtatMachine* etatMachine = etat && machine && entite ? etat->GetEtatMachine(machine->GetMachine()) : nullptr;
+    if (!etatMachine) return nullptr;
+    NCEtatEntite& entites = etatMachine->GetEntites();
+    if (NCAttribut* a = entites.ChercheAttribut(entite)) return a;
+    // The state may hold its own copies of the machine's entities.
+    return entites.ChercheAttributId(entite->GetId());
+}
+
+void EffaceSurlignage(NCGamme* gamme, int vue)
+{
+    NCEtat* etat = gamme ? gamme->GetEtat(0) : nullptr;
+    if (!etat) return;
+    NCTab<NCAttribut*>& attributs = etat->GetAttributs();
+    for (UINT i = 0; i < attributs.GetNombre(); ++i)
+        if (NCAttribut* a = *attributs.Element(i)) PoseSurlignage(a, vue, 2);
+    if (NCEtatObjet* objets = etat->GetEtatObjet())
+        for (UINT i = 0; i < objets->GetNombre(); ++i) PoseSurlignage(objets->Element(i), vue, 2);
+}
+
+void SurligneObjet(NCGamme* gamme, NCAttribut* objet, int vue)
+{
+    EffaceSurlignage(gamme, vue);
+    if (objet && gamme && gamme->GetEtat(0)) PoseSurlignage(objet, vue, 0);
+}
 
 int ChercherAttribut(NCGamme* gamme, NCGammeElement* element, NCAttribut*& objet)
 {

@@ -9,6 +9,8 @@
 class NCAttribut;
 class NCGamme;
 class NCGammeElement;
+class NCGammeMachine;
+class NCMachineEntite;
 class NCObjetGraphique;
 class NCSol;
 
@@ -33,6 +35,21 @@ bool ReconstruitTrajectoire(NCGamme* gamme);
 int ChercherAttribut(NCGamme* gamme, NCGammeElement* element, NCAttribut*& objet);
 // The same without the tool-library rule.
 int ChercherAttributElement(NCGamme* gamme, NCGammeElement* element, NCAttribut*& objet);
+// The plan element an object of the state stands for: the element linked to it; for a machine
+// entity without one, its machine element; for a head, the tool library whose plan number its
+// tool carries (the plan's first tool library for a tool of none). Null for none.
+NCGammeElement* ElementAttribut(NCGamme* gamme, NCAttribut* attribut);
+// The state object of an entity of the machine element in the plan's first state; null when
+// the machine has no state there.
+NCAttribut* ChercheAttributEntite(NCGamme* gamme, NCGammeMachine* machine, NCMachineEntite* entite);
+
+// ---- highlight of the state's objects (view 999999: every view) ----
+// Every object of the plan's first state, and what it draws, without highlight in the view.
+void EffaceSurlignage(NCGamme* gamme, int vue);
+// The object highlighted in the view and every other object of the state not; none clears
+// them all.
+void SurligneObjet(NCGamme* gamme, NCAttribut* objet, int vue);
+
 // What a display command acts on: scope 0 (the whole state), 1 (the machine of the object)
 // or 2 (the object alone); false when nothing can be resolved.
 bool CibleAffichage(NCGamme* gamme, NCGammeElement* element, int numero, int& portee, NCAttribut*& objet);

@@ -431,7 +431,18 @@ void CTreeCtrl::AppliqueImages(HTREEITEM h)
 {
     QTreeWidgetItem* i = Item(h);
     const QImage* image = m_pImages ? m_pImages->GetImage(i->data(0, kImage).toInt()) : nullptr;
-    i->setIcon(0, image ? QIcon(QPixmap::fromImage(*image)) : QIcon());
+    if (!image) {
+        i->setIcon(0, QIcon());
+        return;
+    }
+    QImage dessin = image->convertToFormat(QImage::Format_ARGB32);
+    PrepareImage(h, dessin);
+    i->setIcon(0, QIcon(QPixmap::fromImage(dessin)));
+}
+
+void CTreeCtrl::RafraichitImage(HTREEITEM hItem)
+{
+    if (IsValide(hItem)) AppliqueImages(hItem);
 }
 
 UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const

@@ -11,6 +11,7 @@
 
 class CImageList;
 class CEdit;
+class QImage;
 
 class CTreeCtrl : public CWnd {
     DECLARE_DYNAMIC(CTreeCtrl)
@@ -61,6 +62,8 @@ public:
     CEdit* EditLabel(HTREEITEM hItem);
     CEdit* GetEditControl() const;
     BOOL IsValide(HTREEITEM hItem) const;
+    // The item's picture made again from its image (after what PrepareImage does changed).
+    void RafraichitImage(HTREEITEM hItem);
 
     // Called by the Qt side.
     void NoteSelection(HTREEITEM ancien, HTREEITEM nouveau);
@@ -73,6 +76,9 @@ public:
 protected:
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     void AppliqueImages(HTREEITEM h);
+    // The picture of an item (a copy of its image of the list) before it is shown: a derived
+    // tree may mark it.
+    virtual void PrepareImage(HTREEITEM, QImage&) {}
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);

@@ -11,9 +11,12 @@
 #include <QWidget>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 
 #include "platform/gdi/RessourcesBitmap.h"
 #include "platform/registry/WinRegistry.h"
+#include "platform/win32/WinTypesShell.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFileDialog.h"
@@ -378,6 +381,32 @@ BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue
 }
 
 void CWinApp::DoWaitCursor(int nCode) { NCSystemeFenetres::Instance().CurseurAttente(nCode); }
+
+BOOL CWinApp::RegisterShellFileTypes(LPCTSTR lpszOption, CString& erreur)
+{
+    erreur.Empty();
+    std::error_code e;
+    const std::filesystem::path programme = std::filesystem::canonical("/proc/self/exe", e);
+    if (e) {
+        erreur = CString("the program's path is not known: ") + e.message().c_str();
+        return FALSE;
+    }
+    std::vector<CString> faits;
+    for (CDocTemplate* modele : m_modeles) {
+        TypeDocumentShell type;
+        if (!modele->GetDocString(type.identifiant, CDocTemplate::regFileTypeId) ||
+            !modele->GetDocString(type.extension, CDocTemplate::filterExt))
+            continue;
+        if (std::find(faits.begin(), faits.end(), type.identifiant) != faits.end()) continue;
+        faits.push_back(type.identifiant);
+        modele->GetDocString(type.description, CDocTemplate::regFileTypeName);
+        type.application = m_strAppName;
+        type.programme = programme.c_str();
+        type.option = lpszOption ? lpszOption : "";
+        if (!EnregistreTypeDocument(type, erreur)) return FALSE;
+    }
+    return TRUE;
+}
 
 void CWinApp::OnFileNew()
 {

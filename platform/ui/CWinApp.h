@@ -58,6 +58,11 @@ public:
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
 
     void AddDocTemplate(CDocTemplate* pTemplate);
+    // Registers the templates' document types (type id, extension and type name) with the
+    // user's desktop for this program, the document's path given after the option on its
+    // command line; a type that several templates name is registered once. FALSE, with the
+    // reason, when one could not be.
+    BOOL RegisterShellFileTypes(LPCTSTR lpszOption, CString& erreur);
     POSITION GetFirstDocTemplatePosition() const;
     CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
 

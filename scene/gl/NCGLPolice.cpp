@@ -11,6 +11,16 @@
 
 namespace {
 
+// Text is drawn over the scene, flat and untextured; the caller pops the attributes.
+void EtatTexte()
+{
+    glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_FOG);
+}
+
 constexpr DWORD NombreCaracteres = 256;
 constexpr DWORD Noir = 0x000000;
 constexpr DWORD GrisClair = 0xFAFAFA; // (250, 250, 250)
@@ -97,11 +107,7 @@ void NCGL::DessineTexte(const char* texte)
     if (!texte || !*texte || !IsContexteGLCourant()) return;
     PreparePolice();
     const GLsizei n = GLsizei(std::strlen(texte));
-    glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_FOG);
+    EtatTexte();
     // The raster colour is taken at glRasterPos, so each pass sets its colour first.
     SetCouleurRGB(Noir);
     glRasterPos3f(0.0f, 0.0f, 0.0f);
@@ -120,11 +126,7 @@ RECT NCGL::DessineTexteEcran(const char* texte, float x, float y, DWORD couleurB
     if (!texte || !*texte || !IsContexteGLCourant()) return rectangle;
     PreparePolice();
     const GLsizei n = GLsizei(std::strlen(texte));
-    glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_FOG);
+    EtatTexte();
     SetCouleurRGB(couleurBoite);
     glRasterPos2f(x, y);
     glListBase(BaseListesBoites);

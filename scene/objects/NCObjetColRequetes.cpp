@@ -2,6 +2,7 @@
 // search in the object's own axes. A singular position frame finds nothing.
 #include <cmath>
 
+#include "core/geometry/TestsGeometriques.h"
 #include "scene/objects/NCObjetCol.h"
 
 namespace {
@@ -17,19 +18,7 @@ bool DroiteCoupeBoite(const NCVecteur3D& p, const NCVecteur3D& d, const NCVecteu
     const float di[3] = {d.x, d.y, d.z};
     const float lo[3] = {min.x - marge, min.y - marge, min.z - marge};
     const float hi[3] = {max.x + marge, max.y + marge, max.z + marge};
-    for (int a = 0; a < 3; ++a) {
-        if (std::fabs(di[a]) < 1e-20f) {
-            if (po[a] < lo[a] || po[a] > hi[a]) return false;
-            continue;
-        }
-        float ta = (lo[a] - po[a]) / di[a];
-        float tb = (hi[a] - po[a]) / di[a];
-        if (ta > tb) std::swap(ta, tb);
-        if (ta > t0) t0 = ta;
-        if (tb < t1) t1 = tb;
-        if (t0 > t1) return false;
-    }
-    return true;
+    return CoupeIntervalleBoite(po, di, lo, hi, 3, t0, t1, 1e-20f);
 }
 
 } // namespace

@@ -65,9 +65,10 @@ void NCObjetGraphique::Dessiner(NCGL* scene)
             DessineMode24(scene);
         else if (mode == 25)
             DessineMode25(scene);
-        else if (etat == 0 || etat == 1)
+        // A pick draws a highlighted object as any other, so that it can be picked again.
+        else if ((etat == 0 || etat == 1) && !scene->EstModeSelection())
             DessineSurligne(scene, etat);
-        else if (etat == 2)
+        else if (etat >= 0 && etat <= 2)
             DessineParType(scene, type, mode);
     }
     scene->DepileRepere();
@@ -152,32 +153,11 @@ bool NCObjetGraphique::CalculeBoite(NCBoite3D& boite, NCRepere3D)
     return false;
 }
 
-int NCObjetGraphique::GetTypeAff(int vue)
-{
-    NCListeTabFixe<TYPE_prop>* liste = GetProprietes();
-    if (vue == TOUTES_VUES) {
-        int plusPetit = 10;
-        const UINT n = liste->GetNombre();
-        for (UINT i = 0; i < n; ++i)
-            if (liste->Element(i)->type_aff < plusPetit) plusPetit = liste->Element(i)->type_aff;
-        return plusPetit;
-    }
-    const TYPE_prop* p = Propriete(liste, vue);
-    return p ? p->type_aff : 0;
-}
+int NCObjetGraphique::GetTypeAff(int vue) { return Champ(GetProprietes(), vue, &TYPE_prop::type_aff, 10, 0); }
 
 int NCObjetGraphique::GetSurlignage(int vue, bool propreSeulement)
 {
-    NCListeTabFixe<TYPE_prop>* liste = propreSeulement ? m_pProprietes : GetProprietes();
-    if (vue == TOUTES_VUES) {
-        int plusPetit = 2;
-        const UINT n = liste->GetNombre();
-        for (UINT i = 0; i < n; ++i)
-            if (liste->Element(i)->surlignage < plusPetit) plusPetit = liste->Element(i)->surlignage;
-        return plusPetit;
-    }
-    const TYPE_prop* p = Propriete(liste, vue);
-    return p ? p->surlignage : 2;
+    return Champ(propreSeulement ? m_pProprietes : GetProprietes(), vue, &TYPE_prop::surlignage, 2, 2);
 }
 
 bool NCObjetGraphique::IsAffiche(int vue)

@@ -161,19 +161,21 @@ int NCVueProprieteObjet::SupprimeVue(int vue)
     return int(n - 1);
 }
 
-int NCVueProprieteObjet::GetOldTypeAff(int vue)
+int NCVueProprieteObjet::Champ(NCListeTabFixe<TYPE_prop>* liste, int vue, int TYPE_prop::*champ, int plafond,
+                               int defaut)
 {
-    NCListeTabFixe<TYPE_prop>* liste = GetProprietes();
     if (vue == TOUTES_VUES) {
-        int plusPetit = 10;
+        int plusPetit = plafond;
         const UINT n = liste->GetNombre();
         for (UINT i = 0; i < n; ++i)
-            if (liste->Element(i)->old_type_aff < plusPetit) plusPetit = liste->Element(i)->old_type_aff;
+            if (liste->Element(i)->*champ < plusPetit) plusPetit = liste->Element(i)->*champ;
         return plusPetit;
     }
     const TYPE_prop* p = Propriete(liste, vue);
-    return p ? p->old_type_aff : 0;
+    return p ? p->*champ : defaut;
 }
+
+int NCVueProprieteObjet::GetOldTypeAff(int vue) { return Champ(GetProprietes(), vue, &TYPE_prop::old_type_aff, 10, 0); }
 
 bool NCVueProprieteObjet::IsSurligne(int vue)
 {

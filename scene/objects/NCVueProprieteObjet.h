@@ -46,6 +46,9 @@ public:
 protected:
     // The property record of one view, growing the list; null for a negative view.
     static TYPE_prop* Propriete(NCListeTabFixe<TYPE_prop>* liste, int vue);
+    // A field of one view's record (the default for a negative view), or for every view the
+    // smallest of the field and the ceiling.
+    static int Champ(NCListeTabFixe<TYPE_prop>* liste, int vue, int TYPE_prop::*champ, int plafond, int defaut);
     // Replaces cible by a copy of source (its block size included).
     static void CopieListe(NCListeTabFixe<TYPE_prop>*& cible, NCListeTabFixe<TYPE_prop>* source);
     NCListeTabFixe<TYPE_prop>*& ProprietesEffectives();

@@ -31,21 +31,6 @@ NCObjetElement* NCObjetSetMep::AjouteElement()
     return e;
 }
 
-NCObjetElement* NCObjetSetMep::AjouteBoite(NCVecteur3D min, NCVecteur3D max)
-{
-    NCObjetElement* e = AjouteElement();
-    e->SetBoite(min, max);
-    return e;
-}
-
-NCObjetElement* NCObjetSetMep::AjouteCylindre(NCVecteur3D base, NCVecteur3D axe, float lmin, float lmax, float rmin,
-                                              float rmax)
-{
-    NCObjetElement* e = AjouteElement();
-    e->SetCylindre(base, axe, lmin, lmax, rmin, rmax);
-    return e;
-}
-
 int NCObjetSetMep::SupprimeElement(int i)
 {
     NCObjetSet::SupprimeElement(i);

@@ -16,9 +16,6 @@ public:
 
     NCObjetGraphique* Dupliquer() override;
     NCObjetElement* AjouteElement() override;
-    NCObjetElement* AjouteBoite(NCVecteur3D min, NCVecteur3D max) override;
-    NCObjetElement* AjouteCylindre(NCVecteur3D base, NCVecteur3D axe, float lmin, float lmax, float rmin,
-                                   float rmax) override;
     // The new placement count (unchanged when i is beyond the placements).
     int SupprimeElement(int i) override;
     // The set's chapters, "mep_objetset" and one "mep_element_%d" a placement; moves nothing.

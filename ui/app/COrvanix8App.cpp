@@ -199,7 +199,13 @@ BOOL COrvanix8App::InitInstance()
         if (auto* document = dynamic_cast<CGammeDoc*>(GetPremiereGamme())) document->LanceBatch();
         if (CDocument* gamme = GetPremiereGamme()) gamme->SetModifiedFlag(FALSE);
         m_pMainFrame->FermeSansQuestion();
+        return TRUE;
     }
+    // The plans open in this program from the desktop; shell open itself is the DDE
+    // server's "OPEN". A desktop that cannot take the registration leaves the start as it is.
+    CString erreur;
+    if (!RegisterShellFileTypes("-j", erreur))
+        std::fprintf(stderr, "Orvanix8: the plan type is not registered with the desktop: %s\n", erreur.c_str());
     return TRUE;
 }
 

@@ -304,9 +304,7 @@ void NCExportZBuffer::Construit(NCGL* scene)
     if (!zb) return;
     zb->Verrouille();
     zb->CoupeLot();
-    NCSimuZBSession* session = nullptr;
-    for (int i = 0; i < zb->GetNombreSessions() && !session; ++i)
-        if (zb->GetSession(i).GetVue() == scene) session = &zb->GetSession(i);
+    NCSimuZBSession* session = ZBFuncsLib::GetSessionScene(scene);
     NCGamme* gamme = GetGammeCourante();
     NCEtat* etat = gamme ? gamme->GetEtat(0) : nullptr;
     auto* brut = etat ? dynamic_cast<NCAttributBrut*>(etat->GetAttribut(NCAttribut::BRUT, 0)) : nullptr;

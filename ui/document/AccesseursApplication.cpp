@@ -3,6 +3,7 @@
 #include "ui/programs/NCResumeSimulation.h"
 #include "ui/document/AccesseursApplication.h"
 
+#include "engines/kit/MWFuncsLib.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/NCOngletMesures.h"
 #include "engines/simulation/PiloteSimulation.h"
@@ -464,7 +465,8 @@ void ArreteSimulation()
         v.GetScene().SetModeAffichage(0);
     });
     GardeResumeSimulation(thread);
-    ArreteSimulation(gamme);
+    // The kit's local views go with the run that machined them.
+    if (ArreteSimulation(gamme)) GetMWFuncsLib().LibereVuesLocales();
 }
 
 void LibereThreadSimulation()

@@ -8,6 +8,7 @@
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/simulation/NCBrutEvolueIterateur.h"
 #include "engines/simulation/NCCadreSimulation.h"
+#include "engines/simulation/NCIterateurSimuRapidCut.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
@@ -652,8 +653,12 @@ void CGammeDoc::ZoomFenetre(CSceneView* vue, const RECT& rectangle)
         relache();
         return;
     }
-    // The rapid-cut engine's zoom needs local views of the solid-machining kit, which it does
-    // not have here: the Z-buffer engine alone zooms.
+    if (simulation->GetTypeSimulation() == NCGammeSimulation::SIMULATION_COUPE_RAPIDE &&
+        vue->GetScene().GetTypeModeCourant() == CGL::CLASSE_KIT2) {
+        ZoomCoupeRapide(vue, rectangle);
+        relache();
+        return;
+    }
     if (simulation->GetTypeSimulation() != NCGammeSimulation::SIMULATION_ZBUFFER) {
         AfxMessageBox(GetMessage(3, 11, 24, 0), MB_OK | MB_ICONEXCLAMATION);
         relache();
@@ -687,6 +692,97 @@ void CGammeDoc::ZoomFenetre(CSceneView* vue, const RECT& rectangle)
     LibereAttentesSimulation();
     LanceSimulation(false);
     relache();
+}
+
+void CGammeDoc::CalculeDisposition(CRect& premier, CRect& second) const
+{
+    CRect client;
+    if (CWnd* principale = AfxGetMainWnd()) principale->GetClientRect(&client);
+    NCCadreDocument* cadre = GetCadreDocument();
+    const int espace = cadre ? cadre->GetLargeurEspaceTravail() : 0;
+    const int information = cadre ? cadre->GetHauteurInformation() : 0;
+    const int W = std::max(0, int(double(client.Width() - espace - 20) * 0.75));
+    const int H = std::max(0, int(client.bottom) - information);
+    premier = CRect(0, 0, W / 3, H / 2);
+    const int x = W / 3 + 10;
+    second = CRect(x, 0, x + (W > 10 ? W - 10 : W), H);
+}
+
+bool CGammeDoc::ZoomCoupeRapide(CSceneView* vue, const RECT& rectangle)
+{
+    PourScenes(*this, [vue](CSceneView& v) {
+        if (&v == vue) return;
+        if (CFrameWnd* cadre = v.GetParentFrame()) cadre->ShowWindow(SW_MINIMIZE);
+    });
+    CRect premier, second;
+    CalculeDisposition(premier, second);
+    CRect zone(rectangle);
+    zone.NormalizeRect();
+    NCVecteur3D min, max;
+    if (!vue->GetScene().GetBoiteZoneBrut(zone.left, zone.top, zone.right, zone.bottom, min, max)) return false;
+    CSimulationDlg feuille(m_pGamme->GetGammeSimulation(), &m_pGamme->GetTolerance());
+    if (feuille.DoModal() != IDOK) return false;
+    CWaitCursor attente;
+    if (CFrameWnd* cadre = vue->GetParentFrame()) {
+        cadre->ShowWindow(SW_SHOWNORMAL);
+        cadre->MoveWindow(premier.left, premier.top, premier.Width(), premier.Height());
+    }
+    // The kit takes the box in the frame the stock has where the run waits.
+    MWFuncsLib& kit = GetMWFuncsLib();
+    NCSimuThread* ancien = GetSimulation();
+    if (auto* moteur = dynamic_cast<NCIterateurSimuRapidCut*>(ancien ? ancien->GetIterateur() : nullptr))
+        moteur->DonneVueLocale(min, max);
+    else
+        kit.SetVueLocale(min, max);
+    // The waiting run ends before the local view's starts, rather than being left behind;
+    // the kit keeps its session for the drawn-in view.
+    if (!::ArreteSimulation(m_pGamme)) {
+        kit.LibereVuesLocales();
+        return false;
+    }
+    CSceneView* zoom = OuvreFenetreScene(second.left, second.top, second.Width(), second.Height());
+    if (!zoom) {
+        kit.LibereVuesLocales();
+        return false;
+    }
+    m_pVueZoom = zoom;
+    CScene& scene = zoom->GetScene();
+    scene.GetVue().Copie(vue->GetScene().GetVue());
+    scene.SetIndiceVueKit(kit.NbSessionsVues());
+    kit.SetNouvelleVue(true);
+    scene.Loupe(zone.left - 50, zone.top - 50, zone.right + 50, zone.bottom + 50);
+    scene.SetBoiteVueKit(min, max);
+    auto* cadre = dynamic_cast<NCCadreSimulation*>(AfxGetMainWnd());
+    const int type = int(m_pGamme->GetGammeSimulation()->GetTypeSimulation());
+    NCSimuThread* thread = LanceThreadSimulation(m_pGamme, &scene, cadre, false);
+    if (!thread) {
+        // No run machines the view: it is an ordinary scene.
+        scene.SetIndiceVueKit(-1);
+        kit.SetNouvelleVue(false);
+        if (!kit.ASessionsVues()) kit.LibereVuesLocales();
+        return false;
+    }
+    thread->SetSuiviProgrammes(HasVueProgramme() && SuitProgrammes(type));
+    return true;
+}
+
+void CGammeDoc::LibereVueKit(CSceneView* vue)
+{
+    CScene& scene = vue->GetScene();
+    const int indice = scene.GetIndiceVueKit();
+    if (indice < 0) return;
+    // The run machines this view's bodies: it cannot go on in another view.
+    NCSimuThread* thread = GetSimulation();
+    if (thread && thread->GetScene() == &scene) {
+        ::ArreteSimulation();
+        return;
+    }
+    GetMWFuncsLib().LibereVueLocale(indice);
+    scene.SetIndiceVueKit(-1);
+    PourScenes(*this, [indice](CSceneView& v) {
+        CScene& autre = v.GetScene();
+        if (autre.GetIndiceVueKit() > indice) autre.SetIndiceVueKit(autre.GetIndiceVueKit() - 1);
+    });
 }
 
 void CGammeDoc::LanceSimulation(bool pasAPas)

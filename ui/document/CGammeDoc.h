@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/ui/CDocument.h"
+#include "platform/ui/CRect.h"
 
 class CCmdUI;
 class CGammeView;
@@ -89,9 +90,16 @@ public:
     // Opens the cut-plane panel on the simulation's scene (the plan's cut-plane element made
     // when it has none).
     void OnPlansCoupe();
-    // The zoom window: a rectangle drawn in a scene view while the Z-buffer run waits opens a
-    // second scene window zoomed on it, and the run starts again in that window.
+    // The zoom window: a rectangle drawn in a scene view while the run waits opens a second
+    // scene window zoomed on it, and the run starts again in that window: the Z-buffer run
+    // with a session of that window, the rapid-cut run as the kit's local view of the stock
+    // under the rectangle.
     void ZoomFenetre(CSceneView* vue, const RECT& rectangle);
+    // The rapid-cut zoom's two frames, in the main window's client area: the drawn-in one
+    // and the local view's.
+    void CalculeDisposition(CRect& premier, CRect& second) const;
+    // A closing scene view gives back its kit local view; a run that machines it stops.
+    void LibereVueKit(CSceneView* vue);
     // A scene window on the document, shown normally with its frame on that rectangle; its
     // view, or null.
     CSceneView* OuvreFenetreScene(int x, int y, int cx, int cy);
@@ -115,6 +123,8 @@ private:
     void AfficheResultatBatch(const CString& chemin);
     // After a full reload: the turning stocks replayed over the new records.
     void RejoueTournage();
+    // The rapid-cut zoom window: false when nothing opened.
+    bool ZoomCoupeRapide(CSceneView* vue, const RECT& rectangle);
 
     NCGammeSelection* m_pGamme;
     bool m_bChargement = false;

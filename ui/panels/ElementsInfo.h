@@ -1,6 +1,7 @@
 #pragma once
 // Element types of the lists that feed the info document: the travel of one axis register,
 // the volume one tool removed in one program, one collision of a tool in one program.
+#include "engines/simulation/ClsbInfo.h"
 #include "platform/mfc/CString.h"
 
 struct ValeurAxe {
@@ -13,11 +14,4 @@ struct ValeurAxe {
 struct VolumeInfo {
     int outil = -1;
     float volume = 0.0f; // cubic millimetres
-};
-
-struct ClsbInfo {
-    int outil = -1;
-    CString element;
-    float debut = 0.0f;
-    float fin = 0.0f;
 };

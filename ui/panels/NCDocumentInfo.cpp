@@ -409,7 +409,7 @@ void NCDocumentInfo::TableauVolumes(const NCResumeSimulation& resume, int i, int
 void NCDocumentInfo::TableauCollisions(const NCResumeSimulation& resume, int i, int j, int k)
 {
     NCListeTabFixe<ClsbInfo> collisions(100);
-    if (!resume.ListeCollisions(i, j, k, collisions) || collisions.GetNombre() == 0) return;
+    if (!resume.ListeCollisions(m_pGamme, i, j, k, collisions) || collisions.GetNombre() == 0) return;
     LignesVides(1);
     Ligne(Message(15, 4, 13, 0));
     LignesVides(1);

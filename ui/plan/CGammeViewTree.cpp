@@ -11,6 +11,7 @@
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
+#include "ui/scene/CSceneView.h"
 
 IMPLEMENT_DYNCREATE(CGammeViewTree, CView)
 BEGIN_MESSAGE_MAP(CGammeViewTree, CView)
@@ -304,8 +305,8 @@ void CGammeViewTree::OnVisible()
     if (!element) return;
     m_commandes.BasculeVisible(element, CCommandesElement::TOUTES_VUES, 0);
     if (IsProgramme(element->GetType())) {
-        SynchroniseVues();
-        m_arbre.Invalidate(FALSE);
+        CSceneView::MetAJourTrajectoires();
+        m_arbre.MetAJourTeintes();
     }
 }
 
@@ -403,6 +404,6 @@ void CGammeViewTree::OnProgrammes(UINT nID)
     if (!document) return;
     NCGammeSelection* gamme = document->GetGamme();
     const bool montre = nID == ID_PROGRAMMES_MONTRER;
-    if (AfficheProgrammes(gamme, montre)) SynchroniseVues();
-    m_arbre.Invalidate(FALSE);
+    if (AfficheProgrammes(gamme, montre)) CSceneView::MetAJourTrajectoires();
+    m_arbre.MetAJourTeintes();
 }

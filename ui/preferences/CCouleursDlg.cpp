@@ -32,7 +32,7 @@ BOOL CCouleursDlg::OnInitDialog()
             libelle->SetWindowText(GetMessage(e.cle[0], e.cle[1], e.cle[2], e.cle[3]));
         if (!GetDlgItem(e.bouton)) continue;
         m_boutons[i]->Attache(UINT(e.bouton), this);
-        m_boutons[i]->SetCouleur(m_couleurs[i].GetPacked());
+        m_boutons[i]->SetCouleurMateriau(m_couleurs[i]);
     }
     return TRUE;
 }
@@ -55,11 +55,7 @@ NCColorButton* CCouleursDlg::GetBouton(int index)
 
 LRESULT CCouleursDlg::OnCouleurChoisie(WPARAM, LPARAM)
 {
-    for (size_t i = 0; i < m_entrees.size(); ++i) {
-        if (!m_boutons[i]->m_hWnd) continue;
-        NCCouleurBase& c = m_couleurs[i];
-        if (c.GetPacked() == m_boutons[i]->GetCouleur()) continue;
-        c.Set(unsigned(m_boutons[i]->GetCouleur()), c.GetDiffus(), c.GetSpeculaire(), c.GetAlpha(), c.GetBrillance());
-    }
+    for (size_t i = 0; i < m_entrees.size(); ++i)
+        if (m_boutons[i]->m_hWnd) m_couleurs[i] = m_boutons[i]->GetCouleurMateriau();
     return 0;
 }

@@ -35,7 +35,8 @@ public:
     NCColorButton* GetBouton(int index);
 
 protected:
-    // Every copy takes its well's colour (the material coefficients kept).
+    // Every copy takes its well's colour and material (a colour chosen keeps the material; the
+    // material popup changes it).
     LRESULT OnCouleurChoisie(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

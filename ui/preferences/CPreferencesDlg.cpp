@@ -17,6 +17,8 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/frames/BarreCadre.h"
+#include "scene/gl/NCGL.h"
+#include "ui/gl/CGLView.h"
 #include "core/colours/NCPaletteCouleur.h"
 #include "core/preferences/NCTolDefautLib.h"
 #include "plan/process/NCGamme.h"
@@ -127,6 +129,7 @@ BOOL CPreferencesDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         // Textures are loaded again when next drawn.
         ListeTexturesPartagees.Vide();
+        RedessineTextures();
         MetAJourVuesScenes();
         Enregistre();
     }
@@ -253,6 +256,19 @@ void CPreferencesDlg::AppliqueAffichage()
     std::vector<CSceneView*> vues;
     GetListeSceneViews(vues);
     for (CSceneView* vue : vues) vue->GetScene().SetOmbres(p.m_bOmbre);
+}
+
+void CPreferencesDlg::RedessineTextures()
+{
+    std::vector<CView*> vues;
+    GetListeGLViews(vues);
+    auto* vue = vues.empty() ? nullptr : dynamic_cast<CGLView*>(vues.front());
+    if (!vue) return;
+    NCGL& scene = vue->GetScene();
+    const int mode = scene.GetModeAffichage();
+    scene.SetMode(23);
+    scene.Redessine();
+    scene.SetMode(mode);
 }
 
 void CPreferencesDlg::Enregistre()

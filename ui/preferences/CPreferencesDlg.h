@@ -56,6 +56,9 @@ private:
     void AppliqueCouleurs();
     void AppliqueAffichage();
     void AppliqueTolerances();
+    // The first scene of the open plan drawn once in display mode 23, which draws its objects
+    // alone, so that it takes the textures again; its own mode back after.
+    void RedessineTextures();
     void Enregistre();
 
     NCPreferenceLibOVN* m_pPreferences;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -78,6 +79,53 @@ CString Elague(const char* t)
     s.TrimLeft();
     s.TrimRight();
     return s;
+}
+
+// The first comma of a watch list that separates two names (the commas between the indices
+// of an element belong to its name); -1 when none.
+int Separateur(const CString& liste)
+{
+    int profondeur = 0;
+    for (int i = 0; i < liste.GetLength(); ++i) {
+        const char c = liste[i];
+        if (c == '[') ++profondeur;
+        if (c == ']' && profondeur > 0) --profondeur;
+        if (c == ',' && profondeur == 0) return i;
+    }
+    return -1;
+}
+
+// A name the stored watch list can hold and give back.
+bool IsNomSurveillable(const CString& nom) { return !nom.IsEmpty() && Separateur(nom) < 0 && nom.Find('\n') < 0; }
+
+// The element that a reference "NAME[i,j,k]" names in the context: whole-number indices as
+// printed (from the variable's first index), as many as it has dimensions. Looked up by name
+// only, so that a lookup neither runs read hooks nor declares a variable.
+CValeur* ChercheElement(CMacro* contexte, const CString& texte)
+{
+    const int crochet = texte.Find('[');
+    if (crochet <= 0 || texte[texte.GetLength() - 1] != ']') return nullptr;
+    CValeur nom;
+    nom.SetValeur(Elague(texte.Left(crochet).c_str()).c_str());
+    CMacroVar* v = nullptr;
+    if (contexte->ChercheParNom(nom, &v) < 0 || !v) return nullptr;
+    const std::string indices(texte.Mid(crochet + 1, texte.GetLength() - crochet - 2).c_str());
+    int positions[3] = {1, 1, 1}, n = 0;
+    const char* p = indices.c_str();
+    for (;;) {
+        char* fin = nullptr;
+        const long i = std::strtol(p, &fin, 10);
+        if (fin == p || n >= 3) return nullptr;
+        const int position = int(i) - v->GetPremierIndice() + 1;
+        if (position < 1 || position > v->GetDimension(n)) return nullptr;
+        positions[n++] = position;
+        while (*fin == ' ' || *fin == '\t') ++fin;
+        if (!*fin) break;
+        if (*fin != ',') return nullptr;
+        p = fin + 1;
+    }
+    if (n != v->GetNombreDimensions()) return nullptr;
+    return v->GetElement(v->IndexLineaire(positions));
 }
 
 } // namespace
@@ -265,6 +313,13 @@ CUlvoTextView* CFrameDebug::CreeVueTexte(int genre, const char* nom)
     buffer->InitVide();
     vue->SetTypeTexte(genre);
     return vue;
+}
+
+BOOL CFrameDebug::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    // The lower pane serves the remove command of the VARS tab, whichever pane is active.
+    if (m_pBas && m_pBas->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CFrameDebug::OnClose()
@@ -540,16 +595,9 @@ bool CFrameDebug::ResoutNom(const char* texte, CMacroVar*& variable, CValeur*& v
                 break;
             }
             variable = nullptr;
-            // An element: the whole text is its reference.
-            std::string copie(nom.c_str());
-            char* reste = nullptr;
-            CValeur* element = nullptr;
-            if (c->TrouveVariable(copie.data(), &reste, &element) >= 0 && element && reste) {
-                while (*reste == ' ' || *reste == '\t') ++reste;
-                if (!*reste) {
-                    valeur = element;
-                    trouve = true;
-                }
+            if (CValeur* element = ChercheElement(c, nom)) {
+                valeur = element;
+                trouve = true;
             }
         }
     } catch (const CArret&) {
@@ -568,9 +616,12 @@ bool CFrameDebug::ResoutNom(const char* texte, CMacroVar*& variable, CValeur*& v
 bool CFrameDebug::SurveilleNom(int indice, const char* texte)
 {
     const CString nom = Elague(texte);
-    // A list separator cannot be stored in the watch list: such a name is no name.
-    const bool valide = !nom.IsEmpty() && nom.Find(',') < 0 && nom.Find('\n') < 0;
-    if (indice >= 0 && size_t(indice) < m_noms.size()) {
+    // A list separator cannot be stored in the watch list, and a name is watched once: the
+    // rows stay one a name, in the order of the names.
+    const auto deja = std::find(m_noms.begin(), m_noms.end(), nom);
+    const bool ici = indice >= 0 && size_t(indice) < m_noms.size();
+    const bool valide = IsNomSurveillable(nom) && (deja == m_noms.end() || (ici && deja == m_noms.begin() + indice));
+    if (ici) {
         if (valide)
             m_noms[size_t(indice)] = nom;
         else
@@ -622,8 +673,12 @@ bool CFrameDebug::EcritValeur(const CMacroVar* variable, CValeur* element, const
 bool CFrameDebug::AjouteVariable(const char* nom)
 {
     const CString n = Elague(nom);
-    if (n.IsEmpty() || n.Find(',') >= 0 || n.Find('\n') >= 0) return false;
-    if (std::find(m_noms.begin(), m_noms.end(), n) == m_noms.end()) m_noms.push_back(n);
+    if (!IsNomSurveillable(n)) return false;
+    if (std::find(m_noms.begin(), m_noms.end(), n) == m_noms.end()) {
+        m_noms.push_back(n);
+        // Outside a pause the new row points at nothing until the next pause.
+        if (!m_bEnPause && m_pVariables) m_pVariables->AjouteNom(n.c_str(), nullptr, nullptr);
+    }
     if (m_bEnPause) RafraichitVariables();
     if (m_pBas) m_pBas->GetOnglets().ActivateTab(ONGLET_VARS);
     return true;
@@ -640,7 +695,7 @@ void CFrameDebug::AjouteNoms(const char* liste)
     if (!liste) return;
     CString reste = liste;
     while (!reste.IsEmpty()) {
-        const int virgule = reste.Find(',');
+        const int virgule = Separateur(reste);
         const CString nom = Elague((virgule < 0 ? reste : reste.Left(virgule)).c_str());
         if (!nom.IsEmpty() && std::find(m_noms.begin(), m_noms.end(), nom) == m_noms.end()) m_noms.push_back(nom);
         if (virgule < 0) break;

@@ -136,7 +136,8 @@ public:
     // current context (then its root context); false, with neither, when it names none.
     bool ResoutNom(const char* texte, CMacroVar*& variable, CValeur*& valeur) const;
     // A name typed in the VARS tab: the watched name at that place (-1: a new one at the end);
-    // an empty name removes the one at that place. False for an empty name.
+    // an empty name, or one watched at another place, removes the one at that place. False
+    // for such a name.
     bool SurveilleNom(int indice, const char* texte);
     // A value typed for a watched element, evaluated by the controller: a system variable is
     // written with its effect, a variable with a write hook through it. False, with nothing
@@ -180,6 +181,7 @@ public:
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
     void OnMot();

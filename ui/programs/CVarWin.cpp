@@ -86,8 +86,9 @@ bool CVarWin::IsLigneSelectionneeRacine()
     const int i = m_liste.GetNextItem(-1, LVNI_SELECTED);
     if (i < 0) return false;
     m_liste.SetLigneCourante(i);
+    // Any row of a name but the blank one: a name that did not resolve can be removed too.
     const LigneVariable* ligne = GetLigne(i);
-    return ligne && ligne->niveau == 0 && ligne->variable;
+    return ligne && ligne->niveau == 0 && i < m_liste.GetItemCount() - 1;
 }
 
 void CVarWin::SelectionneVariables()

@@ -38,7 +38,7 @@ public:
     void Fige();
     // The current row removed with the rows shown below it; the blank row stays.
     void SupprimeLigneSelectionnee();
-    // Makes the first selected row current: true when it is a variable row.
+    // Makes the first selected row current: true when it is a variable row (not the blank one).
     bool IsLigneSelectionneeRacine();
     // Each selected row's variable handed to the selection window.
     void SelectionneVariables();

@@ -58,6 +58,7 @@ bool NCResumeSimulation::Remplit(NCSimuThread* thread)
     m_curseur = moteur->GetCourant();
     m_bFin = moteur->IsFini();
     m_alertes = moteur->GetAlertes();
+    m_collisionsOutils.Remplit(moteur);
     m_collisions.clear();
     if (NCTabCollisionDetecte* collisions = CollisionsMoteur(moteur)) {
         for (UINT n = 0; n < collisions->GetNombre(); ++n) {
@@ -84,10 +85,9 @@ bool NCResumeSimulation::ListeVolumes(NCGamme* gamme, int i, int j, int k, NCLis
     return true;
 }
 
-bool NCResumeSimulation::ListeCollisions(int, int, int, NCListeTabFixe<ClsbInfo>& liste) const
+bool NCResumeSimulation::ListeCollisions(NCGamme* gamme, int i, int j, int k, NCListeTabFixe<ClsbInfo>& liste) const
 {
-    liste.Vide();
-    return false;
+    return m_collisionsOutils.CollisionsOutilsProgramme(gamme, i, j, k, liste);
 }
 
 void NCResumeSimulation::ListeAlertes(NCGamme* gamme, int i, int j, int k, std::vector<CString>& textes) const

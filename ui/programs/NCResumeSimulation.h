@@ -6,6 +6,7 @@
 
 #include "core/containers/NCListeTabFixe.h"
 #include "engines/simulation/NCAlerteDetecte.h"
+#include "engines/simulation/NCCollisionsOutils.h"
 #include "engines/simulation/NCVolumeEnleveOutil.h"
 #include "machine/records/Indice.h"
 #include "ui/panels/ElementsInfo.h"
@@ -34,8 +35,9 @@ public:
     // Volumes removed by each tool in program k of machine i, channel j (emptied first);
     // false when the run kept no volumes.
     bool ListeVolumes(NCGamme* gamme, int i, int j, int k, NCListeTabFixe<VolumeInfo>& liste) const;
-    // Collisions of each tool in that program: the run keeps none by tool, so always false.
-    bool ListeCollisions(int i, int j, int k, NCListeTabFixe<ClsbInfo>& liste) const;
+    // The holder clashes of each tool of machine i, channel j (emptied first), whatever the
+    // program k; false when the run checked no holders or none of that channel clashed.
+    bool ListeCollisions(NCGamme* gamme, int i, int j, int k, NCListeTabFixe<ClsbInfo>& liste) const;
     // The alerts and collisions of that program in program order, each "block/message"
     // (emptied first).
     void ListeAlertes(NCGamme* gamme, int i, int j, int k, std::vector<CString>& textes) const;
@@ -48,6 +50,7 @@ public:
     bool m_bFin = false;
     NCTabAlerteDetecte m_alertes;
     std::vector<Collision> m_collisions;
+    NCCollisionsOutils m_collisionsOutils;
 };
 
 // The call numbers under which the channel's records run program k (from 0) of machine i,

@@ -10,7 +10,6 @@
 #include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammePiece.h"
 #include "plan/elements/NCGammeSol.h"
-#include "platform/ui/CFileDialog.h"
 #include "platform/ui/NCChoixCouleur.h"
 #include "scene/objects/NCObjetCol.h"
 #include "scene/objects/NCSol.h"
@@ -19,12 +18,9 @@
 #include "scene/sets/NCObjetElement.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
-#include "services/paths/CheminsUtilisateur.h"
-#include "services/paths/FonctionsChemin.h"
-#include "services/paths/OperationsFichier.h"
-#include "services/users/CUser.h"
 #include "tools/library/NCOutilLib.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ListeTexturesCouleur.h"
 #include "ui/document/UtilitairesInterface.h"
 
 BEGIN_MESSAGE_MAP(CSceneDlgCouleur, CDialog)
@@ -38,9 +34,6 @@ ON_CBN_SELCHANGE(CSceneDlgCouleur::IDC_TEXTURE, OnTexture)
 END_MESSAGE_MAP()
 
 namespace {
-
-// The user's texture folder (directory slot 18).
-constexpr int DOSSIER_TEXTURES = 18;
 
 NCObjet* ObjetEtat(NCGamme* gamme, NCGammeElement* element)
 {
@@ -195,32 +188,9 @@ void CSceneDlgCouleur::MontreCouleur()
     if (CWnd* puit = GetDlgItem(IDC_PUIT)) puit->Invalidate();
 }
 
-void CSceneDlgCouleur::RemplitTextures()
-{
-    m_textures.ResetContent();
-    m_listeTextures.RemoveAll();
-    if (UtilisateurCourant)
-        ListeTextures(*UtilisateurCourant, m_listeTextures);
-    else
-        m_listeTextures.AddTail(GetMessage(2, 54, 6, 2));
-    for (POSITION pos = m_listeTextures.GetHeadPosition(); pos;) m_textures.AddString(m_listeTextures.GetNext(pos));
-    m_textures.AddString("...");
-}
+void CSceneDlgCouleur::RemplitTextures() { RemplitListeTextures(m_textures, m_listeTextures); }
 
-int CSceneDlgCouleur::EntreeTexture() const
-{
-    const NCCouleurBase base = m_couleur.GetCouleurBase();
-    const CString nom = base.GetFichierTexture();
-    if (nom.IsEmpty() || base.GetFlagTexture() == 0) return 0;
-    const CString relatif = GetCheminRelatifTexture(nom);
-    int entree = 0;
-    for (POSITION pos = m_listeTextures.GetHeadPosition(); pos; ++entree)
-        if (entree > 0 && m_listeTextures.GetNext(pos) == relatif)
-            return entree;
-        else if (entree == 0)
-            m_listeTextures.GetNext(pos);
-    return 0;
-}
+int CSceneDlgCouleur::EntreeTexture() const { return ::EntreeTexture(m_listeTextures, m_couleur.GetCouleurBase()); }
 
 void CSceneDlgCouleur::ActiveTexture(bool active)
 {
@@ -230,11 +200,7 @@ void CSceneDlgCouleur::ActiveTexture(bool active)
 
 void CSceneDlgCouleur::LitEchelleMiroir()
 {
-    CString texte;
-    GetDlgItemText(IDC_ECHELLE, texte);
-    char* fin = nullptr;
-    const float echelle = std::strtof(texte, &fin);
-    if (fin != static_cast<const char*>(texte) && echelle > 0) m_fEchelle = echelle;
+    LitEchelleTexture(*this, IDC_ECHELLE, m_fEchelle);
     m_bMiroir = m_miroir.GetCheck() == BST_CHECKED;
 }
 
@@ -306,24 +272,9 @@ void CSceneDlgCouleur::ChangeTexture()
 
 void CSceneDlgCouleur::Parcourt()
 {
-    CFileDialog choix(TRUE, "bmp", "*.bmp", OFN_HIDEREADONLY,
-                      ".bmp|*.bmp|.dib|*.dib|.gif|*.gif|.jpg|*.jpg|.pcx|*.pcx|.tga|*.tga|.tif|*.tif|*.*|*.*||", this);
-    if (choix.DoModal() != IDOK || !UtilisateurCourant) {
-        m_nTexture = 0;
-        m_textures.SetCurSel(0);
-        ActiveTexture(false);
-        return;
-    }
-    // The texture is copied into the user's texture folder and listed from there.
-    const CString cible = UtilisateurCourant->GetCheminComplet(DOSSIER_TEXTURES, choix.GetFileName());
-    CreeArborescence(cible.Left(std::max(0, cible.ReverseFind('\\'))));
-    if (cible.CompareNoCase(choix.GetPathName()) != 0) CopieFichier(choix.GetPathName(), cible);
-    LitEchelleMiroir();
-    RemplitTextures();
-    m_nTexture = 0;
-    int entree = 0;
-    for (POSITION pos = m_listeTextures.GetHeadPosition(); pos; ++entree)
-        if (m_listeTextures.GetNext(pos) == choix.GetFileName() && entree > 0) m_nTexture = entree;
+    CString nom;
+    m_nTexture = ParcourtTexture(this, m_textures, m_listeTextures, nom);
+    if (m_nTexture != 0) LitEchelleMiroir();
     m_textures.SetCurSel(m_nTexture);
     ActiveTexture(m_nTexture != 0);
 }

@@ -257,7 +257,7 @@ void CScene::DessineVueMode9()
     if (kit.IsDemarre()) {
         kit.AttacheFenetre(reinterpret_cast<void*>(m_hWnd));
         if (!IsSimulationEnCours() && !IsSimulationEnPause() && kit.NbSessionsVues() > 0)
-            kit.ActiveSessionVue(m_nIndiceVueKit < 0 ? 0 : m_nIndiceVueKit);
+            kit.RafraichitVue(m_nIndiceVueKit);
         kit.Kit().LiControlSet(KIT_CONTROLE_COMPARAISON_RV, LtDonnee::Booleen(false));
         kit.Kit().LiControlSet(KIT_CONTROLE_VUES_RV, LtDonnee::Booleen(true));
     }

@@ -168,7 +168,10 @@ int CSceneView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CSceneView::OnDestroy()
 {
-    if (CGammeDoc* document = GetGammeDoc()) document->OublieVueZoom(this);
+    if (CGammeDoc* document = GetGammeDoc()) {
+        document->LibereVueKit(this);
+        document->OublieVueZoom(this);
+    }
     if (NCApplicationDocument* application = GetApplicationDocument())
         application->LibereNumeroScene(m_scene.GetNumeroVue());
     m_scene.ArreteAnimation();
@@ -292,22 +295,7 @@ NCGammeElement* CSceneView::GetElementSelection() const { return GetElementAttri
 
 NCGammeElement* CSceneView::GetElementAttribut(NCAttribut* attribut) const
 {
-    NCGamme* gamme = m_scene.GetGamme();
-    if (!attribut || !gamme) return nullptr;
-    if (attribut->GetType() == NCAttribut::HEAD) {
-        // A head carrying a tool stands for the plan's tool library.
-        auto* tete = static_cast<NCAttributHead*>(attribut);
-        return tete->GetPresenceOutil() ? gamme->GetPremierElement(NCGammeElement::TYPE_OUTIL_LIB) : nullptr;
-    }
-    if (auto* element = static_cast<NCGammeElement*>(attribut->GetObjetAssocie())) return element;
-    // A machine entity stands for its machine element.
-    if (attribut->GetType() == NCAttribut::ENTITE) return gamme->GetMachine(attribut->GetNumeroMachine());
-    // The element of the plan whose state object the attribute is.
-    for (NCIterateurGamme it(*gamme, false); !it.EstFini(); it.Suivant()) {
-        NCAttribut* objet = nullptr;
-        if (ChercherAttributElement(gamme, it.GetElement(), objet) && objet == attribut) return it.GetElement();
-    }
-    return nullptr;
+    return ElementAttribut(m_scene.GetGamme(), attribut);
 }
 
 bool CSceneView::IsSelectionnable(int numero)
@@ -368,14 +356,13 @@ void CSceneView::ActionPoint(int x, int y)
     default: break;
     }
 
-    // The plan tree shows the candidate's element; clicking the selected element again
-    // deselects it.
+    // The candidate is highlighted and the plan tree selects its element; clicking the
+    // highlighted object again deselects it.
     CGammeDoc* document = GetGammeDoc();
     CGammeViewTree* arbre = document ? document->GetArbreGamme() : nullptr;
     if (!arbre) return;
-    NCGammeElement* element = GetElementAttribut(candidat);
-    if (element && element == arbre->GetElementSelection()) element = nullptr;
-    arbre->GetTree().SelectItem(element ? arbre->GetTree().ChercheItem(element) : nullptr);
+    CTreeGamme& tree = arbre->GetTree();
+    tree.SelectionneObjet(candidat && candidat == tree.GetObjetSurligne() ? nullptr : candidat, true);
 }
 
 UINT CSceneView::MenuAuPoint(int x, int y)
@@ -542,24 +529,52 @@ void CSceneView::OnUpdateReference(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(reference == voulue ? 1 : 0);
 }
 
-void CSceneView::OnTrajectoire()
+void CSceneView::SetTrajectoireVisible(bool visible)
 {
     NCGamme* gamme = m_scene.GetGamme();
+    m_bTrajectoire = visible;
     if (!gamme) return;
-    m_bTrajectoire = !m_bTrajectoire;
     NCAttribut* trajectoire = ChercheObjetTrajectoire(gamme);
-    // The first showing builds the toolpath from the plan's records.
-    if (!trajectoire && m_bTrajectoire) {
+    if (!trajectoire && visible) {
         ReconstruitTrajectoire(gamme);
         trajectoire = ChercheObjetTrajectoire(gamme);
     }
-    if (trajectoire && IsProgrammeAffiche(gamme, m_scene.GetNumeroVue(), nullptr) != m_bTrajectoire)
-        BasculeVisible(gamme, m_scene.GetNumeroVue(), nullptr, trajectoire->GetNumero());
+    // The toolpath object itself: a toolpath not yet numbered for picking would otherwise
+    // name the whole state.
+    if (trajectoire) trajectoire->SetAffiche(m_scene.GetNumeroVue(), visible);
+}
+
+void CSceneView::OnTrajectoire()
+{
+    if (!m_scene.GetGamme()) return;
+    SetTrajectoireVisible(!m_bTrajectoire);
     if (IsSimulationEnCours())
         RafraichitScenes();
     else
         SynchroniseVues();
     CocheBouton(ID_VUE_TRAJECTOIRE, m_bTrajectoire);
+}
+
+void CSceneView::MetAJourTrajectoires()
+{
+    NCGamme* gamme = GetGammeCourante();
+    if (!gamme) return;
+    const int iso = gamme->GetNbProgrammesIso();
+    const bool tous = TousProgrammesAffiches(gamme), aucun = AucunProgrammeAffiche(gamme);
+    std::vector<CSceneView*> vues;
+    GetListeSceneViews(vues);
+    for (CSceneView* vue : vues) {
+        if (tous || aucun || iso != 1) {
+            const bool voulu = tous || !aucun;
+            // With one ISO program the view's own command does it, its button included.
+            if (iso == 1) {
+                if (vue->m_bTrajectoire != voulu) vue->OnTrajectoire();
+            } else {
+                vue->SetTrajectoireVisible(voulu);
+            }
+        }
+        vue->Invalidate(FALSE);
+    }
 }
 
 void CSceneView::OnUpdateTrajectoire(CCmdUI* pCmdUI)

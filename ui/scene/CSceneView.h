@@ -41,6 +41,13 @@ public:
     // The scene prepares its display from the plan.
     void PrepareAffichage();
     bool IsTrajectoireVisible() const { return m_bTrajectoire; }
+    // The flag and the plan's toolpath object in this scene shown or hidden (the toolpath is
+    // built the first time it is shown).
+    void SetTrajectoireVisible(bool visible);
+    // After the plan tree changed which programs show their toolpath: every scene view of the
+    // active document shows the toolpath when all programs do, hides it when none does, and
+    // in a mixed case shows it unless the plan has one ISO program; then it is repainted.
+    static void MetAJourTrajectoires();
 
     // The pick under a window point: the pick number of the attribute drawn nearest, 0 when
     // nothing was hit.

@@ -1,6 +1,5 @@
 #include "ui/trees/CTreeFonctions.h"
 
-#include "core/preferences/NCPreferenceLib.h"
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
@@ -22,16 +21,7 @@ CTreeFonctions::CTreeFonctions() = default;
 
 CTreeFonctions::~CTreeFonctions() = default;
 
-void CTreeFonctions::CreeImages()
-{
-    const bool grandes = PreferencesCourantes && PreferencesCourantes->IsGrandesIconesArbres();
-    m_imagesFonctions.DeleteImageList();
-    if (m_imagesFonctions.Create(grandes ? 778 : 777, grandes ? 22 : 16, 50, RGB(0, 0, 0)))
-        SetImageList(&m_imagesFonctions, TVSIL_NORMAL);
-    m_etatsFonctions.DeleteImageList();
-    if (m_etatsFonctions.Create(grandes ? 782 : 781, grandes ? 22 : 16, 0, RGB(255, 0, 0)))
-        SetImageList(&m_etatsFonctions, TVSIL_STATE);
-}
+void CTreeFonctions::CreeImages() { ChargeImages(m_imagesFonctions, m_etatsFonctions, 777, 778); }
 
 void CTreeFonctions::Remplit()
 {

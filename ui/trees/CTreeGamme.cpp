@@ -5,6 +5,8 @@
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
+#include "scene/objects/NCVueProprieteObjet.h"
+#include "ui/document/AccesseursApplication.h"
 
 namespace {
 
@@ -86,6 +88,9 @@ CString CTreeGamme::GetLibelle(NCGamme& gamme, NCGammeElement& e)
 
 void CTreeGamme::RemplitGamme(NCGamme* gamme)
 {
+    CreeImages();
+    const bool surligne = m_objet_surligne != nullptr;
+    m_objet_surligne = nullptr;
     m_gamme = gamme;
     DeleteAllItems();
     if (!gamme) return;
@@ -120,6 +125,11 @@ void CTreeGamme::RemplitGamme(NCGamme* gamme)
             ferme();
         }
     }
+    // No item survives the rebuild, nor the highlight of what it stood for; the scenes are
+    // drawn again only when one was shown.
+    SurligneObjet(gamme, nullptr, NCVueProprieteObjet::TOUTES_VUES);
+    if (surligne) RafraichitScenes();
+    MetAJourTeintes();
 }
 
 int CTreeGamme::GetPositionItem(HTREEITEM item) const

@@ -6,6 +6,7 @@
 #include "ui/trees/NCTreeCtrl.h"
 
 class CGammeViewTree;
+class NCAttribut;
 class NCGamme;
 class NCGammeElement;
 
@@ -15,7 +16,11 @@ public:
     CTreeGamme();
     ~CTreeGamme() override;
 
-    void SetGamme(NCGamme* gamme) { m_gamme = gamme; }
+    void SetGamme(NCGamme* gamme)
+    {
+        m_gamme = gamme;
+        m_objet_surligne = nullptr;
+    }
     NCGamme* GetGamme() const { return m_gamme; }
     void SetEditeur(CGammeViewTree* editeur) { m_editeur = editeur; }
     CGammeViewTree* GetEditeur() const { return m_editeur; }
@@ -37,6 +42,24 @@ public:
     using NCTreeCtrl::GetLibelle;
 
     void Remplit() override { RemplitGamme(m_gamme); }
+    // The plan tree's own images, large with the preference "Grandes Icones pour les arbres".
+    void CreeImages() override;
+
+    // ---- selection link with the scene (CTreeGammeSelection.cpp) ----
+    // The scene object that stands for the element highlighted (a machine: its reference
+    // entity);
+    // an element without one clears the highlight. The tree's selection is left as it is.
+    void SelectionneElement(NCGammeElement* element);
+    // The object highlighted in every scene view, the others not (none clears them all); with
+    // selectionner, the item of its element becomes the selection (none deselects).
+    void SelectionneObjet(NCAttribut* objet, bool selectionner);
+    NCAttribut* GetObjetSurligne() const { return m_objet_surligne; }
+    // The program items whose toolpath is hidden drawn tinted, when the current plan has
+    // several ISO programs; the others drawn plain. Called after the flags changed.
+    void MetAJourTeintes();
+    // The tint of a picture's pixels other than the background's: red pulled towards the
+    // background's red.
+    static BYTE RougeTeinte(BYTE rouge, BYTE fond) { return BYTE((fond + ((fond + ((fond + rouge) >> 1)) >> 1)) >> 1); }
 
     // ---- editing (CTreeGammeEdition.cpp) ----
     // One entry dropped from the palette or the user tree (kind: the plan-tree image of its
@@ -79,6 +102,13 @@ public:
 
 protected:
     bool IsSuppressionParTouche() const override { return false; }
+    // A click on an item highlights its element's object; a click beside every item
+    // deselects and clears the highlight. Ignored without a current plan.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void PrepareImage(HTREEITEM hItem, QImage& image) override;
+    // Whether an item is drawn tinted: a program whose toolpath is hidden, in a current plan
+    // of several ISO programs.
+    bool IsTeinte(HTREEITEM item) const;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -99,4 +129,6 @@ private:
 
     NCGamme* m_gamme = nullptr;
     CGammeViewTree* m_editeur = nullptr;
+    // The scene object highlighted from the tree or the scene; not owned.
+    NCAttribut* m_objet_surligne = nullptr;
 };

@@ -243,13 +243,7 @@ bool CTreeUsers::IsPageAffichable(const CString& chemin)
 
 void CTreeUsers::CreeImages()
 {
-    const bool grandes = PreferencesCourantes && PreferencesCourantes->IsGrandesIconesArbres();
-    m_imagesUsers.DeleteImageList();
-    if (m_imagesUsers.Create(grandes ? 776 : 775, grandes ? 22 : 16, 50, RGB(0, 0, 0)))
-        SetImageList(&m_imagesUsers, TVSIL_NORMAL);
-    m_etatsUsers.DeleteImageList();
-    if (m_etatsUsers.Create(grandes ? 782 : 781, grandes ? 22 : 16, 0, RGB(255, 0, 0)))
-        SetImageList(&m_etatsUsers, TVSIL_STATE);
+    ChargeImages(m_imagesUsers, m_etatsUsers, 775, 776);
     m_overlay_pret = true;
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/NCPontQt.h"
 #include "platform/ui/WinTouches.h"
@@ -50,6 +51,16 @@ void NCTreeCtrl::CreeImages()
     m_images.DeleteImageList();
     if (m_images.Create(775, 16, 50, RGB(0, 0, 0))) SetImageList(&m_images, TVSIL_NORMAL);
     m_overlay_pret = true;
+}
+
+void NCTreeCtrl::ChargeImages(CImageList& images, CImageList& etats, UINT bitmap, UINT bitmapGrand)
+{
+    const bool grandes = PreferencesCourantes && PreferencesCourantes->IsGrandesIconesArbres();
+    images.DeleteImageList();
+    if (images.Create(grandes ? bitmapGrand : bitmap, grandes ? 22 : 16, 50, RGB(0, 0, 0)))
+        SetImageList(&images, TVSIL_NORMAL);
+    etats.DeleteImageList();
+    if (etats.Create(grandes ? 782 : 781, grandes ? 22 : 16, 0, RGB(255, 0, 0))) SetImageList(&etats, TVSIL_STATE);
 }
 
 void NCTreeCtrl::Remplit()

@@ -86,6 +86,9 @@ public:
     bool m_sur_source = true;
 
 protected:
+    // The tree's image lists from its bitmap (the large one with the preference "Grandes
+    // Icones pour les arbres"), black transparent, and the state icons all trees share.
+    void ChargeImages(CImageList& images, CImageList& etats, UINT bitmap, UINT bitmapGrand);
     // Moves the item with its children to the last place under parent (the base's paste and
     // drop in move mode); nothing when parent is the item itself.
     void DeplaceBranche(HTREEITEM item, HTREEITEM parent);

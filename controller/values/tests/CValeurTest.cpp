@@ -486,4 +486,46 @@ TEST(CValeur, RealWriteNotifiesOnlyOnChange)
     EXPECT_EQ(compte.ecritures, 4); // integers always notify
 }
 
+// A text cleared with its buffer kept reads as undefined; whatever is written next (the
+// same text, a longer or shorter one, a number, an upper-case text) reads as written.
+TEST(CValeur, ClearedTextKeepsNoValue)
+{
+    struct Cas {
+        const char* ecrit;
+        double nombre;
+        bool majuscules;
+        const char* lu;
+    };
+    const Cas cas[] = {
+        {"G1", 0, false, "G1"},
+        {"G", 0, false, "G"},
+        {"UN CODE BIEN PLUS LONG QUE SEIZE", 0, false, "UN CODE BIEN PLUS LONG QUE SEIZE"},
+        {"g2", 0, true, "G2"},
+        {nullptr, 2.5, false, nullptr},
+    };
+    for (const Cas& c : cas) {
+        CValeur v;
+        v.SetMajuscules(c.majuscules);
+        v.SetValeur("G1");
+        v.LibereGardeTampon();
+        EXPECT_FALSE(v.IsDefinie());
+        EXPECT_EQ(v.Formate(), CValeur().Formate());
+        if (c.ecrit)
+            v.SetTexteSiAutre(c.ecrit, std::string(c.ecrit).size());
+        else
+            v.SetValeur(c.nombre);
+        if (c.lu) {
+            ASSERT_TRUE(v.IsChaine()) << c.ecrit;
+            EXPECT_STREQ(v.GetChaine(), c.lu);
+        } else {
+            ASSERT_TRUE(v.IsReel());
+            EXPECT_EQ(v.GetReel(), c.nombre);
+        }
+        // Cleared again, then freed: nothing is left to read.
+        v.LibereGardeTampon();
+        v.Libere();
+        EXPECT_FALSE(v.IsDefinie());
+    }
+}
+
 } // namespace

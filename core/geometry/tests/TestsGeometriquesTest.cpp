@@ -252,4 +252,40 @@ TEST(TestsGeometriques, IntersecteDroiteCercle2D)
     EXPECT_FLOAT_EQ(out[0].x, 1.0f);
 }
 
+TEST(TestsGeometriques, SlabTestNarrowsTheLineToTheBox)
+{
+    const float min[3] = {0, 0, 0}, max[3] = {10, 4, 2};
+    struct Cas {
+        const char* nom;
+        float o[3], d[3];
+        int axes;
+        bool coupe;
+        float t0, t1; // the interval inside the box, when it meets it
+    };
+    const Cas cas[] = {
+        {"enters along x", {-5, 1, 1}, {1, 0, 0}, 3, true, 5, 15},
+        {"starts inside, both ways", {5, 1, 1}, {-1, 0, 0}, 3, true, -5, 5},
+        {"slanted through a corner", {-1, -1, 1}, {1, 1, 0}, 3, true, 1, 5},
+        {"parallel outside", {-5, 6, 1}, {1, 0, 0}, 3, false, 0, 0},
+        {"passes beside", {-5, -10, 1}, {1, 0.1f, 0}, 3, false, 0, 0},
+        {"only x and y tested", {-5, 1, 50}, {1, 0, 0}, 2, true, 5, 15},
+        {"touches an edge", {-5, 4, 2}, {1, 0, 0}, 3, true, 5, 15},
+    };
+    for (const Cas& c : cas) {
+        float t0 = -1e30f, t1 = 1e30f;
+        EXPECT_EQ(CoupeIntervalleBoite(c.o, c.d, min, max, c.axes, t0, t1), c.coupe) << c.nom;
+        if (!c.coupe) continue;
+        EXPECT_FLOAT_EQ(t0, c.t0) << c.nom;
+        EXPECT_FLOAT_EQ(t1, c.t1) << c.nom;
+    }
+    // A ray (from t = 0) that starts inside enters at once; one that points away misses.
+    const float dedans[3] = {5, 1, 1}, loin[3] = {-5, 1, 1}, recule[3] = {-1, 0, 0};
+    float t0 = 0, t1 = 1e30f;
+    EXPECT_TRUE(CoupeIntervalleBoite(dedans, recule, min, max, 3, t0, t1));
+    EXPECT_FLOAT_EQ(t0, 0.0f);
+    t0 = 0;
+    t1 = 1e30f;
+    EXPECT_FALSE(CoupeIntervalleBoite(loin, recule, min, max, 3, t0, t1));
+}
+
 } // namespace

@@ -338,7 +338,7 @@ bool NCKitDexel::Controle(int32_t controle, double& valeur) const
     return true;
 }
 
-double NCKitDexel::Cellule(const double min[3], const double max[3]) const
+double NCKitDexel::Cellule(const double min[3], const double max[3], const LtBornes* region) const
 {
     double h = CELLULE_PAR_DEFAUT, v;
     if (Controle(LI_CONTROL_VI_CELLULE, v) && v > 0) h = v;
@@ -346,9 +346,7 @@ double NCKitDexel::Cellule(const double min[3], const double max[3]) const
                          std::max(0.0, max[2] - min[2])};
     if (m_session && m_session->mode == 2 && Controle(LI_CONTROL_RV_RESOLUTION, v) && v > 0) {
         double etendue = std::max({e[0], e[1], e[2]});
-        if (m_regionActive)
-            etendue =
-                std::max({m_region.v[1] - m_region.v[0], m_region.v[3] - m_region.v[2], m_region.v[5] - m_region.v[4]});
+        if (const LtBornes* r = region) etendue = std::max({r->v[1] - r->v[0], r->v[3] - r->v[2], r->v[5] - r->v[4]});
         if (etendue > 0) h = etendue / v;
     }
     double budget = MEMOIRE_PAR_DEFAUT;
@@ -360,20 +358,66 @@ double NCKitDexel::Cellule(const double min[3], const double max[3]) const
     return h;
 }
 
+const LtBornes* NCKitDexel::RegionSession() const
+{
+    return m_session && m_session->mode == 2 && m_session->region ? &m_session->bornes : nullptr;
+}
+
+namespace {
+
+// The box cut to a region (xmin, xmax, ymin, ymax, zmin, zmax); a box beside the region
+// shrinks onto the region's nearest point and holds nothing.
+void CoupeBoite(const LtBornes& r, double min[3], double max[3])
+{
+    for (int a = 0; a < 3; ++a) {
+        min[a] = std::max(min[a], double(r.v[2 * a]));
+        max[a] = std::min(max[a], double(r.v[2 * a + 1]));
+        if (min[a] > max[a]) min[a] = max[a] = std::clamp(min[a], double(r.v[2 * a]), double(r.v[2 * a + 1]));
+    }
+}
+
+} // namespace
+
 NCSolideDexel* NCKitDexel::Dexel(NCPrimitiveDexel* p)
 {
     if (!p || !p->IsSolide()) return nullptr;
     if (p->dexel) return p->dexel.get();
     double min[3], max[3];
     if (!BoiteTriangles(p->triangles, min, max)) return nullptr;
-    const double h = Cellule(min, max);
+    const LtBornes* region = RegionSession();
+    if (region) CoupeBoite(*region, min, max);
+    const double h = Cellule(min, max, region);
     auto s = std::make_unique<NCSolideDexel>(m_noyau.Noyau());
     if (!s->Dimensionne(NCReseauDexel::Sur(min, max, h))) return nullptr;
     s->RemplitTriangles(p->triangles.data(), p->triangles.size() / 9, IndexMateriau(p->materiau), 0);
+    if (region) s->Borne(min, max);
     p->dexel = std::move(s);
     p->volumeInitial = p->dexel->Volume();
     p->toutAEnvoyer = true;
     return p->dexel.get();
+}
+
+void NCKitDexel::RegrilleRegion(NCPrimitiveDexel* p)
+{
+    const LtBornes* region = RegionSession();
+    double min[3], max[3];
+    if (!region || !p->dexel || !p->dexel->Boite(min, max)) return;
+    CoupeBoite(*region, min, max);
+    NCMaillageBloc surface;
+    p->Maillage(surface);
+    std::vector<float> triangles;
+    triangles.reserve(surface.triangles.size() * 3);
+    for (int i : surface.triangles)
+        triangles.insert(triangles.end(), &surface.sommets[3 * size_t(i)], &surface.sommets[3 * size_t(i)] + 3);
+    auto s = std::make_unique<NCSolideDexel>(m_noyau.Noyau());
+    if (!s->Dimensionne(NCReseauDexel::Sur(min, max, Cellule(min, max, region)))) return;
+    s->RemplitTriangles(triangles.data(), triangles.size() / 9, IndexMateriau(p->materiau), 0);
+    s->Borne(min, max);
+    p->dexel = std::move(s);
+    p->volumeInitial = p->dexel->Volume();
+    p->maillages.clear();
+    p->blocsAEnvoyer.clear();
+    p->toutAEnvoyer = true;
 }
 
 uint8_t NCKitDexel::IndexMateriau(LtMaterial m)
@@ -913,6 +957,10 @@ LtSession NCKitDexel::LiMachiningSessionCreate(LtReference liste, int mode)
     if (!liste || mode < 1 || mode > 3) return nullptr;
     Session* s = Cree(m_sessions);
     s->mode = mode;
+    if (mode == 2 && m_regionActive) {
+        s->region = true;
+        s->bornes = m_region;
+    }
     Session* avant = m_session;
     m_session = s; // the cell sizes follow the new session's mode
     for (Reference* r = Ref(liste); r; r = r->suivant)
@@ -921,8 +969,13 @@ LtSession NCKitDexel::LiMachiningSessionCreate(LtReference liste, int mode)
         m_session = avant;
         return nullptr;
     }
-    for (NCPrimitiveDexel* p : s->solides)
-        if (p->genre == LI_SOLIDE_BRUT || mode != 1) Dexel(p);
+    for (NCPrimitiveDexel* p : s->solides) {
+        if (p->genre != LI_SOLIDE_BRUT && mode == 1) continue;
+        if (s->region && p->dexel)
+            RegrilleRegion(p);
+        else
+            Dexel(p);
+    }
     return reinterpret_cast<LtSession>(s);
 }
 LtStatus NCKitDexel::LiMachiningSessionDestroy(LtSession session)

@@ -25,13 +25,20 @@ public:
     ~NCKitDexel() override;
 
     // The cell edge a new grid gets: the control LI_CONTROL_VI_CELLULE (0.1 by default), or
-    // for RealVision the region's largest extent over its resolution, made larger where the
-    // grids of the box would not fit the memory budget (LI_CONTROL_VI_MEMOIRE megabytes).
-    double Cellule(const double min[3], const double max[3]) const;
+    // for RealVision the box's largest extent (the region's, for a box cut to the session's
+    // region) over its resolution, made larger where the grids of the box would not fit the
+    // memory budget (LI_CONTROL_VI_MEMOIRE megabytes).
+    double Cellule(const double min[3], const double max[3], const LtBornes* region = nullptr) const;
     // The kit's record of a handle (null for a handle it did not make).
     NCPrimitiveDexel* Primitive(LtPrimitive p) const;
-    // The grids of a solid, made from its triangles when it has none yet.
+    // The grids of a solid, made from its triangles when it has none yet; in a session with
+    // a region they cover the region only.
     NCSolideDexel* Dexel(NCPrimitiveDexel* p);
+    // The region the current session machines in, or null.
+    const LtBornes* RegionSession() const;
+    // Grids of a solid that already has some laid again over the session's region, at its
+    // resolution, from the surface of the grids it had.
+    void RegrilleRegion(NCPrimitiveDexel* p);
 
     // The kit.
     LtStatus LiSystemInitialise() override;
@@ -233,6 +240,10 @@ private:
         std::vector<NCPrimitiveDexel*> solides;
         NCPrimitiveDexel* outil = nullptr; // the selected tool of a one-stock session
         std::vector<std::array<double, 6>> sections;
+        // A RealVision session made with a region of interest machines its solids inside the
+        // region only, at the region's resolution (xmin, xmax, ymin, ymax, zmin, zmax).
+        bool region = false;
+        LtBornes bornes;
     };
     struct Shader {
         int32_t classe = 0;

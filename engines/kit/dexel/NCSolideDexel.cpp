@@ -441,6 +441,33 @@ void NCSolideDexel::SupprimeFines(float longueur)
     NoteToutModifie();
 }
 
+void NCSolideDexel::Borne(const double min[3], const double max[3])
+{
+    std::vector<Entree> a, r;
+    for (int axe = 0; axe < 3; ++axe) {
+        const int u = AxeU(axe), v = AxeV(axe);
+        const float debut = float(m_reseau.Indice(axe, min[axe])), fin = float(m_reseau.Indice(axe, max[axe]));
+        PourRayons(*this, nullptr, axe, [&](int iu, int iv) {
+            LitRayon(axe, iu, iv, a);
+            r.clear();
+            const double cu = m_reseau.Coordonnee(u, iu), cv = m_reseau.Coordonnee(v, iv);
+            const bool dedans = cu >= min[u] && cu <= max[u] && cv >= min[v] && cv <= max[v];
+            for (size_t i = 0; dedans && i + 1 < a.size(); i += 2) {
+                Entree e = a[i], s = a[i + 1];
+                // A face made by the box is a face of the first surface.
+                if (e.profondeur < debut) e = Entree{debut, 0, e.materiau, 0};
+                if (s.profondeur > fin) s = Entree{fin, 0, s.materiau, 0};
+                if (s.profondeur <= e.profondeur) continue;
+                r.push_back(e);
+                r.push_back(s);
+            }
+            EcritRayon(axe, iu, iv, r);
+        });
+    }
+    Resume();
+    NoteToutModifie();
+}
+
 size_t NCSolideDexel::Memoire() const
 {
     size_t octets = 0;

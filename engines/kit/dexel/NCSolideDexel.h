@@ -81,6 +81,9 @@ public:
     void Intersection(const NCSolideDexel& autre);
     // Removes pairs thinner than the length (model units).
     void SupprimeFines(float longueur);
+    // Keeps only the material inside a box (model units): rays beside it are emptied, the
+    // others cut at its faces.
+    void Borne(const double min[3], const double max[3]);
     // Bytes held by the tiles.
     size_t Memoire() const;
 

@@ -114,17 +114,17 @@ TEST_F(PiquageBrut, APickOnTheGrooveGivesItsPointAndNormal)
     const NCVecteur3D attendue(0, -0.6f, 0.8f);
     NCVecteur3D p, n;
     for (int moteur : {0, 1}) {
-        ASSERT_TRUE(PiquePoint(moteur, m_vue, 100, 94, m_objet, p)) << moteur;
+        ASSERT_TRUE(PiquePoint(moteur, m_vue, 100, 94, m_objet.GetPosition(), p)) << moteur;
         ExpectProche(p, NCVecteur3D(50, 53, 7), 0.25f);
         const bool normale =
-            moteur == 0 ? NormaleParSurface(p, n) : NormaleParEchantillons(m_vue, 100, 94, m_objet, p, n);
+            moteur == 0 ? NormaleParSurface(p, n) : NormaleParEchantillons(m_vue, 100, 94, m_objet.GetPosition(), p, n);
         ASSERT_TRUE(normale) << moteur;
         ExpectProche(n, attendue, 0.08f);
     }
     // The neighbours see the same slope.
-    ASSERT_TRUE(NormaleParVoisins(0, m_vue, 100, 94, m_objet, p, n));
+    ASSERT_TRUE(NormaleParVoisins(0, m_vue, 100, 94, m_objet.GetPosition(), p, n));
     ExpectProche(n, attendue, 0.08f);
-    EXPECT_FALSE(PiquePoint(2, m_vue, 100, 94, m_objet, p)) << "no such module";
+    EXPECT_FALSE(PiquePoint(2, m_vue, 100, 94, m_objet.GetPosition(), p)) << "no such module";
 }
 
 // A measure through the body from the top finds the bottom 10 mm below; one along the
@@ -133,7 +133,7 @@ TEST_F(PiquageBrut, MeasuresFindTheSecondPointByTheirFollowUp)
 {
     NCAttributBrut brut;
     NCPointMesure travers(NCPointMesure::SECOND_CONTRE_NORMALE);
-    ASSERT_TRUE(MesurePoint(0, m_vue, 100, 20, m_objet, &brut, travers));
+    ASSERT_TRUE(MesurePoint(0, m_vue, 100, 20, m_objet.GetPosition(), &brut, travers));
     EXPECT_EQ(travers.m_pObjet, &brut);
     ExpectProche(travers.m_premierGlobal.GetOrigine(), NCVecteur3D(50, 90, 10), 0.05f);
     ExpectProche(travers.m_premierGlobal.GetAxeZ(), NCVecteur3D(0, 0, 1), 1e-3f);
@@ -142,15 +142,28 @@ TEST_F(PiquageBrut, MeasuresFindTheSecondPointByTheirFollowUp)
     ExpectProche(travers.m_secondGlobal.GetAxeZ(), NCVecteur3D(0, 0, -1), 1e-3f);
 
     NCPointMesure normale(NCPointMesure::SECOND_NORMALE);
-    EXPECT_FALSE(MesurePoint(0, m_vue, 100, 20, m_objet, &brut, normale));
+    EXPECT_FALSE(MesurePoint(0, m_vue, 100, 20, m_objet.GetPosition(), &brut, normale));
     EXPECT_TRUE(Messages.empty());
 
     NCObjetCol autre;
     autre.SetPosition(NCRepere3D(NCVecteur3D(500, 0, 0)));
     NCPointMesure manque;
-    EXPECT_FALSE(MesurePoint(0, m_vue, 100, 20, autre, &brut, manque));
+    EXPECT_FALSE(MesurePoint(0, m_vue, 100, 20, autre.GetPosition(), &brut, manque));
     EXPECT_EQ(manque.m_pObjet, nullptr);
     EXPECT_EQ(Messages, std::string(GetMessage(14, 1, 1, 10).c_str()) + "\n");
+}
+
+// A stock placed 500 mm along x shown by a view whose frame brings it back under the view, as
+// the kit displays show their stock: the pick goes through both frames to the same point of
+// the body, and the measure gives it in global coordinates.
+TEST_F(PiquageBrut, APickGoesThroughTheViewFrameAndTheStocksPlacement)
+{
+    const NCRepere3D place(NCVecteur3D(500, 0, 0));
+    NCAttributBrut brut;
+    NCPointMesure mesure;
+    EXPECT_FALSE(MesurePoint(0, m_vue, 100, 20, place, &brut, mesure));
+    ASSERT_TRUE(MesurePoint(0, m_vue, 100, 20, place, &brut, mesure, place));
+    ExpectProche(mesure.m_premierGlobal.GetOrigine(), NCVecteur3D(550, 90, 10), 0.05f);
 }
 
 } // namespace

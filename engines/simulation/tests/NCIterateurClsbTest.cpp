@@ -5,9 +5,14 @@
 #include <cmath>
 
 #include "engines/kit/MWFuncsLib.h"
+#include "engines/simulation/NCCollisionsOutils.h"
 #include "engines/simulation/NCIterateurClsbLw.h"
 #include "engines/simulation/NCIterateurClsbRc.h"
 #include "engines/simulation/NCLiiRemovedAndRuptureVolume.h"
+#include "plan/elements/NCGammeElement.h"
+#include "tools/library/NCOutilLib.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "tools/model/NCOutil.h"
 
 TEST(NCLiClsbTool, RecordsStepByATenthOfTheMarginAndAreFoundByTheirAssembly)
 {
@@ -72,19 +77,7 @@ protected:
         a->SetAttachement(true);
         a->SetCalculeLongueurMin(true);
     }
-    // A 2 mm deep slot of the sample library's first cutter, held in a cylindrical holder
-    // 40 mm across.
-    void PlanRainure()
-    {
-        PlanUnProgramme("rainure.iso", "N10 G21 G90 G17\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X10 Y10 Z5\n"
-                                       "N50 G1 Z-2 F200\nN60 G1 X30 F600\nN70 G0 Z50\nN80 M30\n");
-        std::string lib = Lit("Outils/fraisage.lib");
-        const size_t outil = lib.find("[element outil FRAISE_STANDARD]");
-        const size_t suivant = lib.find("[element general]", outil);
-        lib.insert(suivant, "[element attachement ATTACHEMENT_CYLINDRIQUE]\n\nrayon1 = 20.000000\nrayon2 = "
-                            "20.000000\nlong1 = 30.000000\nlong2 = 30.000000\n\n\n");
-        Ecrit("Outils/fraisage.lib", lib);
-    }
+    void PlanRainure() { PlanRainureAttachement(); }
 };
 
 } // namespace
@@ -127,4 +120,78 @@ TEST_F(SimulationClsb, TheRapidCutSearchFindsTheSameLengthAndGivesTheToolItsOwnB
     EXPECT_FLOAT_EQ(r.courantes.GetLongueur(), r.initiales.GetLongueur());
     const double exact = 2.0 * (10.0 * 20.0 + M_PI * 25.0);
     EXPECT_NEAR(GetMWFuncsLib().GetVolumeEnleve(0), exact, 0.01 * exact);
+}
+
+TEST(NCCollisionsOutils, EachToolOfTheChannelKeepsTheLongestLengthItsRecordsNeeded)
+{
+    NCLiClsbTool etats(5.0f);
+    for (int k : {0, 1}) {
+        NCClsbTool* e = etats.Ajoute(NCOutilIndice(k, 1, 3), true);
+        e->initiales = NCLongueursOutil{10.0f, 20.0f, 40.0f};
+    }
+    NCLiClsbIncidence incidences(50);
+    // (program, line, machine, channel, stock, tool state, length)
+    incidences.Ajoute(1, 4, 0, 0, 0, 0, 33.0f);
+    incidences.Ajoute(1, 5, 0, 0, 0, 0, 31.0f); // shorter: the longer stays
+    incidences.Ajoute(1, 6, 0, 0, 0, 0, 36.0f);
+    incidences.Ajoute(1, 4, 0, 1, 0, 1, 90.0f); // another channel
+    incidences.Ajoute(1, 7, 0, 0, 0, 7, 90.0f); // no such tool state
+    incidences.Ajoute(2, 1, 0, 0, 0, 1, 32.0f);
+    NCCollisionsOutils run;
+    run.Set(etats, incidences);
+
+    NCLiClsbTool liste(5.0f);
+    ASSERT_TRUE(run.RemplitCollisionsOutil(0, 0, liste));
+    ASSERT_EQ(liste.GetNombre(), 2u);
+    EXPECT_EQ(liste.Element(0)->outil.m_nNumero, 0);
+    EXPECT_FLOAT_EQ(liste.Element(0)->maximum.x, 10.0f);
+    EXPECT_FLOAT_EQ(liste.Element(0)->maximum.y, 26.0f);
+    EXPECT_FLOAT_EQ(liste.Element(0)->maximum.z, 40.0f);
+    EXPECT_FLOAT_EQ(liste.Element(1)->maximum.GetLongueur(), 32.0f);
+    ASSERT_TRUE(run.RemplitCollisionsOutil(0, 1, liste));
+    EXPECT_EQ(liste.GetNombre(), 1u);
+    EXPECT_FALSE(run.RemplitCollisionsOutil(1, 0, liste));
+    EXPECT_EQ(liste.GetNombre(), 0u);
+
+    // Start and end: the stick-out built and needed, each with the run's guard distance; the
+    // element's text and tool stay empty without a plan.
+    NCListeTabFixe<ClsbInfo> lignes(100);
+    ASSERT_TRUE(run.CollisionsOutilsProgramme(nullptr, 0, 0, 9, lignes));
+    ASSERT_EQ(lignes.GetNombre(), 2u);
+    EXPECT_FLOAT_EQ(lignes.Element(0)->debut, 35.0f);
+    EXPECT_FLOAT_EQ(lignes.Element(0)->fin, 41.0f);
+    EXPECT_EQ(lignes.Element(0)->outil, -1);
+    EXPECT_TRUE(lignes.Element(0)->element.IsEmpty());
+
+    // A run that checked no holders, or found no clash, has no lines.
+    NCCollisionsOutils vide;
+    EXPECT_FALSE(vide.CollisionsOutilsProgramme(nullptr, 0, 0, 0, lignes));
+    EXPECT_EQ(lignes.GetNombre(), 0u);
+    NCLiClsbIncidence aucune(50);
+    vide.Set(etats, aucune);
+    EXPECT_FALSE(vide.RemplitCollisionsOutil(0, 0, liste));
+}
+
+TEST_F(SimulationClsb, TheRunsSummaryGivesTheSlotsToolItsLine)
+{
+    PlanRainure();
+    NCIterateurClsbLw* m = SimuleAvec<NCIterateurClsbLw>("essai.ovn", NCGammeSimulation::SIMULATION_KIT);
+    ASSERT_NE(m, nullptr);
+    NCCollisionsOutils run;
+    ASSERT_TRUE(run.Remplit(m));
+    NCListeTabFixe<ClsbInfo> lignes(100);
+    ASSERT_TRUE(run.CollisionsOutilsProgramme(m_gamme.get(), 0, 0, 0, lignes));
+    ASSERT_EQ(lignes.GetNombre(), 1u);
+    const ClsbInfo& l = *lignes.Element(0);
+    const NCClsbTool& r = *m->GetOutilsClsb().Element(0);
+    NCGammeElement* lib = m_gamme->GetElementPosition(r.outil.m_nReserve);
+    ASSERT_NE(lib, nullptr);
+    ASSERT_NE(lib->GetOutilLib(), nullptr);
+    EXPECT_EQ(l.element, lib->GetLibelle());
+    EXPECT_EQ(l.outil, int(lib->GetOutilLib()->GetElement(r.outil)->GetOutil()->GetNum()));
+    EXPECT_GT(l.outil, 0);
+    const float marge = m->GetOutilsClsb().GetMarge();
+    EXPECT_FLOAT_EQ(l.debut, r.initiales.GetLongueur() + marge);
+    EXPECT_FLOAT_EQ(l.fin, r.maximum.GetLongueur() + marge) << "the longest length the holder needed";
+    EXPECT_FALSE(run.CollisionsOutilsProgramme(m_gamme.get(), 0, 1, 0, lignes)) << "the channel had no clash";
 }

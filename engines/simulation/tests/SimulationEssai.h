@@ -14,6 +14,7 @@
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
+#include "engines/simulation/tests/PlanRainure.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "scene/settings/NCAffichageParam.h"
 #include "scene/settings/NCAlerteParam.h"
@@ -126,6 +127,7 @@ protected:
         plan += "[element gamme programme iso]\n\nnom = " + nom + "\nm_use = 1\n\n";
         Ecrit("Gammes/essai.ovn", plan);
     }
+    void PlanRainureAttachement() { EcritPlanRainure(m_dossier, Demo("")); }
     bool Journal(const CString& texte) const
     {
         for (const std::string& ligne : m_cadre.GetJournal())

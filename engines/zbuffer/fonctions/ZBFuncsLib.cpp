@@ -51,17 +51,19 @@ bool ZBFuncsLib::IsTousObjets()
     return etat && etat->GetTables().GetNombre() == 1;
 }
 
-bool ZBFuncsLib::IsSceneZBuffer(const NCGL* scene)
+NCSimuZBSession* ZBFuncsLib::GetSessionScene(const NCGL* scene)
 {
     NCIterateurSimuZb* zb = GetIterateur();
-    if (!zb || !scene) return false;
+    const int n = zb && scene ? zb->GetNombreSessions() : 0;
     bool vues = false;
-    for (int s = 0; s < zb->GetNombreSessions(); ++s) {
+    for (int s = 0; s < n; ++s) {
         const CGL* vue = zb->GetSession(s).GetVue();
-        if (vue == scene) return true;
+        if (vue == scene) return &zb->GetSession(s);
         vues = vues || vue;
     }
-    return !vues;
+    if (vues || n == 0) return nullptr;
+    const int principale = zb->GetSessionPrincipale();
+    return &zb->GetSession(principale >= 0 && principale < n ? principale : 0);
 }
 
 NCAttribut* ZBFuncsLib::SelectionneObjet(const NCVecteur3D& point)

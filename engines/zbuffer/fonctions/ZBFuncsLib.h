@@ -47,9 +47,12 @@ public:
     // entity attribute in the plan's state (every stock and fixture is then simulated).
     static bool IsTousObjets();
 
-    // True when a Z-buffer engine runs and the scene shows its pictures: one of its sessions
-    // draws into the scene, or none has a scene yet.
-    static bool IsSceneZBuffer(const NCGL* scene);
+    // The session of the running Z-buffer engine that draws into the scene: the one bound to
+    // it or, while no session is bound to a view, the main one; null without an engine, a
+    // scene or such a session.
+    static NCSimuZBSession* GetSessionScene(const NCGL* scene);
+    // True when the scene shows the pictures of a running Z-buffer engine (it has a session).
+    static bool IsSceneZBuffer(const NCGL* scene) { return GetSessionScene(scene) != nullptr; }
     // The object under the point, null when nothing is hit.
     static NCAttribut* SelectionneObjet(const NCVecteur3D& point);
     // The picture of a view redrawn at that size.

@@ -2,7 +2,11 @@
 // executor tables of the running machine.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "machine/exec/tests/EssaiExecution.h"
+#include "platform/win32/tests/DossierTemporaire.h"
+#include "platform/win32/tests/ReglageEnvironnement.h"
 
 namespace {
 
@@ -74,6 +78,46 @@ TEST(Courses, ArcsAreCheckedAtEveryPoint)
             if (const Record* r = p.Executee().GetRecord(n); r->GetType() == TAG_ERREUR) {
                 EXPECT_EQ(static_cast<const RecordCanal*>(r)->GetLigne(), ligneArc) << k.xMax;
             }
+    }
+}
+
+// The report of an arc names the register with the worst excess over all its points, with
+// the value at the point where it is worst, whichever register and point that is.
+TEST(Courses, TheArcReportNamesTheWorstRegisterAtItsWorstPoint)
+{
+    struct Cas {
+        float xMax, yMax;
+        char axe;     // the register reported
+        float valeur; // its value there
+    };
+    const Cas cas[] = {
+        {9, 4.8f, 'X', 10}, // X at the last point, Y less in the middle
+        {9.8f, 4, 'Y', -5}, // Y in the middle, X less at the end
+    };
+    for (const Cas& k : cas) {
+        DossierTemporaire dossier;
+        ReglageEnvironnement tmp("TMPDIR", dossier.Racine().c_str()); // the logs' folder without a user
+        essai::ProgrammeEssai p;
+        p.Demarre();
+        NCMachine& m = *p.machine.GetMachine();
+        m.GetEntiteRegistre(0)->GetLiaison().SetCourses(0, -k.xMax, k.xMax);
+        m.GetEntiteRegistre(1)->GetLiaison().SetCourses(0, -k.yMax, k.yMax);
+        p.machine.OuvreFichierErreurs(0);
+        p.Passe([&] { p.Droite(0, 0, 0, true); });
+        p.Passe([&] { p.Avance(13, 1000); });
+        // Half a circle about (5, 0): down to Y -5 halfway, ending at X 10.
+        p.Passe([&] { p.Arc(5, 0, 10, 0, true, 3.1415927f); });
+        p.Execute(true);
+        p.machine.FermeFichiersErreurs();
+        ASSERT_EQ(p.Erreurs(), 1) << k.axe;
+        const std::vector<CString>& lignes = p.machine.GetLignesJournal(0);
+        ASSERT_EQ(lignes.size(), 1u) << k.axe;
+        char axe = 0;
+        float valeur = 0;
+        ASSERT_EQ(std::sscanf(lignes[0].c_str(), "Travel limit exceeded on %c: %f", &axe, &valeur), 2)
+            << lignes[0].c_str();
+        EXPECT_EQ(axe, k.axe);
+        EXPECT_NEAR(valeur, k.valeur, 0.01f) << lignes[0].c_str();
     }
 }
 

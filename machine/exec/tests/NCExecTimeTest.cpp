@@ -184,6 +184,34 @@ TEST_F(Temps, ToolChangeDwellAndAxisSpeedLimit)
     EXPECT_EQ(p.Erreurs(), 1);
 }
 
+TEST_F(Temps, EveryPointOfAnArcGetsTheTimeOfItsChord)
+{
+    // A half circle of radius 100, cut into enough points that its times leave their
+    // compact form; X may do 6000 a minute, so the feed of 9000 is too fast on the way.
+    Axe(0, 6000);
+    Bloc([&] { p.Droite(100, 0, 0, true); });
+    Bloc([&] { p.Avance(13, 9000); });
+    const float debut = p.machine.GetExecTime(0)->GetTotal();
+    RecordMouvementGroupe* arc = nullptr;
+    Bloc([&] { arc = p.Arc(0, 0, -100, 0, true, 3.1415927f); });
+    ASSERT_TRUE(arc && arc->HasTempsPoints());
+    const UINT n = arc->GetNombrePas();
+    ASSERT_GT(n, 40u);
+    float x0 = 100, y0 = 0, avant = debut;
+    for (UINT k = 0; k < n; ++k) {
+        const float x = arc->LitValeur(k, 0), y = arc->LitValeur(k, 1);
+        const float corde = std::sqrt((x - x0) * (x - x0) + (y - y0) * (y - y0));
+        EXPECT_NEAR(arc->GetTempsPoint(k) - avant, corde * 60 / 9000, 1e-4) << "point " << k;
+        avant = arc->GetTempsPoint(k);
+        x0 = x;
+        y0 = y;
+    }
+    EXPECT_EQ(arc->Record::GetTemps(0), arc->GetTempsPoint(n - 1)); // the record's own time
+    EXPECT_EQ(p.machine.GetExecTime(0)->GetTotal(), arc->GetTempsPoint(n - 1));
+    EXPECT_NEAR(avant - debut, 100 * 3.1415927f * 60 / 9000, 1e-2);
+    EXPECT_EQ(p.Erreurs(), 1); // the axis too fast, once for the block
+}
+
 TEST_F(Temps, GroupWithoutPointTimesIsReported)
 {
     Bloc([&] { p.Avance(13, 600); });

@@ -294,6 +294,42 @@ TEST(EtatOptim, RebuildEqualsAReplayOfEveryRecordWithItsPositionRecalculation)
     }
 }
 
+// Runs of register records and motions, as the controllers record plain moves: at every
+// cursor the rebuild equals a replay of every record, whether or not the next motion is made
+// before the cursor.
+TEST(EtatOptim, RegisterAndMotionRunsRebuildAsAReplayAtEveryCursor)
+{
+    essai::MachineRecords m(true);
+    ListeRecords& l = *m.liste;
+    const int suite[] = {REGISTRE,  MOUVEMENT, REGISTRE, REGISTRE,  MOUVEMENT, MOUVEMENT,        REGISTRE,
+                         MOUVEMENT, FEEDRAT,   REGISTRE, MOUVEMENT, REGISTRE,  MOUVEMENT_NEUTRE, REGISTRE};
+    float v = 1;
+    for (int k : suite) {
+        l.SetTempsCourant(v);
+        Record* r = l.AjouteRecord(k);
+        if (k == REGISTRE) {
+            auto* g = static_cast<RecordRegistre*>(r);
+            g->m_nRegistre = UINT(v) % 2;
+            for (float& x : g->m_valeurs) x = v++;
+        }
+        v += 1;
+    }
+    for (const bool recalcul : {true, false}) {
+        for (UINT n = 0; n < l.GetNombre(); ++n) {
+            NCEtat a, b;
+            m.Prepare(a);
+            m.Prepare(b);
+            a.GetFiltreRecords()->Set(NCFiltreRecords::RECALCUL_POSITION, recalcul);
+            b.GetFiltreRecords()->Set(NCFiltreRecords::RECALCUL_POSITION, recalcul);
+            l.CalculeEtat(Indice(&l, n, 0), a);
+            for (UINT q = 0; q <= n; ++q) l.GetRecord(q)->Applique(0, &b);
+            CString ou;
+            ou.Format("%u %s", n, recalcul ? "recalculated" : "not recalculated");
+            ExpectMemeEtat(a, b, ou);
+        }
+    }
+}
+
 TEST(EtatOptim, SavedStatesAreUsedOnlyStrictlyBeforeTheCursor)
 {
     essai::MachineRecords m(true);

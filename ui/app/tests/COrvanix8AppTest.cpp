@@ -503,3 +503,21 @@ TEST_F(Application, TheInformationPaneShowsAlertsAndMeasuresAndIsTheActivePaneWh
 }
 
 } // namespace
+
+TEST_F(Application, AWindowedStartRegistersThePlanTypeWithTheDesktopAndABatchStartDoesNot)
+{
+    ASSERT_TRUE(Demarre("-b"));
+    EXPECT_FALSE(fs::exists(m_dossier.Hote("xdg")));
+    m_app.reset();
+
+    RepondConnexion("");
+    ASSERT_TRUE(Demarre("-u demo")) << Boites();
+    const std::string entree = Lit("xdg/applications/Orvanix2000.Document.desktop");
+    EXPECT_NE(entree.find("\nMimeType=application/x-orvanix2000-document;\n"), std::string::npos) << entree;
+    EXPECT_NE(entree.find("\nExec=\"" + fs::canonical("/proc/self/exe").string() + "\" \"-j\" %f\n"), std::string::npos)
+        << entree;
+    EXPECT_NE(entree.find("\nComment=Gamme Document\n"), std::string::npos) << entree;
+    const std::string mime = Lit("xdg/mime/packages/Orvanix2000.Document.xml");
+    EXPECT_NE(mime.find("<mime-type type=\"application/x-orvanix2000-document\">"), std::string::npos) << mime;
+    EXPECT_NE(mime.find("<glob pattern=\"*.ovn\"/>"), std::string::npos) << mime;
+}

@@ -47,6 +47,8 @@ protected:
         m_hklm =
             std::make_unique<ReglageEnvironnement>("ORVANIX_HKLM", m_dossier.Hote("data/registry/HKLM.reg").c_str());
         m_hkcu = std::make_unique<ReglageEnvironnement>("ORVANIX_HKCU", m_dossier.Hote("HKCU.reg").c_str());
+        // The start registers the plan type with the desktop: here, never in the user's home.
+        m_xdg = std::make_unique<ReglageEnvironnement>("XDG_DATA_HOME", m_dossier.Hote("xdg").c_str());
         NCRegistre::OublieValeursForcees();
     }
     void TearDown() override
@@ -56,6 +58,6 @@ protected:
     }
 
     DossierTemporaire m_dossier;
-    std::unique_ptr<ReglageEnvironnement> m_home, m_bin, m_hklm, m_hkcu;
+    std::unique_ptr<ReglageEnvironnement> m_home, m_bin, m_hklm, m_hkcu, m_xdg;
     NCScriptBoites m_boites;
 };

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engines/simulation/tests/PlanRainure.h"
 #include "machine/records/ListeRecords.h"
 #include "platform/print/ImprimanteEnregistreuse.h"
+#include "scene/settings/NCAlerteParam.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/printing/ImpressionListes.h"
 #include "ui/app/CDockingInformation.h"
@@ -58,6 +60,30 @@ TEST_F(OngletInformation, AfterARunTheInfoTabHoldsThePlansTablesAndTheResults)
     // Page Down goes to the results.
     info.AllerSection(3);
     EXPECT_EQ(info.SectionCourante(), 3);
+}
+
+TEST_F(OngletInformation, AClashCheckingRunListsTheToolWhoseHolderMetTheStock)
+{
+    EcritPlanRainure(m_dossier, "data/users/demo/");
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720, "essai.ovn"));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout(NCIterateurSimu::KIT, [](NCGammeSimulation& simulation) {
+        simulation.GetAlerteParam()->SetAttachement(true);
+        simulation.GetAlerteParam()->SetCalculeLongueurMin(true);
+    }));
+    NCGammeSelection* gamme = m_document->GetGamme();
+    gamme->SetRecordArret(gamme->GetListeRecordsCourante()->GetNombre() - 1);
+    COngletJournal& info = m_cadre->GetDockingInformation()->GetInformation();
+    const int resultats = info.GetSection(3);
+    ASSERT_GE(resultats, 0);
+    ASSERT_NE(resultats, int(COngletJournal::ABSENTE));
+    const int titre = info.ChercheLigne(M(15, 4, 13, 0), resultats);
+    ASSERT_GT(titre, resultats);
+    // The table: its header, then the slot's cutter, its library, the stick-out it had and the
+    // one its holder needed, each with the guard distance.
+    const int entete = info.ChercheLigne(M(15, 4, 13, 1) + "\t" + M(15, 4, 13, 4), titre);
+    ASSERT_GT(entete, titre);
+    EXPECT_EQ(info.GetLine(entete + 1), CString("1\tfraisage.lib\t0\t7\t")) << LPCTSTR(info.GetLine(entete + 1));
 }
 
 TEST_F(OngletInformation, AStatusItemSwitchedOffLeavesItsLineOut)

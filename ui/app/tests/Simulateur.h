@@ -86,12 +86,15 @@ protected:
             if (CView* vue = m_document->GetNextView(pos); !avant.count(vue)) return vue;
         return nullptr;
     }
-    // Runs the plan's simulation through the main frame to its end, then stops it.
-    void SimuleJusquAuBout()
+    // Runs the plan's simulation through the main frame to its end, then stops it: on the
+    // engine of that kind, with the settings given to the simulation element first.
+    void SimuleJusquAuBout(int type = NCIterateurSimu::DYNAMIQUE,
+                           const std::function<void(NCGammeSimulation&)>& reglages = {})
     {
         NCGammeSelection* gamme = m_document->GetGamme();
         auto* simulation = new NCGammeSimulation;
-        simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
+        simulation->SetTypeSimulation(unsigned(type));
+        if (reglages) reglages(*simulation);
         gamme->SetGammeSimulation(simulation);
         CSceneView* scene = GetSceneViewActive();
         ASSERT_NE(LanceThreadSimulation(gamme, scene ? &scene->GetScene() : nullptr, m_cadre, false), nullptr);

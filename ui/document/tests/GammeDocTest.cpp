@@ -16,6 +16,7 @@
 
 #include "controller/execution/tests/InstallationEssai.h"
 #include "engines/demarrage/InstallationMoteur.h"
+#include "engines/kit/MWFuncsLib.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "engines/simulation/NCCadreSansFenetre.h"
 #include "engines/simulation/NCIterateurSimu.h"
@@ -159,6 +160,34 @@ protected:
             brut->GetRepereGlobal().TransformePoint(NCVecteur3D(5, 20, 0)));
         const NCVecteur3D fenetre = scene.SceneVersFenetre(surBloc);
         dessus = CPoint(int(fenetre.x), int(fenetre.y));
+    }
+    // The sample plan run to its end by the rapid-cut engine, on grids kept coarse by the
+    // kit's memory budget; the window point over the block's top near its corner (5, 20).
+    void SimuleCoupeRapide(CGammeDoc*& document, CSceneView*& vue, CPoint& dessus)
+    {
+        ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
+        GetMWFuncsLib().Kit().LiControlSet(LI_CONTROL_VI_MEMOIRE, LtDonnee::Reel(0.5));
+        NCGammeSelection* gamme = document->GetGamme();
+        auto* simulation = new NCGammeSimulation;
+        simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_COUPE_RAPIDE);
+        gamme->SetGammeSimulation(simulation);
+        cadre->sansFenetre.SetGamme(gamme);
+        document->OnUsinerBrut();
+        ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 30000));
+        // The kit's live display, as the main frame sets it at the run's refreshes.
+        vue->GetScene().SetModeAffichage(9);
+        const NCRepere3D place = MontreBloc(document, vue);
+        const NCVecteur3D fenetre = FenetreBloc(vue->GetScene(), place, NCVecteur3D(5, 20, 0));
+        dessus = CPoint(int(fenetre.x), int(fenetre.y));
+    }
+    // The grid step of the kit's current session over a window of the stock's frame.
+    static double PasKit()
+    {
+        const double rectangle[4] = {0, 40, 0, 20};
+        double px = 0, py = 0;
+        int n = 0;
+        GetMWFuncsLib().Kit().LiSampleWindowDefine(rectangle, px, py, n);
+        return px;
     }
     // The sample plan's block shown without the vice (whose jaws stand in front of it); its
     // frame (the block spans -10..50, -10..30, -20..0 in it).
@@ -980,6 +1009,77 @@ TEST_F(GammeDocFenetres, AZoomRectangleInAZBufferRunOpensAZoomedSceneWhereTheRun
     // Rewinding forgets the zoom.
     document->OnDebutUsinage();
     EXPECT_EQ(zoom->GetScene().GetZoom(), -1);
+}
+
+// The zoom window of a rapid-cut run: a rectangle drawn over the stock in the kit's display
+// once the run waits opens the kit's local view beside the drawn-in frame, where a new run
+// machines the stock under the rectangle on finer grids; closing that view stops its run
+// and gives the kit's session back.
+TEST_F(GammeDocFenetres, AZoomRectangleInARapidCutRunOpensTheKitsLocalViewOnFinerGrids)
+{
+    // The kit's memory budget goes back to its default whatever the outcome.
+    struct Budget {
+        ~Budget() { GetMWFuncsLib().Kit().LiControlSet(LI_CONTROL_VI_MEMOIRE, LtDonnee::Reel(2048.0)); }
+    } budget;
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    CPoint dessus;
+    ASSERT_NO_FATAL_FAILURE(SimuleCoupeRapide(document, vue, dessus));
+    MWFuncsLib& kit = GetMWFuncsLib();
+    ASSERT_EQ(vue->GetScene().GetTypeModeCourant(), CGL::CLASSE_KIT2) << vue->GetScene().GetModeAffichage();
+    const double pasPrincipal = PasKit();
+    ASSERT_GT(pasPrincipal, 0.0);
+
+    // Off the stock nothing opens and no sheet is shown.
+    vue->SelectionRectangle(RECT{0, 0, 8, 8});
+    EXPECT_EQ(GetNbSceneViews(), 1);
+    EXPECT_FALSE(kit.IsVueLocale());
+    RepondFeuille(IDCANCEL);
+    const RECT rectangle{dessus.x - 15, dessus.y - 15, dessus.x + 15, dessus.y + 15};
+    vue->SelectionRectangle(rectangle);
+    EXPECT_EQ(GetNbSceneViews(), 1);
+    EXPECT_FALSE(kit.IsVueLocale());
+
+    RepondFeuille(IDOK);
+    vue->SelectionRectangle(rectangle);
+    ASSERT_EQ(GetNbSceneViews(), 2);
+    CSceneView* zoom = document->GetVueZoom();
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_NE(zoom, vue);
+    EXPECT_EQ(zoom->GetScene().GetIndiceVueKit(), 0);
+    EXPECT_EQ(vue->GetScene().GetIndiceVueKit(), -1);
+    ASSERT_TRUE(kit.IsVueLocale());
+    // The box, in the block's frame, holds the point picked and spans the block's height.
+    NCVecteur3D min, max;
+    kit.GetCoinsVueLocale(min, max);
+    EXPECT_TRUE(min.x <= 5 && 5 <= max.x && min.y <= 20 && 20 <= max.y) << min.x << " " << max.x;
+    EXPECT_NEAR(max.z - min.z, 20.0f, 0.5f);
+    EXPECT_LT(max.x - min.x, 60.0f);
+    // The drawn-in frame moved to the left third, the local view beside it.
+    CRect premier, second, place;
+    document->CalculeDisposition(premier, second);
+    zoom->GetParentFrame()->GetWindowRect(&place);
+    EXPECT_EQ(place.Width(), second.Width());
+
+    NCSimuThread* thread = GetSimulation();
+    ASSERT_NE(thread, nullptr);
+    EXPECT_EQ(thread->GetScene(), &zoom->GetScene());
+    ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 30000));
+    EXPECT_EQ(kit.NbSessionsVues(), 1);
+    kit.RafraichitVue(0);
+    const double pasLocal = PasKit();
+    EXPECT_GT(pasLocal, 0.0);
+    EXPECT_LT(pasLocal, pasPrincipal / 1.5);
+    kit.RafraichitVue(-1);
+    EXPECT_DOUBLE_EQ(PasKit(), pasPrincipal);
+
+    // Closing the local view stops its run and releases the view.
+    zoom->GetParentFrame()->SendMessage(WM_CLOSE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(GetSimulation(), nullptr);
+    EXPECT_EQ(kit.NbSessionsVues(), 0);
+    EXPECT_FALSE(kit.IsVueLocale());
+    EXPECT_EQ(document->GetVueZoom(), nullptr);
 }
 
 // The machining parameters while a run waits: the sheet opens on the display page, the

@@ -14,6 +14,7 @@
 
 #include "platform/registry/WinRegistry.h"
 #include "platform/win32/WinFile.h"
+#include "core/colours/NCBitmap.h"
 #include "core/colours/NCPaletteCouleur.h"
 #include "engines/simulation/tests/CatalogueAnglais.h"
 #include "core/preferences/NCTolDefautLib.h"
@@ -25,6 +26,7 @@
 #include "ui/controls/CInPlaceKeyCapt.h"
 #include "ui/controls/CInPlaceList.h"
 #include "ui/controls/NCColorButton.h"
+#include "ui/controls/NCColorPopup.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCPontQt.h"
 #include "platform/ui/NCSystemeFenetres.h"
@@ -33,7 +35,10 @@
 #include "services/messages/CMessage.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/CUser.h"
+#include "scene/gl/NCGL.h"
 #include "ui/app/tests/Simulateur.h"
+#include "ui/document/AccesseursApplication.h"
+#include "ui/gl/CGLView.h"
 #include "ui/preferences/CPreferencesDlg.h"
 #include "ui/preferences/CPreferencesDlgAffichage.h"
 #include "ui/preferences/CPreferencesDlgGenerales.h"
@@ -83,8 +88,9 @@ CPropertyPage& Montre(CPreferencesDlg& feuille, CPropertyPage& page)
     return page;
 }
 
-// Runs the steps on the sheet once it is shown, then presses the button.
-void RepondPreferences(std::function<void(CPreferencesDlg&)> etapes, int bouton)
+// Runs the steps on the sheet once it is shown, then presses the button, then runs what
+// follows the button's handling, before any other message is served.
+void RepondPreferences(std::function<void(CPreferencesDlg&)> etapes, int bouton, std::function<void()> apres = {})
 {
     auto* minuterie = new QTimer;
     QObject::connect(minuterie, &QTimer::timeout, [=] {
@@ -94,6 +100,7 @@ void RepondPreferences(std::function<void(CPreferencesDlg&)> etapes, int bouton)
         minuterie->deleteLater();
         etapes(*feuille);
         Clique(*feuille, bouton);
+        if (apres) apres();
     });
     minuterie->start(5);
 }
@@ -101,7 +108,7 @@ void RepondPreferences(std::function<void(CPreferencesDlg&)> etapes, int bouton)
 class PreferencesApplication : public Simulateur {
 protected:
     // The sheet through the main frame's command.
-    void Ouvre(std::function<void(CPreferencesDlg&)> etapes, int bouton)
+    void Ouvre(std::function<void(CPreferencesDlg&)> etapes, int bouton, std::function<void()> apres = {})
     {
         bool vue = false;
         RepondPreferences(
@@ -109,7 +116,7 @@ protected:
                 vue = true;
                 etapes(feuille);
             },
-            bouton);
+            bouton, apres);
         m_cadre->SendMessage(WM_COMMAND, 32882, 0);
         EXPECT_TRUE(vue);
     }
@@ -164,6 +171,30 @@ TEST_F(PreferencesApplication, OkStoresThePagesShownWritesTheUsersFileAndApplies
     EXPECT_FALSE(lu.IsGrandesIconesToolbars());
     EXPECT_TRUE(lu.m_bOmbre);
     EXPECT_EQ(lu.m_sFiltreProgramme, CString("*.iso"));
+}
+
+TEST_F(PreferencesApplication, OkDrawsTheFirstSceneOnceInItsTextureModeAndGivesItsModeBack)
+{
+    OuvrePlan(1000, 700);
+    OuvreScene();
+    std::vector<CView*> vues;
+    GetListeGLViews(vues);
+    ASSERT_FALSE(vues.empty());
+    NCGL& scene = dynamic_cast<CGLView&>(*vues.front()).GetScene();
+    const int propre = scene.GetModeAffichage();
+    ASSERT_NE(propre, 23);
+    int avant = 0, apres = 0, mode = -1;
+    const auto compte = [&](int& n) {
+        return [&] {
+            n = scene.GetNombreRedessins();
+            mode = scene.GetModeAffichage();
+        };
+    };
+    Ouvre([&](CPreferencesDlg&) { avant = scene.GetNombreRedessins(); }, IDOK, compte(apres));
+    EXPECT_EQ(apres, avant + 1);
+    EXPECT_EQ(mode, propre);
+    Ouvre([&](CPreferencesDlg&) { avant = scene.GetNombreRedessins(); }, IDCANCEL, compte(apres));
+    EXPECT_EQ(apres, avant) << "Cancel draws nothing";
 }
 
 TEST_F(PreferencesApplication, CancelWritesNothingAndKeepsOnlyTheDialogDisplayMode)
@@ -529,6 +560,110 @@ TEST_F(PreferencesFeuille, ColourPagesWriteOnlyThePagesShownAndCancelWritesNone)
     EXPECT_FLOAT_EQ(autre.GetSpeculaire(), 0.5f);
     EXPECT_FLOAT_EQ(autre.GetAlpha(), 0.3f);
     EXPECT_FLOAT_EQ(autre.GetBrillance(), 50.0f);
+}
+
+TEST_F(PreferencesFeuille, AWellsMaterialPopupEditsTheMaterialAndTextureThatOkStores)
+{
+    CUser utilisateur;
+    utilisateur.SetNom("essai");
+    // OK writes the user's preference file into the user's folder: the temporary one.
+    utilisateur.SetRepertoire(0, 3, m_dossier.Win(""));
+    utilisateur.SetRepertoire(18, 3, m_dossier.Win("textures/"));
+    NCBitmap vert;
+    vert.Cree(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) vert.SetPixel(x, y, RGB(0, 200, 0));
+    m_dossier.CreeDossier("textures");
+    ASSERT_TRUE(vert.EcritFichierBmp(m_dossier.Win("textures/bois.bmp")));
+    m_dossier.Ecrit("textures/sous/pierre.jpg", "JPG");
+    m_dossier.Ecrit("ailleurs/marbre.bmp", "BM marbre");
+    CUser* avant = UtilisateurCourant;
+    UtilisateurCourant = &utilisateur;
+    NCPaletteCouleur& palette = *m_preferences.GetPalette();
+    const NCCouleurBase depart = palette.GetCouleur(8);
+    Execute([&](CPreferencesDlg& feuille) {
+        CPreferencesDlgCouleurs& couleurs = feuille.GetPageCouleurs();
+        Montre(feuille, couleurs);
+        CCouleursDlgGenerales& generales = couleurs.GetPageGenerales();
+        NCColorButton* bouton = generales.GetBouton(8);
+        ASSERT_NE(bouton, nullptr);
+        ASSERT_TRUE(bouton->IsPopup() && bouton->IsTextures());
+        const RECT menu = bouton->GetZoneMenu();
+        ASSERT_GT(menu.right, menu.left);
+        const POINT clic{menu.left + 2, (menu.top + menu.bottom) / 2};
+        bouton->Clic(clic);
+        NCColorPopup* popup = bouton->GetPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->IsWindowVisible());
+        bouton->Clic(clic);
+        EXPECT_EQ(bouton->GetPopup(), popup) << "one popup at a time";
+
+        // The bars start from the colour's material; a move reaches the page at once.
+        auto* clair = dynamic_cast<CSliderCtrl*>(popup->GetDlgItem(NCColorPopup::IDC_CLAIR));
+        auto* transparent = dynamic_cast<CSliderCtrl*>(popup->GetDlgItem(NCColorPopup::IDC_TRANSPARENT));
+        ASSERT_TRUE(clair && transparent);
+        EXPECT_EQ(clair->GetPos(), int(depart.GetDiffus() * 100));
+        EXPECT_EQ(transparent->GetPos(), 100 - int(depart.GetAlpha() * 100));
+        clair->SetPos(40);
+        transparent->SetPos(90);
+        popup->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 90), LPARAM(transparent->m_hWnd));
+        EXPECT_FLOAT_EQ(generales.GetCouleur(8).GetDiffus(), 0.4f);
+        EXPECT_NEAR(generales.GetCouleur(8).GetAlpha(), 0.1f, 1e-6f);
+
+        // The textures of the user's folder and its sub-folders, between "none" and "...".
+        CComboBox* textures = ListeControle(*popup, NCColorPopup::IDC_TEXTURE);
+        ASSERT_NE(textures, nullptr);
+        EXPECT_TRUE(textures->IsWindowEnabled());
+        ASSERT_EQ(textures->GetCount(), 4);
+        EXPECT_FALSE(IsActif(*popup, NCColorPopup::IDC_ECHELLE));
+        textures->SetCurSel(textures->FindStringExact(-1, "bois.bmp"));
+        popup->SendMessage(WM_COMMAND, MAKEWPARAM(NCColorPopup::IDC_TEXTURE, CBN_SELCHANGE), LPARAM(textures->m_hWnd));
+        EXPECT_TRUE(IsActif(*popup, NCColorPopup::IDC_ECHELLE));
+        popup->SetDlgItemText(NCColorPopup::IDC_ECHELLE, "2.5");
+        popup->SendMessage(WM_COMMAND, MAKEWPARAM(NCColorPopup::IDC_ECHELLE, EN_KILLFOCUS),
+                           LPARAM(popup->GetDlgItem(NCColorPopup::IDC_ECHELLE)->m_hWnd));
+        const NCCouleurBase texturee = generales.GetCouleur(8);
+        EXPECT_EQ(texturee.GetFlagTexture(), 1);
+        EXPECT_EQ(texturee.GetFichierTexture(), CString("bois.bmp"));
+        EXPECT_FLOAT_EQ(texturee.GetEchelleTexture(), 2.5f);
+        EXPECT_FLOAT_EQ(texturee.GetDiffus(), 0.4f) << "the bars' values stay";
+        // The well shows the texture in its swatch.
+        const QImage puits = bouton->GetWidget()->grab().toImage();
+        const QColor milieu = puits.pixelColor(menu.left / 2, puits.height() / 2);
+        EXPECT_EQ(milieu, QColor(0, 200, 0)) << milieu.name().toStdString();
+
+        // "..." copies a file from elsewhere into the texture folder and selects it there.
+        m_boites.AjouteFichier(m_dossier.Win("ailleurs/marbre.bmp"));
+        textures->SetCurSel(textures->GetCount() - 1);
+        popup->SendMessage(WM_COMMAND, MAKEWPARAM(NCColorPopup::IDC_TEXTURE, CBN_SELCHANGE), LPARAM(textures->m_hWnd));
+        EXPECT_EQ(m_dossier.Lit("textures/marbre.bmp"), "BM marbre");
+        ASSERT_EQ(textures->GetCount(), 5);
+        CString choisie;
+        textures->GetLBText(textures->GetCurSel(), choisie);
+        EXPECT_EQ(choisie, CString("marbre.bmp"));
+        EXPECT_EQ(generales.GetCouleur(8).GetFichierTexture(), CString("marbre.bmp"));
+        EXPECT_EQ(bouton->GetPopup(), popup) << "the file dialog leaves the popup open";
+        textures->SetCurSel(textures->FindStringExact(-1, "bois.bmp"));
+        popup->SendMessage(WM_COMMAND, MAKEWPARAM(NCColorPopup::IDC_TEXTURE, CBN_SELCHANGE), LPARAM(textures->m_hWnd));
+
+        // Deactivated, the popup goes; the next click opens a new one.
+        popup->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+        EXPECT_EQ(bouton->GetPopup(), nullptr);
+
+        // A well without textures shows its list disabled.
+        NCColorButton* sans = generales.GetBouton(9);
+        ASSERT_TRUE(sans && sans->IsPopup() && !sans->IsTextures());
+        const RECT zone = sans->GetZoneMenu();
+        sans->Clic({zone.left + 2, (zone.top + zone.bottom) / 2});
+        ASSERT_NE(sans->GetPopup(), nullptr);
+        EXPECT_FALSE(IsActif(*sans->GetPopup(), NCColorPopup::IDC_TEXTURE));
+    });
+    UtilisateurCourant = avant;
+    const NCCouleurBase lue = palette.GetCouleur(8);
+    EXPECT_EQ(lue.GetPacked(), depart.GetPacked());
+    EXPECT_FLOAT_EQ(lue.GetDiffus(), 0.4f);
+    EXPECT_EQ(lue.GetFlagTexture(), 1);
+    EXPECT_EQ(lue.GetFichierTexture(), CString("bois.bmp"));
 }
 
 // The key editor of a row: the key captured as if released, the edit ended.

@@ -3,6 +3,7 @@
 // marked, a step to the next line, the abort command, and lines past the end refused.
 #include <QTimer>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@
 #include "plan/process/NCGamme.h"
 #include "platform/registry/WinRegistry.h"
 #include "ui/programs/CFrameDebug.h"
+#include "ui/programs/CListVariable.h"
 #include "ui/programs/CMacWin.h"
 #include "ui/programs/CUlvoTextBuffer.h"
 #include "ui/programs/CUlvoTextView.h"
 #include "ui/programs/CVarWin.h"
 #include "ui/programs/tests/FenetreVueProgramme.h"
+#include "ui/programs/tests/RangeesVariables.h"
 
 namespace {
 
@@ -46,6 +49,13 @@ protected:
         m_ulvo->SetDebug(true);
         return dynamic_cast<CFrameDebug*>(m_ulvo->GetFenetreDebug());
     }
+    // The EXITBLOC macro with the breakpoint of its first line set: the run pauses there.
+    CMacro* SortieEnArret()
+    {
+        CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
+        if (CBloc* l = Ligne(sortie, 1)) l->m_pointArret = 1;
+        return sortie;
+    }
     static CBloc* Ligne(CMacro* m, int n)
     {
         CBloc* l = m ? m->GetPremiereLigne() : nullptr;
@@ -54,7 +64,8 @@ protected:
     }
     // Runs the plan with debugging on; at each pause in a macro the action sees the frame
     // (the pauses of the plan's programs, stepped from their first block, run on).
-    void LanceEnPause(CFrameDebug* f, const std::function<void(CFrameDebug*)>& action)
+    void LanceEnPause(CFrameDebug* f, const std::function<void(CFrameDebug*)>& action,
+                      const std::function<void(CFrameDebug*)>& actionProgramme = nullptr)
     {
         QTimer minuteur;
         minuteur.setInterval(0);
@@ -65,7 +76,10 @@ protected:
             CUlvoTextView* vue = f->GetVueActive();
             if (vue && vue->GetBuffer()->GetGenre() == CUlvoTextBuffer::PROGRAMME) {
                 ++m_pausesProgramme;
-                f->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+                if (actionProgramme)
+                    actionProgramme(f);
+                else
+                    f->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
             } else {
                 action(f);
             }
@@ -88,6 +102,13 @@ protected:
     {
         CUlvoTextBuffer* b = f->GetTrace()->GetBuffer();
         return std::string(b->TexteLigne(ligne), size_t(b->LongueurLigne(ligne)));
+    }
+
+    static std::string Onglet(CFrameDebug* f)
+    {
+        SECTabWnd& haut = f->GetPanneauHaut()->GetOnglets();
+        int i = -1;
+        return haut.GetActiveTab(i) ? std::string(haut.GetTabLabel(i).c_str()) : std::string();
     }
 
     NCGammeSelection* m_plan = nullptr;
@@ -216,13 +237,154 @@ TEST_F(Debogueur, ClearBreakpointsIsEnabledByAnyBreakpointAndClearsThemAll)
     f->FermeVue(vue);
 }
 
+TEST_F(Debogueur, StepIntoDebugsTheCalledProgramsAndUnsetRunsThemThrough)
+{
+    CFrameDebug* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    const auto Programmes = [&](bool entre) {
+        if (f->entreDansAppels != entre) f->SendMessage(WM_COMMAND, CFrameDebug::ID_ENTRE_APPELS);
+        std::set<std::string> vus;
+        LanceEnPause(
+            f, [](CFrameDebug* c) { c->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE); },
+            [&](CFrameDebug* c) {
+                vus.insert(Onglet(c));
+                c->SendMessage(WM_COMMAND, CFrameDebug::ID_PAS);
+            });
+        return vus;
+    };
+    const std::set<std::string> dedans = Programmes(true), dessus = Programmes(false);
+    EXPECT_TRUE(f->entreDansAppels == false);
+    // Stepped into: the plan's programs each had their tab; stepped over: none of them.
+    const auto Poche = [](const std::set<std::string>& vus) {
+        for (const std::string& n : vus)
+            if (n.find("poche") != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(Poche(dedans)) << dedans.size();
+    EXPECT_FALSE(Poche(dessus)) << dessus.size();
+    EXPECT_LT(dessus.size(), dedans.size());
+}
+
+TEST_F(Debogueur, WordStepsSelectThePartOfTheBlockDecodedSoFar)
+{
+    CFrameDebug* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    struct Pause {
+        CPoint debut, fin;
+        std::string ligne;
+    };
+    std::vector<Pause> pauses;
+    LanceEnPause(
+        f, [](CFrameDebug* c) { c->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE); },
+        [&](CFrameDebug* c) {
+            CUlvoTextView* vue = c->GetVueActive();
+            CUlvoTextBuffer* b = vue->GetBuffer();
+            const int l = vue->GetDebutSelection().y;
+            pauses.push_back({vue->GetDebutSelection(), vue->GetFinSelection(),
+                              l >= 0 && l < b->NombreLignes()
+                                  ? std::string(b->TexteLigne(l), size_t(b->LongueurLigne(l)))
+                                  : std::string()});
+            c->SendMessage(WM_COMMAND, pauses.size() < 12 ? CFrameDebug::ID_MOT : CFrameDebug::ID_CONTINUE);
+        });
+    // Word pauses select from column 0 up to the next word of the same line.
+    int mots = 0;
+    for (const Pause& p : pauses) {
+        if (p.fin.x <= 0) continue;
+        ++mots;
+        EXPECT_EQ(p.debut, CPoint(0, p.fin.y));
+        ASSERT_LT(size_t(p.fin.x), p.ligne.size()) << p.ligne;
+        EXPECT_NE(p.ligne[size_t(p.fin.x)], ' ') << p.ligne << " @" << p.fin.x;
+        EXPECT_EQ(p.ligne[size_t(p.fin.x) - 1], ' ') << p.ligne << " @" << p.fin.x;
+    }
+    EXPECT_GT(mots, 2);
+}
+
+TEST_F(Debogueur, ANameTypedInTheVarsTabIsWatchedAndItsValueCanBeWritten)
+{
+    CFrameDebug* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    CMacro* sortie = SortieEnArret();
+    ASSERT_NE(sortie, nullptr);
+    std::vector<std::string> valeurs;
+    bool ecrite = false;
+    LanceEnPause(f, [&](CFrameDebug* cadre) {
+        Ligne(sortie, 1)->m_pointArret = 0;
+        CVarWin* vars = cadre->GetVariables();
+        CListVariable& l = vars->GetListe();
+        // A known name in the blank row resolves and a new blank row follows; an unknown one
+        // shows "?".
+        ASSERT_TRUE(Tape(l, 0, 0, "CORRZ"));
+        ASSERT_TRUE(Tape(l, 1, 0, "INCONNUE"));
+        ASSERT_EQ(vars->GetNombreLignes(), 3);
+        valeurs = {l.GetItemText(0, 1).c_str(), l.GetItemText(1, 1).c_str()};
+        // A value typed for CORRZ is evaluated and written; text that does not evaluate is
+        // refused and the value stays.
+        ASSERT_TRUE(Tape(l, 0, 1, "3+4"));
+        valeurs.push_back(l.GetItemText(0, 1).c_str());
+        ASSERT_TRUE(Tape(l, 0, 1, "(("));
+        valeurs.push_back(l.GetItemText(0, 1).c_str());
+        CMacroVar* v = nullptr;
+        CValeur* valeur = nullptr;
+        ecrite = !cadre->ResoutNom("INCONNUE", v, valeur) && cadre->ResoutNom("CORRZ", v, valeur) && v &&
+                 v->GetElement(0)->IsNumerique() && v->GetElement(0)->GetReel() == 7;
+        cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+    });
+    ASSERT_EQ(valeurs.size(), 4u);
+    EXPECT_NE(valeurs[0], "?");
+    EXPECT_EQ(valeurs[1], "?");
+    EXPECT_EQ(valeurs[2], "7");
+    EXPECT_EQ(valeurs[3], "7");
+    EXPECT_TRUE(ecrite);
+    EXPECT_EQ(f->GetNomsSurveilles(), (std::vector<CString>{CString("CORRZ"), CString("INCONNUE")}));
+    // Once the controller runs on, the rows keep their names but no longer its variables.
+    CVarWin* vars = f->GetVariables();
+    ASSERT_EQ(vars->GetNombreLignes(), 3);
+    EXPECT_EQ(vars->GetLigne(0)->valeur, nullptr);
+    EXPECT_EQ(std::string(vars->GetListe().GetItemText(0, 0).c_str()), "CORRZ");
+    // The remove command of the menu takes a row and its name, resolved or not.
+    CListVariable& l = vars->GetListe();
+    l.SetItemState(-1, 0, LVIS_SELECTED);
+    l.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EXPECT_TRUE(Actif(f, CFrameDebug::ID_SUPPRIME_VARIABLE));
+    f->SendMessage(WM_COMMAND, CFrameDebug::ID_SUPPRIME_VARIABLE);
+    EXPECT_EQ(vars->GetNombreLignes(), 2);
+    EXPECT_EQ(f->GetNomsSurveilles(), std::vector<CString>{CString("CORRZ")});
+    // An element is named by its indices, as many as the array has dimensions.
+    const struct {
+        const char* nom;
+        bool resolu;
+    } elements[] = {{"AXE[1]", true}, {"AXE[ 2 ]", true}, {"AXE[1,1]", false}, {"AXE[0]", false}, {"AXE[X]", false}};
+    for (const auto& e : elements) {
+        ASSERT_TRUE(Tape(l, vars->GetNombreLignes() - 1, 0, e.nom));
+        EXPECT_EQ(std::string(l.GetItemText(vars->GetNombreLignes() - 2, 0).c_str()), e.nom);
+        EXPECT_EQ(std::string(l.GetItemText(vars->GetNombreLignes() - 2, 1).c_str()) != "?", e.resolu) << e.nom;
+    }
+    // A name already watched is not watched twice; the name added from a source tab outside
+    // a pause has its row at once.
+    const int lignes = vars->GetNombreLignes();
+    ASSERT_TRUE(Tape(l, lignes - 1, 0, "AXE[1]"));
+    EXPECT_EQ(vars->GetNombreLignes(), lignes);
+    EXPECT_EQ(std::string(l.GetItemText(lignes - 1, 0).c_str()), NCFenetreVariables::TEXTE_VIDE);
+    f->AjouteVariable("NOUVELLE");
+    f->AjouteVariable("NOUVELLE");
+    ASSERT_EQ(vars->GetNombreLignes(), lignes + 1);
+    EXPECT_EQ(std::string(l.GetItemText(lignes - 1, 0).c_str()), "NOUVELLE");
+    // The commas between an element's indices stay in its name when the list is read back.
+    const CString stockee = f->GetNoms();
+    EXPECT_EQ(stockee, "CORRZ,AXE[1],AXE[ 2 ],AXE[1,1],AXE[0],AXE[X],NOUVELLE");
+    m_ulvo->SetDebug(false);
+    m_ulvo->SetDebug(true);
+    f = dynamic_cast<CFrameDebug*>(m_ulvo->GetFenetreDebug());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetNoms(), stockee);
+}
+
 TEST_F(Debogueur, TheAbortCommandEndsTheRunAsAFailureAndHidesTheFrame)
 {
     CFrameDebug* f = Ouvre();
     ASSERT_NE(f, nullptr);
-    CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
+    CMacro* sortie = SortieEnArret();
     ASSERT_NE(sortie, nullptr);
-    Ligne(sortie, 1)->m_pointArret = 1;
     int pauses = 0;
     LanceEnPause(f, [&](CFrameDebug* cadre) {
         ++pauses;
@@ -239,9 +401,8 @@ TEST_F(Debogueur, ShowAllOpensATabForEveryLevelOfTheCallStackInItsOrder)
 {
     CFrameDebug* f = Ouvre();
     ASSERT_NE(f, nullptr);
-    CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
+    CMacro* sortie = SortieEnArret();
     ASSERT_NE(sortie, nullptr);
-    Ligne(sortie, 1)->m_pointArret = 1;
     std::vector<std::string> titres, onglets;
     int niveaux = 0;
     LanceEnPause(f, [&](CFrameDebug* cadre) {
@@ -305,9 +466,8 @@ TEST_F(Debogueur, ThePauseCommandIsEnabledOnlyWhileTheControllerRunsOnAfterRunOr
 {
     CFrameDebug* f = Ouvre();
     ASSERT_NE(f, nullptr);
-    CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
+    CMacro* sortie = SortieEnArret();
     ASSERT_NE(sortie, nullptr);
-    Ligne(sortie, 1)->m_pointArret = 1;
     std::vector<bool> pendant, apres;
     LanceEnPause(f, [&](CFrameDebug* cadre) {
         pendant.push_back(Actif(cadre, CFrameDebug::ID_PAUSE));
@@ -328,9 +488,8 @@ TEST_F(Debogueur, TheWatchListFollowsTheSelectedNameAndIsKeptForTheController)
 {
     CFrameDebug* f = Ouvre();
     ASSERT_NE(f, nullptr);
-    CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
+    CMacro* sortie = SortieEnArret();
     ASSERT_NE(sortie, nullptr);
-    Ligne(sortie, 1)->m_pointArret = 1;
     std::string valeur;
     LanceEnPause(f, [&](CFrameDebug* cadre) {
         // "IF CORRZ==1 THEN": the name selected in the source tab is watched.

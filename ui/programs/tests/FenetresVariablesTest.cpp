@@ -66,16 +66,6 @@ protected:
         for (int i = 0; i < f.GetNombreLignes(); ++i) t += std::to_string(f.GetImage(i));
         return t;
     }
-    // Types a text into a cell through the list's editor and ends the edit with Enter.
-    static bool Tape(CListVariable& liste, int ligne, int colonne, const char* texte, UINT touche = VK_RETURN)
-    {
-        liste.EditeCellule(ligne, colonne);
-        CInPlaceEdit* editeur = liste.GetEditeur();
-        if (!editeur) return false;
-        editeur->SetWindowText(texte);
-        editeur->SendMessage(WM_CHAR, touche, 0);
-        return true;
-    }
     static void Selectionne(CListVariable& liste, int ligne)
     {
         liste.SetItemState(-1, 0, LVIS_SELECTED);

@@ -109,8 +109,11 @@ TEST_F(SceneSelection, ASecondClickOnTheSelectedElementDeselectsIt)
         NCGammeElement* element = vue->GetElementSelection();
         ASSERT_NE(element, nullptr) << type;
         EXPECT_EQ(SelectionArbre(), element) << type;
+        CTreeGamme& arbre = document->GetArbreGamme()->GetTree();
+        EXPECT_EQ(arbre.GetObjetSurligne(), vue->GetAttributSelection()) << "the object clicked is highlighted";
         vue->ActionPoint(clic.x, clic.y);
         EXPECT_EQ(SelectionArbre(), nullptr) << type;
+        EXPECT_EQ(arbre.GetObjetSurligne(), nullptr) << type;
         EXPECT_EQ(vue->GetElementSelection(), element) << "the pick itself stays";
         vue->ActionPoint(clic.x, clic.y);
         EXPECT_EQ(SelectionArbre(), element) << type;
