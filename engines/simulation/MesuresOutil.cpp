@@ -10,7 +10,9 @@
 #include "machine/state/NCEtat.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
+#include "tools/kinds/NCOutilTourForet.h"
 #include "tools/model/NCOutilFraisage.h"
+#include "tools/model/NCOutilTournage.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ namespace {
 struct Coupe {
     const NCOutil* outil = nullptr;
     NCVecteur3D debut, fin, axe, pointe;
+    NCRepere3D repere; // the tool's frame at the end of the move
     bool circulaire = false;
     bool contact = false;
     NCVecteur3D K, J, O;
@@ -65,6 +68,34 @@ bool RayonProfil(const NCOutil* outil, float hauteur, float& rayon)
     return true;
 }
 
+// The contact of a turning insert with the pick: the point of its nose circle towards the
+// pick, its nose centre placed in the tool's frame where the move passed nearest the pick,
+// and the opposite point across the turned object's axis (its own Z axis); false for a tool
+// that is no insert (a lathe drill turns about its own axis).
+bool ContactTournage(const NCOutil* outil, const NCVecteur3D& P, Coupe& c)
+{
+    const auto* tournage = dynamic_cast<const NCOutilTournage*>(outil);
+    if (!tournage || dynamic_cast<const NCOutilTourForet*>(outil)) return false;
+    NCRepere3D repere = c.repere;
+    repere.SetOrigine(c.pointe);
+    const NCVecteur3D nez =
+        tournage->GetVecteurNez() + NCVecteur3D(0.0f, 0.0f, DecalageOutilTournage(*tournage, false));
+    // The turned face is one of revolution: the nose centre is turned about the axis into the
+    // half plane of the pick.
+    const NCVecteur3D brut = repere.TransformePoint(nez);
+    const float rc = std::hypot(brut.x, brut.y), rp = std::hypot(P.x, P.y);
+    const NCVecteur3D radial = rp > 1e-6f ? NCVecteur3D(P.x / rp, P.y / rp, 0.0f) : NCVecteur3D(1.0f, 0.0f, 0.0f);
+    const NCVecteur3D centre = radial * rc + NCVecteur3D(0.0f, 0.0f, brut.z);
+    NCVecteur3D u = P - centre;
+    if (u.Norme() < 1e-6f) return false;
+    u.Normalise();
+    c.K = centre + u * tournage->GetRayonBout();
+    c.O = NCVecteur3D(0.0f, 0.0f, c.K.z);
+    c.J = c.O * 2.0f - c.K;
+    c.contact = true;
+    return true;
+}
+
 int Cherche(const NCEtat& etat, const NCPointMesure& point, NCConsult::ListeRecords* liste, Coupe& c)
 {
     if (point.m_nRecord <= 0 || !liste || UINT(point.m_nRecord) >= liste->GetNombre()) return MESURE_OUTIL_AUCUNE;
@@ -107,12 +138,14 @@ int Cherche(const NCEtat& etat, const NCPointMesure& point, NCConsult::ListeReco
         c.fin = r1.GetOrigine();
         c.axe = r1.GetAxeZ();
         c.pointe = q;
+        c.repere = r1;
     }
     if (!tete) return MESURE_OUTIL_AUCUNE;
     c.circulaire = record->GetType() == NCConsult::CIRCULAIRE;
     // The contact on the profile at the height of the pick, and the opposite point.
     const NCOutil* outil = tete->GetOutil() ? tete->GetOutil()->GetOutil() : nullptr;
     c.outil = outil;
+    if (ContactTournage(outil, P, c)) return MESURE_OUTIL_TROUVEE;
     const float hauteur = (P - c.pointe).ProduitScalaire(c.axe);
     float rayon = 0.0f;
     if (!RayonProfil(outil, hauteur, rayon)) return MESURE_OUTIL_TROUVEE;
@@ -195,6 +228,15 @@ int VersObjet(const NCPointMesure& point, NCResultatMesure& mesure)
 }
 
 } // namespace
+
+float DecalageOutilTournage(const NCOutilTournage& outil, bool inverse)
+{
+    const unsigned code = outil.GetItn();
+    if (code != 10 && code != 11) return 0.0f;
+    float decalage = code == 10 ? outil.GetRayonBout() : -outil.GetRayonBout();
+    if (outil.IsVueInverse()) decalage = -decalage;
+    return inverse ? -decalage : decalage;
+}
 
 int MesureDiametreOutil(const NCEtat& etat, const NCPointMesure& point, NCConsult::ListeRecords* liste,
                         NCPointMesure& resultat, NCResultatMesure& mesure)

@@ -6,6 +6,7 @@
 #include "machine/state/NCResultatMesure.h"
 
 class NCEtat;
+class NCOutilTournage;
 namespace NCConsult {
 class ListeRecords;
 }
@@ -22,7 +23,10 @@ enum {
 //
 // Mode 7: the tool whose cut made the picked point (its record number), the contact on its
 // profile at the point's height and the opposite point across its axis (the result point's
-// first and second frames, Z axes outwards), the effective diameter between them. The states
+// first and second frames, Z axes outwards), the effective diameter between them. For a
+// turning insert the contact is on its nose circle, its centre turned about the picked
+// object's Z axis (the part's axis) to the pick, and the opposite point and the diameter are
+// across that axis: the diameter the insert turned there. The states
 // before and after the move are rebuilt from the current plan; the state is the one the
 // point was picked in, where the picked object is found. MESURE_OUTIL_AUCUNE without a
 // record number, when the record is not a move or no tool is mounted.
@@ -40,3 +44,8 @@ int MesurePositionOutil(const NCEtat& etat, const NCPointMesure& point, NCConsul
 // MESURE_OUTIL_NON_CLASSEE when the contact cannot be found on the tool's profile.
 int MesureOutilPlan(const NCEtat& etat, const NCPointMesure& point, NCConsult::ListeRecords* liste,
                     NCPointMesure& resultat, NCResultatMesure& mesure);
+// The signed offset of a turning tool's cutting point along the tool's Z axis: none for the
+// nose centre (code 9) and the other nose codes; for codes 10 and 11 the nose radius, plus
+// for 10 and minus for 11, the other way round for a tool seen the other way, and negated
+// when `inverse` is set.
+float DecalageOutilTournage(const NCOutilTournage& outil, bool inverse);

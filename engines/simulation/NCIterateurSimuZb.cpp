@@ -239,6 +239,9 @@ bool NCIterateurSimuZb::Initialise()
     m_etatAffichage.PlaceObjets();
     for (NCEtat* e : {&m_etatPas, &m_etatDebut, &m_etatCible}) e->CopieEtat(m_etatAffichage);
     ChargeOutilsNoyau();
+    // With the holder check on, the tool drawn over the screens shows its holder too (the
+    // tools' sweeps, prepared below, make room for its faces).
+    m_pNoyau->ZBPorteOutilSimule = m_pAlertes && m_pAlertes->IsAttachement() ? 1 : 0;
     m_lot = LotMouvements();
     m_nMouvementsEnLot = 0;
     for (auto& [assemblage, outil] : m_outils) {

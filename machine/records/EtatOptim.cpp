@@ -31,22 +31,30 @@ bool IsMouvementOuAvance(int k)
 }
 
 // The first record after q that is not a register record, found once for the run of register
-// records before it; the store's count when there is none.
+// records before it.
 class ProchainRecord {
 public:
     ProchainRecord(const ListeRecords& liste, UINT debut) : m_liste(liste), m_nSuivant(debut) {}
-    UINT Apres(UINT q)
+    // That record when it is at most limite, else null.
+    const Record* Apres(UINT q, UINT limite)
     {
-        if (m_nSuivant > q) return m_nSuivant;
-        const UINT n = m_liste.GetNombre();
-        m_nSuivant = q + 1;
-        while (m_nSuivant < n && m_liste.GetRecord(m_nSuivant)->GetType() == REGISTRE) ++m_nSuivant;
-        return m_nSuivant;
+        if (m_nSuivant <= q) {
+            const UINT n = m_liste.GetNombre();
+            m_pSuivant = nullptr;
+            for (m_nSuivant = q + 1; m_nSuivant < n; ++m_nSuivant) {
+                const Record* r = m_liste.GetRecord(m_nSuivant);
+                if (r->GetType() == REGISTRE) continue;
+                m_pSuivant = r;
+                break;
+            }
+        }
+        return m_nSuivant <= limite ? m_pSuivant : nullptr;
     }
 
 private:
     const ListeRecords& m_liste;
     UINT m_nSuivant;
+    const Record* m_pSuivant = nullptr;
 };
 
 // Whether the channel coordinates recalculated after record r would be recalculated again,
@@ -154,8 +162,7 @@ void EtatOptim::Calcule(ListeRecords& liste)
         // What is done again before the next saved point is left to that one: a saved point
         // holds everything.
         const UINT point = std::min((q / PERIODE + 1) * PERIODE, fin - 1);
-        const UINT j = q % PERIODE != 0 && q < point ? prochain.Apres(q) : fin;
-        Rejoue(r, j <= point ? liste.GetRecord(j) : nullptr, PasFinal(r), true, travail);
+        Rejoue(r, q % PERIODE != 0 && q < point ? prochain.Apres(q, point) : nullptr, PasFinal(r), true, travail);
         if (q == 0 || q % PERIODE != 0) continue;
         // The state after record q, every PERIODE records: prepared above, then given the
         // working state's values.
@@ -207,8 +214,7 @@ void ListeRecords::CalculeEtat(const Indice& indice, NCEtat& etat)
     ProchainRecord prochain(*this, a);
     for (UINT q = a; q <= k; ++q) {
         Record* r = GetRecord(q);
-        const UINT j = q < k ? prochain.Apres(q) : nombre;
-        Rejoue(r, j <= k ? GetRecord(j) : nullptr, r->GetNombrePas() - 1, recalcul, etat);
+        Rejoue(r, q < k ? prochain.Apres(q, k) : nullptr, r->GetNombrePas() - 1, recalcul, etat);
     }
     Record* dernier = GetRecord(k);
     if (dernier->IsMouvement() && s < dernier->GetNombrePas()) dernier->Applique(s, &etat);

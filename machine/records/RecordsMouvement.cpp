@@ -22,13 +22,14 @@ void RecordRegistre::AppliqueMachine(UINT, NCEtatMachine* m)
     if (!m) return;
     // Only the machine's registers are written: on a machine of one or two registers the
     // record's last values stand for registers it does not have.
-    NCMachinePosition& corrige = m->GetPositionAttente();
-    for (UINT k = 0; k < 3; ++k)
-        if (m_nRegistre + k < corrige.GetNombre()) corrige.Ref(m_nRegistre + k) = m_valeurs[k];
-    if (m_bCorrigeSeul) return;
-    NCMachinePosition& nominal = m->GetPositionProgrammeeAttente();
-    for (UINT k = 0; k < 3; ++k)
-        if (m_nRegistre + k < nominal.GetNombre()) nominal.Ref(m_nRegistre + k) = m_valeurs[k];
+    const auto ecrit = [this](NCMachinePosition& position) {
+        const UINT n = position.GetNombre();
+        float* e = position.GetElements();
+        for (UINT k = 0; k < 3; ++k)
+            if (m_nRegistre + k < n) e[m_nRegistre + k] = m_valeurs[k];
+    };
+    ecrit(m->GetPositionAttente());
+    if (!m_bCorrigeSeul) ecrit(m->GetPositionProgrammeeAttente());
 }
 
 int RecordRegistre::Ecrit(CString& texte)

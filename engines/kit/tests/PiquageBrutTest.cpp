@@ -153,4 +153,17 @@ TEST_F(PiquageBrut, MeasuresFindTheSecondPointByTheirFollowUp)
     EXPECT_EQ(Messages, std::string(GetMessage(14, 1, 1, 10).c_str()) + "\n");
 }
 
+// A stock placed 500 mm along x shown by a view whose frame brings it back under the view, as
+// the kit displays show their stock: the pick goes through both frames to the same point of
+// the body, and the measure gives it in global coordinates.
+TEST_F(PiquageBrut, APickGoesThroughTheViewFrameAndTheStocksPlacement)
+{
+    const NCRepere3D place(NCVecteur3D(500, 0, 0));
+    NCAttributBrut brut;
+    NCPointMesure mesure;
+    EXPECT_FALSE(MesurePoint(0, m_vue, 100, 20, place, &brut, mesure));
+    ASSERT_TRUE(MesurePoint(0, m_vue, 100, 20, place, &brut, mesure, place));
+    ExpectProche(mesure.m_premierGlobal.GetOrigine(), NCVecteur3D(550, 90, 10), 0.05f);
+}
+
 } // namespace

@@ -1,11 +1,13 @@
 // Tool measures: a pick on the floor of a slot gives the cutter that made it and its diameter
-// at the contact, a pick without a cut or on a record that is no move gives nothing, and a
-// body of revolution gives its diameter at any height.
+// at the contact, a pick on a turned face the diameter the insert turned there, a pick
+// without a cut or on a record that is no move gives nothing, and a body of revolution gives
+// its diameter at any height; the offset of a turning tool's cutting point by its code.
 #include "engines/simulation/tests/SimulationEssai.h"
 
 #include "engines/simulation/MesuresOutil.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "machine/records/ListeRecords.h"
+#include "tools/kinds/NCOutilTourLosange.h"
 
 namespace {
 
@@ -95,5 +97,48 @@ TEST(MesureDiametreObjet, ABodyOfRevolutionGivesItsDiameterAtAnyHeight)
         EXPECT_GT(resultat.m_premierGlobal.GetAxeZ().ProduitScalaire(c.normale), 0.99f);
         EXPECT_NEAR((resultat.m_secondGlobal.GetOrigine() - c.point).Norme(), 10.0f, 1e-4f);
         EXPECT_LT(resultat.m_secondGlobal.GetAxeZ().ProduitScalaire(c.normale), -0.99f);
+    }
+}
+
+TEST_F(MesuresOutil, APickOnATurnedFaceGivesTheDiameterTheInsertTurnedThere)
+{
+    // The sample shaft: a pick on its turned face at z -30, across the axis from above.
+    NCIterateurSimuZb& zb = *SimuleAvec<NCIterateurSimuZb>("tour2.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    NCAttribut* objet = nullptr;
+    NCVecteur3D point, normale;
+    int tag = 0;
+    ASSERT_TRUE(zb.ChoisitRayon(NCVecteur3D(0, 40, -30), NCVecteur3D(0, -1, 0), objet, point, normale, tag));
+    ASSERT_GT(tag, 0);
+    const NCRepere3D G = zb.RepereGlobalGrilles();
+    NCPointMesure pris;
+    pris.SetPremierPoint(objet, G.TransformePoint(point), G.TourneVecteur(normale), true);
+    pris.m_nRecord = tag;
+    NCPointMesure resultat;
+    NCResultatMesure mesure;
+    ASSERT_EQ(MesureDiametreOutil(zb.GetEtatAffichage(), pris, zb.GetListe(), resultat, mesure), MESURE_OUTIL_TROUVEE);
+    EXPECT_TRUE(mesure.outilMasque) << "found on the insert's nose";
+    EXPECT_NEAR(mesure.diametre, 2.0f * std::fabs(point.y), 0.1f) << "the grid's face, within its cells";
+    const NCVecteur3D K = resultat.m_premierGlobal.GetOrigine(), J = resultat.m_secondGlobal.GetOrigine();
+    EXPECT_NEAR(K.z, -30.0f, 0.1f);
+    EXPECT_NEAR((K + J).Norme(), 2.0f * 30.0f, 0.2f) << "opposite across the shaft's axis";
+}
+
+TEST(DecalageOutilTournage, OnlyCodesTenAndElevenOffsetTheCuttingPoint)
+{
+    const struct {
+        unsigned code;
+        bool vueInverse, inverse;
+        float decalage;
+    } cas[] = {
+        {9, false, false, 0.0f},  {3, false, false, 0.0f}, {10, false, false, 0.8f}, {11, false, false, -0.8f},
+        {10, true, false, -0.8f}, {11, true, false, 0.8f}, {10, false, true, -0.8f}, {11, true, true, -0.8f},
+    };
+    for (const auto& c : cas) {
+        NCOutilTourLosange outil;
+        outil.SetRayonBoutValide(0.8f);
+        outil.SetItn(c.code);
+        outil.SetVueInverse(c.vueInverse);
+        EXPECT_FLOAT_EQ(DecalageOutilTournage(outil, c.inverse), c.decalage)
+            << "code " << c.code << (c.vueInverse ? ", seen the other way" : "") << (c.inverse ? ", reversed" : "");
     }
 }
