@@ -6,6 +6,7 @@
 #include "core/colours/NCCouleurBase.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/NCBoitesMessage.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
@@ -70,7 +71,12 @@ int ParcourtTexture(CWnd* parent, CComboBox& boite, CStringList& noms, CString& 
     nom = choix.GetFileName();
     const CString cible = UtilisateurCourant->GetCheminComplet(DOSSIER_TEXTURES, nom);
     CreeArborescence(cible.Left(std::max(0, cible.ReverseFind('\\'))));
-    if (cible.CompareNoCase(choix.GetPathName()) != 0) CopieFichier(choix.GetPathName(), cible);
+    if (cible.CompareNoCase(choix.GetPathName()) != 0 && !CopieFichier(choix.GetPathName(), cible)) {
+        // Not copied: nothing is chosen, as with Cancel, rather than a name without its file.
+        AfxMessageBox(GetMessage(3, 1, 9, 0) + "\n" + cible, MB_OK | MB_ICONERROR);
+        nom.Empty();
+        return 0;
+    }
     RemplitListeTextures(boite, noms);
     return Entree(noms, nom);
 }

@@ -18,5 +18,6 @@ int EntreeTexture(const CStringList& noms, const NCCouleurBase& couleur);
 bool LitEchelleTexture(const CWnd& dialogue, int id, float& echelle);
 // The file dialog of the "..." entry. A file chosen is copied into the user's texture folder
 // under its own name (one already there is used in place), the list and the box are filled
-// again, and the file's entry is given (with its name); 0 when nothing was chosen.
+// again, and the file's entry is given (with its name); 0 when nothing was chosen, or when
+// the copy failed (after a message).
 int ParcourtTexture(CWnd* parent, CComboBox& boite, CStringList& noms, CString& nom);

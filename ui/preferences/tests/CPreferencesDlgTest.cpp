@@ -643,6 +643,16 @@ TEST_F(PreferencesFeuille, AWellsMaterialPopupEditsTheMaterialAndTextureThatOkSt
         EXPECT_EQ(choisie, CString("marbre.bmp"));
         EXPECT_EQ(generales.GetCouleur(8).GetFichierTexture(), CString("marbre.bmp"));
         EXPECT_EQ(bouton->GetPopup(), popup) << "the file dialog leaves the popup open";
+        // A file that cannot be copied is told and chooses nothing.
+        m_boites.AjouteFichier(m_dossier.Win("ailleurs/absent.bmp"));
+        const size_t boitesAvant = m_boites.GetBoites().size();
+        textures->SetCurSel(textures->GetCount() - 1);
+        popup->SendMessage(WM_COMMAND, MAKEWPARAM(NCColorPopup::IDC_TEXTURE, CBN_SELCHANGE), LPARAM(textures->m_hWnd));
+        ASSERT_EQ(m_boites.GetBoites().size(), boitesAvant + 1);
+        EXPECT_EQ(m_boites.GetBoites().back().texte.Find(GetMessage(3, 1, 9, 0)), 0);
+        EXPECT_EQ(textures->GetCurSel(), 0);
+        EXPECT_EQ(generales.GetCouleur(8).GetFlagTexture(), 0);
+        EXPECT_EQ(textures->FindStringExact(-1, "absent.bmp"), CB_ERR);
         textures->SetCurSel(textures->FindStringExact(-1, "bois.bmp"));
         popup->SendMessage(WM_COMMAND, MAKEWPARAM(NCColorPopup::IDC_TEXTURE, CBN_SELCHANGE), LPARAM(textures->m_hWnd));
 
