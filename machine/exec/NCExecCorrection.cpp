@@ -1,5 +1,6 @@
 #include "machine/exec/NCExecCorrection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -909,17 +910,33 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         return litR(scratchPosition);
     };
 
+    // Every register the points read or write lies inside the positions (none grows them).
+    auto registresDedans = [&] {
+        const UINT taille = std::min(toProgrammed.GetNombre(), toCompensated.GetNombre());
+        auto dedans = [&](int r) { return r < 0 || UINT(r) < taille; };
+        for (int k = 0; k < 3; ++k)
+            if (!dedans(axesR[k]) || !dedans(axesL[k])) return false;
+        for (UINT i = 0; i < nRegistres; ++i)
+            if (!dedans(registres[i])) return false;
+        return true;
+    };
     UINT dernierEcrit = n ? n - 1 : 0;
+    bool direct = false;
+    // Programmed point k of the trajectory: the target with the record's point and the nose.
+    auto programmePoint = [&](UINT k) -> NCMachinePosition& {
+        NCMachinePosition& programme = t.GetPoint(k);
+        programme = toProgrammed;
+        copiePoint(programme, k);
+        ajouteNez(programme);
+        return programme;
+    };
     if (cur.collapsed) {
         const NCVecteur3D q = cur.point + cur.cornerOffset;
         for (UINT k = 0; k < n; ++k) {
-            NCMachinePosition& programme = t.GetPoint(k);
-            programme = toProgrammed;
-            copiePoint(programme, k);
+            programmePoint(k);
             NCMachinePosition& compense = t.GetPoint2(k);
             compense = toCompensated;
             ecritR(compense, q);
-            ajouteNez(programme);
             ajouteNez(compense);
         }
     } else {
@@ -962,15 +979,47 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         const NCVecteur3D ciblesEntree = entreeCoupee ? entree : radial(entree);
         const NCVecteur3D ciblesSortie = sortieCoupee ? sortie : radial(sortie);
 
+        // Without an axis macro on the points, the record takes the points' registers straight
+        // from the vectors below, and only the positions read afterwards (the last one
+        // written and the last one) are made.
+        direct = n > 0 && !t.IsMacroSurPoints() && registresDedans();
         // The programmed points in compensation coordinates, read once.
         std::vector<NCVecteur3D>& programmes = arcProgrammed;
         programmes.resize(n);
-        for (UINT k = 0; k < n; ++k) {
-            NCMachinePosition& programme = t.GetPoint(k);
-            programme = toProgrammed;
-            copiePoint(programme, k);
-            ajouteNez(programme);
-            programmes[k] = litR(programme);
+        if (direct) {
+            // Each radius register as the position would hold it: the point's value of that
+            // register (the last column naming it), else the target's, then the nose offset
+            // added on each length axis naming it, in axis order.
+            int colonne[3] = {-1, -1, -1};
+            float base[3] = {0, 0, 0};
+            int nez[3][3];
+            int nNez[3] = {0, 0, 0};
+            for (int a = 0; a < 3; ++a) {
+                if (axesR[a] < 0) continue;
+                for (UINT i = 0; i < nRegistres; ++i)
+                    if (registres[i] == axesR[a]) colonne[a] = int(i);
+                base[a] = toProgrammed.Get(UINT(axesR[a]));
+                for (int l = 0; l < 3; ++l)
+                    if (axesL[l] == axesR[a]) nez[a][nNez[a]++] = l;
+            }
+            const float* corrigeesArc = c->GetValeursCorrigees();
+            for (UINT k = 0; k < n; ++k) {
+                float tampon[3];
+                const float* ligne = cercle            ? cercle + size_t(k) * 3
+                                     : c->HasNominal() ? c->LitPoint(k, tampon)
+                                     : corrigeesArc    ? corrigeesArc + size_t(k) * nRegistres
+                                                       : nullptr;
+                float w[3] = {0, 0, 0};
+                for (int a = 0; a < 3; ++a) {
+                    if (axesR[a] < 0) continue;
+                    float x = ligne && colonne[a] >= 0 ? ligne[colonne[a]] : base[a];
+                    for (int i = 0; i < nNez[a]; ++i) x += decalageNez[nez[a][i]];
+                    w[a] = x;
+                }
+                programmes[k] = NCVecteur3D(w[0], w[1], w[2]);
+            }
+        } else {
+            for (UINT k = 0; k < n; ++k) programmes[k] = litR(programmePoint(k));
         }
         auto point = [&](UINT k) -> const NCVecteur3D& { return programmes[k]; };
         // Every point gets its compensated point below: from the end while it lies past the
@@ -1001,17 +1050,53 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
                 propre = true;
             }
         }
-        for (UINT k = 0; k < n; ++k) {
-            NCMachinePosition& compense = t.GetPoint2(k);
-            compense = toCompensated;
-            ecritR(compense, compenses[k]);
-        }
+        auto compense = [&](UINT k) {
+            NCMachinePosition& q = t.GetPoint2(k);
+            q = toCompensated;
+            ecritR(q, compenses[k]);
+        };
         dernierEcrit = dernier;
+        if (direct) {
+            for (const UINT k : {dernierEcrit, n - 1}) {
+                programmePoint(k);
+                compense(k);
+            }
+        } else {
+            for (UINT k = 0; k < n; ++k) compense(k);
+        }
     }
     t.AppliqueMacrosAxes();
     NCContexteCercle contexte;
     contexte.SetCanal(*channelA);
-    t.EmetCirculaire(contexte);
+    if (direct) {
+        // The record's columns are the radius registers in register order: the programmed
+        // value of a register is that of any axis naming it, the compensated one that of the
+        // last axis naming it (written last).
+        NCConsult::RecordMouvementGroupe* r = t.CreeCirculaire(contexte, n);
+        const UINT m = r->GetNombreRegistres();
+        const int* colonnes = r->GetRegistres();
+        int premier[3] = {0, 0, 0}, dernierAxe[3] = {0, 0, 0};
+        for (UINT j = 0; j < m && j < 3; ++j) {
+            premier[j] = dernierAxe[j] = -1;
+            for (int a = 0; a < 3; ++a)
+                if (axesR[a] == colonnes[j]) {
+                    if (premier[j] < 0) premier[j] = a;
+                    dernierAxe[j] = a;
+                }
+        }
+        float* valeurs = r->GetValeurs();
+        float* corrigees = r->GetValeursCorrigees();
+        for (UINT k = 0; k < n; ++k) {
+            const float p[3] = {arcProgrammed[k].x, arcProgrammed[k].y, arcProgrammed[k].z};
+            const float q[3] = {arcOffsets[k].x, arcOffsets[k].y, arcOffsets[k].z};
+            for (UINT j = 0; j < m; ++j) {
+                valeurs[k * m + j] = p[premier[j]];
+                corrigees[k * m + j] = q[dernierAxe[j]];
+            }
+        }
+    } else {
+        t.EmetCirculaire(contexte);
+    }
     if (n) {
         toCompensated = t.GetPoint2(dernierEcrit);
         toProgrammed = t.GetPoint(dernierEcrit);

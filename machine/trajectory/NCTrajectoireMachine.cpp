@@ -103,13 +103,12 @@ NCConsult::Record* NCTrajectoireMachine::CreeRecord(int type)
     return r;
 }
 
-void NCTrajectoireMachine::Remplit(NCConsult::RecordMouvementGroupe* r, const NCMachineFlag& flags, UINT n,
-                                   Points premieres, Points secondes)
+UINT NCTrajectoireMachine::AlloueTables(NCConsult::RecordMouvementGroupe* r, const NCMachineFlag& flags, UINT n,
+                                        bool secondes)
 {
     UINT m = 0;
     for (UINT i = 0; i < flags.GetNombre(); ++i) m += flags.Get(i) ? 1 : 0;
-    if (premieres.nombre == 0) n = 0;
-    if (secondes.nombre)
+    if (secondes)
         r->AlloueDeuxTables(m, n);
     else
         r->Alloue(m, n);
@@ -117,6 +116,16 @@ void NCTrajectoireMachine::Remplit(NCConsult::RecordMouvementGroupe* r, const NC
     UINT k = 0;
     for (UINT i = 0; i < flags.GetNombre(); ++i)
         if (flags.Get(i)) registres[k++] = int(i);
+    return m;
+}
+
+void NCTrajectoireMachine::Remplit(NCConsult::RecordMouvementGroupe* r, const NCMachineFlag& flags, UINT n,
+                                   Points premieres, Points secondes)
+{
+    if (premieres.nombre == 0) n = 0;
+    const UINT m = AlloueTables(r, flags, n, secondes.nombre != 0);
+    const int* registres = r->GetRegistres();
+    UINT k = 0;
     float* valeurs = r->GetValeurs();
     float* corrigees = r->GetValeursCorrigees();
     for (UINT j = 0; j < n; ++j) {
@@ -191,6 +200,21 @@ NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetCirculaire(const NCC
     r->SetCercle(c);
     Remplit(r, *flags, n, premieres, secondes);
     return r;
+}
+
+NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::CreeCirculaire(const NCContexteCercle& c, UINT n)
+{
+    auto* r = static_cast<NCConsult::RecordMouvementCirculaire*>(CreeRecord(NCConsult::CIRCULAIRE));
+    r->m_nG = c.m_nValeur;
+    r->SetCercle(c);
+    AlloueTables(r, m_mouvants, n, true);
+    return r;
+}
+
+bool NCTrajectoireMachine::IsMacroSurPoints()
+{
+    UINT b = 0;
+    return MacroSurPoints(GetControleur(), b);
 }
 
 UINT NCTrajectoireMachine::NombreSegments(float angle, float rayon, float tolerance)

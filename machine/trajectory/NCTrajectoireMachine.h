@@ -96,6 +96,11 @@ public:
     NCConsult::RecordMouvementGroupe* EmetGroupeCombine();
     // Kind 9 with the circle of the context, values from the lists that hold points.
     NCConsult::RecordMouvementGroupe* EmetCirculaire(const NCContexteCercle& c);
+    // The record EmetCirculaire makes from n points in lists 1 and 2 and none in list 3, its
+    // values left for the caller to write in place of the lists' points.
+    NCConsult::RecordMouvementGroupe* CreeCirculaire(const NCContexteCercle& c, UINT n);
+    // An axis macro runs on the points of the move, its moving registers as they stand.
+    bool IsMacroSurPoints();
     // Discretises the circular move within the channel's chordal tolerance (2 to 1000
     // segments), runs the axis macros when the move is not compensated, and emits it. Points
     // that are the circle's alone (no macro, no second values) are recorded by their circle;
@@ -137,6 +142,9 @@ private:
     // with the first values and, when that list has points, the second values.
     static void Remplit(NCConsult::RecordMouvementGroupe* r, const NCMachineFlag& flags, UINT n, Points premieres,
                         Points secondes);
+    // The record's tables for the flagged registers and n points (second values when asked);
+    // the number of registers.
+    static UINT AlloueTables(NCConsult::RecordMouvementGroupe* r, const NCMachineFlag& flags, UINT n, bool secondes);
     NCConsult::RecordMouvementGroupe* Emet(int type, Points premieres, const NCMachineFlag& flags, Points secondes);
 
     NCConsult::ListeRecords* m_pListe;
