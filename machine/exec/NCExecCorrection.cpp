@@ -254,8 +254,10 @@ void NCExecCorrection::CalculeReperes(NCExecPoint& x, NCEtatMachine& machineEtat
         return;
     }
     f.SetOrigine(NCVecteur3D(0, 0, 0));
-    const NCRepere3D p = Permutation(canal);
-    if (!framesKnown || !MemeRepere(f, framesTool) || !MemeRepere(p, framesPermutation)) {
+    // The permutation follows from the two trihedra alone.
+    if (!framesKnown || !MemeRepere(f, framesTool) || canal.m_triedreRCor != framesRCor ||
+        canal.m_triedrePrincipal != framesPrincipal) {
+        const NCRepere3D p = Permutation(canal);
         try {
             framesDirect = p.Inverse() * f * p;
             framesInverse = framesDirect.Inverse();
@@ -264,7 +266,8 @@ void NCExecCorrection::CalculeReperes(NCExecPoint& x, NCEtatMachine& machineEtat
             framesInverse = NCRepere3D();
         }
         framesTool = f;
-        framesPermutation = p;
+        framesRCor = canal.m_triedreRCor;
+        framesPrincipal = canal.m_triedrePrincipal;
         framesKnown = true;
     }
     x.frame = framesDirect;

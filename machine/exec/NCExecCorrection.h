@@ -161,9 +161,10 @@ private:
     // point by point several times over.
     NCConsult::PointsCercle arcPoints;
     // The frames last computed, by their inputs: the points of a contour share their tool
-    // frame and permutation, and the inversions are computed once for them.
+    // frame and trihedra, and the inversions are computed once for them.
     bool framesKnown = false;
-    NCRepere3D framesTool, framesPermutation, framesDirect, framesInverse;
+    NCRepere3D framesTool, framesDirect, framesInverse;
+    NCConsult::Triedre framesRCor, framesPrincipal;
     bool permutationKnown = false;
     NCRepere3D permutationKey, permutationInverse;
     NCVecteur3D noseOffset;
