@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,8 +16,9 @@ inline const char* const kExecutable = "/usr/bin/rs274";
 
 inline bool Installe() { return ::access(kExecutable, X_OK) == 0; }
 
-// Runs "rs274 -g programme /dev/null"; true when it ran and exited.
-inline bool Lance(const std::string& programme)
+// Runs "rs274 -g programme /dev/null"; true when it ran and exited. secondesCpu, when given,
+// takes the child's user and system time.
+inline bool Lance(const std::string& programme, double* secondesCpu = nullptr)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -28,7 +30,12 @@ inline bool Lance(const std::string& programme)
     const int e = posix_spawn(&pid, kExecutable, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     int statut = 0;
-    return e == 0 && ::waitpid(pid, &statut, 0) == pid && WIFEXITED(statut);
+    struct rusage usage {};
+    if (e != 0 || ::wait4(pid, &statut, 0, &usage) != pid || !WIFEXITED(statut)) return false;
+    if (secondesCpu)
+        *secondesCpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    return true;
 }
 
 } // namespace rs274

@@ -3,10 +3,14 @@
 // by centre and by radius, feed and spindle words, rapids) through plan execution into the plan's store: main program,
 // channel controller, block moves, the four record processors, statistics. Beside it,
 // LinuxCNC's standalone RS-274 interpreter (rs274) on the same program, when installed.
-// Memory: the resident size the run adds (the stores stay with the plan), the heap it adds
-// (counted by the allocator, so that pages freed by earlier runs do not hide it), the recorded
-// size and the saved states' size (one saved state's heap times their number), each per block;
-// the sizes show how they grow.
+// Memory: the resident size the run adds (the stores stay with the plan), counted in anonymous
+// pages, so that the code and data files a first run pages in are not taken for bytes a block
+// (they are shown apart); the peak the run reaches above where it started, in the same pages;
+// the heap it adds (counted by the allocator, so that pages freed by earlier runs do not hide
+// it), the recorded size and the saved states' size (one saved state's heap times their
+// number), each per block; the sizes show how they grow.
+// Speed: ours in the thread's processor time, rs274's in wall time (its start included) and in
+// the processor time of the child, which a loaded machine disturbs least.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -15,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -86,14 +91,34 @@ double OctetsEtatsOptim(const NCConsult::ListeRecords& liste)
     return double(TasUtilise() - avant) * etats->GetNombre();
 }
 
-long RssKo()
+// Resident sizes of the process in kB, from /proc/self/status.
+struct Residents {
+    long anonymes = 0; // heap and anonymous maps
+    long fichiers = 0; // code and mapped files
+    long total = 0;
+    long pic = 0; // the peak since the last reset
+};
+
+Residents LitResidents()
 {
+    Residents r;
     std::ifstream f("/proc/self/status");
     std::string ligne;
-    while (std::getline(f, ligne))
-        if (ligne.rfind("VmRSS:", 0) == 0) return std::atol(ligne.c_str() + 6);
-    return 0;
+    auto champ = [&ligne](const char* nom, long& valeur) {
+        const size_t n = std::strlen(nom);
+        if (ligne.compare(0, n, nom) == 0) valeur = std::atol(ligne.c_str() + n);
+    };
+    while (std::getline(f, ligne)) {
+        champ("RssAnon:", r.anonymes);
+        champ("RssFile:", r.fichiers);
+        champ("VmRSS:", r.total);
+        champ("VmHWM:", r.pic);
+    }
+    return r;
 }
+
+// Sets the peak back to the present resident size; false when the system does not allow it.
+bool RemetPic() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5" << std::flush); }
 
 void RecalculPlan(benchmark::State& state)
 {
@@ -104,7 +129,7 @@ void RecalculPlan(benchmark::State& state)
         return;
     }
     long blocs = 0;
-    double octetsResidents = 0, octetsTas = 0, octetsRecords = 0, octetsEtats = 0;
+    double octetsResidents = 0, octetsFichiers = 0, octetsPic = -1, octetsTas = 0, octetsRecords = 0, octetsEtats = 0;
     UINT records = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -115,14 +140,15 @@ void RecalculPlan(benchmark::State& state)
             return;
         }
         gamme->PrepareExecution();
-        const long avant = RssKo();
+        const bool pic = RemetPic();
+        const Residents avant = LitResidents();
         const size_t tasAvant = TasUtilise();
         state.ResumeTiming();
 
         gamme->Recalcule(0);
 
         state.PauseTiming();
-        const long apres = RssKo();
+        const Residents apres = LitResidents();
         const size_t tasApres = TasUtilise();
         NCConsult::ListeRecords* liste = gamme->GetListeRecordsCourante();
         NCMachineMove* machine = gamme->GetMachine(0)->GetMachineMove();
@@ -131,7 +157,10 @@ void RecalculPlan(benchmark::State& state)
             return;
         }
         records = liste->GetNombre();
-        octetsResidents = double(apres - avant) * 1024.0 / nombreBlocs;
+        octetsResidents = double(apres.anonymes - avant.anonymes) * 1024.0 / nombreBlocs;
+        octetsFichiers = double(apres.fichiers - avant.fichiers) * 1024.0 / nombreBlocs;
+        // The peak counts every page; the file pages the run added are taken off.
+        if (pic) octetsPic = double(apres.pic - avant.total - (apres.fichiers - avant.fichiers)) * 1024.0 / nombreBlocs;
         octetsTas = (double(tasApres) - double(tasAvant)) / nombreBlocs;
         octetsRecords = double(machine->GetStatistique(0)->m_nTailleRecords) / nombreBlocs;
         octetsEtats = OctetsEtatsOptim(*liste) / nombreBlocs;
@@ -143,6 +172,8 @@ void RecalculPlan(benchmark::State& state)
     state.counters["blocks/s"] = benchmark::Counter(double(blocs), benchmark::Counter::kIsRate);
     state.counters["records"] = double(records);
     state.counters["resident bytes/block"] = octetsResidents;
+    state.counters["file pages bytes/block"] = octetsFichiers;
+    if (octetsPic >= 0) state.counters["peak resident bytes/block"] = octetsPic;
     state.counters["heap bytes/block"] = octetsTas;
     state.counters["record bytes/block"] = octetsRecords;
     state.counters["saved-state bytes/block"] = octetsEtats;
@@ -162,14 +193,18 @@ void Rs274(benchmark::State& state)
     const std::string programme = iso.string() + ".ngc";
     fs::copy_file(iso.string() + ".iso", programme, fs::copy_options::overwrite_existing);
     long blocs = 0;
+    double secondesCpu = 0;
     for (auto _ : state) {
-        if (!rs274::Lance(programme)) {
+        double cpu = 0;
+        if (!rs274::Lance(programme, &cpu)) {
             state.SkipWithError("rs274 did not run");
             return;
         }
+        secondesCpu += cpu;
         blocs += nombreBlocs;
     }
     state.counters["blocks/s"] = benchmark::Counter(double(blocs), benchmark::Counter::kIsRate);
+    if (secondesCpu > 0) state.counters["cpu blocks/s"] = double(blocs) / secondesCpu;
 }
 BENCHMARK(Rs274)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()->Arg(10000)->Arg(100000)->Arg(1000000);
 

@@ -96,6 +96,27 @@ void AxesPlan(int plan, int axes[3])
     for (int k = 0; k < 3; ++k) axes[k] = (base - 1 + k) % 3 + 1;
 }
 
+// The built-ins whose value LitVariableSysteme fills when they are read: its cases.
+bool LueParControleur(int id)
+{
+    switch (id) {
+    case CUlvo::VS_PRG:
+    case CUlvo::VS_TOOLDIM:
+    case CUlvo::VS_SEQNO:
+    case CUlvo::VS_LABEL:
+    case CUlvo::VS_LNUM:
+    case CUlvo::VS_TOOLDEF:
+    case CUlvo::VS_TOOLDEF_FR:
+    case CUlvo::VS_TOOLDEF_TR:
+    case CUlvo::VS_MPOS:
+    case CUlvo::VS_TOUCHED:
+    case CUlvo::VS_MU:
+    case CUlvo::VS_MOTOR:
+    case CUlvo::VS_CHANNEL_NUMBER: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -107,6 +128,8 @@ void CUlvo::LitVariableInterne(int id, const int* positions, CValeur* element, i
         s_lectureInterne(this, id, positions, element);
         return;
     }
+    // Most built-ins hold their value as written: only those LitVariableSysteme fills are read.
+    if (!LueParControleur(id)) return;
     LitVariableSysteme(id, IndiceElement(id, positions, element, indice), element);
 }
 
@@ -172,6 +195,7 @@ void CUlvo::MarqueNiveau(int marque)
 // ---------------------------------------------------------------------------------------
 // Reading
 
+// A case added here is added to LueParControleur.
 void CUlvo::LitVariableSysteme(int id, int indice, CValeur* element)
 {
     if (!element) return;

@@ -2,8 +2,11 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "controller/values/CValeur.h"
+
+static_assert(!std::is_polymorphic_v<CBloc> && sizeof(CBloc) <= 64, "a program keeps one block a line");
 
 namespace {
 bool Blanc(char c) { return c == ' ' || c == '\t'; }

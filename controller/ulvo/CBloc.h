@@ -1,7 +1,9 @@
 #pragma once
 // One line of an NC program (CBloc) or of a macro (CMacroLine), kept in a doubly linked
 // chain. The text sits one byte after the start of its buffer, behind a NUL, so a scan
-// backwards over the text stops before its start.
+// backwards over the text stops before its start. A program holds one block a line while it
+// runs, so the block has no virtual table and its fields are packed (64 bytes); a macro line
+// adds no field and is deleted as what it is.
 class CValeur;
 
 class CBloc {
@@ -13,7 +15,7 @@ public:
     CBloc(const CBloc&) = delete;
     CBloc& operator=(const CBloc&) = delete;
     // Unlinks the block from its neighbours and frees its text, label and value.
-    virtual ~CBloc();
+    ~CBloc();
 
     // Takes a text it does not own (the program's, which outlives the block; a NUL precedes
     // it) and its line number; links as the constructor does.
@@ -35,9 +37,8 @@ public:
     CValeur* m_etiquette = nullptr; // owned, null when none
     CValeur* m_valeur = nullptr;    // owned, created on first use
     int m_ligne = -1;               // from 1 in file order
-    unsigned m_compteur = 0;
-    unsigned char m_pointArret = 0; // toggled by the debugger
     unsigned m_sauts = 0;           // block-skip bits of the block's prefix
+    unsigned char m_pointArret = 0; // toggled by the debugger
 
 private:
     bool m_texteAlloue = false; // the buffer (a NUL, then the text) is the block's own

@@ -286,11 +286,13 @@ void CValeur::StockeTexte(const char* texte, int type)
     m_type = type;
 }
 
-// A real into this value: truncated when declared INT.
+// A real into this value, in place of what it held: truncated when declared INT.
 void CValeur::StockeReel(double x)
 {
-    Libere();
+    if (IsTexte() || m_tamponGarde) delete[] m_texte;
+    m_tamponGarde = false;
     if (m_typeDeclare == TYPE_INT) {
+        m_reel = 0.0;
         m_entier = Tronque(x);
         m_type = ENTIER;
     } else {
@@ -312,25 +314,35 @@ void CValeur::StockeEntier(int32_t n)
     }
 }
 
+// Integers are written most: a held text is freed and the number stored in one pass.
 void CValeur::SetValeur(int n)
 {
-    Libere();
-    if (m_typeDeclare == TYPE_STRING) Erreur(ERREUR_TYPE);
-    StockeEntier(n);
+    if (IsTexte() || m_tamponGarde) delete[] m_texte;
+    m_tamponGarde = false;
+    m_reel = 0.0;
+    if (m_typeDeclare == TYPE_STRING) {
+        m_type = INDEFINI;
+        Erreur(ERREUR_TYPE);
+    }
+    if (m_typeDeclare == TYPE_REAL) {
+        m_reel = double(n);
+        m_type = REEL;
+    } else {
+        m_entier = n;
+        m_type = ENTIER;
+    }
     NotifieModification();
 }
 
 void CValeur::SetValeur(unsigned n)
 {
-    Libere();
-    if (m_typeDeclare == TYPE_STRING) Erreur(ERREUR_TYPE);
-    if (m_typeDeclare == TYPE_REAL) {
-        m_reel = double(n);
-        m_type = REEL;
-    } else {
-        m_entier = int32_t(n);
-        m_type = ENTIER;
+    if (m_typeDeclare != TYPE_REAL) {
+        SetValeur(int(n));
+        return;
     }
+    Libere();
+    m_reel = double(n);
+    m_type = REEL;
     NotifieModification();
 }
 
@@ -340,11 +352,14 @@ void CValeur::SetValeur(double x)
 {
     const int ancienType = m_type;
     const double ancien = m_type == REEL ? m_reel : (m_type == ENTIER ? double(m_entier) : 0.0);
-    Libere();
-    if (m_typeDeclare == TYPE_STRING) Erreur(ERREUR_TYPE);
+    if (m_typeDeclare == TYPE_STRING) {
+        Libere();
+        Erreur(ERREUR_TYPE);
+    }
     StockeReel(x);
+    if (!m_hookEcriture && !m_equiv) return;
     const double nouveau = m_type == REEL ? m_reel : double(m_entier);
-    if (ancienType != m_type || !(ancien == nouveau)) NotifieModification();
+    if (ancienType != m_type || !(ancien == nouveau)) Notifie();
 }
 
 void CValeur::SetValeur(const char* texte)
@@ -387,6 +402,16 @@ void CValeur::SetTexte(const char* texte, size_t n)
 
 void CValeur::SetTexteSiAutre(const char* texte, size_t n)
 {
+    // A short text into a held or kept text buffer with nothing to notify: every such buffer
+    // has at least one step of room, so it is copied without measuring the old text.
+    if (n < kPasTexte && (m_type == CHAINE || m_tamponGarde) && !m_hookEcriture && !m_equiv && !m_majuscules &&
+        m_typeDeclare != TYPE_INT && m_typeDeclare != TYPE_REAL) {
+        for (size_t i = 0; i < n; ++i) m_texte[i] = texte[i];
+        m_texte[n] = 0;
+        m_type = CHAINE;
+        m_tamponGarde = false;
+        return;
+    }
     if (m_type == CHAINE && !m_hookEcriture && !m_equiv) {
         // The texts compared in one pass: mostly a short code name met again.
         size_t i = 0;
@@ -418,21 +443,29 @@ void CValeur::SetValeur(const CValeur& autre)
         if (IsDefinie()) NotifieModification();
         return;
     }
+    const int type = autre.m_type;
+    if (type == ENTIER) {
+        m_majuscules = autre.m_majuscules;
+        SetValeur(int(autre.m_entier));
+        return;
+    }
+    if (type == REEL) {
+        m_majuscules = autre.m_majuscules;
+        if (m_typeDeclare == TYPE_STRING) {
+            Libere();
+            Erreur(ERREUR_TYPE);
+        }
+        StockeReel(autre.m_reel);
+        NotifieModification();
+        return;
+    }
     Libere();
     m_majuscules = autre.m_majuscules;
-    switch (autre.m_type) {
+    switch (type) {
     case CARACTERE:
     case CHAINE:
         if (m_typeDeclare == TYPE_INT || m_typeDeclare == TYPE_REAL) Erreur(ERREUR_TYPE);
         StockeTexte(autre.m_texte, autre.m_type);
-        break;
-    case ENTIER:
-        if (m_typeDeclare == TYPE_STRING) Erreur(ERREUR_TYPE);
-        StockeEntier(autre.m_entier);
-        break;
-    case REEL:
-        if (m_typeDeclare == TYPE_STRING) Erreur(ERREUR_TYPE);
-        StockeReel(autre.m_reel);
         break;
     default: return; // undefined stays undefined, nothing notified
     }

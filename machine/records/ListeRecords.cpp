@@ -15,6 +15,13 @@
 
 namespace NCConsult {
 
+void SequenceRecords::NouveauBloc()
+{
+    m_blocs.push_back(new unsigned char[TAILLE_OCTETS_BLOC]());
+    m_pLibre = m_blocs.back();
+    m_nLibres = TAILLE_BLOC;
+}
+
 void SequenceRecords::InsereApres(UINT p, Record* r)
 {
     if (p + 1 >= m_nNombre) {
@@ -22,13 +29,13 @@ void SequenceRecords::InsereApres(UINT p, Record* r)
         return;
     }
     Ajoute(Get(m_nNombre - 1));
-    for (UINT i = m_nNombre - 2; i > p + 1; --i) m_blocs[i / TAILLE_BLOC][i % TAILLE_BLOC] = Get(i - 1);
-    m_blocs[(p + 1) / TAILLE_BLOC][(p + 1) % TAILLE_BLOC] = r;
+    for (UINT i = m_nNombre - 2; i > p + 1; --i) Ecrit(Entree(i), Get(i - 1));
+    Ecrit(Entree(p + 1), r);
 }
 
 void SequenceRecords::Vide()
 {
-    for (Record** b : m_blocs) delete[] b;
+    for (unsigned char* b : m_blocs) delete[] b;
     m_blocs.clear();
     m_nNombre = 0;
     m_pLibre = nullptr;

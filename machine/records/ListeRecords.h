@@ -8,6 +8,9 @@
 //
 // The store takes no lock: it is appended to by the simulation thread and read by others
 // only while that thread waits or after the run.
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #include "core/containers/NCTab.h"
@@ -27,11 +30,14 @@ class RecordMouvementGroupe;
 class RecordProgCall;
 
 // The sequence of a store: entry n is the address of the record with sequence number n.
-// Blocks of 100 addresses that never move, reached through a table of blocks so that any
-// entry costs the same to read.
+// Blocks of 256 entries that never move, reached through a table of blocks so that any
+// entry costs the same to read. An entry keeps the 48 bits of a user-space address (6 bytes
+// in place of 8), read as one 8-byte word masked, each block having 2 bytes past its last
+// entry for that.
 class SequenceRecords {
 public:
-    static constexpr UINT TAILLE_BLOC = 100;
+    static constexpr UINT TAILLE_BLOC = 256;
+    static constexpr UINT TAILLE_ENTREE = 6;
 
     SequenceRecords() = default;
     SequenceRecords(const SequenceRecords&) = delete;
@@ -39,15 +45,12 @@ public:
     ~SequenceRecords() { Vide(); }
 
     UINT GetNombre() const { return m_nNombre; }
-    Record* Get(UINT i) const { return m_blocs[i / TAILLE_BLOC][i % TAILLE_BLOC]; }
+    Record* Get(UINT i) const { return Lit(m_blocs[i / TAILLE_BLOC] + (i % TAILLE_BLOC) * TAILLE_ENTREE); }
     void Ajoute(Record* r)
     {
-        if (m_nLibres == 0) {
-            m_blocs.push_back(new Record*[TAILLE_BLOC]);
-            m_pLibre = m_blocs.back();
-            m_nLibres = TAILLE_BLOC;
-        }
-        *m_pLibre++ = r;
+        if (m_nLibres == 0) NouveauBloc();
+        Ecrit(m_pLibre, r);
+        m_pLibre += TAILLE_ENTREE;
         --m_nLibres;
         ++m_nNombre;
     }
@@ -55,12 +58,32 @@ public:
     void InsereApres(UINT p, Record* r);
     void Vide();
     // Memory of the blocks.
-    size_t GetTaille() const { return m_blocs.size() * (TAILLE_BLOC * sizeof(Record*) + sizeof(Record**)); }
+    size_t GetTaille() const { return m_blocs.size() * (TAILLE_OCTETS_BLOC + sizeof(unsigned char*)); }
 
 private:
-    std::vector<Record**> m_blocs;
+    static constexpr UINT TAILLE_OCTETS_BLOC = TAILLE_BLOC * TAILLE_ENTREE + 2;
+    static constexpr std::uint64_t MASQUE = (std::uint64_t(1) << 48) - 1;
+
+    static Record* Lit(const unsigned char* e)
+    {
+        std::uint64_t v;
+        std::memcpy(&v, e, sizeof v);
+        return reinterpret_cast<Record*>(static_cast<std::uintptr_t>(v & MASQUE));
+    }
+    static void Ecrit(unsigned char* e, Record* r)
+    {
+        const auto v = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(r));
+        // User space never hands out such an address; one would otherwise be cut silently.
+        if (v > MASQUE) [[unlikely]]
+            throw std::length_error("record address beyond 48 bits");
+        std::memcpy(e, &v, TAILLE_ENTREE);
+    }
+    unsigned char* Entree(UINT i) { return m_blocs[i / TAILLE_BLOC] + (i % TAILLE_BLOC) * TAILLE_ENTREE; }
+    void NouveauBloc();
+
+    std::vector<unsigned char*> m_blocs;
     UINT m_nNombre = 0;
-    Record** m_pLibre = nullptr; // the next free entry of the last block
+    unsigned char* m_pLibre = nullptr; // the next free entry of the last block
     UINT m_nLibres = 0;
 };
 

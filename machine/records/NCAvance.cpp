@@ -1,31 +1,16 @@
 #include "machine/records/NCAvance.h"
 
-NCAvance::NCAvance() { m_avanceProgrammee.SetValeur(0.0); }
-
-NCAvance::NCAvance(const NCAvance& autre) : NCAvance() { *this = autre; }
-
-NCAvance& NCAvance::operator=(const NCAvance& autre)
-{
-    if (&autre == this) return *this;
-    m_fAvanceMm = autre.m_fAvanceMm;
-    m_nUnite = autre.m_nUnite;
-    m_avanceProgrammee = autre.m_avanceProgrammee;
-    m_nMode = autre.m_nMode;
-    m_fAvanceMode = autre.m_fAvanceMode;
-    return *this;
-}
-
 bool NCAvance::operator==(const NCAvance& autre) const
 {
     return m_fAvanceMm == autre.m_fAvanceMm && m_nUnite == autre.m_nUnite &&
-           m_avanceProgrammee == autre.m_avanceProgrammee && m_nMode == autre.m_nMode &&
+           m_fAvanceProgrammee == autre.m_fAvanceProgrammee && m_nMode == autre.m_nMode &&
            m_fAvanceMode == autre.m_fAvanceMode;
 }
 
 void NCAvance::SetAvance(int u, float v)
 {
     m_nUnite = u;
-    m_avanceProgrammee.SetValeur(double(v));
+    m_fAvanceProgrammee = v;
     switch (u) {
     case 13:
         m_nMode = 13;

@@ -2,13 +2,11 @@
 // Feed of a channel: the feed in mm per minute, the programmed unit code and value, and the
 // feed in its own mode (9 undefined, 13 mm per minute, 14 inverse time, 15 mm per
 // revolution).
-#include "machine/values/CValeurCompacte.h"
-
+//
+// The programmed value is always set from a float, so it is kept as one: the feed is 20
+// plain bytes, copied without a branch in every state and feed record.
 class NCAvance {
 public:
-    NCAvance();
-    NCAvance(const NCAvance& autre);
-    NCAvance& operator=(const NCAvance& autre);
     bool operator==(const NCAvance& autre) const;
     bool operator!=(const NCAvance& autre) const { return !(*this == autre); }
 
@@ -18,7 +16,10 @@ public:
 
     float m_fAvanceMm = 0.0f;
     int m_nUnite = 9;
-    CValeurCompacte m_avanceProgrammee;
     int m_nMode = 9;
     float m_fAvanceMode = 0.0f;
+
+private:
+    // Compared, never read: what the feed was programmed as.
+    float m_fAvanceProgrammee = 0.0f;
 };

@@ -144,7 +144,7 @@ void RecordSpindl::AppliqueCanal(NCEtatCanal* c)
 {
     if (!c) return;
     RecordCanal::AppliqueCanal(c);
-    c->m_broche = m_broche;
+    m_broche.CopieDans(c->m_broche);
 }
 
 int RecordSpindl::Ecrit(CString& texte)

@@ -8,7 +8,7 @@
 #include "machine/records/NCCompRayon.h"
 #include "machine/records/NCCorrLongueur.h"
 #include "machine/records/NCOrigine.h"
-#include "machine/records/NCVitesseBroche.h"
+#include "machine/records/NCVitesseBrocheCompacte.h"
 #include "machine/records/Record.h"
 #include "machine/records/Triedre.h"
 
@@ -70,14 +70,14 @@ public:
     float m_fTempo = 0.0f;
 };
 
-// Kind 24.
+// Kind 24: the spindle, its followed-as-an-axis part kept aside when it has one.
 class RecordSpindl : public RecordCanal {
 public:
     void AppliqueCanal(NCEtatCanal* etatCanal) override;
     int Ecrit(CString& texte) override;
     void Copie(const Record& autre) override;
 
-    NCVitesseBroche m_broche;
+    NCVitesseBrocheCompacte m_broche;
 };
 
 // Kind 27.

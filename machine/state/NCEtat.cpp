@@ -43,7 +43,7 @@ void NCEtatPiece::CopieEtat(const NCEtatPiece& autre)
 
 NCEtat::NCEtat()
     : m_pMachines(new NCEtatEnsembleMachine), m_pBruts(new NCEtatBrut), m_pBrides(new NCEtatBride),
-      m_pPieces(new NCEtatPiece), m_pSemaphores(new NCConsult::ListeSemaphore(100)), m_attributs(0, 0), m_tetes(0, 0),
+      m_pPieces(new NCEtatPiece), m_pSemaphores(new NCConsult::ListeSemaphore(16)), m_attributs(0, 0), m_tetes(0, 0),
       m_tables(0, 0)
 {
 }

@@ -471,6 +471,48 @@ TEST(CValeur, CopyTakesNameTypeAndValueOnly)
     EXPECT_EQ(autre.IsDefinie(), false);
 }
 
+// A number copied from another value over a held text, into each declared type: converted
+// or refused as a written number is; every copy notifies, even of the value held.
+TEST(CValeur, CopiedNumberReplacesTextAndNotifies)
+{
+    struct Cas {
+        int declare;
+        bool reel;
+        double nombre;
+        int typeLu; // CValeur::INDEFINI: refused
+        double lu;
+    };
+    const Cas cas[] = {
+        {VALEUR::TYPE_QUELCONQUE, true, 2.5, CValeur::REEL, 2.5},
+        {VALEUR::TYPE_QUELCONQUE, false, 7, CValeur::ENTIER, 7},
+        {VALEUR::TYPE_INT, true, -2.9, CValeur::ENTIER, -2},
+        {VALEUR::TYPE_REAL, false, 3, CValeur::REEL, 3},
+        {VALEUR::TYPE_STRING, true, 1.5, CValeur::INDEFINI, 0},
+        {VALEUR::TYPE_STRING, false, 1, CValeur::INDEFINI, 0},
+    };
+    for (const Cas& c : cas) {
+        CValeur source;
+        if (c.reel)
+            source.SetValeur(c.nombre);
+        else
+            source.SetValeur(int(c.nombre));
+        CValeur v("v", c.declare);
+        if (c.declare != VALEUR::TYPE_INT && c.declare != VALEUR::TYPE_REAL) v.SetValeur("UN TEXTE");
+        Compteur compte;
+        v.SetHook(1, CompteEcriture, &compte);
+        if (c.typeLu == CValeur::INDEFINI) {
+            EXPECT_THROW(v.SetValeur(source), CArret) << c.declare;
+            EXPECT_FALSE(v.IsDefinie());
+            continue;
+        }
+        v.SetValeur(source);
+        v.SetValeur(source);
+        EXPECT_EQ(v.GetType(), c.typeLu) << c.declare << " " << c.nombre;
+        EXPECT_EQ(v.GetReel(), c.lu);
+        EXPECT_EQ(compte.ecritures, 2);
+    }
+}
+
 TEST(CValeur, RealWriteNotifiesOnlyOnChange)
 {
     CValeur v;

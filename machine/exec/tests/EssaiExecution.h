@@ -101,10 +101,12 @@ public:
     void Broche(float vitesse, int mode = 0, int registre = -1, float calculee = 0, int c = 0)
     {
         auto* r = Ajoute<NCConsult::RecordSpindl>(NCConsult::SPINDL, c);
-        if (vitesse >= 0) r->m_broche.m_vitesse.SetValeur(double(vitesse));
-        r->m_broche.m_nDeuxValeurs = mode;
-        r->m_broche.m_nRegistre = registre;
-        r->m_broche.m_fValeur = calculee;
+        NCVitesseBroche broche;
+        if (vitesse >= 0) broche.m_vitesse.SetValeur(double(vitesse));
+        broche.m_nDeuxValeurs = mode;
+        broche.m_nRegistre = registre;
+        broche.m_fValeur = calculee;
+        r->m_broche = broche;
         Decode(r, c);
     }
     void ChangeOutil(int c = 0)

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "machine/records/ListesType.h"
 #include "machine/records/tests/EssaiRecords.h"
@@ -61,6 +62,22 @@ TEST(ListeRecords, NewStoreAndAppending)
     EXPECT_EQ(l.GetFin(), Indice(&l, 4, 0)); // the counters stay until RAZCurseur
     l.RAZCurseur();
     EXPECT_EQ(l.GetFin(), Indice(&l, 0, 0));
+}
+
+// The sequence keeps every address whole across its blocks, records of several lists and
+// an insertion that moves entries over block boundaries.
+TEST(ListeRecords, SequenceKeepsEveryAddressAcrossBlocks)
+{
+    ListeRecords l;
+    std::vector<Record*> attendus;
+    for (int i = 0; i < 700; ++i)
+        attendus.push_back(l.AjouteRecord(i % 3 == 0 ? GROUPE : i % 3 == 1 ? COMMENT : REGISTRE));
+    Record* insere = l.CreeRecord(TEMPO);
+    l.InsereRecord(100, insere);
+    attendus.insert(attendus.begin() + 101, insere);
+    ASSERT_EQ(l.GetNombre(), attendus.size());
+    for (UINT i = 0; i < l.GetNombre(); ++i) ASSERT_EQ(l.GetRecord(i), attendus[i]) << i;
+    EXPECT_EQ(l.Dernier(), attendus.back());
 }
 
 TEST(ListeRecords, SearchOfAProgramLine)

@@ -75,6 +75,40 @@ TEST_F(Modaux, FeedSpindleAndDwellDumps)
     EXPECT_NE(Texte(tempo).find(" Tempo 1.250 sec"), std::string::npos);
 }
 
+// A spindle record gives back every member of the spindle it took: a spindle followed as an
+// axis (flag, register, radius offset, maximum, a text speed) and, after it, a plain one whose
+// followed-as-an-axis members are the defaults again; a copied record gives the same.
+TEST_F(Modaux, SpindleRecordsGiveBackEveryMember)
+{
+    NCVitesseBroche suivie;
+    CValeur texte;
+    texte.SetValeur("S1200");
+    suivie.SetBroche(8, texte);
+    CValeur vitesse, rayon;
+    vitesse.SetValeur(180.0);
+    rayon.SetValeur(25.0);
+    suivie.SetValeurs(vitesse, rayon);
+    suivie.m_nRegistre = 2;
+    suivie.m_valeur3.SetValeur(3000.0);
+    suivie.m_fValeur = 1146.0f;
+    NCVitesseBroche simple;
+    simple.m_nSens = 7;
+    simple.m_vitesse.SetValeur(900.0);
+    simple.m_fValeur = 900.0f;
+    for (const NCVitesseBroche* b : {&suivie, &simple, &suivie}) {
+        auto* r = Ajoute<RecordSpindl>(*m.liste, SPINDL);
+        r->m_broche = *b;
+        r->Applique(0, &etat);
+        EXPECT_TRUE(C()->m_broche.IsEgal(*b));
+        auto* copie = Ajoute<RecordSpindl>(*m.liste, SPINDL);
+        copie->Copie(*r);
+        C()->m_broche = NCVitesseBroche();
+        copie->Applique(0, &etat);
+        EXPECT_TRUE(C()->m_broche.IsEgal(*b));
+    }
+    EXPECT_FALSE(C()->m_broche.IsEgal(simple));
+}
+
 TEST_F(Modaux, CallsAndReturns)
 {
     m.liste->SetNiveauAppel(1);
