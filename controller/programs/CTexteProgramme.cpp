@@ -55,10 +55,9 @@ bool CTexteProgramme::Lit(FILE* f)
     for (char* p = debut; p < fin; ++i) {
         char* saut = static_cast<char*>(std::memchr(p, '\n', size_t(fin - p)));
         char* finLigne = saut ? saut : fin;
-        char* finTexte = p;
-        while (finTexte < finLigne && *finTexte != '\r' && *finTexte != 0) ++finTexte;
-        *finTexte = 0;
+        // The line end made a NUL first, the text ends at its first CR or NUL.
         *finLigne = 0;
+        p[std::strcspn(p, "\r")] = 0;
         m_blocs[i].Emprunte(int(i + 1), p, precedent);
         precedent = &m_blocs[i];
         p = finLigne + 1;

@@ -82,10 +82,15 @@ void RecordMouvement::Copie(const Record& autre)
 namespace {
 
 // The compact point times: the bit pattern of the last time written, the first time, the
-// number of times written, then for each later point the rise of the bit pattern from the
-// previous one. Bit patterns of non-negative floats rise with their values, so a time that
-// follows a slightly earlier one takes 16 bits, exactly.
+// number of times written, then the rises of the bit pattern from one point to the next.
+// Bit patterns of non-negative floats rise with their values, so a time that follows a
+// slightly earlier one is kept exactly by its rise. Two forms:
+// - byte rises: the first rise in 16 bits, then each rise as its difference from the one
+//   before in a signed byte (the rise of the last point kept whole too). The times of
+//   equal steps rise alike within a binade, so an arc's point takes 1 byte;
+// - 16-bit rises, for the records whose rises vary more (and after a binade is crossed).
 constexpr UINT kTeteCompacts = 10;
+constexpr UINT kTeteOctets = 14;
 constexpr UINT kPointsCompactsMin = 5;   // fewer points take less room as floats
 constexpr UINT kPointsCompactsMax = 256; // a time is read by summing the rises before it
 
@@ -103,34 +108,61 @@ unsigned short Lit16(const unsigned char* z)
     return v;
 }
 
-float TempsCompact(const unsigned char* z, UINT p)
+void Ecrit32(unsigned char* z, std::uint32_t v) { std::memcpy(z, &v, 4); }
+
+void Ecrit16(unsigned char* z, UINT v)
+{
+    const auto w = static_cast<unsigned short>(v);
+    std::memcpy(z, &w, 2);
+}
+
+float TempsCompact(const unsigned char* z, UINT p, bool octets)
 {
     const UINT ecrits = Lit16(z + 8);
     if (p >= ecrits) return 0.0f;
     // The last time written is kept whole: the usual read, the record's end, needs no sum.
     if (p + 1 == ecrits) return std::bit_cast<float>(Lit32(z));
     std::uint32_t bits = Lit32(z + 4);
-    for (UINT k = 1; k <= p; ++k) bits += Lit16(z + kTeteCompacts + 2 * (k - 1));
+    if (!octets) {
+        for (UINT k = 1; k <= p; ++k) bits += Lit16(z + kTeteCompacts + 2 * (k - 1));
+        return std::bit_cast<float>(bits);
+    }
+    if (p == 0) return std::bit_cast<float>(bits);
+    std::uint32_t montee = Lit16(z + 10);
+    bits += montee;
+    const auto* d = reinterpret_cast<const signed char*>(z + kTeteOctets);
+    for (UINT k = 2; k <= p; ++k) {
+        montee += std::uint32_t(int(d[k - 2]));
+        bits += montee;
+    }
     return std::bit_cast<float>(bits);
 }
 
-// Appends the time of point p when it is the next one and rises by a 16-bit step.
-bool AjouteTempsCompact(unsigned char* z, UINT p, float t)
+// Appends the time of point p when it is the next one and its rise fits the form.
+bool AjouteTempsCompact(unsigned char* z, UINT p, float t, bool octets)
 {
-    const unsigned short ecrits = Lit16(z + 8);
+    const UINT ecrits = Lit16(z + 8);
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(t);
     if (p != ecrits) return false;
     if (p > 0) {
         const std::uint32_t dernier = Lit32(z);
         if ((bits | dernier) & 0x80000000u || bits < dernier || bits - dernier > 0xFFFFu) return false;
-        const auto pas = static_cast<unsigned short>(bits - dernier);
-        std::memcpy(z + kTeteCompacts + 2 * (p - 1), &pas, 2);
+        const std::uint32_t montee = bits - dernier;
+        if (!octets) {
+            Ecrit16(z + kTeteCompacts + 2 * (p - 1), montee);
+        } else if (p == 1) {
+            Ecrit16(z + 10, montee);
+        } else {
+            const int d = int(montee) - int(Lit16(z + 12));
+            if (d < -128 || d > 127) return false;
+            z[kTeteOctets + p - 2] = static_cast<unsigned char>(static_cast<signed char>(d));
+        }
+        if (octets) Ecrit16(z + 12, montee);
     } else {
-        std::memcpy(z + 4, &bits, 4);
+        Ecrit32(z + 4, bits);
     }
-    std::memcpy(z, &bits, 4);
-    const auto n = static_cast<unsigned short>(ecrits + 1);
-    std::memcpy(z + 8, &n, 2);
+    Ecrit32(z, bits);
+    Ecrit16(z + 8, ecrits + 1);
     return true;
 }
 
@@ -252,8 +284,9 @@ inline UINT RecordMouvementGroupe::TailleTete(unsigned char tables) const
 
 inline UINT RecordMouvementGroupe::TailleTemps(unsigned char tables) const
 {
-    if (!(tables & TEMPS_COMPACTS)) return m_nPoints * 4;
-    return (kTeteCompacts + 2 * (m_nPoints - 1) + 3) / 4 * 4;
+    if (tables & TEMPS_OCTETS) return (kTeteOctets + m_nPoints - 2 + 3) / 4 * 4;
+    if (tables & TEMPS_COMPACTS) return (kTeteCompacts + 2 * (m_nPoints - 1) + 3) / 4 * 4;
+    return m_nPoints * 4;
 }
 
 unsigned char* RecordMouvementGroupe::ZoneTemps() const
@@ -262,10 +295,10 @@ unsigned char* RecordMouvementGroupe::ZoneTemps() const
     return bloc ? static_cast<unsigned char*>(bloc) + TailleTete(m_tables) : nullptr;
 }
 
-void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables, bool compacts)
+void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables, int formeTemps)
 {
     Libere();
-    tables = static_cast<unsigned char>(tables & ~(INTERNE | TEMPS_COMPACTS | UTILES));
+    tables = static_cast<unsigned char>(tables & ~(INTERNE | FORMES_TEMPS | UTILES));
     if (m > 0xFFFF) throw std::length_error("group record of more registers than a machine has");
     m_nRegistres = static_cast<unsigned short>(m);
     m_nPoints = n;
@@ -275,8 +308,8 @@ void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables, b
         m_tables = static_cast<unsigned char>(tables | INTERNE);
         return;
     }
-    if (compacts && n >= kPointsCompactsMin && n <= kPointsCompactsMax)
-        tables = static_cast<unsigned char>(tables | TEMPS_COMPACTS);
+    if (formeTemps < 0) formeTemps = n >= kPointsCompactsMin && n <= kPointsCompactsMax ? TEMPS_OCTETS : 0;
+    tables = static_cast<unsigned char>(tables | (formeTemps & FORMES_TEMPS));
     void* bloc = std::calloc(Taille(tables), 1);
     if (!bloc) throw std::bad_alloc();
     SetTas(bloc);
@@ -287,7 +320,7 @@ float RecordMouvementGroupe::GetTempsPoint(UINT p) const
 {
     const unsigned char* z = ZoneTemps();
     if (!z || p >= m_nPoints) return 0.0f;
-    if (m_tables & TEMPS_COMPACTS) return TempsCompact(z, p);
+    if (m_tables & FORMES_TEMPS) return TempsCompact(z, p, (m_tables & TEMPS_OCTETS) != 0);
     return reinterpret_cast<const float*>(z)[p];
 }
 
@@ -295,9 +328,16 @@ void RecordMouvementGroupe::SetTempsPoint(UINT p, float t)
 {
     unsigned char* z = ZoneTemps();
     if (!z || p >= m_nPoints) return;
+    // A time the form cannot take moves the times to the next larger form: byte rises, 16-bit
+    // rises, floats.
+    if (m_tables & TEMPS_OCTETS) {
+        if (AjouteTempsCompact(z, p, t, true)) return;
+        ChangeFormeTemps(TEMPS_COMPACTS);
+        z = ZoneTemps();
+    }
     if (m_tables & TEMPS_COMPACTS) {
-        if (AjouteTempsCompact(z, p, t)) return;
-        DecompacteTemps();
+        if (AjouteTempsCompact(z, p, t, false)) return;
+        ChangeFormeTemps(0);
         z = ZoneTemps();
     }
     reinterpret_cast<float*>(z)[p] = t;
@@ -307,37 +347,36 @@ void RecordMouvementGroupe::DecaleTempsPoints(float d)
 {
     unsigned char* z = ZoneTemps();
     if (!z) return;
-    if (!(m_tables & TEMPS_COMPACTS)) {
+    if (!(m_tables & FORMES_TEMPS)) {
         float* t = reinterpret_cast<float*>(z);
         for (UINT k = 0; k < m_nPoints; ++k) t[k] += d;
         return;
     }
     // Every point, written or not, as the float table would have it; written again in order.
     float t[kPointsCompactsMax];
-    for (UINT k = 0; k < m_nPoints; ++k) t[k] = TempsCompact(z, k) + d;
+    for (UINT k = 0; k < m_nPoints; ++k) t[k] = GetTempsPoint(k) + d;
     std::memset(z + 8, 0, 2);
     for (UINT k = 0; k < m_nPoints; ++k) SetTempsPoint(k, t[k]);
 }
 
-void RecordMouvementGroupe::DecompacteTemps()
+void RecordMouvementGroupe::ChangeFormeTemps(unsigned char forme)
 {
-    const unsigned char* z = ZoneTemps();
     const UINT n = m_nPoints;
     float t[kPointsCompactsMax];
-    const UINT ecrits = Lit16(z + 8);
-    std::uint32_t bits = Lit32(z + 4);
-    for (UINT k = 0; k < n; ++k) {
-        if (k > 0 && k < ecrits) bits += Lit16(z + kTeteCompacts + 2 * (k - 1));
-        t[k] = k < ecrits ? std::bit_cast<float>(bits) : 0.0f;
-    }
-    const unsigned char tables = static_cast<unsigned char>(m_tables & ~TEMPS_COMPACTS);
+    const UINT ecrits = Lit16(ZoneTemps() + 8);
+    for (UINT k = 0; k < n; ++k) t[k] = GetTempsPoint(k);
+    const unsigned char tables = static_cast<unsigned char>((m_tables & ~FORMES_TEMPS) | forme);
     const UINT tete = TailleTete(m_tables);
-    void* bloc = std::malloc(Taille(tables));
+    void* bloc = std::calloc(Taille(tables), 1);
     if (!bloc) throw std::bad_alloc();
     std::memcpy(bloc, Bloc(), tete);
-    std::memcpy(static_cast<unsigned char*>(bloc) + tete, t, n * sizeof(float));
-    if (const unsigned char* utiles = ZoneUtiles())
-        std::memcpy(static_cast<unsigned char*>(bloc) + tete + n * sizeof(float), utiles, n);
+    unsigned char* z = static_cast<unsigned char*>(bloc) + tete;
+    if (forme) {
+        for (UINT k = 0; k < ecrits; ++k) AjouteTempsCompact(z, k, t[k], (forme & TEMPS_OCTETS) != 0);
+    } else {
+        std::memcpy(z, t, n * sizeof(float));
+    }
+    if (const unsigned char* utiles = ZoneUtiles()) std::memcpy(z + TailleTemps(tables), utiles, n);
     std::free(Tas());
     SetTas(bloc);
     m_tables = tables;
@@ -348,7 +387,7 @@ void RecordMouvementGroupe::CopieTemps(const RecordMouvementGroupe& autre)
     unsigned char* z = ZoneTemps();
     const unsigned char* source = autre.ZoneTemps();
     if (!z || !source) return;
-    if ((m_tables & TEMPS_COMPACTS) == (autre.m_tables & TEMPS_COMPACTS)) {
+    if ((m_tables & FORMES_TEMPS) == (autre.m_tables & FORMES_TEMPS)) {
         std::memcpy(z, source, TailleTemps(m_tables));
         return;
     }
@@ -412,7 +451,7 @@ UINT RecordMouvementGroupe::AlloueDeuxTables(UINT m, UINT n)
     m_nRegistres = static_cast<unsigned short>(m > 0xFFFF ? 0 : m);
     m_nPoints = n;
     const bool compacts = m <= 0xFFFF && Taille(NOMINAL) > sizeof m_interne;
-    AlloueTables(m, n, static_cast<unsigned char>(NOMINAL | CORRIGE), compacts);
+    AlloueTables(m, n, static_cast<unsigned char>(NOMINAL | CORRIGE), compacts ? -1 : 0);
     return n;
 }
 
@@ -441,7 +480,7 @@ void RecordMouvementGroupe::AjouteTableCorrigee()
     m_tables = 0;
     // The times keep their form, so that they move as they are.
     AlloueTables(m_nRegistres, m_nPoints, static_cast<unsigned char>(tables | CORRIGE),
-                 !ancien || (tables & TEMPS_COMPACTS));
+                 ancien ? (tables & FORMES_TEMPS) : -1);
     if (ancien) {
         const UINT tete = TailleTete(tables);
         std::memcpy(GetRegistres(), ancien, tete);

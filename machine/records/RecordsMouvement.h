@@ -122,8 +122,9 @@ public:
     }
     // Point times: whether the record has them, the time of point p (0 until written) and its
     // writing. Times on the heap are kept as the first time and, for each later point, the
-    // rise of the float's bit pattern in 16 bits while they rise by such steps in the order of
-    // the points (an arc's points take 2 bytes each in place of 4), else as floats.
+    // rise of the float's bit pattern while they rise in the order of the points: a rise as
+    // its difference from the one before in a byte while they differ that little (an arc's
+    // points take 1 byte each in place of 4), else in 16 bits, else the times are floats.
     bool HasTempsPoints() const { return Bloc() != nullptr; }
     float GetTempsPoint(UINT p) const;
     void SetTempsPoint(UINT p, float t);
@@ -151,9 +152,11 @@ public:
     int m_nG = -1;
 
 protected:
-    enum { NOMINAL = 1, CORRIGE = 2, INTERNE = 4, CERCLE = 8, TEMPS_COMPACTS = 16, UTILES = 32 };
-    // The tables' block; times in the compact form only where compacts allows it.
-    void AlloueTables(UINT m, UINT n, unsigned char tables, bool compacts = true);
+    enum { NOMINAL = 1, CORRIGE = 2, INTERNE = 4, CERCLE = 8, TEMPS_COMPACTS = 16, UTILES = 32, TEMPS_OCTETS = 64 };
+    static constexpr unsigned char FORMES_TEMPS = TEMPS_COMPACTS | TEMPS_OCTETS;
+    // The tables' block; the times in formeTemps (0 floats, TEMPS_COMPACTS, TEMPS_OCTETS), or
+    // for -1 in the smallest form for the number of points.
+    void AlloueTables(UINT m, UINT n, unsigned char tables, int formeTemps = -1);
     // Texts of the group part; the number of lines.
     int EcritGroupe(CString& texte);
     // Point write into a machine state.
@@ -172,8 +175,8 @@ private:
     // The flags kept aside while the tables are made again, then given back.
     void GardeUtiles(unsigned char* utiles) const;
     void RendUtiles(const unsigned char* utiles);
-    // The times as floats in place of the compact form.
-    void DecompacteTemps();
+    // The times written so far moved into another form (0 floats, TEMPS_COMPACTS).
+    void ChangeFormeTemps(unsigned char forme);
     void CopieTemps(const RecordMouvementGroupe& autre);
     // The tables' block, null when there is none.
     void* Bloc() const { return m_tables & INTERNE ? const_cast<int*>(m_interne) : Tas(); }

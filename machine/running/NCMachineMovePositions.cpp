@@ -3,6 +3,7 @@
 // point) to machine registers and back, with the tool length or, under RTCP, the tool point
 // held while the rotary axes turn.
 #include <cmath>
+#include <cstring>
 
 #include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/model/NCMachine.h"
@@ -19,6 +20,27 @@ NCMachinePosition& Travail(int i)
 {
     thread_local NCMachinePosition positions[4];
     return positions[i];
+}
+
+// Bit for bit the identity (zeros of either sign told apart): its inverse is known.
+bool IdentiteExacte(const NCRepere3D& r)
+{
+    for (int i = 0; i < 4; ++i)
+        if (std::memcmp(r.m[i], NCRepere3D::Identite.m[i], 3 * sizeof(float)) != 0) return false;
+    return true;
+}
+
+// The inverse of a plane, without inverting the identity again (most channels never incline
+// the plane); the identity when it cannot be inverted.
+NCRepere3D InversePlan(const NCRepere3D& plan)
+{
+    static const NCRepere3D inverseIdentite = NCRepere3D::Identite.Inverse();
+    if (IdentiteExacte(plan)) return inverseIdentite;
+    try {
+        return plan.Inverse();
+    } catch (int) {
+        return NCRepere3D();
+    }
 }
 
 NCVecteur3D Vecteur(NCMachinePosition& p, const NCConsult::Triedre& t)
@@ -118,15 +140,7 @@ void NCMachineMove::MachineVersProgramme(const NCMachinePosition& machine, NCMac
     RetireOutil(machine, w, canal);
     w -= canal.m_origine.m_position;
     const NCConsult::Triedre& axes = canal.m_triedrePrincipal;
-    if (axes.IsDefini()) {
-        NCRepere3D inverse;
-        try {
-            inverse = canal.m_planIncline.Inverse();
-        } catch (int) {
-            inverse = NCRepere3D();
-        }
-        w.SetVecteur(inverse.TransformePoint(Vecteur(w, axes)), axes);
-    }
+    if (axes.IsDefini()) w.SetVecteur(InversePlan(canal.m_planIncline).TransformePoint(Vecteur(w, axes)), axes);
     programme.CopieValeurs(w);
 }
 

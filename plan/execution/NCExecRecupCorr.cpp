@@ -20,28 +20,45 @@ void NCExecRecupCorr::RemetAZero(NCOutilLib& lib)
     }
 }
 
+namespace {
+
+bool CompensationEffective(const NCConsult::Record& r)
+{
+    return r.GetType() == NCConsult::CUTCOM &&
+           !static_cast<const NCConsult::RecordCutcom&>(r).m_compRayon.IsCutcomSansEffet();
+}
+
+} // namespace
+
 void NCExecRecupCorr::Recupere(NCConsult::ListeRecords& liste)
 {
+    if (NCGamme* gamme = GetGammeCourante())
+        for (NCIterateurGamme it(*gamme, false); !it.EstFini(); it.Suivant())
+            if (it.GetType() == NCGammeElement::TYPE_OUTIL_LIB)
+                if (NCOutilLib* lib = it.GetElement()->GetOutilLib()) RemetAZero(*lib);
+    // Only an effective compensation reads the replayed state, so the replay stops at the
+    // last one; a store without any (most programs) is not replayed at all.
+    UINT aRejouer = 0, n = 0;
+    for (NCConsult::Indice x(&liste, 0, 0); !x.IsFin(); x.RecordSuivant()) {
+        ++n;
+        if (CompensationEffective(*x.GetRecord())) aRejouer = n;
+    }
+    if (aRejouer == 0) return;
     NCEtat etat;
     InitialiseEtatMachines(&etat);
     NCFiltreRecords* filtre = etat.CreeFiltreRecords();
     filtre->SetTous(true);
     for (int i = NCFiltreRecords::VARIABLES; i <= NCFiltreRecords::RECALCUL_POSITION; ++i) filtre->Set(i, false);
-    if (NCGamme* gamme = GetGammeCourante())
-        for (NCIterateurGamme it(*gamme, false); !it.EstFini(); it.Suivant())
-            if (it.GetType() == NCGammeElement::TYPE_OUTIL_LIB)
-                if (NCOutilLib* lib = it.GetElement()->GetOutilLib()) RemetAZero(*lib);
-    for (NCConsult::Indice x(&liste, 0, 0); !x.IsFin(); x.RecordSuivant()) {
+    NCConsult::Indice x(&liste, 0, 0);
+    for (UINT k = 0; k < aRejouer; ++k, x.RecordSuivant()) {
         NCConsult::Record* r = x.GetRecord();
-        if (r->GetType() == NCConsult::CUTCOM) {
+        if (CompensationEffective(*r)) {
             const NCCompRayon& compensation = static_cast<NCConsult::RecordCutcom*>(r)->m_compRayon;
-            if (!compensation.IsCutcomSansEffet()) {
-                m_pCanal = etat.GetEtatCanal(r->GetMachine(), r->GetCanal());
-                NCOutilLibElement* assemblage = m_pCanal ? m_pCanal->m_pOutil : nullptr;
-                NCOutil* outil = assemblage ? assemblage->GetOutil() : nullptr;
-                m_pOutil = outil && outil->GetFamille() == NCOutil::FAMILLE_Fraisage ? outil : nullptr;
-                if (m_pOutil) Calcule(compensation);
-            }
+            m_pCanal = etat.GetEtatCanal(r->GetMachine(), r->GetCanal());
+            NCOutilLibElement* assemblage = m_pCanal ? m_pCanal->m_pOutil : nullptr;
+            NCOutil* outil = assemblage ? assemblage->GetOutil() : nullptr;
+            m_pOutil = outil && outil->GetFamille() == NCOutil::FAMILLE_Fraisage ? outil : nullptr;
+            if (m_pOutil) Calcule(compensation);
         }
         r->Applique(0, &etat);
     }

@@ -2,7 +2,8 @@
 // Collects the radius corrections the programs asked for into the milling tools of the plan's
 // tool libraries: for every effective cutter-radius compensation record, the difference
 // between the radius the program used and the tool's own radius is stored in the tool in use,
-// so that the simulation can use the corrected radius. One walk of the store.
+// so that the simulation can use the corrected radius. The store is replayed up to its last
+// effective compensation, and not at all without one.
 class NCCompRayon;
 class NCEtatCanal;
 class NCOutil;

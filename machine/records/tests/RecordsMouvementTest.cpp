@@ -293,8 +293,9 @@ TEST_F(Mouvements, GlobalMotionCommitsEveryMachineWithoutCopies)
 }
 
 // Point times read back exactly as they were written, in whichever form the record keeps
-// them: rising by small steps (the compact form), by a jump, falling, negative, written out of
-// order or again, shifted, copied into a plain group and given the corrected table.
+// them: rising by even steps (byte rises), across a binade or by uneven steps (16-bit rises),
+// by a jump, falling, negative, written out of order or again (floats), shifted, copied into
+// a plain group and given the corrected table.
 // A quarter circle of unit radius about Z, cut into n points on registers 0 to 2.
 void QuartDeCercle(RecordMouvementCirculaire& arc, UINT n)
 {
@@ -322,19 +323,30 @@ TEST(TempsPoints, ReadBackAsWrittenThroughShiftsCopiesAndTheCorrectedTable)
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
+    Ecritures inegaux;
+    for (UINT p = 0; p < n; ++p) inegaux.emplace_back(p, 100.0f + 0.015f * float(p) + (p % 2 ? 0.005f : 0.0f));
+    // Register numbers, then the times: 14 bytes and one a later point but the first (byte
+    // rises), 10 bytes and two a later point (16-bit rises) or four a point (floats).
+    enum Forme : UINT {
+        OCTETS = 3 * 4 + (14 + n - 2 + 3) / 4 * 4,
+        MOTS = 3 * 4 + (10 + 2 * (n - 1) + 3) / 4 * 4,
+        FLOTTANTS = 3 * 4 + 4 * n
+    };
     struct Cas {
         const char* nom;
         Ecritures ecritures;
-        bool compacts; // the times stay in the compact form
+        Forme forme; // the form the times end in
     };
     const Cas cas[] = {
-        {"rising", montee(812.25f, 0.0137f, 0, n), true},
-        {"first points only", montee(3.0f, 0.01f, 0, 10), true},
-        {"jump", joint(montee(0.5f, 0.01f, 0, 20), montee(5000.0f, 0.01f, 20, n)), false},
-        {"falling", joint(montee(10.0f, 0.01f, 0, 9), montee(9.0f, 0.01f, 9, n)), false},
-        {"negative", montee(-0.1f, 0.01f, 0, n), false},
-        {"out of order", {{3, 7.5f}, {7, 8.0f}}, false},
-        {"written again", joint(montee(1.0f, 0.01f, 0, n), montee(2.0f, 0.02f, 0, n)), false},
+        {"rising", montee(812.25f, 0.0137f, 0, n), OCTETS},
+        {"first points only", montee(3.0f, 0.01f, 0, 10), OCTETS},
+        {"across a binade", montee(63.9f, 0.01f, 0, n), MOTS},
+        {"uneven steps", inegaux, MOTS},
+        {"jump", joint(montee(0.5f, 0.01f, 0, 20), montee(5000.0f, 0.01f, 20, n)), FLOTTANTS},
+        {"falling", joint(montee(10.0f, 0.01f, 0, 9), montee(9.0f, 0.01f, 9, n)), FLOTTANTS},
+        {"negative", montee(-0.1f, 0.01f, 0, n), FLOTTANTS},
+        {"out of order", {{3, 7.5f}, {7, 8.0f}}, FLOTTANTS},
+        {"written again", joint(montee(1.0f, 0.01f, 0, n), montee(2.0f, 0.02f, 0, n)), FLOTTANTS},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -354,8 +366,7 @@ TEST(TempsPoints, ReadBackAsWrittenThroughShiftsCopiesAndTheCorrectedTable)
         };
         verifie(arc, "written");
         verifie(groupe, "written");
-        // Register numbers and two bytes a later point, against four bytes a point as floats.
-        EXPECT_EQ(arc.GetTailleTables() < 3 * 4 + n * 4, c.compacts);
+        EXPECT_EQ(arc.GetTailleTables(), UINT(c.forme));
 
         RecordMouvementGroupe copie;
         copie.Copie(arc);

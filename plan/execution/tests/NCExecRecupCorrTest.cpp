@@ -52,3 +52,35 @@ TEST(NCExecRecupCorr, TheLastEffectiveCompensationOfTheToolDecidesItsCorrection)
         EXPECT_NEAR(fraise->GetCorrectionRayonCollectee(), c.attendue, 1e-5f);
     }
 }
+
+TEST(NCExecRecupCorr, EachCompensationCorrectsTheToolInUseAtItsRecord)
+{
+    essai::ProgrammeEssai p;
+    essai::GammeEssai courante{&p.machine};
+    NCOutilLib lib;
+    NCOutil* fraises[2] = {};
+    const float rayons[2] = {5, 3};
+    for (int i = 0; i < 2; ++i) {
+        fraises[i] = CreeOutil(1, 0);
+        static_cast<NCOutilStandard*>(fraises[i])->SetParametres(2 * rayons[i], 0, 20, 50);
+        lib.AjouteOutil(fraises[i])->SetModeCorrectionRayon(3);
+    }
+    const float valeurs[2] = {-5.2f, 3.5f};
+    for (int i = 0; i < 2; ++i) {
+        p.Bloc();
+        auto* changement = p.Ajoute<RecordChgTool>(CHG_TOOL);
+        changement->m_bPresent = 1;
+        changement->m_pOutil = lib.GetElement(NCOutilIndice(i));
+        p.Decode(changement);
+        p.Cutcom(10, valeurs[i]);
+    }
+    // Records after the last compensation change nothing.
+    p.Bloc();
+    auto* changement = p.Ajoute<RecordChgTool>(CHG_TOOL);
+    changement->m_bPresent = 1;
+    changement->m_pOutil = lib.GetElement(NCOutilIndice(0));
+    p.Decode(changement);
+    NCExecRecupCorr().Recupere(p.Decodee());
+    EXPECT_NEAR(fraises[0]->GetCorrectionRayonCollectee(), 0.2f, 1e-5f);
+    EXPECT_NEAR(fraises[1]->GetCorrectionRayonCollectee(), 0.5f, 1e-5f);
+}
