@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "core/geometry/NCAngle.h"
@@ -253,8 +254,10 @@ void NCExecCorrection::CalculeReperes(NCExecPoint& x, NCEtatMachine& machineEtat
         return;
     }
     f.SetOrigine(NCVecteur3D(0, 0, 0));
-    const NCRepere3D p = Permutation(canal);
-    if (!framesKnown || !MemeRepere(f, framesTool) || !MemeRepere(p, framesPermutation)) {
+    // The permutation follows from the two trihedra alone.
+    if (!framesKnown || !MemeRepere(f, framesTool) || canal.m_triedreRCor != framesRCor ||
+        canal.m_triedrePrincipal != framesPrincipal) {
+        const NCRepere3D p = Permutation(canal);
         try {
             framesDirect = p.Inverse() * f * p;
             framesInverse = framesDirect.Inverse();
@@ -263,7 +266,8 @@ void NCExecCorrection::CalculeReperes(NCExecPoint& x, NCEtatMachine& machineEtat
             framesInverse = NCRepere3D();
         }
         framesTool = f;
-        framesPermutation = p;
+        framesRCor = canal.m_triedreRCor;
+        framesPrincipal = canal.m_triedrePrincipal;
         framesKnown = true;
     }
     x.frame = framesDirect;
@@ -281,7 +285,7 @@ NCExecPoint& NCExecCorrection::NouveauPoint()
 {
     // Reset from a constant: no point built each time.
     static const NCExecPoint vide;
-    NCExecPoint& x = *points.Element(m_nPoints++);
+    NCExecPoint& x = GetPoint(m_nPoints++);
     x = vide;
     return x;
 }
@@ -380,9 +384,9 @@ bool NCExecCorrection::ReprendAnticipation()
         lookAheadPoints.erase(lookAheadPoints.begin() + 1, lookAheadPoints.begin() + 1 + emis);
         lookAheadPoints[0] = GetPoint(0);
     } else {
-        *points.Element(m_nPoints++) = lookAheadPoints[0];
+        GetPoint(m_nPoints++) = lookAheadPoints[0];
     }
-    for (size_t k = 1; k < lookAheadPoints.size(); ++k) *points.Element(m_nPoints++) = lookAheadPoints[k];
+    for (size_t k = 1; k < lookAheadPoints.size(); ++k) GetPoint(m_nPoints++) = lookAheadPoints[k];
     return true;
 }
 
@@ -1003,7 +1007,31 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
                     if (axesL[l] == axesR[a]) nez[a][nNez[a]++] = l;
             }
             const float* corrigeesArc = c->GetValeursCorrigees();
-            for (UINT k = 0; k < n; ++k) {
+            // The usual arc: the three axes read from the circle's points, each with one nose
+            // offset or none.
+            const bool troisAxes = cercle && colonne[0] >= 0 && colonne[1] >= 0 && colonne[2] >= 0;
+            const bool unNez = troisAxes && nNez[0] == 1 && nNez[1] == 1 && nNez[2] == 1;
+            const bool sansNez = troisAxes && nNez[0] == 0 && nNez[1] == 0 && nNez[2] == 0;
+            if (unNez || sansNez) {
+                const int c0 = colonne[0], c1 = colonne[1], c2 = colonne[2];
+                const float n0 = unNez ? decalageNez[nez[0][0]] : 0.0f;
+                const float n1 = unNez ? decalageNez[nez[1][0]] : 0.0f;
+                const float n2 = unNez ? decalageNez[nez[2][0]] : 0.0f;
+                auto lit = [&](auto avecNez) {
+                    for (UINT k = 0; k < n; ++k) {
+                        const float* l = cercle + size_t(k) * 3;
+                        if constexpr (decltype(avecNez)::value)
+                            programmes[k] = NCVecteur3D(l[c0] + n0, l[c1] + n1, l[c2] + n2);
+                        else
+                            programmes[k] = NCVecteur3D(l[c0], l[c1], l[c2]);
+                    }
+                };
+                if (unNez)
+                    lit(std::true_type());
+                else
+                    lit(std::false_type());
+            }
+            for (UINT k = 0; !unNez && !sansNez && k < n; ++k) {
                 float tampon[3];
                 const float* ligne = cercle            ? cercle + size_t(k) * 3
                                      : c->HasNominal() ? c->LitPoint(k, tampon)
@@ -1086,7 +1114,18 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         }
         float* valeurs = r->GetValeurs();
         float* corrigees = r->GetValeursCorrigees();
-        for (UINT k = 0; k < n; ++k) {
+        const bool identite = m == 3 && premier[0] == 0 && premier[1] == 1 && premier[2] == 2 && dernierAxe[0] == 0 &&
+                              dernierAxe[1] == 1 && dernierAxe[2] == 2;
+        if (identite) {
+            // The radius axes on three registers in their order: each row is the point itself.
+            for (UINT k = 0; k < n; ++k) {
+                float* v = valeurs + size_t(k) * 3;
+                float* w = corrigees + size_t(k) * 3;
+                v[0] = arcProgrammed[k].x, v[1] = arcProgrammed[k].y, v[2] = arcProgrammed[k].z;
+                w[0] = arcOffsets[k].x, w[1] = arcOffsets[k].y, w[2] = arcOffsets[k].z;
+            }
+        }
+        for (UINT k = 0; !identite && k < n; ++k) {
             const float p[3] = {arcProgrammed[k].x, arcProgrammed[k].y, arcProgrammed[k].z};
             const float q[3] = {arcOffsets[k].x, arcOffsets[k].y, arcOffsets[k].z};
             for (UINT j = 0; j < m; ++j) {

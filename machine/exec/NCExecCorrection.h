@@ -47,7 +47,7 @@ public:
     const NCConsult::Indice& GetCurseur() const { return cursorA; }
     // The points of the last compensating call (for inspection).
     UINT GetNombrePoints() const { return m_nPoints; }
-    NCExecPoint& GetPoint(UINT i) { return *points.Element(i); }
+    NCExecPoint& GetPoint(UINT i) { return i < NCTabExecPoint::kTailleBloc ? firstPoints[i] : *points.Element(i); }
 
 private:
     // The compensation mode to run, false when nothing is to be compensated from cursorA.
@@ -152,6 +152,8 @@ private:
     NCMachinePosition arcStart;
     NCMachinePosition arcEnd;
     NCTabExecPoint points;
+    // The table's first chunk, read without the chunk lookup: a look-ahead rarely goes past it.
+    NCExecPoint* firstPoints = points.Element(NCTabExecPoint::kTailleBloc - 1) - (NCTabExecPoint::kTailleBloc - 1);
     NCMachinePosition scratchPosition;
     std::vector<NCVecteur3D> arcOffsets;    // compensated points of an arc (keeps its storage)
     std::vector<NCVecteur3D> arcProgrammed; // its programmed points
@@ -159,9 +161,10 @@ private:
     // point by point several times over.
     NCConsult::PointsCercle arcPoints;
     // The frames last computed, by their inputs: the points of a contour share their tool
-    // frame and permutation, and the inversions are computed once for them.
+    // frame and trihedra, and the inversions are computed once for them.
     bool framesKnown = false;
-    NCRepere3D framesTool, framesPermutation, framesDirect, framesInverse;
+    NCRepere3D framesTool, framesDirect, framesInverse;
+    NCConsult::Triedre framesRCor, framesPrincipal;
     bool permutationKnown = false;
     NCRepere3D permutationKey, permutationInverse;
     NCVecteur3D noseOffset;

@@ -62,5 +62,6 @@ public:
 // stay valid while the table grows. A copy keeps the links as they are (into the source).
 class NCTabExecPoint : public NCListeTabFixe<NCExecPoint> {
 public:
-    NCTabExecPoint() : NCListeTabFixe<NCExecPoint>(100) {}
+    static constexpr UINT kTailleBloc = 100;
+    NCTabExecPoint() : NCListeTabFixe<NCExecPoint>(kTailleBloc) {}
 };

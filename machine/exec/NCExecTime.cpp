@@ -275,7 +275,7 @@ void NCExecTime::InsereAvance(float longueur)
 }
 
 template <class D>
-void NCExecTime::DureeAvanceMinute(float somme, float f, UINT n, D&& delta)
+void NCExecTime::DureeAvanceMinute(float somme, float f, UINT n, D&& delta, bool vitesses)
 {
     const float l = std::sqrt(somme);
     if (f <= 0.01f) {
@@ -289,8 +289,22 @@ void NCExecTime::DureeAvanceMinute(float somme, float f, UINT n, D&& delta)
         }
     } else {
         duration = l * 60.0f / f;
-        VerifieVitesses(n, delta);
+        if (vitesses) VerifieVitesses(n, delta);
     }
+}
+
+bool NCExecTime::IsAxesPlusRapides(UINT n, float f) const
+{
+    // A register's move never exceeds the length sqrt(somme) but for the rounding of the sum,
+    // the root and the duration (relatively some n * 2^-24), so its speed over the duration
+    // stays below f / 60 times 1.0001 for any machine of fewer than a thousand registers.
+    if (!(f > 0.01f) || n > 1000) return false;
+    const float borne = f / 60.0f * 1.0001f;
+    for (UINT r = 0; r < n; ++r) {
+        const NCMachineEntiteTime* axe = Axe(r);
+        if (axe && !(axe->m_fVitesseSeconde > borne) && !std::isnan(axe->m_fVitesseSeconde)) return false;
+    }
+    return true;
 }
 
 bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
@@ -347,6 +361,8 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
     const float f = channelAfter->m_avance.m_fAvanceMode;
     const UINT dernier = g.GetNombrePas() - 1;
     auto delta = [&](UINT r) { return apres[r] - avant[r]; };
+    // The speed check can find nothing when every axis is faster than the feed.
+    const bool vitesses = !IsAxesPlusRapides(n, f);
     for (UINT p = premier; p < dernier; ++p) {
         if (valeurs) {
             const float* v = valeurs + size_t(p) * pasValeurs;
@@ -355,7 +371,7 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
         float somme = 0.0f;
         for (UINT r = 0; r < n; ++r) somme += delta(r) * delta(r);
         duration = 0.0f;
-        DureeAvanceMinute(somme, f, n, delta);
+        DureeAvanceMinute(somme, f, n, delta, vitesses);
         total += duration;
         g.SetTemps(total);
         lastGroup = &g;

@@ -66,7 +66,10 @@ private:
     // The duration of a feed per minute of length sqrt(somme) at feed f over n registers
     // moving by delta(r), with its reports.
     template <class D>
-    void DureeAvanceMinute(float somme, float f, UINT n, D&& delta);
+    void DureeAvanceMinute(float somme, float f, UINT n, D&& delta, bool vitesses = true);
+    // Every one of the n registers' axes is faster than feed f with a margin over the
+    // rounding of a duration: a feed at f then drives no axis too fast, whatever its moves.
+    bool IsAxesPlusRapides(UINT n, float f) const;
     // Times the points premier to the one before the last of a group straight from its
     // values, as replaying them point by point would; false, and nothing done, when the
     // group's motion is not a plain feed per minute.

@@ -61,6 +61,10 @@ void NCTrajectoireMachine::Vide()
 void NCTrajectoireMachine::Dimensionne(NCListeTabFixe<NCMachinePosition*>& liste, UINT& nombre, UINT n)
 {
     // Places that never held a position get one sized to the machine; the others are reused.
+    if (n <= liste.GetNombre()) {
+        nombre = n;
+        return;
+    }
     const UINT registres = m_pMachine ? UINT(m_pMachine->GetNbRegistres()) : 0;
     for (UINT i = liste.GetNombre(); i < n; ++i) {
         NCMachinePosition* p = new NCMachinePosition;
