@@ -417,7 +417,10 @@ const char* CUlvo::ActionSousCode(const char* texte)
     if (!texte || texte[0] != 'S' || std::strncmp(texte, "SCODE=", 6) != 0) return nullptr;
     const char* n = texte + 6;
     int table = 0;
-    if (!LitEntierC(n, table) || table < 0 || table > 10 || *n < '0' || *n > '9') {
+    // Mostly one digit: read as LitEntierC would.
+    if (*n >= '0' && *n <= '9' && !n[1])
+        table = *n - '0';
+    else if (!LitEntierC(n, table) || table < 0 || table > 10 || *n < '0' || *n > '9') {
         SignaleErreurUlvo(this, "%s", TexteMessageMacro(MsgInterpreteur::SOUS_CODE_ABSENT).c_str());
         throw CArret{ARRET_ERREUR};
     }

@@ -84,10 +84,16 @@ CString CUlvo::TexteMessage(int groupe, int numero)
 namespace {
 
 // The name of a program's file; empty for a program without one (a text run by DECODE).
+// The file name of a program read from a file, where the program keeps it; null otherwise.
+const char* FichierProgramme(const CProgram* p)
+{
+    return p && p->m_genreInterne == CProgram::FICHIER && p->m_fichier.IsTexte() ? p->m_fichier.GetChaine() : nullptr;
+}
+
 CString NomFichierProgramme(const CProgram* p)
 {
-    return p && p->m_genreInterne == CProgram::FICHIER && p->m_fichier.IsTexte() ? CString(p->m_fichier.GetChaine())
-                                                                                 : CString();
+    const char* nom = FichierProgramme(p);
+    return nom ? CString(nom) : CString();
 }
 
 } // namespace
@@ -132,8 +138,9 @@ CString CUlvo::PartieSequence() const
 
 bool CUlvo::SourceBloc(int& fichier, int& ligne)
 {
-    const CString nom = m_pile.blocCourant ? NomFichierProgramme(m_pile.programmeCourant) : CString();
-    if (nom.IsEmpty()) return false;
+    // Asked for every record: the file name is read where it is, not copied.
+    const char* nom = m_pile.blocCourant ? FichierProgramme(m_pile.programmeCourant) : nullptr;
+    if (!nom || !*nom) return false;
     if (m_pile.programmeCourant != m_programmeSource || m_indexSource < 0 ||
         m_fichiersSources[size_t(m_indexSource)] != nom) {
         m_programmeSource = m_pile.programmeCourant;

@@ -169,14 +169,6 @@ void CValeur::Renomme(const char* nom)
     SetNom(nom);
 }
 
-void CValeur::Libere()
-{
-    if (IsTexte() || m_tamponGarde) delete[] m_texte;
-    m_tamponGarde = false;
-    m_type = INDEFINI;
-    m_reel = 0.0;
-}
-
 void CValeur::LibereGardeTampon()
 {
     if (m_type != CHAINE) {
@@ -242,7 +234,7 @@ int32_t CValeur::Tronque(double x)
     return int32_t(x);
 }
 
-int CValeur::GetEntier() const
+int CValeur::GetEntierConverti() const
 {
     switch (m_type) {
     case CARACTERE: return int(static_cast<signed char>(m_texte[0]));
@@ -253,7 +245,7 @@ int CValeur::GetEntier() const
     }
 }
 
-double CValeur::GetReel() const
+double CValeur::GetReelConverti() const
 {
     switch (m_type) {
     case ENTIER: return double(m_entier);
@@ -286,51 +278,13 @@ void CValeur::StockeTexte(const char* texte, int type)
     m_type = type;
 }
 
-// A real into this value, in place of what it held: truncated when declared INT.
-void CValeur::StockeReel(double x)
-{
-    if (IsTexte() || m_tamponGarde) delete[] m_texte;
-    m_tamponGarde = false;
-    if (m_typeDeclare == TYPE_INT) {
-        m_reel = 0.0;
-        m_entier = Tronque(x);
-        m_type = ENTIER;
-    } else {
-        m_reel = x;
-        m_type = REEL;
-    }
-}
-
-// An integer into this value: a real when declared REAL.
-void CValeur::StockeEntier(int32_t n)
-{
-    Libere();
-    if (m_typeDeclare == TYPE_REAL) {
-        m_reel = double(n);
-        m_type = REEL;
-    } else {
-        m_entier = n;
-        m_type = ENTIER;
-    }
-}
-
-// Integers are written most: a held text is freed and the number stored in one pass.
 void CValeur::SetValeur(int n)
 {
-    if (IsTexte() || m_tamponGarde) delete[] m_texte;
-    m_tamponGarde = false;
-    m_reel = 0.0;
     if (m_typeDeclare == TYPE_STRING) {
-        m_type = INDEFINI;
+        Libere();
         Erreur(ERREUR_TYPE);
     }
-    if (m_typeDeclare == TYPE_REAL) {
-        m_reel = double(n);
-        m_type = REEL;
-    } else {
-        m_entier = n;
-        m_type = ENTIER;
-    }
+    StockeEntier(n);
     NotifieModification();
 }
 

@@ -97,9 +97,14 @@ public:
     // Reading.
     const char* GetChaine() const;
     char GetCaractere() const;
-    int GetEntier() const;
+    // Numbers are read most: the plain cases inline, the others (conversion, errors) not.
+    int GetEntier() const { return m_type == ENTIER ? m_entier : GetEntierConverti(); }
     long GetLong() const { return GetEntier(); }
-    double GetReel() const;
+    double GetReel() const
+    {
+        if (m_type == REEL) return m_reel;
+        return m_type == ENTIER ? double(m_entier) : GetReelConverti();
+    }
     float GetFloat() const { return float(GetReel()); }
     bool GetBooleen() const;
 
@@ -119,7 +124,15 @@ public:
     void SetValeur(char c);
     void SetValeur(const CValeur& autre);
     // Makes the value undefined without notifying.
-    void Libere();
+    void Libere()
+    {
+        if (IsTexte() || m_tamponGarde) {
+            delete[] m_texte;
+            m_tamponGarde = false;
+        }
+        m_type = INDEFINI;
+        m_reel = 0.0;
+    }
     // Undefined like Libere, but a text's buffer stays allocated for the next text written
     // (a value cleared and written again at every block).
     void LibereGardeTampon();
@@ -180,10 +193,34 @@ public:
     static int32_t Tronque(double x);
 
 private:
+    int GetEntierConverti() const;
+    double GetReelConverti() const;
     void Notifie();
     void StockeTexte(const char* texte, int type);
-    void StockeReel(double x);
-    void StockeEntier(int32_t n);
+    // A real into this value: truncated when declared INT.
+    void StockeReel(double x)
+    {
+        Libere();
+        if (m_typeDeclare == TYPE_INT) {
+            m_entier = Tronque(x);
+            m_type = ENTIER;
+        } else {
+            m_reel = x;
+            m_type = REEL;
+        }
+    }
+    // An integer into this value: a real when declared REAL.
+    void StockeEntier(int32_t n)
+    {
+        Libere();
+        if (m_typeDeclare == TYPE_REAL) {
+            m_reel = double(n);
+            m_type = REEL;
+        } else {
+            m_entier = n;
+            m_type = ENTIER;
+        }
+    }
     bool CompareReels(const CValeur& b, int sens, double tol) const;
 
     int m_type = INDEFINI;
