@@ -336,7 +336,9 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
     // record's tables move when its times grow out of their compact form.
     const float* valeurs = nullptr;
     UINT pasValeurs = m;
+    const void* bloc = nullptr;
     auto tables = [&] {
+        bloc = g.GetBlocTables();
         registres = g.GetRegistres();
         pasValeurs = m;
         valeurs = g.GetValeursCorrigees();
@@ -374,7 +376,7 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
         g.SetTemps(total);
         lastGroup = &g;
         g.SetTempsPoint(p, total);
-        if (g.GetRegistres() != registres) tables();
+        if (g.GetBlocTables() != bloc) tables();
         // Only the group's registers moved.
         for (const Colonne& c : m_colonnes) avant[c.registre] = apres[c.registre];
     }

@@ -1,16 +1,8 @@
 #include "machine/records/NCAvance.h"
 
-bool NCAvance::operator==(const NCAvance& autre) const
-{
-    return m_fAvanceMm == autre.m_fAvanceMm && m_nUnite == autre.m_nUnite &&
-           m_fAvanceProgrammee == autre.m_fAvanceProgrammee && m_nMode == autre.m_nMode &&
-           m_fAvanceMode == autre.m_fAvanceMode;
-}
-
 void NCAvance::SetAvance(int u, float v)
 {
     m_nUnite = u;
-    m_fAvanceProgrammee = v;
     switch (u) {
     case 13:
         m_nMode = 13;

@@ -276,7 +276,7 @@ inline UINT RecordMouvementGroupe::Taille(unsigned char tables) const
 inline UINT RecordMouvementGroupe::TailleTete(unsigned char tables) const
 {
     const UINT valeurs = m_nPoints * m_nRegistres;
-    UINT n = m_nRegistres;
+    UINT n = tables & REGISTRES_DEDANS ? 0 : m_nRegistres;
     if (tables & NOMINAL) n += valeurs;
     if (tables & CORRIGE) n += valeurs;
     return n * 4;
@@ -298,7 +298,7 @@ unsigned char* RecordMouvementGroupe::ZoneTemps() const
 void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables, int formeTemps)
 {
     Libere();
-    tables = static_cast<unsigned char>(tables & ~(INTERNE | FORMES_TEMPS | UTILES));
+    tables = static_cast<unsigned char>(tables & ~(INTERNE | FORMES_TEMPS | UTILES | REGISTRES_DEDANS));
     if (m > 0xFFFF) throw std::length_error("group record of more registers than a machine has");
     m_nRegistres = static_cast<unsigned short>(m);
     m_nPoints = n;
@@ -310,6 +310,10 @@ void RecordMouvementGroupe::AlloueTables(UINT m, UINT n, unsigned char tables, i
     }
     if (formeTemps < 0) formeTemps = n >= kPointsCompactsMin && n <= kPointsCompactsMax ? TEMPS_OCTETS : 0;
     tables = static_cast<unsigned char>(tables | (formeTemps & FORMES_TEMPS));
+    if (m <= kMotsInternes - kMotsTas) {
+        tables = static_cast<unsigned char>(tables | REGISTRES_DEDANS);
+        std::memset(m_interne + kMotsTas, 0, (kMotsInternes - kMotsTas) * sizeof(int));
+    }
     void* bloc = std::calloc(Taille(tables), 1);
     if (!bloc) throw std::bad_alloc();
     SetTas(bloc);
@@ -419,17 +423,18 @@ void RecordMouvementGroupe::CopieTables(const RecordMouvementGroupe& autre)
         }
         return;
     }
-    const UINT taille = autre.Taille(autre.m_tables);
-    if (taille <= sizeof m_interne) {
-        std::memcpy(m_interne, bloc, taille);
-        m_tables = static_cast<unsigned char>(autre.m_tables | INTERNE);
+    if (autre.m_tables & INTERNE) {
+        std::memcpy(m_interne, autre.m_interne, sizeof m_interne);
+        m_tables = autre.m_tables;
         return;
     }
+    const UINT taille = autre.Taille(autre.m_tables);
     void* copie = std::malloc(taille);
     if (!copie) throw std::bad_alloc();
     std::memcpy(copie, bloc, taille);
+    std::memcpy(m_interne, autre.m_interne, sizeof m_interne);
     SetTas(copie);
-    m_tables = static_cast<unsigned char>(autre.m_tables & ~INTERNE);
+    m_tables = autre.m_tables;
 }
 
 UINT RecordMouvementGroupe::Alloue(UINT m, UINT n)
@@ -458,23 +463,25 @@ UINT RecordMouvementGroupe::AlloueDeuxTables(UINT m, UINT n)
 void RecordMouvementGroupe::AjouteTableCorrigee()
 {
     if (m_tables & CORRIGE) return;
-    // The block is [registers][nominal values][times]; the corrected values go before the
-    // times. The old block is kept aside, not the whole record.
-    const unsigned char tables = static_cast<unsigned char>(m_tables & ~(INTERNE | UTILES));
+    // The block is [registers][nominal values][times], the registers possibly in the record;
+    // the corrected values go before the times. The old block is kept aside, not the whole
+    // record.
+    const unsigned char ancienne = m_tables;
+    const unsigned char tables = static_cast<unsigned char>(ancienne & ~(INTERNE | UTILES | REGISTRES_DEDANS));
     std::vector<unsigned char> utiles;
-    if (m_tables & UTILES) {
+    if (ancienne & UTILES) {
         utiles.resize(m_nPoints);
         GardeUtiles(utiles.data());
     }
     int interne[kMotsInternes];
+    std::memcpy(interne, m_interne, sizeof interne);
     std::unique_ptr<void, decltype(&std::free)> tas(nullptr, &std::free);
-    const int* ancien = nullptr;
-    if (m_tables & INTERNE) {
-        std::memcpy(interne, m_interne, sizeof interne);
-        ancien = interne;
+    const unsigned char* ancien = nullptr;
+    if (ancienne & INTERNE) {
+        ancien = reinterpret_cast<const unsigned char*>(interne);
     } else if (void* bloc = Tas()) {
         tas.reset(bloc);
-        ancien = static_cast<const int*>(bloc);
+        ancien = static_cast<const unsigned char*>(bloc);
     }
     SetTas(nullptr);
     m_tables = 0;
@@ -482,9 +489,14 @@ void RecordMouvementGroupe::AjouteTableCorrigee()
     AlloueTables(m_nRegistres, m_nPoints, static_cast<unsigned char>(tables | CORRIGE),
                  ancien ? (tables & FORMES_TEMPS) : -1);
     if (ancien) {
-        const UINT tete = TailleTete(tables);
-        std::memcpy(GetRegistres(), ancien, tete);
-        std::memcpy(ZoneTemps(), reinterpret_cast<const unsigned char*>(ancien) + tete, TailleTemps(tables));
+        const bool registresDedans = (ancienne & REGISTRES_DEDANS) != 0;
+        const UINT m = m_nRegistres;
+        std::memcpy(GetRegistres(), registresDedans ? interne + kMotsTas : reinterpret_cast<const int*>(ancien),
+                    m * sizeof(int));
+        if (tables & NOMINAL)
+            std::memcpy(GetValeurs(), ancien + (registresDedans ? 0 : m * sizeof(int)),
+                        size_t(m) * m_nPoints * sizeof(float));
+        std::memcpy(ZoneTemps(), ancien + TailleTete(ancienne), TailleTemps(tables));
     }
     if (!utiles.empty()) RendUtiles(utiles.data());
 }

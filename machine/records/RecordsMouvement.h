@@ -108,18 +108,24 @@ public:
     bool HasNominal() const { return (m_tables & (NOMINAL | CERCLE)) != 0; }
 
     UINT GetNombreRegistres() const { return m_nRegistres; }
-    int* GetRegistres() const { return static_cast<int*>(Bloc()); }
+    int* GetRegistres() const
+    {
+        return m_tables & REGISTRES_DEDANS ? const_cast<int*>(m_interne) + kMotsTas : static_cast<int*>(Bloc());
+    }
     float* GetValeurs() const
     {
         if (!(m_tables & NOMINAL)) return nullptr;
-        return reinterpret_cast<float*>(static_cast<int*>(Bloc()) + m_nRegistres);
+        return DebutValeurs();
     }
     float* GetValeursCorrigees() const
     {
         if (!(m_tables & CORRIGE)) return nullptr;
-        float* v = reinterpret_cast<float*>(static_cast<int*>(Bloc()) + m_nRegistres);
+        float* v = DebutValeurs();
         return m_tables & NOMINAL ? v + m_nPoints * m_nRegistres : v;
     }
+    // The tables' block: it moves (and the values and times with it) when the times change
+    // form or the useful-point flags are added; the register numbers may stay in the record.
+    const void* GetBlocTables() const { return Bloc(); }
     // Point times: whether the record has them, the time of point p (0 until written) and its
     // writing. Times on the heap are kept as the first time and, for each later point, the
     // rise of the float's bit pattern while they rise in the order of the points: a rise as
@@ -152,7 +158,18 @@ public:
     int m_nG = -1;
 
 protected:
-    enum { NOMINAL = 1, CORRIGE = 2, INTERNE = 4, CERCLE = 8, TEMPS_COMPACTS = 16, UTILES = 32, TEMPS_OCTETS = 64 };
+    // REGISTRES_DEDANS: the tables are on the heap, their register numbers in the record after
+    // the block's address.
+    enum {
+        NOMINAL = 1,
+        CORRIGE = 2,
+        INTERNE = 4,
+        CERCLE = 8,
+        TEMPS_COMPACTS = 16,
+        UTILES = 32,
+        TEMPS_OCTETS = 64,
+        REGISTRES_DEDANS = 128
+    };
     static constexpr unsigned char FORMES_TEMPS = TEMPS_COMPACTS | TEMPS_OCTETS;
     // The tables' block; the times in formeTemps (0 floats, TEMPS_COMPACTS, TEMPS_OCTETS), or
     // for -1 in the smallest form for the number of points.
@@ -164,6 +181,13 @@ protected:
 
 private:
     static constexpr UINT kMotsInternes = 7; // three register numbers, three values, one time
+    static constexpr UINT kMotsTas = 2;      // the heap block's address
+    // The nominal then corrected values: after the register numbers when they are in the block.
+    float* DebutValeurs() const
+    {
+        int* b = static_cast<int*>(Bloc());
+        return reinterpret_cast<float*>(m_tables & REGISTRES_DEDANS ? b : b + m_nRegistres);
+    }
     static constexpr UINT kUtilesInternes = 8;
     UINT Taille(unsigned char tables) const;
     // Bytes of the register numbers and values, and of the point times.
@@ -196,7 +220,8 @@ private:
     UINT m_nPoints = 0;
     unsigned short m_nRegistres = 0; // a machine has far fewer registers
     // NOMINAL, CERCLE (nominal values from the circle) and CORRIGE bits; register numbers and
-    // times come with any of them. UTILES: the record has useful-point flags.
+    // times come with any of them. UTILES: the record has useful-point flags. Tables on the
+    // heap keep up to five register numbers in the record (REGISTRES_DEDANS).
     unsigned char m_tables = 0;
     unsigned char m_utiles = 0;        // the useful-point bits of up to eight points
     int m_interne[kMotsInternes] = {}; // the tables when inside, else the heap block's address

@@ -41,7 +41,8 @@ TEST(ListeRecords, NewStoreAndAppending)
     EXPECT_EQ(l.GetRecord(1)->GetTempsRecord(), 3.0f);
     EXPECT_EQ(l.GetTempsFin(), 7.5f);
     EXPECT_TRUE(ListeRecords::IsMouvement(l.GetRecord(2)));
-    EXPECT_EQ(l.GetTailleRecord(g), l.GetListeType(GROUPE)->TailleRecord() + 4 + 4 * 4 + 4 * 4);
+    // Four values and four times on the heap, the register number in the record.
+    EXPECT_EQ(l.GetTailleRecord(g), l.GetListeType(GROUPE)->TailleRecord() + 4 * 4 + 4 * 4);
     // One point of three registers lives inside the record.
     RecordMouvementGroupe petit;
     petit.SetType(GROUPE);

@@ -148,7 +148,10 @@ TEST_F(Mouvements, SmallAndLargeGroupTablesSurviveCopiesAndTheCorrectedTable)
         std::initializer_list<int> registres;
         UINT points;
     };
-    for (const Cas& c : {Cas{{0, 1, 2}, 1}, Cas{{0, 1}, 1}, Cas{{0, 1, 2}, 2}, Cas{{0, 1, 2, 3}, 1}}) {
+    // Inside the record; on the heap with the register numbers in the record (up to five, the
+    // block as small as inside tables or larger); on the heap with the numbers in the block.
+    for (const Cas& c : {Cas{{0, 1, 2}, 1}, Cas{{0, 1}, 1}, Cas{{0, 1}, 2}, Cas{{0, 1, 2}, 2}, Cas{{0, 1, 2, 3}, 1},
+                         Cas{{0, 1, 2}, 9}, Cas{{4, 3, 2, 1, 0}, 2}, Cas{{0, 1, 2, 3, 4, 5}, 3}}) {
         const UINT n = UINT(c.registres.size());
         RecordMouvementGroupe* g = Groupe(GROUPE, c.registres, c.points);
         auto verifie = [&](const RecordMouvementGroupe& r, bool corrige) {
@@ -325,13 +328,10 @@ TEST(TempsPoints, ReadBackAsWrittenThroughShiftsCopiesAndTheCorrectedTable)
     };
     Ecritures inegaux;
     for (UINT p = 0; p < n; ++p) inegaux.emplace_back(p, 100.0f + 0.015f * float(p) + (p % 2 ? 0.005f : 0.0f));
-    // Register numbers, then the times: 14 bytes and one a later point but the first (byte
-    // rises), 10 bytes and two a later point (16-bit rises) or four a point (floats).
-    enum Forme : UINT {
-        OCTETS = 3 * 4 + (14 + n - 2 + 3) / 4 * 4,
-        MOTS = 3 * 4 + (10 + 2 * (n - 1) + 3) / 4 * 4,
-        FLOTTANTS = 3 * 4 + 4 * n
-    };
+    // The heap block holds the times alone (the register numbers stay in the record): 14 bytes
+    // and one a later point but the first (byte rises), 10 bytes and two a later point (16-bit
+    // rises) or four a point (floats).
+    enum Forme : UINT { OCTETS = (14 + n - 2 + 3) / 4 * 4, MOTS = (10 + 2 * (n - 1) + 3) / 4 * 4, FLOTTANTS = 4 * n };
     struct Cas {
         const char* nom;
         Ecritures ecritures;
