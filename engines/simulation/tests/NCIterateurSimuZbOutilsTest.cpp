@@ -94,7 +94,9 @@ TEST_F(OutilsZb, AHolderThatReachesTheStockIsAHolderAlertAndOneClearOfItNone)
         std::vector<int> types;
         for (UINT i = 0; i < zb.GetAlertes().GetNombre(); ++i) types.push_back(zb.GetAlertes().Element(i)->m_nType);
         EXPECT_EQ(types, std::vector<int>(size_t(alertes), 5)) << "plunged to " << z;
-        if (alertes) EXPECT_NEAR(Hauteur(zb, 16.0f, 10.0f), -2.0f, 0.15f) << "the holder's foot removed the block";
+        if (alertes) {
+            EXPECT_NEAR(Hauteur(zb, 16.0f, 10.0f), -2.0f, 0.15f) << "the holder's foot removed the block";
+        }
         EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
         m_gamme.reset();
     }
