@@ -2,6 +2,7 @@
 // code's action list run, words that are no code run as statements, then the end-of-block
 // processing. A call made from inside a block unwinds it; the resume code tells where the
 // block goes on when the called program has returned.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -349,9 +350,10 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
     while (Blanc(*texte)) ++texte;
     const char premier = m_def.noCase ? Majuscule(*texte) : *texte;
     if (!premier) return false;
-    IndexeCodes();
-    const unsigned char c = static_cast<unsigned char>(premier);
     const int total = int(m_def.codes.GetNombre());
+    // The index is mostly up to date: checked here before it is rebuilt.
+    if (m_def.codesIndexes != std::min(m_def.nbCodesFichier, total) || m_def.indexNoCase != m_def.noCase) IndexeCodes();
+    const unsigned char c = static_cast<unsigned char>(premier);
     const int tries = m_def.codesIndexes;
     // The exclusive context: a bit of CTXT that LIMITED_CONTEXT= named.
     const CValeur* ctxtValeur = ElementSysteme(VS_CTXT);

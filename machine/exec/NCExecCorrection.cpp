@@ -367,26 +367,32 @@ bool NCExecCorrection::ReprendAnticipation()
     // The decoded store only grows while it runs: the records read stand where they were.
     const UINT n = lookAheadRecords;
     if (!n || n > inputStore->GetNombre() || inputStore->GetRecord(n - 1) != lookAheadLast ||
-        !(cursorC == Indice(inputStore, n, 0)) || lookAheadPoints.empty())
+        !(cursorC == Indice(inputStore, n, 0)) || lookAheadPoints.size() <= lookAheadFirst)
         return false;
     const UINT emis = lookAheadEmitted;
     if (emis) {
         // The points went on from what stateA holds now, as a rebuild would start: the
         // compensation on, and the points kept read with the same nose offset and trihedron.
-        if (channelA->m_compRayon.IsCutcomSansEffet() || emis >= lookAheadPoints.size()) return false;
+        if (channelA->m_compRayon.IsCutcomSansEffet() || emis >= lookAheadPoints.size() - lookAheadFirst) return false;
         const NCVecteur3D nez = NezOutil(*channelA);
         const float a[3] = {nez.x, nez.y, nez.z}, b[3] = {noseOffset.x, noseOffset.y, noseOffset.z};
         if (std::memcmp(a, b, sizeof a) != 0 || channelA->m_triedreLCor != lookAheadLCor) return false;
     }
     m_nPoints = 0;
     if (emis) {
+        // The emitted points drop out, the point where the emission stopped takes the place
+        // of the last of them; the vector is compacted only now and then.
         PointReprise(false, false, *channelA, *machineA);
-        lookAheadPoints.erase(lookAheadPoints.begin() + 1, lookAheadPoints.begin() + 1 + emis);
-        lookAheadPoints[0] = GetPoint(0);
+        lookAheadFirst += emis;
+        if (lookAheadFirst >= 32) {
+            lookAheadPoints.erase(lookAheadPoints.begin(), lookAheadPoints.begin() + std::ptrdiff_t(lookAheadFirst));
+            lookAheadFirst = 0;
+        }
+        lookAheadPoints[lookAheadFirst] = GetPoint(0);
     } else {
-        GetPoint(m_nPoints++) = lookAheadPoints[0];
+        GetPoint(m_nPoints++) = lookAheadPoints[lookAheadFirst];
     }
-    for (size_t k = 1; k < lookAheadPoints.size(); ++k) GetPoint(m_nPoints++) = lookAheadPoints[k];
+    for (size_t k = lookAheadFirst + 1; k < lookAheadPoints.size(); ++k) GetPoint(m_nPoints++) = lookAheadPoints[k];
     return true;
 }
 
@@ -410,6 +416,7 @@ bool NCExecCorrection::CorrigePlan(bool reprise)
         permutationReported = false;
         lookAheadMultiStep = false;
         lookAheadPoints.clear();
+        lookAheadFirst = 0;
         if (!DebutAnticipation(false, false)) return false;
         noseOffset = NezOutil(*channelC);
         lookAheadLCor = channelA->m_triedreLCor;

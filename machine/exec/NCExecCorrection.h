@@ -175,11 +175,13 @@ private:
     UINT m_nPoints = 0; // points of the table in use (the table keeps its storage)
     // The plane look-ahead a call leaves for the next one: stateC and cursorC at the end of
     // the store as it then was (its count and last record), the points as collected (before
-    // their offsets), of which the first ones up to lookAheadEmitted were emitted.
+    // their offsets), of which the first ones up to lookAheadEmitted were emitted. The
+    // points start at lookAheadFirst in their vector.
     bool lookAheadKept = false;
     UINT lookAheadRecords = 0;
     const NCConsult::Record* lookAheadLast = nullptr;
     std::vector<NCExecPoint> lookAheadPoints;
+    size_t lookAheadFirst = 0;
     UINT lookAheadEmitted = 0;
     UINT firstNotEmitted = 1;
     NCConsult::Triedre lookAheadLCor; // the length trihedron the arcs were read with

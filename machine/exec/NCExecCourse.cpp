@@ -118,7 +118,7 @@ void NCExecCourse::Execute()
             auto lit = [&](UINT p) { return table ? table + size_t(p) * pasTable : g->LitPoint(p, tampon); };
             const float* point = lit(premier);
             verifie([&](UINT r) { return columns[r] >= 0 ? point[columns[r]] : position.Get(r); });
-            if (table) {
+            if (table && premier + 1 < n) {
                 // The points after it, register by register: each register's worst excess
                 // and the first point that reaches it; the worst of them, at the earliest
                 // point and then in register order, is the one a walk point by point finds.
@@ -151,7 +151,7 @@ void NCExecCourse::Execute()
                     }
                 }
                 if (meilleur < moving.size()) verifieRegistre(moving[meilleur], valeurMeilleure);
-            } else {
+            } else if (!table) {
                 for (UINT p = premier + 1; p < n; ++p) {
                     point = lit(p);
                     for (const UINT r : moving) verifieRegistre(r, point[columns[r]]);

@@ -222,6 +222,60 @@ TEST_F(Correction, FinalCallClosesAnOpenCompensationAndCopiesTheRest)
     EXPECT_NE(e.back().find("trailing"), std::string::npos);
 }
 
+// A long compensated zigzag with arcs, run through the executors block by block (each call
+// going on from the look-ahead the last one kept), gives the very records and times of one
+// call over the whole program.
+TEST_F(Correction, LongContourBlockByBlockMatchesOneCallOverTheWholeProgram)
+{
+    auto programme = [](essai::ProgrammeEssai& q, bool parBloc) {
+        auto bloc = [&](auto&& f) {
+            q.Bloc();
+            f();
+            if (parBloc) q.Execute();
+        };
+        bloc([&] { q.Droite(-20, -20, 5, true); });
+        bloc([&] { q.Droite(-20, -20, -1); });
+        bloc([&] { q.Avance(13, 800); });
+        bloc([&] { q.Cutcom(10, 3); });
+        for (int k = 0; k < 150; ++k) {
+            const float x = float(k) * 4.0f, y = k % 2 ? 0.0f : 20.0f;
+            if (k % 7 == 3)
+                bloc([&] { q.Arc(x + 2, y, x + 4, y, k % 2, 3.1415927f); });
+            else
+                bloc([&] { q.Droite(x, 20.0f - y); });
+        }
+        bloc([&] { q.Cutcom(9, 0); });
+        bloc([&] { q.Droite(-20, -20); });
+        q.Execute(true);
+    };
+    programme(p, true);
+    essai::ProgrammeEssai uneFois;
+    uneFois.Demarre();
+    programme(uneFois, false);
+    ListeRecords& a = p.Executee();
+    ListeRecords& b = uneFois.Executee();
+    ASSERT_EQ(a.GetNombre(), b.GetNombre());
+    for (UINT n = 0; n < a.GetNombre(); ++n) {
+        const Record* r = a.GetRecord(n);
+        const Record* s = b.GetRecord(n);
+        ASSERT_EQ(r->GetType(), s->GetType()) << n;
+        ASSERT_EQ(r->GetNombrePas(), s->GetNombrePas()) << n;
+        for (UINT k = 0; k < r->GetNombrePas(); ++k) EXPECT_EQ(r->GetTemps(k), s->GetTemps(k)) << n << " " << k;
+        if (r->GetType() != GROUPE && r->GetType() != CIRCULAIRE) continue;
+        const auto* g = static_cast<const RecordMouvementGroupe*>(r);
+        const auto* h = static_cast<const RecordMouvementGroupe*>(s);
+        ASSERT_EQ(g->GetNombreRegistres(), h->GetNombreRegistres()) << n;
+        const float* c = g->GetValeursCorrigees();
+        const float* d = h->GetValeursCorrigees();
+        ASSERT_EQ(c == nullptr, d == nullptr) << n;
+        for (UINT i = 0; c && i < g->GetNombreRegistres() * g->GetNombrePas(); ++i) EXPECT_EQ(c[i], d[i]) << n;
+    }
+    const std::vector<NCMachinePosition> ta = p.Trajet(), tb = uneFois.Trajet();
+    ASSERT_EQ(ta.size(), tb.size());
+    for (size_t i = 0; i < ta.size(); ++i)
+        for (UINT r = 0; r < 3; ++r) EXPECT_EQ(ta[i].Get(r), tb[i].Get(r)) << i;
+}
+
 // Compensation switched on and off twice, blocks of several records, calls that return
 // early and a final call: the records that are not motions reach the executed store once,
 // in order, and every motion leaves at least one.
