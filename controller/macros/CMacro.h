@@ -513,7 +513,14 @@ private:
     const CValeur* OperandeSeul(const ExpressionCompilee& e);
     // Operand i of a compiled expression as it stands (a built-in read first).
     const CValeur& OperandeCompile(const ExpressionCompilee& e, int i);
-    std::unique_ptr<Compilee[]> m_compilees;
+    // A place of the compiled lines: the key of its compiled form, made on first use (a
+    // compiled form is large, and a macro uses a few of its places).
+    struct PlaceCompilee {
+        const CBloc* ligne = nullptr;
+        const char* texte = nullptr;
+        std::unique_ptr<Compilee> compilee;
+    };
+    std::unique_ptr<PlaceCompilee[]> m_compilees;
     std::unordered_map<const char*, std::unique_ptr<Compilee>> m_compileesActions;
     const CBloc* m_ligneTexte = nullptr; // the line of the texts read, when not the current one
 

@@ -167,8 +167,14 @@ CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
     }
     const CBloc* ligne = m_ligneTexte ? m_ligneTexte : m_ligneCourante;
     if (!ligne) return nullptr;
-    if (!d->m_compilees) d->m_compilees.reset(new Compilee[COMPILEES]);
-    return Compile(EntreeLigne(d->m_compilees.get(), COMPILEES, texte, ligne), texte, genre, ligne, 0);
+    if (!d->m_compilees) d->m_compilees.reset(new PlaceCompilee[COMPILEES]);
+    PlaceCompilee& place = EntreeLigne(d->m_compilees.get(), COMPILEES, texte, ligne);
+    if (!place.compilee) place.compilee = std::make_unique<Compilee>();
+    Compilee* c = Compile(*place.compilee, texte, genre, ligne, 0);
+    // The key follows what the compiled form holds now.
+    place.ligne = place.compilee->ligne;
+    place.texte = place.compilee->texte;
+    return c;
 }
 
 CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBloc* ligne, uint64_t action)

@@ -251,6 +251,23 @@ TEST(CMacro, RepeatedLinesKeepTheirMeaning)
     }
 }
 
+// More repeated lines than places for compiled lines: they push each other out and keep
+// their meaning.
+TEST(CMacro, ManyRepeatedLinesShareTheCompiledPlaces)
+{
+    std::string declarations, corps = "FOR I=1 TO 3 DO\n";
+    for (int k = 1; k <= 150; ++k) {
+        const std::string nom = "ZZ" + std::to_string(k);
+        declarations += "DECLARE INT " + nom + "\n";
+        corps += "IF I>0 THEN\n" + nom + "=" + nom + "+" + std::to_string(k) + "\nENDIF\n";
+    }
+    corps += "ENDF";
+    Controleur u(corps, declarations);
+    ASSERT_TRUE(u.charge);
+    EXPECT_TRUE(u.Lance()) << (u.lignes.empty() ? "" : u.lignes[0]);
+    EXPECT_EQ(u.Valeurs({"ZZ1", "ZZ64", "ZZ65", "ZZ150"}), "ZZ1=3 ZZ64=192 ZZ65=195 ZZ150=450");
+}
+
 TEST(CMacro, ErrorsStopTheStatementWithTheirMessage)
 {
     struct Cas {
