@@ -35,7 +35,17 @@ const float* PointsCercle::Points(const RecordMouvementCirculaire& c)
     e.cle.registres = c.GetNombreRegistres();
     e.valide = true;
     e.valeurs.resize(size_t(e.cle.points) * 3);
-    for (UINT k = 0; k < e.cle.points; ++k) c.PointCercle(k, e.valeurs.data() + size_t(k) * 3);
+    // The points RecordMouvementCirculaire::PointCercle gives, from one cut of the circle.
+    const UINT n = e.cle.points;
+    const NCDecoupeCercle decoupe(c, n ? n - 1 : 0, c.m_pas);
+    const UINT m = e.cle.registres < 3 ? e.cle.registres : 3;
+    const int colonnes[3] = {c.m_coordonnees[0], c.m_coordonnees[1], c.m_coordonnees[2]};
+    float* v = e.valeurs.data();
+    for (UINT k = 0; k < n; ++k, v += 3) {
+        const NCVecteur3D q = decoupe.Point(k);
+        const float coordonnees[3] = {q.x, q.y, q.z};
+        for (UINT i = 0; i < m; ++i) v[i] = coordonnees[colonnes[i]];
+    }
     return e.valeurs.data();
 }
 

@@ -437,12 +437,6 @@ void RecordMouvementGroupe::CopieTables(const RecordMouvementGroupe& autre)
     m_tables = autre.m_tables;
 }
 
-UINT RecordMouvementGroupe::Alloue(UINT m, UINT n)
-{
-    AlloueTables(m, n, NOMINAL);
-    return n;
-}
-
 UINT RecordMouvementGroupe::AlloueCorrige(UINT m, UINT n)
 {
     AlloueTables(m, n, CORRIGE);

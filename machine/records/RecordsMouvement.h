@@ -80,7 +80,19 @@ public:
 
     // Register numbers, nominal values and point times (all 0) for m registers and n
     // points; returns n.
-    UINT Alloue(UINT m, UINT n);
+    UINT Alloue(UINT m, UINT n)
+    {
+        // A record without tables given ones that fit inside it (the plain moves), inline.
+        if (m_tables == 0 && m <= kMotsInternes && n <= kMotsInternes && m + (m + 1) * n <= kMotsInternes) {
+            m_nRegistres = static_cast<unsigned short>(m);
+            m_nPoints = n;
+            std::memset(m_interne, 0, sizeof m_interne);
+            m_tables = static_cast<unsigned char>(NOMINAL | INTERNE);
+            return n;
+        }
+        AlloueTables(m, n, NOMINAL);
+        return n;
+    }
     // The same with the corrected values in place of the nominal ones.
     UINT AlloueCorrige(UINT m, UINT n);
     // Adds the corrected values to a record sized by Alloue.
