@@ -7,6 +7,7 @@
 #include "core/containers/NCListeTabFixe.h"
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur3D.h"
+#include "machine/exec/NCReperePlat.h"
 #include "machine/exec/NCVecteurPlat.h"
 #include "machine/records/Indice.h"
 #include "machine/records/NCCompRayon.h"
@@ -37,8 +38,8 @@ public:
     NCVecteurPlat outgoingOffsetTool;
     NCVecteurPlat spaceVector;
     float cornerAngle = 0.0f;
-    NCRepere3D frame;
-    NCRepere3D frameInverse;
+    NCReperePlat frame;
+    NCReperePlat frameInverse;
     bool collapsed = false;  // moved onto a loop-removal crossing
     bool exitPoint = false;  // the last compensated point, or a collapsed one
     bool startPoint = false; // the position before the first compensated motion
