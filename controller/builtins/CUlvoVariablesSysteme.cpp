@@ -117,6 +117,62 @@ bool LueParControleur(int id)
     }
 }
 
+// The built-ins EcritVariableSysteme does more for than store the value: its cases, the
+// checked ones and those it tests before storing. A case added there is added here.
+bool EcriturePropre(int id)
+{
+    if (ControleDe(id)) return true;
+    switch (id) {
+    case CUlvo::VS_FEEDMODE:
+    case CUlvo::VS_TLAXIS:
+    case CUlvo::VS_SENS:
+    case CUlvo::VS_SENSA:
+    case CUlvo::VS_SENSB:
+    case CUlvo::VS_PSENS:
+    case CUlvo::VS_SENSON:
+    case CUlvo::VS_PSENSA:
+    case CUlvo::VS_PSENSB:
+    case CUlvo::VS_MU:
+    case CUlvo::VS_MPOS:
+    case CUlvo::VS_NCOR:
+    case CUlvo::VS_ORG:
+    case CUlvo::VS_MACHORG:
+    case CUlvo::VS_PGP:
+    case CUlvo::VS_PRG:
+    case CUlvo::VS_MODE:
+    case CUlvo::VS_INTERP:
+    case CUlvo::VS_FEEDRAT:
+    case CUlvo::VS_SPINDL:
+    case CUlvo::VS_TCOR:
+    case CUlvo::VS_TCOR_MODE:
+    case CUlvo::VS_MILL:
+    case CUlvo::VS_TURN:
+    case CUlvo::VS_COOLNT:
+    case CUlvo::VS_TEMPO:
+    case CUlvo::VS_CIRPLAN:
+    case CUlvo::VS_TOOLDIM:
+    case CUlvo::VS_SEQNO:
+    case CUlvo::VS_LABEL:
+    case CUlvo::VS_RTCP:
+    case CUlvo::VS_MTRX:
+    case CUlvo::VS_TPQR:
+    case CUlvo::VS_TOUCHED:
+    case CUlvo::VS_CSSMODE:
+    case CUlvo::VS_CSSVAL:
+    case CUlvo::VS_CSSAXE:
+    case CUlvo::VS_CSSRAD:
+    case CUlvo::VS_SPINDLMIN:
+    case CUlvo::VS_SPINDLMAX:
+    case CUlvo::VS_CSSMAX:
+    case CUlvo::VS_PHASE:
+    case CUlvo::VS_COPY_AXE:
+    case CUlvo::VS_MOTOR:
+    case CUlvo::VS_MODE_CALL_MU:
+    case CUlvo::VS_TABLE: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -138,6 +194,13 @@ void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element,
 {
     if (s_ecritureInterne) {
         s_ecritureInterne(this, id, positions, element, valeur, texte);
+        return;
+    }
+    // Most built-ins only store the value: neither their index nor their name is needed,
+    // unless the value is tied to a variable (its write could change it).
+    if (element && !EcriturePropre(id) && &valeur != element && !valeur.GetProprietaire() && !valeur.GetEquiv()) {
+        element->Libere();
+        element->SetValeur(valeur);
         return;
     }
     CMacroVar* v = VarSysteme(id);

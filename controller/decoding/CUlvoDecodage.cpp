@@ -36,11 +36,15 @@ int EntierDe(const CValeur* v) { return v && v->IsNumerique() ? v->GetEntier() :
 // write hook and no EQUIV ring to tell, is left as it is.
 void CopieSiAutre(CValeur& v, const CValeur& source)
 {
-    CValeurHook crochet = nullptr;
-    void* donnees = nullptr;
-    v.GetHook(1, crochet, donnees);
+    // The write hook is looked at last: mostly the types already differ.
+    const auto sansCrochet = [&v] {
+        CValeurHook crochet = nullptr;
+        void* donnees = nullptr;
+        v.GetHook(1, crochet, donnees);
+        return !crochet;
+    };
     if (&v != &source && v.GetType() == source.GetType() && v.IsMajuscules() == source.IsMajuscules() &&
-        v.GetTypeDeclare() == VALEUR::TYPE_QUELCONQUE && !crochet && !v.GetEquiv()) {
+        v.GetTypeDeclare() == VALEUR::TYPE_QUELCONQUE && !v.GetEquiv() && sansCrochet()) {
         switch (v.GetType()) {
         case CValeur::INDEFINI: return;
         case CValeur::ENTIER:

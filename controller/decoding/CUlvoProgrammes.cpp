@@ -467,7 +467,8 @@ bool CUlvo::ActionSuivante()
     }
     char* action = niveau->liste->Action(niveau->suivante++);
     try {
-        if (const char* sousCode = ActionSousCode(action)) {
+        // Sub-code tables begin with S (SCODE=): other actions are not looked into.
+        if (const char* sousCode = action[0] == 'S' ? ActionSousCode(action) : nullptr) {
             // The sub-code's actions take the place of the list.
             std::shared_ptr<ListeActions> liste = ListeDe(sousCode);
             --niveau->liste->m_lecteurs;

@@ -150,19 +150,6 @@ void CValeur::SetHook(int genre, CValeurHook fonction, void* donnees)
     }
 }
 
-void CValeur::GetHook(int genre, CValeurHook& fonction, void*& donnees) const
-{
-    fonction = nullptr;
-    donnees = nullptr;
-    if (genre == 1) {
-        fonction = m_hookEcriture;
-        donnees = m_donneesEcriture;
-    } else if (genre == 2) {
-        fonction = m_hookDestruction;
-        donnees = m_donneesDestruction;
-    }
-}
-
 void CValeur::Renomme(const char* nom)
 {
     Libere();
@@ -354,18 +341,10 @@ void CValeur::SetTexte(const char* texte, size_t n)
     NotifieModification();
 }
 
-void CValeur::SetTexteSiAutre(const char* texte, size_t n)
+// SetTexteSiAutre past its short-text case.
+void CValeur::SetTexteComparant(const char* texte, size_t n)
 {
-    // A short text into a held or kept text buffer with nothing to notify: every such buffer
-    // has at least one step of room, so it is copied without measuring the old text.
-    if (n < kPasTexte && (m_type == CHAINE || m_tamponGarde) && !m_hookEcriture && !m_equiv && !m_majuscules &&
-        m_typeDeclare != TYPE_INT && m_typeDeclare != TYPE_REAL) {
-        for (size_t i = 0; i < n; ++i) m_texte[i] = texte[i];
-        m_texte[n] = 0;
-        m_type = CHAINE;
-        m_tamponGarde = false;
-        return;
-    }
+    static_assert(kPasTampon == kPasTexte, "one step for text buffers");
     if (m_type == CHAINE && !m_hookEcriture && !m_equiv) {
         // The texts compared in one pass: mostly a short code name met again.
         size_t i = 0;

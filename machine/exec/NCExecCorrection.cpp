@@ -548,9 +548,9 @@ bool NCExecCorrection::CalculeDecalages(bool cinqAxes)
         }
     }
 
-    auto coin = [&](NCExecPoint& p) -> NCVecteur3D& { return cinqAxes ? p.cornerOffsetTool : p.cornerOffset; };
-    auto entree = [&](NCExecPoint& p) -> NCVecteur3D& { return cinqAxes ? p.incomingOffsetTool : p.incomingOffset; };
-    auto sortie = [&](NCExecPoint& p) -> NCVecteur3D& { return cinqAxes ? p.outgoingOffsetTool : p.outgoingOffset; };
+    auto coin = [&](NCExecPoint& p) -> NCVecteurPlat& { return cinqAxes ? p.cornerOffsetTool : p.cornerOffset; };
+    auto entree = [&](NCExecPoint& p) -> NCVecteurPlat& { return cinqAxes ? p.incomingOffsetTool : p.incomingOffset; };
+    auto sortie = [&](NCExecPoint& p) -> NCVecteurPlat& { return cinqAxes ? p.outgoingOffsetTool : p.outgoingOffset; };
 
     // Phase 4: the start, the corners, the end.
     UINT depart = 0;

@@ -122,7 +122,7 @@ private:
     void ContourneAngle(const NCExecPoint& x, bool avecEntree);
     void CorrigeCercle(const NCExecPoint& prev, const NCExecPoint& cur);
     // The change of the three principal linear registers that moves the tool point by offset.
-    void SetMovePoint5Axes(const NCVecteur3D& offset, NCVecteur3D& result);
+    void SetMovePoint5Axes(const NCVecteur3D& offset, NCVecteurPlat& result);
 
     NCCorrectionRayonMachine settings;
     NCMachineMove* machineMove = nullptr;

@@ -174,7 +174,7 @@ bool NCExecCorrection::Corrige5Axes()
     return i == n && dernier.endPoint;
 }
 
-void NCExecCorrection::SetMovePoint5Axes(const NCVecteur3D& offset, NCVecteur3D& result)
+void NCExecCorrection::SetMovePoint5Axes(const NCVecteur3D& offset, NCVecteurPlat& result)
 {
     result = NCVecteur3D(0, 0, 0);
     if (offset.x == 0.0f && offset.y == 0.0f && offset.z == 0.0f) return;

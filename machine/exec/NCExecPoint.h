@@ -7,6 +7,8 @@
 #include "core/containers/NCListeTabFixe.h"
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur3D.h"
+#include "machine/exec/NCReperePlat.h"
+#include "machine/exec/NCVecteurPlat.h"
 #include "machine/records/Indice.h"
 #include "machine/records/NCCompRayon.h"
 
@@ -22,22 +24,22 @@ public:
     // The compensated corner point.
     NCVecteur3D GetCoin() const { return point + cornerOffset; }
 
-    NCVecteur3D point;
+    NCVecteurPlat point;
     NCConsult::Indice location;
     int program = 0;
     int line = 0;
     bool offsetsDone = false;
     unsigned char flags[3] = {0, 0, 0};
-    NCVecteur3D cornerOffset;
-    NCVecteur3D incomingOffset;
-    NCVecteur3D outgoingOffset;
-    NCVecteur3D cornerOffsetTool;
-    NCVecteur3D incomingOffsetTool;
-    NCVecteur3D outgoingOffsetTool;
-    NCVecteur3D spaceVector;
+    NCVecteurPlat cornerOffset;
+    NCVecteurPlat incomingOffset;
+    NCVecteurPlat outgoingOffset;
+    NCVecteurPlat cornerOffsetTool;
+    NCVecteurPlat incomingOffsetTool;
+    NCVecteurPlat outgoingOffsetTool;
+    NCVecteurPlat spaceVector;
     float cornerAngle = 0.0f;
-    NCRepere3D frame;
-    NCRepere3D frameInverse;
+    NCReperePlat frame;
+    NCReperePlat frameInverse;
     bool collapsed = false;  // moved onto a loop-removal crossing
     bool exitPoint = false;  // the last compensated point, or a collapsed one
     bool startPoint = false; // the position before the first compensated motion
@@ -45,14 +47,14 @@ public:
     bool merged = false;     // within 0.1 of the previous kept point, merged into it
     bool keepRecord = false; // merged, and its group record moves no compensation register
     bool hasDirection = false;
-    NCVecteur3D outgoingDirection;
-    NCVecteur3D outgoingNormal;
+    NCVecteurPlat outgoingDirection;
+    NCVecteurPlat outgoingNormal;
     bool ready = false;
     bool isArc = false;
-    NCVecteur3D incomingDirection;
-    NCVecteur3D incomingNormal;
-    NCVecteur3D arcStartTangent;
-    NCVecteur3D arcEndTangent;
+    NCVecteurPlat incomingDirection;
+    NCVecteurPlat incomingNormal;
+    NCVecteurPlat arcStartTangent;
+    NCVecteurPlat arcEndTangent;
     NCExecPoint* segmentEnd = nullptr; // the point that ends the segment starting here
     bool reversed = false;             // the compensated segment ending here runs backwards
     NCCompRayon compensation;

@@ -363,10 +363,22 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
     auto delta = [&](UINT r) { return apres[r] - avant[r]; };
     // The speed check can find nothing when every axis is faster than the feed.
     const bool vitesses = !IsAxesPlusRapides(n, f);
+    // Three columns, the usual arc or line in a plane, are read once rather than a point at a
+    // time.
+    const bool trois = m_colonnes.size() == 3;
+    const UINT r0 = trois ? m_colonnes[0].registre : 0, c0 = trois ? m_colonnes[0].colonne : 0;
+    const UINT r1 = trois ? m_colonnes[1].registre : 0, c1 = trois ? m_colonnes[1].colonne : 0;
+    const UINT r2 = trois ? m_colonnes[2].registre : 0, c2 = trois ? m_colonnes[2].colonne : 0;
     for (UINT p = premier; p < dernier; ++p) {
         if (valeurs) {
             const float* v = valeurs + size_t(p) * pasValeurs;
-            for (const Colonne& c : m_colonnes) apres[c.registre] = v[c.colonne];
+            if (trois) {
+                apres[r0] = v[c0];
+                apres[r1] = v[c1];
+                apres[r2] = v[c2];
+            } else {
+                for (const Colonne& c : m_colonnes) apres[c.registre] = v[c.colonne];
+            }
         }
         float somme = 0.0f;
         for (UINT r = 0; r < n; ++r) somme += delta(r) * delta(r);
@@ -378,7 +390,13 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
         g.SetTempsPoint(p, total);
         if (g.GetBlocTables() != bloc) tables();
         // Only the group's registers moved.
-        for (const Colonne& c : m_colonnes) avant[c.registre] = apres[c.registre];
+        if (trois) {
+            avant[r0] = apres[r0];
+            avant[r1] = apres[r1];
+            avant[r2] = apres[r2];
+        } else {
+            for (const Colonne& c : m_colonnes) avant[c.registre] = apres[c.registre];
+        }
     }
     // positionBefore as the replay of the points left it: the machine's position after the
     // one before the last.

@@ -56,24 +56,6 @@ public:
         m_fDelta = c.m_fAngle / float(segments);
         m_fHauteur = n.ProduitScalaire(m_fin - debut) / float(segments);
     }
-    // The same from the steps Pas gave for that circle and that number of segments.
-    NCDecoupeCercle(const NCCercleMouvement& c, UINT segments, const float pas[5])
-        : m_centre(c.m_centre), m_fin(c.m_fin), m_axe(c.m_axe), m_fRayon(c.m_fRayon), m_nSegments(segments)
-    {
-        m_e1 = NCVecteur3D(pas[0], pas[1], pas[2]);
-        m_e2 = m_axe.ProduitVectoriel(m_e1);
-        m_fDelta = pas[3];
-        m_fHauteur = pas[4];
-    }
-    // The first in-plane direction, the angle step and the rise step, to be kept.
-    void Pas(float pas[5]) const
-    {
-        pas[0] = m_e1.x;
-        pas[1] = m_e1.y;
-        pas[2] = m_e1.z;
-        pas[3] = m_fDelta;
-        pas[4] = m_fHauteur;
-    }
     // Point i; the last one (i == segments) is the circle's end itself.
     NCVecteur3D Point(UINT i) const
     {

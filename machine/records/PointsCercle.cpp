@@ -13,7 +13,6 @@ bool PointsCercle::Egale(const Entree& e, const RecordMouvementCirculaire& c)
     const NCCercleMouvement& cercle = c;
     return e.valide && e.cle.points == c.GetNombrePas() && e.cle.registres == c.GetNombreRegistres() &&
            std::memcmp(&e.cle.cercle, &cercle, sizeof cercle) == 0 &&
-           std::memcmp(e.cle.pas, c.m_pas, sizeof e.cle.pas) == 0 &&
            std::memcmp(e.cle.coordonnees, c.m_coordonnees, sizeof e.cle.coordonnees) == 0;
 }
 
@@ -29,13 +28,22 @@ const float* PointsCercle::Points(const RecordMouvementCirculaire& c)
     m_nDerniere = autre;
     Entree& e = m_entrees[autre];
     e.cle.cercle = c;
-    std::memcpy(e.cle.pas, c.m_pas, sizeof e.cle.pas);
     std::memcpy(e.cle.coordonnees, c.m_coordonnees, sizeof e.cle.coordonnees);
     e.cle.points = c.GetNombrePas();
     e.cle.registres = c.GetNombreRegistres();
     e.valide = true;
     e.valeurs.resize(size_t(e.cle.points) * 3);
-    for (UINT k = 0; k < e.cle.points; ++k) c.PointCercle(k, e.valeurs.data() + size_t(k) * 3);
+    // The points RecordMouvementCirculaire::PointCercle gives, from one cut of the circle.
+    const UINT n = e.cle.points;
+    const NCDecoupeCercle decoupe(c, n ? n - 1 : 0);
+    const UINT m = e.cle.registres < 3 ? e.cle.registres : 3;
+    const int colonnes[3] = {c.m_coordonnees[0], c.m_coordonnees[1], c.m_coordonnees[2]};
+    float* v = e.valeurs.data();
+    for (UINT k = 0; k < n; ++k, v += 3) {
+        const NCVecteur3D q = decoupe.Point(k);
+        const float coordonnees[3] = {q.x, q.y, q.z};
+        for (UINT i = 0; i < m; ++i) v[i] = coordonnees[colonnes[i]];
+    }
     return e.valeurs.data();
 }
 

@@ -2,7 +2,7 @@
 // The nominal points of the last circular records read, computed once for the executors that
 // replay the same arcs one after another (times, then travel limits) instead of a sine and a
 // cosine a point in each. A point is the one RecordMouvementCirculaire::PointCercle gives, to
-// the bit: the points are kept by what they follow from (circle, cut, register columns), not
+// the bit: the points are kept by what they follow from (circle, points, register columns), not
 // by the record's address, so a record changed or released since is never mistaken.
 #include <vector>
 
@@ -23,7 +23,6 @@ public:
 private:
     struct Cle {
         NCCercleMouvement cercle;
-        float pas[5];
         signed char coordonnees[3];
         UINT points;
         UINT registres;

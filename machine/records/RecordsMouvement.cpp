@@ -437,12 +437,6 @@ void RecordMouvementGroupe::CopieTables(const RecordMouvementGroupe& autre)
     m_tables = autre.m_tables;
 }
 
-UINT RecordMouvementGroupe::Alloue(UINT m, UINT n)
-{
-    AlloueTables(m, n, NOMINAL);
-    return n;
-}
-
 UINT RecordMouvementGroupe::AlloueCorrige(UINT m, UINT n)
 {
     AlloueTables(m, n, CORRIGE);
@@ -746,7 +740,6 @@ void RecordMouvementCirculaire::Copie(const Record& autre)
     const RecordMouvementCirculaire& c = static_cast<const RecordMouvementCirculaire&>(autre);
     SetCercle(c);
     std::memcpy(m_coordonnees, c.m_coordonnees, sizeof m_coordonnees);
-    std::memcpy(m_pas, c.m_pas, sizeof m_pas);
 }
 
 void RecordMouvementCirculaire::AlloueCercle(const int* registres, const int* coordonnees, UINT m, UINT n)
@@ -757,13 +750,12 @@ void RecordMouvementCirculaire::AlloueCercle(const int* registres, const int* co
         r[i] = registres[i];
         m_coordonnees[i] = static_cast<signed char>(coordonnees[i]);
     }
-    NCDecoupeCercle(*this, n ? n - 1 : 0).Pas(m_pas);
 }
 
 void RecordMouvementCirculaire::PointCercle(UINT p, float* valeurs) const
 {
     const UINT n = GetNombrePas();
-    const NCVecteur3D q = NCDecoupeCercle(*this, n ? n - 1 : 0, m_pas).Point(p);
+    const NCVecteur3D q = NCDecoupeCercle(*this, n ? n - 1 : 0).Point(p);
     const float c[3] = {q.x, q.y, q.z};
     for (UINT i = 0; i < GetNombreRegistres() && i < 3; ++i) valeurs[i] = c[m_coordonnees[i]];
 }

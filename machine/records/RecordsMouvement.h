@@ -80,7 +80,19 @@ public:
 
     // Register numbers, nominal values and point times (all 0) for m registers and n
     // points; returns n.
-    UINT Alloue(UINT m, UINT n);
+    UINT Alloue(UINT m, UINT n)
+    {
+        // A record without tables given ones that fit inside it (the plain moves), inline.
+        if (m_tables == 0 && m <= kMotsInternes && n <= kMotsInternes && m + (m + 1) * n <= kMotsInternes) {
+            m_nRegistres = static_cast<unsigned short>(m);
+            m_nPoints = n;
+            std::memset(m_interne, 0, sizeof m_interne);
+            m_tables = static_cast<unsigned char>(NOMINAL | INTERNE);
+            return n;
+        }
+        AlloueTables(m, n, NOMINAL);
+        return n;
+    }
     // The same with the corrected values in place of the nominal ones.
     UINT AlloueCorrige(UINT m, UINT n);
     // Adds the corrected values to a record sized by Alloue.
@@ -242,8 +254,9 @@ public:
     void Copie(const Record& autre) override;
 
     // Points of the circle (set first, and kept) cut into n - 1 equal steps, on m registers
-    // (three at most, each given the circle coordinate, 0 to 2, it takes): register numbers,
-    // point times and the cut's steps are kept, the values are not.
+    // (three at most, each given the circle coordinate, 0 to 2, it takes): register numbers
+    // and point times are kept, the values are not; the cut is made again from the circle
+    // whenever points are read, the same to the bit as the trajectory's.
     void AlloueCercle(const int* registres, const int* coordonnees, UINT m, UINT n);
     // The nominal values of point p from the circle, one a register.
     void PointCercle(UINT p, float* valeurs) const;
@@ -251,7 +264,6 @@ public:
 private:
     friend class PointsCercle;
     signed char m_coordonnees[3] = {0, 1, 2}; // the circle coordinate of each register
-    float m_pas[5] = {0, 0, 0, 0, 0};         // the cut's steps (NCDecoupeCercle::Pas)
 };
 
 } // namespace NCConsult

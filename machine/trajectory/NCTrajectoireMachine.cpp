@@ -376,9 +376,9 @@ void NCTrajectoireMachine::AppliqueMacrosAxes()
         return;
     }
     if (n == 0) return;
-    m_positionTravail = point(n - 1);
+    const NCMachinePosition& dernier = point(n - 1);
     for (UINT i = 0; i < m_mouvants.GetNombre(); ++i)
-        if (m_mouvants.Get(i)) m_positionCourante.Set(i, m_positionTravail.Get(i));
+        if (m_mouvants.Get(i)) m_positionCourante.Set(i, dernier.Get(i));
 }
 
 void NCTrajectoireMachine::DerouleRotatifs(const NCMachinePosition& reference, NCMachinePosition& p) const

@@ -69,7 +69,11 @@ public:
     }
 
     void SetHook(int genre, CValeurHook fonction, void* donnees);
-    void GetHook(int genre, CValeurHook& fonction, void*& donnees) const;
+    void GetHook(int genre, CValeurHook& fonction, void*& donnees) const
+    {
+        fonction = genre == 1 ? m_hookEcriture : genre == 2 ? m_hookDestruction : nullptr;
+        donnees = genre == 1 ? m_donneesEcriture : genre == 2 ? m_donneesDestruction : nullptr;
+    }
 
     // Frees the value (undefined) and sets the name.
     void Renomme(const char* nom);
@@ -119,7 +123,20 @@ public:
     void SetTexte(const char* texte, size_t n);
     // As SetTexte, except that a text value with no write hook and no EQUIV ring that
     // already holds that text is left as it is (nothing could tell the write).
-    void SetTexteSiAutre(const char* texte, size_t n);
+    void SetTexteSiAutre(const char* texte, size_t n)
+    {
+        // A short text into a held or kept text buffer with nothing to notify: every such
+        // buffer has at least one step of room, so it is copied without measuring the old text.
+        if (n < kPasTampon && (m_type == CHAINE || m_tamponGarde) && !m_hookEcriture && !m_equiv && !m_majuscules &&
+            m_typeDeclare != TYPE_INT && m_typeDeclare != TYPE_REAL) {
+            for (size_t i = 0; i < n; ++i) m_texte[i] = texte[i];
+            m_texte[n] = 0;
+            m_type = CHAINE;
+            m_tamponGarde = false;
+            return;
+        }
+        SetTexteComparant(texte, n);
+    }
     void SetValeur(const CString& texte) { SetValeur(texte.c_str()); }
     void SetValeur(char c);
     void SetValeur(const CValeur& autre);
@@ -193,6 +210,9 @@ public:
     static int32_t Tronque(double x);
 
 private:
+    // Text buffers are allocated by steps of this many bytes.
+    static constexpr size_t kPasTampon = 16;
+    void SetTexteComparant(const char* texte, size_t n);
     int GetEntierConverti() const;
     double GetReelConverti() const;
     void Notifie();

@@ -1,6 +1,7 @@
 #include "controller/values/CValeur.h"
 
 #include <climits>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -526,6 +527,44 @@ TEST(CValeur, RealWriteNotifiesOnlyOnChange)
     v.SetValeur(2);
     v.SetValeur(2);
     EXPECT_EQ(compte.ecritures, 4); // integers always notify
+}
+
+// A system text written word after word: it reads as written whatever it held before (a
+// shorter or longer text, one just past a buffer step, a number), a write hook hears every
+// write, and a declared number refuses it.
+TEST(CValeur, TextWrittenAgainReadsAsWritten)
+{
+    struct Cas {
+        const char* avant; // null: the number 5
+        const char* ecrit;
+        bool crochet;
+        int ecritures;
+    };
+    const Cas cas[] = {
+        {"G1", "X", false, 0},
+        {"X", "G01", false, 0},
+        {"G1", "G1", true, 1},
+        {"G1", "M30", true, 1},
+        {"AB", "QUINZE CARACTER", false, 0},
+        {"AB", "SEIZE CARACTERES", false, 0},
+        {"SEIZE CARACTERES", "DIX-SEPT CARACTERES", false, 0},
+        {nullptr, "G", false, 0},
+    };
+    for (const Cas& c : cas) {
+        CValeur v;
+        if (c.avant)
+            v.SetValeur(c.avant);
+        else
+            v.SetValeur(5);
+        Compteur compte;
+        if (c.crochet) v.SetHook(1, CompteEcriture, &compte);
+        v.SetTexteSiAutre(c.ecrit, std::strlen(c.ecrit));
+        ASSERT_TRUE(v.IsChaine()) << c.ecrit;
+        EXPECT_STREQ(v.GetChaine(), c.ecrit);
+        EXPECT_EQ(compte.ecritures, c.ecritures) << c.ecrit;
+    }
+    CValeur entier("n", VALEUR::TYPE_INT);
+    EXPECT_THROW(entier.SetTexteSiAutre("G", 1), CArret);
 }
 
 // A text cleared with its buffer kept reads as undefined; whatever is written next (the
