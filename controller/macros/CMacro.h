@@ -461,6 +461,7 @@ private:
     // The compiled form of texte kept in c, compiled again when c holds another text or is
     // out of date; null when the text does not compile.
     Compilee* Compile(Compilee& c, char* texte, int genre, const CBloc* ligne, uint64_t action);
+    [[gnu::noinline]] Compilee* Recompile(Compilee& c, char* texte, int genre, const CBloc* ligne, uint64_t action);
     int MotCleLigne(char* texte, const char** reste);
     void ExecuteCompilee(const Compilee& c);
     bool CompileEfface(const FonctionInterne& f, const CValeur& arguments, Compilee& c);

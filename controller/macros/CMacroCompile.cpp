@@ -185,6 +185,12 @@ CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBl
         if (c.genre != genre) return nullptr;
         return ResoutElements(c) ? &c : nullptr;
     }
+    return Recompile(c, texte, genre, ligne, action);
+}
+
+// Out of line: the check above is made at every statement, this only when a text changes.
+CMacro::Compilee* CMacro::Recompile(Compilee& c, char* texte, int genre, const CBloc* ligne, uint64_t action)
+{
     // Only texts of the line itself are kept: their address identifies them.
     if (ligne && (texte < ligne->m_texte || texte > ligne->m_texte + std::strlen(ligne->m_texte))) return nullptr;
     c.ligne = ligne;
