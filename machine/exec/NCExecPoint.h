@@ -4,9 +4,12 @@
 // radius-compensation trihedron), the decoded record it comes from, the compensation plane at
 // the point, its directions and the offsets from the programmed point to the compensated
 // points around it. The table of points is rebuilt on every compensating call.
+#include <type_traits>
+
 #include "core/containers/NCListeTabFixe.h"
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur3D.h"
+#include "machine/exec/NCIndicePlat.h"
 #include "machine/exec/NCReperePlat.h"
 #include "machine/exec/NCVecteurPlat.h"
 #include "machine/records/Indice.h"
@@ -25,7 +28,7 @@ public:
     NCVecteur3D GetCoin() const { return point + cornerOffset; }
 
     NCVecteurPlat point;
-    NCConsult::Indice location;
+    NCIndicePlat location;
     int program = 0;
     int line = 0;
     bool offsetsDone = false;
@@ -59,6 +62,9 @@ public:
     bool reversed = false;             // the compensated segment ending here runs backwards
     NCCompRayon compensation;
 };
+
+// Points are reset and copied by the thousand: they copy as plain bytes.
+static_assert(std::is_trivially_copyable_v<NCExecPoint>);
 
 // The look-ahead table: blocks of 100 points that never move, so the links between points
 // stay valid while the table grows. A copy keeps the links as they are (into the source).
