@@ -11,7 +11,7 @@
 #include "core/geometry/NCVecteur3D.h"
 #include "machine/exec/NCIndicePlat.h"
 #include "machine/exec/NCReperePlat.h"
-#include "machine/exec/NCVecteurPlat.h"
+#include "core/geometry/NCVecteurPlat.h"
 #include "machine/records/Indice.h"
 #include "machine/records/NCCompRayon.h"
 

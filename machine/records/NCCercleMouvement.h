@@ -4,35 +4,16 @@
 #include <cmath>
 
 #include "core/geometry/NCVecteur3D.h"
+#include "core/geometry/NCVecteurPlat.h"
 #include "platform/win32/WinTypes.h"
-
-// A point or direction of the circle as its three coordinates alone: every circular record
-// and channel state carries four, and NCVecteur3D's change hook would add a table pointer and
-// padding to each (12 bytes in place of 24).
-struct NCPointCercle {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-
-    NCPointCercle() = default;
-    NCPointCercle(const NCVecteur3D& v) : x(v.x), y(v.y), z(v.z) {}
-    operator NCVecteur3D() const { return NCVecteur3D(x, y, z); }
-    NCPointCercle& operator+=(const NCVecteur3D& v)
-    {
-        x += v.x;
-        y += v.y;
-        z += v.z;
-        return *this;
-    }
-};
 
 struct NCCercleMouvement {
     int m_nCercleG = 2; // the interpolation code of the circle
-    NCPointCercle m_centre;
+    NCVecteurPlat m_centre;
     float m_fRayon = 0.0f;
-    NCPointCercle m_debut;
-    NCPointCercle m_fin;
-    NCPointCercle m_axe;   // unit normal of the circle's plane
+    NCVecteurPlat m_debut;
+    NCVecteurPlat m_fin;
+    NCVecteurPlat m_axe;   // unit normal of the circle's plane
     int m_nTours = 0;      // whole turns added to the arc
     float m_fAngle = 0.0f; // swept angle
 

@@ -1,7 +1,8 @@
 #pragma once
-// Three floats with the vector operations the compensation's look-ahead uses, without the
-// virtual table of NCVecteur3D: the look-ahead points are copied by the thousand, and a
-// plain value copies in a few moves. The operations compute as NCVecteur3D's, to the bit.
+// Three floats with NCVecteur3D's common operations, without its virtual table and change
+// hook: 12 bytes in place of 24, copied in a few moves. Values held by the thousand (the
+// compensation's look-ahead points, the circles of circular records and channel states)
+// use it. The operations compute as NCVecteur3D's, to the bit.
 #include "core/geometry/NCVecteur3D.h"
 
 struct NCVecteurPlat {
@@ -13,6 +14,13 @@ struct NCVecteurPlat {
     NCVecteurPlat(const NCVecteur3D& v) : x(v.x), y(v.y), z(v.z) {}
     operator NCVecteur3D() const { return NCVecteur3D(x, y, z); }
     NCVecteur3D Vecteur() const { return NCVecteur3D(x, y, z); }
+    NCVecteurPlat& operator+=(const NCVecteur3D& v)
+    {
+        x += v.x;
+        y += v.y;
+        z += v.z;
+        return *this;
+    }
 
     NCVecteur3D operator+(const NCVecteur3D& v) const { return NCVecteur3D(x + v.x, y + v.y, z + v.z); }
     NCVecteur3D operator-(const NCVecteur3D& v) const { return NCVecteur3D(x - v.x, y - v.y, z - v.z); }
