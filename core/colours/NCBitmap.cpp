@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/colours/CrochetsImage.h"
+#include "platform/gdi/InfoDib.h"
 #include "platform/gdi/RessourcesBitmap.h"
 #include "platform/win32/OuvreFichier.h"
 
@@ -337,12 +338,7 @@ int NCBitmap::Dessine(HDC dc, int x, int y, int largeur, int hauteur, int mode)
     lt = std::max(lt, 1);
     ht = std::max(ht, 1);
 
-    BITMAPINFO infoTuile{};
-    infoTuile.bmiHeader.biSize = 40;
-    infoTuile.bmiHeader.biWidth = lt;
-    infoTuile.bmiHeader.biHeight = ht;
-    infoTuile.bmiHeader.biPlanes = 1;
-    infoTuile.bmiHeader.biBitCount = 24;
+    BITMAPINFO infoTuile = InfoDib24(lt, ht);
     HDC dcSource = CreateCompatibleDC(dc);
     HDC dcTuile = CreateCompatibleDC(dc);
     void* bitsSource = nullptr;

@@ -1,5 +1,6 @@
 #include "scene/films/FilmImages.h"
 
+#include "platform/gdi/InfoDib.h"
 #include "platform/vfw/JpegMemoire.h"
 #include "platform/vfw/WinVfw.h"
 #include "services/registry/Avertissements.h"
@@ -69,13 +70,7 @@ void SignaleFilmAbime(const char* chemin) { AfficheAvertissementTexte(30, 0, che
 
 HBITMAP CreeImageFilm(int largeur, int hauteur, BITMAPINFOHEADER& e, BYTE** bits)
 {
-    e = BITMAPINFOHEADER{};
-    e.biSize = sizeof e;
-    e.biWidth = largeur;
-    e.biHeight = hauteur;
-    e.biPlanes = 1;
-    e.biBitCount = 24;
-    e.biCompression = BI_RGB;
+    e = InfoDib24(largeur, hauteur).bmiHeader;
     e.biSizeImage = DWORD(hauteur) * DWORD(PasLigne24(largeur));
     void* pixels = nullptr;
     HDC ecran = CreateCompatibleDC(nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/colours/NCTexture.h"
+#include "platform/gdi/InfoDib.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/NCChoixCouleur.h"
 #include "services/paths/CheminsUtilisateur.h"
@@ -23,13 +24,7 @@ void DessineTexture(CDC& dc, NCTexture& image, const RECT& r)
     const int l = image.GetLargeur(), h = image.GetHauteur();
     const int largeur = r.right - r.left, hauteur = r.bottom - r.top;
     if (l <= 0 || h <= 0 || largeur <= 0 || hauteur <= 0 || !image.GetPixels() || image.GetBits() != 24) return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = l;
-    info.bmiHeader.biHeight = h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = InfoDib24(l, h);
     const bool enLargeur = hauteur < largeur;
     const int lt = std::max(1, enLargeur ? int(double(l) / h * hauteur) : largeur);
     const int ht = std::max(1, enLargeur ? hauteur : int(double(h) / l * largeur));

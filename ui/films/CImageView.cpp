@@ -7,6 +7,7 @@
 #include "engines/simulation/NCPlayImage.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeSimulation.h"
+#include "platform/gdi/InfoDib.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFrameWnd.h"
@@ -379,13 +380,7 @@ void CImageView::OnDraw(CDC* pDC)
     GetClientRect(&client);
     pDC->FillSolidRect(&client, RGB(0, 0, 0));
     if (m_image.empty()) return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = m_nLargeur;
-    info.bmiHeader.biHeight = m_bHautEnBas ? -m_nHauteur : m_nHauteur;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = InfoDib24(m_nLargeur, m_bHautEnBas ? -m_nHauteur : m_nHauteur);
     // Centred: a larger picture shows its centre part.
     const int l = client.Width() + 1, h = client.Height() + 1;
     const int xd = std::max(0, (l - m_nLargeur) / 2), yd = std::max(0, (h - m_nHauteur) / 2);
