@@ -748,7 +748,7 @@ void RecordMouvementCirculaire::AlloueCercle(const int* registres, const int* co
     int* r = GetRegistres();
     for (UINT i = 0; i < m; ++i) {
         r[i] = registres[i];
-        m_coordonnees[i] = static_cast<signed char>(coordonnees[i]);
+        if (i < 3) m_coordonnees[i] = static_cast<signed char>(coordonnees[i]);
     }
 }
 

@@ -82,10 +82,10 @@ public:
     Tampon& Texte(const std::string& s) { return Octets(s.data(), s.size()); }
     std::vector<BYTE> Trame() const
     {
-        std::vector<BYTE> t;
         const uint32_t n = uint32_t(m_octets.size());
-        for (int i = 0; i < 4; ++i) t.push_back(BYTE(n >> (8 * i)));
-        t.insert(t.end(), m_octets.begin(), m_octets.end());
+        std::vector<BYTE> t(4 + m_octets.size());
+        for (int i = 0; i < 4; ++i) t[i] = BYTE(n >> (8 * i));
+        if (n) std::memcpy(t.data() + 4, m_octets.data(), n);
         return t;
     }
 

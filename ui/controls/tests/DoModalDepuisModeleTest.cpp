@@ -21,13 +21,12 @@ NCModeleDialogue Modele(const char* titre)
     m.rect = {0, 0, 120, 60};
     m.style = WS_POPUP | WS_CAPTION;
     m.titre = titre;
-    NCControleModele ok;
+    NCControleModele& ok = m.controles.emplace_back();
     ok.id = IDOK;
     ok.classe = "Button";
     ok.texte = "OK";
     ok.rect = {10, 30, 60, 44};
     ok.style = WS_TABSTOP;
-    m.controles.push_back(ok);
     return m;
 }
 
