@@ -155,7 +155,13 @@ public:
     bool LitValeurFormat(const char* texte, const char** fin, int format, CValeur& valeur);
     bool FormateValeur(const CValeur& valeur, int format, CString& texte);
     void FormateNumero(const CValeur& valeur, int format, CValeur& resultat);
-    bool FormatSansValeur(int format);
+    // Format 0, or a text format that reads no characters: the code takes no value.
+    bool FormatSansValeur(int format)
+    {
+        if (format == 0) return true;
+        const CFormat* f = GetFormat(format);
+        return f && f->m_genreA && f->m_longueurMax < 1;
+    }
     int GetFormatLu() const { return m_modal.formatLu; }
 
     // A code added at run time (after the file's codes; removed at the next program start).
