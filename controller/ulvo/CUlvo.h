@@ -414,6 +414,10 @@ public:
     void LitVariableInterne(int id, const int* positions, CValeur* element, int indice = -1);
     void EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur, const char* texte,
                               int indice = -1);
+    // The built-ins whose reads LitVariableSysteme fills, and those whose writes
+    // EcritVariableSysteme does more for than store: the others take the plain paths above.
+    static bool IsLueParControleur(int id);
+    static bool IsEcriturePropre(int id);
 
     // ----- Programs: the loaded programs, the reading position, resume frames, program
     // loading's preparation steps and the action lists of codes (CUlvoProgrammes.cpp)
