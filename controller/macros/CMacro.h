@@ -423,12 +423,18 @@ private:
         int positions[5] = {};               // as a reference gives them: count, then the position
         CValeur* Element() const;
     };
+    // An operand and the operator that follows it (none after the last).
+    struct TermeCompile {
+        VariableCompilee variable; // no variable: the constant
+        CValeur constante;
+        int code = 0, priorite = 0;
+    };
+    // The operands are held for the count the text has, not for the most an expression may
+    // have: most are one or two.
     struct ExpressionCompilee {
         int n = 0;
         bool negatif = false;
-        VariableCompilee variables[OPERANDES_MAX]; // no variable: the constant of that place
-        CValeur constantes[OPERANDES_MAX];
-        int codes[OPERANDES_MAX] = {}, priorites[OPERANDES_MAX] = {};
+        std::vector<TermeCompile> termes;
     };
     struct Compilee {
         const CBloc* ligne = nullptr;

@@ -95,7 +95,7 @@ bool CMacro::ResoutElements(Compilee& c)
     if (c.genre == 1 && !resout(c.cible)) return false;
     const auto presents = [&](ExpressionCompilee& e) {
         for (int i = 0; i < e.n; ++i)
-            if (e.variables[i].variable && !resout(e.variables[i])) return false;
+            if (VariableCompilee& v = e.termes[size_t(i)].variable; v.variable && !resout(v)) return false;
         return true;
     };
     return presents(c.gauche) && (c.genre != 2 || presents(c.droite));
@@ -121,8 +121,8 @@ bool CMacro::CompileExpression(char* texte, ExpressionCompilee& e, char** reste)
             const MacroOperateur* o = OperateurEn(q, 1, 9, &longueur);
             if (!o) break;
             if (o->code == 9 || e.n == OPERANDES_MAX) return false;
-            e.codes[e.n - 1] = o->code;
-            e.priorites[e.n - 1] = o->priorite;
+            e.termes[size_t(e.n - 1)].code = o->code;
+            e.termes[size_t(e.n - 1)].priorite = o->priorite;
             p = q + longueur;
         }
         p = SauteBlancs(p);
@@ -130,17 +130,18 @@ bool CMacro::CompileExpression(char* texte, ExpressionCompilee& e, char** reste)
         const char c = *p;
         if (IsFinTexte(c) || c == m_ouvrante || c == '"' || c == '\'') return false;
         char* r = p;
+        if (e.termes.size() <= size_t(e.n)) e.termes.resize(size_t(e.n) + 1);
+        TermeCompile& terme = e.termes[size_t(e.n)];
         if (IsChiffre(c) || ((c == '+' || c == '-') && (IsChiffre(p[1]) || p[1] == '.'))) {
-            CValeur& constante = e.constantes[e.n];
-            constante.Libere();
-            if (!LitNombre(p, &r, constante, false)) return false;
-            e.variables[e.n] = VariableCompilee{};
+            terme.constante.Libere();
+            if (!LitNombre(p, &r, terme.constante, false)) return false;
+            terme.variable = VariableCompilee{};
         } else {
             CValeur arguments;
             FonctionInterne appel;
             if (ReconnaitFonction(p, &r, arguments, appel)) return false;
             r = p;
-            if (!VariableSimple(p, &r, false, e.variables[e.n])) return false;
+            if (!VariableSimple(p, &r, false, terme.variable)) return false;
         }
         ++e.n;
         p = apres = r;
@@ -247,8 +248,9 @@ CMacro::Compilee* CMacro::Recompile(Compilee& c, char* texte, int genre, const C
 
 const CValeur& CMacro::OperandeCompile(const ExpressionCompilee& e, int i)
 {
-    const VariableCompilee& v = e.variables[i];
-    if (!v.variable) return e.constantes[i];
+    const TermeCompile& t = e.termes[size_t(i)];
+    const VariableCompilee& v = t.variable;
+    if (!v.variable) return t.constante;
     CValeur* element = v.Element();
     // A built-in is read as the text reader reads it: not while an assignment's target is
     // looked for.
@@ -279,10 +281,10 @@ void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CVa
         o.SetValeur(OperandeCompile(e, i));
         if (i == 0 && e.negatif) o.Negation();
     };
-    if (e.n == 2 && e.priorites[0] <= 3) {
+    if (e.n == 2 && e.termes[0].priorite <= 3) {
         // The left operand worked on in the result, the right one read in place.
         copie(0, resultat);
-        AppliqueOperateur(e.codes[0], nullptr, resultat, OperandeCompile(e, 1));
+        AppliqueOperateur(e.termes[0].code, nullptr, resultat, OperandeCompile(e, 1));
         return;
     }
     for (int i = 0; i < e.n; ++i) copie(i, operandes[i]);
@@ -293,8 +295,8 @@ void CMacro::EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CVa
     }
     Operateurs operateurs;
     for (int i = 0; i + 1 < e.n; ++i) {
-        operateurs.codes[i] = e.codes[i];
-        operateurs.priorites[i] = e.priorites[i];
+        operateurs.codes[i] = e.termes[size_t(i)].code;
+        operateurs.priorites[i] = e.termes[size_t(i)].priorite;
         operateurs.macros[i] = nullptr;
     }
     Reduit(operandes, e.n, operateurs, resultat);

@@ -473,9 +473,9 @@ bool CMacro::EvalueConditionImpl(char* texte, char** reste, bool evalue)
             // Two plain operands are compared as they stand, unless the right one's read
             // could change a built-in read on the left.
             const auto seul = [](const ExpressionCompilee& e) { return e.n == 1 && !e.negatif; };
-            const CMacroVar* g = c->gauche.variables[0].variable;
+            const CMacroVar* g = c->gauche.termes[0].variable.variable;
             if (seul(c->gauche) && seul(c->droite) &&
-                (!g || g->GetIdBuiltin() <= 0 || !c->droite.variables[0].variable)) {
+                (!g || g->GetIdBuiltin() <= 0 || !c->droite.termes[0].variable.variable)) {
                 const CValeur* gauche = OperandeSeul(c->gauche);
                 return Compare(c->comparaison, c->tolerance, *gauche, *OperandeSeul(c->droite));
             }

@@ -131,6 +131,8 @@ void NCExecTime::RetientAvant()
 void NCExecTime::Execute()
 {
     if (!store || !machineAfter || !channelAfter) return;
+    // Nothing new: the states stay as the last call left them (a call starts from them).
+    if (!(cursor < store->GetFin())) return;
     RetientAvant();
     ChargeAxes();
     const Muet muet(*this);

@@ -110,16 +110,18 @@ NCConsult::Record* NCTrajectoireMachine::CreeRecord(int type)
 UINT NCTrajectoireMachine::AlloueTables(NCConsult::RecordMouvementGroupe* r, const NCMachineFlag& flags, UINT n,
                                         bool secondes)
 {
+    const bool* f = flags.GetElements();
+    const UINT nf = flags.GetNombre();
     UINT m = 0;
-    for (UINT i = 0; i < flags.GetNombre(); ++i) m += flags.Get(i) ? 1 : 0;
+    for (UINT i = 0; i < nf; ++i) m += f[i] ? 1 : 0;
     if (secondes)
         r->AlloueDeuxTables(m, n);
     else
         r->Alloue(m, n);
     int* registres = r->GetRegistres();
     UINT k = 0;
-    for (UINT i = 0; i < flags.GetNombre(); ++i)
-        if (flags.Get(i)) registres[k++] = int(i);
+    for (UINT i = 0; i < nf; ++i)
+        if (f[i]) registres[k++] = int(i);
     return m;
 }
 
@@ -129,16 +131,17 @@ void NCTrajectoireMachine::Remplit(NCConsult::RecordMouvementGroupe* r, const NC
     if (premieres.nombre == 0) n = 0;
     const UINT m = AlloueTables(r, flags, n, secondes.nombre != 0);
     const int* registres = r->GetRegistres();
-    UINT k = 0;
     float* valeurs = r->GetValeurs();
-    float* corrigees = r->GetValeursCorrigees();
+    float* corrigees = secondes.nombre ? r->GetValeursCorrigees() : nullptr;
+    // A row of values from a position: the position's register, 0 past its count.
+    auto ligne = [&](float* v, const NCMachinePosition& p) {
+        const float* e = p.GetElements();
+        const UINT np = p.GetNombre();
+        for (UINT k = 0; k < m; ++k) v[k] = UINT(registres[k]) < np ? e[registres[k]] : 0.0f;
+    };
     for (UINT j = 0; j < n; ++j) {
-        const NCMachinePosition& p = premieres.Point(j);
-        const NCMachinePosition* q = secondes.nombre ? &secondes.Point(j) : nullptr;
-        for (k = 0; k < m; ++k) {
-            valeurs[j * m + k] = p.Get(UINT(registres[k]));
-            if (q) corrigees[j * m + k] = q->Get(UINT(registres[k]));
-        }
+        ligne(valeurs + size_t(j) * m, premieres.Point(j));
+        if (corrigees) ligne(corrigees + size_t(j) * m, secondes.Point(j));
     }
 }
 

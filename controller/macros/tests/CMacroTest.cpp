@@ -219,6 +219,9 @@ TEST(CMacro, RepeatedLinesKeepTheirMeaning)
         {"EQUIV A,C\nFOR I=1 TO 3 DO\nA=A+I\nENDF", {"A", "C"}, "A=6 C=6"},
         {"FOR I=1 TO 3 DO\nTW=I\nENDF", {"B", "TW"}, "B=30 TW=0"},
         {"WHILE (I<5) && (K<3) DO\nI=I+1\nK=K+1\nENDW", {"I", "K"}, "I=3 K=3"},
+        // operators of mixed priorities, and the most operands an expression may have (20)
+        {"FOR I=1 TO 3 DO\nX=1+2*I-3+4*5-I/2+7\nENDF", {"X"}, "X=29.5000"},
+        {"FOR I=1 TO 2 DO\nX=I+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1\nENDF", {"X"}, "X=21"},
         {"REPEAT\nI=I+1\nUNTIL I*2<9", {"I"}, "I=5"},
         // a value error on a later pass is still reported
         {"N=2\nFOR I=1 TO 3 DO\nA=10/N\nN=N-1\nENDF", {"A"}, "A=10"},
