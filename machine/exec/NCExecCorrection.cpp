@@ -941,6 +941,13 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
     };
     UINT dernierEcrit = n ? n - 1 : 0;
     bool direct = false;
+    NCContexteCercle contexte;
+    contexte.SetCanal(*channelA);
+    // The record made before its points in the direct case, its columns' first and last
+    // radius axes, and whether they are the radius axes in their order.
+    NCConsult::RecordMouvementGroupe* cercleDirect = nullptr;
+    int premierAxe[3] = {0, 0, 0}, dernierAxe[3] = {0, 0, 0};
+    bool identite = false;
     // Programmed point k of the trajectory: the target with the record's point and the nose.
     auto programmePoint = [&](UINT k) -> NCMachinePosition& {
         NCMachinePosition& programme = t.GetPoint(k);
@@ -999,12 +1006,47 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         const NCVecteur3D ciblesSortie = sortieCoupee ? sortie : radial(sortie);
 
         // Without an axis macro on the points, the record takes the points' registers straight
-        // from the vectors below, and only the positions read afterwards (the last one
-        // written and the last one) are made.
+        // from the rows below, and only the positions read afterwards (the last one written
+        // and the last one) are made.
         direct = n > 0 && !t.IsMacroSurPoints() && registresDedans();
-        // The programmed points in compensation coordinates, read once.
-        std::vector<NCVecteur3D>& programmes = arcProgrammed;
-        programmes.resize(n);
+        // The programmed and compensated points in compensation coordinates, three floats a
+        // point: in the record's own tables when its columns are the radius axes in their
+        // order (the record is made first then), else in the work vectors.
+        float* programmes = nullptr;
+        float* compenses = nullptr;
+        if (direct) {
+            cercleDirect = t.CreeCirculaire(contexte, n);
+            const UINT m = cercleDirect->GetNombreRegistres();
+            const int* colonnes = cercleDirect->GetRegistres();
+            for (UINT j = 0; j < m && j < 3; ++j) {
+                premierAxe[j] = dernierAxe[j] = -1;
+                for (int a = 0; a < 3; ++a)
+                    if (axesR[a] == colonnes[j]) {
+                        if (premierAxe[j] < 0) premierAxe[j] = a;
+                        dernierAxe[j] = a;
+                    }
+            }
+            identite = m == 3 && premierAxe[0] == 0 && premierAxe[1] == 1 && premierAxe[2] == 2 && dernierAxe[0] == 0 &&
+                       dernierAxe[1] == 1 && dernierAxe[2] == 2;
+            if (identite) {
+                programmes = cercleDirect->GetValeurs();
+                compenses = cercleDirect->GetValeursCorrigees();
+            }
+        }
+        if (!identite) {
+            if (arcProgrammed.size() < size_t(n) * 3) arcProgrammed.resize(size_t(n) * 3);
+            if (arcOffsets.size() < size_t(n) * 3) arcOffsets.resize(size_t(n) * 3);
+            programmes = arcProgrammed.data();
+            compenses = arcOffsets.data();
+        }
+        auto ecrit = [](float* lignes, UINT k, const NCVecteur3D& v) {
+            float* l = lignes + size_t(k) * 3;
+            l[0] = v.x, l[1] = v.y, l[2] = v.z;
+        };
+        auto lu = [](const float* lignes, UINT k) {
+            const float* l = lignes + size_t(k) * 3;
+            return NCVecteur3D(l[0], l[1], l[2]);
+        };
         if (direct) {
             // Each radius register as the position would hold it: the point's value of that
             // register (the last column naming it), else the target's, then the nose offset
@@ -1035,10 +1077,12 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
                 auto lit = [&](auto avecNez) {
                     for (UINT k = 0; k < n; ++k) {
                         const float* l = cercle + size_t(k) * 3;
-                        if constexpr (decltype(avecNez)::value)
-                            programmes[k] = NCVecteur3D(l[c0] + n0, l[c1] + n1, l[c2] + n2);
-                        else
-                            programmes[k] = NCVecteur3D(l[c0], l[c1], l[c2]);
+                        float* w = programmes + size_t(k) * 3;
+                        if constexpr (decltype(avecNez)::value) {
+                            w[0] = l[c0] + n0, w[1] = l[c1] + n1, w[2] = l[c2] + n2;
+                        } else {
+                            w[0] = l[c0], w[1] = l[c1], w[2] = l[c2];
+                        }
                     }
                 };
                 if (unNez)
@@ -1059,22 +1103,20 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
                     for (int i = 0; i < nNez[a]; ++i) x += decalageNez[nez[a][i]];
                     w[a] = x;
                 }
-                programmes[k] = NCVecteur3D(w[0], w[1], w[2]);
+                ecrit(programmes, k, NCVecteur3D(w[0], w[1], w[2]));
             }
         } else {
-            for (UINT k = 0; k < n; ++k) programmes[k] = litR(programmePoint(k));
+            for (UINT k = 0; k < n; ++k) ecrit(programmes, k, litR(programmePoint(k)));
         }
-        auto point = [&](UINT k) -> const NCVecteur3D& { return programmes[k]; };
+        auto point = [&](UINT k) { return lu(programmes, k); };
         // Every point gets its compensated point below: from the end while it lies past the
         // exit, from the start up to the last one before it.
-        std::vector<NCVecteur3D>& compenses = arcOffsets;
-        compenses.resize(n);
         UINT dernier = n ? n - 1 : 0;
         bool arrete = false;
         for (UINT k = n; k-- > 0;) {
             const NCVecteur3D rk = Perpendiculaire(point(k) - centre, axe);
             if (rSortie.ProduitVectoriel(rk).ProduitScalaire(axe) > 0.0f) {
-                compenses[k] = ciblesSortie;
+                ecrit(compenses, k, ciblesSortie);
                 continue;
             }
             dernier = k;
@@ -1087,16 +1129,16 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
             const NCVecteur3D q = point(k);
             const NCVecteur3D rk = Perpendiculaire(q - centre, axe);
             if (!propre && rk.ProduitVectoriel(rEntree).ProduitScalaire(axe) > 0.0f) {
-                compenses[k] = ciblesEntree;
+                ecrit(compenses, k, ciblesEntree);
             } else {
-                compenses[k] = radial(q);
+                ecrit(compenses, k, radial(q));
                 propre = true;
             }
         }
         auto compense = [&](UINT k) {
             NCMachinePosition& q = t.GetPoint2(k);
             q = toCompensated;
-            ecritR(q, compenses[k]);
+            ecritR(q, lu(compenses, k));
         };
         dernierEcrit = dernier;
         if (direct) {
@@ -1107,48 +1149,25 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         } else {
             for (UINT k = 0; k < n; ++k) compense(k);
         }
+        if (direct && !identite) {
+            // The record's columns are the radius registers in register order: the programmed
+            // value of a register is that of any axis naming it, the compensated one that of
+            // the last axis naming it (written last).
+            const UINT m = cercleDirect->GetNombreRegistres();
+            float* valeurs = cercleDirect->GetValeurs();
+            float* corrigees = cercleDirect->GetValeursCorrigees();
+            for (UINT k = 0; k < n; ++k) {
+                const float* p = programmes + size_t(k) * 3;
+                const float* q = compenses + size_t(k) * 3;
+                for (UINT j = 0; j < m; ++j) {
+                    valeurs[k * m + j] = p[premierAxe[j]];
+                    corrigees[k * m + j] = q[dernierAxe[j]];
+                }
+            }
+        }
     }
     t.AppliqueMacrosAxes();
-    NCContexteCercle contexte;
-    contexte.SetCanal(*channelA);
-    if (direct) {
-        // The record's columns are the radius registers in register order: the programmed
-        // value of a register is that of any axis naming it, the compensated one that of the
-        // last axis naming it (written last).
-        NCConsult::RecordMouvementGroupe* r = t.CreeCirculaire(contexte, n);
-        const UINT m = r->GetNombreRegistres();
-        const int* colonnes = r->GetRegistres();
-        int premier[3] = {0, 0, 0}, dernierAxe[3] = {0, 0, 0};
-        for (UINT j = 0; j < m && j < 3; ++j) {
-            premier[j] = dernierAxe[j] = -1;
-            for (int a = 0; a < 3; ++a)
-                if (axesR[a] == colonnes[j]) {
-                    if (premier[j] < 0) premier[j] = a;
-                    dernierAxe[j] = a;
-                }
-        }
-        float* valeurs = r->GetValeurs();
-        float* corrigees = r->GetValeursCorrigees();
-        const bool identite = m == 3 && premier[0] == 0 && premier[1] == 1 && premier[2] == 2 && dernierAxe[0] == 0 &&
-                              dernierAxe[1] == 1 && dernierAxe[2] == 2;
-        if (identite) {
-            // The radius axes on three registers in their order: each row is the point itself.
-            for (UINT k = 0; k < n; ++k) {
-                float* v = valeurs + size_t(k) * 3;
-                float* w = corrigees + size_t(k) * 3;
-                v[0] = arcProgrammed[k].x, v[1] = arcProgrammed[k].y, v[2] = arcProgrammed[k].z;
-                w[0] = arcOffsets[k].x, w[1] = arcOffsets[k].y, w[2] = arcOffsets[k].z;
-            }
-        }
-        for (UINT k = 0; !identite && k < n; ++k) {
-            const float p[3] = {arcProgrammed[k].x, arcProgrammed[k].y, arcProgrammed[k].z};
-            const float q[3] = {arcOffsets[k].x, arcOffsets[k].y, arcOffsets[k].z};
-            for (UINT j = 0; j < m; ++j) {
-                valeurs[k * m + j] = p[premier[j]];
-                corrigees[k * m + j] = q[dernierAxe[j]];
-            }
-        }
-    } else {
+    if (!direct) {
         t.EmetCirculaire(contexte);
     }
     if (n) {

@@ -155,8 +155,8 @@ private:
     // The table's first chunk, read without the chunk lookup: a look-ahead rarely goes past it.
     NCExecPoint* firstPoints = points.Element(NCTabExecPoint::kTailleBloc - 1) - (NCTabExecPoint::kTailleBloc - 1);
     NCMachinePosition scratchPosition;
-    std::vector<NCVecteur3D> arcOffsets;    // compensated points of an arc (keeps its storage)
-    std::vector<NCVecteur3D> arcProgrammed; // its programmed points
+    std::vector<float> arcOffsets;    // compensated points of an arc, three floats a point (keeps its storage)
+    std::vector<float> arcProgrammed; // its programmed points
     // The programmed points of the arcs compensated, computed once an arc: an arc is read
     // point by point several times over.
     NCConsult::PointsCercle arcPoints;

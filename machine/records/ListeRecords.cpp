@@ -107,9 +107,15 @@ Record* ListeRecords::CreeRecord(int k)
         c->SetCanal(static_cast<unsigned char>(m_nCanal));
         int programme = 0, ligne = 0;
         if (m_pMachine && m_bRechercheProgramme && m_pMachine->GetPositionProgramme(m_nCanal, programme, ligne)) {
-            c->SetProgrammeLigne(programme, ligne - 1);
+            SourceRecord s;
+            s.programme = programme;
+            s.ligne = ligne - 1;
             int fichier = -1, ligneFichier = 0;
-            if (m_pMachine->GetSourceBloc(m_nCanal, fichier, ligneFichier)) c->SetSource(fichier, ligneFichier);
+            if (m_pMachine->GetSourceBloc(m_nCanal, fichier, ligneFichier)) {
+                s.fichier = fichier;
+                s.ligneFichier = ligneFichier;
+            }
+            c->SetSourceRecord(s);
         }
     } else if (RecordsMachine[k]) {
         static_cast<RecordMachine*>(r)->SetMachine(static_cast<unsigned char>(m_nMachine));
@@ -161,8 +167,7 @@ UINT ListeRecords::GetTailleRecord(const Record* r) const
 size_t ListeRecords::GetTailleMemoire() const
 {
     size_t taille = sizeof(*this) + m_sequence.GetTaille();
-    for (int k = 0; k < NB_TYPES_RECORDS; ++k)
-        taille += size_t(m_listes[k]->CapaciteRecords()) * m_listes[k]->TailleRecord();
+    for (int k = 0; k < NB_TYPES_RECORDS; ++k) taille += m_listes[k]->TailleMemoire();
     for (UINT n = 0; n < GetNombre(); ++n) {
         const Record* r = GetRecord(n);
         if (r->GetType() == CIRCULAIRE || r->GetType() == GROUPE || r->GetType() == RESET_POSITION ||

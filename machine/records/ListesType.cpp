@@ -1,5 +1,7 @@
 #include "machine/records/ListesType.h"
 
+#include <array>
+
 #include "machine/records/RecordsEtat.h"
 #include "machine/records/RecordsEvenement.h"
 #include "machine/records/RecordsModaux.h"
@@ -16,75 +18,108 @@ const UINT s_taillesBlocs[NB_TYPES_RECORDS] = {
 };
 
 template <class T>
-ListeTypeBase* Liste(int type)
-{
-    return new ListeType<T>(s_taillesBlocs[type]);
-}
+struct Classe {
+    using Type = T;
+};
 
-} // namespace
-
-UINT GetTailleBlocType(int type) { return type >= 0 && type < NB_TYPES_RECORDS ? s_taillesBlocs[type] : 0; }
-
-ListeTypeBase* CreeListeType(int type)
+// f called with the record class of the kind (Classe<T>); f() for no kind.
+template <class F>
+constexpr auto AvecClasse(int type, F f)
 {
     switch (type) {
     case UNDEF:
-    case CANAL: return Liste<RecordCanal>(type);
+    case CANAL: return f(Classe<RecordCanal>{});
     case MOUVEMENT:
-    case MOUVEMENT_NEUTRE: return Liste<RecordMouvement>(type);
-    case MOUVEMENT_GLOBAL: return Liste<RecordMouvementGlobal>(type);
-    case CHG_TOOL: return Liste<RecordChgTool>(type);
-    case REGISTRE: return Liste<RecordRegistre>(type);
-    case ETAT: return Liste<RecordEtat>(type);
-    case ETAT_MACHINE: return Liste<RecordEtatMachine>(type);
+    case MOUVEMENT_NEUTRE: return f(Classe<RecordMouvement>{});
+    case MOUVEMENT_GLOBAL: return f(Classe<RecordMouvementGlobal>{});
+    case CHG_TOOL: return f(Classe<RecordChgTool>{});
+    case REGISTRE: return f(Classe<RecordRegistre>{});
+    case ETAT: return f(Classe<RecordEtat>{});
+    case ETAT_MACHINE: return f(Classe<RecordEtatMachine>{});
     case ETAT_CANAL:
-    case SAVE: return Liste<RecordEtatCanal>(type);
-    case CIRCULAIRE: return Liste<RecordMouvementCirculaire>(type);
+    case SAVE: return f(Classe<RecordEtatCanal>{});
+    case CIRCULAIRE: return f(Classe<RecordMouvementCirculaire>{});
     case GROUPE:
-    case RESET_POSITION: return Liste<RecordMouvementGroupe>(type);
-    case PASSANT: return Liste<RecordMouvementPassant>(type);
-    case HEAD: return Liste<RecordHead>(type);
-    case TABLE: return Liste<RecordTable>(type);
-    case PLAN_INCLINE: return Liste<RecordPlanIncline>(type);
-    case SPACE_PQR: return Liste<RecordPQR>(type);
+    case RESET_POSITION: return f(Classe<RecordMouvementGroupe>{});
+    case PASSANT: return f(Classe<RecordMouvementPassant>{});
+    case HEAD: return f(Classe<RecordHead>{});
+    case TABLE: return f(Classe<RecordTable>{});
+    case PLAN_INCLINE: return f(Classe<RecordPlanIncline>{});
+    case SPACE_PQR: return f(Classe<RecordPQR>{});
     case TRIEDRE_PRINCIPAL:
     case TRIEDRE_CIR:
     case TRIEDRE_CIR2:
     case TRIEDRE_LCOR:
-    case TRIEDRE_RCOR: return Liste<RecordTriedre>(type);
-    case FEEDRAT: return Liste<RecordFeedrat>(type);
-    case TEMPO: return Liste<RecordTempo>(type);
-    case SPINDL: return Liste<RecordSpindl>(type);
-    case MOTEUR: return Liste<RecordMoteur>(type);
-    case MOTEUR_PILOTE: return Liste<RecordMoteurPilote>(type);
-    case ORIGIN: return Liste<RecordOrigin>(type);
-    case PROG_CALL: return Liste<RecordProgCall>(type);
-    case PROG_RET: return Liste<RecordProgRet>(type);
-    case CUTCOM: return Liste<RecordCutcom>(type);
-    case CORR_LONGUEUR: return Liste<RecordCorrLongueur>(type);
-    case RTCP: return Liste<RecordRtcp>(type);
+    case TRIEDRE_RCOR: return f(Classe<RecordTriedre>{});
+    case FEEDRAT: return f(Classe<RecordFeedrat>{});
+    case TEMPO: return f(Classe<RecordTempo>{});
+    case SPINDL: return f(Classe<RecordSpindl>{});
+    case MOTEUR: return f(Classe<RecordMoteur>{});
+    case MOTEUR_PILOTE: return f(Classe<RecordMoteurPilote>{});
+    case ORIGIN: return f(Classe<RecordOrigin>{});
+    case PROG_CALL: return f(Classe<RecordProgCall>{});
+    case PROG_RET: return f(Classe<RecordProgRet>{});
+    case CUTCOM: return f(Classe<RecordCutcom>{});
+    case CORR_LONGUEUR: return f(Classe<RecordCorrLongueur>{});
+    case RTCP: return f(Classe<RecordRtcp>{});
     case ELEMENT_MONTAGE:
     case ELEMENT_DEMONTAGE:
     case ACCESSOIRE_MONTAGE:
-    case ACCESSOIRE_DEMONTAGE: return Liste<RecordMontage>(type);
-    case ELEMENT_CHGPOS: return Liste<RecordChgPos>(type);
-    case ACCESSOIRE_DEPLACEMENT: return Liste<RecordDeplacement>(type);
-    case VARIABLE: return Liste<RecordVariable>(type);
-    case MACROVAR: return Liste<RecordMacroVar>(type);
-    case COMMENT: return Liste<RecordComment>(type);
-    case PHASE: return Liste<RecordPhase>(type);
-    case BALISE: return Liste<RecordBalise>(type);
-    case TAG_ERREUR: return Liste<RecordTagErreur>(type);
-    case COPY_AXE: return Liste<RecordCopyAxe>(type);
-    case SEMAPHORE: return Liste<RecordSemaphore>(type);
-    case BRUT_TOURNAGE: return Liste<RecordBrutTournage>(type);
-    case ELEMENT_SAUVEGARDE: return Liste<RecordSauvegarde>(type);
-    case ARROSAGE: return Liste<RecordArrosage>(type);
-    case TAB_REGISTRES_PILOTES: return Liste<RecordTabRegistresPilotes>(type);
-    case NUM_SEQUENCE: return Liste<RecordNumSequence>(type);
-    case MAIN_LIGNE: return Liste<RecordMainLigne>(type);
-    default: return nullptr;
+    case ACCESSOIRE_DEMONTAGE: return f(Classe<RecordMontage>{});
+    case ELEMENT_CHGPOS: return f(Classe<RecordChgPos>{});
+    case ACCESSOIRE_DEPLACEMENT: return f(Classe<RecordDeplacement>{});
+    case VARIABLE: return f(Classe<RecordVariable>{});
+    case MACROVAR: return f(Classe<RecordMacroVar>{});
+    case COMMENT: return f(Classe<RecordComment>{});
+    case PHASE: return f(Classe<RecordPhase>{});
+    case BALISE: return f(Classe<RecordBalise>{});
+    case TAG_ERREUR: return f(Classe<RecordTagErreur>{});
+    case COPY_AXE: return f(Classe<RecordCopyAxe>{});
+    case SEMAPHORE: return f(Classe<RecordSemaphore>{});
+    case BRUT_TOURNAGE: return f(Classe<RecordBrutTournage>{});
+    case ELEMENT_SAUVEGARDE: return f(Classe<RecordSauvegarde>{});
+    case ARROSAGE: return f(Classe<RecordArrosage>{});
+    case TAB_REGISTRES_PILOTES: return f(Classe<RecordTabRegistresPilotes>{});
+    case NUM_SEQUENCE: return f(Classe<RecordNumSequence>{});
+    case MAIN_LIGNE: return f(Classe<RecordMainLigne>{});
+    default: return f();
     }
 }
+
+// The size of the kind's class, 0 for no kind.
+struct Mesure {
+    template <class T>
+    constexpr unsigned short operator()(Classe<T>) const
+    {
+        return sizeof(T);
+    }
+    constexpr unsigned short operator()() const { return 0; }
+};
+
+// A new list of the kind's class; null for no kind.
+struct Fabrique {
+    int type;
+    template <class T>
+    ListeTypeBase* operator()(Classe<T>) const
+    {
+        return new ListeType<T>(s_taillesBlocs[type], type);
+    }
+    ListeTypeBase* operator()() const { return nullptr; }
+};
+
+constexpr std::array<unsigned short, NB_TYPES_RECORDS> CalculeTailles()
+{
+    std::array<unsigned short, NB_TYPES_RECORDS> tailles{};
+    for (int k = 0; k < NB_TYPES_RECORDS; ++k) tailles[size_t(k)] = AvecClasse(k, Mesure{});
+    return tailles;
+}
+
+} // namespace
+
+extern const std::array<unsigned short, NB_TYPES_RECORDS> TaillesRecords = CalculeTailles();
+
+UINT GetTailleBlocType(int type) { return type >= 0 && type < NB_TYPES_RECORDS ? s_taillesBlocs[type] : 0; }
+
+ListeTypeBase* CreeListeType(int type) { return AvecClasse(type, Fabrique{type}); }
 
 } // namespace NCConsult

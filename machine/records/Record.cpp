@@ -71,16 +71,17 @@ void RecordMachine::Copie(const Record& autre)
 void RecordCanal::AppliqueCanal(NCEtatCanal* etatCanal)
 {
     if (!etatCanal) return;
-    etatCanal->m_nProgramme = m_nProgramme;
-    etatCanal->m_nLigne = m_nLigne;
-    etatCanal->m_nFichier = m_nFichier;
-    etatCanal->m_nLigneFichier = m_nLigneFichier;
+    const SourceRecord s = GetSourceRecord();
+    etatCanal->m_nProgramme = s.programme;
+    etatCanal->m_nLigne = s.ligne;
+    etatCanal->m_nFichier = s.fichier;
+    etatCanal->m_nLigneFichier = s.ligneFichier;
 }
 
 int RecordCanal::Ecrit(CString& texte)
 {
     texte.Format("t%2d : %5.3fs : M%d,C%d : P%d,L%d ", m_nType, double(m_fTemps), int(m_nMachine), int(m_nCanal),
-                 m_nProgramme, m_nLigne);
+                 GetProgramme(), GetLigne());
     return 1;
 }
 
@@ -89,10 +90,7 @@ void RecordCanal::Copie(const Record& autre)
     RecordMachine::Copie(autre);
     const RecordCanal& c = static_cast<const RecordCanal&>(autre);
     m_nCanal = c.m_nCanal;
-    m_nProgramme = c.m_nProgramme;
-    m_nLigne = c.m_nLigne;
-    m_nFichier = c.m_nFichier;
-    m_nLigneFichier = c.m_nLigneFichier;
+    SetSourceRecord(c.GetSourceRecord());
 }
 
 } // namespace NCConsult

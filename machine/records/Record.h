@@ -4,8 +4,10 @@
 // whether it belongs to a channel, to a machine or to neither. Everything outside the record
 // classes handles records through the thirteen virtual operations below.
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 
+#include "machine/records/SourcesRecords.h"
 #include "platform/mfc/CString.h"
 #include "platform/win32/WinTypes.h"
 
@@ -191,8 +193,8 @@ protected:
         return texte;
     }
 
-    // The time first and the kind in a byte: the machine and channel numbers of the derived
-    // headers fill the rest of the word, which keeps a channel record's header at 32 bytes.
+    // The time first and the kind in a byte: the machine and channel numbers and the channel
+    // record's slot fill the rest of the word, which keeps every header at 16 bytes.
     float m_fTemps = 0.0f;
     unsigned char m_nType = 0;
 };
@@ -216,8 +218,28 @@ protected:
     unsigned char m_nMachine = 0;
 };
 
+// The size of each kind's record class.
+extern const std::array<unsigned short, NB_TYPES_RECORDS> TaillesRecords;
+
+// A record of one channel. Its source lives in the head of the list chunk that holds it,
+// found from the record's slot in the chunk and its class's size; a record outside the lists
+// (a copy made apart) has the empty source.
 class RecordCanal : public RecordMachine {
 public:
+    static constexpr unsigned char HORS_LISTE = 0xFF;
+
+    RecordCanal() = default;
+    // The copy lies outside the lists: the empty source.
+    RecordCanal(const RecordCanal& autre) : RecordMachine(autre), m_nCanal(autre.m_nCanal) {}
+    // The slot stays; the source becomes the other's.
+    RecordCanal& operator=(const RecordCanal& autre)
+    {
+        RecordMachine::operator=(autre);
+        m_nCanal = autre.m_nCanal;
+        SetSourceRecord(autre.GetSourceRecord());
+        return *this;
+    }
+
     // Program and line become the channel state's.
     void AppliqueCanal(NCEtatCanal* etatCanal) override;
     int Ecrit(CString& texte) override;
@@ -227,20 +249,33 @@ public:
     void SetCanal(unsigned char canal) { m_nCanal = canal; }
     void SetProgrammeLigne(int programme, int ligne)
     {
-        m_nProgramme = programme;
-        m_nLigne = ligne;
+        SourceRecord s = GetSourceRecord();
+        s.programme = programme;
+        s.ligne = ligne;
+        SetSourceRecord(s);
     }
-    int GetProgramme() const { return m_nProgramme; }
-    int GetLigne() const { return m_nLigne; }
+    int GetProgramme() const { return GetSourceRecord().programme; }
+    int GetLigne() const { return GetSourceRecord().ligne; }
     // The block that made the record: a program file of the channel's controller (-1 none)
     // and the block's line in it, so that what the record causes later is reported there.
     void SetSource(int fichier, int ligne)
     {
-        m_nFichier = fichier;
-        m_nLigneFichier = ligne;
+        SourceRecord s = GetSourceRecord();
+        s.fichier = fichier;
+        s.ligneFichier = ligne;
+        SetSourceRecord(s);
     }
-    int GetFichierSource() const { return m_nFichier; }
-    int GetLigneSource() const { return m_nLigneFichier; }
+    int GetFichierSource() const { return GetSourceRecord().fichier; }
+    int GetLigneSource() const { return GetSourceRecord().ligneFichier; }
+    // Program, line, file and file line at once.
+    SourceRecord GetSourceRecord() const { return m_nPlace == HORS_LISTE ? SourceRecord{} : Sources()->Get(m_nPlace); }
+    // A record outside the lists keeps no source.
+    void SetSourceRecord(SourceRecord s)
+    {
+        if (m_nPlace != HORS_LISTE) Sources()->Set(m_nPlace, s);
+    }
+    // The list gives the record its slot in the chunk that holds it.
+    void SetPlace(unsigned char place) { m_nPlace = place; }
 
 protected:
     CString EnteteCanal()
@@ -251,10 +286,17 @@ protected:
     }
 
     unsigned char m_nCanal = 0;
-    int m_nProgramme = 0;
-    int m_nLigne = 0;
-    int m_nFichier = -1;
-    int m_nLigneFichier = 0;
+
+private:
+    // The head before the chunk's first record, by address arithmetic.
+    SourcesRecords* Sources() const
+    {
+        const std::uintptr_t premier =
+            reinterpret_cast<std::uintptr_t>(this) - std::uintptr_t(m_nPlace) * TaillesRecords[m_nType];
+        return reinterpret_cast<SourcesRecords*>(premier - sizeof(SourcesRecords));
+    }
+
+    unsigned char m_nPlace = HORS_LISTE;
 };
 
 } // namespace NCConsult

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <typeinfo>
+#include <vector>
 
 #include "machine/records/ListesType.h"
 #include "machine/records/tests/EssaiRecords.h"
@@ -128,7 +129,7 @@ TEST(RecordGenres, HeadersOfTheThreeBaseClasses)
 
 TEST(ListesType, BlocksAreMadeWholeAndKindsSharingAClassStayApart)
 {
-    ListeType<RecordMouvement> vide(100);
+    ListeType<RecordMouvement> vide(100, MOUVEMENT);
     EXPECT_EQ(vide.CapaciteRecords(), 0u);
     EXPECT_EQ(vide.DernierRecord(), nullptr);
     EXPECT_EQ(vide.CapaciteRecords(), 0u);
@@ -145,7 +146,7 @@ TEST(ListesType, BlocksAreMadeWholeAndKindsSharingAClassStayApart)
     EXPECT_EQ(liste.GetListeType(MOUVEMENT_NEUTRE)->NombreRecords(), 1u);
 
     // A copy made by a list duplicates the tables of group records.
-    ListeType<RecordMouvementGroupe> groupes(100), copies(100);
+    ListeType<RecordMouvementGroupe> groupes(100, GROUPE), copies(100, GROUPE);
     auto* g = static_cast<RecordMouvementGroupe*>(groupes.NouveauRecord());
     g->Alloue(2, 3);
     g->GetRegistres()[1] = 7;
@@ -161,3 +162,104 @@ TEST(ListesType, BlocksAreMadeWholeAndKindsSharingAClassStayApart)
 }
 
 } // namespace
+
+namespace {
+
+SourceRecord Source(int programme, int ligne, int fichier = -1, int ligneFichier = 0)
+{
+    SourceRecord s;
+    s.programme = programme;
+    s.ligne = ligne;
+    s.fichier = fichier;
+    s.ligneFichier = ligneFichier;
+    return s;
+}
+
+// Every record of the list reads back the source expected of it.
+void VerifieSources(ListeRecords& liste, const std::vector<SourceRecord>& attendues)
+{
+    ASSERT_EQ(liste.GetNombre(), attendues.size());
+    for (UINT i = 0; i < liste.GetNombre(); ++i) {
+        const auto* c = static_cast<const RecordCanal*>(liste.GetRecord(i));
+        ASSERT_EQ(c->GetSourceRecord(), attendues[i]) << "record " << i;
+        EXPECT_EQ(c->GetProgramme(), attendues[i].programme);
+        EXPECT_EQ(c->GetLigne(), attendues[i].ligne);
+        EXPECT_EQ(c->GetFichierSource(), attendues[i].fichier);
+        EXPECT_EQ(c->GetLigneSource(), attendues[i].ligneFichier);
+    }
+}
+
+} // namespace
+
+// Sources are kept aside in the chunk, shared by records from the same line: any order of
+// changes, in halves or whole, to records new or old and in chunks of a block of several
+// chunks, reads back as written.
+TEST(SourcesRecords, EveryRecordKeepsItsOwnSourceWhateverTheOrderOfChanges)
+{
+    for (int genre : {GROUPE, NUM_SEQUENCE}) {
+        SCOPED_TRACE(NomsRecords[genre]);
+        ListeRecords liste;
+        std::vector<SourceRecord> attendues;
+        // Lines of three records, given in two halves as the executors do, then a run of
+        // records without source.
+        for (int i = 0; i < 600; ++i) {
+            auto* c = static_cast<RecordCanal*>(liste.AjouteRecord(genre));
+            SourceRecord s;
+            if (i < 450) {
+                s = Source(2, i / 3, 5, 10 + i / 3);
+                c->SetProgrammeLigne(s.programme, s.ligne);
+                c->SetSource(s.fichier, s.ligneFichier);
+            }
+            attendues.push_back(s);
+        }
+        VerifieSources(liste, attendues);
+        // Old records changed out of order, many times over: more distinct sources than a
+        // chunk has numbers, and records going back to the empty source.
+        unsigned alea = 7;
+        for (int tour = 0; tour < 4000; ++tour) {
+            alea = alea * 1103515245u + 12345u;
+            const UINT i = (alea >> 8) % liste.GetNombre();
+            auto* c = static_cast<RecordCanal*>(liste.GetRecord(i));
+            if (tour % 7 == 0) {
+                c->SetSourceRecord(SourceRecord{});
+                attendues[i] = SourceRecord{};
+            } else if (tour % 3 == 0) {
+                c->SetProgrammeLigne(1, tour);
+                attendues[i].programme = 1;
+                attendues[i].ligne = tour;
+            } else {
+                c->SetSourceRecord(Source(3, tour, tour % 5, tour));
+                attendues[i] = Source(3, tour, tour % 5, tour);
+            }
+        }
+        VerifieSources(liste, attendues);
+    }
+}
+
+TEST(SourcesRecords, CopiesTakeTheSourceOnlyInsideTheLists)
+{
+    ListeRecords liste;
+    auto* a = static_cast<RecordMouvementGroupe*>(liste.AjouteRecord(GROUPE));
+    a->SetSourceRecord(Source(4, 12, 1, 30));
+    auto* b = static_cast<RecordMouvementGroupe*>(liste.AjouteRecord(GROUPE));
+    // A copy made apart has no slot to keep a source in.
+    RecordMouvementGroupe apart(*a);
+    EXPECT_EQ(apart.GetSourceRecord(), SourceRecord{});
+    apart.SetProgrammeLigne(9, 9);
+    EXPECT_EQ(apart.GetProgramme(), 0);
+    // Assigned or copied into a record of a list, the source follows; the slot stays.
+    *b = *a;
+    EXPECT_EQ(b->GetSourceRecord(), Source(4, 12, 1, 30));
+    b->SetProgrammeLigne(4, 13);
+    EXPECT_EQ(a->GetLigne(), 12);
+    auto* c = static_cast<RecordComment*>(liste.AjouteRecord(COMMENT));
+    c->Copie(*b);
+    EXPECT_EQ(c->GetSourceRecord(), Source(4, 13, 1, 30));
+    // The replay gives the channel state the record's source.
+    NCEtatCanal etat;
+    c->AppliqueCanal(&etat);
+    EXPECT_EQ(etat.m_nProgramme, 4);
+    EXPECT_EQ(etat.m_nLigne, 13);
+    EXPECT_EQ(etat.m_nFichier, 1);
+    EXPECT_EQ(etat.m_nLigneFichier, 30);
+}

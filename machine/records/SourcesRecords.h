@@ -1,0 +1,73 @@
+#pragma once
+// Where the channel records of one chunk of a list come from. The records of a chunk come
+// from few programs and files, at lines close to each other: a chunk keeps a few sources as
+// entries and each record an entry's number and its two lines' distances from the entry's,
+// in bytes, so that a channel record's header stays 16 bytes in place of 32.
+#include <cstddef>
+#include <vector>
+
+#include "platform/win32/WinTypes.h"
+
+namespace NCConsult {
+
+// The block that made a channel record: the program and line of the channel, and the program
+// file of the channel's controller (-1 none) with the block's line in it.
+struct SourceRecord {
+    int programme = 0;
+    int ligne = 0;
+    int fichier = -1;
+    int ligneFichier = 0;
+
+    bool operator==(const SourceRecord&) const = default;
+};
+
+// The head of a chunk of channel records, just before its first record. Entry 0 is the empty
+// source, which every record has until given another.
+class alignas(16) SourcesRecords {
+public:
+    // Slot numbers of a chunk fit in a byte, 255 standing for a record outside any list; with
+    // entry 0 kept, a free entry number is always left for a new source.
+    static constexpr UINT MAX_RECORDS = 254;
+
+    // A chunk of n records (at most MAX_RECORDS) whose entry numbers are at rangs, all set to 0.
+    SourcesRecords(UINT n, unsigned char* rangs);
+    SourcesRecords(const SourcesRecords&) = delete;
+    SourcesRecords& operator=(const SourcesRecords&) = delete;
+    ~SourcesRecords() { delete[] m_ecarts; }
+
+    SourceRecord Get(UINT place) const
+    {
+        SourceRecord s = m_entrees[m_rangs[place]].source;
+        if (m_ecarts) {
+            s.ligne += m_ecarts[2 * place];
+            s.ligneFichier += m_ecarts[2 * place + 1];
+        }
+        return s;
+    }
+    // Gives the record of that slot source s.
+    void Set(UINT place, const SourceRecord& s);
+    // Heap bytes of the entries and line distances.
+    size_t GetTaille() const { return m_entrees.capacity() * sizeof(Entree) + (m_ecarts ? 2 * size_t(m_nRecords) : 0); }
+
+private:
+    struct Entree {
+        SourceRecord source;
+        UINT records = 0; // records that have it (not counted for entry 0)
+    };
+    // Whether entry e gives s within a byte's distance of its lines.
+    bool Donne(unsigned char e, const SourceRecord& s) const;
+    // The slot takes entry e for s.
+    void Prend(UINT place, unsigned char e, const SourceRecord& s);
+    // An entry for s: a dead one when there is, else a new one; every number being taken, one
+    // no record other than the slot's uses any more.
+    unsigned char Nouvelle(UINT place, const SourceRecord& s);
+
+    std::vector<Entree> m_entrees;
+    unsigned char* m_rangs;
+    signed char* m_ecarts = nullptr; // the two line distances of each slot; null while all 0
+    UINT m_nRecords;
+    unsigned char m_nDernier = 0; // the entry given last
+    unsigned char m_nMorte = 0;   // an entry no record has (0 when none known)
+};
+
+} // namespace NCConsult
