@@ -185,6 +185,7 @@ void NCGammeSelection::Recalcule(int mode)
                 etat && ChercheObjetType(etat->GetEtatObjet(), 0, NCAttributObjet::TRAJECTOIRE))
                 ConstruitTrajectoires(*etat);
     if (s_vues.rafraichitPanneauxGamme) s_vues.rafraichitPanneauxGamme(this);
+    GetPositionsRecords().Vide();
 }
 
 void NCGammeSelection::ReconstruitBalises()
@@ -192,10 +193,9 @@ void NCGammeSelection::ReconstruitBalises()
     m_pBalises->Vide();
     NCConsult::ListeRecords* liste = GetListeRecordsCourante();
     if (liste) {
-        for (UINT i = 0; i < liste->GetNombre(); ++i) {
-            NCConsult::Record* r = liste->GetRecord(i);
-            if (r->GetType() != NCConsult::BALISE) continue;
-            auto* balise = static_cast<NCConsult::RecordBalise*>(r);
+        PositionsRecords locales;
+        for (UINT i : PositionsRecords::Trouve(&GetPositionsRecords(), *liste, NCConsult::BALISE, locales)) {
+            auto* balise = static_cast<NCConsult::RecordBalise*>(liste->GetRecord(i));
             // A tag whose machine, channel or index does not exist is left as it is.
             const NCBalise* b = ChercheBaliseCanal(*this, balise->GetMachine(), balise->GetCanal(), balise->m_nBalise);
             if (!b) continue;

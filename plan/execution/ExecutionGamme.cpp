@@ -160,6 +160,7 @@ struct GammeCouranteExecution {
 void NCGamme::Execute(int mode)
 {
     GammeCouranteExecution courante(this);
+    m_positionsRecords.Vide();
     // Step 1.
     for (NCVecteur3D& axe : m_axesCommentaires) axe = NCVecteur3D(0.0f, 0.0f, 0.0f);
     NumeroteElements();
@@ -349,8 +350,9 @@ void NCGamme::Execute(int mode)
     } else {
         FusionneRecordsCanaux();
     }
+    m_positionsRecords.Collecte(GetListeRecordsCourante());
     if (NCConsult::ListeRecords* courante = GetListeRecordsCourante()) {
-        NCExecRecupCorr().Recupere(*courante);
+        NCExecRecupCorr().Recupere(*courante, &m_positionsRecords);
         courante->CalculeEtatsOptim();
     }
     for (NCMachineMove* machine : machines) machine->LibereExecutions();

@@ -1,11 +1,13 @@
 #include "plan/execution/NCExecRecupCorr.h"
 
 #include <cmath>
+#include <vector>
 
 #include "machine/records/ListeRecords.h"
 #include "machine/records/RecordsModaux.h"
 #include "machine/running/InitialiseEtatMachines.h"
 #include "machine/state/NCEtat.h"
+#include "plan/execution/PositionsRecords.h"
 #include "plan/process/NCGamme.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
@@ -30,7 +32,7 @@ bool CompensationEffective(const NCConsult::Record& r)
 
 } // namespace
 
-void NCExecRecupCorr::Recupere(NCConsult::ListeRecords& liste)
+void NCExecRecupCorr::Recupere(NCConsult::ListeRecords& liste, const PositionsRecords* positions)
 {
     if (NCGamme* gamme = GetGammeCourante())
         for (NCIterateurGamme it(*gamme, false); !it.EstFini(); it.Suivant())
@@ -38,11 +40,11 @@ void NCExecRecupCorr::Recupere(NCConsult::ListeRecords& liste)
                 if (NCOutilLib* lib = it.GetElement()->GetOutilLib()) RemetAZero(*lib);
     // Only an effective compensation reads the replayed state, so the replay stops at the
     // last one; a store without any (most programs) is not replayed at all.
-    UINT aRejouer = 0, n = 0;
-    for (NCConsult::Indice x(&liste, 0, 0); !x.IsFin(); x.RecordSuivant()) {
-        ++n;
-        if (CompensationEffective(*x.GetRecord())) aRejouer = n;
-    }
+    PositionsRecords locales;
+    const std::vector<UINT>& compensations = PositionsRecords::Trouve(positions, liste, NCConsult::CUTCOM, locales);
+    UINT aRejouer = 0;
+    for (auto p = compensations.rbegin(); p != compensations.rend() && aRejouer == 0; ++p)
+        if (CompensationEffective(*liste.GetRecord(*p))) aRejouer = *p + 1;
     if (aRejouer == 0) return;
     NCEtat etat;
     InitialiseEtatMachines(&etat);

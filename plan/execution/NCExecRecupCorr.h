@@ -8,6 +8,7 @@ class NCCompRayon;
 class NCEtatCanal;
 class NCOutil;
 class NCOutilLib;
+class PositionsRecords;
 namespace NCConsult {
 class ListeRecords;
 }
@@ -20,8 +21,9 @@ public:
     virtual ~NCExecRecupCorr() = default;
 
     // Resets the corrections of every milling tool of the current plan's libraries, then
-    // walks the store.
-    void Recupere(NCConsult::ListeRecords& liste);
+    // walks the store; its compensations are found among the positions given when they hold
+    // for it.
+    void Recupere(NCConsult::ListeRecords& liste, const PositionsRecords* positions = nullptr);
     // The collected correction of every milling tool of the library := 0.
     static void RemetAZero(NCOutilLib& lib);
     // The correction of the current tool from a compensation and the current channel state.

@@ -607,12 +607,11 @@ void NCGamme::ListerOutils(NCListeTabFixe<NCOutilIndice>& liste) const
     liste.Vide();
     NCConsult::ListeRecords* store = m_pListeRecordsCourante;
     if (!store) return;
+    PositionsRecords locales;
     bool precedent = false;
     NCOutilIndice dernier;
-    for (UINT i = 0; i < store->GetNombre(); ++i) {
-        const NCConsult::Record* r = store->GetRecord(i);
-        if (r->GetType() != NCConsult::CHG_TOOL) continue;
-        const auto* c = static_cast<const NCConsult::RecordChgTool*>(r);
+    for (UINT i : PositionsRecords::Trouve(&m_positionsRecords, *store, NCConsult::CHG_TOOL, locales)) {
+        const auto* c = static_cast<const NCConsult::RecordChgTool*>(store->GetRecord(i));
         if (!c->m_bPresent) continue;
         const NCOutilIndice outil(c->m_nOutil, c->m_bPresent, c->m_nPorteOutil);
         if (precedent && dernier.m_nNumero == outil.m_nNumero && dernier.m_nReserve == outil.m_nReserve) continue;

@@ -7,6 +7,7 @@
 #include "core/containers/NCTab.h"
 #include "core/files/NCFileListe.h"
 #include "plan/elements/NCGammeElement.h"
+#include "plan/execution/PositionsRecords.h"
 #include "core/containers/NCListeS.h"
 #include "plan/process/NCGammeTolerance.h"
 #include "scene/gl/NCGLVue.h"
@@ -230,6 +231,9 @@ public:
     void LibereListeRecords();
     // The distinct tools of the current store's tool changes, in order of first use.
     void ListerOutils(NCListeTabFixe<NCOutilIndice>& liste) const;
+    // The current store's tool changes, tags and compensations, gathered once when a run has
+    // built it, for the passes that follow the run; emptied once they are done.
+    PositionsRecords& GetPositionsRecords() { return m_positionsRecords; }
     // The store the views and cursors use.
     NCConsult::ListeRecords* GetListeRecordsCourante() const { return m_pListeRecordsCourante; }
     void SetListeRecordsCourante(NCConsult::ListeRecords* liste) { m_pListeRecordsCourante = liste; }
@@ -315,6 +319,7 @@ private:
     NCEtat* m_etats[NOMBRE_ETATS] = {nullptr, nullptr, nullptr};
     NCConsult::ListeRecords* m_pListeRecords = nullptr;
     NCConsult::ListeRecords* m_pListeRecordsCourante = nullptr;
+    PositionsRecords m_positionsRecords;
     NCGammeTolerance m_tolerance;
     NCListeS<NCLight*> m_lumieres;
     NCGLListeVues m_vues;
