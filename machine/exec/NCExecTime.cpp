@@ -135,6 +135,7 @@ void NCExecTime::Execute()
     if (!(cursor < store->GetFin())) return;
     RetientAvant();
     ChargeAxes();
+    m_fAvanceRapide = NAN;
     const Muet muet(*this);
     // The record under the cursor while the cursor walks its later points.
     Record* enCours = nullptr;
@@ -309,6 +310,16 @@ bool NCExecTime::IsAxesPlusRapides(UINT n, float f) const
     return true;
 }
 
+bool NCExecTime::AxesPlusRapides(UINT n, float f)
+{
+    if (!(f == m_fAvanceRapide && n == m_nRegistresRapides)) {
+        m_bAxesRapides = IsAxesPlusRapides(n, f);
+        m_fAvanceRapide = f;
+        m_nRegistresRapides = n;
+    }
+    return m_bAxesRapides;
+}
+
 bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
 {
     // Only the plain feed per minute: no excluded registers, no coordinates recomputed, no
@@ -364,7 +375,7 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
     const UINT dernier = g.GetNombrePas() - 1;
     auto delta = [&](UINT r) { return apres[r] - avant[r]; };
     // The speed check can find nothing when every axis is faster than the feed.
-    const bool vitesses = !IsAxesPlusRapides(n, f);
+    const bool vitesses = !AxesPlusRapides(n, f);
     // Three columns, the usual arc or line in a plane, are read once rather than a point at a
     // time.
     const bool trois = m_colonnes.size() == 3;
@@ -455,7 +466,10 @@ bool NCExecTime::DureeMouvement()
                 somme += d * d;
             }
         }
-        DureeAvanceMinute(somme, f, n, [&](UINT r) { return Delta(apres, r); });
+        // Without excluded registers every register moves at most the length: the speed
+        // check finds nothing when every axis is faster than the feed.
+        DureeAvanceMinute(
+            somme, f, n, [&](UINT r) { return Delta(apres, r); }, m_bExclusion || !AxesPlusRapides(n, f));
         return true;
     }
     case CodeNC::V_L: {

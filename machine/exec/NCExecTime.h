@@ -4,6 +4,7 @@
 // the end of the record. Motions are timed from the interpolation code, the feed unit and
 // value, the spindle and the axis dynamics; inverse-time moves get a feed record with their
 // equivalent feed. Each message is issued at most once per program block.
+#include <cmath>
 #include <vector>
 
 #include "core/geometry/NCVecteur3D.h"
@@ -70,6 +71,9 @@ private:
     // Every one of the n registers' axes is faster than feed f with a margin over the
     // rounding of a duration: a feed at f then drives no axis too fast, whatever its moves.
     bool IsAxesPlusRapides(UINT n, float f) const;
+    // The same, kept for the feed and count of the last question of the walk (the axes are
+    // read once a walk).
+    bool AxesPlusRapides(UINT n, float f);
     // Times the points premier to the one before the last of a group straight from its
     // values, as replaying them point by point would; false, and nothing done, when the
     // group's motion is not a plain feed per minute.
@@ -120,6 +124,9 @@ private:
         UINT colonne;
     };
     std::vector<Colonne> m_colonnes;
+    float m_fAvanceRapide = NAN; // AxesPlusRapides' last feed (none at the start of a walk)
+    UINT m_nRegistresRapides = 0;
+    bool m_bAxesRapides = false;
     bool m_bMuet = false;      // the walk has muted the controller
     bool m_bAvantMuet = false; // the controller's setting before it
 };
