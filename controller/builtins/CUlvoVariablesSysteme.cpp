@@ -178,6 +178,10 @@ bool EcriturePropre(int id)
 // ---------------------------------------------------------------------------------------
 // The hooks the macro language calls
 
+bool CUlvo::IsLueParControleur(int id) { return LueParControleur(id); }
+
+bool CUlvo::IsEcriturePropre(int id) { return EcriturePropre(id); }
+
 void CUlvo::LitVariableInterne(int id, const int* positions, CValeur* element, int indice)
 {
     if (s_lectureInterne) {

@@ -848,8 +848,6 @@ CMacro* CMacro::NouvelleInstance(CProgram* programme)
     return instance;
 }
 
-CMacro* CMacro::GetInstanceCourante() { return m_nbInstances >= 1 ? m_instances[m_nbInstances - 1] : this; }
-
 void CMacro::PartageVariables(CMacro* source, bool toutes)
 {
     LibereVariables();

@@ -202,7 +202,7 @@ public:
 
     // ----- Instances
     CMacro* NouvelleInstance(CProgram* programme);
-    CMacro* GetInstanceCourante();
+    CMacro* GetInstanceCourante() { return m_nbInstances >= 1 ? m_instances[m_nbInstances - 1] : this; }
     int GetNombreInstances() const { return m_nbInstances; }
     bool FinInstance(bool remonte);
 

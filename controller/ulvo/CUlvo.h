@@ -155,7 +155,13 @@ public:
     bool LitValeurFormat(const char* texte, const char** fin, int format, CValeur& valeur);
     bool FormateValeur(const CValeur& valeur, int format, CString& texte);
     void FormateNumero(const CValeur& valeur, int format, CValeur& resultat);
-    bool FormatSansValeur(int format);
+    // Format 0, or a text format that reads no characters: the code takes no value.
+    bool FormatSansValeur(int format)
+    {
+        if (format == 0) return true;
+        const CFormat* f = GetFormat(format);
+        return f && f->m_genreA && f->m_longueurMax < 1;
+    }
     int GetFormatLu() const { return m_modal.formatLu; }
 
     // A code added at run time (after the file's codes; removed at the next program start).
@@ -408,6 +414,10 @@ public:
     void LitVariableInterne(int id, const int* positions, CValeur* element, int indice = -1);
     void EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur, const char* texte,
                               int indice = -1);
+    // The built-ins whose reads LitVariableSysteme fills, and those whose writes
+    // EcritVariableSysteme does more for than store: the others take the plain paths above.
+    static bool IsLueParControleur(int id);
+    static bool IsEcriturePropre(int id);
 
     // ----- Programs: the loaded programs, the reading position, resume frames, program
     // loading's preparation steps and the action lists of codes (CUlvoProgrammes.cpp)

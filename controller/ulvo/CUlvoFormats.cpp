@@ -26,13 +26,6 @@ bool CommencePar(const char* p, const CValeur& v, const char** apres)
 
 } // namespace
 
-bool CUlvo::FormatSansValeur(int format)
-{
-    if (format == 0) return true;
-    const CFormat* f = GetFormat(format);
-    return f && f->m_genreA && f->m_longueurMax < 1;
-}
-
 // The expression fallback of numeric formats: the whole text from its start.
 bool CUlvo::LitExpressionFormat(const char* debut, const char*, int format, CValeur& v, const char** fin)
 {

@@ -200,12 +200,6 @@ char* CValeur::GetChaineA(int i)
 // ---------------------------------------------------------------------------------------
 // Reading
 
-const char* CValeur::GetChaine() const
-{
-    if (!IsTexte()) Erreur(ERREUR_TYPE);
-    return m_texte;
-}
-
 char CValeur::GetCaractere() const
 {
     if (m_type == CARACTERE) return m_texte[0];
@@ -265,7 +259,7 @@ void CValeur::StockeTexte(const char* texte, int type)
     m_type = type;
 }
 
-void CValeur::SetValeur(int n)
+void CValeur::EcritEntier(int n)
 {
     if (m_typeDeclare == TYPE_STRING) {
         Libere();
@@ -289,7 +283,7 @@ void CValeur::SetValeur(unsigned n)
 
 void CValeur::SetValeur(bool b) { SetValeur(b ? 1 : 0); }
 
-void CValeur::SetValeur(double x)
+void CValeur::EcritReel(double x)
 {
     const int ancienType = m_type;
     const double ancien = m_type == REEL ? m_reel : (m_type == ENTIER ? double(m_entier) : 0.0);
@@ -370,7 +364,7 @@ void CValeur::SetValeur(char c)
     NotifieModification();
 }
 
-void CValeur::SetValeur(const CValeur& autre)
+void CValeur::CopieValeur(const CValeur& autre)
 {
     if (&autre == this) {
         if (IsDefinie()) NotifieModification();

@@ -99,7 +99,11 @@ public:
     CValeur* GetEquiv() const { return m_equiv; }
 
     // Reading.
-    const char* GetChaine() const;
+    const char* GetChaine() const
+    {
+        if (!IsTexte()) Erreur(ERREUR_TYPE);
+        return m_texte;
+    }
     char GetCaractere() const;
     // Numbers are read most: the plain cases inline, the others (conversion, errors) not.
     int GetEntier() const { return m_type == ENTIER ? m_entier : GetEntierConverti(); }
@@ -112,11 +116,29 @@ public:
     float GetFloat() const { return float(GetReel()); }
     bool GetBooleen() const;
 
-    // Writing: each frees the previous value, stores, then notifies.
-    void SetValeur(int n);
+    // Writing: each frees the previous value, stores, then notifies. A number into a value
+    // that holds no text and has nothing to notify is stored here; the other cases out of line.
+    void SetValeur(int n)
+    {
+        if (SansSuite() && m_typeDeclare != TYPE_REAL) {
+            m_reel = 0.0;
+            m_entier = n;
+            m_type = ENTIER;
+            return;
+        }
+        EcritEntier(n);
+    }
     void SetValeur(unsigned n);
     void SetValeur(bool b);
-    void SetValeur(double x);
+    void SetValeur(double x)
+    {
+        if (SansSuite() && m_typeDeclare != TYPE_INT) {
+            m_reel = x;
+            m_type = REEL;
+            return;
+        }
+        EcritReel(x);
+    }
     void SetValeur(float x) { SetValeur(double(x)); }
     void SetValeur(const char* texte);
     // The text of n characters at texte (no zero among them), as SetValeur(const char*).
@@ -139,7 +161,25 @@ public:
     }
     void SetValeur(const CString& texte) { SetValeur(texte.c_str()); }
     void SetValeur(char c);
-    void SetValeur(const CValeur& autre);
+    void SetValeur(const CValeur& autre)
+    {
+        if (&autre != this && SansSuite()) {
+            if (autre.m_type == ENTIER && m_typeDeclare != TYPE_REAL) {
+                m_majuscules = autre.m_majuscules;
+                m_reel = 0.0;
+                m_entier = autre.m_entier;
+                m_type = ENTIER;
+                return;
+            }
+            if (autre.m_type == REEL && m_typeDeclare != TYPE_INT) {
+                m_majuscules = autre.m_majuscules;
+                m_reel = autre.m_reel;
+                m_type = REEL;
+                return;
+            }
+        }
+        CopieValeur(autre);
+    }
     // Makes the value undefined without notifying.
     void Libere()
     {
@@ -210,6 +250,16 @@ public:
     static int32_t Tronque(double x);
 
 private:
+    // No text (held or kept) to free, no text-only declaration, no write hook and no EQUIV
+    // ring: a number is stored as it is, with nothing to tell.
+    bool SansSuite() const
+    {
+        return m_type != CHAINE && m_type != CARACTERE && !m_tamponGarde && !m_hookEcriture && !m_equiv &&
+               m_typeDeclare != TYPE_STRING;
+    }
+    void EcritEntier(int n);
+    void EcritReel(double x);
+    void CopieValeur(const CValeur& autre);
     // Text buffers are allocated by steps of this many bytes.
     static constexpr size_t kPasTampon = 16;
     void SetTexteComparant(const char* texte, size_t n);

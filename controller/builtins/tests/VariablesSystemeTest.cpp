@@ -53,6 +53,46 @@ TEST_F(VariablesSysteme, WritesAreCheckedAndConverted)
     }
 }
 
+// The built-ins off the controller's read and write lists take the plain paths: read as
+// they are stored, written by storing the value alone. A case that LitVariableSysteme or
+// EcritVariableSysteme gains for one of them is caught here until the list names it.
+TEST_F(VariablesSysteme, BuiltinsOffTheListsAreReadAndWrittenAsStored)
+{
+    int lues = 0, ecrites = 0;
+    for (int id = 1; id <= CUlvo::VS_TABLE; ++id) {
+        CMacroVar* v = m_ulvo->VarSysteme(id);
+        CValeur* e = v ? v->GetElement(0) : nullptr;
+        if (!e) continue;
+        const std::string nom = v->GetTexteNomComplet();
+        CValeur valeur;
+        if (e->GetTypeDeclare() == VALEUR::TYPE_STRING)
+            valeur.SetValeur("ESSAI");
+        else
+            valeur.SetValeur(3);
+        if (!CUlvo::IsLueParControleur(id)) {
+            e->Libere();
+            e->SetValeur(valeur);
+            const CString avant = e->FormateLitteral();
+            m_ulvo->LitVariableSysteme(id, 0, e);
+            EXPECT_EQ(e->FormateLitteral(), avant) << nom;
+            ++lues;
+        }
+        if (!CUlvo::IsEcriturePropre(id)) {
+            e->Libere();
+            const UINT records = m_records->GetNombre();
+            m_lignes.clear();
+            m_ulvo->EcritVariableSysteme(id, 0, e, valeur, nom.c_str());
+            EXPECT_EQ(e->FormateLitteral(), valeur.FormateLitteral()) << nom;
+            EXPECT_EQ(m_records->GetNombre(), records) << nom;
+            EXPECT_TRUE(m_lignes.empty()) << nom << ": " << (m_lignes.empty() ? "" : m_lignes[0]);
+            ++ecrites;
+        }
+    }
+    // Most built-ins are on neither list.
+    EXPECT_GT(lues, 50);
+    EXPECT_GT(ecrites, 30);
+}
+
 TEST_F(VariablesSysteme, RefusalsAreReportedWithTheVariable)
 {
     EXPECT_EQ(Execute("INTERP=5"), 3);
