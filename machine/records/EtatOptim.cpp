@@ -1,4 +1,5 @@
 #include "machine/records/ListeRecords.h"
+#include "machine/records/RecordsMouvement.h"
 #include "machine/state/EtatGammeCourante.h"
 
 #include <algorithm>
@@ -88,20 +89,66 @@ bool IsValidationRemplacee(const Record* r, const Record* s, bool recalculApres,
     return !m || !m->GetCopieAxes().m_bActif;
 }
 
-// Record r replayed into etat at sub-step pas, given s as above and whether the state
-// recalculates channel coordinates; the filter is as it was afterwards.
-void Rejoue(Record* r, const Record* s, UINT pas, bool recalcul, NCEtat& etat)
-{
-    NCFiltreRecords* filtre = etat.GetFiltreRecords();
-    const bool differe = recalcul && IsRecalculRemplace(r, s, etat);
-    const bool sansMachine = IsValidationRemplacee(r, s, recalcul && !differe, etat);
-    if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, false);
-    if (sansMachine)
-        r->AppliqueSansMachine(pas, &etat);
-    else
-        r->Applique(pas, &etat);
-    if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, true);
-}
+// Records replayed into a state in their order, leaving out what is written over before
+// anything reads it. A motion whose pending positions are made current again by the next
+// motion of its machine and channel past register records (s), which also writes every
+// channel value and time the first one writes, is not replayed at all. Register records are
+// kept back until a record other than a register record or a motion left out is replayed:
+// one that a later register record of the same machine, first register and kind of write
+// writes over is dropped, the others are replayed in their order before that record.
+class Rejoueur {
+public:
+    Rejoueur(NCEtat& etat, bool recalcul) : m_etat(etat), m_bRecalcul(recalcul) {}
+
+    // Record r at sub-step pas, given s, the next record past register records (null when
+    // past the replay's end).
+    void Rejoue(Record* r, const Record* s, UINT pas)
+    {
+        if (r->GetType() == REGISTRE) return Garde(static_cast<RecordRegistre*>(r));
+        NCFiltreRecords* filtre = m_etat.GetFiltreRecords();
+        const bool differe = m_bRecalcul && IsRecalculRemplace(r, s, m_etat);
+        const bool sansMachine = IsValidationRemplacee(r, s, m_bRecalcul && !differe, m_etat);
+        if (sansMachine && static_cast<const RecordCanal*>(s)->RecordCanal::GetCanal() ==
+                               static_cast<const RecordCanal*>(r)->RecordCanal::GetCanal())
+            return;
+        RejoueGardes();
+        if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, false);
+        if (sansMachine)
+            r->AppliqueSansMachine(pas, &m_etat);
+        else
+            r->Applique(pas, &m_etat);
+        if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, true);
+    }
+    // The register records kept back, replayed: the state holds every record given so far.
+    void RejoueGardes()
+    {
+        for (UINT i = 0; i < m_nGardes; ++i) m_gardes[i]->Applique(0, &m_etat);
+        m_nGardes = 0;
+    }
+
+private:
+    static constexpr UINT kGardes = 8;
+
+    void Garde(RecordRegistre* r)
+    {
+        for (UINT i = 0; i < m_nGardes; ++i) {
+            const RecordRegistre* g = m_gardes[i];
+            if (g->m_nRegistre != r->m_nRegistre || g->m_bCorrigeSeul != r->m_bCorrigeSeul ||
+                g->GetMachine() != r->GetMachine())
+                continue;
+            std::copy(m_gardes + i + 1, m_gardes + m_nGardes, m_gardes + i);
+            --m_nGardes;
+            break;
+        }
+        if (m_nGardes == kGardes) RejoueGardes();
+        m_gardes[m_nGardes++] = r;
+    }
+
+    NCEtat& m_etat;
+    const bool m_bRecalcul;
+    RecordRegistre* m_gardes[kGardes];
+    UINT m_nGardes = 0;
+};
 
 // A saved state copied into etat. Saved states hold recalculated channel coordinates; a
 // state that does not recalculate them keeps its own, as a replay from the start would.
@@ -157,13 +204,15 @@ void EtatOptim::Calcule(ListeRecords& liste)
     }
     const UINT fin = liste.GetNombre();
     ProchainRecord prochain(liste, 0);
+    Rejoueur rejoueur(travail, true);
     for (UINT q = 0; q < fin; ++q) {
         Record* r = liste.GetRecord(q);
         // What is done again before the next saved point is left to that one: a saved point
         // holds everything.
         const UINT point = std::min((q / PERIODE + 1) * PERIODE, fin - 1);
-        Rejoue(r, q % PERIODE != 0 && q < point ? prochain.Apres(q, point) : nullptr, PasFinal(r), true, travail);
+        rejoueur.Rejoue(r, q % PERIODE != 0 && q < point ? prochain.Apres(q, point) : nullptr, PasFinal(r));
         if (q == 0 || q % PERIODE != 0) continue;
+        rejoueur.RejoueGardes();
         // The state after record q, every PERIODE records: prepared above, then given the
         // working state's values.
         Acces(q / PERIODE - 1);
@@ -212,10 +261,12 @@ void ListeRecords::CalculeEtat(const Indice& indice, NCEtat& etat)
     const NCFiltreRecords* filtre = etat.GetFiltreRecords();
     const bool recalcul = filtre && filtre->IsRecalculPosition();
     ProchainRecord prochain(*this, a);
+    Rejoueur rejoueur(etat, recalcul);
     for (UINT q = a; q <= k; ++q) {
         Record* r = GetRecord(q);
-        Rejoue(r, q < k ? prochain.Apres(q, k) : nullptr, r->GetNombrePas() - 1, recalcul, etat);
+        rejoueur.Rejoue(r, q < k ? prochain.Apres(q, k) : nullptr, r->GetNombrePas() - 1);
     }
+    rejoueur.RejoueGardes();
     Record* dernier = GetRecord(k);
     if (dernier->IsMouvement() && s < dernier->GetNombrePas()) dernier->Applique(s, &etat);
     if (etat.GetFiltreRecords() && etat.GetFiltreRecords()->IsDureesBloc())

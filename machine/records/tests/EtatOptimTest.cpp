@@ -330,6 +330,52 @@ TEST(EtatOptim, RegisterAndMotionRunsRebuildAsAReplayAtEveryCursor)
     }
 }
 
+// Long runs of register records of every first register (more than the machine has) and both
+// kinds of write, among motions, neutral motions and feeds: at every cursor, across saved
+// points, the rebuild equals a replay of every record.
+TEST(EtatOptim, RegisterRunsOfEveryRegisterAndWriteRebuildAsAReplay)
+{
+    essai::MachineRecords m(true);
+    ListeRecords& l = *m.liste;
+    std::mt19937 alea(17);
+    float v = 1;
+    while (l.GetNombre() < 2300) {
+        l.SetTempsCourant(v);
+        const unsigned tirage = alea() % 10;
+        const int k = tirage < 6 ? REGISTRE : tirage < 8 ? MOUVEMENT : tirage == 8 ? MOUVEMENT_NEUTRE : FEEDRAT;
+        Record* r = l.AjouteRecord(k);
+        if (k == REGISTRE) {
+            auto* g = static_cast<RecordRegistre*>(r);
+            g->m_nRegistre = alea() % 10;
+            g->m_bCorrigeSeul = static_cast<unsigned char>(alea() % 3 == 0);
+            for (float& x : g->m_valeurs) x = v++;
+        } else if (k == FEEDRAT) {
+            static_cast<RecordFeedrat*>(r)->SetAvance(0, v);
+        } else {
+            static_cast<RecordMouvement*>(r)->m_nG = int(alea() % 4);
+        }
+        if (RecordsCanal[k]) static_cast<RecordCanal*>(r)->SetProgrammeLigne(1, int(v));
+        v += 0.5f;
+    }
+    l.CalculeEtatsOptim();
+    for (const bool recalcul : {true, false}) {
+        NCEtat b;
+        m.Prepare(b);
+        b.GetFiltreRecords()->Set(NCFiltreRecords::RECALCUL_POSITION, recalcul);
+        for (UINT n = 0; n < l.GetNombre(); ++n) {
+            l.GetRecord(n)->Applique(0, &b);
+            if (n % 7 != 0 && n % 1000 > 2) continue;
+            NCEtat a;
+            m.Prepare(a);
+            a.GetFiltreRecords()->Set(NCFiltreRecords::RECALCUL_POSITION, recalcul);
+            l.CalculeEtat(Indice(&l, n, 0), a);
+            CString ou;
+            ou.Format("%u %s", n, recalcul ? "recalculated" : "not recalculated");
+            ExpectMemeEtat(a, b, ou);
+        }
+    }
+}
+
 TEST(EtatOptim, SavedStatesAreUsedOnlyStrictlyBeforeTheCursor)
 {
     essai::MachineRecords m(true);
