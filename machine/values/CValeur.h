@@ -163,6 +163,12 @@ public:
     void SetValeur(char c);
     void SetValeur(const CValeur& autre)
     {
+        // An undefined value makes this one undefined, with nothing to notify.
+        if (autre.m_type == INDEFINI && &autre != this) {
+            Libere();
+            m_majuscules = autre.m_majuscules;
+            return;
+        }
         if (&autre != this && SansSuite()) {
             if (autre.m_type == ENTIER && m_typeDeclare != TYPE_REAL) {
                 m_majuscules = autre.m_majuscules;
