@@ -161,12 +161,6 @@ int NCMachineCanal::GetNbAxesControleur()
     return n;
 }
 
-int NCMachineCanal::GetRegistreAxeControleur(int axe) const
-{
-    if (axe - 1 < 0 || UINT(axe - 1) >= m_axeVersRegistre.GetNombre()) return -1;
-    return m_axeVersRegistre.GetElements()[axe - 1];
-}
-
 int NCMachineCanal::GetAxeRegistre(int r) const
 {
     if (r < 0 || UINT(r) >= m_registreVersAxe.GetNombre()) return -1;

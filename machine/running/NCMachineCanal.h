@@ -137,8 +137,13 @@ public:
     // Rebuilds the axis table, the assigned registers and the driven flags from the
     // register table; the number of controller axes (at least 9).
     int GetNbAxesControleur();
-    // Register of the 1-based controller axis; -1 when the axis is out of the table.
-    int GetRegistreAxeControleur(int axe) const;
+    // Register of the 1-based controller axis; -1 when the axis is out of the table. Inline:
+    // the controller asks it several times a block.
+    int GetRegistreAxeControleur(int axe) const
+    {
+        if (axe - 1 < 0 || UINT(axe - 1) >= m_axeVersRegistre.GetNombre()) return -1;
+        return m_axeVersRegistre.GetElements()[axe - 1];
+    }
     // 0-based controller axis of register r; -1 when it has none or r is out of the table.
     int GetAxeRegistre(int r) const;
     // Gives register r the 1-based controller axis (0: none), the table growing to r; the

@@ -418,8 +418,6 @@ NCMachineEntite* NCMachineMove::GetEntiteRegistre(int r) const
     return r >= 0 && r < GetNbRegistres() ? m_pMachine->GetEntiteRegistre(r) : nullptr;
 }
 
-NCMachineCanal* NCMachineMove::GetCanal(int i) const { return Entree(m_canaux, i); }
-
 NCDecodageInfo* NCMachineMove::GetDecodageInfo(int i) const { return Entree(m_decodages, i); }
 
 CUlvo* NCMachineMove::GetUlvo(int i) const { return Entree(m_controleurs, i); }
@@ -472,12 +470,6 @@ int NCMachineMove::GetRegistreAxe(int i, int r) const
 {
     const NCMachineCanal* c = GetCanal(i);
     return c ? c->GetAxeRegistre(r) : -1;
-}
-
-int NCMachineMove::GetRegistreAxeControleur(int i, int a) const
-{
-    const NCMachineCanal* c = GetCanal(i);
-    return c ? c->GetRegistreAxeControleur(a) : -1;
 }
 
 int NCMachineMove::GetNbAxesControleur(int i)

@@ -17,6 +17,7 @@
 #include "core/geometry/NCVecteur3D.h"
 #include "geometry/profiles/NCMessageErreur.h"
 #include "machine/records/Triedre.h"
+#include "machine/running/NCMachineCanal.h"
 #include "machine/state/NCEtat.h"
 #include "platform/mfc/CString.h"
 
@@ -27,7 +28,6 @@ class NCExecCourse;
 class NCExecTime;
 class NCExecTimeEntreCanaux;
 class NCMachine;
-class NCMachineCanal;
 class NCMachineEnviron;
 class NCMachinePosition;
 class NCMachineEntite;
@@ -158,7 +158,10 @@ public:
     // starts over.
     void ReinitialiseCanaux();
     // Settings of channel i; null past the table.
-    NCMachineCanal* GetCanal(int i) const;
+    NCMachineCanal* GetCanal(int i) const
+    {
+        return i >= 0 && UINT(i) < m_canaux.GetNombre() ? m_canaux.GetElements()[i] : nullptr;
+    }
     NCDecodageInfo* GetDecodageInfo(int i) const;
     // Controller of channel i; null past the controllers.
     CUlvo* GetUlvo(int i) const;
@@ -181,7 +184,11 @@ public:
     // Controller axis (0-based) of register r on channel i, -1 when none.
     int GetRegistreAxe(int i, int r) const;
     // Register of the 1-based controller axis a on channel i, -1 when none.
-    int GetRegistreAxeControleur(int i, int a) const;
+    int GetRegistreAxeControleur(int i, int a) const
+    {
+        const NCMachineCanal* c = GetCanal(i);
+        return c ? c->GetRegistreAxeControleur(a) : -1;
+    }
     int GetNbAxesControleur(int i);
     NCConsult::Triedre GetAxesPrincipaux(int i) const;
     // position = the machine position of channel i's decoding state, then every register

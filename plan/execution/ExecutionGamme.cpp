@@ -50,13 +50,18 @@ constexpr int PASSES_DEADLOCK = 10;
 FabriqueCanalExecution s_fabrique = nullptr;
 bool s_annulation = false;
 
-// One channel of a run.
+// One channel of a run, with its record processors and timed store once they are made.
 struct Canal {
     NCMachineMove* machine = nullptr;
     int numeroMachine = 0;
     int numero = 0;
     std::unique_ptr<NCCanalExecution> controleur;
     bool actif = true;
+    NCExecCorrection* correction = nullptr;
+    NCExecTime* temps = nullptr;
+    NCExecCourse* course = nullptr;
+    NCExecTimeEntreCanaux* entre = nullptr;
+    NCConsult::ListeRecords* executee = nullptr;
 };
 
 CString Repertoire(const CString& chemin)
@@ -272,11 +277,19 @@ void NCGamme::Execute(int mode)
         for (int i = 0; i < machine->GetNbCanaux(); ++i)
             if (NCExecTimeEntreCanaux* e = machine->GetExecTimeEntreCanaux(i)) e->SetSemaphores(semaphores);
     }
+    // The processors live until the run ends: each pass calls them without looking them up.
+    for (Canal& c : canaux) {
+        c.correction = c.machine->GetExecCorrection(c.numero);
+        c.temps = c.machine->GetExecTime(c.numero);
+        c.course = c.machine->GetExecCourse(c.numero);
+        c.entre = c.machine->GetExecTimeEntreCanaux(c.numero);
+        c.executee = c.machine->GetListeRecordsExecutee(c.numero);
+    }
     auto traite = [](Canal& c, bool final) {
-        if (NCExecCorrection* e = c.machine->GetExecCorrection(c.numero)) e->Execute(final);
-        if (NCExecTime* e = c.machine->GetExecTime(c.numero)) e->Execute();
-        if (NCExecCourse* e = c.machine->GetExecCourse(c.numero)) e->Execute();
-        if (NCExecTimeEntreCanaux* e = c.machine->GetExecTimeEntreCanaux(c.numero)) e->Execute();
+        if (c.correction) c.correction->Execute(final);
+        if (c.temps) c.temps->Execute();
+        if (c.course) c.course->Execute();
+        if (c.entre) c.entre->Execute();
     };
 
     // Step 7: the passes. A pass in which no channel can run, or in which the chosen channel
@@ -290,12 +303,11 @@ void NCGamme::Execute(int mode)
         Canal* choisi = nullptr;
         for (Canal& c : canaux) {
             if (c.actif) {
-                NCExecTimeEntreCanaux* entre = c.machine->GetExecTimeEntreCanaux(c.numero);
-                if (entre) entre->Execute();
-                if (entre && entre->IsEnAttente()) {
+                if (c.entre) c.entre->Execute();
+                if (c.entre && c.entre->IsEnAttente()) {
                     ++bloques;
                 } else {
-                    const float t = c.machine->GetListeRecordsExecutee(c.numero)->GetTempsFin();
+                    const float t = c.executee->GetTempsFin();
                     if (t < meilleur) {
                         meilleur = t;
                         choisi = &c;
