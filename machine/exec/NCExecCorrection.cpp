@@ -805,23 +805,23 @@ void NCExecCorrection::EmetMouvement()
             for (int k = 0; k < 3; ++k)
                 if (t3->GetAxe(k) >= 0) mouvants.Set(UINT(t3->GetAxe(k)), true);
     }
-    t.SetNbPoints(UINT(n) + (n > 1 ? 1 : 0));
-    t.SetNbPoints2(UINT(n) + (n > 1 ? 1 : 0));
     if (n == 1) {
-        t.GetPoint2(0) = toCompensated;
-        t.GetPoint(0) = toProgrammed;
-    } else {
-        for (int k = 0; k < n; ++k) {
-            NCMachinePosition& p = t.GetPoint2(UINT(k));
-            p = fromCompensated;
-            const float f = float(k) / float(n);
-            for (UINT r = 0; r < p.GetNombre(); ++r)
-                p.Set(r, fromCompensated.Get(r) + (toCompensated.Get(r) - fromCompensated.Get(r)) * f);
-            t.GetPoint(UINT(k)) = toProgrammed;
-        }
-        t.GetPoint2(UINT(n)) = toCompensated;
-        t.GetPoint(UINT(n)) = toProgrammed;
+        t.EmetPoint(toProgrammed, toCompensated);
+        return;
     }
+    // A parallel head cuts the move in n steps of its compensated positions.
+    t.SetNbPoints(UINT(n) + 1);
+    t.SetNbPoints2(UINT(n) + 1);
+    for (int k = 0; k < n; ++k) {
+        NCMachinePosition& p = t.GetPoint2(UINT(k));
+        p = fromCompensated;
+        const float f = float(k) / float(n);
+        for (UINT r = 0; r < p.GetNombre(); ++r)
+            p.Set(r, fromCompensated.Get(r) + (toCompensated.Get(r) - fromCompensated.Get(r)) * f);
+        t.GetPoint(UINT(k)) = toProgrammed;
+    }
+    t.GetPoint2(UINT(n)) = toCompensated;
+    t.GetPoint(UINT(n)) = toProgrammed;
     t.AppliqueMacrosAxes();
     if (t.GetNbPoints3())
         t.EmetGroupeCombine();

@@ -125,6 +125,13 @@ UINT NCTrajectoireMachine::AlloueTables(NCConsult::RecordMouvementGroupe* r, con
     return m;
 }
 
+void NCTrajectoireMachine::Ligne(float* v, const NCMachinePosition& p, const int* r, UINT m)
+{
+    const float* e = p.GetElements();
+    const UINT np = p.GetNombre();
+    for (UINT k = 0; k < m; ++k) v[k] = UINT(r[k]) < np ? e[r[k]] : 0.0f;
+}
+
 void NCTrajectoireMachine::Remplit(NCConsult::RecordMouvementGroupe* r, const NCMachineFlag& flags, UINT n,
                                    Points premieres, Points secondes)
 {
@@ -133,15 +140,9 @@ void NCTrajectoireMachine::Remplit(NCConsult::RecordMouvementGroupe* r, const NC
     const int* registres = r->GetRegistres();
     float* valeurs = r->GetValeurs();
     float* corrigees = secondes.nombre ? r->GetValeursCorrigees() : nullptr;
-    // A row of values from a position: the position's register, 0 past its count.
-    auto ligne = [&](float* v, const NCMachinePosition& p) {
-        const float* e = p.GetElements();
-        const UINT np = p.GetNombre();
-        for (UINT k = 0; k < m; ++k) v[k] = UINT(registres[k]) < np ? e[registres[k]] : 0.0f;
-    };
     for (UINT j = 0; j < n; ++j) {
-        ligne(valeurs + size_t(j) * m, premieres.Point(j));
-        if (corrigees) ligne(corrigees + size_t(j) * m, secondes.Point(j));
+        Ligne(valeurs + size_t(j) * m, premieres.Point(j), registres, m);
+        if (corrigees) Ligne(corrigees + size_t(j) * m, secondes.Point(j), registres, m);
     }
 }
 
@@ -164,6 +165,26 @@ NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetGroupe()
     if (m_nPoints == 0) return nullptr;
     const Points secondes = m_nPoints2 >= m_nPoints ? Points{&m_points2, m_nPoints} : Points{nullptr, 0};
     return Emet(NCConsult::GROUPE, {&m_points, m_nPoints}, m_mouvants, secondes);
+}
+
+NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetPoint(const NCMachinePosition& a,
+                                                                  const NCMachinePosition& b)
+{
+    SetNbPoints(1);
+    SetNbPoints2(1);
+    NCMachinePosition& seconde = GetPoint2(0);
+    seconde = b;
+    NCMachinePosition& premiere = GetPoint(0);
+    premiere = a;
+    AppliqueMacrosAxes();
+    if (m_nPoints3) return EmetGroupeCombine();
+    // EmetGroupe of one point of each list: the record's two rows straight from them.
+    auto* r = static_cast<NCConsult::RecordMouvementGroupe*>(CreeRecord(NCConsult::GROUPE));
+    r->m_nG = m_nValeur;
+    const UINT m = AlloueTables(r, m_mouvants, 1, true);
+    Ligne(r->GetValeurs(), premiere, r->GetRegistres(), m);
+    Ligne(r->GetValeursCorrigees(), seconde, r->GetRegistres(), m);
+    return r;
 }
 
 NCConsult::RecordMouvementGroupe* NCTrajectoireMachine::EmetGroupeMacros()

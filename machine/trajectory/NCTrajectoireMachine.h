@@ -89,6 +89,9 @@ public:
     // Kind 10 from list 1 (and list 2 as second values when it holds as many points); null
     // when list 1 is empty.
     NCConsult::RecordMouvementGroupe* EmetGroupe();
+    // Lists 1 and 2 become the single points a and b, the axis macros run on them, and what
+    // EmetGroupe (EmetGroupeCombine when a macro made points) emits from them is emitted.
+    NCConsult::RecordMouvementGroupe* EmetPoint(const NCMachinePosition& a, const NCMachinePosition& b);
     // Kind 10 from list 3 and the macro registers, first values only; null when list 3 is empty.
     NCConsult::RecordMouvementGroupe* EmetGroupeMacros();
     // Kind 10 over the moving and macro registers: first values from list 1 (its last point
@@ -138,6 +141,8 @@ private:
         UINT nombre;
         NCMachinePosition& Point(UINT j) { return **liste->Element(j < nombre ? j : nombre - 1); }
     };
+    // Values of the registers r[0..m) of p, 0 past its count, into v.
+    static void Ligne(float* v, const NCMachinePosition& p, const int* r, UINT m);
     // The record sized to the flagged registers and n points, then filled point by point
     // with the first values and, when that list has points, the second values.
     static void Remplit(NCConsult::RecordMouvementGroupe* r, const NCMachineFlag& flags, UINT n, Points premieres,

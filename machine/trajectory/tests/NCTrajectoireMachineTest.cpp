@@ -389,6 +389,51 @@ TEST_F(Trajectoire, WithoutMacroTheCurrentPositionTakesTheMovingRegistersOfTheLa
     EXPECT_EQ(p.Get(2), 3.0f);
 }
 
+// One point of each list emits what filling the lists, running the macros and emitting the
+// group emits: without a macro its two rows, with one the points the macro made.
+TEST_F(Trajectoire, SinglePointGroupIsTheGroupOfItsTwoLists)
+{
+    AttacheControleur(m.Position({0, 0, 0, 30}));
+    m.machine.GetMachine()->GetEntiteRegistre(0)->SetCallMu(7);
+    const NCMachinePosition a = m.Position({5, 6, 7, 30}), b = m.Position({5.5f, 6.5f, 7, 30});
+    for (const bool macro : {false, true}) {
+        controleur.interpreteur = macro;
+        auto emet = [&](bool unPoint) {
+            t->Vide();
+            t->GetRegistresMouvants() = NCMachineFlag();
+            t->GetRegistresMouvants().Set(0, true);
+            t->GetRegistresMouvants().Set(1, true);
+            t->SetValeur(1);
+            if (unPoint) return t->EmetPoint(a, b);
+            t->SetNbPoints(1);
+            t->SetNbPoints2(1);
+            t->GetPoint2(0) = b;
+            t->GetPoint(0) = a;
+            t->AppliqueMacrosAxes();
+            return t->GetNbPoints3() ? t->EmetGroupeCombine() : t->EmetGroupe();
+        };
+        RecordMouvementGroupe* attendu = emet(false);
+        RecordMouvementGroupe* r = emet(true);
+        ASSERT_NE(r, attendu);
+        EXPECT_EQ(r->m_nG, 1) << macro;
+        ASSERT_EQ(r->GetNombreRegistres(), attendu->GetNombreRegistres()) << macro;
+        ASSERT_EQ(r->GetNombrePas(), attendu->GetNombrePas()) << macro;
+        EXPECT_EQ(r->GetNombreRegistres(), macro ? 4u : 2u);
+        ASSERT_EQ(r->GetValeursCorrigees() == nullptr, attendu->GetValeursCorrigees() == nullptr) << macro;
+        for (UINT i = 0; i < r->GetNombreRegistres(); ++i) {
+            EXPECT_EQ(r->GetRegistres()[i], attendu->GetRegistres()[i]) << macro;
+            EXPECT_EQ(r->Valeur(0, i), attendu->Valeur(0, i)) << macro << " " << i;
+            if (r->GetValeursCorrigees()) {
+                EXPECT_EQ(r->ValeurCorrigee(0, i), attendu->ValeurCorrigee(0, i)) << macro;
+            }
+        }
+        // Without a macro the second values are b's; the macro adds 2 to register 3 (the registers
+        // that differ from the controller's position join the moving ones).
+        const float dernier = macro ? r->ValeurCorrigee(0, 3) : r->ValeurCorrigee(0, 0);
+        EXPECT_EQ(dernier, macro ? 32.0f : 5.5f);
+    }
+}
+
 TEST_F(Trajectoire, RegisterRecordsWithoutTrajectoryCoverOnlyExistingRegisters)
 {
     // Registers 3 and 4 of five change: one record from 2.
