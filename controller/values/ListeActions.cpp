@@ -17,11 +17,3 @@ ListeActions::ListeActions(const char* texte, uint64_t serie) : m_source(texte ?
     }
     m_travail = m_propre;
 }
-
-char* ListeActions::Action(size_t i)
-{
-    char* t = m_travail.data() + m_debuts[i];
-    const char* p = m_propre.data() + m_debuts[i];
-    std::memcpy(t, p, m_longueurs[i]);
-    return t;
-}

@@ -5,6 +5,7 @@
 // text of an action keeps one address for as long as the list lives: readers that keep
 // what they learnt of a text by its address (compiled statements) find it again.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,12 @@ public:
     std::string_view GetTexte() const { return m_source; }
     size_t GetNombre() const { return m_debuts.size(); }
     // Action i, its original text restored.
-    char* Action(size_t i);
+    char* Action(size_t i)
+    {
+        char* t = m_travail.data() + m_debuts[i];
+        std::memcpy(t, m_propre.data() + m_debuts[i], m_longueurs[i]);
+        return t;
+    }
     // The list holds the text at that address among its actions.
     bool Contient(const char* texte) const
     {
