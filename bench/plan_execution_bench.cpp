@@ -7,8 +7,8 @@
 // pages, so that the code and data files a first run pages in are not taken for bytes a block
 // (they are shown apart); the peak the run reaches above where it started, in the same pages;
 // the heap it adds (counted by the allocator, so that pages freed by earlier runs do not hide
-// it), the recorded size and the saved states' size (one saved state's heap times their
-// number), each per block; the sizes show how they grow.
+// it), the recorded size and the heap the saved states hold, each per block; the sizes show
+// how they grow.
 // Speed: ours in the thread's processor time, rs274's in wall time (its start included) and in
 // the processor time of the child, which a loaded machine disturbs least.
 #include <benchmark/benchmark.h>
@@ -81,14 +81,16 @@ std::string Plan(int nombreBlocs)
 
 size_t TasUtilise() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
 
-// Heap bytes of the saved states of a store: one copied, times their number.
-double OctetsEtatsOptim(const NCConsult::ListeRecords& liste)
+// Heap bytes the saved states of a store hold: freed, then made again by the same replay (a
+// copy of one saved state does not hold all that the replay gives each).
+double OctetsEtatsOptim(NCConsult::ListeRecords& liste)
 {
-    const NCConsult::EtatOptim* etats = liste.GetEtatsOptim();
+    NCConsult::EtatOptim* etats = liste.GetEtatsOptim();
     if (!etats || etats->GetNombre() == 0) return 0;
-    const size_t avant = TasUtilise();
-    auto copie = std::make_unique<NCConsult::EtatOptimElement>(etats->GetElements()[etats->GetNombre() - 1]);
-    return double(TasUtilise() - avant) * etats->GetNombre();
+    etats->Vide();
+    const size_t sans = TasUtilise();
+    liste.CalculeEtatsOptim();
+    return double(TasUtilise()) - double(sans);
 }
 
 // Resident sizes of the process in kB, from /proc/self/status.

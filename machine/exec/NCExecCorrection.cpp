@@ -24,6 +24,13 @@ namespace {
 
 // The same bits: the cached frames are reused only for the very inputs they came from.
 bool MemeRepere(const NCRepere3D& a, const NCRepere3D& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
+// The same bits but for a's origin, b's origin being zero: a with its origin set to zero is b.
+bool MemeSansOrigine(const NCRepere3D& a, const NCRepere3D& b)
+{
+    const float zero[3] = {0.0f, 0.0f, 0.0f};
+    return std::memcmp(a.m, b.m, sizeof a.m[0] * 3) == 0 && std::memcmp(&a.m[3][3], &b.m[3][3], sizeof(float)) == 0 &&
+           std::memcmp(b.m[3], zero, sizeof zero) == 0;
+}
 
 using NCConsult::Indice;
 using NCConsult::Record;
@@ -244,8 +251,16 @@ NCRepere3D NCExecCorrection::PermutationInverse(const NCEtatCanal& canal)
 
 void NCExecCorrection::CalculeReperes(NCExecPoint& x, NCEtatMachine& machineEtat, const NCEtatCanal& canal)
 {
-    NCRepere3D f;
     const int mode = canal.m_compRayon.m_nMode;
+    // The plane of the cached frames, its origin aside (the key's origin is zero): the point
+    // takes them without a frame built for the comparison.
+    if (mode == CodeNC::PLAN_INTERPO && framesKnown && MemeSansOrigine(canal.m_planIncline, framesTool) &&
+        canal.m_triedreRCor == framesRCor && canal.m_triedrePrincipal == framesPrincipal) {
+        x.frame = framesDirect;
+        x.frameInverse = framesInverse;
+        return;
+    }
+    NCRepere3D f;
     if (mode == CodeNC::PLAN_INTERPO) {
         f = canal.m_planIncline;
     } else if (mode == CodeNC::CINQ_AXES) {

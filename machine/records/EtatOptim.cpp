@@ -24,11 +24,11 @@ void PrepareEtat(NCEtat& etat)
 UINT PasFinal(const Record* r) { return r->IsMouvement() ? r->GetNombrePas() - 1 : 0; }
 
 // Channel records whose replay neither reads the channel's coordinates nor changes what they
-// are recalculated from but the machine's position: motions and feeds.
-bool IsMouvementOuAvance(int k)
+// are recalculated from but the machine's position: motions, feeds, comments and phases.
+bool IsNeutrePourCoordonnees(int k)
 {
     return k == MOUVEMENT || k == MOUVEMENT_NEUTRE || k == GROUPE || k == CIRCULAIRE || k == RESET_POSITION ||
-           k == PASSANT || k == FEEDRAT;
+           k == PASSANT || k == FEEDRAT || k == COMMENT || k == PHASE;
 }
 
 // The first record after q that is not a register record, found once for the run of register
@@ -60,12 +60,12 @@ private:
 
 // Whether the channel coordinates recalculated after record r would be recalculated again,
 // from the same inputs, before anything reads them: s, the next record past register records
-// (which write pending positions only; null when past the replay's end), is a motion or feed
-// of the same channel. Without tool-centre-point control (RTCP) the recalculation reports
+// (which write pending positions only; null when past the replay's end), is such a record of
+// the same channel. Without tool-centre-point control (RTCP) the recalculation reports
 // nothing, so leaving it out changes no report either.
 bool IsRecalculRemplace(const Record* r, const Record* s, NCEtat& etat)
 {
-    if (!s || !IsMouvementOuAvance(r->GetType()) || !IsMouvementOuAvance(s->GetType())) return false;
+    if (!s || !IsNeutrePourCoordonnees(r->GetType()) || !IsNeutrePourCoordonnees(s->GetType())) return false;
     const RecordCanal& a = *static_cast<const RecordCanal*>(r);
     const RecordCanal& b = *static_cast<const RecordCanal*>(s);
     if (b.RecordCanal::GetMachine() != a.RecordCanal::GetMachine() ||
