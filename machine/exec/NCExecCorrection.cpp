@@ -804,16 +804,8 @@ void NCExecCorrection::EmetMouvement()
         for (int k = 0; k < 3; ++k)
             if (channelA->m_triedreRCor.GetAxe(k) >= 0) mouvants.Set(UINT(channelA->m_triedreRCor.GetAxe(k)), true);
     } else {
-        // The registers that differ, as NCMachineFlag::AjouteDifferences marks them.
-        auto differences = [&](const NCMachinePosition& a, const NCMachinePosition& b) {
-            const UINT fin = std::min(mouvants.Capacite(), std::min(a.GetNombre(), b.GetNombre()));
-            const float* x = a.GetElements();
-            const float* y = b.GetElements();
-            for (UINT i = 0; i < fin; ++i)
-                if (std::fabs(x[i] - y[i]) > 0.0f) mouvants.Set(i, true);
-        };
-        differences(fromCompensated, toCompensated);
-        differences(fromProgrammed, toProgrammed);
+        mouvants.AjouteDifferences(fromCompensated, toCompensated, 0.0f);
+        mouvants.AjouteDifferences(fromProgrammed, toProgrammed, 0.0f);
         // The move starts where the tool stands, which the shifted start of the segment need
         // not be (after corner moves, at an exit): the compensated registers are always written.
         for (const NCConsult::Triedre* t3 : {&channelA->m_triedreRCor, &channelA->m_triedrePrincipal})

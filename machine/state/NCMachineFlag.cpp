@@ -1,5 +1,6 @@
 #include "machine/state/NCMachineFlag.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -32,10 +33,11 @@ void NCMachineFlag::MarqueDifferences(const NCMachinePosition& a, NCMachinePosit
     }
 }
 
-void NCMachineFlag::AjouteDifferences(NCMachinePosition& a, NCMachinePosition& b, float tol)
+void NCMachineFlag::AjouteDifferences(const NCMachinePosition& a, const NCMachinePosition& b, float tol)
 {
-    for (UINT i = 0; i < Capacite(); ++i) {
-        if (i >= a.GetNombre() || i >= b.GetNombre()) break;
-        if (std::fabs(a.GetElements()[i] - b.GetElements()[i]) > tol) Set(i, true);
-    }
+    const UINT fin = std::min(Capacite(), std::min(a.GetNombre(), b.GetNombre()));
+    const float* x = a.GetElements();
+    const float* y = b.GetElements();
+    for (UINT i = 0; i < fin; ++i)
+        if (std::fabs(x[i] - y[i]) > tol) Set(i, true);
 }

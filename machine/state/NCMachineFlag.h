@@ -27,7 +27,7 @@ public:
     // flag[i] = |a[i] - b[i]| > tol (or not comparable), for i below a's count; b grows to i.
     void MarqueDifferences(const NCMachinePosition& a, NCMachinePosition& b, float tol);
     // Sets flag[i] where |a[i] - b[i]| > tol, for i below the capacity; never clears a flag.
-    void AjouteDifferences(NCMachinePosition& a, NCMachinePosition& b, float tol);
+    void AjouteDifferences(const NCMachinePosition& a, const NCMachinePosition& b, float tol);
 
 private:
     // Set past the count: the storage grows to i when needed, the count to i + 1.

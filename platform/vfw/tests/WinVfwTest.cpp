@@ -1,4 +1,5 @@
 #include "platform/vfw/WinVfw.h"
+#include "platform/gdi/InfoDib.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,7 @@ const size_t PAS = TailleLigneDIB(L, 24);
 
 BITMAPINFO Format24(LONG l, LONG h)
 {
-    BITMAPINFO b{};
-    b.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    b.bmiHeader.biWidth = l;
-    b.bmiHeader.biHeight = h;
-    b.bmiHeader.biPlanes = 1;
-    b.bmiHeader.biBitCount = 24;
-    b.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO b = InfoDib24(l, h);
     b.bmiHeader.biSizeImage = DWORD(TailleLigneDIB(l, 24) * DWORD(h < 0 ? -h : h));
     return b;
 }
