@@ -1233,7 +1233,8 @@ private:
     void VerifieMouvement(const CMacro* contexte, int ligne);
     long long m_instructionsSansMouvement = 0;
     double m_secondesSansMouvement = 0;
-    std::chrono::steady_clock::time_point m_dernierControle = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point m_dernierControle{};
+    bool m_pasChronometre = false; // m_dernierControle was read in the current step
     UINT m_recordsVus = 0;
     std::vector<FichierRecord> m_fichiersRecord;
 
@@ -1371,7 +1372,7 @@ private:
         std::vector<double> valeursAxes;                        // axis values of the profile moves
         int axesPrincipaux[3] = {0, 1, 2};                      // the principal axes
         std::vector<double> valeursMachine;                     // axis values of the machine position
-        std::optional<NCMachinePosition> positionsTravail[2];   // working positions of the block move
+        std::optional<NCMachinePosition> positionsTravail[3];   // working positions of the block move
     };
     EtatModal m_modal;
 

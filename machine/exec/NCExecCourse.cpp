@@ -96,6 +96,12 @@ void NCExecCourse::Execute()
             const UINT premier = cursor.GetPas();
             g->Applique(n - 1, &state);
             const NCMachinePosition& position = machineState->GetPosition();
+            if (premier + 1 >= n) {
+                // Its last point only: the replay just wrote it into the position.
+                verifie([&](UINT r) { return position.Get(r); });
+                cursor.RecordSuivant();
+                continue;
+            }
             const UINT m = g->GetNombreRegistres();
             const int* registres = g->GetRegistres();
             const float* corrigees = g->GetValeursCorrigees();

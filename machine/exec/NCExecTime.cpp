@@ -345,20 +345,13 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
         if (UINT(registres[i]) >= dedans) return false;
         m_colonnes.push_back({UINT(registres[i]), i});
     }
-    // The values each point drives, as the replay writes them: corrected, else nominal. The
-    // record's tables move when its times grow out of their compact form.
-    const float* valeurs = nullptr;
+    // The values each point drives, as the replay writes them: corrected, else nominal. They
+    // are all read before the first point time is written (the record's tables move when its
+    // times grow out of their compact form).
     UINT pasValeurs = m;
-    const void* bloc = nullptr;
-    auto tables = [&] {
-        bloc = g.GetBlocTables();
-        registres = g.GetRegistres();
-        pasValeurs = m;
-        valeurs = g.GetValeursCorrigees();
-        if (!valeurs) valeurs = g.GetValeurs();
-        if (!valeurs && (valeurs = g.LitPoints(m_points))) pasValeurs = 3;
-    };
-    tables();
+    const float* valeurs = g.GetValeursCorrigees();
+    if (!valeurs) valeurs = g.GetValeurs();
+    if (!valeurs && (valeurs = g.LitPoints(m_points))) pasValeurs = 3;
 
     // The positions before and after each point, register by register, as the replay would
     // leave them in the state and in positionBefore.
@@ -382,6 +375,10 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
     const UINT r0 = trois ? m_colonnes[0].registre : 0, c0 = trois ? m_colonnes[0].colonne : 0;
     const UINT r1 = trois ? m_colonnes[1].registre : 0, c1 = trois ? m_colonnes[1].colonne : 0;
     const UINT r2 = trois ? m_colonnes[2].registre : 0, c2 = trois ? m_colonnes[2].colonne : 0;
+    // The channel time at each point, kept apart while the durations are computed: no call
+    // into the record in the loop, which then holds its values in registers.
+    m_temps.resize(dernier > premier ? dernier - premier : 0);
+    float* const temps = m_temps.data();
     for (UINT p = premier; p < dernier; ++p) {
         if (valeurs) {
             const float* v = valeurs + size_t(p) * pasValeurs;
@@ -398,10 +395,7 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
         duration = 0.0f;
         DureeAvanceMinute(somme, f, n, delta, vitesses);
         total += duration;
-        g.SetTemps(total);
-        lastGroup = &g;
-        g.SetTempsPoint(p, total);
-        if (g.GetBlocTables() != bloc) tables();
+        temps[p - premier] = total;
         // Only the group's registers moved.
         if (trois) {
             avant[r0] = apres[r0];
@@ -411,6 +405,11 @@ bool NCExecTime::TempsPoints(NCConsult::RecordMouvementGroupe& g, UINT premier)
             for (const Colonne& c : m_colonnes) avant[c.registre] = apres[c.registre];
         }
     }
+    if (premier < dernier) {
+        g.SetTemps(total);
+        lastGroup = &g;
+    }
+    for (UINT p = premier; p < dernier; ++p) g.SetTempsPoint(p, temps[p - premier]);
     // positionBefore as the replay of the points left it: the machine's position after the
     // one before the last.
     for (const Colonne& c : m_colonnes) positionBefore.Ref(c.registre) = avant[c.registre];

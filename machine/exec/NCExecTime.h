@@ -116,9 +116,9 @@ private:
     NCRapportExecution m_rapport;
     NCConsult::PointsCercle m_points;
     std::vector<const NCMachineEntiteTime*> m_axes;
-    // TempsPoints: the registers around a group's point, and the group's registers with
-    // their columns.
-    std::vector<float> m_avant, m_apres;
+    // TempsPoints: the registers around a group's point, the channel time at each point, and
+    // the group's registers with their columns.
+    std::vector<float> m_avant, m_apres, m_temps;
     struct Colonne {
         UINT registre;
         UINT colonne;
