@@ -461,7 +461,7 @@ bool CUlvo::MouvementCirculaire()
             programme.Set(UINT(r), o.m_position.Get(UINT(r)) + float(c[k]));
         }
         if (due) AjouteRecordEtat(NCConsult::ORIGIN);
-        NCMachinePosition machine;
+        NCMachinePosition& machine = PositionTravail(2, programme.GetNombre());
         if (m_machine)
             m_machine->AppliqueOutil(programme, machine, *canal);
         else

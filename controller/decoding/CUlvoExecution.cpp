@@ -62,8 +62,9 @@ bool CommencePar(const char* texte, const CString& debut)
 
 bool CUlvo::Pas()
 {
-    // Only the time spent executing counts towards the limit of seconds without motion.
-    m_dernierControle = std::chrono::steady_clock::now();
+    // Only the time spent executing counts towards the limit of seconds without motion: the
+    // clock is read at the checks alone, and the first check of a step starts its count.
+    m_pasChronometre = false;
     for (;;) {
         try {
             ++m_drapeaux.compteurPas;
@@ -142,8 +143,10 @@ bool CUlvo::Pas()
 void CUlvo::VerifieMouvement(const CMacro* contexte, int ligne)
 {
     const auto maintenant = std::chrono::steady_clock::now();
-    m_secondesSansMouvement += std::chrono::duration<double>(maintenant - m_dernierControle).count();
+    if (m_pasChronometre)
+        m_secondesSansMouvement += std::chrono::duration<double>(maintenant - m_dernierControle).count();
     m_dernierControle = maintenant;
+    m_pasChronometre = true;
     if (s_application.annulation && s_application.annulation()) throw CArret{ARRET_STOP};
     if (m_records) {
         const UINT n = m_records->GetNombre();

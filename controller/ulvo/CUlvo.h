@@ -468,9 +468,12 @@ public:
     // The action stack: a list of comma-separated actions run one by one by the root macro.
     bool EmpileActions(const char* texte);
     bool ActionSuivante();
-    // The number of the action list whose action is at that address (an action of the
-    // innermost list being run); 0 for any other text.
-    uint64_t SerieAction(const char* texte) const;
+    // The innermost action list being run; null when none.
+    ListeActions* GetListeActions() const
+    {
+        return m_pile.profondeurActions > 0 ? m_pile.actions[size_t(m_pile.profondeurActions - 1)].liste.get()
+                                            : nullptr;
+    }
     void DepileActions();
     void ExecuteAction(char* texte);
     // The action text of "SCODE=<table>" for the value of LASTV; null when none.
@@ -1230,7 +1233,8 @@ private:
     void VerifieMouvement(const CMacro* contexte, int ligne);
     long long m_instructionsSansMouvement = 0;
     double m_secondesSansMouvement = 0;
-    std::chrono::steady_clock::time_point m_dernierControle = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point m_dernierControle{};
+    bool m_pasChronometre = false; // m_dernierControle was read in the current step
     UINT m_recordsVus = 0;
     std::vector<FichierRecord> m_fichiersRecord;
 
@@ -1368,7 +1372,7 @@ private:
         std::vector<double> valeursAxes;                        // axis values of the profile moves
         int axesPrincipaux[3] = {0, 1, 2};                      // the principal axes
         std::vector<double> valeursMachine;                     // axis values of the machine position
-        std::optional<NCMachinePosition> positionsTravail[2];   // working positions of the block move
+        std::optional<NCMachinePosition> positionsTravail[3];   // working positions of the block move
     };
     EtatModal m_modal;
 
