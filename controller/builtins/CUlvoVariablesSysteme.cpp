@@ -74,17 +74,54 @@ const Controle* ControleDe(int id)
     return i >= 0 ? &kControles[i] : nullptr;
 }
 
+// Whether a write passes its check: undefined where allowed, or an integer of the list.
+bool Admise(const Controle& c, const CValeur& valeur)
+{
+    if (!valeur.IsDefinie() && c.indefini) return true;
+    if (!valeur.IsEntier()) return false;
+    for (int k = 0; k < c.nombre; ++k)
+        if (valeur.GetEntier() == c.valeurs[k]) return true;
+    return false;
+}
+
 // The check of a write: a real is the value error, a value outside the list the fatal
 // report [16,0,47] with the check's and the variable's names.
 void Verifie(CUlvo* ulvo, const Controle& c, const CValeur& valeur, const char* nom)
 {
-    if (!valeur.IsDefinie() && c.indefini) return;
+    if (Admise(c, valeur)) return;
     if (valeur.IsReel()) CValeur::Erreur(CValeur::ERREUR_TYPE);
-    if (valeur.IsEntier())
-        for (int k = 0; k < c.nombre; ++k)
-            if (valeur.GetEntier() == c.valeurs[k]) return;
     SignaleErreurUlvo(ulvo, TexteMessageMachine(MsgInterpreteur::VALEUR_REFUSEE).c_str(), c.nom, nom ? nom : c.nom);
     throw CArret{ARRET_ERREUR};
+}
+
+// The writes most blocks make, whose whole effect is the check, the value stored and, for
+// the feed and the spindle speed, their record: done without finding the element's index
+// and the variable's name. False when the write takes the general path (a refused value is
+// reported there). valeur is neither the element nor tied to a variable.
+bool EcritDirect(CUlvo& u, int id, CValeur* element, const CValeur& valeur, bool enregistre)
+{
+    switch (id) {
+    case CUlvo::VS_INTERP:
+        if (valeur.IsEntier() && valeur.GetEntier() == CodeNC::POLY) return false;
+        [[fallthrough]];
+    case CUlvo::VS_RAPID:
+    case CUlvo::VS_UNITS:
+        if (!Admise(*ControleDe(id), valeur)) return false;
+        element->Libere();
+        element->SetValeur(valeur);
+        return true;
+    case CUlvo::VS_FEEDRAT:
+        element->Libere();
+        element->SetValeur(valeur);
+        if (enregistre) u.EnregistreEtat(FEEDRAT);
+        return true;
+    case CUlvo::VS_SPINDL:
+        element->Libere();
+        element->SetValeur(valeur);
+        if (enregistre && valeur.IsDefinie()) u.EnregistreEtat(SPINDL);
+        return true;
+    default: return false;
+    }
 }
 
 int EntierOu(const CValeur* v, int defaut) { return v && v->IsNumerique() ? v->GetEntier() : defaut; }
@@ -202,10 +239,13 @@ void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element,
     }
     // Most built-ins only store the value: neither their index nor their name is needed,
     // unless the value is tied to a variable (its write could change it).
-    if (element && !EcriturePropre(id) && &valeur != element && !valeur.GetProprietaire() && !valeur.GetEquiv()) {
-        element->Libere();
-        element->SetValeur(valeur);
-        return;
+    if (element && &valeur != element && !valeur.GetProprietaire() && !valeur.GetEquiv()) {
+        if (!EcriturePropre(id)) {
+            element->Libere();
+            element->SetValeur(valeur);
+            return;
+        }
+        if (EcritDirect(*this, id, element, valeur, m_drapeaux.enregistrement)) return;
     }
     CMacroVar* v = VarSysteme(id);
     EcritVariableSysteme(id, IndiceElement(id, positions, element, indice), element, valeur,
@@ -343,6 +383,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     std::optional<CValeur> copie;
     if (id == VS_FEEDMODE || &valeur == element || valeur.GetProprietaire() || valeur.GetEquiv()) copie.emplace(valeur);
     const CValeur& v = copie ? *copie : valeur;
+    if (EcritDirect(*this, id, element, v, enregistre)) return true;
     // FEEDMODE's unit-relative modes take the unit of UNITS.
     if (id == VS_FEEDMODE && v.IsEntier()) {
         const int unites = EntierOu(ElementSysteme(VS_UNITS), -1);
@@ -408,12 +449,6 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
             for (int k = 0; k < 9; ++k)
                 if (CValeur* e = ElementSysteme(VS_CPOLY, k)) e->Libere();
         }
-        break;
-    case VS_FEEDRAT:
-        if (enregistre) EnregistreEtat(FEEDRAT);
-        break;
-    case VS_SPINDL:
-        if (enregistre && v.IsDefinie()) EnregistreEtat(SPINDL);
         break;
     case VS_ORG: EnregistreEtat(ORIGIN); break;
     case VS_TCOR:

@@ -404,13 +404,6 @@ void CUlvo::DepileActions()
     niveau.liste.reset();
 }
 
-uint64_t CUlvo::SerieAction(const char* texte) const
-{
-    if (m_pile.profondeurActions <= 0) return 0;
-    const ListeActions* liste = m_pile.actions[size_t(m_pile.profondeurActions - 1)].liste.get();
-    return liste && liste->Contient(texte) ? liste->GetSerie() : 0;
-}
-
 const char* CUlvo::ActionSousCode(const char* texte)
 {
     // Most actions are no sub-code table: their first letter tells it.

@@ -156,15 +156,25 @@ CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
     if (m_local || m_debug || !m_ulvo) return nullptr;
     CMacro* d = GetDefinition();
     // An action of the code table keeps its address while its list lives; the list's number
-    // tells it from a text of another list at the same address. Actions are few and met at
-    // every word: each has its own entry, up to a bound.
-    if (const uint64_t action = m_ulvo->SerieAction(texte)) {
-        auto trouvee = d->m_compileesActions.find(texte);
-        if (trouvee == d->m_compileesActions.end()) {
-            if (d->m_compileesActions.size() >= COMPILEES_ACTIONS) return nullptr;
-            trouvee = d->m_compileesActions.emplace(texte, std::make_unique<Compilee>()).first;
+    // tells it from a text of another list at the same address. An action run as a statement
+    // keeps its compiled form with the list; other texts of an action have their own entry
+    // here, up to a bound.
+    if (ListeActions* liste = m_ulvo->GetListeActions()) {
+        if (ListeActions::Retenu* r = liste->RetenuDe(texte)) {
+            if (r->proprietaire != d || !r->objet) {
+                r->objet = std::make_shared<Compilee>();
+                r->proprietaire = d;
+            }
+            return Compile(*static_cast<Compilee*>(r->objet.get()), texte, genre, nullptr, liste->GetSerie());
         }
-        return Compile(*trouvee->second, texte, genre, nullptr, action);
+        if (liste->Contient(texte)) {
+            auto trouvee = d->m_compileesActions.find(texte);
+            if (trouvee == d->m_compileesActions.end()) {
+                if (d->m_compileesActions.size() >= COMPILEES_ACTIONS) return nullptr;
+                trouvee = d->m_compileesActions.emplace(texte, std::make_unique<Compilee>()).first;
+            }
+            return Compile(*trouvee->second, texte, genre, nullptr, liste->GetSerie());
+        }
     }
     const CBloc* ligne = m_ligneTexte ? m_ligneTexte : m_ligneCourante;
     if (!ligne) return nullptr;

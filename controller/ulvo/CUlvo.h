@@ -468,9 +468,12 @@ public:
     // The action stack: a list of comma-separated actions run one by one by the root macro.
     bool EmpileActions(const char* texte);
     bool ActionSuivante();
-    // The number of the action list whose action is at that address (an action of the
-    // innermost list being run); 0 for any other text.
-    uint64_t SerieAction(const char* texte) const;
+    // The innermost action list being run; null when none.
+    ListeActions* GetListeActions() const
+    {
+        return m_pile.profondeurActions > 0 ? m_pile.actions[size_t(m_pile.profondeurActions - 1)].liste.get()
+                                            : nullptr;
+    }
     void DepileActions();
     void ExecuteAction(char* texte);
     // The action text of "SCODE=<table>" for the value of LASTV; null when none.

@@ -6,6 +6,7 @@
 // what they learnt of a text by its address (compiled statements) find it again.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,21 @@ public:
     {
         char* t = m_travail.data() + m_debuts[i];
         std::memcpy(t, m_propre.data() + m_debuts[i], m_longueurs[i]);
+        m_rendue = i;
         return t;
+    }
+    // What a reader keeps for one action (its compiled statement) and the reader it is for,
+    // held as long as the list: no search finds it again.
+    struct Retenu {
+        const void* proprietaire = nullptr;
+        std::shared_ptr<void> objet;
+    };
+    // The entry of the action handed out last when texte is where it begins, else null.
+    Retenu* RetenuDe(const char* texte)
+    {
+        if (m_rendue >= m_debuts.size() || texte != m_travail.data() + m_debuts[m_rendue]) return nullptr;
+        if (m_retenus.empty()) m_retenus.resize(m_debuts.size());
+        return &m_retenus[m_rendue];
     }
     // The list holds the text at that address among its actions.
     bool Contient(const char* texte) const
@@ -43,5 +58,7 @@ private:
     std::string m_travail; // the copy handed out
     std::vector<size_t> m_debuts;
     std::vector<size_t> m_longueurs; // of each action with its ending zero
+    size_t m_rendue = SIZE_MAX;      // the action handed out last
+    std::vector<Retenu> m_retenus;   // made at the first use, one an action
     uint64_t m_serie;
 };

@@ -20,16 +20,26 @@ void PrepareEtat(NCEtat& etat)
     filtre->Set(NCFiltreRecords::RECALCUL_POSITION, false);
 }
 
+// The kinds of the multi-point records (RecordMouvementGroupe and the classes made from it):
+// the only motions of more than one sub-step.
+constexpr auto RecordsGroupe = TableGenres({CIRCULAIRE, GROUPE, RESET_POSITION, PASSANT});
+
+// Record::GetNombrePas without a virtual call.
+UINT NombrePas(const Record* r)
+{
+    return RecordsGroupe[r->GetType()]
+               ? static_cast<const RecordMouvementGroupe*>(r)->RecordMouvementGroupe::GetNombrePas()
+               : 1;
+}
+
 // The last sub-step of a motion, sub-step 0 of any other record.
-UINT PasFinal(const Record* r) { return r->IsMouvement() ? r->GetNombrePas() - 1 : 0; }
+UINT PasFinal(const Record* r) { return RecordsGroupe[r->GetType()] ? NombrePas(r) - 1 : 0; }
 
 // Channel records whose replay neither reads the channel's coordinates nor changes what they
-// are recalculated from but the machine's position: motions, feeds, comments and phases.
-bool IsNeutrePourCoordonnees(int k)
-{
-    return k == MOUVEMENT || k == MOUVEMENT_NEUTRE || k == GROUPE || k == CIRCULAIRE || k == RESET_POSITION ||
-           k == PASSANT || k == FEEDRAT || k == COMMENT || k == PHASE;
-}
+// are recalculated from but the machine's position: motions, feeds, spindle speeds, dwells,
+// comments and phases.
+constexpr auto NeutresPourCoordonnees = TableGenres(
+    {MOUVEMENT, MOUVEMENT_NEUTRE, GROUPE, CIRCULAIRE, RESET_POSITION, PASSANT, FEEDRAT, SPINDL, TEMPO, COMMENT, PHASE});
 
 // The first record after q that is not a register record, found once for the run of register
 // records before it.
@@ -58,60 +68,52 @@ private:
     const Record* m_pSuivant = nullptr;
 };
 
-// Whether the channel coordinates recalculated after record r would be recalculated again,
-// from the same inputs, before anything reads them: s, the next record past register records
-// (which write pending positions only; null when past the replay's end), is such a record of
-// the same channel. Without tool-centre-point control (RTCP) the recalculation reports
-// nothing, so leaving it out changes no report either.
-bool IsRecalculRemplace(const Record* r, const Record* s, NCEtat& etat)
-{
-    if (!s || !IsNeutrePourCoordonnees(r->GetType()) || !IsNeutrePourCoordonnees(s->GetType())) return false;
-    const RecordCanal& a = *static_cast<const RecordCanal*>(r);
-    const RecordCanal& b = *static_cast<const RecordCanal*>(s);
-    if (b.RecordCanal::GetMachine() != a.RecordCanal::GetMachine() ||
-        b.RecordCanal::GetCanal() != a.RecordCanal::GetCanal())
-        return false;
-    const NCEtatCanal* canal = etat.GetEtatCanal(a.RecordCanal::GetMachine(), a.RecordCanal::GetCanal());
-    return canal && !canal->m_bRtcp;
-}
-
-// Whether what motion r does to its machine (the pending positions made current) is written
-// over before anything reads it: s, the next record past register records, is a motion of the
-// same machine, which makes the whole pending positions current again; nothing recalculates
-// the channel's coordinates after r; no axis copy is on (it writes pending positions from the
-// current ones).
-bool IsValidationRemplacee(const Record* r, const Record* s, bool recalculApres, NCEtat& etat)
-{
-    if (!s || recalculApres || r->GetType() != MOUVEMENT || s->GetType() != MOUVEMENT) return false;
-    const RecordCanal& a = *static_cast<const RecordCanal*>(r);
-    if (static_cast<const RecordCanal*>(s)->RecordCanal::GetMachine() != a.RecordCanal::GetMachine()) return false;
-    NCEtatMachine* m = etat.GetEtatMachine(UINT(a.RecordCanal::GetMachine()));
-    return !m || !m->GetCopieAxes().m_bActif;
-}
-
 // Records replayed into a state in their order, leaving out what is written over before
-// anything reads it. A motion whose pending positions are made current again by the next
-// motion of its machine and channel past register records (s), which also writes every
-// channel value and time the first one writes, is not replayed at all. Register records are
-// kept back until a record other than a register record or a motion left out is replayed:
-// one that a later register record of the same machine, first register and kind of write
-// writes over is dropped, the others are replayed in their order before that record.
+// anything reads it:
+// - the channel coordinates recalculated after record r are not, when they would be
+//   recalculated again from the same inputs before anything reads them: s, the next record
+//   past register records (which write pending positions only; null when past the replay's
+//   end), is such a record of the same channel as r, which is one too. Without tool-centre-
+//   point control (RTCP) the recalculation reports nothing, so leaving it out changes no
+//   report either;
+// - what motion r does to its machine (the pending positions made current) is not done when
+//   s is a motion of the same machine, which makes the whole pending positions current
+//   again, nothing recalculates the channel's coordinates after r and no axis copy is on (it
+//   writes pending positions from the current ones). When s is of r's channel too, which then
+//   writes every channel value and time r writes, r is not replayed at all;
+// - register records are kept back until a record other than a register record or a motion
+//   left out is replayed: one that a later register record of the same machine, first
+//   register and kind of write writes over is dropped, the others are replayed in their
+//   order before that record.
 class Rejoueur {
 public:
     Rejoueur(NCEtat& etat, bool recalcul) : m_etat(etat), m_bRecalcul(recalcul) {}
 
-    // Record r at sub-step pas, given s, the next record past register records (null when
-    // past the replay's end).
+    // Record r at sub-step pas, given s.
     void Rejoue(Record* r, const Record* s, UINT pas)
     {
-        if (r->GetType() == REGISTRE) return Garde(static_cast<RecordRegistre*>(r));
-        NCFiltreRecords* filtre = m_etat.GetFiltreRecords();
-        const bool differe = m_bRecalcul && IsRecalculRemplace(r, s, m_etat);
-        const bool sansMachine = IsValidationRemplacee(r, s, m_bRecalcul && !differe, m_etat);
-        if (sansMachine && static_cast<const RecordCanal*>(s)->RecordCanal::GetCanal() ==
-                               static_cast<const RecordCanal*>(r)->RecordCanal::GetCanal())
-            return;
+        const int k = r->GetType();
+        if (k == REGISTRE) return Garde(static_cast<RecordRegistre*>(r));
+        bool differe = false, sansMachine = false;
+        // Both cases need two channel records of those kinds (motions among them).
+        if (s && NeutresPourCoordonnees[k] && NeutresPourCoordonnees[s->GetType()]) {
+            const int ks = s->GetType();
+            const RecordCanal& a = *static_cast<const RecordCanal*>(r);
+            const RecordCanal& b = *static_cast<const RecordCanal*>(s);
+            const bool memeMachine = b.RecordCanal::GetMachine() == a.RecordCanal::GetMachine();
+            const bool memeCanal = memeMachine && b.RecordCanal::GetCanal() == a.RecordCanal::GetCanal();
+            if (m_bRecalcul && memeCanal) {
+                const NCEtatCanal* canal = m_etat.GetEtatCanal(a.RecordCanal::GetMachine(), a.RecordCanal::GetCanal());
+                differe = canal && !canal->m_bRtcp;
+            }
+            if (k == MOUVEMENT && ks == MOUVEMENT && memeMachine && (!m_bRecalcul || differe)) {
+                const NCEtatMachine* m = m_etat.GetEtatMachine(UINT(a.RecordCanal::GetMachine()));
+                sansMachine = !m || !m->GetCopieAxes().m_bActif;
+                if (sansMachine && memeCanal) return;
+            }
+        }
         RejoueGardes();
+        NCFiltreRecords* filtre = m_etat.GetFiltreRecords();
         if (differe) filtre->Set(NCFiltreRecords::RECALCUL_POSITION, false);
         if (sansMachine)
             r->AppliqueSansMachine(pas, &m_etat);
@@ -134,7 +136,7 @@ private:
         for (UINT i = 0; i < m_nGardes; ++i) {
             const RecordRegistre* g = m_gardes[i];
             if (g->m_nRegistre != r->m_nRegistre || g->m_bCorrigeSeul != r->m_bCorrigeSeul ||
-                g->GetMachine() != r->GetMachine())
+                g->RecordMachine::GetMachine() != r->RecordMachine::GetMachine())
                 continue;
             std::copy(m_gardes + i + 1, m_gardes + m_nGardes, m_gardes + i);
             --m_nGardes;
@@ -205,13 +207,18 @@ void EtatOptim::Calcule(ListeRecords& liste)
     const UINT fin = liste.GetNombre();
     ProchainRecord prochain(liste, 0);
     Rejoueur rejoueur(travail, true);
-    for (UINT q = 0; q < fin; ++q) {
+    // phase: q % PERIODE; point: the next saved point after q, or the last record.
+    UINT phase = 0, point = fin ? std::min(PERIODE, fin - 1) : 0;
+    for (UINT q = 0; q < fin; ++q, ++phase) {
+        if (phase == PERIODE) {
+            phase = 0;
+            point = std::min(point + PERIODE, fin - 1);
+        }
         Record* r = liste.GetRecord(q);
         // What is done again before the next saved point is left to that one: a saved point
         // holds everything.
-        const UINT point = std::min((q / PERIODE + 1) * PERIODE, fin - 1);
-        rejoueur.Rejoue(r, q % PERIODE != 0 && q < point ? prochain.Apres(q, point) : nullptr, PasFinal(r));
-        if (q == 0 || q % PERIODE != 0) continue;
+        rejoueur.Rejoue(r, phase != 0 && q < point ? prochain.Apres(q, point) : nullptr, PasFinal(r));
+        if (q == 0 || phase != 0) continue;
         rejoueur.RejoueGardes();
         // The state after record q, every PERIODE records: prepared above, then given the
         // working state's values.
@@ -239,7 +246,7 @@ void ListeRecords::CalculeEtat(const Indice& indice, NCEtat& etat)
     UINT k = indice.GetNumero(), s = indice.GetPas();
     if (k >= nombre) {
         k = nombre - 1;
-        s = GetRecord(k)->GetNombrePas() - 1;
+        s = NombrePas(GetRecord(k)) - 1;
     }
     // The saved state of the largest point strictly before the cursor: element e holds the
     // state after record PERIODE (e + 1).
@@ -262,13 +269,17 @@ void ListeRecords::CalculeEtat(const Indice& indice, NCEtat& etat)
     const bool recalcul = filtre && filtre->IsRecalculPosition();
     ProchainRecord prochain(*this, a);
     Rejoueur rejoueur(etat, recalcul);
+    // The walk reads records that are mostly out of the caches, in several lists: each one is
+    // asked for some records ahead.
+    constexpr UINT kAvance = 16;
     for (UINT q = a; q <= k; ++q) {
+        if (q + kAvance <= k) __builtin_prefetch(m_sequence.Get(q + kAvance));
         Record* r = GetRecord(q);
-        rejoueur.Rejoue(r, q < k ? prochain.Apres(q, k) : nullptr, r->GetNombrePas() - 1);
+        rejoueur.Rejoue(r, q < k ? prochain.Apres(q, k) : nullptr, NombrePas(r) - 1);
     }
     rejoueur.RejoueGardes();
     Record* dernier = GetRecord(k);
-    if (dernier->IsMouvement() && s < dernier->GetNombrePas()) dernier->Applique(s, &etat);
+    if (RecordsGroupe[dernier->GetType()] && s < NombrePas(dernier)) dernier->Applique(s, &etat);
     if (etat.GetFiltreRecords() && etat.GetFiltreRecords()->IsDureesBloc())
         CalculeDureesBlocs(Indice(this, k, s), etat);
 }

@@ -98,23 +98,16 @@ void ListeRecords::RAZCurseur()
 
 Record* ListeRecords::CreeRecord(int k)
 {
+    // The list made the record with its kind.
     Record* r = m_listes[k]->NouveauRecord();
-    r->SetType(k);
     r->SetTemps(m_fTemps);
     if (RecordsCanal[k]) {
         RecordCanal* c = static_cast<RecordCanal*>(r);
         c->SetMachine(static_cast<unsigned char>(m_nMachine));
         c->SetCanal(static_cast<unsigned char>(m_nCanal));
-        int programme = 0, ligne = 0;
-        if (m_pMachine && m_bRechercheProgramme && m_pMachine->GetPositionProgramme(m_nCanal, programme, ligne)) {
-            SourceRecord s;
-            s.programme = programme;
-            s.ligne = ligne - 1;
-            int fichier = -1, ligneFichier = 0;
-            if (m_pMachine->GetSourceBloc(m_nCanal, fichier, ligneFichier)) {
-                s.fichier = fichier;
-                s.ligneFichier = ligneFichier;
-            }
+        SourceRecord s;
+        if (m_pMachine && m_bRechercheProgramme && m_pMachine->GetSourceControleur(m_nCanal, s)) {
+            s.ligne -= 1;
             c->SetSourceRecord(s);
         }
     } else if (RecordsMachine[k]) {

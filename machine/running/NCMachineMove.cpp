@@ -458,6 +458,18 @@ bool NCMachineMove::GetSourceBloc(int i, int& fichier, int& ligne) const
     return u && s_controleur.source && s_controleur.source(u, fichier, ligne);
 }
 
+bool NCMachineMove::LitSourceControleur(int i, NCConsult::SourceRecord& s) const
+{
+    CUlvo* u = GetUlvoCanal(i);
+    if (!u || !s_controleur.position) return false;
+    s_controleur.position(u, s.programme, s.ligne);
+    int fichier = -1, ligne = 0;
+    const bool bloc = s_controleur.source && s_controleur.source(u, fichier, ligne);
+    s.fichier = bloc ? fichier : -1;
+    s.ligneFichier = bloc ? ligne : 0;
+    return true;
+}
+
 NCMachinePosition* NCMachineMove::GetPositionControleur(int i) const
 {
     CUlvo* u = GetUlvoCanal(i);

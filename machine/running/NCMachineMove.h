@@ -16,6 +16,7 @@
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "geometry/profiles/NCMessageErreur.h"
+#include "machine/records/SourcesRecords.h"
 #include "machine/records/Triedre.h"
 #include "machine/running/NCMachineCanal.h"
 #include "machine/state/NCEtat.h"
@@ -177,6 +178,14 @@ public:
     bool GetPositionProgramme(int i, int& programme, int& ligne) const;
     // The block channel i's controller executes (see NCFonctionsControleur::source).
     bool GetSourceBloc(int i, int& fichier, int& ligne) const;
+    // Both at once, for a channel record: program and line (as GetPositionProgramme gives
+    // them), then the block's file and line when the controller gives them (else -1 and 0);
+    // false, s unchanged, without a controller. Most stores have none: that costs no call.
+    bool GetSourceControleur(int i, NCConsult::SourceRecord& s) const
+    {
+        if (i < 0 || UINT(i) >= m_controleurs.GetNombre() || !m_controleurs.GetElements()[i]) return false;
+        return LitSourceControleur(i, s);
+    }
     // The current axis position of channel i's controller; null without one.
     NCMachinePosition* GetPositionControleur(int i) const;
     NCStatistiqueCanal* GetStatistique(int i) const;
@@ -287,6 +296,8 @@ public:
                             NCConsult::Triedre& resultat);
 
 private:
+    // GetSourceControleur past its check of the controller table.
+    bool LitSourceControleur(int i, NCConsult::SourceRecord& s) const;
     void OuvreLog(int i, bool ajout);
     void FermeLog(FichierSortie& f);
     void GardeLigne(int i, const char* texte);

@@ -31,6 +31,7 @@ TEST_F(RecordsEtat, ChangedOnlyOrAlways)
         {"", "MACHORG=1", ORIGIN, 2},
         {"", "ORG[1]=5", ORIGIN, 2},
         {"", "SPINDL=1000", SPINDL, 1},
+        {"", "SPINDL=NULL", SPINDL, 0},
         {"", "TCOR=10", CUTCOM, 1},
         {"", "TCOR_MODE=29", CUTCOM, 1},
         {"RTCPM=1", "RTCP=1", RTCP, 1},

@@ -40,6 +40,9 @@ TEST_F(VariablesSysteme, WritesAreCheckedAndConverted)
         {{"MPOS[1]=5"}, 0, {{"MPOS[1]", "0.00000"}}},
         {{"_MU=4"}, 0, {{"_MU", "1"}}},
         {{"RAPID=2"}, 3, {{"RAPID", "NULL"}}},
+        {{"RAPID=1", "RAPID=1.0"}, 0x10000, {{"RAPID", "1"}}},
+        {{"UNITS=22", "UNITS=23"}, 3, {{"UNITS", "22"}}},
+        {{"UNITS=21", "UNITS=NULL"}, 3, {{"UNITS", "21"}}},
     };
     for (const Cas& c : cas) {
         // A fresh set of system variables for each case.
