@@ -41,6 +41,34 @@ NCExecCorrection::CentreBec s_centreBec = nullptr;
 
 UINT DernierPas(const Record* r) { return r->GetNombrePas() - 1; }
 
+// Kinds whose replay writes the positions or channel fields other than the compensation, and
+// nothing shared with other states: motions and registers, feeds, dwells, spindle speeds,
+// comments, phases, calls and returns, sequence numbers and main lines, tags.
+bool IsSansCompensation(const Record* r)
+{
+    switch (r->GetType()) {
+    case NCConsult::MOUVEMENT:
+    case NCConsult::MOUVEMENT_GLOBAL:
+    case NCConsult::REGISTRE:
+    case NCConsult::CIRCULAIRE:
+    case NCConsult::GROUPE:
+    case NCConsult::RESET_POSITION:
+    case NCConsult::PASSANT:
+    case NCConsult::FEEDRAT:
+    case NCConsult::TEMPO:
+    case NCConsult::SPINDL:
+    case NCConsult::COMMENT:
+    case NCConsult::PHASE:
+    case NCConsult::PROG_CALL:
+    case NCConsult::PROG_RET:
+    case NCConsult::NUM_SEQUENCE:
+    case NCConsult::MAIN_LIGNE:
+    case NCConsult::BALISE:
+    case NCConsult::TAG_ERREUR: return true;
+    default: return false;
+    }
+}
+
 // Records that carry several points: group, circular and passing motions.
 bool IsGroupe(const Record* r)
 {
@@ -90,6 +118,7 @@ void NCExecCorrection::Initialise(int canal, NCMachineMove* move)
     channelC = stateC.GetEtatCanal(numero, canal);
     cursorA = Indice(inputStore, 0, 0);
     cursorC = cursorA;
+    replayCount = 0;
     if (machineC) arcCentre = arcStart = arcEnd = machineC->GetPositionProgrammee();
     controller = move->GetUlvo(canal);
     if (NCMachineCanal* c = move->GetCanal(canal)) settings = *c->GetCorrectionRayon();
@@ -116,6 +145,7 @@ void NCExecCorrection::Execute(bool final)
             Transmet();
             return;
         }
+        RejoueA();
         const bool ferme = mode == CodeNC::PLAN_INTERPO ? CorrigePlan(reprise)
                            : mode == CodeNC::CINQ_AXES  ? Corrige5Axes()
                                                         : CorrigeEspace();
@@ -172,7 +202,28 @@ void NCExecCorrection::ExecuteRecordA()
 
 void NCExecCorrection::Transmet()
 {
-    while (cursorA < inputStore->GetFin()) ExecuteRecordA();
+    while (cursorA < inputStore->GetFin()) {
+        Record* r = cursorA.GetRecord();
+        if (cursorA.GetPas() != 0 || !IsSansCompensation(r)) {
+            RejoueA();
+            ExecuteRecordA();
+            continue;
+        }
+        // Copied now, replayed into stateA when the state is next read.
+        CopieRecord(r);
+        if (!replayCount) replayFirst = cursorA.GetNumero();
+        ++replayCount;
+        cursorA.RecordSuivant();
+    }
+}
+
+void NCExecCorrection::RejoueA()
+{
+    for (UINT k = 0; k < replayCount; ++k) {
+        Record* r = inputStore->GetRecord(replayFirst + k);
+        r->Applique(DernierPas(r), &stateA);
+    }
+    replayCount = 0;
 }
 
 void NCExecCorrection::ExecuteAvant(const Indice& jusqua)

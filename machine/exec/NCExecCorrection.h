@@ -52,9 +52,12 @@ public:
 private:
     // The compensation mode to run, false when nothing is to be compensated from cursorA.
     bool ModeCompensation(int& mode);
-    // Every record from cursorA to the end executed into stateA and copied (a record entered
-    // past its first sub-step is not copied again).
+    // Every record from cursorA to the end copied (a record entered past its first sub-step
+    // is not copied again) and executed into stateA; the ones that cannot switch the
+    // compensation are executed only when stateA is next read beyond its compensation.
     void Transmet();
+    // The records copied but not executed yet, executed into stateA.
+    void RejoueA();
     // The record at cursorA applied completely to stateA, copied when the cursor is at its
     // first sub-step; cursorA on the next record.
     void ExecuteRecordA();
@@ -144,6 +147,11 @@ private:
     NCVecteur3D lastOutgoing;
     NCVecteur3D lastIncomingDirection;
     NCConsult::Indice cursorA;
+    // Records before cursorA copied but not executed into stateA yet: replayCount of them
+    // from record replayFirst (cursorA at the first sub-step of the next one). They change
+    // nothing of the state's compensation, which alone is read until they are executed.
+    UINT replayFirst = 0;
+    UINT replayCount = 0;
     NCEtat stateC;
     NCEtatCanal* channelC = nullptr;
     NCEtatMachine* machineC = nullptr;

@@ -246,6 +246,19 @@ TEST_F(Correction, LongContourBlockByBlockMatchesOneCallOverTheWholeProgram)
         }
         bloc([&] { q.Cutcom(9, 0); });
         bloc([&] { q.Droite(-20, -20); });
+        // Records of every kind a stretch without compensation carries, then a second
+        // compensation that starts where they left the tool.
+        bloc([&] { q.Broche(2000); });
+        bloc([&] { q.Tempo(1); });
+        bloc([&] { q.Commentaire("stretch"); });
+        bloc([&] { q.Arc(-20, -10, -20, 0, false, 3.1415927f); });
+        bloc([&] { q.Avance(13, 600); });
+        bloc([&] { q.Droite(-10, 5); });
+        bloc([&] { q.Cutcom(11, 2); });
+        bloc([&] { q.Droite(10, 5); });
+        bloc([&] { q.Droite(10, 25); });
+        bloc([&] { q.Cutcom(9, 0); });
+        bloc([&] { q.Droite(0, 40); });
         q.Execute(true);
     };
     programme(p, true);
