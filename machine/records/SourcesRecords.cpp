@@ -1,5 +1,6 @@
 #include "machine/records/SourcesRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -11,7 +12,7 @@ bool IsOctet(long long d) { return d >= -128 && d <= 127; }
 
 } // namespace
 
-SourcesRecords::SourcesRecords(UINT n, unsigned char* rangs) : m_entrees(1), m_rangs(rangs), m_nRecords(n)
+SourcesRecords::SourcesRecords(UINT n, unsigned char* rangs) : m_rangs(rangs), m_nRecords(n)
 {
     std::memset(rangs, 0, n);
 }
@@ -64,9 +65,16 @@ unsigned char SourcesRecords::Nouvelle(UINT place, const SourceRecord& s)
     unsigned char n = 0;
     if (m_nMorte != 0 && m_entrees[m_nMorte].records == 0) {
         n = m_nMorte;
-    } else if (m_entrees.size() < 256) {
-        m_entrees.emplace_back();
-        n = static_cast<unsigned char>(m_entrees.size() - 1);
+    } else if (m_nEntrees < 256) {
+        if (m_nEntrees == m_nCapacite) {
+            const UINT capacite = m_nCapacite * 2 < 256 ? m_nCapacite * 2 : 256;
+            Entree* entrees = new Entree[capacite];
+            std::copy(m_entrees, m_entrees + m_nEntrees, entrees);
+            if (m_entrees != m_internes) delete[] m_entrees;
+            m_entrees = entrees;
+            m_nCapacite = capacite;
+        }
+        n = static_cast<unsigned char>(m_nEntrees++);
     } else {
         std::array<bool, 256> prises{};
         prises[0] = true;

@@ -4,7 +4,6 @@
 // entries and each record an entry's number and its two lines' distances from the entry's,
 // in bytes, so that a channel record's header stays 16 bytes in place of 32.
 #include <cstddef>
-#include <vector>
 
 #include "platform/win32/WinTypes.h"
 
@@ -33,7 +32,11 @@ public:
     SourcesRecords(UINT n, unsigned char* rangs);
     SourcesRecords(const SourcesRecords&) = delete;
     SourcesRecords& operator=(const SourcesRecords&) = delete;
-    ~SourcesRecords() { delete[] m_ecarts; }
+    ~SourcesRecords()
+    {
+        delete[] m_ecarts;
+        if (m_entrees != m_internes) delete[] m_entrees;
+    }
 
     SourceRecord Get(UINT place) const
     {
@@ -47,7 +50,10 @@ public:
     // Gives the record of that slot source s.
     void Set(UINT place, const SourceRecord& s);
     // Heap bytes of the entries and line distances.
-    size_t GetTaille() const { return m_entrees.capacity() * sizeof(Entree) + (m_ecarts ? 2 * size_t(m_nRecords) : 0); }
+    size_t GetTaille() const
+    {
+        return (m_entrees != m_internes ? m_nCapacite * sizeof(Entree) : 0) + (m_ecarts ? 2 * size_t(m_nRecords) : 0);
+    }
 
 private:
     struct Entree {
@@ -62,7 +68,14 @@ private:
     // no record other than the slot's uses any more.
     unsigned char Nouvelle(UINT place, const SourceRecord& s);
 
-    std::vector<Entree> m_entrees;
+    // The empty source and one more live in the head: most chunks need no other, and a chunk
+    // is made without an allocation of its own.
+    static constexpr UINT kInternes = 2;
+
+    Entree* m_entrees = m_internes; // m_internes, or on the heap once more are needed
+    UINT m_nEntrees = 1;
+    UINT m_nCapacite = kInternes;
+    Entree m_internes[kInternes];
     unsigned char* m_rangs;
     signed char* m_ecarts = nullptr; // the two line distances of each slot; null while all 0
     UINT m_nRecords;
