@@ -8,17 +8,17 @@
 
 namespace {
 
-// Switch i (from 0) of SENSON.
-bool Active(const CUlvo& u, int i)
+// Switch i (from 0) of SENSON. The variables are looked up once a call, not once an axis.
+bool Active(const CMacroVar* senson, int i)
 {
-    const CValeur* v = u.ElementSysteme(CUlvo::VS_SENSON, i);
+    const CValeur* v = senson ? senson->GetElement(i) : nullptr;
     return v && v->IsNumerique() && v->GetEntier() != 0;
 }
 
 // Element i of a per-axis variable as a real (an undefined element is the value error).
-double Element(const CUlvo& u, int id, int i)
+double Element(const CMacroVar* variable, int i)
 {
-    const CValeur* v = u.ElementSysteme(id, i);
+    const CValeur* v = variable ? variable->GetElement(i) : nullptr;
     if (!v) CValeur::Erreur(CValeur::ERREUR_INDEFINIE);
     return v->GetReel();
 }
@@ -49,11 +49,14 @@ double Scalaire(const Vecteur& a, const Vecteur& b) { return a.x * b.x + a.y * b
 void CUlvo::AppliqueEchelles(const double* entree, double* sortie, int n)
 {
     for (int i = 0; i < n; ++i) sortie[i] = entree[i];
+    const CMacroVar* senson = VarSysteme(VS_SENSON);
     for (const Echelle& e : kEchelles) {
-        if (!Active(*this, e.interrupteur)) continue;
+        if (!Active(senson, e.interrupteur)) continue;
+        const CMacroVar* centres = VarSysteme(e.centre);
+        const CMacroVar* facteurs = VarSysteme(e.facteur);
         for (int i = 0; i < n; ++i) {
-            const double centre = Element(*this, e.centre, i);
-            sortie[i] = centre + Element(*this, e.facteur, i) * (sortie[i] - centre);
+            const double centre = Element(centres, i);
+            sortie[i] = centre + Element(facteurs, i) * (sortie[i] - centre);
         }
     }
 }
@@ -61,12 +64,15 @@ void CUlvo::AppliqueEchelles(const double* entree, double* sortie, int n)
 void CUlvo::RetireEchelles(const double* entree, double* sortie, int n)
 {
     for (int i = 0; i < n; ++i) sortie[i] = entree[i];
+    const CMacroVar* senson = VarSysteme(VS_SENSON);
     for (int k = 2; k >= 0; --k) {
         const Echelle& e = kEchelles[k];
-        if (!Active(*this, e.interrupteur)) continue;
+        if (!Active(senson, e.interrupteur)) continue;
+        const CMacroVar* centres = VarSysteme(e.centre);
+        const CMacroVar* facteurs = VarSysteme(e.facteur);
         for (int i = 0; i < n; ++i) {
-            const double centre = Element(*this, e.centre, i);
-            const double facteur = Element(*this, e.facteur, i);
+            const double centre = Element(centres, i);
+            const double facteur = Element(facteurs, i);
             // A factor of 0 cannot be written; one that is there leaves the value unscaled.
             if (facteur != 0.0) sortie[i] = centre + (sortie[i] - centre) / facteur;
         }
