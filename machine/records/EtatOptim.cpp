@@ -68,6 +68,27 @@ private:
     const Record* m_pSuivant = nullptr;
 };
 
+// Whether what motion r does is written over by s, the next record past register records,
+// a motion of the same channel: s writes every register r writes into all four positions (it
+// has nominal values and a point), every channel value r writes (a circle only when s has
+// one too) and the times; no axis copy reads the positions in between.
+bool IsMouvementRemplace(const Record* r, const Record* s, NCEtat& etat)
+{
+    const int k = r->GetType(), ks = s->GetType();
+    if (!(k == GROUPE && (ks == GROUPE || ks == CIRCULAIRE)) && !(k == CIRCULAIRE && ks == CIRCULAIRE)) return false;
+    const RecordMouvementGroupe& a = *static_cast<const RecordMouvementGroupe*>(r);
+    const RecordMouvementGroupe& b = *static_cast<const RecordMouvementGroupe*>(s);
+    if (b.RecordMouvementGroupe::GetNombrePas() == 0 || !b.HasNominal()) return false;
+    const NCEtatMachine* m = etat.GetEtatMachine(UINT(a.RecordCanal::GetMachine()));
+    if (m && m->GetCopieAxes().m_bActif) return false;
+    const UINT na = a.GetNombreRegistres(), nb = b.GetNombreRegistres();
+    const int *ra = a.GetRegistres(), *rb = b.GetRegistres();
+    if (na == nb && std::equal(ra, ra + na, rb)) return true;
+    for (UINT i = 0; i < na; ++i)
+        if (ra[i] >= 0 && std::find(rb, rb + nb, ra[i]) == rb + nb) return false;
+    return true;
+}
+
 // Records replayed into a state in their order, leaving out what is written over before
 // anything reads it:
 // - the channel coordinates recalculated after record r are not, when they would be
@@ -80,7 +101,8 @@ private:
 //   s is a motion of the same machine, which makes the whole pending positions current
 //   again, nothing recalculates the channel's coordinates after r and no axis copy is on (it
 //   writes pending positions from the current ones). When s is of r's channel too, which then
-//   writes every channel value and time r writes, r is not replayed at all;
+//   writes every channel value and time r writes, r is not replayed at all; nor is a group or
+//   circular motion whose whole replay s writes over (IsMouvementRemplace);
 // - register records are kept back until a record other than a register record or a motion
 //   left out is replayed: one that a later register record of the same machine, first
 //   register and kind of write writes over is dropped, the others are replayed in their
@@ -111,6 +133,7 @@ public:
                 sansMachine = !m || !m->GetCopieAxes().m_bActif;
                 if (sansMachine && memeCanal) return;
             }
+            if (memeCanal && (!m_bRecalcul || differe) && IsMouvementRemplace(r, s, m_etat)) return;
         }
         RejoueGardes();
         NCFiltreRecords* filtre = m_etat.GetFiltreRecords();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "machine/records/ListeRecords.h"
 #include "machine/records/tests/EssaiRecords.h"
@@ -294,6 +295,26 @@ TEST(EtatOptim, RebuildEqualsAReplayOfEveryRecordWithItsPositionRecalculation)
     }
 }
 
+// At every cursor (each record at its last sub-step), in both recalculation modes, the
+// rebuild equals a replay of every record up to it.
+void ExpectRebuildsAsReplayAtEveryCursor(essai::MachineRecords& m, ListeRecords& l)
+{
+    for (const bool recalcul : {true, false}) {
+        for (UINT n = 0; n < l.GetNombre(); ++n) {
+            NCEtat a, b;
+            m.Prepare(a);
+            m.Prepare(b);
+            a.GetFiltreRecords()->Set(NCFiltreRecords::RECALCUL_POSITION, recalcul);
+            b.GetFiltreRecords()->Set(NCFiltreRecords::RECALCUL_POSITION, recalcul);
+            l.CalculeEtat(Indice(&l, n, l.GetRecord(n)->GetNombrePas() - 1), a);
+            for (UINT q = 0; q <= n; ++q) l.GetRecord(q)->Applique(l.GetRecord(q)->GetNombrePas() - 1, &b);
+            CString ou;
+            ou.Format("%u %s", n, recalcul ? "recalculated" : "not recalculated");
+            ExpectMemeEtat(a, b, ou);
+        }
+    }
+}
+
 // Runs of register records and motions, as the controllers record plain moves: at every
 // cursor the rebuild equals a replay of every record, whether or not the next motion is made
 // before the cursor.
@@ -314,20 +335,7 @@ TEST(EtatOptim, RegisterAndMotionRunsRebuildAsAReplayAtEveryCursor)
         }
         v += 1;
     }
-    for (const bool recalcul : {true, false}) {
-        for (UINT n = 0; n < l.GetNombre(); ++n) {
-            NCEtat a, b;
-            m.Prepare(a);
-            m.Prepare(b);
-            a.GetFiltreRecords()->Set(NCFiltreRecords::RECALCUL_POSITION, recalcul);
-            b.GetFiltreRecords()->Set(NCFiltreRecords::RECALCUL_POSITION, recalcul);
-            l.CalculeEtat(Indice(&l, n, 0), a);
-            for (UINT q = 0; q <= n; ++q) l.GetRecord(q)->Applique(0, &b);
-            CString ou;
-            ou.Format("%u %s", n, recalcul ? "recalculated" : "not recalculated");
-            ExpectMemeEtat(a, b, ou);
-        }
-    }
+    ExpectRebuildsAsReplayAtEveryCursor(m, l);
 }
 
 // Long runs of register records of every first register (more than the machine has) and both
@@ -373,6 +381,63 @@ TEST(EtatOptim, RegisterRunsOfEveryRegisterAndWriteRebuildAsAReplay)
             ou.Format("%u %s", n, recalcul ? "recalculated" : "not recalculated");
             ExpectMemeEtat(a, b, ou);
         }
+    }
+}
+
+// A group or circular motion, a register record, then another motion of the channel: the
+// rebuild equals a replay at every cursor whether or not the second motion writes over all
+// the first one wrote (its registers, its nominal values, its circle).
+TEST(EtatOptim, MotionAfterMotionRebuildsAsAReplay)
+{
+    struct Mouvement {
+        int type;
+        std::vector<int> registres;
+        bool corrigeSeul; // corrected values only
+        float rayon;
+    };
+    struct Cas {
+        const char* nom;
+        Mouvement premier, second;
+    };
+    const Cas cas[] = {
+        {"the same registers in another order", {GROUPE, {0, 1}, false, 0}, {GROUPE, {1, 0}, false, 0}},
+        {"fewer registers", {GROUPE, {0, 1, 2}, false, 0}, {GROUPE, {0, 1}, false, 0}},
+        {"more registers and an unused one", {GROUPE, {0, 2}, false, 0}, {CIRCULAIRE, {-1, 2, 0, 1}, false, 3}},
+        {"an arc, then a line", {CIRCULAIRE, {0, 1}, false, 5}, {GROUPE, {0, 1}, false, 0}},
+        {"an arc, then an arc", {CIRCULAIRE, {0, 1}, false, 5}, {CIRCULAIRE, {0, 1, 2}, false, 7}},
+        {"corrected values only", {GROUPE, {0, 1}, false, 0}, {GROUPE, {0, 1}, true, 0}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essai::MachineRecords m(true);
+        ListeRecords& l = *m.liste;
+        float v = 1;
+        const auto ajoute = [&](const Mouvement& d) {
+            l.SetTempsCourant(v);
+            auto* g = Ajoute<RecordMouvementGroupe>(l, d.type);
+            const UINT n = UINT(d.registres.size());
+            if (d.corrigeSeul)
+                g->AlloueCorrige(n, 2);
+            else
+                g->Alloue(n, 2);
+            for (UINT i = 0; i < n; ++i) g->GetRegistres()[i] = d.registres[i];
+            for (UINT p = 0; p < 2; ++p) {
+                g->SetTempsPoint(p, v + 0.1f * float(p));
+                for (UINT i = 0; i < n; ++i) (d.corrigeSeul ? g->ValeurCorrigee(p, i) : g->Valeur(p, i)) = v++;
+            }
+            g->m_nG = d.type == CIRCULAIRE ? 2 : 1;
+            if (d.type == CIRCULAIRE) static_cast<RecordMouvementCirculaire*>(g)->m_fRayon = d.rayon;
+            g->SetProgrammeLigne(1, int(v));
+        };
+        ajoute(c.premier);
+        l.SetTempsCourant(v);
+        auto* r = Ajoute<RecordRegistre>(l, REGISTRE);
+        r->m_nRegistre = 3;
+        for (float& x : r->m_valeurs) x = v++;
+        ajoute(c.second);
+        l.SetTempsCourant(v);
+        Ajoute<RecordFeedrat>(l, FEEDRAT)->SetAvance(13, 200);
+        ExpectRebuildsAsReplayAtEveryCursor(m, l);
     }
 }
 
