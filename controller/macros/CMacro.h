@@ -388,7 +388,13 @@ private:
         CMacro* macros[OPERANDES_MAX];
     };
     void Reduit(CValeur* operandes, int nOperandes, Operateurs& operateurs, CValeur& resultat);
-    void AppliqueOperateur(int code, CMacro* macro, CValeur& gauche, const CValeur& droite);
+    // gauche takes the result of the operator of that code with droite; the sum, difference or
+    // product of two numbers that are not both integers is made in place.
+    void AppliqueOperateur(int code, CMacro* macro, CValeur& gauche, const CValeur& droite)
+    {
+        if (!gauche.OperationReelle(code, droite)) AppliqueOperateurGeneral(code, macro, gauche, droite);
+    }
+    void AppliqueOperateurGeneral(int code, CMacro* macro, CValeur& gauche, const CValeur& droite);
     bool EvalueConditionImpl(char* texte, char** reste, bool evalue);
     bool Compare(int code, double tolerance, const CValeur& g, const CValeur& d) const;
     bool LitArgumentsFonction(char* p, char** reste, char ouvrante, CValeur& arguments, bool motSeul);
@@ -453,6 +459,12 @@ private:
         ExpressionCompilee gauche, droite;
         int fin = 0;       // offset of the rest
         char finTexte = 0; // the character found there
+        // The variables above that are resolved at each run, the target first (they point
+        // into this form, which is never copied).
+        std::vector<VariableCompilee*> variables;
+        Compilee() = default;
+        Compilee(const Compilee&) = delete;
+        Compilee& operator=(const Compilee&) = delete;
     };
     // The keyword a line begins with, kept for the line (the tables of a macro other than
     // the local context do not change once it runs).
@@ -514,6 +526,8 @@ private:
     // The elements of a compiled text for this run, subscripts taken from their variables;
     // false when one is missing (a table resized since has fewer) or out of its bounds.
     static bool ResoutElements(Compilee& c);
+    // Lists the variables of a text just compiled for ResoutElements.
+    static void ListeVariables(Compilee& c);
     void EvalueCompilee(const ExpressionCompilee& e, CValeur* operandes, CValeur& resultat);
     // The value of an expression of one operand without a sign (a built-in read first), or
     // null.

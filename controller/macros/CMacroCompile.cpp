@@ -79,26 +79,32 @@ CValeur* CMacro::VariableCompilee::Element() const { return variable->GetElement
 
 bool CMacro::ResoutElements(Compilee& c)
 {
-    // A subscript variable's value gives the element, as the text reader reads it; out of
-    // the bounds or not a number, the text reader runs and reports it.
-    const auto resout = [](VariableCompilee& v) {
-        if (v.indiceVariable) {
-            const CValeur* e = v.indiceVariable->GetElement(0);
+    for (VariableCompilee* v : c.variables) {
+        // A subscript variable's value gives the element, as the text reader reads it; out
+        // of the bounds or not a number, the text reader runs and reports it.
+        if (v->indiceVariable) {
+            const CValeur* e = v->indiceVariable->GetElement(0);
             if (!e || !e->IsDefinie() || !e->IsNumerique()) return false;
-            const int p = e->GetEntier() + 1 - v.variable->GetPremierIndice();
-            if (p < 1 || p > v.variable->GetDimension(0)) return false;
-            v.positions[1] = p;
-            v.indice = v.variable->IndexLineaire(v.positions + 1);
+            const int p = e->GetEntier() + 1 - v->variable->GetPremierIndice();
+            if (p < 1 || p > v->variable->GetDimension(0)) return false;
+            v->positions[1] = p;
+            v->indice = v->variable->IndexLineaire(v->positions + 1);
         }
-        return v.Element() != nullptr;
-    };
-    if (c.genre == 1 && !resout(c.cible)) return false;
-    const auto presents = [&](ExpressionCompilee& e) {
+        if (!v->Element()) return false;
+    }
+    return true;
+}
+
+void CMacro::ListeVariables(Compilee& c)
+{
+    c.variables.clear();
+    if (c.genre == 1) c.variables.push_back(&c.cible);
+    const auto ajoute = [&](ExpressionCompilee& e) {
         for (int i = 0; i < e.n; ++i)
-            if (VariableCompilee& v = e.termes[size_t(i)].variable; v.variable && !resout(v)) return false;
-        return true;
+            if (VariableCompilee& v = e.termes[size_t(i)].variable; v.variable) c.variables.push_back(&v);
     };
-    return presents(c.gauche) && (c.genre != 2 || presents(c.droite));
+    ajoute(c.gauche);
+    if (c.genre == 2) ajoute(c.droite);
 }
 
 // [sign] operand (operator operand)*, operands being numbers or simple variables.
@@ -229,6 +235,7 @@ CMacro::Compilee* CMacro::Recompile(Compilee& c, char* texte, int genre, const C
             c.fin = int(reste - texte);
             c.finTexte = *reste;
             c.genre = genre;
+            ListeVariables(c);
             return ResoutElements(c) ? &c : nullptr;
         }
         const bool avant = m_ulvo->IsRechercheAffectation();
@@ -253,6 +260,7 @@ CMacro::Compilee* CMacro::Recompile(Compilee& c, char* texte, int genre, const C
     c.fin = int(reste - texte);
     c.finTexte = *reste;
     c.genre = genre;
+    ListeVariables(c);
     return ResoutElements(c) ? &c : nullptr;
 }
 

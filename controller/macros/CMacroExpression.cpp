@@ -268,7 +268,7 @@ void CMacro::Reduit(CValeur* operandes, int nOperandes, Operateurs& o, CValeur& 
     resultat.SetValeur(operandes[indices[0]]);
 }
 
-void CMacro::AppliqueOperateur(int code, CMacro* macro, CValeur& gauche, const CValeur& droite)
+void CMacro::AppliqueOperateurGeneral(int code, CMacro* macro, CValeur& gauche, const CValeur& droite)
 {
     const bool g = gauche.IsDefinie(), d = droite.IsDefinie();
     switch (code) {

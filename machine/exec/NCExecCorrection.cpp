@@ -41,34 +41,6 @@ NCExecCorrection::CentreBec s_centreBec = nullptr;
 
 UINT DernierPas(const Record* r) { return r->GetNombrePas() - 1; }
 
-// Kinds whose replay writes the positions or channel fields other than the compensation, and
-// nothing shared with other states: motions and registers, feeds, dwells, spindle speeds,
-// comments, phases, calls and returns, sequence numbers and main lines, tags.
-bool IsSansCompensation(const Record* r)
-{
-    switch (r->GetType()) {
-    case NCConsult::MOUVEMENT:
-    case NCConsult::MOUVEMENT_GLOBAL:
-    case NCConsult::REGISTRE:
-    case NCConsult::CIRCULAIRE:
-    case NCConsult::GROUPE:
-    case NCConsult::RESET_POSITION:
-    case NCConsult::PASSANT:
-    case NCConsult::FEEDRAT:
-    case NCConsult::TEMPO:
-    case NCConsult::SPINDL:
-    case NCConsult::COMMENT:
-    case NCConsult::PHASE:
-    case NCConsult::PROG_CALL:
-    case NCConsult::PROG_RET:
-    case NCConsult::NUM_SEQUENCE:
-    case NCConsult::MAIN_LIGNE:
-    case NCConsult::BALISE:
-    case NCConsult::TAG_ERREUR: return true;
-    default: return false;
-    }
-}
-
 // Records that carry several points: group, circular and passing motions.
 bool IsGroupe(const Record* r)
 {
@@ -204,7 +176,7 @@ void NCExecCorrection::Transmet()
 {
     while (cursorA < inputStore->GetFin()) {
         Record* r = cursorA.GetRecord();
-        if (cursorA.GetPas() != 0 || !IsSansCompensation(r)) {
+        if (cursorA.GetPas() != 0 || !IsRejeuLocal(r)) {
             RejoueA();
             ExecuteRecordA();
             continue;

@@ -214,6 +214,25 @@ public:
     }
 
     // Operators of the language.
+    // This value + b, - b or * b (codes 1 to 3) when the two are numbers, not both
+    // integers, and this value has nothing to tell of the write and is not declared INT:
+    // the real the operators give; false, with nothing done, in any other case.
+    bool OperationReelle(int code, const CValeur& b)
+    {
+        const bool numeriques = (m_type == ENTIER || m_type == REEL) && (b.m_type == ENTIER || b.m_type == REEL);
+        if (!numeriques || (m_type == ENTIER && b.m_type == ENTIER) || !SansSuite() || m_typeDeclare == TYPE_INT)
+            return false;
+        const double a = m_type == REEL ? m_reel : double(m_entier);
+        const double x = b.m_type == REEL ? b.m_reel : double(b.m_entier);
+        switch (code) {
+        case 1: m_reel = a + x; break;
+        case 2: m_reel = a - x; break;
+        case 3: m_reel = a * x; break;
+        default: return false;
+        }
+        m_type = REEL;
+        return true;
+    }
     CValeur& operator+=(const CValeur& b);
     CValeur& operator-=(const CValeur& b);
     CValeur& operator*=(const CValeur& b);

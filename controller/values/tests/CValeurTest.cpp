@@ -529,6 +529,51 @@ TEST(CValeur, RealWriteNotifiesOnlyOnChange)
     EXPECT_EQ(compte.ecritures, 4); // integers always notify
 }
 
+// The sum, difference and product made in place give what the operators give: the same
+// type, the same real to the bit and the same notifications; the cases it declines (two
+// integers, a declared integer, a hooked value, a text) are left to the operators.
+TEST(CValeur, InPlaceArithmeticMatchesTheOperators)
+{
+    const std::vector<V> valeurs = {V::I(2),
+                                    V::I(65536),
+                                    V::R(2.5),
+                                    V::R(-0.1),
+                                    V::I(3, VALEUR::TYPE_INT),
+                                    V::R(1.7, VALEUR::TYPE_INT),
+                                    V::R(1.5, VALEUR::TYPE_REAL),
+                                    V::I(4, VALEUR::TYPE_REAL),
+                                    V::S("A"),
+                                    V::Indef()};
+    for (const bool accroche : {false, true})
+        for (const V& a : valeurs)
+            for (const V& b : valeurs)
+                for (const int code : {1, 2, 3}) {
+                    CValeur x, y, attendu;
+                    Compteur notesX, notesAttendu;
+                    a.Dans(x);
+                    a.Dans(attendu);
+                    b.Dans(y);
+                    if (accroche) {
+                        x.SetHook(1, CompteEcriture, &notesX);
+                        attendu.SetHook(1, CompteEcriture, &notesAttendu);
+                    }
+                    if (!x.OperationReelle(code, y)) continue;
+                    SCOPED_TRACE(std::to_string(code) + ": " + attendu.Formate().c_str() + ", " + y.Formate().c_str());
+                    if (code == 1) attendu += y;
+                    if (code == 2) attendu -= y;
+                    if (code == 3) attendu *= y;
+                    EXPECT_EQ(x.GetType(), attendu.GetType());
+                    const double obtenu = x.GetReel(), donne = attendu.GetReel();
+                    EXPECT_EQ(std::memcmp(&obtenu, &donne, sizeof(double)), 0);
+                    EXPECT_EQ(notesX.ecritures, notesAttendu.ecritures);
+                }
+    CValeur r, i;
+    V::R(2.5).Dans(r);
+    V::I(2).Dans(i);
+    EXPECT_TRUE(r.OperationReelle(3, i));
+    EXPECT_EQ(r.GetReel(), 5.0);
+}
+
 // A system text written word after word: it reads as written whatever it held before (a
 // shorter or longer text, one just past a buffer step, a number), a write hook hears every
 // write, and a declared number refuses it.
