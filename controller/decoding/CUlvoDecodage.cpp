@@ -257,8 +257,8 @@ void CUlvo::DebutBloc()
     std::memset(m_modal.niveaux[m_modal.niveauBloc].drapeaux, 0, sizeof m_modal.niveaux[m_modal.niveauBloc].drapeaux);
     if (CValeur* c = m_def.mot.commentaire) c->Libere();
 
-    CMacroVar* mode = VarSysteme(VS_MODE);
-    CMacroVar* axe = VarSysteme(VS_AXE);
+    CMacroVar* mode = m_def.bloc.mode;
+    CMacroVar* axe = m_def.bloc.axe;
     const int n = m_nbRegistresCanal;
     if (mode && mode->GetNombreElements() >= n + 5) {
         m_modal.suiviAxes = false;
@@ -272,7 +272,7 @@ void CUlvo::DebutBloc()
         m_modal.suiviAxes = true;
         for (int j = 0; j < 3; ++j) mode->GetElement(n + 2 + j)->SetValeur(*mode->GetElement(1));
     }
-    const CValeur* interp = ElementSysteme(VS_INTERP);
+    const CValeur* interp = m_def.bloc.interp;
     if (interp && interp->IsNumerique() && interp->GetEntier() == 23)
         if (CValeur* d = ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
 }
@@ -282,11 +282,11 @@ void CUlvo::DebutBloc()
 
 void CUlvo::CopiePositions()
 {
-    CMacroVar* curpos = VarSysteme(VS_CURPOS);
+    CMacroVar* curpos = m_def.bloc.curpos;
     for (size_t i = 0; curpos && i < m_modal.nouvellesValeurs.size(); ++i)
         if (CValeur* c = curpos->GetElement(int(i))) c->SetValeur(m_modal.nouvellesValeurs[i]);
-    CMacroVar* cir = VarSysteme(VS_CIR);
-    CMacroVar* curcir = VarSysteme(VS_CURCIR);
+    CMacroVar* cir = m_def.bloc.cir;
+    CMacroVar* curcir = m_def.bloc.curcir;
     for (int i = 0; cir && curcir && i < 6; ++i) {
         CValeur* d = curcir->GetElement(i);
         const CValeur* s = cir->GetElement(i);
@@ -294,7 +294,7 @@ void CUlvo::CopiePositions()
         CopieSiAutre(*d, *s);
     }
     EffaceProgrammesBloc();
-    const CValeur* interp = ElementSysteme(VS_INTERP);
+    const CValeur* interp = m_def.bloc.interp;
     if (interp && interp->IsNumerique() && interp->GetEntier() == 23)
         if (CMacroVar* cpoly = VarSysteme(VS_CPOLY))
             for (int i = 0; i < 9; ++i)

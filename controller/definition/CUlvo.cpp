@@ -117,6 +117,7 @@ CUlvo::~CUlvo()
     for (VariableSysteme& v : m_def.variablesSysteme) v.variable = nullptr;
     m_def.varMachOrg = nullptr;
     m_def.mot = {};
+    m_def.bloc = {};
     m_langage.reset(); // the local context and its variables go with the language
 }
 
@@ -174,6 +175,8 @@ void CUlvo::CreeVariablesSysteme()
     m_def.mot = {ElementSysteme(VS_LASTV),   ElementSysteme(VS_LASTC), ElementSysteme(VS_LASTDEC),
                  ElementSysteme(VS_TRYCODE), ElementSysteme(VS_CTXT),  ElementSysteme(VS_NVAL),
                  ElementSysteme(VS_COMMENT), VarSysteme(VS_CODES),     VarSysteme(VS_VALS)};
+    m_def.bloc = {VarSysteme(VS_CURPOS), VarSysteme(VS_AXE),    VarSysteme(VS_MODE),       VarSysteme(VS_CIR),
+                  VarSysteme(VS_CURCIR), VarSysteme(VS_MACPOS), ElementSysteme(VS_INTERP), ElementSysteme(VS_RAPID)};
     CMacroVar* ncor = GetVariableSysteme("NCOR");
     for (int i = 0; i < ncor->GetNombreElements(); ++i) ncor->GetElement(i)->SetTypeDeclare(VALEUR::TYPE_INT);
     InstalleCrochetsAxes();

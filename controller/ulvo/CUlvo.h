@@ -1251,6 +1251,17 @@ private:
         CMacroVar* codes = nullptr;
         CMacroVar* vals = nullptr;
     };
+    // What the block start, the block move and the block end read at every block, the same way.
+    struct VariablesBloc {
+        CMacroVar* curpos = nullptr;
+        CMacroVar* axe = nullptr;
+        CMacroVar* mode = nullptr;
+        CMacroVar* cir = nullptr;
+        CMacroVar* curcir = nullptr;
+        CMacroVar* macpos = nullptr;
+        CValeur* interp = nullptr;
+        CValeur* rapid = nullptr;
+    };
 
     // Frames, profiles, positions.
     // The definition read from control.lvo: words, formats, codes, sub-codes, macros,
@@ -1288,6 +1299,7 @@ private:
         CMacroVar* varMachOrg = nullptr;                           // the cached MACHORG variable
         CValeur* phase = nullptr;                                  // element 1 of PHASE
         ElementsMot mot;                                           // the word lookup's elements
+        VariablesBloc bloc;                                        // the block move's variables
         int nbOrigines = 0;                                        // origins declared (NORG=)
         int nbAxes = 9;                                            // axis names (NAXE=)
         CValeur nomsAxes[AXES_MAX];                                // the axis names
