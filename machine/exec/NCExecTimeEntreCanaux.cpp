@@ -49,9 +49,10 @@ void NCExecTimeEntreCanaux::Execute()
     }
     while (cursor < *timedEnd) {
         currentRecord = cursor.GetRecord();
-        // Nothing here reads the machine positions of the state: motions need no replay.
+        // Only the semaphores of the state are read, here and by the other channels: the
+        // records whose replay writes nothing else but the state's own fields need none.
         const bool mouvement = cursor.IsMouvement();
-        if (!mouvement) currentRecord->Applique(cursor.GetPas(), &state);
+        if (!mouvement && !IsRejeuLocal(currentRecord)) currentRecord->Applique(cursor.GetPas(), &state);
         if (currentRecord->GetType() == NCConsult::SEMAPHORE) {
             const auto* s = static_cast<const NCConsult::RecordSemaphore*>(currentRecord);
             if (s->m_nOperation == 0) {

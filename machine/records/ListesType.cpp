@@ -1,6 +1,7 @@
 #include "machine/records/ListesType.h"
 
 #include <array>
+#include <type_traits>
 
 #include "machine/records/RecordsEtat.h"
 #include "machine/records/RecordsEvenement.h"
@@ -106,6 +107,27 @@ struct Fabrique {
     }
     ListeTypeBase* operator()() const { return nullptr; }
 };
+
+// Whether the kind's class is one of those its kind tables in Record.h say: a channel record
+// is a RecordCanal, a machine record a RecordMachine.
+struct Conforme {
+    int type;
+    template <class T>
+    constexpr bool operator()(Classe<T>) const
+    {
+        return (!RecordsCanal[size_t(type)] || std::is_base_of_v<RecordCanal, T>)&&(
+            !RecordsMachine[size_t(type)] || std::is_base_of_v<RecordMachine, T>);
+    }
+    constexpr bool operator()() const { return true; }
+};
+
+constexpr bool ClassesConformes()
+{
+    for (int k = 0; k < NB_TYPES_RECORDS; ++k)
+        if (!AvecClasse(k, Conforme{k})) return false;
+    return true;
+}
+static_assert(ClassesConformes(), "a kind's class does not match its kind tables");
 
 constexpr std::array<unsigned short, NB_TYPES_RECORDS> CalculeTailles()
 {

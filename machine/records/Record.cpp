@@ -24,13 +24,17 @@ void Record::Applique(UINT pas, NCEtat* etat) { AppliqueParties(pas, etat, true)
 void Record::AppliqueParties(UINT pas, NCEtat* etat, bool machine)
 {
     if (!etat) return;
+    // The kind tables go with the classes (see ListesType.cpp): machine and channel numbers
+    // are read without a virtual call.
     if (RecordsMachine[m_nType]) {
-        NCEtatMachine* m = etat->GetEtatMachine(UINT(GetMachine()));
+        const UINT numero = static_cast<const RecordMachine*>(this)->RecordMachine::GetMachine();
+        NCEtatMachine* m = etat->GetEtatMachine(numero);
         if (m) m->m_fTemps = m_fTemps;
         if (machine) AppliqueMachine(pas, m);
     }
     if (RecordsCanal[m_nType]) {
-        NCEtatCanal* c = etat->GetEtatCanal(GetMachine(), GetCanal());
+        const RecordCanal* r = static_cast<const RecordCanal*>(this);
+        NCEtatCanal* c = etat->GetEtatCanal(r->RecordMachine::GetMachine(), r->RecordCanal::GetCanal());
         AppliqueCanal(c);
         const NCFiltreRecords* filtre = etat->GetFiltreRecords();
         if (c && filtre && filtre->IsRecalculPosition()) RecalculePositionCanal(*c);

@@ -332,6 +332,18 @@ void RecordMouvementGroupe::SetTempsPoint(UINT p, float t)
 {
     unsigned char* z = ZoneTemps();
     if (!z || p >= m_nPoints) return;
+    // The usual writes first: floats, or the next time of byte rises that takes one.
+    if (!(m_tables & FORMES_TEMPS)) {
+        reinterpret_cast<float*>(z)[p] = t;
+        return;
+    }
+    if ((m_tables & TEMPS_OCTETS) && AjouteTempsCompact(z, p, t, true)) return;
+    ChangeTempsPoint(p, t);
+}
+
+void RecordMouvementGroupe::ChangeTempsPoint(UINT p, float t)
+{
+    unsigned char* z = ZoneTemps();
     // A time the form cannot take moves the times to the next larger form: byte rises, 16-bit
     // rises, floats.
     if (m_tables & TEMPS_OCTETS) {

@@ -213,6 +213,8 @@ private:
     void RendUtiles(const unsigned char* utiles);
     // The times written so far moved into another form (0 floats, TEMPS_COMPACTS).
     void ChangeFormeTemps(unsigned char forme);
+    // SetTempsPoint of a compact time that the byte rises cannot take as they stand.
+    [[gnu::noinline]] void ChangeTempsPoint(UINT p, float t);
     void CopieTemps(const RecordMouvementGroupe& autre);
     // The tables' block, null when there is none.
     void* Bloc() const { return m_tables & INTERNE ? const_cast<int*>(m_interne) : Tas(); }
