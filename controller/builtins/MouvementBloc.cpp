@@ -69,10 +69,10 @@ bool CUlvo::CalculePositionsProgrammees()
     m_modal.valeursBloc.assign(size_t(n), 0.0);
     m_modal.axesBloc.assign(size_t(n), 0);
     if (m_modal.nouvellesValeurs.size() < size_t(n)) m_modal.nouvellesValeurs.resize(size_t(n), 0.0);
-    CMacroVar* curpos = VarSysteme(VS_CURPOS);
-    CMacroVar* axe = VarSysteme(VS_AXE);
-    CMacroVar* mode = VarSysteme(VS_MODE);
-    CMacroVar* cir = VarSysteme(VS_CIR);
+    CMacroVar* curpos = m_def.bloc.curpos;
+    CMacroVar* axe = m_def.bloc.axe;
+    CMacroVar* mode = m_def.bloc.mode;
+    CMacroVar* cir = m_def.bloc.cir;
     auto element = [](CMacroVar* v, int i) { return v ? v->GetElement(i) : nullptr; };
 
     bool bouge = false;
@@ -113,7 +113,7 @@ bool CUlvo::CalculePositionsProgrammees()
         AppliqueEchelles(m_modal.centreCercle, m_modal.centreEchelle, 3);
     }
 
-    const CValeur* interp = ElementSysteme(VS_INTERP);
+    const CValeur* interp = m_def.bloc.interp;
     if (EgalEntier(interp, CodeNC::CLW) || EgalEntier(interp, CodeNC::CCLW)) {
         const unsigned bits = m_def.masqueCercle;
         if (!(bits & 1)) return false;
@@ -305,7 +305,7 @@ bool CUlvo::MouvementProfil(int genre)
     }
     // An arc with no profile to append to is passed over (the first move must be linear).
     if (profil->IsVide()) return true;
-    const int sens = EgalEntier(ElementSysteme(VS_INTERP), CodeNC::CLW) ? ProfilSlot::HORAIRE : ProfilSlot::TRIGO;
+    const int sens = EgalEntier(m_def.bloc.interp, CodeNC::CLW) ? ProfilSlot::HORAIRE : ProfilSlot::TRIGO;
     if (IsCercleEcrit(3)) {
         const double rayon = Reel(ElementSysteme(VS_CIR, 3));
         if (!profil->AjouteArcRayon(xy[0], xy[1], rayon, sens))
@@ -328,9 +328,9 @@ bool CUlvo::CalculeMouvementBloc(bool interpole)
     }
     if (!CalculePositionsProgrammees()) return false;
 
-    const CValeur* interp = ElementSysteme(VS_INTERP);
+    const CValeur* interp = m_def.bloc.interp;
     const bool circulaire = EgalEntier(interp, CodeNC::CLW) || EgalEntier(interp, CodeNC::CCLW);
-    int genre = EgalEntier(ElementSysteme(VS_RAPID), CodeNC::ON) ? 0 : 1;
+    int genre = EgalEntier(m_def.bloc.rapid, CodeNC::ON) ? 0 : 1;
     if (circulaire) genre = EgalEntier(interp, CodeNC::CLW) ? 3 : 2;
     if (canal && !circulaire) canal->m_nMouvement = genre;
 
@@ -409,7 +409,7 @@ bool CUlvo::MouvementCirculaire()
         SignaleErreurInterpreteur(this, "%s", "_Triedre principal et triedre d'interpo incompatible.");
         throw CArret{ARRET_ERREUR};
     }
-    const bool horaire = EgalEntier(ElementSysteme(VS_INTERP), CodeNC::CLW);
+    const bool horaire = EgalEntier(m_def.bloc.interp, CodeNC::CLW);
     const int genre = horaire != m_modal.miroirCirculaire ? 3 : 2;
     canal->m_nMouvement = genre;
 
@@ -507,7 +507,7 @@ void CUlvo::MetAJourPositionsMachine()
         m_machine->ConvertitRegistresEnAxes(m_canal, m_positions[0], valeurs.data());
     else
         for (int i = 0; i < n; ++i) valeurs[size_t(i)] = m_positions[0].Get(UINT(i));
-    CMacroVar* macpos = VarSysteme(VS_MACPOS);
+    CMacroVar* macpos = m_def.bloc.macpos;
     if (!macpos) return;
     for (int i = 0; i < n; ++i) {
         const int machine[2] = {2, i + 1};

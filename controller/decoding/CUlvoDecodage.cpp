@@ -32,6 +32,8 @@ enum Etape { E_MOTS = 3, E_EXITBLOC = 5, E_CYCLE = 6, E_SUPCYCLE = 7, E_ATEOB = 
 
 int EntierDe(const CValeur* v) { return v && v->IsNumerique() ? v->GetEntier() : 0; }
 
+CValeur* ElementDe(const CMacroVar* v, int i) { return v ? v->GetElement(i) : nullptr; }
+
 // Like Libere then SetValeur(source), but a value that holds the same already, with no
 // write hook and no EQUIV ring to tell, is left as it is.
 void CopieSiAutre(CValeur& v, const CValeur& source)
@@ -192,17 +194,17 @@ void CUlvo::EmpileEtatBloc()
     }
     if (m_modal.niveauBloc >= 0) {
         NiveauBloc& n = m_modal.niveaux[m_modal.niveauBloc];
-        const int nval = EntierDe(ElementSysteme(VS_NVAL));
+        const int nval = EntierDe(m_def.mot.nval);
         if (nval > CODES_NIVEAU_MAX) {
             SignaleErreurUlvo(this, "A block that holds more than %d codes cannot start a nested block",
                               int(CODES_NIVEAU_MAX));
             throw CArret{ARRET_ERREUR};
         }
         n.commentaire.Libere();
-        if (CValeur* c = ElementSysteme(VS_COMMENT)) n.commentaire.SetValeur(*c);
+        if (CValeur* c = m_def.mot.commentaire) n.commentaire.SetValeur(*c);
         n.nval = nval;
-        CMacroVar* codes = VarSysteme(VS_CODES);
-        CMacroVar* vals = VarSysteme(VS_VALS);
+        CMacroVar* codes = m_def.mot.codes;
+        CMacroVar* vals = m_def.mot.vals;
         for (int i = 0; i < nval; ++i) {
             n.codes[i].Libere();
             n.vals[i].Libere();
@@ -219,13 +221,13 @@ void CUlvo::DepileEtatBloc()
     --m_modal.niveauBloc;
     if (m_modal.niveauBloc < 0) return;
     NiveauBloc& n = m_modal.niveaux[m_modal.niveauBloc];
-    if (CValeur* c = ElementSysteme(VS_COMMENT)) {
+    if (CValeur* c = m_def.mot.commentaire) {
         c->Libere();
         c->SetValeur(n.commentaire);
     }
-    if (CValeur* v = ElementSysteme(VS_NVAL)) v->SetValeur(n.nval);
-    CMacroVar* codes = VarSysteme(VS_CODES);
-    CMacroVar* vals = VarSysteme(VS_VALS);
+    if (CValeur* v = m_def.mot.nval) v->SetValeur(n.nval);
+    CMacroVar* codes = m_def.mot.codes;
+    CMacroVar* vals = m_def.mot.vals;
     for (int i = 0; i < n.nval; ++i) {
         if (CValeur* c = codes ? codes->GetElement(i) : nullptr) c->SetValeur(n.codes[i]);
         if (CValeur* v = vals ? vals->GetElement(i) : nullptr) v->SetValeur(n.vals[i]);
@@ -237,9 +239,9 @@ void CUlvo::DebutBloc()
     EmpileEtatBloc();
     GetAtEob()->Vide();
     GetAfterEob()->Vide();
-    if (CValeur* v = ElementSysteme(VS_NVAL)) v->SetValeur(0);
-    CMacroVar* codes = VarSysteme(VS_CODES);
-    CMacroVar* vals = VarSysteme(VS_VALS);
+    if (CValeur* v = m_def.mot.nval) v->SetValeur(0);
+    CMacroVar* codes = m_def.mot.codes;
+    CMacroVar* vals = m_def.mot.vals;
     // The code names come back block after block: their buffers stay for the next ones.
     for (int i = 0; i < CODES_BLOC_MAX; ++i) {
         CValeur* c = codes ? codes->GetElement(i) : nullptr;
@@ -253,10 +255,10 @@ void CUlvo::DebutBloc()
     }
     std::memset(m_modal.changementsRegistres, 0, sizeof m_modal.changementsRegistres);
     std::memset(m_modal.niveaux[m_modal.niveauBloc].drapeaux, 0, sizeof m_modal.niveaux[m_modal.niveauBloc].drapeaux);
-    if (CValeur* c = ElementSysteme(VS_COMMENT)) c->Libere();
+    if (CValeur* c = m_def.mot.commentaire) c->Libere();
 
-    CMacroVar* mode = VarSysteme(VS_MODE);
-    CMacroVar* axe = VarSysteme(VS_AXE);
+    CMacroVar* mode = m_def.bloc.mode;
+    CMacroVar* axe = m_def.bloc.axe;
     const int n = m_nbRegistresCanal;
     if (mode && mode->GetNombreElements() >= n + 5) {
         m_modal.suiviAxes = false;
@@ -270,7 +272,7 @@ void CUlvo::DebutBloc()
         m_modal.suiviAxes = true;
         for (int j = 0; j < 3; ++j) mode->GetElement(n + 2 + j)->SetValeur(*mode->GetElement(1));
     }
-    const CValeur* interp = ElementSysteme(VS_INTERP);
+    const CValeur* interp = m_def.bloc.interp;
     if (interp && interp->IsNumerique() && interp->GetEntier() == 23)
         if (CValeur* d = ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
 }
@@ -280,11 +282,11 @@ void CUlvo::DebutBloc()
 
 void CUlvo::CopiePositions()
 {
-    CMacroVar* curpos = VarSysteme(VS_CURPOS);
+    CMacroVar* curpos = m_def.bloc.curpos;
     for (size_t i = 0; curpos && i < m_modal.nouvellesValeurs.size(); ++i)
         if (CValeur* c = curpos->GetElement(int(i))) c->SetValeur(m_modal.nouvellesValeurs[i]);
-    CMacroVar* cir = VarSysteme(VS_CIR);
-    CMacroVar* curcir = VarSysteme(VS_CURCIR);
+    CMacroVar* cir = m_def.bloc.cir;
+    CMacroVar* curcir = m_def.bloc.curcir;
     for (int i = 0; cir && curcir && i < 6; ++i) {
         CValeur* d = curcir->GetElement(i);
         const CValeur* s = cir->GetElement(i);
@@ -292,7 +294,7 @@ void CUlvo::CopiePositions()
         CopieSiAutre(*d, *s);
     }
     EffaceProgrammesBloc();
-    const CValeur* interp = ElementSysteme(VS_INTERP);
+    const CValeur* interp = m_def.bloc.interp;
     if (interp && interp->IsNumerique() && interp->GetEntier() == 23)
         if (CMacroVar* cpoly = VarSysteme(VS_CPOLY))
             for (int i = 0; i < 9; ++i)
@@ -301,7 +303,7 @@ void CUlvo::CopiePositions()
 
 void CUlvo::MouvementFinBloc(int drapeau)
 {
-    CValeur* commentaire = ElementSysteme(VS_COMMENT);
+    CValeur* commentaire = m_def.mot.commentaire;
     if (m_drapeaux.enregistreProgramme && m_def.commentaires && commentaire && commentaire->IsDefinie()) {
         const CString texte = commentaire->IsTexte() ? CString(commentaire->GetChaine()) : commentaire->Formate();
         if (m_records) {
@@ -360,7 +362,7 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
     const unsigned char c = static_cast<unsigned char>(premier);
     const int tries = m_def.codesIndexes;
     // The exclusive context: a bit of CTXT that LIMITED_CONTEXT= named.
-    const CValeur* ctxtValeur = ElementSysteme(VS_CTXT);
+    const CValeur* ctxtValeur = m_def.mot.ctxt;
     const unsigned ctxt = ctxtValeur && ctxtValeur->IsNumerique() ? unsigned(ctxtValeur->GetEntier()) : 0u;
     const bool exclusif = (ctxt & m_def.masqueExclusif) != 0;
 
@@ -393,8 +395,8 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
     for (int i = tries; i < total; ++i) essaie(i);
     if (nombre == 0) return false;
 
-    CValeur* trycode = ElementSysteme(VS_TRYCODE);
-    CValeur* lastdec = ElementSysteme(VS_LASTDEC);
+    CValeur* trycode = m_def.mot.trycode;
+    CValeur* lastdec = m_def.mot.lastdec;
     for (int g = 0; g < nombre;) {
         // A group of retained entries of one name.
         int finGroupe = g + 1;
@@ -427,7 +429,7 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
     m_modal.motEnregistre = false;
     while (Blanc(*m_pile.pointeur)) ++m_pile.pointeur;
     char* debut = m_pile.pointeur;
-    CValeur* lastv = ElementSysteme(VS_LASTV);
+    CValeur* lastv = m_def.mot.lastv;
     std::optional<CValeur> brouillon;
     CValeur& valeur = lastv ? *lastv : brouillon.emplace();
     const char* fin = nullptr;
@@ -436,16 +438,16 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
     m_pile.pointeur = const_cast<char*>(fin);
     *code = c;
     if (!valeur.IsDefinie() && !FormatSansValeur(c->format)) return "NOOP()";
-    CValeur* lastc = ElementSysteme(VS_LASTC);
+    CValeur* lastc = m_def.mot.lastc;
     EcritTexte(lastc, c->nom);
-    CValeur* nvalValeur = ElementSysteme(VS_NVAL);
+    CValeur* nvalValeur = m_def.mot.nval;
     const int nval = EntierDe(nvalValeur);
     if (nval >= CODES_BLOC_MAX) {
         SignaleErreurUlvo(this, "More than %d codes in one block", int(CODES_BLOC_MAX));
         throw CArret{ARRET_ERREUR};
     }
-    EcritTexte(ElementSysteme(VS_CODES, nval), c->nom);
-    if (CValeur* e = ElementSysteme(VS_VALS, nval)) {
+    EcritTexte(ElementDe(m_def.mot.codes, nval), c->nom);
+    if (CValeur* e = ElementDe(m_def.mot.vals, nval)) {
         e->Libere();
         e->SetValeur(valeur);
     }
@@ -539,12 +541,12 @@ void CUlvo::RetireMotRejete(NiveauBloc& niveau)
 {
     if (!niveau.enregistre) return;
     niveau.enregistre = false;
-    CValeur* nval = ElementSysteme(VS_NVAL);
+    CValeur* nval = m_def.mot.nval;
     const int n = EntierDe(nval);
     if (n <= 0) return;
     nval->SetValeur(n - 1);
-    if (CValeur* c = ElementSysteme(VS_CODES, n - 1)) c->Libere();
-    if (CValeur* v = ElementSysteme(VS_VALS, n - 1)) v->Libere();
+    if (CValeur* c = ElementDe(m_def.mot.codes, n - 1)) c->Libere();
+    if (CValeur* v = ElementDe(m_def.mot.vals, n - 1)) v->Libere();
 }
 
 void CUlvo::DecodeBloc()
@@ -665,13 +667,13 @@ void CUlvo::DecodeBloc()
                         if (instruction) {
                             m_pile.pointeur = debutMot;
                             if (m_modal.motEnregistre)
-                                if (CValeur* nval = ElementSysteme(VS_NVAL)) nval->SetValeur(EntierDe(nval) - 1);
+                                if (CValeur* nval = m_def.mot.nval) nval->SetValeur(EntierDe(nval) - 1);
                         }
                     }
                     if (!instruction) {
                         if (action && m_debug) {
-                            const CValeur* lastc = ElementSysteme(VS_LASTC);
-                            const CValeur* lastv = ElementSysteme(VS_LASTV);
+                            const CValeur* lastc = m_def.mot.lastc;
+                            const CValeur* lastv = m_def.mot.lastv;
                             TraceDebug(2, "ISO{%s}/VAL{%s}", lastc ? lastc->FormateLitteral().c_str() : "",
                                        lastv ? lastv->FormateLitteral().c_str() : "");
                         }

@@ -116,6 +116,8 @@ CUlvo::~CUlvo()
     m_def.variablesInitiales.clear();
     for (VariableSysteme& v : m_def.variablesSysteme) v.variable = nullptr;
     m_def.varMachOrg = nullptr;
+    m_def.mot = {};
+    m_def.bloc = {};
     m_langage.reset(); // the local context and its variables go with the language
 }
 
@@ -170,6 +172,11 @@ void CUlvo::CreeVariablesSysteme()
     m_def.varModeCallMu = GetVariableSysteme("MODE_CALL_MU");
     m_def.varMachOrg = GetVariableSysteme("MACHORG");
     m_def.phase = GetVariableSysteme("PHASE")->GetElement(0);
+    m_def.mot = {ElementSysteme(VS_LASTV),   ElementSysteme(VS_LASTC), ElementSysteme(VS_LASTDEC),
+                 ElementSysteme(VS_TRYCODE), ElementSysteme(VS_CTXT),  ElementSysteme(VS_NVAL),
+                 ElementSysteme(VS_COMMENT), VarSysteme(VS_CODES),     VarSysteme(VS_VALS)};
+    m_def.bloc = {VarSysteme(VS_CURPOS), VarSysteme(VS_AXE),    VarSysteme(VS_MODE),       VarSysteme(VS_CIR),
+                  VarSysteme(VS_CURCIR), VarSysteme(VS_MACPOS), ElementSysteme(VS_INTERP), ElementSysteme(VS_RAPID)};
     CMacroVar* ncor = GetVariableSysteme("NCOR");
     for (int i = 0; i < ncor->GetNombreElements(); ++i) ncor->GetElement(i)->SetTypeDeclare(VALEUR::TYPE_INT);
     InstalleCrochetsAxes();

@@ -168,6 +168,7 @@ CMacro::TableVariables::TableVariables() : version(NouvelleVersion())
 
 CMacro::CMacro(CUlvo* ulvo, const char* nom) : m_ulvo(ulvo)
 {
+    if (m_ulvo) m_pile = &m_ulvo->GetPileOperandes();
     m_nom.SetValeur(nom ? nom : "");
     m_nom.SetMajuscules(ulvo && ulvo->IsNoCase());
     InitialiseTables();
@@ -211,6 +212,7 @@ void CMacro::InitialiseTables()
 
 CMacro::CMacro(const CMacro& d) : m_ulvo(d.m_ulvo)
 {
+    if (m_ulvo) m_pile = &m_ulvo->GetPileOperandes();
     CopieTexte(m_nom, d.m_nom);
     CopieTables(d);
     m_record = d.m_record;

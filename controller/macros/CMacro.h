@@ -208,6 +208,9 @@ public:
 
     // ----- Variables (declarations, lookup, scopes)
     void IndexeVariables(bool trie);
+    // The variables of the local context's running instance added to the table of a macro
+    // that is not FAST (a FAST one takes the instance's table).
+    [[gnu::noinline]] void PrendVariables(CMacro& instance);
     int GetNombreVariables() const { return int(m_vars->variables.size()); }
     CMacroVar* GetVariable(int i) const { return m_vars->variables[size_t(i)]; }
     void Declare(bool parametres, char* texte);
@@ -274,6 +277,8 @@ public:
     void ExecuteLigne();
     void ExecuteSimple(bool aChargement, char* texte, char** reste);
     void ExecuteInstruction(char* texte, char** reste, bool formatNombre = false);
+    // A statement read from its text (ExecuteInstruction when it has no compiled form).
+    [[gnu::noinline]] void LitInstruction(char* texte, char** reste, bool formatNombre);
     void Saut(char* etiquette, int sens);
     void Trace(bool attente, const char* format, ...) __attribute__((format(printf, 3, 4)));
     int GetModeDebug() const;
@@ -376,8 +381,10 @@ private:
     struct NiveauOperandes {
         PileOperandes& pile;
         CValeur* valeurs;
-        explicit NiveauOperandes(CMacro& macro);
-        ~NiveauOperandes();
+        explicit NiveauOperandes(CMacro& macro) : pile(*macro.m_pile), valeurs(pile.Empile(CMacro::OPERANDES_MAX + 1))
+        {
+        }
+        ~NiveauOperandes() { pile.Depile(); }
         NiveauOperandes(const NiveauOperandes&) = delete;
         NiveauOperandes& operator=(const NiveauOperandes&) = delete;
     };
@@ -625,7 +632,8 @@ private:
     int m_repriseSauvee = 0;
 
     CUlvo* m_ulvo = nullptr;
-    PileOperandes m_pileOperandes; // used only without a controller
+    PileOperandes m_pileOperandes;            // used only without a controller
+    PileOperandes* m_pile = &m_pileOperandes; // the controller's when there is one
     CString m_chemin;
     CMacroLine* m_premiereLigne = nullptr;
 

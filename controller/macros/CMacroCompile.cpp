@@ -194,7 +194,7 @@ CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
     return c;
 }
 
-CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBloc* ligne, uint64_t action)
+inline CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBloc* ligne, uint64_t action)
 {
     if (c.ligne == ligne && c.action == action && c.texte == texte && c.table == m_vars &&
         c.version == m_vars->version && c.versionMacros == m_ulvo->GetVersionMacros() &&

@@ -271,12 +271,11 @@ void CMacro::PrepareExecution()
     } else {
         CMacro* local = m_ulvo ? m_ulvo->GetContexteLocal() : nullptr;
         CMacro* instance = local ? local->GetInstanceCourante() : nullptr;
-        if (m_fast) {
-            if (instance && instance != this) m_vars = instance->m_vars;
-        } else if (instance && instance != this) {
-            const bool avait = !m_table.variables.empty();
-            for (CMacroVar* v : instance->m_vars->variables) m_table.variables.push_back(v);
-            IndexeVariables(avait);
+        if (instance && instance != this) {
+            if (m_fast)
+                m_vars = instance->m_vars;
+            else
+                PrendVariables(*instance);
         }
         m_ligneCourante = m_premiereLigne;
         m_position = m_ligneCourante ? m_ligneCourante->m_courant : nullptr;
@@ -289,6 +288,13 @@ void CMacro::PrepareExecution()
     m_etat.blocInterrompu = -1;
     m_etat.whileLigneUnique = false;
     m_blocDeclaration = false;
+}
+
+void CMacro::PrendVariables(CMacro& instance)
+{
+    const bool avait = !m_table.variables.empty();
+    for (CMacroVar* v : instance.m_vars->variables) m_table.variables.push_back(v);
+    IndexeVariables(avait);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -840,6 +846,11 @@ void CMacro::ExecuteInstruction(char* texte, char** reste, bool formatNombre)
             *reste = texte + c->fin;
             return;
         }
+    LitInstruction(texte, reste, formatNombre);
+}
+
+void CMacro::LitInstruction(char* texte, char** reste, bool formatNombre)
+{
     char* p = SauteBlancs(texte);
     CValeur arguments;
     FonctionInterne appel;

@@ -28,14 +28,6 @@ bool Identifiant(char c)
 
 } // namespace
 
-CMacro::NiveauOperandes::NiveauOperandes(CMacro& macro)
-    : pile(macro.m_ulvo ? macro.m_ulvo->GetPileOperandes() : macro.m_pileOperandes),
-      valeurs(pile.Empile(CMacro::OPERANDES_MAX + 1))
-{
-}
-
-CMacro::NiveauOperandes::~NiveauOperandes() { pile.Depile(); }
-
 // ---------------------------------------------------------------------------------------
 // Numbers
 

@@ -1238,6 +1238,31 @@ private:
     UINT m_recordsVus = 0;
     std::vector<FichierRecord> m_fichiersRecord;
 
+    // What the word lookup reads and writes at every word, cached like the definition's other
+    // system variables: they and their elements are made once with the definition.
+    struct ElementsMot {
+        CValeur* lastv = nullptr;
+        CValeur* lastc = nullptr;
+        CValeur* lastdec = nullptr;
+        CValeur* trycode = nullptr;
+        CValeur* ctxt = nullptr;
+        CValeur* nval = nullptr;
+        CValeur* commentaire = nullptr;
+        CMacroVar* codes = nullptr;
+        CMacroVar* vals = nullptr;
+    };
+    // What the block start, the block move and the block end read at every block, the same way.
+    struct VariablesBloc {
+        CMacroVar* curpos = nullptr;
+        CMacroVar* axe = nullptr;
+        CMacroVar* mode = nullptr;
+        CMacroVar* cir = nullptr;
+        CMacroVar* curcir = nullptr;
+        CMacroVar* macpos = nullptr;
+        CValeur* interp = nullptr;
+        CValeur* rapid = nullptr;
+    };
+
     // Frames, profiles, positions.
     // The definition read from control.lvo: words, formats, codes, sub-codes, macros,
     // system variables and the options' tables.
@@ -1273,6 +1298,8 @@ private:
         CMacroVar* varModeCallMu = nullptr;                        // the cached MODE_CALL_MU variable
         CMacroVar* varMachOrg = nullptr;                           // the cached MACHORG variable
         CValeur* phase = nullptr;                                  // element 1 of PHASE
+        ElementsMot mot;                                           // the word lookup's elements
+        VariablesBloc bloc;                                        // the block move's variables
         int nbOrigines = 0;                                        // origins declared (NORG=)
         int nbAxes = 9;                                            // axis names (NAXE=)
         CValeur nomsAxes[AXES_MAX];                                // the axis names

@@ -32,6 +32,14 @@ bool MemeSansOrigine(const NCRepere3D& a, const NCRepere3D& b)
            std::memcmp(b.m[3], zero, sizeof zero) == 0;
 }
 
+// The same axes and signs, compared inline: the cached frames are checked at every point.
+bool MemeTriedre(const NCConsult::Triedre& a, const NCConsult::Triedre& b)
+{
+    for (int i = 0; i < 3; ++i)
+        if (a.GetAxe(i) != b.GetAxe(i) || a.GetSigne(i) != b.GetSigne(i)) return false;
+    return true;
+}
+
 using NCConsult::Indice;
 using NCConsult::Record;
 
@@ -278,7 +286,7 @@ void NCExecCorrection::CalculeReperes(NCExecPoint& x, NCEtatMachine& machineEtat
     // The plane of the cached frames, its origin aside (the key's origin is zero): the point
     // takes them without a frame built for the comparison.
     if (mode == CodeNC::PLAN_INTERPO && framesKnown && MemeSansOrigine(canal.m_planIncline, framesTool) &&
-        canal.m_triedreRCor == framesRCor && canal.m_triedrePrincipal == framesPrincipal) {
+        MemeTriedre(canal.m_triedreRCor, framesRCor) && MemeTriedre(canal.m_triedrePrincipal, framesPrincipal)) {
         x.frame = framesDirect;
         x.frameInverse = framesInverse;
         return;
@@ -293,8 +301,8 @@ void NCExecCorrection::CalculeReperes(NCExecPoint& x, NCEtatMachine& machineEtat
     }
     f.SetOrigine(NCVecteur3D(0, 0, 0));
     // The permutation follows from the two trihedra alone.
-    if (!framesKnown || !MemeRepere(f, framesTool) || canal.m_triedreRCor != framesRCor ||
-        canal.m_triedrePrincipal != framesPrincipal) {
+    if (!framesKnown || !MemeRepere(f, framesTool) || !MemeTriedre(canal.m_triedreRCor, framesRCor) ||
+        !MemeTriedre(canal.m_triedrePrincipal, framesPrincipal)) {
         const NCRepere3D p = Permutation(canal);
         try {
             framesDirect = p.Inverse() * f * p;
@@ -414,7 +422,7 @@ bool NCExecCorrection::ReprendAnticipation()
         if (channelA->m_compRayon.IsCutcomSansEffet() || emis >= lookAheadPoints.size() - lookAheadFirst) return false;
         const NCVecteur3D nez = NezOutil(*channelA);
         const float a[3] = {nez.x, nez.y, nez.z}, b[3] = {noseOffset.x, noseOffset.y, noseOffset.z};
-        if (std::memcmp(a, b, sizeof a) != 0 || channelA->m_triedreLCor != lookAheadLCor) return false;
+        if (std::memcmp(a, b, sizeof a) != 0 || !MemeTriedre(channelA->m_triedreLCor, lookAheadLCor)) return false;
     }
     m_nPoints = 0;
     if (emis) {

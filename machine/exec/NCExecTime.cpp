@@ -73,6 +73,7 @@ void NCExecTime::Initialise(int canal, NCMachineMove* move)
     store = move->GetListeRecordsExecutee(canal);
     cursor = NCConsult::Indice(store, 0, 0);
     total = 0.0f;
+    m_bAvantRetenu = false;
     dynamics = &machine->GetTemps();
     // Only the feed with excluded registers reads the channel's programmed coordinates: the
     // replay converts machine positions back to program coordinates only for it.
@@ -90,6 +91,7 @@ void NCExecTime::SetExclusion(bool active, const NCMachineFlag& registres)
 {
     const bool avant = m_bExclusion;
     m_bExclusion = active;
+    m_bAvantRetenu = false;
     m_exclus = registres;
     NCFiltreRecords* filtre = stateAfter.GetFiltreRecords();
     if (!filtre || active == avant) return;
@@ -133,7 +135,7 @@ void NCExecTime::Execute()
     if (!store || !machineAfter || !channelAfter) return;
     // Nothing new: the states stay as the last call left them (a call starts from them).
     if (!(cursor < store->GetFin())) return;
-    RetientAvant();
+    if (!m_bAvantRetenu) RetientAvant();
     ChargeAxes();
     m_fAvanceRapide = NAN;
     const Muet muet(*this);
@@ -197,7 +199,8 @@ void NCExecTime::Execute()
             enCours = nullptr;
         }
         // A register change counts in the next motion: the state before stays.
-        if (type != NCConsult::REGISTRE) RetientAvant();
+        m_bAvantRetenu = type != NCConsult::REGISTRE;
+        if (m_bAvantRetenu) RetientAvant();
     }
 }
 

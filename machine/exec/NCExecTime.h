@@ -127,6 +127,9 @@ private:
     float m_fAvanceRapide = NAN; // AxesPlusRapides' last feed (none at the start of a walk)
     UINT m_nRegistresRapides = 0;
     bool m_bAxesRapides = false;
+    // The state before was taken after the last record of the last walk (no register
+    // record ended it): the next walk starts from it as it stands.
+    bool m_bAvantRetenu = false;
     bool m_bMuet = false;      // the walk has muted the controller
     bool m_bAvantMuet = false; // the controller's setting before it
 };
