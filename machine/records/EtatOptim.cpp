@@ -133,7 +133,9 @@ public:
                 sansMachine = !m || !m->GetCopieAxes().m_bActif;
                 if (sansMachine && memeCanal) return;
             }
-            if (memeCanal && (!m_bRecalcul || differe) && IsMouvementRemplace(r, s, m_etat)) return;
+            if (memeCanal && (k == GROUPE || k == CIRCULAIRE) && (!m_bRecalcul || differe) &&
+                IsMouvementRemplace(r, s, m_etat))
+                return;
         }
         RejoueGardes();
         NCFiltreRecords* filtre = m_etat.GetFiltreRecords();
