@@ -11,14 +11,14 @@ namespace {
 // Switch i (from 0) of SENSON. The variables are looked up once a call, not once an axis.
 bool Active(const CMacroVar* senson, int i)
 {
-    const CValeur* v = senson ? senson->GetElement(i) : nullptr;
+    const CValeur* v = CUlvo::ElementDe(senson, i);
     return v && v->IsNumerique() && v->GetEntier() != 0;
 }
 
 // Element i of a per-axis variable as a real (an undefined element is the value error).
 double Element(const CMacroVar* variable, int i)
 {
-    const CValeur* v = variable ? variable->GetElement(i) : nullptr;
+    const CValeur* v = CUlvo::ElementDe(variable, i);
     if (!v) CValeur::Erreur(CValeur::ERREUR_INDEFINIE);
     return v->GetReel();
 }

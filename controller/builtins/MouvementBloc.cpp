@@ -73,18 +73,17 @@ bool CUlvo::CalculePositionsProgrammees()
     CMacroVar* axe = m_def.bloc.axe;
     CMacroVar* mode = m_def.bloc.mode;
     CMacroVar* cir = m_def.bloc.cir;
-    auto element = [](CMacroVar* v, int i) { return v ? v->GetElement(i) : nullptr; };
 
     bool bouge = false;
     for (int i = 0; i < n; ++i) {
-        m_modal.valeursPrecedentes[size_t(i)] = Reel(element(curpos, i));
+        m_modal.valeursPrecedentes[size_t(i)] = Reel(ElementDe(curpos, i));
         // An axis without a register on the machine is not programmed.
         const bool registre = !m_machine || m_machine->GetRegistreAxeControleur(m_canal, i + 1) >= 0;
         m_modal.axesBloc[size_t(i)] = IsAxeEcrit(i + 1) && registre ? 1 : 0;
         if (m_modal.axesBloc[size_t(i)]) {
-            const double a = Reel(element(axe, i));
+            const double a = Reel(ElementDe(axe, i));
             m_modal.nouvellesValeurs[size_t(i)] =
-                EgalEntier(element(mode, i + 2), CodeNC::INC) ? a + m_modal.valeursPrecedentes[size_t(i)] : a;
+                EgalEntier(ElementDe(mode, i + 2), CodeNC::INC) ? a + m_modal.valeursPrecedentes[size_t(i)] : a;
             bouge = true;
         } else {
             m_modal.nouvellesValeurs[size_t(i)] = m_modal.valeursPrecedentes[size_t(i)];
@@ -104,8 +103,8 @@ bool CUlvo::CalculePositionsProgrammees()
             const int a = m_machine ? m_machine->GetRegistreAxe(m_canal, r) : r;
             const double precedente = a >= 0 && a < n ? m_modal.valeursPrecedentes[size_t(a)] : 0.0;
             if (IsCercleEcrit(k)) {
-                m_modal.centreCercle[k] = Reel(element(cir, k));
-                if (EgalEntier(element(mode, n + k + 2), CodeNC::INC)) m_modal.centreCercle[k] += precedente;
+                m_modal.centreCercle[k] = Reel(ElementDe(cir, k));
+                if (EgalEntier(ElementDe(mode, n + k + 2), CodeNC::INC)) m_modal.centreCercle[k] += precedente;
             } else {
                 m_modal.centreCercle[k] = precedente;
             }

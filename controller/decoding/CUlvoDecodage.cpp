@@ -32,8 +32,6 @@ enum Etape { E_MOTS = 3, E_EXITBLOC = 5, E_CYCLE = 6, E_SUPCYCLE = 7, E_ATEOB = 
 
 int EntierDe(const CValeur* v) { return v && v->IsNumerique() ? v->GetEntier() : 0; }
 
-CValeur* ElementDe(const CMacroVar* v, int i) { return v ? v->GetElement(i) : nullptr; }
-
 // Like Libere then SetValeur(source), but a value that holds the same already, with no
 // write hook and no EQUIV ring to tell, is left as it is.
 void CopieSiAutre(CValeur& v, const CValeur& source)

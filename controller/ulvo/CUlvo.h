@@ -705,11 +705,9 @@ public:
         return id >= 1 && id <= int(m_def.variablesSysteme.size()) ? m_def.variablesSysteme[size_t(id - 1)].variable
                                                                    : nullptr;
     }
-    CValeur* ElementSysteme(int id, int i = 0) const
-    {
-        CMacroVar* v = VarSysteme(id);
-        return v ? v->GetElement(i) : nullptr;
-    }
+    CValeur* ElementSysteme(int id, int i = 0) const { return ElementDe(VarSysteme(id), i); }
+    // Element i of variable v; null without the variable or the element.
+    static CValeur* ElementDe(const CMacroVar* v, int i) { return v ? v->GetElement(i) : nullptr; }
     // ----- Machine built-ins: system variables, channel state records, tool corrections,
     // correctors, scalings (controller/builtins)
     // Ids of the system variables: their row in the table, from 1.

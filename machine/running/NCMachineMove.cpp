@@ -444,20 +444,6 @@ int NCMachineMove::GetNombreOriginesControleur(int i) const
     return u && s_controleur.nombreOrigines ? s_controleur.nombreOrigines(u) : 0;
 }
 
-bool NCMachineMove::GetPositionProgramme(int i, int& programme, int& ligne) const
-{
-    const CUlvo* u = GetUlvoCanal(i);
-    if (!u || !s_controleur.position) return false;
-    s_controleur.position(u, programme, ligne);
-    return true;
-}
-
-bool NCMachineMove::GetSourceBloc(int i, int& fichier, int& ligne) const
-{
-    CUlvo* u = GetUlvoCanal(i);
-    return u && s_controleur.source && s_controleur.source(u, fichier, ligne);
-}
-
 bool NCMachineMove::LitSourceControleur(int i, NCConsult::SourceRecord& s) const
 {
     CUlvo* u = GetUlvoCanal(i);

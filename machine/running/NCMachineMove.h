@@ -174,13 +174,10 @@ public:
     bool SetUlvo(int i, CUlvo* ulvo);
     // Number of origins channel i's controller declares; 0 without one.
     int GetNombreOriginesControleur(int i) const;
-    // Current program number and line of channel i's controller; false without one.
-    bool GetPositionProgramme(int i, int& programme, int& ligne) const;
-    // The block channel i's controller executes (see NCFonctionsControleur::source).
-    bool GetSourceBloc(int i, int& fichier, int& ligne) const;
-    // Both at once, for a channel record: program and line (as GetPositionProgramme gives
-    // them), then the block's file and line when the controller gives them (else -1 and 0);
-    // false, s unchanged, without a controller. Most stores have none: that costs no call.
+    // Where channel i's controller stands, for a channel record: its current program number
+    // and line, then the block it executes as file and line when the controller gives them
+    // (else -1 and 0; see NCFonctionsControleur::source); false, s unchanged, without a
+    // controller. Most stores have none: that costs no call.
     bool GetSourceControleur(int i, NCConsult::SourceRecord& s) const
     {
         if (i < 0 || UINT(i) >= m_controleurs.GetNombre() || !m_controleurs.GetElements()[i]) return false;
