@@ -48,6 +48,10 @@ protected:
         m_document = dynamic_cast<CGammeDoc*>(m_app->GetPremiereGamme());
         ASSERT_NE(m_document, nullptr);
         ASSERT_FALSE(m_document->IsEchecChargement());
+        // The plan opened in its default windows; each test opens the windows it needs.
+        m_document->FermeVuesScene();
+        m_document->DetruitFenetresProgramme();
+        Attend(10);
     }
     // A scene window of the plan, through the frame's command or else its template.
     void OuvreScene()
