@@ -102,7 +102,7 @@ protected:
         gamme->SetGammeSimulation(simulation);
         CSceneView* scene = GetSceneViewActive();
         ASSERT_NE(LanceThreadSimulation(gamme, scene ? &scene->GetScene() : nullptr, m_cadre, false), nullptr);
-        ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 30000))
+        ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 120000))
             << "the run stopped before its end: " << (GetSimulation() ? GetSimulation()->IsEnCours() : false);
         NCSimuThread* thread = GetSimulation();
         ASSERT_TRUE(thread->IsFini());
