@@ -14,14 +14,14 @@
 
 namespace {
 
-// The block of 40 x 30 x 20 under a vault of radius 40 over its 40 mm.
+// A block of a x b x c under a vault of radius R over its a.
 struct Voute {
-    static double Segment() { return 800.0 * (solides_cadds::kPi / 3 - std::sqrt(0.75)); }
-    static double Volume() { return 40 * 30 * 20 + 30 * Segment(); }
-    static double Aire()
-    {
-        return 40 * 30 + 2 * 30 * 20 + 2 * (40 * 20 + Segment()) + 40 * solides_cadds::kPi / 3 * 30;
-    }
+    Voute(double a_ = 40, double b_ = 30, double c_ = 20, double R_ = 40) : a(a_), b(b_), c(c_), R(R_) {}
+    double a, b, c, R;
+    double Alpha() const { return std::asin(a / 2 / R); }
+    double Segment() const { return R * R / 2 * (2 * Alpha() - std::sin(2 * Alpha())); }
+    double Volume() const { return a * b * c + b * Segment(); }
+    double Aire() const { return a * b + 2 * b * c + 2 * (a * c + Segment()) + 2 * Alpha() * R * b; }
 };
 
 const std::string kProgramme = QUENNET_PROGRAMME;
@@ -130,7 +130,7 @@ TEST(Quennet2000, SolidsGiveClosedOutwardMeshesOfTheirAreaAndVolume)
          40 * 30 * 20},
         {"tabulated cylinder", CylindreTabule(10, 25), 2 * kPi * 10 * (10 + 25), kPi * 100 * 25},
         {"torus", Tore(R, r, PartCadds::Double4X), 4 * kPi * kPi * R * r, 2 * kPi * kPi * R * r * r},
-        {"block with a NURBS vault", BlocVoute(), Voute::Aire(), Voute::Volume()},
+        {"block with a NURBS vault", BlocVoute(), Voute().Aire(), Voute().Volume()},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -140,6 +140,17 @@ TEST(Quennet2000, SolidsGiveClosedOutwardMeshesOfTheirAreaAndVolume)
         ASSERT_EQ(resultat.code, 0) << resultat.sortie;
         VerifieSolide(MaillePiece(d.Fichier("interfac.bin", sortie), 0.01f), c.aire, c.volume);
     }
+}
+
+// The CADDS model of the sample installation's stock.
+TEST(Quennet2000, SampleModelIsTheVaultedBlock)
+{
+    const DossierTemporaire d;
+    const std::string modele = std::string(ORVANIX_SOURCE_DIR) + "/data/users/demo/Modeles/bloc_voute.c5";
+    const ResultatProgramme r = LanceProgramme(kProgramme, {modele, "0.002", "-out", d.Hote("interfac.bin")});
+    ASSERT_EQ(r.code, 0);
+    const Voute v(60, 40, 12, 60);
+    VerifieSolide(MaillePiece(d.Hote("interfac.bin"), 0.01f), v.Aire(), v.Volume());
 }
 
 // An edge whose curve is missing is written as a flag word 0, which the part's reader passes

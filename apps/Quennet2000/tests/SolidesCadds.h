@@ -183,33 +183,32 @@ inline PartCadds Tore(double R, double r, PartCadds::Variante variante = PartCad
     return s.part;
 }
 
-// A block of 40 x 30 x 20 whose top is a cylindrical vault over X: a rational quadratic
-// NURBS surface on the arc of radius 40 from (0, y, 20) to (40, y, 20), y from 0 to 30.
-inline PartCadds BlocVoute(PartCadds::Variante variante = PartCadds::Cadds5)
+// A block of a x b x c whose top is a cylindrical vault over X: a rational quadratic NURBS
+// surface on the arc of radius R (at least a / 2) from (0, y, c) to (a, y, c), y from 0 to b.
+inline PartCadds BlocVoute(PartCadds::Variante variante = PartCadds::Cadds5, double a = 40, double b = 30,
+                           double c = 20, double R = 40)
 {
     Solide s(variante);
-    const double w = std::cos(kPi / 6), zm = 20 + 20 * std::tan(kPi / 6);
+    const double alpha = std::asin(a / 2 / R), w = std::cos(alpha), zm = c + a / 2 * std::tan(alpha);
     const double O[3] = {0, 0, 0}, X[3] = {1, 0, 0}, Y[3] = {0, 1, 0}, Z[3] = {0, 0, 1};
-    const double D[3] = {40, 0, 0}, F[3] = {0, 30, 0};
+    const double D[3] = {a, 0, 0}, F[3] = {0, b, 0};
     auto arc = [&](double u0, double v0, double um, double vm, double u1, double v1, int id) {
         return Arete{2, {0, 0, 1, 1}, {u0, v0, 1, um, vm, w, u1, v1, 1}, true, id};
     };
-    // The edges: 1-4 bottom (y = 0, x = 40, y = 30, x = 0), 5-8 upright at (0, 0), (40, 0),
-    // (40, 30), (0, 30), 9 and 11 the arcs at y = 0 and 30, 10 and 12 the top lines at x = 40
-    // and x = 0.
-    s.FacePlane(O, Y, X, 30, 40, {4, 3, 2, 1});
-    s.FacePlane(O, Z, Y, 20, 30, {5, 12, 8, 4});
-    s.FacePlane(D, Y, Z, 30, 20, {2, 7, 10, 6});
-    s.Face(
-        1, s.Plan(O, X, Z),
-        {{Segment(0, 0, 40, 0, 1), Segment(40, 0, 40, 20, 6), arc(40, 20, 20, zm, 0, 20, 9), Segment(0, 20, 0, 0, 5)}});
+    // The edges: 1-4 bottom (y = 0, x = a, y = b, x = 0), 5-8 upright at (0, 0), (a, 0),
+    // (a, b), (0, b), 9 and 11 the arcs at y = 0 and b, 10 and 12 the top lines at x = a and
+    // x = 0.
+    s.FacePlane(O, Y, X, b, a, {4, 3, 2, 1});
+    s.FacePlane(O, Z, Y, c, b, {5, 12, 8, 4});
+    s.FacePlane(D, Y, Z, b, c, {2, 7, 10, 6});
+    s.Face(1, s.Plan(O, X, Z),
+           {{Segment(0, 0, a, 0, 1), Segment(a, 0, a, c, 6), arc(a, c, a / 2, zm, 0, c, 9), Segment(0, c, 0, 0, 5)}});
     s.Face(1, s.Plan(F, Z, X),
-           {{Segment(0, 0, 20, 0, 8), arc(20, 0, zm, 20, 20, 40, 11), Segment(20, 40, 0, 40, 7),
-             Segment(0, 40, 0, 0, 3)}});
+           {{Segment(0, 0, c, 0, 8), arc(c, 0, zm, a / 2, c, a, 11), Segment(c, a, 0, a, 7), Segment(0, a, 0, 0, 3)}});
     auto e = s.part.Nouveau();
     e.Mots(0xB00, {2, 1, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    const double p[3][4] = {{0, 0, 20, 1}, {20, 0, zm, w}, {40, 0, 20, 1}};
-    for (double y : {0.0, 30.0}) {
+    const double p[3][4] = {{0, 0, c, 1}, {a / 2, 0, zm, w}, {a, 0, c, 1}};
+    for (double y : {0.0, b}) {
         std::vector<double> rangee;
         // Homogeneous poles: the coordinates times the weight.
         for (const auto& q : p) rangee.insert(rangee.end(), {q[0] * q[3], y * q[3], q[2] * q[3], q[3]});
