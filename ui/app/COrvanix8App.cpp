@@ -12,6 +12,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCContexteGLVue.h"
 #include "platform/vfw/WinVfw.h"
+#include "platform/win32/WinProcess.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/SECSplashWnd.h"
 #include "engines/kit/MWFuncsLib.h"
@@ -358,8 +359,11 @@ bool COrvanix8App::VerifieEspacesTravail(const char* espace)
     const CString premier(espace ? espace : "");
     if (premier.IsEmpty()) return false;
     NCFileSystem fs;
-    const CString programme =
-        RegistreProgramme.LitValeur("REPSOFTWARE", GetCleRegistre(), HKEY_LOCAL_MACHINE) + "Orvanix8.exe";
+    // The program as installed here (without the ".exe" of its stored name).
+    const CString programme(
+        ProgrammeInstalle(RegistreProgramme.LitValeur("REPSOFTWARE", GetCleRegistre(), HKEY_LOCAL_MACHINE) +
+                          "Orvanix8.exe")
+            .c_str());
     if (!fs.Existe(programme)) return false;
     bool reponse = false;
     for (const CString& fichier : {premier, premier + "2"}) {
