@@ -330,8 +330,9 @@ std::vector<CRect> Cadres(CDocument* gamme)
 
 TEST_F(Application, APlansWindowLayoutRoundTripsAndAStaleOneIsDeleted)
 {
-    Ecrit("bin/Orvanix8.exe", "program");
-    fs::last_write_time(m_dossier.Hote("bin/Orvanix8.exe"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    // The program as it is installed here, without the ".exe" of its stored name.
+    Ecrit("bin/Orvanix8", "program");
+    fs::last_write_time(m_dossier.Hote("bin/Orvanix8"), fs::file_time_type::clock::now() - std::chrono::hours(1));
     RepondConnexion("");
     ASSERT_TRUE(Demarre("-u demo -j essai.ovn"));
     CDocument* gamme = m_app->Gamme();
@@ -365,8 +366,8 @@ TEST_F(Application, APlansWindowLayoutRoundTripsAndAStaleOneIsDeleted)
 
     // A layout older than the program is stale: deleted, said, and the plan opens alone.
     m_app->Gamme()->OnCloseDocument();
-    Ecrit("bin/Orvanix8.exe", "newer program");
-    fs::last_write_time(m_dossier.Hote("bin/Orvanix8.exe"), fs::file_time_type::clock::now() + std::chrono::hours(1));
+    Ecrit("bin/Orvanix8", "newer program");
+    fs::last_write_time(m_dossier.Hote("bin/Orvanix8"), fs::file_time_type::clock::now() + std::chrono::hours(1));
     ASSERT_NE(m_app->OuvreGamme(chemin, true), nullptr);
     EXPECT_EQ(Cadres(m_app->Gamme()).size(), 1u);
     EXPECT_FALSE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/essai.wsp")));
