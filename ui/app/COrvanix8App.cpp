@@ -12,6 +12,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCContexteGLVue.h"
 #include "platform/vfw/WinVfw.h"
+#include "platform/win32/WinFile.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/SECSplashWnd.h"
@@ -327,6 +328,11 @@ bool COrvanix8App::ResoudCheminGamme(const char* nom, CString& chemin) const
     if (NCFileSystem::IsCheminAbsolu(n)) {
         chemin = n;
         return true;
+    }
+    // A host path (the desktop entry's form, "/home/..."): its stored form.
+    if (n[0] == '/') {
+        chemin = CheminWindows(n);
+        return !chemin.IsEmpty();
     }
     if (!UtilisateurCourant) return false;
     const CString complet = fs.GetCheminAbsolu(UtilisateurCourant->GetRepertoire(REPERTOIRE_GAMMES) + n);
