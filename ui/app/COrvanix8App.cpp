@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 #include "platform/mfc/CObject.h"
 #include "platform/ui/CDocTemplate.h"
@@ -346,6 +349,33 @@ bool COrvanix8App::ResoudCheminGamme(const char* nom, CString& chemin) const
     return false;
 }
 
+bool COrvanix8App::IsEcritureUtilisateur(const CString& chemin) const
+{
+    namespace fs = std::filesystem;
+    if (!UtilisateurCourant || chemin.GetLength() < 4) return false;
+    std::vector<fs::path> dossiers;
+    for (int i = 0; i < NB_REPERTOIRES; ++i) {
+        const CString dossier = UtilisateurCourant->GetRepertoire(i);
+        std::error_code e;
+        const fs::path reel = fs::weakly_canonical(fs::path(CheminHote(dossier).c_str()), e);
+        if (e || dossier.GetLength() < 2) continue;
+        dossiers.push_back(reel.filename().empty() ? reel.parent_path() : reel);
+    }
+    // The plan and the files written beside it: its layouts and its display file.
+    const CString base = chemin.Left(chemin.GetLength() - 4);
+    for (const CString& fichier : {chemin, base + ".wsp", base + ".wsp2", base + ".scn"}) {
+        std::error_code e;
+        const fs::path reel = fs::weakly_canonical(fs::path(CheminHote(fichier).c_str()), e);
+        if (e) return false;
+        const bool dedans = std::any_of(dossiers.begin(), dossiers.end(), [&](const fs::path& d) {
+            const auto fin = std::mismatch(d.begin(), d.end(), reel.begin(), reel.end());
+            return fin.first == d.end() && fin.second != reel.end();
+        });
+        if (!dedans) return false;
+    }
+    return true;
+}
+
 CDocument* COrvanix8App::OpenDocumentFile(LPCTSTR lpszFileName)
 {
     return OuvreGamme(lpszFileName, m_preferences.m_bWorkspace);
@@ -557,7 +587,8 @@ void COrvanix8App::ExecuteCommandeDDE()
     case DDE_SAVEAS: {
         CString chemin;
         if (!gamme) break;
-        if (ResoudCheminGamme(texte, chemin))
+        // Every file the save writes lies, links followed, inside the user's folders.
+        if (ResoudCheminGamme(texte, chemin) && IsEcritureUtilisateur(chemin))
             gamme->DoSave(chemin, TRUE);
         else
             BoiteMessageApplication(CatalogueMessages.GetMessage(3, 30, 2, 0) + " " + texte, MB_OK | MB_ICONWARNING);

@@ -306,6 +306,18 @@ TEST_F(Application, ASecondProcessOpensSavesAndChangesTheUserOverDde)
     EXPECT_EQ(s.texte, "ack\nrefused\n");
     EXPECT_TRUE(AttendQue([&] { return Lit("data/users/demo/Gammes/trois.ovn") == "plan two saved"; }));
     EXPECT_EQ(std::string(m_app->Gamme()->GetPathName().c_str()), std::string(Win("data/users/demo/Gammes/trois.ovn")));
+    // SAVEAS writes nothing outside the user's folders: neither by an absolute path nor
+    // through a link in the plans folder.
+    fs::create_directories(m_dossier.Hote("dehors"));
+    fs::create_directory_symlink(m_dossier.Hote("dehors"), m_dossier.Hote("data/users/demo/Gammes/lien"));
+    const size_t boites = m_boites.GetBoites().size();
+    for (const std::string& nom : {std::string(Win("dehors/quatre.ovn")), std::string("lien\\cinq.ovn")}) {
+        s = LanceClientDde({"ORVANIX8", "GAMME", "exec=SAVEAS " + nom}, pompe);
+        EXPECT_EQ(s.texte, "ack\n") << nom;
+    }
+    EXPECT_TRUE(AttendQue([&] { return m_boites.GetBoites().size() == boites + 2; }));
+    EXPECT_TRUE(fs::is_empty(m_dossier.Hote("dehors")));
+    EXPECT_EQ(std::string(m_app->Gamme()->GetPathName().c_str()), std::string(Win("data/users/demo/Gammes/trois.ovn")));
 
     // USER closes the plan and asks the named user's password in the login.
     std::string preselection;
