@@ -164,15 +164,28 @@ TEST_F(Application, TheLoginRefusesAWrongPasswordAndCancellingItEndsTheStart)
     int essais = 0;
     bool ouvert = false;
     CString reste;
+    // The user chosen in the dialog is not the current user before his password is right.
+    CUser* choisiAvant = nullptr;
+    CUser* courantAvant = reinterpret_cast<CUser*>(1);
+    CUser* courantApres = reinterpret_cast<CUser*>(1);
     // Wrong password: a warning, the box emptied, the dialog open; then cancelled.
-    RepondConnexion("faux", IDOK, {}, [&](CUserDlgLogin& d) {
+    const auto avant = [&](CUserDlgLogin& d) {
+        choisiAvant = d.GetUtilisateurChoisi();
+        courantAvant = UtilisateurCourant;
+    };
+    RepondConnexion("faux", IDOK, avant, [&](CUserDlgLogin& d) {
         ++essais;
+        courantApres = UtilisateurCourant;
         ouvert = d.IsWindowVisible();
         d.GetDlgItem(CUserDlgLogin::IDC_PASSWORD)->GetWindowText(reste);
         d.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_FALSE(Demarre("-u demo"));
     EXPECT_EQ(essais, 1);
+    ASSERT_NE(choisiAvant, nullptr);
+    EXPECT_EQ(std::string(choisiAvant->GetNom().c_str()), "demo");
+    EXPECT_EQ(courantAvant, nullptr);
+    EXPECT_EQ(courantApres, nullptr);
     EXPECT_TRUE(ouvert);
     EXPECT_TRUE(reste.IsEmpty());
     ASSERT_EQ(m_boites.GetBoites().size(), 1u);
