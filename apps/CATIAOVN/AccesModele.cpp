@@ -147,13 +147,18 @@ void list_filtre()
     filtre_adr = {0};
     filtre_nbr = 1;
     int precedent = 0, filtre = 0, fin = 0, erreur = 0;
-    while (filtre_nbr < kFiltresMax) {
+    for (;;) {
         gisfil(&NUM_M, &precedent, &filtre, &fin, &erreur);
         if (erreur) {
             interceptErreur(erreur);
             return;
         }
         if (fin == 1) return;
+        // The table is full: the model's further filters are not listed.
+        if (filtre_nbr == kFiltresMax) {
+            AfficheFormat(" Erreur : Nombre de filtres > a %d \n", kFiltresMax - 1);
+            return;
+        }
         char nom[72];
         int longueur = 0;
         giride(&NUM_M, &filtre, &longueur, nom, &erreur);

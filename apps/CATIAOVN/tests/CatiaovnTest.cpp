@@ -15,6 +15,7 @@
 #include "geometry/models/curves/NCLine.h"
 #include "geometry/models/entities/NCPoint.h"
 #include "geometry/models/parts/NCModel.h"
+#include "geometry/models/surfaces/NCSpole.h"
 
 using namespace modele_scripte;
 
@@ -222,9 +223,9 @@ NCVecteur3D PointCourbe(NCCourbe* c, int bout)
 
 } // namespace
 
-// Points, lines, circles, ellipses, polynomial curves, composite curves, groups and axis
-// systems reach the part loader as its entities and coordinate planes.
-TEST(Catiaovn, CurvesPointsAndAxisSystemsAreWrittenAsTheirEntities)
+// Points, lines, circles, ellipses, polynomial curves, composite curves, groups, surfaces
+// and axis systems reach the part loader as its entities and coordinate planes.
+TEST(Catiaovn, CurvesPointsSurfacesAndAxisSystemsAreWrittenAsTheirEntities)
 {
     Modele m;
     m.caches = true;
@@ -242,16 +243,17 @@ TEST(Catiaovn, CurvesPointsAndAxisSystemsAreWrittenAsTheirEntities)
     const int l = m.Ligne({0, 0, 1}, {1, 0, 1}, 0, 4), c = m.Cercle({0, 0, 1}, {1, 0, 0}, {0, 1, 0}, 2, 0, 180);
     m.caches = false;
     m.Composite({l, c});
+    m.Surface({{{0, 0, 0}, {10, 0, 0}, {0, 0, 0}}, {{0, 5, 0}, {0, 0, 0}, {0, 0, 2}}}, false);
     m.Axes({{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}}, {5, 0, 0}, "TOURNE");
     m.Element(1, "dit", {"0", "0", "0"});
     const Passe run = Batch(m.Description("tolerances 0.001 0.001 1000 0.01 0.01\n"));
     ASSERT_EQ(run.r.code, 0) << run.r.sortie;
-    EXPECT_NE(run.r.sortie.find("Selected elements : 8"), std::string::npos) << run.r.sortie;
+    EXPECT_NE(run.r.sortie.find("Selected elements : 9"), std::string::npos) << run.r.sortie;
 
     NCModel modele;
     ASSERT_EQ(modele.LitFichierInterface(CheminWindows(run.chemin.c_str())), 0);
     // The coordinate planes come first: their count, then each plane.
-    ASSERT_EQ(modele.GetNombreEntites(), 11u);
+    ASSERT_EQ(modele.GetNombreEntites(), 12u);
     auto point = [&](int i) { return dynamic_cast<NCPoint*>(modele.GetEntite(UINT(i + 2))); };
     auto courbe = [&](int i) { return dynamic_cast<NCCourbe*>(modele.GetEntite(UINT(i + 2))); };
     // The group's point first (groups before the rest), then by element number.
@@ -277,6 +279,12 @@ TEST(Catiaovn, CurvesPointsAndAxisSystemsAreWrittenAsTheirEntities)
     ASSERT_NE(dynamic_cast<NCLine*>(modele.GetEntite(9)), nullptr);
     ASSERT_NE(dynamic_cast<NCConic*>(modele.GetEntite(10)), nullptr);
     EXPECT_POINT(PointCourbe(courbe(8), 1), -2, 0, 1, "composite's half circle end");
+    // (10 u, 5 v, 2 u^2 v): a patch of 3 x 2 poles.
+    auto* surface = dynamic_cast<NCSpole*>(modele.GetEntite(11));
+    ASSERT_NE(surface, nullptr);
+    NCVecteur3D coin;
+    surface->CalculePoint(1, 1, coin, nullptr);
+    EXPECT_POINT(coin, 10, 5, 2, "surface corner");
 
     ASSERT_EQ(modele.GetPlans().GetNombre(), 1u);
     EXPECT_EQ(CString(modele.GetPlan(0).GetNom()), CString("TOURNE"));
