@@ -7,6 +7,7 @@
 #include "core/containers/NCTab.h"
 #include "machine/state/EtatGammeCourante.h"
 #include "platform/ui/CWinApp.h"
+#include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
 
 namespace travex {
@@ -111,5 +112,12 @@ bool VerifieTransmissionUtilisateur(const CString&)
 }
 
 void InstalleFonctionsTravex() { SetFonctionsGammeCourante(MachinesEnCours, SansGamme); }
+
+bool IsBibliothequeNative(const CString& nom)
+{
+    CString e = NCFileSystem::GetExtension(nom);
+    e.MakeLower();
+    return e == "dll" || e == "mgi" || e == "so" || e == "dylib";
+}
 
 } // namespace travex

@@ -37,6 +37,10 @@ void TraiteMessagesEnAttente();
 CString TexteVersion();
 CString DateVersion();
 
+// A controller named by a machine file is read only as a controller definition: a native
+// driver library (.dll, .mgi, .so, .dylib) would run whatever code the file names.
+bool IsBibliothequeNative(const CString& nom);
+
 // True when the simulator handed this program the user of that name (one-time token).
 bool VerifieTransmissionUtilisateur(const CString& nom);
 // The engine's questions answered for the machine builder (running machines: the current

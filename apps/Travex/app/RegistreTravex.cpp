@@ -9,9 +9,9 @@ NCCleTravex::NCCleTravex(const CString& chemin, bool cree)
     if (chemin.IsEmpty()) return;
     HKEY cle = nullptr;
     DWORD disposition = 0;
-    const LONG etat = cree ? RegCreateKeyEx(HKEY_CURRENT_USER, chemin, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &cle,
-                                            &disposition)
-                           : RegOpenKeyEx(HKEY_CURRENT_USER, chemin, 0, KEY_ALL_ACCESS, &cle);
+    const LONG etat =
+        cree ? RegCreateKeyEx(HKEY_CURRENT_USER, chemin, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &cle, &disposition)
+             : RegOpenKeyEx(HKEY_CURRENT_USER, chemin, 0, KEY_ALL_ACCESS, &cle);
     if (etat == ERROR_SUCCESS) m_cle = cle;
 }
 

@@ -11,6 +11,7 @@
 #include "apps/Travex/document/TravexDoc.h"
 #include "apps/Travex/frame/CMainFrame.h"
 #include "apps/Travex/views/TravexView.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CSingleDocTemplate.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCContexteGLVue.h"
@@ -110,8 +111,8 @@ BOOL TravexApp::InitInstance()
     SetRessources(&RessourcesTravex());
     SetRegistryKey(GetCleRegistre());
     LoadStdProfileSettings(NB_MACHINES_RECENTES);
-    m_pModele = new CSingleDocTemplate(128, RUNTIME_CLASS(TravexDoc), RUNTIME_CLASS(CMainFrame),
-                                       RUNTIME_CLASS(TravexView));
+    m_pModele =
+        new CSingleDocTemplate(128, RUNTIME_CLASS(TravexDoc), RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(TravexView));
     AddDocTemplate(m_pModele);
     LitLigneCommande(m_argc, m_argv);
     if (!ChargeCatalogues()) return FALSE;
@@ -138,6 +139,7 @@ BOOL TravexApp::InitInstance()
 
     // A new empty document in the main frame, then the machine of the command line.
     m_pModele->OpenDocumentFile(nullptr);
+    if (!m_pMainWnd) m_pMainWnd = CMainFrame::GetInstance();
     if (!m_pMainWnd) return FALSE;
     if (!m_machine.IsEmpty() && UtilisateurCourant) {
         TravexDoc* document = GetDocumentMachineCourant();
@@ -234,7 +236,7 @@ void TravexApp::OnUpdateMachinesRecentes(CCmdUI* pCmdUI)
     const int n = int(pCmdUI->m_nID - ID_FILE_MRU_FILE1);
     CString nom;
     if (!GetMachineRecente(n, nom)) {
-        pCmdUI->Enable(n == 0 ? FALSE : FALSE);
+        pCmdUI->Enable(FALSE);
         if (pCmdUI->m_pMenu && n > 0) pCmdUI->m_pMenu->DeleteMenu(pCmdUI->m_nID, MF_BYCOMMAND);
         return;
     }

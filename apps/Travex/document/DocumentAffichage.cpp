@@ -104,8 +104,8 @@ void TravexDoc::ChargeListesRegistre()
                 e->SetCylindre(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 1), 0, 50, 0, 50);
             break;
         default:
-            if (avecParametres && std::sscanf(parametres.c_str(), "%f,%f,%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3],
-                                              &v[4], &v[5]) == 6)
+            if (avecParametres &&
+                std::sscanf(parametres.c_str(), "%f,%f,%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6)
                 e->SetBoite(NCVecteur3D(v[0], v[1], v[2]), NCVecteur3D(v[3], v[4], v[5]));
             else
                 e->SetBoite(BOITE_MIN, BOITE_MAX);

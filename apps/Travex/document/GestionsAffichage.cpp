@@ -100,7 +100,8 @@ void GestionOutil::ChargeLibrairie(const CString& fichier)
 void GestionOutil::ChoisitOutil(int n)
 {
     m_pOutil = nullptr;
-    NCOutilLibElement* e = n >= 0 && n < m_pLibrairie->GetNombre() ? m_pLibrairie->GetElement(NCOutilIndice(n)) : nullptr;
+    NCOutilLibElement* e =
+        n >= 0 && n < m_pLibrairie->GetNombre() ? m_pLibrairie->GetElement(NCOutilIndice(n)) : nullptr;
     if (!e || !e->GetOutil()) {
         m_nNumero = -1;
         return;

@@ -32,8 +32,7 @@ public:
                      float rMax);
     // The box or cylinder parameters of the stock's first element; false when it has none.
     bool GetBoite(NCVecteur3D& min, NCVecteur3D& max) const;
-    bool GetCylindre(NCVecteur3D& origine, NCVecteur3D& axe, float& hMin, float& hMax, float& rMin,
-                     float& rMax) const;
+    bool GetCylindre(NCVecteur3D& origine, NCVecteur3D& axe, float& hMin, float& hMax, float& rMin, float& rMax) const;
 
     int GetType() const { return m_nType; }
     void SetType(int type) { m_nType = type; }

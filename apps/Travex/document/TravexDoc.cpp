@@ -30,6 +30,7 @@
 #include "apps/Travex/views/TravexView.h"
 #include "controller/ulvo/CUlvo.h"
 #include "core/colours/NCCouleurBase.h"
+#include "core/colours/TexRead.h"
 #include "machine/model/ChaineMachine.h"
 #include "machine/imports/ImportDonneesMachine.h"
 #include "machine/imports/MachineOVN6.h"
@@ -115,15 +116,6 @@ void Detruit(CWnd* w)
 }
 
 CString Titre() { return GetTitreApplication(); }
-
-// A controller named by a machine file is read only as a controller definition: a native
-// library would run whatever the file names.
-bool IsBibliothequeNative(const CString& nom)
-{
-    CString e = NCFileSystem::GetExtension(nom);
-    e.MakeLower();
-    return e == "dll" || e == "mgi" || e == "so" || e == "dylib";
-}
 
 } // namespace
 
@@ -413,8 +405,9 @@ bool TravexDoc::OuvreMachine(const CString& chemin, bool ajouteRecents)
     ChargeControleur();
     NCCinematique& chaine = m_pMachine->GetCinematique();
     NCMachineEntite* premier = chaine.GetEntiteIndice(0);
-    m_nType = !premier ? MACHINE_PARALLELE : premier->IsBase9999() || premier->IsParallele() ? MACHINE_PARALLELE
-                                                                                          : MACHINE_SERIE;
+    m_nType = !premier                                          ? MACHINE_PARALLELE
+              : premier->IsBase9999() || premier->IsParallele() ? MACHINE_PARALLELE
+                                                                : MACHINE_SERIE;
     CDocument::SetModifiedFlag(FALSE);
     m_pMachine->SetModifie(false);
     MetAJourFenetres(true);
@@ -458,6 +451,13 @@ bool TravexDoc::ExecuteCallMu(NCMachinePosition& position, int numero, bool)
     return ulvo->AppelleCallMu(numero, position);
 }
 
+bool TravexDoc::EssaieCallMu(int canal, NCMachinePosition& position, int numero)
+{
+    CUlvo* ulvo = m_pMachineMove ? m_pMachineMove->GetUlvoCanal(canal) : nullptr;
+    if (!ulvo || !ulvo->TrouveMacroNom("CALL_MU")) return false;
+    return ulvo->AppelleCallMu(numero, position);
+}
+
 void TravexDoc::OuvreMachineRecente(int n)
 {
     CString nom;
@@ -471,8 +471,8 @@ void TravexDoc::OuvreMachineRecente(int n)
 
 int TravexDoc::DemandeSauvegarde()
 {
-    const int reponse = BoiteMessageApplication(GetMessage(7, 1, 0, 0) + " " + m_nom + " ?",
-                                                MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    const int reponse =
+        BoiteMessageApplication(GetMessage(7, 1, 0, 0) + " " + m_nom + " ?", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
     if (reponse == IDYES) SauveMachine();
     return reponse;
 }
@@ -480,7 +480,7 @@ int TravexDoc::DemandeSauvegarde()
 bool TravexDoc::FermeMachine()
 {
     if (IsPanneauVisible()) return false;
-    NCCouleurBase::VideTextures();
+    ListeTexturesPartagees.Vide();
     if (m_pMachine && IsModified() && DemandeSauvegarde() == IDCANCEL) return false;
     Vide();
     if (TravexView* vue = GetVue()) vue->GetSceneTravex().SetSolAffiche(false);
@@ -495,8 +495,9 @@ bool TravexDoc::NouvelleMachine(const CString& nomDemande)
     const CString nom = nomDemande;
     const CString dossier = GetRepertoireMachines() + nom;
     if (fs.IsRepertoire(dossier)) {
-        const int reponse = BoiteMessageApplication(
-            GetMessage(3, 11, 25, 0) + " " + dossier + " " + GetMessage(3, 11, 25, 1), MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        const int reponse =
+            BoiteMessageApplication(GetMessage(3, 11, 25, 0) + " " + dossier + " " + GetMessage(3, 11, 25, 1),
+                                    MB_YESNOCANCEL | MB_ICONEXCLAMATION);
         if (reponse == IDCANCEL) return false;
         if (reponse == IDYES && (!fs.SauveAncienRepertoire(dossier) || !fs.CreeArborescence(dossier + "\\")))
             return false;

@@ -104,6 +104,9 @@ public:
     // Runs the controller's "CALL_MU" with the number from the position (its result copied
     // back); false when the machine has no controller or the macro fails.
     bool ExecuteCallMu(NCMachinePosition& position, int numero, bool pilote);
+    // CALL_MU run with the number on channel canal's controller (its errors go to the
+    // channel's log); false when the controller has no CALL_MU or the run fails.
+    bool EssaieCallMu(int canal, NCMachinePosition& position, int numero);
     // The entity of the axis dragged from one window point to another moved by the drag.
     void DeplaceAxeSouris(NCMachineEntite* entite, int x0, int y0, int x1, int y1);
     // The entity whose attribute has that pick name; null when none.

@@ -152,8 +152,8 @@ void MachineEntiteCylindreDlg::OnAxe(UINT nID)
 void MachineEntiteCylindreDlg::OnNormer()
 {
     UpdateData(TRUE);
-    const float n = std::sqrt(m_direction[0] * m_direction[0] + m_direction[1] * m_direction[1] +
-                              m_direction[2] * m_direction[2]);
+    const float n =
+        std::sqrt(m_direction[0] * m_direction[0] + m_direction[1] * m_direction[1] + m_direction[2] * m_direction[2]);
     if (n > 0)
         for (float& v : m_direction) v /= n;
     UpdateData(FALSE);
@@ -173,7 +173,10 @@ MachineEntiteGraphicDefinitionDlg::~MachineEntiteGraphicDefinitionDlg()
         if (page->GetSafeHwnd()) page->DestroyWindow();
 }
 
-void MachineEntiteGraphicDefinitionDlg::DoDataExchange(CDataExchange* pDX) { NCPreTranslateDialog::DoDataExchange(pDX); }
+void MachineEntiteGraphicDefinitionDlg::DoDataExchange(CDataExchange* pDX)
+{
+    NCPreTranslateDialog::DoDataExchange(pDX);
+}
 
 BOOL MachineEntiteGraphicDefinitionDlg::OnInitDialog()
 {

@@ -20,7 +20,15 @@ class MachineEntiteModeleDlg;
 // The box of an element: two corners.
 class MachineEntiteCubeDlg : public NCPreTranslateDialog {
 public:
-    enum { IDD = 158, IDC_XMIN = 1153, IDC_YMIN = 1156, IDC_ZMIN = 1158, IDC_XMAX = 1188, IDC_YMAX = 1162, IDC_ZMAX = 1164 };
+    enum {
+        IDD = 158,
+        IDC_XMIN = 1153,
+        IDC_YMIN = 1156,
+        IDC_ZMIN = 1158,
+        IDC_XMAX = 1188,
+        IDC_YMAX = 1162,
+        IDC_ZMAX = 1164
+    };
 
     MachineEntiteCubeDlg() : NCPreTranslateDialog(IDD) {}
     void SetElement(NCObjetElement* element) { m_pElement = element; }

@@ -114,39 +114,7 @@ void MachineEntiteGraphicDlg::AjouteLigne(NCObjetElement* element)
 
 void MachineEntiteGraphicDlg::AfficheLigne(int ligne, NCObjetElement* element)
 {
-    if (!element || ligne < 0) return;
-    LVITEM item{};
-    item.mask = LVIF_IMAGE | LVIF_TEXT | LVIF_PARAM;
-    item.iItem = ligne;
-    item.iImage = ImageElement(element->GetType());
-    const CString numero = TexteEntier(ligne);
-    item.pszText = const_cast<char*>(numero.c_str());
-    item.lParam = LPARAM(element);
-    m_liste.SetItem(&item);
-    m_liste.SetItemText(ligne, 1, element->GetNomType());
-    NCVecteur3D a, b;
-    float h1 = 0, h2 = 0, r1 = 0, r2 = 0;
-    CString texte;
-    switch (element->GetType()) {
-    case NCObjetElement::TYPE_BOITE:
-        element->GetBoite(a, b);
-        texte = TextePaireVecteurs(a, b);
-        break;
-    case NCObjetElement::TYPE_CYLINDRE: {
-        int axe = 0;
-        element->GetCylindre(axe, h1, h2, r1, r2);
-        texte = TexteCylindre(axe, h1, h2, r1, r2);
-        break;
-    }
-    case NCObjetElement::TYPE_PIECE:
-    case NCObjetElement::TYPE_PROFIL:
-        element->GetExtremites(a, b, false);
-        texte = TextePaireVecteurs(a, b);
-        break;
-    case NCObjetElement::TYPE_AUCUN: texte = element->GetNomType(); break;
-    default: texte = GetMessage(11, 1, 0, 0); break;
-    }
-    m_liste.SetItemText(ligne, 2, texte);
+    EcritLigneElement(m_liste, ligne, element, ImageElement(element ? element->GetType() : 0));
 }
 
 void MachineEntiteGraphicDlg::RafraichitElementCourant()

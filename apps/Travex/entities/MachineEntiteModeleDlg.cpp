@@ -61,8 +61,18 @@ bool HoteDeploye(CWnd* page)
     return false;
 }
 
-float ToleranceMin() { return PreferencesCourantes && PreferencesCourantes->GetTolDefaut() ? PreferencesCourantes->GetTolDefaut()->GetToleranceMin() : 0.001f; }
-float ToleranceMax() { return PreferencesCourantes && PreferencesCourantes->GetTolDefaut() ? PreferencesCourantes->GetTolDefaut()->GetToleranceMax() : 10.0f; }
+float ToleranceMin()
+{
+    return PreferencesCourantes && PreferencesCourantes->GetTolDefaut()
+               ? PreferencesCourantes->GetTolDefaut()->GetToleranceMin()
+               : 0.001f;
+}
+float ToleranceMax()
+{
+    return PreferencesCourantes && PreferencesCourantes->GetTolDefaut()
+               ? PreferencesCourantes->GetTolDefaut()->GetToleranceMax()
+               : 10.0f;
+}
 
 } // namespace
 
@@ -101,10 +111,7 @@ BOOL MachineEntiteModeleDlg::OnInitDialog()
     return TRUE;
 }
 
-void MachineEntiteModeleDlg::OnShowWindow(BOOL bShow, UINT)
-{
-    m_bActif = bShow && HoteDeploye(this);
-}
+void MachineEntiteModeleDlg::OnShowWindow(BOOL bShow, UINT) { m_bActif = bShow && HoteDeploye(this); }
 
 void MachineEntiteModeleDlg::Notifie()
 {

@@ -2,6 +2,7 @@
 // The jacks of a parallel entity: one row a jack with its two attachment points and its
 // register. The chosen jack's end axes are highlighted; one attachment point can be shown as
 // a marker and moved by a point picked in the 3-D view.
+#include "core/geometry/NCVecteur3D.h"
 #include "ui/controls/CGridListCtrl.h"
 #include "ui/controls/NCBitmapButton.h"
 #include "ui/controls/NCPreTranslateDialog.h"
@@ -31,6 +32,7 @@ public:
     void SetEntite(NCMachineEntite* entite);
     void Remplit();
     void AffichePoint();
+    void SetChargement(bool chargement) { m_bChargement = chargement; }
     CGridListCtrl& GetListe() { return m_liste; }
     int GetVerinCourant() const { return m_nVerin; }
     const Verin& GetVerin() const { return m_verin; }

@@ -115,7 +115,8 @@ void MachineEntiteParalleleGeneralDlg::Remplit()
         for (UINT i = 0; i < chaine.GetNombre(); ++i) {
             NCMachineEntite* e = chaine.GetEntiteIndice(i);
             int pas = 0;
-            if (!e || e == m_pEntite || !e->IsAxe() || e->GetNom() == m_pEntite->GetNom() || e->EstDescendant(m_pEntite, pas))
+            if (!e || e == m_pEntite || !e->IsAxe() || e->GetNom() == m_pEntite->GetNom() ||
+                e->EstDescendant(m_pEntite, pas))
                 continue;
             m_parent.AddString(e->GetNom());
             m_base.AddString(e->GetNom());
@@ -146,7 +147,8 @@ void MachineEntiteParalleleGeneralDlg::Remplit()
             m_pilote.AddString(NCFileSystem::GetNomFichier(liste->GetNext(p)));
         delete liste;
     }
-    if (m_pMachine) m_pilote.SetCurSel(m_pilote.FindStringExact(-1, NCFileSystem::GetNomFichier(m_pMachine->GetNomMGI())));
+    if (m_pMachine)
+        m_pilote.SetCurSel(m_pilote.FindStringExact(-1, NCFileSystem::GetNomFichier(m_pMachine->GetNomMGI())));
     ActiveControle(*this, IDC_PILOTE, false);
     UpdateData(FALSE);
     m_bChargement = false;
@@ -240,7 +242,8 @@ void MachineEntiteParalleleGeneralDlg::OnVerins()
 BOOL MachineEntiteParalleleGeneralDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const int spin = IdSpin(lParam);
-    if (spin != IDC_SPIN_VERINS && spin != IDC_SPIN_AXES) return NCPreTranslateDialog::OnNotify(wParam, lParam, pResult);
+    if (spin != IDC_SPIN_VERINS && spin != IDC_SPIN_AXES)
+        return NCPreTranslateDialog::OnNotify(wParam, lParam, pResult);
     *pResult = 0;
     if (!Libre()) return TRUE;
     UpdateData(TRUE);

@@ -320,8 +320,8 @@ void MachineEntiteSerieDlg::ActiveBoutonDetails()
     if (!bouton || !m_pEntite) return;
     const int onglet = GetOngletHaut();
     bool actif = true;
-    if (onglet == 0 && (IsRacine(m_pEntite) ||
-                        (m_pEntite->IsAxe() && m_pEntite->GetLiaison().GetType() == NCLiaison::AUCUNE)))
+    if (onglet == 0 &&
+        (IsRacine(m_pEntite) || (m_pEntite->IsAxe() && m_pEntite->GetLiaison().GetType() == NCLiaison::AUCUNE)))
         actif = false;
     if (onglet == 1 && m_pEntite->GetNbElements() == 0) actif = false;
     if (onglet == 2 && m_pEntite->GetEnsembleCollision().GetNbElements() == 0) actif = false;

@@ -31,7 +31,8 @@ ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDetailsDlg::IDC_DIRECTION_Z, OnQuitteCh
 ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDetailsDlg::IDC_COURSE_MIN, OnQuitteChamp)
 ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDetailsDlg::IDC_COURSE_MAX, OnQuitteChamp)
 ON_BN_CLICKED(MachineEntiteSerieGeneralDetailsDlg::IDC_INVERSE, OnInverse)
-ON_COMMAND_RANGE(MachineEntiteSerieGeneralDetailsDlg::IDC_PLUS_X, MachineEntiteSerieGeneralDetailsDlg::IDC_PLUS_Z, OnAxe)
+ON_COMMAND_RANGE(MachineEntiteSerieGeneralDetailsDlg::IDC_PLUS_X, MachineEntiteSerieGeneralDetailsDlg::IDC_PLUS_Z,
+                 OnAxe)
 ON_COMMAND_RANGE(MachineEntiteSerieGeneralDetailsDlg::IDC_MOINS_X, MachineEntiteSerieGeneralDetailsDlg::IDC_MOINS_Z,
                  OnAxe)
 ON_BN_CLICKED(MachineEntiteSerieGeneralDetailsDlg::IDC_ANGLES, OnAngles)
@@ -143,7 +144,10 @@ void MachineEntiteSerieGeneralDetailsDlg::AfficheControles()
     for (int id : GROUPE_POSITION)
         if (CWnd* c = GetDlgItem(id)) c->ShowWindow(position ? SW_SHOW : SW_HIDE);
     if (position)
-        EcritTextes(*this, {{1129, 2, 4, 1, 0}, {1225, 2, 4, 1, 1}, {1227, 2, 4, 1, 2}, {1305, 2, 4, 1, 3},
+        EcritTextes(*this, {{1129, 2, 4, 1, 0},
+                            {1225, 2, 4, 1, 1},
+                            {1227, 2, 4, 1, 2},
+                            {1305, 2, 4, 1, 3},
                             {IDC_SOMMET, 2, 4, 2, 17}});
     if (CWnd* cadre = GetDlgItem(1108)) cadre->ShowWindow(SW_SHOW);
     if (t == NCLiaison::ROTULE) {

@@ -10,6 +10,9 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WinControles.h"
 #include "platform/ui/WinMessages.h"
+#include "platform/ui/CListCtrl.h"
+#include "scene/objects/NCMiseEnPosition.h"
+#include "scene/sets/NCObjetElement.h"
 #include "services/messages/CMessage.h"
 
 namespace travex {
@@ -94,6 +97,55 @@ void MontreControles(CWnd& fenetre, std::initializer_list<int> ids, bool montre)
 {
     for (int id : ids)
         if (CWnd* c = fenetre.GetDlgItem(id)) c->ShowWindow(montre ? SW_SHOW : SW_HIDE);
+}
+
+NCMiseEnPosition PlacementDeRepere(const NCRepere3D& repere)
+{
+    NCMiseEnPosition mep;
+    try {
+        mep.SetRepere(repere);
+        for (int i = 0; i < 3; ++i) mep.SetTranslation(i, repere.m[3][i]);
+    } catch (int) {
+        mep.SetRepereExplicite(repere);
+    }
+    return mep;
+}
+
+void EcritLigneElement(CListCtrl& liste, int ligne, NCObjetElement* element, int image)
+{
+    if (!element || ligne < 0) return;
+    LVITEM item{};
+    item.mask = LVIF_IMAGE | LVIF_TEXT | LVIF_PARAM;
+    item.iItem = ligne;
+    item.iImage = image;
+    const CString numero = TexteEntier(ligne);
+    item.pszText = const_cast<char*>(numero.c_str());
+    item.lParam = LPARAM(element);
+    liste.SetItem(&item);
+    liste.SetItemText(ligne, 1, element->GetNomType());
+    NCVecteur3D a, b;
+    float h1 = 0, h2 = 0, r1 = 0, r2 = 0;
+    CString texte;
+    switch (element->GetType()) {
+    case NCObjetElement::TYPE_BOITE:
+        element->GetBoite(a, b);
+        texte = TextePaireVecteurs(a, b);
+        break;
+    case NCObjetElement::TYPE_CYLINDRE: {
+        int axe = 0;
+        element->GetCylindre(axe, h1, h2, r1, r2);
+        texte = TexteCylindre(axe, h1, h2, r1, r2);
+        break;
+    }
+    case NCObjetElement::TYPE_PIECE:
+    case NCObjetElement::TYPE_PROFIL:
+        element->GetExtremites(a, b, false);
+        texte = TextePaireVecteurs(a, b);
+        break;
+    case NCObjetElement::TYPE_AUCUN: texte = element->GetNomType(); break;
+    default: texte = GetMessage(11, 1, 0, 0); break;
+    }
+    liste.SetItemText(ligne, 2, texte);
 }
 
 } // namespace travex

@@ -7,8 +7,12 @@
 
 #include "platform/win32/WinTypes.h"
 
+class CListCtrl;
 class CWnd;
+class NCObjetElement;
 class NCMachineEntite;
+class NCMiseEnPosition;
+class NCRepere3D;
 
 namespace travex {
 
@@ -37,6 +41,11 @@ CString NomTypeLiaison(int type);
 void AfficheEntiteInfo(NCMachineEntite* entite);
 // Sends the message to the window and to every window below it.
 void EnvoieATous(CWnd* fenetre, UINT message, WPARAM w, LPARAM l);
+// The placement of a frame: its angles when the frame is a rotation, else the frame itself.
+NCMiseEnPosition PlacementDeRepere(const NCRepere3D& repere);
+// A row of an element list: the number, the element as its datum and the image; its kind;
+// its box, its cylinder or its bounds.
+void EcritLigneElement(CListCtrl& liste, int ligne, NCObjetElement* element, int image);
 // Shows or hides the controls of a window.
 void MontreControles(CWnd& fenetre, std::initializer_list<int> ids, bool montre);
 

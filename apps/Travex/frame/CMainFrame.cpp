@@ -349,8 +349,7 @@ void CMainFrame::RenommeBoutonsMenu()
     for (int i = 0; i < int(barre->GetMenuItemCount()) && i < 6; ++i) {
         CMenu* popup = barre->GetSubMenu(i);
         if (!popup) continue;
-        barre->ModifyMenu(UINT(i), MF_BYPOSITION | MF_POPUP, UINT_PTR(popup->GetSafeHmenu()),
-                          Texte(TITRES_POPUPS[i]));
+        barre->ModifyMenu(UINT(i), MF_BYPOSITION | MF_POPUP, UINT_PTR(popup->GetSafeHmenu()), Texte(TITRES_POPUPS[i]));
     }
     RecalcLayout();
     DrawMenuBar();

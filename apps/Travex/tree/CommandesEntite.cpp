@@ -138,7 +138,8 @@ void NouveauBati()
 {
     TravexDoc* document = DocumentLibre();
     if (!document || !document->GetMachine()) return;
-    NouvelleEntiteSerie(document, NCMachineEntite::ELEMENT_Axe, NCLiaison::AUCUNE, document->GetMachine()->GetEntiteBase());
+    NouvelleEntiteSerie(document, NCMachineEntite::ELEMENT_Axe, NCLiaison::AUCUNE,
+                        document->GetMachine()->GetEntiteBase());
     ReconstruitEtatMachine();
     RedessineVue();
 }

@@ -7,6 +7,7 @@
 #include "apps/Travex/app/IdentifiantsTravex.h"
 #include "apps/Travex/document/TravexDoc.h"
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
+#include "apps/Travex/frame/CMainFrame.h"
 #include "apps/Travex/entities/MachineEntiteSerieDlg.h"
 #include "apps/Travex/panels/CParametreAffichageDlg.h"
 #include "apps/Travex/panels/CParametreSolDlg.h"
@@ -16,6 +17,7 @@
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexInfoView.h"
 #include "apps/Travex/views/TravexView.h"
+#include "platform/ui/CWinApp.h"
 #include "machine/model/ChaineMachine.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
@@ -154,8 +156,8 @@ void NCMachineTree::Remplit()
         m_liens.push_back({e, item});
         const bool inactif = MetAJourEtat(e);
         if (image == 8 || image == 9) {
-            HTREEITEM sous = InsertItem(GetMessage(17, 0, image == 8 ? 4 : 5, 0), image == 8 ? 2 : 3,
-                                        image == 8 ? 2 : 3, item);
+            HTREEITEM sous =
+                InsertItem(GetMessage(17, 0, image == 8 ? 4 : 5, 0), image == 8 ? 2 : 3, image == 8 ? 2 : 3, item);
             SetItemData(sous, image == 8 ? ITEM_BRUT : ITEM_OUTIL);
             Expand(item, TVE_EXPAND);
             if (inactif) m_inactifs.push_back(sous);
@@ -177,7 +179,7 @@ bool NCMachineTree::MetAJourEtat(NCMachineEntite* entite)
         inactif = !entite->IsMontageActif();
         etat = inactif ? 1 : 2;
     }
-    SetItemState(item, INDEXTOSTATEIMAGEMASK(etat), TVIS_STATEIMAGEMASK);
+    m_etats[item] = etat;
     m_inactifs.erase(std::remove(m_inactifs.begin(), m_inactifs.end(), item), m_inactifs.end());
     if (inactif) m_inactifs.push_back(item);
     RafraichitImage(item);
@@ -316,7 +318,8 @@ void NCMachineTree::OnLButtonDown(UINT nFlags, CPoint point)
         SelectionneItem(nullptr, true);
         return;
     }
-    if (drapeaux & TVHT_ONITEMSTATEICON) {
+    // The icon of a mounting entity chooses the active mounting.
+    if ((drapeaux & TVHT_ONITEMICON) && ChercheEntite(item) && ChercheEntite(item)->IsMontage()) {
         SelectionneItem(nullptr, true);
         ChoisitMontageActif(ChercheEntite(item));
         return;
@@ -376,7 +379,7 @@ bool NCMachineTree::SupprimeEntite(NCMachineEntite* entite)
     SelectionneItem(nullptr, false);
     if (!m_pMachine || !entite || IsEntiteAncree(*m_pMachine, entite)) return false;
     TravexDoc* document = GetDocumentMachineCourant();
-    CWnd* cadre = AfxGetMainWnd();
+    CWnd* cadre = CMainFrame::GetInstance();
     if (IsMachineParallele(*m_pMachine) && cadre) cadre->SendMessage(WM_COMMAND, ID_RAZ_REGISTRES);
     // The stocks of the tables that go with the entity go too.
     NCCinematique branche(m_pMachine);
@@ -691,8 +694,9 @@ void NCMachineTree::PrepareImage(HTREEITEM item, QImage& image)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (c.alpha() == 0) continue;
-            image.setPixelColor(x, y, QColor(std::min(255, c.red() + 100), std::min(255, c.green() + 100),
-                                             std::min(255, c.blue() + 100), c.alpha()));
+            image.setPixelColor(x, y,
+                                QColor(std::min(255, c.red() + 100), std::min(255, c.green() + 100),
+                                       std::min(255, c.blue() + 100), c.alpha()));
         }
 }
 
@@ -704,7 +708,8 @@ void NCMachineTree::CalculeTaille(int& largeur, int& hauteur)
     // About 6 pixels a character of the tree's font.
     auto largeurTexte = [](const CString& texte) { return int(texte.GetLength()) * 6; };
     const int decalage = int(1.5 * LARGEUR_IMAGE);
-    largeur = std::max(decalage + largeurTexte(GetMessage(17, 0, 3, 0)), decalage + largeurTexte(GetMessage(17, 0, 0, 1)));
+    largeur =
+        std::max(decalage + largeurTexte(GetMessage(17, 0, 3, 0)), decalage + largeurTexte(GetMessage(17, 0, 0, 1)));
     if (m_pMachine) {
         NCCinematique& chaine = m_pMachine->GetCinematique();
         for (UINT i = 0; i < chaine.GetNombre(); ++i) {

@@ -5,10 +5,12 @@
 // in step with the machine view and the information pane, and carries the entity commands:
 // properties, delete, cut, copy, paste, drag and drop (which move or, with Ctrl, copy an
 // entity with everything it carries), duplicate, display type, visibility and mountings.
+#include <map>
 #include <vector>
 
 #include "ui/trees/NCTreeCtrl.h"
 
+class NCAttribut;
 class NCMachine;
 class NCMachineEntite;
 
@@ -95,7 +97,7 @@ private:
         HTREEITEM item;
     };
     // The first machine state's attribute of the stock or tool item's carrier.
-    class NCAttribut* AttributItem(int donnee) const;
+    NCAttribut* AttributItem(int donnee) const;
     bool IsSerie() const;
 
     std::vector<Lien> m_liens;
@@ -105,6 +107,8 @@ private:
     bool m_bSelectionFaite = false;
     bool m_bSelectionInterne = false;
     std::vector<HTREEITEM> m_inactifs;
+    // The mounting mark of an item: 0 none, 1 inactive mounting, 2 active mounting.
+    std::map<HTREEITEM, UINT> m_etats;
 };
 
 } // namespace travex

@@ -146,7 +146,8 @@ void NCMachineTreeView::OnUpdateBasculeOutil(CCmdUI* pCmdUI)
 {
     auto* document = dynamic_cast<TravexDoc*>(GetDocument());
     NCEtatMachine* etat = document ? document->GetEtatMachine() : nullptr;
-    NCAttributHead* tete = etat && m_arbre.GetOutilItem() >= 0 ? etat->GetAttributTete(m_arbre.GetOutilItem()) : nullptr;
+    NCAttributHead* tete =
+        etat && m_arbre.GetOutilItem() >= 0 ? etat->GetAttributTete(m_arbre.GetOutilItem()) : nullptr;
     pCmdUI->SetCheck(tete && tete->IsAffiche(VUES));
 }
 

@@ -158,8 +158,8 @@ bool CScene::GetBoite(NCVecteur3D& minimum, NCVecteur3D& maximum, int)
 {
     BoiteEtat(minimum, maximum);
     if (IsOmbres()) {
-        const float h = 1.2f * std::max({std::fabs(minimum.x), std::fabs(minimum.y), std::fabs(maximum.x),
-                                         std::fabs(maximum.y)});
+        const float h =
+            1.2f * std::max({std::fabs(minimum.x), std::fabs(minimum.y), std::fabs(maximum.x), std::fabs(maximum.y)});
         minimum = NCVecteur3D(-h, -h, -h);
         maximum = NCVecteur3D(h, h, h);
     }
@@ -208,9 +208,8 @@ void CScene::AffichageType(int type)
 {
     SetMode(0);
     NCEtatMachine* etatMachine = m_pEtat && m_pEtat->GetNombreMachines() ? m_pEtat->GetEtatMachine(0U) : nullptr;
-    NCAttribut* premier = etatMachine && etatMachine->GetAttributs().GetNombre()
-                              ? etatMachine->GetAttributs().GetElements()[0]
-                              : nullptr;
+    NCAttribut* premier =
+        etatMachine && etatMachine->GetEntites().GetNombre() ? etatMachine->GetEntites().GetElements() : nullptr;
     SetTypeAffPortee(m_pEtat, GetNumeroVue(), type, premier ? 1 : 0, premier);
     if (m_bSol) m_pSol->SetTypeAff(GetNumeroVue(), type);
     Redessine();

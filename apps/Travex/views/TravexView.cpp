@@ -133,7 +133,9 @@ void TravexView::OnMouseMove(UINT nFlags, CPoint point)
         CGLView::OnMouseMove(nFlags, point);
         if (QWidget* w = GetWidget()) {
             const bool pique = m_scene.GetModeAffichage() == 0 && m_scene.IsSelectionActive();
-            w->setCursor(!pique ? Qt::ArrowCursor : m_scene.GetModeSelection() == 1 ? Qt::CrossCursor : Qt::PointingHandCursor);
+            w->setCursor(!pique                            ? Qt::ArrowCursor
+                         : m_scene.GetModeSelection() == 1 ? Qt::CrossCursor
+                                                           : Qt::PointingHandCursor);
         }
     }
     m_dernierPoint = point;
@@ -265,7 +267,8 @@ void TravexView::OnBruts()
     m_bBruts = !m_bBruts;
     NCEtat* etat = GetDocument() ? GetDocument()->GetEtat() : nullptr;
     if (etat)
-        for (UINT i = 0; i < etat->GetBruts().GetNombre(); ++i) etat->GetBruts().GetElements()[i].SetAffiche(VUES, m_bBruts);
+        for (UINT i = 0; i < etat->GetBruts().GetNombre(); ++i)
+            etat->GetBruts().GetElements()[i].SetAffiche(VUES, m_bBruts);
     m_scene.Redessine();
 }
 
