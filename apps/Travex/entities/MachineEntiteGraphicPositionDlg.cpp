@@ -25,12 +25,7 @@ MachineEntiteGraphicPositionDlg::MachineEntiteGraphicPositionDlg(MachineEntiteGr
 void MachineEntiteGraphicPositionDlg::DoDataExchange(CDataExchange* pDX)
 {
     NCPreTranslateDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_TX, m_translation[0]);
-    DDX_Text(pDX, IDC_TY, m_translation[1]);
-    DDX_Text(pDX, IDC_TZ, m_translation[2]);
-    DDX_Text(pDX, IDC_RX, m_rotation[0]);
-    DDX_Text(pDX, IDC_RY, m_rotation[1]);
-    DDX_Text(pDX, IDC_RZ, m_rotation[2]);
+    EchangePlacement(pDX, m_translation, m_rotation);
 }
 
 BOOL MachineEntiteGraphicPositionDlg::OnInitDialog()

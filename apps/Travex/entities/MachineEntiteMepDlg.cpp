@@ -32,12 +32,7 @@ MachineEntiteMepDlg::MachineEntiteMepDlg(TravexView* vue, NCMachine* machine, NC
 void MachineEntiteMepDlg::DoDataExchange(CDataExchange* pDX)
 {
     NCPreTranslateDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_TX, m_translation[0]);
-    DDX_Text(pDX, IDC_TY, m_translation[1]);
-    DDX_Text(pDX, IDC_TZ, m_translation[2]);
-    DDX_Text(pDX, IDC_RX, m_rotation[0]);
-    DDX_Text(pDX, IDC_RY, m_rotation[1]);
-    DDX_Text(pDX, IDC_RZ, m_rotation[2]);
+    EchangePlacement(pDX, m_translation, m_rotation);
     DDX_Check(pDX, IDC_TOUT, m_bTout);
 }
 
@@ -110,7 +105,7 @@ void MachineEntiteMepDlg::DeplaceEntites(const NCMiseEnPosition& nouveau)
     // The change that takes the placement last applied to the new one; composed on the right
     // of each moved entity's placement.
     const NCMiseEnPosition changement =
-        PlacementDeRepere(m_courant.GetRepereXYZ().InverseOrthonorme() * nouveau.GetRepereXYZ());
+        NCMiseEnPosition::DepuisRepere(m_courant.GetRepereXYZ().InverseOrthonorme() * nouveau.GetRepereXYZ());
     const bool liaison = m_nLiaison != 0;
     if (m_bTout && m_deplacees.GetNombre() > 1) {
         for (UINT i = 0; i < m_deplacees.GetNombre(); ++i)

@@ -68,7 +68,6 @@ protected:
 
 private:
     void ChargementPages(bool chargement);
-    void PlaceBouton(int id, int place);
     int OngletActif(const SECTabWnd& onglets) const;
 
     NCMachine* m_pMachine;

@@ -178,18 +178,9 @@ BOOL MachineEntiteSerieDlg::OnInitDialog()
 {
     ChargementPages(true);
     CExpandingDialog::OnInitDialog();
-    m_ok.AttacheBitmap(IDOK, this, 231);
-    m_annuler.AttacheBitmap(IDCANCEL, this, 230);
-    m_details.AttacheBitmap(IDC_DETAILS, this, 247);
-    SetWindowText(GetMessage(2, 2, 0, 0));
-    SetDlgItemText(IDOK, GetMessage(6, 1, 1, 0));
-    SetDlgItemText(IDCANCEL, GetMessage(6, 1, 2, 0));
-    SetDlgItemText(IDC_DETAILS, GetMessage(6, 1, 7, 0));
+    const BoutonsEntite boutons{m_ok, m_annuler, m_details};
     CRect haut, bas;
-    GetDlgItem(IDC_CADRE_HAUT)->GetWindowRect(&haut);
-    ScreenToClient(&haut);
-    GetDlgItem(IDC_CADRE_BAS)->GetWindowRect(&bas);
-    ScreenToClient(&bas);
+    PrepareDialogueEntite(*this, boutons, haut, bas);
     if (!m_ongletsHaut.GetSafeHwnd()) {
         m_ongletsHaut.Create(this, 0x50000720, ID_ONGLETS);
         m_ongletsHaut.MoveWindow(&haut);
@@ -328,25 +319,13 @@ void MachineEntiteSerieDlg::ActiveBoutonDetails()
     bouton->EnableWindow(actif);
 }
 
-void MachineEntiteSerieDlg::PlaceBouton(int id, int place)
-{
-    CWnd* bouton = GetDlgItem(id);
-    CWnd* modele = GetDlgItem(place);
-    if (!bouton || !modele) return;
-    CRect r;
-    modele->GetWindowRect(&r);
-    ScreenToClient(&r);
-    bouton->MoveWindow(&r);
-    bouton->ShowWindow(SW_SHOW);
-}
-
 void MachineEntiteSerieDlg::DisposeBoutons(bool deploye)
 {
     const int onglet = GetOngletHaut();
     if (deploye) {
-        PlaceBouton(IDOK, 3);
-        PlaceBouton(IDCANCEL, 4);
-        PlaceBouton(IDC_DETAILS, 1238);
+        travex::PlaceBouton(*this, IDOK, 3);
+        travex::PlaceBouton(*this, IDCANCEL, 4);
+        travex::PlaceBouton(*this, IDC_DETAILS, 1238);
         ActiveControles(*this, {IDOK, IDCANCEL}, true);
         SetDlgItemText(IDC_DETAILS, GetMessage(6, 1, 8, 0));
         if (onglet >= 0) {
@@ -365,9 +344,9 @@ void MachineEntiteSerieDlg::DisposeBoutons(bool deploye)
         m_details.ChangeBitmap(246);
         return;
     }
-    PlaceBouton(IDOK, 5);
-    PlaceBouton(IDCANCEL, 6);
-    PlaceBouton(IDC_DETAILS, 1239);
+    travex::PlaceBouton(*this, IDOK, 5);
+    travex::PlaceBouton(*this, IDCANCEL, 6);
+    travex::PlaceBouton(*this, IDC_DETAILS, 1239);
     ActiveControles(*this, {IDOK, IDCANCEL}, true);
     SetDlgItemText(IDC_DETAILS, GetMessage(6, 1, 7, 0));
     if (onglet >= 0) {

@@ -85,7 +85,6 @@ protected:
 
 private:
     void ChargementPages(bool chargement);
-    void PlaceBouton(int id, int place);
 
     NCMachine* m_pMachine;
     NCMachineEntite* m_pEntite = nullptr;

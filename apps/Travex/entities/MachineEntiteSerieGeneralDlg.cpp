@@ -260,22 +260,14 @@ void MachineEntiteSerieGeneralDlg::OnAxe()
     if (!m_bChargement && !applique) AppliqueType();
 }
 
-void MachineEntiteSerieGeneralDlg::OnTable()
-{
-    if (m_pEntite) m_pEntite->SetType(NCMachineEntite::ELEMENT_Table);
-    ChoisitBouton(IDC_TABLE);
-    m_nTypeLiaison = NCLiaison::FIXE;
-    if (!m_bChargement) AppliqueType();
-    RemplitTypesLiaison();
-    m_liaison.SetCurSel(LigneDeTypeLiaison(m_nTypeLiaison));
-    ActiveRegistre(false);
-    ActiveControle(*this, IDC_PARENT, true);
-}
+void MachineEntiteSerieGeneralDlg::OnTable() { ChoisitTypeFixe(NCMachineEntite::ELEMENT_Table, IDC_TABLE); }
 
-void MachineEntiteSerieGeneralDlg::OnTete()
+void MachineEntiteSerieGeneralDlg::OnTete() { ChoisitTypeFixe(NCMachineEntite::ELEMENT_Tete, IDC_TETE); }
+
+void MachineEntiteSerieGeneralDlg::ChoisitTypeFixe(unsigned type, int bouton)
 {
-    if (m_pEntite) m_pEntite->SetType(NCMachineEntite::ELEMENT_Tete);
-    ChoisitBouton(IDC_TETE);
+    if (m_pEntite) m_pEntite->SetType(type);
+    ChoisitBouton(bouton);
     m_nTypeLiaison = NCLiaison::FIXE;
     if (!m_bChargement) AppliqueType();
     RemplitTypesLiaison();

@@ -67,6 +67,8 @@ protected:
     void OnAxe();
     void OnTable();
     void OnTete();
+    // A table or a head: a fixed link under a parent, no register.
+    void ChoisitTypeFixe(unsigned type, int bouton);
     void OnChangeParent();
     void OnChangeLiaison() { AppliqueLiaison(); }
     void OnNom();

@@ -11,6 +11,7 @@
 #include "platform/ui/WinControles.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/CListCtrl.h"
+#include "ui/controls/NCBitmapButton.h"
 #include "scene/objects/NCMiseEnPosition.h"
 #include "scene/sets/NCObjetElement.h"
 #include "services/messages/CMessage.h"
@@ -99,18 +100,6 @@ void MontreControles(CWnd& fenetre, std::initializer_list<int> ids, bool montre)
         if (CWnd* c = fenetre.GetDlgItem(id)) c->ShowWindow(montre ? SW_SHOW : SW_HIDE);
 }
 
-NCMiseEnPosition PlacementDeRepere(const NCRepere3D& repere)
-{
-    NCMiseEnPosition mep;
-    try {
-        mep.SetRepere(repere);
-        for (int i = 0; i < 3; ++i) mep.SetTranslation(i, repere.m[3][i]);
-    } catch (int) {
-        mep.SetRepereExplicite(repere);
-    }
-    return mep;
-}
-
 void EcritLigneElement(CListCtrl& liste, int ligne, NCObjetElement* element, int image)
 {
     if (!element || ligne < 0) return;
@@ -146,6 +135,44 @@ void EcritLigneElement(CListCtrl& liste, int ligne, NCObjetElement* element, int
     default: texte = GetMessage(11, 1, 0, 0); break;
     }
     liste.SetItemText(ligne, 2, texte);
+}
+
+void PlaceBouton(CWnd& dialogue, int id, int place)
+{
+    CWnd* bouton = dialogue.GetDlgItem(id);
+    CWnd* modele = dialogue.GetDlgItem(place);
+    if (!bouton || !modele) return;
+    CRect r;
+    modele->GetWindowRect(&r);
+    dialogue.ScreenToClient(&r);
+    bouton->MoveWindow(&r);
+    bouton->ShowWindow(SW_SHOW);
+    bouton->EnableWindow(TRUE);
+}
+
+void EchangePlacement(CDataExchange* pDX, float translation[3], float rotation[3])
+{
+    const int champs[6] = {1121, 1028, 1122, 1029, 1031, 1032};
+    for (int i = 0; i < 3; ++i) {
+        DDX_Text(pDX, champs[i], translation[i]);
+        DDX_Text(pDX, champs[i + 3], rotation[i]);
+    }
+}
+
+void PrepareDialogueEntite(CWnd& dialogue, const BoutonsEntite& boutons, CRect& haut, CRect& bas)
+{
+    boutons.ok.AttacheBitmap(IDOK, &dialogue, 231);
+    boutons.annuler.AttacheBitmap(IDCANCEL, &dialogue, 230);
+    boutons.details.AttacheBitmap(1216, &dialogue, 247);
+    dialogue.SetWindowText(GetMessage(2, 2, 0, 0));
+    dialogue.SetDlgItemText(IDOK, GetMessage(6, 1, 1, 0));
+    dialogue.SetDlgItemText(IDCANCEL, GetMessage(6, 1, 2, 0));
+    dialogue.SetDlgItemText(1216, GetMessage(6, 1, 7, 0));
+    for (auto [id, r] : {std::pair<int, CRect*>{1251, &haut}, {1215, &bas}})
+        if (CWnd* cadre = dialogue.GetDlgItem(id)) {
+            cadre->GetWindowRect(r);
+            dialogue.ScreenToClient(r);
+        }
 }
 
 } // namespace travex

@@ -7,12 +7,13 @@
 
 #include "platform/win32/WinTypes.h"
 
+class CDataExchange;
+class CRect;
+class NCBitmapButton;
 class CListCtrl;
 class CWnd;
 class NCObjetElement;
 class NCMachineEntite;
-class NCMiseEnPosition;
-class NCRepere3D;
 
 namespace travex {
 
@@ -41,11 +42,24 @@ CString NomTypeLiaison(int type);
 void AfficheEntiteInfo(NCMachineEntite* entite);
 // Sends the message to the window and to every window below it.
 void EnvoieATous(CWnd* fenetre, UINT message, WPARAM w, LPARAM l);
-// The placement of a frame: its angles when the frame is a rotation, else the frame itself.
-NCMiseEnPosition PlacementDeRepere(const NCRepere3D& repere);
 // A row of an element list: the number, the element as its datum and the image; its kind;
 // its box, its cylinder or its bounds.
 void EcritLigneElement(CListCtrl& liste, int ligne, NCObjetElement* element, int image);
+// The bitmap buttons of the entity dialogs (template 174): OK, Cancel and Details.
+struct BoutonsEntite {
+    NCBitmapButton& ok;
+    NCBitmapButton& annuler;
+    NCBitmapButton& details;
+};
+// The entity dialog's caption, its buttons' bitmaps and texts, and the places of its upper
+// (1251) and lower (1215) tab windows.
+void PrepareDialogueEntite(CWnd& dialogue, const BoutonsEntite& boutons, CRect& haut, CRect& bas);
+// The control moved onto the place of another (a hidden one of the template), shown and
+// enabled.
+void PlaceBouton(CWnd& dialogue, int id, int place);
+// The translation and the three rotations of a placement's six edits, in that order: X, Y, Z
+// (1121, 1028, 1122) and A, B, C (1029, 1031, 1032).
+void EchangePlacement(CDataExchange* pDX, float translation[3], float rotation[3]);
 // Shows or hides the controls of a window.
 void MontreControles(CWnd& fenetre, std::initializer_list<int> ids, bool montre);
 

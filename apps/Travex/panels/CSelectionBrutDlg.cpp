@@ -260,19 +260,6 @@ BOOL CSelectionBrutDlg::OnInitDialog()
     return TRUE;
 }
 
-void CSelectionBrutDlg::PlaceBouton(int id, int place)
-{
-    CWnd* bouton = GetDlgItem(id);
-    CWnd* modele = GetDlgItem(place);
-    if (!bouton || !modele) return;
-    CRect r;
-    modele->GetWindowRect(&r);
-    ScreenToClient(&r);
-    bouton->MoveWindow(&r);
-    bouton->ShowWindow(SW_SHOW);
-    bouton->EnableWindow(TRUE);
-}
-
 void CSelectionBrutDlg::AfficheParametres(bool deploye)
 {
     const int type = m_pEntree->GetType();
@@ -280,14 +267,14 @@ void CSelectionBrutDlg::AfficheParametres(bool deploye)
         Deploie(ETAT_DEPLOYE);
         m_pCylindre->ShowWindow(type == GestionBrut::TYPE_CYLINDRE ? SW_SHOW : SW_HIDE);
         m_pBoite->ShowWindow(type == GestionBrut::TYPE_BOITE ? SW_SHOW : SW_HIDE);
-        PlaceBouton(IDOK, 6065);
-        PlaceBouton(IDCANCEL, 6066);
+        travex::PlaceBouton(*this, IDOK, 6065);
+        travex::PlaceBouton(*this, IDCANCEL, 6066);
     } else {
         Deploie(ETAT_REDUIT);
         m_pBoite->ShowWindow(SW_HIDE);
         m_pCylindre->ShowWindow(SW_HIDE);
-        PlaceBouton(IDOK, 3);
-        PlaceBouton(IDCANCEL, 4);
+        travex::PlaceBouton(*this, IDOK, 3);
+        travex::PlaceBouton(*this, IDCANCEL, 4);
     }
     if (CWnd* avance = GetDlgItem(IDC_AVANCE)) avance->ShowWindow(SW_HIDE);
 }

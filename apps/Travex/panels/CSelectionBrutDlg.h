@@ -90,8 +90,6 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void PlaceBouton(int id, int place);
-
     GestionBrut* m_pEntree;
     GestionBrut m_copie;
     std::unique_ptr<CSelectionBrutDefaultDlg> m_pBrut;

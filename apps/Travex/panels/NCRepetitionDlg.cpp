@@ -154,7 +154,7 @@ void NCRepetitionDlg::OnApercu()
     NCCinematique& chaine = machine->GetCinematique();
     NCRepere3D f = m_pas;
     for (int k = 1; k <= m_nInstances; ++k) {
-        const NCMiseEnPosition placement = PlacementDeRepere(f);
+        const NCMiseEnPosition placement = NCMiseEnPosition::DepuisRepere(f);
         if (m_bBranche)
             chaine.InsereBranche(m_pEntite, m_pEntite->GetParent(), &placement);
         else

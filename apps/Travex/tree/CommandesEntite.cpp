@@ -199,4 +199,14 @@ bool ChoisitMontageActif(NCMachineEntite* entite)
     return false;
 }
 
+int TypeAffichageCommande(UINT id)
+{
+    switch (id) {
+    case ID_ENTITE_FILAIRE: return 0;
+    case ID_ENTITE_FACETTES: return 1;
+    case ID_ENTITE_OMBRE: return 2;
+    default: return 5;
+    }
+}
+
 } // namespace travex

@@ -50,16 +50,6 @@ namespace {
 
 constexpr int VUES = NCVueProprieteObjet::TOUTES_VUES;
 
-int TypeDeCommande(UINT id)
-{
-    switch (id) {
-    case ID_ENTITE_FILAIRE: return 0;
-    case ID_ENTITE_FACETTES: return 1;
-    case ID_ENTITE_OMBRE: return 2;
-    default: return 5;
-    }
-}
-
 } // namespace
 
 NCMachineTreeView::NCMachineTreeView() = default;
@@ -116,13 +106,13 @@ void NCMachineTreeView::OnParametresAffichage()
 
 void NCMachineTreeView::OnTypeEntite(UINT nID)
 {
-    SetTypeAffichageEntite(m_arbre.GetEntiteSelectionnee(), VUES, TypeDeCommande(nID));
+    SetTypeAffichageEntite(m_arbre.GetEntiteSelectionnee(), VUES, TypeAffichageCommande(nID));
 }
 
 void NCMachineTreeView::OnUpdateTypeEntite(CCmdUI* pCmdUI)
 {
     NCMachineEntite* e = m_arbre.GetEntiteSelectionnee();
-    pCmdUI->SetCheck(e && e->GetTypeAff(VUES) == TypeDeCommande(pCmdUI->m_nID));
+    pCmdUI->SetCheck(e && e->GetTypeAff(VUES) == TypeAffichageCommande(pCmdUI->m_nID));
 }
 
 void NCMachineTreeView::OnVisibilite() { BasculeVisibiliteEntite(m_arbre.GetEntiteSelectionnee()); }

@@ -64,16 +64,6 @@ namespace {
 
 constexpr int VUES = NCVueProprieteObjet::TOUTES_VUES;
 
-int TypeDeCommande(UINT id)
-{
-    switch (id) {
-    case ID_ENTITE_FILAIRE: return 0;
-    case ID_ENTITE_FACETTES: return 1;
-    case ID_ENTITE_OMBRE: return 2;
-    default: return 5;
-    }
-}
-
 } // namespace
 
 TravexView::TravexView()
@@ -340,11 +330,12 @@ void TravexView::OnProprietes() { AfficheProprietesEntite(m_pEntite); }
 
 void TravexView::OnParametresAffichage() { AfficheParametresAffichage(m_pEntite); }
 
-void TravexView::OnTypeEntite(UINT nID) { SetTypeAffichageEntite(m_pEntite, VUES, TypeDeCommande(nID)); }
+void TravexView::OnTypeEntite(UINT nID) { SetTypeAffichageEntite(m_pEntite, VUES, TypeAffichageCommande(nID)); }
 
 void TravexView::OnUpdateTypeEntite(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_pEntite && m_pEntite->GetTypeAff(m_scene.GetNumeroVue()) == TypeDeCommande(pCmdUI->m_nID));
+    pCmdUI->SetCheck(m_pEntite &&
+                     m_pEntite->GetTypeAff(m_scene.GetNumeroVue()) == TypeAffichageCommande(pCmdUI->m_nID));
 }
 
 void TravexView::OnVisibilite() { BasculeVisibiliteEntite(m_pEntite); }
