@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSamples[] = {"fraiseuse3", "fraiseuse3_chargeur", "fraiseuse5", "tour2"};
+const char* const kSamples[] = {"fraiseuse3", "fraiseuse3_chargeur",  "fraiseuse5",
+                                "tour2",      "fraiseuse3_parasolid", "fraiseuse3_cadds"};
 
 std::string ElementPlan(const std::string& nom)
 {
@@ -81,7 +82,7 @@ TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
 
     const ResultatRecalcul r = installation.Lance({"-b"});
     EXPECT_EQ(r.code, 1) << r.sortie; // one plan failed
-    EXPECT_NE(r.sortie.find("batch: 5 plans, 4 simulated, 1 failed"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("batch: 7 plans, 6 simulated, 1 failed"), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("simulating: "), std::string::npos) << r.sortie;
     EXPECT_EQ(r.sortie.find("Unknown message"), std::string::npos) << r.sortie;
     for (const char* plan : kSamples) EXPECT_TRUE(installation.Existe(std::string("Batch/") + plan + ".out")) << plan;
@@ -124,8 +125,8 @@ TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
     EXPECT_FALSE(installation.Existe("Batch/demo-BATCH.ovn"));
     EXPECT_EQ(installation.Lit("Batch/demo-BATCH.tmp"), batch);
     const std::string rapport = installation.Lit("Travail/BatchReport.txt");
-    EXPECT_EQ(Occurrences(rapport, "Start  "), 5) << rapport;
-    EXPECT_EQ(Occurrences(rapport, "End  "), 5) << rapport;
+    EXPECT_EQ(Occurrences(rapport, "Start  "), 7) << rapport;
+    EXPECT_EQ(Occurrences(rapport, "End  "), 7) << rapport;
     for (const char* plan : kSamples) EXPECT_NE(rapport.find(std::string(plan) + ".ovn\n"), std::string::npos) << plan;
     EXPECT_EQ(rapport.find("abime"), std::string::npos) << rapport;
     EXPECT_TRUE(Temporaires(installation.Demo("Batch")).empty());
