@@ -644,7 +644,7 @@ void NCMachineTree::AfficheMenu(UINT, int x, int y)
         ajoute(ID_AJOUTE_TETE, 4, 3);
     } else if (e) {
         if (e->IsMontage()) {
-            ajoute(ID_ENTITE_MONTAGE, 4, 6);
+            ajoute(ID_ENTITE_MONTAGE, 4, 7);
             menu.AppendMenu(MF_SEPARATOR);
         }
         if (!(serie && document && document->IsBati(e))) {
