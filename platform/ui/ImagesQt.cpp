@@ -1,5 +1,12 @@
 #include "platform/ui/ImagesQt.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+
+#include "platform/ui/IconesProgramme.h"
+
 #include <cstring>
 
 #include "platform/gdi/RessourcesBitmap.h"
@@ -79,10 +86,34 @@ QImage ImageDeSection(HBITMAP bitmap)
     return Convertit(*e, couleurs, nombre, GetPixelsSection(bitmap), ligne * hauteur);
 }
 
+namespace {
+
+// A strip of icons on the toolbars' light grey, which the toolbars make transparent.
+QImage BandeDIcones(const NCModuleRessources::BandeIcones& bande)
+{
+    QImage image(bande.largeur * int(bande.noms.size()), bande.hauteur, QImage::Format_ARGB32);
+    image.fill(QColor(192, 192, 192));
+    QPainter p(&image);
+    const int cote = std::min(bande.largeur, bande.hauteur);
+    for (size_t i = 0; i < bande.noms.size(); ++i) {
+        const QIcon icone = IconeNommee(bande.noms[i]);
+        if (icone.isNull()) continue;
+        const QPixmap dessin = icone.pixmap(QSize(cote, cote));
+        p.drawPixmap(int(i) * bande.largeur + (bande.largeur - dessin.width()) / 2,
+                     (bande.hauteur - dessin.height()) / 2, dessin);
+    }
+    return image;
+}
+
+} // namespace
+
 QImage ImageDeRessource(UINT id)
 {
     const NCRessourceBitmap* r = nullptr;
-    if (const NCModuleRessources* module = NCSystemeFenetres::Instance().GetRessources()) r = module->GetBitmap(id);
+    const NCModuleRessources* module = NCSystemeFenetres::Instance().GetRessources();
+    if (module)
+        if (const NCModuleRessources::BandeIcones* bande = module->GetBandeIcones(id)) return BandeDIcones(*bande);
+    if (module) r = module->GetBitmap(id);
     if (!r) r = TrouveRessourceBitmap(int(id));
     return r ? ImageDeDIB(r->donnees, r->taille) : QImage();
 }
