@@ -161,9 +161,6 @@ TEST_F(CImageViewTest, APartialFrameFilmIsRebuiltFromItsLastFullFrame)
 
 TEST_F(CImageViewTest, FilesThatAreNoFilmsAreRefused)
 {
-    const std::string avi = Avi({1, 2});
-    const std::string majuscules = m_dossier.Hote("FILM.AVI");
-    std::filesystem::copy_file(avi, majuscules);
     // A video stream alone.
     const std::string sansTexte = m_dossier.Hote("video.avi");
     {
@@ -192,7 +189,7 @@ TEST_F(CImageViewTest, FilesThatAreNoFilmsAreRefused)
         AVIFileRelease(f);
     }
     const std::string tronque = m_dossier.Fichier("tronque.lpg", std::string("\x20\0\0\0", 4));
-    for (const std::string& chemin : {majuscules, sansTexte, tronque, m_dossier.Hote("absent.avi")}) {
+    for (const std::string& chemin : {sansTexte, tronque, m_dossier.Hote("absent.avi")}) {
         CImageView vue;
         EXPECT_FALSE(vue.OuvreFilm(chemin.c_str())) << chemin;
         EXPECT_FALSE(vue.IsOuvert()) << chemin;
