@@ -54,7 +54,8 @@ TEST_F(BrutTournage, TheLathePlanTurnsTheBarToTheShouldersOfItsNoseCentres)
     ASSERT_NE(premier, nullptr);
     EXPECT_NE(premier->m_sections.GetPremier()->valeur.Contient(NCVecteur2D(-10.0f, 16.5f), 0.01f), 0);
     // Tool 3's approach in rapid cuts the face the first tool left at radius 17.
-    EXPECT_NE(Lit("Travail/alerte.out").find("] " + std::string(GetMessage(3, 16, 8, 0).c_str())), std::string::npos)
+    EXPECT_NE(Lit("Travail/alerte.out").find("] " + std::string(GetMessage(3, 16, 7, 0).c_str()) + "\n"),
+              std::string::npos)
         << Lit("Travail/alerte.out");
 }
 
@@ -77,7 +78,7 @@ TEST_F(BrutTournage, EveryTurningStockOfAPlanKeepsItsAlertsInTheAlertFile)
     double volume = 0.0;
     TourneBruts(g, etats, volume);
     const std::string alertes = Lit("Travail/alerte.out");
-    const std::string rapide = "] " + std::string(GetMessage(3, 16, 8, 0).c_str());
+    const std::string rapide = "] " + std::string(GetMessage(3, 16, 7, 0).c_str()) + "\n";
     size_t lignes = 0;
     for (size_t i = alertes.find(rapide); i != std::string::npos; i = alertes.find(rapide, i + 1)) ++lignes;
     EXPECT_EQ(lignes, 2u) << alertes;

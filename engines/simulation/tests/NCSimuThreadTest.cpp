@@ -14,6 +14,7 @@
 #include "plan/current/NCParamPas.h"
 #include "plan/current/NCParamTrajectoire.h"
 #include "platform/win32/WinEvent.h"
+#include "scene/settings/NCImageParam.h"
 #include "services/messages/CMessage.h"
 
 namespace {
@@ -73,6 +74,27 @@ TEST_F(SimuThread, DynamicRunReachesItsEndThenWaitsForTheStop)
     EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
     EXPECT_EQ(m_gamme->GetThreadSimulation(), nullptr);
     EXPECT_EQ(Numeros().back(), MSG_SIMU_FIN);
+}
+
+TEST_F(SimuThread, ADynamicRunCapturingEveryRefreshSendsAFrameForEach)
+{
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    NCImageParam* images = g.GetImageParam();
+    ASSERT_NE(images, nullptr);
+    images->SetPasRafraichissement(true);
+    images->SetValeurPasRafraichissement(0);
+    NCSimuThread* t = Lance();
+    ASSERT_TRUE(AttendQue([t] { return t->IsFini(); }));
+    // The frames: one at each refresh, at growing records, then the end's frame and stop.
+    std::vector<LPARAM> records;
+    for (const auto& m : m_cadre.GetMessages())
+        if (m.numero == MSG_SIMU_FILM && m.w == FILM_IMAGE) records.push_back(m.l);
+    EXPECT_EQ(m_cadre.Compte(MSG_SIMU_FILM, FILM_DEBUT), 1);
+    EXPECT_EQ(m_cadre.Compte(MSG_SIMU_FILM, FILM_ARRET), 1);
+    ASSERT_GT(records.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(records.begin(), records.end()));
+    EXPECT_EQ(records.back(), LPARAM(t->GetIterateur()->GetFin().GetNumero()));
+    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
 }
 
 TEST_F(SimuThread, PausesResumesAndStopsWithAVisibleFrame)
